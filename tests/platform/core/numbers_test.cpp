@@ -1,0 +1,41 @@
+#include "platform/core/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+TEST(Numbers, RoundHalvesToEven)
+{
+    struct Case { long double in; std::int64_t out; };
+    const Case cases[] = {
+        {2.5L, 2}, {3.5L, 4}, {-2.5L, -2}, {-3.5L, -4}, {0.5L, 0}, {-0.5L, 0},
+        {1.4999999L, 1}, {1.5000001L, 2}, {12.5L, 12}, {13.5L, 14}, {-0.0L, 0},
+    };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(TryRound(c.in).has_value()) << double(c.in);
+        EXPECT_EQ(*TryRound(c.in), c.out) << double(c.in);
+    }
+}
+
+TEST(Numbers, OutOfRangeAndNaNAreReported)
+{
+    const long double bad[] = {1e19L, -1e19L, std::numeric_limits<long double>::infinity(),
+                               -std::numeric_limits<long double>::infinity(),
+                               std::numeric_limits<long double>::quiet_NaN()};
+    for (long double x : bad) {
+        EXPECT_FALSE(TryRound(x).has_value());
+        EXPECT_FALSE(TryTrunc(x).has_value());
+    }
+    EXPECT_EQ(Round(std::numeric_limits<long double>::quiet_NaN()), 0);
+    EXPECT_EQ(Trunc(-1e30L), std::numeric_limits<std::int64_t>::min());
+    // The most negative 64-bit value itself is still in range.
+    EXPECT_EQ(*TryRound(-9223372036854775808.0L), std::numeric_limits<std::int64_t>::min());
+}
+
+TEST(Numbers, TruncGoesTowardZero)
+{
+    EXPECT_EQ(Trunc(2.9L), 2);
+    EXPECT_EQ(Trunc(-2.9L), -2);
+    EXPECT_EQ(Trunc(-0.1L), 0);
+}
