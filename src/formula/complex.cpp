@@ -77,6 +77,24 @@ void SinhCoshReal(long double t, long double &sinhT, long double &coshT)
     coshT = h + kehrwert;
 }
 
+namespace {
+
+// The parts every trigonometric and hyperbolic routine combines: the real hyperbolic pair of
+// one argument and sine and cosine of the other.
+struct Teile {
+    Ext sinh, cosh, sin, cos;
+};
+
+Teile BerechneTeile(Ext hyperbolisch, Ext trigonometrisch)
+{
+    Teile t;
+    SinhCoshReal(hyperbolisch, t.sinh, t.cosh);
+    SinCos(trigonometrisch, t.sin, t.cos);
+    return t;
+}
+
+} // namespace
+
 TComplex CAdd(TComplex u, TComplex v)
 {
     return Speichere(static_cast<Ext>(u.x) + v.x, static_cast<Ext>(u.y) + v.y);
@@ -159,70 +177,55 @@ TComplex CLn(TComplex w)
 
 TComplex CSin(TComplex w)
 {
-    Ext sh, ch, s, c;
-    SinhCoshReal(w.y, sh, ch);
-    SinCos(w.x, s, c);
-    return SpeichereGeprueft(s * ch, c * sh);
+    const Teile t = BerechneTeile(w.y, w.x);
+    return SpeichereGeprueft(t.sin * t.cosh, t.cos * t.sinh);
 }
 
 TComplex CCos(TComplex w)
 {
-    Ext sh, ch, s, c;
-    SinhCoshReal(w.y, sh, ch);
-    SinCos(w.x, s, c);
-    return SpeichereGeprueft(c * ch, -s * sh);
+    const Teile t = BerechneTeile(w.y, w.x);
+    return SpeichereGeprueft(t.cos * t.cosh, -t.sin * t.sinh);
 }
 
 TComplex CSinh(TComplex w)
 {
-    Ext sh, ch, s, c;
-    SinhCoshReal(w.x, sh, ch);
-    SinCos(w.y, s, c);
-    return SpeichereGeprueft(sh * c, ch * s);
+    const Teile t = BerechneTeile(w.x, w.y);
+    return SpeichereGeprueft(t.sinh * t.cos, t.cosh * t.sin);
 }
 
 TComplex CCosh(TComplex w)
 {
-    Ext sh, ch, s, c;
-    SinhCoshReal(w.x, sh, ch);
-    SinCos(w.y, s, c);
-    return SpeichereGeprueft(ch * c, sh * s);
+    const Teile t = BerechneTeile(w.x, w.y);
+    return SpeichereGeprueft(t.cosh * t.cos, t.sinh * t.sin);
 }
 
 TComplex CTan(TComplex w)
 {
-    Ext sh, ch, s, c;
-    SinhCoshReal(2 * static_cast<Ext>(w.y), sh, ch);
-    SinCos(2 * static_cast<Ext>(w.x), s, c);
-    const Ext nenner = c + ch;
-    return SpeichereGeprueft(s / nenner, sh / nenner);
+    const Teile t = BerechneTeile(2 * static_cast<Ext>(w.y), 2 * static_cast<Ext>(w.x));
+    const Ext nenner = t.cos + t.cosh;
+    return SpeichereGeprueft(t.sin / nenner, t.sinh / nenner);
 }
 
 TComplex CCotan(TComplex w)
 {
-    Ext sh, ch, s, c;
-    SinhCoshReal(2 * static_cast<Ext>(w.y), sh, ch);
-    SinCos(2 * static_cast<Ext>(w.x), s, c);
-    const Ext nenner = ch - c;
-    return SpeichereGeprueft(s / nenner, -sh / nenner);
+    const Teile t = BerechneTeile(2 * static_cast<Ext>(w.y), 2 * static_cast<Ext>(w.x));
+    const Ext nenner = t.cosh - t.cos;
+    return SpeichereGeprueft(t.sin / nenner, -t.sinh / nenner);
 }
 
 TComplex CTanh(TComplex w)
 {
-    Ext sh, ch, s, c;
-    SinhCoshReal(2 * static_cast<Ext>(w.x), sh, ch);
-    SinCos(2 * static_cast<Ext>(w.y), s, c);
-    const Ext nenner = ch + c;
-    return SpeichereGeprueft(sh / nenner, s / nenner);
+    const Teile t = BerechneTeile(2 * static_cast<Ext>(w.x), 2 * static_cast<Ext>(w.y));
+    const Ext nenner = t.cosh + t.cos;
+    return SpeichereGeprueft(t.sinh / nenner, t.sin / nenner);
 }
 
+// The imaginary part keeps the sign of sin 2y.
 TComplex CCotanh(TComplex w)
 {
-    Ext sh, ch, s, c;
-    SinhCoshReal(2 * static_cast<Ext>(w.x), sh, ch);
-    SinCos(2 * static_cast<Ext>(w.y), s, c);
-    const Ext nenner = ch - c;
-    return SpeichereGeprueft(sh / nenner, s / nenner);
+    const Teile t = BerechneTeile(2 * static_cast<Ext>(w.x), 2 * static_cast<Ext>(w.y));
+    const Ext nenner = t.cosh - t.cos;
+    return SpeichereGeprueft(t.sinh / nenner, t.sin / nenner);
 }
 
 TComplex CPower(TComplex u, TComplex v)
