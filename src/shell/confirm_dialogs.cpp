@@ -1,0 +1,211 @@
+#include "shell/confirm_dialogs.h"
+
+#include "shell/document_hooks.h"
+#include "shell/settings_dialog.h"
+#include "shell/settings_record.h"
+#include "shell/text_table.h"
+#include "shell/window_lookup.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+TBestaetigungDlg *BestaetigungDlg = nullptr;
+TBestaetigungDlg2 *BestaetigungDlg2 = nullptr;
+TBestaetigungDlg3 *BestaetigungDlg3 = nullptr;
+bool BeendenBestaetigt = false;
+
+namespace {
+
+template <typename T>
+T *Erzeuge(QWidget *eltern, const char *name, int links, int oben, int breite, int hoehe)
+{
+    T *w = new T(eltern);
+    w->setObjectName(QLatin1String(name));
+    w->setGeometry(links, oben, breite, hoehe);
+    return w;
+}
+
+QLabel *Bild(QWidget *eltern, QStyle::StandardPixmap symbol)
+{
+    QLabel *bild = Erzeuge<QLabel>(eltern, "Image1", 12, 12, 32, 32);
+    bild->setPixmap(eltern->style()->standardIcon(symbol).pixmap(32, 32));
+    return bild;
+}
+
+QFrame *Rahmen(QWidget *eltern, int breite, int hoehe)
+{
+    QFrame *rahmen = Erzeuge<QFrame>(eltern, "Shape1", 4, 4, breite - 8, hoehe - 8);
+    rahmen->setFrameShape(QFrame::Box);
+    rahmen->lower();
+    return rahmen;
+}
+
+} // namespace
+
+TBestaetigungDlg::TBestaetigungDlg(QWidget *parent)
+    : TBestaetigungDlg(parent, "BestaetigungDlg", 391, 109)
+{
+}
+
+TBestaetigungDlg::TBestaetigungDlg(QWidget *parent, const char *name, int breite, int hoehe)
+    : QDialog(parent)
+{
+    setObjectName(QLatin1String(name));
+    setFixedSize(breite, hoehe);
+    Shape1 = Rahmen(this, breite, hoehe);
+    Image1 = Bild(this, QStyle::SP_MessageBoxQuestion);
+    Label1 = Erzeuge<QLabel>(this, "Label1", 56, 12, breite - 68, 44);
+    Label1->setWordWrap(true);
+    OKBtn = Erzeuge<QPushButton>(this, "OKBtn", breite / 2 - 110, hoehe - 40, 100, 28);
+    CancelBtn = Erzeuge<QPushButton>(this, "CancelBtn", breite / 2 + 10, hoehe - 40, 100, 28);
+    OKBtn->setDefault(true);
+    connect(OKBtn, &QPushButton::clicked, this, [this] { done(ModalJa); });
+    connect(CancelBtn, &QPushButton::clicked, this, [this] { done(ModalNein); });
+    TBestaetigungDlg::beschrifte();
+}
+
+void TBestaetigungDlg::beschrifte()
+{
+    setWindowTitle(Sprachtext(328));
+    Label1->setText(Sprachtext(294));
+    OKBtn->setText(Sprachtext(334));
+    CancelBtn->setText(Sprachtext(335));
+}
+
+void TBestaetigungDlg::reject()
+{
+    done(ModalNein);
+}
+
+TBestaetigungDlg2::TBestaetigungDlg2(QWidget *parent)
+    : TBestaetigungDlg(parent, "BestaetigungDlg2", 286, 221)
+{
+    Label1->setGeometry(56, 12, 218, 36);
+    GroupBox1 = Erzeuge<QGroupBox>(this, "GroupBox1", 12, 56, 262, 112);
+    CheckBox1 = Erzeuge<QCheckBox>(GroupBox1, "CheckBox1", 10, 22, 20, 20);
+    Label2 = Erzeuge<QLabel>(GroupBox1, "Label2", 32, 20, 224, 18);
+    Label3 = Erzeuge<QLabel>(GroupBox1, "Label3", 32, 38, 224, 18);
+    CheckBox2 = Erzeuge<QCheckBox>(GroupBox1, "CheckBox2", 10, 74, 20, 20);
+    Label4 = Erzeuge<QLabel>(GroupBox1, "Label4", 32, 74, 224, 20);
+    OKBtn->setGeometry(12, 181, 80, 28);
+    Button1 = Erzeuge<QPushButton>(this, "Button1", 103, 181, 80, 28);
+    CancelBtn->setGeometry(194, 181, 80, 28);
+
+    // "Ja" and "Speichern" run their handlers before the dialog closes with their result.
+    disconnect(OKBtn, &QPushButton::clicked, this, nullptr);
+    connect(OKBtn, &QPushButton::clicked, this, [this] {
+        OKBtnClick();
+        done(ModalJa);
+    });
+    connect(Button1, &QPushButton::clicked, this, [this] {
+        Button1Click();
+        done(ModalNein);
+    });
+    connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
+    connect(CheckBox2, &QCheckBox::toggled, this, [this] { CheckBox2Click(); });
+    TBestaetigungDlg2::beschrifte();
+}
+
+void TBestaetigungDlg2::beschrifte()
+{
+    TBestaetigungDlg::beschrifte();
+    GroupBox1->setTitle(QLatin1Char(' ') + Sprachtext(71) + QLatin1Char(' '));
+    Label2->setText(Sprachtext(451));
+    Label3->setText(Sprachtext(452));
+    Label4->setText(Sprachtext(339));
+    Button1->setText(Sprachtext(333));
+}
+
+void TBestaetigungDlg2::OKBtnClick()
+{
+    if (CheckBox1->isChecked() && EinstellDlg)
+        EinstellDlg->BitBtn1Click();
+}
+
+void TBestaetigungDlg2::Button1Click()
+{
+    if (CheckBox1->isChecked() && EinstellDlg)
+        EinstellDlg->BitBtn1Click();
+    // A cancelled or failed save returns to the program.
+    if (!SpeichereDokument || !SpeichereDokument())
+        return;
+    BeendenBestaetigt = true;
+    if (BeendeProgramm)
+        BeendeProgramm();
+}
+
+void TBestaetigungDlg2::CheckBox1Click()
+{
+    if (gestartet)
+        return;
+    if (CheckBox1->isChecked()) {
+        if (EinstellDlg)
+            EinstellDlg->BitBtn1Click();
+        SetzeMenueHaken({"ProStart", "AltProStart"}, true);
+        Einstellungen.Weiterarbeiten = true;
+    } else {
+        Einstellungen.Weiterarbeiten = false;
+        SetzeMenueHaken({"ProStart", "AltProStart"}, false);
+    }
+    if (EinstellDlg)
+        EinstellDlg->OKBtnClick();
+    else if (!SchreibeEinstellungsdatei())
+        MeldeEinstellungsFehler();
+}
+
+void TBestaetigungDlg2::CheckBox2Click()
+{
+    if (gestartet)
+        return;
+    const bool an = CheckBox2->isChecked();
+    Einstellungen.OhneBeendenDialog = an;
+    SetzeMenueHaken({"BeDi", "AltBeDi"}, an);
+    SpeichereEinstellung();
+}
+
+TBestaetigungDlg3::TBestaetigungDlg3(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint)
+{
+    const int breite = 400;
+    const int hoehe = 190;
+    setObjectName(QStringLiteral("BestaetigungDlg3"));
+    setFixedSize(breite, hoehe);
+    Shape1 = Rahmen(this, breite, hoehe);
+    Image1 = Bild(this, QStyle::SP_MessageBoxInformation);
+    QLabel **labels[] = {&Label1, &Label2, &Label3, &Label4, &Label5};
+    for (int i = 0; i < 5; ++i) {
+        const QByteArray name = "Label" + QByteArray::number(i + 1);
+        *labels[i] = Erzeuge<QLabel>(this, name.constData(), 56, 12 + 24 * i, breite - 68, 20);
+    }
+    OKBtn = Erzeuge<QPushButton>(this, "OKBtn", breite / 2 - 50, hoehe - 40, 100, 28);
+    OKBtn->setDefault(true);
+    connect(OKBtn, &QPushButton::clicked, this, [this] { done(ModalJa); });
+    beschrifte(QStringLiteral("cm"));
+}
+
+void TBestaetigungDlg3::beschrifte(const QString &einheit)
+{
+    setWindowTitle(Sprachtext(757) + QStringLiteral(": ") + Sprachtext(477));
+    Label1->setText(Sprachtext(484));
+    Label2->setText(Sprachtext(486));
+    Label3->setText(Sprachtext(759));
+    Label4->setText(Sprachtext(758) + QStringLiteral(" 11 ") + einheit);
+    Label5->setText(Sprachtext(760));
+    OKBtn->setText(QStringLiteral("OK"));
+}
+
+void ErzeugeEinstellungsdialoge(QWidget *parent)
+{
+    if (!BestaetigungDlg)
+        BestaetigungDlg = new TBestaetigungDlg(parent);
+    if (!BestaetigungDlg2)
+        BestaetigungDlg2 = new TBestaetigungDlg2(parent);
+    if (!BestaetigungDlg3)
+        BestaetigungDlg3 = new TBestaetigungDlg3(parent);
+    if (!EinstellDlg)
+        EinstellDlg = new TEinstellDlg(parent);
+}

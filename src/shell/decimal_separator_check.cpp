@@ -1,0 +1,86 @@
+#include "shell/decimal_separator_check.h"
+
+#include "shell/text_table.h"
+
+#include <QApplication>
+#include <QVariant>
+#include <QWidget>
+#include <array>
+#include <map>
+
+namespace {
+
+std::map<KommaSchritt, std::function<void()>> &Pruefungen()
+{
+    static std::map<KommaSchritt, std::function<void()>> pruefungen;
+    return pruefungen;
+}
+
+struct ZahleneingabenEinesFensters {
+    const char *fenster;
+    std::initializer_list<const char *> eingaben;
+};
+
+// The edits whose texts are numbers written with the decimal separator, in the order rewritten.
+const std::array<ZahleneingabenEinesFensters, 3> &Zahleneingaben()
+{
+    static const std::array<ZahleneingabenEinesFensters, 3> tabelle{{
+        {"Form1", {"Evonx", "Ebisx", "EvonxPi", "EbisxPi", "Evont", "Ebist", "Estept", "EvonParameter",
+                   "EbisParameter", "EstepParameter", "EditTAkut"}},
+        {"Formel_Dlg", {"EvonParameter", "EbisParameter", "EstepParameter", "EditTAkut"}},
+        {"Graphik", {"XLow", "XHigh", "YLow", "YHigh", "ZLow", "ZHigh", "XLow2", "xHigh2", "yLow2",
+                     "yhigh2", "zLow2", "zHigh2"}},
+    }};
+    return tabelle;
+}
+
+QWidget *Fenster(const char *name)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(name))
+            return w;
+    return nullptr;
+}
+
+void WandleFenstereingaben()
+{
+    for (const ZahleneingabenEinesFensters &zeile : Zahleneingaben()) {
+        QWidget *fenster = Fenster(zeile.fenster);
+        if (!fenster)
+            continue;
+        for (const char *name : zeile.eingaben) {
+            QObject *eingabe = fenster->findChild<QObject *>(QLatin1String(name));
+            if (!eingabe)
+                continue;
+            const QVariant alt = eingabe->property("text");
+            if (!alt.isValid())
+                continue;
+            QString text = alt.toString();
+            SwapDecimalSeparator(text);
+            eingabe->setProperty("text", text);
+        }
+    }
+}
+
+void Fuehre(KommaSchritt schritt)
+{
+    const auto it = Pruefungen().find(schritt);
+    if (it != Pruefungen().end() && it->second)
+        it->second();
+}
+
+} // namespace
+
+void SetzeKommaPruefung(KommaSchritt schritt, std::function<void()> routine)
+{
+    Pruefungen()[schritt] = std::move(routine);
+}
+
+void CheckKomma()
+{
+    Fuehre(KommaSchritt::Geometrietexte);
+    Fuehre(KommaSchritt::PunktdialogeZeigen);
+    WandleFenstereingaben();
+    Fuehre(KommaSchritt::Vieleckpunkte);
+    Fuehre(KommaSchritt::GeometriedialogeZeigen);
+}

@@ -1,0 +1,146 @@
+#include "shell/settings_dialog.h"
+
+#include "shell/confirm_dialogs.h"
+#include "shell/document_hooks.h"
+#include "shell/help_link.h"
+#include "shell/info_message.h"
+#include "shell/settings_record.h"
+#include "shell/text_table.h"
+#include "shell/window_lookup.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+TEinstellDlg *EinstellDlg = nullptr;
+
+namespace {
+
+template <typename T>
+T *Erzeuge(QWidget *eltern, const char *name, int links, int oben, int breite, int hoehe)
+{
+    T *w = new T(eltern);
+    w->setObjectName(QLatin1String(name));
+    w->setGeometry(links, oben, breite, hoehe);
+    return w;
+}
+
+} // namespace
+
+TEinstellDlg::TEinstellDlg(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("EinstellDlg"));
+    setFixedSize(406, 220);
+
+    GroupBox1 = Erzeuge<QGroupBox>(this, "GroupBox1", 8, 8, 390, 44);
+    CheckBox2 = Erzeuge<QCheckBox>(GroupBox1, "CheckBox2", 12, 14, 370, 22);
+    GroupBox2 = Erzeuge<QGroupBox>(this, "GroupBox2", 8, 60, 390, 110);
+    Label3 = Erzeuge<QLabel>(GroupBox2, "Label3", 12, 22, 200, 20);
+    Label2 = Erzeuge<QLabel>(GroupBox2, "Label2", 216, 22, 80, 20);
+    BitBtn3 = Erzeuge<QPushButton>(GroupBox2, "BitBtn3", 12, 48, 366, 26);
+    BitBtn4 = Erzeuge<QPushButton>(GroupBox2, "BitBtn4", 12, 78, 180, 26);
+    BitBtn5 = Erzeuge<QPushButton>(this, "BitBtn5", 8, 184, 100, 28);
+    Button1 = Erzeuge<QPushButton>(this, "Button1", 298, 184, 100, 28);
+    // The two buttons below the visible area serve only as handlers for other callers.
+    OKBtn = Erzeuge<QPushButton>(this, "OKBtn", 8, 316, 100, 28);
+    CancelBtn = Erzeuge<QPushButton>(this, "CancelBtn", 120, 316, 100, 28);
+
+    connect(CheckBox2, &QCheckBox::toggled, this, [this] { CheckBox2Click(); });
+    connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+    connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
+    connect(Button1, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+    connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
+    connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
+
+    Einstellungen.WertetabelleZeigen = false;
+    Einstellungen.Weiterarbeiten = false;
+    beschrifte();
+    CheckFile();
+}
+
+void TEinstellDlg::beschrifte()
+{
+    BitBtn5->setText(Sprachtext(1131));
+    setWindowTitle(Sprachtext(426));
+    Button1->setText(Sprachtext(336));
+    CheckBox2->setText(Sprachtext(428));
+    GroupBox2->setTitle(QLatin1Char(' ') + Sprachtext(429) + QLatin1Char(' '));
+    Label3->setText(Sprachtext(430));
+    BitBtn3->setText(Sprachtext(433));
+    BitBtn4->setText(Sprachtext(329));
+    OKBtn->setText(Sprachtext(333));
+    CancelBtn->setText(Sprachtext(332));
+}
+
+void TEinstellDlg::CheckFile()
+{
+    if (!QDir().mkpath(EinstellungsOrdner()))
+        return;
+    const bool vorhanden = QFileInfo(EinstellungsPfad(VorlageDateiName)).isFile();
+    Label2->setText(Sprachtext(vorhanden ? 431 : 432));
+    Label2->repaint();
+}
+
+void TEinstellDlg::CheckBox2Click()
+{
+    const bool an = CheckBox2->isChecked();
+    Einstellungen.EigeneVorlage = an;
+    SetzeMenueHaken({"EigeneVorlagefrStartundReset1", "AltEigeneVorlagefrStartundReset"}, an);
+    SpeichereEinstellung();
+}
+
+void TEinstellDlg::OKBtnClick()
+{
+    if (BestaetigungDlg)
+        BestaetigungDlg->Label1->setText(Sprachtext(441));
+    if (!QDir().mkpath(EinstellungsOrdner())) {
+        MeldeEinstellungsFehler();
+        return;
+    }
+    if (!SchreibeEinstellungsdatei())
+        MeldeEinstellungsFehler();
+    close();
+}
+
+void TEinstellDlg::CancelBtnClick()
+{
+    close();
+}
+
+void TEinstellDlg::BitBtn2Click()
+{
+    const QString zeilenende = QStringLiteral("\n");
+    MeldeNachricht(Sprachtext(436) + zeilenende + Sprachtext(437) + zeilenende + zeilenende + Sprachtext(438)
+                   + zeilenende + Sprachtext(439) + zeilenende + Sprachtext(440));
+}
+
+void TEinstellDlg::BitBtn5Click()
+{
+    BitBtn5->setToolTip(Sprachtext(521) + QStringLiteral("/be2.html"));
+    OeffneWebAdresse(BitBtn5->toolTip());
+    BitBtn5->setToolTip(QString());
+}
+
+void TEinstellDlg::SchreibeDokumentdatei(const char *dateiname, const char *anlass)
+{
+    const bool geschrieben = QDir().mkpath(EinstellungsOrdner()) && SchreibeDokumentNach
+                             && SchreibeDokumentNach(EinstellungsPfad(dateiname));
+    if (!geschrieben)
+        MeldeInfoEinmal(QLatin1String(anlass), Sprachtext(757), Sprachtext(435));
+    CheckFile();
+}
+
+void TEinstellDlg::BitBtn1Click()
+{
+    SchreibeDokumentdatei(FortsetzungsDateiName, "Fortsetzung schreiben");
+}
+
+void TEinstellDlg::BitBtn3Click()
+{
+    SchreibeDokumentdatei(VorlageDateiName, "Vorlage schreiben");
+}

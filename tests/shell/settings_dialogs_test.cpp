@@ -1,0 +1,264 @@
+#include "shell_test_fixture.h"
+
+#include "shell/confirm_dialogs.h"
+#include "shell/settings_dialog.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QWidget>
+#include <memory>
+
+namespace {
+
+// A stand-in for the main window: the menu items whose check marks mirror the options.
+std::unique_ptr<QWidget> Hauptfenster()
+{
+    auto fenster = std::make_unique<QWidget>();
+    fenster->setObjectName(QStringLiteral("Form1"));
+    auto *menue = new QMenu(fenster.get());
+    for (const char *name : {"ProStart", "AltProStart", "BeDi", "AltBeDi", "EigeneVorlagefrStartundReset1",
+                             "AltEigeneVorlagefrStartundReset"}) {
+        QAction *a = menue->addAction(QLatin1String(name));
+        a->setObjectName(QLatin1String(name));
+        a->setCheckable(true);
+    }
+    return fenster;
+}
+
+bool Haken(const QWidget &fenster, const char *name)
+{
+    const QAction *a = fenster.findChild<QAction *>(QLatin1String(name));
+    return a && a->isChecked();
+}
+
+} // namespace
+
+class SettingsDialogs : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        hauptfenster = Hauptfenster();
+        ErzeugeEinstellungsdialoge();
+        BeendenBestaetigt = false;
+        SchreibeDokumentNach = [this](const QString &pfad) {
+            geschriebeneDokumente.push_back(pfad);
+            QFile f(pfad);
+            return dokumentGelingt && f.open(QIODevice::WriteOnly) && f.write("doc") == 3;
+        };
+    }
+
+    void TearDown() override
+    {
+        delete EinstellDlg;
+        delete BestaetigungDlg;
+        delete BestaetigungDlg2;
+        delete BestaetigungDlg3;
+        EinstellDlg = nullptr;
+        BestaetigungDlg = nullptr;
+        BestaetigungDlg2 = nullptr;
+        BestaetigungDlg3 = nullptr;
+        BeendenBestaetigt = false;
+        ShellTest::TearDown();
+    }
+
+    std::unique_ptr<QWidget> hauptfenster;
+    std::vector<QString> geschriebeneDokumente;
+    bool dokumentGelingt = true;
+};
+
+TEST_F(SettingsDialogs, ControlsCarryTheirNames)
+{
+    const std::pair<QDialog *, std::vector<const char *>> dialoge[] = {
+        {EinstellDlg, {"GroupBox1", "CheckBox2", "GroupBox2", "Label3", "Label2", "BitBtn3", "BitBtn4", "BitBtn5",
+                       "Button1", "OKBtn", "CancelBtn"}},
+        {BestaetigungDlg, {"Shape1", "Image1", "Label1", "OKBtn", "CancelBtn"}},
+        {BestaetigungDlg2, {"Shape1", "Image1", "Label1", "OKBtn", "CancelBtn", "Button1", "GroupBox1", "CheckBox1",
+                            "Label2", "Label3", "CheckBox2", "Label4"}},
+        {BestaetigungDlg3, {"Shape1", "Image1", "Label1", "Label2", "Label3", "Label4", "Label5", "OKBtn"}},
+    };
+    for (const auto &[dialog, namen] : dialoge)
+        for (const char *name : namen)
+            EXPECT_NE(dialog->findChild<QWidget *>(QLatin1String(name)), nullptr)
+                << dialog->objectName().toStdString() << "." << name;
+    EXPECT_EQ(EinstellDlg->objectName(), QStringLiteral("EinstellDlg"));
+    EXPECT_EQ(BestaetigungDlg2->objectName(), QStringLiteral("BestaetigungDlg2"));
+    EXPECT_EQ(EinstellDlg->windowTitle(), QStringLiteral("Start und Reset - Eigene Einstellungen"));
+    EXPECT_EQ(BestaetigungDlg2->Label1->text(), QStringLiteral("Möchten Sie Schulmathe beenden?"));
+    EXPECT_EQ(BestaetigungDlg2->GroupBox1->title(), QStringLiteral(" Einstellungen "));
+    EXPECT_EQ(BestaetigungDlg2->Label4->text(), QStringLiteral("Diesen Dialog nicht mehr zeigen!"));
+}
+
+TEST_F(SettingsDialogs, TemplateIndicatorFollowsTheFile)
+{
+    EinstellDlg->CheckFile();
+    EXPECT_EQ(EinstellDlg->Label2->text(), Sprachtexte[432]);
+    EinstellDlg->BitBtn3Click();  // the template writer refreshes the indicator itself
+    ASSERT_EQ(geschriebeneDokumente.size(), 1u);
+    EXPECT_EQ(geschriebeneDokumente[0], Pfad(VorlageDateiName));
+    EXPECT_EQ(EinstellDlg->Label2->text(), Sprachtexte[431]);
+    EXPECT_TRUE(meldungen.empty());
+}
+
+TEST_F(SettingsDialogs, OwnTemplateOptionIsSavedAtOnceAndMirrored)
+{
+    EinstellDlg->CheckBox2->setChecked(true);
+    EXPECT_TRUE(Einstellungen.EigeneVorlage);
+    EXPECT_TRUE(Haken(*hauptfenster, "EigeneVorlagefrStartundReset1"));
+    EXPECT_TRUE(Haken(*hauptfenster, "AltEigeneVorlagefrStartundReset"));
+    EXPECT_TRUE(LiesEinstellungen(LiesDatei(EinstellungsDateiName)).EigeneVorlage);
+
+    QFile::remove(Pfad(EinstellungsDateiName));
+    EinstellDlg->Button1->click();  // closing writes nothing further
+    EXPECT_FALSE(QFile::exists(Pfad(EinstellungsDateiName)));
+}
+
+TEST_F(SettingsDialogs, SettingsWriterReportsFailuresAndStaysOpenWithoutFolder)
+{
+    Einstellungen.TonAus = true;
+    EinstellDlg->OKBtnClick();
+    EXPECT_TRUE(LiesEinstellungen(LiesDatei(EinstellungsDateiName)).TonAus);
+    EXPECT_EQ(BestaetigungDlg->Label1->text(), QStringLiteral("Möchten Sie die Einstellungen speichern?"));
+    EXPECT_TRUE(meldungen.empty());
+
+    // The folder cannot be created: nothing written, the failure told once.
+    QDir(ordner).removeRecursively();
+    QFile sperre(ordner);
+    ASSERT_TRUE(sperre.open(QIODevice::WriteOnly));
+    sperre.close();
+    EinstellDlg->show();
+    EinstellDlg->OKBtnClick();
+    EXPECT_TRUE(EinstellDlg->isVisible());
+    EinstellDlg->OKBtnClick();
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].second, QStringLiteral("Die Einstellungen konnten nicht gespeichert werden."));
+    EinstellDlg->hide();
+}
+
+TEST_F(SettingsDialogs, InformationTextHasFiveLinesWithAGapAfterTheSecond)
+{
+    EinstellDlg->BitBtn4->click();
+    ASSERT_EQ(meldungen.size(), 1u);
+    const QStringList zeilen = meldungen[0].second.split(QLatin1Char('\n'));
+    ASSERT_EQ(zeilen.size(), 6);
+    EXPECT_EQ(zeilen[0], Sprachtexte[436]);
+    EXPECT_EQ(zeilen[1], Sprachtexte[437]);
+    EXPECT_EQ(zeilen[2], QString());
+    EXPECT_EQ(zeilen[3], Sprachtexte[438]);
+    EXPECT_EQ(zeilen[5], Sprachtexte[440]);
+}
+
+TEST_F(SettingsDialogs, HelpButtonOpensItsPageAndKeepsNoTooltip)
+{
+    EinstellDlg->BitBtn5->click();
+    ASSERT_EQ(geoeffnet.size(), 1u);
+    EXPECT_EQ(geoeffnet[0], QStringLiteral("https://hilfe.schulmathe.invalid/tutorial/be2.html"));
+    EXPECT_TRUE(EinstellDlg->BitBtn5->toolTip().isEmpty());
+
+    EXPECT_FALSE(OeffneWebAdresse(QStringLiteral("file:///etc/passwd")));
+    EXPECT_FALSE(OeffneWebAdresse(QStringLiteral("calc.exe")));
+    EXPECT_FALSE(OeffneWebAdresse(QStringLiteral("javascript:alert(1)")));
+    EXPECT_EQ(geoeffnet.size(), 1u);
+}
+
+TEST_F(SettingsDialogs, FailedResumeDocumentIsReportedOnce)
+{
+    dokumentGelingt = false;
+    EinstellDlg->BitBtn1Click();
+    EinstellDlg->BitBtn1Click();
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].first, QStringLiteral("Information"));
+    EXPECT_EQ(meldungen[0].second, QStringLiteral("Eigene Einstellungen konnten nicht gespeichert werden."));
+}
+
+TEST_F(SettingsDialogs, QuestionDialogAnswersYesOrNo)
+{
+    BestaetigungDlg->OKBtn->click();
+    EXPECT_EQ(BestaetigungDlg->result(), ModalJa);
+    BestaetigungDlg->CancelBtn->click();
+    EXPECT_EQ(BestaetigungDlg->result(), ModalNein);
+    BestaetigungDlg->OKBtn->click();
+    BestaetigungDlg->reject();  // Esc
+    EXPECT_EQ(BestaetigungDlg->result(), ModalNein);
+}
+
+TEST_F(SettingsDialogs, ExitOptionsWriteNothingDuringStartUp)
+{
+    ASSERT_TRUE(BestaetigungDlg2->gestartet);
+    BestaetigungDlg2->CheckBox1->setChecked(true);
+    BestaetigungDlg2->CheckBox2->setChecked(true);
+    EXPECT_FALSE(QFile::exists(Pfad(EinstellungsDateiName)));
+    EXPECT_TRUE(geschriebeneDokumente.empty());
+    EXPECT_FALSE(Einstellungen.OhneBeendenDialog);
+}
+
+TEST_F(SettingsDialogs, ResumeOptionWritesAtOnceEvenWhenTheAnswerIsNo)
+{
+    BestaetigungDlg2->gestartet = false;
+    BestaetigungDlg2->CheckBox1->setChecked(true);
+    ASSERT_EQ(geschriebeneDokumente.size(), 1u);
+    EXPECT_EQ(geschriebeneDokumente[0], Pfad(FortsetzungsDateiName));
+    EXPECT_TRUE(QFile::exists(Pfad(FortsetzungsDateiName)));
+    EXPECT_TRUE(LiesEinstellungen(LiesDatei(EinstellungsDateiName)).Weiterarbeiten);
+    EXPECT_TRUE(Haken(*hauptfenster, "ProStart"));
+    EXPECT_TRUE(Haken(*hauptfenster, "AltProStart"));
+
+    BestaetigungDlg2->CancelBtn->click();
+    EXPECT_EQ(BestaetigungDlg2->result(), ModalNein);
+    EXPECT_EQ(geschriebeneDokumente.size(), 1u);  // "Nein" writes nothing more
+    EXPECT_TRUE(LiesEinstellungen(LiesDatei(EinstellungsDateiName)).Weiterarbeiten);
+
+    BestaetigungDlg2->CheckBox1->setChecked(false);
+    EXPECT_FALSE(LiesEinstellungen(LiesDatei(EinstellungsDateiName)).Weiterarbeiten);
+    EXPECT_FALSE(Haken(*hauptfenster, "ProStart"));
+    EXPECT_EQ(geschriebeneDokumente.size(), 1u);
+}
+
+TEST_F(SettingsDialogs, HideOptionIsSavedAndMirrored)
+{
+    BestaetigungDlg2->gestartet = false;
+    BestaetigungDlg2->CheckBox2->setChecked(true);
+    EXPECT_TRUE(Einstellungen.OhneBeendenDialog);
+    EXPECT_TRUE(Haken(*hauptfenster, "BeDi"));
+    EXPECT_TRUE(Haken(*hauptfenster, "AltBeDi"));
+    EXPECT_TRUE(LiesEinstellungen(LiesDatei(EinstellungsDateiName)).OhneBeendenDialog);
+}
+
+TEST_F(SettingsDialogs, YesWritesTheResumeDocumentWhenAsked)
+{
+    BestaetigungDlg2->OKBtn->click();
+    EXPECT_EQ(BestaetigungDlg2->result(), ModalJa);
+    EXPECT_TRUE(geschriebeneDokumente.empty());
+
+    BestaetigungDlg2->CheckBox1->setChecked(true);  // still during start-up: no write
+    BestaetigungDlg2->OKBtn->click();
+    EXPECT_EQ(BestaetigungDlg2->result(), ModalJa);
+    ASSERT_EQ(geschriebeneDokumente.size(), 1u);
+    EXPECT_EQ(geschriebeneDokumente[0], Pfad(FortsetzungsDateiName));
+}
+
+TEST_F(SettingsDialogs, SaveEndsTheProgramOnlyWhenTheDocumentWasSaved)
+{
+    int beendet = 0;
+    BeendeProgramm = [&] { ++beendet; };
+    for (const bool gespeichert : {false, true}) {
+        SpeichereDokument = [gespeichert] { return gespeichert; };
+        BestaetigungDlg2->Button1->click();
+        EXPECT_EQ(BestaetigungDlg2->result(), ModalNein);
+        EXPECT_EQ(BeendenBestaetigt, gespeichert);
+        EXPECT_EQ(beendet, gespeichert ? 1 : 0);
+    }
+}
+
+TEST_F(SettingsDialogs, CopyInformationBoxIsLabelledWithTheUnit)
+{
+    BestaetigungDlg3->beschrifte(QStringLiteral("in  "));
+    EXPECT_EQ(BestaetigungDlg3->windowTitle(), Sprachtexte[757] + QStringLiteral(": ") + Sprachtexte[477]);
+    EXPECT_EQ(BestaetigungDlg3->Label4->text(), Sprachtexte[758] + QStringLiteral(" 11 in  "));
+    BestaetigungDlg3->OKBtn->click();
+    EXPECT_EQ(BestaetigungDlg3->result(), ModalJa);
+}
