@@ -1,6 +1,7 @@
 #include "shell/settings_dialog.h"
 
 #include "shell/confirm_dialogs.h"
+#include "shell/dialog_controls.h"
 #include "shell/document_hooks.h"
 #include "shell/help_link.h"
 #include "shell/info_message.h"
@@ -17,37 +18,24 @@
 
 TEinstellDlg *EinstellDlg = nullptr;
 
-namespace {
-
-template <typename T>
-T *Erzeuge(QWidget *eltern, const char *name, int links, int oben, int breite, int hoehe)
-{
-    T *w = new T(eltern);
-    w->setObjectName(QLatin1String(name));
-    w->setGeometry(links, oben, breite, hoehe);
-    return w;
-}
-
-} // namespace
-
 TEinstellDlg::TEinstellDlg(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("EinstellDlg"));
     setFixedSize(406, 220);
 
-    GroupBox1 = Erzeuge<QGroupBox>(this, "GroupBox1", 8, 8, 390, 44);
-    CheckBox2 = Erzeuge<QCheckBox>(GroupBox1, "CheckBox2", 12, 14, 370, 22);
-    GroupBox2 = Erzeuge<QGroupBox>(this, "GroupBox2", 8, 60, 390, 110);
-    Label3 = Erzeuge<QLabel>(GroupBox2, "Label3", 12, 22, 200, 20);
-    Label2 = Erzeuge<QLabel>(GroupBox2, "Label2", 216, 22, 80, 20);
-    BitBtn3 = Erzeuge<QPushButton>(GroupBox2, "BitBtn3", 12, 48, 366, 26);
-    BitBtn4 = Erzeuge<QPushButton>(GroupBox2, "BitBtn4", 12, 78, 180, 26);
-    BitBtn5 = Erzeuge<QPushButton>(this, "BitBtn5", 8, 184, 100, 28);
-    Button1 = Erzeuge<QPushButton>(this, "Button1", 298, 184, 100, 28);
+    GroupBox1 = ErzeugeSteuerelement<QGroupBox>(this, "GroupBox1", 8, 8, 390, 44);
+    CheckBox2 = ErzeugeSteuerelement<QCheckBox>(GroupBox1, "CheckBox2", 12, 14, 370, 22);
+    GroupBox2 = ErzeugeSteuerelement<QGroupBox>(this, "GroupBox2", 8, 60, 390, 110);
+    Label3 = ErzeugeSteuerelement<QLabel>(GroupBox2, "Label3", 12, 22, 200, 20);
+    Label2 = ErzeugeSteuerelement<QLabel>(GroupBox2, "Label2", 216, 22, 80, 20);
+    BitBtn3 = ErzeugeSteuerelement<QPushButton>(GroupBox2, "BitBtn3", 12, 48, 366, 26);
+    BitBtn4 = ErzeugeSteuerelement<QPushButton>(GroupBox2, "BitBtn4", 12, 78, 180, 26);
+    BitBtn5 = ErzeugeSteuerelement<QPushButton>(this, "BitBtn5", 8, 184, 100, 28);
+    Button1 = ErzeugeSteuerelement<QPushButton>(this, "Button1", 298, 184, 100, 28);
     // The two buttons below the visible area serve only as handlers for other callers.
-    OKBtn = Erzeuge<QPushButton>(this, "OKBtn", 8, 316, 100, 28);
-    CancelBtn = Erzeuge<QPushButton>(this, "CancelBtn", 120, 316, 100, 28);
+    OKBtn = ErzeugeSteuerelement<QPushButton>(this, "OKBtn", 8, 316, 100, 28);
+    CancelBtn = ErzeugeSteuerelement<QPushButton>(this, "CancelBtn", 120, 316, 100, 28);
 
     connect(CheckBox2, &QCheckBox::toggled, this, [this] { CheckBox2Click(); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
