@@ -1,0 +1,538 @@
+#include "platform/canvas.h"
+
+#include "platform/core/numbers.h"
+#include "platform/ellipse_raster.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+TCanvasTarget::~TCanvasTarget() = default;
+
+namespace {
+
+// Dash patterns of thin styled pens, in pixels: dash, gap, dash, gap ...
+QList<qreal> DashPattern(TPenStyle style)
+{
+    switch (style) {
+    case psDash:
+        return {18, 6};
+    case psDot:
+        return {3, 3};
+    case psDashDot:
+        return {9, 6, 3, 6};
+    case psDashDotDot:
+        return {9, 3, 3, 3, 3, 3};
+    default:
+        return {};
+    }
+}
+
+// The pattern that draws exactly the gaps of pattern (its dashes where pattern has gaps).
+QList<qreal> GapPattern(const QList<qreal> &pattern)
+{
+    QList<qreal> gaps = pattern.mid(1);
+    gaps.append(pattern.first());
+    return gaps;
+}
+
+QPainter::CompositionMode CompositionFor(TPenMode mode)
+{
+    switch (mode) {
+    case pmNot:
+        return QPainter::RasterOp_NotDestination;
+    case pmXor:
+        return QPainter::RasterOp_SourceXorDestination;
+    case pmNotXor:
+        return QPainter::RasterOp_NotSourceXorDestination;
+    case pmCopy:
+    default:
+        return QPainter::CompositionMode_SourceOver;
+    }
+}
+
+QBrush QtBrush(const TBrush &brush)
+{
+    const QColor color = ColorToQColor(brush.Color);
+    switch (brush.Style) {
+    case bsClear:
+        return Qt::NoBrush;
+    case bsHorizontal:
+        return QBrush(color, Qt::HorPattern);
+    case bsVertical:
+        return QBrush(color, Qt::VerPattern);
+    case bsFDiagonal:
+        return QBrush(color, Qt::FDiagPattern);
+    case bsBDiagonal:
+        return QBrush(color, Qt::BDiagPattern);
+    case bsCross:
+        return QBrush(color, Qt::CrossPattern);
+    case bsDiagCross:
+        return QBrush(color, Qt::DiagCrossPattern);
+    case bsSolid:
+    default:
+        return QBrush(color);
+    }
+}
+
+int RoundToInt(double x)
+{
+    return int(std::clamp<std::int64_t>(Round(x), INT32_MIN, INT32_MAX));
+}
+
+// a * b / c rounded half away from zero, for positive c.
+int MulDiv(int a, int b, int c)
+{
+    const long long p = (long long)a * b;
+    return int(p >= 0 ? (p + c / 2) / c : -((-p + c / 2) / c));
+}
+
+} // namespace
+
+TCanvas::TCanvas(TCanvasTarget *target) : target_(target) {}
+
+TCanvas::~TCanvas() { EndPaint(); }
+
+void TCanvas::SetTarget(TCanvasTarget *target)
+{
+    EndPaint();
+    target_ = target;
+}
+
+void TCanvas::EndPaint()
+{
+    if (painter_) {
+        painter_->end();
+        painter_.reset();
+    }
+}
+
+QPainter &TCanvas::Painter()
+{
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>();
+        if (target_ && target_->PaintDevice())
+            painter_->begin(target_->PaintDevice());
+        painter_->setRenderHint(QPainter::Antialiasing, false);
+        painter_->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    }
+    return *painter_;
+}
+
+QImage *TCanvas::Raster()
+{
+    if (!target_)
+        return nullptr;
+    EndPaint();
+    return target_->RasterImage();
+}
+
+// --- mapping ------------------------------------------------------------------------------
+
+double TCanvas::ScaleX() const
+{
+    if (mapMode_ != MM_HIMETRIC || !target_)
+        return 1.0;
+    if (QImage *image = target_->RasterImage())
+        return image->dotsPerMeterX() / 100000.0;
+    return target_->PaintDevice()->logicalDpiX() / 2540.0;
+}
+
+double TCanvas::ScaleY() const
+{
+    if (mapMode_ != MM_HIMETRIC || !target_)
+        return 1.0;
+    if (QImage *image = target_->RasterImage())
+        return -image->dotsPerMeterY() / 100000.0;
+    return -target_->PaintDevice()->logicalDpiY() / 2540.0;
+}
+
+QPoint TCanvas::LPtoDP(QPoint p) const
+{
+    return QPoint(RoundToInt(p.x() * ScaleX()), RoundToInt(p.y() * ScaleY()));
+}
+
+QPoint TCanvas::DPtoLP(QPoint p) const
+{
+    return QPoint(RoundToInt(p.x() / ScaleX()), RoundToInt(p.y() / ScaleY()));
+}
+
+QPointF TCanvas::ToDevice(QPoint p) const { return QPointF(LPtoDP(p)); }
+
+QRectF TCanvas::DeviceBox(int x1, int y1, int x2, int y2) const
+{
+    const QPoint a = LPtoDP(QPoint(x1, y1)), b = LPtoDP(QPoint(x2, y2));
+    const int left = std::min(a.x(), b.x()), right = std::max(a.x(), b.x());
+    const int top = std::min(a.y(), b.y()), bottom = std::max(a.y(), b.y());
+    // With an aliased one-pixel pen Qt covers left..left+width: one less than the edges.
+    return QRectF(left, top, right - left - 1, bottom - top - 1);
+}
+
+int TCanvas::DeviceWidth() const
+{
+    return target_ && target_->PaintDevice() ? target_->PaintDevice()->width() : 0;
+}
+
+int TCanvas::DeviceHeight() const
+{
+    return target_ && target_->PaintDevice() ? target_->PaintDevice()->height() : 0;
+}
+
+// --- pen and brush ------------------------------------------------------------------------
+
+int TCanvas::DevicePenWidth() const
+{
+    if (Pen.Width <= 0)
+        return 1;
+    return std::max(1, RoundToInt(Pen.Width * std::abs(ScaleX())));
+}
+
+void TCanvas::Stroke(bool withBrush, const std::function<void(QPainter &)> &draw)
+{
+    if (!target_)
+        return;
+    QPainter &p = Painter();
+    p.setCompositionMode(CompositionFor(Pen.Mode));
+
+    QPen pen = Qt::NoPen;
+    QList<qreal> pattern;
+    if (Pen.Style != psClear) {
+        const int width = DevicePenWidth();
+        pen = QPen(ColorToQColor(Pen.Color));
+        pen.setWidth(width);
+        if (width <= 1) {
+            // Thin lines: exact pixels, the end pixel left out, styled pens dashed.
+            pen.setCapStyle(Qt::FlatCap);
+            pen.setJoinStyle(Qt::MiterJoin);
+            pattern = DashPattern(Pen.Style);
+        } else {
+            // Wide pens are drawn solid with round ends, as the original platform did.
+            pen.setCapStyle(Qt::RoundCap);
+            pen.setJoinStyle(Qt::RoundJoin);
+        }
+    }
+
+    if (withBrush) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QtBrush(Brush));
+        if (Brush.Style != bsClear)
+            draw(p);
+    }
+    if (pen.style() == Qt::NoPen)
+        return;
+    p.setBrush(Qt::NoBrush);
+    if (!pattern.isEmpty()) {
+        // A solid brush makes the background opaque: the gaps of a styled line take the
+        // brush colour.
+        if (Brush.Style == bsSolid) {
+            QPen gaps = pen;
+            gaps.setColor(ColorToQColor(Brush.Color));
+            gaps.setDashPattern(GapPattern(pattern));
+            qreal total = 0;
+            for (qreal v : pattern)
+                total += v;
+            gaps.setDashOffset(total - pattern.first());
+            p.setPen(gaps);
+            draw(p);
+        }
+        pen.setDashPattern(pattern);
+    }
+    p.setPen(pen);
+    draw(p);
+}
+
+// --- lines --------------------------------------------------------------------------------
+
+void TCanvas::MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
+
+void TCanvas::LineTo(int x, int y)
+{
+    const QPointF from = ToDevice(penPos_), to = ToDevice(QPoint(x, y));
+    penPos_ = QPoint(x, y);
+    if (from == to)
+        return;
+    Stroke(false, [&](QPainter &p) { p.drawLine(from, to); });
+}
+
+void TCanvas::Polyline(const QList<QPoint> &points)
+{
+    if (points.size() < 2)
+        return;
+    QPolygonF device;
+    for (const QPoint &pt : points)
+        device.append(ToDevice(pt));
+    Stroke(false, [&](QPainter &p) { p.drawPolyline(device); });
+}
+
+// --- filled shapes ------------------------------------------------------------------------
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
+{
+    const QRectF box = DeviceBox(x1, y1, x2, y2);
+    if (box.width() < 0 || box.height() < 0)
+        return;
+    Stroke(true, [&](QPainter &p) { p.drawRect(box); });
+}
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2) { EllipseShape(TEllipsePart::Whole, x1, y1, x2, y2, 0, 0, 0, 0); }
+
+void TCanvas::Polygon(const QList<QPoint> &points)
+{
+    if (points.size() < 2)
+        return;
+    QPolygonF device;
+    for (const QPoint &pt : points)
+        device.append(ToDevice(pt));
+    Stroke(true, [&](QPainter &p) { p.drawPolygon(device, Qt::OddEvenFill); });
+}
+
+void TCanvas::FillRect(const TRect &r)
+{
+    if (!target_ || Brush.Style == bsClear)
+        return;
+    const QPoint a = LPtoDP(QPoint(r.Left, r.Top)), b = LPtoDP(QPoint(r.Right, r.Bottom));
+    const QRect box(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                    QPoint(std::max(a.x(), b.x()) - 1, std::max(a.y(), b.y()) - 1));
+    if (box.isEmpty())
+        return;
+    QPainter &p = Painter();
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.fillRect(box, QtBrush(Brush));
+}
+
+// --- arcs ---------------------------------------------------------------------------------
+
+bool TCanvas::ExactPixels() const
+{
+    return target_ && target_->RasterImage() && Pen.Mode != pmNot
+           && (Pen.Style == psClear
+               || (DevicePenWidth() <= 1 && (Pen.Style == psSolid || Pen.Style == psInsideFrame)));
+}
+
+void TCanvas::EllipseShape(TEllipsePart part, int x1, int y1, int x2, int y2, int x3, int y3,
+                           int x4, int y4)
+{
+    if (!target_)
+        return;
+    const QPoint a = LPtoDP(QPoint(x1, y1)), b = LPtoDP(QPoint(x2, y2));
+    QRect box(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+              QPoint(std::max(a.x(), b.x()) - 1, std::max(a.y(), b.y()) - 1));
+    if (Pen.Style == psClear) // without a pen the shape is one pixel smaller
+        box.adjust(0, 0, -1, -1);
+    if (box.width() <= 0 || box.height() <= 0)
+        return;
+
+    // Directions of the two rays from the centre, counter-clockwise as seen on the page: in
+    // device pixels (y down) that holds for either mapping mode.
+    const QPointF centre(box.left() + (box.width() - 1) / 2.0, box.top() + (box.height() - 1) / 2.0);
+    auto direction = [&](int x, int y) {
+        const QPointF d = ToDevice(QPoint(x, y)) - centre;
+        return std::atan2(-d.y(), d.x()) * 180 / std::numbers::pi;
+    };
+    double start = 0, sweep = 360;
+    if (part != TEllipsePart::Whole) {
+        start = direction(x3, y3);
+        sweep = direction(x4, y4) - start;
+        while (sweep <= 1e-9)
+            sweep += 360;
+    }
+
+    if (ExactPixels()) {
+        const bool withPen = Pen.Style != psClear;
+        const TEllipsePixels pixels = RasterizeEllipse(box, part, start, sweep, withPen);
+        QPainter &p = Painter();
+        p.setCompositionMode(CompositionFor(Pen.Mode));
+        const QBrush brush = QtBrush(Brush);
+        const QColor pen = ColorToQColor(Pen.Color);
+        for (const TPixelSpan &span : pixels.Spans) {
+            const QRect run(span.X0, span.Y, span.X1 - span.X0 + 1, 1);
+            if (span.Outline)
+                p.fillRect(run, pen);
+            else if (Brush.Style != bsClear)
+                p.fillRect(run, brush);
+        }
+        if (withPen && (part == TEllipsePart::Pie || part == TEllipsePart::Chord)) {
+            QPen line(pen);
+            line.setWidth(1);
+            line.setCapStyle(Qt::FlatCap);
+            p.setPen(line);
+            if (part == TEllipsePart::Pie) {
+                p.drawLine(pixels.Centre, pixels.StartPoint);
+                p.drawLine(pixels.Centre, pixels.EndPoint);
+            } else {
+                p.drawLine(pixels.EndPoint, pixels.StartPoint);
+            }
+        }
+        return;
+    }
+
+    // Wide or styled pens and vector targets: Qt's curves. Its arc angles are parameters of
+    // the ellipse, not directions.
+    const QRectF shape(box.left(), box.top(), box.width() - 1, box.height() - 1);
+    auto parameter = [&](double degrees) {
+        const double r = degrees * std::numbers::pi / 180;
+        return std::atan2(std::sin(r) / shape.height(), std::cos(r) / shape.width()) * 180
+               / std::numbers::pi;
+    };
+    QPainterPath path;
+    if (part == TEllipsePart::Whole) {
+        path.addEllipse(shape);
+    } else {
+        const double from = parameter(start);
+        double span = parameter(start + sweep) - from;
+        while (span <= 1e-9)
+            span += 360;
+        if (sweep >= 360)
+            span = 360;
+        if (part == TEllipsePart::Pie)
+            path.moveTo(shape.center());
+        else
+            path.arcMoveTo(shape, from);
+        path.arcTo(shape, from, span);
+        if (part != TEllipsePart::Arc)
+            path.closeSubpath();
+    }
+    Stroke(part != TEllipsePart::Arc, [&](QPainter &p) { p.drawPath(path); });
+}
+
+void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
+{
+    EllipseShape(TEllipsePart::Arc, x1, y1, x2, y2, x3, y3, x4, y4);
+}
+
+void TCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
+{
+    EllipseShape(TEllipsePart::Pie, x1, y1, x2, y2, x3, y3, x4, y4);
+}
+
+void TCanvas::Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
+{
+    EllipseShape(TEllipsePart::Chord, x1, y1, x2, y2, x3, y3, x4, y4);
+}
+
+// --- text ---------------------------------------------------------------------------------
+
+int TCanvas::PixelsPerInch() const
+{
+    if (pixelsPerInch_ > 0)
+        return pixelsPerInch_;
+    if (target_ && target_->PaintDevice())
+        return target_->PaintDevice()->logicalDpiY();
+    return 96;
+}
+
+QFont TCanvas::DeviceFont() const
+{
+    QFont font(Font.Name);
+    // The size in points gives a character height in logical units, which the mapping
+    // mode turns into device pixels.
+    const int logical = MulDiv(std::abs(Font.Size), PixelsPerInch(), 72);
+    font.setPixelSize(std::max(1, RoundToInt(logical * std::abs(ScaleY()))));
+    font.setBold(Font.Style & fsBold);
+    font.setItalic(Font.Style & fsItalic);
+    font.setUnderline(Font.Style & fsUnderline);
+    font.setStrikeOut(Font.Style & fsStrikeOut);
+    font.setKerning(false);
+    return font;
+}
+
+void TCanvas::TextOut(int x, int y, const QString &text)
+{
+    if (!target_ || text.isEmpty())
+        return;
+    const QFont font = DeviceFont();
+    const QFontMetrics metrics(font, target_->PaintDevice());
+    QPainter &p = Painter();
+    p.save();
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.translate(ToDevice(QPoint(x, y)));
+    if (Font.Orientation != 0)
+        p.rotate(-Font.Orientation / 10.0);
+    if (Brush.Style == bsSolid)
+        p.fillRect(QRect(0, 0, metrics.horizontalAdvance(text), metrics.height()),
+                   ColorToQColor(Brush.Color));
+    p.setFont(font);
+    p.setPen(ColorToQColor(Font.Color));
+    p.drawText(QPointF(0, metrics.ascent()), text);
+    p.restore();
+    // The pen position moves behind the text: (x + its width, y).
+    penPos_ = QPoint(x + TextWidth(text), y);
+}
+
+int TCanvas::TextWidth(const QString &text)
+{
+    const QFontMetrics metrics(DeviceFont(), target_ ? target_->PaintDevice() : nullptr);
+    return RoundToInt(metrics.horizontalAdvance(text) / std::abs(ScaleX()));
+}
+
+int TCanvas::TextHeight(const QString &text)
+{
+    Q_UNUSED(text);
+    const QFontMetrics metrics(DeviceFont(), target_ ? target_->PaintDevice() : nullptr);
+    return RoundToInt(metrics.height() / std::abs(ScaleY()));
+}
+
+// --- pixels -------------------------------------------------------------------------------
+
+TColor TCanvas::Pixels(int x, int y)
+{
+    QImage *image = Raster();
+    const QPoint d = LPtoDP(QPoint(x, y));
+    if (!image || !image->valid(d))
+        return -1;
+    return QColorToColor(QColor::fromRgb(image->pixel(d)));
+}
+
+void TCanvas::SetPixels(int x, int y, TColor color)
+{
+    QImage *image = Raster();
+    const QPoint d = LPtoDP(QPoint(x, y));
+    if (!image || !image->valid(d))
+        return;
+    image->setPixel(d, ColorToQColor(color).rgb());
+}
+
+// --- copies -------------------------------------------------------------------------------
+
+void TCanvas::CopyRect(const TRect &dest, TCanvas &from, const TRect &source)
+{
+    QImage *image = from.Raster();
+    if (!image || !target_)
+        return;
+    const QPoint s1 = from.LPtoDP(QPoint(source.Left, source.Top));
+    const QPoint s2 = from.LPtoDP(QPoint(source.Right, source.Bottom));
+    // A copy of the source part first, so copying within one canvas reads unchanged pixels.
+    const QImage part = image->copy(QRect(QPoint(std::min(s1.x(), s2.x()), std::min(s1.y(), s2.y())),
+                                          QPoint(std::max(s1.x(), s2.x()) - 1,
+                                                 std::max(s1.y(), s2.y()) - 1)));
+    StretchDraw(dest, part);
+}
+
+void TCanvas::Draw(int x, int y, const QImage &picture)
+{
+    if (!target_ || picture.isNull())
+        return;
+    QPainter &p = Painter();
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.drawImage(ToDevice(QPoint(x, y)), picture);
+}
+
+void TCanvas::StretchDraw(const TRect &dest, const QImage &picture)
+{
+    if (!target_ || picture.isNull())
+        return;
+    const QPoint a = LPtoDP(QPoint(dest.Left, dest.Top)), b = LPtoDP(QPoint(dest.Right, dest.Bottom));
+    const QRect box(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                    QPoint(std::max(a.x(), b.x()) - 1, std::max(a.y(), b.y()) - 1));
+    if (box.isEmpty())
+        return;
+    QPainter &p = Painter();
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.drawImage(box, picture);
+}

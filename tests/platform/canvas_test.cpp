@@ -1,0 +1,454 @@
+#include "platform/bitmap.h"
+#include "platform/canvas.h"
+#include "platform/fonts.h"
+
+#include <QFontInfo>
+#include <QRect>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr TColor Background = clWhite;
+
+class CanvasTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { LoadApplicationFonts(); }
+
+    // Is the device pixel still the white background?
+    static bool Blank(TBitmap &b, int x, int y)
+    {
+        return b.Image().pixel(x, y) == ColorToQColor(Background).rgb();
+    }
+
+    // Bounding box of every pixel that is not white (empty when there is none).
+    static QRect Ink(TBitmap &b)
+    {
+        QRect box;
+        for (int y = 0; y < b.Height(); ++y)
+            for (int x = 0; x < b.Width(); ++x)
+                if (!Blank(b, x, y))
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    }
+};
+
+TEST_F(CanvasTest, RectangleLeavesOutRightAndBottomEdges)
+{
+    TBitmap b(40, 40);
+    b.Canvas.Brush.Color = clRed;
+    b.Canvas.Rectangle(10, 10, 20, 20);
+    EXPECT_EQ(Ink(b), QRect(QPoint(10, 10), QPoint(19, 19)));
+    EXPECT_EQ(b.Canvas.Pixels(10, 10), clBlack);
+    EXPECT_EQ(b.Canvas.Pixels(19, 19), clBlack);
+    EXPECT_EQ(b.Canvas.Pixels(19, 14), clBlack);
+    EXPECT_EQ(b.Canvas.Pixels(15, 15), clRed);
+}
+
+TEST_F(CanvasTest, ShapesWithoutPenFillOnePixelLess)
+{
+    TBitmap b(40, 40);
+    b.Canvas.Pen.Style = psClear;
+    b.Canvas.Brush.Color = clBlue;
+    b.Canvas.Rectangle(10, 10, 20, 20);
+    EXPECT_EQ(Ink(b), QRect(QPoint(10, 10), QPoint(18, 18)));
+    EXPECT_EQ(b.Canvas.Pixels(18, 18), clBlue);
+}
+
+TEST_F(CanvasTest, ClearBrushDrawsOnlyTheOutline)
+{
+    TBitmap b(40, 40);
+    b.Canvas.Brush.Style = bsClear;
+    b.Canvas.Rectangle(10, 10, 20, 20);
+    EXPECT_EQ(b.Canvas.Pixels(10, 15), clBlack);
+    EXPECT_TRUE(Blank(b, 15, 15));
+}
+
+TEST_F(CanvasTest, EllipseFitsItsBoxExclusively)
+{
+    TBitmap b(40, 40);
+    b.Canvas.Brush.Color = clLime;
+    b.Canvas.Ellipse(5, 5, 25, 15);
+    EXPECT_EQ(Ink(b), QRect(QPoint(5, 5), QPoint(24, 14)));
+    EXPECT_EQ(b.Canvas.Pixels(15, 10), clLime);
+    EXPECT_TRUE(Blank(b, 5, 5)); // corners of the box stay outside the ellipse
+}
+
+TEST_F(CanvasTest, LineToLeavesOutTheEndPixelAndMovesThePen)
+{
+    TBitmap b(20, 20);
+    b.Canvas.MoveTo(0, 0);
+    b.Canvas.LineTo(5, 0);
+    for (int x = 0; x < 5; ++x)
+        EXPECT_EQ(b.Canvas.Pixels(x, 0), clBlack) << x;
+    EXPECT_TRUE(Blank(b, 5, 0));
+    EXPECT_EQ(b.Canvas.PenPos(), QPoint(5, 0));
+    // The next segment starts where the last one ended, its own end pixel again left out.
+    b.Canvas.LineTo(5, 4);
+    EXPECT_EQ(b.Canvas.Pixels(5, 0), clBlack);
+    EXPECT_TRUE(Blank(b, 5, 4));
+    EXPECT_EQ(Ink(b), QRect(QPoint(0, 0), QPoint(5, 3)));
+}
+
+TEST_F(CanvasTest, PenWidthZeroDrawsTheThinnestLine)
+{
+    TBitmap b(20, 20);
+    b.Canvas.Pen.Width = 0;
+    b.Canvas.MoveTo(2, 10);
+    b.Canvas.LineTo(15, 10);
+    EXPECT_EQ(Ink(b), QRect(QPoint(2, 10), QPoint(14, 10)));
+}
+
+TEST_F(CanvasTest, WidePenCoversItsWidthAcrossTheLine)
+{
+    TBitmap b(30, 30);
+    b.Canvas.Pen.Width = 5;
+    b.Canvas.MoveTo(5, 15);
+    b.Canvas.LineTo(25, 15);
+    EXPECT_EQ(b.Canvas.Pixels(15, 13), clBlack);
+    EXPECT_EQ(b.Canvas.Pixels(15, 17), clBlack);
+    EXPECT_TRUE(Blank(b, 15, 11));
+    EXPECT_TRUE(Blank(b, 15, 19));
+}
+
+TEST_F(CanvasTest, PolylineAndPolygon)
+{
+    TBitmap b(30, 30);
+    b.Canvas.Polyline({QPoint(2, 2), QPoint(10, 2), QPoint(10, 10)});
+    EXPECT_EQ(b.Canvas.Pixels(10, 2), clBlack);
+    EXPECT_EQ(b.Canvas.Pixels(10, 9), clBlack);
+    EXPECT_TRUE(Blank(b, 10, 10));
+
+    TBitmap t(30, 30);
+    t.Canvas.Brush.Color = clRed;
+    t.Canvas.Pen.Color = clBlue;
+    t.Canvas.Polygon({QPoint(5, 5), QPoint(25, 5), QPoint(5, 25)});
+    EXPECT_EQ(t.Canvas.Pixels(8, 8), clRed);
+    EXPECT_EQ(t.Canvas.Pixels(15, 5), clBlue);
+    EXPECT_EQ(t.Canvas.Pixels(5, 15), clBlue);
+    EXPECT_TRUE(Blank(t, 20, 20));
+}
+
+TEST_F(CanvasTest, FillRectUsesTheBrushWithoutOutline)
+{
+    TBitmap b(30, 30);
+    b.Canvas.Brush.Color = clYellow;
+    b.Canvas.FillRect({3, 4, 13, 9});
+    EXPECT_EQ(Ink(b), QRect(QPoint(3, 4), QPoint(12, 8)));
+    EXPECT_EQ(b.Canvas.Pixels(3, 4), clYellow);
+}
+
+TEST_F(CanvasTest, PieFromRightToUpFillsTheUpperRightQuarter)
+{
+    TBitmap b(41, 41);
+    b.Canvas.Pen.Color = clRed;
+    b.Canvas.Brush.Color = clRed;
+    b.Canvas.Pie(0, 0, 41, 41, 40, 20, 20, 0);
+    EXPECT_EQ(b.Canvas.Pixels(30, 10), clRed);
+    EXPECT_EQ(b.Canvas.Pixels(22, 5), clRed);
+    EXPECT_EQ(b.Canvas.Pixels(35, 18), clRed);
+    EXPECT_TRUE(Blank(b, 10, 10));
+    EXPECT_TRUE(Blank(b, 10, 30));
+    EXPECT_TRUE(Blank(b, 30, 30));
+    const QRect ink = Ink(b);
+    EXPECT_GE(ink.left(), 19);
+    EXPECT_LE(ink.bottom(), 21);
+}
+
+TEST_F(CanvasTest, ArcRunsCounterClockwiseFromStartToEnd)
+{
+    // From up to right counter-clockwise: three quarters, the upper right one left out.
+    TBitmap b(41, 41);
+    b.Canvas.Arc(0, 0, 41, 41, 20, 0, 40, 20);
+    EXPECT_TRUE(Blank(b, 34, 6));
+    EXPECT_FALSE(Blank(b, 6, 6) && Blank(b, 5, 5) && Blank(b, 6, 5) && Blank(b, 5, 6));
+    EXPECT_EQ(b.Canvas.Pixels(0, 20), clBlack);
+    EXPECT_EQ(b.Canvas.Pixels(20, 40), clBlack);
+    EXPECT_TRUE(Blank(b, 20, 20)); // an arc has no fill
+}
+
+TEST_F(CanvasTest, RadialPointsOfAWideEllipseMeetItAlongTheRay)
+{
+    // Rays at 45 degrees in a box twice as wide as high: the sector ends where the diagonal
+    // ray from the centre meets the ellipse, not at the 45-degree parameter.
+    TBitmap b(81, 41);
+    b.Canvas.Pen.Style = psClear;
+    b.Canvas.Brush.Color = clBlue;
+    // From the ray through the upper-right corner direction (1, -1) to straight up.
+    b.Canvas.Pie(0, 0, 81, 41, 60, 0, 40, 0);
+    // Near the right end at mid-height lies below the diagonal ray: not in the sector.
+    EXPECT_TRUE(Blank(b, 60, 15));
+    // Between the diagonal and the vertical ray.
+    EXPECT_EQ(b.Canvas.Pixels(45, 8), clBlue);
+}
+
+TEST_F(CanvasTest, ChordFillsTheSegmentBehindTheChord)
+{
+    TBitmap b(41, 41);
+    b.Canvas.Brush.Color = clRed;
+    b.Canvas.Pen.Color = clRed;
+    b.Canvas.Chord(0, 0, 41, 41, 40, 20, 20, 0);
+    EXPECT_EQ(b.Canvas.Pixels(34, 6), clRed);
+    EXPECT_TRUE(Blank(b, 24, 16)); // inside the sector but before the chord
+}
+
+TEST_F(CanvasTest, XorDrawnTwiceRestoresTheBackground)
+{
+    for (TPenMode mode : {pmXor, pmNotXor}) {
+        TBitmap b(30, 30);
+        b.Canvas.Brush.Color = RGBColor(200, 120, 40);
+        b.Canvas.FillRect({0, 0, 30, 30});
+        const QImage before = b.Image();
+        b.Canvas.Pen.Mode = mode;
+        b.Canvas.Pen.Color = RGBColor(10, 200, 90);
+        b.Canvas.Brush.Style = bsClear;
+        for (int i = 0; i < 2; ++i) {
+            b.Canvas.MoveTo(2, 3);
+            b.Canvas.LineTo(27, 20);
+            b.Canvas.Rectangle(5, 5, 25, 25);
+        }
+        EXPECT_EQ(b.Image(), before) << mode;
+    }
+}
+
+TEST_F(CanvasTest, NotXorOnWhiteDrawsThePenColour)
+{
+    TBitmap b(20, 20);
+    b.Canvas.Pen.Mode = pmNotXor;
+    b.Canvas.Pen.Color = clRed;
+    b.Canvas.MoveTo(0, 5);
+    b.Canvas.LineTo(10, 5);
+    EXPECT_EQ(b.Canvas.Pixels(3, 5), clRed);
+}
+
+TEST_F(CanvasTest, StyledPenGapsFollowTheBrush)
+{
+    // A clear brush leaves the gaps of a dashed line; a solid brush paints them.
+    TBitmap clear(60, 10);
+    clear.Canvas.Pen.Style = psDash;
+    clear.Canvas.Brush.Style = bsClear;
+    clear.Canvas.MoveTo(0, 5);
+    clear.Canvas.LineTo(60, 5);
+    int dark = 0, blank = 0;
+    for (int x = 0; x < 59; ++x)
+        (clear.Canvas.Pixels(x, 5) == clBlack ? dark : blank) += 1;
+    EXPECT_GT(dark, 30);
+    EXPECT_GT(blank, 5);
+
+    TBitmap solid(60, 10);
+    solid.Canvas.Pen.Style = psDash;
+    solid.Canvas.Brush.Color = clRed;
+    solid.Canvas.MoveTo(0, 5);
+    solid.Canvas.LineTo(60, 5);
+    for (int x = 0; x < 59; ++x) {
+        const TColor c = solid.Canvas.Pixels(x, 5);
+        EXPECT_TRUE(c == clBlack || c == clRed) << x;
+        EXPECT_EQ(c == clBlack, clear.Canvas.Pixels(x, 5) == clBlack) << x;
+    }
+}
+
+TEST_F(CanvasTest, ClearPenDrawsNothingButMoves)
+{
+    TBitmap b(20, 20);
+    b.Canvas.Pen.Style = psClear;
+    b.Canvas.MoveTo(0, 5);
+    b.Canvas.LineTo(15, 5);
+    EXPECT_TRUE(Ink(b).isEmpty());
+    EXPECT_EQ(b.Canvas.PenPos(), QPoint(15, 5));
+}
+
+TEST_F(CanvasTest, HatchBrushLeavesTheBackgroundUnpainted)
+{
+    TBitmap b(40, 40);
+    b.Canvas.Pen.Style = psClear;
+    b.Canvas.Brush.Style = bsBDiagonal;
+    b.Canvas.Brush.Color = clBlue;
+    b.Canvas.Rectangle(0, 0, 41, 41);
+    int painted = 0, rising = 0;
+    for (int y = 5; y < 35; ++y)
+        for (int x = 5; x < 35; ++x)
+            if (b.Canvas.Pixels(x, y) == clBlue) {
+                ++painted;
+                rising += b.Canvas.Pixels(x + 1, y - 1) == clBlue;
+            }
+    EXPECT_GT(painted, 50);
+    EXPECT_LT(painted, 30 * 30 / 2);
+    EXPECT_EQ(rising, painted); // the lines rise to the right
+}
+
+TEST_F(CanvasTest, BundledFontsAreAvailable)
+{
+    for (const char *name : {"Tahoma", "Symbol", "MS Sans Serif"})
+        EXPECT_EQ(QFontInfo(QFont(QString::fromLatin1(name))).family(), QString::fromLatin1(name));
+}
+
+TEST_F(CanvasTest, TextCellStartsAtTheGivenTopLeftCorner)
+{
+    TBitmap b(100, 40);
+    b.Canvas.Brush.Style = bsClear;
+    b.Canvas.Font.Size = 12;
+    b.Canvas.TextOut(10, 8, QStringLiteral("Hallo"));
+    const QRect ink = Ink(b);
+    const int w = b.Canvas.TextWidth(QStringLiteral("Hallo"));
+    const int h = b.Canvas.TextHeight(QStringLiteral("Hallo"));
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_GE(ink.left(), 10);
+    EXPECT_LE(ink.left(), 12);
+    EXPECT_GE(ink.top(), 8);
+    EXPECT_LE(ink.top(), 8 + h / 3);
+    EXPECT_LE(ink.right(), 10 + w);
+    EXPECT_LE(ink.bottom(), 8 + h);
+    EXPECT_EQ(b.Canvas.PenPos(), QPoint(10 + w, 8));
+}
+
+TEST_F(CanvasTest, SolidBrushPaintsTheTextCell)
+{
+    TBitmap b(100, 40);
+    b.Canvas.Brush.Color = clYellow;
+    b.Canvas.Font.Size = 12;
+    b.Canvas.TextOut(10, 8, QStringLiteral("x"));
+    const int w = b.Canvas.TextWidth(QStringLiteral("x"));
+    const int h = b.Canvas.TextHeight(QStringLiteral("x"));
+    EXPECT_EQ(Ink(b), QRect(10, 8, w, h));
+    EXPECT_EQ(b.Canvas.Pixels(10, 8), clYellow);
+}
+
+TEST_F(CanvasTest, TextSizeFollowsPointsAndDensity)
+{
+    TBitmap screen(10, 10, 96);
+    screen.Canvas.Font.Size = 8;
+    const int h8 = screen.Canvas.TextHeight(QStringLiteral("Ag"));
+    EXPECT_GE(h8, 11);
+    EXPECT_LE(h8, 15);
+    screen.Canvas.Font.Size = 16;
+    EXPECT_NEAR(screen.Canvas.TextHeight(QStringLiteral("Ag")), 2 * h8, 2);
+    EXPECT_GT(screen.Canvas.TextWidth(QStringLiteral("Hallo Welt")),
+              screen.Canvas.TextWidth(QStringLiteral("Hallo")));
+    EXPECT_EQ(screen.Canvas.TextWidth(QString()), 0);
+
+    TBitmap fine(10, 10, 192);
+    fine.Canvas.Font.Size = 8;
+    EXPECT_EQ(fine.Canvas.PixelsPerInch(), 192);
+    EXPECT_NEAR(fine.Canvas.TextHeight(QStringLiteral("Ag")), 2 * h8, 2);
+}
+
+TEST_F(CanvasTest, TextRotatedBy90DegreesReadsUpwards)
+{
+    TBitmap b(60, 120);
+    b.Canvas.Brush.Style = bsClear;
+    b.Canvas.Font.Size = 12;
+    b.Canvas.Font.Orientation = 900;
+    const QString text = QStringLiteral("Hallo");
+    const int w = b.Canvas.TextWidth(text);
+    const int h = b.Canvas.TextHeight(text);
+    b.Canvas.TextOut(20, 100, text);
+    const QRect ink = Ink(b);
+    ASSERT_FALSE(ink.isEmpty());
+    // The ink lies above the origin in a column one text height wide right of x = 20.
+    EXPECT_LE(ink.bottom(), 101);
+    EXPECT_GE(ink.top(), 100 - w - 1);
+    EXPECT_GE(ink.left(), 19);
+    EXPECT_LE(ink.right(), 20 + h);
+    EXPECT_GT(ink.height(), 2 * ink.width());
+    // "H" comes first: the lowest rows hold ink of the left stroke of H near the baseline
+    // side (right), reading upwards means the start of the text is at the bottom.
+    int lowerHalf = 0, upperHalf = 0;
+    for (int y = ink.top(); y <= ink.bottom(); ++y)
+        for (int x = ink.left(); x <= ink.right(); ++x)
+            if (!Blank(b, x, y))
+                (y > ink.center().y() ? lowerHalf : upperHalf) += 1;
+    EXPECT_GT(lowerHalf, 0);
+    EXPECT_GT(upperHalf, 0);
+}
+
+TEST_F(CanvasTest, PixelsReadBackAndIgnoreOutside)
+{
+    TBitmap b(10, 10);
+    b.Canvas.SetPixels(3, 4, RGBColor(1, 2, 3));
+    EXPECT_EQ(b.Canvas.Pixels(3, 4), RGBColor(1, 2, 3));
+    b.Canvas.SetPixels(-1, 4, clRed);
+    b.Canvas.SetPixels(10, 10, clRed);
+    EXPECT_EQ(b.Canvas.Pixels(-1, 4), -1);
+    EXPECT_EQ(b.Canvas.Pixels(10, 0), -1);
+    // Drawing after pixel access goes on where it stood.
+    b.Canvas.MoveTo(0, 0);
+    b.Canvas.LineTo(3, 0);
+    EXPECT_EQ(b.Canvas.Pixels(2, 0), clBlack);
+    EXPECT_EQ(b.Canvas.Pixels(3, 4), RGBColor(1, 2, 3));
+}
+
+TEST_F(CanvasTest, BitmapDensityIsPinned)
+{
+    TBitmap b(10, 10, 120);
+    EXPECT_EQ(b.Image().logicalDpiX(), 120);
+    EXPECT_EQ(b.Image().logicalDpiY(), 120);
+    b.SetSize(20, 5);
+    EXPECT_EQ(b.Width(), 20);
+    EXPECT_EQ(b.Height(), 5);
+    EXPECT_EQ(b.Image().logicalDpiX(), 120);
+    EXPECT_EQ(b.Canvas.Pixels(19, 4), clWhite);
+    EXPECT_EQ(TBitmap::MakeImage(4, 4, 254).dotsPerMeterX(), 10000);
+}
+
+TEST_F(CanvasTest, CopyRectStretchesAndCopiesWithinOneCanvas)
+{
+    TBitmap source(10, 10);
+    source.Canvas.SetPixels(2, 3, clRed);
+    TBitmap dest(40, 40);
+    dest.Canvas.CopyRect({0, 0, 20, 20}, source.Canvas, {0, 0, 10, 10});
+    EXPECT_EQ(dest.Canvas.Pixels(4, 6), clRed);
+    EXPECT_EQ(dest.Canvas.Pixels(5, 7), clRed);
+    EXPECT_EQ(dest.Canvas.Pixels(6, 6), clWhite);
+
+    dest.Canvas.CopyRect({20, 20, 40, 40}, dest.Canvas, {0, 0, 20, 20});
+    EXPECT_EQ(dest.Canvas.Pixels(24, 26), clRed);
+
+    dest.Canvas.Draw(30, 0, source.Image());
+    EXPECT_EQ(dest.Canvas.Pixels(32, 3), clRed);
+}
+
+TEST_F(CanvasTest, HimetricCountsHundredthsOfMillimetresUpwards)
+{
+    TBitmap b(200, 200, 254); // 100 pixels per centimetre
+    b.Canvas.SetMapMode(MM_HIMETRIC);
+    EXPECT_EQ(b.Canvas.LPtoDP(QPoint(1000, -1000)), QPoint(100, 100));
+    EXPECT_EQ(b.Canvas.DPtoLP(QPoint(50, 150)), QPoint(500, -1500));
+    b.Canvas.MoveTo(0, -1000);
+    b.Canvas.LineTo(1000, -1000);
+    EXPECT_EQ(Ink(b), QRect(QPoint(0, 100), QPoint(99, 100)));
+    b.Canvas.SetMapMode(MM_TEXT);
+    EXPECT_EQ(b.Canvas.LPtoDP(QPoint(7, 9)), QPoint(7, 9));
+}
+
+TEST_F(CanvasTest, HimetricPieRunsCounterClockwiseOnThePage)
+{
+    TBitmap b(101, 101, 254);
+    b.Canvas.SetMapMode(MM_HIMETRIC);
+    b.Canvas.Brush.Color = clRed;
+    b.Canvas.Pen.Color = clRed;
+    // Box 1 cm square, y up; start ray to the right, end ray up.
+    b.Canvas.Pie(0, 0, 1010, -1010, 1010, -505, 505, 0);
+    EXPECT_EQ(b.Canvas.Pixels(750, -250), clRed);
+    EXPECT_TRUE(Blank(b, 25, 25));
+    EXPECT_TRUE(Blank(b, 75, 75));
+    EXPECT_EQ(b.Image().pixel(75, 25), 0xFFFF0000u); // upper right on the page
+}
+
+TEST_F(CanvasTest, HimetricTextUsesLogicalFontHeights)
+{
+    // A font height counts logical units: 10 points in hundredths of a millimetre is a few
+    // pixels at 100 pixels per centimetre.
+    TBitmap b(100, 100, 254);
+    b.Canvas.Font.Size = 10;
+    b.Canvas.Brush.Style = bsClear;
+    b.Canvas.SetMapMode(MM_HIMETRIC);
+    b.Canvas.TextOut(100, -100, QStringLiteral("A"));
+    const QRect ink = Ink(b);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_LE(ink.height(), 6);
+    EXPECT_GE(ink.top(), 10);
+    EXPECT_GE(ink.left(), 10);
+}
+
+} // namespace
