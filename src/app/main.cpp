@@ -1,14 +1,10 @@
-// Program entry: creates the application and the main window.
+// Program entry: creates the application object and runs the program's start-up.
+#include "shell/program_start.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Schulmathe 12"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Schulmathe 12"));
-    window.resize(1000, 700);
-    window.show();
-    return app.exec();
+    return Programmstart();
 }

@@ -1,0 +1,20 @@
+// The modal information box: a caption, the message label Label1 and one "OK" button.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+class TInformationDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TInformationDlg(QWidget *parent = nullptr);
+
+    QLabel *Label1 = nullptr;
+    QPushButton *OKBtn = nullptr;
+};
+
+// The program's one information box, created in the start-up order; null before that.
+extern TInformationDlg *InformationDlg;

@@ -1,0 +1,226 @@
+#include "shell/program_start.h"
+
+#include "shell/information_dialog.h"
+#include "windows/graph_window.h"
+#include "windows/main_window.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+
+bool StartAbgeschlossen = false;
+QString Startdatei;
+bool WineModus = false;
+int DockKorrekturX = 0, DockKorrekturY = 0, DockKorrekturH = 0;
+int Rahmenzugabe = 0;
+
+namespace {
+
+QWidget *ErzeugeForm1()
+{
+    new TForm1;  // sets Form1 before its creation handler runs
+    Form1->FormCreate(Form1);
+    return Form1;
+}
+
+QWidget *ErzeugeInformationDlg()
+{
+    InformationDlg = new TInformationDlg;
+    return InformationDlg;
+}
+
+QWidget *ErzeugeGraphik()
+{
+    new TGraphik;  // sets Graphik before its creation handler runs
+    Graphik->FormCreate(Graphik);
+    return Graphik;
+}
+
+// Forms the program does not have yet keep a null factory and are skipped; the order and
+// the splash steps stay as they are.
+const std::vector<TFormularEintrag> kReihenfolge = {
+    {"TForm1", ErzeugeForm1, 0},
+    {"TWordDlg", nullptr, 0},
+    {"TExcelDlg", nullptr, 0},
+    {"TKopierDlg", nullptr, 0},
+    {"TWertetabKopierDlg", nullptr, 0},
+    {"TEinstellDlg", nullptr, 0},
+    {"THotkeyDlg", nullptr, 0},
+    {"TEinheitXDlg", nullptr, 0},
+    {"TEinheitYDlg", nullptr, 0},
+    {"TInformationDlg", ErzeugeInformationDlg, 0},
+    {"TForm34", nullptr, 0},
+    {"TForm35", nullptr, 0},
+    {"TForm36", nullptr, 0},
+    {"TForm37", nullptr, 0},
+    {"TForm38", nullptr, 0},
+    {"TPunkte3DDlg", nullptr, 0},
+    {"TGeraden3DDlg", nullptr, 0},
+    {"TStrecken3DDlg", nullptr, 0},
+    {"TVektor3DDlg", nullptr, 0},
+    {"TStrahl3DDlg", nullptr, 0},
+    {"TDreieck3DDlg", nullptr, 0},
+    {"TForm39", nullptr, 0},
+    {"TKoerperW", nullptr, 0},
+    {"TFlaechenW", nullptr, 0},
+    {"TParameterformular", nullptr, 0},
+    {"TNormalenformular", nullptr, 0},
+    {"TSplineDlg", nullptr, 0},
+    {"TBaumDlg", nullptr, 0},
+    {"TUebernahmeDlg", nullptr, 0},
+    {"TTippsBaumDlg", nullptr, 0},
+    {"TBaumDesigner", nullptr, 0},
+    {"TFrageDlg", nullptr, 0},
+    {"TUpdateDlg", nullptr, 0},
+    {"TLogiDlg", nullptr, 0},
+    {"TSplineForm", nullptr, 0},
+    {"TFormel_Dlg", nullptr, 0},
+    {"TSonderz_Dlg", nullptr, 0},
+    {"TInputDlg", nullptr, 0},
+    {"TLjapDlg", nullptr, 3},
+    {"TTraceParam", nullptr, 1},
+    {"TTastenDlg", nullptr, 1},
+    {"TAssistentFenster", nullptr, 1},
+    {"TBestaetigungDlg", nullptr, 1},
+    {"TBestaetigungDlg2", nullptr, 1},
+    {"TBestaetigungDlg3", nullptr, 1},
+    {"TTransparDlg", nullptr, 1},
+    {"TPunkteDlg", nullptr, 1},
+    {"TSenkrechteDlg", nullptr, 1},
+    {"TFlaechenDlg", nullptr, 1},
+    {"TBeschriftungDlg", nullptr, 1},
+    {"TDruckDlg", nullptr, 1},
+    {"TAboutBox", nullptr, 1},
+    {"TTippsDlg", nullptr, 1},
+    {"TUebersicht_Dlg", nullptr, 1},
+    {"TDreiecksbaukastenDlg", nullptr, 1},
+    {"TVierecksbaukastenDlg", nullptr, 1},
+    {"TGraphik", ErzeugeGraphik, 1},
+    {"TForm2", nullptr, 1},
+    {"TForm23", nullptr, 1},
+    {"TVieleckDlg", nullptr, 1},
+    {"TWinkelDlg", nullptr, 1},
+    {"TKreisbogenDlg", nullptr, 1},
+    {"TViereckDlg", nullptr, 1},
+    {"TDreieckDlg", nullptr, 1},
+    {"TKreise2dlg", nullptr, 1},
+    {"TGeraden2Dlg", nullptr, 1},
+    {"TStrecken2Dlg", nullptr, 1},
+    {"TStrahl2Dlg", nullptr, 1},
+    {"TVektor2Dlg", nullptr, 1},
+    {"TBestaetigungDlgT", nullptr, 0},
+    {"TFarbRot", nullptr, 0},
+    {"TGleiRot", nullptr, 0},
+    {"TStochdlg", nullptr, 0},
+    {"TPunktrech", nullptr, 1},
+    {"TFormOeffne", nullptr, 0},
+};
+
+struct TAngemeldet
+{
+    QString name;
+    QPointer<QWidget> form;
+};
+std::vector<TAngemeldet> &Angemeldete()
+{
+    static std::vector<TAngemeldet> liste;
+    return liste;
+}
+
+// Until the start-up completion form exists: show the graph window docked beside the main
+// window and mark the start as complete.
+void SchliesseStartAb()
+{
+    if (Form1 && Graphik) {
+        Form1->show();
+        Graphik->show();
+        Form1->AlignForm();
+        Graphik->GraphikResize(Graphik);
+    }
+    StartAbgeschlossen = true;
+}
+
+} // namespace
+
+const std::vector<TFormularEintrag> &GibErzeugungsreihenfolge()
+{
+    return kReihenfolge;
+}
+
+int ErzeugeFormulare(const std::function<void()> &splashSchritt)
+{
+    int schritte = 0;
+    for (const TFormularEintrag &eintrag : kReihenfolge) {
+        if (eintrag.erzeuge) {
+            QWidget *form = eintrag.erzeuge();
+            MeldeFormularAn(QString::fromLatin1(eintrag.klasse + 1), form);
+        }
+        for (int i = 0; i < eintrag.splashSchritte; ++i) {
+            ++schritte;
+            if (splashSchritt)
+                splashSchritt();
+        }
+    }
+    return schritte;
+}
+
+QWidget *GibFormular(const QString &name)
+{
+    for (const TAngemeldet &eintrag : Angemeldete())
+        if (eintrag.name == name)
+            return eintrag.form;
+    return nullptr;
+}
+
+void MeldeFormularAn(const QString &name, QWidget *form)
+{
+    for (TAngemeldet &eintrag : Angemeldete())
+        if (eintrag.name == name) {
+            eintrag.form = form;
+            return;
+        }
+    Angemeldete().push_back({name, form});
+}
+
+void GibFormulareFrei()
+{
+    std::vector<TAngemeldet> &liste = Angemeldete();
+    while (!liste.empty()) {
+        QPointer<QWidget> form = liste.back().form;
+        liste.pop_back();
+        delete form.data();
+    }
+}
+
+QString GibStartdatei(const QStringList &argumente)
+{
+    if (argumente.isEmpty())
+        return {};
+    const QString pfad = argumente.size() == 1 ? argumente.first() : argumente.join(QLatin1Char(' '));
+    if (pfad.isEmpty())
+        return {};
+    static const char *const kEndungen[] = {".kv12", ".k12", ".k11", ".kvn", ".kvf", ".kvd", ".dat"};
+    bool dokument = false;
+    for (const char *endung : kEndungen)
+        if (pfad.endsWith(QLatin1String(endung), Qt::CaseInsensitive))
+            dokument = true;
+    if (!dokument || !QFileInfo(pfad).isFile())
+        return {};
+    return pfad;
+}
+
+int Programmstart()
+{
+    QApplication::setApplicationName(QStringLiteral("Schulmathe 12"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Schulmathe 12"));
+    ErzeugeFormulare({});
+    if (!GibFormular(QStringLiteral("FormOeffne")))
+        SchliesseStartAb();
+    if (Form1)
+        Form1->show();
+    const int ergebnis = QApplication::exec();
+    GibFormulareFrei();
+    return ergebnis;
+}

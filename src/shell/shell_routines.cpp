@@ -1,0 +1,146 @@
+#include "shell/shell_routines.h"
+
+#include "shell/information_dialog.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+void ZeigeInfo(const QString &caption, const QString &text)
+{
+    TInformationDlg *dialog = InformationDlg;
+    TInformationDlg temporaer;  // used only before the program's box exists
+    if (!dialog)
+        dialog = &temporaer;
+    dialog->setWindowTitle(caption);
+    dialog->Label1->setText(text);
+    dialog->adjustSize();
+    dialog->exec();
+}
+
+void SetzeTransparenz(QWidget *window, int alpha)
+{
+    if (!window)
+        return;
+    window->setWindowOpacity(std::clamp(alpha, 0, 255) / 255.0);
+}
+
+bool SetzeVordergrund(QWidget *form, bool oben)
+{
+    if (!form)
+        return false;
+    QWidget *fenster = form->window();
+    const bool sichtbar = fenster->isVisible();
+    const QPoint platz = fenster->pos();
+    const bool ohneAktivieren = fenster->testAttribute(Qt::WA_ShowWithoutActivating);
+    fenster->setAttribute(Qt::WA_ShowWithoutActivating, true);
+    // Changing the flags hides the window; show it again at the same place.
+    fenster->setWindowFlag(Qt::WindowStaysOnTopHint, oben);
+    if (sichtbar) {
+        fenster->move(platz);
+        fenster->show();
+    }
+    fenster->setAttribute(Qt::WA_ShowWithoutActivating, ohneAktivieren);
+    return fenster->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == oben;
+}
+
+QString GibSpezialordner(int ordner)
+{
+    if (ordner != CSIDL_APPDATA)
+        return {};
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+}
+
+bool IstWindows10()
+{
+    return false;
+}
+
+int GibBildschirmDPI()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return 96;
+    const double dpi = screen->logicalDotsPerInchY();
+    if (!(dpi >= 1.0 && dpi < 10000.0))
+        return 96;
+    return int(std::nearbyint(dpi));
+}
+
+void Warte(int millisekunden)
+{
+    if (millisekunden <= 0 || QCoreApplication::closingDown())
+        return;
+    QEventLoop schleife;
+    QTimer::singleShot(millisekunden, &schleife, &QEventLoop::quit);
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &schleife,
+                     &QEventLoop::quit);
+    schleife.exec();
+}
+
+bool BerechneParabel(double &a, double &b, double &c, double x1, double y1, double x2,
+                     double y2, double x3, double y3, double &xS, double &w, double &yS,
+                     bool &Gerade, bool &GleicheX)
+{
+    Gerade = false;
+    GleicheX = (x1 == x2) || (x1 == x3) || (x3 == x2);
+    const double d = (x1 - x2) * (x1 - x3) * (x3 - x2);
+    if (std::fabs(d) < 1e-6) {
+        Gerade = true;
+        return false;
+    }
+    a = (x1 * (y2 - y3) + x2 * (y3 - y1) + x3 * (y1 - y2)) / d;
+    b = -(x1 * x1 * (y2 - y3) + x2 * x2 * (y3 - y1) + x3 * x3 * (y1 - y2)) / d;
+    c = -(x1 * x1 * (x2 * y3 - x3 * y2) + x1 * (x3 * x3 * y2 - x2 * x2 * y3)
+          + y1 * x2 * x3 * (x2 - x3))
+        / d;
+    if (std::fabs(a) <= 1e-6) {
+        xS = 0;
+        yS = 0;
+        b = (y2 - y1) / (x2 - x1);
+        c = y2 - b * x2;
+        Gerade = true;
+    } else {
+        xS = -b / (2 * a);
+        yS = c - b * b / (4 * a);
+    }
+    w = c - a * xS * xS;
+    return true;
+}
+
+bool OeffneHilfeadresse(const QString &adresse)
+{
+    const QUrl url(adresse.trimmed(), QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    const QString schema = url.scheme().toLower();
+    if (schema != QLatin1String("http") && schema != QLatin1String("https"))
+        return false;
+    QDesktopServices::openUrl(url);
+    return true;
+}
+
+void OeffneBitBtnHinweis(QObject *sender)
+{
+    if (auto *knopf = qobject_cast<QPushButton *>(sender))
+        OeffneHilfeadresse(knopf->toolTip());
+}
+
+void OeffneSpeedButtonHinweis(QObject *sender)
+{
+    if (auto *knopf = qobject_cast<QToolButton *>(sender))
+        OeffneHilfeadresse(knopf->toolTip());
+}

@@ -1,0 +1,57 @@
+// Small routines every part of the program uses: the information box, window alpha and
+// stay-on-top, folders, the screen resolution, a responsive wait, the parabola through three
+// points and the openers of help addresses kept in a button's hint.
+#pragma once
+
+#include <QString>
+
+class QObject;
+class QWidget;
+class QUrl;
+
+// Folder number of the per-user application-data folder.
+constexpr int CSIDL_APPDATA = 0x1A;
+
+// Shows the modal information box with the given caption and message; returns when the user
+// has closed it.
+void ZeigeInfo(const QString &caption, const QString &text);
+
+// Sets the window's alpha (0 transparent .. 255 opaque); without a compositor nothing shows.
+void SetzeTransparenz(QWidget *window, int alpha);
+
+// Keeps the window above all other windows (true) or puts it back among them (false),
+// without moving or activating it. Returns whether the window took the new state.
+bool SetzeVordergrund(QWidget *form, bool oben);
+
+// The path of a special folder; only the per-user application-data folder (CSIDL_APPDATA)
+// is known, every other number yields empty text.
+QString GibSpezialordner(int ordner);
+
+// Whether the system is a Windows 10 or later; never on this platform.
+bool IstWindows10();
+
+// Vertical resolution of the primary screen in dots per inch (96 when there is no screen).
+int GibBildschirmDPI();
+
+// Waits the given milliseconds while the user interface keeps working; returns early when
+// the application is quitting. Zero or less returns at once.
+void Warte(int millisekunden);
+
+// The parabola y = a*x^2 + b*x + c through (x1,y1), (x2,y2), (x3,y3) with its vertex (xS, yS)
+// and w = c - a*xS^2. GleicheX tells that two x values are equal. When the points give no
+// parabola the result is false, Gerade is true and the outputs are not written; when they lie
+// on a straight line, b and c describe it, xS = yS = 0 and Gerade is true.
+bool BerechneParabel(double &a, double &b, double &c, double x1, double y1, double x2,
+                     double y2, double x3, double y3, double &xS, double &w, double &yS,
+                     bool &Gerade, bool &GleicheX);
+
+// Opens the help address in the hint (tooltip) of a push button (the program's bit buttons)
+// in the browser; other senders are ignored.
+void OeffneBitBtnHinweis(QObject *sender);
+
+// The same for a tool button (the program's speed buttons).
+void OeffneSpeedButtonHinweis(QObject *sender);
+
+// Opens an address in the browser when it is an http or https address; anything else is
+// refused. Returns whether it was handed to the desktop.
+bool OeffneHilfeadresse(const QString &adresse);

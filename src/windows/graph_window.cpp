@@ -1,0 +1,500 @@
+#include "windows/graph_window.h"
+
+#include "shell/program_start.h"
+#include "shell/shell_routines.h"
+#include "windows/control_table.h"
+#include "windows/form_shape.h"
+#include "windows/main_window.h"
+#include "windows/module.h"
+#include "windows/module_tab_set.h"
+#include "windows/paint_box.h"
+#include "windows/window_placement.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCursor>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMoveEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QToolButton>
+
+TGraphik *Graphik = nullptr;
+QImage Bildschirmbitmap, Zeichenbitmap, Fraktalbitmap;
+bool ZeichnenErlaubt = true;
+int Modusnummer = 1;
+double DPIFaktor = 1.0;
+bool Praesentationsmodus = false;
+
+namespace {
+// Design size of the graph window's client area.
+constexpr int kBreite = 707;
+constexpr int kHoehe = 690;
+
+using G = TGraphik;
+
+const TSteuerelement<G, QGroupBox> kGruppen[] = {
+    {&G::Troupbox1, "Troupbox1", nullptr, {8, 2, 290, 84}, nullptr},
+    {&G::Troupbox2, "Troupbox2", nullptr, {302, 2, 150, 84}, nullptr},
+    {&G::TroupBox2_2, "TroupBox2_2", nullptr, {302, 2, 150, 84}, nullptr},
+    {&G::Troupbox7, "Troupbox7", nullptr, {302, 2, 150, 84}, nullptr},
+    {&G::Troupbox2_3D, "Troupbox2_3D", nullptr, {302, 2, 150, 84}, nullptr},
+};
+const TSteuerelement<G, QFrame> kRahmen[] = {
+    {&G::TabControl3Gra, "TabControl3Gra", nullptr, {456, 2, 243, 84}, nullptr},
+    {&G::PageControl1_2, "PageControl1_2", nullptr, {456, 2, 243, 84}, nullptr},
+    {&G::TabControlGeoGr, "TabControlGeoGr", nullptr, {456, 2, 243, 84}, nullptr},
+    {&G::PageControlStochGra, "PageControlStochGra", nullptr, {456, 2, 243, 84}, nullptr},
+    {&G::PageControl1, "PageControl1", nullptr, {456, 2, 243, 84}, nullptr},
+    {&G::PanelG8, "PanelG8", nullptr, {456, 2, 243, 84}, nullptr},
+    {&G::TabControl2, "TabControl2", "PanelG8", {4, 2, 235, 24}, nullptr},
+    {&G::PanelFunk, "PanelFunk", "TabControl3Gra", {158, 4, 80, 76}, nullptr},
+    {&G::PanelFunk3D, "PanelFunk3D", "TabControl3Gra", {158, 4, 80, 76}, nullptr},
+    {&G::TabLinks, "TabLinks", nullptr, {8, 92, 58, 560}, nullptr},
+    {&G::PanelTabLinks, "PanelTabLinks", "TabLinks", {0, 0, 58, 420}, nullptr},
+    {&G::PanelTouch, "PanelTouch", nullptr, {0, 0, 120, 26}, nullptr},
+    {&G::PanelStreckenzug, "PanelStreckenzug", nullptr, {0, 0, 120, 26}, nullptr},
+};
+const TSteuerelement<G, QGroupBox> kLeistengruppen[] = {
+    {&G::AktivBox, "AktivBox", "PanelTabLinks", {0, 0, 58, 180}, nullptr},
+    {&G::GroupBox4, "GroupBox4", "PanelTabLinks", {0, 184, 58, 120}, " Einstellungen "},
+    {&G::GroupBox12, "GroupBox12", "PanelTabLinks", {0, 340, 58, 70}, " Beispielshow "},
+};
+const TSteuerelement<G, QFrame> kLeistenrahmen[] = {
+    {&G::GroupBoxPanel4, "GroupBoxPanel4", "GroupBox4", {2, 32, 54, 86}, nullptr},
+};
+const TSteuerelement<G, QCheckBox> kChecks[] = {
+    {&G::CB3, "CB3", "Troupbox1", {6, 62, 70, 18}, "sichtbar"},
+    {&G::CB2, "CB2", "Troupbox1", {80, 62, 64, 18}, "farbig"},
+    {&G::InteraktivBox, "InteraktivBox", "Troupbox1", {190, 62, 94, 18}, "Interaktiv"},
+    {&G::Vorhang, "Vorhang", "Troupbox1", {146, 62, 40, 18}, nullptr},
+    {&G::CheckBoxLinksRand, "CheckBoxLinksRand", "Troupbox1", {6, 40, 90, 18}, "Rand 2cm"},
+    {&G::CheckBoxBeschriftRot3D, "CheckBoxBeschriftRot3D", nullptr, {0, 0, 18, 18}, nullptr},
+    {&G::CheckBoxBeschriftPlot3D, "CheckBoxBeschriftPlot3D", nullptr, {0, 0, 18, 18}, nullptr},
+};
+const TSteuerelement<G, QLineEdit> kEdits[] = {
+    {&G::Edit3, "Edit3", "TabControl3Gra", {4, 8, 150, 22}, nullptr},
+    {&G::Edit3p, "Edit3p", "TabControl3Gra", {80, 8, 74, 22}, nullptr},
+    {&G::Evonx, "Evonx", "PanelFunk", {2, 4, 36, 20}, nullptr},
+    {&G::Ebisx, "Ebisx", "PanelFunk", {42, 4, 36, 20}, nullptr},
+    {&G::EvonXPi, "EvonXPi", "PanelFunk", {2, 4, 36, 20}, nullptr},
+    {&G::EbisxPi, "EbisxPi", "PanelFunk", {42, 4, 36, 20}, nullptr},
+    {&G::Evont, "Evont", "PanelFunk", {2, 28, 24, 20}, nullptr},
+    {&G::Ebist, "Ebist", "PanelFunk", {28, 28, 24, 20}, nullptr},
+    {&G::Estept, "Estept", "PanelFunk", {54, 28, 24, 20}, nullptr},
+    {&G::EditBeschrift3D, "EditBeschrift3D", nullptr, {0, 0, 160, 20}, nullptr},
+    {&G::EditBeschriftPlot3D, "EditBeschriftPlot3D", nullptr, {0, 0, 160, 20}, nullptr},
+};
+const TSteuerelement<G, QLabel> kLabels[] = {
+    {&G::cm1, "cm1", "Troupbox1", {166, 19, 24, 16}, "cm"},
+    {&G::cm2, "cm2", "Troupbox1", {258, 19, 24, 16}, "cm"},
+    {&G::cm2_2, "cm2_2", "PanelG8", {120, 32, 24, 16}, "cm"},
+    {&G::cm3, "cm3", nullptr, {0, 0, 38, 16}, "1 cm"},
+    {&G::LabelDG, "LabelDG", "TabControl3Gra", {4, 32, 150, 14}, nullptr},
+    {&G::Label14, "Label14", "GroupBox4", {4, 16, 50, 14}, nullptr},
+    {&G::Image1, "Image1", nullptr, {0, 0, 10, 10}, nullptr},
+    {&G::LabelMandel, "LabelMandel", nullptr, {0, 0, 300, 16}, nullptr},
+    {&G::RotPfeil, "RotPfeil", "PanelG8", {150, 56, 16, 16}, nullptr},
+    {&G::Label20, "Label20", "PanelG8", {4, 56, 60, 14}, nullptr},
+    {&G::Label23, "Label23", "PanelG8", {4, 40, 60, 14}, nullptr},
+    {&G::Label33, "Label33", "PanelG8", {66, 56, 60, 14}, nullptr},
+    {&G::ImageFraktal, "ImageFraktal", "PanelG8", {128, 40, 16, 16}, nullptr},
+    {&G::ImageFarbe, "ImageFarbe", "PanelG8", {128, 40, 16, 16}, nullptr},
+    {&G::ImageStift, "ImageStift", "PanelG8", {128, 40, 16, 16}, nullptr},
+    {&G::ImageDreieck, "ImageDreieck", "PanelG8", {128, 40, 16, 16}, nullptr},
+};
+const TSteuerelement<G, TFormShape> kShapes[] = {
+    {&G::ShapeImage1, "ShapeImage1", nullptr, {0, 0, 10, 10}, nullptr},
+    {&G::Shape6, "Shape6", nullptr, {0, 0, 10, 3}, nullptr},
+    {&G::Shape1, "Shape1", "Troupbox2", {6, 64, 14, 14}, nullptr},
+    {&G::Shape2, "Shape2", "Troupbox2", {24, 64, 14, 14}, nullptr},
+    {&G::Shape3, "Shape3", "Troupbox2", {42, 64, 14, 14}, nullptr},
+    {&G::Shape4, "Shape4", "Troupbox2", {60, 64, 14, 14}, nullptr},
+    {&G::Shape5, "Shape5", "Troupbox2", {78, 64, 14, 14}, nullptr},
+    {&G::Shape7, "Shape7", "Troupbox2", {96, 64, 14, 14}, nullptr},
+};
+const TSteuerelement<G, QToolButton> kSpeedKnoepfe[] = {
+    {&G::SpeedButton1, "SpeedButton1", "Troupbox2", {6, 16, 22, 22}, nullptr},
+    {&G::SpeedButton2, "SpeedButton2", "Troupbox2", {30, 16, 22, 22}, nullptr},
+    {&G::SpeedButton3, "SpeedButton3", "Troupbox2", {54, 16, 22, 22}, nullptr},
+    {&G::SpeedButton6, "SpeedButton6", "Troupbox2", {78, 16, 22, 22}, nullptr},
+    {&G::SpeedButton32, "SpeedButton32", "Troupbox2", {102, 16, 22, 22}, nullptr},
+    {&G::SpeedButton33, "SpeedButton33", "Troupbox2", {126, 16, 22, 22}, nullptr},
+    {&G::SpeedButton155, "SpeedButton155", "Troupbox2", {6, 40, 22, 22}, nullptr},
+    {&G::SpeedButton156, "SpeedButton156", "Troupbox2", {30, 40, 22, 22}, nullptr},
+    {&G::SpeedButton16, "SpeedButton16", "PanelG8", {170, 30, 22, 22}, nullptr},
+    {&G::kps, "kps", "TabControl3Gra", {4, 52, 24, 24}, nullptr},
+    {&G::SpeedButton34, "SpeedButton34", "TabControl3Gra", {130, 52, 24, 24}, nullptr},
+    {&G::SitBtn3, "SitBtn3", "TabControl3Gra", {104, 52, 24, 24}, nullptr},
+    {&G::BWertetab, "BWertetab", "TabControl3Gra", {32, 52, 24, 24}, nullptr},
+    {&G::WuerfelB, "WuerfelB", "TabControlGeoGr", {4, 8, 90, 24}, "Assist. Körper"},
+    {&G::Pfeilr, "Pfeilr", nullptr, {0, 0, 15, 23}, nullptr},
+    {&G::Pfeill, "Pfeill", nullptr, {0, 0, 15, 23}, nullptr},
+    {&G::Pfeilo, "Pfeilo", nullptr, {0, 0, 23, 15}, nullptr},
+    {&G::Pfeilu, "Pfeilu", nullptr, {0, 0, 23, 16}, nullptr},
+    {&G::Rechteck1, "Rechteck1", nullptr, {0, 0, 23, 15}, nullptr},
+    {&G::Rechteck2, "Rechteck2", nullptr, {0, 0, 23, 16}, nullptr},
+    {&G::GeoButton, "GeoButton", nullptr, {0, 0, 39, 16}, nullptr},
+    {&G::YoutubeButton, "YoutubeButton", nullptr, {0, 0, 45, 16}, nullptr},
+    {&G::GroesserButton, "GroesserButton", "GroupBoxPanel4", {2, 2, 50, 20}, "100%"},
+    {&G::GroesserButton2, "GroesserButton2", "GroupBox12", {2, 18, 50, 20}, "100%"},
+};
+const TSteuerelement<G, QPushButton> kKnoepfe[] = {
+    {&G::ZeichnenButton, "ZeichnenButton", "PanelG8", {150, 30, 88, 24}, "Gezeichnet"},
+    {&G::ButtonEdit, "ButtonEdit", "PanelG8", {196, 56, 44, 22}, nullptr},
+};
+const TSteuerelement<G, QComboBox> kCombos[] = {
+    {&G::ComboStrich, "ComboStrich", "Troupbox2", {54, 40, 90, 22}, nullptr},
+    {&G::ComboBox1, "ComboBox1", "Troupbox1", {120, 16, 44, 22}, nullptr},
+    {&G::ComboBox2, "ComboBox2", "Troupbox1", {212, 16, 44, 22}, nullptr},
+    {&G::ComboBox1a, "ComboBox1a", "Troupbox1", {120, 16, 44, 22}, nullptr},
+    {&G::ComboBox2a, "ComboBox2a", "Troupbox1", {212, 16, 44, 22}, nullptr},
+    {&G::ComboBox12, "ComboBox12", "Troupbox1", {100, 40, 44, 22}, nullptr},
+    {&G::ComboBox13, "ComboBox13", "Troupbox1", {150, 40, 44, 22}, nullptr},
+    {&G::ComboBox3, "ComboBox3", "PanelFunk", {2, 52, 76, 22}, nullptr},
+    {&G::ComboBox4, "ComboBox4", "Troupbox2", {54, 40, 90, 22}, nullptr},
+    {&G::ComboBox5, "ComboBox5", "PanelG8", {4, 30, 50, 22}, nullptr},
+    {&G::ComboBox6, "ComboBox6", "PanelG8", {60, 30, 50, 22}, nullptr},
+    {&G::ComboBox7, "ComboBox7", "PanelG8", {4, 30, 50, 22}, nullptr},
+    {&G::ComboBox8, "ComboBox8", "PanelG8", {60, 30, 50, 22}, nullptr},
+};
+const TSteuerelement<G, QSlider> kSchieber[] = {
+    {&G::TrackBar1, "TrackBar1", "Troupbox1", {6, 18, 110, 20}, nullptr},
+    {&G::TrackBar5, "TrackBar5", "Troupbox1", {200, 40, 40, 20}, nullptr},
+    {&G::TrackBar6, "TrackBar6", "Troupbox1", {244, 40, 40, 20}, nullptr},
+    {&G::TrackBarV, "TrackBarV", "PageControl1_2", {4, 8, 120, 20}, nullptr},
+    {&G::TrackbarV2, "TrackbarV2", "PageControl1_2", {4, 32, 120, 20}, nullptr},
+};
+// Controls that start hidden: the alternatives of the top row, the toolbars of the other
+// modules, the 3D and fractal companions of the box and the log-axis page.
+const char *const kVerborgen[] = {
+    "TroupBox2_2", "Troupbox7", "Troupbox2_3D", "PageControl1_2", "TabControlGeoGr",
+    "PageControlStochGra", "PageControl1", "PanelG8", "PanelFunk3D", "PanelTouch",
+    "PanelStreckenzug", "Edit3p", "EvonXPi", "EbisxPi", "Evont", "Ebist", "Estept",
+    "CheckBoxBeschriftRot3D", "CheckBoxBeschriftPlot3D", "EditBeschrift3D",
+    "EditBeschriftPlot3D", "Image1", "LabelMandel", "ShapeImage1", "ComboBox1a", "ComboBox2a",
+    "ComboBox7", "ComboBox8", "CheckBoxLinksRand", "TrackBar5", "TrackBar6", "ComboBox12",
+    "ComboBox13", "Vorhang", "ComboBox4", "RotPfeil", "ImageFraktal", "ImageFarbe",
+    "ImageStift", "ImageDreieck", "Plot3D1", "Rot3D1",
+};
+} // namespace
+
+QCursor GibCursor(int nummer)
+{
+    switch (nummer) {
+    case 4713: return QCursor(Qt::CrossCursor);
+    case 4714: return QCursor(Qt::SizeAllCursor);
+    case 4715: return QCursor(Qt::ArrowCursor);
+    case 4716: return QCursor(Qt::CrossCursor);
+    case 4717: return QCursor(Qt::PointingHandCursor);
+    default: return QCursor(Qt::ArrowCursor);
+    }
+}
+
+TGraphik::TGraphik(QWidget *parent) : QWidget(parent)
+{
+    Graphik = this;
+    setObjectName(QStringLiteral("Graphik"));
+    setWindowTitle(QStringLiteral("Grafik"));
+    resize(kBreite, kHoehe);
+    ErzeugeSteuerelemente();
+}
+
+TGraphik::~TGraphik()
+{
+    if (Graphik == this)
+        Graphik = nullptr;
+}
+
+void TGraphik::ErzeugeSteuerelemente()
+{
+    TabSet1 = new TModulTabSet(this);
+    TabSet1->setObjectName(QStringLiteral("TabSet1"));
+    TabSet1->setGeometry(0, 0, TabSet1->sizeHint().width(), kHoehe - 24);
+    TabSet1->hide();
+
+    ::ErzeugeSteuerelemente(this, kGruppen);
+    ::ErzeugeSteuerelemente(this, kRahmen);
+    ::ErzeugeSteuerelemente(this, kLeistengruppen);
+    ::ErzeugeSteuerelemente(this, kLeistenrahmen);
+    ::ErzeugeSteuerelemente(this, kChecks);
+    ::ErzeugeSteuerelemente(this, kEdits);
+    ::ErzeugeSteuerelemente(this, kLabels);
+    ::ErzeugeSteuerelemente(this, kShapes);
+    ::ErzeugeSteuerelemente(this, kSpeedKnoepfe);
+    ::ErzeugeSteuerelemente(this, kKnoepfe);
+    ::ErzeugeSteuerelemente(this, kCombos);
+    ::ErzeugeSteuerelemente(this, kSchieber);
+
+    PaintBox1 = new TPaintBox(this, &Bildschirmbitmap);
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    PaintBox1->setGeometry(80, 100, 400, 300);
+    Plot3D1 = new QWidget(this);
+    Plot3D1->setObjectName(QStringLiteral("Plot3D1"));
+    Rot3D1 = new QWidget(this);
+    Rot3D1->setObjectName(QStringLiteral("Rot3D1"));
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    StatusBar1->setGeometry(0, kHoehe - 22, kBreite, 22);
+
+    for (const char *name : kVerborgen)
+        if (QWidget *w = findChild<QWidget *>(QString::fromLatin1(name)))
+            w->hide();
+
+    for (QCheckBox *box : {CB3, CB2, InteraktivBox})
+        box->setChecked(true);
+    for (QToolButton *knopf : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton6,
+                               SpeedButton32, SpeedButton33, SpeedButton155, SpeedButton156}) {
+        knopf->setCheckable(true);
+        knopf->setAutoExclusive(true);
+    }
+    Pfeilr->setArrowType(Qt::RightArrow);
+    Pfeill->setArrowType(Qt::LeftArrow);
+    Pfeilo->setArrowType(Qt::UpArrow);
+    Pfeilu->setArrowType(Qt::DownArrow);
+    for (const char *text : {"durchgezogen", "gestrichelt", "gepunktet"})
+        ComboStrich->addItem(QString::fromUtf8(text));
+    for (const char *text : {"dünn", "mittel", "dick"})
+        ComboBox4->addItem(QString::fromUtf8(text));
+    // Axis lengths: whole centimetres 3 .. 30, and half inches 1.5 .. 15.
+    for (int cm = 3; cm <= 30; ++cm) {
+        for (QComboBox *combo : {ComboBox1, ComboBox2, ComboBox5, ComboBox6})
+            combo->addItem(QString::number(cm));
+        const QString zoll = cm % 2 == 0 ? QString::number(cm / 2)
+                                         : QString::number(cm / 2) + QStringLiteral(".5");
+        for (QComboBox *combo : {ComboBox1a, ComboBox2a, ComboBox7, ComboBox8})
+            combo->addItem(zoll);
+    }
+    for (QSlider *schieber : {TrackBar1, TrackBar5, TrackBar6, TrackBarV, TrackbarV2})
+        schieber->setOrientation(Qt::Horizontal);
+    TrackBarV->setRange(1, 485);
+    TrackBarV->setValue(201);
+    TrackbarV2->setRange(1, 485);
+    TrackbarV2->setValue(409);
+    Shape6->setzeStift(Qt::black);
+    Shape6->setzePinsel(Qt::black);
+}
+
+namespace {
+QColor AlsQFarbe(unsigned farbe)
+{
+    return QColor(farbe & 0xFF, (farbe >> 8) & 0xFF, (farbe >> 16) & 0xFF);
+}
+} // namespace
+
+void TGraphik::FormCreate(QObject *)
+{
+    // 1, 2
+    Punktezahl = 6;
+    streckenzugmode = false;
+    fertiggewechselt = true;
+    if (Form1 && Form1->Bsin)
+        StatusBar1->setFixedHeight(Form1->Bsin->height() - 1);
+    StatusBar1->move(0, height() - StatusBar1->height());
+
+    // 3, 4, 7: resolution corrections.
+    const int dpi = GibBildschirmDPI();
+    DPIKorrektur = BerechneDPIKorrektur(dpi);
+    anzeigetab1 = QStringLiteral("Raummodul");
+    anzeigetab4 = QStringLiteral("3D");
+    resetmode3D = resetmode3D2 = resizeoff = juliamessagegezeigt = false;
+    merktipps2 = merktipps3 = form35gestartet = form37gestartet = form38gestartet = false;
+    wegKlick = fraktalkopieren = fraktaldruck = verkleinern1 = gross = false;
+    Sonderfall = SonderDrueber = Animation = resetGraphik = StatusAktiv = false;
+    ks3D = 1;
+    box = 0;
+    DPIFaktor = BerechneDPIFaktor(dpi);
+
+    // 5: the off-screen pictures (sized by the first layout).
+    Bildschirmbitmap = QImage(1, 1, QImage::Format_RGB32);
+    Zeichenbitmap = QImage(1, 1, QImage::Format_RGB32);
+    Fraktalbitmap = QImage(1, 1, QImage::Format_RGB32);
+    Bildschirmbitmap.fill(Qt::white);
+    Zeichenbitmap.fill(Qt::white);
+    Fraktalbitmap.fill(Qt::white);
+
+    // 6, 8: the window's width by the work area.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect arbeitsflaeche = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
+    const bool vergroessert = Form1 && Form1->vergroessert;
+    const QRect haupt = Form1 ? Form1->frameGeometry() : QRect();
+    resize(BerechneGrafikfensterbreite(width(), Troupbox1->width(), vergroessert,
+                                       arbeitsflaeche.width(), dpi, haupt),
+           height());
+
+    // 9, 10
+    Geodreieckein = true;
+    StatusBar1->setCursor(GibCursor(4717));
+    TabSet1->setCursor(GibCursor(4717));
+    for (QWidget *w : std::initializer_list<QWidget *>{PaintBox1, Plot3D1, Rot3D1})
+        w->setCursor(GibCursor(4715));
+    windows7scharf = windowstatewsnormal = true;
+    ZweipunktS.fill(0);
+    ZweipunktMittelsenkrechte.fill(0);
+    ZweipunktSenkrechte.fill(0);
+    ZweipunktParallele.fill(0);
+    PunkteSpeicher.fill(0);
+    VieleckS.fill(0);
+    StatusbarS.fill(-1);
+    Statusbar3D.fill(-1);
+
+    // 11: flags, colours, tool and grid.
+    merktagg = merktags = merktagx = merktagRot = merkindex = correcLaenge = correcTop = 0;
+    merktagf = -1;
+    mOK = statusanzeige_mode = einheitxmode = einheitymode = start = true;
+    xNulldrin = yNullDrin = true;
+    xNullLinks = xNullRechts = YnullOben = yNullunten = false;
+    ZeichnenErlaubt = true;
+    clFarbe1 = 0x000000;
+    clFarbe2 = 0x6363B1;
+    clFarbe3 = 0xC0C0C0;
+    clFarbe4 = 0x6E6E6E;
+    Shape2->setzePinsel(AlsQFarbe(clFarbe1));
+    Shape3->setzePinsel(AlsQFarbe(clFarbe2));
+    Shape4->setzePinsel(AlsQFarbe(clFarbe3));
+    Shape5->setzePinsel(AlsQFarbe(clFarbe4));
+    Modusnummer = 1;
+    linemode = QStringLiteral("1b");
+    ComboStrich->setCurrentIndex(0);
+
+    // 12: valid-input colour of the edits.
+    const QString gueltig = QStringLiteral("background-color: #E6FFC8;");
+    for (QWidget *w : std::initializer_list<QWidget *>{Edit3, Evonx, Ebisx, EvonXPi, EbisxPi,
+                                                       Evont, Ebist, Estept, ComboBox3})
+        w->setStyleSheet(gueltig);
+
+    // 15: start extents.
+    if (vergroessert) {
+        u1 = -6;
+        u2 = 7;
+        u13D = -3;
+        u23D = 10;
+        for (QComboBox *combo : {ComboBox1, ComboBox1a, ComboBox6, ComboBox8})
+            combo->setCurrentIndex(6);
+        for (QComboBox *combo : {ComboBox2, ComboBox2a, ComboBox5, ComboBox7})
+            combo->setCurrentIndex(10);
+    } else {
+        u1 = -5;
+        u2 = 6;
+        u13D = -3;
+        u23D = 8;
+    }
+    v1 = 7;
+    v2 = -2;
+    v13D = 6;
+    v23D = -3;
+    u12D = u1;
+    u22D = u2;
+    v12D = v1;
+    v22D = v2;
+    faktor = faktory = zollfaktor = 1.0;
+
+    // 17: docked place right of the main window.
+    weite2 = GroupBoxPanel4->height();
+    weite = Troupbox2->width();
+    if (Form1) {
+        if (KannFensterPlatzieren())
+            move(Form1->x() + DockKorrekturX + 2 + haupt.width(), Form1->y() + DockKorrekturY);
+        resize(width(), Form1->height() + DockKorrekturH);
+    }
+    ComboBox4->setCurrentIndex(1);
+
+    // 18: first layout.
+    if (isVisible())
+        PasseZeichenflaecheAn();
+    weitegrafik = width();
+    hoehe = height();
+}
+
+void TGraphik::AlignForm()
+{
+    if (!isVisible() || !KannFensterPlatzieren())
+        return;
+    QWidget *einheitX = GibFormular(QStringLiteral("EinheitXDlg"));
+    if (einheitX)
+        einheitX->move(
+            Troupbox1->mapToGlobal(QPoint(TrackBar1->x() + 24, Troupbox1->height())));
+    if (QWidget *einheitY = GibFormular(QStringLiteral("EinheitYDlg"))) {
+        const int xBreite = einheitX ? einheitX->width() : 0;
+        einheitY->move(Troupbox1->mapToGlobal(
+            QPoint(xBreite + TrackBar1->x() + 29, Troupbox1->height())));
+    }
+    if (QWidget *trace = GibFormular(QStringLiteral("TraceParam")))
+        trace->move(Troupbox2->mapToGlobal(
+            QPoint(Troupbox2->width() - trace->width(), Troupbox2->height())));
+    if (QWidget *assistent = GibFormular(QStringLiteral("AssistentFenster")))
+        assistent->move(PaintBox1->mapToGlobal(QPoint(5, 5)));
+}
+
+void TGraphik::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    AlignForm();
+}
+
+void TGraphik::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (StatusBar1)
+        StatusBar1->setGeometry(0, height() - StatusBar1->height(), width(),
+                                StatusBar1->height());
+    GraphikResize(this);
+}
+
+void TGraphik::tipps(int art)
+{
+    struct TTipp
+    {
+        const char *titel;
+        const char *mit;
+        QLabel *TGraphik::*bild;
+    };
+    static const TTipp kTipps[] = {
+        {"Poster", "erstellen mit", &TGraphik::ImageFraktal},
+        {"Farben", "ändern mit", &TGraphik::ImageFarbe},
+        {"Formeln", "erstellen mit", &TGraphik::ImageStift},
+    };
+    if (art < 1 || art > 3)
+        return;
+    const TTipp &tipp = kTipps[art - 1];
+    Label23->setText(QString::fromUtf8(tipp.titel));
+    Label20->setText(QString::fromUtf8(tipp.mit));
+    Label33->setText(QStringLiteral("Button"));
+    for (QLabel *bild : {ImageFraktal, ImageFarbe, ImageStift, ImageDreieck})
+        bild->setVisible(bild == this->*tipp.bild);
+}
+
+QString TGraphik::GibYoutubeSeite() const
+{
+    QString seite;
+    const int tab = TabSet1->currentIndex();
+    const bool plot3D = Form1 && Form1->ksid4->isChecked();
+    if (tab == mFraktale)
+        seite = QStringLiteral("/f_gra.html");
+    else if (tab == m3DGeometrie)
+        seite = QStringLiteral("/3d1.html");
+    else
+        seite = plot3D ? QStringLiteral("/fe6.html") : QStringLiteral("/bb3.html");
+    if (!Form1)
+        return seite;
+    const int modul = Form1->TabSet1->currentIndex();
+    if (modul == mRaummodul)
+        return QStringLiteral("/Rot5.html");
+    if (modul == mStochastik) {
+        static const char *const kStochSeiten[] = {"/stoch1.html", "/stoch2.html",
+                                                   "/stoch3.html", "/stoch4.html",
+                                                   "/stoch4.html"};
+        const int seiteStoch = Form1->PageControlStochU1->currentIndex();
+        if (seiteStoch >= 0 && seiteStoch < 5)
+            seite = QString::fromLatin1(kStochSeiten[seiteStoch]);
+    }
+    return seite;
+}

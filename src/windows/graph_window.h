@@ -1,0 +1,194 @@
+// The graph window: the drawing area fitted to the visible extents, the axis and grid boxes,
+// the module toolbars, the left tool strip and the status bar. It is docked at the right
+// edge of the main window. Every change of the document ends with GraphikResize.
+#pragma once
+
+#include "axes/scale.h"
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+class QStatusBar;
+class QToolButton;
+class TFormShape;
+class TModulTabSet;
+class TPaintBox;
+
+class TGraphik : public QWidget, public TMassstab
+{
+    Q_OBJECT
+public:
+    explicit TGraphik(QWidget *parent = nullptr);
+    ~TGraphik() override;
+
+    // The creation handler: start values, bitmaps, start extents, size and docked place,
+    // first layout.
+    void FormCreate(QObject *Sender = nullptr);
+
+    // Fits the drawing area into the free client area with the aspect of the extents and
+    // places everything that hangs on it. Does nothing while the window is hidden.
+    void PasseZeichenflaecheAn();
+
+    // The apply-and-redraw entry: layout and screen redraw, satellites, fractal picture and
+    // status bar. Does nothing while resizeoff is set. Sender is ignored.
+    void GraphikResize(QObject *Sender = nullptr);
+
+    // The screen redraw: composes the picture of the document and copies it to PaintBox1.
+    void ZeichneBildschirm();
+
+    // Marks the fractal picture as stale (red "Neu zeichnen") or as current (green
+    // "Gezeichnet").
+    void Neuzeichnen(QObject *Sender = nullptr);
+    void Gezeichnet(QObject *Sender = nullptr);
+
+    // Re-places the small windows that hang on the graph window's controls.
+    void AlignForm();
+
+    // The total reset: asks first; on "Ja" deletes the per-user files and closes the program.
+    void otalresetundbeenden1Click(QObject *Sender = nullptr);
+
+    // Deletes the per-user files and closes the main window; false when the per-user folder
+    // could not be made (nothing is closed then).
+    bool FuehreTotalresetAus();
+
+    // Tip panel of the fractal area: 1 poster, 2 colours, 3 formulas; other kinds do nothing.
+    void tipps(int art);
+
+    // Opens the help video page fitting the current module.
+    void YoutubeButtonClick(QObject *Sender = nullptr);
+
+    // The help page the video button opens (after the help base address).
+    QString GibYoutubeSeite() const;
+
+    // Smaller and larger of two values.
+    static double min(double a, double b) { return a < b ? a : b; }
+    static double max(double a, double b) { return a > b ? a : b; }
+    static int minInt(int a, int b) { return a < b ? a : b; }
+    static int maxInt(int a, int b) { return a > b ? a : b; }
+
+    // Controls (objectName = member name).
+    TModulTabSet *TabSet1 = nullptr;
+    TPaintBox *PaintBox1 = nullptr;
+    QStatusBar *StatusBar1 = nullptr;
+    QGroupBox *Troupbox1 = nullptr, *Troupbox2 = nullptr, *TroupBox2_2 = nullptr;
+    QGroupBox *Troupbox7 = nullptr, *Troupbox2_3D = nullptr;
+    QGroupBox *GroupBox4 = nullptr, *GroupBox12 = nullptr, *AktivBox = nullptr;
+    QFrame *TabControl3Gra = nullptr, *PageControl1_2 = nullptr, *TabControlGeoGr = nullptr;
+    QFrame *PageControlStochGra = nullptr, *PageControl1 = nullptr, *PanelG8 = nullptr;
+    QFrame *TabControl2 = nullptr;
+    QFrame *TabLinks = nullptr, *PanelTabLinks = nullptr, *GroupBoxPanel4 = nullptr;
+    QFrame *PanelFunk = nullptr, *PanelFunk3D = nullptr;
+    QFrame *PanelTouch = nullptr, *PanelStreckenzug = nullptr;
+    QWidget *Plot3D1 = nullptr, *Rot3D1 = nullptr;
+    QCheckBox *InteraktivBox = nullptr, *CB3 = nullptr, *CB2 = nullptr, *Vorhang = nullptr;
+    QCheckBox *CheckBoxBeschriftRot3D = nullptr, *CheckBoxBeschriftPlot3D = nullptr;
+    QCheckBox *CheckBoxLinksRand = nullptr;
+    QLineEdit *Edit3 = nullptr, *Edit3p = nullptr;
+    QLineEdit *Evonx = nullptr, *Ebisx = nullptr, *EvonXPi = nullptr, *EbisxPi = nullptr;
+    QLineEdit *Evont = nullptr, *Ebist = nullptr, *Estept = nullptr;
+    QLineEdit *EditBeschrift3D = nullptr, *EditBeschriftPlot3D = nullptr;
+    QLabel *Image1 = nullptr, *LabelMandel = nullptr, *LabelDG = nullptr, *Label14 = nullptr;
+    QLabel *cm1 = nullptr, *cm2 = nullptr, *cm2_2 = nullptr, *cm3 = nullptr;
+    QLabel *RotPfeil = nullptr, *Label20 = nullptr, *Label23 = nullptr, *Label33 = nullptr;
+    QLabel *ImageFraktal = nullptr, *ImageFarbe = nullptr, *ImageStift = nullptr;
+    QLabel *ImageDreieck = nullptr;
+    TFormShape *ShapeImage1 = nullptr, *Shape6 = nullptr;
+    TFormShape *Shape1 = nullptr, *Shape2 = nullptr, *Shape3 = nullptr, *Shape4 = nullptr;
+    TFormShape *Shape5 = nullptr, *Shape7 = nullptr;
+    QToolButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *SpeedButton3 = nullptr;
+    QToolButton *SpeedButton6 = nullptr, *SpeedButton32 = nullptr, *SpeedButton33 = nullptr;
+    QToolButton *SpeedButton155 = nullptr, *SpeedButton156 = nullptr;
+    QToolButton *SpeedButton16 = nullptr, *SpeedButton34 = nullptr, *SitBtn3 = nullptr;
+    QToolButton *kps = nullptr;
+    QToolButton *Pfeilr = nullptr, *Pfeill = nullptr, *Pfeilo = nullptr, *Pfeilu = nullptr;
+    QToolButton *Rechteck1 = nullptr, *Rechteck2 = nullptr;
+    QToolButton *GeoButton = nullptr, *YoutubeButton = nullptr;
+    QToolButton *GroesserButton = nullptr, *GroesserButton2 = nullptr;
+    QToolButton *BWertetab = nullptr, *WuerfelB = nullptr;
+    QPushButton *ZeichnenButton = nullptr, *ButtonEdit = nullptr;
+    QComboBox *ComboStrich = nullptr, *ComboBox3 = nullptr, *ComboBox4 = nullptr;
+    QComboBox *ComboBox1 = nullptr, *ComboBox2 = nullptr, *ComboBox1a = nullptr;
+    QComboBox *ComboBox2a = nullptr, *ComboBox5 = nullptr, *ComboBox6 = nullptr;
+    QComboBox *ComboBox7 = nullptr, *ComboBox8 = nullptr;
+    QComboBox *ComboBox12 = nullptr, *ComboBox13 = nullptr;
+    QSlider *TrackBar1 = nullptr, *TrackBar5 = nullptr, *TrackBar6 = nullptr;
+    QSlider *TrackBarV = nullptr, *TrackbarV2 = nullptr;
+
+    // Fields.
+    double DPIKorrektur = 1.0;
+    int Punktezahl = 6;
+    bool streckenzugmode = false, fertiggewechselt = true;
+    QString anzeigetab1, anzeigetab4;
+    bool resetmode3D = false, resetmode3D2 = false, resizeoff = false;
+    bool juliamessagegezeigt = false, merktipps2 = false, merktipps3 = false;
+    bool form35gestartet = false, form37gestartet = false, form38gestartet = false;
+    bool wegKlick = false, fraktalkopieren = false, fraktaldruck = false, verkleinern1 = false;
+    bool gross = false, Sonderfall = false, SonderDrueber = false, Animation = false;
+    bool resetGraphik = false, StatusAktiv = false;
+    int XREs = 25, YRes = 25;
+    int ks3D = 1, box = 0;
+    int merktagg = 0, merktags = 0, merktagx = 0, merktagRot = 0, merkindex = 0;
+    int correcLaenge = 0, correcTop = 0, merktagf = -1;
+    bool Geodreieckein = true, windows7scharf = true, windowstatewsnormal = true, mOK = true;
+    bool statusanzeige_mode = true, einheitxmode = true, einheitymode = true, start = true;
+    bool xNulldrin = true, yNullDrin = true;
+    bool xNullLinks = false, xNullRechts = false, YnullOben = false, yNullunten = false;
+    QString linemode = QStringLiteral("1b");
+    unsigned clFarbe1 = 0x000000, clFarbe2 = 0x6363B1, clFarbe3 = 0xC0C0C0, clFarbe4 = 0x6E6E6E;
+    QString PunktS, Punkt3Ds, Streck3DS, Gerad3DS, Strahl3DS, Vektor3DS, TraceS, FunkS;
+    QString FunkNeuS, NormS, BeschrS, KreiseS, GeradenS, ParabelS;
+    std::array<int, 81> ZweipunktS{};                // 1..80
+    std::array<int, 41> ZweipunktMittelsenkrechte{}; // 21..40
+    std::array<int, 41> ZweipunktSenkrechte{};
+    std::array<int, 41> ZweipunktParallele{};
+    std::array<int, 11> PunkteSpeicher{};            // 1..10
+    std::array<int, 51> VieleckS{};                  // 0..50
+    std::array<int, 10> StatusbarS{}, Statusbar3D{}; // 1..9
+    int weite = 0, weite2 = 0, weitegrafik = 0, hoehe = 0;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+
+private:
+    void ErzeugeSteuerelemente();
+    void SynchronisiereGitterfeld();
+    void SetzeLaengeneinheit();
+    void PasseWerkzeugleistenAn();
+    void PasseFunktionszeileAn();
+    void PasseLinkeLeisteAn();
+};
+
+// The graph window; set while it is created, before its creation handler runs.
+extern TGraphik *Graphik;
+
+// Screen composite and drawing target of the screen redraw, and the fractal picture; after
+// every layout the first two have the size of PaintBox1.
+extern QImage Bildschirmbitmap, Zeichenbitmap, Fraktalbitmap;
+
+// While false, the drawing is not copied to the screen (a document is being replaced).
+extern bool ZeichnenErlaubt;
+
+// The active construction tool (1: none).
+extern int Modusnummer;
+
+// Screen dots per inch / 96, limited to 0.6 .. 2.6 (else 1).
+extern double DPIFaktor;
+
+// Presentation (full screen) is on.
+extern bool Praesentationsmodus;
+
+// Cursor numbers of the drawing tools: 4713 pen, 4714 move, 4715 pointer, 4716 cross-hair,
+// 4717 hand.
+QCursor GibCursor(int nummer);

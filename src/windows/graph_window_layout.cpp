@@ -1,0 +1,257 @@
+// The graph window's layout: the drawing area and everything that hangs on it.
+#include "windows/graph_window.h"
+
+#include "platform/core/numbers.h"
+#include "shell/shell_routines.h"
+#include "windows/form_shape.h"
+#include "windows/graph_layout.h"
+#include "windows/main_window.h"
+#include "windows/module.h"
+#include "windows/module_tab_set.h"
+#include "windows/paint_box.h"
+#include "windows/window_placement.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace {
+void SetzeGroesse(QImage &bild, const QSize &groesse)
+{
+    if (bild.size() == groesse)
+        return;
+    bild = QImage(groesse, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+}
+} // namespace
+
+void TGraphik::PasseZeichenflaecheAn()
+{
+    // 1, 2: nothing while hidden; extents the layout cannot use fall back to the defaults.
+    if (!isVisible())
+        return;
+    KorrigiereAusdehnung(Form1 && Form1->vergroessert);
+
+    // 3 - 6: fit the drawing area.
+    TFreiflaecheEingabe eingabe;
+    eingabe.troupbox1 = Troupbox1->geometry();
+    eingabe.tabSet1Sichtbar = TabSet1->isVisible();
+    eingabe.tabSet1Breite = TabSet1->width();
+    eingabe.interaktiv = InteraktivBox->isChecked();
+    eingabe.tabLinksBreite = TabLinks->width();
+    eingabe.clientBreite = width();
+    eingabe.statusBarOben = StatusBar1->y();
+    const QRect flaeche = BerechneZeichenflaeche(Seitenverhaeltnis(), BerechneFreiflaeche(eingabe));
+    PaintBox1->setGeometry(flaeche);
+    const int L = flaeche.left(), T = flaeche.top(), W = flaeche.width(), H = flaeche.height();
+
+    // 7: companions of the box.
+    SetzeGroesse(Bildschirmbitmap, flaeche.size());
+    SetzeGroesse(Zeichenbitmap, flaeche.size());
+    ShapeImage1->setGeometry(flaeche);
+    Image1->setGeometry(L + 1, T + 1, std::max(W - 2, 1), std::max(H - 2, 1));
+    Plot3D1->setGeometry(flaeche);
+    Rot3D1->setGeometry(flaeche);
+    CheckBoxBeschriftRot3D->move(L + 1, T + H + 1);
+    CheckBoxBeschriftPlot3D->move(L + 1, T + H + 1);
+    EditBeschrift3D->move(CheckBoxBeschriftRot3D->x() + CheckBoxBeschriftRot3D->width(),
+                          T + H + 2);
+    EditBeschriftPlot3D->move(CheckBoxBeschriftPlot3D->x() + CheckBoxBeschriftPlot3D->width(),
+                              T + H + 2);
+    LabelMandel->move(L + 1, T + H + 1);
+    unten = PaintBox1->height() - 1;
+    rechts = PaintBox1->width() - 1;
+
+    // 8 - 10: toolbars, function edit row, left strip.
+    PasseWerkzeugleistenAn();
+    PasseLinkeLeisteAn();
+    if (SitBtn3->isHidden())
+        SpeedButton34->hide();
+
+    // 11 - 13: grid panel and unit of length.
+    SynchronisiereGitterfeld();
+    SetzeLaengeneinheit();
+
+    // 14 - 18: scale bar, panels, buttons and shift arrows.
+    const int dpi = GibBildschirmDPI();
+    TBegleiterEingabe begleiter;
+    begleiter.box = flaeche;
+    begleiter.u1 = u1;
+    begleiter.u2 = u2;
+    begleiter.v1 = v1;
+    begleiter.v2 = v2;
+    begleiter.zoll = zollfaktor >= 1.1;
+    begleiter.gross = gross;
+    begleiter.achsenSichtbar = CB3->isChecked();
+    const int grafikTab = TabSet1->currentIndex();
+    const int modul = Form1 ? Form1->TabSet1->currentIndex() : mFunktionen;
+    begleiter.youtubeRechts = grafikTab == mFraktale || (Form1 && Form1->ksid4->isChecked())
+                              || modul == mRaummodul;
+    begleiter.knoepfe = GibKnopfgroessen(gross || dpi > 105);
+    begleiter.panelTouch = PanelTouch->size();
+    begleiter.panelStreckenzug = PanelStreckenzug->size();
+    const TBegleiter b = BerechneBegleiter(begleiter);
+    Shape6->setGeometry(b.shape6);
+    cm3->setGeometry(b.cm3);
+    PanelTouch->setGeometry(b.panelTouch);
+    PanelStreckenzug->setGeometry(b.panelStreckenzug);
+    Rechteck1->setGeometry(b.rechteck1);
+    Rechteck2->setGeometry(b.rechteck2);
+    GeoButton->setGeometry(b.geo);
+    YoutubeButton->setGeometry(b.youtube);
+    Pfeilr->setGeometry(b.pfeilr);
+    Pfeill->setGeometry(b.pfeill);
+    Pfeilo->setGeometry(b.pfeilo);
+    Pfeilu->setGeometry(b.pfeilu);
+
+    // 19: the 125 % interface only on wide screens.
+    const QScreen *screen = this->screen();
+    const int arbeitsbreite = screen ? screen->availableGeometry().width() : 1280;
+    const bool moeglich = IstVergroesserungMoeglich(arbeitsbreite, dpi);
+    GroesserButton->setEnabled(moeglich);
+    GroesserButton2->setEnabled(moeglich);
+    if (Form1)
+        Form1->Anzeige1->setEnabled(moeglich);
+}
+
+void TGraphik::PasseWerkzeugleistenAn()
+{
+    const std::initializer_list<QWidget *> leisten = {TabControl3Gra, PageControl1_2,
+                                                      TabControlGeoGr, PageControlStochGra,
+                                                      PageControl1, PanelG8};
+    const bool sichtbar =
+        std::any_of(leisten.begin(), leisten.end(), [](QWidget *w) { return !w->isHidden(); });
+    if (sichtbar) {
+        const int r = gross ? 15 : 8;
+        for (QWidget *leiste : leisten)
+            leiste->resize(std::max(width() - leiste->x() - r, 1), leiste->height());
+        TabControl2->resize(std::max(PanelG8->width() - TabControl2->x(), 1),
+                            TabControl2->height());
+        PanelFunk->move(TabControl3Gra->width() - PanelFunk->width() - 5, PanelFunk->y());
+        PanelFunk3D->move(TabControl3Gra->width() - PanelFunk3D->width() - 5, PanelFunk3D->y());
+        PasseFunktionszeileAn();
+        const int luecke = Troupbox2->x() - (Troupbox1->x() + Troupbox1->width());
+        Troupbox2->resize(std::max(TabControl3Gra->x() - Troupbox2->x() - luecke, 1),
+                          Troupbox2->height());
+    } else {
+        Troupbox2->resize(int(Round(max(width() - Troupbox2->x() - 12, weite))),
+                          Troupbox2->height());
+    }
+    for (QWidget *w : std::initializer_list<QWidget *>{TroupBox2_2, Troupbox7, Troupbox2_3D})
+        w->resize(Troupbox2->width(), w->height());
+}
+
+void TGraphik::PasseFunktionszeileAn()
+{
+    int x;
+    if (!Edit3p->isHidden()) {
+        const int breite = std::max((PanelFunk->x() - Edit3->x() - 8) / 2, 1);
+        Edit3->resize(breite, Edit3->height());
+        Edit3p->resize(breite, Edit3p->height());
+        Edit3p->move(Edit3->x() + Edit3->width() + 5, Edit3p->y());
+        x = Edit3p->x() + Edit3p->width() - SpeedButton34->width() + 1;
+    } else {
+        Edit3->resize(std::max(PanelFunk->x() - Edit3->x() - 4, 1), Edit3->height());
+        LabelDG->resize(Edit3->width(), LabelDG->height());
+        x = Edit3->x() + Edit3->width() - SpeedButton34->width() + 1;
+    }
+    const int s = x - (kps->x() + kps->width());
+    if (s < 8) {
+        SpeedButton34->hide();
+        SitBtn3->hide();
+        return;
+    }
+    SpeedButton34->move(x, SpeedButton34->y());
+    SitBtn3->move(x - SitBtn3->width() - 1, SitBtn3->y());
+    SpeedButton34->show();
+    const bool formelTab = Form1 && Form1->TabControl3->currentIndex() == 4;
+    SitBtn3->setVisible(s > SitBtn3->width() + 8 && !formelTab);
+}
+
+void TGraphik::PasseLinkeLeisteAn()
+{
+    const int k = gross ? 11 : 10;
+    TabLinks->resize(TabLinks->width(),
+                     int(Round(max(height() - TabLinks->y() - StatusBar1->height() - k,
+                                   PanelTabLinks->height()))));
+    if (TabSet1->currentIndex() == mFraktale || Modusnummer == 1) {
+        GroupBox4->resize(GroupBox4->width(),
+                          Label14->y() + Label14->height() + (gross ? 19 : 16));
+        GroupBox12->show();
+    } else {
+        GroupBox4->resize(GroupBox4->width(), GroupBoxPanel4->height());
+        GroupBox12->hide();
+    }
+}
+
+void TGraphik::SynchronisiereGitterfeld()
+{
+    if (linemode.isEmpty())
+        return;
+    if (const TGitterzeile *zeile = GibGitterzeile(linemode.at(0))) {
+        if (auto *knopf = findChild<QToolButton *>(QString::fromLatin1(zeile->knopf)))
+            knopf->setChecked(true);
+        ComboStrich->setCurrentIndex(zeile->strichIndex);
+        ComboStrich->setEnabled(zeile->strichAktiv);
+    }
+    for (TFormShape *feld : {Shape1, Shape2, Shape3, Shape4, Shape5, Shape7})
+        feld->setzeStift(QColor(0x5D, 0x5D, 0x5D));
+    if (linemode.size() >= 2)
+        if (const char *name = GibGitterfarbfeld(linemode.at(1)))
+            if (auto *feld = findChild<TFormShape *>(QString::fromLatin1(name)))
+                feld->setzeStift(QColor(0x00, 0xFF, 0x00));
+    Shape2->setToolTip(QStringLiteral("Schwarze Gitterlinien"));
+    Shape2->setStatusTip(QStringLiteral("empfohlen für SW-Drucker"));
+    Shape3->setToolTip(QStringLiteral("Farbe der Gitterlinien"));
+    Shape4->setToolTip(QStringLiteral("Hellgraue Gitterlinen"));
+    Shape4->setStatusTip(QStringLiteral("empfohlen für Bildschirmdarstellung"));
+    Shape5->setToolTip(QStringLiteral("Graue Gitterlinien"));
+    Shape5->setStatusTip(QStringLiteral("empfohlen für Farbdrucker und zum Kopieren"));
+    const auto farbe = [](unsigned c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); };
+    Shape2->setzePinsel(farbe(clFarbe1));
+    Shape3->setzePinsel(farbe(clFarbe2));
+    Shape4->setzePinsel(farbe(clFarbe3));
+    Shape5->setzePinsel(QColor(0x80, 0x80, 0x80));
+}
+
+void TGraphik::SetzeLaengeneinheit()
+{
+    const bool zentimeter = !Form1 || Form1->cm->isChecked();
+    zollfaktor = zentimeter ? 1.0 : 1.27;
+    const bool zoll = Form1 && Form1->inch->isChecked();
+    const QString einheit = zoll ? QStringLiteral("in") : QStringLiteral("cm");
+    for (QLabel *label : {cm1, cm2, cm2_2})
+        label->setText(zoll ? QStringLiteral("in  ") : QStringLiteral("cm"));
+    cm3->setText(zoll ? QStringLiteral("1 inch") : QStringLiteral("1 cm"));
+    if (Form1)
+        Form1->Label265->setText(einheit);
+    CheckBoxLinksRand->setText(QStringLiteral("Rand 2") + einheit);
+    const QString inEinheit = zoll ? QStringLiteral("(in)") : QStringLiteral("in cm");
+    for (QWidget *w : std::initializer_list<QWidget *>{TrackBar5, ComboBox12})
+        w->setToolTip(QStringLiteral("Höhe einer Dekade"));
+    for (QWidget *w : std::initializer_list<QWidget *>{TrackBar6, ComboBox13})
+        w->setToolTip(QStringLiteral("Breite einer Dekade"));
+    for (QWidget *w : std::initializer_list<QWidget *>{TrackBar5, ComboBox12, TrackBar6, ComboBox13})
+        w->setStatusTip(inEinheit);
+    for (QComboBox *combo : {ComboBox1, ComboBox2, ComboBox5, ComboBox6})
+        combo->setVisible(!zoll);
+    for (QComboBox *combo : {ComboBox1a, ComboBox2a, ComboBox7, ComboBox8})
+        combo->setVisible(zoll);
+    SpeedButton1->setToolTip(QStringLiteral("kein Gitter"));
+    SpeedButton3->setToolTip(zoll ? QStringLiteral("Gitter 1/2 inch") : QStringLiteral("Gitter 1cm"));
+    SpeedButton2->setToolTip(zoll ? QStringLiteral("Gitter 1/4 inch")
+                                  : QStringLiteral("Gitter 0,5cm"));
+    SpeedButton6->setToolTip(zoll ? QStringLiteral("Gitter 1/20 inch")
+                                  : QStringLiteral("Millimeterpapier"));
+}

@@ -1,0 +1,77 @@
+// The apply-and-redraw entry of the graph window and the marks of the fractal picture.
+#include "windows/graph_window.h"
+
+#include "shell/program_start.h"
+#include "windows/main_window.h"
+#include "windows/module.h"
+#include "windows/module_tab_set.h"
+#include "windows/paint_box.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolButton>
+
+#include <exception>
+
+void TGraphik::GraphikResize(QObject *)
+{
+    // 1, 2
+    if (resizeoff)
+        return;
+    if (Form1)
+        Form1->stop = true;
+    Neuzeichnen(this);
+
+    // 3 - 8 end silently on any failure; 9 and 10 run in any case.
+    try {
+        // 4, 5: a change of window state made by the window frame.
+        if (windows7scharf) {
+            if (isMaximized() && windowstatewsnormal) {
+                windowstatewsnormal = false;
+            } else if (!isMaximized() && !isMinimized() && !windowstatewsnormal) {
+                windowstatewsnormal = true;
+                if (Form1)
+                    Form1->AlignForm();
+            }
+        }
+        // 6, 7: layout, then the screen redraw unless a 3D component draws itself.
+        PasseZeichenflaecheAn();
+        const int modul = Form1 ? Form1->TabSet1->currentIndex() : mFunktionen;
+        const bool plot3D = modul == mFunktionen && Form1 && Form1->ksid4->isChecked();
+        if (!plot3D && modul != mRaummodul)
+            ZeichneBildschirm();
+        // 8: satellites.
+        QWidget *assistent = GibFormular(QStringLiteral("AssistentFenster"));
+        if (assistent && assistent->isVisible())
+            assistent->move(PaintBox1->mapToGlobal(QPoint(5, 5)));
+        QWidget *trace = GibFormular(QStringLiteral("TraceParam"));
+        if (trace && trace->isVisible())
+            trace->move(Troupbox2->mapToGlobal(
+                QPoint(Troupbox2->width() - trace->width(), Troupbox2->height())));
+    } catch (const std::exception &) {
+    }
+
+    // 9: the fractal picture stretched into its image.
+    if (Image1->isVisible() && !Fraktalbitmap.isNull())
+        Image1->setPixmap(QPixmap::fromImage(Fraktalbitmap.scaled(
+            Image1->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    // 10
+    StatusBar1->update();
+}
+
+void TGraphik::Neuzeichnen(QObject *)
+{
+    RotPfeil->show();
+    ZeichnenButton->setStyleSheet(QStringLiteral("color: #FF0000;"));
+    ZeichnenButton->setText(QStringLiteral("Neu zeichnen"));
+}
+
+void TGraphik::Gezeichnet(QObject *)
+{
+    RotPfeil->hide();
+    ZeichnenButton->setStyleSheet(QStringLiteral("color: #008000;"));
+    ZeichnenButton->setText(QStringLiteral("Gezeichnet"));
+    SpeedButton16->setEnabled(true);
+}

@@ -1,0 +1,415 @@
+#include "windows/main_window.h"
+
+#include "shell/program_start.h"
+#include "shell/shell_routines.h"
+#include "windows/control_table.h"
+#include "windows/form_shape.h"
+#include "windows/graph_window.h"
+#include "windows/module_tab_set.h"
+#include "windows/window_placement.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMoveEvent>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSlider>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QToolButton>
+
+TForm1 *Form1 = nullptr;
+std::array<TFunktion *, 14> Funktionszeilen{};
+TFunktion *AktuelleFunktion = nullptr;
+int Funktionsnummer = 1;
+TFunktion *TermFunktion = nullptr, *Prueffunktion = nullptr, *Zweitfunktion = nullptr;
+TFunktion *FunktionXneu = nullptr, *FunktionYneu = nullptr;
+TFunktion *FunktionXneuPruef = nullptr, *FunktionYneuPruef = nullptr;
+TFunktion *FunktionLjapF = nullptr, *FunktionLjapG = nullptr;
+std::array<unsigned, 14> Fraktalfarben{};
+int FarbmodusAussen = 0, FarbmodusInnen = 0;
+bool ExportAlsDatei = false, ExportAlsBmp = false;
+bool KnotenDesignKopiert = false;
+
+namespace {
+// Design size of the main window's client area.
+constexpr int kBreite = 318;
+constexpr int kHoehe = 690;
+
+using F = TForm1;
+
+const TSteuerelement<F, QFrame> kRahmen[] = {
+    {&F::PanelFunktionen, "PanelFunktionen", nullptr, {30, 4, 284, 300}, nullptr},
+    {&F::PanelZei, "PanelZei", nullptr, {30, 600, 284, 40}, nullptr},
+};
+const TSteuerelement<F, QGroupBox> kGruppen[] = {
+    {&F::GroupBox67, "GroupBox67", "PanelFunktionen", {4, 200, 276, 60}, nullptr},
+};
+const TSteuerelement<F, TFormShape> kShapes[] = {
+    {&F::ShapeMerk1, "ShapeMerk1", nullptr, {30, 560, 10, 10}, nullptr},
+    {&F::ks, "ks", "PanelFunktionen", {4, 30, 40, 20}, nullptr},
+    {&F::kb, "kb", "PanelFunktionen", {48, 30, 40, 20}, nullptr},
+    {&F::kp, "kp", "PanelFunktionen", {92, 30, 40, 20}, nullptr},
+    {&F::kps, "kps", "PanelFunktionen", {136, 30, 40, 20}, nullptr},
+    {&F::Shape1, "Shape1", "PanelFunktionen", {4, 150, 16, 16}, nullptr},
+    {&F::Shape3, "Shape3", "PanelFunktionen", {24, 150, 16, 16}, nullptr},
+    {&F::Shape4, "Shape4", "PanelFunktionen", {44, 150, 16, 16}, nullptr},
+    {&F::Shape5, "Shape5", "PanelFunktionen", {64, 150, 16, 16}, nullptr},
+    {&F::Shape14, "Shape14", "PanelFunktionen", {84, 150, 16, 16}, nullptr},
+    {&F::Shape15, "Shape15", "PanelFunktionen", {104, 150, 16, 16}, nullptr},
+    {&F::Shape18, "Shape18", "PanelFunktionen", {124, 150, 16, 16}, nullptr},
+    {&F::ShapeStart, "ShapeStart", "PanelFunktionen", {4, 172, 12, 12}, nullptr},
+    {&F::ShapeMittig, "ShapeMittig", "PanelFunktionen", {18, 172, 12, 12}, nullptr},
+    {&F::ShapeEnd, "ShapeEnd", "PanelFunktionen", {32, 172, 12, 12}, nullptr},
+    {&F::Shape4Farb, "Shape4Farb", "PanelFunktionen", {46, 172, 12, 12}, nullptr},
+    {&F::ShapeStart2, "ShapeStart2", "PanelFunktionen", {64, 172, 12, 12}, nullptr},
+    {&F::ShapeMittig2, "ShapeMittig2", "PanelFunktionen", {78, 172, 12, 12}, nullptr},
+    {&F::ShapeEnd2, "ShapeEnd2", "PanelFunktionen", {92, 172, 12, 12}, nullptr},
+    {&F::Shape4farb2, "Shape4farb2", "PanelFunktionen", {106, 172, 12, 12}, nullptr},
+    {&F::ShapeStart3, "ShapeStart3", "PanelFunktionen", {124, 172, 12, 12}, nullptr},
+    {&F::ShapeMittig3, "ShapeMittig3", "PanelFunktionen", {138, 172, 12, 12}, nullptr},
+    {&F::ShapeEnd3, "ShapeEnd3", "PanelFunktionen", {152, 172, 12, 12}, nullptr},
+    {&F::Shape4Farb3, "Shape4Farb3", "PanelFunktionen", {166, 172, 12, 12}, nullptr},
+    {&F::ShapeStart4, "ShapeStart4", "PanelFunktionen", {184, 172, 12, 12}, nullptr},
+    {&F::ShapeMittig4, "ShapeMittig4", "PanelFunktionen", {198, 172, 12, 12}, nullptr},
+    {&F::ShapeEnd4, "ShapeEnd4", "PanelFunktionen", {212, 172, 12, 12}, nullptr},
+    {&F::Shape4Farb4, "Shape4Farb4", "PanelFunktionen", {226, 172, 12, 12}, nullptr},
+};
+const TSteuerelement<F, QLineEdit> kEdits[] = {
+    {&F::Edit1, "Edit1", "PanelFunktionen", {4, 4, 276, 22}, nullptr},
+    {&F::EditxTab, "EditxTab", nullptr, {34, 310, 60, 20}, nullptr},
+    {&F::EdityTab, "EdityTab", nullptr, {98, 310, 60, 20}, nullptr},
+    {&F::EditQualitaet, "EditQualitaet", nullptr, {162, 310, 70, 20}, nullptr},
+    {&F::EditNaeh, "EditNaeh", nullptr, {236, 310, 70, 20}, nullptr},
+    {&F::DatEdit, "DatEdit", nullptr, {162, 334, 144, 20}, nullptr},
+};
+const TSteuerelement<F, QPushButton> kKnoepfe[] = {
+    {&F::Bsin, "Bsin", "PanelFunktionen", {4, 56, 40, 23}, "sin"},
+};
+const TSteuerelement<F, QToolButton> kSpeedKnoepfe[] = {
+    {&F::ksid4, "ksid4", "PanelFunktionen", {180, 30, 40, 20}, "3D"},
+};
+const TSteuerelement<F, QSlider> kSchieber[] = {
+    {&F::TrackBar1, "TrackBar1", "PanelFunktionen", {4, 86, 130, 22}, nullptr},
+    {&F::TrackBar2, "TrackBar2", "PanelFunktionen", {140, 86, 130, 22}, nullptr},
+    {&F::TrackBar4, "TrackBar4", "PanelFunktionen", {4, 112, 130, 22}, nullptr},
+    {&F::TrackBar5, "TrackBar5", "PanelFunktionen", {140, 112, 130, 22}, nullptr},
+    {&F::TrackBar6, "TrackBar6", "GroupBox67", {4, 32, 200, 22}, nullptr},
+};
+const TSteuerelement<F, QLabel> kLabels[] = {
+    {&F::Box, "Box", nullptr, {30, 440, 200, 110}, nullptr},
+    {&F::Label265, "Label265", nullptr, {236, 336, 30, 16}, "cm"},
+};
+const TSteuerelement<F, QTabBar> kTabs[] = {
+    {&F::TabSetV, "TabSetV", "GroupBox67", {4, 8, 268, 22}, nullptr},
+    {&F::TabControl3, "TabControl3", "PanelFunktionen", {4, 270, 276, 24}, nullptr},
+    {&F::TabControl5, "TabControl5", nullptr, {30, 580, 200, 20}, nullptr},
+    {&F::PageControlStochU1, "PageControlStochU1", nullptr, {30, 560, 280, 20}, nullptr},
+};
+} // namespace
+
+TForm1::TForm1(QWidget *parent) : QWidget(parent)
+{
+    Form1 = this;
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Schulmathe 12"));
+    resize(kBreite, kHoehe);
+    ErzeugeSteuerelemente();
+    ErzeugeMenue();
+}
+
+TForm1::~TForm1()
+{
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::ErzeugeSteuerelemente()
+{
+    TabSet1 = new TModulTabSet(this);
+    TabSet1->setObjectName(QStringLiteral("TabSet1"));
+    TabSet1->setGeometry(0, 0, TabSet1->sizeHint().width(), kHoehe - 24);
+
+    ::ErzeugeSteuerelemente(this, kRahmen);
+    ::ErzeugeSteuerelemente(this, kGruppen);
+    ::ErzeugeSteuerelemente(this, kShapes);
+    ::ErzeugeSteuerelemente(this, kEdits);
+    ::ErzeugeSteuerelemente(this, kKnoepfe);
+    ::ErzeugeSteuerelemente(this, kSpeedKnoepfe);
+    ::ErzeugeSteuerelemente(this, kSchieber);
+    ::ErzeugeSteuerelemente(this, kLabels);
+    ::ErzeugeSteuerelemente(this, kTabs);
+    ShapeMerk1->hide();
+    ksid4->setCheckable(true);
+    for (QSlider *schieber : {TrackBar1, TrackBar2, TrackBar4, TrackBar5, TrackBar6})
+        schieber->setOrientation(Qt::Horizontal);
+    for (const char *text : {"Funktion", "Polar", "Parameter", "Plot", "---"})
+        TabControl3->addTab(QString::fromUtf8(text));
+    TabControl5->addTab(QStringLiteral("Geometrie I"));
+    TabControl5->addTab(QStringLiteral("Geometrie II"));
+    for (const char *text : {"Baum", "Urne", "Norm.", "Bin.", "Test", "Histogr."})
+        PageControlStochU1->addTab(QString::fromUtf8(text));
+
+    StringGrid1 = new QTableWidget(20, 3, this);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1->setGeometry(30, 360, 284, 200);
+    StringGrid1->horizontalHeader()->hide();
+    StringGrid1->verticalHeader()->hide();
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    StatusBar1->setGeometry(0, kHoehe - 22, kBreite, 22);
+}
+
+void TForm1::ErzeugeMenue()
+{
+    // The main menu is built but stays detached until the menu-bar option shows it.
+    MainMenu = new QMenuBar(nullptr);
+    MainMenu->setObjectName(QStringLiteral("MainMenu"));
+    Einstellungen1 = MainMenu->addMenu(QStringLiteral("Einstellungen"));
+    Einstellungen1->setObjectName(QStringLiteral("Einstellungen1"));
+    struct TMenuepunkt
+    {
+        QAction *TForm1::*feld;
+        const char *name;
+        const char *text;
+        bool pruefbar;
+    };
+    static const TMenuepunkt kPunkte[] = {
+        {&TForm1::cm, "cm", "1 cm", true},
+        {&TForm1::inch, "inch", "1 inch", true},
+        {&TForm1::Anzeige1, "Anzeige1", "Vergrößerung der Oberfläche 125%", true},
+        {&TForm1::ProStart, "ProStart", "Projekt beim nächsten Start fortsetzen", true},
+        {&TForm1::Sound1, "Sound1", "Sound einschalten", true},
+        {&TForm1::Grafikfenster1, "Grafikfenster1", "Grafikfenster folgt Hauptf.", true},
+        {&TForm1::Grafikfenster2, "Grafikfenster2", "Grafikfenster folgt Hauptf.", true},
+        {&TForm1::otalresetundbeenden1, "otalresetundbeenden1",
+         "Problemhilfe: Totalreset und beenden", false},
+    };
+    for (const TMenuepunkt &punkt : kPunkte) {
+        QAction *aktion = Einstellungen1->addAction(QString::fromUtf8(punkt.text));
+        aktion->setObjectName(QString::fromLatin1(punkt.name));
+        aktion->setCheckable(punkt.pruefbar);
+        this->*punkt.feld = aktion;
+    }
+    cm->setChecked(true);
+    Grafikfenster1->setChecked(true);
+    Grafikfenster2->setChecked(true);
+    Grafikfenster2->setVisible(false);
+    // The handlers decide by the state before the click, so undo the action's own toggle.
+    connect(Grafikfenster1, &QAction::triggered, this, [this](bool an) {
+        Grafikfenster1->setChecked(!an);
+        Grafikfenster1Click(this);
+    });
+    connect(Grafikfenster2, &QAction::triggered, this, [this](bool an) {
+        Grafikfenster2->setChecked(!an);
+        Grafikfenster2Click(this);
+    });
+    connect(otalresetundbeenden1, &QAction::triggered, this, [] {
+        if (Graphik)
+            Graphik->otalresetundbeenden1Click(Graphik);
+    });
+}
+
+void TForm1::FormCreate(QObject *)
+{
+    // 1: status bar and panels.
+    oeffnenmodus = false;
+    StatusBar1->setFixedHeight(Bsin->height() - 1);
+    StatusBar1->move(0, height() - StatusBar1->height());
+    PanelZei->move(PanelZei->x(), ShapeMerk1->y() + ShapeMerk1->height());
+    if (WineModus)
+        TabSetV->setPalette(GroupBox67->palette());
+
+    // 2, 3: field values (the table of initial values).
+    MerkArow = false;
+    gestartet = true;
+    aendereZeichne = true;
+    altertab = 0;
+    beispielformel = verhindereaendern = schreibp = schreibalf = schreibp1 = false;
+    schreibnorm = schreibtabset5 = tracksendet = editsendet = schreibtabset3 = false;
+    spos = -1.0;
+    Timer2laeuft = Timer2mach = AktualBaummwaag = KnotenDesignKopiert = false;
+    istwin10 = IstWindows10();
+
+    // 4: the data grid.
+    FormResize(this);
+    for (int zeile = 1; zeile < StringGrid1->rowCount(); ++zeile)
+        StringGrid1->setItem(zeile, 0, new QTableWidgetItem(QString::number(zeile)));
+    StringGrid1->setItem(0, 1, new QTableWidgetItem(QStringLiteral("x")));
+    StringGrid1->setItem(0, 2, new QTableWidgetItem(QStringLiteral("y")));
+    EditxTab->setText(QStringLiteral("x"));
+    EdityTab->setText(QStringLiteral("y"));
+
+    // 5
+    Schaltesplinetab = false;
+    fukstr.clear();
+    naehstr.clear();
+    for (QLineEdit *edit : {EditQualitaet, EditNaeh, DatEdit})
+        edit->setAlignment(Qt::AlignCenter);
+    wechsel = oeffnenmode = beispiel3dmode = false;
+
+    // 6: no menu bar until the option shows it.
+    MainMenu->setParent(nullptr);
+
+    // 7
+    sizeueberspringen = boxarrayverwenden = false;
+    edit1gek = true;
+    boxarray.resize(2);
+    Radiusarray.resize(2);
+    oldtab = 3;
+    farbwahl = beispielwahl = oeffnenmode = false;
+
+    // 8: the fractal palette and colour modes.
+    Fraktalfarben = {0x550000, 0xFFFFFF, 0x00FFFF, 0x0088FF, 0x000000, 0x0000FF, 0xFFFFFF,
+                     0x550000, 0xFFFFFF, 0x00FFFF, 0x0088FF, 0x000000, 0x0000FF, 0xFFFFFF};
+    FarbmodusAussen = 3;
+    FarbmodusInnen = 2;
+
+    // 9: the hand cursor on the colour and choice shapes and the module tabs.
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             Shape1, Shape3, Shape4, Shape5, ks, kb, kp, kps, ksid4, TabSet1, Shape14, Shape15,
+             Shape18, ShapeStart, ShapeMittig, ShapeEnd, Shape4Farb, ShapeStart2, ShapeMittig2,
+             ShapeEnd2, Shape4farb2, ShapeStart3, ShapeMittig3, ShapeEnd3, Shape4Farb3,
+             ShapeStart4, ShapeMittig4, ShapeEnd4, Shape4Farb4})
+        w->setCursor(Qt::PointingHandCursor);
+
+    // 12, 13
+    ExportAlsDatei = ExportAlsBmp = false;
+    StartAbgeschlossen = false;
+    Zeitblink = 10;
+    blink1 = blink2 = blink3 = blink4 = blink5 = blink6 = false;
+    blinki = 0;
+    vergroesserbar = beispielmode = wertetab = vergroessert = false;
+
+    // 14: placement by the work area.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect arbeitsflaeche = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
+    const THauptfensterplatz platz =
+        BerechneHauptfensterplatz(arbeitsflaeche, GibBildschirmDPI(), frameGeometry().height());
+    move(platz.ecke);
+    vergroessert = platz.vergroessert;
+
+    // 15
+    if (!vergroessert)
+        Box->setGeometry(23, Box->y(), 146, Box->height());
+
+    // 17
+    boxzeichnen = true;
+    if (GibBildschirmDPI() > 105)
+        Edit1->setStyleSheet(QStringLiteral("QLineEdit { border: 4px inset palette(mid); }"));
+    resetStart = true;
+    AntwortJa = false;
+
+    // 20
+    Funktionsnummer = 1;
+    AktuelleFunktion = Funktionszeilen[1];
+
+    // 21: the document named on the command line.
+    Startdatei = GibStartdatei(QCoreApplication::arguments().mid(1));
+}
+
+void TForm1::AlignForm()
+{
+    if (!isVisible() || !Graphik || DockingAus())
+        return;
+    if (!KannFensterPlatzieren())
+        return;
+    const QRect haupt = frameGeometry();
+    Graphik->move(BerechneAndockplatz(haupt, DockKorrekturX, DockKorrekturY, WineModus,
+                                      istwin10));
+    const QScreen *screen = this->screen();
+    const int arbeitshoehe = screen ? screen->availableGeometry().height() : 800;
+    for (const char *name : {"Form2", "Form23", "Form36"}) {
+        QWidget *tabelle = GibFormular(QString::fromLatin1(name));
+        if (!tabelle)
+            continue;
+        tabelle->move(haupt.left(), BerechneTabellenoben(haupt, DockKorrekturX, arbeitshoehe,
+                                                         tabelle->frameGeometry().height()));
+    }
+    if (Graphik->start)
+        Graphik->start = false;
+}
+
+bool TForm1::DockingAus() const
+{
+    return !Grafikfenster1->isChecked();
+}
+
+namespace {
+// An unchecked item switches docking on, a checked one off; both items show the result.
+void SchalteDocking(TForm1 *form, QAction *geklickt)
+{
+    const bool an = !geklickt->isChecked();
+    form->Grafikfenster1->setChecked(an);
+    form->Grafikfenster2->setChecked(an);
+}
+} // namespace
+
+void TForm1::Grafikfenster1Click(QObject *)
+{
+    SchalteDocking(this, Grafikfenster1);
+}
+
+void TForm1::Grafikfenster2Click(QObject *)
+{
+    SchalteDocking(this, Grafikfenster2);
+}
+
+void TForm1::FormShow(QObject *)
+{
+    Edit1->setFocus();
+    Edit1->end(false);
+}
+
+void TForm1::FormResize(QObject *)
+{
+    const int rollbalken = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int s = StringGrid1->width() - rollbalken;
+    const int w = s / 5;
+    int r = s % 5;
+    if (r < 0)
+        r = -r;
+    StringGrid1->setColumnWidth(0, w - 2);
+    StringGrid1->setColumnWidth(1, 2 * w - 2);
+    StringGrid1->setColumnWidth(2, 2 * w + r - 2);
+    const int zeilenhoehe = StringGrid1->height() / 19 - 2;
+    for (int zeile = 0; zeile < StringGrid1->rowCount(); ++zeile)
+        StringGrid1->setRowHeight(zeile, std::max(zeilenhoehe, 1));
+}
+
+void TForm1::WMMove()
+{
+    if (Graphik && isVisible())
+        AlignForm();
+}
+
+void TForm1::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    WMMove();
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    FormShow(this);
+}
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (StringGrid1)
+        FormResize(this);
+}

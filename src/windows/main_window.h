@@ -1,0 +1,162 @@
+// The main window: the vertical module tab set at its left edge, the input panels of the
+// modules and the status bar. The graph window stays docked at its right edge.
+#pragma once
+
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+#include <array>
+
+class QAction;
+class QGroupBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QSlider;
+class QStatusBar;
+class QTabBar;
+class QTableWidget;
+class QToolButton;
+class TFormShape;
+class TFunktion;
+class TModulTabSet;
+
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // The creation handler: sets up the function rows, the module defaults, the placement by
+    // the screen's work area and the document named on the command line. Runs before any
+    // other form exists.
+    void FormCreate(QObject *Sender = nullptr);
+
+    // Docks the graph window at the right edge and the three tables below the main window.
+    void AlignForm();
+
+    // Focuses the function edit with the caret after its last character.
+    void FormShow(QObject *Sender = nullptr);
+
+    // Lays out the data grid: column widths in the ratio 1 : 2 : 2 and 19 rows.
+    void FormResize(QObject *Sender = nullptr);
+
+    // The main window's move handler: re-docks while the main window is visible.
+    void WMMove();
+
+    // Whether docking is switched off (the menu items Grafikfenster1/2 mirror the option).
+    bool DockingAus() const;
+
+    // Toggle the docking option from the main menu or the settings popup.
+    void Grafikfenster1Click(QObject *Sender = nullptr);
+    void Grafikfenster2Click(QObject *Sender = nullptr);
+
+    // Controls (objectName = member name).
+    TModulTabSet *TabSet1 = nullptr;
+    QStatusBar *StatusBar1 = nullptr;
+    QMenuBar *MainMenu = nullptr;
+    QPushButton *Bsin = nullptr;
+    QFrame *PanelZei = nullptr;
+    QFrame *PanelFunktionen = nullptr;
+    QGroupBox *GroupBox67 = nullptr;
+    QTabBar *TabSetV = nullptr;
+    QTabBar *TabControl3 = nullptr;
+    QTabBar *TabControl5 = nullptr;
+    QTabBar *PageControlStochU1 = nullptr;
+    QTableWidget *StringGrid1 = nullptr;
+    QLineEdit *Edit1 = nullptr;
+    QLineEdit *EditxTab = nullptr;
+    QLineEdit *EdityTab = nullptr;
+    QLineEdit *EditQualitaet = nullptr;
+    QLineEdit *EditNaeh = nullptr;
+    QLineEdit *DatEdit = nullptr;
+    QLabel *Box = nullptr;
+    QLabel *Label265 = nullptr;
+    QToolButton *ksid4 = nullptr;
+    QSlider *TrackBar1 = nullptr;
+    QSlider *TrackBar2 = nullptr;
+    QSlider *TrackBar4 = nullptr;
+    QSlider *TrackBar5 = nullptr;
+    QSlider *TrackBar6 = nullptr;
+    TFormShape *ShapeMerk1 = nullptr;
+    TFormShape *Shape1 = nullptr, *Shape3 = nullptr, *Shape4 = nullptr, *Shape5 = nullptr;
+    TFormShape *ks = nullptr, *kb = nullptr, *kp = nullptr, *kps = nullptr;
+    TFormShape *Shape14 = nullptr, *Shape15 = nullptr, *Shape18 = nullptr;
+    TFormShape *ShapeStart = nullptr, *ShapeMittig = nullptr, *ShapeEnd = nullptr;
+    TFormShape *Shape4Farb = nullptr, *ShapeStart2 = nullptr, *ShapeMittig2 = nullptr;
+    TFormShape *ShapeEnd2 = nullptr, *Shape4farb2 = nullptr, *ShapeStart3 = nullptr;
+    TFormShape *ShapeMittig3 = nullptr, *ShapeEnd3 = nullptr, *Shape4Farb3 = nullptr;
+    TFormShape *ShapeStart4 = nullptr, *ShapeMittig4 = nullptr, *ShapeEnd4 = nullptr;
+    TFormShape *Shape4Farb4 = nullptr;
+
+    // Menu items of the main menu (objectName = member name).
+    QMenu *Einstellungen1 = nullptr;
+    QAction *cm = nullptr;
+    QAction *inch = nullptr;
+    QAction *Anzeige1 = nullptr;
+    QAction *ProStart = nullptr;
+    QAction *Sound1 = nullptr;
+    QAction *Grafikfenster1 = nullptr;
+    QAction *Grafikfenster2 = nullptr;
+    QAction *otalresetundbeenden1 = nullptr;
+
+    // Fields.
+    bool oeffnenmodus = false, MerkArow = false, beispielformel = false;
+    bool verhindereaendern = false, schreibp = false, schreibalf = false, schreibp1 = false;
+    bool schreibnorm = false, schreibtabset5 = false, schreibtabset3 = false;
+    bool tracksendet = false, editsendet = false, Timer2laeuft = false, Timer2mach = false;
+    bool AktualBaummwaag = false, Schaltesplinetab = false, wechsel = false;
+    bool oeffnenmode = false, beispiel3dmode = false, sizeueberspringen = false;
+    bool boxarrayverwenden = false, farbwahl = false, beispielwahl = false;
+    bool blink1 = false, blink2 = false, blink3 = false, blink4 = false, blink5 = false,
+         blink6 = false;
+    bool vergroesserbar = false, beispielmode = false, wertetab = false, AntwortJa = false;
+    bool gestartet = true, aendereZeichne = true, edit1gek = true, boxzeichnen = true;
+    bool resetStart = true;
+    bool vergroessert = false;
+    bool istwin10 = false;
+    // Abort request polled by a running fractal computation.
+    bool stop = false;
+    int altertab = 0, blinki = 0;
+    int oldtab = 3;
+    int Zeitblink = 10;
+    double spos = -1.0;
+    QString fukstr, naehstr;
+    QVector<int> boxarray, Radiusarray;
+
+protected:
+    void moveEvent(QMoveEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void ErzeugeSteuerelemente();
+    void ErzeugeMenue();
+};
+
+// The main window; set while it is created, before its creation handler runs.
+extern TForm1 *Form1;
+
+// The thirteen function rows (index 1 to 13; index 0 unused), the current row and its number.
+extern std::array<TFunktion *, 14> Funktionszeilen;
+extern TFunktion *AktuelleFunktion;
+extern int Funktionsnummer;
+
+// Scratch and iteration function objects created with the main window.
+extern TFunktion *TermFunktion, *Prueffunktion, *Zweitfunktion;
+extern TFunktion *FunktionXneu, *FunktionYneu, *FunktionXneuPruef, *FunktionYneuPruef;
+extern TFunktion *FunktionLjapF, *FunktionLjapG;
+
+// Fractal palette ($00BBGGRR, outer colours 0..6, inner 7..13) and colour modes.
+extern std::array<unsigned, 14> Fraktalfarben;
+extern int FarbmodusAussen, FarbmodusInnen;
+
+// The next picture export goes to a file / as a bitmap.
+extern bool ExportAlsDatei, ExportAlsBmp;
+// A designer tree node has been copied.
+extern bool KnotenDesignKopiert;

@@ -1,0 +1,48 @@
+// Placement rules of the main window, the graph window and the docked tables, as plain
+// functions of the work area, the screen resolution and the window sizes.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+// Where the main window starts, and whether the screen is wide enough for the enlarged
+// panels (vergroessert).
+struct THauptfensterplatz
+{
+    QPoint ecke;
+    bool vergroessert = false;
+};
+
+// The main window's start corner by the work area, the screen's dots per inch and the main
+// window's height; the rules apply in order, a later one overriding an earlier one.
+THauptfensterplatz BerechneHauptfensterplatz(const QRect &arbeitsflaeche, int dpi,
+                                             int fensterhoehe);
+
+// 96 / dpi, or 1 when that is above 1.3, below 0.1 or cannot be computed.
+double BerechneDPIKorrektur(int dpi);
+
+// dpi / 96, or 1 when that is below 0.6 or above 2.6.
+double BerechneDPIFaktor(int dpi);
+
+// The graph window's start width: its design width, or the enlarged width when the main
+// window is enlarged; 608 on work areas below 1100 pixels, 545 below 1000; on screens above
+// 105 dpi the enlarged width limited by the room right of the main window minus 10 pixels.
+int BerechneGrafikfensterbreite(int entwurfsbreite, int troupbox1Breite, bool vergroessert,
+                                int arbeitsbreite, int dpi, const QRect &hauptfenster);
+
+// The graph window's docked left edge right of the main window: d is 2 under Wine,
+// -4 on Windows 10 and later, 2 otherwise.
+QPoint BerechneAndockplatz(const QRect &hauptfenster, int korrekturX, int korrekturY,
+                           bool wine, bool windows10);
+
+// The top edge of a docked table below the main window, pulled up so that its bottom edge
+// stays 30 pixels above the bottom of the work area.
+int BerechneTabellenoben(const QRect &hauptfenster, int korrekturX, int arbeitshoehe,
+                         int tabellenhoehe);
+
+// Whether the 125 % interface may be chosen: the work area is at least 1270 pixels wide, or
+// at least 1367 on screens above 105 dpi.
+bool IstVergroesserungMoeglich(int arbeitsbreite, int dpi);
+
+// Whether the window system lets the program place top-level windows (not under Wayland).
+bool KannFensterPlatzieren();

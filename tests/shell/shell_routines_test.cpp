@@ -1,0 +1,169 @@
+#include "shell/information_dialog.h"
+#include "shell/shell_routines.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(BerechneParabel, ParabolaLineAndEqualX)
+{
+    struct TFall
+    {
+        double x1, y1, x2, y2, x3, y3;
+        bool ergebnis, gerade, gleicheX;
+        double a, b, c, xS, yS, w;
+    };
+    const TFall faelle[] = {
+        {0, 0, 1, 1, 2, 4, true, false, false, 1, 0, 0, 0, 0, 0},
+        {0, 1, 1, 3, 2, 5, true, true, false, 0, 2, 1, 0, 0, 1},
+        // y = -(x-1)^2 + 3 = -x^2 + 2x + 2, vertex (1, 3)
+        {0, 2, 2, 2, 3, -1, true, false, false, -1, 2, 2, 1, 3, 3},
+    };
+    for (const TFall &f : faelle) {
+        double a = 99, b = 99, c = 99, xS = 99, w = 99, yS = 99;
+        bool gerade = true, gleicheX = true;
+        EXPECT_EQ(BerechneParabel(a, b, c, f.x1, f.y1, f.x2, f.y2, f.x3, f.y3, xS, w, yS, gerade,
+                                  gleicheX),
+                  f.ergebnis);
+        EXPECT_EQ(gerade, f.gerade);
+        EXPECT_EQ(gleicheX, f.gleicheX);
+        EXPECT_NEAR(a, f.a, 1e-12);
+        EXPECT_NEAR(b, f.b, 1e-12);
+        EXPECT_NEAR(c, f.c, 1e-12);
+        EXPECT_NEAR(xS, f.xS, 1e-12);
+        EXPECT_NEAR(yS, f.yS, 1e-12);
+        EXPECT_NEAR(w, f.w, 1e-12);
+    }
+}
+
+TEST(BerechneParabel, EqualXGivesNoParabolaAndLeavesOutputs)
+{
+    double a = 5, b = 6, c = 7, xS = 8, w = 9, yS = 10;
+    bool gerade = false, gleicheX = false;
+    EXPECT_FALSE(BerechneParabel(a, b, c, 1, 0, 1, 2, 3, 4, xS, w, yS, gerade, gleicheX));
+    EXPECT_TRUE(gerade);
+    EXPECT_TRUE(gleicheX);
+    EXPECT_EQ(a, 5);
+    EXPECT_EQ(xS, 8);
+    EXPECT_EQ(yS, 10);
+}
+
+// Collects the addresses handed to the desktop instead of starting a browser.
+class TAdressfaenger : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> adressen;
+public slots:
+    void oeffne(const QUrl &url) { adressen.append(url); }
+};
+
+class Hilfeadressen : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &faenger, "oeffne");
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &faenger, "oeffne");
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &faenger, "oeffne");
+    }
+    void TearDown() override
+    {
+        for (const char *schema : {"http", "https", "file"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(schema));
+    }
+    TAdressfaenger faenger;
+};
+
+TEST_F(Hilfeadressen, OnlyHttpAndHttpsReachTheDesktop)
+{
+    EXPECT_TRUE(OeffneHilfeadresse(QStringLiteral("https://hilfe.example.org/fe6.html")));
+    EXPECT_TRUE(OeffneHilfeadresse(QStringLiteral(" http://hilfe.example.org/a.html ")));
+    EXPECT_FALSE(OeffneHilfeadresse(QStringLiteral("file:///etc/passwd")));
+    EXPECT_FALSE(OeffneHilfeadresse(QStringLiteral("/usr/bin/xterm")));
+    EXPECT_FALSE(OeffneHilfeadresse(QStringLiteral("javascript:alert(1)")));
+    EXPECT_FALSE(OeffneHilfeadresse(QString()));
+    ASSERT_EQ(faenger.adressen.size(), 2);
+    EXPECT_EQ(faenger.adressen[0].toString(), QStringLiteral("https://hilfe.example.org/fe6.html"));
+}
+
+TEST_F(Hilfeadressen, OpenersTakeOnlyTheirKindOfButton)
+{
+    QPushButton bitBtn;
+    bitBtn.setToolTip(QStringLiteral("https://hilfe.example.org/b.html"));
+    QToolButton speedBtn;
+    speedBtn.setToolTip(QStringLiteral("https://hilfe.example.org/s.html"));
+
+    OeffneSpeedButtonHinweis(&bitBtn);
+    OeffneBitBtnHinweis(&speedBtn);
+    EXPECT_TRUE(faenger.adressen.isEmpty());
+
+    OeffneBitBtnHinweis(&bitBtn);
+    OeffneSpeedButtonHinweis(&speedBtn);
+    ASSERT_EQ(faenger.adressen.size(), 2);
+    EXPECT_EQ(faenger.adressen[0].path(), QStringLiteral("/b.html"));
+    EXPECT_EQ(faenger.adressen[1].path(), QStringLiteral("/s.html"));
+}
+
+TEST(ZeigeInfo, ShowsCaptionAndTextUntilClosed)
+{
+    TInformationDlg dialog;
+    InformationDlg = &dialog;
+    QString titel, text;
+    QTimer::singleShot(0, [&] {
+        titel = dialog.windowTitle();
+        text = dialog.Label1->text();
+        dialog.OKBtn->click();
+    });
+    ZeigeInfo(QStringLiteral("Hinweis"), QStringLiteral("Datei nicht lesbar"));
+    InformationDlg = nullptr;
+    EXPECT_EQ(titel, QStringLiteral("Hinweis"));
+    EXPECT_EQ(text, QStringLiteral("Datei nicht lesbar"));
+}
+
+TEST(Fenster, AlphaAndStayOnTop)
+{
+    QWidget fenster;
+    SetzeTransparenz(&fenster, 255);
+    EXPECT_DOUBLE_EQ(fenster.windowOpacity(), 1.0);
+    SetzeTransparenz(&fenster, 240);
+    EXPECT_NEAR(fenster.windowOpacity(), 240 / 255.0, 1e-2);
+    EXPECT_TRUE(SetzeVordergrund(&fenster, true));
+    EXPECT_TRUE(fenster.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(SetzeVordergrund(&fenster, false));
+    EXPECT_FALSE(fenster.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+TEST(Warte, ZeroReturnsAtOnceAndEventsRunWhileWaiting)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    Warte(0);
+    Warte(-5);
+    EXPECT_LT(uhr.elapsed(), 50);
+
+    bool gelaufen = false;
+    QTimer::singleShot(10, [&] { gelaufen = true; });
+    Warte(60);
+    EXPECT_TRUE(gelaufen);
+}
+
+TEST(Ordner, OnlyTheApplicationDataFolderIsKnown)
+{
+    EXPECT_FALSE(GibSpezialordner(CSIDL_APPDATA).isEmpty());
+    EXPECT_TRUE(GibSpezialordner(0x05).isEmpty());
+    EXPECT_FALSE(IstWindows10());
+    EXPECT_GT(GibBildschirmDPI(), 0);
+}
+
+} // namespace
+
+#include "shell_routines_test.moc"

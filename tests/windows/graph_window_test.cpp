@@ -1,0 +1,158 @@
+#include "shell/program_start.h"
+#include "windows/form_shape.h"
+#include "windows/graph_window.h"
+#include "windows/main_window.h"
+#include "windows/module.h"
+#include "windows/module_tab_set.h"
+#include "windows/paint_box.h"
+#include "windows/total_reset.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QToolButton>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Fenster : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        new TForm1;
+        Form1->FormCreate(Form1);
+        new TGraphik;
+        Graphik->FormCreate(Graphik);
+        Form1->show();
+        Graphik->show();
+        Graphik->GraphikResize(Graphik);
+    }
+    void TearDown() override
+    {
+        delete Graphik;
+        delete Form1;
+    }
+};
+
+TEST_F(Fenster, MainWindowHasTheSevenModuleTabs)
+{
+    ASSERT_EQ(Form1->TabSet1->count(), ModulAnzahl);
+    EXPECT_EQ(Form1->TabSet1->tabText(0), QStringLiteral("Funktionen"));
+    EXPECT_EQ(Form1->TabSet1->tabText(5), QStringLiteral("3D Geometrie"));
+    EXPECT_EQ(Form1->TabSet1->tabText(6), QStringLiteral("Fraktale"));
+    EXPECT_EQ(Form1->TabSet1->objectName(), QStringLiteral("TabSet1"));
+    EXPECT_EQ(GibModulQFarbe(0), QColor(0xFF, 0xFF, 0x80));
+    EXPECT_EQ(GibModulQFarbe(6), QColor(0xFF, 0xCD, 0xCD));
+}
+
+TEST_F(Fenster, DrawingAreaKeepsTheAspectAndThePicturesFollowIt)
+{
+    const QRect box = Graphik->PaintBox1->geometry();
+    ASSERT_GE(box.width(), 25);
+    ASSERT_GE(box.height(), 25);
+    const double erwartet = double(Graphik->u2 - Graphik->u1) / (Graphik->v1 - Graphik->v2);
+    EXPECT_NEAR(double(box.width()) / box.height(), erwartet, 0.02);
+    EXPECT_EQ(Bildschirmbitmap.size(), box.size());
+    EXPECT_EQ(Zeichenbitmap.size(), box.size());
+    EXPECT_EQ(Graphik->rechts, box.width() - 1);
+    EXPECT_EQ(Graphik->unten, box.height() - 1);
+    // The scale bar hangs under the box's right edge.
+    EXPECT_EQ(Graphik->Shape6->geometry().right(), box.right());
+}
+
+TEST_F(Fenster, ResizeOffDropsTheCall)
+{
+    const QRect vorher = Graphik->PaintBox1->geometry();
+    Graphik->resizeoff = true;
+    Graphik->u2 = Graphik->u1 + 30;
+    Graphik->GraphikResize(Graphik);
+    EXPECT_EQ(Graphik->PaintBox1->geometry(), vorher);
+    Graphik->resizeoff = false;
+    Graphik->GraphikResize(Graphik);
+    EXPECT_NE(Graphik->PaintBox1->geometry(), vorher);
+}
+
+TEST_F(Fenster, DamagedExtentsFallBackAndTheRedrawGoesOn)
+{
+    Graphik->u1 = 4;
+    Graphik->u2 = 4;
+    Graphik->v1 = -3;
+    Graphik->v2 = 5;
+    Graphik->GraphikResize(Graphik);
+    EXPECT_LT(Graphik->u1, Graphik->u2);
+    EXPECT_GT(Graphik->v1, Graphik->v2);
+    EXPECT_GE(Graphik->PaintBox1->width(), 25);
+    EXPECT_EQ(Bildschirmbitmap.size(), Graphik->PaintBox1->size());
+}
+
+TEST_F(Fenster, GraphWindowDocksAtTheRightOfTheMainWindow)
+{
+    Form1->move(40, 30);
+    const QRect haupt = Form1->frameGeometry();
+    EXPECT_EQ(Graphik->pos(), QPoint(haupt.left() + haupt.width() + 2, haupt.top()));
+
+    // Docking off: moving the main window moves nothing else.
+    Form1->Grafikfenster1Click(Form1);
+    EXPECT_TRUE(Form1->DockingAus());
+    EXPECT_FALSE(Form1->Grafikfenster2->isChecked());
+    const QPoint platz = Graphik->pos();
+    Form1->move(60, 50);
+    EXPECT_EQ(Graphik->pos(), platz);
+    Form1->Grafikfenster2Click(Form1);
+    EXPECT_FALSE(Form1->DockingAus());
+}
+
+TEST_F(Fenster, InchModeDoublesTheScaleBar)
+{
+    const int zentimeter = Graphik->Shape6->width();
+    Form1->cm->setChecked(false);
+    Form1->inch->setChecked(true);
+    Graphik->GraphikResize(Graphik);
+    EXPECT_DOUBLE_EQ(Graphik->zollfaktor, 1.27);
+    EXPECT_EQ(Graphik->Shape6->width(), 2 * zentimeter);
+    EXPECT_EQ(Graphik->cm3->text(), QStringLiteral("1 inch"));
+}
+
+TEST_F(Fenster, TotalResetDeletesThreeFilesAndKeepsTheFirstRunDocument)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    const QString ordner = GibBenutzerordner();
+    ASSERT_FALSE(ordner.isEmpty());
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    const char *const namen[] = {"schulmathe70.dat", "schulmathe70b.dat", "schulmathe80.dat",
+                                 "schulmathe1.dat"};
+    for (const char *name : namen) {
+        QFile datei(ordner + QLatin1Char('/') + QLatin1String(name));
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    }
+    Form1->ProStart->setChecked(true);
+    EXPECT_TRUE(Graphik->FuehreTotalresetAus());
+    EXPECT_FALSE(QFile::exists(ordner + QStringLiteral("/schulmathe70.dat")));
+    EXPECT_FALSE(QFile::exists(ordner + QStringLiteral("/schulmathe70b.dat")));
+    EXPECT_FALSE(QFile::exists(ordner + QStringLiteral("/schulmathe80.dat")));
+    EXPECT_TRUE(QFile::exists(ordner + QStringLiteral("/schulmathe1.dat")));
+    EXPECT_FALSE(Form1->ProStart->isChecked());
+    EXPECT_FALSE(Form1->isVisible());
+    QDir(ordner).removeRecursively();
+    QStandardPaths::setTestModeEnabled(false);
+}
+
+TEST_F(Fenster, VideoHelpPageFollowsTheModule)
+{
+    EXPECT_EQ(Graphik->GibYoutubeSeite(), QStringLiteral("/bb3.html"));
+    Form1->ksid4->setChecked(true);
+    EXPECT_EQ(Graphik->GibYoutubeSeite(), QStringLiteral("/fe6.html"));
+    Graphik->TabSet1->setCurrentIndex(mFraktale);
+    EXPECT_EQ(Graphik->GibYoutubeSeite(), QStringLiteral("/f_gra.html"));
+    Form1->TabSet1->setCurrentIndex(mStochastik);
+    Form1->PageControlStochU1->setCurrentIndex(3);
+    EXPECT_EQ(Graphik->GibYoutubeSeite(), QStringLiteral("/stoch4.html"));
+    Form1->TabSet1->setCurrentIndex(mRaummodul);
+    EXPECT_EQ(Graphik->GibYoutubeSeite(), QStringLiteral("/Rot5.html"));
+}
+
+} // namespace
