@@ -193,13 +193,56 @@ int TCanvas::DevicePenWidth() const
     return std::max(1, RoundToInt(Pen.Width * std::abs(ScaleX())));
 }
 
+void TCanvas::PaintWithMode(const std::function<void(QPainter &)> &body)
+{
+    if (!target_ || !target_->PaintDevice())
+        return;
+    if (Pen.Mode == pmCopy || !target_->RasterImage()) {
+        QPainter &p = Painter();
+        p.setCompositionMode(CompositionFor(Pen.Mode));
+        body(p);
+        return;
+    }
+    // Raster operations: the figure is painted on a clear layer first, then each of its pixels
+    // is combined once with the picture, so fill and outline never cancel where they meet.
+    QImage *image = Raster();
+    QImage layer(image->size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        QPainter lp(&layer);
+        lp.setRenderHint(QPainter::Antialiasing, false);
+        body(lp);
+    }
+    for (int y = 0; y < image->height(); ++y) {
+        const QRgb *src = reinterpret_cast<const QRgb *>(layer.constScanLine(y));
+        QRgb *dst = reinterpret_cast<QRgb *>(image->scanLine(y));
+        for (int x = 0; x < image->width(); ++x) {
+            if (qAlpha(src[x]) == 0)
+                continue;
+            switch (Pen.Mode) {
+            case pmNot:
+                dst[x] = ~dst[x];
+                break;
+            case pmXor:
+                dst[x] = src[x] ^ dst[x];
+                break;
+            case pmNotXor:
+            default:
+                dst[x] = ~(src[x] ^ dst[x]);
+                break;
+            }
+            dst[x] |= 0xFF000000u;
+        }
+    }
+}
+
 void TCanvas::Stroke(bool withBrush, const std::function<void(QPainter &)> &draw)
 {
-    if (!target_)
-        return;
-    QPainter &p = Painter();
-    p.setCompositionMode(CompositionFor(Pen.Mode));
+    PaintWithMode([&](QPainter &p) { StrokeWith(p, withBrush, draw); });
+}
 
+void TCanvas::StrokeWith(QPainter &p, bool withBrush, const std::function<void(QPainter &)> &draw)
+{
     QPen pen = Qt::NoPen;
     QList<qreal> pattern;
     if (Pen.Style != psClear) {
@@ -310,9 +353,35 @@ void TCanvas::FillRect(const TRect &r)
 
 bool TCanvas::ExactPixels() const
 {
-    return target_ && target_->RasterImage() && Pen.Mode != pmNot
+    return target_ && target_->RasterImage()
            && (Pen.Style == psClear
                || (DevicePenWidth() <= 1 && (Pen.Style == psSolid || Pen.Style == psInsideFrame)));
+}
+
+void TCanvas::PaintPixels(QPainter &p, TEllipsePart part, const TEllipsePixels &pixels)
+{
+    const bool withPen = Pen.Style != psClear;
+    const QBrush brush = QtBrush(Brush);
+    const QColor pen = ColorToQColor(Pen.Color);
+    for (const TPixelSpan &span : pixels.Spans) {
+        const QRect run(span.X0, span.Y, span.X1 - span.X0 + 1, 1);
+        if (span.Outline)
+            p.fillRect(run, pen);
+        else if (Brush.Style != bsClear)
+            p.fillRect(run, brush);
+    }
+    if (withPen && (part == TEllipsePart::Pie || part == TEllipsePart::Chord)) {
+        QPen line(pen);
+        line.setWidth(1);
+        line.setCapStyle(Qt::FlatCap);
+        p.setPen(line);
+        if (part == TEllipsePart::Pie) {
+            p.drawLine(pixels.Centre, pixels.StartPoint);
+            p.drawLine(pixels.Centre, pixels.EndPoint);
+        } else {
+            p.drawLine(pixels.EndPoint, pixels.StartPoint);
+        }
+    }
 }
 
 void TCanvas::EllipseShape(TEllipsePart part, int x1, int y1, int x2, int y2, int x3, int y3,
@@ -346,29 +415,7 @@ void TCanvas::EllipseShape(TEllipsePart part, int x1, int y1, int x2, int y2, in
     if (ExactPixels()) {
         const bool withPen = Pen.Style != psClear;
         const TEllipsePixels pixels = RasterizeEllipse(box, part, start, sweep, withPen);
-        QPainter &p = Painter();
-        p.setCompositionMode(CompositionFor(Pen.Mode));
-        const QBrush brush = QtBrush(Brush);
-        const QColor pen = ColorToQColor(Pen.Color);
-        for (const TPixelSpan &span : pixels.Spans) {
-            const QRect run(span.X0, span.Y, span.X1 - span.X0 + 1, 1);
-            if (span.Outline)
-                p.fillRect(run, pen);
-            else if (Brush.Style != bsClear)
-                p.fillRect(run, brush);
-        }
-        if (withPen && (part == TEllipsePart::Pie || part == TEllipsePart::Chord)) {
-            QPen line(pen);
-            line.setWidth(1);
-            line.setCapStyle(Qt::FlatCap);
-            p.setPen(line);
-            if (part == TEllipsePart::Pie) {
-                p.drawLine(pixels.Centre, pixels.StartPoint);
-                p.drawLine(pixels.Centre, pixels.EndPoint);
-            } else {
-                p.drawLine(pixels.EndPoint, pixels.StartPoint);
-            }
-        }
+        PaintWithMode([&](QPainter &p) { PaintPixels(p, part, pixels); });
         return;
     }
 

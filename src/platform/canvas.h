@@ -208,8 +208,12 @@ private:
     void EllipseShape(TEllipsePart part, int x1, int y1, int x2, int y2, int x3, int y3, int x4,
                       int y4);
     QFont DeviceFont() const;
+    // Runs body on a painter whose results are combined with the picture by the pen mode.
+    void PaintWithMode(const std::function<void(QPainter &)> &body);
     // Runs draw with pen and brush set up, including the opaque gaps of dashed pens.
     void Stroke(bool withBrush, const std::function<void(QPainter &)> &draw);
+    void StrokeWith(QPainter &p, bool withBrush, const std::function<void(QPainter &)> &draw);
+    void PaintPixels(QPainter &p, TEllipsePart part, const TEllipsePixels &pixels);
     QImage *Raster();
 
     TCanvasTarget *target_ = nullptr;

@@ -8,12 +8,9 @@ namespace {
 
 constexpr int HlsMax = 240;
 
-// Qt's hue runs 0..359 (-1 for grey), its saturation and lightness 0..255.
-int ToHlsScale(int value, int qtMax) { return int(Round((long double)value * HlsMax / qtMax)); }
-int FromHlsScale(int value, int qtMax)
-{
-    return int(Round((long double)std::clamp(value, 0, HlsMax) * qtMax / HlsMax));
-}
+// Qt's HSL parts as fractions 0..1 (hue -1 for grey) to the scale 0..240 and back.
+int ToHlsScale(float fraction) { return int(Round((long double)fraction * HlsMax)); }
+float FromHlsScale(int value) { return float(std::clamp(value, 0, HlsMax)) / HlsMax; }
 
 } // namespace
 
@@ -30,18 +27,17 @@ TColor QColorToColor(const QColor &color)
 
 THLSColor ColorRGBToHLS(TColor color)
 {
-    int h = 0, s = 0, l = 0;
-    ColorToQColor(color).getHsl(&h, &s, &l);
+    float h = 0, s = 0, l = 0;
+    ColorToQColor(color).getHslF(&h, &s, &l);
     THLSColor result;
-    result.Hue = h < 0 ? 0 : ToHlsScale(h, 360) % HlsMax;
-    result.Luminance = ToHlsScale(l, 255);
-    result.Saturation = ToHlsScale(s, 255);
+    result.Hue = h < 0 ? 0 : ToHlsScale(h) % HlsMax;
+    result.Luminance = ToHlsScale(l);
+    result.Saturation = ToHlsScale(s);
     return result;
 }
 
 TColor ColorHLSToRGB(int hue, int luminance, int saturation)
 {
-    const int h = FromHlsScale(hue, 360) % 360;
-    return QColorToColor(
-        QColor::fromHsl(h, FromHlsScale(saturation, 255), FromHlsScale(luminance, 255)));
+    const float h = float(((hue % HlsMax) + HlsMax) % HlsMax) / HlsMax;
+    return QColorToColor(QColor::fromHslF(h, FromHlsScale(saturation), FromHlsScale(luminance)));
 }

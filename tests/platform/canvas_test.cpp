@@ -207,9 +207,48 @@ TEST_F(CanvasTest, XorDrawnTwiceRestoresTheBackground)
             b.Canvas.MoveTo(2, 3);
             b.Canvas.LineTo(27, 20);
             b.Canvas.Rectangle(5, 5, 25, 25);
+            b.Canvas.Brush.Style = bsSolid;
+            b.Canvas.Pie(3, 3, 28, 28, 28, 15, 3, 3);
+            b.Canvas.Polygon({QPoint(1, 1), QPoint(20, 4), QPoint(8, 18)});
+            b.Canvas.Brush.Style = bsClear;
         }
         EXPECT_EQ(b.Image(), before) << mode;
     }
+}
+
+TEST_F(CanvasTest, XorOutlineTouchesEveryPixelOnce)
+{
+    // A rubber band: a dashed NotXor rectangle on white shows every dash pixel, the corners
+    // included, in the pen colour, and the whole frame stays within the rectangle.
+    TBitmap b(40, 40);
+    b.Canvas.Pen.Mode = pmNotXor;
+    b.Canvas.Pen.Color = clBlue;
+    b.Canvas.Brush.Style = bsClear;
+    b.Canvas.Rectangle(5, 5, 30, 25);
+    for (QPoint corner : {QPoint(5, 5), QPoint(29, 5), QPoint(29, 24), QPoint(5, 24)})
+        EXPECT_EQ(b.Canvas.Pixels(corner.x(), corner.y()), clBlue) << corner.x() << "," << corner.y();
+    EXPECT_EQ(Ink(b), QRect(QPoint(5, 5), QPoint(29, 24)));
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const TColor c = b.Canvas.Pixels(x, y);
+            EXPECT_TRUE(c == clWhite || c == clBlue) << x << "," << y;
+        }
+}
+
+TEST_F(CanvasTest, NotXorFigureCombinesEachPixelOnce)
+{
+    // Fill and outline in one colour: on white every pixel of the figure shows that colour;
+    // where fill and outline meet nothing cancels out.
+    TBitmap b(40, 40);
+    b.Canvas.Pen.Mode = pmNotXor;
+    b.Canvas.Pen.Color = clRed;
+    b.Canvas.Brush.Color = clRed;
+    b.Canvas.Polygon({QPoint(2, 2), QPoint(30, 2), QPoint(2, 30)});
+    b.Canvas.Pie(10, 10, 39, 39, 39, 25, 25, 10);
+    b.Canvas.Rectangle(30, 0, 40, 8);
+    for (QPoint p : {QPoint(2, 10), QPoint(10, 2), QPoint(5, 5), QPoint(30, 4), QPoint(31, 4),
+                     QPoint(30, 20), QPoint(25, 20), QPoint(35, 0)})
+        EXPECT_EQ(b.Canvas.Pixels(p.x(), p.y()), clRed) << p.x() << "," << p.y();
 }
 
 TEST_F(CanvasTest, NotXorOnWhiteDrawsThePenColour)
@@ -449,6 +488,62 @@ TEST_F(CanvasTest, HimetricTextUsesLogicalFontHeights)
     EXPECT_LE(ink.height(), 6);
     EXPECT_GE(ink.top(), 10);
     EXPECT_GE(ink.left(), 10);
+}
+
+} // namespace
+
+namespace {
+
+// Draws through a plain paint-device target, as on a printer page: no pixel access, so the
+// canvas takes Qt's curves instead of its own pixel rules.
+class VectorTargetTest : public ::testing::Test
+{
+protected:
+    VectorTargetTest() : image(TBitmap::MakeImage(41, 41, 96)), target(&image), canvas(&target) {}
+
+    bool Blank(int x, int y)
+    {
+        canvas.EndPaint();
+        return image.pixel(x, y) == 0xFFFFFFFFu;
+    }
+
+    QImage image;
+    TPaintDeviceTarget target;
+    TCanvas canvas;
+};
+
+TEST_F(VectorTargetTest, PieFromRightToUpFillsTheUpperRightQuarter)
+{
+    canvas.Brush.Color = clRed;
+    canvas.Pie(0, 0, 41, 41, 40, 20, 20, 0);
+    EXPECT_FALSE(Blank(30, 10));
+    EXPECT_TRUE(Blank(10, 10));
+    EXPECT_TRUE(Blank(10, 30));
+    EXPECT_TRUE(Blank(30, 30));
+    EXPECT_EQ(canvas.Pixels(30, 10), -1); // no pixel access on such targets
+}
+
+TEST_F(VectorTargetTest, WideEllipseRaysMeetTheEllipseAlongTheRay)
+{
+    image = TBitmap::MakeImage(81, 41, 96);
+    canvas.Pen.Style = psClear;
+    canvas.Brush.Color = clBlue;
+    canvas.Pie(0, 0, 81, 41, 60, 0, 40, 0);
+    EXPECT_TRUE(Blank(60, 15));
+    EXPECT_FALSE(Blank(45, 8));
+}
+
+TEST_F(VectorTargetTest, EllipseAndRectangleKeepTheirBoxes)
+{
+    canvas.Brush.Style = bsClear;
+    canvas.Ellipse(5, 5, 35, 25);
+    canvas.Rectangle(2, 30, 12, 40);
+    EXPECT_FALSE(Blank(5, 15));
+    EXPECT_FALSE(Blank(34, 15) && Blank(33, 15));
+    EXPECT_TRUE(Blank(36, 15));
+    EXPECT_TRUE(Blank(20, 15));
+    EXPECT_FALSE(Blank(11, 39));
+    EXPECT_TRUE(Blank(12, 39));
 }
 
 } // namespace
