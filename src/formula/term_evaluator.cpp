@@ -14,6 +14,11 @@ namespace {
 
 constexpr long double kGross = 1e37L;
 constexpr long double kKlein = 1e-37L;
+// The bounds of the power rule as bounds on the power itself.
+const long double kExp100 = std::exp(100.0L);
+const long double kExp800 = std::exp(800.0L);
+const long double kExpMinus100 = std::exp(-100.0L);
+const long double kExpMinus800 = std::exp(-800.0L);
 
 // The state of one evaluation: the node store, the values and the two flags.
 struct Auswertung {
@@ -88,19 +93,42 @@ struct Auswertung {
     {
         if (l == 0)
             return r > 0 ? 0 : Undefiniert();
+        // A whole exponent is multiplied out, so that 3^2 is exactly 9 (through e^y it would be
+        // a hair below, and trunc(x^2) at 3 would give 8). The bound -800 < y < 100 on
+        // y = ln|l| * r then reads as a bound on |l|^|r|.
+        const long double betragR = std::fabs(r);
+        if (betragR >= 1 && betragR < 9.2e18L && betragR == std::trunc(betragR)) {
+            const std::int64_t n = std::int64_t(betragR);
+            const long double p = GanzePotenz(std::fabs(l), n);
+            const bool imBereich = r > 0 ? p > kExpMinus800 && p < kExp100 : p > kExpMinus100 && p < kExp800;
+            if (!imBereich)
+                return Undefiniert();
+            const long double betrag = r > 0 ? p : 1 / p;
+            return l < 0 && n % 2 != 0 ? -betrag : betrag;
+        }
         const long double y = std::log(std::fabs(l)) * r;
         if (!(y > -800 && y < 100))
             return Undefiniert();
-        // An exponent too large for a 64-bit integer cannot be classified: undefined.
-        const std::optional<std::int64_t> n = TryRound(std::fabs(r));
-        if (!n)
-            return Undefiniert();
-        const bool ganzzahlig = *n >= 1 && std::fabs(std::fabs(r) - (long double)*n) < 1e-8L;
         if (l > 0)
             return std::exp(y);
-        if (!ganzzahlig)
+        // An exponent too large for a 64-bit integer cannot be classified: undefined.
+        const std::optional<std::int64_t> n = TryRound(betragR);
+        if (!n || !(*n >= 1 && std::fabs(betragR - (long double)*n) < 1e-8L))
             return Undefiniert();
         return *n % 2 == 0 ? std::exp(y) : -std::exp(y);
+    }
+
+    // b^n by repeated squaring; overflow and underflow end at inf or 0, which the caller's
+    // bounds reject.
+    static long double GanzePotenz(long double b, std::int64_t n)
+    {
+        long double p = 1;
+        for (; n > 0; n >>= 1) {
+            if (n & 1)
+                p *= b;
+            b *= b;
+        }
+        return p;
     }
 
     // x read as an angle: degrees when the degree rule holds, else radians.

@@ -182,58 +182,56 @@ public:
             if (!ok)
                 return KEIN_KNOTEN;
         }
-        for (;;) {
-            const QChar c = Zeichen();
-            int opnr;
-            if (c == QLatin1Char('+'))
-                opnr = OP_PLUS;
-            else if (c == QLatin1Char('-'))
-                opnr = OP_MINUS;
-            else
-                return baum;
+        return LinksKette(baum, &SummenOperator, &Analyse::TERM);
+    }
+
+    static int SummenOperator(QChar c)
+    {
+        return c == QLatin1Char('+') ? OP_PLUS : c == QLatin1Char('-') ? OP_MINUS : 0;
+    }
+
+    static int ProduktOperator(QChar c)
+    {
+        if (c == QLatin1Char('*') || c == QChar(0x00B7) || c == QChar(0x00D7) || c == QChar(0x2219))
+            return OP_MAL;
+        return c == QLatin1Char('/') || c == QLatin1Char(':') ? OP_DURCH : 0;
+    }
+
+    static int PotenzOperator(QChar c)
+    {
+        return c == QLatin1Char('^') ? OP_HOCH : 0;
+    }
+
+    // A left-associative chain: while the next character is an operator of the level
+    // (`operatorVon` gives its number, 0 for none), consume it, read the next operand with
+    // `operand` and make the tree so far the left operand.
+    ZEIGER LinksKette(ZEIGER baum, int (*operatorVon)(QChar), ZEIGER (Analyse::*operand)())
+    {
+        while (const int opnr = operatorVon(Zeichen())) {
             ++pos;
-            const ZEIGER rechts = TERM();
+            const ZEIGER rechts = (this->*operand)();
             if (!ok)
                 return KEIN_KNOTEN;
             baum = Operation(opnr, baum, rechts);
         }
+        return baum;
     }
 
     ZEIGER TERM()
     {
-        ZEIGER baum = POTENZ();
+        const ZEIGER baum = POTENZ();
         if (!ok)
             return KEIN_KNOTEN;
-        for (;;) {
-            const QChar c = Zeichen();
-            int opnr;
-            if (c == QLatin1Char('*') || c == QChar(0x00B7) || c == QChar(0x00D7) || c == QChar(0x2219))
-                opnr = OP_MAL;
-            else if (c == QLatin1Char('/') || c == QLatin1Char(':'))
-                opnr = OP_DURCH;
-            else
-                return baum;
-            ++pos;
-            const ZEIGER rechts = POTENZ();
-            if (!ok)
-                return KEIN_KNOTEN;
-            baum = Operation(opnr, baum, rechts);
-        }
+        return LinksKette(baum, &ProduktOperator, &Analyse::POTENZ);
     }
 
+    // The exponent is a FAKTOR, so 2^-1 is an error and 2^3^2 is (2^3)^2.
     ZEIGER POTENZ()
     {
-        ZEIGER baum = FAKTOR();
+        const ZEIGER baum = FAKTOR();
         if (!ok)
             return KEIN_KNOTEN;
-        while (Zeichen() == QLatin1Char('^')) {
-            ++pos;
-            const ZEIGER exponent = FAKTOR();
-            if (!ok)
-                return KEIN_KNOTEN;
-            baum = Operation(OP_HOCH, baum, exponent);
-        }
-        return baum;
+        return LinksKette(baum, &PotenzOperator, &Analyse::FAKTOR);
     }
 
     bool IstVariableE() const

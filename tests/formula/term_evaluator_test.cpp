@@ -45,10 +45,6 @@ const std::nullopt_t U = std::nullopt;
 TEST(TermEvaluator, OperationsAndTheirBounds)
 {
     ExpectCases({
-        {u"2^3^2", 0, 64},
-        {u"-x^2", 3, -9},
-        {u"(-2)^3", 0, -8},
-        {u"(-2)^2", 0, 4},
         {u"(-2)^0", 0, U},
         {u"(-8)^(1/3)", 0, U},
         {u"0^0", 0, U},
@@ -74,6 +70,19 @@ TEST(TermEvaluator, OperationsAndTheirBounds)
         {u"x+x*x", 2, 6},
         {u"(x+1)/(x-1)", 3, 2},
     }, 1e-17L); // powers go through exp and ln
+}
+
+TEST(TermEvaluator, WholePowersAreExact)
+{
+    ExpectCases({
+        {u"2^3^2", 0, 64},
+        {u"-x^2", 3, -9},
+        {u"(-2)^3", 0, -8},
+        {u"(-2)^2", 0, 4},
+        {u"2^(-2)", 0, 0.25L},
+        {u"trunc(x^2)", 3, 9},
+        {u"x^3", 0.5L, 0.125L},
+    });
 }
 
 TEST(TermEvaluator, PowersAreNearExact)
