@@ -1,5 +1,6 @@
 #include "shell/program_start.h"
 
+#include "platform/fonts.h"
 #include "shell/information_dialog.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
@@ -215,6 +216,7 @@ int Programmstart()
 {
     QApplication::setApplicationName(QStringLiteral("Schulmathe 12"));
     QApplication::setApplicationDisplayName(QStringLiteral("Schulmathe 12"));
+    LoadApplicationFonts();
     ErzeugeFormulare({});
     if (!GibFormular(QStringLiteral("FormOeffne")))
         SchliesseStartAb();

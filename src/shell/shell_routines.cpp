@@ -1,5 +1,6 @@
 #include "shell/shell_routines.h"
 
+#include "platform/canvas.h"
 #include "shell/information_dialog.h"
 
 #include <QAbstractButton>
@@ -89,6 +90,24 @@ void Warte(int millisekunden)
     QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &schleife,
                      &QEventLoop::quit);
     schleife.exec();
+}
+
+void ZeichneGedrehtenText(TCanvas *canvas, int winkel, int x, int y, const QString &text)
+{
+    if (!canvas)
+        return;
+    const int vorher = canvas->Font.Orientation;
+    canvas->Font.Orientation = winkel > 360 ? 0 : winkel * 10;
+    canvas->TextOut(x, y, text);
+    canvas->Font.Orientation = vorher;
+}
+
+void ZeichneBitmapGestreckt(TCanvas *canvas, int links, int oben, int rechts, int unten,
+                            const QImage &bild)
+{
+    if (!canvas || bild.isNull())
+        return;
+    canvas->StretchDraw({links, oben, rechts, unten}, bild);
 }
 
 bool BerechneParabel(double &a, double &b, double &c, double x1, double y1, double x2,

@@ -5,7 +5,9 @@
 
 #include <QString>
 
+class QImage;
 class QObject;
+class TCanvas;
 class QWidget;
 class QUrl;
 
@@ -36,6 +38,15 @@ int GibBildschirmDPI();
 // Waits the given milliseconds while the user interface keeps working; returns early when
 // the application is quitting. Zero or less returns at once.
 void Warte(int millisekunden);
+
+// Writes text at (x, y) with the canvas font turned by the angle in degrees counter-clockwise
+// (an angle above 360 counts as 0); the canvas font is left as it was. Nothing without a
+// canvas.
+void ZeichneGedrehtenText(TCanvas *canvas, int winkel, int x, int y, const QString &text);
+
+// Copies the whole picture into the rectangle (left, top, right, bottom), stretched to fit.
+void ZeichneBitmapGestreckt(TCanvas *canvas, int links, int oben, int rechts, int unten,
+                            const QImage &bild);
 
 // The parabola y = a*x^2 + b*x + c through (x1,y1), (x2,y2), (x3,y3) with its vertex (xS, yS)
 // and w = c - a*xS^2. GleicheX tells that two x values are equal. When the points give no

@@ -1,5 +1,8 @@
 #include "windows/graph_window.h"
 
+#include "formula/canvas/marker_line.h"
+#include "formula/function_object.h"
+#include "platform/bitmap.h"
 #include "shell/program_start.h"
 #include "shell/shell_routines.h"
 #include "windows/control_table.h"
@@ -26,7 +29,8 @@
 #include <QToolButton>
 
 TGraphik *Graphik = nullptr;
-QImage Bildschirmbitmap, Zeichenbitmap, Fraktalbitmap;
+TBitmap *Bildschirmbitmap = nullptr, *Zeichenbitmap = nullptr, *Fraktalbitmap = nullptr;
+TLinie *Linienmarker = nullptr;
 bool ZeichnenErlaubt = true;
 int Modusnummer = 1;
 double DPIFaktor = 1.0;
@@ -232,7 +236,7 @@ void TGraphik::ErzeugeSteuerelemente()
     ::ErzeugeSteuerelemente(this, kCombos);
     ::ErzeugeSteuerelemente(this, kSchieber);
 
-    PaintBox1 = new TPaintBox(this, &Bildschirmbitmap);
+    PaintBox1 = new TPaintBox(this);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->setGeometry(80, 100, 400, 300);
     Plot3D1 = new QWidget(this);
@@ -314,12 +318,10 @@ void TGraphik::FormCreate(QObject *)
     DPIFaktor = BerechneDPIFaktor(dpi);
 
     // 5: the off-screen pictures (sized by the first layout).
-    Bildschirmbitmap = QImage(1, 1, QImage::Format_RGB32);
-    Zeichenbitmap = QImage(1, 1, QImage::Format_RGB32);
-    Fraktalbitmap = QImage(1, 1, QImage::Format_RGB32);
-    Bildschirmbitmap.fill(Qt::white);
-    Zeichenbitmap.fill(Qt::white);
-    Fraktalbitmap.fill(Qt::white);
+    for (TBitmap **bild : {&Bildschirmbitmap, &Zeichenbitmap, &Fraktalbitmap})
+        if (!*bild)
+            *bild = new TBitmap(1, 1);
+    PaintBox1->setzeBild(Bildschirmbitmap);
 
     // 6, 8: the window's width by the work area.
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -371,6 +373,11 @@ void TGraphik::FormCreate(QObject *)
                                                        Evont, Ebist, Estept, ComboBox3})
         w->setStyleSheet(gueltig);
 
+    // 14: the marker line draws on the screen composite.
+    if (!Linienmarker)
+        Linienmarker = new TLinie;
+    Linienmarker->SetzeZeichnenFlaeche(&Bildschirmbitmap->Canvas);
+
     // 15: start extents.
     if (vergroessert) {
         u1 = -6;
@@ -396,6 +403,10 @@ void TGraphik::FormCreate(QObject *)
     v12D = v1;
     v22D = v2;
     faktor = faktory = zollfaktor = 1.0;
+
+    // 16: the current function row starts with the standard parabola.
+    if (AktuelleFunktion)
+        AktuelleFunktion->SetzeGleichung(QStringLiteral("f(x) = x^2"));
 
     // 17: docked place right of the main window.
     weite2 = GroupBoxPanel4->height();

@@ -5,13 +5,14 @@
 
 #include "axes/scale.h"
 
-#include <QImage>
 #include <QString>
 #include <QWidget>
 
 #include <array>
 
 class QCheckBox;
+class TBitmap;
+class TLinie;
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -175,7 +176,10 @@ extern TGraphik *Graphik;
 
 // Screen composite and drawing target of the screen redraw, and the fractal picture; after
 // every layout the first two have the size of PaintBox1.
-extern QImage Bildschirmbitmap, Zeichenbitmap, Fraktalbitmap;
+extern TBitmap *Bildschirmbitmap, *Zeichenbitmap, *Fraktalbitmap;
+
+// The marker line of the construction preview, drawn on the screen composite.
+extern TLinie *Linienmarker;
 
 // While false, the drawing is not copied to the screen (a document is being replaced).
 extern bool ZeichnenErlaubt;

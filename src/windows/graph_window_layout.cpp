@@ -1,6 +1,7 @@
 // The graph window's layout: the drawing area and everything that hangs on it.
 #include "windows/graph_window.h"
 
+#include "platform/bitmap.h"
 #include "platform/core/numbers.h"
 #include "shell/shell_routines.h"
 #include "windows/form_shape.h"
@@ -27,12 +28,10 @@
 #include <algorithm>
 
 namespace {
-void SetzeGroesse(QImage &bild, const QSize &groesse)
+void SetzeGroesse(TBitmap *bild, const QSize &groesse)
 {
-    if (bild.size() == groesse)
-        return;
-    bild = QImage(groesse, QImage::Format_RGB32);
-    bild.fill(Qt::white);
+    if (bild && (bild->Width() != groesse.width() || bild->Height() != groesse.height()))
+        bild->SetSize(groesse.width(), groesse.height());
 }
 } // namespace
 

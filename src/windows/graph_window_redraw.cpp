@@ -1,6 +1,7 @@
 // The apply-and-redraw entry of the graph window and the marks of the fractal picture.
 #include "windows/graph_window.h"
 
+#include "platform/bitmap.h"
 #include "shell/program_start.h"
 #include "windows/main_window.h"
 #include "windows/module.h"
@@ -54,8 +55,8 @@ void TGraphik::GraphikResize(QObject *)
     }
 
     // 9: the fractal picture stretched into its image.
-    if (Image1->isVisible() && !Fraktalbitmap.isNull())
-        Image1->setPixmap(QPixmap::fromImage(Fraktalbitmap.scaled(
+    if (Image1->isVisible() && Fraktalbitmap && Fraktalbitmap->Width() > 0)
+        Image1->setPixmap(QPixmap::fromImage(Fraktalbitmap->Image().scaled(
             Image1->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)));
     // 10
     StatusBar1->update();

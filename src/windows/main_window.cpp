@@ -1,5 +1,8 @@
 #include "windows/main_window.h"
 
+#include "formula/complex_parser.h"
+#include "formula/function_object.h"
+
 #include "shell/program_start.h"
 #include "shell/shell_routines.h"
 #include "windows/control_table.h"
@@ -36,6 +39,7 @@ TFunktion *TermFunktion = nullptr, *Prueffunktion = nullptr, *Zweitfunktion = nu
 TFunktion *FunktionXneu = nullptr, *FunktionYneu = nullptr;
 TFunktion *FunktionXneuPruef = nullptr, *FunktionYneuPruef = nullptr;
 TFunktion *FunktionLjapF = nullptr, *FunktionLjapG = nullptr;
+TCQParser *Fraktalparser = nullptr;
 std::array<unsigned, 14> Fraktalfarben{};
 int FarbmodusAussen = 0, FarbmodusInnen = 0;
 bool ExportAlsDatei = false, ExportAlsBmp = false;
@@ -130,6 +134,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 
 TForm1::~TForm1()
 {
+    if (MainMenu && !MainMenu->parent())
+        delete MainMenu;
     if (Form1 == this)
         Form1 = nullptr;
 }
@@ -271,7 +277,10 @@ void TForm1::FormCreate(QObject *)
     oldtab = 3;
     farbwahl = beispielwahl = oeffnenmode = false;
 
-    // 8: the fractal palette and colour modes.
+    // 8: the fractal parser, palette and colour modes.
+    if (!Fraktalparser)
+        Fraktalparser = new TCQParser;
+    Fraktalparser->ParseC(QStringLiteral("z^2+a+c"));
     Fraktalfarben = {0x550000, 0xFFFFFF, 0x00FFFF, 0x0088FF, 0x000000, 0x0000FF, 0xFFFFFF,
                      0x550000, 0xFFFFFF, 0x00FFFF, 0x0088FF, 0x000000, 0x0000FF, 0xFFFFFF};
     FarbmodusAussen = 3;
@@ -312,6 +321,9 @@ void TForm1::FormCreate(QObject *)
     resetStart = true;
     AntwortJa = false;
 
+    // 18: the single function objects; the four iteration objects get their equations.
+    ErzeugeFunktionen();
+
     // 20
     Funktionsnummer = 1;
     AktuelleFunktion = Funktionszeilen[1];
@@ -340,6 +352,25 @@ void TForm1::AlignForm()
     }
     if (Graphik->start)
         Graphik->start = false;
+}
+
+void TForm1::ErzeugeFunktionen()
+{
+    // The objects live for the whole run; a second creation handler keeps the first ones.
+    if (Funktionszeilen[1])
+        return;
+    for (TFunktion **f : {&TermFunktion, &Prueffunktion, &Zweitfunktion, &FunktionXneu,
+                          &FunktionYneu, &FunktionXneuPruef, &FunktionYneuPruef, &FunktionLjapF,
+                          &FunktionLjapG})
+        *f = new TFunktion;
+    FunktionXneu->SetzeGleichung(QStringLiteral("xneu(x,y,cx,cy) = x*x-y*y+cx"));
+    FunktionYneu->SetzeGleichung(QStringLiteral("yneu(x,y,cx,cy) = 2*x*y+cy"));
+    FunktionXneuPruef->SetzeGleichung(QStringLiteral("xneu(x,y,cx,cy) = x*x-y*y+cx"));
+    FunktionYneuPruef->SetzeGleichung(QStringLiteral("yneu(x,y,cx,cy) = 2*x*y+cy"));
+    // 19: the thirteen rows; row 13 is the constant zero.
+    for (int zeile = 1; zeile <= 13; ++zeile)
+        Funktionszeilen[zeile] = new TFunktion;
+    Funktionszeilen[13]->SetzeGleichung(QStringLiteral("f(x) = 0"));
 }
 
 bool TForm1::DockingAus() const

@@ -21,6 +21,7 @@ class QStatusBar;
 class QTabBar;
 class QTableWidget;
 class QToolButton;
+class TCQParser;
 class TFormShape;
 class TFunktion;
 class TModulTabSet;
@@ -137,6 +138,7 @@ protected:
 private:
     void ErzeugeSteuerelemente();
     void ErzeugeMenue();
+    void ErzeugeFunktionen();
 };
 
 // The main window; set while it is created, before its creation handler runs.
@@ -151,6 +153,9 @@ extern int Funktionsnummer;
 extern TFunktion *TermFunktion, *Prueffunktion, *Zweitfunktion;
 extern TFunktion *FunktionXneu, *FunktionYneu, *FunktionXneuPruef, *FunktionYneuPruef;
 extern TFunktion *FunktionLjapF, *FunktionLjapG;
+
+// The parser of the fractal iteration formula.
+extern TCQParser *Fraktalparser;
 
 // Fractal palette ($00BBGGRR, outer colours 0..6, inner 7..13) and colour modes.
 extern std::array<unsigned, 14> Fraktalfarben;

@@ -1,10 +1,11 @@
 #include "windows/paint_box.h"
 
+#include "platform/bitmap.h"
 #include "windows/graph_window.h"
 
 #include <QPainter>
 
-TPaintBox::TPaintBox(QWidget *parent, const QImage *bild) : QWidget(parent), bild_(bild)
+TPaintBox::TPaintBox(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -15,9 +16,9 @@ void TPaintBox::paintEvent(QPaintEvent *)
     if (!ZeichnenErlaubt)
         return;
     QPainter p(this);
-    if (!bild_ || bild_->isNull()) {
+    if (!bild_ || bild_->Width() == 0) {
         p.fillRect(rect(), Qt::white);
         return;
     }
-    p.drawImage(0, 0, *bild_);
+    p.drawImage(0, 0, bild_->Image());
 }

@@ -1,3 +1,4 @@
+#include "platform/bitmap.h"
 #include "shell/information_dialog.h"
 #include "shell/shell_routines.h"
 
@@ -162,6 +163,48 @@ TEST(Ordner, OnlyTheApplicationDataFolderIsKnown)
     EXPECT_TRUE(GibSpezialordner(0x05).isEmpty());
     EXPECT_FALSE(IstWindows10());
     EXPECT_GT(GibBildschirmDPI(), 0);
+}
+
+// Bounds of the non-white pixels of a picture.
+QRect Tinte(const QImage &bild)
+{
+    QRect r;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (bild.pixel(x, y) != qRgb(255, 255, 255))
+                r = r.united(QRect(x, y, 1, 1));
+    return r;
+}
+
+TEST(ZeichneGedrehtenText, AngleTurnsTheTextAndTheFontStays)
+{
+    const QString text = QStringLiteral("Schulmathe");
+    TBitmap waagrecht(300, 300);
+    waagrecht.Canvas.Brush.Style = bsClear;
+    ZeichneGedrehtenText(&waagrecht.Canvas, 400, 20, 150, text);
+    const QRect w = Tinte(waagrecht.Image());
+    EXPECT_GT(w.width(), 2 * w.height());
+    EXPECT_EQ(waagrecht.Canvas.Font.Orientation, 0);
+
+    TBitmap hoch(300, 300);
+    hoch.Canvas.Brush.Style = bsClear;
+    hoch.Canvas.Font.Orientation = 150;
+    ZeichneGedrehtenText(&hoch.Canvas, 90, 150, 250, text);
+    const QRect h = Tinte(hoch.Image());
+    EXPECT_GT(h.height(), 2 * h.width());
+    EXPECT_LT(h.bottom(), 252);  // the text runs upwards from its start point
+    EXPECT_EQ(hoch.Canvas.Font.Orientation, 150);
+
+    ZeichneGedrehtenText(nullptr, 90, 0, 0, text);
+}
+
+TEST(ZeichneBitmapGestreckt, FillsTheTargetRectangle)
+{
+    QImage rot(2, 2, QImage::Format_RGB32);
+    rot.fill(Qt::red);
+    TBitmap ziel(50, 50);
+    ZeichneBitmapGestreckt(&ziel.Canvas, 10, 5, 30, 45, rot);
+    EXPECT_EQ(Tinte(ziel.Image()), QRect(10, 5, 20, 40));
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "formula/function_object.h"
+#include "platform/bitmap.h"
 #include "shell/program_start.h"
 #include "windows/form_shape.h"
 #include "windows/graph_window.h"
@@ -49,6 +51,17 @@ TEST_F(Fenster, MainWindowHasTheSevenModuleTabs)
     EXPECT_EQ(GibModulQFarbe(6), QColor(0xFF, 0xCD, 0xCD));
 }
 
+TEST_F(Fenster, FunctionRowsExistWithTheFirstAsCurrentRow)
+{
+    for (int zeile = 1; zeile <= 13; ++zeile)
+        ASSERT_NE(Funktionszeilen[zeile], nullptr) << zeile;
+    EXPECT_EQ(AktuelleFunktion, Funktionszeilen[1]);
+    EXPECT_EQ(Funktionszeilen[13]->GibGleichung(), QStringLiteral("f(x) = 0"));
+    EXPECT_EQ(AktuelleFunktion->GibGleichung(), QStringLiteral("f(x) = x^2"));
+    EXPECT_EQ(FunktionYneu->GibGleichung(), QStringLiteral("yneu(x,y,cx,cy) = 2*x*y+cy"));
+    EXPECT_TRUE(Startdatei.isEmpty());
+}
+
 TEST_F(Fenster, DrawingAreaKeepsTheAspectAndThePicturesFollowIt)
 {
     const QRect box = Graphik->PaintBox1->geometry();
@@ -56,8 +69,8 @@ TEST_F(Fenster, DrawingAreaKeepsTheAspectAndThePicturesFollowIt)
     ASSERT_GE(box.height(), 25);
     const double erwartet = double(Graphik->u2 - Graphik->u1) / (Graphik->v1 - Graphik->v2);
     EXPECT_NEAR(double(box.width()) / box.height(), erwartet, 0.02);
-    EXPECT_EQ(Bildschirmbitmap.size(), box.size());
-    EXPECT_EQ(Zeichenbitmap.size(), box.size());
+    EXPECT_EQ(QSize(Bildschirmbitmap->Width(), Bildschirmbitmap->Height()), box.size());
+    EXPECT_EQ(QSize(Zeichenbitmap->Width(), Zeichenbitmap->Height()), box.size());
     EXPECT_EQ(Graphik->rechts, box.width() - 1);
     EXPECT_EQ(Graphik->unten, box.height() - 1);
     // The scale bar hangs under the box's right edge.
@@ -86,7 +99,8 @@ TEST_F(Fenster, DamagedExtentsFallBackAndTheRedrawGoesOn)
     EXPECT_LT(Graphik->u1, Graphik->u2);
     EXPECT_GT(Graphik->v1, Graphik->v2);
     EXPECT_GE(Graphik->PaintBox1->width(), 25);
-    EXPECT_EQ(Bildschirmbitmap.size(), Graphik->PaintBox1->size());
+    EXPECT_EQ(QSize(Bildschirmbitmap->Width(), Bildschirmbitmap->Height()),
+              Graphik->PaintBox1->size());
 }
 
 TEST_F(Fenster, GraphWindowDocksAtTheRightOfTheMainWindow)
