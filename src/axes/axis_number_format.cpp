@@ -1,6 +1,6 @@
 #include "axes/axis_number_format.h"
 
-#include "platform/core/numbers.h"
+#include "platform/core/number_text.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -18,8 +18,8 @@ struct EZahl
 
 EZahl Zerlege(double wert)
 {
-    // 'e' with no decimals rounds the mantissa to one digit, carrying into the exponent
-    // (9.6e3 becomes 1e+04).
+    // 'e' with no decimals rounds the mantissa to one digit (halves away from zero, like the
+    // program's number texts), carrying into the exponent (9.6e3 becomes 1e+04).
     const QString text = QString::number(wert, 'e', 0);
     const qsizetype e = text.indexOf(QLatin1Char('e'));
     EZahl z;
@@ -58,14 +58,6 @@ QString HochTextVon(const EZahl &z)
     return mantisse + Hochzahlen[11] + QStringLiteral("10") + hoch;
 }
 
-// General format with at most four significant digits and the current decimal separator.
-QString AllgemeinVierStellen(double wert)
-{
-    QString text = QString::number(wert, 'g', 4);
-    text.replace(QLatin1Char('.'), DecimalSeparator());
-    return text;
-}
-
 void FuelleHochzahlen()
 {
     static const char16_t zeichen[12] = {u'\u2070', u'\u00B9', u'\u00B2', u'\u00B3', u'\u2074', u'\u2075',
@@ -85,13 +77,13 @@ QString FormatiereAchsenzahl(int Modus, double Wert)
     const bool ausserhalb = static_cast<long double>(Wert) < 9.5e-4L || Wert > 9999.0;
     const EZahl z = Zerlege(Wert);
     switch (Modus) {
-    case 0: return ausserhalb ? ETextVon(z, 1) : AllgemeinVierStellen(Wert);
+    case 0: return ausserhalb ? ETextVon(z, 1) : FloatToTextGeneral(Wert, 4);
     case 1: return ETextVon(z, 1);
     case 2: return z.Mantisse == 1 ? ETextVon(z, 1) : QString();
-    case 4: return ausserhalb ? ETextVon(z, 2) : AllgemeinVierStellen(Wert);
+    case 4: return ausserhalb ? ETextVon(z, 2) : FloatToTextGeneral(Wert, 4);
     case 5: return ETextVon(z, 2);
     case 6: return z.Mantisse == 1 ? ETextVon(z, 2) : QString();
-    case 8: return ausserhalb ? HochTextVon(z) : AllgemeinVierStellen(Wert);
+    case 8: return ausserhalb ? HochTextVon(z) : FloatToTextGeneral(Wert, 4);
     case 9: return HochTextVon(z);
     case 10: return z.Mantisse == 1 ? HochTextVon(z) : QString();
     default: return QString();

@@ -47,6 +47,7 @@ TEST_F(AchsenzahlTest, AllStylesTable)
         {0, 1e100, u"1E100"},
         // the mantissa is rounded to one digit and carries into the exponent
         {1, 96000, u"1E5"},
+        {1, 2500, u"3E3"},
         {1, 20000, u"2E4"},
         {1, 0.0005, u"5E-4"},
         {1, 1000, u"1E3"},
