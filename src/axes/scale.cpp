@@ -1,5 +1,34 @@
 #include "axes/scale.h"
 
+#include "platform/core/numbers.h"
+
+#include <cstdint>
+
+namespace {
+
+// A rounded coordinate keeps the low 32 bits of its 64-bit value.
+int NiedrigeBits(std::int64_t wert)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(wert));
+}
+
+int Bildkoordinate(long double wert, int fehler)
+{
+    const std::optional<std::int64_t> gerundet = TryRound(wert);
+    return gerundet ? NiedrigeBits(*gerundet) : fehler;
+}
+
+// Pixel p of a span of `pixel` pixels showing `von` .. `bis`.
+double CmVonPixel(int p, int von, int bis, int pixel)
+{
+    if (pixel == 0)
+        return von;
+    const int produkt = NiedrigeBits(std::int64_t(p) * std::int64_t(bis - von));
+    return double(produkt) / double(pixel) + von;
+}
+
+} // namespace
+
 bool TMassstab::KorrigiereAusdehnung(bool vergroessert)
 {
     bool geaendert = false;
@@ -19,4 +48,50 @@ bool TMassstab::KorrigiereAusdehnung(bool vergroessert)
 double TMassstab::Seitenverhaeltnis() const
 {
     return double(u2 - u1) / double(v1 - v2);
+}
+
+TBildMassstab TMassstab::BildschirmMassstab() const
+{
+    TBildMassstab m;
+    m.xFaktor = u2 != u1 ? double(rechts) / double(u2 - u1) : 0.0;
+    m.yFaktor = v1 != v2 ? double(unten) / double(v1 - v2) : 0.0;
+    return m;
+}
+
+int TMassstab::GibBildX(long double x_cm, const TBildMassstab &m, int fehler) const
+{
+    return Bildkoordinate((x_cm - u1 + m.xVersatz) * m.xFaktor, fehler);
+}
+
+int TMassstab::GibBildY(long double y_cm, const TBildMassstab &m, int fehler) const
+{
+    return Bildkoordinate((v1 + m.yVersatz - y_cm) * m.yFaktor, fehler);
+}
+
+double TMassstab::GibCmXVonPixel(int px) const
+{
+    return CmVonPixel(px, u1, u2, rechts);
+}
+
+double TMassstab::GibCmYVonPixel(int py) const
+{
+    return CmVonPixel(py, v1, v2, unten);
+}
+
+double TMassstab::GibMausXGerastet(int px, int raste, int dekade) const
+{
+    return Raste(GibCmXVonPixel(px) * faktor, raste, dekade);
+}
+
+double TMassstab::GibMausYGerastet(int py, int raste, int dekade) const
+{
+    return Raste(GibCmYVonPixel(py) * faktory, raste, dekade);
+}
+
+double Raste(double w, int raste, int dekade)
+{
+    static const int teiler[] = {1, 2, 10, 100, 1000};
+    const double p = double(dekade) * teiler[raste >= 0 && raste <= 4 ? raste : 2];
+    const std::optional<std::int64_t> gerundet = TryRound(static_cast<long double>(p) * w);
+    return gerundet ? double(*gerundet) / p : w;
 }

@@ -4,6 +4,22 @@
 // draw without a window.
 #pragma once
 
+// The scale at which a painter maps axis centimetres onto its canvas: canvas units per
+// centimetre along x and y, and offsets in centimetres added before scaling.
+struct TBildMassstab
+{
+    double xFaktor = 1.0;
+    double yFaktor = 1.0;
+    double xVersatz = 0.0;
+    double yVersatz = 0.0;
+};
+
+// What a mapped coordinate becomes when it cannot be rounded to an integer (not a number, or
+// beyond the 64-bit range): -1 for the document painter, far outside any canvas for the axis
+// painter and the caption layer.
+inline constexpr int BildFehlerZeile = -1;
+inline constexpr int AchsenBildFehler = 1000000;
+
 class TMassstab
 {
 public:
@@ -32,4 +48,36 @@ public:
 
     // Width divided by height of the visible extents; positive after KorrigiereAusdehnung.
     double Seitenverhaeltnis() const;
+
+    // The screen scale: rechts / (u2 - u1) and unten / (v1 - v2) canvas units per centimetre,
+    // no offsets. A factor is 0 while its extent is empty, so nothing divides by zero.
+    TBildMassstab BildschirmMassstab() const;
+
+    // Canvas column of x_cm: Round((x_cm - u1 + xVersatz) * xFaktor), halves to even, the low
+    // 32 bits of the 64-bit result; `fehler` when the value cannot be rounded.
+    int GibBildX(long double x_cm, const TBildMassstab &m, int fehler = BildFehlerZeile) const;
+
+    // Canvas row of y_cm: Round((v1 + yVersatz - y_cm) * yFaktor) (rows grow downwards), as
+    // GibBildX. The axis painter and the caption layer pass AchsenBildFehler as `fehler`.
+    int GibBildY(long double y_cm, const TBildMassstab &m, int fehler = BildFehlerZeile) const;
+
+    // Axis centimetres of paint-box column px: px * (u2 - u1) / rechts + u1 (the product in
+    // 32-bit integer arithmetic). Column 0 gives u1, column rechts gives u2; u1 while rechts is 0.
+    double GibCmXVonPixel(int px) const;
+
+    // Axis centimetres of paint-box row py: py * (v2 - v1) / unten + v1; v1 while unten is 0.
+    double GibCmYVonPixel(int py) const;
+
+    // World x of column px snapped to the step of snap position `raste` (0..4: steps 1, 1/2,
+    // 1/10, 1/100, 1/1000 units); `dekade` is the decade size in cm on a logarithmic axis in
+    // effect and 1 otherwise.
+    double GibMausXGerastet(int px, int raste, int dekade = 1) const;
+
+    // World y of row py snapped like GibMausXGerastet.
+    double GibMausYGerastet(int py, int raste, int dekade = 1) const;
 };
+
+// Rounds the world value w to the snap step of position `raste` (0..4) and decade size
+// `dekade` (1 on a linear axis): Round(p * w) / p with p = dekade * (1, 2, 10, 100, 1000).
+// A value that cannot be rounded is returned as it is.
+double Raste(double w, int raste, int dekade);

@@ -1,0 +1,258 @@
+#include "axes/caption_renderer.h"
+
+#include "axes/caption_markup.h"
+#include "platform/core/numbers.h"
+
+#include <cmath>
+
+int TBeschriftungsUmfeld::BildX(long double x) const
+{
+    // Round((x - u1) * xFaktor) is the scale's column mapping without offsets.
+    return Massstab.GibBildX(x, TBildMassstab{xFaktor, 0.0}, AchsenBildFehler);
+}
+
+int TBeschriftungsUmfeld::BildY(long double y) const
+{
+    // Round((y - v1) * yFaktor) equals Round((v1 - y) * -yFaktor), the scale's row mapping.
+    return Massstab.GibBildY(y, TBildMassstab{0.0, -yFaktor}, AchsenBildFehler);
+}
+
+namespace {
+
+// Which renderer is drawing: the caption layer's or the axis painter's.
+enum class TVariante { Beschriftung, Achse };
+
+// The state of one caption while it is measured and drawn, in device pixels.
+class TBeschriftungsSatz
+{
+public:
+    TBeschriftungsSatz(TCanvas &canvas, const TBeschriftungsUmfeld &umfeld, const TFont &schrift, double x, double y)
+        : C(canvas), U(umfeld), Schrift(schrift)
+    {
+        const TMassstab &m = U.Massstab;
+        // Canvas units per device pixel, from the mapped bottom-right corner.
+        const QPoint q(U.BildX(m.u2), U.BildY(m.v2));
+        const QPoint qGeraet = C.LPtoDP(q);
+        const double r = (q.y() != 0 && qGeraet.y() != 0) ? double(q.y()) / double(qGeraet.y()) : 1.0;
+        P = C.LPtoDP(QPoint(U.BildX(m.u1 + x), U.BildY(m.v1 - y)));
+        alterModus = C.MapMode();
+        C.SetMapMode(MM_TEXT);
+
+        // The base size keeps 0.0264 cm per size unit at the drawing's scale.
+        const int d = U.BildX(m.u1 + 0.0264L * schrift.Size);
+        const double zoll = m.zollfaktor > 0 ? m.zollfaktor : 1.0;
+        const double dpi = U.DPIFaktor > 0 ? U.DPIFaktor : 1.0;
+        C.Font.Size = int(Round(std::fabs(d / r) / zoll / dpi));
+        s0 = C.Font.Size;
+        s1 = int(Round(0.67 * s0));
+        s2 = int(Round(0.45 * s0));
+        Ha = C.TextHeight(QStringLiteral("a"));
+        C.Font.Name = schrift.Name;
+        C.Font.Color = U.farbig ? schrift.Color : clBlack;
+        C.Font.Style = schrift.Style;
+    }
+
+    ~TBeschriftungsSatz() { C.SetMapMode(alterModus); }
+
+    int GroesseDerEbene(int ebene) const
+    {
+        if (ebene == 0)
+            return s0;
+        return (ebene == 2 || ebene == 3) ? s2 : s1;
+    }
+
+    // Font size `groesse` in the caption's style, or in bold.
+    void Setze(int groesse, bool fett = false)
+    {
+        C.Font.Size = groesse;
+        C.Font.Style = fett ? TFontStyles(Schrift.Style | fsBold) : Schrift.Style;
+    }
+
+    int Breite(const QString &text, int groesse, bool fett = false)
+    {
+        Setze(groesse, fett);
+        return C.TextWidth(text);
+    }
+
+    // Row offset of a run of the given level below the caption's top.
+    int Versatz(int ebene) const
+    {
+        if (ebene == -1)
+            return int(Round(0.55 * Ha));
+        if (ebene == 3)
+            return int(Round(0.25 * Ha));
+        return 0;
+    }
+
+    TCanvas &C;
+    const TBeschriftungsUmfeld &U;
+    TFont Schrift;
+    QPoint P;
+    TMapMode alterModus = MM_TEXT;
+    int s0 = 0, s1 = 0, s2 = 0, Ha = 0;
+};
+
+// The runs of a caption with their measured widths; the gap follows every run wider than 0.
+struct TGemesseneLaeufe
+{
+    TTextLaeufe Laeufe;
+    std::array<int, MaxTextLaeufe> Breiten{};
+    int Luecke = 0;
+    int Gesamt = 0;
+};
+
+TGemesseneLaeufe MissLaeufe(TBeschriftungsSatz &satz, const QString &text, TVariante variante)
+{
+    TGemesseneLaeufe g;
+    g.Laeufe = ZerlegeHochTiefText(text);
+    const bool fett = variante == TVariante::Achse;
+    g.Luecke = satz.Breite(QStringLiteral("a"), satz.s1, fett) / 5;
+    for (int i = 0; i < MaxTextLaeufe; ++i) {
+        const TTextLauf &lauf = g.Laeufe[i];
+        g.Breiten[i] = satz.Breite(lauf.Text, satz.GroesseDerEbene(lauf.Ebene), fett && lauf.Ebene != 0);
+        g.Gesamt += g.Breiten[i] + (g.Breiten[i] > 0 ? g.Luecke : 0);
+    }
+    return g;
+}
+
+// Draws the runs from (x, y) on; returns the offset reached behind the last run.
+int ZeichneLaeufe(TBeschriftungsSatz &satz, const TGemesseneLaeufe &g, int x, int y)
+{
+    int o = 0;
+    for (int i = 0; i < MaxTextLaeufe; ++i) {
+        const TTextLauf &lauf = g.Laeufe[i];
+        if (!lauf.Text.isEmpty()) {
+            satz.Setze(satz.GroesseDerEbene(lauf.Ebene));
+            satz.C.TextOut(x + o, y + satz.Versatz(lauf.Ebene), lauf.Text);
+        }
+        o += g.Breiten[i] + (g.Breiten[i] > 0 ? g.Luecke : 0);
+    }
+    return o;
+}
+
+int TextHoehe(TBeschriftungsSatz &satz, const QString &text)
+{
+    satz.Setze(satz.s0);
+    return satz.C.TextHeight(text);
+}
+
+bool LiesSonderfall(const TBeschriftungsUmfeld &u)
+{
+    return u.Sonderfall && *u.Sonderfall;
+}
+
+void LoescheSonderfall(const TBeschriftungsUmfeld &u)
+{
+    if (u.Sonderfall)
+        *u.Sonderfall = false;
+}
+
+} // namespace
+
+void SchreibeHochTiefText(TCanvas &Canvas, const TBeschriftungsUmfeld &Umfeld, const QString &Vorsatz,
+                          const QString &Text, double x, double y, const QString &Index,
+                          const TFont &Schrift, bool Links, bool Mitte, int Art)
+{
+    if (Art == 0)
+        Art = -1;
+    TBeschriftungsSatz satz(Canvas, Umfeld, Schrift, x, y);
+    const int breiteA0 = satz.Breite(QStringLiteral("a"), satz.s0);
+    const int wv = satz.Breite(Vorsatz, satz.s0);
+    const int g0 = breiteA0 / 5;
+    const int wi = satz.Breite(Index, satz.s1);
+    const TGemesseneLaeufe g = MissLaeufe(satz, Text, TVariante::Beschriftung);
+    const int w = wv + g.Gesamt + wi;
+    const int th = TextHoehe(satz, Text);
+
+    const QPoint p = satz.P;
+    int X, Y;
+    if (Mitte) {
+        X = p.x() - w / 2;
+        Y = Umfeld.SonderDrueber ? p.y() - th : p.y();
+    } else if (Links) {
+        X = p.x() - w;
+        Y = LiesSonderfall(Umfeld) ? p.y() : p.y() - th / 2;
+        LoescheSonderfall(Umfeld);
+    } else {
+        X = p.x();
+        Y = LiesSonderfall(Umfeld) ? p.y() - th / 2 : p.y();
+        LoescheSonderfall(Umfeld);
+    }
+    if (Art == -11) {
+        X = p.x() - w / 2;
+        Y = p.y() - th / 2;
+    }
+
+    satz.Setze(satz.s0);
+    if (!Vorsatz.isEmpty())
+        Canvas.TextOut(X - g0, Y, Vorsatz);
+    const int o = ZeichneLaeufe(satz, g, X + wv, Y);
+    if (!Index.isEmpty()) {
+        satz.Setze(satz.s1);
+        Canvas.TextOut(X + wv + o, Y + int(Round(0.55 * satz.Ha)), Index);
+    }
+    satz.Setze(satz.s0);
+
+    const int dekor = Art / 10;
+    if (dekor >= 1) {
+        const TColor alteFarbe = Canvas.Pen.Color;
+        const int breiteA = Canvas.TextWidth(QStringLiteral("a"));
+        const int hb = Canvas.TextHeight(QStringLiteral("b")) / 8;
+        const TColor farbe = Umfeld.farbig ? Schrift.Color : clBlack;
+        Canvas.Pen.Color = farbe;
+        Canvas.Pen.Width = breiteA / 6;
+        const int xs = X + wv - breiteA / 8;
+        Canvas.MoveTo(xs, Y);
+        if (dekor == 3) {
+            Canvas.MoveTo(xs, Y + hb);
+            Canvas.LineTo(xs, Y - hb);
+            Canvas.MoveTo(xs, Y);
+        }
+        const int xe = xs + o + wi + (2 * breiteA) / 8;
+        Canvas.LineTo(xe, Y);
+        if (dekor == 1) {
+            const TBrush alterPinsel = Canvas.Brush;
+            Canvas.Brush.Style = bsSolid;
+            Canvas.Brush.Color = Schrift.Color;
+            Canvas.Polygon({QPoint(xe, Y), QPoint(xe - breiteA / 2, Y + hb), QPoint(xe - breiteA / 2, Y - hb)});
+            Canvas.Brush = alterPinsel;
+        }
+        Canvas.Pen.Color = alteFarbe;
+    }
+}
+
+void SchreibeAchsenText(TCanvas &Canvas, const TBeschriftungsUmfeld &Umfeld, const QString &Text,
+                        const TFont &Schrift, double dx, double dy, bool Mitte, bool Rechts)
+{
+    TBeschriftungsSatz satz(Canvas, Umfeld, Schrift, dx, dy);
+    const TGemesseneLaeufe g = MissLaeufe(satz, Text, TVariante::Achse);
+    const int w = g.Gesamt;
+    const int th = TextHoehe(satz, Text);
+    const QPoint p = satz.P;
+    int X, Y;
+    if (Mitte) {
+        X = p.x() - w / 2;
+        Y = p.y();
+    } else if (Rechts) {
+        X = p.x() - w;
+        Y = p.y() - th / 2;
+    } else {
+        X = p.x();
+        Y = LiesSonderfall(Umfeld) ? p.y() - th / 2 : p.y();
+        LoescheSonderfall(Umfeld);
+    }
+    ZeichneLaeufe(satz, g, X, Y);
+    satz.Setze(satz.s0);
+}
+
+void SchreibeAchsenTextGedreht(TCanvas &Canvas, const TBeschriftungsUmfeld &Umfeld, const QString &Text,
+                               const TFont &Schrift, double dx, double dy)
+{
+    TBeschriftungsSatz satz(Canvas, Umfeld, Schrift, dx, dy);
+    satz.Setze(satz.s0);
+    const int w = Canvas.TextWidth(Text);
+    const int alteRichtung = Canvas.Font.Orientation;
+    Canvas.Font.Orientation = 900;
+    Canvas.TextOut(satz.P.x(), satz.P.y() + w / 2, Text);
+    Canvas.Font.Orientation = alteRichtung;
+}

@@ -1,0 +1,244 @@
+#include "axes/axis_painter.h"
+
+#include "painting_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// The default view of the graph window: 13 x 9 cm at 50 pixels per cm.
+class AxisPainter : public ::testing::Test
+{
+protected:
+    void SetUp() override { BereiteZeichnenVor(); }
+
+    // Draws on a fresh bitmap of the scale's paint-box size with the screen factors.
+    QImage Zeichne(const TMassstab &m, const TAchsenEinstellungen &e, bool bildschirm = true)
+    {
+        TBitmap bild(m.rechts + 1, m.unten + 1);
+        ergebnis = ZeichneKoordinatensystem(bild.Canvas, m, e, bildschirm, double(m.rechts) / (m.u2 - m.u1),
+                                            double(m.unten) / (m.v2 - m.v1));
+        return bild.Image();
+    }
+
+    int Spalte(const TMassstab &m, double x) const { return m.GibBildX(x, m.BildschirmMassstab()); }
+    int Zeile(const TMassstab &m, double y) const { return m.GibBildY(y, m.BildschirmMassstab()); }
+
+    TAchsenErgebnis ergebnis;
+};
+
+TEST_F(AxisPainter, DefaultAxesStandWhereTheMappingPutsThem)
+{
+    const TMassstab m = Massstab(-6, 7, 7, -2, 650, 450);
+    const QImage bild = Zeichne(m, TAchsenEinstellungen());
+    const int x0 = Spalte(m, 0), y0 = Zeile(m, 0);
+    ASSERT_EQ(x0, 300);
+    ASSERT_EQ(y0, 350);
+    // The y axis: a dark line through column 300 from just below the arrow to the bottom edge,
+    // measured between the ticks, with nothing dark two pixels beside it.
+    for (double y = -1.5; y <= 6.5; y += 1.0) {
+        const int r = Zeile(m, y);
+        EXPECT_GT(Dunkel(bild, QRect(x0 - 1, r, 3, 1)), 0) << "y " << y;
+        EXPECT_EQ(Dunkel(bild, QRect(x0 - 4, r, 2, 1)), 0) << "y " << y;
+        EXPECT_EQ(Dunkel(bild, QRect(x0 + 3, r, 2, 1)), 0) << "y " << y;
+    }
+    // The x axis: a dark line along row 350, clear of it above (the numbers stand below).
+    for (double x = -5.5; x <= 6.5; x += 1.0) {
+        const int s = Spalte(m, x);
+        EXPECT_GT(Dunkel(bild, QRect(s, y0 - 1, 1, 3)), 0) << "x " << x;
+        EXPECT_EQ(Dunkel(bild, QRect(s, y0 - 5, 1, 3)), 0) << "x " << x;
+    }
+    // Ticks cross the axes on whole centimetres, 0.08 cm (4 pixels) to each side.
+    EXPECT_GT(Dunkel(bild, QRect(Spalte(m, 3), y0 - 4, 1, 2)), 0);
+    EXPECT_GT(Dunkel(bild, QRect(x0 + 3, Zeile(m, 2), 1, 1)), 0);
+    // Arrow heads at the top of the y axis and the right end of the x axis.
+    EXPECT_GT(Dunkel(bild, QRect(x0 - 4, Zeile(m, 6.85), 9, 1)), 4);
+    EXPECT_GT(Dunkel(bild, QRect(Spalte(m, 6.85), y0 - 4, 1, 9)), 4);
+    // Number labels: "1" under the x axis at 1 cm, "1" left of the y axis at 1 cm, none right of it.
+    EXPECT_GT(Dunkel(bild, QRect(Spalte(m, 1) - 6, y0 + 5, 12, 16)), 0);
+    EXPECT_GT(Dunkel(bild, QRect(x0 - 20, Zeile(m, 1) - 8, 14, 16)), 0);
+    EXPECT_EQ(Dunkel(bild, QRect(x0 + 6, Zeile(m, 1) - 8, 14, 5)), 0);
+    // The grid of half centimetres in silver, away from the axes.
+    EXPECT_EQ(bild.pixel(Spalte(m, -3.5), Zeile(m, 4.25)) & 0xFFFFFF, 0xC0C0C0u);
+    EXPECT_EQ(bild.pixel(Spalte(m, -3.25), Zeile(m, 4.5)) & 0xFFFFFF, 0xC0C0C0u);
+    EXPECT_EQ(bild.pixel(Spalte(m, -3.25), Zeile(m, 4.25)) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_TRUE(ergebnis.Gezeichnet);
+    EXPECT_TRUE(ergebnis.Lage.xNulldrin);
+}
+
+TEST_F(AxisPainter, SpaceGeometryModuleDrawsNothing)
+{
+    const TMassstab m = Massstab(-6, 7, 7, -2, 650, 450);
+    TAchsenEinstellungen e;
+    e.GraphikModul = 5;
+    e.linemode = QStringLiteral("0 ");
+    const QImage bild = Zeichne(m, e);
+    EXPECT_EQ(Gezeichnet(bild, bild.rect()), 0);
+    EXPECT_FALSE(ergebnis.Gezeichnet);
+}
+
+TEST_F(AxisPainter, BorderFrameOnlyOnScreen)
+{
+    const TMassstab m = Massstab(-6, 7, 7, -2, 650, 450);
+    TAchsenEinstellungen e;
+    e.linemode = QStringLiteral("0 ");
+    const QImage schirm = Zeichne(m, e, true);
+    EXPECT_EQ(schirm.pixel(0, 200) & 0xFFFFFF, 0xC0C0C0u);
+    EXPECT_EQ(schirm.pixel(200, 450) & 0xFFFFFF, 0xC0C0C0u);
+    const QImage export_ = Zeichne(m, e, false);
+    EXPECT_EQ(export_.pixel(0, 200) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(export_.pixel(200, 450) & 0xFFFFFF, 0xFFFFFFu);
+    // no grid either way
+    EXPECT_EQ(Gezeichnet(schirm, QRect(Spalte(m, -4.6), Zeile(m, 4.6), 40, 40)), 0);
+}
+
+TEST_F(AxisPainter, GridStyles)
+{
+    const TMassstab m = Massstab(-6, 7, 7, -2, 650, 450);
+    TAchsenEinstellungen e;
+    e.clFarbe = {0x123456, 0x6363B1, 0xC0C0C0, 0x6E6E6E};
+    // "a": horizontal solid lines every cm in clFarbe1 (colour letter blank), no vertical lines
+    e.linemode = QStringLiteral("a ");
+    QImage bild = Zeichne(m, e);
+    EXPECT_EQ(bild.pixel(Spalte(m, -3.5), Zeile(m, 4)) & 0xFFFFFF, 0x563412u);
+    EXPECT_EQ(bild.pixel(Spalte(m, -3), Zeile(m, 4.5)) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(bild.pixel(Spalte(m, -3.5), Zeile(m, 4.5)) & 0xFFFFFF, 0xFFFFFFu);
+    // "2" with letter "d": 1 cm in both directions, light red
+    e.linemode = QStringLiteral("2d");
+    bild = Zeichne(m, e);
+    EXPECT_EQ(bild.pixel(Spalte(m, -3), Zeile(m, 4.5)) & 0xFFFFFF, 0xF0B4B4u);
+    EXPECT_EQ(bild.pixel(Spalte(m, -3.5), Zeile(m, 4)) & 0xFFFFFF, 0xF0B4B4u);
+    // colour option off: the grid turns black whatever the letter
+    e.farbig = false;
+    bild = Zeichne(m, e);
+    EXPECT_EQ(bild.pixel(Spalte(m, -3), Zeile(m, 4.5)) & 0xFFFFFF, 0u);
+    // millimetre paper: fine lines every mm in silver, coarse ones every 0.5 cm; fine lines stay
+    // silver with the colour option off
+    e.linemode = QStringLiteral("5 ");
+    bild = Zeichne(m, e);
+    EXPECT_EQ(bild.pixel(Spalte(m, -3.3), Zeile(m, 4.45)) & 0xFFFFFF, 0xC0C0C0u);
+    EXPECT_EQ(bild.pixel(Spalte(m, -3.5), Zeile(m, 4.45)) & 0xFFFFFF, 0u);
+    e.farbig = true;
+    bild = Zeichne(m, e);
+    EXPECT_EQ(bild.pixel(Spalte(m, -3.5), Zeile(m, 4.45)) & 0xFFFFFF, 0x808080u);
+    EXPECT_EQ(bild.pixel(Spalte(m, -3.45), Zeile(m, 4.45)) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+TEST_F(AxisPainter, AxesNearTheEdgesGetBreakMarks)
+{
+    // u1 = 2: the y axis stands at x = 3, the x axis has dashes at 2.15..2.26, 2.55..2.66,
+    // 2.95..3.06 and its line starts at 3.27.
+    const TMassstab m = Massstab(2, 12, 7, -2, 500, 450);
+    TAchsenEinstellungen e;
+    e.linemode = QStringLiteral("0 ");
+    const QImage bild = Zeichne(m, e);
+    const int y0 = Zeile(m, 0);
+    EXPECT_EQ(ergebnis.Lage.yAchseBeiX, 3);
+    EXPECT_GT(Dunkel(bild, QRect(Spalte(m, 3), Zeile(m, 2.5), 2, 1)), 0);
+    for (double x : {2.2, 2.6, 3.0, 3.5, 5.5})
+        EXPECT_GT(Dunkel(bild, QRect(Spalte(m, x), y0 - 1, 1, 3)), 0) << x;
+    for (double x : {2.4, 2.8, 3.17})
+        EXPECT_EQ(Dunkel(bild, QRect(Spalte(m, x), y0 - 1, 1, 3)), 0) << x;
+}
+
+TEST_F(AxisPainter, StochasticsTreeDrawsGridAndFirstFrameOnly)
+{
+    const TMassstab m = Massstab(-6, 7, 7, -2, 650, 450);
+    TAchsenEinstellungen e;
+    e.linemode = QStringLiteral("0 ");
+    e.Modul = 2;
+    e.StochastikSeite = 0;
+    const QImage bild = Zeichne(m, e);
+    EXPECT_EQ(Dunkel(bild, bild.rect()), 0);
+    EXPECT_EQ(bild.pixel(0, 200) & 0xFFFFFF, 0xC0C0C0u);
+}
+
+TEST_F(AxisPainter, HiddenAxesAndNumbers)
+{
+    const TMassstab m = Massstab(-6, 7, 7, -2, 650, 450);
+    TAchsenEinstellungen e;
+    e.linemode = QStringLiteral("0 ");
+    e.yAchse.id = 0;
+    QImage bild = Zeichne(m, e);
+    const int x0 = Spalte(m, 0), y0 = Zeile(m, 0);
+    // no y line, no y ticks, no y numbers
+    EXPECT_EQ(Dunkel(bild, QRect(x0 - 30, 0, 60, y0 - 20)), 0);
+    // hidden x numbers without the ticks option: no x ticks
+    e.yAchse.id = 1;
+    e.xZahlenOrt = 10;
+    bild = Zeichne(m, e);
+    EXPECT_EQ(Dunkel(bild, QRect(Spalte(m, 3), y0 - 4, 1, 2)), 0);
+    EXPECT_EQ(Dunkel(bild, QRect(Spalte(m, 1) - 6, y0 + 5, 12, 16)), 0);
+    e.xAchse.Art = 1;
+    bild = Zeichne(m, e);
+    EXPECT_GT(Dunkel(bild, QRect(Spalte(m, 3), y0 - 4, 1, 2)), 0);
+}
+
+TEST_F(AxisPainter, LogarithmicYAxisMarksDecades)
+{
+    // 5 cm per decade from 10^0 on: v2 = -1, v1 = 15; faktory = 1/5.
+    TMassstab m = Massstab(-6, 7, 15, -1, 650, 800);
+    m.faktory = 0.2;
+    TAchsenEinstellungen e;
+    e.linemode = QStringLiteral("0 ");
+    e.yLog = true;
+    e.DekadeY = QStringLiteral("5");
+    const QImage bild = Zeichne(m, e);
+    EXPECT_EQ(ergebnis.Lage.xAchseBeiY, 0);
+    const int x0 = Spalte(m, 0);
+    auto strich = [&](double y) { return Dunkel(bild, QRect(x0 + 3, Zeile(m, y), 1, 1)) > 0; };
+    for (double w : {5.0, 10.0})
+        EXPECT_TRUE(strich(w)) << w;
+    for (int w : {0, 5, 10})
+        for (int k : {2, 3, 5, 7})
+            EXPECT_TRUE(strich(w + 5 * std::log10(double(k)))) << w << " " << k;
+    // no tick at k = 4, 6, 8, 9 and none above 14.23 (the top 0.3 cm stay free)
+    EXPECT_FALSE(strich(5 + 5 * std::log10(4.0)));
+    EXPECT_FALSE(strich(5 + 5 * std::log10(6.0)));
+    EXPECT_FALSE(strich(14.6));
+    EXPECT_FALSE(strich(7.5));
+    // labels left of the axis at the decades 10 and 100, and at 1 on the x axis
+    for (double w : {5.0, 10.0})
+        EXPECT_GT(Dunkel(bild, QRect(x0 - 30, Zeile(m, w) - 6, 24, 12)), 0) << w;
+    EXPECT_GT(Dunkel(bild, QRect(x0 - 20, Zeile(m, 0) - 14, 14, 14)), 0);
+    // no "0" at the origin of the logarithmic axis: nothing left of it below the x axis
+    EXPECT_EQ(Dunkel(bild, QRect(x0 - 30, Zeile(m, 0) + 3, 26, 16)), 0);
+}
+
+TEST_F(AxisPainter, LogarithmicYAxisInGeometryStaysLinear)
+{
+    TMassstab m = Massstab(-6, 7, 15, -1, 650, 800);
+    TAchsenEinstellungen e;
+    e.linemode = QStringLiteral("0 ");
+    e.yLog = true;
+    e.Modul = 4;
+    const QImage bild = Zeichne(m, e);
+    const int x0 = Spalte(m, 0);
+    // linear ticks on every whole centimetre
+    EXPECT_GT(Dunkel(bild, QRect(x0 + 3, Zeile(m, 7), 1, 1)), 0);
+    EXPECT_GT(Dunkel(bild, QRect(x0 + 3, Zeile(m, 14), 1, 1)), 0);
+}
+
+TEST_F(AxisPainter, ScreenAndExportDrawTheSameProportions)
+{
+    // The same view at 50 and at 100 pixels per cm: the label "1" under the x axis at 1 cm
+    // doubles in height.
+    const TAchsenEinstellungen e = [] {
+        TAchsenEinstellungen s;
+        s.linemode = QStringLiteral("0 ");
+        return s;
+    }();
+    const TMassstab klein = Massstab(-6, 7, 7, -2, 650, 450);
+    const TMassstab gross = Massstab(-6, 7, 7, -2, 1300, 900);
+    const QImage a = Zeichne(klein, e);
+    const QImage b = Zeichne(gross, e);
+    const QRect ra = DunklerBereich(a, QRect(Spalte(klein, 1) - 10, Zeile(klein, 0) + 4, 20, 20));
+    const QRect rb = DunklerBereich(b, QRect(Spalte(gross, 1) - 20, Zeile(gross, 0) + 8, 40, 40));
+    ASSERT_FALSE(ra.isEmpty());
+    ASSERT_FALSE(rb.isEmpty());
+    EXPECT_NEAR(double(rb.height()) / ra.height(), 2.0, 0.25);
+}
+
+} // namespace
