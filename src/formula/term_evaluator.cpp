@@ -51,8 +51,12 @@ struct Auswertung {
             const long double r = Wert(k.OP2);
             return Operation(k.OPNR, l, r);
         }
-        case ST_FUNKTION:
-            return Funktion(k.FKTNR, Wert(k.ARG));
+        case ST_FUNKTION: {
+            // Where an intermediate step overflows (x^2 inside arsinh of a huge negative x, the
+            // continued fraction inside erf of a huge x), the value is undefined.
+            const long double w = Funktion(k.FKTNR, Wert(k.ARG));
+            return std::isfinite(w) ? w : Undefiniert();
+        }
         }
         return Undefiniert();
     }

@@ -331,6 +331,8 @@ public:
             for (int i = 0; i < stellen; ++i)
                 wert /= 10;
         }
+        if (!std::isfinite(wert))
+            return Fehler(); // more digits than the extended range holds
         if (Zeichen() != QLatin1Char('E'))
             return Konstante(wert);
         ++pos;
@@ -349,8 +351,6 @@ public:
         }
         if (negativ)
             exponent = -exponent;
-        if (!std::isfinite(wert))
-            return Fehler();
         if (wert == 0) {
             exponent = 0;
         } else {

@@ -146,6 +146,8 @@ TEST(TermEvaluator, FunctionValuesAndRanges)
         {u"gamma(x)", 0, U},
         {u"gamma(x)", 2000, U},      // beyond the extended range
         {u"spline_data(x)", 1, U},   // no data-set curves registered
+        {u"arsinh(x)", -1e4000L, U}, // x^2 overflows
+        {u"erf(x)", 1e200L, U},      // the continued fraction overflows
     });
     ExpectCases({
         {u"log(x)", 100, 2},

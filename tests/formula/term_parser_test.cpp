@@ -107,8 +107,11 @@ TEST(TermParser, NumbersAndConstants)
     EXPECT_NEAR(double(*Value(QStringLiteral("f(x)=e^x"), {1})), 2.718281828459045, 1e-15);
     // With a variable named "e", "e" is that variable.
     EXPECT_EQ(*Value(QStringLiteral("f(x,e)=e"), {0, 7}), 7.0L);
-    // Numbers without an exponent have no range check.
+    // Numbers without an exponent have no range check, but must stay inside the extended range.
     EXPECT_TRUE(Value(QStringLiteral("f(x)=1000000000000000000000000000000000000000*0+1")).has_value());
+    const ParseResult zuLang = Parse(QStringLiteral("f(x)=1") + QString(5000, QLatin1Char('0')));
+    EXPECT_FALSE(zuLang.ok);
+    EXPECT_EQ(zuLang.fehlerOrt, 5007);
 }
 
 TEST(TermParser, DiscontinuityFlag)
