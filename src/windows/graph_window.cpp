@@ -208,6 +208,7 @@ TGraphik::TGraphik(QWidget *parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Grafik"));
     resize(kBreite, kHoehe);
     ErzeugeSteuerelemente();
+    VerbindeMassstabsteuerung();
 }
 
 TGraphik::~TGraphik()

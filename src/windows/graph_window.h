@@ -3,6 +3,7 @@
 // edge of the main window. Every change of the document ends with GraphikResize.
 #pragma once
 
+#include "axes/axis_settings.h"
 #include "axes/scale.h"
 
 #include <QString>
@@ -25,6 +26,7 @@ class QToolButton;
 class TFormShape;
 class TModulTabSet;
 class TPaintBox;
+class TCanvas;
 
 class TGraphik : public QWidget, public TMassstab
 {
@@ -71,6 +73,22 @@ public:
 
     // The help page the video button opens (after the help base address).
     QString GibYoutubeSeite() const;
+
+    // The plane coordinate system on a canvas with this window's settings (screen: Bildschirm
+    // true, rechts / (u2 - u1), unten / (v2 - v1)); keeps the axis placement flags.
+    void ZeichneKoordinatensystem(TCanvas &Canvas, bool Bildschirm, double xFaktor, double yFaktor);
+    // What the axis painter reads, from this window, the main window and the axis records.
+    TAchsenEinstellungen GibAchsenEinstellungen() const;
+
+    // Extent and scale controls: width and height combos, unit sliders, shift arrows.
+    void ComboBox2Change(QObject *Sender = nullptr);
+    void ComboBox1Change(QObject *Sender = nullptr);
+    void TrackBar2Change(QObject *Sender = nullptr);
+    void TrackBar1Change(QObject *Sender = nullptr);
+    void PfeillClick(QObject *Sender = nullptr);
+    void PfeilrClick(QObject *Sender = nullptr);
+    void PfeiloClick(QObject *Sender = nullptr);
+    void PfeiluClick(QObject *Sender = nullptr);
 
     // Smaller and larger of two values.
     static double min(double a, double b) { return a < b ? a : b; }
@@ -123,7 +141,7 @@ public:
     QComboBox *ComboBox2a = nullptr, *ComboBox5 = nullptr, *ComboBox6 = nullptr;
     QComboBox *ComboBox7 = nullptr, *ComboBox8 = nullptr;
     QComboBox *ComboBox12 = nullptr, *ComboBox13 = nullptr;
-    QSlider *TrackBar1 = nullptr, *TrackBar5 = nullptr, *TrackBar6 = nullptr;
+    QSlider *TrackBar1 = nullptr, *TrackBar2 = nullptr, *TrackBar5 = nullptr, *TrackBar6 = nullptr;
     QSlider *TrackBarV = nullptr, *TrackbarV2 = nullptr;
 
     // Fields.
@@ -164,6 +182,9 @@ protected:
 
 private:
     void ErzeugeSteuerelemente();
+    void VerbindeMassstabsteuerung();
+    // Runs after a shift or a size change: redraw, then record the extents for the module.
+    void MerkeAusdehnung(bool breite, bool hoehe);
     void SynchronisiereGitterfeld();
     void SetzeLaengeneinheit();
     void PasseWerkzeugleistenAn();

@@ -1,0 +1,53 @@
+// The graph window's entry to the axis painter: gathers the settings from the window, the
+// main window and the axis records, draws, and keeps the placement flags.
+#include "windows/graph_window.h"
+
+#include "axes/axis_painter.h"
+#include "windows/main_window.h"
+#include "windows/module_tab_set.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSlider>
+
+TAchsenEinstellungen TGraphik::GibAchsenEinstellungen() const
+{
+    TAchsenEinstellungen e;
+    e.GraphikModul = TabSet1 ? TabSet1->currentIndex() : 0;
+    e.Modul = e.GraphikModul;
+    if (Form1) {
+        if (Form1->TabSet1)
+            e.Modul = Form1->TabSet1->currentIndex();
+        if (Form1->TabControl3)
+            e.Funktionsart = Form1->TabControl3->currentIndex();
+        if (Form1->PageControlStochU1)
+            e.StochastikSeite = Form1->PageControlStochU1->currentIndex();
+    }
+    e.linemode = linemode;
+    e.clFarbe = {TColor(clFarbe1), TColor(clFarbe2), TColor(clFarbe3), TColor(clFarbe4)};
+    e.farbig = !CB2 || CB2->isChecked();
+    e.Rand2cm = CheckBoxLinksRand && CheckBoxLinksRand->isChecked();
+    if (ComboBox13)
+        e.DekadeX = ComboBox13->currentText();
+    if (ComboBox12)
+        e.DekadeY = ComboBox12->currentText();
+    if (TrackBar2)
+        e.xEinheitPosition = TrackBar2->value();
+    e.DPIFaktor = DPIFaktor;
+    return e;
+}
+
+void TGraphik::ZeichneKoordinatensystem(TCanvas &Canvas, bool Bildschirm, double xFaktor, double yFaktor)
+{
+    const TAchsenErgebnis ergebnis =
+        ::ZeichneKoordinatensystem(Canvas, *this, GibAchsenEinstellungen(), Bildschirm, xFaktor, yFaktor, Sonderfall);
+    Sonderfall = ergebnis.Sonderfall;
+    if (!ergebnis.Gezeichnet)
+        return;
+    xNulldrin = ergebnis.Lage.xNulldrin;
+    xNullLinks = ergebnis.Lage.xNullLinks;
+    xNullRechts = ergebnis.Lage.xNullRechts;
+    yNullDrin = ergebnis.Lage.yNullDrin;
+    YnullOben = ergebnis.Lage.YnullOben;
+    yNullunten = ergebnis.Lage.yNullunten;
+}

@@ -1,0 +1,143 @@
+// The graph window's extent and scale controls: the width and height combos with their inch
+// twins, the x and y unit sliders and the four shift arrows around the paint box.
+#include "windows/graph_window.h"
+
+#include "axes/scale_controls.h"
+#include "windows/main_window.h"
+#include "windows/module.h"
+#include "windows/module_tab_set.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QSlider>
+#include <QToolButton>
+
+namespace {
+
+// Whether the main window shows "3D Geometrie", whose extents are kept apart.
+bool Raumgeometrie()
+{
+    return Form1 && Form1->TabSet1 && Form1->TabSet1->currentIndex() == m3DGeometrie;
+}
+
+void SetzeIndex(QComboBox *combo, int index)
+{
+    if (combo)
+        combo->setCurrentIndex(index);
+}
+
+} // namespace
+
+void TGraphik::VerbindeMassstabsteuerung()
+{
+    // The x unit slider; it shares its place with the x decade slider, which a logarithmic
+    // x axis shows instead.
+    TrackBar2 = new QSlider(Qt::Horizontal, Troupbox1);
+    TrackBar2->setObjectName(QStringLiteral("TrackBar2"));
+    TrackBar2->setGeometry(TrackBar6->geometry());
+    TrackBar2->setRange(EinheitMin, EinheitMax);
+    TrackBar2->setValue(1);
+    TrackBar1->setRange(EinheitMin, EinheitMax);
+    TrackBar1->setValue(1);
+    // Decade sizes of logarithmic axes, in cm; 5 until chosen otherwise.
+    for (QComboBox *combo : {ComboBox12, ComboBox13}) {
+        if (combo->count() == 0) {
+            for (const char *text : {"1", "2", "4", "5", "8", "10", "20", "25"})
+                combo->addItem(QString::fromLatin1(text));
+            combo->setCurrentIndex(3);
+        }
+    }
+
+    // Combos run their handler when the user picks an item; sliders also when moved from code.
+    connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(ComboBox2); });
+    connect(ComboBox2a, &QComboBox::activated, this, [this] { ComboBox2Change(ComboBox2a); });
+    connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(ComboBox1); });
+    connect(ComboBox1a, &QComboBox::activated, this, [this] { ComboBox1Change(ComboBox1a); });
+    connect(TrackBar2, &QSlider::valueChanged, this, [this] { TrackBar2Change(TrackBar2); });
+    connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(TrackBar1); });
+    connect(Pfeill, &QToolButton::clicked, this, [this] { PfeillClick(Pfeill); });
+    connect(Pfeilr, &QToolButton::clicked, this, [this] { PfeilrClick(Pfeilr); });
+    connect(Pfeilo, &QToolButton::clicked, this, [this] { PfeiloClick(Pfeilo); });
+    connect(Pfeilu, &QToolButton::clicked, this, [this] { PfeiluClick(Pfeilu); });
+}
+
+void TGraphik::ComboBox2Change(QObject *Sender)
+{
+    // The centimetre and inch combos keep one index; the fractal picture size follows.
+    if (Sender == ComboBox2a) {
+        SetzeIndex(ComboBox2, ComboBox2a->currentIndex());
+        SetzeIndex(ComboBox7, ComboBox2a->currentIndex());
+    } else if (Sender == ComboBox2) {
+        SetzeIndex(ComboBox2a, ComboBox2->currentIndex());
+        SetzeIndex(ComboBox7, ComboBox2->currentIndex());
+    }
+    SetzeIndex(ComboBox5, ComboBox2->currentIndex());
+    if (SetzeBreite(*this, ComboBox2->currentText().toInt()))
+        GraphikResize();
+    MerkeBreite(*this, Raumgeometrie());
+}
+
+void TGraphik::ComboBox1Change(QObject *Sender)
+{
+    if (Sender == ComboBox1a) {
+        SetzeIndex(ComboBox1, ComboBox1a->currentIndex());
+        SetzeIndex(ComboBox8, ComboBox1a->currentIndex());
+    } else if (Sender == ComboBox1) {
+        SetzeIndex(ComboBox1a, ComboBox1->currentIndex());
+        SetzeIndex(ComboBox8, ComboBox1->currentIndex());
+    }
+    SetzeIndex(ComboBox6, ComboBox1->currentIndex());
+    if (SetzeHoehe(*this, ComboBox1->currentText().toInt())) {
+        GraphikResize();
+        MerkeHoehe(*this, Raumgeometrie());
+    }
+}
+
+void TGraphik::TrackBar2Change(QObject *)
+{
+    if (!einheitxmode)
+        return;
+    faktor = FaktorDerXPosition(TrackBar2->value());
+    GraphikResize();
+}
+
+void TGraphik::TrackBar1Change(QObject *)
+{
+    if (!einheitymode)
+        return;
+    faktory = FaktorDerYPosition(TrackBar1->value());
+    GraphikResize();
+}
+
+void TGraphik::MerkeAusdehnung(bool breite, bool hoehe)
+{
+    GraphikResize();
+    if (breite)
+        MerkeBreite(*this, Raumgeometrie());
+    if (hoehe)
+        MerkeHoehe(*this, Raumgeometrie());
+}
+
+void TGraphik::PfeillClick(QObject *)
+{
+    VerschiebeAnsicht(*this, TPfeil::Links);
+    MerkeAusdehnung(true, false);
+}
+
+void TGraphik::PfeilrClick(QObject *)
+{
+    VerschiebeAnsicht(*this, TPfeil::Rechts);
+    MerkeAusdehnung(true, false);
+}
+
+void TGraphik::PfeiloClick(QObject *)
+{
+    VerschiebeAnsicht(*this, TPfeil::Oben);
+    MerkeAusdehnung(false, true);
+}
+
+void TGraphik::PfeiluClick(QObject *)
+{
+    VerschiebeAnsicht(*this, TPfeil::Unten);
+    MerkeAusdehnung(false, true);
+}

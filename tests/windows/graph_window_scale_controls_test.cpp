@@ -1,0 +1,126 @@
+#include "platform/bitmap.h"
+#include "platform/fonts.h"
+#include "windows/graph_window.h"
+#include "windows/main_window.h"
+#include "windows/module_tab_set.h"
+
+#include <QComboBox>
+#include <QSlider>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+namespace {
+
+class Massstabsteuerung : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        LoadApplicationFonts();
+        new TForm1;
+        Form1->FormCreate(Form1);
+        new TGraphik;
+        Graphik->FormCreate(Graphik);
+        Form1->show();
+        Graphik->show();
+        Graphik->GraphikResize(Graphik);
+    }
+    void TearDown() override
+    {
+        delete Graphik;
+        delete Form1;
+    }
+};
+
+TEST_F(Massstabsteuerung, InchWidthSelectsTheSameIndexInCentimetres)
+{
+    TGraphik &g = *Graphik;
+    g.u1 = -6;
+    g.ComboBox2a->setCurrentIndex(g.ComboBox2a->findText(QStringLiteral("6.5")));
+    g.ComboBox2Change(g.ComboBox2a);
+    EXPECT_EQ(g.ComboBox2->currentText(), QStringLiteral("13"));
+    EXPECT_EQ(g.ComboBox5->currentIndex(), g.ComboBox2->currentIndex());
+    EXPECT_EQ(g.ComboBox7->currentIndex(), g.ComboBox2->currentIndex());
+    EXPECT_EQ(g.u2, 7);
+    EXPECT_EQ(g.u12D, -6);
+    EXPECT_EQ(g.u22D, 7);
+}
+
+TEST_F(Massstabsteuerung, HeightKeepsOneCentimetreAboveTheXAxis)
+{
+    TGraphik &g = *Graphik;
+    g.v2 = -5;
+    g.ComboBox1->setCurrentIndex(g.ComboBox1->findText(QStringLiteral("3")));
+    g.ComboBox1Change(g.ComboBox1);
+    EXPECT_EQ(g.v1, 1);
+    EXPECT_EQ(g.v2, -2);
+    EXPECT_EQ(g.ComboBox1a->currentText(), QStringLiteral("1.5"));
+    EXPECT_EQ(g.v12D, 1);
+    EXPECT_EQ(g.v22D, -2);
+}
+
+TEST_F(Massstabsteuerung, UnitSlidersSetTheFactorsUnlessADialogMovesThem)
+{
+    TGraphik &g = *Graphik;
+    ASSERT_NE(g.TrackBar2, nullptr);
+    EXPECT_EQ(g.TrackBar2->objectName(), QStringLiteral("TrackBar2"));
+    g.TrackBar2->setValue(5);
+    EXPECT_DOUBLE_EQ(g.faktor, std::numbers::pi);
+    g.TrackBar1->setValue(3);
+    EXPECT_DOUBLE_EQ(g.faktory, 2.5);
+    g.faktor = 0.3;
+    g.einheitxmode = false;
+    g.TrackBar2->setValue(0);
+    g.einheitxmode = true;
+    EXPECT_DOUBLE_EQ(g.faktor, 0.3);
+}
+
+TEST_F(Massstabsteuerung, ArrowsShiftAndRecordTheExtents)
+{
+    TGraphik &g = *Graphik;
+    const int u1 = g.u1, u2 = g.u2, v1 = g.v1, v2 = g.v2;
+    g.PfeillClick(g.Pfeill);
+    g.PfeillClick(g.Pfeill);
+    EXPECT_EQ(g.u1, u1 + 2);
+    EXPECT_EQ(g.u2, u2 + 2);
+    EXPECT_EQ(g.u12D, u1 + 2);
+    g.PfeiloClick(g.Pfeilo);
+    EXPECT_EQ(g.v1, v1 - 1);
+    EXPECT_EQ(g.v2, v2 - 1);
+    EXPECT_EQ(g.v22D, v2 - 1);
+    // in "3D Geometrie" the 3D slots record and the 2D ones stay
+    Form1->TabSet1->setCurrentIndex(5);
+    const int u12D = g.u12D;
+    g.PfeilrClick(g.Pfeilr);
+    EXPECT_EQ(g.u13D, g.u1);
+    EXPECT_EQ(g.u12D, u12D);
+}
+
+TEST_F(Massstabsteuerung, WindowDrawsItsCoordinateSystem)
+{
+    TGraphik &g = *Graphik;
+    g.u1 = -6;
+    g.u2 = 7;
+    g.v1 = 7;
+    g.v2 = -2;
+    g.rechts = 650;
+    g.unten = 450;
+    TBitmap bild(651, 451, 96);
+    g.ZeichneKoordinatensystem(bild.Canvas, true, 50, -50);
+    const QImage &b = bild.Image();
+    EXPECT_LT(qGray(b.pixel(300, 100)), 128);
+    EXPECT_LT(qGray(b.pixel(100, 350)), 128);
+    EXPECT_TRUE(g.xNulldrin);
+    // a view right of the origin moves the y axis inside the left edge
+    g.u1 = 2;
+    g.u2 = 15;
+    TBitmap rechts(651, 451, 96);
+    g.ZeichneKoordinatensystem(rechts.Canvas, true, 50, -50);
+    EXPECT_TRUE(g.xNullLinks);
+    EXPECT_FALSE(g.xNulldrin);
+    EXPECT_LT(qGray(rechts.Image().pixel(50, 100)), 128);
+}
+
+} // namespace
