@@ -1,10 +1,15 @@
 #include "shell/program_start.h"
 
 #include "platform/fonts.h"
+#include "shell/confirm_dialogs.h"
 #include "shell/information_dialog.h"
+#include "shell/settings_dialog.h"
+#include "shell/settings_record.h"
+#include "shell/text_table.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFileInfo>
 #include <QHash>
@@ -32,6 +37,30 @@ QWidget *ErzeugeInformationDlg()
     return InformationDlg;
 }
 
+QWidget *ErzeugeEinstellDlg()
+{
+    EinstellDlg = new TEinstellDlg;
+    return EinstellDlg;
+}
+
+QWidget *ErzeugeBestaetigungDlg()
+{
+    BestaetigungDlg = new TBestaetigungDlg;
+    return BestaetigungDlg;
+}
+
+QWidget *ErzeugeBestaetigungDlg2()
+{
+    BestaetigungDlg2 = new TBestaetigungDlg2;
+    return BestaetigungDlg2;
+}
+
+QWidget *ErzeugeBestaetigungDlg3()
+{
+    BestaetigungDlg3 = new TBestaetigungDlg3;
+    return BestaetigungDlg3;
+}
+
 QWidget *ErzeugeGraphik()
 {
     new TGraphik;  // sets Graphik before its creation handler runs
@@ -47,7 +76,7 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TExcelDlg", nullptr, 0},
     {"TKopierDlg", nullptr, 0},
     {"TWertetabKopierDlg", nullptr, 0},
-    {"TEinstellDlg", nullptr, 0},
+    {"TEinstellDlg", ErzeugeEinstellDlg, 0},
     {"THotkeyDlg", nullptr, 0},
     {"TEinheitXDlg", nullptr, 0},
     {"TEinheitYDlg", nullptr, 0},
@@ -84,9 +113,9 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TTraceParam", nullptr, 1},
     {"TTastenDlg", nullptr, 1},
     {"TAssistentFenster", nullptr, 1},
-    {"TBestaetigungDlg", nullptr, 1},
-    {"TBestaetigungDlg2", nullptr, 1},
-    {"TBestaetigungDlg3", nullptr, 1},
+    {"TBestaetigungDlg", ErzeugeBestaetigungDlg, 1},
+    {"TBestaetigungDlg2", ErzeugeBestaetigungDlg2, 1},
+    {"TBestaetigungDlg3", ErzeugeBestaetigungDlg3, 1},
     {"TTransparDlg", nullptr, 1},
     {"TPunkteDlg", nullptr, 1},
     {"TSenkrechteDlg", nullptr, 1},
@@ -130,10 +159,17 @@ std::vector<TAngemeldet> &Angemeldete()
     return liste;
 }
 
-// Until the start-up completion form exists: show the graph window docked beside the main
-// window and mark the start as complete.
+// Until the start-up completion form exists: read the settings, fill the text table, mirror
+// the docking option, show the graph window docked beside the main window and mark the start
+// as complete.
 void SchliesseStartAb()
 {
+    LadeEinstellungen();
+    WaehleSprache(Einstellungen.Sprache);
+    if (Form1) {
+        Form1->Grafikfenster1->setChecked(Einstellungen.DockingAus == 0);
+        Form1->Grafikfenster2->setChecked(Einstellungen.DockingAus == 0);
+    }
     if (Form1 && Graphik) {
         Form1->show();
         Graphik->show();

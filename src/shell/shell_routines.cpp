@@ -1,11 +1,11 @@
 #include "shell/shell_routines.h"
 
 #include "platform/canvas.h"
+#include "shell/help_link.h"
 #include "shell/information_dialog.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
@@ -14,7 +14,6 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QToolButton>
-#include <QUrl>
 #include <QWidget>
 
 #include <algorithm>
@@ -140,26 +139,14 @@ bool BerechneParabel(double &a, double &b, double &c, double x1, double y1, doub
     return true;
 }
 
-bool OeffneHilfeadresse(const QString &adresse)
-{
-    const QUrl url(adresse.trimmed(), QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    const QString schema = url.scheme().toLower();
-    if (schema != QLatin1String("http") && schema != QLatin1String("https"))
-        return false;
-    QDesktopServices::openUrl(url);
-    return true;
-}
-
 void OeffneBitBtnHinweis(QObject *sender)
 {
     if (auto *knopf = qobject_cast<QPushButton *>(sender))
-        OeffneHilfeadresse(knopf->toolTip());
+        OeffneWebAdresse(knopf->toolTip());
 }
 
 void OeffneSpeedButtonHinweis(QObject *sender)
 {
     if (auto *knopf = qobject_cast<QToolButton *>(sender))
-        OeffneHilfeadresse(knopf->toolTip());
+        OeffneWebAdresse(knopf->toolTip());
 }

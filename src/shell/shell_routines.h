@@ -9,7 +9,6 @@ class QImage;
 class QObject;
 class TCanvas;
 class QWidget;
-class QUrl;
 
 // Folder number of the per-user application-data folder.
 constexpr int CSIDL_APPDATA = 0x1A;
@@ -57,12 +56,8 @@ bool BerechneParabel(double &a, double &b, double &c, double x1, double y1, doub
                      bool &Gerade, bool &GleicheX);
 
 // Opens the help address in the hint (tooltip) of a push button (the program's bit buttons)
-// in the browser; other senders are ignored.
+// in the browser, when it is an http or https address; other senders are ignored.
 void OeffneBitBtnHinweis(QObject *sender);
 
 // The same for a tool button (the program's speed buttons).
 void OeffneSpeedButtonHinweis(QObject *sender);
-
-// Opens an address in the browser when it is an http or https address; anything else is
-// refused. Returns whether it was handed to the desktop.
-bool OeffneHilfeadresse(const QString &adresse);

@@ -5,6 +5,7 @@
 #include "platform/bitmap.h"
 #include "shell/program_start.h"
 #include "shell/shell_routines.h"
+#include "shell/text_table.h"
 #include "windows/control_table.h"
 #include "windows/form_shape.h"
 #include "windows/main_window.h"
@@ -261,6 +262,7 @@ void TGraphik::ErzeugeSteuerelemente()
         knopf->setCheckable(true);
         knopf->setAutoExclusive(true);
     }
+    connect(YoutubeButton, &QToolButton::clicked, this, [this] { YoutubeButtonClick(this); });
     Pfeilr->setArrowType(Qt::RightArrow);
     Pfeill->setArrowType(Qt::LeftArrow);
     Pfeilo->setArrowType(Qt::UpArrow);
@@ -308,7 +310,7 @@ void TGraphik::FormCreate(QObject *)
     // 3, 4, 7: resolution corrections.
     const int dpi = GibBildschirmDPI();
     DPIKorrektur = BerechneDPIKorrektur(dpi);
-    anzeigetab1 = QStringLiteral("Raummodul");
+    anzeigetab1 = Sprachtext(1281);
     anzeigetab4 = QStringLiteral("3D");
     resetmode3D = resetmode3D2 = resizeoff = juliamessagegezeigt = false;
     merktipps2 = merktipps3 = form35gestartet = form37gestartet = form38gestartet = false;
@@ -465,23 +467,30 @@ void TGraphik::tipps(int art)
 {
     struct TTipp
     {
-        const char *titel;
-        const char *mit;
+        int titel;  // text table entries
+        int mit;
         QLabel *TGraphik::*bild;
     };
     static const TTipp kTipps[] = {
-        {"Poster", "erstellen mit", &TGraphik::ImageFraktal},
-        {"Farben", "ändern mit", &TGraphik::ImageFarbe},
-        {"Formeln", "erstellen mit", &TGraphik::ImageStift},
+        {867, 1000, &TGraphik::ImageFraktal},  // "Poster", "erstellen mit"
+        {996, 997, &TGraphik::ImageFarbe},     // "Farben", "ändern mit"
+        {999, 1000, &TGraphik::ImageStift},    // "Formeln", "erstellen mit"
     };
     if (art < 1 || art > 3)
         return;
     const TTipp &tipp = kTipps[art - 1];
-    Label23->setText(QString::fromUtf8(tipp.titel));
-    Label20->setText(QString::fromUtf8(tipp.mit));
-    Label33->setText(QStringLiteral("Button"));
+    Label23->setText(Sprachtext(tipp.titel));
+    Label20->setText(Sprachtext(tipp.mit));
+    Label33->setText(Sprachtext(1001));
     for (QLabel *bild : {ImageFraktal, ImageFarbe, ImageStift, ImageDreieck})
         bild->setVisible(bild == this->*tipp.bild);
+}
+
+void TGraphik::YoutubeButtonClick(QObject *)
+{
+    YoutubeButton->setToolTip(Sprachtext(521) + GibYoutubeSeite());
+    OeffneSpeedButtonHinweis(YoutubeButton);
+    YoutubeButton->setToolTip(QString());
 }
 
 QString TGraphik::GibYoutubeSeite() const

@@ -4,6 +4,7 @@
 #include "platform/bitmap.h"
 #include "platform/core/numbers.h"
 #include "shell/shell_routines.h"
+#include "shell/text_table.h"
 #include "windows/form_shape.h"
 #include "windows/graph_layout.h"
 #include "windows/main_window.h"
@@ -210,13 +211,13 @@ void TGraphik::SynchronisiereGitterfeld()
         if (const char *name = GibGitterfarbfeld(linemode.at(1)))
             if (auto *feld = findChild<TFormShape *>(QString::fromLatin1(name)))
                 feld->setzeStift(QColor(0x00, 0xFF, 0x00));
-    Shape2->setToolTip(QStringLiteral("Schwarze Gitterlinien"));
-    Shape2->setStatusTip(QStringLiteral("empfohlen für SW-Drucker"));
-    Shape3->setToolTip(QStringLiteral("Farbe der Gitterlinien"));
-    Shape4->setToolTip(QStringLiteral("Hellgraue Gitterlinen"));
-    Shape4->setStatusTip(QStringLiteral("empfohlen für Bildschirmdarstellung"));
-    Shape5->setToolTip(QStringLiteral("Graue Gitterlinien"));
-    Shape5->setStatusTip(QStringLiteral("empfohlen für Farbdrucker und zum Kopieren"));
+    Shape2->setToolTip(Sprachtext(532));
+    Shape2->setStatusTip(Sprachtext(805));
+    Shape3->setToolTip(Sprachtext(533));
+    Shape4->setToolTip(Sprachtext(806));
+    Shape4->setStatusTip(Sprachtext(808));
+    Shape5->setToolTip(Sprachtext(807));
+    Shape5->setStatusTip(Sprachtext(809));
     const auto farbe = [](unsigned c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); };
     Shape2->setzePinsel(farbe(clFarbe1));
     Shape3->setzePinsel(farbe(clFarbe2));
@@ -235,22 +236,20 @@ void TGraphik::SetzeLaengeneinheit()
     cm3->setText(zoll ? QStringLiteral("1 inch") : QStringLiteral("1 cm"));
     if (Form1)
         Form1->Label265->setText(einheit);
-    CheckBoxLinksRand->setText(QStringLiteral("Rand 2") + einheit);
+    CheckBoxLinksRand->setText(Sprachtext(2114) + QStringLiteral(" 2") + einheit);
     const QString inEinheit = zoll ? QStringLiteral("(in)") : QStringLiteral("in cm");
     for (QWidget *w : std::initializer_list<QWidget *>{TrackBar5, ComboBox12})
-        w->setToolTip(QStringLiteral("Höhe einer Dekade"));
+        w->setToolTip(Sprachtext(2094));
     for (QWidget *w : std::initializer_list<QWidget *>{TrackBar6, ComboBox13})
-        w->setToolTip(QStringLiteral("Breite einer Dekade"));
+        w->setToolTip(Sprachtext(2095));
     for (QWidget *w : std::initializer_list<QWidget *>{TrackBar5, ComboBox12, TrackBar6, ComboBox13})
         w->setStatusTip(inEinheit);
     for (QComboBox *combo : {ComboBox1, ComboBox2, ComboBox5, ComboBox6})
         combo->setVisible(!zoll);
     for (QComboBox *combo : {ComboBox1a, ComboBox2a, ComboBox7, ComboBox8})
         combo->setVisible(zoll);
-    SpeedButton1->setToolTip(QStringLiteral("kein Gitter"));
-    SpeedButton3->setToolTip(zoll ? QStringLiteral("Gitter 1/2 inch") : QStringLiteral("Gitter 1cm"));
-    SpeedButton2->setToolTip(zoll ? QStringLiteral("Gitter 1/4 inch")
-                                  : QStringLiteral("Gitter 0,5cm"));
-    SpeedButton6->setToolTip(zoll ? QStringLiteral("Gitter 1/20 inch")
-                                  : QStringLiteral("Millimeterpapier"));
+    SpeedButton1->setToolTip(Sprachtext(557));
+    SpeedButton3->setToolTip(Sprachtext(zoll ? 560 : 558));
+    SpeedButton2->setToolTip(Sprachtext(zoll ? 561 : 559));
+    SpeedButton6->setToolTip(Sprachtext(zoll ? 562 : 277));
 }

@@ -3,6 +3,7 @@
 
 #include "platform/bitmap.h"
 #include "shell/program_start.h"
+#include "shell/text_table.h"
 #include "windows/main_window.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
@@ -66,13 +67,13 @@ void TGraphik::Neuzeichnen(QObject *)
 {
     RotPfeil->show();
     ZeichnenButton->setStyleSheet(QStringLiteral("color: #FF0000;"));
-    ZeichnenButton->setText(QStringLiteral("Neu zeichnen"));
+    ZeichnenButton->setText(Sprachtext(907));
 }
 
 void TGraphik::Gezeichnet(QObject *)
 {
     RotPfeil->hide();
     ZeichnenButton->setStyleSheet(QStringLiteral("color: #008000;"));
-    ZeichnenButton->setText(QStringLiteral("Gezeichnet"));
+    ZeichnenButton->setText(Sprachtext(908));
     SpeedButton16->setEnabled(true);
 }

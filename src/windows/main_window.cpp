@@ -3,7 +3,9 @@
 #include "formula/complex_parser.h"
 #include "formula/function_object.h"
 
+#include "shell/document_hooks.h"
 #include "shell/program_start.h"
+#include "shell/settings_record.h"
 #include "shell/shell_routines.h"
 #include "windows/control_table.h"
 #include "windows/form_shape.h"
@@ -12,6 +14,7 @@
 #include "windows/window_placement.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -330,6 +333,19 @@ void TForm1::FormCreate(QObject *)
 
     // 21: the document named on the command line.
     Startdatei = GibStartdatei(QCoreApplication::arguments().mid(1));
+
+    // The confirmed exit of the exit dialog.
+    BeendeProgramm = [] {
+        if (!Form1)
+            return;
+        Form1->stop = true;
+        Form1->hide();
+        if (QWidget *wertetabelle = GibFormular(QStringLiteral("Form2")))
+            wertetabelle->hide();
+        if (Graphik)
+            Graphik->hide();
+        Form1->close();
+    };
 }
 
 void TForm1::AlignForm()
@@ -375,7 +391,7 @@ void TForm1::ErzeugeFunktionen()
 
 bool TForm1::DockingAus() const
 {
-    return !Grafikfenster1->isChecked();
+    return Einstellungen.DockingAus != 0;
 }
 
 namespace {
@@ -385,6 +401,8 @@ void SchalteDocking(TForm1 *form, QAction *geklickt)
     const bool an = !geklickt->isChecked();
     form->Grafikfenster1->setChecked(an);
     form->Grafikfenster2->setChecked(an);
+    Einstellungen.DockingAus = an ? 0 : 1;
+    SpeichereEinstellung();
 }
 } // namespace
 
@@ -436,6 +454,16 @@ void TForm1::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     FormShow(this);
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    if (!event->isAccepted())
+        return;
+    if (Graphik)
+        Graphik->hide();
+    QCoreApplication::quit();
 }
 
 void TForm1::resizeEvent(QResizeEvent *event)

@@ -50,7 +50,8 @@ public:
     // The main window's move handler: re-docks while the main window is visible.
     void WMMove();
 
-    // Whether docking is switched off (the menu items Grafikfenster1/2 mirror the option).
+    // Whether docking is switched off (the settings option; the menu items Grafikfenster1
+    // and Grafikfenster2 mirror it).
     bool DockingAus() const;
 
     // Toggle the docking option from the main menu or the settings popup.
@@ -134,6 +135,8 @@ protected:
     void moveEvent(QMoveEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // Closing the main window ends the program.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void ErzeugeSteuerelemente();

@@ -1,30 +1,23 @@
 #include "windows/total_reset.h"
 
-#include "shell/shell_routines.h"
+#include "shell/confirm_dialogs.h"
+#include "shell/settings_record.h"
+#include "shell/text_table.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QMessageBox>
-#include <QPushButton>
-
-QString GibBenutzerordner()
-{
-    const QString basis = GibSpezialordner(CSIDL_APPDATA);
-    if (basis.isEmpty())
-        return {};
-    return basis + QStringLiteral("/schulmathe");
-}
+#include <QLabel>
 
 bool LoescheBenutzerdateien()
 {
-    for (const char *name : {"schulmathe70.dat", "schulmathe70b.dat", "schulmathe80.dat"}) {
-        const QString ordner = GibBenutzerordner();
+    for (const char *name : {FortsetzungsDateiName, EinstellungsDateiName, VorlageDateiName}) {
+        const QString ordner = EinstellungsOrdner();
         if (ordner.isEmpty() || !QDir().mkpath(ordner))
             return false;
-        const QString datei = ordner + QLatin1Char('/') + QLatin1String(name);
+        const QString datei = EinstellungsPfad(name);
         if (QFile::exists(datei))
             QFile::remove(datei);
     }
@@ -33,20 +26,18 @@ bool LoescheBenutzerdateien()
 
 void TGraphik::otalresetundbeenden1Click(QObject *)
 {
-    QMessageBox frage(QMessageBox::Question, QStringLiteral("Schulmathe 12"),
-                      QStringLiteral("Sollen alle Einstellungen auf den Installationszustand "
-                                     "zurückgesetzt werden?"),
-                      QMessageBox::NoButton, this);
-    QPushButton *ja = frage.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
-    frage.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
-    frage.exec();
-    if (frage.clickedButton() != ja)
+    // Only the answer "Ja" resets; closing the question any other way keeps everything.
+    if (!BestaetigungDlg)
+        return;
+    BestaetigungDlg->Label1->setText(Sprachtext(1196));
+    if (BestaetigungDlg->exec() != ModalJa)
         return;
     FuehreTotalresetAus();
 }
 
 bool TGraphik::FuehreTotalresetAus()
 {
+    Einstellungen.OhneBeendenDialog = true;
     if (Form1)
         Form1->ProStart->setChecked(false);
     if (!LoescheBenutzerdateien())

@@ -1,13 +1,15 @@
 #include "formula/function_object.h"
 #include "platform/bitmap.h"
+#include "shell/confirm_dialogs.h"
 #include "shell/program_start.h"
+#include "shell/settings_record.h"
+#include "shell/text_table.h"
 #include "windows/form_shape.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
 #include "windows/paint_box.h"
-#include "windows/total_reset.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -15,7 +17,10 @@
 #include <QToolButton>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,6 +30,10 @@ class Fenster : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // Option changes write the settings file: keep it away from the user's folder.
+        SetzeEinstellungsOrdner(ordner.path());
+        Einstellungen = TEinstellungen();
+        WaehleSprache(0);
         new TForm1;
         Form1->FormCreate(Form1);
         new TGraphik;
@@ -37,7 +46,9 @@ protected:
     {
         delete Graphik;
         delete Form1;
+        SetzeEinstellungsOrdner(QString());
     }
+    QTemporaryDir ordner;
 };
 
 TEST_F(Fenster, MainWindowHasTheSevenModuleTabs)
@@ -109,10 +120,12 @@ TEST_F(Fenster, GraphWindowDocksAtTheRightOfTheMainWindow)
     const QRect haupt = Form1->frameGeometry();
     EXPECT_EQ(Graphik->pos(), QPoint(haupt.left() + haupt.width() + 2, haupt.top()));
 
-    // Docking off: moving the main window moves nothing else.
+    // Docking off: moving the main window moves nothing else; the option is saved at once.
     Form1->Grafikfenster1Click(Form1);
     EXPECT_TRUE(Form1->DockingAus());
+    EXPECT_EQ(Einstellungen.DockingAus, 1);
     EXPECT_FALSE(Form1->Grafikfenster2->isChecked());
+    EXPECT_TRUE(QFile::exists(EinstellungsPfad(EinstellungsDateiName)));
     const QPoint platz = Graphik->pos();
     Form1->move(60, 50);
     EXPECT_EQ(Graphik->pos(), platz);
@@ -131,28 +144,64 @@ TEST_F(Fenster, InchModeDoublesTheScaleBar)
     EXPECT_EQ(Graphik->cm3->text(), QStringLiteral("1 inch"));
 }
 
-TEST_F(Fenster, TotalResetDeletesThreeFilesAndKeepsTheFirstRunDocument)
+// The four per-user files in the per-user folder of the test mode.
+class Totalreset : public Fenster
 {
-    QStandardPaths::setTestModeEnabled(true);
-    const QString ordner = GibBenutzerordner();
-    ASSERT_FALSE(ordner.isEmpty());
-    ASSERT_TRUE(QDir().mkpath(ordner));
-    const char *const namen[] = {"schulmathe70.dat", "schulmathe70b.dat", "schulmathe80.dat",
-                                 "schulmathe1.dat"};
-    for (const char *name : namen) {
-        QFile datei(ordner + QLatin1Char('/') + QLatin1String(name));
-        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+protected:
+    void SetUp() override
+    {
+        Fenster::SetUp();
+        SetzeEinstellungsOrdner(QString());
+        QStandardPaths::setTestModeEnabled(true);
+        benutzerordner = EinstellungsOrdner();
+        ASSERT_TRUE(QDir().mkpath(benutzerordner));
+        for (const char *name : kNamen) {
+            QFile datei(benutzerordner + QLatin1Char('/') + QLatin1String(name));
+            ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        }
+        BestaetigungDlg = new TBestaetigungDlg;
     }
+    void TearDown() override
+    {
+        delete BestaetigungDlg;
+        BestaetigungDlg = nullptr;
+        QDir(benutzerordner).removeRecursively();
+        QStandardPaths::setTestModeEnabled(false);
+        Fenster::TearDown();
+    }
+    bool Vorhanden(const char *name) const
+    {
+        return QFile::exists(benutzerordner + QLatin1Char('/') + QLatin1String(name));
+    }
+    static constexpr const char *kNamen[] = {"schulmathe70.dat", "schulmathe70b.dat",
+                                             "schulmathe80.dat", "schulmathe1.dat"};
+    QString benutzerordner;
+};
+
+TEST_F(Totalreset, OnJaDeletesThreeFilesKeepsTheFirstRunDocumentAndCloses)
+{
     Form1->ProStart->setChecked(true);
-    EXPECT_TRUE(Graphik->FuehreTotalresetAus());
-    EXPECT_FALSE(QFile::exists(ordner + QStringLiteral("/schulmathe70.dat")));
-    EXPECT_FALSE(QFile::exists(ordner + QStringLiteral("/schulmathe70b.dat")));
-    EXPECT_FALSE(QFile::exists(ordner + QStringLiteral("/schulmathe80.dat")));
-    EXPECT_TRUE(QFile::exists(ordner + QStringLiteral("/schulmathe1.dat")));
+    QTimer::singleShot(0, [] { BestaetigungDlg->OKBtn->click(); });
+    Graphik->otalresetundbeenden1Click(Graphik);
+    EXPECT_FALSE(Vorhanden("schulmathe70.dat"));
+    EXPECT_FALSE(Vorhanden("schulmathe70b.dat"));
+    EXPECT_FALSE(Vorhanden("schulmathe80.dat"));
+    EXPECT_TRUE(Vorhanden("schulmathe1.dat"));
+    EXPECT_TRUE(Einstellungen.OhneBeendenDialog);
     EXPECT_FALSE(Form1->ProStart->isChecked());
     EXPECT_FALSE(Form1->isVisible());
-    QDir(ordner).removeRecursively();
-    QStandardPaths::setTestModeEnabled(false);
+}
+
+TEST_F(Totalreset, AnyOtherAnswerKeepsEverything)
+{
+    QTimer::singleShot(0, [] { BestaetigungDlg->CancelBtn->click(); });
+    Graphik->otalresetundbeenden1Click(Graphik);
+    QTimer::singleShot(0, [] { BestaetigungDlg->reject(); });
+    Graphik->otalresetundbeenden1Click(Graphik);
+    for (const char *name : kNamen)
+        EXPECT_TRUE(Vorhanden(name)) << name;
+    EXPECT_FALSE(Einstellungen.OhneBeendenDialog);
+    EXPECT_TRUE(Form1->isVisible());
 }
 
 TEST_F(Fenster, VideoHelpPageFollowsTheModule)
