@@ -5,6 +5,8 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
+#include <QRawFont>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
@@ -93,6 +95,41 @@ int MulDiv(int a, int b, int c)
     return int(p >= 0 ? (p + c / 2) / c : -((-p + c / 2) / c));
 }
 
+// Ascent and descent of a font as fractions of its em size, from the font's own Windows
+// metrics (the cell height the original platform measured), else from Qt's metrics.
+struct CellMetrics
+{
+    double ascent = 0;
+    double descent = 0;
+};
+
+CellMetrics CellMetricsOf(const QFont &font)
+{
+    static QHash<QString, CellMetrics> cache;
+    const QString key = font.family() + QLatin1Char('/') + QString::number(font.bold())
+                        + QString::number(font.italic());
+    if (auto it = cache.constFind(key); it != cache.constEnd())
+        return *it;
+    CellMetrics m;
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QByteArray os2 = raw.fontTable("OS/2"), head = raw.fontTable("head");
+    auto u16 = [](const QByteArray &t, int at) {
+        return (uchar(t[at]) << 8) | uchar(t[at + 1]);
+    };
+    const int unitsPerEm = head.size() >= 20 ? u16(head, 18) : 0;
+    if (os2.size() >= 78 && unitsPerEm > 0) {
+        m.ascent = double(u16(os2, 74)) / unitsPerEm;
+        m.descent = double(u16(os2, 76)) / unitsPerEm;
+    } else {
+        const QFontMetricsF qt(font);
+        const double em = font.pixelSize() > 0 ? font.pixelSize() : qt.height();
+        m.ascent = qt.ascent() / em;
+        m.descent = qt.descent() / em;
+    }
+    cache.insert(key, m);
+    return m;
+}
+
 } // namespace
 
 TCanvas::TCanvas(TCanvasTarget *target) : target_(target) {}
@@ -165,13 +202,11 @@ QPoint TCanvas::DPtoLP(QPoint p) const
 
 QPointF TCanvas::ToDevice(QPoint p) const { return QPointF(LPtoDP(p)); }
 
-QRectF TCanvas::DeviceBox(int x1, int y1, int x2, int y2) const
+QRect TCanvas::DevicePixels(int x1, int y1, int x2, int y2) const
 {
     const QPoint a = LPtoDP(QPoint(x1, y1)), b = LPtoDP(QPoint(x2, y2));
-    const int left = std::min(a.x(), b.x()), right = std::max(a.x(), b.x());
-    const int top = std::min(a.y(), b.y()), bottom = std::max(a.y(), b.y());
-    // With an aliased one-pixel pen Qt covers left..left+width: one less than the edges.
-    return QRectF(left, top, right - left - 1, bottom - top - 1);
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()) - 1, std::max(a.y(), b.y()) - 1));
 }
 
 int TCanvas::DeviceWidth() const
@@ -317,9 +352,11 @@ void TCanvas::Polyline(const QList<QPoint> &points)
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
-    const QRectF box = DeviceBox(x1, y1, x2, y2);
-    if (box.width() < 0 || box.height() < 0)
+    const QRect pixels = DevicePixels(x1, y1, x2, y2);
+    if (pixels.isEmpty())
         return;
+    // With an aliased one-pixel pen Qt covers left..left+width: one less than the edges.
+    const QRectF box(pixels.left(), pixels.top(), pixels.width() - 1, pixels.height() - 1);
     Stroke(true, [&](QPainter &p) { p.drawRect(box); });
 }
 
@@ -339,9 +376,7 @@ void TCanvas::FillRect(const TRect &r)
 {
     if (!target_ || Brush.Style == bsClear)
         return;
-    const QPoint a = LPtoDP(QPoint(r.Left, r.Top)), b = LPtoDP(QPoint(r.Right, r.Bottom));
-    const QRect box(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
-                    QPoint(std::max(a.x(), b.x()) - 1, std::max(a.y(), b.y()) - 1));
+    const QRect box = DevicePixels(r.Left, r.Top, r.Right, r.Bottom);
     if (box.isEmpty())
         return;
     QPainter &p = Painter();
@@ -353,9 +388,10 @@ void TCanvas::FillRect(const TRect &r)
 
 bool TCanvas::ExactPixels() const
 {
+    // Wide pens draw solid whatever their style; thin styled pens take Qt's dashes.
     return target_ && target_->RasterImage()
-           && (Pen.Style == psClear
-               || (DevicePenWidth() <= 1 && (Pen.Style == psSolid || Pen.Style == psInsideFrame)));
+           && (Pen.Style == psClear || Pen.Style == psSolid || Pen.Style == psInsideFrame
+               || DevicePenWidth() > 1);
 }
 
 void TCanvas::PaintPixels(QPainter &p, TEllipsePart part, const TEllipsePixels &pixels)
@@ -372,8 +408,8 @@ void TCanvas::PaintPixels(QPainter &p, TEllipsePart part, const TEllipsePixels &
     }
     if (withPen && (part == TEllipsePart::Pie || part == TEllipsePart::Chord)) {
         QPen line(pen);
-        line.setWidth(1);
-        line.setCapStyle(Qt::FlatCap);
+        line.setWidth(DevicePenWidth());
+        line.setCapStyle(DevicePenWidth() > 1 ? Qt::RoundCap : Qt::FlatCap);
         p.setPen(line);
         if (part == TEllipsePart::Pie) {
             p.drawLine(pixels.Centre, pixels.StartPoint);
@@ -389,9 +425,7 @@ void TCanvas::EllipseShape(TEllipsePart part, int x1, int y1, int x2, int y2, in
 {
     if (!target_)
         return;
-    const QPoint a = LPtoDP(QPoint(x1, y1)), b = LPtoDP(QPoint(x2, y2));
-    QRect box(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
-              QPoint(std::max(a.x(), b.x()) - 1, std::max(a.y(), b.y()) - 1));
+    QRect box = DevicePixels(x1, y1, x2, y2);
     if (Pen.Style == psClear) // without a pen the shape is one pixel smaller
         box.adjust(0, 0, -1, -1);
     if (box.width() <= 0 || box.height() <= 0)
@@ -414,7 +448,11 @@ void TCanvas::EllipseShape(TEllipsePart part, int x1, int y1, int x2, int y2, in
 
     if (ExactPixels()) {
         const bool withPen = Pen.Style != psClear;
-        const TEllipsePixels pixels = RasterizeEllipse(box, part, start, sweep, withPen);
+        const int width = withPen ? DevicePenWidth() : 1;
+        // A wide pen is centred on the ellipse: the ring reaches half the width outside.
+        const int grow = Pen.Style == psInsideFrame ? 0 : width / 2;
+        const QRect ringBox = box.adjusted(-grow, -grow, grow, grow);
+        const TEllipsePixels pixels = RasterizeEllipse(ringBox, part, start, sweep, withPen, width);
         PaintWithMode([&](QPainter &p) { PaintPixels(p, part, pixels); });
         return;
     }
@@ -427,10 +465,12 @@ void TCanvas::EllipseShape(TEllipsePart part, int x1, int y1, int x2, int y2, in
         return std::atan2(std::sin(r) / shape.height(), std::cos(r) / shape.width()) * 180
                / std::numbers::pi;
     };
-    QPainterPath path;
     if (part == TEllipsePart::Whole) {
-        path.addEllipse(shape);
-    } else {
+        Stroke(true, [&](QPainter &p) { p.drawEllipse(shape); });
+        return;
+    }
+    QPainterPath path;
+    {
         const double from = parameter(start);
         double span = parameter(start + sweep) - from;
         while (span <= 1e-9)
@@ -489,12 +529,23 @@ QFont TCanvas::DeviceFont() const
     return font;
 }
 
+TCanvas::TextCell TCanvas::CellOf(const QFont &font) const
+{
+    const CellMetrics m = CellMetricsOf(font);
+    const int em = font.pixelSize();
+    TextCell cell;
+    cell.ascent = RoundToInt(em * m.ascent);
+    cell.height = cell.ascent + RoundToInt(em * m.descent);
+    return cell;
+}
+
 void TCanvas::TextOut(int x, int y, const QString &text)
 {
-    if (!target_ || text.isEmpty())
+    if (!target_ || !target_->PaintDevice() || text.isEmpty())
         return;
     const QFont font = DeviceFont();
     const QFontMetrics metrics(font, target_->PaintDevice());
+    const TextCell cell = CellOf(font);
     QPainter &p = Painter();
     p.save();
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -502,11 +553,11 @@ void TCanvas::TextOut(int x, int y, const QString &text)
     if (Font.Orientation != 0)
         p.rotate(-Font.Orientation / 10.0);
     if (Brush.Style == bsSolid)
-        p.fillRect(QRect(0, 0, metrics.horizontalAdvance(text), metrics.height()),
+        p.fillRect(QRect(0, 0, metrics.horizontalAdvance(text), cell.height),
                    ColorToQColor(Brush.Color));
     p.setFont(font);
     p.setPen(ColorToQColor(Font.Color));
-    p.drawText(QPointF(0, metrics.ascent()), text);
+    p.drawText(QPointF(0, cell.ascent), text);
     p.restore();
     // The pen position moves behind the text: (x + its width, y).
     penPos_ = QPoint(x + TextWidth(text), y);
@@ -521,8 +572,7 @@ int TCanvas::TextWidth(const QString &text)
 int TCanvas::TextHeight(const QString &text)
 {
     Q_UNUSED(text);
-    const QFontMetrics metrics(DeviceFont(), target_ ? target_->PaintDevice() : nullptr);
-    return RoundToInt(metrics.height() / std::abs(ScaleY()));
+    return RoundToInt(CellOf(DeviceFont()).height / std::abs(ScaleY()));
 }
 
 // --- pixels -------------------------------------------------------------------------------
@@ -552,12 +602,9 @@ void TCanvas::CopyRect(const TRect &dest, TCanvas &from, const TRect &source)
     QImage *image = from.Raster();
     if (!image || !target_)
         return;
-    const QPoint s1 = from.LPtoDP(QPoint(source.Left, source.Top));
-    const QPoint s2 = from.LPtoDP(QPoint(source.Right, source.Bottom));
     // A copy of the source part first, so copying within one canvas reads unchanged pixels.
-    const QImage part = image->copy(QRect(QPoint(std::min(s1.x(), s2.x()), std::min(s1.y(), s2.y())),
-                                          QPoint(std::max(s1.x(), s2.x()) - 1,
-                                                 std::max(s1.y(), s2.y()) - 1)));
+    const QImage part =
+        image->copy(from.DevicePixels(source.Left, source.Top, source.Right, source.Bottom));
     StretchDraw(dest, part);
 }
 
@@ -574,9 +621,7 @@ void TCanvas::StretchDraw(const TRect &dest, const QImage &picture)
 {
     if (!target_ || picture.isNull())
         return;
-    const QPoint a = LPtoDP(QPoint(dest.Left, dest.Top)), b = LPtoDP(QPoint(dest.Right, dest.Bottom));
-    const QRect box(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
-                    QPoint(std::max(a.x(), b.x()) - 1, std::max(a.y(), b.y()) - 1));
+    const QRect box = DevicePixels(dest.Left, dest.Top, dest.Right, dest.Bottom);
     if (box.isEmpty())
         return;
     QPainter &p = Painter();

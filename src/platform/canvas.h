@@ -202,12 +202,19 @@ private:
     double ScaleX() const;
     double ScaleY() const;
     QPointF ToDevice(QPoint p) const;
-    QRectF DeviceBox(int x1, int y1, int x2, int y2) const;
+    // The device pixels of the logical rectangle (x1, y1)-(x2, y2), right and bottom exclusive.
+    QRect DevicePixels(int x1, int y1, int x2, int y2) const;
     int DevicePenWidth() const;
     bool ExactPixels() const;
     void EllipseShape(TEllipsePart part, int x1, int y1, int x2, int y2, int x3, int y3, int x4,
                       int y4);
     QFont DeviceFont() const;
+    struct TextCell
+    {
+        int ascent = 0; // baseline below the top of the cell, device pixels
+        int height = 0;
+    };
+    TextCell CellOf(const QFont &font) const;
     // Runs body on a painter whose results are combined with the picture by the pen mode.
     void PaintWithMode(const std::function<void(QPainter &)> &body);
     // Runs draw with pen and brush set up, including the opaque gaps of dashed pens.

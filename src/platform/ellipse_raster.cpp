@@ -25,7 +25,7 @@ double Cross(Vec a, Vec b) { return a.x * b.y - a.y * b.x; }
 } // namespace
 
 TEllipsePixels RasterizeEllipse(const QRect &box, TEllipsePart part, double startDegrees,
-                                double sweepDegrees, bool outline)
+                                double sweepDegrees, bool outline, int penWidth)
 {
     TEllipsePixels result;
     const int w = box.width(), h = box.height();
@@ -36,15 +36,28 @@ TEllipsePixels RasterizeEllipse(const QRect &box, TEllipsePart part, double star
     const double ra = w / 2.0, rb = h / 2.0;
     constexpr double eps = 1e-9;
 
-    std::vector<Row> rows(h + 2); // rows[i + 1] is box row i; the two extra rows stay empty
-    for (int i = 0; i < h; ++i) {
-        const double dy = (box.top() + i - cy) / rb;
-        if (std::abs(dy) > 1)
-            continue;
-        const double half = ra * std::sqrt(1 - dy * dy);
-        rows[i + 1].x0 = int(std::ceil(cx - half - eps));
-        rows[i + 1].x1 = int(std::floor(cx + half + eps));
-    }
+    // Row spans of the ellipse inscribed in r, indexed by box row + 1 (two extra empty rows).
+    auto spans = [&](const QRect &r) {
+        std::vector<Row> rows(h + 2);
+        const double ecx = r.left() + (r.width() - 1) / 2.0, ecy = r.top() + (r.height() - 1) / 2.0;
+        const double ea = r.width() / 2.0, eb = r.height() / 2.0;
+        if (r.width() <= 0 || r.height() <= 0)
+            return rows;
+        for (int i = 0; i < h; ++i) {
+            const double dy = (box.top() + i - ecy) / eb;
+            if (std::abs(dy) > 1)
+                continue;
+            const double half = ea * std::sqrt(1 - dy * dy);
+            rows[i + 1].x0 = int(std::ceil(ecx - half - eps));
+            rows[i + 1].x1 = int(std::floor(ecx + half + eps));
+        }
+        return rows;
+    };
+    const std::vector<Row> rows = spans(box);
+    // A wide pen covers the ring between the ellipse and the one penWidth smaller.
+    const bool ring = outline && penWidth > 1;
+    const std::vector<Row> inner =
+        ring ? spans(box.adjusted(penWidth, penWidth, -penWidth, -penWidth)) : std::vector<Row>();
 
     const double rad = std::numbers::pi / 180;
     const Vec s{std::cos(startDegrees * rad), std::sin(startDegrees * rad)};
@@ -54,7 +67,8 @@ TEllipsePixels RasterizeEllipse(const QRect &box, TEllipsePart part, double star
 
     // Where a ray meets the ellipse through the outline's pixel centres.
     auto onOutline = [&](Vec d) {
-        const double a = std::max(ra - 0.5, 0.0), b = std::max(rb - 0.5, 0.0);
+        const double inset = ring ? penWidth / 2.0 : 0.5;
+        const double a = std::max(ra - inset, 0.0), b = std::max(rb - inset, 0.0);
         const double q = std::hypot(a > 0 ? d.x / a : 0, b > 0 ? d.y / b : 0);
         const double t = q > 0 ? 1 / q : 0;
         return QPoint(int(Round(cx + t * d.x)), int(Round(cy - t * d.y)));
@@ -88,8 +102,9 @@ TEllipsePixels RasterizeEllipse(const QRect &box, TEllipsePart part, double star
         const Row &row = rows[i + 1];
         if (!row.Contains(x))
             return 0;
-        const bool edge = outline && (x == row.x0 || x == row.x1 || !rows[i].Contains(x)
-                                      || !rows[i + 2].Contains(x));
+        const bool edge = ring ? !inner[i + 1].Contains(x)
+                               : outline && (x == row.x0 || x == row.x1 || !rows[i].Contains(x)
+                                             || !rows[i + 2].Contains(x));
         const Vec v{x - cx, cy - (box.top() + i)};
         switch (part) {
         case TEllipsePart::Whole:

@@ -30,6 +30,7 @@ struct TEllipsePixels
 // The pixels of part of the ellipse inscribed in box. startDegrees is the direction of the
 // start ray, counter-clockwise as seen on the page from the right; sweepDegrees (0 < sweep
 // <= 360) how far the part runs counter-clockwise. Whole ignores the angles. With outline
-// false every pixel counts as interior.
+// false every pixel counts as interior; a penWidth above 1 makes the outline a ring of that
+// width inside box (the caller widens the box by half the pen first).
 TEllipsePixels RasterizeEllipse(const QRect &box, TEllipsePart part, double startDegrees,
-                                double sweepDegrees, bool outline);
+                                double sweepDegrees, bool outline, int penWidth = 1);

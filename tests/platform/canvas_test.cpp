@@ -75,6 +75,20 @@ TEST_F(CanvasTest, EllipseFitsItsBoxExclusively)
     EXPECT_TRUE(Blank(b, 5, 5)); // corners of the box stay outside the ellipse
 }
 
+TEST_F(CanvasTest, WidePenEllipseIsARingCentredOnTheOutline)
+{
+    TBitmap b(60, 60);
+    b.Canvas.Pen.Width = 3;
+    b.Canvas.Brush.Color = clYellow;
+    b.Canvas.Ellipse(10, 10, 51, 41);
+    // The thin outline would cover 10..50 and 10..40; the pen reaches one pixel beyond.
+    EXPECT_EQ(Ink(b), QRect(QPoint(9, 9), QPoint(51, 41)));
+    for (int x : {9, 10, 11, 49, 50, 51})
+        EXPECT_EQ(b.Canvas.Pixels(x, 25), clBlack) << x;
+    EXPECT_EQ(b.Canvas.Pixels(12, 25), clYellow);
+    EXPECT_EQ(b.Canvas.Pixels(48, 25), clYellow);
+}
+
 TEST_F(CanvasTest, LineToLeavesOutTheEndPixelAndMovesThePen)
 {
     TBitmap b(20, 20);
@@ -297,23 +311,32 @@ TEST_F(CanvasTest, ClearPenDrawsNothingButMoves)
     EXPECT_EQ(b.Canvas.PenPos(), QPoint(15, 5));
 }
 
-TEST_F(CanvasTest, HatchBrushLeavesTheBackgroundUnpainted)
+TEST_F(CanvasTest, HatchBrushesLeaveTheBackgroundUnpainted)
 {
-    TBitmap b(40, 40);
-    b.Canvas.Pen.Style = psClear;
-    b.Canvas.Brush.Style = bsBDiagonal;
-    b.Canvas.Brush.Color = clBlue;
-    b.Canvas.Rectangle(0, 0, 41, 41);
-    int painted = 0, rising = 0;
-    for (int y = 5; y < 35; ++y)
-        for (int x = 5; x < 35; ++x)
-            if (b.Canvas.Pixels(x, y) == clBlue) {
-                ++painted;
-                rising += b.Canvas.Pixels(x + 1, y - 1) == clBlue;
-            }
-    EXPECT_GT(painted, 50);
-    EXPECT_LT(painted, 30 * 30 / 2);
-    EXPECT_EQ(rising, painted); // the lines rise to the right
+    struct Case
+    {
+        TBrushStyle style;
+        int dx, dy; // each hatch pixel continues at (x + dx, y + dy)
+    };
+    const Case cases[] = {{bsBDiagonal, 1, -1}, {bsFDiagonal, 1, 1}, {bsHorizontal, 1, 0},
+                          {bsVertical, 0, 1}};
+    for (const Case &c : cases) {
+        TBitmap b(40, 40);
+        b.Canvas.Pen.Style = psClear;
+        b.Canvas.Brush.Style = c.style;
+        b.Canvas.Brush.Color = clBlue;
+        b.Canvas.Rectangle(0, 0, 41, 41);
+        int painted = 0, continued = 0;
+        for (int y = 5; y < 35; ++y)
+            for (int x = 5; x < 35; ++x)
+                if (b.Canvas.Pixels(x, y) == clBlue) {
+                    ++painted;
+                    continued += b.Canvas.Pixels(x + c.dx, y + c.dy) == clBlue;
+                }
+        EXPECT_GT(painted, 50) << c.style;
+        EXPECT_LT(painted, 30 * 30 / 2) << c.style;
+        EXPECT_EQ(continued, painted) << c.style;
+    }
 }
 
 TEST_F(CanvasTest, BundledFontsAreAvailable)
@@ -357,9 +380,9 @@ TEST_F(CanvasTest, TextSizeFollowsPointsAndDensity)
 {
     TBitmap screen(10, 10, 96);
     screen.Canvas.Font.Size = 8;
+    // Tahoma at 8 points on a 96-dpi screen: an 11-pixel em in a 13-pixel cell.
     const int h8 = screen.Canvas.TextHeight(QStringLiteral("Ag"));
-    EXPECT_GE(h8, 11);
-    EXPECT_LE(h8, 15);
+    EXPECT_EQ(h8, 13);
     screen.Canvas.Font.Size = 16;
     EXPECT_NEAR(screen.Canvas.TextHeight(QStringLiteral("Ag")), 2 * h8, 2);
     EXPECT_GT(screen.Canvas.TextWidth(QStringLiteral("Hallo Welt")),
