@@ -7,7 +7,8 @@
 
 void TGraphik::ZeichneBildschirm()
 {
-    if (!ZeichnenErlaubt || PaintBox1->width() < 25 || PaintBox1->height() < 25)
+    if (!ZeichnenErlaubt || !Zeichenbitmap || !Bildschirmbitmap || PaintBox1->width() < 25
+        || PaintBox1->height() < 25)
         return;
     TCanvas &zeichnung = Zeichenbitmap->Canvas;
     zeichnung.Brush.Color = clWhite;

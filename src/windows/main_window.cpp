@@ -105,6 +105,7 @@ const TSteuerelement<F, QPushButton> kKnoepfe[] = {
 };
 const TSteuerelement<F, QToolButton> kSpeedKnoepfe[] = {
     {&F::ksid4, "ksid4", "PanelFunktionen", {180, 30, 40, 20}, "3D"},
+    {&F::Bog, "Bog", "PanelFunktionen", {224, 30, 40, 20}, "Grad"},
 };
 const TSteuerelement<F, QSlider> kSchieber[] = {
     {&F::TrackBar1, "TrackBar1", "PanelFunktionen", {4, 86, 130, 22}, nullptr},
@@ -133,10 +134,12 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     resize(kBreite, kHoehe);
     ErzeugeSteuerelemente();
     ErzeugeMenue();
+    SetAngleModeSource(this);
 }
 
 TForm1::~TForm1()
 {
+    SetAngleModeSource(nullptr);
     if (MainMenu && !MainMenu->parent())
         delete MainMenu;
     if (Form1 == this)
@@ -160,6 +163,7 @@ void TForm1::ErzeugeSteuerelemente()
     ::ErzeugeSteuerelemente(this, kTabs);
     ShapeMerk1->hide();
     ksid4->setCheckable(true);
+    Bog->setCheckable(true);
     for (QSlider *schieber : {TrackBar1, TrackBar2, TrackBar4, TrackBar5, TrackBar6})
         schieber->setOrientation(Qt::Horizontal);
     for (const char *text : {"Funktion", "Polar", "Parameter", "Plot", "---"})
@@ -387,6 +391,16 @@ void TForm1::ErzeugeFunktionen()
     for (int zeile = 1; zeile <= 13; ++zeile)
         Funktionszeilen[zeile] = new TFunktion;
     Funktionszeilen[13]->SetzeGleichung(QStringLiteral("f(x) = 0"));
+}
+
+bool TForm1::AngleButtonDown() const
+{
+    return Bog && Bog->isChecked();
+}
+
+int TForm1::ModuleTabIndex() const
+{
+    return TabSet1 ? TabSet1->currentIndex() : 0;
 }
 
 bool TForm1::DockingAus() const

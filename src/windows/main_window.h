@@ -2,6 +2,8 @@
 // modules and the status bar. The graph window stays docked at its right edge.
 #pragma once
 
+#include "formula/angle_mode.h"
+
 #include <QString>
 #include <QVector>
 #include <QWidget>
@@ -26,7 +28,7 @@ class TFormShape;
 class TFunktion;
 class TModulTabSet;
 
-class TForm1 : public QWidget
+class TForm1 : public QWidget, private AngleModeSource
 {
     Q_OBJECT
 public:
@@ -80,6 +82,7 @@ public:
     QLabel *Box = nullptr;
     QLabel *Label265 = nullptr;
     QToolButton *ksid4 = nullptr;
+    QToolButton *Bog = nullptr;
     QSlider *TrackBar1 = nullptr;
     QSlider *TrackBar2 = nullptr;
     QSlider *TrackBar4 = nullptr;
@@ -139,6 +142,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The degree rule of the term evaluator: the angle button Bog and the module tab.
+    bool AngleButtonDown() const override;
+    int ModuleTabIndex() const override;
+
     void ErzeugeSteuerelemente();
     void ErzeugeMenue();
     void ErzeugeFunktionen();

@@ -1,3 +1,4 @@
+#include "formula/angle_mode.h"
 #include "formula/function_object.h"
 #include "platform/bitmap.h"
 #include "shell/confirm_dialogs.h"
@@ -71,6 +72,17 @@ TEST_F(Fenster, FunctionRowsExistWithTheFirstAsCurrentRow)
     EXPECT_EQ(AktuelleFunktion->GibGleichung(), QStringLiteral("f(x) = x^2"));
     EXPECT_EQ(FunktionYneu->GibGleichung(), QStringLiteral("yneu(x,y,cx,cy) = 2*x*y+cy"));
     EXPECT_TRUE(Startdatei.isEmpty());
+}
+
+TEST_F(Fenster, AngleButtonGivesDegreesInTheModulesOfTheRule)
+{
+    EXPECT_FALSE(DegreesApply());
+    Form1->Bog->setChecked(true);
+    EXPECT_TRUE(DegreesApply());
+    Form1->TabSet1->setCurrentIndex(mGeometrie);
+    EXPECT_FALSE(DegreesApply());
+    Form1->TabSet1->setCurrentIndex(mDaten);
+    EXPECT_TRUE(DegreesApply());
 }
 
 TEST_F(Fenster, DrawingAreaKeepsTheAspectAndThePicturesFollowIt)
