@@ -47,7 +47,7 @@ bool TMassstab::KorrigiereAusdehnung(bool vergroessert)
 
 double TMassstab::Seitenverhaeltnis() const
 {
-    return double(u2 - u1) / double(v1 - v2);
+    return (double(u2) - double(u1)) / (double(v1) - double(v2));
 }
 
 TBildMassstab TMassstab::BildschirmMassstab() const

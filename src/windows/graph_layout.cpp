@@ -2,6 +2,7 @@
 
 #include "platform/core/numbers.h"
 
+#include <cstdint>
 #include <iterator>
 
 TFreiflaeche BerechneFreiflaeche(const TFreiflaecheEingabe &e)
@@ -59,7 +60,9 @@ TBegleiter BerechneBegleiter(const TBegleiterEingabe &e)
     TBegleiter b;
 
     // Scale bar: one unit (two in inch mode) right-aligned under the box, its label left of it.
-    int balken = W / (e.u2 - e.u1) + 1;
+    // Extents are whole units of any size a document holds: compute in 64 bits.
+    const std::int64_t einheiten = std::int64_t(e.u2) - e.u1;
+    int balken = int(W / einheiten) + 1;
     if (e.zoll)
         balken *= 2;
     b.shape6 = QRect(L + W - balken, T + H + 6, balken, e.gross ? 4 : 3);
@@ -78,7 +81,7 @@ TBegleiter BerechneBegleiter(const TBegleiterEingabe &e)
     b.geo = QRect(QPoint(youtubeLinks - k.geo.width(), b.cm3.top()), k.geo);
 
     if (e.achsenSichtbar) {
-        const double hoehe = e.v1 - e.v2;
+        const double hoehe = double(e.v1) - double(e.v2);
         double fy = e.v1 / hoehe;
         if (e.v1 < 0.5)
             fy = 1 / hoehe;
@@ -88,7 +91,7 @@ TBegleiter BerechneBegleiter(const TBegleiterEingabe &e)
         b.pfeilr = QRect(QPoint(L + W, pfeilrOben), k.pfeilr);
         b.pfeill = QRect(QPoint(L - k.pfeill.width(), pfeilrOben), k.pfeill);
 
-        const double breite = e.u2 - e.u1;
+        const double breite = double(e.u2) - double(e.u1);
         double fx = e.u1 / -breite;
         if (e.u1 > -0.5)
             fx = 1 / breite;

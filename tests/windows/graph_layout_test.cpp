@@ -73,6 +73,8 @@ TEST(Massstab, UnusableExtentsFallBackToTheStartExtents)
         {6, -5, 7, -2, true, -6, 7, 7, -2},   // reversed horizontally
         {-5, 6, -2, 7, false, -5, 6, 7, -2},  // reversed vertically
         {-1, 30, 20, -4, false, -1, 30, 20, -4},  // usable: unchanged
+        {-2147483647 - 1, 2147483647, 2147483647, -2147483647 - 1, false,
+         -2147483647 - 1, 2147483647, 2147483647, -2147483647 - 1},  // huge but usable
     };
     for (const TFall &f : faelle) {
         TMassstab m;
@@ -149,6 +151,19 @@ TEST(Begleiter, ShiftArrowsFollowTheAxes)
     e.u2 = -3;
     b = BerechneBegleiter(e);
     EXPECT_EQ(b.pfeilo.left(), 100 + 500 - 11);
+}
+
+TEST(Begleiter, HugeExtentsGiveAOnePixelScaleBar)
+{
+    TBegleiterEingabe e = Eingabe();
+    e.u1 = -2147483647 - 1;
+    e.u2 = 2147483647;
+    e.v1 = 2147483647;
+    e.v2 = -2147483647 - 1;
+    const TBegleiter b = BerechneBegleiter(e);
+    EXPECT_EQ(b.shape6.width(), 1);
+    EXPECT_GE(b.pfeilr.top(), 100 - 12);
+    EXPECT_LE(b.pfeilr.top(), 550);
 }
 
 TEST(Begleiter, ArrowsAtTheCornersWithoutAxes)
