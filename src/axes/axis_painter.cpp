@@ -159,8 +159,23 @@ private:
     void Gitter();
     void LinearesGitter(bool waagerecht, bool senkrecht, int teile);
     void Millimeterpapier();
-    void LogLinienY(int kVon, int kBis, long double wVon, bool dekadenlinie);
-    void LogLinienX(int kVon, int kBis, long double wVon, bool dekadenlinie);
+    // One direction of a logarithmic grid: vertical lines (x) or horizontal ones (y), the
+    // decade size and the visible range in cm.
+    struct TLogRichtung
+    {
+        bool senkrecht;
+        int D;
+        int von;
+        int bis;
+    };
+    TLogRichtung RichtungX() const { return {true, Dx, M.u1, M.u2}; }
+    TLogRichtung RichtungY() const { return {false, Dy, M.v2, M.v1}; }
+    void Gitterlinie(const TLogRichtung &r, long double p) { r.senkrecht ? Senkrecht(p) : Waagerecht(p); }
+    // For every decade position w in wVon..wBis: the decade line in *dekadenfarbe (none when
+    // null) and the lines at w + D * log10(k) for k in kVon..kBis that `nimm` accepts (all
+    // when null), each only inside the visible range.
+    void LogLinien(const TLogRichtung &r, int wVon, int wBis, int kVon, int kBis, bool (*nimm)(int, int),
+                   const TColor *dekadenfarbe);
     void LogFeinlinien();
     void LogGrobeLinien(TColor farbe);
     void Achsen();
@@ -330,47 +345,40 @@ void TAchsenMaler::LinearesGitter(bool waagerecht, bool senkrecht, int teile)
         if (!yLog) {
             for (int i = teile * M.v2; i <= teile * M.v1; ++i)
                 Waagerecht(double(i) / teile);
-        } else if (Dy > 0) {
-            LogLinienY(1, 9, M.v2 - 24, true);
+        } else {
+            const TColor farbe = C.Pen.Color;
+            LogLinien(RichtungY(), M.v2 - 24, M.v1 - 1, 1, 9, nullptr, &farbe);
         }
     }
     if (senkrecht) {
         if (!xLog) {
             for (int i = teile * M.u1; i <= teile * M.u2; ++i)
                 Senkrecht(double(i) / teile);
-        } else if (Dx > 0) {
-            LogLinienX(1, 9, M.u1 - 24, true);
+        } else {
+            const TColor farbe = C.Pen.Color;
+            LogLinien(RichtungX(), M.u1 - 24, M.u2, 1, 9, nullptr, &farbe);
         }
     }
 }
 
-// Lines at the decades from wVon on and at w + D * log10(k) for k = kVon .. kBis.
-void TAchsenMaler::LogLinienY(int kVon, int kBis, long double wVon, bool dekadenlinie)
+void TAchsenMaler::LogLinien(const TLogRichtung &r, int wVon, int wBis, int kVon, int kBis,
+                             bool (*nimm)(int, int), const TColor *dekadenfarbe)
 {
-    for (int w = int(wVon); w <= M.v1 - 1; ++w) {
-        if (!IstDekade(w, Dy))
+    if (r.D <= 0)
+        return;
+    const TColor farbe = C.Pen.Color;
+    for (int w = wVon; w <= wBis; ++w) {
+        if (!IstDekade(w, r.D))
             continue;
-        if (dekadenlinie && w >= M.v2 && w <= M.v1)
-            Waagerecht(w);
-        for (int k = kVon; k <= kBis; ++k) {
-            const long double y = w + Dy * Log10Extended(k);
-            if (y >= M.v2 && y <= M.v1)
-                Waagerecht(y);
+        if (dekadenfarbe && w >= r.von && w <= r.bis) {
+            C.Pen.Color = *dekadenfarbe;
+            Gitterlinie(r, w);
+            C.Pen.Color = farbe;
         }
-    }
-}
-
-void TAchsenMaler::LogLinienX(int kVon, int kBis, long double wVon, bool dekadenlinie)
-{
-    for (int w = int(wVon); w <= M.u2; ++w) {
-        if (!IstDekade(w, Dx))
-            continue;
-        if (dekadenlinie && w >= M.u1 && w <= M.u2)
-            Senkrecht(w);
         for (int k = kVon; k <= kBis; ++k) {
-            const long double x = w + Dx * Log10Extended(k);
-            if (x >= M.u1 && x <= M.u2)
-                Senkrecht(x);
+            const long double p = w + r.D * Log10Extended(k);
+            if ((!nimm || nimm(r.D, k)) && p >= r.von && p <= r.bis)
+                Gitterlinie(r, p);
         }
     }
 }
@@ -407,67 +415,21 @@ void TAchsenMaler::Millimeterpapier()
 
 void TAchsenMaler::LogFeinlinien()
 {
-    if (yLog && Dy > 0) {
-        for (int w = M.v2 - 39; w <= M.v1 - 1; ++w) {
-            if (!IstDekade(w, Dy))
-                continue;
-            for (int k = 11; k <= 99; ++k) {
-                const long double y = w + Dy * Log10Extended(k);
-                if (LogMillimeterLinie(Dy, k) && y >= M.v2 && y <= M.v1)
-                    Waagerecht(y);
-            }
-        }
-    }
-    if (xLog && Dx > 0) {
-        for (int w = M.u1 - 40; w <= M.u2; ++w) {
-            if (!IstDekade(w, Dx))
-                continue;
-            for (int k = 11; k <= 99; ++k) {
-                const long double x = w + Dx * Log10Extended(k);
-                if (LogMillimeterLinie(Dx, k) && x >= M.u1 && x <= M.u2)
-                    Senkrecht(x);
-            }
-        }
-    }
+    if (yLog)
+        LogLinien(RichtungY(), M.v2 - 39, M.v1 - 1, 11, 99, LogMillimeterLinie, nullptr);
+    if (xLog)
+        LogLinien(RichtungX(), M.u1 - 40, M.u2, 11, 99, LogMillimeterLinie, nullptr);
 }
 
 void TAchsenMaler::LogGrobeLinien(TColor farbe)
 {
     const THLSColor hls = ColorRGBToHLS(farbe);
     const TColor dunkel = ColorHLSToRGB(hls.Hue, hls.Luminance - 40, hls.Saturation);
-    if (yLog && Dy > 0) {
-        for (int w = M.v2 - 24; w <= M.v1 - 1; ++w) {
-            if (!IstDekade(w, Dy))
-                continue;
-            if (w >= M.v2 && w <= M.v1) {
-                C.Pen.Color = dunkel;
-                Waagerecht(w);
-                C.Pen.Color = farbe;
-            }
-            for (int k = 2; k <= 9; ++k) {
-                const long double y = w + Dy * Log10Extended(k);
-                if (y >= M.v2 && y <= M.v1)
-                    Waagerecht(y);
-            }
-        }
-    }
-    if (xLog && Dx > 0) {
-        for (int w = M.u1 - 40; w <= M.u2; ++w) {
-            if (!IstDekade(w, Dx))
-                continue;
-            if (w >= M.u1 && w <= M.u2) {
-                C.Pen.Color = dunkel;
-                Senkrecht(w);
-                C.Pen.Color = farbe;
-            }
-            for (int k = 2; k <= 9; ++k) {
-                const long double x = w + Dx * Log10Extended(k);
-                if (x >= M.u1 && x <= M.u2)
-                    Senkrecht(x);
-            }
-        }
-    }
     C.Pen.Color = farbe;
+    if (yLog)
+        LogLinien(RichtungY(), M.v2 - 24, M.v1 - 1, 2, 9, nullptr, &dunkel);
+    if (xLog)
+        LogLinien(RichtungX(), M.u1 - 40, M.u2, 2, 9, nullptr, &dunkel);
 }
 
 void TAchsenMaler::Pfeil(QList<QPoint> ecken)

@@ -2,6 +2,7 @@
 
 #include "axes/caption_markup.h"
 #include "platform/core/numbers.h"
+#include "shell/shell_routines.h"
 
 #include <cmath>
 
@@ -251,8 +252,5 @@ void SchreibeAchsenTextGedreht(TCanvas &Canvas, const TBeschriftungsUmfeld &Umfe
     TBeschriftungsSatz satz(Canvas, Umfeld, Schrift, dx, dy);
     satz.Setze(satz.s0);
     const int w = Canvas.TextWidth(Text);
-    const int alteRichtung = Canvas.Font.Orientation;
-    Canvas.Font.Orientation = 900;
-    Canvas.TextOut(satz.P.x(), satz.P.y() + w / 2, Text);
-    Canvas.Font.Orientation = alteRichtung;
+    ZeichneGedrehtenText(&Canvas, 90, satz.P.x(), satz.P.y() + w / 2, Text);
 }

@@ -26,6 +26,20 @@ void SetzeIndex(QComboBox *combo, int index)
         combo->setCurrentIndex(index);
 }
 
+// Keeps a length combo, its inch twin and the twins of the fractal panel on one index: the
+// one the Sender shows.
+void GleicheLaengenAb(QObject *Sender, QComboBox *cm, QComboBox *zoll, QComboBox *cmBild, QComboBox *zollBild)
+{
+    if (Sender == zoll) {
+        SetzeIndex(cm, zoll->currentIndex());
+        SetzeIndex(zollBild, zoll->currentIndex());
+    } else if (Sender == cm) {
+        SetzeIndex(zoll, cm->currentIndex());
+        SetzeIndex(zollBild, cm->currentIndex());
+    }
+    SetzeIndex(cmBild, cm->currentIndex());
+}
+
 } // namespace
 
 void TGraphik::VerbindeMassstabsteuerung()
@@ -63,15 +77,7 @@ void TGraphik::VerbindeMassstabsteuerung()
 
 void TGraphik::ComboBox2Change(QObject *Sender)
 {
-    // The centimetre and inch combos keep one index; the fractal picture size follows.
-    if (Sender == ComboBox2a) {
-        SetzeIndex(ComboBox2, ComboBox2a->currentIndex());
-        SetzeIndex(ComboBox7, ComboBox2a->currentIndex());
-    } else if (Sender == ComboBox2) {
-        SetzeIndex(ComboBox2a, ComboBox2->currentIndex());
-        SetzeIndex(ComboBox7, ComboBox2->currentIndex());
-    }
-    SetzeIndex(ComboBox5, ComboBox2->currentIndex());
+    GleicheLaengenAb(Sender, ComboBox2, ComboBox2a, ComboBox5, ComboBox7);
     if (SetzeBreite(*this, ComboBox2->currentText().toInt()))
         GraphikResize();
     MerkeBreite(*this, Raumgeometrie());
@@ -79,14 +85,7 @@ void TGraphik::ComboBox2Change(QObject *Sender)
 
 void TGraphik::ComboBox1Change(QObject *Sender)
 {
-    if (Sender == ComboBox1a) {
-        SetzeIndex(ComboBox1, ComboBox1a->currentIndex());
-        SetzeIndex(ComboBox8, ComboBox1a->currentIndex());
-    } else if (Sender == ComboBox1) {
-        SetzeIndex(ComboBox1a, ComboBox1->currentIndex());
-        SetzeIndex(ComboBox8, ComboBox1->currentIndex());
-    }
-    SetzeIndex(ComboBox6, ComboBox1->currentIndex());
+    GleicheLaengenAb(Sender, ComboBox1, ComboBox1a, ComboBox6, ComboBox8);
     if (SetzeHoehe(*this, ComboBox1->currentText().toInt())) {
         GraphikResize();
         MerkeHoehe(*this, Raumgeometrie());

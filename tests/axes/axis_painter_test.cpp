@@ -221,6 +221,28 @@ TEST_F(AxisPainter, LogarithmicYAxisInGeometryStaysLinear)
     EXPECT_GT(Dunkel(bild, QRect(x0 + 3, Zeile(m, 14), 1, 1)), 0);
 }
 
+TEST_F(AxisPainter, LogarithmicXGridDrawsTheDecadeThatStartsOutsideTheView)
+{
+    // u1 = -3 with 5 cm per decade: the decade starting at -5 has its lines k = 3 .. 9 inside.
+    const TMassstab m = Massstab(-3, 10, 7, -2, 650, 450);
+    TAchsenEinstellungen e;
+    e.linemode = QStringLiteral("2d");
+    e.xLog = true;
+    e.DekadeX = QStringLiteral("5");
+    const QImage bild = Zeichne(m, e);
+    const int zeile = Zeile(m, 4.5);
+    auto linie = [&](double x) { return (bild.pixel(Spalte(m, x), zeile) & 0xFFFFFF) == 0xF0B4B4u; };
+    for (int k = 3; k <= 9; ++k)
+        EXPECT_TRUE(linie(-5 + 5 * std::log10(double(k)))) << k;
+    for (int k : {2, 3, 5})
+        EXPECT_TRUE(linie(5 * std::log10(double(k)))) << k;
+    EXPECT_TRUE(linie(5.0));
+    EXPECT_FALSE(linie(-2.3));
+    EXPECT_FALSE(linie(0.5));
+    // horizontal lines stay linear, every cm
+    EXPECT_EQ(bild.pixel(Spalte(m, 0.5), Zeile(m, 4)) & 0xFFFFFF, 0xF0B4B4u);
+}
+
 TEST_F(AxisPainter, ScreenAndExportDrawTheSameProportions)
 {
     // The same view at 50 and at 100 pixels per cm: the label "1" under the x axis at 1 cm

@@ -1,5 +1,7 @@
 #include "axes/scale.h"
 
+#include "painting_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,21 +9,9 @@
 
 namespace {
 
-TMassstab Bildschirm(int u1, int u2, int v1, int v2, int rechts, int unten)
-{
-    TMassstab m;
-    m.u1 = u1;
-    m.u2 = u2;
-    m.v1 = v1;
-    m.v2 = v2;
-    m.rechts = rechts;
-    m.unten = unten;
-    return m;
-}
-
 TEST(ScaleMapping, ScreenColumnsAndRows)
 {
-    const TMassstab m = Bildschirm(-6, 7, 7, -2, 650, 450);
+    const TMassstab m = Massstab(-6, 7, 7, -2, 650, 450);
     const TBildMassstab b = m.BildschirmMassstab();
     EXPECT_EQ(m.GibBildX(0, b), 300);
     EXPECT_EQ(m.GibBildX(7, b), 650);
@@ -33,7 +23,7 @@ TEST(ScaleMapping, ScreenColumnsAndRows)
 
 TEST(ScaleMapping, HalvesRoundToEven)
 {
-    TMassstab m = Bildschirm(0, 10, 10, 0, 100, 100);
+    TMassstab m = Massstab(0, 10, 10, 0, 100, 100);
     const TBildMassstab b{1.0, 1.0, 0.0, 0.0};
     EXPECT_EQ(m.GibBildX(12.5, b), 12);
     EXPECT_EQ(m.GibBildX(13.5, b), 14);
@@ -43,7 +33,7 @@ TEST(ScaleMapping, HalvesRoundToEven)
 
 TEST(ScaleMapping, OffsetsAndFactorsOfPrintAndExport)
 {
-    const TMassstab m = Bildschirm(-6, 7, 7, -2, 650, 450);
+    const TMassstab m = Massstab(-6, 7, 7, -2, 650, 450);
     // print: 1000 units per cm, offsets of 2 cm
     const TBildMassstab druck{1000.0, 1000.0, 2.0, 2.0};
     EXPECT_EQ(m.GibBildX(0, druck), 8000);
@@ -55,7 +45,7 @@ TEST(ScaleMapping, OffsetsAndFactorsOfPrintAndExport)
 
 TEST(ScaleMapping, FaultsGiveTheSentinelRow)
 {
-    const TMassstab m = Bildschirm(-6, 7, 7, -2, 650, 450);
+    const TMassstab m = Massstab(-6, 7, 7, -2, 650, 450);
     const TBildMassstab b = m.BildschirmMassstab();
     const long double riesig = 1e30L;
     EXPECT_EQ(m.GibBildY(riesig, b), -1);
@@ -66,7 +56,7 @@ TEST(ScaleMapping, FaultsGiveTheSentinelRow)
 
 TEST(ScaleMapping, LargeValuesKeepTheLow32Bits)
 {
-    const TMassstab m = Bildschirm(0, 10, 10, 0, 100, 100);
+    const TMassstab m = Massstab(0, 10, 10, 0, 100, 100);
     const TBildMassstab b{1.0, 1.0};
     EXPECT_EQ(m.GibBildX(4294967296.0L + 5, b), 5);
     EXPECT_EQ(m.GibBildX(2147483648.0L, b), -2147483647 - 1);
@@ -74,7 +64,7 @@ TEST(ScaleMapping, LargeValuesKeepTheLow32Bits)
 
 TEST(ScaleMapping, DegenerateExtentsDoNotDivideByZero)
 {
-    const TMassstab m = Bildschirm(3, 3, 4, 4, 0, 0);
+    const TMassstab m = Massstab(3, 3, 4, 4, 0, 0);
     const TBildMassstab b = m.BildschirmMassstab();
     EXPECT_EQ(b.xFaktor, 0.0);
     EXPECT_EQ(b.yFaktor, 0.0);
@@ -87,7 +77,7 @@ TEST(ScaleMapping, DegenerateExtentsDoNotDivideByZero)
 
 TEST(ScaleMapping, PixelsBackToCentimetres)
 {
-    const TMassstab m = Bildschirm(-6, 7, 7, -2, 650, 450);
+    const TMassstab m = Massstab(-6, 7, 7, -2, 650, 450);
     EXPECT_EQ(m.GibCmXVonPixel(0), -6.0);
     EXPECT_EQ(m.GibCmXVonPixel(650), 7.0);
     EXPECT_EQ(m.GibCmXVonPixel(300), 0.0);
@@ -103,7 +93,7 @@ TEST(ScaleMapping, PixelsBackToCentimetres)
 TEST(ScaleMapping, SnapSteps)
 {
     // 100 pixels per cm: column 237 of a box showing 0..10 is 2.37 cm.
-    TMassstab m = Bildschirm(0, 10, 10, 0, 1000, 1000);
+    TMassstab m = Massstab(0, 10, 10, 0, 1000, 1000);
     m.faktor = 1.0;
     EXPECT_DOUBLE_EQ(m.GibMausXGerastet(237, 2), 2.4);
     EXPECT_DOUBLE_EQ(m.GibMausXGerastet(237, 0), 2.0);
