@@ -2,8 +2,10 @@
 
 #include "shell/dialog_controls.h"
 #include "shell/document_hooks.h"
+#include "shell/program_start.h"
 #include "shell/settings_dialog.h"
 #include "shell/settings_record.h"
+#include "shell/shell_routines.h"
 #include "shell/text_table.h"
 #include "shell/window_lookup.h"
 
@@ -72,6 +74,18 @@ void TBestaetigungDlg::beschrifte()
 void TBestaetigungDlg::reject()
 {
     done(ModalNein);
+}
+
+void TBestaetigungDlg::FormShow()
+{
+    if (WineModus)
+        SetzeVordergrund(this, true);
+}
+
+void TBestaetigungDlg::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    FormShow();
 }
 
 TBestaetigungDlg2::TBestaetigungDlg2(QWidget *parent)
@@ -180,6 +194,18 @@ TBestaetigungDlg3::TBestaetigungDlg3(QWidget *parent)
     beschrifte(QStringLiteral("cm"));
 }
 
+void TBestaetigungDlg3::FormShow()
+{
+    if (WineModus)
+        SetzeVordergrund(this, true);
+}
+
+void TBestaetigungDlg3::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    FormShow();
+}
+
 void TBestaetigungDlg3::beschrifte(const QString &einheit)
 {
     setWindowTitle(Sprachtext(757) + QStringLiteral(": ") + Sprachtext(477));
@@ -189,16 +215,4 @@ void TBestaetigungDlg3::beschrifte(const QString &einheit)
     Label4->setText(Sprachtext(758) + QStringLiteral(" 11 ") + einheit);
     Label5->setText(Sprachtext(760));
     OKBtn->setText(QStringLiteral("OK"));
-}
-
-void ErzeugeEinstellungsdialoge(QWidget *parent)
-{
-    if (!BestaetigungDlg)
-        BestaetigungDlg = new TBestaetigungDlg(parent);
-    if (!BestaetigungDlg2)
-        BestaetigungDlg2 = new TBestaetigungDlg2(parent);
-    if (!BestaetigungDlg3)
-        BestaetigungDlg3 = new TBestaetigungDlg3(parent);
-    if (!EinstellDlg)
-        EinstellDlg = new TEinstellDlg(parent);
 }

@@ -24,6 +24,8 @@ public:
     // Sets the captions from the text table.
     virtual void beschrifte();
     void reject() override;
+    // Under Wine the dialog is put above all windows when shown.
+    void FormShow();
 
     QFrame *Shape1;
     QLabel *Image1;
@@ -33,6 +35,7 @@ public:
 
 protected:
     TBestaetigungDlg(QWidget *parent, const char *name, int breite, int hoehe);
+    void showEvent(QShowEvent *event) override;
 };
 
 // The exit dialog: "Ja" ends the program, "Nein" keeps it running, "Speichern" saves the
@@ -74,6 +77,8 @@ public:
     explicit TBestaetigungDlg3(QWidget *parent = nullptr);
     // Sets the captions from the text table; `einheit` is the unit caption of the graph window.
     void beschrifte(const QString &einheit);
+    // Under Wine the dialog is put above all windows when shown.
+    void FormShow();
 
     QFrame *Shape1;
     QLabel *Image1;
@@ -83,6 +88,9 @@ public:
     QLabel *Label4;
     QLabel *Label5;
     QPushButton *OKBtn;
+
+protected:
+    void showEvent(QShowEvent *event) override;
 };
 
 extern TBestaetigungDlg *BestaetigungDlg;
@@ -91,6 +99,3 @@ extern TBestaetigungDlg3 *BestaetigungDlg3;
 
 // The exit has been confirmed: the main window's close handler lets the program end.
 extern bool BeendenBestaetigt;
-
-// Creates the settings dialog and the three dialogs above where they do not exist yet.
-void ErzeugeEinstellungsdialoge(QWidget *parent = nullptr);

@@ -1,5 +1,7 @@
 #include "shell/info_message.h"
 
+#include "shell/shell_routines.h"
+
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QSet>
@@ -26,13 +28,17 @@ void MeldeInfo(const QString &caption, const QString &text)
         Anzeige()(caption, text);
         return;
     }
-    QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok);
-    box.exec();
+    ZeigeInfo(caption, text);
 }
 
 void MeldeNachricht(const QString &text)
 {
-    MeldeInfo(QCoreApplication::applicationName(), text);
+    if (Anzeige()) {
+        Anzeige()(QCoreApplication::applicationName(), text);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok);
+    box.exec();
 }
 
 void MeldeInfoEinmal(const QString &anlass, const QString &caption, const QString &text)

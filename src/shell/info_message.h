@@ -5,7 +5,7 @@
 #include <QString>
 #include <functional>
 
-// Shows an information box (caption, text) modally.
+// Shows the program's information box (caption, text) modally.
 void MeldeInfo(const QString &caption, const QString &text);
 
 // Shows a plain message box with the program's name as caption.

@@ -5,7 +5,7 @@
 #include "shell/information_dialog.h"
 #include "shell/settings_dialog.h"
 #include "shell/settings_record.h"
-#include "shell/text_table.h"
+#include "shell/settings_startup.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 
@@ -164,8 +164,7 @@ std::vector<TAngemeldet> &Angemeldete()
 // as complete.
 void SchliesseStartAb()
 {
-    LadeEinstellungen();
-    WaehleSprache(Einstellungen.Sprache);
+    LadeEinstellungenUndSprache();
     if (Form1) {
         Form1->Grafikfenster1->setChecked(Einstellungen.DockingAus == 0);
         Form1->Grafikfenster2->setChecked(Einstellungen.DockingAus == 0);

@@ -3,9 +3,10 @@
 #include "shell/confirm_dialogs.h"
 #include "shell/dialog_controls.h"
 #include "shell/document_hooks.h"
-#include "shell/help_link.h"
 #include "shell/info_message.h"
+#include "shell/program_start.h"
 #include "shell/settings_record.h"
+#include "shell/shell_routines.h"
 #include "shell/text_table.h"
 #include "shell/window_lookup.h"
 
@@ -110,8 +111,20 @@ void TEinstellDlg::BitBtn2Click()
 void TEinstellDlg::BitBtn5Click()
 {
     BitBtn5->setToolTip(Sprachtext(521) + QStringLiteral("/be2.html"));
-    OeffneWebAdresse(BitBtn5->toolTip());
+    OeffneBitBtnHinweis(BitBtn5);
     BitBtn5->setToolTip(QString());
+}
+
+void TEinstellDlg::FormShow()
+{
+    if (WineModus)
+        SetzeVordergrund(this, true);
+}
+
+void TEinstellDlg::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    FormShow();
 }
 
 void TEinstellDlg::SchreibeDokumentdatei(const char *dateiname, const char *anlass)

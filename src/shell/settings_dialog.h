@@ -37,6 +37,8 @@ public:
     void BitBtn1Click();
     // Writes the template "schulmathe80.dat" and refreshes the indicator.
     void BitBtn3Click();
+    // Under Wine the dialog is put above all windows when shown.
+    void FormShow();
 
     QGroupBox *GroupBox1;
     QCheckBox *CheckBox2;
@@ -49,6 +51,9 @@ public:
     QPushButton *Button1;
     QPushButton *OKBtn;
     QPushButton *CancelBtn;
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     // Writes the current document to a file of the settings folder; a failure is reported

@@ -4,7 +4,6 @@
 
 #include "platform/core/numbers.h"
 #include "shell/document_hooks.h"
-#include "shell/help_link.h"
 #include "shell/info_message.h"
 #include "shell/settings_record.h"
 #include "shell/text_table.h"
@@ -14,7 +13,6 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QUrl>
 #include <gtest/gtest.h>
 #include <utility>
 #include <vector>
@@ -28,7 +26,6 @@ protected:
         ordner = temp.path() + QStringLiteral("/schulmathe");
         SetzeEinstellungsOrdner(ordner);
         SetzeInfoAnzeige([this](const QString &caption, const QString &text) { meldungen.emplace_back(caption, text); });
-        SetzeAdressOeffner([this](const QUrl &url) { geoeffnet.push_back(url.toString()); });
         SetzeHilfeBasisAdresse(QString());
         Einstellungen = TEinstellungen();
         WaehleSprache(0);
@@ -40,7 +37,6 @@ protected:
     void TearDown() override
     {
         SetzeInfoAnzeige(nullptr);
-        SetzeAdressOeffner(nullptr);
         SetzeEinstellungsOrdner(QString());
         SetzeHilfeBasisAdresse(QString());
         SetDecimalSeparator(QLatin1Char(','));
@@ -70,5 +66,4 @@ protected:
     QTemporaryDir temp;
     QString ordner;
     std::vector<std::pair<QString, QString>> meldungen;
-    std::vector<QString> geoeffnet;
 };

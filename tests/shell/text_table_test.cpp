@@ -3,6 +3,7 @@
 #include "shell/decimal_separator_check.h"
 
 #include <QLineEdit>
+#include <QUrl>
 #include <QWidget>
 #include <memory>
 
@@ -79,9 +80,13 @@ TEST_F(TextTable, EveryAddressOfTheListsIsAWebAddress)
 {
     for (const char *liste : {"german.txt", "english.txt"}) {
         const QStringList zeilen = Ressource(liste);
-        for (int i = 0; i < zeilen.size(); ++i)
-            if (zeilen[i].startsWith(QStringLiteral("http")))
-                EXPECT_TRUE(IstWebAdresse(zeilen[i])) << liste << " entry " << i;
+        for (int i = 0; i < zeilen.size(); ++i) {
+            if (!zeilen[i].startsWith(QStringLiteral("http")))
+                continue;
+            const QUrl url(zeilen[i], QUrl::StrictMode);
+            EXPECT_TRUE(url.isValid() && url.scheme().startsWith(QStringLiteral("http")) && !url.host().isEmpty())
+                << liste << " entry " << i;
+        }
     }
 }
 
