@@ -204,7 +204,13 @@ QPointF TCanvas::ToDevice(QPoint p) const { return QPointF(LPtoDP(p)); }
 
 QRect TCanvas::DevicePixels(int x1, int y1, int x2, int y2) const
 {
-    const QPoint a = LPtoDP(QPoint(x1, y1)), b = LPtoDP(QPoint(x2, y2));
+    // Far-off coordinates are held within a range whose widths still fit an int.
+    constexpr int limit = 1 << 29;
+    auto device = [&](int x, int y) {
+        const QPoint d = LPtoDP(QPoint(x, y));
+        return QPoint(std::clamp(d.x(), -limit, limit), std::clamp(d.y(), -limit, limit));
+    };
+    const QPoint a = device(x1, y1), b = device(x2, y2);
     return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
                  QPoint(std::max(a.x(), b.x()) - 1, std::max(a.y(), b.y()) - 1));
 }
@@ -452,7 +458,8 @@ void TCanvas::EllipseShape(TEllipsePart part, int x1, int y1, int x2, int y2, in
         // A wide pen is centred on the ellipse: the ring reaches half the width outside.
         const int grow = Pen.Style == psInsideFrame ? 0 : width / 2;
         const QRect ringBox = box.adjusted(-grow, -grow, grow, grow);
-        const TEllipsePixels pixels = RasterizeEllipse(ringBox, part, start, sweep, withPen, width);
+        const TEllipsePixels pixels = RasterizeEllipse(ringBox, part, start, sweep, withPen, width,
+                                                       QRect(0, 0, DeviceWidth(), DeviceHeight()));
         PaintWithMode([&](QPainter &p) { PaintPixels(p, part, pixels); });
         return;
     }

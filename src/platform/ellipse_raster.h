@@ -31,6 +31,7 @@ struct TEllipsePixels
 // start ray, counter-clockwise as seen on the page from the right; sweepDegrees (0 < sweep
 // <= 360) how far the part runs counter-clockwise. Whole ignores the angles. With outline
 // false every pixel counts as interior; a penWidth above 1 makes the outline a ring of that
-// width inside box (the caller widens the box by half the pen first).
+// width inside box (the caller widens the box by half the pen first). Only pixels inside
+// clip are listed, so the work stays bounded by clip however large the box is.
 TEllipsePixels RasterizeEllipse(const QRect &box, TEllipsePart part, double startDegrees,
-                                double sweepDegrees, bool outline, int penWidth = 1);
+                                double sweepDegrees, bool outline, int penWidth, const QRect &clip);

@@ -2,7 +2,9 @@
 #include "platform/canvas.h"
 #include "platform/fonts.h"
 
+#include <QBuffer>
 #include <QFontInfo>
+#include <QPdfWriter>
 #include <QRect>
 
 #include <gtest/gtest.h>
@@ -87,6 +89,26 @@ TEST_F(CanvasTest, WidePenEllipseIsARingCentredOnTheOutline)
         EXPECT_EQ(b.Canvas.Pixels(x, 25), clBlack) << x;
     EXPECT_EQ(b.Canvas.Pixels(12, 25), clYellow);
     EXPECT_EQ(b.Canvas.Pixels(48, 25), clYellow);
+}
+
+TEST_F(CanvasTest, HugeEllipseDrawsItsVisiblePart)
+{
+    // A circle far larger than the picture (a zoomed-in view): its top edge crosses row 50.
+    TBitmap b(100, 100);
+    b.Canvas.Brush.Color = clYellow;
+    b.Canvas.Ellipse(-100000000, 50, 100000000, 200000050);
+    EXPECT_EQ(b.Canvas.Pixels(50, 50), clBlack);
+    EXPECT_EQ(b.Canvas.Pixels(50, 51), clYellow);
+    EXPECT_EQ(b.Canvas.Pixels(0, 99), clYellow);
+    EXPECT_TRUE(Blank(b, 50, 49));
+    // Sectors of it: the upper right quarter covers the picture, the upper left one misses it.
+    TBitmap right(100, 100), left(100, 100);
+    right.Canvas.Brush.Color = clYellow;
+    right.Canvas.Pie(-100000000, 50, 100000000, 200000050, 100000000, 100000050, 0, 0);
+    EXPECT_EQ(right.Canvas.Pixels(50, 51), clYellow);
+    left.Canvas.Brush.Color = clYellow;
+    left.Canvas.Pie(-100000000, 50, 100000000, 200000050, 0, 0, -100000000, 100000050);
+    EXPECT_EQ(left.Canvas.Pixels(50, 51), clWhite);
 }
 
 TEST_F(CanvasTest, LineToLeavesOutTheEndPixelAndMovesThePen)
@@ -567,6 +589,37 @@ TEST_F(VectorTargetTest, EllipseAndRectangleKeepTheirBoxes)
     EXPECT_TRUE(Blank(20, 15));
     EXPECT_FALSE(Blank(11, 39));
     EXPECT_TRUE(Blank(12, 39));
+}
+
+} // namespace
+
+namespace {
+
+TEST(PageTargetTest, DrawsAPdfPageInHundredthsOfMillimetres)
+{
+    LoadApplicationFonts();
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&file);
+    writer.setResolution(600);
+    TPaintDeviceTarget page(&writer);
+    TCanvas canvas(&page);
+    EXPECT_EQ(canvas.PixelsPerInch(), 600);
+    canvas.SetMapMode(MM_HIMETRIC);
+    // 2 cm in from the corner is 2000 units, about 472 device dots at 600 dpi.
+    EXPECT_NEAR(canvas.LPtoDP(QPoint(2000, -2000)).x(), 472, 1);
+    EXPECT_NEAR(canvas.LPtoDP(QPoint(2000, -2000)).y(), 472, 1);
+    canvas.Pen.Width = 15;
+    canvas.MoveTo(2000, -2000);
+    canvas.LineTo(10000, -2000);
+    canvas.Ellipse(2000, -3000, 4000, -5000);
+    canvas.Pie(5000, -3000, 7000, -5000, 7000, -4000, 6000, -3000);
+    canvas.Font.Size = 10;
+    canvas.TextOut(2000, -6000, QStringLiteral("Seite"));
+    EXPECT_GT(canvas.TextWidth(QStringLiteral("Seite")), 0);
+    canvas.EndPaint();
+    EXPECT_TRUE(file.data().startsWith("%PDF"));
+    EXPECT_GT(file.data().size(), 500);
 }
 
 } // namespace
