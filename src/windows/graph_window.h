@@ -89,6 +89,9 @@ public:
     void PfeilrClick(QObject *Sender = nullptr);
     void PfeiloClick(QObject *Sender = nullptr);
     void PfeiluClick(QObject *Sender = nullptr);
+    // The hidden speed buttons beside the combos: a redraw, and nothing.
+    void Rechteck1Click(QObject *Sender = nullptr);
+    void Rechteck2Click(QObject *Sender = nullptr);
 
     // Smaller and larger of two values.
     static double min(double a, double b) { return a < b ? a : b; }

@@ -73,6 +73,8 @@ void TGraphik::VerbindeMassstabsteuerung()
     connect(Pfeilr, &QToolButton::clicked, this, [this] { PfeilrClick(Pfeilr); });
     connect(Pfeilo, &QToolButton::clicked, this, [this] { PfeiloClick(Pfeilo); });
     connect(Pfeilu, &QToolButton::clicked, this, [this] { PfeiluClick(Pfeilu); });
+    connect(Rechteck1, &QToolButton::clicked, this, [this] { Rechteck1Click(Rechteck1); });
+    connect(Rechteck2, &QToolButton::clicked, this, [this] { Rechteck2Click(Rechteck2); });
 }
 
 void TGraphik::ComboBox2Change(QObject *Sender)
@@ -140,3 +142,10 @@ void TGraphik::PfeiluClick(QObject *)
     VerschiebeAnsicht(*this, TPfeil::Unten);
     MerkeAusdehnung(false, true);
 }
+
+void TGraphik::Rechteck1Click(QObject *)
+{
+    GraphikResize();
+}
+
+void TGraphik::Rechteck2Click(QObject *) {}
