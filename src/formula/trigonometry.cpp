@@ -1,5 +1,7 @@
 #include "formula/trigonometry.h"
 
+#include "formula/pi_fraction_text.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -77,6 +79,15 @@ std::optional<TVector> BerechneFusspunkt(TVector V, TVector P, TVector Q, double
 TVector BildeVektor(double X, double Y)
 {
     return TVector{X, Y};
+}
+
+TVector LiesVektor(const QString &TextX, const QString &TextY)
+{
+    const std::optional<double> x = LiesZahl(TextX);
+    const std::optional<double> y = LiesZahl(TextY);
+    if (!x || !y)
+        return TVector{0.0, 0.0};
+    return TVector{*x, *y};
 }
 
 TVector AddiereVektoren(TVector A, TVector B)

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QString>
 
 #include <optional>
 #include <vector>
@@ -27,6 +28,8 @@ using TPolygon = std::vector<QPoint>;
 
 // The vector (X, Y).
 TVector BildeVektor(double X, double Y);
+// The vector of two coordinate texts read with LiesZahl; (0, 0) when either text is no number.
+TVector LiesVektor(const QString &TextX, const QString &TextY);
 // A + B.
 TVector AddiereVektoren(TVector A, TVector B);
 // A - B.

@@ -30,6 +30,15 @@ TEST(Trigonometry, VectorHelpers)
     ErwartePunkt(GibNormalenvektor(A), 4, -3);
 }
 
+TEST(Trigonometry, VectorFromTexts)
+{
+    ErwartePunkt(LiesVektor("1,5", "-2"), 1.5, -2);
+    ErwartePunkt(LiesVektor("3/4", "2.5"), 0.75, 2.5);
+    // Either text unreadable: the zero vector.
+    ErwartePunkt(LiesVektor("2", "x"), 0, 0);
+    ErwartePunkt(LiesVektor("", "2"), 0, 0);
+}
+
 TEST(Trigonometry, Collinearity)
 {
     EXPECT_TRUE(PruefeKollinear(0, 0, 1, 1, 2, 2.0004));
