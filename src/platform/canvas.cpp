@@ -234,7 +234,7 @@ int TCanvas::DevicePenWidth() const
     return std::max(1, RoundToInt(Pen.Width * std::abs(ScaleX())));
 }
 
-void TCanvas::PaintWithMode(const std::function<void(QPainter &)> &body)
+void TCanvas::PaintWithMode(const QRectF &extent, const std::function<void(QPainter &)> &body)
 {
     if (!target_ || !target_->PaintDevice())
         return;
@@ -246,18 +246,30 @@ void TCanvas::PaintWithMode(const std::function<void(QPainter &)> &body)
     }
     // Raster operations: the figure is painted on a clear layer first, then each of its pixels
     // is combined once with the picture, so fill and outline never cancel where they meet.
+    // The layer covers the figure's extent, widened by the pen.
     QImage *image = Raster();
-    QImage layer(image->size(), QImage::Format_ARGB32_Premultiplied);
+    const int margin = DevicePenWidth() + 2;
+    const QRectF limits(-1, -1, image->width() + 2.0, image->height() + 2.0);
+    const QRect area = extent.normalized()
+                           .adjusted(-margin, -margin, margin, margin)
+                           .intersected(limits)
+                           .toAlignedRect()
+                           .intersected(image->rect());
+    if (area.isEmpty())
+        return;
+    QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     {
         QPainter lp(&layer);
         lp.setRenderHint(QPainter::Antialiasing, false);
+        lp.translate(-area.topLeft());
+        lp.setBrushOrigin(0, 0);
         body(lp);
     }
-    for (int y = 0; y < image->height(); ++y) {
+    for (int y = 0; y < area.height(); ++y) {
         const QRgb *src = reinterpret_cast<const QRgb *>(layer.constScanLine(y));
-        QRgb *dst = reinterpret_cast<QRgb *>(image->scanLine(y));
-        for (int x = 0; x < image->width(); ++x) {
+        QRgb *dst = reinterpret_cast<QRgb *>(image->scanLine(area.top() + y)) + area.left();
+        for (int x = 0; x < area.width(); ++x) {
             if (qAlpha(src[x]) == 0)
                 continue;
             switch (Pen.Mode) {
@@ -277,9 +289,10 @@ void TCanvas::PaintWithMode(const std::function<void(QPainter &)> &body)
     }
 }
 
-void TCanvas::Stroke(bool withBrush, const std::function<void(QPainter &)> &draw)
+void TCanvas::Stroke(const QRectF &extent, bool withBrush,
+                     const std::function<void(QPainter &)> &draw)
 {
-    PaintWithMode([&](QPainter &p) { StrokeWith(p, withBrush, draw); });
+    PaintWithMode(extent, [&](QPainter &p) { StrokeWith(p, withBrush, draw); });
 }
 
 void TCanvas::StrokeWith(QPainter &p, bool withBrush, const std::function<void(QPainter &)> &draw)
@@ -341,7 +354,7 @@ void TCanvas::LineTo(int x, int y)
     penPos_ = QPoint(x, y);
     if (from == to)
         return;
-    Stroke(false, [&](QPainter &p) { p.drawLine(from, to); });
+    Stroke(QRectF(from, to), false, [&](QPainter &p) { p.drawLine(from, to); });
 }
 
 void TCanvas::Polyline(const QList<QPoint> &points)
@@ -351,7 +364,7 @@ void TCanvas::Polyline(const QList<QPoint> &points)
     QPolygonF device;
     for (const QPoint &pt : points)
         device.append(ToDevice(pt));
-    Stroke(false, [&](QPainter &p) { p.drawPolyline(device); });
+    Stroke(device.boundingRect(), false, [&](QPainter &p) { p.drawPolyline(device); });
 }
 
 // --- filled shapes ------------------------------------------------------------------------
@@ -363,7 +376,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
         return;
     // With an aliased one-pixel pen Qt covers left..left+width: one less than the edges.
     const QRectF box(pixels.left(), pixels.top(), pixels.width() - 1, pixels.height() - 1);
-    Stroke(true, [&](QPainter &p) { p.drawRect(box); });
+    Stroke(box, true, [&](QPainter &p) { p.drawRect(box); });
 }
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) { EllipseShape(TEllipsePart::Whole, x1, y1, x2, y2, 0, 0, 0, 0); }
@@ -375,7 +388,8 @@ void TCanvas::Polygon(const QList<QPoint> &points)
     QPolygonF device;
     for (const QPoint &pt : points)
         device.append(ToDevice(pt));
-    Stroke(true, [&](QPainter &p) { p.drawPolygon(device, Qt::OddEvenFill); });
+    Stroke(device.boundingRect(), true,
+           [&](QPainter &p) { p.drawPolygon(device, Qt::OddEvenFill); });
 }
 
 void TCanvas::FillRect(const TRect &r)
@@ -460,7 +474,7 @@ void TCanvas::EllipseShape(TEllipsePart part, int x1, int y1, int x2, int y2, in
         const QRect ringBox = box.adjusted(-grow, -grow, grow, grow);
         const TEllipsePixels pixels = RasterizeEllipse(ringBox, part, start, sweep, withPen, width,
                                                        QRect(0, 0, DeviceWidth(), DeviceHeight()));
-        PaintWithMode([&](QPainter &p) { PaintPixels(p, part, pixels); });
+        PaintWithMode(ringBox, [&](QPainter &p) { PaintPixels(p, part, pixels); });
         return;
     }
 
@@ -473,7 +487,7 @@ void TCanvas::EllipseShape(TEllipsePart part, int x1, int y1, int x2, int y2, in
                / std::numbers::pi;
     };
     if (part == TEllipsePart::Whole) {
-        Stroke(true, [&](QPainter &p) { p.drawEllipse(shape); });
+        Stroke(shape, true, [&](QPainter &p) { p.drawEllipse(shape); });
         return;
     }
     QPainterPath path;
@@ -492,7 +506,7 @@ void TCanvas::EllipseShape(TEllipsePart part, int x1, int y1, int x2, int y2, in
         if (part != TEllipsePart::Arc)
             path.closeSubpath();
     }
-    Stroke(part != TEllipsePart::Arc, [&](QPainter &p) { p.drawPath(path); });
+    Stroke(path.boundingRect(), part != TEllipsePart::Arc, [&](QPainter &p) { p.drawPath(path); });
 }
 
 void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)

@@ -123,8 +123,9 @@ public:
     void SetTarget(TCanvasTarget *target);
     TCanvasTarget *Target() const { return target_; }
 
-    // Ends the QPainter session so the target's pixels can be read or the target resized;
-    // the next drawing operation starts a new one.
+    // Ends the QPainter session so the target's pixels can be read or the target resized
+    // (on a printer or PDF writer this finishes the document); the next drawing operation
+    // starts a new session.
     void EndPaint();
 
     // --- pen position and lines -------------------------------------------------------
@@ -215,10 +216,11 @@ private:
         int height = 0;
     };
     TextCell CellOf(const QFont &font) const;
-    // Runs body on a painter whose results are combined with the picture by the pen mode.
-    void PaintWithMode(const std::function<void(QPainter &)> &body);
+    // Runs body on a painter whose results are combined with the picture by the pen mode;
+    // extent (device pixels) bounds what body draws, apart from the pen's width.
+    void PaintWithMode(const QRectF &extent, const std::function<void(QPainter &)> &body);
     // Runs draw with pen and brush set up, including the opaque gaps of dashed pens.
-    void Stroke(bool withBrush, const std::function<void(QPainter &)> &draw);
+    void Stroke(const QRectF &extent, bool withBrush, const std::function<void(QPainter &)> &draw);
     void StrokeWith(QPainter &p, bool withBrush, const std::function<void(QPainter &)> &draw);
     void PaintPixels(QPainter &p, TEllipsePart part, const TEllipsePixels &pixels);
     QImage *Raster();

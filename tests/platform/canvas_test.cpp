@@ -287,6 +287,21 @@ TEST_F(CanvasTest, NotXorFigureCombinesEachPixelOnce)
         EXPECT_EQ(b.Canvas.Pixels(p.x(), p.y()), clRed) << p.x() << "," << p.y();
 }
 
+TEST_F(CanvasTest, XorKeepsTheHatchWhereCopyPutsIt)
+{
+    TBitmap copied(40, 40), xored(40, 40);
+    for (TBitmap *b : {&copied, &xored}) {
+        b->Canvas.Pen.Style = psClear;
+        b->Canvas.Brush.Style = bsDiagCross;
+        b->Canvas.Brush.Color = clBlue;
+        b->Canvas.Pen.Mode = b == &xored ? pmXor : pmCopy;
+        b->Canvas.Rectangle(13, 7, 37, 33);
+    }
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            EXPECT_EQ(Blank(copied, x, y), Blank(xored, x, y)) << x << "," << y;
+}
+
 TEST_F(CanvasTest, NotXorOnWhiteDrawsThePenColour)
 {
     TBitmap b(20, 20);
