@@ -272,10 +272,12 @@ TAchsenErgebnis TAchsenMaler::Zeichne()
     Achsen();
     XZahlen();
     XNull();
+    C.Brush.Style = bsSolid;
     XLogZahlen();
     XTitel();
     YZahlen();
     YNull();
+    C.Brush.Style = bsSolid;
     YLogZahlen();
     YTitel();
 
@@ -714,7 +716,6 @@ void TAchsenMaler::YNull()
     } else {
         Text(null, L.yAchseBeiX - 0.12 - M.u1, M.v1, false, true);
     }
-    C.Brush.Style = bsSolid;
 }
 
 void TAchsenMaler::YLogZahlen()

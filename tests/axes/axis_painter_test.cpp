@@ -176,6 +176,26 @@ TEST_F(AxisPainter, HiddenAxesAndNumbers)
     EXPECT_GT(Dunkel(bild, QRect(Spalte(m, 3), y0 - 4, 1, 2)), 0);
 }
 
+TEST_F(AxisPainter, OpaqueNumbersCoverTheGrid)
+{
+    // Millimetre paper runs under the label "1" below the x axis; an opaque label clears it.
+    const TMassstab m = Massstab(-6, 7, 7, -2, 650, 450);
+    TAchsenEinstellungen e;
+    e.linemode = QStringLiteral("5 ");
+    auto silber = [](const QImage &bild, const QRect &r) {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if ((bild.pixel(x, y) & 0xFFFFFF) == 0xC0C0C0u)
+                    ++n;
+        return n;
+    };
+    const QRect zelle(Spalte(m, 1) - 3, Zeile(m, 0) + 6, 7, 8);
+    EXPECT_EQ(silber(Zeichne(m, e), zelle), 0);
+    e.xZahlen.vorne = false;
+    EXPECT_GT(silber(Zeichne(m, e), zelle), 0);
+}
+
 TEST_F(AxisPainter, LogarithmicYAxisMarksDecades)
 {
     // 5 cm per decade from 10^0 on: v2 = -1, v1 = 15; faktory = 1/5.
