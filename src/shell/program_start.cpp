@@ -166,6 +166,8 @@ void SchliesseStartAb()
 {
     LadeEinstellungenUndSprache();
     if (Form1) {
+        Form1->beschrifteOptionen();
+        Form1->WendeOptionenAn();
         Form1->Grafikfenster1->setChecked(Einstellungen.DockingAus == 0);
         Form1->Grafikfenster2->setChecked(Einstellungen.DockingAus == 0);
     }

@@ -134,6 +134,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     resize(kBreite, kHoehe);
     ErzeugeSteuerelemente();
     ErzeugeMenue();
+    ErzeugeOptionen();
     SetAngleModeSource(this);
 }
 
@@ -472,6 +473,10 @@ void TForm1::showEvent(QShowEvent *event)
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
+    if (!FormClose()) {
+        event->ignore();
+        return;
+    }
     QWidget::closeEvent(event);
     if (!event->isAccepted())
         return;

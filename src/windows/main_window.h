@@ -110,6 +110,42 @@ public:
     QAction *Grafikfenster2 = nullptr;
     QAction *otalresetundbeenden1 = nullptr;
 
+    // Options, help links and exit (main_window_options.cpp).
+    void ErzeugeOptionen();
+    void beschrifteOptionen();
+    void WendeOptionenAn();
+    void SpeichereEinstellung();
+    void Sound1Click(QObject *Sender = nullptr);
+    void SoundButtonClick(QObject *Sender = nullptr);
+    void Anzeige1Click(QObject *Sender = nullptr);
+    void GroesserButtonClick(QObject *Sender = nullptr);
+    void Touch1Click(QObject *Sender = nullptr);
+    void ransparenzderZubehrfenster1Click(QObject *Sender = nullptr);
+    void cmClick(QObject *Sender);
+    void ProStartClick(QObject *Sender = nullptr);
+    void BeDiClick(QObject *Sender = nullptr);
+    void Geodreieck1Click(QObject *Sender = nullptr);
+    void Interaktiv1Click(QObject *Sender = nullptr);
+    void EigeneVorlagefrStartundReset1Click(QObject *Sender = nullptr);
+    void EinstButtonclick(QObject *Sender = nullptr);
+    void SpeedButtonHilfeClick(QObject *Sender = nullptr);
+    void Hotkeys2Click(QObject *Sender = nullptr);
+    void Kopieren1Click(QObject *Sender = nullptr);
+    void Altastensteuerung1Click(QObject *Sender = nullptr);
+    void Update1Click(QObject *Sender = nullptr);
+    void TotalresetClick(QObject *Sender = nullptr);
+    void Inhalt1Click(QObject *Sender);
+    void SpeedButtonyoutubeClick(QObject *Sender = nullptr);
+    void SpeedButton155Click(QObject *Sender = nullptr);
+    // The close handler: returns whether the program may end.
+    bool FormClose();
+    QMenu *PopupMenuEinstell = nullptr, *PopupMenuHilfe = nullptr;
+    QAction *BeDi = nullptr, *Touch1 = nullptr, *Geodreieck1 = nullptr, *Interaktiv1 = nullptr;
+    QAction *EigeneVorlagefrStartundReset1 = nullptr, *ransparenzderZubehrfenster1 = nullptr;
+    QAction *Inhalt1 = nullptr, *Totalreset = nullptr;
+    QToolButton *EinstButton = nullptr, *SpeedButtonHilfe = nullptr, *SoundButton = nullptr;
+    QToolButton *GroesserButton = nullptr, *SpeedButtonyoutube = nullptr, *SpeedButton155 = nullptr;
+
     // Fields.
     bool oeffnenmodus = false, MerkArow = false, beispielformel = false;
     bool verhindereaendern = false, schreibp = false, schreibalf = false, schreibp1 = false;
@@ -138,7 +174,7 @@ protected:
     void moveEvent(QMoveEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    // Closing the main window ends the program.
+    // Closing the main window ends the program (FormClose may keep it open).
     void closeEvent(QCloseEvent *event) override;
 
 private:

@@ -1,0 +1,592 @@
+// The main window's options, help links and exit: the settings and help popup menus (shared
+// with the main menu), the option buttons, the help buttons of the input panels and the close
+// handler. Every option handler mirrors its new state into all controls that show it, writes
+// it into the settings record and saves the record at once.
+#include "windows/main_window.h"
+
+#include "platform/core/numbers.h"
+#include "shell/confirm_dialogs.h"
+#include "shell/help_link.h"
+#include "shell/program_start.h"
+#include "shell/settings_dialog.h"
+#include "shell/settings_record.h"
+#include "shell/shell_routines.h"
+#include "shell/text_table.h"
+#include "shell/window_lookup.h"
+#include "windows/graph_window.h"
+#include "windows/module_tab_set.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSlider>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+// A control of a window by name; null while the window or the control does not exist.
+template <typename T>
+T *Element(QWidget *fenster, const char *name)
+{
+    return fenster ? fenster->findChild<T *>(QLatin1String(name)) : nullptr;
+}
+
+// Sets the down state of the named buttons of a window; a change made here runs no handler.
+void SetzeUnten(QWidget *fenster, std::initializer_list<const char *> namen, bool unten)
+{
+    for (const char *name : namen)
+        if (QAbstractButton *knopf = Element<QAbstractButton>(fenster, name)) {
+            knopf->setCheckable(true);
+            knopf->setChecked(unten);
+        }
+}
+
+bool IstUnten(QWidget *fenster, const char *name)
+{
+    const QAbstractButton *knopf = Element<QAbstractButton>(fenster, name);
+    return knopf && knopf->isChecked();
+}
+
+void SetzeBeschriftung(QWidget *fenster, const char *name, const QString &text)
+{
+    if (QLabel *label = Element<QLabel>(fenster, name))
+        label->setText(text);
+    else if (QAbstractButton *knopf = Element<QAbstractButton>(fenster, name))
+        knopf->setText(text);
+}
+
+// A hint "short|long": the tooltip shows the short part, the status bar the long one.
+void SetzeHinweis(QWidget *element, const QString &hinweis)
+{
+    if (!element)
+        return;
+    element->setToolTip(hinweis.section(QLatin1Char('|'), 0, 0));
+    element->setStatusTip(hinweis.section(QLatin1Char('|'), 1, 1));
+}
+
+QAction *NeueAktion(QWidget *besitzer, const char *name, const char *text, bool pruefbar)
+{
+    auto *aktion = new QAction(QString::fromUtf8(text), besitzer);
+    aktion->setObjectName(QLatin1String(name));
+    aktion->setCheckable(pruefbar);
+    return aktion;
+}
+
+// Menu captions from the text table: item, entry, text appended.
+struct TMenuText {
+    const char *name;
+    int eintrag;
+    const char *zusatz;
+};
+
+constexpr TMenuText kMenuTexte[] = {
+    {"Sound1", 2045, ""},
+    {"Anzeige1", 399, ""},
+    {"Touch1", 1856, ""},
+    {"BeDi", 368, ""},
+    {"ProStart", 360, ""},
+    {"EigeneVorlagefrStartundReset1", 428, "..."},
+    {"ransparenzderZubehrfenster1", 126, ""},
+    {"Maeinheit1", 555, ""},
+    {"Inhalt1", 61, ""},
+    {"Suchen1", 62, ""},
+    {"Videotutorial1", 63, ""},
+    {"Video1LineareFunktion1", 64, ""},
+    {"Video2ZweiteFunktion1", 65, ""},
+    {"H1", 2035, ""},
+    {"F4", 2039, ""},
+    {"F5", 2040, ""},
+    {"F14", 2041, ""},
+    {"F6", 1671, ""},
+    {"F7", 1474, ""},
+    {"F8", 1476, ""},
+    {"F9", 1420, ""},
+    {"F10", 1907, ""},
+    {"G11", 2037, ""},
+    {"G12", 2038, ""},
+    {"InstWin", 2057, ""},
+    {"InstMac", 2058, ""},
+    {"InstLin", 2059, ""},
+    {"Neu3", 2012, ""},
+    {"astensteuerung1", 567, ""},
+    {"Hotkeys2", 70, ""},
+    {"Update1", 1776, ""},
+    {"Totalreset", 1197, ""},
+};
+
+// Help items: the item, the text-table entry that holds its address (521 the help base) and
+// the page appended to it.
+struct THilfeverweis {
+    const char *name;
+    int eintrag;
+    const char *seite;
+};
+
+constexpr THilfeverweis kHilfeverweise[] = {
+    {"Inhalt1", 521, ""},          {"H1", 521, "/index.html"},      {"H2", 521, "/index2.html"},
+    {"H3", 521, "/index3.html"},   {"InstWin", 521, "/bi1.html"},   {"InstMac", 521, "/bi6.html"},
+    {"InstLin", 521, "/bi5.html"}, {"F4", 521, "/fs.html"},         {"F5", 521, "/fe7.html"},
+    {"F14", 521, "/stoch1.html"},  {"F6", 521, "/stoch3.html"},     {"F7", 521, "/stoch4.html"},
+    {"F8", 521, "/stoch5.html"},   {"F9", 521, "/dat1.html"},       {"F10", 521, "/dat2.html"},
+    {"G11", 521, "/gIs.html"},     {"G12", 521, "/3d1.html"},       {"Neu3", 521, "/bb2e.html"},
+    {"Video1LineareFunktion1", 522, ""}, {"Video2ZweiteFunktion1", 523, ""}, {"Suchen1", 524, ""},
+};
+
+// The items of the help menu's "Web-Hilfe" submenu, in menu order.
+constexpr const char *kWebHilfe[] = {"H1", "H2", "H3", "InstWin", "InstMac", "InstLin", "F4", "F5",
+                                     "F14", "F6", "F7", "F8", "F9", "F10", "G11", "G12"};
+
+} // namespace
+
+void TForm1::ErzeugeOptionen()
+{
+    // Buttons of the main window.
+    struct TKnopf {
+        QToolButton *TForm1::*feld;
+        const char *name;
+        const char *eltern;
+        QRect platz;
+        const char *text;
+        bool pruefbar;
+    };
+    const TKnopf knoepfe[] = {
+        {&TForm1::EinstButton, "EinstButton", nullptr, {30, 644, 70, 22}, "Einstellungen", false},
+        {&TForm1::SpeedButtonHilfe, "SpeedButtonHilfe", nullptr, {102, 644, 50, 22}, "Hilfe", false},
+        {&TForm1::SoundButton, "SoundButton", nullptr, {154, 644, 50, 22}, "Sound", true},
+        {&TForm1::GroesserButton, "GroesserButton", nullptr, {206, 644, 50, 22}, "100%", true},
+        {&TForm1::SpeedButtonyoutube, "SpeedButtonyoutube", "PanelFunktionen", {224, 30, 56, 20}, "Hilfe", false},
+        {&TForm1::SpeedButton155, "SpeedButton155", nullptr, {270, 334, 40, 20}, "Hilfe", false},
+    };
+    for (const TKnopf &k : knoepfe) {
+        QWidget *eltern = k.eltern ? findChild<QWidget *>(QLatin1String(k.eltern)) : nullptr;
+        auto *knopf = new QToolButton(eltern ? eltern : this);
+        knopf->setObjectName(QLatin1String(k.name));
+        knopf->setGeometry(k.platz);
+        knopf->setText(QString::fromUtf8(k.text));
+        knopf->setCheckable(k.pruefbar);
+        this->*k.feld = knopf;
+    }
+    connect(EinstButton, &QToolButton::clicked, this, [this] { EinstButtonclick(EinstButton); });
+    connect(SpeedButtonHilfe, &QToolButton::clicked, this, [this] { SpeedButtonHilfeClick(SpeedButtonHilfe); });
+    connect(SoundButton, &QToolButton::clicked, this, [this] { SoundButtonClick(SoundButton); });
+    connect(GroesserButton, &QToolButton::clicked, this, [this] { GroesserButtonClick(GroesserButton); });
+    connect(SpeedButtonyoutube, &QToolButton::clicked, this, [this] { SpeedButtonyoutubeClick(SpeedButtonyoutube); });
+    connect(SpeedButton155, &QToolButton::clicked, this, [this] { SpeedButton155Click(SpeedButton155); });
+
+    // The settings popup; its items are shared with the main menu.
+    BeDi = NeueAktion(this, "BeDi", "Beenden-Dialog verbergen", true);
+    Touch1 = NeueAktion(this, "Touch1", "Touchmodus", true);
+    Geodreieck1 = NeueAktion(this, "Geodreieck1", "Geodreieck", true);
+    Interaktiv1 = NeueAktion(this, "Interaktiv1", "Interaktiv", true);
+    EigeneVorlagefrStartundReset1 = NeueAktion(this, "EigeneVorlagefrStartundReset1",
+                                               "Eigene Vorlage für Start und Reset verwenden...", true);
+    ransparenzderZubehrfenster1 = NeueAktion(this, "ransparenzderZubehrfenster1",
+                                             "Transparenz der Zubehörfenster", false);
+    Geodreieck1->setVisible(false);
+    Interaktiv1->setVisible(false);
+    Geodreieck1->setChecked(true);
+
+    PopupMenuEinstell = new QMenu(this);
+    PopupMenuEinstell->setObjectName(QStringLiteral("PopupMenuEinstell"));
+    QMenu *masseinheit = PopupMenuEinstell->addMenu(QStringLiteral("Maßeinheit"));
+    masseinheit->menuAction()->setObjectName(QStringLiteral("Maeinheit1"));
+    masseinheit->addActions({cm, inch});
+    PopupMenuEinstell->addActions({ransparenzderZubehrfenster1, Sound1, Anzeige1, Touch1,
+                                   EigeneVorlagefrStartundReset1, ProStart, BeDi, Grafikfenster1,
+                                   Geodreieck1, Interaktiv1});
+    Einstellungen1->addActions({ransparenzderZubehrfenster1, EigeneVorlagefrStartundReset1, BeDi, Geodreieck1});
+
+    // The help popup, also the main menu's help menu.
+    PopupMenuHilfe = new QMenu(QStringLiteral("Hilfe"), this);
+    PopupMenuHilfe->setObjectName(QStringLiteral("PopupMenuHilfe"));
+    QMenu *webHilfe = PopupMenuHilfe->addMenu(QStringLiteral("Web-Hilfe"));
+    Inhalt1 = webHilfe->menuAction();
+    Inhalt1->setObjectName(QStringLiteral("Inhalt1"));
+    for (const char *name : kWebHilfe)
+        webHilfe->addAction(NeueAktion(this, name, name, false));
+    PopupMenuHilfe->addAction(NeueAktion(this, "Suchen1", "Download", false));
+    QMenu *videos = PopupMenuHilfe->addMenu(QStringLiteral("Videotutorial"));
+    videos->menuAction()->setObjectName(QStringLiteral("Videotutorial1"));
+    videos->addAction(NeueAktion(this, "Video1LineareFunktion1", "Video 1: Lineare Funktion", false));
+    videos->addAction(NeueAktion(this, "Video2ZweiteFunktion1", "Video 2: Quadratische Funktion", false));
+    PopupMenuHilfe->addAction(NeueAktion(this, "Neu3", "Neu in Version 12", false));
+    PopupMenuHilfe->addSeparator();
+    PopupMenuHilfe->addAction(NeueAktion(this, "Kopieren1", "Hotkeys - Kopieren", false));
+    PopupMenuHilfe->addAction(NeueAktion(this, "astensteuerung1", "Tastensteuerung", false));
+    PopupMenuHilfe->addAction(NeueAktion(this, "Hotkeys2", "Hotkeys", false));
+    PopupMenuHilfe->addAction(NeueAktion(this, "Update1", "Update", false));
+    Totalreset = NeueAktion(this, "Totalreset", "Problemhilfe: Totalreset und beenden", false);
+    PopupMenuHilfe->addAction(Totalreset);
+    MainMenu->addMenu(PopupMenuHilfe);
+
+    // Handlers. Checkable items decide by their state before the click, so the action's own
+    // toggle is undone first.
+    const auto verbinde = [this](QAction *aktion, void (TForm1::*handler)(QObject *)) {
+        connect(aktion, &QAction::triggered, this, [this, aktion, handler](bool an) {
+            if (aktion->isCheckable())
+                aktion->setChecked(!an);
+            (this->*handler)(aktion);
+        });
+    };
+    verbinde(Sound1, &TForm1::Sound1Click);
+    verbinde(Anzeige1, &TForm1::Anzeige1Click);
+    verbinde(Touch1, &TForm1::Touch1Click);
+    verbinde(ransparenzderZubehrfenster1, &TForm1::ransparenzderZubehrfenster1Click);
+    verbinde(cm, &TForm1::cmClick);
+    verbinde(inch, &TForm1::cmClick);
+    verbinde(ProStart, &TForm1::ProStartClick);
+    verbinde(BeDi, &TForm1::BeDiClick);
+    verbinde(Geodreieck1, &TForm1::Geodreieck1Click);
+    verbinde(Interaktiv1, &TForm1::Interaktiv1Click);
+    verbinde(EigeneVorlagefrStartundReset1, &TForm1::EigeneVorlagefrStartundReset1Click);
+    verbinde(findChild<QAction *>(QStringLiteral("Kopieren1")), &TForm1::Kopieren1Click);
+    verbinde(findChild<QAction *>(QStringLiteral("astensteuerung1")), &TForm1::Altastensteuerung1Click);
+    verbinde(findChild<QAction *>(QStringLiteral("Hotkeys2")), &TForm1::Hotkeys2Click);
+    verbinde(findChild<QAction *>(QStringLiteral("Update1")), &TForm1::Update1Click);
+    verbinde(Totalreset, &TForm1::TotalresetClick);
+    for (const THilfeverweis &verweis : kHilfeverweise)
+        if (verweis.name != std::string_view("Inhalt1"))
+            verbinde(findChild<QAction *>(QLatin1String(verweis.name)), &TForm1::Inhalt1Click);
+    beschrifteOptionen();
+}
+
+void TForm1::beschrifteOptionen()
+{
+    for (const TMenuText &t : kMenuTexte) {
+        const QString text = Sprachtext(t.eintrag);
+        if (text.isEmpty())
+            continue;  // the table is not filled yet: the built-in captions stay
+        for (QAction *aktion : findChildren<QAction *>(QLatin1String(t.name)))
+            aktion->setText(text + QString::fromLatin1(t.zusatz));
+    }
+    for (const THilfeverweis &verweis : kHilfeverweise)
+        for (QAction *aktion : findChildren<QAction *>(QLatin1String(verweis.name)))
+            aktion->setToolTip(Sprachtext(verweis.eintrag) + QString::fromLatin1(verweis.seite));
+    SetzeHinweis(SpeedButtonyoutube, Sprachtext(61));
+}
+
+void TForm1::WendeOptionenAn()
+{
+    const bool tonAus = Einstellungen.TonAus;
+    SetzeMenueHaken({"Sound1", "AltSound1"}, !tonAus);
+    SetzeUnten(this, {"SoundButton"}, tonAus);
+    SetzeUnten(Graphik, {"SoundButton", "soundbutton2"}, tonAus);
+
+    const bool gross = Einstellungen.GrafikGross == 1;
+    SetzeMenueHaken({"Anzeige1", "AltAnzeige1"}, gross);
+    SetzeUnten(this, {"GroesserButton"}, gross);
+    SetzeUnten(Graphik, {"GroesserButton", "GroesserButton2"}, gross);
+
+    const bool zoll = Round(Einstellungen.Masseinheit) == 2;
+    SetzeMenueHaken({"cm", "Altcm"}, !zoll);
+    SetzeMenueHaken({"inch", "AltInch"}, zoll);
+
+    SetzeMenueHaken({"Touch1"}, Einstellungen.TouchModus == 1);
+    SetzeUnten(Graphik, {"TouchSpeed", "TouchSpeed2"}, Einstellungen.TouchModus == 1);
+    SetzeMenueHaken({"BeDi", "AltBeDi"}, Einstellungen.OhneBeendenDialog);
+    SetzeMenueHaken({"ProStart", "AltProStart"}, Einstellungen.Weiterarbeiten);
+    SetzeMenueHaken({"EigeneVorlagefrStartundReset1", "AltEigeneVorlagefrStartundReset"},
+                    Einstellungen.EigeneVorlage);
+    SetzeMenueHaken({"Geodreieck1"}, !Einstellungen.GeodreieckAus);
+    // The exit dialog still ignores its check boxes during start-up.
+    if (BestaetigungDlg2 && BestaetigungDlg2->gestartet) {
+        BestaetigungDlg2->CheckBox1->setChecked(Einstellungen.Weiterarbeiten);
+        BestaetigungDlg2->CheckBox2->setChecked(Einstellungen.OhneBeendenDialog);
+    }
+    if (EinstellDlg) {
+        const QSignalBlocker stumm(EinstellDlg->CheckBox2);
+        EinstellDlg->CheckBox2->setChecked(Einstellungen.EigeneVorlage);
+    }
+}
+
+void TForm1::SpeichereEinstellung()
+{
+    ::SpeichereEinstellung();
+}
+
+void TForm1::Sound1Click(QObject *)
+{
+    const bool an = !Sound1->isChecked();
+    SetzeMenueHaken({"Sound1", "AltSound1"}, an);
+    SetzeUnten(Graphik, {"SoundButton", "soundbutton2"}, !an);
+    SetzeUnten(this, {"SoundButton"}, !an);
+    Einstellungen.TonAus = !an;
+    SpeichereEinstellung();
+}
+
+void TForm1::SoundButtonClick(QObject *)
+{
+    const bool aus = SoundButton->isChecked();
+    SetzeMenueHaken({"Sound1", "AltSound1"}, !aus);
+    SetzeUnten(Graphik, {"SoundButton", "soundbutton2"}, aus);
+    Einstellungen.TonAus = aus;
+    SpeichereEinstellung();
+}
+
+void TForm1::Anzeige1Click(QObject *)
+{
+    const bool gross = !IstUnten(Graphik, "GroesserButton");
+    SetzeMenueHaken({"Anzeige1", "AltAnzeige1"}, gross);
+    SetzeUnten(Graphik, {"GroesserButton", "GroesserButton2"}, gross);
+    SetzeUnten(this, {"GroesserButton"}, gross);
+    Einstellungen.GrafikGross = gross ? 1 : 0;
+    SpeichereEinstellung();
+}
+
+void TForm1::GroesserButtonClick(QObject *)
+{
+    const bool gross = GroesserButton->isChecked();
+    SetzeMenueHaken({"Anzeige1", "AltAnzeige1"}, gross);
+    SetzeUnten(Graphik, {"GroesserButton", "GroesserButton2"}, gross);
+    Einstellungen.GrafikGross = gross ? 1 : 0;
+    SpeichereEinstellung();
+}
+
+void TForm1::Touch1Click(QObject *)
+{
+    const bool an = !Touch1->isChecked();
+    Touch1->setChecked(an);
+    SetzeUnten(Graphik, {"TouchSpeed", "TouchSpeed2"}, an);
+    const QString hinweis = Sprachtext(1856) + QLatin1Char('|') + Sprachtext(an ? 1857 : 1858);
+    for (const char *name : {"TouchSpeed", "TouchSpeed2"})
+        SetzeHinweis(Element<QWidget>(Graphik, name), hinweis);
+    for (QWidget *fenster : {static_cast<QWidget *>(this), GibFormular(QStringLiteral("BaumDesigner"))})
+        SetzeBeschriftung(fenster, "Label152", Sprachtext(an ? 1868 : 1651));
+    if (QWidget *panel = Element<QWidget>(Graphik, "PanelTouch")) {
+        const int modul = TabSet1 ? TabSet1->currentIndex() : 0;
+        const bool werkzeugFrei = Modusnummer != 1 && Modusnummer != 5052 && Modusnummer != 5062;
+        panel->setVisible(an && werkzeugFrei && (modul == 0 || modul == 2 || modul == 4 || modul == 5));
+    }
+    Einstellungen.TouchModus = an ? 1 : -1;
+    SpeichereEinstellung();
+}
+
+void TForm1::ransparenzderZubehrfenster1Click(QObject *)
+{
+    if (Einstellungen.Deckkraft == 0)
+        Einstellungen.Deckkraft = 240;
+    QWidget *dialog = GibFormular(QStringLiteral("TransparDlg"));
+    auto *fenster = qobject_cast<QDialog *>(dialog);
+    if (!fenster)
+        return;
+    if (QSlider *regler = Element<QSlider>(fenster, "TrackBar2"))
+        regler->setValue((Einstellungen.Deckkraft - 130) / 5);
+    SetzeTransparenz(fenster, Einstellungen.Deckkraft & 0xFF);
+    fenster->exec();
+}
+
+void TForm1::cmClick(QObject *Sender)
+{
+    const QString name = Sender ? Sender->objectName() : QString();
+    const bool zoll = name == QLatin1String("inch") || name == QLatin1String("AltInch");
+    SetzeMenueHaken({"cm", "Altcm"}, !zoll);
+    SetzeMenueHaken({"inch", "AltInch"}, zoll);
+    if (Graphik)
+        Graphik->zollfaktor = zoll ? 1.27 : 1.0;
+    SetzeBeschriftung(Graphik, "cm1", zoll ? QStringLiteral("in  ") : QStringLiteral("cm"));
+    SetzeBeschriftung(Graphik, "cm2", zoll ? QStringLiteral("in  ") : QStringLiteral("cm"));
+    SetzeBeschriftung(Graphik, "cm3", zoll ? QStringLiteral("1 inch") : QStringLiteral("1 cm"));
+    const QString kurz = zoll ? QStringLiteral("in") : QStringLiteral("cm");
+    SetzeBeschriftung(this, "Label265", kurz);
+    SetzeBeschriftung(GibFormular(QStringLiteral("SplineDlg")), "Label265", kurz);
+    Einstellungen.Masseinheit = zoll ? 2.0 : 1.0;
+    SpeichereEinstellung();
+    if (Graphik)
+        Graphik->GraphikResize(this);
+}
+
+void TForm1::ProStartClick(QObject *)
+{
+    const bool an = !ProStart->isChecked();
+    SetzeMenueHaken({"ProStart", "AltProStart"}, an);
+    if (BestaetigungDlg2)
+        BestaetigungDlg2->CheckBox1->setChecked(an);
+    Einstellungen.Weiterarbeiten = an;
+    if (an && EinstellDlg)
+        EinstellDlg->BitBtn1Click();
+    if (EinstellDlg)
+        EinstellDlg->OKBtnClick();
+    else
+        SpeichereEinstellung();
+}
+
+void TForm1::BeDiClick(QObject *)
+{
+    const bool an = !BeDi->isChecked();
+    SetzeMenueHaken({"BeDi", "AltBeDi"}, an);
+    if (BestaetigungDlg2)
+        BestaetigungDlg2->CheckBox2->setChecked(an);
+    Einstellungen.OhneBeendenDialog = an;
+    SpeichereEinstellung();
+}
+
+void TForm1::Geodreieck1Click(QObject *)
+{
+    const bool zeigen = !Geodreieck1->isChecked();
+    Geodreieck1->setChecked(zeigen);
+    SetzeUnten(Graphik, {"GeoButton"}, !zeigen);
+    if (Graphik)
+        Graphik->Geodreieckein = zeigen;
+    Einstellungen.GeodreieckAus = !zeigen;
+    SpeichereEinstellung();
+    if (Graphik)
+        Graphik->GraphikResize(this);
+}
+
+void TForm1::Interaktiv1Click(QObject *)
+{
+    const bool an = !Interaktiv1->isChecked();
+    Interaktiv1->setChecked(an);
+    if (Graphik && Graphik->InteraktivBox)
+        Graphik->InteraktivBox->setChecked(an);
+}
+
+void TForm1::EigeneVorlagefrStartundReset1Click(QObject *)
+{
+    if (!EinstellDlg)
+        return;
+    EinstellDlg->CheckFile();
+    EinstellDlg->exec();
+}
+
+namespace {
+
+// Pops a menu up below a toolbar button, the button shown pressed meanwhile.
+void ZeigeMenueUnter(QToolButton *knopf, QMenu *menue)
+{
+    if (!knopf || !menue)
+        return;
+    knopf->setDown(true);
+    menue->exec(knopf->mapToGlobal(QPoint(0, knopf->height())));
+    knopf->setDown(false);
+    QCoreApplication::processEvents();
+}
+
+// Shows a tool window by its reference name when it is hidden.
+void ZeigeWennVerborgen(const char *name)
+{
+    if (QWidget *fenster = GibFormular(QLatin1String(name)); fenster && !fenster->isVisible())
+        fenster->show();
+}
+
+} // namespace
+
+void TForm1::EinstButtonclick(QObject *)
+{
+    ZeigeMenueUnter(EinstButton, PopupMenuEinstell);
+}
+
+void TForm1::SpeedButtonHilfeClick(QObject *)
+{
+    ZeigeMenueUnter(SpeedButtonHilfe, PopupMenuHilfe);
+}
+
+void TForm1::Hotkeys2Click(QObject *)
+{
+    ZeigeWennVerborgen("HotkeyDlg");
+}
+
+void TForm1::Kopieren1Click(QObject *)
+{
+    ZeigeWennVerborgen("TippsDlg");
+}
+
+void TForm1::Altastensteuerung1Click(QObject *)
+{
+    ZeigeWennVerborgen("TastenDlg");
+}
+
+void TForm1::Update1Click(QObject *)
+{
+    QWidget *fenster = GibFormular(QStringLiteral("UpdateDlg"));
+    if (!fenster)
+        return;
+    if (fenster->isVisible())
+        fenster->close();
+    else
+        fenster->show();
+}
+
+void TForm1::TotalresetClick(QObject *)
+{
+    // The graph window's total reset asks first and acts only on "Ja".
+    if (Graphik)
+        Graphik->otalresetundbeenden1Click(this);
+}
+
+void TForm1::Inhalt1Click(QObject *Sender)
+{
+    if (auto *aktion = qobject_cast<QAction *>(Sender))
+        OeffneWebAdresse(aktion->toolTip());
+}
+
+void TForm1::SpeedButtonyoutubeClick(QObject *)
+{
+    // The last kind button that is down, in this order, chooses the page.
+    const std::pair<const char *, const char *> seiten[] = {
+        {"ks", "/fs.html"}, {"kb", "/fe4.html"}, {"kp", "/fe5.html"},
+        {"kps", "/fe5.html"}, {"ksid4", "/fe6.html"}, {"ksid5", "/fs.html"},
+    };
+    QString seite;
+    for (const auto &[knopf, pfad] : seiten)
+        if (IstUnten(this, knopf))
+            seite = QLatin1String(pfad);
+    SpeedButtonyoutube->setToolTip(Sprachtext(521) + seite);
+    OeffneSpeedButtonHinweis(SpeedButtonyoutube);
+    SetzeHinweis(SpeedButtonyoutube, Sprachtext(61));
+}
+
+void TForm1::SpeedButton155Click(QObject *)
+{
+    SpeedButton155->setToolTip(Sprachtext(521) + QStringLiteral("/dat3.html"));
+    OeffneSpeedButtonHinweis(SpeedButton155);
+    SpeedButton155->setToolTip(QString());
+}
+
+bool TForm1::FormClose()
+{
+    // 1: stop the animations.
+    if (Graphik) {
+        if (QTimer *animator = Element<QTimer>(Graphik, "Animator"))
+            animator->stop();
+        SetzeUnten(Graphik, {"Rot3DB", "Rot3DB2"}, false);
+    }
+    const auto schliesse = [](const char *name) {
+        if (QWidget *fenster = GibFormular(QLatin1String(name)); fenster && fenster->isVisible())
+            fenster->close();
+    };
+    schliesse("LjapDlg");
+
+    if (Einstellungen.OhneBeendenDialog) {
+        // 2: quit without asking; write the resume document when asked for.
+        schliesse("KoerperW");
+        schliesse("FlaechenW");
+        if (ProStart->isChecked() && EinstellDlg)
+            EinstellDlg->BitBtn1Click();
+    } else if (BeendenBestaetigt) {
+        // 3: the exit dialog has confirmed and closed the window itself.
+        return true;
+    } else {
+        if (!BestaetigungDlg2)
+            return true;
+        BestaetigungDlg2->Label1->setText(Sprachtext(294));
+        BestaetigungDlg2->gestartet = false;
+        if (BestaetigungDlg2->exec() != ModalJa)
+            return false;
+        schliesse("KoerperW");
+        schliesse("FlaechenW");
+    }
+    // 4: end the program.
+    stop = true;
+    hide();
+    if (QWidget *wertetabelle = GibFormular(QStringLiteral("Form2")))
+        wertetabelle->hide();
+    if (Graphik)
+        Graphik->hide();
+    return true;
+}
