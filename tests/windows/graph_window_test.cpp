@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QLabel>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -214,6 +215,29 @@ TEST_F(Totalreset, AnyOtherAnswerKeepsEverything)
         EXPECT_TRUE(Vorhanden(name)) << name;
     EXPECT_FALSE(Einstellungen.OhneBeendenDialog);
     EXPECT_TRUE(Form1->isVisible());
+}
+
+TEST_F(Fenster, EveryRedrawMarksTheFractalPictureStale)
+{
+    Graphik->Gezeichnet(Graphik);
+    EXPECT_EQ(Graphik->ZeichnenButton->text(), QStringLiteral("Gezeichnet"));
+    EXPECT_TRUE(Graphik->RotPfeil->isHidden());
+    Graphik->GraphikResize(Graphik);
+    EXPECT_EQ(Graphik->ZeichnenButton->text(), QStringLiteral("Neu zeichnen"));
+    EXPECT_FALSE(Graphik->RotPfeil->isHidden());
+    EXPECT_TRUE(Form1->stop);
+}
+
+TEST_F(Fenster, TipPanelShowsOneImage)
+{
+    Graphik->tipps(2);
+    EXPECT_EQ(Graphik->Label23->text(), QStringLiteral("Farben"));
+    EXPECT_EQ(Graphik->Label20->text(), QStringLiteral("ändern mit"));
+    EXPECT_EQ(Graphik->Label33->text(), QStringLiteral("Button"));
+    EXPECT_FALSE(Graphik->ImageFarbe->isHidden());
+    EXPECT_TRUE(Graphik->ImageFraktal->isHidden());
+    Graphik->tipps(7);
+    EXPECT_EQ(Graphik->Label23->text(), QStringLiteral("Farben"));
 }
 
 TEST_F(Fenster, VideoHelpPageFollowsTheModule)
