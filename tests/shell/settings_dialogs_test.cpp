@@ -2,6 +2,7 @@
 
 #include "shell/confirm_dialogs.h"
 #include "shell/settings_dialog.h"
+#include "shell/settings_startup.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -265,6 +266,19 @@ TEST_F(SettingsDialogs, SaveEndsTheProgramOnlyWhenTheDocumentWasSaved)
         EXPECT_EQ(BeendenBestaetigt, gespeichert);
         EXPECT_EQ(beendet, gespeichert ? 1 : 0);
     }
+}
+
+TEST_F(SettingsDialogs, StartReadsTheSettingsAndLabelsTheDialogsInTheirLanguage)
+{
+    QByteArray bild(152, '\0');
+    bild[28] = 1;  // English
+    SchreibeDatei(EinstellungsDateiName, bild);
+    LadeEinstellungenUndSprache();
+    EXPECT_EQ(Einstellungen.Sprache, 1);
+    EXPECT_EQ(DecimalSeparator(), QLatin1Char('.'));
+    EXPECT_EQ(EinstellDlg->windowTitle(), QStringLiteral("Start and reset - own settings"));
+    EXPECT_EQ(BestaetigungDlg2->Label1->text(), QStringLiteral("Would you like to quit Schulmathe?"));
+    EXPECT_TRUE(meldungen.empty());
 }
 
 TEST_F(SettingsDialogs, CopyInformationBoxIsLabelledWithTheUnit)
