@@ -208,8 +208,6 @@ void TForm1::ErzeugeMenue()
         {&TForm1::Sound1, "Sound1", "Sound einschalten", true},
         {&TForm1::Grafikfenster1, "Grafikfenster1", "Grafikfenster folgt Hauptf.", true},
         {&TForm1::Grafikfenster2, "Grafikfenster2", "Grafikfenster folgt Hauptf.", true},
-        {&TForm1::otalresetundbeenden1, "otalresetundbeenden1",
-         "Problemhilfe: Totalreset und beenden", false},
     };
     for (const TMenuepunkt &punkt : kPunkte) {
         QAction *aktion = Einstellungen1->addAction(QString::fromUtf8(punkt.text));
@@ -229,10 +227,6 @@ void TForm1::ErzeugeMenue()
     connect(Grafikfenster2, &QAction::triggered, this, [this](bool an) {
         Grafikfenster2->setChecked(!an);
         Grafikfenster2Click(this);
-    });
-    connect(otalresetundbeenden1, &QAction::triggered, this, [] {
-        if (Graphik)
-            Graphik->otalresetundbeenden1Click(Graphik);
     });
 }
 
@@ -417,7 +411,7 @@ void SchalteDocking(TForm1 *form, QAction *geklickt)
     form->Grafikfenster1->setChecked(an);
     form->Grafikfenster2->setChecked(an);
     Einstellungen.DockingAus = an ? 0 : 1;
-    SpeichereEinstellung();
+    form->SpeichereEinstellung();
 }
 } // namespace
 

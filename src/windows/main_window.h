@@ -108,7 +108,6 @@ public:
     QAction *Sound1 = nullptr;
     QAction *Grafikfenster1 = nullptr;
     QAction *Grafikfenster2 = nullptr;
-    QAction *otalresetundbeenden1 = nullptr;
 
     // Options, help links and exit (main_window_options.cpp).
     void ErzeugeOptionen();
