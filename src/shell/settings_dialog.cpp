@@ -11,7 +11,6 @@
 #include "shell/window_lookup.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -68,7 +67,7 @@ void TEinstellDlg::beschrifte()
 
 void TEinstellDlg::CheckFile()
 {
-    if (!QDir().mkpath(EinstellungsOrdner()))
+    if (!ErzeugeEinstellungsOrdner())
         return;
     const bool vorhanden = QFileInfo(EinstellungsPfad(VorlageDateiName)).isFile();
     Label2->setText(Sprachtext(vorhanden ? 431 : 432));
@@ -87,7 +86,7 @@ void TEinstellDlg::OKBtnClick()
 {
     if (BestaetigungDlg)
         BestaetigungDlg->Label1->setText(Sprachtext(441));
-    if (!QDir().mkpath(EinstellungsOrdner())) {
+    if (!ErzeugeEinstellungsOrdner()) {
         MeldeEinstellungsFehler();
         return;
     }
@@ -129,7 +128,7 @@ void TEinstellDlg::showEvent(QShowEvent *event)
 
 void TEinstellDlg::SchreibeDokumentdatei(const char *dateiname, const char *anlass)
 {
-    const bool geschrieben = QDir().mkpath(EinstellungsOrdner()) && SchreibeDokumentNach
+    const bool geschrieben = ErzeugeEinstellungsOrdner() && SchreibeDokumentNach
                              && SchreibeDokumentNach(EinstellungsPfad(dateiname));
     if (!geschrieben)
         MeldeInfoEinmal(QLatin1String(anlass), Sprachtext(757), Sprachtext(435));

@@ -91,8 +91,10 @@ QString EinstellungsOrdner()
 {
     if (!OrdnerUeberschreibung().isEmpty())
         return OrdnerUeberschreibung();
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-           + QStringLiteral("/schulmathe");
+    const QString basis = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (basis.isEmpty())
+        return {};
+    return basis + QStringLiteral("/schulmathe");
 }
 
 void SetzeEinstellungsOrdner(const QString &ordner)
@@ -100,8 +102,16 @@ void SetzeEinstellungsOrdner(const QString &ordner)
     OrdnerUeberschreibung() = ordner;
 }
 
+bool ErzeugeEinstellungsOrdner()
+{
+    const QString ordner = EinstellungsOrdner();
+    return !ordner.isEmpty() && QDir().mkpath(ordner);
+}
+
 QString EinstellungsPfad(const char *dateiname)
 {
+    if (EinstellungsOrdner().isEmpty())
+        return {};
     return EinstellungsOrdner() + QLatin1Char('/') + QString::fromLatin1(dateiname);
 }
 
@@ -132,7 +142,7 @@ EinstellungsDateiZustand LadeEinstellungen()
 
 bool SchreibeEinstellungsdatei()
 {
-    if (!QDir().mkpath(EinstellungsOrdner()))
+    if (!ErzeugeEinstellungsOrdner())
         return false;
     QSaveFile datei(EinstellungsPfad(EinstellungsDateiName));
     if (!datei.open(QIODevice::WriteOnly))

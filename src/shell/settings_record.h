@@ -63,7 +63,8 @@ QByteArray SchreibeEinstellungen(const TEinstellungen &e);
 int WirksameDeckkraft(const TEinstellungen &e);
 
 // The per-user folder of the program's own files ("<generic data>/schulmathe", no trailing
-// separator). Tests redirect it with SetzeEinstellungsOrdner.
+// separator; empty when the system names no data folder). Tests redirect it with
+// SetzeEinstellungsOrdner.
 QString EinstellungsOrdner();
 // Replaces the folder for the rest of the run; an empty text restores the standard folder.
 void SetzeEinstellungsOrdner(const QString &ordner);
@@ -74,7 +75,10 @@ inline constexpr const char *FortsetzungsDateiName = "schulmathe70.dat";
 inline constexpr const char *VorlageDateiName = "schulmathe80.dat";
 inline constexpr const char *ErststartDateiName = "schulmathe1.dat";
 
-// Full path of a file of that folder.
+// Creates that folder with its missing parents; false when it cannot be made.
+bool ErzeugeEinstellungsOrdner();
+
+// Full path of a file of that folder (empty without a folder).
 QString EinstellungsPfad(const char *dateiname);
 
 enum class EinstellungsDateiZustand {
