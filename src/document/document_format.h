@@ -1,0 +1,41 @@
+// The current document format (.kv12, and the resume and template documents): a magic
+// number and 36 items in a fixed order, each encoded by TStream1. Writing and reading work
+// on bytes; the save and open commands put the file around them.
+#pragma once
+
+#include "document/document_globals.h"
+
+#include <QByteArray>
+
+// The first four bytes of every document of the current format.
+inline constexpr qint32 DokumentMagic = 167491354; // 0x09FBB71A
+
+// Values a document file carries that belong to the windows rather than to the document
+// globals: the save snapshot fills them, the reader hands them back.
+struct TFensterwerte
+{
+    qint32 ks3D = 0;         // coordinate-system type of the 3D geometry view
+    qint32 box = 0;          // box option of the 3D geometry view
+    qint32 M = 0;            // module code (see SetzeModulcode)
+    qint32 S = 0;            // module sub-code
+    qint32 DatensatzTab = 0; // selected data set 0..3 (tab of the data-set tab set)
+    bool operator==(const TFensterwerte &) const = default;
+};
+
+// Derives the module code M, S of module tab 0..6 ("Funktionen" .. "Fraktale") into w and
+// sets checked of Funktionsspeicher[44] of d (true only for tab 6); a tab outside 0..6
+// gives M = S = 0 like tab 0.
+void SetzeModulcode(TDokument &d, int modultab, TFensterwerte &w);
+
+// Writes document d with the window values w in the current format.
+QByteArray SchreibeDokument(const TDokument &d, const TFensterwerte &w);
+
+// Reads a document of the current format into d and w. Returns false when the magic number
+// is wrong or the bytes are damaged (cut short, a count or index out of range); d and w are
+// then left unchanged. Sparse arrays start from d's current entries. Bytes after the last
+// item are ignored.
+bool LiesDokument(const QByteArray &bytes, TDokument &d, TFensterwerte &w);
+
+// The same on the document globals (Dokument).
+QByteArray SchreibeDokument(const TFensterwerte &w);
+bool LiesDokument(const QByteArray &bytes, TFensterwerte &w);

@@ -1,0 +1,191 @@
+// TStream1: the typed record stream of document files. It writes by appending to a byte
+// buffer and reads from a byte buffer, so the file is opened around it and tests work on
+// byte strings. Little-endian throughout; a document file is nothing but the concatenation
+// of these encodings, with no tags, lengths or checksums.
+//
+// Reading treats the bytes as outside input: a read past the end, a count larger than the
+// remaining bytes can hold, a negative dynamic-array count or an index outside its array
+// throws EStreamError before anything is allocated or stored.
+#pragma once
+
+#include "document/record_types.h"
+
+#include <QByteArray>
+
+#include <stdexcept>
+
+// A read that the bytes cannot satisfy (the caller treats the document as damaged).
+class EStreamError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class TStream1
+{
+public:
+    // An empty stream to write into.
+    TStream1() = default;
+    // A stream that reads the given bytes from the start.
+    explicit TStream1(QByteArray bytes);
+
+    // Everything written so far (or the bytes being read).
+    const QByteArray &bytes() const { return daten; }
+    // Read position and the number of bytes not read yet.
+    qsizetype position() const { return pos; }
+    qsizetype remaining() const { return daten.size() - pos; }
+
+    // Primitives.
+    void WriteInteger(qint32 v);
+    qint32 ReadInteger();
+    void WriteColor(TColor v);
+    TColor ReadColor();
+    void WriteBoolean(bool v);   // 0 or 1
+    bool ReadBoolean();          // any non-zero byte is true
+    void WriteFontStyles(TFontStyles v);
+    TFontStyles ReadFontStyles();
+    void WriteReal(double v);
+    double ReadReal();
+    void WriteDouble(double v);  // the same bytes as WriteReal
+    double ReadDouble();
+    void WriteExtended(long double v); // 10 bytes, bit-exact
+    long double ReadExtended();
+    void WriteString(const QString &s); // 32-bit count of UTF-16 units, then the units
+    QString ReadString();               // a count <= 0 reads as the empty string
+
+    // Records (one layout each unless named otherwise).
+    void WriteTSchrift(const TSchrift &r);
+    TSchrift ReadTSchrift();
+    void WriteTPunkte(const TPunkte &r);
+    TPunkte ReadTPunkte();
+    void WriteTPunkte3Dneu(const TPunkte3D &r);
+    TPunkte3D ReadTPunkte3Dneu();
+    void WriteTBeSchrift(const TBeschrift &r);
+    TBeschrift ReadTBeSchrift();
+    void WriteTgerade(const TGerade &r);
+    TGerade ReadTgerade();
+    void WriteTFlaeche(const TFlaeche &r);
+    TFlaeche ReadTFlaeche();
+    void WriteTKreis(const TKreis &r);
+    TKreis ReadTKreis();
+    void WriteTReserve(const TReserve &r);
+    TReserve ReadTReserve();
+    void WriteTReihenfolgeneu(const TReihenfolge &r);
+    TReihenfolge ReadTReihenfolgeneu();
+    void WriteTAbschnittneu(const TAbschnitt &r);
+    TAbschnitt ReadTAbschnittneu();
+    void WriteTFigur3dneu(const TFigur3D &r);
+    TFigur3D ReadTFigur3dneu();
+    void SparWriteTFigur(const TFigur &r);  // sparse layout, ends with geaendert
+    TFigur SparReadTFigur();
+    TFigur ReadTFigur();                   // dense layout of the oldest format
+    void SparWriteTVieleck(const TVieleck &r);
+    TVieleck SparReadTVieleck();
+    TVieleck ReadTVieleck();               // dense layout of the oldest format
+    void WriteAlles(const Alles &r);
+    Alles ReadAlles();
+    void WriteGraphikspeicher(const GraphikSpeicher &r);
+    GraphikSpeicher ReadGraphikspeicher();
+    void WriteForm1speicher(const Form1Speicher &r);
+    Form1Speicher ReadForm1speicher();
+    void WriteGraphikspeicherNeu10(const GraphikSpeicherNeu10 &r);
+    GraphikSpeicherNeu10 ReadGraphikspeicherNeu10();
+    void WritePlot3dSpeicherNeu(const TPlot3DSpeicher &r);
+    TPlot3DSpeicher ReadPlot3dSpeicherNeu();
+    void WriteKugel(const TKugel &r);
+    TKugel ReadKugel();
+    void WriteKnoten(const TKnoten &r);
+    TKnoten ReadKnoten();
+    void WriteBaumdiagramm(const TBaumDiagramm &r);  // urn-tree layout
+    TBaumDiagramm ReadBaumdiagramm();
+    void WriteBaumdiagramm2(const TBaumDiagramm &r); // designer-tree layout
+    TBaumDiagramm ReadBaumdiagramm2();
+    void WriteBerdatenRecord(const TBerDatenRecord &r);
+    TBerDatenRecord ReadBerDatenRecord();
+
+    // A function record in its five layouts (only the newest is written).
+    TFunktionSpeicher ReadTFunktionSpeicher();
+    TFunktionSpeicher ReadTFunktionSpeicherNeu();
+    TFunktionSpeicher ReadTFunktionSpeicher11();
+    TFunktionSpeicher ReadTFunktionSpeicher12();
+    void WriteTFunktionSpeicher121(const TFunktionSpeicher &r);
+    TFunktionSpeicher ReadTFunktionSpeicher121();
+
+    // Dynamic arrays: a count, then the elements (the node tree: always 12 stages).
+    void WriteDynarray(const TPunkteDynArray &a);
+    TPunkteDynArray ReadDynArray();
+    void WriteKnotenDynarray(const TKnotenDynarray &a);
+    TKnotenDynarray ReadKnotenDynArray();
+
+    // Dense arrays: every element in index order, no count. The readers overwrite every
+    // element of the given array.
+    void WriteTReserveArray(const TReserveArray &a);
+    void ReadTReserveArray(TReserveArray &a);
+    void WriteTFlaechenArray(const TFlaechenArray &a);
+    void ReadTFlaechenArray(TFlaechenArray &a);
+    void WriteTPunkteArray(const TPunkteArray &a);
+    void ReadTPunkteArray(TPunkteArray &a);
+    void WriteTKreisArray(const TKreisArray &a);
+    void ReadTKreisArray(TKreisArray &a);
+    void WriteTGeradeArray(const TGeradeArray &a);
+    void ReadTGeradeArray(TGeradeArray &a);
+    void WriteTBeschriftungsArray(const TBeschriftungsArray &a);
+    void ReadTBeschriftungsArray(TBeschriftungsArray &a);
+    void WriteTBeschriftAchsArray(const TBeschriftAchsArray &a);
+    void ReadTBeschriftAchsArray(TBeschriftAchsArray &a);
+    void WriteTFunktionenArray121(const TFunktionenArray &a);
+    void ReadTFunktionenArray121(TFunktionenArray &a);
+    void ReadTFunktionenArray(TFunktionenArray &a);
+    void ReadTFunktionenArrayNeu(TFunktionenArray &a);
+    void ReadTFunktionenArray11(TFunktionenArray &a);
+    void ReadTFunktionenArray12(TFunktionenArray &a);
+    void WriteDatenarray121(const TDatenarray &a);
+    void ReadDatenArray121(TDatenarray &a);
+    void ReadDatenArray(TDatenarray &a);   // layout 11
+    void ReadDatenArray12(TDatenarray &a);
+    void WriteBerdaten(const TBerDatenarray &a);
+    void ReadBerDaten(TBerDatenarray &a);
+    void ReadTZweipunktArray(TZweipunktArray &a); // 160 dense figures, oldest format
+    void ReadTMehrpunktArray(TMehrpunktArray &a); // 50 dense polygons, oldest format
+
+    // Sparse arrays: the count of entries in use (geaendert set), then index and entry for
+    // each of them in ascending order. The readers replace the stored entries of the given
+    // array and leave the others as they are.
+    void SparWriteTZweipunktArray(const TZweipunktArray &a);
+    void SparReadTZweipunktArray(TZweipunktArray &a);
+    void SparWriteTMehrpunktArray(const TMehrpunktArray &a);
+    void SparReadTMehrpunktArray(TMehrpunktArray &a);
+    void WriteTPunkteArrayNeu(const TPunkte3DArray &a);
+    void ReadTPunkteArrayNeu(TPunkte3DArray &a);
+    // Slots 81..140 are stored with all five records, the others with their first one.
+    void WriteTZweipunktArrayNeu(const TZweipunkt3DArray &a);
+    void ReadTZweipunktArrayNeu(TZweipunkt3DArray &a);
+
+private:
+    class Schreiber;
+    class Leser;
+    friend class Schreiber;
+    friend class Leser;
+
+    template <class R, class L>
+    void schreibe(const R &r, L layout);
+    template <class R, class L>
+    R lies(L layout);
+    template <class A, class L>
+    void schreibeDicht(const A &a, L layout);
+    template <class A, class L>
+    void liesDicht(A &a, L layout);
+    template <class A, class InUse, class L>
+    void schreibeSparse(const A &a, InUse inUse, L layout);
+    template <class A, class L>
+    void liesSparse(A &a, L layout);
+
+    // Throws unless n more bytes can be read.
+    void brauche(qsizetype n) const;
+    // Reads a dynamic-array count; throws when it is negative or more than the remaining
+    // bytes can hold at minSize bytes per element.
+    qsizetype liesAnzahl(qsizetype minSize);
+
+    QByteArray daten;
+    qsizetype pos = 0;
+};
