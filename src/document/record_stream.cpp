@@ -177,12 +177,12 @@ bool TStream1::ReadBoolean()
     return daten.at(pos++) != 0;
 }
 
-void TStream1::WriteFontStyles(TFontStyles v) { daten.append(char(v.Bits)); }
+void TStream1::WriteFontStyles(TFontStyles v) { daten.append(char(v & 0xFF)); }
 
 TFontStyles TStream1::ReadFontStyles()
 {
     brauche(1);
-    return TFontStyles{std::uint8_t(daten.at(pos++))};
+    return TFontStyles(quint8(daten.at(pos++)));
 }
 
 void TStream1::WriteReal(double v)

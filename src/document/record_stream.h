@@ -42,7 +42,7 @@ public:
     TColor ReadColor();
     void WriteBoolean(bool v);   // 0 or 1
     bool ReadBoolean();          // any non-zero byte is true
-    void WriteFontStyles(TFontStyles v);
+    void WriteFontStyles(TFontStyles v); // the low byte
     TFontStyles ReadFontStyles();
     void WriteReal(double v);
     double ReadReal();

@@ -1,31 +1,18 @@
 // The record types of the document (unit Typen): plain value types whose assignment copies
 // every field, strings included. Integer fields are qint32, Real and Double fields double,
-// Extended fields long double, Boolean fields bool, texts QString.
+// Extended fields long double, Boolean fields bool, texts QString, colours TColor ($00BBGGRR)
+// and font-style sets TFontStyles (one byte in documents).
 #pragma once
 
 #include "document/pascal_array.h"
+#include "platform/core/color.h"
+#include "platform/core/font_styles.h"
+#include "platform/core/rect.h"
 
 #include <QList>
 #include <QString>
 
 #include <cstdint>
-
-// A colour as stored in documents: the 32-bit value $00BBGGRR.
-using TColor = std::int32_t;
-
-enum TFontStyle : std::uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
-
-// A set of font styles held in one byte (bit 0 bold, 1 italic, 2 underline, 3 strike-out).
-// Bits beyond these are kept as read, so a document round-trips unchanged.
-struct TFontStyles
-{
-    std::uint8_t Bits = 0;
-
-    bool contains(TFontStyle s) const { return (Bits & s) != 0; }
-    void include(TFontStyle s) { Bits = std::uint8_t(Bits | s); }
-    void exclude(TFontStyle s) { Bits = std::uint8_t(Bits & ~s); }
-    bool operator==(const TFontStyles &) const = default;
-};
 
 // Font of a caption.
 struct TSchrift
@@ -33,7 +20,7 @@ struct TSchrift
     QString name;
     TColor color = 0;
     qint32 size = 0;
-    TFontStyles style;
+    TFontStyles style = 0;
     bool operator==(const TSchrift &) const = default;
 };
 
@@ -175,13 +162,6 @@ struct TSimulation
     bool ok = false;
     qint32 Treffer = 0;
     bool operator==(const TSimulation &) const = default;
-};
-
-// A rectangle of four Integers.
-struct TRect
-{
-    qint32 left = 0, top = 0, right = 0, bottom = 0;
-    bool operator==(const TRect &) const = default;
 };
 
 // One node of a tree diagram.
@@ -397,7 +377,7 @@ struct TPlot3DSpeicher
     bool Isometric = false;
     double Originx = 0, originy = 0, originz = 0;
     bool showaxes = false;
-    TFontStyles TextFontstyle;
+    TFontStyles TextFontstyle = 0;
     qint32 TextMarkSize = 0, rotzahl = 0;
     TArray<qint32, 0, 4> reserv;
     TArray<QString, 0, 4> resString;

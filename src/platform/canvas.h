@@ -9,6 +9,8 @@
 
 #include "platform/colors.h"
 #include "platform/core/color.h"
+#include "platform/core/font_styles.h"
+#include "platform/core/rect.h"
 #include "platform/ellipse_raster.h"
 
 #include <QImage>
@@ -40,26 +42,8 @@ enum TBrushStyle {
     bsDiagCross
 };
 
-// Font style flags, combined with |.
-using TFontStyles = unsigned;
-constexpr TFontStyles fsBold = 1;
-constexpr TFontStyles fsItalic = 2;
-constexpr TFontStyles fsUnderline = 4;
-constexpr TFontStyles fsStrikeOut = 8;
-
 // Mapping modes of the canvas (values as the original platform numbers them).
 enum TMapMode { MM_TEXT = 1, MM_HIMETRIC = 3 };
-
-// A rectangle given by its edges; Right and Bottom lie just outside it.
-struct TRect
-{
-    int Left = 0;
-    int Top = 0;
-    int Right = 0;
-    int Bottom = 0;
-    int Width() const { return Right - Left; }
-    int Height() const { return Bottom - Top; }
-};
 
 struct TPen
 {

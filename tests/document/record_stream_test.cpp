@@ -36,7 +36,7 @@ TEST(RecordStream, PrimitivesAreLittleEndian)
     s.WriteColor(0x00123456);
     s.WriteBoolean(true);
     s.WriteBoolean(false);
-    s.WriteFontStyles(TFontStyles{fsBold | fsStrikeOut});
+    s.WriteFontStyles(fsBold | fsStrikeOut);
     s.WriteReal(1.5);
     s.WriteDouble(-0.0);
     s.WriteExtended(1.0L);
@@ -54,7 +54,7 @@ TEST(RecordStream, PrimitivesAreLittleEndian)
     EXPECT_EQ(r.ReadColor(), 0x00123456);
     EXPECT_TRUE(r.ReadBoolean());
     EXPECT_FALSE(r.ReadBoolean());
-    EXPECT_EQ(r.ReadFontStyles().Bits, fsBold | fsStrikeOut);
+    EXPECT_EQ(r.ReadFontStyles(), fsBold | fsStrikeOut);
     EXPECT_EQ(r.ReadReal(), 1.5);
     const double z = r.ReadDouble();
     EXPECT_TRUE(z == 0 && std::signbit(z));

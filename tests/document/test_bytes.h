@@ -52,7 +52,7 @@ public:
     // A font record: name, color, size, style byte.
     Bytes &schrift(const TSchrift &s)
     {
-        return str(s.name).i32(s.color).i32(s.size).raw({s.style.Bits});
+        return str(s.name).i32(s.color).i32(s.size).raw({int(s.style & 0xFF)});
     }
     // A 2D point: every field but punktgezeichnet, in declaration order.
     Bytes &punkte(const TPunkte &p)
@@ -76,7 +76,7 @@ public:
 
     void operator()(qint32 &v) { v = next() * 7919; }
     void operator()(bool &v) { v = next() % 2 == 1; }
-    void operator()(TFontStyles &v) { v.Bits = std::uint8_t(next()); }
+    void operator()(TFontStyles &v) { v = TFontStyles(next() & 0xFF); }
     void operator()(double &v) { v = next() + 0.25; }
     void operator()(long double &v) { v = next() / 3.0L; }
     void operator()(QString &v)
