@@ -74,7 +74,7 @@ class Fueller
 public:
     explicit Fueller(int seed = 1) : n(seed) {}
 
-    void operator()(qint32 &v) { v = next() * 7919; }
+    void operator()(qint32 &v) { v = qint32(quint32(next()) * 7919u); }
     void operator()(bool &v) { v = next() % 2 == 1; }
     void operator()(TFontStyles &v) { v = TFontStyles(next() & 0xFF); }
     void operator()(double &v) { v = next() + 0.25; }
