@@ -77,55 +77,128 @@ QByteArray SchreibeDokument(const TDokument &d, const TFensterwerte &w)
     return s.bytes();
 }
 
+namespace {
+
+// Everything a document file holds, read but not yet taken over: the dense items whole, the
+// sparse arrays as the entries the file stores.
+struct Gelesen
+{
+    Alles AllesSp;
+    TFunktionenArray Funktionsspeicher, Raumfunktionen;
+    TBeschriftungsArray Beschriftungen;
+    TGeradeArray Senkrechten;
+    TPunkteArray Punkte;
+    TFlaechenArray Flaechen;
+    TReserveArray Ellipsen;
+    TKreisArray Kreise;
+    TSparseEintraege<TFigur> Figuren;
+    TSparseEintraege<TVieleck> Vielecke;
+    TReserveArray Zweitgleichungen;
+    TPlot3DSpeicher Plot3dSpeicher, Plot3dSpeicher2, Plot3dSpeicher3;
+    TSparseEintraege<TPunkte3D> Punkte3D;
+    TSparseEintraege<TArray<TFigur3D, 1, 5>> Figuren3D;
+    GraphikSpeicherNeu10 Koordinatenfarben;
+    TDatenarray Datensaetze;
+    TBeschriftAchsArray Achsenbeschriftungen;
+    TBaumDiagramm Baumdiagramm, Baumdiagramm2;
+    TBerDatenarray BerDaten;
+    bool StochAchsenAnpassen = false;
+    qint32 StochSigmaBreite = 0;
+    bool ReserveBool1 = false, ReserveBool2 = false;
+    qint32 Datenseite = 0;
+    TReserveArray Achsenreserve;
+    TFensterwerte fenster;
+};
+
+// Reads the items after the magic number; throws EStreamError on damaged bytes.
+void LiesItems(TStream1 &s, const TDokument &d, Gelesen &g)
+{
+    g.AllesSp = s.ReadAlles();                            // 2
+    s.ReadTFunktionenArray121(g.Funktionsspeicher);       // 3
+    s.ReadTFunktionenArray121(g.Raumfunktionen);          // 4
+    s.ReadTBeschriftungsArray(g.Beschriftungen);          // 5
+    s.ReadTGeradeArray(g.Senkrechten);                    // 6
+    s.ReadTPunkteArray(g.Punkte);                         // 7
+    s.ReadTFlaechenArray(g.Flaechen);                     // 8
+    s.ReadTReserveArray(g.Ellipsen);                      // 9
+    s.ReadTKreisArray(g.Kreise);                          // 10
+    s.ReadBoolean();                                      // 11, any value
+    g.fenster.ks3D = s.ReadInteger();                     // 12
+    g.Figuren = s.SparReadTZweipunktEintraege();          // 13
+    g.Vielecke = s.SparReadTMehrpunktEintraege();         // 14
+    s.ReadTReserveArray(g.Zweitgleichungen);              // 15
+    g.fenster.M = s.ReadInteger();                        // 16
+    g.Plot3dSpeicher = s.ReadPlot3dSpeicherNeu();         // 17
+    g.Plot3dSpeicher2 = s.ReadPlot3dSpeicherNeu();        // 18
+    g.Plot3dSpeicher3 = s.ReadPlot3dSpeicherNeu();        // 19
+    g.Punkte3D = s.ReadTPunkteEintraegeNeu();             // 20
+    g.Figuren3D = s.ReadTZweipunktEintraegeNeu(d.Figuren3D); // 21
+    g.fenster.box = s.ReadInteger();                      // 22
+    g.Koordinatenfarben = s.ReadGraphikspeicherNeu10();   // 23
+    g.fenster.S = s.ReadInteger();                        // 24
+    g.fenster.DatensatzTab = s.ReadInteger();             // 25
+    s.ReadDatenArray121(g.Datensaetze);                   // 26
+    s.ReadTBeschriftAchsArray(g.Achsenbeschriftungen);    // 27
+    g.Baumdiagramm = s.ReadBaumdiagramm();                // 28
+    g.Baumdiagramm2 = s.ReadBaumdiagramm2();              // 29
+    s.ReadBerDaten(g.BerDaten);                           // 30
+    g.StochAchsenAnpassen = s.ReadBoolean();              // 31
+    g.StochSigmaBreite = s.ReadInteger();                 // 32
+    g.ReserveBool1 = s.ReadBoolean();                     // 33
+    g.ReserveBool2 = s.ReadBoolean();                     // 34
+    g.Datenseite = s.ReadInteger();                       // 35
+    s.ReadTReserveArray(g.Achsenreserve);                 // 36
+}
+
+// Takes over a completely read document.
+void Uebernimm(Gelesen &g, TDokument &d, TFensterwerte &w)
+{
+    d.AllesSp = std::move(g.AllesSp);
+    d.Funktionsspeicher = std::move(g.Funktionsspeicher);
+    d.Raumfunktionen = std::move(g.Raumfunktionen);
+    d.Beschriftungen = std::move(g.Beschriftungen);
+    d.Senkrechten = std::move(g.Senkrechten);
+    d.Punkte = std::move(g.Punkte);
+    d.Flaechen = std::move(g.Flaechen);
+    d.Ellipsen = std::move(g.Ellipsen);
+    d.Kreise = std::move(g.Kreise);
+    SpeichereEintraege(d.Figuren, std::move(g.Figuren));
+    SpeichereEintraege(d.Vielecke, std::move(g.Vielecke));
+    d.Zweitgleichungen = std::move(g.Zweitgleichungen);
+    d.Plot3dSpeicher = std::move(g.Plot3dSpeicher);
+    d.Plot3dSpeicher2 = std::move(g.Plot3dSpeicher2);
+    d.Plot3dSpeicher3 = std::move(g.Plot3dSpeicher3);
+    SpeichereEintraege(d.Punkte3D, std::move(g.Punkte3D));
+    SpeichereEintraege(d.Figuren3D, std::move(g.Figuren3D));
+    d.Koordinatenfarben = g.Koordinatenfarben;
+    d.Datensaetze = std::move(g.Datensaetze);
+    d.Achsenbeschriftungen = std::move(g.Achsenbeschriftungen);
+    d.Baumdiagramm = std::move(g.Baumdiagramm);
+    d.Baumdiagramm2 = std::move(g.Baumdiagramm2);
+    d.BerDaten = std::move(g.BerDaten);
+    d.StochAchsenAnpassen = g.StochAchsenAnpassen;
+    d.StochSigmaBreite = g.StochSigmaBreite;
+    d.ReserveBool1 = g.ReserveBool1;
+    d.ReserveBool2 = g.ReserveBool2;
+    d.Datenseite = g.Datenseite;
+    d.Achsenreserve = std::move(g.Achsenreserve);
+    w = g.fenster;
+}
+
+} // namespace
+
 bool LiesDokument(const QByteArray &bytes, TDokument &d, TFensterwerte &w)
 {
-    // Read into a copy and take it over only when every item was read.
-    auto neu = std::make_unique<TDokument>(d);
-    TFensterwerte fw;
+    auto g = std::make_unique<Gelesen>();
     try {
         TStream1 s(bytes);
-        if (s.ReadInteger() != DokumentMagic)         // 1
+        if (s.ReadInteger() != DokumentMagic) // 1
             return false;
-        neu->AllesSp = s.ReadAlles();                 // 2
-        s.ReadTFunktionenArray121(neu->Funktionsspeicher); // 3
-        s.ReadTFunktionenArray121(neu->Raumfunktionen);    // 4
-        s.ReadTBeschriftungsArray(neu->Beschriftungen);    // 5
-        s.ReadTGeradeArray(neu->Senkrechten);         // 6
-        s.ReadTPunkteArray(neu->Punkte);              // 7
-        s.ReadTFlaechenArray(neu->Flaechen);          // 8
-        s.ReadTReserveArray(neu->Ellipsen);           // 9
-        s.ReadTKreisArray(neu->Kreise);               // 10
-        s.ReadBoolean();                              // 11, any value
-        fw.ks3D = s.ReadInteger();                    // 12
-        s.SparReadTZweipunktArray(neu->Figuren);      // 13
-        s.SparReadTMehrpunktArray(neu->Vielecke);     // 14
-        s.ReadTReserveArray(neu->Zweitgleichungen);   // 15
-        fw.M = s.ReadInteger();                       // 16
-        neu->Plot3dSpeicher = s.ReadPlot3dSpeicherNeu();  // 17
-        neu->Plot3dSpeicher2 = s.ReadPlot3dSpeicherNeu(); // 18
-        neu->Plot3dSpeicher3 = s.ReadPlot3dSpeicherNeu(); // 19
-        s.ReadTPunkteArrayNeu(neu->Punkte3D);         // 20
-        s.ReadTZweipunktArrayNeu(neu->Figuren3D);     // 21
-        fw.box = s.ReadInteger();                     // 22
-        neu->Koordinatenfarben = s.ReadGraphikspeicherNeu10(); // 23
-        fw.S = s.ReadInteger();                       // 24
-        fw.DatensatzTab = s.ReadInteger();            // 25
-        s.ReadDatenArray121(neu->Datensaetze);        // 26
-        s.ReadTBeschriftAchsArray(neu->Achsenbeschriftungen); // 27
-        neu->Baumdiagramm = s.ReadBaumdiagramm();     // 28
-        neu->Baumdiagramm2 = s.ReadBaumdiagramm2();   // 29
-        s.ReadBerDaten(neu->BerDaten);                // 30
-        neu->StochAchsenAnpassen = s.ReadBoolean();   // 31
-        neu->StochSigmaBreite = s.ReadInteger();      // 32
-        neu->ReserveBool1 = s.ReadBoolean();          // 33
-        neu->ReserveBool2 = s.ReadBoolean();          // 34
-        neu->Datenseite = s.ReadInteger();            // 35
-        s.ReadTReserveArray(neu->Achsenreserve);      // 36
+        LiesItems(s, d, *g);
     } catch (const EStreamError &) {
         return false;
     }
-    d = std::move(*neu);
-    w = fw;
+    Uebernimm(*g, d, w);
     return true;
 }
 

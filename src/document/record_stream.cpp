@@ -44,16 +44,16 @@ bool InUse(const T &entry)
 // Slots of Figuren3D from this index on are stored with all five records.
 constexpr int ErsterVollerSlot = 81;
 
-// What a sparse reader fills before reading the entry stored under index k: a fresh record,
-// so fields the layout does not store come out zero, like every other record read.
+// A sparse reader reads every entry into a fresh record, so fields the layout does not
+// store come out zero, like every other record read.
 template <class T>
-T FrischerEintrag(const T &, int)
+T Frisch(int)
 {
     return T{};
 }
 
 // A 3D figure slot below 81 stores only its first record; the other four keep their values.
-TArray<TFigur3D, 1, 5> FrischerEintrag(const TArray<TFigur3D, 1, 5> &slot, int k)
+TArray<TFigur3D, 1, 5> Figur3DSlotFrisch(const TArray<TFigur3D, 1, 5> &slot, int k)
 {
     if (k >= ErsterVollerSlot)
         return {};
@@ -309,29 +309,34 @@ void TStream1::schreibeSparse(const A &a, InUse inUse, L layout)
     }
 }
 
-// layout(io, k, entry) reads the entry stored under index k; minEntry is the smallest size
-// one entry (index included) can have.
-template <class A, class L>
-void TStream1::liesSparse(A &a, L layout)
+// Reads the entries of a sparse array of type A: start(k) gives the entry that the entry
+// stored under index k is read into, layout(io, k, entry) reads it. Nothing is stored; a
+// damaged array throws.
+template <class A, class L, class Start>
+auto TStream1::liesSparse(L layout, Start start)
 {
-    using Entry = std::remove_reference_t<decltype(a[a.low])>;
+    using Entry = decltype(start(A::low));
+    // The smallest size one entry (index included) can have.
     static const qsizetype minEntry = 4 + MindestGroesse<Entry>([&](auto &io, auto &e) {
-                                          layout(io, a.low, e);
+                                          layout(io, A::low, e);
                                       });
+    TSparseEintraege<Entry> eintraege;
     const qint32 m = ReadInteger();
     if (m <= 0)
-        return;
-    if (m > a.count || m > remaining() / minEntry)
+        return eintraege;
+    if (m > A::count || m > remaining() / minEntry)
         throw EStreamError("sparse array count out of range");
     Leser l(*this);
+    eintraege.reserve(m);
     for (qint32 i = 0; i < m; ++i) {
         const qint32 k = ReadInteger();
-        if (!a.contains(k))
+        if (!A::contains(k))
             throw EStreamError("sparse array index out of range");
-        Entry neu = FrischerEintrag(a[k], k);
+        Entry neu = start(k);
         layout(l, k, neu);
-        a[k] = std::move(neu);
+        eintraege.append({k, std::move(neu)});
     }
+    return eintraege;
 }
 
 // ---- records ----------------------------------------------------------------------------
@@ -534,25 +539,59 @@ void TStream1::SparWriteTZweipunktArray(const TZweipunktArray &a)
     schreibeSparse(a, InUse<TFigur>, Einzeln(layouts::TFigurSparse));
 }
 
-void TStream1::SparReadTZweipunktArray(TZweipunktArray &a) { liesSparse(a, Einzeln(layouts::TFigurSparse)); }
+TSparseEintraege<TFigur> TStream1::SparReadTZweipunktEintraege()
+{
+    return liesSparse<TZweipunktArray>(Einzeln(layouts::TFigurSparse), Frisch<TFigur>);
+}
+
+void TStream1::SparReadTZweipunktArray(TZweipunktArray &a)
+{
+    SpeichereEintraege(a, SparReadTZweipunktEintraege());
+}
 
 void TStream1::SparWriteTMehrpunktArray(const TMehrpunktArray &a)
 {
     schreibeSparse(a, InUse<TVieleck>, Einzeln(layouts::TVieleckSparse));
 }
 
-void TStream1::SparReadTMehrpunktArray(TMehrpunktArray &a) { liesSparse(a, Einzeln(layouts::TVieleckSparse)); }
+TSparseEintraege<TVieleck> TStream1::SparReadTMehrpunktEintraege()
+{
+    return liesSparse<TMehrpunktArray>(Einzeln(layouts::TVieleckSparse), Frisch<TVieleck>);
+}
+
+void TStream1::SparReadTMehrpunktArray(TMehrpunktArray &a)
+{
+    SpeichereEintraege(a, SparReadTMehrpunktEintraege());
+}
 
 void TStream1::WriteTPunkteArrayNeu(const TPunkte3DArray &a)
 {
     schreibeSparse(a, InUse<TPunkte3D>, Einzeln(layouts::TPunkte3D));
 }
 
-void TStream1::ReadTPunkteArrayNeu(TPunkte3DArray &a) { liesSparse(a, Einzeln(layouts::TPunkte3D)); }
+TSparseEintraege<TPunkte3D> TStream1::ReadTPunkteEintraegeNeu()
+{
+    return liesSparse<TPunkte3DArray>(Einzeln(layouts::TPunkte3D), Frisch<TPunkte3D>);
+}
+
+void TStream1::ReadTPunkteArrayNeu(TPunkte3DArray &a)
+{
+    SpeichereEintraege(a, ReadTPunkteEintraegeNeu());
+}
 
 void TStream1::WriteTZweipunktArrayNeu(const TZweipunkt3DArray &a)
 {
     schreibeSparse(a, [](const auto &slot) { return slot[1].geaendert; }, Figur3DSlot);
 }
 
-void TStream1::ReadTZweipunktArrayNeu(TZweipunkt3DArray &a) { liesSparse(a, Figur3DSlot); }
+TSparseEintraege<TArray<TFigur3D, 1, 5>>
+TStream1::ReadTZweipunktEintraegeNeu(const TZweipunkt3DArray &a)
+{
+    return liesSparse<TZweipunkt3DArray>(Figur3DSlot,
+                                         [&a](int k) { return Figur3DSlotFrisch(a[k], k); });
+}
+
+void TStream1::ReadTZweipunktArrayNeu(TZweipunkt3DArray &a)
+{
+    SpeichereEintraege(a, ReadTZweipunktEintraegeNeu(a));
+}

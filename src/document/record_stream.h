@@ -13,6 +13,7 @@
 #include <QByteArray>
 
 #include <stdexcept>
+#include <utility>
 
 // A read that the bytes cannot satisfy (the caller treats the document as damaged).
 class EStreamError : public std::runtime_error
@@ -20,6 +21,18 @@ class EStreamError : public std::runtime_error
 public:
     using std::runtime_error::runtime_error;
 };
+
+// Entries read from a sparse array: index and entry, in the order of the file.
+template <class Entry>
+using TSparseEintraege = QList<std::pair<int, Entry>>;
+
+// Stores entries read from a sparse array at their indexes (checked by the reader).
+template <class A, class Entry>
+void SpeichereEintraege(A &a, TSparseEintraege<Entry> &&eintraege)
+{
+    for (auto &[k, e] : eintraege)
+        a[k] = std::move(e);
+}
 
 class TStream1
 {
@@ -150,7 +163,7 @@ public:
 
     // Sparse arrays: the count of entries in use (geaendert set), then index and entry for
     // each of them in ascending order. The readers replace the stored entries of the given
-    // array and leave the others as they are.
+    // array and leave the others as they are; on a read failure the array is unchanged.
     void SparWriteTZweipunktArray(const TZweipunktArray &a);
     void SparReadTZweipunktArray(TZweipunktArray &a);
     void SparWriteTMehrpunktArray(const TMehrpunktArray &a);
@@ -160,6 +173,14 @@ public:
     // Slots 81..140 are stored with all five records, the others with their first one.
     void WriteTZweipunktArrayNeu(const TZweipunkt3DArray &a);
     void ReadTZweipunktArrayNeu(TZweipunkt3DArray &a);
+
+    // The same four readers, returning the stored entries with their indexes instead of
+    // storing them (SpeichereEintraege stores them), so a caller can take over a whole
+    // document at once. A 3D figure slot below 81 comes with its records 2..5 from a.
+    TSparseEintraege<TFigur> SparReadTZweipunktEintraege();
+    TSparseEintraege<TVieleck> SparReadTMehrpunktEintraege();
+    TSparseEintraege<TPunkte3D> ReadTPunkteEintraegeNeu();
+    TSparseEintraege<TArray<TFigur3D, 1, 5>> ReadTZweipunktEintraegeNeu(const TZweipunkt3DArray &a);
 
 private:
     class Schreiber;
@@ -177,8 +198,8 @@ private:
     void liesDicht(A &a, L layout);
     template <class A, class InUse, class L>
     void schreibeSparse(const A &a, InUse inUse, L layout);
-    template <class A, class L>
-    void liesSparse(A &a, L layout);
+    template <class A, class L, class Start>
+    auto liesSparse(L layout, Start start);
 
     // Throws unless n more bytes can be read.
     void brauche(qsizetype n) const;

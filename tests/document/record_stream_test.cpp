@@ -676,3 +676,94 @@ TEST(RecordStream, NodeTreeAlwaysHasTwelveStages)
     s2.WriteKnotenDynarray(vierzehn);
     EXPECT_EQ(s2.bytes(), QByteArray(48, 0)); // stages after the 12th are left out
 }
+
+// The designer tree stores its Booleans, then its Integers, the 13 stage counts, the 12 node
+// stages and the fonts, and alleP before alleK.
+TEST(RecordStream, DesignerTreeLayout)
+{
+    TBaumDiagramm b;
+    b.startlinksy = 1;
+    b.rady = 8;
+    b.waagerecht = true;
+    b.Nummer = true;
+    b.DickePfad = 2;
+    b.Knotenindex = 6;
+    b.KnotenjeStufe[0] = 1;
+    b.KnotenjeStufe[12] = 13;
+    b.Knoten = TKnotenDynarray(12);
+    b.Knoten[0].resize(1);
+    b.Knoten[0][0].Text = "Start";
+    b.Knoten[0][0].Mutter = -1;
+    b.SchriftKnoten.size = 12;
+    b.alleP = true;
+    b.pfadwaagerecht = 3;
+    b.Kugel[1].Text = "nicht im Designer";
+
+    Bytes e;
+    e.real(1).real(0).real(0).real(0).real(0).real(0).real(0).real(8);
+    e.b(true).b(false).b(false).b(false).b(false).b(true);
+    e.i32(2).i32(0).i32(0).i32(0).i32(6);
+    for (int s = 0; s <= 12; ++s)
+        e.i32(s == 0 ? 1 : s == 12 ? 13 : 0);
+    e.i32(1).i32(0).i32(-1).b(false).b(false).b(false).b(false).i32(0).i32(0).i32(0).i32(0);
+    e.str("Start").str("").str("").str("").str("").b(false).b(false).b(false).i32(0);
+    for (int s = 1; s < 12; ++s)
+        e.i32(0);
+    e.schrift({}).schrift(b.SchriftKnoten).b(true).b(false).i32(3).b(false);
+    TStream1 s;
+    s.WriteBaumdiagramm2(b);
+    EXPECT_EQ(s.bytes().toHex(' '), e.data.toHex(' '));
+}
+
+// A distribution record stores DreiD after HistoTransparent and the normal-distribution
+// values in their own order; the computed arrays are not stored.
+TEST(RecordStream, DistributionRecordLayout)
+{
+    TBerDatenRecord b;
+    b.nBer = 10;
+    b.FunkNormal = "f";
+    b.PunktFarbe[6] = 6;
+    b.checkbereich[1] = true;
+    b.HistoFarbe[1] = 11;
+    b.HistoTransparent = true;
+    b.DreiD = 1;
+    b.korrektur = true;
+    b.Normalmodus = 2;
+    b.xNormPhi1 = 1;
+    b.xNorm2 = 6;
+    b.yNormPhi1 = 7;
+    b.yNorm2 = 12;
+    b.pluseineStellebino = true;
+    b.k1 = 3;
+    b.k2 = 4;
+    b.k1Norm = 13;
+    b.sigmanorm = 16;
+    b.summiertnorm = true;
+    b.k2Standard = 18;
+    b.checkBereichNorm[3] = true;
+    b.SenkrechtFarbeNorm[1] = 21;
+    b.FarbeKurve = 22;
+    b.Tabset3tabindex = 23;
+    b.ZeigeBeschrift = true;
+    b.testart = 24;
+    b.beta = 25;
+    b.Testgenau = 26;
+    b.p0oderp1 = true;
+
+    Bytes e;
+    e.b(false).i32(10).real(0).real(0).real(0).str("f").i32(0).b(false);
+    e.i32(0).i32(0).i32(0).i32(0).i32(0).i32(6).i32(0).b(false);
+    e.b(true).b(false).b(false).b(false).b(false);
+    e.i32(11).i32(0).i32(0).i32(0).i32(0).i32(0).i32(0).i32(0);
+    e.b(true).i32(1).b(false).b(false).b(true).i32(2);
+    e.real(1).real(0).real(0).real(0).real(0).real(6);
+    e.real(7).real(0).real(0).real(0).real(0).real(12);
+    e.b(false).b(false).b(true).i32(3).i32(4);
+    e.real(13).real(0).real(0).real(16).b(false).b(true).real(0).real(18);
+    e.b(false).b(false).b(true).i32(0).i32(0).i32(0).b(false).b(false).b(false);
+    e.i32(21).i32(0).i32(0);
+    e.i32(22).i32(0).i32(23).b(false).b(true).i32(24).real(0).real(25).i32(26).b(true);
+    TStream1 s;
+    s.WriteBerdatenRecord(b);
+    EXPECT_EQ(s.bytes().toHex(' '), e.data.toHex(' '));
+}
