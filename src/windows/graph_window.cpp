@@ -209,7 +209,7 @@ TGraphik::TGraphik(QWidget *parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Grafik"));
     resize(kBreite, kHoehe);
     ErzeugeSteuerelemente();
-    VerbindeMassstabsteuerung();
+    RichteAchsenEin();
 }
 
 TGraphik::~TGraphik()

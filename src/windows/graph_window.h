@@ -185,7 +185,9 @@ protected:
 
 private:
     void ErzeugeSteuerelemente();
-    void VerbindeMassstabsteuerung();
+    // Creates the x unit slider, fills the decade boxes, connects the extent and scale
+    // controls and writes the defaults of the axis records.
+    void RichteAchsenEin();
     // Runs after a shift or a size change: redraw, then record the extents for the module.
     void MerkeAusdehnung(bool breite, bool hoehe);
     void SynchronisiereGitterfeld();

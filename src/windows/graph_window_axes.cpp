@@ -1,13 +1,15 @@
 // The graph window's entry to the axis painter: gathers the settings from the window, the
-// main window and the axis records, draws, and keeps the placement flags.
+// main window and the document's axis records, draws, and keeps the placement flags.
 #include "windows/graph_window.h"
 
 #include "axes/axis_painter.h"
+#include "axes/axis_records.h"
 #include "windows/main_window.h"
 #include "windows/module_tab_set.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QSlider>
 
 TAchsenEinstellungen TGraphik::GibAchsenEinstellungen() const
@@ -26,7 +28,6 @@ TAchsenEinstellungen TGraphik::GibAchsenEinstellungen() const
     e.linemode = linemode;
     e.clFarbe = {TColor(clFarbe1), TColor(clFarbe2), TColor(clFarbe3), TColor(clFarbe4)};
     e.farbig = !CB2 || CB2->isChecked();
-    e.Rand2cm = CheckBoxLinksRand && CheckBoxLinksRand->isChecked();
     if (ComboBox13)
         e.DekadeX = ComboBox13->currentText();
     if (ComboBox12)
@@ -34,6 +35,12 @@ TAchsenEinstellungen TGraphik::GibAchsenEinstellungen() const
     if (TrackBar2)
         e.xEinheitPosition = TrackBar2->value();
     e.DPIFaktor = DPIFaktor;
+    LiesAchsenRecords(e);
+    // The caption edits of the axis page, where they exist, hold the caption texts.
+    if (const QLineEdit *edit = findChild<QLineEdit *>(QStringLiteral("Edit1")))
+        e.xTitel = edit->text();
+    if (const QLineEdit *edit = findChild<QLineEdit *>(QStringLiteral("Edit2")))
+        e.yTitel = edit->text();
     return e;
 }
 

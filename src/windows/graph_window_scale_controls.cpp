@@ -2,6 +2,7 @@
 // twins, the x and y unit sliders and the four shift arrows around the paint box.
 #include "windows/graph_window.h"
 
+#include "axes/axis_records.h"
 #include "axes/scale_controls.h"
 #include "windows/main_window.h"
 #include "windows/module.h"
@@ -42,8 +43,11 @@ void GleicheLaengenAb(QObject *Sender, QComboBox *cm, QComboBox *zoll, QComboBox
 
 } // namespace
 
-void TGraphik::VerbindeMassstabsteuerung()
+void TGraphik::RichteAchsenEin()
 {
+    // The axis records start with their defaults; documents replace them later.
+    SetzeAchsenRecordsZurueck(true);
+
     // The x unit slider; it shares its place with the x decade slider, which a logarithmic
     // x axis shows instead.
     TrackBar2 = new QSlider(Qt::Horizontal, Troupbox1);

@@ -1,3 +1,4 @@
+#include "document/document_globals.h"
 #include "platform/bitmap.h"
 #include "platform/fonts.h"
 #include "windows/graph_window.h"
@@ -121,6 +122,22 @@ TEST_F(Massstabsteuerung, WindowDrawsItsCoordinateSystem)
     EXPECT_TRUE(g.xNullLinks);
     EXPECT_FALSE(g.xNulldrin);
     EXPECT_LT(qGray(rechts.Image().pixel(50, 100)), 128);
+}
+
+TEST_F(Massstabsteuerung, AxisRecordsOfTheDocumentReachThePainter)
+{
+    TGraphik &g = *Graphik;
+    g.u1 = -6;
+    g.u2 = 7;
+    g.v1 = 7;
+    g.v2 = -2;
+    EXPECT_EQ(Achsenbeschriftungen[1].id, 1);
+    Achsenbeschriftungen[2].id = 0;
+    TBitmap bild(651, 451, 96);
+    g.ZeichneKoordinatensystem(bild.Canvas, true, 50, -50);
+    Achsenbeschriftungen[2].id = 1;
+    EXPECT_GT(qGray(bild.Image().pixel(300, 100)), 128);
+    EXPECT_LT(qGray(bild.Image().pixel(100, 350)), 128);
 }
 
 } // namespace
