@@ -176,6 +176,33 @@ TEST_F(AxisPainter, HiddenAxesAndNumbers)
     EXPECT_GT(Dunkel(bild, QRect(Spalte(m, 3), y0 - 4, 1, 2)), 0);
 }
 
+TEST_F(AxisPainter, XCaptionBelowTheAxisEndsLeftOfTheArrow)
+{
+    const TMassstab m = Massstab(-6, 7, 7, -2, 650, 450);
+    TAchsenEinstellungen e;
+    e.linemode = QStringLiteral("0 ");
+    e.xZahlenOrt = 10;
+    e.xTitelOrt = 1;
+    e.xTitel = QStringLiteral("x<t>1</t>");
+    const QImage bild = Zeichne(m, e);
+    const int y0 = Zeile(m, 0);
+    const QRect titel = DunklerBereich(bild, QRect(Spalte(m, 5), y0 + 6, 650 - Spalte(m, 5), 40));
+    ASSERT_FALSE(titel.isEmpty());
+    EXPECT_LE(titel.right(), Spalte(m, 6.9) + 1);
+    EXPECT_GE(titel.right(), Spalte(m, 6.9) - 6);
+    EXPECT_NEAR(titel.center().y(), Zeile(m, -0.34), 6);
+    // nothing above the axis at the arrow
+    EXPECT_EQ(Dunkel(bild, QRect(Spalte(m, 5), y0 - 30, 650 - Spalte(m, 5) - 20, 24)), 0);
+    // "Mitte": one caption centred near the bottom edge, none at the arrow
+    e.xTitelMitte = true;
+    e.xTitel = QStringLiteral("Zeit");
+    const QImage mitte = Zeichne(m, e);
+    EXPECT_EQ(Dunkel(mitte, QRect(Spalte(m, 5), y0 + 6, 650 - Spalte(m, 5), 40)), 0);
+    const QRect unten = DunklerBereich(mitte, QRect(310, Zeile(m, -1.3), 341, 451 - Zeile(m, -1.3)));
+    ASSERT_FALSE(unten.isEmpty());
+    EXPECT_NEAR(unten.center().x(), Spalte(m, 1.05), 6);
+}
+
 TEST_F(AxisPainter, OpaqueNumbersCoverTheGrid)
 {
     // Millimetre paper runs under the label "1" below the x axis; an opaque label clears it.
