@@ -365,14 +365,24 @@ void TStream1::WriteTFigur3dneu(const TFigur3D &r) { schreibe(r, layouts::TFigur
 TFigur3D TStream1::ReadTFigur3dneu() { return lies<TFigur3D>(layouts::TFigur3D); }
 void TStream1::SparWriteTFigur(const TFigur &r) { schreibe(r, layouts::TFigurSparse); }
 TFigur TStream1::SparReadTFigur() { return lies<TFigur>(layouts::TFigurSparse); }
+void TStream1::WriteTFigur(const TFigur &r) { schreibe(r, layouts::TFigurDicht); }
 TFigur TStream1::ReadTFigur() { return lies<TFigur>(layouts::TFigurDicht); }
 void TStream1::SparWriteTVieleck(const TVieleck &r) { schreibe(r, layouts::TVieleckSparse); }
 TVieleck TStream1::SparReadTVieleck() { return lies<TVieleck>(layouts::TVieleckSparse); }
+void TStream1::WriteTVieleck(const TVieleck &r) { schreibe(r, layouts::TVieleckDicht); }
 TVieleck TStream1::ReadTVieleck() { return lies<TVieleck>(layouts::TVieleckDicht); }
 void TStream1::WriteAlles(const Alles &r) { schreibe(r, layouts::Alles); }
 Alles TStream1::ReadAlles() { return lies<Alles>(layouts::Alles); }
-void TStream1::WriteGraphikspeicher(const GraphikSpeicher &r) { schreibe(r, layouts::GraphikSpeicher); }
-GraphikSpeicher TStream1::ReadGraphikspeicher() { return lies<GraphikSpeicher>(layouts::GraphikSpeicher); }
+void TStream1::WriteGraphikspeicher(const GraphikSpeicher &r)
+{
+    schreibe(r, layouts::GraphikSpeicher);
+}
+
+GraphikSpeicher TStream1::ReadGraphikspeicher()
+{
+    return lies<GraphikSpeicher>(layouts::GraphikSpeicher);
+}
+
 void TStream1::WriteForm1speicher(const Form1Speicher &r) { schreibe(r, layouts::Form1Speicher); }
 Form1Speicher TStream1::ReadForm1speicher() { return lies<Form1Speicher>(layouts::Form1Speicher); }
 
@@ -386,18 +396,45 @@ GraphikSpeicherNeu10 TStream1::ReadGraphikspeicherNeu10()
     return lies<GraphikSpeicherNeu10>(layouts::GraphikSpeicherNeu10);
 }
 
-void TStream1::WritePlot3dSpeicherNeu(const TPlot3DSpeicher &r) { schreibe(r, layouts::TPlot3DSpeicher); }
-TPlot3DSpeicher TStream1::ReadPlot3dSpeicherNeu() { return lies<TPlot3DSpeicher>(layouts::TPlot3DSpeicher); }
+void TStream1::WritePlot3dSpeicherNeu(const TPlot3DSpeicher &r)
+{
+    schreibe(r, layouts::TPlot3DSpeicher);
+}
+
+TPlot3DSpeicher TStream1::ReadPlot3dSpeicherNeu()
+{
+    return lies<TPlot3DSpeicher>(layouts::TPlot3DSpeicher);
+}
+
 void TStream1::WriteKugel(const TKugel &r) { schreibe(r, layouts::TKugel); }
 TKugel TStream1::ReadKugel() { return lies<TKugel>(layouts::TKugel); }
 void TStream1::WriteKnoten(const TKnoten &r) { schreibe(r, layouts::TKnoten); }
 TKnoten TStream1::ReadKnoten() { return lies<TKnoten>(layouts::TKnoten); }
 void TStream1::WriteBaumdiagramm(const TBaumDiagramm &r) { schreibe(r, layouts::BaumdiagrammUrne); }
-TBaumDiagramm TStream1::ReadBaumdiagramm() { return lies<TBaumDiagramm>(layouts::BaumdiagrammUrne); }
-void TStream1::WriteBaumdiagramm2(const TBaumDiagramm &r) { schreibe(r, layouts::BaumdiagrammDesigner); }
-TBaumDiagramm TStream1::ReadBaumdiagramm2() { return lies<TBaumDiagramm>(layouts::BaumdiagrammDesigner); }
-void TStream1::WriteBerdatenRecord(const TBerDatenRecord &r) { schreibe(r, layouts::TBerDatenRecord); }
-TBerDatenRecord TStream1::ReadBerDatenRecord() { return lies<TBerDatenRecord>(layouts::TBerDatenRecord); }
+TBaumDiagramm TStream1::ReadBaumdiagramm()
+{
+    return lies<TBaumDiagramm>(layouts::BaumdiagrammUrne);
+}
+
+void TStream1::WriteBaumdiagramm2(const TBaumDiagramm &r)
+{
+    schreibe(r, layouts::BaumdiagrammDesigner);
+}
+
+TBaumDiagramm TStream1::ReadBaumdiagramm2()
+{
+    return lies<TBaumDiagramm>(layouts::BaumdiagrammDesigner);
+}
+
+void TStream1::WriteBerdatenRecord(const TBerDatenRecord &r)
+{
+    schreibe(r, layouts::TBerDatenRecord);
+}
+
+TBerDatenRecord TStream1::ReadBerDatenRecord()
+{
+    return lies<TBerDatenRecord>(layouts::TBerDatenRecord);
+}
 
 namespace {
 
@@ -417,9 +454,19 @@ using layouts::FunktionLayout;
 
 } // namespace
 
+void TStream1::WriteTFunktionSpeicher(const TFunktionSpeicher &r)
+{
+    schreibe(r, Funktion(FunktionLayout::Erste));
+}
+
 TFunktionSpeicher TStream1::ReadTFunktionSpeicher()
 {
     return lies<TFunktionSpeicher>(Funktion(FunktionLayout::Erste));
+}
+
+void TStream1::WriteTFunktionSpeicherNeu(const TFunktionSpeicher &r)
+{
+    schreibe(r, Funktion(FunktionLayout::Neu));
 }
 
 TFunktionSpeicher TStream1::ReadTFunktionSpeicherNeu()
@@ -427,9 +474,19 @@ TFunktionSpeicher TStream1::ReadTFunktionSpeicherNeu()
     return lies<TFunktionSpeicher>(Funktion(FunktionLayout::Neu));
 }
 
+void TStream1::WriteTFunktionSpeicher11(const TFunktionSpeicher &r)
+{
+    schreibe(r, Funktion(FunktionLayout::L11));
+}
+
 TFunktionSpeicher TStream1::ReadTFunktionSpeicher11()
 {
     return lies<TFunktionSpeicher>(Funktion(FunktionLayout::L11));
+}
+
+void TStream1::WriteTFunktionSpeicher12(const TFunktionSpeicher &r)
+{
+    schreibe(r, Funktion(FunktionLayout::L12));
 }
 
 TFunktionSpeicher TStream1::ReadTFunktionSpeicher12()
@@ -487,28 +544,107 @@ void TStream1::WriteTKreisArray(const TKreisArray &a) { schreibeDicht(a, layouts
 void TStream1::ReadTKreisArray(TKreisArray &a) { liesDicht(a, layouts::TKreis); }
 void TStream1::WriteTGeradeArray(const TGeradeArray &a) { schreibeDicht(a, layouts::TGerade); }
 void TStream1::ReadTGeradeArray(TGeradeArray &a) { liesDicht(a, layouts::TGerade); }
-void TStream1::WriteTBeschriftungsArray(const TBeschriftungsArray &a) { schreibeDicht(a, layouts::TBeschrift); }
-void TStream1::ReadTBeschriftungsArray(TBeschriftungsArray &a) { liesDicht(a, layouts::TBeschrift); }
-void TStream1::WriteTBeschriftAchsArray(const TBeschriftAchsArray &a) { schreibeDicht(a, layouts::TBeschrift); }
-void TStream1::ReadTBeschriftAchsArray(TBeschriftAchsArray &a) { liesDicht(a, layouts::TBeschrift); }
+void TStream1::WriteTBeschriftungsArray(const TBeschriftungsArray &a)
+{
+    schreibeDicht(a, layouts::TBeschrift);
+}
+
+void TStream1::ReadTBeschriftungsArray(TBeschriftungsArray &a)
+{
+    liesDicht(a, layouts::TBeschrift);
+}
+
+void TStream1::WriteTBeschriftAchsArray(const TBeschriftAchsArray &a)
+{
+    schreibeDicht(a, layouts::TBeschrift);
+}
+
+void TStream1::ReadTBeschriftAchsArray(TBeschriftAchsArray &a)
+{
+    liesDicht(a, layouts::TBeschrift);
+}
 
 void TStream1::WriteTFunktionenArray121(const TFunktionenArray &a)
 {
     schreibeDicht(a, Funktion(FunktionLayout::L121));
 }
 
-void TStream1::ReadTFunktionenArray121(TFunktionenArray &a) { liesDicht(a, Funktion(FunktionLayout::L121)); }
-void TStream1::ReadTFunktionenArray(TFunktionenArray &a) { liesDicht(a, Funktion(FunktionLayout::Erste)); }
-void TStream1::ReadTFunktionenArrayNeu(TFunktionenArray &a) { liesDicht(a, Funktion(FunktionLayout::Neu)); }
-void TStream1::ReadTFunktionenArray11(TFunktionenArray &a) { liesDicht(a, Funktion(FunktionLayout::L11)); }
-void TStream1::ReadTFunktionenArray12(TFunktionenArray &a) { liesDicht(a, Funktion(FunktionLayout::L12)); }
-void TStream1::WriteDatenarray121(const TDatenarray &a) { schreibeDicht(a, Daten(DatenLayout::L121)); }
+void TStream1::ReadTFunktionenArray121(TFunktionenArray &a)
+{
+    liesDicht(a, Funktion(FunktionLayout::L121));
+}
+
+void TStream1::WriteTFunktionenArray(const TFunktionenArray &a)
+{
+    schreibeDicht(a, Funktion(FunktionLayout::Erste));
+}
+
+void TStream1::ReadTFunktionenArray(TFunktionenArray &a)
+{
+    liesDicht(a, Funktion(FunktionLayout::Erste));
+}
+
+void TStream1::WriteTFunktionenArrayNeu(const TFunktionenArray &a)
+{
+    schreibeDicht(a, Funktion(FunktionLayout::Neu));
+}
+
+void TStream1::ReadTFunktionenArrayNeu(TFunktionenArray &a)
+{
+    liesDicht(a, Funktion(FunktionLayout::Neu));
+}
+
+void TStream1::WriteTFunktionenArray11(const TFunktionenArray &a)
+{
+    schreibeDicht(a, Funktion(FunktionLayout::L11));
+}
+
+void TStream1::ReadTFunktionenArray11(TFunktionenArray &a)
+{
+    liesDicht(a, Funktion(FunktionLayout::L11));
+}
+
+void TStream1::WriteTFunktionenArray12(const TFunktionenArray &a)
+{
+    schreibeDicht(a, Funktion(FunktionLayout::L12));
+}
+
+void TStream1::ReadTFunktionenArray12(TFunktionenArray &a)
+{
+    liesDicht(a, Funktion(FunktionLayout::L12));
+}
+
+void TStream1::WriteDatenarray121(const TDatenarray &a)
+{
+    schreibeDicht(a, Daten(DatenLayout::L121));
+}
+
 void TStream1::ReadDatenArray121(TDatenarray &a) { liesDicht(a, Daten(DatenLayout::L121)); }
+void TStream1::WriteDatenArray(const TDatenarray &a) { schreibeDicht(a, Daten(DatenLayout::L11)); }
 void TStream1::ReadDatenArray(TDatenarray &a) { liesDicht(a, Daten(DatenLayout::L11)); }
+void TStream1::WriteDatenArray12(const TDatenarray &a)
+{
+    schreibeDicht(a, Daten(DatenLayout::L12));
+}
+
 void TStream1::ReadDatenArray12(TDatenarray &a) { liesDicht(a, Daten(DatenLayout::L12)); }
-void TStream1::WriteBerdaten(const TBerDatenarray &a) { schreibeDicht(a, layouts::TBerDatenRecord); }
+void TStream1::WriteBerdaten(const TBerDatenarray &a)
+{
+    schreibeDicht(a, layouts::TBerDatenRecord);
+}
+
 void TStream1::ReadBerDaten(TBerDatenarray &a) { liesDicht(a, layouts::TBerDatenRecord); }
+void TStream1::WriteTZweipunktArray(const TZweipunktArray &a)
+{
+    schreibeDicht(a, layouts::TFigurDicht);
+}
+
 void TStream1::ReadTZweipunktArray(TZweipunktArray &a) { liesDicht(a, layouts::TFigurDicht); }
+void TStream1::WriteTMehrpunktArray(const TMehrpunktArray &a)
+{
+    schreibeDicht(a, layouts::TVieleckDicht);
+}
+
 void TStream1::ReadTMehrpunktArray(TMehrpunktArray &a) { liesDicht(a, layouts::TVieleckDicht); }
 
 // ---- sparse arrays ----------------------------------------------------------------------

@@ -91,10 +91,12 @@ public:
     TFigur3D ReadTFigur3dneu();
     void SparWriteTFigur(const TFigur &r);  // sparse layout, ends with geaendert
     TFigur SparReadTFigur();
-    TFigur ReadTFigur();                   // dense layout of the oldest format
+    void WriteTFigur(const TFigur &r);      // dense layout of the oldest format (tests)
+    TFigur ReadTFigur();
     void SparWriteTVieleck(const TVieleck &r);
     TVieleck SparReadTVieleck();
-    TVieleck ReadTVieleck();               // dense layout of the oldest format
+    void WriteTVieleck(const TVieleck &r);  // dense layout of the oldest format (tests)
+    TVieleck ReadTVieleck();
     void WriteAlles(const Alles &r);
     Alles ReadAlles();
     void WriteGraphikspeicher(const GraphikSpeicher &r);
@@ -116,10 +118,15 @@ public:
     void WriteBerdatenRecord(const TBerDatenRecord &r);
     TBerDatenRecord ReadBerDatenRecord();
 
-    // A function record in its five layouts (only the newest is written).
+    // A function record in its five layouts, oldest first. The program saves documents in
+    // layout 121 only; the writers of the older layouts build older documents for tests.
+    void WriteTFunktionSpeicher(const TFunktionSpeicher &r);
     TFunktionSpeicher ReadTFunktionSpeicher();
+    void WriteTFunktionSpeicherNeu(const TFunktionSpeicher &r);
     TFunktionSpeicher ReadTFunktionSpeicherNeu();
+    void WriteTFunktionSpeicher11(const TFunktionSpeicher &r);
     TFunktionSpeicher ReadTFunktionSpeicher11();
+    void WriteTFunktionSpeicher12(const TFunktionSpeicher &r);
     TFunktionSpeicher ReadTFunktionSpeicher12();
     void WriteTFunktionSpeicher121(const TFunktionSpeicher &r);
     TFunktionSpeicher ReadTFunktionSpeicher121();
@@ -148,18 +155,27 @@ public:
     void ReadTBeschriftAchsArray(TBeschriftAchsArray &a);
     void WriteTFunktionenArray121(const TFunktionenArray &a);
     void ReadTFunktionenArray121(TFunktionenArray &a);
-    void ReadTFunktionenArray(TFunktionenArray &a);
-    void ReadTFunktionenArrayNeu(TFunktionenArray &a);
-    void ReadTFunktionenArray11(TFunktionenArray &a);
-    void ReadTFunktionenArray12(TFunktionenArray &a);
-    void WriteDatenarray121(const TDatenarray &a);
-    void ReadDatenArray121(TDatenarray &a);
-    void ReadDatenArray(TDatenarray &a);   // layout 11
-    void ReadDatenArray12(TDatenarray &a);
     void WriteBerdaten(const TBerDatenarray &a);
     void ReadBerDaten(TBerDatenarray &a);
-    void ReadTZweipunktArray(TZweipunktArray &a); // 160 dense figures, oldest format
-    void ReadTMehrpunktArray(TMehrpunktArray &a); // 50 dense polygons, oldest format
+    void WriteDatenarray121(const TDatenarray &a);
+    void ReadDatenArray121(TDatenarray &a);
+    // The arrays of the older formats; their writers build older documents for tests.
+    void WriteTFunktionenArray(const TFunktionenArray &a);
+    void ReadTFunktionenArray(TFunktionenArray &a);
+    void WriteTFunktionenArrayNeu(const TFunktionenArray &a);
+    void ReadTFunktionenArrayNeu(TFunktionenArray &a);
+    void WriteTFunktionenArray11(const TFunktionenArray &a);
+    void ReadTFunktionenArray11(TFunktionenArray &a);
+    void WriteTFunktionenArray12(const TFunktionenArray &a);
+    void ReadTFunktionenArray12(TFunktionenArray &a);
+    void WriteDatenArray(const TDatenarray &a); // layout 11
+    void ReadDatenArray(TDatenarray &a);
+    void WriteDatenArray12(const TDatenarray &a);
+    void ReadDatenArray12(TDatenarray &a);
+    void WriteTZweipunktArray(const TZweipunktArray &a); // 160 dense figures
+    void ReadTZweipunktArray(TZweipunktArray &a);
+    void WriteTMehrpunktArray(const TMehrpunktArray &a); // 50 dense polygons
+    void ReadTMehrpunktArray(TMehrpunktArray &a);
 
     // Sparse arrays: the count of entries in use (geaendert set), then index and entry for
     // each of them in ascending order. The readers replace the stored entries of the given

@@ -767,3 +767,71 @@ TEST(RecordStream, DistributionRecordLayout)
     s.WriteBerdatenRecord(b);
     EXPECT_EQ(s.bytes().toHex(' '), e.data.toHex(' '));
 }
+
+// Each older layout reads back what its writer stored; fields it does not carry stay zero.
+TEST(RecordStream, OlderLayoutsRoundTrip)
+{
+    using layouts::FunktionLayout;
+    const FunktionLayout funktionLayouts[] = {FunktionLayout::Erste, FunktionLayout::Neu,
+                                              FunktionLayout::L11, FunktionLayout::L12};
+    TFunktionenArray gefuellt[4];
+    for (int l = 0; l < 4; ++l) {
+        int seed = 1;
+        for (auto &f : gefuellt[l]) {
+            Fueller fueller(seed);
+            layouts::TFunktionSpeicher(fueller, f, funktionLayouts[l]);
+            seed += 500;
+        }
+    }
+    TDatenarray daten11, daten12;
+    Fueller f11(7), f12(9);
+    for (auto &d : daten11)
+        layouts::TDatenRecord(f11, d, layouts::DatenLayout::L11);
+    for (auto &d : daten12)
+        layouts::TDatenRecord(f12, d, layouts::DatenLayout::L12);
+    auto figuren = std::make_unique<TZweipunktArray>();
+    Fueller ff(3);
+    for (auto &f : *figuren)
+        layouts::TFigurDicht(ff, f);
+    auto vielecke = std::make_unique<TMehrpunktArray>();
+    Fueller fv(5);
+    for (auto &v : *vielecke)
+        layouts::TVieleckDicht(fv, v);
+
+    TStream1 s;
+    s.WriteTFunktionenArray(gefuellt[0]);
+    s.WriteTFunktionenArrayNeu(gefuellt[1]);
+    s.WriteTFunktionenArray11(gefuellt[2]);
+    s.WriteTFunktionenArray12(gefuellt[3]);
+    s.WriteDatenArray(daten11);
+    s.WriteDatenArray12(daten12);
+    s.WriteTZweipunktArray(*figuren);
+    s.WriteTMehrpunktArray(*vielecke);
+
+    TStream1 r(s.bytes());
+    TFunktionenArray gelesen[4];
+    r.ReadTFunktionenArray(gelesen[0]);
+    r.ReadTFunktionenArrayNeu(gelesen[1]);
+    r.ReadTFunktionenArray11(gelesen[2]);
+    r.ReadTFunktionenArray12(gelesen[3]);
+    for (int l = 0; l < 4; ++l)
+        EXPECT_EQ(gelesen[l], gefuellt[l]) << l;
+    TDatenarray d11, d12;
+    r.ReadDatenArray(d11);
+    r.ReadDatenArray12(d12);
+    EXPECT_EQ(d11, daten11);
+    EXPECT_EQ(d12, daten12);
+    auto figuren2 = std::make_unique<TZweipunktArray>();
+    r.ReadTZweipunktArray(*figuren2);
+    EXPECT_EQ(*figuren2, *figuren);
+    auto vielecke2 = std::make_unique<TMehrpunktArray>();
+    r.ReadTMehrpunktArray(*vielecke2);
+    EXPECT_EQ(*vielecke2, *vielecke);
+    EXPECT_EQ(r.remaining(), 0);
+
+    // The oldest layout has no colours of its own and no parameter ranges.
+    EXPECT_EQ(gelesen[0][7].ColorHigh, 0);
+    EXPECT_EQ(gelesen[0][7].Vvon[1], 0);
+    EXPECT_NE(gelesen[3][7].SEdit2text, QString());
+    EXPECT_EQ(gelesen[3][7].xWP, QString());
+}
