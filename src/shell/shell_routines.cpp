@@ -1,6 +1,8 @@
 #include "shell/shell_routines.h"
 
+#include "document/document_globals.h"
 #include "platform/canvas.h"
+#include "platform/core/numbers.h"
 #include "shell/help_link.h"
 #include "shell/information_dialog.h"
 
@@ -107,6 +109,61 @@ void ZeichneBitmapGestreckt(TCanvas *canvas, int links, int oben, int rechts, in
     if (!canvas || bild.isNull())
         return;
     canvas->StretchDraw({links, oben, rechts, unten}, bild);
+}
+
+void SetzeZurueckPlot3D()
+{
+    TPlot3DSpeicher &p = Plot3dSpeicher;
+    p.Boundboxstyle = 1;
+    p.CaptionX = QStringLiteral("x");
+    p.CaptionY = QStringLiteral("y");
+    p.CaptionZ = QStringLiteral("f(x,y)");
+    p.ColorCodingMode = 2;
+    p.ColorBakGnd = 0xFFFFFF;
+    p.ColorMesh = 0x000080;
+    p.Magnification = 1.0;
+    p.ColorScalehigh = 11.5;
+    p.ColorScaleLow = -11.5;
+    p.DecPlaceX = p.DecPlaceY = p.DecPlaceZ = 0;
+    p.MinTickX = p.MinTickY = p.MinTickZ = 4;
+    p.meshkind = 2;
+    p.MouseAction = 7;
+    p.meshvisible = p.visibleXCoords = p.visibleyCoords = p.visibleZCoords = true;
+    // x and y keep the negative end in the field named High, z the positive one.
+    p.RangeXHigh = -3.5;
+    p.RangeXlow = 3.5;
+    p.RangeyHigh = -3.5;
+    p.Rangeylow = 3.5;
+    p.RangezHigh = 11.5;
+    p.Rangezlow = -11.5;
+    p.RangezHighAnzeige = 11.5;
+    p.RangezlowAnzeige = -11.5;
+    const QString fuenf = QString(DecimalSeparator()) + QLatin1Char('5');
+    p.RangeXHighS = QStringLiteral("-3") + fuenf;
+    p.RangeXlowS = QStringLiteral("3") + fuenf;
+    p.RangeyHighS = QStringLiteral("-3") + fuenf;
+    p.RangeylowS = QStringLiteral("3") + fuenf;
+    p.RangezHighS = QStringLiteral("11") + fuenf;
+    p.RangezlowS = QStringLiteral("-11") + fuenf;
+    p.ViewAngleX = 66.0;
+    p.ViewAngleZ = 135.0;
+    p.Trackbarvposition = 201;
+    p.Trackbarzposition = 100;
+    p.Trackbarzhochposition = 1;
+    p.Rot3DBdown = false;
+    p.XRes = 25;
+    p.Yres = 25;
+    p.rotzahl = 1;
+    p.OhneGitter3Ddown = false;
+    p.GrossesGitter3ddown = true;
+    p.NormalesGitter3Ddown = false;
+    p.KleinesGitter3Ddown = false;
+    p.NormaleLinien3Ddown = false;
+    p.KleineLinien3Ddown = false;
+    p.würfel3Dchecked = true;
+    p.farbig3dchecked = true;
+    p.Skaliert3Dchecked = true;
+    p.Vorhang3Dchecked = false;
 }
 
 bool BerechneParabel(double &a, double &b, double &c, double x1, double y1, double x2,

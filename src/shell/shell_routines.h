@@ -47,6 +47,10 @@ void ZeichneGedrehtenText(TCanvas *canvas, int winkel, int x, int y, const QStri
 void ZeichneBitmapGestreckt(TCanvas *canvas, int links, int oben, int rechts, int unten,
                             const QImage &bild);
 
+// Writes the defaults of the surface chart's settings record Plot3dSpeicher; fields without a
+// default keep their values.
+void SetzeZurueckPlot3D();
+
 // The parabola y = a*x^2 + b*x + c through (x1,y1), (x2,y2), (x3,y3) with its vertex (xS, yS)
 // and w = c - a*xS^2. GleicheX tells that two x values are equal. When the points give no
 // parabola the result is false, Gerade is true and the outputs are not written; when they lie

@@ -1,5 +1,6 @@
 #include "windows/graph_window.h"
 
+#include "document/document_globals.h"
 #include "formula/canvas/marker_line.h"
 #include "formula/function_object.h"
 #include "platform/bitmap.h"
@@ -300,6 +301,7 @@ QColor AlsQFarbe(unsigned farbe)
 void TGraphik::FormCreate(QObject *)
 {
     // 1, 2
+    Achsenreserve[14].c = false;
     Punktezahl = 6;
     streckenzugmode = false;
     fertiggewechselt = true;

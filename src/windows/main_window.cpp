@@ -1,5 +1,6 @@
 #include "windows/main_window.h"
 
+#include "document/document_globals.h"
 #include "formula/complex_parser.h"
 #include "formula/function_object.h"
 
@@ -241,6 +242,7 @@ void TForm1::FormCreate(QObject *)
         TabSetV->setPalette(GroupBox67->palette());
 
     // 2, 3: field values (the table of initial values).
+    Achsenreserve[13].c = false;
     MerkArow = false;
     gestartet = true;
     aendereZeichne = true;
@@ -298,10 +300,12 @@ void TForm1::FormCreate(QObject *)
 
     // 12, 13
     ExportAlsDatei = ExportAlsBmp = false;
+    SetzeZurueckPlot3D();
     StartAbgeschlossen = false;
     Zeitblink = 10;
     blink1 = blink2 = blink3 = blink4 = blink5 = blink6 = false;
     blinki = 0;
+    Datei.ausset = false;
     vergroesserbar = beispielmode = wertetab = vergroessert = false;
 
     // 14: placement by the work area.
@@ -325,6 +329,8 @@ void TForm1::FormCreate(QObject *)
 
     // 18: the single function objects; the four iteration objects get their equations.
     ErzeugeFunktionen();
+    for (int zeile = 1; zeile <= 9; ++zeile)
+        Zweitgleichungen[zeile].mitte = QStringLiteral("y(t) = t");
 
     // 20
     Funktionsnummer = 1;

@@ -1,4 +1,6 @@
+#include "document/document_globals.h"
 #include "platform/bitmap.h"
+#include "platform/core/numbers.h"
 #include "shell/help_link.h"
 #include "shell/information_dialog.h"
 #include "shell/shell_routines.h"
@@ -133,6 +135,31 @@ TEST(Warte, ZeroReturnsAtOnceAndEventsRunWhileWaiting)
     QTimer::singleShot(10, [&] { gelaufen = true; });
     Warte(60);
     EXPECT_TRUE(gelaufen);
+}
+
+TEST(SetzeZurueckPlot3D, WritesTheChartDefaultsAndKeepsTheOtherFields)
+{
+    Plot3dSpeicher = TPlot3DSpeicher();
+    Plot3dSpeicher.Width = 321;
+    Plot3dSpeicher.Rot3DBdown = true;
+    const QChar vorher = DecimalSeparator();
+    SetDecimalSeparator(QLatin1Char(','));
+    SetzeZurueckPlot3D();
+    SetDecimalSeparator(vorher);
+    const TPlot3DSpeicher &p = Plot3dSpeicher;
+    EXPECT_EQ(p.Width, 321);
+    EXPECT_FALSE(p.Rot3DBdown);
+    EXPECT_EQ(p.CaptionZ, QStringLiteral("f(x,y)"));
+    EXPECT_EQ(p.ColorMesh, 0x000080);
+    EXPECT_EQ(p.RangeXHigh, -3.5);
+    EXPECT_EQ(p.RangeXlow, 3.5);
+    EXPECT_EQ(p.RangezHigh, 11.5);
+    EXPECT_EQ(p.RangeXHighS, QStringLiteral("-3,5"));
+    EXPECT_EQ(p.RangezlowS, QStringLiteral("-11,5"));
+    EXPECT_EQ(p.Trackbarvposition, 201);
+    EXPECT_TRUE(p.GrossesGitter3ddown);
+    EXPECT_TRUE(p.würfel3Dchecked);
+    EXPECT_FALSE(p.Vorhang3Dchecked);
 }
 
 TEST(Ordner, OnlyTheApplicationDataFolderIsKnown)

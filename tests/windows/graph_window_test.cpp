@@ -1,3 +1,4 @@
+#include "document/document_globals.h"
 #include "formula/angle_mode.h"
 #include "formula/function_object.h"
 #include "platform/bitmap.h"
@@ -73,6 +74,8 @@ TEST_F(Fenster, FunctionRowsExistWithTheFirstAsCurrentRow)
     EXPECT_EQ(AktuelleFunktion->GibGleichung(), QStringLiteral("f(x) = x^2"));
     EXPECT_EQ(FunktionYneu->GibGleichung(), QStringLiteral("yneu(x,y,cx,cy) = 2*x*y+cy"));
     EXPECT_TRUE(Startdatei.isEmpty());
+    EXPECT_EQ(Zweitgleichungen[9].mitte, QStringLiteral("y(t) = t"));
+    EXPECT_EQ(Plot3dSpeicher.MouseAction, 7);
 }
 
 TEST_F(Fenster, AngleButtonGivesDegreesInTheModulesOfTheRule)
