@@ -7,15 +7,13 @@
 #include "windows/main_window.h"
 
 #include <QAction>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 
 bool LoescheBenutzerdateien()
 {
     for (const char *name : {FortsetzungsDateiName, EinstellungsDateiName, VorlageDateiName}) {
-        const QString ordner = EinstellungsOrdner();
-        if (ordner.isEmpty() || !QDir().mkpath(ordner))
+        if (!ErzeugeEinstellungsOrdner())
             return false;
         const QString datei = EinstellungsPfad(name);
         if (QFile::exists(datei))

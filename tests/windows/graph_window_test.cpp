@@ -243,6 +243,17 @@ TEST_F(Fenster, TipPanelShowsOneImage)
     EXPECT_EQ(Graphik->Label23->text(), QStringLiteral("Farben"));
 }
 
+TEST_F(Fenster, TotalResetStopsWhenTheFolderCannotBeMade)
+{
+    // A file stands where the folder would have to be made.
+    QFile sperre(ordner.filePath(QStringLiteral("datei")));
+    ASSERT_TRUE(sperre.open(QIODevice::WriteOnly));
+    sperre.close();
+    SetzeEinstellungsOrdner(ordner.filePath(QStringLiteral("datei/schulmathe")));
+    EXPECT_FALSE(Graphik->FuehreTotalresetAus());
+    EXPECT_TRUE(Form1->isVisible());
+}
+
 TEST_F(Fenster, VideoHelpPageFollowsTheModule)
 {
     EXPECT_EQ(Graphik->GibYoutubeSeite(), QStringLiteral("/bb3.html"));
