@@ -241,7 +241,8 @@ void TGraphik::ErzeugeSteuerelemente()
 
     PaintBox1 = new TPaintBox(this);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-    PaintBox1->setGeometry(80, 100, 400, 300);
+    // 10 x 10 until the first layout fits it: the screen redraw skips boxes below 25 x 25.
+    PaintBox1->setGeometry(80, 100, 10, 10);
     Plot3D1 = new QWidget(this);
     Plot3D1->setObjectName(QStringLiteral("Plot3D1"));
     Rot3D1 = new QWidget(this);
