@@ -4,7 +4,7 @@
 // and font-style sets TFontStyles (one byte in documents).
 #pragma once
 
-#include "document/pascal_array.h"
+#include "document/ranged_array.h"
 #include "platform/core/color.h"
 #include "platform/core/font_styles.h"
 #include "platform/core/rect.h"
