@@ -210,6 +210,8 @@ TGraphik::TGraphik(QWidget *parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Grafik"));
     resize(kBreite, kHoehe);
     ErzeugeSteuerelemente();
+    ErzeugeZeichenelemente();
+    ErzeugeFunktionsfeld();
     RichteAchsenEin();
 }
 
@@ -327,7 +329,6 @@ void TGraphik::FormCreate(QObject *)
     for (TBitmap **bild : {&Bildschirmbitmap, &Zeichenbitmap, &Fraktalbitmap})
         if (!*bild)
             *bild = new TBitmap(1, 1);
-    PaintBox1->setzeBild(Bildschirmbitmap);
 
     // 6, 8: the window's width by the work area.
     const QScreen *screen = QGuiApplication::primaryScreen();

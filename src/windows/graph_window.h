@@ -27,6 +27,7 @@ class TFormShape;
 class TModulTabSet;
 class TPaintBox;
 class TCanvas;
+struct TMalEinstellungen;
 
 class TGraphik : public QWidget, public TMassstab
 {
@@ -49,6 +50,35 @@ public:
 
     // The screen redraw: composes the picture of the document and copies it to PaintBox1.
     void ZeichneBildschirm();
+
+    // --- document painter, screen redraw and function rows (graph_window_painter.cpp,
+    // graph_window_screen.cpp, graph_window_function_panel.cpp) ---
+    // The document painter on any canvas: pass 1 (Durchgang true, under the axes) or pass 0.
+    void ZeichneInhalt(TCanvas &Canvas, bool Drucker, double xFaktor, double yFaktor,
+                       double xVersatz, double yVersatz, bool Durchgang);
+    // What the painter reads of this window's and the main window's controls.
+    TMalEinstellungen GibMalEinstellungen() const;
+    // The paint event of PaintBox1: re-composes the prompt box and copies the composite.
+    void PaintBox1Paint(QObject *Sender = nullptr);
+    // Copies the drawing onto the screen composite and draws the active tool's prompt box.
+    void modeanzeige();
+    // The current row at x with family parameter p (further parameters: the row's current
+    // values), all eleven values given, and the second equation at x; in axis coordinates.
+    long double BerechneFunktionswert(double x, double p);
+    long double BerechneFunktionswertMitVariablen(const std::array<double, 11> &w);
+    long double BerechneZweitfunktionswert(double x, double p);
+    // Function panel twins: they forward to the main window's controls.
+    void Edit3Change(QObject *Sender = nullptr);
+    void Edit3pChange(QObject *Sender = nullptr);
+    void ComboBox3Change(QObject *Sender = nullptr);
+    void CheckedButtonClick(QObject *Sender = nullptr);
+    QLabel *Vorhangbmp = nullptr, *Label6 = nullptr, *Label8 = nullptr, *Label9 = nullptr;
+    QToolButton *CheckedButton = nullptr, *ksid5 = nullptr;
+    QToolButton *SpeedButton38 = nullptr, *SpeedButton39 = nullptr, *SpeedButton40 = nullptr;
+    QPushButton *SFarbe = nullptr, *SFarbe2 = nullptr;
+    QGroupBox *GroupBox2 = nullptr;
+    // 1 while the y axis is logarithmic with the option "Rand 2cm" (set by the painter).
+    int HilfreserveC = 0;
 
     // Marks the fractal picture as stale (red "Neu zeichnen") or as current (green
     // "Gezeichnet").
@@ -188,6 +218,8 @@ private:
     // Creates the x unit slider, fills the decade boxes, connects the extent and scale
     // controls and writes the defaults of the axis records.
     void RichteAchsenEin();
+    void ErzeugeZeichenelemente();
+    void ErzeugeFunktionsfeld();
     // Runs after a shift or a size change: redraw, then record the extents for the module.
     void MerkeAusdehnung(bool breite, bool hoehe);
     void SynchronisiereGitterfeld();

@@ -1,19 +1,131 @@
-// The screen redraw of the graph window in its simplest form: a cleared picture. The
-// document painter replaces this file with the full redraw (passes, axes, captions).
+// The screen redraw of the graph window: the drawing bitmap gets pass 1 of the painter, the
+// axes, pass 0 and the captions; the screen composite adds the tool prompt box (or shows the
+// curtain) and is copied to PaintBox1, whose paint event only re-composes and copies.
 #include "windows/graph_window.h"
 
 #include "platform/bitmap.h"
+#include "windows/main_window.h"
+#include "windows/module.h"
+#include "windows/module_tab_set.h"
 #include "windows/paint_box.h"
+#include "windows/form_shape.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPixmap>
+#include <QToolButton>
+
+namespace {
+
+// Smallest paint box that is drawn, in pixels.
+constexpr int kMindestgroesse = 25;
+
+// The caption layer over pass 0; it draws once the caption layer of the axes exists.
+void ZeichneBeschriftungsebene(TGraphik &, TCanvas &, double, double) {}
+
+bool IstFraktalanzeige()
+{
+    return Modusnummer >= 41 && Modusnummer <= 49;
+}
+
+} // namespace
+
+void TGraphik::ErzeugeZeichenelemente()
+{
+    Vorhangbmp = new QLabel(this);
+    Vorhangbmp->setObjectName(QStringLiteral("Vorhangbmp"));
+    Vorhangbmp->hide();
+    PaintBox1->OnPaint = [this] { PaintBox1Paint(PaintBox1); };
+}
+
+namespace {
+
+// The fractal picture takes the paint box's place.
+void ZeigeFraktalanzeige(TGraphik &g)
+{
+    g.PaintBox1->hide();
+    g.Image1->show();
+    g.LabelMandel->show();
+    g.ShapeImage1->show();
+}
+
+// The curtain on the screen composite: a $A4A0A0 frame on silver with the curtain picture
+// stretched inside.
+void ZeichneVorhang(TGraphik &g)
+{
+    TCanvas &c = Bildschirmbitmap->Canvas;
+    const int breite = Zeichenbitmap->Width();
+    const int hoehe = Zeichenbitmap->Height();
+    c.Pen.Color = 0xA4A0A0;
+    c.Pen.Style = psSolid;
+    c.Brush.Color = clSilver;
+    c.Brush.Style = bsSolid;
+    c.Rectangle(0, 0, breite, hoehe);
+    const QPixmap bild = g.Vorhangbmp->pixmap();
+    if (!bild.isNull())
+        c.StretchDraw({1, 1, breite - 1, hoehe - 1}, bild.toImage());
+}
+
+} // namespace
 
 void TGraphik::ZeichneBildschirm()
 {
-    if (!ZeichnenErlaubt || !Zeichenbitmap || !Bildschirmbitmap || PaintBox1->width() < 25
-        || PaintBox1->height() < 25)
+    if (IstFraktalanzeige()) {
+        ZeigeFraktalanzeige(*this);
         return;
+    }
+    PaintBox1->show();
+    if (!Zeichenbitmap || !Bildschirmbitmap || PaintBox1->width() < kMindestgroesse
+        || PaintBox1->height() < kMindestgroesse)
+        return;
+
     TCanvas &zeichnung = Zeichenbitmap->Canvas;
+    zeichnung.Pen.Color = clWhite;
+    zeichnung.Pen.Style = psSolid;
     zeichnung.Brush.Color = clWhite;
     zeichnung.Brush.Style = bsSolid;
-    zeichnung.FillRect({0, 0, Zeichenbitmap->Width(), Zeichenbitmap->Height()});
+    zeichnung.Rectangle(0, 0, Zeichenbitmap->Width(), Zeichenbitmap->Height());
+
+    if (ZeichnenErlaubt) {
+        if ((Vorhang && Vorhang->isChecked()) || !isVisible()) {
+            ZeichneVorhang(*this);
+        } else if (u2 != u1 && v2 != v1) {
+            const double xFaktor = double(rechts) / double(u2 - u1);
+            const double yAchse = double(unten) / double(v2 - v1);
+            ZeichneInhalt(zeichnung, false, xFaktor, -yAchse, 0, 0, true);
+            ZeichneKoordinatensystem(zeichnung, true, xFaktor, yAchse);
+            ZeichneInhalt(zeichnung, false, xFaktor, -yAchse, 0, 0, false);
+            ZeichneBeschriftungsebene(*this, zeichnung, xFaktor, yAchse);
+            modeanzeige();
+        }
+    }
+    PaintBox1->Kopiere(Bildschirmbitmap->Image());
+}
+
+void TGraphik::PaintBox1Paint(QObject *)
+{
+    if (Form1 && Form1->TabSet1->currentIndex() == mFunktionen && Form1->ksid4->isChecked())
+        return;
+    if (IstFraktalanzeige()) {
+        ZeigeFraktalanzeige(*this);
+        return;
+    }
+    if (!Zeichenbitmap || !Bildschirmbitmap)
+        return;
+    const bool vorhang = Vorhang && Vorhang->isChecked();
+    if (PaintBox1->width() >= kMindestgroesse && PaintBox1->height() >= kMindestgroesse
+        && !vorhang)
+        modeanzeige();
+    if (vorhang) {
+        ZeichneVorhang(*this);
+        PaintBox1->Kopiere(Bildschirmbitmap->Image());
+    }
+    if (ZeichnenErlaubt)
+        PaintBox1->Kopiere(Bildschirmbitmap->Image());
+}
+
+void TGraphik::modeanzeige()
+{
+    // The prompt box of the active tool is drawn here once the construction tools exist.
     Bildschirmbitmap->Canvas.Draw(0, 0, Zeichenbitmap->Image());
-    PaintBox1->update();
 }

@@ -163,6 +163,7 @@ void TForm1::ErzeugeSteuerelemente()
     ::ErzeugeSteuerelemente(this, kSchieber);
     ::ErzeugeSteuerelemente(this, kLabels);
     ::ErzeugeSteuerelemente(this, kTabs);
+    ErzeugeFunktionsfeld();
     ShapeMerk1->hide();
     ksid4->setCheckable(true);
     Bog->setCheckable(true);
@@ -335,6 +336,7 @@ void TForm1::FormCreate(QObject *)
     // 20
     Funktionsnummer = 1;
     AktuelleFunktion = Funktionszeilen[1];
+    Reset();
 
     // 21: the document named on the command line.
     Startdatei = GibStartdatei(QCoreApplication::arguments().mid(1));

@@ -11,6 +11,7 @@
 #include <array>
 
 class QAction;
+class QComboBox;
 class QGroupBox;
 class QFrame;
 class QLabel;
@@ -59,6 +60,41 @@ public:
     // Toggle the docking option from the main menu or the settings popup.
     void Grafikfenster1Click(QObject *Sender = nullptr);
     void Grafikfenster2Click(QObject *Sender = nullptr);
+
+    // --- function rows and function input (main_window_function_rows.cpp,
+    // main_window_function_input.cpp) ---
+    // Row defaults: edit colours, row 1 current, " Funktion ", the rows' colours, style "2.".
+    void Reset();
+    // The row switch: makes the row named by ComboBox1 current and loads it into every
+    // control that mirrors it; changes no stored value.
+    void ComboBox1Change(QObject *Sender = nullptr);
+    // The function input: family rule, parse into the current row, green or pink, panel,
+    // twins, redraw.
+    void Edit1Change(QObject *Sender = nullptr);
+    // The second (y) equation of parametric rows.
+    void Edit1pChange(QObject *Sender = nullptr);
+    // Delete left of the caret in Edit1 / Edit1p.
+    void BitBtn1Click(QObject *Sender = nullptr);
+    void BitBtn1pClick(QObject *Sender = nullptr);
+    // Visibility toggle of the current row (down = hidden); `unten` is the new state.
+    void CheckedButtonClick(QObject *Sender = nullptr);
+    void SetzeZeileVerborgen(bool unten);
+    QComboBox *ComboBox1 = nullptr, *ComboBox2 = nullptr;
+    QLineEdit *Edit1p = nullptr;
+    QLineEdit *Evonx = nullptr, *Ebisx = nullptr, *EvonxPi = nullptr, *EbisxPi = nullptr;
+    QLineEdit *Evont = nullptr, *Ebist = nullptr, *Estept = nullptr;
+    QLineEdit *EvonParameter = nullptr, *EbisParameter = nullptr, *EstepParameter = nullptr;
+    QLineEdit *EditTAkut = nullptr;
+    QPushButton *BitBtn1 = nullptr, *BitBtn1p = nullptr, *SFarbe = nullptr, *SFarbe2 = nullptr;
+    QGroupBox *GroupBox1 = nullptr;
+    QLabel *Label5 = nullptr, *Label7 = nullptr, *Label8 = nullptr;
+    QToolButton *CheckedButton = nullptr, *SpeedButton139 = nullptr, *SpeedButton181 = nullptr;
+    QToolButton *ksid5 = nullptr;
+    QFrame *PanelFunkX = nullptr;
+    TFormShape *ShapeFunkX1 = nullptr, *ShapeFunkX2 = nullptr;
+    // " Funktion " or " Funktionenschar ": the state of the current equation.
+    QString Zustand = QStringLiteral(" Funktion ");
+    QString Speicher;
 
     // Controls (objectName = member name).
     TModulTabSet *TabSet1 = nullptr;
@@ -184,6 +220,7 @@ private:
     void ErzeugeSteuerelemente();
     void ErzeugeMenue();
     void ErzeugeFunktionen();
+    void ErzeugeFunktionsfeld();
 };
 
 // The main window; set while it is created, before its creation handler runs.

@@ -1,8 +1,5 @@
 #include "windows/paint_box.h"
 
-#include "platform/bitmap.h"
-#include "windows/graph_window.h"
-
 #include <QPainter>
 
 TPaintBox::TPaintBox(QWidget *parent) : QWidget(parent)
@@ -10,15 +7,23 @@ TPaintBox::TPaintBox(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void TPaintBox::Kopiere(const QImage &bild)
+{
+    angezeigt_ = bild;
+    if (!imMalereignis_)
+        update();
+}
+
 void TPaintBox::paintEvent(QPaintEvent *)
 {
-    // While a document is being replaced the previous picture stays on screen.
-    if (!ZeichnenErlaubt)
-        return;
+    imMalereignis_ = true;
+    if (OnPaint)
+        OnPaint();
+    imMalereignis_ = false;
     QPainter p(this);
-    if (!bild_ || bild_->Width() == 0) {
+    if (angezeigt_.isNull()) {
         p.fillRect(rect(), Qt::white);
         return;
     }
-    p.drawImage(0, 0, bild_->Image());
+    p.drawImage(0, 0, angezeigt_);
 }

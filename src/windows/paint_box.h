@@ -1,9 +1,10 @@
-// The drawing area of the graph window: it only copies the finished picture to the screen.
+// The drawing area of the graph window: it only shows the finished picture last copied to it.
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
-class TBitmap;
+#include <functional>
 
 class TPaintBox : public QWidget
 {
@@ -11,12 +12,21 @@ class TPaintBox : public QWidget
 public:
     explicit TPaintBox(QWidget *parent = nullptr);
 
-    // The composed picture this box shows (owned elsewhere; null shows white).
-    void setzeBild(TBitmap *bild) { bild_ = bild; }
+    // The paint event's handler (OnPaint): runs first in every paint event and may copy a new
+    // picture with Kopiere.
+    std::function<void()> OnPaint;
+
+    // Copies picture to the box (the screen shows it from now on) and asks for a repaint,
+    // unless the copy is made by the paint event itself.
+    void Kopiere(const QImage &bild);
+
+    // The picture the box shows; null while nothing was copied yet.
+    const QImage &Angezeigt() const { return angezeigt_; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    TBitmap *bild_ = nullptr;
+    QImage angezeigt_;
+    bool imMalereignis_ = false;
 };

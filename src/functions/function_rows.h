@@ -1,0 +1,59 @@
+// The function rows of the "Funktionen" module as the painter and the function panel see them:
+// the kind code of each row, its range in multiples of pi, its second (y) equation, the
+// logarithmic axis switches, and the fixed tables of the rows (default colours, kind buttons).
+#pragma once
+
+#include "platform/core/color.h"
+
+#include <QString>
+
+#include <array>
+
+// Kind codes of a row (Funktionsspeicher[row].id).
+enum TFunktionsart {
+    faExplizit = 0,          // y = f(x) or a family f(x,t)
+    faPolar = 1,             // r(phi)
+    faParameterPi = 2,       // x(t), y(t) with the range in multiples of pi
+    faParameter = 3,         // x(t), y(t) with a plain range
+    faFlaeche = 4,           // z = f(x,y) in the 3D chart; drawn in the plane like kind 0
+    faFesteParameter = 5     // a formula with up to ten named parameters
+};
+
+// Number of rows offered to the user ("1." .. "9.").
+inline constexpr int SichtbareFunktionszeilen = 9;
+
+// Kind code of row k (1..13); 0 for a row outside the document's range.
+int GibFunktionsart(int zeile);
+void SetzeFunktionsart(int zeile, int art);
+
+// Parameter range of kinds 1 and 2 in multiples of pi (bvon, bbis of the row's record).
+double GibBereichVonPi(int zeile);
+double GibBereichBisPi(int zeile);
+void SetzeBereichPi(int zeile, double von, double bis);
+
+// Second (y) equation of row k (1..9).
+QString GibZweitgleichung(int zeile);
+void SetzeZweitgleichung(int zeile, const QString &text);
+
+// The logarithmic axis switches as the document stores them (in effect only where
+// LogAchseWirksam says) and the option "Rand 2cm".
+bool GibLogX();
+bool GibLogY();
+bool GibRand2cm();
+// Both logarithmic axes off (the row switch does this for curve kinds).
+void SchalteLogAchsenAus();
+
+// Default colours of rows 1..9 ($00BBGGRR): line colour and second colour of a family.
+struct TZeilenfarben
+{
+    TColor Farbe;
+    TColor Farbe2;
+};
+extern const std::array<TZeilenfarben, SichtbareFunktionszeilen> Zeilenstandardfarben;
+
+// The kind tab of the function panel that shows kind `art` (0 "Funktion", 1 "Polar",
+// 2 "Parameter" for kinds 2 and 3, 3 "Plot", 4 "---").
+int GibArtReiter(int art);
+
+// Name of the kind button of kind `art` ("ks", "kb", "kp", "kps", "ksid4", "ksid5").
+const char *GibArtKnopf(int art);

@@ -1,0 +1,67 @@
+// The graph window's entries to the document painter and to the evaluation of function rows:
+// they gather what the painter reads of the controls and call the widget-free routines.
+#include "windows/graph_window.h"
+
+#include "formula/function_object.h"
+#include "painter/content_painter.h"
+#include "painter/function_evaluation.h"
+#include "windows/main_window.h"
+#include "windows/module_tab_set.h"
+
+#include <QCheckBox>
+#include <QTabBar>
+
+TMalEinstellungen TGraphik::GibMalEinstellungen() const
+{
+    TMalEinstellungen e;
+    e.GraphikModul = TabSet1 ? TabSet1->currentIndex() : 0;
+    e.Modul = e.GraphikModul;
+    if (Form1) {
+        if (Form1->TabSet1)
+            e.Modul = Form1->TabSet1->currentIndex();
+        if (Form1->TabControl3)
+            e.Funktionsart = Form1->TabControl3->currentIndex();
+        if (Form1->PageControlStochU1)
+            e.StochastikSeite = Form1->PageControlStochU1->currentIndex();
+    }
+    e.farbig = !CB2 || CB2->isChecked();
+    e.AchsenSichtbar = !CB3 || CB3->isChecked();
+    e.xNullLinks = xNullLinks;
+    e.xNullRechts = xNullRechts;
+    return e;
+}
+
+void TGraphik::ZeichneInhalt(TCanvas &Canvas, bool Drucker, double xFaktor, double yFaktor,
+                             double xVersatz, double yVersatz, bool Durchgang)
+{
+    const TMalEinstellungen einstellungen = GibMalEinstellungen();
+    TZeichenkontext k(Canvas, *this, einstellungen, Drucker, xFaktor, yFaktor, xVersatz,
+                      yVersatz, Durchgang);
+    ::ZeichneInhalt(k);
+    HilfreserveC = k.HilfreserveC;
+}
+
+namespace {
+
+TLogAchsen LogAchsenDesFensters(const TGraphik &g)
+{
+    const TMalEinstellungen e = g.GibMalEinstellungen();
+    return GibLogAchsen(e.Modul, e.Funktionsart);
+}
+
+} // namespace
+
+long double TGraphik::BerechneFunktionswert(double x, double p)
+{
+    return ::BerechneFunktionswert(*AktuelleFunktion, LogAchsenDesFensters(*this), x, p);
+}
+
+long double TGraphik::BerechneFunktionswertMitVariablen(const std::array<double, 11> &w)
+{
+    return ::BerechneFunktionswertMitVariablen(*AktuelleFunktion, LogAchsenDesFensters(*this), w);
+}
+
+long double TGraphik::BerechneZweitfunktionswert(double x, double p)
+{
+    return ::BerechneZweitfunktionswert(*Zweitfunktion, x, p);
+}

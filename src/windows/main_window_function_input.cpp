@@ -1,0 +1,178 @@
+// The function input of the main window: the equation edit of the current row, its second
+// (y) equation for curves, their delete-left buttons and the twins in the graph window.
+#include "windows/main_window.h"
+
+#include "formula/function_object.h"
+#include "functions/edit_colors.h"
+#include "functions/function_input.h"
+#include "functions/function_rows.h"
+#include "shell/program_start.h"
+#include "shell/text_table.h"
+#include "windows/form_shape.h"
+#include "windows/graph_window.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolButton>
+
+namespace {
+
+// Background of an equation edit by the parse result; the edit is repainted when its colour
+// changes.
+void ZeigeGueltigkeit(QLineEdit *edit, bool gueltig)
+{
+    const TColor farbe = gueltig ? FarbeGueltig : FarbeUngueltig;
+    if (GibHintergrund(edit) != farbe) {
+        SetzeHintergrund(edit, farbe);
+        edit->update();
+    }
+}
+
+// The panel for the state of the current equation: the family range, the second colour and
+// the place of the domain panel.
+void OrdneFeldAn(TForm1 &f, bool schar)
+{
+    const bool feste = f.ksid5->isChecked();
+    for (QWidget *w : std::initializer_list<QWidget *>{f.Evont, f.Ebist, f.Estept, f.Label5,
+                                                        f.Label7, f.Label8, f.SFarbe2})
+        w->setVisible(schar);
+    f.SFarbe->setText(schar ? QString() : Sprachtext(147));
+    const TFormShape *marke = schar ? f.ShapeFunkX1 : f.ShapeFunkX2;
+    f.PanelFunkX->move(f.PanelFunkX->x(), marke->y());
+    f.GroupBox1->setVisible(!feste);
+    if (!Graphik)
+        return;
+    TGraphik &g = *Graphik;
+    const bool grafikSchar = schar && !feste;
+    for (QWidget *w : std::initializer_list<QWidget *>{g.Evont, g.Ebist, g.Estept, g.Label6,
+                                                        g.Label8, g.Label9, g.SFarbe2})
+        w->setVisible(grafikSchar);
+    g.SFarbe->resize(grafikSchar ? g.SFarbe2->width() : 2 * g.SFarbe2->width(),
+                     g.SFarbe->height());
+    for (QWidget *w : std::initializer_list<QWidget *>{g.SpeedButton38, g.SpeedButton39,
+                                                        g.SpeedButton40})
+        w->setVisible(feste);
+}
+
+// The value table's caption, once that window exists.
+void BeschrifteWertetabelle(const QString &titel)
+{
+    if (QWidget *tabelle = GibFormular(QStringLiteral("Form2")))
+        tabelle->setWindowTitle(titel);
+}
+
+// Copies the equation edits into the graph window's twins: texts, font and background.
+void SpiegeleInGrafikfenster(TForm1 &f)
+{
+    if (!Graphik)
+        return;
+    TGraphik &g = *Graphik;
+    if (g.Edit3->text() != f.Edit1->text())
+        g.Edit3->setText(f.Edit1->text());
+    SetzeSchriftfarbe(g.Edit3, GibSchriftfarbe(f.Edit1));
+    SetzeHintergrund(g.Edit3, GibHintergrund(f.Edit1));
+    SetzeSchriftfarbe(f.Edit1p, GibSchriftfarbe(f.Edit1));
+    SetzeSchriftfarbe(g.Edit3p, GibSchriftfarbe(f.Edit1));
+    SetzeHintergrund(g.Edit3p, GibHintergrund(f.Edit1p));
+    g.StatusBar1->update();
+}
+
+// Delete left of the caret in edit; the new text runs the edit's change handler.
+void LoescheLinksIn(QLineEdit *edit)
+{
+    const TLoeschung neu = LoescheLinks(edit->text(), edit->cursorPosition(),
+                                        edit->selectionStart(), int(edit->selectedText().size()));
+    edit->setText(neu.Text);
+    edit->setFocus();
+    edit->setCursorPosition(edit->text().isEmpty() ? 0 : neu.Cursor);
+}
+
+} // namespace
+
+void TForm1::Edit1Change(QObject *)
+{
+    if (!AktuelleFunktion || !ComboBox1)
+        return;
+    TFunktion &f = *AktuelleFunktion;
+    const QString text = Edit1->text();
+    const int art = GibFunktionsart(Funktionsnummer);
+
+    // 1 - 3: state, title and panel.
+    Zustand = GibZustand(text);
+    f.SetzeZustand(Zustand);
+    const bool schar = Zustand == ZustandSchar;
+    GroupBox1->setTitle(GibGleichungsboxTitel(art, schar));
+    OrdneFeldAn(*this, schar);
+    ComboBox1->show();
+    f.SetzeGleichung(text);
+    const QString vonText = f.GibParameter() + QLatin1Char(' ') + Sprachtext(150);
+    Label5->setText(vonText);
+    if (Graphik)
+        Graphik->Label6->setText(vonText);
+    if (Graphik)
+        Graphik->GraphikResize(this);
+
+    // 4 - 7: delete button and validity.
+    BitBtn1->setEnabled(!text.isEmpty());
+    f.SetzeGleichung(text);
+    ZeigeGueltigkeit(Edit1, f.GibGleichungOK());
+    if (!f.GibGleichungOK()) {
+        BeschrifteWertetabelle(Sprachtext(132));
+    } else if (art != faFesteParameter) {
+        // 8: the value table's caption.
+        const bool kurve = art == faParameterPi || art == faParameter;
+        if (kurve && Zweitfunktion)
+            Zweitfunktion->SetzeGleichung(Edit1p->text());
+        BeschrifteWertetabelle(GibWertetabellentitel(
+            Funktionsnummer, f.GibGleichung(), kurve && Zweitfunktion ? Zweitfunktion->GibGleichung() : QString(),
+            kurve, QString(), QString()));
+    }
+
+    // 12, 13: the row keeps the object; the twins show the text.
+    Funktionszeilen[std::size_t(Funktionsnummer)] = AktuelleFunktion;
+    SpiegeleInGrafikfenster(*this);
+    if (Graphik)
+        Graphik->StatusBar1->update();
+}
+
+void TForm1::Edit1pChange(QObject *)
+{
+    if (!AktuelleFunktion || !Zweitfunktion || !ComboBox1)
+        return;
+    const int art = GibFunktionsart(Funktionsnummer);
+    if (art < faParameterPi)
+        return;
+    const QString text = Edit1p->text();
+    Zweitfunktion->SetzeZustand(GibZustand(text));
+    Zweitfunktion->SetzeGleichung(text);
+    const bool schar = IstFunktionenschar(text);
+    GroupBox1->setTitle(GibGleichungsboxTitel(art, schar));
+    OrdneFeldAn(*this, schar);
+    BitBtn1p->setEnabled(!text.isEmpty());
+    ZeigeGueltigkeit(Edit1p, Zweitfunktion->GibGleichungOK());
+    if (!Zweitfunktion->GibGleichungOK())
+        BeschrifteWertetabelle(Sprachtext(132));
+    SetzeZweitgleichung(Funktionsnummer, text);
+    Funktionszeilen[std::size_t(Funktionsnummer)] = AktuelleFunktion;
+    if (Graphik && Graphik->Edit3p->text() != text)
+        Graphik->Edit3p->setText(text);
+    SpiegeleInGrafikfenster(*this);
+    if (Graphik)
+        Graphik->GraphikResize(this);
+}
+
+void TForm1::BitBtn1Click(QObject *)
+{
+    edit1gek = true;
+    LoescheLinksIn(Edit1);
+}
+
+void TForm1::BitBtn1pClick(QObject *)
+{
+    edit1gek = false;
+    LoescheLinksIn(Edit1p);
+}

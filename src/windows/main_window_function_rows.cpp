@@ -1,0 +1,283 @@
+// The function rows in the main window: the controls of the function panel that show the
+// current row, the row defaults and the row switch.
+#include "windows/main_window.h"
+
+#include "formula/function_object.h"
+#include "formula/pi_fraction_text.h"
+#include "functions/edit_colors.h"
+#include "functions/function_input.h"
+#include "functions/function_rows.h"
+#include "platform/core/number_text.h"
+#include "platform/core/numbers.h"
+#include "windows/control_table.h"
+#include "windows/form_shape.h"
+#include "windows/graph_window.h"
+#include "windows/module.h"
+#include "windows/module_tab_set.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTabBar>
+#include <QToolButton>
+
+namespace {
+
+using F = TForm1;
+
+const TSteuerelement<F, QComboBox> kFeldCombos[] = {
+    {&F::ComboBox1, "ComboBox1", "PanelFunktionen", {48, 56, 44, 22}, nullptr},
+    {&F::ComboBox2, "ComboBox2", "PanelFunktionen", {226, 30, 54, 20}, nullptr},
+};
+const TSteuerelement<F, QGroupBox> kFeldGruppen[] = {
+    {&F::GroupBox1, "GroupBox1", "PanelFunktionen", {96, 134, 184, 14}, nullptr},
+};
+const TSteuerelement<F, QFrame> kFeldRahmen[] = {
+    {&F::PanelFunkX, "PanelFunkX", "PanelFunktionen", {150, 150, 130, 46}, nullptr},
+};
+const TSteuerelement<F, QLineEdit> kFeldEdits[] = {
+    {&F::Edit1p, "Edit1p", "PanelFunktionen", {146, 56, 134, 22}, nullptr},
+    {&F::Evonx, "Evonx", "PanelFunkX", {0, 0, 42, 20}, nullptr},
+    {&F::Ebisx, "Ebisx", "PanelFunkX", {44, 0, 42, 20}, nullptr},
+    {&F::EvonxPi, "EvonxPi", "PanelFunkX", {0, 0, 42, 20}, nullptr},
+    {&F::EbisxPi, "EbisxPi", "PanelFunkX", {44, 0, 42, 20}, nullptr},
+    {&F::Evont, "Evont", "PanelFunkX", {0, 24, 42, 20}, nullptr},
+    {&F::Ebist, "Ebist", "PanelFunkX", {44, 24, 42, 20}, nullptr},
+    {&F::Estept, "Estept", "PanelFunkX", {88, 24, 42, 20}, nullptr},
+    {&F::EvonParameter, "EvonParameter", "GroupBox67", {4, 16, 60, 20}, nullptr},
+    {&F::EbisParameter, "EbisParameter", "GroupBox67", {68, 16, 60, 20}, nullptr},
+    {&F::EstepParameter, "EstepParameter", "GroupBox67", {132, 16, 60, 20}, nullptr},
+    {&F::EditTAkut, "EditTAkut", "GroupBox67", {196, 16, 60, 20}, nullptr},
+};
+const TSteuerelement<F, QPushButton> kFeldKnoepfe[] = {
+    {&F::BitBtn1, "BitBtn1", "PanelFunktionen", {96, 56, 22, 22}, "<"},
+    {&F::BitBtn1p, "BitBtn1p", "PanelFunktionen", {120, 56, 22, 22}, "<"},
+    {&F::SFarbe, "SFarbe", "PanelFunkX", {88, 0, 20, 20}, "Farbe"},
+    {&F::SFarbe2, "SFarbe2", "PanelFunkX", {110, 0, 20, 20}, nullptr},
+};
+const TSteuerelement<F, QLabel> kFeldLabels[] = {
+    {&F::Label5, "Label5", "PanelFunktionen", {96, 150, 50, 14}, "t von"},
+    {&F::Label7, "Label7", "PanelFunktionen", {96, 164, 50, 14}, "bis"},
+    {&F::Label8, "Label8", "PanelFunktionen", {96, 178, 50, 14}, "Schritt"},
+};
+const TSteuerelement<F, QToolButton> kFeldSchalter[] = {
+    {&F::CheckedButton, "CheckedButton", "PanelFunktionen", {244, 4, 36, 22}, nullptr},
+    {&F::SpeedButton139, "SpeedButton139", "PanelFunktionen", {244, 134, 18, 14}, nullptr},
+    {&F::SpeedButton181, "SpeedButton181", "PanelFunktionen", {262, 134, 18, 14}, nullptr},
+    {&F::ksid5, "ksid5", "PanelFunktionen", {180, 4, 40, 20}, "---"},
+};
+const TSteuerelement<F, TFormShape> kFeldMarken[] = {
+    {&F::ShapeFunkX1, "ShapeFunkX1", "PanelFunktionen", {150, 134, 4, 4}, nullptr},
+    {&F::ShapeFunkX2, "ShapeFunkX2", "PanelFunktionen", {150, 150, 4, 4}, nullptr},
+};
+
+// The range edits the row switch fills.
+std::initializer_list<QLineEdit *> Bereichsedits(TForm1 &f)
+{
+    return {f.Evonx, f.Ebisx, f.EvonxPi, f.EbisxPi, f.Evont, f.Ebist, f.Estept};
+}
+
+// Writes a text into an edit without running its change handler (the row switch only shows
+// the stored values; storing the shown text back would round them).
+void ZeigeText(QLineEdit *edit, const QString &text)
+{
+    const QSignalBlocker sperre(edit);
+    edit->setText(text);
+}
+
+} // namespace
+
+void TForm1::ErzeugeFunktionsfeld()
+{
+    ::ErzeugeSteuerelemente(this, kFeldCombos);
+    ::ErzeugeSteuerelemente(this, kFeldGruppen);
+    ::ErzeugeSteuerelemente(this, kFeldRahmen);
+    ::ErzeugeSteuerelemente(this, kFeldEdits);
+    ::ErzeugeSteuerelemente(this, kFeldKnoepfe);
+    ::ErzeugeSteuerelemente(this, kFeldLabels);
+    ::ErzeugeSteuerelemente(this, kFeldSchalter);
+    ::ErzeugeSteuerelemente(this, kFeldMarken);
+    for (int i = 1; i <= SichtbareFunktionszeilen; ++i)
+        ComboBox1->addItem(QString::number(i) + QLatin1Char('.'));
+    ComboBox1->setEditable(true);
+    for (int i = 1; i <= 11; ++i)
+        ComboBox2->addItem(QString::number(i) + QLatin1Char('.'));
+    for (QToolButton *knopf : {CheckedButton, SpeedButton139, SpeedButton181, ksid5})
+        knopf->setCheckable(true);
+    Edit1p->setText(QStringLiteral("y(t) = t"));
+    Edit1->setText(QStringLiteral("f(x) = x^2"));
+    for (QWidget *w : {static_cast<QWidget *>(ShapeFunkX1), static_cast<QWidget *>(ShapeFunkX2)})
+        w->hide();
+
+    connect(ComboBox1, &QComboBox::textActivated, this, [this] { ComboBox1Change(ComboBox1); });
+    connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(Edit1); });
+    connect(Edit1p, &QLineEdit::textChanged, this, [this] { Edit1pChange(Edit1p); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(BitBtn1); });
+    connect(BitBtn1p, &QPushButton::clicked, this, [this] { BitBtn1pClick(BitBtn1p); });
+    connect(CheckedButton, &QToolButton::clicked, this,
+            [this] { CheckedButtonClick(CheckedButton); });
+}
+
+void TForm1::Reset()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{Edit1, Edit1p, ComboBox1, Evonx, Ebisx,
+                                                        EvonxPi, EbisxPi, Evont, Ebist, Estept})
+        SetzeHintergrund(w, FarbeGueltig);
+    Speicher.clear();
+    Zustand = ZustandFunktion;
+    Funktionsnummer = 1;
+    AktuelleFunktion = Funktionszeilen[1];
+    for (int zeile = 1; zeile <= SichtbareFunktionszeilen; ++zeile) {
+        if (TFunktion *f = Funktionszeilen[std::size_t(zeile)]) {
+            f->SetzeFarbe(Zeilenstandardfarben[std::size_t(zeile - 1)].Farbe);
+            f->SetzeFarbe2(Zeilenstandardfarben[std::size_t(zeile - 1)].Farbe2);
+        }
+    }
+    const QSignalBlocker sperre(ComboBox2);
+    ComboBox2->setCurrentIndex(1);
+}
+
+void TForm1::ComboBox1Change(QObject *)
+{
+    if (Graphik)
+        Graphik->resizeoff = true;
+    try {
+        // 2, 3: the row named by the combo's text; an unknown text keeps the current row.
+        SetzeHintergrund(ComboBox1, FarbeUngueltig);
+        if (const std::optional<int> zeile = LiesZeilennummer(ComboBox1->currentText())) {
+            Funktionsnummer = *zeile;
+            SetzeHintergrund(ComboBox1, FarbeGueltig);
+        }
+        {
+            const QSignalBlocker sperre(ComboBox1);
+            ComboBox1->setCurrentIndex(Funktionsnummer - 1);
+        }
+        AktuelleFunktion = Funktionszeilen[std::size_t(Funktionsnummer)];
+        TFunktion &f = *AktuelleFunktion;
+
+        // 4: the row colour on every control that shows the row.
+        for (QWidget *w : std::initializer_list<QWidget *>{
+                 Edit1, Edit1p, ComboBox1, Evonx, Ebisx, EvonxPi, EbisxPi, Evont, Ebist, Estept,
+                 EditTAkut, SFarbe})
+            SetzeSchriftfarbe(w, f.GibFarbe());
+        SetzeSchriftfarbe(SFarbe2, f.GibFarbe2());
+        if (Graphik)
+            SetzeSchriftfarbe(Graphik->Edit3p, f.GibFarbe());
+
+        // 5: the kind buttons and kind tabs.
+        const int art = GibFunktionsart(Funktionsnummer);
+        ksid4->setChecked(art == faFlaeche);
+        ksid5->setChecked(art == faFesteParameter);
+        if (Graphik)
+            Graphik->ksid5->setChecked(art == faFesteParameter);
+        {
+            const QSignalBlocker sperre(TabControl3);
+            TabControl3->setCurrentIndex(GibArtReiter(art));
+        }
+
+        // 6: logarithmic axes only for kinds 0 and 5.
+        const int reiter = TabControl3->currentIndex();
+        if (TabSet1->currentIndex() == mFunktionen && reiter % 4 != 0)
+            SchalteLogAchsenAus();
+
+        // 7: the captions of the surface chart only with the surface kind.
+        if (Graphik && Graphik->CheckBoxBeschriftPlot3D)
+            Graphik->CheckBoxBeschriftPlot3D->setVisible(TabSet1->currentIndex() == mFunktionen
+                                                          && reiter == 3);
+
+        // 9: visibility toggles.
+        for (QToolButton *knopf : {CheckedButton, SpeedButton139, SpeedButton181})
+            knopf->setChecked(!f.GibChecked());
+        if (Graphik)
+            Graphik->CheckedButton->setChecked(!f.GibChecked());
+
+        // 10: texts. A changed equation runs the function input for the new row.
+        if (Edit1->text() != f.GibGleichung())
+            Edit1->setText(f.GibGleichung());
+        if (Edit1p->text() != GibZweitgleichung(Funktionsnummer))
+            Edit1p->setText(GibZweitgleichung(Funktionsnummer));
+        ZeigeText(Evonx, FormatierePiBruch(f.GibXvon()));
+        ZeigeText(Ebisx, FormatierePiBruch(f.GibXbis()));
+        ZeigeText(EvonxPi, FloatToTextGeneral(GibBereichVonPi(Funktionsnummer), 4, 2));
+        ZeigeText(EbisxPi, FloatToTextGeneral(GibBereichBisPi(Funktionsnummer), 4, 2));
+        ZeigeText(Evont, FormatierePiBruch(f.GibTvon()));
+        ZeigeText(Ebist, FormatierePiBruch(f.GibTbis()));
+        ZeigeText(Estept, FormatierePiBruch(f.GibTstep()));
+
+        // 11: line style.
+        {
+            const QSignalBlocker sperre(ComboBox2);
+            ComboBox2->setCurrentIndex(f.GibStaerke());
+        }
+
+        // 12: the graph window's row combo and twins.
+        if (Graphik) {
+            const QSignalBlocker sperre(Graphik->ComboBox3);
+            Graphik->ComboBox3->setCurrentIndex(ComboBox1->currentIndex());
+            SetzeHintergrund(Graphik->ComboBox3, GibHintergrund(ComboBox1));
+            SetzeSchriftfarbe(Graphik->ComboBox3, f.GibFarbe());
+            const QSignalBlocker stil(Graphik->ComboBox4);
+            Graphik->ComboBox4->setCurrentIndex(f.GibStaerke());
+            SetzeSchriftfarbe(Graphik->SFarbe, f.GibFarbe());
+            SetzeSchriftfarbe(Graphik->SFarbe2, f.GibFarbe2());
+            for (QLineEdit *edit : {Graphik->Edit3, Graphik->Evonx, Graphik->Ebisx,
+                                    Graphik->Evont, Graphik->Ebist, Graphik->Estept})
+                SetzeSchriftfarbe(edit, f.GibFarbe());
+        }
+        Edit1->end(false);
+    } catch (const std::exception &) {
+    }
+    if (Graphik)
+        Graphik->resizeoff = false;
+
+    // 13: redraw (the surface kind recomputes its grid instead, once the 3D chart exists).
+    if (Graphik && GibFunktionsart(Funktionsnummer) != faFlaeche)
+        Graphik->GraphikResize(this);
+
+    // 14: the formula parameters of the selected parameter tab, shown without storing.
+    TFunktion &f = *AktuelleFunktion;
+    verhindereaendern = true;
+    const int k = f.GibTabsetVtabindex() + 1;
+    ZeigeText(EstepParameter, FormatierePiBruch(f.GibVstep(k)));
+    ZeigeText(EbisParameter, FormatierePiBruch(f.GibVbis(k)));
+    ZeigeText(EvonParameter, FormatierePiBruch(f.GibVvon(k)));
+    ZeigeText(EditTAkut, FormatierePiBruch(f.GibVakut(k)));
+    const std::optional<double> von = LiesZahl(EvonParameter->text());
+    const std::optional<double> bis = LiesZahl(EbisParameter->text());
+    const std::optional<double> schritt = LiesZahl(EstepParameter->text());
+    const std::optional<double> akut = LiesZahl(EditTAkut->text());
+    if (von && bis && schritt && akut && *schritt != 0) {
+        const std::optional<std::int64_t> maximum = TryRound((*bis - *von) / *schritt);
+        const std::optional<std::int64_t> position = TryRound((*akut - *von) / *schritt);
+        if (maximum && position && *maximum >= INT_MIN && *maximum <= INT_MAX
+            && *position >= INT_MIN && *position <= INT_MAX) {
+            const QSignalBlocker sperre(TrackBar6);
+            TrackBar6->setMaximum(int(*maximum));
+            TrackBar6->setValue(int(*position));
+        }
+    }
+    verhindereaendern = false;
+}
+
+void TForm1::CheckedButtonClick(QObject *)
+{
+    SetzeZeileVerborgen(CheckedButton->isChecked());
+}
+
+void TForm1::SetzeZeileVerborgen(bool unten)
+{
+    AktuelleFunktion->SetzeChecked(!unten);
+    for (QToolButton *knopf : {CheckedButton, SpeedButton139, SpeedButton181})
+        knopf->setChecked(unten);
+    if (Graphik)
+        Graphik->CheckedButton->setChecked(unten);
+    if (ksid4->isChecked())
+        Edit1Change(this);
+    else if (Graphik)
+        Graphik->GraphikResize(this);
+}

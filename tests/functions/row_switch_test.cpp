@@ -1,0 +1,154 @@
+#include "../painter/window_fixture.h"
+
+#include "functions/edit_colors.h"
+#include "functions/function_input.h"
+#include "functions/function_rows.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QToolButton>
+
+namespace {
+
+using RowSwitch = WindowTest;
+
+void WaehleZeile(const QString &text)
+{
+    Form1->ComboBox1->setEditText(text);
+    Form1->ComboBox1Change(Form1->ComboBox1);
+}
+
+TEST_F(RowSwitch, ResetGivesTheRowsTheirColoursAndSelectsRowOne)
+{
+    Funktionsnummer = 4;
+    Funktionszeilen[3]->SetzeFarbe(0x123456);
+    Form1->Reset();
+    const TColor farben[9][2] = {{0x0000FF, 0xFF0000}, {0xFF0000, 0x0000FF}, {0x8000, 0x800080},
+                                 {0x800080, 0x8000},   {0xFF00, 0x800080},   {0xFFFF00, 0x80},
+                                 {0xFF00FF, 0x80},     {0x808080, 0xC0C0C0}, {0, 0x808080}};
+    for (int i = 1; i <= 9; ++i) {
+        EXPECT_EQ(Funktionszeilen[i]->GibFarbe(), farben[i - 1][0]) << i;
+        EXPECT_EQ(Funktionszeilen[i]->GibFarbe2(), farben[i - 1][1]) << i;
+    }
+    EXPECT_EQ(Funktionsnummer, 1);
+    EXPECT_EQ(Form1->Zustand, ZustandFunktion);
+    EXPECT_EQ(Form1->ComboBox2->currentText(), QStringLiteral("2."));
+    EXPECT_EQ(GibHintergrund(Form1->Estept), FarbeGueltig);
+}
+
+TEST_F(RowSwitch, ComboTextSelectsARowOrStaysPink)
+{
+    struct Fall
+    {
+        const char *text;
+        int zeile;
+        bool gueltig;
+    } faelle[] = {{"3.", 3, true}, {"5", 5, true}, {"0", 5, false}, {"10.", 5, false},
+                  {"x", 5, false}, {"1.", 1, true}};
+    for (const Fall &fall : faelle) {
+        WaehleZeile(QString::fromUtf8(fall.text));
+        EXPECT_EQ(Funktionsnummer, fall.zeile) << fall.text;
+        EXPECT_EQ(AktuelleFunktion, Funktionszeilen[fall.zeile]) << fall.text;
+        EXPECT_EQ(GibHintergrund(Form1->ComboBox1), fall.gueltig ? FarbeGueltig : FarbeUngueltig)
+            << fall.text;
+        EXPECT_FALSE(Graphik->resizeoff);
+    }
+}
+
+TEST_F(RowSwitch, LoadsTheRowIntoTheControlsWithoutChangingItsValues)
+{
+    TFunktion &f = *Funktionszeilen[2];
+    f.SetzeGleichung(QStringLiteral("f(x) = sin(x)"));
+    f.SetzeXvon(-20.12345);
+    f.SetzeXbis(7.654321);
+    f.SetzeTstep(0.123456);
+    f.SetzeStaerke(6);
+    Funktionsspeicher[2].bvon = -1.23456;
+    int geaendert = 0;
+    QObject::connect(Form1->Evonx, &QLineEdit::textChanged, [&] { ++geaendert; });
+    WaehleZeile(QStringLiteral("2."));
+    EXPECT_EQ(Form1->Edit1->text(), QStringLiteral("f(x) = sin(x)"));
+    EXPECT_EQ(Graphik->Edit3->text(), QStringLiteral("f(x) = sin(x)"));
+    EXPECT_EQ(Form1->Evonx->text(), QStringLiteral("-20,12"));
+    EXPECT_EQ(Form1->EvonxPi->text(), QStringLiteral("-1,235"));
+    EXPECT_EQ(geaendert, 0);
+    EXPECT_EQ(f.GibXvon(), -20.12345);
+    EXPECT_EQ(f.GibXbis(), 7.654321);
+    EXPECT_EQ(f.GibTstep(), 0.123456);
+    EXPECT_EQ(Funktionsspeicher[2].bvon, -1.23456);
+    EXPECT_EQ(Form1->ComboBox2->currentIndex(), 6);
+    EXPECT_EQ(Graphik->ComboBox4->currentIndex(), 6);
+    EXPECT_EQ(Graphik->ComboBox3->currentText(), QStringLiteral("2."));
+    EXPECT_EQ(GibSchriftfarbe(Form1->Edit1), f.GibFarbe());
+    // Switching back shows row 1 again; its equation comes back into the edit.
+    WaehleZeile(QStringLiteral("1."));
+    EXPECT_EQ(Form1->Edit1->text(), Funktionszeilen[1]->GibGleichung());
+    EXPECT_EQ(AktuelleFunktion, Funktionszeilen[1]);
+}
+
+TEST_F(RowSwitch, CurveKindsSwitchTheLogarithmicAxesOff)
+{
+    Achsenreserve[15].Art = 1;
+    Achsenreserve[16].Art = 1;
+    Funktionsspeicher[3].id = faExplizit;
+    WaehleZeile(QStringLiteral("3"));
+    EXPECT_EQ(Achsenreserve[15].Art, 1);
+    Funktionsspeicher[4].id = faPolar;
+    WaehleZeile(QStringLiteral("4"));
+    EXPECT_EQ(Form1->TabControl3->currentIndex(), 1);
+    EXPECT_EQ(Achsenreserve[15].Art, 0);
+    EXPECT_EQ(Achsenreserve[16].Art, 0);
+}
+
+TEST_F(RowSwitch, VisibilityToggleHidesTheRowInBothWindows)
+{
+    Form1->CheckedButton->click();
+    EXPECT_FALSE(AktuelleFunktion->GibChecked());
+    EXPECT_TRUE(Graphik->CheckedButton->isChecked());
+    EXPECT_TRUE(Form1->SpeedButton139->isChecked());
+    EXPECT_EQ(Zaehle(0xFF0000), 0);
+    Graphik->CheckedButton->click();
+    EXPECT_TRUE(AktuelleFunktion->GibChecked());
+    EXPECT_FALSE(Form1->CheckedButton->isChecked());
+    EXPECT_GT(Zaehle(0xFF0000), 50);
+}
+
+TEST_F(RowSwitch, FamilyShowsItsRangeAndDrawsFiveMembers)
+{
+    Funktionszeilen[1]->SetzeTvon(-2);
+    Funktionszeilen[1]->SetzeTbis(2);
+    Funktionszeilen[1]->SetzeTstep(1);
+    Form1->Edit1->setText(QStringLiteral("f(x,a) = a*x"));
+    EXPECT_EQ(Form1->Zustand, ZustandSchar);
+    EXPECT_EQ(AktuelleFunktion->GibZustand(), ZustandSchar);
+    EXPECT_TRUE(Form1->Evont->isVisibleTo(Form1));
+    EXPECT_TRUE(Form1->SFarbe2->isVisibleTo(Form1));
+    EXPECT_EQ(Form1->Label5->text(), QStringLiteral("a von"));
+    EXPECT_EQ(Form1->GroupBox1->title(), QStringLiteral(" Funktionenschar "));
+    EXPECT_TRUE(ZeigtBei(1.5, 3, 0xFF0000u));  // a = 2 in Farbe
+    EXPECT_TRUE(ZeigtBei(1.5, 1.5, 0x0000FFu)); // a = 1 in Farbe2
+    EXPECT_TRUE(ZeigtBei(1.5, -1.5, 0x0000FFu)); // a = -1 in Farbe2
+    Form1->Edit1->setText(QStringLiteral("f(x) = x"));
+    EXPECT_EQ(Form1->Zustand, ZustandFunktion);
+    EXPECT_FALSE(Form1->Evont->isVisibleTo(Form1));
+}
+
+TEST_F(RowSwitch, DeleteLeftButtonEditsTheEquation)
+{
+    Form1->Edit1->setText(QStringLiteral("f(x) = x^23"));
+    Form1->Edit1->setCursorPosition(11);
+    Form1->BitBtn1->click();
+    EXPECT_EQ(Form1->Edit1->text(), QStringLiteral("f(x) = x^2"));
+    EXPECT_EQ(AktuelleFunktion->GibGleichung(), QStringLiteral("f(x) = x^2"));
+    Form1->Edit1->setCursorPosition(0);
+    Form1->BitBtn1->click();
+    EXPECT_EQ(Form1->Edit1->text(), QStringLiteral("f(x) = x^2"));
+    Form1->Edit1->clear();
+    EXPECT_FALSE(Form1->BitBtn1->isEnabled());
+}
+
+} // namespace

@@ -1,0 +1,100 @@
+#include "window_fixture.h"
+
+#include "functions/edit_colors.h"
+#include "functions/function_input.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+using ScreenRedraw = WindowTest;
+
+constexpr QRgb kRot = 0xFF0000; // row 1's colour $0000FF as QRgb
+
+TEST_F(ScreenRedraw, TypedParabolaTurnsGreenAndIsDrawnInRowOnesColour)
+{
+    Form1->Edit1->setText(QStringLiteral("f(x) = 2x"));
+    EXPECT_EQ(GibHintergrund(Form1->Edit1), FarbeUngueltig);
+    EXPECT_EQ(Zaehle(kRot), 0);
+
+    Form1->Edit1->setText(QStringLiteral("f(x) = x^2"));
+    EXPECT_EQ(GibHintergrund(Form1->Edit1), FarbeGueltig);
+    EXPECT_EQ(Graphik->Edit3->text(), QStringLiteral("f(x) = x^2"));
+    EXPECT_EQ(GibHintergrund(Graphik->Edit3), FarbeGueltig);
+    for (double x : {-2.0, -1.0, 0.5, 1.5, 2.5})
+        EXPECT_TRUE(ZeigtBei(x, x * x, kRot)) << x;
+
+    Form1->Edit1->setText(QStringLiteral("f(x) = 2x"));
+    EXPECT_EQ(GibHintergrund(Form1->Edit1), FarbeUngueltig);
+    EXPECT_EQ(GibHintergrund(Graphik->Edit3), FarbeUngueltig);
+    EXPECT_EQ(Zaehle(kRot), 0);
+    EXPECT_EQ(Funktionszeilen[1]->GibGleichung(), QStringLiteral("f(x) = 2x"));
+}
+
+TEST_F(ScreenRedraw, GraphWindowTwinForwardsToTheMainWindow)
+{
+    Graphik->Edit3->setText(QStringLiteral("f(x) = x^3"));
+    EXPECT_EQ(Form1->Edit1->text(), QStringLiteral("f(x) = x^3"));
+    EXPECT_EQ(AktuelleFunktion->GibGleichung(), QStringLiteral("f(x) = x^3"));
+    EXPECT_EQ(GibHintergrund(Graphik->Edit3), FarbeGueltig);
+    EXPECT_TRUE(ZeigtBei(1.5, 3.375, kRot));
+}
+
+TEST_F(ScreenRedraw, TooSmallPaintBoxIsShownButNotDrawn)
+{
+    Zeichenbitmap->Canvas.SetPixels(5, 5, clBlack);
+    const QImage vorher = Graphik->PaintBox1->Angezeigt();
+    Graphik->PaintBox1->hide();
+    Graphik->PaintBox1->resize(24, 100);
+    Graphik->ZeichneBildschirm();
+    EXPECT_TRUE(Graphik->PaintBox1->isVisible());
+    EXPECT_EQ(Zeichenbitmap->Canvas.Pixels(5, 5), clBlack);
+    EXPECT_EQ(Graphik->PaintBox1->Angezeigt(), vorher);
+}
+
+TEST_F(ScreenRedraw, CurtainReplacesTheDrawingUntilItIsUnchecked)
+{
+    Graphik->Vorhang->setChecked(true);
+    Graphik->ZeichneBildschirm();
+    const QImage &bild = Graphik->PaintBox1->Angezeigt();
+    EXPECT_EQ(bild.pixel(0, 0) & 0xFFFFFF, 0xA0A0A4u);
+    EXPECT_EQ(bild.pixel(20, 20) & 0xFFFFFF, 0xC0C0C0u);
+    EXPECT_EQ(Zaehle(kRot), 0);
+    Graphik->Vorhang->setChecked(false);
+    Graphik->ZeichneBildschirm();
+    EXPECT_TRUE(ZeigtBei(1, 1, kRot));
+}
+
+TEST_F(ScreenRedraw, WhileDrawingIsHeldTheScreenKeepsThePreviousPicture)
+{
+    const QImage vorher = Graphik->PaintBox1->Angezeigt();
+    ZeichnenErlaubt = false;
+    Form1->Edit1->setText(QStringLiteral("f(x) = -x"));
+    Graphik->ZeichneBildschirm();
+    Graphik->PaintBox1->repaint();
+    EXPECT_EQ(Graphik->PaintBox1->Angezeigt(), vorher);
+    ZeichnenErlaubt = true;
+    Graphik->GraphikResize(Graphik);
+    EXPECT_TRUE(ZeigtBei(2, -2, kRot));
+}
+
+TEST_F(ScreenRedraw, FractalDisplayHidesThePaintBox)
+{
+    Modusnummer = 45;
+    Graphik->ZeichneBildschirm();
+    EXPECT_FALSE(Graphik->PaintBox1->isVisible());
+    EXPECT_TRUE(Graphik->LabelMandel->isVisible());
+    Modusnummer = 1;
+}
+
+TEST_F(ScreenRedraw, BlackAndWhiteDrawsGraphsBlack)
+{
+    Graphik->CB2->setChecked(false);
+    Graphik->GraphikResize(Graphik);
+    EXPECT_EQ(Zaehle(kRot), 0);
+    EXPECT_TRUE(ZeigtBei(1.5, 2.25, 0x000000u));
+}
+
+} // namespace
