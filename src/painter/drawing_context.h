@@ -5,6 +5,7 @@
 #pragma once
 
 #include "axes/scale.h"
+#include "platform/canvas.h"
 
 #include <QPointF>
 
@@ -13,8 +14,6 @@
 #include <array>
 #include <stdexcept>
 #include <vector>
-
-class TCanvas;
 
 // What the painter reads of the windows' controls, gathered before each call so that the
 // painter itself never touches a widget.
@@ -101,6 +100,11 @@ struct TZeichenkontext
 
     // When set, the graph sweeps append every pen step here (for checking the geometry).
     std::vector<TStiftschritt> *Stiftprotokoll = nullptr;
+
+    // The open line of the graph sweeps: consecutive line steps with one pen are drawn as
+    // one polyline when the pen changes, the pen moves, or the sweep ends.
+    QList<QPoint> Linienzug;
+    TPen LinienzugStift;
 
     // The scale handed to the shared mapping of the axes.
     TBildMassstab Bildmassstab() const { return {xFaktor, yFaktor, xVersatz, yVersatz}; }

@@ -387,6 +387,7 @@ void ZeichnePunktgraphen(TZeichenkontext &k, TFunktion &f, int Art, TColor farbe
                     }
                 }
             }
+            StiftZeichneAus(k);
             k.Canvas.Pen.Color = clBlack;
             k.Canvas.Ellipse(GibBildX(k, xcm + 0.08), Yu, GibBildX(k, xcm - 0.08), Yo);
         } catch (const TZeichenfehler &) {
@@ -487,7 +488,11 @@ void ZeichneFunktionsgraphen(TZeichenkontext &k)
         return;
     const TLogAchsen log = GibLogAchsen(e.Modul, e.Funktionsart);
     ZeichneParameterkurven(k, log);
+    StiftZeichneAus(k);
     ZeichnePolarkurven(k, log);
+    StiftZeichneAus(k);
     ZeichneExpliziteZeilen(k, log, false);
+    StiftZeichneAus(k);
     ZeichneExpliziteZeilen(k, log, true);
+    StiftZeichneAus(k);
 }

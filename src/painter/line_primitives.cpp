@@ -4,6 +4,7 @@
 #include "platform/core/numbers.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -84,9 +85,13 @@ int GibStiftbreite(const TZeichenkontext &k, int t)
 
 int GibBildX(const TZeichenkontext &k, long double x)
 {
-    if (!TryRound((x - k.Fenster.u1 + k.xVersatz) * k.xFaktor))
+    // Unlike the axes' mapping, a failure here is not turned into a value: the section skips
+    // what it cannot map.
+    constexpr int kFehler = std::numeric_limits<int>::min();
+    const int X = k.Fenster.GibBildX(x, k.Bildmassstab(), kFehler);
+    if (X == kFehler && !TryRound((x - k.Fenster.u1 + k.xVersatz) * k.xFaktor))
         throw TZeichenfehler();
-    return k.Fenster.GibBildX(x, k.Bildmassstab());
+    return X;
 }
 
 int GibBildY(const TZeichenkontext &k, long double y)
@@ -268,8 +273,31 @@ void ZeichnePunktkreis(TZeichenkontext &k, long double x, long double y, long do
                      GibBildY(k, y - ry - d));
 }
 
+namespace {
+
+bool GleicherStift(const TPen &a, const TPen &b)
+{
+    return a.Color == b.Color && a.Width == b.Width && a.Style == b.Style && a.Mode == b.Mode;
+}
+
+} // namespace
+
+void StiftZeichneAus(TZeichenkontext &k)
+{
+    if (k.Linienzug.size() >= 2) {
+        const TPen stift = k.Canvas.Pen;
+        const QPoint position = k.Canvas.PenPos();
+        k.Canvas.Pen = k.LinienzugStift;
+        k.Canvas.Polyline(k.Linienzug);
+        k.Canvas.Pen = stift;
+        k.Canvas.MoveTo(position.x(), position.y());
+    }
+    k.Linienzug.clear();
+}
+
 void StiftGeheZu(TZeichenkontext &k, int X, int Y)
 {
+    StiftZeichneAus(k);
     k.Canvas.MoveTo(X, Y);
     if (k.Stiftprotokoll)
         k.Stiftprotokoll->push_back({QPoint(X, Y), false, k.Canvas.Pen.Color});
@@ -277,7 +305,28 @@ void StiftGeheZu(TZeichenkontext &k, int X, int Y)
 
 void StiftLinieZu(TZeichenkontext &k, int X, int Y)
 {
-    k.Canvas.LineTo(X, Y);
+    if (k.Linienzug.isEmpty() || !GleicherStift(k.Canvas.Pen, k.LinienzugStift)) {
+        StiftZeichneAus(k);
+        k.Linienzug.append(k.Canvas.PenPos());
+        k.LinienzugStift = k.Canvas.Pen;
+    }
+    // A step that goes on in the direction of the last one extends it.
+    const QPoint neu(X, Y);
+    const qsizetype n = k.Linienzug.size();
+    if (n >= 2) {
+        const QPoint a = k.Linienzug[n - 1] - k.Linienzug[n - 2];
+        const QPoint b = neu - k.Linienzug[n - 1];
+        if (qint64(a.x()) * b.y() == qint64(a.y()) * b.x()
+            && qint64(a.x()) * b.x() + qint64(a.y()) * b.y() > 0) {
+            k.Linienzug[n - 1] = neu;
+            k.Canvas.MoveTo(X, Y);
+            if (k.Stiftprotokoll)
+                k.Stiftprotokoll->push_back({neu, true, k.Canvas.Pen.Color});
+            return;
+        }
+    }
+    k.Linienzug.append(neu);
+    k.Canvas.MoveTo(X, Y);
     if (k.Stiftprotokoll)
         k.Stiftprotokoll->push_back({QPoint(X, Y), true, k.Canvas.Pen.Color});
 }

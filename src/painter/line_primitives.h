@@ -58,6 +58,8 @@ void ZeichnePunktkreis(TZeichenkontext &k, long double x, long double y, long do
                        long double ry);
 
 // Pen steps of the graph sweeps: move to or draw a line to (X, Y) in canvas units, noted in
-// the context's pen record when one is attached.
+// the context's pen record when one is attached. Lines are collected into one polyline while
+// the pen stays the same; StiftZeichneAus draws what is collected.
 void StiftGeheZu(TZeichenkontext &k, int X, int Y);
 void StiftLinieZu(TZeichenkontext &k, int X, int Y);
+void StiftZeichneAus(TZeichenkontext &k);

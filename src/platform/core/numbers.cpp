@@ -31,15 +31,17 @@ std::optional<std::int64_t> TryRound(long double x)
 {
     if (std::isnan(x))
         return std::nullopt;
-    // nearbyint uses the current rounding mode; the program never changes it from
-    // round-to-nearest-even, but make sure of it here.
+    // rint uses the current rounding mode; the program never changes it from
+    // round-to-nearest-even, but make sure of it here. (rint, unlike nearbyint, may set the
+    // inexact flag, which nothing reads; it is many times faster, and every pixel of a
+    // drawing is rounded here.)
     long double r;
     if (std::fegetround() == FE_TONEAREST) {
-        r = std::nearbyintl(x);
+        r = std::rintl(x);
     } else {
         const int saved = std::fegetround();
         std::fesetround(FE_TONEAREST);
-        r = std::nearbyintl(x);
+        r = std::rintl(x);
         std::fesetround(saved);
     }
     if (!InInt64Range(r))
