@@ -48,7 +48,8 @@ void TGraphik::ErzeugeFunktionsfeld()
     CheckedButton->setCheckable(true);
     ksid5->setCheckable(true);
     for (QWidget *w : std::initializer_list<QWidget *>{SpeedButton38, SpeedButton39,
-                                                        SpeedButton40})
+                                                        SpeedButton40, Label6, Label8, Label9,
+                                                        SFarbe2})
         w->hide();
     // The row combo offers rows 1..9; the style list the items "1." .. "11.".
     for (int i = 1; i <= 9; ++i)

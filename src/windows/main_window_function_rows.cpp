@@ -35,7 +35,7 @@ const TSteuerelement<F, QComboBox> kFeldCombos[] = {
     {&F::ComboBox2, "ComboBox2", "PanelFunktionen", {226, 30, 54, 20}, nullptr},
 };
 const TSteuerelement<F, QGroupBox> kFeldGruppen[] = {
-    {&F::GroupBox1, "GroupBox1", "PanelFunktionen", {96, 134, 184, 14}, nullptr},
+    {&F::GroupBox1, "GroupBox1", "PanelFunktionen", {0, 0, 284, 28}, nullptr},
 };
 const TSteuerelement<F, QFrame> kFeldRahmen[] = {
     {&F::PanelFunkX, "PanelFunkX", "PanelFunktionen", {150, 150, 130, 46}, nullptr},
@@ -61,18 +61,18 @@ const TSteuerelement<F, QPushButton> kFeldKnoepfe[] = {
     {&F::SFarbe2, "SFarbe2", "PanelFunkX", {110, 0, 20, 20}, nullptr},
 };
 const TSteuerelement<F, QLabel> kFeldLabels[] = {
-    {&F::Label5, "Label5", "PanelFunktionen", {96, 150, 50, 14}, "t von"},
-    {&F::Label7, "Label7", "PanelFunktionen", {96, 164, 50, 14}, "bis"},
-    {&F::Label8, "Label8", "PanelFunktionen", {96, 178, 50, 14}, "Schritt"},
+    {&F::Label5, "Label5", "PanelFunktionen", {150, 134, 42, 14}, "t von"},
+    {&F::Label7, "Label7", "PanelFunktionen", {194, 134, 42, 14}, "bis"},
+    {&F::Label8, "Label8", "PanelFunktionen", {238, 134, 42, 14}, "Schritt"},
 };
 const TSteuerelement<F, QToolButton> kFeldSchalter[] = {
-    {&F::CheckedButton, "CheckedButton", "PanelFunktionen", {244, 4, 36, 22}, nullptr},
-    {&F::SpeedButton139, "SpeedButton139", "PanelFunktionen", {244, 134, 18, 14}, nullptr},
-    {&F::SpeedButton181, "SpeedButton181", "PanelFunktionen", {262, 134, 18, 14}, nullptr},
-    {&F::ksid5, "ksid5", "PanelFunktionen", {180, 4, 40, 20}, "---"},
+    {&F::CheckedButton, "CheckedButton", "PanelFunktionen", {4, 134, 24, 14}, nullptr},
+    {&F::SpeedButton139, "SpeedButton139", "PanelFunktionen", {4, 134, 24, 14}, nullptr},
+    {&F::SpeedButton181, "SpeedButton181", "PanelFunktionen", {4, 134, 24, 14}, nullptr},
+    {&F::ksid5, "ksid5", "PanelFunktionen", {30, 134, 30, 14}, "---"},
 };
 const TSteuerelement<F, TFormShape> kFeldMarken[] = {
-    {&F::ShapeFunkX1, "ShapeFunkX1", "PanelFunktionen", {150, 134, 4, 4}, nullptr},
+    {&F::ShapeFunkX1, "ShapeFunkX1", "PanelFunktionen", {150, 148, 4, 4}, nullptr},
     {&F::ShapeFunkX2, "ShapeFunkX2", "PanelFunktionen", {150, 150, 4, 4}, nullptr},
 };
 
@@ -111,8 +111,15 @@ void TForm1::ErzeugeFunktionsfeld()
         knopf->setCheckable(true);
     Edit1p->setText(QStringLiteral("y(t) = t"));
     Edit1->setText(QStringLiteral("f(x) = x^2"));
-    for (QWidget *w : {static_cast<QWidget *>(ShapeFunkX1), static_cast<QWidget *>(ShapeFunkX2)})
+    // The family range, the second colour and the mirrors of the visibility toggle in other
+    // panels start hidden; the function input shows the range for a family.
+    for (QWidget *w : std::initializer_list<QWidget *>{ShapeFunkX1, ShapeFunkX2, Evont, Ebist,
+                                                        Estept, Label5, Label7, Label8, SFarbe2,
+                                                        EvonxPi, EbisxPi, SpeedButton139,
+                                                        SpeedButton181})
         w->hide();
+    GroupBox1->lower();
+    PanelFunkX->raise();
 
     connect(ComboBox1, &QComboBox::textActivated, this, [this] { ComboBox1Change(ComboBox1); });
     connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(Edit1); });

@@ -151,4 +151,43 @@ TEST_F(RowSwitch, DeleteLeftButtonEditsTheEquation)
     EXPECT_FALSE(Form1->BitBtn1->isEnabled());
 }
 
+TEST_F(RowSwitch, SecondEquationCountsOnlyForCurveRows)
+{
+    // Row 1 is explicit: the y equation is not taken.
+    const QString vorher = Zweitgleichungen[1].mitte;
+    Form1->Edit1p->setText(QStringLiteral("y(t) = 2t"));
+    EXPECT_EQ(Zweitgleichungen[1].mitte, vorher);
+
+    Funktionsspeicher[2].id = faParameter;
+    Funktionszeilen[2]->SetzeXvon(0);
+    Funktionszeilen[2]->SetzeXbis(6.3);
+    WaehleZeile(QStringLiteral("2."));
+    Form1->Edit1->setText(QStringLiteral("x(t) = 3*cos(t)"));
+    Form1->Edit1p->setText(QStringLiteral("y(t) = 3*sin(t)"));
+    EXPECT_EQ(Zweitgleichungen[2].mitte, QStringLiteral("y(t) = 3*sin(t)"));
+    EXPECT_EQ(Graphik->Edit3p->text(), QStringLiteral("y(t) = 3*sin(t)"));
+    EXPECT_EQ(GibHintergrund(Form1->Edit1p), FarbeGueltig);
+    EXPECT_EQ(Form1->GroupBox1->title(), QStringLiteral(" Kurve "));
+    // Row 2's colour is blue: the circle of radius 3 passes (0, 3) and (-3, 0).
+    EXPECT_TRUE(ZeigtBei(0, 3, 0x0000FFu));
+    EXPECT_TRUE(ZeigtBei(-3, 0, 0x0000FFu));
+    Form1->Edit1p->setText(QStringLiteral("y(t) = 3*"));
+    EXPECT_EQ(GibHintergrund(Form1->Edit1p), FarbeUngueltig);
+    EXPECT_FALSE(ZeigtBei(0, 3, 0x0000FFu));
+}
+
+TEST_F(RowSwitch, RowsThatReadAlikeDoNotRunTheInputAgain)
+{
+    Funktionszeilen[2]->SetzeGleichung(Funktionszeilen[1]->GibGleichung());
+    int eingaben = 0;
+    QObject::connect(Form1->Edit1, &QLineEdit::textChanged, [&] { ++eingaben; });
+    WaehleZeile(QStringLiteral("2"));
+    EXPECT_EQ(eingaben, 0);
+    EXPECT_EQ(AktuelleFunktion, Funktionszeilen[2]);
+    Funktionszeilen[3]->SetzeGleichung(QStringLiteral("f(x) = 3"));
+    WaehleZeile(QStringLiteral("3"));
+    EXPECT_EQ(eingaben, 1);
+    EXPECT_EQ(Funktionszeilen[3]->GibZustand(), ZustandFunktion);
+}
+
 } // namespace
