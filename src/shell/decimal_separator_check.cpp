@@ -1,5 +1,6 @@
 #include "shell/decimal_separator_check.h"
 
+#include "document/document_globals.h"
 #include "shell/text_table.h"
 
 #include <QApplication>
@@ -62,6 +63,41 @@ void WandleFenstereingaben()
     }
 }
 
+void WandleGeometrietexte()
+{
+    for (int i = 1; i <= 40; ++i) {
+        SwapDecimalSeparator(Punkte[i].xStr);
+        SwapDecimalSeparator(Punkte[i].yStr);
+    }
+    for (int i = 1; i <= 60; ++i)
+        for (TPunkte *punkt : {&Figuren[i].Punkt1, &Figuren[i].Punkt2}) {
+            SwapDecimalSeparator(punkt->xStr);
+            SwapDecimalSeparator(punkt->yStr);
+        }
+    for (int i = 1; i <= 10; ++i) {
+        SwapDecimalSeparator(Ellipsen[i].rechts);
+        SwapDecimalSeparator(Ellipsen[i].oben);
+    }
+    for (int i = Senkrechten.low; i < Senkrechten.low + 16; ++i) {
+        SwapDecimalSeparator(Senkrechten[i].xgleichStr);
+        SwapDecimalSeparator(Senkrechten[i].yvonStr);
+        SwapDecimalSeparator(Senkrechten[i].ybisStr);
+    }
+    for (TFlaeche &flaeche : Flaechen) {
+        SwapDecimalSeparator(flaeche.vonxStr);
+        SwapDecimalSeparator(flaeche.bisxStr);
+    }
+}
+
+void WandleVieleckpunkte()
+{
+    for (TVieleck &vieleck : Vielecke)
+        for (TPunkte &ecke : vieleck.Punkt) {
+            SwapDecimalSeparator(ecke.xStr);
+            SwapDecimalSeparator(ecke.yStr);
+        }
+}
+
 void Fuehre(KommaSchritt schritt)
 {
     const auto it = Pruefungen().find(schritt);
@@ -78,9 +114,9 @@ void SetzeKommaPruefung(KommaSchritt schritt, std::function<void()> routine)
 
 void CheckKomma()
 {
-    Fuehre(KommaSchritt::Geometrietexte);
+    WandleGeometrietexte();
     Fuehre(KommaSchritt::PunktdialogeZeigen);
     WandleFenstereingaben();
-    Fuehre(KommaSchritt::Vieleckpunkte);
+    WandleVieleckpunkte();
     Fuehre(KommaSchritt::GeometriedialogeZeigen);
 }

@@ -4,22 +4,22 @@
 
 #include <functional>
 
-// The stages of the rewrite that belong to the document and the geometry dialogs, in the
-// order they run; between the second and the third the shell rewrites the range and
-// parameter edits of the main, formula and graph windows itself.
+// The stages of the rewrite that re-show dialogs of other subsystems, by their place in the
+// order: the shell itself rewrites the coordinate texts of the plane geometry records, then
+// lets the point dialogs show them again, rewrites the range and parameter edits of the main,
+// formula and graph windows and the polygon corners, and lets the geometry dialogs show again.
 enum class KommaSchritt {
-    Geometrietexte,          // coordinate texts of points, two-point figures, ellipses,
-                             // vertical lines and areas
     PunktdialogeZeigen,      // re-show the point, 3D-point, vertical-line and area dialogs in use
-    Vieleckpunkte,           // the corner texts of all polygons
     GeometriedialogeZeigen,  // re-show the geometry dialogs in use on their current tab
 };
 
-// Hook for the data sets and dialogs that are not part of the shell: the owner of a stage
-// installs the routine that rewrites its texts with SwapDecimalSeparator (or re-shows its
-// dialogs). Replaces an earlier routine of the same stage; an empty function removes it.
+// Hook for the dialogs that are not built yet: their owner installs the routine that re-shows
+// them. Replaces an earlier routine of the same stage; an empty function removes it.
 void SetzeKommaPruefung(KommaSchritt schritt, std::function<void()> routine);
 
-// Runs every stage in order. The window edits are found by their names among the top-level
-// windows "Form1", "Formel_Dlg" and "Graphik"; missing windows or edits are skipped.
+// Rewrites, in this order: the coordinate texts of the points 1..40, the two-point figures
+// 1..60, the ellipses 1..10, the sixteen editable vertical lines and all areas; the point
+// dialogs (hook); the window edits, found by their names among the top-level windows "Form1",
+// "Formel_Dlg" and "Graphik" (missing ones are skipped); the twelve corners of all polygons;
+// the geometry dialogs (hook). The other number texts of the document stay as they are.
 void CheckKomma();

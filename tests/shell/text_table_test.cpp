@@ -1,5 +1,6 @@
 #include "shell_test_fixture.h"
 
+#include "document/document_globals.h"
 #include "shell/decimal_separator_check.h"
 
 #include <QLineEdit>
@@ -15,6 +16,12 @@ QStringList Ressource(const char *name)
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return ZerlegeSprachliste(f.readAll());
+}
+
+// Empties the document (a document is too large for the stack).
+void LeeresDokument()
+{
+    Dokument = *std::make_unique<TDokument>();
 }
 
 bool EnglischVorhanden()
@@ -177,27 +184,61 @@ TEST_F(TextTable, CheckKommaRewritesTheWindowEditsAndRunsTheHooksInOrder)
     auto *zhigh = new QLineEdit(QStringLiteral("-2.5.1"), graphik.get());
     zhigh->setObjectName(QStringLiteral("zHigh2"));
 
-    // Each stage records its number and the edit's text at that moment.
-    std::vector<std::pair<int, QString>> verlauf;
-    const auto stufe = [&](int nummer) { return [&, nummer] { verlauf.emplace_back(nummer, evonx->text()); }; };
-    SetzeKommaPruefung(KommaSchritt::GeometriedialogeZeigen, stufe(4));
-    SetzeKommaPruefung(KommaSchritt::Geometrietexte, stufe(1));
-    SetzeKommaPruefung(KommaSchritt::PunktdialogeZeigen, stufe(2));
-    SetzeKommaPruefung(KommaSchritt::Vieleckpunkte, stufe(3));
+    // Each hook records the edit's text and a point's text at its moment.
+    std::vector<std::pair<QString, QString>> verlauf;
+    const auto merke = [&] { verlauf.emplace_back(evonx->text(), Punkte[1].xStr); };
+    SetzeKommaPruefung(KommaSchritt::GeometriedialogeZeigen, merke);
+    SetzeKommaPruefung(KommaSchritt::PunktdialogeZeigen, merke);
+    Punkte[1].xStr = QStringLiteral("0.5");
 
     SetDecimalSeparator(QLatin1Char(','));
     CheckKomma();
     EXPECT_EQ(evonx->text(), QStringLiteral("1,5"));
     EXPECT_EQ(zhigh->text(), QStringLiteral("-2,5.1"));
     EXPECT_EQ(fremd->text(), QStringLiteral("2.5"));  // not a number edit of the list
-    const std::vector<std::pair<int, QString>> erwartet{
-        {1, QStringLiteral("1.5")}, {2, QStringLiteral("1.5")}, {3, QStringLiteral("1,5")}, {4, QStringLiteral("1,5")}};
+    const std::vector<std::pair<QString, QString>> erwartet{
+        {QStringLiteral("1.5"), QStringLiteral("0,5")},  // records first, then the point dialogs
+        {QStringLiteral("1,5"), QStringLiteral("0,5")},  // the edits before the geometry dialogs
+    };
     EXPECT_EQ(verlauf, erwartet);
 
     CheckKomma();  // the separator did not change: a converted number stays
     EXPECT_EQ(evonx->text(), QStringLiteral("1,5"));
 
-    for (KommaSchritt s : {KommaSchritt::Geometrietexte, KommaSchritt::PunktdialogeZeigen,
-                           KommaSchritt::Vieleckpunkte, KommaSchritt::GeometriedialogeZeigen})
+    for (KommaSchritt s : {KommaSchritt::PunktdialogeZeigen, KommaSchritt::GeometriedialogeZeigen})
         SetzeKommaPruefung(s, nullptr);
+    LeeresDokument();
+}
+
+TEST_F(TextTable, CheckKommaRewritesTheGeometryTextsOfTheDocument)
+{
+    LeeresDokument();
+    Punkte[40].yStr = QStringLiteral("1,5");
+    Punkte[41].xStr = QStringLiteral("1,5");       // beyond the converted points
+    Figuren[60].Punkt2.xStr = QStringLiteral("-3,25");
+    Figuren[60].Punkt3.xStr = QStringLiteral("3,25");  // not a converted corner
+    Figuren[61].Punkt1.xStr = QStringLiteral("3,25");
+    Ellipsen[10].rechts = QStringLiteral("2,5");
+    Ellipsen[11].rechts = QStringLiteral("2,5");
+    Senkrechten[Senkrechten.low + 15].yvonStr = QStringLiteral("-1,5");
+    Senkrechten[Senkrechten.low + 16].yvonStr = QStringLiteral("-1,5");
+    Flaechen[Flaechen.high].bisxStr = QStringLiteral("4,5,6");
+    Vielecke[Vielecke.high].Punkt[Vielecke[0].Punkt.high].yStr = QStringLiteral("7,5");
+    Vielecke[0].Winkel[1].xStr = QStringLiteral("7,5");
+
+    SetDecimalSeparator(QLatin1Char('.'));
+    CheckKomma();
+    EXPECT_EQ(Punkte[40].yStr, QStringLiteral("1.5"));
+    EXPECT_EQ(Punkte[41].xStr, QStringLiteral("1,5"));
+    EXPECT_EQ(Figuren[60].Punkt2.xStr, QStringLiteral("-3.25"));
+    EXPECT_EQ(Figuren[60].Punkt3.xStr, QStringLiteral("3,25"));
+    EXPECT_EQ(Figuren[61].Punkt1.xStr, QStringLiteral("3,25"));
+    EXPECT_EQ(Ellipsen[10].rechts, QStringLiteral("2.5"));
+    EXPECT_EQ(Ellipsen[11].rechts, QStringLiteral("2,5"));
+    EXPECT_EQ(Senkrechten[Senkrechten.low + 15].yvonStr, QStringLiteral("-1.5"));
+    EXPECT_EQ(Senkrechten[Senkrechten.low + 16].yvonStr, QStringLiteral("-1,5"));
+    EXPECT_EQ(Flaechen[Flaechen.high].bisxStr, QStringLiteral("4.5,6"));
+    EXPECT_EQ(Vielecke[Vielecke.high].Punkt[Vielecke[0].Punkt.high].yStr, QStringLiteral("7.5"));
+    EXPECT_EQ(Vielecke[0].Winkel[1].xStr, QStringLiteral("7,5"));
+    LeeresDokument();
 }
