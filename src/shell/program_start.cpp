@@ -2,6 +2,7 @@
 
 #include "platform/fonts.h"
 #include "shell/confirm_dialogs.h"
+#include "shell/form_labelling.h"
 #include "shell/information_dialog.h"
 #include "shell/settings_dialog.h"
 #include "shell/settings_record.h"
@@ -165,6 +166,9 @@ std::vector<TAngemeldet> &Angemeldete()
 void SchliesseStartAb()
 {
     LadeEinstellungenUndSprache();
+    if (Form1)
+        Form1->SetzeSprachhaken(Einstellungen.Sprache);
+    beschriften();
     if (Form1) {
         Form1->beschrifteOptionen();
         Form1->WendeOptionenAn();

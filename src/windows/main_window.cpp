@@ -136,6 +136,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     ErzeugeSteuerelemente();
     ErzeugeMenue();
     ErzeugeOptionen();
+    ErzeugeSprachmenue();
     SetAngleModeSource(this);
 }
 

@@ -174,6 +174,14 @@ public:
     void SpeedButton155Click(QObject *Sender = nullptr);
     // The close handler: returns whether the program may end.
     bool FormClose();
+
+    // Language switch (main_window_language.cpp): the items deutsch1, english1 and the hidden
+    // franzsisch1 of the settings popup and their twins Altdeutsch1, Altenglish1 of the main
+    // menu, created when missing; the check marks follow a `Sprache` value.
+    void ErzeugeSprachmenue();
+    void SetzeSprachhaken(int sprache);
+    void deutsch1Click(QObject *Sender = nullptr);
+    void english1Click(QObject *Sender = nullptr);
     QMenu *PopupMenuEinstell = nullptr, *PopupMenuHilfe = nullptr;
     QAction *BeDi = nullptr, *Touch1 = nullptr, *Geodreieck1 = nullptr, *Interaktiv1 = nullptr;
     QAction *EigeneVorlagefrStartundReset1 = nullptr, *ransparenzderZubehrfenster1 = nullptr;

@@ -1,0 +1,230 @@
+#include "shell/control_texts.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMetaProperty>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextEdit>
+
+namespace {
+
+constexpr const char *kHinweis = "Hinweis";
+
+// The tab widget that shows `seite` as one of its pages, or null.
+QTabWidget *TabWidgetVonSeite(const QObject *seite)
+{
+    const QWidget *w = qobject_cast<const QWidget *>(seite);
+    if (!w || !qobject_cast<QStackedWidget *>(w->parentWidget()))
+        return nullptr;
+    return qobject_cast<QTabWidget *>(w->parentWidget()->parentWidget());
+}
+
+QList<QLabel *> Panels(const QObject *element)
+{
+    const auto *leiste = qobject_cast<const QStatusBar *>(element);
+    if (!leiste)
+        return {};
+    return leiste->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+int SchreibbareTexteigenschaft(const QObject *element)
+{
+    const QMetaObject *meta = element->metaObject();
+    const int i = meta->indexOfProperty("text");
+    return i >= 0 && meta->property(i).isWritable() ? i : -1;
+}
+
+} // namespace
+
+bool SetzeSichtbarenText(QObject *element, const QString &text)
+{
+    if (auto *g = qobject_cast<QGroupBox *>(element))
+        g->setTitle(text);
+    else if (auto *m = qobject_cast<QMenu *>(element))
+        m->setTitle(text);
+    else if (auto *a = qobject_cast<QAction *>(element))
+        a->setText(text);
+    else if (auto *k = qobject_cast<QAbstractButton *>(element))
+        k->setText(text);
+    else if (auto *l = qobject_cast<QLabel *>(element))
+        l->setText(text);
+    else if (auto *e = qobject_cast<QLineEdit *>(element))
+        e->setText(text);
+    else if (auto *c = qobject_cast<QComboBox *>(element)) {
+        if (!c->isEditable())
+            return false;
+        c->setEditText(text);
+    } else if (auto *p = qobject_cast<QPlainTextEdit *>(element))
+        p->setPlainText(text);
+    else if (auto *t = qobject_cast<QTextEdit *>(element))
+        t->setPlainText(text);
+    else if (QTabWidget *tabs = TabWidgetVonSeite(element))
+        tabs->setTabText(tabs->indexOf(static_cast<QWidget *>(element)), text);
+    else if (SchreibbareTexteigenschaft(element) >= 0)
+        element->setProperty("text", text);
+    else
+        return false;
+    return true;
+}
+
+QString GibSichtbarenText(const QObject *element)
+{
+    if (!element)
+        return {};
+    if (auto *g = qobject_cast<const QGroupBox *>(element))
+        return g->title();
+    if (auto *m = qobject_cast<const QMenu *>(element))
+        return m->title();
+    if (auto *a = qobject_cast<const QAction *>(element))
+        return a->text();
+    if (auto *k = qobject_cast<const QAbstractButton *>(element))
+        return k->text();
+    if (auto *l = qobject_cast<const QLabel *>(element))
+        return l->text();
+    if (auto *e = qobject_cast<const QLineEdit *>(element))
+        return e->text();
+    if (auto *c = qobject_cast<const QComboBox *>(element))
+        return c->currentText();
+    if (auto *p = qobject_cast<const QPlainTextEdit *>(element))
+        return p->toPlainText();
+    if (auto *t = qobject_cast<const QTextEdit *>(element))
+        return t->toPlainText();
+    if (QTabWidget *tabs = TabWidgetVonSeite(element))
+        return tabs->tabText(tabs->indexOf(const_cast<QWidget *>(static_cast<const QWidget *>(element))));
+    return element->property("text").toString();
+}
+
+bool SetzeHinweisText(QObject *element, const QString &hinweis)
+{
+    const QString kurz = hinweis.section(QLatin1Char('|'), 0, 0);
+    const QString lang = hinweis.section(QLatin1Char('|'), 1, 1);
+    if (auto *a = qobject_cast<QAction *>(element)) {
+        a->setToolTip(kurz);
+        a->setStatusTip(lang);
+    } else if (auto *w = qobject_cast<QWidget *>(element)) {
+        w->setToolTip(kurz);
+        w->setStatusTip(lang);
+    } else {
+        return false;
+    }
+    element->setProperty(kHinweis, hinweis);
+    return true;
+}
+
+QString GibHinweisText(const QObject *element)
+{
+    if (!element)
+        return {};
+    const QVariant gemerkt = element->property(kHinweis);
+    if (gemerkt.isValid())
+        return gemerkt.toString();
+    if (auto *a = qobject_cast<const QAction *>(element))
+        return a->toolTip();
+    if (auto *w = qobject_cast<const QWidget *>(element))
+        return w->toolTip();
+    return {};
+}
+
+bool SetzeTabText(QObject *element, int index, const QString &text)
+{
+    if (auto *leiste = qobject_cast<QTabBar *>(element)) {
+        if (index < 0 || index >= leiste->count())
+            return false;
+        leiste->setTabText(index, text);
+        return true;
+    }
+    if (auto *tabs = qobject_cast<QTabWidget *>(element)) {
+        if (index < 0 || index >= tabs->count())
+            return false;
+        tabs->setTabText(index, text);
+        return true;
+    }
+    return false;
+}
+
+int GibTabAnzahl(const QObject *element)
+{
+    if (auto *leiste = qobject_cast<const QTabBar *>(element))
+        return leiste->count();
+    if (auto *tabs = qobject_cast<const QTabWidget *>(element))
+        return tabs->count();
+    return -1;
+}
+
+int GibTabIndex(const QObject *element)
+{
+    if (!element)
+        return -1;
+    const QVariant index = element->property("currentIndex");
+    return index.isValid() ? index.toInt() : -1;
+}
+
+bool SetzeItemText(QObject *element, int index, const QString &text)
+{
+    if (auto *c = qobject_cast<QComboBox *>(element)) {
+        if (index < 0 || index >= c->count())
+            return false;
+        c->setItemText(index, text);
+        return true;
+    }
+    if (auto *l = qobject_cast<QListWidget *>(element)) {
+        if (index < 0 || index >= l->count())
+            return false;
+        l->item(index)->setText(text);
+        return true;
+    }
+    if (auto *g = qobject_cast<QGroupBox *>(element)) {
+        const QList<QRadioButton *> knoepfe = g->findChildren<QRadioButton *>(QString(), Qt::FindDirectChildrenOnly);
+        if (index < 0 || index >= knoepfe.size())
+            return false;
+        knoepfe[index]->setText(text);
+        return true;
+    }
+    return false;
+}
+
+bool SetzePanelText(QObject *element, int index, const QString &text)
+{
+    const QList<QLabel *> panels = Panels(element);
+    if (index < 0 || index >= panels.size())
+        return false;
+    panels[index]->setText(text);
+    return true;
+}
+
+QString GibPanelText(const QObject *element, int index)
+{
+    const QList<QLabel *> panels = Panels(element);
+    return index >= 0 && index < panels.size() ? panels[index]->text() : QString();
+}
+
+bool SetzeZeilenText(QObject *element, int index, const QString &text)
+{
+    QString inhalt;
+    if (auto *p = qobject_cast<QPlainTextEdit *>(element))
+        inhalt = p->toPlainText();
+    else if (auto *t = qobject_cast<QTextEdit *>(element))
+        inhalt = t->toPlainText();
+    else
+        return false;
+    QStringList zeilen = inhalt.split(QLatin1Char('\n'));
+    if (index < 0)
+        return false;
+    // A memo built with fewer lines gets the missing ones.
+    while (zeilen.size() <= index)
+        zeilen << QString();
+    zeilen[index] = text;
+    SetzeSichtbarenText(element, zeilen.join(QLatin1Char('\n')));
+    return true;
+}

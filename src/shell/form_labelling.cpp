@@ -1,0 +1,541 @@
+#include "shell/form_labelling.h"
+
+#include "formula/function_object.h"
+#include "platform/core/color.h"
+#include "platform/core/numbers.h"
+#include "shell/control_texts.h"
+#include "shell/decimal_separator_check.h"
+#include "shell/program_start.h"
+#include "shell/settings_record.h"
+#include "shell/text_table.h"
+#include "shell/window_lookup.h"
+#include "windows/graph_window.h"
+#include "windows/main_window.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QFile>
+#include <QFontMetrics>
+#include <QHash>
+#include <QMenuBar>
+#include <QPalette>
+#include <QWidget>
+
+// The label lists are compiled into this library; a static library needs the resource
+// registered explicitly (outside any namespace).
+static void RegistriereLabelListen()
+{
+    static const bool registriert = [] {
+        Q_INIT_RESOURCE(labels);
+        return true;
+    }();
+    (void)registriert;
+}
+
+namespace {
+
+// The lists in the order they are written. The menus and panels of the main window come
+// first, because items of the dialog lists and of the later lists copy their texts.
+constexpr const char *kListen[] = {
+    "menus.txt", "panels.txt", "dialogs.txt", "data_units.txt", "objects_export_help.txt",
+};
+
+QHash<QString, std::function<QVariant()>> &Zustaende()
+{
+    static QHash<QString, std::function<QVariant()>> zustaende;
+    return zustaende;
+}
+
+QHash<QString, std::function<void(QWidget *)>> &Routinen()
+{
+    static QHash<QString, std::function<void(QWidget *)>> routinen;
+    return routinen;
+}
+
+// A built-in state, or an invalid value.
+QVariant EingebauterZustand(const QString &name)
+{
+    if (name == QLatin1String("Sprache"))
+        return Einstellungen.Sprache;
+    if (name == QLatin1String("GeometrieEinfach"))
+        return Einstellungen.GeometrieEinfach;
+    if (name == QLatin1String("ModulGeometrie"))
+        return Einstellungen.ModulGeometrie;
+    if (name == QLatin1String("WineModus"))
+        return WineModus;
+    if (name == QLatin1String("Variable"))
+        return AktuelleFunktion ? AktuelleFunktion->GibVariable() : QStringLiteral("x");
+    if (name == QLatin1String("Parameter"))
+        return AktuelleFunktion ? AktuelleFunktion->GibParameter() : QStringLiteral("a");
+    if (name == QLatin1String("WebadresseDeutsch") || name == QLatin1String("WebadresseInternational"))
+        return HilfeBasisAdresse();
+    return {};
+}
+
+// The window a name belongs to: a created form or a top-level widget of that name.
+QWidget *FensterNachName(const QString &name)
+{
+    if (name.isEmpty())
+        return nullptr;
+    if (QWidget *form = GibFormular(name))
+        return form;
+    return GibFenster(name);
+}
+
+// A control of a window by objectName; the main window's detached menu bar counts as its own.
+QObject *Element(QWidget *fenster, const QString &name)
+{
+    if (!fenster)
+        return nullptr;
+    if (QObject *gefunden = fenster->findChild<QObject *>(name))
+        return gefunden;
+    if (Form1 && fenster == Form1 && Form1->MainMenu) {
+        if (Form1->MainMenu->objectName() == name)
+            return Form1->MainMenu;
+        return Form1->MainMenu->findChild<QObject *>(name);
+    }
+    return nullptr;
+}
+
+// "Control" of the current window or "TClass.Control".
+QObject *Bezug(QWidget *fenster, const QString &ref)
+{
+    const int punkt = ref.indexOf(QLatin1Char('.'));
+    if (punkt < 0)
+        return Element(fenster, ref);
+    return Element(GibLabelFenster(ref.left(punkt)), ref.mid(punkt + 1));
+}
+
+long long AlsZahl(const QVariant &wert)
+{
+    return wert.isValid() ? wert.toLongLong() : 0;
+}
+
+bool Vergleiche(const TLabelBedingung &b, long long wert)
+{
+    switch (b.vergleich) {
+    case TLabelBedingung::Gesetzt:
+        return wert != 0;
+    case TLabelBedingung::EinerVon:
+        return b.werte.contains(wert);
+    case TLabelBedingung::Groesser:
+        return wert > b.werte.first();
+    }
+    return false;
+}
+
+bool Gilt(const TLabelBedingung &b, QWidget *fenster)
+{
+    long long wert = 0;
+    if (b.art == TLabelBedingung::Zustand) {
+        wert = AlsZahl(GibLabelZustand(b.name));
+    } else {
+        QObject *element = Bezug(fenster, b.name);
+        switch (b.art) {
+        case TLabelBedingung::Haken:
+            if (auto *a = qobject_cast<QAction *>(element))
+                wert = a->isChecked();
+            else if (auto *k = qobject_cast<QAbstractButton *>(element))
+                wert = k->isChecked();
+            break;
+        case TLabelBedingung::Gedrueckt:
+            if (auto *k = qobject_cast<QAbstractButton *>(element))
+                wert = k->isDown() || k->isChecked();
+            break;
+        case TLabelBedingung::Sichtbar:
+            if (auto *w = qobject_cast<QWidget *>(element))
+                wert = !w->isHidden();
+            else if (auto *a = qobject_cast<QAction *>(element))
+                wert = a->isVisible();
+            break;
+        case TLabelBedingung::Tabanzahl:
+            wert = GibTabAnzahl(element);
+            break;
+        case TLabelBedingung::Tabindex:
+            wert = GibTabIndex(element);
+            break;
+        case TLabelBedingung::Schriftfarbe:
+            if (auto *w = qobject_cast<QWidget *>(element)) {
+                const QPalette::ColorRole rolle =
+                    qobject_cast<QAbstractButton *>(w) ? QPalette::ButtonText : QPalette::WindowText;
+                const QColor farbe = w->palette().color(rolle);
+                wert = RGBColor(farbe.red(), farbe.green(), farbe.blue());
+            } else {
+                wert = -1;
+            }
+            break;
+        case TLabelBedingung::Zustand:
+            break;
+        }
+    }
+    return Vergleiche(b, wert) != b.nicht;
+}
+
+QString Stueckwert(const TLabelStueck &s, QWidget *fenster)
+{
+    switch (s.art) {
+    case TLabelStueck::Eintrag:
+        return Sprachtext(s.zahl);
+    case TLabelStueck::Text:
+        return s.text;
+    case TLabelStueck::Trenner:
+        return QString(DecimalSeparator());
+    case TLabelStueck::Beschriftung:
+        return GibSichtbarenText(Bezug(fenster, s.ref));
+    case TLabelStueck::Hinweis:
+        return GibHinweisText(Bezug(fenster, s.ref));
+    case TLabelStueck::Panel0:
+        return GibPanelText(Bezug(fenster, s.ref), 0);
+    case TLabelStueck::Fenstertitel: {
+        QWidget *w = GibLabelFenster(s.ref);
+        return w ? w->windowTitle() : QString();
+    }
+    case TLabelStueck::Zustand:
+        return GibLabelZustand(s.text).toString();
+    case TLabelStueck::Tabnummer:
+        return QString::number(static_cast<long long>(GibTabIndex(Bezug(fenster, s.ref))) * s.zahl + s.summand);
+    case TLabelStueck::Links:
+    case TLabelStueck::Breite:
+    case TLabelStueck::Textbreite:
+        break;
+    }
+    return {};
+}
+
+long long Zahlwert(const TLabelWert &wert, QWidget *fenster)
+{
+    long long summe = 0;
+    for (const TLabelStueck &s : wert) {
+        auto *w = qobject_cast<QWidget *>(Bezug(fenster, s.ref));
+        switch (s.art) {
+        case TLabelStueck::Eintrag:
+            summe += s.zahl;
+            break;
+        case TLabelStueck::Links:
+            summe += w ? w->x() : 0;
+            break;
+        case TLabelStueck::Breite:
+            summe += w ? w->width() : 0;
+            break;
+        case TLabelStueck::Textbreite:
+            if (w)
+                summe += QFontMetrics(w->font())
+                             .horizontalAdvance(s.zahl >= 0 ? Sprachtext(s.zahl) : GibSichtbarenText(w));
+            break;
+        case TLabelStueck::Zustand:
+            summe += AlsZahl(GibLabelZustand(s.text));
+            break;
+        default:
+            break;
+        }
+    }
+    return summe;
+}
+
+QString Textwert(const TLabelWert &wert, QWidget *fenster)
+{
+    QString text;
+    for (const TLabelStueck &s : wert)
+        text += Stueckwert(s, fenster);
+    return text;
+}
+
+// Writes one value onto one target; false when the target cannot take it.
+bool Schreibe(const TLabelZeile &z, QWidget *fenster, QObject *element, const TLabelWert &wert)
+{
+    switch (z.eigenschaft) {
+    case TLabelEigenschaft::Text:
+        return SetzeSichtbarenText(element, Textwert(wert, fenster));
+    case TLabelEigenschaft::Titel:
+        fenster->setWindowTitle(Textwert(wert, fenster));
+        return true;
+    case TLabelEigenschaft::Hinweis:
+        return SetzeHinweisText(element, Textwert(wert, fenster));
+    case TLabelEigenschaft::Tab:
+        return SetzeTabText(element, z.index, Textwert(wert, fenster));
+    case TLabelEigenschaft::Item:
+        return SetzeItemText(element, z.index, Textwert(wert, fenster));
+    case TLabelEigenschaft::Panel:
+        return SetzePanelText(element, z.index, Textwert(wert, fenster));
+    case TLabelEigenschaft::Index:
+        if (!element->property("currentIndex").isValid())
+            return false;
+        element->setProperty("currentIndex", static_cast<int>(Zahlwert(wert, fenster)));
+        return true;
+    case TLabelEigenschaft::Sichtbar:
+        if (auto *w = qobject_cast<QWidget *>(element))
+            w->setVisible(Zahlwert(wert, fenster) != 0);
+        else if (auto *a = qobject_cast<QAction *>(element))
+            a->setVisible(Zahlwert(wert, fenster) != 0);
+        else
+            return false;
+        return true;
+    case TLabelEigenschaft::Links:
+        if (auto *w = qobject_cast<QWidget *>(element)) {
+            w->move(static_cast<int>(Zahlwert(wert, fenster)), w->y());
+            return true;
+        }
+        return false;
+    case TLabelEigenschaft::Breite: {
+        auto *w = element ? qobject_cast<QWidget *>(element) : fenster;
+        if (!w)
+            return false;
+        w->resize(static_cast<int>(Zahlwert(wert, fenster)), w->height());
+        return true;
+    }
+    case TLabelEigenschaft::Bild:
+        element->setProperty("ImageIndex", static_cast<int>(Zahlwert(wert, fenster)));
+        return true;
+    case TLabelEigenschaft::Cursor:
+        if (auto *w = qobject_cast<QWidget *>(element)) {
+            const long long nummer = Zahlwert(wert, fenster);
+            if (nummer == 0)
+                w->unsetCursor();
+            else
+                w->setCursor(GibCursor(static_cast<int>(nummer)));
+            return true;
+        }
+        return false;
+    case TLabelEigenschaft::Tabs:
+    case TLabelEigenschaft::Items:
+    case TLabelEigenschaft::Zeilen:
+    case TLabelEigenschaft::Feld:
+        break;
+    }
+    return false;
+}
+
+// Writes a list item (tabs, items, lines) in place; false when the control takes none of it.
+bool SchreibeListe(const TLabelZeile &z, QWidget *fenster, QObject *element)
+{
+    bool geschrieben = false;
+    for (int i = 0; i < z.werte.size(); ++i) {
+        const QString text = Textwert(z.werte[i], fenster);
+        if (z.eigenschaft == TLabelEigenschaft::Tabs)
+            geschrieben |= SetzeTabText(element, i, text);
+        else if (z.eigenschaft == TLabelEigenschaft::Items)
+            geschrieben |= SetzeItemText(element, i, text);
+        else
+            geschrieben |= SetzeZeilenText(element, i, text);
+    }
+    return geschrieben;
+}
+
+// Applies one item. With `fehlend` set nothing is written: the targets that do not exist are
+// collected instead.
+void WendeAn(const TLabelZeile &z, QList<TFehlendesLabelZiel> *fehlend)
+{
+    const QString ort = z.datei + QLatin1Char(':') + QString::number(z.zeile);
+    if (z.aufruf) {
+        const bool intern = z.routine == QLatin1String("TFormOeffne.beschriftenBeispielButtons");
+        QWidget *form = FensterNachName(z.argument);
+        const bool fehlt = (!intern && !Routinen().contains(z.routine)) || (!z.argument.isEmpty() && !form);
+        if (fehlend) {
+            if (fehlt)
+                *fehlend << TFehlendesLabelZiel{ort, z.argument, QStringLiteral("call ") + z.routine};
+            return;
+        }
+        if (intern)
+            beschriftenBeispielButtons();
+        else if (!fehlt)
+            RufeLabelRoutine(z.routine, form);
+        return;
+    }
+    QWidget *fenster = GibLabelFenster(z.fenster);
+    if (!fenster) {
+        if (fehlend)
+            *fehlend << TFehlendesLabelZiel{ort, z.fenster, QStringLiteral("(window)")};
+        return;
+    }
+    if (fehlend) {
+        for (const QString &ziel : z.ziele)
+            if (!Element(fenster, ziel))
+                *fehlend << TFehlendesLabelZiel{ort, z.fenster, ziel};
+        return;
+    }
+    for (const TLabelBedingung &b : z.bedingungen)
+        if (!Gilt(b, fenster))
+            return;
+    if (z.eigenschaft == TLabelEigenschaft::Titel || (z.eigenschaft == TLabelEigenschaft::Breite && z.ziele.isEmpty())) {
+        Schreibe(z, fenster, nullptr, z.werte.first());
+        return;
+    }
+    for (int i = 0; i < z.ziele.size(); ++i) {
+        if (z.eigenschaft == TLabelEigenschaft::Feld) {
+            // A named field of the window itself.
+            fenster->setProperty(z.ziele[i].toUtf8().constData(), Textwert(z.werte[i], fenster));
+            continue;
+        }
+        QObject *element = Element(fenster, z.ziele[i]);
+        if (!element)
+            continue;
+        if (z.eigenschaft == TLabelEigenschaft::Tabs || z.eigenschaft == TLabelEigenschaft::Items
+            || z.eigenschaft == TLabelEigenschaft::Zeilen)
+            SchreibeListe(z, fenster, element);
+        else
+            Schreibe(z, fenster, element, z.werte[i]);
+    }
+}
+
+} // namespace
+
+void SetzeLabelZustand(const QString &name, std::function<QVariant()> wert)
+{
+    if (wert)
+        Zustaende().insert(name, std::move(wert));
+    else
+        Zustaende().remove(name);
+}
+
+QVariant GibLabelZustand(const QString &name)
+{
+    const auto it = Zustaende().constFind(name);
+    if (it != Zustaende().constEnd())
+        return it.value()();
+    return EingebauterZustand(name);
+}
+
+void SetzeLabelRoutine(const QString &name, std::function<void(QWidget *)> routine)
+{
+    if (routine)
+        Routinen().insert(name, std::move(routine));
+    else
+        Routinen().remove(name);
+}
+
+bool RufeLabelRoutine(const QString &name, QWidget *form)
+{
+    const auto it = Routinen().constFind(name);
+    if (it == Routinen().constEnd())
+        return false;
+    const std::function<void(QWidget *)> routine = it.value();
+    routine(form);
+    return true;
+}
+
+const QList<TLabelListe> &GibLabelListen()
+{
+    static const QList<TLabelListe> listen = [] {
+        RegistriereLabelListen();
+        QList<TLabelListe> gelesen;
+        for (const char *name : kListen) {
+            QFile datei(QStringLiteral(":/labels/") + QLatin1String(name));
+            QString text;
+            if (datei.open(QIODevice::ReadOnly))
+                text = QString::fromUtf8(datei.readAll());
+            TLabelListe liste = LiesLabelListe(text, QLatin1String(name));
+            if (text.isEmpty())
+                liste.fehler << QLatin1String(name) + QStringLiteral(": missing");
+            gelesen << liste;
+        }
+        return gelesen;
+    }();
+    return listen;
+}
+
+QString LabelFensterName(const QString &klasse)
+{
+    for (const TFormularEintrag &eintrag : GibErzeugungsreihenfolge())
+        if (klasse == QLatin1String(eintrag.klasse))
+            return klasse.mid(1);
+    return {};
+}
+
+QWidget *GibLabelFenster(const QString &klasse)
+{
+    return FensterNachName(LabelFensterName(klasse));
+}
+
+QStringList PruefeLabelListen()
+{
+    QStringList fehler;
+    const auto bekannteForm = [](const QString &name) {
+        return !LabelFensterName(QLatin1Char('T') + name).isEmpty();
+    };
+    for (const TLabelListe &liste : GibLabelListen()) {
+        fehler << liste.fehler;
+        for (const TLabelZeile &z : liste.zeilen) {
+            const QString ort = z.datei + QLatin1Char(':') + QString::number(z.zeile) + QStringLiteral(": ");
+            if (z.aufruf) {
+                if (!z.argument.isEmpty() && !bekannteForm(z.argument))
+                    fehler << ort + QStringLiteral("unknown form ") + z.argument;
+            } else if (LabelFensterName(z.fenster).isEmpty()) {
+                fehler << ort + QStringLiteral("unknown window ") + z.fenster;
+            }
+        }
+    }
+    return fehler;
+}
+
+QList<TFehlendesLabelZiel> FehlendeLabelZiele()
+{
+    QList<TFehlendesLabelZiel> fehlend;
+    for (const TLabelListe &liste : GibLabelListen())
+        for (const TLabelZeile &z : liste.zeilen)
+            WendeAn(z, &fehlend);
+    return fehlend;
+}
+
+void beschriften()
+{
+    const QString trenner = Sprachtext(9);
+    if (!trenner.isEmpty())
+        SetDecimalSeparator(trenner.at(0));
+    for (const TLabelListe &liste : GibLabelListen())
+        WendeLabelListeAn(liste);
+    CheckKomma();
+}
+
+void WendeLabelListeAn(const TLabelListe &liste)
+{
+    for (const TLabelZeile &z : liste.zeilen)
+        WendeAn(z, nullptr);
+}
+
+void BeschrifteFenster(const QString &klasse)
+{
+    const QString name = LabelFensterName(klasse);
+    for (const TLabelListe &liste : GibLabelListen())
+        for (const TLabelZeile &z : liste.zeilen)
+            if (z.aufruf ? (!name.isEmpty() && z.argument == name) : z.fenster == klasse)
+                WendeAn(z, nullptr);
+}
+
+void beschriftenBeispielButtons()
+{
+    QWidget *form = GibLabelFenster(QStringLiteral("TForm1"));
+    if (!form)
+        return;
+    const long long formel = AlsZahl(GibLabelZustand(QStringLiteral("LjapunowFormel")));
+    if (formel < 0 || formel > 3)
+        return;
+    // The template shapes give the widths: narrow beside the "c" buttons, wide without them.
+    const bool mitC = formel == 0;
+    auto *vorlage = qobject_cast<QWidget *>(Element(form, mitC ? QStringLiteral("ShapeKl") : QStringLiteral("ShapeGr")));
+    const int breite = vorlage ? vorlage->width() : (mitC ? 89 : 105);
+    for (const char *name : {"c1", "c2", "c3", "c4"})
+        if (auto *c = qobject_cast<QWidget *>(Element(form, QLatin1String(name))))
+            c->setVisible(mitC);
+
+    // Captions of Bsp1Button, Bsp3Button, Bsp2Button, Bsp4Button: an entry number or a literal.
+    struct TBeschriftung
+    {
+        int eintrag;
+        const char *text;
+    };
+    static const TBeschriftung kTabelle[4][4] = {
+        {{891, nullptr}, {892, nullptr}, {893, nullptr}, {894, nullptr}},
+        {{-1, "Ziduvu 133"}, {-1, "Ziduvu 138"}, {-1, "Ziduvu 139"}, {1017, nullptr}},
+        {{-1, "Ziduvu 30"}, {-1, "Ziduvu 32"}, {-1, "Ziduvu 34"}, {-1, "Ziduvu 61"}},
+        {{-1, "Ziduvu 70"}, {-1, "Ziduvu 72"}, {-1, "Ziduvu 74"}, {52, nullptr}},
+    };
+    static const char *const kKnoepfe[4] = {"Bsp1Button", "Bsp3Button", "Bsp2Button", "Bsp4Button"};
+    for (int i = 0; i < 4; ++i) {
+        auto *knopf = qobject_cast<QWidget *>(Element(form, QLatin1String(kKnoepfe[i])));
+        if (!knopf)
+            continue;
+        knopf->resize(breite, knopf->height());
+        const TBeschriftung &b = kTabelle[formel][i];
+        SetzeSichtbarenText(knopf, b.text ? QString::fromUtf8(b.text) : Sprachtext(b.eintrag));
+    }
+}

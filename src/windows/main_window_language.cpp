@@ -1,0 +1,122 @@
+#include "windows/language_switch.h"
+#include "windows/main_window.h"
+
+#include "platform/core/numbers.h"
+#include "shell/form_labelling.h"
+#include "shell/info_message.h"
+#include "shell/settings_record.h"
+#include "shell/text_table.h"
+#include "shell/window_lookup.h"
+#include "windows/graph_window.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+
+namespace {
+
+// A checkable menu item of the main window, created once under its specified name.
+QAction *Sprachpunkt(TForm1 *form, QMenu *menue, const char *name, const char *text)
+{
+    QAction *punkt = form->findChild<QAction *>(QLatin1String(name));
+    if (!punkt) {
+        punkt = new QAction(QString::fromUtf8(text), form);
+        punkt->setObjectName(QLatin1String(name));
+        if (menue)
+            menue->addAction(punkt);
+    }
+    punkt->setCheckable(true);
+    return punkt;
+}
+
+// The language submenu named `name` in `eltern`, created once.
+QMenu *Sprachmenue(TForm1 *form, QMenu *eltern, const char *name)
+{
+    for (QMenu *menue : form->findChildren<QMenu *>())
+        if (menue->menuAction()->objectName() == QLatin1String(name))
+            return menue;
+    if (!eltern)
+        return nullptr;
+    QMenu *menue = eltern->addMenu(QStringLiteral("Sprache"));
+    menue->menuAction()->setObjectName(QLatin1String(name));
+    return menue;
+}
+
+// The switch to `sprache` (0 German, 1 English), shared by both menu handlers.
+void WechsleSprache(TForm1 *form, int sprache)
+{
+    const bool englisch = sprache == 1;
+    // 1, 2: check marks and the decimal separator.
+    SetzeMenueHaken({"deutsch1"}, !englisch);
+    SetzeMenueHaken({"english1"}, englisch);
+    SetDecimalSeparator(englisch ? QLatin1Char('.') : QLatin1Char(','));
+    // 3: the number texts of the data sets.
+    RufeLabelRoutine(QLatin1String(SprachwechselDatensaetze));
+    // 4, 5
+    SetzeMenueHaken({"franzsisch1"}, false);
+    SetzeMenueHaken({"Altdeutsch1"}, !englisch);
+    SetzeMenueHaken({"Altenglish1"}, englisch);
+    Einstellungen.Sprache = sprache;
+    // 6: the text table from the chosen list.
+    QCoreApplication::processEvents();
+    FuelleSprachtexte(LiesSprachliste(sprache));
+    // 7: without a chosen unit the unit follows the language.
+    if (Round(Einstellungen.Masseinheit) == 0) {
+        if (form->inch)
+            form->inch->setChecked(englisch);
+        if (form->cm)
+            form->cm->setChecked(!englisch);
+    }
+    // 8: every window relabelled, the fractal table and the data grid follow.
+    QCoreApplication::processEvents();
+    beschriften();
+    RufeLabelRoutine(QLatin1String(SprachwechselFraktalinfo));
+    RufeLabelRoutine(QLatin1String(SprachwechselDatengitter));
+    QCoreApplication::processEvents();
+    // 9: the choice is stored; a failure is reported once and the switch still completes.
+    if (!SchreibeEinstellungsdatei())
+        MeldeInfo(Sprachtext(757), Sprachtext(221));
+    // 10, 11
+    if (Graphik)
+        Graphik->Sonderfall = false;
+    QCoreApplication::processEvents();
+    RufeLabelRoutine(QLatin1String(SprachwechselModul));
+}
+
+} // namespace
+
+void TForm1::ErzeugeSprachmenue()
+{
+    QMenu *sprache = Sprachmenue(this, PopupMenuEinstell, "Sprache1");
+    QAction *deutsch = Sprachpunkt(this, sprache, "deutsch1", "deutsch");
+    QAction *englisch = Sprachpunkt(this, sprache, "english1", "englisch");
+    QAction *dritte = Sprachpunkt(this, sprache, "franzsisch1", "3. Sprache");
+    dritte->setVisible(false);
+    QMenu *altSprache = Sprachmenue(this, Einstellungen1, "AltSprache1");
+    QAction *altDeutsch = Sprachpunkt(this, altSprache, "Altdeutsch1", "deutsch");
+    QAction *altEnglisch = Sprachpunkt(this, altSprache, "Altenglish1", "englisch");
+    SetzeSprachhaken(Einstellungen.Sprache);
+    for (QAction *punkt : {deutsch, altDeutsch})
+        connect(punkt, &QAction::triggered, this, [this] { deutsch1Click(this); });
+    for (QAction *punkt : {englisch, altEnglisch})
+        connect(punkt, &QAction::triggered, this, [this] { english1Click(this); });
+}
+
+void TForm1::SetzeSprachhaken(int sprache)
+{
+    // Only 1 is English; every other value (the hidden third language among them) shows German.
+    const bool englisch = sprache == 1;
+    SetzeMenueHaken({"deutsch1", "Altdeutsch1"}, !englisch);
+    SetzeMenueHaken({"english1", "Altenglish1"}, englisch);
+    SetzeMenueHaken({"franzsisch1"}, false);
+}
+
+void TForm1::deutsch1Click(QObject *)
+{
+    WechsleSprache(this, 0);
+}
+
+void TForm1::english1Click(QObject *)
+{
+    WechsleSprache(this, 1);
+}

@@ -1,0 +1,224 @@
+#include "platform/core/numbers.h"
+#include "shell/control_texts.h"
+#include "shell/form_labelling.h"
+#include "shell/info_message.h"
+#include "shell/program_start.h"
+#include "shell/settings_record.h"
+#include "shell/text_table.h"
+#include "windows/graph_window.h"
+#include "windows/language_switch.h"
+#include "windows/main_window.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QList>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QComboBox>
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+// One data point as the data sets keep it.
+struct Datenpunkt
+{
+    QString xStr, yStr;
+};
+
+// Every text the labelling may write, of every control of every created form.
+QMap<QString, QString> Texte()
+{
+    QMap<QString, QString> texte;
+    for (const TFormularEintrag &eintrag : GibErzeugungsreihenfolge()) {
+        const QString name = QLatin1String(eintrag.klasse + 1);
+        QWidget *form = GibFormular(name);
+        if (!form)
+            continue;
+        texte[name] = form->windowTitle();
+        QList<QObject *> elemente = form->findChildren<QObject *>();
+        if (form == Form1 && Form1->MainMenu)
+            elemente += Form1->MainMenu->findChildren<QObject *>();
+        for (QObject *e : elemente) {
+            if (e->objectName().isEmpty() || e->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            QString t = GibSichtbarenText(e) + QStringLiteral(" | ") + GibHinweisText(e);
+            if (auto *tabs = qobject_cast<QTabBar *>(e))
+                for (int i = 0; i < tabs->count(); ++i)
+                    t += QStringLiteral(" | ") + tabs->tabText(i);
+            if (auto *combo = qobject_cast<QComboBox *>(e))
+                for (int i = 0; i < combo->count(); ++i)
+                    t += QStringLiteral(" | ") + combo->itemText(i);
+            if (auto *w = qobject_cast<QWidget *>(e))
+                t += w->isHidden() ? QStringLiteral(" hidden") : QString();
+            if (auto *a = qobject_cast<QAction *>(e))
+                t += a->isVisible() ? QString() : QStringLiteral(" hidden");
+            texte[name + QLatin1Char('.') + e->objectName()] = t;
+        }
+    }
+    return texte;
+}
+
+class Sprachwechsel : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(temp.isValid());
+        SetzeEinstellungsOrdner(temp.path() + QStringLiteral("/schulmathe"));
+        SetzeInfoAnzeige([this](const QString &caption, const QString &text) { meldungen.emplace_back(caption, text); });
+        SetzeHilfeBasisAdresse(QString());
+        Einstellungen = TEinstellungen();
+        WaehleSprache(0);
+        ErzeugeFormulare({});
+        ASSERT_TRUE(Form1);
+        ASSERT_TRUE(Graphik);
+        // Stand-ins for the precision labels that the input panels of the geometry module bring.
+        for (QWidget *form : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik)})
+            for (const char *name : {"Label11", "Label2", "Label1", "Label32"})
+                if (!form->findChild<QLabel *>(QLatin1String(name)))
+                    (new QLabel(form))->setObjectName(QLatin1String(name));
+        SetzeLabelRoutine(QLatin1String(SprachwechselDatensaetze), [this](QWidget *) { WandleDatenpunkte(daten); });
+        SetzeLabelRoutine(QLatin1String(SprachwechselModul), [this](QWidget *) { ++modulwahl; });
+        Form1->SetzeSprachhaken(0);
+        beschriften();
+    }
+
+    void TearDown() override
+    {
+        SetzeLabelRoutine(QLatin1String(SprachwechselDatensaetze), nullptr);
+        SetzeLabelRoutine(QLatin1String(SprachwechselModul), nullptr);
+        GibFormulareFrei();
+        SetzeInfoAnzeige(nullptr);
+        SetzeEinstellungsOrdner(QString());
+        SetDecimalSeparator(QLatin1Char(','));
+        Einstellungen = TEinstellungen();
+        WaehleSprache(0);
+    }
+
+    QString Text(QWidget *form, const char *name) const
+    {
+        return GibSichtbarenText(form->findChild<QObject *>(QLatin1String(name)));
+    }
+
+    QTemporaryDir temp;
+    std::vector<std::pair<QString, QString>> meldungen;
+    QList<Datenpunkt> daten;
+    int modulwahl = 0;
+};
+
+TEST_F(Sprachwechsel, LabellingTwiceGivesTheSameTexts)
+{
+    const QMap<QString, QString> erst = Texte();
+    beschriften();
+    EXPECT_EQ(Texte(), erst);
+}
+
+TEST_F(Sprachwechsel, EnglishAndBackRestoresEveryTextOfTheStart)
+{
+    const QMap<QString, QString> deutsch = Texte();
+    Form1->english1Click(Form1);
+    const QMap<QString, QString> englisch = Texte();
+    EXPECT_NE(englisch, deutsch);
+    Form1->deutsch1Click(Form1);
+    const QMap<QString, QString> zurueck = Texte();
+    for (auto it = deutsch.cbegin(); it != deutsch.cend(); ++it)
+        EXPECT_EQ(zurueck.value(it.key()), it.value()) << it.key().toStdString();
+    EXPECT_EQ(zurueck.size(), deutsch.size());
+}
+
+TEST_F(Sprachwechsel, PrecisionLabelsFollowTheDecimalSeparator)
+{
+    const char *const namen[] = {"Label11", "Label2", "Label1", "Label32"};
+    const char *const deutschHaupt[] = {"0,1", "0,5", "0,01", "0,001"};
+    const char *const deutschGraphik[] = {"0,5", "0,1", "0,01", "0,001"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(Text(Form1, namen[i]), QLatin1String(deutschHaupt[i]));
+        EXPECT_EQ(Text(Graphik, namen[i]), QLatin1String(deutschGraphik[i]));
+    }
+    Form1->english1Click(Form1);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(Text(Form1, namen[i]), QString::fromLatin1(deutschHaupt[i]).replace(QLatin1Char(','), QLatin1Char('.')));
+        EXPECT_EQ(Text(Graphik, namen[i]), QString::fromLatin1(deutschGraphik[i]).replace(QLatin1Char(','), QLatin1Char('.')));
+    }
+}
+
+TEST_F(Sprachwechsel, HelpItemsCarryTheTutorialAddressOfTheLanguage)
+{
+    QAction *h1 = Form1->findChild<QAction *>(QStringLiteral("H1"));
+    ASSERT_TRUE(h1);
+    EXPECT_EQ(h1->toolTip(), Sprachtext(521) + QStringLiteral("/index.html"));
+    EXPECT_TRUE(h1->toolTip().startsWith(QStringLiteral("https://")));
+    Form1->english1Click(Form1);
+    EXPECT_EQ(Sprachtext(2), QStringLiteral("english"));
+    EXPECT_EQ(h1->toolTip(), Sprachtext(521) + QStringLiteral("/index.html"));
+}
+
+TEST_F(Sprachwechsel, DataSetTextsTakeTheNewSeparatorOnce)
+{
+    daten = {{QStringLiteral("0,5"), QStringLiteral("0,5")},  // index 0 is not used
+             {QStringLiteral("1,5"), QStringLiteral("2,5")},
+             {QStringLiteral("1,5,2"), QString()}};
+    Form1->english1Click(Form1);
+    EXPECT_EQ(DecimalSeparator(), QLatin1Char('.'));
+    EXPECT_EQ(daten[1].xStr, QStringLiteral("1.5"));
+    EXPECT_EQ(daten[1].yStr, QStringLiteral("2.5"));
+    EXPECT_EQ(daten[2].xStr, QStringLiteral("1.5,2"));  // only the first comma
+    EXPECT_EQ(daten[2].yStr, QString());
+    EXPECT_EQ(daten[0].xStr, QStringLiteral("0,5"));
+    // The language already shown converts nothing.
+    Form1->english1Click(Form1);
+    EXPECT_EQ(daten[1].xStr, QStringLiteral("1.5"));
+    EXPECT_EQ(daten[1].yStr, QStringLiteral("2.5"));
+    Form1->deutsch1Click(Form1);
+    EXPECT_EQ(daten[1].xStr, QStringLiteral("1,5"));
+    EXPECT_EQ(daten[1].yStr, QStringLiteral("2,5"));
+}
+
+TEST_F(Sprachwechsel, ChoiceIsStoredAndMarkedInBothMenus)
+{
+    for (const char *name : {"deutsch1", "english1", "Altdeutsch1", "Altenglish1", "franzsisch1"})
+        ASSERT_TRUE(Form1->findChild<QAction *>(QLatin1String(name))) << name;
+    EXPECT_FALSE(Form1->findChild<QAction *>(QStringLiteral("franzsisch1"))->isVisible());
+    Form1->findChild<QAction *>(QStringLiteral("Altenglish1"))->trigger();
+    EXPECT_EQ(Einstellungen.Sprache, 1);
+    EXPECT_TRUE(Form1->findChild<QAction *>(QStringLiteral("english1"))->isChecked());
+    EXPECT_TRUE(Form1->findChild<QAction *>(QStringLiteral("Altenglish1"))->isChecked());
+    EXPECT_FALSE(Form1->findChild<QAction *>(QStringLiteral("deutsch1"))->isChecked());
+    EXPECT_EQ(Form1->findChild<QAction *>(QStringLiteral("english1"))->text(), Sprachtext(67));
+    QFile datei(EinstellungsPfad(EinstellungsDateiName));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(LiesEinstellungen(datei.readAll()).Sprache, 1);
+    EXPECT_EQ(modulwahl, 1);
+    EXPECT_TRUE(meldungen.empty());
+    // Without a chosen unit the unit follows the language.
+    EXPECT_TRUE(Form1->inch->isChecked());
+    Form1->deutsch1Click(Form1);
+    EXPECT_TRUE(Form1->cm->isChecked());
+}
+
+TEST_F(Sprachwechsel, AnUnwritableSettingsFolderStillCompletesTheSwitch)
+{
+    QFile hindernis(temp.path() + QStringLiteral("/datei"));
+    ASSERT_TRUE(hindernis.open(QIODevice::WriteOnly));
+    hindernis.close();
+    SetzeEinstellungsOrdner(hindernis.fileName() + QStringLiteral("/schulmathe"));
+    Form1->english1Click(Form1);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].first, Sprachtext(757));
+    EXPECT_EQ(meldungen[0].second, Sprachtext(221));
+    EXPECT_EQ(modulwahl, 1);
+    EXPECT_EQ(Text(Form1, "Label11"), QStringLiteral("0.1"));
+    // Every switch that cannot store its choice says so.
+    Form1->deutsch1Click(Form1);
+    EXPECT_EQ(meldungen.size(), 2u);
+    EXPECT_EQ(modulwahl, 2);
+}
+
+} // namespace
