@@ -135,6 +135,14 @@ struct TRahmen
 
 // ---- sweeps 1 and 2: parametric and polar curves ------------------------------------------
 
+// The parameter range of kinds 1 and 2: the row's range in multiples of pi, the end lowered by
+// half a step.
+void GibPiBereich(int zeile, double s, double &t0, double &t1)
+{
+    t0 = std::min(GibBereichVonPi(zeile), GibBereichBisPi(zeile)) * kPi;
+    t1 = std::max(GibBereichVonPi(zeile), GibBereichBisPi(zeile)) * kPi - s / 2;
+}
+
 // A curve sweep over t0 .. t1 in steps s; punkt(t, a, x, y) gives the world point and
 // whether it is defined.
 using TKurvenpunkt = std::function<bool(double t, double a, long double &x, long double &y)>;
@@ -206,8 +214,7 @@ void ZeichneParameterkurven(TZeichenkontext &k, const TLogAchsen &log)
                 t0 = std::min(f.GibXvon(), f.GibXbis());
                 t1 = std::max(f.GibXvon(), f.GibXbis()) - s / 2;
             } else {
-                t0 = std::min(GibBereichVonPi(zeile), GibBereichBisPi(zeile)) * kPi;
-                t1 = std::max(GibBereichVonPi(zeile), GibBereichBisPi(zeile)) * kPi - s / 2;
+                GibPiBereich(zeile, s, t0, t1);
             }
             const double abtastungen = (t1 - t0) / s;
             if (!(s > 0) || !std::isfinite(abtastungen))
@@ -241,9 +248,8 @@ void ZeichnePolarkurven(TZeichenkontext &k, const TLogAchsen &log)
             const double s = 0.1 / k.xFaktor;
             if (!f.GibGleichungOK() || !f.GibChecked())
                 continue;
-            const double t0 = std::min(GibBereichVonPi(zeile), GibBereichBisPi(zeile)) * kPi;
-            const double t1 =
-                std::max(GibBereichVonPi(zeile), GibBereichBisPi(zeile)) * kPi - s / 2;
+            double t0, t1;
+            GibPiBereich(zeile, s, t0, t1);
             const double abtastungen = (t1 - t0) / s;
             if (!(s > 0) || !std::isfinite(abtastungen))
                 continue;

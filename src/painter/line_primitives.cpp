@@ -305,7 +305,11 @@ void StiftGeheZu(TZeichenkontext &k, int X, int Y)
 
 void StiftLinieZu(TZeichenkontext &k, int X, int Y)
 {
-    if (k.Linienzug.isEmpty() || !GleicherStift(k.Canvas.Pen, k.LinienzugStift)) {
+    // A long line is drawn in pieces of a few thousand points, so a printer page's million
+    // samples never pile up.
+    constexpr qsizetype kHoechstensPunkte = 4096;
+    if (k.Linienzug.isEmpty() || !GleicherStift(k.Canvas.Pen, k.LinienzugStift)
+        || k.Linienzug.size() >= kHoechstensPunkte) {
         StiftZeichneAus(k);
         k.Linienzug.append(k.Canvas.PenPos());
         k.LinienzugStift = k.Canvas.Pen;

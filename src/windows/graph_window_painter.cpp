@@ -6,25 +6,19 @@
 #include "painter/content_painter.h"
 #include "painter/function_evaluation.h"
 #include "windows/main_window.h"
-#include "windows/module_tab_set.h"
 
 #include <QCheckBox>
-#include <QTabBar>
 
 TMalEinstellungen TGraphik::GibMalEinstellungen() const
 {
+    // The module tabs and the colour option are read as the axis painter reads them.
+    const TAchsenEinstellungen achsen = GibAchsenEinstellungen();
     TMalEinstellungen e;
-    e.GraphikModul = TabSet1 ? TabSet1->currentIndex() : 0;
-    e.Modul = e.GraphikModul;
-    if (Form1) {
-        if (Form1->TabSet1)
-            e.Modul = Form1->TabSet1->currentIndex();
-        if (Form1->TabControl3)
-            e.Funktionsart = Form1->TabControl3->currentIndex();
-        if (Form1->PageControlStochU1)
-            e.StochastikSeite = Form1->PageControlStochU1->currentIndex();
-    }
-    e.farbig = !CB2 || CB2->isChecked();
+    e.GraphikModul = achsen.GraphikModul;
+    e.Modul = achsen.Modul;
+    e.Funktionsart = achsen.Funktionsart;
+    e.StochastikSeite = achsen.StochastikSeite;
+    e.farbig = achsen.farbig;
     e.AchsenSichtbar = !CB3 || CB3->isChecked();
     e.xNullLinks = xNullLinks;
     e.xNullRechts = xNullRechts;

@@ -32,7 +32,7 @@ using F = TForm1;
 
 const TSteuerelement<F, QComboBox> kFeldCombos[] = {
     {&F::ComboBox1, "ComboBox1", "PanelFunktionen", {48, 56, 44, 22}, nullptr},
-    {&F::ComboBox2, "ComboBox2", "PanelFunktionen", {226, 30, 54, 20}, nullptr},
+    {&F::ComboBox2, "ComboBox2", "PanelFunktionen", {64, 131, 60, 18}, nullptr},
 };
 const TSteuerelement<F, QGroupBox> kFeldGruppen[] = {
     {&F::GroupBox1, "GroupBox1", "PanelFunktionen", {0, 0, 284, 28}, nullptr},

@@ -266,4 +266,63 @@ TEST_F(FunctionGraphs, PrinterCanvasComparesCanvasRowsTheOtherWay)
     EXPECT_GT(linien, 50);
 }
 
+// Lengths of the runs of line steps by colour, in steps, after the first run.
+std::vector<std::pair<int, int>> Laeufe(const std::vector<TStiftschritt> &schritte)
+{
+    std::vector<std::pair<int, int>> laeufe;
+    for (const TStiftschritt &s : schritte) {
+        if (!s.Linie)
+            continue;
+        if (laeufe.empty() || laeufe.back().first != s.Farbe)
+            laeufe.push_back({s.Farbe, 0});
+        ++laeufe.back().second;
+    }
+    if (!laeufe.empty())
+        laeufe.erase(laeufe.begin());
+    if (!laeufe.empty())
+        laeufe.pop_back();
+    return laeufe;
+}
+
+TEST_F(FunctionGraphs, DashedExplicitGraphFollowsItsPhaseTable)
+{
+    // 100 pixels per cm: one step is 0.01 cm. Dashes of 0.23 cm, gaps of 0.12 cm, each
+    // phase ending with the first step beyond its length.
+    Fenster(-2, 2, 2, -2, 400, 400);
+    Setze(1, QStringLiteral("f(x) = 0"), 0, 4, 0x0000FF);
+    ZeichneFunktionsgraphen(Kontext());
+    const auto laeufe = Laeufe(schritte_);
+    ASSERT_GT(laeufe.size(), 6u);
+    for (const auto &[farbe, laenge] : laeufe) {
+        if (farbe == 0x0000FF)
+            EXPECT_NEAR(laenge, 24, 1);
+        else
+            EXPECT_NEAR(laenge, 13, 1);
+    }
+}
+
+TEST_F(FunctionGraphs, StyleElevenOnACurveIsADashDotPattern)
+{
+    Fenster(-2, 2, 2, -2, 400, 400);
+    Setze(1, QStringLiteral("x(t) = t"), 3, 10, 0x0000FF);
+    Zweitgleichungen[1].mitte = QStringLiteral("y(t) = 0");
+    Zeile(1).SetzeXvon(-1.9);
+    Zeile(1).SetzeXbis(1.9);
+    ZeichneFunktionsgraphen(Kontext());
+    std::vector<int> muster;
+    for (const auto &[farbe, laenge] : Laeufe(schritte_))
+        muster.push_back(farbe == 0x0000FF ? laenge : -laenge);
+    ASSERT_GE(muster.size(), 8u);
+    // Steps of 0.001 cm: dash 0.25, gap 0.1, dot 0.05, gap 0.1 cm, in pixel steps of 10.
+    int strich = 0, punkt = 0;
+    for (int l : muster) {
+        if (l > 0)
+            (l > 150 ? strich : punkt)++;
+        else
+            EXPECT_NEAR(-l, 101, 11) << l;
+    }
+    EXPECT_GE(strich, 2);
+    EXPECT_GE(punkt, 2);
+}
+
 } // namespace

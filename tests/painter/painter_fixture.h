@@ -2,7 +2,7 @@
 // window, a fresh document, and a drawing context on a bitmap at a pinned density.
 #pragma once
 
-#include "axes/scale.h"
+#include "../axes/painting_fixture.h"
 #include "document/document_globals.h"
 #include "formula/function_object.h"
 #include "painter/drawing_context.h"
@@ -67,12 +67,7 @@ protected:
     // A view of u1..u2 by v2..v1 on a picture of (rechts + 1) x (unten + 1) pixels.
     void Fenster(int u1, int u2, int v1, int v2, int rechts, int unten)
     {
-        massstab_.u1 = u1;
-        massstab_.u2 = u2;
-        massstab_.v1 = v1;
-        massstab_.v2 = v2;
-        massstab_.rechts = rechts;
-        massstab_.unten = unten;
+        massstab_ = Massstab(u1, u2, v1, v2, rechts, unten);
         bild_ = std::make_unique<TBitmap>(rechts + 1, unten + 1);
     }
 
