@@ -1,0 +1,163 @@
+#include "document/document_conversions.h"
+
+#include "formula/pi_fraction_text.h"
+
+#include <memory>
+#include <numbers>
+
+namespace {
+
+// The x range of a kind-2 record in multiples of pi.
+long double PiMal(double faktor)
+{
+    return std::numbers::pi_v<long double> * faktor;
+}
+
+void SetzeArt3(TFunktionSpeicher &f)
+{
+    f.id = 3;
+    f.Xvon = double(PiMal(f.bvon));
+    f.Xbis = double(PiMal(f.bbis));
+}
+
+} // namespace
+
+TGelesenesDokument RechneModulcodeUm(TDokument &d, const TFensterwerte &w)
+{
+    TGelesenesDokument g;
+    switch (w.M) {
+    case 0:
+        g.modultab = d.Funktionsspeicher[44].checked ? 6 : w.S == 1 ? 1 : 0;
+        break;
+    case 1:
+        g.modultab = 4;
+        break;
+    case 2:
+        if (w.S == 11) {
+            g.modultab = 2;
+        } else {
+            g.modultab = 4;
+            d.AllesSp.Form1Sp.Bool1 = true;
+            g.geometrieEinfach = true;
+        }
+        break;
+    case 3:
+        g.modultab = 3;
+        break;
+    case 4:
+        g.modultab = 5;
+        break;
+    default:
+        g.modultab = 0;
+        break;
+    }
+    return g;
+}
+
+void WandleArt2InArt3(TDokument &d)
+{
+    TFunktionSpeicher &aktiv = d.Funktionsspeicher.at(d.AllesSp.aktivSp);
+    if (aktiv.id == 2) {
+        SetzeArt3(aktiv);
+        d.AllesSp.Form1Sp.EvonxText = FormatierePiBruch(double(PiMal(aktiv.bvon)));
+        d.AllesSp.Form1Sp.EbisxText = FormatierePiBruch(double(PiMal(aktiv.bbis)));
+        d.Funktionsspeicher[0].Xbis = double(PiMal(aktiv.bbis));
+        d.Funktionsspeicher[0].Xvon = double(PiMal(aktiv.bvon));
+    }
+    for (int zeile = 1; zeile <= 12; ++zeile)
+        if (d.Funktionsspeicher[zeile].id == 2)
+            SetzeArt3(d.Funktionsspeicher[zeile]);
+}
+
+void KonvertiereAchsenreserve(TDokument &d)
+{
+    TReserveArray &a = d.Achsenreserve;
+    a[14].c = a[16].Art == 1 || a[15].Art == 1;
+    for (int element : {15, 16})
+        if (a[element].j < 1)
+            a[element].j = 4;
+}
+
+bool KeinFraktalGewaehlt(const TDokument &d)
+{
+    return !d.Funktionsspeicher[41].checked && !d.Funktionsspeicher[42].checked
+           && !d.Funktionsspeicher[43].checked;
+}
+
+void SetzePunktschriften(TDokument &d)
+{
+    for (int nummer = 1; nummer <= 40; ++nummer) {
+        if (nummer > 10 && nummer < 21)
+            continue; // the centres of the circles
+        TPunkte &p = d.Punkte[nummer];
+        if (!p.SchriftReserv.name.isEmpty())
+            continue;
+        p.SchriftReserv.color = p.Farbe;
+        p.SchriftReserv.size = 10;
+        p.SchriftReserv.name = QStringLiteral("Tahoma");
+        p.SchriftReserv.style = 0;
+    }
+}
+
+void KorrigiereDatenanzahl(TDokument &d, int gezeigt)
+{
+    for (TDatenRecord &satz : d.Datensaetze)
+        if (satz.AnzahlDaten == 0)
+            satz.AnzahlDaten = 20;
+    TDatenRecord &satz = d.Datensaetze.at(gezeigt);
+    if (!GibZeilenauswahl(satz.AnzahlDaten))
+        satz.AnzahlDaten = 20;
+}
+
+std::optional<int> GibZeilenauswahl(int anzahl)
+{
+    if (anzahl < 0 || anzahl > 501)
+        return std::nullopt;
+    if (anzahl <= 21)
+        return 0;
+    if (anzahl <= 51)
+        return 1;
+    if (anzahl <= 71)
+        return 2;
+    if (anzahl <= 101)
+        return 3;
+    return 4;
+}
+
+int GibGezeigtenDatensatz(const TDokument &d, int gespeichert)
+{
+    QString gleichung = d.Funktionsspeicher.at(d.AllesSp.aktivSp).Gleichung;
+    for (QChar &c : gleichung)
+        c = c.toUpper();
+    int gezeigt = gespeichert;
+    const char *const namen[] = {"SPLINE_DATA", "SPLINE_DATB", "SPLINE_DATC", "SPLINE_DATD"};
+    for (int k = 0; k < 4; ++k)
+        if (gleichung.contains(QLatin1String(namen[k])))
+            gezeigt = k;
+    return gezeigt;
+}
+
+std::optional<TGelesenesDokument> LiesAktuellesFormat(const QByteArray &bytes, TDokument &d,
+                                                      TFensterwerte &w)
+{
+    // Read into a copy, so that a damaged file leaves nothing behind.
+    auto neu = std::make_unique<TDokument>(d);
+    TFensterwerte fenster;
+    if (!LiesDokument(bytes, *neu, fenster))
+        return std::nullopt;
+    const int aktiv = neu->AllesSp.aktivSp;
+    if (aktiv < 1 || aktiv > 12)
+        return std::nullopt;
+    neu->Baumdiagramm.MaxwertArr = 0;
+    KonvertiereAchsenreserve(*neu);
+    const int gezeigt = GibGezeigtenDatensatz(*neu, fenster.DatensatzTab);
+    if (!TDatenarray::contains(gezeigt) || neu->Datensaetze[gezeigt].Punkt.isEmpty())
+        return std::nullopt;
+    KorrigiereDatenanzahl(*neu, gezeigt);
+    TGelesenesDokument g = RechneModulcodeUm(*neu, fenster);
+    g.datensatz = gezeigt;
+    WandleArt2InArt3(*neu);
+    d = std::move(*neu);
+    w = fenster;
+    return g;
+}

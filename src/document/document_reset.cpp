@@ -1,0 +1,199 @@
+#include "document/document_reset.h"
+
+namespace {
+
+constexpr TColor HistoPalette[20] = {
+    0x4318F4, 0x631EE9, 0xB0279C, 0xB73A67, 0xB5513F, 0xF39621, 0xF4A903,
+    0xD4BC00, 0x889600, 0x50AF4C, 0x4AC38B, 0x39DCCD, 0x3BEBFF, 0x35D8FD,
+    0x07C1FF, 0x0098FF, 0x006DFF, 0x2257FF, 0x003DFF, 0x002CDD,
+};
+
+struct Datensatzfarben
+{
+    TColor punkt, linie, histo;
+};
+
+constexpr Datensatzfarben Farben[4] = {
+    {0xFF0000, 0xC0C0C0, 0x4080FF}, // DatA
+    {0x0080FF, 0xC0C0C0, 0x00FF00}, // DatB
+    {0x008000, 0xC0C0C0, 0x8000FF}, // DatC
+    {0x0000FF, 0xC0C0C0, 0xC080DA}, // DatD
+};
+
+TSchrift Tahoma10(TColor farbe)
+{
+    return TSchrift{QStringLiteral("Tahoma"), farbe, 10, 0};
+}
+
+// The label of point 1..10 ("A".."J") or 21..40 ("K".."Z", then "Ä", "Ö", "Ü", "Ë").
+QString Punktname(int nummer)
+{
+    if (nummer <= 10)
+        return QChar(u'A' + (nummer - 1));
+    if (nummer <= 36)
+        return QChar(u'K' + (nummer - 21));
+    constexpr char16_t umlaute[] = {u'Ä', u'Ö', u'Ü', u'Ë'};
+    return QChar(umlaute[nummer - 37]);
+}
+
+void SetzeEndpunkt(TPunkte &p, QChar name)
+{
+    p.xStr.clear();
+    p.yStr.clear();
+    p.Text = name;
+    p.fuell = 5;
+    p.Ort = 0;
+    p.Farbe = 0x0000FF;
+    p.SchriftReserv = Tahoma10(0xFF0000);
+}
+
+} // namespace
+
+void SetzeZurueckDatensaetze(TDokument &d, int modultab)
+{
+    for (int k = 0; k < 4; ++k) {
+        TDatenRecord &s = d.Datensaetze[k];
+        TPunkte kopf;
+        kopf.xStr = QStringLiteral("x");
+        kopf.yStr = QStringLiteral("y");
+        s.Punkt = {kopf};
+        s.PunktForm = 3;
+        s.HistoForm = modultab == 2 ? 4 : 0;
+        s.HistoMuster = 0;
+        s.PunktZeigeDat = true;
+        s.PunktSplineSmoothingFactor = 0;
+        s.SplineNaturalN = s.SplineNatural1 = true;
+        s.SplineDerivY1 = s.SplineDerivYN = 0;
+        s.AnzahlDaten = 20;
+        s.HistoBreite = 0.25;
+        s.AchsGItemindex = 0;
+        for (int i = 0; i < 20; ++i)
+            s.HistoFarbArray[i] = HistoPalette[i];
+        s.Einfarbig = false;
+        s.Farbwiederholung = 20;
+        s.Startfarbe = 1;
+        s.Liniendicke = 1;
+        s.LinienZeige = false;
+        s.PunktFarbe = Farben[k].punkt;
+        s.Linienfarbe = Farben[k].linie;
+        s.HistoFarbe = Farben[k].histo;
+        s.DreiD = 0;
+        s.Histotransparent = false;
+        s.HistoNur = false;
+    }
+}
+
+void SetzeZurueckLogAchsen(TDokument &d)
+{
+    TReserveArray &a = d.Achsenreserve;
+    for (int element : {16, 15}) {
+        a[element].Art = 0;
+        a[element].n = 0; // start exponent
+        a[element].j = 4; // decade size
+    }
+    a[16].c = false; // margin
+    a[16].m = 0;     // number style
+    a[14].c = false;
+}
+
+void SetzeZurueckAchsenzahlen(TDokument &d)
+{
+    for (int element = 1; element <= 4; ++element)
+        d.Achsenreserve[element].n = 0;
+    for (int element : {15, 16})
+        d.Ellipsen[element].j = d.Ellipsen[element].k = 0;
+    d.Achsenreserve[13].Art = d.Achsenreserve[14].Art = 0;
+    d.Achsenreserve[13].m = d.Achsenreserve[13].n = 0;
+}
+
+void SetzeAchsenSichtbar(TDokument &d, bool sichtbar)
+{
+    d.Achsenbeschriftungen[1].id = d.Achsenbeschriftungen[2].id = sichtbar ? 1 : 0;
+}
+
+void SetzeZurueckFunktionsspeicher(TDokument &d)
+{
+    for (int zeile = 1; zeile <= 9; ++zeile) {
+        d.Funktionsspeicher[zeile].id = 0;
+        d.Funktionsspeicher[zeile].bvon = -1;
+        d.Funktionsspeicher[zeile].bbis = 1;
+        d.Zweitgleichungen[zeile].mitte = QStringLiteral("y(t) = t");
+    }
+}
+
+void SetzeZurueckGeometrie(TDokument &d)
+{
+    for (int i = 1; i <= 16; ++i) {
+        TGerade &g = d.Senkrechten[i];
+        g.xgleichStr.clear();
+        g.yvonStr = QStringLiteral("-100");
+        g.ybisStr = QStringLiteral("100");
+        g.Farbe = 0x008000;
+        g.Art = 1;
+        g.id = 0;
+    }
+    for (TFlaeche &f : d.Flaechen) {
+        f.zwischen = f.und = 11;
+        f.vonxStr = QStringLiteral("-2");
+        f.bisxStr = QStringLiteral("2");
+        f.BeschriftReserv.clear();
+        f.Farbe = 0x008000;
+        f.Art = false;
+        f.id = 0;
+    }
+    for (int nummer = 1; nummer <= 40; ++nummer) {
+        if (nummer > 10 && nummer < 21)
+            continue; // the centres of the circles
+        TPunkte &p = d.Punkte[nummer];
+        p.xStr.clear();
+        p.yStr.clear();
+        p.Text = Punktname(nummer);
+        p.Ort = 4;
+        p.fuell = 1;
+        p.Farbe = 0xFF0000;
+        p.SchriftReserv = Tahoma10(0xFF0000);
+        p.id = 0;
+    }
+    // Caption letters start at "c", "g", "a", "a" in the four groups.
+    constexpr int Buchstabenabstand[4] = {98, 82, 56, 36};
+    for (int nummer = 1; nummer <= 80; ++nummer) {
+        const int gruppe = (nummer - 1) / 20;
+        const int k = (nummer - 1) % 20 + 1;
+        TFigur &f = d.Figuren[nummer];
+        f.Art = gruppe;
+        f.Farbe = 0xFF0000;
+        f.Mode = 1;
+        f.Gestrichelt = 1;
+        f.Beschrift = QChar(char16_t(nummer + Buchstabenabstand[gruppe]));
+        const int paar = (k - 1) % 13;
+        SetzeEndpunkt(f.Punkt1, QChar(char16_t(65 + 2 * paar)));
+        SetzeEndpunkt(f.Punkt2, QChar(char16_t(66 + 2 * paar)));
+        f.Punkt7.xStr.clear();
+        f.Punkt7.yStr.clear();
+        f.Punkt7.Ort = 0;
+        f.Punkt7.merke = false;
+    }
+}
+
+void SetzeZurueckStochastik(TDokument &d)
+{
+    d.StochSigmaBreite = 3;
+    d.StochAchsenAnpassen = true;
+}
+
+void SetzeZurueckNaeherungstexte(TDokument &d, int zeile)
+{
+    TFunktionSpeicher &f = d.Funktionsspeicher.at(zeile);
+    const QString leer = QStringLiteral("---");
+    f.k_LogText = f.y0_LogText = f.xWP = f.yWP = f.S_logtext = f.Sber_logtext = leer;
+    f.EditQualitaetText = f.EditNaehText = leer;
+    f.EditQualitaetFontColor = f.EditNaehFontColor = 0x9997FF;
+    f.tabset2tabindex = 0;
+}
+
+void SetzeZurueckDatei(TDatei &datei)
+{
+    datei.unbenannt = true;
+    datei.ausset = true;
+    datei.filename.clear();
+}

@@ -1,0 +1,38 @@
+// The document side of the reset of all modules: the records that "Reset" gives their
+// built-in defaults. The window side (controls, function objects, dialogs) lives with the
+// main window's reset.
+#pragma once
+
+#include "document/document_globals.h"
+
+// The start values of the four data sets (column heads "x" and "y", colours, palette, 20
+// rows), with histogram form 4 on the module tab "Stochastik" (2) and 0 on every other tab.
+void SetzeZurueckDatensaetze(TDokument &d, int modultab);
+
+// Logarithmic axes off with their start exponents, decade sizes 4, margin and number style
+// (elements 14 to 16 of Achsenreserve).
+void SetzeZurueckLogAchsen(TDokument &d);
+
+// The number options of the axes: element 1..4 n, 13 Art/m/n, 14 Art of Achsenreserve and
+// j, k of Ellipsen 15 and 16.
+void SetzeZurueckAchsenzahlen(TDokument &d);
+
+// Shows or hides both axis captions (visibility flag id of Achsenbeschriftungen 1 and 2).
+void SetzeAchsenSichtbar(TDokument &d, bool sichtbar);
+
+// The function slots 1..9: kind 0, pi range -1..1, second equation "y(t) = t".
+void SetzeZurueckFunktionsspeicher(TDokument &d);
+
+// The plane geometry records: vertical lines 1..16, areas 1..14, points 1..10 and 21..40,
+// two-point figures 1..80 with their captions and end-point letters.
+void SetzeZurueckGeometrie(TDokument &d);
+
+// The stochastics flags of the document: sigma width 3, axes adapted.
+void SetzeZurueckStochastik(TDokument &d);
+
+// The texts of the logistic-growth window ("---") and of the fit-quality panel ("---" in
+// $9997FF, data-set tab 0) stored in function slot `zeile`.
+void SetzeZurueckNaeherungstexte(TDokument &d, int zeile);
+
+// The document has no file of its own: a template without name.
+void SetzeZurueckDatei(TDatei &datei);

@@ -1,0 +1,212 @@
+#include "document/document_conversions.h"
+#include "document/document_reset.h"
+#include "formula/pi_fraction_text.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <numbers>
+
+namespace {
+
+// A small valid document: current row 1, data sets with their head rows.
+std::unique_ptr<TDokument> GueltigesDokument()
+{
+    auto d = std::make_unique<TDokument>();
+    d->AllesSp.aktivSp = 1;
+    SetzeZurueckDatensaetze(*d, 0);
+    return d;
+}
+
+std::optional<TGelesenesDokument> Lies(const TDokument &quelle, const TFensterwerte &w,
+                                       TDokument &ziel, TFensterwerte &wZiel)
+{
+    return LiesAktuellesFormat(SchreibeDokument(quelle, w), ziel, wZiel);
+}
+
+} // namespace
+
+TEST(DocumentConversions, ModuleCodeBecomesTheModuleTab)
+{
+    const struct
+    {
+        qint32 M, S;
+        bool fraktal;
+        int tab;
+        bool geometrieEinfach;
+    } faelle[] = {
+        {0, 0, false, 0, false}, {0, 1, false, 1, false}, {0, 1, true, 6, false},
+        {1, 0, false, 4, false}, {2, 11, false, 2, false}, {2, 5, false, 4, true},
+        {3, 7, false, 3, false}, {4, 0, false, 5, false},  {-3, 0, false, 0, false},
+        {9, 1, false, 0, false},
+    };
+    for (const auto &f : faelle) {
+        auto d = std::make_unique<TDokument>();
+        d->Funktionsspeicher[44].checked = f.fraktal;
+        TFensterwerte w;
+        w.M = f.M;
+        w.S = f.S;
+        const TGelesenesDokument g = RechneModulcodeUm(*d, w);
+        EXPECT_EQ(g.modultab, f.tab) << f.M << "/" << f.S;
+        EXPECT_EQ(g.geometrieEinfach, f.geometrieEinfach) << f.M << "/" << f.S;
+        EXPECT_EQ(d->AllesSp.Form1Sp.Bool1, f.geometrieEinfach) << f.M << "/" << f.S;
+    }
+}
+
+TEST(DocumentConversions, EveryTabSurvivesWritingAndReading)
+{
+    for (int tab = 0; tab <= 6; ++tab) {
+        auto d = GueltigesDokument();
+        TFensterwerte w;
+        SetzeModulcode(*d, tab, w);
+        auto ziel = std::make_unique<TDokument>();
+        TFensterwerte wZiel;
+        const auto g = Lies(*d, w, *ziel, wZiel);
+        ASSERT_TRUE(g);
+        EXPECT_EQ(g->modultab, tab);
+    }
+}
+
+TEST(DocumentConversions, CurrentRowOfKind2BecomesKind3WithPiRange)
+{
+    auto d = GueltigesDokument();
+    d->AllesSp.aktivSp = 2;
+    d->Funktionsspeicher[2].id = 2;
+    d->Funktionsspeicher[2].bvon = -1;
+    d->Funktionsspeicher[2].bbis = 1;
+    d->Funktionsspeicher[10].id = 2;
+    d->Funktionsspeicher[10].bvon = 0;
+    d->Funktionsspeicher[10].bbis = 2;
+    d->Funktionsspeicher[13].id = 2;
+    auto ziel = std::make_unique<TDokument>();
+    TFensterwerte w;
+    ASSERT_TRUE(Lies(*d, TFensterwerte{}, *ziel, w));
+
+    const double pi = std::numbers::pi;
+    const TFunktionSpeicher &f = ziel->Funktionsspeicher[2];
+    EXPECT_EQ(f.id, 3);
+    EXPECT_EQ(f.Xvon, -pi);
+    EXPECT_EQ(f.Xbis, pi);
+    EXPECT_EQ(ziel->Funktionsspeicher[0].Xvon, -pi);
+    EXPECT_EQ(ziel->Funktionsspeicher[0].Xbis, pi);
+    EXPECT_EQ(ziel->AllesSp.Form1Sp.EvonxText, FormatierePiBruch(-pi));
+    EXPECT_EQ(ziel->AllesSp.Form1Sp.EbisxText, FormatierePiBruch(pi));
+    EXPECT_EQ(ziel->Funktionsspeicher[10].id, 3);
+    EXPECT_EQ(ziel->Funktionsspeicher[10].Xbis, 2 * pi);
+    EXPECT_EQ(ziel->Funktionsspeicher[13].id, 2);
+}
+
+TEST(DocumentConversions, DamagedFilesLeaveNothingBehind)
+{
+    auto vorher = GueltigesDokument();
+    vorher->Punkte[3].xStr = QStringLiteral("vorher");
+
+    auto gut = GueltigesDokument();
+    gut->Punkte[3].xStr = QStringLiteral("aus der Datei");
+    const QByteArray datei = SchreibeDokument(*gut, TFensterwerte{});
+
+    auto mitZeile = [&](int aktiv) {
+        auto d = GueltigesDokument();
+        d->Punkte[3].xStr = QStringLiteral("aus der Datei");
+        d->AllesSp.aktivSp = aktiv;
+        return SchreibeDokument(*d, TFensterwerte{});
+    };
+    TFensterwerte tab7;
+    tab7.DatensatzTab = 7;
+    auto ohneKopf = GueltigesDokument();
+    ohneKopf->Datensaetze[0].Punkt.clear();
+
+    const struct
+    {
+        const char *fall;
+        QByteArray bytes;
+    } faelle[] = {
+        {"magic only", datei.left(4)},
+        {"cut short", datei.left(datei.size() - 1)},
+        {"older magic", QByteArray::fromHex("1a90f10f") + datei.mid(4)},
+        {"current row 0", mitZeile(0)},
+        {"current row 13", mitZeile(13)},
+        {"current row 50", mitZeile(50)},
+        {"data set tab 7", SchreibeDokument(*gut, tab7)},
+        {"shown set without head row", SchreibeDokument(*ohneKopf, TFensterwerte{})},
+    };
+    for (const auto &f : faelle) {
+        auto d = std::make_unique<TDokument>(*vorher);
+        TFensterwerte w;
+        w.ks3D = 5;
+        EXPECT_FALSE(LiesAktuellesFormat(f.bytes, *d, w)) << f.fall;
+        EXPECT_TRUE(*d == *vorher) << f.fall;
+        EXPECT_EQ(w.ks3D, 5) << f.fall;
+    }
+}
+
+TEST(DocumentConversions, SplineTermChoosesTheShownDataSet)
+{
+    auto d = GueltigesDokument();
+    d->Funktionsspeicher[1].Gleichung = QStringLiteral("f(x) = spline_datc(x)");
+    EXPECT_EQ(GibGezeigtenDatensatz(*d, 0), 2);
+    d->Funktionsspeicher[1].Gleichung = QStringLiteral("f(x) = SPLINE_DATD(x)+SPLINE_DATB(x)");
+    EXPECT_EQ(GibGezeigtenDatensatz(*d, 9), 3);
+    d->Funktionsspeicher[1].Gleichung = QStringLiteral("f(x) = x");
+    EXPECT_EQ(GibGezeigtenDatensatz(*d, 9), 9);
+
+    // A stored tab outside 0..3 is fine when the term names the set.
+    d->Funktionsspeicher[1].Gleichung = QStringLiteral("f(x) = spline_data(x)");
+    TFensterwerte w;
+    w.DatensatzTab = 9;
+    auto ziel = std::make_unique<TDokument>();
+    const auto g = Lies(*d, w, *ziel, w);
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->datensatz, 0);
+}
+
+TEST(DocumentConversions, RowCountsAndTheirChoice)
+{
+    const struct
+    {
+        int anzahl;
+        std::optional<int> auswahl;
+    } faelle[] = {{0, 0}, {21, 0}, {22, 1}, {35, 1}, {51, 1}, {52, 2}, {71, 2}, {72, 3},
+                  {101, 3}, {102, 4}, {501, 4}, {502, std::nullopt}, {600, std::nullopt},
+                  {-1, std::nullopt}};
+    for (const auto &f : faelle)
+        EXPECT_EQ(GibZeilenauswahl(f.anzahl), f.auswahl) << f.anzahl;
+
+    auto d = GueltigesDokument();
+    d->Datensaetze[0].AnzahlDaten = 0;
+    d->Datensaetze[1].AnzahlDaten = 600;
+    d->Datensaetze[2].AnzahlDaten = 600;
+    KorrigiereDatenanzahl(*d, 1);
+    EXPECT_EQ(d->Datensaetze[0].AnzahlDaten, 20);
+    EXPECT_EQ(d->Datensaetze[1].AnzahlDaten, 20);
+    EXPECT_EQ(d->Datensaetze[2].AnzahlDaten, 600); // not shown: kept
+}
+
+TEST(DocumentConversions, AxisSettingsTreeMaximumAndPointFonts)
+{
+    auto d = GueltigesDokument();
+    d->Achsenreserve[16].Art = 1;
+    d->Achsenreserve[15].j = 0;
+    d->Achsenreserve[16].j = 3;
+    d->Baumdiagramm.MaxwertArr = 7;
+    auto ziel = std::make_unique<TDokument>();
+    TFensterwerte w;
+    ASSERT_TRUE(Lies(*d, TFensterwerte{}, *ziel, w));
+    EXPECT_TRUE(ziel->Achsenreserve[14].c);
+    EXPECT_EQ(ziel->Achsenreserve[15].j, 4);
+    EXPECT_EQ(ziel->Achsenreserve[16].j, 3);
+    EXPECT_EQ(ziel->Baumdiagramm.MaxwertArr, 0);
+
+    d->Punkte[5].Farbe = 0x123456;
+    d->Punkte[6].SchriftReserv.name = QStringLiteral("Arial");
+    d->Punkte[15].Farbe = 0x123456;
+    SetzePunktschriften(*d);
+    EXPECT_EQ(d->Punkte[5].SchriftReserv, (TSchrift{QStringLiteral("Tahoma"), 0x123456, 10, 0}));
+    EXPECT_EQ(d->Punkte[6].SchriftReserv.name, QStringLiteral("Arial"));
+    EXPECT_TRUE(d->Punkte[15].SchriftReserv.name.isEmpty());
+    EXPECT_EQ(d->Punkte[40].SchriftReserv.name, QStringLiteral("Tahoma"));
+
+    EXPECT_TRUE(KeinFraktalGewaehlt(*d));
+    d->Funktionsspeicher[42].checked = true;
+    EXPECT_FALSE(KeinFraktalGewaehlt(*d));
+}
