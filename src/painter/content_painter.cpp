@@ -76,6 +76,6 @@ void ZeichneInhalt(TZeichenkontext &k)
     k.Canvas.Brush.Color = clWhite;
     k.Canvas.Brush.Style = bsSolid;
     k.Canvas.Pen.Color = clBlack;
-    if (Funktionsnummer >= 1 && Funktionsnummer <= 13)
+    if (Funktionsnummer >= 1 && Funktionsnummer <= 13 && Funktionszeilen[std::size_t(Funktionsnummer)])
         AktuelleFunktion = Funktionszeilen[std::size_t(Funktionsnummer)];
 }

@@ -196,7 +196,7 @@ void ZeichneParameterkurven(TZeichenkontext &k, const TLogAchsen &log)
         return;
     for (int zeile = 1; zeile <= SichtbareFunktionszeilen; ++zeile) {
         const int art = GibFunktionsart(zeile);
-        if (art != faParameterPi && art != faParameter)
+        if ((art != faParameterPi && art != faParameter) || !Funktionszeilen[std::size_t(zeile)])
             continue;
         try {
             TFunktion &f = *Funktionszeilen[std::size_t(zeile)];
@@ -236,7 +236,7 @@ void ZeichneParameterkurven(TZeichenkontext &k, const TLogAchsen &log)
 void ZeichnePolarkurven(TZeichenkontext &k, const TLogAchsen &log)
 {
     for (int zeile = 1; zeile <= SichtbareFunktionszeilen; ++zeile) {
-        if (GibFunktionsart(zeile) != faPolar)
+        if (GibFunktionsart(zeile) != faPolar || !Funktionszeilen[std::size_t(zeile)])
             continue;
         try {
             TFunktion &f = *Funktionszeilen[std::size_t(zeile)];
@@ -410,6 +410,8 @@ void ZeichneExpliziteZeilen(TZeichenkontext &k, const TLogAchsen &log, bool fest
     for (int zeile = 1; zeile <= SichtbareFunktionszeilen; ++zeile) {
         const int art = GibFunktionsart(zeile);
         if (festeParameter ? art != faFesteParameter : (art != faExplizit && art != faFlaeche))
+            continue;
+        if (!Funktionszeilen[std::size_t(zeile)])
             continue;
         try {
             TFunktion &f = *Funktionszeilen[std::size_t(zeile)];

@@ -26,6 +26,8 @@
 #include <QTabBar>
 #include <QToolButton>
 
+#include <climits>
+
 namespace {
 
 using F = TForm1;

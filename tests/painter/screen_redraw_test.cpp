@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 
 namespace {
 
@@ -77,6 +78,29 @@ TEST_F(ScreenRedraw, WhileDrawingIsHeldTheScreenKeepsThePreviousPicture)
     EXPECT_EQ(Graphik->PaintBox1->Angezeigt(), vorher);
     ZeichnenErlaubt = true;
     Graphik->GraphikResize(Graphik);
+    EXPECT_TRUE(ZeigtBei(2, -2, kRot));
+}
+
+TEST_F(ScreenRedraw, HiddenGraphWindowComposesTheCurtain)
+{
+    Graphik->hide();
+    Graphik->ZeichneBildschirm();
+    EXPECT_EQ(Graphik->PaintBox1->Angezeigt().pixel(20, 20) & 0xFFFFFF, 0xC0C0C0u);
+}
+
+TEST_F(ScreenRedraw, SurfaceKindStopsThePaintEventButNotTheFullRedraw)
+{
+    Form1->ksid4->setChecked(true);
+    Form1->Edit1->setText(QStringLiteral("f(x) = -x"));
+    // The full redraw draws the new graph ...
+    Graphik->ZeichneBildschirm();
+    EXPECT_TRUE(ZeigtBei(2, -2, kRot));
+    // ... while the paint event leaves the shown picture alone, even a stale one.
+    Graphik->PaintBox1->Kopiere(QImage());
+    Graphik->PaintBox1Paint(Graphik->PaintBox1);
+    EXPECT_TRUE(Graphik->PaintBox1->Angezeigt().isNull());
+    Form1->ksid4->setChecked(false);
+    Graphik->PaintBox1Paint(Graphik->PaintBox1);
     EXPECT_TRUE(ZeigtBei(2, -2, kRot));
 }
 
