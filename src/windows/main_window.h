@@ -79,7 +79,18 @@ public:
     // Visibility toggle of the current row (down = hidden); `unten` is the new state.
     void CheckedButtonClick(QObject *Sender = nullptr);
     void SetzeZeileVerborgen(bool unten);
+    // The family panel's twins: its row combo and its equation edit forward to ComboBox1 and
+    // Edit1; its delete-left button works on its edit.
+    void ComboBox14Change(QObject *Sender = nullptr);
+    void Editfkt4Change(QObject *Sender = nullptr);
+    void BitBtn20Click(QObject *Sender = nullptr);
     QComboBox *ComboBox1 = nullptr, *ComboBox2 = nullptr;
+    // Mirrors of the row in the panels of the family parameters and the data module: row
+    // combos, style combos and equation edits (placed by those panels).
+    QComboBox *ComboBox8 = nullptr, *ComboBox9 = nullptr, *ComboBox14 = nullptr;
+    QComboBox *ComboBox15 = nullptr;
+    QLineEdit *Edit14 = nullptr, *Editfkt4 = nullptr;
+    QPushButton *BitBtn20 = nullptr;
     QLineEdit *Edit1p = nullptr;
     QLineEdit *Evonx = nullptr, *Ebisx = nullptr, *EvonxPi = nullptr, *EbisxPi = nullptr;
     QLineEdit *Evont = nullptr, *Ebist = nullptr, *Estept = nullptr;

@@ -65,9 +65,15 @@ void BeschrifteWertetabelle(const QString &titel)
         tabelle->setWindowTitle(titel);
 }
 
-// Copies the equation edits into the graph window's twins: texts, font and background.
+// Copies the equation edits into their twins: texts, font and background.
 void SpiegeleInGrafikfenster(TForm1 &f)
 {
+    for (QLineEdit *zwilling : {f.Edit14, f.Editfkt4}) {
+        if (zwilling->text() != f.Edit1->text())
+            zwilling->setText(f.Edit1->text());
+        SetzeSchriftfarbe(zwilling, GibSchriftfarbe(f.Edit1));
+        SetzeHintergrund(zwilling, GibHintergrund(f.Edit1));
+    }
     if (!Graphik)
         return;
     TGraphik &g = *Graphik;
@@ -175,4 +181,16 @@ void TForm1::BitBtn1pClick(QObject *)
 {
     edit1gek = false;
     LoescheLinksIn(Edit1p);
+}
+
+void TForm1::BitBtn20Click(QObject *)
+{
+    edit1gek = true;
+    LoescheLinksIn(Editfkt4);
+}
+
+void TForm1::Editfkt4Change(QObject *)
+{
+    if (Edit1->text() != Editfkt4->text())
+        Edit1->setText(Editfkt4->text());
 }

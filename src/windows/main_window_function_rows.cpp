@@ -35,6 +35,10 @@ using F = TForm1;
 const TSteuerelement<F, QComboBox> kFeldCombos[] = {
     {&F::ComboBox1, "ComboBox1", "PanelFunktionen", {48, 56, 44, 22}, nullptr},
     {&F::ComboBox2, "ComboBox2", "PanelFunktionen", {64, 131, 60, 18}, nullptr},
+    {&F::ComboBox8, "ComboBox8", "PanelFunktionen", {0, 0, 44, 22}, nullptr},
+    {&F::ComboBox9, "ComboBox9", "PanelFunktionen", {0, 0, 60, 22}, nullptr},
+    {&F::ComboBox14, "ComboBox14", "GroupBox67", {4, 38, 44, 20}, nullptr},
+    {&F::ComboBox15, "ComboBox15", "GroupBox67", {216, 38, 56, 20}, nullptr},
 };
 const TSteuerelement<F, QGroupBox> kFeldGruppen[] = {
     {&F::GroupBox1, "GroupBox1", "PanelFunktionen", {0, 0, 284, 28}, nullptr},
@@ -55,12 +59,15 @@ const TSteuerelement<F, QLineEdit> kFeldEdits[] = {
     {&F::EbisParameter, "EbisParameter", "GroupBox67", {68, 16, 60, 20}, nullptr},
     {&F::EstepParameter, "EstepParameter", "GroupBox67", {132, 16, 60, 20}, nullptr},
     {&F::EditTAkut, "EditTAkut", "GroupBox67", {196, 16, 60, 20}, nullptr},
+    {&F::Editfkt4, "Editfkt4", "GroupBox67", {52, 38, 136, 20}, nullptr},
+    {&F::Edit14, "Edit14", "PanelFunktionen", {0, 0, 100, 22}, nullptr},
 };
 const TSteuerelement<F, QPushButton> kFeldKnoepfe[] = {
     {&F::BitBtn1, "BitBtn1", "PanelFunktionen", {96, 56, 22, 22}, "<"},
     {&F::BitBtn1p, "BitBtn1p", "PanelFunktionen", {120, 56, 22, 22}, "<"},
     {&F::SFarbe, "SFarbe", "PanelFunkX", {88, 0, 20, 20}, "Farbe"},
     {&F::SFarbe2, "SFarbe2", "PanelFunkX", {110, 0, 20, 20}, nullptr},
+    {&F::BitBtn20, "BitBtn20", "GroupBox67", {190, 38, 22, 20}, "<"},
 };
 const TSteuerelement<F, QLabel> kFeldLabels[] = {
     {&F::Label5, "Label5", "PanelFunktionen", {150, 134, 42, 14}, "t von"},
@@ -105,14 +112,21 @@ void TForm1::ErzeugeFunktionsfeld()
     ::ErzeugeSteuerelemente(this, kFeldSchalter);
     ::ErzeugeSteuerelemente(this, kFeldMarken);
     for (int i = 1; i <= SichtbareFunktionszeilen; ++i)
-        ComboBox1->addItem(QString::number(i) + QLatin1Char('.'));
+        for (QComboBox *zeilen : {ComboBox1, ComboBox8, ComboBox14})
+            zeilen->addItem(QString::number(i) + QLatin1Char('.'));
     ComboBox1->setEditable(true);
     for (int i = 1; i <= 11; ++i)
-        ComboBox2->addItem(QString::number(i) + QLatin1Char('.'));
+        for (QComboBox *stile : {ComboBox2, ComboBox9, ComboBox15})
+            stile->addItem(QString::number(i) + QLatin1Char('.'));
+    // The data module's mirrors wait for their panel.
+    for (QWidget *w : std::initializer_list<QWidget *>{ComboBox8, ComboBox9, Edit14})
+        w->hide();
     for (QToolButton *knopf : {CheckedButton, SpeedButton139, SpeedButton181, ksid5})
         knopf->setCheckable(true);
     Edit1p->setText(QStringLiteral("y(t) = t"));
     Edit1->setText(QStringLiteral("f(x) = x^2"));
+    Edit14->setText(Edit1->text());
+    Editfkt4->setText(Edit1->text());
     // The family range, the second colour and the mirrors of the visibility toggle in other
     // panels start hidden; the function input shows the range for a family.
     for (QWidget *w : std::initializer_list<QWidget *>{ShapeFunkX1, ShapeFunkX2, Evont, Ebist,
@@ -130,6 +144,15 @@ void TForm1::ErzeugeFunktionsfeld()
     connect(BitBtn1p, &QPushButton::clicked, this, [this] { BitBtn1pClick(BitBtn1p); });
     connect(CheckedButton, &QToolButton::clicked, this,
             [this] { CheckedButtonClick(CheckedButton); });
+    connect(ComboBox14, &QComboBox::textActivated, this, [this] { ComboBox14Change(ComboBox14); });
+    connect(Editfkt4, &QLineEdit::textChanged, this, [this] { Editfkt4Change(Editfkt4); });
+    connect(BitBtn20, &QPushButton::clicked, this, [this] { BitBtn20Click(BitBtn20); });
+}
+
+void TForm1::ComboBox14Change(QObject *)
+{
+    ComboBox1->setEditText(ComboBox14->currentText());
+    ComboBox1Change(ComboBox14);
 }
 
 void TForm1::Reset()
@@ -171,8 +194,8 @@ void TForm1::ComboBox1Change(QObject *)
 
         // 4: the row colour on every control that shows the row.
         for (QWidget *w : std::initializer_list<QWidget *>{
-                 Edit1, Edit1p, ComboBox1, Evonx, Ebisx, EvonxPi, EbisxPi, Evont, Ebist, Estept,
-                 EditTAkut, SFarbe})
+                 Edit1, Edit1p, Edit14, Editfkt4, ComboBox14, ComboBox1, Evonx, Ebisx, EvonxPi,
+                 EbisxPi, Evont, Ebist, Estept, EditTAkut, SFarbe})
             SetzeSchriftfarbe(w, f.GibFarbe());
         SetzeSchriftfarbe(SFarbe2, f.GibFarbe2());
         if (Graphik)
@@ -219,12 +242,18 @@ void TForm1::ComboBox1Change(QObject *)
         ZeigeText(Estept, FormatierePiBruch(f.GibTstep()));
 
         // 11: line style.
-        {
-            const QSignalBlocker sperre(ComboBox2);
-            ComboBox2->setCurrentIndex(f.GibStaerke());
+        for (QComboBox *stile : {ComboBox2, ComboBox9, ComboBox15}) {
+            const QSignalBlocker sperre(stile);
+            stile->setCurrentIndex(f.GibStaerke());
         }
 
-        // 12: the graph window's row combo and twins.
+        // 12: the row combos and twins.
+        for (QComboBox *zeilen : {ComboBox8, ComboBox14}) {
+            const QSignalBlocker sperre(zeilen);
+            zeilen->setCurrentIndex(ComboBox1->currentIndex());
+            SetzeHintergrund(zeilen, GibHintergrund(ComboBox1));
+            SetzeSchriftfarbe(zeilen, f.GibFarbe());
+        }
         if (Graphik) {
             const QSignalBlocker sperre(Graphik->ComboBox3);
             Graphik->ComboBox3->setCurrentIndex(ComboBox1->currentIndex());

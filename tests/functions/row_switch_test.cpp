@@ -176,6 +176,28 @@ TEST_F(RowSwitch, SecondEquationCountsOnlyForCurveRows)
     EXPECT_FALSE(ZeigtBei(0, 3, 0x0000FFu));
 }
 
+TEST_F(RowSwitch, FamilyPanelTwinsForwardAndMirror)
+{
+    Form1->Editfkt4->setText(QStringLiteral("f(x,k) = k*x"));
+    EXPECT_EQ(Form1->Edit1->text(), QStringLiteral("f(x,k) = k*x"));
+    EXPECT_EQ(AktuelleFunktion->GibZustand(), ZustandSchar);
+    EXPECT_EQ(Form1->Edit14->text(), QStringLiteral("f(x,k) = k*x"));
+    EXPECT_EQ(GibHintergrund(Form1->Editfkt4), FarbeGueltig);
+    Form1->Editfkt4->setCursorPosition(12);
+    Form1->BitBtn20->click();
+    EXPECT_EQ(Form1->Edit1->text(), QStringLiteral("f(x,k) = k*"));
+    EXPECT_EQ(GibHintergrund(Form1->Editfkt4), FarbeUngueltig);
+
+    Funktionszeilen[6]->SetzeStaerke(3);
+    Form1->ComboBox14->setCurrentIndex(5);
+    Form1->ComboBox14Change(Form1->ComboBox14);
+    EXPECT_EQ(Funktionsnummer, 6);
+    EXPECT_EQ(Form1->ComboBox8->currentText(), QStringLiteral("6."));
+    EXPECT_EQ(Form1->ComboBox9->currentIndex(), 3);
+    EXPECT_EQ(Form1->ComboBox15->currentIndex(), 3);
+    EXPECT_EQ(GibSchriftfarbe(Form1->ComboBox14), Funktionszeilen[6]->GibFarbe());
+}
+
 TEST_F(RowSwitch, RowsThatReadAlikeDoNotRunTheInputAgain)
 {
     Funktionszeilen[2]->SetzeGleichung(Funktionszeilen[1]->GibGleichung());
