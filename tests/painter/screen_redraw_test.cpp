@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QToolButton>
 
 namespace {
@@ -102,6 +103,17 @@ TEST_F(ScreenRedraw, SurfaceKindStopsThePaintEventButNotTheFullRedraw)
     Form1->ksid4->setChecked(false);
     Graphik->PaintBox1Paint(Graphik->PaintBox1);
     EXPECT_TRUE(ZeigtBei(2, -2, kRot));
+}
+
+TEST_F(ScreenRedraw, GraphWindowEvaluatesTheCurrentRowOnItsAxes)
+{
+    Form1->Edit1->setText(QStringLiteral("f(x) = x"));
+    Achsenreserve[15].Art = 1;
+    EXPECT_NEAR(double(Graphik->BerechneFunktionswert(2, 0)), 100.0, 1e-9);
+    Form1->TabControl3->setCurrentIndex(2);
+    EXPECT_NEAR(double(Graphik->BerechneFunktionswert(2, 0)), 2.0, 1e-9);
+    Zweitfunktion->SetzeGleichung(QStringLiteral("y(t,a) = a*t"));
+    EXPECT_NEAR(double(Graphik->BerechneZweitfunktionswert(2, 3)), 6.0, 1e-9);
 }
 
 TEST_F(ScreenRedraw, FractalDisplayHidesThePaintBox)
