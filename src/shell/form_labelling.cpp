@@ -64,9 +64,9 @@ QVariant EingebauterZustand(const QString &name)
     if (name == QLatin1String("WineModus"))
         return WineModus;
     if (name == QLatin1String("Variable"))
-        return AktuelleFunktion ? AktuelleFunktion->GibVariable() : QStringLiteral("x");
+        return AktuelleFunktion ? AktuelleFunktion->GibVariable() : QString();
     if (name == QLatin1String("Parameter"))
-        return AktuelleFunktion ? AktuelleFunktion->GibParameter() : QStringLiteral("a");
+        return AktuelleFunktion ? AktuelleFunktion->GibParameter() : QString();
     if (name == QLatin1String("WebadresseDeutsch") || name == QLatin1String("WebadresseInternational"))
         return HilfeBasisAdresse();
     return {};

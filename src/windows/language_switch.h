@@ -1,6 +1,6 @@
 // The German/English switch of the main window (TForm1::deutsch1Click, english1Click): the
-// routines of other parts of the program it runs, registered with SetzeLabelRoutine
-// (shell/form_labelling.h), and the rewrite of the data-set texts.
+// rewrite of the data-set texts and the routines of other parts of the program it runs,
+// registered with SetzeLabelRoutine (shell/form_labelling.h).
 #pragma once
 
 #include "shell/text_table.h"
@@ -17,7 +17,6 @@ void WandleDatenpunkte(Punktliste &punkte)
 }
 
 // Routines the switch runs in this order when they are registered.
-inline constexpr const char *SprachwechselDatensaetze = "Datensaetze.SwapDecimalSeparator";
 inline constexpr const char *SprachwechselFraktalinfo = "TForm36.beschriftung";
 inline constexpr const char *SprachwechselDatengitter = "TForm1.StringGrid1KeyUp";
 inline constexpr const char *SprachwechselModul = "TForm1.TabSet1Click";

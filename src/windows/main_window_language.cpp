@@ -1,6 +1,7 @@
 #include "windows/language_switch.h"
 #include "windows/main_window.h"
 
+#include "document/document_globals.h"
 #include "platform/core/numbers.h"
 #include "shell/form_labelling.h"
 #include "shell/info_message.h"
@@ -51,7 +52,8 @@ void WechsleSprache(TForm1 *form, int sprache)
     SetzeMenueHaken({"english1"}, englisch);
     SetDecimalSeparator(englisch ? QLatin1Char('.') : QLatin1Char(','));
     // 3: the number texts of the data sets.
-    RufeLabelRoutine(QLatin1String(SprachwechselDatensaetze));
+    for (TDatenRecord &satz : Datensaetze)
+        WandleDatenpunkte(satz.Punkt);
     // 4, 5
     SetzeMenueHaken({"franzsisch1"}, false);
     SetzeMenueHaken({"Altdeutsch1"}, !englisch);

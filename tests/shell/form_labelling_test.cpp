@@ -243,8 +243,7 @@ TEST_F(Programmfenster, ListsTheItemsWhoseControlsAreStillMissing)
     for (auto it = jeFenster.cbegin(); it != jeFenster.cend(); ++it)
         std::printf("  %s: %d\n", qPrintable(it.key()), it.value());
     for (const TFehlendesLabelZiel &f : fehlend)
-        if (f.fenster == QLatin1String("TForm1") || f.fenster == QLatin1String("TGraphik"))
-            std::printf("  %s %s %s\n", qPrintable(f.ort), qPrintable(f.fenster), qPrintable(f.ziel));
+        std::printf("  %s %s %s\n", qPrintable(f.ort), qPrintable(f.fenster), qPrintable(f.ziel));
 }
 
 } // namespace

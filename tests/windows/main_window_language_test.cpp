@@ -1,5 +1,8 @@
+#include "document/document_globals.h"
 #include "platform/core/numbers.h"
+#include "shell/confirm_dialogs.h"
 #include "shell/control_texts.h"
+#include "shell/settings_dialog.h"
 #include "shell/form_labelling.h"
 #include "shell/info_message.h"
 #include "shell/program_start.h"
@@ -26,12 +29,6 @@
 #include <vector>
 
 namespace {
-
-// One data point as the data sets keep it.
-struct Datenpunkt
-{
-    QString xStr, yStr;
-};
 
 // Every text the labelling may write, of every control of every created form.
 QMap<QString, QString> Texte()
@@ -84,7 +81,6 @@ protected:
             for (const char *name : {"Label11", "Label2", "Label1", "Label32"})
                 if (!form->findChild<QLabel *>(QLatin1String(name)))
                     (new QLabel(form))->setObjectName(QLatin1String(name));
-        SetzeLabelRoutine(QLatin1String(SprachwechselDatensaetze), [this](QWidget *) { WandleDatenpunkte(daten); });
         SetzeLabelRoutine(QLatin1String(SprachwechselModul), [this](QWidget *) { ++modulwahl; });
         Form1->SetzeSprachhaken(0);
         beschriften();
@@ -92,7 +88,7 @@ protected:
 
     void TearDown() override
     {
-        SetzeLabelRoutine(QLatin1String(SprachwechselDatensaetze), nullptr);
+        Datensaetze = TDatenarray();
         SetzeLabelRoutine(QLatin1String(SprachwechselModul), nullptr);
         GibFormulareFrei();
         SetzeInfoAnzeige(nullptr);
@@ -109,7 +105,6 @@ protected:
 
     QTemporaryDir temp;
     std::vector<std::pair<QString, QString>> meldungen;
-    QList<Datenpunkt> daten;
     int modulwahl = 0;
 };
 
@@ -118,6 +113,23 @@ TEST_F(Sprachwechsel, LabellingTwiceGivesTheSameTexts)
     const QMap<QString, QString> erst = Texte();
     beschriften();
     EXPECT_EQ(Texte(), erst);
+}
+
+TEST_F(Sprachwechsel, TheDialogsOwnLabellingAgreesWithTheLists)
+{
+    // The start labels some windows with their own routines too; a switch runs only the lists.
+    for (int sprache : {0, 1}) {
+        if (sprache == 1)
+            Form1->english1Click(Form1);
+        const QMap<QString, QString> listen = Texte();
+        EinstellDlg->beschrifte();
+        BestaetigungDlg->beschrifte();
+        BestaetigungDlg2->beschrifte();
+        Form1->beschrifteOptionen();
+        const QMap<QString, QString> eigene = Texte();
+        for (auto it = listen.cbegin(); it != listen.cend(); ++it)
+            EXPECT_EQ(eigene.value(it.key()), it.value()) << sprache << " " << it.key().toStdString();
+    }
 }
 
 TEST_F(Sprachwechsel, EnglishAndBackRestoresEveryTextOfTheStart)
@@ -162,9 +174,15 @@ TEST_F(Sprachwechsel, HelpItemsCarryTheTutorialAddressOfTheLanguage)
 
 TEST_F(Sprachwechsel, DataSetTextsTakeTheNewSeparatorOnce)
 {
-    daten = {{QStringLiteral("0,5"), QStringLiteral("0,5")},  // index 0 is not used
-             {QStringLiteral("1,5"), QStringLiteral("2,5")},
-             {QStringLiteral("1,5,2"), QString()}};
+    const auto punkt = [](const char *x, const char *y) {
+        TPunkte p;
+        p.xStr = QString::fromUtf8(x);
+        p.yStr = QString::fromUtf8(y);
+        return p;
+    };
+    Datensaetze[0].Punkt = {punkt("0,5", "0,5"), punkt("1,5", "2,5"), punkt("1,5,2", "")};  // index 0 is not used
+    Datensaetze[3].Punkt = {punkt("", ""), punkt("7,25", "-1,5")};
+    const TPunkteDynArray &daten = Datensaetze[0].Punkt;
     Form1->english1Click(Form1);
     EXPECT_EQ(DecimalSeparator(), QLatin1Char('.'));
     EXPECT_EQ(daten[1].xStr, QStringLiteral("1.5"));
@@ -172,6 +190,8 @@ TEST_F(Sprachwechsel, DataSetTextsTakeTheNewSeparatorOnce)
     EXPECT_EQ(daten[2].xStr, QStringLiteral("1.5,2"));  // only the first comma
     EXPECT_EQ(daten[2].yStr, QString());
     EXPECT_EQ(daten[0].xStr, QStringLiteral("0,5"));
+    EXPECT_EQ(Datensaetze[3].Punkt[1].xStr, QStringLiteral("7.25"));
+    EXPECT_EQ(Datensaetze[3].Punkt[1].yStr, QStringLiteral("-1.5"));
     // The language already shown converts nothing.
     Form1->english1Click(Form1);
     EXPECT_EQ(daten[1].xStr, QStringLiteral("1.5"));
