@@ -96,10 +96,14 @@ void SetzeZurueckLogAchsen(TDokument &d)
     a[14].c = false;
 }
 
-void SetzeZurueckAchsenzahlen(TDokument &d)
+void SetzeZurueckAchsenstarts(TDokument &d)
 {
     for (int element = 1; element <= 4; ++element)
         d.Achsenreserve[element].n = 0;
+}
+
+void SetzeZurueckAchsenzahlen(TDokument &d)
+{
     for (int element : {15, 16})
         d.Ellipsen[element].j = d.Ellipsen[element].k = 0;
     d.Achsenreserve[13].Art = d.Achsenreserve[14].Art = 0;
@@ -181,12 +185,17 @@ void SetzeZurueckStochastik(TDokument &d)
     d.StochAchsenAnpassen = true;
 }
 
-void SetzeZurueckNaeherungstexte(TDokument &d, int zeile)
+void SetzeZurueckLogistiktexte(TDokument &d, int zeile)
 {
     TFunktionSpeicher &f = d.Funktionsspeicher.at(zeile);
     const QString leer = QStringLiteral("---");
     f.k_LogText = f.y0_LogText = f.xWP = f.yWP = f.S_logtext = f.Sber_logtext = leer;
-    f.EditQualitaetText = f.EditNaehText = leer;
+}
+
+void SetzeZurueckGuetetexte(TDokument &d, int zeile)
+{
+    TFunktionSpeicher &f = d.Funktionsspeicher.at(zeile);
+    f.EditQualitaetText = f.EditNaehText = QStringLiteral("---");
     f.EditQualitaetFontColor = f.EditNaehFontColor = 0x9997FF;
     f.tabset2tabindex = 0;
 }

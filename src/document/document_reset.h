@@ -13,8 +13,11 @@ void SetzeZurueckDatensaetze(TDokument &d, int modultab);
 // (elements 14 to 16 of Achsenreserve).
 void SetzeZurueckLogAchsen(TDokument &d);
 
-// The number options of the axes: element 1..4 n, 13 Art/m/n, 14 Art of Achsenreserve and
-// j, k of Ellipsen 15 and 16.
+// The start values n of Achsenreserve elements 1..4.
+void SetzeZurueckAchsenstarts(TDokument &d);
+
+// The number options of the axes: Art, m, n of Achsenreserve element 13, Art of 14, and j, k
+// of Ellipsen 15 and 16.
 void SetzeZurueckAchsenzahlen(TDokument &d);
 
 // Shows or hides both axis captions (visibility flag id of Achsenbeschriftungen 1 and 2).
@@ -30,9 +33,11 @@ void SetzeZurueckGeometrie(TDokument &d);
 // The stochastics flags of the document: sigma width 3, axes adapted.
 void SetzeZurueckStochastik(TDokument &d);
 
-// The texts of the logistic-growth window ("---") and of the fit-quality panel ("---" in
-// $9997FF, data-set tab 0) stored in function slot `zeile`.
-void SetzeZurueckNaeherungstexte(TDokument &d, int zeile);
+// The texts of the logistic-growth window ("---") stored in function slot `zeile`.
+void SetzeZurueckLogistiktexte(TDokument &d, int zeile);
+
+// The fit-quality texts ("---" in $9997FF) and data-set tab 0 stored in function slot `zeile`.
+void SetzeZurueckGuetetexte(TDokument &d, int zeile);
 
 // The document has no file of its own: a template without name.
 void SetzeZurueckDatei(TDatei &datei);

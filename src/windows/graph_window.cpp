@@ -213,6 +213,7 @@ TGraphik::TGraphik(QWidget *parent) : QWidget(parent)
     ErzeugeZeichenelemente();
     ErzeugeFunktionsfeld();
     RichteAchsenEin();
+    ErzeugeDateibefehle();
 }
 
 TGraphik::~TGraphik()

@@ -11,6 +11,7 @@
 
 #include <array>
 
+class QAction;
 class QCheckBox;
 class TBitmap;
 class TLinie;
@@ -79,6 +80,21 @@ public:
     QGroupBox *GroupBox2 = nullptr;
     // 1 while the y axis is logarithmic with the option "Rand 2cm" (set by the painter).
     int HilfreserveC = 0;
+
+    // File commands of the graph window (main_window_files.cpp): "Speichern",
+    // "Speichern unter...", "Neu", "Öffnen..." and the Reset button run the main window's.
+    void ErzeugeDateibefehle();
+    void Speichern2Click(QObject *Sender = nullptr);
+    void Speichern1Click(QObject *Sender = nullptr);
+    void Neu1Click(QObject *Sender = nullptr);
+    void ffnen1Click(QObject *Sender = nullptr);
+    void SpeedButton15Click(QObject *Sender = nullptr);
+    QAction *Speichern2 = nullptr, *Speichern1 = nullptr, *Neu1 = nullptr, *ffnen1 = nullptr;
+    QToolButton *SpeedButton15 = nullptr, *UrsprungButton = nullptr, *Bog3 = nullptr;
+    QToolButton *Log1 = nullptr, *Log2 = nullptr;
+    QCheckBox *CB4 = nullptr, *cblogx = nullptr, *cblogy = nullptr;
+    QCheckBox *sichtx = nullptr, *sichty = nullptr;
+    QLineEdit *Edit11 = nullptr, *Edit14 = nullptr;
 
     // Marks the fractal picture as stale (red "Neu zeichnen") or as current (green
     // "Gezeichnet").

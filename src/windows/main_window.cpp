@@ -137,6 +137,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     ErzeugeMenue();
     ErzeugeOptionen();
     ErzeugeSprachmenue();
+    ErzeugeDateisteuerelemente();
     SetAngleModeSource(this);
 }
 

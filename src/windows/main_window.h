@@ -11,6 +11,7 @@
 #include <array>
 
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QFrame;
@@ -106,6 +107,55 @@ public:
     // " Funktion " or " Funktionenschar ": the state of the current equation.
     QString Zustand = QStringLiteral(" Funktion ");
     QString Speicher;
+
+    // --- saving, opening and the reset of all modules (main_window_files.cpp,
+    // document_sync.cpp, reset_all_modules.cpp) ---
+    void ErzeugeDateisteuerelemente();
+    // The save routine behind "Speichern", "Speichern unter..." and "Neu": chooses the name,
+    // asks before overwriting, writes atomically and makes the file the current document.
+    // True when the document was written.
+    bool SpeedButton6Click(QObject *Sender = nullptr);
+    void Speichern1Click(QObject *Sender = nullptr);
+    void Speichernunter1Click(QObject *Sender = nullptr);
+    void Neu2Click(QObject *Sender = nullptr);
+    void Neu1Click(QObject *Sender = nullptr);
+    // Writes the resume document (vorlage false) or the start template (true) to `pfad`.
+    bool SchreibeStartdokument(const QString &pfad, bool vorlage);
+    // The open command: asks for a file and for confirmation, resets and opens it.
+    void SpeedButton7Click(QObject *Sender = nullptr);
+    void ffnen1Click(QObject *Sender = nullptr);
+    // Opens a document by its extension and brings the windows into line; redrawing is on
+    // again afterwards whatever happened.
+    void oeffne(const QString &filename);
+    // The reader of the current format.
+    void oeffne_kvn121(const QString &filename);
+    // The graph window's caption when it shows no file name: status text, " - ", caption.
+    void SetzeGrafiktitelOhneDatei();
+    // The failure path of every reader: no file name of its own, a full reset (never the
+    // template), and the information box "Fehler: Datei".
+    void Lesefehler();
+    // Asks whether the file may be opened; sets AntwortJa on "Ja".
+    void Meldung2();
+    // The reset of all modules.
+    void SpeedButton3Click(QObject *Sender = nullptr);
+    void SpeedButton3MouseDown();
+    // Gives fractal record 41, 42 or 43 of Funktionsspeicher its defaults; 41 is marked as
+    // the chosen fractal, 42 and 43 are not.
+    void FraktalInit(int nummer);
+    QAction *Speichern1 = nullptr, *Speichernunter1 = nullptr, *Neu1 = nullptr, *Neu2 = nullptr;
+    QAction *ffnen1 = nullptr;
+    QToolButton *SpeedButton3 = nullptr, *SpeedButton6 = nullptr, *SpeedButton7 = nullptr;
+    QToolButton *Bog2 = nullptr, *SpeedZahl = nullptr, *Ursprungbutton = nullptr;
+    QCheckBox *CBnegativ = nullptr, *CBNull = nullptr, *CheckBox2 = nullptr;
+    QTabBar *TabSet2 = nullptr, *PageControl2 = nullptr;
+    QLineEdit *Edit17 = nullptr, *Edit18 = nullptr;
+    QComboBox *ComboBox3 = nullptr, *ComboBox5 = nullptr, *ComboBox6 = nullptr;
+    QComboBox *ComboBox7 = nullptr;
+    QSlider *TrackBar3 = nullptr;
+    // True while a document opens in the Raummodul tab: the 3D module does not draw.
+    bool oeffnen3dmode = false;
+    // Set while the failure path of a reader resets: the reset then never opens the template.
+    bool vorlageGesperrt = false;
 
     // Controls (objectName = member name).
     TModulTabSet *TabSet1 = nullptr;

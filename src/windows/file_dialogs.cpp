@@ -1,0 +1,44 @@
+#include "windows/file_dialogs.h"
+
+#include "shell/confirm_dialogs.h"
+
+#include <QFileDialog>
+#include <QLabel>
+
+namespace {
+
+QString StandardSpeicherdatei(QWidget *eltern, const QString &vorgabe)
+{
+    return QFileDialog::getSaveFileName(eltern, QString(), vorgabe,
+                                        QStringLiteral("Schulmathe (*.kv12 *.KV12)"), nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+}
+
+QString StandardOeffnendatei(QWidget *eltern)
+{
+    return QFileDialog::getOpenFileName(
+        eltern, QString(), QString(),
+        QStringLiteral("Schulmathe (*.kv12, *.k11, *.kvn, *.kvf,  *.kvd) (*.kv12 *.KV12 *.k11 "
+                       "*.K11 *.kvn *.KVN *.kvf *.KVF *.kvd *.KVD *.k12 *.K12)"));
+}
+
+int StandardBestaetigung(const QString &frage)
+{
+    if (!BestaetigungDlg)
+        return ModalNein;
+    BestaetigungDlg->Label1->setText(frage);
+    return BestaetigungDlg->exec();
+}
+
+} // namespace
+
+std::function<QString(QWidget *, const QString &)> WaehleSpeicherdatei = StandardSpeicherdatei;
+std::function<QString(QWidget *)> WaehleOeffnendatei = StandardOeffnendatei;
+std::function<int(const QString &)> FrageBestaetigung = StandardBestaetigung;
+
+void SetzeDateidialogeZurueck()
+{
+    WaehleSpeicherdatei = StandardSpeicherdatei;
+    WaehleOeffnendatei = StandardOeffnendatei;
+    FrageBestaetigung = StandardBestaetigung;
+}

@@ -1,0 +1,585 @@
+// Saving and opening documents: the save routine with its snapshot of the windows, the resume
+// and template writers, the open command, the dispatcher by extension with its closing steps
+// and the failure path that every reader shares.
+#include "windows/main_window.h"
+
+#include "document/document_format.h"
+#include "document/document_globals.h"
+#include "document/document_names.h"
+#include "document/function_records.h"
+#include "formula/function_object.h"
+#include "shell/confirm_dialogs.h"
+#include "shell/document_hooks.h"
+#include "shell/info_message.h"
+#include "shell/program_start.h"
+#include "shell/settings_record.h"
+#include "shell/text_table.h"
+#include "windows/control_table.h"
+#include "windows/file_dialogs.h"
+#include "windows/graph_window.h"
+#include "windows/module.h"
+#include "windows/module_tab_set.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSaveFile>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QToolButton>
+
+namespace {
+
+using F = TForm1;
+
+const TSteuerelement<F, QToolButton> kDateiKnoepfe[] = {
+    {&F::SpeedButton3, "SpeedButton3", nullptr, {30, 644, 50, 22}, "Reset"},
+    {&F::SpeedButton6, "SpeedButton6", nullptr, {82, 644, 70, 22}, "Speichern"},
+    {&F::SpeedButton7, "SpeedButton7", nullptr, {154, 644, 70, 22}, "Öffnen"},
+    {&F::Bog2, "Bog2", nullptr, {0, 0, 24, 20}, "R"},
+    {&F::SpeedZahl, "SpeedZahl", nullptr, {0, 0, 24, 20}, nullptr},
+    {&F::Ursprungbutton, "Ursprungbutton", nullptr, {0, 0, 24, 20}, nullptr},
+};
+// Controls of the module panels that the reset and the reader set; their panels give them
+// their places.
+const TSteuerelement<F, QCheckBox> kModulKaestchen[] = {
+    {&F::CBnegativ, "CBnegativ", nullptr, {0, 0, 80, 18}, "negativ"},
+    {&F::CBNull, "CBNull", nullptr, {0, 0, 80, 18}, nullptr},
+    {&F::CheckBox2, "CheckBox2", nullptr, {0, 0, 80, 18}, nullptr},
+};
+const TSteuerelement<F, QTabBar> kModulReiter[] = {
+    {&F::TabSet2, "TabSet2", nullptr, {0, 0, 200, 20}, nullptr},
+    {&F::PageControl2, "PageControl2", nullptr, {0, 0, 200, 20}, nullptr},
+};
+const TSteuerelement<F, QLineEdit> kModulEdits[] = {
+    {&F::Edit17, "Edit17", nullptr, {0, 0, 40, 20}, nullptr},
+    {&F::Edit18, "Edit18", nullptr, {0, 0, 40, 20}, nullptr},
+};
+const TSteuerelement<F, QComboBox> kModulCombos[] = {
+    {&F::ComboBox3, "ComboBox3", nullptr, {0, 0, 60, 20}, nullptr},
+    {&F::ComboBox5, "ComboBox5", nullptr, {0, 0, 60, 20}, nullptr},
+    {&F::ComboBox6, "ComboBox6", nullptr, {0, 0, 60, 20}, nullptr},
+    {&F::ComboBox7, "ComboBox7", nullptr, {0, 0, 60, 20}, nullptr},
+};
+const TSteuerelement<F, QSlider> kModulSchieber[] = {
+    {&F::TrackBar3, "TrackBar3", nullptr, {0, 0, 100, 20}, nullptr},
+};
+
+// The name the save dialog showed last; it starts as "001.kv12".
+QString &LetzterDialogname()
+{
+    static QString name = QStringLiteral("001.kv12");
+    return name;
+}
+
+enum class TSchnappschuss { Dokument, Fortsetzung, Vorlage };
+
+// Copies the live state of the windows and of the function objects into the document.
+void NimmSchnappschuss(TForm1 &f, TSchnappschuss art)
+{
+    AllesSp.aktivSp = Funktionsnummer;
+    if (Graphik) {
+        GraphikSpeicher &g = AllesSp.GraphikSp;
+        g.u1 = Graphik->u1;
+        g.u2 = Graphik->u2;
+        g.v1 = Graphik->v1;
+        g.v2 = Graphik->v2;
+        g.TrackBar1Position = Graphik->TrackBar1->value();
+        g.TrackBar2Position = Graphik->TrackBar2->value();
+        g.TrackbarReserve = 1;
+        g.faktor = Graphik->faktor;
+        g.faktory = Graphik->faktory;
+        g.ComboBox1Text = Graphik->ComboBox1->currentText();
+        g.Combobox2Text = Graphik->ComboBox2->currentText();
+        g.CB4checked = Graphik->CB4->isChecked();
+        g.CB2checked = Graphik->CB2->isChecked();
+        g.CB3checked = Graphik->CB3->isChecked();
+        g.linienmodus = Graphik->linemode;
+    }
+    Form1Speicher &s = AllesSp.Form1Sp;
+    s.EvonxText = f.Evonx->text();
+    s.EbisxText = f.Ebisx->text();
+    s.EvontText = f.Evont->text();
+    s.EbistText = f.Ebist->text();
+    s.EsteptText = f.Estept->text();
+    s.Edit1Text = f.Edit1->text();
+    s.Combobox1Text = f.ComboBox1->currentText();
+    if (QWidget *wertetabelle = GibFormular(QStringLiteral("Form2"))) {
+        const auto text = [wertetabelle](const char *name, QString &ziel) {
+            if (auto *edit = wertetabelle->findChild<QLineEdit *>(QLatin1String(name)))
+                ziel = edit->text();
+        };
+        text("Edit2", s.Edit2Text);
+        text("Edit3", s.Edit3Text);
+        text("EditErgebnis", s.EditErgebnisText);
+    }
+    s.Int3 = f.PageControlStochU1->currentIndex();
+    if (AktuelleFunktion)
+        SchreibeFunktionInSpeicher(*AktuelleFunktion, Funktionsspeicher[0],
+                                   art != TSchnappschuss::Vorlage);
+    for (int zeile = 1; zeile <= 12; ++zeile)
+        if (Funktionszeilen[std::size_t(zeile)])
+            SchreibeFunktionInSpeicher(*Funktionszeilen[std::size_t(zeile)],
+                                       Funktionsspeicher[zeile], true);
+    // The surface plot and the 3D viewer (Plot3dSpeicher, Plot3dSpeicher2) are read here
+    // once the 3D function module has them; until then the records keep their values.
+    for (TFigur &figur : Figuren)
+        if (!figur.Punkt1.xStr.isEmpty())
+            figur.geaendert = true;
+    for (TVieleck &vieleck : Vielecke)
+        if (!vieleck.Punkt[1].xStr.isEmpty())
+            vieleck.geaendert = true;
+}
+
+// Writes the document in the current format to `pfad` atomically; on failure `fehler` says
+// why and the previous file stays.
+bool SchreibeDokumentdatei(const TForm1 &f, const QString &pfad, QString &fehler)
+{
+    Funktionsspeicher[44].checked = false;
+    TFensterwerte w;
+    SetzeModulcode(Dokument, f.TabSet1->currentIndex(), w);
+    if (Graphik) {
+        w.ks3D = Graphik->ks3D;
+        w.box = Graphik->box;
+    }
+    w.DatensatzTab = f.TabSet2->currentIndex();
+    QSaveFile datei(pfad);
+    if (datei.open(QIODevice::WriteOnly)) {
+        const QByteArray bytes = SchreibeDokument(w);
+        if (datei.write(bytes) == bytes.size() && datei.commit())
+            return true;
+    }
+    fehler = datei.errorString();
+    datei.cancelWriting();
+    return false;
+}
+
+void SetzeSpeichernAktiv(TForm1 &f, bool aktiv)
+{
+    f.Speichern1->setEnabled(aktiv);
+    if (Graphik && Graphik->Speichern2)
+        Graphik->Speichern2->setEnabled(aktiv);
+}
+
+QString Dateifehlertext()
+{
+    return Sprachtext(327) + QStringLiteral(": ") + Sprachtext(13);
+}
+
+} // namespace
+
+void TForm1::ErzeugeDateisteuerelemente()
+{
+    ::ErzeugeSteuerelemente(this, kDateiKnoepfe);
+    ::ErzeugeSteuerelemente(this, kModulKaestchen);
+    ::ErzeugeSteuerelemente(this, kModulReiter);
+    ::ErzeugeSteuerelemente(this, kModulEdits);
+    ::ErzeugeSteuerelemente(this, kModulCombos);
+    ::ErzeugeSteuerelemente(this, kModulSchieber);
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             Bog2, SpeedZahl, Ursprungbutton, CBnegativ, CBNull, CheckBox2, TabSet2,
+             PageControl2, Edit17, Edit18, ComboBox3, ComboBox5, ComboBox6, ComboBox7,
+             TrackBar3})
+        w->hide();
+    for (QToolButton *b : {Bog2, Ursprungbutton})
+        b->setCheckable(true);
+    for (const char *name : {"DatA", "DatB", "DatC", "DatD"})
+        TabSet2->addTab(QLatin1String(name));
+    for (int seite = 0; seite < 4; ++seite)
+        PageControl2->addTab(QString::number(seite + 1));
+    for (const char *text : {" 20", " 50", " 70", "100", "500"})
+        ComboBox6->addItem(QLatin1String(text));
+    for (int form = 0; form <= 5; ++form)
+        ComboBox5->addItem(QString::number(form));
+    for (int form = 0; form <= 4; ++form)
+        ComboBox7->addItem(QString::number(form));
+    ComboBox3->addItem(QString());
+    TrackBar3->setOrientation(Qt::Horizontal);
+
+    QMenu *datei = MainMenu->addMenu(QStringLiteral("Datei"));
+    datei->setObjectName(QStringLiteral("Datei1"));
+    const struct
+    {
+        QAction *TForm1::*feld;
+        const char *name, *text;
+        QKeySequence taste;
+        void (TForm1::*handler)(QObject *);
+    } punkte[] = {
+        {&F::Neu1, "Neu1", "Reset", QKeySequence(Qt::CTRL | Qt::Key_R), &F::Neu1Click},
+        {&F::Neu2, "Neu2", "Neu", QKeySequence(Qt::CTRL | Qt::Key_N), &F::Neu2Click},
+        {&F::ffnen1, "ffnen1", "Öffnen...", QKeySequence(Qt::CTRL | Qt::Key_O), &F::ffnen1Click},
+        {&F::Speichern1, "Speichern1", "Speichern", QKeySequence(Qt::CTRL | Qt::Key_S),
+         &F::Speichern1Click},
+        {&F::Speichernunter1, "Speichernunter1", "Speichern unter...",
+         QKeySequence(Qt::CTRL | Qt::Key_U), &F::Speichernunter1Click},
+    };
+    for (const auto &p : punkte) {
+        QAction *aktion = datei->addAction(QString::fromUtf8(p.text));
+        aktion->setObjectName(QLatin1String(p.name));
+        aktion->setShortcut(p.taste);
+        addAction(aktion); // the short cut works while the menu bar is hidden
+        const auto handler = p.handler;
+        connect(aktion, &QAction::triggered, this, [this, handler] { (this->*handler)(this); });
+        this->*p.feld = aktion;
+    }
+    Speichern1->setEnabled(false);
+
+    connect(SpeedButton3, &QToolButton::pressed, this, [this] { SpeedButton3MouseDown(); });
+    connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(SpeedButton3); });
+    connect(SpeedButton6, &QToolButton::clicked, this, [this] { SpeedButton6Click(SpeedButton6); });
+    connect(SpeedButton7, &QToolButton::clicked, this, [this] { SpeedButton7Click(SpeedButton7); });
+
+    // The exit and settings dialogs save through these (unless a test put its own there).
+    if (!SchreibeDokumentNach)
+        SchreibeDokumentNach = [](const QString &pfad) {
+            return Form1
+                   && Form1->SchreibeStartdokument(
+                       pfad, QFileInfo(pfad).fileName() == QLatin1String(VorlageDateiName));
+        };
+    if (!SpeichereDokument)
+        SpeichereDokument = [] { return Form1 && Form1->SpeedButton6Click(Form1); };
+}
+
+bool TForm1::SpeedButton6Click(QObject *)
+{
+    // 1: the name.
+    QString name;
+    if (Datei.direkt) {
+        name = Datei.filename;
+    } else {
+        name = WaehleSpeicherdatei(this, GibSpeichervorgabe(Datei, LetzterDialogname()));
+        if (name.isEmpty())
+            return false;
+        LetzterDialogname() = name;
+    }
+
+    // 2: hourglass until the end, however the routine ends.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct Sanduhr
+    {
+        ~Sanduhr() { QApplication::restoreOverrideCursor(); }
+    } sanduhr;
+
+    // 3, 4: the current extension; only "Ja" replaces an existing file. "Speichern" writes
+    // over its own file without asking, but asks before a document of an older format
+    // replaces a file under its new name.
+    const QString ziel = NormalisiereDokumentname(name);
+    const bool fragen = !Datei.direkt || ziel != Datei.filename;
+    if (fragen && QFileInfo::exists(ziel) && FrageBestaetigung(Sprachtext(160)) != ModalJa)
+        return false;
+
+    // 5 to 7
+    SetzeSpeichernAktiv(*this, true);
+    NimmSchnappschuss(*this, TSchnappschuss::Dokument);
+    QString fehler;
+    if (!SchreibeDokumentdatei(*this, ziel, fehler)) {
+        MeldeInfo(Sprachtext(757), Dateifehlertext() + QStringLiteral("\n") + ziel
+                                       + QStringLiteral("\n") + fehler);
+        return false;
+    }
+
+    // 8: the current document.
+    Datei.unbenannt = false;
+    Datei.direkt = false;
+    SetzeDateipfad(Datei, ziel);
+    if (Graphik)
+        Graphik->setWindowTitle(Datei.name + QStringLiteral(" - ") + windowTitle());
+    return true;
+}
+
+void TForm1::Speichern1Click(QObject *)
+{
+    Datei.direkt = true;
+    SpeedButton6Click(this);
+}
+
+void TForm1::Speichernunter1Click(QObject *)
+{
+    SpeedButton6Click(this);
+}
+
+void TForm1::Neu2Click(QObject *)
+{
+    if (FrageBestaetigung(Sprachtext(226) + QStringLiteral("?")) == ModalJa)
+        SpeedButton6Click(this);
+}
+
+void TForm1::Neu1Click(QObject *)
+{
+    SpeedButton3Click(this);
+}
+
+bool TForm1::SchreibeStartdokument(const QString &pfad, bool vorlage)
+{
+    NimmSchnappschuss(*this, vorlage ? TSchnappschuss::Vorlage : TSchnappschuss::Fortsetzung);
+    QString fehler;
+    return SchreibeDokumentdatei(*this, pfad, fehler);
+}
+
+void TForm1::Meldung2()
+{
+    AntwortJa = false;
+    QCoreApplication::processEvents();
+    AntwortJa = FrageBestaetigung(Sprachtext(449) + QStringLiteral("\n") + Sprachtext(349))
+                == ModalJa;
+}
+
+void TForm1::ffnen1Click(QObject *)
+{
+    SpeedButton7Click(this);
+}
+
+void TForm1::SpeedButton7Click(QObject *Sender)
+{
+    oeffnen3dmode = true;
+    const QString pfad = WaehleOeffnendatei(this);
+    if (!pfad.isEmpty()) {
+        if (Modusnummer == 1)
+            Modusnummer = -1;
+        for (const char *dialog :
+             {"EinheitXDlg", "EinheitYDlg", "BeschriftungDlg", "SenkrechteDlg", "FlaechenDlg",
+              "PunkteDlg", "GleiRot", "FarbRot", "Punkte3DDlg", "Kreise2dlg", "Geraden2Dlg",
+              "Geraden3DDlg", "Vektor3DDlg", "Strecken3DDlg", "Strahl3DDlg", "Dreieck3DDlg",
+              "Vektor2Dlg", "Strecken2Dlg", "Strahl2Dlg", "VieleckDlg", "ViereckDlg",
+              "DreieckDlg", "KreisbogenDlg", "WinkelDlg"})
+            if (QWidget *w = GibFormular(QLatin1String(dialog)))
+                w->hide();
+        // A file that is missing or unreadable is reported before anything is reset.
+        QFile datei(pfad);
+        if (!datei.open(QIODevice::ReadOnly)) {
+            MeldeInfo(Sprachtext(757), Dateifehlertext() + QStringLiteral("\n") + pfad);
+            AntwortJa = false;
+        } else {
+            datei.close();
+            Meldung2();
+        }
+        if (!AntwortJa) {
+            if (Modusnummer == -1)
+                Modusnummer = 1;
+        } else {
+            if (Graphik)
+                Graphik->resetGraphik = true;
+            oeffnenmodus = true;
+            SpeedButton3Click(this);
+            oeffnenmodus = false;
+            if (Graphik)
+                Graphik->resetGraphik = false;
+            oeffnen3dmode = false;
+            oeffne(pfad);
+            if (Graphik)
+                Graphik->GraphikResize(Sender);
+        }
+    }
+    QCoreApplication::processEvents();
+    oeffnen3dmode = false;
+}
+
+void TForm1::oeffne(const QString &filename)
+{
+    oeffnen3dmode = true;
+    if (Graphik)
+        Graphik->resizeoff = true;
+    boxzeichnen = true;
+
+    // The closing steps run however the reading ends.
+    struct Abschluss
+    {
+        TForm1 &f;
+        ~Abschluss()
+        {
+            // 1
+            if (f.TabSet1->currentIndex() == mFunktionen)
+                ; // buttonsanpassen: the function buttons follow the kind once they exist
+            // 2
+            if (Graphik)
+                Graphik->resizeoff = false;
+            // 3: uebertragePlot3dSpeicher, uebertragePlot3dSpeicher2 (3D function module).
+            // 4: the surface of a row of kind 4 on tab 0.
+            if (f.TabSet1->currentIndex() == mFunktionen
+                && Funktionsspeicher[Funktionsnummer].id == 4)
+                f.ComboBox1Change(&f); // after erzeugeGitter of the 3D function module
+            // 5: tab 1 draws the 3D module once it exists.
+            // 6
+            f.oeffnen3dmode = false;
+            if (Graphik)
+                Graphik->StatusBar1->repaint();
+        }
+    } abschluss{*this};
+
+    if (!QFileInfo::exists(filename))
+        return;
+    Datei.unbenannt = false;
+    Datei.ausset = false;
+    SetzeDateipfad(Datei, filename);
+
+    const TDokumentLeser leser = GibDokumentLeser(filename);
+    if (leser == TDokumentLeser::Keiner) {
+        MeldeInfo(Sprachtext(327), Sprachtext(1009) + QStringLiteral(" ") + Sprachtext(178));
+        return;
+    }
+    if (IstVorlagenname(filename)) {
+        Datei.unbenannt = true;
+        Datei.ausset = true;
+    }
+    if (!Datei.ausset) {
+        SetzeSpeichernAktiv(*this, true);
+        if (Graphik)
+            Graphik->setWindowTitle(Datei.name + QStringLiteral(" - ") + windowTitle());
+    } else {
+        SetzeSpeichernAktiv(*this, false);
+        SetzeGrafiktitelOhneDatei();
+        Datei.unbenannt = true;
+    }
+
+    try {
+        if (leser == TDokumentLeser::kvn121)
+            oeffne_kvn121(filename);
+        else
+            Lesefehler(); // the readers of the older formats
+    } catch (const std::exception &) {
+        MeldeInfo(Sprachtext(757), Dateifehlertext());
+    }
+}
+
+void TForm1::SetzeGrafiktitelOhneDatei()
+{
+    if (Graphik && !Graphik->windowTitle().contains(QLatin1Char('.')))
+        Graphik->setWindowTitle(StatusBar1->currentMessage() + QStringLiteral(" - ")
+                                + windowTitle());
+}
+
+void TForm1::Lesefehler()
+{
+    Datei.unbenannt = true;
+    SetzeGrafiktitelOhneDatei();
+    // The reset of a failure path never opens the template: a damaged template must not
+    // open itself again.
+    const bool gesperrt = vorlageGesperrt;
+    vorlageGesperrt = true;
+    SpeedButton3Click(this);
+    vorlageGesperrt = gesperrt;
+    MeldeInfo(Sprachtext(757), Dateifehlertext());
+}
+
+void TForm1::FraktalInit(int nummer)
+{
+    // The view ranges and drawing settings come with the fractal module.
+    Funktionsspeicher.at(nummer).checked = nummer == 41;
+}
+
+void TForm1::SpeedButton3MouseDown()
+{
+    resetStart = true;
+}
+
+void TGraphik::ErzeugeDateibefehle()
+{
+    const struct
+    {
+        QAction *TGraphik::*feld;
+        const char *name, *text;
+        QKeySequence taste;
+        void (TGraphik::*handler)(QObject *);
+    } punkte[] = {
+        {&TGraphik::Neu1, "Neu1", "Neu", QKeySequence(Qt::CTRL | Qt::Key_N), &TGraphik::Neu1Click},
+        {&TGraphik::ffnen1, "ffnen1", "Öffnen...", QKeySequence(Qt::CTRL | Qt::Key_O),
+         &TGraphik::ffnen1Click},
+        {&TGraphik::Speichern2, "Speichern2", "Speichern", QKeySequence(Qt::CTRL | Qt::Key_S),
+         &TGraphik::Speichern2Click},
+        {&TGraphik::Speichern1, "Speichern1", "Speichern unter...",
+         QKeySequence(Qt::CTRL | Qt::Key_U), &TGraphik::Speichern1Click},
+    };
+    for (const auto &p : punkte) {
+        auto *aktion = new QAction(QString::fromUtf8(p.text), this);
+        aktion->setObjectName(QLatin1String(p.name));
+        aktion->setShortcut(p.taste);
+        addAction(aktion);
+        const auto handler = p.handler;
+        connect(aktion, &QAction::triggered, this, [this, handler] { (this->*handler)(this); });
+        this->*p.feld = aktion;
+    }
+    Speichern2->setEnabled(false);
+
+    SpeedButton15 = new QToolButton(this);
+    SpeedButton15->setObjectName(QStringLiteral("SpeedButton15"));
+    SpeedButton15->setText(QStringLiteral("Reset"));
+    SpeedButton15->hide();
+    connect(SpeedButton15, &QToolButton::pressed, this, [] {
+        if (Form1)
+            Form1->resetStart = true;
+    });
+    connect(SpeedButton15, &QToolButton::clicked, this, [this] { SpeedButton15Click(SpeedButton15); });
+
+    // Controls that the reset and the reader set; their panels give them their places.
+    for (QToolButton **knopf : {&UrsprungButton, &Bog3, &Log1, &Log2}) {
+        *knopf = new QToolButton(this);
+        (*knopf)->setCheckable(true);
+        (*knopf)->hide();
+    }
+    UrsprungButton->setObjectName(QStringLiteral("UrsprungButton"));
+    Bog3->setObjectName(QStringLiteral("Bog3"));
+    Log1->setObjectName(QStringLiteral("Log1"));
+    Log2->setObjectName(QStringLiteral("Log2"));
+    const struct
+    {
+        QCheckBox *TGraphik::*feld;
+        const char *name;
+    } kaestchen[] = {{&TGraphik::CB4, "CB4"},
+                     {&TGraphik::cblogx, "cblogx"},
+                     {&TGraphik::cblogy, "cblogy"},
+                     {&TGraphik::sichtx, "sichtx"},
+                     {&TGraphik::sichty, "sichty"}};
+    for (const auto &k : kaestchen) {
+        auto *box = new QCheckBox(this);
+        box->setObjectName(QLatin1String(k.name));
+        box->hide();
+        this->*k.feld = box;
+    }
+    for (QLineEdit **edit : {&Edit11, &Edit14}) {
+        *edit = new QLineEdit(this);
+        (*edit)->hide();
+    }
+    Edit11->setObjectName(QStringLiteral("Edit11"));
+    Edit14->setObjectName(QStringLiteral("Edit14"));
+}
+
+void TGraphik::Speichern2Click(QObject *)
+{
+    if (Form1)
+        Form1->Speichern1Click(this);
+}
+
+void TGraphik::Speichern1Click(QObject *)
+{
+    if (Form1)
+        Form1->SpeedButton6Click(this);
+}
+
+void TGraphik::Neu1Click(QObject *)
+{
+    if (Form1)
+        Form1->Neu2Click(this);
+}
+
+void TGraphik::ffnen1Click(QObject *)
+{
+    if (Form1)
+        Form1->SpeedButton7Click(this);
+}
+
+void TGraphik::SpeedButton15Click(QObject *)
+{
+    // The animator and the rotation buttons stop here once the 3D views have them.
+    if (!Form1)
+        return;
+    resetGraphik = true;
+    Form1->SpeedButton3Click(SpeedButton15);
+    resetGraphik = false;
+}

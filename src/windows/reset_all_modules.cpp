@@ -1,0 +1,554 @@
+// The reset of all modules ("Reset", and the first step of "Neu", of every example, of
+// opening a document and of the start-up): the document and every module's controls go back
+// to their built-in defaults. It runs in 24 steps in a fixed order; a step whose windows
+// another module builds is named here and filled in by that module.
+#include "windows/main_window.h"
+
+#include "document/document_globals.h"
+#include "document/document_reset.h"
+#include "formula/function_object.h"
+#include "formula/pi_fraction_text.h"
+#include "functions/edit_colors.h"
+#include "platform/core/number_text.h"
+#include "platform/core/numbers.h"
+#include "shell/program_start.h"
+#include "shell/settings_record.h"
+#include "shell/shell_routines.h"
+#include "shell/text_table.h"
+#include "windows/form_shape.h"
+#include "windows/graph_window.h"
+#include "windows/module.h"
+#include "windows/module_tab_set.h"
+#include "windows/window_placement.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QToolButton>
+
+namespace {
+
+// What every step reads: the module tab (the reset never changes it) and the sender.
+struct TReset
+{
+    int tab = 0;
+    QObject *Sender = nullptr;
+};
+
+using Schritt = void (*)(TForm1 &, const TReset &);
+
+void Verberge(const char *formular)
+{
+    if (QWidget *w = GibFormular(QLatin1String(formular)))
+        w->hide();
+}
+
+void SetzeFormular2Text(const char *name, const QString &text)
+{
+    if (QWidget *wertetabelle = GibFormular(QStringLiteral("Form2")))
+        if (auto *edit = wertetabelle->findChild<QLineEdit *>(QLatin1String(name)))
+            edit->setText(text);
+}
+
+// 1: the data page 0 after a Reset button.
+void Datenseite(TForm1 &f, const TReset &r)
+{
+    if (r.Sender && (r.Sender == f.SpeedButton3 || (Graphik && r.Sender == Graphik->SpeedButton15)))
+        f.PageControl2->setCurrentIndex(0);
+}
+
+// 2: motion off, no file, no redraw, angle buttons up.
+void BewegungAus(TForm1 &f, const TReset &)
+{
+    // The animator, the rotation buttons and the parameter animation stop here once the 3D
+    // views and the parameter player have them.
+    Datei.filename.clear();
+    if (Graphik)
+        Graphik->resizeoff = true;
+    f.CBnegativ->setChecked(false);
+    f.CBNull->setChecked(true);
+    for (const char *fenster : {"Formel_Dlg", "Sonderz_Dlg"})
+        if (QWidget *w = GibFormular(QLatin1String(fenster)))
+            w->close();
+    f.Bog->setChecked(false);
+    f.Bog2->setChecked(false);
+    if (Graphik)
+        Graphik->Bog3->setChecked(false);
+}
+
+// 3: logarithmic axes off.
+void LogAchsenAus(TForm1 &, const TReset &)
+{
+    SetzeZurueckLogAchsen(Dokument);
+    if (!Graphik)
+        return;
+    Graphik->Log1->setChecked(false);
+    Graphik->Log2->setChecked(false);
+    Graphik->cblogx->setChecked(false);
+    Graphik->cblogy->setChecked(false);
+    for (QWidget *w : std::initializer_list<QWidget *>{Graphik->TrackBar5, Graphik->ComboBox12,
+                                                        Graphik->TrackBar6, Graphik->ComboBox13})
+        w->hide();
+    for (QLineEdit *edit : {Graphik->Edit11, Graphik->Edit14}) {
+        edit->setText(QStringLiteral("0"));
+        edit->setEnabled(false);
+        SetzeHintergrund(edit, 0xF4F4F4);
+    }
+    Graphik->ComboBox12->setCurrentIndex(3);
+    Graphik->ComboBox13->setCurrentIndex(3);
+    Graphik->TrackBar5->setValue(3);
+    Graphik->TrackBar6->setValue(3);
+    Graphik->CheckBoxLinksRand->setChecked(false);
+}
+
+// 4: tool bars of the graph window.
+void Werkzeugleisten(TForm1 &, const TReset &)
+{
+    if (!Graphik)
+        return;
+    for (QToolButton *b : {Graphik->SpeedButton38, Graphik->SpeedButton39, Graphik->SpeedButton40})
+        b->hide();
+}
+
+// 5: stochastics.
+void Stochastik(TForm1 &, const TReset &)
+{
+    SetzeZurueckStochastik(Dokument);
+}
+
+// 6: the 3D viewer (3D function module).
+void Raumansicht(TForm1 &, const TReset &) {}
+
+// 7: trees and distributions (the stochastics module resets its records here).
+void Baeume(TForm1 &f, const TReset &)
+{
+    f.Edit17->setText(QStringLiteral("1"));
+    f.Edit18->setText(QStringLiteral("1"));
+}
+
+// 8: grid and colour controls of the graph window enabled.
+void Gitterfarben(TForm1 &, const TReset &)
+{
+    if (!Graphik)
+        return;
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             Graphik->SpeedButton1, Graphik->SpeedButton2, Graphik->SpeedButton3,
+             Graphik->SpeedButton6, Graphik->ComboStrich, Graphik->Shape2, Graphik->Shape3,
+             Graphik->Shape4, Graphik->Shape5, Graphik->CB2, Graphik->Vorhang})
+        w->setEnabled(true);
+}
+
+// 9: the logistic-growth texts of the current row.
+void Logistik(TForm1 &, const TReset &)
+{
+    SetzeZurueckLogistiktexte(Dokument, Funktionsnummer);
+}
+
+// 10: axis tabs by module (graph window) and the start values of the axes.
+void Achsenreiter(TForm1 &, const TReset &)
+{
+    SetzeZurueckAchsenstarts(Dokument);
+}
+
+// 11: the data sets and the data panel.
+void Daten(TForm1 &f, const TReset &r)
+{
+    QTableWidget *grid = f.StringGrid1;
+    grid->setRowCount(21);
+    for (int zeile = 0; zeile < grid->rowCount(); ++zeile)
+        for (int spalte = 1; spalte < grid->columnCount(); ++spalte)
+            if (QTableWidgetItem *item = grid->item(zeile, spalte))
+                item->setText(QString());
+    const int hoehe = std::max(grid->height() / 19 - 2, 1);
+    for (int zeile = 0; zeile < grid->rowCount(); ++zeile) {
+        grid->setRowHeight(zeile, hoehe);
+        if (zeile > 0)
+            grid->setItem(zeile, 0, new QTableWidgetItem(QString::number(zeile)));
+    }
+    SetzeZurueckDatensaetze(Dokument, r.tab);
+    grid->setItem(0, 1, new QTableWidgetItem(Datensaetze[0].Punkt[0].xStr));
+    grid->setItem(0, 2, new QTableWidgetItem(Datensaetze[0].Punkt[0].yStr));
+    f.ComboBox5->setCurrentIndex(3);
+    f.ComboBox6->setCurrentIndex(0);
+    f.ComboBox7->setCurrentIndex(r.tab == mStochastik ? 4 : 0);
+    for (QLineEdit *edit : {f.EditQualitaet, f.EditNaeh, f.DatEdit}) {
+        edit->setText(QStringLiteral("---"));
+        SetzeSchriftfarbe(edit, 0x9997FF);
+    }
+    SetzeZurueckGuetetexte(Dokument, Funktionsnummer);
+    f.EditxTab->setText(QStringLiteral("x"));
+    f.EdityTab->setText(QStringLiteral("y"));
+    f.TabSet2->setCurrentIndex(0);
+    // The regression objects, the data dialog and the sample data of tab 3 follow with the
+    // data module.
+}
+
+// 12: the 3D module and the fractal history.
+void Raummodul(TForm1 &, const TReset &)
+{
+    SetzeZurueckPlot3D();
+    // The 3D view defaults and the four 3D presets come with the 3D function module.
+    if (Graphik) {
+        Graphik->ks3D = 1;
+        Graphik->SpeedButton16->setEnabled(false);
+    }
+    Fraktalaenderungen = MerkReserve;
+}
+
+// 13: tools, windows and the number options of the axes.
+void Werkzeuge(TForm1 &f, const TReset &r)
+{
+    if (Graphik) {
+        std::fill(Graphik->ZweipunktS.begin() + 1, Graphik->ZweipunktS.end(), 0);
+        Graphik->VieleckS.fill(0);
+        Graphik->Speichern2->setEnabled(false);
+    }
+    f.Ursprungbutton->setChecked(true);
+    f.Speichern1->setEnabled(false);
+    for (const char *fenster :
+         {"Form37", "SplineDlg", "UebernahmeDlg", "EinheitXDlg", "EinheitYDlg",
+          "BeschriftungDlg", "SenkrechteDlg", "FlaechenDlg", "PunkteDlg", "GleiRot", "FarbRot",
+          "Punkte3DDlg", "Geraden2Dlg", "Geraden3DDlg", "Dreieck3DDlg", "Vektor3DDlg",
+          "Strecken3DDlg", "Strahl3DDlg", "Vektor2Dlg", "Strecken2Dlg", "Strahl2Dlg",
+          "VieleckDlg", "ViereckDlg", "DreieckDlg", "KreisbogenDlg", "WinkelDlg",
+          "Uebersicht_Dlg", "Kreise2dlg", "Form23", "Form36"})
+        Verberge(fenster);
+    SetzeZurueckAchsenzahlen(Dokument);
+    if (r.tab != mStochastik && f.PageControlStochU1->currentIndex() < 2)
+        Verberge("Stochdlg");
+    if (QWidget *wertetabelle = GibFormular(QStringLiteral("Form2")))
+        wertetabelle->setVisible(Einstellungen.WertetabelleZeigen);
+}
+
+// 14: size and place of the graph window, unless its own Reset button runs.
+void Grafikfensterplatz(TForm1 &f, const TReset &)
+{
+    if (!Graphik || Graphik->resetGraphik)
+        return;
+    const QScreen *screen = f.screen();
+    const QRect arbeit = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
+    const QRect haupt = f.frameGeometry();
+    int breite = Graphik->weitegrafik;
+    if (Graphik->gross && arbeit.width() < 1370)
+        breite = 844;
+    if (Graphik->gross && arbeit.width() < 1302)
+        breite = 756;
+    if (GibBildschirmDPI() > 105) {
+        const long double passend = (long double)Graphik->Troupbox1->width() / 290 * 707;
+        const long double raum = arbeit.width() - (haupt.left() + haupt.width() + 10);
+        breite = int(Round(std::min(passend, raum)));
+    }
+    if (breite > 0)
+        Graphik->resize(breite, Graphik->height());
+    if (KannFensterPlatzieren())
+        Graphik->move(BerechneAndockplatz(haupt, DockKorrekturX, DockKorrekturY, WineModus,
+                                          f.istwin10));
+    Graphik->resize(Graphik->width(), std::max(f.height() + DockKorrekturH, 1));
+    Graphik->show();
+}
+
+// 15: status text and the graph window's caption.
+void Beschriftungen(TForm1 &f, const TReset &r)
+{
+    if (r.tab == mFunktionen)
+        f.StatusBar1->showMessage(QStringLiteral(" ") + Sprachtext(657) + QStringLiteral(": ")
+                                  + Sprachtext(1027) + QStringLiteral(" ") + Sprachtext(1033));
+    f.SetzeGrafiktitelOhneDatei();
+}
+
+struct TAusdehnung
+{
+    int u1, u2, v2, v1;
+};
+
+void SetzeLaengen(const std::array<int, 4> &items)
+{
+    QComboBox *combos[] = {Graphik->ComboBox1, Graphik->ComboBox2, Graphik->ComboBox1a,
+                           Graphik->ComboBox2a};
+    QComboBox *zwillinge[] = {Graphik->ComboBox6, Graphik->ComboBox5, Graphik->ComboBox8,
+                              Graphik->ComboBox7};
+    for (int i = 0; i < 4; ++i) {
+        combos[i]->setCurrentIndex(items[std::size_t(i)]);
+        zwillinge[i]->setCurrentIndex(items[std::size_t(i)]);
+    }
+}
+
+// 16: the default drawing area and scale.
+void Zeichenbereich(TForm1 &f, const TReset &r)
+{
+    if (!Graphik)
+        return;
+    TGraphik &g = *Graphik;
+    const bool big = f.vergroessert;
+    const auto setze = [&g](TAusdehnung a) {
+        g.u1 = a.u1;
+        g.u2 = a.u2;
+        g.v2 = a.v2;
+        g.v1 = a.v1;
+    };
+    const auto setze2D = [&g](TAusdehnung a) {
+        g.u12D = a.u1;
+        g.u22D = a.u2;
+        g.v22D = a.v2;
+        g.v12D = a.v1;
+    };
+    const auto setze3D = [&g](TAusdehnung a) {
+        g.u13D = a.u1;
+        g.u23D = a.u2;
+        g.v23D = a.v2;
+        g.v13D = a.v1;
+    };
+    if (!f.sizeueberspringen) {
+        const TAusdehnung raum3D{-3, big ? 10 : 8, -3, 6};
+        if (r.tab == m3DGeometrie) {
+            if (big) {
+                setze({-5, 12, -5, 7});
+                setze3D({-5, 12, -5, 7});
+            } else {
+                setze({-3, 8, -3, 6});
+                setze2D({-5, 6, -1, 8});
+                setze3D({-3, 8, -3, 6});
+            }
+        }
+        if (r.tab == mFunktionen) {
+            const TAusdehnung a{big ? -6 : -5, big ? 7 : 6, -2, 7};
+            setze(a);
+            setze2D(a);
+            setze3D(raum3D);
+        }
+        const int grafiktab = g.TabSet1->currentIndex();
+        if (r.tab == mStochastik || r.tab == mDaten || r.tab == mGeometrie
+            || grafiktab == mRaummodul || grafiktab == mFraktale) {
+            const TAusdehnung a{-1, big ? 12 : 10, -1, 8};
+            setze(a);
+            setze2D(a);
+            setze3D(raum3D);
+        }
+    }
+    g.faktor = g.faktory = 1.0;
+    {
+        const QSignalBlocker sperre1(g.TrackBar1), sperre2(g.TrackBar2);
+        g.TrackBar1->setValue(1);
+        g.TrackBar2->setValue(1);
+    }
+    if (!f.sizeueberspringen) {
+        if (big && r.tab == m3DGeometrie)
+            SetzeLaengen({9, 14, 9, 14});
+        else if (big)
+            SetzeLaengen({6, 10, 6, 10});
+        else
+            SetzeLaengen({6, 8, 6, 8});
+    }
+    g.CB2->setChecked(true);
+    g.CB4->setChecked(true);
+    // The axis captions by module come with the caption dialog.
+    g.linemode = r.tab == mGeometrie && Einstellungen.GeometrieEinfach ? QStringLiteral("0b")
+                                                                        : QStringLiteral("1b");
+    g.Vorhang->setChecked(false);
+    if (!g.resetGraphik)
+        g.setWindowState(Qt::WindowNoState);
+    SetzeFormular2Text("Edit2", QStringLiteral("0"));
+    SetzeFormular2Text("Edit3", QStringLiteral("0"));
+}
+
+// 17: the function rows.
+void Funktionszeilen_(TForm1 &f, const TReset &r)
+{
+    Funktionsnummer = 1;
+    AktuelleFunktion = Funktionszeilen[1];
+    for (int zeile = 1; zeile <= 9; ++zeile) {
+        TFunktion *z = Funktionszeilen[std::size_t(zeile)];
+        if (!z)
+            continue;
+        z->SetzeGleichung(QStringLiteral("f(x) = "));
+        z->SetzeXvon(-20);
+        z->SetzeXbis(20);
+        z->SetzeTvon(1);
+        z->SetzeTbis(5);
+        z->SetzeTstep(1);
+        for (int i = 1; i <= 10; ++i) {
+            z->SetzeVvon(-5, i);
+            z->SetzeVbis(5, i);
+            z->SetzeVstep(0.2, i);
+            z->SetzeVakut(1, i);
+        }
+        z->SetzeZustand(QStringLiteral(" Funktion "));
+        z->SetzeStaerke(1);
+        z->SetzeChecked(true);
+        z->SetzeColorHigh(0x00FFFF);
+        z->SetzeColorLow(0xFF00FF);
+        z->SetzeColorMid(0xFFFF00);
+        z->SetzeZweifarbenchecked(true);
+        z->SetzeSGauge1value(0);
+        z->SetzeCheckBeschrift(true);
+        z->SetzeBeschrift1(QString());
+        z->SetzeBeschrift2(QString());
+        z->resetnaeh();
+    }
+    SetzeZurueckFunktionsspeicher(Dokument);
+    f.Reset();
+    const QString gleichung =
+        r.tab == mFunktionen ? QStringLiteral("f(x) = x^2") : QStringLiteral("f(x) = ");
+    if (Funktionszeilen[1])
+        Funktionszeilen[1]->SetzeGleichung(gleichung);
+    f.Edit1->setText(gleichung);
+    // The surface chart and the 3D viewer take their settings with the 3D function module.
+}
+
+// Axis visibility by module: shown on tabs 0, 2, 3, 5 and on tab 4 with the page
+// "Geometrie II".
+void SetzeAchsensichtbarkeit(TForm1 &f, const TReset &r)
+{
+    const bool sichtbar = r.tab == mFunktionen || r.tab == mStochastik || r.tab == mDaten
+                          || r.tab == m3DGeometrie
+                          || (r.tab == mGeometrie && f.TabControl5->currentIndex() == 1);
+    SetzeAchsenSichtbar(Dokument, sichtbar);
+    if (Graphik)
+        for (QCheckBox *box : {Graphik->sichtx, Graphik->sichty, Graphik->CB3})
+            box->setChecked(sichtbar);
+}
+
+// 18: axis visibility, precision and the range edits of row 1.
+void Achsensichtbarkeit(TForm1 &f, const TReset &r)
+{
+    SetzeAchsensichtbarkeit(f, r);
+    const bool geometrieI = r.tab == mGeometrie && f.TabControl5->currentIndex() == 0;
+    const bool eins = r.tab == mStochastik || geometrieI;
+    f.TrackBar3->setValue(eins ? 1 : 2);
+    f.CheckBox2->setChecked(!(eins || r.tab == m3DGeometrie));
+    {
+        const QSignalBlocker sperre(f.ComboBox1);
+        f.ComboBox1->setCurrentIndex(0);
+    }
+    if (AktuelleFunktion) {
+        f.Evonx->setText(FormatierePiBruch(AktuelleFunktion->GibXvon()));
+        f.Ebisx->setText(FormatierePiBruch(AktuelleFunktion->GibXbis()));
+        f.Evont->setText(FloatToTextGeneral(AktuelleFunktion->GibTvon(), 4));
+        f.Ebist->setText(FloatToTextGeneral(AktuelleFunktion->GibTbis(), 4));
+        f.Estept->setText(FloatToTextGeneral(AktuelleFunktion->GibTstep(), 4));
+    }
+    f.EvonxPi->setText(FloatToTextGeneral(Funktionsspeicher[1].bvon, 4));
+    f.EbisxPi->setText(FloatToTextGeneral(Funktionsspeicher[1].bbis, 4));
+}
+
+// 19: the tool mode, the second equation and the parameter player.
+void Werkzeugmodus(TForm1 &f, const TReset &)
+{
+    if (Graphik)
+        Graphik->UrsprungButton->setChecked(true);
+    Modusnummer = 1;
+    f.SetzeGrafiktitelOhneDatei();
+    f.Speichern1->setEnabled(false);
+    if (Graphik)
+        Graphik->Speichern2->setEnabled(false);
+    f.Edit1p->setText(Zweitgleichungen[1].mitte);
+    f.EditTAkut->setText(QStringLiteral("1"));
+    f.EvonParameter->setText(QStringLiteral("-5"));
+    f.EbisParameter->setText(QStringLiteral("5"));
+    f.EstepParameter->setText(QStringLiteral("0") + DecimalSeparator() + QStringLiteral("2"));
+    f.TabSetV->setCurrentIndex(0);
+    f.TrackBar6->setMaximum(50);
+    f.TrackBar6->setValue(30);
+    f.ComboBox2->setCurrentIndex(1);
+    if (Graphik)
+        Graphik->ComboBox4->setCurrentIndex(1);
+}
+
+// 20: the plane geometry records.
+void Geometrie(TForm1 &, const TReset &)
+{
+    SetzeZurueckGeometrie(Dokument);
+}
+
+// 21: caption dialog, fractal defaults, geometry dialogs and the function kind.
+void Dialoge(TForm1 &f, const TReset &r)
+{
+    // The caption dialog's Reset runs here once it exists.
+    SetzeAchsensichtbarkeit(f, r);
+    for (int nummer : {41, 42, 43})
+        f.FraktalInit(nummer);
+    // The geometry dialogs and the 3D assistants empty themselves here once they exist.
+    if (!f.beispielformel) {
+        const QSignalBlocker sperre(f.TabControl3);
+        f.TabControl3->setCurrentIndex(0);
+    }
+}
+
+// 22: the own start template, after a Reset button only.
+void Vorlage(TForm1 &f, const TReset &)
+{
+    if (!Einstellungen.EigeneVorlage || !f.resetStart || f.vorlageGesperrt)
+        return;
+    if (Einstellungen.WertetabelleZeigen && Graphik && !Graphik->isActiveWindow())
+        if (QWidget *wertetabelle = GibFormular(QStringLiteral("Form2")))
+            wertetabelle->show();
+    Verberge("Form23");
+    Verberge("Form36");
+    // Cleared before the template opens, so a damaged template cannot open itself again.
+    f.resetStart = false;
+    const QString vorlage = EinstellungsPfad(VorlageDateiName);
+    const QString erststart = EinstellungsPfad(ErststartDateiName);
+    if (!vorlage.isEmpty() && QFileInfo::exists(vorlage))
+        f.oeffne(vorlage);
+    else if (!erststart.isEmpty() && QFileInfo::exists(erststart))
+        f.oeffne(erststart);
+}
+
+// 23: focus on the function input (refused focus changes are ignored).
+void Fokus(TForm1 &f, const TReset &)
+{
+    if (Graphik && Graphik->resetGraphik) {
+        Graphik->Edit3Change(Graphik->Edit3);
+        Graphik->Edit3->setFocus();
+        Graphik->Edit3->end(false);
+    } else {
+        f.Edit1Change(&f);
+        f.Edit1->setFocus();
+        f.Edit1->end(false);
+    }
+}
+
+// 24: no file, and the redraw.
+void Abschluss(TForm1 &f, const TReset &)
+{
+    SetzeZurueckDatei(Datei);
+    f.oeffnenmodus = false;
+    f.ComboBox3->setCurrentIndex(0);
+    if (Graphik) {
+        Graphik->PanelTouch->hide();
+        for (QToolButton *b :
+             {Graphik->SpeedButton38, Graphik->SpeedButton39, Graphik->SpeedButton40})
+            b->hide();
+        Graphik->resizeoff = false;
+        Graphik->GraphikResize(&f);
+    }
+}
+
+constexpr Schritt Resetschritte[] = {
+    Datenseite,      BewegungAus,       LogAchsenAus,   Werkzeugleisten, Stochastik,
+    Raumansicht,     Baeume,            Gitterfarben,   Logistik,        Achsenreiter,
+    Daten,           Raummodul,         Werkzeuge,      Grafikfensterplatz, Beschriftungen,
+    Zeichenbereich,  Funktionszeilen_,  Achsensichtbarkeit, Werkzeugmodus, Geometrie,
+    Dialoge,         Vorlage,           Fokus,          Abschluss,
+};
+static_assert(std::size(Resetschritte) == 24);
+
+} // namespace
+
+void TForm1::SpeedButton3Click(QObject *Sender)
+{
+    const TReset r{TabSet1->currentIndex(), Sender};
+    for (Schritt schritt : Resetschritte)
+        schritt(*this, r);
+}

@@ -1,0 +1,111 @@
+#include "document_files_fixture.h"
+
+#include "formula/function_object.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+
+using ResetAllerModule = DokumentDateien;
+
+TEST_F(ResetAllerModule, FunctionsTabGivesTheStartDocument)
+{
+    Figuren[1].Beschrift = QStringLiteral("q");
+    Figuren[14].Punkt1.Text = QStringLiteral("Q");
+    Funktionszeilen[3]->SetzeGleichung(QStringLiteral("f(x) = sin(x)"));
+    Funktionsnummer = 3;
+    AktuelleFunktion = Funktionszeilen[3];
+    Datei.filename = QStringLiteral("/t/a.kv12");
+    Datei.unbenannt = false;
+    Form1->Speichern1->setEnabled(true);
+
+    ResetAuf(0);
+
+    EXPECT_EQ(Figuren[1].Beschrift, QStringLiteral("c"));
+    EXPECT_EQ(Figuren[21].Beschrift, QStringLiteral("g"));
+    EXPECT_EQ(Figuren[41].Beschrift, QStringLiteral("a"));
+    EXPECT_EQ(Figuren[61].Beschrift, QStringLiteral("a"));
+    EXPECT_EQ(Figuren[14].Punkt1.Text, QStringLiteral("A"));
+    EXPECT_EQ(Figuren[14].Punkt2.Text, QStringLiteral("B"));
+    EXPECT_EQ(Funktionsnummer, 1);
+    EXPECT_EQ(AktuelleFunktion, Funktionszeilen[1]);
+    EXPECT_EQ(Funktionszeilen[1]->GibGleichung(), QStringLiteral("f(x) = x^2"));
+    EXPECT_EQ(Form1->Edit1->text(), QStringLiteral("f(x) = x^2"));
+    EXPECT_EQ(Funktionszeilen[3]->GibGleichung(), QStringLiteral("f(x) = "));
+    for (const TDatenRecord &s : Datensaetze)
+        EXPECT_EQ(s.HistoForm, 0);
+    EXPECT_TRUE(Datei.unbenannt);
+    EXPECT_TRUE(Datei.ausset);
+    EXPECT_TRUE(Datei.filename.isEmpty());
+    EXPECT_FALSE(Form1->Speichern1->isEnabled());
+    EXPECT_FALSE(Graphik->Speichern2->isEnabled());
+    EXPECT_FALSE(Graphik->resizeoff);
+    EXPECT_EQ(Achsenbeschriftungen[1].id, 1);
+    EXPECT_EQ(Achsenbeschriftungen[2].id, 1);
+    EXPECT_TRUE(Funktionsspeicher[41].checked);
+    EXPECT_FALSE(Funktionsspeicher[42].checked);
+    EXPECT_EQ(Graphik->u1, -5);
+    EXPECT_EQ(Graphik->u2, 6);
+    EXPECT_EQ(Graphik->v1, 7);
+    EXPECT_EQ(Graphik->v2, -2);
+}
+
+TEST_F(ResetAllerModule, ModuleTabChoosesHistogramsAxesAndExtents)
+{
+    ResetAuf(2);
+    for (const TDatenRecord &s : Datensaetze)
+        EXPECT_EQ(s.HistoForm, 4);
+    EXPECT_EQ(Funktionszeilen[1]->GibGleichung(), QStringLiteral("f(x) = "));
+    EXPECT_EQ(Graphik->u1, -1);
+    EXPECT_EQ(Graphik->v2, -1);
+    EXPECT_EQ(Graphik->v1, 8);
+
+    ResetAuf(6);
+    EXPECT_EQ(Achsenbeschriftungen[1].id, 0);
+    EXPECT_FALSE(Graphik->CB3->isChecked());
+
+    Form1->vergroessert = true;
+    ResetAuf(5);
+    EXPECT_EQ(Graphik->u13D, -5);
+    EXPECT_EQ(Graphik->u23D, 12);
+    EXPECT_EQ(Graphik->v23D, -5);
+    EXPECT_EQ(Graphik->v13D, 7);
+}
+
+TEST_F(ResetAllerModule, TemplateOnlyAfterAResetButton)
+{
+    Einstellungen.EigeneVorlage = true;
+    ASSERT_TRUE(ErzeugeEinstellungsOrdner());
+    // A damaged template: its failure path resets without opening it again.
+    Schreibe(EinstellungsPfad(VorlageDateiName), QByteArray::fromHex("1ab7fb09"));
+    Form1->resetStart = true;
+    ResetAuf(0);
+    EXPECT_FALSE(Form1->resetStart);
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(meldungen[0], QStringLiteral("Information / Fehler: Datei"));
+    EXPECT_FALSE(Graphik->resizeoff);
+    EXPECT_EQ(Funktionszeilen[1]->GibGleichung(), QStringLiteral("f(x) = x^2"));
+
+    // "Neu" without the button's mouse-down leaves the template alone.
+    meldungen.clear();
+    Form1->Neu1Click(Form1);
+    EXPECT_TRUE(meldungen.isEmpty());
+}
+
+TEST_F(ResetAllerModule, LogarithmicAxesAndNumberOptionsOff)
+{
+    Achsenreserve[16].Art = 1;
+    Achsenreserve[15].j = 7;
+    Achsenreserve[13].Art = 1;
+    Ellipsen[16].k = 3;
+    Achsenreserve[2].n = 5;
+    Graphik->Log1->setChecked(true);
+    ResetAuf(0);
+    EXPECT_EQ(Achsenreserve[16].Art, 0);
+    EXPECT_EQ(Achsenreserve[15].j, 4);
+    EXPECT_EQ(Achsenreserve[13].Art, 0);
+    EXPECT_EQ(Ellipsen[16].k, 0);
+    EXPECT_EQ(Achsenreserve[2].n, 0);
+    EXPECT_FALSE(Graphik->Log1->isChecked());
+    EXPECT_EQ(Graphik->Edit11->text(), QStringLiteral("0"));
+}
