@@ -78,6 +78,17 @@ bool SetzeSichtbarenText(QObject *element, const QString &text)
     return true;
 }
 
+bool HatSichtbarenText(const QObject *element)
+{
+    if (auto *c = qobject_cast<const QComboBox *>(element))
+        return c->isEditable();
+    return qobject_cast<const QGroupBox *>(element) || qobject_cast<const QMenu *>(element)
+           || qobject_cast<const QAction *>(element) || qobject_cast<const QAbstractButton *>(element)
+           || qobject_cast<const QLabel *>(element) || qobject_cast<const QLineEdit *>(element)
+           || qobject_cast<const QPlainTextEdit *>(element) || qobject_cast<const QTextEdit *>(element)
+           || TabWidgetVonSeite(element) || SchreibbareTexteigenschaft(element) >= 0;
+}
+
 QString GibSichtbarenText(const QObject *element)
 {
     if (!element)
@@ -136,8 +147,19 @@ QString GibHinweisText(const QObject *element)
     return {};
 }
 
+// A tab control built as a container with a tab bar in it: that tab bar; else the control.
+static const QObject *Tabquelle(const QObject *element)
+{
+    if (!element || qobject_cast<const QTabBar *>(element) || qobject_cast<const QTabWidget *>(element))
+        return element;
+    if (QTabBar *innen = element->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly))
+        return innen;
+    return element;
+}
+
 bool SetzeTabText(QObject *element, int index, const QString &text)
 {
+    element = const_cast<QObject *>(Tabquelle(element));
     if (auto *leiste = qobject_cast<QTabBar *>(element)) {
         if (index < 0 || index >= leiste->count())
             return false;
@@ -155,6 +177,7 @@ bool SetzeTabText(QObject *element, int index, const QString &text)
 
 int GibTabAnzahl(const QObject *element)
 {
+    element = Tabquelle(element);
     if (auto *leiste = qobject_cast<const QTabBar *>(element))
         return leiste->count();
     if (auto *tabs = qobject_cast<const QTabWidget *>(element))
@@ -164,6 +187,7 @@ int GibTabAnzahl(const QObject *element)
 
 int GibTabIndex(const QObject *element)
 {
+    element = Tabquelle(element);
     if (!element)
         return -1;
     const QVariant index = element->property("currentIndex");

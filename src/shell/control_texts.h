@@ -12,6 +12,8 @@ class QObject;
 // a writable "text" property. Returns false when the control has no such text.
 bool SetzeSichtbarenText(QObject *element, const QString &text);
 QString GibSichtbarenText(const QObject *element);
+// Whether SetzeSichtbarenText can write the control's text.
+bool HatSichtbarenText(const QObject *element);
 
 // A hint "short|long|rest": the tooltip gets the short part, the status tip the long part;
 // the whole text stays in the property "Hinweis", from which GibHinweisText reads it back
@@ -19,7 +21,8 @@ QString GibSichtbarenText(const QObject *element);
 bool SetzeHinweisText(QObject *element, const QString &hinweis);
 QString GibHinweisText(const QObject *element);
 
-// Tab string `index` of a tab bar or tab widget; false when there is no such tab.
+// Tab string `index` of a tab bar or tab widget (or of the tab bar directly inside a container
+// that stands for a tab control); false when there is no such tab.
 bool SetzeTabText(QObject *element, int index, const QString &text);
 // Number of tabs, or -1 when the control has no tabs.
 int GibTabAnzahl(const QObject *element);

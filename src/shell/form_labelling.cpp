@@ -13,6 +13,12 @@
 #include "windows/main_window.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTextEdit>
 #include <QAction>
 #include <QFile>
 #include <QFontMetrics>
@@ -305,6 +311,41 @@ bool Schreibe(const TLabelZeile &z, QWidget *fenster, QObject *element, const TL
     return false;
 }
 
+// Whether a control can take what an item writes.
+bool NimmtAn(TLabelEigenschaft eigenschaft, const QObject *element)
+{
+    const bool fenster = qobject_cast<const QWidget *>(element) || qobject_cast<const QAction *>(element);
+    switch (eigenschaft) {
+    case TLabelEigenschaft::Text:
+        return HatSichtbarenText(element);
+    case TLabelEigenschaft::Hinweis:
+    case TLabelEigenschaft::Sichtbar:
+        return fenster;
+    case TLabelEigenschaft::Tabs:
+    case TLabelEigenschaft::Tab:
+        return GibTabAnzahl(element) >= 0;
+    case TLabelEigenschaft::Items:
+    case TLabelEigenschaft::Item:
+        return qobject_cast<const QComboBox *>(element) || qobject_cast<const QListWidget *>(element)
+               || qobject_cast<const QGroupBox *>(element);
+    case TLabelEigenschaft::Panel:
+        return qobject_cast<const QStatusBar *>(element);
+    case TLabelEigenschaft::Zeilen:
+        return qobject_cast<const QPlainTextEdit *>(element) || qobject_cast<const QTextEdit *>(element);
+    case TLabelEigenschaft::Index:
+        return element->property("currentIndex").isValid();
+    case TLabelEigenschaft::Links:
+    case TLabelEigenschaft::Breite:
+    case TLabelEigenschaft::Cursor:
+        return qobject_cast<const QWidget *>(element);
+    case TLabelEigenschaft::Titel:
+    case TLabelEigenschaft::Bild:
+    case TLabelEigenschaft::Feld:
+        return true;
+    }
+    return false;
+}
+
 // Writes a list item (tabs, items, lines) in place; false when the control takes none of it.
 bool SchreibeListe(const TLabelZeile &z, QWidget *fenster, QObject *element)
 {
@@ -348,9 +389,16 @@ void WendeAn(const TLabelZeile &z, QList<TFehlendesLabelZiel> *fehlend)
         return;
     }
     if (fehlend) {
-        for (const QString &ziel : z.ziele)
-            if (!Element(fenster, ziel))
+        for (const QString &ziel : z.ziele) {
+            if (z.eigenschaft == TLabelEigenschaft::Feld)
+                continue;
+            QObject *element = Element(fenster, ziel);
+            if (!element)
                 *fehlend << TFehlendesLabelZiel{ort, z.fenster, ziel};
+            else if (!NimmtAn(z.eigenschaft, element))
+                *fehlend << TFehlendesLabelZiel{ort, z.fenster, ziel + QStringLiteral(" (") + element->metaObject()->className()
+                                                                     + QStringLiteral(" takes no such text)")};
+        }
         return;
     }
     for (const TLabelBedingung &b : z.bedingungen)

@@ -66,12 +66,13 @@ QWidget *GibLabelFenster(const QString &klasse);
 // Faults of the lists: unreadable lines and items naming unknown windows or forms.
 QStringList PruefeLabelListen();
 
-// An item whose window, control or routine does not exist yet.
+// An item whose window, control or routine does not exist yet, or whose control is of a kind
+// that cannot take what the item writes.
 struct TFehlendesLabelZiel
 {
     QString ort;      // "file:line"
     QString fenster;  // class name, or the routine's form
-    QString ziel;     // control name, "(window)" or "call Routine"
+    QString ziel;     // control name (with the reason when it exists), "(window)" or "call Routine"
 };
 // Every item of the lists that cannot be applied now, in list order.
 QList<TFehlendesLabelZiel> FehlendeLabelZiele();

@@ -40,6 +40,8 @@ protected:
         tabs = Neu<QTabBar>("TabControl1");
         tabs->addTab(QStringLiteral("x"));
         tabs->addTab(QStringLiteral("y"));
+        innen = new QTabBar(Neu<QWidget>("TabControl2"));
+        innen->addTab(QStringLiteral("x"));
         leiste = Neu<QStatusBar>("StatusBar1");
         auto *panel = new QLabel(leiste);
         panel->setObjectName(QStringLiteral("Panel0"));
@@ -83,7 +85,7 @@ protected:
     QGroupBox *gruppe = nullptr, *radio = nullptr;
     QToolButton *knopf = nullptr;
     QComboBox *combo = nullptr;
-    QTabBar *tabs = nullptr;
+    QTabBar *tabs = nullptr, *innen = nullptr;
     QStatusBar *leiste = nullptr;
     QPlainTextEdit *memo = nullptr;
     QAction *aktion = nullptr;
@@ -97,6 +99,7 @@ TEST_F(Labelfenster, EveryKindOfTextFromTheTable)
           "GroupBox1 = \" \" + 55 + \" \"\n"
           "SpeedButton1, Punkt1 = 13..14\n"
           "TabControl1 tabs = 13, 14, 15\n"
+          "TabControl2 tab 0 = 16\n"
           "ComboBox1 items = 50, 51\n"
           "StatusBar1 panel 0 = \" \" + 657\n"
           "Memo1 lines = 485, 486\n"
@@ -109,6 +112,7 @@ TEST_F(Labelfenster, EveryKindOfTextFromTheTable)
     // Tabs and items are replaced in place: their number does not change, the selection stays.
     ASSERT_EQ(tabs->count(), 2);
     EXPECT_EQ(tabs->tabText(1), Sprachtext(14));
+    EXPECT_EQ(innen->tabText(0), Sprachtext(16));  // a tab control built as a container
     EXPECT_EQ(combo->count(), 3);
     EXPECT_EQ(combo->itemText(1), Sprachtext(51));
     EXPECT_EQ(combo->itemText(2), QStringLiteral("c"));
@@ -202,6 +206,75 @@ TEST_F(Labelfenster, RegisteredRoutinesRunWithTheirForm)
     SetzeLabelRoutine(QStringLiteral("TTest.beschriften"), nullptr);
     EXPECT_EQ(erhalten, fenster.get());
     EXPECT_EQ(laeufe, 1);
+}
+
+// The four Lyapunov example buttons of the main window's fractal panel and their templates.
+class Beispielknoepfe : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        form = std::make_unique<QWidget>();
+        form->setObjectName(QStringLiteral("Form1"));
+        for (const char *name : {"Bsp1Button", "Bsp2Button", "Bsp3Button", "Bsp4Button"}) {
+            auto *knopf = new QToolButton(form.get());
+            knopf->setObjectName(QLatin1String(name));
+            knopf->resize(50, 20);
+        }
+        for (const char *name : {"c1", "c2", "c3", "c4"})
+            (new QToolButton(form.get()))->setObjectName(QLatin1String(name));
+        for (const auto &[name, breite] : {std::pair{"ShapeKl", 89}, std::pair{"ShapeGr", 105}}) {
+            auto *vorlage = new QWidget(form.get());
+            vorlage->setObjectName(QLatin1String(name));
+            vorlage->resize(breite, 10);
+        }
+        MeldeFormularAn(QStringLiteral("Form1"), form.get());
+    }
+
+    void TearDown() override
+    {
+        SetzeLabelZustand(QStringLiteral("LjapunowFormel"), nullptr);
+        form.reset();
+        ShellTest::TearDown();
+    }
+
+    void Formel(int nummer)
+    {
+        SetzeLabelZustand(QStringLiteral("LjapunowFormel"), [nummer] { return QVariant(nummer); });
+        beschriftenBeispielButtons();
+    }
+
+    QToolButton *Knopf(const char *name) const { return form->findChild<QToolButton *>(QLatin1String(name)); }
+
+    std::unique_ptr<QWidget> form;
+};
+
+TEST_F(Beispielknoepfe, CaptionsAndWidthsFollowTheLyapunovFormula)
+{
+    Formel(1);
+    EXPECT_EQ(Knopf("Bsp1Button")->text(), QStringLiteral("Ziduvu 133"));
+    EXPECT_EQ(Knopf("Bsp2Button")->text(), QStringLiteral("Ziduvu 139"));
+    EXPECT_EQ(Knopf("Bsp3Button")->text(), QStringLiteral("Ziduvu 138"));
+    EXPECT_EQ(Knopf("Bsp4Button")->text(), Sprachtext(1017));
+    EXPECT_EQ(Knopf("Bsp1Button")->width(), 105);
+    EXPECT_TRUE(Knopf("c3")->isHidden());
+
+    Formel(0);
+    EXPECT_EQ(Knopf("Bsp1Button")->text(), Sprachtext(891));
+    EXPECT_EQ(Knopf("Bsp3Button")->text(), Sprachtext(892));
+    EXPECT_EQ(Knopf("Bsp2Button")->text(), Sprachtext(893));
+    EXPECT_EQ(Knopf("Bsp4Button")->text(), Sprachtext(894));
+    EXPECT_EQ(Knopf("Bsp4Button")->width(), 89);
+    EXPECT_FALSE(Knopf("c3")->isHidden());
+
+    Formel(3);
+    EXPECT_EQ(Knopf("Bsp2Button")->text(), QStringLiteral("Ziduvu 74"));
+    EXPECT_EQ(Knopf("Bsp4Button")->text(), Sprachtext(52));
+
+    // An unknown formula leaves everything as it was.
+    Formel(4);
+    EXPECT_EQ(Knopf("Bsp4Button")->text(), Sprachtext(52));
+    EXPECT_EQ(Knopf("Bsp4Button")->width(), 105);
 }
 
 TEST(Labellisten, EveryLineReadsAndNamesAKnownWindow)
