@@ -18,6 +18,7 @@
 #include "windows/graph_window.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
+#include "windows/value_table_texts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -280,13 +281,6 @@ void Stochastikseite(TForm1 &f, TLesung &)
     f.PageControlStochU1->setCurrentIndex(AllesSp.Form1Sp.Int3);
 }
 
-void SetzeFormular2Text(const char *name, const QString &text)
-{
-    if (QWidget *wertetabelle = GibFormular(QStringLiteral("Form2")))
-        if (auto *edit = wertetabelle->findChild<QLineEdit *>(QLatin1String(name)))
-            edit->setText(text);
-}
-
 // 24: the texts of the main window and the value table.
 void Fenstertexte(TForm1 &f, TLesung &)
 {
@@ -296,9 +290,9 @@ void Fenstertexte(TForm1 &f, TLesung &)
     f.Evont->setText(s.EvontText);
     f.Ebist->setText(s.EbistText);
     f.Estept->setText(s.EsteptText);
-    SetzeFormular2Text("Edit2", s.Edit2Text);
-    SetzeFormular2Text("Edit3", s.Edit3Text);
-    SetzeFormular2Text("EditErgebnis", s.EditErgebnisText);
+    SetzeWertetabellenText("Edit2", s.Edit2Text);
+    SetzeWertetabellenText("Edit3", s.Edit3Text);
+    SetzeWertetabellenText("EditErgebnis", s.EditErgebnisText);
     f.ComboBox1->setCurrentText(s.Combobox1Text);
 }
 

@@ -19,6 +19,7 @@
 #include "windows/graph_window.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
+#include "windows/value_table_texts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -111,15 +112,9 @@ void NimmSchnappschuss(TForm1 &f, TSchnappschuss art)
     s.EsteptText = f.Estept->text();
     s.Edit1Text = f.Edit1->text();
     s.Combobox1Text = f.ComboBox1->currentText();
-    if (QWidget *wertetabelle = GibFormular(QStringLiteral("Form2"))) {
-        const auto text = [wertetabelle](const char *name, QString &ziel) {
-            if (auto *edit = wertetabelle->findChild<QLineEdit *>(QLatin1String(name)))
-                ziel = edit->text();
-        };
-        text("Edit2", s.Edit2Text);
-        text("Edit3", s.Edit3Text);
-        text("EditErgebnis", s.EditErgebnisText);
-    }
+    s.Edit2Text = GibWertetabellenText("Edit2", s.Edit2Text);
+    s.Edit3Text = GibWertetabellenText("Edit3", s.Edit3Text);
+    s.EditErgebnisText = GibWertetabellenText("EditErgebnis", s.EditErgebnisText);
     s.Int3 = f.PageControlStochU1->currentIndex();
     if (AktuelleFunktion)
         SchreibeFunktionInSpeicher(*AktuelleFunktion, Funktionsspeicher[0],
@@ -260,7 +255,10 @@ bool TForm1::SpeedButton6Click(QObject *)
         LetzterDialogname() = name;
     }
 
-    // 2: hourglass until the end, however the routine ends.
+    // 2: hourglass until the end, however the routine ends. A save that does not complete
+    // also drops "write without dialog", so that "Speichern unter..." asks again.
+    const bool direkt = Datei.direkt;
+    Datei.direkt = false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     struct Sanduhr
     {
@@ -271,7 +269,7 @@ bool TForm1::SpeedButton6Click(QObject *)
     // over its own file without asking, but asks before a document of an older format
     // replaces a file under its new name.
     const QString ziel = NormalisiereDokumentname(name);
-    const bool fragen = !Datei.direkt || ziel != Datei.filename;
+    const bool fragen = !direkt || ziel != Datei.filename;
     if (fragen && QFileInfo::exists(ziel) && FrageBestaetigung(Sprachtext(160)) != ModalJa)
         return false;
 
@@ -287,7 +285,6 @@ bool TForm1::SpeedButton6Click(QObject *)
 
     // 8: the current document.
     Datei.unbenannt = false;
-    Datei.direkt = false;
     SetzeDateipfad(Datei, ziel);
     if (Graphik)
         Graphik->setWindowTitle(Datei.name + QStringLiteral(" - ") + windowTitle());

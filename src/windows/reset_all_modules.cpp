@@ -19,6 +19,7 @@
 #include "windows/graph_window.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
+#include "windows/value_table_texts.h"
 #include "windows/window_placement.h"
 
 #include <QAction>
@@ -52,13 +53,6 @@ void Verberge(const char *formular)
 {
     if (QWidget *w = GibFormular(QLatin1String(formular)))
         w->hide();
-}
-
-void SetzeFormular2Text(const char *name, const QString &text)
-{
-    if (QWidget *wertetabelle = GibFormular(QStringLiteral("Form2")))
-        if (auto *edit = wertetabelle->findChild<QLineEdit *>(QLatin1String(name)))
-            edit->setText(text);
 }
 
 // 1: the data page 0 after a Reset button.
@@ -358,8 +352,8 @@ void Zeichenbereich(TForm1 &f, const TReset &r)
     g.Vorhang->setChecked(false);
     if (!g.resetGraphik)
         g.setWindowState(Qt::WindowNoState);
-    SetzeFormular2Text("Edit2", QStringLiteral("0"));
-    SetzeFormular2Text("Edit3", QStringLiteral("0"));
+    SetzeWertetabellenText("Edit2", QStringLiteral("0"));
+    SetzeWertetabellenText("Edit3", QStringLiteral("0"));
 }
 
 // 17: the function rows.
@@ -397,6 +391,17 @@ void Funktionszeilen_(TForm1 &f, const TReset &r)
         z->resetnaeh();
     }
     SetzeZurueckFunktionsspeicher(Dokument);
+    // The plain range edits instead of the ranges in multiples of pi.
+    for (QLineEdit *pi : {f.EvonxPi, f.EbisxPi})
+        pi->hide();
+    for (QLineEdit *x : {f.Evonx, f.Ebisx})
+        x->show();
+    if (Graphik) {
+        for (QLineEdit *pi : {Graphik->EvonXPi, Graphik->EbisxPi})
+            pi->hide();
+        for (QLineEdit *x : {Graphik->Evonx, Graphik->Ebisx})
+            x->show();
+    }
     f.Reset();
     const QString gleichung =
         r.tab == mFunktionen ? QStringLiteral("f(x) = x^2") : QStringLiteral("f(x) = ");

@@ -68,6 +68,8 @@ TEST_F(Speichern, DocumentOfAnOlderFormatAsksBeforeReplacingItsNewName)
     EXPECT_FALSE(Form1->SpeedButton6Click(Form1));
     EXPECT_EQ(fragen.size(), 1);
     EXPECT_EQ(Lies(Pfad("x.kv12")), QByteArray("alt"));
+    EXPECT_FALSE(Datei.direkt); // "Speichern unter..." shows its dialog again
+    Datei.direkt = true;
     antwort = ModalJa;
     EXPECT_TRUE(Form1->SpeedButton6Click(Form1));
     EXPECT_EQ(Datei.filename, Pfad("x.kv12"));
