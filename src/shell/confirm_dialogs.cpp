@@ -60,15 +60,6 @@ TBestaetigungDlg::TBestaetigungDlg(QWidget *parent, const char *name, int breite
     OKBtn->setDefault(true);
     connect(OKBtn, &QPushButton::clicked, this, [this] { done(ModalJa); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { done(ModalNein); });
-    TBestaetigungDlg::beschrifte();
-}
-
-void TBestaetigungDlg::beschrifte()
-{
-    setWindowTitle(Sprachtext(328));
-    Label1->setText(Sprachtext(294));
-    OKBtn->setText(Sprachtext(334));
-    CancelBtn->setText(Sprachtext(335));
 }
 
 void TBestaetigungDlg::reject()
@@ -114,17 +105,6 @@ TBestaetigungDlg2::TBestaetigungDlg2(QWidget *parent)
     });
     connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
     connect(CheckBox2, &QCheckBox::toggled, this, [this] { CheckBox2Click(); });
-    TBestaetigungDlg2::beschrifte();
-}
-
-void TBestaetigungDlg2::beschrifte()
-{
-    TBestaetigungDlg::beschrifte();
-    GroupBox1->setTitle(QLatin1Char(' ') + Sprachtext(71) + QLatin1Char(' '));
-    Label2->setText(Sprachtext(451));
-    Label3->setText(Sprachtext(452));
-    Label4->setText(Sprachtext(339));
-    Button1->setText(Sprachtext(333));
 }
 
 void TBestaetigungDlg2::OKBtnClick()
@@ -190,8 +170,8 @@ TBestaetigungDlg3::TBestaetigungDlg3(QWidget *parent)
     }
     OKBtn = ErzeugeSteuerelement<QPushButton>(this, "OKBtn", breite / 2 - 50, hoehe - 40, 100, 28);
     OKBtn->setDefault(true);
+    OKBtn->setText(QStringLiteral("OK"));
     connect(OKBtn, &QPushButton::clicked, this, [this] { done(ModalJa); });
-    beschrifte(QStringLiteral("cm"));
 }
 
 void TBestaetigungDlg3::FormShow()
@@ -204,15 +184,4 @@ void TBestaetigungDlg3::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     FormShow();
-}
-
-void TBestaetigungDlg3::beschrifte(const QString &einheit)
-{
-    setWindowTitle(Sprachtext(757) + QStringLiteral(": ") + Sprachtext(477));
-    Label1->setText(Sprachtext(484));
-    Label2->setText(Sprachtext(486));
-    Label3->setText(Sprachtext(759));
-    Label4->setText(Sprachtext(758) + QStringLiteral(" 11 ") + einheit);
-    Label5->setText(Sprachtext(760));
-    OKBtn->setText(QStringLiteral("OK"));
 }

@@ -1,6 +1,7 @@
 // The small modal dialogs that ask or tell the user something for other parts of the program:
 // the yes/no question `TBestaetigungDlg`, the exit dialog `TBestaetigungDlg2` and the
-// information box after a picture copy `TBestaetigungDlg3`.
+// information box after a picture copy `TBestaetigungDlg3`. Their captions are written by the
+// labelling of all windows.
 #pragma once
 
 #include <QDialog>
@@ -21,8 +22,6 @@ class TBestaetigungDlg : public QDialog {
     Q_OBJECT
 public:
     explicit TBestaetigungDlg(QWidget *parent = nullptr);
-    // Sets the captions from the text table.
-    virtual void beschrifte();
     void reject() override;
     // Under Wine the dialog is put above all windows when shown.
     void FormShow();
@@ -47,7 +46,6 @@ public:
     // `gestartet` is true after creation, so that start-up can set the check boxes from the
     // settings without writing anything.
     explicit TBestaetigungDlg2(QWidget *parent = nullptr);
-    void beschrifte() override;
 
     // "Ja": writes the resume document when the resume option is checked.
     void OKBtnClick();
@@ -75,8 +73,6 @@ class TBestaetigungDlg3 : public QDialog {
     Q_OBJECT
 public:
     explicit TBestaetigungDlg3(QWidget *parent = nullptr);
-    // Sets the captions from the text table; `einheit` is the unit caption of the graph window.
-    void beschrifte(const QString &einheit);
     // Under Wine the dialog is put above all windows when shown.
     void FormShow();
 

@@ -170,7 +170,6 @@ void SchliesseStartAb()
         Form1->SetzeSprachhaken(Einstellungen.Sprache);
     beschriften();
     if (Form1) {
-        Form1->beschrifteOptionen();
         Form1->WendeOptionenAn();
         Form1->Grafikfenster1->setChecked(Einstellungen.DockingAus == 0);
         Form1->Grafikfenster2->setChecked(Einstellungen.DockingAus == 0);

@@ -47,22 +47,7 @@ TEinstellDlg::TEinstellDlg(QWidget *parent)
 
     Einstellungen.WertetabelleZeigen = false;
     Einstellungen.Weiterarbeiten = false;
-    beschrifte();
     CheckFile();
-}
-
-void TEinstellDlg::beschrifte()
-{
-    BitBtn5->setText(Sprachtext(1131));
-    setWindowTitle(Sprachtext(426));
-    Button1->setText(Sprachtext(336));
-    CheckBox2->setText(Sprachtext(428));
-    GroupBox2->setTitle(QLatin1Char(' ') + Sprachtext(429) + QLatin1Char(' '));
-    Label3->setText(Sprachtext(430));
-    BitBtn3->setText(Sprachtext(433));
-    BitBtn4->setText(Sprachtext(329));
-    OKBtn->setText(Sprachtext(333));
-    CancelBtn->setText(Sprachtext(332));
 }
 
 void TEinstellDlg::CheckFile()

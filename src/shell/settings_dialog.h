@@ -1,6 +1,7 @@
 // The settings dialog `TEinstellDlg` ("Start und Reset - Eigene Einstellungen"): the own start
 // template and its indicator, and the writers of the settings file, the resume document and
-// the template that the exit dialog and the main window's options use.
+// the template that the exit dialog and the main window's options use. Its captions are
+// written by the labelling of all windows.
 #pragma once
 
 #include <QDialog>
@@ -16,9 +17,6 @@ public:
     // Creates the dialog; clears `WertetabelleZeigen` and `Weiterarbeiten` (the settings file,
     // read later, overrides them) and refreshes the template indicator.
     explicit TEinstellDlg(QWidget *parent = nullptr);
-
-    // Sets the captions from the text table.
-    void beschrifte();
 
     // Shows in `Label2` whether the template file exists (entry 431 "ja" / 432 "nein").
     void CheckFile();

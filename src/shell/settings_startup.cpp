@@ -1,6 +1,5 @@
 #include "shell/settings_startup.h"
 
-#include "shell/confirm_dialogs.h"
 #include "shell/settings_dialog.h"
 #include "shell/settings_record.h"
 #include "shell/text_table.h"
@@ -9,12 +8,6 @@ void LadeEinstellungenUndSprache()
 {
     LadeEinstellungen();
     WaehleSprache(Einstellungen.Sprache);
-    if (EinstellDlg) {
-        EinstellDlg->beschrifte();
+    if (EinstellDlg)
         EinstellDlg->CheckFile();
-    }
-    if (BestaetigungDlg)
-        BestaetigungDlg->beschrifte();
-    if (BestaetigungDlg2)
-        BestaetigungDlg2->beschrifte();
 }

@@ -208,7 +208,6 @@ public:
 
     // Options, help links and exit (main_window_options.cpp).
     void ErzeugeOptionen();
-    void beschrifteOptionen();
     void WendeOptionenAn();
     void SpeichereEinstellung();
     void Sound1Click(QObject *Sender = nullptr);

@@ -6,6 +6,7 @@
 
 #include "platform/core/numbers.h"
 #include "shell/confirm_dialogs.h"
+#include "shell/control_texts.h"
 #include "shell/help_link.h"
 #include "shell/program_start.h"
 #include "shell/settings_dialog.h"
@@ -54,19 +55,8 @@ bool IstUnten(QWidget *fenster, const char *name)
 
 void SetzeBeschriftung(QWidget *fenster, const char *name, const QString &text)
 {
-    if (QLabel *label = Element<QLabel>(fenster, name))
-        label->setText(text);
-    else if (QAbstractButton *knopf = Element<QAbstractButton>(fenster, name))
-        knopf->setText(text);
-}
-
-// A hint "short|long": the tooltip shows the short part, the status bar the long one.
-void SetzeHinweis(QWidget *element, const QString &hinweis)
-{
-    if (!element)
-        return;
-    element->setToolTip(hinweis.section(QLatin1Char('|'), 0, 0));
-    element->setStatusTip(hinweis.section(QLatin1Char('|'), 1, 1));
+    if (QWidget *element = Element<QWidget>(fenster, name))
+        SetzeSichtbarenText(element, text);
 }
 
 QAction *NeueAktion(QWidget *besitzer, const char *name, const char *text, bool pruefbar)
@@ -77,69 +67,12 @@ QAction *NeueAktion(QWidget *besitzer, const char *name, const char *text, bool 
     return aktion;
 }
 
-// Menu captions from the text table: item, entry, text appended.
-struct TMenuText {
-    const char *name;
-    int eintrag;
-    const char *zusatz;
-};
-
-constexpr TMenuText kMenuTexte[] = {
-    {"Sound1", 2045, ""},
-    {"Anzeige1", 399, ""},
-    {"Touch1", 1856, ""},
-    {"BeDi", 368, ""},
-    {"ProStart", 360, ""},
-    {"EigeneVorlagefrStartundReset1", 428, "..."},
-    {"ransparenzderZubehrfenster1", 126, ""},
-    {"Maeinheit1", 555, ""},
-    {"Inhalt1", 61, ""},
-    {"Suchen1", 62, ""},
-    {"Videotutorial1", 63, ""},
-    {"Video1LineareFunktion1", 64, ""},
-    {"Video2ZweiteFunktion1", 65, ""},
-    {"H1", 2035, ""},
-    {"F4", 2039, ""},
-    {"F5", 2040, ""},
-    {"F14", 2041, ""},
-    {"F6", 1671, ""},
-    {"F7", 1474, ""},
-    {"F8", 1476, ""},
-    {"F9", 1420, ""},
-    {"F10", 1907, ""},
-    {"G11", 2037, ""},
-    {"G12", 2038, ""},
-    {"InstWin", 2057, ""},
-    {"InstMac", 2058, ""},
-    {"InstLin", 2059, ""},
-    {"Neu3", 2012, ""},
-    {"astensteuerung1", 567, ""},
-    {"Hotkeys2", 70, ""},
-    {"Update1", 1776, ""},
-    {"Totalreset", 1197, ""},
-};
-
-// Help items: the item, the text-table entry that holds its address (521 the help base) and
-// the page appended to it.
-struct THilfeverweis {
-    const char *name;
-    int eintrag;
-    const char *seite;
-};
-
-constexpr THilfeverweis kHilfeverweise[] = {
-    {"Inhalt1", 521, ""},          {"H1", 521, "/index.html"},      {"H2", 521, "/index2.html"},
-    {"H3", 521, "/index3.html"},   {"InstWin", 521, "/bi1.html"},   {"InstMac", 521, "/bi6.html"},
-    {"InstLin", 521, "/bi5.html"}, {"F4", 521, "/fs.html"},         {"F5", 521, "/fe7.html"},
-    {"F14", 521, "/stoch1.html"},  {"F6", 521, "/stoch3.html"},     {"F7", 521, "/stoch4.html"},
-    {"F8", 521, "/stoch5.html"},   {"F9", 521, "/dat1.html"},       {"F10", 521, "/dat2.html"},
-    {"G11", 521, "/gIs.html"},     {"G12", 521, "/3d1.html"},       {"Neu3", 521, "/bb2e.html"},
-    {"Video1LineareFunktion1", 522, ""}, {"Video2ZweiteFunktion1", 523, ""}, {"Suchen1", 524, ""},
-};
-
 // The items of the help menu's "Web-Hilfe" submenu, in menu order.
 constexpr const char *kWebHilfe[] = {"H1", "H2", "H3", "InstWin", "InstMac", "InstLin", "F4", "F5",
                                      "F14", "F6", "F7", "F8", "F9", "F10", "G11", "G12"};
+
+// Items that open the address in their hint (written by the labelling).
+constexpr const char *kWeitereVerweise[] = {"Suchen1", "Video1LineareFunktion1", "Video2ZweiteFunktion1", "Neu3"};
 
 } // namespace
 
@@ -249,25 +182,10 @@ void TForm1::ErzeugeOptionen()
     verbinde(findChild<QAction *>(QStringLiteral("Hotkeys2")), &TForm1::Hotkeys2Click);
     verbinde(findChild<QAction *>(QStringLiteral("Update1")), &TForm1::Update1Click);
     verbinde(Totalreset, &TForm1::TotalresetClick);
-    for (const THilfeverweis &verweis : kHilfeverweise)
-        if (verweis.name != std::string_view("Inhalt1"))
-            verbinde(findChild<QAction *>(QLatin1String(verweis.name)), &TForm1::Inhalt1Click);
-    beschrifteOptionen();
-}
-
-void TForm1::beschrifteOptionen()
-{
-    for (const TMenuText &t : kMenuTexte) {
-        const QString text = Sprachtext(t.eintrag);
-        if (text.isEmpty())
-            continue;  // the table is not filled yet: the built-in captions stay
-        for (QAction *aktion : findChildren<QAction *>(QLatin1String(t.name)))
-            aktion->setText(text + QString::fromLatin1(t.zusatz));
-    }
-    for (const THilfeverweis &verweis : kHilfeverweise)
-        for (QAction *aktion : findChildren<QAction *>(QLatin1String(verweis.name)))
-            aktion->setToolTip(Sprachtext(verweis.eintrag) + QString::fromLatin1(verweis.seite));
-    SetzeHinweis(SpeedButtonyoutube, Sprachtext(61));
+    for (const char *name : kWebHilfe)
+        verbinde(findChild<QAction *>(QLatin1String(name)), &TForm1::Inhalt1Click);
+    for (const char *name : kWeitereVerweise)
+        verbinde(findChild<QAction *>(QLatin1String(name)), &TForm1::Inhalt1Click);
 }
 
 void TForm1::WendeOptionenAn()
@@ -354,7 +272,8 @@ void TForm1::Touch1Click(QObject *)
     SetzeUnten(Graphik, {"TouchSpeed", "TouchSpeed2"}, an);
     const QString hinweis = Sprachtext(1856) + QLatin1Char('|') + Sprachtext(an ? 1857 : 1858);
     for (const char *name : {"TouchSpeed", "TouchSpeed2"})
-        SetzeHinweis(Element<QWidget>(Graphik, name), hinweis);
+        if (QWidget *knopf = Element<QWidget>(Graphik, name))
+            SetzeHinweisText(knopf, hinweis);
     for (QWidget *fenster : {static_cast<QWidget *>(this), GibFormular(QStringLiteral("BaumDesigner"))})
         SetzeBeschriftung(fenster, "Label152", Sprachtext(an ? 1868 : 1651));
     if (QWidget *panel = Element<QWidget>(Graphik, "PanelTouch")) {
@@ -538,7 +457,7 @@ void TForm1::SpeedButtonyoutubeClick(QObject *)
             seite = QLatin1String(pfad);
     SpeedButtonyoutube->setToolTip(Sprachtext(521) + seite);
     OeffneSpeedButtonHinweis(SpeedButtonyoutube);
-    SetzeHinweis(SpeedButtonyoutube, Sprachtext(61));
+    SetzeHinweisText(SpeedButtonyoutube, Sprachtext(61));
 }
 
 void TForm1::SpeedButton155Click(QObject *)

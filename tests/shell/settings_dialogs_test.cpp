@@ -1,6 +1,7 @@
 #include "shell_test_fixture.h"
 
 #include "shell/confirm_dialogs.h"
+#include "shell/form_labelling.h"
 #include "shell/settings_dialog.h"
 #include "shell/settings_startup.h"
 
@@ -106,6 +107,8 @@ TEST_F(SettingsDialogs, ControlsCarryTheirNames)
                 << dialog->objectName().toStdString() << "." << name;
     EXPECT_EQ(EinstellDlg->objectName(), QStringLiteral("EinstellDlg"));
     EXPECT_EQ(BestaetigungDlg2->objectName(), QStringLiteral("BestaetigungDlg2"));
+    // The labelling finds the dialogs and their controls by these names.
+    beschriften();
     EXPECT_EQ(EinstellDlg->windowTitle(), QStringLiteral("Start und Reset - Eigene Einstellungen"));
     EXPECT_EQ(BestaetigungDlg2->Label1->text(), QStringLiteral("Möchten Sie Schulmathe beenden?"));
     EXPECT_EQ(BestaetigungDlg2->GroupBox1->title(), QStringLiteral(" Einstellungen "));
@@ -268,7 +271,7 @@ TEST_F(SettingsDialogs, SaveEndsTheProgramOnlyWhenTheDocumentWasSaved)
     }
 }
 
-TEST_F(SettingsDialogs, StartReadsTheSettingsAndLabelsTheDialogsInTheirLanguage)
+TEST_F(SettingsDialogs, StartReadsTheSettingsAndFillsTheTableInTheirLanguage)
 {
     QByteArray bild(152, '\0');
     bild[28] = 1;  // English
@@ -276,16 +279,13 @@ TEST_F(SettingsDialogs, StartReadsTheSettingsAndLabelsTheDialogsInTheirLanguage)
     LadeEinstellungenUndSprache();
     EXPECT_EQ(Einstellungen.Sprache, 1);
     EXPECT_EQ(DecimalSeparator(), QLatin1Char('.'));
-    EXPECT_EQ(EinstellDlg->windowTitle(), QStringLiteral("Start and reset - own settings"));
-    EXPECT_EQ(BestaetigungDlg2->Label1->text(), QStringLiteral("Would you like to quit Schulmathe?"));
+    EXPECT_EQ(Sprachtexte[294], QStringLiteral("Would you like to quit Schulmathe?"));
+    EXPECT_EQ(EinstellDlg->Label2->text(), Sprachtexte[432]);  // the template indicator in English
     EXPECT_TRUE(meldungen.empty());
 }
 
-TEST_F(SettingsDialogs, CopyInformationBoxIsLabelledWithTheUnit)
+TEST_F(SettingsDialogs, CopyInformationBoxAnswersOk)
 {
-    BestaetigungDlg3->beschrifte(QStringLiteral("in  "));
-    EXPECT_EQ(BestaetigungDlg3->windowTitle(), Sprachtexte[757] + QStringLiteral(": ") + Sprachtexte[477]);
-    EXPECT_EQ(BestaetigungDlg3->Label4->text(), Sprachtexte[758] + QStringLiteral(" 11 in  "));
     BestaetigungDlg3->OKBtn->click();
     EXPECT_EQ(BestaetigungDlg3->result(), ModalJa);
 }

@@ -115,23 +115,6 @@ TEST_F(Sprachwechsel, LabellingTwiceGivesTheSameTexts)
     EXPECT_EQ(Texte(), erst);
 }
 
-TEST_F(Sprachwechsel, TheDialogsOwnLabellingAgreesWithTheLists)
-{
-    // The start labels some windows with their own routines too; a switch runs only the lists.
-    for (int sprache : {0, 1}) {
-        if (sprache == 1)
-            Form1->english1Click(Form1);
-        const QMap<QString, QString> listen = Texte();
-        EinstellDlg->beschrifte();
-        BestaetigungDlg->beschrifte();
-        BestaetigungDlg2->beschrifte();
-        Form1->beschrifteOptionen();
-        const QMap<QString, QString> eigene = Texte();
-        for (auto it = listen.cbegin(); it != listen.cend(); ++it)
-            EXPECT_EQ(eigene.value(it.key()), it.value()) << sprache << " " << it.key().toStdString();
-    }
-}
-
 TEST_F(Sprachwechsel, EnglishAndBackRestoresEveryTextOfTheStart)
 {
     const QMap<QString, QString> deutsch = Texte();

@@ -1,5 +1,6 @@
 #include "shell/confirm_dialogs.h"
 #include "shell/document_hooks.h"
+#include "shell/form_labelling.h"
 #include "shell/help_link.h"
 #include "shell/info_message.h"
 #include "shell/program_start.h"
@@ -46,7 +47,7 @@ protected:
         Form1->FormCreate(Form1);
         new TGraphik;
         Graphik->FormCreate(Graphik);
-        Form1->beschrifteOptionen();
+        beschriften();
         Form1->show();
         Graphik->show();
     }
