@@ -1,10 +1,10 @@
 #include "shell/decimal_separator_check.h"
 
 #include "document/document_globals.h"
+#include "shell/control_texts.h"
 #include "shell/text_table.h"
+#include "shell/window_lookup.h"
 
-#include <QApplication>
-#include <QVariant>
 #include <QWidget>
 #include <array>
 #include <map>
@@ -35,30 +35,19 @@ const std::array<ZahleneingabenEinesFensters, 3> &Zahleneingaben()
     return tabelle;
 }
 
-QWidget *Fenster(const char *name)
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String(name))
-            return w;
-    return nullptr;
-}
-
 void WandleFenstereingaben()
 {
     for (const ZahleneingabenEinesFensters &zeile : Zahleneingaben()) {
-        QWidget *fenster = Fenster(zeile.fenster);
+        QWidget *fenster = GibFenster(QLatin1String(zeile.fenster));
         if (!fenster)
             continue;
         for (const char *name : zeile.eingaben) {
             QObject *eingabe = fenster->findChild<QObject *>(QLatin1String(name));
             if (!eingabe)
                 continue;
-            const QVariant alt = eingabe->property("text");
-            if (!alt.isValid())
-                continue;
-            QString text = alt.toString();
+            QString text = GibSichtbarenText(eingabe);
             SwapDecimalSeparator(text);
-            eingabe->setProperty("text", text);
+            SetzeSichtbarenText(eingabe, text);
         }
     }
 }

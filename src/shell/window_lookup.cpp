@@ -32,9 +32,3 @@ void SetzeMenueHaken(std::initializer_list<const char *> namen, bool haken)
             aktion->setChecked(haken);
         }
 }
-
-bool GibMenueHaken(const char *name)
-{
-    const QList<QAction *> gefunden = Aktionen(name);
-    return !gefunden.isEmpty() && gefunden.first()->isChecked();
-}

@@ -13,6 +13,3 @@ QWidget *GibFenster(const QString &name);
 
 // Sets the check mark of every menu action named in `namen`, in any top-level window.
 void SetzeMenueHaken(std::initializer_list<const char *> namen, bool haken);
-
-// The check mark of the first action named `name` in any top-level window (false when none).
-bool GibMenueHaken(const char *name);
