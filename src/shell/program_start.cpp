@@ -2,11 +2,12 @@
 
 #include "platform/fonts.h"
 #include "shell/confirm_dialogs.h"
-#include "shell/form_labelling.h"
 #include "shell/information_dialog.h"
 #include "shell/settings_dialog.h"
 #include "shell/settings_record.h"
-#include "shell/settings_startup.h"
+#include "shell/splash_screen.h"
+#include "shell/startup_completion.h"
+#include "shell/transparency_dialog.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 
@@ -60,6 +61,20 @@ QWidget *ErzeugeBestaetigungDlg3()
 {
     BestaetigungDlg3 = new TBestaetigungDlg3;
     return BestaetigungDlg3;
+}
+
+QWidget *ErzeugeTransparDlg()
+{
+    new TTransparDlg;  // sets TransparDlg
+    TransparDlg->FormCreate(TransparDlg);
+    return TransparDlg;
+}
+
+QWidget *ErzeugeFormOeffne()
+{
+    new TFormOeffne;  // sets FormOeffne; its creation handler completes the start-up
+    FormOeffne->FormCreate(FormOeffne);
+    return FormOeffne;
 }
 
 QWidget *ErzeugeGraphik()
@@ -117,7 +132,7 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TBestaetigungDlg", ErzeugeBestaetigungDlg, 1},
     {"TBestaetigungDlg2", ErzeugeBestaetigungDlg2, 1},
     {"TBestaetigungDlg3", ErzeugeBestaetigungDlg3, 1},
-    {"TTransparDlg", nullptr, 1},
+    {"TTransparDlg", ErzeugeTransparDlg, 1},
     {"TPunkteDlg", nullptr, 1},
     {"TSenkrechteDlg", nullptr, 1},
     {"TFlaechenDlg", nullptr, 1},
@@ -146,7 +161,7 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TGleiRot", nullptr, 0},
     {"TStochdlg", nullptr, 0},
     {"TPunktrech", nullptr, 1},
-    {"TFormOeffne", nullptr, 0},
+    {"TFormOeffne", ErzeugeFormOeffne, 0},
 };
 
 struct TAngemeldet
@@ -158,29 +173,6 @@ std::vector<TAngemeldet> &Angemeldete()
 {
     static std::vector<TAngemeldet> liste;
     return liste;
-}
-
-// Until the start-up completion form exists: read the settings, fill the text table, mirror
-// the docking option, show the graph window docked beside the main window and mark the start
-// as complete.
-void SchliesseStartAb()
-{
-    LadeEinstellungenUndSprache();
-    if (Form1)
-        Form1->SetzeSprachhaken(Einstellungen.Sprache);
-    beschriften();
-    if (Form1) {
-        Form1->WendeOptionenAn();
-        Form1->Grafikfenster1->setChecked(Einstellungen.DockingAus == 0);
-        Form1->Grafikfenster2->setChecked(Einstellungen.DockingAus == 0);
-    }
-    if (Form1 && Graphik) {
-        Form1->show();
-        Graphik->show();
-        Form1->AlignForm();
-        Graphik->GraphikResize(Graphik);
-    }
-    StartAbgeschlossen = true;
 }
 
 } // namespace
@@ -257,12 +249,16 @@ int Programmstart()
     QApplication::setApplicationName(QStringLiteral("Schulmathe 12"));
     QApplication::setApplicationDisplayName(QStringLiteral("Schulmathe 12"));
     LoadApplicationFonts();
-    ErzeugeFormulare({});
-    if (!GibFormular(QStringLiteral("FormOeffne")))
-        SchliesseStartAb();
+    auto *splash = new Tsplashscreen;
+    splash->FormCreate(splash);
+    ErzeugeFormulare([] {
+        if (splashscreen)
+            splashscreen->position();
+    });
     if (Form1)
         Form1->show();
     const int ergebnis = QApplication::exec();
+    delete splashscreen;
     GibFormulareFrei();
     return ergebnis;
 }

@@ -138,6 +138,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     ErzeugeOptionen();
     ErzeugeSprachmenue();
     ErzeugeDateisteuerelemente();
+    ErzeugeModulmenues();
     SetAngleModeSource(this);
 }
 

@@ -242,6 +242,26 @@ public:
     void SetzeSprachhaken(int sprache);
     void deutsch1Click(QObject *Sender = nullptr);
     void english1Click(QObject *Sender = nullptr);
+    // Module switch (module_switch.cpp): brings every control of both windows in line with the
+    // module TabSet1 shows; idempotent. Runs whenever the tab index changes.
+    void TabSet1Click(QObject *Sender = nullptr);
+    // The tab set's mouse-up: the switch once more, the start tab saved, the reset question.
+    void TabSet1MouseUp(QObject *Sender = nullptr);
+    // Unchecks the tool and module entries of the "Interaktiv" menu.
+    void Hakenweg();
+    // The entries of the hidden "Modus" menu.
+    void Funktionen1Click(QObject *Sender = nullptr);
+    void Geometrie2Click(QObject *Sender = nullptr);
+    void Geometrie1Click(QObject *Sender = nullptr);
+    // The module the geometry entries of the "Interaktiv" menu work in: 2 in "Stochastik",
+    // else 3.
+    int GibMenueModul() const;
+    // Caption and hint of the graph window's point tool button for the module.
+    void SetzePunktButton();
+    // The geometry variant tabs of both windows for the module.
+    void SetzeGeometrieTabs();
+    // Status panel 0 of the "Raummodul" with its page.
+    void SetzeRaummodulStatus();
     QMenu *PopupMenuEinstell = nullptr, *PopupMenuHilfe = nullptr;
     QAction *BeDi = nullptr, *Touch1 = nullptr, *Geodreieck1 = nullptr, *Interaktiv1 = nullptr;
     QAction *EigeneVorlagefrStartundReset1 = nullptr, *ransparenzderZubehrfenster1 = nullptr;
@@ -289,6 +309,8 @@ private:
     void ErzeugeMenue();
     void ErzeugeFunktionen();
     void ErzeugeFunktionsfeld();
+    // The "Interaktiv" and hidden "Modus" menus and the tab set's switch handlers.
+    void ErzeugeModulmenues();
 };
 
 // The main window; set while it is created, before its creation handler runs.

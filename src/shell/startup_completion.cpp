@@ -1,0 +1,664 @@
+#include "shell/startup_completion.h"
+
+#include "axes/scale.h"
+#include "document/document_globals.h"
+#include "document/document_names.h"
+#include "formula/function_object.h"
+#include "platform/core/numbers.h"
+#include "shell/confirm_dialogs.h"
+#include "shell/form_labelling.h"
+#include "shell/program_start.h"
+#include "shell/settings_dialog.h"
+#include "shell/settings_record.h"
+#include "shell/shell_routines.h"
+#include "shell/text_table.h"
+#include "shell/transparency_dialog.h"
+#include "shell/window_lookup.h"
+#include "windows/graph_window.h"
+#include "windows/main_window.h"
+#include "windows/module.h"
+#include "windows/module_controls_table.h"
+#include "windows/module_tab_set.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
+
+TFormOeffne *FormOeffne = nullptr;
+std::function<bool(const QString &)> OeffneDokument = [](const QString &pfad) {
+    if (!Form1)
+        return false;
+    // The dispatcher marks a document that failed (or a template) as having no file of its own.
+    Form1->oeffne(pfad);
+    return !Datei.unbenannt;
+};
+std::function<void()> ResetAllerModule = [] {
+    if (Form1)
+        Form1->SpeedButton3Click(Form1);
+};
+
+namespace {
+
+QHash<QString, std::function<void()>> &Startdienste()
+{
+    static QHash<QString, std::function<void()>> dienste;
+    return dienste;
+}
+
+// Colours of the data sets: point, line and histogram colour ($00BBGGRR).
+struct TDatensatzFarben
+{
+    TColor punkt, linie, histo;
+};
+constexpr TDatensatzFarben kDatensatzFarben[4] = {
+    {0xFF0000, 0xC0C0C0, 0x4080FF},
+    {0x0080FF, 0xC0C0C0, 0x00FF00},
+    {0x008000, 0xC0C0C0, 0x8000FF},
+    {0x0000FF, 0xC0C0C0, 0xC080DA},
+};
+constexpr TColor kHistoPalette[20] = {
+    0x4318F4, 0x631EE9, 0xB0279C, 0xB73A67, 0xB5513F, 0xF39621, 0xF4A903,
+    0xD4BC00, 0x889600, 0x50AF4C, 0x4AC38B, 0x39DCCD, 0x3BEBFF, 0x35D8FD,
+    0x07C1FF, 0x0098FF, 0x006DFF, 0x2257FF, 0x003DFF, 0x002CDD,
+};
+
+// The "Reset" handlers of the geometry and label dialogs, in the order they empty them.
+constexpr const char *kGeometrieResets[] = {
+    "TVieleckDlg.SpeedButton100Click",  "TViereckDlg.SpeedButton100Click",
+    "TDreieckDlg.SpeedButton100Click",  "TKreise2dlg.SpeedButton100Click",
+    "TGeraden2Dlg.SpeedButton100Click", "TGeraden3DDlg.SpeedButton100Click",
+    "TDreieck3DDlg.SpeedButton100Click", "TStrecken3DDlg.SpeedButton100Click",
+    "TStrahl3DDlg.SpeedButton100Click", "TVektor3DDlg.SpeedButton100Click",
+    "TStrecken2Dlg.SpeedButton100Click", "TStrahl2Dlg.SpeedButton100Click",
+    "TVektor2Dlg.SpeedButton100Click",  "TBeschriftungDlg.SpeedButton100Click",
+};
+
+// Controls that show mathematical symbols and take "Arial" under Wine.
+struct TArialListe
+{
+    const char *fenster;
+    const char *namen;
+};
+constexpr TArialListe kArialSteuerelemente[] = {
+    {"Form1", "Bfloor BfvonxPi xyphi xyta BfvonxtPi phibtn BXPiklein BxPi ByvonxPi Byvonx2Pi "
+              "abtn Label208 Label209 Label222 Label213 Label189 SpeedButton182 SpeedButton213 "
+              "Label167 Label169 Label175 Label200 Label185 Label183 Label242 Label250 Edit93"},
+    {"BeschriftungDlg", "BDelta BSum BGPhi BitBtn6 BitBtn9 BitBtn13 BitBtn14 BitBtn15 BitBtn16 "
+                        "BitBtn17 BitBtn18 BitBtn19 BitBtn27 BPfeil BZuordnung BitBtn30 BitBtn31 "
+                        "BitBtn32 BitBtn50 BitBtn41 BitBtn38 BitBtn45 BitBtn46 BitBtn47 BitBtn48 "
+                        "BitBtn49 BitBtn51 BitBtn59 BitBtn74 BitBtn75"},
+    {"Stochdlg", "SpeedButton1 SpeedButton2 Label208 Label209 Label222 Label213 Label189 "
+                 "Label167 Label169 Label175 Label200 Label185 Label183 Label242 Label250 Edit93"},
+    {"Graphik", "Label189 SpeedButton121 SpeedButton122 Button4 Button5 Button6"},
+};
+
+void SetzeText(QWidget *fenster, const char *name, const QString &text)
+{
+    if (!fenster)
+        return;
+    QWidget *w = fenster->findChild<QWidget *>(QLatin1String(name));
+    if (auto *edit = qobject_cast<QLineEdit *>(w))
+        edit->setText(text);
+    else if (auto *label = qobject_cast<QLabel *>(w))
+        label->setText(text);
+    else if (auto *knopf = qobject_cast<QAbstractButton *>(w))
+        knopf->setText(text);
+}
+
+void SetzeComboIndex(QWidget *fenster, const char *name, int index)
+{
+    if (!fenster)
+        return;
+    if (auto *combo = fenster->findChild<QComboBox *>(QLatin1String(name)))
+        if (index < combo->count())
+            combo->setCurrentIndex(index);
+}
+
+void SetzeHaken(QWidget *fenster, const char *name, bool haken)
+{
+    if (!fenster)
+        return;
+    if (auto *knopf = fenster->findChild<QAbstractButton *>(QLatin1String(name))) {
+        knopf->setCheckable(true);
+        knopf->setChecked(haken);
+    }
+}
+
+void ZeichneStatusleisteNeu()
+{
+    if (Graphik && Graphik->StatusBar1)
+        Graphik->StatusBar1->update();
+}
+
+// Labels every form from the text table.
+void BeschrifteAlleFormulare()
+{
+    beschriften();
+    if (EinstellDlg)
+        EinstellDlg->CheckFile();
+}
+
+// Step 3: the data controls of the main window and the data dialog follow the defaults.
+void ZeigeDatenVorgaben()
+{
+    QWidget *spline = GibModulfenster("SplineDlg");
+    const QString glaettung = QStringLiteral("0") + DecimalSeparator() + QStringLiteral("25");
+    SetzeText(Form1, "Edit116", glaettung);
+    SetzeText(spline, "Edit3", glaettung);
+    SetzeComboIndex(Form1, "ComboBox5", 3);
+    SetzeComboIndex(spline, "ComboBox5", 3);
+    SetzeComboIndex(Form1, "ComboBox6", 0);
+    RufeStartdienst("TForm1.ZeichneBitmapForm1");
+    RufeStartdienst("TForm1.ZeichnePunkteForm1");
+    SetzeHaken(Form1, "RadioMehr", true);
+    SetzeHaken(spline, "RadioMehr", true);
+    RufeStartdienst("TForm1.SetzeZurueckBaumdiagramm");
+    RufeStartdienst("TForm1.SetzeZurueckBaum2");
+    RufeStartdienst("TForm1.SetzeZurueckBinomial");
+    SetzeText(Form1, "Edit20", QStringLiteral("0") + DecimalSeparator() + QStringLiteral("5"));
+}
+
+// Steps 6 and 7: the options of the settings record in the windows.
+void WendeOptionenAn()
+{
+    const QScreen *bildschirm = QGuiApplication::primaryScreen();
+    const QRect arbeitsflaeche =
+        bildschirm ? bildschirm->availableGeometry() : QRect(0, 0, 1280, 800);
+    Einstellungen.GrafikGross = GrafikGrossNachDatei(Einstellungen.GrafikGross,
+                                                     arbeitsflaeche.width(), GibBildschirmDPI());
+
+    AllesSp.Form1Sp.Bool1 = !Einstellungen.GeometrieEinfach;
+    SetzeHaken(Form1, "CheckBox57", !Einstellungen.NurRechtsklickMenue);
+    SetzeMenueHaken({"Grafikfenster1", "Grafikfenster2"}, Einstellungen.DockingAus == 0);
+    SetzeMenueHaken({"ZeigeHauptmenuleiste"}, Einstellungen.Menueleiste != 0);
+    if (Einstellungen.GrafikGross == 1)
+        RufeStartdienst("TGraphik.vergroessere");
+    if (Graphik) {
+        SetzeHaken(Graphik, "GeoButton", Einstellungen.GeodreieckAus);
+        Graphik->Geodreieckein = !Einstellungen.GeodreieckAus;
+    }
+    if (Einstellungen.TippsAus)
+        RufeStartdienst("TGraphik.Blasen");
+    SetzeText(Form1, "Label152", Sprachtext(Einstellungen.TouchModus == 1 ? 1868 : 1651));
+    if (Graphik && Graphik->PanelTouch) {
+        const int modul = Form1 ? Form1->TabSet1->currentIndex() : 0;
+        const bool werkzeugFrei = Modusnummer != 1 && Modusnummer != 5052 && Modusnummer != 5062;
+        Graphik->PanelTouch->setVisible(Einstellungen.TouchModus == 1 && werkzeugFrei &&
+                                        (modul == 0 || modul == 2 || modul == 4 || modul == 5));
+    }
+    if (Form1) {
+        Form1->WendeOptionenAn();
+        Form1->AlignForm();
+    }
+}
+
+// Step 8: the language, its menu marks and the labels of every form.
+void WaehleStartsprache()
+{
+    WaehleSprache(Einstellungen.Sprache);
+    Form1->SetzeSprachhaken(Einstellungen.Sprache);
+    if (Einstellungen.Sprache == 1) {
+        SetzeMenueHaken({"english1", "Altenglish1"}, true);
+        SetzeMenueHaken({"deutsch1", "Altdeutsch1", "franzsisch1"}, false);
+    } else if (Einstellungen.Sprache == 0) {
+        SetzeMenueHaken({"deutsch1", "Altdeutsch1"}, true);
+    }
+    if (Einstellungen.Sprache == 0 || Einstellungen.Sprache == 1)
+        for (const char *name : {"neu3a", "AltNeu3"})
+            if (Form1)
+                for (QAction *aktion : Form1->findChildren<QAction *>(QLatin1String(name)))
+                    aktion->setVisible(Einstellungen.Sprache == 0);
+    BeschrifteAlleFormulare();
+}
+
+// Step 10: the start module and what it loads.
+int WaehleStartmodul()
+{
+    const int tab = BestimmeStartmodul(Einstellungen);
+    if (tab == mGeometrie)
+        Form1->SetzeGeometrieTabs();
+    Form1->TabSet1->setCurrentIndex(tab);
+    if (tab == mDaten)
+        RufeStartdienst("TForm1.SpeedButton121Click");
+    if (tab == mFraktale) {
+        RufeStartdienst("TForm1.FraktalUpdate");
+        RufeStartdienst("TForm1.EinmalZeichnen");
+    }
+    if (tab == mStochastik) {
+        for (int satz = 0; satz <= 3; ++satz)
+            Datensaetze[satz].HistoForm = 4;
+        SetzeComboIndex(Form1, "ComboBox7", 4);
+        SetzeComboIndex(GibModulfenster("SplineDlg"), "ComboBox7", 4);
+    }
+    return tab;
+}
+
+// The follow-up of an opened start document.
+void ZeigeStartdokument()
+{
+    RufeStartdienst("TBeschriftungDlg.zeigeBeschr");
+    Form1->TabSet1->setCurrentIndex(Dokumentmodul);
+    if (Graphik)
+        Graphik->TabSet1->setCurrentIndex(Dokumentmodul);
+    Form1->resetStart = false;
+    if (Graphik)
+        Graphik->GraphikResize(Form1);
+    ZeichneStatusleisteNeu();
+}
+
+// Steps 12 to 15: the start template, the resume document or the default input line.
+void OeffneStartdokument(int tab)
+{
+    const QString vorlage = EinstellungsPfad(VorlageDateiName);
+    const QString fortsetzung = EinstellungsPfad(FortsetzungsDateiName);
+    const QString erststart = EinstellungsPfad(ErststartDateiName);
+    const bool vorlageDa = QFileInfo(vorlage).isFile();
+    if (!vorlageDa)
+        Einstellungen.EigeneVorlage = false;
+    SetzeMenueHaken({"EigeneVorlagefrStartundReset1", "AltEigeneVorlagefrStartundReset"},
+                    Einstellungen.EigeneVorlage);
+    if (EinstellDlg) {
+        const QSignalBlocker stumm(EinstellDlg->CheckBox2);
+        EinstellDlg->CheckBox2->setChecked(Einstellungen.EigeneVorlage);
+    }
+
+    const bool weiter = Einstellungen.Weiterarbeiten;
+    SetzeMenueHaken({"ProStart", "AltProStart"}, weiter);
+    if (BestaetigungDlg2) {
+        const QSignalBlocker stumm(BestaetigungDlg2->CheckBox1);
+        BestaetigungDlg2->CheckBox1->setChecked(weiter);
+    }
+
+    switch (WaehleStartdokument(weiter, Einstellungen.EigeneVorlage, vorlageDa,
+                                QFileInfo(fortsetzung).isFile(), QFileInfo(erststart).isFile())) {
+    case TStartdokument::Vorlage:
+        OeffneDokument(vorlage);
+        ZeigeStartdokument();
+        break;
+    case TStartdokument::Fortsetzung:
+        OeffneDokument(fortsetzung);
+        ZeigeStartdokument();
+        break;
+    case TStartdokument::Erststart:
+        if (Graphik)
+            Graphik->resetGraphik = true;
+        try {
+            if (ResetAllerModule)
+                ResetAllerModule();
+        } catch (...) {
+            if (Graphik)
+                Graphik->resetGraphik = false;
+            throw;
+        }
+        if (Graphik)
+            Graphik->resetGraphik = false;
+        OeffneDokument(erststart);
+        Form1->resetStart = false;
+        if (Graphik)
+            Graphik->GraphikResize(Form1);
+        ZeichneStatusleisteNeu();
+        break;
+    case TStartdokument::Keins:
+        if (weiter || !Einstellungen.EigeneVorlage)
+            Form1->Edit1->setText(GibStartfunktion(Einstellungen.ModulGeometrie, tab));
+        break;
+    }
+    if (!weiter)
+        Form1->resetStart = false;
+}
+
+// Step 16: what every start runs.
+void RichteModulEin(int tab)
+{
+    const bool ohneDokument = !Einstellungen.Weiterarbeiten && !Einstellungen.EigeneVorlage;
+
+    // 1, 2
+    RufeStartdienst("TForm1.AktualisiereBaum2");
+    RufeStartdienst("TForm1.beschrifteNaeherung");
+    // 3
+    WendeStartDeckkraftAn();
+    // 4
+    if (Graphik) {
+        if (tab == mFunktionen)
+            Graphik->StatusBar1->setToolTip(Sprachtext(286) + QLatin1Char('|') + Sprachtext(287));
+        else if (tab == mFraktale)
+            Graphik->StatusBar1->setToolTip(QString());
+        else
+            Graphik->StatusBar1->setToolTip(Sprachtext(803) + QLatin1Char('|') + Sprachtext(804));
+        Graphik->StatusBar1->setCursor(tab == mFraktale ? QCursor(Qt::ArrowCursor) : GibCursor(4717));
+    }
+    // 5
+    if (tab != mFunktionen) {
+        if (ohneDokument && Graphik)
+            Graphik->linemode = tab == mGeometrie && Einstellungen.GeometrieEinfach
+                                    ? QStringLiteral("0b") : QStringLiteral("1b");
+        Form1->SetzeGeometrieTabs();
+    } else {
+        SetzeStatusfeld(Form1->StatusBar1, 0, QLatin1Char(' ') + Sprachtext(657));
+        SetzeMenueHaken({"Funktionen1"}, true);
+        if (ohneDokument && Graphik && Graphik->CB3)
+            Graphik->CB3->setChecked(true);
+    }
+    // 6
+    if (ohneDokument && Graphik) {
+        SetzeStartausdehnung(*Graphik, tab, Form1->vergroessert);
+        const bool gross = Form1->vergroessert;
+        if (tab == m3DGeometrie) {
+            for (const char *name : {"ComboBox2", "ComboBox2a"})
+                SetzeComboIndex(Graphik, name, gross ? 14 : 8);
+            for (const char *name : {"ComboBox1", "ComboBox1a"})
+                SetzeComboIndex(Graphik, name, gross ? 9 : 6);
+        }
+        if (tab == mStochastik || tab == mDaten || tab == mGeometrie) {
+            const bool achsen = !(tab == mGeometrie && Einstellungen.GeometrieEinfach);
+            SetzeHaken(GibModulfenster("BeschriftungDlg"), "sichtx", achsen);
+            SetzeHaken(GibModulfenster("BeschriftungDlg"), "sichty", achsen);
+            Achsenbeschriftungen[1].id = achsen ? 1 : 0;
+            Achsenbeschriftungen[2].id = achsen ? 1 : 0;
+            if (!achsen && Graphik->CB3)
+                Graphik->CB3->setChecked(false);
+        }
+        if (tab == mDaten) {
+            Funktionsspeicher[1].id = 0;
+            if (Form1)
+                Form1->Edit1->setText(QStringLiteral("f(x) = "));
+        }
+    }
+    // 7
+    if (QSlider *genauigkeit = Form1->findChild<QSlider *>(QStringLiteral("TrackBar3")))
+        genauigkeit->setValue(tab == mStochastik ? 1 : 2);
+    SetzeHaken(Form1, "CheckBox2", tab != mStochastik && tab != m3DGeometrie);
+    // 8
+    if (tab == mRaummodul)
+        Form1->SetzeRaummodulStatus();
+    // 9
+    if (Graphik && Graphik->GeoButton)
+        Graphik->GeoButton->setVisible(tab != mFunktionen);
+    RufeStartdienst("TGraphik.Statusanzeige");
+    ZeichneStatusleisteNeu();
+}
+
+// Step 17: the document named on the command line replaces any start document.
+void OeffneStartdatei()
+{
+    if (Startdatei.isEmpty())
+        return;
+    if (Graphik)
+        Graphik->resetGraphik = true;
+    if (ResetAllerModule)
+        ResetAllerModule();
+    if (Graphik)
+        Graphik->resetGraphik = false;
+    if (OeffneDokument(Startdatei)) {
+        Datei.unbenannt = false;
+        SetzeDateipfad(Datei, Startdatei);
+    }
+    Form1->resetStart = false;
+    ZeichneStatusleisteNeu();
+}
+
+// Step 18: the module switch, both windows shown, the start marked complete.
+void ZeigeFenster()
+{
+    Form1->TabSet1Click(Form1);
+    Form1->show();
+    if (Graphik)
+        Graphik->show();
+    ZeichneStatusleisteNeu();
+    StartAbgeschlossen = true;
+    // oldtab keeps the value the main window starts with: the first module click asks only
+    // when it leaves that module.
+    const int tab = Form1->TabSet1->currentIndex();
+    if (tab == mFunktionen)
+        RufeStartdienst("TForm1.buttonsanpassen");
+    const int art = Funktionsnummer >= 1 && Funktionsnummer <= 9 ? Funktionsspeicher[Funktionsnummer].id : 0;
+    QTimer *animator = Graphik ? Graphik->findChild<QTimer *>(QStringLiteral("Animator")) : nullptr;
+    const auto unten = [](const char *name) {
+        auto *knopf = Graphik ? Graphik->findChild<QAbstractButton *>(QLatin1String(name)) : nullptr;
+        return knopf && knopf->isChecked();
+    };
+    if ((tab == mFunktionen && art == 4) || art >= 5) {
+        RufeStartdienst("TGraphik.erzeugeGitter");
+        if (animator)
+            unten("Rot3DB") ? animator->start() : animator->stop();
+    }
+    if (tab == mRaummodul && animator)
+        unten("Rot3DB2") ? animator->start() : animator->stop();
+    if (Graphik)
+        Graphik->GraphikResize(Form1);
+    RufeStartdienst("TGraphik.Statusanzeige");
+    if (Graphik)
+        PasseStatusfelderAn(Graphik->StatusBar1);
+}
+
+// Step 20: under Wine some captions and the fonts of the symbol controls change.
+void PasseWineAn()
+{
+    if (!WineModus)
+        return;
+    SetzeText(Form1, "TabDat1", QStringLiteral("1. ") + Sprachtext(1396));
+    for (const char *fenster : {"Form1", "Stochdlg"})
+        if (QWidget *f = GibModulfenster(fenster))
+            if (auto *tabs = f->findChild<QTabBar *>(QStringLiteral("TabSet3")))
+                if (tabs->count() > 1)
+                    tabs->setTabText(1, Sprachtext(1736));
+    for (const TArialListe &liste : kArialSteuerelemente) {
+        QWidget *f = GibModulfenster(liste.fenster);
+        if (!f)
+            continue;
+        for (const QString &name : QString::fromLatin1(liste.namen).split(QLatin1Char(' ')))
+            if (QWidget *w = f->findChild<QWidget *>(name)) {
+                QFont schrift = w->font();
+                schrift.setFamily(QStringLiteral("Arial"));
+                w->setFont(schrift);
+            }
+    }
+}
+
+} // namespace
+
+void SetzeStartdienst(const QString &name, std::function<void()> dienst)
+{
+    if (dienst)
+        Startdienste().insert(name, std::move(dienst));
+    else
+        Startdienste().remove(name);
+}
+
+bool RufeStartdienst(const char *name)
+{
+    const auto gefunden = Startdienste().constFind(QString::fromLatin1(name));
+    if (gefunden == Startdienste().constEnd())
+        return false;
+    const std::function<void()> dienst = gefunden.value();
+    dienst();
+    return true;
+}
+
+int BestimmeStartmodul(const TEinstellungen &e)
+{
+    int tab = mFunktionen;
+    if (e.Modul3DGeometrie)
+        tab = m3DGeometrie;
+    else if (e.ModulGeometrie || e.ModulFraktale)
+        tab = e.ModulFraktale ? mFraktale : e.ModulGeometrieRaum ? mStochastik : mGeometrie;
+    if (e.LetztesModul >= 1 && e.LetztesModul <= 3)
+        tab = e.LetztesModul;
+    return tab;
+}
+
+TStartdokument WaehleStartdokument(bool weiterarbeiten, bool eigeneVorlage, bool vorlageDa,
+                                   bool fortsetzungDa, bool erststartDa)
+{
+    if (weiterarbeiten) {
+        if (fortsetzungDa)
+            return TStartdokument::Fortsetzung;
+        if (erststartDa)
+            return TStartdokument::Erststart;
+        return TStartdokument::Keins;
+    }
+    if (eigeneVorlage && vorlageDa)
+        return TStartdokument::Vorlage;
+    return TStartdokument::Keins;
+}
+
+QString GibStartfunktion(bool modulGeometrie, int tab)
+{
+    if (modulGeometrie || tab == mStochastik)
+        return QStringLiteral("f(x) =");
+    return QStringLiteral("f(x) = x^2");
+}
+
+void SetzeDatensatzVorgaben()
+{
+    for (int satz = 0; satz <= 3; ++satz) {
+        TDatenRecord &d = Datensaetze[satz];
+        TPunkte kopf;
+        kopf.xStr = QStringLiteral("x");
+        kopf.yStr = QStringLiteral("y");
+        d.Punkt = {kopf};
+        d.PunktForm = 3;
+        d.HistoForm = 0;
+        d.HistoMuster = 0;
+        d.PunktZeigeDat = true;
+        d.PunktSplineSmoothingFactor = 0;
+        d.SplineNaturalN = d.SplineNatural1 = true;
+        d.SplineDerivY1 = d.SplineDerivYN = 0;
+        d.AnzahlDaten = 20;
+        d.HistoBreite = 0.25;
+        d.AchsGItemindex = 0;
+        for (int i = 0; i < 20; ++i)
+            d.HistoFarbArray[i] = kHistoPalette[i];
+        d.Einfarbig = false;
+        d.Farbwiederholung = 20;
+        d.Startfarbe = 1;
+        d.Liniendicke = 1;
+        d.LinienZeige = false;
+        d.PunktFarbe = kDatensatzFarben[satz].punkt;
+        d.Linienfarbe = kDatensatzFarben[satz].linie;
+        d.HistoFarbe = kDatensatzFarben[satz].histo;
+    }
+}
+
+bool SetzeStartausdehnung(TMassstab &m, int tab, bool gross)
+{
+    if (tab == mStochastik || tab == mDaten || tab == mGeometrie) {
+        m.u1 = m.u12D = -1;
+        m.u2 = m.u22D = gross ? 12 : 10;
+        m.v2 = m.v22D = -1;
+        m.v1 = m.v12D = 8;
+        return true;
+    }
+    if (tab == m3DGeometrie) {
+        if (gross) {
+            m.u1 = -5, m.u2 = 12, m.v2 = -5, m.v1 = 7;
+            m.u13D = -5, m.u23D = 12, m.v23D = -5, m.v13D = 7;
+        } else {
+            m.u1 = -4, m.u2 = 7, m.v2 = -3, m.v1 = 6;
+            m.u13D = -3, m.u23D = 8, m.v23D = -3, m.v13D = 6;
+        }
+        return true;
+    }
+    return false;
+}
+
+TFormOeffne::TFormOeffne(QWidget *parent) : QWidget(parent)
+{
+    FormOeffne = this;
+    setObjectName(QStringLiteral("FormOeffne"));
+    hide();
+}
+
+TFormOeffne::~TFormOeffne()
+{
+    if (FormOeffne == this)
+        FormOeffne = nullptr;
+}
+
+void TFormOeffne::FormCreate(QObject *)
+{
+    if (!Form1)
+        return;
+
+    // 1
+    WineModus = false;
+    StochSigmaBreite = 3;
+    StochAchsenAnpassen = true;
+    // 2, 3
+    SetzeDatensatzVorgaben();
+    ZeigeDatenVorgaben();
+
+    // 4: defaults before the settings are read.
+    StartAbgeschlossen = false;
+    Dokumentmodul = 0;
+    Datei.unbenannt = true;
+    Datei.direkt = false;
+    BeendenBestaetigt = false;
+    Einstellungen.GeometrieEinfach = true;
+    Einstellungen.OhneBeendenDialog = false;
+    Einstellungen.ModulGeometrie = false;
+    Einstellungen.Menueleiste = 0;
+    Einstellungen.Sprache = 0;
+    Einstellungen.LetztesModul = 0;
+    SetzeMenueHaken({"deutsch1", "Altdeutsch1", "cm", "Altcm"}, true);
+    SetzeMenueHaken({"english1", "Altenglish1", "franzsisch1", "inch", "AltInch"}, false);
+    SetDecimalSeparator(QLatin1Char(','));
+    for (int zeile = 1; zeile <= 9; ++zeile) {
+        Funktionsspeicher[zeile].bvon = -1;
+        Funktionsspeicher[zeile].bbis = 1;
+    }
+
+    // 5: the settings file. A missing file leaves the defaults (step 19); an unreadable one
+    // has been reported by the reader and is treated the same way.
+    const bool gelesen = LadeEinstellungen() == EinstellungsDateiZustand::Gelesen;
+    int tab = mFunktionen;
+    if (gelesen) {
+        WendeOptionenAn();                      // 6, 7
+        WaehleStartsprache();                   // 8
+        RufeStartdienst("TForm1.SetzeRaumbeispiele");  // 9
+        if (Einstellungen.ModulFraktale)
+            RufeStartdienst("TForm1.FraktalUpdate");
+        tab = WaehleStartmodul();               // 10
+        for (const char *reset : kGeometrieResets)  // 11
+            RufeStartdienst(reset);
+        OeffneStartdokument(tab);               // 12 - 15
+    } else {
+        // 19: the enlarged presentation by the screen, the default line, German labels.
+        const QScreen *bildschirm = QGuiApplication::primaryScreen();
+        const QRect flaeche = bildschirm ? bildschirm->availableGeometry() : QRect(0, 0, 1280, 800);
+        Einstellungen.GrafikGross = GrafikGrossOhneDatei(flaeche.width(), flaeche.height(),
+                                                         GibBildschirmDPI(), Form1->height());
+        if (Einstellungen.GrafikGross == 1) {
+            SetzeHaken(Form1, "GroesserButton", true);
+            SetzeHaken(Graphik, "GroesserButton", true);
+            SetzeHaken(Graphik, "GroesserButton2", true);
+            RufeStartdienst("TGraphik.vergroessere");
+        }
+        Form1->Edit1->setText(QStringLiteral("f(x) = x^2"));
+        WaehleSprache(0);
+        Form1->SetzeSprachhaken(0);
+        BeschrifteAlleFormulare();
+        Form1->TabSet1->setCurrentIndex(mFunktionen);
+    }
+
+    RichteModulEin(Form1->TabSet1->currentIndex());  // 16
+    OeffneStartdatei();                              // 17
+    ZeigeFenster();                                  // 18
+    PasseWineAn();                                   // 20
+    Form1->SetzePunktButton();                       // 21
+    QCoreApplication::processEvents();               // 22
+    ZeichneStatusleisteNeu();
+}

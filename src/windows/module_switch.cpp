@@ -1,0 +1,969 @@
+// The module switch of both windows, the tab release with its reset question, the check marks
+// of the "Interaktiv" menu and the hidden "Modus" menu.
+#include "windows/module_switch.h"
+
+#include "document/document_globals.h"
+#include "shell/confirm_dialogs.h"
+#include "shell/program_start.h"
+#include "shell/settings_record.h"
+#include "shell/startup_completion.h"
+#include "shell/text_table.h"
+#include "shell/window_lookup.h"
+#include "windows/graph_window.h"
+#include "windows/main_window.h"
+#include "windows/module.h"
+#include "windows/module_controls_table.h"
+#include "windows/module_tab_set.h"
+#include "windows/paint_box.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+std::function<int(const QString &)> StelleResetFrage = [](const QString &) {
+    return BestaetigungDlg ? BestaetigungDlg->exec() : ModalNein;
+};
+
+namespace {
+
+const std::vector<const char *> kWerkzeugdialoge = {
+    "Form37",        "SplineDlg",    "UebernahmeDlg", "EinheitXDlg",   "EinheitYDlg",
+    "BeschriftungDlg", "SenkrechteDlg", "FlaechenDlg", "PunkteDlg",    "GleiRot",
+    "FarbRot",       "Punkte3DDlg",  "Geraden2Dlg",   "Geraden3DDlg",  "Dreieck3DDlg",
+    "Vektor3DDlg",   "Strecken3DDlg", "Strahl3DDlg",  "Vektor2Dlg",    "Strecken2Dlg",
+    "Strahl2Dlg",    "VieleckDlg",   "ViereckDlg",    "DreieckDlg",    "KreisbogenDlg",
+    "WinkelDlg",     "Uebersicht_Dlg",
+};
+
+// The entries of the "Interaktiv" menu that Hakenweg unchecks, in its order.
+constexpr const char *kHakenweg[] = {
+    "I1", "I1b", "I4", "I4b", "I10", "Sekante1", "I8", "I9", "I3", "I2", "I2b", "I5",
+    "I12", "I11", "I6", "I7", "I7a", "I7b", "I1010", "I1020", "I1030", "I1040", "I1050",
+    "I1055", "I1060", "I1070", "I2100", "I2200", "I2300", "I2400", "I2500", "I3100", "I3200",
+    "I3300", "M1", "M2", "M3", "J1", "J2", "L1", "L2", "Funk1", "Geo1", "Frak1", "Mandel1",
+    "Julia1", "Ljap1",
+};
+
+// The "Interaktiv" menu: submenu, its entries with their captions.
+struct TMenueEintrag
+{
+    const char *name;
+    const char *text;
+};
+struct TUntermenue
+{
+    const char *eltern;  // null: the "Interaktiv" menu itself
+    const char *name;
+    const char *text;
+    std::vector<TMenueEintrag> eintraege;
+};
+const std::vector<TUntermenue> kInteraktiv = {
+    {nullptr, "Funk1", "Funktionen",
+     {{"I1", "Ursprung (Voreinstellung)"}, {"I2", "Beschriftung"}, {"I4", "Punkt"},
+      {"I3", "Senkrechte"}, {"I7", "Assistent: Parabel"}, {"I7a", "Normalparabel"},
+      {"I7b", "Parabel durch drei Punkte"}, {"I6", "Assistent: Gerade"}, {"I12", "Gerade 3"},
+      {"I11", "Gerade 2"}, {"Sekante1", "Sekante"}, {"I8", "Tangente"}, {"I9", "Normale"},
+      {"I10", "Tracepunkt"}}},
+    {nullptr, "Geo1", "Geometrie",
+     {{"I1b", "Ursprung (Voreinstellung)"}, {"I2b", "Beschriftung"}, {"I4b", "Punkt"},
+      {"I2200", "Zirkel"}, {"I2100", "Winkel"}, {"I1020", "Strecke"}, {"I1010", "Gerade"},
+      {"I1030", "Halbgerade"}, {"I1040", "Vektor"}, {"I2300", "Dreieck"}, {"I2400", "Viereck"},
+      {"I2500", "Vieleck"}, {"I5", "Kreis"}, {"I1070", "Mittelpunkt"},
+      {"I1060", "Mittelsenkrechte"}, {"I1055", "Parallele"}, {"I1050", "Senkrechte"},
+      {"I3200", "Dreiecksbaukasten"}, {"I3300", "Viereckbaukasten"}, {"I3100", "Geodreieck"}}},
+    {nullptr, "Frak1", "Fraktale", {}},
+    {"Frak1", "Mandel1", "Mandelbrot", {{"M1", "Markieren"}, {"M2", "Verschieben"}, {"M3", "Julia-Konstante"}}},
+    {"Frak1", "Julia1", "Julia", {{"J1", "Markieren"}, {"J2", "Verschieben"}}},
+    {"Frak1", "Ljap1", "Ljapunow", {{"L1", "Markieren"}, {"L2", "Verschieben"}}},
+};
+
+// The hidden "Modus" menu: handler, tab, item and the marker kept in oldtab.
+struct TModusEintrag
+{
+    const char *name;
+    int tab;
+    int marker;
+    int eintrag;        // name in the question: entry 657 or 578
+    const char *zusatz; // appended to the name
+};
+constexpr TModusEintrag kModus[] = {
+    {"Funktionen1", 0, 0, 657, ""},
+    {"Geometrie2", 2, 2, 578, " I"},
+    {"Geometrie1", 4, 3, 578, " II"},
+};
+
+template <typename T>
+T *Element(QWidget *fenster, const char *name)
+{
+    return fenster ? fenster->findChild<T *>(QLatin1String(name)) : nullptr;
+}
+
+void Zeige(QWidget *fenster, const char *name, bool sichtbar)
+{
+    if (QWidget *w = Element<QWidget>(fenster, name))
+        w->setVisible(sichtbar);
+}
+
+bool Unten(QWidget *fenster, const char *name)
+{
+    const auto *knopf = Element<QAbstractButton>(fenster, name);
+    return knopf && knopf->isChecked();
+}
+
+void SetzeUnten(QWidget *fenster, const char *name, bool unten)
+{
+    if (auto *knopf = Element<QAbstractButton>(fenster, name)) {
+        knopf->setCheckable(true);
+        knopf->setChecked(unten);
+    }
+}
+
+// The selected page or tab of a tab bar, tab widget or combo box (0 while it is missing).
+int Seite(QWidget *fenster, const char *name)
+{
+    QWidget *w = Element<QWidget>(fenster, name);
+    if (auto *tabs = qobject_cast<QTabBar *>(w))
+        return std::max(tabs->currentIndex(), 0);
+    if (auto *seiten = qobject_cast<QTabWidget *>(w))
+        return std::max(seiten->currentIndex(), 0);
+    if (auto *combo = qobject_cast<QComboBox *>(w))
+        return std::max(combo->currentIndex(), 0);
+    return 0;
+}
+
+void SetzeHinweis(QWidget *w, const QString &hinweis)
+{
+    if (!w)
+        return;
+    w->setToolTip(hinweis.section(QLatin1Char('|'), 0, 0));
+    w->setStatusTip(hinweis.section(QLatin1Char('|'), 1, 1));
+    w->setProperty("Hint", hinweis);
+}
+
+void SchliesseFenster(const char *name)
+{
+    if (QWidget *fenster = GibFormular(QString::fromLatin1(name)))
+        fenster->hide();
+}
+
+void SetzeLinks(QWidget *fenster, const char *name, int links)
+{
+    if (QWidget *w = Element<QWidget>(fenster, name))
+        w->move(links, w->y());
+}
+
+int Links(QWidget *fenster, const char *name)
+{
+    QWidget *w = Element<QWidget>(fenster, name);
+    return w ? w->x() : 0;
+}
+
+int Breite(QWidget *fenster, const char *name)
+{
+    QWidget *w = Element<QWidget>(fenster, name);
+    return w ? w->width() : 0;
+}
+
+// Active panel at Panel4.Left, the other one parked beyond the cool bar.
+void StellePanele(const char *aktiv, const char *geparkt)
+{
+    const int platz = Links(Form1, "Panel4");
+    const int park = Breite(Form1, "CoolBar1") + 50;
+    if (aktiv)
+        SetzeLinks(Form1, aktiv, platz);
+    SetzeLinks(Form1, geparkt, park);
+}
+
+// The log-axis controls: the decade controls replace the unit slider while the axis is
+// logarithmic and allowed.
+void SetzeLogAchsen(bool erlaubt)
+{
+    struct TAchse
+    {
+        int reserve;
+        const char *linear[2];
+        const char *dekade[3];
+    };
+    constexpr TAchse achsen[] = {
+        {16, {"TrackBar1", "BitBtn2"}, {"ComboBox12", "Label38", "TrackBar5"}},
+        {15, {"TrackBar2", "BitBtn1"}, {"ComboBox13", "Label42", "TrackBar6"}},
+    };
+    for (const TAchse &a : achsen) {
+        const bool log = erlaubt && Achsenreserve[a.reserve].Art == 1;
+        for (const char *name : a.linear)
+            Zeige(Graphik, name, !log);
+        for (const char *name : a.dekade)
+            Zeige(Graphik, name, log);
+    }
+}
+
+// Steps 12 and 13: the function panel of module 0 and the width of its accessory row.
+void SetzeFunktionspanel(int modul, int art)
+{
+    const bool formel = art == 4;
+    Zeige(Form1, "PanelFkt", !formel);
+    Zeige(Form1, "PanelSchar", formel);
+    if (formel && modul == mFunktionen)
+        if (auto *edit = Element<QLineEdit>(Form1, "Editfkt4")) {
+            edit->setFocus();
+            edit->end(false);
+        }
+    const bool plot = modul == mFunktionen && art == 3;
+    Zeige(Form1, "BeispielBox", plot);
+    Zeige(Graphik, "CheckBoxBeschriftPlot3D", plot);
+    Zeige(Graphik, "EditBeschriftPlot3D", plot);
+}
+
+// The sub-states of the modules the table does not cover.
+void WendeUnterzustaendeAn(int modul, int art, int stochSeite)
+{
+    if (modul == mFunktionen) {
+        const bool logErlaubt = art == 0 || art == 4;
+        for (const char *name : {"cblogx", "cblogy"})
+            Zeige(GibFormular(QStringLiteral("BeschriftungDlg")), name, logErlaubt);
+        if (QWidget *w = Element<QWidget>(Graphik, "TabLog"))
+            w->setProperty("TabVisible", logErlaubt);
+        if (art == 3 && Unten(Form1, "ksid4")) {
+            for (const char *name : {"Plot3D1", "Panel10", "AktivBox3D"})
+                Zeige(Graphik, name, true);
+            for (const char *name : {"AktivBox", "Troupbox2"})
+                Zeige(Graphik, name, false);
+        }
+    }
+    if (modul == mStochastik) {
+        const bool achsen = stochSeite >= 2;
+        if (achsen) {
+            for (const char *name : {"TrackBar1", "BitBtn2", "TrackBar2", "BitBtn1", "Edit1", "Edit2",
+                                     "PunktButton", "SpeedButton127", "SpeedButton7", "SpeedButton9",
+                                     "SpeedButton10", "SpeedButton11", "Panel1"})
+                Zeige(Graphik, name, true);
+            for (const char *name : {"PanelStochSlider", "PanelStochSlider2", "lb2", "lb4"})
+                Zeige(Graphik, name, false);
+        }
+        if (stochSeite <= 1)
+            Zeige(Graphik, "PanelCheckbox7", stochSeite == 0);
+    }
+    if (modul == mGeometrie && Einstellungen.GeometrieEinfach) {
+        for (const char *name : {"TrackBar1", "BitBtn2", "TrackBar2", "BitBtn1", "Edit1", "Edit2"})
+            Zeige(Graphik, name, false);
+        for (const char *name : {"lb2", "lb4"})
+            Zeige(Graphik, name, true);
+    }
+    if (modul == m3DGeometrie) {
+        const bool typ4 = Graphik->ks3D == 4;
+        for (QWidget *fenster : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik)}) {
+            if (typ4)
+                Zeige(fenster, "SpeedButton6", true);
+            Zeige(fenster, "CBnegativ", typ4);
+            Zeige(fenster, "CBNull", typ4);
+        }
+        Zeige(Form1, "SpeedZahl", !typ4);
+    }
+    // The copies of the input tabs while the graph window is maximised.
+    const bool maximiert = Graphik->isMaximized();
+    const char *kopie[] = {"TabControl3Gra", "PageControl1_2", "PageControlStochGra", "PageControl1",
+                           "TabControlGeoGr", "TabControlGeoGr", "PanelG8"};
+    if (maximiert)
+        for (int m = 0; m < ModulAnzahl; ++m)
+            Zeige(Graphik, kopie[m], m == modul);
+}
+
+// Axis pages of the graph window: image index of troupbox1tabs0 and the tabs of the axis
+// sheets.
+void SetzeAchsenseiten(int modul, int art, int stochSeite)
+{
+    if (modul == mFraktale)
+        return;
+    int bild = 0;
+    bool achsen2D = true;
+    if ((modul == mFunktionen && art == 3) || modul == mRaummodul || modul == m3DGeometrie) {
+        bild = 1;
+        achsen2D = false;
+    } else if ((modul == mStochastik && stochSeite <= 1) ||
+               (modul == mGeometrie && Seite(Form1, "TabControl5") == 0)) {
+        bild = 2;
+        achsen2D = false;
+    }
+    if (QWidget *seite = Element<QWidget>(Graphik, "troupbox1tabs0"))
+        seite->setProperty("ImageIndex", bild);
+    for (const char *name : {"TabAchs1", "TabAchs2"})
+        if (QWidget *w = Element<QWidget>(Graphik, name))
+            w->setProperty("TabVisible", achsen2D);
+    for (const char *name : {"TabAchs3D", "TabZahl3D"})
+        if (QWidget *w = Element<QWidget>(Graphik, name))
+            w->setProperty("TabVisible", modul == m3DGeometrie);
+}
+
+// Step 19 and the geometry I/II captions.
+void SetzeGeometriebeschriftungen(int modul)
+{
+    const bool raum = modul == m3DGeometrie;
+    for (const TGeometriebeschriftung &b : GibGeometriebeschriftungen()) {
+        if (b.nur3D && !raum)
+            continue;
+        QString text = Sprachtext(raum && b.eintrag3D ? b.eintrag3D : b.eintrag);
+        if (raum && !b.eintrag3D)
+            text += QStringLiteral(" 3D");
+        SetzeBeschriftung(GibModulfenster(b.fenster), b.name, text, b.menue);
+    }
+    if (modul != mFunktionen && modul != mGeometrie && modul != m3DGeometrie)
+        return;
+    const bool einfach = modul == mGeometrie && Einstellungen.GeometrieEinfach;
+    for (const TGeometrieVariante &v : GibGeometrieVarianten()) {
+        QString text = Sprachtext(einfach ? v.eintragI : v.eintragII);
+        if (raum && v.mit3D)
+            text += QStringLiteral(" 3D");
+        SetzeBeschriftung(GibModulfenster(v.fenster), v.name, text, v.menue);
+    }
+    for (QWidget *fenster : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik)})
+        if (auto *knopf = Element<QAbstractButton>(fenster, "VektorenButton"))
+            SetzeHinweis(knopf, Sprachtext(177) + QLatin1Char('|') + knopf->text());
+}
+
+// Step 20: the unit texts and the y unit slider.
+void SetzeEinheiten(int modul)
+{
+    const bool raum = modul == m3DGeometrie;
+    QWidget *einheitX = GibFormular(QStringLiteral("EinheitXDlg"));
+    QWidget *einheitY = GibFormular(QStringLiteral("EinheitYDlg"));
+    const QString achseX = Sprachtext(raum ? 1104 : 342);
+    const QString achseY = Sprachtext(raum ? 1105 : 343);
+    if (einheitX)
+        einheitX->setWindowTitle(achseX);
+    if (einheitY)
+        einheitY->setWindowTitle(achseY);
+    SetzeHinweis(Element<QWidget>(Graphik, "BitBtn1"),
+                 Sprachtext(285) + QLatin1Char('|') + Sprachtext(raum ? 1103 : 270));
+    SetzeHinweis(Element<QWidget>(Graphik, "BitBtn2"),
+                 Sprachtext(285) + QLatin1Char('|') + Sprachtext(raum ? 1105 : 271));
+    SetzeHinweis(Graphik->CB3, raum ? Sprachtext(255) + QLatin1Char('?') : Sprachtext(280));
+    const QString einheit = Sprachtext(344) + (GibMenueHaken("inch") ? QStringLiteral(" 1/2 in")
+                                                                     : QStringLiteral(" 1 cm"));
+    if (einheitX)
+        SetzeBeschriftung(einheitX, "Label1", achseX + QLatin1Char(' ') + einheit, false);
+    if (einheitY)
+        SetzeBeschriftung(einheitY, "Label1", achseY + QLatin1Char(' ') + einheit, false);
+    SetzeHinweis(Graphik->TrackBar2, achseX + QLatin1Char('|') + einheit);
+    SetzeHinweis(Graphik->TrackBar1, achseY + QLatin1Char('|') + einheit);
+    int stellung = 0;
+    if (GibYEinheitstellung(Graphik->faktory, stellung)) {
+        Graphik->einheitymode = false;
+        Graphik->TrackBar1->setValue(stellung);
+        Graphik->einheitymode = true;
+    }
+}
+
+// Status panel 0 of the main window for modules 0, 2, 3, 4, 5 and 6.
+QString GibModulstatus(int modul, int art, int stochSeite, int datenSeite, int fraktaltyp)
+{
+    const QString leer = QStringLiteral(" ");
+    switch (modul) {
+    case mFunktionen: {
+        QString text = leer + Sprachtext(657);
+        const QString kartesisch = Sprachtext(1027) + QLatin1Char(' ') + Sprachtext(1033);
+        const QString trenner = QStringLiteral(": ");
+        if (Unten(Form1, "ksid4"))
+            text += trenner + kartesisch + QStringLiteral(" (") + Sprachtext(1109) + QLatin1Char(')');
+        else if (Unten(Form1, "ksid5"))
+            text += trenner + Sprachtext(1876) + QStringLiteral(" (") + Sprachtext(1877) + QLatin1Char(')');
+        else if (art == 1)
+            text += trenner + Sprachtext(1063);
+        else if (art == 2)
+            text += trenner + Sprachtext(1064);
+        else if (art == 3 && !Unten(Form1, "ksid4"))
+            text += trenner + Sprachtext(1065);
+        else
+            text += trenner + kartesisch;
+        return text;
+    }
+    case mStochastik: {
+        constexpr int seiten[] = {1544, 1531, 1671, 1474, 1476};
+        if (stochSeite > 4)
+            return {};
+        return leer + Sprachtext(1386) + QStringLiteral(": ") + Sprachtext(seiten[stochSeite]);
+    }
+    case mDaten: {
+        QString seite;
+        if (datenSeite == 0)
+            seite = Sprachtext(1897);
+        else if (datenSeite == 1)
+            seite = Sprachtext(1391) + QStringLiteral(", ") + Sprachtext(1390) + QStringLiteral(", ") + Sprachtext(2005);
+        else if (datenSeite == 2)
+            seite = Sprachtext(1470);
+        else
+            seite = Sprachtext(20);
+        return leer + Sprachtext(1396) + QStringLiteral(": ") + seite;
+    }
+    case mGeometrie:
+        return Einstellungen.GeometrieEinfach
+                   ? leer + Sprachtext(578) + QStringLiteral(" I  (") + Sprachtext(752) + QLatin1Char(')')
+                   : leer + Sprachtext(578) + QStringLiteral(" II  (") + Sprachtext(753) + QLatin1Char(')');
+    case m3DGeometrie:
+        return leer + Sprachtext(254) + QStringLiteral(" (") + Sprachtext(1387) + QLatin1Char(')');
+    case mFraktale: {
+        const int typ = fraktaltyp;
+        const int name = typ == 1 ? 869 : typ == 2 ? 871 : 868;
+        const int art2 = typ == 2 ? 934 : 870;
+        const QString verbinder = GibMenueHaken("english1") && !GibMenueHaken("deutsch1")
+                                      ? QStringLiteral(" ") : QStringLiteral("-");
+        return leer + Sprachtext(866) + QStringLiteral(": ") + Sprachtext(name) + verbinder + Sprachtext(art2);
+    }
+    default:
+        return {};
+    }
+}
+
+// Step 32: the fractal mouse-mode checks of the "Interaktiv" menu.
+void SetzeFraktalhaken()
+{
+    const int typ = Seite(Form1, "TabControl1");
+    const bool ausschneiden = Unten(Graphik, "SpeedButton21");
+    if (typ == 0) {
+        if (ausschneiden)
+            SetzeMenueHaken({"M1"}, true);
+        if (Unten(Graphik, "SpeedButton22"))
+            SetzeMenueHaken({"M2"}, true);
+        if (Unten(Graphik, "SpeedButton26"))
+            SetzeMenueHaken({"M3"}, true);
+        SetzeMenueHaken({"Frak1", "Mandel1"}, true);
+    } else if (typ == 1) {
+        SetzeMenueHaken({ausschneiden ? "J1" : "J2"}, true);
+        SetzeMenueHaken({"Frak1", "Julia1"}, true);
+    } else {
+        SetzeMenueHaken({ausschneiden ? "L1" : "L2"}, true);
+        SetzeMenueHaken({"Frak1", "Ljap1"}, true);
+    }
+}
+
+// Runs a handler with a mouse-up filter on the tab set.
+class TReleaseFilter : public QObject
+{
+public:
+    explicit TReleaseFilter(TForm1 *form) : QObject(form), form_(form) {}
+    bool eventFilter(QObject *ziel, QEvent *ereignis) override
+    {
+        if (ereignis->type() == QEvent::MouseButtonRelease)
+            QTimer::singleShot(0, form_, [f = form_] { f->TabSet1MouseUp(f->TabSet1); });
+        return QObject::eventFilter(ziel, ereignis);
+    }
+
+private:
+    TForm1 *form_;
+};
+
+} // namespace
+
+const std::vector<const char *> &GibWerkzeugdialoge()
+{
+    return kWerkzeugdialoge;
+}
+
+QString GibResetFrage(int modul, bool geometrieEinfach)
+{
+    QString name;
+    switch (modul) {
+    case mFunktionen: name = Sprachtext(657); break;
+    case mStochastik: name = Sprachtext(1386); break;
+    case mDaten: name = Sprachtext(1396); break;
+    case m3DGeometrie: name = Sprachtext(254); break;
+    case mGeometrie:
+        name = geometrieEinfach
+                   ? Sprachtext(578) + QStringLiteral(" I  (") + Sprachtext(752) + QLatin1Char(')')
+                   : Sprachtext(578) + QStringLiteral(" II  (") + Sprachtext(753) + QLatin1Char(')');
+        break;
+    default: return {};
+    }
+    return Sprachtext(734) + QStringLiteral("\n\"") + name + QStringLiteral("\" ") + Sprachtext(706);
+}
+
+void TForm1::ErzeugeModulmenues()
+{
+    // "Interaktiv" with its submenus; the entries are actions of the main window.
+    auto *interaktiv = new QMenu(QStringLiteral("Interaktiv"), this);
+    MainMenu->addMenu(interaktiv);
+    interaktiv->menuAction()->setObjectName(QStringLiteral("Interaktiv2"));
+    for (const TUntermenue &u : kInteraktiv) {
+        QMenu *eltern = interaktiv;
+        if (u.eltern)
+            for (QMenu *m : findChildren<QMenu *>())
+                if (m->menuAction()->objectName() == QLatin1String(u.eltern))
+                    eltern = m;
+        auto *menue = new QMenu(QString::fromUtf8(u.text), this);
+        eltern->addMenu(menue);
+        menue->menuAction()->setObjectName(QLatin1String(u.name));
+        menue->menuAction()->setCheckable(true);
+        for (const TMenueEintrag &e : u.eintraege) {
+            auto *aktion = new QAction(QString::fromUtf8(e.text), this);
+            aktion->setObjectName(QLatin1String(e.name));
+            aktion->setCheckable(true);
+            menue->addAction(aktion);
+        }
+    }
+    if (QAction *geodreieck = findChild<QAction *>(QStringLiteral("I3100")))
+        geodreieck->setVisible(false);
+
+    // "Modus", never shown, in the settings menu.
+    auto *modus = new QMenu(QStringLiteral("Modus"), this);
+    Einstellungen1->addMenu(modus);
+    modus->menuAction()->setObjectName(QStringLiteral("Modus1"));
+    modus->menuAction()->setVisible(false);
+    auto *gruppe = new QActionGroup(this);
+    for (const auto &[name, text] : {std::pair{"Funktionen1", "Funktionen"},
+                                     std::pair{"Geometrie2", "Geometrie 1"},
+                                     std::pair{"Geometrie1", "Geometrie 2"},
+                                     std::pair{"Chaos1", "Chaos"}}) {
+        auto *aktion = new QAction(QString::fromUtf8(text), this);
+        aktion->setObjectName(QLatin1String(name));
+        aktion->setCheckable(true);
+        gruppe->addAction(aktion);
+        modus->addAction(aktion);
+    }
+    connect(findChild<QAction *>(QStringLiteral("Funktionen1")), &QAction::triggered, this,
+            [this] { Funktionen1Click(this); });
+    connect(findChild<QAction *>(QStringLiteral("Geometrie2")), &QAction::triggered, this,
+            [this] { Geometrie2Click(this); });
+    connect(findChild<QAction *>(QStringLiteral("Geometrie1")), &QAction::triggered, this,
+            [this] { Geometrie1Click(this); });
+
+    // The switch runs whenever the tab index changes; the release follows the click.
+    connect(TabSet1, &QTabBar::currentChanged, this, [this] { TabSet1Click(TabSet1); });
+    TabSet1->installEventFilter(new TReleaseFilter(this));
+}
+
+void TForm1::Hakenweg()
+{
+    for (const char *name : kHakenweg)
+        for (QAction *aktion : findChildren<QAction *>(QLatin1String(name)))
+            aktion->setChecked(false);
+}
+
+int TForm1::GibMenueModul() const
+{
+    return TabSet1->currentIndex() == mStochastik ? 2 : 3;
+}
+
+void TForm1::SetzePunktButton()
+{
+    if (!Graphik)
+        return;
+    const int modul = TabSet1->currentIndex();
+    const QString klick = Sprachtext(528) + QLatin1Char('|') + Sprachtext(266) + QStringLiteral("|33");
+    QString text, hinweis;
+    if (modul == m3DGeometrie) {
+        text = Sprachtext(512) + QStringLiteral(" 3D");
+        hinweis = Sprachtext(512) + QStringLiteral(" 3D  ") + klick;
+    } else if (modul == mDaten && Seite(this, "PageControl2") == 0) {
+        text = Sprachtext(2068);
+        hinweis = Sprachtext(2068) + QLatin1Char(' ') + klick;
+    } else {
+        text = Sprachtext(512);
+        hinweis = Sprachtext(512) + QLatin1Char(' ') + klick;
+    }
+    if (auto *knopf = Element<QAbstractButton>(Graphik, "PunktButton")) {
+        knopf->setText(text);
+        SetzeHinweis(knopf, hinweis);
+    }
+}
+
+void TForm1::SetzeGeometrieTabs()
+{
+    const int modul = TabSet1->currentIndex();
+    const bool einfach = Einstellungen.GeometrieEinfach;
+    if (modul == m3DGeometrie) {
+        while (TabControl5->count() > 0)
+            TabControl5->removeTab(0);
+    } else {
+        if (TabControl5->count() == 0) {
+            TabControl5->addTab(Sprachtext(578) + QStringLiteral(" I  (") + Sprachtext(752) + QLatin1Char(')'));
+            TabControl5->addTab(Sprachtext(578) + QStringLiteral(" II  (") + Sprachtext(753) + QLatin1Char(')'));
+        }
+        const QSignalBlocker stumm(TabControl5);
+        TabControl5->setCurrentIndex(einfach ? 0 : 1);
+    }
+    if (QWidget *gruppe = Element<QWidget>(this, "GroupBox5U1"))
+        if (QWidget *vorlage = Element<QWidget>(this, modul == m3DGeometrie ? "Paneloben" : "Panelunten"))
+            gruppe->setGeometry(gruppe->x(), vorlage->y(), gruppe->width(), vorlage->height());
+    if (auto *geoGr = Element<QTabBar>(Graphik, "TabControlGeoGr")) {
+        const QSignalBlocker stumm(geoGr);
+        if (modul == m3DGeometrie) {
+            if (geoGr->count() == 2) {
+                while (geoGr->count() > 0)
+                    geoGr->removeTab(0);
+                geoGr->addTab(Sprachtext(55) + QStringLiteral(" - ") + Sprachtext(254));
+            }
+        } else {
+            if (geoGr->count() <= 1) {
+                while (geoGr->count() > 0)
+                    geoGr->removeTab(0);
+                geoGr->addTab(Sprachtext(55) + QStringLiteral(" - ") + Sprachtext(578) + QStringLiteral(" I"));
+                geoGr->addTab(Sprachtext(55) + QStringLiteral(" - ") + Sprachtext(578) + QStringLiteral(" II"));
+            }
+            geoGr->setCurrentIndex(einfach ? 0 : 1);
+        }
+    }
+}
+
+void TForm1::SetzeRaummodulStatus()
+{
+    const int seite = Seite(this, "PageControl1");
+    constexpr int seiten[] = {1282, 1306, 1284, 1283};
+    QString name = Sprachtext(seiten[std::clamp(seite, 0, 3)]);
+    if (seite == 2)
+        name += QStringLiteral(" (") + Sprachtext(1283) + QLatin1Char(')');
+    SetzeStatusfeld(StatusBar1, 0, QLatin1Char(' ') + Sprachtext(1281) + QStringLiteral(": ") + name);
+    if (Graphik)
+        Graphik->StatusBar1->setToolTip(QString());
+}
+
+void TForm1::TabSet1Click(QObject *Sender)
+{
+    if (!Graphik)
+        return;
+    ErzeugeModulsteuerelemente();
+    const int modul = TabSet1->currentIndex();
+    if (modul < 0 || modul >= ModulAnzahl)
+        return;
+    const int art = TabControl3->currentIndex();
+    const int stochSeite = PageControlStochU1->currentIndex();
+    const int datenSeite = Seite(this, "PageControl2");
+    const int vorherTyp = Modusnummer;
+
+    // 1, 2
+    for (const char *name : kWerkzeugdialoge)
+        SchliesseFenster(name);
+    Hakenweg();
+    // 3
+    SetzeLogAchsen((modul == mFunktionen && art % 4 == 0) || modul == mDaten);
+    // 4, 5
+    if (Modusnummer != 1 && modul != mRaummodul && modul != mFraktale)
+        RufeStartdienst("TGraphik.UrsprungButtonClick");
+    SetzePunktButton();
+    // 6
+    if (auto *animator = Graphik->findChild<QTimer *>(QStringLiteral("Animator")))
+        animator->stop();
+    SetzeUnten(Graphik, "Rot3DB", false);
+    SetzeUnten(Graphik, "Rot3DB2", false);
+    RufeStartdienst("TForm1.stopptimer3");
+    // 7, 8, 9
+    Graphik->Rot3D1->setVisible(modul == mRaummodul);
+    {
+        const QSignalBlocker stumm(Graphik->TabSet1);
+        Graphik->TabSet1->setCurrentIndex(modul);
+    }
+    TabSet1->update();
+    for (const char *name : {"Form2", "Form23", "Form36"})
+        SchliesseFenster(name);
+    // 10
+    if (modul != mFraktale)
+        for (const char *name : {"CheckBox1", "Label13", "Label14", "CheckBox5", "Label19", "CheckBox3"})
+            Zeige(Graphik, name, false);
+    // 12, 13
+    SetzeFunktionspanel(modul, art);
+    // 15
+    if (modul == mStochastik) {
+        Modusnummer = 1;
+        SetzeUnten(Graphik, "UrsprungButton", true);
+        if (stochSeite != 1)
+            SchliesseFenster("BaumDlg");
+        if (stochSeite != 0)
+            SchliesseFenster("BaumDesigner");
+    } else {
+        SchliesseFenster("BaumDlg");
+        SchliesseFenster("BaumDesigner");
+    }
+    // 16: the extents of the module.
+    if (modul == m3DGeometrie) {
+        Graphik->u1 = Graphik->u13D, Graphik->u2 = Graphik->u23D;
+        Graphik->v1 = Graphik->v13D, Graphik->v2 = Graphik->v23D;
+    } else {
+        Graphik->u1 = Graphik->u12D, Graphik->u2 = Graphik->u22D;
+        Graphik->v1 = Graphik->v12D, Graphik->v2 = Graphik->v22D;
+    }
+    // 17
+    if (modul != mFunktionen) {
+        SchliesseFenster("Formel_Dlg");
+        SchliesseFenster("Sonderz_Dlg");
+    }
+    // 18
+    if (modul == m3DGeometrie) {
+        if (auto *raste = Element<QSlider>(Graphik, "TrackBar3"))
+            raste->setValue(1);
+        const QString anzeige = QStringLiteral("3D");
+        SetzeStatusfeld(Graphik->StatusBar1, 0, QLatin1Char(' ') + anzeige);
+    }
+    // 19, 20
+    SetzeGeometriebeschriftungen(modul);
+    SetzeEinheiten(modul);
+    // 11, 14, 21, 24: the controls of both windows by module.
+    WendeTabelleAn(GibModulSteuertabelle(), modul);
+    WendeTabelleAn(GibModulMenuetabelle(), modul);
+    SetzeAchsenseiten(modul, art, stochSeite);
+    WendeUnterzustaendeAn(modul, art, stochSeite);
+    if (modul == mFunktionen && art == 3)
+        Zeige(this, "GroupBox2a", true);
+    // 22
+    if (modul != mFraktale)
+        Modusnummer = 1;
+    // 23
+    if (modul == mFraktale) {
+        for (const char *name : {"Form2", "Form23", "Form36", "Formel_Dlg", "Sonderz_Dlg", "Form35",
+                                 "Form38", "BaumDlg", "BaumDesigner", "Stochdlg", "Form37",
+                                 "SplineDlg", "Kreise2dlg"})
+            SchliesseFenster(name);
+    } else {
+        for (const char *name : {"Form35", "Form37", "Form38", "LjapDlg"})
+            SchliesseFenster(name);
+    }
+    // 24: the video button at the right edge of the drawing surface, else left of "1 inch".
+    if (QWidget *youtube = Graphik->YoutubeButton) {
+        if (modul == mRaummodul || modul == mFraktale || Unten(this, "ksid4"))
+            youtube->move(Graphik->PaintBox1->x() + Graphik->PaintBox1->width() - youtube->width(), youtube->y());
+        else
+            youtube->move(Graphik->cm3->x() - youtube->width(), youtube->y());
+    }
+    // 25: status hint and cursor of the graph window.
+    {
+        const bool logArt = art % 4 == 0;
+        QString hinweis;
+        if ((modul == mFunktionen && logArt) || modul == mDaten || (modul == mStochastik && stochSeite >= 2))
+            hinweis = Sprachtext(286) + QLatin1Char('|') + Sprachtext(287);
+        else if (modul != mStochastik && modul != mFraktale)
+            hinweis = Sprachtext(803) + QLatin1Char('|') + Sprachtext(804);
+        if (modul != mFraktale)
+            Graphik->StatusBar1->setToolTip(hinweis.section(QLatin1Char('|'), 0, 0));
+        const bool hand = modul != mRaummodul && modul != mFraktale &&
+                          !(modul == mStochastik && stochSeite <= 1);
+        Graphik->StatusBar1->setCursor(hand ? GibCursor(4717) : QCursor(Qt::ArrowCursor));
+    }
+    // 26 - 29, 33: the module blocks.
+    SchreibeModulbytes(modul);
+    const QString status = GibModulstatus(modul, art, stochSeite, datenSeite, Seite(this, "TabControl1"));
+    if (!status.isEmpty())
+        SetzeStatusfeld(StatusBar1, 0, status);
+    if (modul == mFunktionen) {
+        StellePanele("Panel1", "Panel2");
+        SetzeMenueHaken({"Funktionen1"}, true);
+        for (const char *name : {"TVieleckDlg.anzeige", "TDreieckDlg.anzeige", "TViereckDlg.anzeige"})
+            RufeStartdienst(name);
+        Graphik->GraphikResize(this);
+    } else if (modul == mDaten) {
+        SetzeBeschriftung(Graphik, "troupbox1tabs0", Sprachtext(354), false);
+        StellePanele("Panel2", "Panel1");
+    } else if (modul == mGeometrie || modul == m3DGeometrie) {
+        Zeige(this, "Panel4", false);
+        StellePanele("Panel2", "Panel1");
+        SetzeGeometrieTabs();
+        if (modul == mGeometrie)
+            SetzeMenueHaken({TabControl5->currentIndex() == 1 ? "Geometrie1" : "Geometrie2"}, true);
+        Zeige(Graphik, "SpeedButton30", false);
+    } else if (modul == mFraktale) {
+        const int typ = Seite(this, "TabControl1");
+        if (vorherTyp != 41 && Unten(Graphik, "SpeedButton26"))
+            SetzeUnten(Graphik, "SpeedButton21", true);
+        // The groups of the chosen type: the fractal-type switch of the release sets them so,
+        // and a second run of the switch must not change them.
+        WendeTabelleAn(GibFraktalgruppentabelle(), std::clamp(typ, 0, 2));
+        Modusnummer = 41 + std::clamp(typ, 0, 2);
+        SetzeStatusfeld(StatusBar1, 1, QString());
+        SetzeMenueHaken({"Chaos1"}, true);
+        StellePanele(nullptr, "Panel2");
+        StellePanele(nullptr, "Panel1");
+        const bool ljap = Modusnummer == 43;
+        SetzeBeschriftung(Graphik, "Label18", Sprachtext(ljap ? 914 : 142), false);
+        SetzeBeschriftung(Graphik, "Label17", Sprachtext(ljap ? 913 : 373), false);
+        RufeStartdienst("TForm1.bl");
+    }
+    // 30: sizes of the drawing area.
+    {
+        const bool masse = (modul == mStochastik && stochSeite <= 1) ||
+                           (modul == mGeometrie && Einstellungen.GeometrieEinfach);
+        if (masse) {
+            const int links = Links(Graphik, "lb2") + Breite(Graphik, "lb2") + 20;
+            for (const char *name : {"ComboBox2a", "ComboBox2", "ComboBox1a", "ComboBox1"})
+                SetzeLinks(Graphik, name, links);
+            SetzeLinks(Graphik, "cm1", links + Breite(Graphik, "ComboBox2a") + 5);
+            SetzeLinks(Graphik, "cm2", Links(Graphik, "cm1"));
+            SetzeBeschriftung(Graphik, "troupbox1tabs0", Sprachtext(731), false);
+        } else if (modul != mFraktale && Element<QWidget>(Graphik, "MLb1")) {
+            for (const char *name : {"ComboBox2a", "ComboBox2", "ComboBox1a", "ComboBox1"})
+                SetzeLinks(Graphik, name, Links(Graphik, "MLb1"));
+            for (const char *name : {"cm1", "cm2"})
+                SetzeLinks(Graphik, name, Links(Graphik, "Mlb2"));
+            SetzeBeschriftung(Graphik, "troupbox1tabs0", Sprachtext(354), false);
+        }
+        const bool pfeile = Einstellungen.GeometrieEinfach;
+        if (QWidget *vektoren = GibFormular(QStringLiteral("Vektor2Dlg")))
+            vektoren->setWindowTitle(Sprachtext(pfeile ? 733 : 655));
+        SetzeHinweis(Element<QWidget>(this, "VektorButton"),
+                     Sprachtext(pfeile && modul != m3DGeometrie ? 732 : 583) + QLatin1Char(' ') +
+                         Sprachtext(528) + QLatin1Char('|') + Sprachtext(266) + QStringLiteral("|31"));
+    }
+    // 31: the table button and the tool menu of the module.
+    if (auto *tabelle = Element<QAbstractButton>(this, "SpeedButton4")) {
+        tabelle->setText(Sprachtext(58));
+        if (modul == mFraktale)
+            SetzeHinweis(tabelle, Sprachtext(775) + QLatin1Char('|') + Sprachtext(866));
+        else if (Einstellungen.ModulGeometrie)
+            SetzeHinweis(tabelle, Sprachtext(775) + QLatin1Char('|') + Sprachtext(578));
+        else
+            SetzeHinweis(tabelle, Sprachtext(229) + QLatin1Char('|') + Sprachtext(476));
+    }
+    SetzeMenueHaken({modul == mFunktionen ? "Funk1" : "Geo1"}, true);
+    Graphik->AktivBox->setTitle(QLatin1Char(' ') + Sprachtext(507) + QLatin1Char(' '));
+    // 32
+    Hakenweg();
+    if (modul == mFraktale)
+        SetzeFraktalhaken();
+    // 34: the label dialog's axis page.
+    if (QWidget *beschriftung = GibFormular(QStringLiteral("BeschriftungDlg")))
+        if (auto *tabs = beschriftung->findChild<QTabBar *>(QStringLiteral("TabControl1"))) {
+            if (tabs->count() > 3) {
+                const bool ohne = modul == m3DGeometrie || (modul == mStochastik && stochSeite <= 1);
+                tabs->setTabText(3, ohne ? QStringLiteral(" ")
+                                         : Sprachtext(1089) + QStringLiteral(" (") + Sprachtext(1107) + QLatin1Char(')'));
+                if (ohne && tabs->currentIndex() == 3) {
+                    tabs->setCurrentIndex(0);
+                    RufeStartdienst("TBeschriftungDlg.TabControl1Change");
+                }
+            }
+        }
+    // 35
+    if (modul == mRaummodul) {
+        RufeStartdienst("TForm1.uebertragePlot3dSpeicher2");
+        if (Unten(Graphik, "Rot3DB2"))
+            if (auto *animator = Graphik->findChild<QTimer *>(QStringLiteral("Animator")))
+                animator->start();
+        SetzeRaummodulStatus();
+    }
+    // 36
+    if (modul == mFunktionen && Unten(this, "ksid4")) {
+        Edit1Change(Sender);
+        RufeStartdienst("TForm1.uebertrageFunktion");
+        Graphik->Plot3D1->show();
+        if (Unten(Graphik, "Rot3DB"))
+            if (auto *animator = Graphik->findChild<QTimer *>(QStringLiteral("Animator")))
+                animator->start();
+    }
+    // 38, 39
+    RufeStartdienst("TForm1.buttonsanpassen");
+    if (modul == mRaummodul) {
+        Zeige(Graphik, "GroupBox12", true);
+        RufeStartdienst("ZeichneRaummodul");
+        SetzeStatusfeld(StatusBar1, 1, QString());
+    }
+    // 40: the final state once more.
+    SetzeFunktionspanel(modul, art);
+    Graphik->Rot3D1->setVisible(modul == mRaummodul);
+    if (modul == mStochastik)
+        Zeige(Graphik, "GroupBox12", true);
+    SetzeAchsenseiten(modul, art, stochSeite);
+    SetzePunktButton();
+    // 41
+    Graphik->StatusBar1->update();
+    if (!Graphik->windowTitle().contains(QLatin1Char('.')))
+        Graphik->setWindowTitle(GibStatusfeld(StatusBar1, 0) + QStringLiteral(" - ") + windowTitle());
+    // 42
+    Graphik->Troupbox1->update();
+    Zeige(Graphik, "But2c", modul == m3DGeometrie);
+    if (modul == mDaten && Modusnummer == 1)
+        Zeige(Graphik, "GroupBox12", true);
+    RufeStartdienst("TGraphik.Statusanzeige");
+    Q_UNUSED(Sender);
+}
+
+void TForm1::TabSet1MouseUp(QObject *Sender)
+{
+    // 1, 2
+    TabSet1Click(Sender);
+    const int modul = TabSet1->currentIndex();
+    // 3
+    Einstellungen.LetztesModul = modul;
+    if (StartAbgeschlossen)
+        SpeichereEinstellung();
+    // 4
+    if (modul == mFraktale) {
+        RufeStartdienst("TForm1.TabControl1Change");
+    } else if (Graphik) {
+        Graphik->GraphikResize(this);
+        const QString frage = GibResetFrage(modul, Einstellungen.GeometrieEinfach);
+        if (!frage.isEmpty() && BestaetigungDlg)
+            BestaetigungDlg->Label1->setText(frage);
+    }
+    // 5, 6
+    const bool touch = Einstellungen.TouchModus == 1;
+    SetzeBeschriftung(this, "Label152", Sprachtext(touch ? 1868 : 1651), false);
+    if (Graphik && Graphik->PanelTouch) {
+        const bool werkzeugFrei = Modusnummer != 1 && Modusnummer != 5052 && Modusnummer != 5062;
+        Graphik->PanelTouch->setVisible(touch && werkzeugFrei &&
+                                        (modul == 0 || modul == 2 || modul == 4 || modul == 5));
+    }
+    // 7
+    if (Graphik) {
+        for (QWidget *w : {static_cast<QWidget *>(Graphik->TrackBar1), static_cast<QWidget *>(Graphik->TrackBar2)})
+            w->update();
+        QCoreApplication::processEvents();
+    }
+    // 8, 9
+    if (oldtab != modul && modul != mRaummodul && modul != mFraktale) {
+        const QString frage = BestaetigungDlg ? BestaetigungDlg->Label1->text()
+                                              : GibResetFrage(modul, Einstellungen.GeometrieEinfach);
+        oldtab = modul;
+        if (StelleResetFrage && StelleResetFrage(frage) == ModalJa && ResetAllerModule)
+            ResetAllerModule();
+    }
+    oldtab = modul;
+    // 10
+    SetzePunktButton();
+    if (modul == mDaten && Modusnummer == 1 && Graphik)
+        Zeige(Graphik, "GroupBox12", true);
+}
+
+namespace {
+void WaehleModusEintrag(TForm1 *form, const TModusEintrag &e, QObject *Sender)
+{
+    form->TabSet1->setCurrentIndex(e.tab);
+    SetzeMenueHaken({e.name}, true);
+    form->TabSet1Click(Sender);
+    if (form->oldtab == e.marker)
+        return;
+    const QString frage = Sprachtext(734) + QStringLiteral(" \"") + Sprachtext(e.eintrag) +
+                          QString::fromLatin1(e.zusatz) + QStringLiteral("\" ") + Sprachtext(706);
+    if (BestaetigungDlg)
+        BestaetigungDlg->Label1->setText(frage);
+    if (StelleResetFrage && StelleResetFrage(frage) == ModalJa && ResetAllerModule)
+        ResetAllerModule();
+    form->oldtab = e.marker;
+}
+} // namespace
+
+void TForm1::Funktionen1Click(QObject *Sender)
+{
+    WaehleModusEintrag(this, kModus[0], Sender);
+}
+
+void TForm1::Geometrie2Click(QObject *Sender)
+{
+    WaehleModusEintrag(this, kModus[1], Sender);
+}
+
+void TForm1::Geometrie1Click(QObject *Sender)
+{
+    WaehleModusEintrag(this, kModus[2], Sender);
+}

@@ -1,0 +1,20 @@
+// The module switch of both windows: what a click on the module tab set asks and which
+// dialogs it hides.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+// Asks the reset question of the module tab release (the text is in BestaetigungDlg.Label1)
+// and returns the modal result (6 yes, 7 no). By default the dialog is shown modally; tests
+// replace it.
+extern std::function<int(const QString &frage)> StelleResetFrage;
+
+// The 27 tool dialogs the switch hides first, by reference name, in order.
+const std::vector<const char *> &GibWerkzeugdialoge();
+
+// The question text for a module: entry 734, a line break, the quoted module name and entry
+// 706; empty for "Raummodul" and "Fraktale". `geometrieEinfach` picks the name of module 4.
+QString GibResetFrage(int modul, bool geometrieEinfach);
