@@ -144,7 +144,7 @@ public:
     void FraktalInit(int nummer);
     QAction *Speichern1 = nullptr, *Speichernunter1 = nullptr, *Neu1 = nullptr, *Neu2 = nullptr;
     QAction *ffnen1 = nullptr;
-    QToolButton *SpeedButton3 = nullptr, *SpeedButton6 = nullptr, *SpeedButton7 = nullptr;
+    QToolButton *SpeedButton3 = nullptr;
     QToolButton *Bog2 = nullptr, *SpeedZahl = nullptr, *Ursprungbutton = nullptr;
     QCheckBox *CBnegativ = nullptr, *CBNull = nullptr, *CheckBox2 = nullptr;
     QTabBar *TabSet2 = nullptr, *PageControl2 = nullptr;

@@ -41,9 +41,8 @@ namespace {
 using F = TForm1;
 
 const TSteuerelement<F, QToolButton> kDateiKnoepfe[] = {
-    {&F::SpeedButton3, "SpeedButton3", nullptr, {30, 644, 50, 22}, "Reset"},
-    {&F::SpeedButton6, "SpeedButton6", nullptr, {82, 644, 70, 22}, "Speichern"},
-    {&F::SpeedButton7, "SpeedButton7", nullptr, {154, 644, 70, 22}, "Öffnen"},
+    // The Reset button of the tool bar; saving and opening are menu items with short cuts.
+    {&F::SpeedButton3, "SpeedButton3", nullptr, {30, 606, 50, 22}, "Reset"},
     {&F::Bog2, "Bog2", nullptr, {0, 0, 24, 20}, "R"},
     {&F::SpeedZahl, "SpeedZahl", nullptr, {0, 0, 24, 20}, nullptr},
     {&F::Ursprungbutton, "Ursprungbutton", nullptr, {0, 0, 24, 20}, nullptr},
@@ -228,8 +227,6 @@ void TForm1::ErzeugeDateisteuerelemente()
 
     connect(SpeedButton3, &QToolButton::pressed, this, [this] { SpeedButton3MouseDown(); });
     connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(SpeedButton3); });
-    connect(SpeedButton6, &QToolButton::clicked, this, [this] { SpeedButton6Click(SpeedButton6); });
-    connect(SpeedButton7, &QToolButton::clicked, this, [this] { SpeedButton7Click(SpeedButton7); });
 
     // The exit and settings dialogs save through these (unless a test put its own there).
     if (!SchreibeDokumentNach)
