@@ -121,6 +121,13 @@ void Zeige(QWidget *fenster, const char *name, bool sichtbar)
         w->setVisible(sichtbar);
 }
 
+// The check mark of a menu entry of the main window.
+bool Haken(const char *name)
+{
+    const QAction *aktion = Form1 ? Form1->findChild<QAction *>(QLatin1String(name)) : nullptr;
+    return aktion && aktion->isChecked();
+}
+
 bool Unten(QWidget *fenster, const char *name)
 {
     const auto *knopf = Element<QAbstractButton>(fenster, name);
@@ -354,7 +361,7 @@ void SetzeEinheiten(int modul)
     SetzeHinweis(Element<QWidget>(Graphik, "BitBtn2"),
                  Sprachtext(285) + QLatin1Char('|') + Sprachtext(raum ? 1105 : 271));
     SetzeHinweis(Graphik->CB3, raum ? Sprachtext(255) + QLatin1Char('?') : Sprachtext(280));
-    const QString einheit = Sprachtext(344) + (GibMenueHaken("inch") ? QStringLiteral(" 1/2 in")
+    const QString einheit = Sprachtext(344) + (Haken("inch") ? QStringLiteral(" 1/2 in")
                                                                      : QStringLiteral(" 1 cm"));
     if (einheitX)
         SetzeBeschriftung(einheitX, "Label1", achseX + QLatin1Char(' ') + einheit, false);
@@ -421,7 +428,7 @@ QString GibModulstatus(int modul, int art, int stochSeite, int datenSeite, int f
         const int typ = fraktaltyp;
         const int name = typ == 1 ? 869 : typ == 2 ? 871 : 868;
         const int art2 = typ == 2 ? 934 : 870;
-        const QString verbinder = GibMenueHaken("english1") && !GibMenueHaken("deutsch1")
+        const QString verbinder = Haken("english1") && !Haken("deutsch1")
                                       ? QStringLiteral(" ") : QStringLiteral("-");
         return leer + Sprachtext(866) + QStringLiteral(": ") + Sprachtext(name) + verbinder + Sprachtext(art2);
     }
