@@ -1,5 +1,6 @@
 #include "windows/module_controls_table.h"
 
+#include "shell/control_texts.h"
 #include "shell/program_start.h"
 #include "shell/settings_record.h"
 #include "shell/text_table.h"
@@ -274,22 +275,18 @@ void SetzeReiter(QWidget *seite, bool sichtbar)
     seite->setProperty("TabVisible", sichtbar);
 }
 
-std::vector<QLabel *> Statusfelder(QStatusBar *leiste, int bis)
+// The panels of a status bar (its directly owned labels in creation order), with new panels
+// added up to `bis`.
+QList<QLabel *> Statusfelder(QStatusBar *leiste, int bis)
 {
-    std::vector<QLabel *> felder;
-    for (int feld = 0;; ++feld) {
-        const QString name = QStringLiteral("StatusPanel%1").arg(feld);
-        auto *label = leiste->findChild<QLabel *>(name, Qt::FindDirectChildrenOnly);
-        if (!label && feld <= bis) {
-            label = new QLabel(leiste);
-            label->setObjectName(name);
-            label->setFrameShape(QFrame::Panel);
-            label->setFrameShadow(QFrame::Sunken);
-            leiste->addWidget(label);
-        }
-        if (!label)
-            break;
-        felder.push_back(label);
+    QList<QLabel *> felder = leiste->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+    while (felder.size() <= bis) {
+        auto *label = new QLabel(leiste);
+        label->setObjectName(QStringLiteral("Panel%1").arg(felder.size()));
+        label->setFrameShape(QFrame::Panel);
+        label->setFrameShadow(QFrame::Sunken);
+        leiste->addWidget(label);
+        felder.append(label);
     }
     return felder;
 }
@@ -397,15 +394,9 @@ void SetzeBeschriftung(QWidget *fenster, const char *name, const QString &text, 
             aktion->setText(text);
         return;
     }
-    QWidget *w = fenster->findChild<QWidget *>(n);
-    if (auto *knopf = qobject_cast<QAbstractButton *>(w))
-        knopf->setText(text);
-    else if (auto *label = qobject_cast<QLabel *>(w))
-        label->setText(text);
-    else if (auto *gruppe = qobject_cast<QGroupBox *>(w))
-        gruppe->setTitle(text);
-    else if (w)
-        w->setProperty("Caption", text);
+    if (QWidget *w = fenster->findChild<QWidget *>(n))
+        if (!SetzeSichtbarenText(w, text))
+            w->setProperty("Caption", text);
 }
 
 void SchreibeModulbytes(int modul)
@@ -451,24 +442,22 @@ void SetzeStatusfeld(QStatusBar *leiste, int feld, const QString &text)
 {
     if (!leiste || feld < 0)
         return;
-    Statusfelder(leiste, feld)[std::size_t(feld)]->setText(text);
+    Statusfelder(leiste, feld);
+    SetzePanelText(leiste, feld, text);
 }
 
 QString GibStatusfeld(QStatusBar *leiste, int feld)
 {
-    if (!leiste || feld < 0)
-        return {};
-    const std::vector<QLabel *> felder = Statusfelder(leiste, -1);
-    return std::size_t(feld) < felder.size() ? felder[std::size_t(feld)]->text() : QString();
+    return GibPanelText(leiste, feld);
 }
 
 void PasseStatusfelderAn(QStatusBar *leiste)
 {
     if (!leiste)
         return;
-    const std::vector<QLabel *> felder = Statusfelder(leiste, 17);
+    const QList<QLabel *> felder = Statusfelder(leiste, 17);
     const QFontMetrics metrik(leiste->font());
-    for (std::size_t feld = 1; feld <= 17 && feld < felder.size(); ++feld) {
+    for (int feld = 1; feld <= 17; ++feld) {
         const QString text = felder[feld]->text();
         const bool leer = text.isEmpty() || text == QLatin1String(" ");
         felder[feld]->setFixedWidth(leer ? 0 : metrik.horizontalAdvance(text) + 10);

@@ -4,6 +4,7 @@
 
 #include "document/document_globals.h"
 #include "shell/confirm_dialogs.h"
+#include "shell/control_texts.h"
 #include "shell/program_start.h"
 #include "shell/settings_record.h"
 #include "shell/startup_completion.h"
@@ -157,11 +158,8 @@ int Seite(QWidget *fenster, const char *name)
 
 void SetzeHinweis(QWidget *w, const QString &hinweis)
 {
-    if (!w)
-        return;
-    w->setToolTip(hinweis.section(QLatin1Char('|'), 0, 0));
-    w->setStatusTip(hinweis.section(QLatin1Char('|'), 1, 1));
-    w->setProperty("Hint", hinweis);
+    if (w)
+        SetzeHinweisText(w, hinweis);
 }
 
 void SchliesseFenster(const char *name)
@@ -186,6 +184,25 @@ int Breite(QWidget *fenster, const char *name)
 {
     QWidget *w = Element<QWidget>(fenster, name);
     return w ? w->width() : 0;
+}
+
+// The tab bar of the graph window's geometry tab control (a container), made when missing.
+QTabBar *GibGeometrieReiter()
+{
+    QWidget *behaelter = Graphik ? Graphik->TabControlGeoGr : nullptr;
+    if (!behaelter)
+        return nullptr;
+    if (auto *reiter = qobject_cast<QTabBar *>(behaelter))
+        return reiter;
+    auto *reiter = behaelter->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!reiter) {
+        reiter = new QTabBar(behaelter);
+        reiter->setObjectName(QStringLiteral("TabControlGeoGrReiter"));
+        reiter->setGeometry(0, 0, behaelter->width(), 24);
+        for (const char *variante : {" I", " II"})
+            reiter->addTab(Sprachtext(55) + QStringLiteral(" - ") + Sprachtext(578) + QLatin1String(variante));
+    }
+    return reiter;
 }
 
 // Active panel at Panel4.Left, the other one parked beyond the cool bar.
@@ -607,7 +624,7 @@ void TForm1::SetzeGeometrieTabs()
     if (QWidget *gruppe = Element<QWidget>(this, "GroupBox5U1"))
         if (QWidget *vorlage = Element<QWidget>(this, modul == m3DGeometrie ? "Paneloben" : "Panelunten"))
             gruppe->setGeometry(gruppe->x(), vorlage->y(), gruppe->width(), vorlage->height());
-    if (auto *geoGr = Element<QTabBar>(Graphik, "TabControlGeoGr")) {
+    if (QTabBar *geoGr = GibGeometrieReiter()) {
         const QSignalBlocker stumm(geoGr);
         if (modul == m3DGeometrie) {
             if (geoGr->count() == 2) {

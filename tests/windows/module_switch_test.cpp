@@ -2,6 +2,7 @@
 
 #include "document/document_globals.h"
 #include "shell/confirm_dialogs.h"
+#include "shell/control_texts.h"
 #include "shell/info_message.h"
 #include "shell/program_start.h"
 #include "shell/settings_record.h"
@@ -231,7 +232,7 @@ TEST_F(Modulwechsel, TablesShowTheModulePanelsAndToolbars)
     EXPECT_FALSE(Gezeigt(Graphik, "PanelSpeed3"));
     EXPECT_TRUE(Gezeigt(Graphik, "EP2"));
     EXPECT_EQ(GibStatusfeld(Form1->StatusBar1, 0), QStringLiteral(" Daten: Daten eingeben"));
-    EXPECT_EQ(Element(Graphik, "PunktButton")->property("Hint").toString().section(QLatin1Char('|'), 0, 0),
+    EXPECT_EQ(GibHinweisText(Element(Graphik, "PunktButton")).section(QLatin1Char('|'), 0, 0),
               QStringLiteral("Datenpunkt (Linker Mausklick)"));
 
     Klicke(6);
@@ -263,6 +264,28 @@ TEST_F(Modulwechsel, SpaceGeometryDisablesTheGridControlsUnlessTheAxesAreShown)
     EXPECT_TRUE(Element(Graphik, "ComboStrich")->isEnabled());
     EXPECT_EQ(qobject_cast<QToolButton *>(Element(Form1, "HalbgeradButton"))->text(), QStringLiteral("Strahl"));
     EXPECT_FALSE(qobject_cast<QToolButton *>(Element(Form1, "GeradenButton"))->text().endsWith(QStringLiteral(" 3D")));
+}
+
+TEST_F(Modulwechsel, GeometryVariantTabsOfBothWindows)
+{
+    const auto reiter = [] { return Graphik->TabControlGeoGr->findChild<QTabBar *>(); };
+    Klicke(5);
+    EXPECT_EQ(Form1->TabControl5->count(), 0);
+    ASSERT_TRUE(reiter());
+    ASSERT_EQ(reiter()->count(), 1);
+    EXPECT_EQ(reiter()->tabText(0), QStringLiteral("Bearbeiten - 3D-Geometrie"));
+    EXPECT_EQ(GibStatusfeld(Form1->StatusBar1, 0), QStringLiteral(" 3D-Geometrie (Analytische Geometrie)"));
+
+    Einstellungen.GeometrieEinfach = false;
+    Klicke(4);
+    ASSERT_EQ(Form1->TabControl5->count(), 2);
+    EXPECT_EQ(Form1->TabControl5->tabText(1), QStringLiteral("Geometrie II  (mit Koordinaten)"));
+    EXPECT_EQ(Form1->TabControl5->currentIndex(), 1);
+    ASSERT_EQ(reiter()->count(), 2);
+    EXPECT_EQ(reiter()->tabText(0), QStringLiteral("Bearbeiten - Geometrie I"));
+    EXPECT_EQ(reiter()->currentIndex(), 1);
+    EXPECT_TRUE(Form1->findChild<QAction *>(QStringLiteral("Geometrie1"))->isChecked());
+    EXPECT_EQ(GibStatusfeld(Form1->StatusBar1, 0), QStringLiteral(" Geometrie II  (mit Koordinaten)"));
 }
 
 TEST_F(Modulwechsel, ModuleBytesOfTheSettingsRecord)
