@@ -49,7 +49,7 @@ void SetzeEndpunkt(TPunkte &p, QChar name)
 
 } // namespace
 
-void SetzeZurueckDatensaetze(TDokument &d, int modultab)
+void SetzeDatensatzStandard(TDokument &d)
 {
     for (int k = 0; k < 4; ++k) {
         TDatenRecord &s = d.Datensaetze[k];
@@ -58,7 +58,7 @@ void SetzeZurueckDatensaetze(TDokument &d, int modultab)
         kopf.yStr = QStringLiteral("y");
         s.Punkt = {kopf};
         s.PunktForm = 3;
-        s.HistoForm = modultab == 2 ? 4 : 0;
+        s.HistoForm = 0;
         s.HistoMuster = 0;
         s.PunktZeigeDat = true;
         s.PunktSplineSmoothingFactor = 0;
@@ -77,6 +77,14 @@ void SetzeZurueckDatensaetze(TDokument &d, int modultab)
         s.PunktFarbe = Farben[k].punkt;
         s.Linienfarbe = Farben[k].linie;
         s.HistoFarbe = Farben[k].histo;
+    }
+}
+
+void SetzeZurueckDatensaetze(TDokument &d, int modultab)
+{
+    SetzeDatensatzStandard(d);
+    for (TDatenRecord &s : d.Datensaetze) {
+        s.HistoForm = modultab == 2 ? 4 : 0;
         s.DreiD = 0;
         s.Histotransparent = false;
         s.HistoNur = false;

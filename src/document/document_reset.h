@@ -5,8 +5,12 @@
 
 #include "document/document_globals.h"
 
-// The start values of the four data sets (column heads "x" and "y", colours, palette, 20
-// rows), with histogram form 4 on the module tab "Stochastik" (2) and 0 on every other tab.
+// The start values of the four data sets: column heads "x" and "y", 20 rows, point form 3,
+// histogram form 0, the colours of DatA .. DatD and the histogram palette.
+void SetzeDatensatzStandard(TDokument &d);
+
+// The data sets of the reset: the start values, with histogram form 4 on the module tab
+// "Stochastik" (2), no 3D columns, not transparent, not histogram only.
 void SetzeZurueckDatensaetze(TDokument &d, int modultab);
 
 // Logarithmic axes off with their start exponents, decade sizes 4, margin and number style

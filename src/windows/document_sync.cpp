@@ -1,8 +1,9 @@
 // The reader of the current format and the synchronisation of the windows with a document
 // just read: every control that mirrors the document is brought into line, the function
 // objects are loaded from their records, and the module view is rebuilt. The steps run in a
-// fixed order; the steps of windows that other modules build are named here and filled in
-// by those modules.
+// fixed order; routines of modules that come later are called by name through the start-up
+// services (RufeStartdienst), and steps on windows that do not exist yet stay empty until
+// their module fills them in.
 #include "windows/main_window.h"
 
 #include "document/document_conversions.h"
@@ -14,6 +15,7 @@
 #include "platform/core/numbers.h"
 #include "shell/program_start.h"
 #include "shell/settings_record.h"
+#include "shell/startup_completion.h"
 #include "shell/text_table.h"
 #include "windows/graph_window.h"
 #include "windows/module.h"
@@ -26,6 +28,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QToolButton>
@@ -57,11 +60,18 @@ void Winkeleinheit(TForm1 &f, TLesung &)
     f.Bog2->setChecked(grad);
     if (Graphik)
         Graphik->Bog3->setChecked(grad);
+    RufeStartdienst("TForm1.Bogaktualisieren");
 }
 
-// 2: probability trees (stochastics module); 3: axis units (unit dialogs);
-// 4: which windows offer logarithmic axes (caption dialog, log tab).
-void Wahrscheinlichkeitsbaeume(TForm1 &, TLesung &) {}
+// 2: probability trees.
+void Wahrscheinlichkeitsbaeume(TForm1 &, TLesung &)
+{
+    RufeStartdienst("TForm1.AktualisiereBaumdiagramm");
+    RufeStartdienst("TForm1.AktualisiereBaum2");
+}
+
+// 3: axis units (unit dialogs); 4: which windows offer logarithmic axes (caption dialog,
+// log tab).
 void Achseneinheiten(TForm1 &, TLesung &) {}
 void LogAchsenAngebot(TForm1 &, TLesung &) {}
 
@@ -161,14 +171,17 @@ void Datenpanel(TForm1 &f, TLesung &l)
     f.ComboBox7->setCurrentIndex(satz.HistoForm);
     f.EditxTab->setText(satz.Punkt[0].xStr);
     f.EdityTab->setText(satz.Punkt[0].yStr);
+    RufeStartdienst("TForm1.ZeichneBitmapForm1");
 }
 
 // 16: the module tab and kind 3 were converted with the document; a document of the
 // Raummodul keeps the 3D module from drawing until the closing steps.
 void Raummodulsperre(TForm1 &f, TLesung &l)
 {
-    if (l.g.modultab == mRaummodul)
-        f.oeffnen3dmode = true; // uebertragePlot3dSpeicher2 follows with the 3D module
+    if (l.g.modultab == mRaummodul) {
+        f.oeffnen3dmode = true;
+        RufeStartdienst("TForm1.uebertragePlot3dSpeicher2");
+    }
 }
 
 // 17: the module tabs of both windows.
@@ -273,6 +286,7 @@ void Geometrieseite(TForm1 &f, TLesung &)
 {
     Einstellungen.GeometrieEinfach = AllesSp.Form1Sp.Bool1;
     f.TabControl5->setCurrentIndex(AllesSp.Form1Sp.Bool1 ? 0 : 1);
+    RufeStartdienst("TForm1.TabControl5Change");
 }
 
 // 23: the stochastics page.
@@ -328,8 +342,11 @@ void Artreiter(TForm1 &f, TLesung &)
     case 5: reiter = 4; break;
     default: reiter = 0; break;
     }
-    const QSignalBlocker sperre(f.TabControl3);
-    f.TabControl3->setCurrentIndex(reiter);
+    {
+        const QSignalBlocker sperre(f.TabControl3);
+        f.TabControl3->setCurrentIndex(reiter);
+    }
+    RufeStartdienst("TForm1.buttonsanpassen");
 }
 
 // 30: the range in multiples of pi.
@@ -370,14 +387,32 @@ void Eingabemarke(TForm1 &, TLesung &)
         Graphik->Edit3->end(false);
 }
 
-// 37: the object dialogs show the document (plane and space geometry, areas).
-void Objektdialoge(TForm1 &, TLesung &) {}
+// 37: the object dialogs show the document.
+void Objektdialoge(TForm1 &, TLesung &)
+{
+    if (Graphik)
+        Graphik->StatusBar1->repaint();
+    for (const char *dienst : {"TPunkteDlg.zeigePunk", "TPunkte3DDlg.zeigepunk",
+                               "TDreieck3DDlg.zeige", "TDreieck3DDlg.ComboBox2Change",
+                               "TFlaechenDlg.ZeigeFlae"}) {
+        if (Graphik)
+            Graphik->resizeoff = true;
+        RufeStartdienst(dienst);
+    }
+}
 
-// 38: the caret of the function input; the fractal size combos (fractal module).
+// 38: the caret of the function input; the fractal size combos.
 void Fraktalgroessen(TForm1 &f, TLesung &)
 {
     f.Edit1->end(false);
     f.boxzeichnen = true;
+    f.oeffnenmode = true;
+    RufeStartdienst("TGraphik.ComboBox5Change");
+    f.boxzeichnen = true;
+    f.oeffnenmode = true;
+    if (Graphik)
+        Graphik->resizeoff = true;
+    RufeStartdienst("TGraphik.ComboBox6Change");
 }
 
 // 39: the extents again, kept for the module.
@@ -432,8 +467,12 @@ void Parameterspieler(TForm1 &f, TLesung &)
     f.verhindereaendern = false;
 }
 
-// 43: stochastics buttons and distributions (stochastics module).
-void Stochastikknoepfe(TForm1 &, TLesung &) {}
+// 43: the distributions (the stochastics buttons follow with the stochastics module).
+void Stochastikknoepfe(TForm1 &, TLesung &)
+{
+    RufeStartdienst("TForm1.BerechneBinomial");
+    RufeStartdienst("TForm1.AktualisiereBinomial");
+}
 
 // 44: the row selector.
 void Zeilenauswahl(TForm1 &f, TLesung &)
@@ -445,15 +484,32 @@ void Zeilenauswahl(TForm1 &f, TLesung &)
         f.ComboBox1->setCurrentIndex(Funktionsnummer - 1);
     }
     f.ComboBox1Change(&f);
+    RufeStartdienst("TForm1.Edit64Change");
 }
 
-// 45 .. 49: data tab colours, regression axes, point tool caption, parameter label and the
-// caption dialog (data module, construction tools, axes).
-void Datenfarben(TForm1 &, TLesung &) {}
+// 45: the point forms of the data tabs.
+void Datenfarben(TForm1 &, TLesung &)
+{
+    RufeStartdienst("TForm1.ZeichnePunkteForm1");
+}
+
+// 46: regression axes (data module).
 void Regressionsachsen(TForm1 &, TLesung &) {}
-void Punktwerkzeug(TForm1 &, TLesung &) {}
+
+// 47: the point tool's caption by module.
+void Punktwerkzeug(TForm1 &f, TLesung &)
+{
+    f.SetzePunktButton();
+}
+
+// 48: the parameter label (function input).
 void Parameterbeschriftung(TForm1 &, TLesung &) {}
-void Beschriftungsdialog(TForm1 &, TLesung &) {}
+
+// 49: the caption dialog shows the captions.
+void Beschriftungsdialog(TForm1 &, TLesung &)
+{
+    RufeStartdienst("TBeschriftungDlg.zeigeBeschr");
+}
 
 constexpr Schritt Synchronisation[] = {
     Winkeleinheit,       Wahrscheinlichkeitsbaeume, Achseneinheiten,     LogAchsenAngebot,

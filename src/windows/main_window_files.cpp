@@ -13,6 +13,7 @@
 #include "shell/info_message.h"
 #include "shell/program_start.h"
 #include "shell/settings_record.h"
+#include "shell/startup_completion.h"
 #include "shell/text_table.h"
 #include "windows/control_table.h"
 #include "windows/file_dialogs.h"
@@ -44,14 +45,14 @@ const TSteuerelement<F, QToolButton> kDateiKnoepfe[] = {
     // The Reset button of the tool bar; saving and opening are menu items with short cuts.
     {&F::SpeedButton3, "SpeedButton3", nullptr, {30, 606, 50, 22}, "Reset"},
     {&F::Bog2, "Bog2", nullptr, {0, 0, 24, 20}, "R"},
-    {&F::SpeedZahl, "SpeedZahl", nullptr, {0, 0, 24, 20}, nullptr},
+    {&F::SpeedZahl, "SpeedZahl", nullptr, {230, 606, 24, 20}, nullptr},
     {&F::Ursprungbutton, "Ursprungbutton", nullptr, {0, 0, 24, 20}, nullptr},
 };
 // Controls of the module panels that the reset and the reader set; their panels give them
 // their places.
 const TSteuerelement<F, QCheckBox> kModulKaestchen[] = {
-    {&F::CBnegativ, "CBnegativ", nullptr, {0, 0, 80, 18}, "negativ"},
-    {&F::CBNull, "CBNull", nullptr, {0, 0, 80, 18}, nullptr},
+    {&F::CBnegativ, "CBnegativ", nullptr, {230, 606, 84, 18}, "negativ"},
+    {&F::CBNull, "CBNull", nullptr, {230, 624, 84, 18}, nullptr},
     {&F::CheckBox2, "CheckBox2", nullptr, {0, 0, 80, 18}, nullptr},
 };
 const TSteuerelement<F, QTabBar> kModulReiter[] = {
@@ -388,20 +389,33 @@ void TForm1::oeffne(const QString &filename)
         TForm1 &f;
         ~Abschluss()
         {
+            const int tab = f.TabSet1->currentIndex();
             // 1
-            if (f.TabSet1->currentIndex() == mFunktionen)
-                ; // buttonsanpassen: the function buttons follow the kind once they exist
+            if (tab == mFunktionen)
+                RufeStartdienst("TForm1.buttonsanpassen");
             // 2
             if (Graphik)
                 Graphik->resizeoff = false;
-            // 3: uebertragePlot3dSpeicher, uebertragePlot3dSpeicher2 (3D function module).
-            // 4: the surface of a row of kind 4 on tab 0.
-            if (f.TabSet1->currentIndex() == mFunktionen
-                && Funktionsspeicher[Funktionsnummer].id == 4)
-                f.ComboBox1Change(&f); // after erzeugeGitter of the 3D function module
-            // 5: tab 1 draws the 3D module once it exists.
+            // 3: the stored 3D settings into the surface chart and the 3D viewer.
+            RufeStartdienst("TForm1.uebertragePlot3dSpeicher");
+            RufeStartdienst("TForm1.uebertragePlot3dSpeicher2");
+            // 4: the surface of a row of kind 4 on tab 0 (the animator follows with the 3D
+            // function module).
+            if (tab == mFunktionen && Funktionsspeicher[Funktionsnummer].id == 4) {
+                RufeStartdienst("TGraphik.erzeugeGitter");
+                f.ComboBox1Change(&f);
+            }
+            // 5
+            if (tab == mRaummodul) {
+                QCoreApplication::processEvents();
+                f.oeffnen3dmode = false;
+                RufeStartdienst("ZeichneRaummodul");
+            }
             // 6
             f.oeffnen3dmode = false;
+            QCoreApplication::processEvents();
+            RufeStartdienst("TGraphik.Statusanzeige");
+            QCoreApplication::processEvents();
             if (Graphik)
                 Graphik->StatusBar1->repaint();
         }

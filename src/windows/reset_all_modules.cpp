@@ -1,7 +1,8 @@
 // The reset of all modules ("Reset", and the first step of "Neu", of every example, of
 // opening a document and of the start-up): the document and every module's controls go back
-// to their built-in defaults. It runs in 24 steps in a fixed order; a step whose windows
-// another module builds is named here and filled in by that module.
+// to their built-in defaults. It runs in 24 steps in a fixed order. Routines of modules that
+// come later are called by name through the start-up services (RufeStartdienst), so a module
+// only registers them.
 #include "windows/main_window.h"
 
 #include "document/document_globals.h"
@@ -13,6 +14,7 @@
 #include "platform/core/numbers.h"
 #include "shell/program_start.h"
 #include "shell/settings_record.h"
+#include "shell/startup_completion.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
 #include "windows/form_shape.h"
@@ -49,6 +51,20 @@ struct TReset
 
 using Schritt = void (*)(TForm1 &, const TReset &);
 
+// The dialogs and assistants of the geometry modules empty themselves in this order.
+constexpr const char *kDialogResets[] = {
+    "TKreise2dlg.SpeedButton100Click",    "TVieleckDlg.SpeedButton100Click",
+    "TKreisbogenDlg.SpeedButton100Click", "TWinkelDlg.SpeedButton100Click",
+    "TViereckDlg.SpeedButton100Click",    "TDreieckDlg.SpeedButton100Click",
+    "TGeraden2Dlg.SpeedButton100Click",   "TGeraden3DDlg.SpeedButton100Click",
+    "TDreieck3DDlg.SpeedButton100Click",  "TVektor3DDlg.SpeedButton100Click",
+    "TStrecken3DDlg.SpeedButton100Click", "TStrahl3DDlg.SpeedButton100Click",
+    "TStrecken2Dlg.SpeedButton100Click",  "TStrahl2Dlg.SpeedButton100Click",
+    "TVektor2Dlg.SpeedButton100Click",    "TFlaechenW.SpeedButton2Click",
+    "TKoerperW.SpeedButton2Click",        "TParameterformular.loesche",
+    "TNormalenformular.loesche",          "TForm39.loesche",
+};
+
 void Verberge(const char *formular)
 {
     if (QWidget *w = GibFormular(QLatin1String(formular)))
@@ -65,8 +81,8 @@ void Datenseite(TForm1 &f, const TReset &r)
 // 2: motion off, no file, no redraw, angle buttons up.
 void BewegungAus(TForm1 &f, const TReset &)
 {
-    // The animator, the rotation buttons and the parameter animation stop here once the 3D
-    // views and the parameter player have them.
+    // The animator and the rotation buttons stop here once the 3D views have them.
+    RufeStartdienst("TForm1.stopptimer3");
     Datei.filename.clear();
     if (Graphik)
         Graphik->resizeoff = true;
@@ -79,6 +95,7 @@ void BewegungAus(TForm1 &f, const TReset &)
     f.Bog2->setChecked(false);
     if (Graphik)
         Graphik->Bog3->setChecked(false);
+    RufeStartdienst("TForm1.Bogaktualisieren");
 }
 
 // 3: logarithmic axes off.
@@ -107,8 +124,9 @@ void LogAchsenAus(TForm1 &, const TReset &)
 }
 
 // 4: tool bars of the graph window.
-void Werkzeugleisten(TForm1 &, const TReset &)
+void Werkzeugleisten(TForm1 &f, const TReset &)
 {
+    f.SetzePunktButton();
     if (!Graphik)
         return;
     for (QToolButton *b : {Graphik->SpeedButton38, Graphik->SpeedButton39, Graphik->SpeedButton40})
@@ -124,11 +142,17 @@ void Stochastik(TForm1 &, const TReset &)
 // 6: the 3D viewer (3D function module).
 void Raumansicht(TForm1 &, const TReset &) {}
 
-// 7: trees and distributions (the stochastics module resets its records here).
+// 7: trees and distributions.
 void Baeume(TForm1 &f, const TReset &)
 {
+    RufeStartdienst("TForm1.SetzeZurueckBaumdiagramm");
+    RufeStartdienst("TForm1.AktualisiereBaumdiagramm");
+    RufeStartdienst("TForm1.SetzeZurueckBaum2");
+    RufeStartdienst("TForm1.AktualisiereBaum2");
     f.Edit17->setText(QStringLiteral("1"));
     f.Edit18->setText(QStringLiteral("1"));
+    RufeStartdienst("TForm1.SetzeZurueckBinomial");
+    RufeStartdienst("TForm1.AktualisiereBinomial");
 }
 
 // 8: grid and colour controls of the graph window enabled.
@@ -184,15 +208,17 @@ void Daten(TForm1 &f, const TReset &r)
     f.EditxTab->setText(QStringLiteral("x"));
     f.EdityTab->setText(QStringLiteral("y"));
     f.TabSet2->setCurrentIndex(0);
-    // The regression objects, the data dialog and the sample data of tab 3 follow with the
-    // data module.
+    // The regression objects and the data dialog follow with the data module.
+    if (r.tab == mDaten)
+        RufeStartdienst("TForm1.SpeedButton121Click");
 }
 
 // 12: the 3D module and the fractal history.
 void Raummodul(TForm1 &, const TReset &)
 {
     SetzeZurueckPlot3D();
-    // The 3D view defaults and the four 3D presets come with the 3D function module.
+    RufeStartdienst("SetzeZurueckRaumansicht");
+    RufeStartdienst("TForm1.SetzeRaumbeispiele");
     if (Graphik) {
         Graphik->ks3D = 1;
         Graphik->SpeedButton16->setEnabled(false);
@@ -219,6 +245,9 @@ void Werkzeuge(TForm1 &f, const TReset &r)
           "Uebersicht_Dlg", "Kreise2dlg", "Form23", "Form36"})
         Verberge(fenster);
     SetzeZurueckAchsenzahlen(Dokument);
+    RufeStartdienst("TPunkteDlg.SpeedButton100Click");
+    RufeStartdienst("TPunkte3DDlg.SpeedButton100Click");
+    RufeStartdienst("TPunkte3DDlg.zeigepunk");
     if (r.tab != mStochastik && f.PageControlStochU1->currentIndex() < 2)
         Verberge("Stochdlg");
     if (QWidget *wertetabelle = GibFormular(QStringLiteral("Form2")))
@@ -408,7 +437,12 @@ void Funktionszeilen_(TForm1 &f, const TReset &r)
     if (Funktionszeilen[1])
         Funktionszeilen[1]->SetzeGleichung(gleichung);
     f.Edit1->setText(gleichung);
-    // The surface chart and the 3D viewer take their settings with the 3D function module.
+    RufeStartdienst("TForm1.uebertragePlot3dSpeicher");
+    if (!f.oeffnen3dmode)
+        RufeStartdienst("TForm1.uebertrageFunktion");
+    RufeStartdienst("TForm1.uebertragePlot3dSpeicher2");
+    if (r.tab == mRaummodul)
+        RufeStartdienst("ZeichneRaummodul");
 }
 
 // Axis visibility by module: shown on tabs 0, 2, 3, 5 and on tab 4 with the page
@@ -448,11 +482,13 @@ void Achsensichtbarkeit(TForm1 &f, const TReset &r)
 }
 
 // 19: the tool mode, the second equation and the parameter player.
-void Werkzeugmodus(TForm1 &f, const TReset &)
+void Werkzeugmodus(TForm1 &f, const TReset &r)
 {
     if (Graphik)
         Graphik->UrsprungButton->setChecked(true);
     Modusnummer = 1;
+    if (r.tab != mFraktale)
+        RufeStartdienst("TGraphik.TracebuttonClick");
     f.SetzeGrafiktitelOhneDatei();
     f.Speichern1->setEnabled(false);
     if (Graphik)
@@ -479,11 +515,14 @@ void Geometrie(TForm1 &, const TReset &)
 // 21: caption dialog, fractal defaults, geometry dialogs and the function kind.
 void Dialoge(TForm1 &f, const TReset &r)
 {
-    // The caption dialog's Reset runs here once it exists.
+    RufeStartdienst("TBeschriftungDlg.SpeedButton100Click");
     SetzeAchsensichtbarkeit(f, r);
     for (int nummer : {41, 42, 43})
         f.FraktalInit(nummer);
-    // The geometry dialogs and the 3D assistants empty themselves here once they exist.
+    if (r.tab == mFraktale)
+        RufeStartdienst("TForm1.TabControl1Change");
+    for (const char *dienst : kDialogResets)
+        RufeStartdienst(dienst);
     if (!f.beispielformel) {
         const QSignalBlocker sperre(f.TabControl3);
         f.TabControl3->setCurrentIndex(0);
@@ -525,11 +564,17 @@ void Fokus(TForm1 &f, const TReset &)
 }
 
 // 24: no file, and the redraw.
-void Abschluss(TForm1 &f, const TReset &)
+void Abschluss(TForm1 &f, const TReset &r)
 {
     SetzeZurueckDatei(Datei);
+    RufeStartdienst("TGraphik.ComboBox5Change");
+    if (r.tab == mFraktale && !f.oeffnenmodus) {
+        f.boxzeichnen = true;
+        RufeStartdienst("TForm1.EinmalZeichnen");
+    }
     f.oeffnenmodus = false;
     f.ComboBox3->setCurrentIndex(0);
+    RufeStartdienst("TForm1.buttonsanpassen");
     if (Graphik) {
         Graphik->PanelTouch->hide();
         for (QToolButton *b :
@@ -538,6 +583,7 @@ void Abschluss(TForm1 &f, const TReset &)
         Graphik->resizeoff = false;
         Graphik->GraphikResize(&f);
     }
+    f.Hakenweg();
 }
 
 constexpr Schritt Resetschritte[] = {

@@ -11,6 +11,7 @@
 #include "windows/file_dialogs.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
+#include "shell/startup_completion.h"
 #include "windows/module_tab_set.h"
 
 #include <QFile>

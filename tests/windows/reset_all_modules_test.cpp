@@ -6,9 +6,9 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
-using ResetAllerModule = DokumentDateien;
+using AllesZuruecksetzen = DokumentDateien;
 
-TEST_F(ResetAllerModule, FunctionsTabGivesTheStartDocument)
+TEST_F(AllesZuruecksetzen, FunctionsTabGivesTheStartDocument)
 {
     Figuren[1].Beschrift = QStringLiteral("q");
     Figuren[14].Punkt1.Text = QStringLiteral("Q");
@@ -50,7 +50,7 @@ TEST_F(ResetAllerModule, FunctionsTabGivesTheStartDocument)
     EXPECT_EQ(Graphik->v2, -2);
 }
 
-TEST_F(ResetAllerModule, ModuleTabChoosesHistogramsAxesAndExtents)
+TEST_F(AllesZuruecksetzen, ModuleTabChoosesHistogramsAxesAndExtents)
 {
     ResetAuf(2);
     for (const TDatenRecord &s : Datensaetze)
@@ -72,7 +72,7 @@ TEST_F(ResetAllerModule, ModuleTabChoosesHistogramsAxesAndExtents)
     EXPECT_EQ(Graphik->v13D, 7);
 }
 
-TEST_F(ResetAllerModule, TemplateOnlyAfterAResetButton)
+TEST_F(AllesZuruecksetzen, TemplateOnlyAfterAResetButton)
 {
     Einstellungen.EigeneVorlage = true;
     ASSERT_TRUE(ErzeugeEinstellungsOrdner());
@@ -92,7 +92,7 @@ TEST_F(ResetAllerModule, TemplateOnlyAfterAResetButton)
     EXPECT_TRUE(meldungen.isEmpty());
 }
 
-TEST_F(ResetAllerModule, LogarithmicAxesAndNumberOptionsOff)
+TEST_F(AllesZuruecksetzen, LogarithmicAxesAndNumberOptionsOff)
 {
     Achsenreserve[16].Art = 1;
     Achsenreserve[15].j = 7;
@@ -108,4 +108,35 @@ TEST_F(ResetAllerModule, LogarithmicAxesAndNumberOptionsOff)
     EXPECT_EQ(Achsenreserve[2].n, 0);
     EXPECT_FALSE(Graphik->Log1->isChecked());
     EXPECT_EQ(Graphik->Edit11->text(), QStringLiteral("0"));
+}
+
+TEST_F(AllesZuruecksetzen, RoutinesOfOtherModulesRunInStepOrder)
+{
+    const char *const dienste[] = {"TForm1.stopptimer3", "TForm1.SetzeZurueckBaumdiagramm",
+                                   "TForm1.SpeedButton121Click",
+                                   "TBeschriftungDlg.SpeedButton100Click",
+                                   "TKreise2dlg.SpeedButton100Click", "TForm39.loesche",
+                                   "TForm1.buttonsanpassen", "TGraphik.Statusanzeige"};
+    ResetAuf(3);
+    QStringList aufrufe;
+    for (const char *name : dienste)
+        SetzeStartdienst(QLatin1String(name),
+                         [&aufrufe, name] { aufrufe.push_back(QLatin1String(name)); });
+    Form1->SpeedButton3Click(Form1->SpeedButton3);
+    Schreibe(Pfad("kaputt.kv12"), QByteArray("xyz"));
+    aufrufe.push_back(QStringLiteral("--"));
+    Form1->oeffne(Pfad("kaputt.kv12"));
+    for (const char *name : dienste)
+        SetzeStartdienst(QLatin1String(name), {});
+
+    const QStringList reset = {"TForm1.stopptimer3", "TForm1.SetzeZurueckBaumdiagramm",
+                               "TForm1.SpeedButton121Click",
+                               "TBeschriftungDlg.SpeedButton100Click",
+                               "TKreise2dlg.SpeedButton100Click", "TForm39.loesche",
+                               "TForm1.buttonsanpassen"};
+    // The reset on tab 3 (sample data included); then the failed open: its reset, and the
+    // dispatcher's closing steps.
+    QStringList erwartet = reset;
+    erwartet << QStringLiteral("--") << reset << QStringLiteral("TGraphik.Statusanzeige");
+    EXPECT_EQ(aufrufe.join(QLatin1Char(' ')), erwartet.join(QLatin1Char(' ')));
 }
