@@ -30,6 +30,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QScreen>
 #include <QSlider>
 #include <QStatusBar>
@@ -84,6 +85,12 @@ constexpr const char *kGeometrieResets[] = {
     "TStrahl3DDlg.SpeedButton100Click", "TVektor3DDlg.SpeedButton100Click",
     "TStrecken2Dlg.SpeedButton100Click", "TStrahl2Dlg.SpeedButton100Click",
     "TVektor2Dlg.SpeedButton100Click",  "TBeschriftungDlg.SpeedButton100Click",
+};
+
+// The presets of the 3D module in the order they fill their slots (43/44, 41/42, 45/46, 47/48).
+constexpr const char *kRaumbeispiele[] = {
+    "SetzeRaumbeispielPickover1", "SetzeRaumbeispielLorenz", "SetzeRaumbeispielVivianiKurve",
+    "SetzeRaumbeispielQuadrat",
 };
 
 // Controls that show mathematical symbols and take "Arial" under Wine.
@@ -184,6 +191,19 @@ void WendeOptionenAn()
     SetzeHaken(Form1, "CheckBox57", !Einstellungen.NurRechtsklickMenue);
     SetzeMenueHaken({"Grafikfenster1", "Grafikfenster2"}, Einstellungen.DockingAus == 0);
     SetzeMenueHaken({"ZeigeHauptmenuleiste"}, Einstellungen.Menueleiste != 0);
+    if (Einstellungen.Menueleiste != 0 && Form1 && Form1->MainMenu) {
+        // The main menu bar above the main window's controls; the graph window follows its
+        // height.
+        Form1->MainMenu->setParent(Form1);
+        Form1->MainMenu->setGeometry(0, 0, Form1->width(), Form1->MainMenu->sizeHint().height());
+        Form1->MainMenu->show();
+        Form1->vergroesserbar = true;
+        if (Graphik && !Graphik->isMaximized())
+            Form1->AlignForm();
+        Form1->vergroesserbar = false;
+        if (Graphik)
+            Graphik->resize(Graphik->width(), Form1->height());
+    }
     if (Einstellungen.GrafikGross == 1)
         RufeStartdienst("TGraphik.vergroessere");
     if (Graphik) {
@@ -628,7 +648,8 @@ void TFormOeffne::FormCreate(QObject *)
     if (gelesen) {
         WendeOptionenAn();                      // 6, 7
         WaehleStartsprache();                   // 8
-        RufeStartdienst("TForm1.SetzeRaumbeispiele");  // 9
+        for (const char *beispiel : kRaumbeispiele)  // 9
+            RufeStartdienst(beispiel);
         if (Einstellungen.ModulFraktale)
             RufeStartdienst("TForm1.FraktalUpdate");
         tab = WaehleStartmodul();               // 10

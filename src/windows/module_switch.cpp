@@ -238,6 +238,81 @@ void SetzeLogAchsen(bool erlaubt)
     }
 }
 
+void SetzeBreite(QWidget *fenster, const char *name, int breite)
+{
+    if (QWidget *w = Element<QWidget>(fenster, name))
+        w->resize(std::max(breite, 0), w->height());
+}
+
+int Rechts(QWidget *fenster, const char *name)
+{
+    return Links(fenster, name) + Breite(fenster, name);
+}
+
+// Whether the window has all the named controls.
+bool Hat(QWidget *fenster, std::initializer_list<const char *> namen)
+{
+    for (const char *name : namen)
+        if (!Element<QWidget>(fenster, name))
+            return false;
+    return true;
+}
+
+// The accessory row of the function panel: wide with the examples box of the "Plot" kind.
+// Each width is set only when the controls it is taken from exist.
+void SetzeZubehoerzeile(bool plot)
+{
+    QWidget *f = Form1;
+    if (plot) {
+        if (Hat(f, {"BeispielBox"}))
+            SetzeBreite(f, "GroupBox3Zub", Links(f, "BeispielBox") - 20);
+        if (Hat(f, {"SpeedButton9", "SpeedButton12"}))
+            SetzeBreite(f, "SpeedButton13", Breite(f, "SpeedButton9") + Links(f, "SpeedButton12") - Links(f, "SpeedButton13"));
+        if (Hat(f, {"SpeedButton13"}))
+            SetzeBreite(f, "PanelZub", Rechts(f, "SpeedButton13") + 1);
+    } else {
+        if (Hat(f, {"Panel32"}))
+            SetzeBreite(f, "SpeedButton13", Breite(f, "Panel32"));
+        if (Hat(f, {"GroupBox4"}))
+            SetzeBreite(f, "GroupBox3Zub", Breite(f, "GroupBox4"));
+        if (Hat(f, {"ZweiDButton"}))
+            SetzeBreite(f, "PanelZub", Rechts(f, "ZweiDButton") + 1);
+    }
+}
+
+// The figure row of the geometry panel: the space module lines up the line, ray and vector
+// buttons under the polygon buttons, the plane modules under the panels Panel30 and Panel31.
+void OrdneFigurenreiheAn(int modul)
+{
+    QWidget *f = Form1;
+    QWidget *gerade = Element<QWidget>(f, "GeradButton");
+    QWidget *strahl = Element<QWidget>(f, "HalbgeradButton");
+    QWidget *vektor = Element<QWidget>(f, "VektorButton");
+    if (!gerade || !strahl || !vektor)
+        return;
+    if (modul == m3DGeometrie) {
+        if (!Hat(f, {"Punktbutton", "VieleckButton", "Kreisbutton"}))
+            return;
+        SetzeBreite(f, "GeradButton", Breite(f, "Punktbutton"));
+        int strahlBreite = Breite(f, "VieleckButton");
+        int vektorLinks = Links(f, "Kreisbutton");
+        int vektorBreite = Breite(f, "Kreisbutton");
+        if (Einstellungen.Sprache == 0) {
+            strahlBreite += 10;
+            vektorLinks += 10;
+            vektorBreite -= 10;
+        }
+        strahl->setGeometry(Links(f, "VieleckButton"), strahl->y(), strahlBreite, strahl->height());
+        vektor->setGeometry(vektorLinks, vektor->y(), std::max(vektorBreite, 0), vektor->height());
+    } else if (Hat(f, {"Panel30", "Panel31", "Kreisbutton"})) {
+        gerade->resize(std::max(Rechts(f, "Panel30") - gerade->x(), 0), gerade->height());
+        strahl->setGeometry(Rechts(f, "Panel30"), strahl->y(),
+                            std::max(Rechts(f, "Panel31") - Rechts(f, "Panel30"), 0), strahl->height());
+        vektor->setGeometry(Rechts(f, "Panel31"), vektor->y(),
+                            std::max(Links(f, "Kreisbutton") - Rechts(f, "Panel31"), 0), vektor->height());
+    }
+}
+
 // Steps 12 and 13: the function panel of module 0 and the width of its accessory row.
 void SetzeFunktionspanel(int modul, int art)
 {
@@ -251,6 +326,7 @@ void SetzeFunktionspanel(int modul, int art)
         }
     const bool plot = modul == mFunktionen && art == 3;
     Zeige(Form1, "BeispielBox", plot);
+    SetzeZubehoerzeile(plot);
     Zeige(Graphik, "CheckBoxBeschriftPlot3D", plot);
     Zeige(Graphik, "EditBeschriftPlot3D", plot);
 }
@@ -624,6 +700,9 @@ void TForm1::SetzeGeometrieTabs()
     if (QWidget *gruppe = Element<QWidget>(this, "GroupBox5U1"))
         if (QWidget *vorlage = Element<QWidget>(this, modul == m3DGeometrie ? "Paneloben" : "Panelunten"))
             gruppe->setGeometry(gruppe->x(), vorlage->y(), gruppe->width(), vorlage->height());
+    if (QWidget *gruppe = Element<QWidget>(this, "GroupBox5U1"))
+        if (QWidget *tasten = Element<QWidget>(this, "PanelTas"))
+            tasten->resize(tasten->width(), std::max(gruppe->height() - tasten->y() - 10, 0));
     if (QTabBar *geoGr = GibGeometrieReiter()) {
         const QSignalBlocker stumm(geoGr);
         if (modul == m3DGeometrie) {
@@ -734,6 +813,7 @@ void TForm1::TabSet1Click(QObject *Sender)
     }
     // 19, 20
     SetzeGeometriebeschriftungen(modul);
+    OrdneFigurenreiheAn(modul);
     SetzeEinheiten(modul);
     // 11, 14, 21, 24: the controls of both windows by module.
     WendeTabelleAn(GibModulSteuertabelle(), modul);
@@ -804,6 +884,7 @@ void TForm1::TabSet1Click(QObject *Sender)
         // The groups of the chosen type: the fractal-type switch of the release sets them so,
         // and a second run of the switch must not change them.
         WendeTabelleAn(GibFraktalgruppentabelle(), std::clamp(typ, 0, 2));
+        SetzeTabText(Graphik->Troupbox7, 0, Sprachtext(typ == 2 ? 1008 : 915));
         Modusnummer = 41 + std::clamp(typ, 0, 2);
         SetzeStatusfeld(StatusBar1, 1, QString());
         SetzeMenueHaken({"Chaos1"}, true);
