@@ -587,7 +587,10 @@ void TGraphik::SpeedButton15Click(QObject *)
     // The animator and the rotation buttons stop here once the 3D views have them.
     if (!Form1)
         return;
+    RufeStartdienst("TForm1.stopptimer3");
     resetGraphik = true;
     Form1->SpeedButton3Click(SpeedButton15);
     resetGraphik = false;
+    if (QWidget *uebersicht = GibFormular(QStringLiteral("Uebersicht_Dlg")))
+        uebersicht->update();
 }

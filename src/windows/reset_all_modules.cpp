@@ -17,6 +17,7 @@
 #include "shell/startup_completion.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
+#include "shell/window_lookup.h"
 #include "windows/form_shape.h"
 #include "windows/graph_window.h"
 #include "windows/module.h"
@@ -250,8 +251,12 @@ void Werkzeuge(TForm1 &f, const TReset &r)
     RufeStartdienst("TPunkte3DDlg.zeigepunk");
     if (r.tab != mStochastik && f.PageControlStochU1->currentIndex() < 2)
         Verberge("Stochdlg");
-    if (QWidget *wertetabelle = GibFormular(QStringLiteral("Form2")))
-        wertetabelle->setVisible(Einstellungen.WertetabelleZeigen);
+    const bool wertetabelle = Einstellungen.WertetabelleZeigen;
+    if (QWidget *form2 = GibFormular(QStringLiteral("Form2")))
+        form2->setVisible(wertetabelle);
+    if (wertetabelle)
+        RufeStartdienst("TForm2.Wertetabelle");
+    SetzeMenueHaken({"Wertetabelle1"}, wertetabelle);
 }
 
 // 14: size and place of the graph window, unless its own Reset button runs.
@@ -534,9 +539,12 @@ void Vorlage(TForm1 &f, const TReset &)
 {
     if (!Einstellungen.EigeneVorlage || !f.resetStart || f.vorlageGesperrt)
         return;
-    if (Einstellungen.WertetabelleZeigen && Graphik && !Graphik->isActiveWindow())
+    if (Einstellungen.WertetabelleZeigen && Graphik && !Graphik->isActiveWindow()) {
         if (QWidget *wertetabelle = GibFormular(QStringLiteral("Form2")))
             wertetabelle->show();
+        RufeStartdienst("TForm2.Wertetabelle");
+        SetzeMenueHaken({"Wertetabelle1"}, true);
+    }
     Verberge("Form23");
     Verberge("Form36");
     // Cleared before the template opens, so a damaged template cannot open itself again.

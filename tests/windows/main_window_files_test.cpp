@@ -104,6 +104,42 @@ TEST_F(Speichern, ResumeAndTemplateWritersUseTheSettingsFolder)
     EXPECT_FALSE(SchreibeDokumentNach(temp.filePath(QStringLiteral("fehlt/x.dat"))));
 }
 
+TEST_F(Speichern, TemplateKeepsTheStoredFitTextsOfTheCurrentRow)
+{
+    ResetAuf(0);
+    ASSERT_TRUE(ErzeugeEinstellungsOrdner());
+    Funktionsspeicher[0].EditNaehText = QStringLiteral("alt");
+    AktuelleFunktion->SetzeEditNaehText(QStringLiteral("neu"));
+    const auto gelesen = [this](const char *datei) {
+        auto d = std::make_unique<TDokument>();
+        TFensterwerte w;
+        EXPECT_TRUE(LiesDokument(Lies(EinstellungsPfad(datei)), *d, w));
+        return d->Funktionsspeicher[0].EditNaehText;
+    };
+    ASSERT_TRUE(SchreibeDokumentNach(EinstellungsPfad(VorlageDateiName)));
+    EXPECT_EQ(gelesen(VorlageDateiName), QStringLiteral("alt"));
+    ASSERT_TRUE(SchreibeDokumentNach(EinstellungsPfad(FortsetzungsDateiName)));
+    EXPECT_EQ(gelesen(FortsetzungsDateiName), QStringLiteral("neu"));
+}
+
+TEST_F(Speichern, FractalsTabMarksRecord44)
+{
+    ResetAuf(6);
+    speichername = Pfad("f");
+    ASSERT_TRUE(Form1->SpeedButton6Click(Form1));
+    auto d = std::make_unique<TDokument>();
+    TFensterwerte w;
+    ASSERT_TRUE(LiesDokument(Lies(Pfad("f.kv12")), *d, w));
+    EXPECT_EQ(w.M, 0);
+    EXPECT_EQ(w.S, 0);
+    EXPECT_TRUE(d->Funktionsspeicher[44].checked);
+
+    ResetAuf(0);
+    Graphik->Speichern1->trigger(); // "Speichern unter..." of the graph window
+    ASSERT_TRUE(LiesDokument(Lies(Pfad("f.kv12")), *d, w));
+    EXPECT_FALSE(d->Funktionsspeicher[44].checked);
+}
+
 TEST_F(Oeffnen, DispatcherFailurePathsAndClosingSteps)
 {
     ResetAuf(0);
