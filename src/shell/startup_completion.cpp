@@ -391,10 +391,10 @@ void RichteModulEin(int tab)
             if (!achsen && Graphik->CB3)
                 Graphik->CB3->setChecked(false);
         }
-        if (tab == mDaten) {
+        if (tab == mDaten && Funktionszeilen[1]) {
+            Funktionszeilen[1]->SetzeZustand(QStringLiteral(" Funktion "));
             Funktionsspeicher[1].id = 0;
-            if (Form1)
-                Form1->Edit1->setText(QStringLiteral("f(x) = "));
+            Funktionszeilen[1]->SetzeGleichung(QStringLiteral("f(x) = "));
         }
     }
     // 7
