@@ -1,5 +1,6 @@
 #include "shell/form_labelling.h"
 
+#include "document/document_globals.h"
 #include "formula/function_object.h"
 #include "platform/core/color.h"
 #include "platform/core/numbers.h"
@@ -75,6 +76,22 @@ QVariant EingebauterZustand(const QString &name)
         return AktuelleFunktion ? AktuelleFunktion->GibParameter() : QString();
     if (name == QLatin1String("WebadresseDeutsch") || name == QLatin1String("WebadresseInternational"))
         return HilfeBasisAdresse();
+    if (name == QLatin1String("Modusnummer"))
+        return Modusnummer;
+    if (name == QLatin1String("merktipps2"))
+        return Graphik && Graphik->merktipps2;
+    if (name == QLatin1String("merktipps3"))
+        return Graphik && Graphik->merktipps3;
+    if (name == QLatin1String("form37gestartet"))
+        return Graphik && Graphik->form37gestartet;
+    if (name == QLatin1String("ZustandFunktion"))
+        return Form1 && Form1->Zustand == QLatin1String(" Funktion ");
+    if (name == QLatin1String("Funktionsart"))
+        return Funktionsnummer >= 0 && Funktionsnummer <= 50 ? Funktionsspeicher[Funktionsnummer].id : 0;
+    if (name == QLatin1String("unbenannt"))
+        return Datei.unbenannt;
+    if (name == QLatin1String("Baum2waagerecht"))
+        return Baumdiagramm2.waagerecht;
     return {};
 }
 

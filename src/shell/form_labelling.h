@@ -41,10 +41,12 @@ void BeschrifteFenster(const QString &klasse);
 // A state the lists test or show ({state NAME}): the function returns a number (conditions)
 // or a text. Built in: Sprache, GeometrieEinfach, ModulGeometrie (settings), WineModus,
 // Variable and Parameter (of the current function row), WebadresseDeutsch and
-// WebadresseInternational. Others (Modusnummer, StochNaeherung, TangentenModus, merktipps2,
-// merktipps3, form37gestartet, Baum2waagerecht, ZustandFunktion, Funktionsart, unbenannt,
-// LjapunowFormel, Knotennummer, Knotenstufe) read 0 until their owner registers them. An
-// empty function removes the registration.
+// WebadresseInternational, Modusnummer, merktipps2, merktipps3, form37gestartet (graph
+// window), ZustandFunktion (the main window's state text is " Funktion "), Funktionsart (id
+// of the current row's record), unbenannt (of Datei), Baum2waagerecht (the designer tree's
+// layout). The others (StochNaeherung, TangentenModus, LjapunowFormel, Knotennummer,
+// Knotenstufe) read 0 until their owner registers them; a registration also overrides a
+// built-in state. An empty function removes the registration.
 void SetzeLabelZustand(const QString &name, std::function<QVariant()> wert);
 QVariant GibLabelZustand(const QString &name);
 

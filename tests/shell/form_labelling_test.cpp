@@ -1,3 +1,4 @@
+#include "document/document_globals.h"
 #include "shell/control_texts.h"
 #include "shell/form_labelling.h"
 #include "shell/program_start.h"
@@ -275,6 +276,28 @@ TEST_F(Beispielknoepfe, CaptionsAndWidthsFollowTheLyapunovFormula)
     Formel(4);
     EXPECT_EQ(Knopf("Bsp4Button")->text(), Sprachtext(52));
     EXPECT_EQ(Knopf("Bsp4Button")->width(), 105);
+}
+
+TEST(Labelzustaende, BuiltInStatesReadTheProgramAndRegistrationsOverrideThem)
+{
+    const int altModus = Modusnummer;
+    Modusnummer = 43;
+    Datei.unbenannt = true;
+    Baumdiagramm2.waagerecht = true;
+    Einstellungen.Sprache = 2;
+    EXPECT_EQ(GibLabelZustand(QStringLiteral("Modusnummer")).toInt(), 43);
+    EXPECT_TRUE(GibLabelZustand(QStringLiteral("unbenannt")).toBool());
+    EXPECT_TRUE(GibLabelZustand(QStringLiteral("Baum2waagerecht")).toBool());
+    EXPECT_EQ(GibLabelZustand(QStringLiteral("Sprache")).toInt(), 2);
+    EXPECT_FALSE(GibLabelZustand(QStringLiteral("StochNaeherung")).isValid());
+    SetzeLabelZustand(QStringLiteral("Modusnummer"), [] { return QVariant(7); });
+    EXPECT_EQ(GibLabelZustand(QStringLiteral("Modusnummer")).toInt(), 7);
+    SetzeLabelZustand(QStringLiteral("Modusnummer"), nullptr);
+    EXPECT_EQ(GibLabelZustand(QStringLiteral("Modusnummer")).toInt(), 43);
+    Modusnummer = altModus;
+    Datei = TDatei();
+    Baumdiagramm2 = TBaumDiagramm();
+    Einstellungen = TEinstellungen();
 }
 
 TEST(Labellisten, EveryLineReadsAndNamesAKnownWindow)
