@@ -328,6 +328,34 @@ bool Schreibe(const TLabelZeile &z, QWidget *fenster, QObject *element, const TL
     return false;
 }
 
+// Whether every control and window the item's values read from exists: a value that copies
+// another control's text is not written while that control is missing.
+bool QuellenDa(const TLabelZeile &z, QWidget *fenster)
+{
+    for (const TLabelWert &wert : z.werte)
+        for (const TLabelStueck &s : wert) {
+            switch (s.art) {
+            case TLabelStueck::Beschriftung:
+            case TLabelStueck::Hinweis:
+            case TLabelStueck::Panel0:
+            case TLabelStueck::Tabnummer:
+            case TLabelStueck::Links:
+            case TLabelStueck::Breite:
+            case TLabelStueck::Textbreite:
+                if (!Bezug(fenster, s.ref))
+                    return false;
+                break;
+            case TLabelStueck::Fenstertitel:
+                if (!GibLabelFenster(s.ref))
+                    return false;
+                break;
+            default:
+                break;
+            }
+        }
+    return true;
+}
+
 // Whether a control can take what an item writes.
 bool NimmtAn(TLabelEigenschaft eigenschaft, const QObject *element)
 {
@@ -406,6 +434,8 @@ void WendeAn(const TLabelZeile &z, QList<TFehlendesLabelZiel> *fehlend)
         return;
     }
     if (fehlend) {
+        if (!QuellenDa(z, fenster))
+            *fehlend << TFehlendesLabelZiel{ort, z.fenster, QStringLiteral("(a control its value copies)")};
         for (const QString &ziel : z.ziele) {
             if (z.eigenschaft == TLabelEigenschaft::Feld)
                 continue;
@@ -421,6 +451,8 @@ void WendeAn(const TLabelZeile &z, QList<TFehlendesLabelZiel> *fehlend)
     for (const TLabelBedingung &b : z.bedingungen)
         if (!Gilt(b, fenster))
             return;
+    if (!QuellenDa(z, fenster))
+        return;
     if (z.eigenschaft == TLabelEigenschaft::Titel || (z.eigenschaft == TLabelEigenschaft::Breite && z.ziele.isEmpty())) {
         Schreibe(z, fenster, nullptr, z.werte.first());
         return;

@@ -1,6 +1,6 @@
 // The German/English switch of the main window (TForm1::deutsch1Click, english1Click): the
 // rewrite of the data-set texts and the routines of other parts of the program it runs,
-// registered with SetzeLabelRoutine (shell/form_labelling.h).
+// registered with SetzeStartdienst (shell/startup_completion.h).
 #pragma once
 
 #include "shell/text_table.h"
@@ -16,7 +16,7 @@ void WandleDatenpunkte(Punktliste &punkte)
     }
 }
 
-// Routines the switch runs in this order when they are registered.
+// Routines the switch runs after relabelling, in this order, when they are registered: the
+// fractal information table and the data grid read back into the current data set.
 inline constexpr const char *SprachwechselFraktalinfo = "TForm36.beschriftung";
 inline constexpr const char *SprachwechselDatengitter = "TForm1.StringGrid1KeyUp";
-inline constexpr const char *SprachwechselModul = "TForm1.TabSet1Click";

@@ -6,6 +6,7 @@
 #include "shell/form_labelling.h"
 #include "shell/info_message.h"
 #include "shell/settings_record.h"
+#include "shell/startup_completion.h"
 #include "shell/text_table.h"
 #include "shell/window_lookup.h"
 #include "windows/graph_window.h"
@@ -68,12 +69,15 @@ void WechsleSprache(TForm1 *form, int sprache)
             form->inch->setChecked(englisch);
         if (form->cm)
             form->cm->setChecked(!englisch);
+        // The graph window shows the unit of the check mark; labels below copy its unit text.
+        if (Graphik)
+            Graphik->GraphikResize(form);
     }
     // 8: every window relabelled, the fractal table and the data grid follow.
     QCoreApplication::processEvents();
     beschriften();
-    RufeLabelRoutine(QLatin1String(SprachwechselFraktalinfo));
-    RufeLabelRoutine(QLatin1String(SprachwechselDatengitter));
+    RufeStartdienst(SprachwechselFraktalinfo);
+    RufeStartdienst(SprachwechselDatengitter);
     QCoreApplication::processEvents();
     // 9: the choice is stored; a failure is reported once and the switch still completes.
     if (!SchreibeEinstellungsdatei())
@@ -82,7 +86,7 @@ void WechsleSprache(TForm1 *form, int sprache)
     if (Graphik)
         Graphik->Sonderfall = false;
     QCoreApplication::processEvents();
-    RufeLabelRoutine(QLatin1String(SprachwechselModul));
+    form->TabSet1Click(form);
 }
 
 } // namespace

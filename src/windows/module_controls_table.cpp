@@ -1,6 +1,7 @@
 #include "windows/module_controls_table.h"
 
 #include "shell/control_texts.h"
+#include "shell/form_labelling.h"
 #include "shell/program_start.h"
 #include "shell/settings_record.h"
 #include "shell/text_table.h"
@@ -361,6 +362,10 @@ void ErzeugeModulsteuerelemente()
 {
     if (!Form1 || !Graphik)
         return;
+    const auto anzahl = [] {
+        return Form1->findChildren<QObject *>().size() + Graphik->findChildren<QObject *>().size();
+    };
+    const qsizetype vorher = anzahl();
     ErzeugeFehlende(kSteuertabelle);
     ErzeugeFehlende(kMenuetabelle);
     ErzeugeFehlende(kFraktalgruppen);
@@ -378,6 +383,9 @@ void ErzeugeModulsteuerelemente()
             knopf->hide();
         }
     }
+    // Controls created after the labelling of the windows get their texts now.
+    if (anzahl() != vorher)
+        beschriften();
 }
 
 void SetzeBeschriftung(QWidget *fenster, const char *name, const QString &text, bool menue)

@@ -193,6 +193,10 @@ TEST_F(Labelfenster, MissingControlsAndWindowsAreSkipped)
 {
     Wende("[TForm2]\nLabelFehlt = 13\nLabel1 = 14\n[TForm34]\nLabel1 = 15\n");
     EXPECT_EQ(label->text(), Sprachtext(14));
+    // A copy of a control that does not exist yet is not written.
+    Wende("[TForm2]\nLabel1 = {caption LabelFehlt}\nSpeedButton1 hint = {hint TForm34.Label1}\n");
+    EXPECT_EQ(label->text(), Sprachtext(14));
+    EXPECT_TRUE(knopf->toolTip().isEmpty());
 }
 
 TEST_F(Labelfenster, RegisteredRoutinesRunWithTheirForm)

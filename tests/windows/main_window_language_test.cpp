@@ -7,6 +7,7 @@
 #include "shell/info_message.h"
 #include "shell/program_start.h"
 #include "shell/settings_record.h"
+#include "shell/startup_completion.h"
 #include "shell/text_table.h"
 #include "windows/graph_window.h"
 #include "windows/language_switch.h"
@@ -63,6 +64,19 @@ QMap<QString, QString> Texte()
     return texte;
 }
 
+// The entries of `b` that differ from `a`, one line each.
+std::string Unterschiede(const QMap<QString, QString> &a, const QMap<QString, QString> &b)
+{
+    QStringList zeilen;
+    for (auto it = a.cbegin(); it != a.cend(); ++it)
+        if (b.value(it.key()) != it.value())
+            zeilen << it.key() + QStringLiteral(": \"") + it.value() + QStringLiteral("\" -> \"") + b.value(it.key()) + QLatin1Char('"');
+    for (auto it = b.cbegin(); it != b.cend(); ++it)
+        if (!a.contains(it.key()))
+            zeilen << it.key() + QStringLiteral(": new");
+    return zeilen.join(QLatin1Char('\n')).toStdString();
+}
+
 class Sprachwechsel : public ::testing::Test {
 protected:
     void SetUp() override
@@ -81,15 +95,19 @@ protected:
             for (const char *name : {"Label11", "Label2", "Label1", "Label32"})
                 if (!form->findChild<QLabel *>(QLatin1String(name)))
                     (new QLabel(form))->setObjectName(QLatin1String(name));
-        SetzeLabelRoutine(QLatin1String(SprachwechselModul), [this](QWidget *) { ++modulwahl; });
+        // Every run of the module switch stops the parameter timer: that marks the reselect.
+        SetzeStartdienst(QStringLiteral("TForm1.stopptimer3"), [this] { ++modulwahl; });
+        // As the start: every window labelled, then the start module selected.
         Form1->SetzeSprachhaken(0);
         beschriften();
+        Form1->TabSet1Click(Form1);
+        modulwahl = 0;
     }
 
     void TearDown() override
     {
         Datensaetze = TDatenarray();
-        SetzeLabelRoutine(QLatin1String(SprachwechselModul), nullptr);
+        SetzeStartdienst(QStringLiteral("TForm1.stopptimer3"), nullptr);
         GibFormulareFrei();
         SetzeInfoAnzeige(nullptr);
         SetzeEinstellungsOrdner(QString());
@@ -110,9 +128,10 @@ protected:
 
 TEST_F(Sprachwechsel, LabellingTwiceGivesTheSameTexts)
 {
+    beschriften();
     const QMap<QString, QString> erst = Texte();
     beschriften();
-    EXPECT_EQ(Texte(), erst);
+    EXPECT_EQ(Unterschiede(erst, Texte()), "");
 }
 
 TEST_F(Sprachwechsel, EnglishAndBackRestoresEveryTextOfTheStart)
@@ -122,10 +141,7 @@ TEST_F(Sprachwechsel, EnglishAndBackRestoresEveryTextOfTheStart)
     const QMap<QString, QString> englisch = Texte();
     EXPECT_NE(englisch, deutsch);
     Form1->deutsch1Click(Form1);
-    const QMap<QString, QString> zurueck = Texte();
-    for (auto it = deutsch.cbegin(); it != deutsch.cend(); ++it)
-        EXPECT_EQ(zurueck.value(it.key()), it.value()) << it.key().toStdString();
-    EXPECT_EQ(zurueck.size(), deutsch.size());
+    EXPECT_EQ(Unterschiede(deutsch, Texte()), "");
 }
 
 TEST_F(Sprachwechsel, PrecisionLabelsFollowTheDecimalSeparator)
