@@ -3,10 +3,9 @@
 #include "shell/confirm_dialogs.h"
 #include "shell/dialog_controls.h"
 #include "shell/document_hooks.h"
-#include "shell/info_message.h"
+#include "shell/shell_routines.h"
 #include "shell/program_start.h"
 #include "shell/settings_record.h"
-#include "shell/shell_routines.h"
 #include "shell/text_table.h"
 #include "shell/window_lookup.h"
 
@@ -88,7 +87,7 @@ void TEinstellDlg::CancelBtnClick()
 void TEinstellDlg::BitBtn2Click()
 {
     const QString zeilenende = QStringLiteral("\n");
-    MeldeNachricht(Sprachtext(436) + zeilenende + Sprachtext(437) + zeilenende + zeilenende + Sprachtext(438)
+    ZeigeNachricht(Sprachtext(436) + zeilenende + Sprachtext(437) + zeilenende + zeilenende + Sprachtext(438)
                    + zeilenende + Sprachtext(439) + zeilenende + Sprachtext(440));
 }
 
@@ -116,7 +115,7 @@ void TEinstellDlg::SchreibeDokumentdatei(const char *dateiname, const char *anla
     const bool geschrieben = ErzeugeEinstellungsOrdner() && SchreibeDokumentNach
                              && SchreibeDokumentNach(EinstellungsPfad(dateiname));
     if (!geschrieben)
-        MeldeInfoEinmal(QLatin1String(anlass), Sprachtext(757), Sprachtext(435));
+        ZeigeInfoEinmal(QLatin1String(anlass), Sprachtext(757), Sprachtext(435));
     CheckFile();
 }
 

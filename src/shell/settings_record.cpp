@@ -1,6 +1,6 @@
 #include "shell/settings_record.h"
 
-#include "shell/info_message.h"
+#include "shell/shell_routines.h"
 #include "shell/text_table.h"
 
 #include <QCoreApplication>
@@ -132,7 +132,7 @@ EinstellungsDateiZustand LadeEinstellungen()
         if (texte[757].isEmpty())
             texte = LiesSprachliste(Einstellungen.Sprache);
         const auto text = [&texte](int nummer) { return nummer < texte.size() ? texte[nummer] : QString(); };
-        MeldeInfoEinmal(QStringLiteral("Einstellungen lesen"), text(757),
+        ZeigeInfoEinmal(QStringLiteral("Einstellungen lesen"), text(757),
                         text(327) + QStringLiteral(": ") + text(71));
         return EinstellungsDateiZustand::Unlesbar;
     }
@@ -157,7 +157,7 @@ bool SchreibeEinstellungsdatei()
 
 void MeldeEinstellungsFehler()
 {
-    MeldeInfoEinmal(QStringLiteral("Einstellungen schreiben"), Sprachtext(757), Sprachtext(221));
+    ZeigeInfoEinmal(QStringLiteral("Einstellungen schreiben"), Sprachtext(757), Sprachtext(221));
 }
 
 void SpeichereEinstellung()

@@ -11,8 +11,10 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QToolButton>
@@ -21,8 +23,52 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+std::function<void(const QString &, const QString &)> &InfoAnzeige()
+{
+    static std::function<void(const QString &, const QString &)> anzeige;
+    return anzeige;
+}
+
+QSet<QString> &GezeigteAnlaesse()
+{
+    static QSet<QString> gezeigt;
+    return gezeigt;
+}
+
+} // namespace
+
+void SetzeInfoAnzeige(std::function<void(const QString &, const QString &)> anzeige)
+{
+    InfoAnzeige() = std::move(anzeige);
+    GezeigteAnlaesse().clear();
+}
+
+void ZeigeInfoEinmal(const QString &anlass, const QString &caption, const QString &text)
+{
+    if (GezeigteAnlaesse().contains(anlass))
+        return;
+    GezeigteAnlaesse().insert(anlass);
+    ZeigeInfo(caption, text);
+}
+
+void ZeigeNachricht(const QString &text)
+{
+    if (InfoAnzeige()) {
+        InfoAnzeige()(QCoreApplication::applicationName(), text);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok);
+    box.exec();
+}
+
 void ZeigeInfo(const QString &caption, const QString &text)
 {
+    if (InfoAnzeige()) {
+        InfoAnzeige()(caption, text);
+        return;
+    }
     TInformationDlg *dialog = InformationDlg;
     TInformationDlg temporaer;  // used only before the program's box exists
     if (!dialog)

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QImage;
 class QObject;
 class TCanvas;
@@ -14,8 +16,18 @@ class QWidget;
 constexpr int CSIDL_APPDATA = 0x1A;
 
 // Shows the modal information box with the given caption and message; returns when the user
-// has closed it.
+// has closed it. Every message the user can cause goes through here.
 void ZeigeInfo(const QString &caption, const QString &text);
+
+// Shows the information box only the first time `anlass` is reported in this run.
+void ZeigeInfoEinmal(const QString &anlass, const QString &caption, const QString &text);
+
+// Shows a plain message box with the program's name as caption.
+void ZeigeNachricht(const QString &text);
+
+// Replaces the information box (tests record the messages instead of showing a modal box);
+// an empty function restores the box. Also forgets which one-time reports were shown.
+void SetzeInfoAnzeige(std::function<void(const QString &caption, const QString &text)> anzeige);
 
 // Sets the window's alpha (0 transparent .. 255 opaque); without a compositor nothing shows.
 void SetzeTransparenz(QWidget *window, int alpha);

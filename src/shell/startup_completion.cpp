@@ -3,6 +3,7 @@
 #include "axes/scale.h"
 #include "document/document_globals.h"
 #include "document/document_names.h"
+#include "document/document_reset.h"
 #include "formula/function_object.h"
 #include "platform/core/numbers.h"
 #include "shell/confirm_dialogs.h"
@@ -58,23 +59,6 @@ QHash<QString, std::function<void()>> &Startdienste()
     static QHash<QString, std::function<void()>> dienste;
     return dienste;
 }
-
-// Colours of the data sets: point, line and histogram colour ($00BBGGRR).
-struct TDatensatzFarben
-{
-    TColor punkt, linie, histo;
-};
-constexpr TDatensatzFarben kDatensatzFarben[4] = {
-    {0xFF0000, 0xC0C0C0, 0x4080FF},
-    {0x0080FF, 0xC0C0C0, 0x00FF00},
-    {0x008000, 0xC0C0C0, 0x8000FF},
-    {0x0000FF, 0xC0C0C0, 0xC080DA},
-};
-constexpr TColor kHistoPalette[20] = {
-    0x4318F4, 0x631EE9, 0xB0279C, 0xB73A67, 0xB5513F, 0xF39621, 0xF4A903,
-    0xD4BC00, 0x889600, 0x50AF4C, 0x4AC38B, 0x39DCCD, 0x3BEBFF, 0x35D8FD,
-    0x07C1FF, 0x0098FF, 0x006DFF, 0x2257FF, 0x003DFF, 0x002CDD,
-};
 
 // The "Reset" handlers of the geometry and label dialogs, in the order they empty them.
 constexpr const char *kGeometrieResets[] = {
@@ -542,37 +526,6 @@ QString GibStartfunktion(bool modulGeometrie, int tab)
     return QStringLiteral("f(x) = x^2");
 }
 
-void SetzeDatensatzVorgaben()
-{
-    for (int satz = 0; satz <= 3; ++satz) {
-        TDatenRecord &d = Datensaetze[satz];
-        TPunkte kopf;
-        kopf.xStr = QStringLiteral("x");
-        kopf.yStr = QStringLiteral("y");
-        d.Punkt = {kopf};
-        d.PunktForm = 3;
-        d.HistoForm = 0;
-        d.HistoMuster = 0;
-        d.PunktZeigeDat = true;
-        d.PunktSplineSmoothingFactor = 0;
-        d.SplineNaturalN = d.SplineNatural1 = true;
-        d.SplineDerivY1 = d.SplineDerivYN = 0;
-        d.AnzahlDaten = 20;
-        d.HistoBreite = 0.25;
-        d.AchsGItemindex = 0;
-        for (int i = 0; i < 20; ++i)
-            d.HistoFarbArray[i] = kHistoPalette[i];
-        d.Einfarbig = false;
-        d.Farbwiederholung = 20;
-        d.Startfarbe = 1;
-        d.Liniendicke = 1;
-        d.LinienZeige = false;
-        d.PunktFarbe = kDatensatzFarben[satz].punkt;
-        d.Linienfarbe = kDatensatzFarben[satz].linie;
-        d.HistoFarbe = kDatensatzFarben[satz].histo;
-    }
-}
-
 bool SetzeStartausdehnung(TMassstab &m, int tab, bool gross)
 {
     if (tab == mStochastik || tab == mDaten || tab == mGeometrie) {
@@ -618,7 +571,7 @@ void TFormOeffne::FormCreate(QObject *)
     StochSigmaBreite = 3;
     StochAchsenAnpassen = true;
     // 2, 3
-    SetzeDatensatzVorgaben();
+    SetzeDatensatzStandard(Dokument);
     ZeigeDatenVorgaben();
 
     // 4: defaults before the settings are read.

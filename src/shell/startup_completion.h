@@ -61,10 +61,6 @@ TStartdokument WaehleStartdokument(bool weiterarbeiten, bool eigeneVorlage, bool
 // tab is "Stochastik", else "f(x) = x^2".
 QString GibStartfunktion(bool modulGeometrie, int tab);
 
-// The four data sets get their defaults: column heads "x", "y", markers, splines, histogram
-// form and palette, and the colours of each set.
-void SetzeDatensatzVorgaben();
-
 // The default drawing area of a start module without a start document: writes u1, u2, v1, v2
 // and the kept extents of that module (2D for tabs 2 to 4, 3D for tab 5); false for the
 // other tabs, which keep their extents. `gross` is the enlarged main window.

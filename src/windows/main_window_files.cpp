@@ -10,7 +10,7 @@
 #include "formula/function_object.h"
 #include "shell/confirm_dialogs.h"
 #include "shell/document_hooks.h"
-#include "shell/info_message.h"
+#include "shell/shell_routines.h"
 #include "shell/program_start.h"
 #include "shell/settings_record.h"
 #include "shell/startup_completion.h"
@@ -276,7 +276,7 @@ bool TForm1::SpeedButton6Click(QObject *)
     NimmSchnappschuss(*this, TSchnappschuss::Dokument);
     QString fehler;
     if (!SchreibeDokumentdatei(*this, ziel, fehler)) {
-        MeldeInfo(Sprachtext(757), Dateifehlertext() + QStringLiteral("\n") + ziel
+        ZeigeInfo(Sprachtext(757), Dateifehlertext() + QStringLiteral("\n") + ziel
                                        + QStringLiteral("\n") + fehler);
         return false;
     }
@@ -349,7 +349,7 @@ void TForm1::SpeedButton7Click(QObject *Sender)
         // A file that is missing or unreadable is reported before anything is reset.
         QFile datei(pfad);
         if (!datei.open(QIODevice::ReadOnly)) {
-            MeldeInfo(Sprachtext(757), Dateifehlertext() + QStringLiteral("\n") + pfad);
+            ZeigeInfo(Sprachtext(757), Dateifehlertext() + QStringLiteral("\n") + pfad);
             AntwortJa = false;
         } else {
             datei.close();
@@ -429,7 +429,7 @@ void TForm1::oeffne(const QString &filename)
 
     const TDokumentLeser leser = GibDokumentLeser(filename);
     if (leser == TDokumentLeser::Keiner) {
-        MeldeInfo(Sprachtext(327), Sprachtext(1009) + QStringLiteral(" ") + Sprachtext(178));
+        ZeigeInfo(Sprachtext(327), Sprachtext(1009) + QStringLiteral(" ") + Sprachtext(178));
         return;
     }
     if (IstVorlagenname(filename)) {
@@ -452,7 +452,7 @@ void TForm1::oeffne(const QString &filename)
         else
             Lesefehler(); // the readers of the older formats
     } catch (const std::exception &) {
-        MeldeInfo(Sprachtext(757), Dateifehlertext());
+        ZeigeInfo(Sprachtext(757), Dateifehlertext());
     }
 }
 
@@ -473,7 +473,7 @@ void TForm1::Lesefehler()
     vorlageGesperrt = true;
     SpeedButton3Click(this);
     vorlageGesperrt = gesperrt;
-    MeldeInfo(Sprachtext(757), Dateifehlertext());
+    ZeigeInfo(Sprachtext(757), Dateifehlertext());
 }
 
 void TForm1::FraktalInit(int nummer)

@@ -4,7 +4,7 @@
 #include "document/document_globals.h"
 #include "platform/core/numbers.h"
 #include "shell/form_labelling.h"
-#include "shell/info_message.h"
+#include "shell/shell_routines.h"
 #include "shell/settings_record.h"
 #include "shell/startup_completion.h"
 #include "shell/text_table.h"
@@ -81,7 +81,7 @@ void WechsleSprache(TForm1 *form, int sprache)
     QCoreApplication::processEvents();
     // 9: the choice is stored; a failure is reported once and the switch still completes.
     if (!SchreibeEinstellungsdatei())
-        MeldeInfo(Sprachtext(757), Sprachtext(221));
+        ZeigeInfo(Sprachtext(757), Sprachtext(221));
     // 10, 11
     if (Graphik)
         Graphik->Sonderfall = false;

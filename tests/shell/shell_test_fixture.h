@@ -4,7 +4,7 @@
 
 #include "platform/core/numbers.h"
 #include "shell/document_hooks.h"
-#include "shell/info_message.h"
+#include "shell/shell_routines.h"
 #include "shell/settings_record.h"
 #include "shell/text_table.h"
 

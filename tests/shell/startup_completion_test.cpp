@@ -1,4 +1,5 @@
 #include "shell/startup_completion.h"
+#include "document/document_reset.h"
 
 #include "document/document_globals.h"
 #include "platform/core/numbers.h"
@@ -70,7 +71,7 @@ TEST(Startfunktion, EmptyTermAfterGeometryOrInStochastics)
 TEST(Datensatzvorgaben, HeadsColoursAndPalette)
 {
     Datensaetze[1].HistoFarbArray[20] = 0x123456;
-    SetzeDatensatzVorgaben();
+    SetzeDatensatzStandard(Dokument);
     for (int satz = 0; satz <= 3; ++satz) {
         const TDatenRecord &d = Datensaetze[satz];
         ASSERT_EQ(d.Punkt.size(), 1);

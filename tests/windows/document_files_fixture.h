@@ -5,7 +5,7 @@
 #include "document/document_globals.h"
 #include "shell/confirm_dialogs.h"
 #include "shell/document_hooks.h"
-#include "shell/info_message.h"
+#include "shell/shell_routines.h"
 #include "shell/settings_record.h"
 #include "shell/text_table.h"
 #include "windows/file_dialogs.h"

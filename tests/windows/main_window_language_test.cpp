@@ -4,7 +4,7 @@
 #include "shell/control_texts.h"
 #include "shell/settings_dialog.h"
 #include "shell/form_labelling.h"
-#include "shell/info_message.h"
+#include "shell/shell_routines.h"
 #include "shell/program_start.h"
 #include "shell/settings_record.h"
 #include "shell/startup_completion.h"

@@ -2,7 +2,7 @@
 #include "shell/document_hooks.h"
 #include "shell/form_labelling.h"
 #include "shell/help_link.h"
-#include "shell/info_message.h"
+#include "shell/shell_routines.h"
 #include "shell/program_start.h"
 #include "shell/settings_dialog.h"
 #include "shell/settings_record.h"

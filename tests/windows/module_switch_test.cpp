@@ -3,7 +3,7 @@
 #include "document/document_globals.h"
 #include "shell/confirm_dialogs.h"
 #include "shell/control_texts.h"
-#include "shell/info_message.h"
+#include "shell/shell_routines.h"
 #include "shell/program_start.h"
 #include "shell/settings_record.h"
 #include "shell/startup_completion.h"
