@@ -57,44 +57,44 @@ constexpr int kHoehe = 690;
 using F = TForm1;
 
 const TSteuerelement<F, QFrame> kRahmen[] = {
-    {&F::PanelFunktionen, "PanelFunktionen", nullptr, {30, 4, 284, 300}, nullptr},
+    {&F::Panel1, "Panel1", nullptr, {30, 4, 284, 300}, nullptr},
     {&F::PanelZei, "PanelZei", nullptr, {30, 600, 284, 40}, nullptr},
 };
 const TSteuerelement<F, QGroupBox> kGruppen[] = {
-    {&F::GroupBox67, "GroupBox67", "PanelFunktionen", {4, 200, 276, 60}, nullptr},
+    {&F::GroupBox67, "GroupBox67", "Panel1", {4, 200, 276, 60}, nullptr},
 };
 const TSteuerelement<F, TFormShape> kShapes[] = {
     {&F::ShapeMerk1, "ShapeMerk1", nullptr, {30, 560, 10, 10}, nullptr},
-    {&F::ks, "ks", "PanelFunktionen", {4, 30, 40, 20}, nullptr},
-    {&F::kb, "kb", "PanelFunktionen", {48, 30, 40, 20}, nullptr},
-    {&F::kp, "kp", "PanelFunktionen", {92, 30, 40, 20}, nullptr},
-    {&F::kps, "kps", "PanelFunktionen", {136, 30, 40, 20}, nullptr},
-    {&F::Shape1, "Shape1", "PanelFunktionen", {4, 150, 16, 16}, nullptr},
-    {&F::Shape3, "Shape3", "PanelFunktionen", {24, 150, 16, 16}, nullptr},
-    {&F::Shape4, "Shape4", "PanelFunktionen", {44, 150, 16, 16}, nullptr},
-    {&F::Shape5, "Shape5", "PanelFunktionen", {64, 150, 16, 16}, nullptr},
-    {&F::Shape14, "Shape14", "PanelFunktionen", {84, 150, 16, 16}, nullptr},
-    {&F::Shape15, "Shape15", "PanelFunktionen", {104, 150, 16, 16}, nullptr},
-    {&F::Shape18, "Shape18", "PanelFunktionen", {124, 150, 16, 16}, nullptr},
-    {&F::ShapeStart, "ShapeStart", "PanelFunktionen", {4, 172, 12, 12}, nullptr},
-    {&F::ShapeMittig, "ShapeMittig", "PanelFunktionen", {18, 172, 12, 12}, nullptr},
-    {&F::ShapeEnd, "ShapeEnd", "PanelFunktionen", {32, 172, 12, 12}, nullptr},
-    {&F::Shape4Farb, "Shape4Farb", "PanelFunktionen", {46, 172, 12, 12}, nullptr},
-    {&F::ShapeStart2, "ShapeStart2", "PanelFunktionen", {64, 172, 12, 12}, nullptr},
-    {&F::ShapeMittig2, "ShapeMittig2", "PanelFunktionen", {78, 172, 12, 12}, nullptr},
-    {&F::ShapeEnd2, "ShapeEnd2", "PanelFunktionen", {92, 172, 12, 12}, nullptr},
-    {&F::Shape4farb2, "Shape4farb2", "PanelFunktionen", {106, 172, 12, 12}, nullptr},
-    {&F::ShapeStart3, "ShapeStart3", "PanelFunktionen", {124, 172, 12, 12}, nullptr},
-    {&F::ShapeMittig3, "ShapeMittig3", "PanelFunktionen", {138, 172, 12, 12}, nullptr},
-    {&F::ShapeEnd3, "ShapeEnd3", "PanelFunktionen", {152, 172, 12, 12}, nullptr},
-    {&F::Shape4Farb3, "Shape4Farb3", "PanelFunktionen", {166, 172, 12, 12}, nullptr},
-    {&F::ShapeStart4, "ShapeStart4", "PanelFunktionen", {184, 172, 12, 12}, nullptr},
-    {&F::ShapeMittig4, "ShapeMittig4", "PanelFunktionen", {198, 172, 12, 12}, nullptr},
-    {&F::ShapeEnd4, "ShapeEnd4", "PanelFunktionen", {212, 172, 12, 12}, nullptr},
-    {&F::Shape4Farb4, "Shape4Farb4", "PanelFunktionen", {226, 172, 12, 12}, nullptr},
+    {&F::ks, "ks", "Panel1", {4, 30, 40, 20}, nullptr},
+    {&F::kb, "kb", "Panel1", {48, 30, 40, 20}, nullptr},
+    {&F::kp, "kp", "Panel1", {92, 30, 40, 20}, nullptr},
+    {&F::kps, "kps", "Panel1", {136, 30, 40, 20}, nullptr},
+    {&F::Shape1, "Shape1", "Panel1", {4, 150, 16, 16}, nullptr},
+    {&F::Shape3, "Shape3", "Panel1", {24, 150, 16, 16}, nullptr},
+    {&F::Shape4, "Shape4", "Panel1", {44, 150, 16, 16}, nullptr},
+    {&F::Shape5, "Shape5", "Panel1", {64, 150, 16, 16}, nullptr},
+    {&F::Shape14, "Shape14", "Panel1", {84, 150, 16, 16}, nullptr},
+    {&F::Shape15, "Shape15", "Panel1", {104, 150, 16, 16}, nullptr},
+    {&F::Shape18, "Shape18", "Panel1", {124, 150, 16, 16}, nullptr},
+    {&F::ShapeStart, "ShapeStart", "Panel1", {4, 172, 12, 12}, nullptr},
+    {&F::ShapeMittig, "ShapeMittig", "Panel1", {18, 172, 12, 12}, nullptr},
+    {&F::ShapeEnd, "ShapeEnd", "Panel1", {32, 172, 12, 12}, nullptr},
+    {&F::Shape4Farb, "Shape4Farb", "Panel1", {46, 172, 12, 12}, nullptr},
+    {&F::ShapeStart2, "ShapeStart2", "Panel1", {64, 172, 12, 12}, nullptr},
+    {&F::ShapeMittig2, "ShapeMittig2", "Panel1", {78, 172, 12, 12}, nullptr},
+    {&F::ShapeEnd2, "ShapeEnd2", "Panel1", {92, 172, 12, 12}, nullptr},
+    {&F::Shape4farb2, "Shape4farb2", "Panel1", {106, 172, 12, 12}, nullptr},
+    {&F::ShapeStart3, "ShapeStart3", "Panel1", {124, 172, 12, 12}, nullptr},
+    {&F::ShapeMittig3, "ShapeMittig3", "Panel1", {138, 172, 12, 12}, nullptr},
+    {&F::ShapeEnd3, "ShapeEnd3", "Panel1", {152, 172, 12, 12}, nullptr},
+    {&F::Shape4Farb3, "Shape4Farb3", "Panel1", {166, 172, 12, 12}, nullptr},
+    {&F::ShapeStart4, "ShapeStart4", "Panel1", {184, 172, 12, 12}, nullptr},
+    {&F::ShapeMittig4, "ShapeMittig4", "Panel1", {198, 172, 12, 12}, nullptr},
+    {&F::ShapeEnd4, "ShapeEnd4", "Panel1", {212, 172, 12, 12}, nullptr},
+    {&F::Shape4Farb4, "Shape4Farb4", "Panel1", {226, 172, 12, 12}, nullptr},
 };
 const TSteuerelement<F, QLineEdit> kEdits[] = {
-    {&F::Edit1, "Edit1", "PanelFunktionen", {4, 4, 276, 22}, nullptr},
+    {&F::Edit1, "Edit1", "Panel1", {4, 4, 276, 22}, nullptr},
     {&F::EditxTab, "EditxTab", nullptr, {34, 310, 60, 20}, nullptr},
     {&F::EdityTab, "EdityTab", nullptr, {98, 310, 60, 20}, nullptr},
     {&F::EditQualitaet, "EditQualitaet", nullptr, {162, 310, 70, 20}, nullptr},
@@ -102,17 +102,17 @@ const TSteuerelement<F, QLineEdit> kEdits[] = {
     {&F::DatEdit, "DatEdit", nullptr, {162, 334, 144, 20}, nullptr},
 };
 const TSteuerelement<F, QPushButton> kKnoepfe[] = {
-    {&F::Bsin, "Bsin", "PanelFunktionen", {4, 56, 40, 23}, "sin"},
+    {&F::Bsin, "Bsin", "Panel1", {4, 56, 40, 23}, "sin"},
 };
 const TSteuerelement<F, QToolButton> kSpeedKnoepfe[] = {
-    {&F::ksid4, "ksid4", "PanelFunktionen", {180, 30, 40, 20}, "3D"},
-    {&F::Bog, "Bog", "PanelFunktionen", {224, 30, 40, 20}, "Grad"},
+    {&F::ksid4, "ksid4", "Panel1", {180, 30, 40, 20}, "3D"},
+    {&F::Bog, "Bog", "Panel1", {224, 30, 40, 20}, "Grad"},
 };
 const TSteuerelement<F, QSlider> kSchieber[] = {
-    {&F::TrackBar1, "TrackBar1", "PanelFunktionen", {4, 86, 130, 22}, nullptr},
-    {&F::TrackBar2, "TrackBar2", "PanelFunktionen", {140, 86, 130, 22}, nullptr},
-    {&F::TrackBar4, "TrackBar4", "PanelFunktionen", {4, 112, 130, 22}, nullptr},
-    {&F::TrackBar5, "TrackBar5", "PanelFunktionen", {140, 112, 130, 22}, nullptr},
+    {&F::TrackBar1, "TrackBar1", "Panel1", {4, 86, 130, 22}, nullptr},
+    {&F::TrackBar2, "TrackBar2", "Panel1", {140, 86, 130, 22}, nullptr},
+    {&F::TrackBar4, "TrackBar4", "Panel1", {4, 112, 130, 22}, nullptr},
+    {&F::TrackBar5, "TrackBar5", "Panel1", {140, 112, 130, 22}, nullptr},
     {&F::TrackBar6, "TrackBar6", "GroupBox67", {4, 32, 200, 22}, nullptr},
 };
 const TSteuerelement<F, QLabel> kLabels[] = {
@@ -121,7 +121,7 @@ const TSteuerelement<F, QLabel> kLabels[] = {
 };
 const TSteuerelement<F, QTabBar> kTabs[] = {
     {&F::TabSetV, "TabSetV", "GroupBox67", {4, 8, 268, 22}, nullptr},
-    {&F::TabControl3, "TabControl3", "PanelFunktionen", {4, 270, 276, 24}, nullptr},
+    {&F::TabControl3, "TabControl3", "Panel1", {4, 270, 276, 24}, nullptr},
     {&F::TabControl5, "TabControl5", nullptr, {30, 580, 200, 20}, nullptr},
     {&F::PageControlStochU1, "PageControlStochU1", nullptr, {30, 560, 280, 20}, nullptr},
 };

@@ -163,7 +163,7 @@ public:
     QMenuBar *MainMenu = nullptr;
     QPushButton *Bsin = nullptr;
     QFrame *PanelZei = nullptr;
-    QFrame *PanelFunktionen = nullptr;
+    QFrame *Panel1 = nullptr;
     QGroupBox *GroupBox67 = nullptr;
     QTabBar *TabSetV = nullptr;
     QTabBar *TabControl3 = nullptr;

@@ -33,21 +33,21 @@ namespace {
 using F = TForm1;
 
 const TSteuerelement<F, QComboBox> kFeldCombos[] = {
-    {&F::ComboBox1, "ComboBox1", "PanelFunktionen", {48, 56, 44, 22}, nullptr},
-    {&F::ComboBox2, "ComboBox2", "PanelFunktionen", {64, 131, 60, 18}, nullptr},
-    {&F::ComboBox8, "ComboBox8", "PanelFunktionen", {0, 0, 44, 22}, nullptr},
-    {&F::ComboBox9, "ComboBox9", "PanelFunktionen", {0, 0, 60, 22}, nullptr},
+    {&F::ComboBox1, "ComboBox1", "Panel1", {48, 56, 44, 22}, nullptr},
+    {&F::ComboBox2, "ComboBox2", "Panel1", {64, 131, 60, 18}, nullptr},
+    {&F::ComboBox8, "ComboBox8", "Panel1", {0, 0, 44, 22}, nullptr},
+    {&F::ComboBox9, "ComboBox9", "Panel1", {0, 0, 60, 22}, nullptr},
     {&F::ComboBox14, "ComboBox14", "GroupBox67", {4, 38, 44, 20}, nullptr},
     {&F::ComboBox15, "ComboBox15", "GroupBox67", {216, 38, 56, 20}, nullptr},
 };
 const TSteuerelement<F, QGroupBox> kFeldGruppen[] = {
-    {&F::GroupBox1, "GroupBox1", "PanelFunktionen", {0, 0, 284, 28}, nullptr},
+    {&F::GroupBox1, "GroupBox1", "Panel1", {0, 0, 284, 28}, nullptr},
 };
 const TSteuerelement<F, QFrame> kFeldRahmen[] = {
-    {&F::PanelFunkX, "PanelFunkX", "PanelFunktionen", {150, 150, 130, 46}, nullptr},
+    {&F::PanelFunkX, "PanelFunkX", "Panel1", {150, 150, 130, 46}, nullptr},
 };
 const TSteuerelement<F, QLineEdit> kFeldEdits[] = {
-    {&F::Edit1p, "Edit1p", "PanelFunktionen", {146, 56, 134, 22}, nullptr},
+    {&F::Edit1p, "Edit1p", "Panel1", {146, 56, 134, 22}, nullptr},
     {&F::Evonx, "Evonx", "PanelFunkX", {0, 0, 42, 20}, nullptr},
     {&F::Ebisx, "Ebisx", "PanelFunkX", {44, 0, 42, 20}, nullptr},
     {&F::EvonxPi, "EvonxPi", "PanelFunkX", {0, 0, 42, 20}, nullptr},
@@ -60,29 +60,29 @@ const TSteuerelement<F, QLineEdit> kFeldEdits[] = {
     {&F::EstepParameter, "EstepParameter", "GroupBox67", {132, 16, 60, 20}, nullptr},
     {&F::EditTAkut, "EditTAkut", "GroupBox67", {196, 16, 60, 20}, nullptr},
     {&F::Editfkt4, "Editfkt4", "GroupBox67", {52, 38, 136, 20}, nullptr},
-    {&F::Edit14, "Edit14", "PanelFunktionen", {0, 0, 100, 22}, nullptr},
+    {&F::Edit14, "Edit14", "Panel1", {0, 0, 100, 22}, nullptr},
 };
 const TSteuerelement<F, QPushButton> kFeldKnoepfe[] = {
-    {&F::BitBtn1, "BitBtn1", "PanelFunktionen", {96, 56, 22, 22}, "<"},
-    {&F::BitBtn1p, "BitBtn1p", "PanelFunktionen", {120, 56, 22, 22}, "<"},
+    {&F::BitBtn1, "BitBtn1", "Panel1", {96, 56, 22, 22}, "<"},
+    {&F::BitBtn1p, "BitBtn1p", "Panel1", {120, 56, 22, 22}, "<"},
     {&F::SFarbe, "SFarbe", "PanelFunkX", {88, 0, 20, 20}, "Farbe"},
     {&F::SFarbe2, "SFarbe2", "PanelFunkX", {110, 0, 20, 20}, nullptr},
     {&F::BitBtn20, "BitBtn20", "GroupBox67", {190, 38, 22, 20}, "<"},
 };
 const TSteuerelement<F, QLabel> kFeldLabels[] = {
-    {&F::Label5, "Label5", "PanelFunktionen", {150, 134, 42, 14}, "t von"},
-    {&F::Label7, "Label7", "PanelFunktionen", {194, 134, 42, 14}, "bis"},
-    {&F::Label8, "Label8", "PanelFunktionen", {238, 134, 42, 14}, "Schritt"},
+    {&F::Label5, "Label5", "Panel1", {150, 134, 42, 14}, "t von"},
+    {&F::Label7, "Label7", "Panel1", {194, 134, 42, 14}, "bis"},
+    {&F::Label8, "Label8", "Panel1", {238, 134, 42, 14}, "Schritt"},
 };
 const TSteuerelement<F, QToolButton> kFeldSchalter[] = {
-    {&F::CheckedButton, "CheckedButton", "PanelFunktionen", {4, 134, 24, 14}, nullptr},
-    {&F::SpeedButton139, "SpeedButton139", "PanelFunktionen", {4, 134, 24, 14}, nullptr},
-    {&F::SpeedButton181, "SpeedButton181", "PanelFunktionen", {4, 134, 24, 14}, nullptr},
-    {&F::ksid5, "ksid5", "PanelFunktionen", {30, 134, 30, 14}, "---"},
+    {&F::CheckedButton, "CheckedButton", "Panel1", {4, 134, 24, 14}, nullptr},
+    {&F::SpeedButton139, "SpeedButton139", "Panel1", {4, 134, 24, 14}, nullptr},
+    {&F::SpeedButton181, "SpeedButton181", "Panel1", {4, 134, 24, 14}, nullptr},
+    {&F::ksid5, "ksid5", "Panel1", {30, 134, 30, 14}, "---"},
 };
 const TSteuerelement<F, TFormShape> kFeldMarken[] = {
-    {&F::ShapeFunkX1, "ShapeFunkX1", "PanelFunktionen", {150, 148, 4, 4}, nullptr},
-    {&F::ShapeFunkX2, "ShapeFunkX2", "PanelFunktionen", {150, 150, 4, 4}, nullptr},
+    {&F::ShapeFunkX1, "ShapeFunkX1", "Panel1", {150, 148, 4, 4}, nullptr},
+    {&F::ShapeFunkX2, "ShapeFunkX2", "Panel1", {150, 150, 4, 4}, nullptr},
 };
 
 // The range edits the row switch fills.

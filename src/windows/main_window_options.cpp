@@ -92,7 +92,7 @@ void TForm1::ErzeugeOptionen()
         {&TForm1::SpeedButtonHilfe, "SpeedButtonHilfe", nullptr, {102, 644, 50, 22}, "Hilfe", false},
         {&TForm1::SoundButton, "SoundButton", nullptr, {154, 644, 50, 22}, "Sound", true},
         {&TForm1::GroesserButton, "GroesserButton", nullptr, {206, 644, 50, 22}, "100%", true},
-        {&TForm1::SpeedButtonyoutube, "SpeedButtonyoutube", "PanelFunktionen", {224, 30, 56, 20}, "Hilfe", false},
+        {&TForm1::SpeedButtonyoutube, "SpeedButtonyoutube", "Panel1", {224, 30, 56, 20}, "Hilfe", false},
         {&TForm1::SpeedButton155, "SpeedButton155", nullptr, {270, 334, 40, 20}, "Hilfe", false},
     };
     for (const TKnopf &k : knoepfe) {
