@@ -56,15 +56,27 @@ constexpr int kHoehe = 690;
 
 using F = TForm1;
 
+// The module input panels all stand at the panel place right of the module tab set; the
+// module switch shows one of them and parks the function and geometry panels beyond the
+// right edge of the tool bar.
+constexpr int kPanelLinks = 30;
+constexpr QRect kPanelplatz{kPanelLinks, 4, 284, 600};
+
 const TSteuerelement<F, QFrame> kRahmen[] = {
-    {&F::Panel1, "Panel1", nullptr, {30, 4, 284, 300}, nullptr},
-    {&F::PanelZei, "PanelZei", nullptr, {30, 600, 284, 40}, nullptr},
+    {&F::Panel4, "Panel4", nullptr, kPanelplatz, nullptr},
+    {&F::Panel4_2, "Panel4_2", nullptr, kPanelplatz, nullptr},
+    {&F::PanelStoch, "PanelStoch", nullptr, kPanelplatz, nullptr},
+    {&F::PanelDaten, "PanelDaten", nullptr, kPanelplatz, nullptr},
+    {&F::Panel2, "Panel2", nullptr, kPanelplatz, nullptr},
+    {&F::Panel1, "Panel1", nullptr, kPanelplatz, nullptr},
+    {&F::CoolBar1, "CoolBar1", nullptr, {kPanelLinks, 608, 284, 56}, nullptr},
+    {&F::PanelZei, "PanelZei", "Panel1", {0, 310, 284, 40}, nullptr},
 };
 const TSteuerelement<F, QGroupBox> kGruppen[] = {
     {&F::GroupBox67, "GroupBox67", "Panel1", {4, 200, 276, 60}, nullptr},
 };
 const TSteuerelement<F, TFormShape> kShapes[] = {
-    {&F::ShapeMerk1, "ShapeMerk1", nullptr, {30, 560, 10, 10}, nullptr},
+    {&F::ShapeMerk1, "ShapeMerk1", "Panel1", {0, 300, 10, 10}, nullptr},
     {&F::ks, "ks", "Panel1", {4, 30, 40, 20}, nullptr},
     {&F::kb, "kb", "Panel1", {48, 30, 40, 20}, nullptr},
     {&F::kp, "kp", "Panel1", {92, 30, 40, 20}, nullptr},
@@ -95,11 +107,11 @@ const TSteuerelement<F, TFormShape> kShapes[] = {
 };
 const TSteuerelement<F, QLineEdit> kEdits[] = {
     {&F::Edit1, "Edit1", "Panel1", {4, 4, 276, 22}, nullptr},
-    {&F::EditxTab, "EditxTab", nullptr, {34, 310, 60, 20}, nullptr},
-    {&F::EdityTab, "EdityTab", nullptr, {98, 310, 60, 20}, nullptr},
-    {&F::EditQualitaet, "EditQualitaet", nullptr, {162, 310, 70, 20}, nullptr},
-    {&F::EditNaeh, "EditNaeh", nullptr, {236, 310, 70, 20}, nullptr},
-    {&F::DatEdit, "DatEdit", nullptr, {162, 334, 144, 20}, nullptr},
+    {&F::EditxTab, "EditxTab", "PanelDaten", {4, 30, 60, 20}, nullptr},
+    {&F::EdityTab, "EdityTab", "PanelDaten", {68, 30, 60, 20}, nullptr},
+    {&F::EditQualitaet, "EditQualitaet", "PanelDaten", {132, 30, 70, 20}, nullptr},
+    {&F::EditNaeh, "EditNaeh", "PanelDaten", {206, 30, 70, 20}, nullptr},
+    {&F::DatEdit, "DatEdit", "PanelDaten", {132, 54, 100, 20}, nullptr},
 };
 const TSteuerelement<F, QPushButton> kKnoepfe[] = {
     {&F::Bsin, "Bsin", "Panel1", {4, 56, 40, 23}, "sin"},
@@ -116,14 +128,14 @@ const TSteuerelement<F, QSlider> kSchieber[] = {
     {&F::TrackBar6, "TrackBar6", "GroupBox67", {4, 32, 200, 22}, nullptr},
 };
 const TSteuerelement<F, QLabel> kLabels[] = {
-    {&F::Box, "Box", nullptr, {30, 440, 200, 110}, nullptr},
-    {&F::Label265, "Label265", nullptr, {236, 336, 30, 16}, "cm"},
+    {&F::Box, "Box", "Panel4", {4, 436, 200, 110}, nullptr},
+    {&F::Label265, "Label265", "PanelDaten", {206, 56, 24, 16}, "cm"},
 };
 const TSteuerelement<F, QTabBar> kTabs[] = {
     {&F::TabSetV, "TabSetV", "GroupBox67", {4, 8, 268, 22}, nullptr},
     {&F::TabControl3, "TabControl3", "Panel1", {4, 270, 276, 24}, nullptr},
-    {&F::TabControl5, "TabControl5", nullptr, {30, 580, 200, 20}, nullptr},
-    {&F::PageControlStochU1, "PageControlStochU1", nullptr, {30, 560, 280, 20}, nullptr},
+    {&F::TabControl5, "TabControl5", "Panel2", {4, 4, 276, 24}, nullptr},
+    {&F::PageControlStochU1, "PageControlStochU1", "PanelStoch", {4, 4, 276, 24}, nullptr},
 };
 } // namespace
 
@@ -179,9 +191,9 @@ void TForm1::ErzeugeSteuerelemente()
     for (const char *text : {"Baum", "Urne", "Norm.", "Bin.", "Test", "Histogr."})
         PageControlStochU1->addTab(QString::fromUtf8(text));
 
-    StringGrid1 = new QTableWidget(20, 3, this);
+    StringGrid1 = new QTableWidget(20, 3, PanelDaten);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setGeometry(30, 360, 284, 200);
+    StringGrid1->setGeometry(4, 80, 276, 200);
     StringGrid1->horizontalHeader()->hide();
     StringGrid1->verticalHeader()->hide();
 

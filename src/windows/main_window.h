@@ -164,6 +164,9 @@ public:
     QPushButton *Bsin = nullptr;
     QFrame *PanelZei = nullptr;
     QFrame *Panel1 = nullptr;
+    // The input panels of the other modules and the tool bar under them.
+    QFrame *Panel2 = nullptr, *Panel4 = nullptr, *Panel4_2 = nullptr;
+    QFrame *PanelStoch = nullptr, *PanelDaten = nullptr, *CoolBar1 = nullptr;
     QGroupBox *GroupBox67 = nullptr;
     QTabBar *TabSetV = nullptr;
     QTabBar *TabControl3 = nullptr;

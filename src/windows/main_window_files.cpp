@@ -43,34 +43,33 @@ using F = TForm1;
 
 const TSteuerelement<F, QToolButton> kDateiKnoepfe[] = {
     // The Reset button of the tool bar; saving and opening are menu items with short cuts.
-    {&F::SpeedButton3, "SpeedButton3", nullptr, {30, 606, 50, 22}, "Reset"},
-    {&F::Bog2, "Bog2", nullptr, {0, 0, 24, 20}, "R"},
-    {&F::SpeedZahl, "SpeedZahl", nullptr, {230, 606, 24, 20}, nullptr},
-    {&F::Ursprungbutton, "Ursprungbutton", nullptr, {0, 0, 24, 20}, nullptr},
+    {&F::SpeedButton3, "SpeedButton3", "CoolBar1", {0, 2, 50, 22}, "Reset"},
+    {&F::Bog2, "Bog2", "Panel1", {0, 0, 24, 20}, "R"},
+    {&F::SpeedZahl, "SpeedZahl", "Panel2", {200, 32, 24, 20}, nullptr},
+    {&F::Ursprungbutton, "Ursprungbutton", "Panel2", {0, 0, 24, 20}, nullptr},
 };
-// Controls of the module panels that the reset and the reader set; their panels give them
-// their places.
+// Controls of the module panels that the reset and the reader set.
 const TSteuerelement<F, QCheckBox> kModulKaestchen[] = {
-    {&F::CBnegativ, "CBnegativ", nullptr, {230, 606, 84, 18}, "negativ"},
-    {&F::CBNull, "CBNull", nullptr, {230, 624, 84, 18}, nullptr},
-    {&F::CheckBox2, "CheckBox2", nullptr, {0, 0, 80, 18}, nullptr},
+    {&F::CBnegativ, "CBnegativ", "Panel2", {196, 32, 84, 18}, "negativ"},
+    {&F::CBNull, "CBNull", "Panel2", {196, 50, 84, 18}, nullptr},
+    {&F::CheckBox2, "CheckBox2", "Panel2", {0, 0, 80, 18}, nullptr},
 };
 const TSteuerelement<F, QTabBar> kModulReiter[] = {
-    {&F::TabSet2, "TabSet2", nullptr, {0, 0, 200, 20}, nullptr},
-    {&F::PageControl2, "PageControl2", nullptr, {0, 0, 200, 20}, nullptr},
+    {&F::TabSet2, "TabSet2", "PanelDaten", {0, 0, 200, 20}, nullptr},
+    {&F::PageControl2, "PageControl2", "PanelDaten", {0, 0, 200, 20}, nullptr},
 };
 const TSteuerelement<F, QLineEdit> kModulEdits[] = {
     {&F::Edit17, "Edit17", nullptr, {0, 0, 40, 20}, nullptr},
     {&F::Edit18, "Edit18", nullptr, {0, 0, 40, 20}, nullptr},
 };
 const TSteuerelement<F, QComboBox> kModulCombos[] = {
-    {&F::ComboBox3, "ComboBox3", nullptr, {0, 0, 60, 20}, nullptr},
-    {&F::ComboBox5, "ComboBox5", nullptr, {0, 0, 60, 20}, nullptr},
-    {&F::ComboBox6, "ComboBox6", nullptr, {0, 0, 60, 20}, nullptr},
-    {&F::ComboBox7, "ComboBox7", nullptr, {0, 0, 60, 20}, nullptr},
+    {&F::ComboBox3, "ComboBox3", "Panel4", {0, 0, 60, 20}, nullptr},
+    {&F::ComboBox5, "ComboBox5", "PanelDaten", {0, 0, 60, 20}, nullptr},
+    {&F::ComboBox6, "ComboBox6", "PanelDaten", {0, 0, 60, 20}, nullptr},
+    {&F::ComboBox7, "ComboBox7", "PanelDaten", {0, 0, 60, 20}, nullptr},
 };
 const TSteuerelement<F, QSlider> kModulSchieber[] = {
-    {&F::TrackBar3, "TrackBar3", nullptr, {0, 0, 100, 20}, nullptr},
+    {&F::TrackBar3, "TrackBar3", "Panel2", {0, 0, 100, 20}, nullptr},
 };
 
 // The name the save dialog showed last; it starts as "001.kv12".

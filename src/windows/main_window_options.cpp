@@ -88,12 +88,12 @@ void TForm1::ErzeugeOptionen()
         bool pruefbar;
     };
     const TKnopf knoepfe[] = {
-        {&TForm1::EinstButton, "EinstButton", nullptr, {30, 644, 70, 22}, "Einstellungen", false},
-        {&TForm1::SpeedButtonHilfe, "SpeedButtonHilfe", nullptr, {102, 644, 50, 22}, "Hilfe", false},
-        {&TForm1::SoundButton, "SoundButton", nullptr, {154, 644, 50, 22}, "Sound", true},
-        {&TForm1::GroesserButton, "GroesserButton", nullptr, {206, 644, 50, 22}, "100%", true},
+        {&TForm1::EinstButton, "EinstButton", "CoolBar1", {0, 30, 70, 22}, "Einstellungen", false},
+        {&TForm1::SpeedButtonHilfe, "SpeedButtonHilfe", "CoolBar1", {72, 30, 50, 22}, "Hilfe", false},
+        {&TForm1::SoundButton, "SoundButton", "CoolBar1", {124, 30, 50, 22}, "Sound", true},
+        {&TForm1::GroesserButton, "GroesserButton", "CoolBar1", {176, 30, 50, 22}, "100%", true},
         {&TForm1::SpeedButtonyoutube, "SpeedButtonyoutube", "Panel1", {224, 30, 56, 20}, "Hilfe", false},
-        {&TForm1::SpeedButton155, "SpeedButton155", nullptr, {270, 334, 40, 20}, "Hilfe", false},
+        {&TForm1::SpeedButton155, "SpeedButton155", "PanelDaten", {236, 54, 40, 20}, "Hilfe", false},
     };
     for (const TKnopf &k : knoepfe) {
         QWidget *eltern = k.eltern ? findChild<QWidget *>(QLatin1String(k.eltern)) : nullptr;

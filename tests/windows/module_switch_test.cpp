@@ -227,7 +227,9 @@ TEST_F(Modulwechsel, TablesShowTheModulePanelsAndToolbars)
     EXPECT_FALSE(Gezeigt(Form1, "Panel1"));
     EXPECT_FALSE(Gezeigt(Form1, "Panel2"));
     EXPECT_EQ(Element(Form1, "Panel2")->x(), Element(Form1, "Panel4")->x());
-    EXPECT_EQ(Element(Form1, "Panel1")->x(), 50);  // parked beyond the cool bar
+    // parked beyond the cool bar, outside the client area
+    EXPECT_EQ(Element(Form1, "Panel1")->x(), Element(Form1, "CoolBar1")->width() + 50);
+    EXPECT_GE(Element(Form1, "Panel1")->x(), Form1->width());
     EXPECT_TRUE(Gezeigt(Graphik, "PanelSpeed1"));
     EXPECT_FALSE(Gezeigt(Graphik, "PanelSpeed3"));
     EXPECT_TRUE(Gezeigt(Graphik, "EP2"));
@@ -355,3 +357,49 @@ TEST_F(Modulwechsel, HiddenModeMenuSwitchesAndAsksOncePerMarker)
 }
 
 } // namespace
+
+// The module's own panel stands at the panel place right of the module tab set; the function
+// and geometry panels, when not the module's, are parked outside the client area.
+TEST_F(Modulwechsel, ModulePanelStandsRightOfTheTabSetInEveryModule)
+{
+    const int platz = Element(Form1, "Panel4")->x();
+    EXPECT_GE(platz, Form1->TabSet1->geometry().right());
+    const int park = Element(Form1, "CoolBar1")->width() + 50;
+    EXPECT_GE(park, Form1->width());
+    struct TFall
+    {
+        int modul;
+        const char *panel;
+        int links1, links2;  // expected left of Panel1 and Panel2
+    };
+    const TFall faelle[] = {
+        {0, "Panel1", platz, park}, {3, "PanelDaten", park, platz}, {4, "Panel2", park, platz},
+        {5, "Panel2", park, platz}, {6, "Panel4", park, park},
+    };
+    for (const TFall &f : faelle) {
+        Klicke(f.modul);
+        EXPECT_TRUE(Gezeigt(Form1, f.panel)) << f.modul;
+        EXPECT_EQ(Element(Form1, f.panel)->x(), platz) << f.modul;
+        EXPECT_EQ(Element(Form1, "Panel1")->x(), f.links1) << f.modul;
+        EXPECT_EQ(Element(Form1, "Panel2")->x(), f.links2) << f.modul;
+    }
+}
+
+// Only the module's panel, the tab set, the tool bar and the status bar show at the main
+// window's top level: the controls of the other modules live inside their hidden panels.
+TEST_F(Modulwechsel, NoControlOfAnotherModuleShowsOverThePanel)
+{
+    const std::pair<int, const char *> faelle[] = {
+        {0, "Panel1"}, {2, "PanelStoch"}, {3, "PanelDaten"}, {4, "Panel2"}, {6, "Panel4"}};
+    for (const auto &[modul, panel] : faelle) {
+        Klicke(modul);
+        const QStringList erlaubt = {QString::fromLatin1(panel), QStringLiteral("TabSet1"),
+                                     QStringLiteral("CoolBar1"), QStringLiteral("StatusBar1")};
+        for (QWidget *w : Form1->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (!w->isHidden() && !w->geometry().isEmpty() && w->x() < Form1->width())
+                EXPECT_TRUE(erlaubt.contains(w->objectName())) << modul << " " << w->objectName().toStdString();
+    }
+    Klicke(0);
+    for (const char *name : {"StringGrid1", "PageControlStochU1", "TabControl5", "DatEdit"})
+        EXPECT_FALSE(Element(Form1, name)->isVisibleTo(Form1)) << name;
+}
