@@ -21,13 +21,32 @@ namespace {
 
 constexpr const char *kHinweis = "Hinweis";
 
-// The tab widget that shows `seite` as one of its pages, or null.
-QTabWidget *TabWidgetVonSeite(const QObject *seite)
+// The tab of a tab page: the page's tab in its tab widget, or, for a page inside a container
+// that stands for a tab control, the tab of the container's tab bar whose data is the page's
+// name.
+struct TSeitenreiter
+{
+    QTabBar *leiste = nullptr;
+    QTabWidget *tabs = nullptr;  // set for a page of a tab widget
+    int index = -1;
+};
+
+TSeitenreiter ReiterVonSeite(const QObject *seite)
 {
     const QWidget *w = qobject_cast<const QWidget *>(seite);
-    if (!w || !qobject_cast<QStackedWidget *>(w->parentWidget()))
-        return nullptr;
-    return qobject_cast<QTabWidget *>(w->parentWidget()->parentWidget());
+    QWidget *eltern = w ? w->parentWidget() : nullptr;
+    if (!eltern || qobject_cast<const QTabBar *>(w))
+        return {};
+    if (qobject_cast<QStackedWidget *>(eltern))
+        if (auto *tabs = qobject_cast<QTabWidget *>(eltern->parentWidget()))
+            return {tabs->tabBar(), tabs, tabs->indexOf(const_cast<QWidget *>(w))};
+    if (w->objectName().isEmpty())
+        return {};
+    if (auto *leiste = eltern->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly))
+        for (int i = 0; i < leiste->count(); ++i)
+            if (leiste->tabData(i).toString() == w->objectName())
+                return {leiste, nullptr, i};
+    return {};
 }
 
 QList<QLabel *> Panels(const QObject *element)
@@ -69,8 +88,8 @@ bool SetzeSichtbarenText(QObject *element, const QString &text)
         p->setPlainText(text);
     else if (auto *t = qobject_cast<QTextEdit *>(element))
         t->setPlainText(text);
-    else if (QTabWidget *tabs = TabWidgetVonSeite(element))
-        tabs->setTabText(tabs->indexOf(static_cast<QWidget *>(element)), text);
+    else if (const TSeitenreiter r = ReiterVonSeite(element); r.leiste)
+        r.leiste->setTabText(r.index, text);
     else if (SchreibbareTexteigenschaft(element) >= 0)
         element->setProperty("text", text);
     else
@@ -86,7 +105,7 @@ bool HatSichtbarenText(const QObject *element)
            || qobject_cast<const QAction *>(element) || qobject_cast<const QAbstractButton *>(element)
            || qobject_cast<const QLabel *>(element) || qobject_cast<const QLineEdit *>(element)
            || qobject_cast<const QPlainTextEdit *>(element) || qobject_cast<const QTextEdit *>(element)
-           || TabWidgetVonSeite(element) || SchreibbareTexteigenschaft(element) >= 0;
+           || ReiterVonSeite(element).leiste || SchreibbareTexteigenschaft(element) >= 0;
 }
 
 QString GibSichtbarenText(const QObject *element)
@@ -111,8 +130,8 @@ QString GibSichtbarenText(const QObject *element)
         return p->toPlainText();
     if (auto *t = qobject_cast<const QTextEdit *>(element))
         return t->toPlainText();
-    if (QTabWidget *tabs = TabWidgetVonSeite(element))
-        return tabs->tabText(tabs->indexOf(const_cast<QWidget *>(static_cast<const QWidget *>(element))));
+    if (const TSeitenreiter r = ReiterVonSeite(element); r.leiste)
+        return r.leiste->tabText(r.index);
     return element->property("text").toString();
 }
 
@@ -155,6 +174,18 @@ static const QObject *Tabquelle(const QObject *element)
     if (QTabBar *innen = element->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly))
         return innen;
     return element;
+}
+
+void SetzeReiterSichtbar(QWidget *seite, bool sichtbar)
+{
+    if (!seite)
+        return;
+    const TSeitenreiter r = ReiterVonSeite(seite);
+    if (r.tabs)
+        r.tabs->setTabVisible(r.index, sichtbar);
+    else if (r.leiste)
+        r.leiste->setTabVisible(r.index, sichtbar);
+    seite->setProperty("TabVisible", sichtbar);
 }
 
 bool SetzeTabText(QObject *element, int index, const QString &text)

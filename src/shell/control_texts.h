@@ -6,6 +6,7 @@
 #include <QString>
 
 class QObject;
+class QWidget;
 
 // The visible text: the title of a group box or menu, the text of a button, label, edit,
 // menu item or editable combo box, the tab string of a tab page, the plain text of a memo, or
@@ -24,6 +25,10 @@ QString GibHinweisText(const QObject *element);
 // Tab string `index` of a tab bar or tab widget (or of the tab bar directly inside a container
 // that stands for a tab control); false when there is no such tab.
 bool SetzeTabText(QObject *element, int index, const QString &text);
+// Shows or hides the tab of a tab page (a page of a tab widget, or a page of a container whose
+// tab bar names the page in its tab data); the page keeps the state in its property
+// "TabVisible" as well.
+void SetzeReiterSichtbar(QWidget *seite, bool sichtbar);
 // Number of tabs, or -1 when the control has no tabs.
 int GibTabAnzahl(const QObject *element);
 // Current tab or page index (also of combo boxes and other controls with a "currentIndex"),

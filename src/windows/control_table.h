@@ -4,6 +4,8 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
+#include <QTabBar>
 #include <QWidget>
 
 #include <cstddef>
@@ -41,4 +43,27 @@ void ErzeugeSteuerelemente(Form *form, const TSteuerelement<Form, T> (&tabelle)[
         }
         form->*zeile.feld = steuerelement;
     }
+}
+
+// Gives a container that stands for a tab control its tab bar along the top edge: one tab per
+// entry of `seiten`, whose texts the labelling writes. A non-empty entry names a tab page: an
+// empty child of the container with that name, tied to its tab through the tab data, so the
+// labelling and the module switch reach the tab through the page.
+inline QTabBar *ErzeugeReiterleiste(QWidget *behaelter, const QStringList &seiten)
+{
+    auto *leiste = new QTabBar(behaelter);
+    leiste->setDrawBase(false);
+    leiste->setExpanding(false);
+    for (const QString &seite : seiten) {
+        const int index = leiste->addTab(QString());
+        if (seite.isEmpty())
+            continue;
+        leiste->setTabData(index, seite);
+        auto *blatt = new QWidget(behaelter);
+        blatt->setObjectName(seite);
+        blatt->setGeometry(0, 0, 0, 0);
+        blatt->hide();
+    }
+    leiste->setGeometry(0, 0, behaelter->width(), 18);
+    return leiste;
 }

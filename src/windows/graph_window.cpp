@@ -51,6 +51,7 @@ const TSteuerelement<G, QGroupBox> kGruppen[] = {
     {&G::TroupBox2_2, "TroupBox2_2", nullptr, {302, 2, 150, 84}, nullptr},
     {&G::Troupbox7, "Troupbox7", nullptr, {302, 2, 150, 84}, nullptr},
     {&G::Troupbox2_3D, "Troupbox2_3D", nullptr, {302, 2, 150, 84}, nullptr},
+    {&G::troupbox6, "troupbox6", nullptr, {8, 2, 290, 84}, nullptr},
 };
 const TSteuerelement<G, QFrame> kRahmen[] = {
     {&G::TabControl3Gra, "TabControl3Gra", nullptr, {456, 2, 243, 84}, nullptr},
@@ -180,7 +181,7 @@ const TSteuerelement<G, QSlider> kSchieber[] = {
 // Controls that start hidden: the alternatives of the top row, the toolbars of the other
 // modules, the 3D and fractal companions of the box and the log-axis page.
 const char *const kVerborgen[] = {
-    "TroupBox2_2", "Troupbox7", "Troupbox2_3D", "PageControl1_2", "TabControlGeoGr",
+    "TroupBox2_2", "Troupbox7", "Troupbox2_3D", "troupbox6", "PageControl1_2", "TabControlGeoGr",
     "PageControlStochGra", "PageControl1", "PanelG8", "PanelFunk3D", "PanelTouch",
     "PanelStreckenzug", "Edit3p", "EvonXPi", "EbisxPi", "Evont", "Ebist", "Estept",
     "CheckBoxBeschriftRot3D", "CheckBoxBeschriftPlot3D", "EditBeschrift3D",
@@ -241,6 +242,25 @@ void TGraphik::ErzeugeSteuerelemente()
     ::ErzeugeSteuerelemente(this, kKnoepfe);
     ::ErzeugeSteuerelemente(this, kCombos);
     ::ErzeugeSteuerelemente(this, kSchieber);
+
+    // Tab controls: the function kinds, the geometry variants, the fractal types, the single
+    // tabs of the top-row boxes, and the grid and log-axis pages of the grid box.
+    const struct
+    {
+        QWidget *behaelter;
+        QStringList seiten;
+    } reiter[] = {
+        {TabControl3Gra, QStringList(5)},
+        {TabControlGeoGr, QStringList(2)},
+        {TabControl2, QStringList(3)},
+        {troupbox6, QStringList(1)},
+        {Troupbox7, QStringList(1)},
+        {Troupbox2_3D, QStringList(1)},
+        {TroupBox2_2, QStringList(1)},
+        {Troupbox2, {QStringLiteral("TabGitter"), QStringLiteral("TabLog")}},
+    };
+    for (const auto &r : reiter)
+        ErzeugeReiterleiste(r.behaelter, r.seiten);
 
     PaintBox1 = new TPaintBox(this);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));

@@ -150,7 +150,7 @@ public:
     TPaintBox *PaintBox1 = nullptr;
     QStatusBar *StatusBar1 = nullptr;
     QGroupBox *Troupbox1 = nullptr, *Troupbox2 = nullptr, *TroupBox2_2 = nullptr;
-    QGroupBox *Troupbox7 = nullptr, *Troupbox2_3D = nullptr;
+    QGroupBox *Troupbox7 = nullptr, *Troupbox2_3D = nullptr, *troupbox6 = nullptr;
     QGroupBox *GroupBox4 = nullptr, *GroupBox12 = nullptr, *AktivBox = nullptr;
     QFrame *TabControl3Gra = nullptr, *PageControl1_2 = nullptr, *TabControlGeoGr = nullptr;
     QFrame *PageControlStochGra = nullptr, *PageControl1 = nullptr, *PanelG8 = nullptr;

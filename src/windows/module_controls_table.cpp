@@ -20,9 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
-#include <QStackedWidget>
 #include <QStatusBar>
-#include <QTabWidget>
 #include <QToolButton>
 
 namespace {
@@ -265,17 +263,6 @@ void ErzeugeFehlende(const std::vector<TModulSteuerzeile> &tabelle)
     }
 }
 
-// The tab of a tab sheet: the page's tab in its tab widget, or a mark on a lone page.
-void SetzeReiter(QWidget *seite, bool sichtbar)
-{
-    if (auto *stapel = qobject_cast<QStackedWidget *>(seite->parentWidget()))
-        if (auto *reiter = qobject_cast<QTabWidget *>(stapel->parentWidget())) {
-            reiter->setTabVisible(reiter->indexOf(seite), sichtbar);
-            return;
-        }
-    seite->setProperty("TabVisible", sichtbar);
-}
-
 // The panels of a status bar (its directly owned labels in creation order), with new panels
 // added up to `bis`.
 QList<QLabel *> Statusfelder(QStatusBar *leiste, int bis)
@@ -347,7 +334,7 @@ void WendeZeileAn(const TModulSteuerzeile &zeile, int spalte)
         switch (zeile.wirkung) {
         case TModulWirkung::Sichtbar: w->setVisible(an); break;
         case TModulWirkung::Aktiv: w->setEnabled(an); break;
-        case TModulWirkung::Reiter: SetzeReiter(w, an); break;
+        case TModulWirkung::Reiter: SetzeReiterSichtbar(w, an); break;
         }
     }
 }

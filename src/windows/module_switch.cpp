@@ -186,23 +186,11 @@ int Breite(QWidget *fenster, const char *name)
     return w ? w->width() : 0;
 }
 
-// The tab bar of the graph window's geometry tab control (a container), made when missing.
+// The tab bar of the graph window's geometry tab control.
 QTabBar *GibGeometrieReiter()
 {
     QWidget *behaelter = Graphik ? Graphik->TabControlGeoGr : nullptr;
-    if (!behaelter)
-        return nullptr;
-    if (auto *reiter = qobject_cast<QTabBar *>(behaelter))
-        return reiter;
-    auto *reiter = behaelter->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly);
-    if (!reiter) {
-        reiter = new QTabBar(behaelter);
-        reiter->setObjectName(QStringLiteral("TabControlGeoGrReiter"));
-        reiter->setGeometry(0, 0, behaelter->width(), 24);
-        for (const char *variante : {" I", " II"})
-            reiter->addTab(Sprachtext(55) + QStringLiteral(" - ") + Sprachtext(578) + QLatin1String(variante));
-    }
-    return reiter;
+    return behaelter ? behaelter->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 // Active panel at Panel4.Left, the other one parked beyond the cool bar.
@@ -338,8 +326,7 @@ void WendeUnterzustaendeAn(int modul, int art, int stochSeite)
         const bool logErlaubt = art == 0 || art == 4;
         for (const char *name : {"cblogx", "cblogy"})
             Zeige(GibFormular(QStringLiteral("BeschriftungDlg")), name, logErlaubt);
-        if (QWidget *w = Element<QWidget>(Graphik, "TabLog"))
-            w->setProperty("TabVisible", logErlaubt);
+        SetzeReiterSichtbar(Element<QWidget>(Graphik, "TabLog"), logErlaubt);
         if (art == 3 && Unten(Form1, "ksid4")) {
             for (const char *name : {"Plot3D1", "Panel10", "AktivBox3D"})
                 Zeige(Graphik, name, true);
@@ -404,11 +391,9 @@ void SetzeAchsenseiten(int modul, int art, int stochSeite)
     if (QWidget *seite = Element<QWidget>(Graphik, "troupbox1tabs0"))
         seite->setProperty("ImageIndex", bild);
     for (const char *name : {"TabAchs1", "TabAchs2"})
-        if (QWidget *w = Element<QWidget>(Graphik, name))
-            w->setProperty("TabVisible", achsen2D);
+        SetzeReiterSichtbar(Element<QWidget>(Graphik, name), achsen2D);
     for (const char *name : {"TabAchs3D", "TabZahl3D"})
-        if (QWidget *w = Element<QWidget>(Graphik, name))
-            w->setProperty("TabVisible", modul == m3DGeometrie);
+        SetzeReiterSichtbar(Element<QWidget>(Graphik, name), modul == m3DGeometrie);
 }
 
 // Step 19 and the geometry I/II captions.
