@@ -63,16 +63,11 @@ void WechsleSprache(TForm1 *form, int sprache)
     // 6: the text table from the chosen list.
     QCoreApplication::processEvents();
     FuelleSprachtexte(LiesSprachliste(sprache));
-    // 7: without a chosen unit the unit follows the language.
-    if (Round(Einstellungen.Masseinheit) == 0) {
-        if (form->inch)
-            form->inch->setChecked(englisch);
-        if (form->cm)
-            form->cm->setChecked(!englisch);
-        // The graph window shows the unit of the check mark; labels below copy its unit text.
-        if (Graphik)
-            Graphik->GraphikResize(form);
-    }
+    // 7: the unit of length stays as it is. Marking "1 inch" here while no unit has been
+    // chosen would turn the drawing's captions and print factor to inches while the length
+    // boxes keep their centimetre values and the stored unit stays unchosen, so the drawing
+    // would read "13 in" for 6.5 inches until the next start shows centimetres again; the
+    // unit changes only through the unit items.
     // 8: every window relabelled, the fractal table and the data grid follow.
     QCoreApplication::processEvents();
     beschriften();

@@ -11,6 +11,7 @@
 #include "windows/module_tab_set.h"
 #include "shell_test_fixture.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
 
@@ -299,3 +300,20 @@ TEST_F(Startabschluss, StartTabDataLoadsTheSampleData)
 }
 
 } // namespace
+
+TEST_F(Startabschluss, AnEnglishStartDrawsInTheChosenUnitAndInCentimetresWithoutOne)
+{
+    for (const auto &[einheit, zoll] : {std::pair{0.0, false}, std::pair{1.0, false}, std::pair{2.0, true}}) {
+        TEinstellungen e;
+        e.Sprache = 1;
+        e.Masseinheit = einheit;
+        SchreibeEinstellungen(e);
+        Starte();
+        ASSERT_TRUE(Form1 && Graphik);
+        EXPECT_EQ(Form1->inch->isChecked(), zoll) << einheit;
+        EXPECT_EQ(Form1->cm->isChecked(), !zoll) << einheit;
+        EXPECT_DOUBLE_EQ(Graphik->zollfaktor, zoll ? 1.27 : 1.0) << einheit;
+        EXPECT_EQ(Graphik->cm3->text(), zoll ? QStringLiteral("1 inch") : QStringLiteral("1 cm")) << einheit;
+        GibFormulareFrei();
+    }
+}

@@ -216,10 +216,29 @@ TEST_F(Sprachwechsel, ChoiceIsStoredAndMarkedInBothMenus)
     EXPECT_EQ(LiesEinstellungen(datei.readAll()).Sprache, 1);
     EXPECT_EQ(modulwahl, 1);
     EXPECT_TRUE(meldungen.empty());
-    // Without a chosen unit the unit follows the language.
-    EXPECT_TRUE(Form1->inch->isChecked());
-    Form1->deutsch1Click(Form1);
-    EXPECT_TRUE(Form1->cm->isChecked());
+}
+
+// The language never changes the unit of length: without a chosen unit the drawing stays in
+// centimetres, as after a start in either language, and a chosen unit stays chosen.
+TEST_F(Sprachwechsel, TheUnitOfLengthStaysThroughBothSwitches)
+{
+    for (const auto &[einheit, zoll] : {std::pair{0.0, false}, std::pair{2.0, true}}) {
+        Einstellungen.Masseinheit = einheit;
+        Form1->WendeOptionenAn();
+        Graphik->show();
+        for (const bool englisch : {true, false}) {
+            if (englisch)
+                Form1->english1Click(Form1);
+            else
+                Form1->deutsch1Click(Form1);
+            Graphik->GraphikResize(Graphik);
+            EXPECT_EQ(Form1->inch->isChecked(), zoll) << einheit << englisch;
+            EXPECT_EQ(Form1->cm->isChecked(), !zoll) << einheit << englisch;
+            EXPECT_DOUBLE_EQ(Graphik->zollfaktor, zoll ? 1.27 : 1.0) << einheit << englisch;
+            EXPECT_EQ(Graphik->cm3->text(), zoll ? QStringLiteral("1 inch") : QStringLiteral("1 cm"));
+            EXPECT_EQ(Einstellungen.Masseinheit, einheit);
+        }
+    }
 }
 
 TEST_F(Sprachwechsel, AnUnwritableSettingsFolderStillCompletesTheSwitch)
