@@ -82,7 +82,9 @@ const std::vector<TModulSteuerzeile> kSteuertabelle = {
     {"Graphik", 'B', "SpeedButton13", "++++++-", W::Sichtbar},
     {"Graphik", 'F', "PanelSpeed1", "--++++-", W::Sichtbar},
     {"Graphik", 'F', "PanelSpeed3", "++-----", W::Sichtbar},
-    {"Graphik", 'G', "GroupBox12", "-+++--+", W::Sichtbar},
+    // The layout that ends every switch shows the example show in the fractal module and
+    // whenever no tool is active, which every other module sets; the table agrees with it.
+    {"Graphik", 'G', "GroupBox12", "+++++++", W::Sichtbar},
     {"Graphik", 'F', "EP", "-++---+", W::Sichtbar},
     {"Graphik", 'F', "EP2", "+--+++-", W::Sichtbar},
     {"Graphik", 'F', "Panel1", "+--+---", W::Sichtbar},
@@ -104,7 +106,7 @@ const std::vector<TModulSteuerzeile> kSteuertabelle = {
      "+++++-+", W::Sichtbar},
     {"Graphik", 'B', "ParalleloButt EbenenButt zweiDButt FlaechenB WuerfelB", "-----+-", W::Sichtbar},
     {"Graphik", 'B', "SpeedButton1 SpeedButton2 SpeedButton3 SpeedButton6", "+++++?+", W::Aktiv},
-    {"Graphik", 'O', "ComboStrich", "+++++?+", W::Aktiv},
+    // ComboStrich is left to the layout, whose grid sync enables it by the grid mode.
     {"Graphik", 'W', "Shape2 Shape3 Shape4 Shape5", "+++++?+", W::Aktiv},
     {"Graphik", 'C', "CB2 Vorhang", "+++++?+", W::Aktiv},
     {"Graphik", 'W', "TabLog", "+--+---", W::Reiter},

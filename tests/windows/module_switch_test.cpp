@@ -15,6 +15,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QSlider>
 #include <QStandardPaths>
@@ -252,18 +254,18 @@ TEST_F(Modulwechsel, SpaceGeometryDisablesTheGridControlsUnlessTheAxesAreShown)
 {
     Graphik->CB3->setChecked(false);
     Form1->TabSet1->setCurrentIndex(5);
-    EXPECT_FALSE(Element(Graphik, "ComboStrich")->isEnabled());
+    EXPECT_FALSE(Element(Graphik, "SpeedButton2")->isEnabled());
     EXPECT_TRUE(Gezeigt(Graphik, "Panel5"));
     EXPECT_EQ(qobject_cast<QToolButton *>(Element(Form1, "HalbgeradButton"))->text(),
               QStringLiteral("Halbgerade"));
     EXPECT_TRUE(qobject_cast<QToolButton *>(Element(Form1, "GeradenButton"))->text().endsWith(QStringLiteral(" 3D")));
     Graphik->CB3->setChecked(true);
     Form1->TabSet1Click(Form1);
-    EXPECT_TRUE(Element(Graphik, "ComboStrich")->isEnabled());
+    EXPECT_TRUE(Element(Graphik, "SpeedButton2")->isEnabled());
     Graphik->CB3->setChecked(false);
     Form1->TabSet1Click(Form1);
     Form1->TabSet1->setCurrentIndex(4);
-    EXPECT_TRUE(Element(Graphik, "ComboStrich")->isEnabled());
+    EXPECT_TRUE(Element(Graphik, "SpeedButton2")->isEnabled());
     EXPECT_EQ(qobject_cast<QToolButton *>(Element(Form1, "HalbgeradButton"))->text(), QStringLiteral("Strahl"));
     EXPECT_FALSE(qobject_cast<QToolButton *>(Element(Form1, "GeradenButton"))->text().endsWith(QStringLiteral(" 3D")));
 }
@@ -402,4 +404,24 @@ TEST_F(Modulwechsel, NoControlOfAnotherModuleShowsOverThePanel)
     Klicke(0);
     for (const char *name : {"StringGrid1", "PageControlStochU1", "TabControl5", "DatEdit"})
         EXPECT_FALSE(Element(Form1, name)->isVisibleTo(Form1)) << name;
+}
+
+// The layout that ends every switch and every redraw leaves the example show and the line
+// style box as the switch left them, in every module.
+TEST_F(Modulwechsel, TheLayoutAfterTheSwitchAgreesWithTheTables)
+{
+    Graphik->CB3->setChecked(false);
+    Graphik->show();
+    Graphik->GraphikResize(Graphik);
+    for (int modul = 0; modul < 7; ++modul) {
+        Graphik->hide();
+        Form1->TabSet1->setCurrentIndex(modul);
+        Form1->TabSet1Click(Form1);
+        const bool beispielshow = !Graphik->GroupBox12->isHidden();
+        const bool strich = Graphik->ComboStrich->isEnabled();
+        Graphik->show();
+        Graphik->GraphikResize(Graphik);
+        EXPECT_EQ(!Graphik->GroupBox12->isHidden(), beispielshow) << modul;
+        EXPECT_EQ(Graphik->ComboStrich->isEnabled(), strich) << modul;
+    }
 }
