@@ -363,13 +363,13 @@ void WendeUnterzustaendeAn(int modul, int art, int stochSeite)
         }
         Zeige(Form1, "SpeedZahl", !typ4);
     }
-    // The copies of the input tabs while the graph window is maximised.
+    // The copy of the module's input tabs shows while the graph window is maximised; the
+    // copies stay hidden otherwise.
     const bool maximiert = Graphik->isMaximized();
     const char *kopie[] = {"TabControl3Gra", "PageControl1_2", "PageControlStochGra", "PageControl1",
                            "TabControlGeoGr", "TabControlGeoGr", "PanelG8"};
-    if (maximiert)
-        for (int m = 0; m < ModulAnzahl; ++m)
-            Zeige(Graphik, kopie[m], m == modul);
+    for (const char *name : kopie)
+        Zeige(Graphik, name, maximiert && qstrcmp(name, kopie[modul]) == 0);
 }
 
 // Axis pages of the graph window: image index of troupbox1tabs0 and the tabs of the axis

@@ -425,3 +425,24 @@ TEST_F(Modulwechsel, TheLayoutAfterTheSwitchAgreesWithTheTables)
         EXPECT_EQ(Graphik->ComboStrich->isEnabled(), strich) << modul;
     }
 }
+
+// The graph window shows the copy of the module's input tabs only while it is maximised.
+TEST_F(Modulwechsel, InputTabCopiesShowOnlyInTheMaximisedGraphWindow)
+{
+    const char *kopien[] = {"TabControl3Gra", "PageControl1_2", "PageControlStochGra",
+                            "PageControl1", "TabControlGeoGr", "PanelG8"};
+    for (const int modul : {0, 3, 4}) {
+        Klicke(modul);
+        for (const char *name : kopien)
+            EXPECT_FALSE(Gezeigt(Graphik, name)) << modul << name;
+    }
+    Graphik->setWindowState(Qt::WindowMaximized);
+    const std::pair<int, const char *> faelle[] = {{0, "TabControl3Gra"}, {4, "TabControlGeoGr"},
+                                                   {5, "TabControlGeoGr"}, {3, "PageControl1"}};
+    for (const auto &[modul, eigene] : faelle) {
+        Form1->TabSet1->setCurrentIndex(modul);
+        Form1->TabSet1Click(Form1);
+        for (const char *name : kopien)
+            EXPECT_EQ(Gezeigt(Graphik, name), qstrcmp(name, eigene) == 0) << modul << name;
+    }
+}
