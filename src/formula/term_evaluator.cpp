@@ -3,7 +3,7 @@
 #include "formula/angle_mode.h"
 #include "formula/data_set_curves.h"
 #include "formula/math_constants.h"
-#include "formula/special_functions.h"
+#include "formula/gamma_and_erf.h"
 #include "platform/core/numbers.h"
 
 #include <cfloat>

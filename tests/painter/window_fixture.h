@@ -2,6 +2,7 @@
 // settings file kept in a temporary folder.
 #pragma once
 
+#include "support/both_windows.h"
 #include "document/document_globals.h"
 #include "formula/function_object.h"
 #include "platform/bitmap.h"
@@ -27,18 +28,11 @@ protected:
         Dokument = *leer;
         ZeichnenErlaubt = true;
         Modusnummer = 1;
-        new TForm1;
-        Form1->FormCreate(Form1);
-        new TGraphik;
-        Graphik->FormCreate(Graphik);
-        Form1->show();
-        Graphik->show();
-        Graphik->GraphikResize(Graphik);
+        ErzeugeBeideFenster(true);
     }
     void TearDown() override
     {
-        delete Graphik;
-        delete Form1;
+        LoescheBeideFenster();
         SetzeEinstellungsOrdner(QString());
     }
 

@@ -2,6 +2,7 @@
 // per-user folder redirected into a temporary folder.
 #pragma once
 
+#include "support/both_windows.h"
 #include "document/document_globals.h"
 #include "shell/confirm_dialogs.h"
 #include "shell/document_hooks.h"
@@ -48,16 +49,12 @@ protected:
         WaehleSprache(0);
         Datei = TDatei();
         BestaetigungDlg = new TBestaetigungDlg;
-        new TForm1;
-        Form1->FormCreate(Form1);
-        new TGraphik;
-        Graphik->FormCreate(Graphik);
+        ErzeugeBeideFenster(false);
     }
 
     void TearDown() override
     {
-        delete Graphik;
-        delete Form1;
+        LoescheBeideFenster();
         delete BestaetigungDlg;
         BestaetigungDlg = nullptr;
         SchreibeDokumentNach = nullptr;

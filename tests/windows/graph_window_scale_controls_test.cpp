@@ -1,3 +1,4 @@
+#include "support/both_windows.h"
 #include "document/document_globals.h"
 #include "platform/bitmap.h"
 #include "platform/fonts.h"
@@ -20,18 +21,11 @@ protected:
     void SetUp() override
     {
         LoadApplicationFonts();
-        new TForm1;
-        Form1->FormCreate(Form1);
-        new TGraphik;
-        Graphik->FormCreate(Graphik);
-        Form1->show();
-        Graphik->show();
-        Graphik->GraphikResize(Graphik);
+        ErzeugeBeideFenster(true);
     }
     void TearDown() override
     {
-        delete Graphik;
-        delete Form1;
+        LoescheBeideFenster();
     }
 };
 

@@ -1,3 +1,4 @@
+#include "support/both_windows.h"
 #include "document/document_globals.h"
 #include "formula/angle_mode.h"
 #include "formula/function_object.h"
@@ -37,18 +38,11 @@ protected:
         SetzeEinstellungsOrdner(ordner.path());
         Einstellungen = TEinstellungen();
         WaehleSprache(0);
-        new TForm1;
-        Form1->FormCreate(Form1);
-        new TGraphik;
-        Graphik->FormCreate(Graphik);
-        Form1->show();
-        Graphik->show();
-        Graphik->GraphikResize(Graphik);
+        ErzeugeBeideFenster(true);
     }
     void TearDown() override
     {
-        delete Graphik;
-        delete Form1;
+        LoescheBeideFenster();
         SetzeEinstellungsOrdner(QString());
     }
     QTemporaryDir ordner;

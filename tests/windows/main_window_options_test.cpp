@@ -1,3 +1,4 @@
+#include "support/both_windows.h"
 #include "shell/confirm_dialogs.h"
 #include "shell/document_hooks.h"
 #include "shell/form_labelling.h"
@@ -43,10 +44,7 @@ protected:
         BestaetigungDlg = new TBestaetigungDlg;
         BestaetigungDlg2 = new TBestaetigungDlg2;
         EinstellDlg = new TEinstellDlg;
-        new TForm1;
-        Form1->FormCreate(Form1);
-        new TGraphik;
-        Graphik->FormCreate(Graphik);
+        ErzeugeBeideFenster(false);
         beschriften();
         Form1->show();
         Graphik->show();
@@ -54,8 +52,7 @@ protected:
 
     void TearDown() override
     {
-        delete Graphik;
-        delete Form1;
+        LoescheBeideFenster();
         delete EinstellDlg;
         delete BestaetigungDlg2;
         delete BestaetigungDlg;

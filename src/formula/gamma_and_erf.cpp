@@ -1,4 +1,4 @@
-#include "formula/special_functions.h"
+#include "formula/gamma_and_erf.h"
 
 #include <cmath>
 
