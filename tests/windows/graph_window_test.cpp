@@ -22,7 +22,6 @@
 #include <QFile>
 #include <QPushButton>
 #include <QLabel>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -161,9 +160,9 @@ protected:
     void SetUp() override
     {
         Fenster::SetUp();
-        SetzeEinstellungsOrdner(QString());
-        QStandardPaths::setTestModeEnabled(true);
-        benutzerordner = EinstellungsOrdner();
+        // A folder of this test's own: test programs run in parallel and must not share one.
+        benutzerordner = ordner.path() + QStringLiteral("/schulmathe");
+        SetzeEinstellungsOrdner(benutzerordner);
         ASSERT_TRUE(QDir().mkpath(benutzerordner));
         for (const char *name : kNamen) {
             QFile datei(benutzerordner + QLatin1Char('/') + QLatin1String(name));
@@ -175,8 +174,6 @@ protected:
     {
         delete BestaetigungDlg;
         BestaetigungDlg = nullptr;
-        QDir(benutzerordner).removeRecursively();
-        QStandardPaths::setTestModeEnabled(false);
         Fenster::TearDown();
     }
     bool Vorhanden(const char *name) const
