@@ -115,6 +115,8 @@ void TForm1::ErzeugeFunktionsfeld()
         for (QComboBox *zeilen : {ComboBox1, ComboBox8, ComboBox14})
             zeilen->addItem(QString::number(i) + QLatin1Char('.'));
     ComboBox1->setEditable(true);
+    // The list holds the nine rows only; a typed text is read by the row switch, never kept.
+    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
     for (int i = 1; i <= 11; ++i)
         for (QComboBox *stile : {ComboBox2, ComboBox9, ComboBox15})
             stile->addItem(QString::number(i) + QLatin1Char('.'));
@@ -138,6 +140,9 @@ void TForm1::ErzeugeFunktionsfeld()
     PanelFunkX->raise();
 
     connect(ComboBox1, &QComboBox::textActivated, this, [this] { ComboBox1Change(ComboBox1); });
+    // Typing switches at once, as choosing from the list does.
+    connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this,
+            [this] { ComboBox1Change(ComboBox1); });
     connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(Edit1); });
     connect(Edit1p, &QLineEdit::textChanged, this, [this] { Edit1pChange(Edit1p); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(BitBtn1); });

@@ -4,7 +4,9 @@
 #include "functions/function_input.h"
 #include "functions/function_rows.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,6 +59,35 @@ TEST_F(RowSwitch, ComboTextSelectsARowOrStaysPink)
             << fall.text;
         EXPECT_FALSE(Graphik->resizeoff);
     }
+}
+
+// Types one key into a widget as the user would.
+void Tippe(QWidget *w, int taste, const QString &text)
+{
+    QKeyEvent druck(QEvent::KeyPress, taste, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &druck);
+    QKeyEvent los(QEvent::KeyRelease, taste, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &los);
+}
+
+TEST_F(RowSwitch, TypingIntoTheRowComboSwitchesAtOnceAndAddsNoItems)
+{
+    QLineEdit *edit = Form1->ComboBox1->lineEdit();
+    ASSERT_TRUE(edit);
+    edit->selectAll();
+    Tippe(edit, Qt::Key_3, QStringLiteral("3"));
+    EXPECT_EQ(Funktionsnummer, 3);
+    EXPECT_EQ(GibHintergrund(Form1->ComboBox1), FarbeGueltig);
+    Tippe(edit, Qt::Key_Return, QStringLiteral("\r"));
+    edit->selectAll();
+    Tippe(edit, Qt::Key_X, QStringLiteral("x"));
+    EXPECT_EQ(Funktionsnummer, 3);
+    EXPECT_EQ(GibHintergrund(Form1->ComboBox1), FarbeUngueltig);
+    Tippe(edit, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(Funktionsnummer, 3);
+    // The list keeps the nine rows.
+    ASSERT_EQ(Form1->ComboBox1->count(), 9);
+    EXPECT_EQ(Form1->ComboBox1->itemText(8), QStringLiteral("9."));
 }
 
 TEST_F(RowSwitch, LoadsTheRowIntoTheControlsWithoutChangingItsValues)
