@@ -70,21 +70,27 @@ void Tippe(QWidget *w, int taste, const QString &text)
     QApplication::sendEvent(w, &los);
 }
 
-TEST_F(RowSwitch, TypingIntoTheRowComboSwitchesAtOnceAndAddsNoItems)
+TEST_F(RowSwitch, TypedRowTextsAreReadOnEnterAndAddNoItems)
 {
     QLineEdit *edit = Form1->ComboBox1->lineEdit();
     ASSERT_TRUE(edit);
-    edit->selectAll();
-    Tippe(edit, Qt::Key_3, QStringLiteral("3"));
-    EXPECT_EQ(Funktionsnummer, 3);
-    EXPECT_EQ(GibHintergrund(Form1->ComboBox1), FarbeGueltig);
-    Tippe(edit, Qt::Key_Return, QStringLiteral("\r"));
-    edit->selectAll();
-    Tippe(edit, Qt::Key_X, QStringLiteral("x"));
-    EXPECT_EQ(Funktionsnummer, 3);
-    EXPECT_EQ(GibHintergrund(Form1->ComboBox1), FarbeUngueltig);
-    Tippe(edit, Qt::Key_Return, QStringLiteral("\r"));
-    EXPECT_EQ(Funktionsnummer, 3);
+    struct Fall
+    {
+        const char *text;
+        int zeile;
+        bool gueltig;
+    } faelle[] = {{"3.", 3, true}, {"5", 5, true}, {"x", 5, false}, {"10.", 5, false},
+                  {"2", 2, true}};
+    for (const Fall &fall : faelle) {
+        edit->selectAll();
+        for (QChar zeichen : QString::fromUtf8(fall.text))
+            Tippe(edit, zeichen.toUpper().unicode(), zeichen);
+        Tippe(edit, Qt::Key_Return, QStringLiteral("\r"));
+        EXPECT_EQ(Funktionsnummer, fall.zeile) << fall.text;
+        EXPECT_EQ(GibHintergrund(Form1->ComboBox1), fall.gueltig ? FarbeGueltig : FarbeUngueltig)
+            << fall.text;
+        EXPECT_EQ(edit->text(), QString::number(fall.zeile) + QLatin1Char('.')) << fall.text;
+    }
     // The list keeps the nine rows.
     ASSERT_EQ(Form1->ComboBox1->count(), 9);
     EXPECT_EQ(Form1->ComboBox1->itemText(8), QStringLiteral("9."));
