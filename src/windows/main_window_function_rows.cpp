@@ -225,9 +225,13 @@ void TForm1::ComboBox1Change(QObject *)
             SchalteLogAchsenAus();
 
         // 7: the captions of the surface chart only with the surface kind.
-        if (Graphik && Graphik->CheckBoxBeschriftPlot3D)
-            Graphik->CheckBoxBeschriftPlot3D->setVisible(TabSet1->currentIndex() == mFunktionen
-                                                          && reiter == 3);
+        if (Graphik) {
+            const bool flaeche = TabSet1->currentIndex() == mFunktionen && reiter == 3;
+            for (QWidget *w : std::initializer_list<QWidget *>{Graphik->CheckBoxBeschriftPlot3D,
+                                                                Graphik->EditBeschriftPlot3D})
+                if (w)
+                    w->setVisible(flaeche);
+        }
 
         // 9: visibility toggles.
         for (QToolButton *knopf : {CheckedButton, SpeedButton139, SpeedButton181})

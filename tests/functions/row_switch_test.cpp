@@ -5,6 +5,7 @@
 #include "functions/function_rows.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QGroupBox>
@@ -139,6 +140,18 @@ TEST_F(RowSwitch, CurveKindsSwitchTheLogarithmicAxesOff)
     EXPECT_EQ(Form1->TabControl3->currentIndex(), 1);
     EXPECT_EQ(Achsenreserve[15].Art, 0);
     EXPECT_EQ(Achsenreserve[16].Art, 0);
+}
+
+TEST_F(RowSwitch, SurfaceCaptionControlsFollowTheRowKind)
+{
+    Funktionsspeicher[2].id = faFlaeche;
+    Funktionsspeicher[3].id = faExplizit;
+    WaehleZeile(QStringLiteral("2"));
+    EXPECT_TRUE(Graphik->CheckBoxBeschriftPlot3D->isVisibleTo(Graphik));
+    EXPECT_TRUE(Graphik->EditBeschriftPlot3D->isVisibleTo(Graphik));
+    WaehleZeile(QStringLiteral("3"));
+    EXPECT_FALSE(Graphik->CheckBoxBeschriftPlot3D->isVisibleTo(Graphik));
+    EXPECT_FALSE(Graphik->EditBeschriftPlot3D->isVisibleTo(Graphik));
 }
 
 TEST_F(RowSwitch, VisibilityToggleHidesTheRowInBothWindows)
