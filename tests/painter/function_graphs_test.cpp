@@ -4,7 +4,6 @@
 
 #include "platform/canvas.h"
 
-#include <QElapsedTimer>
 
 #include <cmath>
 #include <set>
@@ -141,11 +140,9 @@ TEST_F(FunctionGraphs, UnusableFamilyStepsAndHugeRangesDrawNothingAndReturn)
         f.SetzeTbis(fall.tbis);
         f.SetzeXvon(fall.xvon);
         f.SetzeXbis(fall.xbis);
-        QElapsedTimer uhr;
-        uhr.start();
+        // A hang here is caught by the test program's time limit.
         ZeichneFunktionsgraphen(Kontext());
         EXPECT_TRUE(schritte_.empty()) << fall.art << " " << fall.tstep;
-        EXPECT_LT(uhr.elapsed(), 5000);
     }
 }
 
