@@ -47,7 +47,7 @@ TBestaetigungDlg::TBestaetigungDlg(QWidget *parent)
 }
 
 TBestaetigungDlg::TBestaetigungDlg(QWidget *parent, const char *name, int breite, int hoehe)
-    : QDialog(parent)
+    : TKleinerDialog(parent)
 {
     setObjectName(QLatin1String(name));
     setFixedSize(breite, hoehe);
@@ -65,18 +65,6 @@ TBestaetigungDlg::TBestaetigungDlg(QWidget *parent, const char *name, int breite
 void TBestaetigungDlg::reject()
 {
     done(ModalNein);
-}
-
-void TBestaetigungDlg::FormShow()
-{
-    if (WineModus)
-        SetzeVordergrund(this, true);
-}
-
-void TBestaetigungDlg::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    FormShow();
 }
 
 TBestaetigungDlg2::TBestaetigungDlg2(QWidget *parent)
@@ -155,7 +143,7 @@ void TBestaetigungDlg2::CheckBox2Click()
 }
 
 TBestaetigungDlg3::TBestaetigungDlg3(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint)
+    : TKleinerDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint)
 {
     const int breite = 400;
     const int hoehe = 190;
@@ -174,14 +162,3 @@ TBestaetigungDlg3::TBestaetigungDlg3(QWidget *parent)
     connect(OKBtn, &QPushButton::clicked, this, [this] { done(ModalJa); });
 }
 
-void TBestaetigungDlg3::FormShow()
-{
-    if (WineModus)
-        SetzeVordergrund(this, true);
-}
-
-void TBestaetigungDlg3::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    FormShow();
-}

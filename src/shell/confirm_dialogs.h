@@ -4,7 +4,7 @@
 // labelling of all windows.
 #pragma once
 
-#include <QDialog>
+#include "shell/small_dialog.h"
 
 class QCheckBox;
 class QFrame;
@@ -18,13 +18,11 @@ inline constexpr int ModalNein = 7;
 
 // The yes/no question: the caller puts its question into `Label1`, shows the dialog modally
 // and gets ModalJa from "Ja" or ModalNein from "Nein" and Esc.
-class TBestaetigungDlg : public QDialog {
+class TBestaetigungDlg : public TKleinerDialog {
     Q_OBJECT
 public:
     explicit TBestaetigungDlg(QWidget *parent = nullptr);
     void reject() override;
-    // Under Wine the dialog is put above all windows when shown.
-    void FormShow();
 
     QFrame *Shape1;
     QLabel *Image1;
@@ -34,7 +32,6 @@ public:
 
 protected:
     TBestaetigungDlg(QWidget *parent, const char *name, int breite, int hoehe);
-    void showEvent(QShowEvent *event) override;
 };
 
 // The exit dialog: "Ja" ends the program, "Nein" keeps it running, "Speichern" saves the
@@ -69,12 +66,10 @@ public:
 };
 
 // The information box shown after the graph picture was copied; its copier fills the labels.
-class TBestaetigungDlg3 : public QDialog {
+class TBestaetigungDlg3 : public TKleinerDialog {
     Q_OBJECT
 public:
     explicit TBestaetigungDlg3(QWidget *parent = nullptr);
-    // Under Wine the dialog is put above all windows when shown.
-    void FormShow();
 
     QFrame *Shape1;
     QLabel *Image1;
@@ -84,9 +79,6 @@ public:
     QLabel *Label4;
     QLabel *Label5;
     QPushButton *OKBtn;
-
-protected:
-    void showEvent(QShowEvent *event) override;
 };
 
 extern TBestaetigungDlg *BestaetigungDlg;

@@ -18,7 +18,7 @@
 TEinstellDlg *EinstellDlg = nullptr;
 
 TEinstellDlg::TEinstellDlg(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint)
+    : TKleinerDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("EinstellDlg"));
     setFixedSize(406, 220);
@@ -96,18 +96,6 @@ void TEinstellDlg::BitBtn5Click()
     BitBtn5->setToolTip(Sprachtext(521) + QStringLiteral("/be2.html"));
     OeffneBitBtnHinweis(BitBtn5);
     BitBtn5->setToolTip(QString());
-}
-
-void TEinstellDlg::FormShow()
-{
-    if (WineModus)
-        SetzeVordergrund(this, true);
-}
-
-void TEinstellDlg::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    FormShow();
 }
 
 void TEinstellDlg::SchreibeDokumentdatei(const char *dateiname, const char *anlass)

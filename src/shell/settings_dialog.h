@@ -4,14 +4,14 @@
 // written by the labelling of all windows.
 #pragma once
 
-#include <QDialog>
+#include "shell/small_dialog.h"
 
 class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
 
-class TEinstellDlg : public QDialog {
+class TEinstellDlg : public TKleinerDialog {
     Q_OBJECT
 public:
     // Creates the dialog; clears `WertetabelleZeigen` and `Weiterarbeiten` (the settings file,
@@ -35,8 +35,6 @@ public:
     void BitBtn1Click();
     // Writes the template "schulmathe80.dat" and refreshes the indicator.
     void BitBtn3Click();
-    // Under Wine the dialog is put above all windows when shown.
-    void FormShow();
 
     QGroupBox *GroupBox1;
     QCheckBox *CheckBox2;
@@ -50,8 +48,6 @@ public:
     QPushButton *OKBtn;
     QPushButton *CancelBtn;
 
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     // Writes the current document to a file of the settings folder; a failure is reported

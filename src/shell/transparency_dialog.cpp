@@ -108,7 +108,7 @@ void WendeStartDeckkraftAn(const QString &klasse, QWidget *fenster)
             Uebertrage(eintrag, fenster, deckkraft & 0xFF, deckkraft, true);
 }
 
-TTransparDlg::TTransparDlg(QWidget *parent) : QDialog(parent)
+TTransparDlg::TTransparDlg(QWidget *parent) : TKleinerDialog(parent)
 {
     TransparDlg = this;
     setObjectName(QStringLiteral("TransparDlg"));
@@ -179,18 +179,6 @@ TTransparDlg::~TTransparDlg()
 void TTransparDlg::FormCreate(QObject *)
 {
     SetzeTransparenz(this, 255);
-}
-
-void TTransparDlg::FormShow(QObject *)
-{
-    if (WineModus)
-        SetzeVordergrund(this, true);
-}
-
-void TTransparDlg::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    FormShow(this);
 }
 
 void TTransparDlg::TrackBar2Change(QObject *)

@@ -2,7 +2,7 @@
 // all modules. The dialog `TTransparDlg` chooses it on a slider with a live preview.
 #pragma once
 
-#include <QDialog>
+#include "shell/small_dialog.h"
 #include <QString>
 
 #include <vector>
@@ -12,7 +12,7 @@ class QLabel;
 class QPushButton;
 class QSlider;
 
-class TTransparDlg : public QDialog
+class TTransparDlg : public TKleinerDialog
 {
     Q_OBJECT
 public:
@@ -21,8 +21,6 @@ public:
 
     // The dialog itself becomes layered with alpha 255.
     void FormCreate(QObject *Sender = nullptr);
-    // Under Wine the dialog is put above all windows.
-    void FormShow(QObject *Sender = nullptr);
     // The slider moved: its alpha goes at once to the dialog and the tool windows, and the
     // windows with a slider of their own take it as position.
     void TrackBar2Change(QObject *Sender = nullptr);
@@ -38,8 +36,6 @@ public:
     // The alpha last chosen on the slider.
     int ti = 0;
 
-protected:
-    void showEvent(QShowEvent *event) override;
 };
 
 extern TTransparDlg *TransparDlg;
