@@ -7,11 +7,11 @@
 
 namespace termregeln {
 
-long double Datenkurve(int satz, long double x, bool &ok)
+bool Datenkurve(int satz, long double x, long double &ergebnis)
 {
     const DataSetCurves *kurven = GetDataSetCurves();
     if (!kurven || kurven->PointCount(satz) <= 1 || !(std::fabs(x) <= DBL_MAX))
-        return Undefiniert(ok);
+        return false;
     const double xd = double(x);
     const double glaettung = kurven->SmoothingFactor(satz);
     bool gueltig = true;
@@ -27,8 +27,9 @@ long double Datenkurve(int satz, long double x, bool &ok)
         wert = kurven->SmoothedSpline(satz, xd, qualitaet, gueltig);
     }
     if (!gueltig || !std::isfinite(wert))
-        return Undefiniert(ok);
-    return wert;
+        return false;
+    ergebnis = wert;
+    return true;
 }
 
 } // namespace termregeln
@@ -85,118 +86,130 @@ long double KNOTENWERT(const FUNKTIONRec &F, ZEIGER knoten, const FELD &feld, bo
     return werte.back();
 }
 
-namespace {
-
-constexpr int Code(int opnr, TOperandform form)
-{
-    return B_OPS + 8 * (opnr - 1) + form;
-}
-
-// The flat form's loop. The value on top of the stack is kept in `acc`.
-long double Ausfuehren(const TBefehl *b, const TBefehl *ende, const FELD &feld, bool &okAussen, bool &signumVonNull)
-{
-    long double stapel[kTermStapelPlaetze];
-    int sp = 0;
-    long double acc = 0;
-    bool ok = true;
-    for (; b != ende; ++b) {
-        switch (b->code) {
-        case B_KONST:
-            stapel[sp++] = acc;
-            acc = b->K;
-            break;
-        case B_VAR:
-            stapel[sp++] = acc;
-            acc = feld[b->I];
-            break;
-        case B_POT2:
-            // Potenz(acc, 2) with its exact product |acc| * |acc|.
-            if (acc == 0) {
-                acc = 0; // a plain zero, also for -0
-                break;
-            }
-            acc = ProduktPotenz(acc, 2, true, ok);
-            break;
-        case B_POTN:
-            if (acc == 0) {
-                acc = b->J ? 0 : Undefiniert(ok);
-                break;
-            }
-            acc = ProduktPotenz(acc, b->N, b->J != 0, ok);
-            break;
-#define SCHULMATHE_OPERATION(OPNR, ROUTINE)                                                               \
-    case Code(OPNR, O_STAPEL):                                                                             \
-        --sp;                                                                                              \
-        acc = ROUTINE(stapel[sp], acc, ok);                                                                \
-        break;                                                                                             \
-    case Code(OPNR, O_RECHTS_K):                                                                           \
-        acc = ROUTINE(acc, b->K, ok);                                                                      \
-        break;                                                                                             \
-    case Code(OPNR, O_RECHTS_V):                                                                           \
-        acc = ROUTINE(acc, feld[b->I], ok);                                                                \
-        break;                                                                                             \
-    case Code(OPNR, O_LINKS_K):                                                                            \
-        acc = ROUTINE(b->K, acc, ok);                                                                      \
-        break;                                                                                             \
-    case Code(OPNR, O_LINKS_V):                                                                            \
-        acc = ROUTINE(feld[b->I], acc, ok);                                                                \
-        break;                                                                                             \
-    case Code(OPNR, O_PUSH_VK):                                                                            \
-        stapel[sp++] = acc;                                                                                \
-        acc = ROUTINE(feld[b->I], b->K, ok);                                                               \
-        break;                                                                                             \
-    case Code(OPNR, O_PUSH_KV):                                                                            \
-        stapel[sp++] = acc;                                                                                \
-        acc = ROUTINE(b->K, feld[b->I], ok);                                                               \
-        break;                                                                                             \
-    case Code(OPNR, O_PUSH_VV):                                                                            \
-        stapel[sp++] = acc;                                                                                \
-        acc = ROUTINE(feld[b->I], feld[b->J], ok);                                                         \
-        break;
-            SCHULMATHE_OPERATION(OP_PLUS, Plus)
-            SCHULMATHE_OPERATION(OP_MINUS, Minus)
-            SCHULMATHE_OPERATION(OP_MAL, Mal)
-            SCHULMATHE_OPERATION(OP_DURCH, Durch)
-            SCHULMATHE_OPERATION(OP_HOCH, Potenz)
-#undef SCHULMATHE_OPERATION
-#define SCHULMATHE_FUNKTION(FKTNR)                                                                         \
-    case B_FKT + FKTNR:                                                                                    \
-        acc = Funktion(FKTNR, acc, ok, signumVonNull);                                                     \
-        break;
-            SCHULMATHE_FUNKTION(F_ABS) SCHULMATHE_FUNKTION(F_SQR) SCHULMATHE_FUNKTION(F_ROUND)
-            SCHULMATHE_FUNKTION(F_TRUNC) SCHULMATHE_FUNKTION(F_SQRT) SCHULMATHE_FUNKTION(F_SIN)
-            SCHULMATHE_FUNKTION(F_COS) SCHULMATHE_FUNKTION(F_ATAN) SCHULMATHE_FUNKTION(F_EXP)
-            SCHULMATHE_FUNKTION(F_LN) SCHULMATHE_FUNKTION(F_LOG) SCHULMATHE_FUNKTION(F_MINUS)
-            SCHULMATHE_FUNKTION(F_TAN) SCHULMATHE_FUNKTION(F_ASIN) SCHULMATHE_FUNKTION(F_COT)
-            SCHULMATHE_FUNKTION(F_SINH) SCHULMATHE_FUNKTION(F_COSH) SCHULMATHE_FUNKTION(F_ARSINH)
-            SCHULMATHE_FUNKTION(F_ARCOSH) SCHULMATHE_FUNKTION(F_ARTANH) SCHULMATHE_FUNKTION(F_ARCOTH)
-            SCHULMATHE_FUNKTION(F_TANH) SCHULMATHE_FUNKTION(F_COTH) SCHULMATHE_FUNKTION(F_ACOS)
-            SCHULMATHE_FUNKTION(F_ACOT) SCHULMATHE_FUNKTION(F_GAUSS) SCHULMATHE_FUNKTION(F_SIGN)
-            SCHULMATHE_FUNKTION(F_HS) SCHULMATHE_FUNKTION(F_CEIL) SCHULMATHE_FUNKTION(F_FAK)
-            SCHULMATHE_FUNKTION(F_SPLINE_DATA) SCHULMATHE_FUNKTION(F_SPLINE_DATB)
-            SCHULMATHE_FUNKTION(F_SPLINE_DATC) SCHULMATHE_FUNKTION(F_SPLINE_DATD)
-            SCHULMATHE_FUNKTION(F_ERF) SCHULMATHE_FUNKTION(F_GAMMA)
-#undef SCHULMATHE_FUNKTION
-        default:
-            acc = Undefiniert(ok);
-        }
-    }
-    if (!ok)
-        okAussen = false;
-    return acc;
-}
-
-} // namespace
-
+// The flat form's loop. The value on top of the stack is kept in `acc`; each instruction jumps
+// straight to the code of the next one through a table of label addresses.
 long double FUNKTIONSWERT(const FUNKTIONRec &F, const FELD &feld, bool &OK, bool &SignumVonNull)
 {
     SignumVonNull = false;
     OK = true;
-    const std::vector<TBefehl> &befehle = F.Programm.Befehle;
-    if (befehle.empty() || F.Programm.Stapelbedarf > kTermStapelPlaetze) {
+    const TBefehl *b = F.Programm.Befehle.data();
+    const TBefehl *const ende = b + F.Programm.Befehle.size();
+    if (b == ende || F.Programm.Stapelbedarf > kTermStapelPlaetze) {
         OK = false;
         return 0;
     }
-    const long double wert = Ausfuehren(befehle.data(), befehle.data() + befehle.size(), feld, OK, SignumVonNull);
-    return OK ? wert : 0;
+
+#define SCHULMATHE_OPERATIONSZIELE(N) &&op##N##_0, &&op##N##_1, &&op##N##_2, &&op##N##_3, &&op##N##_4, &&op##N##_5, &&op##N##_6, &&op##N##_7
+#define SCHULMATHE_FUNKTIONSZIELE(P)                                                                               \
+    &&P##0, &&P##1, &&P##2, &&P##3, &&P##4, &&P##5, &&P##6, &&P##7, &&P##8, &&P##9, &&P##10, &&P##11, &&P##12,     \
+        &&P##13, &&P##14, &&P##15, &&P##16, &&P##17, &&P##18, &&P##19, &&P##20, &&P##21, &&P##22, &&P##23, &&P##24, \
+        &&P##25, &&P##26, &&P##27, &&P##28, &&P##29, &&P##30, &&P##31, &&P##32, &&P##33, &&P##34, &&P##35, &&P##36
+    static const void *const ziele[B_ENDE] = {
+        &&konst, &&var, &&pot2, &&potn, &&varPot2, &&varPotn,
+        SCHULMATHE_OPERATIONSZIELE(1), SCHULMATHE_OPERATIONSZIELE(2), SCHULMATHE_OPERATIONSZIELE(3),
+        SCHULMATHE_OPERATIONSZIELE(4), SCHULMATHE_OPERATIONSZIELE(5),
+        SCHULMATHE_FUNKTIONSZIELE(fkt), SCHULMATHE_FUNKTIONSZIELE(fktv),
+    };
+#undef SCHULMATHE_OPERATIONSZIELE
+#undef SCHULMATHE_FUNKTIONSZIELE
+    static_assert(B_OPS == 6 && B_FKT == B_OPS + 40 && B_FKTV == B_FKT + 37 && B_ENDE == B_FKTV + 37);
+
+    long double stapel[kTermStapelPlaetze];
+    int sp = 0;
+    long double acc = 0;
+    bool ok = true;
+#define SCHULMATHE_WEITER                                                                                          \
+    if (++b == ende)                                                                                               \
+        goto fertig;                                                                                               \
+    goto *ziele[b->code]
+
+    goto *ziele[b->code];
+konst:
+    stapel[sp++] = acc;
+    acc = b->K;
+    SCHULMATHE_WEITER;
+var:
+    stapel[sp++] = acc;
+    acc = feld[b->I];
+    SCHULMATHE_WEITER;
+pot2:
+    // Potenz(acc, 2): a plain zero for 0 (also for -0), else the exact square.
+    acc = acc == 0 ? 0 : ProduktPotenz(acc, 2, true, ok);
+    SCHULMATHE_WEITER;
+potn:
+    acc = acc == 0 ? (b->J ? 0 : Undefiniert(ok)) : ProduktPotenz(acc, b->N, b->J != 0, ok);
+    SCHULMATHE_WEITER;
+varPot2:
+    stapel[sp++] = acc;
+    acc = feld[b->I];
+    acc = acc == 0 ? 0 : ProduktPotenz(acc, 2, true, ok);
+    SCHULMATHE_WEITER;
+varPotn:
+    stapel[sp++] = acc;
+    acc = feld[b->I];
+    acc = acc == 0 ? (b->J ? 0 : Undefiniert(ok)) : ProduktPotenz(acc, b->N, b->J != 0, ok);
+    SCHULMATHE_WEITER;
+
+#define SCHULMATHE_OPERATION(N, ROUTINE)                                                                           \
+    op##N##_0 : --sp;                                                                                              \
+    acc = ROUTINE(stapel[sp], acc, ok);                                                                            \
+    SCHULMATHE_WEITER;                                                                                             \
+    op##N##_1 : acc = ROUTINE(acc, b->K, ok);                                                                      \
+    SCHULMATHE_WEITER;                                                                                             \
+    op##N##_2 : acc = ROUTINE(acc, feld[b->I], ok);                                                                \
+    SCHULMATHE_WEITER;                                                                                             \
+    op##N##_3 : acc = ROUTINE(b->K, acc, ok);                                                                      \
+    SCHULMATHE_WEITER;                                                                                             \
+    op##N##_4 : acc = ROUTINE(feld[b->I], acc, ok);                                                                \
+    SCHULMATHE_WEITER;                                                                                             \
+    op##N##_5 : stapel[sp++] = acc;                                                                                \
+    acc = ROUTINE(feld[b->I], b->K, ok);                                                                           \
+    SCHULMATHE_WEITER;                                                                                             \
+    op##N##_6 : stapel[sp++] = acc;                                                                                \
+    acc = ROUTINE(b->K, feld[b->I], ok);                                                                           \
+    SCHULMATHE_WEITER;                                                                                             \
+    op##N##_7 : stapel[sp++] = acc;                                                                                \
+    acc = ROUTINE(feld[b->I], feld[b->J], ok);                                                                     \
+    SCHULMATHE_WEITER;
+    static_assert(O_STAPEL == 0 && O_RECHTS_K == 1 && O_RECHTS_V == 2 && O_LINKS_K == 3 && O_LINKS_V == 4
+                  && O_PUSH_VK == 5 && O_PUSH_KV == 6 && O_PUSH_VV == 7);
+    SCHULMATHE_OPERATION(1, Plus)
+    SCHULMATHE_OPERATION(2, Minus)
+    SCHULMATHE_OPERATION(3, Mal)
+    SCHULMATHE_OPERATION(4, Durch)
+    SCHULMATHE_OPERATION(5, Potenz)
+#undef SCHULMATHE_OPERATION
+
+#define SCHULMATHE_FUNKTION(N)                                                                                     \
+    fkt##N : acc = Funktion(N, acc, ok, SignumVonNull);                                                            \
+    SCHULMATHE_WEITER;                                                                                             \
+    fktv##N : stapel[sp++] = acc;                                                                                  \
+    acc = Funktion(N, feld[b->I], ok, SignumVonNull);                                                              \
+    SCHULMATHE_WEITER;
+    SCHULMATHE_FUNKTION(1) SCHULMATHE_FUNKTION(2) SCHULMATHE_FUNKTION(3) SCHULMATHE_FUNKTION(4)
+    SCHULMATHE_FUNKTION(5) SCHULMATHE_FUNKTION(6) SCHULMATHE_FUNKTION(7) SCHULMATHE_FUNKTION(8)
+    SCHULMATHE_FUNKTION(9) SCHULMATHE_FUNKTION(10) SCHULMATHE_FUNKTION(11) SCHULMATHE_FUNKTION(12)
+    SCHULMATHE_FUNKTION(13) SCHULMATHE_FUNKTION(14) SCHULMATHE_FUNKTION(15) SCHULMATHE_FUNKTION(16)
+    SCHULMATHE_FUNKTION(17) SCHULMATHE_FUNKTION(18) SCHULMATHE_FUNKTION(19) SCHULMATHE_FUNKTION(20)
+    SCHULMATHE_FUNKTION(21) SCHULMATHE_FUNKTION(22) SCHULMATHE_FUNKTION(23) SCHULMATHE_FUNKTION(24)
+    SCHULMATHE_FUNKTION(25) SCHULMATHE_FUNKTION(26) SCHULMATHE_FUNKTION(27) SCHULMATHE_FUNKTION(28)
+    SCHULMATHE_FUNKTION(29) SCHULMATHE_FUNKTION(30) SCHULMATHE_FUNKTION(31) SCHULMATHE_FUNKTION(32)
+    SCHULMATHE_FUNKTION(33) SCHULMATHE_FUNKTION(34) SCHULMATHE_FUNKTION(35) SCHULMATHE_FUNKTION(36)
+#undef SCHULMATHE_FUNKTION
+    // Function number 0 does not exist: undefined, as in the tree walk.
+fkt0:
+    acc = Undefiniert(ok);
+    SCHULMATHE_WEITER;
+fktv0:
+    stapel[sp++] = acc;
+    acc = Undefiniert(ok);
+    SCHULMATHE_WEITER;
+#undef SCHULMATHE_WEITER
+
+fertig:
+    if (!ok) {
+        OK = false;
+        return 0;
+    }
+    return acc;
 }

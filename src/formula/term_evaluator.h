@@ -22,3 +22,7 @@ long double KNOTENWERT(const FUNKTIONRec &F, ZEIGER knoten, const FELD &feld, bo
 // take (a node index out of range, a variable number outside 1..11, more stack than the
 // evaluator has) leaves an empty program, which evaluates as undefined.
 void UebersetzeTerm(FUNKTIONRec &F);
+
+// Whether the compiled term reads a data-set curve (SPLINE_DATA .. SPLINE_DATD), whose values can
+// change while the term stays the same.
+bool NutztDatensatzkurven(const FUNKTIONRec &F);

@@ -63,6 +63,10 @@ public:
                 return;
             }
         }
+        if (befehle.size() - argument == 1 && IstVariable(befehle.back())) {
+            befehle.back().code = std::uint8_t(B_FKTV + fktnr);
+            return;
+        }
         TBefehl b;
         b.code = std::uint8_t(B_FKT + fktnr);
         befehle.push_back(b);
@@ -114,7 +118,7 @@ public:
         if (rechtsBlatt) {
             const TBefehl r = befehle.back();
             befehle.pop_back();
-            RechterOperand(opnr, r);
+            RechterOperand(opnr, r, linksBlatt);
             return;
         }
         if (linksBlatt) {
@@ -135,15 +139,23 @@ public:
     }
 
 private:
-    // Appends "acc op r" for a leaf r.
-    void RechterOperand(int opnr, const TBefehl &r)
+    // Appends "acc op r" for a leaf r; `linksBlatt` tells that the left operand is the one
+    // instruction before.
+    void RechterOperand(int opnr, const TBefehl &r, bool linksBlatt = false)
     {
         TBefehl b;
         if (IstKonstante(r) && opnr == OP_HOCH) {
             if (const int n = ProduktExponent(r.K)) {
-                b.code = n == 2 && r.K > 0 ? B_POT2 : B_POTN;
+                const bool quadrat = n == 2 && r.K > 0;
                 b.N = std::uint8_t(n);
                 b.J = r.K > 0 ? 1 : 0;
+                if (linksBlatt && IstVariable(befehle.back())) {
+                    b.I = befehle.back().I;
+                    b.code = quadrat ? B_VAR_POT2 : B_VAR_POTN;
+                    befehle.back() = b;
+                    return;
+                }
+                b.code = quadrat ? B_POT2 : B_POTN;
                 befehle.push_back(b);
                 return;
             }
@@ -162,7 +174,8 @@ int Stapelbedarf(const std::vector<TBefehl> &befehle)
     int sp = 0, hoechstens = 0;
     for (const TBefehl &b : befehle) {
         const int form = b.code >= B_OPS && b.code < B_FKT ? (b.code - B_OPS) % 8 : -1;
-        if (b.code == B_KONST || b.code == B_VAR || form >= O_PUSH_VK)
+        if (b.code == B_KONST || b.code == B_VAR || b.code == B_VAR_POT2 || b.code == B_VAR_POTN
+            || b.code >= B_FKTV || form >= O_PUSH_VK)
             ++sp;
         else if (form == O_STAPEL)
             --sp;
@@ -172,6 +185,16 @@ int Stapelbedarf(const std::vector<TBefehl> &befehle)
 }
 
 } // namespace
+
+bool NutztDatensatzkurven(const FUNKTIONRec &F)
+{
+    for (const TBefehl &b : F.Programm.Befehle) {
+        for (const int basis : {int(B_FKT), int(B_FKTV)})
+            if (b.code >= basis + F_SPLINE_DATA && b.code <= basis + F_SPLINE_DATD)
+                return true;
+    }
+    return false;
+}
 
 void UebersetzeTerm(FUNKTIONRec &F)
 {

@@ -14,10 +14,13 @@ enum TBefehlscode : std::uint8_t {
     B_VAR,    // push the value of variable I
     B_POT2,   // acc := acc^2 (the exact square under the power rule)
     B_POTN,   // acc := acc^N, N whole in 1..64; J = 1 for a positive exponent, 0 for a negative one
+    B_VAR_POT2, // push (variable I)^2
+    B_VAR_POTN, // push (variable I)^N, N and J as for B_POTN
     // The five operations in eight operand forms each, B_OPS + 8 * (operation - 1) + form.
     B_OPS,
-    B_FKT = B_OPS + 5 * 8, // B_FKT + function number: acc := function(acc)
-    B_ENDE = B_FKT + 37,
+    B_FKT = B_OPS + 5 * 8,  // B_FKT + function number: acc := function(acc)
+    B_FKTV = B_FKT + 37,    // B_FKTV + function number: push function(variable I)
+    B_ENDE = B_FKTV + 37,
 };
 
 // The operand forms of an operation (left operand L, right operand R).

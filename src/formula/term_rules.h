@@ -54,6 +54,10 @@ inline long double Mal(long double l, long double r, bool &ok)
 {
     if (r == 0 || l == 0)
         return 0;
+    // Both factors between 1e-18 and 1e18 always pass the bounds below, without their division.
+    const long double al = std::fabs(l), ar = std::fabs(r);
+    if (al < 1e18L && ar < 1e18L && al > 1e-18L && ar > 1e-18L)
+        return l * r;
     if (std::fabs(r) > 1 ? std::fabs(l) < kGross / std::fabs(r) : std::fabs(l) > kKlein / std::fabs(r))
         return l * r;
     return Undefiniert(ok);
@@ -150,10 +154,12 @@ inline long double Bogenmass(long double x, bool grad)
     return grad ? x / 180 * kPi : x;
 }
 
-long double Datenkurve(int satz, long double x, bool &ok);
+// The curve of data set `satz` (0..3) at x into `wert`; false where it is undefined.
+bool Datenkurve(int satz, long double x, long double &wert);
 
-// Function number `fktnr` applied to x, before the check for a finite result.
-inline long double FunktionRoh(int fktnr, long double x, bool &ok, bool &signumVonNull)
+// Function number `fktnr` applied to x, before the check for a finite result. Always inlined:
+// called with a constant number, the switch reduces to the one function.
+[[gnu::always_inline]] inline long double FunktionRoh(int fktnr, long double x, bool &ok, bool &signumVonNull)
 {
     switch (fktnr) {
     case F_ABS:
@@ -277,8 +283,10 @@ inline long double FunktionRoh(int fktnr, long double x, bool &ok, bool &signumV
     case F_SPLINE_DATA:
     case F_SPLINE_DATB:
     case F_SPLINE_DATC:
-    case F_SPLINE_DATD:
-        return Datenkurve(fktnr - F_SPLINE_DATA, x, ok);
+    case F_SPLINE_DATD: {
+        long double wert = 0;
+        return Datenkurve(fktnr - F_SPLINE_DATA, x, wert) ? wert : Undefiniert(ok);
+    }
     case F_ERF:
         if (!(std::fabs(x) <= DBL_MAX))
             return Undefiniert(ok);
@@ -295,7 +303,7 @@ inline long double FunktionRoh(int fktnr, long double x, bool &ok, bool &signumV
 // Function number `fktnr` applied to x. Where an intermediate step overflows (x^2 inside arsinh
 // of a huge negative x, the continued fraction inside erf of a huge x, gamma beyond the
 // extended range), the value is undefined.
-inline long double Funktion(int fktnr, long double x, bool &ok, bool &signumVonNull)
+[[gnu::always_inline]] inline long double Funktion(int fktnr, long double x, bool &ok, bool &signumVonNull)
 {
     const long double w = FunktionRoh(fktnr, x, ok, signumVonNull);
     return std::isfinite(w) ? w : Undefiniert(ok);

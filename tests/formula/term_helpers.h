@@ -5,6 +5,8 @@
 #include "formula/term_evaluator.h"
 #include "formula/term_parser.h"
 
+#include "support/fuzz_seeds.h"
+
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -44,6 +46,7 @@ inline long double FlatAndTreeAgree(const FUNKTIONRec &f, const FELD &feld, bool
 
 inline ParseResult Parse(const QString &text)
 {
+    SchreibeFuzzSaat("term", text);
     ParseResult r;
     ANALYSE(r.f, text, r.fehlerOrt, r.unstetig, r.ok);
     return r;

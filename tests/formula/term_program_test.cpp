@@ -100,7 +100,8 @@ TEST(TermProgram, FoldsConstantsAndFusesCommonShapes)
     struct Case { const char *text; std::size_t befehle; };
     const Case cases[] = {
         {"f(x)=2*pi*x", 1},           // (2*pi) folds, then "c*x" is one instruction
-        {"f(x)=x^2", 2},              // a variable, then the square
+        {"f(x)=x^2", 1},              // the square of a variable
+        {"f(x)=sin(x)^2+x^3/(1+x^2)", 7},
         {"f(x)=x+1", 1},
         {"f(x,a)=a*x", 1},
         {"f(x)=sqrt(2)+ln(e)", 1},
@@ -156,8 +157,9 @@ TEST(TermProgram, WholeExponentsOfEverySize)
     for (const Case &c : cases) {
         const std::optional<long double> v = Value(QStringLiteral("f(x)=") + QString::fromLatin1(c.term), {c.x});
         ASSERT_EQ(v.has_value(), c.value.has_value()) << c.term << " at " << double(c.x);
-        if (c.value)
+        if (c.value) {
             EXPECT_TRUE(SameBits(*v, *c.value)) << c.term << " at " << double(c.x) << " gave " << double(*v);
+        }
     }
     EXPECT_NEAR(double(*Value(QStringLiteral("f(x)=10^43")) / 1e43L), 1.0, 1e-18);
     // The exact product up to 64 stays within a few units of the last place of the true power.
