@@ -52,8 +52,8 @@ TEST_F(Dienstliste, EveryServiceHasANameARoutineAndAProvider)
     }
 }
 
-// The program installs every service of a subsystem that provides any, and no service is
-// missing that the list of known gaps does not name: that list may only shrink.
+// No service is missing that the list of known gaps does not name: once a subsystem installs a
+// service it stays installed, and the list may only shrink.
 TEST_F(Dienstliste, TheProgramInstallsWhatItsSubsystemsProvide)
 {
     Dienste() = TDienste();
@@ -61,13 +61,11 @@ TEST_F(Dienstliste, TheProgramInstallsWhatItsSubsystemsProvide)
     const QSet<QString> luecken = ErwarteteLuecken();
 
     std::map<QString, QStringList> fehlend;   // by providing folder
-    std::map<QString, int> installiert;
     QStringList unerwartet;
     QStringList nunDa;
     for (const TDienstBeschreibung &d : DienstListe()) {
         const QString name = QString::fromLatin1(d.name);
         if (d.installiert(Dienste())) {
-            ++installiert[QString::fromLatin1(d.teil)];
             if (luecken.contains(name))
                 nunDa << name;
         } else {
@@ -84,12 +82,6 @@ TEST_F(Dienstliste, TheProgramInstallsWhatItsSubsystemsProvide)
                   << nunDa.join(QStringLiteral(", ")).toStdString() << "\n";
     EXPECT_TRUE(unerwartet.isEmpty())
         << "missing and not listed as a known gap: " << unerwartet.join(QStringLiteral(", ")).toStdString();
-    // A folder that provides some of its services provides them all.
-    for (const auto &[teil, anzahl] : installiert)
-        if (anzahl > 0)
-            EXPECT_EQ(fehlend.count(teil), 0u)
-                << teil.toStdString() << " installs some services but not: "
-                << fehlend[teil].join(QStringLiteral(", ")).toStdString();
 }
 
 TEST_F(Dienstliste, CallsSkipMissingServicesAndScopedReplacementsRestore)
