@@ -1,5 +1,7 @@
 #include "space_test_support.h"
 
+#include "shell/services.h"
+#include "space/space_services.h"
 #include "space/space_view.h"
 
 #include <cmath>
@@ -132,4 +134,15 @@ TEST_F(RaumAnsicht, ViewAnglesShowAsWholeDegrees)
     SetzeBlickwinkelAnzeige({});
     ZeigeBlickwinkel(Winkel(1, 2)); // nothing registered: nothing shown, no fault
     EXPECT_EQ(z, QStringLiteral("5"));
+}
+
+TEST_F(RaumAnsicht, ResetServiceWritesTheDefaultView)
+{
+    TDienste vorher = Dienste();
+    InstalliereRaumdienste();
+    Plot3dSpeicher2 = TPlot3DSpeicher{};
+    EXPECT_TRUE(Rufe(Dienste().SetzeZurueckRaumansicht));
+    EXPECT_EQ(Plot3dSpeicher2.ViewAngleX, 294.0);
+    EXPECT_EQ(Plot3dSpeicher2.Boundboxstyle, 1);
+    Dienste() = std::move(vorher);
 }
