@@ -1,5 +1,6 @@
 #include "app/service_installer.h"
 
+#include "data/data_services.h"
 #include "space/space_services.h"
 
 // Each subsystem that provides services declares its installer in its own header and is
@@ -7,4 +8,5 @@
 void InstalliereDienste()
 {
     InstalliereRaumdienste();
+    InstalliereDatendienste();
 }
