@@ -3,7 +3,7 @@
 #include "document/document_names.h"
 #include "document/old_format_files.h"
 #include "formula/function_object.h"
-#include "shell/program_start.h"
+#include "shell/services.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -223,10 +223,10 @@ TEST_F(AlteFormate, DamagedFilesLeaveTheResetDocument)
 TEST_F(AlteFormate, AnErrorAfterReadingStillEndsWithRedrawingOn)
 {
     auto q = Quelle();
-    SetzeStartdienst(QStringLiteral("TPunkteDlg.zeigePunk"),
-                     [] { throw std::runtime_error("dialog"); });
+    const auto vorher = Dienste().PunkteDlg_zeigePunk;
+    Dienste().PunkteDlg_zeigePunk = [] { throw std::runtime_error("dialog"); };
     Oeffne("f.kvn", Baue(TLeseformat::kvn, *q));
-    SetzeStartdienst(QStringLiteral("TPunkteDlg.zeigePunk"), nullptr);
+    Dienste().PunkteDlg_zeigePunk = vorher;
     EXPECT_EQ(meldungen.size(), 1);
     EXPECT_FALSE(Graphik->resizeoff);
     EXPECT_FALSE(Form1->oeffnen3dmode);
