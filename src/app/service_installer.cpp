@@ -1,0 +1,7 @@
+#include "app/service_installer.h"
+
+// Each subsystem that provides services declares its installer in its own header and is
+// called here, in the order of the subsystems.
+void InstalliereDienste()
+{
+}
