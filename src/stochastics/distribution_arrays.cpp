@@ -41,6 +41,22 @@ QList<double> BinomialWahrscheinlichkeiten(int n, double p)
         wert *= (long double)k / (n - k + 1) * abwaerts;
         b[k - 1] = double(wert);
     }
+    // The closed formula carries rounding noise of its logarithms (about 1e-9 relative for n
+    // near a million); anchoring on the mean ratio over the bars around the mode instead of on
+    // the mode alone keeps the running sums on the formula's values.
+    const int breite = std::min(32, n / 2);
+    long double verhaeltnis = 0;
+    int anzahl = 0;
+    for (int k = std::max(0, modus - breite); k <= std::min(n, modus + breite); ++k)
+        if (b[k] > 0) {
+            verhaeltnis += BerechneBinomialWkt(n, k, p) / (long double)b[k];
+            ++anzahl;
+        }
+    if (anzahl > 0) {
+        const long double faktor = verhaeltnis / anzahl;
+        for (double &h : b)
+            h = double(h * faktor);
+    }
     return b;
 }
 
