@@ -253,6 +253,11 @@ TEST_F(SeitenTest, ResetGivesTheShownPageItsExample)
     EXPECT_EQ(s->Edit36->text(), QStringLiteral("23"));
     EXPECT_FALSE(s->Edit175->text().isEmpty());
     EXPECT_FALSE(Graphik->resizeoff);
+    // The test page's example locks the redraw only while the reset runs.
+    Form1->PageControlStochU1->setCurrentIndex(sTest);
+    SetzeZurueckVerteilungsseiten();
+    EXPECT_EQ(BerDaten[1].alpha, 10);
+    EXPECT_FALSE(Graphik->resizeoff);
     // Another page keeps its records.
     Form1->PageControlStochU1->setCurrentIndex(sUrne);
     SetzeZurueckBinomial(0);
