@@ -9,6 +9,7 @@
 #include "shell/program_start.h"
 #include "shell/services.h"
 #include "shell/settings_record.h"
+#include "shell/services.h"
 #include "shell/shell_routines.h"
 #include "windows/control_table.h"
 #include "windows/form_shape.h"
@@ -314,6 +315,7 @@ void TForm1::FormCreate(QObject *)
     // 12, 13
     ExportAlsDatei = ExportAlsBmp = false;
     SetzeZurueckPlot3D();
+    Rufe(Dienste().SetzeZurueckRaumansicht);
     StartAbgeschlossen = false;
     Zeitblink = 10;
     blink1 = blink2 = blink3 = blink4 = blink5 = blink6 = false;
