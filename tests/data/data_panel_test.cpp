@@ -405,3 +405,26 @@ TEST_F(Datenpanel, InteractiveRunsThePointToolAndHeadingsFollowTheEdits)
 }
 
 } // namespace
+
+namespace {
+
+// Handlers reached through the services do nothing once the window with the panel is gone.
+TEST(DatenpanelOhneFenster, ServicesSkipAPanelThatIsGone)
+{
+    const TDienste gesichert = Dienste();
+    const TDokument dokument = Dokument;
+    const DataSetCurves *kurven = GetDataSetCurves();
+    InstalliereDatendienste();
+    ErzeugeBeideFenster(false);
+    EXPECT_NE(GibDatenpanel().CheckBox67, nullptr);
+    LoescheBeideFenster();
+    EXPECT_EQ(GibDatenpanel().CheckBox67, nullptr);
+    Rufe(Dienste().ZeichnePunkteForm1);
+    Rufe(Dienste().ZeichneBitmapForm1);
+    Rufe(Dienste().ZeigeDatensatz);
+    Dienste() = gesichert;
+    Dokument = dokument;
+    SetDataSetCurves(kurven);
+}
+
+} // namespace
