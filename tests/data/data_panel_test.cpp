@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 QColor Qt_(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
@@ -412,7 +414,7 @@ namespace {
 TEST(DatenpanelOhneFenster, ServicesSkipAPanelThatIsGone)
 {
     const TDienste gesichert = Dienste();
-    const TDokument dokument = Dokument;
+    const auto dokument = std::make_unique<TDokument>(Dokument);  // too large for the stack
     const DataSetCurves *kurven = GetDataSetCurves();
     InstalliereDatendienste();
     ErzeugeBeideFenster(false);
@@ -423,7 +425,7 @@ TEST(DatenpanelOhneFenster, ServicesSkipAPanelThatIsGone)
     Rufe(Dienste().ZeichneBitmapForm1);
     Rufe(Dienste().ZeigeDatensatz);
     Dienste() = gesichert;
-    Dokument = dokument;
+    Dokument = *dokument;
     SetDataSetCurves(kurven);
 }
 
