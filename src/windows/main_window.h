@@ -294,7 +294,9 @@ public:
     int Zeitblink = 10;
     double spos = -1.0;
     QString fukstr, naehstr;
-    QVector<int> boxarray, Radiusarray;
+    // The preview cache of the fractal drawings, [column][row]: the smoothed count or the
+    // Lyapunov exponent, and the final |z|^2 of the points that stay.
+    QVector<QVector<double>> boxarray, Radiusarray;
 
 protected:
     void moveEvent(QMoveEvent *event) override;
