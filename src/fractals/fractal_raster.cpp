@@ -26,12 +26,13 @@ QRgb AlsPixel(std::uint32_t farbe)
 // soon and the load stays even.
 constexpr int kBandbreite = 2;
 
-// Runs spalte(x, w) for every column on `threads` workers (w = the worker's index) in bands
-// taken in increasing order; reports each finished column in order to `inOrdnung` on the
-// calling thread, and asks `rueckruf` between waits. A stop lets every started band finish,
-// so the finished columns are always 0 .. n-1.
+// Runs spalte(x, w, halt) for every column on `threads` workers (w = the worker's index) in
+// bands taken in increasing order. A column computes into a buffer of its own; `inOrdnung`
+// takes the finished columns into the picture on the calling thread, strictly left to right,
+// and `rueckruf` is asked between waits. When it says stop, the workers abandon their columns
+// (spalte sees `halt` and returns false), so the picture gets exactly the columns 0 .. n-1.
 int BerechneSpaltenParallel(int Breite, int threads,
-                            const std::function<void(int x, int w)> &spalte,
+                            const std::function<bool(int x, int w, const std::atomic<bool> &halt)> &spalte,
                             const std::function<void(int x)> &inOrdnung,
                             const TSpaltenRueckruf &rueckruf)
 {
@@ -50,7 +51,8 @@ int BerechneSpaltenParallel(int Breite, int threads,
                 break;
             const int ende = std::min(start + kBandbreite, Breite);
             for (int x = start; x < ende; ++x) {
-                spalte(x, w);
+                if (!spalte(x, w, halt))
+                    break;
                 fertig[std::size_t(x)].store(true, std::memory_order_release);
             }
             std::lock_guard<std::mutex> sperre(mutex);
@@ -169,11 +171,14 @@ struct TFraktalRechner
                            : IteriereFraktalpunkt(P, a.K, a.nmax, a.R, a.Formel, a.d, Z, B, editor);
     }
 
-    void Setze(int x, int y, double Z, double B) const
+    QRgb Farbe(double Z, double B) const
     {
-        reinterpret_cast<QRgb *>(const_cast<uchar *>(bild.constScanLine(y)))[x] =
-            AlsPixel(GibFraktalfarbe(a.farben, a.nmax, a.Po, a.Oo, Z, B, a.Pi, a.Oi));
+        return AlsPixel(GibFraktalfarbe(a.farben, a.nmax, a.Po, a.Oo, Z, B, a.Pi, a.Oi));
     }
+
+    QRgb *Zeile(int y) const { return reinterpret_cast<QRgb *>(bild.scanLine(y)); }
+
+    void Setze(int x, int y, double Z, double B) const { Zeile(y)[x] = Farbe(Z, B); }
 
     void Merke(int x, int y, double Z, double B) const
     {
@@ -243,37 +248,40 @@ int ZeichneFraktalRaster(const TFraktalbild &a, QImage &bild, TVorschauCache *ca
         return x;
     }
 
-    // Worker threads. A column whose first pixels fail to iterate (formula 7) needs the
-    // values the previous column ended with; those pixels are coloured on the calling thread
-    // once the column before is done.
+    // Worker threads. Each column is coloured into a buffer of its own and copied into the
+    // picture in order. A column whose first pixels fail to iterate (formula 7) needs the values
+    // the previous column ended with; those pixels are coloured when it is taken in.
     std::vector<std::unique_ptr<TEditorObjekte>> editoren(static_cast<std::size_t>(threads));
     if (a.Formel == 7 && !spalteBleibt)
         for (auto &e : editoren)
             e = std::make_unique<TEditorObjekte>(a);
+    std::vector<std::vector<QRgb>> puffer(static_cast<std::size_t>(Breite));
     std::vector<int> offen(std::size_t(Breite), 0);         // leading pixels not yet coloured
     std::vector<double> letzteZ(std::size_t(Breite), 0.0), letzteB(std::size_t(Breite), 0.0);
-    std::vector<char> alleOffen(std::size_t(Breite), 0);   // no pixel of the column iterated
+    std::vector<char> keinerIteriert(std::size_t(Breite), 0);
     const bool vierer = a.Formel == 0 && !r.ausCache;
 
-    auto spalte = [&](int x, int w) {
+    auto spalte = [&](int x, int w, const std::atomic<bool> &halt) {
+        if (spalteBleibt)
+            return true; // untouched, and the values carry through
         const double cx = x * r.dx + a.Xvon;
-        if (spalteBleibt) {
-            alleOffen[std::size_t(x)] = 2; // untouched: carries the values through
-            return;
-        }
         const TFormeleditorZugang *editor =
             editoren[std::size_t(w)] ? &editoren[std::size_t(w)]->zugang : nullptr;
+        std::vector<QRgb> &farben = puffer[std::size_t(x)];
+        farben.assign(std::size_t(Hoehe), 0);
         double Z = 0, B = 0;
         bool hat = false;
         int fuehrend = 0;
         int y = 0;
         if (vierer) {
             for (; y + 4 <= Hoehe; y += 4) {
-                TComplex P[4], z0[4], c[4];
+                if (halt.load(std::memory_order_relaxed))
+                    return false;
+                TComplex z0[4], c[4];
                 for (int k = 0; k < 4; ++k) {
-                    P[k] = r.Punkt(cx, y + k);
-                    z0[k] = a.Typ == 41 ? a.K : P[k];
-                    c[k] = a.Typ == 41 ? P[k] : a.K;
+                    const TComplex P = r.Punkt(cx, y + k);
+                    z0[k] = a.Typ == 41 ? a.K : P;
+                    c[k] = a.Typ == 41 ? P : a.K;
                 }
                 double Zs[4], Bs[4] = {B, B, B, B};
                 IteriereMandelbrotVier(z0, c, a.nmax, a.R, a.d, Zs, Bs);
@@ -282,12 +290,14 @@ int ZeichneFraktalRaster(const TFraktalbild &a, QImage &bild, TVorschauCache *ca
                     if (Zs[k] >= a.nmax)
                         B = Bs[k];
                     r.Merke(x, y + k, Z, B);
-                    r.Setze(x, y + k, Z, B);
+                    farben[std::size_t(y + k)] = r.Farbe(Z, B);
                 }
             }
             hat = y > 0;
         }
         for (; y < Hoehe; ++y) {
+            if (halt.load(std::memory_order_relaxed))
+                return false;
             if (r.ausCache) {
                 r.Lies(x, y, Z, B);
             } else if (r.Iteriere(r.Punkt(cx, y), Z, B, editor)) {
@@ -298,27 +308,32 @@ int ZeichneFraktalRaster(const TFraktalbild &a, QImage &bild, TVorschauCache *ca
             }
             hat = true;
             r.Merke(x, y, Z, B);
-            r.Setze(x, y, Z, B);
+            farben[std::size_t(y)] = r.Farbe(Z, B);
         }
         offen[std::size_t(x)] = fuehrend;
-        alleOffen[std::size_t(x)] = !hat;
+        keinerIteriert[std::size_t(x)] = !hat;
         letzteZ[std::size_t(x)] = Z;
         letzteB[std::size_t(x)] = B;
+        return true;
     };
 
     double vorZ = 0, vorB = 0; // the values the previous column ended with
     auto inOrdnung = [&](int x) {
         const auto i = std::size_t(x);
-        if (alleOffen[i] == 2)
+        if (spalteBleibt)
             return;
+        std::vector<QRgb> &farben = puffer[i];
         for (int y = 0; y < offen[i]; ++y) {
             r.Merke(x, y, vorZ, vorB);
-            r.Setze(x, y, vorZ, vorB);
+            farben[std::size_t(y)] = r.Farbe(vorZ, vorB);
         }
-        if (!alleOffen[i]) {
+        if (!keinerIteriert[i]) {
             vorZ = letzteZ[i];
             vorB = letzteB[i];
         }
+        for (int y = 0; y < Hoehe; ++y)
+            r.Zeile(y)[x] = farben[std::size_t(y)];
+        std::vector<QRgb>().swap(farben);
     };
     return BerechneSpaltenParallel(Breite, threads, spalte, inOrdnung, rueckruf);
 }
@@ -402,9 +417,12 @@ int ZeichneLjapunowRaster(const TLjapunowbild &a, QImage &bild, TVorschauCache *
     for (auto &o : objekte)
         o = std::make_unique<TLjapunowObjekte>(a);
 
-    auto spalte = [&](int x, int w) {
+    // The exponents of column x into `farben`; false when `halt` was set on the way.
+    auto rechne = [&](int x, int w, QRgb *farben, std::size_t schritt, const std::atomic<bool> *halt) {
         const TLjapunowObjekte &o = *objekte[std::size_t(w)];
         for (int y = 0; y < Hoehe; ++y) {
+            if (halt && halt->load(std::memory_order_relaxed))
+                return false;
             double lambda;
             if (ausCache) {
                 lambda = werte[std::size_t(x)][y];
@@ -415,20 +433,34 @@ int ZeichneLjapunowRaster(const TLjapunowbild &a, QImage &bild, TVorschauCache *
                 if (!werte.empty())
                     werte[std::size_t(x)][y] = lambda;
             }
-            reinterpret_cast<QRgb *>(const_cast<uchar *>(bild.constScanLine(y)))[x] =
+            farben[std::size_t(y) * schritt] =
                 AlsPixel(GibLjapunowFarbe(a.farben, a.Pn, a.On, a.Pp, a.Op, lambda));
         }
+        return true;
     };
+    const std::size_t zeilenschritt = std::size_t(bild.bytesPerLine()) / sizeof(QRgb);
     if (threads == 1) {
         int x = 0;
         for (; x < Breite; ++x) {
             if (rueckruf && !rueckruf(x, false))
                 break;
-            spalte(x, 0);
+            rechne(x, 0, reinterpret_cast<QRgb *>(bild.scanLine(0)) + x, zeilenschritt, nullptr);
         }
         return x;
     }
-    return BerechneSpaltenParallel(Breite, threads, spalte, [](int) {}, rueckruf);
+    std::vector<std::vector<QRgb>> puffer(static_cast<std::size_t>(Breite));
+    auto spalte = [&](int x, int w, const std::atomic<bool> &halt) {
+        std::vector<QRgb> &farben = puffer[std::size_t(x)];
+        farben.assign(std::size_t(Hoehe), 0);
+        return rechne(x, w, farben.data(), 1, &halt);
+    };
+    auto inOrdnung = [&](int x) {
+        std::vector<QRgb> &farben = puffer[std::size_t(x)];
+        for (int y = 0; y < Hoehe; ++y)
+            reinterpret_cast<QRgb *>(bild.scanLine(y))[x] = farben[std::size_t(y)];
+        std::vector<QRgb>().swap(farben);
+    };
+    return BerechneSpaltenParallel(Breite, threads, spalte, inOrdnung, rueckruf);
 }
 
 QString FormatiereDauer(qint64 Millisekunden)

@@ -139,8 +139,9 @@ public:
     // The reset of all modules.
     void SpeedButton3Click(QObject *Sender = nullptr);
     void SpeedButton3MouseDown();
-    // Gives fractal record 41, 42 or 43 of Funktionsspeicher its defaults; 41 is marked as
-    // the chosen fractal, 42 and 43 are not.
+    // Gives fractal record 41, 42 or 43 of Funktionsspeicher its defaults and resets the
+    // settings all fractal types share (fractals/fractal_settings.h); 41 is marked as the
+    // chosen fractal, 42 and 43 are not.
     void FraktalInit(int nummer);
     QAction *Speichern1 = nullptr, *Speichernunter1 = nullptr, *Neu1 = nullptr, *Neu2 = nullptr;
     QAction *ffnen1 = nullptr;
