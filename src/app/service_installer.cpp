@@ -2,11 +2,15 @@
 
 #include "data/data_services.h"
 #include "fractals/fractal_module.h"
+#include "space/space_services.h"
+#include "stochastics/stochastics_services.h"
 
 // Each subsystem that provides services declares its installer in its own header and is
 // called here, in the order of the subsystems.
 void InstalliereDienste()
 {
+    InstalliereRaumdienste();
     InstalliereDatendienste();
+    InstalliereStochastikDienste();
     InstalliereFraktaldienste();
 }
