@@ -175,7 +175,12 @@ void Tiefenordnung(std::span<const std::vector<TPunkt3D>> polygone, const TProje
             summe += projektion.Tiefe(p);
         tiefen[i] = polygone[i].empty() ? 0 : summe / double(polygone[i].size());
     }
-    ordnung.resize(n);
+    Tiefenordnung(tiefen, ordnung);
+}
+
+void Tiefenordnung(std::span<const double> tiefen, std::vector<int> &ordnung)
+{
+    ordnung.resize(tiefen.size());
     std::iota(ordnung.begin(), ordnung.end(), 0);
     std::stable_sort(ordnung.begin(), ordnung.end(),
                      [&tiefen](int a, int b) { return tiefen[std::size_t(a)] < tiefen[std::size_t(b)]; });

@@ -102,3 +102,6 @@ std::vector<int> Tiefenordnung(std::span<const std::vector<TPunkt3D>> polygone,
                                const TProjektion3D &projektion);
 void Tiefenordnung(std::span<const std::vector<TPunkt3D>> polygone, const TProjektion3D &projektion,
                    std::vector<int> &ordnung, std::vector<double> &tiefen);
+// The same order for polygons whose depths are known (a grid projects each point once and
+// gives every cell the mean depth of its corners): indexes, farthest first, ties in order.
+void Tiefenordnung(std::span<const double> tiefen, std::vector<int> &ordnung);
