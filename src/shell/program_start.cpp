@@ -12,6 +12,7 @@
 #include "shell/transparency_dialog.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
+#include "windows/unit_dialogs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -115,6 +116,16 @@ QWidget *ErzeugeAboutBox()
     return new TAboutBox;  // sets AboutBox
 }
 
+QWidget *ErzeugeEinheitXDlg()
+{
+    return &GibEinheitXDlg();
+}
+
+QWidget *ErzeugeEinheitYDlg()
+{
+    return &GibEinheitYDlg();
+}
+
 QWidget *ErzeugeGraphik()
 {
     new TGraphik;  // sets Graphik before its creation handler runs
@@ -132,8 +143,8 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TWertetabKopierDlg", nullptr, 0},
     {"TEinstellDlg", ErzeugeEinstellDlg, 0},
     {"THotkeyDlg", ErzeugeHotkeyDlg, 0},
-    {"TEinheitXDlg", nullptr, 0},
-    {"TEinheitYDlg", nullptr, 0},
+    {"TEinheitXDlg", ErzeugeEinheitXDlg, 0},
+    {"TEinheitYDlg", ErzeugeEinheitYDlg, 0},
     {"TInformationDlg", ErzeugeInformationDlg, 0},
     {"TForm34", nullptr, 0},
     {"TForm35", nullptr, 0},

@@ -216,6 +216,7 @@ TGraphik::TGraphik(QWidget *parent) : QWidget(parent)
     ErzeugeFunktionsfeld();
     RichteAchsenEin();
     ErzeugeDateibefehle();
+    RichteAchsenfelderEin();
     Animator = new QTimer(this);
     Animator->setObjectName(QStringLiteral("Animator"));
     Animator->setInterval(20);

@@ -143,6 +143,31 @@ public:
     void Rechteck1Click(QObject *Sender = nullptr);
     void Rechteck2Click(QObject *Sender = nullptr);
 
+    // Axis panels (graph_window_axis_panels.cpp): unit dialog buttons, grid page, log axes.
+    void BitBtn1Click(QObject *Sender = nullptr);
+    void BitBtn2Click(QObject *Sender = nullptr);
+    void SpeedButton1Click(QObject *Sender = nullptr);
+    void SpeedButton2Click(QObject *Sender = nullptr);
+    void SpeedButton1Click5(QObject *Sender = nullptr);
+    void SpeedButton6Click(QObject *Sender = nullptr);
+    void SpeedButton32Click(QObject *Sender = nullptr);
+    void SpeedButton33Click(QObject *Sender = nullptr);
+    void SpeedButton155Click(QObject *Sender = nullptr);
+    void SpeedButton156Click(QObject *Sender = nullptr);
+    void ComboStrichChange(QObject *Sender = nullptr);
+    // A colour swatch pressed: the colour letter of the grid code.
+    void GitterfarbeWaehlen(QChar farbe);
+    void Log0Click(QObject *Sender = nullptr);
+    void ComboBox12Change(QObject *Sender = nullptr);
+    void ComboBox13Change(QObject *Sender = nullptr);
+    void TrackBar5Change(QObject *Sender = nullptr);
+    void TrackBar6Change(QObject *Sender = nullptr);
+    void Edit11Change(QObject *Sender = nullptr);
+    void Edit14Change(QObject *Sender = nullptr);
+    // Shows the page of the grid box: 0 the grid controls, 1 the log-axis switches.
+    void ZeigeGitterseite(int seite);
+    QToolButton *BitBtn1 = nullptr, *BitBtn2 = nullptr;
+
     // Smaller and larger of two values.
     static double min(double a, double b) { return a < b ? a : b; }
     static double max(double a, double b) { return a > b ? a : b; }
@@ -245,6 +270,7 @@ private:
     void RichteAchsenEin();
     void ErzeugeZeichenelemente();
     void ErzeugeFunktionsfeld();
+    void RichteAchsenfelderEin();
     // Runs after a shift or a size change: redraw, then record the extents for the module.
     void MerkeAusdehnung(bool breite, bool hoehe);
     void SynchronisiereGitterfeld();

@@ -7,8 +7,10 @@
 #include "windows/main_window.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
+#include "windows/unit_dialogs.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QGroupBox>
 #include <QSlider>
 #include <QToolButton>
@@ -103,6 +105,8 @@ void TGraphik::TrackBar2Change(QObject *)
     if (!einheitxmode)
         return;
     faktor = FaktorDerXPosition(TrackBar2->value());
+    if (EinheitXDlg)
+        SchreibeXEinheitStill(XEinheitText(TrackBar2->value(), faktor));
     GraphikResize();
 }
 
@@ -111,6 +115,9 @@ void TGraphik::TrackBar1Change(QObject *)
     if (!einheitymode)
         return;
     faktory = FaktorDerYPosition(TrackBar1->value());
+    // The y dialog's own change handling maps the text back to this position and factor.
+    if (EinheitYDlg)
+        EinheitYDlg->Edit->setText(YEinheitText(faktory));
     GraphikResize();
 }
 

@@ -1,0 +1,62 @@
+// The logic behind the axis panels of the graph window: the unit dialogs' classification of a
+// typed unit, the grid codes of the grid page and the start exponents of logarithmic axes.
+// Each routine takes values and returns the new state; the windows mirror it into controls.
+#pragma once
+
+#include "axes/scale.h"
+
+#include <QChar>
+#include <QString>
+
+#include <optional>
+
+// A typed axis unit that the dialogs accept: the unit slider position it selects and the
+// units per centimetre.
+struct TEinheitWahl
+{
+    int position = 0;
+    double faktor = 1.0;
+    bool pi = false; // one of the forms "Pi", "Pi/2", "Pi/3", "Pi/4"
+};
+
+// The x unit dialog: "Pi", "Pi/2", "Pi/3", "Pi/4" (any letter case) or a number of at least
+// 1e-10 read with `separator`; nothing for zero, negative or unreadable texts. The number is
+// read and compared in double precision, so a typed boundary such as "0,1" lies in the
+// interval it closes and becomes exactly the factor the slider would give.
+std::optional<TEinheitWahl> KlassifiziereXEinheit(const QString &text, QChar separator);
+
+// The y unit dialog alike, numbers of at least 1e-11.
+std::optional<TEinheitWahl> KlassifiziereYEinheit(const QString &text, QChar separator);
+
+// Grid kinds of the grid page, one per grid button.
+enum class TGitterKnopf { Keine, Halb, Ganz, Millimeter, Spezial8, Spezial9, Halb155, Halb156 };
+
+// What a grid button or a line-style change leaves: the grid code and the state of the
+// line-style combo (index -1: no item).
+struct TGitterWahl
+{
+    QString linemode;
+    int strichIndex = 0;
+    bool strichAktiv = true;
+};
+
+// A grid button with the remembered line style `merkindex` (0 solid, 1 dash, 2 dot): character 1
+// of the code by the button and style, character 2 (the colour letter) kept.
+TGitterWahl WaehleGitter(TGitterKnopf knopf, int merkindex, const QString &linemode);
+
+// The grid button a code's first character belongs to (Halb for unknown codes).
+TGitterKnopf GitterKnopfDesCodes(const QString &linemode);
+
+// Start exponent text of a logarithmic axis: an integer -100 .. 100, else nothing.
+std::optional<int> LiesStartexponent(const QString &text);
+
+// Places the y axis so that it starts at 10^n with `dekade` cm per decade: v2 := n * dekade - 1,
+// the height kept.
+void SetzeLogStartY(TMassstab &m, int n, int dekade);
+
+// Places the x axis alike: u1 := n * dekade - 1 (- 2 with the margin option), the width kept.
+void SetzeLogStartX(TMassstab &m, int n, int dekade, bool rand2cm);
+
+// The unit text of decade-size item 0..7 written into the unit dialog ("1", "0,5", "0,25",
+// "0,2", "0,125", "0,1", "0,05", "0,04" with the separator ','); "1" outside.
+QString DekadenEinheitText(int index, QChar separator);

@@ -1,0 +1,351 @@
+// The graph window's axis panels: the buttons that open the axis unit dialogs, the grid page
+// (grid buttons, line style, colour swatches) and the log-axis switches with their decade
+// sizes and start exponents.
+#include "windows/graph_window.h"
+
+#include "axes/axis_panels.h"
+#include "axes/scale_controls.h"
+#include "document/document_globals.h"
+#include "functions/edit_colors.h"
+#include "functions/function_rows.h"
+#include "platform/core/numbers.h"
+#include "shell/shell_routines.h"
+#include "shell/text_table.h"
+#include "windows/form_shape.h"
+#include "windows/main_window.h"
+#include "windows/module.h"
+#include "windows/module_tab_set.h"
+#include "windows/unit_dialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QSlider>
+#include <QTabBar>
+#include <QToolButton>
+
+#include <functional>
+
+namespace {
+
+constexpr TColor kHellgruen = 0xC8FFE6;
+constexpr TColor kRosa = 0xC8E6FF;
+
+// Runs an action when the watched control is pressed with the mouse.
+class TDrueckFilter : public QObject
+{
+public:
+    TDrueckFilter(QObject *parent, std::function<void()> aktion)
+        : QObject(parent), aktion_(std::move(aktion))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            aktion_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> aktion_;
+};
+
+bool Raumgeometrie()
+{
+    return Form1 && Form1->TabSet1 && Form1->TabSet1->currentIndex() == m3DGeometrie;
+}
+
+QTabBar *Reiterleiste(QWidget *behaelter)
+{
+    return behaelter ? behaelter->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly)
+                     : nullptr;
+}
+
+} // namespace
+
+void TGraphik::RichteAchsenfelderEin()
+{
+    // The buttons that open the unit dialogs, at the right end of the unit sliders.
+    BitBtn2 = new QToolButton(Troupbox1);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2->setGeometry(TrackBar1->x() + TrackBar1->width() - 18, TrackBar1->y() - 14, 18, 14);
+    BitBtn1 = new QToolButton(Troupbox1);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(TrackBar2->x() + TrackBar2->width() - 18, TrackBar2->y() - 14, 18, 14);
+    for (QToolButton *knopf : {BitBtn1, BitBtn2})
+        knopf->setText(QStringLiteral("…"));
+    BitBtn1->hide(); // the x slider's place shows it once the layout places the slider
+    connect(BitBtn1, &QToolButton::clicked, this, [this] { BitBtn1Click(BitBtn1); });
+    connect(BitBtn2, &QToolButton::clicked, this, [this] { BitBtn2Click(BitBtn2); });
+
+    // Grid page.
+    const struct
+    {
+        QToolButton *knopf;
+        void (TGraphik::*klick)(QObject *);
+    } gitter[] = {
+        {SpeedButton1, &TGraphik::SpeedButton1Click},   {SpeedButton2, &TGraphik::SpeedButton2Click},
+        {SpeedButton3, &TGraphik::SpeedButton1Click5},  {SpeedButton6, &TGraphik::SpeedButton6Click},
+        {SpeedButton32, &TGraphik::SpeedButton32Click}, {SpeedButton33, &TGraphik::SpeedButton33Click},
+        {SpeedButton155, &TGraphik::SpeedButton155Click},
+        {SpeedButton156, &TGraphik::SpeedButton156Click},
+    };
+    for (const auto &g : gitter) {
+        QToolButton *knopf = g.knopf;
+        const auto klick = g.klick;
+        connect(knopf, &QToolButton::clicked, this, [this, knopf, klick] { (this->*klick)(knopf); });
+    }
+    connect(ComboStrich, &QComboBox::activated, this, [this] { ComboStrichChange(ComboStrich); });
+    const struct
+    {
+        TFormShape *feld;
+        char farbe;
+    } felder[] = {{Shape2, ' '}, {Shape3, 'a'}, {Shape4, 'b'},
+                  {Shape5, 'c'}, {Shape1, 'd'}, {Shape7, 'e'}};
+    for (const auto &f : felder) {
+        const QChar farbe = QChar::fromLatin1(f.farbe);
+        f.feld->installEventFilter(
+            new TDrueckFilter(f.feld, [this, farbe] { GitterfarbeWaehlen(farbe); }));
+    }
+
+    // Log-axis page: the two switches live on it; the grid controls only on the grid page.
+    Log2->setParent(Troupbox2);
+    Log1->setParent(Troupbox2);
+    Log2->setGeometry(6, 24, 60, 22);
+    Log1->setGeometry(70, 24, 60, 22);
+    Log2->setText(QStringLiteral("x-Achse"));
+    Log1->setText(QStringLiteral("y-Achse"));
+    connect(Log1, &QToolButton::clicked, this, [this] { Log0Click(Log1); });
+    connect(Log2, &QToolButton::clicked, this, [this] { Log0Click(Log2); });
+    if (QTabBar *leiste = Reiterleiste(Troupbox2))
+        connect(leiste, &QTabBar::currentChanged, this, [this](int seite) { ZeigeGitterseite(seite); });
+    ZeigeGitterseite(0);
+
+    connect(ComboBox12, &QComboBox::activated, this, [this] { ComboBox12Change(ComboBox12); });
+    connect(ComboBox13, &QComboBox::activated, this, [this] { ComboBox13Change(ComboBox13); });
+    connect(TrackBar5, &QSlider::valueChanged, this, [this] { TrackBar5Change(TrackBar5); });
+    connect(TrackBar6, &QSlider::valueChanged, this, [this] { TrackBar6Change(TrackBar6); });
+    TrackBar5->setRange(0, 7);
+    TrackBar6->setRange(0, 7);
+    TrackBar5->setValue(3);
+    TrackBar6->setValue(3);
+    for (QLineEdit *edit : {Edit11, Edit14})
+        edit->setText(QStringLiteral("0"));
+    connect(Edit11, &QLineEdit::textEdited, this, [this] { Edit11Change(Edit11); });
+    connect(Edit14, &QLineEdit::textEdited, this, [this] { Edit14Change(Edit14); });
+}
+
+void TGraphik::ZeigeGitterseite(int seite)
+{
+    const bool gitter = seite == 0;
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton6, SpeedButton32, SpeedButton33,
+             ComboStrich, Shape1, Shape2, Shape3, Shape4, Shape5, Shape7})
+        w->setVisible(gitter);
+    // The two special half-centimetre grids stay hidden until a module offers them.
+    if (!gitter)
+        for (QWidget *w : std::initializer_list<QWidget *>{SpeedButton155, SpeedButton156})
+            w->hide();
+    Log1->setVisible(!gitter);
+    Log2->setVisible(!gitter);
+}
+
+// --- unit dialogs ---
+
+void TGraphik::BitBtn1Click(QObject *)
+{
+    TEinheitXDlg &dlg = GibEinheitXDlg();
+    dlg.move(Troupbox1->mapToGlobal(QPoint(TrackBar1->x() + 24, Troupbox1->height())));
+    SchreibeXEinheitStill(XEinheitText(TrackBar2->value(), faktor));
+    dlg.show();
+    dlg.Edit->setFocus();
+    dlg.Edit->end(false);
+}
+
+void TGraphik::BitBtn2Click(QObject *)
+{
+    TEinheitYDlg &dlg = GibEinheitYDlg();
+    const int xBreite = EinheitXDlg ? EinheitXDlg->width() : dlg.width();
+    dlg.move(Troupbox1->mapToGlobal(QPoint(TrackBar1->x() + 29 + xBreite, Troupbox1->height())));
+    dlg.einymode = false;
+    dlg.Edit->setText(YEinheitText(faktory));
+    dlg.einymode = true;
+    dlg.show();
+    dlg.Edit->setFocus();
+    dlg.Edit->end(false);
+}
+
+// --- grid page ---
+
+namespace {
+void GitterAnwenden(TGraphik &g, TGitterKnopf knopf)
+{
+    const TGitterWahl wahl = WaehleGitter(knopf, g.merkindex, g.linemode);
+    g.linemode = wahl.linemode;
+    g.ComboStrich->setCurrentIndex(wahl.strichIndex);
+    g.ComboStrich->setEnabled(wahl.strichAktiv);
+    g.GraphikResize();
+}
+} // namespace
+
+void TGraphik::SpeedButton1Click(QObject *) { GitterAnwenden(*this, TGitterKnopf::Keine); }
+void TGraphik::SpeedButton2Click(QObject *) { GitterAnwenden(*this, TGitterKnopf::Halb); }
+void TGraphik::SpeedButton1Click5(QObject *) { GitterAnwenden(*this, TGitterKnopf::Ganz); }
+void TGraphik::SpeedButton6Click(QObject *) { GitterAnwenden(*this, TGitterKnopf::Millimeter); }
+void TGraphik::SpeedButton32Click(QObject *) { GitterAnwenden(*this, TGitterKnopf::Spezial8); }
+void TGraphik::SpeedButton33Click(QObject *) { GitterAnwenden(*this, TGitterKnopf::Spezial9); }
+void TGraphik::SpeedButton155Click(QObject *) { GitterAnwenden(*this, TGitterKnopf::Halb155); }
+void TGraphik::SpeedButton156Click(QObject *) { GitterAnwenden(*this, TGitterKnopf::Halb156); }
+
+void TGraphik::ComboStrichChange(QObject *)
+{
+    const int i = ComboStrich->currentIndex();
+    if (i < 0 || i > 2)
+        return;
+    merkindex = i;
+    TGitterKnopf knopf = SpeedButton3->isChecked() ? TGitterKnopf::Ganz : TGitterKnopf::Halb;
+    if (SpeedButton155->isChecked())
+        knopf = TGitterKnopf::Halb155;
+    if (SpeedButton156->isChecked())
+        knopf = TGitterKnopf::Halb156;
+    linemode = WaehleGitter(knopf, i, linemode).linemode;
+    GraphikResize();
+}
+
+void TGraphik::GitterfarbeWaehlen(QChar farbe)
+{
+    const QChar art = linemode.isEmpty() ? QChar('1') : linemode.at(0);
+    linemode = QString(art) + farbe;
+    GraphikResize();
+    ComboStrich->update();
+}
+
+// --- logarithmic axes ---
+
+void TGraphik::Log0Click(QObject *Sender)
+{
+    if ((Sender == Log1 || Sender == Log2) && (Log1->isChecked() || Log2->isChecked())) {
+        for (int zeile = 1; zeile <= 9; ++zeile) {
+            const int art = GibFunktionsart(zeile);
+            if (art != 0 && art != 5) {
+                Log1->setChecked(false);
+                Log2->setChecked(false);
+                ZeigeInfo(Sprachtext(757), Sprachtext(2170) + QStringLiteral("\n\r\n\r")
+                                              + Sprachtext(2187));
+                return;
+            }
+        }
+    }
+    const bool x = Log2->isChecked(), y = Log1->isChecked();
+    cblogx->setChecked(x);
+    cblogy->setChecked(y);
+    TReserve &park = Achsenreserve[14];
+    if ((x || y) && !park.c) {
+        park.mitte = linemode;
+        park.c = true;
+        linemode = QStringLiteral("5d");
+    } else if (!x && !y && park.c) {
+        park.c = false;
+        if (!park.mitte.isEmpty())
+            linemode = park.mitte;
+    }
+    Achsenreserve[16].Art = y ? 1 : 0;
+    Achsenreserve[15].Art = x ? 1 : 0;
+    for (QLineEdit *edit : {Edit11, Edit14}) {
+        const bool an = edit == Edit11 ? y : x;
+        edit->setEnabled(an);
+        SetzeHintergrund(edit, an ? kHellgruen : 0xF4F4F4);
+    }
+    CheckBoxLinksRand->setEnabled(x || y);
+    // Where log axes take effect, the decade controls replace the unit sliders.
+    const int modul = Form1 && Form1->TabSet1 ? Form1->TabSet1->currentIndex() : mFunktionen;
+    const int art = Form1 && Form1->TabControl3 ? Form1->TabControl3->currentIndex() : 0;
+    if ((modul == mFunktionen && art % 4 == 0) || modul == mDaten) {
+        TrackBar1->setVisible(!y);
+        BitBtn2->setVisible(!y);
+        for (QWidget *w : std::initializer_list<QWidget *>{TrackBar5, ComboBox12})
+            w->setVisible(y);
+        TrackBar2->setVisible(!x);
+        BitBtn1->setVisible(!x);
+        for (QWidget *w : std::initializer_list<QWidget *>{TrackBar6, ComboBox13})
+            w->setVisible(x);
+    }
+    if (y)
+        Edit11Change(Edit11);
+    if (x)
+        Edit14Change(Edit14);
+    GraphikResize();
+}
+
+void TGraphik::ComboBox12Change(QObject *Sender)
+{
+    const int i = ComboBox12->currentIndex();
+    if (EinheitYDlg)
+        EinheitYDlg->Edit->setText(DekadenEinheitText(i, DecimalSeparator()));
+    Achsenreserve[16].j = i + 1;
+    if (Sender == ComboBox12) {
+        const QSignalBlocker stumm(TrackBar5);
+        TrackBar5->setValue(i);
+    }
+    Edit11Change(Edit11);
+}
+
+void TGraphik::ComboBox13Change(QObject *Sender)
+{
+    const int i = ComboBox13->currentIndex();
+    if (EinheitXDlg)
+        EinheitXDlg->Edit->setText(DekadenEinheitText(i, DecimalSeparator()));
+    Achsenreserve[15].j = i + 1;
+    if (Sender == ComboBox13) {
+        const QSignalBlocker stumm(TrackBar6);
+        TrackBar6->setValue(i);
+    }
+    Edit14Change(Edit14);
+}
+
+void TGraphik::TrackBar5Change(QObject *Sender)
+{
+    if (Sender == TrackBar5)
+        ComboBox12->setCurrentIndex(TrackBar5->value());
+    ComboBox12Change(TrackBar5);
+}
+
+void TGraphik::TrackBar6Change(QObject *Sender)
+{
+    if (Sender == TrackBar6)
+        ComboBox13->setCurrentIndex(TrackBar6->value());
+    ComboBox13Change(TrackBar6);
+}
+
+void TGraphik::Edit11Change(QObject *)
+{
+    const std::optional<int> n = LiesStartexponent(Edit11->text());
+    if (!n) {
+        SetzeHintergrund(Edit11, kRosa);
+        return;
+    }
+    SetzeHintergrund(Edit11, kHellgruen);
+    Achsenreserve[16].n = *n;
+    SetzeLogStartY(*this, *n, ComboBox12->currentText().toInt());
+    // Recorded like the height combo and the arrows do, so a module switch keeps them.
+    MerkeHoehe(*this, Raumgeometrie());
+    GraphikResize();
+}
+
+void TGraphik::Edit14Change(QObject *)
+{
+    const std::optional<int> n = LiesStartexponent(Edit14->text());
+    if (!n) {
+        SetzeHintergrund(Edit14, kRosa);
+        return;
+    }
+    SetzeHintergrund(Edit14, kHellgruen);
+    Achsenreserve[15].n = *n;
+    SetzeLogStartX(*this, *n, ComboBox13->currentText().toInt(), Achsenreserve[16].c);
+    MerkeBreite(*this, Raumgeometrie());
+    GraphikResize();
+}

@@ -1,0 +1,190 @@
+#include "support/both_windows.h"
+#include "document/document_globals.h"
+#include "functions/edit_colors.h"
+#include "platform/core/numbers.h"
+#include "platform/fonts.h"
+#include "windows/graph_window.h"
+#include "windows/main_window.h"
+#include "windows/form_shape.h"
+#include "windows/unit_dialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QSlider>
+#include <QTabBar>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+namespace {
+
+constexpr TColor kRosa = 0xC8E6FF;
+
+class Achsenfelder : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        LoadApplicationFonts();
+        separator_ = DecimalSeparator();
+        SetDecimalSeparator(QChar(','));
+        reserve_ = Achsenreserve;
+        ErzeugeBeideFenster(true);
+    }
+    void TearDown() override
+    {
+        delete EinheitXDlg;
+        delete EinheitYDlg;
+        LoescheBeideFenster();
+        Achsenreserve = reserve_;
+        SetDecimalSeparator(separator_);
+    }
+    QChar separator_;
+    TReserveArray reserve_;
+};
+
+TEST_F(Achsenfelder, GridButtonRedrawsWithItsGridAndTheNextRedrawKeepsIt)
+{
+    TGraphik &g = *Graphik;
+    g.linemode = QStringLiteral("1a");
+    g.GraphikResize();
+    g.SpeedButton3->click();
+    EXPECT_TRUE(g.SpeedButton3->isChecked());
+    EXPECT_EQ(g.linemode, QStringLiteral("2a"));
+    g.GraphikResize();
+    EXPECT_TRUE(g.SpeedButton3->isChecked());
+    EXPECT_EQ(g.linemode, QStringLiteral("2a"));
+
+    g.SpeedButton1->click();
+    g.GraphikResize();
+    EXPECT_TRUE(g.SpeedButton1->isChecked());
+    EXPECT_EQ(g.linemode, QStringLiteral("0a"));
+    EXPECT_FALSE(g.ComboStrich->isEnabled());
+}
+
+TEST_F(Achsenfelder, LineStyleAndButtonsRunThroughTheRememberedStyle)
+{
+    TGraphik &g = *Graphik;
+    g.linemode = QStringLiteral("1a");
+    g.GraphikResize();
+    g.ComboStrich->setCurrentIndex(2);
+    g.ComboStrichChange(g.ComboStrich);
+    EXPECT_EQ(g.linemode, QStringLiteral("3a"));
+    g.SpeedButton3->click();
+    EXPECT_EQ(g.linemode, QStringLiteral("4a"));
+    g.SpeedButton1->click();
+    EXPECT_EQ(g.linemode, QStringLiteral("0a"));
+    g.SpeedButton2->click();
+    EXPECT_EQ(g.linemode, QStringLiteral("3a"));
+    g.GitterfarbeWaehlen(QChar('d'));
+    EXPECT_EQ(g.linemode, QStringLiteral("3d"));
+}
+
+TEST_F(Achsenfelder, LogPageShowsTheSwitchesInPlaceOfTheGridControls)
+{
+    TGraphik &g = *Graphik;
+    QTabBar *leiste = g.Troupbox2->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(leiste, nullptr);
+    leiste->setCurrentIndex(1);
+    for (QWidget *w : std::initializer_list<QWidget *>{g.SpeedButton1, g.SpeedButton2, g.SpeedButton3,
+                                                       g.SpeedButton6, g.ComboStrich, g.Shape2})
+        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+    EXPECT_TRUE(g.Log1->isVisible());
+    EXPECT_TRUE(g.Log2->isVisible());
+    leiste->setCurrentIndex(0);
+    EXPECT_TRUE(g.SpeedButton2->isVisible());
+    EXPECT_FALSE(g.Log1->isVisible());
+}
+
+TEST_F(Achsenfelder, XUnitDialogTakesTypedUnitsAndRefusesNegativeOnes)
+{
+    TGraphik &g = *Graphik;
+    g.BitBtn1Click(g.BitBtn1);
+    ASSERT_NE(EinheitXDlg, nullptr);
+    QLineEdit *edit = EinheitXDlg->Edit;
+
+    edit->setText(QStringLiteral("pi/2"));
+    EXPECT_DOUBLE_EQ(g.faktor, std::numbers::pi / 2);
+    EXPECT_EQ(g.TrackBar2->value(), 3);
+
+    edit->setText(QStringLiteral("0,3"));
+    EXPECT_EQ(g.TrackBar2->value(), 0);
+    EXPECT_EQ(g.faktor, 0.3); // the slider does not overwrite the typed unit
+
+    edit->setText(QStringLiteral("-2"));
+    EXPECT_EQ(GibHintergrund(edit), kRosa);
+    EXPECT_EQ(g.faktor, 0.3);
+    EXPECT_EQ(g.TrackBar2->value(), 0);
+    EXPECT_FALSE(edit->toolTip().contains(QStringLiteral("negativ")));
+}
+
+TEST_F(Achsenfelder, SlidersWriteTheirUnitIntoTheDialogs)
+{
+    TGraphik &g = *Graphik;
+    g.BitBtn1Click(g.BitBtn1);
+    g.BitBtn2Click(g.BitBtn2);
+    g.TrackBar2->setValue(5);
+    EXPECT_EQ(EinheitXDlg->Edit->text(), QStringLiteral("Pi"));
+    g.TrackBar2->setValue(-1);
+    EXPECT_EQ(EinheitXDlg->Edit->text(), QStringLiteral("0,25"));
+    g.TrackBar1->setValue(3);
+    EXPECT_EQ(EinheitYDlg->Edit->text(), QStringLiteral("2,5"));
+    EXPECT_EQ(g.faktory, 2.5);
+    EinheitYDlg->Edit->setText(QStringLiteral("Pi"));
+    EXPECT_FALSE(EinheitYDlg->CheckBoxy->isEnabled());
+    EinheitYDlg->Edit->setText(QStringLiteral("2"));
+    EXPECT_TRUE(EinheitYDlg->CheckBoxy->isEnabled());
+}
+
+TEST_F(Achsenfelder, StartExponentMovesTheAxisAndIsRecordedForTheModule)
+{
+    TGraphik &g = *Graphik;
+    g.ComboBox12->setCurrentIndex(3); // 5 cm per decade
+    g.v1 = 7;
+    g.v2 = -2;
+    g.Edit11->setText(QStringLiteral("-1"));
+    g.Edit11Change(g.Edit11);
+    EXPECT_EQ(g.v2, -6);
+    EXPECT_EQ(g.v1, 3);
+    EXPECT_EQ(Achsenreserve[16].n, -1);
+    // Recorded like the height combo's extents, so a module switch keeps them.
+    EXPECT_EQ(g.v22D, -6);
+    EXPECT_EQ(g.v12D, 3);
+
+    for (const char *text : {"101", "abc"}) {
+        g.Edit11->setText(QString::fromLatin1(text));
+        g.Edit11Change(g.Edit11);
+        EXPECT_EQ(GibHintergrund(g.Edit11), kRosa) << text;
+        EXPECT_EQ(g.v2, -6) << text;
+        EXPECT_EQ(Achsenreserve[16].n, -1) << text;
+    }
+
+    g.ComboBox13->setCurrentIndex(1); // 2 cm per decade
+    Achsenreserve[16].c = true;
+    const int breite = g.u2 - g.u1;
+    g.Edit14->setText(QStringLiteral("2"));
+    g.Edit14Change(g.Edit14);
+    EXPECT_EQ(g.u1, 2);
+    EXPECT_EQ(g.u2, 2 + breite);
+    EXPECT_EQ(g.u12D, 2);
+}
+
+TEST_F(Achsenfelder, LogSwitchParksTheGridAndRestoresIt)
+{
+    TGraphik &g = *Graphik;
+    g.linemode = QStringLiteral("4b");
+    g.Log1->setChecked(true);
+    g.Log0Click(g.Log1);
+    EXPECT_EQ(Achsenreserve[16].Art, 1);
+    EXPECT_EQ(g.linemode, QStringLiteral("5d"));
+    EXPECT_TRUE(g.cblogy->isChecked());
+    g.Log1->setChecked(false);
+    g.Log0Click(g.Log1);
+    EXPECT_EQ(Achsenreserve[16].Art, 0);
+    EXPECT_EQ(g.linemode, QStringLiteral("4b"));
+}
+
+} // namespace
