@@ -1,5 +1,6 @@
 #include "windows/example_shows.h"
 
+#include "platform/rot3d.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
 #include "shell/text_table.h"
@@ -221,8 +222,10 @@ void TGraphik::Speed3vorClick(QObject *Sender)
     // 3
     merktagRot = GibNaechstesRaumbeispiel(merktagRot, richtung);
     // 4: the preset is shown at 13 cm by 9 cm.
+    Rot3D1->Clear();
     if (ComboBox1->currentIndex() != 6 || ComboBox2->currentIndex() != 10) {
         Rot3D1->hide();
+        Rot3D1->Clear();
         u1 = -6;
         u2 = 7;
         v1 = 5;

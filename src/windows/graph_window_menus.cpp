@@ -45,7 +45,7 @@ void Setze3DMausaktion(bool drehen)
 {
     if (!Graphik)
         return;
-    for (QWidget *sicht : {Graphik->Plot3D1, Graphik->Rot3D1})
+    for (QWidget *sicht : std::initializer_list<QWidget *>{Graphik->Plot3D1, Graphik->Rot3D1})
         if (sicht)
             sicht->setProperty("maRotAndZoom", drehen);
 }

@@ -548,7 +548,7 @@ void TForm1::SpeedButton10Click(QObject *)
         Fokussiere(dialog, "Edit3");
     QCoreApplication::processEvents();
     if (Graphik)
-        for (QWidget *sicht : {Graphik->Plot3D1, Graphik->Rot3D1})
+        for (QWidget *sicht : std::initializer_list<QWidget *>{Graphik->Plot3D1, Graphik->Rot3D1})
             sicht->setProperty("maRotAndZoom", true);
 }
 
@@ -606,7 +606,7 @@ void TForm1::SpeedButton14Click(QObject *)
         Edit1->end(false);
     }
     QCoreApplication::processEvents();
-    for (QWidget *sicht : {Graphik->Plot3D1, Graphik->Rot3D1})
+    for (QWidget *sicht : std::initializer_list<QWidget *>{Graphik->Plot3D1, Graphik->Rot3D1})
         sicht->setProperty("maRotAndZoom", true);
 }
 
