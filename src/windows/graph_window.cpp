@@ -216,6 +216,8 @@ TGraphik::TGraphik(QWidget *parent) : QWidget(parent)
     ErzeugeFunktionsfeld();
     RichteAchsenEin();
     ErzeugeDateibefehle();
+    ErzeugeBeispielshows();
+    ErzeugeMenues();
     RichteAchsenfelderEin();
     Animator = new QTimer(this);
     Animator->setObjectName(QStringLiteral("Animator"));
