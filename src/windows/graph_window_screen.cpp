@@ -3,6 +3,8 @@
 // curtain) and is copied to PaintBox1, whose paint event only re-composes and copies.
 #include "windows/graph_window.h"
 
+#include "axes/caption_layer.h"
+#include "document/document_globals.h"
 #include "platform/bitmap.h"
 #include "windows/main_window.h"
 #include "windows/module.h"
@@ -11,6 +13,7 @@
 #include "windows/form_shape.h"
 
 #include <QCheckBox>
+#include <QTabBar>
 #include <QLabel>
 #include <QPixmap>
 #include <QToolButton>
@@ -20,8 +23,27 @@ namespace {
 // Smallest paint box that is drawn, in pixels.
 constexpr int kMindestgroesse = 25;
 
-// The caption layer over pass 0; it draws once the caption layer of the axes exists.
-void ZeichneBeschriftungsebene(TGraphik &, TCanvas &, double, double) {}
+// The caption layer over pass 0: names of points and circle centres and the free labels.
+void ZeichneBeschriftungsebene(TGraphik &g, TCanvas &canvas, double xFaktor, double yFaktor)
+{
+    const int modul = Form1 && Form1->TabSet1 ? Form1->TabSet1->currentIndex() : mFunktionen;
+    const int art = Form1 && Form1->TabControl3 ? Form1->TabControl3->currentIndex() : 0;
+    const bool logErlaubt = (modul == mFunktionen && art % 4 == 0) || modul == mDaten;
+    const int stochSeite = Form1 && Form1->PageControlStochU1 ? Form1->PageControlStochU1->currentIndex() : -1;
+    TBeschriftungsebene e{g};
+    e.xFaktor = xFaktor;
+    e.yFaktor = yFaktor;
+    e.achsenSichtbar = !g.CB3 || g.CB3->isChecked();
+    e.farbig = !g.CB2 || g.CB2->isChecked();
+    e.DPIFaktor = DPIFaktor;
+    e.HilfreserveC = g.HilfreserveC;
+    e.logX = logErlaubt && Achsenreserve[15].Art == 1;
+    e.logY = logErlaubt && Achsenreserve[16].Art == 1;
+    e.nurFreieTexte = modul == mStochastik && (stochSeite == 0 || stochSeite == 1);
+    e.Sonderfall = &g.Sonderfall;
+    e.SonderDrueber = g.SonderDrueber;
+    ZeichneBeschriftungen(canvas, e);
+}
 
 bool IstFraktalanzeige()
 {
