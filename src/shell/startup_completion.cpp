@@ -570,8 +570,9 @@ void TFormOeffne::FormCreate(QObject *)
     WineModus = false;
     StochSigmaBreite = 3;
     StochAchsenAnpassen = true;
-    // 2, 3
+    // 2, 3 (and every object entry at its start value, as the reset leaves it)
     SetzeDatensatzStandard(Dokument);
+    SetzeZurueckObjekte(Dokument);
     ZeigeDatenVorgaben();
 
     // 4: defaults before the settings are read.

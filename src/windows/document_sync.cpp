@@ -212,12 +212,13 @@ void LadeAktuelleFunktion(TParameterLaden parameter)
         LadeFunktionAusSpeicher(*AktuelleFunktion, Funktionsspeicher[0], true, parameter);
 }
 
-// 20: the function rows and the current row.
+// 20: the function rows and the current row. Every row takes its t value and mode too, so
+// that opening and saving again keeps what the save stored of each row.
 void Funktionszeilenladen(TForm1 &, TLesung &)
 {
     for (int zeile = 1; zeile <= 12; ++zeile)
         if (TFunktion *f = Funktionszeilen[std::size_t(zeile)])
-            LadeFunktionAusSpeicher(*f, Funktionsspeicher[zeile], false);
+            LadeFunktionAusSpeicher(*f, Funktionsspeicher[zeile], true);
     Funktionsnummer = AllesSp.aktivSp;
     AktuelleFunktion = Funktionszeilen[std::size_t(Funktionsnummer)];
     LadeAktuelleFunktion(TParameterLaden::Setzen);

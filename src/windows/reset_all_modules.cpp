@@ -5,6 +5,7 @@
 // only registers them.
 #include "windows/main_window.h"
 
+#include "axes/axis_records.h"
 #include "document/document_globals.h"
 #include "document/document_reset.h"
 #include "formula/function_object.h"
@@ -380,7 +381,11 @@ void Zeichenbereich(TForm1 &f, const TReset &r)
     }
     g.CB2->setChecked(true);
     g.CB4->setChecked(true);
-    // The axis captions by module come with the caption dialog.
+    SetzeZurueckAchsentitel(Dokument, r.tab, f.PageControlStochU1->currentIndex());
+    const char *const titeledits[] = {"Edit1", "Edit2"};
+    for (int i = 0; i < 2; ++i)
+        if (auto *edit = g.findChild<QLineEdit *>(QLatin1String(titeledits[i])))
+            edit->setText(Achsenbeschriftungen[i + 1].Text);
     g.linemode = r.tab == mGeometrie && Einstellungen.GeometrieEinfach ? QStringLiteral("0b")
                                                                         : QStringLiteral("1b");
     g.Vorhang->setChecked(false);
@@ -511,16 +516,22 @@ void Werkzeugmodus(TForm1 &f, const TReset &r)
         Graphik->ComboBox4->setCurrentIndex(1);
 }
 
-// 20: the plane geometry records.
+// 20: the plane geometry records, and every object entry back to its start value (figures,
+// polygons, 3D points and 3D figures), so no object of the previous document survives.
 void Geometrie(TForm1 &, const TReset &)
 {
+    SetzeZurueckObjekte(Dokument);
     SetzeZurueckGeometrie(Dokument);
 }
 
 // 21: caption dialog, fractal defaults, geometry dialogs and the function kind.
 void Dialoge(TForm1 &f, const TReset &r)
 {
-    RufeStartdienst("TBeschriftungDlg.SpeedButton100Click");
+    if (!RufeStartdienst("TBeschriftungDlg.SpeedButton100Click")) {
+        // Until the label dialog exists, its reset of the records runs here.
+        SetzeAchsenRecordsZurueck(false);
+        SetzeZurueckFreieBeschriftungen(Dokument, Graphik ? Graphik->v1 : 7, WineModus);
+    }
     SetzeAchsensichtbarkeit(f, r);
     for (int nummer : {41, 42, 43})
         f.FraktalInit(nummer);
