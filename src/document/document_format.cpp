@@ -4,6 +4,7 @@
 #include "document/record_stream.h"
 
 #include <array>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -166,9 +167,17 @@ void UebernimmSparse(A &a, TSparseEintraege<Entry> &&eintraege, Start start)
             start(a[k], k);
 }
 
+// Gives an entry its start value, empty, unless it holds that already bit for bit (an entry
+// built empty compares equal that way): a document read into again and again is then only
+// read here, not rebuilt, which keeps reads fast (the 3D figure slots make up most of a
+// document's 10 MB).
 template <class T>
 void Leer(T &entry, int)
 {
+    static const T *const leer = new T();
+    if (std::memcmp(static_cast<const void *>(&entry), static_cast<const void *>(leer), sizeof(T))
+        == 0)
+        return;
     std::destroy_at(&entry);
     std::construct_at(&entry);
 }

@@ -312,7 +312,7 @@ void OeffneStartdokument(int tab)
         break;
     case TStartdokument::Keins:
         if (weiter || !Einstellungen.EigeneVorlage)
-            Form1->Edit1->setText(GibStartfunktion(Einstellungen.ModulGeometrie, tab));
+            Form1->Edit1->setText(GibStartfunktion(Einstellungen.ModulGeometrie, tab, weiter));
         break;
     }
     if (!weiter)
@@ -395,6 +395,12 @@ void OeffneStartdatei()
 {
     if (Startdatei.isEmpty())
         return;
+    if (!QFileInfo(Startdatei).isFile()) {
+        // A missing file or a folder: reported, and the start document stays.
+        ZeigeInfo(Sprachtext(757), Sprachtext(327) + QStringLiteral(": ") + Sprachtext(13)
+                                       + QStringLiteral("\n") + Startdatei);
+        return;
+    }
     if (Graphik)
         Graphik->resetGraphik = true;
     if (ResetAllerModule)
@@ -496,8 +502,10 @@ TStartdokument WaehleStartdokument(bool weiterarbeiten, bool eigeneVorlage, bool
     return TStartdokument::Keins;
 }
 
-QString GibStartfunktion(bool modulGeometrie, int tab)
+QString GibStartfunktion(bool modulGeometrie, int tab, bool fortsetzen)
 {
+    if (fortsetzen)
+        return modulGeometrie ? QStringLiteral("f(x) = x^2") : QStringLiteral("f(x) =");
     if (modulGeometrie || tab == mStochastik)
         return QStringLiteral("f(x) =");
     return QStringLiteral("f(x) = x^2");

@@ -387,8 +387,11 @@ void TForm1::oeffne(const QString &filename)
     struct Abschluss
     {
         TForm1 &f;
+        bool aktiv = true;
         ~Abschluss()
         {
+            if (!aktiv)
+                return;
             const int tab = f.TabSet1->currentIndex();
             // 1
             if (tab == mFunktionen)
@@ -429,7 +432,13 @@ void TForm1::oeffne(const QString &filename)
 
     const TDokumentLeser leser = GibDokumentLeser(filename);
     if (leser == TDokumentLeser::Keiner) {
+        // No reader: the message, the redraw and the 3D drawing back on, and none of the
+        // closing steps.
         ZeigeInfo(Sprachtext(327), Sprachtext(1009) + QStringLiteral(" ") + Sprachtext(178));
+        abschluss.aktiv = false;
+        if (Graphik)
+            Graphik->resizeoff = false;
+        oeffnen3dmode = false;
         return;
     }
     if (IstVorlagenname(filename)) {

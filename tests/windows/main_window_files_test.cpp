@@ -1,5 +1,7 @@
 #include "document_files_fixture.h"
 
+#include "shell/services.h"
+
 #include "document/document_format.h"
 #include "document/document_reset.h"
 #include "formula/function_object.h"
@@ -163,7 +165,10 @@ TEST_F(Oeffnen, DispatcherFailurePathsAndClosingSteps)
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_EQ(meldungen[0], QStringLiteral("Information / Fehler: Datei"));
 
-    // No document extension.
+    // No document extension: the message, redrawing on again, none of the closing steps.
+    int abschluesse = 0;
+    const TDienstErsatz<void()> zaehler(&TDienste::Graphik_Statusanzeige,
+                                        [&abschluesse] { ++abschluesse; });
     meldungen.clear();
     Schreibe(Pfad("x.txt"), "text");
     Form1->oeffne(Pfad("x.txt"));
@@ -171,12 +176,15 @@ TEST_F(Oeffnen, DispatcherFailurePathsAndClosingSteps)
     EXPECT_EQ(meldungen[0], QStringLiteral("Fehler / keine Schulmathe-Datei"));
     EXPECT_EQ(Datei.filename, Pfad("x.txt"));
     EXPECT_FALSE(Graphik->resizeoff);
+    EXPECT_FALSE(Form1->oeffnen3dmode);
+    EXPECT_EQ(abschluesse, 0);
 
     // A missing file: nothing read, nothing reported, redrawing on again.
     meldungen.clear();
     Form1->oeffne(Pfad("fehlt.kv12"));
     EXPECT_TRUE(meldungen.isEmpty());
     EXPECT_FALSE(Graphik->resizeoff);
+    EXPECT_EQ(abschluesse, 1);
 }
 
 TEST_F(Oeffnen, OpenCommandReportsAMissingFileBeforeResetting)
