@@ -405,38 +405,38 @@ void BaueBin(TVerteilungsseiten &s)
     b.Neu(was, "GroupBox72", {4, 54, 276, 66}, " Was wird gezeichnet? ");
     TBauer g{was};
     g.Neu(s.CheckBox6, "CheckBox6", {6, 18, 18, 18});
-    g.Neu(s.Label214, "Label214", {26, 19, 120, 16}, "Normalverteilung");
+    g.Neu(s.Label214, "Label214", {26, 19, 126, 16}, "Normalverteilung");
     g.Neu(s.CheckBox8, "CheckBox8", {6, 40, 18, 18});
-    g.Neu(s.Label215, "Label215", {26, 41, 120, 16}, "Binomialverteilung");
-    g.Neu(s.CheckBox9, "CheckBox9", {150, 18, 120, 18}, "kumuliert");
-    g.Neu(s.CheckBox10, "CheckBox10", {150, 40, 120, 18}, "standardisiert");
+    g.Neu(s.Label215, "Label215", {26, 41, 126, 16}, "Binomialverteilung");
+    g.Neu(s.CheckBox9, "CheckBox9", {154, 18, 118, 18}, "kumuliert");
+    g.Neu(s.CheckBox10, "CheckBox10", {154, 40, 118, 18}, "standardisiert");
     g.Neu(s.SpeedButton207, "SpeedButton207", {190, 0, 80, 18}, "Einstellungen");
     s.SpeedButton207->hide(); // the settings dialog is not part of the program yet
 
     QGroupBox *punkte = nullptr;
-    b.Neu(punkte, "GroupBox73", {4, 124, 120, 74}, " Punkte ");
+    b.Neu(punkte, "GroupBox73", {4, 124, 110, 92}, " Punkte ");
     TBauer p{punkte};
     p.Neu(s.Label159, "Label159", {6, 22, 36, 16}, "Form");
-    p.Neu(s.ComboBox10, "ComboBox10", {44, 18, 70, 22});
-    p.Neu(s.SpeedButton205, "SpeedButton205", {6, 46, 108, 22}, "Farbe");
+    p.Neu(s.ComboBox10, "ComboBox10", {44, 18, 60, 22});
+    p.Neu(s.SpeedButton205, "SpeedButton205", {6, 46, 98, 22}, "Farbe");
 
     QGroupBox *histo = nullptr;
-    b.Neu(histo, "GroupBox71", {128, 124, 152, 74}, " Histogramm ");
+    b.Neu(histo, "GroupBox71", {118, 124, 162, 92}, " Histogramm ");
     TBauer h{histo};
     h.Neu(s.Label160, "Label160", {6, 22, 36, 16}, "Form");
-    h.Neu(s.ComboBox11, "ComboBox11", {44, 18, 70, 22});
-    h.Neu(s.CheckBox53, "CheckBox53", {118, 20, 32, 18}, "3D");
-    h.Neu(s.CheckBox7, "CheckBox7", {6, 48, 80, 18}, "transparent");
-    h.Neu(s.CheckBox36, "CheckBox36", {88, 48, 62, 18}, "kariert");
+    h.Neu(s.ComboBox11, "ComboBox11", {44, 18, 60, 22});
+    h.Neu(s.CheckBox53, "CheckBox53", {110, 20, 48, 18}, "3D");
+    h.Neu(s.CheckBox7, "CheckBox7", {6, 46, 150, 18}, "transparent");
+    h.Neu(s.CheckBox36, "CheckBox36", {6, 68, 150, 18}, "kariert");
 
-    b.Neu(s.TabSet3, "TabSet3", {4, 204, 276, 24});
+    b.Neu(s.TabSet3, "TabSet3", {4, 222, 276, 24});
     s.TabSet3->addTab(QStringLiteral("Binomialverteilung"));
     s.TabSet3->addTab(QStringLiteral("Näherungsformel von de Moivre-Laplace"));
     s.TabSet3->setExpanding(false);
     s.TabSet3->setElideMode(Qt::ElideRight);
 
     // The exact probabilities.
-    b.Neu(s.PanelExakt, "PanelBinomialExakt", {4, 230, 276, 150});
+    b.Neu(s.PanelExakt, "PanelBinomialExakt", {4, 248, 276, 150});
     s.PanelExakt->setFrameShape(QFrame::StyledPanel);
     TBauer e{s.PanelExakt};
     e.Neu(s.CheckBox13, "CheckBox13", {4, 8, 18, 18});
@@ -455,27 +455,27 @@ void BaueBin(TVerteilungsseiten &s)
     e.Neu(s.Edit41, "Edit41", {128, 62, 46, 22});
     e.Text({176, 65, 18, 16}, ") =");
     Ergebnisfeld(e.Neu(s.Edit181, "Edit181", {196, 62, 76, 22}));
-    e.Text({24, 93, 110, 16}, "P(X ≤ k₁) + P(X ≥ k₂): α =");
+    e.Text({150, 93, 28, 16}, "α =");
     Ergebnisfeld(e.Neu(s.Edit90, "Edit90", {180, 90, 92, 22}));
     e.Neu(s.CheckBox27, "CheckBox27", {4, 122, 160, 18}, "+1 Dezimale");
 
     // The approximation of de Moivre-Laplace.
-    b.Neu(s.Panel17, "Panel17", {4, 230, 276, 150});
+    b.Neu(s.Panel17, "Panel17", {4, 248, 276, 150});
     s.Panel17->setFrameShape(QFrame::StyledPanel);
     TBauer a{s.Panel17};
     a.Neu(s.CheckBox17, "CheckBox17", {4, 8, 18, 18});
     a.Text({24, 9, 40, 16}, "P(X ≤");
-    a.Neu(s.Edit53, "Edit53", {62, 6, 44, 22});
-    a.Text({108, 9, 28, 16}, ") ≈ Φ(");
-    Ergebnisfeld(a.Neu(s.Edit33, "Edit33", {138, 6, 50, 22}));
-    a.Text({190, 9, 14, 16}, ")");
+    a.Neu(s.Edit53, "Edit53", {60, 6, 40, 22});
+    a.Text({102, 9, 50, 16}, ") ≈ Φ(");
+    Ergebnisfeld(a.Neu(s.Edit33, "Edit33", {152, 6, 40, 22}));
+    a.Text({194, 9, 8, 16}, ")");
     Ergebnisfeld(a.Neu(s.Edit25, "Edit25", {204, 6, 68, 22}));
     a.Neu(s.CheckBox18, "CheckBox18", {4, 36, 18, 18});
     a.Text({24, 37, 40, 16}, "P(X ≥");
-    a.Neu(s.Edit55, "Edit55", {62, 34, 44, 22});
-    a.Text({108, 37, 30, 16}, ") ≈ 1−Φ(");
-    Ergebnisfeld(a.Neu(s.Edit42, "Edit42", {138, 34, 50, 22}));
-    a.Text({190, 37, 14, 16}, ")");
+    a.Neu(s.Edit55, "Edit55", {60, 34, 40, 22});
+    a.Text({102, 37, 56, 16}, ") ≈ 1−Φ(");
+    Ergebnisfeld(a.Neu(s.Edit42, "Edit42", {158, 34, 36, 22}));
+    a.Text({194, 37, 8, 16}, ")");
     Ergebnisfeld(a.Neu(s.Edit45, "Edit45", {204, 34, 68, 22}));
     a.Text({4, 65, 14, 16}, "P(");
     a.Neu(s.Edit59, "Edit59", {18, 62, 40, 22});
@@ -485,9 +485,9 @@ void BaueBin(TVerteilungsseiten &s)
     Ergebnisfeld(a.Neu(s.Edit46, "Edit46", {204, 62, 68, 22}));
     a.Text({4, 93, 16, 16}, "Φ(");
     Ergebnisfeld(a.Neu(s.Edit43, "Edit43", {20, 90, 50, 22}));
-    a.Text({72, 93, 26, 16}, ") − Φ(");
-    Ergebnisfeld(a.Neu(s.Edit44, "Edit44", {100, 90, 50, 22}));
-    a.Text({152, 93, 10, 16}, ")");
+    a.Text({72, 93, 40, 16}, ") − Φ(");
+    Ergebnisfeld(a.Neu(s.Edit44, "Edit44", {112, 90, 50, 22}));
+    a.Text({164, 93, 10, 16}, ")");
     for (QLineEdit *z : {s.Edit33, s.Edit42, s.Edit43, s.Edit44}) {
         SetzeHintergrund(z, kHellblau);
         SetzeSchriftfarbe(z, 0);
@@ -499,7 +499,7 @@ void BaueBin(TVerteilungsseiten &s)
     s.Panel17->hide();
 
     // The hidden continuity box "+ 0,5".
-    b.Neu(s.CheckBox11, "CheckBox11", {4, 384, 80, 18}, "+ 0,5");
+    b.Neu(s.CheckBox11, "CheckBox11", {4, 402, 80, 18}, "+ 0,5");
     s.CheckBox11->hide();
 
     s.ComboBox16->addItems({QStringLiteral("1."), QStringLiteral("2."), QStringLiteral("3.")});
@@ -541,11 +541,11 @@ void BaueNorm(TVerteilungsseiten &s)
     for (QCheckBox *c : {s.CheckBox23, s.CheckBox37, s.CheckBox38})
         c->hide();
 
-    b.Text({4, 93, 80, 16}, "P(X ≤ x₁) = P(Z ≤");
+    b.Text({4, 93, 112, 16}, "P(X ≤ x₁) = P(Z ≤");
     Ergebnisfeld(b.Neu(s.Edit56, "Edit56", {116, 90, 56, 22}));
     b.Text({174, 93, 16, 16}, ") =");
     Ergebnisfeld(b.Neu(s.Edit54, "Edit54", {196, 90, 76, 22}));
-    b.Text({4, 121, 80, 16}, "P(X ≥ x₂) = P(Z ≥");
+    b.Text({4, 121, 112, 16}, "P(X ≥ x₂) = P(Z ≥");
     Ergebnisfeld(b.Neu(s.Edit57, "Edit57", {116, 118, 56, 22}));
     b.Text({174, 121, 16, 16}, ") =");
     Ergebnisfeld(b.Neu(s.Edit62, "Edit62", {196, 118, 76, 22}));
@@ -561,11 +561,11 @@ void BaueNorm(TVerteilungsseiten &s)
     b.Neu(was, "GroupBox79", {4, 200, 276, 66}, " Was wird gezeichnet? ");
     TBauer g{was};
     g.Neu(s.CheckBox19, "CheckBox19", {6, 18, 18, 18});
-    g.Neu(s.Label205, "Label205", {26, 19, 120, 16}, "Normalverteilung");
+    g.Neu(s.Label205, "Label205", {26, 19, 126, 16}, "Normalverteilung");
     g.Neu(s.CheckBox22, "CheckBox22", {6, 40, 18, 18});
-    g.Neu(s.Label204, "Label204", {26, 41, 120, 16}, "Binomialverteilung");
-    g.Neu(s.CheckBox29, "CheckBox29", {150, 18, 120, 18}, "kumuliert");
-    g.Neu(s.CheckBox28, "CheckBox28", {150, 40, 120, 18}, "standardisiert");
+    g.Neu(s.Label204, "Label204", {26, 41, 126, 16}, "Binomialverteilung");
+    g.Neu(s.CheckBox29, "CheckBox29", {154, 18, 118, 18}, "kumuliert");
+    g.Neu(s.CheckBox28, "CheckBox28", {154, 40, 118, 18}, "standardisiert");
     g.Neu(s.SpeedButton206, "SpeedButton206", {190, 0, 80, 18}, "Einstellungen");
     s.SpeedButton206->hide();
 
@@ -658,6 +658,29 @@ void ZeigeSeite(int seite)
     gSeiten->SeiteBin->setVisible(seite == sBin);
 }
 
+int gVorigeSeite = 0;
+
+// A page change of the stochastics panel: the page shown before it becomes altertab, the new
+// page shows its controls, and on a distribution page the distributions, axis captions and
+// results are brought up to that page.
+void SeiteGewechselt(int seite)
+{
+    if (!Form1)
+        return;
+    Form1->altertab = gVorigeSeite;
+    gVorigeSeite = seite;
+    ZeigeSeite(seite);
+    if (Lage().Modul != 2 || (seite != sNorm && seite != sBin && seite != sTest))
+        return;
+    {
+        TZeichnenAus aus;
+        BerechneBinomial();
+        AchsenBinomial();
+        AktualisiereBinomial();
+    }
+    Neuzeichnen();
+}
+
 } // namespace
 
 TVerteilungsseiten &ErzeugeVerteilungsseiten(TForm1 &f)
@@ -678,8 +701,9 @@ TVerteilungsseiten &ErzeugeVerteilungsseiten(TForm1 &f)
     BaueBin(s);
     BaueNorm(s);
     Verbinde(s);
-    QObject::connect(f.PageControlStochU1, &QTabBar::currentChanged, s.SeiteBin, [](int i) { ZeigeSeite(i); });
-    ZeigeSeite(f.PageControlStochU1->currentIndex());
+    QObject::connect(f.PageControlStochU1, &QTabBar::currentChanged, s.SeiteBin, [](int i) { SeiteGewechselt(i); });
+    gVorigeSeite = f.PageControlStochU1->currentIndex();
+    ZeigeSeite(gVorigeSeite);
     // The pages go when the main window goes.
     QObject::connect(&f, &QObject::destroyed, [] {
         delete gSeiten;
@@ -730,6 +754,7 @@ void AktualisiereBinomial()
 
 void SetzeZurueckBinomial(int modus)
 {
+    Verteilungsseiten(); // the pages exist from the first reset on, before the labelling
     if (!SetzeZurueckVerteilungen(BerDaten, modus, Lage()))
         return;
     if (modus == 4 && Form1) {
