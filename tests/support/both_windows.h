@@ -17,7 +17,8 @@ inline void ErzeugeBeideFenster(bool zeigen)
             *Funktionszeilen[zeile] = TFunktion();
         Funktionszeilen[13]->SetzeGleichung(QStringLiteral("f(x) = 0"));
         for (TFunktion *f : {TermFunktion, Prueffunktion, Zweitfunktion})
-            *f = TFunktion();
+            if (f)
+                *f = TFunktion();
     }
     new TForm1;
     Form1->FormCreate(Form1);
