@@ -485,9 +485,8 @@ void ErzeugeDatenpanel(TForm1 &f)
     f.PageControl2->setExpanding(false);
     f.PageControl2->setUsesScrollButtons(false);
     QFont klein = f.PageControl2->font();
-    klein.setPointSizeF(klein.pointSizeF() * 0.9);
+    klein.setPointSizeF(klein.pointSizeF() * 0.8);
     f.PageControl2->setFont(klein);
-    f.PageControl2->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 5px; }"));
     const char *namen[] = {"TabDat1", "TabDat3", "TabDat2", "TabDat4"};
     QWidget **seiten[] = {&p.TabDat1, &p.TabDat3, &p.TabDat2, &p.TabDat4};
     for (int i = 0; i < 4; ++i) {
