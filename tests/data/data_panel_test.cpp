@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 QColor Qt_(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
@@ -402,6 +404,29 @@ TEST_F(Datenpanel, InteractiveRunsThePointToolAndHeadingsFollowTheEdits)
     EXPECT_EQ(Gitter().Zelle(0, 1), QStringLiteral("Zeit"));
     LoescheDatButClick();
     EXPECT_EQ(Form1->EditxTab->text(), QStringLiteral("x"));
+}
+
+} // namespace
+
+namespace {
+
+// Handlers reached through the services do nothing once the window with the panel is gone.
+TEST(DatenpanelOhneFenster, ServicesSkipAPanelThatIsGone)
+{
+    const TDienste gesichert = Dienste();
+    const auto dokument = std::make_unique<TDokument>(Dokument);  // too large for the stack
+    const DataSetCurves *kurven = GetDataSetCurves();
+    InstalliereDatendienste();
+    ErzeugeBeideFenster(false);
+    EXPECT_NE(GibDatenpanel().CheckBox67, nullptr);
+    LoescheBeideFenster();
+    EXPECT_EQ(GibDatenpanel().CheckBox67, nullptr);
+    Rufe(Dienste().ZeichnePunkteForm1);
+    Rufe(Dienste().ZeichneBitmapForm1);
+    Rufe(Dienste().ZeigeDatensatz);
+    Dienste() = gesichert;
+    Dokument = *dokument;
+    SetDataSetCurves(kurven);
 }
 
 } // namespace
