@@ -124,8 +124,21 @@ void NimmSchnappschuss(TForm1 &f, TSchnappschuss art)
         if (Funktionszeilen[std::size_t(zeile)])
             SchreibeFunktionInSpeicher(*Funktionszeilen[std::size_t(zeile)],
                                        Funktionsspeicher[zeile], true);
-    // The surface plot and the 3D viewer (Plot3dSpeicher, Plot3dSpeicher2) are read here
-    // once the 3D function module has them; until then the records keep their values.
+    // The axis captions as the graph window's caption edits show them (the caption records
+    // while those edits are not built).
+    if (Graphik) {
+        const auto titel = [](const char *name, int record) {
+            const QLineEdit *edit = Graphik->findChild<QLineEdit *>(QLatin1String(name));
+            return edit ? edit->text() : Achsenbeschriftungen[record].Text;
+        };
+        AllesSp.GraphikSp.Edit1Text = titel("Edit1", 1);
+        AllesSp.GraphikSp.Edit2Text = titel("Edit2", 2);
+    }
+    // The surface plot and the 3D viewer write their settings into Plot3dSpeicher and
+    // Plot3dSpeicher2; the resume and template writers leave the viewer's axis names and
+    // colours as they are.
+    Rufe(Dienste().Plot3dSpeicherAusAnsicht);
+    Rufe(Dienste().Plot3dSpeicher2AusAnsicht, art == TSchnappschuss::Dokument);
     for (TFigur &figur : Figuren)
         if (!figur.Punkt1.xStr.isEmpty())
             figur.geaendert = true;

@@ -213,7 +213,12 @@ void Raummodul(TForm1 &, const TReset &)
 {
     SetzeZurueckPlot3D();
     Rufe(Dienste().SetzeZurueckRaumansicht);
-    Rufe(Dienste().SetzeRaumbeispiele);
+    // The four presets of the 3D module in this order; the current 3D selection stays.
+    for (TDienstFeld preset : {&TDienste::SetzeRaumbeispielVivianiKurve,
+                               &TDienste::SetzeRaumbeispielQuadrat,
+                               &TDienste::SetzeRaumbeispielPickover1,
+                               &TDienste::SetzeRaumbeispielLorenz})
+        Rufe(preset);
     if (Graphik) {
         Graphik->ks3D = 1;
         Graphik->SpeedButton16->setEnabled(false);
@@ -584,9 +589,36 @@ void Abschluss(TForm1 &f, const TReset &r)
         f.boxzeichnen = true;
         Rufe(Dienste().EinmalZeichnen);
     }
+    // The fractal editors and the tree windows of the pages not shown are closed.
+    for (const char *fenster : {"Form35", "Form38", "LjapDlg"})
+        if (QWidget *w = GibFormular(QLatin1String(fenster)))
+            w->close();
+    const int stochastikseite = f.PageControlStochU1->currentIndex();
+    if (stochastikseite != 1)
+        if (QWidget *w = GibFormular(QStringLiteral("BaumDlg")))
+            w->close();
+    if (stochastikseite != 0)
+        if (QWidget *w = GibFormular(QStringLiteral("BaumDesigner")))
+            w->close();
     f.oeffnenmodus = false;
     f.ComboBox3->setCurrentIndex(0);
     Rufe(Dienste().buttonsanpassen);
+    if (Graphik) {
+        // The rectangle tools up and hidden; the axis pages on the modules that have axes.
+        for (QToolButton *b : {Graphik->Rechteck1, Graphik->Rechteck2}) {
+            b->setChecked(false);
+            b->hide();
+        }
+        if ((r.tab >= mStochastik && r.tab <= m3DGeometrie)
+            || (r.tab == mFunktionen && !f.ksid4->isChecked()))
+            Graphik->Troupbox2->show();
+    }
+    // On the geometry tab the polygon, quadrilateral and triangle dialogs empty once more.
+    if (r.tab == mGeometrie)
+        for (TDienstFeld dialog : {&TDienste::VieleckDlg_SpeedButton100Click,
+                                   &TDienste::ViereckDlg_SpeedButton100Click,
+                                   &TDienste::DreieckDlg_SpeedButton100Click})
+            Rufe(dialog);
     if (Graphik) {
         Graphik->PanelTouch->hide();
         for (QToolButton *b :

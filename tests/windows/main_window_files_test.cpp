@@ -124,6 +124,39 @@ TEST_F(Speichern, TemplateKeepsTheStoredFitTextsOfTheCurrentRow)
     EXPECT_EQ(gelesen(FortsetzungsDateiName), QStringLiteral("neu"));
 }
 
+// Before writing, the snapshot takes the axis captions and lets both 3D views write their
+// records; only a document saved by the user carries the viewer's axis names and colours.
+TEST_F(Speichern, SnapshotRefreshesAxisCaptionsAndBoth3DViews)
+{
+    ResetAuf(0);
+    QStringList aufrufe;
+    const TDienstErsatz<void()> flaeche(&TDienste::Plot3dSpeicherAusAnsicht, [&aufrufe] {
+        Plot3dSpeicher.CaptionZ = QStringLiteral("z = f(x,y)");
+        aufrufe << QStringLiteral("Plot3dSpeicher");
+    });
+    const TDienstErsatz<void(bool)> ansicht(&TDienste::Plot3dSpeicher2AusAnsicht,
+                                            [&aufrufe](bool voll) {
+                                                aufrufe << QStringLiteral("Plot3dSpeicher2 %1").arg(voll);
+                                            });
+    // The captions as the caption edits (or, without them, the caption records) hold them.
+    Achsenbeschriftungen[1].Text = QStringLiteral("Zeit");
+    Achsenbeschriftungen[2].Text = QStringLiteral("Weg");
+    if (auto *edit = Graphik->findChild<QLineEdit *>(QStringLiteral("Edit1")))
+        edit->setText(QStringLiteral("Zeit"));
+    if (auto *edit = Graphik->findChild<QLineEdit *>(QStringLiteral("Edit2")))
+        edit->setText(QStringLiteral("Weg"));
+    speichername = Pfad("achsen");
+    ASSERT_TRUE(Form1->SpeedButton6Click(Form1));
+    auto d = std::make_unique<TDokument>();
+    TFensterwerte w;
+    ASSERT_TRUE(LiesDokument(Lies(Pfad("achsen.kv12")), *d, w));
+    EXPECT_EQ(d->AllesSp.GraphikSp.Edit1Text, QStringLiteral("Zeit"));
+    EXPECT_EQ(d->AllesSp.GraphikSp.Edit2Text, QStringLiteral("Weg"));
+    EXPECT_EQ(d->Plot3dSpeicher.CaptionZ, QStringLiteral("z = f(x,y)"));
+    ASSERT_TRUE(Form1->SchreibeStartdokument(Pfad("fortsetzung.dat"), false));
+    EXPECT_EQ(aufrufe.join(u','), QStringLiteral("Plot3dSpeicher,Plot3dSpeicher2 1,Plot3dSpeicher,Plot3dSpeicher2 0"));
+}
+
 TEST_F(Speichern, FractalsTabMarksRecord44)
 {
     ResetAuf(6);
