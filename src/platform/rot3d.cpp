@@ -23,7 +23,7 @@ QChar Zeichen(int code)
         return QChar(u'0' + (code - 200));
     switch (code) {
     case 173: return QChar(u'-');  // a soft hyphen would be invisible
-    case 183: return QChar(u'.');  // the middle dot stands for the decimal point
+    case 183: return QChar(u'\u00B7'); // the decimal point, drawn centred as a middle dot
     case 184: return QChar(u',');  // the cedilla stands for the decimal comma
     default: return QChar(char16_t(code & 0xFF));
     }

@@ -41,7 +41,7 @@ public:
     void Drawto(double x, double y, double z);
     void Line(double x1, double y1, double z1, double x2, double y2, double z2);
     // A mark: codes below 52 are symbols (15 a small filled triangle), any other code one
-    // character centred on the point (200..209 the digits, 173 a minus sign, 183 a middle dot,
+    // character centred on the point (200..209 the digits, 173 a visible minus sign, 183 a middle dot,
     // 184 a comma, else the Latin-1 character of the code).
     void MarkAt(double x, double y, double z, int code);
     int ItemCount() const { return int(items.size()); }
