@@ -14,6 +14,7 @@
 #include "stochastics/distribution_input.h"
 #include "stochastics/distribution_results.h"
 #include "stochastics/form_combo_delegate.h"
+#include "stochastics/interval_markers.h"
 #include "stochastics/page_switch.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
@@ -728,9 +729,12 @@ void BerechneBinomial()
 {
     TZeichnenGesperrt aus;
     const TVerteilungsLage lage = Lage();
-    for (int i = 1; i <= 6; ++i)
+    const double faktor = Graphik ? Graphik->faktor : 1, faktory = Graphik ? Graphik->faktory : 1;
+    for (int i = 1; i <= 6; ++i) {
         if (const auto zeile = BerechneVerteilung(BerDaten[i], lage); zeile && Form1)
             RichteKurvenzeileEin(*zeile);
+        SetzeIntervallmarken(i, BerDaten[i], lage, faktor, faktory, {Flaechen, Senkrechten, Beschriftungen});
+    }
 }
 
 void AktualisiereBinomial()
