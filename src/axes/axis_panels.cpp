@@ -150,3 +150,30 @@ QString DekadenEinheitText(int index, QChar separator)
         return QStringLiteral("1");
     return QStringLiteral("0") + separator + QString::fromLatin1(texte[index] + 1);
 }
+
+std::optional<long long> LiesStartwert(const QString &text, long long grenze)
+{
+    bool ok = false;
+    const long long a = text.trimmed().toLongLong(&ok);
+    if (!ok || a > grenze || a < -grenze)
+        return std::nullopt;
+    return a;
+}
+
+TBeschrift StandardBeschriftung(int i, double obenKante, bool wine, const TBeschrift &alt)
+{
+    TBeschrift b = alt;
+    const int seite = (i - 1) / 9;
+    const int zeile = (i - 1) % 9 + 1;
+    b.Text.clear();
+    b.ortx = seite + 2.1;
+    b.orty = zeile - 0.6;
+    b.kortx = seite + 0.6;
+    b.korty = obenKante + 0.7 - 0.9 * zeile;
+    b.Schrift = TSchrift{wine ? QStringLiteral("Arial") : QStringLiteral("Tahoma"), 0, 12, 0};
+    b.vorne = true;
+    b.verschiebbar = true;
+    b.Art = -1;
+    b.id = 0;
+    return b;
+}

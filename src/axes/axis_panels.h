@@ -4,6 +4,7 @@
 #pragma once
 
 #include "axes/scale.h"
+#include "document/record_types.h"
 
 #include <QChar>
 #include <QString>
@@ -60,3 +61,13 @@ void SetzeLogStartX(TMassstab &m, int n, int dekade, bool rand2cm);
 // The unit text of decade-size item 0..7 written into the unit dialog ("1", "0,5", "0,25",
 // "0,2", "0,125", "0,1", "0,05", "0,04" with the separator ','); "1" outside.
 QString DekadenEinheitText(int index, QChar separator);
+
+// Start value of the label dialog's axis page: a whole number with |a| <= grenze (100 000 000
+// for x, 10 000 000 for y), else nothing.
+std::optional<long long> LiesStartwert(const QString &text, long long grenze);
+
+// Default of free label i (1..27): page p = (i-1) div 9, row r = (i-1) mod 9 + 1; fixed place
+// (p + 2.1, r - 0.6) cm, world place (p + 0.6, obenKante + 0.7 - 0.9 r), 12 point black
+// "Tahoma" ("Arial" under Wine), on white, moving with the axes, no over-mark, shown.
+// Text and the fields the dialog does not use are taken from `alt`.
+TBeschrift StandardBeschriftung(int i, double obenKante, bool wine, const TBeschrift &alt = {});

@@ -13,6 +13,7 @@
 #include "shell/transparency_dialog.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
+#include "windows/label_dialog.h"
 #include "windows/unit_dialogs.h"
 
 #include <QAction>
@@ -127,6 +128,13 @@ QWidget *ErzeugeEinheitYDlg()
     return &GibEinheitYDlg();
 }
 
+QWidget *ErzeugeBeschriftungDlg()
+{
+    new TBeschriftungDlg;  // sets BeschriftungDlg
+    BeschriftungDlg->FormCreate(BeschriftungDlg);
+    return BeschriftungDlg;
+}
+
 QWidget *ErzeugeGraphik()
 {
     new TGraphik;  // sets Graphik before its creation handler runs
@@ -186,7 +194,7 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TPunkteDlg", nullptr, 1},
     {"TSenkrechteDlg", nullptr, 1},
     {"TFlaechenDlg", nullptr, 1},
-    {"TBeschriftungDlg", nullptr, 1},
+    {"TBeschriftungDlg", ErzeugeBeschriftungDlg, 1},
     {"TDruckDlg", nullptr, 1},
     {"TAboutBox", ErzeugeAboutBox, 1},
     {"TTippsDlg", nullptr, 1},

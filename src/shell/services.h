@@ -19,9 +19,9 @@ struct TExportauftrag;
     X(Graphik_Blasen, void(), "TGraphik.Blasen", "windows") \
     X(Graphik_Statusanzeige, void(), "TGraphik.Statusanzeige", "windows") \
     X(Graphik_vergroessere, void(), "TGraphik.vergroessere", "windows") \
-    X(BeschriftungDlg_SpeedButton100Click, void(), "TBeschriftungDlg.SpeedButton100Click", "axes") \
-    X(BeschriftungDlg_TabControl1Change, void(), "TBeschriftungDlg.TabControl1Change", "axes") \
-    X(BeschriftungDlg_zeigeBeschr, void(), "TBeschriftungDlg.zeigeBeschr", "axes") \
+    X(BeschriftungDlg_SpeedButton100Click, void(), "TBeschriftungDlg.SpeedButton100Click", "windows") \
+    X(BeschriftungDlg_TabControl1Change, void(), "TBeschriftungDlg.TabControl1Change", "windows") \
+    X(BeschriftungDlg_zeigeBeschr, void(), "TBeschriftungDlg.zeigeBeschr", "windows") \
     X(Bogaktualisieren, void(), "TForm1.Bogaktualisieren", "functions") \
     X(Graphik_TracebuttonClick, void(), "TGraphik.TracebuttonClick", "functions") \
     X(DreieckDlg_anzeige, void(), "TDreieckDlg.anzeige", "geometry2d") \

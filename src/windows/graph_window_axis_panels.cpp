@@ -25,6 +25,9 @@
 #include <QSlider>
 #include <QTabBar>
 #include <QToolButton>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 
 #include <functional>
 
@@ -54,6 +57,37 @@ private:
     std::function<void()> aktion_;
 };
 
+// Small pictures of the grids on the grid buttons: the grid kind drawn in a 16 x 16 box.
+QIcon GitterBild(TGitterKnopf knopf)
+{
+    QPixmap bild(16, 16);
+    bild.fill(Qt::white);
+    QPainter p(&bild);
+    p.setPen(QColor(0x80, 0x80, 0x80));
+    p.drawRect(0, 0, 15, 15);
+    auto linien = [&p](int schritt, const QColor &farbe, Qt::PenStyle stil = Qt::SolidLine) {
+        p.setPen(QPen(farbe, 1, stil));
+        for (int k = schritt; k < 15; k += schritt) {
+            p.drawLine(k, 1, k, 14);
+            p.drawLine(1, k, 14, k);
+        }
+    };
+    switch (knopf) {
+    case TGitterKnopf::Keine: break;
+    case TGitterKnopf::Halb: linien(3, QColor(0x60, 0x60, 0x60)); break;
+    case TGitterKnopf::Ganz: linien(5, QColor(0x40, 0x40, 0x40)); break;
+    case TGitterKnopf::Millimeter:
+        linien(2, QColor(0xE0, 0xB0, 0x80));
+        linien(8, QColor(0xC0, 0x60, 0x20));
+        break;
+    case TGitterKnopf::Spezial8: linien(4, QColor(0x40, 0x80, 0x40), Qt::DotLine); break;
+    case TGitterKnopf::Spezial9: linien(4, QColor(0x40, 0x40, 0xA0), Qt::DashLine); break;
+    case TGitterKnopf::Halb155: linien(3, QColor(0x63, 0x63, 0xB1)); break;
+    case TGitterKnopf::Halb156: linien(3, QColor(0xA3, 0xE0, 0xA3)); break;
+    }
+    return QIcon(bild);
+}
+
 bool Raumgeometrie()
 {
     return Form1 && Form1->TabSet1 && Form1->TabSet1->currentIndex() == m3DGeometrie;
@@ -69,16 +103,23 @@ QTabBar *Reiterleiste(QWidget *behaelter)
 
 void TGraphik::RichteAchsenfelderEin()
 {
-    // The buttons that open the unit dialogs, at the right end of the unit sliders.
+    // The unit sliders, each with the button that opens its unit dialog at its right end; the
+    // y slider on the first row, the x slider below it; the decade controls of logarithmic
+    // axes take the rest of the second row.
+    TrackBar1->setGeometry(6, 18, 92, 20);
+    TrackBar2->setGeometry(6, 40, 92, 20);
     BitBtn2 = new QToolButton(Troupbox1);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setGeometry(TrackBar1->x() + TrackBar1->width() - 18, TrackBar1->y() - 14, 18, 14);
+    BitBtn2->setGeometry(98, 19, 18, 18);
     BitBtn1 = new QToolButton(Troupbox1);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(TrackBar2->x() + TrackBar2->width() - 18, TrackBar2->y() - 14, 18, 14);
+    BitBtn1->setGeometry(98, 41, 18, 18);
+    ComboBox12->setGeometry(120, 40, 44, 22);
+    ComboBox13->setGeometry(168, 40, 44, 22);
+    TrackBar5->setGeometry(214, 40, 36, 20);
+    TrackBar6->setGeometry(252, 40, 34, 20);
     for (QToolButton *knopf : {BitBtn1, BitBtn2})
         knopf->setText(QStringLiteral("…"));
-    BitBtn1->hide(); // the x slider's place shows it once the layout places the slider
     connect(BitBtn1, &QToolButton::clicked, this, [this] { BitBtn1Click(BitBtn1); });
     connect(BitBtn2, &QToolButton::clicked, this, [this] { BitBtn2Click(BitBtn2); });
 
@@ -94,8 +135,13 @@ void TGraphik::RichteAchsenfelderEin()
         {SpeedButton155, &TGraphik::SpeedButton155Click},
         {SpeedButton156, &TGraphik::SpeedButton156Click},
     };
+    const TGitterKnopf arten[] = {TGitterKnopf::Keine, TGitterKnopf::Halb, TGitterKnopf::Ganz,
+                                  TGitterKnopf::Millimeter, TGitterKnopf::Spezial8, TGitterKnopf::Spezial9,
+                                  TGitterKnopf::Halb155, TGitterKnopf::Halb156};
+    int nr = 0;
     for (const auto &g : gitter) {
         QToolButton *knopf = g.knopf;
+        knopf->setIcon(GitterBild(arten[nr++]));
         const auto klick = g.klick;
         connect(knopf, &QToolButton::clicked, this, [this, knopf, klick] { (this->*klick)(knopf); });
     }

@@ -1,0 +1,319 @@
+#include "windows/label_dialog.h"
+
+#include "axes/axis_panels.h"
+#include "axes/scale_controls.h"
+#include "document/document_globals.h"
+#include "functions/edit_colors.h"
+#include "shell/program_start.h"
+#include "shell/services.h"
+#include "shell/shell_routines.h"
+#include "windows/graph_window.h"
+#include "windows/main_window.h"
+#include "windows/module.h"
+#include "windows/module_tab_set.h"
+#include "windows/unit_dialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QToolButton>
+
+TBeschriftungDlg *BeschriftungDlg = nullptr;
+
+namespace {
+
+constexpr TColor kHellgruen = 0xC8FFE6;
+constexpr TColor kRosa = 0xC8E6FF;
+
+// Items of the size lists; item k (1..15) is the size kGroessen[k], item 0 any other size.
+const char *const kGroessenTexte[] = {"**p", "  8p", "  9p", "10p", "11p", "12p", "14p", "16p",
+                                      "18p", "20p", "22p", "24p", "26p", "28p", "36p", "48p"};
+constexpr int kGroessen[] = {0, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48};
+
+const char *const kEditNamen[] = {"", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7",
+                                  "Edit8", "Edit9", "Edit10", "Edit11"};
+const char *const kGroessenNamen[] = {"", "ComboBox2", "ComboBox1", "ComboBox3", "ComboBox4",
+                                      "ComboBox5", "ComboBox6", "ComboBox7", "ComboBox8", "ComboBox9"};
+const char *const kResetNamen[] = {"", "SpeedButton5", "SpeedButton12", "SpeedButton17",
+                                   "SpeedButton22", "SpeedButton31", "SpeedButton37",
+                                   "SpeedButton43", "SpeedButton49", "SpeedButton55"};
+
+int GroessenIndex(int groesse)
+{
+    for (int k = 1; k < 16; ++k)
+        if (kGroessen[k] == groesse)
+            return k;
+    return 0;
+}
+
+void Neuzeichnen()
+{
+    if (Graphik)
+        Graphik->GraphikResize();
+}
+
+bool Raumgeometrie()
+{
+    return Form1 && Form1->TabSet1 && Form1->TabSet1->currentIndex() == m3DGeometrie;
+}
+
+template <class T>
+T *Neu(QWidget *eltern, const QString &name, const QRect &platz, const QString &text = {})
+{
+    T *w = new T(eltern);
+    w->setObjectName(name);
+    w->setGeometry(platz);
+    if (!text.isEmpty()) {
+        if constexpr (requires { w->setText(text); })
+            w->setText(text);
+    }
+    return w;
+}
+
+} // namespace
+
+TBeschriftungDlg::TBeschriftungDlg(QWidget *parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
+{
+    BeschriftungDlg = this;
+    setObjectName(QStringLiteral("BeschriftungDlg"));
+    setWindowTitle(QStringLiteral("Beschriftung"));
+    setFixedSize(811, 475);
+
+    TabControl1 = Neu<QTabBar>(this, QStringLiteral("TabControl1"), QRect(8, 6, 795, 22));
+    for (const char *text : {"Beschriftung 1 - 9", "Beschriftung 10 - 18", "Beschriftung 19 - 27",
+                             "Achsenbeschriftung (2D)"})
+        TabControl1->addTab(QString::fromUtf8(text));
+    connect(TabControl1, &QTabBar::currentChanged, this, [this] { TabControl1Change(TabControl1); });
+
+    Panel2 = Neu<QWidget>(this, QStringLiteral("Panel2"), QRect(8, 30, 795, 390));
+    Panel1 = Neu<QWidget>(this, QStringLiteral("Panel1"), QRect(8, 30, 795, 390));
+    Panel1->hide();
+
+    for (int r = 1; r <= 9; ++r) {
+        const int y = 8 + (r - 1) * 40;
+        TextEdits[r] = Neu<QLineEdit>(Panel2, QString::fromLatin1(kEditNamen[r]), QRect(8, y, 330, 24));
+        Groessen[r] = Neu<QComboBox>(Panel2, QString::fromLatin1(kGroessenNamen[r]), QRect(344, y, 64, 24));
+        for (const char *text : kGroessenTexte)
+            Groessen[r]->addItem(QString::fromLatin1(text));
+        HintergrundWeiss[r] = Neu<QCheckBox>(Panel2, QStringLiteral("CheckBox%1").arg(r),
+                                             QRect(416, y + 3, 90, 18), QStringLiteral("HG weiß"));
+        Fest[r] = Neu<QCheckBox>(Panel2, QStringLiteral("CheckBox%1").arg(r + 9),
+                                 QRect(510, y + 3, 60, 18), QStringLiteral("fest"));
+        Fest[r]->setToolTip(QStringLiteral("bleibt beim Verschieben fest"));
+        Zeig[r] = Neu<QToolButton>(Panel2, QStringLiteral("zeig%1").arg(r), QRect(576, y, 80, 24),
+                                   QStringLiteral("verbergen"));
+        Zeig[r]->setCheckable(true);
+        Zuruecksetzen[r] = Neu<QToolButton>(Panel2, QString::fromLatin1(kResetNamen[r]),
+                                            QRect(662, y, 60, 24), QStringLiteral("Reset"));
+        Zuruecksetzen[r]->setToolTip(QStringLiteral("Reset"));
+        for (QWidget *w : std::initializer_list<QWidget *>{TextEdits[r], Groessen[r], HintergrundWeiss[r],
+                                                           Fest[r], Zeig[r], Zuruecksetzen[r]})
+            w->setProperty("tag", r);
+        connect(TextEdits[r], &QLineEdit::textChanged, this, [this, r] { Edit3Change(r); });
+        connect(Groessen[r], &QComboBox::activated, this, [this, r] { ComboBox2Change(r); });
+        connect(HintergrundWeiss[r], &QCheckBox::clicked, this, [this, r] { CheckBox1Click(r); });
+        connect(Fest[r], &QCheckBox::clicked, this, [this, r] { CheckBox10Click(r); });
+        connect(Zeig[r], &QToolButton::clicked, this, [this, r] { zeig1Click(r); });
+        connect(Zuruecksetzen[r], &QToolButton::clicked, this, [this, r] { SpeedButton5Click(r); });
+    }
+
+    // Axis page: units per centimetre and start values.
+    Neu<QLabel>(Panel1, QStringLiteral("Label1"), QRect(8, 12, 150, 18), QStringLiteral("Einheit x-Achse"));
+    Edit = Neu<QLineEdit>(Panel1, QStringLiteral("Edit"), QRect(160, 10, 90, 22));
+    Neu<QLabel>(Panel1, QStringLiteral("Label2"), QRect(8, 42, 150, 18), QStringLiteral("Einheit y-Achse"));
+    Edity = Neu<QLineEdit>(Panel1, QStringLiteral("Edity"), QRect(160, 40, 90, 22));
+    Neu<QLabel>(Panel1, QStringLiteral("Label3"), QRect(280, 12, 120, 18), QStringLiteral("Startwert links"));
+    Startx = Neu<QLineEdit>(Panel1, QStringLiteral("Startx"), QRect(400, 10, 90, 22));
+    Neu<QLabel>(Panel1, QStringLiteral("Label4"), QRect(280, 42, 120, 18), QStringLiteral("Startwert unten"));
+    Starty = Neu<QLineEdit>(Panel1, QStringLiteral("Starty"), QRect(400, 40, 90, 22));
+    for (QLineEdit *e : {Startx, Starty})
+        e->setToolTip(QStringLiteral("Ganze Zahlen"));
+    // The unit edits hand their text to the unit dialogs, which check and apply it.
+    for (QLineEdit *e : {Edit, Edity})
+        e->setToolTip(QStringLiteral("Positive Werte, Pi, Pi/2, Pi/3, Pi/4"));
+    connect(Edit, &QLineEdit::textEdited, this, [this] { GibEinheitXDlg().Edit->setText(Edit->text()); });
+    connect(Edity, &QLineEdit::textEdited, this, [this] { GibEinheitYDlg().Edit->setText(Edity->text()); });
+    connect(Startx, &QLineEdit::textEdited, this, [this] { StartxChange(Startx); });
+    connect(Starty, &QLineEdit::textEdited, this, [this] { StartyChange(Starty); });
+
+    SpeedButton100 = Neu<QPushButton>(this, QStringLiteral("SpeedButton100"), QRect(620, 436, 80, 28),
+                                      QStringLiteral("Reset"));
+    OKBtn = Neu<QPushButton>(this, QStringLiteral("OKBtn"), QRect(712, 436, 90, 28), QStringLiteral("Schließen"));
+    connect(SpeedButton100, &QPushButton::clicked, this, [this] { SpeedButton100Click(SpeedButton100); });
+    connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(OKBtn); });
+}
+
+TBeschriftungDlg::~TBeschriftungDlg()
+{
+    if (BeschriftungDlg == this)
+        BeschriftungDlg = nullptr;
+}
+
+void TBeschriftungDlg::FormCreate(QObject *)
+{
+    for (int i = 1; i <= 27; ++i)
+        Beschriftungen[i] = StandardBeschriftung(i, 7, WineModus, Beschriftungen[i]);
+    geklickt = false;
+    SetzeTransparenz(this, 255);
+}
+
+int TBeschriftungDlg::Nummer(int r) const
+{
+    const int seite = TabControl1->currentIndex();
+    return seite >= 0 && seite <= 2 ? r + 9 * seite : r;
+}
+
+void TBeschriftungDlg::zeigeBeschr(QObject *)
+{
+    fuellt_ = true;
+    const int seite = TabControl1->currentIndex() == 3 ? 0 : TabControl1->currentIndex();
+    for (int r = 1; r <= 9; ++r) {
+        const TBeschrift &b = Beschriftungen[r + 9 * seite];
+        Zeig[r]->setChecked(b.id == 1);
+        TextEdits[r]->setText(b.Text);
+        HintergrundWeiss[r]->setChecked(b.vorne);
+        Fest[r]->setChecked(!b.verschiebbar);
+        Groessen[r]->setCurrentIndex(GroessenIndex(b.Schrift.size));
+    }
+    if (Graphik) {
+        Startx->setText(QString::number(Graphik->u1));
+        Starty->setText(QString::number(Graphik->v2));
+    }
+    fuellt_ = false;
+}
+
+void TBeschriftungDlg::TabControl1Change(QObject *)
+{
+    const bool achsen = TabControl1->currentIndex() == 3;
+    // The axis page belongs to the plane modules only.
+    if (achsen && Raumgeometrie()) {
+        TabControl1->setCurrentIndex(0);
+        return;
+    }
+    Panel1->setVisible(achsen);
+    Panel2->setVisible(!achsen);
+    zeigeBeschr(TabControl1);
+}
+
+void TBeschriftungDlg::SpeedButton100Click(QObject *)
+{
+    const double oben = Graphik ? Graphik->v1 : 7;
+    for (int i = 1; i <= 27; ++i)
+        Beschriftungen[i] = StandardBeschriftung(i, oben, WineModus, Beschriftungen[i]);
+    TabControl1->setCurrentIndex(0);
+    zeigeBeschr(SpeedButton100);
+    Neuzeichnen();
+}
+
+void TBeschriftungDlg::OKBtnClick(QObject *)
+{
+    close();
+}
+
+void TBeschriftungDlg::Edit3Change(int r)
+{
+    if (fuellt_)
+        return;
+    Beschriftungen[Nummer(r)].Text = TextEdits[r]->text();
+    Neuzeichnen();
+}
+
+void TBeschriftungDlg::ComboBox2Change(int r)
+{
+    const int k = Groessen[r]->currentIndex();
+    if (k >= 1 && k < 16) {
+        Beschriftungen[Nummer(r)].Schrift.size = kGroessen[k];
+        Neuzeichnen();
+    }
+}
+
+void TBeschriftungDlg::CheckBox1Click(int r)
+{
+    Beschriftungen[Nummer(r)].vorne = HintergrundWeiss[r]->isChecked();
+    Neuzeichnen();
+}
+
+void TBeschriftungDlg::CheckBox10Click(int r)
+{
+    TBeschrift &b = Beschriftungen[Nummer(r)];
+    b.verschiebbar = !Fest[r]->isChecked();
+    // A label that is fixed keeps the place where it stands now.
+    if (Graphik && !b.verschiebbar && Graphik->faktor > 0 && Graphik->faktory > 0) {
+        b.ortx = b.kortx / Graphik->faktor - Graphik->u1;
+        b.orty = Graphik->v1 - b.korty / Graphik->faktory;
+    } else if (Graphik && b.verschiebbar) {
+        b.kortx = (b.ortx + Graphik->u1) * Graphik->faktor;
+        b.korty = (Graphik->v1 - b.orty) * Graphik->faktory;
+    }
+    Neuzeichnen();
+}
+
+void TBeschriftungDlg::zeig1Click(int r)
+{
+    Beschriftungen[Nummer(r)].id = Zeig[r]->isChecked() ? 1 : 0;
+    Neuzeichnen();
+}
+
+void TBeschriftungDlg::SpeedButton5Click(int r)
+{
+    const int n = Nummer(r);
+    Beschriftungen[n] = StandardBeschriftung(n, Graphik ? Graphik->v1 : 7, WineModus, Beschriftungen[n]);
+    zeigeBeschr(Zuruecksetzen[r]);
+    Neuzeichnen();
+}
+
+void TBeschriftungDlg::StartxChange(QObject *)
+{
+    SetzeHintergrund(Startx, kHellgruen);
+    const std::optional<long long> a = LiesStartwert(Startx->text(), 100000000);
+    if (!a) {
+        SetzeHintergrund(Startx, kRosa);
+        return;
+    }
+    if (!Graphik || *a == Graphik->u1)
+        return;
+    const int breite = Graphik->u2 - Graphik->u1;
+    Graphik->u1 = int(*a);
+    Graphik->u2 = int(*a) + breite;
+    // Recorded like the width combo's extents, so a module switch keeps them.
+    MerkeBreite(*Graphik, Raumgeometrie());
+    Neuzeichnen();
+}
+
+void TBeschriftungDlg::StartyChange(QObject *)
+{
+    SetzeHintergrund(Starty, kHellgruen);
+    const std::optional<long long> a = LiesStartwert(Starty->text(), 10000000);
+    if (!a) {
+        SetzeHintergrund(Starty, kRosa);
+        return;
+    }
+    if (!Graphik || *a == Graphik->v2)
+        return;
+    const int hoehe = Graphik->v1 - Graphik->v2;
+    Graphik->v2 = int(*a);
+    Graphik->v1 = int(*a) + hoehe;
+    MerkeHoehe(*Graphik, Raumgeometrie());
+    Neuzeichnen();
+}
+
+void InstalliereBeschriftungsdienste()
+{
+    TDienste &d = Dienste();
+    d.BeschriftungDlg_zeigeBeschr = [] {
+        if (BeschriftungDlg)
+            BeschriftungDlg->zeigeBeschr();
+    };
+    d.BeschriftungDlg_TabControl1Change = [] {
+        if (BeschriftungDlg)
+            BeschriftungDlg->TabControl1Change();
+    };
+    d.BeschriftungDlg_SpeedButton100Click = [] {
+        if (BeschriftungDlg)
+            BeschriftungDlg->SpeedButton100Click();
+    };
+}
