@@ -28,7 +28,7 @@ TEinheitDlg::TEinheitDlg(const char *name, QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QString::fromLatin1(name));
-    setFixedSize(236, 92);
+    setFixedSize(290, 92);
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(8, 6, 220, 16);
@@ -39,7 +39,7 @@ TEinheitDlg::TEinheitDlg(const char *name, QWidget *parent)
     Edit->installEventFilter(this);
     Label2 = new QLabel(QStringLiteral("(auch Pi, Pi/2, Pi/3, Pi/4)"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(114, 27, 120, 16);
+    Label2->setGeometry(114, 27, 170, 16);
     OKBtn = new QPushButton(QStringLiteral("Schließen"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     OKBtn->setDefault(true);
