@@ -1,4 +1,6 @@
-// Program entry: creates the application object and runs the program's start-up.
+// Program entry: creates the application object, installs the services of every subsystem and
+// runs the program's start-up.
+#include "app/service_installer.h"
 #include "shell/program_start.h"
 
 #include <QApplication>
@@ -6,5 +8,6 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    InstalliereDienste();
     return Programmstart();
 }

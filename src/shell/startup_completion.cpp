@@ -1,4 +1,5 @@
 #include "shell/startup_completion.h"
+#include "shell/services.h"
 
 #include "axes/scale.h"
 #include "document/document_globals.h"
@@ -54,27 +55,21 @@ std::function<void()> ResetAllerModule = [] {
 
 namespace {
 
-QHash<QString, std::function<void()>> &Startdienste()
-{
-    static QHash<QString, std::function<void()>> dienste;
-    return dienste;
-}
-
 // The "Reset" handlers of the geometry and label dialogs, in the order they empty them.
-constexpr const char *kGeometrieResets[] = {
-    "TVieleckDlg.SpeedButton100Click",  "TViereckDlg.SpeedButton100Click",
-    "TDreieckDlg.SpeedButton100Click",  "TKreise2dlg.SpeedButton100Click",
-    "TGeraden2Dlg.SpeedButton100Click", "TGeraden3DDlg.SpeedButton100Click",
-    "TDreieck3DDlg.SpeedButton100Click", "TStrecken3DDlg.SpeedButton100Click",
-    "TStrahl3DDlg.SpeedButton100Click", "TVektor3DDlg.SpeedButton100Click",
-    "TStrecken2Dlg.SpeedButton100Click", "TStrahl2Dlg.SpeedButton100Click",
-    "TVektor2Dlg.SpeedButton100Click",  "TBeschriftungDlg.SpeedButton100Click",
+constexpr TDienstFeld kGeometrieResets[] = {
+    &TDienste::VieleckDlg_SpeedButton100Click,  &TDienste::ViereckDlg_SpeedButton100Click,
+    &TDienste::DreieckDlg_SpeedButton100Click,  &TDienste::Kreise2dlg_SpeedButton100Click,
+    &TDienste::Geraden2Dlg_SpeedButton100Click, &TDienste::Geraden3DDlg_SpeedButton100Click,
+    &TDienste::Dreieck3DDlg_SpeedButton100Click, &TDienste::Strecken3DDlg_SpeedButton100Click,
+    &TDienste::Strahl3DDlg_SpeedButton100Click, &TDienste::Vektor3DDlg_SpeedButton100Click,
+    &TDienste::Strecken2Dlg_SpeedButton100Click, &TDienste::Strahl2Dlg_SpeedButton100Click,
+    &TDienste::Vektor2Dlg_SpeedButton100Click,  &TDienste::BeschriftungDlg_SpeedButton100Click,
 };
 
 // The presets of the 3D module in the order they fill their slots (43/44, 41/42, 45/46, 47/48).
-constexpr const char *kRaumbeispiele[] = {
-    "SetzeRaumbeispielPickover1", "SetzeRaumbeispielLorenz", "SetzeRaumbeispielVivianiKurve",
-    "SetzeRaumbeispielQuadrat",
+constexpr TDienstFeld kRaumbeispiele[] = {
+    &TDienste::SetzeRaumbeispielPickover1, &TDienste::SetzeRaumbeispielLorenz, &TDienste::SetzeRaumbeispielVivianiKurve,
+    &TDienste::SetzeRaumbeispielQuadrat,
 };
 
 // Controls that show mathematical symbols and take "Arial" under Wine.
@@ -152,13 +147,13 @@ void ZeigeDatenVorgaben()
     SetzeComboIndex(Form1, "ComboBox5", 3);
     SetzeComboIndex(spline, "ComboBox5", 3);
     SetzeComboIndex(Form1, "ComboBox6", 0);
-    RufeStartdienst("TForm1.ZeichneBitmapForm1");
-    RufeStartdienst("TForm1.ZeichnePunkteForm1");
+    Rufe(Dienste().ZeichneBitmapForm1);
+    Rufe(Dienste().ZeichnePunkteForm1);
     SetzeHaken(Form1, "RadioMehr", true);
     SetzeHaken(spline, "RadioMehr", true);
-    RufeStartdienst("TForm1.SetzeZurueckBaumdiagramm");
-    RufeStartdienst("TForm1.SetzeZurueckBaum2");
-    RufeStartdienst("TForm1.SetzeZurueckBinomial");
+    Rufe(Dienste().SetzeZurueckBaumdiagramm);
+    Rufe(Dienste().SetzeZurueckBaum2);
+    Rufe(Dienste().SetzeZurueckBinomial);
     SetzeText(Form1, "Edit20", QStringLiteral("0") + DecimalSeparator() + QStringLiteral("5"));
 }
 
@@ -189,13 +184,13 @@ void WendeOptionenAn()
             Graphik->resize(Graphik->width(), Form1->height());
     }
     if (Einstellungen.GrafikGross == 1)
-        RufeStartdienst("TGraphik.vergroessere");
+        Rufe(Dienste().Graphik_vergroessere);
     if (Graphik) {
         SetzeHaken(Graphik, "GeoButton", Einstellungen.GeodreieckAus);
         Graphik->Geodreieckein = !Einstellungen.GeodreieckAus;
     }
     if (Einstellungen.TippsAus)
-        RufeStartdienst("TGraphik.Blasen");
+        Rufe(Dienste().Graphik_Blasen);
     SetzeText(Form1, "Label152", Sprachtext(Einstellungen.TouchModus == 1 ? 1868 : 1651));
     if (Graphik && Graphik->PanelTouch) {
         const int modul = Form1 ? Form1->TabSet1->currentIndex() : 0;
@@ -236,10 +231,10 @@ int WaehleStartmodul()
         Form1->SetzeGeometrieTabs();
     Form1->TabSet1->setCurrentIndex(tab);
     if (tab == mDaten)
-        RufeStartdienst("TForm1.SpeedButton121Click");
+        Rufe(Dienste().SpeedButton121Click);
     if (tab == mFraktale) {
-        RufeStartdienst("TForm1.FraktalUpdate");
-        RufeStartdienst("TForm1.EinmalZeichnen");
+        Rufe(Dienste().FraktalUpdate);
+        Rufe(Dienste().EinmalZeichnen);
     }
     if (tab == mStochastik) {
         for (int satz = 0; satz <= 3; ++satz)
@@ -253,7 +248,7 @@ int WaehleStartmodul()
 // The follow-up of an opened start document.
 void ZeigeStartdokument()
 {
-    RufeStartdienst("TBeschriftungDlg.zeigeBeschr");
+    Rufe(Dienste().BeschriftungDlg_zeigeBeschr);
     Form1->TabSet1->setCurrentIndex(Dokumentmodul);
     if (Graphik)
         Graphik->TabSet1->setCurrentIndex(Dokumentmodul);
@@ -330,8 +325,8 @@ void RichteModulEin(int tab)
     const bool ohneDokument = !Einstellungen.Weiterarbeiten && !Einstellungen.EigeneVorlage;
 
     // 1, 2
-    RufeStartdienst("TForm1.AktualisiereBaum2");
-    RufeStartdienst("TForm1.beschrifteNaeherung");
+    Rufe(Dienste().AktualisiereBaum2);
+    Rufe(Dienste().beschrifteNaeherung);
     // 3
     WendeStartDeckkraftAn();
     // 4
@@ -391,7 +386,7 @@ void RichteModulEin(int tab)
     // 9
     if (Graphik && Graphik->GeoButton)
         Graphik->GeoButton->setVisible(tab != mFunktionen);
-    RufeStartdienst("TGraphik.Statusanzeige");
+    Rufe(Dienste().Graphik_Statusanzeige);
     ZeichneStatusleisteNeu();
 }
 
@@ -427,7 +422,7 @@ void ZeigeFenster()
     // when it leaves that module.
     const int tab = Form1->TabSet1->currentIndex();
     if (tab == mFunktionen)
-        RufeStartdienst("TForm1.buttonsanpassen");
+        Rufe(Dienste().buttonsanpassen);
     const int art = Funktionsnummer >= 1 && Funktionsnummer <= 9 ? Funktionsspeicher[Funktionsnummer].id : 0;
     QTimer *animator = Graphik ? Graphik->findChild<QTimer *>(QStringLiteral("Animator")) : nullptr;
     const auto unten = [](const char *name) {
@@ -435,7 +430,7 @@ void ZeigeFenster()
         return knopf && knopf->isChecked();
     };
     if ((tab == mFunktionen && art == 4) || art >= 5) {
-        RufeStartdienst("TGraphik.erzeugeGitter");
+        Rufe(Dienste().Graphik_erzeugeGitter);
         if (animator)
             unten("Rot3DB") ? animator->start() : animator->stop();
     }
@@ -443,7 +438,7 @@ void ZeigeFenster()
         unten("Rot3DB2") ? animator->start() : animator->stop();
     if (Graphik)
         Graphik->GraphikResize(Form1);
-    RufeStartdienst("TGraphik.Statusanzeige");
+    Rufe(Dienste().Graphik_Statusanzeige);
     if (Graphik)
         PasseStatusfelderAn(Graphik->StatusBar1);
 }
@@ -473,24 +468,6 @@ void PasseWineAn()
 }
 
 } // namespace
-
-void SetzeStartdienst(const QString &name, std::function<void()> dienst)
-{
-    if (dienst)
-        Startdienste().insert(name, std::move(dienst));
-    else
-        Startdienste().remove(name);
-}
-
-bool RufeStartdienst(const char *name)
-{
-    const auto gefunden = Startdienste().constFind(QString::fromLatin1(name));
-    if (gefunden == Startdienste().constEnd())
-        return false;
-    const std::function<void()> dienst = gefunden.value();
-    dienst();
-    return true;
-}
 
 int BestimmeStartmodul(const TEinstellungen &e)
 {
@@ -601,13 +578,13 @@ void TFormOeffne::FormCreate(QObject *)
     if (gelesen) {
         WendeOptionenAn();                      // 6, 7
         WaehleStartsprache();                   // 8
-        for (const char *beispiel : kRaumbeispiele)  // 9
-            RufeStartdienst(beispiel);
+        for (TDienstFeld beispiel : kRaumbeispiele)  // 9
+            Rufe(beispiel);
         if (Einstellungen.ModulFraktale)
-            RufeStartdienst("TForm1.FraktalUpdate");
+            Rufe(Dienste().FraktalUpdate);
         tab = WaehleStartmodul();               // 10
-        for (const char *reset : kGeometrieResets)  // 11
-            RufeStartdienst(reset);
+        for (TDienstFeld reset : kGeometrieResets)  // 11
+            Rufe(reset);
         OeffneStartdokument(tab);               // 12 - 15
     } else {
         // 19: the enlarged presentation by the screen, the default line, German labels.
@@ -619,7 +596,7 @@ void TFormOeffne::FormCreate(QObject *)
             SetzeHaken(Form1, "GroesserButton", true);
             SetzeHaken(Graphik, "GroesserButton", true);
             SetzeHaken(Graphik, "GroesserButton2", true);
-            RufeStartdienst("TGraphik.vergroessere");
+            Rufe(Dienste().Graphik_vergroessere);
         }
         Form1->Edit1->setText(QStringLiteral("f(x) = x^2"));
         WaehleSprache(0);

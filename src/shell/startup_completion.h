@@ -32,12 +32,7 @@ extern std::function<bool(const QString &pfad)> OeffneDokument;
 // The reset of all modules (`TForm1.SpeedButton3Click`). Tests replace it.
 extern std::function<void()> ResetAllerModule;
 
-// Routines of other parts that the start-up and the module switch call by name
-// ("TForm1.SpeedButton121Click", "TGraphik.Statusanzeige", ...). A name without a routine is
-// skipped; an empty function removes the registration.
-void SetzeStartdienst(const QString &name, std::function<void()> dienst);
-// Runs the routine registered under `name`; false when there is none.
-bool RufeStartdienst(const char *name);
+// Routines of other parts that the start-up calls are typed services (shell/services.h).
 
 // The module the program starts in, from the settings record: "3D Geometrie" when it was
 // last; else "Funktionen" unless a geometry module or "Fraktale" was last; else "Fraktale",

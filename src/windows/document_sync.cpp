@@ -1,8 +1,8 @@
 // The reader of the current format and the synchronisation of the windows with a document
 // just read: every control that mirrors the document is brought into line, the function
 // objects are loaded from their records, and the module view is rebuilt. The steps run in a
-// fixed order; routines of modules that come later are called by name through the start-up
-// services (RufeStartdienst), and steps on windows that do not exist yet stay empty until
+// fixed order; routines of other modules are typed services (shell/services.h),
+// skipped while missing, and steps on windows that do not exist yet stay empty until
 // their module fills them in.
 #include "windows/main_window.h"
 
@@ -14,6 +14,7 @@
 #include "platform/core/number_text.h"
 #include "platform/core/numbers.h"
 #include "shell/program_start.h"
+#include "shell/services.h"
 #include "shell/settings_record.h"
 #include "shell/startup_completion.h"
 #include "shell/text_table.h"
@@ -60,14 +61,14 @@ void Winkeleinheit(TForm1 &f, TLesung &)
     f.Bog2->setChecked(grad);
     if (Graphik)
         Graphik->Bog3->setChecked(grad);
-    RufeStartdienst("TForm1.Bogaktualisieren");
+    Rufe(Dienste().Bogaktualisieren);
 }
 
 // 2: probability trees.
 void Wahrscheinlichkeitsbaeume(TForm1 &, TLesung &)
 {
-    RufeStartdienst("TForm1.AktualisiereBaumdiagramm");
-    RufeStartdienst("TForm1.AktualisiereBaum2");
+    Rufe(Dienste().AktualisiereBaumdiagramm);
+    Rufe(Dienste().AktualisiereBaum2);
 }
 
 // 3: axis units (unit dialogs); 4: which windows offer logarithmic axes (caption dialog,
@@ -171,7 +172,7 @@ void Datenpanel(TForm1 &f, TLesung &l)
     f.ComboBox7->setCurrentIndex(satz.HistoForm);
     f.EditxTab->setText(satz.Punkt[0].xStr);
     f.EdityTab->setText(satz.Punkt[0].yStr);
-    RufeStartdienst("TForm1.ZeichneBitmapForm1");
+    Rufe(Dienste().ZeichneBitmapForm1);
 }
 
 // 16: the module tab and kind 3 were converted with the document; a document of the
@@ -180,7 +181,7 @@ void Raummodulsperre(TForm1 &f, TLesung &l)
 {
     if (l.g.modultab == mRaummodul) {
         f.oeffnen3dmode = true;
-        RufeStartdienst("TForm1.uebertragePlot3dSpeicher2");
+        Rufe(Dienste().uebertragePlot3dSpeicher2);
     }
 }
 
@@ -286,7 +287,7 @@ void Geometrieseite(TForm1 &f, TLesung &)
 {
     Einstellungen.GeometrieEinfach = AllesSp.Form1Sp.Bool1;
     f.TabControl5->setCurrentIndex(AllesSp.Form1Sp.Bool1 ? 0 : 1);
-    RufeStartdienst("TForm1.TabControl5Change");
+    Rufe(Dienste().TabControl5Change);
 }
 
 // 23: the stochastics page.
@@ -346,7 +347,7 @@ void Artreiter(TForm1 &f, TLesung &)
         const QSignalBlocker sperre(f.TabControl3);
         f.TabControl3->setCurrentIndex(reiter);
     }
-    RufeStartdienst("TForm1.buttonsanpassen");
+    Rufe(Dienste().buttonsanpassen);
 }
 
 // 30: the range in multiples of pi.
@@ -392,12 +393,12 @@ void Objektdialoge(TForm1 &, TLesung &)
 {
     if (Graphik)
         Graphik->StatusBar1->repaint();
-    for (const char *dienst : {"TPunkteDlg.zeigePunk", "TPunkte3DDlg.zeigepunk",
-                               "TDreieck3DDlg.zeige", "TDreieck3DDlg.ComboBox2Change",
-                               "TFlaechenDlg.ZeigeFlae"}) {
+    for (TDienstFeld dienst : {&TDienste::PunkteDlg_zeigePunk, &TDienste::Punkte3DDlg_zeigepunk,
+                               &TDienste::Dreieck3DDlg_zeige, &TDienste::Dreieck3DDlg_ComboBox2Change,
+                               &TDienste::FlaechenDlg_ZeigeFlae}) {
         if (Graphik)
             Graphik->resizeoff = true;
-        RufeStartdienst(dienst);
+        Rufe(dienst);
     }
 }
 
@@ -407,12 +408,12 @@ void Fraktalgroessen(TForm1 &f, TLesung &)
     f.Edit1->end(false);
     f.boxzeichnen = true;
     f.oeffnenmode = true;
-    RufeStartdienst("TGraphik.ComboBox5Change");
+    Rufe(Dienste().Graphik_ComboBox5Change);
     f.boxzeichnen = true;
     f.oeffnenmode = true;
     if (Graphik)
         Graphik->resizeoff = true;
-    RufeStartdienst("TGraphik.ComboBox6Change");
+    Rufe(Dienste().Graphik_ComboBox6Change);
 }
 
 // 39: the extents again, kept for the module.
@@ -470,8 +471,8 @@ void Parameterspieler(TForm1 &f, TLesung &)
 // 43: the distributions (the stochastics buttons follow with the stochastics module).
 void Stochastikknoepfe(TForm1 &, TLesung &)
 {
-    RufeStartdienst("TForm1.BerechneBinomial");
-    RufeStartdienst("TForm1.AktualisiereBinomial");
+    Rufe(Dienste().BerechneBinomial);
+    Rufe(Dienste().AktualisiereBinomial);
 }
 
 // 44: the row selector.
@@ -484,13 +485,13 @@ void Zeilenauswahl(TForm1 &f, TLesung &)
         f.ComboBox1->setCurrentIndex(Funktionsnummer - 1);
     }
     f.ComboBox1Change(&f);
-    RufeStartdienst("TForm1.Edit64Change");
+    Rufe(Dienste().Edit64Change);
 }
 
 // 45: the point forms of the data tabs.
 void Datenfarben(TForm1 &, TLesung &)
 {
-    RufeStartdienst("TForm1.ZeichnePunkteForm1");
+    Rufe(Dienste().ZeichnePunkteForm1);
 }
 
 // 46: regression axes (data module).
@@ -508,7 +509,7 @@ void Parameterbeschriftung(TForm1 &, TLesung &) {}
 // 49: the caption dialog shows the captions.
 void Beschriftungsdialog(TForm1 &, TLesung &)
 {
-    RufeStartdienst("TBeschriftungDlg.zeigeBeschr");
+    Rufe(Dienste().BeschriftungDlg_zeigeBeschr);
 }
 
 constexpr Schritt Synchronisation[] = {

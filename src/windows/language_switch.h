@@ -1,6 +1,6 @@
 // The German/English switch of the main window (TForm1::deutsch1Click, english1Click): the
-// rewrite of the data-set texts and the routines of other parts of the program it runs,
-// registered with SetzeStartdienst (shell/startup_completion.h).
+// rewrite of the data-set texts. The routines of other parts of the program it runs after
+// relabelling (the fractal information table, the data grid) are services (shell/services.h).
 #pragma once
 
 #include "shell/text_table.h"
@@ -15,8 +15,3 @@ void WandleDatenpunkte(Punktliste &punkte)
         SwapDecimalSeparator(punkte[i].yStr);
     }
 }
-
-// Routines the switch runs after relabelling, in this order, when they are registered: the
-// fractal information table and the data grid read back into the current data set.
-inline constexpr const char *SprachwechselFraktalinfo = "TForm36.beschriftung";
-inline constexpr const char *SprachwechselDatengitter = "TForm1.StringGrid1KeyUp";

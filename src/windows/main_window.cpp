@@ -7,6 +7,7 @@
 #include "shell/document_hooks.h"
 #include "shell/program_start.h"
 #include "shell/settings_record.h"
+#include "shell/services.h"
 #include "shell/shell_routines.h"
 #include "windows/control_table.h"
 #include "windows/form_shape.h"
@@ -317,6 +318,7 @@ void TForm1::FormCreate(QObject *)
     // 12, 13
     ExportAlsDatei = ExportAlsBmp = false;
     SetzeZurueckPlot3D();
+    Rufe(Dienste().SetzeZurueckRaumansicht);
     StartAbgeschlossen = false;
     Zeitblink = 10;
     blink1 = blink2 = blink3 = blink4 = blink5 = blink6 = false;

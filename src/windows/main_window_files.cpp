@@ -8,6 +8,7 @@
 #include "document/document_names.h"
 #include "document/function_records.h"
 #include "formula/function_object.h"
+#include "shell/services.h"
 #include "shell/confirm_dialogs.h"
 #include "shell/document_hooks.h"
 #include "shell/shell_routines.h"
@@ -391,29 +392,29 @@ void TForm1::oeffne(const QString &filename)
             const int tab = f.TabSet1->currentIndex();
             // 1
             if (tab == mFunktionen)
-                RufeStartdienst("TForm1.buttonsanpassen");
+                Rufe(Dienste().buttonsanpassen);
             // 2
             if (Graphik)
                 Graphik->resizeoff = false;
             // 3: the stored 3D settings into the surface chart and the 3D viewer.
-            RufeStartdienst("TForm1.uebertragePlot3dSpeicher");
-            RufeStartdienst("TForm1.uebertragePlot3dSpeicher2");
+            Rufe(Dienste().uebertragePlot3dSpeicher);
+            Rufe(Dienste().uebertragePlot3dSpeicher2);
             // 4: the surface of a row of kind 4 on tab 0 (the animator follows with the 3D
             // function module).
             if (tab == mFunktionen && Funktionsspeicher[Funktionsnummer].id == 4) {
-                RufeStartdienst("TGraphik.erzeugeGitter");
+                Rufe(Dienste().Graphik_erzeugeGitter);
                 f.ComboBox1Change(&f);
             }
             // 5
             if (tab == mRaummodul) {
                 QCoreApplication::processEvents();
                 f.oeffnen3dmode = false;
-                RufeStartdienst("ZeichneRaummodul");
+                Rufe(Dienste().ZeichneRaummodul);
             }
             // 6
             f.oeffnen3dmode = false;
             QCoreApplication::processEvents();
-            RufeStartdienst("TGraphik.Statusanzeige");
+            Rufe(Dienste().Graphik_Statusanzeige);
             QCoreApplication::processEvents();
             if (Graphik)
                 Graphik->StatusBar1->repaint();
@@ -586,7 +587,7 @@ void TGraphik::SpeedButton15Click(QObject *)
     // The animator and the rotation buttons stop here once the 3D views have them.
     if (!Form1)
         return;
-    RufeStartdienst("TForm1.stopptimer3");
+    Rufe(Dienste().stopptimer3);
     resetGraphik = true;
     Form1->SpeedButton3Click(SpeedButton15);
     resetGraphik = false;

@@ -3,6 +3,7 @@
 
 #include "document/document_globals.h"
 #include "platform/core/numbers.h"
+#include "shell/services.h"
 #include "shell/form_labelling.h"
 #include "shell/shell_routines.h"
 #include "shell/settings_record.h"
@@ -71,8 +72,8 @@ void WechsleSprache(TForm1 *form, int sprache)
     // 8: every window relabelled, the fractal table and the data grid follow.
     QCoreApplication::processEvents();
     beschriften();
-    RufeStartdienst(SprachwechselFraktalinfo);
-    RufeStartdienst(SprachwechselDatengitter);
+    Rufe(Dienste().Form36_beschriftung);
+    Rufe(Dienste().StringGrid1KeyUp);
     QCoreApplication::processEvents();
     // 9: the choice is stored; a failure is reported once and the switch still completes.
     if (!SchreibeEinstellungsdatei())

@@ -4,6 +4,7 @@
 
 #include "document/document_globals.h"
 #include "shell/confirm_dialogs.h"
+#include "shell/services.h"
 #include "shell/control_texts.h"
 #include "shell/program_start.h"
 #include "shell/settings_record.h"
@@ -741,14 +742,14 @@ void TForm1::TabSet1Click(QObject *Sender)
     SetzeLogAchsen((modul == mFunktionen && art % 4 == 0) || modul == mDaten);
     // 4, 5
     if (Modusnummer != 1 && modul != mRaummodul && modul != mFraktale)
-        RufeStartdienst("TGraphik.UrsprungButtonClick");
+        Rufe(Dienste().Graphik_UrsprungButtonClick);
     SetzePunktButton();
     // 6
     if (auto *animator = Graphik->findChild<QTimer *>(QStringLiteral("Animator")))
         animator->stop();
     SetzeUnten(Graphik, "Rot3DB", false);
     SetzeUnten(Graphik, "Rot3DB2", false);
-    RufeStartdienst("TForm1.stopptimer3");
+    Rufe(Dienste().stopptimer3);
     // 7, 8, 9
     Graphik->Rot3D1->setVisible(modul == mRaummodul);
     {
@@ -849,8 +850,8 @@ void TForm1::TabSet1Click(QObject *Sender)
     if (modul == mFunktionen) {
         StellePanele("Panel1", "Panel2");
         SetzeMenueHaken({"Funktionen1"}, true);
-        for (const char *name : {"TVieleckDlg.anzeige", "TDreieckDlg.anzeige", "TViereckDlg.anzeige"})
-            RufeStartdienst(name);
+        for (TDienstFeld name : {&TDienste::VieleckDlg_anzeige, &TDienste::DreieckDlg_anzeige, &TDienste::ViereckDlg_anzeige})
+            Rufe(name);
         Graphik->GraphikResize(this);
     } else if (modul == mDaten) {
         SetzeBeschriftung(Graphik, "troupbox1tabs0", Sprachtext(354), false);
@@ -878,7 +879,7 @@ void TForm1::TabSet1Click(QObject *Sender)
         const bool ljap = Modusnummer == 43;
         SetzeBeschriftung(Graphik, "Label18", Sprachtext(ljap ? 914 : 142), false);
         SetzeBeschriftung(Graphik, "Label17", Sprachtext(ljap ? 913 : 373), false);
-        RufeStartdienst("TForm1.bl");
+        Rufe(Dienste().bl);
     }
     // 30: sizes of the drawing area.
     {
@@ -930,13 +931,13 @@ void TForm1::TabSet1Click(QObject *Sender)
                                          : Sprachtext(1089) + QStringLiteral(" (") + Sprachtext(1107) + QLatin1Char(')'));
                 if (ohne && tabs->currentIndex() == 3) {
                     tabs->setCurrentIndex(0);
-                    RufeStartdienst("TBeschriftungDlg.TabControl1Change");
+                    Rufe(Dienste().BeschriftungDlg_TabControl1Change);
                 }
             }
         }
     // 35
     if (modul == mRaummodul) {
-        RufeStartdienst("TForm1.uebertragePlot3dSpeicher2");
+        Rufe(Dienste().uebertragePlot3dSpeicher2);
         if (Unten(Graphik, "Rot3DB2"))
             if (auto *animator = Graphik->findChild<QTimer *>(QStringLiteral("Animator")))
                 animator->start();
@@ -945,17 +946,17 @@ void TForm1::TabSet1Click(QObject *Sender)
     // 36
     if (modul == mFunktionen && Unten(this, "ksid4")) {
         Edit1Change(Sender);
-        RufeStartdienst("TForm1.uebertrageFunktion");
+        Rufe(Dienste().uebertrageFunktion);
         Graphik->Plot3D1->show();
         if (Unten(Graphik, "Rot3DB"))
             if (auto *animator = Graphik->findChild<QTimer *>(QStringLiteral("Animator")))
                 animator->start();
     }
     // 38, 39
-    RufeStartdienst("TForm1.buttonsanpassen");
+    Rufe(Dienste().buttonsanpassen);
     if (modul == mRaummodul) {
         Zeige(Graphik, "GroupBox12", true);
-        RufeStartdienst("ZeichneRaummodul");
+        Rufe(Dienste().ZeichneRaummodul);
         SetzeStatusfeld(StatusBar1, 1, QString());
     }
     // 40: the final state once more.
@@ -974,7 +975,7 @@ void TForm1::TabSet1Click(QObject *Sender)
     Zeige(Graphik, "But2c", modul == m3DGeometrie);
     if (modul == mDaten && Modusnummer == 1)
         Zeige(Graphik, "GroupBox12", true);
-    RufeStartdienst("TGraphik.Statusanzeige");
+    Rufe(Dienste().Graphik_Statusanzeige);
     Q_UNUSED(Sender);
 }
 
@@ -989,7 +990,7 @@ void TForm1::TabSet1MouseUp(QObject *Sender)
         SpeichereEinstellung();
     // 4
     if (modul == mFraktale) {
-        RufeStartdienst("TForm1.TabControl1Change");
+        Rufe(Dienste().TabControl1Change);
     } else if (Graphik) {
         Graphik->GraphikResize(this);
         const QString frage = GibResetFrage(modul, Einstellungen.GeometrieEinfach);

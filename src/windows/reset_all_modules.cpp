@@ -1,8 +1,7 @@
 // The reset of all modules ("Reset", and the first step of "Neu", of every example, of
 // opening a document and of the start-up): the document and every module's controls go back
-// to their built-in defaults. It runs in 24 steps in a fixed order. Routines of modules that
-// come later are called by name through the start-up services (RufeStartdienst), so a module
-// only registers them.
+// to their built-in defaults. It runs in 24 steps in a fixed order. Routines of other modules
+// are typed services (shell/services.h) that each module installs; a missing one is skipped.
 #include "windows/main_window.h"
 
 #include "document/document_globals.h"
@@ -13,6 +12,7 @@
 #include "platform/core/number_text.h"
 #include "platform/core/numbers.h"
 #include "shell/program_start.h"
+#include "shell/services.h"
 #include "shell/settings_record.h"
 #include "shell/startup_completion.h"
 #include "shell/shell_routines.h"
@@ -53,17 +53,17 @@ struct TReset
 using Schritt = void (*)(TForm1 &, const TReset &);
 
 // The dialogs and assistants of the geometry modules empty themselves in this order.
-constexpr const char *kDialogResets[] = {
-    "TKreise2dlg.SpeedButton100Click",    "TVieleckDlg.SpeedButton100Click",
-    "TKreisbogenDlg.SpeedButton100Click", "TWinkelDlg.SpeedButton100Click",
-    "TViereckDlg.SpeedButton100Click",    "TDreieckDlg.SpeedButton100Click",
-    "TGeraden2Dlg.SpeedButton100Click",   "TGeraden3DDlg.SpeedButton100Click",
-    "TDreieck3DDlg.SpeedButton100Click",  "TVektor3DDlg.SpeedButton100Click",
-    "TStrecken3DDlg.SpeedButton100Click", "TStrahl3DDlg.SpeedButton100Click",
-    "TStrecken2Dlg.SpeedButton100Click",  "TStrahl2Dlg.SpeedButton100Click",
-    "TVektor2Dlg.SpeedButton100Click",    "TFlaechenW.SpeedButton2Click",
-    "TKoerperW.SpeedButton2Click",        "TParameterformular.loesche",
-    "TNormalenformular.loesche",          "TForm39.loesche",
+constexpr TDienstFeld kDialogResets[] = {
+    &TDienste::Kreise2dlg_SpeedButton100Click,    &TDienste::VieleckDlg_SpeedButton100Click,
+    &TDienste::KreisbogenDlg_SpeedButton100Click, &TDienste::WinkelDlg_SpeedButton100Click,
+    &TDienste::ViereckDlg_SpeedButton100Click,    &TDienste::DreieckDlg_SpeedButton100Click,
+    &TDienste::Geraden2Dlg_SpeedButton100Click,   &TDienste::Geraden3DDlg_SpeedButton100Click,
+    &TDienste::Dreieck3DDlg_SpeedButton100Click,  &TDienste::Vektor3DDlg_SpeedButton100Click,
+    &TDienste::Strecken3DDlg_SpeedButton100Click, &TDienste::Strahl3DDlg_SpeedButton100Click,
+    &TDienste::Strecken2Dlg_SpeedButton100Click,  &TDienste::Strahl2Dlg_SpeedButton100Click,
+    &TDienste::Vektor2Dlg_SpeedButton100Click,    &TDienste::FlaechenW_SpeedButton2Click,
+    &TDienste::KoerperW_SpeedButton2Click,        &TDienste::Parameterformular_loesche,
+    &TDienste::Normalenformular_loesche,          &TDienste::Form39_loesche,
 };
 
 void Verberge(const char *formular)
@@ -83,7 +83,7 @@ void Datenseite(TForm1 &f, const TReset &r)
 void BewegungAus(TForm1 &f, const TReset &)
 {
     // The animator and the rotation buttons stop here once the 3D views have them.
-    RufeStartdienst("TForm1.stopptimer3");
+    Rufe(Dienste().stopptimer3);
     Datei.filename.clear();
     if (Graphik)
         Graphik->resizeoff = true;
@@ -96,7 +96,7 @@ void BewegungAus(TForm1 &f, const TReset &)
     f.Bog2->setChecked(false);
     if (Graphik)
         Graphik->Bog3->setChecked(false);
-    RufeStartdienst("TForm1.Bogaktualisieren");
+    Rufe(Dienste().Bogaktualisieren);
 }
 
 // 3: logarithmic axes off.
@@ -146,14 +146,14 @@ void Raumansicht(TForm1 &, const TReset &) {}
 // 7: trees and distributions.
 void Baeume(TForm1 &f, const TReset &)
 {
-    RufeStartdienst("TForm1.SetzeZurueckBaumdiagramm");
-    RufeStartdienst("TForm1.AktualisiereBaumdiagramm");
-    RufeStartdienst("TForm1.SetzeZurueckBaum2");
-    RufeStartdienst("TForm1.AktualisiereBaum2");
+    Rufe(Dienste().SetzeZurueckBaumdiagramm);
+    Rufe(Dienste().AktualisiereBaumdiagramm);
+    Rufe(Dienste().SetzeZurueckBaum2);
+    Rufe(Dienste().AktualisiereBaum2);
     f.Edit17->setText(QStringLiteral("1"));
     f.Edit18->setText(QStringLiteral("1"));
-    RufeStartdienst("TForm1.SetzeZurueckBinomial");
-    RufeStartdienst("TForm1.AktualisiereBinomial");
+    Rufe(Dienste().SetzeZurueckBinomial);
+    Rufe(Dienste().AktualisiereBinomial);
 }
 
 // 8: grid and colour controls of the graph window enabled.
@@ -211,15 +211,15 @@ void Daten(TForm1 &f, const TReset &r)
     f.TabSet2->setCurrentIndex(0);
     // The regression objects and the data dialog follow with the data module.
     if (r.tab == mDaten)
-        RufeStartdienst("TForm1.SpeedButton121Click");
+        Rufe(Dienste().SpeedButton121Click);
 }
 
 // 12: the 3D module and the fractal history.
 void Raummodul(TForm1 &, const TReset &)
 {
     SetzeZurueckPlot3D();
-    RufeStartdienst("SetzeZurueckRaumansicht");
-    RufeStartdienst("TForm1.SetzeRaumbeispiele");
+    Rufe(Dienste().SetzeZurueckRaumansicht);
+    Rufe(Dienste().SetzeRaumbeispiele);
     if (Graphik) {
         Graphik->ks3D = 1;
         Graphik->SpeedButton16->setEnabled(false);
@@ -246,16 +246,16 @@ void Werkzeuge(TForm1 &f, const TReset &r)
           "Uebersicht_Dlg", "Kreise2dlg", "Form23", "Form36"})
         Verberge(fenster);
     SetzeZurueckAchsenzahlen(Dokument);
-    RufeStartdienst("TPunkteDlg.SpeedButton100Click");
-    RufeStartdienst("TPunkte3DDlg.SpeedButton100Click");
-    RufeStartdienst("TPunkte3DDlg.zeigepunk");
+    Rufe(Dienste().PunkteDlg_SpeedButton100Click);
+    Rufe(Dienste().Punkte3DDlg_SpeedButton100Click);
+    Rufe(Dienste().Punkte3DDlg_zeigepunk);
     if (r.tab != mStochastik && f.PageControlStochU1->currentIndex() < 2)
         Verberge("Stochdlg");
     const bool wertetabelle = Einstellungen.WertetabelleZeigen;
     if (QWidget *form2 = GibFormular(QStringLiteral("Form2")))
         form2->setVisible(wertetabelle);
     if (wertetabelle)
-        RufeStartdienst("TForm2.Wertetabelle");
+        Rufe(Dienste().Form2_Wertetabelle);
     SetzeMenueHaken({"Wertetabelle1"}, wertetabelle);
 }
 
@@ -442,12 +442,12 @@ void Funktionszeilen_(TForm1 &f, const TReset &r)
     if (Funktionszeilen[1])
         Funktionszeilen[1]->SetzeGleichung(gleichung);
     f.Edit1->setText(gleichung);
-    RufeStartdienst("TForm1.uebertragePlot3dSpeicher");
+    Rufe(Dienste().uebertragePlot3dSpeicher);
     if (!f.oeffnen3dmode)
-        RufeStartdienst("TForm1.uebertrageFunktion");
-    RufeStartdienst("TForm1.uebertragePlot3dSpeicher2");
+        Rufe(Dienste().uebertrageFunktion);
+    Rufe(Dienste().uebertragePlot3dSpeicher2);
     if (r.tab == mRaummodul)
-        RufeStartdienst("ZeichneRaummodul");
+        Rufe(Dienste().ZeichneRaummodul);
 }
 
 // Axis visibility by module: shown on tabs 0, 2, 3, 5 and on tab 4 with the page
@@ -493,7 +493,7 @@ void Werkzeugmodus(TForm1 &f, const TReset &r)
         Graphik->UrsprungButton->setChecked(true);
     Modusnummer = 1;
     if (r.tab != mFraktale)
-        RufeStartdienst("TGraphik.TracebuttonClick");
+        Rufe(Dienste().Graphik_TracebuttonClick);
     f.SetzeGrafiktitelOhneDatei();
     f.Speichern1->setEnabled(false);
     if (Graphik)
@@ -520,14 +520,14 @@ void Geometrie(TForm1 &, const TReset &)
 // 21: caption dialog, fractal defaults, geometry dialogs and the function kind.
 void Dialoge(TForm1 &f, const TReset &r)
 {
-    RufeStartdienst("TBeschriftungDlg.SpeedButton100Click");
+    Rufe(Dienste().BeschriftungDlg_SpeedButton100Click);
     SetzeAchsensichtbarkeit(f, r);
     for (int nummer : {41, 42, 43})
         f.FraktalInit(nummer);
     if (r.tab == mFraktale)
-        RufeStartdienst("TForm1.TabControl1Change");
-    for (const char *dienst : kDialogResets)
-        RufeStartdienst(dienst);
+        Rufe(Dienste().TabControl1Change);
+    for (TDienstFeld dienst : kDialogResets)
+        Rufe(dienst);
     if (!f.beispielformel) {
         const QSignalBlocker sperre(f.TabControl3);
         f.TabControl3->setCurrentIndex(0);
@@ -542,7 +542,7 @@ void Vorlage(TForm1 &f, const TReset &)
     if (Einstellungen.WertetabelleZeigen && Graphik && !Graphik->isActiveWindow()) {
         if (QWidget *wertetabelle = GibFormular(QStringLiteral("Form2")))
             wertetabelle->show();
-        RufeStartdienst("TForm2.Wertetabelle");
+        Rufe(Dienste().Form2_Wertetabelle);
         SetzeMenueHaken({"Wertetabelle1"}, true);
     }
     Verberge("Form23");
@@ -575,14 +575,14 @@ void Fokus(TForm1 &f, const TReset &)
 void Abschluss(TForm1 &f, const TReset &r)
 {
     SetzeZurueckDatei(Datei);
-    RufeStartdienst("TGraphik.ComboBox5Change");
+    Rufe(Dienste().Graphik_ComboBox5Change);
     if (r.tab == mFraktale && !f.oeffnenmodus) {
         f.boxzeichnen = true;
-        RufeStartdienst("TForm1.EinmalZeichnen");
+        Rufe(Dienste().EinmalZeichnen);
     }
     f.oeffnenmodus = false;
     f.ComboBox3->setCurrentIndex(0);
-    RufeStartdienst("TForm1.buttonsanpassen");
+    Rufe(Dienste().buttonsanpassen);
     if (Graphik) {
         Graphik->PanelTouch->hide();
         for (QToolButton *b :

@@ -4,6 +4,7 @@
 #include "document/document_globals.h"
 #include "platform/core/numbers.h"
 #include "shell/program_start.h"
+#include "shell/services.h"
 #include "shell/settings_record.h"
 #include "shell/text_table.h"
 #include "windows/graph_window.h"
@@ -133,7 +134,6 @@ protected:
         OeffneDokument = alterOeffner;
         ResetAllerModule = alterReset;
         Startdatei.clear();
-        SetzeStartdienst(QStringLiteral("TForm1.SpeedButton121Click"), nullptr);
         ShellTest::TearDown();
     }
     // Creates the forms in their order; `nachForm1` runs once the main window exists (its
@@ -286,7 +286,7 @@ TEST_F(Startabschluss, TheDispatcherDecidesWhetherTheCommandLineDocumentIsClaime
 TEST_F(Startabschluss, StartTabDataLoadsTheSampleData)
 {
     int beispiele = 0;
-    SetzeStartdienst(QStringLiteral("TForm1.SpeedButton121Click"), [&beispiele] { ++beispiele; });
+    const TDienstErsatz<void()> beispiel(&TDienste::SpeedButton121Click, [&beispiele] { ++beispiele; });
     TEinstellungen e;
     e.LetztesModul = 3;
     e.Sprache = 1;

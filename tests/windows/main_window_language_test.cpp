@@ -6,6 +6,7 @@
 #include "shell/form_labelling.h"
 #include "shell/shell_routines.h"
 #include "shell/program_start.h"
+#include "shell/services.h"
 #include "shell/settings_record.h"
 #include "shell/startup_completion.h"
 #include "shell/text_table.h"
@@ -96,7 +97,7 @@ protected:
                 if (!form->findChild<QLabel *>(QLatin1String(name)))
                     (new QLabel(form))->setObjectName(QLatin1String(name));
         // Every run of the module switch stops the parameter timer: that marks the reselect.
-        SetzeStartdienst(QStringLiteral("TForm1.stopptimer3"), [this] { ++modulwahl; });
+        vorherStopptimer = std::exchange(Dienste().stopptimer3, [this] { ++modulwahl; });
         // As the start: every window labelled, then the start module selected.
         Form1->SetzeSprachhaken(0);
         beschriften();
@@ -107,7 +108,7 @@ protected:
     void TearDown() override
     {
         Datensaetze = TDatenarray();
-        SetzeStartdienst(QStringLiteral("TForm1.stopptimer3"), nullptr);
+        Dienste().stopptimer3 = std::move(vorherStopptimer);
         GibFormulareFrei();
         SetzeInfoAnzeige(nullptr);
         SetzeEinstellungsOrdner(QString());
@@ -124,6 +125,7 @@ protected:
     QTemporaryDir temp;
     std::vector<std::pair<QString, QString>> meldungen;
     int modulwahl = 0;
+    std::function<void()> vorherStopptimer;
 };
 
 TEST_F(Sprachwechsel, LabellingTwiceGivesTheSameTexts)

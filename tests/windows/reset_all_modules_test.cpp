@@ -1,10 +1,13 @@
 #include "document_files_fixture.h"
 
 #include "formula/function_object.h"
+#include "shell/services.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+
+#include <memory>
 
 using AllesZuruecksetzen = DokumentDateien;
 
@@ -112,31 +115,34 @@ TEST_F(AllesZuruecksetzen, LogarithmicAxesAndNumberOptionsOff)
 
 TEST_F(AllesZuruecksetzen, RoutinesOfOtherModulesRunInStepOrder)
 {
-    const char *const dienste[] = {"TForm1.stopptimer3", "TForm1.SetzeZurueckBaumdiagramm",
-                                   "TForm1.SpeedButton121Click",
-                                   "TBeschriftungDlg.SpeedButton100Click",
-                                   "TKreise2dlg.SpeedButton100Click", "TForm39.loesche",
-                                   "TForm1.buttonsanpassen", "TGraphik.Statusanzeige"};
+    const std::pair<TDienstFeld, const char *> dienste[] = {
+        {&TDienste::stopptimer3, "stopptimer3"},
+        {&TDienste::SetzeZurueckBaumdiagramm, "SetzeZurueckBaumdiagramm"},
+        {&TDienste::SpeedButton121Click, "SpeedButton121Click"},
+        {&TDienste::BeschriftungDlg_SpeedButton100Click, "BeschriftungDlg_SpeedButton100Click"},
+        {&TDienste::Kreise2dlg_SpeedButton100Click, "Kreise2dlg_SpeedButton100Click"},
+        {&TDienste::Form39_loesche, "Form39_loesche"},
+        {&TDienste::buttonsanpassen, "buttonsanpassen"},
+        {&TDienste::Graphik_Statusanzeige, "Graphik_Statusanzeige"}};
     ResetAuf(3);
     QStringList aufrufe;
-    for (const char *name : dienste)
-        SetzeStartdienst(QLatin1String(name),
-                         [&aufrufe, name] { aufrufe.push_back(QLatin1String(name)); });
+    std::vector<std::unique_ptr<TDienstErsatz<void()>>> ersatz;
+    for (const auto &[feld, name] : dienste)
+        ersatz.push_back(std::make_unique<TDienstErsatz<void()>>(
+            feld, [&aufrufe, name = name] { aufrufe.push_back(QLatin1String(name)); }));
     Form1->SpeedButton3Click(Form1->SpeedButton3);
     Schreibe(Pfad("kaputt.kv12"), QByteArray("xyz"));
     aufrufe.push_back(QStringLiteral("--"));
     Form1->oeffne(Pfad("kaputt.kv12"));
-    for (const char *name : dienste)
-        SetzeStartdienst(QLatin1String(name), {});
+    ersatz.clear();
 
-    const QStringList reset = {"TForm1.stopptimer3", "TForm1.SetzeZurueckBaumdiagramm",
-                               "TForm1.SpeedButton121Click",
-                               "TBeschriftungDlg.SpeedButton100Click",
-                               "TKreise2dlg.SpeedButton100Click", "TForm39.loesche",
-                               "TForm1.buttonsanpassen"};
+    const QStringList reset = {"stopptimer3", "SetzeZurueckBaumdiagramm", "SpeedButton121Click",
+                               "BeschriftungDlg_SpeedButton100Click",
+                               "Kreise2dlg_SpeedButton100Click", "Form39_loesche",
+                               "buttonsanpassen"};
     // The reset on tab 3 (sample data included); then the failed open: its reset, and the
     // dispatcher's closing steps.
     QStringList erwartet = reset;
-    erwartet << QStringLiteral("--") << reset << QStringLiteral("TGraphik.Statusanzeige");
+    erwartet << QStringLiteral("--") << reset << QStringLiteral("Graphik_Statusanzeige");
     EXPECT_EQ(aufrufe.join(QLatin1Char(' ')), erwartet.join(QLatin1Char(' ')));
 }

@@ -1,0 +1,12 @@
+#include "app/service_installer.h"
+
+#include "data/data_services.h"
+#include "space/space_services.h"
+
+// Each subsystem that provides services declares its installer in its own header and is
+// called here, in the order of the subsystems.
+void InstalliereDienste()
+{
+    InstalliereRaumdienste();
+    InstalliereDatendienste();
+}

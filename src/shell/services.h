@@ -1,0 +1,145 @@
+// Typed services: the routines that one part of the program calls in another. Each part that
+// owns a routine installs it once at start (`Dienste().SetzeZurueckBinomial = ...`); callers run it
+// through `Rufe`, which skips a routine whose part is not there. The list below is the one place
+// that declares them: the member name, its signature, the routine it stands for and the part
+// (source folder) that provides it.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <utility>
+
+#define SCHULMATHE_DIENSTE(X) \
+    X(buttonsanpassen, void(), "TForm1.buttonsanpassen", "windows") \
+    X(stopptimer3, void(), "TForm1.stopptimer3", "windows") \
+    X(Graphik_Blasen, void(), "TGraphik.Blasen", "windows") \
+    X(Graphik_Statusanzeige, void(), "TGraphik.Statusanzeige", "windows") \
+    X(Graphik_vergroessere, void(), "TGraphik.vergroessere", "windows") \
+    X(BeschriftungDlg_SpeedButton100Click, void(), "TBeschriftungDlg.SpeedButton100Click", "axes") \
+    X(BeschriftungDlg_TabControl1Change, void(), "TBeschriftungDlg.TabControl1Change", "axes") \
+    X(BeschriftungDlg_zeigeBeschr, void(), "TBeschriftungDlg.zeigeBeschr", "axes") \
+    X(Bogaktualisieren, void(), "TForm1.Bogaktualisieren", "functions") \
+    X(Graphik_TracebuttonClick, void(), "TGraphik.TracebuttonClick", "functions") \
+    X(DreieckDlg_anzeige, void(), "TDreieckDlg.anzeige", "geometry2d") \
+    X(DreieckDlg_SpeedButton100Click, void(), "TDreieckDlg.SpeedButton100Click", "geometry2d") \
+    X(Geraden2Dlg_SpeedButton100Click, void(), "TGeraden2Dlg.SpeedButton100Click", "geometry2d") \
+    X(KreisbogenDlg_SpeedButton100Click, void(), "TKreisbogenDlg.SpeedButton100Click", "geometry2d") \
+    X(Kreise2dlg_SpeedButton100Click, void(), "TKreise2dlg.SpeedButton100Click", "geometry2d") \
+    X(PunkteDlg_SpeedButton100Click, void(), "TPunkteDlg.SpeedButton100Click", "geometry2d") \
+    X(PunkteDlg_zeigePunk, void(), "TPunkteDlg.zeigePunk", "geometry2d") \
+    X(Strahl2Dlg_SpeedButton100Click, void(), "TStrahl2Dlg.SpeedButton100Click", "geometry2d") \
+    X(Strecken2Dlg_SpeedButton100Click, void(), "TStrecken2Dlg.SpeedButton100Click", "geometry2d") \
+    X(Vektor2Dlg_SpeedButton100Click, void(), "TVektor2Dlg.SpeedButton100Click", "geometry2d") \
+    X(VieleckDlg_anzeige, void(), "TVieleckDlg.anzeige", "geometry2d") \
+    X(VieleckDlg_SpeedButton100Click, void(), "TVieleckDlg.SpeedButton100Click", "geometry2d") \
+    X(ViereckDlg_anzeige, void(), "TViereckDlg.anzeige", "geometry2d") \
+    X(ViereckDlg_SpeedButton100Click, void(), "TViereckDlg.SpeedButton100Click", "geometry2d") \
+    X(WinkelDlg_SpeedButton100Click, void(), "TWinkelDlg.SpeedButton100Click", "geometry2d") \
+    X(Dreieck3DDlg_ComboBox2Change, void(), "TDreieck3DDlg.ComboBox2Change", "geometry3d") \
+    X(Dreieck3DDlg_SpeedButton100Click, void(), "TDreieck3DDlg.SpeedButton100Click", "geometry3d") \
+    X(Dreieck3DDlg_zeige, void(), "TDreieck3DDlg.zeige", "geometry3d") \
+    X(FlaechenDlg_ZeigeFlae, void(), "TFlaechenDlg.ZeigeFlae", "geometry3d") \
+    X(FlaechenW_SpeedButton2Click, void(), "TFlaechenW.SpeedButton2Click", "geometry3d") \
+    X(TabControl5Change, void(), "TForm1.TabControl5Change", "geometry3d") \
+    X(Form39_loesche, void(), "TForm39.loesche", "geometry3d") \
+    X(Geraden3DDlg_SpeedButton100Click, void(), "TGeraden3DDlg.SpeedButton100Click", "geometry3d") \
+    X(KoerperW_SpeedButton2Click, void(), "TKoerperW.SpeedButton2Click", "geometry3d") \
+    X(Normalenformular_loesche, void(), "TNormalenformular.loesche", "geometry3d") \
+    X(Parameterformular_loesche, void(), "TParameterformular.loesche", "geometry3d") \
+    X(Punkte3DDlg_SpeedButton100Click, void(), "TPunkte3DDlg.SpeedButton100Click", "geometry3d") \
+    X(Punkte3DDlg_zeigepunk, void(), "TPunkte3DDlg.zeigepunk", "geometry3d") \
+    X(Strahl3DDlg_SpeedButton100Click, void(), "TStrahl3DDlg.SpeedButton100Click", "geometry3d") \
+    X(Strecken3DDlg_SpeedButton100Click, void(), "TStrecken3DDlg.SpeedButton100Click", "geometry3d") \
+    X(Vektor3DDlg_SpeedButton100Click, void(), "TVektor3DDlg.SpeedButton100Click", "geometry3d") \
+    X(SetzeRaumbeispielLorenz, void(), "SetzeRaumbeispielLorenz", "space") \
+    X(SetzeRaumbeispielPickover1, void(), "SetzeRaumbeispielPickover1", "space") \
+    X(SetzeRaumbeispielQuadrat, void(), "SetzeRaumbeispielQuadrat", "space") \
+    X(SetzeRaumbeispielVivianiKurve, void(), "SetzeRaumbeispielVivianiKurve", "space") \
+    X(SetzeZurueckRaumansicht, void(), "SetzeZurueckRaumansicht", "space") \
+    X(SetzeRaumbeispiele, void(), "TForm1.SetzeRaumbeispiele", "space") \
+    X(uebertrageFunktion, void(), "TForm1.uebertrageFunktion", "space") \
+    X(uebertragePlot3dSpeicher, void(), "TForm1.uebertragePlot3dSpeicher", "space") \
+    X(uebertragePlot3dSpeicher2, void(), "TForm1.uebertragePlot3dSpeicher2", "space") \
+    X(Graphik_erzeugeGitter, void(), "TGraphik.erzeugeGitter", "space") \
+    X(ZeichneRaummodul, void(), "ZeichneRaummodul", "space") \
+    X(Edit64Change, void(), "TForm1.Edit64Change", "data") \
+    X(SpeedButton121Click, void(), "TForm1.SpeedButton121Click", "data") \
+    X(ZeichneBitmapForm1, void(), "TForm1.ZeichneBitmapForm1", "data") \
+    X(ZeichnePunkteForm1, void(), "TForm1.ZeichnePunkteForm1", "data") \
+    X(StringGrid1KeyUp, void(), "TForm1.StringGrid1KeyUp", "data") \
+    X(AktualisiereBaum2, void(), "TForm1.AktualisiereBaum2", "stochastics") \
+    X(AktualisiereBaumdiagramm, void(), "TForm1.AktualisiereBaumdiagramm", "stochastics") \
+    X(AktualisiereBinomial, void(), "TForm1.AktualisiereBinomial", "stochastics") \
+    X(BerechneBinomial, void(), "TForm1.BerechneBinomial", "stochastics") \
+    X(beschrifteNaeherung, void(), "TForm1.beschrifteNaeherung", "stochastics") \
+    X(SetzeZurueckBaum2, void(), "TForm1.SetzeZurueckBaum2", "stochastics") \
+    X(SetzeZurueckBaumdiagramm, void(), "TForm1.SetzeZurueckBaumdiagramm", "stochastics") \
+    X(SetzeZurueckBinomial, void(), "TForm1.SetzeZurueckBinomial", "stochastics") \
+    X(bl, void(), "TForm1.bl", "fractals") \
+    X(EinmalZeichnen, void(), "TForm1.EinmalZeichnen", "fractals") \
+    X(FraktalUpdate, void(), "TForm1.FraktalUpdate", "fractals") \
+    X(TabControl1Change, void(), "TForm1.TabControl1Change", "fractals") \
+    X(Graphik_ComboBox5Change, void(), "TGraphik.ComboBox5Change", "fractals") \
+    X(Graphik_ComboBox6Change, void(), "TGraphik.ComboBox6Change", "fractals") \
+    X(Form36_beschriftung, void(), "TForm36.beschriftung", "fractals") \
+    X(Form2_Wertetabelle, void(), "TForm2.Wertetabelle", "export") \
+    X(Graphik_UrsprungButtonClick, void(), "TGraphik.UrsprungButtonClick", "export")
+
+// Every service as a typed member; an empty function is a service not installed (yet).
+struct TDienste
+{
+#define SCHULMATHE_DIENST_FELD(name, signatur, routine, teil) std::function<signatur> name;
+    SCHULMATHE_DIENSTE(SCHULMATHE_DIENST_FELD)
+#undef SCHULMATHE_DIENST_FELD
+};
+
+// A service without arguments, for lists of services run in order.
+using TDienstFeld = std::function<void()> TDienste::*;
+
+// The services of this program run.
+TDienste &Dienste();
+
+// Runs a service with its arguments; false (and nothing run) when it is not installed. The call
+// works on a copy, so a service may replace itself while it runs.
+template <typename... Argumente, typename... Werte>
+bool Rufe(const std::function<void(Argumente...)> &dienst, Werte &&...werte)
+{
+    if (!dienst)
+        return false;
+    const std::function<void(Argumente...)> kopie = dienst;
+    kopie(std::forward<Werte>(werte)...);
+    return true;
+}
+
+// Runs the service behind a member pointer (for lists of services run in order).
+bool Rufe(TDienstFeld dienst);
+
+// One line of the service list, for the test that lists what is installed.
+struct TDienstBeschreibung
+{
+    const char *name;       // member of TDienste
+    const char *routine;    // the routine it stands for
+    const char *teil;       // the source folder that provides it
+    bool (*installiert)(const TDienste &);
+};
+
+std::span<const TDienstBeschreibung> DienstListe();
+
+// Replaces a service for the lifetime of this object and restores the previous one after it
+// (tests use it so that no replacement outlives the test).
+template <typename Signatur>
+class TDienstErsatz
+{
+public:
+    TDienstErsatz(std::function<Signatur> TDienste::*feld, std::function<Signatur> ersatz)
+        : m_feld(feld), m_vorher(std::exchange(Dienste().*feld, std::move(ersatz)))
+    {
+    }
+    ~TDienstErsatz() { Dienste().*m_feld = std::move(m_vorher); }
+    TDienstErsatz(const TDienstErsatz &) = delete;
+    TDienstErsatz &operator=(const TDienstErsatz &) = delete;
+
+private:
+    std::function<Signatur> TDienste::*m_feld;
+    std::function<Signatur> m_vorher;
+};

@@ -1,0 +1,4 @@
+// Installs the services (shell/services.h) that the module "Raummodul" provides.
+#pragma once
+
+void InstalliereRaumdienste();
