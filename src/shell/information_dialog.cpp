@@ -1,23 +1,68 @@
 #include "shell/information_dialog.h"
 
+#include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 TInformationDlg *InformationDlg = nullptr;
+
+namespace {
+
+// The information symbol: a blue disc with a white "i".
+QPixmap Informationssymbol()
+{
+    QPixmap bild(51, 51);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 100, 200));
+    p.drawEllipse(QRectF(3, 3, 45, 45));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QRectF(22, 11, 7, 7));
+    p.drawRoundedRect(QRectF(22, 21, 7, 19), 2, 2);
+    return bild;
+}
+
+} // namespace
 
 TInformationDlg::TInformationDlg(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("InformationDlg"));
-    auto *layout = new QVBoxLayout(this);
+    setWindowTitle(QStringLiteral("Information"));
+    setFixedSize(390, 131);
+    QFont tahoma(QStringLiteral("Tahoma"));
+    tahoma.setPointSize(8);
+    setFont(tahoma);
+    auto *shape = new QFrame(this);
+    shape->setObjectName(QStringLiteral("Shape1"));
+    shape->setGeometry(8, 8, 369, 90);
+    shape->setAutoFillBackground(true);
+    QPalette weiss = shape->palette();
+    weiss.setColor(QPalette::Window, Qt::white);
+    shape->setPalette(weiss);
+    auto *symbol = new QLabel(this);
+    symbol->setObjectName(QStringLiteral("Image1"));
+    symbol->setGeometry(11, 17, 51, 51);
+    symbol->setPixmap(Informationssymbol());
+    // The message wraps inside its fixed area.
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(72, 16, 297, 82);
     Label1->setWordWrap(true);
-    Label1->setMinimumWidth(260);
-    layout->addWidget(Label1);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1->setAutoFillBackground(true);
+    Label1->setPalette(weiss);
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    OKBtn->setGeometry(302, 103, 75, 25);
     OKBtn->setDefault(true);
-    layout->addWidget(OKBtn, 0, Qt::AlignHCenter);
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+TInformationDlg::~TInformationDlg()
+{
+    if (InformationDlg == this)
+        InformationDlg = nullptr;
 }

@@ -11,6 +11,7 @@ class TInformationDlg : public QDialog
     Q_OBJECT
 public:
     explicit TInformationDlg(QWidget *parent = nullptr);
+    ~TInformationDlg() override;
 
     QLabel *Label1 = nullptr;
     QPushButton *OKBtn = nullptr;

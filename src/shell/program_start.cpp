@@ -5,6 +5,8 @@
 #include "shell/information_dialog.h"
 #include "shell/settings_dialog.h"
 #include "shell/settings_record.h"
+#include "shell/small_dialogs.h"
+#include "shell/special_character_dialog.h"
 #include "shell/splash_screen.h"
 #include "shell/startup_completion.h"
 #include "shell/transparency_dialog.h"
@@ -77,6 +79,42 @@ QWidget *ErzeugeFormOeffne()
     return FormOeffne;
 }
 
+QWidget *ErzeugeHotkeyDlg()
+{
+    return new THotkeyDlg;  // sets HotkeyDlg
+}
+
+QWidget *ErzeugeUpdateDlg()
+{
+    return new TUpdateDlg;  // sets UpdateDlg
+}
+
+QWidget *ErzeugeSonderzDlg()
+{
+    new TSonderz_Dlg;  // sets Sonderz_Dlg
+    Sonderz_Dlg->FormCreate(Sonderz_Dlg);
+    return Sonderz_Dlg;
+}
+
+QWidget *ErzeugeTastenDlg()
+{
+    new TTastenDlg;  // sets TastenDlg
+    TastenDlg->FormCreate(TastenDlg);
+    return TastenDlg;
+}
+
+QWidget *ErzeugeAssistentFenster()
+{
+    new TAssistentFenster;  // sets AssistentFenster
+    AssistentFenster->FormCreate(AssistentFenster);
+    return AssistentFenster;
+}
+
+QWidget *ErzeugeAboutBox()
+{
+    return new TAboutBox;  // sets AboutBox
+}
+
 QWidget *ErzeugeGraphik()
 {
     new TGraphik;  // sets Graphik before its creation handler runs
@@ -93,7 +131,7 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TKopierDlg", nullptr, 0},
     {"TWertetabKopierDlg", nullptr, 0},
     {"TEinstellDlg", ErzeugeEinstellDlg, 0},
-    {"THotkeyDlg", nullptr, 0},
+    {"THotkeyDlg", ErzeugeHotkeyDlg, 0},
     {"TEinheitXDlg", nullptr, 0},
     {"TEinheitYDlg", nullptr, 0},
     {"TInformationDlg", ErzeugeInformationDlg, 0},
@@ -119,16 +157,16 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TTippsBaumDlg", nullptr, 0},
     {"TBaumDesigner", nullptr, 0},
     {"TFrageDlg", nullptr, 0},
-    {"TUpdateDlg", nullptr, 0},
+    {"TUpdateDlg", ErzeugeUpdateDlg, 0},
     {"TLogiDlg", nullptr, 0},
     {"TSplineForm", nullptr, 0},
     {"TFormel_Dlg", nullptr, 0},
-    {"TSonderz_Dlg", nullptr, 0},
+    {"TSonderz_Dlg", ErzeugeSonderzDlg, 0},
     {"TInputDlg", nullptr, 0},
     {"TLjapDlg", nullptr, 3},
     {"TTraceParam", nullptr, 1},
-    {"TTastenDlg", nullptr, 1},
-    {"TAssistentFenster", nullptr, 1},
+    {"TTastenDlg", ErzeugeTastenDlg, 1},
+    {"TAssistentFenster", ErzeugeAssistentFenster, 1},
     {"TBestaetigungDlg", ErzeugeBestaetigungDlg, 1},
     {"TBestaetigungDlg2", ErzeugeBestaetigungDlg2, 1},
     {"TBestaetigungDlg3", ErzeugeBestaetigungDlg3, 1},
@@ -138,7 +176,7 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TFlaechenDlg", nullptr, 1},
     {"TBeschriftungDlg", nullptr, 1},
     {"TDruckDlg", nullptr, 1},
-    {"TAboutBox", nullptr, 1},
+    {"TAboutBox", ErzeugeAboutBox, 1},
     {"TTippsDlg", nullptr, 1},
     {"TUebersicht_Dlg", nullptr, 1},
     {"TDreiecksbaukastenDlg", nullptr, 1},

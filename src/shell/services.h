@@ -5,6 +5,8 @@
 // (source folder) that provides it.
 #pragma once
 
+class QObject;
+
 #include <functional>
 #include <span>
 #include <utility>
@@ -35,6 +37,8 @@
     X(ViereckDlg_anzeige, void(), "TViereckDlg.anzeige", "geometry2d") \
     X(ViereckDlg_SpeedButton100Click, void(), "TViereckDlg.SpeedButton100Click", "geometry2d") \
     X(WinkelDlg_SpeedButton100Click, void(), "TWinkelDlg.SpeedButton100Click", "geometry2d") \
+    X(Graphik_JaButtonClick, void(QObject *), "TGraphik.JaButtonClick", "geometry2d") \
+    X(Graphik_NeinButtonClick, void(QObject *), "TGraphik.NeinButtonClick", "geometry2d") \
     X(Dreieck3DDlg_ComboBox2Change, void(), "TDreieck3DDlg.ComboBox2Change", "geometry3d") \
     X(Dreieck3DDlg_SpeedButton100Click, void(), "TDreieck3DDlg.SpeedButton100Click", "geometry3d") \
     X(Dreieck3DDlg_zeige, void(), "TDreieck3DDlg.zeige", "geometry3d") \

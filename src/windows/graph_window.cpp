@@ -15,6 +15,7 @@
 #include "windows/paint_box.h"
 #include "windows/window_placement.h"
 
+#include <QTimer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
@@ -215,6 +216,9 @@ TGraphik::TGraphik(QWidget *parent) : QWidget(parent)
     ErzeugeFunktionsfeld();
     RichteAchsenEin();
     ErzeugeDateibefehle();
+    Animator = new QTimer(this);
+    Animator->setObjectName(QStringLiteral("Animator"));
+    Animator->setInterval(20);
 }
 
 TGraphik::~TGraphik()

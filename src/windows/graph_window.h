@@ -13,6 +13,7 @@
 
 class QAction;
 class QCheckBox;
+class QTimer;
 class TBitmap;
 class TLinie;
 class QComboBox;
@@ -70,6 +71,8 @@ public:
     long double BerechneZweitfunktionswert(double x, double p);
     // Function panel twins: they forward to the main window's controls.
     void Edit3Change(QObject *Sender = nullptr);
+    // Shows the special-character keypad below Edit3, or hides it when it is shown.
+    void SpeedButton40Click(QObject *Sender = nullptr);
     void Edit3pChange(QObject *Sender = nullptr);
     void ComboBox3Change(QObject *Sender = nullptr);
     void CheckedButtonClick(QObject *Sender = nullptr);
@@ -199,6 +202,10 @@ public:
     bool streckenzugmode = false, fertiggewechselt = true;
     QString anzeigetab1, anzeigetab4;
     bool resetmode3D = false, resetmode3D2 = false, resizeoff = false;
+    // The preview timer of the construction tools (20 ms) and the last mouse x it drew at
+    // (-300: none yet, so the next tick draws afresh).
+    QTimer *Animator = nullptr;
+    int altmovex = 0;
     bool juliamessagegezeigt = false, merktipps2 = false, merktipps3 = false;
     bool form35gestartet = false, form37gestartet = false, form38gestartet = false;
     bool wegKlick = false, fraktalkopieren = false, fraktaldruck = false, verkleinern1 = false;

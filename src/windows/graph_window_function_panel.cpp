@@ -2,6 +2,10 @@
 // to the main window's controls, whose handlers store, mirror and redraw.
 #include "windows/graph_window.h"
 
+#include "shell/settings_record.h"
+#include "shell/shell_routines.h"
+#include "shell/special_character_dialog.h"
+#include "shell/program_start.h"
 #include "windows/control_table.h"
 #include "windows/main_window.h"
 
@@ -64,6 +68,27 @@ void TGraphik::ErzeugeFunktionsfeld()
     connect(ComboBox3, &QComboBox::textActivated, this, [this] { ComboBox3Change(ComboBox3); });
     connect(CheckedButton, &QToolButton::clicked, this,
             [this] { CheckedButtonClick(CheckedButton); });
+    SpeedButton40->setCheckable(true);
+    connect(SpeedButton40, &QToolButton::clicked, this, [this] { SpeedButton40Click(SpeedButton40); });
+}
+
+void TGraphik::SpeedButton40Click(QObject *)
+{
+    if (!Sonderz_Dlg)
+        return;
+    if (Sonderz_Dlg->isVisible()) {
+        Sonderz_Dlg->hide();
+        return;
+    }
+    if (QWidget *formel = GibFormular(QStringLiteral("Formel_Dlg")))
+        formel->hide();
+    SpeedButton40->setChecked(false);
+    // Just below the edit, two pixels left of it, as a tool window of the graph window.
+    Sonderz_Dlg->setParent(this, Sonderz_Dlg->windowFlags());
+    Sonderz_Dlg->move(Edit3->mapToGlobal(QPoint(-2, Edit3->height() - 3)));
+    SetzeTransparenz(Sonderz_Dlg, WirksameDeckkraft(Einstellungen));
+    Sonderz_Dlg->show();
+    SpeedButton40->setChecked(true);
 }
 
 void TGraphik::Edit3Change(QObject *)

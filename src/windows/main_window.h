@@ -228,6 +228,8 @@ public:
     void EinstButtonclick(QObject *Sender = nullptr);
     void SpeedButtonHilfeClick(QObject *Sender = nullptr);
     void Hotkeys2Click(QObject *Sender = nullptr);
+    // "Info...": the about box, modal.
+    void ber1Click(QObject *Sender = nullptr);
     void Kopieren1Click(QObject *Sender = nullptr);
     void Altastensteuerung1Click(QObject *Sender = nullptr);
     void Update1Click(QObject *Sender = nullptr);

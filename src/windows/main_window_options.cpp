@@ -17,6 +17,7 @@
 #include "windows/graph_window.h"
 #include "windows/module_tab_set.h"
 
+#include <QDialog>
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
@@ -153,6 +154,7 @@ void TForm1::ErzeugeOptionen()
     PopupMenuHilfe->addAction(NeueAktion(this, "astensteuerung1", "Tastensteuerung", false));
     PopupMenuHilfe->addAction(NeueAktion(this, "Hotkeys2", "Hotkeys", false));
     PopupMenuHilfe->addAction(NeueAktion(this, "Update1", "Update", false));
+    PopupMenuHilfe->addAction(NeueAktion(this, "ber1", "Info...", false));
     Totalreset = NeueAktion(this, "Totalreset", "Problemhilfe: Totalreset und beenden", false);
     PopupMenuHilfe->addAction(Totalreset);
     MainMenu->addMenu(PopupMenuHilfe);
@@ -181,6 +183,7 @@ void TForm1::ErzeugeOptionen()
     verbinde(findChild<QAction *>(QStringLiteral("astensteuerung1")), &TForm1::Altastensteuerung1Click);
     verbinde(findChild<QAction *>(QStringLiteral("Hotkeys2")), &TForm1::Hotkeys2Click);
     verbinde(findChild<QAction *>(QStringLiteral("Update1")), &TForm1::Update1Click);
+    verbinde(findChild<QAction *>(QStringLiteral("ber1")), &TForm1::ber1Click);
     verbinde(Totalreset, &TForm1::TotalresetClick);
     for (const char *name : kWebHilfe)
         verbinde(findChild<QAction *>(QLatin1String(name)), &TForm1::Inhalt1Click);
@@ -429,6 +432,12 @@ void TForm1::Update1Click(QObject *)
         fenster->close();
     else
         fenster->show();
+}
+
+void TForm1::ber1Click(QObject *)
+{
+    if (QDialog *info = qobject_cast<QDialog *>(GibFormular(QStringLiteral("AboutBox"))))
+        info->exec();
 }
 
 void TForm1::TotalresetClick(QObject *)

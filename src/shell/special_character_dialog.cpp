@@ -1,0 +1,266 @@
+#include "shell/special_character_dialog.h"
+
+#include "shell/shell_routines.h"
+#include "windows/graph_window.h"
+
+#include <QFrame>
+#include <QHideEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+
+TSonderz_Dlg *Sonderz_Dlg = nullptr;
+
+namespace {
+
+enum class Schrift { Tahoma, Times };
+
+// One symbol button: name, symbol, place, font and colour ($BBGGRR as the program stores it).
+struct TSymbolKnopf
+{
+    const char *name;
+    const char *symbol;  // UTF-8
+    int left, top;
+    Schrift schrift;
+    unsigned farbe;
+};
+
+constexpr unsigned kRotbraun = 0x000080, kBlau = 0xE81717, kGruen = 0x008000, kSchwarz = 0;
+
+const TSymbolKnopf kSymbole[] = {
+    {"BitBtnPlus", "+", 1, 2, Schrift::Tahoma, kRotbraun},
+    {"BitBtnMinus", "-", 24, 2, Schrift::Tahoma, kRotbraun},
+    {"BitBtnMal", "\u2219", 47, 2, Schrift::Tahoma, kRotbraun},
+    {"BitBtn13", "*", 70, 2, Schrift::Tahoma, kRotbraun},
+    {"BitBtnGeteilt", "/", 93, 2, Schrift::Tahoma, kRotbraun},
+    {"BitBtnPi", "\u03C0", 1, 48, Schrift::Times, kBlau},
+    {"BitBtne", "e", 24, 48, Schrift::Tahoma, kBlau},
+    {"BitBtnAlpha", "\u03B1", 120, 26, Schrift::Times, kGruen},
+    {"BitBtnBeta", "\u03B2", 143, 26, Schrift::Tahoma, kGruen},
+    {"BitBtnEpsilon", "\u03B5", 166, 26, Schrift::Times, kGruen},
+    {"BitBtnGamma", "\u03B3", 120, 48, Schrift::Tahoma, kGruen},
+    {"BitBtnGammagross", "\u0393", 143, 48, Schrift::Tahoma, kGruen},
+    {"BitBtnMue", "\u00B5", 166, 48, Schrift::Tahoma, kGruen},
+    {"BitBtnDelta", "\u03B4", 120, 70, Schrift::Tahoma, kGruen},
+    {"BitBtnDeltaGross", "\u2206", 143, 70, Schrift::Tahoma, kGruen},
+    {"BitBtnNue", "\u03BD", 166, 70, Schrift::Times, kGruen},
+    {"BitBtnPhi", "\u03C6", 120, 92, Schrift::Tahoma, kGruen},
+    {"BitBtnPhiGross", "\u03A6", 143, 92, Schrift::Tahoma, kGruen},
+    {"BitBtnOmega", "\u03C9", 166, 92, Schrift::Times, kGruen},
+    {"BitBtnXi", "\u03BE", 120, 114, Schrift::Times, kGruen},
+    {"BitBtnPsi", "\u03C8", 143, 114, Schrift::Times, kGruen},
+    {"BitBtnSigma", "\u03C3", 166, 114, Schrift::Times, kGruen},
+    {"BitBtnt0", "\u2080", 1, 92, Schrift::Tahoma, kSchwarz},
+    {"BitBtnt1", "\u2081", 24, 92, Schrift::Tahoma, kSchwarz},
+    {"BitBtnt2", "\u2082", 47, 92, Schrift::Tahoma, kSchwarz},
+    {"BitBtnt3", "\u2083", 70, 92, Schrift::Tahoma, kSchwarz},
+    {"BitBtnt4", "\u2084", 93, 92, Schrift::Tahoma, kSchwarz},
+    {"BitBtnt5", "\u2085", 1, 114, Schrift::Tahoma, kSchwarz},
+    {"BitBtnt6", "\u2086", 24, 114, Schrift::Tahoma, kSchwarz},
+    {"BitBtnt7", "\u2087", 47, 114, Schrift::Tahoma, kSchwarz},
+    {"BitBtnt8", "\u2088", 70, 114, Schrift::Tahoma, kSchwarz},
+    {"BitBtnt9", "\u2089", 93, 114, Schrift::Tahoma, kSchwarz},
+};
+
+QColor AusBGR(unsigned bgr)
+{
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+QFont KnopfSchrift(Schrift s)
+{
+    QFont f(s == Schrift::Times ? QStringLiteral("Times New Roman") : QStringLiteral("Tahoma"));
+    f.setPixelSize(s == Schrift::Times ? 15 : 12);
+    f.setBold(true);
+    return f;
+}
+
+// The delete picture: an arrow pointing left into a key with a cross.
+QIcon LoeschPfeil()
+{
+    QPixmap bild(30, 16);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(200, 0, 0), 1.5));
+    p.setBrush(QColor(255, 225, 225));
+    const QPointF umriss[] = {{1, 8}, {9, 1}, {28, 1}, {28, 15}, {9, 15}};
+    p.drawPolygon(umriss, 5);
+    p.drawLine(QPointF(14, 4.5), QPointF(22, 11.5));
+    p.drawLine(QPointF(22, 4.5), QPointF(14, 11.5));
+    return QIcon(bild);
+}
+
+// The close picture: a red cross.
+QIcon Schliesskreuz()
+{
+    QPixmap bild(12, 12);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(200, 0, 0), 2));
+    p.drawLine(QPointF(2, 2), QPointF(10, 10));
+    p.drawLine(QPointF(10, 2), QPointF(2, 10));
+    return QIcon(bild);
+}
+
+void Fokussiere(QLineEdit *edit)
+{
+    // A hidden or disabled edit cannot take the focus; that is not an error.
+    if (edit->isVisible() && edit->isEnabled())
+        edit->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace
+
+void FuegeSymbolEin(QLineEdit *edit, const QString &symbol)
+{
+    if (!edit)
+        return;
+    QString text = edit->text();
+    const int p = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    const int n = edit->hasSelectedText() ? int(edit->selectedText().size()) : 0;
+    text.remove(p, n);
+    text.insert(p, symbol);
+    edit->setText(text);
+    Fokussiere(edit);
+    edit->setCursorPosition(p + int(symbol.size()));
+}
+
+void LoescheLinksVomCursor(QLineEdit *edit)
+{
+    if (!edit)
+        return;
+    QString text = edit->text();
+    if (text.isEmpty()) {
+        Fokussiere(edit);
+        edit->setCursorPosition(0);
+        return;
+    }
+    const int p = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    const int n = edit->hasSelectedText() ? int(edit->selectedText().size()) : 0;
+    if (n > 0) {
+        text.remove(p, n);
+        edit->setText(text);
+        Fokussiere(edit);
+        edit->setCursorPosition(p);
+        return;
+    }
+    if (p <= 0) {
+        Fokussiere(edit);
+        edit->setCursorPosition(0);
+        return;
+    }
+    text.remove(p - 1, 1);
+    edit->setText(text);
+    Fokussiere(edit);
+    edit->setCursorPosition(p - 1);
+}
+
+TSonderz_Dlg::TSonderz_Dlg(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+{
+    Sonderz_Dlg = this;
+    setObjectName(QStringLiteral("Sonderz_Dlg"));
+    setWindowTitle(QStringLiteral("Sonderzeichen"));
+    setFixedSize(194, 144);
+    QFont tahoma(QStringLiteral("Tahoma"));
+    tahoma.setPointSize(8);
+    setFont(tahoma);
+
+    PanelSonderzeichen = new QFrame(this);
+    PanelSonderzeichen->setObjectName(QStringLiteral("PanelSonderzeichen"));
+    PanelSonderzeichen->setGeometry(0, 0, 194, 143);
+    PanelSonderzeichen->setFrameShape(QFrame::StyledPanel);
+    PanelSonderzeichen->setAutoFillBackground(true);
+    QPalette grund = PanelSonderzeichen->palette();
+    grund.setColor(QPalette::Window, QColor(245, 255, 234));
+    PanelSonderzeichen->setPalette(grund);
+
+    for (const TSymbolKnopf &k : kSymbole) {
+        auto *knopf = new QPushButton(QString::fromUtf8(k.symbol), PanelSonderzeichen);
+        knopf->setObjectName(QLatin1String(k.name));
+        knopf->setGeometry(k.left, k.top, 23, 22);
+        knopf->setFocusPolicy(Qt::NoFocus);
+        knopf->setFont(KnopfSchrift(k.schrift));
+        QPalette farbe = knopf->palette();
+        farbe.setColor(QPalette::ButtonText, AusBGR(k.farbe));
+        knopf->setPalette(farbe);
+        connect(knopf, &QPushButton::clicked, this, [this, knopf] { BitBtnEintrag(knopf); });
+    }
+
+    BitBtn5 = new QPushButton(PanelSonderzeichen);
+    BitBtn5->setObjectName(QStringLiteral("BitBtn5"));
+    BitBtn5->setGeometry(120, 2, 46, 22);
+    BitBtn5->setFocusPolicy(Qt::NoFocus);
+    BitBtn5->setIcon(LoeschPfeil());
+    BitBtn5->setIconSize(QSize(30, 16));
+    BitBtn5->setToolTip(QStringLiteral("Löschen links vom Cursor"));
+    connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(BitBtn5); });
+
+    Panelx = new QFrame(PanelSonderzeichen);
+    Panelx->setObjectName(QStringLiteral("Panelx"));
+    Panelx->setGeometry(167, 2, 23, 23);
+    SpeedButton228 = new QToolButton(Panelx);
+    SpeedButton228->setObjectName(QStringLiteral("SpeedButton228"));
+    SpeedButton228->setGeometry(1, 1, 21, 21);
+    SpeedButton228->setAutoRaise(true);
+    SpeedButton228->setIcon(Schliesskreuz());
+    connect(SpeedButton228, &QToolButton::clicked, this, [this] { SpeedButton228Click(SpeedButton228); });
+
+    QFont beschriftung(QStringLiteral("Tahoma"));
+    beschriftung.setPointSize(8);
+    Label138 = new QLabel(QStringLiteral("Konstante"), PanelSonderzeichen);
+    Label138->setObjectName(QStringLiteral("Label138"));
+    Label138->setFont(beschriftung);
+    Label138->move(4, 34);
+    Label138->adjustSize();
+    Label300 = new QLabel(QStringLiteral("Zahlen tiefgestellt"), PanelSonderzeichen);
+    Label300->setObjectName(QStringLiteral("Label300"));
+    Label300->setFont(beschriftung);
+    Label300->move(4, 78);
+    Label300->adjustSize();
+}
+
+TSonderz_Dlg::~TSonderz_Dlg()
+{
+    if (Sonderz_Dlg == this)
+        Sonderz_Dlg = nullptr;
+}
+
+QLineEdit *TSonderz_Dlg::Ziel() const
+{
+    if (m_ziel)
+        return m_ziel;
+    return Graphik ? Graphik->Edit3 : nullptr;
+}
+
+void TSonderz_Dlg::BitBtnEintrag(QObject *Sender)
+{
+    if (const auto *knopf = qobject_cast<QPushButton *>(Sender))
+        FuegeSymbolEin(Ziel(), knopf->text());
+}
+
+void TSonderz_Dlg::BitBtn5Click(QObject *)
+{
+    LoescheLinksVomCursor(Ziel());
+}
+
+void TSonderz_Dlg::SpeedButton228Click(QObject *)
+{
+    hide();
+}
+
+void TSonderz_Dlg::FormCreate(QObject *)
+{
+    SetzeTransparenz(this, 255);
+}
+
+void TSonderz_Dlg::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (Graphik && Graphik->SpeedButton40)
+        Graphik->SpeedButton40->setChecked(false);
+}

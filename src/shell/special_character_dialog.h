@@ -1,0 +1,58 @@
+// The special-character keypad: a small borderless window below the graph window's function
+// edit. Its symbol buttons write their symbol into that edit at the caret; one button deletes
+// left of the caret, one closes the keypad. It keeps no state: it edits `Graphik->Edit3`, whose
+// own change handler passes the term on.
+#pragma once
+
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+class TSonderz_Dlg : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TSonderz_Dlg(QWidget *parent = nullptr);
+    ~TSonderz_Dlg() override;
+
+    // The edit the keypad writes into; the graph window's function edit unless a test sets
+    // another one.
+    QLineEdit *Ziel() const;
+    void SetzeZiel(QLineEdit *edit) { m_ziel = edit; }
+
+    // Inserts the sender's symbol (its caption) at the caret, replacing the selection.
+    void BitBtnEintrag(QObject *Sender);
+    // Deletes the selection, or else the character left of the caret.
+    void BitBtn5Click(QObject *Sender = nullptr);
+    // Hides the keypad.
+    void SpeedButton228Click(QObject *Sender = nullptr);
+    // Makes the window layered with full opacity.
+    void FormCreate(QObject *Sender = nullptr);
+
+    QFrame *PanelSonderzeichen = nullptr;
+    QPushButton *BitBtn5 = nullptr;
+    QFrame *Panelx = nullptr;
+    QToolButton *SpeedButton228 = nullptr;
+    QLabel *Label138 = nullptr;
+    QLabel *Label300 = nullptr;
+
+protected:
+    // Every way of hiding the keypad releases the graph window's keypad button.
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    QLineEdit *m_ziel = nullptr;
+};
+
+extern TSonderz_Dlg *Sonderz_Dlg;
+
+// Writes `symbol` into `edit` in place of its selection (or at the caret) and puts the caret
+// right behind it; the edit's text is set once, so its change handler runs once.
+void FuegeSymbolEin(QLineEdit *edit, const QString &symbol);
+// Deletes the selection of `edit`, or else the character in front of the caret; at the start
+// of the text nothing changes. An empty edit only gets the focus and the caret at its end.
+void LoescheLinksVomCursor(QLineEdit *edit);
