@@ -1,0 +1,1277 @@
+#include "stochastics/distribution_pages.h"
+
+#include "document/document_globals.h"
+#include "formula/function_object.h"
+#include "formula/pi_fraction_text.h"
+#include "functions/edit_colors.h"
+#include "platform/core/number_text.h"
+#include "platform/core/numbers.h"
+#include "shell/program_start.h"
+#include "shell/services.h"
+#include "stochastics/distribution_arrays.h"
+#include "stochastics/distribution_defaults.h"
+#include "stochastics/distribution_input.h"
+#include "stochastics/distribution_results.h"
+#include "stochastics/form_combo_delegate.h"
+#include "windows/graph_window.h"
+#include "windows/main_window.h"
+#include "windows/module_tab_set.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QToolButton>
+
+#include <cmath>
+#include <initializer_list>
+
+std::function<bool(QWidget *, TColor &)> WaehleVerteilungsfarbe = [](QWidget *eltern, TColor &farbe) {
+    const QColor gewaehlt = QColorDialog::getColor(
+        QColor(int(farbe & 0xFF), int((farbe >> 8) & 0xFF), int((farbe >> 16) & 0xFF)), eltern);
+    if (!gewaehlt.isValid())
+        return false;
+    farbe = TColor(gewaehlt.red() | (gewaehlt.green() << 8) | (gewaehlt.blue() << 16));
+    return true;
+};
+
+namespace {
+
+TVerteilungsseiten *gSeiten = nullptr;
+QPointer<TForm1> gSeitenForm;
+
+constexpr TColor kSalmon = kRosa;
+constexpr TColor kErgebnisgrund = 0x696027; // RGB(39, 96, 105)
+
+// Sets resizeoff for the lifetime of the guard and clears it on every exit.
+class TZeichnenAus
+{
+public:
+    TZeichnenAus()
+    {
+        if (Graphik)
+            Graphik->resizeoff = true;
+    }
+    ~TZeichnenAus()
+    {
+        if (Graphik)
+            Graphik->resizeoff = false;
+    }
+};
+
+// Sets a Boolean flag of the main window while alive.
+class TMerker
+{
+public:
+    explicit TMerker(bool &flagge) : m_flagge(flagge) { m_flagge = true; }
+    ~TMerker() { m_flagge = false; }
+
+private:
+    bool &m_flagge;
+};
+
+void Neuzeichnen()
+{
+    if (Graphik)
+        Graphik->GraphikResize();
+}
+
+TVerteilungsLage Lage()
+{
+    TVerteilungsLage lage;
+    if (Form1) {
+        lage.Modul = Form1->TabSet1 ? Form1->TabSet1->currentIndex() : 0;
+        lage.Seite = Form1->PageControlStochU1 ? Form1->PageControlStochU1->currentIndex() : 0;
+    }
+    return lage;
+}
+
+QWidget *Dialog() { return GibFormular(QStringLiteral("Stochdlg")); }
+
+template <typename T>
+T *Kind(QWidget *fenster, const QString &name)
+{
+    return fenster ? fenster->findChild<T *>(name) : nullptr;
+}
+
+// The controls of a name in the main window, the settings dialog and the graph window.
+template <typename T>
+QList<T *> Zwillinge(const QString &name, int fenster = fHaupt | fDialog | fGrafik)
+{
+    QList<T *> liste;
+    if (fenster & fHaupt)
+        if (T *t = Kind<T>(Form1, name))
+            liste.append(t);
+    if (fenster & fDialog)
+        if (T *t = Kind<T>(Dialog(), name))
+            liste.append(t);
+    if (fenster & fGrafik)
+        if (T *t = Kind<T>(Graphik, name))
+            liste.append(t);
+    return liste;
+}
+
+void SetzeHaken(std::initializer_list<const char *> namen, bool an, int fenster = fHaupt | fDialog | fGrafik)
+{
+    for (const char *name : namen)
+        for (QCheckBox *box : Zwillinge<QCheckBox>(QLatin1String(name), fenster))
+            if (box->isChecked() != an)
+                box->setChecked(an);
+}
+
+void SetzeTexte(std::initializer_list<const char *> namen, const QString &text, int fenster)
+{
+    for (const char *name : namen)
+        for (QLineEdit *edit : Zwillinge<QLineEdit>(QLatin1String(name), fenster))
+            if (edit->text() != text)
+                edit->setText(text);
+}
+
+bool IstSender(QObject *sender, std::initializer_list<const char *> namen)
+{
+    if (!sender)
+        return false;
+    for (const char *name : namen)
+        if (sender->objectName() == QLatin1String(name))
+            return true;
+    return false;
+}
+
+bool Haken(QObject *sender)
+{
+    auto *box = qobject_cast<QCheckBox *>(sender);
+    return box && box->isChecked();
+}
+
+// Walks the current records that are not being refreshed; returns whether one was visited.
+template <typename Aktion>
+bool FuerAktuelle(Aktion aktion, bool auchBeimAktualisieren = false)
+{
+    bool besucht = false;
+    for (int i = 1; i <= 6; ++i) {
+        TBerDatenRecord &r = BerDaten[i];
+        if (!r.aktuell || (r.aktualisiere && !auchBeimAktualisieren))
+            continue;
+        besucht = true;
+        if (!aktion(r, i))
+            break;
+    }
+    return besucht;
+}
+
+bool AufVerteilungsseite()
+{
+    const int seite = Lage().Seite;
+    return seite == sNorm || seite == sBin || seite == sTest;
+}
+
+// Replaces the first foreign decimal separator of an edit; true when the text was changed
+// (the nested change event then reads the value).
+bool NormalisiereEdit(QObject *sender)
+{
+    auto *edit = qobject_cast<QLineEdit *>(sender);
+    if (!edit)
+        return false;
+    const auto neu = NormalisiereTrenner(edit->text());
+    if (!neu)
+        return false;
+    edit->setText(*neu);
+    edit->setCursorPosition(int(neu->size()));
+    return true;
+}
+
+QString Text(QObject *sender)
+{
+    auto *edit = qobject_cast<QLineEdit *>(sender);
+    return edit ? edit->text() : QString();
+}
+
+void Faerbe(QObject *sender, TColor farbe)
+{
+    if (auto *w = qobject_cast<QWidget *>(sender))
+        SetzeHintergrund(w, farbe);
+}
+
+// --- the curve row of the current distribution ---
+
+void RichteKurvenzeileEin(const TKurvenzeile &z)
+{
+    if (!Form1 || z.Nummer < 1 || z.Nummer >= int(Funktionszeilen.size()))
+        return;
+    TFunktion *zeile = Funktionszeilen[std::size_t(z.Nummer)];
+    if (!zeile)
+        return;
+    TForm1 &f = *Form1;
+    const bool zeigtZeile = f.ComboBox1 && f.ComboBox1->currentIndex() == z.Nummer - 1;
+    const auto zeigeZeile = [&f, &z] {
+        if (!f.ComboBox1)
+            return;
+        const QSignalBlocker stumm(f.ComboBox1);
+        f.ComboBox1->setCurrentIndex(z.Nummer - 1);
+        if (f.ComboBox1->isEditable())
+            f.ComboBox1->setEditText(QString::number(z.Nummer) + QStringLiteral("."));
+        Funktionsnummer = z.Nummer;
+    };
+    if (!z.Zeigen) {
+        if (!zeigtZeile)
+            zeigeZeile();
+        if (f.CheckedButton)
+            f.CheckedButton->setChecked(true);
+        zeile->SetzeChecked(false);
+        return;
+    }
+    if (!zeigtZeile) {
+        zeigeZeile();
+        f.ComboBox1Change(f.ComboBox1);
+    }
+    if (f.CheckedButton)
+        f.CheckedButton->setChecked(false);
+    zeile->SetzeChecked(z.Eingeschaltet);
+    if (f.TabControl3) {
+        const QSignalBlocker stumm(f.TabControl3);
+        f.TabControl3->setCurrentIndex(0);
+    }
+    if (Graphik && Graphik->TabControl3Gra)
+        if (auto *leiste = Graphik->TabControl3Gra->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly)) {
+            const QSignalBlocker stumm(leiste);
+            leiste->setCurrentIndex(0);
+        }
+    zeile->SetzeGleichung(z.Term);
+    zeile->SetzeXvon(z.Von);
+    zeile->SetzeXbis(z.Bis);
+    if (!z.SchreibeEdits)
+        return;
+    if (f.Edit1 && f.Edit1->text() != z.Term)
+        f.Edit1->setText(z.Term);
+    if (f.Evonx && f.Evonx->text() != z.VonText)
+        f.Evonx->setText(z.VonText);
+    if (f.Ebisx && f.Ebisx->text() != z.BisText)
+        f.Ebisx->setText(z.BisText);
+}
+
+// --- mirroring the record into the input controls ---
+
+void SetzeCombo(QComboBox *c, int index)
+{
+    if (!c || index < 0 || index >= c->count())
+        return;
+    const QSignalBlocker stumm(c);
+    c->setCurrentIndex(index);
+}
+
+void SetzeReiter(QTabBar *t, int index)
+{
+    if (!t || index < 0 || index >= t->count())
+        return;
+    const QSignalBlocker stumm(t);
+    t->setCurrentIndex(index);
+}
+
+void ZeigeNormalmodus(TVerteilungsseiten &s, int modus)
+{
+    const bool standard = modus == 2;
+    for (QWidget *w : std::initializer_list<QWidget *>{s.Edit68, s.Edit69})
+        w->setVisible(!standard);
+    for (QWidget *w : std::initializer_list<QWidget *>{s.Edit72, s.Edit73})
+        w->setVisible(standard);
+    s.LabelX1->setText(standard ? QStringLiteral("z₁ =") : QStringLiteral("x₁ ="));
+    s.LabelX2->setText(standard ? QStringLiteral("z₂ =") : QStringLiteral("x₂ ="));
+    s.Edit51->setEnabled(!standard);
+    s.Edit52->setEnabled(!standard);
+}
+
+void SpiegleEingaben(const TBerDatenRecord &r, int i, TVerteilungsseiten &s)
+{
+    TForm1 &f = *Form1;
+    if (LiesGanzzahl(s.Edit21->text()) != r.nBer)
+        SetzeTexte({"Edit21", "Edit39"}, QString::number(r.nBer), fHaupt | fDialog | fGrafik);
+    if (!f.schreibp) {
+        const auto p = LiesZahl(s.Edit20->text());
+        if (!p || std::fabs(*p - r.pBer) > 1e-12)
+            SetzeTexte({"Edit20", "Edit38", "Edit74"}, FormatierePiBruch(r.pBer), fHaupt | fDialog | fGrafik);
+    }
+    SetzeCombo(s.ComboBox16, (i - 1) % 3);
+    SetzeCombo(s.ComboBox17, (i - 1) % 3);
+    SetzeCombo(s.ComboBox10, r.PunktForm);
+    SetzeCombo(s.ComboBox11, r.HistoForm);
+    SetzeReiter(s.TabSet3, r.Tabset3tabindex);
+    s.Panel17->setVisible(r.Tabset3tabindex == 1);
+    s.PanelExakt->setVisible(r.Tabset3tabindex != 1);
+    if (!f.schreibtabset5)
+        SetzeReiter(s.TabSet5, r.Normalmodus == 2 ? 1 : 0);
+    ZeigeNormalmodus(s, r.Normalmodus);
+    SetzeHaken({"CheckBox6", "CheckBox19", "CheckBox58"}, r.ZeigeFunk);
+    SetzeHaken({"CheckBox8", "CheckBox22", "CheckBox61"}, r.PunktZeigeDat);
+    SetzeHaken({"CheckBox9", "CheckBox29", "CheckBox59"}, r.summiert);
+    SetzeHaken({"CheckBox10", "CheckBox28", "CheckBox60"}, r.normiert);
+    SetzeHaken({"CheckBox12"}, r.checkbereich[1]);
+    SetzeHaken({"CheckBox13", "CheckBox17"}, r.checkbereich[2]);
+    SetzeHaken({"CheckBox14", "CheckBox18"}, r.checkbereich[3]);
+    SetzeHaken({"CheckBox24"}, r.Korrektur05);
+    SetzeHaken({"CheckBox25", "CheckBox35"}, r.pluseineStelle);
+    SetzeHaken({"CheckBox27"}, r.pluseineStellebino);
+    SetzeHaken({"CheckBox7"}, r.HistoTransparent);
+    SetzeHaken({"CheckBox36"}, r.HistoMuster == 1);
+    SetzeHaken({"CheckBox53"}, r.DreiD == 1);
+    const bool flaechig = r.HistoForm == 2 || r.HistoForm == 3;
+    s.CheckBox53->setEnabled(flaechig);
+    s.CheckBox36->setEnabled(flaechig);
+    {
+        const QSignalBlocker stumm(s.SpeedButton201);
+        s.SpeedButton201->setChecked(!r.ZeigeFunkchecked);
+    }
+    SetzeSchriftfarbe(s.SpeedButton205, r.PunktFarbe[1]);
+    s.ComboBox10->update();
+    s.ComboBox11->update();
+}
+
+void WendeAn(const std::vector<TAnzeige> &anzeigen)
+{
+    for (const TAnzeige &a : anzeigen)
+        for (QWidget *w : Zwillinge<QWidget>(a.Name, a.Fenster)) {
+            if (a.Text) {
+                if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+                    if (edit->text() != *a.Text)
+                        edit->setText(*a.Text);
+                } else if (auto *label = qobject_cast<QLabel *>(w))
+                    label->setText(*a.Text);
+            }
+            if (a.Schrift)
+                SetzeSchriftfarbe(w, *a.Schrift);
+            if (a.Grund)
+                SetzeHintergrund(w, *a.Grund);
+        }
+}
+
+// --- building the pages ---
+
+struct TBauer
+{
+    QWidget *eltern;
+
+    template <typename T>
+    T *Neu(T *&feld, const char *name, QRect platz, const char *text = nullptr)
+    {
+        feld = new T(eltern);
+        if (name)
+            feld->setObjectName(QLatin1String(name));
+        feld->setGeometry(platz);
+        if (text) {
+            const QString t = QString::fromUtf8(text);
+            if constexpr (requires { feld->setTitle(t); })
+                feld->setTitle(t);
+            else if constexpr (requires { feld->setText(t); })
+                feld->setText(t);
+        }
+        return feld;
+    }
+    QLabel *Text(QRect platz, const char *text)
+    {
+        auto *l = new QLabel(QString::fromUtf8(text), eltern);
+        l->setGeometry(platz);
+        return l;
+    }
+};
+
+QLineEdit *Ergebnisfeld(QLineEdit *e)
+{
+    e->setReadOnly(true);
+    SetzeHintergrund(e, kErgebnisgrund);
+    SetzeSchriftfarbe(e, kAqua);
+    return e;
+}
+
+void BaueBin(TVerteilungsseiten &s)
+{
+    TBauer b{s.SeiteBin};
+    b.Neu(s.ComboBox16, "ComboBox16", {4, 4, 44, 22});
+    b.Neu(s.Label158, "Label158", {54, 7, 22, 16}, "n =");
+    b.Neu(s.Edit21, "Edit21", {76, 4, 64, 22});
+    b.Neu(s.Label156, "Label156", {148, 7, 22, 16}, "p =");
+    b.Neu(s.Edit20, "Edit20", {170, 4, 80, 22});
+    b.Neu(s.CheckBox12, "CheckBox12", {4, 32, 18, 18});
+    b.Neu(s.Label172, "Label172", {24, 33, 24, 16}, "µ =");
+    b.Neu(s.Label162, "Label162", {50, 33, 80, 16});
+    b.Neu(s.Label167, "Label167", {140, 33, 24, 16}, "σ =");
+    b.Neu(s.Label168, "Label168", {166, 33, 110, 16});
+
+    QGroupBox *was = nullptr;
+    b.Neu(was, "GroupBox72", {4, 54, 276, 66}, " Was wird gezeichnet? ");
+    TBauer g{was};
+    g.Neu(s.CheckBox6, "CheckBox6", {6, 18, 18, 18});
+    g.Neu(s.Label214, "Label214", {26, 19, 126, 16}, "Normalverteilung");
+    g.Neu(s.CheckBox8, "CheckBox8", {6, 40, 18, 18});
+    g.Neu(s.Label215, "Label215", {26, 41, 126, 16}, "Binomialverteilung");
+    g.Neu(s.CheckBox9, "CheckBox9", {154, 18, 118, 18}, "kumuliert");
+    g.Neu(s.CheckBox10, "CheckBox10", {154, 40, 118, 18}, "standardisiert");
+    g.Neu(s.SpeedButton207, "SpeedButton207", {190, 0, 80, 18}, "Einstellungen");
+    s.SpeedButton207->hide(); // the settings dialog is not part of the program yet
+
+    QGroupBox *punkte = nullptr;
+    b.Neu(punkte, "GroupBox73", {4, 124, 110, 92}, " Punkte ");
+    TBauer p{punkte};
+    p.Neu(s.Label159, "Label159", {6, 22, 36, 16}, "Form");
+    p.Neu(s.ComboBox10, "ComboBox10", {44, 18, 60, 22});
+    p.Neu(s.SpeedButton205, "SpeedButton205", {6, 46, 98, 22}, "Farbe");
+
+    QGroupBox *histo = nullptr;
+    b.Neu(histo, "GroupBox71", {118, 124, 162, 92}, " Histogramm ");
+    TBauer h{histo};
+    h.Neu(s.Label160, "Label160", {6, 22, 36, 16}, "Form");
+    h.Neu(s.ComboBox11, "ComboBox11", {44, 18, 60, 22});
+    h.Neu(s.CheckBox53, "CheckBox53", {110, 20, 48, 18}, "3D");
+    h.Neu(s.CheckBox7, "CheckBox7", {6, 46, 150, 18}, "transparent");
+    h.Neu(s.CheckBox36, "CheckBox36", {6, 68, 150, 18}, "kariert");
+
+    b.Neu(s.TabSet3, "TabSet3", {4, 222, 276, 24});
+    s.TabSet3->addTab(QStringLiteral("Binomialverteilung"));
+    s.TabSet3->addTab(QStringLiteral("Näherungsformel von de Moivre-Laplace"));
+    s.TabSet3->setExpanding(false);
+    s.TabSet3->setElideMode(Qt::ElideRight);
+
+    // The exact probabilities.
+    b.Neu(s.PanelExakt, "PanelBinomialExakt", {4, 248, 276, 150});
+    s.PanelExakt->setFrameShape(QFrame::StyledPanel);
+    TBauer e{s.PanelExakt};
+    e.Neu(s.CheckBox13, "CheckBox13", {4, 8, 18, 18});
+    e.Text({24, 9, 40, 16}, "P(X ≤");
+    e.Neu(s.Edit36, "Edit36", {64, 6, 50, 22});
+    e.Text({118, 9, 22, 16}, ") =");
+    Ergebnisfeld(e.Neu(s.Edit175, "Edit175", {144, 6, 90, 22}));
+    e.Neu(s.CheckBox14, "CheckBox14", {4, 36, 18, 18});
+    e.Text({24, 37, 40, 16}, "P(X ≥");
+    e.Neu(s.Edit37, "Edit37", {64, 34, 50, 22});
+    e.Text({118, 37, 22, 16}, ") =");
+    Ergebnisfeld(e.Neu(s.Edit178, "Edit178", {144, 34, 90, 22}));
+    e.Text({24, 65, 16, 16}, "P(");
+    e.Neu(s.Edit40, "Edit40", {40, 62, 46, 22});
+    e.Text({88, 65, 40, 16}, "≤ X ≤");
+    e.Neu(s.Edit41, "Edit41", {128, 62, 46, 22});
+    e.Text({176, 65, 18, 16}, ") =");
+    Ergebnisfeld(e.Neu(s.Edit181, "Edit181", {196, 62, 76, 22}));
+    e.Text({150, 93, 28, 16}, "α =");
+    Ergebnisfeld(e.Neu(s.Edit90, "Edit90", {180, 90, 92, 22}));
+    e.Neu(s.CheckBox27, "CheckBox27", {4, 122, 160, 18}, "+1 Dezimale");
+
+    // The approximation of de Moivre-Laplace.
+    b.Neu(s.Panel17, "Panel17", {4, 248, 276, 150});
+    s.Panel17->setFrameShape(QFrame::StyledPanel);
+    TBauer a{s.Panel17};
+    a.Neu(s.CheckBox17, "CheckBox17", {4, 8, 18, 18});
+    a.Text({24, 9, 40, 16}, "P(X ≤");
+    a.Neu(s.Edit53, "Edit53", {60, 6, 40, 22});
+    a.Text({102, 9, 50, 16}, ") ≈ Φ(");
+    Ergebnisfeld(a.Neu(s.Edit33, "Edit33", {152, 6, 40, 22}));
+    a.Text({194, 9, 8, 16}, ")");
+    Ergebnisfeld(a.Neu(s.Edit25, "Edit25", {204, 6, 68, 22}));
+    a.Neu(s.CheckBox18, "CheckBox18", {4, 36, 18, 18});
+    a.Text({24, 37, 40, 16}, "P(X ≥");
+    a.Neu(s.Edit55, "Edit55", {60, 34, 40, 22});
+    a.Text({102, 37, 56, 16}, ") ≈ 1−Φ(");
+    Ergebnisfeld(a.Neu(s.Edit42, "Edit42", {158, 34, 36, 22}));
+    a.Text({194, 37, 8, 16}, ")");
+    Ergebnisfeld(a.Neu(s.Edit45, "Edit45", {204, 34, 68, 22}));
+    a.Text({4, 65, 14, 16}, "P(");
+    a.Neu(s.Edit59, "Edit59", {18, 62, 40, 22});
+    a.Text({60, 65, 34, 16}, "≤X≤");
+    a.Neu(s.Edit60, "Edit60", {92, 62, 40, 22});
+    a.Text({134, 65, 20, 16}, ") ≈");
+    Ergebnisfeld(a.Neu(s.Edit46, "Edit46", {204, 62, 68, 22}));
+    a.Text({4, 93, 16, 16}, "Φ(");
+    Ergebnisfeld(a.Neu(s.Edit43, "Edit43", {20, 90, 50, 22}));
+    a.Text({72, 93, 40, 16}, ") − Φ(");
+    Ergebnisfeld(a.Neu(s.Edit44, "Edit44", {112, 90, 50, 22}));
+    a.Text({164, 93, 10, 16}, ")");
+    for (QLineEdit *z : {s.Edit33, s.Edit42, s.Edit43, s.Edit44}) {
+        SetzeHintergrund(z, kHellblau);
+        SetzeSchriftfarbe(z, 0);
+    }
+    a.Neu(s.CheckBox24, "CheckBox24", {4, 122, 130, 18}, "Korrektur ±0,5");
+    a.Neu(s.CheckBox25, "CheckBox25", {140, 122, 130, 18}, "+1 Dezimale");
+    a.Neu(s.SpeedButton214, "SpeedButton214", {250, 120, 22, 22}, "…");
+    s.SpeedButton214->hide();
+    s.Panel17->hide();
+
+    // The hidden continuity box "+ 0,5".
+    b.Neu(s.CheckBox11, "CheckBox11", {4, 402, 80, 18}, "+ 0,5");
+    s.CheckBox11->hide();
+
+    s.ComboBox16->addItems({QStringLiteral("1."), QStringLiteral("2."), QStringLiteral("3.")});
+    for (int i = 0; i <= 5; ++i)
+        s.ComboBox10->addItem(QString::number(i) + QStringLiteral("."));
+    for (int i = 0; i <= 4; ++i)
+        s.ComboBox11->addItem(QString::number(i) + QStringLiteral("."));
+    s.ComboBox10->setItemDelegate(new TFormEintragDelegate(TFormEintragDelegate::Punktform, s.ComboBox10));
+    s.ComboBox11->setItemDelegate(new TFormEintragDelegate(TFormEintragDelegate::Histogrammform, s.ComboBox11));
+}
+
+void BaueNorm(TVerteilungsseiten &s)
+{
+    TBauer b{s.SeiteNorm};
+    b.Neu(s.ComboBox17, "ComboBox17", {4, 4, 44, 22});
+    b.Neu(s.TabSet5, "TabSet5", {52, 2, 228, 24});
+    s.TabSet5->addTab(QStringLiteral("Normalverteilung"));
+    s.TabSet5->addTab(QStringLiteral("Standardnormalverteilung"));
+    s.TabSet5->setExpanding(false);
+    s.TabSet5->setElideMode(Qt::ElideRight);
+    s.ComboBox17->addItems({QStringLiteral("1."), QStringLiteral("2."), QStringLiteral("3.")});
+
+    b.Neu(s.CheckBox23, "CheckBox23", {4, 34, 18, 18});
+    b.Text({24, 35, 26, 16}, "µ =");
+    b.Neu(s.Edit51, "Edit51", {50, 32, 80, 22});
+    b.Text({144, 35, 26, 16}, "σ =");
+    b.Neu(s.Edit52, "Edit52", {170, 32, 80, 22});
+    b.Neu(s.CheckBox37, "CheckBox37", {4, 62, 18, 18});
+    b.Neu(s.LabelX1, "LabelX1", {24, 63, 30, 16}, "x₁ =");
+    b.Neu(s.Edit68, "Edit68", {54, 60, 76, 22});
+    b.Neu(s.Edit72, "Edit72", {54, 60, 76, 22});
+    b.Neu(s.CheckBox38, "CheckBox38", {138, 62, 18, 18});
+    b.Neu(s.LabelX2, "LabelX2", {158, 63, 30, 16}, "x₂ =");
+    b.Neu(s.Edit69, "Edit69", {188, 60, 76, 22});
+    b.Neu(s.Edit73, "Edit73", {188, 60, 76, 22});
+    s.Edit72->hide();
+    s.Edit73->hide();
+    // The vertical lines and areas under the curve are not drawn by this program yet.
+    for (QCheckBox *c : {s.CheckBox23, s.CheckBox37, s.CheckBox38})
+        c->hide();
+
+    b.Text({4, 93, 112, 16}, "P(X ≤ x₁) = P(Z ≤");
+    Ergebnisfeld(b.Neu(s.Edit56, "Edit56", {116, 90, 56, 22}));
+    b.Text({174, 93, 16, 16}, ") =");
+    Ergebnisfeld(b.Neu(s.Edit54, "Edit54", {196, 90, 76, 22}));
+    b.Text({4, 121, 112, 16}, "P(X ≥ x₂) = P(Z ≥");
+    Ergebnisfeld(b.Neu(s.Edit57, "Edit57", {116, 118, 56, 22}));
+    b.Text({174, 121, 16, 16}, ") =");
+    Ergebnisfeld(b.Neu(s.Edit62, "Edit62", {196, 118, 76, 22}));
+    b.Text({4, 149, 16, 16}, "P(");
+    Ergebnisfeld(b.Neu(s.Edit61, "Edit61", {20, 146, 56, 22}));
+    b.Text({78, 149, 36, 16}, "≤ Z ≤");
+    Ergebnisfeld(b.Neu(s.Edit58, "Edit58", {116, 146, 56, 22}));
+    b.Text({174, 149, 16, 16}, ") =");
+    Ergebnisfeld(b.Neu(s.Edit63, "Edit63", {196, 146, 76, 22}));
+    b.Neu(s.CheckBox35, "CheckBox35", {4, 174, 160, 18}, "+1 Dezimale");
+
+    QGroupBox *was = nullptr;
+    b.Neu(was, "GroupBox79", {4, 200, 276, 66}, " Was wird gezeichnet? ");
+    TBauer g{was};
+    g.Neu(s.CheckBox19, "CheckBox19", {6, 18, 18, 18});
+    g.Neu(s.Label205, "Label205", {26, 19, 126, 16}, "Normalverteilung");
+    g.Neu(s.CheckBox22, "CheckBox22", {6, 40, 18, 18});
+    g.Neu(s.Label204, "Label204", {26, 41, 126, 16}, "Binomialverteilung");
+    g.Neu(s.CheckBox29, "CheckBox29", {154, 18, 118, 18}, "kumuliert");
+    g.Neu(s.CheckBox28, "CheckBox28", {154, 40, 118, 18}, "standardisiert");
+    g.Neu(s.SpeedButton206, "SpeedButton206", {190, 0, 80, 18}, "Einstellungen");
+    s.SpeedButton206->hide();
+
+    QGroupBox *ein = nullptr;
+    b.Neu(ein, "GroupBox77", {4, 270, 276, 48}, " Einblenden ");
+    TBauer e{ein};
+    e.Neu(s.SpeedButton201, "SpeedButton201", {6, 18, 80, 22}, "Kurve");
+    s.SpeedButton201->setCheckable(true);
+    e.Neu(s.SpeedButton204, "SpeedButton204", {90, 18, 60, 22}, "Flächen");
+    e.Neu(s.SpeedButton203, "SpeedButton203", {154, 18, 60, 22}, "Senkrechte");
+    e.Neu(s.SpeedButton199, "SpeedButton199", {218, 18, 54, 22}, "Beschriftung");
+    for (QToolButton *t : {s.SpeedButton204, s.SpeedButton203, s.SpeedButton199})
+        t->hide();
+    for (QCheckBox **c : {&s.CheckBox32, &s.CheckBox33, &s.CheckBox34}) {
+        *c = new QCheckBox(s.SeiteNorm);
+        (*c)->hide();
+    }
+    s.CheckBox32->setObjectName(QStringLiteral("CheckBox32"));
+    s.CheckBox33->setObjectName(QStringLiteral("CheckBox33"));
+    s.CheckBox34->setObjectName(QStringLiteral("CheckBox34"));
+    b.Neu(s.SpeedButton215, "SpeedButton215", {250, 172, 22, 22}, "…");
+    s.SpeedButton215->hide();
+}
+
+void Verbinde(TVerteilungsseiten &s)
+{
+    const auto edit = [](QLineEdit *e, void (*h)(QObject *)) {
+        QObject::connect(e, &QLineEdit::textChanged, e, [e, h] { h(e); });
+    };
+    const auto box = [](QCheckBox *c, void (*h)(QObject *)) {
+        QObject::connect(c, &QCheckBox::toggled, c, [c, h] { h(c); });
+    };
+    const auto combo = [](QComboBox *c, void (*h)(QObject *)) {
+        QObject::connect(c, &QComboBox::activated, c, [c, h] { h(c); });
+    };
+    edit(s.Edit21, Edit21Change);
+    edit(s.Edit20, Edit20Change);
+    edit(s.Edit36, Edit53Change);
+    edit(s.Edit53, Edit53Change);
+    edit(s.Edit37, Edit55Change);
+    edit(s.Edit55, Edit55Change);
+    edit(s.Edit40, Edit59Change);
+    edit(s.Edit59, Edit59Change);
+    edit(s.Edit41, Edit60Change);
+    edit(s.Edit60, Edit60Change);
+    edit(s.Edit51, Edit51Change);
+    edit(s.Edit52, Edit52Change);
+    edit(s.Edit68, Edit68Change);
+    edit(s.Edit69, Edit68Change);
+    edit(s.Edit72, Edit72Change);
+    edit(s.Edit73, Edit72Change);
+    for (QCheckBox *c : {s.CheckBox6, s.CheckBox19})
+        box(c, CheckBox6Click);
+    for (QCheckBox *c : {s.CheckBox8, s.CheckBox22})
+        box(c, CheckBox8Click);
+    for (QCheckBox *c : {s.CheckBox9, s.CheckBox29})
+        box(c, CheckBox9Click);
+    for (QCheckBox *c : {s.CheckBox10, s.CheckBox28})
+        box(c, CheckBox10Click);
+    box(s.CheckBox11, CheckBox11Click);
+    box(s.CheckBox12, CheckBox12Click);
+    for (QCheckBox *c : {s.CheckBox13, s.CheckBox17})
+        box(c, CheckBox13Click);
+    for (QCheckBox *c : {s.CheckBox14, s.CheckBox18})
+        box(c, CheckBox14Click);
+    box(s.CheckBox24, CheckBox24Click);
+    for (QCheckBox *c : {s.CheckBox25, s.CheckBox35})
+        box(c, CheckBox25Click);
+    box(s.CheckBox27, CheckBox27Click);
+    box(s.CheckBox7, CheckBox7Click);
+    box(s.CheckBox36, CheckBox36Click);
+    box(s.CheckBox53, CheckBox53Click);
+    combo(s.ComboBox10, ComboBox10Change);
+    combo(s.ComboBox11, ComboBox11Change);
+    combo(s.ComboBox16, ComboBox16Change);
+    combo(s.ComboBox17, ComboBox16Change);
+    QObject::connect(s.SpeedButton201, &QToolButton::clicked, s.SpeedButton201,
+                     [b = s.SpeedButton201] { SpeedButton201Click(b); });
+    QObject::connect(s.SpeedButton205, &QToolButton::clicked, s.SpeedButton205,
+                     [b = s.SpeedButton205] { SpeedButton205Click(b); });
+    QObject::connect(s.TabSet3, &QTabBar::currentChanged, s.TabSet3, [](int i) { TabSet3Click(i); });
+    QObject::connect(s.TabSet5, &QTabBar::currentChanged, s.TabSet5, [](int i) { TabSet5Click(i); });
+}
+
+void ZeigeSeite(int seite)
+{
+    if (!gSeiten)
+        return;
+    gSeiten->SeiteNorm->setVisible(seite == sNorm);
+    gSeiten->SeiteBin->setVisible(seite == sBin);
+}
+
+int gVorigeSeite = 0;
+
+// A page change of the stochastics panel: the page shown before it becomes altertab, the new
+// page shows its controls, and on a distribution page the distributions, axis captions and
+// results are brought up to that page.
+void SeiteGewechselt(int seite)
+{
+    if (!Form1)
+        return;
+    Form1->altertab = gVorigeSeite;
+    gVorigeSeite = seite;
+    ZeigeSeite(seite);
+    if (Lage().Modul != 2 || (seite != sNorm && seite != sBin && seite != sTest))
+        return;
+    {
+        TZeichnenAus aus;
+        BerechneBinomial();
+        AchsenBinomial();
+        AktualisiereBinomial();
+    }
+    Neuzeichnen();
+}
+
+} // namespace
+
+TVerteilungsseiten &ErzeugeVerteilungsseiten(TForm1 &f)
+{
+    if (gSeiten && gSeitenForm == &f)
+        return *gSeiten;
+    delete gSeiten;
+    gSeiten = new TVerteilungsseiten;
+    gSeitenForm = &f;
+    TVerteilungsseiten &s = *gSeiten;
+    const QRect platz(0, 30, f.PanelStoch->width(), f.PanelStoch->height() - 30);
+    s.SeiteNorm = new QWidget(f.PanelStoch);
+    s.SeiteNorm->setObjectName(QStringLiteral("SeiteNormalverteilung"));
+    s.SeiteNorm->setGeometry(platz);
+    s.SeiteBin = new QWidget(f.PanelStoch);
+    s.SeiteBin->setObjectName(QStringLiteral("SeiteBinomialverteilung"));
+    s.SeiteBin->setGeometry(platz);
+    BaueBin(s);
+    BaueNorm(s);
+    Verbinde(s);
+    QObject::connect(f.PageControlStochU1, &QTabBar::currentChanged, s.SeiteBin, [](int i) { SeiteGewechselt(i); });
+    gVorigeSeite = f.PageControlStochU1->currentIndex();
+    ZeigeSeite(gVorigeSeite);
+    // The pages go when the main window goes.
+    QObject::connect(&f, &QObject::destroyed, [] {
+        delete gSeiten;
+        gSeiten = nullptr;
+    });
+    return s;
+}
+
+TVerteilungsseiten *Verteilungsseiten()
+{
+    if (!Form1)
+        return nullptr;
+    return &ErzeugeVerteilungsseiten(*Form1);
+}
+
+// --- routines ---
+
+void BerechneBinomial()
+{
+    TZeichnenAus aus;
+    const TVerteilungsLage lage = Lage();
+    for (int i = 1; i <= 6; ++i)
+        if (const auto zeile = BerechneVerteilung(BerDaten[i], lage); zeile && Form1)
+            RichteKurvenzeileEin(*zeile);
+}
+
+void AktualisiereBinomial()
+{
+    TVerteilungsseiten *s = Verteilungsseiten();
+    if (!s)
+        return;
+    TZeichnenAus aus;
+    const TVerteilungsLage lage = Lage();
+    for (int i = 1; i <= 6; ++i) {
+        TBerDatenRecord &r = BerDaten[i];
+        if (!r.aktuell)
+            continue;
+        r.aktualisiere = true;
+        struct TEnde
+        {
+            TBerDatenRecord &r;
+            ~TEnde() { r.aktualisiere = false; }
+        } ende{r};
+        SpiegleEingaben(r, i, *s);
+        WendeAn(BerechneErgebnisse(r, lage, Form1->schreibnorm));
+    }
+}
+
+void SetzeZurueckBinomial(int modus)
+{
+    Verteilungsseiten(); // the pages exist from the first reset on, before the labelling
+    if (!SetzeZurueckVerteilungen(BerDaten, modus, Lage()))
+        return;
+    if (modus == 4 && Form1) {
+        Form1->schreibalf = false;
+        Form1->schreibp = false;
+        if (Graphik)
+            Graphik->resizeoff = true;
+    }
+}
+
+void AchsenBinomial()
+{
+    if (!Graphik)
+        return;
+    const TVerteilungsLage lage = Lage();
+    const int altertab = Form1 ? Form1->altertab : 0;
+    FuerAktuelle(
+        [&](TBerDatenRecord &r, int) {
+            if (const auto texte = Achsentexte(r, lage, altertab)) {
+                if (auto *x = Graphik->findChild<QLineEdit *>(QStringLiteral("Edit1")))
+                    x->setText(texte->first);
+                if (auto *y = Graphik->findChild<QLineEdit *>(QStringLiteral("Edit2")))
+                    y->setText(texte->second);
+            }
+            return true;
+        },
+        true);
+}
+
+void TabSet3Click(int index)
+{
+    TVerteilungsseiten *s = Verteilungsseiten();
+    if (!s)
+        return;
+    FuerAktuelle([index](TBerDatenRecord &r, int) {
+        r.Tabset3tabindex = index;
+        return true;
+    });
+    s->Panel17->setVisible(index == 1);
+    s->PanelExakt->setVisible(index != 1);
+}
+
+void TabSet5Click(int index)
+{
+    if (!Form1 || !FuerAktuelle([index](TBerDatenRecord &r, int) {
+            r.Normalmodus = index + 1;
+            return true;
+        }))
+        return;
+    TMerker flagge(Form1->schreibtabset5);
+    RechneAchsen(true);
+}
+
+// --- chains ---
+
+void RechneEinfach()
+{
+    {
+        TZeichnenAus aus;
+        BerechneBinomial();
+        AktualisiereBinomial();
+    }
+    Neuzeichnen();
+}
+
+void RechneVoll()
+{
+    {
+        TZeichnenAus aus;
+        BerechneBinomial();
+        AktualisiereBinomial();
+        Rufe(Dienste().Edit64Change);
+    }
+    Neuzeichnen();
+}
+
+void RechneNormal(bool)
+{
+    {
+        TZeichnenAus aus;
+        BerechneBinomial();
+        AktualisiereBinomial();
+    }
+    Neuzeichnen();
+}
+
+void RechneAchsen(bool mitErgebnissen)
+{
+    {
+        TZeichnenAus aus;
+        BerechneBinomial();
+        AchsenBinomial();
+        BerechneBinomial();
+        if (mitErgebnissen)
+            AktualisiereBinomial();
+    }
+    Neuzeichnen();
+}
+
+// --- handlers ---
+
+void Edit21Change(QObject *Sender)
+{
+    const auto n = LiesAnzahlVersuche(Text(Sender));
+    if (!n) {
+        Faerbe(Sender, kSalmon);
+        return;
+    }
+    const bool besucht = FuerAktuelle([&](TBerDatenRecord &r, int) {
+        if (r.pBer > 0 && r.pBer < 1) {
+            r.nBer = *n;
+            Faerbe(Sender, kHellgruen);
+        } else
+            Faerbe(Sender, kSalmon);
+        return true;
+    });
+    if (besucht)
+        RechneVoll();
+}
+
+void Edit20Change(QObject *Sender)
+{
+    if (NormalisiereEdit(Sender) || !Form1)
+        return;
+    const auto p = LiesTrefferwahrscheinlichkeit(Text(Sender));
+    if (!p) {
+        Faerbe(Sender, kHellorange);
+        return;
+    }
+    Faerbe(Sender, kHellgruen);
+    const bool besucht = FuerAktuelle([&](TBerDatenRecord &r, int) {
+        if (r.nBer > 0)
+            r.pBer = *p;
+        return true;
+    });
+    if (!besucht)
+        return;
+    TMerker flagge(Form1->schreibp);
+    RechneVoll();
+    SetzeTexte({"Edit20", "Edit38"}, Text(Sender), fHaupt | fDialog);
+    SetzeTexte({"Edit20", "Edit74"}, Text(Sender), fGrafik);
+}
+
+namespace {
+
+// The four bound edits: k1 or k2 from the typed value plus a shift.
+void GrenzeGeaendert(QObject *Sender, int TBerDatenRecord::*feld, int verschiebung)
+{
+    const int seite = Lage().Seite;
+    if (seite != sBin && seite != sTest)
+        return;
+    const auto k = LiesGrenze(Text(Sender));
+    if (!k) {
+        Faerbe(Sender, kHellorange);
+        return;
+    }
+    Faerbe(Sender, kHellgruen);
+    if (FuerAktuelle([&](TBerDatenRecord &r, int) {
+            r.*feld = *k + verschiebung;
+            return true;
+        }))
+        RechneEinfach();
+}
+
+// The real-number edits of "Norm.": separator, parse, colour; nothing when invalid.
+std::optional<double> LiesNormEdit(QObject *Sender, int modus, bool mitTerm)
+{
+    if (Lage().Seite != sNorm || NormalisiereEdit(Sender))
+        return std::nullopt;
+    bool passend = false;
+    FuerAktuelle([&](TBerDatenRecord &r, int) {
+        passend = r.Normalmodus == modus;
+        return false;
+    });
+    if (!passend)
+        return std::nullopt;
+    const QString text = Text(Sender);
+    std::optional<double> wert;
+    if (mitTerm)
+        wert = LiesZahl(text);
+    else if (const auto w = TextToFloat(text))
+        wert = double(*w);
+    return wert;
+}
+
+} // namespace
+
+void Edit53Change(QObject *Sender) { GrenzeGeaendert(Sender, &TBerDatenRecord::k1, 0); }
+void Edit55Change(QObject *Sender) { GrenzeGeaendert(Sender, &TBerDatenRecord::k2, 0); }
+void Edit59Change(QObject *Sender) { GrenzeGeaendert(Sender, &TBerDatenRecord::k1, -1); }
+void Edit60Change(QObject *Sender) { GrenzeGeaendert(Sender, &TBerDatenRecord::k2, 1); }
+
+void Edit51Change(QObject *Sender)
+{
+    if (Lage().Seite != sNorm || !Form1)
+        return;
+    const QString vorher = Text(Sender);
+    const auto mu = LiesNormEdit(Sender, 1, true);
+    if (Text(Sender) != vorher)
+        return; // the separator was replaced; the nested call did the work
+    if (!mu) {
+        if (LiesZahl(Text(Sender)) == std::nullopt)
+            Faerbe(Sender, kHellorange);
+        return;
+    }
+    Faerbe(Sender, kHellgruen);
+    if (!FuerAktuelle([&](TBerDatenRecord &r, int) {
+            r.mueNorm = *mu;
+            return true;
+        }))
+        return;
+    TMerker flagge(Form1->schreibnorm);
+    RechneNormal(true);
+    TZeichnenAus aus;
+    SetzeTexte({"Edit51"}, Text(Sender), fHaupt | fDialog | fGrafik);
+}
+
+void Edit52Change(QObject *Sender)
+{
+    if (Lage().Seite != sNorm || !Form1)
+        return;
+    const QString vorher = Text(Sender);
+    const auto sigma = LiesNormEdit(Sender, 1, true);
+    if (Text(Sender) != vorher)
+        return;
+    if (!sigma) {
+        if (LiesZahl(Text(Sender)) == std::nullopt)
+            Faerbe(Sender, kSalmon);
+        return;
+    }
+    Faerbe(Sender, *sigma <= 1e-9 ? kSalmon : kHellgruen);
+    if (!FuerAktuelle([&](TBerDatenRecord &r, int) {
+            r.sigmanorm = *sigma;
+            return true;
+        }))
+        return;
+    TMerker flagge(Form1->schreibnorm);
+    RechneNormal(false);
+    TZeichnenAus aus;
+    for (QLineEdit *e : Zwillinge<QLineEdit>(QStringLiteral("Edit52"))) {
+        if (e->text() != Text(Sender))
+            e->setText(Text(Sender));
+        SetzeHintergrund(e, *sigma <= 1e-9 ? kSalmon : kHellgruen);
+    }
+}
+
+namespace {
+
+void NormgrenzeGeaendert(QObject *Sender, int modus, double TBerDatenRecord::*links,
+                         double TBerDatenRecord::*rechts, const char *linkerName)
+{
+    if (Lage().Seite != sNorm || !Form1)
+        return;
+    const QString vorher = Text(Sender);
+    const auto x = LiesNormEdit(Sender, modus, false);
+    if (Text(Sender) != vorher)
+        return;
+    if (!x) {
+        if (!TextToFloat(Text(Sender)))
+            Faerbe(Sender, kHellorange);
+        return;
+    }
+    Faerbe(Sender, kHellgruen);
+    const bool linkeGrenze = IstSender(Sender, {linkerName});
+    if (!FuerAktuelle([&](TBerDatenRecord &r, int) {
+            r.*(linkeGrenze ? links : rechts) = *x;
+            return true;
+        }))
+        return;
+    TMerker flagge(Form1->schreibnorm);
+    RechneEinfach();
+}
+
+} // namespace
+
+void Edit68Change(QObject *Sender)
+{
+    NormgrenzeGeaendert(Sender, 1, &TBerDatenRecord::k1Norm, &TBerDatenRecord::k2Norm, "Edit68");
+}
+
+void Edit72Change(QObject *Sender)
+{
+    NormgrenzeGeaendert(Sender, 2, &TBerDatenRecord::k1Standard, &TBerDatenRecord::k2Standard, "Edit72");
+}
+
+void CheckBox6Click(QObject *Sender)
+{
+    const bool an = Haken(Sender);
+    if (!FuerAktuelle([an](TBerDatenRecord &r, int) {
+            r.ZeigeFunk = an;
+            return true;
+        }))
+        return;
+    SetzeHaken({"CheckBox6", "CheckBox19", "CheckBox58"}, an, fHaupt);
+    SetzeHaken({"CheckBox8", "CheckBox19", "CheckBox12"}, an, fGrafik);
+    SetzeHaken({"CheckBox1"}, an, fDialog);
+    RechneEinfach();
+}
+
+void CheckBox8Click(QObject *Sender)
+{
+    const bool an = Haken(Sender);
+    if (!FuerAktuelle(
+            [an](TBerDatenRecord &r, int) {
+                r.PunktZeigeDat = an;
+                return true;
+            },
+            true))
+        return;
+    SetzeHaken({"CheckBox8", "CheckBox22", "CheckBox61"}, an, fHaupt);
+    SetzeHaken({"CheckBox2"}, an, fDialog);
+    SetzeHaken({"CheckBox13", "CheckBox11"}, an, fGrafik);
+    AktualisiereBinomial();
+    Neuzeichnen();
+}
+
+void CheckBox9Click(QObject *Sender)
+{
+    if (!AufVerteilungsseite())
+        return;
+    const bool an = Haken(Sender);
+    if (!FuerAktuelle([an](TBerDatenRecord &r, int i) {
+            for (TBerDatenRecord *t : {&r, i <= 3 ? &BerDaten[i + 3] : nullptr})
+                if (t)
+                    t->summiert = t->summiertnorm = an;
+            return true;
+        }))
+        return;
+    SetzeHaken({"CheckBox9", "CheckBox29", "CheckBox59"}, an, fHaupt);
+    SetzeHaken({"CheckBox9", "CheckBox29"}, an, fGrafik);
+    SetzeHaken({"CheckBox4"}, an, fDialog);
+    RechneAchsen(true);
+}
+
+void CheckBox10Click(QObject *Sender)
+{
+    if (!AufVerteilungsseite())
+        return;
+    const bool an = Haken(Sender);
+    if (!FuerAktuelle([an](TBerDatenRecord &r, int i) {
+            for (TBerDatenRecord *t : {&r, i <= 3 ? &BerDaten[i + 3] : nullptr})
+                if (t)
+                    t->normiert = t->normiertnorm = an;
+            return true;
+        }))
+        return;
+    SetzeHaken({"CheckBox10", "CheckBox28", "CheckBox60"}, an, fHaupt);
+    SetzeHaken({"CheckBox10", "CheckBox28"}, an, fGrafik);
+    SetzeHaken({"CheckBox3"}, an, fDialog);
+    RechneAchsen(false);
+}
+
+void CheckBox11Click(QObject *Sender)
+{
+    const bool an = Haken(Sender);
+    if (FuerAktuelle([an](TBerDatenRecord &r, int) {
+            r.korrektur = an;
+            return true;
+        }))
+        RechneEinfach();
+}
+
+namespace {
+
+void BereichGeaendert(QObject *Sender, int element, std::initializer_list<const char *> gruppe)
+{
+    if (!AufVerteilungsseite())
+        return;
+    const bool an = Haken(Sender);
+    if (!FuerAktuelle([&](TBerDatenRecord &r, int) {
+            r.checkbereich[element] = an;
+            return true;
+        }))
+        return;
+    SetzeHaken(gruppe, an, fHaupt | fDialog);
+    RechneEinfach();
+}
+
+} // namespace
+
+void CheckBox12Click(QObject *Sender) { BereichGeaendert(Sender, 1, {"CheckBox12"}); }
+void CheckBox13Click(QObject *Sender) { BereichGeaendert(Sender, 2, {"CheckBox13", "CheckBox17"}); }
+void CheckBox14Click(QObject *Sender) { BereichGeaendert(Sender, 3, {"CheckBox14", "CheckBox18"}); }
+
+void CheckBox24Click(QObject *Sender)
+{
+    const int seite = Lage().Seite;
+    if (seite != sBin && seite != sTest)
+        return;
+    const bool an = Haken(Sender);
+    if (!FuerAktuelle([an](TBerDatenRecord &r, int) {
+            r.Korrektur05 = an;
+            return true;
+        }))
+        return;
+    AktualisiereBinomial();
+    SetzeHaken({"CheckBox24"}, an, fHaupt | fDialog);
+}
+
+void CheckBox27Click(QObject *Sender)
+{
+    const bool an = Haken(Sender);
+    if (!FuerAktuelle([an](TBerDatenRecord &r, int) {
+            r.pluseineStellebino = an;
+            return true;
+        }))
+        return;
+    AktualisiereBinomial();
+    SetzeHaken({"CheckBox27"}, an, fHaupt | fDialog);
+}
+
+void CheckBox25Click(QObject *Sender)
+{
+    const bool an = Haken(Sender);
+    if (!FuerAktuelle([an](TBerDatenRecord &r, int) {
+            r.pluseineStelle = an;
+            return true;
+        }))
+        return;
+    AktualisiereBinomial();
+    SetzeHaken({"CheckBox25", "CheckBox35"}, an, fHaupt | fDialog);
+}
+
+namespace {
+
+template <typename Setze>
+void Darstellung(Setze setze)
+{
+    if (FuerAktuelle([&](TBerDatenRecord &r, int) {
+            setze(r);
+            return true;
+        }))
+        Neuzeichnen();
+}
+
+} // namespace
+
+void CheckBox7Click(QObject *Sender)
+{
+    const bool an = Haken(Sender);
+    Darstellung([an](TBerDatenRecord &r) { r.HistoTransparent = an; });
+}
+
+void CheckBox36Click(QObject *Sender)
+{
+    const bool an = Haken(Sender);
+    Darstellung([an](TBerDatenRecord &r) { r.HistoMuster = an ? 1 : 0; });
+}
+
+void CheckBox53Click(QObject *Sender)
+{
+    const bool an = Haken(Sender);
+    Darstellung([an](TBerDatenRecord &r) { r.DreiD = an ? 1 : 0; });
+}
+
+void ComboBox10Change(QObject *Sender)
+{
+    auto *c = qobject_cast<QComboBox *>(Sender);
+    if (!c)
+        return;
+    const int index = c->currentIndex();
+    Darstellung([index](TBerDatenRecord &r) { r.PunktForm = index; });
+}
+
+void ComboBox11Change(QObject *Sender)
+{
+    auto *c = qobject_cast<QComboBox *>(Sender);
+    TVerteilungsseiten *s = Verteilungsseiten();
+    if (!c || !s)
+        return;
+    const int index = c->currentIndex();
+    const bool flaechig = index == 2 || index == 3;
+    s->CheckBox53->setEnabled(flaechig);
+    s->CheckBox36->setEnabled(flaechig);
+    Darstellung([index](TBerDatenRecord &r) { r.HistoForm = index; });
+}
+
+void ComboBox16Change(QObject *Sender)
+{
+    auto *c = qobject_cast<QComboBox *>(Sender);
+    if (!c || c->currentIndex() < 0)
+        return;
+    for (int i = 1; i <= 6; ++i)
+        BerDaten[i].aktuell = false;
+    BerDaten[c->currentIndex() + 1].aktuell = true;
+    AktualisiereBinomial();
+    Neuzeichnen();
+}
+
+void SpeedButton201Click(QObject *Sender)
+{
+    auto *b = qobject_cast<QToolButton *>(Sender);
+    if (!b)
+        return;
+    const bool unten = b->isChecked();
+    if (FuerAktuelle([unten](TBerDatenRecord &r, int) {
+            r.ZeigeFunkchecked = !unten;
+            return true;
+        }))
+        RechneEinfach();
+}
+
+void SpeedButton205Click(QObject *Sender)
+{
+    auto *b = qobject_cast<QToolButton *>(Sender);
+    if (!b)
+        return;
+    TColor farbe = GibSchriftfarbe(b);
+    if (WaehleVerteilungsfarbe(b, farbe)) {
+        FuerAktuelle(
+            [farbe](TBerDatenRecord &r, int) {
+                r.PunktFarbe[1] = farbe;
+                return true;
+            },
+            true);
+        SetzeSchriftfarbe(b, farbe);
+    }
+    AktualisiereBinomial();
+    Neuzeichnen();
+}
