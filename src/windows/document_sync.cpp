@@ -1,16 +1,21 @@
-// The reader of the current format and the synchronisation of the windows with a document
-// just read: every control that mirrors the document is brought into line, the function
-// objects are loaded from their records, and the module view is rebuilt. The steps run in a
-// fixed order; routines of other modules are typed services (shell/services.h),
-// skipped while missing, and steps on windows that do not exist yet stay empty until
-// their module fills them in.
+// The readers of every format and the synchronisation of the windows with a document just
+// read: every control that mirrors the document is brought into line, the function objects
+// are loaded from their records, and the module view is rebuilt. The steps run in a fixed
+// order; an older format runs the steps from its mark on (a format that carries no data for
+// a step skips it) and a few steps differ by format. Routines of other modules are typed
+// services (shell/services.h), skipped while missing, and steps on windows that do not exist
+// yet stay empty until their module fills them in.
+#include "windows/document_sync.h"
+
 #include "windows/main_window.h"
 
 #include "document/document_conversions.h"
 #include "document/document_globals.h"
 #include "document/function_records.h"
+#include "document/old_function_records.h"
 #include "formula/function_object.h"
 #include "formula/pi_fraction_text.h"
+#include "functions/edit_colors.h"
 #include "platform/core/number_text.h"
 #include "platform/core/numbers.h"
 #include "shell/program_start.h"
@@ -26,7 +31,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStatusBar>
@@ -39,6 +46,7 @@ namespace {
 struct TLesung
 {
     TGelesenesDokument g;
+    TLeseformat format = TLeseformat::aktuell;
 };
 
 using Schritt = void (*)(TForm1 &, TLesung &);
@@ -170,8 +178,10 @@ void Datenpanel(TForm1 &f, TLesung &l)
     }
     f.ComboBox5->setCurrentIndex(satz.PunktForm);
     f.ComboBox7->setCurrentIndex(satz.HistoForm);
-    f.EditxTab->setText(satz.Punkt[0].xStr);
-    f.EdityTab->setText(satz.Punkt[0].yStr);
+    if (l.format >= TLeseformat::k12) {
+        f.EditxTab->setText(satz.Punkt[0].xStr);
+        f.EdityTab->setText(satz.Punkt[0].yStr);
+    }
     Rufe(Dienste().ZeichneBitmapForm1);
 }
 
@@ -207,21 +217,31 @@ void Punktschriften(TForm1 &, TLesung &)
     SetzePunktschriften(Dokument);
 }
 
-void LadeAktuelleFunktion(TParameterLaden parameter)
+// The current row from record 0; older formats set what their records carry and never touch
+// the family parameters.
+void LadeAktuelleFunktion(TParameterLaden parameter, TLeseformat format)
 {
-    if (AktuelleFunktion)
+    if (!AktuelleFunktion)
+        return;
+    if (format == TLeseformat::aktuell)
         LadeFunktionAusSpeicher(*AktuelleFunktion, Funktionsspeicher[0], true, parameter);
+    else
+        LadeFunktionAusAltemSpeicher(*AktuelleFunktion, Funktionsspeicher[0], format);
 }
 
 // 20: the function rows and the current row.
-void Funktionszeilenladen(TForm1 &, TLesung &)
+void Funktionszeilenladen(TForm1 &, TLesung &l)
 {
     for (int zeile = 1; zeile <= 12; ++zeile)
-        if (TFunktion *f = Funktionszeilen[std::size_t(zeile)])
-            LadeFunktionAusSpeicher(*f, Funktionsspeicher[zeile], false);
+        if (TFunktion *f = Funktionszeilen[std::size_t(zeile)]) {
+            if (l.format == TLeseformat::aktuell)
+                LadeFunktionAusSpeicher(*f, Funktionsspeicher[zeile], false);
+            else
+                LadeFunktionAusAltemSpeicher(*f, Funktionsspeicher[zeile], l.format);
+        }
     Funktionsnummer = AllesSp.aktivSp;
     AktuelleFunktion = Funktionszeilen[std::size_t(Funktionsnummer)];
-    LadeAktuelleFunktion(TParameterLaden::Setzen);
+    LadeAktuelleFunktion(TParameterLaden::Setzen, l.format);
 }
 
 void SetzeAusdehnung()
@@ -243,7 +263,7 @@ void WaehleLaenge(QComboBox *combo, const QString &text)
 }
 
 // 21: the scale of the graph window.
-void Massstab(TForm1 &, TLesung &)
+void Massstab(TForm1 &, TLesung &l)
 {
     if (!Graphik)
         return;
@@ -277,8 +297,19 @@ void Massstab(TForm1 &, TLesung &)
         if (id == 1 || id == 0)
             box->setChecked(id == 1);
     };
-    sichtbar(Graphik->sichtx, Achsenbeschriftungen[1].id);
-    sichtbar(Graphik->sichty, Achsenbeschriftungen[2].id);
+    if (l.format >= TLeseformat::k11) {
+        sichtbar(Graphik->sichtx, Achsenbeschriftungen[1].id);
+        sichtbar(Graphik->sichty, Achsenbeschriftungen[2].id);
+    } else {
+        // Formats without axis captions of their own show both exactly when CB3 was set;
+        // only .kvn brings the caption boxes along.
+        for (int k : {1, 2})
+            Achsenbeschriftungen[k].id = g.CB3checked ? 1 : 0;
+        if (l.format == TLeseformat::kvn) {
+            Graphik->sichtx->setChecked(g.CB3checked);
+            Graphik->sichty->setChecked(g.CB3checked);
+        }
+    }
     Graphik->linemode = g.linienmodus;
 }
 
@@ -312,24 +343,73 @@ void Fenstertexte(TForm1 &f, TLesung &)
 }
 
 // 25, 41: the current row once more, its parameters kept.
-void AktuelleZeileErneut(TForm1 &, TLesung &)
+void AktuelleZeileErneut(TForm1 &, TLesung &l)
 {
-    LadeAktuelleFunktion(TParameterLaden::Zurueckholen);
+    LadeAktuelleFunktion(TParameterLaden::Zurueckholen, l.format);
 }
 
-// 26: the visibility buttons of the current row.
-void Zeigeknoepfe(TForm1 &f, TLesung &)
+// 26: the visibility buttons of the current row and its colour on the controls that show it.
+void Zeigeknoepfe(TForm1 &f, TLesung &l)
 {
-    const bool verborgen = AktuelleFunktion && !AktuelleFunktion->GibChecked();
+    if (!AktuelleFunktion)
+        return;
+    const TFunktion &a = *AktuelleFunktion;
+    const bool verborgen = !a.GibChecked();
     for (QToolButton *b : {f.CheckedButton, f.SpeedButton139, f.SpeedButton181})
         b->setChecked(verborgen);
     if (Graphik)
         Graphik->CheckedButton->setChecked(verborgen);
+    for (QWidget *w : std::initializer_list<QWidget *>{f.Edit1, f.Edit1p, f.Edit14, f.Editfkt4,
+                                                        f.ComboBox1, f.Evonx, f.Ebisx, f.EvonxPi,
+                                                        f.EbisxPi, f.Evont, f.Ebist, f.Estept,
+                                                        f.SFarbe})
+        SetzeSchriftfarbe(w, a.GibFarbe());
+    // Version 12 left the parameter value and the family row combo in their colour.
+    if (l.format != TLeseformat::k12) {
+        SetzeSchriftfarbe(f.EditTAkut, a.GibFarbe());
+        SetzeSchriftfarbe(f.ComboBox14, a.GibFarbe());
+    }
+    SetzeSchriftfarbe(f.SFarbe2, a.GibFarbe2());
+    if (Graphik) {
+        for (QWidget *w : std::initializer_list<QWidget *>{Graphik->Edit3, Graphik->Edit3p,
+                                                            Graphik->SFarbe})
+            SetzeSchriftfarbe(w, a.GibFarbe());
+        SetzeSchriftfarbe(Graphik->SFarbe2, a.GibFarbe2());
+    }
 }
 
-// 27: captions of the surface chart; 28: the fit panel of the current row (data module).
-void Flaechenbeschriftung(TForm1 &, TLesung &) {}
-void Naeherungspanel(TForm1 &, TLesung &) {}
+// 27: captions of the surface chart.
+void Flaechenbeschriftung(TForm1 &, TLesung &)
+{
+    if (!Graphik || !AktuelleFunktion)
+        return;
+    Graphik->CheckBoxBeschriftPlot3D->setChecked(AktuelleFunktion->GibCheckBeschrift());
+    Graphik->EditBeschriftPlot3D->setText(AktuelleFunktion->GibBeschrift1());
+}
+
+// 28: the fit panel of the current row: quality and fit texts, data page, data-set tab.
+void Naeherungspanel(TForm1 &f, TLesung &l)
+{
+    if (!AktuelleFunktion)
+        return;
+    const TFunktion &a = *AktuelleFunktion;
+    f.EditQualitaet->setText(a.GibEditQualitaetText());
+    SetzeSchriftfarbe(f.EditQualitaet, a.GibEditQualitaetFontColor());
+    f.EditNaeh->setText(a.GibEditNaehText());
+    SetzeSchriftfarbe(f.EditNaeh, a.GibEditNaehFontColor());
+    if (Datenseite >= 0 && Datenseite <= 3)
+        f.PageControl2->setCurrentIndex(Datenseite);
+    const bool ohneNaeherung = f.EditNaeh->text() == QLatin1String("---");
+    int tab = l.g.datensatz;
+    if (!ohneNaeherung) {
+        const int gespeichert = a.GibTabset2tabindex();
+        tab = gespeichert >= 0 && gespeichert <= 3 ? gespeichert : 0;
+    }
+    f.TabSet2->setCurrentIndex(tab);
+    const char *const namen[] = {"DatA", "DatB", "DatC", "DatD"};
+    f.DatEdit->setText(ohneNaeherung ? QStringLiteral("---")
+                                     : QLatin1String(namen[f.TabSet2->currentIndex()]));
+}
 
 // 29: the kind tab of the current row.
 void Artreiter(TForm1 &f, TLesung &)
@@ -362,10 +442,30 @@ void Pibereich(TForm1 &f, TLesung &)
     }
 }
 
-// 31 .. 33: twins of the row selector and the 3D axis buttons (3D geometry).
-void Zeilenzwillinge(TForm1 &, TLesung &) {}
+// 31: the graph window's row combo.
+void Zeilenzwillinge(TForm1 &f, TLesung &)
+{
+    if (!Graphik || !AktuelleFunktion)
+        return;
+    const QSignalBlocker sperre(Graphik->ComboBox3);
+    Graphik->ComboBox3->setCurrentText(f.ComboBox1->currentText());
+    SetzeSchriftfarbe(Graphik->ComboBox3, AktuelleFunktion->GibFarbe());
+}
+
+// 32: the 3D axis buttons and options (3D geometry).
 void Achsen3D(TForm1 &, TLesung &) {}
-void Zeilenauswahlzwillinge(TForm1 &, TLesung &) {}
+
+// 33: the row combos of the family and data panels.
+void Zeilenauswahlzwillinge(TForm1 &f, TLesung &)
+{
+    if (!AktuelleFunktion)
+        return;
+    for (QComboBox *combo : {f.ComboBox8, f.ComboBox14}) {
+        const QSignalBlocker sperre(combo);
+        combo->setCurrentText(f.ComboBox1->currentText());
+        SetzeSchriftfarbe(combo, AktuelleFunktion->GibFarbe());
+    }
+}
 
 // 34: the function input and the second equation.
 void Funktionseingabe(TForm1 &f, TLesung &)
@@ -377,8 +477,17 @@ void Funktionseingabe(TForm1 &f, TLesung &)
 // 35: the line width of the current row.
 void Linienbreite(TForm1 &f, TLesung &)
 {
-    if (AktuelleFunktion)
-        f.ComboBox2->setCurrentIndex(AktuelleFunktion->GibStaerke());
+    if (!AktuelleFunktion)
+        return;
+    const int staerke = AktuelleFunktion->GibStaerke();
+    for (QComboBox *combo : {f.ComboBox2, f.ComboBox9, f.ComboBox15}) {
+        const QSignalBlocker sperre(combo);
+        combo->setCurrentIndex(staerke);
+    }
+    if (Graphik) {
+        const QSignalBlocker sperre(Graphik->ComboBox4);
+        Graphik->ComboBox4->setCurrentIndex(staerke);
+    }
 }
 
 // 36: the caret of the graph window's input.
@@ -503,8 +612,16 @@ void Punktwerkzeug(TForm1 &f, TLesung &)
     f.SetzePunktButton();
 }
 
-// 48: the parameter label (function input).
-void Parameterbeschriftung(TForm1 &, TLesung &) {}
+// 48: the labels of the parameter range.
+void Parameterbeschriftung(TForm1 &f, TLesung &)
+{
+    if (!AktuelleFunktion)
+        return;
+    const QString text = AktuelleFunktion->GibParameter() + QLatin1Char(' ') + Sprachtext(150);
+    f.Label5->setText(text);
+    if (Graphik)
+        Graphik->Label6->setText(text);
+}
 
 // 49: the caption dialog shows the captions.
 void Beschriftungsdialog(TForm1 &, TLesung &)
@@ -512,54 +629,84 @@ void Beschriftungsdialog(TForm1 &, TLesung &)
     Rufe(Dienste().BeschriftungDlg_zeigeBeschr);
 }
 
-constexpr Schritt Synchronisation[] = {
-    Winkeleinheit,       Wahrscheinlichkeitsbaeume, Achseneinheiten,     LogAchsenAngebot,
-    LogAchsen,           LogPanele,                 LogSteuerelemente,   LogDekaden,
-    Zahlenstil,          GezeigterDatensatz,        Zeilenanzahl,        Tabellenzeilen,
-    Datentrenner,        TabelleLeeren,             Datenpanel,          Raummodulsperre,
-    Modulreiter,         Fraktalstandard,           Punktschriften,      Funktionszeilenladen,
-    Massstab,            Geometrieseite,            Stochastikseite,     Fenstertexte,
-    AktuelleZeileErneut, Zeigeknoepfe,              Flaechenbeschriftung, Naeherungspanel,
-    Artreiter,           Pibereich,                 Zeilenzwillinge,     Achsen3D,
-    Zeilenauswahlzwillinge, Funktionseingabe,       Linienbreite,        Eingabemarke,
-    Objektdialoge,       Fraktalgroessen,           Ausdehnung,          Fraktalzeichnen,
-    AktuelleZeileErneut, Parameterspieler,          Stochastikknoepfe,   Zeilenauswahl,
-    Datenfarben,         Regressionsachsen,         Punktwerkzeug,       Parameterbeschriftung,
-    Beschriftungsdialog,
+// The steps in their order, each with the oldest format that runs it.
+struct TSchritt
+{
+    Schritt schritt;
+    TLeseformat ab;
+};
+
+constexpr TLeseformat alle = TLeseformat::kvd, kvn = TLeseformat::kvn, k11 = TLeseformat::k11,
+                      k12 = TLeseformat::k12, cur = TLeseformat::aktuell;
+
+// Steps 1 to 16 belong to the protected stretch: everything in them that could fail on a
+// damaged file (row number, shown data set and its head row) is checked while reading.
+constexpr TSchritt Synchronisation[] = {
+    {Winkeleinheit, cur},         {Wahrscheinlichkeitsbaeume, k11}, {Achseneinheiten, cur},
+    {LogAchsenAngebot, cur},      {LogAchsen, cur},                 {LogPanele, cur},
+    {LogSteuerelemente, cur},     {LogDekaden, cur},                {Zahlenstil, cur},
+    {GezeigterDatensatz, k11},    {Zeilenanzahl, k11},              {Tabellenzeilen, k11},
+    {Datentrenner, k12},          {TabelleLeeren, cur},             {Datenpanel, k11},
+    {Raummodulsperre, kvn},       {Modulreiter, alle},              {Fraktalstandard, alle},
+    {Punktschriften, alle},       {Funktionszeilenladen, alle},     {Massstab, alle},
+    {Geometrieseite, alle},       {Stochastikseite, alle},          {Fenstertexte, alle},
+    {AktuelleZeileErneut, alle},  {Zeigeknoepfe, alle},             {Flaechenbeschriftung, k11},
+    {Naeherungspanel, k12},       {Artreiter, alle},                {Pibereich, alle},
+    {Zeilenzwillinge, alle},      {Achsen3D, alle},                 {Zeilenauswahlzwillinge, alle},
+    {Funktionseingabe, alle},     {Linienbreite, alle},             {Eingabemarke, alle},
+    {Objektdialoge, alle},        {Fraktalgroessen, alle},          {Ausdehnung, alle},
+    {Fraktalzeichnen, alle},      {AktuelleZeileErneut, alle},      {Parameterspieler, cur},
+    {Stochastikknoepfe, k11},     {Zeilenauswahl, k11},             {Datenfarben, k12},
+    {Regressionsachsen, cur},     {Punktwerkzeug, cur},             {Parameterbeschriftung, cur},
+    {Beschriftungsdialog, cur},
 };
 static_assert(std::size(Synchronisation) == 49);
 
 } // namespace
 
-void TForm1::oeffne_kvn121(const QString &filename)
+void OeffneDokumentformat(TForm1 &f, const QString &filename, TLeseformat format)
 {
     if (Graphik)
         Graphik->resizeoff = true;
     QFile datei(filename);
     if (!datei.open(QIODevice::ReadOnly)) {
-        Lesefehler();
+        f.Lesefehler();
         return;
     }
+    const QByteArray bytes = datei.readAll();
+    datei.close();
     TFensterwerte w;
     const std::optional<TGelesenesDokument> gelesen =
-        LiesAktuellesFormat(datei.readAll(), Dokument, w);
-    datei.close();
+        format == TLeseformat::aktuell ? LiesAktuellesFormat(bytes, Dokument, w)
+                                       : LiesAltesFormat(format, bytes, Dokument, w);
     if (!gelesen) {
-        Lesefehler();
+        f.Lesefehler();
+        // Version 12 always names the graph window after the program.
+        if (format == TLeseformat::k12 && Graphik)
+            Graphik->setWindowTitle(Sprachtext(59) + QStringLiteral(" - ") + f.windowTitle());
         return;
     }
-    if (Graphik) {
+    if (Graphik && format >= TLeseformat::kvn) {
         Graphik->ks3D = w.ks3D;
         Graphik->box = w.box;
     }
-    Dokumentmodul = gelesen->modultab;
+    // The oldest format stores no module: the tab of the last document stays.
+    if (gelesen->modultab >= 0)
+        Dokumentmodul = gelesen->modultab;
     if (gelesen->geometrieEinfach)
         Einstellungen.GeometrieEinfach = true;
-    TLesung lesung{*gelesen};
-    for (Schritt schritt : Synchronisation) {
+    TLesung lesung{*gelesen, format};
+    for (const TSchritt &s : Synchronisation) {
+        if (format < s.ab)
+            continue;
         // No handler may redraw before the dispatcher's closing steps.
         if (Graphik)
             Graphik->resizeoff = true;
-        schritt(*this, lesung);
+        s.schritt(f, lesung);
     }
+}
+
+void TForm1::oeffne_kvn121(const QString &filename)
+{
+    OeffneDokumentformat(*this, filename, TLeseformat::aktuell);
 }

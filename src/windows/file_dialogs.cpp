@@ -16,10 +16,7 @@ QString StandardSpeicherdatei(QWidget *eltern, const QString &vorgabe)
 
 QString StandardOeffnendatei(QWidget *eltern)
 {
-    return QFileDialog::getOpenFileName(
-        eltern, QString(), QString(),
-        QStringLiteral("Schulmathe (*.kv12, *.k11, *.kvn, *.kvf,  *.kvd) (*.kv12 *.KV12 *.k11 "
-                       "*.K11 *.kvn *.KVN *.kvf *.KVF *.kvd *.KVD *.k12 *.K12)"));
+    return QFileDialog::getOpenFileName(eltern, QString(), QString(), GibOeffnenFilter());
 }
 
 int StandardBestaetigung(const QString &frage)
@@ -31,6 +28,12 @@ int StandardBestaetigung(const QString &frage)
 }
 
 } // namespace
+
+QString GibOeffnenFilter()
+{
+    return QStringLiteral("Schulmathe (*.kv12, *.k12, *.k11, *.kvn, *.kvf, *.kvd) (*.kv12 *.KV12 "
+                          "*.k12 *.K12 *.k11 *.K11 *.kvn *.KVN *.kvf *.KVF *.kvd *.KVD)");
+}
 
 std::function<QString(QWidget *, const QString &)> WaehleSpeicherdatei = StandardSpeicherdatei;
 std::function<QString(QWidget *)> WaehleOeffnendatei = StandardOeffnendatei;

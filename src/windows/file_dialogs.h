@@ -11,6 +11,9 @@ class QWidget;
 // The save dialog ("Schulmathe (*.kv12)") preset with `vorgabe`; empty when cancelled.
 extern std::function<QString(QWidget *eltern, const QString &vorgabe)> WaehleSpeicherdatei;
 
+// The filter of the open dialog: the extensions of the six formats that open, in both cases.
+QString GibOeffnenFilter();
+
 // The open dialog for the document extensions; empty when cancelled.
 extern std::function<QString(QWidget *eltern)> WaehleOeffnendatei;
 

@@ -129,6 +129,13 @@ public:
     void oeffne(const QString &filename);
     // The reader of the current format.
     void oeffne_kvn121(const QString &filename);
+    // The readers of the older formats: .k12, .k11, .kvn, .kvf and .kvd (also the first-run
+    // document "schulmathe1.dat").
+    void oeffne_kvn12(const QString &filename);
+    void oeffne_kvn11(const QString &filename);
+    void oeffne_kvn(const QString &filename);
+    void oeffne_kvf(const QString &filename);
+    void oeffne_kvd(const QString &filename);
     // The graph window's caption when it shows no file name: status text, " - ", caption.
     void SetzeGrafiktitelOhneDatei();
     // The failure path of every reader: no file name of its own, a full reset (never the

@@ -447,10 +447,15 @@ void TForm1::oeffne(const QString &filename)
     }
 
     try {
-        if (leser == TDokumentLeser::kvn121)
-            oeffne_kvn121(filename);
-        else
-            Lesefehler(); // the readers of the older formats
+        switch (leser) {
+        case TDokumentLeser::kvn121: oeffne_kvn121(filename); break;
+        case TDokumentLeser::kvn12: oeffne_kvn12(filename); break;
+        case TDokumentLeser::kvn11: oeffne_kvn11(filename); break;
+        case TDokumentLeser::kvn: oeffne_kvn(filename); break;
+        case TDokumentLeser::kvf: oeffne_kvf(filename); break;
+        case TDokumentLeser::kvd: oeffne_kvd(filename); break;
+        case TDokumentLeser::Keiner: break;
+        }
     } catch (const std::exception &) {
         ZeigeInfo(Sprachtext(757), Dateifehlertext());
     }

@@ -156,7 +156,7 @@ TEST_F(Oeffnen, DispatcherFailurePathsAndClosingSteps)
     EXPECT_FALSE(Graphik->resizeoff);
     EXPECT_FALSE(Form1->oeffnen3dmode);
 
-    // Older formats take the failure path until their readers exist.
+    // A damaged file of an older format takes the same failure path.
     meldungen.clear();
     Schreibe(Pfad("alt.k11"), QByteArray(64, '\0'));
     Form1->oeffne(Pfad("alt.k11"));

@@ -1,0 +1,215 @@
+#include "document/old_document_formats.h"
+
+#include "document/old_record_converters.h"
+#include "document/record_stream.h"
+
+#include <memory>
+
+namespace {
+
+enum class Funktionslayout { Neu, L11, L12 };
+
+// Items 2..24, shared by .kvn, .k11 and .k12; only the function layout differs.
+void LiesBisUntercode(TStream1 &s, TDokument &d, TFensterwerte &w, Funktionslayout layout)
+{
+    d.AllesSp = s.ReadAlles(); // 2
+    for (TFunktionenArray *a : {&d.Funktionsspeicher, &d.Raumfunktionen}) { // 3, 4
+        switch (layout) {
+        case Funktionslayout::Neu: s.ReadTFunktionenArrayNeu(*a); break;
+        case Funktionslayout::L11: s.ReadTFunktionenArray11(*a); break;
+        case Funktionslayout::L12: s.ReadTFunktionenArray12(*a); break;
+        }
+    }
+    s.ReadTBeschriftungsArray(d.Beschriftungen);  // 5
+    s.ReadTGeradeArray(d.Senkrechten);            // 6
+    s.ReadTPunkteArray(d.Punkte);                 // 7
+    s.ReadTFlaechenArray(d.Flaechen);             // 8
+    s.ReadTReserveArray(d.Ellipsen);              // 9
+    s.ReadTKreisArray(d.Kreise);                  // 10
+    s.ReadBoolean();                              // 11, any value
+    w.ks3D = s.ReadInteger();                     // 12
+    s.SparReadTZweipunktArray(d.Figuren);         // 13
+    s.SparReadTMehrpunktArray(d.Vielecke);        // 14
+    s.ReadTReserveArray(d.Zweitgleichungen);      // 15
+    w.M = s.ReadInteger();                        // 16
+    d.Plot3dSpeicher = s.ReadPlot3dSpeicherNeu(); // 17
+    d.Plot3dSpeicher2 = s.ReadPlot3dSpeicherNeu(); // 18
+    d.Plot3dSpeicher3 = s.ReadPlot3dSpeicherNeu(); // 19
+    s.ReadTPunkteArrayNeu(d.Punkte3D);            // 20
+    s.ReadTZweipunktArrayNeu(d.Figuren3D);        // 21
+    w.box = s.ReadInteger();                      // 22
+    d.Koordinatenfarben = s.ReadGraphikspeicherNeu10(); // 23
+    w.S = s.ReadInteger();                        // 24
+}
+
+bool AktiveZeileGueltig(const TDokument &d)
+{
+    return d.AllesSp.aktivSp >= 1 && d.AllesSp.aktivSp <= 12;
+}
+
+// The module mapping of the current format; formats without data sets have no arm for
+// code 3, which opens "Funktionen" like every unknown code.
+TGelesenesDokument Modul(TDokument &d, const TFensterwerte &w, bool mitDaten)
+{
+    TFensterwerte code = w;
+    if (!mitDaten && code.M == 3)
+        code.M = -1;
+    return RechneModulcodeUm(d, code);
+}
+
+std::optional<TGelesenesDokument> LiesFormat1x(const QByteArray &bytes, TDokument &d,
+                                               TFensterwerte &w, bool version12)
+{
+    auto neu = std::make_unique<TDokument>(d);
+    TFensterwerte fenster;
+    try {
+        TStream1 s(bytes);
+        if (s.ReadInteger() != AltesDokumentMagic) // 1
+            return std::nullopt;
+        LiesBisUntercode(s, *neu, fenster,
+                         version12 ? Funktionslayout::L12 : Funktionslayout::L11);
+        fenster.DatensatzTab = s.ReadInteger(); // 25
+        if (version12)                           // 26
+            s.ReadDatenArray12(neu->Datensaetze);
+        else
+            s.ReadDatenArray(neu->Datensaetze);
+        s.ReadTBeschriftAchsArray(neu->Achsenbeschriftungen); // 27
+        neu->Baumdiagramm = s.ReadBaumdiagramm();             // 28
+        neu->Baumdiagramm2 = s.ReadBaumdiagramm2();           // 29
+        s.ReadBerDaten(neu->BerDaten);                        // 30
+        neu->StochAchsenAnpassen = s.ReadBoolean();           // 31
+        neu->StochSigmaBreite = s.ReadInteger();              // 32
+        neu->ReserveBool1 = s.ReadBoolean();                  // 33
+        neu->ReserveBool2 = s.ReadBoolean();                  // 34
+        if (version12)
+            neu->Datenseite = s.ReadInteger(); // 35
+    } catch (const EStreamError &) {
+        return std::nullopt;
+    }
+    if (!AktiveZeileGueltig(*neu))
+        return std::nullopt;
+    neu->Baumdiagramm.MaxwertArr = 0;
+    // These formats store no automatic-histogram choice: every data set gets it.
+    for (int element = 1; element <= 4; ++element)
+        neu->Achsenreserve[element].n = 0;
+    const int gezeigt = GibGezeigtenDatensatz(*neu, fenster.DatensatzTab);
+    if (!TDatenarray::contains(gezeigt) || neu->Datensaetze[gezeigt].Punkt.isEmpty())
+        return std::nullopt;
+    KorrigiereDatenanzahl(*neu, gezeigt);
+    TGelesenesDokument g = Modul(*neu, fenster, version12);
+    g.datensatz = gezeigt;
+    WandleArt2InArt3(*neu);
+    d = std::move(*neu);
+    w = fenster;
+    return g;
+}
+
+} // namespace
+
+std::optional<TGelesenesDokument> LiesFormat12(const QByteArray &bytes, TDokument &d,
+                                               TFensterwerte &w)
+{
+    return LiesFormat1x(bytes, d, w, true);
+}
+
+std::optional<TGelesenesDokument> LiesFormat11(const QByteArray &bytes, TDokument &d,
+                                               TFensterwerte &w)
+{
+    return LiesFormat1x(bytes, d, w, false);
+}
+
+std::optional<TGelesenesDokument> LiesKvnFormat(const QByteArray &bytes, TDokument &d,
+                                                TFensterwerte &w)
+{
+    auto neu = std::make_unique<TDokument>(d);
+    TFensterwerte fenster;
+    try {
+        TStream1 s(bytes);
+        if (s.ReadInteger() != AltesDokumentMagic)
+            return std::nullopt;
+        LiesBisUntercode(s, *neu, fenster, Funktionslayout::Neu);
+    } catch (const EStreamError &) {
+        return std::nullopt;
+    }
+    if (!AktiveZeileGueltig(*neu))
+        return std::nullopt;
+    const TGelesenesDokument g = Modul(*neu, fenster, false);
+    WandleArt2InArt3(*neu);
+    d = std::move(*neu);
+    w = fenster;
+    return g;
+}
+
+std::optional<TGelesenesDokument> LiesKvfFormat(const QByteArray &bytes, TDokument &d)
+{
+    auto neu = std::make_unique<TDokument>(d);
+    TFensterwerte fenster;
+    try {
+        TStream1 s(bytes);
+        neu->AllesSp = s.ReadAlles();                     // 1
+        s.ReadTFunktionenArray(neu->Funktionsspeicher);   // 2
+        s.ReadTBeschriftungsArray(neu->Beschriftungen);   // 3
+        s.ReadTGeradeArray(neu->Senkrechten);             // 4
+        s.ReadTPunkteArray(neu->Punkte);                  // 5
+        s.ReadTFlaechenArray(neu->Flaechen);              // 6
+        s.ReadTReserveArray(neu->Ellipsen);               // 7
+        s.ReadTKreisArray(neu->Kreise);                   // 8
+        s.ReadBoolean();                                  // 9, any value
+        s.ReadTZweipunktArray(neu->Figuren);              // 10
+        s.ReadTMehrpunktArray(neu->Vielecke);             // 11
+        s.ReadTReserveArray(neu->Zweitgleichungen);       // 12
+        fenster.M = s.ReadInteger();                      // 13
+    } catch (const EStreamError &) {
+        return std::nullopt;
+    }
+    if (!AktiveZeileGueltig(*neu))
+        return std::nullopt;
+    // No sub-code: code 2 always means the old geometry page.
+    const TGelesenesDokument g = Modul(*neu, fenster, false);
+    // The figures in use are marked, so that the next save writes them.
+    for (TFigur &figur : neu->Figuren)
+        if (!figur.Punkt1.xStr.isEmpty())
+            figur.geaendert = true;
+    for (TVieleck &vieleck : neu->Vielecke)
+        if (!vieleck.Punkt[1].xStr.isEmpty())
+            vieleck.geaendert = true;
+    d = std::move(*neu);
+    return g;
+}
+
+std::optional<TGelesenesDokument> LiesKvdFormat(const QByteArray &bytes, TDokument &d)
+{
+    if (bytes.size() < KvdMindestgroesse)
+        return std::nullopt;
+    const QByteArrayView v(bytes);
+    auto neu = std::make_unique<TDokument>(d);
+    ConvertOldDocument(v.sliced(0, 4680), neu->AllesSp);
+    ConvertOldFunktionenArray(v.sliced(4680, 12264), neu->Funktionsspeicher);
+    ConvertOldBeschriftungsArray(v.sliced(16944, 19584), neu->Beschriftungen);
+    ConvertOldGeradeArray(v.sliced(36528, 25840), neu->Senkrechten);
+    ConvertOldPunkteArray(v.sliced(62368, 20960), neu->Punkte);
+    ConvertOldFlaechenArray(v.sliced(83328, 8416), neu->Flaechen);
+    ConvertOldReserveArray(v.sliced(91744, 21888), neu->Ellipsen);
+    ConvertOldKreisArray(v.sliced(113632, 1808), neu->Kreise);
+    // Block 9, the byte at 115440, is ignored.
+    if (!AktiveZeileGueltig(*neu))
+        return std::nullopt;
+    d = std::move(*neu);
+    TGelesenesDokument g;
+    g.modultab = -1;
+    return g;
+}
+
+std::optional<TGelesenesDokument> LiesAltesFormat(TLeseformat format, const QByteArray &bytes,
+                                                  TDokument &d, TFensterwerte &w)
+{
+    switch (format) {
+    case TLeseformat::kvd: return LiesKvdFormat(bytes, d);
+    case TLeseformat::kvf: return LiesKvfFormat(bytes, d);
+    case TLeseformat::kvn: return LiesKvnFormat(bytes, d, w);
+    case TLeseformat::k11: return LiesFormat11(bytes, d, w);
+    case TLeseformat::k12: return LiesFormat12(bytes, d, w);
+    case TLeseformat::aktuell: return LiesAktuellesFormat(bytes, d, w);
+    }
+    return std::nullopt;
+}
