@@ -183,6 +183,9 @@ void Datenpanel(TForm1 &f, TLesung &l)
         f.EdityTab->setText(satz.Punkt[0].yStr);
     }
     Rufe(Dienste().ZeichneBitmapForm1);
+    // Versions 11 and 12 end an example's spline options here: the example is over.
+    if (l.format == TLeseformat::k11 || l.format == TLeseformat::k12)
+        f.beispielmode = false;
 }
 
 // 16: the module tab and kind 3 were converted with the document; a document of the

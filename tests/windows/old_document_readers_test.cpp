@@ -137,6 +137,19 @@ TEST_F(AlteFormate, DataPanelsByVersion)
             EXPECT_EQ(Achsenreserve[element].n, 0);
     }
 
+    // Reading the data panel of versions 11 and 12 ends an example; the current format and
+    // the formats without data sets leave the flag.
+    for (const char *name : {"daten.k11", "daten.k12"}) {
+        Form1->beispielmode = true;
+        Form1->oeffne(Pfad(name));
+        EXPECT_FALSE(Form1->beispielmode) << name;
+    }
+    Schreibe(Pfad("b.kvn"), Baue(TLeseformat::kvn, *Quelle()));
+    Form1->beispielmode = true;
+    Form1->oeffne(Pfad("b.kvn"));
+    EXPECT_TRUE(Form1->beispielmode);
+    Form1->beispielmode = false;
+
     // A row with a fit shows the data set it was fitted to (version 12 stores it).
     auto q = Quelle();
     q->Funktionsspeicher[0].EditNaehText = QStringLiteral("0,98");
@@ -221,6 +234,21 @@ TEST_F(AlteFormate, DamagedFilesLeaveTheResetDocument)
             EXPECT_EQ(Graphik->windowTitle(),
                       Sprachtext(59) + QStringLiteral(" - ") + Form1->windowTitle());
     }
+}
+
+TEST_F(AlteFormate, CurrentFormatNamedK12IsRefused)
+{
+    ResetAuf(0);
+    speichername = Pfad("neu.kv12");
+    ASSERT_TRUE(Form1->SpeedButton6Click(Form1));
+    ASSERT_TRUE(QFile::copy(Pfad("neu.kv12"), Pfad("neu.k12")));
+    Punkte[1].xStr = QStringLiteral("3");
+    oeffnenname = Pfad("neu.k12");
+    Form1->SpeedButton7Click(Form1);
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(meldungen[0], QStringLiteral("Information / Fehler: Datei"));
+    EXPECT_NE(Punkte[1].xStr, QStringLiteral("3"));
+    EXPECT_TRUE(Datei.unbenannt);
 }
 
 TEST_F(AlteFormate, AnErrorAfterReadingStillEndsWithRedrawingOn)
