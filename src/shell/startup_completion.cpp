@@ -154,6 +154,7 @@ void ZeigeDatenVorgaben()
     Rufe(Dienste().SetzeZurueckBaumdiagramm);
     Rufe(Dienste().SetzeZurueckBaum2);
     Rufe(Dienste().SetzeZurueckBinomial);
+    Rufe(Dienste().SetzeZurueckVerteilungsseiten);
     SetzeText(Form1, "Edit20", QStringLiteral("0") + DecimalSeparator() + QStringLiteral("5"));
 }
 

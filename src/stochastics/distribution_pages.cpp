@@ -765,6 +765,24 @@ void SetzeZurueckBinomial(int modus)
     }
 }
 
+void SetzeZurueckVerteilungsseiten()
+{
+    for (int modus : {2, 3, 4})
+        SetzeZurueckBinomial(modus);
+    const TVerteilungsLage lage = Lage();
+    if (lage.Modul != 2 || lage.Seite < sNorm)
+        return;
+    const bool aus = Graphik && Graphik->resizeoff;
+    BerechneBinomial();
+    AchsenBinomial();
+    AktualisiereBinomial();
+    if (lage.Seite == sTest)
+        Rufe(Dienste().Edit64Change);
+    // The caller redraws; its redraw lock stays as it was.
+    if (Graphik)
+        Graphik->resizeoff = aus;
+}
+
 void AchsenBinomial()
 {
     if (!Graphik)

@@ -72,6 +72,9 @@ void AktualisiereBinomial();
 // shown ("Norm.", "Bin.", "Test").
 void SetzeZurueckBinomial(int modus = 0);
 void AchsenBinomial();
+// The page examples of modes 2, 3 and 4 after a reset, and on a distribution page of the
+// stochastics module the recomputation, captions and results of that page.
+void SetzeZurueckVerteilungsseiten();
 // The tab sets "Binomialverteilung"/"Näherungsformel" and "Normalverteilung"/
 // "Standardnormalverteilung".
 void TabSet3Click(int index);

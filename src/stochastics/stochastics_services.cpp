@@ -9,4 +9,5 @@ void InstalliereStochastikDienste()
     d.SetzeZurueckBinomial = [] { SetzeZurueckBinomial(0); };
     d.AktualisiereBinomial = [] { AktualisiereBinomial(); };
     d.BerechneBinomial = [] { BerechneBinomial(); };
+    d.SetzeZurueckVerteilungsseiten = [] { SetzeZurueckVerteilungsseiten(); };
 }

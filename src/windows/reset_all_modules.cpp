@@ -588,6 +588,9 @@ void Abschluss(TForm1 &f, const TReset &r)
         for (QToolButton *b :
              {Graphik->SpeedButton38, Graphik->SpeedButton39, Graphik->SpeedButton40})
             b->hide();
+    }
+    Rufe(Dienste().SetzeZurueckVerteilungsseiten);
+    if (Graphik) {
         Graphik->resizeoff = false;
         Graphik->GraphikResize(&f);
     }

@@ -237,6 +237,23 @@ TEST_F(SeitenTest, ServicesResetAndRefresh)
     EXPECT_EQ(BerDaten[1].nBer, 50);
 }
 
+TEST_F(SeitenTest, ResetGivesTheShownPageItsExample)
+{
+    Binomialverteilung("10", "0,6", "3", "8");
+    SetzeZurueckBinomial(0);
+    SetzeZurueckVerteilungsseiten();
+    EXPECT_EQ(BerDaten[1].nBer, 50);
+    EXPECT_EQ(s->Edit21->text(), QStringLiteral("50"));
+    EXPECT_EQ(s->Edit36->text(), QStringLiteral("23"));
+    EXPECT_FALSE(s->Edit175->text().isEmpty());
+    EXPECT_FALSE(Graphik->resizeoff);
+    // Another page keeps its records.
+    Form1->PageControlStochU1->setCurrentIndex(sUrne);
+    SetzeZurueckBinomial(0);
+    SetzeZurueckVerteilungsseiten();
+    EXPECT_EQ(BerDaten[1].nBer, 0);
+}
+
 TEST(FormEintraege, ItemsAreDrawnFromTheTables)
 {
     QImage bild(40, 16, QImage::Format_RGB32);
