@@ -80,6 +80,7 @@ class QObject;
     X(SetzeZurueckBaumdiagramm, void(), "TForm1.SetzeZurueckBaumdiagramm", "stochastics") \
     X(SetzeZurueckBinomial, void(), "TForm1.SetzeZurueckBinomial", "stochastics") \
     X(SetzeZurueckVerteilungsseiten, void(), "TForm1.SetzeZurueckBinomial(2, 3, 4)", "stochastics") \
+    X(AktualisiereAchsen, void(), "TForm1.AktualisiereAchsen", "stochastics") \
     X(bl, void(), "TForm1.bl", "fractals") \
     X(EinmalZeichnen, void(), "TForm1.EinmalZeichnen", "fractals") \
     X(FraktalUpdate, void(), "TForm1.FraktalUpdate", "fractals") \

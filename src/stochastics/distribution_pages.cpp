@@ -65,6 +65,27 @@ public:
     }
 };
 
+// Holds the redraw back inside a routine that a chain may call: sets resizeoff and puts the
+// previous state back on every exit, so a routine run alone ends with the redraw allowed and a
+// routine inside a chain leaves the chain's lock in place.
+class TZeichnenGesperrt
+{
+public:
+    TZeichnenGesperrt() : m_vorher(Graphik && Graphik->resizeoff)
+    {
+        if (Graphik)
+            Graphik->resizeoff = true;
+    }
+    ~TZeichnenGesperrt()
+    {
+        if (Graphik)
+            Graphik->resizeoff = m_vorher;
+    }
+
+private:
+    bool m_vorher;
+};
+
 // Sets a Boolean flag of the main window while alive.
 class TMerker
 {
@@ -672,8 +693,11 @@ void SeiteGewechselt(int seite)
     ZeigeSeite(seite);
     if (Lage().Modul != 2 || (seite != sNorm && seite != sBin && seite != sTest))
         return;
+    if (Form1->altertab == sHistogramm)
+        return;
     {
         TZeichnenAus aus;
+        Rufe(Dienste().AktualisiereAchsen);
         BerechneBinomial();
         AchsenBinomial();
         AktualisiereBinomial();
@@ -723,7 +747,7 @@ TVerteilungsseiten *Verteilungsseiten()
 
 void BerechneBinomial()
 {
-    TZeichnenAus aus;
+    TZeichnenGesperrt aus;
     const TVerteilungsLage lage = Lage();
     for (int i = 1; i <= 6; ++i)
         if (const auto zeile = BerechneVerteilung(BerDaten[i], lage); zeile && Form1)
@@ -735,7 +759,7 @@ void AktualisiereBinomial()
     TVerteilungsseiten *s = Verteilungsseiten();
     if (!s)
         return;
-    TZeichnenAus aus;
+    TZeichnenGesperrt aus;
     const TVerteilungsLage lage = Lage();
     for (int i = 1; i <= 6; ++i) {
         TBerDatenRecord &r = BerDaten[i];
@@ -767,20 +791,21 @@ void SetzeZurueckBinomial(int modus)
 
 void SetzeZurueckVerteilungsseiten()
 {
+    // The caller redraws; the lock that mode 4 sets ends with this routine.
+    TZeichnenGesperrt gesperrt;
     for (int modus : {2, 3, 4})
         SetzeZurueckBinomial(modus);
     const TVerteilungsLage lage = Lage();
     if (lage.Modul != 2 || lage.Seite < sNorm)
         return;
-    const bool aus = Graphik && Graphik->resizeoff;
+    BerechneBinomial();
+    AktualisiereBinomial();
+    Rufe(Dienste().AktualisiereAchsen);
     BerechneBinomial();
     AchsenBinomial();
     AktualisiereBinomial();
     if (lage.Seite == sTest)
         Rufe(Dienste().Edit64Change);
-    // The caller redraws; its redraw lock stays as it was.
-    if (Graphik)
-        Graphik->resizeoff = aus;
 }
 
 void AchsenBinomial()
@@ -843,6 +868,7 @@ void RechneVoll()
     {
         TZeichnenAus aus;
         BerechneBinomial();
+        Rufe(Dienste().AktualisiereAchsen);
         AktualisiereBinomial();
         Rufe(Dienste().Edit64Change);
     }
@@ -853,6 +879,7 @@ void RechneNormal(bool)
 {
     {
         TZeichnenAus aus;
+        Rufe(Dienste().AktualisiereAchsen);
         BerechneBinomial();
         AktualisiereBinomial();
     }
@@ -864,6 +891,7 @@ void RechneAchsen(bool mitErgebnissen)
     {
         TZeichnenAus aus;
         BerechneBinomial();
+        Rufe(Dienste().AktualisiereAchsen);
         AchsenBinomial();
         BerechneBinomial();
         if (mitErgebnissen)

@@ -108,8 +108,13 @@ TEST_F(SeitenTest, IntervalBoundsAreStoredAsTailBounds)
 
 TEST_F(SeitenTest, NumberOfTrialsIsCheckedAndZeroMeansNoDistribution)
 {
-    int testseite = 0;
+    int testseite = 0, achsen = 0;
     TDienstErsatz<void()> zaehler(&TDienste::Edit64Change, [&testseite] { ++testseite; });
+    // The axes are fitted inside the chain, while the redraw is held back.
+    TDienstErsatz<void()> anpassen(&TDienste::AktualisiereAchsen, [&achsen] {
+        ++achsen;
+        EXPECT_TRUE(Graphik->resizeoff);
+    });
     Binomialverteilung("10", "0,6", "3", "8");
     Tippe(s->Edit21, "1000001");
     EXPECT_EQ(GibHintergrund(s->Edit21), kRosa);
@@ -121,9 +126,10 @@ TEST_F(SeitenTest, NumberOfTrialsIsCheckedAndZeroMeansNoDistribution)
     EXPECT_EQ(BerDaten[1].nBer, 1000000);
     EXPECT_EQ(BerDaten[1].Bersumme.size(), 1000001);
 
-    const int vorher = testseite;
+    const int vorher = testseite, achsenVorher = achsen;
     Tippe(s->Edit21, "0");
     EXPECT_EQ(testseite, vorher + 1);
+    EXPECT_EQ(achsen, achsenVorher + 1);
     EXPECT_EQ(BerDaten[1].nBer, 0);
     EXPECT_TRUE(BerDaten[1].Bersumme.isEmpty());
     EXPECT_EQ(BerDaten[1].mue, 0);
@@ -246,6 +252,11 @@ TEST_F(SeitenTest, ResetGivesTheShownPageItsExample)
     EXPECT_EQ(s->Edit21->text(), QStringLiteral("50"));
     EXPECT_EQ(s->Edit36->text(), QStringLiteral("23"));
     EXPECT_FALSE(s->Edit175->text().isEmpty());
+    EXPECT_FALSE(Graphik->resizeoff);
+    // The test page's example locks the redraw only while the reset runs.
+    Form1->PageControlStochU1->setCurrentIndex(sTest);
+    SetzeZurueckVerteilungsseiten();
+    EXPECT_EQ(BerDaten[1].alpha, 10);
     EXPECT_FALSE(Graphik->resizeoff);
     // Another page keeps its records.
     Form1->PageControlStochU1->setCurrentIndex(sUrne);
