@@ -115,10 +115,16 @@ TVerteilungsLage Lage()
 
 QWidget *Dialog() { return GibFormular(QStringLiteral("Stochdlg")); }
 
+// The control of that name in the window itself (not in a dialog that the window owns).
 template <typename T>
 T *Kind(QWidget *fenster, const QString &name)
 {
-    return fenster ? fenster->findChild<T *>(name) : nullptr;
+    if (!fenster)
+        return nullptr;
+    for (T *t : fenster->findChildren<T *>(name))
+        if (t->window() == fenster)
+            return t;
+    return nullptr;
 }
 
 // The controls of a name in the main window, the settings dialog and the graph window.

@@ -237,6 +237,8 @@ public:
     void Hotkeys2Click(QObject *Sender = nullptr);
     // "Info...": the about box, modal.
     void ber1Click(QObject *Sender = nullptr);
+    // Associates the document extensions with the program for the current user.
+    void Endungen1Click(QObject *Sender = nullptr);
     void Kopieren1Click(QObject *Sender = nullptr);
     void Altastensteuerung1Click(QObject *Sender = nullptr);
     void Update1Click(QObject *Sender = nullptr);

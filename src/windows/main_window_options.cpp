@@ -7,6 +7,7 @@
 #include "platform/core/numbers.h"
 #include "shell/confirm_dialogs.h"
 #include "shell/control_texts.h"
+#include "shell/file_association.h"
 #include "shell/help_link.h"
 #include "shell/program_start.h"
 #include "shell/settings_dialog.h"
@@ -14,14 +15,15 @@
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
 #include "shell/window_lookup.h"
+#include "windows/file_dialogs.h"
 #include "windows/graph_window.h"
 #include "windows/module_tab_set.h"
 
-#include <QDialog>
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -154,6 +156,7 @@ void TForm1::ErzeugeOptionen()
     PopupMenuHilfe->addAction(NeueAktion(this, "astensteuerung1", "Tastensteuerung", false));
     PopupMenuHilfe->addAction(NeueAktion(this, "Hotkeys2", "Hotkeys", false));
     PopupMenuHilfe->addAction(NeueAktion(this, "Update1", "Update", false));
+    PopupMenuHilfe->addAction(NeueAktion(this, "Endungen1", "Nur Schulmathe-Dateiendungen registrieren", false));
     PopupMenuHilfe->addAction(NeueAktion(this, "ber1", "Info...", false));
     Totalreset = NeueAktion(this, "Totalreset", "Problemhilfe: Totalreset und beenden", false);
     PopupMenuHilfe->addAction(Totalreset);
@@ -184,6 +187,7 @@ void TForm1::ErzeugeOptionen()
     verbinde(findChild<QAction *>(QStringLiteral("Hotkeys2")), &TForm1::Hotkeys2Click);
     verbinde(findChild<QAction *>(QStringLiteral("Update1")), &TForm1::Update1Click);
     verbinde(findChild<QAction *>(QStringLiteral("ber1")), &TForm1::ber1Click);
+    verbinde(findChild<QAction *>(QStringLiteral("Endungen1")), &TForm1::Endungen1Click);
     verbinde(Totalreset, &TForm1::TotalresetClick);
     for (const char *name : kWebHilfe)
         verbinde(findChild<QAction *>(QLatin1String(name)), &TForm1::Inhalt1Click);
@@ -438,6 +442,17 @@ void TForm1::ber1Click(QObject *)
 {
     if (QDialog *info = qobject_cast<QDialog *>(GibFormular(QStringLiteral("AboutBox"))))
         info->exec();
+}
+
+void TForm1::Endungen1Click(QObject *)
+{
+    if (FrageBestaetigung(Sprachtext(163)) != ModalJa)
+        return;
+    const TZuordnungsErgebnis ergebnis =
+        RegistriereEndungen(ZuordnungsOrdner(), Sprachtext(178), Sprachtext(179),
+                            QCoreApplication::applicationFilePath());
+    // No administrator rights are involved here: a failure names what could not be written.
+    ZeigeInfo(Sprachtext(757), ergebnis.erfolg ? Sprachtext(180) : ergebnis.fehler);
 }
 
 void TForm1::TotalresetClick(QObject *)
