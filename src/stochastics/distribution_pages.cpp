@@ -318,11 +318,8 @@ void SpiegleEingaben(const TBerDatenRecord &r, int i, TVerteilungsseiten &s)
     TForm1 &f = *Form1;
     if (LiesGanzzahl(s.Edit21->text()) != r.nBer)
         SetzeTexte({"Edit21", "Edit39"}, QString::number(r.nBer), fHaupt | fDialog | fGrafik);
-    if (!f.schreibp) {
-        const auto p = LiesZahl(s.Edit20->text());
-        if (!p || std::fabs(*p - r.pBer) > 1e-12)
-            SetzeTexte({"Edit20", "Edit38", "Edit74"}, FormatierePiBruch(r.pBer), fHaupt | fDialog | fGrafik);
-    }
+    if (!f.schreibp)
+        SetzeTexte({"Edit20", "Edit38", "Edit74"}, FormatierePiBruch(r.pBer), fHaupt | fDialog | fGrafik);
     SetzeCombo(s.ComboBox16, (i - 1) % 3);
     SetzeCombo(s.ComboBox17, (i - 1) % 3);
     SetzeCombo(s.ComboBox10, r.PunktForm);
