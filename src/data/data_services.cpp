@@ -1,8 +1,21 @@
 #include "data/data_services.h"
 
+#include "data/data_panel.h"
 #include "data/data_set_stats.h"
+#include "shell/services.h"
+#include "windows/main_window.h"
 
 void InstalliereDatendienste()
 {
     RegistriereDatensatzkurven();
+    TDienste &d = Dienste();
+    d.ErzeugeDatenpanel = [] {
+        if (Form1)
+            ErzeugeDatenpanel(*Form1);
+    };
+    d.ZeigeDatensatz = [] { ZeigeDatensatz(); };
+    d.StringGrid1KeyUp = [] { StringGrid1KeyUp(); };
+    d.SpeedButton121Click = [] { SpeedButton121Click(); };
+    d.ZeichnePunkteForm1 = [] { ZeichnePunkteForm1(); };
+    d.ZeichneBitmapForm1 = [] { ZeichneBitmapForm1(); };
 }

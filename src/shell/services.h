@@ -71,6 +71,8 @@ class QObject;
     X(ZeichneBitmapForm1, void(), "TForm1.ZeichneBitmapForm1", "data") \
     X(ZeichnePunkteForm1, void(), "TForm1.ZeichnePunkteForm1", "data") \
     X(StringGrid1KeyUp, void(), "TForm1.StringGrid1KeyUp", "data") \
+    X(ErzeugeDatenpanel, void(), "TForm1.ErzeugeDatenpanel", "data") \
+    X(ZeigeDatensatz, void(), "TForm1.ZeigeDatensatz", "data") \
     X(AktualisiereBaum2, void(), "TForm1.AktualisiereBaum2", "stochastics") \
     X(AktualisiereBaumdiagramm, void(), "TForm1.AktualisiereBaumdiagramm", "stochastics") \
     X(AktualisiereBinomial, void(), "TForm1.AktualisiereBinomial", "stochastics") \

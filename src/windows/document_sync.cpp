@@ -38,7 +38,7 @@
 #include <QSlider>
 #include <QStatusBar>
 #include <QTabBar>
-#include <QTableWidget>
+#include "data/data_grid.h"
 #include <QToolButton>
 
 namespace {
@@ -51,15 +51,6 @@ struct TLesung
 
 using Schritt = void (*)(TForm1 &, TLesung &);
 
-void SetzeTabelle(QTableWidget *grid, int zeile, int spalte, const QString &text)
-{
-    if (zeile >= grid->rowCount())
-        return;
-    if (QTableWidgetItem *item = grid->item(zeile, spalte))
-        item->setText(text);
-    else
-        grid->setItem(zeile, spalte, new QTableWidgetItem(text));
-}
 
 // 1: the angle unit.
 void Winkeleinheit(TForm1 &f, TLesung &)
@@ -140,12 +131,7 @@ void Tabellenzeilen(TForm1 &f, TLesung &l)
     if (anzahl < 20)
         return;
     f.StringGrid1->setRowCount(anzahl + 1);
-    const int hoehe = std::max(f.StringGrid1->height() / 19 - 2, 1);
-    for (int zeile = 0; zeile <= anzahl; ++zeile) {
-        f.StringGrid1->setRowHeight(zeile, hoehe);
-        if (zeile > 0)
-            SetzeTabelle(f.StringGrid1, zeile, 0, QString::number(zeile));
-    }
+    f.StringGrid1->SetzeZeilenhoehe(f.StringGrid1->height() / 19 - 2);
 }
 
 // 13: the numbers of the data sets with the current decimal separator.
@@ -161,10 +147,7 @@ void Datentrenner(TForm1 &, TLesung &)
 // 14: the value columns of the grid emptied.
 void TabelleLeeren(TForm1 &f, TLesung &)
 {
-    for (int zeile = 0; zeile < f.StringGrid1->rowCount(); ++zeile)
-        for (int spalte = 1; spalte < f.StringGrid1->columnCount(); ++spalte)
-            if (QTableWidgetItem *item = f.StringGrid1->item(zeile, spalte))
-                item->setText(QString());
+    f.StringGrid1->LeereWerte();
 }
 
 // 15: the data panel of the shown set (the data dialog and the fits follow with the data
@@ -173,8 +156,8 @@ void Datenpanel(TForm1 &f, TLesung &l)
 {
     const TDatenRecord &satz = Datensaetze[l.g.datensatz];
     for (qsizetype i = 0; i < satz.Punkt.size(); ++i) {
-        SetzeTabelle(f.StringGrid1, int(i), 1, satz.Punkt[i].xStr);
-        SetzeTabelle(f.StringGrid1, int(i), 2, satz.Punkt[i].yStr);
+        f.StringGrid1->SetzeZelle(int(i), 1, satz.Punkt[i].xStr);
+        f.StringGrid1->SetzeZelle(int(i), 2, satz.Punkt[i].yStr);
     }
     f.ComboBox5->setCurrentIndex(satz.PunktForm);
     f.ComboBox7->setCurrentIndex(satz.HistoForm);
@@ -183,6 +166,7 @@ void Datenpanel(TForm1 &f, TLesung &l)
         f.EdityTab->setText(satz.Punkt[0].yStr);
     }
     Rufe(Dienste().ZeichneBitmapForm1);
+    Rufe(Dienste().ZeigeDatensatz);
     // Versions 11 and 12 end an example's spline options here: the example is over.
     if (l.format == TLeseformat::k11 || l.format == TLeseformat::k12)
         f.beispielmode = false;

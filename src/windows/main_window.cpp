@@ -2,10 +2,12 @@
 
 #include "document/document_globals.h"
 #include "formula/complex_parser.h"
+#include "data/data_grid.h"
 #include "formula/function_object.h"
 
 #include "shell/document_hooks.h"
 #include "shell/program_start.h"
+#include "shell/services.h"
 #include "shell/settings_record.h"
 #include "shell/services.h"
 #include "shell/shell_routines.h"
@@ -33,7 +35,6 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
-#include <QTableWidget>
 #include <QToolButton>
 
 TForm1 *Form1 = nullptr;
@@ -192,11 +193,9 @@ void TForm1::ErzeugeSteuerelemente()
     for (const char *text : {"Baum", "Urne", "Norm.", "Bin.", "Test", "Histogr."})
         PageControlStochU1->addTab(QString::fromUtf8(text));
 
-    StringGrid1 = new QTableWidget(20, 3, PanelDaten);
+    StringGrid1 = new TDatengitter(PanelDaten);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->setGeometry(4, 80, 276, 200);
-    StringGrid1->horizontalHeader()->hide();
-    StringGrid1->verticalHeader()->hide();
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -272,10 +271,8 @@ void TForm1::FormCreate(QObject *)
 
     // 4: the data grid.
     FormResize(this);
-    for (int zeile = 1; zeile < StringGrid1->rowCount(); ++zeile)
-        StringGrid1->setItem(zeile, 0, new QTableWidgetItem(QString::number(zeile)));
-    StringGrid1->setItem(0, 1, new QTableWidgetItem(QStringLiteral("x")));
-    StringGrid1->setItem(0, 2, new QTableWidgetItem(QStringLiteral("y")));
+    StringGrid1->SetzeZelle(0, 1, QStringLiteral("x"));
+    StringGrid1->SetzeZelle(0, 2, QStringLiteral("y"));
     EditxTab->setText(QStringLiteral("x"));
     EdityTab->setText(QStringLiteral("y"));
 
@@ -354,6 +351,8 @@ void TForm1::FormCreate(QObject *)
     Funktionsnummer = 1;
     AktuelleFunktion = Funktionszeilen[1];
     Reset();
+    // The pages and controls of the data panel, built by the data module.
+    Rufe(Dienste().ErzeugeDatenpanel);
 
     // 21: the document named on the command line.
     Startdatei = GibStartdatei(QCoreApplication::arguments().mid(1));
@@ -467,9 +466,7 @@ void TForm1::FormResize(QObject *)
     StringGrid1->setColumnWidth(0, w - 2);
     StringGrid1->setColumnWidth(1, 2 * w - 2);
     StringGrid1->setColumnWidth(2, 2 * w + r - 2);
-    const int zeilenhoehe = StringGrid1->height() / 19 - 2;
-    for (int zeile = 0; zeile < StringGrid1->rowCount(); ++zeile)
-        StringGrid1->setRowHeight(zeile, std::max(zeilenhoehe, 1));
+    StringGrid1->SetzeZeilenhoehe(StringGrid1->height() / 19 - 2);
 }
 
 void TForm1::WMMove()

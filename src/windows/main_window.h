@@ -23,7 +23,7 @@ class QPushButton;
 class QSlider;
 class QStatusBar;
 class QTabBar;
-class QTableWidget;
+class TDatengitter;
 class QToolButton;
 class TCQParser;
 class TFormShape;
@@ -179,7 +179,7 @@ public:
     QTabBar *TabControl3 = nullptr;
     QTabBar *TabControl5 = nullptr;
     QTabBar *PageControlStochU1 = nullptr;
-    QTableWidget *StringGrid1 = nullptr;
+    TDatengitter *StringGrid1 = nullptr;
     QLineEdit *Edit1 = nullptr;
     QLineEdit *EditxTab = nullptr;
     QLineEdit *EdityTab = nullptr;

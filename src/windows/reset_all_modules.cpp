@@ -38,7 +38,7 @@
 #include <QSlider>
 #include <QStatusBar>
 #include <QTabBar>
-#include <QTableWidget>
+#include "data/data_grid.h"
 #include <QToolButton>
 
 namespace {
@@ -183,21 +183,13 @@ void Achsenreiter(TForm1 &, const TReset &)
 // 11: the data sets and the data panel.
 void Daten(TForm1 &f, const TReset &r)
 {
-    QTableWidget *grid = f.StringGrid1;
+    TDatengitter *grid = f.StringGrid1;
     grid->setRowCount(21);
-    for (int zeile = 0; zeile < grid->rowCount(); ++zeile)
-        for (int spalte = 1; spalte < grid->columnCount(); ++spalte)
-            if (QTableWidgetItem *item = grid->item(zeile, spalte))
-                item->setText(QString());
-    const int hoehe = std::max(grid->height() / 19 - 2, 1);
-    for (int zeile = 0; zeile < grid->rowCount(); ++zeile) {
-        grid->setRowHeight(zeile, hoehe);
-        if (zeile > 0)
-            grid->setItem(zeile, 0, new QTableWidgetItem(QString::number(zeile)));
-    }
+    grid->LeereWerte();
+    grid->SetzeZeilenhoehe(grid->height() / 19 - 2);
     SetzeZurueckDatensaetze(Dokument, r.tab);
-    grid->setItem(0, 1, new QTableWidgetItem(Datensaetze[0].Punkt[0].xStr));
-    grid->setItem(0, 2, new QTableWidgetItem(Datensaetze[0].Punkt[0].yStr));
+    grid->SetzeZelle(0, 1, Datensaetze[0].Punkt[0].xStr);
+    grid->SetzeZelle(0, 2, Datensaetze[0].Punkt[0].yStr);
     f.ComboBox5->setCurrentIndex(3);
     f.ComboBox6->setCurrentIndex(0);
     f.ComboBox7->setCurrentIndex(r.tab == mStochastik ? 4 : 0);
@@ -209,7 +201,8 @@ void Daten(TForm1 &f, const TReset &r)
     f.EditxTab->setText(QStringLiteral("x"));
     f.EdityTab->setText(QStringLiteral("y"));
     f.TabSet2->setCurrentIndex(0);
-    // The regression objects and the data dialog follow with the data module.
+    Rufe(Dienste().ZeigeDatensatz);
+    // The data dialog follows with the data module.
     if (r.tab == mDaten)
         Rufe(Dienste().SpeedButton121Click);
 }

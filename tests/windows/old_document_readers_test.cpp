@@ -10,7 +10,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QSlider>
-#include <QTableWidget>
+#include "data/data_grid.h"
 
 #include <memory>
 
@@ -131,7 +131,7 @@ TEST_F(AlteFormate, DataPanelsByVersion)
         // version 11 keeps the stored separator and leaves the heads.
         const bool v12 = format == TLeseformat::k12;
         EXPECT_EQ(Datensaetze[1].Punkt[1].xStr, v12 ? QStringLiteral("1,5") : QStringLiteral("1.5"));
-        EXPECT_EQ(Form1->StringGrid1->item(1, 1)->text(), Datensaetze[1].Punkt[1].xStr);
+        EXPECT_EQ(Form1->StringGrid1->Zelle(1, 1), Datensaetze[1].Punkt[1].xStr);
         EXPECT_EQ(Form1->EditxTab->text() == QStringLiteral("Zeit"), v12);
         for (int element = 1; element <= 4; ++element)
             EXPECT_EQ(Achsenreserve[element].n, 0);

@@ -1,0 +1,1126 @@
+#include "data/data_panel.h"
+
+#include "data/data_grid.h"
+#include "data/data_sets.h"
+#include "document/document_globals.h"
+#include "functions/edit_colors.h"
+#include "platform/core/numbers.h"
+#include "shell/help_link.h"
+#include "shell/services.h"
+#include "shell/shell_routines.h"
+#include "shell/text_table.h"
+#include "windows/form_shape.h"
+#include "windows/graph_window.h"
+#include "windows/main_window.h"
+#include "windows/module.h"
+#include "windows/module_tab_set.h"
+#include "windows/module_controls_table.h"
+
+#include <algorithm>
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QToolButton>
+
+namespace {
+
+TDatenpanel g_panel;
+
+QColor Farbe(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+TColor AusFarbe(const QColor &c) { return RGBColor(c.red(), c.green(), c.blue()); }
+
+TDatenRecord &Satz() { return Datensaetze[AktuellerDatensatz()]; }
+
+void Neuzeichnen()
+{
+    if (Graphik)
+        Graphik->GraphikResize();
+}
+
+void SetzeEditfarbe(QLineEdit *edit, TColor farbe)
+{
+    QPalette p = edit->palette();
+    p.setColor(QPalette::Base, Farbe(farbe));
+    edit->setPalette(p);
+}
+
+// Writes a normalised text back into its edit with the caret at the end, without raising the
+// edit's change handler again.
+void SchreibeZurueck(QLineEdit *edit, const QString &text)
+{
+    const QSignalBlocker sperre(edit);
+    edit->setText(text);
+    edit->end(false);
+}
+
+// Runs `aktion` with `beispielmode` set, so option handlers ignore the events it raises.
+template <class F> void ImBeispielmodus(F aktion)
+{
+    const bool vorher = Form1->beispielmode;
+    Form1->beispielmode = true;
+    aktion();
+    Form1->beispielmode = vorher;
+}
+
+QToolButton *Knopf(QWidget *eltern, const char *name, const QRect &platz, const char *text)
+{
+    auto *k = new QToolButton(eltern);
+    k->setObjectName(QLatin1String(name));
+    k->setGeometry(platz);
+    if (text)
+        k->setText(QString::fromUtf8(text));
+    return k;
+}
+
+QGroupBox *Gruppe(QWidget *eltern, const char *name, const QRect &platz, const char *titel)
+{
+    auto *g = new QGroupBox(QString::fromUtf8(titel), eltern);
+    g->setObjectName(QLatin1String(name));
+    g->setGeometry(platz);
+    return g;
+}
+
+QLabel *Beschriftung(QWidget *eltern, const char *name, const QRect &platz, const char *text)
+{
+    auto *l = new QLabel(QString::fromUtf8(text), eltern);
+    l->setObjectName(QLatin1String(name));
+    l->setGeometry(platz);
+    return l;
+}
+
+QCheckBox *Kaestchen(QWidget *eltern, const char *name, const QRect &platz, const char *text)
+{
+    auto *c = new QCheckBox(QString::fromUtf8(text), eltern);
+    c->setObjectName(QLatin1String(name));
+    c->setGeometry(platz);
+    return c;
+}
+
+QLineEdit *Eingabe(QWidget *eltern, const char *name, const QRect &platz)
+{
+    auto *e = new QLineEdit(eltern);
+    e->setObjectName(QLatin1String(name));
+    e->setGeometry(platz);
+    return e;
+}
+
+TFormShape *Feld(QWidget *eltern, const QString &name, const QRect &platz)
+{
+    auto *s = new TFormShape(eltern);
+    s->setObjectName(name);
+    s->setGeometry(platz);
+    s->setCursor(Qt::PointingHandCursor);
+    return s;
+}
+
+void Verschiebe(QWidget *w, QWidget *eltern, const QRect &platz)
+{
+    w->setParent(eltern);
+    w->setGeometry(platz);
+    w->show();
+}
+
+// Clicks and hovering on the colour swatches.
+class TFeldfilter : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *objekt, QEvent *event) override
+    {
+        auto *feld = qobject_cast<TFormShape *>(objekt);
+        if (!feld)
+            return false;
+        const TDatenpanel &p = g_panel;
+        const auto nummer = std::find(p.Farbfelder.begin(), p.Farbfelder.end(), feld) - p.Farbfelder.begin();
+        if (event->type() == QEvent::MouseButtonPress) {
+            if (nummer < 20)
+                Shape55MouseDown(int(nummer) + 1);
+            else if (feld == p.Shape54)
+                Shape54MouseDown();
+            else if (feld == p.Shape75)
+                SpeedButton123Click();
+            else if (feld == p.Shape76)
+                Shape76MouseDown();
+            return true;
+        }
+        if (nummer < 20 && event->type() == QEvent::Enter)
+            feld->setzeStift(QColor(0, 255, 255));
+        else if (nummer < 20 && event->type() == QEvent::Leave)
+            feld->setzeStift(QColor(160, 160, 164));
+        return false;
+    }
+};
+
+// The size list item for the current set's size.
+void ZeigeGroesse(TForm1 &f, TDatenRecord &satz)
+{
+    const std::optional<int> eintrag = GroessenEintrag(satz.AnzahlDaten);
+    if (!eintrag)
+        satz.AnzahlDaten = kDatengroessen[0];
+    const QSignalBlocker sperre(f.ComboBox6);
+    f.ComboBox6->setCurrentIndex(eintrag.value_or(0));
+}
+
+// Row count, heights and numbers of the grid for `datenzeilen` data rows.
+void SetzeGittergroesse(TForm1 &f, int datenzeilen)
+{
+    f.StringGrid1->setRowCount(datenzeilen + 1);
+    f.StringGrid1->SetzeZeilenhoehe(std::max(f.StringGrid1->height() / 19 - 2, 1));
+}
+
+// Writes entries 0..n of the set into rows 0..n of the emptied grid.
+void SchreibeGitter(TForm1 &f, const TDatenRecord &satz)
+{
+    f.StringGrid1->LeereWerte();
+    if (satz.Punkt.isEmpty()) {
+        f.StringGrid1->SetzeZelle(0, 1, QStringLiteral("x"));
+        f.StringGrid1->SetzeZelle(0, 2, QStringLiteral("y"));
+        return;
+    }
+    for (qsizetype i = 0; i < satz.Punkt.size(); ++i) {
+        f.StringGrid1->SetzeZelle(int(i), 1, satz.Punkt[i].xStr);
+        f.StringGrid1->SetzeZelle(int(i), 2, satz.Punkt[i].yStr);
+    }
+}
+
+void ZeigeAutoHistogramm(int satzindex)
+{
+    const TDatenRecord &satz = Datensaetze[satzindex];
+    ImBeispielmodus([&] {
+        g_panel.CheckBox67->setChecked(AutoHistogrammAn(satzindex));
+        g_panel.CheckBox67->setVisible(satz.HistoNur);
+    });
+}
+
+void ZeigeKoepfe(TForm1 &f, const TDatenRecord &satz)
+{
+    const QSignalBlocker a(f.EditxTab), b(f.EdityTab);
+    f.EditxTab->setText(satz.Punkt.isEmpty() ? QStringLiteral("x") : satz.Punkt[0].xStr);
+    f.EdityTab->setText(satz.Punkt.isEmpty() ? QStringLiteral("y") : satz.Punkt[0].yStr);
+}
+
+void SetzeReiterfarbe(QTabBar *leiste, TColor farbe)
+{
+    for (int i = 0; i < leiste->count(); ++i)
+        leiste->setTabTextColor(i, i == leiste->currentIndex() ? Farbe(farbe) : QColor(Qt::black));
+}
+
+void SetzeReiterfarben(TColor farbe)
+{
+    for (QTabBar *leiste : {Form1->TabSet2, g_panel.TabSet4, g_panel.TabSet7})
+        SetzeReiterfarbe(leiste, farbe);
+}
+
+QPixmap Linienglyphe(int dicke, TColor farbe)
+{
+    QPixmap bild(60, 12);
+    bild.fill(Qt::white);
+    QPainter maler(&bild);
+    maler.setPen(QPen(Farbe(farbe), dicke == 0 ? 1 : dicke == 1 ? 3 : 5));
+    maler.drawLine(5, 6, 55, 6);
+    return bild;
+}
+
+void ZeichneLinienliste()
+{
+    const TColor farbe = Satz().Linienfarbe;
+    for (int i = 0; i < g_panel.ComboBox22->count(); ++i)
+        g_panel.ComboBox22->setItemIcon(i, Linienglyphe(i, farbe));
+}
+
+// The glyph of the gallery buttons: a framed landscape.
+QPixmap Galerieglyphe()
+{
+    QPixmap bild(16, 16);
+    bild.fill(Qt::transparent);
+    QPainter m(&bild);
+    m.setPen(QColor(60, 60, 60));
+    m.setBrush(QColor(200, 230, 255));
+    m.drawRect(1, 2, 13, 11);
+    m.setPen(Qt::NoPen);
+    m.setBrush(QColor(60, 150, 60));
+    m.drawPolygon(QPolygon({QPoint(2, 13), QPoint(6, 7), QPoint(9, 10), QPoint(11, 8), QPoint(14, 13)}));
+    m.setBrush(QColor(240, 200, 0));
+    m.drawEllipse(9, 4, 3, 3);
+    return bild;
+}
+
+void HilfeKnopf(QToolButton *knopf, const char *pfad)
+{
+    if (knopf->text().isEmpty())
+        knopf->setIcon(Galerieglyphe());
+    knopf->setProperty("Hilfeseite", QLatin1String(pfad));
+    QObject::connect(knopf, &QToolButton::clicked, knopf, [knopf] { HilfeknopfClick(knopf); });
+}
+
+void ErzeugeSeite1(TForm1 &f, QWidget *seite)
+{
+    TDatenpanel &p = g_panel;
+    Verschiebe(f.TabSet2, seite, {4, 2, 276, 22});
+    p.GroupBox56 = Gruppe(seite, "GroupBox56", {4, 26, 276, 300}, " Daten eingeben ");
+    Verschiebe(f.StringGrid1, p.GroupBox56, {6, 18, 150, 276});
+    Verschiebe(f.ComboBox6, p.GroupBox56, {162, 18, 60, 22});
+    p.SpeedButton121 = Knopf(p.GroupBox56, "SpeedButton121", {162, 46, 108, 22}, "Beispiel");
+    p.SpeedButton278 = Knopf(p.GroupBox56, "SpeedButton278", {162, 72, 108, 22}, "Sortieren");
+    p.LoescheDatBut = Knopf(p.GroupBox56, "LoescheDatBut", {162, 98, 108, 22}, "Löschen");
+    p.SpeedButton120 = Knopf(p.GroupBox56, "SpeedButton120", {162, 124, 108, 22}, "Achsen anpassen");
+    p.SpeedButton120->hide();  // the axis fitting comes with the data dialog
+    p.SpeedButton237 = Knopf(p.GroupBox56, "SpeedButton237", {162, 270, 56, 22}, "Hilfe");
+    p.SpeedButton279 = Knopf(p.GroupBox56, "SpeedButton279", {222, 270, 24, 22}, nullptr);
+    HilfeKnopf(p.SpeedButton237, "/dat3.html");
+    HilfeKnopf(p.SpeedButton279, "/galerie14.html");
+
+    p.GroupBox86 = Gruppe(seite, "GroupBox86", {4, 330, 276, 50}, " Tabellenüberschrift ");
+    Verschiebe(f.EditxTab, p.GroupBox86, {8, 20, 70, 22});
+    Verschiebe(f.EdityTab, p.GroupBox86, {84, 20, 70, 22});
+    p.UebertragB = Knopf(p.GroupBox86, "UebertragB", {162, 20, 108, 22}, "Übertragen");
+    p.UebertragB->hide();  // the axis captions of the graph window come with their own issue
+
+    p.GroupBox92 = Gruppe(seite, "GroupBox92", {4, 384, 276, 50}, " Achsen, Punkte ");
+    Verschiebe(f.ComboBox5, p.GroupBox92, {8, 20, 80, 22});
+    p.SpeedButton126 = Knopf(p.GroupBox92, "SpeedButton126", {94, 20, 80, 22}, "Farbe");
+
+    p.GroupBox5 = Gruppe(seite, "GroupBox5", {4, 438, 276, 50}, " Datenpunkt zeichnen ");
+    p.DatenPunktInteraktiv = Knopf(p.GroupBox5, "DatenPunktInteraktiv", {8, 20, 108, 22}, "Interaktiv");
+
+    p.GroupBox88 = Gruppe(seite, "GroupBox88", {4, 492, 276, 50}, " Beispieldaten ");
+    p.SpeedButton121b = Knopf(p.GroupBox88, "SpeedButton121b", {8, 20, 120, 22}, "Beispieldaten");
+    p.SpeedButton156 = Knopf(p.GroupBox88, "SpeedButton156", {134, 20, 120, 22}, "Daten löschen");
+
+    // CSV import and export come with the CSV files of data sets.
+    p.GroupBox89 = Gruppe(seite, "GroupBox89", {4, 546, 136, 30}, " Import Daten ");
+    p.GroupBox90 = Gruppe(seite, "GroupBox90", {144, 546, 136, 30}, " Export Daten ");
+    p.ImportBtn = Knopf(p.GroupBox89, "ImportBtn", {4, 8, 100, 20}, "Import CSV");
+    p.ExportBtn = Knopf(p.GroupBox90, "ExportBtn", {4, 8, 100, 20}, "Export CSV");
+    p.SpeedButton125 = Knopf(p.GroupBox90, "SpeedButton125", {4, 8, 100, 20}, "Vorlage erstellen");
+    p.GroupBox89->hide();
+    p.GroupBox90->hide();
+}
+
+void ErzeugeSeite2(TForm1 &f, QWidget *seite)
+{
+    TDatenpanel &p = g_panel;
+    // The regression buttons come with the regression page; the result displays show "---".
+    p.GroupBox93 = Gruppe(seite, "GroupBox93", {4, 2, 276, 80}, " Aktueller Datensatz ");
+    p.TabSet4 = new QTabBar(p.GroupBox93);
+    p.TabSet4->setObjectName(QStringLiteral("TabSet4"));
+    p.TabSet4->setGeometry(8, 18, 200, 22);
+    Verschiebe(f.DatEdit, p.GroupBox93, {8, 48, 80, 22});
+    Verschiebe(f.EditNaeh, p.GroupBox93, {92, 48, 90, 22});
+    Verschiebe(f.EditQualitaet, p.GroupBox93, {186, 48, 84, 22});
+    Verschiebe(f.SpeedButton155, seite, {224, 88, 56, 22});
+}
+
+void ErzeugeSeite3(TForm1 &f, QWidget *seite)
+{
+    TDatenpanel &p = g_panel;
+    p.GroupBox95 = Gruppe(seite, "GroupBox95", {4, 2, 276, 134}, " Punkte ");
+    p.Label306 = Beschriftung(p.GroupBox95, "Label306", {8, 18, 60, 16}, "Form");
+    const char *punkttexte[] = {"Zeigen", "Kreuz", "Kreisring", "Kreisfläche", "Kreislinie", "Quadrat"};
+    auto *punktgruppe = new QButtonGroup(p.GroupBox95);
+    for (int i = 0; i < 6; ++i) {
+        const QByteArray name = "pb7ti" + QByteArray::number(i);
+        QToolButton *k = Knopf(p.GroupBox95, name.constData(), {8 + (i % 2) * 132, 36 + (i / 2) * 24, 128, 22},
+                               punkttexte[i]);
+        k->setCheckable(true);
+        k->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        punktgruppe->addButton(k, i);
+        p.pb7ti[size_t(i)] = k;
+        QObject::connect(k, &QToolButton::clicked, k, [i] { pb7ti0Click(i); });
+    }
+    p.Label166 = Beschriftung(p.GroupBox95, "Label166", {8, 110, 40, 18}, "Farbe");
+    p.Shape75 = Feld(p.GroupBox95, QStringLiteral("Shape75"), {50, 110, 18, 18});
+    p.CheckBox66 = Kaestchen(p.GroupBox95, "CheckBox66", {80, 110, 18, 18}, "");
+    p.LabelVerbinden = Beschriftung(p.GroupBox95, "LabelVerbinden", {98, 110, 60, 18}, "Verbinden");
+    p.Shape76 = Feld(p.GroupBox95, QStringLiteral("Shape76"), {160, 110, 18, 18});
+    p.ComboBox22 = new QComboBox(p.GroupBox95);
+    p.ComboBox22->setObjectName(QStringLiteral("ComboBox22"));
+    p.ComboBox22->setGeometry(184, 108, 84, 22);
+    p.ComboBox22->setIconSize(QSize(44, 12));
+    for (const char *text : {"1.", "2.", "3."})
+        p.ComboBox22->addItem(QLatin1String(text));
+
+    p.GroupBox43 = Gruppe(seite, "GroupBox43", {4, 140, 276, 330}, " Histogramm ");
+    p.Label140 = Beschriftung(p.GroupBox43, "Label140", {8, 18, 60, 16}, "Form");
+    const char *histotexte[] = {"Zeigen", "Stabdiagramm", "variable Breite", "Breite 1 Einheit", "automat. Breite"};
+    auto *histogruppe = new QButtonGroup(p.GroupBox43);
+    for (int i = 0; i < 5; ++i) {
+        const QByteArray name = "cb7ti" + QByteArray::number(i);
+        QToolButton *k = Knopf(p.GroupBox43, name.constData(), {8 + (i % 2) * 132, 36 + (i / 2) * 24, 128, 22},
+                               histotexte[i]);
+        k->setCheckable(true);
+        k->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        histogruppe->addButton(k, i);
+        p.cb7ti[size_t(i)] = k;
+        QObject::connect(k, &QToolButton::clicked, k, [i] { cb7ti0Click(i); });
+    }
+    p.Label141 = Beschriftung(p.GroupBox43, "Label141", {8, 112, 70, 18}, "Füllfläche");
+    p.CheckBox54 = Kaestchen(p.GroupBox43, "CheckBox54", {80, 112, 90, 18}, "transparent");
+    p.CheckBox55 = Kaestchen(p.GroupBox43, "CheckBox55", {172, 112, 96, 18}, "schraffiert");
+    p.CheckBox56 = Kaestchen(p.GroupBox43, "CheckBox56", {80, 132, 60, 18}, "3D");
+    p.Label136 = Beschriftung(p.GroupBox43, "Label136", {150, 134, 50, 16}, "Breite");
+    p.Edit116 = Eingabe(p.GroupBox43, "Edit116", {200, 132, 40, 20});
+    Verschiebe(f.Label265, p.GroupBox43, {244, 134, 24, 16});
+    p.LabelHistofarbe = Beschriftung(p.GroupBox43, "LabelHistofarbe", {8, 158, 40, 18}, "Farbe");
+    p.Shape54 = Feld(p.GroupBox43, QStringLiteral("Shape54"), {50, 158, 18, 18});
+    p.RadioEin = new QRadioButton(QStringLiteral("einfarbig"), p.GroupBox43);
+    p.RadioEin->setObjectName(QStringLiteral("RadioEin"));
+    p.RadioEin->setGeometry(80, 158, 90, 18);
+    p.RadioMehr = new QRadioButton(QStringLiteral("mehrfarbig"), p.GroupBox43);
+    p.RadioMehr->setObjectName(QStringLiteral("RadioMehr"));
+    p.RadioMehr->setGeometry(172, 158, 96, 18);
+    for (int k = 0; k < 20; ++k)
+        p.Farbfelder[size_t(k)] = Feld(p.GroupBox43, QStringLiteral("Shape%1").arg(55 + k),
+                                       {8 + (k % 10) * 26, 184 + (k / 10) * 24, 20, 20});
+    p.Label295 = Beschriftung(p.GroupBox43, "Label295", {8, 238, 150, 18}, "Start ab Farbe");
+    p.Edit74 = Eingabe(p.GroupBox43, "Edit74", {200, 236, 40, 20});
+    p.Label294 = Beschriftung(p.GroupBox43, "Label294", {8, 262, 150, 18}, "Wiederholung ab Farbe");
+    p.Edit29a = Eingabe(p.GroupBox43, "Edit29a", {200, 260, 40, 20});
+    p.CheckBox67 = Kaestchen(p.GroupBox43, "CheckBox67", {8, 290, 200, 18}, "Auto Histogramm");
+    p.SpeedButton240 = Knopf(p.GroupBox43, "SpeedButton240", {184, 300, 56, 22}, "Hilfe");
+    p.SpeedButton281 = Knopf(p.GroupBox43, "SpeedButton281", {244, 300, 24, 22}, nullptr);
+    HilfeKnopf(p.SpeedButton240, "/dat2.html");
+    HilfeKnopf(p.SpeedButton281, "/galerie14.html#dia");
+
+    p.GroupBox94 = Gruppe(seite, "GroupBox94", {4, 474, 276, 50}, " Aktueller Datensatz ");
+    p.ZeigeDatBut = Knopf(p.GroupBox94, "ZeigeDatBut", {8, 20, 60, 22}, "Zeige");
+    p.ZeigeDatBut->setCheckable(true);
+    p.ButAchs = Knopf(p.GroupBox94, "ButAchs", {72, 20, 60, 22}, "Achsen");
+    p.ButAchs->hide();  // the axis fitting comes with the data dialog
+    p.TabSet7 = new QTabBar(p.GroupBox94);
+    p.TabSet7->setObjectName(QStringLiteral("TabSet7"));
+    p.TabSet7->setGeometry(72, 20, 200, 22);
+
+    // Hidden holders of the histogram form and the two glyph colours.
+    f.ComboBox7->setParent(seite);
+    f.ComboBox7->hide();
+    p.SpeedButton123 = Knopf(seite, "SpeedButton123", {0, 0, 10, 10}, nullptr);
+    p.SpeedButton127 = Knopf(seite, "SpeedButton127", {0, 0, 10, 10}, nullptr);
+    p.SpeedButton123->hide();
+    p.SpeedButton127->hide();
+}
+
+void Verbinde(TForm1 &f)
+{
+    TDatenpanel &p = g_panel;
+    auto *g = f.StringGrid1;
+    QObject::connect(g, &TDatengitter::TasteLosgelassen, g, [] { StringGrid1KeyUp(); });
+    QObject::connect(g, &TDatengitter::ZelleWirdGewaehlt, g, [] { StringGrid1SelectCell(); });
+    QObject::connect(g, &TDatengitter::KopfGeklickt, g, [](int s) { StringGrid1FixedCellClick(s); });
+    QObject::connect(f.ComboBox6, &QComboBox::activated, g, [] { ComboBox6Change(); });
+    QObject::connect(p.LoescheDatBut, &QToolButton::clicked, g, [] { LoescheDatButClick(); });
+    QObject::connect(p.SpeedButton156, &QToolButton::clicked, g, [] { LoescheDatButClick(); });
+    QObject::connect(p.SpeedButton278, &QToolButton::clicked, g, [] { SpeedButton278Click(); });
+    QObject::connect(p.SpeedButton121, &QToolButton::clicked, g, [] { SpeedButton121Click(); });
+    QObject::connect(p.SpeedButton121b, &QToolButton::clicked, g, [] { SpeedButton121Click(); });
+    QObject::connect(f.EditxTab, &QLineEdit::textChanged, g, [] { EditxTabChange(); });
+    QObject::connect(f.EdityTab, &QLineEdit::textChanged, g, [] { EdityTabChange(); });
+    QObject::connect(f.TabSet2, &QTabBar::currentChanged, g, [](int s) { TabSet2Change(s); });
+    QObject::connect(p.TabSet4, &QTabBar::currentChanged, g, [](int s) { TabSet4Change(s); });
+    QObject::connect(p.TabSet7, &QTabBar::currentChanged, g, [](int s) { TabSet4Change(s); });
+    QObject::connect(f.PageControl2, &QTabBar::currentChanged, g, [] { PageControl2Change(); });
+    QObject::connect(p.DatenPunktInteraktiv, &QToolButton::clicked, g, [] { DatenPunktInteraktivClick(); });
+
+    QObject::connect(f.ComboBox5, &QComboBox::activated, g, [] { ComboBox5Change(); });
+    QObject::connect(f.ComboBox7, &QComboBox::activated, g, [] { ComboBox7Change(); });
+    QObject::connect(p.CheckBox54, &QCheckBox::clicked, g, [] { CheckBox54Click(); });
+    QObject::connect(p.CheckBox55, &QCheckBox::clicked, g, [] { CheckBox55Click(); });
+    QObject::connect(p.CheckBox56, &QCheckBox::clicked, g, [] { CheckBox56Click(); });
+    QObject::connect(p.CheckBox67, &QCheckBox::clicked, g, [] { CheckBox67Click(); });
+    QObject::connect(p.CheckBox66, &QCheckBox::clicked, g, [] { CheckBox66Click(); });
+    QObject::connect(p.Edit116, &QLineEdit::textChanged, g, [] { Edit116Change(); });
+    QObject::connect(p.Edit74, &QLineEdit::textChanged, g, [] { Edit74Change(); });
+    QObject::connect(p.Edit29a, &QLineEdit::textChanged, g, [] { Edit29aChange(); });
+    QObject::connect(p.RadioEin, &QRadioButton::toggled, g, [](bool an) { if (an) RadioEinClick(); });
+    QObject::connect(p.RadioMehr, &QRadioButton::toggled, g, [](bool an) { if (an) RadioEinClick(); });
+    QObject::connect(p.SpeedButton126, &QToolButton::clicked, g, [] { SpeedButton123Click(); });
+    QObject::connect(p.ComboBox22, &QComboBox::activated, g, [] { ComboBox22Change(); });
+    QObject::connect(p.ZeigeDatBut, &QToolButton::clicked, g, [] { ZeigeDatButClick(); });
+    auto *filter = new TFeldfilter(g);
+    for (TFormShape *feld : p.Farbfelder)
+        feld->installEventFilter(filter);
+    for (TFormShape *feld : {p.Shape54, p.Shape75, p.Shape76})
+        feld->installEventFilter(filter);
+}
+
+} // namespace
+
+std::function<std::optional<TColor>(QWidget *, TColor)> WaehleDatenfarbe = [](QWidget *eltern, TColor vorgabe)
+    -> std::optional<TColor> {
+    const QColor c = QColorDialog::getColor(Farbe(vorgabe), eltern);
+    if (!c.isValid())
+        return std::nullopt;
+    return AusFarbe(c);
+};
+
+TDatenpanel &GibDatenpanel()
+{
+    return g_panel;
+}
+
+int AktuellerDatensatz()
+{
+    return Form1 && Form1->TabSet2 ? std::clamp(Form1->TabSet2->currentIndex(), 0, 3) : 0;
+}
+
+void ErzeugeDatenpanel(TForm1 &f)
+{
+    TDatenpanel &p = g_panel;
+    p = TDatenpanel{};
+    p.Seiten = new QWidget(f.PanelDaten);
+    p.Seiten->setObjectName(QStringLiteral("DatenSeiten"));
+    p.Seiten->setGeometry(0, 0, f.PanelDaten->width(), f.PanelDaten->height());
+    // The page bar is the container's first tab bar, so the labelling finds the pages' tabs.
+    Verschiebe(f.PageControl2, p.Seiten, {0, 0, p.Seiten->width(), 22});
+    f.PageControl2->setExpanding(false);
+    f.PageControl2->setUsesScrollButtons(false);
+    QFont klein = f.PageControl2->font();
+    klein.setPointSizeF(klein.pointSizeF() * 0.9);
+    f.PageControl2->setFont(klein);
+    f.PageControl2->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 5px; }"));
+    const char *namen[] = {"TabDat1", "TabDat3", "TabDat2", "TabDat4"};
+    QWidget **seiten[] = {&p.TabDat1, &p.TabDat3, &p.TabDat2, &p.TabDat4};
+    for (int i = 0; i < 4; ++i) {
+        auto *seite = new QWidget(p.Seiten);
+        seite->setObjectName(QLatin1String(namen[i]));
+        seite->setGeometry(0, 24, p.Seiten->width(), p.Seiten->height() - 24);
+        seite->setVisible(i == 0);
+        f.PageControl2->setTabData(i, QLatin1String(namen[i]));
+        *seiten[i] = seite;
+    }
+    const char *seitentexte[] = {"1. Dateneingabe", "2. Regression", "3. Histogramm", "Beispiele"};
+    for (int i = 0; i < 4; ++i)
+        f.PageControl2->setTabText(i, QString::fromUtf8(seitentexte[i]));
+    // The examples page comes with the data examples.
+    f.PageControl2->setTabVisible(3, false);
+    p.TabDat4->setProperty("TabVisible", false);
+
+    f.StringGrid1->setStyleSheet(QString());
+    ErzeugeSeite1(f, p.TabDat1);
+    ErzeugeSeite2(f, p.TabDat3);
+    ErzeugeSeite3(f, p.TabDat2);
+    for (QTabBar *leiste : {p.TabSet4, p.TabSet7}) {
+        for (const char *name : {"DatA", "DatB", "DatC", "DatD"})
+            leiste->addTab(QLatin1String(name));
+        leiste->setUsesScrollButtons(false);
+        leiste->setExpanding(false);
+        leiste->setFont(klein);
+    }
+    for (int i = 0; i < f.ComboBox5->count(); ++i)
+        f.ComboBox5->setItemText(i, QStringLiteral("%1.").arg(i));
+    for (int i = 0; i < f.ComboBox7->count(); ++i)
+        f.ComboBox7->setItemText(i, QStringLiteral("%1.").arg(i));
+    f.ComboBox5->setIconSize(QSize(16, 16));
+    f.ComboBox6->setToolTip(QStringLiteral("Paare"));
+    f.PageControl2->show();
+    p.Seiten->show();
+    Verbinde(f);
+    ZeigeDatensatz();
+}
+
+// ---- grid and data sets ----
+
+void StringGrid1KeyUp()
+{
+    if (!Form1 || !Form1->StringGrid1)
+        return;
+    const int s = AktuellerDatensatz();
+    TDatengitter *g = Form1->StringGrid1;
+    std::vector<TGitterzeile> zeilen;
+    zeilen.reserve(size_t(g->rowCount()));
+    for (int r = 1; r < g->rowCount(); ++r)
+        zeilen.emplace_back(g->Zelle(r, 1), g->Zelle(r, 2));
+    LiesZeilenEin(zeilen, Datensaetze[s]);
+    FuelleStatistik(s);
+    if (g_panel.CheckBox67) {
+        ZeigeAutoHistogramm(s);
+        WendeAutoHistogrammSperreAn();
+    }
+    Neuzeichnen();
+}
+
+void StringGrid1SelectCell()
+{
+    TDatengitter *g = Form1->StringGrid1;
+    for (int r = 1; r < g->rowCount(); ++r)
+        for (int c = 1; c <= 2; ++c) {
+            QString text = g->Zelle(r, c);
+            if (NormiereZahltext(text))
+                g->SetzeZelle(r, c, text);
+        }
+}
+
+void StringGrid1FixedCellClick(int spalte)
+{
+    QLineEdit *edit = spalte == 1 ? Form1->EditxTab : spalte == 2 ? Form1->EdityTab : nullptr;
+    if (edit && edit->isVisible() && edit->isEnabled())
+        edit->setFocus();
+}
+
+void ComboBox6Change()
+{
+    TForm1 &f = *Form1;
+    TDatenRecord &satz = Satz();
+    const int eintrag = f.ComboBox6->currentIndex();
+    satz.AnzahlDaten = eintrag >= 0 && eintrag < int(kDatengroessen.size()) ? kDatengroessen[size_t(eintrag)]
+                                                                             : kDatengroessen[0];
+    SetzeGittergroesse(f, satz.AnzahlDaten);
+}
+
+void LoescheDatButClick()
+{
+    TForm1 &f = *Form1;
+    const int s = AktuellerDatensatz();
+    TDatenRecord &satz = Datensaetze[s];
+    // Every stored row, also those hidden by a smaller row count, so none comes back.
+    f.StringGrid1->LeereWerte();
+    f.StringGrid1->SetzeZelle(0, 1, QStringLiteral("x"));
+    f.StringGrid1->SetzeZelle(0, 2, QStringLiteral("y"));
+    TPunkte kopf;
+    kopf.xStr = QStringLiteral("x");
+    kopf.yStr = QStringLiteral("y");
+    satz.Punkt = {kopf};
+    ZeigeKoepfe(f, satz);
+    FuelleStatistik(s);
+    Neuzeichnen();
+}
+
+void SpeedButton278Click()
+{
+    TForm1 &f = *Form1;
+    const int s = AktuellerDatensatz();
+    TDatenRecord &satz = Datensaetze[s];
+    if (satz.Punkt.size() - 1 < 2)
+        return;
+    SortiereDatensatz(satz);
+    for (int r = 0; r < f.StringGrid1->rowCount(); ++r) {
+        f.StringGrid1->SetzeZelle(r, 1, QString());
+        f.StringGrid1->SetzeZelle(r, 2, QString());
+    }
+    for (qsizetype i = 0; i < satz.Punkt.size(); ++i) {
+        f.StringGrid1->SetzeZelle(int(i), 1, satz.Punkt[i].xStr);
+        f.StringGrid1->SetzeZelle(int(i), 2, satz.Punkt[i].yStr);
+    }
+    FuelleStatistik(s);
+    // A connecting line follows the new order.
+    Neuzeichnen();
+}
+
+void SpeedButton121Click()
+{
+    if (!Form1 || !g_panel.CheckBox67)
+        return;
+    TForm1 &f = *Form1;
+    const int s = AktuellerDatensatz();
+    TDatenRecord &satz = Datensaetze[s];
+    FuelleBeispieldaten(s, satz);
+    ZeigeKoepfe(f, satz);
+    if (s == 3) {
+        SetzeAutoHistogramm(s, true);
+        ImBeispielmodus([] {
+            g_panel.CheckBox67->setChecked(true);
+            g_panel.CheckBox67->setVisible(true);
+        });
+        g_panel.cb7ti[4]->setChecked(true);
+        f.ComboBox7->setCurrentIndex(4);
+        ComboBox7Change();
+        WendeAutoHistogrammSperreAn();
+    }
+    SetzeGittergroesse(f, std::max(f.StringGrid1->rowCount() - 1, DatenzeilenFuer(satz)));
+    SchreibeGitter(f, satz);
+    FuelleStatistik(s);
+    g_panel.ZeigeDatBut->setChecked(false);
+    Neuzeichnen();
+}
+
+void EditxTabChange()
+{
+    if (Satz().Punkt.isEmpty())
+        Satz().Punkt.append(TPunkte{});
+    Satz().Punkt[0].xStr = Form1->EditxTab->text();
+    Form1->StringGrid1->SetzeZelle(0, 1, Form1->EditxTab->text());
+}
+
+void EdityTabChange()
+{
+    if (Satz().Punkt.isEmpty())
+        Satz().Punkt.append(TPunkte{});
+    Satz().Punkt[0].yStr = Form1->EdityTab->text();
+    Form1->StringGrid1->SetzeZelle(0, 2, Form1->EdityTab->text());
+}
+
+void TabSet2Change(int s)
+{
+    if (!Form1 || s < 0 || s > 3 || !g_panel.CheckBox67)
+        return;
+    TForm1 &f = *Form1;
+    TDatenRecord &satz = Datensaetze[s];
+    ZeigeGroesse(f, satz);
+    // A set may hold more pairs than its size (imports, transfers): its size class grows so
+    // that every pair has a row and survives the next re-read.
+    const int paare = int(satz.Punkt.size()) - 1;
+    if (paare > satz.AnzahlDaten) {
+        satz.AnzahlDaten = GroesseFuerPaare(paare);
+        ZeigeGroesse(f, satz);
+    }
+    SetzeGittergroesse(f, DatenzeilenFuer(satz));
+    SchreibeGitter(f, satz);
+    SetzeReiterfarben(satz.PunktFarbe);
+    ImBeispielmodus([&] {
+        TDatenpanel &p = g_panel;
+        {
+            const QSignalBlocker a(f.ComboBox5), b(f.ComboBox7);
+            f.ComboBox5->setCurrentIndex(std::clamp(satz.PunktForm, 0, 5));
+            f.ComboBox7->setCurrentIndex(std::clamp(satz.HistoForm, 0, 4));
+        }
+        p.pb7ti[size_t(std::clamp(satz.PunktForm, 0, 5))]->setChecked(true);
+        WendeHistoformAn(satz.HistoForm);
+        p.ZeigeDatBut->setChecked(!satz.PunktZeigeDat);
+        p.Shape54->setzePinsel(Farbe(satz.HistoFarbe));
+        for (int k = 0; k < 20; ++k)
+            p.Farbfelder[size_t(k)]->setzePinsel(Farbe(satz.HistoFarbArray[k + 1]));
+        {
+            const QSignalBlocker a(p.RadioEin), b(p.RadioMehr);
+            p.RadioMehr->setChecked(!satz.Einfarbig);
+            p.RadioEin->setChecked(satz.Einfarbig);
+        }
+        p.Shape76->setzePinsel(Farbe(satz.Linienfarbe));
+        p.Shape75->setzePinsel(Farbe(satz.PunktFarbe));
+        f.aendereZeichne = false;
+        p.CheckBox66->setChecked(satz.LinienZeige);
+        f.aendereZeichne = true;
+        {
+            const QSignalBlocker a(p.ComboBox22);
+            p.ComboBox22->setCurrentIndex(std::clamp(satz.Liniendicke, 0, 2));
+        }
+        ZeigeKoepfe(f, satz);
+        p.CheckBox55->setChecked(satz.HistoMuster == 1);
+        p.CheckBox56->setChecked(satz.DreiD == 1);
+        p.CheckBox54->setChecked(satz.Histotransparent);
+        p.CheckBox67->setChecked(AutoHistogrammAn(s));
+        p.CheckBox67->setVisible(satz.HistoNur);
+        p.Edit116->setText(QString::number(satz.HistoBreite, 'f', 2).replace(QLatin1Char('.'), DecimalSeparator()));
+        p.Edit74->setText(QString::number(satz.Startfarbe));
+        p.Edit29a->setText(QString::number(satz.Farbwiederholung));
+        for (QTabBar *leiste : {p.TabSet4, p.TabSet7}) {
+            const QSignalBlocker sperre(leiste);
+            leiste->setCurrentIndex(s);
+        }
+    });
+    SetzeSchriftfarbe(g_panel.SpeedButton123, satz.PunktFarbe);
+    SetzeSchriftfarbe(g_panel.SpeedButton127, satz.HistoFarbe);
+    FuelleStatistik(s);
+    ZeichnePunkteForm1();
+    ZeichneBitmapForm1();
+    ZeichneLinienliste();
+    WendeAutoHistogrammSperreAn();
+    SetzeReiterfarben(satz.PunktFarbe);
+}
+
+void TabSet4Change(int s)
+{
+    if (Form1->TabSet2->currentIndex() != s)
+        Form1->TabSet2->setCurrentIndex(s);
+}
+
+void ZeigeDatensatz()
+{
+    if (!Form1 || !g_panel.CheckBox67)
+        return;
+    TabSet2Change(AktuellerDatensatz());
+    const QSignalBlocker sperre(Form1->PageControl2);
+    Form1->PageControl2->setCurrentIndex(std::clamp(int(Datenseite), 0, 2));
+    for (QWidget *seite : {g_panel.TabDat1, g_panel.TabDat3, g_panel.TabDat2, g_panel.TabDat4})
+        seite->setVisible(Form1->PageControl2->tabData(Form1->PageControl2->currentIndex()).toString() ==
+                          seite->objectName());
+}
+
+// ---- display options ----
+
+void WendeHistoformAn(int form)
+{
+    TDatenpanel &p = g_panel;
+    form = std::clamp(form, 0, 4);
+    const THistoformZeile &zeile = kHistoformen[size_t(form)];
+    p.cb7ti[size_t(form)]->setChecked(true);
+    p.CheckBox54->setEnabled(zeile.transparent);
+    p.CheckBox55->setEnabled(zeile.schraffiert);
+    p.CheckBox56->setEnabled(zeile.dreiD);
+    for (QWidget *w : {static_cast<QWidget *>(p.Label136), static_cast<QWidget *>(p.Edit116),
+                       static_cast<QWidget *>(Form1->Label265)})
+        w->setVisible(zeile.abstandSichtbar);
+}
+
+void WendeAutoHistogrammSperreAn()
+{
+    TDatenpanel &p = g_panel;
+    const bool gesperrt = !p.CheckBox67->isHidden() && p.CheckBox67->isChecked();
+    for (QToolButton *k : p.cb7ti)
+        k->setEnabled(!gesperrt);
+    for (QWidget *w : {static_cast<QWidget *>(p.Label136), static_cast<QWidget *>(p.Edit116),
+                       static_cast<QWidget *>(Form1->Label265)})
+        w->setEnabled(!gesperrt);
+    if (gesperrt)
+        for (QCheckBox *c : {p.CheckBox54, p.CheckBox55, p.CheckBox56})
+            c->setEnabled(true);
+}
+
+void ComboBox5Change()
+{
+    const int form = std::clamp(Form1->ComboBox5->currentIndex(), 0, 5);
+    Satz().PunktForm = form;
+    g_panel.pb7ti[size_t(form)]->setChecked(true);
+    Neuzeichnen();
+}
+
+void pb7ti0Click(int form)
+{
+    const QSignalBlocker sperre(Form1->ComboBox5);
+    Form1->ComboBox5->setCurrentIndex(form);
+    ComboBox5Change();
+}
+
+void ComboBox7Change()
+{
+    const int form = std::clamp(Form1->ComboBox7->currentIndex(), 0, 4);
+    Satz().HistoForm = form;
+    WendeHistoformAn(form);
+    WendeAutoHistogrammSperreAn();
+    Neuzeichnen();
+}
+
+void cb7ti0Click(int form)
+{
+    const QSignalBlocker sperre(Form1->ComboBox7);
+    Form1->ComboBox7->setCurrentIndex(form);
+    ComboBox7Change();
+}
+
+void CheckBox54Click()
+{
+    if (Form1->beispielmode)
+        return;
+    Satz().Histotransparent = g_panel.CheckBox54->isChecked();
+    Neuzeichnen();
+}
+
+void CheckBox55Click()
+{
+    if (Form1->beispielmode)
+        return;
+    Satz().HistoMuster = g_panel.CheckBox55->isChecked() ? 1 : 0;
+    Neuzeichnen();
+}
+
+void CheckBox56Click()
+{
+    if (Form1->beispielmode)
+        return;
+    Satz().DreiD = g_panel.CheckBox56->isChecked() ? 1 : 0;
+    Neuzeichnen();
+}
+
+void CheckBox67Click()
+{
+    if (Form1->beispielmode)
+        return;
+    SetzeAutoHistogramm(AktuellerDatensatz(), g_panel.CheckBox67->isChecked());
+    Neuzeichnen();
+    WendeAutoHistogrammSperreAn();
+}
+
+void Edit116Change()
+{
+    if (Form1->beispielmode)
+        return;
+    QLineEdit *edit = g_panel.Edit116;
+    QString text = edit->text();
+    if (NormiereZahltext(text))
+        SchreibeZurueck(edit, text);
+    const std::optional<double> wert = PruefeAbstand(text);
+    if (!wert) {
+        SetzeEditfarbe(edit, kUngueltigFarbe);
+        return;
+    }
+    Satz().HistoBreite = *wert;
+    SetzeEditfarbe(edit, kGueltigFarbe);
+    Neuzeichnen();
+}
+
+namespace {
+void Farbnummer(QLineEdit *edit, qint32 TDatenRecord::*feld)
+{
+    if (Form1->beispielmode)
+        return;
+    QString text = edit->text();
+    if (NormiereZahltext(text))
+        SchreibeZurueck(edit, text);
+    const std::optional<int> k = PruefeFarbnummer(text);
+    if (!k) {
+        SetzeEditfarbe(edit, kUngueltigFarbe);
+        return;
+    }
+    SetzeEditfarbe(edit, kGueltigFarbe);
+    Satz().*feld = *k;
+    Neuzeichnen();
+}
+} // namespace
+
+void Edit74Change()
+{
+    Farbnummer(g_panel.Edit74, &TDatenRecord::Startfarbe);
+}
+
+void Edit29aChange()
+{
+    Farbnummer(g_panel.Edit29a, &TDatenRecord::Farbwiederholung);
+}
+
+void RadioEinClick()
+{
+    if (Form1->beispielmode)
+        return;
+    Satz().Einfarbig = g_panel.RadioEin->isChecked();
+    Neuzeichnen();
+}
+
+void Shape55MouseDown(int k)
+{
+    if (k < 1 || k > 20)
+        return;
+    TDatenRecord &satz = Satz();
+    const std::optional<TColor> farbe = WaehleDatenfarbe(Form1, satz.HistoFarbArray[k]);
+    if (!farbe)
+        return;
+    satz.HistoFarbArray[k] = *farbe;
+    g_panel.Farbfelder[size_t(k - 1)]->setzePinsel(Farbe(*farbe));
+    Neuzeichnen();
+}
+
+void Shape54MouseDown()
+{
+    TDatenRecord &satz = Satz();
+    const std::optional<TColor> farbe = WaehleDatenfarbe(Form1, satz.HistoFarbe);
+    if (!farbe)
+        return;
+    satz.HistoFarbe = *farbe;
+    g_panel.Shape54->setzePinsel(Farbe(*farbe));
+    SetzeSchriftfarbe(g_panel.SpeedButton127, *farbe);
+    ZeichneBitmapForm1();
+    Neuzeichnen();
+}
+
+void SpeedButton123Click()
+{
+    TDatenRecord &satz = Satz();
+    const std::optional<TColor> farbe = WaehleDatenfarbe(Form1, satz.PunktFarbe);
+    if (!farbe)
+        return;
+    satz.PunktFarbe = *farbe;
+    SetzeSchriftfarbe(g_panel.SpeedButton123, *farbe);
+    SetzeReiterfarben(*farbe);
+    g_panel.Shape75->setzePinsel(Farbe(*farbe));
+    ZeichneBitmapForm1();
+    ZeichnePunkteForm1();
+    Neuzeichnen();
+}
+
+void Shape76MouseDown()
+{
+    TDatenRecord &satz = Satz();
+    const std::optional<TColor> farbe = WaehleDatenfarbe(Form1, satz.Linienfarbe);
+    if (!farbe)
+        return;
+    satz.Linienfarbe = *farbe;
+    g_panel.Shape76->setzePinsel(Farbe(*farbe));
+    ZeichneLinienliste();
+    Neuzeichnen();
+}
+
+void CheckBox66Click()
+{
+    if (Form1->aendereZeichne) {
+        Satz().LinienZeige = g_panel.CheckBox66->isChecked();
+        Neuzeichnen();
+    }
+    Form1->aendereZeichne = true;
+}
+
+void ComboBox22Change()
+{
+    Satz().Liniendicke = std::clamp(g_panel.ComboBox22->currentIndex(), 0, 2);
+    Neuzeichnen();
+}
+
+void ZeigeDatButClick()
+{
+    Satz().PunktZeigeDat = !g_panel.ZeigeDatBut->isChecked();
+    Neuzeichnen();
+}
+
+QPixmap Punktglyphe(int form, TColor farbe, const QColor &grund)
+{
+    QPixmap bild(16, 16);
+    bild.fill(grund);
+    QPainter m(&bild);
+    const QColor c = Farbe(farbe);
+    const auto kreis = [&](int a, int b) { m.drawEllipse(QRect(QPoint(a, a), QPoint(b - 1, b - 1))); };
+    switch (form) {
+    case 1:
+        m.setPen(QPen(c, 2));
+        m.drawLine(5, 5, 11, 11);
+        m.drawLine(11, 5, 5, 11);
+        break;
+    case 2:
+        m.setPen(QPen(c, 2));
+        m.setBrush(Qt::white);
+        kreis(5, 11);
+        break;
+    case 3:
+    case 4:
+        m.setPen(QPen(form == 4 ? QColor(Qt::black) : c, 1));
+        kreis(4, 12);
+        m.setPen(QPen(c, 1));
+        kreis(5, 11);
+        kreis(6, 10);
+        kreis(7, 9);
+        m.drawPoint(8, 8);
+        break;
+    case 5:
+        m.setPen(QPen(c, 1));
+        for (int d = 4; d <= 7; ++d)
+            m.drawRect(QRect(QPoint(d, d), QPoint(15 - d, 15 - d)));
+        m.drawPoint(8, 8);
+        break;
+    default:
+        break;
+    }
+    return bild;
+}
+
+QPixmap Histoglyphe(int form, TColor farbe, const QColor &grund)
+{
+    QPixmap bild(16, 16);
+    bild.fill(grund);
+    QPainter m(&bild);
+    const QColor c = Farbe(farbe);
+    const auto balken = [&](QRect r) {
+        m.setPen(Qt::black);
+        m.setBrush(Qt::NoBrush);
+        m.drawRect(r.adjusted(0, 0, -1, -1));
+        m.fillRect(r.adjusted(1, 1, -1, -1), c);
+    };
+    switch (form) {
+    case 1:
+        m.setPen(QPen(c, 2));
+        m.drawLine(8, 3, 8, 13);
+        break;
+    case 2:
+        balken(QRect(QPoint(5, 3), QPoint(10, 14)));
+        m.setPen(Qt::black);
+        m.drawLine(0, 8, 5, 8);
+        m.drawLine(11, 8, 16, 8);
+        m.drawLine(0, 8, 2, 6);
+        m.drawLine(0, 8, 2, 10);
+        m.drawLine(15, 8, 13, 6);
+        m.drawLine(15, 8, 13, 10);
+        break;
+    case 3:
+        balken(QRect(QPoint(4, 3), QPoint(12, 14)));
+        m.setPen(Qt::black);
+        m.drawLine(8, 5, 8, 12);
+        m.drawLine(8, 5, 6, 7);
+        m.drawLine(6, 12, 10, 12);
+        break;
+    case 4:
+        balken(QRect(QPoint(4, 3), QPoint(12, 14)));
+        break;
+    default:
+        break;
+    }
+    return bild;
+}
+
+void ZeichnePunkteForm1()
+{
+    if (!g_panel.SpeedButton123)
+        return;
+    const TColor farbe = Satz().PunktFarbe;
+    const QColor grund = g_panel.pb7ti[0]->palette().button().color();
+    for (int i = 1; i < 6; ++i)
+        g_panel.pb7ti[size_t(i)]->setIcon(Punktglyphe(i, farbe, grund));
+    for (int i = 0; i < Form1->ComboBox5->count(); ++i) {
+        QPixmap bild = Punktglyphe(i, farbe, Qt::white);
+        if (i == 0) {
+            // "ausblenden" shows a black dotted line in the list.
+            QPainter m(&bild);
+            m.setPen(QPen(Qt::black, 1, Qt::DotLine));
+            m.drawLine(2, 8, 14, 8);
+        }
+        Form1->ComboBox5->setItemIcon(i, bild);
+    }
+}
+
+void ZeichneBitmapForm1()
+{
+    if (!g_panel.SpeedButton127)
+        return;
+    const TColor farbe = Satz().HistoFarbe;
+    const QColor grund = g_panel.cb7ti[0]->palette().button().color();
+    for (int i = 1; i < 5; ++i)
+        g_panel.cb7ti[size_t(i)]->setIcon(Histoglyphe(i, farbe, grund));
+}
+
+// ---- pages ----
+
+void PageControl2Change()
+{
+    TForm1 &f = *Form1;
+    const int seite = f.PageControl2->currentIndex();
+    for (QWidget *w : {g_panel.TabDat1, g_panel.TabDat3, g_panel.TabDat2, g_panel.TabDat4})
+        w->setVisible(f.PageControl2->tabData(seite).toString() == w->objectName());
+    const bool datenModul = f.TabSet1 && f.TabSet1->currentIndex() == mDaten;
+    if (Graphik && Modusnummer == 2) {
+        for (const char *name : {"CheckBox2", "LabelText"})
+            if (QWidget *w = Graphik->findChild<QWidget *>(QLatin1String(name)))
+                w->setVisible(!(datenModul && seite == 0));
+    }
+    QString text;
+    switch (seite) {
+    case 0: text = Sprachtext(1897); break;
+    case 1:
+        text = Sprachtext(1391) + QStringLiteral(", ") + Sprachtext(1390) + QStringLiteral(", ") + Sprachtext(2005);
+        break;
+    case 2: text = Sprachtext(1470); break;
+    default: text = Sprachtext(20); break;
+    }
+    const QString status = QLatin1Char(' ') + Sprachtext(1396) + QStringLiteral(": ") + text;
+    SetzeStatusfeld(f.StatusBar1, 0, status);
+    f.SetzePunktButton();
+    Datenseite = seite;
+    if (Graphik)
+        Graphik->setWindowTitle(status + QStringLiteral(" - ") + f.windowTitle());
+    Neuzeichnen();
+}
+
+void HilfeknopfClick(QToolButton *knopf)
+{
+    knopf->setToolTip(Sprachtext(521) + knopf->property("Hilfeseite").toString());
+    OeffneSpeedButtonHinweis(knopf);
+    knopf->setToolTip(QString());
+}
+
+void DatenPunktInteraktivClick()
+{
+    Rufe(Dienste().Graphik_TracebuttonClick);
+}

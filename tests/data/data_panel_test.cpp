@@ -1,0 +1,337 @@
+#include "data/data_grid.h"
+#include "data/data_panel.h"
+#include "data/data_services.h"
+#include "data/data_set_stats.h"
+#include "data/data_sets.h"
+#include "document/document_globals.h"
+#include "platform/core/numbers.h"
+#include "shell/help_link.h"
+#include "shell/services.h"
+#include "shell/text_table.h"
+#include "support/both_windows.h"
+#include "windows/form_shape.h"
+#include "windows/module_controls_table.h"
+#include "formula/data_set_curves.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QColor Qt_(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+// Both windows with the data panel, on a copy of the document that is restored afterwards.
+class Datenpanel : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dokument = Dokument;
+        dienste = Dienste();
+        for (int s = 0; s < 4; ++s)
+            statistik[size_t(s)] = Stats(s);
+        farbwahl = WaehleDatenfarbe;
+        WaehleSprache(0);
+        InstalliereDatendienste();
+        ErzeugeBeideFenster(false);
+        ASSERT_NE(GibDatenpanel().CheckBox67, nullptr);
+    }
+
+    void TearDown() override
+    {
+        LoescheBeideFenster();
+        Dokument = dokument;
+        Dienste() = dienste;
+        for (int s = 0; s < 4; ++s)
+            Stats(s) = statistik[size_t(s)];
+        WaehleDatenfarbe = farbwahl;
+        SetDataSetCurves(nullptr);
+        SetzeAdressOeffner(nullptr);
+        WaehleSprache(0);
+    }
+
+    TDatengitter &Gitter() { return *Form1->StringGrid1; }
+    TDatenpanel &P() { return GibDatenpanel(); }
+
+    // Types the rows into the grid (from row 1) and releases a key.
+    void Tippe(const std::vector<std::pair<const char *, const char *>> &zeilen)
+    {
+        int r = 1;
+        for (const auto &[x, y] : zeilen) {
+            Gitter().SetzeZelle(r, 1, QString::fromUtf8(x));
+            Gitter().SetzeZelle(r, 2, QString::fromUtf8(y));
+            ++r;
+        }
+        StringGrid1KeyUp();
+    }
+
+    TDokument dokument;
+    TDienste dienste;
+    std::array<TCurveFit, 4> statistik;
+    std::function<std::optional<TColor>(QWidget *, TColor)> farbwahl;
+};
+
+TEST_F(Datenpanel, EmptyGridKeepsOnlyTheHeadingsAndHidesAutoHistogram)
+{
+    Tippe({});
+    const TDatenRecord &satz = Datensaetze[0];
+    ASSERT_EQ(satz.Punkt.size(), 1);
+    EXPECT_EQ(satz.Punkt[0].xStr, QStringLiteral("x"));
+    EXPECT_EQ(Stats(0).NumData(), 0);
+    EXPECT_FALSE(satz.HistoNur);
+    EXPECT_TRUE(P().CheckBox67->isHidden());
+}
+
+TEST_F(Datenpanel, ReReadTakesCompleteNumberRowsAndFillsTheFitObject)
+{
+    Tippe({{"1.5", "2"}, {"3", ""}, {"1.234,5", "1"}, {"4", "1,25"}, {"x", "1"}, {"5", "7e1"}});
+    const TDatenRecord &satz = Datensaetze[0];
+    ASSERT_EQ(satz.Punkt.size(), 4);
+    EXPECT_EQ(satz.Punkt[1].xStr, QStringLiteral("1,5"));
+    EXPECT_EQ(satz.Punkt[2].yStr, QStringLiteral("1,25"));
+    EXPECT_EQ(satz.Punkt[3].yStr, QStringLiteral("7e1"));
+    // The grid keeps what was typed.
+    EXPECT_EQ(Gitter().Zelle(1, 1), QStringLiteral("1.5"));
+    ASSERT_EQ(Stats(0).NumData(), 3);
+    EXPECT_DOUBLE_EQ(Stats(0).X(0), 1.5);
+    EXPECT_DOUBLE_EQ(Stats(0).Y(2), 70);
+    // Selecting another cell writes the normalised texts into the grid.
+    StringGrid1SelectCell();
+    EXPECT_EQ(Gitter().Zelle(1, 1), QStringLiteral("1,5"));
+}
+
+TEST_F(Datenpanel, ClassPairsOfferTheAutoHistogram)
+{
+    struct Fall {
+        std::vector<std::pair<const char *, const char *>> paare;
+        bool klassen;
+    };
+    const Fall faelle[] = {
+        {{{"0", "2"}, {"3", "2"}, {"3", "4"}, {"4", "4"}}, true},
+        {{{"1", "5"}}, false},
+        {{{"1", "5"}, {"2", "5"}, {"3", "7"}}, true},
+        {{{"1", "5"}, {"2", "6"}}, false},
+        {{{"1", "5"}, {"2", "5,0"}}, true},
+    };
+    for (const Fall &fall : faelle) {
+        Gitter().LeereWerte();
+        Tippe(fall.paare);
+        EXPECT_EQ(Datensaetze[0].HistoNur, fall.klassen) << fall.paare.size();
+        EXPECT_EQ(!P().CheckBox67->isHidden(), fall.klassen);
+    }
+}
+
+TEST_F(Datenpanel, SortExchangesEntriesAscendingByX)
+{
+    Tippe({{"2", "10"}, {"2", "20"}, {"1", "30"}});
+    SpeedButton278Click();
+    const TDatenRecord &satz = Datensaetze[0];
+    ASSERT_EQ(satz.Punkt.size(), 4);
+    EXPECT_EQ(satz.Punkt[1].yStr, QStringLiteral("30"));
+    EXPECT_EQ(satz.Punkt[2].yStr, QStringLiteral("20"));
+    EXPECT_EQ(satz.Punkt[3].yStr, QStringLiteral("10"));
+    EXPECT_EQ(Gitter().Zelle(1, 2), QStringLiteral("30"));
+    EXPECT_DOUBLE_EQ(Stats(0).X(0), 1);
+}
+
+TEST_F(Datenpanel, GridCellsSurviveShrinkingAndDeleteClearsEveryRow)
+{
+    Form1->ComboBox6->setCurrentIndex(4);  // 500
+    ComboBox6Change();
+    EXPECT_EQ(Gitter().rowCount(), 501);
+    Gitter().SetzeZelle(300, 1, QStringLiteral("7"));
+    Gitter().SetzeZelle(300, 2, QStringLiteral("8"));
+    Form1->ComboBox6->setCurrentIndex(0);
+    ComboBox6Change();
+    EXPECT_EQ(Gitter().rowCount(), 21);
+    StringGrid1KeyUp();
+    EXPECT_EQ(Datensaetze[0].Punkt.size(), 1);
+    Form1->ComboBox6->setCurrentIndex(4);
+    ComboBox6Change();
+    StringGrid1KeyUp();
+    EXPECT_EQ(Datensaetze[0].Punkt.size(), 2);  // the hidden row came back
+
+    // Delete empties rows far beyond the ones shown, so none returns later.
+    Gitter().SetzeZelle(12000, 1, QStringLiteral("1"));
+    Gitter().SetzeZelle(12000, 2, QStringLiteral("1"));
+    LoescheDatButClick();
+    EXPECT_EQ(Datensaetze[0].AnzahlDaten, 500);
+    Gitter().setRowCount(12001);
+    StringGrid1KeyUp();
+    EXPECT_EQ(Datensaetze[0].Punkt.size(), 1);
+    EXPECT_EQ(Gitter().Zelle(0, 1), QStringLiteral("x"));
+}
+
+TEST_F(Datenpanel, SetSwitchLoadsSizeAndKeepsPairsBeyondTheSize)
+{
+    Datensaetze[1].AnzahlDaten = 30;
+    Form1->TabSet2->setCurrentIndex(1);
+    EXPECT_EQ(Form1->ComboBox6->currentText(), QStringLiteral(" 20"));
+    EXPECT_EQ(Datensaetze[1].AnzahlDaten, 20);
+
+    // A set that arrives with more pairs than its size (import, transfer) keeps them all.
+    TDatenRecord &c = Datensaetze[2];
+    c.AnzahlDaten = 20;
+    c.Punkt.resize(1);
+    for (int i = 1; i <= 60; ++i) {
+        TPunkte p;
+        p.xStr = QString::number(i);
+        p.yStr = QString::number(2 * i);
+        c.Punkt.append(p);
+    }
+    Form1->TabSet2->setCurrentIndex(2);
+    EXPECT_EQ(c.AnzahlDaten, 70);
+    EXPECT_EQ(Form1->ComboBox6->currentText(), QStringLiteral(" 70"));
+    StringGrid1KeyUp();
+    EXPECT_EQ(c.Punkt.size(), 61);
+    EXPECT_EQ(Stats(2).NumData(), 60);
+    // Back to DatB: its grid shows its own (empty) pairs.
+    Form1->TabSet2->setCurrentIndex(1);
+    EXPECT_TRUE(Gitter().Zelle(1, 1).isEmpty());
+}
+
+TEST_F(Datenpanel, SampleDataOfDatDFormClassesWithAutoHistogram)
+{
+    Form1->TabSet2->setCurrentIndex(3);
+    SpeedButton121Click();
+    const TDatenRecord &d = Datensaetze[3];
+    ASSERT_EQ(d.Punkt.size(), 9);
+    EXPECT_EQ(d.Punkt[0].xStr, QStringLiteral("a"));
+    EXPECT_EQ(d.Punkt[0].yStr, QStringLiteral("b"));
+    EXPECT_TRUE(d.HistoNur);
+    EXPECT_EQ(d.HistoForm, 4);
+    EXPECT_TRUE(AutoHistogrammAn(3));
+    EXPECT_TRUE(P().CheckBox67->isChecked());
+    EXPECT_FALSE(P().CheckBox67->isHidden());
+    EXPECT_EQ(Form1->EditxTab->text(), QStringLiteral("a"));
+    EXPECT_EQ(Stats(3).NumData(), 8);
+    // DatA's sample uses the current separator.
+    Form1->TabSet2->setCurrentIndex(0);
+    SpeedButton121Click();
+    EXPECT_EQ(Datensaetze[0].Punkt[1].yStr, QStringLiteral("1,2"));
+}
+
+TEST_F(Datenpanel, GridRowsAreBandedByRowModFour)
+{
+    Form1->resize(400, 800);
+    Gitter().resize(150, 276);
+    Gitter().SetzeZeilenhoehe(20);
+    Gitter().setColumnWidth(0, 22);
+    Gitter().setColumnWidth(1, 44);
+    Gitter().setColumnWidth(2, 46);
+    const QImage bild = Gitter().viewport()->grab().toImage();
+    for (int zeile = 1; zeile <= 4; ++zeile) {
+        const QRect zelle = Gitter().visualRect(Gitter().model()->index(zeile, 2));
+        EXPECT_EQ(bild.pixelColor(zelle.right() - 3, zelle.center().y()), Qt_(kZeilenfarben[size_t(zeile % 4)]))
+            << zeile;
+    }
+}
+
+TEST_F(Datenpanel, SpacingEditAcceptsZeroToTenAndNormalisesTheSeparator)
+{
+    struct Fall {
+        const char *text;
+        bool gueltig;
+    };
+    const Fall faelle[] = {{"10", true}, {"0", false}, {"-1", false}, {"10,01", false}, {"2,5", true}};
+    for (const Fall &f : faelle) {
+        Datensaetze[0].HistoBreite = 3;
+        P().Edit116->setText(QString::fromUtf8(f.text));
+        EXPECT_EQ(P().Edit116->palette().base().color(), Qt_(f.gueltig ? kGueltigFarbe : kUngueltigFarbe)) << f.text;
+        EXPECT_EQ(Datensaetze[0].HistoBreite != 3, f.gueltig) << f.text;
+    }
+    P().Edit116->setText(QStringLiteral("0.5"));
+    EXPECT_EQ(P().Edit116->text(), QStringLiteral("0,5"));
+    EXPECT_DOUBLE_EQ(Datensaetze[0].HistoBreite, 0.5);
+
+    P().Edit74->setText(QStringLiteral("21"));
+    EXPECT_EQ(P().Edit74->palette().base().color(), Qt_(kUngueltigFarbe));
+    P().Edit74->setText(QStringLiteral("20"));
+    EXPECT_EQ(Datensaetze[0].Startfarbe, 20);
+}
+
+TEST_F(Datenpanel, AutoHistogramLocksTheFormButtons)
+{
+    Tippe({{"0", "2"}, {"3", "2"}, {"3", "4"}, {"4", "4"}});
+    P().CheckBox67->setChecked(true);
+    CheckBox67Click();
+    for (int form : {2, 0, 4}) {
+        Form1->ComboBox7->setCurrentIndex(form);
+        ComboBox7Change();
+        for (QToolButton *k : P().cb7ti)
+            EXPECT_FALSE(k->isEnabled()) << form;
+        EXPECT_FALSE(P().Edit116->isEnabled());
+        EXPECT_TRUE(P().CheckBox55->isEnabled());
+    }
+    P().CheckBox67->setChecked(false);
+    CheckBox67Click();
+    EXPECT_FALSE(AutoHistogrammAn(0));
+    EXPECT_TRUE(P().cb7ti[0]->isEnabled());
+    // Form 2 shows the spacing controls, the others hide them.
+    cb7ti0Click(2);
+    EXPECT_FALSE(P().Edit116->isHidden());
+    cb7ti0Click(1);
+    EXPECT_TRUE(P().Edit116->isHidden());
+    EXPECT_FALSE(P().CheckBox55->isEnabled());
+}
+
+TEST_F(Datenpanel, MarkerGlyphsAndTabsTakeTheChosenPointColour)
+{
+    const TColor rot = RGBColor(200, 0, 0);
+    WaehleDatenfarbe = [&](QWidget *, TColor) { return std::optional<TColor>(rot); };
+    SpeedButton123Click();
+    EXPECT_EQ(Datensaetze[0].PunktFarbe, rot);
+    const QImage kreuz = P().pb7ti[1]->icon().pixmap(16, 16).toImage();
+    EXPECT_EQ(kreuz.pixelColor(8, 8), Qt_(rot));
+    EXPECT_EQ(Form1->TabSet2->tabTextColor(0), Qt_(rot));
+    // Cancel keeps the colour.
+    WaehleDatenfarbe = [](QWidget *, TColor) { return std::optional<TColor>(); };
+    SpeedButton123Click();
+    EXPECT_EQ(Datensaetze[0].PunktFarbe, rot);
+    // Choosing "Kreisring" sets the marker form and the list.
+    pb7ti0Click(2);
+    EXPECT_EQ(Datensaetze[0].PunktForm, 2);
+    EXPECT_EQ(Form1->ComboBox5->currentIndex(), 2);
+}
+
+TEST_F(Datenpanel, PageChangeSetsStatusTextPageIndexAndHelpLinksOpenTheirPages)
+{
+    Form1->PageControl2->setCurrentIndex(1);
+    EXPECT_EQ(Datenseite, 1);
+    EXPECT_EQ(GibStatusfeld(Form1->StatusBar1, 0),
+              QStringLiteral(" Daten: Regression, Splines, logistisches Wachstum"));
+    EXPECT_FALSE(P().TabDat3->isHidden());
+    EXPECT_TRUE(P().TabDat1->isHidden());
+    Form1->PageControl2->setCurrentIndex(2);
+    EXPECT_EQ(Datenseite, 2);
+
+    QStringList geoeffnet;
+    SetzeAdressOeffner([&](const QUrl &url) { geoeffnet << url.toString(); });
+    P().SpeedButton240->click();
+    P().SpeedButton281->click();
+    P().SpeedButton237->click();
+    ASSERT_EQ(geoeffnet.size(), 3);
+    EXPECT_TRUE(geoeffnet[0].endsWith(QStringLiteral("/dat2.html")));
+    EXPECT_TRUE(geoeffnet[1].endsWith(QStringLiteral("/galerie14.html#dia")));
+    EXPECT_TRUE(geoeffnet[2].endsWith(QStringLiteral("/dat3.html")));
+    EXPECT_TRUE(P().SpeedButton240->toolTip().isEmpty());
+}
+
+TEST_F(Datenpanel, SplineFunctionsFollowTheTypedData)
+{
+    Tippe({{"0", "0"}, {"1", "2"}, {"2", "1"}, {"3", "3"}});
+    const DataSetCurves *kurven = GetDataSetCurves();
+    ASSERT_NE(kurven, nullptr);
+    EXPECT_NEAR(kurven->CubicSpline(0, 2), 1, 1e-12);
+    Datensaetze[0].PunktSplineSmoothingFactor = 1;
+    StringGrid1KeyUp();
+    EXPECT_EQ(kurven->SmoothingFactor(0), 1);
+}
+
+} // namespace
