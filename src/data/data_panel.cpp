@@ -479,15 +479,16 @@ void ErzeugeDatenpanel(TForm1 &f)
     p = TDatenpanel{};
     p.Seiten = new QWidget(f.PanelDaten);
     p.Seiten->setObjectName(QStringLiteral("DatenSeiten"));
+    // The controls go with their window; the handlers then find no panel.
+    QObject::connect(p.Seiten, &QObject::destroyed, [] { g_panel = TDatenpanel{}; });
     p.Seiten->setGeometry(0, 0, f.PanelDaten->width(), f.PanelDaten->height());
     // The page bar is the container's first tab bar, so the labelling finds the pages' tabs.
     Verschiebe(f.PageControl2, p.Seiten, {0, 0, p.Seiten->width(), 22});
     f.PageControl2->setExpanding(false);
     f.PageControl2->setUsesScrollButtons(false);
     QFont klein = f.PageControl2->font();
-    klein.setPointSizeF(klein.pointSizeF() * 0.9);
+    klein.setPointSizeF(klein.pointSizeF() * 0.8);
     f.PageControl2->setFont(klein);
-    f.PageControl2->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 5px; }"));
     const char *namen[] = {"TabDat1", "TabDat3", "TabDat2", "TabDat4"};
     QWidget **seiten[] = {&p.TabDat1, &p.TabDat3, &p.TabDat2, &p.TabDat4};
     for (int i = 0; i < 4; ++i) {
@@ -532,7 +533,7 @@ void ErzeugeDatenpanel(TForm1 &f)
 
 void StringGrid1KeyUp()
 {
-    if (!Form1 || !Form1->StringGrid1)
+    if (!Form1 || !Form1->StringGrid1 || !g_panel.Seiten)
         return;
     const int s = AktuellerDatensatz();
     TDatengitter *g = Form1->StringGrid1;

@@ -17,11 +17,14 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -37,6 +40,8 @@ protected:
         for (int s = 0; s < 4; ++s)
             statistik[size_t(s)] = Stats(s);
         farbwahl = WaehleDatenfarbe;
+        kurven = GetDataSetCurves();
+        trenner = DecimalSeparator();
         WaehleSprache(0);
         InstalliereDatendienste();
         ErzeugeBeideFenster(false);
@@ -51,9 +56,9 @@ protected:
         for (int s = 0; s < 4; ++s)
             Stats(s) = statistik[size_t(s)];
         WaehleDatenfarbe = farbwahl;
-        SetDataSetCurves(nullptr);
+        SetDataSetCurves(kurven);
         SetzeAdressOeffner(nullptr);
-        WaehleSprache(0);
+        SetDecimalSeparator(trenner);
     }
 
     TDatengitter &Gitter() { return *Form1->StringGrid1; }
@@ -75,6 +80,8 @@ protected:
     TDienste dienste;
     std::array<TCurveFit, 4> statistik;
     std::function<std::optional<TColor>(QWidget *, TColor)> farbwahl;
+    const DataSetCurves *kurven = nullptr;
+    QChar trenner;
 };
 
 TEST_F(Datenpanel, EmptyGridKeepsOnlyTheHeadingsAndHidesAutoHistogram)
@@ -332,6 +339,94 @@ TEST_F(Datenpanel, SplineFunctionsFollowTheTypedData)
     Datensaetze[0].PunktSplineSmoothingFactor = 1;
     StringGrid1KeyUp();
     EXPECT_EQ(kurven->SmoothingFactor(0), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Datenpanel, OptionHandlersWriteTheCurrentSetAndIgnoreEventsWhileLoading)
+{
+    Datensaetze[1].PunktZeigeDat = true;
+    Form1->TabSet2->setCurrentIndex(1);
+    TDatenRecord &b = Datensaetze[1];
+    EXPECT_FALSE(P().ZeigeDatBut->isChecked());
+
+    P().ZeigeDatBut->click();
+    EXPECT_FALSE(b.PunktZeigeDat);
+    P().ZeigeDatBut->click();
+    EXPECT_TRUE(b.PunktZeigeDat);
+
+    cb7ti0Click(2);  // a form whose bars have a style
+    EXPECT_EQ(b.HistoForm, 2);
+    b.Histotransparent = false;
+    P().CheckBox54->click();
+    EXPECT_TRUE(b.Histotransparent);
+    Form1->beispielmode = true;
+    P().CheckBox54->click();
+    Form1->beispielmode = false;
+    EXPECT_TRUE(b.Histotransparent);  // loading controls never writes into the set
+
+    P().RadioEin->setChecked(true);
+    EXPECT_TRUE(b.Einfarbig);
+    P().RadioMehr->setChecked(true);
+    EXPECT_FALSE(b.Einfarbig);
+
+    const TColor gruen = RGBColor(0, 160, 0);
+    WaehleDatenfarbe = [&](QWidget *, TColor) { return std::optional<TColor>(gruen); };
+    Shape55MouseDown(7);
+    EXPECT_EQ(b.HistoFarbArray[7], gruen);
+    EXPECT_EQ(P().Farbfelder[6]->pinsel(), Qt_(gruen));
+    Shape54MouseDown();
+    EXPECT_EQ(b.HistoFarbe, gruen);
+    EXPECT_EQ(P().cb7ti[1]->icon().pixmap(16, 16).toImage().pixelColor(8, 8), Qt_(gruen));
+    Shape76MouseDown();
+    EXPECT_EQ(b.Linienfarbe, gruen);
+
+    P().ComboBox22->setCurrentIndex(2);
+    ComboBox22Change();
+    EXPECT_EQ(b.Liniendicke, 2);
+    P().CheckBox66->click();
+    EXPECT_EQ(b.LinienZeige, P().CheckBox66->isChecked());
+    // The other set was not touched.
+    EXPECT_NE(Datensaetze[0].HistoFarbe, gruen);
+}
+
+TEST_F(Datenpanel, InteractiveRunsThePointToolAndHeadingsFollowTheEdits)
+{
+    int aufrufe = 0;
+    const TDienstErsatz<void()> ersatz(&TDienste::Graphik_TracebuttonClick, [&] { ++aufrufe; });
+    P().DatenPunktInteraktiv->click();
+    EXPECT_EQ(aufrufe, 1);
+
+    Form1->EditxTab->setText(QStringLiteral("Zeit"));
+    EXPECT_EQ(Datensaetze[0].Punkt[0].xStr, QStringLiteral("Zeit"));
+    EXPECT_EQ(Gitter().Zelle(0, 1), QStringLiteral("Zeit"));
+    LoescheDatButClick();
+    EXPECT_EQ(Form1->EditxTab->text(), QStringLiteral("x"));
+}
+
+} // namespace
+
+namespace {
+
+// Handlers reached through the services do nothing once the window with the panel is gone.
+TEST(DatenpanelOhneFenster, ServicesSkipAPanelThatIsGone)
+{
+    const TDienste gesichert = Dienste();
+    const auto dokument = std::make_unique<TDokument>(Dokument);  // too large for the stack
+    const DataSetCurves *kurven = GetDataSetCurves();
+    InstalliereDatendienste();
+    ErzeugeBeideFenster(false);
+    EXPECT_NE(GibDatenpanel().CheckBox67, nullptr);
+    LoescheBeideFenster();
+    EXPECT_EQ(GibDatenpanel().CheckBox67, nullptr);
+    Rufe(Dienste().ZeichnePunkteForm1);
+    Rufe(Dienste().ZeichneBitmapForm1);
+    Rufe(Dienste().ZeigeDatensatz);
+    Dienste() = gesichert;
+    Dokument = *dokument;
+    SetDataSetCurves(kurven);
 }
 
 } // namespace
