@@ -3,6 +3,7 @@
 // plain one-thread loop and by the column bands on all cores. Besides the benchmark table it
 // prints, from one more measurement in the same run, the time per picture, the iterations per
 // second and the ratio of the threaded drawing to the one-thread loop.
+#include "fractals/escape_time.h"
 #include "fractals/fractal_raster.h"
 
 #include <benchmark/benchmark.h>
@@ -92,6 +93,35 @@ void BM_Ljapunow(benchmark::State &state)
     state.counters["Schritte/s"] = benchmark::Counter(LjapunowSchritte(a) * double(state.iterations()),
                                                       benchmark::Counter::kIsRate);
 }
+
+// The kernel of formula 0 alone over the deep zoom's first 40 columns: scalar (0) or four
+// lanes (1).
+void BM_Kern(benchmark::State &state)
+{
+    const TFraktalbild a = TieferZoom();
+    const double dx = (a.Xbis - a.Xvon) / kBreite, dy = (a.ybis - a.yvon) / kHoehe;
+    const bool vier = state.range(0) == 1;
+    for (auto _ : state) {
+        double summe = 0;
+        for (int x = 0; x < 40; ++x) {
+            for (int y = 0; y + 4 <= kHoehe; y += 4) {
+                TComplex z0[4] = {}, c[4];
+                double Z[4], B[4];
+                for (int k = 0; k < 4; ++k)
+                    c[k] = {x * dx + a.Xvon, (y + k) * dy + a.yvon};
+                if (vier) {
+                    IteriereMandelbrotVier(z0, c, a.nmax, a.R, a.d, Z, B);
+                } else {
+                    for (int k = 0; k < 4; ++k)
+                        IteriereFraktalpunkt(z0[k], c[k], a.nmax, a.R, 0, a.d, Z[k], B[k]);
+                }
+                summe += Z[0] + Z[1] + Z[2] + Z[3];
+            }
+        }
+        benchmark::DoNotOptimize(summe);
+    }
+}
+BENCHMARK(BM_Kern)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Args: 1 = the plain loop, 0 = one worker per core.
 BENCHMARK_CAPTURE(BM_Mandelbrot, Standard, Standardansicht())->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();

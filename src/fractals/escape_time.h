@@ -5,17 +5,22 @@
 
 #include "formula/complex.h"
 
+#include <cmath>
+
 class TCQParser;
 class TFunktion;
 
-// Complex helpers; none fails.
-double GibKomplexBetrag(TComplex z);
-double GibKomplexBetragQuadrat(TComplex z);
-TComplex AddiereKomplex(TComplex u, TComplex v);
-TComplex NegiereKomplex(TComplex z);
-TComplex QuadriereKomplex(TComplex z);
-TComplex MultipliziereKomplex(TComplex u, TComplex v);
-TComplex KonjugiereKomplex(TComplex z);
+// Complex helpers; none fails. Inline, since the kernel calls them once per step.
+inline double GibKomplexBetrag(TComplex z) { return std::sqrt(z.x * z.x + z.y * z.y); }
+inline double GibKomplexBetragQuadrat(TComplex z) { return z.x * z.x + z.y * z.y; }
+inline TComplex AddiereKomplex(TComplex u, TComplex v) { return {u.x + v.x, u.y + v.y}; }
+inline TComplex NegiereKomplex(TComplex z) { return {-z.x, -z.y}; }
+inline TComplex QuadriereKomplex(TComplex z) { return {z.x * z.x - z.y * z.y, 2 * z.x * z.y}; }
+inline TComplex MultipliziereKomplex(TComplex u, TComplex v)
+{
+    return {u.x * v.x - u.y * v.y, u.x * v.y + v.x * u.y};
+}
+inline TComplex KonjugiereKomplex(TComplex z) { return {z.x, -z.y}; }
 // u / v; (1e12, 1e12) when |v|^2 <= 0.
 TComplex DividiereKomplex(TComplex u, TComplex v);
 // 1 / z; (1e12, 1e12) when z = 0.

@@ -214,7 +214,7 @@ public:
     TSperre()
     {
         static const char *const graphik[] = {
-            "troupbox6", "Troupbox7", "PanelG8", "GroupBox10", "GroupBox11", "Image1",
+            "troupbox6", "Troupbox7", "PanelG8", "GroupBox10", "GroupBox11",
             "EinstButtonG", "SpeedButton36", "Speed2vor", "Speed2zurueck", "SpeedButton15",
             "SpeedButton4", "SpeedButton28", "SpeedButton8", "SpeedButton14", "SpeedButton7",
             "SpeedButton12", "SpeedButton11", "SpeedButton20", "SpeedButton9", "SpeedButton5"};
@@ -232,6 +232,11 @@ public:
                     a->setEnabled(false);
                     aktionen.push_back(a);
                 }
+        // The picture takes no mouse input; disabled, it would be shown greyed while it grows.
+        if (Graphik && Graphik->Image1 && !Graphik->Image1->testAttribute(Qt::WA_TransparentForMouseEvents)) {
+            Graphik->Image1->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+            bild = Graphik->Image1;
+        }
         if (QWidget *stopp = Finde<QWidget>(Graphik, "StopButton"))
             stopp->show();
         if (QWidget *klein = Finde<QWidget>(Graphik, "Speed2Stop"))
@@ -247,6 +252,8 @@ public:
         for (const QPointer<QAction> &a : aktionen)
             if (a)
                 a->setEnabled(true);
+        if (bild)
+            bild->setAttribute(Qt::WA_TransparentForMouseEvents, false);
         if (QWidget *stopp = Finde<QWidget>(Graphik, "StopButton"))
             stopp->hide();
         if (QWidget *klein = Finde<QWidget>(Graphik, "Speed2Stop"))
@@ -265,6 +272,7 @@ private:
     }
     std::vector<QPointer<QWidget>> widgets;
     std::vector<QPointer<QAction>> aktionen;
+    QPointer<QWidget> bild;
 };
 
 } // namespace
@@ -436,6 +444,9 @@ void ErzeugeFraktalsteuerelemente()
         gruppe->setGeometry(0, 0, Graphik->TabLinks->width(), 112);
         QFont schrift = gruppe->font();
         schrift.setPointSizeF(std::max(6.0, schrift.pointSizeF() - 2));
+        QFont titel = schrift; // the title has the narrow bar's width
+        titel.setPointSizeF(std::max(5.5, schrift.pointSizeF() - 1.5));
+        gruppe->setFont(titel);
         QPushButton *zeichnen = Graphik->ZeichnenButton;
         zeichnen->setParent(gruppe);
         zeichnen->setFont(schrift);
