@@ -1,6 +1,5 @@
 #include "fractals/fractal_colours.h"
 
-#include "platform/core/numbers.h"
 
 #include <cmath>
 
@@ -8,11 +7,15 @@ std::optional<double> GibRestTausendstel(double X, double P)
 {
     if (!std::isfinite(X) || !std::isfinite(P))
         return std::nullopt;
-    const std::optional<std::int64_t> a = TryTrunc(1000.0L * X);
-    const std::optional<std::int64_t> b = TryTrunc(1000.0L * P);
-    if (!a || !b || *b == 0)
+    // Trunc in extended precision; a product beyond the 64-bit range has no position.
+    constexpr long double kGrenze = 9.2e18L;
+    const long double a = 1000.0L * X, b = 1000.0L * P;
+    if (!(std::fabs(a) < kGrenze) || !(std::fabs(b) < kGrenze))
         return std::nullopt;
-    return double(*a % *b) / 1000.0;
+    const auto ia = static_cast<std::int64_t>(a), ib = static_cast<std::int64_t>(b);
+    if (ib == 0)
+        return std::nullopt;
+    return double(ia % ib) / 1000.0;
 }
 
 bool PruefeIntervall(double x, double lo, double hi) { return lo <= x && x < hi; }
@@ -20,7 +23,8 @@ bool PruefeIntervall(double x, double lo, double hi) { return lo <= x && x < hi;
 int InterpoliereKanal(int x0, int y0, int x1, double x, int y1)
 {
     const long double e = (long double)(y1 - y0) / (long double)(x1 - x0);
-    return int(Trunc(e * x + (y0 - e * x0)));
+    const long double wert = e * x + (y0 - e * x0);
+    return std::fabs(wert) < 2e9L ? int(static_cast<long long>(wert)) : 0;
 }
 
 namespace {
@@ -70,7 +74,9 @@ std::uint32_t Verlauf(const TFarbschema &s, int P, double x, const TSegment (&se
 
 std::uint32_t Vier(const TFarbschema &s, int P, int b, double x, double f1, double f2, double f3)
 {
-    const int p1 = int(Round(f1 * P)), p2 = int(Round(f2 * P)), p3 = int(Round(f3 * P));
+    // Round, halves to even (the default rounding mode).
+    const int p1 = int(std::nearbyint(f1 * P)), p2 = int(std::nearbyint(f2 * P)),
+              p3 = int(std::nearbyint(f3 * P));
     const TSegment seg[] = {
         {0, b, p1, b + 1}, {p1, b + 1, p2, b + 2}, {p2, b + 2, p3, b + 3}, {p3, b + 3, P, b}};
     return Verlauf(s, P, x, seg);
@@ -78,7 +84,7 @@ std::uint32_t Vier(const TFarbschema &s, int P, int b, double x, double f1, doub
 
 std::uint32_t Zwei(const TFarbschema &s, int P, int b, double x, double f)
 {
-    const int p = int(Round(f * P));
+    const int p = int(std::nearbyint(f * P));
     const TSegment seg[] = {{0, b + 4, p, b + 5}, {p, b + 5, P, b + 4}};
     return Verlauf(s, P, x, seg);
 }

@@ -83,8 +83,11 @@ struct TLauf
             break;
         }
         }
-        if (summieren)
-            summe += D != 0 ? double(std::log(std::fabs(D))) : -1000.0;
+        if (summieren) {
+            // ln|D| in double precision unless D is too small for a double.
+            const double d = double(D);
+            summe += D == 0 ? -1000.0 : d != 0 ? std::log(std::fabs(d)) : double(std::log(std::fabs(D)));
+        }
     }
 };
 

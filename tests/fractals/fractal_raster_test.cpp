@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 TFraktalbild Standardbild(int Typ, int formel)
@@ -241,4 +243,27 @@ TEST(Fraktalhilfen, DauerUndSeitenverhaeltnis)
     KuerzeBruch(7, 0, a1, b1);
     EXPECT_EQ(a1, 99);
     EXPECT_EQ(b1, 98);
+}
+
+TEST(Fraktalraster, InversAmNullpunktEntkommtSofort)
+{
+    // Column 1 and row 1 of a 2 x 2 picture over [-1, 1] lie exactly at 0: inverted, the
+    // Mandelbrot set iterates c = (1e12, 1e12) and escapes in the first step with a negative
+    // smoothed count, whose cycle position wraps into the period.
+    TFraktalbild a = Standardbild(41, 0);
+    a.Xvon = -1;
+    a.Xbis = 1;
+    a.yvon = 1;
+    a.ybis = -1;
+    a.invers = true;
+    QImage bild = Leer(2, 2);
+    ZeichneFraktalRaster(a, bild, nullptr, 1);
+    double Z = 0, B = 0;
+    ASSERT_TRUE(IteriereFraktalpunkt({0, 0}, {1e12, 1e12}, 200, 128, 0, 2.0, Z, B));
+    EXPECT_GT(Z, -2);
+    EXPECT_LT(Z, 0);
+    const std::uint32_t farbe = GibFraktalfarbe(a.farben, 200, 100, 0, Z, B, 100, 0);
+    EXPECT_EQ(farbe, GibFarbeVierVerlauf(a.farben, 100, 0, 100 + std::trunc(Z * 1000) / 1000));
+    EXPECT_EQ(bild.pixel(1, 1) & 0xFFFFFF,
+              qRgb(farbe & 0xFF, (farbe >> 8) & 0xFF, (farbe >> 16) & 0xFF) & 0xFFFFFF);
 }
