@@ -7,10 +7,13 @@
 #include "space/space_functions.h"
 #include "space/space_view.h"
 #include "windows/graph_window.h"
+#include "windows/main_window.h"
 #include "windows/module_tab_set.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QIcon>
+#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -154,6 +157,84 @@ void WuerfelGeklickt(TGraphik &g)
     g.Rot3D1->Repaint();
 }
 
+// The four colour-scheme buttons and the scheme each applies while "farbig" is checked.
+const struct
+{
+    const char *name;
+    int schema;
+} kFarbschemata[] = {{"SpeedButton68", 1}, {"SpeedButton69", 2}, {"SpeedButton70", 3}, {"SpeedButton75", 4}};
+
+QColor Farbe(TColor c)
+{
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+// A small picture of a scheme: its background with the upper face and the frame.
+QIcon SchemaBild(int schema)
+{
+    const TPlot3DSpeicher vorher = Plot3dSpeicher2;
+    SetzeWuerfelfarben(schema);
+    const TPlot3DSpeicher p = Plot3dSpeicher2;
+    Plot3dSpeicher2 = vorher;
+    QPixmap bild(14, 14);
+    bild.fill(Farbe(p.ColorBakGnd));
+    QPainter maler(&bild);
+    maler.setPen(Farbe(p.ColorCubeFrame));
+    maler.setBrush(Farbe(p.ColorCubeFacehigh));
+    maler.drawRect(3, 3, 7, 7);
+    return QIcon(bild);
+}
+
+void FarbschemaGeklickt(TGraphik &g, int schema)
+{
+    if (g.resetmode3D2 || !BetrachterZeigt(g))
+        return;
+    if (g.Animator)
+        g.Animator->stop();
+    SetzeWuerfelfarben(Unten(g, "farbeIn3d2") ? schema : 5);
+    const TPlot3DSpeicher &p = Plot3dSpeicher2;
+    TRot3D &v = *g.Rot3D1;
+    v.ColorCubeHidLin = p.ColorCubeHidLin;
+    v.ColorCubeFrame = p.ColorCubeFrame;
+    v.ColorChart = p.ColorBakGnd;
+    v.ColorCubeFaceHigh = p.ColorCubeFacehigh;
+    v.ColorCubeFaceLow = p.ColorCubeFaceLow;
+    if (Unten(g, "skaliert3d3") || Unten(g, "xyEb") || Unten(g, "xzEb") || Unten(g, "yzEb"))
+        Rufe(Dienste().ZeichneRaummodul);
+    else
+        v.Repaint();
+}
+
+// The rotation buttons: "Rotieren", three directions in one group and the fast toggle.
+const char *const kRichtungen[] = {"rot3dbw2", "rot3dbu2", "rot3dbd2"};
+
+void AnimatorNachRotation(TGraphik &g)
+{
+    if (!g.Animator)
+        return;
+    if (Unten(g, "Rot3DB2"))
+        g.Animator->start();
+    else
+        g.Animator->stop();
+}
+
+void RotationGeklickt(TGraphik &g)
+{
+    int code = Unten(g, "rot3dbu2") ? -1 : Unten(g, "rot3dbd2") ? -3 : 1;
+    if (Unten(g, "rot3dbs2"))
+        code *= 2;
+    Plot3dSpeicher2.rotzahl = code;
+    Plot3dSpeicher2.Rot3DBdown = Unten(g, "Rot3DB2");
+    AnimatorNachRotation(g);
+    if (!g.resetmode3D2 && g.Animator && !g.Animator->isActive() && Unten(g, "Zahlen3d3"))
+        Rufe(Dienste().ZeichneRaummodul);
+}
+
+double Umlauf(double winkel)
+{
+    return winkel < 0 ? winkel + 360 : winkel >= 360 ? winkel - 360 : winkel;
+}
+
 void SchalterGeklickt(TGraphik &g, const char *name)
 {
     const QByteArray n(name);
@@ -166,6 +247,7 @@ void SchalterGeklickt(TGraphik &g, const char *name)
     TPlot3DSpeicher &p = Plot3dSpeicher2;
     if (n == "farbeIn3d2") {
         p.Isometric = Unten(g, "farbeIn3d2");
+        FarbschemaGeklickt(g, 1); // unchecked: the white scheme
     } else if (n == "skaliert3d3" || n == "Zahlen3d3") {
         Element<QToolButton>(g, "Zahlen3d3")->setEnabled(Unten(g, "skaliert3d3"));
         p.OhneGitter3Ddown = Unten(g, "Zahlen3d3");
@@ -230,6 +312,7 @@ void VerbindeMaus(TGraphik &g)
             const double p = 541 - v->Magnification * 585 * 400 / m;
             g.TrackbarV2->setValue(std::isfinite(p) ? int(std::lround(std::clamp(p, 1.0, 485.0))) : 409);
         }
+        AnimatorNachRotation(g);
     });
     // Curtain and caption over the drawn data.
     QObject::connect(v, &TRot3D::DataRendered, v, [&g, v](QPainter &painter) {
@@ -256,10 +339,29 @@ void VerbindeMaus(TGraphik &g)
 void PlatziereGruppe(TGraphik &g, QWidget *gruppe)
 {
     const QRect panel = g.TroupBox2_2->geometry();
-    gruppe->setGeometry(panel.x(), panel.bottom() + 3, std::max(panel.width(), gruppe->minimumWidth()), 44);
+    gruppe->setGeometry(panel.x(), panel.bottom() + 3, std::max(panel.width(), gruppe->minimumWidth()), 68);
 }
 
 } // namespace
+
+void RaumleisteDrehschritt(TGraphik &g)
+{
+    if (!BetrachterZeigt(g) || !g.Rot3D1)
+        return;
+    TRot3D &v = *g.Rot3D1;
+    double x = v.GetViewAngleX(), z = v.GetViewAngleZ();
+    switch (Plot3dSpeicher2.rotzahl) {
+    case 1: z -= 0.2; break;
+    case 2: z -= 0.4; break;
+    case -1: x -= 0.2; break;
+    case -2: x -= 0.4; break;
+    case -3: x += 0.2, z -= 0.2; break;
+    case -6: x += 0.4, z -= 0.4; break;
+    default: return;
+    }
+    v.SetViewAngles(Umlauf(x), v.GetViewAngleY(), Umlauf(z));
+    ZeigeBlickwinkel(TRot3DBlickwinkel(v));
+}
 
 bool LiesRaumbereich(const QString &text, QChar trenner, double &wert)
 {
@@ -353,6 +455,30 @@ void ErzeugeRaumleiste(TGraphik &g)
     gruppe->setMinimumWidth(x);
     QObject::connect(reset, &QToolButton::clicked, &g, [&g] { g.TrackbarV2->setValue(409); });
 
+    // Second row: rotation.
+    auto *rotieren = Hole<QToolButton>(g, "Rot3DB2", gruppe);
+    rotieren->setCheckable(true);
+    rotieren->setText(QStringLiteral("Rotieren"));
+    rotieren->setGeometry(4, 42, rotieren->sizeHint().width(), 22);
+    int rx = rotieren->geometry().right() + 4;
+    const char *const glyphen[] = {"\u2194", "\u2195", "\u2197"};
+    for (int i = 0; i < 3; ++i) {
+        auto *knopf = Hole<QToolButton>(g, kRichtungen[i], gruppe);
+        knopf->setCheckable(true);
+        knopf->setAutoExclusive(true);
+        knopf->setText(QString::fromUtf8(glyphen[i]));
+        knopf->setGeometry(rx, 42, 24, 22);
+        rx += 25;
+    }
+    auto *schnell = Hole<QToolButton>(g, "rot3dbs2", gruppe);
+    schnell->setCheckable(true);
+    schnell->setText(QString::fromUtf8("\u00BB"));
+    schnell->setGeometry(rx + 4, 42, 24, 22);
+    for (const char *name : {"Rot3DB2", "rot3dbw2", "rot3dbu2", "rot3dbd2", "rot3dbs2"})
+        QObject::connect(Element<QToolButton>(g, name), &QToolButton::clicked, &g, [&g] { RotationGeklickt(g); });
+    if (g.Animator)
+        QObject::connect(g.Animator, &QTimer::timeout, &g, [&g] { RaumleisteDrehschritt(g); });
+
     for (const TSchalter &s : kSchalter) {
         QAbstractButton *w;
         if (s.knopf) {
@@ -368,6 +494,27 @@ void ErzeugeRaumleiste(TGraphik &g)
         const char *name = s.name;
         QObject::connect(w, &QAbstractButton::clicked, &g, [&g, name] { SchalterGeklickt(g, name); });
     }
+    int fx = 222;
+    for (const auto &f : kFarbschemata) {
+        auto *knopf = Hole<QToolButton>(g, f.name, g.TroupBox2_2);
+        knopf->setIcon(SchemaBild(f.schema));
+        knopf->setGeometry(fx, 38, 22, 20);
+        fx += 24;
+        const int schema = f.schema;
+        QObject::connect(knopf, &QToolButton::clicked, &g, [&g, schema] { FarbschemaGeklickt(g, schema); });
+    }
+    // The caption drawn into the view: its text and whether it shows.
+    QObject::connect(g.EditBeschrift3D, &QLineEdit::textEdited, &g, [&g](const QString &text) {
+        if (g.resetmode3D2 || (Form1 && Form1->beispielmode))
+            return;
+        Bereichssatz().Zustand = text;
+        g.Rot3D1->Repaint();
+    });
+    QObject::connect(g.CheckBoxBeschriftRot3D, &QCheckBox::clicked, &g, [&g](bool an) {
+        Bereichssatz().checked = an;
+        if (!g.resetmode3D2)
+            Rufe(Dienste().ZeichneRaummodul);
+    });
     int bx = 4;
     for (const TBereichsfeld &f : kBereiche) {
         auto *edit = Hole<QLineEdit>(g, f.name, g.TroupBox2_2);
@@ -402,7 +549,15 @@ void UebertrageRaumansichtInLeiste(TGraphik &g)
     Setze(g, "xzEb", p.GrossesGitter3ddown);
     Setze(g, "yzEb", p.KleinesGitter3Ddown);
     g.TrackbarV2->setValue(std::clamp(p.Trackbarvposition, 1, 485));
+    const int richtung = std::abs(p.rotzahl) == 2 || p.rotzahl == -6 ? p.rotzahl / 2 : p.rotzahl;
+    if (richtung == 1 || richtung == -1 || richtung == -3) {
+        Setze(g, richtung == 1 ? "rot3dbw2" : richtung == -1 ? "rot3dbu2" : "rot3dbd2", true);
+        Setze(g, "rot3dbs2", richtung != p.rotzahl);
+    }
+    Setze(g, "Rot3DB2", p.Rot3DBdown);
     const TFunktionSpeicher &r = Bereichssatz();
+    g.EditBeschrift3D->setText(r.Zustand);
+    g.CheckBoxBeschriftRot3D->setChecked(r.checked);
     if (!BereicheUngesetzt(r))
         for (const TBereichsfeld &f : kBereiche)
             if (auto *edit = Element<QLineEdit>(g, f.name))

@@ -27,6 +27,11 @@ void UebertrageRaumansichtInLeiste(TGraphik &g);
 // the ranges the edits show, so that the scene has a box to fit.
 void UebernimmUngesetzteBereiche(const TGraphik &g);
 
+// One tick of the graph window's animator in the module: the viewer turns by the direction code
+// Plot3dSpeicher2.rotzahl (1, 2: view angle Z down by 0.2, 0.4 degrees; -1, -2: X down; -3, -6:
+// X up and Z down), angles kept within 0..360, and the angles are shown; the scene stays.
+void RaumleisteDrehschritt(TGraphik &g);
+
 // Magnification of the viewer from the slider position; text mark size and record follow.
 void RaumleisteLupeGeaendert(TGraphik &g);
 

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QTimer>
 #include <QToolButton>
 
 #include <cmath>
@@ -194,8 +195,9 @@ TEST(RaumBereich, PiFormsAndNumbersAreReadAsAWhole)
     for (const auto &f : faelle) {
         double wert = 0;
         EXPECT_EQ(LiesRaumbereich(QString::fromUtf8(f.text), f.trenner, wert), f.gelesen) << f.text;
-        if (f.gelesen)
+        if (f.gelesen) {
             EXPECT_DOUBLE_EQ(wert, f.wert) << f.text;
+        }
     }
 }
 
@@ -237,4 +239,82 @@ TEST_F(RaumLeiste, CurtainCoversTheDrawnData)
     EXPECT_EQ(QColor(bild.pixel(350, 250)), QColor(0xEB, 0xF5, 0xFF));
     Klick("Vorhang3d2");
     EXPECT_NE(QColor(V().Bild().pixel(350, 250)), QColor(0xEB, 0xF5, 0xFF));
+}
+
+TEST_F(RaumLeiste, RotationButtonsGiveTheDirectionCodeAndTheAnimatorTurnsTheViewer)
+{
+    const struct
+    {
+        const char *richtung;
+        bool schnell;
+        int code;
+        double dx, dz; // one tick
+    } faelle[] = {
+        {"rot3dbw2", false, 1, 0, -0.2}, {"rot3dbu2", false, -1, -0.2, 0},
+        {"rot3dbd2", false, -3, 0.2, -0.2}, {"rot3dbw2", true, 2, 0, -0.4},
+        {"rot3dbd2", true, -6, 0.4, -0.4},
+    };
+    for (const auto &f : faelle) {
+        E<QToolButton>("rot3dbs2")->setChecked(f.schnell);
+        Klick(f.richtung);
+        EXPECT_EQ(Plot3dSpeicher2.rotzahl, f.code) << f.richtung;
+        EXPECT_FALSE(Graphik->Animator->isActive());
+        V().SetViewAngles(100, 0, 100);
+        RaumleisteDrehschritt(*Graphik);
+        EXPECT_NEAR(V().GetViewAngleX(), 100 + f.dx, 1e-9) << f.richtung;
+        EXPECT_NEAR(V().GetViewAngleZ(), 100 + f.dz, 1e-9) << f.richtung;
+    }
+    Klick("Rot3DB2");
+    EXPECT_TRUE(Graphik->Animator->isActive());
+    EXPECT_TRUE(Plot3dSpeicher2.Rot3DBdown);
+    // The angle wraps into 0..360.
+    V().SetViewAngles(0.1, 0, 0.1);
+    RaumleisteDrehschritt(*Graphik);
+    EXPECT_NEAR(V().GetViewAngleX(), 0.5, 1e-9);
+    EXPECT_NEAR(V().GetViewAngleZ(), 359.7, 1e-9);
+    Klick("Rot3DB2");
+    EXPECT_FALSE(Graphik->Animator->isActive());
+}
+
+TEST_F(RaumLeiste, ColourSchemesPaintBoxAndSceneAndUncolouredTakesTheWhiteOne)
+{
+    Klick("SpeedButton69"); // green
+    const TColor gruen = Plot3dSpeicher2.ColorBakGnd;
+    EXPECT_EQ(V().ColorChart, gruen);
+    EXPECT_NE(gruen, TColor(0xFFFFFF));
+    ASSERT_FALSE(V().Items().empty());
+    EXPECT_EQ(V().Items().front().farbe, Plot3dSpeicher2.ColorMesh); // the scene was redrawn
+    Klick("farbeIn3d2"); // uncoloured: scheme 5 whatever is pressed
+    const TPlot3DSpeicher weiss = Plot3dSpeicher2;
+    Klick("SpeedButton70");
+    EXPECT_EQ(Plot3dSpeicher2.ColorBakGnd, weiss.ColorBakGnd);
+    EXPECT_EQ(V().ColorCubeFrame, weiss.ColorCubeFrame);
+    const TPlot3DSpeicher vorher = Plot3dSpeicher2;
+    SetzeWuerfelfarben(5);
+    EXPECT_EQ(Plot3dSpeicher2.ColorBakGnd, vorher.ColorBakGnd);
+}
+
+TEST_F(RaumLeiste, CaptionTextAndSwitchGoIntoTheKindsRecordAndShowInTheView)
+{
+    QLineEdit *edit = Graphik->EditBeschrift3D;
+    edit->setText(QStringLiteral("WWWWWWWW"));
+    emit edit->textEdited(edit->text());
+    EXPECT_EQ(Raumfunktionen[46].Zustand, QStringLiteral("WWWWWWWW"));
+    Form1->beispielmode = true;
+    emit edit->textEdited(QStringLiteral("x"));
+    EXPECT_EQ(Raumfunktionen[46].Zustand, QStringLiteral("WWWWWWWW"));
+    Form1->beispielmode = false;
+
+    const auto dunkleZeile = [] {
+        const QImage bild = V().Bild();
+        int dunkel = 0;
+        for (int y = bild.height() - 40; y < bild.height(); ++y)
+            for (int x = 0; x < 200; ++x)
+                dunkel += qGray(bild.pixel(x, y)) < 160;
+        return dunkel;
+    };
+    const int ohne = dunkleZeile();
+    Graphik->CheckBoxBeschriftRot3D->click();
+    EXPECT_TRUE(Raumfunktionen[46].checked);
+    EXPECT_GT(dunkleZeile(), ohne + 50);
 }
