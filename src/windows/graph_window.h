@@ -217,6 +217,16 @@ public:
     // Shows the page of the grid box: 0 the grid controls, 1 the log-axis switches.
     void ZeigeGitterseite(int seite);
     QToolButton *BitBtn1 = nullptr, *BitBtn2 = nullptr;
+    // The row switch for a curve kind: both log axes off, their controls disabled and grey,
+    // the grid box back on its first page.
+    void SetzeLogSteuerelementeZurueck();
+    // World x (y) of paint-box column px (row py), snapped by the snap slider TrackBar3 (0..4,
+    // default 2) and, on a logarithmic axis in effect, by its decade size.
+    using TMassstab::GibMausXGerastet;
+    using TMassstab::GibMausYGerastet;
+    double GibMausXGerastet(int px) const;
+    double GibMausYGerastet(int py) const;
+    QSlider *TrackBar3 = nullptr;
 
     // Smaller and larger of two values.
     static double min(double a, double b) { return a < b ? a : b; }

@@ -171,6 +171,14 @@ void TGraphik::RichteAchsenfelderEin()
         connect(leiste, &QTabBar::currentChanged, this, [this](int seite) { ZeigeGitterseite(seite); });
     ZeigeGitterseite(0);
 
+    // The snap precision of the construction tools; shown with them.
+    TrackBar3 = new QSlider(Qt::Vertical, this);
+    TrackBar3->setObjectName(QStringLiteral("TrackBar3"));
+    TrackBar3->setRange(0, 4);
+    TrackBar3->setValue(2);
+    TrackBar3->setToolTip(QStringLiteral("Raste"));
+    TrackBar3->hide();
+
     connect(ComboBox12, &QComboBox::activated, this, [this] { ComboBox12Change(ComboBox12); });
     connect(ComboBox13, &QComboBox::activated, this, [this] { ComboBox13Change(ComboBox13); });
     connect(TrackBar5, &QSlider::valueChanged, this, [this] { TrackBar5Change(TrackBar5); });
@@ -394,4 +402,48 @@ void TGraphik::Edit14Change(QObject *)
     SetzeLogStartX(*this, *n, ComboBox13->currentText().toInt(), Achsenreserve[16].c);
     MerkeBreite(*this, Raumgeometrie());
     GraphikResize();
+}
+
+void TGraphik::SetzeLogSteuerelementeZurueck()
+{
+    Achsenreserve[16].Art = 0;
+    Achsenreserve[15].Art = 0;
+    if (QTabBar *leiste = Reiterleiste(Troupbox2))
+        leiste->setCurrentIndex(0);
+    for (QToolButton *knopf : {Log1, Log2})
+        knopf->setChecked(false);
+    for (QCheckBox *box : {cblogx, cblogy})
+        box->setChecked(false);
+    for (QWidget *w : std::initializer_list<QWidget *>{ComboBox12, ComboBox13, CheckBoxLinksRand})
+        w->setEnabled(false);
+    for (QLineEdit *edit : {Edit11, Edit14}) {
+        edit->setEnabled(false);
+        SetzeHintergrund(edit, 0xF4F4F4);
+    }
+}
+
+namespace {
+// Decade size of a logarithmic axis in effect, else 1.
+int Dekade(const TGraphik &g, int reserve, const QComboBox *combo)
+{
+    const int modul = Form1 && Form1->TabSet1 ? Form1->TabSet1->currentIndex() : mFunktionen;
+    const int art = Form1 && Form1->TabControl3 ? Form1->TabControl3->currentIndex() : 0;
+    const bool wirksam = (modul == mFunktionen && art % 4 == 0) || modul == mDaten;
+    if (!wirksam || Achsenreserve[reserve].Art != 1)
+        return 1;
+    bool ok = false;
+    const int d = combo->currentText().toInt(&ok);
+    Q_UNUSED(g);
+    return ok && d > 0 ? d : 1;
+}
+} // namespace
+
+double TGraphik::GibMausXGerastet(int px) const
+{
+    return TMassstab::GibMausXGerastet(px, TrackBar3->value(), Dekade(*this, 15, ComboBox13));
+}
+
+double TGraphik::GibMausYGerastet(int py) const
+{
+    return TMassstab::GibMausYGerastet(py, TrackBar3->value(), Dekade(*this, 16, ComboBox12));
 }

@@ -221,8 +221,11 @@ void TForm1::ComboBox1Change(QObject *)
 
         // 6: logarithmic axes only for kinds 0 and 5.
         const int reiter = TabControl3->currentIndex();
-        if (TabSet1->currentIndex() == mFunktionen && reiter % 4 != 0)
+        if (TabSet1->currentIndex() == mFunktionen && reiter % 4 != 0) {
             SchalteLogAchsenAus();
+            if (Graphik)
+                Graphik->SetzeLogSteuerelementeZurueck();
+        }
 
         // 7: the captions of the surface chart only with the surface kind.
         if (Graphik) {

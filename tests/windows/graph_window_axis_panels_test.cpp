@@ -188,3 +188,48 @@ TEST_F(Achsenfelder, LogSwitchParksTheGridAndRestoresIt)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Achsenfelder, SnapFollowsTheSnapSliderAndTheDecadeSize)
+{
+    TGraphik &g = *Graphik;
+    g.u1 = -5;
+    g.u2 = 6;
+    g.faktor = 1;
+    g.rechts = 1100;
+    EXPECT_EQ(g.TrackBar3->minimum(), 0);
+    EXPECT_EQ(g.TrackBar3->maximum(), 4);
+    EXPECT_EQ(g.TrackBar3->value(), 2);
+    // Column 737 is 2.37 cm.
+    EXPECT_DOUBLE_EQ(g.GibMausXGerastet(737), 2.4);
+    g.TrackBar3->setValue(0);
+    EXPECT_DOUBLE_EQ(g.GibMausXGerastet(737), 2.0);
+    g.TrackBar3->setValue(3);
+    EXPECT_DOUBLE_EQ(g.GibMausXGerastet(737), 2.37);
+    // A logarithmic x axis of 5 cm per decade snaps to fifths of a decade.
+    g.TrackBar3->setValue(0);
+    g.ComboBox13->setCurrentIndex(3);
+    Achsenreserve[15].Art = 1;
+    EXPECT_DOUBLE_EQ(g.GibMausXGerastet(737), 2.4);
+}
+
+TEST_F(Achsenfelder, CurveKindsResetTheLogControls)
+{
+    TGraphik &g = *Graphik;
+    g.Log1->setChecked(true);
+    g.Log2->setChecked(true);
+    g.Log0Click(g.Log2);
+    ASSERT_TRUE(g.Edit11->isEnabled());
+    g.SetzeLogSteuerelementeZurueck();
+    EXPECT_EQ(Achsenreserve[15].Art, 0);
+    EXPECT_EQ(Achsenreserve[16].Art, 0);
+    EXPECT_FALSE(g.Log1->isChecked());
+    EXPECT_FALSE(g.Log2->isChecked());
+    EXPECT_FALSE(g.cblogx->isChecked());
+    EXPECT_FALSE(g.Edit11->isEnabled());
+    EXPECT_FALSE(g.ComboBox13->isEnabled());
+    EXPECT_EQ(GibHintergrund(g.Edit14), 0xF4F4F4u);
+}
+
+} // namespace
