@@ -3,6 +3,7 @@
 #include "data/data_services.h"
 #include "space/space_services.h"
 #include "stochastics/stochastics_services.h"
+#include "windows/window_services.h"
 
 // Each subsystem that provides services declares its installer in its own header and is
 // called here, in the order of the subsystems.
@@ -11,4 +12,5 @@ void InstalliereDienste()
     InstalliereRaumdienste();
     InstalliereDatendienste();
     InstalliereStochastikDienste();
+    InstalliereFensterdienste();
 }

@@ -7,6 +7,8 @@
 
 class QObject;
 
+#include <QString>
+
 #include <functional>
 #include <span>
 #include <utility>
@@ -17,6 +19,7 @@ class QObject;
     X(Graphik_Blasen, void(), "TGraphik.Blasen", "windows") \
     X(Graphik_Statusanzeige, void(), "TGraphik.Statusanzeige", "windows") \
     X(Graphik_vergroessere, void(), "TGraphik.vergroessere", "windows") \
+    X(Uebersicht_Dlg_stab, QString(int), "TUebersicht_Dlg.stab", "functions") \
     X(BeschriftungDlg_SpeedButton100Click, void(), "TBeschriftungDlg.SpeedButton100Click", "axes") \
     X(BeschriftungDlg_TabControl1Change, void(), "TBeschriftungDlg.TabControl1Change", "axes") \
     X(BeschriftungDlg_zeigeBeschr, void(), "TBeschriftungDlg.zeigeBeschr", "axes") \

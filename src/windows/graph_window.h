@@ -5,6 +5,9 @@
 
 #include "axes/axis_settings.h"
 #include "axes/scale.h"
+#include "windows/status_recall_list.h"
+
+#include "platform/status_bar.h"
 
 #include <QString>
 #include <QWidget>
@@ -23,7 +26,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSlider;
-class QStatusBar;
+struct TRect;
 class QToolButton;
 class TFormShape;
 class TModulTabSet;
@@ -104,6 +107,23 @@ public:
     void Neuzeichnen(QObject *Sender = nullptr);
     void Gezeichnet(QObject *Sender = nullptr);
 
+    // --- status bar (graph_window_status.cpp) ---
+    // Panel 0's prompt and width for the active tool and the module texts; repaints the bar.
+    void Statusanzeige();
+    // The mouse over the window outside the drawing: the prompt anew, the label edit hidden.
+    void GraphikOnMouseOver();
+    // Before each paint of the bar: the recall list or the function rows of panels 1 to 17.
+    void StatusBar1Vorbereiten();
+    // Paints one panel of the bar.
+    void StatusBar1DrawPanel(TCanvas &Canvas, int Panel, const TRect &Rect);
+    void RichteStatusleisteEin();
+    // Live coordinate texts of the tools.
+    QString Anzeige, AnzeigeL, AnzeigeR;
+    // The tangent tool draws tangents (true) or normals.
+    bool TangentenModus = true;
+    // How panels 1 to 17 were last drawn.
+    std::array<TStatuseintrag, 18> Statuseintraege{};
+
     // Re-places the small windows that hang on the graph window's controls.
     void AlignForm();
 
@@ -151,7 +171,7 @@ public:
     // Controls (objectName = member name).
     TModulTabSet *TabSet1 = nullptr;
     TPaintBox *PaintBox1 = nullptr;
-    QStatusBar *StatusBar1 = nullptr;
+    TStatusleiste *StatusBar1 = nullptr;
     QGroupBox *Troupbox1 = nullptr, *Troupbox2 = nullptr, *TroupBox2_2 = nullptr;
     QGroupBox *Troupbox7 = nullptr, *Troupbox2_3D = nullptr, *troupbox6 = nullptr;
     QGroupBox *GroupBox4 = nullptr, *GroupBox12 = nullptr, *AktivBox = nullptr;
@@ -229,12 +249,14 @@ public:
     std::array<int, 41> ZweipunktParallele{};
     std::array<int, 11> PunkteSpeicher{};            // 1..10
     std::array<int, 51> VieleckS{};                  // 0..50
-    std::array<int, 10> StatusbarS{}, Statusbar3D{}; // 1..9
+    TStatusliste StatusbarS{};         // recall codes of panels 1..17
+    std::array<int, 10> Statusbar3D{}; // 1..9
     int weite = 0, weite2 = 0, weitegrafik = 0, hoehe = 0;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
     void ErzeugeSteuerelemente();

@@ -4,6 +4,8 @@
 
 #include "formula/angle_mode.h"
 
+#include "platform/status_bar.h"
+
 #include <QString>
 #include <QVector>
 #include <QWidget>
@@ -21,7 +23,8 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QSlider;
-class QStatusBar;
+class TCanvas;
+struct TRect;
 class QTabBar;
 class TDatengitter;
 class QToolButton;
@@ -166,7 +169,7 @@ public:
 
     // Controls (objectName = member name).
     TModulTabSet *TabSet1 = nullptr;
-    QStatusBar *StatusBar1 = nullptr;
+    TStatusleiste *StatusBar1 = nullptr;
     QMenuBar *MainMenu = nullptr;
     QPushButton *Bsin = nullptr;
     QFrame *PanelZei = nullptr;
@@ -276,6 +279,12 @@ public:
     void SetzeGeometrieTabs();
     // Status panel 0 of the "Raummodul" with its page.
     void SetzeRaummodulStatus();
+
+    // Status bar (graph_window_status.cpp): the one panel in the module's tab colour, and the
+    // prompt refreshed while the mouse moves over the window.
+    void RichteStatusleisteEin();
+    void StatusBar1DrawPanel(TCanvas &Canvas, int Panel, const TRect &Rect);
+    void FormMouseMove();
     QMenu *PopupMenuEinstell = nullptr, *PopupMenuHilfe = nullptr;
     QAction *BeDi = nullptr, *Touch1 = nullptr, *Geodreieck1 = nullptr, *Interaktiv1 = nullptr;
     QAction *EigeneVorlagefrStartundReset1 = nullptr, *ransparenzderZubehrfenster1 = nullptr;
@@ -309,6 +318,7 @@ public:
 
 protected:
     void moveEvent(QMoveEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     // Closing the main window ends the program (FormClose may keep it open).
