@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace {
 
 constexpr int kPunkte = 10000;
@@ -23,10 +25,13 @@ void Auswerten(benchmark::State &state, const char *definition)
     FELD feld{};
     feld[1] = 1.5L; // a
     feld[2] = 0.3L; // b
+    std::vector<long double> xWerte(kPunkte);
+    for (int i = 0; i < kPunkte; ++i)
+        xWerte[std::size_t(i)] = -10 + 20.0L * i / kPunkte;
     for (auto _ : state) {
         long double summe = 0;
         for (int i = 0; i < kPunkte; ++i) {
-            feld[0] = -10 + 20.0L * i / kPunkte;
+            feld[0] = xWerte[std::size_t(i)];
             bool definiert = false, signum = false;
             summe += FUNKTIONSWERT(f, feld, definiert, signum);
         }

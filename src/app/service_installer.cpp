@@ -1,6 +1,7 @@
 #include "app/service_installer.h"
 
 #include "data/data_services.h"
+#include "fractals/fractal_module.h"
 #include "space/space_services.h"
 #include "stochastics/stochastics_services.h"
 #include "windows/window_services.h"
@@ -12,5 +13,6 @@ void InstalliereDienste()
     InstalliereRaumdienste();
     InstalliereDatendienste();
     InstalliereStochastikDienste();
+    InstalliereFraktaldienste();
     InstalliereFensterdienste();
 }

@@ -63,7 +63,6 @@ void TFunktion::SetzeGleichung(const QString &pGleichung)
 
 void TFunktion::SetzeWertDerVariablen(const FELD &pWerte)
 {
-    WertDerVariablen = pWerte;
     if (!GleichungOK) {
         // A failed analysis may leave an earlier term in F: never show its value.
         Ergebnis = 0;
@@ -71,7 +70,7 @@ void TFunktion::SetzeWertDerVariablen(const FELD &pWerte)
         SignumVonNull = false;
         return;
     }
-    Ergebnis = FUNKTIONSWERT(F, WertDerVariablen, ErgebnisDefiniert, SignumVonNull);
+    Ergebnis = FUNKTIONSWERT(F, pWerte, ErgebnisDefiniert, SignumVonNull);
 }
 
 // Single function: the text strictly between the first "(" and the first ")" when that

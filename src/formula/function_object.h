@@ -163,7 +163,6 @@ private:
     bool SignumVonNull = false;
     bool Unstetig = false;
     long double Ergebnis = 0;
-    FELD WertDerVariablen{};
     FUNKTIONRec F;
     int FehlerOrt = 0;
     int Modus = 0;

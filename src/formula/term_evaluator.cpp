@@ -1,323 +1,215 @@
 #include "formula/term_evaluator.h"
 
-#include "formula/angle_mode.h"
-#include "formula/data_set_curves.h"
-#include "formula/math_constants.h"
-#include "formula/gamma_and_erf.h"
-#include "platform/core/numbers.h"
+#include "formula/term_rules.h"
 
-#include <cfloat>
-#include <cmath>
-#include <cstdint>
+#include <utility>
+#include <vector>
 
-namespace {
+namespace termregeln {
 
-constexpr long double kGross = 1e37L;
-constexpr long double kKlein = 1e-37L;
-// The bounds of the power rule as bounds on the power itself.
-const long double kExp100 = std::exp(100.0L);
-const long double kExp800 = std::exp(800.0L);
-const long double kExpMinus100 = std::exp(-100.0L);
-const long double kExpMinus800 = std::exp(-800.0L);
-
-// The state of one evaluation: the node store, the values and the two flags.
-struct Auswertung {
-    const KNOTEN *knoten;
-    std::size_t anzahl;
-    const FELD &feld;
-    bool &ok;
-    bool &signumVonNull;
-
-    long double Undefiniert()
-    {
-        ok = false;
-        return 0;
+bool Datenkurve(int satz, long double x, long double &ergebnis)
+{
+    const DataSetCurves *kurven = GetDataSetCurves();
+    if (!kurven || kurven->PointCount(satz) <= 1 || !(std::fabs(x) <= DBL_MAX))
+        return false;
+    const double xd = double(x);
+    const double glaettung = kurven->SmoothingFactor(satz);
+    bool gueltig = true;
+    double wert;
+    if (glaettung == 0) {
+        wert = kurven->CubicSpline(satz, xd);
+    } else if (glaettung == 1) {
+        double k = 0, d = 0, qualitaet = 0;
+        kurven->CalcLinFit(satz, k, d, qualitaet);
+        wert = double((long double)k * xd + d);
+    } else {
+        double qualitaet = 0;
+        wert = kurven->SmoothedSpline(satz, xd, qualitaet, gueltig);
     }
+    if (!gueltig || !std::isfinite(wert))
+        return false;
+    ergebnis = wert;
+    return true;
+}
 
-    long double Wert(ZEIGER z)
-    {
-        if (z < 0 || std::size_t(z) >= anzahl)
-            return Undefiniert();
-        const KNOTEN &k = knoten[z];
-        switch (k.ART) {
-        case KONSTANTE:
-            return k.KWERT;
-        case VARIABLE:
-            if (k.VARNR < 1 || k.VARNR > int(feld.size()))
-                return Undefiniert();
-            return feld[std::size_t(k.VARNR - 1)];
-        case OPERATION: {
-            const long double l = Wert(k.OP1);
-            const long double r = Wert(k.OP2);
-            return Operation(k.OPNR, l, r);
-        }
-        case ST_FUNKTION: {
-            // Where an intermediate step overflows (x^2 inside arsinh of a huge negative x, the
-            // continued fraction inside erf of a huge x), the value is undefined.
-            const long double w = Funktion(k.FKTNR, Wert(k.ARG));
-            return std::isfinite(w) ? w : Undefiniert();
-        }
-        }
-        return Undefiniert();
-    }
+} // namespace termregeln
 
-    long double Operation(int opnr, long double l, long double r)
-    {
-        switch (opnr) {
-        case OP_PLUS:
-            if ((l > 0) == (r > 0) && !(std::fabs(r) < kGross - std::fabs(l)))
-                return Undefiniert();
-            return l + r;
-        case OP_MINUS:
-            if ((l > 0) != (r > 0) && !(std::fabs(r) < kGross - std::fabs(l)))
-                return Undefiniert();
-            return l - r;
-        case OP_MAL:
-            if (r == 0 || l == 0)
-                return 0;
-            if (std::fabs(r) > 1 ? std::fabs(l) < kGross / std::fabs(r) : std::fabs(l) > kKlein / std::fabs(r))
-                return l * r;
-            return Undefiniert();
-        case OP_DURCH:
-            if (r == 0)
-                return Undefiniert();
-            if (l == 0)
-                return 0;
-            if (std::fabs(r) > 1 ? std::fabs(l) > std::fabs(r) * kKlein
-                                 : std::fabs(l) < std::fabs(r) * kGross && std::fabs(r) > 1e-27L)
-                return l / r;
-            return Undefiniert();
-        case OP_HOCH:
-            return Potenz(l, r);
-        }
-        return Undefiniert();
-    }
-
-    long double Potenz(long double l, long double r)
-    {
-        if (l == 0)
-            return r > 0 ? 0 : Undefiniert();
-        // A whole exponent is multiplied out, so that 3^2 is exactly 9 (through e^y it would be
-        // a hair below, and trunc(x^2) at 3 would give 8). The bound -800 < y < 100 on
-        // y = ln|l| * r then reads as a bound on |l|^|r|.
-        const long double betragR = std::fabs(r);
-        if (betragR >= 1 && betragR < 9.2e18L && betragR == std::trunc(betragR)) {
-            const std::int64_t n = std::int64_t(betragR);
-            const long double p = GanzePotenz(std::fabs(l), n);
-            const bool imBereich = r > 0 ? p > kExpMinus800 && p < kExp100 : p > kExpMinus100 && p < kExp800;
-            if (!imBereich)
-                return Undefiniert();
-            const long double betrag = r > 0 ? p : 1 / p;
-            return l < 0 && n % 2 != 0 ? -betrag : betrag;
-        }
-        const long double y = std::log(std::fabs(l)) * r;
-        if (!(y > -800 && y < 100))
-            return Undefiniert();
-        if (l > 0)
-            return std::exp(y);
-        // An exponent too large for a 64-bit integer cannot be classified: undefined.
-        const std::optional<std::int64_t> n = TryRound(betragR);
-        if (!n || !(*n >= 1 && std::fabs(betragR - (long double)*n) < 1e-8L))
-            return Undefiniert();
-        return *n % 2 == 0 ? std::exp(y) : -std::exp(y);
-    }
-
-    // b^n by repeated squaring; overflow and underflow end at inf or 0, which the caller's
-    // bounds reject.
-    static long double GanzePotenz(long double b, std::int64_t n)
-    {
-        long double p = 1;
-        for (; n > 0; n >>= 1) {
-            if (n & 1)
-                p *= b;
-            b *= b;
-        }
-        return p;
-    }
-
-    // x read as an angle: degrees when the degree rule holds, else radians.
-    static long double Bogenmass(long double x, bool grad)
-    {
-        return grad ? x / 180 * kPi : x;
-    }
-
-    long double Funktion(int fktnr, long double x)
-    {
-        switch (fktnr) {
-        case F_ABS:
-            return std::fabs(x);
-        case F_SQR:
-            return std::fabs(x) < 1e19L ? x * x : Undefiniert();
-        case F_ROUND:
-            return std::fabs(x) < 2147483647.0L ? (long double)Round(x + 1e-11L) : Undefiniert();
-        case F_TRUNC:
-            return std::fabs(x) < 2147483647.0L ? std::trunc(x) : Undefiniert();
-        case F_SQRT:
-            return x >= 0 ? std::sqrt(x) : Undefiniert();
-        case F_SIN:
-        case F_COS:
-        case F_TAN:
-        case F_COT: {
-            const bool grad = DegreesApply();
-            if (!(std::fabs(x) < (grad ? 1e9L : 1e8L)))
-                return Undefiniert();
-            const long double a = Bogenmass(x, grad);
-            if (fktnr == F_SIN)
-                return std::sin(a);
-            if (fktnr == F_COS)
-                return std::cos(a);
-            const long double s = std::sin(a);
-            const long double c = std::cos(a);
-            if (fktnr == F_TAN)
-                return c != 0 ? s / c : Undefiniert();
-            return s != 0 ? c / s : Undefiniert();
-        }
-        case F_ATAN:
-        case F_ACOT: {
-            const bool grad = DegreesApply();
-            if (!(std::fabs(x) < (grad ? 1e9L : 1e8L)))
-                return Undefiniert();
-            long double w = std::atan(x);
-            if (fktnr == F_ACOT)
-                w = kPi / 2 - w;
-            return grad ? w * 180 / kPi : w;
-        }
-        case F_ASIN:
-        case F_ACOS: {
-            if (!(std::fabs(x) < 1))
-                return Undefiniert();
-            long double w = std::atan(x / std::sqrt(1 - x * x));
-            if (fktnr == F_ACOS)
-                w = kPi / 2 - w;
-            return DegreesApply() ? w * 180 / kPi : w;
-        }
-        case F_EXP:
-            return x > -500001 && x < 10001 ? std::exp(x) : Undefiniert();
-        case F_LN:
-            return x > 0 ? std::log(x) : Undefiniert();
-        case F_LOG:
-            return x > 0 ? std::log(x) / std::log(10.0L) : Undefiniert();
-        case F_MINUS:
-            return x * -1;
-        case F_SINH:
-            return std::fabs(x) < 11355 ? (std::exp(x) - std::exp(-x)) / 2 : Undefiniert();
-        case F_COSH:
-            return std::fabs(x) < 11355 ? (std::exp(x) + std::exp(-x)) / 2 : Undefiniert();
-        case F_ARSINH: {
-            if (!(x < 1e2465L))
-                return Undefiniert();
-            const long double a = std::sqrt(x * x + 1) + x;
-            return a > 0 ? std::log(a) : Undefiniert();
-        }
-        case F_ARCOSH: {
-            if (!(x > 1 && x < 1e2465L))
-                return Undefiniert();
-            const long double a = std::sqrt(x * x - 1) + x;
-            return a > 0 ? std::log(a) : Undefiniert();
-        }
-        case F_ARTANH:
-            return std::fabs(x) < 1 ? std::log((1 + x) / (1 - x)) / 2 : Undefiniert();
-        case F_ARCOTH:
-            return std::fabs(x) > 1 ? std::log((x + 1) / (x - 1)) / 2 : Undefiniert();
-        case F_TANH:
-        case F_COTH: {
-            if (std::fabs(x) < 11355) {
-                const long double ep = std::exp(x);
-                const long double em = std::exp(-x);
-                if (std::fabs(ep - em) > 1e-17L)
-                    return fktnr == F_TANH ? (ep - em) / (ep + em) : (ep + em) / (ep - em);
-            }
-            if (fktnr == F_TANH && std::fabs(x) < 1e-17L)
-                return 0;
-            return Undefiniert();
-        }
-        case F_GAUSS: {
-            const std::optional<std::int64_t> t = TryTrunc(x);
-            if (!t)
-                return Undefiniert();
-            const long double tl = (long double)*t;
-            if (x >= 0 || std::fabs(tl - x) < 1e-17L)
-                return tl;
-            return tl - 1;
-        }
-        case F_SIGN:
-            if (x > 1e-8L)
-                return 1;
-            if (x < -1e-8L)
-                return -1;
-            signumVonNull = true;
-            return 0;
-        case F_HS:
-            return x > 0 ? 1 : 0;
-        case F_CEIL: {
-            const std::optional<std::int64_t> t = TryTrunc(x >= 0 ? x + 0.99999999999999L : x);
-            return t ? (long double)*t : Undefiniert();
-        }
-        case F_FAK: {
-            if (!(x >= -0.5L && x <= 16.49999L))
-                return Undefiniert();
-            const std::int64_t n = Round(x);
-            std::int64_t produkt = 1;
-            for (std::int64_t i = 2; i <= n; ++i)
-                produkt *= i;
-            return (long double)produkt;
-        }
-        case F_SPLINE_DATA:
-        case F_SPLINE_DATB:
-        case F_SPLINE_DATC:
-        case F_SPLINE_DATD:
-            return Datenkurve(fktnr - F_SPLINE_DATA, x);
-        case F_ERF:
-            if (!(std::fabs(x) <= DBL_MAX))
-                return Undefiniert();
-            return BerechneErf(double(x));
-        case F_GAMMA: {
-            if (!(x > 0 && x <= DBL_MAX))
-                return Undefiniert();
-            const long double g = std::exp((long double)BerechneLnGamma(double(x)));
-            return std::isfinite(g) ? g : Undefiniert();
-        }
-        }
-        return Undefiniert();
-    }
-
-    long double Datenkurve(int satz, long double x)
-    {
-        const DataSetCurves *kurven = GetDataSetCurves();
-        if (!kurven || kurven->PointCount(satz) <= 1 || !(std::fabs(x) <= DBL_MAX))
-            return Undefiniert();
-        const double xd = double(x);
-        const double glaettung = kurven->SmoothingFactor(satz);
-        bool gueltig = true;
-        double wert;
-        if (glaettung == 0) {
-            wert = kurven->CubicSpline(satz, xd);
-        } else if (glaettung == 1) {
-            double k = 0, d = 0, qualitaet = 0;
-            kurven->CalcLinFit(satz, k, d, qualitaet);
-            wert = double((long double)k * xd + d);
-        } else {
-            double qualitaet = 0;
-            wert = kurven->SmoothedSpline(satz, xd, qualitaet, gueltig);
-        }
-        if (!gueltig || !std::isfinite(wert))
-            return Undefiniert();
-        return wert;
-    }
-};
-
-} // namespace
+using namespace termregeln;
 
 long double KNOTENWERT(const FUNKTIONRec &F, ZEIGER knoten, const FELD &feld, bool &ok, bool &signumVonNull)
 {
-    Auswertung a{F.Knoten.data(), F.Knoten.size(), feld, ok, signumVonNull};
-    return a.Wert(knoten);
+    // Post-order walk: a node is taken up once to schedule its operands (left operand on top,
+    // so it is evaluated first) and once more to combine their values.
+    std::vector<std::pair<ZEIGER, bool>> offen{{knoten, false}};
+    std::vector<long double> werte;
+    const auto anzahl = F.Knoten.size();
+    while (!offen.empty()) {
+        const auto [z, operandenFertig] = offen.back();
+        offen.pop_back();
+        if (z < 0 || std::size_t(z) >= anzahl) {
+            werte.push_back(Undefiniert(ok));
+            continue;
+        }
+        const KNOTEN &k = F.Knoten[std::size_t(z)];
+        switch (k.ART) {
+        case KONSTANTE:
+            werte.push_back(k.KWERT);
+            break;
+        case VARIABLE:
+            werte.push_back(k.VARNR < 1 || k.VARNR > int(feld.size()) ? Undefiniert(ok)
+                                                                        : feld[std::size_t(k.VARNR - 1)]);
+            break;
+        case OPERATION:
+            if (!operandenFertig) {
+                offen.push_back({z, true});
+                offen.push_back({k.OP2, false});
+                offen.push_back({k.OP1, false});
+            } else {
+                const long double r = werte.back();
+                werte.pop_back();
+                const long double l = werte.back();
+                werte.back() = Operation(k.OPNR, l, r, ok);
+            }
+            break;
+        case ST_FUNKTION:
+            if (!operandenFertig) {
+                offen.push_back({z, true});
+                offen.push_back({k.ARG, false});
+            } else {
+                werte.back() = Funktion(k.FKTNR, werte.back(), ok, signumVonNull);
+            }
+            break;
+        default:
+            werte.push_back(Undefiniert(ok));
+        }
+    }
+    return werte.back();
 }
 
+// The flat form's loop. The value on top of the stack is kept in `acc`; each instruction jumps
+// straight to the code of the next one through a table of label addresses.
 long double FUNKTIONSWERT(const FUNKTIONRec &F, const FELD &feld, bool &OK, bool &SignumVonNull)
 {
     SignumVonNull = false;
     OK = true;
-    const long double wert = KNOTENWERT(F, F.BAUM, feld, OK, SignumVonNull);
-    return OK ? wert : 0;
+    const TBefehl *b = F.Programm.Befehle.data();
+    const TBefehl *const ende = b + F.Programm.Befehle.size();
+    if (b == ende || F.Programm.Stapelbedarf > kTermStapelPlaetze) {
+        OK = false;
+        return 0;
+    }
+
+#define SCHULMATHE_OPERATIONSZIELE(N) &&op##N##_0, &&op##N##_1, &&op##N##_2, &&op##N##_3, &&op##N##_4, &&op##N##_5, &&op##N##_6, &&op##N##_7
+#define SCHULMATHE_FUNKTIONSZIELE(P)                                                                               \
+    &&P##0, &&P##1, &&P##2, &&P##3, &&P##4, &&P##5, &&P##6, &&P##7, &&P##8, &&P##9, &&P##10, &&P##11, &&P##12,     \
+        &&P##13, &&P##14, &&P##15, &&P##16, &&P##17, &&P##18, &&P##19, &&P##20, &&P##21, &&P##22, &&P##23, &&P##24, \
+        &&P##25, &&P##26, &&P##27, &&P##28, &&P##29, &&P##30, &&P##31, &&P##32, &&P##33, &&P##34, &&P##35, &&P##36
+    static const void *const ziele[B_ENDE] = {
+        &&konst, &&var, &&pot2, &&potn, &&varPot2, &&varPotn,
+        SCHULMATHE_OPERATIONSZIELE(1), SCHULMATHE_OPERATIONSZIELE(2), SCHULMATHE_OPERATIONSZIELE(3),
+        SCHULMATHE_OPERATIONSZIELE(4), SCHULMATHE_OPERATIONSZIELE(5),
+        SCHULMATHE_FUNKTIONSZIELE(fkt), SCHULMATHE_FUNKTIONSZIELE(fktv),
+    };
+#undef SCHULMATHE_OPERATIONSZIELE
+#undef SCHULMATHE_FUNKTIONSZIELE
+    static_assert(B_OPS == 6 && B_FKT == B_OPS + 40 && B_FKTV == B_FKT + 37 && B_ENDE == B_FKTV + 37);
+
+    long double stapel[kTermStapelPlaetze];
+    int sp = 0;
+    long double acc = 0;
+    bool ok = true;
+#define SCHULMATHE_WEITER                                                                                          \
+    if (++b == ende)                                                                                               \
+        goto fertig;                                                                                               \
+    goto *ziele[b->code]
+
+    goto *ziele[b->code];
+konst:
+    stapel[sp++] = acc;
+    acc = b->K;
+    SCHULMATHE_WEITER;
+var:
+    stapel[sp++] = acc;
+    acc = feld[b->I];
+    SCHULMATHE_WEITER;
+pot2:
+    // Potenz(acc, 2): a plain zero for 0 (also for -0), else the exact square.
+    acc = acc == 0 ? 0 : ProduktPotenz(acc, 2, true, ok);
+    SCHULMATHE_WEITER;
+potn:
+    acc = acc == 0 ? (b->J ? 0 : Undefiniert(ok)) : ProduktPotenz(acc, b->N, b->J != 0, ok);
+    SCHULMATHE_WEITER;
+varPot2:
+    stapel[sp++] = acc;
+    acc = feld[b->I];
+    acc = acc == 0 ? 0 : ProduktPotenz(acc, 2, true, ok);
+    SCHULMATHE_WEITER;
+varPotn:
+    stapel[sp++] = acc;
+    acc = feld[b->I];
+    acc = acc == 0 ? (b->J ? 0 : Undefiniert(ok)) : ProduktPotenz(acc, b->N, b->J != 0, ok);
+    SCHULMATHE_WEITER;
+
+#define SCHULMATHE_OPERATION(N, ROUTINE)                                                                           \
+    op##N##_0 : --sp;                                                                                              \
+    acc = ROUTINE(stapel[sp], acc, ok);                                                                            \
+    SCHULMATHE_WEITER;                                                                                             \
+    op##N##_1 : acc = ROUTINE(acc, b->K, ok);                                                                      \
+    SCHULMATHE_WEITER;                                                                                             \
+    op##N##_2 : acc = ROUTINE(acc, feld[b->I], ok);                                                                \
+    SCHULMATHE_WEITER;                                                                                             \
+    op##N##_3 : acc = ROUTINE(b->K, acc, ok);                                                                      \
+    SCHULMATHE_WEITER;                                                                                             \
+    op##N##_4 : acc = ROUTINE(feld[b->I], acc, ok);                                                                \
+    SCHULMATHE_WEITER;                                                                                             \
+    op##N##_5 : stapel[sp++] = acc;                                                                                \
+    acc = ROUTINE(feld[b->I], b->K, ok);                                                                           \
+    SCHULMATHE_WEITER;                                                                                             \
+    op##N##_6 : stapel[sp++] = acc;                                                                                \
+    acc = ROUTINE(b->K, feld[b->I], ok);                                                                           \
+    SCHULMATHE_WEITER;                                                                                             \
+    op##N##_7 : stapel[sp++] = acc;                                                                                \
+    acc = ROUTINE(feld[b->I], feld[b->J], ok);                                                                     \
+    SCHULMATHE_WEITER;
+    static_assert(O_STAPEL == 0 && O_RECHTS_K == 1 && O_RECHTS_V == 2 && O_LINKS_K == 3 && O_LINKS_V == 4
+                  && O_PUSH_VK == 5 && O_PUSH_KV == 6 && O_PUSH_VV == 7);
+    SCHULMATHE_OPERATION(1, Plus)
+    SCHULMATHE_OPERATION(2, Minus)
+    SCHULMATHE_OPERATION(3, Mal)
+    SCHULMATHE_OPERATION(4, Durch)
+    SCHULMATHE_OPERATION(5, Potenz)
+#undef SCHULMATHE_OPERATION
+
+#define SCHULMATHE_FUNKTION(N)                                                                                     \
+    fkt##N : acc = Funktion(N, acc, ok, SignumVonNull);                                                            \
+    SCHULMATHE_WEITER;                                                                                             \
+    fktv##N : stapel[sp++] = acc;                                                                                  \
+    acc = Funktion(N, feld[b->I], ok, SignumVonNull);                                                              \
+    SCHULMATHE_WEITER;
+    SCHULMATHE_FUNKTION(1) SCHULMATHE_FUNKTION(2) SCHULMATHE_FUNKTION(3) SCHULMATHE_FUNKTION(4)
+    SCHULMATHE_FUNKTION(5) SCHULMATHE_FUNKTION(6) SCHULMATHE_FUNKTION(7) SCHULMATHE_FUNKTION(8)
+    SCHULMATHE_FUNKTION(9) SCHULMATHE_FUNKTION(10) SCHULMATHE_FUNKTION(11) SCHULMATHE_FUNKTION(12)
+    SCHULMATHE_FUNKTION(13) SCHULMATHE_FUNKTION(14) SCHULMATHE_FUNKTION(15) SCHULMATHE_FUNKTION(16)
+    SCHULMATHE_FUNKTION(17) SCHULMATHE_FUNKTION(18) SCHULMATHE_FUNKTION(19) SCHULMATHE_FUNKTION(20)
+    SCHULMATHE_FUNKTION(21) SCHULMATHE_FUNKTION(22) SCHULMATHE_FUNKTION(23) SCHULMATHE_FUNKTION(24)
+    SCHULMATHE_FUNKTION(25) SCHULMATHE_FUNKTION(26) SCHULMATHE_FUNKTION(27) SCHULMATHE_FUNKTION(28)
+    SCHULMATHE_FUNKTION(29) SCHULMATHE_FUNKTION(30) SCHULMATHE_FUNKTION(31) SCHULMATHE_FUNKTION(32)
+    SCHULMATHE_FUNKTION(33) SCHULMATHE_FUNKTION(34) SCHULMATHE_FUNKTION(35) SCHULMATHE_FUNKTION(36)
+#undef SCHULMATHE_FUNKTION
+    // Function number 0 does not exist: undefined, as in the tree walk.
+fkt0:
+    acc = Undefiniert(ok);
+    SCHULMATHE_WEITER;
+fktv0:
+    stapel[sp++] = acc;
+    acc = Undefiniert(ok);
+    SCHULMATHE_WEITER;
+#undef SCHULMATHE_WEITER
+
+fertig:
+    if (!ok) {
+        OK = false;
+        return 0;
+    }
+    return acc;
 }

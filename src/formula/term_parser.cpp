@@ -1,6 +1,7 @@
 #include "formula/term_parser.h"
 
 #include "formula/math_constants.h"
+#include "formula/term_evaluator.h"
 
 #include <cmath>
 
@@ -63,6 +64,7 @@ public:
     bool unstetig = false;
     bool memoGesetzt = false;
     qsizetype memoPos = 0;
+    int tiefe = 0;      // brackets open at pos
     std::vector<KNOTEN> knoten; // the nodes of the new tree
 
     QChar Zeichen(qsizetype offset = 0) const
@@ -268,6 +270,8 @@ public:
                 k.VARNAME = name.left(3);
                 return Neu(k);
             }
+            // The argument can only be a bracket (a letter or digit would continue the name),
+            // so counting brackets bounds the nesting of functions too.
             if (const int fktnr = FUNKTIONSNUMMER(name, unstetig)) {
                 const ZEIGER argument = FAKTOR();
                 if (ok)
@@ -277,8 +281,12 @@ public:
             return Fehler();
         }
         if (c == QLatin1Char('(') || c == QLatin1Char('[')) {
+            if (tiefe == kMaxTermTiefe)
+                return Fehler(); // nested too deeply: the error stands at this bracket
             ++pos;
+            ++tiefe;
             const ZEIGER inhalt = AUSDRUCK();
+            --tiefe;
             if (!ok) {
                 if (!memoGesetzt) {
                     memoGesetzt = true;
@@ -408,6 +416,7 @@ void ANALYSE(FUNKTIONRec &F, const QString &S, int &FehlerOrt, bool &Unstetig, b
         if (a.ok) {
             F.Knoten = std::move(a.knoten);
             F.BAUM = baum;
+            UebersetzeTerm(F);
             a.ok = a.pos == a.W.size() - 1; // only the end mark may be left
         }
     }

@@ -2,6 +2,8 @@
 // expression tree that the term evaluator (term_evaluator.h) walks.
 #pragma once
 
+#include "formula/term_program.h"
+
 #include <QString>
 
 #include <array>
@@ -55,13 +57,21 @@ struct FUNKTIONRec {
     std::array<QString, 11> VFELD;   // variable names in head order, each at most 3 characters
     int VANZAHL = 0;                 // number of variables in the head, 1..11
     std::vector<KNOTEN> Knoten;      // the node store that ZEIGER values index
+    TTermProgramm Programm;          // the tree at BAUM compiled into its flat form
 };
+
+// The deepest nesting of brackets a term may have (a function's argument is a bracket, so this
+// bounds nested functions too). The parser refuses a deeper term with the error at the bracket
+// that passes the bound (at the function name when the bracket is a function's argument), so no
+// term can exhaust the machine stack of the parser, and the evaluator's stack stays small.
+inline constexpr int kMaxTermTiefe = 256;
 
 // Parses the definition text S into F. Afterwards OK tells success; FehlerOrt is 0 on success and
 // otherwise the 1-based position of the error in S with its blanks removed; Unstetig is true when
 // the term (or a name tried as a function name in the head) uses a function with jumps or kinks.
 // On failure F.BAUM keeps its previous tree, except when a complete expression was read and only
 // unread characters remain, where it holds that expression; either way F must not be evaluated.
+// Whenever F.BAUM changes, F.Programm is compiled anew from it.
 void ANALYSE(FUNKTIONRec &F, const QString &S, int &FehlerOrt, bool &Unstetig, bool &OK);
 
 // The number of the built-in function called `name` (matched without regard to case), or 0.

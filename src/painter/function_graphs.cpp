@@ -1,10 +1,13 @@
 #include "painter/function_graphs.h"
 
+#include "formula/angle_mode.h"
 #include "formula/function_object.h"
+#include "formula/term_evaluator.h"
 #include "formula/math_constants.h"
 #include "functions/function_rows.h"
 #include "painter/function_evaluation.h"
 #include "painter/line_primitives.h"
+#include "painter/sample_store.h"
 #include "platform/canvas.h"
 #include "platform/core/numbers.h"
 #include "windows/main_window.h"
@@ -288,18 +291,34 @@ bool GibDefinitionsbereich(const TFunktion &f, const TLogAchsen &log, double &xa
     return true;
 }
 
-// One member of an explicit graph as a line, x from xs to xe in cm.
+// One member of an explicit graph as a line, x from xs to xe in cm. With `folge` the samples
+// come from the last redraw where they are still valid, and are kept for the next otherwise.
 void ZeichneExplizitenGraphen(TZeichenkontext &k, TFunktion &f, int Art, TMusterart muster,
-                              TColor farbe, double xs, double xe, double a, const TWert &wert)
+                              TColor farbe, double xs, double xe, double a, const TWert &wert,
+                              TAbtastfolge *folge = nullptr)
 {
     const TMassstab &fenster = k.Fenster;
     const TRahmen rahmen(k);
     const double s = 1 / k.xFaktor;
     const double sprung = (fenster.v1 - fenster.v2) * k.xFaktor;
+    double letztesX = 0;
+    auto abtaste = [&](double xw) {
+        letztesX = xw;
+        if (folge && folge->Wiederholt())
+            return folge->Nimm();
+        TAbtastwert w;
+        w.y = wert(xw, a);
+        w.definiert = f.GibErgebnisDefiniert();
+        w.signumVonNull = f.GibSignumVonNull();
+        if (folge)
+            folge->Merke(w);
+        return w;
+    };
     double x = xs;
-    long double y = wert(x * fenster.faktor, a);
+    TAbtastwert probe = abtaste(x * fenster.faktor);
+    long double y = probe.y;
     int Y = std::fabs(y) < 1e25L ? GibBildY(k, y / fenster.faktory) : -1;
-    if (f.GibErgebnisDefiniert()) {
+    if (probe.definiert) {
         try {
             StiftGeheZu(k, GibBildX(k, x), Y);
         } catch (const TZeichenfehler &) {
@@ -311,11 +330,12 @@ void ZeichneExplizitenGraphen(TZeichenkontext &k, TFunktion &f, int Art, TMuster
     const double grenze = (xe - xs) / s + 2;
     for (double i = 0; i < grenze; ++i) {
         x += s;
-        y = wert(x * fenster.faktor, a);
+        probe = abtaste(x * fenster.faktor);
+        y = probe.y;
         if (std::fabs(y) < 1e25L)
             Y = GibBildY(k, y / fenster.faktory);
-        bool d = f.GibErgebnisDefiniert();
-        const bool g = f.GibSignumVonNull();
+        bool d = probe.definiert;
+        const bool g = probe.signumVonNull;
         int X = 0;
         bool abbildbar = true;
         try {
@@ -345,6 +365,9 @@ void ZeichneExplizitenGraphen(TZeichenkontext &k, TFunktion &f, int Art, TMuster
         if (!(xe > x))
             break;
     }
+    // Replayed samples leave the function object as the last evaluation would have.
+    if (folge && folge->AusDemSpeicher())
+        wert(letztesX, a);
 }
 
 // One member of an explicit graph as discs of 0.08 cm at whole x (code 9), joined by lines
@@ -419,8 +442,14 @@ void ZeichneExpliziteZeilen(TZeichenkontext &k, const TLogAchsen &log, bool fest
             double xa, xb;
             if (!GibDefinitionsbereich(f, log, xa, xb))
                 continue;
+            // The further parameters stay as they are while the row is drawn: read them once.
+            std::array<double, 11> variablen{};
+            for (int i = festeParameter ? 1 : 2; i <= 10; ++i)
+                variablen[std::size_t(i)] = f.GibVakut(i);
             TWert wert = [&](double x, double a) {
-                return BerechneFunktionswert(f, log, x, a);
+                variablen[0] = x;
+                variablen[1] = a;
+                return BerechneFunktionswertMitVariablen(f, log, variablen);
             };
             if (festeParameter) {
                 wert = [&](double x, double) {
@@ -469,8 +498,24 @@ void ZeichneExpliziteZeilen(TZeichenkontext &k, const TLogAchsen &log, bool fest
             const double abtastungen = (xe - xs) / s;
             if (!(s > 0) || !std::isfinite(abtastungen))
                 continue;
+            TAbtastschluessel schluessel;
+            schluessel.funktion = &f;
+            schluessel.drucker = k.Drucker;
+            schluessel.gleichung = f.GibF().GLEICH;
+            schluessel.variablen = variablen;
+            schluessel.xs = xs;
+            schluessel.xe = xe;
+            schluessel.schritt = s;
+            schluessel.faktor = fenster.faktor;
+            schluessel.logX = log.x;
+            schluessel.logY = log.y;
+            schluessel.grad = DegreesApply();
+            const bool speicherbar = !NutztDatensatzkurven(f.GibF());
             fuerMitglieder(std::max(abtastungen, 0.0), [&](double a, TColor farbe) {
-                ZeichneExplizitenGraphen(k, f, code, muster, farbe, xs, xe, a, wert);
+                schluessel.a = a;
+                TAbtastfolge folge(schluessel, speicherbar);
+                ++schluessel.mitglied;
+                ZeichneExplizitenGraphen(k, f, code, muster, farbe, xs, xe, a, wert, &folge);
             });
             k.Canvas.Pen.Style = psSolid;
         } catch (const std::exception &) {

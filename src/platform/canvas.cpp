@@ -361,9 +361,12 @@ void TCanvas::Polyline(const QList<QPoint> &points)
 {
     if (points.size() < 2)
         return;
-    QPolygonF device;
-    for (const QPoint &pt : points)
-        device.append(ToDevice(pt));
+    // The device points go to a buffer the canvas keeps, so drawing a graph's many pieces
+    // allocates nothing once the buffer has grown.
+    QPolygonF &device = polylinePunkte_;
+    device.resize(points.size());
+    for (qsizetype i = 0; i < points.size(); ++i)
+        device[i] = ToDevice(points[i]);
     Stroke(device.boundingRect(), false, [&](QPainter &p) { p.drawPolyline(device); });
 }
 

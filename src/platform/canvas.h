@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QList>
 #include <QPoint>
+#include <QPolygonF>
 #include <QString>
 
 #include <functional>
@@ -216,4 +217,5 @@ private:
     QPoint penPos_;
     TMapMode mapMode_ = MM_TEXT;
     int pixelsPerInch_ = 0;
+    QPolygonF polylinePunkte_; // device points of the last polyline, reused by the next
 };

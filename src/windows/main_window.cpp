@@ -336,6 +336,9 @@ void TForm1::FormCreate(QObject *)
     // 15
     if (!vergroessert)
         Box->setGeometry(23, Box->y(), 146, Box->height());
+    // The fractal defaults of the three types, by the work area.
+    for (int nummer : {41, 42, 43})
+        FraktalInit(nummer);
 
     // 17
     boxzeichnen = true;

@@ -149,8 +149,9 @@ public:
     // The reset of all modules.
     void SpeedButton3Click(QObject *Sender = nullptr);
     void SpeedButton3MouseDown();
-    // Gives fractal record 41, 42 or 43 of Funktionsspeicher its defaults; 41 is marked as
-    // the chosen fractal, 42 and 43 are not.
+    // Gives fractal record 41, 42 or 43 of Funktionsspeicher its defaults and resets the
+    // settings all fractal types share (fractals/fractal_settings.h); 41 is marked as the
+    // chosen fractal, 42 and 43 are not.
     void FraktalInit(int nummer);
     QAction *Speichern1 = nullptr, *Speichernunter1 = nullptr, *Neu1 = nullptr, *Neu2 = nullptr;
     QAction *ffnen1 = nullptr;
@@ -314,7 +315,9 @@ public:
     int Zeitblink = 10;
     double spos = -1.0;
     QString fukstr, naehstr;
-    QVector<int> boxarray, Radiusarray;
+    // The preview cache of the fractal drawings, [column][row]: the smoothed count or the
+    // Lyapunov exponent, and the final |z|^2 of the points that stay.
+    QVector<QVector<double>> boxarray, Radiusarray;
 
 protected:
     void moveEvent(QMoveEvent *event) override;

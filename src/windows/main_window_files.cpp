@@ -8,6 +8,7 @@
 #include "document/document_globals.h"
 #include "document/document_names.h"
 #include "document/function_records.h"
+#include "fractals/fractal_settings.h"
 #include "formula/function_object.h"
 #include "shell/services.h"
 #include "shell/confirm_dialogs.h"
@@ -484,8 +485,7 @@ void TForm1::Lesefehler()
 
 void TForm1::FraktalInit(int nummer)
 {
-    // The view ranges and drawing settings come with the fractal module.
-    Funktionsspeicher.at(nummer).checked = nummer == 41;
+    ::FraktalInit(nummer, vergroessert);
 }
 
 void TForm1::SpeedButton3MouseDown()

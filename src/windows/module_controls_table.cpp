@@ -70,7 +70,7 @@ const std::vector<TModulSteuerzeile> kSteuertabelle = {
     {"Graphik", 'E', "Editx3d Edity3d Editz3d XHigh XLow YHigh YLow ZHigh ZLow", ".------", W::Sichtbar},
     {"Graphik", 'L', "Image1 LabelMandel", "------+", W::Sichtbar},
     {"Graphik", 'W', "ShapeImage1", "------+", W::Sichtbar},
-    {"Graphik", 'G', "troupbox6 Troupbox7 AktivBox3", "------+", W::Sichtbar},
+    {"Graphik", 'G', "troupbox6 Troupbox7 AktivBox2 AktivBox3", "------+", W::Sichtbar},
     {"Graphik", 'F', "AktivPanel2 PanelSpeed2", "------+", W::Sichtbar},
     {"Graphik", 'L', "Label13", "------+", W::Sichtbar},
     {"Graphik", 'C', "CheckBox3", "------+", W::Sichtbar},

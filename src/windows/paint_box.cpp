@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <cstring>
+
 TPaintBox::TPaintBox(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -9,7 +11,16 @@ TPaintBox::TPaintBox(QWidget *parent) : QWidget(parent)
 
 void TPaintBox::Kopiere(const QImage &bild)
 {
-    angezeigt_ = bild;
+    // The box keeps a picture of its own and fills it in place. Sharing the bitmap's pixels
+    // instead would make the next redraw allocate and copy the whole bitmap before drawing.
+    if (!bild.isNull() && angezeigt_.size() == bild.size() && angezeigt_.format() == bild.format()
+        && angezeigt_.bytesPerLine() == bild.bytesPerLine()) {
+        std::memcpy(angezeigt_.bits(), bild.constBits(), std::size_t(bild.sizeInBytes()));
+        angezeigt_.setDotsPerMeterX(bild.dotsPerMeterX());
+        angezeigt_.setDotsPerMeterY(bild.dotsPerMeterY());
+    } else {
+        angezeigt_ = bild.copy();
+    }
     if (!imMalereignis_)
         update();
 }

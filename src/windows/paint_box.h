@@ -17,7 +17,8 @@ public:
     std::function<void()> OnPaint;
 
     // Copies picture to the box (the screen shows it from now on) and asks for a repaint,
-    // unless the copy is made by the paint event itself.
+    // unless the copy is made by the paint event itself. A picture of the size shown before
+    // is copied into the same memory.
     void Kopiere(const QImage &bild);
 
     // The picture the box shows; null while nothing was copied yet.

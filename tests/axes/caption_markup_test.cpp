@@ -1,6 +1,7 @@
 #include "axes/caption_markup.h"
 
 #include "qstring_printer.h"
+#include "support/fuzz_seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@ using Lauf = std::pair<QString, int>;
 // The non-empty runs plus empty runs up to the last non-empty one, as (text, level) pairs.
 std::vector<Lauf> Laeufe(const QString &text)
 {
+    SchreibeFuzzSaat("caption", text);
     const TTextLaeufe l = ZerlegeHochTiefText(text);
     int letzter = -1;
     for (int i = 0; i < MaxTextLaeufe; ++i)

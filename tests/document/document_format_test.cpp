@@ -1,6 +1,7 @@
 #include "document/document_format.h"
 
 #include "document/record_stream.h"
+#include "support/fuzz_seeds.h"
 #include "test_bytes.h"
 
 #include <gtest/gtest.h>
@@ -167,6 +168,7 @@ TEST(DocumentFormat, FullDocumentRoundTripsThroughTheGlobals)
     const auto voll = VollesDokument();
     Dokument = *voll;
     const QByteArray bytes = SchreibeDokument(Fenster);
+    SchreibeFuzzSaat("document", bytes);
     Dokument = *std::make_unique<TDokument>();
     TFensterwerte w;
     ASSERT_TRUE(LiesDokument(bytes, w));
@@ -258,6 +260,7 @@ TEST(DocumentFormat, DamagedBytesNeverCrash)
     d->Baumdiagramm2.Knoten[3].resize(2);
     d->AllesSp.Form1Sp.Edit1Text = "f(x) = x^2";
     const QByteArray gut = SchreibeDokument(*d, Fenster);
+    SchreibeFuzzSaat("document", gut);
     const qint32 boese[] = {-1, 0, 1, 50, 81, 141, 161, 0x7FFFFFFF,
                             std::numeric_limits<qint32>::min()};
     std::mt19937 random(4711);

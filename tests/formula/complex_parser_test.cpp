@@ -1,6 +1,7 @@
 #include "formula/complex_parser.h"
 
 #include "platform/core/numbers.h"
+#include "support/fuzz_seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@ protected:
 
     std::optional<TComplex> Loese(const QString &formel)
     {
+        SchreibeFuzzSaat("complex", formel);
         parser.ParseC(formel);
         return parser.SolveC();
     }

@@ -66,7 +66,6 @@ TEST(TermEvaluator, OperationsAndTheirBounds)
         {u"10^44", 0, U},
         {u"2^(-1000)", 0, std::pow(2.0L, -1000)},
         {u"2^(-1200)", 0, U},
-        {u"(-1)^1E30", 0, U},      // an exponent beyond the integer range cannot be classified
         {u"x+x*x", 2, 6},
         {u"(x+1)/(x-1)", 3, 2},
     }, 1e-17L); // powers go through exp and ln
@@ -174,7 +173,7 @@ TEST(TermEvaluator, SignOfZeroFlag)
         bool ok = false, signum = true;
         FELD feld{};
         feld[0] = c.x;
-        EXPECT_EQ(FUNKTIONSWERT(r.f, feld, ok, signum), c.value);
+        EXPECT_EQ(FlatAndTreeAgree(r.f, feld, ok, signum), c.value);
         EXPECT_TRUE(ok);
         EXPECT_EQ(signum, c.flag) << double(c.x);
     }

@@ -2,6 +2,8 @@
 #include "painter/line_primitives.h"
 #include "painter_fixture.h"
 
+#include "formula/angle_mode.h"
+#include "painter/sample_store.h"
 #include "platform/canvas.h"
 
 
@@ -323,3 +325,92 @@ TEST_F(FunctionGraphs, StyleElevenOnACurveIsADashDotPattern)
 }
 
 } // namespace
+
+namespace {
+
+// Degrees for the angle functions while it lives.
+class Gradmass : public AngleModeSource
+{
+public:
+    Gradmass() { SetAngleModeSource(this); }
+    ~Gradmass() override { SetAngleModeSource(nullptr); }
+    bool AngleButtonDown() const override { return true; }
+    int ModuleTabIndex() const override { return 0; }
+};
+
+// A row that counts its evaluations.
+class ZaehlendeFunktion : public TFunktion
+{
+public:
+    int auswertungen = 0;
+    void SetzeWertDerVariablen(const FELD &werte) override
+    {
+        ++auswertungen;
+        TFunktion::SetzeWertDerVariablen(werte);
+    }
+};
+
+std::vector<QPoint> Stiftpunkte(const std::vector<TStiftschritt> &schritte)
+{
+    std::vector<QPoint> punkte;
+    for (const TStiftschritt &s : schritte)
+        punkte.push_back(s.Punkt);
+    return punkte;
+}
+
+} // namespace
+
+TEST_F(FunctionGraphs, RedrawWithOnlyNewColoursReusesTheSamples)
+{
+    VergissAbtastwerte();
+    ZaehlendeFunktion f;
+    Funktionszeilen[2] = &f;
+    f.SetzeGleichung(QStringLiteral("f(x,a) = a*x^2"));
+    f.SetzeZustand(QStringLiteral(" Funktionenschar "));
+    f.SetzeTvon(1);
+    f.SetzeTbis(2);
+    f.SetzeTstep(1);
+    f.SetzeChecked(true);
+    f.SetzeFarbe(0x0000FF);
+    auto zeichne = [&] {
+        schritte_.clear();
+        f.auswertungen = 0;
+        ZeichneFunktionsgraphen(Kontext());
+        return Stiftpunkte(schritte_);
+    };
+    const std::vector<QPoint> erst = zeichne();
+    ASSERT_GT(f.auswertungen, 300);
+
+    // Another colour and line style: the same points, one evaluation per member only (it
+    // leaves the row's result as the last sample would).
+    f.SetzeFarbe(0x00FF00);
+    f.SetzeStaerke(2);
+    EXPECT_EQ(zeichne(), erst);
+    EXPECT_EQ(f.auswertungen, 2);
+    EXPECT_EQ(schritte_.front().Farbe, 0x00FF00);
+    EXPECT_TRUE(f.GibErgebnisDefiniert());
+
+    // A new term, another parameter value or the degree rule each evaluate afresh.
+    f.SetzeGleichung(QStringLiteral("f(x,a) = a*x^2+1"));
+    EXPECT_NE(zeichne(), erst);
+    EXPECT_GT(f.auswertungen, 300);
+    // A third member: the first two replay, only the new one is evaluated.
+    f.SetzeTbis(3);
+    const int proMitglied = f.auswertungen / 2;
+    zeichne();
+    EXPECT_EQ(f.auswertungen, 2 + proMitglied);
+    f.SetzeGleichung(QStringLiteral("f(x,a,b) = a*x^2+b"));
+    zeichne();
+    f.SetzeVakut(2, 2);
+    zeichne();
+    EXPECT_GT(f.auswertungen, 300);
+    f.SetzeGleichung(QStringLiteral("f(x,a) = sin(x)"));
+    zeichne();
+    {
+        Gradmass grad;
+        zeichne();
+        EXPECT_GT(f.auswertungen, 300);
+    }
+    Funktionszeilen[2] = nullptr;
+    VergissAbtastwerte();
+}

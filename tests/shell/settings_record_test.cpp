@@ -1,4 +1,5 @@
 #include "shell_test_fixture.h"
+#include "support/fuzz_seeds.h"
 
 #include <QtEndian>
 #include <cstring>
@@ -43,6 +44,7 @@ TEST_F(SettingsRecord, EveryFieldIsReadFromItsOffsetAndWrittenBack)
     SetzeInt(bild, 88, 43);
     SetzeInt(bild, 140, -1);
 
+    SchreibeFuzzSaat("settings", bild);
     const TEinstellungen e = LiesEinstellungen(bild);
     EXPECT_TRUE(e.WertetabelleZeigen);
     EXPECT_TRUE(e.Weiterarbeiten);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <limits>
 
@@ -12,10 +13,16 @@ TEST(Numbers, RoundHalvesToEven)
         {2.5L, 2}, {3.5L, 4}, {-2.5L, -2}, {-3.5L, -4}, {0.5L, 0}, {-0.5L, 0},
         {1.4999999L, 1}, {1.5000001L, 2}, {12.5L, 12}, {13.5L, 14}, {-0.0L, 0},
     };
-    for (const Case &c : cases) {
-        ASSERT_TRUE(TryRound(c.in).has_value()) << double(c.in);
-        EXPECT_EQ(*TryRound(c.in), c.out) << double(c.in);
+    // The same under every rounding mode the floating-point unit may be left in.
+    const int mode = std::fegetround();
+    for (int m : {FE_TONEAREST, FE_DOWNWARD, FE_UPWARD, FE_TOWARDZERO}) {
+        std::fesetround(m);
+        for (const Case &c : cases) {
+            ASSERT_TRUE(TryRound(c.in).has_value()) << double(c.in);
+            EXPECT_EQ(*TryRound(c.in), c.out) << double(c.in) << " in mode " << m;
+        }
     }
+    std::fesetround(mode);
 }
 
 TEST(Numbers, OutOfRangeAndNaNAreReported)

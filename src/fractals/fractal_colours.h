@@ -1,0 +1,68 @@
+// Colouring of fractal pixels: the cycle position of a count, the two- and four-colour
+// gradients over the fourteen-colour palette, the colour of a Mandelbrot or Julia pixel and
+// of a Lyapunov exponent, and the eleven colour presets. Pure maths; no widget.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+// Everything the colouring reads besides the numbers of one pixel.
+struct TFarbschema
+{
+    // $00BBGGRR; 0..3 outer four-colour gradient, 4, 5 outer two colours, 6 outer single
+    // colour; 7..13 the same for the inner points.
+    std::array<std::uint32_t, 14> farben{};
+    int modusAussen = 3; // 1 one colour, 2 two colours, 3 four colours
+    int modusInnen = 2;
+    bool linearAussen = false;
+    bool linearInnen = false;
+    // The exponent limit that splits the Lyapunov colouring.
+    double lambda0 = 0.0;
+};
+
+// The cycle position (Trunc(1000 X) mod Trunc(1000 P)) / 1000, with the sign of X. Nothing
+// when X or P is not finite, a product leaves the 64-bit range, or Trunc(1000 P) is 0.
+std::optional<double> GibRestTausendstel(double X, double P);
+
+// lo <= x < hi.
+bool PruefeIntervall(double x, double lo, double hi);
+
+// Trunc(e x + (y0 - e x0)) with e = (y1 - y0) / (x1 - x0); the caller keeps the low 8 bits.
+int InterpoliereKanal(int x0, int y0, int x1, double x, int y1);
+
+// The gradients of period P from palette base b (0 outer, 7 inner) at position x. A position
+// below 0 is wrapped into [0, P); for P <= 0 the colour is the first segment's start colour.
+std::uint32_t GibFarbeVierVerlauf(const TFarbschema &s, int P, int b, double x);
+std::uint32_t GibFarbeVierLinear(const TFarbschema &s, int P, int b, double x);
+std::uint32_t GibFarbeZweiVerlauf(const TFarbschema &s, int P, int b, double x);
+std::uint32_t GibFarbeZweiLinear(const TFarbschema &s, int P, int b, double x);
+std::uint32_t GibFarbeRampe(const TFarbschema &s, int P, int b, double x);
+
+// The colour of a Mandelbrot or Julia pixel: an escaped point (Zaehler below nmax) by its
+// count on the outer cycle (Po, Oo), a point that stays by Betrag2 * 100 on the inner cycle
+// (Pi, Oi). A count that is not a number or infinite takes position 0.
+std::uint32_t GibFraktalfarbe(const TFarbschema &s, int nmax, int Po, int Oo, double Zaehler,
+                              double Betrag2, int Pi, int Oi);
+
+// The exponent of a diverged Lyapunov orbit and its colour ($FFE6E6).
+inline constexpr double LjapunowDivergiert = -100000.0;
+inline constexpr std::uint32_t LjapunowDivergiertFarbe = 16770790;
+
+// The colour of a Lyapunov exponent: negative side (below lambda0) on the outer cycle
+// (Pn, On), positive side on the inner cycle (Pp, Op).
+std::uint32_t GibLjapunowFarbe(const TFarbschema &s, int Pn, int On, int Pp, int Op,
+                               double lambda);
+
+// Preset `nummer` (1..11): palette entries 0..13 in order.
+const std::array<std::uint32_t, 14> &GibFarbpreset(int nummer);
+
+// One row of the twelve preset buttons Stern1 .. Stern12 (by Tag 1..12).
+struct TSternzeile
+{
+    bool linear;
+    double bvon, bbis, cvon, cbis;
+    int preset;
+};
+// Nothing for a Tag outside 1..12.
+std::optional<TSternzeile> GibSternzeile(int tag);

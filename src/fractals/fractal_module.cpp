@@ -1,0 +1,480 @@
+#include "fractals/fractal_module.h"
+
+#include "fractals/fractal_settings.h"
+#include "document/document_globals.h"
+#include "formula/complex_parser.h"
+#include "formula/function_object.h"
+#include "platform/bitmap.h"
+#include "shell/services.h"
+#include "shell/splash_screen.h"
+#include "shell/text_table.h"
+#include "windows/graph_window.h"
+#include "windows/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+#include <exception>
+#include <vector>
+
+namespace {
+
+template <typename T>
+T *Finde(QWidget *fenster, const char *name)
+{
+    return fenster ? fenster->findChild<T *>(QLatin1String(name)) : nullptr;
+}
+
+QTabBar *Typreiter() { return Form1 ? Finde<QTabBar>(Form1->Panel4, "TabControl1") : nullptr; }
+
+// The "invers" box of the main window's fractal panel (not the other boxes of that name).
+bool Invers()
+{
+    const QCheckBox *box = Form1 ? Finde<QCheckBox>(Form1->Panel4, "CheckBox1") : nullptr;
+    return box && box->isChecked();
+}
+
+int Rund(double x) { return int(std::clamp<double>(std::nearbyint(x), -2e9, 2e9)); }
+
+} // namespace
+
+TFraktalbild GibFraktalbild(int Typ)
+{
+    const TFunktionSpeicher &m = Funktionsspeicher[41];
+    const TFunktionSpeicher &f = Funktionsspeicher[Typ == 41 ? 41 : 42];
+    TFraktalbild a;
+    a.Typ = Typ;
+    a.Xvon = f.Xvon;
+    a.Xbis = f.Xbis;
+    a.yvon = f.yvon;
+    a.ybis = f.ybis;
+    a.nmax = Rund(f.astep);
+    a.R = Rund(f.bstep);
+    a.Formel = std::clamp(m.Staerke, 0, 7);
+    a.K = Typ != 41 || a.Formel == 7 ? TComplex{f.avon, f.abis} : TComplex{0, 0};
+    a.d = GibGlaettungsbasis();
+    a.invers = Invers();
+    a.Po = Rund(m.bvon);
+    a.Oo = Rund(m.bbis);
+    a.Pi = Rund(m.cvon);
+    a.Oi = Rund(m.cbis);
+    a.farben = GibFarbschema();
+    a.editorFormel = Funktionsspeicher[43].Gleichung;
+    a.reellesPaar = m.xStep == 1.0;
+    a.xneu = m.Gleichung;
+    a.yneu = Funktionsspeicher[42].Gleichung;
+    return a;
+}
+
+TLjapunowbild GibLjapunowbild()
+{
+    const TFunktionSpeicher &m = Funktionsspeicher[41];
+    const TFunktionSpeicher &l = Funktionsspeicher[43];
+    const TFunktionSpeicher &k47 = Funktionsspeicher[47];
+    const TFunktionSpeicher &k48 = Funktionsspeicher[48];
+    TLjapunowbild a;
+    a.Xvon = l.Xvon;
+    a.Xbis = l.Xbis;
+    a.yvon = l.yvon;
+    a.ybis = l.ybis;
+    a.n1 = std::clamp(Rund(l.astep), 0, 65535);
+    a.n2 = std::clamp(Rund(l.bstep), 0, 65535);
+    a.folge = l.Zustand;
+    TLjapunowAbbildung &abb = a.abbildung;
+    abb.art = std::clamp(k47.Modus, 0, 3);
+    abb.x0 = abb.art == 0 ? 0.5 : abb.art == 1 ? k47.Tstep : abb.art == 2 ? k48.Tstep
+                                                                          : Funktionsspeicher[49].Tstep;
+    abb.k1 = k47.Tbis;
+    abb.k2 = k48.Tbis;
+    abb.A = k48.Tvon;
+    abb.B = k48.Takut;
+    abb.N = k48.Staerke;
+    abb.M = k48.mode;
+    a.fText = k48.Gleichung;
+    a.gText = k47.Gleichung;
+    // The third parameter is kept as text; one that is not a number counts as 0.
+    bool ok = false;
+    const double c = Zweitgleichungen[15].Radius.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    a.rc = ok ? c : 0;
+    a.rotation = std::clamp(k48.id, 0, 2);
+    a.Pn = Rund(m.bvon);
+    a.On = Rund(m.bbis);
+    a.Pp = Rund(m.cvon);
+    a.Op = Rund(m.cbis);
+    a.farben = GibFarbschema();
+    return a;
+}
+
+namespace {
+
+// Progress of a drawing: pending messages are processed every tenth column of the plain loop
+// and between the waits of the workers; the picture is shown as it grows.
+TSpaltenRueckruf Fortschritt(const QImage &bild, int alle,
+                             const std::function<void(const QImage &)> &zeigen)
+{
+    auto uhr = std::make_shared<QElapsedTimer>();
+    uhr->start();
+    return [&bild, alle, zeigen, uhr](int x, bool parallel) {
+        if (parallel || x % alle == 0) {
+            if (zeigen && x > 0 && uhr->elapsed() > 100) {
+                // Only finished columns are read; the workers write other ones.
+                zeigen(bild.copy(0, 0, x, bild.height()));
+                uhr->restart();
+            }
+            QCoreApplication::processEvents();
+        }
+        return Form1 && !Form1->stop;
+    };
+}
+
+} // namespace
+
+int ZeichnenFraktale(QImage &bild, int Typ, TZeichenziel ziel,
+                     const std::function<void(const QImage &)> &zeigen)
+{
+    if (!Form1)
+        return 0;
+    Form1->stop = true;
+    const TFraktalbild auftrag = GibFraktalbild(Typ);
+    if (bild.width() <= 0 || bild.height() <= 0)
+        return 0;
+    Form1->stop = false;
+    TVorschauCache cache{&Form1->boxarray, &Form1->Radiusarray, Form1->boxarrayverwenden};
+    return ZeichneFraktalRaster(auftrag, bild, ziel == TZeichenziel::Vorschau ? &cache : nullptr,
+                                0, Fortschritt(bild, 10, zeigen));
+}
+
+int ZeichnenLyapunow(QImage &bild, TZeichenziel ziel,
+                     const std::function<void(const QImage &)> &zeigen)
+{
+    if (!Form1)
+        return 0;
+    Form1->stop = true;
+    const TLjapunowbild auftrag = GibLjapunowbild();
+    if (bild.width() <= 0 || bild.height() <= 0)
+        return 0;
+    Form1->stop = false;
+    TVorschauCache cache{&Form1->boxarray, nullptr, Form1->boxarrayverwenden};
+    return ZeichneLjapunowRaster(auftrag, bild, ziel == TZeichenziel::Vorschau ? &cache : nullptr,
+                                 0, Fortschritt(bild, 5, zeigen));
+}
+
+namespace {
+
+// The picture a label shows, at the label's size (white where it shows none).
+QImage Bild(const QLabel *label, QSize groesse)
+{
+    QImage bild = label->pixmap().toImage();
+    if (bild.size() != groesse) {
+        bild = QImage(groesse, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+    }
+    return bild.convertToFormat(QImage::Format_RGB32);
+}
+
+// Shows the picture in the label with the finished columns `teil` over it.
+void ZeigeTeil(QLabel *label, const QImage &alt, const QImage &teil)
+{
+    QImage zusammen = alt;
+    QPainter maler(&zusammen);
+    maler.drawImage(0, 0, teil);
+    maler.end();
+    label->setPixmap(QPixmap::fromImage(zusammen));
+}
+
+int Typ() { return 41 + std::clamp(Typreiter() ? Typreiter()->currentIndex() : Modusnummer - 41, 0, 2); }
+
+void Zeichne(QImage &bild, int typ, TZeichenziel ziel, const std::function<void(const QImage &)> &zeigen)
+{
+    if (typ == 43)
+        ZeichnenLyapunow(bild, ziel, zeigen);
+    else
+        ZeichnenFraktale(bild, typ, ziel, zeigen);
+}
+
+bool zeichnetBild = false;
+
+// Disables the controls that could start other work while the picture is drawn, and enables
+// them again when it goes out of scope (also after an error).
+class TSperre
+{
+public:
+    TSperre()
+    {
+        static const char *const graphik[] = {
+            "troupbox6", "Troupbox7", "PanelG8", "GroupBox10", "GroupBox11",
+            "EinstButtonG", "SpeedButton36", "Speed2vor", "Speed2zurueck", "SpeedButton15",
+            "SpeedButton4", "SpeedButton28", "SpeedButton8", "SpeedButton14", "SpeedButton7",
+            "SpeedButton12", "SpeedButton11", "SpeedButton20", "SpeedButton9", "SpeedButton5"};
+        static const char *const haupt[] = {"Panel4", "CoolBar1", "TabSet1"};
+        static const char *const menue[] = {"Datei1", "Interaktiv2", "Zubehr1", "Beispiele1",
+                                            "Beispiele2", "Fenster1", "Einstellungen2",
+                                            "Hilfe1", "Hotkeys1"};
+        for (const char *name : graphik)
+            Sperre(Finde<QWidget>(Graphik, name));
+        for (const char *name : haupt)
+            Sperre(Finde<QWidget>(Form1, name));
+        for (const char *name : menue)
+            if (QAction *a = Form1 ? Form1->findChild<QAction *>(QLatin1String(name)) : nullptr)
+                if (a->isEnabled()) {
+                    a->setEnabled(false);
+                    aktionen.push_back(a);
+                }
+        // The picture takes no mouse input; disabled, it would be shown greyed while it grows.
+        if (Graphik && Graphik->Image1 && !Graphik->Image1->testAttribute(Qt::WA_TransparentForMouseEvents)) {
+            Graphik->Image1->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+            bild = Graphik->Image1;
+        }
+        if (QWidget *stopp = Finde<QWidget>(Graphik, "StopButton"))
+            stopp->show();
+        if (QWidget *klein = Finde<QWidget>(Graphik, "Speed2Stop"))
+            klein->setEnabled(true);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~TSperre()
+    {
+        QApplication::restoreOverrideCursor();
+        for (const QPointer<QWidget> &w : widgets)
+            if (w)
+                w->setEnabled(true);
+        for (const QPointer<QAction> &a : aktionen)
+            if (a)
+                a->setEnabled(true);
+        if (bild)
+            bild->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        if (QWidget *stopp = Finde<QWidget>(Graphik, "StopButton"))
+            stopp->hide();
+        if (QWidget *klein = Finde<QWidget>(Graphik, "Speed2Stop"))
+            klein->setEnabled(false);
+    }
+    TSperre(const TSperre &) = delete;
+    TSperre &operator=(const TSperre &) = delete;
+
+private:
+    void Sperre(QWidget *w)
+    {
+        if (w && w->isEnabled()) {
+            w->setEnabled(false);
+            widgets.push_back(w);
+        }
+    }
+    std::vector<QPointer<QWidget>> widgets;
+    std::vector<QPointer<QAction>> aktionen;
+    QPointer<QWidget> bild;
+};
+
+} // namespace
+
+void EinmalZeichnen()
+{
+    if (!Form1)
+        return;
+    // GradientZeichnen comes with the colour tab of the fractal panel.
+    Form1->stop = true;
+    QCoreApplication::processEvents();
+    if (Form1->boxzeichnen && !Form1->beispielwahl && Modusnummer >= 41 && Modusnummer <= 43) {
+        QLabel *ziel = Form1->Box;
+        if (Graphik && !Graphik->windowstatewsnormal)
+            if (QLabel *gbox = Finde<QLabel>(Graphik, "GBox"))
+                ziel = gbox;
+        if (ziel && ziel->width() > 0 && ziel->height() > 0) {
+            QImage bild = Bild(ziel, ziel->size());
+            try {
+                Zeichne(bild, Modusnummer, TZeichenziel::Vorschau, {});
+            } catch (const std::exception &) {
+            }
+            ziel->setPixmap(QPixmap::fromImage(bild));
+        }
+    }
+    Form1->boxzeichnen = false;
+}
+
+void ZeichnenButtonClick()
+{
+    if (!Form1 || !Graphik || Form1->beispielwahl || zeichnetBild)
+        return;
+    zeichnetBild = true;
+    Graphik->Gezeichnet(Graphik);
+    QLabel *image1 = Graphik->Image1;
+    const QSize groesse = image1->size();
+    QImage bild = Bild(image1, groesse);
+    {
+        TSperre sperre;
+        if (SplashBeendet) {
+            const QImage alt = bild;
+            try {
+                Zeichne(bild, Typ(), TZeichenziel::Bild,
+                        [image1, &alt](const QImage &teil) { ZeigeTeil(image1, alt, teil); });
+            } catch (const std::exception &) {
+            }
+            image1->setPixmap(QPixmap::fromImage(bild));
+        }
+        if (Fraktalbitmap)
+            Fraktalbitmap->Assign(bild);
+    }
+    zeichnetBild = false;
+}
+
+void StopButtonClick()
+{
+    if (Form1)
+        Form1->stop = true;
+    if (Graphik)
+        Graphik->Neuzeichnen(Graphik);
+}
+
+void FraktalUpdate()
+{
+    ErzeugeFraktalsteuerelemente();
+    TFunktionSpeicher &m = Funktionsspeicher[41];
+    if (!(m.Takut >= 1.001))
+        m.Takut = 2.0;
+    FarbmodusAussen = std::clamp(Funktionsspeicher[44].Modus, 1, 3);
+    FarbmodusInnen = std::clamp(Funktionsspeicher[45].Modus, 1, 3);
+    SetzeFarbschema();
+    delete Fraktalparser;
+    Fraktalparser = new TCQParser;
+    Fraktalparser->ParseC(Funktionsspeicher[43].Gleichung);
+    if (FunktionXneu)
+        FunktionXneu->SetzeGleichung(QStringLiteral("xneu(x,y,cx,cy) = ") + m.Gleichung);
+    if (FunktionYneu)
+        FunktionYneu->SetzeGleichung(QStringLiteral("yneu(x,y,cx,cy) = ")
+                                     + Funktionsspeicher[42].Gleichung);
+    if (FunktionLjapF)
+        FunktionLjapF->SetzeGleichung(QStringLiteral("f(x,r) = ") + Funktionsspeicher[48].Gleichung);
+    if (FunktionLjapG)
+        FunktionLjapG->SetzeGleichung(QStringLiteral("g(x,r) = ") + Funktionsspeicher[47].Gleichung);
+    if (QTabBar *reiter = Typreiter())
+        for (int nummer = 41; nummer <= 43; ++nummer)
+            if (Funktionsspeicher[nummer].checked) {
+                const QSignalBlocker sperre(reiter);
+                reiter->setCurrentIndex(nummer - 41);
+                break;
+            }
+}
+
+namespace {
+
+// The picture is blank while the sample points of the picture are all white.
+bool BildLeer()
+{
+    if (!Fraktalbitmap || Fraktalbitmap->Width() < 20 || Fraktalbitmap->Height() < 20)
+        return true;
+    const QImage &bild = Fraktalbitmap->Image();
+    const int W = bild.width(), H = bild.height();
+    const QPoint punkte[] = {{2, 2}, {W - 2, H - 2}, {W / 2, H / 2}, {W / 4, H / 4},
+                             {W / 8, H / 8}, {W / 16, H / 16}};
+    return std::all_of(std::begin(punkte), std::end(punkte),
+                       [&](QPoint p) { return (bild.pixel(p) & 0xFFFFFF) == 0xFFFFFF; });
+}
+
+void Typwechsel(bool vomReiter)
+{
+    if (!Form1)
+        return;
+    ErzeugeFraktalsteuerelemente();
+    if (vomReiter && Fraktalbitmap && Graphik) {
+        Fraktalbitmap->SetSize(Fraktalbitmap->Width(), Fraktalbitmap->Height());
+        Graphik->Image1->setPixmap(QPixmap::fromImage(Fraktalbitmap->Image()));
+    }
+    Modusnummer = Typ();
+    if (Graphik) {
+        Graphik->Image1->raise(); // over the frame shape behind it
+        if (QWidget *gruppe = Finde<QWidget>(Graphik, "AktivBox2"))
+            gruppe->show();
+    }
+    for (int nummer = 41; nummer <= 43; ++nummer)
+        Funktionsspeicher[nummer].checked = nummer == Modusnummer;
+    FraktalUpdate();
+    Form1->boxzeichnen = true;
+    Form1->stop = true;
+    EinmalZeichnen();
+    if (Graphik && (BildLeer() || Graphik->RotPfeil->isVisible())) {
+        // The picture is drawn once the module switch has laid the windows out.
+        QTimer::singleShot(0, Graphik, [] {
+            if (Form1 && Graphik && Graphik->Image1->isVisible() && Modusnummer >= 41
+                && Modusnummer <= 43)
+                ZeichnenButtonClick();
+        });
+    }
+}
+
+} // namespace
+
+void TabControl1Change() { Typwechsel(false); }
+
+void ErzeugeFraktalsteuerelemente()
+{
+    if (Form1 && Form1->Panel4 && !Typreiter()) {
+        auto *reiter = new QTabBar(Form1->Panel4);
+        reiter->setObjectName(QStringLiteral("TabControl1"));
+        reiter->setExpanding(false);
+        reiter->setDrawBase(false);
+        reiter->setUsesScrollButtons(false);
+        reiter->setElideMode(Qt::ElideRight);
+        for (const char *text : {"Mandelbrot-Menge", "Julia-Menge", "Ljapunow-Diagramm"})
+            reiter->addTab(QString::fromUtf8(text));
+        reiter->setGeometry(4, 4, std::max(Form1->Panel4->width() - 8, 200), 26);
+        reiter->show();
+        QObject::connect(reiter, &QTabBar::currentChanged, reiter, [] { Typwechsel(true); });
+    }
+    if (Graphik && Graphik->TabLinks && !Finde<QWidget>(Graphik, "StopButton")) {
+        // The group " Aktiv " at the top of the left bar holds the redraw button and, while a
+        // picture is drawn, the stop button; the module table shows it in "Fraktale" only.
+        auto *gruppe = Finde<QGroupBox>(Graphik, "AktivBox2");
+        if (!gruppe) {
+            gruppe = new QGroupBox(Graphik->TabLinks);
+            gruppe->setObjectName(QStringLiteral("AktivBox2"));
+            gruppe->setVisible(Modusnummer >= 41 && Modusnummer <= 43);
+        }
+        gruppe->setParent(Graphik->TabLinks);
+        gruppe->setTitle(QLatin1Char(' ') + Sprachtext(949) + QLatin1Char(' '));
+        gruppe->setGeometry(0, 0, Graphik->TabLinks->width(), 112);
+        QFont schrift = gruppe->font();
+        schrift.setPointSizeF(std::max(6.0, schrift.pointSizeF() - 2));
+        QFont titel = schrift; // the title has the narrow bar's width
+        titel.setPointSizeF(std::max(5.5, schrift.pointSizeF() - 1.5));
+        gruppe->setFont(titel);
+        QPushButton *zeichnen = Graphik->ZeichnenButton;
+        zeichnen->setParent(gruppe);
+        zeichnen->setFont(schrift);
+        zeichnen->setToolTip(Sprachtext(847));
+        zeichnen->setGeometry(2, 18, gruppe->width() - 4, 40);
+        zeichnen->show();
+        auto *stopp = new QPushButton(Sprachtext(906), gruppe);
+        stopp->setObjectName(QStringLiteral("StopButton"));
+        stopp->setToolTip(Sprachtext(846));
+        stopp->setFont(schrift);
+        stopp->setStyleSheet(QStringLiteral("color: #C00000; font-weight: bold;"));
+        stopp->setGeometry(2, 64, gruppe->width() - 4, 40);
+        stopp->hide();
+        QObject::connect(stopp, &QPushButton::clicked, stopp, [] { StopButtonClick(); });
+        auto *klein = new QToolButton(Graphik);
+        klein->setObjectName(QStringLiteral("Speed2Stop"));
+        klein->setText(Sprachtext(906));
+        klein->setEnabled(false);
+        klein->hide();
+        QObject::connect(klein, &QToolButton::clicked, klein, [] { StopButtonClick(); });
+        QObject::connect(Graphik->ZeichnenButton, &QPushButton::clicked, Graphik->ZeichnenButton,
+                         [] { ZeichnenButtonClick(); });
+    }
+}
+
+void InstalliereFraktaldienste()
+{
+    Dienste().FraktalUpdate = [] { FraktalUpdate(); };
+    Dienste().EinmalZeichnen = [] { EinmalZeichnen(); };
+    Dienste().TabControl1Change = [] { TabControl1Change(); };
+}

@@ -1,0 +1,57 @@
+// The fractal module's routines on the windows: the escape-time and Lyapunov drawings into a
+// picture with progress and stop, the preview with its cache, the redraw button of the graph
+// window with its stop button, the type switch, and the services the rest of the program
+// calls (shell/services.h).
+#pragma once
+
+#include "fractals/fractal_raster.h"
+
+class QImage;
+
+// Installs the fractal services: FraktalUpdate, EinmalZeichnen, TabControl1Change.
+void InstalliereFraktaldienste();
+
+// Gathers the settings of type 41 or 42 (records 41..49, the working palette, the "invers"
+// box) for one picture.
+TFraktalbild GibFraktalbild(int Typ);
+TLjapunowbild GibLjapunowbild();
+
+// What the drawings into a picture report their progress to.
+enum class TZeichenziel
+{
+    Bild,     // the graph window's picture
+    Vorschau, // a preview box: fills or reads the preview cache
+};
+
+// TForm1.ZeichnenFraktale and TForm1.ZeichnenLyapunow: set the stop flag, read the settings,
+// clear the flag and draw into `bild` on all cores, processing pending messages while the
+// workers run; a set stop flag ends the drawing at the next column and the drawn columns stay.
+// `zeigen` is called with the picture between columns so it can be shown as it grows. Returns
+// the number of columns drawn.
+int ZeichnenFraktale(QImage &bild, int Typ, TZeichenziel ziel,
+                     const std::function<void(const QImage &)> &zeigen = {});
+int ZeichnenLyapunow(QImage &bild, TZeichenziel ziel,
+                     const std::function<void(const QImage &)> &zeigen = {});
+
+// TForm1.EinmalZeichnen: when a preview is wanted (boxzeichnen) and no example is being
+// applied, draws the current type into the preview box; clears boxzeichnen.
+void EinmalZeichnen();
+
+// TGraphik.ZeichnenButtonClick: draws the current type into the graph window's picture with
+// the controls that could start other work disabled and the stop button shown; the picture
+// is kept in Fraktalbitmap. Before start-up has completed only the picture window is noted.
+void ZeichnenButtonClick();
+
+// TGraphik.StopButtonClick: asks a running drawing to end at its next column.
+void StopButtonClick();
+
+// The working state the drawings read, rebuilt from the records: smoothing base, colour modes
+// and palette, the editor formula and the real pair, the own Lyapunov map; the type tab shows
+// the marked type.
+void FraktalUpdate();
+
+// The type switch of the main window's type tabs (0 Mandelbrot, 1 Julia, 2 Lyapunov).
+void TabControl1Change();
+
+// Creates the fractal controls of both windows that do not exist yet.
+void ErzeugeFraktalsteuerelemente();

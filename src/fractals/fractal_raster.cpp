@@ -1,0 +1,487 @@
+#include "fractals/fractal_raster.h"
+
+#include "fractals/escape_time.h"
+#include "formula/complex_parser.h"
+#include "formula/function_object.h"
+#include "platform/core/numbers.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// $00BBGGRR to the image's 0xFFRRGGBB.
+QRgb AlsPixel(std::uint32_t farbe)
+{
+    return qRgb(int(farbe & 0xFF), int((farbe >> 8) & 0xFF), int((farbe >> 16) & 0xFF));
+}
+
+// Width of the column bands the workers take one after another: narrow, so that a stop ends
+// soon and the load stays even.
+constexpr int kBandbreite = 2;
+
+// Runs spalte(x, w, halt) for every column on `threads` workers (w = the worker's index) in
+// bands taken in increasing order. A column computes into a buffer of its own; `inOrdnung`
+// takes the finished columns into the picture on the calling thread, strictly left to right,
+// and `rueckruf` is asked between waits. When it says stop, the workers abandon their columns
+// (spalte sees `halt` and returns false), so the picture gets exactly the columns 0 .. n-1.
+int BerechneSpaltenParallel(int Breite, int threads,
+                            const std::function<bool(int x, int w, const std::atomic<bool> &halt)> &spalte,
+                            const std::function<void(int x)> &inOrdnung,
+                            const TSpaltenRueckruf &rueckruf)
+{
+    std::atomic<int> naechste{0};
+    std::atomic<bool> halt{false};
+    std::unique_ptr<std::atomic<bool>[]> fertig(new std::atomic<bool>[std::size_t(Breite)]);
+    for (int x = 0; x < Breite; ++x)
+        fertig[std::size_t(x)].store(false, std::memory_order_relaxed);
+    std::mutex mutex;
+    std::condition_variable signal;
+
+    auto arbeite = [&](int w) {
+        while (!halt.load(std::memory_order_acquire)) {
+            const int start = naechste.fetch_add(kBandbreite);
+            if (start >= Breite)
+                break;
+            const int ende = std::min(start + kBandbreite, Breite);
+            for (int x = start; x < ende; ++x) {
+                if (!spalte(x, w, halt))
+                    break;
+                fertig[std::size_t(x)].store(true, std::memory_order_release);
+            }
+            std::lock_guard<std::mutex> sperre(mutex);
+            signal.notify_one();
+        }
+        std::lock_guard<std::mutex> sperre(mutex);
+        signal.notify_one();
+    };
+
+    std::vector<std::jthread> arbeiter;
+    arbeiter.reserve(std::size_t(threads));
+    for (int w = 0; w < threads; ++w)
+        arbeiter.emplace_back(arbeite, w);
+
+    int vorne = 0;
+    auto rueckeVor = [&] {
+        while (vorne < Breite && fertig[std::size_t(vorne)].load(std::memory_order_acquire))
+            inOrdnung(vorne++);
+    };
+    while (true) {
+        rueckeVor();
+        if (vorne >= Breite)
+            break;
+        if (rueckruf && !rueckruf(vorne, true)) {
+            halt.store(true, std::memory_order_release);
+            break;
+        }
+        std::unique_lock<std::mutex> sperre(mutex);
+        signal.wait_for(sperre, std::chrono::milliseconds(20), [&] {
+            return fertig[std::size_t(vorne)].load(std::memory_order_acquire);
+        });
+    }
+    arbeiter.clear(); // joins
+    rueckeVor();
+    return vorne;
+}
+
+int Threadzahl(int threads)
+{
+    return threads <= 0 ? GibRasterThreads() : threads;
+}
+
+// Per-thread objects of formula 7.
+struct TEditorObjekte
+{
+    TCQParser parser;
+    TFunktion xneu, yneu;
+    TFormeleditorZugang zugang;
+
+    explicit TEditorObjekte(const TFraktalbild &a)
+    {
+        parser.ParseC(a.editorFormel);
+        xneu.SetzeGleichung(QStringLiteral("xneu(x,y,cx,cy) = ") + a.xneu);
+        yneu.SetzeGleichung(QStringLiteral("yneu(x,y,cx,cy) = ") + a.yneu);
+        zugang = {&parser, &xneu, &yneu, a.reellesPaar};
+    }
+};
+
+bool CacheVerwendbar(const TVorschauCache *cache, int Breite, int Hoehe)
+{
+    if (!cache || !cache->verwenden || !cache->werte || !cache->betrag2)
+        return false;
+    const auto passt = [&](const QVector<QVector<double>> &feld) {
+        return feld.size() == Breite
+               && std::all_of(feld.begin(), feld.end(),
+                              [&](const QVector<double> &s) { return s.size() == Hoehe; });
+    };
+    return passt(*cache->werte) && passt(*cache->betrag2);
+}
+
+void BereiteCacheVor(TVorschauCache *cache, int Breite, int Hoehe, bool mitBetrag)
+{
+    if (!cache)
+        return;
+    if (cache->werte)
+        *cache->werte = QVector<QVector<double>>(Breite, QVector<double>(Hoehe, 0.0));
+    if (cache->betrag2)
+        *cache->betrag2 = mitBetrag ? QVector<QVector<double>>(Breite, QVector<double>(Hoehe, 0.0))
+                                    : QVector<QVector<double>>();
+}
+
+// Pointers to the columns of a cache array; each column gets data of its own here.
+std::vector<double *> Spalten(QVector<QVector<double>> *feld)
+{
+    std::vector<double *> zeiger;
+    if (!feld)
+        return zeiger;
+    zeiger.reserve(std::size_t(feld->size()));
+    for (QVector<double> &s : *feld)
+        zeiger.push_back(s.data());
+    return zeiger;
+}
+
+struct TFraktalRechner
+{
+    const TFraktalbild &a;
+    QImage &bild;
+    int Breite, Hoehe;
+    double dx, dy;
+    // Column pointers into the cache, taken on the calling thread (so no worker detaches a
+    // shared vector): to fill, or to read with ausCache.
+    std::vector<double *> werte, betrag2;
+    bool ausCache = false;
+
+    TComplex Punkt(double cx, int y) const
+    {
+        TComplex P{cx, y * dy + a.yvon};
+        if (a.invers)
+            P = GibKomplexKehrwert(P);
+        return P;
+    }
+
+    bool Iteriere(TComplex P, double &Z, double &B, const TFormeleditorZugang *editor) const
+    {
+        return a.Typ == 41 ? IteriereFraktalpunkt(a.K, P, a.nmax, a.R, a.Formel, a.d, Z, B, editor)
+                           : IteriereFraktalpunkt(P, a.K, a.nmax, a.R, a.Formel, a.d, Z, B, editor);
+    }
+
+    QRgb Farbe(double Z, double B) const
+    {
+        return AlsPixel(GibFraktalfarbe(a.farben, a.nmax, a.Po, a.Oo, Z, B, a.Pi, a.Oi));
+    }
+
+    QRgb *Zeile(int y) const { return reinterpret_cast<QRgb *>(bild.scanLine(y)); }
+
+    void Setze(int x, int y, double Z, double B) const { Zeile(y)[x] = Farbe(Z, B); }
+
+    void Merke(int x, int y, double Z, double B) const
+    {
+        if (!ausCache && !werte.empty()) {
+            werte[std::size_t(x)][y] = Z;
+            betrag2[std::size_t(x)][y] = B;
+        }
+    }
+
+    void Lies(int x, int y, double &Z, double &B) const
+    {
+        Z = werte[std::size_t(x)][y];
+        B = betrag2[std::size_t(x)][y];
+    }
+};
+
+} // namespace
+
+int GibRasterThreads()
+{
+    return int(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+int ZeichneFraktalRaster(const TFraktalbild &a, QImage &bild, TVorschauCache *cache, int threads,
+                         const TSpaltenRueckruf &rueckruf)
+{
+    const int Breite = bild.width(), Hoehe = bild.height();
+    if (Breite <= 0 || Hoehe <= 0)
+        return 0;
+    bild.detach();
+    TFraktalRechner r{a, bild, Breite, Hoehe, (a.Xbis - a.Xvon) / Breite,
+                      (a.ybis - a.yvon) / Hoehe, {}, {}, false};
+    r.ausCache = CacheVerwendbar(cache, Breite, Hoehe);
+    if (cache && !r.ausCache)
+        BereiteCacheVor(cache, Breite, Hoehe, true);
+    if (cache && cache->werte && cache->betrag2) {
+        r.werte = Spalten(cache->werte);
+        r.betrag2 = Spalten(cache->betrag2);
+    }
+    const bool spalteBleibt = a.Formel == 7 && !a.editorBrauchbar && !r.ausCache;
+    threads = Threadzahl(threads);
+
+    if (threads == 1) {
+        // The plain loop; the count and Betrag2 carry over from pixel to pixel, so a pixel
+        // whose formula fails takes the colour of the previous one.
+        std::unique_ptr<TEditorObjekte> editor;
+        if (a.Formel == 7)
+            editor = std::make_unique<TEditorObjekte>(a);
+        double Z = 0, B = 0;
+        int x = 0;
+        for (; x < Breite; ++x) {
+            if (rueckruf && !rueckruf(x, false))
+                break;
+            const double cx = x * r.dx + a.Xvon;
+            if (spalteBleibt)
+                continue;
+            for (int y = 0; y < Hoehe; ++y) {
+                if (r.ausCache) {
+                    r.Lies(x, y, Z, B);
+                } else {
+                    r.Iteriere(r.Punkt(cx, y), Z, B, editor ? &editor->zugang : nullptr);
+                    r.Merke(x, y, Z, B);
+                }
+                r.Setze(x, y, Z, B);
+            }
+        }
+        return x;
+    }
+
+    // Worker threads. Each column is coloured into a buffer of its own and copied into the
+    // picture in order. A column whose first pixels fail to iterate (formula 7) needs the values
+    // the previous column ended with; those pixels are coloured when it is taken in.
+    std::vector<std::unique_ptr<TEditorObjekte>> editoren(static_cast<std::size_t>(threads));
+    if (a.Formel == 7 && !spalteBleibt)
+        for (auto &e : editoren)
+            e = std::make_unique<TEditorObjekte>(a);
+    std::vector<std::vector<QRgb>> puffer(static_cast<std::size_t>(Breite));
+    std::vector<int> offen(std::size_t(Breite), 0);         // leading pixels not yet coloured
+    std::vector<double> letzteZ(std::size_t(Breite), 0.0), letzteB(std::size_t(Breite), 0.0);
+    std::vector<char> keinerIteriert(std::size_t(Breite), 0);
+    const bool vierer = a.Formel == 0 && !r.ausCache;
+
+    auto spalte = [&](int x, int w, const std::atomic<bool> &halt) {
+        if (spalteBleibt)
+            return true; // untouched, and the values carry through
+        const double cx = x * r.dx + a.Xvon;
+        const TFormeleditorZugang *editor =
+            editoren[std::size_t(w)] ? &editoren[std::size_t(w)]->zugang : nullptr;
+        std::vector<QRgb> &farben = puffer[std::size_t(x)];
+        farben.assign(std::size_t(Hoehe), 0);
+        double Z = 0, B = 0;
+        bool hat = false;
+        int fuehrend = 0;
+        int y = 0;
+        if (vierer) {
+            for (; y + 4 <= Hoehe; y += 4) {
+                if (halt.load(std::memory_order_relaxed))
+                    return false;
+                TComplex z0[4], c[4];
+                for (int k = 0; k < 4; ++k) {
+                    const TComplex P = r.Punkt(cx, y + k);
+                    z0[k] = a.Typ == 41 ? a.K : P;
+                    c[k] = a.Typ == 41 ? P : a.K;
+                }
+                double Zs[4], Bs[4] = {B, B, B, B};
+                IteriereMandelbrotVier(z0, c, a.nmax, a.R, a.d, Zs, Bs);
+                for (int k = 0; k < 4; ++k) {
+                    Z = Zs[k];
+                    if (Zs[k] >= a.nmax)
+                        B = Bs[k];
+                    r.Merke(x, y + k, Z, B);
+                    farben[std::size_t(y + k)] = r.Farbe(Z, B);
+                }
+            }
+            hat = y > 0;
+        }
+        for (; y < Hoehe; ++y) {
+            if (halt.load(std::memory_order_relaxed))
+                return false;
+            if (r.ausCache) {
+                r.Lies(x, y, Z, B);
+            } else if (r.Iteriere(r.Punkt(cx, y), Z, B, editor)) {
+                hat = true;
+            } else if (!hat) {
+                ++fuehrend;
+                continue;
+            }
+            hat = true;
+            r.Merke(x, y, Z, B);
+            farben[std::size_t(y)] = r.Farbe(Z, B);
+        }
+        offen[std::size_t(x)] = fuehrend;
+        keinerIteriert[std::size_t(x)] = !hat;
+        letzteZ[std::size_t(x)] = Z;
+        letzteB[std::size_t(x)] = B;
+        return true;
+    };
+
+    double vorZ = 0, vorB = 0; // the values the previous column ended with
+    auto inOrdnung = [&](int x) {
+        const auto i = std::size_t(x);
+        if (spalteBleibt)
+            return;
+        std::vector<QRgb> &farben = puffer[i];
+        for (int y = 0; y < offen[i]; ++y) {
+            r.Merke(x, y, vorZ, vorB);
+            farben[std::size_t(y)] = r.Farbe(vorZ, vorB);
+        }
+        if (!keinerIteriert[i]) {
+            vorZ = letzteZ[i];
+            vorB = letzteB[i];
+        }
+        for (int y = 0; y < Hoehe; ++y)
+            r.Zeile(y)[x] = farben[std::size_t(y)];
+        std::vector<QRgb>().swap(farben);
+    };
+    return BerechneSpaltenParallel(Breite, threads, spalte, inOrdnung, rueckruf);
+}
+
+void GibLjapunowParameter(const TLjapunowbild &a, int Breite, int Hoehe, int x, int y, double &b,
+                          double &av)
+{
+    double db, da;
+    if (a.rotation == 0) {
+        db = (a.Xbis - a.Xvon) / Breite;
+        da = (a.ybis - a.yvon) / Hoehe;
+    } else {
+        const int m = std::min(Breite, Hoehe);
+        db = (a.Xbis - a.Xvon) / m / 2;
+        da = (a.ybis - a.yvon) / m / (double(Hoehe) / double(Breite)) / 2;
+    }
+    if (a.rotation == 1) {
+        int u, v;
+        if (Breite > Hoehe) {
+            u = y;
+            v = x - (Breite - Hoehe) / 2;
+        } else {
+            u = y + (Breite - Hoehe) / 2;
+            v = x;
+        }
+        b = a.Xvon + (v + u) * db;
+        av = (a.yvon + a.ybis) / 2 - v * da + u * da;
+    } else if (a.rotation == 2) {
+        int u, v;
+        if (Breite > Hoehe) {
+            u = y - (Breite - Hoehe) / 3;
+            v = x - (3 * (Breite - Hoehe)) / 4;
+        } else {
+            u = y;
+            v = x - (Breite - Hoehe) / 2;
+        }
+        b = (a.Xvon + a.Xbis) / 2 + v * db - u * db;
+        av = a.yvon + v * da + u * da;
+    } else {
+        b = a.Xvon + x * db;
+        av = a.yvon + y * da;
+    }
+}
+
+namespace {
+
+struct TLjapunowObjekte
+{
+    TFunktion f, g;
+    TLjapunowAbbildung abb;
+
+    explicit TLjapunowObjekte(const TLjapunowbild &a) : abb(a.abbildung)
+    {
+        if (abb.art == 3) {
+            f.SetzeGleichung(QStringLiteral("f(x,r) = ") + a.fText);
+            g.SetzeGleichung(QStringLiteral("g(x,r) = ") + a.gText);
+            abb.f = &f;
+            abb.g = &g;
+        }
+    }
+};
+
+} // namespace
+
+int ZeichneLjapunowRaster(const TLjapunowbild &a, QImage &bild, TVorschauCache *cache,
+                          int threads, const TSpaltenRueckruf &rueckruf)
+{
+    const int Breite = bild.width(), Hoehe = bild.height();
+    if (Breite <= 0 || Hoehe <= 0)
+        return 0;
+    bild.detach();
+    const bool ausCache = cache && cache->verwenden && cache->werte
+                          && cache->werte->size() == Breite
+                          && std::all_of(cache->werte->begin(), cache->werte->end(),
+                                         [&](const QVector<double> &s) { return s.size() == Hoehe; });
+    if (cache && !ausCache)
+        BereiteCacheVor(cache, Breite, Hoehe, false);
+    const std::vector<double *> werte = Spalten(cache ? cache->werte : nullptr);
+    threads = Threadzahl(threads);
+    std::vector<std::unique_ptr<TLjapunowObjekte>> objekte(static_cast<std::size_t>(threads));
+    for (auto &o : objekte)
+        o = std::make_unique<TLjapunowObjekte>(a);
+
+    // The exponents of column x into `farben`; false when `halt` was set on the way.
+    auto rechne = [&](int x, int w, QRgb *farben, std::size_t schritt, const std::atomic<bool> *halt) {
+        const TLjapunowObjekte &o = *objekte[std::size_t(w)];
+        for (int y = 0; y < Hoehe; ++y) {
+            if (halt && halt->load(std::memory_order_relaxed))
+                return false;
+            double lambda;
+            if (ausCache) {
+                lambda = werte[std::size_t(x)][y];
+            } else {
+                double b, av;
+                GibLjapunowParameter(a, Breite, Hoehe, x, y, b, av);
+                lambda = BerechneLjapunow(o.abb, a.folge, a.n1, a.n2, b, av, a.rc);
+                if (!werte.empty())
+                    werte[std::size_t(x)][y] = lambda;
+            }
+            farben[std::size_t(y) * schritt] =
+                AlsPixel(GibLjapunowFarbe(a.farben, a.Pn, a.On, a.Pp, a.Op, lambda));
+        }
+        return true;
+    };
+    const std::size_t zeilenschritt = std::size_t(bild.bytesPerLine()) / sizeof(QRgb);
+    if (threads == 1) {
+        int x = 0;
+        for (; x < Breite; ++x) {
+            if (rueckruf && !rueckruf(x, false))
+                break;
+            rechne(x, 0, reinterpret_cast<QRgb *>(bild.scanLine(0)) + x, zeilenschritt, nullptr);
+        }
+        return x;
+    }
+    std::vector<std::vector<QRgb>> puffer(static_cast<std::size_t>(Breite));
+    auto spalte = [&](int x, int w, const std::atomic<bool> &halt) {
+        std::vector<QRgb> &farben = puffer[std::size_t(x)];
+        farben.assign(std::size_t(Hoehe), 0);
+        return rechne(x, w, farben.data(), 1, &halt);
+    };
+    auto inOrdnung = [&](int x) {
+        std::vector<QRgb> &farben = puffer[std::size_t(x)];
+        for (int y = 0; y < Hoehe; ++y)
+            reinterpret_cast<QRgb *>(bild.scanLine(y))[x] = farben[std::size_t(y)];
+        std::vector<QRgb>().swap(farben);
+    };
+    return BerechneSpaltenParallel(Breite, threads, spalte, inOrdnung, rueckruf);
+}
+
+QString FormatiereDauer(qint64 Millisekunden)
+{
+    const qint64 sekunden = std::max<qint64>(0, Millisekunden / 1000) % 86400;
+    return QStringLiteral("%1:%2:%3")
+        .arg(sekunden / 3600, 2, 10, QLatin1Char('0'))
+        .arg(sekunden / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(sekunden % 60, 2, 10, QLatin1Char('0'));
+}
+
+void KuerzeBruch(int a, int b, int &a1, int &b1)
+{
+    if (a == 0 || b == 0)
+        return;
+    long long x = a, y = b;
+    while (y != 0) {
+        const long long rest = x % y;
+        x = y;
+        y = rest;
+    }
+    a1 = int(Round((long double)a / x));
+    b1 = int(Round((long double)b / x));
+}

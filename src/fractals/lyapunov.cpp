@@ -1,0 +1,142 @@
+#include "fractals/lyapunov.h"
+
+#include "fractals/fractal_colours.h"
+#include "formula/function_object.h"
+#include "platform/core/numbers.h"
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+double GibRestReell(double a, double b)
+{
+    return b - a * double(Trunc((long double)b / a));
+}
+
+namespace {
+
+constexpr long double kGrenze = 1e10L;
+
+long double GanzePotenz(long double r, int n)
+{
+    long double ergebnis = 1.0L;
+    long double basis = r;
+    unsigned e = n < 0 ? unsigned(-(long long)n) : unsigned(n);
+    while (e) {
+        if (e & 1u)
+            ergebnis *= basis;
+        basis *= basis;
+        e >>= 1;
+    }
+    return n < 0 ? 1.0L / ergebnis : ergebnis;
+}
+
+struct TLauf
+{
+    const TLjapunowAbbildung &abb;
+    long double x;
+    double summe = 0;
+    bool undefiniert = false;
+    FELD werte{};
+
+    // One step of the map with parameter r; adds ln|D| (or -1000 for D = 0) when `summieren`.
+    void Schritt(long double r, bool summieren)
+    {
+        long double D = 0;
+        switch (abb.art) {
+        case 0:
+            x = r * x * (1 - x);
+            D = r - 2 * r * x;
+            break;
+        case 1: {
+            const long double s = std::sin(x + r);
+            x = abb.k1 * s * s;
+            D = std::cos(x + r) * 2 * abb.k1 * std::sin(x + r);
+            break;
+        }
+        case 2: {
+            const double y = double(x + GanzePotenz(r, abb.N));
+            const double periode = abb.M * std::numbers::pi;
+            const double s = std::sin(y);
+            const double anstieg = GibRestReell(periode, y) < periode / 2 ? abb.A : abb.B;
+            x = double(abb.k2 * s * s + r * anstieg);
+            D = std::cos(y) * 2 * abb.k2 * std::sin(y);
+            break;
+        }
+        default: {
+            werte[0] = x;
+            werte[1] = r;
+            abb.f->SetzeWertDerVariablen(werte);
+            if (!abb.f->GibErgebnisDefiniert()) {
+                undefiniert = true;
+                return;
+            }
+            if (summieren) {
+                abb.g->SetzeWertDerVariablen(werte);
+                if (!abb.g->GibErgebnisDefiniert()) {
+                    undefiniert = true;
+                    return;
+                }
+                D = abb.g->GibErgebnis();
+            }
+            x = abb.f->GibErgebnis();
+            break;
+        }
+        }
+        if (summieren) {
+            // ln|D| in double precision unless D is too small for a double.
+            const double d = double(D);
+            summe += D == 0 ? -1000.0 : d != 0 ? std::log(std::fabs(d)) : double(std::log(std::fabs(D)));
+        }
+    }
+};
+
+} // namespace
+
+double BerechneLjapunow(const TLjapunowAbbildung &abb, const QString &S, int n1, int n2,
+                        long double rb, long double ra, long double rc)
+{
+    if (n2 < 1 || S.isEmpty())
+        return LjapunowDivergiert;
+    if (abb.art == 3 && (!abb.f || !abb.g))
+        return LjapunowDivergiert;
+    // The parameter of each letter, looked up once.
+    std::vector<long double> r;
+    r.reserve(std::size_t(S.size()));
+    for (QChar ch : S)
+        r.push_back(ch == QLatin1Char('a') ? ra : ch == QLatin1Char('c') ? rc : rb);
+    TLauf lauf{abb, abb.art == 2 ? (long double)double(abb.x0) : abb.x0};
+    for (int pass = 0; pass < n1; ++pass) {
+        for (long double p : r) {
+            if (!(lauf.x > -kGrenze && lauf.x < kGrenze))
+                break;
+            lauf.Schritt(p, false);
+            if (lauf.undefiniert)
+                return LjapunowDivergiert;
+        }
+        if (lauf.x < -kGrenze || std::isnan(lauf.x))
+            return LjapunowDivergiert;
+    }
+    for (int pass = 0; pass < n2; ++pass) {
+        for (long double p : r) {
+            if (!(lauf.x > -kGrenze && lauf.x < kGrenze))
+                break;
+            lauf.Schritt(p, true);
+            if (lauf.undefiniert)
+                return LjapunowDivergiert;
+        }
+    }
+    return lauf.summe / n2 / double(r.size());
+}
+
+double BerechneLjapunowLogistisch(const QString &S, int n1, int n2, long double rb,
+                                  long double ra)
+{
+    return BerechneLjapunow(TLjapunowAbbildung{}, S, n1, n2, rb, ra, 0);
+}
+
+double BerechneLjapunowLogistischC(const QString &S, int n1, int n2, long double rb,
+                                   long double ra, long double rc)
+{
+    return BerechneLjapunow(TLjapunowAbbildung{}, S, n1, n2, rb, ra, rc);
+}

@@ -1,0 +1,187 @@
+#include "fractals/escape_time.h"
+
+#include "formula/complex_parser.h"
+#include "formula/function_object.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+struct TErgebnis
+{
+    bool ok;
+    double Zaehler, Betrag2;
+};
+
+TErgebnis Iteriere(TComplex z0, TComplex c, int nmax, int R, int formel,
+                   const TFormeleditorZugang *editor = nullptr)
+{
+    TErgebnis e{false, -7, -7};
+    e.ok = IteriereFraktalpunkt(z0, c, nmax, R, formel, 2.0, e.Zaehler, e.Betrag2, editor);
+    return e;
+}
+
+} // namespace
+
+TEST(Fluchtzeit, MandelbrotEntkommtMitGeglaettetemZaehler)
+{
+    // Moduli 2, 6, 38, 1446: the loop ends after four steps.
+    const TErgebnis e = Iteriere({0, 0}, {2, 0}, 200, 128, 0);
+    ASSERT_TRUE(e.ok);
+    EXPECT_NEAR(e.Zaehler, 4 + std::log(std::log(128.0) / std::log(1446.0)) / std::log(2.0), 1e-12);
+    EXPECT_NEAR(e.Zaehler, 3.4153327, 1e-7);
+    EXPECT_EQ(e.Betrag2, -7) << "Betrag2 is not written for an escaping point";
+}
+
+TEST(Fluchtzeit, PunktDerBleibtZaehltNmaxPlusEins)
+{
+    const TErgebnis e = Iteriere({0, 0}, {0, 0}, 200, 128, 0);
+    EXPECT_EQ(e.Zaehler, 201);
+    EXPECT_EQ(e.Betrag2, 0);
+    // nmax = 0: no step at all.
+    const TErgebnis null = Iteriere({3, 4}, {0, 0}, 0, 128, 0);
+    EXPECT_EQ(null.Zaehler, 1);
+    EXPECT_EQ(null.Betrag2, 25);
+}
+
+TEST(Fluchtzeit, KleinerRadiusGibtEndlichenZaehler)
+{
+    // A bailout radius of 1 or less from a document would make the count NaN; it counts as 2.
+    for (int R : {1, 0, -5}) {
+        const TErgebnis e = Iteriere({0, 0}, {2, 0}, 200, R, 0);
+        ASSERT_TRUE(e.ok);
+        EXPECT_TRUE(std::isfinite(e.Zaehler)) << R;
+        EXPECT_EQ(e.Zaehler, Iteriere({0, 0}, {2, 0}, 200, 2, 0).Zaehler);
+    }
+}
+
+TEST(Fluchtzeit, ErsteSchritteDerFormeln)
+{
+    // One step (nmax = 1) of each formula from z0 with c, compared with the final |z|^2.
+    struct Fall
+    {
+        int formel;
+        TComplex z0, c;
+        double betrag2;
+    };
+    const Fall faelle[] = {
+        {0, {0, 0}, {0.5, 0.5}, 0.5},          // z^2 + c
+        {1, {0.5, 0}, {0, 0}, 0.015625},       // z^3
+        {2, {0.5, 0}, {0, 0}, 0.00390625},     // z^4
+        {3, {0, 0.5}, {0, 0}, 0.0625},         // conj(z)^2 = (-0.25, 0)
+        {4, {0, 0}, {1, 0}, 1.0},              // Burning Ship: -c
+        {6, {0, 0}, {0.5, 0}, 0.25},           // Manowar
+    };
+    for (const Fall &f : faelle)
+        EXPECT_DOUBLE_EQ(Iteriere(f.z0, f.c, 1, 128, f.formel).Betrag2, f.betrag2) << f.formel;
+}
+
+TEST(Fluchtzeit, BurningShipUndManowarImEinzelnen)
+{
+    // Burning Ship subtracts c: with c = (1, 0.5) the first step gives (-1, -0.5) and the
+    // second (1, 0.5)^2 - c = (-0.25, 0.5); adding c would give (1.75, 1.5).
+    EXPECT_DOUBLE_EQ(Iteriere({0, 0}, {1, 0}, 1, 128, 4).Betrag2, 1.0);
+    EXPECT_DOUBLE_EQ(Iteriere({0, 0}, {1, 0.5}, 2, 128, 4).Betrag2, 0.3125);
+    // Manowar with c = 0.5: 0.5, then 0.25 + 0 + 0.5 = 0.75, then 0.5625 + 0.5 + 0.5.
+    EXPECT_DOUBLE_EQ(Iteriere({0, 0}, {0.5, 0}, 2, 128, 6).Betrag2, 0.75 * 0.75);
+    EXPECT_DOUBLE_EQ(Iteriere({0, 0}, {0.5, 0}, 3, 128, 6).Betrag2, 1.5625 * 1.5625);
+}
+
+TEST(Fluchtzeit, MagnetAmPolEntkommtSofort)
+{
+    // 2z + c - 2 = 0 at z = 0, c = 2: the quotient is (1e12, 1e12) and the point escapes.
+    const TErgebnis e = Iteriere({0, 0}, {2, 0}, 200, 128, 5);
+    ASSERT_TRUE(e.ok);
+    EXPECT_LT(e.Zaehler, 1.0);
+}
+
+TEST(Fluchtzeit, KomplexeHilfen)
+{
+    const TComplex pol = DividiereKomplex({3, 4}, {0, 0});
+    EXPECT_EQ(pol.x, 1e12);
+    EXPECT_EQ(pol.y, 1e12);
+    const TComplex kehr = GibKomplexKehrwert({0, 0});
+    EXPECT_EQ(kehr.x, 1e12);
+    EXPECT_EQ(kehr.y, 1e12);
+    const TComplex q = DividiereKomplex({1, 2}, {3, 4});
+    EXPECT_DOUBLE_EQ(q.x, 11.0 / 25);
+    EXPECT_DOUBLE_EQ(q.y, 2.0 / 25);
+    const TComplex k = GibKomplexKehrwert({0, 2});
+    EXPECT_DOUBLE_EQ(k.y, -0.5);
+    EXPECT_DOUBLE_EQ(GibKomplexBetrag({3, 4}), 5);
+}
+
+TEST(Fluchtzeit, EditorformelGleichtMandelbrotImErstenSchritt)
+{
+    TCQParser parser;
+    parser.ParseC(QStringLiteral("z^2+a+c"));
+    TFormeleditorZugang editor{&parser, nullptr, nullptr, false};
+    // a is the z before the current one: z1 = 0 + 0 + c, z2 = z1^2 + z0 + c, z3 = z2^2 + z1 + c.
+    const TComplex c{0.25, 0.125};
+    EXPECT_DOUBLE_EQ(Iteriere({0, 0}, c, 1, 128, 7, &editor).Betrag2,
+                     Iteriere({0, 0}, c, 1, 128, 0).Betrag2);
+    const TComplex z1 = c;
+    const TComplex z2 = AddiereKomplex(QuadriereKomplex(z1), c);
+    const TComplex z3 = AddiereKomplex(AddiereKomplex(QuadriereKomplex(z2), z1), c);
+    EXPECT_DOUBLE_EQ(Iteriere({0, 0}, c, 2, 128, 7, &editor).Betrag2, GibKomplexBetragQuadrat(z2));
+    EXPECT_DOUBLE_EQ(Iteriere({0, 0}, c, 3, 128, 7, &editor).Betrag2, GibKomplexBetragQuadrat(z3));
+}
+
+TEST(Fluchtzeit, EditorfehlerLaesstAusgabenUnveraendert)
+{
+    TCQParser kaputt;
+    kaputt.ParseC(QStringLiteral("z^2+("));
+    TFormeleditorZugang editor{&kaputt, nullptr, nullptr, false};
+    const TErgebnis e = Iteriere({0, 0}, {0.1, 0}, 50, 128, 7, &editor);
+    EXPECT_FALSE(e.ok);
+    EXPECT_EQ(e.Zaehler, -7);
+    EXPECT_EQ(e.Betrag2, -7);
+    EXPECT_FALSE(Iteriere({0, 0}, {0.1, 0}, 50, 128, 7).ok) << "formula 7 without its objects";
+
+    // The real pair: ln(x) is undefined at the start value 0.
+    TFunktion xneu, yneu;
+    xneu.SetzeGleichung(QStringLiteral("xneu(x,y,cx,cy) = ln(x) + cx"));
+    yneu.SetzeGleichung(QStringLiteral("yneu(x,y,cx,cy) = -2*x*y + cy"));
+    TFormeleditorZugang paar{nullptr, &xneu, &yneu, true};
+    EXPECT_FALSE(Iteriere({0, 0}, {0.1, 0}, 50, 128, 7, &paar).ok);
+}
+
+TEST(Fluchtzeit, ReellesPaarGleichtMandelbrot)
+{
+    TFunktion xneu, yneu;
+    xneu.SetzeGleichung(QStringLiteral("xneu(x,y,cx,cy) = x*x - y*y + cx"));
+    yneu.SetzeGleichung(QStringLiteral("yneu(x,y,cx,cy) = 2*x*y + cy"));
+    TFormeleditorZugang paar{nullptr, &xneu, &yneu, true};
+    for (TComplex c : {TComplex{0.3, 0.5}, TComplex{-1.2, 0.1}, TComplex{0.1, 0.1}}) {
+        const TErgebnis a = Iteriere({0, 0}, c, 100, 128, 7, &paar);
+        const TErgebnis b = Iteriere({0, 0}, c, 100, 128, 0);
+        EXPECT_NEAR(a.Zaehler, b.Zaehler, 1e-9);
+    }
+}
+
+TEST(Fluchtzeit, VektorkernGleichtDemSkalarenBitFuerBit)
+{
+    // Points across the default window, inside and outside the set, and both argument orders.
+    for (int nmax : {0, 1, 7, 200}) {
+        for (int zeile = 0; zeile < 40; ++zeile) {
+            TComplex z0[4], c[4];
+            for (int k = 0; k < 4; ++k) {
+                const TComplex p{-2.45 + 0.0887 * (zeile + 11 * k), 1.4 - 0.07 * (zeile * 3 + k)};
+                z0[k] = zeile % 2 ? p : TComplex{0, 0};
+                c[k] = zeile % 2 ? TComplex{-0.73967, 0.15778} : p;
+            }
+            double Z[4], B[4] = {-1, -1, -1, -1};
+            IteriereMandelbrotVier(z0, c, nmax, 128, 2.0, Z, B);
+            for (int k = 0; k < 4; ++k) {
+                double z = -2, b = -1;
+                IteriereFraktalpunkt(z0[k], c[k], nmax, 128, 0, 2.0, z, b);
+                EXPECT_EQ(std::memcmp(&z, &Z[k], sizeof z), 0) << nmax << " " << zeile << " " << k;
+                EXPECT_EQ(std::memcmp(&b, &B[k], sizeof b), 0) << nmax << " " << zeile << " " << k;
+            }
+        }
+    }
+}

@@ -1,0 +1,118 @@
+#include "fractals/fractal_colours.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+TFarbschema Schema(int preset = 1)
+{
+    TFarbschema s;
+    s.farben = GibFarbpreset(preset);
+    return s;
+}
+
+int Kanal(std::uint32_t f, int k) { return int((f >> (8 * k)) & 0xFF); }
+
+} // namespace
+
+TEST(Fraktalfarben, RestTausendstel)
+{
+    EXPECT_DOUBLE_EQ(*GibRestTausendstel(250.5, 100), 50.5);
+    EXPECT_DOUBLE_EQ(*GibRestTausendstel(-30.25, 100), -30.25) << "sign of the dividend";
+    EXPECT_FALSE(GibRestTausendstel(5, 0).has_value());
+    EXPECT_FALSE(GibRestTausendstel(5, 0.0004).has_value()) << "Trunc(1000 P) = 0";
+    EXPECT_FALSE(GibRestTausendstel(std::nan(""), 100).has_value());
+    EXPECT_FALSE(GibRestTausendstel(std::numeric_limits<double>::infinity(), 100).has_value());
+    EXPECT_FALSE(GibRestTausendstel(1e300, 100).has_value());
+}
+
+TEST(Fraktalfarben, VierfarbverlaufTrifftSeineStuetzstellen)
+{
+    const TFarbschema s = Schema();
+    // Period 100, not linear, base 0: breakpoints 60, 65, 90.
+    EXPECT_EQ(GibFarbeVierVerlauf(s, 100, 0, 0), s.farben[0]);
+    EXPECT_EQ(GibFarbeVierVerlauf(s, 100, 0, 60), s.farben[1]);
+    EXPECT_EQ(GibFarbeVierVerlauf(s, 100, 0, 65), s.farben[2]);
+    EXPECT_EQ(GibFarbeVierVerlauf(s, 100, 0, 90), s.farben[3]);
+    // Position 30: the channel midpoint of entries 0 and 1, truncated.
+    const std::uint32_t mitte = GibFarbeVierVerlauf(s, 100, 0, 30);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(Kanal(mitte, k), (Kanal(s.farben[0], k) + Kanal(s.farben[1], k)) / 2) << k;
+    // 99.9: nearly entry 0 again.
+    const std::uint32_t fast = GibFarbeVierVerlauf(s, 100, 0, 99.9);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_NEAR(Kanal(fast, k), Kanal(s.farben[0], k), 3) << k;
+    // Linear: breakpoints 25, 50, 75; inner base 7.
+    EXPECT_EQ(GibFarbeVierLinear(s, 100, 7, 25), s.farben[8]);
+    EXPECT_EQ(GibFarbeVierLinear(s, 100, 7, 50), s.farben[9]);
+    EXPECT_EQ(GibFarbeVierLinear(s, 100, 7, 75), s.farben[10]);
+    // Two colours: 4 -> 5 at 60 (or 50), back to 4 at P; the ramp runs 4 -> 5 over the period.
+    EXPECT_EQ(GibFarbeZweiVerlauf(s, 100, 0, 60), s.farben[5]);
+    EXPECT_EQ(GibFarbeZweiLinear(s, 100, 0, 50), s.farben[5]);
+    EXPECT_EQ(GibFarbeRampe(s, 100, 7, 0), s.farben[11]);
+}
+
+TEST(Fraktalfarben, PositionenAusserhalbDesZyklus)
+{
+    const TFarbschema s = Schema();
+    // A negative position is wrapped into [0, P): -40 is 60.
+    EXPECT_EQ(GibFarbeVierVerlauf(s, 100, 0, -40), s.farben[1]);
+    EXPECT_EQ(GibFarbeZweiVerlauf(s, 100, 0, -40), s.farben[5]);
+    // A period of 0 or below gives the first segment's start colour.
+    for (int P : {0, -5}) {
+        EXPECT_EQ(GibFarbeVierVerlauf(s, P, 0, 0), s.farben[0]);
+        EXPECT_EQ(GibFarbeZweiLinear(s, P, 7, 3), s.farben[11]);
+        EXPECT_EQ(GibFarbeRampe(s, P, 7, 3), s.farben[11]);
+    }
+}
+
+TEST(Fraktalfarben, FarbeEinesFraktalpunkts)
+{
+    TFarbschema s = Schema();
+    // Escaped at count 60 on the outer four-colour cycle, offset 0: entry 1.
+    EXPECT_EQ(GibFraktalfarbe(s, 200, 100, 0, 60, 0, 100, 0), s.farben[1]);
+    // A point that stays takes the inner colour even with Betrag2 0 (position Oi mod Pi).
+    EXPECT_EQ(GibFraktalfarbe(s, 200, 100, 0, 201, 0, 100, 0), s.farben[11]);
+    // A negative count (far beyond R in the first step) wraps: -40 -> 60.
+    EXPECT_EQ(GibFraktalfarbe(s, 200, 100, 0, -40, 0, 100, 0), s.farben[1]);
+    // A count that is not a number takes position 0, a period of 0 too.
+    EXPECT_EQ(GibFraktalfarbe(s, 200, 100, 0, std::nan(""), 0, 100, 0), s.farben[0]);
+    EXPECT_EQ(GibFraktalfarbe(s, 200, 0, 0, 33, 0, 100, 0), s.farben[0]);
+    // Mode 1: one colour each, whatever the numbers.
+    s.modusAussen = s.modusInnen = 1;
+    EXPECT_EQ(GibFraktalfarbe(s, 200, 100, 0, 17.3, 0, 100, 0), s.farben[6]);
+    EXPECT_EQ(GibFraktalfarbe(s, 200, 100, 0, 201, 0.4, 100, 0), s.farben[13]);
+}
+
+TEST(Fraktalfarben, Ljapunowfarbe)
+{
+    TFarbschema s = Schema();
+    EXPECT_EQ(GibLjapunowFarbe(s, 100, 0, 100, 0, LjapunowDivergiert), 16770790u);
+    // lambda0 = 0: -0.5 lies at outer position 35 + On, 0.5 at inner position 90 + Op.
+    EXPECT_EQ(GibLjapunowFarbe(s, 100, 25, 100, 0, -0.5), GibFarbeVierVerlauf(s, 100, 0, 60));
+    EXPECT_EQ(GibLjapunowFarbe(s, 100, 0, 100, 0, 0.5), GibFarbeRampe(s, 100, 7, 90));
+    // lambda0 = 0.2: 0.3 is chaotic with v = 0.3 (position 54), 0.1 attracting with v = -0.1.
+    s.lambda0 = 0.2;
+    EXPECT_EQ(GibLjapunowFarbe(s, 100, 0, 100, 0, 0.3), GibFarbeRampe(s, 100, 7, 54));
+    EXPECT_EQ(GibLjapunowFarbe(s, 100, 0, 100, 0, 0.1), GibFarbeVierVerlauf(s, 100, 0, 7));
+}
+
+TEST(Fraktalfarben, Presets)
+{
+    EXPECT_EQ(GibFarbpreset(1), GibFarbpreset(8));
+    EXPECT_NE(GibFarbpreset(1), GibFarbpreset(2));
+    EXPECT_EQ(GibFarbpreset(1)[0], 0x550000u);
+    EXPECT_EQ(GibFarbpreset(11)[13], 0x787001u);
+    // Tag 3 and Tag 10 both write preset 4 but different offsets and linear flags.
+    const auto drei = GibSternzeile(3), zehn = GibSternzeile(10);
+    ASSERT_TRUE(drei && zehn);
+    EXPECT_EQ(drei->preset, 4);
+    EXPECT_EQ(zehn->preset, 4);
+    EXPECT_NE(drei->linear, zehn->linear);
+    EXPECT_EQ(zehn->cbis, 86);
+    EXPECT_FALSE(GibSternzeile(0));
+    EXPECT_FALSE(GibSternzeile(13));
+}

@@ -1,0 +1,85 @@
+#include "fractals/lyapunov.h"
+
+#include "fractals/fractal_colours.h"
+#include "formula/function_object.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+TEST(Ljapunow, LogistischeAbbildung)
+{
+    // a = b = 2: x0 = 0.5 is a fixed point with D = 0, so every step subtracts 1000.
+    EXPECT_DOUBLE_EQ(BerechneLjapunowLogistisch(QStringLiteral("ab"), 15, 25, 2, 2), -1000);
+    // a = b = 4.5: the orbit falls below -1e10 during the warm-up.
+    EXPECT_EQ(BerechneLjapunowLogistisch(QStringLiteral("ab"), 15, 25, 4.5, 4.5),
+              LjapunowDivergiert);
+    TFarbschema s;
+    s.farben = GibFarbpreset(1);
+    EXPECT_EQ(GibLjapunowFarbe(s, 100, 0, 100, 0,
+                               BerechneLjapunowLogistisch(QStringLiteral("ab"), 15, 25, 4.5, 4.5)),
+              16770790u);
+    // r = 2.5 has the attracting fixed point 0.6 with D = -0.5: lambda = ln 0.5.
+    EXPECT_NEAR(BerechneLjapunowLogistisch(QStringLiteral("ba"), 200, 50, 2.5, 2.5), std::log(0.5),
+                1e-9);
+}
+
+TEST(Ljapunow, FolgeUndDritterParameter)
+{
+    // With equal parameters the letters make no difference, and bba divides by 3 n2.
+    const double ab = BerechneLjapunowLogistisch(QStringLiteral("ab"), 20, 40, 3.2, 3.2);
+    EXPECT_NEAR(BerechneLjapunowLogistisch(QStringLiteral("bba"), 20, 40, 3.2, 3.2), ab, 1e-3);
+    // The letter c takes rc: "abc" with c = a = b equals "ab" in the limit.
+    EXPECT_NEAR(BerechneLjapunowLogistischC(QStringLiteral("abc"), 20, 40, 3.2, 3.2, 3.2), ab, 1e-3);
+    EXPECT_NE(BerechneLjapunowLogistischC(QStringLiteral("abc"), 20, 40, 3.2, 3.2, 3.9),
+              BerechneLjapunowLogistischC(QStringLiteral("abc"), 20, 40, 3.2, 3.2, 3.2));
+}
+
+TEST(Ljapunow, UngueltigeEingabenGebenDivergiert)
+{
+    // n2 below 1 and an empty sequence from a document would divide by zero.
+    EXPECT_EQ(BerechneLjapunowLogistisch(QStringLiteral("ab"), 15, 0, 3, 3), LjapunowDivergiert);
+    EXPECT_EQ(BerechneLjapunowLogistisch(QString(), 15, 25, 3, 3), LjapunowDivergiert);
+    // Map 3 with f undefined at a step (ln of a negative value).
+    TFunktion f, g;
+    f.SetzeGleichung(QStringLiteral("f(x,r) = ln(x - 1)"));
+    g.SetzeGleichung(QStringLiteral("g(x,r) = 1/(x - 1)"));
+    TLjapunowAbbildung eigen;
+    eigen.art = 3;
+    eigen.f = &f;
+    eigen.g = &g;
+    EXPECT_EQ(BerechneLjapunow(eigen, QStringLiteral("ab"), 15, 25, 3, 3, 0), LjapunowDivergiert);
+    // Map 3 without its functions.
+    TLjapunowAbbildung ohne;
+    ohne.art = 3;
+    EXPECT_EQ(BerechneLjapunow(ohne, QStringLiteral("ab"), 15, 25, 3, 3, 0), LjapunowDivergiert);
+}
+
+TEST(Ljapunow, EigeneFormelGleichtDerLogistischen)
+{
+    TFunktion f, g;
+    f.SetzeGleichung(QStringLiteral("f(x,r) = r*x*(1-x)"));
+    g.SetzeGleichung(QStringLiteral("g(x,r) = r-2*r*x"));
+    TLjapunowAbbildung eigen;
+    eigen.art = 3;
+    eigen.f = &f;
+    eigen.g = &g;
+    // Map 3 takes D at the old x, map 0 at the new one; for a fixed point both agree.
+    EXPECT_NEAR(BerechneLjapunow(eigen, QStringLiteral("ab"), 300, 50, 2.5, 2.5, 0),
+                std::log(0.5), 1e-6);
+}
+
+TEST(Ljapunow, SinusAbbildungenUndRest)
+{
+    EXPECT_DOUBLE_EQ(GibRestReell(3, 7.5), 1.5);
+    EXPECT_DOUBLE_EQ(GibRestReell(3, -7.5), -1.5);
+    TLjapunowAbbildung sinus1;
+    sinus1.art = 1;
+    TLjapunowAbbildung sinus2;
+    sinus2.art = 2;
+    for (const TLjapunowAbbildung &abb : {sinus1, sinus2}) {
+        const double l = BerechneLjapunow(abb, QStringLiteral("ba"), 15, 25, 2.3, 3.1, 0);
+        EXPECT_TRUE(std::isfinite(l)) << abb.art;
+        EXPECT_NE(l, LjapunowDivergiert) << abb.art;
+    }
+}
