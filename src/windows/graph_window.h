@@ -6,6 +6,7 @@
 #include "axes/axis_settings.h"
 #include "axes/scale.h"
 #include "windows/status_recall_list.h"
+#include "platform/virtual_keys.h"
 
 #include "platform/status_bar.h"
 
@@ -13,6 +14,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QAction;
 class QCheckBox;
@@ -117,6 +119,18 @@ public:
     // Paints one panel of the bar.
     void StatusBar1DrawPanel(TCanvas &Canvas, int Panel, const TRect &Rect);
     void RichteStatusleisteEin();
+
+    // --- keys (window_hotkeys.cpp) ---
+    // The key handler: the tables of windows/hotkey_table.h, then, with the pointer on the
+    // drawing, the keyboard cursor. True when the key was used.
+    bool FormKeyDown(QObject *Sender, int &Key, TUmschaltung Shift);
+    // Arrows move the pointer by one pixel inside `flaeche` (screen coordinates), Return
+    // clicks and Delete right-clicks on the drawing at the pointer.
+    bool TastenzeigerBewegen(int &Key, TUmschaltung Shift, const QRect &flaeche);
+    // Where the keyboard cursor reads and sets the pointer (screen coordinates); empty: the
+    // system's mouse pointer.
+    std::function<QPoint()> LiesZeiger;
+    std::function<void(const QPoint &)> SetzeZeiger;
     // Live coordinate texts of the tools.
     QString Anzeige, AnzeigeL, AnzeigeR;
     // The tangent tool draws tangents (true) or normals.
