@@ -275,6 +275,39 @@ private:
     QPointer<QWidget> bild;
 };
 
+// The picture is blank while the sample points of the picture are all white.
+bool BildLeer()
+{
+    if (!Fraktalbitmap || Fraktalbitmap->Width() < 20 || Fraktalbitmap->Height() < 20)
+        return true;
+    const QImage &bild = Fraktalbitmap->Image();
+    const int W = bild.width(), H = bild.height();
+    const QPoint punkte[] = {{2, 2}, {W - 2, H - 2}, {W / 2, H / 2}, {W / 4, H / 4},
+                             {W / 8, H / 8}, {W / 16, H / 16}};
+    return std::all_of(std::begin(punkte), std::end(punkte),
+                       [&](QPoint p) { return (bild.pixel(p) & 0xFFFFFF) == 0xFFFFFF; });
+}
+
+// Draws the picture once the module switch has laid the windows out and the start screen has
+// gone, when it is blank then (or, with `auchVeraltet`, marked out of date).
+void ZeichneWennLeer(bool auchVeraltet, int versuche = 100)
+{
+    if (!Graphik)
+        return;
+    QTimer::singleShot(SplashBeendet ? 0 : 200, Graphik, [auchVeraltet, versuche] {
+        if (!Form1 || !Graphik || Modusnummer < 41 || Modusnummer > 43)
+            return;
+        if (!SplashBeendet) {
+            if (versuche > 0)
+                ZeichneWennLeer(auchVeraltet, versuche - 1);
+            return;
+        }
+        const bool noetig = BildLeer() || (auchVeraltet && Graphik->RotPfeil->isVisible());
+        if (noetig && Graphik->Image1->isVisible())
+            ZeichnenButtonClick();
+    });
+}
+
 } // namespace
 
 void EinmalZeichnen()
@@ -297,6 +330,9 @@ void EinmalZeichnen()
             }
             ziel->setPixmap(QPixmap::fromImage(bild));
         }
+        // A picture never drawn (as at start in this module) is drawn once.
+        if (BildLeer())
+            ZeichneWennLeer(false);
     }
     Form1->boxzeichnen = false;
 }
@@ -367,19 +403,6 @@ void FraktalUpdate()
 
 namespace {
 
-// The picture is blank while the sample points of the picture are all white.
-bool BildLeer()
-{
-    if (!Fraktalbitmap || Fraktalbitmap->Width() < 20 || Fraktalbitmap->Height() < 20)
-        return true;
-    const QImage &bild = Fraktalbitmap->Image();
-    const int W = bild.width(), H = bild.height();
-    const QPoint punkte[] = {{2, 2}, {W - 2, H - 2}, {W / 2, H / 2}, {W / 4, H / 4},
-                             {W / 8, H / 8}, {W / 16, H / 16}};
-    return std::all_of(std::begin(punkte), std::end(punkte),
-                       [&](QPoint p) { return (bild.pixel(p) & 0xFFFFFF) == 0xFFFFFF; });
-}
-
 void Typwechsel(bool vomReiter)
 {
     if (!Form1)
@@ -401,14 +424,8 @@ void Typwechsel(bool vomReiter)
     Form1->boxzeichnen = true;
     Form1->stop = true;
     EinmalZeichnen();
-    if (Graphik && (BildLeer() || Graphik->RotPfeil->isVisible())) {
-        // The picture is drawn once the module switch has laid the windows out.
-        QTimer::singleShot(0, Graphik, [] {
-            if (Form1 && Graphik && Graphik->Image1->isVisible() && Modusnummer >= 41
-                && Modusnummer <= 43)
-                ZeichnenButtonClick();
-        });
-    }
+    if (BildLeer() || (Graphik && Graphik->RotPfeil->isVisible()))
+        ZeichneWennLeer(true);
 }
 
 } // namespace

@@ -4,9 +4,10 @@
 #include "formula/function_object.h"
 #include "platform/core/numbers.h"
 
+#include <QVarLengthArray>
+
 #include <cmath>
 #include <numbers>
-#include <vector>
 
 double GibRestReell(double a, double b)
 {
@@ -100,9 +101,9 @@ double BerechneLjapunow(const TLjapunowAbbildung &abb, const QString &S, int n1,
         return LjapunowDivergiert;
     if (abb.art == 3 && (!abb.f || !abb.g))
         return LjapunowDivergiert;
-    // The parameter of each letter, looked up once.
-    std::vector<long double> r;
-    r.reserve(std::size_t(S.size()));
+    // The parameter of each letter, looked up once (on the stack for usual sequences).
+    QVarLengthArray<long double, 64> r;
+    r.reserve(S.size());
     for (QChar ch : S)
         r.push_back(ch == QLatin1Char('a') ? ra : ch == QLatin1Char('c') ? rc : rb);
     TLauf lauf{abb, abb.art == 2 ? (long double)double(abb.x0) : abb.x0};

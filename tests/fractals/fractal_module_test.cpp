@@ -67,6 +67,9 @@ protected:
     void TearDown() override
     {
         LoescheBeideFenster();
+        // FraktalUpdate replaces the parser; it gets the formula the main window starts with.
+        if (Fraktalparser)
+            Fraktalparser->ParseC(QStringLiteral("z^2+a+c"));
         FraktalGlobale::TearDown();
     }
     QTabBar *Reiter() const { return Form1->Panel4->findChild<QTabBar *>(QStringLiteral("TabControl1")); }
@@ -168,6 +171,10 @@ TEST_F(FraktalEinstellungen, BildauftragAusDenDatensaetzen)
 
 TEST_F(FraktalFenster, DienstePerTypwechselUndVorschau)
 {
+    // The services this test installs are put back afterwards.
+    const TDienstErsatz<void()> update(&TDienste::FraktalUpdate, {});
+    const TDienstErsatz<void()> einmal(&TDienste::EinmalZeichnen, {});
+    const TDienstErsatz<void()> typ(&TDienste::TabControl1Change, {});
     InstalliereFraktaldienste();
     ASSERT_TRUE(Dienste().TabControl1Change);
     SplashBeendet = false; // only the preview is drawn
