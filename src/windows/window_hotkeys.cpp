@@ -224,11 +224,20 @@ bool TForm1::FuehreTastenaktionAus(bool grafikfenster, const TTastenaktion &a, Q
         Inhalt1Click(Inhalt1);
         break;
     case TTastenbefehl::Drucken:
+        Drucken1Click(Sender);
+        break;
     case TTastenbefehl::Exportieren:
+        // The graph window's export item, in either window.
+        if (!Graphik || !Graphik->Exportieren1)
+            return false;
+        Graphik->Exportieren1->trigger();
+        break;
     case TTastenbefehl::Bitmap:
+        GraphenalsBitmap1Click(Sender);
+        break;
     case TTastenbefehl::Metadatei:
-        // Print and export commands come with their dialogs.
-        return false;
+        GraphenalsMetadatei1Click(Sender);
+        break;
     case TTastenbefehl::Vollbild: {
         if (!Graphik || !Graphik->fertiggewechselt)
             return false;

@@ -283,3 +283,22 @@ TEST_F(Tasten, KeyboardCursorMovesInsideTheDrawingOnly)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Tasten, CopyKeysChooseTheFormatInBothWindows)
+{
+    QList<bool> formate;
+    int kopien = 0;
+    TDienstErsatz<void(bool)> format(&TDienste::KopierDlg_WaehleFormat, [&](bool bitmap) { formate << bitmap; });
+    TDienstErsatz<void()> kopie(&TDienste::Graphik_Button1Click, [&] { ++kopien; });
+    Taste(Form1->Edit1, Qt::Key_F5, Qt::NoModifier);
+    Taste(Graphik->Edit3, Qt::Key_F6, Qt::NoModifier);
+    EXPECT_EQ(formate, (QList<bool>{true, false}));
+    EXPECT_EQ(kopien, 2);
+    // Ctrl+F5 is no copy.
+    Taste(Form1->Edit1, Qt::Key_F5, Qt::ControlModifier);
+    EXPECT_EQ(kopien, 2);
+}
+
+} // namespace
