@@ -8,11 +8,14 @@
 #include "platform/core/numbers.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
+#include "stochastics/axis_fitting.h"
 #include "stochastics/distribution_arrays.h"
 #include "stochastics/distribution_defaults.h"
 #include "stochastics/distribution_input.h"
 #include "stochastics/distribution_results.h"
 #include "stochastics/form_combo_delegate.h"
+#include "stochastics/interval_markers.h"
+#include "stochastics/page_switch.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 #include "windows/module_tab_set.h"
@@ -674,40 +677,6 @@ void Verbinde(TVerteilungsseiten &s)
     QObject::connect(s.TabSet5, &QTabBar::currentChanged, s.TabSet5, [](int i) { TabSet5Click(i); });
 }
 
-void ZeigeSeite(int seite)
-{
-    if (!gSeiten)
-        return;
-    gSeiten->SeiteNorm->setVisible(seite == sNorm);
-    gSeiten->SeiteBin->setVisible(seite == sBin);
-}
-
-int gVorigeSeite = 0;
-
-// A page change of the stochastics panel: the page shown before it becomes altertab, the new
-// page shows its controls, and on a distribution page the distributions, axis captions and
-// results are brought up to that page.
-void SeiteGewechselt(int seite)
-{
-    if (!Form1)
-        return;
-    Form1->altertab = gVorigeSeite;
-    gVorigeSeite = seite;
-    ZeigeSeite(seite);
-    if (Lage().Modul != 2 || (seite != sNorm && seite != sBin && seite != sTest))
-        return;
-    if (Form1->altertab == sHistogramm)
-        return;
-    {
-        TZeichnenAus aus;
-        Rufe(Dienste().AktualisiereAchsen);
-        BerechneBinomial();
-        AchsenBinomial();
-        AktualisiereBinomial();
-    }
-    Neuzeichnen();
-}
-
 } // namespace
 
 TVerteilungsseiten &ErzeugeVerteilungsseiten(TForm1 &f)
@@ -728,15 +697,23 @@ TVerteilungsseiten &ErzeugeVerteilungsseiten(TForm1 &f)
     BaueBin(s);
     BaueNorm(s);
     Verbinde(s);
-    QObject::connect(f.PageControlStochU1, &QTabBar::currentChanged, s.SeiteBin, [](int i) { SeiteGewechselt(i); });
-    gVorigeSeite = f.PageControlStochU1->currentIndex();
-    ZeigeSeite(gVorigeSeite);
+    ErzeugeAchsenknoepfe(s.SeiteNorm, s.SeiteBin, f.PanelStoch);
+    VerbindeSeitenwechsel(f);
+    ZeigeVerteilungsseite(f.PageControlStochU1->currentIndex());
     // The pages go when the main window goes.
     QObject::connect(&f, &QObject::destroyed, [] {
         delete gSeiten;
         gSeiten = nullptr;
     });
     return s;
+}
+
+void ZeigeVerteilungsseite(int seite)
+{
+    if (!gSeiten)
+        return;
+    gSeiten->SeiteNorm->setVisible(seite == sNorm);
+    gSeiten->SeiteBin->setVisible(seite == sBin);
 }
 
 TVerteilungsseiten *Verteilungsseiten()
@@ -752,9 +729,12 @@ void BerechneBinomial()
 {
     TZeichnenGesperrt aus;
     const TVerteilungsLage lage = Lage();
-    for (int i = 1; i <= 6; ++i)
+    const double faktor = Graphik ? Graphik->faktor : 1, faktory = Graphik ? Graphik->faktory : 1;
+    for (int i = 1; i <= 6; ++i) {
         if (const auto zeile = BerechneVerteilung(BerDaten[i], lage); zeile && Form1)
             RichteKurvenzeileEin(*zeile);
+        SetzeIntervallmarken(i, BerDaten[i], lage, faktor, faktory, {Flaechen, Senkrechten, Beschriftungen});
+    }
 }
 
 void AktualisiereBinomial()

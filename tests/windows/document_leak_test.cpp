@@ -4,7 +4,9 @@
 
 #include "../document/test_bytes.h"
 #include "formula/function_object.h"
+#include "functions/edit_colors.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 
 namespace {
@@ -145,4 +147,38 @@ TEST_F(KeinUebertrag, OpenAndSaveGivesBackTheSameBytes)
     const QByteArray wieder = Speichere("wieder");
     EXPECT_EQ(wieder.size(), erst.size());
     EXPECT_TRUE(wieder == erst);
+}
+
+// A row nested far deeper than any term the parser takes (a damaged or hostile document) opens
+// as an invalid row; the other rows stay valid and draw, and saving gives back the same bytes.
+TEST_F(KeinUebertrag, ARowNestedTooDeeplyOpensAsAnInvalidRow)
+{
+    ResetAuf(0);
+    const QString tief = QStringLiteral("f(x) = ") + QString(20000, QLatin1Char('(')) +
+                         QStringLiteral("x") + QString(20000, QLatin1Char(')'));
+    Form1->Edit1->setText(QStringLiteral("f(x) = x^2"));
+    Funktionszeilen[2]->SetzeGleichung(tief);
+    Funktionszeilen[3]->SetzeGleichung(QStringLiteral("f(x) = sin(x)"));
+    ASSERT_FALSE(Funktionszeilen[2]->GibGleichungOK());
+    const QByteArray erst = Speichere("tief");
+    ASSERT_GT(erst.size(), 40000);
+
+    ResetAuf(0);
+    Oeffne("tief");
+    EXPECT_EQ(Funktionszeilen[2]->GibGleichung(), tief);
+    EXPECT_FALSE(Funktionszeilen[2]->GibGleichungOK());
+    EXPECT_TRUE(Funktionszeilen[1]->GibGleichungOK());
+    EXPECT_TRUE(Funktionszeilen[3]->GibGleichungOK());
+    Graphik->GraphikResize(Graphik); // draws the valid rows; the invalid one draws nothing
+    const QByteArray wieder = Speichere("tief_wieder");
+    EXPECT_EQ(wieder.size(), erst.size());
+    EXPECT_TRUE(wieder == erst);
+
+    // The row shows its text as an invalid term.
+    Form1->ComboBox1->setEditText(QStringLiteral("2."));
+    Form1->ComboBox1Change(Form1->ComboBox1);
+    EXPECT_EQ(GibHintergrund(Form1->Edit1), TColor(0xC8E6FF)); // pink: not a valid term
+    Form1->ComboBox1->setEditText(QStringLiteral("1."));
+    Form1->ComboBox1Change(Form1->ComboBox1);
+    EXPECT_EQ(GibHintergrund(Form1->Edit1), TColor(0xC8FFE6));
 }
