@@ -4,6 +4,7 @@
 #include "formula/function_object.h"
 #include "formula/pi_fraction_text.h"
 #include "functions/edit_colors.h"
+#include "platform/colors.h"
 #include "platform/core/number_text.h"
 #include "platform/core/numbers.h"
 #include "shell/program_start.h"
@@ -15,7 +16,9 @@
 #include "stochastics/distribution_results.h"
 #include "stochastics/form_combo_delegate.h"
 #include "stochastics/interval_markers.h"
+#include "stochastics/page_help.h"
 #include "stochastics/page_switch.h"
+#include "stochastics/test_page_controls.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 #include "windows/module_tab_set.h"
@@ -36,11 +39,10 @@
 #include <initializer_list>
 
 std::function<bool(QWidget *, TColor &)> WaehleVerteilungsfarbe = [](QWidget *eltern, TColor &farbe) {
-    const QColor gewaehlt = QColorDialog::getColor(
-        QColor(int(farbe & 0xFF), int((farbe >> 8) & 0xFF), int((farbe >> 16) & 0xFF)), eltern);
+    const QColor gewaehlt = QColorDialog::getColor(ColorToQColor(farbe), eltern);
     if (!gewaehlt.isValid())
         return false;
-    farbe = TColor(gewaehlt.red() | (gewaehlt.green() << 8) | (gewaehlt.blue() << 16));
+    farbe = QColorToColor(gewaehlt);
     return true;
 };
 
@@ -698,6 +700,8 @@ TVerteilungsseiten &ErzeugeVerteilungsseiten(TForm1 &f)
     BaueNorm(s);
     Verbinde(s);
     ErzeugeAchsenknoepfe(s.SeiteNorm, s.SeiteBin, f.PanelStoch);
+    ErzeugeHilfeknoepfe(s.SeiteNorm, s.SeiteBin, f.PanelStoch);
+    ErzeugeTestseitenelemente(f.PanelStoch);
     VerbindeSeitenwechsel(f);
     ZeigeVerteilungsseite(f.PageControlStochU1->currentIndex());
     // The pages go when the main window goes.

@@ -8,6 +8,7 @@
 #include "stochastics/axis_fitting.h"
 #include "stochastics/distribution_arrays.h"
 #include "stochastics/distribution_pages.h"
+#include "stochastics/page_help.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 #include "windows/module_tab_set.h"
@@ -125,6 +126,7 @@ void PageControlStochU1Change(QObject *Sender)
     gGezeigteSeite = P;
     ZeigeVerteilungsseite(P);
     BeschrifteAchsenknoepfe(); // also brings the texts into a newly chosen language
+    BeschrifteHilfeknoepfe(f.PanelStoch);
 
     // Axis tabs of the graph window on the stochastics module.
     if (M == kModulStochastik && Graphik) {
