@@ -5,6 +5,7 @@
 #include "space/space_services.h"
 #include "stochastics/stochastics_services.h"
 #include "windows/label_dialog.h"
+#include "windows/window_services.h"
 
 // Each subsystem that provides services declares its installer in its own header and is
 // called here, in the order of the subsystems.
@@ -14,5 +15,6 @@ void InstalliereDienste()
     InstalliereDatendienste();
     InstalliereStochastikDienste();
     InstalliereFraktaldienste();
+    InstalliereFensterdienste();
     InstalliereBeschriftungsdienste();
 }
