@@ -4,6 +4,7 @@
 #include "fractals/fractal_module.h"
 #include "space/space_services.h"
 #include "stochastics/stochastics_services.h"
+#include "windows/balloon_help.h"
 
 // Each subsystem that provides services declares its installer in its own header and is
 // called here, in the order of the subsystems.
@@ -13,4 +14,5 @@ void InstalliereDienste()
     InstalliereDatendienste();
     InstalliereStochastikDienste();
     InstalliereFraktaldienste();
+    InstalliereDarstellungsdienste();
 }

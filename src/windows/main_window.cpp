@@ -153,6 +153,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     ErzeugeSprachmenue();
     ErzeugeDateisteuerelemente();
     ErzeugeModulmenues();
+    ErzeugeArtUndScharfeld();
     SetAngleModeSource(this);
 }
 

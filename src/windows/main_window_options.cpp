@@ -499,6 +499,7 @@ bool TForm1::FormClose()
             animator->stop();
         SetzeUnten(Graphik, {"Rot3DB", "Rot3DB2"}, false);
     }
+    stopptimer3();
     const auto schliesse = [](const char *name) {
         if (QWidget *fenster = GibFormular(QLatin1String(name)); fenster && fenster->isVisible())
             fenster->close();
