@@ -88,16 +88,13 @@ long double KNOTENWERT(const FUNKTIONRec &F, ZEIGER knoten, const FELD &feld, bo
 
 // The flat form's loop. The value on top of the stack is kept in `acc`; each instruction jumps
 // straight to the code of the next one through a table of label addresses.
-long double FUNKTIONSWERT(const FUNKTIONRec &F, const FELD &feld, bool &OK, bool &SignumVonNull)
+namespace {
+
+// Runs the instructions b..ende with a value stack of `Plaetze` places (at least the program's
+// need): a small stack for the usual short term keeps the machine stack frame small.
+template <int Plaetze>
+long double Ausfuehren(const TBefehl *b, const TBefehl *const ende, const FELD &feld, bool &OK, bool &SignumVonNull)
 {
-    SignumVonNull = false;
-    OK = true;
-    const TBefehl *b = F.Programm.Befehle.data();
-    const TBefehl *const ende = b + F.Programm.Befehle.size();
-    if (b == ende || F.Programm.Stapelbedarf > kTermStapelPlaetze) {
-        OK = false;
-        return 0;
-    }
 
 #define SCHULMATHE_OPERATIONSZIELE(N) &&op##N##_0, &&op##N##_1, &&op##N##_2, &&op##N##_3, &&op##N##_4, &&op##N##_5, &&op##N##_6, &&op##N##_7
 #define SCHULMATHE_FUNKTIONSZIELE(P)                                                                               \
@@ -114,7 +111,7 @@ long double FUNKTIONSWERT(const FUNKTIONRec &F, const FELD &feld, bool &OK, bool
 #undef SCHULMATHE_FUNKTIONSZIELE
     static_assert(B_OPS == 6 && B_FKT == B_OPS + 40 && B_FKTV == B_FKT + 37 && B_ENDE == B_FKTV + 37);
 
-    long double stapel[kTermStapelPlaetze];
+    long double stapel[Plaetze];
     int sp = 0;
     long double acc = 0;
     bool ok = true;
@@ -212,4 +209,21 @@ fertig:
         return 0;
     }
     return acc;
+}
+
+} // namespace
+
+long double FUNKTIONSWERT(const FUNKTIONRec &F, const FELD &feld, bool &OK, bool &SignumVonNull)
+{
+    SignumVonNull = false;
+    OK = true;
+    const TBefehl *b = F.Programm.Befehle.data();
+    const TBefehl *const ende = b + F.Programm.Befehle.size();
+    if (b == ende || F.Programm.Stapelbedarf > kTermStapelPlaetze) {
+        OK = false;
+        return 0;
+    }
+    if (F.Programm.Stapelbedarf <= 16)
+        return Ausfuehren<16>(b, ende, feld, OK, SignumVonNull);
+    return Ausfuehren<kTermStapelPlaetze>(b, ende, feld, OK, SignumVonNull);
 }

@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
 #include <type_traits>
 
@@ -64,9 +65,10 @@ SCHULMATHE_EINSTELLUNGSFELDER(SCHULMATHE_EINSTELLUNG_PRUEFE)
 
 TEinstellungen LiesEinstellungen(const QByteArray &daten)
 {
-    Q_ASSERT(daten.size() >= TEinstellungen::Groesse);
     TEinstellungen e;
-    std::memcpy(e.Rohbild.data(), daten.constData(), TEinstellungen::Groesse);
+    e.Rohbild.fill(0);
+    std::memcpy(e.Rohbild.data(), daten.constData(),
+                std::size_t(std::min<qsizetype>(daten.size(), TEinstellungen::Groesse)));
 #define SCHULMATHE_EINSTELLUNG_LIES(typ, name, offset, standard) LiesFeld(e.Rohbild, offset, e.name);
     SCHULMATHE_EINSTELLUNGSFELDER(SCHULMATHE_EINSTELLUNG_LIES)
 #undef SCHULMATHE_EINSTELLUNG_LIES

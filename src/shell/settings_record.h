@@ -53,7 +53,7 @@ extern TEinstellungen Einstellungen;
 
 // Reads a record from the first 152 bytes of `daten` (a longer image is cut there). Fields
 // start from zero, as in the original zero-filled record, not from the missing-file defaults.
-// `daten` must hold at least 152 bytes.
+// A shorter image reads as if zeros filled it up (the loader reports a short file itself).
 TEinstellungen LiesEinstellungen(const QByteArray &daten);
 
 // The 152-byte image of `e`: its reserved bytes as read, its fields written over them.

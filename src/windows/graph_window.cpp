@@ -272,7 +272,7 @@ void TGraphik::ErzeugeSteuerelemente()
     PaintBox1->setGeometry(80, 100, 10, 10);
     Plot3D1 = new QWidget(this);
     Plot3D1->setObjectName(QStringLiteral("Plot3D1"));
-    Rot3D1 = new QWidget(this);
+    Rot3D1 = new TRot3D(this);
     Rot3D1->setObjectName(QStringLiteral("Rot3D1"));
 
     StatusBar1 = new QStatusBar(this);

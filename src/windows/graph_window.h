@@ -5,6 +5,7 @@
 
 #include "axes/axis_settings.h"
 #include "axes/scale.h"
+#include "platform/rot3d.h"
 
 #include <QString>
 #include <QWidget>
@@ -161,7 +162,8 @@ public:
     QFrame *TabLinks = nullptr, *PanelTabLinks = nullptr, *GroupBoxPanel4 = nullptr;
     QFrame *PanelFunk = nullptr, *PanelFunk3D = nullptr;
     QFrame *PanelTouch = nullptr, *PanelStreckenzug = nullptr;
-    QWidget *Plot3D1 = nullptr, *Rot3D1 = nullptr;
+    QWidget *Plot3D1 = nullptr;
+    TRot3D *Rot3D1 = nullptr; // the rotatable viewer of the module "Raummodul"
     QCheckBox *InteraktivBox = nullptr, *CB3 = nullptr, *CB2 = nullptr, *Vorhang = nullptr;
     QCheckBox *CheckBoxBeschriftRot3D = nullptr, *CheckBoxBeschriftPlot3D = nullptr;
     QCheckBox *CheckBoxLinksRand = nullptr;

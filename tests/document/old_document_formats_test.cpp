@@ -1,5 +1,6 @@
 #include "document/document_reset.h"
 #include "old_format_files.h"
+#include "support/fuzz_seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,20 @@ QByteArray Baue(TLeseformat format, const TDokument &d, qint32 m = 0, qint32 s =
     return BaueAltesDokument(format, d, w);
 }
 
+// The fuzz target of each format.
+const char *Fuzzziel(TLeseformat format)
+{
+    switch (format) {
+    case TLeseformat::kvd: return "kvd";
+    case TLeseformat::kvf: return "kvf";
+    case TLeseformat::kvn: return "kvn";
+    case TLeseformat::k11: return "k11";
+    case TLeseformat::k12: return "k12";
+    case TLeseformat::aktuell: break;
+    }
+    return "document";
+}
+
 constexpr TLeseformat MitMagic[] = {TLeseformat::kvn, TLeseformat::k11, TLeseformat::k12};
 constexpr TLeseformat OhneKvd[] = {TLeseformat::kvf, TLeseformat::kvn, TLeseformat::k11,
                                    TLeseformat::k12};
@@ -61,6 +76,7 @@ TEST(OldDocumentFormats, EachFormatOpensExactlyAtItsEnd)
         q->Punkte[2].xStr = QStringLiteral("7");
         q->Beschriftungen[36].Text = QStringLiteral("ende");
         const QByteArray bytes = Baue(format, *q);
+        SchreibeFuzzSaat(Fuzzziel(format), bytes);
         auto d = Ziel();
         ASSERT_TRUE(Lies(format, bytes + QByteArray(9, '\x7F'), *d)) << int(format);
         EXPECT_EQ(d->Punkte[2].xStr, QStringLiteral("7"));
@@ -263,6 +279,7 @@ TEST(OldDocumentFormats, KvdBlocksReachTheirRecords)
     k.kurz(KvdDatei::Kreis + 1536, "Kreis");
     k.byte(KvdMindestgroesse - 1, 0x55); // block 9: any byte
 
+    SchreibeFuzzSaat("kvd", k.daten);
     auto d = Ziel();
     d->Funktionsspeicher[3].checked = true;
     d->Funktionsspeicher[3].id = 1;

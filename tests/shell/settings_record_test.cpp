@@ -100,6 +100,18 @@ TEST_F(SettingsRecord, ChangedFieldsLandAtTheirOffsetsOnly)
     }
 }
 
+TEST_F(SettingsRecord, ShortImageReadsAsIfZerosFilledItUp)
+{
+    QByteArray bild = Nullbytes(152);
+    bild[3] = 1;
+    SetzeInt(bild, 20, 4);
+    for (int laenge : {0, 3, 24, 151}) {
+        QByteArray kurz = bild.left(laenge);
+        QByteArray erwartet = kurz + Nullbytes(152 - laenge);
+        EXPECT_EQ(SchreibeEinstellungen(LiesEinstellungen(kurz)), erwartet) << laenge;
+    }
+}
+
 TEST_F(SettingsRecord, NonZeroBooleanReadsTrueAndIsWrittenAsOne)
 {
     QByteArray bild = Nullbytes(152);

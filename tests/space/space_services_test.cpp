@@ -1,0 +1,76 @@
+#include "space_test_support.h"
+
+#include "shell/services.h"
+#include "space/space_services.h"
+#include "space/space_view.h"
+#include "support/both_windows.h"
+#include "windows/module_tab_set.h"
+
+#include <QSignalBlocker>
+
+// The installed services reach the graph window's viewer.
+class RaumDienste : public RaumTest
+{
+protected:
+    void SetUp() override
+    {
+        RaumTest::SetUp();
+        dienste = Dienste();
+        InstalliereRaumdienste();
+        ErzeugeBeideFenster(false);
+        SetzeZurueckRaumansicht();
+        TFunktionSpeicher &r = Raumfunktionen[46];
+        r.Xvon = -3, r.Xbis = 3, r.yvon = -3, r.ybis = 3, r.Tvon = -1, r.Tbis = 2;
+        Graphik->Rot3D1->resize(700, 500);
+    }
+    void TearDown() override
+    {
+        LoescheBeideFenster();
+        Dienste() = std::move(dienste);
+        RaumTest::TearDown();
+    }
+    void Modul(int modul)
+    {
+        const QSignalBlocker stumm(Form1->TabSet1);
+        Form1->TabSet1->setCurrentIndex(modul);
+    }
+    TDienste dienste;
+};
+
+TEST_F(RaumDienste, SceneIsBuiltOnlyInTheSpaceModuleAndNotWhileLoading)
+{
+    TRot3D &viewer = *Graphik->Rot3D1;
+    viewer.Line(0, 0, 0, 1, 1, 1);
+    Modul(0);
+    EXPECT_TRUE(Rufe(Dienste().ZeichneRaummodul));
+    EXPECT_EQ(viewer.ItemCount(), 1);
+    Modul(1);
+    Form1->oeffnen3dmode = true;
+    Rufe(Dienste().ZeichneRaummodul);
+    EXPECT_EQ(viewer.ItemCount(), 1);
+    Form1->oeffnen3dmode = false;
+    Form1->beispiel3dmode = true;
+    Rufe(Dienste().ZeichneRaummodul);
+    EXPECT_EQ(viewer.ItemCount(), 1);
+    Form1->beispiel3dmode = false;
+    Rufe(Dienste().ZeichneRaummodul);
+    EXPECT_GT(viewer.ItemCount(), 20);
+    EXPECT_EQ(Plot3dSpeicher2.RangezHigh, 2);
+}
+
+TEST_F(RaumDienste, ViewTransferSetsTheViewersAnglesBoxAndMagnification)
+{
+    Plot3dSpeicher2.ViewAngleX = 270;
+    Plot3dSpeicher2.ViewAngleZ = 10;
+    Plot3dSpeicher2.Boundboxstyle = 2;
+    Plot3dSpeicher2.Trackbarvposition = 485;
+    SetzeWuerfelfarben(2);
+    EXPECT_TRUE(Rufe(Dienste().uebertragePlot3dSpeicher2));
+    const TRot3D &viewer = *Graphik->Rot3D1;
+    EXPECT_EQ(viewer.GetViewAngleX(), 270);
+    EXPECT_EQ(viewer.GetViewAngleZ(), 10);
+    EXPECT_EQ(viewer.BoundBoxStyle, bbFrame);
+    EXPECT_EQ(viewer.ColorChart, RGBColor(0, 25, 0));
+    EXPECT_NEAR(viewer.Magnification, 500 / 585.0 * 56 / 400, 1e-12); // the smallest picture
+    EXPECT_EQ(Plot3dSpeicher2.Magnification, viewer.Magnification);
+}
