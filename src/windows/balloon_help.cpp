@@ -2,6 +2,7 @@
 
 #include "shell/services.h"
 #include "shell/settings_record.h"
+#include "windows/interface_scale.h"
 #include "windows/main_window.h"
 
 #include <QAction>
@@ -61,6 +62,7 @@ void WendeSprechblasenEinstellungAn()
 void InstalliereDarstellungsdienste()
 {
     Dienste().Graphik_Blasen = WendeSprechblasenEinstellungAn;
+    Dienste().Graphik_vergroessere = [] { Vergroessere(Einstellungen.GrafikGross == 1); };
     Dienste().buttonsanpassen = [] {
         if (Form1)
             Form1->buttonsanpassen();

@@ -17,6 +17,7 @@
 #include "windows/control_table.h"
 #include "windows/form_shape.h"
 #include "windows/graph_window.h"
+#include "windows/interface_scale.h"
 
 #include <QAction>
 #include <QColorDialog>
@@ -178,6 +179,12 @@ void TForm1::ErzeugeArtUndScharfeld()
         Sprechblasenhilfe2->setChecked(!an);
         Sprechblasenhilfe2Click(Sprechblasenhilfe2);
     });
+    // "Vollbild": the presentation layout with a frameless graph window.
+    auto *vollbild = new QToolButton(CoolBar1);
+    vollbild->setObjectName(QStringLiteral("SpeedButton5"));
+    vollbild->setText(QStringLiteral("Vollbild"));
+    vollbild->setGeometry(230, 2, 50, 22);
+    connect(vollbild, &QToolButton::clicked, this, [] { StartePraesentation(true); });
     connect(BlasenButton, &QToolButton::clicked, this, [this] { BlasenButtonClick(BlasenButton); });
 
     connect(TabControl3, &QTabBar::currentChanged, this, [this] { TabControl3Change(TabControl3); });

@@ -17,6 +17,7 @@
 #include "shell/window_lookup.h"
 #include "windows/file_dialogs.h"
 #include "windows/graph_window.h"
+#include "windows/interface_scale.h"
 #include "windows/module_tab_set.h"
 
 #include <QAbstractButton>
@@ -261,6 +262,7 @@ void TForm1::Anzeige1Click(QObject *)
     SetzeUnten(this, {"GroesserButton"}, gross);
     Einstellungen.GrafikGross = gross ? 1 : 0;
     SpeichereEinstellung();
+    Vergroessere(gross);
 }
 
 void TForm1::GroesserButtonClick(QObject *)
@@ -270,6 +272,7 @@ void TForm1::GroesserButtonClick(QObject *)
     SetzeUnten(Graphik, {"GroesserButton", "GroesserButton2"}, gross);
     Einstellungen.GrafikGross = gross ? 1 : 0;
     SpeichereEinstellung();
+    Vergroessere(gross);
 }
 
 void TForm1::Touch1Click(QObject *)
