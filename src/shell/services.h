@@ -6,6 +6,8 @@
 #pragma once
 
 class QObject;
+struct TDruckauftrag;
+struct TExportauftrag;
 
 #include <functional>
 #include <span>
@@ -91,7 +93,19 @@ class QObject;
     X(Graphik_ComboBox6Change, void(), "TGraphik.ComboBox6Change", "fractals") \
     X(Form36_beschriftung, void(), "TForm36.beschriftung", "fractals") \
     X(Form2_Wertetabelle, void(), "TForm2.Wertetabelle", "export") \
-    X(Graphik_UrsprungButtonClick, void(), "TGraphik.UrsprungButtonClick", "export")
+    X(Graphik_UrsprungButtonClick, void(), "TGraphik.UrsprungButtonClick", "export") \
+    X(beispieleDatenanzeigen, void(), "TForm1.beispiele: regression and spline displays", "data") \
+    X(Graphik_WaehleWerkzeug, void(QObject *), "TGraphik.TracebuttonClick(Sender)", "functions") \
+    X(Graphik_SpeedButton26Click, void(QObject *), "TGraphik.SpeedButton26Click", "fractals") \
+    X(FarbRot_uebertrageForm1, void(), "TFarbRot.uebertrageForm1", "space") \
+    X(Graphik_TrackbarV2Change, void(), "TGraphik.TrackbarV2Change", "space") \
+    X(Graphik_BDruckClick, void(), "TGraphik.BDruckClick", "export") \
+    X(Graphik_Button1Click, void(), "TGraphik.Button1Click", "export") \
+    X(DruckDlg_Zeige, void(const TDruckauftrag &), "TDruckDlg.ShowModal", "export") \
+    X(KopierDlg_Zeige, void(const TExportauftrag &), "TKopierDlg.ShowModal", "export") \
+    X(KopierDlg_WaehleFormat, void(bool bitmap), "TKopierDlg.R1/R3", "export") \
+    X(ZeigeWertetabellenExport, void(int art), "TWertetabKopierDlg/TExcelDlg/TWordDlg.Show", "export") \
+    X(Form34_Zeige, void(), "TForm34.ShowModal", "fractals")
 
 // Every service as a typed member; an empty function is a service not installed (yet).
 struct TDienste

@@ -1,11 +1,30 @@
 #include "space/space_services.h"
 
+#include "document/document_globals.h"
 #include "shell/services.h"
 #include "space/space_scene.h"
 #include "space/space_view.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 #include "windows/module_tab_set.h"
+
+namespace {
+
+// After the mouse has turned the view, the tick numbers are laid out anew for the new angles
+// (when numbers are shown). Connected once per viewer, on its first scene.
+void VerbindeBetrachter(TRot3D *viewer)
+{
+    static const char *const kVerbunden = "raumszeneVerbunden";
+    if (viewer->property(kVerbunden).toBool())
+        return;
+    viewer->setProperty(kVerbunden, true);
+    QObject::connect(viewer, &TRot3D::Rot3DMouseUp, viewer, [](Qt::MouseButton, QPoint) {
+        if (Plot3dSpeicher2.OhneGitter3Ddown && Plot3dSpeicher2.Skaliert3Dchecked)
+            Rufe(Dienste().ZeichneRaummodul);
+    });
+}
+
+} // namespace
 
 void InstalliereRaumdienste()
 {
@@ -18,6 +37,7 @@ void InstalliereRaumdienste()
         s.Zeichnen = !Form1->oeffnen3dmode && !Form1->beispiel3dmode
                      && Form1->TabSet1->currentIndex() == 1;
         s.DPIKorrektur = Graphik->DPIKorrektur;
+        VerbindeBetrachter(Graphik->Rot3D1);
         ZeichneRaummodul(*Graphik->Rot3D1, s);
     };
     // The viewer's part of the view transfer; the controls of the input panel and the 3D

@@ -217,6 +217,8 @@ TGraphik::TGraphik(QWidget *parent) : QWidget(parent)
     ErzeugeFunktionsfeld();
     RichteAchsenEin();
     ErzeugeDateibefehle();
+    ErzeugeBeispielshows();
+    ErzeugeMenues();
     Animator = new QTimer(this);
     Animator->setObjectName(QStringLiteral("Animator"));
     Animator->setInterval(20);

@@ -22,6 +22,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QSlider;
 class QStatusBar;
@@ -99,6 +100,49 @@ public:
     QCheckBox *CB4 = nullptr, *cblogx = nullptr, *cblogy = nullptr;
     QCheckBox *sichtx = nullptr, *sichty = nullptr;
     QLineEdit *Edit11 = nullptr, *Edit14 = nullptr;
+
+    // Example shows (example_shows.cpp): the arrow panels of the left strip and their steps.
+    void ErzeugeBeispielshows();
+    // Stochastics and data, or geometry: Speedvor steps back, any other sender forward.
+    void SpeedvorClick(QObject *Sender = nullptr);
+    // Functions and curves, or the presets of the 3D module.
+    void Speed3vorClick(QObject *Sender = nullptr);
+    // Fractals; SpeedStopClick ends a running computation.
+    void Speed2vorClick(QObject *Sender = nullptr);
+    void SpeedStopClick(QObject *Sender = nullptr);
+    QFrame *PanelSpeed1 = nullptr, *PanelSpeed2 = nullptr, *PanelSpeed3 = nullptr;
+    QToolButton *Speedvor = nullptr, *Speedzurueck = nullptr, *Speed3vor = nullptr;
+    QToolButton *Speed3zurueck = nullptr, *Speed2vor = nullptr, *Speed2zurueck = nullptr;
+    QToolButton *Speed2Stop = nullptr;
+
+    // File menu, toolbar strip and sound and touch buttons (graph_window_menus.cpp).
+    void ErzeugeMenues();
+    // Opens `menue` under `knopf` (lower left corner) with the menu-button behaviour.
+    void OeffneMenueknopf(QToolButton *knopf, QMenu *menue);
+    void SpeedButton4Click(QObject *Sender = nullptr);
+    void SpeedButton36Click(QObject *Sender = nullptr);
+    void EinstButtonGClick(QObject *Sender = nullptr);
+    void SpeedButton28Click(QObject *Sender = nullptr);
+    // Sound switch: down means sound off; every sound switch of both windows follows.
+    void SoundButtonClick(QObject *Sender = nullptr);
+    void soundbutton2Click(QObject *Sender = nullptr);
+    // Touch buttons: the press writes their hints, the click runs the main window's switch.
+    void TouchSpeedMouseDown(QObject *Sender = nullptr);
+    void TouchSpeedClick(QObject *Sender = nullptr);
+    // Shows only the print and export items whose dialogs are installed.
+    void PasseDateimenueAn();
+    QMenu *PopupMenu1 = nullptr, *Kopieren1 = nullptr;
+    QAction *Drucken1 = nullptr, *Exportieren1 = nullptr, *Reset1 = nullptr, *Beenden1 = nullptr;
+    QAction *GraphenalsBitmap1 = nullptr, *GraphenalsMetadatei1 = nullptr;
+    QAction *FraktalbildalsBitmap1 = nullptr, *WertetabelleinZwischenablage1 = nullptr;
+    QAction *WertetabelleanExcel1 = nullptr, *WertetabelleanWord1 = nullptr;
+    QFrame *CoolBar2 = nullptr;
+    QToolButton *SpeedButton4 = nullptr, *SpeedButton36 = nullptr, *EinstButtonG = nullptr;
+    QToolButton *SpeedButton7 = nullptr, *SpeedButton8 = nullptr, *SpeedButton9 = nullptr;
+    QToolButton *SpeedButton11 = nullptr, *SpeedButton12 = nullptr, *SpeedButton13 = nullptr;
+    QToolButton *SpeedButton28 = nullptr, *MiniB = nullptr, *ExitB = nullptr;
+    QToolButton *SoundButton = nullptr, *soundbutton2 = nullptr;
+    QToolButton *TouchSpeed = nullptr, *TouchSpeed2 = nullptr;
 
     // Marks the fractal picture as stale (red "Neu zeichnen") or as current (green
     // "Gezeichnet").

@@ -154,6 +154,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     ErzeugeDateisteuerelemente();
     ErzeugeModulmenues();
     ErzeugeArtUndScharfeld();
+    ErzeugeBefehle();
     SetAngleModeSource(this);
 }
 

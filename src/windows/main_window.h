@@ -29,6 +29,7 @@ class QToolButton;
 class TCQParser;
 class TFormShape;
 class TFunktion;
+class TGraphik;
 class TModulTabSet;
 
 class TForm1 : public QWidget, private AngleModeSource
@@ -181,6 +182,23 @@ public:
     void Lesefehler();
     // Asks whether the file may be opened; sets AntwortJa on "Ja".
     void Meldung2();
+
+    // --- the example protocol (example_protocol.cpp) ---
+    // Asks once whether examples may replace the document; sets AntwortJa on "Ja" and never
+    // clears it.
+    void Meldung();
+    // Starts the blinking hint arrows at the buttons s[k] whose b[k] is set (slots 1..3 in
+    // the main window, 4..6 in the graph window); they stop after zeit ticks of 700 ms.
+    void timestart(const std::array<QWidget *, 6> &s, const std::array<bool, 6> &b, int zeit);
+    void Timer1Timer(QObject *Sender = nullptr);
+    // The closing synchronisation of every example: row 1 into every mirrored control,
+    // drawing allowed again, redraw, extents stored for the module.
+    void beispiele();
+    // Steps 1 to 6 of every loader: confirmation, example number into `merker`, drawing
+    // locked, module selected, reset of all modules. False (and nothing changed) when the
+    // user declined.
+    bool BeginneBeispiel(int TGraphik::*merker, int nummer, int modul, QObject *Sender = nullptr);
+    QTimer *Timer1 = nullptr;
     // The reset of all modules.
     void SpeedButton3Click(QObject *Sender = nullptr);
     void SpeedButton3MouseDown();
@@ -306,8 +324,8 @@ public:
     void Funktionen1Click(QObject *Sender = nullptr);
     void Geometrie2Click(QObject *Sender = nullptr);
     void Geometrie1Click(QObject *Sender = nullptr);
-    // The module the geometry entries of the "Interaktiv" menu work in: 2 in "Stochastik",
-    // else 3.
+    // The module the geometry entries of the "Interaktiv" menu work in: "Stochastik",
+    // "Geometrie" and "3D Geometrie" keep theirs, any other module gives "Geometrie".
     int GibMenueModul() const;
     // Caption and hint of the graph window's point tool button for the module.
     void SetzePunktButton();
@@ -321,6 +339,37 @@ public:
     QAction *Inhalt1 = nullptr, *Totalreset = nullptr;
     QToolButton *EinstButton = nullptr, *SpeedButtonHilfe = nullptr, *SoundButton = nullptr;
     QToolButton *GroesserButton = nullptr, *SpeedButtonyoutube = nullptr, *SpeedButton155 = nullptr;
+
+    // --- commands of the main window (main_window_commands.cpp) ---
+    void ErzeugeBefehle();
+    // The "Interaktiv" entries: module and tool of the graph window for the entry (Sender).
+    void I1Click(QObject *Sender);
+    // Print and export: they choose what the print and copy dialogs offer and open them.
+    void SpeedButton1Click(QObject *Sender = nullptr);
+    void Drucken1Click(QObject *Sender = nullptr);
+    void SpeedButton2Click(QObject *Sender = nullptr);
+    void Exportieren1Click(QObject *Sender = nullptr);
+    void GraphenalsBitmap1Click(QObject *Sender = nullptr);
+    void GraphenalsMetadatei1Click(QObject *Sender = nullptr);
+    void WertetabelleinZwischenablage1Click(QObject *Sender = nullptr);
+    void WertetabelleanExcel1Click(QObject *Sender = nullptr);
+    void WertetabelleanWord1Click(QObject *Sender = nullptr);
+    void SpeedButton18Click(QObject *Sender = nullptr);
+    // Exit, window toggles, the table button and the tool-dialog buttons.
+    void Beenden1Click(QObject *Sender = nullptr);
+    void Wertetabelle1Click(QObject *Sender = nullptr);
+    void Graphen1Click(QObject *Sender = nullptr);
+    void SpeedButton4Click(QObject *Sender = nullptr);
+    void SpeedButton9Click(QObject *Sender = nullptr);
+    void SpeedButton10Click(QObject *Sender = nullptr);
+    void SpeedButton11Click(QObject *Sender = nullptr);
+    void SpeedButton12Click(QObject *Sender = nullptr);
+    void SpeedButton13Click(QObject *Sender = nullptr);
+    // "Datei": the graph window's file menu under the button.
+    void SpeedButton14Click(QObject *Sender = nullptr);
+    QToolButton *SpeedButton14 = nullptr;
+    // Tab position of the copy dialog that the next export selects (-1: keep).
+    int Formeltabseite = -1;
 
     // Fields.
     bool oeffnenmodus = false, MerkArow = false, beispielformel = false;

@@ -1,6 +1,7 @@
 // The module switch of both windows, the tab release with its reset question, the check marks
 // of the "Interaktiv" menu and the hidden "Modus" menu.
 #include "windows/module_switch.h"
+#include "windows/main_window_commands.h"
 
 #include "document/document_globals.h"
 #include "shell/confirm_dialogs.h"
@@ -642,7 +643,7 @@ void TForm1::Hakenweg()
 
 int TForm1::GibMenueModul() const
 {
-    return TabSet1->currentIndex() == mStochastik ? 2 : 3;
+    return ::GibMenueModul(TabSet1->currentIndex());
 }
 
 void TForm1::SetzePunktButton()

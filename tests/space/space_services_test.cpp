@@ -74,3 +74,27 @@ TEST_F(RaumDienste, ViewTransferSetsTheViewersAnglesBoxAndMagnification)
     EXPECT_NEAR(viewer.Magnification, 500 / 585.0 * 56 / 400, 1e-12); // the smallest picture
     EXPECT_EQ(Plot3dSpeicher2.Magnification, viewer.Magnification);
 }
+
+TEST_F(RaumDienste, NumbersFollowTheViewAfterTheMouseHasTurnedIt)
+{
+    Modul(1);
+    TRot3D &viewer = *Graphik->Rot3D1;
+    Raumfunktionen[46].Xvon = 0, Raumfunktionen[46].Xbis = 40;
+    Rufe(Dienste().ZeichneRaummodul);
+    // Tick 10 of x (step 1, at 10 * sX = 1000): where its "1" stands.
+    auto Eins = [&] {
+        for (const TRot3DEintrag &e : viewer.Items())
+            if (!e.istLinie && e.code == 201 && e.a.y == 0 && std::abs(e.a.x - 1000) <= 40)
+                return e.a.x;
+        return -1.0;
+    };
+    EXPECT_EQ(Eins(), 1040);
+    viewer.SetViewAngles(294, 0, 225); // as a left drag leaves it: the x numbers change side
+    emit viewer.Rot3DMouseUp(Qt::LeftButton, QPoint(10, 10));
+    EXPECT_EQ(Eins(), 960);
+    // Numbers off: the mouse leaves the items alone.
+    Plot3dSpeicher2.OhneGitter3Ddown = false;
+    viewer.Clear();
+    emit viewer.Rot3DMouseUp(Qt::LeftButton, QPoint(10, 10));
+    EXPECT_EQ(viewer.ItemCount(), 0);
+}

@@ -1,0 +1,336 @@
+// The graph window's file menu, its toolbar strip of the presentation layout and the sound and
+// touch buttons of its left strip.
+#include "windows/graph_window.h"
+
+#include "shell/services.h"
+#include "shell/settings_record.h"
+#include "shell/text_table.h"
+#include "shell/window_lookup.h"
+#include "shell/control_texts.h"
+#include "windows/main_window.h"
+#include "windows/menu_style.h"
+#include "windows/module.h"
+#include "windows/module_tab_set.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTabBar>
+#include <QToolButton>
+
+namespace {
+
+template <typename T>
+T *Element(QWidget *fenster, const char *name)
+{
+    return fenster ? fenster->findChild<T *>(QLatin1String(name)) : nullptr;
+}
+
+void SetzeUnten(QWidget *fenster, std::initializer_list<const char *> namen, bool unten)
+{
+    for (const char *name : namen)
+        if (auto *knopf = Element<QAbstractButton>(fenster, name)) {
+            const QSignalBlocker stumm(knopf);
+            knopf->setChecked(unten);
+        }
+}
+
+// The mouse action of both 3D views: a dynamic property the 3D views read.
+void Setze3DMausaktion(bool drehen)
+{
+    if (!Graphik)
+        return;
+    for (QWidget *sicht : std::initializer_list<QWidget *>{Graphik->Plot3D1, Graphik->Rot3D1})
+        if (sicht)
+            sicht->setProperty("maRotAndZoom", drehen);
+}
+
+// Items of the copy submenu: member, name, shortcut, tag.
+struct TKopierpunkt
+{
+    QAction *TGraphik::*feld;
+    const char *name, *text;
+    QKeySequence taste;
+    int tag;
+};
+
+} // namespace
+
+void TGraphik::ErzeugeMenues()
+{
+    // --- the file menu: the file commands, print, copy and export, reset and exit ---
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    for (QAction *a : {Neu1, ffnen1, Speichern2, Speichern1}) {
+        PopupMenu1->addAction(a);
+        SetzeMenueTag(a, 2);
+    }
+    PopupMenu1->addSeparator();
+    auto neuerPunkt = [this](QMenu *menue, const char *name, const char *text, QKeySequence taste,
+                             int tag) {
+        auto *a = new QAction(QString::fromUtf8(text), this);
+        a->setObjectName(QLatin1String(name));
+        // The keys themselves belong to the hotkeys of the windows; here they are shown.
+        a->setShortcut(taste);
+        a->setShortcutContext(Qt::WidgetShortcut);
+        SetzeMenueTag(a, tag);
+        menue->addAction(a);
+        return a;
+    };
+    Drucken1 = neuerPunkt(PopupMenu1, "Drucken1", "Drucken...", QKeySequence(Qt::CTRL | Qt::Key_D), 3);
+    Kopieren1 = new QMenu(QStringLiteral("Kopieren..."), this);
+    Kopieren1->setObjectName(QStringLiteral("Kopieren1Menue"));
+    Kopieren1->menuAction()->setObjectName(QStringLiteral("Kopieren1"));
+    SetzeMenueTag(Kopieren1->menuAction(), 3);
+    PopupMenu1->addMenu(Kopieren1);
+    const TKopierpunkt kopie[] = {
+        {&TGraphik::GraphenalsBitmap1, "GraphenalsBitmap1", "Graphen als Bitmap",
+         QKeySequence(Qt::Key_F5), 3},
+        {&TGraphik::GraphenalsMetadatei1, "GraphenalsMetadatei1", "Graphen als Metadatei",
+         QKeySequence(Qt::Key_F6), 3},
+        {&TGraphik::FraktalbildalsBitmap1, "FraktalbildalsBitmap1", "Fraktalbild als Bitmap",
+         QKeySequence(Qt::Key_F10), 3},
+        {&TGraphik::WertetabelleinZwischenablage1, "WertetabelleinZwischenablage1",
+         "Wertetabelle in Zwischenablage", {}, 4},
+        {&TGraphik::WertetabelleanExcel1, "WertetabelleanExcel1", "Wertetabelle an Excel", {}, 4},
+        {&TGraphik::WertetabelleanWord1, "WertetabelleanWord1", "Wertetabelle an Word", {}, 4},
+    };
+    for (const TKopierpunkt &k : kopie)
+        this->*k.feld = neuerPunkt(Kopieren1, k.name, k.text, k.taste, k.tag);
+    Exportieren1 = neuerPunkt(PopupMenu1, "Exportieren1", "Speichern als Bilddatei...",
+                              QKeySequence(Qt::CTRL | Qt::Key_I), 3);
+    PopupMenu1->addSeparator();
+    Reset1 = neuerPunkt(PopupMenu1, "Reset1", "Reset", QKeySequence(Qt::CTRL | Qt::Key_R), 5);
+    Beenden1 = neuerPunkt(PopupMenu1, "Beenden1", "Beenden", QKeySequence(Qt::ALT | Qt::Key_F4), 5);
+    SetzeMenuStil(PopupMenu1);
+
+    auto verbinde = [this](QAction *a, auto handler) {
+        connect(a, &QAction::triggered, this, [this, handler] {
+            if (Form1)
+                (Form1->*handler)(this);
+        });
+    };
+    verbinde(Drucken1, &TForm1::Drucken1Click);
+    verbinde(GraphenalsBitmap1, &TForm1::GraphenalsBitmap1Click);
+    verbinde(GraphenalsMetadatei1, &TForm1::GraphenalsMetadatei1Click);
+    verbinde(WertetabelleinZwischenablage1, &TForm1::WertetabelleinZwischenablage1Click);
+    verbinde(WertetabelleanExcel1, &TForm1::WertetabelleanExcel1Click);
+    verbinde(WertetabelleanWord1, &TForm1::WertetabelleanWord1Click);
+    verbinde(Reset1, &TForm1::Neu1Click);
+    verbinde(Beenden1, &TForm1::Beenden1Click);
+    connect(Exportieren1, &QAction::triggered, this, [this] {
+        if (!Form1)
+            return;
+        if (Form1->TabSet1->currentIndex() == mFraktale) {
+            Form1->SpeedButton18Click(this);
+        } else {
+            Form1->Formeltabseite = 2; // "Speichern der Grafik"
+            Form1->SpeedButton2Click(this);
+        }
+    });
+    connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { PasseDateimenueAn(); });
+
+    // --- the toolbar strip of the presentation layout (shown by the full-screen switch) ---
+    CoolBar2 = new QFrame(this);
+    CoolBar2->setObjectName(QStringLiteral("CoolBar2"));
+    CoolBar2->setGeometry(0, 0, width(), 27);
+    CoolBar2->hide();
+    const struct
+    {
+        QToolButton *TGraphik::*feld;
+        const char *name, *text;
+        int breite;
+        bool schalter;
+    } leiste[] = {
+        {&TGraphik::SpeedButton4, "SpeedButton4", "Datei", 50, false},
+        {&TGraphik::SpeedButton8, "SpeedButton8", "Drucken", 56, false},
+        {&TGraphik::SpeedButton13, "SpeedButton13", "Export", 50, false},
+        {&TGraphik::SpeedButton28, "SpeedButton28", "Poster", 50, false},
+        {&TGraphik::SpeedButton7, "SpeedButton7", "Editor", 50, false},
+        {&TGraphik::SpeedButton9, "SpeedButton9", "Flächen", 56, false},
+        {&TGraphik::SpeedButton11, "SpeedButton11", "Senkrechte", 70, false},
+        {&TGraphik::SpeedButton12, "SpeedButton12", "Beschriftung", 80, false},
+        {&TGraphik::EinstButtonG, "EinstButtonG", "Einstellungen", 80, false},
+        {&TGraphik::SpeedButton36, "SpeedButton36", "Hilfe", 44, false},
+        {&TGraphik::SoundButton, "SoundButton", "Sound", 50, true},
+        {&TGraphik::TouchSpeed, "TouchSpeed", "Touch ", 50, true},
+        {&TGraphik::MiniB, "MiniB", "_", 24, false},
+        {&TGraphik::ExitB, "ExitB", "X", 24, false},
+    };
+    int x = 2;
+    for (const auto &k : leiste) {
+        auto *knopf = new QToolButton(CoolBar2);
+        knopf->setObjectName(QLatin1String(k.name));
+        knopf->setText(QString::fromUtf8(k.text));
+        knopf->setCheckable(k.schalter);
+        knopf->setGeometry(x, 2, k.breite, 23);
+        x += k.breite + 2;
+        this->*k.feld = knopf;
+    }
+    // The Reset button joins the strip after the file button.
+    if (SpeedButton15) {
+        SpeedButton15->setParent(CoolBar2);
+        SpeedButton15->setGeometry(x, 2, 44, 23);
+        SpeedButton15->show();
+    }
+    connect(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(SpeedButton4); });
+    connect(SpeedButton36, &QToolButton::clicked, this, [this] { SpeedButton36Click(SpeedButton36); });
+    connect(EinstButtonG, &QToolButton::clicked, this, [this] { EinstButtonGClick(EinstButtonG); });
+    connect(SpeedButton28, &QToolButton::clicked, this, [this] { SpeedButton28Click(SpeedButton28); });
+    auto leite = [this](QToolButton *knopf, auto handler) {
+        connect(knopf, &QToolButton::clicked, this, [this, handler] {
+            if (Form1)
+                (Form1->*handler)(this);
+        });
+    };
+    leite(SpeedButton8, &TForm1::SpeedButton1Click);
+    leite(SpeedButton13, &TForm1::SpeedButton2Click);
+    leite(SpeedButton7, &TForm1::SpeedButton13Click);
+    leite(SpeedButton9, &TForm1::SpeedButton9Click);
+    leite(SpeedButton11, &TForm1::SpeedButton11Click);
+    leite(SpeedButton12, &TForm1::SpeedButton12Click);
+    connect(MiniB, &QToolButton::clicked, this, [] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                w->showMinimized();
+    });
+    connect(ExitB, &QToolButton::clicked, this, [this] { close(); });
+
+    // --- sound and touch in the left strip's settings box ---
+    QWidget *einstellungen = GroupBoxPanel4 ? static_cast<QWidget *>(GroupBoxPanel4) : this;
+    soundbutton2 = new QToolButton(einstellungen);
+    soundbutton2->setObjectName(QStringLiteral("soundbutton2"));
+    soundbutton2->setText(QStringLiteral("Sound"));
+    soundbutton2->setCheckable(true);
+    soundbutton2->setGeometry(2, 24, 50, 20);
+    TouchSpeed2 = new QToolButton(einstellungen);
+    TouchSpeed2->setObjectName(QStringLiteral("TouchSpeed2"));
+    TouchSpeed2->setText(QStringLiteral("Touch "));
+    TouchSpeed2->setCheckable(true);
+    TouchSpeed2->setGeometry(2, 46, 50, 20);
+    connect(SoundButton, &QToolButton::clicked, this, [this] { SoundButtonClick(SoundButton); });
+    connect(soundbutton2, &QToolButton::clicked, this, [this] { soundbutton2Click(soundbutton2); });
+    for (QToolButton *touch : {TouchSpeed, TouchSpeed2}) {
+        connect(touch, &QToolButton::pressed, this, [this, touch] { TouchSpeedMouseDown(touch); });
+        connect(touch, &QToolButton::clicked, this, [this, touch] { TouchSpeedClick(touch); });
+    }
+    PasseDateimenueAn();
+}
+
+void TGraphik::PasseDateimenueAn()
+{
+    const bool fraktale = Form1 && Form1->TabSet1->currentIndex() == mFraktale;
+    const TDienste &d = Dienste();
+    Drucken1->setVisible(bool(d.DruckDlg_Zeige) || bool(d.Graphik_BDruckClick));
+    GraphenalsBitmap1->setVisible(bool(d.Graphik_Button1Click));
+    GraphenalsMetadatei1->setVisible(bool(d.Graphik_Button1Click));
+    FraktalbildalsBitmap1->setVisible(false); // comes with the fractal module's copy command
+    for (QAction *tabelle : {WertetabelleinZwischenablage1, WertetabelleanExcel1, WertetabelleanWord1})
+        tabelle->setVisible(bool(d.ZeigeWertetabellenExport));
+    bool kopieren = false;
+    for (QAction *a : Kopieren1->actions())
+        kopieren = kopieren || a->isVisible();
+    Kopieren1->menuAction()->setVisible(kopieren);
+    Exportieren1->setVisible(fraktale ? bool(d.Form34_Zeige) : bool(d.KopierDlg_Zeige));
+    SpeedButton8->setVisible(Drucken1->isVisible());
+    SpeedButton13->setVisible(bool(d.KopierDlg_Zeige));
+    SpeedButton28->setVisible(bool(d.Form34_Zeige));
+    SpeedButton9->setVisible(GibFenster(QStringLiteral("FlaechenDlg")) != nullptr);
+    SpeedButton11->setVisible(GibFenster(QStringLiteral("SenkrechteDlg")) != nullptr);
+    SpeedButton12->setVisible(GibFenster(QStringLiteral("BeschriftungDlg")) != nullptr);
+    SpeedButton7->setVisible(GibFenster(QStringLiteral("Uebersicht_Dlg")) != nullptr);
+}
+
+void TGraphik::OeffneMenueknopf(QToolButton *knopf, QMenu *menue)
+{
+    if (!knopf || !menue || !Form1)
+        return;
+    const int modul = Form1->TabSet1->currentIndex();
+    const bool flaeche = Form1->ksid4 && Form1->ksid4->isChecked();
+    // 1
+    if ((modul == mFunktionen && flaeche) || modul == mRaummodul)
+        Setze3DMausaktion(false);
+    // 2
+    knopf->setDown(true);
+    if (modul == mFunktionen && Edit3 && Edit3->isVisible())
+        Edit3->setFocus();
+    // 3
+    SetzeMenuStil(menue);
+    menue->exec(knopf->mapToGlobal(QPoint(0, knopf->height())));
+    // 4
+    knopf->setDown(false);
+    if (modul == mFunktionen && Edit3 && Edit3->isVisible()) {
+        Edit3->setFocus();
+        Edit3->end(false);
+    }
+    // 5
+    QCoreApplication::processEvents();
+    Setze3DMausaktion(true);
+}
+
+void TGraphik::SpeedButton4Click(QObject *)
+{
+    OeffneMenueknopf(SpeedButton4, PopupMenu1);
+}
+
+void TGraphik::SpeedButton36Click(QObject *)
+{
+    if (Form1)
+        OeffneMenueknopf(SpeedButton36, Form1->PopupMenuHilfe);
+}
+
+void TGraphik::EinstButtonGClick(QObject *)
+{
+    if (Form1)
+        OeffneMenueknopf(EinstButtonG, Form1->PopupMenuEinstell);
+}
+
+void TGraphik::SpeedButton28Click(QObject *Sender)
+{
+    if (Form1)
+        Form1->SpeedButton18Click(Sender);
+    // After the poster dialog: the tips of the fractal area, each once.
+    if (!merktipps2) {
+        tipps(2);
+        merktipps2 = true;
+    } else if (!merktipps3) {
+        tipps(3);
+        merktipps3 = true;
+    }
+}
+
+void TGraphik::SoundButtonClick(QObject *Sender)
+{
+    auto *knopf = qobject_cast<QAbstractButton *>(Sender);
+    const bool aus = knopf ? knopf->isChecked() : SoundButton->isChecked();
+    SetzeUnten(this, {"SoundButton", "soundbutton2"}, aus);
+    SetzeMenueHaken({"Sound1", "AltSound1"}, !aus);
+    SetzeUnten(Form1, {"SoundButton"}, aus);
+    Einstellungen.TonAus = aus;
+    if (Form1)
+        Form1->SpeichereEinstellung();
+}
+
+void TGraphik::soundbutton2Click(QObject *Sender)
+{
+    SoundButtonClick(Sender ? Sender : soundbutton2);
+}
+
+void TGraphik::TouchSpeedMouseDown(QObject *)
+{
+    // Before the click toggles the button: each button's hint tells its state now.
+    for (QToolButton *touch : {TouchSpeed, TouchSpeed2})
+        SetzeHinweisText(touch, Sprachtext(1856) + QLatin1Char('|')
+                                    + Sprachtext(touch->isChecked() ? 1857 : 1858));
+}
+
+void TGraphik::TouchSpeedClick(QObject *Sender)
+{
+    if (Form1)
+        Form1->Touch1Click(Sender);
+}

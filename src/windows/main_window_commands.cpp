@@ -1,0 +1,627 @@
+#include "windows/main_window_commands.h"
+
+#include "document/document_globals.h"
+#include "formula/function_object.h"
+#include "shell/confirm_dialogs.h"
+#include "shell/program_start.h"
+#include "shell/services.h"
+#include "shell/settings_record.h"
+#include "shell/shell_routines.h"
+#include "shell/text_table.h"
+#include "shell/window_lookup.h"
+#include "windows/graph_window.h"
+#include "windows/main_window.h"
+#include "windows/module.h"
+#include "windows/module_tab_set.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QSlider>
+#include <QTimer>
+#include <QAction>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTabBar>
+#include <QToolButton>
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+
+namespace {
+
+template <typename T>
+T *Element(QWidget *fenster, const char *name)
+{
+    return fenster ? fenster->findChild<T *>(QLatin1String(name)) : nullptr;
+}
+
+constexpr TWerkzeugeintrag kWerkzeuge[] = {
+    {"I1", 0, -1, "UrsprungButton", true},
+    {"I2", 0, -1, "BeschriftButton", true},
+    {"I4", 0, -1, "PunktButton", false},
+    {"I3", 0, -1, "Senkrechtebutton", false},
+    {"I8", 0, -1, "TangenteButton", false},
+    {"I9", 0, -1, "NormaleButton", false},
+    {"I10", 0, -1, "Tracebutton", false},
+    {"I11", 0, -1, "Gerade2Menu", false},
+    {"I12", 0, -1, "GeradeMenu", false},
+    {"Sekante1", 0, -1, "Sekante1", false},
+    {"I6", 0, -1, "Gerade3Menu", false},
+    {"I7", 0, -1, "ParabelMenu", false},
+    {"I7a", 0, -1, "NormalparabelMenu", false},
+    {"I7b", 0, -1, "ParabeldurchdreiPunkte", false},
+    {"I1b", -1, -1, "UrsprungButton", false},
+    {"I2b", -1, -1, "BeschriftButton", false},
+    {"I4b", -1, -1, "PunktButton", false},
+    {"I5", -1, -1, "KreisButton", false},
+    {"I1010", -1, -1, "Gerade1", false},
+    {"I1020", -1, -1, "Strecke1", false},
+    {"I1030", -1, -1, "Halbgerade1", false},
+    {"I1040", -1, -1, "Vektor1", false},
+    {"I1050", -1, -1, "Senkrechte1", false},
+    {"I1055", -1, -1, "Parallele1", false},
+    {"I1060", -1, -1, "Mittelsenkrechte1", false},
+    {"I1070", -1, -1, "Mittelpunkt1", false},
+    {"I2100", -1, -1, "WinkButton", false},
+    {"I2200", -1, -1, "KreisbogButton", false},
+    {"I2300", -1, -1, "Dreieck1", false},
+    {"I2400", -1, -1, "Viereck1", false},
+    {"I2500", -1, -1, "Vieleck1", false},
+    {"I3100", -1, -1, "Geodreieck1", false},
+    {"I3200", -1, -1, "Dreieckbauk1", false},
+    {"I3300", -1, -1, "Viereckbauk1", false},
+    {"M1", 6, 0, "SpeedButton21", false},
+    {"M2", 6, 0, "SpeedButton22", false},
+    {"M3", 6, 0, "SpeedButton26", false},
+    {"J1", 6, 1, "SpeedButton21", false},
+    {"J2", 6, 1, "SpeedButton22", false},
+    {"L1", 6, 2, "SpeedButton21", false},
+    {"L2", 6, 2, "SpeedButton22", false},
+};
+
+// The family submenu of a fractal type.
+constexpr const char *kFraktalmenue[] = {"Mandel1", "Julia1", "Ljap1"};
+
+bool Nahe(double a, double b)
+{
+    return std::abs(a - b) < 0.001;
+}
+
+// Shows a window, or hides it when it is shown; true when it is shown afterwards.
+bool Umschalten(QWidget *fenster)
+{
+    if (!fenster)
+        return false;
+    if (fenster->isVisible()) {
+        fenster->hide();
+        return false;
+    }
+    fenster->setProperty("geklickt", true);
+    fenster->show();
+    return true;
+}
+
+void Fokussiere(QWidget *fenster, const char *edit)
+{
+    if (auto *e = Element<QLineEdit>(fenster, edit); e && e->isVisible() && e->isEnabled()) {
+        e->setFocus();
+        e->end(false);
+    }
+}
+
+// The neutral tool: no construction tool, origin button pressed, the tool selector run.
+void NeutralesWerkzeug(QObject *)
+{
+    Modusnummer = 1;
+    if (Graphik && Graphik->UrsprungButton)
+        Graphik->UrsprungButton->setChecked(true);
+    Rufe(Dienste().Graphik_TracebuttonClick);
+}
+
+bool IstAn(QAction *a)
+{
+    return a && a->isChecked();
+}
+
+} // namespace
+
+bool GitterlinienOptionSichtbar(const QString &linemode)
+{
+    if (linemode.isEmpty() || linemode.at(0) == QLatin1Char('0'))
+        return false;
+    return !(linemode.size() > 1 && linemode.at(1) == QLatin1Char(' '));
+}
+
+QString GibWertetabellentext(const QString &gleichung, bool gleichungOK, bool schar,
+                             bool parameterGueltig, const QString &parameter,
+                             const QString &wert)
+{
+    if (!gleichungOK)
+        return Sprachtext(155) + QStringLiteral(" ?");
+    QString t = Sprachtext(155) + QLatin1Char(' ') + gleichung;
+    if (schar && parameterGueltig)
+        t += QStringLiteral("  ") + Sprachtext(154) + QStringLiteral("  ") + parameter
+             + QLatin1Char('=') + wert;
+    return t;
+}
+
+bool HatSchraffiertenKreis()
+{
+    for (int k = 1; k <= 10; ++k) {
+        const QString fuellung = Ellipsen[k].Radius;
+        if (fuellung == QLatin1String("3") || fuellung == QLatin1String("4")
+            || fuellung == QLatin1String("5"))
+            return true;
+    }
+    return false;
+}
+
+TDruckauftrag GibDruckauftrag(const TDrucklage &lage)
+{
+    TDruckauftrag a;
+    a.cb1Sichtbar = !(lage.modul == m3DGeometrie || lage.modul == mDaten || lage.baumseite);
+    if (lage.fraktalmodus) {
+        a.fraktal = true;
+        a.cb4Text = Sprachtext(954);
+        a.cb1Text = lage.deutsch ? QStringLiteral("mit ") + Sprachtext(953) : Sprachtext(953);
+        a.titel = (lage.modul == m3DGeometrie || lage.baumseite) ? Sprachtext(1526)
+                                                                 : Sprachtext(956);
+        a.cb3Sichtbar = GitterlinienOptionSichtbar(lage.linemode);
+        return a;
+    }
+    const bool stochastikTabelle = lage.modul == mStochastik && lage.stochastikSeite >= 2;
+    if (lage.geometrieFlag && !stochastikTabelle) {
+        a.cb1Text = lage.deutsch ? QStringLiteral("mit ") + Sprachtext(130) : Sprachtext(130);
+        a.cb4Text = Sprachtext(954);
+        a.titel = Sprachtext(955);
+    } else {
+        a.cb1Text = lage.wertetabellentext;
+        a.cb4Text = Sprachtext(566);
+        a.titel = Sprachtext(362);
+    }
+    if (lage.modul == mDaten || lage.modul == m3DGeometrie || lage.baumseite)
+        a.titel = Sprachtext(1526);
+    if (lage.baumseite)
+        a.cb4Text = Sprachtext(954);
+    a.cb3Sichtbar = GitterlinienOptionSichtbar(lage.linemode);
+    return a;
+}
+
+TExportauftrag GibExportauftrag(int modul, bool baumseite, const QString &linemode, int seite)
+{
+    TExportauftrag a;
+    a.tabellenseite = !(modul == m3DGeometrie || modul == mRaummodul || baumseite);
+    a.cb3Sichtbar = GitterlinienOptionSichtbar(linemode);
+    a.seite = seite;
+    return a;
+}
+
+QString GibEinheitstextY(double faktory)
+{
+    using std::numbers::pi;
+    if (Nahe(faktory, pi))
+        return QStringLiteral("Pi");
+    if (Nahe(faktory, pi / 2))
+        return QStringLiteral("Pi/2");
+    if (Nahe(faktory, pi / 3))
+        return QStringLiteral("Pi/3");
+    if (Nahe(faktory, pi / 4))
+        return QStringLiteral("Pi/4");
+    return QString::number(faktory, 'g', 15);
+}
+
+QString GibEinheitstextX(double faktor, int schieberstellung)
+{
+    switch (schieberstellung) {
+    case 2: return QStringLiteral("Pi/3");
+    case 3: return QStringLiteral("Pi/2");
+    case 5: return QStringLiteral("Pi");
+    default: break;
+    }
+    if (Nahe(faktor, std::numbers::pi / 4))
+        return QStringLiteral("Pi/4");
+    return QString::number(faktor, 'g', 15);
+}
+
+const TWerkzeugeintrag *GibWerkzeugeintrag(const QString &name)
+{
+    for (const TWerkzeugeintrag &e : kWerkzeuge)
+        if (name == QLatin1String(e.name))
+            return &e;
+    return nullptr;
+}
+
+int GibMenueModul(int modul)
+{
+    if (modul == mStochastik || modul == mGeometrie || modul == m3DGeometrie)
+        return modul;
+    return mGeometrie;
+}
+
+// --- the interactive tools menu ---
+
+void TForm1::I1Click(QObject *Sender)
+{
+    auto *eintrag = qobject_cast<QAction *>(Sender);
+    const TWerkzeugeintrag *w = eintrag ? GibWerkzeugeintrag(eintrag->objectName()) : nullptr;
+    if (!w)
+        return;
+    // 1, 2
+    Hakenweg();
+    eintrag->setChecked(true);
+    if (w->fraktaltyp >= 0)
+        SetzeMenueHaken({"Frak1", kFraktalmenue[w->fraktaltyp]}, true);
+    // 3
+    const int modul = w->modul >= 0 ? w->modul : GibMenueModul();
+    if (TabSet1->currentIndex() != modul)
+        TabSet1->setCurrentIndex(modul);
+    QObject *werkzeug = Graphik ? Graphik->findChild<QObject *>(QLatin1String(w->werkzeug))
+                                : nullptr;
+    // 4
+    if (w->fraktaltyp >= 0) {
+        if (auto *typ = findChild<QTabBar *>(QStringLiteral("TabControl1"))) {
+            typ->setCurrentIndex(w->fraktaltyp);
+            Rufe(Dienste().TabControl1Change);
+        }
+        if (auto *knopf = qobject_cast<QAbstractButton *>(werkzeug))
+            knopf->setChecked(true);
+        Rufe(Dienste().Graphik_SpeedButton26Click, Sender);
+    }
+    // 5
+    if (w->druecken)
+        if (auto *knopf = qobject_cast<QAbstractButton *>(werkzeug))
+            knopf->setChecked(true);
+    // 6, 7
+    Rufe(Dienste().Graphik_WaehleWerkzeug, werkzeug);
+    eintrag->setChecked(true);
+}
+
+// --- print and export ---
+
+void TForm1::SpeedButton1Click(QObject *Sender)
+{
+    const int modul = TabSet1->currentIndex();
+    const bool baumseite = modul == mStochastik && PageControlStochU1
+                           && PageControlStochU1->currentIndex() <= 1;
+    // 2: the 3D views print at once.
+    if ((modul == mFunktionen && ksid4 && ksid4->isChecked()) || modul == mRaummodul) {
+        Rufe(Dienste().Graphik_BDruckClick);
+        if (Graphik)
+            Graphik->fraktaldruck = false;
+        return;
+    }
+    TDrucklage lage;
+    lage.modul = modul;
+    lage.baumseite = baumseite;
+    lage.geometrieFlag = Einstellungen.ModulGeometrie;
+    lage.deutsch = IstAn(findChild<QAction *>(QStringLiteral("deutsch1")));
+    lage.fraktalmodus = Modusnummer >= 41 && Modusnummer <= 43;
+    lage.stochastikSeite = PageControlStochU1 ? PageControlStochU1->currentIndex() : 0;
+    lage.linemode = Graphik ? Graphik->linemode : QString();
+    // 3
+    if (lage.fraktalmodus) {
+        if (Graphik)
+            Graphik->fraktaldruck = true;
+        Rufe(Dienste().Form36_beschriftung);
+        if (QWidget *info = GibFormular(QStringLiteral("Form36")))
+            info->show();
+        Rufe(Dienste().DruckDlg_Zeige, GibDruckauftrag(lage));
+        if (Graphik)
+            Graphik->fraktaldruck = false;
+        return;
+    }
+    // 4
+    if (Graphik)
+        Graphik->fraktaldruck = false;
+    NeutralesWerkzeug(Sender);
+    // 5: hatched circles only go to the clipboard as a bitmap.
+    if (HatSchraffiertenKreis()) {
+        ZeigeInfo(Sprachtext(757), Sprachtext(158) + QLatin1Char(' ') + Sprachtext(159));
+        Rufe(Dienste().KopierDlg_Zeige, GibExportauftrag(modul, baumseite, lage.linemode, -1));
+        Rufe(Dienste().KopierDlg_WaehleFormat, true);
+        return;
+    }
+    // 6
+    TFunktion *f = AktuelleFunktion;
+    QWidget *tabelle = GibFormular(QStringLiteral("Form2"));
+    auto *parameterEdit = Element<QLineEdit>(tabelle, "Edit3");
+    lage.wertetabellentext = GibWertetabellentext(
+        f ? f->GibGleichung() : QString(), f && f->GibGleichungOK(),
+        Zustand == QLatin1String(" Funktionenschar "),
+        parameterEdit && parameterEdit->property("Tag").toInt() == 1,
+        f ? f->GibParameter() : QString(), parameterEdit ? parameterEdit->text() : QString());
+    // 7: the table windows that print with the graph.
+    auto zeigeWertetabelle = [tabelle] {
+        if (tabelle) {
+            tabelle->show();
+            Rufe(Dienste().Form2_Wertetabelle);
+        }
+    };
+    if (lage.geometrieFlag && modul != m3DGeometrie) {
+        if (modul != mStochastik && modul != mDaten) {
+            if (QWidget *geometrie = GibFormular(QStringLiteral("Form23")))
+                geometrie->show();
+        } else if (modul == mStochastik && lage.stochastikSeite >= 2) {
+            zeigeWertetabelle();
+        }
+    } else if (!lage.geometrieFlag && !baumseite) {
+        zeigeWertetabelle();
+    }
+    // 8 to 10
+    Rufe(Dienste().DruckDlg_Zeige, GibDruckauftrag(lage));
+    if (Graphik)
+        Graphik->fraktaldruck = false;
+}
+
+void TForm1::Drucken1Click(QObject *)
+{
+    SpeedButton1Click(this);
+}
+
+void TForm1::SpeedButton2Click(QObject *Sender)
+{
+    const int modul = TabSet1->currentIndex();
+    const bool baumseite = modul == mStochastik && PageControlStochU1
+                           && PageControlStochU1->currentIndex() <= 1;
+    // 1
+    NeutralesWerkzeug(Sender);
+    if (QWidget *assistent = GibFormular(QStringLiteral("AssistentFenster")))
+        assistent->hide();
+    if (Graphik)
+        Graphik->PaintBox1Paint(Sender);
+    // 2 to 4
+    const int seite = Formeltabseite;
+    Formeltabseite = -1;
+    Rufe(Dienste().KopierDlg_Zeige,
+         GibExportauftrag(modul, baumseite, Graphik ? Graphik->linemode : QString(), seite));
+    // 5: the 3D view goes on rotating.
+    if (modul == mRaummodul && Graphik && Graphik->Animator) {
+        auto *rotieren = Element<QAbstractButton>(Graphik, "Rot3DB2");
+        if (rotieren && rotieren->isChecked())
+            Graphik->Animator->start();
+    }
+}
+
+void TForm1::Exportieren1Click(QObject *Sender)
+{
+    if (TabSet1->currentIndex() == mFraktale) {
+        SpeedButton18Click(Sender);
+        return;
+    }
+    Formeltabseite = TabSet1->currentIndex() == m3DGeometrie ? 1 : 2;
+    SpeedButton2Click(Sender);
+}
+
+void TForm1::GraphenalsBitmap1Click(QObject *Sender)
+{
+    NeutralesWerkzeug(Sender);
+    Rufe(Dienste().KopierDlg_WaehleFormat, true);
+    Rufe(Dienste().Graphik_Button1Click);
+}
+
+void TForm1::GraphenalsMetadatei1Click(QObject *Sender)
+{
+    NeutralesWerkzeug(Sender);
+    Rufe(Dienste().KopierDlg_WaehleFormat, false);
+    Rufe(Dienste().Graphik_Button1Click);
+}
+
+void TForm1::WertetabelleinZwischenablage1Click(QObject *)
+{
+    Rufe(Dienste().ZeigeWertetabellenExport, 0);
+    if (QWidget *tabelle = GibFormular(QStringLiteral("Form2"))) {
+        tabelle->show();
+        Rufe(Dienste().Form2_Wertetabelle);
+    }
+}
+
+void TForm1::WertetabelleanExcel1Click(QObject *)
+{
+    Rufe(Dienste().ZeigeWertetabellenExport, 1);
+    if (QWidget *tabelle = GibFormular(QStringLiteral("Form2"))) {
+        tabelle->show();
+        Rufe(Dienste().Form2_Wertetabelle);
+    }
+}
+
+void TForm1::WertetabelleanWord1Click(QObject *)
+{
+    Rufe(Dienste().ZeigeWertetabellenExport, 2);
+    if (QWidget *tabelle = GibFormular(QStringLiteral("Form2"))) {
+        tabelle->show();
+        Rufe(Dienste().Form2_Wertetabelle);
+    }
+}
+
+void TForm1::SpeedButton18Click(QObject *)
+{
+    // 1: the Julia-constant tool gives way to the cut-out tool.
+    auto *julia = Element<QAbstractButton>(Graphik, "SpeedButton26");
+    auto *ausschneiden = Element<QAbstractButton>(Graphik, "SpeedButton21");
+    if (julia && julia->isChecked() && ausschneiden) {
+        ausschneiden->setChecked(true);
+        Rufe(Dienste().Graphik_SpeedButton26Click, ausschneiden);
+    }
+    // 2 to 4 belong to the poster dialog.
+    Rufe(Dienste().Form34_Zeige);
+}
+
+// --- main-window commands, window toggles and tool dialogs ---
+
+void TForm1::Beenden1Click(QObject *)
+{
+    close();
+}
+
+void TForm1::Wertetabelle1Click(QObject *)
+{
+    QWidget *tabelle = GibFormular(QStringLiteral("Form2"));
+    auto *haken = findChild<QAction *>(QStringLiteral("Wertetabelle1"));
+    const bool an = haken ? haken->isChecked() : (tabelle && tabelle->isVisible());
+    if (an) {
+        SetzeMenueHaken({"Wertetabelle1"}, false);
+        if (tabelle)
+            tabelle->hide();
+    } else if (Zustand != QLatin1String(" Taschenrechner ")) {
+        SetzeMenueHaken({"Wertetabelle1"}, true);
+        if (tabelle) {
+            tabelle->show();
+            Rufe(Dienste().Form2_Wertetabelle);
+        }
+    }
+}
+
+void TForm1::Graphen1Click(QObject *Sender)
+{
+    if (!Graphik)
+        return;
+    auto *haken = findChild<QAction *>(QStringLiteral("Graphen1"));
+    const bool an = haken ? haken->isChecked() : Graphik->isVisible();
+    if (an) {
+        SetzeMenueHaken({"Graphen1"}, false);
+        Graphik->hide();
+    } else if (Zustand != QLatin1String(" Taschenrechner ")) {
+        SetzeMenueHaken({"Graphen1"}, true);
+        Graphik->show();
+        Graphik->GraphikResize(Sender);
+    }
+}
+
+void TForm1::SpeedButton4Click(QObject *)
+{
+    const int modul = TabSet1->currentIndex();
+    const bool baumseite = modul == mStochastik && PageControlStochU1
+                           && PageControlStochU1->currentIndex() <= 1;
+    auto umschalten = [](const char *fenster, std::initializer_list<const char *> haken,
+                         const std::function<void()> &fuellen) {
+        QWidget *w = GibFormular(QLatin1String(fenster));
+        if (w && w->isVisible()) {
+            w->hide();
+            SetzeMenueHaken(haken, false);
+        } else if (w) {
+            if (fuellen)
+                fuellen();
+            w->show();
+            SetzeMenueHaken(haken, true);
+        }
+    };
+    auto wertetabelle = [&] {
+        umschalten("Form2", {"Wertetabelle1"}, [] { Rufe(Dienste().Form2_Wertetabelle); });
+    };
+    if (modul == mRaummodul) {
+        ZeigeInfo(Sprachtext(757), Sprachtext(1375));
+    } else if (baumseite) {
+        ZeigeInfo(Sprachtext(757), Sprachtext(1524));
+    } else if (Modusnummer >= 41 && Modusnummer <= 43) {
+        umschalten("Form36", {"Fraktale1"}, [] { Rufe(Dienste().Form36_beschriftung); });
+    } else if (!Einstellungen.ModulGeometrie) {
+        wertetabelle();
+    } else if (modul == mStochastik || modul == mDaten) {
+        wertetabelle();
+    } else if (modul == m3DGeometrie) {
+        ZeigeInfo(Sprachtext(757), Sprachtext(1230));
+    } else {
+        umschalten("Form23", {"InfotabelleGeometrie1"}, {});
+    }
+}
+
+void TForm1::SpeedButton9Click(QObject *)
+{
+    Umschalten(GibFormular(QStringLiteral("FlaechenDlg")));
+}
+
+void TForm1::SpeedButton11Click(QObject *)
+{
+    QWidget *dialog = GibFormular(QStringLiteral("SenkrechteDlg"));
+    if (Umschalten(dialog))
+        if (auto *e = Element<QLineEdit>(dialog, "Edit1"); e && e->isVisible())
+            e->setFocus();
+}
+
+void TForm1::SpeedButton10Click(QObject *)
+{
+    const char *name = TabSet1->currentIndex() == m3DGeometrie ? "Punkte3DDlg" : "PunkteDlg";
+    QWidget *dialog = GibFormular(QLatin1String(name));
+    if (Umschalten(dialog))
+        Fokussiere(dialog, "Edit3");
+    QCoreApplication::processEvents();
+    if (Graphik)
+        for (QWidget *sicht : std::initializer_list<QWidget *>{Graphik->Plot3D1, Graphik->Rot3D1})
+            sicht->setProperty("maRotAndZoom", true);
+}
+
+void TForm1::SpeedButton12Click(QObject *)
+{
+    QWidget *dialog = GibFormular(QStringLiteral("BeschriftungDlg"));
+    if (!dialog)
+        return;
+    if (dialog->isVisible()) {
+        dialog->hide();
+        return;
+    }
+    dialog->setProperty("geklickt", true);
+    if (TabSet1->currentIndex() != m3DGeometrie && Graphik) {
+        auto setze = [dialog](const char *name, const QString &text) {
+            if (auto *e = Element<QLineEdit>(dialog, name))
+                e->setText(text);
+        };
+        setze("Edity", GibEinheitstextY(Graphik->faktory));
+        setze("Edit", GibEinheitstextX(Graphik->faktor, Graphik->TrackBar2 ? Graphik->TrackBar2->value() : 0));
+        const bool logarithmisch = (Graphik->cblogx && Graphik->cblogx->isChecked())
+                                   || (Graphik->cblogy && Graphik->cblogy->isChecked());
+        if (!logarithmisch) {
+            setze("Startx", QString::number(Graphik->u12D));
+            setze("Starty", QString::number(Graphik->v22D));
+        }
+    }
+    dialog->show();
+    Fokussiere(dialog, "Edit3");
+}
+
+void TForm1::SpeedButton13Click(QObject *)
+{
+    QWidget *dialog = GibFormular(QStringLiteral("Uebersicht_Dlg"));
+    if (!Umschalten(dialog))
+        return;
+    constexpr const char *kZeilenedits[] = {"Edit3", "Edit1", "Edit8", "Edit14", "Edit20",
+                                            "Edit26", "Edit32", "Edit38", "Edit44"};
+    if (Funktionsnummer >= 1 && Funktionsnummer <= 9)
+        Fokussiere(dialog, kZeilenedits[Funktionsnummer - 1]);
+}
+
+void TForm1::SpeedButton14Click(QObject *)
+{
+    if (!Graphik || !SpeedButton14)
+        return;
+    SpeedButton14->setDown(true);
+    if (Edit1 && Edit1->isVisible())
+        Edit1->setFocus();
+    Graphik->PasseDateimenueAn();
+    Graphik->PopupMenu1->exec(SpeedButton14->mapToGlobal(QPoint(0, SpeedButton14->height())));
+    SpeedButton14->setDown(false);
+    if (Edit1 && Edit1->isVisible()) {
+        Edit1->setFocus();
+        Edit1->end(false);
+    }
+    QCoreApplication::processEvents();
+    for (QWidget *sicht : std::initializer_list<QWidget *>{Graphik->Plot3D1, Graphik->Rot3D1})
+        sicht->setProperty("maRotAndZoom", true);
+}
+
+void TForm1::ErzeugeBefehle()
+{
+    // The file menu button beside the reset button.
+    SpeedButton14 = new QToolButton(CoolBar1 ? static_cast<QWidget *>(CoolBar1) : this);
+    SpeedButton14->setObjectName(QStringLiteral("SpeedButton14"));
+    SpeedButton14->setText(QStringLiteral(" Datei"));
+    SpeedButton14->setGeometry(52, 2, 50, 22);
+    connect(SpeedButton14, &QToolButton::clicked, this, [this] { SpeedButton14Click(SpeedButton14); });
+
+    // Every entry of the "Interaktiv" menu selects its tool.
+    for (const TWerkzeugeintrag &w : kWerkzeuge)
+        for (QAction *a : findChildren<QAction *>(QLatin1String(w.name)))
+            if (!a->menu())
+                connect(a, &QAction::triggered, this, [this, a] { I1Click(a); });
+}

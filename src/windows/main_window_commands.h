@@ -1,0 +1,60 @@
+// The small commands of the main window: the interactive tools menu, print and export, window
+// toggles, the table button, the tool-dialog buttons and the menu buttons. The decisions are
+// free functions over plain values so that tests check them without dialogs.
+#pragma once
+
+#include "shell/print_requests.h"
+
+#include <QString>
+
+// The black-grid-lines option is offered unless the grid code shows no grid ("0" first) or
+// has a blank second character.
+bool GitterlinienOptionSichtbar(const QString &linemode);
+
+// The value-table option text of the print dialog: entry 155, the equation and, for a family
+// whose table parameter edit holds a valid value, "  für  " parameter "=" value; entry 155 +
+// " ?" when the equation is not valid.
+QString GibWertetabellentext(const QString &gleichung, bool gleichungOK, bool schar,
+                             bool parameterGueltig, const QString &parameter,
+                             const QString &wert);
+
+// Whether one of the circles 1 .. 10 of the document has a hatched fill ("3", "4" or "5").
+bool HatSchraffiertenKreis();
+
+// What the print command decides from the state of the program.
+struct TDrucklage
+{
+    int modul = 0;
+    bool baumseite = false;       // module 2 on a probability-tree page
+    bool geometrieFlag = false;   // settings byte 130
+    bool deutsch = true;
+    bool fraktalmodus = false;    // Modusnummer 41 .. 43
+    int stochastikSeite = 0;
+    QString wertetabellentext;
+    QString linemode;
+};
+TDruckauftrag GibDruckauftrag(const TDrucklage &lage);
+
+// The export command: the table page and the grid option by module.
+TExportauftrag GibExportauftrag(int modul, bool baumseite, const QString &linemode, int seite);
+
+// Unit texts of the label dialog's axis page: y by the factor, x by the x-unit slider.
+QString GibEinheitstextY(double faktory);
+QString GibEinheitstextX(double faktor, int schieberstellung);
+
+// The entries of the "Interaktiv" menu: their module (-1: 2 in "Stochastik", 3 otherwise),
+// fractal type (-1: none), the graph window's tool (control or menu entry by name) and whether
+// the tool button is pressed first.
+struct TWerkzeugeintrag
+{
+    const char *name;
+    int modul;
+    int fraktaltyp;
+    const char *werkzeug;
+    bool druecken;
+};
+const TWerkzeugeintrag *GibWerkzeugeintrag(const QString &name);
+
+// The module the geometry entries of the "Interaktiv" menu work in: the geometry module shown
+// ("Geometrie" or "3D Geometrie") stays, "Stochastik" stays, any other module gives 4.
+int GibMenueModul(int modul);
