@@ -44,7 +44,9 @@ function(schulmathe_add_tests name)
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE SCHULMATHE_TEST_DATA="${A_DIR}/data")
-  add_test(NAME ${name} COMMAND ${name})
+  # Every run takes the tests in a new random order (the seed is printed), so no test can
+  # lean on what another one left behind.
+  add_test(NAME ${name} COMMAND ${name} --gtest_shuffle)
   # A test program that hangs fails after ten minutes instead of stalling the run.
   set_tests_properties(${name} PROPERTIES TIMEOUT 600
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false")

@@ -2,7 +2,6 @@
 
 #include "formula/pi_fraction_text.h"
 
-#include <memory>
 #include <numbers>
 
 namespace {
@@ -126,7 +125,12 @@ std::optional<int> GibZeilenauswahl(int anzahl)
 
 int GibGezeigtenDatensatz(const TDokument &d, int gespeichert)
 {
-    QString gleichung = d.Funktionsspeicher.at(d.AllesSp.aktivSp).Gleichung;
+    return GibGezeigtenDatensatz(d.Funktionsspeicher, d.AllesSp.aktivSp, gespeichert);
+}
+
+int GibGezeigtenDatensatz(const TFunktionenArray &funktionen, int aktivSp, int gespeichert)
+{
+    QString gleichung = funktionen.at(aktivSp).Gleichung;
     for (QChar &c : gleichung)
         c = c.toUpper();
     int gezeigt = gespeichert;
@@ -140,24 +144,25 @@ int GibGezeigtenDatensatz(const TDokument &d, int gespeichert)
 std::optional<TGelesenesDokument> LiesAktuellesFormat(const QByteArray &bytes, TDokument &d,
                                                       TFensterwerte &w)
 {
-    // Read into a copy, so that a damaged file leaves nothing behind.
-    auto neu = std::make_unique<TDokument>(d);
+    // The checks run on what was read before anything reaches d, so a damaged file leaves
+    // nothing behind; the conversions below cannot fail.
     TFensterwerte fenster;
-    if (!LiesDokument(bytes, *neu, fenster))
+    int gezeigt = 0;
+    const auto annehmen = [&gezeigt](const TDokumentAuszug &a) {
+        const int aktiv = a.AllesSp.aktivSp;
+        if (aktiv < 1 || aktiv > 12)
+            return false;
+        gezeigt = GibGezeigtenDatensatz(a.Funktionsspeicher, aktiv, a.fenster.DatensatzTab);
+        return TDatenarray::contains(gezeigt) && !a.Datensaetze[gezeigt].Punkt.isEmpty();
+    };
+    if (!LiesDokument(bytes, d, fenster, annehmen))
         return std::nullopt;
-    const int aktiv = neu->AllesSp.aktivSp;
-    if (aktiv < 1 || aktiv > 12)
-        return std::nullopt;
-    neu->Baumdiagramm.MaxwertArr = 0;
-    KonvertiereAchsenreserve(*neu);
-    const int gezeigt = GibGezeigtenDatensatz(*neu, fenster.DatensatzTab);
-    if (!TDatenarray::contains(gezeigt) || neu->Datensaetze[gezeigt].Punkt.isEmpty())
-        return std::nullopt;
-    KorrigiereDatenanzahl(*neu, gezeigt);
-    TGelesenesDokument g = RechneModulcodeUm(*neu, fenster);
+    d.Baumdiagramm.MaxwertArr = 0;
+    KonvertiereAchsenreserve(d);
+    KorrigiereDatenanzahl(d, gezeigt);
+    TGelesenesDokument g = RechneModulcodeUm(d, fenster);
     g.datensatz = gezeigt;
-    WandleArt2InArt3(*neu);
-    d = std::move(*neu);
+    WandleArt2InArt3(d);
     w = fenster;
     return g;
 }

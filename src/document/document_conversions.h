@@ -47,11 +47,12 @@ std::optional<int> GibZeilenauswahl(int anzahl);
 // The data set a document shows: the stored tab, replaced by the set that the current
 // row's equation fits (SPLINE_DATA .. SPLINE_DATD, any case; the last match wins).
 int GibGezeigtenDatensatz(const TDokument &d, int gespeichert);
+int GibGezeigtenDatensatz(const TFunktionenArray &funktionen, int aktivSp, int gespeichert);
 
 // Reads a document of the current format into d and w and applies the conversions of the
 // reader's protected part (module code, kind 2, tree maximum, axis settings, row counts).
 // Nothing reaches d or w unless everything succeeds: a wrong magic number, damaged bytes, a
 // current row outside 1..12 or a shown data set outside 0..3 or without its head row give
-// nothing. Sparse arrays start from d's current entries.
+// nothing. Entries of the sparse arrays that the file does not store get their start values.
 std::optional<TGelesenesDokument> LiesAktuellesFormat(const QByteArray &bytes, TDokument &d,
                                                       TFensterwerte &w);

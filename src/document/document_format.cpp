@@ -1,7 +1,10 @@
 #include "document/document_format.h"
 
+#include "document/document_reset.h"
 #include "document/record_stream.h"
 
+#include <array>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -111,7 +114,7 @@ struct Gelesen
 };
 
 // Reads the items after the magic number; throws EStreamError on damaged bytes.
-void LiesItems(TStream1 &s, const TDokument &d, Gelesen &g)
+void LiesItems(TStream1 &s, Gelesen &g)
 {
     g.AllesSp = s.ReadAlles();                            // 2
     s.ReadTFunktionenArray121(g.Funktionsspeicher);       // 3
@@ -132,7 +135,7 @@ void LiesItems(TStream1 &s, const TDokument &d, Gelesen &g)
     g.Plot3dSpeicher2 = s.ReadPlot3dSpeicherNeu();        // 18
     g.Plot3dSpeicher3 = s.ReadPlot3dSpeicherNeu();        // 19
     g.Punkte3D = s.ReadTPunkteEintraegeNeu();             // 20
-    g.Figuren3D = s.ReadTZweipunktEintraegeNeu(d.Figuren3D); // 21
+    g.Figuren3D = s.ReadTZweipunktEintraegeNeu();      // 21
     g.fenster.box = s.ReadInteger();                      // 22
     g.Koordinatenfarben = s.ReadGraphikspeicherNeu10();   // 23
     g.fenster.S = s.ReadInteger();                        // 24
@@ -150,6 +153,35 @@ void LiesItems(TStream1 &s, const TDokument &d, Gelesen &g)
     s.ReadTReserveArray(g.Achsenreserve);                 // 36
 }
 
+// Stores the entries a file holds and gives every other entry its start value.
+template <class A, class Entry, class Start>
+void UebernimmSparse(A &a, TSparseEintraege<Entry> &&eintraege, Start start)
+{
+    std::array<bool, std::size_t(A::count)> gespeichert{};
+    for (auto &[k, e] : eintraege) {
+        a[k] = std::move(e);
+        gespeichert[std::size_t(k - A::low)] = true;
+    }
+    for (int k = A::low; k <= A::high; ++k)
+        if (!gespeichert[std::size_t(k - A::low)])
+            start(a[k], k);
+}
+
+// Gives an entry its start value, empty, unless it holds that already bit for bit (an entry
+// built empty compares equal that way): a document read into again and again is then only
+// read here, not rebuilt, which keeps reads fast (the 3D figure slots make up most of a
+// document's 10 MB).
+template <class T>
+void Leer(T &entry, int)
+{
+    static const T *const leer = new T();
+    if (std::memcmp(static_cast<const void *>(&entry), static_cast<const void *>(leer), sizeof(T))
+        == 0)
+        return;
+    std::destroy_at(&entry);
+    std::construct_at(&entry);
+}
+
 // Takes over a completely read document.
 void Uebernimm(Gelesen &g, TDokument &d, TFensterwerte &w)
 {
@@ -162,14 +194,17 @@ void Uebernimm(Gelesen &g, TDokument &d, TFensterwerte &w)
     d.Flaechen = std::move(g.Flaechen);
     d.Ellipsen = std::move(g.Ellipsen);
     d.Kreise = std::move(g.Kreise);
-    SpeichereEintraege(d.Figuren, std::move(g.Figuren));
-    SpeichereEintraege(d.Vielecke, std::move(g.Vielecke));
+    UebernimmSparse(d.Figuren, std::move(g.Figuren), SetzeStartFigur);
+    UebernimmSparse(d.Vielecke, std::move(g.Vielecke), Leer<TVieleck>);
     d.Zweitgleichungen = std::move(g.Zweitgleichungen);
     d.Plot3dSpeicher = std::move(g.Plot3dSpeicher);
     d.Plot3dSpeicher2 = std::move(g.Plot3dSpeicher2);
     d.Plot3dSpeicher3 = std::move(g.Plot3dSpeicher3);
-    SpeichereEintraege(d.Punkte3D, std::move(g.Punkte3D));
-    SpeichereEintraege(d.Figuren3D, std::move(g.Figuren3D));
+    UebernimmSparse(d.Punkte3D, std::move(g.Punkte3D), Leer<TPunkte3D>);
+    UebernimmSparse(d.Figuren3D, std::move(g.Figuren3D), [](auto &slot, int) {
+        for (TFigur3D &f : slot)
+            Leer(f, 0);
+    });
     d.Koordinatenfarben = g.Koordinatenfarben;
     d.Datensaetze = std::move(g.Datensaetze);
     d.Achsenbeschriftungen = std::move(g.Achsenbeschriftungen);
@@ -187,17 +222,20 @@ void Uebernimm(Gelesen &g, TDokument &d, TFensterwerte &w)
 
 } // namespace
 
-bool LiesDokument(const QByteArray &bytes, TDokument &d, TFensterwerte &w)
+bool LiesDokument(const QByteArray &bytes, TDokument &d, TFensterwerte &w,
+                  const std::function<bool(const TDokumentAuszug &)> &annehmen)
 {
     auto g = std::make_unique<Gelesen>();
     try {
         TStream1 s(bytes);
         if (s.ReadInteger() != DokumentMagic) // 1
             return false;
-        LiesItems(s, d, *g);
+        LiesItems(s, *g);
     } catch (const EStreamError &) {
         return false;
     }
+    if (annehmen && !annehmen({g->AllesSp, g->Funktionsspeicher, g->Datensaetze, g->fenster}))
+        return false;
     Uebernimm(*g, d, w);
     return true;
 }

@@ -7,6 +7,8 @@
 
 #include <QByteArray>
 
+#include <functional>
+
 // The first four bytes of every document of the current format.
 inline constexpr qint32 DokumentMagic = 167491354; // 0x09FBB71A
 
@@ -30,11 +32,23 @@ void SetzeModulcode(TDokument &d, int modultab, TFensterwerte &w);
 // Writes document d with the window values w in the current format.
 QByteArray SchreibeDokument(const TDokument &d, const TFensterwerte &w);
 
+// What a check sees of a document that was read completely but not yet taken over.
+struct TDokumentAuszug
+{
+    const Alles &AllesSp;
+    const TFunktionenArray &Funktionsspeicher;
+    const TDatenarray &Datensaetze;
+    const TFensterwerte &fenster;
+};
+
 // Reads a document of the current format into d and w. Returns false when the magic number
-// is wrong or the bytes are damaged (cut short, a count or index out of range); d and w are
-// then left unchanged. Sparse arrays start from d's current entries. Bytes after the last
-// item are ignored.
-bool LiesDokument(const QByteArray &bytes, TDokument &d, TFensterwerte &w);
+// is wrong, the bytes are damaged (cut short, a count or index out of range) or `annehmen`
+// refuses what was read; d and w are then left unchanged. Entries of the sparse arrays that
+// the file does not store get their start values (SetzeStartFigur; the others empty), so
+// nothing of the document read before survives. Bytes after the last item are ignored. Only
+// what the file holds is copied, so a read costs little more than its bytes.
+bool LiesDokument(const QByteArray &bytes, TDokument &d, TFensterwerte &w,
+                  const std::function<bool(const TDokumentAuszug &)> &annehmen = {});
 
 // The same on the document globals (Dokument).
 QByteArray SchreibeDokument(const TFensterwerte &w);

@@ -1,5 +1,7 @@
 #include "document/document_reset.h"
 
+#include <memory>
+
 namespace {
 
 constexpr TColor HistoPalette[20] = {
@@ -47,7 +49,89 @@ void SetzeEndpunkt(TPunkte &p, QChar name)
     p.SchriftReserv = Tahoma10(0xFF0000);
 }
 
+// Gives an entry its start value in place, without a second copy on the stack (the 3D figure
+// slots are large).
+template <class T>
+void SetzeLeer(T &entry)
+{
+    std::destroy_at(&entry);
+    std::construct_at(&entry);
+}
+
+// Caption letters start at "c", "g", "a", "a" in the four groups of figures 1..80.
+constexpr int Buchstabenabstand[4] = {98, 82, 56, 36};
+
+void SetzeFigurStandard(TFigur &f, int nummer)
+{
+    const int gruppe = (nummer - 1) / 20;
+    const int k = (nummer - 1) % 20 + 1;
+    f.Art = gruppe;
+    f.Farbe = 0xFF0000;
+    f.Mode = 1;
+    f.Gestrichelt = 1;
+    f.Beschrift = QChar(char16_t(nummer + Buchstabenabstand[gruppe]));
+    const int paar = (k - 1) % 13;
+    SetzeEndpunkt(f.Punkt1, QChar(char16_t(65 + 2 * paar)));
+    SetzeEndpunkt(f.Punkt2, QChar(char16_t(66 + 2 * paar)));
+    f.Punkt7.xStr.clear();
+    f.Punkt7.yStr.clear();
+    f.Punkt7.Ort = 0;
+    f.Punkt7.merke = false;
+}
+
 } // namespace
+
+void SetzeStartFigur(TFigur &f, int k)
+{
+    SetzeLeer(f);
+    if (k >= 1 && k <= 80)
+        SetzeFigurStandard(f, k);
+}
+
+void SetzeZurueckObjekte(TDokument &d)
+{
+    for (int k = TZweipunktArray::low; k <= TZweipunktArray::high; ++k)
+        SetzeStartFigur(d.Figuren[k], k);
+    for (TVieleck &v : d.Vielecke)
+        SetzeLeer(v);
+    for (TPunkte3D &p : d.Punkte3D)
+        SetzeLeer(p);
+    for (auto &slot : d.Figuren3D)
+        for (TFigur3D &f : slot)
+            SetzeLeer(f);
+}
+
+void SetzeZurueckAchsentitel(TDokument &d, int modultab, int stochastikseite)
+{
+    QString x = QStringLiteral("x"), y = QStringLiteral("y");
+    if (modultab == 2 && stochastikseite == 2) {
+        y = QStringLiteral("f(x)");
+    } else if (modultab == 2 && stochastikseite >= 3) {
+        x = QStringLiteral("k");
+        y = QStringLiteral("P(X=k)");
+    }
+    d.Achsenbeschriftungen[1].Text = x;
+    d.Achsenbeschriftungen[2].Text = y;
+}
+
+void SetzeZurueckFreieBeschriftungen(TDokument &d, int v1, bool wine)
+{
+    for (int i = 1; i <= 27; ++i) {
+        const int seite = (i - 1) / 9;
+        const int zeile = (i - 1) % 9 + 1;
+        TBeschrift &b = d.Beschriftungen[i];
+        b.Text.clear();
+        b.ortx = seite + 2.1;
+        b.orty = zeile - 0.6;
+        b.kortx = seite + 0.6;
+        b.korty = v1 + 0.7 - 0.9 * zeile;
+        b.Schrift = TSchrift{wine ? QStringLiteral("Arial") : QStringLiteral("Tahoma"), 0, 12, 0};
+        b.vorne = true;
+        b.verschiebbar = true;
+        b.Art = -1;
+        b.id = 0;
+    }
+}
 
 void SetzeDatensatzStandard(TDokument &d)
 {
@@ -166,25 +250,8 @@ void SetzeZurueckGeometrie(TDokument &d)
         p.SchriftReserv = Tahoma10(0xFF0000);
         p.id = 0;
     }
-    // Caption letters start at "c", "g", "a", "a" in the four groups.
-    constexpr int Buchstabenabstand[4] = {98, 82, 56, 36};
-    for (int nummer = 1; nummer <= 80; ++nummer) {
-        const int gruppe = (nummer - 1) / 20;
-        const int k = (nummer - 1) % 20 + 1;
-        TFigur &f = d.Figuren[nummer];
-        f.Art = gruppe;
-        f.Farbe = 0xFF0000;
-        f.Mode = 1;
-        f.Gestrichelt = 1;
-        f.Beschrift = QChar(char16_t(nummer + Buchstabenabstand[gruppe]));
-        const int paar = (k - 1) % 13;
-        SetzeEndpunkt(f.Punkt1, QChar(char16_t(65 + 2 * paar)));
-        SetzeEndpunkt(f.Punkt2, QChar(char16_t(66 + 2 * paar)));
-        f.Punkt7.xStr.clear();
-        f.Punkt7.yStr.clear();
-        f.Punkt7.Ort = 0;
-        f.Punkt7.merke = false;
-    }
+    for (int nummer = 1; nummer <= 80; ++nummer)
+        SetzeFigurStandard(d.Figuren[nummer], nummer);
 }
 
 void SetzeZurueckStochastik(TDokument &d)

@@ -34,6 +34,27 @@ void SetzeZurueckFunktionsspeicher(TDokument &d);
 // two-point figures 1..80 with their captions and end-point letters.
 void SetzeZurueckGeometrie(TDokument &d);
 
+// The start value of two-point figure k (1..160): figures 1..80 empty with the defaults of the
+// plane geometry records (see SetzeZurueckGeometrie), 81..160 empty; none in use.
+void SetzeStartFigur(TFigur &f, int k);
+
+// The start values of every object entry: two-point figures 1..160 (SetzeStartFigur),
+// polygons, 3D points and 3D figures empty, none in use. The start, the reset and the reader
+// (for the entries a file does not store) all use it, so no object of one document survives
+// into the next.
+void SetzeZurueckObjekte(TDokument &d);
+
+// The axis captions of the reset by module tab: "x" and "y"; on the tab "Stochastik" (2)
+// "x" and "f(x)" on the stochastics page 2 and "k" and "P(X=k)" on pages 3 and above.
+void SetzeZurueckAchsentitel(TDokument &d, int modultab, int stochastikseite);
+
+// The label records 1..27: empty, at their default places on the visible area whose top edge
+// is `v1` cm (row r of page p at x p + 2.1 cm, y r - 0.6 cm; the caption place at p + 0.6,
+// v1 + 0.7 - 0.9 r), "Tahoma" 12 ("Arial" under Wine) in black, in front, movable, Art -1,
+// id 0.
+// Their frame and colours keep their values.
+void SetzeZurueckFreieBeschriftungen(TDokument &d, int v1, bool wine);
+
 // The stochastics flags of the document: sigma width 3, axes adapted.
 void SetzeZurueckStochastik(TDokument &d);
 

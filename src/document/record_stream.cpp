@@ -727,6 +727,11 @@ TStream1::ReadTZweipunktEintraegeNeu(const TZweipunkt3DArray &a)
                                          [&a](int k) { return Figur3DSlotFrisch(a[k], k); });
 }
 
+TSparseEintraege<TArray<TFigur3D, 1, 5>> TStream1::ReadTZweipunktEintraegeNeu()
+{
+    return liesSparse<TZweipunkt3DArray>(Figur3DSlot, Frisch<TArray<TFigur3D, 1, 5>>);
+}
+
 void TStream1::ReadTZweipunktArrayNeu(TZweipunkt3DArray &a)
 {
     SpeichereEintraege(a, ReadTZweipunktEintraegeNeu(a));

@@ -192,11 +192,13 @@ public:
 
     // The same four readers, returning the stored entries with their indexes instead of
     // storing them (SpeichereEintraege stores them), so a caller can take over a whole
-    // document at once. A 3D figure slot below 81 comes with its records 2..5 from a.
+    // document at once. A 3D figure slot below 81 comes with its records 2..5 from a, or
+    // empty without a.
     TSparseEintraege<TFigur> SparReadTZweipunktEintraege();
     TSparseEintraege<TVieleck> SparReadTMehrpunktEintraege();
     TSparseEintraege<TPunkte3D> ReadTPunkteEintraegeNeu();
     TSparseEintraege<TArray<TFigur3D, 1, 5>> ReadTZweipunktEintraegeNeu(const TZweipunkt3DArray &a);
+    TSparseEintraege<TArray<TFigur3D, 1, 5>> ReadTZweipunktEintraegeNeu();
 
 private:
     class Schreiber;

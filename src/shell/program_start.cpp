@@ -1,5 +1,6 @@
 #include "shell/program_start.h"
 
+#include "document/document_names.h"
 #include "platform/fonts.h"
 #include "shell/confirm_dialogs.h"
 #include "shell/information_dialog.h"
@@ -272,12 +273,7 @@ QString GibStartdatei(const QStringList &argumente)
     const QString pfad = argumente.size() == 1 ? argumente.first() : argumente.join(QLatin1Char(' '));
     if (pfad.isEmpty())
         return {};
-    static const char *const kEndungen[] = {".kv12", ".k12", ".k11", ".kvn", ".kvf", ".kvd", ".dat"};
-    bool dokument = false;
-    for (const char *endung : kEndungen)
-        if (pfad.endsWith(QLatin1String(endung), Qt::CaseInsensitive))
-            dokument = true;
-    if (!dokument || !QFileInfo(pfad).isFile())
+    if (GibDokumentLeser(pfad) == TDokumentLeser::Keiner)
         return {};
     return pfad;
 }

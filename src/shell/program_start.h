@@ -36,9 +36,10 @@ void MeldeFormularAn(const QString &name, QWidget *form);
 void GibFormulareFrei();
 
 // The document path of the command line: a single argument as it stands, several joined with
-// blanks (a path split at its blanks). Accepted only when it names an existing file whose
-// ending is a document type (.kv12, .k12, .k11, .kvn, .kvf, .kvd, .dat, in any case);
-// otherwise empty.
+// blanks (a path split at its blanks). Accepted when its last four characters, in any case,
+// name a document type (".KVD", ".KVN", ".KVF", ".DAT", ".K11", ".K12" or "KV12", so also a
+// name ending in "kv12" without a dot); otherwise empty. Whether the file exists is checked
+// when the start opens it, which reports a missing file or a folder.
 QString GibStartdatei(const QStringList &argumente);
 
 // The program's main routine after the application object exists: creates the forms, shows

@@ -66,6 +66,8 @@ struct TExportauftrag;
     X(uebertrageFunktion, void(), "TForm1.uebertrageFunktion", "space") \
     X(uebertragePlot3dSpeicher, void(), "TForm1.uebertragePlot3dSpeicher", "space") \
     X(uebertragePlot3dSpeicher2, void(), "TForm1.uebertragePlot3dSpeicher2", "space") \
+    X(Plot3dSpeicherAusAnsicht, void(), "save snapshot: the surface plot into Plot3dSpeicher", "space") \
+    X(Plot3dSpeicher2AusAnsicht, void(bool mitNamenUndFarben), "save snapshot: the 3D viewer into Plot3dSpeicher2 (the resume and template writers leave out its axis names and colours)", "space") \
     X(Graphik_erzeugeGitter, void(), "TGraphik.erzeugeGitter", "space") \
     X(ZeichneRaummodul, void(), "ZeichneRaummodul", "space") \
     X(Edit64Change, void(), "TForm1.Edit64Change", "data") \

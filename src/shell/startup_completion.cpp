@@ -313,7 +313,7 @@ void OeffneStartdokument(int tab)
         break;
     case TStartdokument::Keins:
         if (weiter || !Einstellungen.EigeneVorlage)
-            Form1->Edit1->setText(GibStartfunktion(Einstellungen.ModulGeometrie, tab));
+            Form1->Edit1->setText(GibStartfunktion(Einstellungen.ModulGeometrie, tab, weiter));
         break;
     }
     if (!weiter)
@@ -396,6 +396,12 @@ void OeffneStartdatei()
 {
     if (Startdatei.isEmpty())
         return;
+    if (!QFileInfo(Startdatei).isFile()) {
+        // A missing file or a folder: reported, and the start document stays.
+        ZeigeInfo(Sprachtext(757), Sprachtext(327) + QStringLiteral(": ") + Sprachtext(13)
+                                       + QStringLiteral("\n") + Startdatei);
+        return;
+    }
     if (Graphik)
         Graphik->resetGraphik = true;
     if (ResetAllerModule)
@@ -497,8 +503,10 @@ TStartdokument WaehleStartdokument(bool weiterarbeiten, bool eigeneVorlage, bool
     return TStartdokument::Keins;
 }
 
-QString GibStartfunktion(bool modulGeometrie, int tab)
+QString GibStartfunktion(bool modulGeometrie, int tab, bool fortsetzen)
 {
+    if (fortsetzen)
+        return modulGeometrie ? QStringLiteral("f(x) = x^2") : QStringLiteral("f(x) =");
     if (modulGeometrie || tab == mStochastik)
         return QStringLiteral("f(x) =");
     return QStringLiteral("f(x) = x^2");
@@ -548,8 +556,9 @@ void TFormOeffne::FormCreate(QObject *)
     WineModus = false;
     StochSigmaBreite = 3;
     StochAchsenAnpassen = true;
-    // 2, 3
+    // 2, 3 (and every object entry at its start value, as the reset leaves it)
     SetzeDatensatzStandard(Dokument);
+    SetzeZurueckObjekte(Dokument);
     ZeigeDatenVorgaben();
 
     // 4: defaults before the settings are read.

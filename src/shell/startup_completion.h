@@ -52,9 +52,11 @@ enum class TStartdokument {
 TStartdokument WaehleStartdokument(bool weiterarbeiten, bool eigeneVorlage, bool vorlageDa,
                                    bool fortsetzungDa, bool erststartDa);
 
-// The default function line: "f(x) =" when the last module was a geometry module or the start
-// tab is "Stochastik", else "f(x) = x^2".
-QString GibStartfunktion(bool modulGeometrie, int tab);
+// The default function line of a start without a document: "f(x) =" when the last module was a
+// geometry module or the start tab is "Stochastik", else "f(x) = x^2". A start that resumes the
+// last project (`fortsetzen`) but finds no document has the opposite rule: "f(x) = x^2" after a
+// geometry module, else "f(x) =".
+QString GibStartfunktion(bool modulGeometrie, int tab, bool fortsetzen = false);
 
 // The default drawing area of a start module without a start document: writes u1, u2, v1, v2
 // and the kept extents of that module (2D for tabs 2 to 4, 3D for tab 5); false for the

@@ -216,13 +216,14 @@ void LadeAktuelleFunktion(TParameterLaden parameter, TLeseformat format)
         LadeFunktionAusAltemSpeicher(*AktuelleFunktion, Funktionsspeicher[0], format);
 }
 
-// 20: the function rows and the current row.
+// 20: the function rows and the current row. Every row takes its t value and mode too, so
+// that opening and saving again keeps what the save stored of each row.
 void Funktionszeilenladen(TForm1 &, TLesung &l)
 {
     for (int zeile = 1; zeile <= 12; ++zeile)
         if (TFunktion *f = Funktionszeilen[std::size_t(zeile)]) {
             if (l.format == TLeseformat::aktuell)
-                LadeFunktionAusSpeicher(*f, Funktionsspeicher[zeile], false);
+                LadeFunktionAusSpeicher(*f, Funktionsspeicher[zeile], true);
             else
                 LadeFunktionAusAltemSpeicher(*f, Funktionsspeicher[zeile], l.format);
         }

@@ -124,8 +124,21 @@ void NimmSchnappschuss(TForm1 &f, TSchnappschuss art)
         if (Funktionszeilen[std::size_t(zeile)])
             SchreibeFunktionInSpeicher(*Funktionszeilen[std::size_t(zeile)],
                                        Funktionsspeicher[zeile], true);
-    // The surface plot and the 3D viewer (Plot3dSpeicher, Plot3dSpeicher2) are read here
-    // once the 3D function module has them; until then the records keep their values.
+    // The axis captions as the graph window's caption edits show them (the caption records
+    // while those edits are not built).
+    if (Graphik) {
+        const auto titel = [](const char *name, int record) {
+            const QLineEdit *edit = Graphik->findChild<QLineEdit *>(QLatin1String(name));
+            return edit ? edit->text() : Achsenbeschriftungen[record].Text;
+        };
+        AllesSp.GraphikSp.Edit1Text = titel("Edit1", 1);
+        AllesSp.GraphikSp.Edit2Text = titel("Edit2", 2);
+    }
+    // The surface plot and the 3D viewer write their settings into Plot3dSpeicher and
+    // Plot3dSpeicher2; the resume and template writers leave the viewer's axis names and
+    // colours as they are.
+    Rufe(Dienste().Plot3dSpeicherAusAnsicht);
+    Rufe(Dienste().Plot3dSpeicher2AusAnsicht, art == TSchnappschuss::Dokument);
     for (TFigur &figur : Figuren)
         if (!figur.Punkt1.xStr.isEmpty())
             figur.geaendert = true;
@@ -388,8 +401,11 @@ void TForm1::oeffne(const QString &filename)
     struct Abschluss
     {
         TForm1 &f;
+        bool aktiv = true;
         ~Abschluss()
         {
+            if (!aktiv)
+                return;
             const int tab = f.TabSet1->currentIndex();
             // 1
             if (tab == mFunktionen)
@@ -430,7 +446,13 @@ void TForm1::oeffne(const QString &filename)
 
     const TDokumentLeser leser = GibDokumentLeser(filename);
     if (leser == TDokumentLeser::Keiner) {
+        // No reader: the message, the redraw and the 3D drawing back on, and none of the
+        // closing steps.
         ZeigeInfo(Sprachtext(327), Sprachtext(1009) + QStringLiteral(" ") + Sprachtext(178));
+        abschluss.aktiv = false;
+        if (Graphik)
+            Graphik->resizeoff = false;
+        oeffnen3dmode = false;
         return;
     }
     if (IstVorlagenname(filename)) {

@@ -71,9 +71,31 @@ QAction *NeueAktion(QWidget *besitzer, const char *name, const char *text, bool 
     return aktion;
 }
 
-// The items of the help menu's "Web-Hilfe" submenu, in menu order.
-constexpr const char *kWebHilfe[] = {"H1", "H2", "H3", "InstWin", "InstMac", "InstLin", "F4", "F5",
-                                     "F14", "F6", "F7", "F8", "F9", "F10", "G11", "G12"};
+// The items of the help menu's "Web-Hilfe" submenu, in menu order, with their captions: the
+// labelling replaces them in the chosen language, except "A-Z" and "FAQ", which are the same
+// in every language.
+struct TWebHilfe
+{
+    const char *name, *text;
+};
+constexpr TWebHilfe kWebHilfe[] = {
+    {"H1", "Inhalt"},
+    {"H2", "A-Z"},
+    {"H3", "FAQ"},
+    {"InstWin", "Installation unter Windows"},
+    {"InstMac", "Installation unter macOS"},
+    {"InstLin", "Installation unter Linux"},
+    {"F4", "Funktionsgleichung erstellen"},
+    {"F5", "Formel erstellen"},
+    {"F14", "Bäume"},
+    {"F6", "Normalverteilung"},
+    {"F7", "Binomialverteilung"},
+    {"F8", "Testen von Hypothesen"},
+    {"F9", "Regression"},
+    {"F10", "Säulendiagramm"},
+    {"G11", "Einführung - Interaktiv zeichnen"},
+    {"G12", "3D-Geometrie - Zeichenfläche"},
+};
 
 // Items that open the address in their hint (written by the labelling).
 constexpr const char *kWeitereVerweise[] = {"Suchen1", "Video1LineareFunktion1", "Video2ZweiteFunktion1", "Neu3"};
@@ -144,8 +166,8 @@ void TForm1::ErzeugeOptionen()
     QMenu *webHilfe = PopupMenuHilfe->addMenu(QStringLiteral("Web-Hilfe"));
     Inhalt1 = webHilfe->menuAction();
     Inhalt1->setObjectName(QStringLiteral("Inhalt1"));
-    for (const char *name : kWebHilfe)
-        webHilfe->addAction(NeueAktion(this, name, name, false));
+    for (const TWebHilfe &h : kWebHilfe)
+        webHilfe->addAction(NeueAktion(this, h.name, h.text, false));
     PopupMenuHilfe->addAction(NeueAktion(this, "Suchen1", "Download", false));
     QMenu *videos = PopupMenuHilfe->addMenu(QStringLiteral("Videotutorial"));
     videos->menuAction()->setObjectName(QStringLiteral("Videotutorial1"));
@@ -190,8 +212,8 @@ void TForm1::ErzeugeOptionen()
     verbinde(findChild<QAction *>(QStringLiteral("ber1")), &TForm1::ber1Click);
     verbinde(findChild<QAction *>(QStringLiteral("Endungen1")), &TForm1::Endungen1Click);
     verbinde(Totalreset, &TForm1::TotalresetClick);
-    for (const char *name : kWebHilfe)
-        verbinde(findChild<QAction *>(QLatin1String(name)), &TForm1::Inhalt1Click);
+    for (const TWebHilfe &h : kWebHilfe)
+        verbinde(findChild<QAction *>(QLatin1String(h.name)), &TForm1::Inhalt1Click);
     for (const char *name : kWeitereVerweise)
         verbinde(findChild<QAction *>(QLatin1String(name)), &TForm1::Inhalt1Click);
 }

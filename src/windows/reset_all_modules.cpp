@@ -4,6 +4,7 @@
 // are typed services (shell/services.h) that each module installs; a missing one is skipped.
 #include "windows/main_window.h"
 
+#include "axes/axis_records.h"
 #include "document/document_globals.h"
 #include "document/document_reset.h"
 #include "formula/function_object.h"
@@ -212,7 +213,12 @@ void Raummodul(TForm1 &, const TReset &)
 {
     SetzeZurueckPlot3D();
     Rufe(Dienste().SetzeZurueckRaumansicht);
-    Rufe(Dienste().SetzeRaumbeispiele);
+    // The four presets of the 3D module in this order; the current 3D selection stays.
+    for (TDienstFeld preset : {&TDienste::SetzeRaumbeispielVivianiKurve,
+                               &TDienste::SetzeRaumbeispielQuadrat,
+                               &TDienste::SetzeRaumbeispielPickover1,
+                               &TDienste::SetzeRaumbeispielLorenz})
+        Rufe(preset);
     if (Graphik) {
         Graphik->ks3D = 1;
         Graphik->SpeedButton16->setEnabled(false);
@@ -373,7 +379,11 @@ void Zeichenbereich(TForm1 &f, const TReset &r)
     }
     g.CB2->setChecked(true);
     g.CB4->setChecked(true);
-    // The axis captions by module come with the caption dialog.
+    SetzeZurueckAchsentitel(Dokument, r.tab, f.PageControlStochU1->currentIndex());
+    const char *const titeledits[] = {"Edit1", "Edit2"};
+    for (int i = 0; i < 2; ++i)
+        if (auto *edit = g.findChild<QLineEdit *>(QLatin1String(titeledits[i])))
+            edit->setText(Achsenbeschriftungen[i + 1].Text);
     g.linemode = r.tab == mGeometrie && Einstellungen.GeometrieEinfach ? QStringLiteral("0b")
                                                                         : QStringLiteral("1b");
     g.Vorhang->setChecked(false);
@@ -504,16 +514,22 @@ void Werkzeugmodus(TForm1 &f, const TReset &r)
         Graphik->ComboBox4->setCurrentIndex(1);
 }
 
-// 20: the plane geometry records.
+// 20: the plane geometry records, and every object entry back to its start value (figures,
+// polygons, 3D points and 3D figures), so no object of the previous document survives.
 void Geometrie(TForm1 &, const TReset &)
 {
+    SetzeZurueckObjekte(Dokument);
     SetzeZurueckGeometrie(Dokument);
 }
 
 // 21: caption dialog, fractal defaults, geometry dialogs and the function kind.
 void Dialoge(TForm1 &f, const TReset &r)
 {
-    Rufe(Dienste().BeschriftungDlg_SpeedButton100Click);
+    if (!Rufe(Dienste().BeschriftungDlg_SpeedButton100Click)) {
+        // Until the label dialog exists, its reset of the records runs here.
+        SetzeAchsenRecordsZurueck(false);
+        SetzeZurueckFreieBeschriftungen(Dokument, Graphik ? Graphik->v1 : 7, WineModus);
+    }
     SetzeAchsensichtbarkeit(f, r);
     for (int nummer : {41, 42, 43})
         f.FraktalInit(nummer);
@@ -573,9 +589,36 @@ void Abschluss(TForm1 &f, const TReset &r)
         f.boxzeichnen = true;
         Rufe(Dienste().EinmalZeichnen);
     }
+    // The fractal editors and the tree windows of the pages not shown are closed.
+    for (const char *fenster : {"Form35", "Form38", "LjapDlg"})
+        if (QWidget *w = GibFormular(QLatin1String(fenster)))
+            w->close();
+    const int stochastikseite = f.PageControlStochU1->currentIndex();
+    if (stochastikseite != 1)
+        if (QWidget *w = GibFormular(QStringLiteral("BaumDlg")))
+            w->close();
+    if (stochastikseite != 0)
+        if (QWidget *w = GibFormular(QStringLiteral("BaumDesigner")))
+            w->close();
     f.oeffnenmodus = false;
     f.ComboBox3->setCurrentIndex(0);
     Rufe(Dienste().buttonsanpassen);
+    if (Graphik) {
+        // The rectangle tools up and hidden; the axis pages on the modules that have axes.
+        for (QToolButton *b : {Graphik->Rechteck1, Graphik->Rechteck2}) {
+            b->setChecked(false);
+            b->hide();
+        }
+        if ((r.tab >= mStochastik && r.tab <= m3DGeometrie)
+            || (r.tab == mFunktionen && !f.ksid4->isChecked()))
+            Graphik->Troupbox2->show();
+    }
+    // On the geometry tab the polygon, quadrilateral and triangle dialogs empty once more.
+    if (r.tab == mGeometrie)
+        for (TDienstFeld dialog : {&TDienste::VieleckDlg_SpeedButton100Click,
+                                   &TDienste::ViereckDlg_SpeedButton100Click,
+                                   &TDienste::DreieckDlg_SpeedButton100Click})
+            Rufe(dialog);
     if (Graphik) {
         Graphik->PanelTouch->hide();
         for (QToolButton *b :

@@ -1,5 +1,6 @@
 #include "document/document_format.h"
 
+#include "document/document_reset.h"
 #include "document/record_stream.h"
 #include "support/fuzz_seeds.h"
 #include "test_bytes.h"
@@ -36,10 +37,12 @@ void Fuelle(T &record, L layout, int &seed)
     seed += 1000;
 }
 
-// A document in which every kind of record holds values in every stored field.
+// A document in which every kind of record holds values in every stored field; the object
+// entries that are not in use hold their start values.
 std::unique_ptr<TDokument> VollesDokument()
 {
     auto d = std::make_unique<TDokument>();
+    SetzeZurueckObjekte(*d);
     int seed = 1;
     const auto funktion121 = [](auto &io, auto &f) {
         layouts::TFunktionSpeicher(io, f, layouts::FunktionLayout::L121);
@@ -183,22 +186,41 @@ TEST(DocumentFormat, FullDocumentRoundTripsThroughTheGlobals)
     Dokument = *std::make_unique<TDokument>();
 }
 
-TEST(DocumentFormat, SparseArraysKeepEntriesTheFileDoesNotHold)
+// Whatever the target held before, the object entries that the file does not store get their
+// start values: nothing of the previous document survives the read.
+TEST(DocumentFormat, SparseArraysHoldOnlyWhatTheFileStores)
 {
     auto quelle = std::make_unique<TDokument>();
     quelle->Figuren[5].geaendert = true;
     quelle->Figuren[5].Beschrift = "aus der Datei";
+    quelle->Figuren3D[7][1].geaendert = true;
+    quelle->Figuren3D[7][1].Beschrift = "Ebene";
     const QByteArray bytes = SchreibeDokument(*quelle, Fenster);
-    auto ziel = std::make_unique<TDokument>();
-    ziel->Figuren[6].Beschrift = "bleibt";
-    ziel->Punkte3D[2].Text = "bleibt auch";
-    ziel->Punkte[1].Text = "wird ersetzt";
+
+    const auto voll = VollesDokument();
+    auto ziel = std::make_unique<TDokument>(*voll);
+    for (TFigur &f : ziel->Figuren) {
+        f.geaendert = true;
+        f.Punkt1.xStr = "1";
+    }
+    ziel->Figuren3D[7][3].Beschrift = "abgeleitet";
+    ziel->Vielecke[4].Punkt[1].xStr = "2";
+    ziel->Punkte3D[2].Text = "P";
     TFensterwerte w;
     ASSERT_TRUE(LiesDokument(bytes, *ziel, w));
-    EXPECT_EQ(ziel->Figuren[5].Beschrift, "aus der Datei");
-    EXPECT_EQ(ziel->Figuren[6].Beschrift, "bleibt");
-    EXPECT_EQ(ziel->Punkte3D[2].Text, "bleibt auch");
-    EXPECT_EQ(ziel->Punkte[1].Text, QString());
+
+    auto erwartet = std::make_unique<TDokument>();
+    SetzeZurueckObjekte(*erwartet);
+    erwartet->Figuren[5] = quelle->Figuren[5];
+    erwartet->Figuren3D[7][1] = quelle->Figuren3D[7][1];
+    EXPECT_TRUE(ziel->Figuren == erwartet->Figuren);
+    EXPECT_EQ(ziel->Figuren[6].Beschrift, "h"); // a figure the file does not hold: its letter
+    EXPECT_FALSE(ziel->Figuren[6].geaendert);
+    EXPECT_TRUE(ziel->Vielecke == erwartet->Vielecke);
+    EXPECT_TRUE(ziel->Punkte3D == erwartet->Punkte3D);
+    EXPECT_TRUE(ziel->Figuren3D == erwartet->Figuren3D); // records 2..5 of slot 7 too
+    // Written again, only the file's objects are there.
+    EXPECT_EQ(SchreibeDokument(*ziel, w).size(), bytes.size());
 }
 
 TEST(DocumentFormat, WrongMagicNumberIsRefused)

@@ -75,3 +75,44 @@ TEST(DocumentReset, AxisCaptionsAreElementsOneAndTwo)
     SetzeAchsenSichtbar(*d, false);
     EXPECT_EQ(d->Achsenbeschriftungen[1].id, 0);
 }
+
+TEST(DocumentReset, AxisCaptionsByModuleAndStochasticsPage)
+{
+    struct Fall
+    {
+        int tab, seite;
+        const char *x, *y;
+    } faelle[] = {{0, 4, "x", "y"}, {2, 0, "x", "y"},      {2, 1, "x", "y"},
+                  {2, 2, "x", "f(x)"}, {2, 3, "k", "P(X=k)"}, {2, 5, "k", "P(X=k)"},
+                  {4, 3, "x", "y"}};
+    auto d = std::make_unique<TDokument>();
+    for (const Fall &f : faelle) {
+        d->Achsenbeschriftungen[1].Text = QStringLiteral("Zeit");
+        d->Achsenbeschriftungen[2].Text = QStringLiteral("Weg");
+        SetzeZurueckAchsentitel(*d, f.tab, f.seite);
+        EXPECT_EQ(d->Achsenbeschriftungen[1].Text, QLatin1String(f.x)) << f.tab << f.seite;
+        EXPECT_EQ(d->Achsenbeschriftungen[2].Text, QLatin1String(f.y)) << f.tab << f.seite;
+    }
+}
+
+TEST(DocumentReset, FreeLabelsEmptyAtTheirGridPlaces)
+{
+    auto d = std::make_unique<TDokument>();
+    for (TBeschrift &b : d->Beschriftungen) {
+        b.Text = QStringLiteral("alt");
+        b.Rahmen = 2;
+    }
+    SetzeZurueckFreieBeschriftungen(*d, 7, false);
+    EXPECT_TRUE(d->Beschriftungen[1].Text.isEmpty());
+    EXPECT_DOUBLE_EQ(d->Beschriftungen[1].ortx, 2.1);
+    EXPECT_DOUBLE_EQ(d->Beschriftungen[1].orty, 0.4);
+    EXPECT_DOUBLE_EQ(d->Beschriftungen[9].orty, 8.4);
+    EXPECT_DOUBLE_EQ(d->Beschriftungen[10].ortx, 3.1);
+    EXPECT_DOUBLE_EQ(d->Beschriftungen[10].korty, 7 + 0.7 - 0.9);
+    EXPECT_EQ(d->Beschriftungen[27].Schrift, (TSchrift{QStringLiteral("Tahoma"), 0, 12, 0}));
+    EXPECT_EQ(d->Beschriftungen[27].Art, -1);
+    EXPECT_EQ(d->Beschriftungen[1].Rahmen, 2);            // the frame is kept
+    EXPECT_EQ(d->Beschriftungen[28].Text, QStringLiteral("alt")); // beyond the 27 labels
+    SetzeZurueckFreieBeschriftungen(*d, 7, true);
+    EXPECT_EQ(d->Beschriftungen[5].Schrift.name, QStringLiteral("Arial"));
+}

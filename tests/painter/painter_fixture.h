@@ -23,6 +23,10 @@ protected:
         // The document is too large for the stack: copy an empty one kept on the heap.
         static const TDokument *const leer = new TDokument();
         Dokument = *leer;
+        // The rows of the program (created by window tests that ran before) come back after
+        // the test.
+        vorherZeilen_ = Funktionszeilen;
+        vorherZweit_ = Zweitfunktion;
         for (int i = 1; i <= 13; ++i) {
             zeilen_[i] = std::make_unique<TFunktion>();
             Funktionszeilen[std::size_t(i)] = zeilen_[i].get();
@@ -38,13 +42,15 @@ protected:
     }
     void TearDown() override
     {
-        for (int i = 1; i <= 13; ++i)
-            Funktionszeilen[std::size_t(i)] = nullptr;
-        AktuelleFunktion = nullptr;
-        Zweitfunktion = nullptr;
+        Funktionszeilen = vorherZeilen_;
+        AktuelleFunktion = Funktionszeilen[1];
+        Zweitfunktion = vorherZweit_;
     }
 
     TFunktion &Zeile(int i) { return *zeilen_[i]; }
+
+    std::array<TFunktion *, 14> vorherZeilen_{};
+    TFunktion *vorherZweit_ = nullptr;
 
     // A visible row with this equation, kind, style and colours.
     TFunktion &Setze(int i, const QString &gleichung, int art = 0, int stil = 0,

@@ -60,19 +60,21 @@ TEST_F(Startdatei, NoArgumentsGiveNothing)
     EXPECT_TRUE(GibStartdatei({QString()}).isEmpty());
 }
 
-TEST_F(Startdatei, DocumentEndingsInAnyCaseOfExistingFiles)
+// Only the last four characters count; whether the file exists is checked when it is opened.
+TEST_F(Startdatei, DocumentEndingsInAnyCase)
 {
-    const QString kv12 = Lege(QStringLiteral("Test.KV12"));
-    const QString dat = Lege(QStringLiteral("alt.dat"));
-    const QString k11 = Lege(QStringLiteral("x.k11"));
-    const QString txt = Lege(QStringLiteral("notiz.txt"));
-    const QString ohnePunkt = Lege(QStringLiteral("abckv12"));
-    EXPECT_EQ(GibStartdatei({kv12}), kv12);
-    EXPECT_EQ(GibStartdatei({dat}), dat);
-    EXPECT_EQ(GibStartdatei({k11}), k11);
-    EXPECT_TRUE(GibStartdatei({txt}).isEmpty());
-    EXPECT_TRUE(GibStartdatei({ohnePunkt}).isEmpty());
-    EXPECT_TRUE(GibStartdatei({ordner.filePath(QStringLiteral("fehlt.kv12"))}).isEmpty());
+    const struct
+    {
+        const char *name;
+        bool genommen;
+    } faelle[] = {{"Test.KV12", true}, {"alt.dat", true},  {"x.k11", true},  {"x.K12", true},
+                  {"a.kvn", true},     {"a.Kvf", true},    {"a.kvd", true},  {"abckv12", true},
+                  {"notiz.txt", false}, {"kv1", false},    {"a.kv1", false}, {"fehlt.kv12", true}};
+    for (const auto &fall : faelle) {
+        const QString pfad = ordner.filePath(QLatin1String(fall.name));
+        EXPECT_EQ(GibStartdatei({pfad}), fall.genommen ? pfad : QString()) << fall.name;
+    }
+    EXPECT_TRUE(GibStartdatei({QStringLiteral("kv1")}).isEmpty());
 }
 
 TEST_F(Startdatei, SingleArgumentAsItStandsSeveralJoinedWithBlanks)
@@ -85,12 +87,6 @@ TEST_F(Startdatei, SingleArgumentAsItStandsSeveralJoinedWithBlanks)
     const QString geteilt = Lege(QStringLiteral("Meine Dateien/test.kv12"));
     const QString teil1 = ordner.filePath(QStringLiteral("Meine"));
     EXPECT_EQ(GibStartdatei({teil1, QStringLiteral("Dateien/test.kv12")}), geteilt);
-}
-
-TEST_F(Startdatei, AFolderWithADocumentEndingIsNoDocument)
-{
-    ASSERT_TRUE(QDir(ordner.path()).mkdir(QStringLiteral("ordner.kv12")));
-    EXPECT_TRUE(GibStartdatei({ordner.filePath(QStringLiteral("ordner.kv12"))}).isEmpty());
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "shell/text_table.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
+
+#include <QDir>
 #include "windows/module_tab_set.h"
 #include "shell_test_fixture.h"
 
@@ -68,6 +70,9 @@ TEST(Startfunktion, EmptyTermAfterGeometryOrInStochastics)
     EXPECT_EQ(GibStartfunktion(false, 3), QStringLiteral("f(x) = x^2"));
     EXPECT_EQ(GibStartfunktion(true, 0), QStringLiteral("f(x) ="));
     EXPECT_EQ(GibStartfunktion(false, 2), QStringLiteral("f(x) ="));
+    // Resuming without a document: the other way round.
+    EXPECT_EQ(GibStartfunktion(true, 4, true), QStringLiteral("f(x) = x^2"));
+    EXPECT_EQ(GibStartfunktion(false, 0, true), QStringLiteral("f(x) ="));
 }
 
 TEST(Datensatzvorgaben, HeadsColoursAndPalette)
@@ -228,13 +233,15 @@ TEST_F(Startabschluss, MissingTemplateClearsTheOptionAndTheDefaultLineFollowsThe
     EXPECT_TRUE(geoeffnet.isEmpty());
 }
 
-TEST_F(Startabschluss, ResumeWithoutDocumentsUsesTheSameDefaultLine)
+// Resume on but no document: the input line reads "f(x) = x^2" after a geometry module and
+// "f(x) =" otherwise, the reverse of the start without resume.
+TEST_F(Startabschluss, ResumeWithoutDocumentsReversesTheDefaultLine)
 {
     TEinstellungen e;
     e.Weiterarbeiten = true;
     SchreibeEinstellungen(e);
     Starte();
-    EXPECT_EQ(Form1->Edit1->text(), QStringLiteral("f(x) = x^2"));
+    EXPECT_EQ(Form1->Edit1->text(), QStringLiteral("f(x) ="));
     EXPECT_TRUE(Form1->resetStart);
     GibFormulareFrei();
 
@@ -242,7 +249,7 @@ TEST_F(Startabschluss, ResumeWithoutDocumentsUsesTheSameDefaultLine)
     SchreibeEinstellungen(e);
     Starte();
     EXPECT_EQ(Form1->TabSet1->currentIndex(), 4);
-    EXPECT_EQ(Form1->Edit1->text(), QStringLiteral("f(x) ="));
+    EXPECT_EQ(Form1->Edit1->text(), QStringLiteral("f(x) = x^2"));
 }
 
 TEST_F(Startabschluss, CommandLineDocumentReplacesTheResumeDocument)
@@ -270,6 +277,21 @@ TEST_F(Startabschluss, ACommandLineDocumentThatCannotBeReadIsNotClaimed)
     EXPECT_TRUE(Datei.unbenannt);
     EXPECT_TRUE(Datei.filename.isEmpty());
     EXPECT_TRUE(Datei.name.isEmpty());
+}
+
+TEST_F(Startabschluss, AMissingCommandLineFileOrAFolderIsReported)
+{
+    ASSERT_TRUE(QDir().mkpath(Pfad("ordner.kv12")));
+    for (const QString &pfad : {Pfad("fehlt.kv12"), Pfad("ordner.kv12")}) {
+        meldungen.clear();
+        geoeffnet.clear();
+        Starte([&pfad] { Startdatei = pfad; });
+        EXPECT_TRUE(geoeffnet.isEmpty()) << pfad.toStdString();
+        ASSERT_EQ(meldungen.size(), 1u) << pfad.toStdString();
+        EXPECT_TRUE(meldungen.front().second.startsWith(QStringLiteral("Fehler: Datei")));
+        EXPECT_TRUE(Datei.unbenannt);
+        GibFormulareFrei();
+    }
 }
 
 TEST_F(Startabschluss, TheDispatcherDecidesWhetherTheCommandLineDocumentIsClaimed)

@@ -48,6 +48,8 @@ protected:
         Einstellungen = TEinstellungen();
         WaehleSprache(0);
         Datei = TDatei();
+        static const TDokument *const leer = new TDokument();
+        Dokument = *leer; // every test starts from the document of a fresh program
         BestaetigungDlg = new TBestaetigungDlg;
         ErzeugeBeideFenster(false);
     }

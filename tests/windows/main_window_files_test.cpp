@@ -1,5 +1,7 @@
 #include "document_files_fixture.h"
 
+#include "shell/services.h"
+
 #include "document/document_format.h"
 #include "document/document_reset.h"
 #include "formula/function_object.h"
@@ -122,6 +124,39 @@ TEST_F(Speichern, TemplateKeepsTheStoredFitTextsOfTheCurrentRow)
     EXPECT_EQ(gelesen(FortsetzungsDateiName), QStringLiteral("neu"));
 }
 
+// Before writing, the snapshot takes the axis captions and lets both 3D views write their
+// records; only a document saved by the user carries the viewer's axis names and colours.
+TEST_F(Speichern, SnapshotRefreshesAxisCaptionsAndBoth3DViews)
+{
+    ResetAuf(0);
+    QStringList aufrufe;
+    const TDienstErsatz<void()> flaeche(&TDienste::Plot3dSpeicherAusAnsicht, [&aufrufe] {
+        Plot3dSpeicher.CaptionZ = QStringLiteral("z = f(x,y)");
+        aufrufe << QStringLiteral("Plot3dSpeicher");
+    });
+    const TDienstErsatz<void(bool)> ansicht(&TDienste::Plot3dSpeicher2AusAnsicht,
+                                            [&aufrufe](bool voll) {
+                                                aufrufe << QStringLiteral("Plot3dSpeicher2 %1").arg(voll);
+                                            });
+    // The captions as the caption edits (or, without them, the caption records) hold them.
+    Achsenbeschriftungen[1].Text = QStringLiteral("Zeit");
+    Achsenbeschriftungen[2].Text = QStringLiteral("Weg");
+    if (auto *edit = Graphik->findChild<QLineEdit *>(QStringLiteral("Edit1")))
+        edit->setText(QStringLiteral("Zeit"));
+    if (auto *edit = Graphik->findChild<QLineEdit *>(QStringLiteral("Edit2")))
+        edit->setText(QStringLiteral("Weg"));
+    speichername = Pfad("achsen");
+    ASSERT_TRUE(Form1->SpeedButton6Click(Form1));
+    auto d = std::make_unique<TDokument>();
+    TFensterwerte w;
+    ASSERT_TRUE(LiesDokument(Lies(Pfad("achsen.kv12")), *d, w));
+    EXPECT_EQ(d->AllesSp.GraphikSp.Edit1Text, QStringLiteral("Zeit"));
+    EXPECT_EQ(d->AllesSp.GraphikSp.Edit2Text, QStringLiteral("Weg"));
+    EXPECT_EQ(d->Plot3dSpeicher.CaptionZ, QStringLiteral("z = f(x,y)"));
+    ASSERT_TRUE(Form1->SchreibeStartdokument(Pfad("fortsetzung.dat"), false));
+    EXPECT_EQ(aufrufe.join(u','), QStringLiteral("Plot3dSpeicher,Plot3dSpeicher2 1,Plot3dSpeicher,Plot3dSpeicher2 0"));
+}
+
 TEST_F(Speichern, FractalsTabMarksRecord44)
 {
     ResetAuf(6);
@@ -163,7 +198,10 @@ TEST_F(Oeffnen, DispatcherFailurePathsAndClosingSteps)
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_EQ(meldungen[0], QStringLiteral("Information / Fehler: Datei"));
 
-    // No document extension.
+    // No document extension: the message, redrawing on again, none of the closing steps.
+    int abschluesse = 0;
+    const TDienstErsatz<void()> zaehler(&TDienste::Graphik_Statusanzeige,
+                                        [&abschluesse] { ++abschluesse; });
     meldungen.clear();
     Schreibe(Pfad("x.txt"), "text");
     Form1->oeffne(Pfad("x.txt"));
@@ -171,12 +209,15 @@ TEST_F(Oeffnen, DispatcherFailurePathsAndClosingSteps)
     EXPECT_EQ(meldungen[0], QStringLiteral("Fehler / keine Schulmathe-Datei"));
     EXPECT_EQ(Datei.filename, Pfad("x.txt"));
     EXPECT_FALSE(Graphik->resizeoff);
+    EXPECT_FALSE(Form1->oeffnen3dmode);
+    EXPECT_EQ(abschluesse, 0);
 
     // A missing file: nothing read, nothing reported, redrawing on again.
     meldungen.clear();
     Form1->oeffne(Pfad("fehlt.kv12"));
     EXPECT_TRUE(meldungen.isEmpty());
     EXPECT_FALSE(Graphik->resizeoff);
+    EXPECT_EQ(abschluesse, 1);
 }
 
 TEST_F(Oeffnen, OpenCommandReportsAMissingFileBeforeResetting)

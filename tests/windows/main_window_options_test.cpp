@@ -12,6 +12,7 @@
 #include "windows/main_window.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QCheckBox>
 #include <QDialog>
 #include <QFile>
@@ -189,6 +190,19 @@ TEST_F(Optionen, TransparencyDialogStartsAt240)
 
 TEST_F(Optionen, HelpItemsOpenTheirPages)
 {
+    // Every web help item shows a caption, in both languages; two are the same in both.
+    for (int sprache : {0, 1}) {
+        WaehleSprache(sprache);
+        beschriften();
+        const QMenu *web = Form1->Inhalt1->menu();
+        ASSERT_TRUE(web);
+        for (const QAction *a : web->actions())
+            EXPECT_NE(a->text(), a->objectName()) << a->objectName().toStdString();
+        EXPECT_EQ(Form1->findChild<QAction *>(QStringLiteral("H2"))->text(), QStringLiteral("A-Z"));
+        EXPECT_EQ(Form1->findChild<QAction *>(QStringLiteral("H3"))->text(), QStringLiteral("FAQ"));
+    }
+    WaehleSprache(0);
+    beschriften();
     Form1->findChild<QAction *>(QStringLiteral("H2"))->trigger();
     Form1->findChild<QAction *>(QStringLiteral("Video1LineareFunktion1"))->trigger();
     Form1->Inhalt1Click(Form1->Inhalt1);
