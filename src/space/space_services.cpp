@@ -3,6 +3,7 @@
 #include "document/document_globals.h"
 #include "shell/services.h"
 #include "space/space_scene.h"
+#include "space/space_toolbar.h"
 #include "space/space_view.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
@@ -33,9 +34,12 @@ void InstalliereRaumdienste()
     d.ZeichneRaummodul = [] {
         if (!Graphik || !Graphik->Rot3D1 || !Form1)
             return;
-        TRaumszenenSchalter s = RaumszenenSchalterAusSpeicher();
+        ErzeugeRaumleiste(*Graphik);
+        TRaumszenenSchalter s = RaumszenenSchalterAusLeiste(*Graphik);
         s.Zeichnen = !Form1->oeffnen3dmode && !Form1->beispiel3dmode
                      && Form1->TabSet1->currentIndex() == 1;
+        if (s.Zeichnen)
+            UebernimmUngesetzteBereiche(*Graphik);
         s.DPIKorrektur = Graphik->DPIKorrektur;
         VerbindeBetrachter(Graphik->Rot3D1);
         ZeichneRaummodul(*Graphik->Rot3D1, s);
@@ -43,7 +47,14 @@ void InstalliereRaumdienste()
     // The viewer's part of the view transfer; the controls of the input panel and the 3D
     // toolbar join it once they exist.
     d.uebertragePlot3dSpeicher2 = [] {
-        if (Graphik && Graphik->Rot3D1)
+        if (Graphik && Graphik->Rot3D1) {
+            ErzeugeRaumleiste(*Graphik);
+            UebertrageRaumansichtInLeiste(*Graphik);
             UebertrageRaumansichtInBetrachter(*Graphik->Rot3D1);
+        }
+    };
+    d.Graphik_TrackbarV2Change = [] {
+        if (Graphik && Graphik->Rot3D1)
+            RaumleisteLupeGeaendert(*Graphik);
     };
 }

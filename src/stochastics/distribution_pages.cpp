@@ -4,15 +4,21 @@
 #include "formula/function_object.h"
 #include "formula/pi_fraction_text.h"
 #include "functions/edit_colors.h"
+#include "platform/colors.h"
 #include "platform/core/number_text.h"
 #include "platform/core/numbers.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
+#include "stochastics/axis_fitting.h"
 #include "stochastics/distribution_arrays.h"
 #include "stochastics/distribution_defaults.h"
 #include "stochastics/distribution_input.h"
 #include "stochastics/distribution_results.h"
 #include "stochastics/form_combo_delegate.h"
+#include "stochastics/interval_markers.h"
+#include "stochastics/page_help.h"
+#include "stochastics/page_switch.h"
+#include "stochastics/test_page_controls.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 #include "windows/module_tab_set.h"
@@ -33,11 +39,10 @@
 #include <initializer_list>
 
 std::function<bool(QWidget *, TColor &)> WaehleVerteilungsfarbe = [](QWidget *eltern, TColor &farbe) {
-    const QColor gewaehlt = QColorDialog::getColor(
-        QColor(int(farbe & 0xFF), int((farbe >> 8) & 0xFF), int((farbe >> 16) & 0xFF)), eltern);
+    const QColor gewaehlt = QColorDialog::getColor(ColorToQColor(farbe), eltern);
     if (!gewaehlt.isValid())
         return false;
-    farbe = TColor(gewaehlt.red() | (gewaehlt.green() << 8) | (gewaehlt.blue() << 16));
+    farbe = QColorToColor(gewaehlt);
     return true;
 };
 
@@ -674,40 +679,6 @@ void Verbinde(TVerteilungsseiten &s)
     QObject::connect(s.TabSet5, &QTabBar::currentChanged, s.TabSet5, [](int i) { TabSet5Click(i); });
 }
 
-void ZeigeSeite(int seite)
-{
-    if (!gSeiten)
-        return;
-    gSeiten->SeiteNorm->setVisible(seite == sNorm);
-    gSeiten->SeiteBin->setVisible(seite == sBin);
-}
-
-int gVorigeSeite = 0;
-
-// A page change of the stochastics panel: the page shown before it becomes altertab, the new
-// page shows its controls, and on a distribution page the distributions, axis captions and
-// results are brought up to that page.
-void SeiteGewechselt(int seite)
-{
-    if (!Form1)
-        return;
-    Form1->altertab = gVorigeSeite;
-    gVorigeSeite = seite;
-    ZeigeSeite(seite);
-    if (Lage().Modul != 2 || (seite != sNorm && seite != sBin && seite != sTest))
-        return;
-    if (Form1->altertab == sHistogramm)
-        return;
-    {
-        TZeichnenAus aus;
-        Rufe(Dienste().AktualisiereAchsen);
-        BerechneBinomial();
-        AchsenBinomial();
-        AktualisiereBinomial();
-    }
-    Neuzeichnen();
-}
-
 } // namespace
 
 TVerteilungsseiten &ErzeugeVerteilungsseiten(TForm1 &f)
@@ -728,15 +699,25 @@ TVerteilungsseiten &ErzeugeVerteilungsseiten(TForm1 &f)
     BaueBin(s);
     BaueNorm(s);
     Verbinde(s);
-    QObject::connect(f.PageControlStochU1, &QTabBar::currentChanged, s.SeiteBin, [](int i) { SeiteGewechselt(i); });
-    gVorigeSeite = f.PageControlStochU1->currentIndex();
-    ZeigeSeite(gVorigeSeite);
+    ErzeugeAchsenknoepfe(s.SeiteNorm, s.SeiteBin, f.PanelStoch);
+    ErzeugeHilfeknoepfe(s.SeiteNorm, s.SeiteBin, f.PanelStoch);
+    ErzeugeTestseitenelemente(f.PanelStoch);
+    VerbindeSeitenwechsel(f);
+    ZeigeVerteilungsseite(f.PageControlStochU1->currentIndex());
     // The pages go when the main window goes.
     QObject::connect(&f, &QObject::destroyed, [] {
         delete gSeiten;
         gSeiten = nullptr;
     });
     return s;
+}
+
+void ZeigeVerteilungsseite(int seite)
+{
+    if (!gSeiten)
+        return;
+    gSeiten->SeiteNorm->setVisible(seite == sNorm);
+    gSeiten->SeiteBin->setVisible(seite == sBin);
 }
 
 TVerteilungsseiten *Verteilungsseiten()
@@ -752,9 +733,12 @@ void BerechneBinomial()
 {
     TZeichnenGesperrt aus;
     const TVerteilungsLage lage = Lage();
-    for (int i = 1; i <= 6; ++i)
+    const double faktor = Graphik ? Graphik->faktor : 1, faktory = Graphik ? Graphik->faktory : 1;
+    for (int i = 1; i <= 6; ++i) {
         if (const auto zeile = BerechneVerteilung(BerDaten[i], lage); zeile && Form1)
             RichteKurvenzeileEin(*zeile);
+        SetzeIntervallmarken(i, BerDaten[i], lage, faktor, faktory, {Flaechen, Senkrechten, Beschriftungen});
+    }
 }
 
 void AktualisiereBinomial()

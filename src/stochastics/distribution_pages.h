@@ -64,6 +64,8 @@ struct TVerteilungsseiten
 TVerteilungsseiten *Verteilungsseiten();
 // Creates the pages in the main window's PanelStoch (once) and connects their handlers.
 TVerteilungsseiten &ErzeugeVerteilungsseiten(TForm1 &f);
+// Shows the controls of page `seite` of the stochastics panel and hides the others.
+void ZeigeVerteilungsseite(int seite);
 
 // --- routines of the distribution pages (the TForm1 routines of the same names) ---
 void BerechneBinomial();

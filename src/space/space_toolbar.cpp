@@ -1,0 +1,593 @@
+#include "space/space_toolbar.h"
+
+#include "document/document_globals.h"
+#include "platform/core/numbers.h"
+#include "shell/form_labelling.h"
+#include "shell/services.h"
+#include "space/space_functions.h"
+#include "space/space_view.h"
+#include "windows/graph_window.h"
+#include "windows/main_window.h"
+#include "windows/module_tab_set.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QIcon>
+#include <QPixmap>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QSlider>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+const char *const kGruppe = "Aktivbox3D2";
+
+// The view buttons: name, caption and the viewer's angles X, Y, Z. Captions and hints in the
+// current language come from the graph window's label list.
+struct TBlickknopf
+{
+    const char *name, *text;
+    double x, y, z;
+};
+const TBlickknopf kBlickknoepfe[] = {
+    {"SpeedButton42", "Start", 294, 0, 45},
+    {"SpeedButton41", "xz", 270, 0, 270},
+    {"SpeedButton45", "yz", 270, 0, 0},
+    {"SpeedButton44", "xy", 0, 0, 270},
+    {"SpeedButton46", "yx", 180, 0, 0},
+};
+
+// The switches of the box panel: check boxes and toggle buttons, with caption and hint.
+struct TSchalter
+{
+    const char *name, *text;
+    bool knopf; // a toggle button, else a check box
+    QRect ort;
+};
+const TSchalter kSchalter[] = {
+    {"Würfel3D2", "Würfel", false, {4, 18, 64, 18}},
+    {"farbig3d2", "Flächen", false, {70, 18, 70, 18}},
+    {"farbeIn3d2", "farbig", false, {142, 18, 64, 18}},
+    {"Vorhang3d2", "Vorhang", false, {208, 18, 76, 18}},
+    {"skaliert3d3", "xyz", true, {4, 38, 40, 20}},
+    {"Zahlen3d3", "123", true, {46, 38, 40, 20}},
+    {"xyEb", "xy", true, {120, 38, 30, 20}},
+    {"xzEb", "xz", true, {152, 38, 30, 20}},
+    {"yzEb", "yz", true, {184, 38, 30, 20}},
+};
+
+// The range edits with their form texts; the field of the kind's second record each writes.
+struct TBereichsfeld
+{
+    const char *name, *text;
+    double TFunktionSpeicher::*feld;
+};
+const TBereichsfeld kBereiche[] = {
+    {"XLow2", "-30", &TFunktionSpeicher::Xvon},
+    {"xHigh2", "30", &TFunktionSpeicher::Xbis},
+    {"yLow2", "-30", &TFunktionSpeicher::yvon},
+    {"yhigh2", "30", &TFunktionSpeicher::ybis},
+    {"zLow2", "-5", &TFunktionSpeicher::Tvon},
+    {"zHigh2", "55", &TFunktionSpeicher::Tbis},
+};
+
+template <class T> T *Element(const TGraphik &g, const char *name)
+{
+    return g.findChild<T *>(QString::fromUtf8(name));
+}
+
+// The control of that name and type (the module table may have made it already, hidden and
+// without a place), moved into `eltern`; a new one when there is none.
+template <class T> T *Hole(TGraphik &g, const char *name, QWidget *eltern)
+{
+    T *w = Element<T>(g, name);
+    if (w)
+        w->setParent(eltern);
+    else
+        w = new T(eltern);
+    w->setObjectName(QString::fromUtf8(name));
+    w->show();
+    return w;
+}
+
+bool Unten(const TGraphik &g, const char *name)
+{
+    if (auto *k = Element<QToolButton>(g, name))
+        return k->isChecked();
+    if (auto *c = Element<QCheckBox>(g, name))
+        return c->isChecked();
+    return false;
+}
+
+void Setze(const TGraphik &g, const char *name, bool an)
+{
+    if (auto *k = Element<QToolButton>(g, name))
+        k->setChecked(an);
+    else if (auto *c = Element<QCheckBox>(g, name))
+        c->setChecked(an);
+}
+
+TFunktionSpeicher &Bereichssatz()
+{
+    return Raumfunktionen[RaumRecordIndex(Raumart()) + 1];
+}
+
+bool BereicheUngesetzt(const TFunktionSpeicher &r)
+{
+    return r.Xvon == 0 && r.Xbis == 0 && r.yvon == 0 && r.ybis == 0 && r.Tvon == 0 && r.Tbis == 0;
+}
+
+// The viewer is in charge of the view buttons when the graph window shows the module.
+bool BetrachterZeigt(const TGraphik &g)
+{
+    return g.TabSet1 && g.TabSet1->currentIndex() == 1;
+}
+
+void Blickknopf(TGraphik &g, const TBlickknopf &k)
+{
+    if (!BetrachterZeigt(g))
+        return; // the surface chart of the module "Funktionen" is not built
+    TRot3D &v = *g.Rot3D1;
+    if (qstrcmp(k.name, "SpeedButton42") == 0)
+        g.TrackbarV2->setValue(409);
+    v.SetViewAngles(k.x, k.y, k.z);
+    ZeigeBlickwinkel(TRot3DBlickwinkel(v));
+    if (Unten(g, "Zahlen3d3"))
+        Rufe(Dienste().ZeichneRaummodul);
+}
+
+void WuerfelGeklickt(TGraphik &g)
+{
+    const bool wuerfel = Unten(g, "Würfel3D2"), flaechen = Unten(g, "farbig3d2");
+    if (g.resetmode3D2)
+        return;
+    Element<QCheckBox>(g, "farbig3d2")->setEnabled(wuerfel);
+    g.Rot3D1->BoundBoxStyle = wuerfel && flaechen ? bbFaces : wuerfel ? bbFrame : bbNone;
+    TPlot3DSpeicher &p = Plot3dSpeicher2;
+    p.Boundboxstyle = wuerfel && flaechen ? 1 : wuerfel ? 2 : 0;
+    p.würfel3Dchecked = wuerfel;
+    p.farbig3dchecked = flaechen;
+    p.Skaliert3Dchecked = Unten(g, "skaliert3d3");
+    g.Rot3D1->Repaint();
+}
+
+// The four colour-scheme buttons and the scheme each applies while "farbig" is checked.
+const struct
+{
+    const char *name;
+    int schema;
+} kFarbschemata[] = {{"SpeedButton68", 1}, {"SpeedButton69", 2}, {"SpeedButton70", 3}, {"SpeedButton75", 4}};
+
+QColor Farbe(TColor c)
+{
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+// A small picture of a scheme: its background with the upper face and the frame.
+QIcon SchemaBild(int schema)
+{
+    const TPlot3DSpeicher vorher = Plot3dSpeicher2;
+    SetzeWuerfelfarben(schema);
+    const TPlot3DSpeicher p = Plot3dSpeicher2;
+    Plot3dSpeicher2 = vorher;
+    QPixmap bild(14, 14);
+    bild.fill(Farbe(p.ColorBakGnd));
+    QPainter maler(&bild);
+    maler.setPen(Farbe(p.ColorCubeFrame));
+    maler.setBrush(Farbe(p.ColorCubeFacehigh));
+    maler.drawRect(3, 3, 7, 7);
+    return QIcon(bild);
+}
+
+void FarbschemaGeklickt(TGraphik &g, int schema)
+{
+    if (g.resetmode3D2 || !BetrachterZeigt(g))
+        return;
+    if (g.Animator)
+        g.Animator->stop();
+    SetzeWuerfelfarben(Unten(g, "farbeIn3d2") ? schema : 5);
+    const TPlot3DSpeicher &p = Plot3dSpeicher2;
+    TRot3D &v = *g.Rot3D1;
+    v.ColorCubeHidLin = p.ColorCubeHidLin;
+    v.ColorCubeFrame = p.ColorCubeFrame;
+    v.ColorChart = p.ColorBakGnd;
+    v.ColorCubeFaceHigh = p.ColorCubeFacehigh;
+    v.ColorCubeFaceLow = p.ColorCubeFaceLow;
+    if (Unten(g, "skaliert3d3") || Unten(g, "xyEb") || Unten(g, "xzEb") || Unten(g, "yzEb"))
+        Rufe(Dienste().ZeichneRaummodul);
+    else
+        v.Repaint();
+}
+
+// The rotation buttons: "Rotieren", three directions in one group and the fast toggle.
+const char *const kRichtungen[] = {"rot3dbw2", "rot3dbu2", "rot3dbd2"};
+
+void AnimatorNachRotation(TGraphik &g)
+{
+    if (!g.Animator)
+        return;
+    if (Unten(g, "Rot3DB2"))
+        g.Animator->start();
+    else
+        g.Animator->stop();
+}
+
+void RotationGeklickt(TGraphik &g)
+{
+    int code = Unten(g, "rot3dbu2") ? -1 : Unten(g, "rot3dbd2") ? -3 : 1;
+    if (Unten(g, "rot3dbs2"))
+        code *= 2;
+    Plot3dSpeicher2.rotzahl = code;
+    Plot3dSpeicher2.Rot3DBdown = Unten(g, "Rot3DB2");
+    AnimatorNachRotation(g);
+    if (!g.resetmode3D2 && g.Animator && !g.Animator->isActive() && Unten(g, "Zahlen3d3"))
+        Rufe(Dienste().ZeichneRaummodul);
+}
+
+double Umlauf(double winkel)
+{
+    return winkel < 0 ? winkel + 360 : winkel >= 360 ? winkel - 360 : winkel;
+}
+
+void SchalterGeklickt(TGraphik &g, const char *name)
+{
+    const QByteArray n(name);
+    if (n == "Würfel3D2" || n == "farbig3d2") {
+        WuerfelGeklickt(g);
+        return;
+    }
+    if (g.resetmode3D2)
+        return;
+    TPlot3DSpeicher &p = Plot3dSpeicher2;
+    if (n == "farbeIn3d2") {
+        p.Isometric = Unten(g, "farbeIn3d2");
+        FarbschemaGeklickt(g, 1); // unchecked: the white scheme
+    } else if (n == "skaliert3d3" || n == "Zahlen3d3") {
+        Element<QToolButton>(g, "Zahlen3d3")->setEnabled(Unten(g, "skaliert3d3"));
+        p.OhneGitter3Ddown = Unten(g, "Zahlen3d3");
+        p.Skaliert3Dchecked = Unten(g, "skaliert3d3");
+    } else if (n == "xyEb" || n == "xzEb" || n == "yzEb") {
+        p.GrossesGitter3ddown = Unten(g, "xzEb");
+        p.NormalesGitter3Ddown = Unten(g, "xyEb");
+        p.KleinesGitter3Ddown = Unten(g, "yzEb");
+    } else if (n == "Vorhang3d2") {
+        p.Vorhang3Dchecked = Unten(g, "Vorhang3d2");
+        g.Rot3D1->Repaint();
+        return;
+    }
+    Rufe(Dienste().ZeichneRaummodul);
+}
+
+void BereichGeaendert(TGraphik &g, QLineEdit *edit, const TBereichsfeld &f)
+{
+    if (g.resetmode3D2)
+        return;
+    const QChar trenner = DecimalSeparator();
+    QString text = edit->text();
+    const QChar anderer = trenner == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
+    if (const auto i = text.indexOf(anderer); i >= 0) {
+        text[i] = trenner;
+        const QSignalBlocker stumm(edit);
+        edit->setText(text);
+        edit->setCursorPosition(int(text.size()));
+    }
+    double wert = 0;
+    const bool gelesen = LiesRaumbereich(text, trenner, wert);
+    edit->setStyleSheet(gelesen ? QStringLiteral("QLineEdit { background: #ffffff; }")
+                                : QStringLiteral("QLineEdit { background: #ffe6c8; }"));
+    if (!gelesen)
+        return;
+    Bereichssatz().*f.feld = wert;
+    Rufe(Dienste().ZeichneRaummodul);
+}
+
+// The viewer's mouse: angles shown while it turns; after a right-button zoom the slider
+// follows the viewer's magnification.
+void VerbindeMaus(TGraphik &g)
+{
+    TRot3D *v = g.Rot3D1;
+    QObject::connect(v, &TRot3D::Rot3DMouseDown, v, [&g, v](Qt::MouseButton knopf, QPoint) {
+        if (knopf == Qt::LeftButton)
+            v->setCursor(GibCursor(4714));
+        if (g.Animator)
+            g.Animator->stop();
+        ZeigeBlickwinkel(TRot3DBlickwinkel(*v));
+    });
+    QObject::connect(v, &TRot3D::Rot3DMouseMove, v, [v](Qt::MouseButtons knoepfe, QPoint) {
+        if (knoepfe & Qt::LeftButton)
+            ZeigeBlickwinkel(TRot3DBlickwinkel(*v));
+    });
+    QObject::connect(v, &TRot3D::Rot3DMouseUp, v, [&g, v](Qt::MouseButton knopf, QPoint) {
+        if (knopf == Qt::LeftButton)
+            v->unsetCursor();
+        ZeigeBlickwinkel(TRot3DBlickwinkel(*v));
+        if (knopf == Qt::RightButton) {
+            const int m = std::max(1, std::min(v->width(), v->height()));
+            const double p = 541 - v->Magnification * 585 * 400 / m;
+            g.TrackbarV2->setValue(std::isfinite(p) ? int(std::lround(std::clamp(p, 1.0, 485.0))) : 409);
+        }
+        AnimatorNachRotation(g);
+    });
+    // Curtain and caption over the drawn data.
+    QObject::connect(v, &TRot3D::DataRendered, v, [&g, v](QPainter &painter) {
+        if (Plot3dSpeicher2.Vorhang3Dchecked) {
+            painter.setPen(QColor(0xC0, 0xC0, 0xC0));
+            painter.setBrush(QColor(0xEB, 0xF5, 0xFF));
+            painter.drawRect(0, 0, v->width(), v->height());
+        }
+        const TFunktionSpeicher &r = Bereichssatz();
+        if (r.checked && !r.Zustand.isEmpty()) {
+            QFont schrift = painter.font();
+            schrift.setPixelSize(std::max(1, int(std::lround(v->width() * 25 / 1000.0 * g.DPIKorrektur * 96 / 72))));
+            schrift.setBold(true);
+            painter.setFont(schrift);
+            const TColor c = Plot3dSpeicher2.ColorMesh;
+            painter.setPen(QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+            const QFontMetrics fm(schrift);
+            painter.drawText(fm.horizontalAdvance(QLatin1Char('w')),
+                             v->height() - int(std::lround(1.4 * fm.height())) + fm.ascent(), r.Zustand);
+        }
+    });
+}
+
+void PlatziereGruppe(TGraphik &g, QWidget *gruppe)
+{
+    const QRect panel = g.TroupBox2_2->geometry();
+    gruppe->setGeometry(panel.x(), panel.bottom() + 3, std::max(panel.width(), gruppe->minimumWidth()), 68);
+}
+
+} // namespace
+
+void RaumleisteDrehschritt(TGraphik &g)
+{
+    if (!BetrachterZeigt(g) || !g.Rot3D1)
+        return;
+    TRot3D &v = *g.Rot3D1;
+    double x = v.GetViewAngleX(), z = v.GetViewAngleZ();
+    switch (Plot3dSpeicher2.rotzahl) {
+    case 1: z -= 0.2; break;
+    case 2: z -= 0.4; break;
+    case -1: x -= 0.2; break;
+    case -2: x -= 0.4; break;
+    case -3: x += 0.2, z -= 0.2; break;
+    case -6: x += 0.4, z -= 0.4; break;
+    default: return;
+    }
+    v.SetViewAngles(Umlauf(x), v.GetViewAngleY(), Umlauf(z));
+    ZeigeBlickwinkel(TRot3DBlickwinkel(v));
+}
+
+bool LiesRaumbereich(const QString &text, QChar trenner, double &wert)
+{
+    QString t = text.trimmed().toUpper();
+    if (t.isEmpty())
+        return false;
+    double vorzeichen = 1;
+    QString rest = t;
+    if (rest.startsWith(QLatin1Char('-'))) {
+        vorzeichen = -1;
+        rest.remove(0, 1);
+    }
+    const double pi = std::numbers::pi;
+    if (rest == QLatin1String("PI")) {
+        wert = vorzeichen * pi;
+        return true;
+    }
+    for (int n = 2; n <= 4; ++n)
+        if (rest == QStringLiteral("PI/%1").arg(n)) {
+            wert = vorzeichen * pi / n;
+            return true;
+        }
+    for (int k = 2; k <= 15; ++k)
+        if (rest == QStringLiteral("%1PI").arg(k) || rest == QStringLiteral("%1*PI").arg(k)) {
+            wert = vorzeichen * k * pi;
+            return true;
+        }
+    if (t.contains(QLatin1Char(trenner == QLatin1Char(',') ? '.' : ',')))
+        return false;
+    t.replace(trenner, QLatin1Char('.'));
+    bool ok = false;
+    const double zahl = t.toDouble(&ok);
+    if (!ok || !std::isfinite(zahl))
+        return false;
+    wert = zahl;
+    return true;
+}
+
+void RaumleisteLupeGeaendert(TGraphik &g)
+{
+    if (g.resetmode3D2 || !g.Rot3D1)
+        return;
+    TRot3D &v = *g.Rot3D1;
+    v.Magnification = RaumLupe(g.TrackbarV2->value(), std::max(1, std::min(v.width(), v.height())));
+    v.TextMarkSize = RaumTextgroesse(v.Magnification, g.DPIKorrektur);
+    Plot3dSpeicher2.Magnification = v.Magnification;
+    Plot3dSpeicher2.Trackbarvposition = g.TrackbarV2->value();
+    v.Repaint();
+}
+
+void ErzeugeRaumleiste(TGraphik &g)
+{
+    auto *gruppe = Element<QGroupBox>(g, kGruppe);
+    if (gruppe && g.property("raumleiste").toBool()) {
+        PlatziereGruppe(g, gruppe);
+        return;
+    }
+    if (!gruppe) {
+        gruppe = new QGroupBox(&g);
+        gruppe->setObjectName(QString::fromLatin1(kGruppe));
+        gruppe->setVisible(BetrachterZeigt(g));
+    }
+    g.setProperty("raumleiste", true);
+    int x = 4;
+    for (const TBlickknopf &k : kBlickknoepfe) {
+        auto *knopf = Hole<QToolButton>(g, k.name, gruppe);
+        knopf->setText(QString::fromUtf8(k.text));
+        const int breite = knopf->sizeHint().width();
+        knopf->setGeometry(x, 18, breite, 22);
+        x += breite + 1;
+        QObject::connect(knopf, &QToolButton::clicked, &g, [&g, &k] { Blickknopf(g, k); });
+    }
+    auto *label34 = Hole<QLabel>(g, "Label34", gruppe), *label35 = Hole<QLabel>(g, "Label35", gruppe);
+    label34->setGeometry(x + 4, 20, 36, 18);
+    label35->setGeometry(x + 40, 20, 36, 18);
+    x += 80;
+    SetzeBlickwinkelAnzeige([label34, label35](const QString &z, const QString &xWinkel) {
+        label34->setText(z + QChar(0xB0));
+        label35->setText(xWinkel + QChar(0xB0));
+    });
+    QObject::connect(label34, &QObject::destroyed, [] { SetzeBlickwinkelAnzeige({}); });
+    g.TrackbarV2->setParent(gruppe);
+    g.TrackbarV2->setGeometry(x, 19, 90, 20);
+    g.TrackbarV2->show();
+    x += 94;
+    QObject::connect(g.TrackbarV2, &QSlider::valueChanged, &g, [&g] { RaumleisteLupeGeaendert(g); });
+    auto *reset = Hole<QToolButton>(g, "ButtV2", gruppe);
+    reset->setText(QStringLiteral("Reset"));
+    reset->setGeometry(x, 18, reset->sizeHint().width(), 22);
+    x += reset->width() + 4;
+    gruppe->setMinimumWidth(x);
+    QObject::connect(reset, &QToolButton::clicked, &g, [&g] { g.TrackbarV2->setValue(409); });
+
+    // Second row: rotation.
+    auto *rotieren = Hole<QToolButton>(g, "Rot3DB2", gruppe);
+    rotieren->setCheckable(true);
+    rotieren->setText(QStringLiteral("Rotieren"));
+    rotieren->setGeometry(4, 42, rotieren->sizeHint().width(), 22);
+    int rx = rotieren->geometry().right() + 4;
+    const char *const glyphen[] = {"\u2194", "\u2195", "\u2197"};
+    for (int i = 0; i < 3; ++i) {
+        auto *knopf = Hole<QToolButton>(g, kRichtungen[i], gruppe);
+        knopf->setCheckable(true);
+        knopf->setAutoExclusive(true);
+        knopf->setText(QString::fromUtf8(glyphen[i]));
+        knopf->setGeometry(rx, 42, 24, 22);
+        rx += 25;
+    }
+    auto *schnell = Hole<QToolButton>(g, "rot3dbs2", gruppe);
+    schnell->setCheckable(true);
+    schnell->setText(QString::fromUtf8("\u00BB"));
+    schnell->setGeometry(rx + 4, 42, 24, 22);
+    for (const char *name : {"Rot3DB2", "rot3dbw2", "rot3dbu2", "rot3dbd2", "rot3dbs2"})
+        QObject::connect(Element<QToolButton>(g, name), &QToolButton::clicked, &g, [&g] { RotationGeklickt(g); });
+    if (g.Animator)
+        QObject::connect(g.Animator, &QTimer::timeout, &g, [&g] { RaumleisteDrehschritt(g); });
+
+    for (const TSchalter &s : kSchalter) {
+        QAbstractButton *w;
+        if (s.knopf) {
+            auto *k = Hole<QToolButton>(g, s.name, g.TroupBox2_2);
+            k->setCheckable(true);
+            w = k;
+        } else {
+            w = Hole<QCheckBox>(g, s.name, g.TroupBox2_2);
+        }
+        w->setText(QString::fromUtf8(s.text));
+        w->setGeometry(s.ort);
+        w->show();
+        const char *name = s.name;
+        QObject::connect(w, &QAbstractButton::clicked, &g, [&g, name] { SchalterGeklickt(g, name); });
+    }
+    int fx = 222;
+    for (const auto &f : kFarbschemata) {
+        auto *knopf = Hole<QToolButton>(g, f.name, g.TroupBox2_2);
+        knopf->setIcon(SchemaBild(f.schema));
+        knopf->setGeometry(fx, 38, 22, 20);
+        fx += 24;
+        const int schema = f.schema;
+        QObject::connect(knopf, &QToolButton::clicked, &g, [&g, schema] { FarbschemaGeklickt(g, schema); });
+    }
+    // The caption drawn into the view: its text and whether it shows.
+    QObject::connect(g.EditBeschrift3D, &QLineEdit::textEdited, &g, [&g](const QString &text) {
+        if (g.resetmode3D2 || (Form1 && Form1->beispielmode))
+            return;
+        Bereichssatz().Zustand = text;
+        g.Rot3D1->Repaint();
+    });
+    QObject::connect(g.CheckBoxBeschriftRot3D, &QCheckBox::clicked, &g, [&g](bool an) {
+        Bereichssatz().checked = an;
+        if (!g.resetmode3D2)
+            Rufe(Dienste().ZeichneRaummodul);
+    });
+    int bx = 4;
+    for (const TBereichsfeld &f : kBereiche) {
+        auto *edit = Hole<QLineEdit>(g, f.name, g.TroupBox2_2);
+        edit->setText(QString::fromUtf8(f.text));
+        edit->setGeometry(bx, 60, 44, 20);
+        edit->show();
+        bx += 46;
+        QObject::connect(edit, &QLineEdit::textEdited, &g, [&g, edit, &f] { BereichGeaendert(g, edit, f); });
+    }
+    VerbindeMaus(g);
+    PlatziereGruppe(g, gruppe);
+    BeschrifteFenster(QStringLiteral("TGraphik"));
+    UebertrageRaumansichtInLeiste(g);
+}
+
+void UebertrageRaumansichtInLeiste(TGraphik &g)
+{
+    if (!Element<QGroupBox>(g, kGruppe))
+        return;
+    const bool vorher = g.resetmode3D2;
+    g.resetmode3D2 = true;
+    const TPlot3DSpeicher &p = Plot3dSpeicher2;
+    Setze(g, "Würfel3D2", p.Boundboxstyle != 0);
+    Setze(g, "farbig3d2", p.Boundboxstyle == 1);
+    Element<QCheckBox>(g, "farbig3d2")->setEnabled(p.Boundboxstyle != 0);
+    Setze(g, "farbeIn3d2", p.Isometric);
+    Setze(g, "Vorhang3d2", p.Vorhang3Dchecked);
+    Setze(g, "skaliert3d3", p.Skaliert3Dchecked);
+    Setze(g, "Zahlen3d3", p.OhneGitter3Ddown);
+    Element<QToolButton>(g, "Zahlen3d3")->setEnabled(p.Skaliert3Dchecked);
+    Setze(g, "xyEb", p.NormalesGitter3Ddown);
+    Setze(g, "xzEb", p.GrossesGitter3ddown);
+    Setze(g, "yzEb", p.KleinesGitter3Ddown);
+    g.TrackbarV2->setValue(std::clamp(p.Trackbarvposition, 1, 485));
+    const int richtung = std::abs(p.rotzahl) == 2 || p.rotzahl == -6 ? p.rotzahl / 2 : p.rotzahl;
+    if (richtung == 1 || richtung == -1 || richtung == -3) {
+        Setze(g, richtung == 1 ? "rot3dbw2" : richtung == -1 ? "rot3dbu2" : "rot3dbd2", true);
+        Setze(g, "rot3dbs2", richtung != p.rotzahl);
+    }
+    Setze(g, "Rot3DB2", p.Rot3DBdown);
+    const TFunktionSpeicher &r = Bereichssatz();
+    g.EditBeschrift3D->setText(r.Zustand);
+    g.CheckBoxBeschriftRot3D->setChecked(r.checked);
+    if (!BereicheUngesetzt(r))
+        for (const TBereichsfeld &f : kBereiche)
+            if (auto *edit = Element<QLineEdit>(g, f.name))
+                edit->setText(QString::number(r.*f.feld, 'g', 15).replace(QLatin1Char('.'), DecimalSeparator()));
+    g.resetmode3D2 = vorher;
+}
+
+void UebernimmUngesetzteBereiche(const TGraphik &g)
+{
+    TFunktionSpeicher &r = Bereichssatz();
+    if (!BereicheUngesetzt(r))
+        return;
+    for (const TBereichsfeld &f : kBereiche)
+        if (auto *edit = Element<QLineEdit>(g, f.name)) {
+            double wert = 0;
+            if (LiesRaumbereich(edit->text(), DecimalSeparator(), wert))
+                r.*f.feld = wert;
+        }
+}
+
+TRaumszenenSchalter RaumszenenSchalterAusLeiste(const TGraphik &g)
+{
+    TRaumszenenSchalter s = RaumszenenSchalterAusSpeicher();
+    if (!Element<QGroupBox>(g, kGruppe))
+        return s;
+    s.Zahlen = Unten(g, "Zahlen3d3");
+    s.Achsen = Unten(g, "skaliert3d3");
+    s.GitterXY = Unten(g, "xyEb");
+    s.GitterXZ = Unten(g, "xzEb");
+    s.GitterYZ = Unten(g, "yzEb");
+    s.Farbig = Unten(g, "farbeIn3d2");
+    return s;
+}

@@ -1,0 +1,41 @@
+// The 3D toolbar of the graph window while the module "Raummodul" shows: the group
+// "Aktivbox3D2" with the view buttons, the magnification slider TrackbarV2 and its reset
+// ButtV2 and the angle labels Label34/Label35, and in the panel TroupBox2_2 the box, axis,
+// number and grid switches and the six range edits. Each handler writes Plot3dSpeicher2 (or the
+// current kind's range record) and redraws the scene or repaints the viewer.
+#pragma once
+
+#include "space/space_scene.h"
+
+#include <QString>
+
+class TGraphik;
+
+// Creates the controls in the graph window once (later calls only place the group) and
+// registers Label34/Label35 as the display of the view angles.
+void ErzeugeRaumleiste(TGraphik &g);
+
+// The switches of the scene as the toolbar's controls show them; the kind from Raumart().
+// Falls back to the record when the toolbar has not been created.
+TRaumszenenSchalter RaumszenenSchalterAusLeiste(const TGraphik &g);
+
+// Sets the toolbar's controls from Plot3dSpeicher2 and the current kind's ranges, with the
+// handlers held off (resetmode3D2) meanwhile.
+void UebertrageRaumansichtInLeiste(TGraphik &g);
+
+// A kind whose six ranges are all 0 (never set by an example, a document or the edits) takes
+// the ranges the edits show, so that the scene has a box to fit.
+void UebernimmUngesetzteBereiche(const TGraphik &g);
+
+// One tick of the graph window's animator in the module: the viewer turns by the direction code
+// Plot3dSpeicher2.rotzahl (1, 2: view angle Z down by 0.2, 0.4 degrees; -1, -2: X down; -3, -6:
+// X up and Z down), angles kept within 0..360, and the angles are shown; the scene stays.
+void RaumleisteDrehschritt(TGraphik &g);
+
+// Magnification of the viewer from the slider position; text mark size and record follow.
+void RaumleisteLupeGeaendert(TGraphik &g);
+
+// Reads a range edit's text: "PI", "PI/2", "PI/3", "PI/4", k"PI" and k"*PI" for k = 2..15, each
+// also with a leading "-", case-insensitive and as a whole; otherwise a number written with
+// `trenner`. False for anything else (also an empty text).
+bool LiesRaumbereich(const QString &text, QChar trenner, double &wert);

@@ -1,0 +1,75 @@
+#include "stochastics/page_help.h"
+
+#include "shell/shell_routines.h"
+#include "shell/text_table.h"
+
+#include <QToolButton>
+
+namespace {
+
+constexpr THilfeKnopf kKnoepfe[] = {
+    {"SpeedButton149", "/stoch1a.html", false},                      // "Baum", "Aufgabe"
+    {"SpeedButton262", "/galerie12.html", false},                    // "Baum", "Galerie"
+    {"SpeedButton140", "/stoch2a.html", false},                      // "Urne", "Aufgabe"
+    {"SpeedButton261", "/galerie12.html#Urne", false},               // "Urne", "Galerie"
+    {"SpeedButton263", "/galerie12.html#Normalverteilung", true},    // "Norm."
+    {"SpeedButton264", "/galerie12.html#Binomialverteilung", true},  // "Bin."
+    {"SpeedButton265", "/galerie12.html#Testen", true},              // "Test"
+};
+
+} // namespace
+
+const THilfeKnopf *HilfeKnopf(const QString &name)
+{
+    for (const THilfeKnopf &k : kKnoepfe)
+        if (name == QLatin1String(k.Name))
+            return &k;
+    return nullptr;
+}
+
+QString HilfeAdresse(const QString &name)
+{
+    const THilfeKnopf *k = HilfeKnopf(name);
+    return k ? Sprachtext(521) + QLatin1String(k->Suffix) : QString();
+}
+
+void ErzeugeHilfeknoepfe(QWidget *seiteNorm, QWidget *seiteBin, QWidget *panel)
+{
+    for (const THilfeKnopf &k : kKnoepfe) {
+        const QString name = QLatin1String(k.Name);
+        QWidget *eltern = name == QLatin1String("SpeedButton263")   ? seiteNorm
+                          : name == QLatin1String("SpeedButton264") ? seiteBin
+                                                                    : panel;
+        auto *b = new QToolButton(eltern);
+        b->setObjectName(name);
+        // "Aufgabe" on the task buttons, "Galerie" on the others.
+        b->setText(QStringLiteral("Aufgabe"));
+        b->setGeometry(208, 424, 72, 22);
+        b->setVisible(eltern != panel); // the tree and test pages are not built yet
+        QObject::connect(b, &QToolButton::clicked, b, [b] { HilfeKnopfClick(b); });
+    }
+    BeschrifteHilfeknoepfe(panel);
+}
+
+void HilfeKnopfClick(QObject *Sender)
+{
+    auto *b = qobject_cast<QToolButton *>(Sender);
+    const THilfeKnopf *k = b ? HilfeKnopf(b->objectName()) : nullptr;
+    if (!k)
+        return;
+    b->setToolTip(HilfeAdresse(b->objectName()));
+    OeffneSpeedButtonHinweis(b);
+    b->setToolTip(k->GalerieHinweis ? Sprachtext(526) : QString());
+}
+
+void BeschrifteHilfeknoepfe(QWidget *panel)
+{
+    if (!panel)
+        return;
+    for (const THilfeKnopf &k : kKnoepfe)
+        if (auto *b = panel->findChild<QToolButton *>(QLatin1String(k.Name))) {
+            if (!QLatin1String(k.Suffix).startsWith(QLatin1String("/stoch")))
+                b->setText(Sprachtext(526));
+            b->setToolTip(k.GalerieHinweis ? Sprachtext(526) : QString());
+        }
+}

@@ -1,0 +1,31 @@
+// The page switch of the stochastics panel (`PageControlStochU1`): a change the user makes
+// (mouse, keyboard or wheel on the tab bar) first remembers the page being left in `altertab`
+// and then runs the switch with the tab bar as sender, which ends with the reset question. Code
+// selects a page with WaehleStochastikseite, which runs the same switch with its own sender and
+// never asks.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QObject;
+class TForm1;
+
+// TForm1.PageControlStochU1Changing: altertab := the page shown now. Never refuses.
+void PageControlStochU1Changing();
+// TForm1.PageControlStochU1Change: arranges both windows for the page now selected, refits the
+// axes, recomputes, redraws; asks the reset question only when Sender is the page control of
+// the main window or of the graph window.
+void PageControlStochU1Change(QObject *Sender);
+// Selects page `seite` from code (no handler runs on the selection) and runs the switch with
+// `Sender`.
+void WaehleStochastikseite(int seite, QObject *Sender);
+
+// The text of the reset question for page `seite`; empty for page 5, which keeps the last text.
+QString ZuruecksetzFrage(int seite);
+// The reset question (replaceable, so tests answer it); true for "Ja".
+extern std::function<bool(const QString &frage)> FrageZuruecksetzen;
+
+// Connects the page control of `f` to the switch (once per main window).
+void VerbindeSeitenwechsel(TForm1 &f);

@@ -1,0 +1,30 @@
+// The colour swatches of the distribution pages, the tab set "mit Binomialverteilung"/"mit
+// Näherung" (`TabSet6`) and the test-direction buttons of the page "Test". They act on every
+// active distribution. The "Test" page and the swatch rows are not laid out yet, so their
+// controls are created hidden under their names; the handlers work on them already.
+#pragma once
+
+#include "platform/core/color.h"
+
+class QObject;
+class QWidget;
+
+// Which colour slot a swatch writes.
+enum class TFarbfeldArt { Histogramm, FlaecheNorm, SenkrechteNorm };
+
+// Creates the swatches, `TabSet6`, the three direction buttons and their panels and labels
+// (hidden) in `panel` and connects them.
+void ErzeugeTestseitenelemente(QWidget *panel);
+
+// TForm1.ShapeKu1MouseDown, Shape27MouseDown, Shape35MouseDown: the swatch `Sender` (its name
+// gives the slot and the tag) opens the colour dialog once per active distribution.
+void FarbfeldMouseDown(QObject *Sender);
+// The swatch's fill colour.
+TColor Farbfeldfarbe(const QWidget *feld);
+
+// TForm1.TabSet6Click: index 0 tests with the binomial distribution, 1 with the approximation.
+void TabSet6Click(int t);
+
+// TForm1.RadioButton5Click: the direction checked among "linksseitig", "rechtsseitig",
+// "beidseitig" sets the region panels, labels and every active distribution's `testart`.
+void RadioButton5Click(QObject *Sender);

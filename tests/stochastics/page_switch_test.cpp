@@ -1,0 +1,212 @@
+#include "stochastics/page_switch.h"
+
+#include "distribution_fixture.h"
+#include "document/document_globals.h"
+#include "stochastics/axis_fitting.h"
+#include "stochastics/distribution_pages.h"
+#include "shell/text_table.h"
+#include "support/both_windows.h"
+#include "windows/module_controls_table.h"
+#include "windows/module_tab_set.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTabBar>
+#include <QToolButton>
+
+namespace {
+
+class SeitenwechselTest : public Verteilungstest
+{
+protected:
+    void SetUp() override
+    {
+        Verteilungstest::SetUp();
+        m_texte = Sprachtexte;
+        FuelleSprachtexte(LiesSprachliste(0));
+        m_frage = FrageZuruecksetzen;
+        m_anpassen = StochAchsenAnpassen;
+        m_breite = StochSigmaBreite;
+        m_modus = Modusnummer;
+        StochAchsenAnpassen = true;
+        StochSigmaBreite = 5;
+        FrageZuruecksetzen = [this](const QString &frage) {
+            fragen.append(frage);
+            return false;
+        };
+        ErzeugeBeideFenster(false);
+        Form1->TabSet1->setCurrentIndex(2);
+        s = Verteilungsseiten();
+        ASSERT_NE(s, nullptr);
+        WaehleStochastikseite(sBin, nullptr);
+        Graphik->u1 = -5, Graphik->u2 = 8, Graphik->v1 = 7, Graphik->v2 = -2;
+        s->Edit21->setText(QStringLiteral("10"));
+        s->Edit20->setText(QStringLiteral("0,5"));
+    }
+    void TearDown() override
+    {
+        LoescheBeideFenster();
+        FrageZuruecksetzen = m_frage;
+        StochAchsenAnpassen = m_anpassen;
+        StochSigmaBreite = m_breite;
+        Modusnummer = m_modus;
+        Sprachtexte = m_texte;
+        Verteilungstest::TearDown();
+    }
+
+    // A mouse click on a tab, as a user makes it.
+    static void KlickeSeite(int seite)
+    {
+        QTabBar *tabs = Form1->PageControlStochU1;
+        const QPoint p = tabs->tabRect(seite).center();
+        QMouseEvent druck(QEvent::MouseButtonPress, p, tabs->mapToGlobal(p), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(tabs, &druck);
+        QMouseEvent los(QEvent::MouseButtonRelease, p, tabs->mapToGlobal(p), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(tabs, &los);
+    }
+
+    TVerteilungsseiten *s = nullptr;
+    QStringList fragen;
+
+private:
+    std::function<bool(const QString &)> m_frage;
+    bool m_anpassen;
+    qint32 m_breite;
+    int m_modus;
+    std::array<QString, SprachtexteAnzahl> m_texte;
+};
+
+TEST_F(SeitenwechselTest, SwitchByHandRefitsThenAsksAndNoKeepsTheDocument)
+{
+    const qint32 n = BerDaten[1].nBer;
+    ASSERT_EQ(n, 10);
+    BerDaten[1].Normalmodus = 1;
+    BerDaten[1].mueNorm = 100;
+    BerDaten[1].sigmanorm = 15;
+    Graphik->u1 = -5, Graphik->u2 = 8;
+    StochSigmaBreite = 3;
+    KlickeSeite(sNorm);
+    EXPECT_EQ(Form1->PageControlStochU1->currentIndex(), sNorm);
+    EXPECT_EQ(Form1->altertab, sBin); // remembered before the switch ran
+    // mu +- 3 sigma does not fit from the origin: centred with unit 10.
+    EXPECT_DOUBLE_EQ(Graphik->faktor, 10);
+    EXPECT_EQ(Graphik->u1, 3);
+    EXPECT_EQ(Graphik->u2, 16);
+    EXPECT_EQ(Graphik->u12D, 3);
+    EXPECT_FALSE(Graphik->resizeoff);
+    ASSERT_EQ(fragen.size(), 1);
+    EXPECT_EQ(fragen[0], ZuruecksetzFrage(sNorm));
+    EXPECT_TRUE(fragen[0].contains(QStringLiteral("\"Stochastik (Normalverteilung)\"")));
+    EXPECT_EQ(BerDaten[1].nBer, n);
+    EXPECT_EQ(AllesSp.Form1Sp.Int3, sNorm);
+    EXPECT_EQ(GibStatusfeld(Form1->StatusBar1, 0), QStringLiteral(" Stochastik: Normalverteilung"));
+    EXPECT_TRUE(s->SeiteNorm->isVisibleTo(Form1->PanelStoch));
+    EXPECT_FALSE(s->SeiteBin->isVisibleTo(Form1->PanelStoch));
+}
+
+TEST_F(SeitenwechselTest, SwitchFromCodeAsksNothingAndKeepsAltertab)
+{
+    Form1->altertab = sUrne;
+    WaehleStochastikseite(sNorm, nullptr);
+    WaehleStochastikseite(sBin, Form1->TabSet1);
+    EXPECT_TRUE(fragen.isEmpty());
+    EXPECT_EQ(Form1->altertab, sUrne);
+    EXPECT_EQ(GibStatusfeld(Form1->StatusBar1, 0), QStringLiteral(" Stochastik: Binomialverteilung"));
+    // Setting the index alone runs no switch at all.
+    Form1->PageControlStochU1->setCurrentIndex(sNorm);
+    EXPECT_TRUE(fragen.isEmpty()) << fragen.join(QLatin1Char('#')).toStdString();
+    EXPECT_EQ(GibStatusfeld(Form1->StatusBar1, 0), QStringLiteral(" Stochastik: Binomialverteilung"));
+}
+
+TEST_F(SeitenwechselTest, LeavingTheHistogramPageSkipsTheRefit)
+{
+    Graphik->u1 = -3, Graphik->u2 = 10;
+    Form1->altertab = sHistogramm;
+    WaehleStochastikseite(sBin, nullptr);
+    EXPECT_EQ(Graphik->u1, -3);
+    EXPECT_EQ(Graphik->u2, 10);
+    Form1->altertab = sBin;
+    WaehleStochastikseite(sBin, nullptr);
+    EXPECT_EQ(Graphik->u1, -1);
+    EXPECT_EQ(Graphik->u2, 12);
+    EXPECT_FALSE(Graphik->resizeoff);
+}
+
+TEST_F(SeitenwechselTest, TestPageShowsThePointsOfActiveDistributionsOnly)
+{
+    BerDaten[1].PunktZeigeDat = false;
+    BerDaten[2].aktuell = false;
+    BerDaten[2].PunktZeigeDat = false;
+    WaehleStochastikseite(sTest, nullptr);
+    EXPECT_TRUE(BerDaten[1].PunktZeigeDat);
+    EXPECT_FALSE(BerDaten[2].PunktZeigeDat);
+}
+
+TEST_F(SeitenwechselTest, TreePageSelectsTheOriginTool)
+{
+    Modusnummer = 3;
+    WaehleStochastikseite(sBaum, nullptr);
+    EXPECT_EQ(Modusnummer, 1);
+    EXPECT_EQ(GibStatusfeld(Form1->StatusBar1, 0), QStringLiteral(" Stochastik: Baumdesigner"));
+    EXPECT_FALSE(Graphik->SpeedButton12->isHidden());
+    EXPECT_TRUE(Graphik->SpeedButton7->isHidden());
+}
+
+TEST_F(SeitenwechselTest, PageSwitchWritesResultsWithTheCurrentSeparator)
+{
+    const QString vorher = s->Edit175->text();
+    ASSERT_TRUE(vorher.contains(QLatin1Char(',')));
+    SetDecimalSeparator(QLatin1Char('.')); // as a change of language does
+    WaehleStochastikseite(sBin, nullptr);
+    EXPECT_EQ(s->Edit175->text(), QString(vorher).replace(QLatin1Char(','), QLatin1Char('.')));
+}
+
+TEST_F(SeitenwechselTest, AutoButtonsFreezeAndReleaseRefitsAtOnce)
+{
+    auto *knopf = s->SeiteBin->findChild<QToolButton *>(QStringLiteral("SpeedButton209"));
+    auto *norm = s->SeiteNorm->findChild<QToolButton *>(QStringLiteral("SpeedButton198"));
+    ASSERT_TRUE(knopf && norm);
+    WaehleStochastikseite(sBin, nullptr);
+    knopf->click();
+    EXPECT_FALSE(StochAchsenAnpassen);
+    EXPECT_TRUE(norm->isChecked());
+    Graphik->u1 = -4, Graphik->u2 = 9;
+    s->Edit21->setText(QStringLiteral("20"));
+    EXPECT_EQ(Graphik->u1, -4);
+    EXPECT_EQ(Graphik->u2, 9);
+    knopf->click();
+    EXPECT_TRUE(StochAchsenAnpassen);
+    EXPECT_FALSE(norm->isChecked());
+    // 0..20 on 13 cm: 20 / 10.9 > 1.1 gives unit 2, anchored; the y unit 0.025 has long labels,
+    // so the margin is 2 cm.
+    EXPECT_DOUBLE_EQ(Graphik->faktory, 0.025);
+    EXPECT_DOUBLE_EQ(Graphik->faktor, 2);
+    EXPECT_EQ(Graphik->u1, -2);
+    EXPECT_EQ(Graphik->u2, 11);
+    EXPECT_FALSE(Graphik->resizeoff);
+}
+
+TEST_F(SeitenwechselTest, FittingNeedsTheStochasticsModuleAndADistributionPage)
+{
+    Form1->TabSet1->setCurrentIndex(0);
+    Graphik->u1 = -4, Graphik->u2 = 9;
+    AktualisiereAchsen();
+    EXPECT_EQ(Graphik->u1, -4);
+    Form1->TabSet1->setCurrentIndex(2);
+    Graphik->u1 = -4, Graphik->u2 = 9;
+    StochAchsenAnpassen = false;
+    AktualisiereAchsen();
+    EXPECT_EQ(Graphik->u1, -4);
+    for (int i = 1; i <= 6; ++i)
+        BerDaten[i].aktuell = false;
+    StochAchsenAnpassen = true;
+    AktualisiereAchsen();
+    EXPECT_EQ(Graphik->u1, -4);
+    EXPECT_EQ(Graphik->u2, 9);
+    EXPECT_FALSE(Graphik->resizeoff);
+}
+
+} // namespace
