@@ -6,11 +6,15 @@
 #include "shell/services.h"
 #include "space/space_functions.h"
 #include "space/space_view.h"
+#include "shell/shell_routines.h"
+#include "windows/form_shape.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 #include "windows/module_tab_set.h"
 
 #include <QCheckBox>
+#include <QColorDialog>
+#include <QEvent>
 #include <QGroupBox>
 #include <QIcon>
 #include <QPixmap>
@@ -142,9 +146,13 @@ void Blickknopf(TGraphik &g, const TBlickknopf &k)
         Rufe(Dienste().ZeichneRaummodul);
 }
 
+void ZeigeWuerfelbild(const TGraphik &g);
+void AnimatorNachRotation(TGraphik &g);
+
 void WuerfelGeklickt(TGraphik &g)
 {
     const bool wuerfel = Unten(g, "Würfel3D2"), flaechen = Unten(g, "farbig3d2");
+    ZeigeWuerfelbild(g);
     if (g.resetmode3D2)
         return;
     Element<QCheckBox>(g, "farbig3d2")->setEnabled(wuerfel);
@@ -199,10 +207,147 @@ void FarbschemaGeklickt(TGraphik &g, int schema)
     v.ColorChart = p.ColorBakGnd;
     v.ColorCubeFaceHigh = p.ColorCubeFacehigh;
     v.ColorCubeFaceLow = p.ColorCubeFaceLow;
+    ZeigeWuerfelbild(g);
     if (Unten(g, "skaliert3d3") || Unten(g, "xyEb") || Unten(g, "xzEb") || Unten(g, "yzEb"))
         Rufe(Dienste().ZeichneRaummodul);
     else
         v.Repaint();
+    AnimatorNachRotation(g);
+}
+
+
+// The colour chooser of the box picture and of the line colour (the main window's colour dialog).
+TRaumFarbwahl &Farbwahl()
+{
+    static TRaumFarbwahl wahl;
+    return wahl;
+}
+
+std::optional<QColor> WaehleFarbe(TGraphik &g, const QColor &start)
+{
+    if (Farbwahl())
+        return Farbwahl()(start);
+    const QColor farbe = QColorDialog::getColor(start, &g);
+    if (!farbe.isValid())
+        return std::nullopt;
+    return farbe;
+}
+
+TColor AlsTColor(const QColor &c)
+{
+    return TColor(c.red()) | TColor(c.green()) << 8 | TColor(c.blue()) << 16;
+}
+
+int Grauwert(TColor c)
+{
+    return int(std::lround(0.3 * (c & 0xFF) + 0.59 * ((c >> 8) & 0xFF) + 0.11 * ((c >> 16) & 0xFF)));
+}
+
+// The box picture: background, rear and front face, four frame edges, three hidden edges.
+enum TBildteil { tHintergrund, tVorn, tHinten, tRahmen, tVerdeckt };
+const struct
+{
+    const char *name;
+    TBildteil teil;
+    QRect ort;
+} kBildteile[] = {
+    {"ShapeBG", tHintergrund, {330, 16, 58, 64}},  {"ShapeWhinten", tHinten, {350, 24, 30, 30}},
+    {"ShapeWvorn", tVorn, {336, 42, 30, 30}},      {"ShapeH1", tVerdeckt, {350, 24, 2, 30}},
+    {"Shapeh2", tVerdeckt, {350, 52, 30, 2}},      {"Shapeh3", tVerdeckt, {336, 70, 30, 2}},
+    {"ShapeL1", tRahmen, {336, 42, 30, 2}},        {"ShapeL2", tRahmen, {364, 42, 2, 30}},
+    {"ShapeL3", tRahmen, {350, 24, 30, 2}},        {"ShapeL4", tRahmen, {378, 24, 2, 30}},
+};
+
+TColor TeilFarbe(TBildteil teil)
+{
+    const TPlot3DSpeicher &p = Plot3dSpeicher2;
+    switch (teil) {
+    case tHintergrund: return p.ColorBakGnd;
+    case tVorn: return p.ColorCubeFacehigh;
+    case tHinten: return p.ColorCubeFaceLow;
+    case tRahmen: return p.ColorCubeFrame;
+    case tVerdeckt: return p.ColorCubeHidLin;
+    }
+    return 0;
+}
+
+// The picture takes the record's colours and shows the parts the box switches show.
+void ZeigeWuerfelbild(const TGraphik &g)
+{
+    const bool wuerfel = Unten(g, "Würfel3D2"), flaechen = Unten(g, "farbig3d2");
+    for (const auto &b : kBildteile)
+        if (auto *form = Element<TFormShape>(g, b.name)) {
+            const QColor farbe = Farbe(TeilFarbe(b.teil));
+            form->setzeStift(farbe);
+            form->setzePinsel(farbe);
+            const bool flaeche = b.teil == tVorn || b.teil == tHinten;
+            form->setVisible(b.teil == tHintergrund || (wuerfel && (!flaeche || flaechen)));
+        }
+}
+
+void AnimatorNachRotation(TGraphik &g);
+
+void BildteilGeklickt(TGraphik &g, TBildteil teil)
+{
+    if (g.resetmode3D2)
+        return;
+    if (g.Animator)
+        g.Animator->stop();
+    const std::optional<QColor> wahl = WaehleFarbe(g, Farbe(TeilFarbe(teil)));
+    if (wahl) {
+        TPlot3DSpeicher &p = Plot3dSpeicher2;
+        TRot3D &v = *g.Rot3D1;
+        const TColor c = AlsTColor(*wahl);
+        const bool zuDunkel = (teil == tVorn && Grauwert(c) < Grauwert(p.ColorCubeFaceLow))
+                              || (teil == tHinten && Grauwert(c) > Grauwert(p.ColorCubeFacehigh));
+        if (zuDunkel) {
+            ZeigeInfo(QStringLiteral("Information"),
+                      QString::fromUtf8("Die vordere Würfelfarbe darf nicht dunkler als die hintere sein!"));
+        } else {
+            switch (teil) {
+            case tHintergrund: p.ColorBakGnd = v.ColorChart = c; break;
+            case tVorn: p.ColorCubeFacehigh = v.ColorCubeFaceHigh = c; break;
+            case tHinten: p.ColorCubeFaceLow = v.ColorCubeFaceLow = c; break;
+            case tRahmen: p.ColorCubeFrame = v.ColorCubeFrame = c; break;
+            case tVerdeckt: p.ColorCubeHidLin = v.ColorCubeHidLin = c; break;
+            }
+            ZeigeWuerfelbild(g);
+            v.Repaint();
+        }
+    }
+    AnimatorNachRotation(g);
+}
+
+// Presses on a part of the box picture.
+class TBildklick : public QObject
+{
+public:
+    TBildklick(TGraphik &g, TBildteil teil, QObject *eltern) : QObject(eltern), g(g), teil(teil) {}
+    bool eventFilter(QObject *, QEvent *ereignis) override
+    {
+        if (ereignis->type() == QEvent::MouseButtonPress)
+            BildteilGeklickt(g, teil);
+        return false;
+    }
+
+private:
+    TGraphik &g;
+    TBildteil teil;
+};
+
+// The colour of axes, grids and caption.
+void LinienfarbeGeklickt(TGraphik &g)
+{
+    if (g.resetmode3D2)
+        return;
+    if (g.Animator)
+        g.Animator->stop();
+    if (const std::optional<QColor> wahl = WaehleFarbe(g, Farbe(Plot3dSpeicher2.ColorMesh))) {
+        Plot3dSpeicher2.ColorMesh = AlsTColor(*wahl);
+        if (Unten(g, "skaliert3d3") || Unten(g, "xyEb") || Unten(g, "xzEb") || Unten(g, "yzEb"))
+            Rufe(Dienste().ZeichneRaummodul);
+    }
+    AnimatorNachRotation(g);
 }
 
 // The rotation buttons: "Rotieren", three directions in one group and the fast toggle.
@@ -400,6 +545,11 @@ bool LiesRaumbereich(const QString &text, QChar trenner, double &wert)
     return true;
 }
 
+void SetzeRaumFarbwahl(TRaumFarbwahl wahl)
+{
+    Farbwahl() = std::move(wahl);
+}
+
 void RaumleisteLupeGeaendert(TGraphik &g)
 {
     if (g.resetmode3D2 || !g.Rot3D1)
@@ -439,8 +589,8 @@ void ErzeugeRaumleiste(TGraphik &g)
     label35->setGeometry(x + 40, 20, 36, 18);
     x += 80;
     SetzeBlickwinkelAnzeige([label34, label35](const QString &z, const QString &xWinkel) {
-        label34->setText(z + QChar(0xB0));
-        label35->setText(xWinkel + QChar(0xB0));
+        label34->setText(z);
+        label35->setText(xWinkel);
     });
     QObject::connect(label34, &QObject::destroyed, [] { SetzeBlickwinkelAnzeige({}); });
     g.TrackbarV2->setParent(gruppe);
@@ -503,6 +653,16 @@ void ErzeugeRaumleiste(TGraphik &g)
         const int schema = f.schema;
         QObject::connect(knopf, &QToolButton::clicked, &g, [&g, schema] { FarbschemaGeklickt(g, schema); });
     }
+    auto *linienfarbe = Hole<QToolButton>(g, "SpeedButton67", g.TroupBox2_2);
+    linienfarbe->setText(QStringLiteral("A"));
+    linienfarbe->setGeometry(96, 38, 20, 20);
+    QObject::connect(linienfarbe, &QToolButton::clicked, &g, [&g] { LinienfarbeGeklickt(g); });
+    for (const auto &b : kBildteile) {
+        auto *form = Hole<TFormShape>(g, b.name, g.TroupBox2_2);
+        form->setGeometry(b.ort);
+        form->raise();
+        form->installEventFilter(new TBildklick(g, b.teil, form));
+    }
     // The caption drawn into the view: its text and whether it shows.
     QObject::connect(g.EditBeschrift3D, &QLineEdit::textEdited, &g, [&g](const QString &text) {
         if (g.resetmode3D2 || (Form1 && Form1->beispielmode))
@@ -555,6 +715,7 @@ void UebertrageRaumansichtInLeiste(TGraphik &g)
         Setze(g, "rot3dbs2", richtung != p.rotzahl);
     }
     Setze(g, "Rot3DB2", p.Rot3DBdown);
+    ZeigeWuerfelbild(g);
     const TFunktionSpeicher &r = Bereichssatz();
     g.EditBeschrift3D->setText(r.Zustand);
     g.CheckBoxBeschriftRot3D->setChecked(r.checked);

@@ -7,7 +7,11 @@
 
 #include "space/space_scene.h"
 
+#include <QColor>
 #include <QString>
+
+#include <functional>
+#include <optional>
 
 class TGraphik;
 
@@ -31,6 +35,11 @@ void UebernimmUngesetzteBereiche(const TGraphik &g);
 // Plot3dSpeicher2.rotzahl (1, 2: view angle Z down by 0.2, 0.4 degrees; -1, -2: X down; -3, -6:
 // X up and Z down), angles kept within 0..360, and the angles are shown; the scene stays.
 void RaumleisteDrehschritt(TGraphik &g);
+
+// The colour chooser of the box picture and the line colour: the colour dialog unless one is set
+// (tests); no value when cancelled.
+using TRaumFarbwahl = std::function<std::optional<QColor>(const QColor &start)>;
+void SetzeRaumFarbwahl(TRaumFarbwahl wahl);
 
 // Magnification of the viewer from the slider position; text mark size and record follow.
 void RaumleisteLupeGeaendert(TGraphik &g);

@@ -131,6 +131,12 @@ public:
     void TouchSpeedClick(QObject *Sender = nullptr);
     // Shows only the print and export items whose dialogs are installed.
     void PasseDateimenueAn();
+    // Closing the graph window ends the program through the main window's close handling
+    // (exit dialog unless switched off); cancelled, both windows stay.
+    void FormCloseQuery(QCloseEvent *event);
+    // The window's own module tabs (presentation layout): click and mouse release.
+    void TabSet1Click(QObject *Sender = nullptr);
+    void TabSet1MouseUp(QObject *Sender = nullptr);
     QMenu *PopupMenu1 = nullptr, *Kopieren1 = nullptr;
     QAction *Drucken1 = nullptr, *Exportieren1 = nullptr, *Reset1 = nullptr, *Beenden1 = nullptr;
     QAction *GraphenalsBitmap1 = nullptr, *GraphenalsMetadatei1 = nullptr;
@@ -279,6 +285,7 @@ public:
     int weite = 0, weite2 = 0, weitegrafik = 0, hoehe = 0;
 
 protected:
+    void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
 

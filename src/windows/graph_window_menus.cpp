@@ -11,11 +11,14 @@
 #include "windows/menu_style.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
+#include "windows/module_tab_set.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QTimer>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -59,7 +62,66 @@ struct TKopierpunkt
     int tag;
 };
 
+// Runs the graph window's module-tab release after the click has switched.
+class TLoslassfilter : public QObject
+{
+public:
+    explicit TLoslassfilter(TGraphik *g) : QObject(g), g_(g) {}
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        if (ereignis->type() == QEvent::MouseButtonRelease)
+            QTimer::singleShot(0, g_, [g = g_] { g->TabSet1MouseUp(g->TabSet1); });
+        return QObject::eventFilter(objekt, ereignis);
+    }
+
+private:
+    TGraphik *g_;
+};
+
+void HalteAnimationenAn(TGraphik &g)
+{
+    if (g.Animator)
+        g.Animator->stop();
+    SetzeUnten(&g, {"Rot3DB", "Rot3DB2"}, false);
+    Rufe(Dienste().stopptimer3);
+}
+
 } // namespace
+
+void TGraphik::closeEvent(QCloseEvent *event)
+{
+    FormCloseQuery(event);
+}
+
+void TGraphik::FormCloseQuery(QCloseEvent *event)
+{
+    HalteAnimationenAn(*this);
+    if (QWidget *spline = GibFenster(QStringLiteral("SplineDlg")); spline && spline->isVisible())
+        spline->close();
+    // The main window's close handling asks, writes the resume document and ends the
+    // program; this window closes with it.
+    event->ignore();
+    if (Form1)
+        Form1->close();
+    else
+        event->accept();
+}
+
+void TGraphik::TabSet1Click(QObject *)
+{
+    if (!Form1)
+        return;
+    Form1->Hakenweg();
+    HalteAnimationenAn(*this);
+    if (Form1->TabSet1->currentIndex() != TabSet1->currentIndex())
+        Form1->TabSet1->setCurrentIndex(TabSet1->currentIndex());
+}
+
+void TGraphik::TabSet1MouseUp(QObject *)
+{
+    if (Form1)
+        Form1->TabSet1MouseUp(Form1->TabSet1);
+}
 
 void TGraphik::ErzeugeMenues()
 {
@@ -220,6 +282,10 @@ void TGraphik::ErzeugeMenues()
         connect(touch, &QToolButton::clicked, this, [this, touch] { TouchSpeedClick(touch); });
     }
     PasseDateimenueAn();
+
+    // The module tabs of the presentation layout.
+    connect(TabSet1, &QTabBar::currentChanged, this, [this] { TabSet1Click(TabSet1); });
+    TabSet1->installEventFilter(new TLoslassfilter(this));
 }
 
 void TGraphik::PasseDateimenueAn()

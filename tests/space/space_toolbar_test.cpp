@@ -2,6 +2,8 @@
 
 #include "platform/core/numbers.h"
 #include "shell/services.h"
+#include "shell/shell_routines.h"
+#include "windows/form_shape.h"
 #include "space/space_services.h"
 #include "space/space_toolbar.h"
 #include "space/space_view.h"
@@ -10,7 +12,10 @@
 #include "windows/main_window.h"
 #include "windows/module_tab_set.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QMouseEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,9 +86,9 @@ TEST_F(RaumLeiste, ViewButtonsLookAlongTheAxisTheirHintsNameAndShowTheAngles)
         TPunkt3D richtung; // module direction that projects to one point
         const char *z, *x; // Label34, Label35
     } faelle[] = {
-        {"SpeedButton44", {0, 0, 1000}, "270°", "0°"},   // xy: from above
-        {"SpeedButton45", {1000, 0, 0}, "0°", "270°"},   // yz: from the front
-        {"SpeedButton41", {0, 1000, 0}, "270°", "270°"}, // xz
+        {"SpeedButton44", {0, 0, 1000}, "270", "0"},   // xy: from above
+        {"SpeedButton45", {1000, 0, 0}, "0", "270"},   // yz: from the front
+        {"SpeedButton41", {0, 1000, 0}, "270", "270"}, // xz
     };
     for (const auto &f : faelle) {
         Klick(f.knopf);
@@ -122,7 +127,7 @@ TEST_F(RaumLeiste, SliderSetsMagnificationAndFollowsARightDragZoomUntilStart)
     EXPECT_EQ(schieber->value(), 409);
     EXPECT_EQ(V().GetViewAngleX(), 294);
     EXPECT_EQ(V().GetViewAngleZ(), 45);
-    EXPECT_EQ(E<QLabel>("Label34")->text(), QStringLiteral("45°"));
+    EXPECT_EQ(E<QLabel>("Label34")->text(), QStringLiteral("45"));
 }
 
 TEST_F(RaumLeiste, BoxSwitchesSetViewerStyleAndRecordWhichCountTheOtherWayRound)
@@ -317,4 +322,88 @@ TEST_F(RaumLeiste, CaptionTextAndSwitchGoIntoTheKindsRecordAndShowInTheView)
     Graphik->CheckBoxBeschriftRot3D->click();
     EXPECT_TRUE(Raumfunktionen[46].checked);
     EXPECT_GT(dunkleZeile(), ohne + 50);
+}
+
+// The box picture and the line colour with a chooser that answers as a user would.
+class RaumLeisteFarben : public RaumLeiste
+{
+protected:
+    void SetUp() override
+    {
+        RaumLeiste::SetUp();
+        SetzeRaumFarbwahl([this](const QColor &start) -> std::optional<QColor> {
+            startfarbe = start;
+            return antwort;
+        });
+        SetzeInfoAnzeige([this](const QString &, const QString &text) { meldung = text; });
+    }
+    void TearDown() override
+    {
+        SetzeRaumFarbwahl({});
+        SetzeInfoAnzeige({});
+        RaumLeiste::TearDown();
+    }
+    static void Druecke(const char *name)
+    {
+        QWidget *teil = E<QWidget>(name);
+        QMouseEvent druck(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(teil, &druck);
+    }
+    std::optional<QColor> antwort;
+    QColor startfarbe;
+    QString meldung;
+};
+
+TEST_F(RaumLeisteFarben, FrontFaceMayNotBeDarkerThanTheRearFace)
+{
+    const TColor vorn = Plot3dSpeicher2.ColorCubeFacehigh;
+    antwort = QColor(10, 10, 10);
+    Druecke("ShapeWvorn");
+    EXPECT_EQ(startfarbe, QColor(vorn & 0xFF, (vorn >> 8) & 0xFF, (vorn >> 16) & 0xFF));
+    EXPECT_EQ(meldung, QString::fromUtf8("Die vordere Würfelfarbe darf nicht dunkler als die hintere sein!"));
+    EXPECT_EQ(Plot3dSpeicher2.ColorCubeFacehigh, vorn);
+
+    meldung.clear();
+    antwort = QColor(255, 255, 0);
+    Druecke("ShapeWvorn");
+    EXPECT_TRUE(meldung.isEmpty());
+    EXPECT_EQ(Plot3dSpeicher2.ColorCubeFacehigh, TColor(0x00FFFF));
+    EXPECT_EQ(V().ColorCubeFaceHigh, TColor(0x00FFFF));
+
+    antwort = QColor(0, 0, 255);
+    Druecke("ShapeL3"); // any frame edge
+    EXPECT_EQ(V().ColorCubeFrame, TColor(0xFF0000));
+    EXPECT_EQ(E<TFormShape>("ShapeL1")->stift(), QColor(0, 0, 255));
+
+    antwort.reset(); // cancelled
+    Druecke("ShapeBG");
+    EXPECT_EQ(V().ColorChart, Plot3dSpeicher2.ColorBakGnd);
+    EXPECT_EQ(Plot3dSpeicher2.ColorBakGnd, TColor(0xFFFFFF));
+}
+
+TEST_F(RaumLeisteFarben, NewLineColourRedrawsTheSceneWithOnlyAGridShown)
+{
+    Klick("skaliert3d3");
+    Klick("xyEb");
+    Klick("xzEb");
+    ASSERT_FALSE(Plot3dSpeicher2.Skaliert3Dchecked);
+    ASSERT_TRUE(Plot3dSpeicher2.GrossesGitter3ddown);
+    antwort = QColor(255, 0, 0);
+    Klick("SpeedButton67");
+    EXPECT_EQ(Plot3dSpeicher2.ColorMesh, TColor(0x0000FF));
+    ASSERT_FALSE(V().Items().empty());
+    EXPECT_EQ(V().Items().front().farbe, TColor(0x0000FF));
+}
+
+TEST_F(RaumLeiste, BoxPictureShowsThePartsTheSwitchesShow)
+{
+    E<QCheckBox>("farbig3d2")->setChecked(false);
+    Klick("Würfel3D2"); // off
+    EXPECT_FALSE(E<QWidget>("ShapeL1")->isVisibleTo(Graphik->TroupBox2_2));
+    EXPECT_TRUE(E<QWidget>("ShapeBG")->isVisibleTo(Graphik->TroupBox2_2));
+    Klick("Würfel3D2"); // on, without faces
+    EXPECT_TRUE(E<QWidget>("ShapeL1")->isVisibleTo(Graphik->TroupBox2_2));
+    EXPECT_TRUE(E<QWidget>("Shapeh2")->isVisibleTo(Graphik->TroupBox2_2));
+    EXPECT_FALSE(E<QWidget>("ShapeWvorn")->isVisibleTo(Graphik->TroupBox2_2));
 }

@@ -318,3 +318,15 @@ TEST(Beschriftungsdialog, UnitTexts)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Fensterbefehle, GraphWindowModuleTabsSwitchTheMainWindow)
+{
+    Form1->findChild<QAction *>(QStringLiteral("I8"))->setChecked(true);
+    Graphik->TabSet1->setCurrentIndex(mDaten);
+    EXPECT_EQ(Form1->TabSet1->currentIndex(), mDaten);
+    EXPECT_FALSE(Form1->findChild<QAction *>(QStringLiteral("I8"))->isChecked());
+}
+
+} // namespace
