@@ -10,6 +10,7 @@
 #include <QPointF>
 
 #include <QPoint>
+#include <QString>
 
 #include <array>
 #include <stdexcept>
@@ -33,6 +34,10 @@ struct TMalEinstellungen
     // The y axis stands at the left or the right edge of the view (set by the axis painter).
     bool xNullLinks = false;
     bool xNullRechts = false;
+    // Grid code of the graph window: first character the kind ("8" and "9" are the polar
+    // grids), second the colour scheme "a".."e"; and the grid colours clFarbe1 .. clFarbe4.
+    QString linemode = QStringLiteral("1b");
+    std::array<TColor, 4> clFarbe = {clBlack, 0x6363B1, 0xC0C0C0, 0x6E6E6E};
 };
 
 // A coordinate that cannot be mapped onto the canvas (too large to round); the section that

@@ -20,9 +20,14 @@ struct THLSColor
     int Saturation = 0;
 };
 
-// Splits a colour into hue, luminance and saturation on the scale 0..240.
+// Splits a colour into hue, luminance and saturation on the scale 0..240, in the integer
+// model of the original platform (not Qt's HSL, which rounds differently); grey has hue 160.
 THLSColor ColorRGBToHLS(TColor color);
 
 // Builds a colour from hue, luminance and saturation on the scale 0..240; values outside
 // 0..240 are taken as the nearest bound (so a face lightened beyond white stays white).
 TColor ColorHLSToRGB(int hue, int luminance, int saturation);
+
+// The colour with its luminance shifted by n on the scale 0..240 (no scaling), kept within
+// black and white: +25 gives the lighter top face, -15 the darker side face of 3D columns.
+TColor ColorAdjustLuma(TColor color, int n);

@@ -22,6 +22,8 @@ TMalEinstellungen TGraphik::GibMalEinstellungen() const
     e.AchsenSichtbar = !CB3 || CB3->isChecked();
     e.xNullLinks = xNullLinks;
     e.xNullRechts = xNullRechts;
+    e.linemode = achsen.linemode;
+    e.clFarbe = achsen.clFarbe;
     return e;
 }
 

@@ -16,6 +16,7 @@ TEST(ColorsTest, StoredColoursAreBlueGreenRed)
 
 TEST(ColorsTest, HueLuminanceSaturationOnTheScaleTo240)
 {
+    // Worked by hand with the integer model of the original platform; grey reports hue 160.
     struct Case
     {
         TColor color;
@@ -23,16 +24,40 @@ TEST(ColorsTest, HueLuminanceSaturationOnTheScaleTo240)
     };
     const Case cases[] = {
         {clRed, 0, 120, 240},   {clLime, 80, 120, 240}, {clBlue, 160, 120, 240},
-        {clWhite, 0, 240, 0},   {clBlack, 0, 0, 0},     {clGray, 0, 120, 0},
-        {clYellow, 40, 120, 240},
+        {clWhite, 160, 240, 0}, {clBlack, 160, 0, 0},   {clGray, 160, 120, 0},
+        {clYellow, 40, 120, 240}, {0x3366CC, 13, 120, 144},
     };
     for (const Case &c : cases) {
         const THLSColor hls = ColorRGBToHLS(c.color);
         EXPECT_EQ(hls.Hue, c.h) << std::hex << c.color;
         EXPECT_EQ(hls.Luminance, c.l) << std::hex << c.color;
         EXPECT_EQ(hls.Saturation, c.s) << std::hex << c.color;
-        EXPECT_EQ(ColorHLSToRGB(c.h, c.l, c.s), c.color) << std::hex << c.color;
     }
+    // Back to red, green and blue; grey of luminance 120 is $7F7F7F, not $808080.
+    EXPECT_EQ(ColorHLSToRGB(0, 120, 240), clRed);
+    EXPECT_EQ(ColorHLSToRGB(80, 120, 240), clLime);
+    EXPECT_EQ(ColorHLSToRGB(160, 120, 240), clBlue);
+    EXPECT_EQ(ColorHLSToRGB(40, 120, 240), clYellow);
+    EXPECT_EQ(ColorHLSToRGB(160, 240, 0), clWhite);
+    EXPECT_EQ(ColorHLSToRGB(160, 120, 0), 0x7F7F7Fu);
+}
+
+TEST(ColorsTest, LuminanceAdjustmentGivesThePlatformsFaceColours)
+{
+    // Hand-checked: $3366CC is (13, 120, 144); +25 and -15 give these faces. Qt's HSL model
+    // gives other values for the same shifts.
+    struct Case
+    {
+        TColor color;
+        int n;
+        TColor result;
+    };
+    const Case cases[] = {
+        {0x3366CC, 25, 0x5E85D7}, {0x3366CC, -15, 0x2D58B3}, {clRed, 25, 0x3535FF},
+        {clWhite, 25, clWhite},   {clBlack, -15, clBlack},   {clBlack, 25, 0x1A1A1A},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ColorAdjustLuma(c.color, c.n), c.result) << std::hex << c.color << " " << c.n;
 }
 
 TEST(ColorsTest, RoundTripKeepsColoursClose)

@@ -277,6 +277,20 @@ TEST_F(Oeffnen, SavedDocumentReadsBackUnchanged)
     // Every global as saved; the tree maximum is not kept.
     auto erwartet = std::make_unique<TDokument>(*gespeichert);
     erwartet->Baumdiagramm.MaxwertArr = 0;
+    // The drawn flags are no part of the file: they follow the last redraw.
+    for (TDokument *d : {&Dokument, erwartet.get()}) {
+        for (TPunkte &p : d->Punkte)
+            p.punktgezeichnet = false;
+        for (TFigur &f : d->Figuren)
+            f.liniegezeichnet = false;
+        for (TReserve &e : d->Ellipsen)
+            e.kreisgezeichnet = false;
+        for (TVieleck &v : d->Vielecke)
+            v.Figurgezeichnet = false;
+        for (TDatenRecord &satz : d->Datensaetze)
+            for (TPunkte &p : satz.Punkt)
+                p.punktgezeichnet = false;
+    }
     EXPECT_TRUE(Dokument.AllesSp == erwartet->AllesSp);
     EXPECT_TRUE(Dokument.Funktionsspeicher == erwartet->Funktionsspeicher);
     EXPECT_TRUE(Dokument.Punkte == erwartet->Punkte);

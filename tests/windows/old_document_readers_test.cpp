@@ -117,6 +117,9 @@ TEST_F(AlteFormate, DataPanelsByVersion)
         satz.Punkt.append(TPunkte{});
         satz.Punkt[1].xStr = QStringLiteral("1.5");
         satz.Punkt[1].yStr = QStringLiteral("2");
+        // Hidden, so the redraw after opening (whose data-set painter stores the separator fix
+        // of the rows it draws) leaves the texts as the reader set them.
+        satz.PunktZeigeDat = false;
         q->Funktionsspeicher[0].EditNaehText = QStringLiteral("---"); // no fit on the row
         Oeffne(format == TLeseformat::k12 ? "daten.k12" : "daten.k11",
                Baue(format, *q, 3, 1));
