@@ -5,6 +5,7 @@
 #include "space/space_services.h"
 #include "stochastics/stochastics_services.h"
 #include "windows/balloon_help.h"
+#include "windows/window_services.h"
 
 // Each subsystem that provides services declares its installer in its own header and is
 // called here, in the order of the subsystems.
@@ -15,4 +16,5 @@ void InstalliereDienste()
     InstalliereStochastikDienste();
     InstalliereFraktaldienste();
     InstalliereDarstellungsdienste();
+    InstalliereFensterdienste();
 }

@@ -382,6 +382,16 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
     Stroke(box, true, [&](QPainter &p) { p.drawRect(box); });
 }
 
+void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int w, int h)
+{
+    const QRect pixels = DevicePixels(x1, y1, x2, y2);
+    if (pixels.isEmpty())
+        return;
+    const QRectF box(pixels.left(), pixels.top(), pixels.width() - 1, pixels.height() - 1);
+    const double rx = std::abs(w * ScaleX()) / 2.0, ry = std::abs(h * ScaleY()) / 2.0;
+    Stroke(box, true, [&](QPainter &p) { p.drawRoundedRect(box, rx, ry); });
+}
+
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) { EllipseShape(TEllipsePart::Whole, x1, y1, x2, y2, 0, 0, 0, 0); }
 
 void TCanvas::Polygon(const QList<QPoint> &points)

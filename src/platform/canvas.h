@@ -127,6 +127,8 @@ public:
     // The rectangle covering columns x1..x2-1 and rows y1..y2-1.
     void Rectangle(int x1, int y1, int x2, int y2);
     void Rectangle(const TRect &r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }
+    // The same rectangle with corners rounded by ellipses of w x h.
+    void RoundRect(int x1, int y1, int x2, int y2, int w, int h);
     // The ellipse inscribed in the rectangle (x1, y1)-(x2, y2), right and bottom exclusive.
     void Ellipse(int x1, int y1, int x2, int y2);
     void Ellipse(const TRect &r) { Ellipse(r.Left, r.Top, r.Right, r.Bottom); }

@@ -1,5 +1,7 @@
 #include "shell/control_texts.h"
 
+#include "platform/status_bar.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
@@ -251,6 +253,12 @@ bool SetzeItemText(QObject *element, int index, const QString &text)
 
 bool SetzePanelText(QObject *element, int index, const QString &text)
 {
+    if (auto *leiste = qobject_cast<TStatusleiste *>(element)) {
+        if (index < 0)
+            return false;
+        leiste->SetzeText(index, text);
+        return true;
+    }
     const QList<QLabel *> panels = Panels(element);
     if (index < 0 || index >= panels.size())
         return false;
@@ -260,6 +268,8 @@ bool SetzePanelText(QObject *element, int index, const QString &text)
 
 QString GibPanelText(const QObject *element, int index)
 {
+    if (auto *leiste = qobject_cast<const TStatusleiste *>(element))
+        return leiste->Text(index);
     const QList<QLabel *> panels = Panels(element);
     return index >= 0 && index < panels.size() ? panels[index]->text() : QString();
 }

@@ -9,6 +9,8 @@ class QObject;
 struct TDruckauftrag;
 struct TExportauftrag;
 
+#include <QString>
+
 #include <functional>
 #include <span>
 #include <utility>
@@ -19,6 +21,13 @@ struct TExportauftrag;
     X(Graphik_Blasen, void(), "TGraphik.Blasen", "windows") \
     X(Graphik_Statusanzeige, void(), "TGraphik.Statusanzeige", "windows") \
     X(Graphik_vergroessere, void(), "TGraphik.vergroessere", "windows") \
+    X(Uebersicht_Dlg_stab, QString(int), "TUebersicht_Dlg.stab", "functions") \
+    X(SpeedButton5Click, void(QObject *), "TForm1.SpeedButton5Click", "windows") \
+    X(Graphik_SpeedButton5Click, void(QObject *), "TGraphik.SpeedButton5Click", "windows") \
+    X(Graphik_Tonyes, void(), "TGraphik.Tonyes", "windows") \
+    X(Graphik_Tonno, void(), "TGraphik.Tonno", "windows") \
+    X(TraceParam_SpinButton1UpClick, void(), "TTraceParam.SpinButton1UpClick", "functions") \
+    X(TraceParam_SpinButton1DownClick, void(), "TTraceParam.SpinButton1DownClick", "functions") \
     X(BeschriftungDlg_SpeedButton100Click, void(), "TBeschriftungDlg.SpeedButton100Click", "axes") \
     X(BeschriftungDlg_TabControl1Change, void(), "TBeschriftungDlg.TabControl1Change", "axes") \
     X(BeschriftungDlg_zeigeBeschr, void(), "TBeschriftungDlg.zeigeBeschr", "axes") \

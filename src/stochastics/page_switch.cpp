@@ -19,6 +19,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabBar>
@@ -98,6 +99,26 @@ protected:
         }
     }
 };
+
+// The hotkeys of the pages: Ctrl+Alt and the key select the stochastics module and the page.
+constexpr std::pair<Qt::Key, int> kSeitentasten[] = {
+    {Qt::Key_B, sBaum}, {Qt::Key_U, sUrne}, {Qt::Key_H, sNorm}, {Qt::Key_V, sBin}, {Qt::Key_Y, sTest}};
+
+void ErzeugeSeitentasten(TForm1 &f)
+{
+    for (const auto &[taste, seite] : kSeitentasten) {
+        auto *kurz = new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | taste), &f);
+        kurz->setObjectName(QStringLiteral("StochSeitentaste%1").arg(seite));
+        const int s = seite;
+        QObject::connect(kurz, &QShortcut::activated, kurz, [kurz, s] {
+            if (!Form1 || !Form1->TabSet1)
+                return;
+            if (Form1->TabSet1->currentIndex() != kModulStochastik)
+                Form1->TabSet1->setCurrentIndex(kModulStochastik);
+            WaehleStochastikseite(s, kurz);
+        });
+    }
+}
 
 } // namespace
 
@@ -229,6 +250,7 @@ void VerbindeSeitenwechsel(TForm1 &f)
     QTabBar *tabs = f.PageControlStochU1;
     gGezeigteSeite = tabs->currentIndex();
     tabs->setTabVisible(sHistogramm, false); // no command selects the histogram page
+    ErzeugeSeitentasten(f);
     auto *filter = new TBenutzerfilter(tabs);
     tabs->installEventFilter(filter);
     QObject::connect(tabs, &QTabBar::currentChanged, filter, [filter, tabs](int seite) {

@@ -1,5 +1,6 @@
 #include "windows/graph_window.h"
 #include "windows/interface_scale.h"
+#include "platform/status_bar.h"
 
 #include "document/document_globals.h"
 #include "formula/canvas/marker_line.h"
@@ -278,10 +279,11 @@ void TGraphik::ErzeugeSteuerelemente()
     Rot3D1 = new TRot3D(this);
     Rot3D1->setObjectName(QStringLiteral("Rot3D1"));
 
-    StatusBar1 = new QStatusBar(this);
+    StatusBar1 = new TStatusleiste(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->setGeometry(0, kHoehe - 22, kBreite, 22);
+    RichteStatusleisteEin();
 
     for (const char *name : kVerborgen)
         if (QWidget *w = findChild<QWidget *>(QString::fromLatin1(name)))

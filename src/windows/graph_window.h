@@ -6,11 +6,15 @@
 #include "axes/axis_settings.h"
 #include "axes/scale.h"
 #include "platform/rot3d.h"
+#include "platform/status_bar.h"
+#include "platform/virtual_keys.h"
+#include "windows/status_recall_list.h"
 
 #include <QString>
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QAction;
 class QCheckBox;
@@ -25,7 +29,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QSlider;
-class QStatusBar;
+struct TRect;
 class QToolButton;
 class TFormShape;
 class TModulTabSet;
@@ -155,6 +159,35 @@ public:
     void Neuzeichnen(QObject *Sender = nullptr);
     void Gezeichnet(QObject *Sender = nullptr);
 
+    // --- status bar (graph_window_status.cpp) ---
+    // Panel 0's prompt and width for the active tool and the module texts; repaints the bar.
+    void Statusanzeige();
+    // The mouse over the window outside the drawing: the prompt anew, the label edit hidden.
+    void GraphikOnMouseOver();
+    // Before each paint of the bar: the recall list or the function rows of panels 1 to 17.
+    void StatusBar1Vorbereiten();
+    // Paints one panel of the bar.
+    void StatusBar1DrawPanel(TCanvas &Canvas, int Panel, const TRect &Rect);
+    void RichteStatusleisteEin();
+
+    // --- keys (window_hotkeys.cpp) ---
+    // The key handler: the tables of windows/hotkey_table.h, then, with the pointer on the
+    // drawing, the keyboard cursor. True when the key was used.
+    bool FormKeyDown(QObject *Sender, int &Key, TUmschaltung Shift);
+    // Arrows move the pointer by one pixel inside `flaeche` (screen coordinates), Return
+    // clicks and Delete right-clicks on the drawing at the pointer.
+    bool TastenzeigerBewegen(int &Key, TUmschaltung Shift, const QRect &flaeche);
+    // Where the keyboard cursor reads and sets the pointer (screen coordinates); empty: the
+    // system's mouse pointer.
+    std::function<QPoint()> LiesZeiger;
+    std::function<void(const QPoint &)> SetzeZeiger;
+    // Live coordinate texts of the tools.
+    QString Anzeige, AnzeigeL, AnzeigeR;
+    // The tangent tool draws tangents (true) or normals.
+    bool TangentenModus = true;
+    // How panels 1 to 17 were last drawn.
+    std::array<TStatuseintrag, 18> Statuseintraege{};
+
     // Re-places the small windows that hang on the graph window's controls.
     void AlignForm();
 
@@ -202,7 +235,7 @@ public:
     // Controls (objectName = member name).
     TModulTabSet *TabSet1 = nullptr;
     TPaintBox *PaintBox1 = nullptr;
-    QStatusBar *StatusBar1 = nullptr;
+    TStatusleiste *StatusBar1 = nullptr;
     QGroupBox *Troupbox1 = nullptr, *Troupbox2 = nullptr, *TroupBox2_2 = nullptr;
     QGroupBox *Troupbox7 = nullptr, *Troupbox2_3D = nullptr, *troupbox6 = nullptr;
     QGroupBox *GroupBox4 = nullptr, *GroupBox12 = nullptr, *AktivBox = nullptr;
@@ -281,13 +314,15 @@ public:
     std::array<int, 41> ZweipunktParallele{};
     std::array<int, 11> PunkteSpeicher{};            // 1..10
     std::array<int, 51> VieleckS{};                  // 0..50
-    std::array<int, 10> StatusbarS{}, Statusbar3D{}; // 1..9
+    TStatusliste StatusbarS{};         // recall codes of panels 1..17
+    std::array<int, 10> Statusbar3D{}; // 1..9
     int weite = 0, weite2 = 0, weitegrafik = 0, hoehe = 0;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
     void ErzeugeSteuerelemente();

@@ -1,4 +1,5 @@
 #include "windows/main_window.h"
+#include "platform/status_bar.h"
 
 #include "document/document_globals.h"
 #include "formula/complex_parser.h"
@@ -155,6 +156,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     ErzeugeModulmenues();
     ErzeugeArtUndScharfeld();
     ErzeugeBefehle();
+    ErzeugeHotkeys();
     SetAngleModeSource(this);
 }
 
@@ -199,10 +201,11 @@ void TForm1::ErzeugeSteuerelemente()
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->setGeometry(4, 80, 276, 200);
 
-    StatusBar1 = new QStatusBar(this);
+    StatusBar1 = new TStatusleiste(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->setGeometry(0, kHoehe - 22, kBreite, 22);
+    RichteStatusleisteEin();
 }
 
 void TForm1::ErzeugeMenue()

@@ -4,6 +4,9 @@
 
 #include "formula/angle_mode.h"
 
+#include "platform/status_bar.h"
+#include "windows/hotkey_table.h"
+
 #include <QString>
 #include <QVector>
 #include <QWidget>
@@ -21,7 +24,8 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QSlider;
-class QStatusBar;
+class TCanvas;
+struct TRect;
 class QTabBar;
 class QTimer;
 class TDatengitter;
@@ -223,7 +227,7 @@ public:
 
     // Controls (objectName = member name).
     TModulTabSet *TabSet1 = nullptr;
-    QStatusBar *StatusBar1 = nullptr;
+    TStatusleiste *StatusBar1 = nullptr;
     QMenuBar *MainMenu = nullptr;
     QPushButton *Bsin = nullptr;
     QFrame *PanelZei = nullptr;
@@ -333,6 +337,33 @@ public:
     void SetzeGeometrieTabs();
     // Status panel 0 of the "Raummodul" with its page.
     void SetzeRaummodulStatus();
+
+    // Status bar (graph_window_status.cpp): the one panel in the module's tab colour, and the
+    // prompt refreshed while the mouse moves over the window.
+    void RichteStatusleisteEin();
+    void StatusBar1DrawPanel(TCanvas &Canvas, int Panel, const TRect &Rect);
+    void FormMouseMove();
+
+    // Keyboard commands (window_hotkeys.cpp). The key handler runs the tables of
+    // windows/hotkey_table.h on a virtual-key code; true when it ran a command or swallowed the
+    // key (Key is 0 then), so the key goes no further.
+    bool FormKeyDown(QObject *Sender, int &Key, TUmschaltung Shift);
+    // One entry of the tables, for this window or the graph window; false when it did nothing.
+    bool FuehreTastenaktionAus(bool grafikfenster, const TTastenaktion &aktion, QObject *Sender);
+    // The hidden menu "Hotkeys" with the row items F11 .. F91, and the key preview of both
+    // windows.
+    void ErzeugeHotkeys();
+    // Row n: the row selector, then the caret at the end of the function edit.
+    void WaehleZeilentaste(int zeile, QObject *Sender);
+    void F11Click(QObject *Sender = nullptr);
+    void F21Click(QObject *Sender = nullptr);
+    void F31Click(QObject *Sender = nullptr);
+    void F41Click(QObject *Sender = nullptr);
+    void F51Click(QObject *Sender = nullptr);
+    void F61Click(QObject *Sender = nullptr);
+    void F71Click(QObject *Sender = nullptr);
+    void F81Click(QObject *Sender = nullptr);
+    void F91Click(QObject *Sender = nullptr);
     QMenu *PopupMenuEinstell = nullptr, *PopupMenuHilfe = nullptr;
     QAction *BeDi = nullptr, *Touch1 = nullptr, *Geodreieck1 = nullptr, *Interaktiv1 = nullptr;
     QAction *EigeneVorlagefrStartundReset1 = nullptr, *ransparenzderZubehrfenster1 = nullptr;
@@ -399,6 +430,7 @@ public:
 
 protected:
     void moveEvent(QMoveEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     // Closing the main window ends the program (FormClose may keep it open).

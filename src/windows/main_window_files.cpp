@@ -2,6 +2,7 @@
 // and template writers, the open command, the dispatcher by extension with its closing steps
 // and the failure path that every reader shares.
 #include "windows/main_window.h"
+#include "platform/status_bar.h"
 
 #include "document/document_format.h"
 #include "document/document_globals.h"
@@ -487,7 +488,7 @@ void TForm1::oeffne(const QString &filename)
 void TForm1::SetzeGrafiktitelOhneDatei()
 {
     if (Graphik && !Graphik->windowTitle().contains(QLatin1Char('.')))
-        Graphik->setWindowTitle(StatusBar1->currentMessage() + QStringLiteral(" - ")
+        Graphik->setWindowTitle(StatusBar1->Text(0) + QStringLiteral(" - ")
                                 + windowTitle());
 }
 

@@ -7,6 +7,7 @@
 #include "shell/text_table.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
+#include "platform/status_bar.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -439,6 +440,10 @@ void SetzeStatusfeld(QStatusBar *leiste, int feld, const QString &text)
 {
     if (!leiste || feld < 0)
         return;
+    if (auto *panels = qobject_cast<TStatusleiste *>(leiste)) {
+        panels->SetzeText(feld, text);
+        return;
+    }
     Statusfelder(leiste, feld);
     SetzePanelText(leiste, feld, text);
 }
@@ -452,6 +457,11 @@ void PasseStatusfelderAn(QStatusBar *leiste)
 {
     if (!leiste)
         return;
+    // An owner-drawn bar sizes its panels itself before every paint.
+    if (auto *panels = qobject_cast<TStatusleiste *>(leiste)) {
+        panels->update();
+        return;
+    }
     const QList<QLabel *> felder = Statusfelder(leiste, 17);
     const QFontMetrics metrik(leiste->font());
     for (int feld = 1; feld <= 17; ++feld) {

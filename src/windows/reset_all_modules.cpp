@@ -3,6 +3,7 @@
 // to their built-in defaults. It runs in 24 steps in a fixed order. Routines of other modules
 // are typed services (shell/services.h) that each module installs; a missing one is skipped.
 #include "windows/main_window.h"
+#include "platform/status_bar.h"
 
 #include "axes/axis_records.h"
 #include "document/document_globals.h"
@@ -289,7 +290,7 @@ void Grafikfensterplatz(TForm1 &f, const TReset &)
 void Beschriftungen(TForm1 &f, const TReset &r)
 {
     if (r.tab == mFunktionen)
-        f.StatusBar1->showMessage(QStringLiteral(" ") + Sprachtext(657) + QStringLiteral(": ")
+        f.StatusBar1->SetzeText(0, QStringLiteral(" ") + Sprachtext(657) + QStringLiteral(": ")
                                   + Sprachtext(1027) + QStringLiteral(" ") + Sprachtext(1033));
     f.SetzeGrafiktitelOhneDatei();
 }

@@ -110,6 +110,17 @@ TEST_F(AchsenTest, LongYLabelsWidenTheLeftMargin)
     EXPECT_EQ(ende, 11);
 }
 
+TEST_F(AchsenTest, AxisTooShortForTheMarginsStaysAsItIs)
+{
+    Bin(10, 0.5);
+    double einheit = 0.5;
+    int anfang = 0, ende = 2; // 2 cm: no room left after the 2.1 cm of margins
+    AchseStochAnpassen(einheit, anfang, ende, 0, 10, 'x', BerDaten, 1);
+    EXPECT_DOUBLE_EQ(einheit, 0.5);
+    EXPECT_EQ(anfang, 0);
+    EXPECT_EQ(ende, 2);
+}
+
 TEST_F(AchsenTest, NothingChangesWithoutAnActiveDistributionOrUsableData)
 {
     const TStochAchsen vorher = a;

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -118,6 +119,19 @@ TEST_F(SeitenwechselTest, SwitchFromCodeAsksNothingAndKeepsAltertab)
     // Setting the index alone runs no switch at all.
     Form1->PageControlStochU1->setCurrentIndex(sNorm);
     EXPECT_TRUE(fragen.isEmpty()) << fragen.join(QLatin1Char('#')).toStdString();
+    EXPECT_EQ(GibStatusfeld(Form1->StatusBar1, 0), QStringLiteral(" Stochastik: Binomialverteilung"));
+}
+
+TEST_F(SeitenwechselTest, HotkeySelectsModuleAndPageWithoutQuestion)
+{
+    Form1->TabSet1->setCurrentIndex(0);
+    auto *taste = Form1->findChild<QShortcut *>(QStringLiteral("StochSeitentaste3"));
+    ASSERT_NE(taste, nullptr);
+    EXPECT_EQ(taste->key(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V));
+    emit taste->activated();
+    EXPECT_EQ(Form1->TabSet1->currentIndex(), 2);
+    EXPECT_EQ(Form1->PageControlStochU1->currentIndex(), sBin);
+    EXPECT_TRUE(fragen.isEmpty());
     EXPECT_EQ(GibStatusfeld(Form1->StatusBar1, 0), QStringLiteral(" Stochastik: Binomialverteilung"));
 }
 
