@@ -4,6 +4,7 @@
 #include "fractals/fractal_module.h"
 #include "space/space_services.h"
 #include "stochastics/stochastics_services.h"
+#include "windows/balloon_help.h"
 #include "windows/label_dialog.h"
 #include "windows/window_services.h"
 
@@ -15,6 +16,7 @@ void InstalliereDienste()
     InstalliereDatendienste();
     InstalliereStochastikDienste();
     InstalliereFraktaldienste();
+    InstalliereDarstellungsdienste();
     InstalliereFensterdienste();
     InstalliereBeschriftungsdienste();
 }

@@ -1,6 +1,12 @@
 #include "functions/function_rows.h"
 
 #include "document/document_globals.h"
+#include "platform/core/numbers.h"
+#include "shell/text_table.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
 
 namespace {
 
@@ -105,4 +111,54 @@ const char *GibArtKnopf(int art)
 {
     static const char *const kKnoepfe[] = {"ks", "kb", "kp", "kps", "ksid4", "ksid5"};
     return art >= 0 && art <= 5 ? kKnoepfe[art] : kKnoepfe[0];
+}
+
+int GibReiterArt(int reiter)
+{
+    static constexpr int kArten[] = {faExplizit, faPolar, faParameter, faFlaeche, faFesteParameter};
+    return reiter >= 0 && reiter < 5 ? kArten[reiter] : faExplizit;
+}
+
+QString GibArtStatustext(int art, bool nur3D)
+{
+    const QString kartesisch = Sprachtext(1027) + QLatin1Char(' ') + Sprachtext(1033);
+    switch (art) {
+    case faPolar:
+        return Sprachtext(1063);
+    case faParameterPi:
+        return Sprachtext(1064);
+    case faParameter:
+        return Sprachtext(1065);
+    case faFlaeche:
+        return nur3D ? Sprachtext(1109)
+                     : kartesisch + QStringLiteral(" (") + Sprachtext(1109) + QLatin1Char(')');
+    case faFesteParameter:
+        return Sprachtext(1876) + QStringLiteral(" (") + Sprachtext(1877) + QLatin1Char(')');
+    default:
+        return kartesisch;
+    }
+}
+
+std::optional<TScharSchieber> BerechneScharSchieber(double von, double bis, double schritt,
+                                                    double akut)
+{
+    if (schritt == 0 || !std::isfinite(schritt))
+        return std::nullopt;
+    const auto klemme = [](double wert, double unten, double oben) -> std::optional<int> {
+        if (std::isnan(wert))
+            return std::nullopt;
+        // Halves to even, as everywhere in the program; beyond the 64-bit range the clamp
+        // below takes over.
+        const double gerundet = std::isfinite(wert) && std::fabs(wert) < 9e18
+                                    ? double(Round((long double)wert))
+                                    : wert;
+        return int(std::clamp(gerundet, unten, oben));
+    };
+    const std::optional<int> maximum = klemme((bis - von) / schritt, 0.0, double(INT_MAX));
+    if (!maximum)
+        return std::nullopt;
+    const std::optional<int> position = klemme((akut - von) / schritt, 0.0, double(*maximum));
+    if (!position)
+        return std::nullopt;
+    return TScharSchieber{*maximum, *position};
 }

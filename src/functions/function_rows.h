@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 // Kind codes of a row (Funktionsspeicher[row].id).
 enum TFunktionsart {
@@ -57,3 +58,28 @@ int GibArtReiter(int art);
 
 // Name of the kind button of kind `art` ("ks", "kb", "kp", "kps", "ksid4", "ksid5").
 const char *GibArtKnopf(int art);
+
+// The kind a tab of the kind tab set chooses: 0 explicit, 1 polar, 2 "Parameter" (the kind
+// with the second equation and a plain range), 3 surface, 4 formula with parameters.
+int GibReiterArt(int reiter);
+
+// Logarithmic axes are possible for the kind tab (tabs 0 and 4).
+inline bool IstLogVertraeglich(int reiter)
+{
+    return reiter % 4 == 0;
+}
+
+// The status text after "Funktionen: " for kind `art`; `nur3D` when the third language is on
+// (the surface kind then reads only "3D-Darstellung").
+QString GibArtStatustext(int art, bool nur3D);
+
+// Slider range of a family parameter: maximum Round((end - start) / step) and position
+// Round((current - start) / step), both clamped to the slider's integer range (position within
+// 0 .. maximum). Nothing for a step of 0 or values that give no number.
+struct TScharSchieber
+{
+    int Maximum;
+    int Position;
+};
+std::optional<TScharSchieber> BerechneScharSchieber(double von, double bis, double schritt,
+                                                    double akut);

@@ -1,4 +1,5 @@
 #include "windows/graph_window.h"
+#include "windows/interface_scale.h"
 #include "platform/status_bar.h"
 
 #include "document/document_globals.h"
@@ -333,6 +334,7 @@ QColor AlsQFarbe(unsigned farbe)
 
 void TGraphik::FormCreate(QObject *)
 {
+    VerbindeSkalierungsknoepfe(*this);
     // 1, 2
     Achsenreserve[14].c = false;
     Punktezahl = 6;

@@ -1,5 +1,6 @@
 // The apply-and-redraw entry of the graph window and the marks of the fractal picture.
 #include "windows/graph_window.h"
+#include "windows/interface_scale.h"
 
 #include "platform/bitmap.h"
 #include "shell/program_start.h"
@@ -32,8 +33,10 @@ void TGraphik::GraphikResize(QObject *)
         if (windows7scharf) {
             if (isMaximized() && windowstatewsnormal) {
                 windowstatewsnormal = false;
+                PraesentationDurchRahmen();
             } else if (!isMaximized() && !isMinimized() && !windowstatewsnormal) {
                 windowstatewsnormal = true;
+                AndockenDurchRahmen();
                 if (Form1)
                     Form1->AlignForm();
             }

@@ -154,6 +154,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     ErzeugeSprachmenue();
     ErzeugeDateisteuerelemente();
     ErzeugeModulmenues();
+    ErzeugeArtUndScharfeld();
     ErzeugeBefehle();
     ErzeugeHotkeys();
     SetAngleModeSource(this);

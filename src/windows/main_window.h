@@ -110,6 +110,43 @@ public:
     QToolButton *ksid5 = nullptr;
     QFrame *PanelFunkX = nullptr;
     TFormShape *ShapeFunkX1 = nullptr, *ShapeFunkX2 = nullptr;
+    // --- kind tabs, family parameters, their animation, style and colours of the row and
+    // the balloon-help switch (main_window_function_kinds.cpp, main_window_family.cpp) ---
+    void ErzeugeArtUndScharfeld();
+    // The kind tab set: log axes, animation stop, then the kind of the chosen tab.
+    void TabControl3Change(QObject *Sender = nullptr);
+    // Applies kind `art` (0..5) to the current row and both windows.
+    void kbClick(int art, QObject *Sender = nullptr);
+    // Shows the inputs that suit the current row's kind.
+    void buttonsanpassen();
+    // The range edits in multiples of pi write the current row's range.
+    void PiBereichChange(QObject *Sender = nullptr);
+    // The family-parameter tabs: texts, edits and slider of parameter NewTab + 1.
+    void TabSetVChange(int NewTab);
+    // Stops the family animation and releases the play buttons.
+    void stopptimer3();
+    void SpeedvorClick(QObject *Sender = nullptr);
+    void SpeedzurueckClick(QObject *Sender = nullptr);
+    void Timer3Timer();
+    void TrackBar6Change(QObject *Sender = nullptr);
+    // Mouse press on a slider: on TrackBar6 it ends a running animation.
+    void TrackBarMouseDown(QObject *Sender);
+    // The parameter edits of the family panel write into the current row.
+    void ParameterEditChange(QObject *Sender);
+    void ComboBox2Change(QObject *Sender = nullptr);
+    void SFarbeClick(QObject *Sender = nullptr);
+    void SFarbe2Click(QObject *Sender = nullptr);
+    void BlasenButtonClick(QObject *Sender = nullptr);
+    void Sprechblasenhilfe1Click(QObject *Sender = nullptr);
+    void Sprechblasenhilfe2Click(QObject *Sender = nullptr);
+    QTimer *Timer3 = nullptr;
+    QToolButton *Speedvor = nullptr, *SpeedButton233 = nullptr, *SpeedButton234 = nullptr;
+    QToolButton *SpeedButton236 = nullptr, *Speedzurueck = nullptr, *BlasenButton = nullptr;
+    QLabel *Label303 = nullptr, *Label302 = nullptr;
+    TFormShape *EvonParameterSh = nullptr, *EbisParameterSh = nullptr;
+    QFrame *Panel8 = nullptr;
+    QAction *Sprechblasenhilfe1 = nullptr, *Sprechblasenhilfe2 = nullptr;
+
     // " Funktion " or " Funktionenschar ": the state of the current equation.
     QString Zustand = QStringLiteral(" Funktion ");
     QString Speicher;

@@ -314,6 +314,7 @@ void TForm1::ComboBox1Change(QObject *)
         }
     }
     verhindereaendern = false;
+    buttonsanpassen();
 }
 
 void TForm1::CheckedButtonClick(QObject *)

@@ -17,6 +17,7 @@
 #include "shell/window_lookup.h"
 #include "windows/file_dialogs.h"
 #include "windows/graph_window.h"
+#include "windows/interface_scale.h"
 #include "windows/module_tab_set.h"
 
 #include <QAbstractButton>
@@ -283,6 +284,7 @@ void TForm1::Anzeige1Click(QObject *)
     SetzeUnten(this, {"GroesserButton"}, gross);
     Einstellungen.GrafikGross = gross ? 1 : 0;
     SpeichereEinstellung();
+    Vergroessere(gross);
 }
 
 void TForm1::GroesserButtonClick(QObject *)
@@ -292,6 +294,7 @@ void TForm1::GroesserButtonClick(QObject *)
     SetzeUnten(Graphik, {"GroesserButton", "GroesserButton2"}, gross);
     Einstellungen.GrafikGross = gross ? 1 : 0;
     SpeichereEinstellung();
+    Vergroessere(gross);
 }
 
 void TForm1::Touch1Click(QObject *)
@@ -521,6 +524,7 @@ bool TForm1::FormClose()
             animator->stop();
         SetzeUnten(Graphik, {"Rot3DB", "Rot3DB2"}, false);
     }
+    stopptimer3();
     const auto schliesse = [](const char *name) {
         if (QWidget *fenster = GibFormular(QLatin1String(name)); fenster && fenster->isVisible())
             fenster->close();

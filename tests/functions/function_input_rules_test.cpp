@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+#include <limits>
+
 namespace {
 
 TEST(FunctionInputRules, CommaBeforeTheFirstClosingBracketMakesAFamily)
@@ -92,6 +96,59 @@ TEST(FunctionInputRules, KindTabsAndDefaultColours)
     EXPECT_EQ(Zeilenstandardfarben[0].Farbe2, 0xFF0000);
     EXPECT_EQ(Zeilenstandardfarben[5].Farbe, 0xFFFF00);
     EXPECT_EQ(Zeilenstandardfarben[8].Farbe2, 0x808080);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ScharSchieber, RangeAndPositionFromStartEndStepAndCurrentValue)
+{
+    struct
+    {
+        double von, bis, schritt, akut;
+        int maximum, position;
+    } const faelle[] = {
+        {-5, 5, 0.5, 1, 20, 12},
+        {-5, 5, 0.2, 0, 50, 25},
+        // a tiny step: the maximum is clamped to the slider's integer range
+        {-5, 5, 1e-300, 1, INT_MAX, INT_MAX},
+        {-5, 5, 1e-9, -5, INT_MAX, 0},
+        // an end below the start leaves an empty range; the position stays inside it
+        {5, -5, 0.5, 1, 0, 0},
+        // a current value outside the range is held at its ends
+        {0, 10, 1, 20, 10, 10},
+        {0, 10, 1, -3, 10, 0},
+    };
+    for (const auto &f : faelle) {
+        const std::optional<TScharSchieber> s = BerechneScharSchieber(f.von, f.bis, f.schritt, f.akut);
+        ASSERT_TRUE(s) << f.schritt;
+        EXPECT_EQ(s->Maximum, f.maximum) << f.von << " " << f.bis << " " << f.schritt;
+        EXPECT_EQ(s->Position, f.position) << f.von << " " << f.bis << " " << f.schritt;
+    }
+    EXPECT_FALSE(BerechneScharSchieber(-5, 5, 0, 1));
+    EXPECT_FALSE(BerechneScharSchieber(-5, std::nan(""), 0.5, 1));
+    EXPECT_FALSE(BerechneScharSchieber(-5, 5, std::numeric_limits<double>::infinity(), 1));
+}
+
+TEST(Funktionsarten, KindTabsAndStatusTexts)
+{
+    const auto texte = Sprachtexte;
+    WaehleSprache(0);
+    // The "Parameter" tab chooses the kind with the second equation and a plain range.
+    const int arten[] = {faExplizit, faPolar, faParameter, faFlaeche, faFesteParameter};
+    for (int reiter = 0; reiter < 5; ++reiter) {
+        EXPECT_EQ(GibReiterArt(reiter), arten[reiter]);
+        EXPECT_EQ(GibArtReiter(arten[reiter]), reiter);
+    }
+    EXPECT_EQ(GibArtStatustext(faParameter, false), Sprachtext(1065));
+    EXPECT_EQ(GibArtStatustext(faParameter, false), QStringLiteral("Parametergleichungen"));
+    EXPECT_EQ(GibArtStatustext(faParameterPi, false), Sprachtext(1064));
+    EXPECT_EQ(GibArtStatustext(faPolar, false), Sprachtext(1063));
+    EXPECT_EQ(GibArtStatustext(faFlaeche, true), Sprachtext(1109));
+    EXPECT_TRUE(IstLogVertraeglich(0) && IstLogVertraeglich(4));
+    EXPECT_FALSE(IstLogVertraeglich(1) || IstLogVertraeglich(2) || IstLogVertraeglich(3));
+    Sprachtexte = texte;
 }
 
 } // namespace

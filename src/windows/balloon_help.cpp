@@ -1,0 +1,74 @@
+#include "windows/balloon_help.h"
+
+#include "shell/services.h"
+#include "shell/settings_record.h"
+#include "windows/interface_scale.h"
+#include "windows/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QToolButton>
+#include <QEvent>
+#include <QPointer>
+
+namespace {
+
+// Swallows the tooltip requests of every widget while balloon help is off.
+class TSprechblasenfilter : public QObject
+{
+protected:
+    bool eventFilter(QObject *, QEvent *ereignis) override
+    {
+        return ereignis->type() == QEvent::ToolTip;
+    }
+};
+
+QPointer<TSprechblasenfilter> Filter;
+
+} // namespace
+
+void SetzeSprechblasen(bool aus)
+{
+    if (!qApp)
+        return;
+    if (aus && !Filter) {
+        Filter = new TSprechblasenfilter;
+        Filter->setParent(qApp);
+        qApp->installEventFilter(Filter);
+    } else if (!aus && Filter) {
+        qApp->removeEventFilter(Filter);
+        delete Filter;
+    }
+}
+
+bool SprechblasenAus()
+{
+    return !Filter.isNull();
+}
+
+void WendeSprechblasenEinstellungAn()
+{
+    const bool aus = Einstellungen.TippsAus;
+    SetzeSprechblasen(aus);
+    if (!Form1)
+        return;
+    for (QAction *punkt : {Form1->Sprechblasenhilfe1, Form1->Sprechblasenhilfe2})
+        if (punkt)
+            punkt->setChecked(!aus);
+    if (Form1->BlasenButton)
+        Form1->BlasenButton->setChecked(aus);
+}
+
+void InstalliereDarstellungsdienste()
+{
+    Dienste().Graphik_Blasen = WendeSprechblasenEinstellungAn;
+    Dienste().Graphik_vergroessere = [] { Vergroessere(Einstellungen.GrafikGross == 1); };
+    Dienste().buttonsanpassen = [] {
+        if (Form1)
+            Form1->buttonsanpassen();
+    };
+    Dienste().stopptimer3 = [] {
+        if (Form1)
+            Form1->stopptimer3();
+    };
+}

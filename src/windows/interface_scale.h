@@ -1,0 +1,44 @@
+// The interface scale of 100 % or 125 % and the two layouts of the graph window (docked
+// beside the main window, or maximised for a presentation).
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+class QWidget;
+
+// The docked graph window's width at 125 %: its width scaled with the interface, 844 on work
+// areas narrower than 1370 pixels, 756 below 1302; on screens above 105 dpi the room right of
+// the main window minus 10 pixels, at most troupbox1Breite / 290 * 707.
+int BerechneGrafikbreiteGross(int breite, int arbeitsbreite, int dpi, int troupbox1Breite,
+                              const QRect &hauptfenster);
+
+// The main window's corner after a scale switch: at 125 % two pixels into the work area; at
+// 100 % 20 pixels in (50 from the top on work areas higher than 801) when the work area is
+// wider than 1052 pixels, else two; never lower than the work area allows for its height.
+QPoint BerechneSkalierungsplatz(const QRect &arbeitsflaeche, bool gross, int fensterhoehe);
+
+// Scales every child control of `fenster` (geometry and explicitly set fonts) and, with
+// `mitGroesse`, the window's own size to 125 % (gross) or back to 100 %. Going back restores
+// the sizes a control had before it was enlarged unless it was changed meanwhile, so switching
+// back and forth never drifts.
+void SkaliereFenster(QWidget *fenster, bool gross, bool mitGroesse);
+
+// The interface scale: both windows, the docked width and the check marks and captions that
+// show it. Nothing happens when the scale already is `gross`.
+void Vergroessere(bool gross, const QRect &arbeitsflaeche, int dpi);
+// The same with the primary screen's work area and resolution.
+void Vergroessere(bool gross);
+
+// Connects the graph window's two scale buttons to the main window's option.
+class TGraphik;
+void VerbindeSkalierungsknoepfe(TGraphik &g);
+
+// The presentation layout: the graph window maximised with its module tabs, the main window
+// hidden. `randlos` gives the graph window no frame (the main window's "Vollbild" button).
+void StartePraesentation(bool randlos);
+// Back to the docked layout beside the main window.
+void BeendePraesentation();
+// The layouts when the window system maximises or restores the graph window through its frame.
+void PraesentationDurchRahmen();
+void AndockenDurchRahmen();

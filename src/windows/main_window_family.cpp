@@ -1,0 +1,502 @@
+// The family panel of the main window (parameter tabs, range edits, slider and the play
+// buttons of the animation), the line style and colours of the current row, and the switch of
+// the balloon help.
+#include "windows/main_window.h"
+
+#include "formula/function_object.h"
+#include "formula/pi_fraction_text.h"
+#include "functions/edit_colors.h"
+#include "functions/function_rows.h"
+#include "platform/colors.h"
+#include "platform/core/number_text.h"
+#include "shell/services.h"
+#include "shell/settings_record.h"
+#include "shell/text_table.h"
+#include "windows/balloon_help.h"
+#include "windows/row_colour_choice.h"
+#include "windows/control_table.h"
+#include "windows/form_shape.h"
+#include "windows/graph_window.h"
+#include "windows/interface_scale.h"
+
+#include <QAction>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+using F = TForm1;
+
+const TSteuerelement<F, QToolButton> kSpielknoepfe[] = {
+    {&F::Speedvor, "Speedvor", "GroupBox67", {4, 118, 30, 22}, "\u25C0\u25C0"},
+    {&F::SpeedButton233, "SpeedButton233", "GroupBox67", {36, 118, 30, 22}, "\u25C0"},
+    {&F::SpeedButton234, "SpeedButton234", "GroupBox67", {68, 118, 30, 22}, "\u25A0"},
+    {&F::SpeedButton236, "SpeedButton236", "GroupBox67", {100, 118, 30, 22}, "\u25B6"},
+    {&F::Speedzurueck, "Speedzurueck", "GroupBox67", {132, 118, 30, 22}, "\u25B6\u25B6"},
+    {&F::BlasenButton, "BlasenButton", "CoolBar1", {230, 30, 50, 22}, "Tipps"},
+};
+const TSteuerelement<F, QLabel> kScharLabels[] = {
+    {&F::Label303, "Label303", "GroupBox67", {4, 42, 60, 18}, nullptr},
+    {&F::Label302, "Label302", "GroupBox67", {130, 42, 140, 18}, nullptr},
+};
+const TSteuerelement<F, TFormShape> kScharPlatzhalter[] = {
+    {&F::EvonParameterSh, "EvonParameterSh", "GroupBox67", {4, 64, 60, 20}, nullptr},
+    {&F::EbisParameterSh, "EbisParameterSh", "GroupBox67", {68, 64, 60, 20}, nullptr},
+};
+const TSteuerelement<F, QFrame> kScharRahmen[] = {
+    {&F::Panel8, "Panel8", "GroupBox67", {4, 88, 268, 26}, nullptr},
+};
+
+
+// Colours of the family slider's panel: with a parameter and without.
+constexpr TColor kPanel8Aktiv = 0xF5FFEA;
+constexpr TColor kPanel8Leer = 0xF3F3F3;
+
+void SetzeUnten(QToolButton *knopf, bool unten)
+{
+    if (!knopf)
+        return;
+    const QSignalBlocker stumm(knopf);
+    knopf->setChecked(unten);
+}
+
+// Calls `aktion` with the pressed slider on a mouse press.
+class TMausdruck : public QObject
+{
+public:
+    TMausdruck(QObject *eltern, std::function<void(QObject *)> aktion)
+        : QObject(eltern), aktion_(std::move(aktion))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *ziel, QEvent *ereignis) override
+    {
+        if (ereignis->type() == QEvent::MouseButtonPress)
+            aktion_(ziel);
+        return false;
+    }
+
+private:
+    std::function<void(QObject *)> aktion_;
+};
+
+// The value of a family parameter as its tab and edits show it.
+QString ParameterText(double wert)
+{
+    return FormatierePiBruch(wert);
+}
+
+} // namespace
+
+std::function<std::optional<TColor>(QWidget *eltern, TColor vorgabe)> WaehleZeilenfarbe =
+    [](QWidget *eltern, TColor vorgabe) -> std::optional<TColor> {
+    const QColor c = QColorDialog::getColor(ColorToQColor(vorgabe), eltern);
+    if (!c.isValid())
+        return std::nullopt;
+    return RGBColor(c.red(), c.green(), c.blue());
+};
+
+void TForm1::ErzeugeArtUndScharfeld()
+{
+    ::ErzeugeSteuerelemente(this, kScharRahmen);
+    ::ErzeugeSteuerelemente(this, kSpielknoepfe);
+    ::ErzeugeSteuerelemente(this, kScharLabels);
+    ::ErzeugeSteuerelemente(this, kScharPlatzhalter);
+
+    // The family panel under the equation line, its controls in rows.
+    GroupBox67->setGeometry(4, 352, 276, 170);
+    const std::pair<QWidget *, QRect> plaetze[] = {
+        {TabSetV, {4, 16, 268, 22}},        {EditTAkut, {66, 40, 60, 20}},
+        {EvonParameter, {4, 64, 60, 20}},   {EbisParameter, {68, 64, 60, 20}},
+        {EstepParameter, {132, 64, 60, 20}}, {ComboBox14, {4, 144, 44, 20}},
+        {Editfkt4, {52, 144, 136, 20}},     {BitBtn20, {190, 144, 22, 20}},
+        {ComboBox15, {216, 144, 56, 20}},
+    };
+    for (const auto &[w, rechteck] : plaetze)
+        w->setGeometry(rechteck);
+    TrackBar6->setParent(Panel8);
+    TrackBar6->setGeometry(2, 2, 264, 22);
+    TrackBar6->setRange(0, 50);
+    TrackBar6->setValue(30);
+    Panel8->setAutoFillBackground(true);
+    EvonParameter->setText(QStringLiteral("-5"));
+    EbisParameter->setText(QStringLiteral("5"));
+    EstepParameter->setText(QStringLiteral("0,2"));
+    EditTAkut->setToolTip(Sprachtext(154));
+    for (QWidget *w : std::initializer_list<QWidget *>{EvonParameterSh, EbisParameterSh, Label302})
+        w->hide();
+    EvonParameterSh->setzePinsel(QColor(0xF3, 0xF3, 0xF3));
+    EbisParameterSh->setzePinsel(QColor(0xF3, 0xF3, 0xF3));
+    {
+        const QSignalBlocker stumm(TabSetV);
+        while (TabSetV->count() < 10)
+            TabSetV->addTab(QStringLiteral(" "));
+    }
+    TabSetV->setExpanding(false);
+    TabSetV->setUsesScrollButtons(true);
+    for (QToolButton *knopf : {Speedvor, SpeedButton233, SpeedButton234, SpeedButton236,
+                               Speedzurueck, BlasenButton})
+        knopf->setCheckable(true);
+    GroupBox67->hide();
+
+    Timer3 = new QTimer(this);
+    Timer3->setObjectName(QStringLiteral("Timer3"));
+    Timer3->setInterval(1000);
+    connect(Timer3, &QTimer::timeout, this, [this] { Timer3Timer(); });
+
+    // The balloon-help items of the settings menu and of the help menu.
+    Sprechblasenhilfe1 = Einstellungen1->addAction(QStringLiteral("Sprechblasenhilfe einschalten"));
+    Sprechblasenhilfe1->setObjectName(QStringLiteral("Sprechblasenhilfe1"));
+    Sprechblasenhilfe1->setCheckable(true);
+    Sprechblasenhilfe1->setChecked(true);
+    if (PopupMenuEinstell)
+        PopupMenuEinstell->addAction(Sprechblasenhilfe1);
+    Sprechblasenhilfe2 = new QAction(QStringLiteral("Sprechblasenhilfe"), this);
+    Sprechblasenhilfe2->setObjectName(QStringLiteral("Sprechblasenhilfe2"));
+    Sprechblasenhilfe2->setCheckable(true);
+    Sprechblasenhilfe2->setChecked(true);
+    Sprechblasenhilfe2->setVisible(false);
+    connect(Sprechblasenhilfe1, &QAction::triggered, this, [this](bool an) {
+        Sprechblasenhilfe1->setChecked(!an);
+        Sprechblasenhilfe1Click(Sprechblasenhilfe1);
+    });
+    connect(Sprechblasenhilfe2, &QAction::triggered, this, [this](bool an) {
+        Sprechblasenhilfe2->setChecked(!an);
+        Sprechblasenhilfe2Click(Sprechblasenhilfe2);
+    });
+    // "Vollbild": the presentation layout with a frameless graph window.
+    auto *vollbild = new QToolButton(CoolBar1);
+    vollbild->setObjectName(QStringLiteral("SpeedButton5"));
+    vollbild->setText(QStringLiteral("Vollbild"));
+    vollbild->setGeometry(230, 2, 50, 22);
+    connect(vollbild, &QToolButton::clicked, this, [] { StartePraesentation(true); });
+    connect(BlasenButton, &QToolButton::clicked, this, [this] { BlasenButtonClick(BlasenButton); });
+
+    connect(TabControl3, &QTabBar::currentChanged, this, [this] { TabControl3Change(TabControl3); });
+    connect(TabSetV, &QTabBar::currentChanged, this, [this](int neu) {
+        if (neu >= 0)
+            TabSetVChange(neu);
+    });
+    connect(TrackBar6, &QSlider::valueChanged, this, [this] { TrackBar6Change(TrackBar6); });
+    auto *druck = new TMausdruck(this, [this](QObject *ziel) { TrackBarMouseDown(ziel); });
+    TrackBar6->installEventFilter(druck);
+    TrackBar1->installEventFilter(druck);
+    connect(Speedvor, &QToolButton::clicked, this, [this] { SpeedvorClick(Speedvor); });
+    connect(Speedzurueck, &QToolButton::clicked, this, [this] { SpeedzurueckClick(Speedzurueck); });
+    // The slow buttons start like the fast ones; the stop button stops.
+    connect(SpeedButton233, &QToolButton::clicked, this, [this] { SpeedvorClick(SpeedButton233); });
+    connect(SpeedButton236, &QToolButton::clicked, this, [this] { SpeedzurueckClick(SpeedButton236); });
+    connect(SpeedButton234, &QToolButton::clicked, this, [this] { stopptimer3(); });
+    for (QLineEdit *edit : {EvonParameter, EbisParameter, EstepParameter, EditTAkut})
+        connect(edit, &QLineEdit::textChanged, this, [this, edit] { ParameterEditChange(edit); });
+
+    for (QLineEdit *edit : {EvonxPi, EbisxPi})
+        connect(edit, &QLineEdit::textChanged, this, [this, edit] { PiBereichChange(edit); });
+    connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(ComboBox2); });
+    for (QComboBox *zwilling : {ComboBox9, ComboBox15})
+        connect(zwilling, &QComboBox::activated, this, [this, zwilling](int index) {
+            ComboBox2->setCurrentIndex(index);
+            ComboBox2Change(zwilling);
+        });
+    connect(SFarbe, &QPushButton::clicked, this, [this] { SFarbeClick(SFarbe); });
+    connect(SFarbe2, &QPushButton::clicked, this, [this] { SFarbe2Click(SFarbe2); });
+}
+
+// ---- family parameters ------------------------------------------------------------------------
+
+void TForm1::TabSetVChange(int NewTab)
+{
+    if (NewTab < 0 || NewTab > 9 || !AktuelleFunktion)
+        return;
+    stopptimer3();
+    TFunktion &f = *AktuelleFunktion;
+    // 3: the tab texts.
+    {
+        const QSignalBlocker stumm(TabSetV);
+        for (int i = 1; i <= 10; ++i) {
+            const QString name = f.GibParameterV(i);
+            TabSetV->setTabText(i - 1, name.trimmed().isEmpty()
+                                           ? QStringLiteral(" ")
+                                           : name + QStringLiteral(" = ") + ParameterText(f.GibVakut(i)));
+        }
+        TabSetV->setCurrentIndex(NewTab);
+    }
+    const int a = NewTab + 1;
+    // 4, 5
+    Label303->setText(f.GibParameterV(a) + QStringLiteral(" ="));
+    const bool leer = TabSetV->tabText(NewTab) == QStringLiteral(" ");
+    for (QWidget *w : std::initializer_list<QWidget *>{Label303, EditTAkut, EstepParameter,
+                                                        EvonParameter, EbisParameter})
+        w->setVisible(!leer);
+    EvonParameterSh->setVisible(leer);
+    EbisParameterSh->setVisible(leer);
+    TrackBar6->setEnabled(!leer);
+    Panel8->setEnabled(!leer);
+    QPalette palette = Panel8->palette();
+    palette.setColor(QPalette::Window, ColorToQColor(leer ? kPanel8Leer : kPanel8Aktiv));
+    Panel8->setPalette(palette);
+    // 6 - 11: the edits and the slider; the guard is cleared whatever happens on the way.
+    verhindereaendern = true;
+    try {
+        EditTAkut->setText(ParameterText(f.GibVakut(a)));
+        EstepParameter->setText(ParameterText(f.GibVstep(a)));
+        EbisParameter->setText(ParameterText(f.GibVbis(a)));
+        EvonParameter->setText(ParameterText(f.GibVvon(a)));
+        const std::optional<double> von = LiesZahl(EvonParameter->text());
+        const std::optional<double> bis = LiesZahl(EbisParameter->text());
+        const std::optional<double> schritt = LiesZahl(EstepParameter->text());
+        const std::optional<double> akut = LiesZahl(EditTAkut->text());
+        if (von && bis && schritt && akut)
+            if (const auto schieber = BerechneScharSchieber(*von, *bis, *schritt, *akut)) {
+                TrackBar6->setMaximum(schieber->Maximum);
+                TrackBar6->setValue(schieber->Position);
+            }
+        f.SetzeTabsetVtabindex(NewTab);
+        if (TFunktion *zeile = Funktionszeilen[std::size_t(Funktionsnummer)])
+            zeile->SetzeTabsetVtabindex(NewTab);
+        for (QLineEdit *edit : {EvonParameter, EbisParameter, EstepParameter, EditTAkut})
+            edit->end(false);
+    } catch (...) {
+    }
+    verhindereaendern = false;
+}
+
+void TForm1::ParameterEditChange(QObject *Sender)
+{
+    if (verhindereaendern || beispielmode || !AktuelleFunktion)
+        return;
+    TFunktion &f = *AktuelleFunktion;
+    const int a = std::max(TabSetV->currentIndex(), 0) + 1;
+    const std::optional<double> von = LiesZahl(EvonParameter->text());
+    const std::optional<double> bis = LiesZahl(EbisParameter->text());
+    const std::optional<double> schritt = LiesZahl(EstepParameter->text());
+    const std::optional<double> akut = LiesZahl(EditTAkut->text());
+    if (Sender == EvonParameter && von)
+        f.SetzeVvon(*von, a);
+    else if (Sender == EbisParameter && bis)
+        f.SetzeVbis(*bis, a);
+    else if (Sender == EstepParameter && schritt)
+        f.SetzeVstep(*schritt, a);
+    else if (Sender == EditTAkut && akut)
+        f.SetzeVakut(*akut, a);
+    if (!tracksendet && von && bis && schritt && akut) {
+        editsendet = true;
+        if (const auto schieber = BerechneScharSchieber(*von, *bis, *schritt, *akut)) {
+            TrackBar6->setMaximum(schieber->Maximum);
+            TrackBar6->setValue(schieber->Position);
+        }
+        editsendet = false;
+    }
+    if (Graphik)
+        Graphik->GraphikResize(this);
+}
+
+// ---- the animation ----------------------------------------------------------------------------
+
+void TForm1::stopptimer3()
+{
+    if (!Timer3)
+        return;
+    Timer3->stop();
+    for (QToolButton *knopf : {Speedvor, SpeedButton233, SpeedButton234, SpeedButton236, Speedzurueck})
+        SetzeUnten(knopf, false);
+}
+
+namespace {
+
+// The tab of the chosen parameter reads "name = current value".
+void SchreibeParameterreiter(TForm1 &f)
+{
+    if (!AktuelleFunktion || !f.EditTAkut->isVisible())
+        return;
+    const int reiter = f.TabSetV->currentIndex();
+    if (reiter < 0)
+        return;
+    f.TabSetV->setTabText(reiter, AktuelleFunktion->GibParameterV(reiter + 1)
+                                      + QStringLiteral(" = ") + f.EditTAkut->text());
+}
+
+void StarteSpiel(TForm1 &f, QToolButton *gedrueckt)
+{
+    for (QToolButton *knopf : {f.Speedvor, f.SpeedButton233, f.SpeedButton234, f.SpeedButton236,
+                               f.Speedzurueck})
+        if (knopf != gedrueckt)
+            SetzeUnten(knopf, false);
+    f.Timer3->start();
+    SchreibeParameterreiter(f);
+}
+
+} // namespace
+
+void TForm1::SpeedvorClick(QObject *Sender)
+{
+    StarteSpiel(*this, Sender == SpeedButton233 ? SpeedButton233 : Speedvor);
+}
+
+void TForm1::SpeedzurueckClick(QObject *Sender)
+{
+    StarteSpiel(*this, Sender == SpeedButton236 ? SpeedButton236 : Speedzurueck);
+}
+
+void TForm1::Timer3Timer()
+{
+    const auto halt = [this] {
+        Timer3->stop();
+        QCoreApplication::processEvents();
+        stopptimer3();
+    };
+    struct TSchritt
+    {
+        QToolButton *knopf;
+        int richtung;
+        int intervall;
+    };
+    const TSchritt schritte[] = {
+        {Speedvor, -1, 200}, {SpeedButton233, -1, 1000}, {SpeedButton236, 1, 1000}, {Speedzurueck, 1, 200}};
+    for (const TSchritt &s : schritte) {
+        if (!s.knopf->isChecked())
+            continue;
+        const bool weiter = s.richtung < 0 ? TrackBar6->value() > TrackBar6->minimum()
+                                           : TrackBar6->value() < TrackBar6->maximum();
+        if (weiter) {
+            Timer3->setInterval(s.intervall);
+            TrackBar6->setValue(TrackBar6->value() + s.richtung);
+        } else {
+            halt();
+        }
+    }
+}
+
+void TForm1::TrackBar6Change(QObject *)
+{
+    if (beispielmode || verhindereaendern)
+        return;
+    if (!editsendet) {
+        tracksendet = true;
+        try {
+            const double schritt = LiesZahl(EstepParameter->text()).value_or(0.0);
+            const double von = LiesZahl(EvonParameter->text()).value_or(0.0);
+            const double wert = schritt * TrackBar6->value() + von;
+            EditTAkut->setText(std::fabs(wert) < 2e-12 ? QStringLiteral("0") : ParameterText(wert));
+            if (!(QGuiApplication::mouseButtons() & Qt::LeftButton))
+                SchreibeParameterreiter(*this);
+        } catch (...) {
+        }
+        // Cleared in every case, so the edit keeps moving the slider.
+        tracksendet = false;
+    }
+}
+
+void TForm1::TrackBarMouseDown(QObject *Sender)
+{
+    if (Sender == TrackBar6)
+        stopptimer3();
+}
+
+// ---- line style and colours of the current row ------------------------------------------------
+
+void TForm1::ComboBox2Change(QObject *)
+{
+    if (!AktuelleFunktion)
+        return;
+    const int stil = ComboBox2->currentIndex();
+    AktuelleFunktion->SetzeStaerke(stil);
+    for (QComboBox *zwilling : {ComboBox9, ComboBox15, Graphik ? Graphik->ComboBox4 : nullptr}) {
+        if (!zwilling)
+            continue;
+        const QSignalBlocker stumm(zwilling);
+        zwilling->setCurrentIndex(stil);
+    }
+    if (Graphik)
+        Graphik->GraphikResize(this);
+}
+
+void TForm1::SFarbeClick(QObject *)
+{
+    if (!AktuelleFunktion)
+        return;
+    if (const std::optional<TColor> farbe = WaehleZeilenfarbe(this, AktuelleFunktion->GibFarbe()))
+        AktuelleFunktion->SetzeFarbe(*farbe);
+    const TColor farbe = AktuelleFunktion->GibFarbe();
+    for (QWidget *w : std::initializer_list<QWidget *>{Edit1, Edit1p, Editfkt4, SFarbe, ComboBox1})
+        SetzeSchriftfarbe(w, farbe);
+    if (Graphik) {
+        for (QWidget *w : std::initializer_list<QWidget *>{Graphik->Edit3, Graphik->Edit3p, Graphik->SFarbe})
+            if (w)
+                SetzeSchriftfarbe(w, farbe);
+        Graphik->GraphikResize(this);
+        Graphik->StatusBar1->update();
+    }
+    Edit1->end(false);
+}
+
+void TForm1::SFarbe2Click(QObject *)
+{
+    if (!AktuelleFunktion)
+        return;
+    if (const std::optional<TColor> farbe = WaehleZeilenfarbe(this, AktuelleFunktion->GibFarbe2()))
+        AktuelleFunktion->SetzeFarbe2(*farbe);
+    SetzeSchriftfarbe(SFarbe2, AktuelleFunktion->GibFarbe2());
+    if (Graphik) {
+        if (Graphik->SFarbe2)
+            SetzeSchriftfarbe(Graphik->SFarbe2, AktuelleFunktion->GibFarbe2());
+        Graphik->GraphikResize(this);
+        Graphik->StatusBar1->update();
+    }
+    Edit1->end(false);
+}
+
+// ---- balloon help -----------------------------------------------------------------------------
+
+namespace {
+
+// Shows the balloon-help state on the three menu items and the buttons of both windows.
+void ZeigeSprechblasenzustand(TForm1 &f, bool aus)
+{
+    for (QAction *punkt : {f.Sprechblasenhilfe1, f.Sprechblasenhilfe2})
+        punkt->setChecked(!aus);
+    SetzeUnten(f.BlasenButton, aus);
+    if (Graphik)
+        for (const char *name : {"BlasenButton", "Blasenbutton2"})
+            SetzeUnten(Graphik->findChild<QToolButton *>(QLatin1String(name)), aus);
+}
+
+} // namespace
+
+void TForm1::BlasenButtonClick(QObject *Sender)
+{
+    const bool aus = Sender == BlasenButton ? BlasenButton->isChecked() : !Sprechblasenhilfe1->isChecked();
+    ZeigeSprechblasenzustand(*this, aus);
+    Einstellungen.TippsAus = aus;
+    SpeichereEinstellung();
+    SetzeSprechblasen(aus);
+}
+
+void TForm1::Sprechblasenhilfe1Click(QObject *)
+{
+    Sprechblasenhilfe1->setChecked(!Sprechblasenhilfe1->isChecked());
+    ZeigeSprechblasenzustand(*this, !Sprechblasenhilfe1->isChecked());
+    BlasenButtonClick(Sprechblasenhilfe1);
+}
+
+void TForm1::Sprechblasenhilfe2Click(QObject *)
+{
+    const bool aus = Sprechblasenhilfe2->isChecked();
+    ZeigeSprechblasenzustand(*this, aus);
+    BlasenButtonClick(Sprechblasenhilfe2);
+}

@@ -1,0 +1,175 @@
+// The kind of the current function row: the kind tab set of the main window, the kind choice
+// that stores the kind and switches both windows, and the input panel that follows the kind.
+#include "windows/main_window.h"
+
+#include "formula/function_object.h"
+#include "formula/pi_fraction_text.h"
+#include "functions/function_input.h"
+#include "functions/function_rows.h"
+#include "shell/services.h"
+#include "shell/text_table.h"
+#include "windows/graph_window.h"
+#include "windows/module.h"
+#include "windows/module_tab_set.h"
+#include "windows/paint_box.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QToolButton>
+
+namespace {
+
+void Zeige(QWidget *w, bool sichtbar)
+{
+    if (w)
+        w->setVisible(sichtbar);
+}
+
+// Which inputs of the function panel a kind shows (the range edits in plain numbers or in
+// multiples of pi, the second equation).
+struct TArtfeld
+{
+    bool xBereich;
+    bool piBereich;
+    bool zweitgleichung;
+};
+
+TArtfeld GibArtfeld(int art)
+{
+    switch (art) {
+    case faPolar:
+        return {false, true, false};
+    case faParameterPi:
+        return {false, true, true};
+    case faParameter:
+        return {true, false, true};
+    default:
+        return {true, false, false};
+    }
+}
+
+} // namespace
+
+void TForm1::TabControl3Change(QObject *Sender)
+{
+    const int reiter = TabControl3->currentIndex();
+    const bool modul0 = TabSet1->currentIndex() == mFunktionen;
+    // 2, 3: logarithmic axes only where the kind allows them.
+    if (modul0 && !IstLogVertraeglich(reiter)) {
+        SchalteLogAchsenAus();
+        if (Graphik) {
+            for (QToolButton *knopf : {Graphik->Log1, Graphik->Log2})
+                if (knopf)
+                    knopf->setChecked(false);
+            for (QCheckBox *box : {Graphik->cblogx, Graphik->cblogy})
+                if (box) {
+                    const QSignalBlocker stumm(box);
+                    box->setChecked(false);
+                }
+        }
+    }
+    // 6
+    stopptimer3();
+    // 7, 9: the kind of the tab; the "Parameter" tab keeps a row of kind 2 as it is.
+    int art = GibReiterArt(reiter);
+    if (reiter == 2 && GibFunktionsart(Funktionsnummer) == faParameterPi)
+        art = faParameterPi;
+    kbClick(art, Sender);
+}
+
+void TForm1::kbClick(int art, QObject *)
+{
+    if (art < faExplizit || art > faFesteParameter)
+        art = faExplizit;
+    const bool modul0 = TabSet1->currentIndex() == mFunktionen;
+    // 1: status text.
+    if (modul0)
+        StatusBar1->showMessage(QStringLiteral(" ") + Sprachtext(657) + QStringLiteral(": ")
+                                + GibArtStatustext(art, false));
+    // 4: the kind of the current row. A curve in multiples of pi without a range of its own
+    // starts with one full turn.
+    SetzeFunktionsart(Funktionsnummer, art);
+    if ((art == faPolar || art == faParameterPi)
+        && GibBereichVonPi(Funktionsnummer) == GibBereichBisPi(Funktionsnummer)) {
+        SetzeBereichPi(Funktionsnummer, 0, 2);
+        const QSignalBlocker stummVon(EvonxPi), stummBis(EbisxPi);
+        EvonxPi->setText(QStringLiteral("0"));
+        EbisxPi->setText(QStringLiteral("2"));
+    }
+    // 5, 7: the kind tabs and buttons of both windows.
+    {
+        const QSignalBlocker stumm(TabControl3);
+        TabControl3->setCurrentIndex(GibArtReiter(art));
+    }
+    {
+        const QSignalBlocker stumm4(ksid4), stumm5(ksid5);
+        ksid4->setChecked(art == faFlaeche);
+        ksid5->setChecked(art == faFesteParameter);
+    }
+    if (Graphik) {
+        if (Graphik->ksid5)
+            Graphik->ksid5->setChecked(art == faFesteParameter);
+        if (Graphik->kps)
+            Graphik->kps->setChecked(art == faParameter);
+    }
+    // 6: the surface kind shows the 3D chart in place of the drawing.
+    if (Graphik && modul0) {
+        const bool flaeche = art == faFlaeche;
+        Zeige(Graphik->Plot3D1, flaeche);
+        Zeige(Graphik->PaintBox1, !flaeche);
+    }
+    // 8, 10
+    GroupBox1->setTitle(GibGleichungsboxTitel(art, Zustand == ZustandSchar));
+    buttonsanpassen();
+    // The row is parsed again for its new kind, and the drawing follows.
+    Edit1Change(this);
+    if (art >= faParameterPi && art <= faParameter)
+        Edit1pChange(this);
+    if (Graphik && art != faFlaeche)
+        Graphik->GraphikResize(this);
+}
+
+void TForm1::PiBereichChange(QObject *)
+{
+    const std::optional<double> von = LiesZahl(EvonxPi->text());
+    const std::optional<double> bis = LiesZahl(EbisxPi->text());
+    if (!von || !bis)
+        return;
+    SetzeBereichPi(Funktionsnummer, *von, *bis);
+    if (Graphik)
+        Graphik->GraphikResize(this);
+}
+
+void TForm1::buttonsanpassen()
+{
+    const int art = GibFunktionsart(Funktionsnummer);
+    if (TabSet1->currentIndex() == mFunktionen) {
+        const TArtfeld feld = GibArtfeld(art);
+        for (QWidget *w : std::initializer_list<QWidget *>{Evonx, Ebisx})
+            Zeige(w, feld.xBereich);
+        for (QWidget *w : std::initializer_list<QWidget *>{EvonxPi, EbisxPi})
+            Zeige(w, feld.piBereich);
+        Zeige(Edit1p, feld.zweitgleichung);
+        Zeige(BitBtn1p, feld.zweitgleichung);
+        // The family panel only for the formula with parameters.
+        Zeige(GroupBox67, art == faFesteParameter);
+        if (Graphik) {
+            TGraphik &g = *Graphik;
+            Zeige(g.Edit3p, feld.zweitgleichung);
+            for (QWidget *w : std::initializer_list<QWidget *>{g.Evonx, g.Ebisx})
+                Zeige(w, feld.xBereich);
+            for (QWidget *w : std::initializer_list<QWidget *>{g.EvonXPi, g.EbisxPi})
+                Zeige(w, feld.piBereich);
+        }
+        GroupBox1->setTitle(GibGleichungsboxTitel(art, Zustand == ZustandSchar));
+    }
+    // 9
+    Rufe(Dienste().Graphik_Statusanzeige);
+}

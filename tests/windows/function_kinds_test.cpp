@@ -1,0 +1,300 @@
+// The kind tabs of the function panel, the family-parameter tabs and their animation, the
+// style and colours of the current row and the balloon-help switch, on both real windows.
+#include "painter/window_fixture.h"
+
+#include "functions/function_rows.h"
+#include "platform/fonts.h"
+#include "shell/services.h"
+#include "shell/settings_record.h"
+#include "windows/balloon_help.h"
+#include "windows/form_shape.h"
+#include "windows/module_tab_set.h"
+#include "windows/row_colour_choice.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
+
+#include <climits>
+#include <cmath>
+
+namespace {
+
+constexpr QRgb kRot = 0xFF0000; // row 1's colour as QRgb
+
+class Funktionsarten : public WindowTest
+{
+protected:
+    void SetUp() override
+    {
+        LoadApplicationFonts();
+        WindowTest::SetUp();
+        Form1->TabSet1->setCurrentIndex(0);
+    }
+    void TearDown() override
+    {
+        SetzeSprechblasen(false);
+        WindowTest::TearDown();
+    }
+    TForm1 &f() { return *Form1; }
+    void Reiter(int i) { f().TabControl3->setCurrentIndex(i); }
+};
+
+TEST_F(Funktionsarten, PolarTabDrawsRadiusTwoAsACircle)
+{
+    Reiter(1);
+    EXPECT_EQ(GibFunktionsart(1), faPolar);
+    f().Edit1->setText(QStringLiteral("r(t) = 2"));
+    Graphik->GraphikResize(Graphik);
+    const double w = std::sqrt(2.0);
+    for (const auto &[x, y] : {std::pair{2.0, 0.0}, {0.0, 2.0}, {-2.0, 0.0}, {1.0, -std::sqrt(3.0)}, {w, w}, {-w, -w}})
+        EXPECT_TRUE(ZeigtBei(x, y, kRot)) << x << ", " << y;
+    // not the line y = 2
+    EXPECT_FALSE(ZeigtBei(2.0, 2.0, kRot));
+    EXPECT_FALSE(ZeigtBei(-3.0, 2.0, kRot));
+    EXPECT_TRUE(f().EvonxPi->isVisibleTo(&f()));
+    EXPECT_FALSE(f().Evonx->isVisibleTo(&f()));
+    EXPECT_EQ(f().StatusBar1->currentMessage(),
+              QStringLiteral(" ") + Sprachtext(657) + QStringLiteral(": ") + Sprachtext(1063));
+}
+
+TEST_F(Funktionsarten, ParameterTabTakesTheKindWithTheSecondEquation)
+{
+    Reiter(2);
+    EXPECT_EQ(GibFunktionsart(1), faParameter);
+    EXPECT_TRUE(f().StatusBar1->currentMessage().endsWith(QStringLiteral("Parametergleichungen")));
+    EXPECT_TRUE(f().Edit1p->isVisibleTo(&f()));
+    EXPECT_TRUE(Graphik->Edit3p->isVisibleTo(Graphik));
+    // x(t) = 2cos t, y(t) = 2 sin t over 0 .. 6.3 is the same circle
+    f().Evonx->setText(QStringLiteral("0"));
+    f().Ebisx->setText(QStringLiteral("6,3"));
+    Funktionszeilen[1]->SetzeXvon(0);
+    Funktionszeilen[1]->SetzeXbis(6.3);
+    f().Edit1p->setText(QStringLiteral("y(t) = 2*sin(t)"));
+    f().Edit1->setText(QStringLiteral("x(t) = 2*cos(t)"));
+    Graphik->GraphikResize(Graphik);
+    EXPECT_TRUE(ZeigtBei(0.0, 2.0, kRot));
+    EXPECT_TRUE(ZeigtBei(-2.0, 0.0, kRot));
+    // back to "Funktion": the second equation goes
+    Reiter(0);
+    EXPECT_EQ(GibFunktionsart(1), faExplizit);
+    EXPECT_FALSE(f().Edit1p->isVisibleTo(&f()));
+}
+
+TEST_F(Funktionsarten, CurveKindsSwitchLogarithmicAxesOffAndSurfaceShowsTheChart)
+{
+    Achsenreserve[16].Art = 1;
+    Reiter(4);
+    EXPECT_TRUE(GibLogY()) << "the formula kind keeps log axes";
+    Reiter(1);
+    EXPECT_FALSE(GibLogY());
+    EXPECT_FALSE(GibLogX());
+
+    Reiter(3);
+    EXPECT_TRUE(Graphik->Plot3D1->isVisibleTo(Graphik));
+    EXPECT_FALSE(Graphik->PaintBox1->isVisibleTo(Graphik));
+    EXPECT_TRUE(f().ksid4->isChecked());
+    Reiter(0);
+    EXPECT_FALSE(Graphik->Plot3D1->isVisibleTo(Graphik));
+    EXPECT_TRUE(Graphik->PaintBox1->isVisibleTo(Graphik));
+    EXPECT_FALSE(f().ksid4->isChecked());
+}
+
+class Scharparameter : public Funktionsarten
+{
+protected:
+    void SetUp() override
+    {
+        Funktionsarten::SetUp();
+        Reiter(4);
+        f().Edit1->setText(QStringLiteral("f(x,a,b) = a*x+b"));
+        TFunktion &z = *AktuelleFunktion;
+        z.SetzeVvon(-5, 1);
+        z.SetzeVbis(5, 1);
+        z.SetzeVstep(0.5, 1);
+        z.SetzeVakut(1, 1);
+        z.SetzeVakut(2, 2);
+        z.SetzeVvon(0, 2);
+        z.SetzeVbis(4, 2);
+        z.SetzeVstep(1, 2);
+    }
+};
+
+TEST_F(Scharparameter, TabsNameTheParametersAndTheSliderFollowsTheRange)
+{
+    EXPECT_TRUE(f().GroupBox67->isVisibleTo(&f()));
+    f().TabSetVChange(0);
+    EXPECT_EQ(f().TabSetV->tabText(0), QStringLiteral("a = 1"));
+    EXPECT_EQ(f().TabSetV->tabText(1), QStringLiteral("b = 2"));
+    for (int i = 2; i < 10; ++i)
+        EXPECT_EQ(f().TabSetV->tabText(i), QStringLiteral(" ")) << i;
+    EXPECT_EQ(f().Label303->text(), QStringLiteral("a ="));
+    EXPECT_EQ(f().TrackBar6->maximum(), 20);
+    EXPECT_EQ(f().TrackBar6->value(), 12);
+    EXPECT_FALSE(f().verhindereaendern);
+
+    // a step of 0 leaves the slider as it is
+    AktuelleFunktion->SetzeVstep(0, 2);
+    f().TabSetVChange(1);
+    EXPECT_EQ(f().TrackBar6->maximum(), 20);
+    EXPECT_EQ(f().TrackBar6->value(), 12);
+
+    // a tab without a parameter shows the grey placeholders instead of the range edits
+    f().TabSetVChange(2);
+    EXPECT_TRUE(f().EvonParameter->isHidden());
+    EXPECT_FALSE(f().EvonParameterSh->isHidden());
+    EXPECT_FALSE(f().TrackBar6->isEnabled());
+}
+
+TEST_F(Scharparameter, TinyStepKeepsTheEditsAlive)
+{
+    AktuelleFunktion->SetzeVstep(1e-300, 1);
+    f().TabSetVChange(0);
+    EXPECT_EQ(f().TrackBar6->maximum(), INT_MAX);
+    EXPECT_FALSE(f().verhindereaendern);
+    // typing a current value is stored and still moves the slider
+    f().EstepParameter->setText(QStringLiteral("0,5"));
+    f().EditTAkut->setText(QStringLiteral("3"));
+    EXPECT_DOUBLE_EQ(AktuelleFunktion->GibVakut(1), 3.0);
+    EXPECT_EQ(f().TrackBar6->maximum(), 20);
+    EXPECT_EQ(f().TrackBar6->value(), 16);
+    // and the slider writes the current value
+    f().TrackBar6->setValue(10);
+    EXPECT_EQ(f().EditTAkut->text(), QStringLiteral("0"));
+    EXPECT_DOUBLE_EQ(AktuelleFunktion->GibVakut(1), 0.0);
+    EXPECT_FALSE(f().tracksendet);
+}
+
+TEST_F(Scharparameter, AnimationStepsStopsAtTheEndAndOnAMousePress)
+{
+    f().TabSetVChange(0);
+    f().Speedzurueck->setChecked(true);
+    f().SpeedzurueckClick(f().Speedzurueck);
+    EXPECT_TRUE(f().Timer3->isActive());
+    f().Timer3Timer();
+    EXPECT_EQ(f().TrackBar6->value(), 13);
+    EXPECT_EQ(f().Timer3->interval(), 200);
+    EXPECT_EQ(f().TabSetV->tabText(0), QStringLiteral("a = 1,5"));
+
+    // pressing the mouse on the slider ends it and releases the buttons
+    QMouseEvent druck(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(f().TrackBar6, &druck);
+    EXPECT_FALSE(f().Timer3->isActive());
+    EXPECT_FALSE(f().Speedzurueck->isChecked());
+
+    // at the end of the range the first tick stops
+    f().TrackBar6->setValue(0);
+    f().Speedvor->setChecked(true);
+    f().SpeedvorClick(f().Speedvor);
+    f().Timer3Timer();
+    EXPECT_FALSE(f().Timer3->isActive());
+    EXPECT_FALSE(f().Speedvor->isChecked());
+    EXPECT_EQ(f().TrackBar6->value(), 0);
+}
+
+TEST_F(Scharparameter, ClosingTheMainWindowStopsTheAnimation)
+{
+    Einstellungen.OhneBeendenDialog = true;
+    f().ProStart->setChecked(false);
+    f().SpeedButton236->setChecked(true);
+    f().SpeedzurueckClick(f().SpeedButton236);
+    ASSERT_TRUE(f().Timer3->isActive());
+    f().FormClose();
+    EXPECT_FALSE(f().Timer3->isActive());
+    EXPECT_FALSE(f().SpeedButton236->isChecked());
+}
+
+TEST_F(Funktionsarten, LineStyleAndColoursOfTheRowAct)
+{
+    int neu = 0;
+    TDienstErsatz<void()> ersatz(&TDienste::Graphik_Statusanzeige, [&] { ++neu; });
+    f().ComboBox2->setCurrentIndex(10);
+    f().ComboBox2Change(f().ComboBox2);
+    EXPECT_EQ(AktuelleFunktion->GibStaerke(), 10);
+    EXPECT_EQ(Graphik->ComboBox4->currentIndex(), 10);
+    EXPECT_EQ(f().ComboBox15->currentIndex(), 10);
+
+    const auto dialog = WaehleZeilenfarbe;
+    WaehleZeilenfarbe = [](QWidget *, TColor) { return std::optional<TColor>(clBlue); };
+    f().ComboBox2->setCurrentIndex(1);
+    f().ComboBox2Change(f().ComboBox2);
+    f().SFarbe->click();
+    EXPECT_EQ(AktuelleFunktion->GibFarbe(), clBlue);
+    EXPECT_TRUE(ZeigtBei(1.0, 1.0, 0x0000FF)) << "the parabola is drawn in blue";
+    f().SFarbe2->click();
+    EXPECT_EQ(AktuelleFunktion->GibFarbe2(), clBlue);
+    // a cancelled dialog keeps the colour
+    WaehleZeilenfarbe = [](QWidget *, TColor) { return std::optional<TColor>(); };
+    f().SFarbe->click();
+    EXPECT_EQ(AktuelleFunktion->GibFarbe(), clBlue);
+    WaehleZeilenfarbe = dialog;
+}
+
+// Counts the tooltip requests that reach a widget.
+class TTippzaehler : public QObject
+{
+public:
+    int n = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        n += e->type() == QEvent::ToolTip;
+        return false;
+    }
+};
+
+TEST_F(Funktionsarten, BalloonHelpOffSuppressesTooltipsAndPersists)
+{
+    TTippzaehler zaehler;
+    QWidget *ziele[] = {f().EditTAkut, Graphik->StatusBar1};
+    for (QWidget *w : ziele)
+        w->installEventFilter(&zaehler);
+    const auto frage = [&] {
+        for (QWidget *w : ziele) {
+            QHelpEvent tipp(QEvent::ToolTip, QPoint(2, 2), w->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(w, &tipp);
+        }
+    };
+    f().BlasenButton->click();
+    EXPECT_TRUE(Einstellungen.TippsAus);
+    EXPECT_FALSE(f().Sprechblasenhilfe1->isChecked());
+    EXPECT_FALSE(f().Sprechblasenhilfe2->isChecked());
+    frage();
+    EXPECT_EQ(zaehler.n, 0);
+    QFile datei(EinstellungsPfad(EinstellungsDateiName));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QByteArray bytes = datei.readAll();
+    ASSERT_GT(bytes.size(), 129);
+    EXPECT_EQ(bytes[129], char(1));
+    EXPECT_TRUE(LiesEinstellungen(SchreibeEinstellungen(Einstellungen)).TippsAus);
+
+    // the menu item switches them on again and releases the button
+    f().Sprechblasenhilfe1->trigger();
+    EXPECT_FALSE(Einstellungen.TippsAus);
+    EXPECT_FALSE(f().BlasenButton->isChecked());
+    EXPECT_TRUE(f().Sprechblasenhilfe1->isChecked());
+    frage();
+    EXPECT_EQ(zaehler.n, 2);
+
+    // the start applies the stored value
+    Einstellungen.TippsAus = true;
+    WendeSprechblasenEinstellungAn();
+    EXPECT_TRUE(SprechblasenAus());
+    EXPECT_TRUE(f().BlasenButton->isChecked());
+}
+
+} // namespace
