@@ -421,6 +421,10 @@ void ZeigeFenster()
 {
     Form1->TabSet1Click(Form1);
     Form1->show();
+    // The enlarged view may have widened the main window while it was hidden, when the graph
+    // window could not dock yet: dock it at the edge as it is now.
+    if (Graphik && !Graphik->isMaximized())
+        Form1->AlignForm();
     if (Graphik)
         Graphik->show();
     ZeichneStatusleisteNeu();
