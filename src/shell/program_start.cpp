@@ -7,7 +7,7 @@
 #include "shell/settings_dialog.h"
 #include "shell/settings_record.h"
 #include "shell/small_dialogs.h"
-#include "shell/special_character_dialog.h"
+#include "shell/symbol_keypad.h"
 #include "shell/splash_screen.h"
 #include "shell/startup_completion.h"
 #include "shell/transparency_dialog.h"

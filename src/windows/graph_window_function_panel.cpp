@@ -4,7 +4,7 @@
 
 #include "shell/settings_record.h"
 #include "shell/shell_routines.h"
-#include "shell/special_character_dialog.h"
+#include "shell/symbol_keypad.h"
 #include "shell/program_start.h"
 #include "windows/control_table.h"
 #include "windows/main_window.h"

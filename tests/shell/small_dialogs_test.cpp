@@ -5,7 +5,7 @@
 #include "shell/program_start.h"
 #include "shell/services.h"
 #include "shell/small_dialogs.h"
-#include "shell/special_character_dialog.h"
+#include "shell/symbol_keypad.h"
 #include "shell/text_table.h"
 #include "shell_test_fixture.h"
 #include "windows/graph_window.h"

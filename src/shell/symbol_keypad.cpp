@@ -1,4 +1,4 @@
-#include "shell/special_character_dialog.h"
+#include "shell/symbol_keypad.h"
 
 #include "shell/shell_routines.h"
 #include "windows/graph_window.h"
