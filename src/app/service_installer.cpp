@@ -1,6 +1,7 @@
 #include "app/service_installer.h"
 
 #include "data/data_services.h"
+#include "export/picture_export.h"
 #include "fractals/fractal_module.h"
 #include "space/space_services.h"
 #include "stochastics/stochastics_services.h"
@@ -19,4 +20,5 @@ void InstalliereDienste()
     InstalliereDarstellungsdienste();
     InstalliereFensterdienste();
     InstalliereBeschriftungsdienste();
+    InstalliereExportdienste();
 }

@@ -1,6 +1,8 @@
 #include "shell/program_start.h"
 
 #include "document/document_names.h"
+#include "export/copy_dialog.h"
+#include "export/metafile_tips_dialog.h"
 #include "platform/fonts.h"
 #include "shell/confirm_dialogs.h"
 #include "shell/information_dialog.h"
@@ -148,7 +150,7 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TForm1", ErzeugeForm1, 0},
     {"TWordDlg", nullptr, 0},
     {"TExcelDlg", nullptr, 0},
-    {"TKopierDlg", nullptr, 0},
+    {"TKopierDlg", ErzeugeKopierDlg, 0},
     {"TWertetabKopierDlg", nullptr, 0},
     {"TEinstellDlg", ErzeugeEinstellDlg, 0},
     {"THotkeyDlg", ErzeugeHotkeyDlg, 0},
@@ -214,7 +216,7 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TStrecken2Dlg", nullptr, 1},
     {"TStrahl2Dlg", nullptr, 1},
     {"TVektor2Dlg", nullptr, 1},
-    {"TBestaetigungDlgT", nullptr, 0},
+    {"TBestaetigungDlgT", ErzeugeBestaetigungDlgT, 0},
     {"TFarbRot", nullptr, 0},
     {"TGleiRot", nullptr, 0},
     {"TStochdlg", nullptr, 0},

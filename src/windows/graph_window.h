@@ -210,6 +210,8 @@ public:
     // The plane coordinate system on a canvas with this window's settings (screen: Bildschirm
     // true, rechts / (u2 - u1), unten / (v2 - v1)); keeps the axis placement flags.
     void ZeichneKoordinatensystem(TCanvas &Canvas, bool Bildschirm, double xFaktor, double yFaktor);
+    // The caption layer over pass 0 (names of points and centres, free labels) at the factors.
+    void ZeichneBeschriftungen(TCanvas &Canvas, double xFaktor, double yFaktor);
     // What the axis painter reads, from this window, the main window and the axis records.
     TAchsenEinstellungen GibAchsenEinstellungen() const;
 

@@ -52,6 +52,11 @@ bool IstFraktalanzeige()
 
 } // namespace
 
+void TGraphik::ZeichneBeschriftungen(TCanvas &Canvas, double xFaktor, double yFaktor)
+{
+    ZeichneBeschriftungsebene(*this, Canvas, xFaktor, yFaktor);
+}
+
 void TGraphik::ErzeugeZeichenelemente()
 {
     Vorhangbmp = new QLabel(this);

@@ -241,6 +241,32 @@ void TForm1::ErzeugeDateisteuerelemente()
     }
     Speichern1->setEnabled(false);
 
+    // The picture export and copy entries; their keys (Ctrl+I, F5, F6) are served by the key
+    // handler, so the entries only show them. Shown when the export is part of the program.
+    datei->addSeparator();
+    const struct
+    {
+        const char *name, *text;
+        QKeySequence taste;
+        void (TForm1::*handler)(QObject *);
+    } export_punkte[] = {
+        {"Exportieren1", "Exportieren...", QKeySequence(Qt::CTRL | Qt::Key_I), &F::Exportieren1Click},
+        {"GraphenalsBitmap1", "Graphen als Bitmap", QKeySequence(Qt::Key_F5),
+         &F::GraphenalsBitmap1Click},
+        {"GraphenalsMetadatei1", "Graphen als Metadatei", QKeySequence(Qt::Key_F6),
+         &F::GraphenalsMetadatei1Click},
+    };
+    const bool exportDa = bool(Dienste().KopierDlg_Zeige) && bool(Dienste().Graphik_Button1Click);
+    for (const auto &p : export_punkte) {
+        QAction *aktion = datei->addAction(QString::fromUtf8(p.text));
+        aktion->setObjectName(QLatin1String(p.name));
+        aktion->setShortcut(p.taste);
+        aktion->setShortcutContext(Qt::WidgetShortcut);
+        aktion->setVisible(exportDa);
+        const auto handler = p.handler;
+        connect(aktion, &QAction::triggered, this, [this, handler] { (this->*handler)(this); });
+    }
+
     connect(SpeedButton3, &QToolButton::pressed, this, [this] { SpeedButton3MouseDown(); });
     connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(SpeedButton3); });
 

@@ -1,0 +1,98 @@
+#include "export/metafile_tips_dialog.h"
+
+#include "shell/confirm_dialogs.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+TBestaetigungDlgT *BestaetigungDlgT = nullptr;
+
+namespace {
+
+QLabel *Text(QWidget *eltern, const char *name, QRect ort, const char *text)
+{
+    auto *label = new QLabel(QString::fromUtf8(text), eltern);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(ort);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+} // namespace
+
+TBestaetigungDlgT::TBestaetigungDlgT(QWidget *parent)
+    : TKleinerDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint)
+{
+    BestaetigungDlgT = this;
+    setObjectName(QStringLiteral("BestaetigungDlgT"));
+    setWindowTitle(QStringLiteral("Information und Tipps"));
+    setFixedSize(480, 390);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(8, 8, 464, 92);
+    Panel1->setAutoFillBackground(true);
+    Panel1->setStyleSheet(QStringLiteral("QFrame#Panel1 { background: white; }"));
+    Label1 = Text(Panel1, "Label1", {12, 8, 440, 20},
+                  "Die Grafik wurde als Metadatei in die Zwischenablage kopiert.");
+    Label2 = Text(Panel1, "Label2", {12, 30, 440, 20},
+                  "Tipps zum Einfügen der Grafik und Anpassen der Größe");
+    Label3 = Text(Panel1, "Label3", {12, 50, 440, 20},
+                  "Wie füge ich die Grafik in meine Textverarbeitung ein?");
+    Label5 = Text(Panel1, "Label5", {12, 70, 440, 20},
+                  "Wie stelle ich die richtige Größe der Grafik ein?");
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setGeometry(8, 106, 464, 236);
+    auto *seite = new QWidget;
+    seite->setObjectName(QStringLiteral("TabSheet1"));
+    PageControl1->addTab(seite, QStringLiteral("Textverarbeitung"));
+    Schritte = Text(seite, "Schritte", {10, 8, 440, 150},
+                    "1. Setzen Sie den Cursor an die Stelle des Dokuments, an der die Grafik "
+                    "stehen soll.\n"
+                    "2. Fügen Sie die Grafik ein (Strg+V oder \"Bearbeiten\" - \"Einfügen\").\n"
+                    "3. Öffnen Sie mit der rechten Maustaste die Eigenschaften der Grafik "
+                    "(\"Grafik formatieren\", \"Bild\" oder \"Eigenschaften\").\n"
+                    "4. Stellen Sie auf der Seite \"Größe\" oder \"Typ\" die Breite ein, "
+                    "das Seitenverhältnis bleibt erhalten:");
+    Label4 = Text(seite, "Label4", {30, 164, 400, 20}, "Breite: cm");
+    Label38 = Text(seite, "Label38", {30, 184, 400, 20}, "Breite");
+    Label38->hide(); // one sheet now shows the width line once
+
+    // The caption markup tips, hidden as designed.
+    Panel2 = new QFrame(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setGeometry(8, 106, 464, 236);
+    Label44 = Text(Panel2, "Label44", {10, 8, 440, 20}, "Hoch- oder tiefgestellter Text");
+    Label55 = Text(Panel2, "Label55", {10, 30, 200, 20}, "Formatierung");
+    Label50 = Text(Panel2, "Label50", {10, 52, 440, 20}, "<h>  Text hochgestellt  </h>");
+    Label60 = Text(Panel2, "Label60", {10, 74, 440, 20}, "<t>  Text tiefgestellt  </t>");
+    Label47 = Text(Panel2, "Label47", {10, 96, 440, 20}, "Anzeige");
+    Label51 = Text(Panel2, "Label51", {10, 118, 440, 20},
+                   "<hh>  hochgestellter Text nochmal hochgestellt  </hh>");
+    Label56 = Text(Panel2, "Label56", {10, 140, 440, 20},
+                   "<ht>  hochgestellter Text tiefgestellt  </ht>");
+    Label45 = Text(Panel2, "Label45", {10, 162, 440, 20}, "Beispiel: x<h>2</h> + a<t>1</t>");
+    Panel2->hide();
+
+    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    OKBtn->setGeometry(192, 352, 96, 28);
+    OKBtn->setDefault(true);
+    connect(OKBtn, &QPushButton::clicked, this, [this] { done(ModalJa); });
+}
+
+void TBestaetigungDlgT::SetzeBreitenzeile(const QString &zeile)
+{
+    Label4->setText(zeile);
+    Label38->setText(zeile);
+}
+
+QWidget *ErzeugeBestaetigungDlgT()
+{
+    return new TBestaetigungDlgT;
+}
