@@ -32,6 +32,11 @@ protected:
         separator_ = DecimalSeparator();
         SetDecimalSeparator(QChar(','));
         reserve_ = Achsenreserve;
+        // Every test starts from the document of a fresh program (the log switch reads the
+        // kinds of the function rows).
+        dokument_ = Dokument;
+        static const TDokument *const leer = new TDokument();
+        Dokument = *leer;
         ErzeugeBeideFenster(true);
     }
     void TearDown() override
@@ -39,11 +44,13 @@ protected:
         delete EinheitXDlg;
         delete EinheitYDlg;
         LoescheBeideFenster();
+        Dokument = dokument_;
         Achsenreserve = reserve_;
         SetDecimalSeparator(separator_);
     }
     QChar separator_;
     TReserveArray reserve_;
+    TDokument dokument_;
 };
 
 TEST_F(Achsenfelder, GridButtonRedrawsWithItsGridAndTheNextRedrawKeepsIt)
