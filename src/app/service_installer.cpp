@@ -2,6 +2,7 @@
 
 #include "data/data_services.h"
 #include "export/picture_export.h"
+#include "export/print_dialog.h"
 #include "fractals/fractal_module.h"
 #include "functions/function_dialogs.h"
 #include "space/space_services.h"
@@ -23,4 +24,5 @@ void InstalliereDienste()
     InstalliereBeschriftungsdienste();
     InstalliereFunktionsdialogdienste();
     InstalliereExportdienste();
+    InstalliereDruckdienste();
 }

@@ -15,6 +15,7 @@
 
 class TGraphik;
 class QMimeData;
+class QPainter;
 
 // The request of one picture save, set by the save-as entries and read by ExportiereGrafik;
 // both flags are false outside a save.
@@ -46,6 +47,11 @@ std::optional<QImage> ZeichneGrafikBitmap(TGraphik &g, int p);
 // The plane graph as an enhanced metafile in 0.01 mm; svg (when given) receives the same
 // drawing as SVG.
 QByteArray ZeichneGrafikMetadatei(TGraphik &g, QByteArray *svg = nullptr);
+// The plane graph alone as SVG in 0.01 mm (for the print job).
+QByteArray ZeichneGrafikSvg(TGraphik &g);
+// Paints a 3D view at scale s onto a painter of the given size, and that size.
+void MaleDreiDAnsicht(TGraphik &g, QPainter &maler, QSize groesse, double s);
+QSize GibDreiDGroesse(TGraphik &g, double s);
 // A 3D view rendered at scale s (its own magnification, size and text marks scaled).
 QImage ZeichneDreiDBild(TGraphik &g, double s);
 QByteArray ZeichneDreiDSvg(TGraphik &g, double s);

@@ -158,8 +158,31 @@ QPainter &TCanvas::Painter()
             painter_->begin(target_->PaintDevice());
         painter_->setRenderHint(QPainter::Antialiasing, false);
         painter_->setRenderHint(QPainter::SmoothPixmapTransform, false);
+        if (!clip_.isEmpty() && painter_->isActive())
+            painter_->setClipRect(clip_);
     }
     return *painter_;
+}
+
+void TCanvas::SetClipRect(const QRect &device)
+{
+    clip_ = device;
+    if (painter_ && painter_->isActive()) {
+        if (clip_.isEmpty())
+            painter_->setClipping(false);
+        else
+            painter_->setClipRect(clip_);
+    }
+}
+
+void TCanvas::PaintDirect(const std::function<void(QPainter &)> &body)
+{
+    if (!target_ || !target_->PaintDevice())
+        return;
+    QPainter &p = Painter();
+    p.save();
+    body(p);
+    p.restore();
 }
 
 QImage *TCanvas::Raster()

@@ -17,6 +17,7 @@
 #include <QList>
 #include <QPoint>
 #include <QPolygonF>
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -185,6 +186,13 @@ public:
     int DeviceWidth() const;
     int DeviceHeight() const;
 
+    // --- clip and direct painting -------------------------------------------------------
+    // Limits drawing to a rectangle of device pixels, also in later painting sessions; an
+    // empty rectangle removes the limit.
+    void SetClipRect(const QRect &device);
+    // Runs body with the canvas's painter (device pixels), for pictures drawn by Qt itself.
+    void PaintDirect(const std::function<void(QPainter &)> &body);
+
 private:
     QPainter &Painter();
     double ScaleX() const;
@@ -217,5 +225,6 @@ private:
     QPoint penPos_;
     TMapMode mapMode_ = MM_TEXT;
     int pixelsPerInch_ = 0;
+    QRect clip_;
     QPolygonF polylinePunkte_; // device points of the last polyline, reused by the next
 };

@@ -3,6 +3,7 @@
 #include "document/document_names.h"
 #include "export/copy_dialog.h"
 #include "export/metafile_tips_dialog.h"
+#include "export/print_dialog.h"
 #include "functions/function_dialogs.h"
 #include "platform/fonts.h"
 #include "shell/confirm_dialogs.h"
@@ -198,7 +199,7 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TSenkrechteDlg", nullptr, 1},
     {"TFlaechenDlg", nullptr, 1},
     {"TBeschriftungDlg", ErzeugeBeschriftungDlg, 1},
-    {"TDruckDlg", nullptr, 1},
+    {"TDruckDlg", ErzeugeDruckDlg, 1},
     {"TAboutBox", ErzeugeAboutBox, 1},
     {"TTippsDlg", nullptr, 1},
     {"TUebersicht_Dlg", ErzeugeUebersichtDlg, 1},

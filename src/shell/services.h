@@ -5,6 +5,7 @@
 // (source folder) that provides it.
 #pragma once
 
+class QImage;
 class QObject;
 struct TDruckauftrag;
 struct TExportauftrag;
@@ -119,6 +120,7 @@ struct TExportauftrag;
     X(Graphik_BDruckClick, void(), "TGraphik.BDruckClick", "export") \
     X(Graphik_Button1Click, void(), "TGraphik.Button1Click", "export") \
     X(DruckDlg_Zeige, void(const TDruckauftrag &), "TDruckDlg.ShowModal", "export") \
+    X(ZeichneFraktalbild, void(QImage &bild, const std::function<void(int spalte, int breite)> &fortschritt, bool &fertig), "TForm1.ZeichnenFraktale/ZeichnenLyapunow into the print picture", "fractals") \
     X(KopierDlg_Zeige, void(const TExportauftrag &), "TKopierDlg.ShowModal", "export") \
     X(KopierDlg_WaehleFormat, void(bool bitmap), "TKopierDlg.R1/R3", "export") \
     X(ZeigeWertetabellenExport, void(int art), "TWertetabKopierDlg/TExcelDlg/TWordDlg.Show", "export") \

@@ -241,8 +241,9 @@ void TForm1::ErzeugeDateisteuerelemente()
     }
     Speichern1->setEnabled(false);
 
-    // The picture export and copy entries; their keys (Ctrl+I, F5, F6) are served by the key
-    // handler, so the entries only show them. Shown when the export is part of the program.
+    // The print, picture export and copy entries; their keys (Ctrl+D, Ctrl+I, F5, F6) are
+    // served by the key handler, so the entries only show them. Shown when printing and the
+    // export are part of the program.
     datei->addSeparator();
     const struct
     {
@@ -250,6 +251,7 @@ void TForm1::ErzeugeDateisteuerelemente()
         QKeySequence taste;
         void (TForm1::*handler)(QObject *);
     } export_punkte[] = {
+        {"Drucken1", "Drucken...", QKeySequence(Qt::CTRL | Qt::Key_D), &F::Drucken1Click},
         {"Exportieren1", "Exportieren...", QKeySequence(Qt::CTRL | Qt::Key_I), &F::Exportieren1Click},
         {"GraphenalsBitmap1", "Graphen als Bitmap", QKeySequence(Qt::Key_F5),
          &F::GraphenalsBitmap1Click},
@@ -262,7 +264,7 @@ void TForm1::ErzeugeDateisteuerelemente()
         aktion->setObjectName(QLatin1String(p.name));
         aktion->setShortcut(p.taste);
         aktion->setShortcutContext(Qt::WidgetShortcut);
-        aktion->setVisible(exportDa);
+        aktion->setVisible(p.handler == &F::Drucken1Click ? bool(Dienste().DruckDlg_Zeige) : exportDa);
         const auto handler = p.handler;
         connect(aktion, &QAction::triggered, this, [this, handler] { (this->*handler)(this); });
     }

@@ -1,0 +1,271 @@
+#include "export/print_dialog.h"
+
+#include "export/picture_export.h"
+#include "export/print_job.h"
+#include "platform/core/numbers.h"
+#include "shell/help_link.h"
+#include "shell/print_requests.h"
+#include "shell/program_start.h"
+#include "shell/services.h"
+#include "shell/settings_record.h"
+#include "shell/shell_routines.h"
+#include "shell/text_table.h"
+#include "windows/graph_window.h"
+#include "windows/main_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+TDruckDlg *DruckDlg = nullptr;
+
+namespace {
+
+template <typename T>
+T *Neu(QWidget *eltern, const char *name, QRect ort, const char *text = nullptr)
+{
+    T *w = new T(eltern);
+    w->setObjectName(QLatin1String(name));
+    w->setGeometry(ort);
+    if (text) {
+        if constexpr (std::is_same_v<T, QGroupBox>)
+            w->setTitle(QString::fromUtf8(text));
+        else if constexpr (!std::is_same_v<T, QProgressBar>)
+            w->setText(QString::fromUtf8(text));
+    }
+    return w;
+}
+
+QString Dauer(qint64 ms)
+{
+    const qint64 s = ms / 1000;
+    return QStringLiteral("%1:%2:%3")
+        .arg(s / 3600, 2, 10, QLatin1Char('0'))
+        .arg(s / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(s % 60, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+TDruckDlg::TDruckDlg(QWidget *parent)
+    : TKleinerDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint)
+{
+    DruckDlg = this;
+    setObjectName(QStringLiteral("DruckDlg"));
+    setWindowTitle(QStringLiteral("Drucken von Grafik und Wertetabelle..."));
+    setFixedSize(470, 250);
+    GroupBox1 = Neu<QGroupBox>(this, "GroupBox1", {8, 8, 454, 84}, " Optionen ");
+    CB1 = Neu<QCheckBox>(GroupBox1, "CB1", {12, 24, 430, 22}, "mit Wertetabelle von ");
+    CB4 = Neu<QCheckBox>(GroupBox1, "CB4", {12, 52, 430, 22},
+                         "mit Kopf (Überschrift und Funktionsgleichungen)");
+    CB1->setChecked(true);
+    CB4->setChecked(true);
+    GroupBox2 = Neu<QGroupBox>(this, "GroupBox2", {8, 100, 454, 96}, " Optionen Schwarz-Weiß-Drucker  ");
+    CB3 = Neu<QCheckBox>(GroupBox2, "CB3", {12, 26, 430, 22},
+                         "schwarze Gitterlinien (empfohlen für SW-Druck)");
+    CB2 = Neu<QCheckBox>(GroupBox2, "CB2", {12, 56, 430, 22}, "Graphik schwarz-weiss ");
+    GroupBox3 = Neu<QGroupBox>(this, "GroupBox3", {8, 100, 454, 96},
+                               " Berechnen der Bitmap für den Drucker ");
+    StopButton = Neu<QPushButton>(GroupBox3, "StopButton", {12, 24, 80, 26}, "Stop");
+    StopButton->setEnabled(false);
+    ProgressBar1 = Neu<QProgressBar>(GroupBox3, "ProgressBar1", {100, 26, 340, 20});
+    ProgressBar1->setRange(0, 100);
+    Label7 = Neu<QLabel>(GroupBox3, "Label7", {12, 56, 220, 18}, "Vergangen (Std., Min., Sek.)");
+    VergZeitLabel = Neu<QLabel>(GroupBox3, "VergZeitLabel", {240, 56, 100, 18}, "00:00:00");
+    Label8 = Neu<QLabel>(GroupBox3, "Label8", {12, 74, 220, 18}, "Restzeit (Std., Min., Sek.)");
+    VerbleibZeitLabel = Neu<QLabel>(GroupBox3, "VerbleibZeitLabel", {240, 74, 100, 18}, "??:??:??");
+    GroupBox3->hide();
+    OKBtn = Neu<QPushButton>(this, "OKBtn", {150, 212, 100, 28}, "OK");
+    OKBtn->setDefault(true);
+    CancelBtn = Neu<QPushButton>(this, "CancelBtn", {258, 212, 100, 28}, "Abbrechen");
+    BitBtn5 = Neu<QPushButton>(this, "BitBtn5", {366, 212, 96, 28}, "Hilfe");
+
+    connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
+    connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
+    connect(StopButton, &QPushButton::clicked, this, [this] { StopButtonClick(); });
+    connect(CB2, &QCheckBox::clicked, this, [this] { CB2Click(); });
+    connect(CB3, &QCheckBox::clicked, this, [this] { CB3Click(); });
+    connect(BitBtn5, &QPushButton::clicked, this,
+            [] { OeffneWebAdresse(Sprachtext(521) + QStringLiteral("/bd7.html")); });
+    altlinemode = QStringLiteral("0");
+}
+
+void TDruckDlg::Bereite(const TDruckauftrag &auftrag)
+{
+    offen_ = true;
+    farbigVorher_ = !Graphik || !Graphik->CB2 || Graphik->CB2->isChecked();
+    // The table option shows only while a table window exists to print from.
+    const bool tabelle = GibFormular(QStringLiteral("Form2")) || GibFormular(QStringLiteral("Form23"))
+                         || GibFormular(QStringLiteral("Form36"));
+    CB1->setVisible(auftrag.cb1Sichtbar && tabelle);
+    if (!auftrag.cb1Text.isEmpty())
+        CB1->setText(auftrag.cb1Text);
+    if (!auftrag.cb4Text.isEmpty())
+        CB4->setText(auftrag.cb4Text);
+    if (!auftrag.titel.isEmpty())
+        setWindowTitle(auftrag.titel);
+    GroupBox3->setVisible(auftrag.fraktal);
+    GroupBox2->setVisible(!auftrag.fraktal);
+    CB3->setVisible(auftrag.cb3Sichtbar);
+    CB2->setChecked(false);
+    CB3->setChecked(false);
+    SetzeFortschrittZurueck();
+}
+
+void TDruckDlg::Zeige(const TDruckauftrag &auftrag)
+{
+    Bereite(auftrag);
+    exec();
+    // However the dialog was left, "farbig" is as before and black grid lines are undone.
+    if (offen_)
+        CancelBtnClick();
+}
+
+void TDruckDlg::CB2Click()
+{
+    if (Graphik && Graphik->CB2)
+        Graphik->CB2->setChecked(!CB2->isChecked());
+}
+
+void TDruckDlg::CB3Click()
+{
+    if (!Graphik)
+        return;
+    if (CB3->isChecked()) {
+        altlinemode = Graphik->linemode;
+        const QString code = Graphik->linemode;
+        Graphik->linemode = (code.isEmpty() ? QStringLiteral("1") : code.left(1)) + QLatin1Char(' ');
+    } else {
+        Graphik->linemode = altlinemode;
+    }
+    Graphik->GraphikResize(Graphik);
+    if (Graphik->ComboStrich)
+        Graphik->ComboStrich->update();
+}
+
+void TDruckDlg::StopButtonClick()
+{
+    if (Form1)
+        Form1->stop = true;
+    drucken_ = false;
+}
+
+void TDruckDlg::SetzeFortschrittZurueck()
+{
+    ProgressBar1->setValue(0);
+    VergZeitLabel->setText(QStringLiteral("00:00:00"));
+    VerbleibZeitLabel->setText(QStringLiteral("??:??:??"));
+}
+
+bool TDruckDlg::berechneBitmap()
+{
+    DruckBitmap = QImage();
+    if (!Graphik)
+        return false;
+    const long long w = (long long)(Graphik->u2 - Graphik->u1) * 120;
+    const long long h = (long long)(Graphik->v1 - Graphik->v2) * 120;
+    QImage bild;
+    if (w > 0 && h > 0 && w < 100000 && h < 100000)
+        bild = QImage(int(w), int(h), QImage::Format_RGB32);
+    if (bild.isNull())
+        return false;
+    bild.fill(Qt::white);
+    QElapsedTimer uhr;
+    uhr.start();
+    const auto fortschritt = [this, &uhr](int spalte, int breite) {
+        if (breite <= 0)
+            return;
+        ProgressBar1->setValue(spalte * 100 / breite);
+        const qint64 e = uhr.elapsed();
+        VergZeitLabel->setText(Dauer(e));
+        if (spalte > 0)
+            VerbleibZeitLabel->setText(Dauer(e * breite / spalte - e));
+    };
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    bool fertig = false;
+    const bool da = Rufe(Dienste().ZeichneFraktalbild, bild, fortschritt, fertig);
+    QApplication::restoreOverrideCursor();
+    if (!da || !fertig)
+        return false;
+    DruckBitmap = bild;
+    return true;
+}
+
+void TDruckDlg::OKBtnClick()
+{
+    drucken_ = true;
+    const bool fraktal = Graphik && Graphik->fraktaldruck;
+    if (fraktal) {
+        StopButton->setEnabled(true);
+        OKBtn->setEnabled(false);
+        CancelBtn->setEnabled(false);
+        const bool gelungen = berechneBitmap();
+        StopButton->setEnabled(false);
+        OKBtn->setEnabled(true);
+        CancelBtn->setEnabled(true);
+        if (!gelungen && drucken_) {
+            // The picture could not be computed: say so and print nothing.
+            ZeigeInfo(Sprachtext(757), Einstellungen.Sprache == 1
+                                            ? QStringLiteral("The picture for the printer could not be computed; nothing was printed.")
+                                            : QStringLiteral("Das Bild für den Drucker konnte nicht berechnet werden; es wurde nichts gedruckt."));
+            drucken_ = false;
+        }
+    }
+    hide();
+    if (drucken_)
+        Rufe(Dienste().Graphik_BDruckClick);
+    DruckBitmap = QImage();
+    SetzeFortschrittZurueck();
+    CancelBtnClick();
+}
+
+void TDruckDlg::StelleFarbeWiederHer()
+{
+    if (Graphik && Graphik->CB2 && Graphik->CB2->isChecked() != farbigVorher_)
+        Graphik->CB2->setChecked(farbigVorher_);
+}
+
+void TDruckDlg::CancelBtnClick()
+{
+    if (!offen_)
+        return;
+    offen_ = false;
+    if (Graphik && Graphik->fraktaldruck && Form1) {
+        Form1->stop = true;
+        drucken_ = false;
+    }
+    if (CB3->isChecked()) {
+        CB3->setChecked(false);
+        CB3Click();
+    }
+    StelleFarbeWiederHer();
+    if (isVisible())
+        done(QDialog::Rejected);
+}
+
+void TDruckDlg::closeEvent(QCloseEvent *event)
+{
+    CancelBtnClick();
+    TKleinerDialog::closeEvent(event);
+}
+
+QWidget *ErzeugeDruckDlg()
+{
+    return new TDruckDlg;
+}
+
+void InstalliereDruckdienste()
+{
+    TDienste &d = Dienste();
+    d.DruckDlg_Zeige = [](const TDruckauftrag &auftrag) {
+        if (DruckDlg)
+            DruckDlg->Zeige(auftrag);
+    };
+    d.Graphik_BDruckClick = [] { BDruckClick(); };
+}

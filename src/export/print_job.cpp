@@ -1,0 +1,287 @@
+#include "export/print_job.h"
+
+#include "export/copy_dialog.h"
+#include "export/picture_export.h"
+#include "export/print_dialog.h"
+#include "export/print_layout.h"
+#include "formula/function_object.h"
+#include "functions/function_rows.h"
+#include "platform/page_canvas.h"
+#include "platform/core/numbers.h"
+#include "document/document_globals.h"
+#include "shell/settings_record.h"
+#include "shell/shell_routines.h"
+#include "shell/text_table.h"
+#include "windows/graph_window.h"
+#include "windows/main_window.h"
+#include "windows/module.h"
+#include "windows/module_tab_set.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSvgRenderer>
+#include <QTabBar>
+#include <QToolButton>
+
+#include <exception>
+#include <stdexcept>
+
+QImage DruckBitmap;
+std::function<bool(QPrinter &)> WaehleDrucker;
+
+namespace {
+
+bool SystemDruckdialog(QPrinter &drucker)
+{
+    QPrintDialog dialog(&drucker, Form1);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+int Modul()
+{
+    return Form1 && Form1->TabSet1 ? Form1->TabSet1->currentIndex() : mFunktionen;
+}
+
+int StochastikSeite()
+{
+    return Form1 && Form1->PageControlStochU1 ? Form1->PageControlStochU1->currentIndex() : 0;
+}
+
+bool Farbig(const TGraphik &g)
+{
+    return !g.CB2 || g.CB2->isChecked();
+}
+
+// A page point (x cm from the left, d cm from the top) in page units.
+QPoint Seite(double x, double d)
+{
+    return QPoint(int(Round(x * 1000)), int(-Round(d * 1000)));
+}
+
+void Schreibe(TCanvas &c, double x, double d, const QString &text)
+{
+    const QPoint p = Seite(x, d);
+    c.TextOut(p.x(), p.y(), text);
+}
+
+void SetzeSchrift(TCanvas &c, int groesse, bool fett, TColor farbe = clBlack)
+{
+    c.Font.Name = QStringLiteral("Tahoma");
+    c.Font.Size = groesse;
+    c.Font.Style = fett ? TFontStyles(fsBold) : TFontStyles(0);
+    c.Font.Color = farbe;
+    c.Font.Orientation = 0;
+}
+
+QString Modultitel(const TDruckoptionen &o, bool &analysis)
+{
+    analysis = false;
+    const int modul = Modul();
+    if (modul == mStochastik) {
+        const int seite = StochastikSeite();
+        const int eintrag[] = {1395, 1395, 1472, 1474, 1476};
+        if (seite < 0 || seite > 4)
+            return QString();
+        return Sprachtext(1525) + QStringLiteral("  ") + Sprachtext(eintrag[seite]);
+    }
+    if (o.fraktal)
+        return Sprachtext(866);
+    if (o.geometrie)
+        return modul == mDaten ? Sprachtext(1525) + QStringLiteral(" - ") + Sprachtext(1396)
+                               : Sprachtext(578);
+    analysis = true;
+    for (int zeile = 1; zeile <= 9; ++zeile) {
+        const int art = GibFunktionsart(zeile);
+        if (art >= 1 && art <= 3)
+            return Sprachtext(301);
+    }
+    return Sprachtext(291);
+}
+
+void DruckeFunktionsliste(TCanvas &c, const TGraphik &g)
+{
+    bool gueltig[10] = {}, parametrisch[10] = {}, kurven = false;
+    for (int zeile = 1; zeile <= 9; ++zeile) {
+        const TFunktion *f = Funktionszeilen[std::size_t(zeile)];
+        gueltig[zeile] = f && f->GibGleichungOK();
+        const int art = GibFunktionsart(zeile);
+        parametrisch[zeile] = art == 2 || art == 3;
+        kurven = kurven || (art >= 1 && art <= 3);
+    }
+    if (Modul() == mStochastik)
+        kurven = false;
+    bool ueberschrift = true;
+    const std::vector<TListenzeile> liste = GibFunktionsliste(gueltig, parametrisch, ueberschrift);
+    if (ueberschrift) {
+        SetzeSchrift(c, 11, true);
+        Schreibe(c, 2, 4, Sprachtext(kurven ? 819 : 292));
+    }
+    for (const TListenzeile &z : liste) {
+        const TFunktion *f = Funktionszeilen[std::size_t(z.zeile)];
+        SetzeSchrift(c, 11, false, Farbig(g) ? TColor(f->GibFarbe()) : clBlack);
+        Schreibe(c, z.ort.x(), z.ort.y(), z.zweitgleichung ? GibZweitgleichung(z.zeile) : f->GibGleichung());
+    }
+}
+
+void DruckeKopf(TCanvas &c, const TGraphik &g, const TDruckoptionen &o)
+{
+    c.SetMapMode(MM_HIMETRIC);
+    c.Pen.Color = clBlack;
+    c.Pen.Width = 50;
+    c.Pen.Style = psSolid;
+    // Shadow and logo box.
+    c.Brush.Color = clBlack;
+    c.Brush.Style = bsSolid;
+    QPoint a = Seite(2.1, 2.1), b = Seite(6.3, 3.1);
+    c.RoundRect(a.x(), a.y(), b.x(), b.y(), 500, 500);
+    c.Brush.Color = clWhite;
+    a = Seite(2.0, 2.0);
+    b = Seite(6.2, 3.0);
+    c.RoundRect(a.x(), a.y(), b.x(), b.y(), 500, 500);
+    SetzeSchrift(c, 13, true);
+    c.Brush.Style = bsClear;
+    // The program's name: there is no web address of its own to print here.
+    Schreibe(c, 2.2, 2.25, QStringLiteral("Schulmathe 12"));
+    // Module title.
+    bool analysis = false;
+    const QString titel = Modultitel(o, analysis);
+    SetzeSchrift(c, 16, true);
+    if (analysis)
+        Schreibe(c, 8.0, 2.5, titel);
+    else if (!titel.isEmpty())
+        Schreibe(c, 7.5, 2.3, titel);
+    // The line under the header.
+    a = Seite(2, 3.5);
+    b = Seite(19, 3.5);
+    c.MoveTo(a.x(), a.y());
+    c.LineTo(b.x(), b.y());
+    const bool baumseite = Modul() == mStochastik && StochastikSeite() <= 1;
+    if (!o.fraktal && !baumseite && !o.geometrie)
+        DruckeFunktionsliste(c, g);
+}
+
+} // namespace
+
+void SetzeDruckerwahlZurueck()
+{
+    WaehleDrucker = SystemDruckdialog;
+}
+
+TDruckoptionen GibDruckoptionen()
+{
+    TDruckoptionen o;
+    if (DruckDlg) {
+        o.kopf = DruckDlg->CB4->isChecked();
+        o.tabelle = DruckDlg->CB1->isChecked() && !DruckDlg->CB1->isHidden();
+    }
+    o.fraktal = Graphik && Graphik->fraktaldruck;
+    o.geometrie = Einstellungen.ModulGeometrie || o.fraktal;
+    return o;
+}
+
+void DruckeSeiten(TDruckseite &seiten, TGraphik &g, const TDruckoptionen &o, const QImage &fraktalbild)
+{
+    TDrucklayout l;
+    l.u1 = g.u1;
+    l.u2 = g.u2;
+    l.v1 = g.v1;
+    l.v2 = g.v2;
+    l.zollfaktor = g.zollfaktor;
+    l.kopf = o.kopf;
+    l.geometrie = o.geometrie;
+    TCanvas &c = seiten.Canvas;
+    c.SetMapMode(MM_HIMETRIC);
+    bool ersteSeiteBedruckt = false;
+    // The tables come with the value-table window; the page keeps their places free.
+    if (o.kopf) {
+        DruckeKopf(c, g, o);
+        ersteSeiteBedruckt = true;
+    }
+    if (l.GraphZuHoch() && ersteSeiteBedruckt)
+        seiten.NeueSeite();
+    const QPoint a(int(l.DruckX(g.u1)), int(l.DruckY(g.v1)));
+    const QPoint b(int(l.DruckX(g.u2)), int(l.DruckY(g.v2)));
+    seiten.SetzeClip(a, b);
+    if (o.fraktal) {
+        if (!fraktalbild.isNull())
+            seiten.ZeichneGestreckt(a, b, fraktalbild);
+    } else {
+        const QByteArray svg = ZeichneGrafikSvg(g);
+        seiten.ZeichneVektor(a, b, [&svg](QPainter &maler, const QRectF &ziel) {
+            QSvgRenderer bild(svg);
+            bild.render(&maler, ziel);
+        });
+    }
+    seiten.OhneClip();
+}
+
+void DruckeDreiD(TDruckseite &seiten, TGraphik &g)
+{
+    TCanvas &c = seiten.Canvas;
+    c.SetMapMode(MM_HIMETRIC);
+    SetzeSchrift(c, 12, true);
+    c.Brush.Style = bsClear;
+    Schreibe(c, 2, 2, QStringLiteral("Schulmathe 12"));
+    if (Modul() == mFunktionen && AktuelleFunktion) {
+        const QString marke = Sprachtext(134) + QLatin1Char(':');
+        Schreibe(c, 2, 3, marke);
+        c.Font.Color = Farbig(g) ? TColor(AktuelleFunktion->GibFarbe()) : clBlack;
+        Schreibe(c, 2.5 + c.TextWidth(marke) / 1000.0, 3, AktuelleFunktion->GibGleichung());
+    }
+    const QSize groesse = GibDreiDGroesse(g, 1.0);
+    if (groesse.width() <= 1 || groesse.height() <= 1)
+        return;
+    // 700 screen pixels at 96 dpi: about 18.5 cm wide, the height in proportion.
+    const double breite = 700.0 / 96 * 2.54;
+    const double hoehe = breite * groesse.height() / groesse.width();
+    seiten.ZeichneVektor(Seite(2, 4), Seite(2 + breite, 4 + hoehe),
+                         [&g, groesse](QPainter &maler, const QRectF &ziel) {
+                             maler.translate(ziel.topLeft());
+                             maler.scale(ziel.width() / groesse.width(), ziel.height() / groesse.height());
+                             MaleDreiDAnsicht(g, maler, groesse, 1.0);
+                         });
+}
+
+void StelleNachDruckWiederHer()
+{
+    if (DruckDlg && DruckDlg->CB3->isChecked() && !altlinemode.isEmpty() && Graphik)
+        Graphik->linemode = altlinemode;
+    if (Graphik)
+        Graphik->GraphikResize(Graphik);
+}
+
+void BDruckClick()
+{
+    if (!Graphik)
+        return;
+    TGraphik &g = *Graphik;
+    struct TWiederherstellung
+    {
+        ~TWiederherstellung() { StelleNachDruckWiederHer(); }
+    } wiederherstellung;
+    // A: the left margin of vertical lines on a logarithmic y axis.
+    g.HilfreserveC = (Achsenreserve[16].Art == 1 && Achsenreserve[16].c) ? 1 : 0;
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setDocName(QStringLiteral("Schulmathe 12"));
+    if (!WaehleDrucker)
+        SetzeDruckerwahlZurueck();
+    if (!WaehleDrucker(drucker))
+        return;
+    const int modul = Modul();
+    const bool dreiD = modul == mRaummodul
+                       || (modul == mFunktionen && Form1 && Form1->ksid4 && Form1->ksid4->isChecked());
+    TDruckseite seiten(&drucker);
+    try {
+        if (dreiD)
+            DruckeDreiD(seiten, g);
+        else
+            DruckeSeiten(seiten, g, GibDruckoptionen(), DruckBitmap);
+        seiten.Beende();
+    } catch (const std::exception &fehler) {
+        seiten.Abbrechen();
+        ZeigeInfo(Sprachtext(757), QString::fromUtf8(fehler.what()));
+    }
+}

@@ -1,0 +1,202 @@
+#include "export/print_text.h"
+
+#include "axes/caption_markup.h"
+#include "platform/core/numbers.h"
+
+#include <algorithm>
+
+namespace {
+
+// Device dots per inch of the canvas's target.
+int GeraeteDpi(TCanvas &c)
+{
+    const TMapMode alt = c.MapMode();
+    c.SetMapMode(MM_HIMETRIC);
+    const int dpi = std::max(1, int(Round(c.LPtoDP(QPoint(2540, 0)).x())));
+    c.SetMapMode(alt);
+    return dpi;
+}
+
+// Switches the canvas to device pixels with fonts at the device's resolution, and back.
+class TGeraetetext
+{
+public:
+    explicit TGeraetetext(TCanvas &c) : c_(c), modus_(c.MapMode()), ppi_(c.PixelsPerInch())
+    {
+        dpi_ = GeraeteDpi(c);
+        c_.SetMapMode(MM_TEXT);
+        c_.SetPixelsPerInch(dpi_);
+    }
+    ~TGeraetetext()
+    {
+        c_.SetMapMode(modus_);
+        c_.SetPixelsPerInch(ppi_);
+    }
+    int Dpi() const { return dpi_; }
+
+private:
+    TCanvas &c_;
+    TMapMode modus_;
+    int ppi_;
+    int dpi_ = 96;
+};
+
+QPoint Geraetepunkt(TCanvas &c, long long x, long long y)
+{
+    const TMapMode alt = c.MapMode();
+    c.SetMapMode(MM_HIMETRIC);
+    const QPoint p = c.LPtoDP(QPoint(int(x), int(y)));
+    c.SetMapMode(alt);
+    return p;
+}
+
+} // namespace
+
+std::optional<TTabellenbereich> GibTabellenbereich(const TDruckgitter &g, double skalaX,
+                                                   int ersteZeile, int letzteZeile,
+                                                   int ersteSpalte, int letzteSpalte)
+{
+    TTabellenbereich b{std::max(0, ersteZeile), letzteZeile, std::max(0, ersteSpalte), letzteSpalte};
+    if (b.letzteZeile < 0 || b.letzteZeile >= g.RowCount)
+        b.letzteZeile = g.RowCount - 1;
+    if (b.letzteSpalte < 0 || b.letzteSpalte >= g.ColCount)
+        b.letzteSpalte = g.ColCount - 1;
+    if (b.ersteZeile > b.letzteZeile)
+        std::swap(b.ersteZeile, b.letzteZeile);
+    if (b.ersteSpalte > b.letzteSpalte)
+        std::swap(b.ersteSpalte, b.letzteSpalte);
+    if (skalaX <= 0 || b.ersteZeile >= g.RowCount || b.ersteSpalte >= g.ColCount || b.ersteZeile < 0
+        || b.ersteSpalte < 0)
+        return std::nullopt;
+    return b;
+}
+
+void DruckeTabelle(TCanvas &c, const TDruckgitter &g, int x, int y, double skalaX, double skalaY,
+                   int ersteZeile, int letzteZeile, int ersteSpalte, int letzteSpalte)
+{
+    const std::optional<TTabellenbereich> b =
+        GibTabellenbereich(g, skalaX, ersteZeile, letzteZeile, ersteSpalte, letzteSpalte);
+    if (!b)
+        return;
+    const QPoint start = Geraetepunkt(c, x, y);
+    TGeraetetext text(c);
+    const int dpi = text.Dpi();
+    const int w = int(Round(39.0L * dpi / 72 * skalaX));
+    const int h = int(Round(21.0L * dpi / 72 * skalaY));
+    const int rand = int(Round(3.0L * dpi / 72 * skalaX));
+    c.Pen.Color = 3355443;
+    c.Pen.Width = 1;
+    c.Pen.Style = g.Gitterlinien ? psSolid : psClear;
+    c.Font.Size = 8;
+    c.Font.Color = clBlack;
+    c.Font.Orientation = 0;
+    int links = start.x() + 1;
+    for (int spalte = b->ersteSpalte; spalte <= b->letzteSpalte; ++spalte, links += w) {
+        int oben = start.y() + 1;
+        for (int zeile = b->ersteZeile; zeile <= b->letzteZeile; ++zeile, oben += h) {
+            c.Brush.Style = bsSolid;
+            c.Brush.Color = spalte == 0 ? clSilver : clWhite;
+            c.Rectangle(links, oben, links + w + 2, oben + h + 2);
+            const QString inhalt = g.Cells ? g.Cells(spalte, zeile) : QString();
+            if (inhalt.isEmpty())
+                continue;
+            c.Brush.Style = bsClear;
+            c.TextOut(links + rand, oben + 1 + (h - 3 - c.TextHeight(inhalt)) / 2, inhalt);
+        }
+    }
+    c.Brush.Style = bsSolid;
+}
+
+void SchreibeAnDruckposition(TCanvas &c, const TDrucklayout &l, const QString &text, TFont schrift,
+                             bool farbig, bool mitte, bool rechts, double a, double b)
+{
+    const QPoint p = Geraetepunkt(c, l.TextDruckX(l.u1 + b), l.TextDruckY(l.v1 - a));
+    TGeraetetext geraet(c);
+    if (!farbig)
+        schrift.Color = clBlack;
+    c.Font = schrift;
+    c.Brush.Color = clWhite;
+    c.Brush.Style = bsClear;
+    const int breite = c.TextWidth(text), hoehe = c.TextHeight(text);
+    if (mitte)
+        c.TextOut(p.x() - breite / 2, p.y(), text);
+    else if (rechts)
+        c.TextOut(p.x() - breite, p.y() - hoehe / 2, text);
+    else
+        c.TextOut(p.x(), p.y(), text);
+}
+
+std::vector<TDrucklauf> SchreibeHochTiefTextDruck(TCanvas &c, const TDrucklayout &l,
+                                                  const QString &vorsatz, const QString &text,
+                                                  int art, bool mitte, bool rechts, TFont schrift,
+                                                  bool farbig, const QString &nachsatz, double a,
+                                                  double b)
+{
+    std::vector<TDrucklauf> gezeichnet;
+    if (art == 0)
+        art = -1;
+    const TTextLaeufe laeufe = ZerlegeHochTiefText(text);
+    const QPoint p = Geraetepunkt(c, l.DruckX(l.u1 + b), l.DruckY(l.v1 - a));
+    TGeraetetext geraet(c);
+    const int s = schrift.Size;
+    const int s1 = int(Round(0.67L * s));
+    const int s2 = int(Round(0.45L * s));
+    if (!farbig)
+        schrift.Color = clBlack;
+    c.Font = schrift;
+    c.Brush.Style = bsClear;
+    auto groesse = [&](int ebene) { return ebene == 0 ? s : (ebene == 1 || ebene == -1) ? s1 : s2; };
+    auto breite = [&](const QString &t, int g) {
+        c.Font.Size = g;
+        const int w = c.TextWidth(t);
+        c.Font.Size = s;
+        return w;
+    };
+    const int hA = c.TextHeight(QStringLiteral("a"));
+    const int w = breite(vorsatz, s);
+    const int g1 = breite(QStringLiteral("a"), s1) / 5;
+    const int g = breite(QStringLiteral("a"), s) / 5;
+    int A = 0;
+    for (const TTextLauf &lauf : laeufe) {
+        const int bl = lauf.Text.isEmpty() ? 0 : breite(lauf.Text, groesse(lauf.Ebene));
+        A += bl + (bl > 0 ? g1 : 0);
+    }
+    const int wS = breite(nachsatz, s1);
+    const int gesamt = w + A + wS;
+    const int t = c.TextHeight(text);
+    int B = p.x(), C = p.y();
+    if (art == -11) {
+        B = p.x() - gesamt / 2;
+        C = p.y() - t / 2;
+    } else if (mitte) {
+        B = p.x() - gesamt / 2;
+    } else if (rechts) {
+        B = p.x() - gesamt;
+        C = p.y() - t / 2;
+    }
+    auto schreibe = [&](const QString &inhalt, int gr, int x, int y) {
+        if (inhalt.isEmpty())
+            return;
+        c.Font.Size = gr;
+        c.TextOut(x, y, inhalt);
+        gezeichnet.push_back({inhalt, gr, QPoint(x, y)});
+        c.Font.Size = s;
+    };
+    schreibe(vorsatz, s, B - g, C);
+    int x = B + w;
+    for (const TTextLauf &lauf : laeufe) {
+        if (lauf.Text.isEmpty())
+            continue;
+        const int gr = groesse(lauf.Ebene);
+        int y = C;
+        if (lauf.Ebene == -1)
+            y = C + int(Round(0.55L * hA));
+        else if (lauf.Ebene == 3)
+            y = C + int(Round(0.25L * hA));
+        schreibe(lauf.Text, gr, x, y);
+        const int bl = breite(lauf.Text, gr);
+        x += bl + (bl > 0 ? g1 : 0);
+    }
+    schreibe(nachsatz, s1, B + w + A, C + int(Round(0.55L * hA)));
+    return gezeichnet;
+}

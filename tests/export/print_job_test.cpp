@@ -1,0 +1,310 @@
+// The print job on pages drawn onto images at 100 dots per inch (positions checked in pixels
+// of the page), one run into a PDF file, and the print dialog's options and restore steps.
+#include "export_fixture.h"
+
+#include "export/print_dialog.h"
+#include "export/print_job.h"
+#include "export/print_text.h"
+#include "platform/page_canvas.h"
+#include "shell/print_requests.h"
+#include "windows/graph_window.h"
+#include "windows/main_window.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QRegularExpression>
+
+namespace {
+
+constexpr int kDpi = 100;
+
+// Pixel of a page distance in cm at 100 dpi.
+int Px(double cm) { return int(std::lround(cm * kDpi / 2.54)); }
+
+bool Dunkel(QRgb c) { return qGray(c) < 100; }
+
+QImage A4()
+{
+    QImage seite(Px(21.0), Px(29.7), QImage::Format_RGB32);
+    seite.fill(Qt::white);
+    const int dpm = int(std::lround(kDpi / 0.0254));
+    seite.setDotsPerMeterX(dpm);
+    seite.setDotsPerMeterY(dpm);
+    return seite;
+}
+
+// Whether a dark pixel lies within 3 pixels of (x, y).
+bool DunkelNahe(const QImage &bild, int x, int y)
+{
+    for (int dy = -3; dy <= 3; ++dy)
+        for (int dx = -3; dx <= 3; ++dx)
+            if (bild.valid(x + dx, y + dy) && Dunkel(bild.pixel(x + dx, y + dy)))
+                return true;
+    return false;
+}
+
+class Druck : public ExportFenster
+{
+protected:
+    void SetUp() override
+    {
+        ExportFenster::SetUp();
+        InstalliereDruckdienste();
+        new TDruckDlg;
+        altlinemodeVorher = altlinemode;
+        geometrieVorher = Einstellungen.ModulGeometrie;
+    }
+    void TearDown() override
+    {
+        delete DruckDlg;
+        DruckDlg = nullptr;
+        SetzeDruckerwahlZurueck();
+        Einstellungen.ModulGeometrie = geometrieVorher;
+        altlinemode = altlinemodeVorher;
+        ExportFenster::TearDown();
+    }
+
+    // Prints the 2D job onto A4 images; returns the pages.
+    std::vector<QImage> DruckeAufBilder(const TDruckoptionen &o)
+    {
+        std::vector<QImage> seiten;
+        QImage seite = A4();
+        {
+            TDruckseite druck(&seite, [&seiten](const QImage &fertig) { seiten.push_back(fertig); });
+            DruckeSeiten(druck, *Graphik, o);
+            druck.Beende();
+        }
+        seiten.push_back(seite);
+        return seiten;
+    }
+
+    QString altlinemodeVorher;
+    bool geometrieVorher = false;
+};
+
+TEST_F(Druck, PageCanvasWorksInThousandthsOfACentimetreFromTheTopLeft)
+{
+    QImage seite = A4();
+    TDruckseite druck(&seite, {});
+    TCanvas &c = druck.Canvas;
+    c.Pen.Color = clBlack;
+    c.Pen.Width = 50; // 0.5 mm
+    c.MoveTo(2000, -3000);
+    c.LineTo(10000, -3000);
+    druck.Beende();
+    EXPECT_TRUE(Dunkel(seite.pixel(Px(5), Px(3))));
+    EXPECT_FALSE(Dunkel(seite.pixel(Px(5), Px(3.3))));
+    EXPECT_FALSE(Dunkel(seite.pixel(Px(1), Px(3))));
+}
+
+TEST_F(Druck, HeaderGraphNotTallStandsEightCentimetresDown)
+{
+    Graphik->u1 = -5;
+    Graphik->u2 = 5;
+    Graphik->v1 = 5;
+    Graphik->v2 = -5;
+    const std::vector<QImage> seiten = DruckeAufBilder({true, false, false, false});
+    ASSERT_EQ(seiten.size(), 1u);
+    const QImage &s = seiten[0];
+    // The line under the header at 3.5 cm.
+    EXPECT_TRUE(DunkelNahe(s, Px(15), Px(3.5)));
+    // The x axis at 8 + 5 cm from the top, the y axis 2 + 5 cm from the left.
+    EXPECT_TRUE(DunkelNahe(s, Px(4.5), Px(13)));
+    EXPECT_TRUE(DunkelNahe(s, Px(7), Px(16.5)));
+    EXPECT_FALSE(DunkelNahe(s, Px(7), Px(19))) << "nothing below the graph";
+}
+
+TEST_F(Druck, WithoutHeaderATallGraphStaysOnOnePageTwoCentimetresFromTheEdges)
+{
+    Graphik->u1 = -3;
+    Graphik->u2 = 7;
+    Graphik->v1 = 12;
+    Graphik->v2 = -4; // 16 cm: tall
+    const std::vector<QImage> seiten = DruckeAufBilder({false, false, false, false});
+    ASSERT_EQ(seiten.size(), 1u);
+    // y axis at 2 + 3 cm from the left, x axis at 2 + 12 cm from the top.
+    EXPECT_TRUE(DunkelNahe(seiten[0], Px(5), Px(10.5)));
+    EXPECT_TRUE(DunkelNahe(seiten[0], Px(9), Px(14)));
+}
+
+TEST_F(Druck, WithHeaderATallGraphGoesOntoTheSecondPage)
+{
+    Graphik->u1 = -3;
+    Graphik->u2 = 7;
+    Graphik->v1 = 12;
+    Graphik->v2 = -4;
+    const std::vector<QImage> seiten = DruckeAufBilder({true, false, false, false});
+    ASSERT_EQ(seiten.size(), 2u);
+    EXPECT_TRUE(DunkelNahe(seiten[0], Px(15), Px(3.5)));
+    EXPECT_FALSE(DunkelNahe(seiten[0], Px(9), Px(14)));
+    EXPECT_TRUE(DunkelNahe(seiten[1], Px(9), Px(14)));
+}
+
+TEST_F(Druck, PdfJobHasItsPagesAndRestoresTheGridCode)
+{
+    const QString pdf = Pfad("druck.pdf");
+    int gefragt = 0;
+    WaehleDrucker = [&](QPrinter &drucker) {
+        ++gefragt;
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(pdf);
+        return true;
+    };
+    Graphik->u1 = -3;
+    Graphik->u2 = 7;
+    Graphik->v1 = 12;
+    Graphik->v2 = -4;
+    Graphik->linemode = QStringLiteral("1b");
+    TDruckauftrag auftrag;
+    DruckDlg->Bereite(auftrag);
+    DruckDlg->CB4->setChecked(true);
+    for (int lauf = 0; lauf < 2; ++lauf) {
+        DruckDlg->CB3->setChecked(true);
+        DruckDlg->CB3Click();
+        EXPECT_EQ(Graphik->linemode, QStringLiteral("1 "));
+        BDruckClick();
+        EXPECT_EQ(Graphik->linemode, QStringLiteral("1b")) << "after job " << lauf + 1;
+        DruckDlg->CB3->setChecked(false);
+    }
+    EXPECT_EQ(gefragt, 2);
+    QFile datei(pdf);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QByteArray bytes = datei.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    int seiten = 0;
+    auto treffer = QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]")).globalMatch(QString::fromLatin1(bytes));
+    while (treffer.hasNext()) {
+        treffer.next();
+        ++seiten;
+    }
+    EXPECT_EQ(seiten, 2);
+}
+
+TEST_F(Druck, CancelledPrinterDialogStillRestoresTheGrid)
+{
+    WaehleDrucker = [](QPrinter &) { return false; };
+    Graphik->linemode = QStringLiteral("3a");
+    DruckDlg->Bereite(TDruckauftrag{});
+    DruckDlg->CB3->setChecked(true);
+    DruckDlg->CB3Click();
+    BDruckClick();
+    EXPECT_EQ(Graphik->linemode, QStringLiteral("3a"));
+}
+
+TEST_F(Druck, DialogHidesBlackGridWhereThereIsNoGridAndCancelRestoresIt)
+{
+    TDruckauftrag ohneGitter;
+    ohneGitter.cb3Sichtbar = false;
+    DruckDlg->Bereite(ohneGitter);
+    EXPECT_TRUE(DruckDlg->CB3->isHidden());
+    DruckDlg->CancelBtnClick();
+    Graphik->linemode = QStringLiteral("1b");
+    DruckDlg->Bereite(TDruckauftrag{});
+    EXPECT_FALSE(DruckDlg->CB3->isHidden());
+    DruckDlg->CB3->setChecked(true);
+    DruckDlg->CB3Click();
+    EXPECT_EQ(Graphik->linemode, QStringLiteral("1 "));
+    DruckDlg->CancelBtnClick();
+    EXPECT_EQ(Graphik->linemode, QStringLiteral("1b"));
+    EXPECT_FALSE(DruckDlg->CB3->isChecked());
+}
+
+TEST_F(Druck, ColourOptionIsAsBeforeAfterTheDialog)
+{
+    for (const bool vorher : {true, false}) {
+        Graphik->CB2->setChecked(vorher);
+        DruckDlg->Bereite(TDruckauftrag{});
+        DruckDlg->CB2->setChecked(true);
+        DruckDlg->CB2Click();
+        EXPECT_FALSE(Graphik->CB2->isChecked());
+        DruckDlg->CancelBtnClick();
+        EXPECT_EQ(Graphik->CB2->isChecked(), vorher);
+    }
+}
+
+TEST_F(Druck, FractalPrintUsesTheGeometryLayoutForItsJobOnly)
+{
+    Einstellungen.ModulGeometrie = false;
+    Graphik->fraktaldruck = true;
+    EXPECT_TRUE(GibDruckoptionen().geometrie);
+    EXPECT_TRUE(GibDruckoptionen().fraktal);
+    Graphik->fraktaldruck = false;
+    EXPECT_FALSE(GibDruckoptionen().geometrie);
+    EXPECT_FALSE(Einstellungen.ModulGeometrie);
+}
+
+TEST_F(Druck, FractalPictureThatCannotBeComputedIsReportedAndNothingPrinted)
+{
+    int gefragt = 0;
+    WaehleDrucker = [&](QPrinter &) { return ++gefragt, false; };
+    TDienstErsatz<void(QImage &, const std::function<void(int, int)> &, bool &)> ersatz(
+        &TDienste::ZeichneFraktalbild, [](QImage &, const std::function<void(int, int)> &, bool &fertig) {
+            fertig = false;
+        });
+    TDruckauftrag auftrag;
+    auftrag.fraktal = true;
+    Graphik->fraktaldruck = true;
+    DruckDlg->Bereite(auftrag);
+    DruckDlg->OKBtnClick();
+    Graphik->fraktaldruck = false;
+    EXPECT_EQ(gefragt, 0);
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].contains(QStringLiteral("nichts gedruckt")));
+}
+
+TEST_F(Druck, FractalPictureIsComputedAtHundredTwentyPixelsPerCentimetre)
+{
+    QSize groesse;
+    TDienstErsatz<void(QImage &, const std::function<void(int, int)> &, bool &)> ersatz(
+        &TDienste::ZeichneFraktalbild,
+        [&](QImage &bild, const std::function<void(int, int)> &fortschritt, bool &fertig) {
+            groesse = bild.size();
+            fortschritt(bild.width() / 2, bild.width());
+            fertig = true;
+        });
+    EXPECT_TRUE(DruckDlg->berechneBitmap());
+    EXPECT_EQ(groesse, QSize(2400, 1800));
+    EXPECT_EQ(DruckDlg->ProgressBar1->value(), 50);
+}
+
+TEST(Druckregeln, TableRangeIsCutToTheGrid)
+{
+    TDruckgitter g;
+    g.RowCount = 3;
+    g.ColCount = 25;
+    const auto b = GibTabellenbereich(g, 0.75, 0, 2, 13, 26);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->letzteSpalte, 24);
+    EXPECT_EQ(b->letzteZeile, 2);
+    const auto vertauscht = GibTabellenbereich(g, 1, 2, 0, -4, 3);
+    ASSERT_TRUE(vertauscht);
+    EXPECT_EQ(vertauscht->ersteZeile, 0);
+    EXPECT_EQ(vertauscht->letzteZeile, 2);
+    EXPECT_EQ(vertauscht->ersteSpalte, 0);
+    EXPECT_FALSE(GibTabellenbereich(g, 0, 0, 2, 0, 3)) << "no positive scale";
+    EXPECT_FALSE(GibTabellenbereich(TDruckgitter{}, 1, 0, 2, 0, 3)) << "no cells";
+}
+
+TEST_F(Druck, SuperscriptDigitPrintsAtTwoThirdsOfTheSizeOnTheSameTop)
+{
+    QImage seite = A4();
+    TDruckseite druck(&seite, {});
+    TDrucklayout l;
+    TFont schrift;
+    schrift.Size = 12;
+    const std::vector<TDrucklauf> laeufe = SchreibeHochTiefTextDruck(
+        druck.Canvas, l, QString(), QStringLiteral("x<h>2</h><t>1</t>"), 0, false, false, schrift,
+        true, QString(), 1, 1);
+    druck.Beende();
+    ASSERT_EQ(laeufe.size(), 3u);
+    EXPECT_EQ(laeufe[0].groesse, 12);
+    EXPECT_EQ(laeufe[1].groesse, 8); // Round(0.67 · 12)
+    EXPECT_EQ(laeufe[1].ort.y(), laeufe[0].ort.y());
+    EXPECT_GT(laeufe[1].ort.x(), laeufe[0].ort.x());
+    EXPECT_GT(laeufe[2].ort.y(), laeufe[0].ort.y()) << "the subscript is lowered";
+}
+
+} // namespace
