@@ -5,5 +5,4 @@
 void ZeichneFlaechen(TZeichenkontext &) {}
 void ZeichneSenkrechten(TZeichenkontext &) {}
 void Zeichne3DGeometrie(TZeichenkontext &) {}
-void ZeichneBaumdiagramm(TZeichenkontext &) {}
 void ZeichneBaum2(TZeichenkontext &) {}
