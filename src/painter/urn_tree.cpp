@@ -333,10 +333,22 @@ void ZeichneUrnenbaum(TZeichenkontext &k, TBaumDiagramm &b, const TUrnenbaum &t)
             z.breitestesTupel = std::max(z.breitestesTupel, z.ZeichneErgebnistupel(false));
     }
     const std::array<TColor, 3> markfarben{b.PfadeFarbe1, b.PfadeFarbe2, b.PfadeFarbe3};
+    // A node whose branch lies wholly beyond the view, across the growth of the tree, draws
+    // nothing there: large trees are mostly outside.
+    const double rand = 3 + 2 * std::max(b.radx, b.rady);
+    auto ausserhalb = [&](const TPunktUrnenbaum &p, const TPunktUrnenbaum &mutter) {
+        if (b.waagerecht) {
+            const double oben = std::max<double>(k.Fenster.v1, k.Fenster.v2), unten = std::min<double>(k.Fenster.v1, k.Fenster.v2);
+            return std::min(p.y, mutter.y) > oben + rand || std::max(p.y, mutter.y) < unten - rand;
+        }
+        return std::min(p.x, mutter.x) > k.Fenster.u2 + rand || std::max(p.x, mutter.x) < k.Fenster.u1 - rand;
+    };
     for (int s = S; s >= 1; --s) {
         for (size_t j = 1; j < t.Stufe[s].size(); ++j) {
             const TPunktUrnenbaum &p = t.Stufe[s][j];
             if (!t.mitZuruecklegen && !p.ok)
+                continue;
+            if (ausserhalb(p, t.Stufe[s - 1][p.Mutter]))
                 continue;
             try {
                 z.p = &p;
