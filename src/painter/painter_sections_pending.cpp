@@ -2,7 +2,5 @@
 // until its subsystem replaces it.
 #include "painter/painter_sections.h"
 
-void ZeichneFlaechen(TZeichenkontext &) {}
-void ZeichneSenkrechten(TZeichenkontext &) {}
 void Zeichne3DGeometrie(TZeichenkontext &) {}
 void ZeichneBaum2(TZeichenkontext &) {}
