@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTabBar>
@@ -205,7 +206,7 @@ void ErzeugeRegressionsseite(TForm1 &f, QWidget *seite)
 
     p.GroupBox91 = new QGroupBox(QStringLiteral(" Regression "), seite);
     p.GroupBox91->setObjectName(QStringLiteral("GroupBox91"));
-    p.GroupBox91->setGeometry(4, 2, 276, 190);
+    p.GroupBox91->setGeometry(4, 2, 276, 238);
     QGroupBox *g = p.GroupBox91;
     p.SpeedButton160 = Knopf(g, "SpeedButton160", {8, 18, 84, 22}, "Gerade");
     p.rezi = Knopf(g, "rezi", {94, 18, 44, 22}, "rezip.");
@@ -219,21 +220,21 @@ void ErzeugeRegressionsseite(TForm1 &f, QWidget *seite)
     p.log = Knopf(g, "log", {8, 66, 84, 22}, "Logarithmus");
     p.logrezi = Knopf(g, "logrezi", {94, 66, 44, 22}, "rezip.");
     p.pot = Knopf(g, "pot", {142, 66, 126, 22}, "Potenzfunktion");
-    p.SpeedButton138 = Knopf(g, "SpeedButton138", {8, 90, 84, 22}, "Gauss");
-    p.hoerl = Knopf(g, "hoerl", {94, 90, 44, 22}, "Hoerl");
-    p.expBut = Knopf(g, "expBut", {142, 90, 126, 22}, "Exp. Wachstum, Zerfall");
-    p.logiBut = Knopf(g, "logiBut", {8, 114, 130, 22}, "Logistisches Wachstum");
-    p.Speedbutton162 = Knopf(g, "Speedbutton162", {142, 114, 126, 22}, "Spline");
-    p.Label305 = Text(g, "Label305", {8, 142, 76, 16}, " Genauigkeit ");
+    p.SpeedButton138 = Knopf(g, "SpeedButton138", {8, 90, 108, 22}, "Gauss");
+    p.hoerl = Knopf(g, "hoerl", {118, 90, 150, 22}, "Hoerl");
+    p.expBut = Knopf(g, "expBut", {8, 114, 260, 22}, "Exp. Wachstum, Zerfall");
+    p.logiBut = Knopf(g, "logiBut", {8, 138, 260, 22}, "Logistisches Wachstum");
+    p.Speedbutton162 = Knopf(g, "Speedbutton162", {8, 162, 260, 22}, "Spline");
+    p.Label305 = Text(g, "Label305", {8, 190, 76, 16}, " Genauigkeit ");
     p.Stellen = new QRadioButton(QStringLiteral("wesentl. Stellen"), g);
     p.Stellen->setObjectName(QStringLiteral("Stellen"));
-    p.Stellen->setGeometry(86, 140, 130, 20);
+    p.Stellen->setGeometry(86, 188, 130, 20);
     p.Dezimale = new QRadioButton(QStringLiteral("Dezimalstellen"), g);
     p.Dezimale->setObjectName(QStringLiteral("Dezimale"));
-    p.Dezimale->setGeometry(86, 164, 130, 20);
+    p.Dezimale->setGeometry(86, 212, 130, 20);
     p.Stellen->setChecked(true);
-    p.Stell = Auswahl(g, "Stell", {220, 140, 48, 20});
-    p.Dezimal = Auswahl(g, "Dezimal", {220, 164, 48, 20});
+    p.Stell = Auswahl(g, "Stell", {220, 188, 48, 20});
+    p.Dezimal = Auswahl(g, "Dezimal", {220, 212, 48, 20});
     for (int i = 0; i <= 9; ++i) {
         p.Stell->addItem(QString::number(i));
         p.Dezimal->addItem(QString::number(i));
@@ -243,7 +244,7 @@ void ErzeugeRegressionsseite(TForm1 &f, QWidget *seite)
 
     p.GroupBox69 = new QGroupBox(QStringLiteral(" Berechnete Regressionskurve "), seite);
     p.GroupBox69->setObjectName(QStringLiteral("GroupBox69"));
-    p.GroupBox69->setGeometry(4, 196, 276, 150);
+    p.GroupBox69->setGeometry(4, 244, 276, 150);
     QGroupBox *r = p.GroupBox69;
     Verschiebe(f.DatEdit, r, {8, 18, 48, 20});
     Verschiebe(f.EditNaeh, r, {58, 18, 210, 20});
@@ -453,8 +454,15 @@ void PlatziereUeber(QWidget *dialog, QToolButton *knopf)
     if (!knopf)
         return;
     const QPoint oben = knopf->mapToGlobal(QPoint(0, 0));
-    dialog->adjustSize();
-    dialog->move(oben.x() + knopf->width() - dialog->width() + 1, oben.y() - dialog->height() + 3);
+    QPoint ziel(oben.x() + knopf->width() - dialog->width() + 1, oben.y() - dialog->height() + 3);
+    // A button near the top of the screen: the dialog stays on the screen, its frame included.
+    if (const QScreen *bildschirm = knopf->screen()) {
+        const QRect frei = bildschirm->availableGeometry();
+        const int rahmen = 30;
+        ziel.setX(std::clamp(ziel.x(), frei.left(), std::max(frei.left(), frei.right() - dialog->width())));
+        ziel.setY(std::clamp(ziel.y(), frei.top() + rahmen, std::max(frei.top() + rahmen, frei.bottom() - dialog->height())));
+    }
+    dialog->move(ziel);
 }
 
 } // namespace
@@ -667,7 +675,7 @@ void ZeigeRegressionDerZeile()
         const QSignalBlocker sperre(SplineForm->TrackBarSpline);
         SplineForm->TrackBarSpline->setValue(std::clamp(a.GibTrackbarSplinePosition(), 0, 1000000));
     }
-    if (p.Edit16 && Form1->Evonx) {
+    if (p.Edit16 && Form1->Evonx && !Form1->Evonx->text().isEmpty()) {
         const QSignalBlocker s1(p.Edit16), s2(p.Edit15);
         p.Edit16->setText(Form1->Evonx->text());
         p.Edit15->setText(Form1->Ebisx->text());
