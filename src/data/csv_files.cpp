@@ -1,5 +1,6 @@
 #include "data/csv_files.h"
 
+#include "data/data_dialog.h"
 #include "data/data_grid.h"
 #include "data/data_panel.h"
 #include "data/data_sets.h"
@@ -332,5 +333,6 @@ bool CsvImportieren()
     StringGrid1KeyUp();
     const QSignalBlocker sperre(Form1->ComboBox6);
     Form1->ComboBox6->setCurrentIndex(CsvGroessenEintrag(n));
+    SpiegeleDatendialog(true);
     return true;
 }

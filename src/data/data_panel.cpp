@@ -1,6 +1,7 @@
 #include "data/data_panel.h"
 
 #include "data/csv_files.h"
+#include "data/data_dialog.h"
 #include "data/data_grid.h"
 #include "data/data_sets.h"
 #include "data/regression_page.h"
@@ -47,6 +48,7 @@ void Neuzeichnen()
 {
     if (Graphik)
         Graphik->GraphikResize();
+    SpiegeleDatendialog(false);
 }
 
 void SetzeEditfarbe(QLineEdit *edit, TColor farbe)
@@ -265,6 +267,23 @@ void HilfeKnopf(QToolButton *knopf, const char *pfad)
     QObject::connect(knopf, &QToolButton::clicked, knopf, [knopf] { HilfeknopfClick(knopf); });
 }
 
+// Glyph of the button that opens the data dialog: a small window with a grid.
+QPixmap Fensterglyphe()
+{
+    QPixmap bild(16, 16);
+    bild.fill(Qt::transparent);
+    QPainter m(&bild);
+    m.setPen(Qt::black);
+    m.setBrush(Qt::white);
+    m.drawRect(1, 2, 13, 12);
+    m.fillRect(2, 3, 12, 3, QColor(0, 0, 160));
+    m.setPen(QColor(128, 128, 128));
+    for (int y = 8; y <= 12; y += 2)
+        m.drawLine(3, y, 12, y);
+    m.drawLine(7, 7, 7, 13);
+    return bild;
+}
+
 void ErzeugeSeite1(TForm1 &f, QWidget *seite)
 {
     TDatenpanel &p = g_panel;
@@ -280,6 +299,10 @@ void ErzeugeSeite1(TForm1 &f, QWidget *seite)
     p.SpeedButton279 = Knopf(p.GroupBox56, "SpeedButton279", {222, 270, 24, 22}, nullptr);
     HilfeKnopf(p.SpeedButton237, "/dat3.html");
     HilfeKnopf(p.SpeedButton279, "/galerie14.html");
+    // Opens the floating data dialog beside the graph window.
+    p.SplineDButt = Knopf(p.GroupBox56, "SplineDButt", {250, 270, 22, 22}, nullptr);
+    p.SplineDButt->setIcon(Fensterglyphe());
+    p.SplineDButt->setToolTip(Sprachtext(1396));
 
     p.GroupBox86 = Gruppe(seite, "GroupBox86", {4, 330, 276, 46}, " Tabellenüberschrift ");
     Verschiebe(f.EditxTab, p.GroupBox86, {8, 20, 70, 22});
@@ -298,11 +321,11 @@ void ErzeugeSeite1(TForm1 &f, QWidget *seite)
     p.SpeedButton121b = Knopf(p.GroupBox88, "SpeedButton121b", {8, 20, 120, 22}, "Beispieldaten");
     p.SpeedButton156 = Knopf(p.GroupBox88, "SpeedButton156", {134, 20, 120, 22}, "Daten löschen");
 
-    p.GroupBox89 = Gruppe(seite, "GroupBox89", {4, 522, 82, 50}, " Import Daten ");
-    p.GroupBox90 = Gruppe(seite, "GroupBox90", {90, 522, 190, 50}, " Export Daten ");
-    p.ImportBtn = Knopf(p.GroupBox89, "ImportBtn", {4, 20, 74, 22}, "Import CSV");
-    p.ExportBtn = Knopf(p.GroupBox90, "ExportBtn", {4, 20, 70, 22}, "Export CSV");
-    p.SpeedButton125 = Knopf(p.GroupBox90, "SpeedButton125", {76, 20, 110, 22}, "Vorlage erstellen");
+    p.GroupBox89 = Gruppe(seite, "GroupBox89", {4, 522, 88, 50}, " Import Daten ");
+    p.GroupBox90 = Gruppe(seite, "GroupBox90", {96, 522, 184, 50}, " Export Daten ");
+    p.ImportBtn = Knopf(p.GroupBox89, "ImportBtn", {4, 20, 80, 22}, "Import CSV");
+    p.ExportBtn = Knopf(p.GroupBox90, "ExportBtn", {4, 20, 68, 22}, "Export CSV");
+    p.SpeedButton125 = Knopf(p.GroupBox90, "SpeedButton125", {74, 20, 108, 22}, "Vorlage erstellen");
 }
 
 void ErzeugeSeite2(TForm1 &f, QWidget *seite)
@@ -447,6 +470,7 @@ void Verbinde(TForm1 &f)
     QObject::connect(p.ZeigeDatBut, &QToolButton::clicked, g, [] { ZeigeDatButClick(); });
     QObject::connect(p.SpeedButton120, &QToolButton::clicked, g, [] { ButAchsClick(); });
     QObject::connect(p.ImportBtn, &QToolButton::clicked, g, [] { CsvImportieren(); });
+    QObject::connect(p.SplineDButt, &QToolButton::clicked, g, [] { SplineDButtClick(); });
     QObject::connect(p.ExportBtn, &QToolButton::clicked, g, [] { CsvExportieren(); });
     QObject::connect(p.SpeedButton125, &QToolButton::clicked, g, [] { CsvVorlageSchreiben(); });
     QObject::connect(p.ButAchs, &QToolButton::clicked, g, [] { ButAchsClick(); });
@@ -580,6 +604,7 @@ void ComboBox6Change()
     satz.AnzahlDaten = eintrag >= 0 && eintrag < int(kDatengroessen.size()) ? kDatengroessen[size_t(eintrag)]
                                                                              : kDatengroessen[0];
     SetzeGittergroesse(f, satz.AnzahlDaten);
+    SpiegeleDatendialog(true);
 }
 
 void LoescheDatButClick()
@@ -598,6 +623,7 @@ void LoescheDatButClick()
     ZeigeKoepfe(f, satz);
     FuelleStatistik(s);
     Neuzeichnen();
+    SpiegeleDatendialog(true);
 }
 
 void SpeedButton278Click()
@@ -619,6 +645,7 @@ void SpeedButton278Click()
     FuelleStatistik(s);
     // A connecting line follows the new order.
     Neuzeichnen();
+    SpiegeleDatendialog(true);
 }
 
 void SpeedButton121Click()
@@ -646,6 +673,7 @@ void SpeedButton121Click()
     FuelleStatistik(s);
     g_panel.ZeigeDatBut->setChecked(false);
     Neuzeichnen();
+    SpiegeleDatendialog(true);
 }
 
 void EditxTabChange()
@@ -730,6 +758,7 @@ void TabSet2Change(int s)
     ZeichneLinienliste();
     WendeAutoHistogrammSperreAn();
     SetzeReiterfarben(satz.PunktFarbe);
+    SpiegeleDatendialog(true);
 }
 
 void TabSet4Change(int s)

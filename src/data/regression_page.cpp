@@ -1,6 +1,7 @@
 #include "data/regression_page.h"
 
 #include "data/axis_fitting.h"
+#include "data/data_dialog.h"
 #include "data/data_panel.h"
 #include "data/data_set_stats.h"
 #include "data/data_sets.h"
@@ -96,6 +97,21 @@ QPixmap Achsenglyphe()
     p.drawLine(4, 1, 6, 4);
     p.setPen(QPen(Qt::blue, 2));
     p.drawLine(6, 11, 13, 4);
+    return bild;
+}
+
+// Glyph of the colour button: a palette of four colours.
+QPixmap Farbglyphe()
+{
+    QPixmap bild(16, 16);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.fillRect(1, 1, 7, 7, Qt::red);
+    p.fillRect(8, 1, 7, 7, QColor(0, 160, 0));
+    p.fillRect(1, 8, 7, 7, Qt::blue);
+    p.fillRect(8, 8, 7, 7, Qt::yellow);
+    p.setPen(Qt::black);
+    p.drawRect(1, 1, 13, 13);
     return bild;
 }
 
@@ -220,8 +236,8 @@ void ErzeugeRegressionsseite(TForm1 &f, QWidget *seite)
     p.log = Knopf(g, "log", {8, 66, 84, 22}, "Logarithmus");
     p.logrezi = Knopf(g, "logrezi", {94, 66, 44, 22}, "rezip.");
     p.pot = Knopf(g, "pot", {142, 66, 126, 22}, "Potenzfunktion");
-    p.SpeedButton138 = Knopf(g, "SpeedButton138", {8, 90, 108, 22}, "Gauss");
-    p.hoerl = Knopf(g, "hoerl", {118, 90, 150, 22}, "Hoerl");
+    p.SpeedButton138 = Knopf(g, "SpeedButton138", {8, 90, 132, 22}, "Gauss");
+    p.hoerl = Knopf(g, "hoerl", {142, 90, 126, 22}, "Hoerl");
     p.expBut = Knopf(g, "expBut", {8, 114, 260, 22}, "Exp. Wachstum, Zerfall");
     p.logiBut = Knopf(g, "logiBut", {8, 138, 260, 22}, "Logistisches Wachstum");
     p.Speedbutton162 = Knopf(g, "Speedbutton162", {8, 162, 260, 22}, "Spline");
@@ -258,11 +274,11 @@ void ErzeugeRegressionsseite(TForm1 &f, QWidget *seite)
     p.Speedloesch = Knopf(r, "Speedloesch", {244, 68, 24, 22}, "X");
     Verschiebe(f.SpeedButton139, r, {8, 94, 24, 22});
     f.SpeedButton139->setText(QStringLiteral("\u2713"));
-    p.LabelVon = Text(r, "LabelVon", {36, 97, 24, 16}, "von");
+    p.LabelVon = Text(r, "Label148", {36, 97, 24, 16}, "von");
     p.Edit16 = new QLineEdit(QStringLiteral("-20"), r);
     p.Edit16->setObjectName(QStringLiteral("Edit16"));
     p.Edit16->setGeometry(60, 94, 46, 22);
-    p.LabelBis = Text(r, "LabelBis", {110, 97, 22, 16}, "bis");
+    p.LabelBis = Text(r, "Label147", {110, 97, 22, 16}, "bis");
     p.Edit15 = new QLineEdit(QStringLiteral("20"), r);
     p.Edit15->setObjectName(QStringLiteral("Edit15"));
     p.Edit15->setGeometry(132, 94, 46, 22);
@@ -270,7 +286,8 @@ void ErzeugeRegressionsseite(TForm1 &f, QWidget *seite)
     p.SpeedButton282 = Knopf(r, "SpeedButton282", {226, 94, 42, 22}, nullptr);
     p.SpeedButton282->setIcon(Achsenglyphe());
     Verschiebe(f.ComboBox9, r, {8, 120, 80, 22});
-    p.SpeedButton137 = Knopf(r, "SpeedButton137", {92, 120, 70, 22}, "Farbe");
+    p.SpeedButton137 = Knopf(r, "SpeedButton137", {92, 120, 30, 22}, nullptr);
+    p.SpeedButton137->setIcon(Farbglyphe());
 
     p.GroupBox93 = GibDatenpanel().GroupBox93;
 
@@ -438,6 +455,7 @@ void SpeedButton41Click(TFitArt art)
                                 + Datensatzname(satz));
         LogiDlg->Label3->setText(Datensatzname(satz));
     }
+    SpiegeleDatendialog(false);
     g_checkprozedur = true;
 }
 
