@@ -11,6 +11,7 @@
 #include "formula/function_object.h"
 #include "functions/edit_colors.h"
 #include "platform/core/number_text.h"
+#include "shell/services.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
 #include "windows/graph_window.h"
@@ -188,6 +189,7 @@ TFitArt ArtVonSchalter(QToolButton *k)
 void Fitknopf(QToolButton *k)
 {
     SpeedButton41Click(ArtVonSchalter(k));
+    Rufe(Dienste().Uebersicht_Dlg_zeichneneu);
 }
 
 } // namespace
@@ -318,6 +320,9 @@ void ErzeugeRegressionsseite(TForm1 &f, QWidget *seite)
         if (Form1)
             Form1->SFarbeClick(GibRegressionsseite().SpeedButton137);
     });
+    // A row chosen in the function panel shows its own regression texts here.
+    QObject::connect(f.ComboBox1, &QComboBox::textActivated, r, [] { ZeigeRegressionDerZeile(); });
+    QObject::connect(f.ComboBox14, &QComboBox::textActivated, r, [] { ZeigeRegressionDerZeile(); });
     ZeigeRegressionDerZeile();
 }
 
@@ -488,6 +493,7 @@ void PlatziereUeber(QWidget *dialog, QToolButton *knopf)
 void Speedbutton162Click()
 {
     SpeedButton41Click(TFitArt::Spline);
+    Rufe(Dienste().Uebersicht_Dlg_zeichneneu);
     TSplineForm &d = GibSplineForm();
     PlatziereUeber(&d, g_seite.Speedbutton162);
     if (g_checkprozedur && !d.isVisible())
@@ -522,6 +528,7 @@ void logiButClick()
     TLogiDlg &d = GibLogiDlg();
     d.LabelMax->setText(FloatToText(SplineDatenMaxY));
     d.Label3->setText(Datensatzname(AktuellerDatensatz()));
+    Rufe(Dienste().Uebersicht_Dlg_zeichneneu);
     PlatziereUeber(&d, g_seite.logiBut);
     if (!d.isVisible())
         d.show();
@@ -690,8 +697,23 @@ void ZeigeRegressionDerZeile()
             p.Stellen->setChecked(true);
     }
     if (SplineForm) {
-        const QSignalBlocker sperre(SplineForm->TrackBarSpline);
-        SplineForm->TrackBarSpline->setValue(std::clamp(a.GibTrackbarSplinePosition(), 0, 1000000));
+        TSplineForm &d = *SplineForm;
+        const QSignalBlocker s1(d.TrackBarSpline), s2(d.CheckBox1), s3(d.CheckBox2), s4(d.Edit1), s5(d.Edit2);
+        d.TrackBarSpline->setValue(std::clamp(a.GibTrackbarSplinePosition(), 0, 1000000));
+        d.CheckBox1->setChecked(a.Gibcheckbox1checked());
+        d.CheckBox2->setChecked(a.Gibcheckbox2checked());
+        d.Edit1->setText(a.GibSEdit1text());
+        d.Edit2->setText(a.GibSEdit2text());
+        d.TrackBarSplineChange();
+    }
+    if (LogiDlg) {
+        const std::pair<QLineEdit *, QString> texte[] = {
+            {LogiDlg->Edit1, a.Gibk_logText()}, {LogiDlg->Edit2, a.Giby0_logText()}, {LogiDlg->Edit3, a.GibxWP()},
+            {LogiDlg->Edit4, a.GibyWP()},       {LogiDlg->EditS, a.GibS_logText()},  {LogiDlg->EditSopt, a.GibSber_logText()}};
+        for (const auto &[edit, text] : texte) {
+            const QSignalBlocker sperre(edit);
+            edit->setText(text.isEmpty() ? QStringLiteral("---") : text);
+        }
     }
     if (p.Edit16 && Form1->Evonx && !Form1->Evonx->text().isEmpty()) {
         const QSignalBlocker s1(p.Edit16), s2(p.Edit15);
