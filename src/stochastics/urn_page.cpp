@@ -222,10 +222,10 @@ void Baue(TUrnenseite &s)
     };
     // In the order of Beschriftungsfeld; "rel." and "abs. Häufigkeit" sit in the simulation group.
     const TKasten kaesten[] = {
-        {"CheckBoxInhalt", 1498, {8, 18, 130, 20}},          {"CheckBoxWKPfad", 1497, {140, 18, 130, 20}},
-        {"CheckBoxErgebnistupel", 1501, {8, 40, 130, 20}},   {"CheckBoxWKErgebnis", 1502, {140, 40, 130, 20}},
-        {"CheckBoxWKErgebnisProzent", 1503, {8, 62, 130, 20}}, {"CheckBoxNummer", 1500, {140, 62, 130, 20}},
-        {"CheckBoxSchwarz", 1499, {8, 84, 130, 20}},         {"CheckBoxTransparent", 670, {140, 84, 130, 20}},
+        {"CheckBoxInhalt", 1498, {8, 18, 140, 20}},          {"CheckBoxWKPfad", 1497, {150, 18, 122, 20}},
+        {"CheckBoxErgebnistupel", 1501, {8, 40, 140, 20}},   {"CheckBoxWKErgebnis", 1502, {150, 40, 122, 20}},
+        {"CheckBoxWKErgebnisProzent", 1503, {8, 62, 140, 20}}, {"CheckBoxNummer", 1500, {150, 62, 122, 20}},
+        {"CheckBoxSchwarz", 1499, {8, 84, 140, 20}},         {"CheckBoxTransparent", 670, {150, 84, 122, 20}},
     };
     for (int i = 0; i < 8; ++i)
         s.Beschriftung[i] = Neu<QCheckBox>(beschrift, kaesten[i].name, kaesten[i].platz, Sprachtext(kaesten[i].eintrag));
@@ -477,7 +477,7 @@ TUebernahmeDlg::TUebernahmeDlg(QWidget *eltern) : QDialog(eltern, Qt::Tool)
 {
     setObjectName(QStringLiteral("UebernahmeDlg"));
     setWindowTitle(Sprachtext(1535));
-    resize(300, 250);
+    resize(300, 170);
     Label1 = Neu<QLabel>(this, "Label1", {8, 8, 200, 18}, Sprachtext(1536));
     Label2 = Neu<QLabel>(this, "Label2", {210, 8, 80, 18});
     Label5 = Neu<QLabel>(this, "Label5", {8, 30, 284, 18});
@@ -495,9 +495,9 @@ TUebernahmeDlg::TUebernahmeDlg(QWidget *eltern) : QDialog(eltern, Qt::Tool)
     SpeedButton126->hide();
     SpeedButton1 = Neu<QToolButton>(this, "SpeedButton1", {150, 200, 130, 22}, Sprachtext(1676));
     SpeedButton1->hide();
-    SpeedButton129 = Neu<QToolButton>(this, "SpeedButton129", {8, 220, 130, 24}, Sprachtext(79));
+    SpeedButton129 = Neu<QToolButton>(this, "SpeedButton129", {8, 138, 130, 24}, Sprachtext(79));
     QObject::connect(SpeedButton129, &QToolButton::clicked, this, [] { SpeedButton129Click(); });
-    OKBtn = Neu<QToolButton>(this, "OKBtn", {190, 220, 100, 24}, Sprachtext(336));
+    OKBtn = Neu<QToolButton>(this, "OKBtn", {190, 138, 100, 24}, Sprachtext(336));
     QObject::connect(OKBtn, &QToolButton::clicked, this, &QDialog::close);
     UebernahmeDlg = this;
     QObject::connect(this, &QObject::destroyed, [] { UebernahmeDlg = nullptr; });

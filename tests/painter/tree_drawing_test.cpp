@@ -239,4 +239,26 @@ TEST_F(BaumzeichnungTest, TreeDrawsEveryPossibleLeafWithItsTuple)
     EXPECT_TRUE(texte_.empty());
 }
 
+TEST_F(BaumzeichnungTest, NodesWhoseBranchLiesOutsideTheViewAreSkipped)
+{
+    TBaumDiagramm b;
+    SetzeUrnenvorgaben(b);
+    b.Kugel[1].Anzahl = 1;
+    b.Kugel[2].Anzahl = 1;
+    b.Stufen = 3;
+    b.MitZurueckLegen = true;
+    b.startlinksy = 5;
+    b.schritty = 3; // leaves from y = 15.5 down to -5.5 on a view of 0..10
+    TUrnenbaum t = BerechneUndAktualisiere(b, DecimalSeparator());
+    ZeichneUrnenbaum(*kontext_, b, t);
+    QStringList tupel;
+    for (const auto &[p, s] : texte_)
+        if (s.startsWith(QLatin1Char('(')))
+            tupel << s;
+    EXPECT_EQ(tupel.size(), 6);
+    EXPECT_FALSE(tupel.contains(QStringLiteral("(R,R,R)")));
+    EXPECT_FALSE(tupel.contains(QStringLiteral("(G,G,G)")));
+    EXPECT_TRUE(tupel.contains(QStringLiteral("(R,R,G)")));
+}
+
 } // namespace
