@@ -368,6 +368,7 @@ void AktualisiereBaumdiagramm()
         const QSignalBlocker e(s->EditPfade[n]), c(s->CheckFarbe[n]);
         s->EditPfade[n]->setText(Markenliste(n));
         SetzeSchriftfarbe(s->EditPfade[n], Markenfarbe(n));
+        SetzeSchriftfarbe(s->SBFarbe[n], Markenfarbe(n)); // the button's square shows the colour
         s->CheckFarbe[n]->setChecked(Markenschalter(n));
     }
     for (int i = 0; i < 10; ++i) {
@@ -441,6 +442,7 @@ void SBFarbe1Click(int gruppe)
     if (!WaehleMarkenfarbe(s->Seite, farbe))
         return;
     SetzeSchriftfarbe(s->EditPfade[gruppe], farbe);
+    SetzeSchriftfarbe(s->SBFarbe[gruppe], farbe);
     Markenfarbe(gruppe) = farbe;
     Neuzeichnen();
 }

@@ -1,3 +1,4 @@
+#include "painter/content_painter.h"
 #include "painter/line_primitives.h"
 #include "painter/tree_primitives.h"
 #include "painter/urn_tree.h"
@@ -259,6 +260,27 @@ TEST_F(BaumzeichnungTest, NodesWhoseBranchLiesOutsideTheViewAreSkipped)
     EXPECT_FALSE(tupel.contains(QStringLiteral("(R,R,R)")));
     EXPECT_FALSE(tupel.contains(QStringLiteral("(G,G,G)")));
     EXPECT_TRUE(tupel.contains(QStringLiteral("(R,R,G)")));
+}
+
+TEST_F(BaumzeichnungTest, ThePainterDrawsTheUrnTreeOnThePageUrneOnly)
+{
+    SetzeUrnenvorgaben(Baumdiagramm); // the document is a fresh one for every painter test
+    Baumdiagramm.startlinksx = 1;
+    Baumdiagramm.startlinksy = 5;
+    einstellungen_.Modul = 2;
+    einstellungen_.StochastikSeite = 1;
+    ZeichneInhalt(*kontext_);
+    int tupel = 0;
+    for (const auto &[p, s] : texte_)
+        tupel += s.startsWith(QLatin1Char('(')) ? 1 : 0;
+    EXPECT_EQ(tupel, 8); // R 4, G 6, three draws without replacement
+    EXPECT_EQ(Baumdiagramm.WKArray.size(), 9);
+    texte_.clear();
+    einstellungen_.StochastikSeite = 3;
+    TZeichenkontext &k = Kontext();
+    k.Textprotokoll = &texte_;
+    ZeichneInhalt(k);
+    EXPECT_TRUE(texte_.empty());
 }
 
 } // namespace
