@@ -3,6 +3,7 @@
 #include "document/document_names.h"
 #include "export/copy_dialog.h"
 #include "export/metafile_tips_dialog.h"
+#include "fractals/fractal_info_table.h"
 #include "functions/function_dialogs.h"
 #include "platform/fonts.h"
 #include "shell/confirm_dialogs.h"
@@ -160,7 +161,7 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TInformationDlg", ErzeugeInformationDlg, 0},
     {"TForm34", nullptr, 0},
     {"TForm35", nullptr, 0},
-    {"TForm36", nullptr, 0},
+    {"TForm36", ErzeugeForm36, 0},
     {"TForm37", nullptr, 0},
     {"TForm38", nullptr, 0},
     {"TPunkte3DDlg", nullptr, 0},
