@@ -20,6 +20,9 @@
 #include "stochastics/page_switch.h"
 #include "stochastics/urn_page.h"
 #include "stochastics/test_page_controls.h"
+#include "stochastics/test_page.h"
+#include "stochastics/distribution_scales.h"
+#include "platform/slider_scale.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 #include "windows/module_tab_set.h"
@@ -528,6 +531,19 @@ void BaueBin(TVerteilungsseiten &s)
     s.SpeedButton214->hide();
     s.Panel17->hide();
 
+    // The bound scales: k1 on top, k2 below.
+    QFrame *skalen = nullptr;
+    b.Neu(skalen, "PanelScale", {4, 452, 276, 41});
+    skalen->setFrameShape(QFrame::NoFrame);
+    skalen->setAutoFillBackground(true);
+    {
+        QPalette pal = skalen->palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        skalen->setPalette(pal);
+    }
+    ErzeugeVerteilungsskala(skalen, TSkalenart::Grenze1)->move(1, 1);
+    ErzeugeVerteilungsskala(skalen, TSkalenart::Grenze2)->move(1, 19);
+
     // The hidden continuity box "+ 0,5".
     b.Neu(s.CheckBox11, "CheckBox11", {4, 402, 80, 18}, "+ 0,5");
     s.CheckBox11->hide();
@@ -703,6 +719,7 @@ TVerteilungsseiten &ErzeugeVerteilungsseiten(TForm1 &f)
     ErzeugeAchsenknoepfe(s.SeiteNorm, s.SeiteBin, f.PanelStoch);
     ErzeugeHilfeknoepfe(s.SeiteNorm, s.SeiteBin, f.PanelStoch);
     ErzeugeTestseitenelemente(f.PanelStoch);
+    ErzeugeTestseite(f, platz);
     ErzeugeUrnenseite(f, platz);
     VerbindeSeitenwechsel(f);
     ZeigeVerteilungsseite(f.PageControlStochU1->currentIndex());
@@ -720,6 +737,8 @@ void ZeigeVerteilungsseite(int seite)
         return;
     gSeiten->SeiteNorm->setVisible(seite == sNorm);
     gSeiten->SeiteBin->setVisible(seite == sBin);
+    if (QWidget *test = Testseite())
+        test->setVisible(seite == sTest);
     if (TUrnenseite *urne = Urnenseite())
         urne->Seite->setVisible(seite == sUrne);
 }
@@ -763,6 +782,8 @@ void AktualisiereBinomial()
             ~TEnde() { r.aktualisiere = false; }
         } ende{r};
         SpiegleEingaben(r, i, *s);
+        if (i <= 3)
+            SpiegleTestseite(r);
         WendeAn(BerechneErgebnisse(r, lage, Form1->schreibnorm));
     }
 }
