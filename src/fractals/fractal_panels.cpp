@@ -1,6 +1,9 @@
 #include "fractals/fractal_panels.h"
 
+#include "fractals/fractal_colour_panel.h"
+#include "fractals/fractal_colour_window.h"
 #include "fractals/fractal_info_table.h"
+#include "fractals/fractal_interaction.h"
 #include "fractals/fractal_module.h"
 #include "fractals/fractal_ring.h"
 #include "fractals/fractal_settings.h"
@@ -36,6 +39,7 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QPainter>
 #include <QToolButton>
 
 #include <algorithm>
@@ -658,6 +662,22 @@ void FuelleListe(QComboBox *combo, std::initializer_list<const char *> eintraege
         combo->addItem(QString::fromUtf8(e));
 }
 
+// A press on the presentation panel's preview.
+class TVorschauklick : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *ereignis) override
+    {
+        if (ereignis->type() != QEvent::MouseButtonPress)
+            return false;
+        GBoxClick();
+        return true;
+    }
+};
+
 // The presentation panel follows the graph window's state.
 class TPraesentationsbeobachter : public QObject
 {
@@ -857,6 +877,29 @@ void ErzeugeFraktalpanels()
         QObject::connect(g.SpeedButton16, &QToolButton::clicked, &g, [] { SpeedButton16Click(); });
     }
 
+    ErzeugeFraktalinteraktion();
+    ErzeugeFarbpanel();
+    // The preview of the presentation panel and the button beside it open the colour window.
+    if (QWidget *gbox = Grafikelement("GBox")) {
+        gbox->setCursor(Qt::PointingHandCursor);
+        gbox->setToolTip(Sprachtext(991));
+        gbox->installEventFilter(new TVorschauklick(gbox));
+    }
+    auto *farbe = new QToolButton(g.PanelG8);
+    farbe->setObjectName(QStringLiteral("SpeedButton27"));
+    farbe->setGeometry(551, 56, 20, 20);
+    farbe->setToolTip(Sprachtext(991));
+    {
+        QPixmap glyphe(14, 14);
+        glyphe.fill(Qt::red);
+        QPainter maler(&glyphe);
+        maler.fillRect(7, 0, 7, 7, Qt::yellow);
+        maler.fillRect(0, 7, 7, 7, Qt::blue);
+        maler.fillRect(7, 7, 7, 7, Qt::green);
+        maler.end();
+        farbe->setIcon(QIcon(glyphe));
+    }
+    QObject::connect(farbe, &QToolButton::clicked, farbe, [] { GBoxClick(); });
     auto *beobachter = new TPraesentationsbeobachter(&g);
     g.installEventFilter(beobachter);
     g.Troupbox7->installEventFilter(beobachter);
@@ -897,18 +940,23 @@ void massstabboxzeigen()
 {
     if (!Graphik)
         return;
-    QWidget *einstellungen = Grafikelement("GroupBoxPanel4");
+    QWidget *einstellungen = Grafikelement("AktivBox3");
     QWidget *wurzel = einstellungen ? einstellungen : Graphik;
     auto *massstab = wurzel->findChild<QCheckBox *>(QStringLiteral("CheckBox1"));
     auto *zweite = wurzel->findChild<QCheckBox *>(QStringLiteral("CheckBox5"));
     const bool gedreht = Modusnummer == 43 && Funktionsspeicher[48].id != 0;
-    if (zweite) {
-        zweite->setChecked(true);
-        zweite->setEnabled(false);
-        zweite->setVisible(gedreht && massstab && massstab->width() > 0);
-    }
-    if (massstab && massstab->width() > 0)
-        massstab->setVisible(!gedreht);
+    const bool inPanel = einstellungen && massstab && massstab->parentWidget() == einstellungen;
+    if (!inPanel)
+        return;
+    zweite->setChecked(true);
+    zweite->setEnabled(false);
+    zweite->setVisible(gedreht);
+    massstab->setVisible(!gedreht);
+    // The second box reads "Maßstab angleichen".
+    if (QWidget *l = wurzel->findChild<QWidget *>(QStringLiteral("Label13")))
+        l->setVisible(gedreht);
+    if (Graphik->Label14)
+        Graphik->Label14->hide();
 }
 
 void GraphikComboBox5Change(QObject *Sender) { Groessenaenderung(Sender, true); }
@@ -1221,7 +1269,7 @@ void FraktalUpdate()
     const char *anzahl[] = {"RadioButton1", "RadioButton3", "RadioButton2"};
     SetzeHakenStill(Fraktalelement(anzahl[std::clamp(innen ? FarbmodusInnen : FarbmodusAussen, 1, 3) - 1]), true);
     // 17
-    if (QWidget *bereich = Grafikelement("GroupBoxPanel4"))
+    if (QWidget *bereich = Grafikelement("AktivBox3"))
         SetzeHakenStill(bereich->findChild<QCheckBox *>(QStringLiteral("CheckBox1")), satz.mode == 1);
     // 18
     Bildfenster = {satz.Xvon, satz.Xbis, satz.yvon, satz.ybis};
