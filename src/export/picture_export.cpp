@@ -563,12 +563,46 @@ QMimeData *GibMetadateiDaten(const QByteArray &emf, const QByteArray &svg, const
     return daten;
 }
 
+void KopiereFraktalbild(TGraphik &g)
+{
+    const std::optional<QSize> groesse = GibFraktalKopiegroesse(g.u2 - g.u1, g.v1 - g.v2, g.zollfaktor);
+    QImage bild;
+    if (groesse && !groesse->isEmpty())
+        bild = QImage(*groesse, QImage::Format_RGB32);
+    if (bild.isNull()) {
+        Melde(ZuGross());
+        return;
+    }
+    bild.fill(Qt::white);
+    g.fraktalkopieren = true;
+    bool fertig = false;
+    const bool da = Rufe(Dienste().ZeichneFraktalbild, bild, std::function<void(int, int)>(), fertig);
+    g.fraktalkopieren = false;
+    if (!da || !fertig) {
+        Melde(Einstellungen.Sprache == 1
+                  ? QStringLiteral("The fractal picture could not be computed; nothing was copied.")
+                  : QStringLiteral("Das Fraktalbild konnte nicht berechnet werden; es wurde nichts kopiert."));
+        return;
+    }
+    auto *daten = new QMimeData;
+    daten->setImageData(bild.convertToFormat(QImage::Format_RGB888));
+    Rufe(ExportDialoge().Zwischenablage, daten);
+    Rufe(ExportDialoge().Bestaetige, Bestaetigung(Sprachtext(477), Sprachtext(767)));
+}
+
 void ExportiereGrafik()
 {
     TExportEnde ende;
     if (!Graphik)
         return;
     TGraphik &g = *Graphik;
+    // The fractal copy (F10): 50 pixels per cm whatever the dialog's resolution.
+    if (!ExportAlsDatei && !ExportAlsBmp && Modul() == mFraktale) {
+        if (KopierDlg)
+            KopierDlg->hide();
+        KopiereFraktalbild(g);
+        return;
+    }
     if (ExportAlsDatei || ExportAlsBmp) {
         const int p = KopierDlg ? KopierDlg->Aufloesung() : KopierAufloesung;
         if (ExportAlsBmp)

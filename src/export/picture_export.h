@@ -32,6 +32,10 @@ extern QString altlinemode;
 // confirmation. Both export flags are false afterwards, however it ended.
 void ExportiereGrafik();
 
+// The fractal copy (F10, ExportiereGrafik in "Fraktale"): the picture at 50 pixels per cm,
+// 24 bit, onto the clipboard; computed by the fractal module's service ZeichneFraktalbild.
+void KopiereFraktalbild(TGraphik &g);
+
 // The three save-as entries (TForm1.alsPng1Click, alsJPEG1Click, alsBitmap1Click).
 void alsPng1Click();
 void alsJPEG1Click();

@@ -100,10 +100,9 @@ void TDruckDlg::Bereite(const TDruckauftrag &auftrag)
 {
     offen_ = true;
     farbigVorher_ = !Graphik || !Graphik->CB2 || Graphik->CB2->isChecked();
-    // The table option shows only while a table window exists to print from.
-    const bool tabelle = GibFormular(QStringLiteral("Form2")) || GibFormular(QStringLiteral("Form23"))
-                         || GibFormular(QStringLiteral("Form36"));
-    CB1->setVisible(auftrag.cb1Sichtbar && tabelle);
+    // The table option shows only while the job can print its table (the value and info
+    // tables come with the value-table window).
+    CB1->setVisible(auftrag.cb1Sichtbar && GibFormular(QStringLiteral("Form2")) != nullptr);
     if (!auftrag.cb1Text.isEmpty())
         CB1->setText(auftrag.cb1Text);
     if (!auftrag.cb4Text.isEmpty())

@@ -6,6 +6,8 @@
 #include "platform/emf_device.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
+#include "windows/module.h"
+#include "windows/module_tab_set.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -300,6 +302,46 @@ TEST_F(Bildexport, BlackGridLinesAreUndoneWhenTheDialogCloses)
     KopierDlg->CancelBtnClick();
     EXPECT_FALSE(KopierDlg->CB3->isChecked());
     EXPECT_EQ(Graphik->linemode, QStringLiteral("1b"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Bildexport, FractalCopyIsFiftyPixelsPerCentimetreAnd24BitWhateverTheResolution)
+{
+    WaehleAufloesung(500);
+    Form1->TabSet1->setCurrentIndex(mFraktale);
+    // A 20 x 15 cm window.
+    Graphik->u1 = -10;
+    Graphik->u2 = 10;
+    Graphik->v1 = 8;
+    Graphik->v2 = -7;
+    TDienstErsatz<void(QImage &, const std::function<void(int, int)> &, bool &)> ersatz(
+        &TDienste::ZeichneFraktalbild, [](QImage &bild, const std::function<void(int, int)> &, bool &fertig) {
+            bild.fill(Qt::red);
+            fertig = true;
+        });
+    ExportiereGrafik();
+    ASSERT_TRUE(ablage);
+    const QImage bild = qvariant_cast<QImage>(ablage->imageData());
+    EXPECT_EQ(bild.size(), QSize(1000, 750));
+    EXPECT_EQ(bild.depth(), 24);
+    EXPECT_EQ(bild.pixel(500, 300) & 0xFFFFFF, 0xFF0000u);
+    ASSERT_EQ(bestaetigungen.size(), 1u);
+    Form1->TabSet1->setCurrentIndex(mFunktionen);
+}
+
+TEST_F(Bildexport, FractalCopyWithoutItsPictureSaysSoAndCopiesNothing)
+{
+    Form1->TabSet1->setCurrentIndex(mFraktale);
+    TDienstErsatz<void(QImage &, const std::function<void(int, int)> &, bool &)> ersatz(
+        &TDienste::ZeichneFraktalbild, nullptr);
+    ExportiereGrafik();
+    EXPECT_FALSE(ablage);
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].contains(QStringLiteral("nichts kopiert")));
+    Form1->TabSet1->setCurrentIndex(mFunktionen);
 }
 
 } // namespace
