@@ -576,41 +576,8 @@ void SpeedButton200Click(QObject *)
 
 void SpiegleTestseite(const TBerDatenRecord &r)
 {
-    if (!Form1)
-        return;
-    TForm1 &f = *Form1;
+    // The scales read the records when they paint; the bound scales follow n.
     PasseGrenzskalenAn(r.nBer);
-    for (const char *name : {"Edit21", "Edit39"})
-        Faerbe(name, r.nBer <= 0 ? kRosa : kHellgruen);
-    if (!f.schreibalf) {
-        const QString t = std::fabs(r.alpha) < 1e-9 ? QStringLiteral("0") : FormatierePiBruch(r.alpha);
-        SetzeTestfelder("Edit64", t, false);
-        const bool leer = std::fabs(r.alpha) < 1e-9;
-        Faerbe("Edit64", leer ? kHellorange : kHellgruen);
-        FaerbePanel("Panel28", leer ? kHellorange : kBlassgruen);
-    }
     AktualisiereSkalen("Scale2");
-    const bool betaGueltig = r.beta > 0 && r.beta < 1;
-    Faerbe("Edit81", betaGueltig ? kHellgruen : kHellorange);
-    FaerbePanel("Panel29", betaGueltig ? kBlassgruen : kHellorange);
-    if (!f.schreibp1 && !f.schreibp) {
-        const bool leer = std::fabs(r.beta) < 1e-9;
-        SetzeTestfelder("Edit81", leer ? QStringLiteral("0") : FormatierePiBruch(r.beta), false);
-    }
     AktualisiereSkalen("ScaleBeta");
-    const char *knopf = r.testart == 1 ? "RadioButton4" : r.testart == 2 ? "RadioButton5" : "RadioButton6";
-    for (QRadioButton *b : Felder<QRadioButton>(knopf, fHaupt | fDialog))
-        if (!b->isChecked()) {
-            const QSignalBlocker stumm(b);
-            b->setChecked(true);
-        }
-    for (QTabBar *t : Felder<QTabBar>("TabSet6", fHaupt))
-        if (t->currentIndex() != r.Testgenau && r.Testgenau >= 0 && r.Testgenau < t->count()) {
-            const QSignalBlocker stumm(t);
-            t->setCurrentIndex(r.Testgenau);
-        }
-    for (QToolButton *b : Felder<QToolButton>("SpeedButton200", fHaupt | fDialog))
-        b->setText(Sprachtext(StochNaeherung ? 1754 : 1753));
-    for (QToolButton *b : Felder<QToolButton>("SpeedButton202", fHaupt | fDialog))
-        b->setText(Sprachtext(StochNaeherung ? 1755 : 1756));
 }

@@ -33,6 +33,6 @@ void SetzeTestfelder(const char *name, const QString &text, bool mitHandler);
 // Empties every result field of the page in the main window and the settings dialog.
 void LeereTestergebnisse();
 
-// The test page's share of the refresh: alpha, p1, their colours, the test kind, the scale
-// ranges and the approximation captions, from record r.
+// The scales' share of the refresh (the rest is in the mirroring rows): the bound scales follow
+// n, and the level and alternative scales repaint.
 void SpiegleTestseite(const TBerDatenRecord &r);

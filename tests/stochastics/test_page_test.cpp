@@ -15,6 +15,7 @@
 #include "windows/module_tab_set.h"
 
 #include <QLineEdit>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QToolButton>
@@ -245,6 +246,65 @@ TEST(Verteilungsskalen, LabelRules)
     EXPECT_DOUBLE_EQ(AlternativeAusSkala(0.37), 0.35);
     EXPECT_DOUBLE_EQ(AlternativeAusSkala(1.2), 1);
     EXPECT_DOUBLE_EQ(AlternativeAusSkala(-0.1), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The mirroring of a record into the controls (groups A and B).
+TEST_F(Testseitenbedienung, MirroringMarksAndKeepsTypedTexts)
+{
+    // A record with n = 0 shows its n edits pink.
+    BerDaten[1].nBer = 0;
+    AktualisiereBinomial();
+    EXPECT_EQ(GibHintergrund(Feld("Edit21")), kRosa);
+    EXPECT_EQ(GibHintergrund(Feld("Edit39")), kRosa);
+
+    // While the user types p, p1 or alpha, the typed text stays.
+    Tippe("Edit39", "50");
+    Tippe("Edit38", "0,70");
+    EXPECT_EQ(Text("Edit38"), "0,70");
+    EXPECT_EQ(Text("Edit20"), "0,70");
+    Test("50", "0,7", "RadioButton5", "7,0");
+    EXPECT_EQ(Text("Edit64"), "7,0");
+    EXPECT_EQ(GibHintergrund(Feld("Edit39")), kHellgruen);
+    Tippe("Edit81", "0,80");
+    EXPECT_EQ(Text("Edit81"), "0,80");
+    EXPECT_DOUBLE_EQ(BerDaten[1].beta, 0.8);
+    // A refresh from elsewhere writes the record's values in their own form.
+    AktualisiereBinomial();
+    EXPECT_EQ(Text("Edit81"), "0,8");
+    EXPECT_EQ(Text("Edit64"), "7");
+    EXPECT_TRUE(Feld<QRadioButton>("RadioButton5")->isChecked());
+}
+
+TEST_F(Testseitenbedienung, MirroringOfTheNormalPage)
+{
+    TBerDatenRecord &r = BerDaten[1];
+    r.ZeigeFunk = true;
+    // The standard normal mode swaps the x edits for the z edits.
+    r.Normalmodus = 2;
+    AktualisiereBinomial();
+    EXPECT_TRUE(Feld("Edit68")->isHidden());
+    EXPECT_FALSE(Feld("Edit72")->isHidden());
+    EXPECT_TRUE(Feld<QLabel>("LabelX1")->text().startsWith(QStringLiteral("z")));
+    r.Normalmodus = 1;
+    AktualisiereBinomial();
+    EXPECT_FALSE(Feld("Edit68")->isHidden());
+    EXPECT_TRUE(Feld("Edit72")->isHidden());
+    EXPECT_TRUE(Feld<QLabel>("LabelX1")->text().startsWith(QStringLiteral("x")));
+
+    // With no vertical line chosen, "Beschriftung" is disabled and hidden.
+    for (int j = 1; j <= 3; ++j)
+        r.checkSenkrechtNorm[j] = false;
+    AktualisiereBinomial();
+    auto *beschriftung = Feld<QToolButton>("SpeedButton199");
+    EXPECT_FALSE(beschriftung->isEnabled());
+    EXPECT_TRUE(beschriftung->isHidden());
+    r.checkSenkrechtNorm[2] = true;
+    AktualisiereBinomial();
+    EXPECT_TRUE(beschriftung->isEnabled());
 }
 
 } // namespace
