@@ -37,6 +37,8 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 QPointer<TStochdlg> gDlg;
@@ -524,6 +526,7 @@ TStochdlg::TStochdlg(QWidget *parent) : QDialog(parent, Qt::Tool)
 {
     setObjectName(QStringLiteral("Stochdlg"));
     setWindowTitle(QStringLiteral("Einstellungen"));
+    setMinimumSize(300, 500);
     resize(300, 500);
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -576,8 +579,29 @@ void TStochdlg::Zeige(int seite)
     raise();
 }
 
+void TStochdlg::resizeEvent(QResizeEvent *event)
+{
+    // The pages fill the window; "Hilfe" and "Schließen" stay at its foot.
+    PageControl1->setGeometry(2, 2, width() - 4, height() - 40);
+    if (auto *hilfe = findChild<QWidget *>(QStringLiteral("SpeedButton175")))
+        hilfe->move(4, height() - 32);
+    if (auto *ok = findChild<QWidget *>(QStringLiteral("OKBtn")))
+        ok->move(width() - ok->width() - 4, height() - 32);
+    QDialog::resizeEvent(event);
+}
+
 void TStochdlg::showEvent(QShowEvent *event)
 {
+    // The window grows to hold its pages when their controls have grown (larger fonts).
+    QSize noetig(0, 0);
+    for (int i = 0; i < PageControl1->count(); ++i)
+        if (QWidget *seite = PageControl1->widget(i))
+            for (QWidget *k : seite->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+                noetig = noetig.expandedTo(QSize(k->geometry().right() + 8, k->geometry().bottom() + 8));
+    const QSize rand = PageControl1->size() - PageControl1->currentWidget()->size();
+    const QSize ganz(noetig.width() + rand.width() + 4, noetig.height() + rand.height() + 44);
+    if (ganz.width() > width() || ganz.height() > height())
+        resize(std::max(ganz.width(), width()), std::max(ganz.height(), height()));
     Anpass();
     QDialog::showEvent(event);
 }
