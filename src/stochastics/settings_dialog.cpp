@@ -224,6 +224,7 @@ void BaueDarstellung(QWidget *seite, TStochdlg *dlg)
     TBauer a{g2};
     auto *auto_ = a.Neu<QToolButton>("SpeedButton209", {6, 20, 140, 22}, "automatisch anpassen");
     auto_->setCheckable(true);
+    auto_->setChecked(!StochAchsenAnpassen); // down: the axes are fixed
     QObject::connect(auto_, &QToolButton::clicked, auto_, [auto_] { SpeedButtonAutoClick(auto_); });
     auto *breite3 = a.Neu<QToolButton>("SpeedButton1", {150, 20, 62, 22}, "µ ± 3σ");
     auto *breite5 = a.Neu<QToolButton>("SpeedButton2", {216, 20, 62, 22}, "µ ± 5σ");
