@@ -1,6 +1,7 @@
 #include "support/both_windows.h"
 #include "document/document_globals.h"
 #include "functions/edit_colors.h"
+#include "functions/function_rows.h"
 #include "platform/core/numbers.h"
 #include "platform/fonts.h"
 #include "windows/graph_window.h"
@@ -32,11 +33,10 @@ protected:
         separator_ = DecimalSeparator();
         SetDecimalSeparator(QChar(','));
         reserve_ = Achsenreserve;
-        // Every test starts from the document of a fresh program (the log switch reads the
-        // kinds of the function rows).
-        dokument_ = Dokument;
-        static const TDokument *const leer = new TDokument();
-        Dokument = *leer;
+        funktionen_ = Funktionsspeicher;
+        // Rows of another kind would make a log axis ask first; every row starts explicit.
+        for (int zeile = 1; zeile <= 9; ++zeile)
+            SetzeFunktionsart(zeile, faExplizit);
         ErzeugeBeideFenster(true);
     }
     void TearDown() override
@@ -44,13 +44,13 @@ protected:
         delete EinheitXDlg;
         delete EinheitYDlg;
         LoescheBeideFenster();
-        Dokument = dokument_;
         Achsenreserve = reserve_;
+        Funktionsspeicher = funktionen_;
         SetDecimalSeparator(separator_);
     }
     QChar separator_;
     TReserveArray reserve_;
-    TDokument dokument_;
+    TFunktionenArray funktionen_;
 };
 
 TEST_F(Achsenfelder, GridButtonRedrawsWithItsGridAndTheNextRedrawKeepsIt)
