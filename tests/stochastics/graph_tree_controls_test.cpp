@@ -121,6 +121,9 @@ TEST_F(GrafikBaumreglerTest, OnDistributionPagesTheSlidersWriteNothing)
 TEST_F(GrafikBaumreglerTest, StartPointEditsTakeEitherSeparator)
 {
     const QColor gruen = QColor(0xE6, 0xFF, 0xC8), rosa = QColor(0xFF, 0xE6, 0xC8);
+    // The edits show the urn tree also when they came after its last refresh.
+    EXPECT_EQ(G<QLineEdit>("Editox")->text(), QStringLiteral("5,5"));
+    EXPECT_EQ(G<QLineEdit>("Edit10")->text(), QString::number(Baumdiagramm.Simulationsversuche));
     QLineEdit *lx = G<QLineEdit>("Editlx");
     lx->setText(QStringLiteral("3.5"));
     EXPECT_EQ(lx->text(), QStringLiteral("3,5"));
