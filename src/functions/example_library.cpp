@@ -38,6 +38,12 @@ struct TVerbeintrag
 QHash<QString, TVerbeintrag> &Verben()
 {
     static QHash<QString, TVerbeintrag> verben;
+    static bool grundverben = false;
+    if (!grundverben) {
+        // The verbs of the function examples first; a module registers its own beside them.
+        grundverben = true;
+        RegistriereFunktionsverben();
+    }
     return verben;
 }
 
@@ -143,8 +149,6 @@ void RegistriereBeispielverb(const QString &verb, int schritt, TBeispielverb aus
 
 bool IstBeispielverb(const QString &verb)
 {
-    if (Verben().isEmpty())
-        RegistriereFunktionsverben();
     return Kopfverben().contains(verb) || Verben().contains(verb);
 }
 
@@ -176,8 +180,6 @@ bool LadeBeispiel(const TBeispiel &beispiel, QObject *Sender, bool ausGalerie)
 {
     if (!Form1)
         return false;
-    if (Verben().isEmpty())
-        RegistriereFunktionsverben();
     TBeispielLauf lauf{beispiel, Sender, {}};
     const auto [zaehlername, nummer] = GibGaleriePlatz(beispiel);
     const TBeispielZeile *modulzeile = beispiel.Erste(QStringLiteral("modul"));
@@ -254,7 +256,6 @@ void TrageBeispielgalerienEin()
 
 void InstalliereBeispielbibliothek()
 {
-    RegistriereFunktionsverben();
     TrageBeispielgalerienEin();
     Dienste().ErzeugeBeispielmenue = [] {
         if (Form1)

@@ -25,6 +25,8 @@
 #include <QTabBar>
 #include <QToolButton>
 
+#include <tuple>
+
 namespace {
 
 using Z = TBeispielZeile;
@@ -71,9 +73,17 @@ void Pfeile(const Z &z, L &)
                 k = &p;
         if (!k)
             throw std::invalid_argument(("unknown arrow button " + wort).toStdString());
-        knoepfe[std::size_t(k->platz)] = Element<QWidget>(Form1, QLatin1String(k->haupt));
-        knoepfe[std::size_t(k->platz + 3)] = Element<QWidget>(Graphik, QLatin1String(k->grafik));
-        an[std::size_t(k->platz)] = an[std::size_t(k->platz + 3)] = true;
+        // An arrow points only at a button the window shows; a button whose tool is not
+        // there yet stays hidden, and so does its arrow.
+        for (const auto &[fenster, name, platz] :
+             {std::tuple{static_cast<QWidget *>(Form1), k->haupt, k->platz},
+              std::tuple{static_cast<QWidget *>(Graphik), k->grafik, k->platz + 3}}) {
+            QWidget *knopf = Element<QWidget>(fenster, QLatin1String(name));
+            if (knopf && !knopf->isHidden()) {
+                knoepfe[std::size_t(platz)] = knopf;
+                an[std::size_t(platz)] = true;
+            }
+        }
     }
     Form1->timestart(knoepfe, an, z.Hat(QStringLiteral("zahl")) ? z.Ganzzahl(QStringLiteral("zahl")) : 10);
 }

@@ -19,6 +19,7 @@
 #include <QSlider>
 #include <QTabBar>
 #include <QTimer>
+#include <QToolButton>
 
 #include <cmath>
 
@@ -330,13 +331,23 @@ TEST_F(Beispielbibliothek, QuadraticFunctionWritesAFormulaRowWithoutArrows)
 TEST_F(Beispielbibliothek, OtherExamplesStartTheirArrows)
 {
     antwort = ModalJa;
+    // The graph window's tool buttons, shown as they are once their dialogs exist.
+    for (QToolButton *knopf : {Graphik->SpeedButton7, Graphik->SpeedButton9, Graphik->SpeedButton11,
+                               Graphik->SpeedButton12})
+        knopf->show();
     ASSERT_TRUE(LadeBeispiel(QStringLiteral("Geradensteigung1Click")));
-    // The graph window's buttons exist; all three of its arrows blink.
+    // "Editor", "Senkrechte" and "Flächen": all three arrows of the graph window blink.
     EXPECT_TRUE(Form1->blink4 && Form1->blink5 && Form1->blink6);
     EXPECT_EQ(Form1->Zeitblink, 10);
+    EXPECT_TRUE(Form1->Timer1 && Form1->Timer1->isActive());
     ASSERT_TRUE(LadeBeispiel(QStringLiteral("VerschiedeneGeraden1Click")));
     EXPECT_TRUE(Form1->blink4 && Form1->blink5);
     EXPECT_FALSE(Form1->blink6);
+    // A hidden button gets no arrow.
+    Graphik->SpeedButton12->hide();
+    ASSERT_TRUE(LadeBeispiel(QStringLiteral("VerschiedeneGeraden1Click")));
+    EXPECT_TRUE(Form1->blink4);
+    EXPECT_FALSE(Form1->blink5);
 }
 
 TEST_F(Beispielbibliothek, FrameKeepsAMaximisedGraphWindowAndClearsResetGraphik)
