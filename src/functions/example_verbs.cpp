@@ -149,9 +149,13 @@ void Sicht(const Z &z, L &)
 
 void Gitter(const Z &z, L &)
 {
-    if (z.woerter.size() != 1)
+    // The one-character code "0" is read as the line's number.
+    if (z.nummer && z.woerter.isEmpty())
+        Graphik->linemode = QString::number(*z.nummer);
+    else if (!z.nummer && z.woerter.size() == 1)
+        Graphik->linemode = z.woerter.first();
+    else
         throw std::invalid_argument("gitter needs one grid code");
-    Graphik->linemode = z.woerter.first();
 }
 
 // The scale track bars; their change handlers set the factors.
@@ -186,6 +190,18 @@ void FormelBehalten(const Z &, L &lauf)
             if (Form1)
                 Form1->beispielformel = false;
         });
+    }
+}
+
+// The main window's input edits by name (Evonx, Ebisx, EvonxPi, EbisxPi, Edit1, Edit1p, ...),
+// in the order written; setting a text runs the edit's change handler.
+void Eingaben(const Z &z, L &)
+{
+    for (const auto &[name, wert] : z.felder) {
+        auto *edit = Element<QLineEdit>(Form1, name);
+        if (!edit)
+            throw std::invalid_argument(("no input edit " + name).toStdString());
+        edit->setText(wert.Text());
     }
 }
 
@@ -387,6 +403,7 @@ void RegistriereFunktionsverben()
     RegistriereBeispielverb(QStringLiteral("gitter"), bsGitter, Gitter);
     RegistriereBeispielverb(QStringLiteral("skala"), bsSkala, Skala);
     RegistriereBeispielverb(QStringLiteral("art"), bsArt, Art);
+    RegistriereBeispielverb(QStringLiteral("eingaben"), bsEingaben, Eingaben);
     RegistriereBeispielverb(QStringLiteral("zeile"), bsZeilen, Zeile);
     RegistriereBeispielverb(QStringLiteral("punkt"), bsObjekte, Punkt);
     RegistriereBeispielverb(QStringLiteral("senkrechte"), bsObjekte, Senkrechte);

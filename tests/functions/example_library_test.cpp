@@ -14,6 +14,7 @@
 #include "windows/paint_box.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QMenuBar>
 #include <QSlider>
@@ -404,6 +405,61 @@ TEST_F(Beispielbibliothek, TheDrawingShowsTheRows)
     ASSERT_TRUE(LadeBeispiel(QStringLiteral("SinusundKosinusfunktion1Click")));
     // s(x) = sin(x) in blue at x = pi/2.
     EXPECT_TRUE(ZeigtBei(kPi / 2, 1, 0x0000FF));
+}
+
+TEST_F(Beispielbibliothek, LinesRunInTheOrderOfTheirStepsWhateverTheOrderWritten)
+{
+    // Rows written before the sheet and the kind still run after them; the input edits run
+    // their handlers; an example without "modul" goes to "Funktionen".
+    const QList<TBeispiel> b = LiesBeispiele(
+        QStringLiteral("[Probe]\n"
+                       "beschriftung 2 text=\"b\" ortx=1 orty=2 farbe=0\n"
+                       "zeile 2 gleichung=\"g(x) = x\" von=-1.5 bis=2 farbe=255 staerke=2 tvon=1 tbis=3 tstep=0.5 schar\n"
+                       "eingaben Edit1=\"f(x) = 3*x\"\n"
+                       "blatt -3 4 2 -1\n"
+                       "gitter 0\n"
+                       "sicht achsen=0 skaliert=0\n"),
+        QStringLiteral("probe"));
+    ASSERT_EQ(b.size(), 1);
+    Form1->TabSet1->setCurrentIndex(mDaten);
+    antwort = ModalJa;
+    ASSERT_TRUE(LadeBeispiel(b[0]));
+    EXPECT_EQ(Form1->TabSet1->currentIndex(), mFunktionen);
+    EXPECT_EQ(Graphik->u1, -3);
+    EXPECT_EQ(Graphik->v1, 2);
+    EXPECT_EQ(Graphik->linemode, QStringLiteral("0"));
+    EXPECT_FALSE(Graphik->CB3->isChecked());
+    EXPECT_FALSE(Graphik->CB4->isChecked());
+    EXPECT_TRUE(Graphik->CB2->isChecked());
+    EXPECT_EQ(Achsenbeschriftungen.at(1).id, 0);
+    EXPECT_EQ(Achsenbeschriftungen.at(2).id, 0);
+    const TFunktion *f = Funktionszeilen[2];
+    EXPECT_DOUBLE_EQ(f->GibXvon(), -1.5);
+    EXPECT_DOUBLE_EQ(f->GibTstep(), 0.5);
+    EXPECT_EQ(f->GibStaerke(), 2);
+    EXPECT_EQ(f->GibZustand(), QStringLiteral(" Funktionenschar "));
+    EXPECT_EQ(Beschriftungen.at(2).Schrift.size, 8);
+    EXPECT_EQ(Beschriftungen.at(2).Schrift.style, TFontStyles(0));
+    // Row 1 took the equation typed into the edit, through the edit's change handler.
+    EXPECT_EQ(Gleichung(1), QStringLiteral("f(x) = 3*x"));
+    EXPECT_TRUE(Funktionszeilen[1]->GibGleichungOK());
+    // The next example shows the axes again.
+    ASSERT_TRUE(LadeBeispiel(QStringLiteral("Umkehrfunktion1Click")));
+    EXPECT_TRUE(Graphik->CB3->isChecked());
+    EXPECT_TRUE(Graphik->CB4->isChecked());
+}
+
+TEST_F(Beispielbibliothek, AFaultyLineStopsTheLoadButTheScreenDrawsAgain)
+{
+    const QList<TBeispiel> b = LiesBeispiele(
+        QStringLiteral("[Kaputt]\nrahmen\nzeile 12 gleichung=\"f(x) = x\" von=0 bis=1 farbe=0 staerke=1\n"),
+        QStringLiteral("probe"));
+    Zeige();
+    Graphik->showMaximized();
+    antwort = ModalJa;
+    EXPECT_THROW(LadeBeispiel(b[0]), std::invalid_argument);
+    EXPECT_TRUE(ZeichnenErlaubt);
+    EXPECT_FALSE(Graphik->resetGraphik);
 }
 
 } // namespace
