@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <numbers>
 
 namespace {
@@ -32,6 +33,11 @@ protected:
         separator_ = DecimalSeparator();
         SetDecimalSeparator(QChar(','));
         reserve_ = Achsenreserve;
+        // A fresh document: a curve kind that an earlier test left in a row would make the
+        // log buttons refuse with an information box.
+        dokument_ = std::make_unique<TDokument>(Dokument);
+        static const TDokument *const leer = new TDokument();
+        Dokument = *leer;
         ErzeugeBeideFenster(true);
     }
     void TearDown() override
@@ -39,9 +45,11 @@ protected:
         delete EinheitXDlg;
         delete EinheitYDlg;
         LoescheBeideFenster();
+        Dokument = *dokument_;
         Achsenreserve = reserve_;
         SetDecimalSeparator(separator_);
     }
+    std::unique_ptr<TDokument> dokument_;
     QChar separator_;
     TReserveArray reserve_;
 };
