@@ -1,6 +1,7 @@
 #include "support/both_windows.h"
 #include "document/document_globals.h"
 #include "functions/edit_colors.h"
+#include "functions/function_rows.h"
 #include "platform/core/numbers.h"
 #include "platform/fonts.h"
 #include "windows/graph_window.h"
@@ -17,7 +18,6 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <numbers>
 
 namespace {
@@ -33,11 +33,10 @@ protected:
         separator_ = DecimalSeparator();
         SetDecimalSeparator(QChar(','));
         reserve_ = Achsenreserve;
-        // A fresh document: a curve kind that an earlier test left in a row would make the
-        // log buttons refuse with an information box.
-        dokument_ = std::make_unique<TDokument>(Dokument);
-        static const TDokument *const leer = new TDokument();
-        Dokument = *leer;
+        funktionen_ = Funktionsspeicher;
+        // Rows of another kind would make a log axis ask first; every row starts explicit.
+        for (int zeile = 1; zeile <= 9; ++zeile)
+            SetzeFunktionsart(zeile, faExplizit);
         ErzeugeBeideFenster(true);
     }
     void TearDown() override
@@ -45,13 +44,13 @@ protected:
         delete EinheitXDlg;
         delete EinheitYDlg;
         LoescheBeideFenster();
-        Dokument = *dokument_;
         Achsenreserve = reserve_;
+        Funktionsspeicher = funktionen_;
         SetDecimalSeparator(separator_);
     }
-    std::unique_ptr<TDokument> dokument_;
     QChar separator_;
     TReserveArray reserve_;
+    TFunktionenArray funktionen_;
 };
 
 TEST_F(Achsenfelder, GridButtonRedrawsWithItsGridAndTheNextRedrawKeepsIt)
