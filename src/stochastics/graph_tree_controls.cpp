@@ -3,6 +3,7 @@
 #include "document/document_globals.h"
 #include "platform/colors.h"
 #include "platform/core/numbers.h"
+#include "shell/program_start.h"
 #include "shell/text_table.h"
 #include "stochastics/distribution_arrays.h"
 #include "stochastics/page_switch.h"
@@ -11,6 +12,7 @@
 #include "windows/main_window.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -196,6 +198,14 @@ void ErzeugeGrafikBaumregler()
     QObject::connect(versuche, &QLineEdit::textChanged, start, [] { GrafikEdit10Change(); });
     auto *los = Neu<QToolButton>(start, "SpeedButton129", {134, 24, 42, 22}, Sprachtext(79));
     QObject::connect(los, &QToolButton::clicked, start, [] { SpeedButton129Click(); });
+
+    // "aktueller Pfad" of the designer tree: beside the start point, where "Urne" has its trials.
+    QFrame *pfad = Tafel("PanelCheckbox7", achsen, {192, 38, 94, 22});
+    auto *aktuell = Neu<QCheckBox>(pfad, "CheckBox7", {0, 2, 94, 18}, Sprachtext(1659));
+    aktuell->setToolTip(Sprachtext(1661) + QLatin1Char('|') + Sprachtext(1660));
+    aktuell->setChecked(Baumdiagramm2.aktuellerPfad);
+    QObject::connect(aktuell, &QCheckBox::clicked, pfad, [] { GrafikCheckBox7Click(); });
+
     ZeigeGrafikUrnenstart(Seite() == sUrne);
     // The graph window may come after the urn page's last refresh: show the urn tree now.
     const TBaumDiagramm &b = Baumdiagramm;
@@ -316,4 +326,19 @@ void GrafikEdit10Change()
     if (TUrnenseite *u = Urnenseite())
         if (u->Edit13->text() != edit->text())
             u->Edit13->setText(edit->text());
+}
+
+void GrafikCheckBox7Click()
+{
+    auto *aktuell = Element<QCheckBox>("CheckBox7");
+    if (!aktuell)
+        return;
+    const bool an = aktuell->isChecked();
+    if (QWidget *designer = GibFormular(QStringLiteral("BaumDesigner")))
+        if (auto *zwilling = designer->findChild<QCheckBox *>(QStringLiteral("CheckBox7"))) {
+            const QSignalBlocker still(zwilling);
+            zwilling->setChecked(an);
+        }
+    Baumdiagramm2.aktuellerPfad = an;
+    Neuzeichnen();
 }

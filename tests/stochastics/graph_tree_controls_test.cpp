@@ -14,6 +14,7 @@
 #include "windows/main_window.h"
 #include "windows/module_tab_set.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSlider>
@@ -196,6 +197,23 @@ TEST_F(GrafikBaumreglerTest, TrialCountReachesTheMainWindow)
     WaehleStochastikseite(sBaum, nullptr);
     EXPECT_FALSE(e->isVisibleTo(Graphik));
     EXPECT_FALSE(G<QToolButton>("SpeedButton129")->isVisibleTo(Graphik));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GrafikBaumreglerTest, CurrentPathMarkBelongsToTheDesignerTree)
+{
+    WaehleStochastikseite(sBaum, nullptr);
+    auto *aktuell = G<QCheckBox>("CheckBox7");
+    EXPECT_TRUE(aktuell->isVisibleTo(Graphik));
+    const bool vorher = Baumdiagramm2.aktuellerPfad;
+    aktuell->click();
+    EXPECT_EQ(Baumdiagramm2.aktuellerPfad, !vorher);
+    EXPECT_EQ(aktuell->isChecked(), !vorher);
+    WaehleStochastikseite(sUrne, nullptr);
+    EXPECT_FALSE(aktuell->isVisibleTo(Graphik));
 }
 
 } // namespace
