@@ -4,6 +4,7 @@
 #include "export/picture_export.h"
 #include "export/print_dialog.h"
 #include "fractals/fractal_module.h"
+#include "functions/example_library.h"
 #include "functions/function_dialogs.h"
 #include "space/space_services.h"
 #include "stochastics/stochastics_services.h"
@@ -23,6 +24,7 @@ void InstalliereDienste()
     InstalliereFensterdienste();
     InstalliereBeschriftungsdienste();
     InstalliereFunktionsdialogdienste();
+    InstalliereBeispielbibliothek();
     InstalliereExportdienste();
     InstalliereDruckdienste();
 }
