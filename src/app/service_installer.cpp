@@ -2,6 +2,7 @@
 
 #include "data/data_services.h"
 #include "fractals/fractal_module.h"
+#include "functions/areas_dialog.h"
 #include "space/space_services.h"
 #include "stochastics/stochastics_services.h"
 #include "windows/balloon_help.h"
@@ -19,4 +20,5 @@ void InstalliereDienste()
     InstalliereDarstellungsdienste();
     InstalliereFensterdienste();
     InstalliereBeschriftungsdienste();
+    InstalliereFlaechenUndSenkrechtenDienste();
 }

@@ -1,6 +1,8 @@
 #include "shell/program_start.h"
 
 #include "document/document_names.h"
+#include "functions/areas_dialog.h"
+#include "functions/vertical_lines_dialog.h"
 #include "platform/fonts.h"
 #include "shell/confirm_dialogs.h"
 #include "shell/information_dialog.h"
@@ -135,6 +137,20 @@ QWidget *ErzeugeBeschriftungDlg()
     return BeschriftungDlg;
 }
 
+QWidget *ErzeugeSenkrechteDlg()
+{
+    new TSenkrechteDlg;  // sets SenkrechteDlg
+    SenkrechteDlg->FormCreate(SenkrechteDlg);
+    return SenkrechteDlg;
+}
+
+QWidget *ErzeugeFlaechenDlg()
+{
+    new TFlaechenDlg;  // sets FlaechenDlg
+    FlaechenDlg->FormCreate(FlaechenDlg);
+    return FlaechenDlg;
+}
+
 QWidget *ErzeugeGraphik()
 {
     new TGraphik;  // sets Graphik before its creation handler runs
@@ -192,8 +208,8 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TBestaetigungDlg3", ErzeugeBestaetigungDlg3, 1},
     {"TTransparDlg", ErzeugeTransparDlg, 1},
     {"TPunkteDlg", nullptr, 1},
-    {"TSenkrechteDlg", nullptr, 1},
-    {"TFlaechenDlg", nullptr, 1},
+    {"TSenkrechteDlg", ErzeugeSenkrechteDlg, 1},
+    {"TFlaechenDlg", ErzeugeFlaechenDlg, 1},
     {"TBeschriftungDlg", ErzeugeBeschriftungDlg, 1},
     {"TDruckDlg", nullptr, 1},
     {"TAboutBox", ErzeugeAboutBox, 1},
