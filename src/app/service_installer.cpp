@@ -3,6 +3,7 @@
 #include "data/data_services.h"
 #include "fractals/fractal_module.h"
 #include "functions/areas_dialog.h"
+#include "functions/function_dialogs.h"
 #include "space/space_services.h"
 #include "stochastics/stochastics_services.h"
 #include "windows/balloon_help.h"
@@ -21,4 +22,5 @@ void InstalliereDienste()
     InstalliereFensterdienste();
     InstalliereBeschriftungsdienste();
     InstalliereFlaechenUndSenkrechtenDienste();
+    InstalliereFunktionsdialogdienste();
 }
