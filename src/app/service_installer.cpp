@@ -1,6 +1,7 @@
 #include "app/service_installer.h"
 
 #include "data/data_services.h"
+#include "export/value_table_export.h"
 #include "fractals/fractal_module.h"
 #include "functions/areas_dialog.h"
 #include "functions/function_dialogs.h"
@@ -23,4 +24,5 @@ void InstalliereDienste()
     InstalliereBeschriftungsdienste();
     InstalliereFlaechenUndSenkrechtenDienste();
     InstalliereFunktionsdialogdienste();
+    InstalliereWertetabellendienste();
 }

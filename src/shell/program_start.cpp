@@ -1,6 +1,8 @@
 #include "shell/program_start.h"
 
 #include "document/document_names.h"
+#include "export/value_table_export.h"
+#include "export/value_table_window.h"
 #include "functions/areas_dialog.h"
 #include "functions/vertical_lines_dialog.h"
 #include "functions/function_dialogs.h"
@@ -152,6 +154,33 @@ QWidget *ErzeugeFlaechenDlg()
     return FlaechenDlg;
 }
 
+QWidget *ErzeugeWordDlg()
+{
+    return new TWordDlg;  // sets WordDlg
+}
+
+QWidget *ErzeugeExcelDlg()
+{
+    return new TExcelDlg;  // sets ExcelDlg
+}
+
+QWidget *ErzeugeWertetabKopierDlg()
+{
+    return new TWertetabKopierDlg;  // sets WertetabKopierDlg
+}
+
+QWidget *ErzeugeTippsDlg()
+{
+    return new TTippsDlg;  // sets TippsDlg
+}
+
+QWidget *ErzeugeForm2()
+{
+    new TForm2;  // sets Form2
+    Form2->FormCreate(Form2);
+    return Form2;
+}
+
 QWidget *ErzeugeGraphik()
 {
     new TGraphik;  // sets Graphik before its creation handler runs
@@ -163,10 +192,10 @@ QWidget *ErzeugeGraphik()
 // the splash steps stay as they are.
 const std::vector<TFormularEintrag> kReihenfolge = {
     {"TForm1", ErzeugeForm1, 0},
-    {"TWordDlg", nullptr, 0},
-    {"TExcelDlg", nullptr, 0},
+    {"TWordDlg", ErzeugeWordDlg, 0},
+    {"TExcelDlg", ErzeugeExcelDlg, 0},
     {"TKopierDlg", nullptr, 0},
-    {"TWertetabKopierDlg", nullptr, 0},
+    {"TWertetabKopierDlg", ErzeugeWertetabKopierDlg, 0},
     {"TEinstellDlg", ErzeugeEinstellDlg, 0},
     {"THotkeyDlg", ErzeugeHotkeyDlg, 0},
     {"TEinheitXDlg", ErzeugeEinheitXDlg, 0},
@@ -214,12 +243,12 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TBeschriftungDlg", ErzeugeBeschriftungDlg, 1},
     {"TDruckDlg", nullptr, 1},
     {"TAboutBox", ErzeugeAboutBox, 1},
-    {"TTippsDlg", nullptr, 1},
+    {"TTippsDlg", ErzeugeTippsDlg, 1},
     {"TUebersicht_Dlg", ErzeugeUebersichtDlg, 1},
     {"TDreiecksbaukastenDlg", nullptr, 1},
     {"TVierecksbaukastenDlg", nullptr, 1},
     {"TGraphik", ErzeugeGraphik, 1},
-    {"TForm2", nullptr, 1},
+    {"TForm2", ErzeugeForm2, 1},
     {"TForm23", nullptr, 1},
     {"TVieleckDlg", nullptr, 1},
     {"TWinkelDlg", nullptr, 1},

@@ -401,6 +401,8 @@ public:
     QToolButton *SpeedButton14 = nullptr;
     // "Senkrechte" and "Flächen" of the function panel: open the vertical-lines and areas dialogs.
     QToolButton *SpeedButton11 = nullptr, *SpeedButton9 = nullptr;
+    // "Tabelle": the value table (or the info table of the geometry and fractal modules).
+    QToolButton *SpeedButton4 = nullptr;
     // Tab position of the copy dialog that the next export selects (-1: keep).
     int Formeltabseite = -1;
 
