@@ -1,6 +1,7 @@
 #include "shell/program_start.h"
 
 #include "document/document_names.h"
+#include "fractals/fractal_info_table.h"
 #include "functions/areas_dialog.h"
 #include "functions/vertical_lines_dialog.h"
 #include "functions/function_dialogs.h"
@@ -174,7 +175,7 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TInformationDlg", ErzeugeInformationDlg, 0},
     {"TForm34", nullptr, 0},
     {"TForm35", nullptr, 0},
-    {"TForm36", nullptr, 0},
+    {"TForm36", ErzeugeForm36, 0},
     {"TForm37", nullptr, 0},
     {"TForm38", nullptr, 0},
     {"TPunkte3DDlg", nullptr, 0},
