@@ -110,6 +110,7 @@ struct TExportauftrag;
     X(Graphik_ComboBox5Change, void(), "TGraphik.ComboBox5Change", "fractals") \
     X(Graphik_ComboBox6Change, void(), "TGraphik.ComboBox6Change", "fractals") \
     X(Form36_beschriftung, void(), "TForm36.beschriftung", "fractals") \
+    X(aenderungspeichern, void(), "TForm1.aenderungspeichern", "fractals") \
     X(Form2_Wertetabelle, void(), "TForm2.Wertetabelle", "export") \
     X(Graphik_UrsprungButtonClick, void(), "TGraphik.UrsprungButtonClick", "export") \
     X(beispieleDatenanzeigen, void(), "TForm1.beispiele: regression and spline displays", "data") \
