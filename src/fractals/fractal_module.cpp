@@ -1,6 +1,8 @@
 #include "fractals/fractal_module.h"
 
+#include "fractals/fractal_colour_panel.h"
 #include "fractals/fractal_info_table.h"
+#include "fractals/fractal_interaction.h"
 #include "fractals/fractal_panels.h"
 #include "fractals/fractal_ring.h"
 #include "fractals/fractal_settings.h"
@@ -352,6 +354,11 @@ void ZeichnenButtonClick()
         return;
     zeichnetBild = true;
     Graphik->Gezeichnet(Graphik);
+    // The picture window of the picture about to be drawn.
+    {
+        const TFunktionSpeicher &satz = Funktionsspeicher[Typ()];
+        Bildfenster = {satz.Xvon, satz.Xbis, satz.yvon, satz.ybis};
+    }
     QLabel *image1 = Graphik->Image1;
     const QSize groesse = image1->size();
     QImage bild = Bild(image1, groesse);
@@ -414,6 +421,37 @@ void Typwechsel(bool vomReiter)
             SetzeTabText(Graphik->Troupbox7, 0, Sprachtext(Modusnummer == 43 ? 1008 : 915));
     }
     massstabboxzeigen();
+    PasseFraktalpraesentationAn();
+    // The mouse mode "Julia Konstante" belongs to the Mandelbrot-type set.
+    if (QWidget *julia = Finde<QWidget>(Graphik, "SpeedButton26")) {
+        auto *knopf = qobject_cast<QToolButton *>(julia);
+        if (Modusnummer != 41 && knopf && knopf->isChecked())
+            if (auto *aus = Finde<QToolButton>(Graphik, "SpeedButton21")) {
+                const QSignalBlocker sperre(aus);
+                aus->setChecked(true);
+            }
+        julia->setVisible(Modusnummer == 41);
+    }
+    PasseFarbzeilenAn();
+    GradientZeichnen();
+    if (Graphik && Form1->TabSet1->currentIndex() == mFraktale) {
+        static const char *const punkt[] = {" c(|)", " z0(|)", " P(b|a)"};
+        Graphik->StatusBar1->SetzeBreite(0, 2000);
+        Graphik->StatusBar1->SetzeText(0, QLatin1String(punkt[Modusnummer - 41]));
+        static const int name[][2] = {{868, 870}, {869, 870}, {871, 934}};
+        const QAction *deutsch = Form1->findChild<QAction *>(QStringLiteral("deutsch1"));
+        const bool de = !deutsch || !deutsch->isCheckable() || deutsch->isChecked();
+        SetzeStatusfeld(Form1->StatusBar1, 0, QLatin1Char(' ') + Sprachtext(866) + QStringLiteral(": ")
+                        + Sprachtext(name[Modusnummer - 41][0]) + (de ? QStringLiteral("-") : QStringLiteral(" "))
+                        + Sprachtext(name[Modusnummer - 41][1]));
+        const bool ljap = Modusnummer == 43;
+        if (QWidget *bereich = Graphik->troupbox6) {
+            if (auto *l = bereich->findChild<QLabel *>(QStringLiteral("Label18")))
+                l->setText(Sprachtext(ljap ? 914 : 142));
+            if (auto *l = bereich->findChild<QLabel *>(QStringLiteral("Label17")))
+                l->setText(Sprachtext(ljap ? 913 : 373));
+        }
+    }
     if (Graphik) {
         Graphik->Image1->raise(); // over the frame shape behind it
         if (QWidget *gruppe = Finde<QWidget>(Graphik, "AktivBox2"))
@@ -511,6 +549,7 @@ void InstalliereFraktaldienste()
     Dienste().Graphik_ComboBox6Change = [] { GraphikComboBox6Change(nullptr); };
     Dienste().Form36_beschriftung = [] { Form36_beschriftung(); };
     Dienste().aenderungspeichern = [] { aenderungspeichern(); };
+    Dienste().Graphik_SpeedButton26Click = [](QObject *Sender) { SpeedButton26Click(Sender); };
     Dienste().FraktalUpdate = [] { FraktalUpdate(); };
     Dienste().EinmalZeichnen = [] { EinmalZeichnen(); };
     Dienste().TabControl1Change = [] { TabControl1Change(); };

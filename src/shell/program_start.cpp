@@ -3,6 +3,7 @@
 #include "document/document_names.h"
 #include "export/value_table_export.h"
 #include "export/value_table_window.h"
+#include "fractals/fractal_colour_window.h"
 #include "fractals/fractal_info_table.h"
 #include "functions/areas_dialog.h"
 #include "functions/vertical_lines_dialog.h"
@@ -205,7 +206,7 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TForm34", nullptr, 0},
     {"TForm35", nullptr, 0},
     {"TForm36", ErzeugeForm36, 0},
-    {"TForm37", nullptr, 0},
+    {"TForm37", ErzeugeForm37, 0},
     {"TForm38", nullptr, 0},
     {"TPunkte3DDlg", nullptr, 0},
     {"TGeraden3DDlg", nullptr, 0},
