@@ -4,6 +4,7 @@
 #include "export/value_table_export.h"
 #include "fractals/fractal_module.h"
 #include "functions/areas_dialog.h"
+#include "functions/example_library.h"
 #include "functions/function_dialogs.h"
 #include "space/space_services.h"
 #include "stochastics/stochastics_services.h"
@@ -25,4 +26,5 @@ void InstalliereDienste()
     InstalliereFlaechenUndSenkrechtenDienste();
     InstalliereFunktionsdialogdienste();
     InstalliereWertetabellendienste();
+    InstalliereBeispielbibliothek();
 }
