@@ -3,6 +3,7 @@
 #include "document/document_globals.h"
 #include "platform/colors.h"
 #include "platform/core/numbers.h"
+#include "shell/program_start.h"
 #include "shell/text_table.h"
 #include "stochastics/distribution_arrays.h"
 #include "stochastics/page_switch.h"
@@ -11,10 +12,13 @@
 #include "windows/main_window.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QStyle>
 #include <QTabBar>
@@ -33,6 +37,8 @@ T *Neu(QWidget *eltern, const char *name, QRect platz, const QString &text = {})
     auto *w = new T(eltern);
     w->setObjectName(QLatin1String(name));
     w->setGeometry(platz);
+    // Shown explicitly: the panel may be visible already, and a child added then stays hidden.
+    w->show();
     if constexpr (requires { w->setText(text); })
         if (!text.isEmpty())
             w->setText(text);
@@ -106,21 +112,24 @@ struct TRegler
 // Height of the tree, its width, node height, extra node width, each with its reset button.
 constexpr TRegler kRegler[] = {
     {"TrackBar11", "Buttonhoch", 0, 1, 21, 14},
-    {"TrackBar12", "ButtonQuer", 22, 1, 15, 11},
-    {"TrackBar10", "ButtonVergr", 44, 1, 17, 10},
-    {"TrackBar4", "ButtonKreis", 66, 0, 10, 0},
+    {"TrackBar12", "ButtonQuer", 14, 1, 15, 11},
+    {"TrackBar10", "ButtonVergr", 29, 1, 17, 10},
+    {"TrackBar4", "ButtonKreis", 44, 0, 10, 0},
 };
 
-// The panel: the one the module table created empty, or a new hidden one.
-QFrame *Tafel(const char *name, QRect platz)
+// The panel: the one the module table created empty (moved into `eltern`), or a new hidden one.
+QFrame *Tafel(const char *name, QWidget *eltern, QRect platz)
 {
     QFrame *f = Element<QFrame>(name);
     if (!f) {
-        f = Neu<QFrame>(Graphik, name, platz);
+        f = Neu<QFrame>(eltern, name, platz);
         f->hide();
+    } else if (f->parentWidget() != eltern) {
+        const bool sichtbar = !f->isHidden();
+        f->setParent(eltern);
+        f->setVisible(sichtbar);
     }
     f->setGeometry(platz);
-    f->setAutoFillBackground(true);
     return f;
 }
 
@@ -135,8 +144,9 @@ void ErzeugeGrafikBaumregler()
 {
     if (!Graphik || Element<QSlider>("TrackBar11"))
         return;
-    // Sliders: on the right edge below the page tabs.
-    QFrame *regler = Tafel("PanelStochSlider", {Graphik->width() - 96, 92, 88, 150});
+    // Sliders: in the left tool strip below the example show.
+    QWidget *leiste = Graphik->TabLinks ? static_cast<QWidget *>(Graphik->TabLinks) : Graphik;
+    QFrame *regler = Tafel("PanelStochSlider", leiste, {0, 424, 58, 146});
     // The glyph sources of the height and width buttons (they change places with the orientation).
     auto *hochBild = Neu<QToolButton>(regler, "Buttonhochglyph", {0, 0, 20, 20});
     hochBild->setIcon(Pfeil(QStyle::SP_ArrowDown));
@@ -145,8 +155,9 @@ void ErzeugeGrafikBaumregler()
     querBild->setIcon(Pfeil(QStyle::SP_ArrowRight));
     querBild->hide();
     for (const TRegler &r : kRegler) {
-        auto *knopf = Neu<QToolButton>(regler, r.knopf, {r.x, 0, 20, 20});
-        auto *s = Neu<QSlider>(regler, r.slider, {r.x, 22, 20, 126});
+        auto *knopf = Neu<QToolButton>(regler, r.knopf, {r.x, 0, 14, 14});
+        knopf->setIconSize({10, 10});
+        auto *s = Neu<QSlider>(regler, r.slider, {r.x, 16, 14, 128});
         s->setOrientation(Qt::Vertical);
         s->setInvertedAppearance(true);
         s->setInvertedControls(true);
@@ -166,28 +177,47 @@ void ErzeugeGrafikBaumregler()
     QObject::connect(Element<QSlider>("TrackBar11"), &QSlider::valueChanged, regler, [] { TrackBar11Change(); });
     QObject::connect(Element<QSlider>("TrackBar12"), &QSlider::valueChanged, regler, [] { TrackBar12Change(); });
 
-    // Orientation, start point, trials and "Start": below the sliders.
-    QFrame *start = Tafel("PanelStochSlider2", {Graphik->width() - 136, 246, 128, 100});
-    auto *waag = Neu<QRadioButton>(start, "Radiowaagerecht", {2, 0, 124, 20}, Sprachtext(1519));
-    auto *senk = Neu<QRadioButton>(start, "Radiosenkrecht", {2, 20, 124, 20}, Sprachtext(1520));
+    // Orientation, start point, trials and "Start": in the axis panel, where the tree pages
+    // leave the place of the scale controls free.
+    QWidget *achsen = Graphik->Troupbox1 ? static_cast<QWidget *>(Graphik->Troupbox1) : Graphik;
+    QFrame *start = Tafel("PanelStochSlider2", achsen, {110, 14, 176, 46});
+    auto *waag = Neu<QRadioButton>(start, "Radiowaagerecht", {0, 0, 92, 20}, Sprachtext(1519));
+    auto *senk = Neu<QRadioButton>(start, "Radiosenkrecht", {92, 0, 84, 20}, Sprachtext(1520));
     waag->setChecked(true);
     for (QRadioButton *r : {waag, senk})
         QObject::connect(r, &QRadioButton::clicked, start, [r] { GrafikRadiowaagerechtClick(r); });
-    Neu<QLabel>(start, "LabelStartpunkt", {2, 44, 34, 22}, QStringLiteral("x, y:"));
     for (const char *name : {"Editlx", "Editox"})
-        Neu<QLineEdit>(start, name, {38, 44, 42, 22});
+        Neu<QLineEdit>(start, name, {0, 24, 38, 22});
     for (const char *name : {"Editly", "Editoy"})
-        Neu<QLineEdit>(start, name, {84, 44, 42, 22});
+        Neu<QLineEdit>(start, name, {40, 24, 38, 22});
     for (const char *name : {"Editlx", "Editox", "Editly", "Editoy"}) {
         auto *e = Element<QLineEdit>(name);
         QObject::connect(e, &QLineEdit::textChanged, start, [e] { StartpunktChange(e); });
     }
-    auto *versuche = Neu<QLineEdit>(start, "Edit10", {2, 72, 70, 22});
-    versuche->setText(QString::number(Baumdiagramm.Simulationsversuche));
+    auto *versuche = Neu<QLineEdit>(start, "Edit10", {82, 24, 50, 22});
     QObject::connect(versuche, &QLineEdit::textChanged, start, [] { GrafikEdit10Change(); });
-    auto *los = Neu<QToolButton>(start, "SpeedButton129", {76, 72, 50, 22}, Sprachtext(79));
+    auto *los = Neu<QToolButton>(start, "SpeedButton129", {134, 24, 42, 22}, Sprachtext(79));
     QObject::connect(los, &QToolButton::clicked, start, [] { SpeedButton129Click(); });
+
+    // "aktueller Pfad" of the designer tree: beside the start point, where "Urne" has its trials.
+    QFrame *pfad = Tafel("PanelCheckbox7", achsen, {192, 38, 94, 22});
+    auto *aktuell = Neu<QCheckBox>(pfad, "CheckBox7", {0, 2, 94, 18}, Sprachtext(1659));
+    aktuell->setToolTip(Sprachtext(1661) + QLatin1Char('|') + Sprachtext(1660));
+    aktuell->setChecked(Baumdiagramm2.aktuellerPfad);
+    QObject::connect(aktuell, &QCheckBox::clicked, pfad, [] { GrafikCheckBox7Click(); });
+
     ZeigeGrafikUrnenstart(Seite() == sUrne);
+    // The graph window may come after the urn page's last refresh: show the urn tree now.
+    const TBaumDiagramm &b = Baumdiagramm;
+    const std::pair<const char *, double> punkte[] = {
+        {"Editlx", b.startlinksx}, {"Editly", b.startlinksy}, {"Editox", b.startobenx}, {"Editoy", b.startobeny}};
+    for (const auto &[name, wert] : punkte) {
+        auto *e = Element<QLineEdit>(name);
+        const QSignalBlocker still(e);
+        e->setText(QString::number(wert).replace(QLatin1Char('.'), DecimalSeparator()));
+    }
+    const QSignalBlocker still(versuche);
+    versuche->setText(QString::number(b.Simulationsversuche));
 }
 
 void ZeigeGrafikUrnenstart(bool urne)
@@ -296,4 +326,19 @@ void GrafikEdit10Change()
     if (TUrnenseite *u = Urnenseite())
         if (u->Edit13->text() != edit->text())
             u->Edit13->setText(edit->text());
+}
+
+void GrafikCheckBox7Click()
+{
+    auto *aktuell = Element<QCheckBox>("CheckBox7");
+    if (!aktuell)
+        return;
+    const bool an = aktuell->isChecked();
+    if (QWidget *designer = GibFormular(QStringLiteral("BaumDesigner")))
+        if (auto *zwilling = designer->findChild<QCheckBox *>(QStringLiteral("CheckBox7"))) {
+            const QSignalBlocker still(zwilling);
+            zwilling->setChecked(an);
+        }
+    Baumdiagramm2.aktuellerPfad = an;
+    Neuzeichnen();
 }

@@ -26,3 +26,5 @@ void StartpunktChange(QLineEdit *edit);
 void GrafikRadiowaagerechtClick(QObject *Sender);
 // TGraphik.Edit10Change: the trial count goes to the main window's Edit13.
 void GrafikEdit10Change();
+// TGraphik.CheckBox7Click: "aktueller Pfad" marks the designer tree's current path and node.
+void GrafikCheckBox7Click();

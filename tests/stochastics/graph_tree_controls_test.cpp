@@ -14,6 +14,7 @@
 #include "windows/main_window.h"
 #include "windows/module_tab_set.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSlider>
@@ -121,6 +122,9 @@ TEST_F(GrafikBaumreglerTest, OnDistributionPagesTheSlidersWriteNothing)
 TEST_F(GrafikBaumreglerTest, StartPointEditsTakeEitherSeparator)
 {
     const QColor gruen = QColor(0xE6, 0xFF, 0xC8), rosa = QColor(0xFF, 0xE6, 0xC8);
+    // The edits show the urn tree also when they came after its last refresh.
+    EXPECT_EQ(G<QLineEdit>("Editox")->text(), QStringLiteral("5,5"));
+    EXPECT_EQ(G<QLineEdit>("Edit10")->text(), QString::number(Baumdiagramm.Simulationsversuche));
     QLineEdit *lx = G<QLineEdit>("Editlx");
     lx->setText(QStringLiteral("3.5"));
     EXPECT_EQ(lx->text(), QStringLiteral("3,5"));
@@ -193,6 +197,23 @@ TEST_F(GrafikBaumreglerTest, TrialCountReachesTheMainWindow)
     WaehleStochastikseite(sBaum, nullptr);
     EXPECT_FALSE(e->isVisibleTo(Graphik));
     EXPECT_FALSE(G<QToolButton>("SpeedButton129")->isVisibleTo(Graphik));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GrafikBaumreglerTest, CurrentPathMarkBelongsToTheDesignerTree)
+{
+    WaehleStochastikseite(sBaum, nullptr);
+    auto *aktuell = G<QCheckBox>("CheckBox7");
+    EXPECT_TRUE(aktuell->isVisibleTo(Graphik));
+    const bool vorher = Baumdiagramm2.aktuellerPfad;
+    aktuell->click();
+    EXPECT_EQ(Baumdiagramm2.aktuellerPfad, !vorher);
+    EXPECT_EQ(aktuell->isChecked(), !vorher);
+    WaehleStochastikseite(sUrne, nullptr);
+    EXPECT_FALSE(aktuell->isVisibleTo(Graphik));
 }
 
 } // namespace
