@@ -3,7 +3,9 @@
 #include "data/data_services.h"
 #include "export/picture_export.h"
 #include "export/print_dialog.h"
+#include "export/value_table_export.h"
 #include "fractals/fractal_module.h"
+#include "functions/areas_dialog.h"
 #include "functions/example_library.h"
 #include "functions/function_dialogs.h"
 #include "space/space_services.h"
@@ -23,7 +25,9 @@ void InstalliereDienste()
     InstalliereDarstellungsdienste();
     InstalliereFensterdienste();
     InstalliereBeschriftungsdienste();
+    InstalliereFlaechenUndSenkrechtenDienste();
     InstalliereFunktionsdialogdienste();
+    InstalliereWertetabellendienste();
     InstalliereBeispielbibliothek();
     InstalliereExportdienste();
     InstalliereDruckdienste();

@@ -102,7 +102,9 @@ void TDruckDlg::Bereite(const TDruckauftrag &auftrag)
     farbigVorher_ = !Graphik || !Graphik->CB2 || Graphik->CB2->isChecked();
     // The table option shows only while the job can print its table (the value and info
     // tables come with the value-table window).
-    CB1->setVisible(auftrag.cb1Sichtbar && GibFormular(QStringLiteral("Form2")) != nullptr);
+    // The job prints no tables yet, so the option stays hidden.
+    CB1->setVisible(false);
+    (void)auftrag.cb1Sichtbar;
     if (!auftrag.cb1Text.isEmpty())
         CB1->setText(auftrag.cb1Text);
     if (!auftrag.cb4Text.isEmpty())
