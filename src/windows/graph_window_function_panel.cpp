@@ -8,6 +8,10 @@
 #include "shell/program_start.h"
 #include "windows/control_table.h"
 #include "windows/main_window.h"
+#include "windows/row_settings.h"
+
+#include <QAction>
+#include <QMenu>
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -70,6 +74,40 @@ void TGraphik::ErzeugeFunktionsfeld()
             [this] { CheckedButtonClick(CheckedButton); });
     SpeedButton40->setCheckable(true);
     connect(SpeedButton40, &QToolButton::clicked, this, [this] { SpeedButton40Click(SpeedButton40); });
+
+    const std::pair<QLineEdit *, void (TGraphik::*)(QObject *)> bereiche[] = {
+        {Evonx, &TGraphik::EvonxChange},     {Ebisx, &TGraphik::EbisxChange},
+        {EvonXPi, &TGraphik::EvonXPiChange}, {EbisxPi, &TGraphik::EbisxPiChange},
+        {Evont, &TGraphik::EvontChange},     {Ebist, &TGraphik::EbistChange},
+        {Estept, &TGraphik::EsteptChange}};
+    for (const auto &[edit, handler] : bereiche)
+        connect(edit, &QLineEdit::textChanged, this,
+                [this, e = edit, h = handler] { (this->*h)(e); });
+    connect(ComboBox4, &QComboBox::activated, this, [this] { ComboBox4Change(ComboBox4); });
+    connect(SFarbe, &QPushButton::clicked, this, [this] { SFarbeClick(SFarbe); });
+    connect(SFarbe2, &QPushButton::clicked, this, [this] { SFarbe2Click(SFarbe2); });
+    SitBtn3->setCheckable(true);
+    connect(SitBtn3, &QToolButton::clicked, this, [this] { SitBtn3Click(SitBtn3); });
+    connect(SpeedButton34, &QToolButton::clicked, this, [this] { SpeedButton17Click(SpeedButton34); });
+    connect(kps, &QToolButton::clicked, this, [this] { kbClick(kps); });
+}
+
+void TGraphik::VerbindeHauptfensterzwillinge()
+{
+    if (Bog3)
+        connect(Bog3, &QToolButton::clicked, this, [this] { Bog3Click(Bog3); });
+    if (!Form1)
+        return;
+    for (QComboBox *combo : {Form1->ComboBox2, Form1->ComboBox9, Form1->ComboBox15, ComboBox4})
+        ZeichneStrichstile(combo);
+    // The library button inside the equation edit, as in the main window's.
+    for (QAction *a : Form1->Edit1->actions())
+        if (a->objectName() == QLatin1String("Edit1RightButton")) {
+            QAction *bib = Edit3->addAction(a->icon(), QLineEdit::TrailingPosition);
+            bib->setObjectName(QStringLiteral("Edit3RightButton"));
+            connect(bib, &QAction::triggered, this, [this] { Edit3RightButtonClick(Edit3); });
+        }
+    Form1->ZeigeZeilenbereiche();
 }
 
 void TGraphik::SpeedButton40Click(QObject *)
@@ -116,3 +154,69 @@ void TGraphik::CheckedButtonClick(QObject *)
     if (Form1)
         Form1->SetzeZeileVerborgen(CheckedButton->isChecked());
 }
+
+void TGraphik::EvonxChange(QObject *) { ReicheBereichstextWeiter(Evonx, Form1 ? Form1->Evonx : nullptr); }
+void TGraphik::EbisxChange(QObject *) { ReicheBereichstextWeiter(Ebisx, Form1 ? Form1->Ebisx : nullptr); }
+void TGraphik::EvonXPiChange(QObject *) { ReicheBereichstextWeiter(EvonXPi, Form1 ? Form1->EvonxPi : nullptr); }
+void TGraphik::EbisxPiChange(QObject *) { ReicheBereichstextWeiter(EbisxPi, Form1 ? Form1->EbisxPi : nullptr); }
+void TGraphik::EvontChange(QObject *) { ReicheBereichstextWeiter(Evont, Form1 ? Form1->Evont : nullptr); }
+void TGraphik::EbistChange(QObject *) { ReicheBereichstextWeiter(Ebist, Form1 ? Form1->Ebist : nullptr); }
+void TGraphik::EsteptChange(QObject *) { ReicheBereichstextWeiter(Estept, Form1 ? Form1->Estept : nullptr); }
+
+void TGraphik::ComboBox4Change(QObject *)
+{
+    if (Form1)
+        Form1->SetzeZeilenstil(ComboBox4->currentIndex());
+}
+
+void TGraphik::SFarbeClick(QObject *)
+{
+    if (Form1)
+        Form1->BFarbeClick(Form1->SFarbe);
+}
+
+void TGraphik::SFarbe2Click(QObject *)
+{
+    if (Form1)
+        Form1->SFarbe2Click(Form1->SFarbe2);
+}
+
+void TGraphik::Bog3Click(QObject *)
+{
+    if (!Form1)
+        return;
+    // The button has toggled itself; the unit follows the main window's button.
+    Bog3->setChecked(!Form1->Bog->isChecked());
+    Form1->Bog->setChecked(Bog3->isChecked());
+    Form1->BogClick(Bog3);
+}
+
+void TGraphik::SitBtn3Click(QObject *)
+{
+    if (!Form1 || !Form1->PopupMenu1)
+        return;
+    SitBtn3->setChecked(true);
+    Edit3->setFocus();
+    ZeigeMenue(Form1->PopupMenu1, SitBtn3->mapToGlobal(QPoint(0, SitBtn3->height())));
+    SitBtn3->setChecked(false);
+    Edit3->setFocus();
+    Edit3->end(false);
+}
+
+void TGraphik::Edit3RightButtonClick(QObject *)
+{
+    if (!Form1 || !Form1->PopupMenu1)
+        return;
+    Edit3->setFocus();
+    ZeigeMenue(Form1->PopupMenu1, Edit3->mapToGlobal(QPoint(-2, Edit3->height() - 4)));
+    Edit3->setFocus();
+    Edit3->end(false);
+}
+
+void TGraphik::SpeedButton17Click(QObject *)
+{
+    if (Form1)
+        Form1->SpeedButton4Click(Form1);
+}
+
+void TGraphik::kbClick(QObject *) {}

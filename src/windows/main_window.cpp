@@ -155,6 +155,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     ErzeugeDateisteuerelemente();
     ErzeugeModulmenues();
     ErzeugeArtUndScharfeld();
+    ErzeugeBereichsfeld();
+    ErzeugeEingabehilfen();
     ErzeugeBefehle();
     ErzeugeHotkeys();
     SetAngleModeSource(this);

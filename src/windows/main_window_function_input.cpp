@@ -193,4 +193,6 @@ void TForm1::Editfkt4Change(QObject *)
 {
     if (Edit1->text() != Editfkt4->text())
         Edit1->setText(Editfkt4->text());
+    // The formula's parameters name the tabs.
+    ZeigeParameterreiter();
 }
