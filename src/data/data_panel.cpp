@@ -2,6 +2,7 @@
 
 #include "data/data_grid.h"
 #include "data/data_sets.h"
+#include "data/regression_page.h"
 #include "document/document_globals.h"
 #include "functions/edit_colors.h"
 #include "platform/core/numbers.h"
@@ -274,7 +275,6 @@ void ErzeugeSeite1(TForm1 &f, QWidget *seite)
     p.SpeedButton278 = Knopf(p.GroupBox56, "SpeedButton278", {162, 72, 108, 22}, "Sortieren");
     p.LoescheDatBut = Knopf(p.GroupBox56, "LoescheDatBut", {162, 98, 108, 22}, "Löschen");
     p.SpeedButton120 = Knopf(p.GroupBox56, "SpeedButton120", {162, 124, 108, 22}, "Achsen anpassen");
-    p.SpeedButton120->hide();  // the axis fitting comes with the data dialog
     p.SpeedButton237 = Knopf(p.GroupBox56, "SpeedButton237", {162, 270, 56, 22}, "Hilfe");
     p.SpeedButton279 = Knopf(p.GroupBox56, "SpeedButton279", {222, 270, 24, 22}, nullptr);
     HilfeKnopf(p.SpeedButton237, "/dat3.html");
@@ -310,15 +310,17 @@ void ErzeugeSeite1(TForm1 &f, QWidget *seite)
 void ErzeugeSeite2(TForm1 &f, QWidget *seite)
 {
     TDatenpanel &p = g_panel;
-    // The regression buttons come with the regression page; the result displays show "---".
-    p.GroupBox93 = Gruppe(seite, "GroupBox93", {4, 2, 276, 80}, " Aktueller Datensatz ");
+    p.GroupBox93 = Gruppe(seite, "GroupBox93", {4, 350, 276, 50}, " Aktueller Datensatz ");
     p.TabSet4 = new QTabBar(p.GroupBox93);
     p.TabSet4->setObjectName(QStringLiteral("TabSet4"));
-    p.TabSet4->setGeometry(8, 18, 200, 22);
-    Verschiebe(f.DatEdit, p.GroupBox93, {8, 48, 80, 22});
-    Verschiebe(f.EditNaeh, p.GroupBox93, {92, 48, 90, 22});
-    Verschiebe(f.EditQualitaet, p.GroupBox93, {186, 48, 84, 22});
-    Verschiebe(f.SpeedButton155, seite, {224, 88, 56, 22});
+    p.TabSet4->setGeometry(8, 20, 170, 22);
+    p.SpeedButton239 = Knopf(p.GroupBox93, "SpeedButton239", {184, 20, 56, 22}, "Hilfe");
+    p.SpeedButton280 = Knopf(p.GroupBox93, "SpeedButton280", {244, 20, 24, 22}, nullptr);
+    HilfeKnopf(p.SpeedButton239, "/dat1.html");
+    HilfeKnopf(p.SpeedButton280, "/galerie14.html#reg");
+    f.SpeedButton155->setParent(seite);
+    f.SpeedButton155->hide();  // the page's own help button takes its place
+    ErzeugeRegressionsseite(f, seite);
 }
 
 void ErzeugeSeite3(TForm1 &f, QWidget *seite)
@@ -396,10 +398,9 @@ void ErzeugeSeite3(TForm1 &f, QWidget *seite)
     p.ZeigeDatBut = Knopf(p.GroupBox94, "ZeigeDatBut", {8, 20, 60, 22}, "Zeige");
     p.ZeigeDatBut->setCheckable(true);
     p.ButAchs = Knopf(p.GroupBox94, "ButAchs", {72, 20, 60, 22}, "Achsen");
-    p.ButAchs->hide();  // the axis fitting comes with the data dialog
     p.TabSet7 = new QTabBar(p.GroupBox94);
     p.TabSet7->setObjectName(QStringLiteral("TabSet7"));
-    p.TabSet7->setGeometry(72, 20, 200, 22);
+    p.TabSet7->setGeometry(136, 20, 136, 22);
 
     // Hidden holders of the histogram form and the two glyph colours.
     f.ComboBox7->setParent(seite);
@@ -446,6 +447,8 @@ void Verbinde(TForm1 &f)
     QObject::connect(p.SpeedButton126, &QToolButton::clicked, g, [] { SpeedButton123Click(); });
     QObject::connect(p.ComboBox22, &QComboBox::activated, g, [] { ComboBox22Change(); });
     QObject::connect(p.ZeigeDatBut, &QToolButton::clicked, g, [] { ZeigeDatButClick(); });
+    QObject::connect(p.SpeedButton120, &QToolButton::clicked, g, [] { ButAchsClick(); });
+    QObject::connect(p.ButAchs, &QToolButton::clicked, g, [] { ButAchsClick(); });
     auto *filter = new TFeldfilter(g);
     for (TFormShape *feld : p.Farbfelder)
         feld->installEventFilter(filter);

@@ -2,6 +2,7 @@
 
 #include "data/data_panel.h"
 #include "data/data_set_stats.h"
+#include "data/regression_page.h"
 #include "shell/services.h"
 #include "windows/main_window.h"
 
@@ -18,4 +19,5 @@ void InstalliereDatendienste()
     d.SpeedButton121Click = [] { SpeedButton121Click(); };
     d.ZeichnePunkteForm1 = [] { ZeichnePunkteForm1(); };
     d.ZeichneBitmapForm1 = [] { ZeichneBitmapForm1(); };
+    d.beispieleDatenanzeigen = [] { ZeigeRegressionDerZeile(); };
 }

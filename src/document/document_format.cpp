@@ -3,6 +3,8 @@
 #include "document/document_reset.h"
 #include "document/record_stream.h"
 
+#include <QScopeGuard>
+
 #include <array>
 #include <cstring>
 #include <memory>
@@ -222,10 +224,31 @@ void Uebernimm(Gelesen &g, TDokument &d, TFensterwerte &w)
 
 } // namespace
 
+namespace {
+
+// The record a read fills. It keeps its memory from read to read (a record of the document's
+// size, allocated and touched afresh each time, costs more than reading a typical file) and is
+// emptied after every read, so it holds nothing of a file in between. Its start state holds no
+// heap memory.
+Gelesen &LeseRecord()
+{
+    thread_local const auto record = std::make_unique<Gelesen>();
+    return *record;
+}
+
+void Leere(Gelesen &g)
+{
+    std::destroy_at(&g);
+    std::construct_at(&g);
+}
+
+} // namespace
+
 bool LiesDokument(const QByteArray &bytes, TDokument &d, TFensterwerte &w,
                   const std::function<bool(const TDokumentAuszug &)> &annehmen)
 {
-    auto g = std::make_unique<Gelesen>();
+    Gelesen *const g = &LeseRecord();
+    const auto leeren = qScopeGuard([g] { Leere(*g); });
     try {
         TStream1 s(bytes);
         if (s.ReadInteger() != DokumentMagic) // 1

@@ -3,6 +3,8 @@
 #include "document/record_layouts.h"
 #include "platform/core/extended_codec.h"
 
+#include <QtEndian>
+
 #include <cstring>
 #include <limits>
 
@@ -161,9 +163,9 @@ void TStream1::WriteInteger(qint32 v)
 qint32 TStream1::ReadInteger()
 {
     brauche(4);
-    const auto *b = reinterpret_cast<const unsigned char *>(daten.constData() + pos);
+    const qint32 v = qFromLittleEndian<qint32>(daten.constData() + pos);
     pos += 4;
-    return qint32(quint32(b[0]) | quint32(b[1]) << 8 | quint32(b[2]) << 16 | quint32(b[3]) << 24);
+    return v;
 }
 
 void TStream1::WriteColor(TColor v) { WriteInteger(v); }
@@ -198,11 +200,8 @@ void TStream1::WriteReal(double v)
 double TStream1::ReadReal()
 {
     brauche(8);
-    const auto *b = reinterpret_cast<const unsigned char *>(daten.constData() + pos);
+    const quint64 u = qFromLittleEndian<quint64>(daten.constData() + pos);
     pos += 8;
-    quint64 u = 0;
-    for (int i = 0; i < 8; ++i)
-        u |= quint64(b[i]) << (8 * i);
     double v;
     std::memcpy(&v, &u, 8);
     return v;
@@ -247,11 +246,9 @@ QString TStream1::ReadString()
         return QString();
     if (n > remaining() / 2)
         throw EStreamError("text longer than the data");
-    const auto *b = reinterpret_cast<const unsigned char *>(daten.constData() + pos);
     QString s(n, Qt::Uninitialized);
-    QChar *out = s.data();
-    for (qint32 i = 0; i < n; ++i)
-        out[i] = QChar(char16_t(b[2 * i] | (b[2 * i + 1] << 8)));
+    // UTF-16 code units, little endian: a plain copy on this byte order.
+    qFromLittleEndian<char16_t>(daten.constData() + pos, n, s.data());
     pos += qsizetype(n) * 2;
     return s;
 }

@@ -38,6 +38,9 @@ struct TMalEinstellungen
     // grids), second the colour scheme "a".."e"; and the grid colours clFarbe1 .. clFarbe4.
     QString linemode = QStringLiteral("1b");
     std::array<TColor, 4> clFarbe = {clBlack, 0x6363B1, 0xC0C0C0, 0x6E6E6E};
+    // Text of the y-unit dialog's edit (units per cm of the y axis; decades on a logarithmic
+    // axis): the areas put their x-axis boundary near the bottom edge of a logarithmic axis.
+    QString yEinheit = QStringLiteral("1");
 };
 
 // A coordinate that cannot be mapped onto the canvas (too large to round); the section that

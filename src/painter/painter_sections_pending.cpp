@@ -2,8 +2,6 @@
 // until its subsystem replaces it.
 #include "painter/painter_sections.h"
 
-void ZeichneFlaechen(TZeichenkontext &) {}
-void ZeichneSenkrechten(TZeichenkontext &) {}
 void Zeichne3DGeometrie(TZeichenkontext &) {}
 void ZeichneBaumdiagramm(TZeichenkontext &) {}
 void ZeichneBaum2(TZeichenkontext &) {}

@@ -17,13 +17,19 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QAbstractButton>
+#include <QRadioButton>
+#include <QSlider>
 #include <QToolButton>
+
+#include <cmath>
 
 std::function<bool(const QString &)> FrageZuruecksetzen = [](const QString &frage) {
     if (!BestaetigungDlg)
@@ -63,6 +69,237 @@ void Verberge(const char *formular, bool schliessen)
         else
             w->hide();
     }
+}
+
+template <class T>
+T *Element(QWidget *fenster, const char *name)
+{
+    return fenster ? fenster->findChild<T *>(QString::fromLatin1(name)) : nullptr;
+}
+
+int Links(QWidget *fenster, const char *name)
+{
+    QWidget *w = Element<QWidget>(fenster, name);
+    return w ? w->x() : 0;
+}
+
+int Breite(QWidget *fenster, const char *name)
+{
+    QWidget *w = Element<QWidget>(fenster, name);
+    return w ? w->width() : 0;
+}
+
+void SetzeLinks(QWidget *fenster, const char *name, int links)
+{
+    if (QWidget *w = Element<QWidget>(fenster, name))
+        w->move(links, w->y());
+}
+
+void SetzeHinweis(QWidget *fenster, const char *name, const QString &text)
+{
+    if (QWidget *w = Element<QWidget>(fenster, name))
+        w->setToolTip(text);
+}
+
+void SetzeText(QWidget *fenster, const char *name, const QString &text)
+{
+    if (auto *l = Element<QLabel>(fenster, name))
+        l->setText(text);
+}
+
+// The first sheet of the graph window's axis panel carries its caption as a property (the
+// module switch writes it the same way).
+void SetzeAchsenblattTitel(const QString &text)
+{
+    if (Graphik)
+        SetzeBeschriftung(Graphik, "troupbox1tabs0", text, false);
+}
+
+// Slider position: a half goes to the even neighbour.
+int Stellung(double wert)
+{
+    return static_cast<int>(std::nearbyint(wert));
+}
+
+// TStochdlg.Anpass: the twin of the distribution pages shows the panel of the page.
+void StochdlgAnpass(int P)
+{
+    QWidget *twin = GibFormular(QStringLiteral("Stochdlg"));
+    if (!twin || P < sNorm || P > sTest)
+        return;
+    Zeige(twin, "PanelN", P == sNorm);
+    Zeige(twin, "PanelB", P == sBin);
+    Zeige(twin, "PanelT", P == sTest);
+}
+
+// Step 4: the large tip panel on the pages with axes while the origin tool is active.
+void ZeigeTippfelder(int M, int P)
+{
+    const int art = Form1 && Form1->TabControl3 ? Form1->TabControl3->currentIndex() : 0;
+    const bool gross = Modusnummer == 1 && ((M == 0 && art != 3) || (M == kModulStochastik && P >= 2) ||
+                                            M == 3 || M == 4 || M == 5);
+    Zeige(Graphik, "EP2", gross);
+    Zeige(Graphik, "EP", !gross);
+}
+
+// Step 5: tab 3 of the label dialog has no caption on the tree pages and in the 3D geometry.
+void SetzeBeschriftungsreiter(int M, bool baum)
+{
+    auto *tabs = Element<QTabBar>(GibFormular(QStringLiteral("BeschriftungDlg")), "TabControl1");
+    if (!tabs || tabs->count() <= 3)
+        return;
+    if (M == 5 || baum) {
+        // A tab without a caption (the empty text stands for the one invisible character).
+        tabs->setTabText(3, QString());
+        if (tabs->currentIndex() == 3) {
+            tabs->setCurrentIndex(0);
+            Rufe(Dienste().BeschriftungDlg_TabControl1Change);
+        }
+    } else {
+        tabs->setTabText(3, Sprachtext(1089) + QStringLiteral(" (") + Sprachtext(1107) + QLatin1Char(')'));
+    }
+}
+
+// Step 12: grid buttons and the axis check boxes.
+void ZeigeGitterknoepfe(int M, bool baum)
+{
+    if (baum) {
+        for (const char *name : {"SpeedButton33", "SpeedButton32", "CB4", "SpeedButton127", "CB3"})
+            Zeige(Graphik, name, false);
+        for (const char *name : {"SpeedButton155", "SpeedButton156"})
+            Zeige(Graphik, name, true);
+        return;
+    }
+    for (const char *name : {"SpeedButton33", "SpeedButton32"})
+        Zeige(Graphik, name, M == 0);
+    for (const char *name : {"SpeedButton155", "SpeedButton156"})
+        Zeige(Graphik, name, M != 0);
+    Zeige(Graphik, "CB4", M == 5);
+    Zeige(Graphik, "CB3", M == 5);
+    Zeige(Graphik, "SpeedButton127", M != 5);
+}
+
+// Step 13.5: the controls that follow the orientation of the tree.
+void SetzeBaumrichtung(bool waagerecht)
+{
+    auto *hoch = Element<QAbstractButton>(Graphik, "Buttonhoch");
+    auto *quer = Element<QAbstractButton>(Graphik, "ButtonQuer");
+    auto *hochBild = Element<QAbstractButton>(Graphik, "Buttonhochglyph");
+    auto *querBild = Element<QAbstractButton>(Graphik, "Buttonquerglyph");
+    if (hoch && quer && hochBild && querBild) {
+        hoch->setIcon((waagerecht ? hochBild : querBild)->icon());
+        quer->setIcon((waagerecht ? querBild : hochBild)->icon());
+    }
+    const QString breite = Sprachtext(1612) + QLatin1Char('|') + Sprachtext(14);
+    const QString hoehe = Sprachtext(1613) + QLatin1Char('|') + Sprachtext(14);
+    SetzeHinweis(Graphik, "ButtonQuer", waagerecht ? breite : hoehe);
+    SetzeHinweis(Graphik, "Buttonhoch", waagerecht ? hoehe : breite);
+    for (const char *name : {"Editox", "Editoy"})
+        Zeige(Graphik, name, !waagerecht);
+    for (const char *name : {"Editly", "Editlx"})
+        Zeige(Graphik, name, waagerecht);
+    SetzeText(Form1, "Label268", Sprachtext(waagerecht ? 1760 : 1759));
+    SetzeText(GibFormular(QStringLiteral("BaumDesigner")), "Label268", Sprachtext(waagerecht ? 1762 : 1761));
+}
+
+// Step 13: the graph window's axis panel becomes the panel of the drawing area's size, and the
+// tree's layout sliders show the tree of the page.
+void OrdneBaumseiteAn(int P)
+{
+    for (const char *name : {"TrackBar1", "TrackBar2", "BitBtn1", "BitBtn2", "Edit1", "Edit2", "Panel1"})
+        Zeige(Graphik, name, false);
+    for (const char *name : {"lb2", "lb4"})
+        Zeige(Graphik, name, true);
+    const int links = Links(Graphik, "lb2") + Breite(Graphik, "lb2") + 20;
+    SetzeLinks(Graphik, "ComboBox2a", links);
+    SetzeLinks(Graphik, "ComboBox2", links);
+    SetzeLinks(Graphik, "cm1", links + Breite(Graphik, "ComboBox2a") + 5);
+    SetzeLinks(Graphik, "ComboBox1a", links);
+    SetzeLinks(Graphik, "ComboBox1", links);
+    SetzeLinks(Graphik, "cm2", Links(Graphik, "cm1"));
+    if (Graphik && Graphik->Troupbox1)
+        Graphik->Troupbox1->update();
+    SetzeAchsenblattTitel(Sprachtext(731));
+    for (const char *name : {"PanelStochSlider", "PanelStochSlider2"})
+        Zeige(Graphik, name, true);
+    Zeige(Graphik, "PanelCheckbox7", P == 0);
+    Zeige(Graphik, "PunktButton", false);
+
+    const TBaumDiagramm &baum = P == 0 ? Baumdiagramm2 : Baumdiagramm;
+    if (auto *r = Element<QRadioButton>(Graphik, baum.waagerecht ? "Radiowaagerecht" : "Radiosenkrecht")) {
+        const QSignalBlocker still(r);
+        r->setChecked(true);
+    }
+    const std::pair<const char *, double> regler[] = {
+        {"TrackBar12", 19 - 4 * baum.schrittx},
+        {"TrackBar11", 22 - 8 * baum.schritty},
+        {"TrackBar4", 10 * (baum.radx - baum.rady)},
+        {"TrackBar10", 21 - 40 * baum.rady},
+    };
+    for (const auto &[name, wert] : regler)
+        if (auto *s = Element<QSlider>(Graphik, name)) {
+            const QSignalBlocker still(s);
+            s->setValue(Stellung(wert));
+        }
+    auto *waag = Element<QRadioButton>(Graphik, "Radiowaagerecht");
+    SetzeBaumrichtung(waag ? waag->isChecked() : baum.waagerecht);
+}
+
+// Step 14: the axis panel of the pages with axes.
+void OrdneAchsenseiteAn()
+{
+    for (const char *name : {"lb2", "lb4"})
+        Zeige(Graphik, name, false);
+    SetzeAchsenblattTitel(Sprachtext(354));
+    for (const char *name : {"Edit1", "Edit2", "TrackBar1", "TrackBar2", "BitBtn1", "BitBtn2"})
+        Zeige(Graphik, name, true);
+    if (Element<QWidget>(Graphik, "MLb1")) {
+        for (const char *name : {"ComboBox2a", "ComboBox2", "ComboBox1a", "ComboBox1"})
+            SetzeLinks(Graphik, name, Links(Graphik, "MLb1"));
+        for (const char *name : {"cm1", "cm2"})
+            SetzeLinks(Graphik, name, Links(Graphik, "Mlb2"));
+    }
+    for (const char *name : {"PanelStochSlider", "PanelStochSlider2"})
+        Zeige(Graphik, name, false);
+    for (const char *name : {"PunktButton", "Panel1"})
+        Zeige(Graphik, name, true);
+}
+
+// The page tabs of the graph window (shown while it is maximised): a tab bar inside the frame
+// PageControlStochGra with the pages of the main window's page control.
+QTabBar *GrafikSeitenreiter()
+{
+    if (!Graphik || !Graphik->PageControlStochGra)
+        return nullptr;
+    QFrame *rahmen = Graphik->PageControlStochGra;
+    if (auto *tabs = rahmen->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly))
+        return tabs;
+    auto *tabs = new QTabBar(rahmen);
+    tabs->setGeometry(0, 0, rahmen->width(), 24);
+    tabs->setExpanding(false);
+    if (Form1 && Form1->PageControlStochU1)
+        for (int i = 0; i < Form1->PageControlStochU1->count(); ++i)
+            tabs->addTab(Form1->PageControlStochU1->tabText(i));
+    if (tabs->count() > sHistogramm)
+        tabs->setTabVisible(sHistogramm, false);
+    QObject::connect(tabs, &QTabBar::currentChanged, rahmen, [rahmen](int) {
+        // Step 9 sets the index with the signals blocked: a change arriving here is the user's.
+        PageControlStochGraChange(rahmen);
+    });
+    return tabs;
+}
+
+// Step 9, and the captions of the tabs in the language now chosen.
+void FolgeGrafikSeitenreiter(int P)
+{
+    QTabBar *tabs = GrafikSeitenreiter();
+    if (!tabs)
+        return;
+    const QSignalBlocker still(tabs);
+    if (Form1 && Form1->PageControlStochU1)
+        for (int i = 0; i < tabs->count() && i < Form1->PageControlStochU1->count(); ++i)
+            tabs->setTabText(i, Form1->PageControlStochU1->tabText(i));
+    tabs->setCurrentIndex(P);
 }
 
 // Marks the handling of a user's input on the page control, so that the index change it
@@ -157,6 +394,9 @@ void PageControlStochU1Change(QObject *Sender)
         Zeige(Graphik, "TabZahl3D", false);
     }
     AchsenBinomial();
+    if (Graphik)
+        ZeigeTippfelder(M, P);
+    SetzeBeschriftungsreiter(M, baum);
     // Twin windows.
     if (P != 1) {
         Verberge("UebernahmeDlg", false);
@@ -167,6 +407,8 @@ void PageControlStochU1Change(QObject *Sender)
     if (P != 0)
         Verberge("BaumDesigner", true);
     AllesSp.Form1Sp.Int3 = P;
+    StochdlgAnpass(P);
+    Zeige(GibFormular(QStringLiteral("Stochdlg")), "Panel1", P == sTest);
     if (Graphik) {
         if (baum) {
             Graphik->StatusBar1->setToolTip(QString());
@@ -175,6 +417,7 @@ void PageControlStochU1Change(QObject *Sender)
             Graphik->StatusBar1->setToolTip(Sprachtext(286) + QLatin1Char('|') + Sprachtext(287));
         }
     }
+    FolgeGrafikSeitenreiter(P);
     if (M == kModulStochastik && Seitentext(P))
         SetzeStatusfeld(f.StatusBar1, 0,
                         QLatin1Char(' ') + Sprachtext(1386) + QStringLiteral(": ") + Sprachtext(Seitentext(P)));
@@ -193,6 +436,13 @@ void PageControlStochU1Change(QObject *Sender)
             Graphik->UrsprungButton->setChecked(true);
         }
         Rufe(Dienste().Graphik_WaehleWerkzeug, Sender);
+    }
+    if (Graphik) {
+        ZeigeGitterknoepfe(M, baum);
+        if (baum)
+            OrdneBaumseiteAn(P);
+        if ((M == kModulStochastik && P >= 2) || M == 3)
+            OrdneAchsenseiteAn();
     }
     if (M == kModulStochastik && P == sTest)
         for (int i = 1; i <= 6; ++i)
@@ -234,6 +484,22 @@ void PageControlStochU1Change(QObject *Sender)
         Graphik->setWindowTitle(GibStatusfeld(f.StatusBar1, 0) + QStringLiteral(" - ") + f.windowTitle());
 }
 
+void PageControlStochGraChange(QObject *Sender)
+{
+    QTabBar *tabs = GrafikSeitenreiter();
+    if (!tabs || !Form1 || !Form1->PageControlStochU1)
+        return;
+    {
+        // Set from code: neither handler of the main window's page control runs.
+        const QSignalBlocker stumm(Form1->PageControlStochU1);
+        Form1->PageControlStochU1->setCurrentIndex(tabs->currentIndex());
+    }
+    gGezeigteSeite = tabs->currentIndex();
+    ZeigeVerteilungsseite(gGezeigteSeite);
+    if (Sender && Sender == static_cast<QObject *>(Graphik->PageControlStochGra))
+        PageControlStochU1Change(Sender);
+}
+
 void WaehleStochastikseite(int seite, QObject *Sender)
 {
     if (!Form1 || !Form1->PageControlStochU1)
@@ -251,6 +517,7 @@ void VerbindeSeitenwechsel(TForm1 &f)
     gGezeigteSeite = tabs->currentIndex();
     tabs->setTabVisible(sHistogramm, false); // no command selects the histogram page
     ErzeugeSeitentasten(f);
+    GrafikSeitenreiter();
     auto *filter = new TBenutzerfilter(tabs);
     tabs->installEventFilter(filter);
     QObject::connect(tabs, &QTabBar::currentChanged, filter, [filter, tabs](int seite) {

@@ -18,6 +18,9 @@ void PageControlStochU1Changing();
 // axes, recomputes, redraws; asks the reset question only when Sender is the page control of
 // the main window or of the graph window.
 void PageControlStochU1Change(QObject *Sender);
+// TGraphik.PageControlStochGraChange: the main window's page control takes the page of the
+// graph window's page tabs; with those tabs as Sender the switch then runs (and asks).
+void PageControlStochGraChange(QObject *Sender);
 // Selects page `seite` from code (no handler runs on the selection) and runs the switch with
 // `Sender`.
 void WaehleStochastikseite(int seite, QObject *Sender);

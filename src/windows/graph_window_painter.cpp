@@ -6,8 +6,10 @@
 #include "painter/content_painter.h"
 #include "painter/function_evaluation.h"
 #include "windows/main_window.h"
+#include "windows/unit_dialogs.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 
 TMalEinstellungen TGraphik::GibMalEinstellungen() const
 {
@@ -24,6 +26,8 @@ TMalEinstellungen TGraphik::GibMalEinstellungen() const
     e.xNullRechts = xNullRechts;
     e.linemode = achsen.linemode;
     e.clFarbe = achsen.clFarbe;
+    if (EinheitYDlg)
+        e.yEinheit = EinheitYDlg->Edit->text();
     return e;
 }
 

@@ -224,3 +224,74 @@ TEST_F(SeitenwechselTest, FittingNeedsTheStochasticsModuleAndADistributionPage)
 }
 
 } // namespace
+
+namespace {
+
+QTabBar *GrafikReiter()
+{
+    return Graphik->PageControlStochGra->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+TEST_F(SeitenwechselTest, GraphWindowTabsFollowAndSwitchByHand)
+{
+    QTabBar *tabs = GrafikReiter();
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->count(), Form1->PageControlStochU1->count());
+    EXPECT_EQ(tabs->tabText(sNorm), Form1->PageControlStochU1->tabText(sNorm));
+    EXPECT_FALSE(tabs->isTabVisible(sHistogramm));
+    // Code selects a page: the graph window's tabs follow without a question.
+    WaehleStochastikseite(sTest, nullptr);
+    EXPECT_EQ(tabs->currentIndex(), sTest);
+    EXPECT_TRUE(fragen.isEmpty());
+    // The user picks a tab of the graph window: the main window follows and the switch asks.
+    tabs->setCurrentIndex(sNorm);
+    EXPECT_EQ(Form1->PageControlStochU1->currentIndex(), sNorm);
+    EXPECT_EQ(AllesSp.Form1Sp.Int3, sNorm);
+    EXPECT_EQ(GibStatusfeld(Form1->StatusBar1, 0), QStringLiteral(" Stochastik: Normalverteilung"));
+    ASSERT_EQ(fragen.size(), 1);
+    EXPECT_EQ(fragen[0], ZuruecksetzFrage(sNorm));
+    // The graph window's handler with another sender copies the page but runs no switch.
+    {
+        const QSignalBlocker still(tabs);
+        tabs->setCurrentIndex(sBin);
+    }
+    PageControlStochGraChange(nullptr);
+    EXPECT_EQ(Form1->PageControlStochU1->currentIndex(), sBin);
+    EXPECT_EQ(AllesSp.Form1Sp.Int3, sNorm);
+    EXPECT_EQ(fragen.size(), 1);
+}
+
+TEST_F(SeitenwechselTest, TreePagesLayOutTheGraphWindowForTheDrawingArea)
+{
+    auto versteckt = [](const char *name) {
+        QWidget *w = Graphik->findChild<QWidget *>(QString::fromLatin1(name));
+        return w ? w->isHidden() : true;
+    };
+    auto vorhanden = [](const char *name) { return Graphik->findChild<QWidget *>(QString::fromLatin1(name)) != nullptr; };
+    Modusnummer = 1;
+    WaehleStochastikseite(sUrne, nullptr);
+    for (const char *name : {"TrackBar1", "TrackBar2", "BitBtn1", "BitBtn2", "Edit1", "Edit2", "SpeedButton33",
+                             "SpeedButton32", "CB3", "CB4", "SpeedButton127"})
+        EXPECT_TRUE(versteckt(name)) << name;
+    for (const char *name : {"SpeedButton155", "SpeedButton156", "lb2", "lb4"})
+        if (vorhanden(name))
+            EXPECT_FALSE(versteckt(name)) << name;
+    if (vorhanden("lb2"))
+        EXPECT_EQ(Graphik->findChild<QWidget *>(QStringLiteral("ComboBox2a"))->x(),
+                  Graphik->findChild<QWidget *>(QStringLiteral("lb2"))->geometry().right() + 1 + 20);
+    // The tree pages keep the small tip panel; the pages with axes and the origin tool the large.
+    if (vorhanden("EP2"))
+        EXPECT_TRUE(versteckt("EP2"));
+
+    WaehleStochastikseite(sNorm, nullptr);
+    for (const char *name : {"TrackBar1", "TrackBar2", "BitBtn1", "BitBtn2", "Edit1", "Edit2", "SpeedButton155",
+                             "SpeedButton127"})
+        if (vorhanden(name))
+            EXPECT_FALSE(versteckt(name)) << name;
+    for (const char *name : {"SpeedButton33", "SpeedButton32", "CB3", "CB4", "lb2", "lb4"})
+        EXPECT_TRUE(versteckt(name)) << name;
+    if (vorhanden("EP2"))
+        EXPECT_FALSE(versteckt("EP2"));
+}
+
+} // namespace

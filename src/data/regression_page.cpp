@@ -1,0 +1,678 @@
+#include "data/regression_page.h"
+
+#include "data/axis_fitting.h"
+#include "data/data_panel.h"
+#include "data/data_set_stats.h"
+#include "data/data_sets.h"
+#include "data/logistic_dialog.h"
+#include "data/spline_settings_dialog.h"
+#include "document/document_globals.h"
+#include "formula/function_object.h"
+#include "functions/edit_colors.h"
+#include "platform/core/number_text.h"
+#include "shell/shell_routines.h"
+#include "shell/text_table.h"
+#include "windows/graph_window.h"
+#include "windows/main_window.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTabBar>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace {
+
+TRegressionsseite g_seite;
+bool g_checkprozedur = false;
+
+constexpr TColor kAqua = RGBColor(0, 255, 255);
+constexpr TColor kHellrot = RGBColor(255, 151, 153);
+constexpr TColor kAnzeigegrund = RGBColor(39, 96, 105);
+
+QToolButton *Knopf(QWidget *eltern, const char *name, const QRect &platz, const char *text)
+{
+    auto *k = new QToolButton(eltern);
+    k->setObjectName(QLatin1String(name));
+    k->setGeometry(platz);
+    if (text)
+        k->setText(QString::fromUtf8(text));
+    return k;
+}
+
+QComboBox *Auswahl(QWidget *eltern, const char *name, const QRect &platz)
+{
+    auto *c = new QComboBox(eltern);
+    c->setObjectName(QLatin1String(name));
+    c->setGeometry(platz);
+    return c;
+}
+
+QLabel *Text(QWidget *eltern, const char *name, const QRect &platz, const char *text)
+{
+    auto *l = new QLabel(QString::fromUtf8(text), eltern);
+    l->setObjectName(QLatin1String(name));
+    l->setGeometry(platz);
+    return l;
+}
+
+void Verschiebe(QWidget *w, QWidget *eltern, const QRect &platz)
+{
+    w->setParent(eltern);
+    w->setGeometry(platz);
+    w->show();
+}
+
+void SetzeIndex(QComboBox *c, int i)
+{
+    if (!c)
+        return;
+    const QSignalBlocker sperre(c);
+    c->setCurrentIndex(i);
+}
+
+// Glyph of the axis button: two axes with arrow heads.
+QPixmap Achsenglyphe()
+{
+    QPixmap bild(16, 16);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setPen(QPen(Qt::black, 1));
+    p.drawLine(2, 13, 15, 13);
+    p.drawLine(4, 1, 4, 15);
+    p.drawLine(15, 13, 12, 11);
+    p.drawLine(15, 13, 12, 15);
+    p.drawLine(4, 1, 2, 4);
+    p.drawLine(4, 1, 6, 4);
+    p.setPen(QPen(Qt::blue, 2));
+    p.drawLine(6, 11, 13, 4);
+    return bild;
+}
+
+void Neuzeichnen()
+{
+    if (Graphik)
+        Graphik->GraphikResize();
+}
+
+// The six regression displays in one state.
+void ZeigeAnzeigen(const QString &naeh, const QString &guete, const QString &satz, TColor farbe)
+{
+    if (!Form1)
+        return;
+    const std::pair<QLineEdit *, QString> anzeigen[] = {
+        {Form1->EditNaeh, naeh}, {Form1->EditQualitaet, guete}, {Form1->DatEdit, satz}};
+    for (const auto &[edit, text] : anzeigen) {
+        if (!edit)
+            continue;
+        edit->setText(text);
+        SetzeSchriftfarbe(edit, farbe);
+        SetzeHintergrund(edit, kAnzeigegrund);
+    }
+}
+
+// Copies the regression fields of the row memory into the row's object.
+void UebertrageInZeile(int n)
+{
+    TFunktion *f = Funktionszeilen[size_t(n)];
+    if (!f)
+        return;
+    const TFunktionSpeicher &s = Funktionsspeicher[n];
+    f->SetzeEditNaehText(s.EditNaehText);
+    f->SetzeEditQualitaetText(s.EditQualitaetText);
+    f->SetzeEditNaehFontColor(s.EditNaehFontColor);
+    f->SetzeEditQualitaetFontColor(s.EditQualitaetFontColor);
+    f->Setzefukkstr(s.fukkstr);
+    f->SetzeTabset2tabindex(s.tabset2tabindex);
+    f->SetzeTabsetVtabindex(s.tabsetVtabindex);
+    f->SetzeTrackbarSplinePosition(s.TrackbarSplinePosition);
+    f->SetzeStellItemIndex(s.StellItemIndex);
+    f->SetzeDezimalItemIndex(s.DezimalItemIndex);
+    f->Setzecheckbox1checked(s.checkbox1checked);
+    f->Setzecheckbox2checked(s.checkbox2checked);
+    f->Setzestellenchecked(s.stellenchecked);
+    f->Setzedezimalechecked(s.dezimalechecked);
+    f->SetzeSEdit1text(s.SEdit1text);
+    f->SetzeSEdit2text(s.SEdit2text);
+    f->SetzexWP(s.xWP);
+    f->SetzeyWP(s.yWP);
+    f->Setzey0_logText(s.y0_LogText);
+    f->Setzek_logText(s.k_LogText);
+    f->SetzeSber_logText(s.Sber_logtext);
+    f->SetzeS_logText(s.S_logtext);
+}
+
+TFitArt ArtVonSchalter(QToolButton *k)
+{
+    const TRegressionsseite &p = g_seite;
+    if (k == p.SpeedButton160) return TFitArt::Gerade;
+    if (k == p.SpeedButton161) return TFitArt::Parabel;
+    if (k == p.SpeedButton138) return TFitArt::Gauss;
+    if (k == p.hoerl) return TFitArt::Hoerl;
+    if (k == p.expBut) return TFitArt::Exponential;
+    if (k == p.pot) return TFitArt::Potenz;
+    if (k == p.logrezi) return TFitArt::ReziLog;
+    if (k == p.log) return TFitArt::Logarithmus;
+    if (k == p.hyprezi) return TFitArt::ReziHyperbel;
+    if (k == p.hyp) return TFitArt::Hyperbel;
+    if (k == p.rezi) return TFitArt::ReziGerade;
+    return TFitArt::Keine;
+}
+
+void Fitknopf(QToolButton *k)
+{
+    SpeedButton41Click(ArtVonSchalter(k));
+}
+
+} // namespace
+
+TRegressionsseite &GibRegressionsseite()
+{
+    return g_seite;
+}
+
+bool Regressionsende()
+{
+    return g_checkprozedur;
+}
+
+TZahlformat GewaehltesZahlformat()
+{
+    TZahlformat f;
+    const TRegressionsseite &p = g_seite;
+    if (p.Stellen) {
+        f.stellen = p.Stellen->isChecked();
+        f.stell = std::max(p.Stell->currentIndex(), 0);
+        f.dezimal = std::max(p.Dezimal->currentIndex(), 0);
+    }
+    return f;
+}
+
+void ErzeugeRegressionsseite(TForm1 &f, QWidget *seite)
+{
+    TRegressionsseite &p = g_seite;
+    p = TRegressionsseite{};
+    QObject::connect(seite, &QObject::destroyed, [] { g_seite = TRegressionsseite{}; });
+
+    p.GroupBox91 = new QGroupBox(QStringLiteral(" Regression "), seite);
+    p.GroupBox91->setObjectName(QStringLiteral("GroupBox91"));
+    p.GroupBox91->setGeometry(4, 2, 276, 190);
+    QGroupBox *g = p.GroupBox91;
+    p.SpeedButton160 = Knopf(g, "SpeedButton160", {8, 18, 84, 22}, "Gerade");
+    p.rezi = Knopf(g, "rezi", {94, 18, 44, 22}, "rezip.");
+    p.SpeedButton161 = Knopf(g, "SpeedButton161", {142, 18, 126, 22}, "Parabel");
+    p.hyp = Knopf(g, "hyp", {8, 42, 84, 22}, "Hyperbel");
+    p.hyprezi = Knopf(g, "hyprezi", {94, 42, 44, 22}, "rezip.");
+    p.Ordnung = Auswahl(g, "Ordnung", {142, 42, 126, 22});
+    for (int i = 1; i <= 8; ++i)
+        p.Ordnung->addItem(QStringLiteral("polynom  grad %1").arg(i));
+    p.Ordnung->setCurrentIndex(2);
+    p.log = Knopf(g, "log", {8, 66, 84, 22}, "Logarithmus");
+    p.logrezi = Knopf(g, "logrezi", {94, 66, 44, 22}, "rezip.");
+    p.pot = Knopf(g, "pot", {142, 66, 126, 22}, "Potenzfunktion");
+    p.SpeedButton138 = Knopf(g, "SpeedButton138", {8, 90, 84, 22}, "Gauss");
+    p.hoerl = Knopf(g, "hoerl", {94, 90, 44, 22}, "Hoerl");
+    p.expBut = Knopf(g, "expBut", {142, 90, 126, 22}, "Exp. Wachstum, Zerfall");
+    p.logiBut = Knopf(g, "logiBut", {8, 114, 130, 22}, "Logistisches Wachstum");
+    p.Speedbutton162 = Knopf(g, "Speedbutton162", {142, 114, 126, 22}, "Spline");
+    p.Label305 = Text(g, "Label305", {8, 142, 76, 16}, " Genauigkeit ");
+    p.Stellen = new QRadioButton(QStringLiteral("wesentl. Stellen"), g);
+    p.Stellen->setObjectName(QStringLiteral("Stellen"));
+    p.Stellen->setGeometry(86, 140, 130, 20);
+    p.Dezimale = new QRadioButton(QStringLiteral("Dezimalstellen"), g);
+    p.Dezimale->setObjectName(QStringLiteral("Dezimale"));
+    p.Dezimale->setGeometry(86, 164, 130, 20);
+    p.Stellen->setChecked(true);
+    p.Stell = Auswahl(g, "Stell", {220, 140, 48, 20});
+    p.Dezimal = Auswahl(g, "Dezimal", {220, 164, 48, 20});
+    for (int i = 0; i <= 9; ++i) {
+        p.Stell->addItem(QString::number(i));
+        p.Dezimal->addItem(QString::number(i));
+    }
+    p.Stell->setCurrentIndex(4);
+    p.Dezimal->setCurrentIndex(4);
+
+    p.GroupBox69 = new QGroupBox(QStringLiteral(" Berechnete Regressionskurve "), seite);
+    p.GroupBox69->setObjectName(QStringLiteral("GroupBox69"));
+    p.GroupBox69->setGeometry(4, 196, 276, 150);
+    QGroupBox *r = p.GroupBox69;
+    Verschiebe(f.DatEdit, r, {8, 18, 48, 20});
+    Verschiebe(f.EditNaeh, r, {58, 18, 210, 20});
+    Verschiebe(f.EditQualitaet, r, {8, 42, 260, 20});
+    for (QLineEdit *e : {f.DatEdit, f.EditNaeh, f.EditQualitaet}) {
+        e->setReadOnly(true);
+        SetzeHintergrund(e, kAnzeigegrund);
+    }
+    Verschiebe(f.ComboBox8, r, {8, 68, 44, 22});
+    Verschiebe(f.Edit14, r, {54, 68, 188, 22});
+    p.Speedloesch = Knopf(r, "Speedloesch", {244, 68, 24, 22}, "X");
+    Verschiebe(f.SpeedButton139, r, {8, 94, 24, 22});
+    f.SpeedButton139->setText(QStringLiteral("\u2713"));
+    p.LabelVon = Text(r, "LabelVon", {36, 97, 24, 16}, "von");
+    p.Edit16 = new QLineEdit(QStringLiteral("-20"), r);
+    p.Edit16->setObjectName(QStringLiteral("Edit16"));
+    p.Edit16->setGeometry(60, 94, 46, 22);
+    p.LabelBis = Text(r, "LabelBis", {110, 97, 22, 16}, "bis");
+    p.Edit15 = new QLineEdit(QStringLiteral("20"), r);
+    p.Edit15->setObjectName(QStringLiteral("Edit15"));
+    p.Edit15->setGeometry(132, 94, 46, 22);
+    p.ButDef = Knopf(r, "ButDef", {182, 94, 40, 22}, "[  ]");
+    p.SpeedButton282 = Knopf(r, "SpeedButton282", {226, 94, 42, 22}, nullptr);
+    p.SpeedButton282->setIcon(Achsenglyphe());
+    Verschiebe(f.ComboBox9, r, {8, 120, 80, 22});
+    p.SpeedButton137 = Knopf(r, "SpeedButton137", {92, 120, 70, 22}, "Farbe");
+
+    p.GroupBox93 = GibDatenpanel().GroupBox93;
+
+    const std::pair<QToolButton *, TFitArt> knoepfe[] = {
+        {p.SpeedButton160, TFitArt::Gerade}, {p.SpeedButton161, TFitArt::Parabel}, {p.SpeedButton138, TFitArt::Gauss},
+        {p.rezi, TFitArt::ReziGerade}, {p.hyp, TFitArt::Hyperbel}, {p.hyprezi, TFitArt::ReziHyperbel},
+        {p.log, TFitArt::Logarithmus}, {p.logrezi, TFitArt::ReziLog}, {p.pot, TFitArt::Potenz},
+        {p.hoerl, TFitArt::Hoerl}, {p.expBut, TFitArt::Exponential}};
+    for (const auto &[knopf, art] : knoepfe) {
+        QToolButton *k = knopf;
+        QObject::connect(k, &QToolButton::clicked, k, [k] { Fitknopf(k); });
+    }
+    QObject::connect(p.Ordnung, &QComboBox::activated, g, [] { OrdnungChange(); });
+    QObject::connect(p.Speedbutton162, &QToolButton::clicked, g, [] { Speedbutton162Click(); });
+    QObject::connect(p.logiBut, &QToolButton::clicked, g, [] { logiButClick(); });
+    QObject::connect(p.Stell, &QComboBox::activated, g, [] { StellChange(); });
+    QObject::connect(p.Dezimal, &QComboBox::activated, g, [] { DezimalChange(); });
+    QObject::connect(f.Edit14, &QLineEdit::textEdited, r, [] { Edit14Change(); });
+    QObject::connect(p.Edit15, &QLineEdit::textEdited, r, [] { Edit15Change(); });
+    QObject::connect(p.Edit16, &QLineEdit::textEdited, r, [] { Edit16Change(); });
+    QObject::connect(f.ComboBox8, &QComboBox::activated, r, [] { ComboBox8Change(); });
+    QObject::connect(f.ComboBox9, &QComboBox::activated, r, [] { ComboBox9Change(); });
+    QObject::connect(f.SpeedButton139, &QToolButton::clicked, r, [] { SpeedButton139Click(); });
+    QObject::connect(p.Speedloesch, &QToolButton::clicked, r, [] { SpeedloeschClick(); });
+    QObject::connect(p.ButDef, &QToolButton::clicked, r, [] { ButDefClick(); });
+    QObject::connect(p.SpeedButton282, &QToolButton::clicked, r, [] { ButAchsClick(); });
+    QObject::connect(p.SpeedButton137, &QToolButton::clicked, r, [] {
+        if (Form1)
+            Form1->SFarbeClick(GibRegressionsseite().SpeedButton137);
+    });
+    ZeigeRegressionDerZeile();
+}
+
+void SpeedButton41Click(TFitArt art)
+{
+    if (!Form1 || !AktuelleFunktion)
+        return;
+    TForm1 &f = *Form1;
+    TRegressionsseite &p = g_seite;
+    // 1, 2
+    g_checkprozedur = false;
+    const int satz = AktuellerDatensatz();
+    // Kinds that adjust the pairs fit a copy, so the set's curves keep the pairs as typed.
+    const bool angepasst = art == TFitArt::Exponential || art == TFitArt::Gauss || art == TFitArt::Logistisch;
+    TCurveFit kopie = Stats(satz);
+    TCurveFit &fit = angepasst ? kopie : Stats(satz);
+    std::optional<double> S;
+    if (art == TFitArt::Logistisch && LogiDlg) {
+        QString t = LogiDlg->EditS->text();
+        NormiereZahltext(t);
+        S = LiesDatenzahl(t);
+    }
+    std::vector<int> meldungen;
+    LadeRegressionsdaten(Datensaetze[satz], art, S, fit, &meldungen);
+    const QString logiTitel = Sprachtext(757) + QLatin1Char(' ') + Sprachtext(1926);
+    for (int text : meldungen)
+        ZeigeInfo(logiTitel, Sprachtext(text));
+    // 3
+    f.fukstr = QStringLiteral("f(x) = ");
+    f.naehstr = QStringLiteral("---");
+    // 4
+    TRegressionsauftrag auftrag;
+    auftrag.art = art;
+    auftrag.format = GewaehltesZahlformat();
+    auftrag.gradIndex = p.Ordnung ? p.Ordnung->currentIndex() : 2;
+    auftrag.splinePosition = SplinePosition();
+    auftrag.satz = satz;
+    auftrag.S = S.value_or(0);
+    const TRegressionsergebnis e = BerechneRegression(auftrag, fit);
+    if (art == TFitArt::Polynom && e.gradIndex >= 0)
+        SetzeIndex(p.Ordnung, e.gradIndex);
+    if (art == TFitArt::Spline)
+        Datensaetze[satz].PunktSplineSmoothingFactor = e.splineFaktor;
+    if (e.angehalten) {
+        if (art == TFitArt::Logistisch && LogiDlg)
+            LogiDlg->LeereErgebnisse();
+        ZeigeInfo(Sprachtext(757) + QLatin1Char(' ') + e.titel, Sprachtext(e.meldungstext));
+        return;
+    }
+    if (art == TFitArt::Polynom) {
+        SetzeIndex(p.Stell, e.format.stell);
+        SetzeIndex(p.Dezimal, e.format.dezimal);
+    }
+    if (e.logistisch && LogiDlg) {
+        LogiDlg->Edit1->setText(FloatToTextGeneral(e.k, 6));
+        LogiDlg->Edit2->setText(FloatToTextGeneral(e.y0, 6));
+        LogiDlg->Edit3->setText(FloatToTextGeneral(e.tW, 6));
+        LogiDlg->Edit4->setText(FloatToTextGeneral(e.yW, 6));
+        LogiDlg->Label20->setText(LogiDlg->EditS->text());
+    }
+    f.fukstr = e.fukstr;
+    f.naehstr = e.naehstr;
+
+    // 6: the common end.
+    const int n = Funktionsnummer;
+    TFunktionSpeicher &s = Funktionsspeicher[n];
+    if (e.guete != 0) {
+        ZeigeAnzeigen(f.naehstr, Guetetext(e.guete, 15), Datensatzname(satz), kAqua);
+        s.EditNaehText = f.EditNaeh->text();
+        s.EditQualitaetText = f.EditQualitaet->text();
+        s.EditNaehFontColor = kAqua;
+        s.EditQualitaetFontColor = kAqua;
+        s.fukkstr = f.fukstr;
+        s.tabset2tabindex = satz;
+        s.TrackbarSplinePosition = SplinePosition();
+        s.StellItemIndex = p.Stell ? p.Stell->currentIndex() : 4;
+        s.DezimalItemIndex = p.Dezimal ? p.Dezimal->currentIndex() : 4;
+        s.stellenchecked = p.Stellen ? p.Stellen->isChecked() : true;
+        s.dezimalechecked = p.Dezimale ? p.Dezimale->isChecked() : false;
+        if (SplineForm) {
+            s.checkbox1checked = SplineForm->CheckBox1->isChecked();
+            s.checkbox2checked = SplineForm->CheckBox2->isChecked();
+            s.SEdit1text = SplineForm->Edit1->text();
+            s.SEdit2text = SplineForm->Edit2->text();
+        } else {
+            s.checkbox1checked = s.checkbox2checked = true;
+            s.SEdit1text = s.SEdit2text = QStringLiteral("0");
+        }
+        if (LogiDlg) {
+            s.xWP = LogiDlg->Edit3->text();
+            s.yWP = LogiDlg->Edit4->text();
+            s.y0_LogText = LogiDlg->Edit2->text();
+            s.k_LogText = LogiDlg->Edit1->text();
+            s.Sber_logtext = LogiDlg->EditSopt->text();
+            s.S_logtext = LogiDlg->EditS->text();
+        }
+    } else {
+        const QString leer = QStringLiteral("---");
+        ZeigeAnzeigen(leer, leer, leer, kHellrot);
+        s.tabset2tabindex = satz;
+        s.TrackbarSplinePosition = 0;
+        s.StellItemIndex = 4;
+        s.DezimalItemIndex = 4;
+        s.checkbox1checked = s.checkbox2checked = true;
+        s.stellenchecked = true;
+        s.dezimalechecked = false;
+        s.SEdit1text = s.SEdit2text = QStringLiteral("0");
+        s.fukkstr = QStringLiteral("f(x) = ");
+        s.EditNaehText = s.EditQualitaetText = leer;
+        s.EditNaehFontColor = s.EditQualitaetFontColor = kHellrot;
+        if (SplineForm) {
+            const QSignalBlocker sperre(SplineForm->TrackBarSpline);
+            SplineForm->TrackBarSpline->setValue(AktuelleFunktion->GibTrackbarSplinePosition());
+        }
+    }
+    UebertrageInZeile(n);
+    // 5, 6: the term into the row.
+    const bool leer = f.fukstr == QLatin1String("f(x) = ");
+    if (s.id != 0 && !leer)
+        s.id = 0;
+    if (f.Edit1->text() == f.fukstr) {
+        Neuzeichnen();
+    } else if (!(s.id != 0 && leer)) {
+        f.Edit1->setText(f.fukstr);
+        s.fukkstr = f.fukstr;
+        s.id = 0;
+    }
+    f.Edit1->end(false);
+    // 7
+    if (SplineForm)
+        SplineForm->setWindowTitle(Sprachtext(1398) + QLatin1Char(' ') + Sprachtext(154) + QLatin1Char(' ')
+                                   + Datensatzname(satz));
+    if (LogiDlg) {
+        LogiDlg->setWindowTitle(Sprachtext(1926) + QLatin1Char(' ') + Sprachtext(154) + QLatin1Char(' ')
+                                + Datensatzname(satz));
+        LogiDlg->Label3->setText(Datensatzname(satz));
+    }
+    g_checkprozedur = true;
+}
+
+void OrdnungChange()
+{
+    SpeedButton41Click(TFitArt::Polynom);
+}
+
+namespace {
+
+// Places a dialog just above a button, right-aligned with it.
+void PlatziereUeber(QWidget *dialog, QToolButton *knopf)
+{
+    if (!knopf)
+        return;
+    const QPoint oben = knopf->mapToGlobal(QPoint(0, 0));
+    dialog->adjustSize();
+    dialog->move(oben.x() + knopf->width() - dialog->width() + 1, oben.y() - dialog->height() + 3);
+}
+
+} // namespace
+
+void Speedbutton162Click()
+{
+    SpeedButton41Click(TFitArt::Spline);
+    TSplineForm &d = GibSplineForm();
+    PlatziereUeber(&d, g_seite.Speedbutton162);
+    if (g_checkprozedur && !d.isVisible())
+        d.show();
+}
+
+void logiButClick()
+{
+    const TDatenRecord &satz = Datensaetze[AktuellerDatensatz()];
+    SplineDatenMaxY = 0;
+    SplinedatenMinY = 1e-16;
+    int paare = 0;
+    for (qsizetype i = 1; i < satz.Punkt.size(); ++i) {
+        QString t = satz.Punkt[i].yStr;
+        NormiereZahltext(t);
+        const std::optional<double> y = LiesDatenzahl(t);
+        if (!y)
+            continue;
+        ++paare;
+        SplineDatenMaxY = std::max(SplineDatenMaxY, *y);
+        SplinedatenMinY = std::min(SplinedatenMinY, *y);
+    }
+    const QString titel = Sprachtext(757) + QLatin1Char(' ') + Sprachtext(1926);
+    if (SplinedatenMinY <= 0) {
+        ZeigeInfo(titel, Sprachtext(1946));
+        return;
+    }
+    if (paare < 3) {
+        ZeigeInfo(titel, Sprachtext(1422));
+        return;
+    }
+    TLogiDlg &d = GibLogiDlg();
+    d.LabelMax->setText(FloatToText(SplineDatenMaxY));
+    d.Label3->setText(Datensatzname(AktuellerDatensatz()));
+    PlatziereUeber(&d, g_seite.logiBut);
+    if (!d.isVisible())
+        d.show();
+}
+
+void StellChange()
+{
+    // The data dialog's twin follows with the data dialog.
+}
+
+void DezimalChange()
+{
+    if (g_seite.Dezimal)
+        Funktionsspeicher[Funktionsnummer].DezimalItemIndex = g_seite.Dezimal->currentIndex();
+}
+
+void Edit14Change()
+{
+    if (!Form1)
+        return;
+    TForm1 &f = *Form1;
+    if (f.Edit1->text() != f.Edit14->text())
+        f.Edit1->setText(f.Edit14->text());
+    if (f.Edit14->text() == f.fukstr && !f.fukstr.isEmpty())
+        return;
+    const QString leer = QStringLiteral("---");
+    ZeigeAnzeigen(leer, leer, leer, kHellrot);
+    if (LogiDlg) {
+        for (QLineEdit *e : {LogiDlg->Edit1, LogiDlg->Edit2, LogiDlg->Edit3, LogiDlg->Edit4, LogiDlg->EditS,
+                             LogiDlg->EditSopt}) {
+            const QSignalBlocker sperre(e);
+            e->setText(leer);
+        }
+    }
+    TFunktionSpeicher &s = Funktionsspeicher[Funktionsnummer];
+    s.tabset2tabindex = 0;
+    s.EditNaehText = s.EditQualitaetText = leer;
+    s.EditNaehFontColor = s.EditQualitaetFontColor = kHellrot;
+    s.xWP = s.yWP = s.y0_LogText = s.k_LogText = s.S_logtext = s.Sber_logtext = leer;
+    UebertrageInZeile(Funktionsnummer);
+}
+
+void Edit15Change()
+{
+    if (Form1 && g_seite.Edit15)
+        Form1->Ebisx->setText(g_seite.Edit15->text());
+}
+
+void Edit16Change()
+{
+    if (Form1 && g_seite.Edit16)
+        Form1->Evonx->setText(g_seite.Edit16->text());
+}
+
+void ComboBox8Change()
+{
+    if (!Form1)
+        return;
+    Form1->ComboBox1->setEditText(Form1->ComboBox8->currentText());
+    Form1->ComboBox1Change(Form1->ComboBox8);
+    ZeigeRegressionDerZeile();
+}
+
+void ComboBox9Change()
+{
+    if (!Form1 || !AktuelleFunktion)
+        return;
+    const int i = Form1->ComboBox9->currentIndex();
+    AktuelleFunktion->SetzeStaerke(i);
+    Neuzeichnen();
+    for (QComboBox *c : {Form1->ComboBox2, Form1->ComboBox15, Graphik ? Graphik->ComboBox4 : nullptr})
+        SetzeIndex(c, i);
+}
+
+void SpeedButton139Click()
+{
+    if (Form1)
+        Form1->SetzeZeileVerborgen(Form1->SpeedButton139->isChecked());
+}
+
+void SpeedloeschClick()
+{
+    TRegressionsseite &p = g_seite;
+    if (p.Stellen)
+        p.Stellen->setChecked(true);
+    if (SplineForm) {
+        const QSignalBlocker a(SplineForm->CheckBox1), b(SplineForm->CheckBox2);
+        SplineForm->CheckBox1->setChecked(true);
+        SplineForm->CheckBox2->setChecked(true);
+        const QSignalBlocker c(SplineForm->Edit1), d(SplineForm->Edit2);
+        SplineForm->Edit1->setText(QStringLiteral("0"));
+        SplineForm->Edit2->setText(QStringLiteral("0"));
+    }
+    SetzeIndex(p.Stell, 4);
+    SetzeIndex(p.Dezimal, 4);
+    SetzeIndex(p.Ordnung, 2);
+    if (SplineForm) {
+        const QSignalBlocker sperre(SplineForm->TrackBarSpline);
+        SplineForm->TrackBarSpline->setValue(0);
+        SplineForm->TrackBarSplineChange();
+    }
+    if (Form1) {
+        Form1->Edit14->setText(QStringLiteral("f(x) ="));
+        Edit14Change();
+    }
+    SpeedButton41Click(TFitArt::Keine);
+}
+
+void ButDefClick()
+{
+    if (!Form1)
+        return;
+    const int satz = AktuellerDatensatz();
+    TCurveFit &fit = Stats(satz);
+    LadeRegressionsdaten(Datensaetze[satz], TFitArt::Keine, std::nullopt, fit);
+    const bool logX = Achsenreserve[15].Art == 1;
+    if (fit.NumData() < 2) {
+        if (!logX)
+            ZeigeInfo(Sprachtext(757), Sprachtext(1421));
+        return;
+    }
+    if (logX && !(fit.MinX() > 0)) {
+        ZeigeInfo(QStringLiteral("Information"), Sprachtext(2106) + QStringLiteral("\n\r\n\r") + Sprachtext(2107));
+        return;
+    }
+    const QString von = FloatToText(fit.MinX()), bis = FloatToText(fit.MaxX());
+    Form1->Evonx->setText(von);
+    Form1->Ebisx->setText(bis);
+    for (const auto &[edit, text] : {std::pair{g_seite.Edit16, von}, std::pair{g_seite.Edit15, bis}})
+        if (edit) {
+            const QSignalBlocker sperre(edit);
+            edit->setText(text);
+        }
+}
+
+void ButAchsClick()
+{
+    const int satz = AktuellerDatensatz();
+    TCurveFit &fit = Stats(satz);
+    FuelleStatistik(satz);
+    if (fit.NumData() < 2) {
+        ZeigeInfo(Sprachtext(757), Sprachtext(1421));
+        return;
+    }
+    achsenanpassen();
+}
+
+void ZeigeRegressionDerZeile()
+{
+    if (!Form1 || !AktuelleFunktion || !g_seite.Stellen)
+        return;
+    const TFunktion &a = *AktuelleFunktion;
+    TRegressionsseite &p = g_seite;
+    const bool ohne = a.GibEditNaehText() == QLatin1String("---") || a.GibEditNaehText().isEmpty();
+    const int satz = std::clamp(a.GibTabset2tabindex(), 0, 3);
+    ZeigeAnzeigen(ohne ? QStringLiteral("---") : a.GibEditNaehText(),
+                  ohne ? QStringLiteral("---") : a.GibEditQualitaetText(),
+                  ohne ? QStringLiteral("---") : Datensatzname(satz), ohne ? kHellrot : kAqua);
+    SetzeIndex(p.Stell, std::clamp(a.GibStellItemIndex(), 0, 9));
+    SetzeIndex(p.Dezimal, std::clamp(a.GibDezimalItemIndex(), 0, 9));
+    {
+        const QSignalBlocker s1(p.Stellen), s2(p.Dezimale);
+        if (a.Gibdezimalechecked())
+            p.Dezimale->setChecked(true);
+        else
+            p.Stellen->setChecked(true);
+    }
+    if (SplineForm) {
+        const QSignalBlocker sperre(SplineForm->TrackBarSpline);
+        SplineForm->TrackBarSpline->setValue(std::clamp(a.GibTrackbarSplinePosition(), 0, 1000000));
+    }
+    if (p.Edit16 && Form1->Evonx) {
+        const QSignalBlocker s1(p.Edit16), s2(p.Edit15);
+        p.Edit16->setText(Form1->Evonx->text());
+        p.Edit15->setText(Form1->Ebisx->text());
+    }
+    if (Form1->ComboBox8 && Form1->ComboBox1)
+        SetzeIndex(Form1->ComboBox8, Form1->ComboBox1->currentIndex());
+    Form1->fukstr = a.GibEditNaehText() == QLatin1String("---") ? QString() : Funktionsspeicher[Funktionsnummer].fukkstr;
+}
