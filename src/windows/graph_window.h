@@ -29,6 +29,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QSlider;
+class QTabBar;
 struct TRect;
 class QToolButton;
 class TFormShape;
@@ -102,6 +103,17 @@ public:
     void SpeedButton17Click(QObject *Sender = nullptr);
     // The graph window's kind buttons only hold the state the row switch copies.
     void kbClick(QObject *Sender = nullptr);
+    // The kind tabs of the graph window's function panel: the kind of the chosen tab through
+    // the main window's kind tabs ("Parameter" always the plain parameter range), the
+    // formula buttons only on the formula tab.
+    void TabControl3GraChange(QObject *Sender = nullptr);
+    QTabBar *GibArtReiterleiste() const;
+    // "Parameter", "Beispiele" and "Sonderzeichen" of the formula kind.
+    void ZeigeFormelknoepfe(bool formel);
+    // "Parameter": shows or hides the family dialog below the button.
+    void SpeedButton38Click(QObject *Sender = nullptr);
+    // "Beispiele": the main window's formula examples menu below the button.
+    void SpeedButton39Click(QObject *Sender = nullptr);
     // Line-style drawing of every style combo, the library button of Edit3 and the twins'
     // first texts; runs once both windows exist.
     void VerbindeHauptfensterzwillinge();

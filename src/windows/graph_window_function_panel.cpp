@@ -8,10 +8,15 @@
 #include "shell/program_start.h"
 #include "windows/control_table.h"
 #include "windows/main_window.h"
+#include "windows/module_tab_set.h"
 #include "windows/row_settings.h"
+
+#include "functions/function_rows.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QSignalBlocker>
+#include <QTabBar>
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -90,6 +95,9 @@ void TGraphik::ErzeugeFunktionsfeld()
     connect(SitBtn3, &QToolButton::clicked, this, [this] { SitBtn3Click(SitBtn3); });
     connect(SpeedButton34, &QToolButton::clicked, this, [this] { SpeedButton17Click(SpeedButton34); });
     connect(kps, &QToolButton::clicked, this, [this] { kbClick(kps); });
+    SpeedButton38->setCheckable(true);
+    connect(SpeedButton38, &QToolButton::clicked, this, [this] { SpeedButton38Click(SpeedButton38); });
+    connect(SpeedButton39, &QToolButton::clicked, this, [this] { SpeedButton39Click(SpeedButton39); });
 }
 
 void TGraphik::VerbindeHauptfensterzwillinge()
@@ -108,6 +116,40 @@ void TGraphik::VerbindeHauptfensterzwillinge()
             connect(bib, &QAction::triggered, this, [this] { Edit3RightButtonClick(Edit3); });
         }
     Form1->ZeigeZeilenbereiche();
+    if (QTabBar *leiste = GibArtReiterleiste())
+        connect(leiste, &QTabBar::currentChanged, this, [this] { TabControl3GraChange(this); });
+}
+
+QTabBar *TGraphik::GibArtReiterleiste() const
+{
+    return TabControl3Gra ? TabControl3Gra->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly)
+                          : nullptr;
+}
+
+void TGraphik::TabControl3GraChange(QObject *Sender)
+{
+    QTabBar *leiste = GibArtReiterleiste();
+    if (!Form1 || !leiste || leiste->currentIndex() < 0)
+        return;
+    const int reiter = leiste->currentIndex();
+    // 6: the graph window's "Parameter" tab always takes the plain parameter range; the main
+    // window's kind tabs switch the log axes, the animation and the kind.
+    if (reiter == 2)
+        SetzeFunktionsart(Funktionsnummer, faParameter);
+    {
+        const QSignalBlocker stumm(Form1->TabControl3);
+        Form1->TabControl3->setCurrentIndex(reiter);
+    }
+    Form1->TabControl3Change(Sender);
+    // 7
+    ZeigeFormelknoepfe(reiter == 4);
+    // 9: the formula dialogs stay only with the formula kind in the maximised window.
+    if (!(Form1->TabSet1->currentIndex() == 0 && reiter == 4 && isMaximized())) {
+        if (QWidget *formel = GibFormular(QStringLiteral("Formel_Dlg")))
+            formel->hide();
+        if (Sonderz_Dlg)
+            Sonderz_Dlg->hide();
+    }
 }
 
 void TGraphik::SpeedButton40Click(QObject *)
@@ -220,3 +262,43 @@ void TGraphik::SpeedButton17Click(QObject *)
 }
 
 void TGraphik::kbClick(QObject *) {}
+
+void TGraphik::ZeigeFormelknoepfe(bool formel)
+{
+    // "Parameter" and "Beispiele" show once the family dialog and the examples menu exist.
+    SpeedButton38->setVisible(formel && GibFormular(QStringLiteral("Formel_Dlg")));
+    SpeedButton39->setVisible(formel && Form1 && Form1->findChild<QMenu *>(QStringLiteral("PopupMenu4")));
+    SpeedButton40->setVisible(formel);
+}
+
+void TGraphik::SpeedButton38Click(QObject *)
+{
+    QWidget *formel = GibFormular(QStringLiteral("Formel_Dlg"));
+    if (!formel)
+        return;
+    if (formel->isVisible()) {
+        formel->hide();
+        return;
+    }
+    if (Sonderz_Dlg)
+        Sonderz_Dlg->hide();
+    SpeedButton38->setChecked(false);
+    // Below the button, at the left edge of the function panel, as a tool window of this one.
+    formel->setParent(this, formel->windowFlags());
+    formel->move(SpeedButton38->mapToGlobal(
+        QPoint(-SpeedButton38->x() - (PanelFunk ? PanelFunk->x() : 0) - 2, SpeedButton38->height() - 1)));
+    SetzeTransparenz(formel, WirksameDeckkraft(Einstellungen));
+    formel->show();
+    SpeedButton38->setChecked(true);
+}
+
+void TGraphik::SpeedButton39Click(QObject *)
+{
+    auto *menue = Form1 ? Form1->findChild<QMenu *>(QStringLiteral("PopupMenu4")) : nullptr;
+    if (!menue)
+        return;
+    SpeedButton39->setDown(true);
+    ZeigeMenue(menue, SpeedButton39->mapToGlobal(QPoint(0, SpeedButton39->height())));
+    SpeedButton39->setDown(false);
+    Edit3->end(false);
+}

@@ -144,6 +144,8 @@ public:
     // The colour dialog for the row colour; a cancelled dialog keeps the colour but still
     // recolours every control that shows the row.
     void BFarbeClick(QObject *Sender = nullptr);
+    // The same, under the name the regression panel's colour buttons use.
+    void SFarbeClick(QObject *Sender = nullptr) { BFarbeClick(Sender); }
     void SFarbe2Click(QObject *Sender = nullptr);
     void BlasenButtonClick(QObject *Sender = nullptr);
     void Sprechblasenhilfe1Click(QObject *Sender = nullptr);

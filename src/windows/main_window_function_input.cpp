@@ -53,9 +53,7 @@ void OrdneFeldAn(TForm1 &f, bool schar)
         w->setVisible(grafikSchar);
     g.SFarbe->resize(grafikSchar ? g.SFarbe2->width() : 2 * g.SFarbe2->width(),
                      g.SFarbe->height());
-    for (QWidget *w : std::initializer_list<QWidget *>{g.SpeedButton38, g.SpeedButton39,
-                                                        g.SpeedButton40})
-        w->setVisible(feste);
+    g.ZeigeFormelknoepfe(feste);
 }
 
 // The value table's caption, once that window exists.

@@ -112,6 +112,10 @@ void TForm1::kbClick(int art, QObject *)
         ksid5->setChecked(art == faFesteParameter);
     }
     if (Graphik) {
+        if (QTabBar *leiste = Graphik->GibArtReiterleiste()) {
+            const QSignalBlocker stumm(leiste);
+            leiste->setCurrentIndex(GibArtReiter(art));
+        }
         if (Graphik->ksid5)
             Graphik->ksid5->setChecked(art == faFesteParameter);
         if (Graphik->kps)
