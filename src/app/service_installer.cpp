@@ -2,6 +2,7 @@
 
 #include "data/data_services.h"
 #include "fractals/fractal_module.h"
+#include "functions/function_dialogs.h"
 #include "space/space_services.h"
 #include "stochastics/stochastics_services.h"
 #include "windows/balloon_help.h"
@@ -20,5 +21,6 @@ void InstalliereDienste()
     InstalliereDarstellungsdienste();
     InstalliereFensterdienste();
     InstalliereBeschriftungsdienste();
+    InstalliereFunktionsdialogdienste();
     InstalliereZeileneinstellungsdienste();
 }

@@ -1,6 +1,7 @@
 #include "shell/program_start.h"
 
 #include "document/document_names.h"
+#include "functions/function_dialogs.h"
 #include "platform/fonts.h"
 #include "shell/confirm_dialogs.h"
 #include "shell/information_dialog.h"
@@ -180,11 +181,11 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TUpdateDlg", ErzeugeUpdateDlg, 0},
     {"TLogiDlg", nullptr, 0},
     {"TSplineForm", nullptr, 0},
-    {"TFormel_Dlg", nullptr, 0},
+    {"TFormel_Dlg", ErzeugeFormelDlg, 0},
     {"TSonderz_Dlg", ErzeugeSonderzDlg, 0},
     {"TInputDlg", nullptr, 0},
     {"TLjapDlg", nullptr, 3},
-    {"TTraceParam", nullptr, 1},
+    {"TTraceParam", ErzeugeTraceParam, 1},
     {"TTastenDlg", ErzeugeTastenDlg, 1},
     {"TAssistentFenster", ErzeugeAssistentFenster, 1},
     {"TBestaetigungDlg", ErzeugeBestaetigungDlg, 1},
@@ -198,7 +199,7 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TDruckDlg", nullptr, 1},
     {"TAboutBox", ErzeugeAboutBox, 1},
     {"TTippsDlg", nullptr, 1},
-    {"TUebersicht_Dlg", nullptr, 1},
+    {"TUebersicht_Dlg", ErzeugeUebersichtDlg, 1},
     {"TDreiecksbaukastenDlg", nullptr, 1},
     {"TVierecksbaukastenDlg", nullptr, 1},
     {"TGraphik", ErzeugeGraphik, 1},

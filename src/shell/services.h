@@ -22,6 +22,12 @@ struct TExportauftrag;
     X(Graphik_Statusanzeige, void(), "TGraphik.Statusanzeige", "windows") \
     X(Graphik_vergroessere, void(), "TGraphik.vergroessere", "windows") \
     X(Uebersicht_Dlg_stab, QString(int), "TUebersicht_Dlg.stab", "functions") \
+    X(Uebersicht_Dlg_zeichneneu, void(), "TUebersicht_Dlg.zeichneneu", "functions") \
+    X(Uebersicht_Dlg_zeigeEditsundlabels, void(), "TUebersicht_Dlg.zeigeEditsundlabels", "functions") \
+    X(Uebersicht_Dlg_ZeigeEditp, void(), "TUebersicht_Dlg.ZeigeEditp", "functions") \
+    X(Formel_Dlg_UebernimmPanel, void(), "TFormel_Dlg: the main window's parameter panel copied into the dialog", "functions") \
+    X(TraceParam_Anpassen, void(), "TTraceParam: shown, placed or hidden for the current row", "functions") \
+    X(Graphik_AktualisiereVorschau, void(), "TGraphik.PaintBox1MouseMove at the pointer: the construction preview", "windows") \
     X(SpeedButton5Click, void(QObject *), "TForm1.SpeedButton5Click", "windows") \
     X(Graphik_SpeedButton5Click, void(QObject *), "TGraphik.SpeedButton5Click", "windows") \
     X(Graphik_Tonyes, void(), "TGraphik.Tonyes", "windows") \

@@ -583,6 +583,11 @@ void TForm1::SpeedButton12Click(QObject *)
 void TForm1::SpeedButton13Click(QObject *)
 {
     QWidget *dialog = GibFormular(QStringLiteral("Uebersicht_Dlg"));
+    if (dialog && !dialog->isVisible()) {
+        Rufe(Dienste().Uebersicht_Dlg_zeigeEditsundlabels);
+        Rufe(Dienste().Uebersicht_Dlg_ZeigeEditp);
+        Rufe(Dienste().Uebersicht_Dlg_zeichneneu);
+    }
     if (!Umschalten(dialog))
         return;
     constexpr const char *kZeilenedits[] = {"Edit3", "Edit1", "Edit8", "Edit14", "Edit20",

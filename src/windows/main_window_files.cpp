@@ -619,6 +619,5 @@ void TGraphik::SpeedButton15Click(QObject *)
     resetGraphik = true;
     Form1->SpeedButton3Click(SpeedButton15);
     resetGraphik = false;
-    if (QWidget *uebersicht = GibFormular(QStringLiteral("Uebersicht_Dlg")))
-        uebersicht->update();
+    Rufe(Dienste().Uebersicht_Dlg_zeichneneu);
 }

@@ -7,10 +7,12 @@
 #include "functions/function_input.h"
 #include "functions/function_rows.h"
 #include "shell/program_start.h"
+#include "shell/services.h"
 #include "shell/text_table.h"
 #include "windows/form_shape.h"
 #include "windows/graph_window.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -139,6 +141,11 @@ void TForm1::Edit1Change(QObject *)
     // 12, 13: the row keeps the object; the twins show the text.
     Funktionszeilen[std::size_t(Funktionsnummer)] = AktuelleFunktion;
     SpiegeleInGrafikfenster(*this);
+    // 14: an edit made outside the overview reaches it; 15: the trace-parameter window.
+    if (QWidget *aktiv = QApplication::activeWindow();
+        aktiv && (aktiv == this || aktiv == Graphik || aktiv == GibFormular(QStringLiteral("SplineDlg"))))
+        Rufe(Dienste().Uebersicht_Dlg_zeichneneu);
+    Rufe(Dienste().TraceParam_Anpassen);
     if (Graphik)
         Graphik->StatusBar1->update();
 }

@@ -163,4 +163,8 @@ void TForm1::buttonsanpassen()
     }
     // 9
     Rufe(Dienste().Graphik_Statusanzeige);
+    // The overview and the parameter dialog follow the row's kind.
+    Rufe(Dienste().Uebersicht_Dlg_zeigeEditsundlabels);
+    Rufe(Dienste().Uebersicht_Dlg_ZeigeEditp);
+    Rufe(Dienste().Formel_Dlg_UebernimmPanel);
 }

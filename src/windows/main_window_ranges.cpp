@@ -18,6 +18,7 @@
 #include "windows/graph_window.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
+#include "windows/row_settings.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -224,13 +225,18 @@ void Bereichsaenderung(TForm1 &f, TBereich b)
 
 } // namespace
 
+void SchreibeBereichseingabe(QLineEdit *ziel, const QString &text)
+{
+    if (ziel && ziel->text() != text)
+        SchreibeWeiter(ziel, text);
+}
+
 void ReicheBereichstextWeiter(QLineEdit *zwilling, QLineEdit *ziel)
 {
     // Only the user's typing in the twin goes on; texts that the main edit mirrored into it
     // are equal anyway.
-    if (!zwilling || !ziel || !zwilling->isModified() || ziel->text() == zwilling->text())
-        return;
-    SchreibeWeiter(ziel, zwilling->text());
+    if (zwilling && zwilling->isModified())
+        SchreibeBereichseingabe(ziel, zwilling->text());
 }
 
 void TForm1::ErzeugeBereichsfeld()

@@ -16,6 +16,10 @@ class QMenu;
 // Installs the services of the row settings (Bogaktualisieren).
 void InstalliereZeileneinstellungsdienste();
 
+// Writes `text` into the main window's range edit `ziel` as the user's input, so its handler
+// stores it (the forwarders of the overview and the twins).
+void SchreibeBereichseingabe(QLineEdit *ziel, const QString &text);
+
 // A twin's forwarder: the user's typing in `zwilling` goes into the main window's range edit
 // `ziel`, whose handler stores it as typed. Texts mirrored into the twin go nowhere.
 void ReicheBereichstextWeiter(QLineEdit *zwilling, QLineEdit *ziel);

@@ -13,6 +13,8 @@
 #include "platform/core/numbers.h"
 #include "shell/shell_routines.h"
 
+#include "shell/help_link.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -116,14 +118,26 @@ TEST_F(RowSettings, TypedRangesAreStoredWithEitherSeparator)
     EXPECT_EQ(GibBereichVonPi(Funktionsnummer), piVon);
     Ersetze(Form1->EvonxPi, QStringLiteral("-0,5"));
     EXPECT_EQ(GibBereichVonPi(Funktionsnummer), -0.5);
+
+    // On a logarithmic x axis a bound at or below 0 is stored but marked.
+    Achsenreserve[15].Art = 1;
+    Ersetze(Form1->Evonx, QStringLiteral("-2"));
+    EXPECT_EQ(f.GibXvon(), -2.0);
+    EXPECT_EQ(GibHintergrund(Form1->Evonx), FarbeUngueltig);
+    EXPECT_EQ(GibHintergrund(Graphik->Evonx), FarbeUngueltig);
+    Ersetze(Form1->Evonx, QStringLiteral("0,5"));
+    EXPECT_EQ(GibHintergrund(Form1->Evonx), FarbeGueltig);
 }
 
 TEST_F(RowSettings, FamilyStartTypedInEitherWindowRedrawsTheFamilyFromThere)
 {
-    Form1->Edit1->setText(QStringLiteral("f(x,a) = a*x^2"));
+    // The family y = a: its first member is drawn in the row colour.
+    Form1->Edit1->setText(QStringLiteral("f(x,a) = a"));
     TFunktion &f = *AktuelleFunktion;
+    EXPECT_FALSE(ZeigtBei(2, -1, 0xFF0000));
     Ersetze(Form1->Evont, QStringLiteral("-3"));
     EXPECT_EQ(f.GibTvon(), -3.0);
+    EXPECT_TRUE(ZeigtBei(2, -1, 0xFF0000)) << "the member a = -1";
     EXPECT_EQ(Graphik->Evont->text(), QStringLiteral("-3"));
     Ersetze(Graphik->Ebist, QStringLiteral("7"));
     EXPECT_EQ(Form1->Ebist->text(), QStringLiteral("7"));
@@ -173,6 +187,13 @@ TEST_F(RowSettings, FormulaParameterRangeAndSlider)
     EXPECT_EQ(f.GibVakut(1), -3.0);
     Form1->TrackBar6->setValue(10);
     EXPECT_EQ(Form1->EditTAkut->text(), QStringLiteral("0"));
+    // The slider writes fractions; the current value reads them.
+    Ersetze(Form1->EstepParameter, QStringLiteral("1/3"));
+    Form1->TrackBar6->setValue(16);
+    EXPECT_EQ(Form1->EditTAkut->text(), QStringLiteral("1/3"));
+    EXPECT_DOUBLE_EQ(f.GibVakut(1), 1.0 / 3);
+    EXPECT_EQ(GibHintergrund(Form1->EditTAkut), FarbeGueltig);
+    Ersetze(Form1->EstepParameter, QStringLiteral("0,5"));
 
     // Start above the end: pink, the row keeps its start.
     Ersetze(Form1->EvonParameter, QStringLiteral("6"));
@@ -298,6 +319,81 @@ TEST_F(RowSettings, ColourButtonRecoloursTheRowEvenWhenCancelled)
     WaehleZeilenfarbe = dialog;
     EXPECT_EQ(f.GibFarbe(), TColor(0x00AA00));
     EXPECT_EQ(GibSchriftfarbe(Form1->Evonx), TColor(0x00AA00));
+}
+
+TEST_F(RowSettings, GraphWindowKindTabsChooseTheKindThroughTheMainWindow)
+{
+    QTabBar *leiste = Graphik->GibArtReiterleiste();
+    ASSERT_TRUE(leiste);
+    ASSERT_EQ(leiste->count(), 5);
+    // "Parameter" always takes the plain parameter range and switches log axes off.
+    SetzeFunktionsart(1, faParameterPi);
+    Achsenreserve[16].Art = 1;
+    leiste->setCurrentIndex(2);
+    EXPECT_EQ(GibFunktionsart(1), faParameter);
+    EXPECT_EQ(Form1->TabControl3->currentIndex(), 2);
+    EXPECT_FALSE(GibLogY());
+    // The formula tab shows the special-character button; the main window's tabs move the
+    // graph window's along.
+    leiste->setCurrentIndex(4);
+    EXPECT_EQ(GibFunktionsart(1), faFesteParameter);
+    EXPECT_FALSE(Graphik->SpeedButton40->isHidden());
+    Form1->TabControl3->setCurrentIndex(1);
+    EXPECT_EQ(leiste->currentIndex(), 1);
+    EXPECT_TRUE(Graphik->SpeedButton40->isHidden());
+}
+
+TEST_F(RowSettings, LibraryMenuOpensBelowTheEditsAndLeavesTheCaretAtTheEnd)
+{
+    QList<QMenu *> geoeffnet;
+    const auto vorher = ZeigeMenue;
+    ZeigeMenue = [&](QMenu *menue, const QPoint &) { geoeffnet.append(menue); };
+    Graphik->Edit3->setCursorPosition(0);
+    Graphik->Edit3RightButtonClick(Graphik->Edit3);
+    Graphik->SitBtn3->click();
+    Form1->Edit1->setCursorPosition(0);
+    Form1->Edit1RightButtonClick(Form1->Edit1);
+    ZeigeMenue = vorher;
+    EXPECT_EQ(geoeffnet, (QList<QMenu *>{Form1->PopupMenu1, Form1->PopupMenu1, Form1->PopupMenu1}));
+    EXPECT_EQ(Graphik->Edit3->cursorPosition(), Graphik->Edit3->text().size());
+    EXPECT_EQ(Form1->Edit1->cursorPosition(), Form1->Edit1->text().size());
+    EXPECT_FALSE(Graphik->SitBtn3->isChecked());
+}
+
+TEST_F(RowSettings, GalleryOpensThePageOfTheKindOnTheHelpBaseOnly)
+{
+    const QString basis = QStringLiteral("https://hilfe.example.org/tutorial");
+    EXPECT_EQ(GibGalerieAdresse(basis, faExplizit), basis + QStringLiteral("/galerie1.html"));
+    EXPECT_EQ(GibGalerieAdresse(basis + QLatin1Char('/'), faParameterPi),
+              basis + QStringLiteral("/galerie6.html#Parameter"));
+    EXPECT_EQ(GibGalerieAdresse(basis, faFlaeche), basis + QStringLiteral("/galerie6.html#3D"));
+    EXPECT_FALSE(GibGalerieAdresse(basis, faFesteParameter));
+    for (const char *falsch : {"file:///etc", "javascript:alert(1)", "ftp://host/x", "",
+                               "http://", "https://host/x?y=1", "/usr/bin/sh"})
+        EXPECT_FALSE(GibGalerieAdresse(QString::fromUtf8(falsch), faPolar)) << falsch;
+
+    QStringList adressen;
+    SetzeAdressOeffner([&](const QUrl &url) { adressen.append(url.toString()); });
+    SetzeFunktionsart(Funktionsnummer, faPolar);
+    Form1->SpeedButton259Click(Form1->SpeedButton259);
+    SetzeFunktionsart(Funktionsnummer, faFesteParameter);
+    Form1->SpeedButton259Click(Form1->SpeedButton259);
+    SetzeAdressOeffner({});
+    ASSERT_EQ(adressen.size(), 1);
+    EXPECT_TRUE(adressen[0].endsWith(QStringLiteral("/galerie6.html"))) << adressen[0].toStdString();
+    EXPECT_EQ(Form1->SpeedButton259->toolTip(), Sprachtext(526));
+}
+
+TEST_F(RowSettings, OverviewTypingStoresItsRangeButItsRefreshDoesNot)
+{
+    // A text passed on as the user's input is stored; one that code shows is not.
+    SchreibeBereichseingabe(Form1->Ebisx, QStringLiteral("7,25"));
+    EXPECT_EQ(AktuelleFunktion->GibXbis(), 7.25);
+    AktuelleFunktion->SetzeXbis(7.123456);
+    Form1->ZeigeZeilenbereiche();
+    EXPECT_EQ(Form1->Ebisx->text(), FormatierePiBruch(7.123456));
+    EXPECT_EQ(Graphik->Ebisx->text(), Form1->Ebisx->text());
+    EXPECT_EQ(AktuelleFunktion->GibXbis(), 7.123456);
 }
 
 } // namespace

@@ -1,0 +1,93 @@
+#include "functions/function_dialogs.h"
+
+#include "functions/family_parameter_dialog.h"
+#include "functions/overview_dialog.h"
+#include "functions/trace_parameter_window.h"
+#include "shell/services.h"
+#include "windows/main_window.h"
+
+#include <QGroupBox>
+#include <QToolButton>
+
+QWidget *ErzeugeFormelDlg()
+{
+    return new TFormel_Dlg;  // sets Formel_Dlg
+}
+
+QWidget *ErzeugeTraceParam()
+{
+    new TTraceParam;  // sets TraceParam
+    TraceParam->FormCreate(TraceParam);
+    return TraceParam;
+}
+
+QWidget *ErzeugeUebersichtDlg()
+{
+    new TUebersicht_Dlg;  // sets Uebersicht_Dlg; its creation fills the rows
+    if (Form1)
+        ErzeugeEditorknopf(*Form1);
+    return Uebersicht_Dlg;
+}
+
+QWidget *GibZubehoergruppe(TForm1 &f)
+{
+    if (auto *gruppe = f.findChild<QGroupBox *>(QStringLiteral("GroupBox3Zub")))
+        return gruppe;
+    QWidget *eltern = f.Panel1 ? static_cast<QWidget *>(f.Panel1) : &f;
+    auto *panel = new QWidget(eltern);
+    panel->setObjectName(QStringLiteral("PanelZub"));
+    panel->setGeometry(4, 548, 276, 50);
+    auto *gruppe = new QGroupBox(QStringLiteral(" Bearbeiten "), panel);
+    gruppe->setObjectName(QStringLiteral("GroupBox3Zub"));
+    gruppe->setGeometry(0, 0, 276, 50);
+    panel->show();
+    return gruppe;
+}
+
+QToolButton *ErzeugeEditorknopf(TForm1 &f)
+{
+    QWidget *gruppe = GibZubehoergruppe(f);
+    if (auto *knopf = gruppe->findChild<QToolButton *>(QStringLiteral("SpeedButton13")))
+        return knopf;
+    auto *knopf = new QToolButton(gruppe);
+    knopf->setObjectName(QStringLiteral("SpeedButton13"));
+    knopf->setText(QStringLiteral("Editor"));
+    knopf->setToolTip(QStringLiteral("Editor"));
+    knopf->setGeometry(6, 18, 64, 24);
+    QObject::connect(knopf, &QToolButton::clicked, &f, [&f, knopf] { f.SpeedButton13Click(knopf); });
+    knopf->show();
+    return knopf;
+}
+
+void InstalliereFunktionsdialogdienste()
+{
+    TDienste &d = Dienste();
+    d.Uebersicht_Dlg_stab = [](int zeile) {
+        return Uebersicht_Dlg && zeile >= 1 && zeile <= 10 ? Uebersicht_Dlg->stab[std::size_t(zeile)] : QString();
+    };
+    d.Uebersicht_Dlg_zeichneneu = [] {
+        if (Uebersicht_Dlg)
+            Uebersicht_Dlg->zeichneneu();
+    };
+    d.Uebersicht_Dlg_zeigeEditsundlabels = [] {
+        if (Uebersicht_Dlg)
+            Uebersicht_Dlg->zeigeEditsundlabels();
+    };
+    d.Uebersicht_Dlg_ZeigeEditp = [] {
+        if (Uebersicht_Dlg)
+            Uebersicht_Dlg->ZeigeEditp();
+    };
+    d.Formel_Dlg_UebernimmPanel = [] {
+        if (Formel_Dlg && Formel_Dlg->isVisible())
+            Formel_Dlg->UebernimmPanel();
+    };
+    d.TraceParam_SpinButton1UpClick = [] {
+        if (TraceParam)
+            TraceParam->SpinButton1UpClick(TraceParam);
+    };
+    d.TraceParam_SpinButton1DownClick = [] {
+        if (TraceParam)
+            TraceParam->SpinButton1DownClick(TraceParam);
+    };
+    d.TraceParam_Anpassen = [] { PasseTraceParameterAn(); };
+}
