@@ -36,14 +36,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QIcon>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStyledItemDelegate>
+#include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
+
+#include <cmath>
 
 TUebersicht_Dlg *Uebersicht_Dlg = nullptr;
 
@@ -105,10 +110,82 @@ constexpr TZeilennamen kNamen[9] = {
      {"Label5", "Label3", "Label4", "Label10", "Label11"}},
 };
 
-// Captions of the kind buttons (kind codes 0..5; kind 2 lies out of sight).
-constexpr const char *kArttexte[6] = {"f(x)", "r(\u03C6)", "x(\u03C6)", "x(t)", "3D", "a,b"};
+// The glyph of a kind button (kind codes 0..5): a parabola, a rose in polar form, a
+// parametric loop, a surface mesh, and a family of parabolas for the formula with parameters.
+QIcon GibArtglyphe(int art)
+{
+    QPixmap bild(16, 16);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(QColor(0x20, 0x40, 0xA0), art == faFlaeche ? 1.0 : 1.4));
+    QPolygonF linie;
+    switch (art) {
+    case faExplizit:
+        for (int i = 0; i <= 20; ++i) {
+            const double x = -1 + i / 10.0;
+            linie << QPointF(8 + 6.5 * x, 14 - 11 * x * x);
+        }
+        p.drawPolyline(linie);
+        break;
+    case faPolar:
+        for (int i = 0; i <= 60; ++i) {
+            const double t = i * M_PI / 30, r = 6.5 * std::cos(2 * t);
+            linie << QPointF(8 + r * std::cos(t), 8 - r * std::sin(t));
+        }
+        p.drawPolyline(linie);
+        break;
+    case faParameterPi:
+    case faParameter:
+        for (int i = 0; i <= 60; ++i) {
+            const double t = i * M_PI / 30;
+            linie << QPointF(8 + 6.5 * std::sin(2 * t), 8 - 6.5 * std::sin(3 * t));
+        }
+        p.drawPolyline(linie);
+        break;
+    case faFlaeche:
+    {
+        // A mesh over a tilted square with a bulge in the middle.
+        const auto punkt = [](double u, double v) {
+            return QPointF(1.5 + 8 * u + 5 * v, 13.5 - 3 * u - 7 * v - 3 * std::sin(M_PI * u) * std::sin(M_PI * v));
+        };
+        for (int i = 0; i <= 3; ++i) {
+            QPolygonF a, b;
+            for (int k = 0; k <= 6; ++k) {
+                a << punkt(i / 3.0, k / 6.0);
+                b << punkt(k / 6.0, i / 3.0);
+            }
+            p.drawPolyline(a);
+            p.drawPolyline(b);
+        }
+        break;
+    }
+    default:
+        for (double a : {0.6, 1.2, 2.4}) {
+            QPolygonF kurve;
+            for (int i = 0; i <= 20; ++i) {
+                const double x = -1 + i / 10.0;
+                kurve << QPointF(8 + 7 * x, std::max(1.0, 14 - 12 * a * x * x));
+            }
+            p.drawPolyline(kurve);
+        }
+        break;
+    }
+    return QIcon(bild);
+}
+
+// A swatch of a colour, the picture of the second-colour buttons.
+QIcon GibFarbfeld(TColor farbe)
+{
+    QPixmap bild(14, 12);
+    bild.fill(ColorToQColor(farbe));
+    QPainter p(&bild);
+    p.setPen(Qt::darkGray);
+    p.drawRect(0, 0, 13, 11);
+    return QIcon(bild);
+}
 // Left edges of the kind buttons in a row's button panel (kind 2 beyond the panel's edge).
-constexpr int kArtLinks[6] = {0, 26, 200, 52, 78, 104};
+constexpr int kArtLinks[6] = {0, 25, 200, 50, 75, 100};
 
 constexpr int kZeilenabstand = 52;
 constexpr int kZeilenhoehe = 24;   // visibility button for one edit line
@@ -266,6 +343,11 @@ private:
 
 } // namespace
 
+QIcon GibZusatzfarbfeld(TColor farbe)
+{
+    return GibFarbfeld(farbe);
+}
+
 // ---- the density gauge -----------------------------------------------------------------------
 
 TFarbdichteRegler::TFarbdichteRegler(QWidget *parent) : QWidget(parent)
@@ -361,13 +443,13 @@ void TUebersicht_Dlg::ErzeugeZeile(int r)
     z.Zusammenfassung->hide();
 
     // The kind buttons, one exclusive group per row, and the caption under them.
-    z.Knopfleiste = Neu<QFrame>(this, nummeriert("PanelArt"), {530, y, 150, 46}, r);
+    z.Knopfleiste = Neu<QFrame>(this, nummeriert("PanelArt"), {528, y, 154, 46}, r);
     auto *gruppe = new QButtonGroup(this);
     gruppe->setExclusive(true);
     for (int art = 0; art < 6; ++art) {
         QToolButton *k = Neu<QToolButton>(z.Knopfleiste, name(n.art[std::size_t(art)]),
                                           {kArtLinks[art], 0, 24, 22}, r);
-        k->setText(QString::fromUtf8(kArttexte[art]));
+        k->setIcon(GibArtglyphe(art));
         k->setCheckable(true);
         gruppe->addButton(k, art);
         z.Art[std::size_t(art)] = k;
@@ -377,42 +459,42 @@ void TUebersicht_Dlg::ErzeugeZeile(int r)
     z.Artbeschriftung = NeuesLabel(z.Knopfleiste, nummeriert("LabelArt"), {1, 25, 60, 16}, QString(), r);
 
     // The domain and family panel.
-    z.Panel = Neu<QFrame>(this, nummeriert("Panel"), {684, y, 308, 48}, r);
+    z.Panel = Neu<QFrame>(this, nummeriert("Panel"), {686, y, 306, 48}, r);
     QFrame *p = z.Panel;
     const Qt::Alignment rechts = Qt::AlignRight | Qt::AlignVCenter;
-    z.LabelXvon = NeuesLabel(p, name(n.labels[0]), {0, 2, 36, 18}, QStringLiteral("x von"), r, rechts);
-    z.Xvon = NeuesEdit(p, n.xvon, {38, 0, 44, 22}, "-20", QStringLiteral("Definitionsbereich: linke Grenze"), r);
-    z.LabelXbis = NeuesLabel(p, name(n.labels[2]), {84, 2, 16, 18}, QStringLiteral("bis"), r);
-    z.Xbis = NeuesEdit(p, n.xbis, {102, 0, 44, 22}, "20", QStringLiteral("Definitionsbereich: rechte Grenze"), r);
-    z.XvonPi = NeuesEdit(p, n.xvonPi, {38, 0, 34, 22}, "-1", QStringLiteral("Definitionsbereich: linke Grenze"), r);
-    z.LabelPiVon = NeuesLabel(p, nummeriert("LabelPiVon"), {73, 2, 10, 18}, QStringLiteral("\u03C0"), r);
-    z.XbisPi = NeuesEdit(p, n.xbisPi, {102, 0, 34, 22}, "1", QStringLiteral("Definitionsbereich: rechte Grenze"), r);
-    z.LabelPiBis = NeuesLabel(p, nummeriert("LabelPiBis"), {137, 2, 10, 18}, QStringLiteral("\u03C0"), r);
+    z.LabelXvon = NeuesLabel(p, name(n.labels[0]), {0, 2, 42, 18}, QStringLiteral("x von"), r, rechts);
+    z.Xvon = NeuesEdit(p, n.xvon, {44, 0, 42, 22}, "-20", QStringLiteral("Definitionsbereich: linke Grenze"), r);
+    z.LabelXbis = NeuesLabel(p, name(n.labels[2]), {88, 2, 18, 18}, QStringLiteral("bis"), r);
+    z.Xbis = NeuesEdit(p, n.xbis, {108, 0, 42, 22}, "20", QStringLiteral("Definitionsbereich: rechte Grenze"), r);
+    z.XvonPi = NeuesEdit(p, n.xvonPi, {44, 0, 32, 22}, "-1", QStringLiteral("Definitionsbereich: linke Grenze"), r);
+    z.LabelPiVon = NeuesLabel(p, nummeriert("LabelPiVon"), {77, 2, 10, 18}, QStringLiteral("\u03C0"), r);
+    z.XbisPi = NeuesEdit(p, n.xbisPi, {108, 0, 32, 22}, "1", QStringLiteral("Definitionsbereich: rechte Grenze"), r);
+    z.LabelPiBis = NeuesLabel(p, nummeriert("LabelPiBis"), {141, 2, 10, 18}, QStringLiteral("\u03C0"), r);
     z.Stil = new TStilCombo(p, r);
     z.Stil->setObjectName(name(n.stil));
-    z.Stil->setGeometry(150, 0, 50, 22);
+    z.Stil->setGeometry(154, 0, 50, 22);
     z.Stil->setProperty("Tag", r);
     z.Stil->setToolTip(QStringLiteral("Linienart"));
     for (int i = 1; i <= 11; ++i)
         z.Stil->addItem(QString::number(i) + QLatin1Char('.'));
-    z.Farbe = Neu<QPushButton>(p, name(n.farbe), {204, 0, 104, 22}, r);
+    z.Farbe = Neu<QPushButton>(p, name(n.farbe), {208, 0, 98, 22}, r);
     z.Farbe->setToolTip(QStringLiteral("Farbe"));
-    z.Farbe2 = Neu<QPushButton>(p, name(n.farbe2), {258, 0, 50, 22}, r);
+    z.Farbe2 = Neu<QPushButton>(p, name(n.farbe2), {258, 0, 48, 22}, r);
     z.Farbe2->setToolTip(QStringLiteral("Zusatzfarbe"));
-    z.LabelTvon = NeuesLabel(p, name(n.labels[1]), {0, 28, 36, 18}, QStringLiteral("t von"), r, rechts);
-    z.Tvon = NeuesEdit(p, n.tvon, {38, 26, 44, 22}, "1", QStringLiteral("Parameter: Startwert"), r);
-    z.LabelTbis = NeuesLabel(p, name(n.labels[3]), {84, 28, 16, 18}, QStringLiteral("bis"), r);
-    z.Tbis = NeuesEdit(p, n.tbis, {102, 26, 44, 22}, "5", QStringLiteral("Parameter: Endwert"), r);
-    z.LabelSchritt = NeuesLabel(p, name(n.labels[4]), {148, 28, 38, 18}, QStringLiteral("Schritt"), r, rechts);
-    z.Tstep = NeuesEdit(p, n.tstep, {188, 26, 44, 22}, "1", QStringLiteral("Parameter: Schrittweite"), r);
-    z.Bearbeiten = Neu<QPushButton>(p, name(n.bearbeiten), {236, 26, 72, 22}, r);
+    z.LabelTvon = NeuesLabel(p, name(n.labels[1]), {0, 28, 42, 18}, QStringLiteral("t von"), r, rechts);
+    z.Tvon = NeuesEdit(p, n.tvon, {44, 26, 42, 22}, "1", QStringLiteral("Parameter: Startwert"), r);
+    z.LabelTbis = NeuesLabel(p, name(n.labels[3]), {88, 28, 18, 18}, QStringLiteral("bis"), r);
+    z.Tbis = NeuesEdit(p, n.tbis, {108, 26, 42, 22}, "5", QStringLiteral("Parameter: Endwert"), r);
+    z.LabelSchritt = NeuesLabel(p, name(n.labels[4]), {150, 28, 42, 18}, QStringLiteral("Schritt"), r, rechts);
+    z.Tstep = NeuesEdit(p, n.tstep, {194, 26, 42, 22}, "1", QStringLiteral("Parameter: Schrittweite"), r);
+    z.Bearbeiten = Neu<QPushButton>(p, name(n.bearbeiten), {238, 26, 68, 22}, r);
     z.Bearbeiten->setText(Sprachtext(602));
     z.Bearbeiten->hide();
     for (QWidget *w : std::initializer_list<QWidget *>{z.XvonPi, z.XbisPi, z.LabelPiVon, z.LabelPiBis})
         w->hide();
 
     // The colour panel of a 3D-plot row, in the panel's place.
-    z.PanelB = Neu<QFrame>(this, nummeriert("Panel") + QLatin1Char('b'), {684, y, 308, 48}, r);
+    z.PanelB = Neu<QFrame>(this, nummeriert("Panel") + QLatin1Char('b'), {686, y, 306, 48}, r);
     z.PanelB->hide();
     QFrame *b = z.PanelB;
     z.ZweiFarben = Neu<QRadioButton>(b, nummeriert("ZweiFarben"), {0, 2, 74, 20}, r);
@@ -799,8 +881,11 @@ void TUebersicht_Dlg::ksClick(int zeile, int art)
 void TUebersicht_Dlg::SpeedButton124Click(int zeile)
 {
     WaehleZeile(zeile);
-    if (!Formel_Dlg)
+    if (!Formel_Dlg || !Form1)
         return;
+    // The main window's parameter panel shows the row's parameters before the dialog copies it.
+    if (Form1->TabSetV)
+        Form1->TabSetVChange(std::max(Form1->TabSetV->currentIndex(), 0));
     QPushButton *knopf = Zeilen[std::size_t(zeile)].Bearbeiten;
     Formel_Dlg->ZeigeAn(this, knopf->mapToGlobal(QPoint(0, 0)), WirksameDeckkraft(Einstellungen));
     Formel_Dlg->merkeaktiv = Funktionsnummer;

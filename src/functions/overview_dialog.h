@@ -164,6 +164,10 @@ private:
     double wert_ = 0;
 };
 
+// The picture of a second-colour button: a swatch of the colour.
+class QIcon;
+QIcon GibZusatzfarbfeld(TColor farbe);
+
 // Passes an overview edit's text on to a main-window range edit, whose own handler validates
 // and stores it (one routine for every range edit the overview forwards to).
 void SchreibeBereichstext(QLineEdit *ziel, const QString &text);

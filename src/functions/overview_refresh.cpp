@@ -18,6 +18,7 @@
 #include "windows/module_tab_set.h"
 
 #include <QComboBox>
+#include <QIcon>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -153,7 +154,7 @@ void TUebersicht_Dlg::zeichneneu()
         z.Zusammenfassung->setVisible((formel || !z.Tvon->isHidden()) && !stab[std::size_t(r)].isEmpty());
         // The colour buttons show the row's colours.
         z.Farbe->setText(Sprachtext(147));
-        z.Farbe2->setText(Sprachtext(147) + QStringLiteral(" 2"));
+        z.Farbe2->setIcon(GibZusatzfarbfeld(f.GibFarbe2()));
         SetzeSchriftfarbe(z.Farbe, c[std::size_t(r)]);
         SetzeSchriftfarbe(z.Farbe2, f.GibFarbe2());
     }

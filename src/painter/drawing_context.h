@@ -109,6 +109,9 @@ struct TZeichenkontext
     // When set, the graph sweeps append every pen step here (for checking the geometry).
     std::vector<TStiftschritt> *Stiftprotokoll = nullptr;
 
+    // When set, the tree sections append every text they write here, with its position.
+    std::vector<std::pair<QPoint, QString>> *Textprotokoll = nullptr;
+
     // The open line of the graph sweeps: consecutive line steps with one pen are drawn as
     // one polyline when the pen changes, the pen moves, or the sweep ends.
     QList<QPoint> Linienzug;

@@ -3,5 +3,4 @@
 #include "painter/painter_sections.h"
 
 void Zeichne3DGeometrie(TZeichenkontext &) {}
-void ZeichneBaumdiagramm(TZeichenkontext &) {}
 void ZeichneBaum2(TZeichenkontext &) {}

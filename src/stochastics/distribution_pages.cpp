@@ -18,6 +18,7 @@
 #include "stochastics/interval_markers.h"
 #include "stochastics/page_help.h"
 #include "stochastics/page_switch.h"
+#include "stochastics/urn_page.h"
 #include "stochastics/test_page_controls.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
@@ -702,6 +703,7 @@ TVerteilungsseiten &ErzeugeVerteilungsseiten(TForm1 &f)
     ErzeugeAchsenknoepfe(s.SeiteNorm, s.SeiteBin, f.PanelStoch);
     ErzeugeHilfeknoepfe(s.SeiteNorm, s.SeiteBin, f.PanelStoch);
     ErzeugeTestseitenelemente(f.PanelStoch);
+    ErzeugeUrnenseite(f, platz);
     VerbindeSeitenwechsel(f);
     ZeigeVerteilungsseite(f.PageControlStochU1->currentIndex());
     // The pages go when the main window goes.
@@ -718,6 +720,8 @@ void ZeigeVerteilungsseite(int seite)
         return;
     gSeiten->SeiteNorm->setVisible(seite == sNorm);
     gSeiten->SeiteBin->setVisible(seite == sBin);
+    if (TUrnenseite *urne = Urnenseite())
+        urne->Seite->setVisible(seite == sUrne);
 }
 
 TVerteilungsseiten *Verteilungsseiten()

@@ -179,29 +179,6 @@ void ZeigeGitterknoepfe(int M, bool baum)
     Zeige(Graphik, "SpeedButton127", M != 5);
 }
 
-// Step 13.5: the controls that follow the orientation of the tree.
-void SetzeBaumrichtung(bool waagerecht)
-{
-    auto *hoch = Element<QAbstractButton>(Graphik, "Buttonhoch");
-    auto *quer = Element<QAbstractButton>(Graphik, "ButtonQuer");
-    auto *hochBild = Element<QAbstractButton>(Graphik, "Buttonhochglyph");
-    auto *querBild = Element<QAbstractButton>(Graphik, "Buttonquerglyph");
-    if (hoch && quer && hochBild && querBild) {
-        hoch->setIcon((waagerecht ? hochBild : querBild)->icon());
-        quer->setIcon((waagerecht ? querBild : hochBild)->icon());
-    }
-    const QString breite = Sprachtext(1612) + QLatin1Char('|') + Sprachtext(14);
-    const QString hoehe = Sprachtext(1613) + QLatin1Char('|') + Sprachtext(14);
-    SetzeHinweis(Graphik, "ButtonQuer", waagerecht ? breite : hoehe);
-    SetzeHinweis(Graphik, "Buttonhoch", waagerecht ? hoehe : breite);
-    for (const char *name : {"Editox", "Editoy"})
-        Zeige(Graphik, name, !waagerecht);
-    for (const char *name : {"Editly", "Editlx"})
-        Zeige(Graphik, name, waagerecht);
-    SetzeText(Form1, "Label268", Sprachtext(waagerecht ? 1760 : 1759));
-    SetzeText(GibFormular(QStringLiteral("BaumDesigner")), "Label268", Sprachtext(waagerecht ? 1762 : 1761));
-}
-
 // Step 13: the graph window's axis panel becomes the panel of the drawing area's size, and the
 // tree's layout sliders show the tree of the page.
 void OrdneBaumseiteAn(int P)
@@ -225,24 +202,7 @@ void OrdneBaumseiteAn(int P)
     Zeige(Graphik, "PanelCheckbox7", P == 0);
     Zeige(Graphik, "PunktButton", false);
 
-    const TBaumDiagramm &baum = P == 0 ? Baumdiagramm2 : Baumdiagramm;
-    if (auto *r = Element<QRadioButton>(Graphik, baum.waagerecht ? "Radiowaagerecht" : "Radiosenkrecht")) {
-        const QSignalBlocker still(r);
-        r->setChecked(true);
-    }
-    const std::pair<const char *, double> regler[] = {
-        {"TrackBar12", 19 - 4 * baum.schrittx},
-        {"TrackBar11", 22 - 8 * baum.schritty},
-        {"TrackBar4", 10 * (baum.radx - baum.rady)},
-        {"TrackBar10", 21 - 40 * baum.rady},
-    };
-    for (const auto &[name, wert] : regler)
-        if (auto *s = Element<QSlider>(Graphik, name)) {
-            const QSignalBlocker still(s);
-            s->setValue(Stellung(wert));
-        }
-    auto *waag = Element<QRadioButton>(Graphik, "Radiowaagerecht");
-    SetzeBaumrichtung(waag ? waag->isChecked() : baum.waagerecht);
+    SpiegleBaumregler(P == 0 ? Baumdiagramm2 : Baumdiagramm);
 }
 
 // Step 14: the axis panel of the pages with axes.
@@ -530,4 +490,48 @@ void VerbindeSeitenwechsel(TForm1 &f)
             ZeigeVerteilungsseite(seite);
         }
     });
+}
+
+void SetzeBaumrichtung(bool waagerecht)
+{
+    auto *hoch = Element<QAbstractButton>(Graphik, "Buttonhoch");
+    auto *quer = Element<QAbstractButton>(Graphik, "ButtonQuer");
+    auto *hochBild = Element<QAbstractButton>(Graphik, "Buttonhochglyph");
+    auto *querBild = Element<QAbstractButton>(Graphik, "Buttonquerglyph");
+    if (hoch && quer && hochBild && querBild) {
+        hoch->setIcon((waagerecht ? hochBild : querBild)->icon());
+        quer->setIcon((waagerecht ? querBild : hochBild)->icon());
+    }
+    const QString breite = Sprachtext(1612) + QLatin1Char('|') + Sprachtext(14);
+    const QString hoehe = Sprachtext(1613) + QLatin1Char('|') + Sprachtext(14);
+    SetzeHinweis(Graphik, "ButtonQuer", waagerecht ? breite : hoehe);
+    SetzeHinweis(Graphik, "Buttonhoch", waagerecht ? hoehe : breite);
+    for (const char *name : {"Editox", "Editoy"})
+        Zeige(Graphik, name, !waagerecht);
+    for (const char *name : {"Editly", "Editlx"})
+        Zeige(Graphik, name, waagerecht);
+    SetzeText(Form1, "Label268", Sprachtext(waagerecht ? 1760 : 1759));
+    SetzeText(GibFormular(QStringLiteral("BaumDesigner")), "Label268", Sprachtext(waagerecht ? 1762 : 1761));
+}
+
+
+void SpiegleBaumregler(const TBaumDiagramm &baum)
+{
+    if (auto *r = Element<QRadioButton>(Graphik, baum.waagerecht ? "Radiowaagerecht" : "Radiosenkrecht")) {
+        const QSignalBlocker still(r);
+        r->setChecked(true);
+    }
+    const std::pair<const char *, double> regler[] = {
+        {"TrackBar12", 19 - 4 * baum.schrittx},
+        {"TrackBar11", 22 - 8 * baum.schritty},
+        {"TrackBar4", 10 * (baum.radx - baum.rady)},
+        {"TrackBar10", 21 - 40 * baum.rady},
+    };
+    for (const auto &[name, wert] : regler)
+        if (auto *s = Element<QSlider>(Graphik, name)) {
+            const QSignalBlocker still(s);
+            s->setValue(Stellung(wert));
+        }
+    auto *waag = Element<QRadioButton>(Graphik, "Radiowaagerecht");
+    SetzeBaumrichtung(waag ? waag->isChecked() : baum.waagerecht);
 }

@@ -10,6 +10,7 @@
 #include <functional>
 
 class QObject;
+struct TBaumDiagramm;
 class TForm1;
 
 // TForm1.PageControlStochU1Changing: altertab := the page shown now. Never refuses.
@@ -29,6 +30,12 @@ void WaehleStochastikseite(int seite, QObject *Sender);
 QString ZuruecksetzFrage(int seite);
 // The reset question (replaceable, so tests answer it); true for "Ja".
 extern std::function<bool(const QString &frage)> FrageZuruecksetzen;
+
+// The graph window's controls that follow the orientation of a tree: the size buttons' glyphs
+// and hints, the start-point edits, the path labels of the designer.
+void SetzeBaumrichtung(bool waagerecht);
+// The graph window's orientation buttons and layout sliders show a tree's layout.
+void SpiegleBaumregler(const TBaumDiagramm &baum);
 
 // Connects the page control of `f` to the switch (once per main window).
 void VerbindeSeitenwechsel(TForm1 &f);

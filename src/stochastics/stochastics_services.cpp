@@ -3,6 +3,7 @@
 #include "shell/services.h"
 #include "stochastics/axis_fitting.h"
 #include "stochastics/distribution_pages.h"
+#include "stochastics/urn_page.h"
 
 void InstalliereStochastikDienste()
 {
@@ -12,4 +13,6 @@ void InstalliereStochastikDienste()
     d.BerechneBinomial = [] { BerechneBinomial(); };
     d.AktualisiereAchsen = [] { AktualisiereAchsen(); };
     d.SetzeZurueckVerteilungsseiten = [] { SetzeZurueckVerteilungsseiten(); };
+    d.SetzeZurueckBaumdiagramm = [] { SetzeZurueckBaumdiagramm(); };
+    d.AktualisiereBaumdiagramm = [] { AktualisiereBaumdiagramm(); };
 }

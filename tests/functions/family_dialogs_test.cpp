@@ -202,3 +202,24 @@ TEST_F(TraceWindow, ShownForAFamilyWhileTracingAndHiddenForAFunction)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FamilyDialog, OverviewOpensItWithTheRowsParameters)
+{
+    Funktionszeilen[4]->SetzeZustand(ZustandSchar);
+    Funktionszeilen[4]->SetzeGleichung(QStringLiteral("f(x,k) = k*x"));
+    Funktionszeilen[4]->SetzeVakut(3, 1);
+    SetzeFunktionsart(4, faFesteParameter);
+    uebersicht->zeigeEditsundlabels();
+    uebersicht->zeichneneu();
+    uebersicht->SpeedButton124Click(4);
+    ASSERT_TRUE(formel->isVisible());
+    EXPECT_EQ(formel->merkeaktiv, 4);
+    EXPECT_EQ(Funktionsnummer, 4);
+    EXPECT_EQ(formel->TabSetV->tabText(0), QStringLiteral("k = 3"));
+    EXPECT_FALSE(formel->EditTAkut->isHidden());
+    EXPECT_EQ(formel->EditTAkut->text(), QStringLiteral("3"));
+}
+
+} // namespace

@@ -8,6 +8,7 @@
 #include "platform/virtual_keys.h"
 #include "windows/form_shape.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -364,6 +365,77 @@ TEST_F(Overview, LineStyleComboForwardsItsItem)
     for (int x = 0; x < bild.width(); ++x)
         treffer += (bild.pixel(x, bild.height() / 2) & 0xFFFFFF) == farbe;
     EXPECT_GT(treffer, 10);
+}
+
+} // namespace
+
+namespace {
+
+// Visible texts of a window that do not fit their control, and visible siblings that overlap.
+QStringList Maengel(QWidget *fenster)
+{
+    QStringList befund;
+    const QList<QWidget *> alle = fenster->findChildren<QWidget *>();
+    for (QWidget *w : alle) {
+        if (!w->isVisibleTo(fenster))
+            continue;
+        QString text;
+        int rand = 0;
+        if (auto *l = qobject_cast<QLabel *>(w))
+            text = l->text();
+        else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+            text = b->text();
+            rand = qobject_cast<QRadioButton *>(w) ? 20 : 6;
+            if (text.isEmpty() && b->icon().isNull() && !qobject_cast<QToolButton *>(w)->arrowType())
+                befund << w->objectName() + QStringLiteral(": blank button");
+        }
+        if (!text.isEmpty() && w->fontMetrics().horizontalAdvance(text) + rand > w->width())
+            befund << w->objectName() + QStringLiteral(": \"") + text + QStringLiteral("\" clipped");
+    }
+    for (QWidget *a : alle) {
+        if (!a->isVisibleTo(fenster) || a->parentWidget()->inherits("QComboBox"))
+            continue;
+        for (QWidget *b : alle)
+            if (a < b && b->parentWidget() == a->parentWidget() && b->isVisibleTo(fenster)
+                && a->geometry().intersects(b->geometry()))
+                befund << a->objectName() + QStringLiteral(" overlaps ") + b->objectName();
+    }
+    return befund;
+}
+
+TEST_F(Overview, EveryTextFitsAndNoControlCoversAnotherInBothLanguages)
+{
+    // One row of each kind, a family, a formula with parameters and a 3D plot with three colours.
+    Funktionszeilen[2]->SetzeZustand(ZustandSchar);
+    Funktionszeilen[2]->SetzeGleichung(QStringLiteral("f(x,t) = t*x"));
+    Funktionszeilen[3]->SetzeZustand(ZustandSchar);
+    Funktionszeilen[3]->SetzeGleichung(QStringLiteral("f(x,a,b) = a*x+b"));
+    const int arten[10] = {0, faExplizit, faExplizit, faFesteParameter, faPolar, faParameterPi,
+                           faParameter, faFlaeche, faFlaeche, faExplizit};
+    for (int r = 1; r <= 9; ++r)
+        SetzeFunktionsart(r, arten[r]);
+    Funktionszeilen[8]->SetzeZweifarbenchecked(false);
+    for (int sprache : {0, 1}) {
+        WaehleSprache(sprache);
+        uebersicht->zeigeEditsundlabels();
+        uebersicht->ZeigeEditp();
+        uebersicht->zeichneneu();
+        {
+            const QStringList befund = Maengel(uebersicht.get());
+            EXPECT_TRUE(befund.isEmpty()) << sprache << "\n" << befund.join(QLatin1Char('\n')).toStdString();
+        }
+        formel->show();
+        {
+            const QStringList befund = Maengel(formel.get());
+            EXPECT_TRUE(befund.isEmpty()) << sprache << "\n" << befund.join(QLatin1Char('\n')).toStdString();
+        }
+        trace->show();
+        {
+            const QStringList befund = Maengel(trace.get());
+            EXPECT_TRUE(befund.isEmpty()) << sprache << "\n" << befund.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+    WaehleSprache(0);
 }
 
 } // namespace
