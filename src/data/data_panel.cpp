@@ -1,5 +1,7 @@
 #include "data/data_panel.h"
 
+#include "data/csv_files.h"
+#include "data/data_dialog.h"
 #include "data/data_grid.h"
 #include "data/data_sets.h"
 #include "data/regression_page.h"
@@ -46,6 +48,7 @@ void Neuzeichnen()
 {
     if (Graphik)
         Graphik->GraphikResize();
+    SpiegeleDatendialog(false);
 }
 
 void SetzeEditfarbe(QLineEdit *edit, TColor farbe)
@@ -264,6 +267,23 @@ void HilfeKnopf(QToolButton *knopf, const char *pfad)
     QObject::connect(knopf, &QToolButton::clicked, knopf, [knopf] { HilfeknopfClick(knopf); });
 }
 
+// Glyph of the button that opens the data dialog: a small window with a grid.
+QPixmap Fensterglyphe()
+{
+    QPixmap bild(16, 16);
+    bild.fill(Qt::transparent);
+    QPainter m(&bild);
+    m.setPen(Qt::black);
+    m.setBrush(Qt::white);
+    m.drawRect(1, 2, 13, 12);
+    m.fillRect(2, 3, 12, 3, QColor(0, 0, 160));
+    m.setPen(QColor(128, 128, 128));
+    for (int y = 8; y <= 12; y += 2)
+        m.drawLine(3, y, 12, y);
+    m.drawLine(7, 7, 7, 13);
+    return bild;
+}
+
 void ErzeugeSeite1(TForm1 &f, QWidget *seite)
 {
     TDatenpanel &p = g_panel;
@@ -279,38 +299,39 @@ void ErzeugeSeite1(TForm1 &f, QWidget *seite)
     p.SpeedButton279 = Knopf(p.GroupBox56, "SpeedButton279", {222, 270, 24, 22}, nullptr);
     HilfeKnopf(p.SpeedButton237, "/dat3.html");
     HilfeKnopf(p.SpeedButton279, "/galerie14.html");
+    // Opens the floating data dialog beside the graph window.
+    p.SplineDButt = Knopf(p.GroupBox56, "SplineDButt", {250, 270, 22, 22}, nullptr);
+    p.SplineDButt->setIcon(Fensterglyphe());
+    p.SplineDButt->setToolTip(Sprachtext(1396));
 
-    p.GroupBox86 = Gruppe(seite, "GroupBox86", {4, 330, 276, 50}, " Tabellenüberschrift ");
+    p.GroupBox86 = Gruppe(seite, "GroupBox86", {4, 330, 276, 46}, " Tabellenüberschrift ");
     Verschiebe(f.EditxTab, p.GroupBox86, {8, 20, 70, 22});
     Verschiebe(f.EdityTab, p.GroupBox86, {84, 20, 70, 22});
     p.UebertragB = Knopf(p.GroupBox86, "UebertragB", {162, 20, 108, 22}, "Übertragen");
     p.UebertragB->hide();  // the axis captions of the graph window come with their own issue
 
-    p.GroupBox92 = Gruppe(seite, "GroupBox92", {4, 384, 276, 50}, " Achsen, Punkte ");
+    p.GroupBox92 = Gruppe(seite, "GroupBox92", {4, 378, 276, 46}, " Achsen, Punkte ");
     Verschiebe(f.ComboBox5, p.GroupBox92, {8, 20, 80, 22});
     p.SpeedButton126 = Knopf(p.GroupBox92, "SpeedButton126", {94, 20, 80, 22}, "Farbe");
 
-    p.GroupBox5 = Gruppe(seite, "GroupBox5", {4, 438, 276, 50}, " Datenpunkt zeichnen ");
+    p.GroupBox5 = Gruppe(seite, "GroupBox5", {4, 426, 276, 46}, " Datenpunkt zeichnen ");
     p.DatenPunktInteraktiv = Knopf(p.GroupBox5, "DatenPunktInteraktiv", {8, 20, 108, 22}, "Interaktiv");
 
-    p.GroupBox88 = Gruppe(seite, "GroupBox88", {4, 492, 276, 50}, " Beispieldaten ");
+    p.GroupBox88 = Gruppe(seite, "GroupBox88", {4, 474, 276, 46}, " Beispieldaten ");
     p.SpeedButton121b = Knopf(p.GroupBox88, "SpeedButton121b", {8, 20, 120, 22}, "Beispieldaten");
     p.SpeedButton156 = Knopf(p.GroupBox88, "SpeedButton156", {134, 20, 120, 22}, "Daten löschen");
 
-    // CSV import and export come with the CSV files of data sets.
-    p.GroupBox89 = Gruppe(seite, "GroupBox89", {4, 546, 136, 30}, " Import Daten ");
-    p.GroupBox90 = Gruppe(seite, "GroupBox90", {144, 546, 136, 30}, " Export Daten ");
-    p.ImportBtn = Knopf(p.GroupBox89, "ImportBtn", {4, 8, 100, 20}, "Import CSV");
-    p.ExportBtn = Knopf(p.GroupBox90, "ExportBtn", {4, 8, 100, 20}, "Export CSV");
-    p.SpeedButton125 = Knopf(p.GroupBox90, "SpeedButton125", {4, 8, 100, 20}, "Vorlage erstellen");
-    p.GroupBox89->hide();
-    p.GroupBox90->hide();
+    p.GroupBox89 = Gruppe(seite, "GroupBox89", {4, 522, 88, 50}, " Import Daten ");
+    p.GroupBox90 = Gruppe(seite, "GroupBox90", {96, 522, 184, 50}, " Export Daten ");
+    p.ImportBtn = Knopf(p.GroupBox89, "ImportBtn", {4, 20, 80, 22}, "Import CSV");
+    p.ExportBtn = Knopf(p.GroupBox90, "ExportBtn", {4, 20, 68, 22}, "Export CSV");
+    p.SpeedButton125 = Knopf(p.GroupBox90, "SpeedButton125", {74, 20, 108, 22}, "Vorlage erstellen");
 }
 
 void ErzeugeSeite2(TForm1 &f, QWidget *seite)
 {
     TDatenpanel &p = g_panel;
-    p.GroupBox93 = Gruppe(seite, "GroupBox93", {4, 350, 276, 50}, " Aktueller Datensatz ");
+    p.GroupBox93 = Gruppe(seite, "GroupBox93", {4, 398, 276, 50}, " Aktueller Datensatz ");
     p.TabSet4 = new QTabBar(p.GroupBox93);
     p.TabSet4->setObjectName(QStringLiteral("TabSet4"));
     p.TabSet4->setGeometry(8, 20, 170, 22);
@@ -448,6 +469,10 @@ void Verbinde(TForm1 &f)
     QObject::connect(p.ComboBox22, &QComboBox::activated, g, [] { ComboBox22Change(); });
     QObject::connect(p.ZeigeDatBut, &QToolButton::clicked, g, [] { ZeigeDatButClick(); });
     QObject::connect(p.SpeedButton120, &QToolButton::clicked, g, [] { ButAchsClick(); });
+    QObject::connect(p.ImportBtn, &QToolButton::clicked, g, [] { CsvImportieren(); });
+    QObject::connect(p.SplineDButt, &QToolButton::clicked, g, [] { SplineDButtClick(); });
+    QObject::connect(p.ExportBtn, &QToolButton::clicked, g, [] { CsvExportieren(); });
+    QObject::connect(p.SpeedButton125, &QToolButton::clicked, g, [] { CsvVorlageSchreiben(); });
     QObject::connect(p.ButAchs, &QToolButton::clicked, g, [] { ButAchsClick(); });
     auto *filter = new TFeldfilter(g);
     for (TFormShape *feld : p.Farbfelder)
@@ -579,6 +604,7 @@ void ComboBox6Change()
     satz.AnzahlDaten = eintrag >= 0 && eintrag < int(kDatengroessen.size()) ? kDatengroessen[size_t(eintrag)]
                                                                              : kDatengroessen[0];
     SetzeGittergroesse(f, satz.AnzahlDaten);
+    SpiegeleDatendialog(true);
 }
 
 void LoescheDatButClick()
@@ -597,6 +623,7 @@ void LoescheDatButClick()
     ZeigeKoepfe(f, satz);
     FuelleStatistik(s);
     Neuzeichnen();
+    SpiegeleDatendialog(true);
 }
 
 void SpeedButton278Click()
@@ -618,6 +645,7 @@ void SpeedButton278Click()
     FuelleStatistik(s);
     // A connecting line follows the new order.
     Neuzeichnen();
+    SpiegeleDatendialog(true);
 }
 
 void SpeedButton121Click()
@@ -645,6 +673,7 @@ void SpeedButton121Click()
     FuelleStatistik(s);
     g_panel.ZeigeDatBut->setChecked(false);
     Neuzeichnen();
+    SpiegeleDatendialog(true);
 }
 
 void EditxTabChange()
@@ -729,6 +758,7 @@ void TabSet2Change(int s)
     ZeichneLinienliste();
     WendeAutoHistogrammSperreAn();
     SetzeReiterfarben(satz.PunktFarbe);
+    SpiegeleDatendialog(true);
 }
 
 void TabSet4Change(int s)

@@ -54,7 +54,7 @@ struct TDatenpanel
     QLabel *Label166 = nullptr, *Label293 = nullptr, *Label294 = nullptr, *Label295 = nullptr;
     QLabel *Label157 = nullptr, *LabelVerbinden = nullptr, *LabelHistofarbe = nullptr;
     QTabBar *TabSet4 = nullptr, *TabSet7 = nullptr;
-    QToolButton *SpeedButton239 = nullptr, *SpeedButton280 = nullptr;
+    QToolButton *SpeedButton239 = nullptr, *SpeedButton280 = nullptr, *SplineDButt = nullptr;
 };
 
 // The panel's controls (all null before `ErzeugeDatenpanel`).

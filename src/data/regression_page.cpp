@@ -1,6 +1,7 @@
 #include "data/regression_page.h"
 
 #include "data/axis_fitting.h"
+#include "data/data_dialog.h"
 #include "data/data_panel.h"
 #include "data/data_set_stats.h"
 #include "data/data_sets.h"
@@ -10,6 +11,7 @@
 #include "formula/function_object.h"
 #include "functions/edit_colors.h"
 #include "platform/core/number_text.h"
+#include "shell/services.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
 #include "windows/graph_window.h"
@@ -23,6 +25,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTabBar>
@@ -95,6 +98,21 @@ QPixmap Achsenglyphe()
     p.drawLine(4, 1, 6, 4);
     p.setPen(QPen(Qt::blue, 2));
     p.drawLine(6, 11, 13, 4);
+    return bild;
+}
+
+// Glyph of the colour button: a palette of four colours.
+QPixmap Farbglyphe()
+{
+    QPixmap bild(16, 16);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.fillRect(1, 1, 7, 7, Qt::red);
+    p.fillRect(8, 1, 7, 7, QColor(0, 160, 0));
+    p.fillRect(1, 8, 7, 7, Qt::blue);
+    p.fillRect(8, 8, 7, 7, Qt::yellow);
+    p.setPen(Qt::black);
+    p.drawRect(1, 1, 13, 13);
     return bild;
 }
 
@@ -171,6 +189,7 @@ TFitArt ArtVonSchalter(QToolButton *k)
 void Fitknopf(QToolButton *k)
 {
     SpeedButton41Click(ArtVonSchalter(k));
+    Rufe(Dienste().Uebersicht_Dlg_zeichneneu);
 }
 
 } // namespace
@@ -205,7 +224,7 @@ void ErzeugeRegressionsseite(TForm1 &f, QWidget *seite)
 
     p.GroupBox91 = new QGroupBox(QStringLiteral(" Regression "), seite);
     p.GroupBox91->setObjectName(QStringLiteral("GroupBox91"));
-    p.GroupBox91->setGeometry(4, 2, 276, 190);
+    p.GroupBox91->setGeometry(4, 2, 276, 238);
     QGroupBox *g = p.GroupBox91;
     p.SpeedButton160 = Knopf(g, "SpeedButton160", {8, 18, 84, 22}, "Gerade");
     p.rezi = Knopf(g, "rezi", {94, 18, 44, 22}, "rezip.");
@@ -219,21 +238,21 @@ void ErzeugeRegressionsseite(TForm1 &f, QWidget *seite)
     p.log = Knopf(g, "log", {8, 66, 84, 22}, "Logarithmus");
     p.logrezi = Knopf(g, "logrezi", {94, 66, 44, 22}, "rezip.");
     p.pot = Knopf(g, "pot", {142, 66, 126, 22}, "Potenzfunktion");
-    p.SpeedButton138 = Knopf(g, "SpeedButton138", {8, 90, 84, 22}, "Gauss");
-    p.hoerl = Knopf(g, "hoerl", {94, 90, 44, 22}, "Hoerl");
-    p.expBut = Knopf(g, "expBut", {142, 90, 126, 22}, "Exp. Wachstum, Zerfall");
-    p.logiBut = Knopf(g, "logiBut", {8, 114, 130, 22}, "Logistisches Wachstum");
-    p.Speedbutton162 = Knopf(g, "Speedbutton162", {142, 114, 126, 22}, "Spline");
-    p.Label305 = Text(g, "Label305", {8, 142, 76, 16}, " Genauigkeit ");
+    p.SpeedButton138 = Knopf(g, "SpeedButton138", {8, 90, 132, 22}, "Gauss");
+    p.hoerl = Knopf(g, "hoerl", {142, 90, 126, 22}, "Hoerl");
+    p.expBut = Knopf(g, "expBut", {8, 114, 260, 22}, "Exp. Wachstum, Zerfall");
+    p.logiBut = Knopf(g, "logiBut", {8, 138, 260, 22}, "Logistisches Wachstum");
+    p.Speedbutton162 = Knopf(g, "Speedbutton162", {8, 162, 260, 22}, "Spline");
+    p.Label305 = Text(g, "Label305", {8, 190, 76, 16}, " Genauigkeit ");
     p.Stellen = new QRadioButton(QStringLiteral("wesentl. Stellen"), g);
     p.Stellen->setObjectName(QStringLiteral("Stellen"));
-    p.Stellen->setGeometry(86, 140, 130, 20);
+    p.Stellen->setGeometry(86, 188, 130, 20);
     p.Dezimale = new QRadioButton(QStringLiteral("Dezimalstellen"), g);
     p.Dezimale->setObjectName(QStringLiteral("Dezimale"));
-    p.Dezimale->setGeometry(86, 164, 130, 20);
+    p.Dezimale->setGeometry(86, 212, 130, 20);
     p.Stellen->setChecked(true);
-    p.Stell = Auswahl(g, "Stell", {220, 140, 48, 20});
-    p.Dezimal = Auswahl(g, "Dezimal", {220, 164, 48, 20});
+    p.Stell = Auswahl(g, "Stell", {220, 188, 48, 20});
+    p.Dezimal = Auswahl(g, "Dezimal", {220, 212, 48, 20});
     for (int i = 0; i <= 9; ++i) {
         p.Stell->addItem(QString::number(i));
         p.Dezimal->addItem(QString::number(i));
@@ -243,7 +262,7 @@ void ErzeugeRegressionsseite(TForm1 &f, QWidget *seite)
 
     p.GroupBox69 = new QGroupBox(QStringLiteral(" Berechnete Regressionskurve "), seite);
     p.GroupBox69->setObjectName(QStringLiteral("GroupBox69"));
-    p.GroupBox69->setGeometry(4, 196, 276, 150);
+    p.GroupBox69->setGeometry(4, 244, 276, 150);
     QGroupBox *r = p.GroupBox69;
     Verschiebe(f.DatEdit, r, {8, 18, 48, 20});
     Verschiebe(f.EditNaeh, r, {58, 18, 210, 20});
@@ -257,11 +276,11 @@ void ErzeugeRegressionsseite(TForm1 &f, QWidget *seite)
     p.Speedloesch = Knopf(r, "Speedloesch", {244, 68, 24, 22}, "X");
     Verschiebe(f.SpeedButton139, r, {8, 94, 24, 22});
     f.SpeedButton139->setText(QStringLiteral("\u2713"));
-    p.LabelVon = Text(r, "LabelVon", {36, 97, 24, 16}, "von");
+    p.LabelVon = Text(r, "Label148", {36, 97, 24, 16}, "von");
     p.Edit16 = new QLineEdit(QStringLiteral("-20"), r);
     p.Edit16->setObjectName(QStringLiteral("Edit16"));
     p.Edit16->setGeometry(60, 94, 46, 22);
-    p.LabelBis = Text(r, "LabelBis", {110, 97, 22, 16}, "bis");
+    p.LabelBis = Text(r, "Label147", {110, 97, 22, 16}, "bis");
     p.Edit15 = new QLineEdit(QStringLiteral("20"), r);
     p.Edit15->setObjectName(QStringLiteral("Edit15"));
     p.Edit15->setGeometry(132, 94, 46, 22);
@@ -269,7 +288,8 @@ void ErzeugeRegressionsseite(TForm1 &f, QWidget *seite)
     p.SpeedButton282 = Knopf(r, "SpeedButton282", {226, 94, 42, 22}, nullptr);
     p.SpeedButton282->setIcon(Achsenglyphe());
     Verschiebe(f.ComboBox9, r, {8, 120, 80, 22});
-    p.SpeedButton137 = Knopf(r, "SpeedButton137", {92, 120, 70, 22}, "Farbe");
+    p.SpeedButton137 = Knopf(r, "SpeedButton137", {92, 120, 30, 22}, nullptr);
+    p.SpeedButton137->setIcon(Farbglyphe());
 
     p.GroupBox93 = GibDatenpanel().GroupBox93;
 
@@ -300,6 +320,9 @@ void ErzeugeRegressionsseite(TForm1 &f, QWidget *seite)
         if (Form1)
             Form1->SFarbeClick(GibRegressionsseite().SpeedButton137);
     });
+    // A row chosen in the function panel shows its own regression texts here.
+    QObject::connect(f.ComboBox1, &QComboBox::textActivated, r, [] { ZeigeRegressionDerZeile(); });
+    QObject::connect(f.ComboBox14, &QComboBox::textActivated, r, [] { ZeigeRegressionDerZeile(); });
     ZeigeRegressionDerZeile();
 }
 
@@ -437,6 +460,7 @@ void SpeedButton41Click(TFitArt art)
                                 + Datensatzname(satz));
         LogiDlg->Label3->setText(Datensatzname(satz));
     }
+    SpiegeleDatendialog(false);
     g_checkprozedur = true;
 }
 
@@ -453,8 +477,15 @@ void PlatziereUeber(QWidget *dialog, QToolButton *knopf)
     if (!knopf)
         return;
     const QPoint oben = knopf->mapToGlobal(QPoint(0, 0));
-    dialog->adjustSize();
-    dialog->move(oben.x() + knopf->width() - dialog->width() + 1, oben.y() - dialog->height() + 3);
+    QPoint ziel(oben.x() + knopf->width() - dialog->width() + 1, oben.y() - dialog->height() + 3);
+    // A button near the top of the screen: the dialog stays on the screen, its frame included.
+    if (const QScreen *bildschirm = knopf->screen()) {
+        const QRect frei = bildschirm->availableGeometry();
+        const int rahmen = 30;
+        ziel.setX(std::clamp(ziel.x(), frei.left(), std::max(frei.left(), frei.right() - dialog->width())));
+        ziel.setY(std::clamp(ziel.y(), frei.top() + rahmen, std::max(frei.top() + rahmen, frei.bottom() - dialog->height())));
+    }
+    dialog->move(ziel);
 }
 
 } // namespace
@@ -462,6 +493,7 @@ void PlatziereUeber(QWidget *dialog, QToolButton *knopf)
 void Speedbutton162Click()
 {
     SpeedButton41Click(TFitArt::Spline);
+    Rufe(Dienste().Uebersicht_Dlg_zeichneneu);
     TSplineForm &d = GibSplineForm();
     PlatziereUeber(&d, g_seite.Speedbutton162);
     if (g_checkprozedur && !d.isVisible())
@@ -496,6 +528,7 @@ void logiButClick()
     TLogiDlg &d = GibLogiDlg();
     d.LabelMax->setText(FloatToText(SplineDatenMaxY));
     d.Label3->setText(Datensatzname(AktuellerDatensatz()));
+    Rufe(Dienste().Uebersicht_Dlg_zeichneneu);
     PlatziereUeber(&d, g_seite.logiBut);
     if (!d.isVisible())
         d.show();
@@ -664,10 +697,25 @@ void ZeigeRegressionDerZeile()
             p.Stellen->setChecked(true);
     }
     if (SplineForm) {
-        const QSignalBlocker sperre(SplineForm->TrackBarSpline);
-        SplineForm->TrackBarSpline->setValue(std::clamp(a.GibTrackbarSplinePosition(), 0, 1000000));
+        TSplineForm &d = *SplineForm;
+        const QSignalBlocker s1(d.TrackBarSpline), s2(d.CheckBox1), s3(d.CheckBox2), s4(d.Edit1), s5(d.Edit2);
+        d.TrackBarSpline->setValue(std::clamp(a.GibTrackbarSplinePosition(), 0, 1000000));
+        d.CheckBox1->setChecked(a.Gibcheckbox1checked());
+        d.CheckBox2->setChecked(a.Gibcheckbox2checked());
+        d.Edit1->setText(a.GibSEdit1text());
+        d.Edit2->setText(a.GibSEdit2text());
+        d.TrackBarSplineChange();
     }
-    if (p.Edit16 && Form1->Evonx) {
+    if (LogiDlg) {
+        const std::pair<QLineEdit *, QString> texte[] = {
+            {LogiDlg->Edit1, a.Gibk_logText()}, {LogiDlg->Edit2, a.Giby0_logText()}, {LogiDlg->Edit3, a.GibxWP()},
+            {LogiDlg->Edit4, a.GibyWP()},       {LogiDlg->EditS, a.GibS_logText()},  {LogiDlg->EditSopt, a.GibSber_logText()}};
+        for (const auto &[edit, text] : texte) {
+            const QSignalBlocker sperre(edit);
+            edit->setText(text.isEmpty() ? QStringLiteral("---") : text);
+        }
+    }
+    if (p.Edit16 && Form1->Evonx && !Form1->Evonx->text().isEmpty()) {
         const QSignalBlocker s1(p.Edit16), s2(p.Edit15);
         p.Edit16->setText(Form1->Evonx->text());
         p.Edit15->setText(Form1->Ebisx->text());

@@ -98,6 +98,16 @@ TEST_F(Regressionsseite, ParabolaButtonPutsTheTermIntoTheRowWithItsTexts)
     EXPECT_EQ(AktuelleFunktion->GibEditQualitaetText(), QStringLiteral("Anpassung: 1,0000000"));
     EXPECT_EQ(AktuelleFunktion->GibEditNaehFontColor(), RGBColor(0, 255, 255));
 
+    // Another row shows its own texts; back on row 1 the fit shows again.
+    Form1->ComboBox8->setCurrentIndex(1);
+    ComboBox8Change();
+    EXPECT_EQ(Funktionsnummer, 2);
+    EXPECT_EQ(Form1->EditNaeh->text(), QStringLiteral("---"));
+    Form1->ComboBox8->setCurrentIndex(0);
+    ComboBox8Change();
+    EXPECT_EQ(Form1->EditNaeh->text(), QStringLiteral("Parabel"));
+    EXPECT_EQ(Form1->EditQualitaet->text(), QStringLiteral("Anpassung: 1,0000000"));
+
     // Typing into the page's term edit: the result no longer belongs to the row.
     Form1->Edit14->setText(QStringLiteral("f(x) = x"));
     Edit14Change();

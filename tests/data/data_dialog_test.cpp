@@ -1,0 +1,171 @@
+#include "data/data_dialog.h"
+#include "data/data_grid.h"
+#include "data/data_panel.h"
+#include "data/data_services.h"
+#include "data/data_set_stats.h"
+#include "data/data_sets.h"
+#include "data/regression_page.h"
+#include "document/document_globals.h"
+#include "formula/data_set_curves.h"
+#include "functions/edit_colors.h"
+#include "platform/core/numbers.h"
+#include "shell/services.h"
+#include "shell/shell_routines.h"
+#include "shell/text_table.h"
+#include "support/both_windows.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Both windows and the data dialog on a copy of the document.
+class Datendialog : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dokument = Dokument;
+        dienste = Dienste();
+        for (int s = 0; s < 4; ++s)
+            statistik[size_t(s)] = Stats(s);
+        kurven = GetDataSetCurves();
+        trenner = DecimalSeparator();
+        WaehleSprache(0);
+        SetzeInfoAnzeige([](const QString &, const QString &) {});
+        InstalliereDatendienste();
+        ErzeugeBeideFenster(false);
+        Form1->StringGrid1->LeereWerte();
+        StringGrid1KeyUp();
+        SplineDButtClick();
+        ASSERT_NE(SplineDlg, nullptr);
+    }
+
+    void TearDown() override
+    {
+        LoescheBeideFenster();
+        SetzeInfoAnzeige(nullptr);
+        Dokument = dokument;
+        Dienste() = dienste;
+        for (int s = 0; s < 4; ++s)
+            Stats(s) = statistik[size_t(s)];
+        SetDataSetCurves(kurven);
+        SetDecimalSeparator(trenner);
+    }
+
+    TSplineDlg &D() { return *SplineDlg; }
+
+    TDokument dokument;
+    TDienste dienste;
+    std::array<TCurveFit, 4> statistik;
+    const DataSetCurves *kurven = nullptr;
+    QChar trenner;
+};
+
+TEST_F(Datendialog, CaptionNamesSetRowAndTerm)
+{
+    Form1->Edit1->setText(QStringLiteral("f(x) = x^2"));
+    EXPECT_EQ(D().windowTitle(), QStringLiteral("DatA für 1. f(x) = x^2"));
+    D().TabSet2->setCurrentIndex(2);
+    EXPECT_EQ(Form1->TabSet2->currentIndex(), 2);
+    EXPECT_EQ(AktuellerDatensatz(), 2);
+    EXPECT_TRUE(D().windowTitle().startsWith(QStringLiteral("DatC")));
+    // The other tab sets of the dialog follow, and choosing there reaches the main window once.
+    EXPECT_EQ(D().TabSet4->currentIndex(), 2);
+    D().TabSet1->setCurrentIndex(1);
+    EXPECT_EQ(Form1->TabSet2->currentIndex(), 1);
+    EXPECT_EQ(D().TabSet2->currentIndex(), 1);
+}
+
+TEST_F(Datendialog, ColourNumberEditAcceptsOneToTwenty)
+{
+    const std::pair<const char *, bool> faelle[] = {{"0", false}, {"21", false}, {"2,5", false},
+                                                    {"2.5", false}, {"20", true}, {"7", true}};
+    for (const auto &[text, gut] : faelle) {
+        D().Edit4->setText(QStringLiteral("5"));
+        D().Edit4->setText(QString::fromUtf8(text));
+        EXPECT_EQ(GibHintergrund(D().Edit4), gut ? kGueltigFarbe : kUngueltigFarbe) << text;
+        if (gut)
+            EXPECT_EQ(Datensaetze[0].Farbwiederholung, QString::fromUtf8(text).toInt());
+    }
+    EXPECT_EQ(GibDatenpanel().Edit29a->text(), QStringLiteral("7"));
+}
+
+TEST_F(Datendialog, TypedNumbersReachTheMainGridNormalised)
+{
+    D().StringGrid1->SetzeZelle(1, 1, QStringLiteral("1.5"));
+    D().StringGrid1->SetzeZelle(1, 2, QStringLiteral("2"));
+    D().StringGrid1KeyUp();
+    EXPECT_EQ(D().StringGrid1->Zelle(1, 1), QStringLiteral("1.5"));
+    EXPECT_EQ(Form1->StringGrid1->Zelle(1, 1), QStringLiteral("1,5"));
+    ASSERT_EQ(Datensaetze[0].Punkt.size(), 2);
+    EXPECT_EQ(Datensaetze[0].Punkt[1].xStr, QStringLiteral("1,5"));
+    D().StringGrid1SelectCell();
+    EXPECT_EQ(D().StringGrid1->Zelle(1, 1), QStringLiteral("1,5"));
+    // Typing in the main grid shows in the dialog.
+    Form1->StringGrid1->SetzeZelle(2, 1, QStringLiteral("3"));
+    emit Form1->StringGrid1->TasteLosgelassen();
+    EXPECT_EQ(D().StringGrid1->Zelle(2, 1), QStringLiteral("3"));
+}
+
+TEST_F(Datendialog, ControlsForwardAndEchoOnce)
+{
+    D().pb7ti[3]->click();
+    EXPECT_EQ(Datensaetze[0].PunktForm, 3);
+    EXPECT_EQ(Form1->ComboBox5->currentIndex(), 3);
+    EXPECT_TRUE(GibDatenpanel().pb7ti[3]->isChecked());
+    EXPECT_EQ(D().ComboBox5->currentIndex(), 3);
+
+    D().cb7ti[2]->click();
+    EXPECT_EQ(Datensaetze[0].HistoForm, 2);
+    EXPECT_TRUE(D().cb7ti[2]->isChecked());
+    EXPECT_FALSE(D().Edit3->isHidden());
+
+    D().CheckBox56->click();
+    EXPECT_EQ(Datensaetze[0].DreiD, D().CheckBox56->isChecked() ? 1 : 0);
+    EXPECT_EQ(GibDatenpanel().CheckBox56->isChecked(), D().CheckBox56->isChecked());
+
+    // Changing the main window shows in the dialog.
+    GibDatenpanel().pb7ti[5]->click();
+    EXPECT_TRUE(D().pb7ti[5]->isChecked());
+    EXPECT_EQ(D().ComboBox5->currentIndex(), 5);
+}
+
+TEST_F(Datendialog, FitsFromTheDialogShowTheirResultThere)
+{
+    D().StringGrid1->SetzeZelle(1, 1, QStringLiteral("0"));
+    D().StringGrid1->SetzeZelle(1, 2, QStringLiteral("1"));
+    D().StringGrid1->SetzeZelle(2, 1, QStringLiteral("1"));
+    D().StringGrid1->SetzeZelle(2, 2, QStringLiteral("3"));
+    D().StringGrid1->SetzeZelle(3, 1, QStringLiteral("2"));
+    D().StringGrid1->SetzeZelle(3, 2, QStringLiteral("5"));
+    D().StringGrid1KeyUp();
+    D().SpeedButton41->click();
+    EXPECT_EQ(Form1->Edit1->text(), QStringLiteral("f(x) = 2*x + 1"));
+    EXPECT_EQ(D().EditNaeh->text(), QStringLiteral("Gerade"));
+    EXPECT_EQ(D().Edit14->text(), QStringLiteral("f(x) = 2*x + 1"));
+    EXPECT_EQ(D().DatEdit->text(), QStringLiteral("DatA"));
+    EXPECT_TRUE(D().windowTitle().endsWith(QStringLiteral("f(x) = 2*x + 1")));
+
+    // The format twins move the main window's controls.
+    D().Dezimale->click();
+    EXPECT_TRUE(GibRegressionsseite().Dezimale->isChecked());
+    D().Dezimal->setCurrentIndex(2);
+    emit D().Dezimal->activated(2);
+    EXPECT_EQ(GibRegressionsseite().Dezimal->currentIndex(), 2);
+    D().SpeedButton41->click();
+    EXPECT_EQ(Form1->Edit1->text(), QStringLiteral("f(x) = 2,00*x + 1,00"));
+
+    // Closing hides the dialog.
+    D().OKBtn->click();
+    EXPECT_FALSE(D().isVisible());
+}
+
+} // namespace
