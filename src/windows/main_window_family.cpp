@@ -156,6 +156,9 @@ void TForm1::ErzeugeArtUndScharfeld()
                                Speedzurueck, BlasenButton})
         knopf->setCheckable(true);
     GroupBox67->hide();
+    // The kind tabs TabControl3 choose the kind; the old kind shapes have no face of their own.
+    for (QWidget *w : std::initializer_list<QWidget *>{ks, kb, kp, kps})
+        w->hide();
 
     Timer3 = new QTimer(this);
     Timer3->setObjectName(QStringLiteral("Timer3"));
@@ -187,7 +190,7 @@ void TForm1::ErzeugeArtUndScharfeld()
     vollbild->setObjectName(QStringLiteral("SpeedButton5"));
     vollbild->setText(QStringLiteral("Vollbild"));
     vollbild->setGeometry(230, 2, 50, 22);
-    connect(vollbild, &QToolButton::clicked, this, [] { StartePraesentation(true); });
+    connect(vollbild, &QToolButton::clicked, this, [vollbild] { StarteVollbild(vollbild); });
     connect(BlasenButton, &QToolButton::clicked, this, [this] { BlasenButtonClick(BlasenButton); });
 
     connect(TabControl3, &QTabBar::currentChanged, this, [this] { TabControl3Change(TabControl3); });

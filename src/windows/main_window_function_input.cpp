@@ -43,6 +43,7 @@ void OrdneFeldAn(TForm1 &f, bool schar)
                                                         f.Label7, f.Label8, f.SFarbe2})
         w->setVisible(schar);
     f.SFarbe->setText(schar ? QString() : Sprachtext(147));
+    f.SFarbe->resize(schar ? f.SFarbe2->width() : 2 * f.SFarbe2->width(), f.SFarbe->height());
     const TFormShape *marke = schar ? f.ShapeFunkX1 : f.ShapeFunkX2;
     f.PanelFunkX->move(f.PanelFunkX->x(), marke->y());
     f.GroupBox1->setVisible(!feste);

@@ -31,7 +31,7 @@ namespace {
 using F = TForm1;
 
 const TSteuerelement<F, QToolButton> kGalerie[] = {
-    {&F::SpeedButton259, "SpeedButton259", "Panel1", {236, 56, 44, 22}, "Galerie"},
+    {&F::SpeedButton259, "SpeedButton259", "Panel1", {48, 30, 60, 20}, "Galerie"},
 };
 
 // The function library menu: groups (level 0, `gruppe` set) with their items (level 1) after
@@ -200,8 +200,6 @@ void TForm1::ErzeugeEingabehilfen()
 {
     ::ErzeugeSteuerelemente(this, kGalerie);
     SpeedButton259->setToolTip(Sprachtext(526));
-    // The kind panel gives the gallery button its place once it is laid out.
-    SpeedButton259->hide();
     connect(SpeedButton259, &QToolButton::clicked, this,
             [this] { SpeedButton259Click(SpeedButton259); });
     connect(Bsin, &QPushButton::clicked, this, [this] { ClickButton(Bsin); });

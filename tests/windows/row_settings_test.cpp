@@ -9,6 +9,7 @@
 #include "functions/function_rows.h"
 #include "shell/services.h"
 #include "windows/row_colour_choice.h"
+#include "windows/module_tab_set.h"
 #include "windows/row_settings.h"
 #include "platform/core/numbers.h"
 #include "shell/shell_routines.h"
@@ -382,6 +383,19 @@ TEST_F(RowSettings, GalleryOpensThePageOfTheKindOnTheHelpBaseOnly)
     ASSERT_EQ(adressen.size(), 1);
     EXPECT_TRUE(adressen[0].endsWith(QStringLiteral("/galerie6.html"))) << adressen[0].toStdString();
     EXPECT_EQ(Form1->SpeedButton259->toolTip(), Sprachtext(526));
+}
+
+TEST_F(RowSettings, AngleUnitAndGalleryButtonsLieFreeInTheFunctionPanel)
+{
+    Form1->TabSet1->setCurrentIndex(0);
+    for (QToolButton *w : {Form1->Bog, Form1->SpeedButton259}) {
+        ASSERT_TRUE(w->isVisibleTo(Form1)) << w->objectName().toStdString();
+        EXPECT_FALSE(w->text().isEmpty());
+        for (QWidget *nachbar : w->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (nachbar != w && nachbar->isVisibleTo(Form1))
+                EXPECT_FALSE(nachbar->geometry().intersects(w->geometry()))
+                    << w->objectName().toStdString() << " / " << nachbar->objectName().toStdString();
+    }
 }
 
 TEST_F(RowSettings, OverviewTypingStoresItsRangeButItsRefreshDoesNot)
