@@ -1,6 +1,17 @@
 #include "fractals/fractal_module.h"
 
+#include "fractals/fractal_colour_panel.h"
+#include "fractals/fractal_info_table.h"
+#include "fractals/fractal_interaction.h"
+#include "fractals/fractal_panels.h"
+#include "fractals/fractal_ring.h"
 #include "fractals/fractal_settings.h"
+#include "windows/module_controls_table.h"
+#include "windows/module.h"
+#include "windows/module_tab_set.h"
+#include "shell/control_texts.h"
+#include "shell/settings_record.h"
+#include "platform/status_bar.h"
 #include "document/document_globals.h"
 #include "formula/complex_parser.h"
 #include "formula/function_object.h"
@@ -343,6 +354,11 @@ void ZeichnenButtonClick()
         return;
     zeichnetBild = true;
     Graphik->Gezeichnet(Graphik);
+    // The picture window of the picture about to be drawn.
+    {
+        const TFunktionSpeicher &satz = Funktionsspeicher[Typ()];
+        Bildfenster = {satz.Xvon, satz.Xbis, satz.yvon, satz.ybis};
+    }
     QLabel *image1 = Graphik->Image1;
     const QSize groesse = image1->size();
     QImage bild = Bild(image1, groesse);
@@ -371,37 +387,17 @@ void StopButtonClick()
         Graphik->Neuzeichnen(Graphik);
 }
 
-void FraktalUpdate()
-{
-    ErzeugeFraktalsteuerelemente();
-    TFunktionSpeicher &m = Funktionsspeicher[41];
-    if (!(m.Takut >= 1.001))
-        m.Takut = 2.0;
-    FarbmodusAussen = std::clamp(Funktionsspeicher[44].Modus, 1, 3);
-    FarbmodusInnen = std::clamp(Funktionsspeicher[45].Modus, 1, 3);
-    SetzeFarbschema();
-    delete Fraktalparser;
-    Fraktalparser = new TCQParser;
-    Fraktalparser->ParseC(Funktionsspeicher[43].Gleichung);
-    if (FunktionXneu)
-        FunktionXneu->SetzeGleichung(QStringLiteral("xneu(x,y,cx,cy) = ") + m.Gleichung);
-    if (FunktionYneu)
-        FunktionYneu->SetzeGleichung(QStringLiteral("yneu(x,y,cx,cy) = ")
-                                     + Funktionsspeicher[42].Gleichung);
-    if (FunktionLjapF)
-        FunktionLjapF->SetzeGleichung(QStringLiteral("f(x,r) = ") + Funktionsspeicher[48].Gleichung);
-    if (FunktionLjapG)
-        FunktionLjapG->SetzeGleichung(QStringLiteral("g(x,r) = ") + Funktionsspeicher[47].Gleichung);
-    if (QTabBar *reiter = Typreiter())
-        for (int nummer = 41; nummer <= 43; ++nummer)
-            if (Funktionsspeicher[nummer].checked) {
-                const QSignalBlocker sperre(reiter);
-                reiter->setCurrentIndex(nummer - 41);
-                break;
-            }
-}
-
 namespace {
+
+// The info table's labels and the last type in the settings.
+void Form1_beschriftungNachTyp()
+{
+    Form36_beschriftung();
+    if (Einstellungen.LetzterFraktaltyp != Modusnummer) {
+        Einstellungen.LetzterFraktaltyp = Modusnummer;
+        SpeichereEinstellung();
+    }
+}
 
 void Typwechsel(bool vomReiter)
 {
@@ -413,6 +409,48 @@ void Typwechsel(bool vomReiter)
         Graphik->Image1->setPixmap(QPixmap::fromImage(Fraktalbitmap->Image()));
     }
     Modusnummer = Typ();
+    // The presentation panel's tabs, the groups of the type and the size tab's caption.
+    if (Graphik)
+        if (QTabBar *reiter = Graphik->TabControl2->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly)) {
+            const QSignalBlocker sperre(reiter);
+            reiter->setCurrentIndex(Modusnummer - 41);
+        }
+    if (Form1->TabSet1->currentIndex() == mFraktale) {
+        WendeTabelleAn(GibFraktalgruppentabelle(), Modusnummer - 41);
+        if (Graphik)
+            SetzeTabText(Graphik->Troupbox7, 0, Sprachtext(Modusnummer == 43 ? 1008 : 915));
+    }
+    massstabboxzeigen();
+    // The mouse mode "Julia Konstante" belongs to the Mandelbrot-type set.
+    if (QWidget *julia = Finde<QWidget>(Graphik, "SpeedButton26")) {
+        auto *knopf = qobject_cast<QToolButton *>(julia);
+        if (Modusnummer != 41 && knopf && knopf->isChecked())
+            if (auto *aus = Finde<QToolButton>(Graphik, "SpeedButton21")) {
+                const QSignalBlocker sperre(aus);
+                aus->setChecked(true);
+            }
+        julia->setVisible(Modusnummer == 41);
+    }
+    PasseFarbzeilenAn();
+    GradientZeichnen();
+    if (Graphik && Form1->TabSet1->currentIndex() == mFraktale) {
+        static const char *const punkt[] = {" c(|)", " z0(|)", " P(b|a)"};
+        Graphik->StatusBar1->SetzeBreite(0, 2000);
+        Graphik->StatusBar1->SetzeText(0, QLatin1String(punkt[Modusnummer - 41]));
+        static const int name[][2] = {{868, 870}, {869, 870}, {871, 934}};
+        const QAction *deutsch = Form1->findChild<QAction *>(QStringLiteral("deutsch1"));
+        const bool de = !deutsch || !deutsch->isCheckable() || deutsch->isChecked();
+        SetzeStatusfeld(Form1->StatusBar1, 0, QLatin1Char(' ') + Sprachtext(866) + QStringLiteral(": ")
+                        + Sprachtext(name[Modusnummer - 41][0]) + (de ? QStringLiteral("-") : QStringLiteral(" "))
+                        + Sprachtext(name[Modusnummer - 41][1]));
+        const bool ljap = Modusnummer == 43;
+        if (QWidget *bereich = Graphik->troupbox6) {
+            if (auto *l = bereich->findChild<QLabel *>(QStringLiteral("Label18")))
+                l->setText(Sprachtext(ljap ? 914 : 142));
+            if (auto *l = bereich->findChild<QLabel *>(QStringLiteral("Label17")))
+                l->setText(Sprachtext(ljap ? 913 : 373));
+        }
+    }
     if (Graphik) {
         Graphik->Image1->raise(); // over the frame shape behind it
         if (QWidget *gruppe = Finde<QWidget>(Graphik, "AktivBox2"))
@@ -420,8 +458,10 @@ void Typwechsel(bool vomReiter)
     }
     for (int nummer = 41; nummer <= 43; ++nummer)
         Funktionsspeicher[nummer].checked = nummer == Modusnummer;
+    Form1->boxzeichnen = true;
     FraktalUpdate();
     Form1->boxzeichnen = true;
+    Form1_beschriftungNachTyp();
     Form1->stop = true;
     EinmalZeichnen();
     if (BildLeer() || (Graphik && Graphik->RotPfeil->isVisible()))
@@ -432,7 +472,19 @@ void Typwechsel(bool vomReiter)
 
 void TabControl1Change() { Typwechsel(false); }
 
+static void ErzeugeFraktalsteuerelementeOhnePanels();
+
 void ErzeugeFraktalsteuerelemente()
+{
+    if (Form1 && Graphik && Form1->Panel4 && !Form1->Panel4->property("fraktalpanels").toBool()) {
+        ErzeugeFraktalsteuerelementeOhnePanels();
+        ErzeugeFraktalpanels();
+        return;
+    }
+    ErzeugeFraktalsteuerelementeOhnePanels();
+}
+
+void ErzeugeFraktalsteuerelementeOhnePanels()
 {
     if (Form1 && Form1->Panel4 && !Typreiter()) {
         auto *reiter = new QTabBar(Form1->Panel4);
@@ -491,6 +543,12 @@ void ErzeugeFraktalsteuerelemente()
 
 void InstalliereFraktaldienste()
 {
+    Dienste().bl = [] { bl(); };
+    Dienste().Graphik_ComboBox5Change = [] { GraphikComboBox5Change(nullptr); };
+    Dienste().Graphik_ComboBox6Change = [] { GraphikComboBox6Change(nullptr); };
+    Dienste().Form36_beschriftung = [] { Form36_beschriftung(); };
+    Dienste().aenderungspeichern = [] { aenderungspeichern(); };
+    Dienste().Graphik_SpeedButton26Click = [](QObject *Sender) { SpeedButton26Click(Sender); };
     Dienste().FraktalUpdate = [] { FraktalUpdate(); };
     Dienste().EinmalZeichnen = [] { EinmalZeichnen(); };
     Dienste().TabControl1Change = [] { TabControl1Change(); };

@@ -1063,6 +1063,9 @@ bool TUebersicht_Dlg::eventFilter(QObject *ziel, QEvent *ereignis)
     case QEvent::KeyPress: {
         // The row keys are the dialog's, whatever control has the focus (a combo would step
         // its items otherwise).
+        // An open list of a combo keeps its arrow keys.
+        if (auto *w = qobject_cast<QWidget *>(ziel); w && w->window() != this)
+            break;
         auto *taste = static_cast<QKeyEvent *>(ereignis);
         if (taste->modifiers() == Qt::NoModifier && FormShortCut(VirtuellerTastencode(*taste)))
             return true;
@@ -1083,8 +1086,11 @@ bool TUebersicht_Dlg::eventFilter(QObject *ziel, QEvent *ereignis)
             feld->setzeStift(feld->pinsel());
         break;
     case QEvent::MouseMove:
-        if (Form1 && !(Form1->ksid4 && Form1->ksid4->isChecked()) && Graphik)
-            Graphik->Statusanzeige();
+        if (Form1 && !(Form1->ksid4 && Form1->ksid4->isChecked()) && Graphik) {
+            auto *drehen = Graphik->findChild<QToolButton *>(QStringLiteral("Rot3DB"));
+            if (!(drehen && drehen->isChecked()))
+                Graphik->Statusanzeige();
+        }
         break;
     default:
         break;

@@ -153,7 +153,6 @@ void TUebersicht_Dlg::zeichneneu()
         // An empty summary is left out, so it never covers a second equation.
         z.Zusammenfassung->setVisible((formel || !z.Tvon->isHidden()) && !stab[std::size_t(r)].isEmpty());
         // The colour buttons show the row's colours.
-        z.Farbe->setText(Sprachtext(147));
         z.Farbe2->setIcon(GibZusatzfarbfeld(f.GibFarbe2()));
         SetzeSchriftfarbe(z.Farbe, c[std::size_t(r)]);
         SetzeSchriftfarbe(z.Farbe2, f.GibFarbe2());
@@ -211,7 +210,11 @@ void TUebersicht_Dlg::zeigeEditsundlabels()
             const int breite = std::max(QFontMetrics(z.Artbeschriftung->font()).horizontalAdvance(z.Artbeschriftung->text()) + 4, 10);
             z.Artbeschriftung->setGeometry(links, z.Artbeschriftung->y(), breite, z.Artbeschriftung->height());
         }
+        // The captions that follow the language (the module switch after a language change
+        // reaches the dialog here).
+        z.Farbe->setText(Sprachtext(147));
     }
+    beschrifteVariablen();
 }
 
 void TUebersicht_Dlg::ZeigeEditp()

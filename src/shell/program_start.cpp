@@ -1,6 +1,8 @@
 #include "shell/program_start.h"
 
 #include "document/document_names.h"
+#include "fractals/fractal_colour_window.h"
+#include "fractals/fractal_info_table.h"
 #include "functions/function_dialogs.h"
 #include "platform/fonts.h"
 #include "shell/confirm_dialogs.h"
@@ -158,8 +160,8 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TInformationDlg", ErzeugeInformationDlg, 0},
     {"TForm34", nullptr, 0},
     {"TForm35", nullptr, 0},
-    {"TForm36", nullptr, 0},
-    {"TForm37", nullptr, 0},
+    {"TForm36", ErzeugeForm36, 0},
+    {"TForm37", ErzeugeForm37, 0},
     {"TForm38", nullptr, 0},
     {"TPunkte3DDlg", nullptr, 0},
     {"TGeraden3DDlg", nullptr, 0},

@@ -85,7 +85,7 @@ struct TExportauftrag;
     X(Plot3dSpeicher2AusAnsicht, void(bool mitNamenUndFarben), "save snapshot: the 3D viewer into Plot3dSpeicher2 (the resume and template writers leave out its axis names and colours)", "space") \
     X(Graphik_erzeugeGitter, void(), "TGraphik.erzeugeGitter", "space") \
     X(ZeichneRaummodul, void(), "ZeichneRaummodul", "space") \
-    X(Edit64Change, void(), "TForm1.Edit64Change", "data") \
+    X(Edit64Change, void(), "TForm1.Edit64Change", "stochastics") \
     X(SpeedButton121Click, void(), "TForm1.SpeedButton121Click", "data") \
     X(ZeichneBitmapForm1, void(), "TForm1.ZeichneBitmapForm1", "data") \
     X(ZeichnePunkteForm1, void(), "TForm1.ZeichnePunkteForm1", "data") \
@@ -109,6 +109,7 @@ struct TExportauftrag;
     X(Graphik_ComboBox5Change, void(), "TGraphik.ComboBox5Change", "fractals") \
     X(Graphik_ComboBox6Change, void(), "TGraphik.ComboBox6Change", "fractals") \
     X(Form36_beschriftung, void(), "TForm36.beschriftung", "fractals") \
+    X(aenderungspeichern, void(), "TForm1.aenderungspeichern", "fractals") \
     X(Form2_Wertetabelle, void(), "TForm2.Wertetabelle", "export") \
     X(Graphik_UrsprungButtonClick, void(), "TGraphik.UrsprungButtonClick", "export") \
     X(beispieleDatenanzeigen, void(), "TForm1.beispiele: regression and spline displays", "data") \

@@ -201,12 +201,16 @@ std::optional<TKurvenzeile> BerechneVerteilung(TBerDatenRecord &r, const TVertei
         }
     }
 
-    // 5: the normal fields follow the binomial distribution.
-    if (lage.Seite > sNorm && r.Sigma > 0 && !(lage.Seite == sTest && r.Testgenau == 1)) {
+    // 5: the normal fields follow the binomial distribution. On "Test" with the regions from
+    // the approximation the bounds k1Norm, k2Norm are the critical values the test wrote; mu and
+    // sigma still follow, so the test's c is found from the distribution shown, not an old one.
+    if (lage.Seite > sNorm && r.Sigma > 0) {
         r.mueNorm = r.mue;
         r.sigmanorm = r.Sigma;
-        r.k1Norm = r.k1 + 0.5;
-        r.k2Norm = r.k2 - 0.5;
+        if (!(lage.Seite == sTest && r.Testgenau == 1)) {
+            r.k1Norm = r.k1 + 0.5;
+            r.k2Norm = r.k2 - 0.5;
+        }
         r.normiertnorm = r.normiert;
         r.summiertnorm = r.summiert;
     }

@@ -20,6 +20,10 @@
 #include "stochastics/page_switch.h"
 #include "stochastics/urn_page.h"
 #include "stochastics/test_page_controls.h"
+#include "stochastics/test_page.h"
+#include "stochastics/control_mirroring.h"
+#include "stochastics/distribution_scales.h"
+#include "platform/slider_scale.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 #include "windows/module_tab_set.h"
@@ -321,42 +325,9 @@ void ZeigeNormalmodus(TVerteilungsseiten &s, int modus)
 
 void SpiegleEingaben(const TBerDatenRecord &r, int i, TVerteilungsseiten &s)
 {
-    TForm1 &f = *Form1;
-    if (LiesGanzzahl(s.Edit21->text()) != r.nBer)
-        SetzeTexte({"Edit21", "Edit39"}, QString::number(r.nBer), fHaupt | fDialog | fGrafik);
-    if (!f.schreibp)
-        SetzeTexte({"Edit20", "Edit38", "Edit74"}, FormatierePiBruch(r.pBer), fHaupt | fDialog | fGrafik);
-    SetzeCombo(s.ComboBox16, (i - 1) % 3);
-    SetzeCombo(s.ComboBox17, (i - 1) % 3);
-    SetzeCombo(s.ComboBox10, r.PunktForm);
-    SetzeCombo(s.ComboBox11, r.HistoForm);
-    SetzeReiter(s.TabSet3, r.Tabset3tabindex);
-    s.Panel17->setVisible(r.Tabset3tabindex == 1);
-    s.PanelExakt->setVisible(r.Tabset3tabindex != 1);
-    if (!f.schreibtabset5)
-        SetzeReiter(s.TabSet5, r.Normalmodus == 2 ? 1 : 0);
+    Spiegle(SpiegelgruppeA(), r, Spiegellage(r, i));
+    // This window's own x/z labels of the page "Norm.".
     ZeigeNormalmodus(s, r.Normalmodus);
-    SetzeHaken({"CheckBox6", "CheckBox19", "CheckBox58"}, r.ZeigeFunk);
-    SetzeHaken({"CheckBox8", "CheckBox22", "CheckBox61"}, r.PunktZeigeDat);
-    SetzeHaken({"CheckBox9", "CheckBox29", "CheckBox59"}, r.summiert);
-    SetzeHaken({"CheckBox10", "CheckBox28", "CheckBox60"}, r.normiert);
-    SetzeHaken({"CheckBox12"}, r.checkbereich[1]);
-    SetzeHaken({"CheckBox13", "CheckBox17"}, r.checkbereich[2]);
-    SetzeHaken({"CheckBox14", "CheckBox18"}, r.checkbereich[3]);
-    SetzeHaken({"CheckBox24"}, r.Korrektur05);
-    SetzeHaken({"CheckBox25", "CheckBox35"}, r.pluseineStelle);
-    SetzeHaken({"CheckBox27"}, r.pluseineStellebino);
-    SetzeHaken({"CheckBox7"}, r.HistoTransparent);
-    SetzeHaken({"CheckBox36"}, r.HistoMuster == 1);
-    SetzeHaken({"CheckBox53"}, r.DreiD == 1);
-    const bool flaechig = r.HistoForm == 2 || r.HistoForm == 3;
-    s.CheckBox53->setEnabled(flaechig);
-    s.CheckBox36->setEnabled(flaechig);
-    {
-        const QSignalBlocker stumm(s.SpeedButton201);
-        s.SpeedButton201->setChecked(!r.ZeigeFunkchecked);
-    }
-    SetzeSchriftfarbe(s.SpeedButton205, r.PunktFarbe[1]);
     s.ComboBox10->update();
     s.ComboBox11->update();
 }
@@ -528,6 +499,19 @@ void BaueBin(TVerteilungsseiten &s)
     s.SpeedButton214->hide();
     s.Panel17->hide();
 
+    // The bound scales: k1 on top, k2 below.
+    QFrame *skalen = nullptr;
+    b.Neu(skalen, "PanelScale", {4, 452, 276, 41});
+    skalen->setFrameShape(QFrame::NoFrame);
+    skalen->setAutoFillBackground(true);
+    {
+        QPalette pal = skalen->palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        skalen->setPalette(pal);
+    }
+    ErzeugeVerteilungsskala(skalen, TSkalenart::Grenze1)->move(1, 1);
+    ErzeugeVerteilungsskala(skalen, TSkalenart::Grenze2)->move(1, 19);
+
     // The hidden continuity box "+ 0,5".
     b.Neu(s.CheckBox11, "CheckBox11", {4, 402, 80, 18}, "+ 0,5");
     s.CheckBox11->hide();
@@ -568,8 +552,10 @@ void BaueNorm(TVerteilungsseiten &s)
     s.Edit72->hide();
     s.Edit73->hide();
     // The vertical lines and areas under the curve are not drawn by this program yet.
-    for (QCheckBox *c : {s.CheckBox23, s.CheckBox37, s.CheckBox38})
+    for (QCheckBox *c : {s.CheckBox23, s.CheckBox37, s.CheckBox38}) {
         c->hide();
+        c->setProperty("zurueckgehalten", true);
+    }
 
     b.Text({4, 93, 112, 16}, "P(X ≤ x₁) = P(Z ≤");
     Ergebnisfeld(b.Neu(s.Edit56, "Edit56", {116, 90, 56, 22}));
@@ -607,8 +593,10 @@ void BaueNorm(TVerteilungsseiten &s)
     e.Neu(s.SpeedButton204, "SpeedButton204", {90, 18, 60, 22}, "Flächen");
     e.Neu(s.SpeedButton203, "SpeedButton203", {154, 18, 60, 22}, "Senkrechte");
     e.Neu(s.SpeedButton199, "SpeedButton199", {218, 18, 54, 22}, "Beschriftung");
-    for (QToolButton *t : {s.SpeedButton204, s.SpeedButton203, s.SpeedButton199})
+    for (QToolButton *t : {s.SpeedButton204, s.SpeedButton203, s.SpeedButton199}) {
         t->hide();
+        t->setProperty("zurueckgehalten", true);
+    }
     for (QCheckBox **c : {&s.CheckBox32, &s.CheckBox33, &s.CheckBox34}) {
         *c = new QCheckBox(s.SeiteNorm);
         (*c)->hide();
@@ -703,6 +691,7 @@ TVerteilungsseiten &ErzeugeVerteilungsseiten(TForm1 &f)
     ErzeugeAchsenknoepfe(s.SeiteNorm, s.SeiteBin, f.PanelStoch);
     ErzeugeHilfeknoepfe(s.SeiteNorm, s.SeiteBin, f.PanelStoch);
     ErzeugeTestseitenelemente(f.PanelStoch);
+    ErzeugeTestseite(f, platz);
     ErzeugeUrnenseite(f, platz);
     VerbindeSeitenwechsel(f);
     ZeigeVerteilungsseite(f.PageControlStochU1->currentIndex());
@@ -720,6 +709,8 @@ void ZeigeVerteilungsseite(int seite)
         return;
     gSeiten->SeiteNorm->setVisible(seite == sNorm);
     gSeiten->SeiteBin->setVisible(seite == sBin);
+    if (QWidget *test = Testseite())
+        test->setVisible(seite == sTest);
     if (TUrnenseite *urne = Urnenseite())
         urne->Seite->setVisible(seite == sUrne);
 }
@@ -764,6 +755,10 @@ void AktualisiereBinomial()
         } ende{r};
         SpiegleEingaben(r, i, *s);
         WendeAn(BerechneErgebnisse(r, lage, Form1->schreibnorm));
+        ZeigeFarbfelder(r);
+        Spiegle(SpiegelgruppeB(), r, Spiegellage(r, i));
+        if (i <= 3)
+            SpiegleTestseite(r);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "shell/services.h"
 #include "stochastics/axis_fitting.h"
 #include "stochastics/distribution_pages.h"
+#include "stochastics/test_page.h"
 #include "stochastics/urn_page.h"
 
 void InstalliereStochastikDienste()
@@ -15,4 +16,5 @@ void InstalliereStochastikDienste()
     d.SetzeZurueckVerteilungsseiten = [] { SetzeZurueckVerteilungsseiten(); };
     d.SetzeZurueckBaumdiagramm = [] { SetzeZurueckBaumdiagramm(); };
     d.AktualisiereBaumdiagramm = [] { AktualisiereBaumdiagramm(); };
+    d.Edit64Change = [] { Edit64Change(nullptr); };
 }

@@ -118,6 +118,19 @@ void SetzeFarbfeldfarbe(QFrame *feld, TColor farbe)
 
 } // namespace
 
+void ZeigeFarbfelder(const TBerDatenRecord &r)
+{
+    for (const TFarbfeld &f : kFarbfelder) {
+        auto *feld = Element<QFrame>(f.Name);
+        if (!feld)
+            continue;
+        const TColor farbe = f.Art == TFarbfeldArt::Histogramm    ? r.HistoFarbe[f.Tag]
+                             : f.Art == TFarbfeldArt::FlaecheNorm ? r.HistoFarbeNorm[f.Tag]
+                                                                  : r.SenkrechtFarbeNorm[f.Tag];
+        SetzeFarbfeldfarbe(feld, farbe);
+    }
+}
+
 TColor Farbfeldfarbe(const QWidget *feld) { return QColorToColor(feld->palette().color(QPalette::Window)); }
 
 void ErzeugeTestseitenelemente(QWidget *panel)

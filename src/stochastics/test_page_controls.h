@@ -6,6 +6,8 @@
 
 #include "platform/core/color.h"
 
+struct TBerDatenRecord;
+
 class QObject;
 class QWidget;
 
@@ -19,6 +21,8 @@ void ErzeugeTestseitenelemente(QWidget *panel);
 // TForm1.ShapeKu1MouseDown, Shape27MouseDown, Shape35MouseDown: the swatch `Sender` (its name
 // gives the slot and the tag) opens the colour dialog once per active distribution.
 void FarbfeldMouseDown(QObject *Sender);
+// Every swatch of the main window takes the colour of the slot it edits, from record r.
+void ZeigeFarbfelder(const TBerDatenRecord &r);
 // The swatch's fill colour.
 TColor Farbfeldfarbe(const QWidget *feld);
 

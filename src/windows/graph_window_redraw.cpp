@@ -2,7 +2,9 @@
 #include "windows/graph_window.h"
 #include "windows/interface_scale.h"
 
+#include "document/document_globals.h"
 #include "platform/bitmap.h"
+#include "shell/services.h"
 #include "shell/program_start.h"
 #include "shell/text_table.h"
 #include "windows/main_window.h"
@@ -79,4 +81,8 @@ void TGraphik::Gezeichnet(QObject *)
     ZeichnenButton->setStyleSheet(QStringLiteral("color: #008000;"));
     ZeichnenButton->setText(Sprachtext(908));
     SpeedButton16->setEnabled(true);
+    // The change ring keeps the settings of every drawn picture, except a restored one.
+    if (!Fraktalaenderungen.restore)
+        Rufe(Dienste().aenderungspeichern);
+    Fraktalaenderungen.restore = false;
 }

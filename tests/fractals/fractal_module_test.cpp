@@ -5,6 +5,7 @@
 #include "formula/complex_parser.h"
 #include "platform/bitmap.h"
 #include "shell/services.h"
+#include "shell/settings_record.h"
 #include "shell/splash_screen.h"
 #include "support/both_windows.h"
 #include "windows/module_tab_set.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -32,6 +34,10 @@ protected:
         innen = FarbmodusInnen;
         modus = Modusnummer;
         splash = SplashBeendet;
+        einstellungen = Einstellungen;
+        ring = Fraktalaenderungen;
+        // The type switch records the last type in the settings file.
+        SetzeEinstellungsOrdner(ordner.path());
     }
     void TearDown() override
     {
@@ -41,6 +47,9 @@ protected:
         FarbmodusInnen = innen;
         Modusnummer = modus;
         SplashBeendet = splash;
+        SetzeEinstellungsOrdner(QString());
+        Einstellungen = einstellungen;
+        Fraktalaenderungen = ring;
     }
 
 private:
@@ -48,6 +57,9 @@ private:
     std::array<unsigned, 14> farben{};
     int aussen = 0, innen = 0, modus = 0;
     bool splash = false;
+    TEinstellungen einstellungen;
+    TMerkRecord ring;
+    QTemporaryDir ordner;
 };
 
 using FraktalEinstellungen = FraktalGlobale;
@@ -216,6 +228,7 @@ TEST_F(FraktalFenster, FraktalUpdateBautDenArbeitszustand)
     Funktionsspeicher[43].Gleichung = QStringLiteral("z^3+c");
     Funktionsspeicher[41].checked = false;
     Funktionsspeicher[42].checked = true;
+    Modusnummer = 42; // the update shows the tab of the type it is given, when that is marked
     FraktalUpdate();
     EXPECT_EQ(Funktionsspeicher[41].Takut, 2.0);
     EXPECT_EQ(FarbmodusAussen, 1);

@@ -9,6 +9,7 @@
 #include "windows/form_shape.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -436,6 +437,24 @@ TEST_F(Overview, EveryTextFitsAndNoControlCoversAnotherInBothLanguages)
         }
     }
     WaehleSprache(0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Overview, AnOpenLineStyleListKeepsItsArrowKeys)
+{
+    Aktiviere(uebersicht.get());
+    QComboBox *stil = uebersicht->Zeilen[2].Stil;
+    stil->setFocus();
+    stil->showPopup();
+    QWidget *liste = stil->view();
+    ASSERT_TRUE(liste);
+    const QModelIndex vorher = stil->view()->currentIndex();
+    Taste(liste, Qt::Key_Down);
+    EXPECT_NE(stil->view()->currentIndex(), vorher);
+    stil->hidePopup();
 }
 
 } // namespace

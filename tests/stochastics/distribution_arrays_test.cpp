@@ -115,16 +115,21 @@ TEST_F(VerteilungsfelderTest, NormalPageTermsAndDomains)
     EXPECT_EQ(zeile->Bis, 20);
 }
 
-TEST_F(VerteilungsfelderTest, ApproximatedTestKeepsItsNormalFields)
+// With the regions from the approximation the test's critical values stay as bounds, while mu
+// and sigma follow the distribution (so a new n reaches the critical values).
+TEST_F(VerteilungsfelderTest, ApproximatedTestKeepsItsCriticalValues)
 {
     TBerDatenRecord &r = Binomial(10, 0.6);
     r.Testgenau = 1;
     r.mueNorm = 42;
+    r.k1Norm = 2.5;
     BerechneVerteilung(r, {2, sTest});
-    EXPECT_EQ(r.mueNorm, 42);
+    EXPECT_DOUBLE_EQ(r.mueNorm, 6);
+    EXPECT_EQ(r.k1Norm, 2.5);
     r.Testgenau = 0;
     BerechneVerteilung(r, {2, sTest});
     EXPECT_DOUBLE_EQ(r.mueNorm, 6);
+    EXPECT_EQ(r.k1Norm, 3.5);
 }
 
 TEST_F(VerteilungsfelderTest, OutsideTheDistributionPagesTheArraysStay)

@@ -1,0 +1,858 @@
+#include "fractals/fractal_interaction.h"
+
+#include "fractals/fractal_info_table.h"
+#include "fractals/fractal_module.h"
+#include "fractals/fractal_panels.h"
+#include "fractals/fractal_ring.h"
+#include "fractals/fractal_texts.h"
+#include "document/document_globals.h"
+#include "platform/bitmap.h"
+#include "platform/colors.h"
+#include "platform/core/number_text.h"
+#include "platform/core/numbers.h"
+#include "platform/status_bar.h"
+#include "shell/program_start.h"
+#include "shell/services.h"
+#include "shell/shell_routines.h"
+#include "shell/text_table.h"
+#include "windows/graph_window.h"
+#include "windows/main_window.h"
+#include "windows/module.h"
+#include "windows/module_tab_set.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTabBar>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace {
+
+constexpr TColor kGruen = 13172710, kRosa = 13166335;
+
+void Faerbe(QWidget *w, TColor farbe)
+{
+    if (!w)
+        return;
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, ColorToQColor(farbe));
+    w->setPalette(p);
+}
+
+template <typename T>
+T *G(const char *name)
+{
+    return qobject_cast<T *>(Grafikelement(name));
+}
+
+int Aktuell() { return Modusnummer >= 41 && Modusnummer <= 43 ? Modusnummer : 41; }
+
+struct TMaus
+{
+    int px1 = 0, py1 = 0, px2 = 0, py2 = 0;
+    double xuneu = 0, yuneu = 0;
+    bool maustaste = false;
+    TFenster merk; // image1xvonM .. image1ybisM
+    TFunktionSpeicher puffer;
+    bool rahmen = false; // the rubber band is shown
+};
+TMaus &Maus()
+{
+    static TMaus maus;
+    return maus;
+}
+
+bool Sofort()
+{
+    const auto *box = G<QCheckBox>("CheckBox3");
+    return box && box->isChecked();
+}
+
+bool Massstab()
+{
+    QWidget *panel = Grafikelement("AktivBox3");
+    const auto *box = panel ? panel->findChild<QCheckBox *>(QStringLiteral("CheckBox1")) : nullptr;
+    return box && box->isChecked();
+}
+
+bool Gedreht() { return Modusnummer == 43 && Funktionsspeicher[48].id != 0; }
+
+// The equal-scale step of a window: only with "Maßstab", the button "Maßstab angleichen" or
+// the turned view.
+TFenster Angleichen(const TFenster &f, bool erzwungen)
+{
+    if (!(erzwungen || Massstab() || Gedreht()) || !Graphik)
+        return f;
+    const TFenster g = GleicheMassstabAn(f, std::max(Graphik->Image1->width(), 1),
+                                         std::max(Graphik->Image1->height(), 1));
+    return IstFensterGueltig(g) ? g : f;
+}
+
+std::function<std::optional<unsigned>(unsigned)> &Farbwahl()
+{
+    static std::function<std::optional<unsigned>(unsigned)> wahl;
+    return wahl;
+}
+
+QLineEdit *Fensteredit(const char *name)
+{
+    QWidget *bereich = Grafikelement("troupbox6");
+    return bereich ? bereich->findChild<QLineEdit *>(QLatin1String(name)) : nullptr;
+}
+
+// The rubber band over the picture: a transparent child of Image1 that draws a dashed
+// rectangle; the picture below stays as it is.
+class TGummiband : public QWidget
+{
+public:
+    explicit TGummiband(QWidget *eltern) : QWidget(eltern)
+    {
+        setObjectName(QStringLiteral("Gummiband"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        hide();
+    }
+    void Setze(const QRect &r)
+    {
+        rechteck = r;
+        setGeometry(0, 0, parentWidget()->width(), parentWidget()->height());
+        show();
+        raise();
+        update();
+    }
+    QRect rechteck;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter maler(this);
+        maler.setPen(QPen(Qt::white, 1, Qt::SolidLine));
+        maler.drawRect(rechteck.normalized());
+        maler.setPen(QPen(Qt::black, 1, Qt::DashLine));
+        maler.drawRect(rechteck.normalized());
+    }
+};
+
+TGummiband *Gummiband()
+{
+    return Graphik && Graphik->Image1 ? Graphik->Image1->findChild<TGummiband *>() : nullptr;
+}
+
+QCursor Verschiebecursor()
+{
+    static const QPixmap bild(QStringLiteral(":/cursors/movecursor.xpm"));
+    return bild.isNull() ? QCursor(Qt::SizeAllCursor) : QCursor(bild, 15, 15);
+}
+
+void SetzeCursor()
+{
+    if (Graphik)
+        Graphik->Image1->setCursor(GibMausmodus() == 1 ? Verschiebecursor() : QCursor(Qt::CrossCursor));
+}
+
+// The picture shifted by (dx, dy) on medium grey.
+void ZeigeVerschoben(int dx, int dy)
+{
+    if (!Graphik || !Fraktalbitmap)
+        return;
+    QImage bild(Graphik->Image1->size(), QImage::Format_RGB32);
+    bild.fill(QColor(0xA0, 0xA0, 0xA4));
+    QPainter maler(&bild);
+    maler.drawImage(dx, dy, Fraktalbitmap->Image());
+    maler.end();
+    Graphik->Image1->setPixmap(QPixmap::fromImage(bild));
+}
+
+// Where the old picture lies in the new window, stretched into it on medium grey; the result
+// is the new Fraktalbitmap as an immediate coarse preview.
+void ZeigeGestreckt(const TFenster &alt, bool auchGedreht)
+{
+    if (!Graphik || !Fraktalbitmap)
+        return;
+    const TBildabbildung neu = GibAktuelleAbbildung();
+    QImage bild(Graphik->Image1->size(), QImage::Format_RGB32);
+    bild.fill(QColor(0xA0, 0xA0, 0xA4));
+    if (!Gedreht() || auchGedreht) {
+        const QPoint lo = GibBildpunkt(neu, alt.xvon, alt.yvon), ru = GibBildpunkt(neu, alt.xbis, alt.ybis);
+        const QRect ziel = QRect(lo, ru).normalized();
+        if (ziel.width() > 0 && ziel.height() > 0 && ziel.width() < 100000 && ziel.height() < 100000) {
+            QPainter maler(&bild);
+            maler.drawImage(ziel, Fraktalbitmap->Image());
+        }
+    }
+    Graphik->Image1->setPixmap(QPixmap::fromImage(bild));
+    Fraktalbitmap->Assign(bild);
+}
+
+void Veraltet()
+{
+    if (Graphik)
+        Graphik->Neuzeichnen(Graphik);
+}
+
+void Vorschau()
+{
+    if (Form1 && !Form1->boxzeichnen) {
+        Form1->boxzeichnen = true;
+        EinmalZeichnen();
+    }
+}
+
+// The window edits: "x von", its "bis", "y von", its "bis".
+struct TFensterfeld
+{
+    const char *name;
+    double TFunktionSpeicher::*feld;
+    double TFunktionSpeicher::*gegenueber;
+    int spalte, zeile;
+    const char *praefix;
+};
+const TFensterfeld kFensterfelder[] = {
+    {"Edit4", &TFunktionSpeicher::Xvon, &TFunktionSpeicher::Xbis, 1, 3, "x1 = "},
+    {"Edit5", &TFunktionSpeicher::Xbis, &TFunktionSpeicher::Xvon, 2, 3, "x2 = "},
+    {"Edit7", &TFunktionSpeicher::yvon, &TFunktionSpeicher::ybis, 2, 4, "y2 = "},
+    {"Edit6", &TFunktionSpeicher::ybis, &TFunktionSpeicher::yvon, 1, 4, "y1 = "},
+};
+
+void Fensteraenderung(const TFensterfeld &f)
+{
+    QLineEdit *edit = Fensteredit(f.name);
+    if (!edit)
+        return;
+    QString text = edit->text();
+    const QChar trenner = DecimalSeparator();
+    const QChar fremd = trenner == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
+    if (const int i = text.indexOf(fremd); i >= 0) {
+        text[i] = trenner;
+        const QSignalBlocker sperre(edit);
+        edit->setText(text);
+        edit->setCursorPosition(int(text.size()));
+    }
+    const auto wert = text.endsWith(trenner) ? std::nullopt : TextToFloat(text.trimmed());
+    TFunktionSpeicher &satz = Funktionsspeicher[Aktuell()];
+    // An edge equal to the opposite edge would make the mapping divide by zero.
+    if (!wert || !std::isfinite(double(*wert)) || double(*wert) == satz.*f.gegenueber) {
+        Faerbe(edit, kRosa);
+        return;
+    }
+    Faerbe(edit, kGruen);
+    if (!Maus().maustaste)
+        Veraltet();
+    satz.*f.feld = double(*wert);
+    Vorschau();
+    SetzeInfozelle(f.spalte, f.zeile, QString::fromLatin1(f.praefix) + text);
+    bl();
+}
+
+
+// The glyphs of the small buttons: 0 cut out, 1 drag, 2 Julia constant, 3 start picture,
+// 4 zoom out.
+QIcon Glyphe(int art)
+{
+    QPixmap bild(16, 16);
+    bild.fill(Qt::transparent);
+    QPainter maler(&bild);
+    maler.setRenderHint(QPainter::Antialiasing);
+    switch (art) {
+    case 0:
+        maler.setPen(QPen(Qt::black, 1, Qt::DashLine));
+        maler.drawRect(2, 3, 11, 9);
+        break;
+    case 1:
+        maler.drawPixmap(QRect(0, 0, 16, 16), QPixmap(QStringLiteral(":/cursors/movecursor.xpm")));
+        break;
+    case 2: {
+        QFont schrift = maler.font();
+        schrift.setBold(true);
+        schrift.setPixelSize(14);
+        maler.setFont(schrift);
+        maler.setPen(QColor(0, 0, 160));
+        maler.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("c"));
+        break;
+    }
+    case 3:
+        maler.setPen(QPen(Qt::black, 1.4));
+        maler.drawRect(2, 2, 12, 12);
+        maler.drawLine(8, 4, 8, 12);
+        maler.drawLine(4, 8, 12, 8);
+        break;
+    default:
+        maler.setPen(QPen(Qt::black, 1.6));
+        maler.drawEllipse(QRectF(1.5, 1.5, 9, 9));
+        maler.drawLine(9, 9, 14, 14);
+        maler.drawLine(4, 6, 8, 6);
+        break;
+    }
+    maler.end();
+    return QIcon(bild);
+}
+
+// A control of a table row: created when missing (taking over a hidden stand-in of the
+// window), placed and shown.
+template <typename T>
+T *Platziere(const char *name, QWidget *eltern, QRect platz, const QString &text = {})
+{
+    if (!eltern)
+        return nullptr;
+    T *w = eltern->findChild<T *>(QLatin1String(name));
+    if (!w) {
+        // The window's controls have unique names; a hidden stand-in is taken over.
+        w = Graphik->findChild<T *>(QLatin1String(name));
+        if (!w)
+            w = new T(eltern);
+        w->setParent(eltern);
+        w->setObjectName(QLatin1String(name));
+    }
+    w->setGeometry(platz);
+    if (!text.isEmpty()) {
+        if constexpr (std::is_base_of_v<QAbstractButton, T>)
+            w->setText(text);
+        else if constexpr (std::is_base_of_v<QLabel, T> || std::is_base_of_v<QLineEdit, T>)
+            w->setText(text);
+    }
+    w->show();
+    return w;
+}
+
+void SetzeHaken(std::initializer_list<const char *> namen)
+{
+    if (!Form1)
+        return;
+    for (const char *name : namen)
+        if (QAction *a = Form1->findChild<QAction *>(QLatin1String(name)))
+            a->setChecked(true);
+}
+
+void ZeichneJuliaVorschau()
+{
+    if (!Form1 || !Graphik)
+        return;
+    QLabel *ziel = Graphik->windowstatewsnormal ? Form1->Box : G<QLabel>("GBox");
+    if (!ziel || ziel->width() <= 0 || ziel->height() <= 0)
+        return;
+    QImage bild(ziel->size(), QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    try {
+        ZeichnenFraktale(bild, 42, TZeichenziel::Bild);
+    } catch (const std::exception &) {
+    }
+    ziel->setPixmap(QPixmap::fromImage(bild));
+}
+
+QString Zahl(double wert) { return FloatToText(wert); }
+
+void StatusPunkt(int X, int Y)
+{
+    if (!Graphik)
+        return;
+    const QString text = GibPunkttext(Aktuell(), GibEbenenpunkt(GibAktuelleAbbildung(), X, Y));
+    const int breite = Graphik->fontMetrics().horizontalAdvance(text) + 9;
+    Graphik->StatusBar1->SetzeBreite(0, breite);
+    Graphik->StatusBar1->SetzeText(0, QStringLiteral(" ") + text);
+    Graphik->StatusBar1->update();
+}
+
+// Image1's mouse events.
+class TBildmaus : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        if (!Graphik || objekt != Graphik->Image1)
+            return false;
+        switch (ereignis->type()) {
+        case QEvent::MouseButtonPress: {
+            auto *m = static_cast<QMouseEvent *>(ereignis);
+            if (m->button() == Qt::LeftButton)
+                Image1MouseDown(m->position().toPoint().x(), m->position().toPoint().y());
+            Graphik->StatusBar1->update();
+            return true;
+        }
+        case QEvent::MouseMove: {
+            auto *m = static_cast<QMouseEvent *>(ereignis);
+            Image1MouseMove(m->position().toPoint().x(), m->position().toPoint().y(),
+                            m->buttons() & Qt::LeftButton);
+            return true;
+        }
+        case QEvent::MouseButtonRelease: {
+            auto *m = static_cast<QMouseEvent *>(ereignis);
+            if (m->button() == Qt::LeftButton)
+                Image1MouseUp(m->position().toPoint().x(), m->position().toPoint().y());
+            return true;
+        }
+        case QEvent::Enter:
+        case QEvent::Leave:
+            Graphik->StatusBar1->update();
+            return false;
+        default:
+            return false;
+        }
+    }
+};
+
+} // namespace
+
+TBildabbildung GibAktuelleAbbildung()
+{
+    TBildabbildung a;
+    if (Graphik) {
+        a.W = std::max(Graphik->Image1->width(), 1);
+        a.H = std::max(Graphik->Image1->height(), 1);
+    }
+    a.xvon = Bildfenster.xvon;
+    a.xbis = Bildfenster.xbis;
+    a.yvon = Bildfenster.yvon;
+    a.ybis = Bildfenster.ybis;
+    a.drehung = Gedreht() ? Funktionsspeicher[48].id : 0;
+    return a;
+}
+
+int GibMausmodus()
+{
+    if (const auto *k = G<QToolButton>("SpeedButton22"); k && k->isChecked())
+        return 1;
+    if (const auto *k = G<QToolButton>("SpeedButton26"); k && k->isChecked() && k->isVisibleTo(k->parentWidget()))
+        return 2;
+    return 0;
+}
+
+void SchreibeFenster(const TFenster &f, bool ohneVorschau)
+{
+    if (!Form1)
+        return;
+    TFunktionSpeicher &satz = Funktionsspeicher[Aktuell()];
+    satz.Xvon = f.xvon;
+    satz.Xbis = f.xbis;
+    satz.yvon = f.yvon;
+    satz.ybis = f.ybis;
+    Form1->boxzeichnen = true;
+    const QString texte[] = {Zahl(f.xvon), Zahl(f.yvon), Zahl(f.xbis), Zahl(f.ybis)};
+    const char *namen[] = {"Edit4", "Edit7", "Edit5", "Edit6"};
+    for (int i = 0; i < 4; ++i) {
+        if (i == 3 && !ohneVorschau)
+            Form1->boxzeichnen = false; // the last edit draws the preview once
+        if (QLineEdit *edit = Fensteredit(namen[i])) {
+            if (edit->text() == texte[i] && i == 3 && !ohneVorschau) {
+                Form1->boxzeichnen = true;
+                EinmalZeichnen();
+            }
+            edit->setText(texte[i]);
+        }
+    }
+}
+
+void SetzeFraktalFarbwahl(std::function<std::optional<unsigned>(unsigned)> wahl) { Farbwahl() = std::move(wahl); }
+
+std::optional<unsigned> WaehleFraktalfarbe(unsigned farbe)
+{
+    if (Farbwahl())
+        return Farbwahl()(farbe);
+    const QColor neu = QColorDialog::getColor(ColorToQColor(TColor(farbe)), Form1);
+    if (!neu.isValid())
+        return std::nullopt;
+    return unsigned(QColorToColor(neu));
+}
+
+void SpeedButton26Click(QObject *)
+{
+    if (!Form1 || !Graphik)
+        return;
+    Form1->Hakenweg();
+    Form1->Hakenweg();
+    const int modus = GibMausmodus();
+    if (Form1->TabSet1->currentIndex() == mFraktale) {
+        if (Modusnummer == 41)
+            SetzeHaken({modus == 0 ? "M1" : modus == 1 ? "M2" : "M3", "Frak1", "Mandel1"});
+        else if (Modusnummer == 42)
+            SetzeHaken({modus == 0 ? "J1" : "J2", "Frak1", "Julia1"});
+        else
+            SetzeHaken({modus == 0 ? "L1" : "L2", "Frak1", "Ljap1"});
+    }
+    const auto zeige = [](QWidget *w, bool an) {
+        if (w)
+            w->setVisible(an);
+    };
+    const bool deutsch = [] {
+        const QAction *a = Form1->findChild<QAction *>(QStringLiteral("deutsch1"));
+        return !a || !a->isCheckable() || a->isChecked();
+    }();
+    auto *vorschau = qobject_cast<QGroupBox *>(Fraktalelement("GroupBox7"));
+    if (modus == 2) {
+        if (!Graphik->juliamessagegezeigt) {
+            Graphik->juliamessagegezeigt = true;
+            ZeigeInfo(Sprachtext(757), Sprachtext(861) + QStringLiteral(": \n\r") + Sprachtext(862));
+        }
+        for (const char *name : {"Form37", "Form35"})
+            if (QWidget *w = GibFormular(QLatin1String(name)))
+                w->close();
+        zeige(Grafikelement("GroupBox10"), false);
+        for (const char *name : {"GroupBox13", "GroupBox10", "TabControl2", "Stern1", "Stern2", "Stern3",
+                                 "Stern4", "Stern5", "Stern6"})
+            zeige(Fraktalelement(name), false);
+        zeige(Grafikelement("TabControl1"), false);
+        zeige(Fraktalelement("GroupBox9"), false);
+        zeige(Fraktalelement("GroupBox6"), true);
+        zeige(Grafikelement("GroupBox9"), true);
+        ZeichneJuliaVorschau();
+        if (vorschau)
+            vorschau->setTitle(QLatin1Char(' ') + Sprachtext(884) + QStringLiteral(": ") + Sprachtext(869)
+                               + (deutsch ? QStringLiteral("-") : QStringLiteral(" ")) + Sprachtext(870)
+                               + QLatin1Char(' '));
+    } else {
+        if (vorschau)
+            vorschau->setTitle(QLatin1Char(' ') + Sprachtext(884) + QLatin1Char(' '));
+        zeige(Fraktalelement("TabControl2"), true);
+        for (const char *name : {"Stern1", "Stern2", "Stern3", "Stern4", "Stern5", "Stern6"})
+            zeige(Fraktalelement(name), true);
+        zeige(Fraktalelement("GroupBox9"), Modusnummer == 41);
+        zeige(Fraktalelement("GroupBox6"), Modusnummer == 42);
+        zeige(Grafikelement("GroupBox9"), Modusnummer == 42);
+        zeige(Fraktalelement("GroupBox10"), Modusnummer != 43);
+        zeige(Grafikelement("GroupBox10"), Modusnummer != 43);
+        if (Modusnummer != 43) {
+            Form1->boxzeichnen = true;
+            EinmalZeichnen();
+        }
+    }
+    const QImage bild = Graphik->Image1->pixmap().toImage();
+    const int W = bild.width(), H = bild.height();
+    bool weiss = W < 20 || H < 20;
+    if (!weiss) {
+        weiss = true;
+        for (const QPoint p : {QPoint(2, 2), QPoint(W - 2, H - 2), QPoint(W / 2, H / 2), QPoint(W / 4, H / 4),
+                               QPoint(W / 8, H / 8), QPoint(W / 16, H / 16)})
+            weiss = weiss && (bild.pixel(p) & 0xFFFFFF) == 0xFFFFFF;
+    }
+    if (weiss || Graphik->RotPfeil->isHidden() == false)
+        ZeichnenButtonClick();
+    Form1->boxzeichnen = false;
+}
+
+void Image1MouseDown(int X, int Y)
+{
+    if (!Graphik || !Form1)
+        return;
+    TMaus &m = Maus();
+    m.maustaste = true;
+    m.puffer = Funktionsspeicher[Aktuell()];
+    SetzeCursor();
+    m.px1 = m.px2 = X;
+    m.py1 = m.py2 = Y;
+    const TBildabbildung a = GibAktuelleAbbildung();
+    const int modus = GibMausmodus();
+    if (modus == 2) {
+        Form1->boxzeichnen = true;
+        const QPointF c = GibEbenenpunkt(a, X, Y);
+        Funktionsspeicher[42].avon = c.x();
+        Funktionsspeicher[42].abis = c.y();
+        ZeichneJuliaVorschau();
+        Form1->boxzeichnen = true;
+        const bool gross = !Graphik->windowstatewsnormal;
+        if (QLineEdit *e = gross ? G<QLineEdit>("Edit16") : qobject_cast<QLineEdit *>(Fraktalelement("Edit4")))
+            e->setText(Zahl(c.x()));
+        if (QLineEdit *e = gross ? G<QLineEdit>("Edit17") : qobject_cast<QLineEdit *>(Fraktalelement("Edit7")))
+            e->setText(Zahl(c.y()));
+    } else if (modus == 0) {
+        const QPointF p = GibEbenenpunkt(a, m.px1, m.py1);
+        m.xuneu = p.x();
+        m.yuneu = p.y();
+        Form1->boxzeichnen = true;
+        const TFunktionSpeicher &s = Funktionsspeicher[Aktuell()];
+        m.merk = {s.Xvon, s.Xbis, s.yvon, s.ybis};
+        if (TGummiband *band = Gummiband())
+            band->Setze(QRect(QPoint(X, Y), QPoint(X, Y)));
+        m.rahmen = true;
+    } else {
+        ZeigeVerschoben(0, 0);
+        Form1->boxzeichnen = true;
+    }
+    Graphik->StatusBar1->update();
+}
+
+void Image1MouseMove(int X, int Y, bool linksGedrueckt)
+{
+    if (!Graphik || !Form1)
+        return;
+    TMaus &m = Maus();
+    SetzeCursor();
+    const TBildabbildung a = GibAktuelleAbbildung();
+    const int modus = GibMausmodus();
+    if (modus == 2 && m.maustaste) {
+        Image1MouseDown(X, Y);
+        if (QWidget *w = Fraktalelement("GroupBox9"))
+            w->hide();
+        if (QWidget *w = Fraktalelement("GroupBox6"))
+            w->show();
+    } else if (m.maustaste && linksGedrueckt) {
+        if (modus == 0) {
+            m.px2 = X;
+            m.py2 = Y;
+            if (TGummiband *band = Gummiband())
+                band->Setze(QRect(QPoint(m.px1, m.py1), QPoint(X, Y)));
+        } else if (modus == 1) {
+            ZeigeVerschoben(X - m.px1, Y - m.py1);
+            const QPointF A = GibEbenenpunkt(a, m.px1, m.py1), P = GibEbenenpunkt(a, X, Y);
+            SchreibeFenster({A.x() - P.x() + a.xvon, a.xbis - (P.x() - A.x()), A.y() - P.y() + a.yvon,
+                             a.ybis - (P.y() - A.y())},
+                            true);
+        }
+    }
+    StatusPunkt(X, Y);
+}
+
+void Image1MouseUp(int X, int Y)
+{
+    if (!Graphik || !Form1)
+        return;
+    TMaus &m = Maus();
+    try {
+        const bool aktuell = !Graphik->RotPfeil->isHidden() == false;
+        QCoreApplication::processEvents();
+        const int modus = GibMausmodus();
+        const TBildabbildung a = GibAktuelleAbbildung();
+        if (TGummiband *band = Gummiband())
+            band->hide();
+        m.rahmen = false;
+        if (modus == 0) {
+            if (X == m.px1 || Y == m.py1) {
+                m.maustaste = false;
+                Funktionsspeicher[Aktuell()] = m.puffer;
+                Form1->boxzeichnen = true;
+                FraktalUpdate();
+                if (aktuell)
+                    Graphik->Gezeichnet(Graphik);
+                else
+                    Veraltet();
+                Form1->boxzeichnen = false;
+                return;
+            }
+            m.px2 = X;
+            m.py2 = Y;
+            TFenster f;
+            if (a.drehung == 0) {
+                const QPointF b = GibEbenenpunkt(a, m.px2, m.py2);
+                f = {m.xuneu, b.x(), m.yuneu, b.y()};
+            } else {
+                f = GibGedrehtesZoomfenster(a, m.px1, m.py1, m.px2, m.py2);
+            }
+            f = Angleichen(f, false);
+            SchreibeFenster(f);
+            const TFunktionSpeicher &s = Funktionsspeicher[Aktuell()];
+            Bildfenster = {s.Xvon, s.Xbis, s.yvon, s.ybis};
+            ZeigeGestreckt(m.merk, false);
+        } else if (modus == 1) {
+            const QPointF A = GibEbenenpunkt(a, m.px1, m.py1), P = GibEbenenpunkt(a, X, Y);
+            ZeigeVerschoben(X - m.px1, Y - m.py1);
+            SchreibeFenster({A.x() - P.x() + a.xvon, a.xbis - (P.x() - A.x()), A.y() - P.y() + a.yvon,
+                             a.ybis - (P.y() - A.y())},
+                            true);
+            Form1->boxzeichnen = true;
+            EinmalZeichnen();
+            const TFunktionSpeicher &s = Funktionsspeicher[Aktuell()];
+            Bildfenster = {s.Xvon, s.Xbis, s.yvon, s.ybis};
+            if (Fraktalbitmap)
+                Fraktalbitmap->Assign(Graphik->Image1->pixmap().toImage());
+        }
+        if (modus != 2) {
+            if (Sofort())
+                ZeichnenButtonClick();
+            else
+                Veraltet();
+        }
+    } catch (const std::exception &) {
+    }
+    m.maustaste = false;
+}
+
+void ResetButtonClick()
+{
+    if (!Form1 || !Graphik)
+        return;
+    const TFenster f = Angleichen(GibStartfenster(Aktuell()), false);
+    SchreibeFenster(f, true);
+    Maus().maustaste = false;
+    Form1->boxzeichnen = true;
+    EinmalZeichnen();
+    if (GibMausmodus() == 2)
+        if (auto *knopf = G<QToolButton>("SpeedButton21")) {
+            knopf->setChecked(true);
+            SpeedButton26Click(knopf);
+        }
+    if (Sofort()) {
+        ZeichnenButtonClick();
+    } else {
+        if (Fraktalbitmap) {
+            Fraktalbitmap->SetSize(Fraktalbitmap->Width(), Fraktalbitmap->Height());
+            Graphik->Image1->setPixmap(QPixmap::fromImage(Fraktalbitmap->Image()));
+        }
+        Veraltet();
+    }
+}
+
+namespace {
+// Zoom out and equal scale: a new window from a rectangle of pixels, the old picture stretched
+// into it.
+void ZoomAusRechteck(int px1, int py1, int px2, int py2, bool ohneDrehung, bool erzwungen)
+{
+    TMaus &m = Maus();
+    m.maustaste = true;
+    Form1->boxzeichnen = true;
+    const TFunktionSpeicher &s = Funktionsspeicher[Aktuell()];
+    m.merk = {s.Xvon, s.Xbis, s.yvon, s.ybis};
+    const TBildabbildung a = GibAktuelleAbbildung();
+    const QPointF von = ohneDrehung ? GibEbenenpunktOhneDrehung(a, px1, py1) : GibEbenenpunkt(a, px1, py1);
+    const QPointF bis = ohneDrehung ? GibEbenenpunktOhneDrehung(a, px2, py2) : GibEbenenpunkt(a, px2, py2);
+    const TFenster f = Angleichen({von.x(), bis.x(), von.y(), bis.y()}, erzwungen);
+    SchreibeFenster(f);
+    Bildfenster = {Funktionsspeicher[Aktuell()].Xvon, Funktionsspeicher[Aktuell()].Xbis,
+                   Funktionsspeicher[Aktuell()].yvon, Funktionsspeicher[Aktuell()].ybis};
+    ZeigeGestreckt(m.merk, true);
+    m.maustaste = false;
+}
+} // namespace
+
+void SpeedButton23Click()
+{
+    if (!Form1 || !Graphik)
+        return;
+    const int W = Graphik->Image1->width(), H = Graphik->Image1->height();
+    ZoomAusRechteck(-int(Round(0.5 * W)), -int(Round(0.5 * H)), int(Round(1.5 * W)), int(Round(1.5 * H)), false,
+                    false);
+    if (GibMausmodus() == 2)
+        if (auto *knopf = G<QToolButton>("SpeedButton21")) {
+            knopf->setChecked(true);
+            SpeedButton26Click(knopf);
+        }
+    if (Sofort())
+        ZeichnenButtonClick();
+    else
+        Veraltet();
+}
+
+void SpeedButton24Click()
+{
+    if (!Form1 || !Graphik)
+        return;
+    ZoomAusRechteck(0, 0, Graphik->Image1->width(), Graphik->Image1->height(), true, true);
+    if (!Sofort() || GibMausmodus() == 2)
+        Veraltet();
+    else
+        ZeichnenButtonClick();
+}
+
+void ErzeugeFraktalinteraktion()
+{
+    if (!Graphik || !Form1 || Graphik->property("fraktalinteraktion").toBool())
+        return;
+    TGraphik &g = *Graphik;
+    g.setProperty("fraktalinteraktion", true);
+    Q_INIT_RESOURCE(fractal_cursors);
+    // "Zeichenbereich": the four window edits.
+    QWidget *bereich = g.troupbox6;
+    const struct
+    {
+        const char *label, *labeltext, *edit, *form;
+        int y, x;
+    } felder[] = {{"Label18", "x von", "Edit4", "-2,4", 22, 0}, {"Label15", "bis", "Edit5", "2,2", 22, 1},
+                  {"Label17", "y von", "Edit7", "1,2", 50, 0}, {"Label16", "bis", "Edit6", "-1,2", 50, 1}};
+    for (const auto &f : felder) {
+        const int links = f.x == 0 ? 6 : 152;
+        const int breite = f.x == 0 ? 44 : 24;
+        auto *label = Platziere<QLabel>(f.label, bereich, {links, f.y + 2, breite, 18});
+        if (label && label->text().isEmpty())
+            label->setText(QString::fromUtf8(f.labeltext));
+        Platziere<QLineEdit>(f.edit, bereich, {links + breite + 2, f.y, f.x == 0 ? 98 : 104, 22},
+                             QString::fromLatin1(f.form));
+    }
+    for (const TFensterfeld &f : kFensterfelder)
+        if (QLineEdit *edit = Fensteredit(f.name))
+            QObject::connect(edit, &QLineEdit::textChanged, edit, [&f] { Fensteraenderung(f); });
+
+    // " Neu zeichnen ": redraw, start picture, zoom out, step back, stop.
+    if (auto *gruppe = G<QGroupBox>("AktivBox2")) {
+        gruppe->resize(gruppe->width(), 122);
+        g.ZeichnenButton->setGeometry(2, 16, gruppe->width() - 4, 30);
+        auto *reset = Platziere<QToolButton>("ResetButton", gruppe, {2, 48, 26, 22});
+        auto *klein = Platziere<QToolButton>("SpeedButton23", gruppe, {30, 48, 26, 22});
+        reset->setIcon(Glyphe(3));
+        klein->setIcon(Glyphe(4));
+        reset->setToolTip(Sprachtext(993));
+        klein->setToolTip(Sprachtext(849));
+        QObject::connect(reset, &QToolButton::clicked, reset, [] { ResetButtonClick(); });
+        QObject::connect(klein, &QToolButton::clicked, klein, [] { SpeedButton23Click(); });
+        g.SpeedButton16->setGeometry(2, 72, gruppe->width() - 4, 22);
+        if (QWidget *stopp = G<QWidget>("StopButton"))
+            stopp->setGeometry(2, 96, gruppe->width() - 4, 22);
+    }
+    // " Interaktiv ": the three mouse modes.
+    QGroupBox *interaktiv = G<QGroupBox>("AktivBox3");
+    if (!interaktiv) {
+        interaktiv = new QGroupBox(g.TabLinks);
+        interaktiv->setObjectName(QStringLiteral("AktivBox3"));
+    }
+    interaktiv->setParent(g.TabLinks);
+    interaktiv->setGeometry(0, 126, g.TabLinks->width(), 46);
+    interaktiv->setTitle(QLatin1Char(' ') + Sprachtext(507) + QLatin1Char(' '));
+    interaktiv->setFont(G<QGroupBox>("AktivBox2") ? G<QGroupBox>("AktivBox2")->font() : interaktiv->font());
+    interaktiv->setVisible(Form1->TabSet1->currentIndex() == mFraktale);
+    const char *modi[] = {"SpeedButton21", "SpeedButton22", "SpeedButton26"};
+    const int hinweise[] = {909, 264, 973};
+    for (int i = 0; i < 3; ++i) {
+        auto *knopf = Platziere<QToolButton>(modi[i], interaktiv, {2 + 18 * i, 18, 18, 24});
+        knopf->setCheckable(true);
+        knopf->setAutoExclusive(true);
+        knopf->setIcon(Glyphe(i));
+        knopf->setToolTip(Sprachtext(hinweise[i]));
+        knopf->setChecked(i == 0);
+        QObject::connect(knopf, &QToolButton::clicked, knopf, [knopf] { SpeedButton26Click(knopf); });
+    }
+    G<QWidget>("SpeedButton26")->setVisible(Modusnummer == 41);
+    // "sofort neu" and "Maßstab" below the mouse modes: the settings group of the left bar
+    // holds the scale buttons of the other modules.
+    {
+        QWidget *panel = interaktiv;
+        interaktiv->resize(interaktiv->width(), 90);
+        QFont klein = panel->font();
+        klein.setPointSizeF(std::min(klein.pointSizeF(), 6.0));
+        auto *sofort = Platziere<QCheckBox>("CheckBox3", panel, {2, 44, 54, 16}, QStringLiteral("sofort neu"));
+        auto *massstab = Platziere<QCheckBox>("CheckBox1", panel, {2, 60, 16, 16});
+        auto *zweite = Platziere<QCheckBox>("CheckBox5", panel, {2, 60, 16, 16});
+        auto *label19 = Platziere<QLabel>("Label19", panel, {18, 60, 38, 14}, QStringLiteral("Maßstab"));
+        auto *label13 = Platziere<QLabel>("Label13", panel, {18, 73, 38, 14}, QStringLiteral("angleichen"));
+        for (QWidget *w : std::initializer_list<QWidget *>{sofort, massstab, zweite, label19, label13})
+            w->setFont(klein);
+        // Label14 only marks the height of the settings group.
+        if (g.Label14)
+            g.Label14->hide();
+        sofort->setChecked(true);
+        massstab->setChecked(true);
+        zweite->setChecked(true);
+        zweite->setEnabled(false);
+        zweite->hide();
+        label13->hide();
+        QObject::connect(massstab, &QCheckBox::toggled, massstab, [massstab] {
+            Funktionsspeicher[Aktuell()].mode = massstab->isChecked() ? 1 : 0;
+        });
+    }
+    // "Maßstab angleichen" on "Seitenverhältnis".
+    auto *angleichen = Platziere<QToolButton>("SpeedButton24", g.Troupbox7, {8, 52, 140, 26}, Sprachtext(930));
+    angleichen->setToolTip(Sprachtext(962));
+    QObject::connect(angleichen, &QToolButton::clicked, angleichen, [] { SpeedButton24Click(); });
+
+    new TGummiband(g.Image1);
+    g.Image1->setMouseTracking(true);
+    g.Image1->installEventFilter(new TBildmaus(g.Image1));
+}

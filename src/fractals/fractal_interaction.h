@@ -1,0 +1,42 @@
+// The graph window's interaction with the fractal picture: the window edits on "Zeichenbereich",
+// the buttons of " Neu zeichnen " (start picture, zoom out, step back) and " Interaktiv "
+// (cut out, drag, Julia constant), "sofort neu" and "Maßstab", "Maßstab angleichen", and the
+// mouse on the picture. The rubber band of a zoom is an overlay over the picture; the picture
+// itself is not drawn into while the mouse moves.
+#pragma once
+
+#include "fractals/fractal_mapping.h"
+
+#include <functional>
+#include <optional>
+
+class QObject;
+
+// Creates the controls of the interaction that do not exist yet and connects them.
+void ErzeugeFraktalinteraktion();
+
+// The mapping of the picture Image1 shows now.
+TBildabbildung GibAktuelleAbbildung();
+
+// TGraphik.SpeedButton26Click: the mouse mode of the three buttons.
+void SpeedButton26Click(QObject *Sender);
+// TGraphik.ResetButtonClick, SpeedButton23Click (zoom out), SpeedButton24Click (equal scale).
+void ResetButtonClick();
+void SpeedButton23Click();
+void SpeedButton24Click();
+
+// The mouse on Image1 (left button only), with picture coordinates.
+void Image1MouseDown(int X, int Y);
+void Image1MouseMove(int X, int Y, bool linksGedrueckt);
+void Image1MouseUp(int X, int Y);
+
+// Writes a window into the record of the current type and the four window edits at once,
+// drawing the preview once (unless `ohneVorschau`).
+void SchreibeFenster(const TFenster &f, bool ohneVorschau = false);
+
+// The mouse modes: 0 cut out, 1 drag, 2 Julia constant.
+int GibMausmodus();
+
+// The colour dialog of the swatches; tests replace it (nothing: cancelled).
+void SetzeFraktalFarbwahl(std::function<std::optional<unsigned>(unsigned farbe)> wahl);
+std::optional<unsigned> WaehleFraktalfarbe(unsigned farbe);

@@ -1,0 +1,75 @@
+// The fractal panels of both windows: the main window's fractal panel (its groups of iteration
+// settings, start value, Julia constant, sequence, preview and colour options) and the graph
+// window's panels (picture size and rotation on "Seitenverhältnis", the presentation panel
+// PanelG8 that mirrors the main window's inputs while the graph window is maximised, the
+// step-back button). Every input stores its value in the fractal records at once, mirrors it
+// into its twin and the info table, redraws the preview and marks the picture out of date.
+#pragma once
+
+#include <QString>
+
+class QObject;
+class QWidget;
+
+// Creates the panels' controls that do not exist yet (taking over the hidden stand-ins the
+// module table made) and connects their handlers.
+void ErzeugeFraktalpanels();
+
+// A control of the main window's fractal panel or of the graph window's fractal panels, by
+// name (null when it does not exist). The main window holds other controls of the same names,
+// so its fractal controls are looked up inside Panel4 only.
+QWidget *Fraktalelement(const char *name);
+QWidget *Grafikelement(const char *name);
+
+// TForm1.bl: the caption under the fractal picture.
+void bl();
+QString GibBildunterschrift();
+// The formula text of the formula list (info cell (2, 0) and the caption).
+QString GibAktuellenFormeltext();
+
+// TForm1.ButtonEditClick: opens or closes the complex formula editor (once it exists).
+void ButtonEditClick(QObject *Sender);
+
+// TForm1.ComboBox3Change, ComboBox4Change, CheckBox1Click, EditZustaendeChange and the
+// record edits of the main panel, run as if the control itself were the Sender.
+void ComboBox3Change(QObject *Sender);
+void ComboBox4Change(QObject *Sender);
+
+// TGraphik.ComboBox5Change (width) and ComboBox6Change (height): keep the twins on one index,
+// size the axis system and the preview images, draw the preview.
+void GraphikComboBox5Change(QObject *Sender);
+void GraphikComboBox6Change(QObject *Sender);
+
+// TGraphik.KRadioButtonMouseUp: the rotation of the Lyapunov diagram, 0 keine, 1 rechts,
+// 2 links.
+void KRadioButtonMouseUp(int tag);
+
+// TGraphik.TabControl2Change: the fractal tabs of the presentation panel; only while the graph
+// window is maximised.
+void GraphikTabControl2Change();
+
+// TGraphik.SpeedButton232Click and TForm1.SpeedButton232Click: the third-parameter window, or
+// the hint that the sequence needs a "c".
+void SpeedButton232Click(bool ausGraphik);
+
+// Shows the presentation panel PanelG8 while the graph window is maximised in the module
+// "Fraktale", and hides it otherwise.
+void PasseFraktalpraesentationAn();
+
+// The texts of the main window's number edits in the current language, written by the
+// formula update; the preview images' sizes from the size combos.
+void PasseVorschaugroessenAn();
+
+// TGraphik.massstabboxzeigen: the check box "Maßstab", or its checked and disabled second box
+// while the Lyapunov view is turned.
+void massstabboxzeigen();
+
+// The window of the picture Image1 shows now (image1xvon, image1xbis, image1yvon, image1ybis).
+struct TBildfenster
+{
+    double xvon = 0, xbis = 0, yvon = 0, ybis = 0;
+};
+extern TBildfenster Bildfenster;
+
+// True while a stored complex formula has been parsed and test-evaluated successfully.
+extern bool parserfunk;
