@@ -772,6 +772,7 @@ void ZeigeDatensatz()
     if (!Form1 || !g_panel.CheckBox67)
         return;
     TabSet2Change(AktuellerDatensatz());
+    ZeigeRegressionDerZeile();
     const QSignalBlocker sperre(Form1->PageControl2);
     Form1->PageControl2->setCurrentIndex(std::clamp(int(Datenseite), 0, 2));
     for (QWidget *seite : {g_panel.TabDat1, g_panel.TabDat3, g_panel.TabDat2, g_panel.TabDat4})

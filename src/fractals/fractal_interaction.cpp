@@ -517,6 +517,7 @@ void SpeedButton26Click(QObject *)
         zeige(Fraktalelement("TabControl2"), true);
         for (const char *name : {"Stern1", "Stern2", "Stern3", "Stern4", "Stern5", "Stern6"})
             zeige(Fraktalelement(name), true);
+        zeige(Fraktalelement("GroupBox13"), Modusnummer == 41);
         zeige(Fraktalelement("GroupBox9"), Modusnummer == 41);
         zeige(Fraktalelement("GroupBox6"), Modusnummer == 42);
         zeige(Grafikelement("GroupBox9"), Modusnummer == 42);

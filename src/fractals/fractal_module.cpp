@@ -421,6 +421,7 @@ void Typwechsel(bool vomReiter)
             SetzeTabText(Graphik->Troupbox7, 0, Sprachtext(Modusnummer == 43 ? 1008 : 915));
     }
     massstabboxzeigen();
+    PasseFraktalpraesentationAn();
     // The mouse mode "Julia Konstante" belongs to the Mandelbrot-type set.
     if (QWidget *julia = Finde<QWidget>(Graphik, "SpeedButton26")) {
         auto *knopf = qobject_cast<QToolButton *>(julia);

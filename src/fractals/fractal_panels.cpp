@@ -251,6 +251,20 @@ const TElement kHauptpanel[] = {
     {'E', "EditZustaende", "GroupBox8", {80, 22, 140, 22}, "bbaba", false},
     {'B', "SpeedButton232", "GroupBox8", {226, 22, 40, 22}, "c", true},
     {'G', "GroupBox7", nullptr, {4, 172, 197, 145}, " Vorschau ", false},
+    // " Beispiele, Hilfe" of each type: the web buttons (the example buttons come with the
+    // examples).
+    {'G', "GroupBox13", nullptr, {205, 172, 75, 145}, " Beispiele, Hilfe", false},
+    {'B', "SpeedButton273", "GroupBox13", {4, 60, 67, 24}, "WIKIPEDIA", false},
+    {'B', "SpeedButton274", "GroupBox13", {4, 88, 67, 24}, "Web-Hilfe", false},
+    {'B', "SpeedButton275", "GroupBox13", {4, 116, 67, 24}, "Galerie", false},
+    {'G', "GroupBox15", nullptr, {205, 172, 75, 145}, " Beispiele, Hilfe", false},
+    {'B', "SpeedButton270", "GroupBox15", {4, 60, 67, 24}, "WIKIPEDIA", false},
+    {'B', "SpeedButton271", "GroupBox15", {4, 88, 67, 24}, "Web-Hilfe", false},
+    {'B', "SpeedButton272", "GroupBox15", {4, 116, 67, 24}, "Galerie", false},
+    {'G', "GroupBox11", nullptr, {205, 172, 75, 145}, " Beispiele, Hilfe", false},
+    {'B', "SpeedButton268", "GroupBox11", {4, 60, 67, 24}, "WIKIPEDIA", false},
+    {'B', "SpeedButton269", "GroupBox11", {4, 88, 67, 24}, "Web-Hilfe", false},
+    {'B', "SpeedButton267", "GroupBox11", {4, 116, 67, 24}, "Galerie", false},
     // The colour options come with the colour tabs.
     {'F', "TabControl2", nullptr, {4, 322, 276, 236}, nullptr, true},
     {'G', "GroupBox12", "TabControl2", {0, 22, 276, 212}, " Farboptionen  ", false},
@@ -753,6 +767,48 @@ void ErzeugeFraktalpanels()
     }
     FuelleListe(Als<QComboBox>(Fraktalelement("ComboBox4")),
                 {"Logistische Gleichung", "Sinusquadrat einfach", "Sinusquadrat Ziduvu", "Eigene Formel"});
+    // The web buttons: the address goes into the hint for the opening, then the tooltip returns.
+    const struct
+    {
+        const char *name;
+        int adresse;       // entry of the address, or 0 for the help base + `seite`
+        const char *seite;
+        int hinweis;
+    } webknoepfe[] = {{"SpeedButton273", 944, nullptr, 883}, {"SpeedButton274", 0, "/f_man.html", 61},
+                      {"SpeedButton275", 0, "/galerie4.html", 526}, {"SpeedButton270", 945, nullptr, 883},
+                      {"SpeedButton271", 0, "/f_jul.html", 61}, {"SpeedButton272", 0, "/galerie4.html", 526},
+                      {"SpeedButton268", 943, nullptr, 883}, {"SpeedButton269", 0, "/f_lja.html", 61},
+                      {"SpeedButton267", 0, "/galerie5.html", 526}};
+    for (const auto &w : webknoepfe)
+        if (auto *knopf = Als<QToolButton>(Fraktalelement(w.name))) {
+            knopf->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            knopf->setToolTip(Sprachtext(w.hinweis));
+            QObject::connect(knopf, &QToolButton::clicked, knopf, [knopf, w] {
+                knopf->setToolTip(w.adresse ? Sprachtext(w.adresse)
+                                            : Sprachtext(521) + QString::fromLatin1(w.seite));
+                OeffneSpeedButtonHinweis(knopf);
+                knopf->setToolTip(Sprachtext(w.hinweis));
+            });
+        }
+    // The info table's menu entries.
+    const struct
+    {
+        const char *name;
+        int art;
+    } tabellenmenue[] = {{"tf1", 0}, {"tf2", 1}, {"tf3", 2}};
+    for (const auto &t : tabellenmenue)
+        if (QAction *a = Form1->findChild<QAction *>(QLatin1String(t.name)))
+            QObject::connect(a, &QAction::triggered, a, [art = t.art] {
+                Form36_beschriftung();
+                if (!Form36)
+                    return;
+                if (art == 0)
+                    Form36->SpeedButton3Click();
+                else if (art == 1)
+                    Form36->SpeedButton5Click();
+                else
+                    Form36->SpeedButton2Click();
+            });
     if (QLabel *box = Form1->Box) {
         box->setParent(Fraktalelement("GroupBox7"));
         box->show();
@@ -912,9 +968,21 @@ void PasseFraktalpraesentationAn()
     if (!Graphik || !Form1 || !Graphik->PanelG8)
         return;
     TGraphik &g = *Graphik;
+    // The groups of the presentation panel for the current type.
+    const int typ = Modusnummer >= 41 && Modusnummer <= 43 ? Modusnummer : 41;
+    const struct
+    {
+        const char *name;
+        bool sichtbar;
+    } gruppen[] = {{"GroupBox10", typ != 43}, {"GroupBox14", typ == 43}, {"GroupBox9", typ == 42},
+                   {"GroupBox11", typ == 43}};
+    for (const auto &gruppe : gruppen)
+        if (QWidget *w = g.TabControl2->findChild<QWidget *>(QLatin1String(gruppe.name)))
+            w->setVisible(gruppe.sichtbar);
     const bool zeigen = g.isMaximized() && Form1->TabSet1->currentIndex() == mFraktale;
     if (zeigen) {
-        g.PanelG8->move(std::max(g.width() - g.PanelG8->width() - 12, g.Troupbox7->x() + 160), g.Troupbox7->y());
+        // Left of the button that ends the presentation.
+        g.PanelG8->move(std::max(g.width() - g.PanelG8->width() - 180, g.Troupbox7->x() + 160), g.Troupbox7->y());
         g.PanelG8->raise();
         g.Troupbox7->resize(g.PanelG8->x() - g.Troupbox7->x() - 4, g.Troupbox7->height());
     }

@@ -8,6 +8,7 @@
 #include "document/document_globals.h"
 #include "formula/data_set_curves.h"
 #include "formula/function_object.h"
+#include "functions/edit_colors.h"
 #include "platform/core/numbers.h"
 #include "shell/services.h"
 #include "shell/shell_routines.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTabWidget>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -40,6 +42,8 @@ protected:
             statistik[size_t(s)] = Stats(s);
         kurven = GetDataSetCurves();
         trenner = DecimalSeparator();
+        maxY = SplineDatenMaxY;
+        minY = SplinedatenMinY;
         WaehleSprache(0);
         SetzeInfoAnzeige([this](const QString &titel, const QString &text) { meldungen.push_back({titel, text}); });
         InstalliereDatendienste();
@@ -57,6 +61,8 @@ protected:
             Stats(s) = statistik[size_t(s)];
         SetDataSetCurves(kurven);
         SetDecimalSeparator(trenner);
+        SplineDatenMaxY = maxY;
+        SplinedatenMinY = minY;
     }
 
     void Tippe(const std::vector<std::pair<const char *, const char *>> &zeilen)
@@ -78,6 +84,7 @@ protected:
     std::array<TCurveFit, 4> statistik;
     const DataSetCurves *kurven = nullptr;
     QChar trenner;
+    double maxY = 0, minY = 0;
     std::vector<std::pair<QString, QString>> meldungen;
 };
 
@@ -167,9 +174,15 @@ TEST_F(Regressionsseite, SplineFactorEditMovesTheSliderAndRefits)
         EXPECT_DOUBLE_EQ(Datensaetze[0].PunktSplineSmoothingFactor, 0.5);
         EXPECT_TRUE(SplineForm->CheckBox1->isHidden());
     }
+    // A factor too small for the slider: the interpolating spline, and the edit says so.
+    SplineForm->EditSpline->setText(QStringLiteral("0,0000004"));
+    EXPECT_EQ(SplineForm->TrackBarSpline->value(), 0);
+    EXPECT_EQ(Form1->EditNaeh->text(), QStringLiteral("Spline"));
+    EXPECT_EQ(GibHintergrund(SplineForm->EditSpline), RGBColor(255, 230, 200));
     // Out of range or not a number: only the colour changes.
     SplineForm->EditSpline->setText(QStringLiteral("1,5"));
-    EXPECT_EQ(SplineForm->TrackBarSpline->value(), 500000);
+    EXPECT_EQ(SplineForm->TrackBarSpline->value(), 0);
+    EXPECT_EQ(GibHintergrund(SplineForm->EditSpline), RGBColor(255, 230, 200));
     // Back to the interpolating spline: the end conditions show again.
     SplineForm->EditSpline->setText(QStringLiteral("0"));
     EXPECT_FALSE(SplineForm->CheckBox1->isHidden());
@@ -188,6 +201,16 @@ TEST_F(Regressionsseite, LogisticDialogFitsAndRefusesALimitAtTheMaximum)
     logiButClick();
     ASSERT_NE(LogiDlg, nullptr);
     EXPECT_EQ(LogiDlg->LabelMax->text(), QStringLiteral("48"));
+    // Without S: the search page and a request for S.
+    LogiDlg->EditS->setText(QStringLiteral("---"));
+    LogiDlg->logiButClick();
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_TRUE(meldungen[0].first.contains(QStringLiteral("Sättigungsgrenze")));
+    EXPECT_EQ(LogiDlg->PageControl1->currentWidget(), LogiDlg->TabSheet2);
+    LogiDlg->SpeedButton2Click();
+    ASSERT_EQ(meldungen.size(), 2u);
+    EXPECT_EQ(meldungen[1].second, QStringLiteral("Keine Lösung"));
+    meldungen.clear();
     LogiDlg->EditS->setText(QStringLiteral("48"));
     LogiDlg->logiButClick();
     ASSERT_EQ(meldungen.size(), 1u);
