@@ -350,3 +350,24 @@ void GBoxClick()
     Graphik->form37gestartet = true;
     Graphik->merktipps2 = true;
 }
+
+void BeschrifteFarbfenster()
+{
+    if (!Form37 || Sprachtext(900).isEmpty())
+        return;
+    TForm37 &f = *Form37;
+    f.setWindowTitle(Sprachtext(900));
+    f.TabControl2->setTabText(0, Sprachtext(897));
+    f.TabControl2->setTabText(1, Sprachtext(898));
+    if (auto *g = f.Element<QGroupBox>("GroupBox1"))
+        g->setTitle(QLatin1Char(' ') + Sprachtext(899) + QLatin1Char(' '));
+    f.Element<QRadioButton>("RadioButton1")->setText(QStringLiteral("1 ") + Sprachtext(257));
+    f.Element<QRadioButton>("RadioButton3")->setText(QStringLiteral("2 ") + Sprachtext(900));
+    f.Element<QRadioButton>("RadioButton2")->setText(QStringLiteral("4 ") + Sprachtext(900));
+    f.Element<QLabel>("Label16")->setText(Sprachtext(901));
+    f.Element<QLabel>("Label17")->setText(Sprachtext(902));
+    f.Element<QLabel>("Label24")->setText(Sprachtext(903));
+    f.Element<QLabel>("Label25")->setText(Sprachtext(948));
+    f.CheckBox1->setText(Sprachtext(603));
+    f.Element<QToolButton>("YoutubeButton")->setText(Sprachtext(1131));
+}

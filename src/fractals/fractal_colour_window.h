@@ -47,5 +47,7 @@ QWidget *ErzeugeForm37();
 void AktualisiereFarbfenster();
 // TForm37.GradientZeichnen when the window exists.
 void ZeichneFarbfensterVerlauf();
+// The window's captions in the current language.
+void BeschrifteFarbfenster();
 // TGraphik.GBoxClick: shows or closes the colour window.
 void GBoxClick();

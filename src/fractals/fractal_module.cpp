@@ -547,7 +547,10 @@ void InstalliereFraktaldienste()
     Dienste().bl = [] { bl(); };
     Dienste().Graphik_ComboBox5Change = [] { GraphikComboBox5Change(nullptr); };
     Dienste().Graphik_ComboBox6Change = [] { GraphikComboBox6Change(nullptr); };
-    Dienste().Form36_beschriftung = [] { Form36_beschriftung(); };
+    Dienste().Form36_beschriftung = [] {
+        Form36_beschriftung();
+        BeschrifteFraktalpanels();
+    };
     Dienste().aenderungspeichern = [] { aenderungspeichern(); };
     Dienste().Graphik_SpeedButton26Click = [](QObject *Sender) { SpeedButton26Click(Sender); };
     Dienste().FraktalUpdate = [] { FraktalUpdate(); };

@@ -961,6 +961,7 @@ void ErzeugeFraktalpanels()
     g.Troupbox7->installEventFilter(beobachter);
     PasseVorschaugroessenAn();
     PasseFraktalpraesentationAn();
+    BeschrifteFraktalpanels();
 }
 
 void PasseFraktalpraesentationAn()
@@ -1365,4 +1366,40 @@ void FraktalUpdate()
     // 20: the colour window refreshes itself once it exists.
     bl();
     Form36_beschriftung();
+}
+
+void BeschrifteFraktalpanels()
+{
+    if (!Form1 || !Graphik || Sprachtext(923).isEmpty())
+        return;
+    if (auto *gruppe = Als<QGroupBox>(Fraktalelement("GroupBox9")))
+        gruppe->setTitle(QLatin1Char(' ') + Sprachtext(923) + QStringLiteral(" z  "));
+    Graphik->SpeedButton16->setText(Sprachtext(992));
+    Graphik->SpeedButton16->setToolTip(Sprachtext(992));
+    const struct
+    {
+        const char *name;
+        int text;
+    } texte[] = {{"SpeedButton273", 883}, {"SpeedButton274", 61}, {"SpeedButton275", 526},
+                 {"SpeedButton270", 883}, {"SpeedButton271", 61}, {"SpeedButton272", 526},
+                 {"SpeedButton268", 883}, {"SpeedButton269", 61}, {"SpeedButton267", 526}};
+    for (const auto &t : texte)
+        if (auto *knopf = Als<QToolButton>(Fraktalelement(t.name))) {
+            knopf->setText(Sprachtext(t.text));
+            knopf->setToolTip(Sprachtext(t.text));
+        }
+    for (const char *name : {"GroupBox13", "GroupBox15", "GroupBox11"})
+        if (auto *gruppe = Als<QGroupBox>(Fraktalelement(name)))
+            gruppe->setTitle(QLatin1Char(' ') + Sprachtext(20) + QStringLiteral(", ") + Sprachtext(950) + QLatin1Char(' '));
+    if (QWidget *bereich = Grafikelement("AktivBox3")) {
+        if (auto *sofort = bereich->findChild<QCheckBox *>(QStringLiteral("CheckBox3")))
+            sofort->setText(Sprachtext(911));
+        if (auto *l = bereich->findChild<QLabel *>(QStringLiteral("Label19")))
+            l->setText(Sprachtext(916));
+        if (auto *l = bereich->findChild<QLabel *>(QStringLiteral("Label13")))
+            l->setText(Sprachtext(935));
+        if (auto *gruppe = Als<QGroupBox>(bereich))
+            gruppe->setTitle(QLatin1Char(' ') + Sprachtext(507) + QLatin1Char(' '));
+    }
+    BeschrifteFarbfenster();
 }

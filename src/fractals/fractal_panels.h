@@ -21,6 +21,10 @@ void ErzeugeFraktalpanels();
 QWidget *Fraktalelement(const char *name);
 QWidget *Grafikelement(const char *name);
 
+// The texts of the panels that no label list writes, in the current language (run with the
+// info table's labelling after a language switch).
+void BeschrifteFraktalpanels();
+
 // TForm1.bl: the caption under the fractal picture.
 void bl();
 QString GibBildunterschrift();

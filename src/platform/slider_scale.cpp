@@ -151,7 +151,7 @@ void TScale::Render(TCanvas &canvas)
         canvas.Pen.Color = ScaleColor;
         canvas.MoveTo(t.ChartX, basis);
         canvas.LineTo(t.ChartX, t.ChartY);
-        if (OnScaleTickDrawn)
+        if (OnScaleTickDrawn && (!t.Short || ReportShortTicks))
             OnScaleTickDrawn(this, canvas, t.Kind, t.Value, t.ChartX, t.ChartY);
     }
     if (OnAfterScaleRendered)

@@ -55,6 +55,7 @@ public:
     TColor ScaleColor = clBlack;
     int LongTickLength = 5, ShortTickLength = 3;
     int MinTickSpacing = 20;  // pixels between long ticks, unless MinTicks needs them closer
+    bool ReportShortTicks = false; // OnScaleTickDrawn hears of the short ticks too
 
     // --- conversions (exact inverses up to the rounding to whole pixels) ------------------
     int ConvertToPixelCoords(double value) const;
@@ -66,6 +67,7 @@ public:
     // --- hooks --------------------------------------------------------------------------
     std::function<void(TScale *sender, TCanvas &canvas)> OnBeforeScaleRendered;
     std::function<void(TScale *sender, TCanvas &canvas)> OnAfterScaleRendered;
+    // Every long tick as it is drawn (and the short ones with ReportShortTicks).
     std::function<void(TScale *sender, TCanvas &canvas, TScaleType kind, double value, int chartX,
                        int chartY)>
         OnScaleTickDrawn;

@@ -21,6 +21,7 @@
 #include "stochastics/urn_page.h"
 #include "stochastics/test_page_controls.h"
 #include "stochastics/test_page.h"
+#include "stochastics/settings_dialog.h"
 #include "stochastics/control_mirroring.h"
 #include "stochastics/distribution_scales.h"
 #include "platform/slider_scale.h"
@@ -412,7 +413,7 @@ void BaueBin(TVerteilungsseiten &s)
     g.Neu(s.CheckBox9, "CheckBox9", {154, 18, 118, 18}, "kumuliert");
     g.Neu(s.CheckBox10, "CheckBox10", {154, 40, 118, 18}, "standardisiert");
     g.Neu(s.SpeedButton207, "SpeedButton207", {190, 0, 80, 18}, "Einstellungen");
-    s.SpeedButton207->hide(); // the settings dialog is not part of the program yet
+    QObject::connect(s.SpeedButton207, &QToolButton::clicked, s.SpeedButton207, [] { StochdlgKnopf(0); });
 
     QGroupBox *punkte = nullptr;
     b.Neu(punkte, "GroupBox73", {4, 124, 110, 92}, " Punkte ");
@@ -583,7 +584,7 @@ void BaueNorm(TVerteilungsseiten &s)
     g.Neu(s.CheckBox29, "CheckBox29", {154, 18, 118, 18}, "kumuliert");
     g.Neu(s.CheckBox28, "CheckBox28", {154, 40, 118, 18}, "standardisiert");
     g.Neu(s.SpeedButton206, "SpeedButton206", {190, 0, 80, 18}, "Einstellungen");
-    s.SpeedButton206->hide();
+    QObject::connect(s.SpeedButton206, &QToolButton::clicked, s.SpeedButton206, [] { StochdlgKnopf(0); });
 
     QGroupBox *ein = nullptr;
     b.Neu(ein, "GroupBox77", {4, 270, 276, 48}, " Einblenden ");
@@ -692,6 +693,7 @@ TVerteilungsseiten &ErzeugeVerteilungsseiten(TForm1 &f)
     ErzeugeHilfeknoepfe(s.SeiteNorm, s.SeiteBin, f.PanelStoch);
     ErzeugeTestseitenelemente(f.PanelStoch);
     ErzeugeTestseite(f, platz);
+    ErzeugeStochdlg(&f);
     ErzeugeUrnenseite(f, platz);
     VerbindeSeitenwechsel(f);
     ZeigeVerteilungsseite(f.PageControlStochU1->currentIndex());

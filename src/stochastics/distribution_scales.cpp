@@ -89,7 +89,12 @@ void GrenzenVorher(TScale *s, TCanvas &c)
         const TBerDatenRecord &r = BerDaten[i];
         if (!r.aktuell || r.nBer <= 0)
             continue;
-        const double a = AufSkala(s, r.k1 + 0.5), b = AufSkala(s, r.k2 - 0.5);
+        double a = AufSkala(s, r.k1 + 0.5);
+        const double b = AufSkala(s, r.k2 - 0.5);
+        // The dialog's lower scale takes the upper one's high end for the lower bound.
+        if (!oben && ImDialog(s) && s->parentWidget())
+            if (auto *k1 = s->parentWidget()->findChild<TScale *>(QStringLiteral("Scale4")); k1 && r.k1 + 0.5 > k1->RangeHigh)
+                a = double(Round(k1->RangeHigh)) + 0.5;
         if (oben) {
             Rechteck(c, s->ConvertToPixelCoords(a), (H + 10) / 2, s->ConvertToPixelCoords(b), H, r.HistoFarbe[1]);
             Rechteck(c, s->ConvertToPixelCoords(-0.5), 0, s->ConvertToPixelCoords(a), H, r.HistoFarbe[3]);
@@ -398,12 +403,5 @@ void PasseGrenzskalenAn(int n)
                 s->MinTicks = (n == 19 || n == 20 || n == 40) ? 3 : 2;
                 s->update();
             }
-    }
-    // The dialog's lower bound scale never reaches past its upper one.
-    if (QWidget *dlg = GibFormular(QStringLiteral("Stochdlg"))) {
-        auto *oben = dlg->findChild<TScale *>(QStringLiteral("Scale4"));
-        auto *unten = dlg->findChild<TScale *>(QStringLiteral("Scale1"));
-        if (oben && unten && unten->RangeHigh > oben->RangeHigh)
-            unten->RangeHigh = oben->RangeHigh;
     }
 }

@@ -16,8 +16,8 @@ class QWidget;
 enum class TSkalenart { Grenze1, Grenze2, Niveau, Alternative }; // Scale4, Scale1, Scale2, ScaleBeta
 
 // Creates a scale of that kind in parent with its specified name, settings and handlers.
-// imDialog: the copy of the settings dialog (its alpha labels leave out 0.2, and the lower
-// bound of its Scale1 is clamped to its Scale4's high end).
+// imDialog: the copy of the settings dialog (its alpha labels leave out 0.2, and its Scale1
+// clamps the lower bound to its Scale4's high end).
 TScale *ErzeugeVerteilungsskala(QWidget *parent, TSkalenart art, bool imDialog = false);
 
 // --- plain rules (tested without widgets) ---

@@ -146,7 +146,17 @@ TEST(SliderScale, RenderRunsTheHooksInOrderAndDrawsTheBaseLine)
     TBitmap bild(303, 18);
     s.Render(bild.Canvas);
     EXPECT_EQ(folge, (std::vector<std::string>{"vor", "tick", "nach"}));
+    // Only the long ticks are reported unless the short ones are asked for.
+    int lange = 0;
+    for (const TScaleTick &t : s.Ticks())
+        lange += !t.Short;
+    EXPECT_EQ(ticks, lange);
+    s.ReportShortTicks = true;
+    ticks = 0;
+    TBitmap alle(303, 18);
+    s.Render(alle.Canvas);
     EXPECT_EQ(ticks, int(s.Ticks().size()));
+    s.ReportShortTicks = false;
     const QImage &img = bild.Image();
     EXPECT_EQ(QColor(img.pixel(2, 5)), QColor(Qt::red));
     EXPECT_EQ(QColor(img.pixel(150, 15)), QColor(Qt::black)); // base line

@@ -1,6 +1,43 @@
 // Test entry for tests that create widgets or paint: one QApplication for the whole run.
 #include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+namespace {
+
+// A modal window that a test does not close itself would wait for a click for ever and stall
+// the whole run. One that stays open this long is closed, and the running test fails.
+constexpr int kModalGrenzeSekunden = 30;
+
+void WacheUeberModaleFenster(QTimer &waechter)
+{
+    static QPointer<QWidget> offen;
+    static int sekunden = 0;
+    QObject::connect(&waechter, &QTimer::timeout, [] {
+        QWidget *const modal = QApplication::activeModalWidget();
+        if (modal != offen) {
+            offen = modal;
+            sekunden = 0;
+            return;
+        }
+        if (!modal || ++sekunden < kModalGrenzeSekunden)
+            return;
+        ADD_FAILURE() << "a modal window stayed open without an answer: \""
+                      << modal->windowTitle().toStdString() << "\" ("
+                      << modal->objectName().toStdString() << ")";
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        offen = nullptr;
+        sekunden = 0;
+    });
+    waechter.start(1000);
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -8,5 +45,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    QTimer waechter;
+    WacheUeberModaleFenster(waechter);
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,7 @@
 #include "support/both_windows.h"
 #include "document/document_globals.h"
 #include "functions/edit_colors.h"
+#include "functions/function_rows.h"
 #include "platform/core/numbers.h"
 #include "platform/fonts.h"
 #include "windows/graph_window.h"
@@ -32,6 +33,10 @@ protected:
         separator_ = DecimalSeparator();
         SetDecimalSeparator(QChar(','));
         reserve_ = Achsenreserve;
+        funktionen_ = Funktionsspeicher;
+        // Rows of another kind would make a log axis ask first; every row starts explicit.
+        for (int zeile = 1; zeile <= 9; ++zeile)
+            SetzeFunktionsart(zeile, faExplizit);
         ErzeugeBeideFenster(true);
     }
     void TearDown() override
@@ -40,10 +45,12 @@ protected:
         delete EinheitYDlg;
         LoescheBeideFenster();
         Achsenreserve = reserve_;
+        Funktionsspeicher = funktionen_;
         SetDecimalSeparator(separator_);
     }
     QChar separator_;
     TReserveArray reserve_;
+    TFunktionenArray funktionen_;
 };
 
 TEST_F(Achsenfelder, GridButtonRedrawsWithItsGridAndTheNextRedrawKeepsIt)
