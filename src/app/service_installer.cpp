@@ -2,6 +2,7 @@
 
 #include "data/data_services.h"
 #include "fractals/fractal_module.h"
+#include "functions/example_library.h"
 #include "functions/function_dialogs.h"
 #include "space/space_services.h"
 #include "stochastics/stochastics_services.h"
@@ -22,5 +23,6 @@ void InstalliereDienste()
     InstalliereFensterdienste();
     InstalliereBeschriftungsdienste();
     InstalliereFunktionsdialogdienste();
+    InstalliereBeispielbibliothek();
     InstalliereZeileneinstellungsdienste();
 }

@@ -123,7 +123,9 @@ struct TExportauftrag;
     X(KopierDlg_Zeige, void(const TExportauftrag &), "TKopierDlg.ShowModal", "export") \
     X(KopierDlg_WaehleFormat, void(bool bitmap), "TKopierDlg.R1/R3", "export") \
     X(ZeigeWertetabellenExport, void(int art), "TWertetabKopierDlg/TExcelDlg/TWordDlg.Show", "export") \
-    X(Form34_Zeige, void(), "TForm34.ShowModal", "fractals")
+    X(Form34_Zeige, void(), "TForm34.ShowModal", "fractals") \
+    X(ErzeugeBeispielmenue, void(), "TForm1: the example menus and buttons", "functions") \
+    X(Graphik_SpeedButton38Click, void(QObject *), "TGraphik.SpeedButton38Click", "windows")
 
 // Every service as a typed member; an empty function is a service not installed (yet).
 struct TDienste

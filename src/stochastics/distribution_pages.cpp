@@ -1,4 +1,5 @@
 #include "stochastics/distribution_pages.h"
+#include "stochastics/graph_tree_controls.h"
 
 #include "document/document_globals.h"
 #include "formula/function_object.h"
@@ -695,6 +696,7 @@ TVerteilungsseiten &ErzeugeVerteilungsseiten(TForm1 &f)
     ErzeugeTestseite(f, platz);
     ErzeugeStochdlg(&f);
     ErzeugeUrnenseite(f, platz);
+    ErzeugeGrafikBaumregler();
     VerbindeSeitenwechsel(f);
     ZeigeVerteilungsseite(f.PageControlStochU1->currentIndex());
     // The pages go when the main window goes.

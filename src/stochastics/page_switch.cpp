@@ -8,6 +8,7 @@
 #include "stochastics/axis_fitting.h"
 #include "stochastics/distribution_arrays.h"
 #include "stochastics/distribution_pages.h"
+#include "stochastics/graph_tree_controls.h"
 #include "stochastics/page_help.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
@@ -183,6 +184,8 @@ void ZeigeGitterknoepfe(int M, bool baum)
 // tree's layout sliders show the tree of the page.
 void OrdneBaumseiteAn(int P)
 {
+    ErzeugeGrafikBaumregler();
+    ZeigeGrafikUrnenstart(P == sUrne);
     for (const char *name : {"TrackBar1", "TrackBar2", "BitBtn1", "BitBtn2", "Edit1", "Edit2", "Panel1"})
         Zeige(Graphik, name, false);
     for (const char *name : {"lb2", "lb4"})

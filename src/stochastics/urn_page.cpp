@@ -377,6 +377,11 @@ void AktualisiereBaumdiagramm()
     }
     const QSignalBlocker still(s->Edit13);
     s->Edit13->setText(QString::number(b.Simulationsversuche));
+    if (Graphik)
+        if (auto *e = Graphik->findChild<QLineEdit *>(QStringLiteral("Edit10"))) {
+            const QSignalBlocker auch(e);
+            e->setText(s->Edit13->text());
+        }
 }
 
 void ComboBoxZiehChange()

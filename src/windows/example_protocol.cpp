@@ -216,19 +216,26 @@ void TForm1::Timer1Timer(QObject *)
     }
 }
 
-bool TForm1::BeginneBeispiel(int TGraphik::*merker, int nummer, int modul, QObject *Sender)
+bool TForm1::BeginneBeispiel(int TGraphik::*merker, int nummer, int modul, QObject *Sender,
+                             const std::function<void(int)> &zwischen)
 {
     // 1
     if (!AntwortJa)
         Meldung();
     if (!AntwortJa)
         return false;
+    if (zwischen)
+        zwischen(3);
     // 2 to 4: setting the index shown already runs no module switch.
     if (Graphik && merker)
         Graphik->*merker = nummer;
     ZeichnenErlaubt = false;
     if (TabSet1->currentIndex() != modul)
         TabSet1->setCurrentIndex(modul);
+    if (zwischen) {
+        zwischen(7);
+        zwischen(8);
+    }
     // 6
     SpeedButton3Click(Sender);
     return true;

@@ -1,5 +1,6 @@
 #include "windows/example_shows.h"
 
+#include "functions/function_rows.h"
 #include "platform/rot3d.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
@@ -102,10 +103,11 @@ int GibGeometrieStart(int modul)
     return modul == m3DGeometrie ? 16 : 1;
 }
 
-int GibFunktionenStart(int artReiter)
+int GibFunktionenStart(int art)
 {
-    constexpr int start[] = {1, 53, 67, 96, 118};
-    return artReiter >= 0 && artReiter < 5 ? start[artReiter] : 1;
+    // kp (kind 2) starts with the polar curves like kb; kps (kind 3) with the parametric ones.
+    constexpr int start[] = {1, 53, 53, 67, 96, 118};
+    return art >= 0 && art < 6 ? start[art] : 1;
 }
 
 int GibRaumStart(int seite)
@@ -200,7 +202,7 @@ void TGraphik::Speed3vorClick(QObject *Sender)
     if (modul == mFunktionen) {
         int n = GibNaechstesBeispiel(merktagx, richtung, 142);
         if (!Form1->AntwortJa)
-            n = GibFunktionenStart(Form1->TabControl3 ? Form1->TabControl3->currentIndex() : 0);
+            n = GibFunktionenStart(GibFunktionsart(Funktionsnummer));
         Rufe(Beispielshows().Funktionen.at(n), Sender);
         if (Form1->AntwortJa)
             merktagx = n;

@@ -42,7 +42,8 @@ int GibNaechstesRaumbeispiel(int nummer, int richtung);
 int GibStochastikStart(int modul);
 // Geometry show: 16 in "3D Geometrie", 1 otherwise.
 int GibGeometrieStart(int modul);
-// Function show by the function kind tab (0 .. 4): 1, 53, 67, 96, 118.
-int GibFunktionenStart(int artReiter);
+// Function show by the kind of the pressed kind button (0 .. 5, the current row's kind):
+// 1, 53, 53, 67, 96, 118.
+int GibFunktionenStart(int art);
 // 3D-module show by the page of the 3D input (0 .. 3): 0, 12, 28, 40.
 int GibRaumStart(int seite);

@@ -363,6 +363,8 @@ void TForm1::FormCreate(QObject *)
     Reset();
     // The pages and controls of the data panel, built by the data module.
     Rufe(Dienste().ErzeugeDatenpanel);
+    // The example menus and buttons, built by the example library.
+    Rufe(Dienste().ErzeugeBeispielmenue);
 
     // 21: the document named on the command line.
     Startdatei = GibStartdatei(QCoreApplication::arguments().mid(1));

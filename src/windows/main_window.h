@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QAction;
 class QCheckBox;
@@ -246,8 +247,10 @@ public:
     void beispiele();
     // Steps 1 to 6 of every loader: confirmation, example number into `merker`, drawing
     // locked, module selected, reset of all modules. False (and nothing changed) when the
-    // user declined.
-    bool BeginneBeispiel(int TGraphik::*merker, int nummer, int modul, QObject *Sender = nullptr);
+    // user declined. `zwischen` (if given) runs with 3 right after the confirmation, with 7
+    // after the module is selected and with 8 just before the reset.
+    bool BeginneBeispiel(int TGraphik::*merker, int nummer, int modul, QObject *Sender = nullptr,
+                         const std::function<void(int)> &zwischen = {});
     QTimer *Timer1 = nullptr;
     // The reset of all modules.
     void SpeedButton3Click(QObject *Sender = nullptr);

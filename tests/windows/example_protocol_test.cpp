@@ -187,7 +187,9 @@ TEST(Beispielschritt, NumbersRunRoundBothWays)
     EXPECT_EQ(GibStochastikStart(mStochastik), 1);
     EXPECT_EQ(GibGeometrieStart(m3DGeometrie), 16);
     EXPECT_EQ(GibGeometrieStart(mGeometrie), 1);
-    EXPECT_EQ(GibFunktionenStart(2), 67);
+    EXPECT_EQ(GibFunktionenStart(2), 53);
+    EXPECT_EQ(GibFunktionenStart(3), 67);
+    EXPECT_EQ(GibFunktionenStart(5), 118);
     EXPECT_EQ(GibRaumStart(3), 40);
 }
 

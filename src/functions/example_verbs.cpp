@@ -1,0 +1,415 @@
+// The verbs of the function examples: what each line of an example writes, through the
+// controls and change handlers the document is normally edited with.
+#include "functions/example_library.h"
+
+#include "document/document_globals.h"
+#include "formula/function_object.h"
+#include "functions/function_input.h"
+#include "functions/function_rows.h"
+#include "platform/core/font_styles.h"
+#include "shell/program_start.h"
+#include "shell/window_lookup.h"
+#include "shell/services.h"
+#include "windows/example_protocol.h"
+#include "windows/graph_window.h"
+#include "windows/main_window.h"
+#include "windows/module.h"
+#include "windows/module_tab_set.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTabBar>
+#include <QToolButton>
+
+#include <tuple>
+
+namespace {
+
+using Z = TBeispielZeile;
+using L = TBeispielLauf;
+
+template <typename T>
+T *Element(QWidget *fenster, const QString &name)
+{
+    return fenster ? fenster->findChild<T *>(name) : nullptr;
+}
+
+// A coordinate text: "2.828" becomes "2,828" in German; a value with several pieces is
+// joined as written.
+QString Koordinate(const TBeispielWert &w)
+{
+    return w.Text();
+}
+
+// The buttons the arrows of the modules "Funktionen" and "Daten" point at, by caption: the
+// main window's button and the graph window's button.
+struct TPfeilknopf
+{
+    const char *caption;
+    int platz; // 0, 1 or 2: c1/g1, c2/g2, c3/g3
+    const char *haupt;
+    const char *grafik;
+};
+constexpr TPfeilknopf kPfeilknoepfe[] = {
+    {"Editor", 0, "SpeedButton13", "SpeedButton7"},
+    {"Beschriftung", 1, "SpeedButton12", "SpeedButton12"},
+    {"Punkte", 1, "SpeedButton10", "SpeedButton10"},
+    {"Senkrechte", 1, "SpeedButton11", "SpeedButton11"},
+    {"Flaechen", 2, "SpeedButton9", "SpeedButton9"},
+};
+
+void Pfeile(const Z &z, L &)
+{
+    std::array<QWidget *, 6> knoepfe{};
+    std::array<bool, 6> an{};
+    for (const QString &wort : z.woerter) {
+        const TPfeilknopf *k = nullptr;
+        for (const TPfeilknopf &p : kPfeilknoepfe)
+            if (wort == QLatin1String(p.caption))
+                k = &p;
+        if (!k)
+            throw std::invalid_argument(("unknown arrow button " + wort).toStdString());
+        // An arrow points only at a button the window shows; a button whose tool is not
+        // there yet stays hidden, and so does its arrow.
+        for (const auto &[fenster, name, platz] :
+             {std::tuple{static_cast<QWidget *>(Form1), k->haupt, k->platz},
+              std::tuple{static_cast<QWidget *>(Graphik), k->grafik, k->platz + 3}}) {
+            QWidget *knopf = Element<QWidget>(fenster, QLatin1String(name));
+            if (knopf && !knopf->isHidden()) {
+                knoepfe[std::size_t(platz)] = knopf;
+                an[std::size_t(platz)] = true;
+            }
+        }
+    }
+    Form1->timestart(knoepfe, an, z.Hat(QStringLiteral("zahl")) ? z.Ganzzahl(QStringLiteral("zahl")) : 10);
+}
+
+void Blatt(const Z &z, L &)
+{
+    // The first number is read as the line's record number.
+    QStringList zahlen = z.woerter;
+    if (z.nummer)
+        zahlen.prepend(QString::number(*z.nummer));
+    if (zahlen.size() != 4)
+        throw std::invalid_argument("blatt needs u1 u2 v1 v2");
+    int w[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        w[i] = zahlen[i].toInt(&ok);
+        if (!ok)
+            throw std::invalid_argument("blatt needs whole numbers");
+    }
+    Graphik->u1 = w[0];
+    Graphik->u2 = w[1];
+    Graphik->v1 = w[2];
+    Graphik->v2 = w[3];
+}
+
+// The axis captions: the graph window's caption edits where they exist, else the caption
+// records they edit.
+void Achsentitel(const Z &z, L &)
+{
+    const char *const edits[] = {"Edit1", "Edit2"};
+    const char *const schluessel[] = {"x", "y"};
+    for (int i = 0; i < 2; ++i) {
+        if (!z.Hat(QLatin1String(schluessel[i])))
+            continue;
+        const QString text = z.Text(QLatin1String(schluessel[i]));
+        if (auto *edit = Element<QLineEdit>(Graphik, QLatin1String(edits[i])))
+            edit->setText(text);
+        Achsenbeschriftungen.at(i + 1).Text = text;
+    }
+}
+
+void Sicht(const Z &z, L &)
+{
+    auto setze = [&](QCheckBox *box, const char *schluessel) {
+        if (box && z.Hat(QLatin1String(schluessel)))
+            box->setChecked(z.Ganzzahl(QLatin1String(schluessel)) != 0);
+    };
+    setze(Graphik->CB2, "farbig");
+    setze(Graphik->CB4, "skaliert");
+    setze(Graphik->CB3, "achsen");
+    if (z.Hat(QStringLiteral("achsen")) && z.Ganzzahl(QStringLiteral("achsen")) == 0) {
+        for (QCheckBox *box : {Graphik->sichtx, Graphik->sichty})
+            if (box)
+                box->setChecked(false);
+        if (QWidget *dialog = GibFenster(QStringLiteral("BeschriftungDlg")))
+            for (const char *name : {"sichtx", "sichty"})
+                if (auto *box = Element<QCheckBox>(dialog, QLatin1String(name)))
+                    box->setChecked(false);
+        Achsenbeschriftungen.at(1).id = 0;
+        Achsenbeschriftungen.at(2).id = 0;
+    }
+}
+
+void Gitter(const Z &z, L &)
+{
+    // The one-character code "0" is read as the line's number.
+    if (z.nummer && z.woerter.isEmpty())
+        Graphik->linemode = QString::number(*z.nummer);
+    else if (!z.nummer && z.woerter.size() == 1)
+        Graphik->linemode = z.woerter.first();
+    else
+        throw std::invalid_argument("gitter needs one grid code");
+}
+
+// The scale track bars; their change handlers set the factors.
+void Skala(const Z &z, L &)
+{
+    if (z.Hat(QStringLiteral("y")))
+        Graphik->TrackBar1->setValue(z.Ganzzahl(QStringLiteral("y")));
+    if (z.Hat(QStringLiteral("x")))
+        Graphik->TrackBar2->setValue(z.Ganzzahl(QStringLiteral("x")));
+}
+
+// Whether the kind button of `art` is down: the current row has that kind and its tab shows.
+bool ArtIstGedrueckt(int art)
+{
+    return GibFunktionsart(Funktionsnummer) == art && Form1->TabControl3
+           && Form1->TabControl3->currentIndex() == GibArtReiter(art);
+}
+
+void Art(const Z &z, L &lauf)
+{
+    const int art = z.Nummer();
+    if (!ArtIstGedrueckt(art))
+        Form1->kbClick(art, lauf.Sender);
+}
+
+// While the kind tab shows the formula tab, the reset keeps the kind buttons and tabs.
+void FormelBehalten(const Z &, L &lauf)
+{
+    if (Form1->TabControl3 && Form1->TabControl3->currentIndex() == 4) {
+        Form1->beispielformel = true;
+        lauf.nachReset.emplace_back([] {
+            if (Form1)
+                Form1->beispielformel = false;
+        });
+    }
+}
+
+// The main window's input edits by name (Evonx, Ebisx, EvonxPi, EbisxPi, Edit1, Edit1p, ...),
+// in the order written; setting a text runs the edit's change handler.
+void Eingaben(const Z &z, L &)
+{
+    for (const auto &[name, wert] : z.felder) {
+        auto *edit = Element<QLineEdit>(Form1, name);
+        if (!edit)
+            throw std::invalid_argument(("no input edit " + name).toStdString());
+        edit->setText(wert.Text());
+    }
+}
+
+// Parameter i of a key such as "vstep1" or "vakut3".
+int Parameternummer(const QString &schluessel, const QString &stamm)
+{
+    bool ok = false;
+    const int i = schluessel.mid(stamm.size()).toInt(&ok);
+    return ok && i >= 1 && i <= 10 ? i : 0;
+}
+
+void Zeile(const Z &z, L &)
+{
+    const int k = z.Nummer();
+    if (k < 1 || k > 9)
+        throw std::invalid_argument("rows are 1 .. 9");
+    TFunktion *f = Funktionszeilen[std::size_t(k)];
+    if (!f)
+        throw std::invalid_argument("row object missing");
+    if (z.Hat(QStringLiteral("art")))
+        SetzeFunktionsart(k, z.Ganzzahl(QStringLiteral("art")));
+    f->SetzeXvon(z.Zahl(QStringLiteral("von")));
+    f->SetzeXbis(z.Zahl(QStringLiteral("bis")));
+    if (z.Hat(QStringLiteral("tvon")))
+        f->SetzeTvon(z.Zahl(QStringLiteral("tvon")));
+    if (z.Hat(QStringLiteral("tbis")))
+        f->SetzeTbis(z.Zahl(QStringLiteral("tbis")));
+    if (z.Hat(QStringLiteral("tstep")))
+        f->SetzeTstep(z.Zahl(QStringLiteral("tstep")));
+    // Named parameters: vvonI, vbisI, vstepI, vakutI in the order written.
+    for (const auto &[schluessel, wert] : z.felder) {
+        for (const auto &[stamm, setzer] :
+             {std::pair{QStringLiteral("vvon"), &TFunktion::SetzeVvon},
+              std::pair{QStringLiteral("vbis"), &TFunktion::SetzeVbis},
+              std::pair{QStringLiteral("vstep"), &TFunktion::SetzeVstep},
+              std::pair{QStringLiteral("vakut"), &TFunktion::SetzeVakut}})
+            if (schluessel.startsWith(stamm))
+                if (const int i = Parameternummer(schluessel, stamm))
+                    (f->*setzer)(wert.Zahl(), i);
+    }
+    f->SetzeGleichung(z.Text(QStringLiteral("gleichung")));
+    if (z.Hat(QStringLiteral("zweitgleichung")))
+        SetzeZweitgleichung(k, z.Text(QStringLiteral("zweitgleichung")));
+    f->SetzeZustand(z.HatWort(QStringLiteral("schar")) ? ZustandSchar : ZustandFunktion);
+    f->SetzeFarbe(z.Ganzzahl(QStringLiteral("farbe")));
+    if (z.Hat(QStringLiteral("farbe2")))
+        f->SetzeFarbe2(z.Ganzzahl(QStringLiteral("farbe2")));
+    f->SetzeStaerke(z.Ganzzahl(QStringLiteral("staerke")));
+    if (z.Hat(QStringLiteral("pivon")) || z.Hat(QStringLiteral("pibis")))
+        SetzeBereichPi(k, z.Zahl(QStringLiteral("pivon")), z.Zahl(QStringLiteral("pibis")));
+}
+
+void Punkt(const Z &z, L &)
+{
+    TPunkte &p = Punkte.at(z.Nummer());
+    p.xStr = Koordinate(z.Wert(QStringLiteral("x")));
+    p.yStr = Koordinate(z.Wert(QStringLiteral("y")));
+    p.Text = z.Text(QStringLiteral("name"));
+    p.Ort = z.Ganzzahl(QStringLiteral("ort"));
+    p.fuell = z.Ganzzahl(QStringLiteral("fuell"));
+    p.Farbe = z.Ganzzahl(QStringLiteral("farbe"));
+}
+
+void Senkrechte(const Z &z, L &)
+{
+    TGerade &g = Senkrechten.at(z.Nummer());
+    g.xgleichStr = Koordinate(z.Wert(QStringLiteral("x")));
+    g.yvonStr = Koordinate(z.Wert(QStringLiteral("von")));
+    g.ybisStr = Koordinate(z.Wert(QStringLiteral("bis")));
+    g.Farbe = z.Ganzzahl(QStringLiteral("farbe"));
+    g.Art = z.Ganzzahl(QStringLiteral("art"));
+}
+
+void Flaeche(const Z &z, L &)
+{
+    TFlaeche &f = Flaechen.at(z.Nummer());
+    f.zwischen = z.Ganzzahl(QStringLiteral("zwischen"));
+    f.und = z.Ganzzahl(QStringLiteral("und"));
+    f.vonxStr = Koordinate(z.Wert(QStringLiteral("von")));
+    f.bisxStr = Koordinate(z.Wert(QStringLiteral("bis")));
+    f.Farbe = z.Ganzzahl(QStringLiteral("farbe"));
+    f.Art = z.Ganzzahl(QStringLiteral("art")) != 0;
+}
+
+// A record of Vielecke (angles, arcs, polygons). Keys: punktK=x;y (corner K as number
+// texts), textK, fuellK, laengeK (laengeP of entry K), beschriftungK, winkelK_text,
+// winkelK_art2, winkelK_farbe, winkelK_farbe2 and the whole-number fields by name.
+void Vieleck(const Z &z, L &)
+{
+    TVieleck &v = Vielecke.at(z.Nummer());
+    static const QRegularExpression indiziert(QStringLiteral("^([a-z]+)([0-9]+)(?:_([a-z0-9]+))?$"));
+    const std::pair<const char *, qint32 TVieleck::*> ganz[] = {
+        {"art", &TVieleck::Art},
+        {"zeigschenkel1", &TVieleck::zeigschenkel1},
+        {"zeigschenkel2", &TVieleck::zeigschenkel2},
+        {"autoradius", &TVieleck::autoradius},
+        {"autoschenkel", &TVieleck::autoschenkel},
+        {"gefuellt", &TVieleck::gefuellt},
+        {"gestrichelt", &TVieleck::Gestrichelt},
+    };
+    for (const auto &[schluessel, wert] : z.felder) {
+        bool erledigt = false;
+        for (const auto &[name, feld] : ganz)
+            if (schluessel == QLatin1String(name)) {
+                v.*feld = wert.Ganzzahl();
+                erledigt = true;
+            }
+        if (erledigt)
+            continue;
+        const auto m = indiziert.match(schluessel);
+        if (!m.hasMatch())
+            throw std::invalid_argument(("unknown polygon field " + schluessel).toStdString());
+        const QString stamm = m.captured(1);
+        const int i = m.captured(2).toInt();
+        const QString teil = m.captured(3);
+        if (stamm == QLatin1String("punkt") && teil.isEmpty()) {
+            const QStringList xy = wert.Text().split(QLatin1Char(';'));
+            if (xy.size() != 2)
+                throw std::invalid_argument("punktK needs x;y");
+            v.Punkt.at(i).xStr = BeispielZahltext(xy[0]);
+            v.Punkt.at(i).yStr = BeispielZahltext(xy[1]);
+        } else if (stamm == QLatin1String("text") && teil.isEmpty()) {
+            v.Punkt.at(i).Text = wert.Text();
+        } else if (stamm == QLatin1String("fuell") && teil.isEmpty()) {
+            v.Punkt.at(i).fuell = wert.Ganzzahl();
+        } else if (stamm == QLatin1String("laenge") && teil.isEmpty()) {
+            v.Punkt.at(i).laengeP = wert.Zahl();
+        } else if (stamm == QLatin1String("beschriftung") && teil.isEmpty()) {
+            v.Beschriftung.at(i) = wert.Text();
+        } else if (stamm == QLatin1String("winkel") && teil == QLatin1String("text")) {
+            v.Winkel.at(i).Text = wert.Text();
+        } else if (stamm == QLatin1String("winkel") && teil == QLatin1String("art2")) {
+            v.Winkel.at(i).art2 = wert.Ganzzahl();
+        } else if (stamm == QLatin1String("winkel") && teil == QLatin1String("farbe")) {
+            v.Winkel.at(i).Farbe = wert.Ganzzahl();
+        } else if (stamm == QLatin1String("winkel") && teil == QLatin1String("farbe2")) {
+            v.Winkel.at(i).Farbe2 = wert.Ganzzahl();
+        } else {
+            throw std::invalid_argument(("unknown polygon field " + schluessel).toStdString());
+        }
+    }
+}
+
+// A free label: fixed to the sheet (ortx, orty) or, with kortx and korty, attached to the
+// coordinates; font Tahoma (Arial under Wine), size 8 unless given, bold with "fett".
+void Beschriftung(const Z &z, L &)
+{
+    TBeschrift &b = Beschriftungen.at(z.Nummer());
+    b.Text = z.Text(QStringLiteral("text"));
+    b.verschiebbar = z.Hat(QStringLiteral("kortx"));
+    if (z.Hat(QStringLiteral("ortx")))
+        b.ortx = z.Zahl(QStringLiteral("ortx"));
+    if (z.Hat(QStringLiteral("orty")))
+        b.orty = z.Zahl(QStringLiteral("orty"));
+    if (b.verschiebbar) {
+        b.kortx = z.Zahl(QStringLiteral("kortx"));
+        b.korty = z.Zahl(QStringLiteral("korty"));
+    }
+    b.Schrift.color = z.Ganzzahl(QStringLiteral("farbe"));
+    b.Schrift.size = z.Hat(QStringLiteral("groesse")) ? z.Ganzzahl(QStringLiteral("groesse")) : 8;
+    b.Schrift.name = WineModus ? QStringLiteral("Arial") : QStringLiteral("Tahoma");
+    b.Schrift.style = z.HatWort(QStringLiteral("fett")) ? fsBold : TFontStyles(0);
+    b.vorne = true;
+}
+
+// The parameter tabs run their change handler for tab 1 and tab 0, then the formula edit's
+// handler refreshes the family panel from the current row.
+void Parameterreiter(const Z &, L &lauf)
+{
+    if (QTabBar *tabs = Form1->TabSetV) {
+        for (int tab : {1, 0}) {
+            {
+                const QSignalBlocker stumm(tabs);
+                tabs->setCurrentIndex(tab);
+            }
+            Form1->TabSetVChange(tab);
+        }
+    }
+    Form1->Editfkt4Change(lauf.Sender);
+}
+
+// The parameter window follows the maximised graph window of a formula example.
+void Parameterfenster(const Z &, L &)
+{
+    if (Form1->TabSet1->currentIndex() == mFunktionen && Form1->ksid5
+        && Form1->ksid5->isChecked() && Graphik && Graphik->isMaximized())
+        Rufe(Dienste().Graphik_SpeedButton38Click, Graphik->SpeedButton38);
+}
+
+} // namespace
+
+void RegistriereFunktionsverben()
+{
+    RegistriereBeispielverb(QStringLiteral("pfeile"), bsPfeile, Pfeile);
+    RegistriereBeispielverb(QStringLiteral("formel_behalten"), bsVorReset, FormelBehalten);
+    RegistriereBeispielverb(QStringLiteral("blatt"), bsBlatt, Blatt);
+    RegistriereBeispielverb(QStringLiteral("achsentitel"), bsAchsentitel, Achsentitel);
+    RegistriereBeispielverb(QStringLiteral("sicht"), bsSicht, Sicht);
+    RegistriereBeispielverb(QStringLiteral("gitter"), bsGitter, Gitter);
+    RegistriereBeispielverb(QStringLiteral("skala"), bsSkala, Skala);
+    RegistriereBeispielverb(QStringLiteral("art"), bsArt, Art);
+    RegistriereBeispielverb(QStringLiteral("eingaben"), bsEingaben, Eingaben);
+    RegistriereBeispielverb(QStringLiteral("zeile"), bsZeilen, Zeile);
+    RegistriereBeispielverb(QStringLiteral("punkt"), bsObjekte, Punkt);
+    RegistriereBeispielverb(QStringLiteral("senkrechte"), bsObjekte, Senkrechte);
+    RegistriereBeispielverb(QStringLiteral("flaeche"), bsObjekte, Flaeche);
+    RegistriereBeispielverb(QStringLiteral("vieleck"), bsObjekte, Vieleck);
+    RegistriereBeispielverb(QStringLiteral("beschriftung"), bsBeschriftungen, Beschriftung);
+    RegistriereBeispielverb(QStringLiteral("parameterreiter"), bsNachBeschriftungen, Parameterreiter);
+    RegistriereBeispielverb(QStringLiteral("parameterfenster"), bsNachProtokoll, Parameterfenster);
+}
