@@ -1,7 +1,9 @@
 #include "app/service_installer.h"
 
 #include "data/data_services.h"
+#include "export/value_table_export.h"
 #include "fractals/fractal_module.h"
+#include "functions/areas_dialog.h"
 #include "functions/example_library.h"
 #include "functions/function_dialogs.h"
 #include "space/space_services.h"
@@ -21,6 +23,8 @@ void InstalliereDienste()
     InstalliereDarstellungsdienste();
     InstalliereFensterdienste();
     InstalliereBeschriftungsdienste();
+    InstalliereFlaechenUndSenkrechtenDienste();
     InstalliereFunktionsdialogdienste();
+    InstalliereWertetabellendienste();
     InstalliereBeispielbibliothek();
 }

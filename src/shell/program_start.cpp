@@ -1,8 +1,12 @@
 #include "shell/program_start.h"
 
 #include "document/document_names.h"
+#include "export/value_table_export.h"
+#include "export/value_table_window.h"
 #include "fractals/fractal_colour_window.h"
 #include "fractals/fractal_info_table.h"
+#include "functions/areas_dialog.h"
+#include "functions/vertical_lines_dialog.h"
 #include "functions/function_dialogs.h"
 #include "platform/fonts.h"
 #include "shell/confirm_dialogs.h"
@@ -138,6 +142,47 @@ QWidget *ErzeugeBeschriftungDlg()
     return BeschriftungDlg;
 }
 
+QWidget *ErzeugeSenkrechteDlg()
+{
+    new TSenkrechteDlg;  // sets SenkrechteDlg
+    SenkrechteDlg->FormCreate(SenkrechteDlg);
+    return SenkrechteDlg;
+}
+
+QWidget *ErzeugeFlaechenDlg()
+{
+    new TFlaechenDlg;  // sets FlaechenDlg
+    FlaechenDlg->FormCreate(FlaechenDlg);
+    return FlaechenDlg;
+}
+
+QWidget *ErzeugeWordDlg()
+{
+    return new TWordDlg;  // sets WordDlg
+}
+
+QWidget *ErzeugeExcelDlg()
+{
+    return new TExcelDlg;  // sets ExcelDlg
+}
+
+QWidget *ErzeugeWertetabKopierDlg()
+{
+    return new TWertetabKopierDlg;  // sets WertetabKopierDlg
+}
+
+QWidget *ErzeugeTippsDlg()
+{
+    return new TTippsDlg;  // sets TippsDlg
+}
+
+QWidget *ErzeugeForm2()
+{
+    new TForm2;  // sets Form2
+    Form2->FormCreate(Form2);
+    return Form2;
+}
+
 QWidget *ErzeugeGraphik()
 {
     new TGraphik;  // sets Graphik before its creation handler runs
@@ -149,10 +194,10 @@ QWidget *ErzeugeGraphik()
 // the splash steps stay as they are.
 const std::vector<TFormularEintrag> kReihenfolge = {
     {"TForm1", ErzeugeForm1, 0},
-    {"TWordDlg", nullptr, 0},
-    {"TExcelDlg", nullptr, 0},
+    {"TWordDlg", ErzeugeWordDlg, 0},
+    {"TExcelDlg", ErzeugeExcelDlg, 0},
     {"TKopierDlg", nullptr, 0},
-    {"TWertetabKopierDlg", nullptr, 0},
+    {"TWertetabKopierDlg", ErzeugeWertetabKopierDlg, 0},
     {"TEinstellDlg", ErzeugeEinstellDlg, 0},
     {"THotkeyDlg", ErzeugeHotkeyDlg, 0},
     {"TEinheitXDlg", ErzeugeEinheitXDlg, 0},
@@ -195,17 +240,17 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TBestaetigungDlg3", ErzeugeBestaetigungDlg3, 1},
     {"TTransparDlg", ErzeugeTransparDlg, 1},
     {"TPunkteDlg", nullptr, 1},
-    {"TSenkrechteDlg", nullptr, 1},
-    {"TFlaechenDlg", nullptr, 1},
+    {"TSenkrechteDlg", ErzeugeSenkrechteDlg, 1},
+    {"TFlaechenDlg", ErzeugeFlaechenDlg, 1},
     {"TBeschriftungDlg", ErzeugeBeschriftungDlg, 1},
     {"TDruckDlg", nullptr, 1},
     {"TAboutBox", ErzeugeAboutBox, 1},
-    {"TTippsDlg", nullptr, 1},
+    {"TTippsDlg", ErzeugeTippsDlg, 1},
     {"TUebersicht_Dlg", ErzeugeUebersichtDlg, 1},
     {"TDreiecksbaukastenDlg", nullptr, 1},
     {"TVierecksbaukastenDlg", nullptr, 1},
     {"TGraphik", ErzeugeGraphik, 1},
-    {"TForm2", nullptr, 1},
+    {"TForm2", ErzeugeForm2, 1},
     {"TForm23", nullptr, 1},
     {"TVieleckDlg", nullptr, 1},
     {"TWinkelDlg", nullptr, 1},

@@ -59,7 +59,8 @@ struct TExportauftrag;
     X(Dreieck3DDlg_ComboBox2Change, void(), "TDreieck3DDlg.ComboBox2Change", "geometry3d") \
     X(Dreieck3DDlg_SpeedButton100Click, void(), "TDreieck3DDlg.SpeedButton100Click", "geometry3d") \
     X(Dreieck3DDlg_zeige, void(), "TDreieck3DDlg.zeige", "geometry3d") \
-    X(FlaechenDlg_ZeigeFlae, void(), "TFlaechenDlg.ZeigeFlae", "geometry3d") \
+    X(FlaechenDlg_ZeigeFlae, void(), "TFlaechenDlg.ZeigeFlae", "functions") \
+    X(SenkrechteDlg_zeigeSenk, void(), "TSenkrechteDlg.zeigeSenk", "functions") \
     X(FlaechenW_SpeedButton2Click, void(), "TFlaechenW.SpeedButton2Click", "geometry3d") \
     X(TabControl5Change, void(), "TForm1.TabControl5Change", "geometry3d") \
     X(Form39_loesche, void(), "TForm39.loesche", "geometry3d") \

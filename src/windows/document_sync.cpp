@@ -492,7 +492,7 @@ void Objektdialoge(TForm1 &, TLesung &)
         Graphik->StatusBar1->repaint();
     for (TDienstFeld dienst : {&TDienste::PunkteDlg_zeigePunk, &TDienste::Punkte3DDlg_zeigepunk,
                                &TDienste::Dreieck3DDlg_zeige, &TDienste::Dreieck3DDlg_ComboBox2Change,
-                               &TDienste::FlaechenDlg_ZeigeFlae}) {
+                               &TDienste::FlaechenDlg_ZeigeFlae, &TDienste::SenkrechteDlg_zeigeSenk}) {
         if (Graphik)
             Graphik->resizeoff = true;
         Rufe(dienst);

@@ -6,6 +6,7 @@
 #include "shell/shell_routines.h"
 #include "shell/symbol_keypad.h"
 #include "shell/program_start.h"
+#include "shell/services.h"
 #include "windows/control_table.h"
 #include "windows/main_window.h"
 
@@ -70,6 +71,15 @@ void TGraphik::ErzeugeFunktionsfeld()
             [this] { CheckedButtonClick(CheckedButton); });
     SpeedButton40->setCheckable(true);
     connect(SpeedButton40, &QToolButton::clicked, this, [this] { SpeedButton40Click(SpeedButton40); });
+    // The table button shows the value table and fills it.
+    BWertetab->setText(QStringLiteral("▦"));
+    BWertetab->setToolTip(QStringLiteral("Wertetabelle"));
+    connect(BWertetab, &QToolButton::clicked, this, [] {
+        if (QWidget *tabelle = GibFormular(QStringLiteral("Form2"))) {
+            tabelle->show();
+            Rufe(Dienste().Form2_Wertetabelle);
+        }
+    });
 }
 
 void TGraphik::SpeedButton40Click(QObject *)

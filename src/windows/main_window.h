@@ -402,6 +402,10 @@ public:
     // "Datei": the graph window's file menu under the button.
     void SpeedButton14Click(QObject *Sender = nullptr);
     QToolButton *SpeedButton14 = nullptr;
+    // "Senkrechte" and "Flächen" of the function panel: open the vertical-lines and areas dialogs.
+    QToolButton *SpeedButton11 = nullptr, *SpeedButton9 = nullptr;
+    // "Tabelle": the value table (or the info table of the geometry and fractal modules).
+    QToolButton *SpeedButton4 = nullptr;
     // Tab position of the copy dialog that the next export selects (-1: keep).
     int Formeltabseite = -1;
 

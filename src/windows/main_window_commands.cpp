@@ -623,6 +623,24 @@ void TForm1::ErzeugeBefehle()
     SpeedButton14->setText(QStringLiteral(" Datei"));
     SpeedButton14->setGeometry(52, 2, 50, 22);
     connect(SpeedButton14, &QToolButton::clicked, this, [this] { SpeedButton14Click(SpeedButton14); });
+    SpeedButton4 = new QToolButton(CoolBar1 ? static_cast<QWidget *>(CoolBar1) : this);
+    SpeedButton4->setObjectName(QStringLiteral("SpeedButton4"));
+    SpeedButton4->setText(QStringLiteral("Tabelle"));
+    SpeedButton4->setGeometry(106, 2, 56, 22);
+    connect(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(SpeedButton4); });
+
+    // The vertical-lines and areas buttons of the function panel.
+    QWidget *funktionen = Panel1 ? static_cast<QWidget *>(Panel1) : this;
+    SpeedButton11 = new QToolButton(funktionen);
+    SpeedButton11->setObjectName(QStringLiteral("SpeedButton11"));
+    SpeedButton11->setText(QStringLiteral("Senkrechte"));
+    SpeedButton11->setGeometry(4, 360, 90, 22);
+    SpeedButton9 = new QToolButton(funktionen);
+    SpeedButton9->setObjectName(QStringLiteral("SpeedButton9"));
+    SpeedButton9->setText(QStringLiteral("Flächen"));
+    SpeedButton9->setGeometry(98, 360, 90, 22);
+    connect(SpeedButton11, &QToolButton::clicked, this, [this] { SpeedButton11Click(SpeedButton11); });
+    connect(SpeedButton9, &QToolButton::clicked, this, [this] { SpeedButton9Click(SpeedButton9); });
 
     // Every entry of the "Interaktiv" menu selects its tool.
     for (const TWerkzeugeintrag &w : kWerkzeuge)

@@ -150,6 +150,8 @@ void TForm1::Edit1Change(QObject *)
     Rufe(Dienste().TraceParam_Anpassen);
     if (Graphik)
         Graphik->StatusBar1->update();
+    // The value table follows the equation.
+    Rufe(Dienste().Form2_Wertetabelle);
 }
 
 void TForm1::Edit1pChange(QObject *)
@@ -176,6 +178,7 @@ void TForm1::Edit1pChange(QObject *)
     SpiegeleInGrafikfenster(*this);
     if (Graphik)
         Graphik->GraphikResize(this);
+    Rufe(Dienste().Form2_Wertetabelle);
 }
 
 void TForm1::BitBtn1Click(QObject *)

@@ -220,3 +220,27 @@ QString FloatToText(long double value)
 {
     return FloatToTextGeneral(value, 15, 0, DecimalSeparator());
 }
+
+QString FloatToTextExponentPattern(long double value, QChar separator)
+{
+    if (!std::isfinite(value))
+        return SpecialValueText(value);
+    const DecimalDigits d = ToDecimalDigits(value, 2, std::nullopt);
+    QString text;
+    if (d.digits.empty())
+        return QStringLiteral("0") + separator + QStringLiteral("0E+0");
+    if (d.negative)
+        text += QLatin1Char('-');
+    text += QChar::fromLatin1(d.digits[0]);
+    text += separator;
+    text += d.digits.size() > 1 ? QChar::fromLatin1(d.digits[1]) : QLatin1Char('0');
+    text += QLatin1Char('E');
+    text += d.exponent < 0 ? QLatin1Char('-') : QLatin1Char('+');
+    text += QString::number(std::abs(d.exponent));
+    return text;
+}
+
+QString FloatToTextExponentPattern(long double value)
+{
+    return FloatToTextExponentPattern(value, DecimalSeparator());
+}

@@ -35,3 +35,9 @@ QString FloatToTextFixed(long double value, int precision, int decimals);
 // The plain conversion of a number to text: general format, 15 significant digits,
 // no minimum of exponent digits, program-wide separator.
 QString FloatToText(long double value);
+
+// FormatFloat's pattern "0.0E+0": one integer digit, one decimal (rounded, halves away from
+// zero), "E", the exponent's sign and at least one digit: 123456 is "1,2E+5", 0.005 "5,0E-3",
+// 0 "0,0E+0".
+QString FloatToTextExponentPattern(long double value, QChar separator);
+QString FloatToTextExponentPattern(long double value);
