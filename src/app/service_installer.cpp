@@ -12,6 +12,7 @@
 #include "stochastics/stochastics_services.h"
 #include "windows/balloon_help.h"
 #include "windows/label_dialog.h"
+#include "windows/row_settings.h"
 #include "windows/window_services.h"
 
 // Each subsystem that provides services declares its installer in its own header and is
@@ -31,4 +32,5 @@ void InstalliereDienste()
     InstalliereBeispielbibliothek();
     InstalliereExportdienste();
     InstalliereDruckdienste();
+    InstalliereZeileneinstellungsdienste();
 }

@@ -24,6 +24,7 @@
 #include "windows/main_window.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
+#include "windows/row_settings.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -604,8 +605,8 @@ void TUebersicht_Dlg::SchreibeText(QLineEdit *edit, const QString &text)
 
 void SchreibeBereichstext(QLineEdit *ziel, const QString &text)
 {
-    if (ziel && ziel->text() != text)
-        ziel->setText(text);
+    // As the user's input: the range edit stores only what was typed, never a shown value.
+    SchreibeBereichseingabe(ziel, text);
 }
 
 void TUebersicht_Dlg::WaehleZeile(int r, bool nurWennAnders)

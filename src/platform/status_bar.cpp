@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 
@@ -37,8 +38,11 @@ void TStatusleiste::SetzeText(int i, const QString &text)
 {
     if (i < 0)
         return;
-    Panel(i).Text = text;
-    update();
+    TPanel &panel = Panel(i);
+    if (panel.Text == text)
+        return;
+    panel.Text = text;
+    Neuzeichnen();
 }
 
 int TStatusleiste::Breite(int i) const
@@ -50,8 +54,11 @@ void TStatusleiste::SetzeBreite(int i, int breite)
 {
     if (i < 0)
         return;
-    Panel(i).Width = std::max(breite, 0);
-    update();
+    TPanel &panel = Panel(i);
+    if (panel.Width == std::max(breite, 0))
+        return;
+    panel.Width = std::max(breite, 0);
+    Neuzeichnen();
 }
 
 TRect TStatusleiste::PanelRechteck(int i) const
@@ -66,10 +73,18 @@ TRect TStatusleiste::PanelRechteck(int i) const
     return TRect{links + 1, 1, std::max(rechts - 1, links + 1), std::max(height() - 1, 1)};
 }
 
+void TStatusleiste::Neuzeichnen()
+{
+    if (!zeichnet_)
+        update();
+}
+
 void TStatusleiste::Zeichne(TCanvas &canvas)
 {
-    if (OnVorbereiten)
+    if (OnVorbereiten) {
+        const QScopedValueRollback<bool> malen(zeichnet_, true);
         OnVorbereiten();
+    }
     const TColor flaeche = QColorToColor(palette().color(QPalette::Button));
     canvas.Brush.Style = bsSolid;
     canvas.Brush.Color = flaeche;

@@ -57,4 +57,8 @@ protected:
 private:
     TPanel &Panel(int i);
     std::vector<TPanel> panels_;
+    // True while the panels are drawn: texts and widths set by OnVorbereiten then are drawn in
+    // this same pass and need no further paint.
+    bool zeichnet_ = false;
+    void Neuzeichnen();
 };

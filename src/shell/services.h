@@ -38,7 +38,7 @@ struct TExportauftrag;
     X(BeschriftungDlg_SpeedButton100Click, void(), "TBeschriftungDlg.SpeedButton100Click", "windows") \
     X(BeschriftungDlg_TabControl1Change, void(), "TBeschriftungDlg.TabControl1Change", "windows") \
     X(BeschriftungDlg_zeigeBeschr, void(), "TBeschriftungDlg.zeigeBeschr", "windows") \
-    X(Bogaktualisieren, void(), "TForm1.Bogaktualisieren", "functions") \
+    X(Bogaktualisieren, void(), "TForm1.Bogaktualisieren", "windows") \
     X(Graphik_TracebuttonClick, void(), "TGraphik.TracebuttonClick", "functions") \
     X(DreieckDlg_anzeige, void(), "TDreieckDlg.anzeige", "geometry2d") \
     X(DreieckDlg_SpeedButton100Click, void(), "TDreieckDlg.SpeedButton100Click", "geometry2d") \

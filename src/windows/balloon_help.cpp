@@ -71,4 +71,6 @@ void InstalliereDarstellungsdienste()
         if (Form1)
             Form1->stopptimer3();
     };
+    Dienste().SpeedButton5Click = StarteVollbild;
+    Dienste().Graphik_SpeedButton5Click = BeendeVollbild;
 }

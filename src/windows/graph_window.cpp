@@ -220,6 +220,7 @@ TGraphik::TGraphik(QWidget *parent) : QWidget(parent)
     ErzeugeDateibefehle();
     ErzeugeBeispielshows();
     ErzeugeMenues();
+    VerbindeHauptfensterzwillinge();
     RichteAchsenfelderEin();
     Animator = new QTimer(this);
     Animator->setObjectName(QStringLiteral("Animator"));

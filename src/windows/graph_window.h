@@ -29,6 +29,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QSlider;
+class QTabBar;
 struct TRect;
 class QToolButton;
 class TFormShape;
@@ -82,6 +83,40 @@ public:
     void Edit3pChange(QObject *Sender = nullptr);
     void ComboBox3Change(QObject *Sender = nullptr);
     void CheckedButtonClick(QObject *Sender = nullptr);
+    // The range twins pass the user's typing to the main window's range edits.
+    void EvonxChange(QObject *Sender = nullptr);
+    void EbisxChange(QObject *Sender = nullptr);
+    void EvonXPiChange(QObject *Sender = nullptr);
+    void EbisxPiChange(QObject *Sender = nullptr);
+    void EvontChange(QObject *Sender = nullptr);
+    void EbistChange(QObject *Sender = nullptr);
+    void EsteptChange(QObject *Sender = nullptr);
+    // Line style, colours and angle unit of the current row through the main window.
+    void ComboBox4Change(QObject *Sender = nullptr);
+    void SFarbeClick(QObject *Sender = nullptr);
+    void SFarbe2Click(QObject *Sender = nullptr);
+    void Bog3Click(QObject *Sender = nullptr);
+    // The main window's function library menu at the library button or below Edit3.
+    void SitBtn3Click(QObject *Sender = nullptr);
+    void Edit3RightButtonClick(QObject *Sender = nullptr);
+    // "Wertetabelle und Rechner": the value table of the main window.
+    void SpeedButton17Click(QObject *Sender = nullptr);
+    // The graph window's kind buttons only hold the state the row switch copies.
+    void kbClick(QObject *Sender = nullptr);
+    // The kind tabs of the graph window's function panel: the kind of the chosen tab through
+    // the main window's kind tabs ("Parameter" always the plain parameter range), the
+    // formula buttons only on the formula tab.
+    void TabControl3GraChange(QObject *Sender = nullptr);
+    QTabBar *GibArtReiterleiste() const;
+    // "Parameter", "Beispiele" and "Sonderzeichen" of the formula kind.
+    void ZeigeFormelknoepfe(bool formel);
+    // "Parameter": shows or hides the family dialog below the button.
+    void SpeedButton38Click(QObject *Sender = nullptr);
+    // "Beispiele": the main window's formula examples menu below the button.
+    void SpeedButton39Click(QObject *Sender = nullptr);
+    // Line-style drawing of every style combo, the library button of Edit3 and the twins'
+    // first texts; runs once both windows exist.
+    void VerbindeHauptfensterzwillinge();
     QLabel *Vorhangbmp = nullptr, *Label6 = nullptr, *Label8 = nullptr, *Label9 = nullptr;
     QToolButton *CheckedButton = nullptr, *ksid5 = nullptr;
     QToolButton *SpeedButton38 = nullptr, *SpeedButton39 = nullptr, *SpeedButton40 = nullptr;

@@ -9,6 +9,15 @@
 #include "shell/services.h"
 #include "windows/control_table.h"
 #include "windows/main_window.h"
+#include "windows/module_tab_set.h"
+#include "windows/row_settings.h"
+
+#include "functions/function_rows.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSignalBlocker>
+#include <QTabBar>
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -80,6 +89,77 @@ void TGraphik::ErzeugeFunktionsfeld()
             Rufe(Dienste().Form2_Wertetabelle);
         }
     });
+
+    const std::pair<QLineEdit *, void (TGraphik::*)(QObject *)> bereiche[] = {
+        {Evonx, &TGraphik::EvonxChange},     {Ebisx, &TGraphik::EbisxChange},
+        {EvonXPi, &TGraphik::EvonXPiChange}, {EbisxPi, &TGraphik::EbisxPiChange},
+        {Evont, &TGraphik::EvontChange},     {Ebist, &TGraphik::EbistChange},
+        {Estept, &TGraphik::EsteptChange}};
+    for (const auto &[edit, handler] : bereiche)
+        connect(edit, &QLineEdit::textChanged, this,
+                [this, e = edit, h = handler] { (this->*h)(e); });
+    connect(ComboBox4, &QComboBox::activated, this, [this] { ComboBox4Change(ComboBox4); });
+    connect(SFarbe, &QPushButton::clicked, this, [this] { SFarbeClick(SFarbe); });
+    connect(SFarbe2, &QPushButton::clicked, this, [this] { SFarbe2Click(SFarbe2); });
+    SitBtn3->setCheckable(true);
+    connect(SitBtn3, &QToolButton::clicked, this, [this] { SitBtn3Click(SitBtn3); });
+    connect(SpeedButton34, &QToolButton::clicked, this, [this] { SpeedButton17Click(SpeedButton34); });
+    connect(kps, &QToolButton::clicked, this, [this] { kbClick(kps); });
+    SpeedButton38->setCheckable(true);
+    connect(SpeedButton38, &QToolButton::clicked, this, [this] { SpeedButton38Click(SpeedButton38); });
+    connect(SpeedButton39, &QToolButton::clicked, this, [this] { SpeedButton39Click(SpeedButton39); });
+}
+
+void TGraphik::VerbindeHauptfensterzwillinge()
+{
+    if (Bog3)
+        connect(Bog3, &QToolButton::clicked, this, [this] { Bog3Click(Bog3); });
+    if (!Form1)
+        return;
+    for (QComboBox *combo : {Form1->ComboBox2, Form1->ComboBox9, Form1->ComboBox15, ComboBox4})
+        ZeichneStrichstile(combo);
+    // The library button inside the equation edit, as in the main window's.
+    for (QAction *a : Form1->Edit1->actions())
+        if (a->objectName() == QLatin1String("Edit1RightButton")) {
+            QAction *bib = Edit3->addAction(a->icon(), QLineEdit::TrailingPosition);
+            bib->setObjectName(QStringLiteral("Edit3RightButton"));
+            connect(bib, &QAction::triggered, this, [this] { Edit3RightButtonClick(Edit3); });
+        }
+    Form1->ZeigeZeilenbereiche();
+    if (QTabBar *leiste = GibArtReiterleiste())
+        connect(leiste, &QTabBar::currentChanged, this, [this] { TabControl3GraChange(this); });
+}
+
+QTabBar *TGraphik::GibArtReiterleiste() const
+{
+    return TabControl3Gra ? TabControl3Gra->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly)
+                          : nullptr;
+}
+
+void TGraphik::TabControl3GraChange(QObject *Sender)
+{
+    QTabBar *leiste = GibArtReiterleiste();
+    if (!Form1 || !leiste || leiste->currentIndex() < 0)
+        return;
+    const int reiter = leiste->currentIndex();
+    // 6: the graph window's "Parameter" tab always takes the plain parameter range; the main
+    // window's kind tabs switch the log axes, the animation and the kind.
+    if (reiter == 2)
+        SetzeFunktionsart(Funktionsnummer, faParameter);
+    {
+        const QSignalBlocker stumm(Form1->TabControl3);
+        Form1->TabControl3->setCurrentIndex(reiter);
+    }
+    Form1->TabControl3Change(Sender);
+    // 7
+    ZeigeFormelknoepfe(reiter == 4);
+    // 9: the formula dialogs stay only with the formula kind in the maximised window.
+    if (!(Form1->TabSet1->currentIndex() == 0 && reiter == 4 && isMaximized())) {
+        if (QWidget *formel = GibFormular(QStringLiteral("Formel_Dlg")))
+            formel->hide();
+        if (Sonderz_Dlg)
+            Sonderz_Dlg->hide();
+    }
 }
 
 void TGraphik::SpeedButton40Click(QObject *)
@@ -125,4 +205,110 @@ void TGraphik::CheckedButtonClick(QObject *)
 {
     if (Form1)
         Form1->SetzeZeileVerborgen(CheckedButton->isChecked());
+}
+
+void TGraphik::EvonxChange(QObject *) { ReicheBereichstextWeiter(Evonx, Form1 ? Form1->Evonx : nullptr); }
+void TGraphik::EbisxChange(QObject *) { ReicheBereichstextWeiter(Ebisx, Form1 ? Form1->Ebisx : nullptr); }
+void TGraphik::EvonXPiChange(QObject *) { ReicheBereichstextWeiter(EvonXPi, Form1 ? Form1->EvonxPi : nullptr); }
+void TGraphik::EbisxPiChange(QObject *) { ReicheBereichstextWeiter(EbisxPi, Form1 ? Form1->EbisxPi : nullptr); }
+void TGraphik::EvontChange(QObject *) { ReicheBereichstextWeiter(Evont, Form1 ? Form1->Evont : nullptr); }
+void TGraphik::EbistChange(QObject *) { ReicheBereichstextWeiter(Ebist, Form1 ? Form1->Ebist : nullptr); }
+void TGraphik::EsteptChange(QObject *) { ReicheBereichstextWeiter(Estept, Form1 ? Form1->Estept : nullptr); }
+
+void TGraphik::ComboBox4Change(QObject *)
+{
+    if (Form1)
+        Form1->SetzeZeilenstil(ComboBox4->currentIndex());
+}
+
+void TGraphik::SFarbeClick(QObject *)
+{
+    if (Form1)
+        Form1->BFarbeClick(Form1->SFarbe);
+}
+
+void TGraphik::SFarbe2Click(QObject *)
+{
+    if (Form1)
+        Form1->SFarbe2Click(Form1->SFarbe2);
+}
+
+void TGraphik::Bog3Click(QObject *)
+{
+    if (!Form1)
+        return;
+    // The button has toggled itself; the unit follows the main window's button.
+    Bog3->setChecked(!Form1->Bog->isChecked());
+    Form1->Bog->setChecked(Bog3->isChecked());
+    Form1->BogClick(Bog3);
+}
+
+void TGraphik::SitBtn3Click(QObject *)
+{
+    if (!Form1 || !Form1->PopupMenu1)
+        return;
+    SitBtn3->setChecked(true);
+    Edit3->setFocus();
+    ZeigeMenue(Form1->PopupMenu1, SitBtn3->mapToGlobal(QPoint(0, SitBtn3->height())));
+    SitBtn3->setChecked(false);
+    Edit3->setFocus();
+    Edit3->end(false);
+}
+
+void TGraphik::Edit3RightButtonClick(QObject *)
+{
+    if (!Form1 || !Form1->PopupMenu1)
+        return;
+    Edit3->setFocus();
+    ZeigeMenue(Form1->PopupMenu1, Edit3->mapToGlobal(QPoint(-2, Edit3->height() - 4)));
+    Edit3->setFocus();
+    Edit3->end(false);
+}
+
+void TGraphik::SpeedButton17Click(QObject *)
+{
+    if (Form1)
+        Form1->SpeedButton4Click(Form1);
+}
+
+void TGraphik::kbClick(QObject *) {}
+
+void TGraphik::ZeigeFormelknoepfe(bool formel)
+{
+    // "Parameter" and "Beispiele" show once the family dialog and the examples menu exist.
+    SpeedButton38->setVisible(formel && GibFormular(QStringLiteral("Formel_Dlg")));
+    SpeedButton39->setVisible(formel && Form1 && Form1->findChild<QMenu *>(QStringLiteral("PopupMenu4")));
+    SpeedButton40->setVisible(formel);
+}
+
+void TGraphik::SpeedButton38Click(QObject *)
+{
+    QWidget *formel = GibFormular(QStringLiteral("Formel_Dlg"));
+    if (!formel)
+        return;
+    if (formel->isVisible()) {
+        formel->hide();
+        return;
+    }
+    if (Sonderz_Dlg)
+        Sonderz_Dlg->hide();
+    SpeedButton38->setChecked(false);
+    // Below the button, at the left edge of the function panel, as a tool window of this one.
+    formel->setParent(this, formel->windowFlags());
+    formel->move(SpeedButton38->mapToGlobal(
+        QPoint(-SpeedButton38->x() - (PanelFunk ? PanelFunk->x() : 0) - 2, SpeedButton38->height() - 1)));
+    SetzeTransparenz(formel, WirksameDeckkraft(Einstellungen));
+    formel->show();
+    SpeedButton38->setChecked(true);
+}
+
+void TGraphik::SpeedButton39Click(QObject *)
+{
+    auto *menue = Form1 ? Form1->findChild<QMenu *>(QStringLiteral("PopupMenu4")) : nullptr;
+    if (!menue)
+        return;
+    SpeedButton39->setDown(true);
+    ZeigeMenue(menue, SpeedButton39->mapToGlobal(QPoint(0, SpeedButton39->height())));
+    SpeedButton39->setDown(false);
+    Edit3->end(false);
 }

@@ -284,6 +284,18 @@ void BeendePraesentation()
     g.fertiggewechselt = true;
 }
 
+void StarteVollbild(QObject *Sender)
+{
+    const bool randlos = Form1 && Sender
+                         && Sender == Form1->findChild<QObject *>(QStringLiteral("SpeedButton5"));
+    StartePraesentation(randlos);
+}
+
+void BeendeVollbild(QObject *)
+{
+    BeendePraesentation();
+}
+
 void PraesentationDurchRahmen()
 {
     if (!Graphik || !Form1)

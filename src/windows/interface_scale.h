@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QRect>
 
+class QObject;
 class QWidget;
 
 // The docked graph window's width at 125 %: its width scaled with the interface, 844 on work
@@ -39,6 +40,11 @@ void VerbindeSkalierungsknoepfe(TGraphik &g);
 void StartePraesentation(bool randlos);
 // Back to the docked layout beside the main window.
 void BeendePraesentation();
+
+// The full-screen switch of F11 and the title bar: presentation on (borderless only when
+// `Sender` is the main window's "Vollbild" button) and off.
+void StarteVollbild(QObject *Sender);
+void BeendeVollbild(QObject *Sender);
 // The layouts when the window system maximises or restores the graph window through its frame.
 void PraesentationDurchRahmen();
 void AndockenDurchRahmen();

@@ -121,7 +121,7 @@ const TSteuerelement<F, QPushButton> kKnoepfe[] = {
 };
 const TSteuerelement<F, QToolButton> kSpeedKnoepfe[] = {
     {&F::ksid4, "ksid4", "Panel1", {180, 30, 40, 20}, "3D"},
-    {&F::Bog, "Bog", "Panel1", {224, 30, 40, 20}, "Grad"},
+    {&F::Bog, "Bog", "Panel1", {4, 30, 40, 20}, "RAD"},
 };
 const TSteuerelement<F, QSlider> kSchieber[] = {
     {&F::TrackBar1, "TrackBar1", "Panel1", {4, 86, 130, 22}, nullptr},
@@ -155,6 +155,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     ErzeugeDateisteuerelemente();
     ErzeugeModulmenues();
     ErzeugeArtUndScharfeld();
+    ErzeugeBereichsfeld();
+    ErzeugeEingabehilfen();
     ErzeugeBefehle();
     ErzeugeHotkeys();
     SetAngleModeSource(this);

@@ -120,10 +120,10 @@ public:
     void kbClick(int art, QObject *Sender = nullptr);
     // Shows the inputs that suit the current row's kind.
     void buttonsanpassen();
-    // The range edits in multiples of pi write the current row's range.
-    void PiBereichChange(QObject *Sender = nullptr);
     // The family-parameter tabs: texts, edits and slider of parameter NewTab + 1.
     void TabSetVChange(int NewTab);
+    // The tab texts "name = value", the name label and which parameter controls show.
+    void ZeigeParameterreiter();
     // Stops the family animation and releases the play buttons.
     void stopptimer3();
     void SpeedvorClick(QObject *Sender = nullptr);
@@ -132,10 +132,21 @@ public:
     void TrackBar6Change(QObject *Sender = nullptr);
     // Mouse press on a slider: on TrackBar6 it ends a running animation.
     void TrackBarMouseDown(QObject *Sender);
-    // The parameter edits of the family panel write into the current row.
-    void ParameterEditChange(QObject *Sender);
+    // The formula parameter k = TabSetV index + 1: start and end (plain numbers, start not
+    // above end), step (positive, within the slider's positions) and current value.
+    void EvonParameterChange(QObject *Sender = nullptr);
+    void EbisParameterChange(QObject *Sender = nullptr);
+    void EstepParameterChange(QObject *Sender = nullptr);
+    void EditTAkutChange(QObject *Sender = nullptr);
+    // Line style: the row stores it, every style combo shows it.
+    void SetzeZeilenstil(int stil);
     void ComboBox2Change(QObject *Sender = nullptr);
-    void SFarbeClick(QObject *Sender = nullptr);
+    void ComboBox15Change(QObject *Sender = nullptr);
+    // The colour dialog for the row colour; a cancelled dialog keeps the colour but still
+    // recolours every control that shows the row.
+    void BFarbeClick(QObject *Sender = nullptr);
+    // The same, under the name the regression panel's colour buttons use.
+    void SFarbeClick(QObject *Sender = nullptr) { BFarbeClick(Sender); }
     void SFarbe2Click(QObject *Sender = nullptr);
     void BlasenButtonClick(QObject *Sender = nullptr);
     void Sprechblasenhilfe1Click(QObject *Sender = nullptr);
@@ -147,6 +158,41 @@ public:
     TFormShape *EvonParameterSh = nullptr, *EbisParameterSh = nullptr;
     QFrame *Panel8 = nullptr;
     QAction *Sprechblasenhilfe1 = nullptr, *Sprechblasenhilfe2 = nullptr;
+    // --- domain and parameter ranges (main_window_ranges.cpp) ---
+    void ErzeugeBereichsfeld();
+    // The seven range edits: each stores into the current row what the user typed there (or
+    // in a twin), never a text that code wrote to show a stored value.
+    void EvonxChange(QObject *Sender = nullptr);
+    void EbisxChange(QObject *Sender = nullptr);
+    void EvonxPiChange(QObject *Sender = nullptr);
+    void EbisxPiChange(QObject *Sender = nullptr);
+    void EvontChange(QObject *Sender = nullptr);
+    void EbistChange(QObject *Sender = nullptr);
+    void EsteptChange(QObject *Sender = nullptr);
+    // The family panel's domain twins forward to Evonx and Ebisx.
+    void Edit71Change(QObject *Sender = nullptr);
+    void Edit70Change(QObject *Sender = nullptr);
+    // Shows the current row's ranges in the range edits and all their twins without storing
+    // anything (row switch, reset, overview refresh, document load).
+    void ZeigeZeilenbereiche();
+    QLineEdit *Edit70 = nullptr, *Edit71 = nullptr;
+    // --- formula keyboard, symbol panel, angle unit, library menu and gallery
+    // (main_window_keyboard.cpp) ---
+    void ErzeugeEingabehilfen();
+    // The keyboard buttons and the symbol panel's buttons; the sender selects the token.
+    void ClickButton(QObject *Sender);
+    void BitBtnEintrag(QObject *Sender);
+    // Angle unit: Bog (main), Bog2 (family panel); Bogaktualisieren shows it everywhere.
+    void BogClick(QObject *Sender = nullptr);
+    void Bog2Click(QObject *Sender = nullptr);
+    void Bogaktualisieren();
+    // The function library menu below the term edits.
+    void Edit1RightButtonClick(QObject *Sender = nullptr);
+    void Editfkt4RightButtonClick(QObject *Sender = nullptr);
+    // "Galerie": the gallery page of the current row's kind.
+    void SpeedButton259Click(QObject *Sender = nullptr);
+    QMenu *PopupMenu1 = nullptr;
+    QToolButton *SpeedButton259 = nullptr;
 
     // " Funktion " or " Funktionenschar ": the state of the current equation.
     QString Zustand = QStringLiteral(" Funktion ");

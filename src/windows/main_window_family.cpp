@@ -6,7 +6,10 @@
 #include "formula/function_object.h"
 #include "formula/pi_fraction_text.h"
 #include "functions/edit_colors.h"
+#include "functions/function_input.h"
 #include "functions/function_rows.h"
+#include "functions/range_input.h"
+#include "platform/core/numbers.h"
 #include "platform/colors.h"
 #include "platform/core/number_text.h"
 #include "shell/services.h"
@@ -63,7 +66,7 @@ const TSteuerelement<F, QFrame> kScharRahmen[] = {
 
 
 // Colours of the family slider's panel: with a parameter and without.
-constexpr TColor kPanel8Aktiv = 0xF5FFEA;
+constexpr TColor kPanel8Aktiv = 0xEAFFF5;
 constexpr TColor kPanel8Leer = 0xF3F3F3;
 
 void SetzeUnten(QToolButton *knopf, bool unten)
@@ -153,6 +156,9 @@ void TForm1::ErzeugeArtUndScharfeld()
                                Speedzurueck, BlasenButton})
         knopf->setCheckable(true);
     GroupBox67->hide();
+    // The kind tabs TabControl3 choose the kind; the old kind shapes have no face of their own.
+    for (QWidget *w : std::initializer_list<QWidget *>{ks, kb, kp, kps})
+        w->hide();
 
     Timer3 = new QTimer(this);
     Timer3->setObjectName(QStringLiteral("Timer3"));
@@ -184,7 +190,7 @@ void TForm1::ErzeugeArtUndScharfeld()
     vollbild->setObjectName(QStringLiteral("SpeedButton5"));
     vollbild->setText(QStringLiteral("Vollbild"));
     vollbild->setGeometry(230, 2, 50, 22);
-    connect(vollbild, &QToolButton::clicked, this, [] { StartePraesentation(true); });
+    connect(vollbild, &QToolButton::clicked, this, [vollbild] { StarteVollbild(vollbild); });
     connect(BlasenButton, &QToolButton::clicked, this, [this] { BlasenButtonClick(BlasenButton); });
 
     connect(TabControl3, &QTabBar::currentChanged, this, [this] { TabControl3Change(TabControl3); });
@@ -202,30 +208,34 @@ void TForm1::ErzeugeArtUndScharfeld()
     connect(SpeedButton233, &QToolButton::clicked, this, [this] { SpeedvorClick(SpeedButton233); });
     connect(SpeedButton236, &QToolButton::clicked, this, [this] { SpeedzurueckClick(SpeedButton236); });
     connect(SpeedButton234, &QToolButton::clicked, this, [this] { stopptimer3(); });
-    for (QLineEdit *edit : {EvonParameter, EbisParameter, EstepParameter, EditTAkut})
-        connect(edit, &QLineEdit::textChanged, this, [this, edit] { ParameterEditChange(edit); });
+    const std::pair<QLineEdit *, void (TForm1::*)(QObject *)> parameter[] = {
+        {EvonParameter, &TForm1::EvonParameterChange},
+        {EbisParameter, &TForm1::EbisParameterChange},
+        {EstepParameter, &TForm1::EstepParameterChange},
+        {EditTAkut, &TForm1::EditTAkutChange}};
+    for (const auto &[edit, handler] : parameter)
+        connect(edit, &QLineEdit::textChanged, this,
+                [this, e = edit, h = handler] { (this->*h)(e); });
 
-    for (QLineEdit *edit : {EvonxPi, EbisxPi})
-        connect(edit, &QLineEdit::textChanged, this, [this, edit] { PiBereichChange(edit); });
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(ComboBox2); });
-    for (QComboBox *zwilling : {ComboBox9, ComboBox15})
-        connect(zwilling, &QComboBox::activated, this, [this, zwilling](int index) {
-            ComboBox2->setCurrentIndex(index);
-            ComboBox2Change(zwilling);
-        });
-    connect(SFarbe, &QPushButton::clicked, this, [this] { SFarbeClick(SFarbe); });
+    connect(ComboBox9, &QComboBox::activated, this, [this](int index) {
+        ComboBox2->setCurrentIndex(index);
+        ComboBox2Change(ComboBox9);
+    });
+    connect(ComboBox15, &QComboBox::activated, this, [this] { ComboBox15Change(ComboBox15); });
+    connect(SFarbe, &QPushButton::clicked, this, [this] { BFarbeClick(SFarbe); });
     connect(SFarbe2, &QPushButton::clicked, this, [this] { SFarbe2Click(SFarbe2); });
 }
 
 // ---- family parameters ------------------------------------------------------------------------
 
-void TForm1::TabSetVChange(int NewTab)
+void TForm1::ZeigeParameterreiter()
 {
-    if (NewTab < 0 || NewTab > 9 || !AktuelleFunktion)
+    if (!AktuelleFunktion)
         return;
-    stopptimer3();
     TFunktion &f = *AktuelleFunktion;
-    // 3: the tab texts.
+    const int reiter = std::max(TabSetV->currentIndex(), 0);
+    // The tab texts: "name = value", " " for a slot without a parameter.
     {
         const QSignalBlocker stumm(TabSetV);
         for (int i = 1; i <= 10; ++i) {
@@ -234,12 +244,9 @@ void TForm1::TabSetVChange(int NewTab)
                                            ? QStringLiteral(" ")
                                            : name + QStringLiteral(" = ") + ParameterText(f.GibVakut(i)));
         }
-        TabSetV->setCurrentIndex(NewTab);
     }
-    const int a = NewTab + 1;
-    // 4, 5
-    Label303->setText(f.GibParameterV(a) + QStringLiteral(" ="));
-    const bool leer = TabSetV->tabText(NewTab) == QStringLiteral(" ");
+    Label303->setText(f.GibParameterV(reiter + 1) + QStringLiteral(" ="));
+    const bool leer = TabSetV->tabText(reiter) == QStringLiteral(" ");
     for (QWidget *w : std::initializer_list<QWidget *>{Label303, EditTAkut, EstepParameter,
                                                         EvonParameter, EbisParameter})
         w->setVisible(!leer);
@@ -250,6 +257,20 @@ void TForm1::TabSetVChange(int NewTab)
     QPalette palette = Panel8->palette();
     palette.setColor(QPalette::Window, ColorToQColor(leer ? kPanel8Leer : kPanel8Aktiv));
     Panel8->setPalette(palette);
+}
+
+void TForm1::TabSetVChange(int NewTab)
+{
+    if (NewTab < 0 || NewTab > 9 || !AktuelleFunktion)
+        return;
+    stopptimer3();
+    TFunktion &f = *AktuelleFunktion;
+    {
+        const QSignalBlocker stumm(TabSetV);
+        TabSetV->setCurrentIndex(NewTab);
+    }
+    const int a = NewTab + 1;
+    ZeigeParameterreiter();
     // 6 - 11: the edits and the slider; the guard is cleared whatever happens on the way.
     verhindereaendern = true;
     try {
@@ -276,34 +297,165 @@ void TForm1::TabSetVChange(int NewTab)
     verhindereaendern = false;
 }
 
-void TForm1::ParameterEditChange(QObject *Sender)
+// ---- the formula parameter of the selected tab ------------------------------------------------
+
+namespace {
+
+constexpr TColor kWeiss = 0xFFFFFF;
+
+void Faerbe(QLineEdit *edit, TColor farbe)
 {
-    if (verhindereaendern || beispielmode || !AktuelleFunktion)
+    if (GibHintergrund(edit) != farbe) {
+        SetzeHintergrund(edit, farbe);
+        edit->update();
+    }
+}
+
+// The separator of the other language in a parameter edit; the rewritten text comes back
+// through the edit's handler. True when the text was rewritten.
+bool KorrigiereParameteredit(QLineEdit *edit)
+{
+    const std::optional<QString> neu = KorrigiereTrenner(edit->text(), DecimalSeparator());
+    if (!neu)
+        return false;
+    edit->setText(*neu);
+    edit->end(false);
+    return true;
+}
+
+// A number the user typed: plain numbers only (no pi forms, no fractions).
+std::optional<double> LiesGetippt(const QString &text)
+{
+    const std::optional<long double> zahl = TextToFloat(text);
+    if (!zahl || !std::isfinite(double(*zahl)))
+        return std::nullopt;
+    return double(*zahl);
+}
+
+// The tab of the chosen parameter reads "name = current value".
+void SchreibeParameterreiter(TForm1 &f)
+{
+    if (!AktuelleFunktion || !f.EditTAkut->isVisible())
         return;
-    TFunktion &f = *AktuelleFunktion;
-    const int a = std::max(TabSetV->currentIndex(), 0) + 1;
+    const int reiter = f.TabSetV->currentIndex();
+    if (reiter < 0)
+        return;
+    f.TabSetV->setTabText(reiter, AktuelleFunktion->GibParameterV(reiter + 1)
+                                      + QStringLiteral(" = ") + f.EditTAkut->text());
+}
+
+int ParameterK(const TForm1 &f)
+{
+    return std::clamp(f.TabSetV->currentIndex() + 1, 1, 10);
+}
+
+} // namespace
+
+void TForm1::EvonParameterChange(QObject *Sender)
+{
+    const bool ende = Sender == EbisParameter;
+    QLineEdit *edit = ende ? EbisParameter : EvonParameter;
+    Faerbe(edit, kWeiss);
+    if (beispielmode || verhindereaendern || !AktuelleFunktion)
+        return;
+    if (KorrigiereParameteredit(edit))
+        return;
+    // The typed bound must be a plain number; the other edit shows a stored value, which may
+    // be written as a multiple of pi or a fraction.
+    const std::optional<double> wert = LiesGetippt(edit->text());
+    const std::optional<double> von = ende ? LiesZahl(EvonParameter->text()) : wert;
+    const std::optional<double> bis = ende ? wert : LiesZahl(EbisParameter->text());
+    if (!wert || !von || !bis || *von > *bis) {
+        Faerbe(edit, FarbeUngueltig);
+        edit->setProperty("Tag", 0);
+        return;
+    }
+    const int k = ParameterK(*this);
+    if (ende)
+        AktuelleFunktion->SetzeVbis(*wert, k);
+    else
+        AktuelleFunktion->SetzeVvon(*wert, k);
+    edit->setProperty("Tag", 1);
+    EstepParameterChange(edit);
+    TrackBar6Change(edit);
+    Edit1Change(edit);
+    Faerbe(edit, kWeiss);
+}
+
+void TForm1::EbisParameterChange(QObject *)
+{
+    EvonParameterChange(EbisParameter);
+}
+
+void TForm1::EstepParameterChange(QObject *)
+{
+    Faerbe(EstepParameter, kWeiss);
+    const QString akut = EditTAkut->text();
+    if (beispielmode || verhindereaendern || !AktuelleFunktion)
+        return;
+    if (KorrigiereParameteredit(EstepParameter))
+        return;
+    const std::optional<double> schritt = LiesZahl(EstepParameter->text());
     const std::optional<double> von = LiesZahl(EvonParameter->text());
     const std::optional<double> bis = LiesZahl(EbisParameter->text());
-    const std::optional<double> schritt = LiesZahl(EstepParameter->text());
-    const std::optional<double> akut = LiesZahl(EditTAkut->text());
-    if (Sender == EvonParameter && von)
-        f.SetzeVvon(*von, a);
-    else if (Sender == EbisParameter && bis)
-        f.SetzeVbis(*bis, a);
-    else if (Sender == EstepParameter && schritt)
-        f.SetzeVstep(*schritt, a);
-    else if (Sender == EditTAkut && akut)
-        f.SetzeVakut(*akut, a);
-    if (!tracksendet && von && bis && schritt && akut) {
-        editsendet = true;
-        if (const auto schieber = BerechneScharSchieber(*von, *bis, *schritt, *akut)) {
-            TrackBar6->setMaximum(schieber->Maximum);
-            TrackBar6->setValue(schieber->Position);
-        }
-        editsendet = false;
+    // A step must be positive and give no more positions than the slider offers.
+    const std::optional<int> maximum =
+        schritt && von && bis ? GibSchiebermaximum(*von, *bis, *schritt) : std::nullopt;
+    if (!maximum) {
+        Faerbe(EstepParameter, FarbeUngueltig);
+        EstepParameter->setProperty("Tag", 0);
+        return;
     }
-    if (Graphik)
+    const int k = ParameterK(*this);
+    TrackBar6->setMaximum(*maximum);
+    AktuelleFunktion->SetzeVstep(*schritt, k);
+    EstepParameter->setProperty("Tag", 1);
+    Faerbe(EstepParameter, kWeiss);
+    // Narrowing the slider may have moved the value: the remembered one comes back.
+    if (EditTAkut->text() != akut)
+        EditTAkut->setText(akut);
+    else
+        EditTAkutChange(EditTAkut);
+    SchreibeParameterreiter(*this);
+}
+
+void TForm1::EditTAkutChange(QObject *)
+{
+    Faerbe(EditTAkut, FarbeGueltig);
+    if (beispielmode || verhindereaendern || !AktuelleFunktion)
+        return;
+    if (KorrigiereParameteredit(EditTAkut))
+        return;
+    // The slider writes multiples of pi and fractions, so they read here.
+    const std::optional<double> wert = LiesZahl(EditTAkut->text());
+    if (!wert) {
+        Faerbe(EditTAkut, FarbeUngueltig);
+        EditTAkut->setProperty("Tag", 0);
+        return;
+    }
+    TFunktion &f = *AktuelleFunktion;
+    f.SetzeVakut(*wert, ParameterK(*this));
+    EditTAkut->setProperty("Tag", 1);
+    editsendet = true;
+    if (!tracksendet) {
+        const std::optional<double> von = LiesZahl(EvonParameter->text());
+        const std::optional<double> schritt = LiesZahl(EstepParameter->text());
+        if (von && schritt)
+            if (const auto schieber = BerechneScharSchieber(*von, *von + TrackBar6->maximum() * *schritt,
+                                                            *schritt, *wert))
+                TrackBar6->setValue(schieber->Position);
+    }
+    editsendet = false;
+    if (Editfkt4->text() != Edit1->text())
+        Editfkt4->setText(Edit1->text());
+    SetzeSchriftfarbe(Editfkt4, GibSchriftfarbe(Edit1));
+    SetzeHintergrund(Editfkt4, GibHintergrund(Edit1));
+    if (Graphik) {
+        Graphik->StatusBar1->update();
         Graphik->GraphikResize(this);
+    }
+    Faerbe(EditTAkut, FarbeGueltig);
+    SchreibeParameterreiter(*this);
 }
 
 // ---- the animation ----------------------------------------------------------------------------
@@ -318,18 +470,6 @@ void TForm1::stopptimer3()
 }
 
 namespace {
-
-// The tab of the chosen parameter reads "name = current value".
-void SchreibeParameterreiter(TForm1 &f)
-{
-    if (!AktuelleFunktion || !f.EditTAkut->isVisible())
-        return;
-    const int reiter = f.TabSetV->currentIndex();
-    if (reiter < 0)
-        return;
-    f.TabSetV->setTabText(reiter, AktuelleFunktion->GibParameterV(reiter + 1)
-                                      + QStringLiteral(" = ") + f.EditTAkut->text());
-}
 
 void StarteSpiel(TForm1 &f, QToolButton *gedrueckt)
 {
@@ -410,35 +550,62 @@ void TForm1::TrackBarMouseDown(QObject *Sender)
 
 // ---- line style and colours of the current row ------------------------------------------------
 
-void TForm1::ComboBox2Change(QObject *)
+void TForm1::SetzeZeilenstil(int stil)
 {
-    if (!AktuelleFunktion)
+    if (!AktuelleFunktion || stil < 0)
         return;
-    const int stil = ComboBox2->currentIndex();
     AktuelleFunktion->SetzeStaerke(stil);
-    for (QComboBox *zwilling : {ComboBox9, ComboBox15, Graphik ? Graphik->ComboBox4 : nullptr}) {
-        if (!zwilling)
-            continue;
-        const QSignalBlocker stumm(zwilling);
-        zwilling->setCurrentIndex(stil);
-    }
     if (Graphik)
         Graphik->GraphikResize(this);
+    // Every line-style combo shows the item; setting it fires no change, so nothing echoes.
+    for (QComboBox *combo : {ComboBox2, ComboBox9, ComboBox15, Graphik ? Graphik->ComboBox4 : nullptr}) {
+        if (!combo)
+            continue;
+        const QSignalBlocker stumm(combo);
+        combo->setCurrentIndex(stil);
+        combo->update();
+    }
 }
 
-void TForm1::SFarbeClick(QObject *)
+void TForm1::ComboBox2Change(QObject *)
+{
+    SetzeZeilenstil(ComboBox2->currentIndex());
+}
+
+void TForm1::ComboBox15Change(QObject *)
+{
+    SetzeZeilenstil(ComboBox15->currentIndex());
+}
+
+void TForm1::BFarbeClick(QObject *)
 {
     if (!AktuelleFunktion)
         return;
+    // A cancelled dialog keeps the colour; the controls are recoloured all the same.
     if (const std::optional<TColor> farbe = WaehleZeilenfarbe(this, AktuelleFunktion->GibFarbe()))
         AktuelleFunktion->SetzeFarbe(*farbe);
     const TColor farbe = AktuelleFunktion->GibFarbe();
-    for (QWidget *w : std::initializer_list<QWidget *>{Edit1, Edit1p, Editfkt4, SFarbe, ComboBox1})
-        SetzeSchriftfarbe(w, farbe);
-    if (Graphik) {
-        for (QWidget *w : std::initializer_list<QWidget *>{Graphik->Edit3, Graphik->Edit3p, Graphik->SFarbe})
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             Edit1, Edit1p, Editfkt4, Edit14, ComboBox1, ComboBox8, ComboBox14, Evonx, EvonxPi,
+             Ebisx, EbisxPi, Edit70, Edit71, Evont, Ebist, Estept, EditTAkut, SFarbe})
+        if (w)
+            SetzeSchriftfarbe(w, farbe);
+    if (Graphik)
+        for (QWidget *w : std::initializer_list<QWidget *>{
+                 Graphik->Edit3, Graphik->Edit3p, Graphik->Evonx, Graphik->EvonXPi,
+                 Graphik->ComboBox3, Graphik->Ebisx, Graphik->EbisxPi, Graphik->Evont,
+                 Graphik->Ebist, Graphik->Estept, Graphik->SFarbe})
             if (w)
                 SetzeSchriftfarbe(w, farbe);
+    if (Edit1->text() != AktuelleFunktion->GibGleichung())
+        Edit1->setText(AktuelleFunktion->GibGleichung());
+    if (Edit1p->text() != GibZweitgleichung(Funktionsnummer))
+        Edit1p->setText(GibZweitgleichung(Funktionsnummer));
+    // The line-style items are drawn in the row's colour.
+    for (QComboBox *combo : {ComboBox2, ComboBox9, ComboBox15, Graphik ? Graphik->ComboBox4 : nullptr})
+        if (combo)
+            combo->update();
+    if (Graphik) {
         Graphik->GraphikResize(this);
         Graphik->StatusBar1->update();
     }

@@ -43,6 +43,7 @@ void OrdneFeldAn(TForm1 &f, bool schar)
                                                         f.Label7, f.Label8, f.SFarbe2})
         w->setVisible(schar);
     f.SFarbe->setText(schar ? QString() : Sprachtext(147));
+    f.SFarbe->resize(schar ? f.SFarbe2->width() : 2 * f.SFarbe2->width(), f.SFarbe->height());
     const TFormShape *marke = schar ? f.ShapeFunkX1 : f.ShapeFunkX2;
     f.PanelFunkX->move(f.PanelFunkX->x(), marke->y());
     f.GroupBox1->setVisible(!feste);
@@ -55,9 +56,7 @@ void OrdneFeldAn(TForm1 &f, bool schar)
         w->setVisible(grafikSchar);
     g.SFarbe->resize(grafikSchar ? g.SFarbe2->width() : 2 * g.SFarbe2->width(),
                      g.SFarbe->height());
-    for (QWidget *w : std::initializer_list<QWidget *>{g.SpeedButton38, g.SpeedButton39,
-                                                        g.SpeedButton40})
-        w->setVisible(feste);
+    g.ZeigeFormelknoepfe(feste);
 }
 
 // The value table's caption, once that window exists.
@@ -203,4 +202,6 @@ void TForm1::Editfkt4Change(QObject *)
 {
     if (Edit1->text() != Editfkt4->text())
         Edit1->setText(Editfkt4->text());
+    // The formula's parameters name the tabs.
+    ZeigeParameterreiter();
 }

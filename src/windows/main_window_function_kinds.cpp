@@ -99,9 +99,7 @@ void TForm1::kbClick(int art, QObject *)
     if ((art == faPolar || art == faParameterPi)
         && GibBereichVonPi(Funktionsnummer) == GibBereichBisPi(Funktionsnummer)) {
         SetzeBereichPi(Funktionsnummer, 0, 2);
-        const QSignalBlocker stummVon(EvonxPi), stummBis(EbisxPi);
-        EvonxPi->setText(QStringLiteral("0"));
-        EbisxPi->setText(QStringLiteral("2"));
+        ZeigeZeilenbereiche();
     }
     // 5, 7: the kind tabs and buttons of both windows.
     {
@@ -114,6 +112,10 @@ void TForm1::kbClick(int art, QObject *)
         ksid5->setChecked(art == faFesteParameter);
     }
     if (Graphik) {
+        if (QTabBar *leiste = Graphik->GibArtReiterleiste()) {
+            const QSignalBlocker stumm(leiste);
+            leiste->setCurrentIndex(GibArtReiter(art));
+        }
         if (Graphik->ksid5)
             Graphik->ksid5->setChecked(art == faFesteParameter);
         if (Graphik->kps)
@@ -133,17 +135,6 @@ void TForm1::kbClick(int art, QObject *)
     if (art >= faParameterPi && art <= faParameter)
         Edit1pChange(this);
     if (Graphik && art != faFlaeche)
-        Graphik->GraphikResize(this);
-}
-
-void TForm1::PiBereichChange(QObject *)
-{
-    const std::optional<double> von = LiesZahl(EvonxPi->text());
-    const std::optional<double> bis = LiesZahl(EbisxPi->text());
-    if (!von || !bis)
-        return;
-    SetzeBereichPi(Funktionsnummer, *von, *bis);
-    if (Graphik)
         Graphik->GraphikResize(this);
 }
 

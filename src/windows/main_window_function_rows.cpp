@@ -28,6 +28,7 @@
 
 #include <climits>
 
+
 namespace {
 
 using F = TForm1;
@@ -84,12 +85,6 @@ const TSteuerelement<F, TFormShape> kFeldMarken[] = {
     {&F::ShapeFunkX1, "ShapeFunkX1", "Panel1", {150, 148, 4, 4}, nullptr},
     {&F::ShapeFunkX2, "ShapeFunkX2", "Panel1", {150, 150, 4, 4}, nullptr},
 };
-
-// The range edits the row switch fills.
-std::initializer_list<QLineEdit *> Bereichsedits(TForm1 &f)
-{
-    return {f.Evonx, f.Ebisx, f.EvonxPi, f.EbisxPi, f.Evont, f.Ebist, f.Estept};
-}
 
 // Writes a text into an edit without running its change handler (the row switch only shows
 // the stored values; storing the shown text back would round them).
@@ -177,8 +172,11 @@ void TForm1::Reset()
             f->SetzeFarbe2(Zeilenstandardfarben[std::size_t(zeile - 1)].Farbe2);
         }
     }
-    const QSignalBlocker sperre(ComboBox2);
-    ComboBox2->setCurrentIndex(1);
+    {
+        const QSignalBlocker sperre(ComboBox2);
+        ComboBox2->setCurrentIndex(1);
+    }
+    ZeigeZeilenbereiche();
 }
 
 void TForm1::ComboBox1Change(QObject *)
@@ -247,13 +245,7 @@ void TForm1::ComboBox1Change(QObject *)
             Edit1->setText(f.GibGleichung());
         if (Edit1p->text() != GibZweitgleichung(Funktionsnummer))
             Edit1p->setText(GibZweitgleichung(Funktionsnummer));
-        ZeigeText(Evonx, FormatierePiBruch(f.GibXvon()));
-        ZeigeText(Ebisx, FormatierePiBruch(f.GibXbis()));
-        ZeigeText(EvonxPi, FloatToTextGeneral(GibBereichVonPi(Funktionsnummer), 4, 2));
-        ZeigeText(EbisxPi, FloatToTextGeneral(GibBereichBisPi(Funktionsnummer), 4, 2));
-        ZeigeText(Evont, FormatierePiBruch(f.GibTvon()));
-        ZeigeText(Ebist, FormatierePiBruch(f.GibTbis()));
-        ZeigeText(Estept, FormatierePiBruch(f.GibTstep()));
+        ZeigeZeilenbereiche();
 
         // 11: line style.
         for (QComboBox *stile : {ComboBox2, ComboBox9, ComboBox15}) {
@@ -294,7 +286,11 @@ void TForm1::ComboBox1Change(QObject *)
     // 14: the formula parameters of the selected parameter tab, shown without storing.
     TFunktion &f = *AktuelleFunktion;
     verhindereaendern = true;
-    const int k = f.GibTabsetVtabindex() + 1;
+    const int k = std::clamp(f.GibTabsetVtabindex(), 0, 9) + 1;
+    {
+        const QSignalBlocker sperre(TabSetV);
+        TabSetV->setCurrentIndex(k - 1);
+    }
     ZeigeText(EstepParameter, FormatierePiBruch(f.GibVstep(k)));
     ZeigeText(EbisParameter, FormatierePiBruch(f.GibVbis(k)));
     ZeigeText(EvonParameter, FormatierePiBruch(f.GibVvon(k)));
@@ -313,6 +309,7 @@ void TForm1::ComboBox1Change(QObject *)
             TrackBar6->setValue(int(*position));
         }
     }
+    ZeigeParameterreiter();
     verhindereaendern = false;
     buttonsanpassen();
 }

@@ -20,6 +20,8 @@ class WindowTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        vorherDokument = Dokument;
+        vorherEinstellungen = Einstellungen;
         SetzeEinstellungsOrdner(ordner.path());
         Einstellungen = TEinstellungen();
         WaehleSprache(0);
@@ -34,6 +36,9 @@ protected:
     {
         LoescheBeideFenster();
         SetzeEinstellungsOrdner(QString());
+        // Tests of other fixtures find the document and settings as they were.
+        Dokument = vorherDokument;
+        Einstellungen = vorherEinstellungen;
     }
 
     // Whether the shown picture has this colour (QRgb without alpha) within one pixel of the
@@ -64,4 +69,6 @@ protected:
     }
 
     QTemporaryDir ordner;
+    TDokument vorherDokument;
+    TEinstellungen vorherEinstellungen;
 };

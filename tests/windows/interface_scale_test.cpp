@@ -4,7 +4,12 @@
 #include "platform/fonts.h"
 #include "shell/settings_record.h"
 #include "shell/text_table.h"
+#include "shell/services.h"
+#include "windows/graph_window.h"
 #include "windows/interface_scale.h"
+#include "windows/main_window.h"
+
+#include <QLineEdit>
 #include "windows/module_tab_set.h"
 
 #include <QTemporaryDir>
@@ -149,6 +154,24 @@ TEST_F(Skalierung, PresentationHidesTheMainWindowAndShowsTheModuleTabs)
     EXPECT_TRUE(Form1->isVisible());
     EXPECT_FALSE(Graphik->TabSet1->isVisible());
     EXPECT_FALSE(ende->isVisible());
+}
+
+TEST_F(Skalierung, F11SwitchesToFullScreenAndTheGraphWindowBack)
+{
+    const TDienstErsatz<void(QObject *)> ein(&TDienste::SpeedButton5Click, StarteVollbild);
+    const TDienstErsatz<void(QObject *)> aus(&TDienste::Graphik_SpeedButton5Click, BeendeVollbild);
+    Graphik->fertiggewechselt = true;
+    int taste = 0x7A;
+    EXPECT_TRUE(Form1->FormKeyDown(Form1->Edit1, taste, TUmschaltung{}));
+    EXPECT_TRUE(Praesentationsmodus);
+    EXPECT_FALSE(Form1->isVisible());
+    EXPECT_TRUE(Graphik->isMaximized());
+    EXPECT_TRUE(Graphik->fertiggewechselt);
+    taste = 0x7A;
+    EXPECT_TRUE(Graphik->FormKeyDown(Graphik->Edit3, taste, TUmschaltung{}));
+    EXPECT_FALSE(Praesentationsmodus);
+    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_FALSE(Graphik->isMaximized());
 }
 
 TEST_F(Skalierung, MaximisingThroughTheFrameSwitchesTheLayout)

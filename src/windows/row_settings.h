@@ -1,0 +1,35 @@
+// What the editing of a function row's settings offers beyond the main window's handlers: the
+// forwarding of twin range edits, the gallery address, the line-style item drawing of the
+// style combos, the popup of the library and example menus, and the services installer.
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QComboBox;
+class QLineEdit;
+class QMenu;
+
+// Installs the services of the row settings (Bogaktualisieren).
+void InstalliereZeileneinstellungsdienste();
+
+// Writes `text` into the main window's range edit `ziel` as the user's input, so its handler
+// stores it (the forwarders of the overview and the twins).
+void SchreibeBereichseingabe(QLineEdit *ziel, const QString &text);
+
+// A twin's forwarder: the user's typing in `zwilling` goes into the main window's range edit
+// `ziel`, whose handler stores it as typed. Texts mirrored into the twin go nowhere.
+void ReicheBereichstextWeiter(QLineEdit *zwilling, QLineEdit *ziel);
+
+// The gallery page of a row kind on the help base ("/galerie1.html" for functions, ...);
+// nothing for the formula kind or when the base is no http or https address.
+std::optional<QString> GibGalerieAdresse(const QString &hilfebasis, int art);
+
+// Lets a line-style combo draw its eleven items in the current row's colour.
+void ZeichneStrichstile(QComboBox *combo);
+
+// Pops a menu up at a screen point and returns when it closes; replaceable for tests.
+extern std::function<void(QMenu *menue, const QPoint &ort)> ZeigeMenue;
