@@ -556,4 +556,15 @@ void InstalliereFraktaldienste()
     Dienste().FraktalUpdate = [] { FraktalUpdate(); };
     Dienste().EinmalZeichnen = [] { EinmalZeichnen(); };
     Dienste().TabControl1Change = [] { TabControl1Change(); };
+    // The picture of a copy or a print, at the size the caller made it: the current type drawn
+    // into it on all cores; `fertig` tells whether every column was drawn (not stopped).
+    Dienste().ZeichneFraktalbild = [](QImage &bild, const std::function<void(int, int)> &fortschritt,
+                                      bool &fertig) {
+        const int typ = Typ();
+        const int spalten = typ == 43 ? ZeichnenLyapunow(bild, TZeichenziel::Bild)
+                                      : ZeichnenFraktale(bild, typ, TZeichenziel::Bild);
+        fertig = spalten >= bild.width() && bild.width() > 0 && Form1 && !Form1->stop;
+        if (fortschritt)
+            fortschritt(spalten, bild.width());
+    };
 }

@@ -17,6 +17,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -264,4 +265,28 @@ TEST_F(FraktalFenster, StoppBeendetDasGrosseBildUndBehaeltDieSpalten)
     ASSERT_EQ(bild.size(), Graphik->Image1->size());
     EXPECT_NE(bild.pixel(0, 0) & 0xFFFFFF, 0xFFFFFFu);
     EXPECT_EQ(bild.pixel(bild.width() - 1, bild.height() / 2) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+// Copying and printing draw the current fractal into a picture of their own size.
+TEST_F(FraktalFenster, DasBildFuerKopieUndDruckWirdGanzGezeichnet)
+{
+    const TDienste vorher = Dienste();
+    const auto zurueck = qScopeGuard([&] { Dienste() = vorher; });
+    InstalliereFraktaldienste();
+    ASSERT_TRUE(Dienste().ZeichneFraktalbild);
+    for (int typ : {0, 2}) {
+        Reiter()->setCurrentIndex(typ);
+        QImage bild(64, 40, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        bool fertig = false;
+        int gemeldet = -1;
+        Dienste().ZeichneFraktalbild(bild, [&](int spalten, int breite) { gemeldet = spalten == breite; }, fertig);
+        EXPECT_TRUE(fertig) << "type tab " << typ;
+        EXPECT_EQ(gemeldet, 1);
+        int farbig = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                farbig += bild.pixel(x, y) != qRgb(255, 255, 255);
+        EXPECT_GT(farbig, bild.width() * bild.height() / 4) << "type tab " << typ;
+    }
 }
