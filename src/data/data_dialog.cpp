@@ -358,8 +358,7 @@ TSplineDlg::TSplineDlg(QWidget *parent) : QDialog(parent)
     TrackBar2 = new QSlider(Qt::Horizontal, this);
     TrackBar2->setObjectName(QStringLiteral("TrackBar2"));
     TrackBar2->setGeometry(144, 396, 110, 20);
-    TrackBar2->setRange(120, 255);
-    TrackBar2->setValue(255);
+    RichteTransparenzreglerEin(TrackBar2);
     OKBtn = new QPushButton(QString::fromUtf8("Schließen"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     OKBtn->setGeometry(262, 392, 86, 26);

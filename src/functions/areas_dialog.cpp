@@ -172,9 +172,7 @@ TFlaechenDlg::TFlaechenDlg(QWidget *parent)
     BitBtn5 = Neu<QPushButton>(this, QStringLiteral("BitBtn5"), QRect(8, unten, 70, 28), QStringLiteral("Hilfe"));
     Neu<QLabel>(this, QStringLiteral("Label55"), QRect(300, unten + 5, 90, 18), QStringLiteral("Transparenz"));
     TrackBar2 = Neu<QSlider>(this, QStringLiteral("TrackBar2"), QRect(392, unten + 2, 130, 24));
-    TrackBar2->setOrientation(Qt::Horizontal);
-    TrackBar2->setRange(120, 255);
-    TrackBar2->setValue(255);
+    RichteTransparenzreglerEin(TrackBar2);
     SpeedButton100 = Neu<QPushButton>(this, QStringLiteral("SpeedButton100"), QRect(682, unten, 80, 28),
                                       QStringLiteral("Reset"));
     OKBtn = Neu<QPushButton>(this, QStringLiteral("OKBtn"), QRect(774, unten, 90, 28), QStringLiteral("Schließen"));

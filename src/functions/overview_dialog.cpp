@@ -565,9 +565,7 @@ void TUebersicht_Dlg::ErzeugeFusszeile()
     }
     Label55 = NeuesLabel(this, QStringLiteral("Label55"), {374, y + 4, 80, 18}, QStringLiteral("Transparenz"), 0);
     TrackBar2 = Neu<QSlider>(this, QStringLiteral("TrackBar2"), {456, y + 2, 160, 22}, 0);
-    TrackBar2->setOrientation(Qt::Horizontal);
-    TrackBar2->setRange(120, 255);
-    TrackBar2->setValue(255);
+    RichteTransparenzreglerEin(TrackBar2);
     BitBtn5 = Neu<QPushButton>(this, QStringLiteral("BitBtn5"), {790, y, 96, 26}, 0);
     BitBtn5->setText(QStringLiteral("Hilfe"));
     OKBtn = Neu<QPushButton>(this, QStringLiteral("OKBtn"), {892, y, 96, 26}, 0);

@@ -126,9 +126,7 @@ TSenkrechteDlg::TSenkrechteDlg(QWidget *parent)
     SpeedButton4->hide();
     Neu<QLabel>(this, QStringLiteral("Label55"), QRect(200, unten + 5, 90, 18), QStringLiteral("Transparenz"));
     TrackBar2 = Neu<QSlider>(this, QStringLiteral("TrackBar2"), QRect(292, unten + 2, 130, 24));
-    TrackBar2->setOrientation(Qt::Horizontal);
-    TrackBar2->setRange(120, 255);
-    TrackBar2->setValue(255);
+    RichteTransparenzreglerEin(TrackBar2);
     SpeedButton100 = Neu<QPushButton>(this, QStringLiteral("SpeedButton100"), QRect(460, unten, 80, 28),
                                       QStringLiteral("Reset"));
     OKBtn = Neu<QPushButton>(this, QStringLiteral("OKBtn"), QRect(552, unten, 90, 28), QStringLiteral("Schließen"));

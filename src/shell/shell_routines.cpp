@@ -1,5 +1,7 @@
 #include "shell/shell_routines.h"
 
+#include <QSlider>
+
 #include "document/document_globals.h"
 #include "platform/canvas.h"
 #include "platform/core/numbers.h"
@@ -77,6 +79,13 @@ void ZeigeInfo(const QString &caption, const QString &text)
     dialog->Label1->setText(text);
     dialog->adjustSize();
     dialog->exec();
+}
+
+void RichteTransparenzreglerEin(QSlider *regler)
+{
+    regler->setOrientation(Qt::Horizontal);
+    regler->setRange(120, 255);
+    regler->setValue(255);
 }
 
 void SetzeTransparenz(QWidget *window, int alpha)

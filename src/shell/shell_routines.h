@@ -8,6 +8,7 @@
 #include <functional>
 
 class QImage;
+class QSlider;
 class QObject;
 class TCanvas;
 class QWidget;
@@ -31,6 +32,9 @@ void SetzeInfoAnzeige(std::function<void(const QString &caption, const QString &
 
 // Sets the window's alpha (0 transparent .. 255 opaque); without a compositor nothing shows.
 void SetzeTransparenz(QWidget *window, int alpha);
+// Sets up the transparency slider of a tool window: horizontal, from the faintest opacity a
+// window may get (120 of 255) to opaque, starting opaque.
+void RichteTransparenzreglerEin(QSlider *regler);
 
 // Keeps the window above all other windows (true) or puts it back among them (false),
 // without moving or activating it. Returns whether the window took the new state.

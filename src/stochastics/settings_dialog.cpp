@@ -346,9 +346,7 @@ void BaueDarstellung(QWidget *seite, TStochdlg *dlg)
 
     b.Neu<QLabel>("Label55", {6, 350, 100, 16}, "Transparenz");
     auto *spur = b.Neu<QSlider>("TrackBar2", {110, 346, 176, 24});
-    spur->setOrientation(Qt::Horizontal);
-    spur->setRange(120, 255);
-    spur->setValue(255);
+    RichteTransparenzreglerEin(spur);
     QObject::connect(spur, &QSlider::valueChanged, dlg, [dlg](int wert) { SetzeTransparenz(dlg, wert); });
 }
 
