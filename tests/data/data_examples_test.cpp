@@ -40,6 +40,8 @@ class Datenbeispiele : public DokumentDateien
 protected:
     void SetUp() override
     {
+        dokument = Dokument;
+        einstellungen = Einstellungen;
         dienste = Dienste();
         for (int s = 0; s < 4; ++s)
             statistik[size_t(s)] = Stats(s);
@@ -63,6 +65,8 @@ protected:
             Stats(s) = statistik[size_t(s)];
         SetDataSetCurves(kurven);
         SetzeAdressOeffner(nullptr);
+        Dokument = dokument;
+        Einstellungen = einstellungen;
     }
 
     static const TFunktion &Zeile(int k) { return *Funktionszeilen[std::size_t(k)]; }
@@ -90,6 +94,8 @@ protected:
         return liste;
     }
 
+    TDokument dokument;
+    TEinstellungen einstellungen;
     TDienste dienste;
     std::array<TCurveFit, 4> statistik;
     const DataSetCurves *kurven = nullptr;
