@@ -202,14 +202,6 @@ void Grad(const Z &z, L &)
     Form1->Bogaktualisieren();
 }
 
-// A record of the axis captions and numbers by its fields ("achsenbeschriftung 3 art=1":
-// only every second centimetre of the x axis is numbered).
-void Achsenbeschriftung(const Z &z, L &)
-{
-    TBeschrift &b = Achsenbeschriftungen.at(z.Nummer());
-    if (z.Hat(QStringLiteral("art")))
-        b.Art = z.Ganzzahl(QStringLiteral("art"));
-}
 
 // Whether the kind button of `art` is down: the current row has that kind and its tab shows.
 bool ArtIstGedrueckt(int art)
@@ -522,5 +514,4 @@ void RegistriereFunktionsverben()
     RegistriereBeispielverb(QStringLiteral("parameterfenster"), bsNachProtokoll, Parameterfenster);
     RegistriereBeispielverb(QStringLiteral("formelfenster_reiter"), bsNachEnde, FormelfensterReiter);
     RegistriereBeispielverb(QStringLiteral("grad"), bsZeilen, Grad);
-    RegistriereBeispielverb(QStringLiteral("achsenbeschriftung"), bsBeschriftungen, Achsenbeschriftung);
 }
