@@ -142,7 +142,11 @@ TEST_F(Sprachwechsel, EnglishAndBackRestoresEveryTextOfTheStart)
     Form1->english1Click(Form1);
     const QMap<QString, QString> englisch = Texte();
     EXPECT_NE(englisch, deutsch);
+    // The stochastics pages of both windows are named in the language chosen.
+    EXPECT_EQ(Form1->PageControlStochU1->tabText(0), QStringLiteral("Tree"));
+    EXPECT_EQ(Form1->PageControlStochU1->tabText(1), QStringLiteral("Urn"));
     Form1->deutsch1Click(Form1);
+    EXPECT_EQ(Form1->PageControlStochU1->tabText(0), QStringLiteral("Baum"));
     EXPECT_EQ(Unterschiede(deutsch, Texte()), "");
 }
 
