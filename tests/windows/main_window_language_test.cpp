@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QComboBox>
 #include <gtest/gtest.h>
@@ -148,6 +149,23 @@ TEST_F(Sprachwechsel, EnglishAndBackRestoresEveryTextOfTheStart)
     Form1->deutsch1Click(Form1);
     EXPECT_EQ(Form1->PageControlStochU1->tabText(0), QStringLiteral("Baum"));
     EXPECT_EQ(Unterschiede(deutsch, Texte()), "");
+}
+
+// The command buttons under the module panels show their whole caption in both languages.
+TEST_F(Sprachwechsel, CommandButtonCaptionsFitInBothLanguages)
+{
+    const auto pruefe = [](const char *sprache) {
+        for (QToolButton *knopf : Form1->CoolBar1->findChildren<QToolButton *>()) {
+            if (knopf->isHidden() || knopf->text().isEmpty())
+                continue;
+            const int breite = knopf->fontMetrics().horizontalAdvance(knopf->text());
+            EXPECT_LE(breite + 4, knopf->width()) << sprache << ": " << knopf->objectName().toStdString()
+                                                  << " \"" << knopf->text().toStdString() << '"';
+        }
+    };
+    pruefe("deutsch");
+    Form1->english1Click(Form1);
+    pruefe("english");
 }
 
 TEST_F(Sprachwechsel, PrecisionLabelsFollowTheDecimalSeparator)
