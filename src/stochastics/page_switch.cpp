@@ -216,13 +216,10 @@ void OrdneAchsenseiteAn()
     SetzeAchsenblattTitel(Sprachtext(354));
     for (const char *name : {"Edit1", "Edit2", "TrackBar1", "TrackBar2", "BitBtn1", "BitBtn2"})
         Zeige(Graphik, name, true);
-    if (Element<QWidget>(Graphik, "MLb1")) {
-        for (const char *name : {"ComboBox2a", "ComboBox2", "ComboBox1a", "ComboBox1"})
-            SetzeLinks(Graphik, name, Links(Graphik, "MLb1"));
-        for (const char *name : {"cm1", "cm2"})
-            SetzeLinks(Graphik, name, Links(Graphik, "Mlb2"));
-    }
-    for (const char *name : {"PanelStochSlider", "PanelStochSlider2"})
+    if (Graphik)
+        Graphik->StelleGroessenfelderWiederHer();
+    // "aktueller Pfad" belongs to the tree and lies on the axis panel: it goes with the sliders.
+    for (const char *name : {"PanelStochSlider", "PanelStochSlider2", "PanelCheckbox7"})
         Zeige(Graphik, name, false);
     for (const char *name : {"PunktButton", "Panel1"})
         Zeige(Graphik, name, true);

@@ -556,3 +556,15 @@ QString TGraphik::GibYoutubeSeite() const
     }
     return seite;
 }
+
+void TGraphik::StelleGroessenfelderWiederHer()
+{
+    const auto zurueck = [this](const auto &tabelle, std::initializer_list<const char *> namen) {
+        for (const auto &e : tabelle)
+            for (const char *name : namen)
+                if (qstrcmp(e.name, name) == 0 && this->*e.feld)
+                    (this->*e.feld)->move(e.platz.x(), (this->*e.feld)->y());
+    };
+    zurueck(kCombos, {"ComboBox1", "ComboBox2", "ComboBox1a", "ComboBox2a"});
+    zurueck(kLabels, {"cm1", "cm2"});
+}

@@ -290,6 +290,9 @@ public:
     // The row switch for a curve kind: both log axes off, their controls disabled and grey,
     // the grid box back on its first page.
     void SetzeLogSteuerelementeZurueck();
+    // Puts the size boxes of the drawing area and their unit labels back beside the unit sliders,
+    // where the tree pages of the stochastics module moved them away.
+    void StelleGroessenfelderWiederHer();
     // World x (y) of paint-box column px (row py), snapped by the snap slider TrackBar3 (0..4,
     // default 2) and, on a logarithmic axis in effect, by its decade size.
     using TMassstab::GibMausXGerastet;

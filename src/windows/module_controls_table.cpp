@@ -115,7 +115,8 @@ const std::vector<TModulSteuerzeile> kSteuertabelle = {
     {"Graphik", 'W', "TabLog", "+--+---", W::Reiter},
     {"BeschriftungDlg", 'C', "cblogx cblogy", "+--+---", W::Sichtbar},
     {"Graphik", 'F', "PanelStochSlider PanelStochSlider2", "--+----", W::Sichtbar},
-    {"Graphik", 'F', "PanelCheckbox7", "..+....", W::Sichtbar},
+    // Hidden outside the stochastics module too: it lies on the axis panel of every module.
+    {"Graphik", 'F', "PanelCheckbox7", "--+----", W::Sichtbar},
     {"Graphik", 'L', "lb2 lb4", "--+---.", W::Sichtbar},
     {"Graphik", 'O', "ComboBox1 ComboBox2", ".+.....", W::Sichtbar},
     {"Graphik", 'L', "cm1 cm2", ".+.....", W::Sichtbar},

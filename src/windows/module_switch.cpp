@@ -343,7 +343,7 @@ void WendeUnterzustaendeAn(int modul, int art, int stochSeite)
                                      "PunktButton", "SpeedButton127", "SpeedButton7", "SpeedButton9",
                                      "SpeedButton10", "SpeedButton11", "Panel1"})
                 Zeige(Graphik, name, true);
-            for (const char *name : {"PanelStochSlider", "PanelStochSlider2", "lb2", "lb4"})
+            for (const char *name : {"PanelStochSlider", "PanelStochSlider2", "PanelCheckbox7", "lb2", "lb4"})
                 Zeige(Graphik, name, false);
         }
         if (stochSeite <= 1)
@@ -893,11 +893,8 @@ void TForm1::TabSet1Click(QObject *Sender)
             SetzeLinks(Graphik, "cm1", links + Breite(Graphik, "ComboBox2a") + 5);
             SetzeLinks(Graphik, "cm2", Links(Graphik, "cm1"));
             SetzeBeschriftung(Graphik, "troupbox1tabs0", Sprachtext(731), false);
-        } else if (modul != mFraktale && Element<QWidget>(Graphik, "MLb1")) {
-            for (const char *name : {"ComboBox2a", "ComboBox2", "ComboBox1a", "ComboBox1"})
-                SetzeLinks(Graphik, name, Links(Graphik, "MLb1"));
-            for (const char *name : {"cm1", "cm2"})
-                SetzeLinks(Graphik, name, Links(Graphik, "Mlb2"));
+        } else if (modul != mFraktale) {
+            Graphik->StelleGroessenfelderWiederHer();
             SetzeBeschriftung(Graphik, "troupbox1tabs0", Sprachtext(354), false);
         }
         const bool pfeile = Einstellungen.GeometrieEinfach;

@@ -294,4 +294,29 @@ TEST_F(SeitenwechselTest, TreePagesLayOutTheGraphWindowForTheDrawingArea)
         EXPECT_FALSE(versteckt("EP2"));
 }
 
+// Leaving the tree pages, for a page with axes or for another module, puts the size boxes back
+// beside the unit sliders and leaves nothing of the tree controls on the axis panel.
+TEST_F(SeitenwechselTest, LeavingTheTreePagesRestoresTheAxisPanel)
+{
+    const auto element = [](const char *name) { return Graphik->findChild<QWidget *>(QString::fromLatin1(name)); };
+    const auto links = [&](const char *name) { return element(name) ? element(name)->x() : -1; };
+    const int hoehe = links("ComboBox1"), breite = links("ComboBox2"), cm1 = links("cm1");
+    ASSERT_NE(hoehe, breite);
+    for (const int ziel : {int(sNorm), -1}) {
+        Modusnummer = 1;
+        WaehleStochastikseite(sBaum, nullptr);
+        ASSERT_TRUE(element("PanelCheckbox7") && !element("PanelCheckbox7")->isHidden());
+        if (ziel >= 0)
+            WaehleStochastikseite(ziel, nullptr);
+        else
+            Form1->TabSet1->setCurrentIndex(0); // "Funktionen"
+        EXPECT_EQ(links("ComboBox1"), hoehe) << ziel;
+        EXPECT_EQ(links("ComboBox2"), breite) << ziel;
+        EXPECT_EQ(links("cm1"), cm1) << ziel;
+        EXPECT_TRUE(element("PanelCheckbox7")->isHidden()) << ziel;
+        EXPECT_TRUE(element("PanelStochSlider2")->isHidden()) << ziel;
+        Form1->TabSet1->setCurrentIndex(2);
+    }
+}
+
 } // namespace
