@@ -10,6 +10,7 @@
 #include "document/document_globals.h"
 #include "platform/core/numbers.h"
 #include "shell/text_table.h"
+#include "windows/example_shows.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 #include "windows/module.h"
@@ -244,6 +245,22 @@ void Abschluss()
 
 QString Ctext(const char *text) { return QString::fromLatin1(text).replace(QLatin1Char('.'), DecimalSeparator()); }
 
+// Steps 1 to 3 of the named protocol: the number, the flags, the module and the Lyapunov tab.
+void WaehleLjapunow(int nummer)
+{
+    Graphik->merktagf = nummer;
+    Form1->beispielwahl = true;
+    Form1->boxzeichnen = true;
+    if (auto *reiter = qobject_cast<QTabBar *>(Fraktalelement("TabControl1"))) {
+        const QSignalBlocker sperre(reiter);
+        reiter->setCurrentIndex(2);
+    }
+    Form1->TabSet1->setCurrentIndex(mFraktale);
+    TabControl1Change();
+    Form1->boxzeichnen = true;
+}
+
+
 QWidget *Gruppe() { return Fraktalelement("GroupBox11"); }
 
 } // namespace
@@ -279,16 +296,7 @@ void LadeLjapunowbeispiel(const TLjapunowbeispiel &b)
         LadeDrittbeispiel(-b.nummer);
         return;
     }
-    Graphik->merktagf = b.nummer;
-    Form1->beispielwahl = true;
-    Form1->boxzeichnen = true;
-    if (auto *reiter = qobject_cast<QTabBar *>(Fraktalelement("TabControl1"))) {
-        const QSignalBlocker sperre(reiter);
-        reiter->setCurrentIndex(2);
-    }
-    Form1->TabSet1->setCurrentIndex(mFraktale);
-    TabControl1Change();
-    Form1->boxzeichnen = true;
+    WaehleLjapunow(b.nummer);
     Bildgroesse(b.breite, b.hoehe);
     Form1->boxzeichnen = true;
     SchreibeEinstellungen(b, true);
@@ -346,6 +354,26 @@ void LadeDrittbeispiel(int nummer)
     LjapDlg->EditC->setText(Ctext(b->cEnde));
     if (SofortNeuGewaehlt())
         ZeichnenButtonClick();
+}
+
+
+void LadeGaleriebeispiel(int nummer)
+{
+    if (!Form1 || !Graphik)
+        return;
+    if (nummer >= 50 && nummer <= 53) {
+        WaehleLjapunow(nummer);
+        LadeDrittbeispiel(nummer - 49);
+    } else if (const TLjapunowbeispiel *b = nummer >= 24 ? GibLjapunowbeispiel(nummer) : nullptr) {
+        LadeLjapunowbeispiel(*b);
+    }
+}
+
+void TrageLjapunowgalerieEin()
+{
+    TBeispielshows &shows = Beispielshows();
+    for (int nummer = 24; nummer <= 53; ++nummer)
+        shows.Fraktale[std::size_t(nummer)] = [nummer](QObject *) { LadeGaleriebeispiel(nummer); };
 }
 
 void InstalliereLjapunowbeispiele()

@@ -69,6 +69,12 @@ void LadeLjapunowbeispiel(const TLjapunowbeispiel &beispiel);
 void LadeLjapunowknopf(int knopf);
 void LadeDrittbeispiel(int nummer);
 
+// A gallery number 24..53 of the graph window's fractal show: the named examples, and from 50
+// the third-parameter examples after the module and the Lyapunov tab are selected.
+void LadeGaleriebeispiel(int nummer);
+// Fills those slots of the fractal show.
+void TrageLjapunowgalerieEin();
+
 // Registers the loaders behind the Lyapunov editor's example buttons (the editor does it when
 // it is created).
 void InstalliereLjapunowbeispiele();
