@@ -25,6 +25,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QToolTip>
 
 namespace {
@@ -272,6 +273,45 @@ void RichteWerkzeugfensterEin(QDialog *dialog, int breite, int hoehe)
     dialog->setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
     dialog->setFixedSize(breite, hoehe);
     dialog->setMouseTracking(true);
+}
+
+namespace {
+
+// The four circle-line samples are samples 1, 2, 3 and 5 of the nine.
+class TKreislinienDelegate : public QStyledItemDelegate
+{
+public:
+    TKreislinienDelegate(QComboBox *liste, std::function<TColor()> farbe)
+        : QStyledItemDelegate(liste), farbe_(std::move(farbe))
+    {
+    }
+    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        constexpr int kMuster[] = {0, 1, 2, 4};
+        if (index.row() < 0 || index.row() > 3)
+            return;
+        ZeichneLinienstilEintrag(*p, option.rect, kMuster[index.row()], farbe_ ? farbe_() : clBlack);
+    }
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), 14);
+    }
+
+private:
+    std::function<TColor()> farbe_;
+};
+
+} // namespace
+
+void RichteLinienstilListeEin(QComboBox *liste, int anzahl, std::function<TColor()> farbe)
+{
+    if (anzahl == 9) {
+        RichteLinienstillisteEin(liste, std::move(farbe));
+        return;
+    }
+    for (int i = 1; i <= anzahl; ++i)
+        liste->addItem(QString::number(i) + QLatin1Char('.'));
+    liste->setItemDelegate(new TKreislinienDelegate(liste, std::move(farbe)));
 }
 
 void RichteDialoghinweiseEin(QWidget *dialog)

@@ -128,6 +128,11 @@ void RichteTastenvorschauEin(QWidget *dialog, std::function<bool(QKeyEvent *)> t
 // alone (a failure to focus is ignored).
 void FokussiereAmEnde(QLineEdit *edit);
 
+// The owner-drawn line-style lists: the nine samples "1." .. "9." of the two-point and polygon
+// dialogs, or the four of the circle dialog (thin, medium, thick, dashed), each drawn as its
+// line in the colour `farbe` gives.
+void RichteLinienstilListeEin(QComboBox *liste, int anzahl, std::function<TColor()> farbe);
+
 // Pictures of the dialogs' speed buttons.
 enum class TGlyphe {
     Kreuz, Ring, Punkt, Quadrat,          // point markers

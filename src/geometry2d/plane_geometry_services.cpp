@@ -1,8 +1,12 @@
 #include "geometry2d/plane_geometry_services.h"
 
+#include "geometry2d/circles_dialog.h"
+#include "geometry2d/geometry_panel.h"
 #include "geometry2d/points_dialog.h"
 
 void InstalliereGeometrie2DDienste()
 {
     InstallierePunktdienste();
+    InstalliereKreisdienste();
+    InstalliereGeometriepaneldienste();
 }

@@ -11,6 +11,7 @@
 #include "functions/areas_dialog.h"
 #include "functions/vertical_lines_dialog.h"
 #include "functions/function_dialogs.h"
+#include "geometry2d/circles_dialog.h"
 #include "geometry2d/point_calculator.h"
 #include "geometry2d/points_dialog.h"
 #include "platform/fonts.h"
@@ -161,6 +162,13 @@ QWidget *ErzeugePunkteDlg()
     return PunkteDlg;
 }
 
+QWidget *ErzeugeKreise2dlg()
+{
+    new TKreise2dlg;  // sets Kreise2dlg
+    Kreise2dlg->FormCreate(Kreise2dlg);
+    return Kreise2dlg;
+}
+
 QWidget *ErzeugePunktrech()
 {
     return new TPunktrech;  // sets Punktrech
@@ -274,7 +282,7 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TKreisbogenDlg", nullptr, 1},
     {"TViereckDlg", nullptr, 1},
     {"TDreieckDlg", nullptr, 1},
-    {"TKreise2dlg", nullptr, 1},
+    {"TKreise2dlg", ErzeugeKreise2dlg, 1},
     {"TGeraden2Dlg", nullptr, 1},
     {"TStrecken2Dlg", nullptr, 1},
     {"TStrahl2Dlg", nullptr, 1},

@@ -1,0 +1,209 @@
+#include "geometry2d/geometry_panel.h"
+
+#include "document/document_globals.h"
+#include "geometry2d/dialog_kit.h"
+#include "shell/confirm_dialogs.h"
+#include "shell/program_start.h"
+#include "shell/services.h"
+#include "shell/settings_record.h"
+#include "shell/startup_completion.h"
+#include "windows/graph_window.h"
+#include "windows/main_window.h"
+#include "windows/main_window_commands.h"
+#include "windows/module.h"
+#include "windows/module_switch.h"
+#include "windows/module_tab_set.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTabBar>
+#include <QToolButton>
+
+namespace {
+
+// clang-format off
+const TListenknopf kListenknoepfe[] = {
+    {"SpeedButton17", "Beschriftung", nullptr, nullptr, nullptr, &TForm1::SpeedButton12Click},
+    {"SpeedButton7", "Punkte", nullptr, nullptr, nullptr, &TForm1::SpeedButton10Click},
+    {"SpeedButton8", "Kreise", "Kreise2dlg", "Kreise2dlg", "Edit3", nullptr},
+};
+// clang-format on
+
+// The scale labels of the snap slider: positions 0 .. 4.
+struct TRastenlabel
+{
+    const char *name, *text;
+};
+constexpr TRastenlabel kRastenlabels[] = {
+    {"Label10", "1"}, {"Label2", "0,5"}, {"Label11", "0,1"}, {"Label1", "0,01"}, {"Label32", "0,001"},
+};
+
+// A label that moves the snap slider when clicked and lights up under the mouse.
+class TRastenfilter : public QObject
+{
+public:
+    TRastenfilter(QObject *eltern, QSlider *schieber) : QObject(eltern), schieber_(schieber) {}
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        auto *label = qobject_cast<QLabel *>(objekt);
+        if (!label)
+            return false;
+        switch (ereignis->type()) {
+        case QEvent::MouseButtonRelease:
+            schieber_->setValue(label->property("raste").toInt());
+            return true;
+        case QEvent::Enter:
+        case QEvent::Leave: {
+            QPalette p = label->palette();
+            p.setColor(QPalette::WindowText, ereignis->type() == QEvent::Enter ? Qt::cyan : Qt::black);
+            label->setPalette(p);
+            return false;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    QSlider *schieber_;
+};
+
+// The user's click on a tab of TabControl5 (not a tab set by the program).
+bool &VarianteGeklickt()
+{
+    static bool geklickt = false;
+    return geklickt;
+}
+
+} // namespace
+
+const TListenknopf *GibListenknoepfe(int &anzahl)
+{
+    anzahl = int(std::size(kListenknoepfe));
+    return kListenknoepfe;
+}
+
+bool SchalteDialog(QWidget *dialog, const char *edit)
+{
+    if (!Umschalten(dialog))
+        return false;
+    if (edit)
+        Fokussiere(dialog, edit);
+    return true;
+}
+
+void SchalteListenknopf(const TListenknopf &knopf)
+{
+    if (knopf.handler) {
+        if (Form1)
+            (Form1->*knopf.handler)(Form1->findChild<QObject *>(QLatin1String(knopf.knopf)));
+        return;
+    }
+    const bool raum = Form1 && Form1->TabSet1 && Form1->TabSet1->currentIndex() == m3DGeometrie;
+    SchalteDialog(GibFormular(QLatin1String(raum ? knopf.dialog3D : knopf.dialog)), knopf.edit);
+}
+
+void ErzeugeGeometriepanel(TForm1 &f)
+{
+    QWidget *panel = f.Panel2 ? static_cast<QWidget *>(f.Panel2) : static_cast<QWidget *>(&f);
+
+    // 1. Drawing: the snap step and "Foto mit".
+    auto *zeichnen = NeuesElement<QGroupBox>(panel, "GroupBox5U1", QRect(4, 34, 276, 96));
+    zeichnen->setTitle(QStringLiteral(" 1.  Interaktiv zeichnen "));
+    if (f.CheckBox2) {
+        f.CheckBox2->setParent(zeichnen);
+        f.CheckBox2->setGeometry(8, 22, 100, 20);
+        f.CheckBox2->setText(QStringLiteral("Foto mit"));
+        f.CheckBox2->setChecked(true);
+        f.CheckBox2->show();
+        QObject::connect(f.CheckBox2, &QCheckBox::clicked, &f, [&f] {
+            if (Graphik)
+                if (auto *foto = Graphik->findChild<QCheckBox *>(QStringLiteral("CheckBox2")))
+                    foto->setChecked(f.CheckBox2->isChecked());
+        });
+    }
+    NeuesElement<QLabel>(zeichnen, "Label12", QRect(120, 24, 150, 18), QStringLiteral("Koordinaten"));
+    if (f.TrackBar3) {
+        f.TrackBar3->setParent(zeichnen);
+        f.TrackBar3->setOrientation(Qt::Horizontal);
+        f.TrackBar3->setRange(0, 4);
+        f.TrackBar3->setPageStep(1);
+        f.TrackBar3->setValue(2);
+        f.TrackBar3->setGeometry(8, 46, 260, 22);
+        f.TrackBar3->show();
+        QObject::connect(f.TrackBar3, &QSlider::valueChanged, &f, [](int stellung) {
+            if (Graphik)
+                if (auto *raste = Graphik->findChild<QSlider *>(QStringLiteral("TrackBar3")))
+                    raste->setValue(stellung);
+        });
+        auto *filter = new TRastenfilter(zeichnen, f.TrackBar3);
+        for (int i = 0; i < 5; ++i) {
+            auto *label = NeuesElement<QLabel>(zeichnen, kRastenlabels[i].name, QRect(8 + 58 * i, 70, 50, 18),
+                                               QString::fromLatin1(kRastenlabels[i].text));
+            label->setProperty("raste", i);
+            label->setCursor(Qt::PointingHandCursor);
+            label->installEventFilter(filter);
+        }
+    }
+
+    // 2. Editing: the list buttons.
+    auto *bearbeiten = NeuesElement<QGroupBox>(panel, "GroupBox4", QRect(4, 136, 276, 84));
+    bearbeiten->setTitle(QStringLiteral(" 2.  Bearbeiten "));
+    int n = 0;
+    for (const TListenknopf &k : kListenknoepfe) {
+        auto *knopf = f.findChild<QToolButton *>(QLatin1String(k.knopf));
+        if (!knopf)
+            knopf = NeuesElement<QToolButton>(bearbeiten, k.knopf, QRect(), QString::fromUtf8(k.text));
+        knopf->setParent(bearbeiten);
+        knopf->setGeometry(8 + 88 * (n % 3), 22 + 28 * (n / 3), 84, 24);
+        knopf->show();
+        QObject::connect(knopf, &QToolButton::clicked, &f, [&k] { SchalteListenknopf(k); });
+        ++n;
+    }
+
+    // The user's click on a variant tab asks the reset question; a tab set by the program
+    // does not.
+    if (f.TabControl5) {
+        QObject::connect(f.TabControl5, &QTabBar::tabBarClicked, &f, [](int) { VarianteGeklickt() = true; });
+        QObject::connect(f.TabControl5, &QTabBar::currentChanged, &f, [] {
+            const bool gefragt = std::exchange(VarianteGeklickt(), false);
+            TabControl5Change(gefragt);
+        });
+    }
+}
+
+void TabControl5Change(bool gefragt)
+{
+    TForm1 *f = Form1;
+    if (!f || !f->TabSet1 || f->TabSet1->currentIndex() != mGeometrie || !f->TabControl5)
+        return;
+    const bool einfach = f->TabControl5->currentIndex() == 0;
+    Einstellungen.GeometrieEinfach = einfach;
+    AllesSp.Form1Sp.Bool1 = einfach;
+    SpeichereEinstellung();
+    f->TabSet1Click(f->TabControl5);
+    const QString frage = GibResetFrage(mGeometrie, einfach);
+    if (BestaetigungDlg)
+        BestaetigungDlg->Label1->setText(frage);
+    QCoreApplication::processEvents();
+    if (gefragt && StelleResetFrage && StelleResetFrage(frage) == ModalJa && ResetAllerModule)
+        ResetAllerModule();
+}
+
+void InstalliereGeometriepaneldienste()
+{
+    Dienste().TabControl5Change = [] { TabControl5Change(false); };
+    Dienste().ErzeugeGeometriepanel = [] {
+        if (Form1)
+            ErzeugeGeometriepanel(*Form1);
+    };
+}
