@@ -291,7 +291,9 @@ void Zeile(const Z &z, L &)
     if (z.Hat(QStringLiteral("zweitgleichung")))
         SetzeZweitgleichung(k, z.Text(QStringLiteral("zweitgleichung")));
     f->SetzeZustand(z.HatWort(QStringLiteral("schar")) ? ZustandSchar : ZustandFunktion);
-    f->SetzeFarbe(z.Ganzzahl(QStringLiteral("farbe")));
+    // A row without a colour keeps the one the reset gave it.
+    if (z.Hat(QStringLiteral("farbe")))
+        f->SetzeFarbe(z.Ganzzahl(QStringLiteral("farbe")));
     if (z.Hat(QStringLiteral("farbe2")))
         f->SetzeFarbe2(z.Ganzzahl(QStringLiteral("farbe2")));
     f->SetzeStaerke(z.Ganzzahl(QStringLiteral("staerke")));
@@ -329,6 +331,8 @@ void Flaeche(const Z &z, L &)
     f.bisxStr = Koordinate(z.Wert(QStringLiteral("bis")));
     f.Farbe = z.Ganzzahl(QStringLiteral("farbe"));
     f.Art = z.Ganzzahl(QStringLiteral("art")) != 0;
+    if (z.Hat(QStringLiteral("id")))
+        f.id = z.Ganzzahl(QStringLiteral("id"));
 }
 
 // A record of Vielecke (angles, arcs, polygons). Keys: punktK=x;y (corner K as number
@@ -391,7 +395,8 @@ void Vieleck(const Z &z, L &)
 }
 
 // A free label: fixed to the sheet (ortx, orty) or, with kortx and korty, attached to the
-// coordinates; font Tahoma (Arial under Wine), size 8 unless given, bold with "fett".
+// coordinates; font Tahoma (Arial under Wine), size 8 unless given, bold with "fett", on a
+// white ground unless "hinten".
 void Beschriftung(const Z &z, L &)
 {
     TBeschrift &b = Beschriftungen.at(z.Nummer());
@@ -409,7 +414,7 @@ void Beschriftung(const Z &z, L &)
     b.Schrift.size = z.Hat(QStringLiteral("groesse")) ? z.Ganzzahl(QStringLiteral("groesse")) : 8;
     b.Schrift.name = WineModus ? QStringLiteral("Arial") : QStringLiteral("Tahoma");
     b.Schrift.style = z.HatWort(QStringLiteral("fett")) ? fsBold : TFontStyles(0);
-    b.vorne = true;
+    b.vorne = !z.HatWort(QStringLiteral("hinten"));
 }
 
 // The parameter tabs run their change handler for tab 1 and tab 0, then the formula edit's
@@ -438,8 +443,12 @@ void Parameterfenster(const Z &, L &)
 
 } // namespace
 
+// The verbs of the axis records and logarithmic axes (example_axis_verbs.cpp).
+void RegistriereAchsenverben();
+
 void RegistriereFunktionsverben()
 {
+    RegistriereAchsenverben();
     RegistriereBeispielverb(QStringLiteral("pfeile"), bsPfeile, Pfeile);
     RegistriereBeispielverb(QStringLiteral("formel_behalten"), bsVorReset, FormelBehalten);
     RegistriereBeispielverb(QStringLiteral("blatt"), bsBlatt, Blatt);

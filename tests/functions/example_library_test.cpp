@@ -3,6 +3,9 @@
 // state.
 #include "windows/document_files_fixture.h"
 
+#include "data/data_services.h"
+#include "data/data_set_stats.h"
+#include "formula/data_set_curves.h"
 #include "functions/example_library.h"
 #include "functions/function_rows.h"
 #include "platform/bitmap.h"
@@ -35,6 +38,12 @@ class Beispielbibliothek : public DokumentDateien
 protected:
     void SetUp() override
     {
+        // The data examples need the data panel and their verbs.
+        dienste = Dienste();
+        for (int s = 0; s < 4; ++s)
+            statistik[std::size_t(s)] = Stats(s);
+        kurven = GetDataSetCurves();
+        InstalliereDatendienste();
         DokumentDateien::SetUp();
         gesichert = Beispielshows();
         TrageBeispielgalerienEin();
@@ -47,6 +56,10 @@ protected:
         WineModus = false;
         WaehleSprache(0);
         DokumentDateien::TearDown();
+        Dienste() = dienste;
+        for (int s = 0; s < 4; ++s)
+            Stats(s) = statistik[std::size_t(s)];
+        SetDataSetCurves(kurven);
     }
 
     void Zeige()
@@ -95,6 +108,9 @@ protected:
     }
 
     TBeispielshows gesichert;
+    TDienste dienste;
+    std::array<TCurveFit, 4> statistik;
+    const DataSetCurves *kurven = nullptr;
 };
 
 TEST_F(Beispielbibliothek, EveryExampleLoadsInBothLanguagesWithValidEquationsAndDraws)
@@ -119,7 +135,9 @@ TEST_F(Beispielbibliothek, EveryExampleLoadsInBothLanguagesWithValidEquationsAnd
                         << b.name.toStdString() << " row " << z.Nummer() << ": "
                         << f->GibGleichung().toStdString() << " in language " << sprache;
                 }
-            // Something of row 1 is drawn in its colour.
+            // Something of row 1 is drawn in its colour (data examples may have no rows).
+            if (!b.Erste(QStringLiteral("zeile")))
+                continue;
             const QImage &bild = Graphik->PaintBox1->Angezeigt();
             const TColor farbe = Funktionszeilen[1]->GibFarbe();
             const QRgb rgb = qRgb(farbe & 0xFF, (farbe >> 8) & 0xFF, (farbe >> 16) & 0xFF) & 0xFFFFFF;
