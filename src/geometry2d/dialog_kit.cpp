@@ -431,6 +431,19 @@ QIcon GlyphenIcon(TGlyphe glyphe)
         p.setPen(QPen(gruen, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPolyline(QPolygonF({{3, 8.5}, {6.5, 12}, {13, 4}}));
         break;
+    case TGlyphe::Schraeg:
+        p.setPen(QPen(Qt::black, 1.8, Qt::SolidLine, Qt::RoundCap));
+        Linie(p, {5, 12}, {11, 4});
+        break;
+    case TGlyphe::Doppelpfeil: {
+        p.setPen(QPen(Qt::black, 1.4));
+        Linie(p, {2, 8}, {14, 8});
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawPolygon(QPolygonF({{1, 8}, {5, 5}, {5, 11}}));
+        p.drawPolygon(QPolygonF({{15, 8}, {11, 5}, {11, 11}}));
+        break;
+    }
     case TGlyphe::Weg:
         p.setPen(QPen(rot, 2.4, Qt::SolidLine, Qt::RoundCap));
         Linie(p, {4, 4}, {12, 12});

@@ -138,6 +138,7 @@ enum class TGlyphe {
     Kreuz, Ring, Punkt, Quadrat,          // point markers
     Rechner, Farbe, Schrift, Zurueck,     // calculator, colour wheel, "aA", back arrow
     Haken, Weg,                           // shown (green tick) and hidden (red cross)
+    Schraeg, Doppelpfeil,                 // the two-point figures' slanted stroke and double arrow
 };
 QIcon GlyphenIcon(TGlyphe glyphe);
 // A toggle's picture: `hoch` while it is up, `runter` while it is down.
