@@ -7,6 +7,7 @@
 #include "platform/core/number_text.h"
 #include "platform/core/numbers.h"
 #include "shell/control_texts.h"
+#include "windows/graph_window.h"
 #include "windows/row_colour_choice.h"
 
 #include <QAbstractButton>
@@ -25,6 +26,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
@@ -140,6 +142,40 @@ QString NimmKoordinateAn(QLineEdit *edit, TTrennerErsatz wie, bool logAchse)
     }
     FaerbeKoordinate(edit, KoordinateLesbar(text, logAchse));
     return text;
+}
+
+QString NimmZahlAn(QLineEdit *edit)
+{
+    const QString text = ErsetzeFremdenTrenner(edit->text(), TTrennerErsatz::Alle);
+    if (text != edit->text()) {
+        SchreibeEdit(edit, text);
+        edit->end(false);
+    }
+    FaerbeKoordinate(edit, TextToFloat(text).has_value());
+    return text;
+}
+
+bool BlaettereReiter(QTabBar *reiter, int taste)
+{
+    const int n = reiter->count();
+    int schritt = 0;
+    if (taste == Qt::Key_PageUp || taste == Qt::Key_Up)
+        schritt = n - 1;
+    else if (taste == Qt::Key_PageDown || taste == Qt::Key_Down)
+        schritt = 1;
+    if (schritt == 0 || n == 0)
+        return false;
+    const QSignalBlocker stumm(reiter);
+    reiter->setCurrentIndex((reiter->currentIndex() + schritt) % n);
+    return true;
+}
+
+void SchliesseGeometriedialog(QDialog *dialog)
+{
+    if (Graphik)
+        if (auto *cursor = Graphik->findChild<QWidget *>(QStringLiteral("CursorBar")); cursor && cursor->isVisible())
+            cursor->setFocus();
+    dialog->close();
 }
 
 void SchreibeEdit(QLineEdit *edit, const QString &text)

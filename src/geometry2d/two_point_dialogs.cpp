@@ -469,13 +469,8 @@ void TGeraden2Dlg::Koordinate(QLineEdit *edit)
 
 void TGeraden2Dlg::Startpunkt(QLineEdit *edit, bool x)
 {
-    const QString text = ErsetzeFremdenTrenner(edit->text(), TTrennerErsatz::Alle);
-    if (text != edit->text()) {
-        SchreibeEdit(edit, text);
-        edit->end(false);
-    }
     // The start point is a plain number here: a pi form turns the edit pink.
-    FaerbeKoordinate(edit, Wert(text).has_value());
+    const QString text = NimmZahlAn(edit);
     TFigur &f = Figuren[Slot()];
     if (!text.isEmpty())
         f.geaendert = true;
@@ -487,12 +482,7 @@ void TGeraden2Dlg::Startpunkt(QLineEdit *edit, bool x)
 
 void TGeraden2Dlg::Komponente(QLineEdit *edit, bool x)
 {
-    const QString text = ErsetzeFremdenTrenner(edit->text(), TTrennerErsatz::Alle);
-    if (text != edit->text()) {
-        SchreibeEdit(edit, text);
-        edit->end(false);
-    }
-    FaerbeKoordinate(edit, Wert(text).has_value());
+    const QString text = NimmZahlAn(edit);
     TFigur &f = Figuren[Slot()];
     if (!text.isEmpty())
         f.geaendert = true;
@@ -735,25 +725,13 @@ void TGeraden2Dlg::BitBtn5Click()
 
 void TGeraden2Dlg::OKBtnClick()
 {
-    if (Graphik)
-        if (auto *cursor = Graphik->findChild<QWidget *>(QStringLiteral("CursorBar")); cursor && cursor->isVisible())
-            cursor->setFocus();
-    close();
+    SchliesseGeometriedialog(this);
 }
 
 bool TGeraden2Dlg::FormShortCut(int taste)
 {
-    int schritt = 0;
-    if (taste == Qt::Key_PageUp || taste == Qt::Key_Up)
-        schritt = kFiguren - 1;
-    else if (taste == Qt::Key_PageDown || taste == Qt::Key_Down)
-        schritt = 1;
-    else
+    if (!BlaettereReiter(TabControl1, taste))
         return false;
-    {
-        const QSignalBlocker stumm(TabControl1);
-        TabControl1->setCurrentIndex((TabControl1->currentIndex() + schritt) % kFiguren);
-    }
     tsIndex = TabControl1->currentIndex() + 1;
     zeige(tsIndex);
     Fokus();
