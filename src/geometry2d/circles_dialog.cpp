@@ -542,25 +542,13 @@ void TKreise2dlg::BitBtn5Click()
 
 void TKreise2dlg::OKBtnClick()
 {
-    if (Graphik)
-        if (auto *cursor = Graphik->findChild<QWidget *>(QStringLiteral("CursorBar")); cursor && cursor->isVisible())
-            cursor->setFocus();
-    close();
+    SchliesseGeometriedialog(this);
 }
 
 bool TKreise2dlg::FormShortCut(int taste)
 {
-    int schritt = 0;
-    if (taste == Qt::Key_PageUp || taste == Qt::Key_Up)
-        schritt = kKreise - 1;
-    else if (taste == Qt::Key_PageDown || taste == Qt::Key_Down)
-        schritt = 1;
-    else
+    if (!BlaettereReiter(TabControl1, taste))
         return false;
-    {
-        const QSignalBlocker stumm(TabControl1);
-        TabControl1->setCurrentIndex((TabControl1->currentIndex() + schritt) % kKreise);
-    }
     tsIndex = TabControl1->currentIndex() + 1;
     zeige(tsIndex);
     Fokus();

@@ -7,6 +7,7 @@
 #include "platform/core/number_text.h"
 #include "platform/core/numbers.h"
 #include "shell/control_texts.h"
+#include "windows/graph_window.h"
 #include "windows/row_colour_choice.h"
 
 #include <QAbstractButton>
@@ -25,6 +26,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
@@ -140,6 +142,40 @@ QString NimmKoordinateAn(QLineEdit *edit, TTrennerErsatz wie, bool logAchse)
     }
     FaerbeKoordinate(edit, KoordinateLesbar(text, logAchse));
     return text;
+}
+
+QString NimmZahlAn(QLineEdit *edit)
+{
+    const QString text = ErsetzeFremdenTrenner(edit->text(), TTrennerErsatz::Alle);
+    if (text != edit->text()) {
+        SchreibeEdit(edit, text);
+        edit->end(false);
+    }
+    FaerbeKoordinate(edit, TextToFloat(text).has_value());
+    return text;
+}
+
+bool BlaettereReiter(QTabBar *reiter, int taste)
+{
+    const int n = reiter->count();
+    int schritt = 0;
+    if (taste == Qt::Key_PageUp || taste == Qt::Key_Up)
+        schritt = n - 1;
+    else if (taste == Qt::Key_PageDown || taste == Qt::Key_Down)
+        schritt = 1;
+    if (schritt == 0 || n == 0)
+        return false;
+    const QSignalBlocker stumm(reiter);
+    reiter->setCurrentIndex((reiter->currentIndex() + schritt) % n);
+    return true;
+}
+
+void SchliesseGeometriedialog(QDialog *dialog)
+{
+    if (Graphik)
+        if (auto *cursor = Graphik->findChild<QWidget *>(QStringLiteral("CursorBar")); cursor && cursor->isVisible())
+            cursor->setFocus();
+    dialog->close();
 }
 
 void SchreibeEdit(QLineEdit *edit, const QString &text)
@@ -431,6 +467,19 @@ QIcon GlyphenIcon(TGlyphe glyphe)
         p.setPen(QPen(gruen, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPolyline(QPolygonF({{3, 8.5}, {6.5, 12}, {13, 4}}));
         break;
+    case TGlyphe::Schraeg:
+        p.setPen(QPen(Qt::black, 1.8, Qt::SolidLine, Qt::RoundCap));
+        Linie(p, {5, 12}, {11, 4});
+        break;
+    case TGlyphe::Doppelpfeil: {
+        p.setPen(QPen(Qt::black, 1.4));
+        Linie(p, {2, 8}, {14, 8});
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawPolygon(QPolygonF({{1, 8}, {5, 5}, {5, 11}}));
+        p.drawPolygon(QPolygonF({{15, 8}, {11, 5}, {11, 11}}));
+        break;
+    }
     case TGlyphe::Weg:
         p.setPen(QPen(rot, 2.4, Qt::SolidLine, Qt::RoundCap));
         Linie(p, {4, 4}, {12, 12});

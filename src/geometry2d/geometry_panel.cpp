@@ -2,6 +2,8 @@
 
 #include "document/document_globals.h"
 #include "geometry2d/dialog_kit.h"
+#include "geometry2d/two_point_dialogs.h"
+#include "shell/text_table.h"
 #include "shell/confirm_dialogs.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
@@ -32,7 +34,11 @@ namespace {
 const TListenknopf kListenknoepfe[] = {
     {"SpeedButton17", "Beschriftung", nullptr, nullptr, nullptr, &TForm1::SpeedButton12Click},
     {"SpeedButton7", "Punkte", nullptr, nullptr, nullptr, &TForm1::SpeedButton10Click},
-    {"SpeedButton8", "Kreise", "Kreise2dlg", "Kreise2dlg", "Edit3", nullptr},
+    {"StreckenButton", "Strecken", "Strecken2Dlg", "Strecken3DDlg", "Edit1", nullptr},
+    {"GeradenButton", "Geraden", "Geraden2Dlg", "Geraden3DDlg", "Edit1", nullptr},
+    {"HalbgeradenButton", "Halbgeraden", "Strahl2Dlg", "Strahl3DDlg", "Edit1", nullptr},
+    {"VektorenButton", "Vektoren", "Vektor2Dlg", "Vektor3DDlg", "Edit1", nullptr},
+    {"SpeedButton8", "Kreise", "Kreise2dlg", nullptr, "Edit3", nullptr},
 };
 // clang-format on
 
@@ -108,8 +114,24 @@ void SchalteListenknopf(const TListenknopf &knopf)
             (Form1->*knopf.handler)(Form1->findChild<QObject *>(QLatin1String(knopf.knopf)));
         return;
     }
+    SchalteDialog(Listendialog(knopf), knopf.edit);
+}
+
+QWidget *Listendialog(const TListenknopf &knopf)
+{
     const bool raum = Form1 && Form1->TabSet1 && Form1->TabSet1->currentIndex() == m3DGeometrie;
-    SchalteDialog(GibFormular(QLatin1String(raum ? knopf.dialog3D : knopf.dialog)), knopf.edit);
+    const char *name = raum ? knopf.dialog3D : knopf.dialog;
+    return name ? GibFormular(QLatin1String(name)) : nullptr;
+}
+
+void ZeigeListenknoepfe()
+{
+    if (!Form1)
+        return;
+    for (const TListenknopf &k : kListenknoepfe)
+        if (!k.handler)
+            if (auto *knopf = Form1->findChild<QToolButton *>(QLatin1String(k.knopf)))
+                knopf->setVisible(Listendialog(k) != nullptr);
 }
 
 void ErzeugeGeometriepanel(TForm1 &f)
@@ -156,7 +178,7 @@ void ErzeugeGeometriepanel(TForm1 &f)
     }
 
     // 2. Editing: the list buttons.
-    auto *bearbeiten = NeuesElement<QGroupBox>(panel, "GroupBox4", QRect(4, 136, 276, 84));
+    auto *bearbeiten = NeuesElement<QGroupBox>(panel, "GroupBox4", QRect(4, 136, 276, 112));
     bearbeiten->setTitle(QStringLiteral(" 2.  Bearbeiten "));
     int n = 0;
     for (const TListenknopf &k : kListenknoepfe) {
@@ -169,6 +191,11 @@ void ErzeugeGeometriepanel(TForm1 &f)
         QObject::connect(knopf, &QToolButton::clicked, &f, [&k] { SchalteListenknopf(k); });
         ++n;
     }
+
+    // A list button shows while the module has its dialog.
+    ZeigeListenknoepfe();
+    if (f.TabSet1)
+        QObject::connect(f.TabSet1, &QTabBar::currentChanged, &f, [] { ZeigeListenknoepfe(); });
 
     // The user's click on a variant tab asks the reset question; a tab set by the program
     // does not.
@@ -190,6 +217,12 @@ void TabControl5Change(bool gefragt)
     Einstellungen.GeometrieEinfach = einfach;
     AllesSp.Form1Sp.Bool1 = einfach;
     SpeichereEinstellung();
+    // The fourth kind of the two-point dialogs: "Pfeil" in variant I, "Vektor" in variant II.
+    for (int c = 0; c < 4; ++c)
+        if (TGeraden2Dlg *d = GibZweipunktDialog(c)) {
+            d->ComboBox2->setItemText(3, Sprachtext(einfach ? 732 : 583));
+            d->ComboBox2->update();
+        }
     f->TabSet1Click(f->TabControl5);
     const QString frage = GibResetFrage(mGeometrie, einfach);
     if (BestaetigungDlg)

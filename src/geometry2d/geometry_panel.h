@@ -27,6 +27,10 @@ const TListenknopf *GibListenknoepfe(int &anzahl);
 // by the user (`geklickt`), shown and its first edit gets the focus with the caret at the end.
 // True when the dialog is shown afterwards.
 bool SchalteDialog(QWidget *dialog, const char *edit);
+// The dialog a list button toggles in the module shown now (null when it has none yet).
+QWidget *Listendialog(const TListenknopf &knopf);
+// Shows the list buttons whose dialog exists in the module shown now, hides the others.
+void ZeigeListenknoepfe();
 // The list button's toggle for the module shown now.
 void SchalteListenknopf(const TListenknopf &knopf);
 

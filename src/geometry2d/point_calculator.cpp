@@ -412,8 +412,7 @@ void TPunktrech::ZeigePolar()
 
 void TPunktrech::Kartesisch(QLineEdit *edit, bool x)
 {
-    Trennzeichen(edit);
-    FaerbeKoordinate(edit, Klartext(edit->text()).has_value());
+    NimmZahlAn(edit);
     TGesetzt polar(machpolar, true);
     if (machwas && !machkartes) {
         (x ? Punkte[nr].xStr : Punkte[nr].yStr) = edit->text();
