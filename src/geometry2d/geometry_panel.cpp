@@ -16,7 +16,11 @@
 #include "windows/module_switch.h"
 #include "windows/module_tab_set.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -32,15 +36,81 @@ namespace {
 
 // clang-format off
 const TListenknopf kListenknoepfe[] = {
-    {"SpeedButton17", "Beschriftung", nullptr, nullptr, nullptr, &TForm1::SpeedButton12Click},
-    {"SpeedButton7", "Punkte", nullptr, nullptr, nullptr, &TForm1::SpeedButton10Click},
-    {"StreckenButton", "Strecken", "Strecken2Dlg", "Strecken3DDlg", "Edit1", nullptr},
-    {"GeradenButton", "Geraden", "Geraden2Dlg", "Geraden3DDlg", "Edit1", nullptr},
-    {"HalbgeradenButton", "Halbgeraden", "Strahl2Dlg", "Strahl3DDlg", "Edit1", nullptr},
-    {"VektorenButton", "Vektoren", "Vektor2Dlg", "Vektor3DDlg", "Edit1", nullptr},
-    {"SpeedButton8", "Kreise", "Kreise2dlg", nullptr, "Edit3", nullptr},
+    {"SpeedButton17", "Beschriftung", nullptr, nullptr, nullptr, &TForm1::SpeedButton12Click, false},
+    {"SpeedButton7", "Punkte", nullptr, nullptr, nullptr, &TForm1::SpeedButton10Click, false},
+    {"StreckenButton", "Strecken", "Strecken2Dlg", "Strecken3DDlg", "Edit1", nullptr, false},
+    {"GeradenButton", "Geraden", "Geraden2Dlg", "Geraden3DDlg", "Edit1", nullptr, false},
+    {"HalbgeradenButton", "Halbgeraden", "Strahl2Dlg", "Strahl3DDlg", "Edit1", nullptr, false},
+    {"VektorenButton", "Vektoren", "Vektor2Dlg", "Vektor3DDlg", "Edit1", nullptr, false},
+    // In "3D Geometrie" only its menu entry toggles the plane circles.
+    {"SpeedButton8", "Kreise", "Kreise2dlg", "Kreise2dlg", "Edit3", nullptr, true},
 };
 // clang-format on
+
+// The menu "Zubehör" of the main window: its entries in order; a separator has neither a
+// handler nor a list button; a list button's entry toggles that button's dialog.
+struct TMenueeintrag
+{
+    const char *name, *text, *kurz;
+    void (TForm1::*handler)(QObject *);
+    const char *listenknopf;
+};
+// clang-format off
+const TMenueeintrag kZubehoer[] = {
+    {"Beschriftung1", "Beschriftung", nullptr, &TForm1::SpeedButton12Click, nullptr},
+    {"N16", nullptr, nullptr, nullptr, nullptr},
+    {"bersicht1", "Übersicht", nullptr, &TForm1::SpeedButton13Click, nullptr},
+    {"Senkrechte1", "Senkrechte", nullptr, &TForm1::SpeedButton11Click, nullptr},
+    {"Flchen1", "Flächen", nullptr, &TForm1::SpeedButton9Click, nullptr},
+    {"N11", nullptr, nullptr, nullptr, nullptr},
+    {"Punkte1", "Punkte", nullptr, &TForm1::SpeedButton10Click, nullptr},
+    {"N18", nullptr, nullptr, nullptr, nullptr},
+    {"Strecken2", "Strecken", "Ctrl+L", nullptr, "StreckenButton"},
+    {"Geraden3", "Geraden", "Ctrl+G", nullptr, "GeradenButton"},
+    {"Halbgeraden2", "Halbgeraden", "Ctrl+H", nullptr, "HalbgeradenButton"},
+    {"Vektoren2", "Vektoren", "Ctrl+A", nullptr, "VektorenButton"},
+    {"N5", nullptr, nullptr, nullptr, nullptr},
+    {"Kreise1", "Kreise", "Ctrl+K", nullptr, "SpeedButton8"},
+};
+// clang-format on
+
+const TListenknopf *Listenknopf(const char *knopf)
+{
+    for (const TListenknopf &k : kListenknoepfe)
+        if (qstrcmp(k.knopf, knopf) == 0)
+            return &k;
+    return nullptr;
+}
+
+void ErzeugeZubehoermenue(TForm1 &f)
+{
+    if (!f.MainMenu || f.findChild<QAction *>(QStringLiteral("Zubehr1")))
+        return;
+    auto *menue = new QMenu(QStringLiteral("Zubehör"), &f);
+    menue->menuAction()->setObjectName(QStringLiteral("Zubehr1"));
+    QAction *vor = nullptr;
+    for (const char *name : {"Beispiele2", "Fenster1"})
+        if (!vor)
+            vor = f.findChild<QAction *>(QLatin1String(name));
+    if (!vor && f.Einstellungen1)
+        vor = f.Einstellungen1->menuAction();
+    if (vor && f.MainMenu->actions().contains(vor))
+        f.MainMenu->insertMenu(vor, menue);
+    else
+        f.MainMenu->addMenu(menue);
+    for (const TMenueeintrag &e : kZubehoer) {
+        QAction *a = e.text ? menue->addAction(QString::fromUtf8(e.text)) : menue->addSeparator();
+        a->setObjectName(QLatin1String(e.name));
+        if (e.kurz)
+            a->setShortcut(QKeySequence(QLatin1String(e.kurz)));
+        if (e.handler)
+            QObject::connect(a, &QAction::triggered, &f, [&f, &e] {
+                (f.*e.handler)(f.findChild<QObject *>(QLatin1String(e.name)));
+            });
+        else if (const TListenknopf *k = e.listenknopf ? Listenknopf(e.listenknopf) : nullptr)
+            QObject::connect(a, &QAction::triggered, &f, [k] { SchalteListenknopf(*k); });
+    }
+}
 
 // The scale labels of the snap slider: positions 0 .. 4.
 struct TRastenlabel
@@ -131,7 +201,17 @@ void ZeigeListenknoepfe()
     for (const TListenknopf &k : kListenknoepfe)
         if (!k.handler)
             if (auto *knopf = Form1->findChild<QToolButton *>(QLatin1String(k.knopf)))
-                knopf->setVisible(Listendialog(k) != nullptr);
+                knopf->setVisible(Listendialog(k) != nullptr
+                                  && !(k.nurEben && Form1->TabSet1 && Form1->TabSet1->currentIndex() == m3DGeometrie));
+    // A menu entry of a list button works in both geometry modules: hidden while the module
+    // shown has no dialog for it.
+    const int modul = Form1->TabSet1 ? Form1->TabSet1->currentIndex() : -1;
+    if (modul != mGeometrie && modul != m3DGeometrie)
+        return;
+    for (const TMenueeintrag &e : kZubehoer)
+        if (const TListenknopf *k = e.listenknopf ? Listenknopf(e.listenknopf) : nullptr)
+            if (auto *a = Form1->findChild<QAction *>(QLatin1String(e.name)))
+                a->setVisible(Listendialog(*k) != nullptr);
 }
 
 void ErzeugeGeometriepanel(TForm1 &f)
@@ -191,6 +271,8 @@ void ErzeugeGeometriepanel(TForm1 &f)
         QObject::connect(knopf, &QToolButton::clicked, &f, [&k] { SchalteListenknopf(k); });
         ++n;
     }
+
+    ErzeugeZubehoermenue(f);
 
     // A list button shows while the module has its dialog.
     ZeigeListenknoepfe();

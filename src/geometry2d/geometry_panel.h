@@ -19,6 +19,7 @@ struct TListenknopf
     const char *dialog3D;
     const char *edit;
     void (TForm1::*handler)(QObject *);
+    bool nurEben; // the button is hidden in "3D Geometrie" (its menu entry stays)
 };
 // The rows, in the order the panel shows them.
 const TListenknopf *GibListenknoepfe(int &anzahl);

@@ -6,7 +6,9 @@
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
 
+#include <QAction>
 #include <QButtonGroup>
+#include <QKeySequence>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
@@ -215,7 +217,14 @@ TEST_F(Zweipunktdialoge, ListButtonsShowWhileTheirModuleHasTheDialog)
     Form1->TabSet1->setCurrentIndex(m3DGeometrie);
     ZeigeListenknoepfe();
     EXPECT_TRUE(strecken->isHidden()) << "the 3D segments dialog does not exist yet";
+    EXPECT_FALSE(Form1->findChild<QAction *>(QStringLiteral("Strecken2"))->isVisible());
     EXPECT_TRUE(Form1->findChild<QToolButton *>(QStringLiteral("SpeedButton8"))->isHidden());
+    Form1->TabSet1->setCurrentIndex(mGeometrie);
+    ZeigeListenknoepfe();
+    QAction *menue = Form1->findChild<QAction *>(QStringLiteral("Strecken2"));
+    EXPECT_EQ(menue->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
+    menue->trigger();
+    EXPECT_TRUE(Dlg(0).isVisible()) << "the menu entry toggles the same dialog";
 }
 
 } // namespace
