@@ -3,6 +3,7 @@
 #include "export/copy_dialog.h"
 #include "export/picture_export.h"
 #include "export/print_dialog.h"
+#include "export/print_graph.h"
 #include "export/print_layout.h"
 #include "formula/function_object.h"
 #include "functions/function_rows.h"
@@ -22,7 +23,6 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSvgRenderer>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -209,11 +209,7 @@ void DruckeSeiten(TDruckseite &seiten, TGraphik &g, const TDruckoptionen &o, con
         if (!fraktalbild.isNull())
             seiten.ZeichneGestreckt(a, b, fraktalbild);
     } else {
-        const QByteArray svg = ZeichneGrafikSvg(g);
-        seiten.ZeichneVektor(a, b, [&svg](QPainter &maler, const QRectF &ziel) {
-            QSvgRenderer bild(svg);
-            bild.render(&maler, ziel);
-        });
+        DruckeGraph(c, g, l);
     }
     seiten.OhneClip();
 }
