@@ -71,13 +71,13 @@ std::optional<TTabellenbereich> GibTabellenbereich(const TDruckgitter &g, double
 }
 
 void DruckeTabelle(TCanvas &c, const TDruckgitter &g, int x, int y, double skalaX, double skalaY,
-                   int ersteZeile, int letzteZeile, int ersteSpalte, int letzteSpalte)
+                   int ersteZeile, int letzteZeile, int ersteSpalte, int letzteSpalte, QPoint physischerVersatz)
 {
     const std::optional<TTabellenbereich> b =
         GibTabellenbereich(g, skalaX, ersteZeile, letzteZeile, ersteSpalte, letzteSpalte);
     if (!b)
         return;
-    const QPoint start = Geraetepunkt(c, x, y);
+    const QPoint start = Geraetepunkt(c, x, y) + physischerVersatz;
     TGeraetetext text(c);
     const int dpi = text.Dpi();
     const int w = int(Round(39.0L * dpi / 72 * skalaX));

@@ -36,9 +36,11 @@ std::optional<TTabellenbereich> GibTabellenbereich(const TDruckgitter &gitter, d
                                                    int ersteSpalte, int letzteSpalte);
 
 // DruckeTabelle: the range as ruled cells of 39 x 21 points (times the scales) whose top-left
-// corner is the page point (x, y); silver first column, white cells, black text.
+// corner is the page point (x, y) moved by the device's physical offset (the unprintable
+// margin, device pixels); silver first column, white cells, black text.
 void DruckeTabelle(TCanvas &canvas, const TDruckgitter &gitter, int x, int y, double skalaX,
-                   double skalaY, int ersteZeile, int letzteZeile, int ersteSpalte, int letzteSpalte);
+                   double skalaY, int ersteZeile, int letzteZeile, int ersteSpalte, int letzteSpalte,
+                   QPoint physischerVersatz = QPoint());
 
 // SchreibeAnDruckposition: text a cm below and b cm right of the graph's top-left corner,
 // placed with the header transforms; centred on the point, ending at it, or starting there.
