@@ -106,13 +106,56 @@ int Dekade(const QString &text)
     return ok && d > 0 ? d : 0;
 }
 
+// Grid colours: ordinary lines, and the fine and coarse lines of millimetre paper.
+struct TGitterfarben
+{
+    TColor linie, fein, grob;
+};
+
+// One row of the grid colour table by the second character of the grid code; a palette index
+// 0..3 stands for clFarbe1..clFarbe4, -1 for the fixed colour beside it.
+struct TGitterfarbzeile
+{
+    char buchstabe;
+    int liniePalette;
+    TColor linie;
+    TColor fein;
+    int grobPalette;
+    TColor grob;
+};
+
+// The screen's table and the printer's; the last row of each serves every other character.
+constexpr TGitterfarbzeile BildschirmGitterfarben[] = {
+    {'a', 1, 0, 0xBFBFDF, 1, 0},       {'b', 2, 0, 0xE6E6E6, 2, 0},
+    {'c', 3, 0, 0xC0C0C0, 3, 0},       {'d', -1, 0xB4B4F0, 0xE6E6FF, -1, 0xB4B4F0},
+    {'e', -1, 0xA3E0A3, 0xDBF2DB, -1, 0xA3E0A3}, {' ', 0, 0, 0xC0C0C0, -1, 0x808080}};
+constexpr TGitterfarbzeile DruckGitterfarben[] = {
+    {'a', -1, 0x404080, 0x9191C8, -1, 0x404080}, {'b', -1, 0x808080, 0xC0C0C0, -1, 0x808080},
+    {'c', 3, 0, 0xC0C0C0, 3, 0},       {'d', -1, 0xB4B4F0, 0xE6E6FF, -1, 0xB4B4F0},
+    {'e', -1, 0xA3E0A3, 0xDBF2DB, -1, 0xA3E0A3}, {' ', 0, 0, 0x808080, -1, clBlack}};
+
+TGitterfarben GibGitterfarben(QChar buchstabe, bool druck, const std::array<TColor, 4> &palette, bool farbig)
+{
+    if (!farbig)
+        return {clBlack, 0xC0C0C0, clBlack};
+    const auto &tabelle = druck ? DruckGitterfarben : BildschirmGitterfarben;
+    const TGitterfarbzeile *z = &tabelle[std::size(tabelle) - 1];
+    for (const TGitterfarbzeile &zeile : tabelle)
+        if (buchstabe == QLatin1Char(zeile.buchstabe))
+            z = &zeile;
+    auto farbe = [&](int index, TColor fest) { return index >= 0 ? palette[std::size_t(index)] : fest; };
+    return {farbe(z->liniePalette, z->linie), z->fein, farbe(z->grobPalette, z->grob)};
+}
+
 class TAchsenMaler
 {
 public:
-    TAchsenMaler(TCanvas &canvas, const TMassstab &m, const TAchsenEinstellungen &e, bool bildschirm,
-                 double xFaktor, double yFaktor, bool sonderfall)
-        : C(canvas), M(m), E(e), Bildschirm(bildschirm), xF(xFaktor), sonderfall_(sonderfall),
-          U{m, xFaktor, yFaktor, e.farbig, e.DPIFaktor, &sonderfall_, false}
+    TAchsenMaler(TCanvas &canvas, const TMassstab &m, const TAchsenEinstellungen &e, const TAchsenZiel &ziel,
+                 bool sonderfall)
+        : C(canvas), M(m), E(e), Bildschirm(ziel.Bildschirm), Druck(ziel.Druck), xF(ziel.xFaktor),
+          sonderfall_(sonderfall),
+          U{m, ziel.xFaktor, ziel.yFaktor, e.farbig, e.DPIFaktor, &sonderfall_, false, ziel.xVersatz,
+            ziel.yVersatz, ziel.Druck, ziel.Protokoll}
     {
         xLog = LogAchseWirksam(e.xLog, e.Modul, e.Funktionsart);
         yLog = LogAchseWirksam(e.yLog, e.Modul, e.Funktionsart);
@@ -120,9 +163,10 @@ public:
         Dy = Dekade(e.DekadeY);
         Stil = e.linemode.isEmpty() ? QLatin1Char('0') : e.linemode[0];
         Farbbuchstabe = e.linemode.size() < 2 ? QLatin1Char(' ') : e.linemode[1];
-        breiteRahmen = int(Round(10 * xF / 1000));
-        breiteAchse = int(Round(40 * xF / 1000));
-        breitePfeil = int(Round(2 * xF / 1000));
+        // On paper the widths are 0.01 mm each; elsewhere the same physical widths.
+        breiteRahmen = Druck ? 1 : int(Round(10 * xF / 1000));
+        breiteAchse = Druck ? 40 : int(Round(40 * xF / 1000));
+        breitePfeil = Druck ? 2 : int(Round(2 * xF / 1000));
         a = e.Rand2cm ? 2 : 1;
         symbolDa = QFontDatabase::hasFamily(Symbol);
     }
@@ -139,8 +183,9 @@ private:
     }
     void Waagerecht(long double y)
     {
-        C.MoveTo(0, Y(y));
-        C.LineTo(X(M.u2 + 0.01), Y(y));
+        // The screen carries the line over its last pixel column.
+        C.MoveTo(X(M.u1), Y(y));
+        C.LineTo(X(Druck ? M.u2 : M.u2 + 0.01L), Y(y));
     }
     void Senkrecht(long double x)
     {
@@ -218,7 +263,7 @@ private:
     {
         if (E.xZahlenOrt == 1)
             return M.v1 - 0.54 - L.xAchseBeiY;
-        return M.v1 + (pi ? 0.055 : 0.075) - L.xAchseBeiY;
+        return M.v1 + (pi ? (Druck ? 0.07 : 0.055) : 0.075) - L.xAchseBeiY;
     }
     bool XAchseDa() const { return E.xAchse.id == 1; }
     bool YAchseDa() const { return E.yAchse.id == 1; }
@@ -231,6 +276,7 @@ private:
     const TMassstab &M;
     const TAchsenEinstellungen &E;
     bool Bildschirm;
+    bool Druck;
     double xF;
     bool sonderfall_;
     TBeschriftungsUmfeld U;
@@ -249,7 +295,8 @@ TAchsenErgebnis TAchsenMaler::Zeichne()
 {
     TAchsenErgebnis ergebnis;
     ergebnis.Sonderfall = sonderfall_;
-    if (E.GraphikModul == 5)
+    // The print job decides itself whether the "3D Geometrie" page gets a coordinate system.
+    if (E.GraphikModul == 5 && !Druck)
         return ergebnis;
     ergebnis.Gezeichnet = true;
 
@@ -267,6 +314,8 @@ TAchsenErgebnis TAchsenMaler::Zeichne()
     L = BerechneAchsenLage(M, E);
     ergebnis.Lage = L;
     if (E.Modul == 2 && (E.StochastikSeite == 0 || E.StochastikSeite == 1))
+        return ergebnis;
+    if (Druck && E.Modul == 5 && E.ks3D == 4)
         return ergebnis;
 
     Achsen();
@@ -323,21 +372,13 @@ void TAchsenMaler::Gitter()
     if (!stil)
         return;
 
-    TColor farbe = E.clFarbe[0];
-    switch (Farbbuchstabe.unicode()) {
-    case 'a': farbe = E.clFarbe[1]; break;
-    case 'b': farbe = E.clFarbe[2]; break;
-    case 'c': farbe = E.clFarbe[3]; break;
-    case 'd': farbe = 0xB4B4F0; break;
-    case 'e': farbe = 0xA3E0A3; break;
-    default: break;
-    }
+    const TColor farbe = GibGitterfarben(Farbbuchstabe, Druck, E.clFarbe, E.farbig).linie;
     const QString durchgezogen = QStringLiteral("0125ad");
     const QString gestrichelt = QStringLiteral("67cf");
     if (durchgezogen.contains(Stil))
-        Stift(Farbe(farbe), breiteRahmen, psSolid);
+        Stift(farbe, breiteRahmen, psSolid);
     else
-        Stift(Farbe(farbe), 1, gestrichelt.contains(Stil) ? psDash : psDot);
+        Stift(farbe, 1, gestrichelt.contains(Stil) ? psDash : psDot);
     LinearesGitter(true, stil->senkrecht, stil->teile);
 }
 
@@ -387,19 +428,8 @@ void TAchsenMaler::LogLinien(const TLogRichtung &r, int wVon, int wBis, int kVon
 
 void TAchsenMaler::Millimeterpapier()
 {
-    TColor fein = 0xC0C0C0, grob = 0x808080;
-    switch (Farbbuchstabe.unicode()) {
-    case 'a': fein = 0xBFBFDF; grob = E.clFarbe[1]; break;
-    case 'b': fein = 0xE6E6E6; grob = E.clFarbe[2]; break;
-    case 'c': fein = 0xC0C0C0; grob = E.clFarbe[3]; break;
-    case 'd': fein = 0xE6E6FF; grob = 0xB4B4F0; break;
-    case 'e': fein = 0xDBF2DB; grob = 0xA3E0A3; break;
-    default: break;
-    }
-    if (!E.farbig) {
-        fein = 0xC0C0C0;
-        grob = clBlack;
-    }
+    const TGitterfarben farben = GibGitterfarben(Farbbuchstabe, Druck, E.clFarbe, E.farbig);
+    const TColor fein = farben.fein, grob = farben.grob;
     Stift(fein, 1);
     if (!yLog) {
         for (int i = 10 * M.v2; i <= 10 * M.v1; ++i)
@@ -617,7 +647,7 @@ void TAchsenMaler::XLogZahlen()
     Pinsel(E.xZahlen.vorne);
     Schrift = SchriftVon(E.xZahlen);
     const double s3 = E.xZahlen.Schrift.Size;
-    const double dy = ZahlenzeileX(false) - (XZahlenOben() ? (s3 / 10 - 1) * 0.44 : 0);
+    const double dy = ZahlenzeileX(false) - (XZahlenOben() ? (s3 / 10 - 1) * (Druck ? 0.425 : 0.44) : 0);
     const int u1 = M.u1, u2 = M.u2;
     for (int w = u1 - 40; w <= u2 - 1; ++w) {
         if (!IstDekade(w, Dx))
@@ -772,8 +802,18 @@ void TAchsenMaler::YTitel()
 } // namespace
 
 TAchsenErgebnis ZeichneKoordinatensystem(TCanvas &Canvas, const TMassstab &m, const TAchsenEinstellungen &e,
+                                         const TAchsenZiel &Ziel, bool Sonderfall)
+{
+    TAchsenMaler maler(Canvas, m, e, Ziel, Sonderfall);
+    return maler.Zeichne();
+}
+
+TAchsenErgebnis ZeichneKoordinatensystem(TCanvas &Canvas, const TMassstab &m, const TAchsenEinstellungen &e,
                                          bool Bildschirm, double xFaktor, double yFaktor, bool Sonderfall)
 {
-    TAchsenMaler maler(Canvas, m, e, Bildschirm, xFaktor, yFaktor, Sonderfall);
-    return maler.Zeichne();
+    TAchsenZiel ziel;
+    ziel.Bildschirm = Bildschirm;
+    ziel.xFaktor = xFaktor;
+    ziel.yFaktor = yFaktor;
+    return ZeichneKoordinatensystem(Canvas, m, e, ziel, Sonderfall);
 }

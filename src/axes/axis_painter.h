@@ -4,6 +4,7 @@
 #pragma once
 
 #include "axes/axis_settings.h"
+#include "axes/caption_renderer.h"
 #include "axes/scale.h"
 #include "platform/canvas.h"
 
@@ -52,6 +53,30 @@ struct TAchsenErgebnis
     // False when nothing was drawn ("3D Geometrie").
     bool Gezeichnet = false;
 };
+
+// Where the coordinate system is drawn, and in which flavour.
+struct TAchsenZiel
+{
+    // The screen: only there is the border frame drawn.
+    bool Bildschirm = false;
+    // Canvas units per centimetre (yFaktor negative on a canvas whose rows grow downwards) and
+    // offsets in centimetres added before scaling.
+    double xFaktor = 1.0;
+    double yFaktor = -1.0;
+    double xVersatz = 0.0;
+    double yVersatz = 0.0;
+    // The printed page in 0.01 mm: pens of fixed widths (grid 1, axes and ticks 40, arrow
+    // outlines 2), the printer's grid colours, horizontal lines ending at the right edge, the
+    // row of pi multiples 0.07 cm below the axis, logarithmic x numbers above the axis
+    // corrected by 0.425 per size step, texts at their nominal sizes; the module gate is the
+    // print job's.
+    bool Druck = false;
+    // When set, every text written is appended here.
+    std::vector<TTextEintrag> *Protokoll = nullptr;
+};
+
+TAchsenErgebnis ZeichneKoordinatensystem(TCanvas &Canvas, const TMassstab &m, const TAchsenEinstellungen &e,
+                                         const TAchsenZiel &Ziel, bool Sonderfall = false);
 
 // Draws the coordinate system on the canvas. `Bildschirm` is true for the screen (only then is
 // the border frame drawn); xFaktor and yFaktor are canvas units per centimetre, yFaktor

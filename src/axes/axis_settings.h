@@ -31,6 +31,8 @@ struct TAchsenEinstellungen
     int Modul = 0;
     int Funktionsart = 0;
     int StochastikSeite = 0;
+    // Kind of the 3D-geometry coordinate system; 4 prints no axes.
+    int ks3D = 0;
 
     // Grid style (character 1) and grid colour letter (character 2).
     QString linemode = QStringLiteral("1b");

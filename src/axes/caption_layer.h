@@ -22,10 +22,25 @@ struct TBeschriftungsebene
     bool nurFreieTexte = false; // the stochastics tree and urn pages: only the free labels
     bool *Sonderfall = nullptr;
     bool SonderDrueber = false;
+    // The printed page: offsets of the margins in cm, fonts at their nominal sizes.
+    double xVersatz = 0.0;
+    double yVersatz = 0.0;
+    bool Papier = false;
+    // When set, every text written is appended here.
+    std::vector<TTextEintrag> *Protokoll = nullptr;
 };
 
-// Draws the captions of points 1..10 and 21..40, the circle centres 11..20 and the free text
-// labels 1..27 (those in front last, on white) onto Canvas. Clears `punktgezeichnet` of the
-// points whose id is 1.
+// Draws the captions of points 1..10 and 21..40, the circle centres 11..20, the polygons,
+// angles and arcs (Vielecke 0..49, those drawn in this redraw), the two-point figures 1..80
+// and the free text labels 1..27 (those in front last, on white) onto Canvas. Clears
+// `punktgezeichnet` of the points whose id is 1; the figures' and polygons' Schrift fields
+// keep the font last used for them.
 void ZeichneBeschriftungen(TCanvas &Canvas, const TBeschriftungsebene &Ebene);
+
+// A caption beside the line through (x1, y1) and (x2, y2) at the world point (x, y): the side
+// and alignment follow the slope of the line as drawn; `Seite` 0 puts it below (right of a
+// steep line), any other value above (left). Leaves Sonderfall and SonderDrueber clear.
+void BeschrifteAnLinie(TCanvas &Canvas, const TBeschriftungsebene &Ebene, const QString &Vorsatz,
+                       const QString &Text, const QString &Index, double x1, double y1, double x2,
+                       double y2, double x, double y, const TFont &Schrift, int Art, int Seite);
 

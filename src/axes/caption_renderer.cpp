@@ -8,20 +8,31 @@
 
 int TBeschriftungsUmfeld::BildX(long double x) const
 {
-    // Round((x - u1) * xFaktor) is the scale's column mapping without offsets.
-    return Massstab.GibBildX(x, TBildMassstab{xFaktor, 0.0}, AchsenBildFehler);
+    // Round((x - u1 + xVersatz) * xFaktor) is the scale's column mapping.
+    return Massstab.GibBildX(x, TBildMassstab{xFaktor, 0.0, xVersatz, 0.0}, AchsenBildFehler);
 }
 
 int TBeschriftungsUmfeld::BildY(long double y) const
 {
-    // Round((y - v1) * yFaktor) equals Round((v1 - y) * -yFaktor), the scale's row mapping.
-    return Massstab.GibBildY(y, TBildMassstab{0.0, -yFaktor}, AchsenBildFehler);
+    // Round((y - v1 - yVersatz) * yFaktor) equals Round((v1 + yVersatz - y) * -yFaktor), the
+    // scale's row mapping.
+    return Massstab.GibBildY(y, TBildMassstab{0.0, -yFaktor, 0.0, yVersatz}, AchsenBildFehler);
 }
 
 namespace {
 
 // Which renderer is drawing: the caption layer's or the axis painter's.
 enum class TVariante { Beschriftung, Achse };
+
+// Device dots per inch of a canvas in 0.01 mm units (the printed page).
+int GeraeteDpi(TCanvas &c)
+{
+    const TMapMode alt = c.MapMode();
+    c.SetMapMode(MM_HIMETRIC);
+    const int dpi = std::max(1, int(Round(c.LPtoDP(QPoint(2540, 0)).x() - c.LPtoDP(QPoint(0, 0)).x())));
+    c.SetMapMode(alt);
+    return dpi;
+}
 
 // The state of one caption while it is measured and drawn, in device pixels.
 class TBeschriftungsSatz
@@ -37,13 +48,21 @@ public:
         const double r = (q.y() != 0 && qGeraet.y() != 0) ? double(q.y()) / double(qGeraet.y()) : 1.0;
         P = C.LPtoDP(QPoint(U.BildX(m.u1 + x), U.BildY(m.v1 - y)));
         alterModus = C.MapMode();
-        C.SetMapMode(MM_TEXT);
-
-        // The base size keeps 0.0264 cm per size unit at the drawing's scale.
-        const int d = U.BildX(m.u1 + 0.0264L * schrift.Size);
-        const double zoll = m.zollfaktor > 0 ? m.zollfaktor : 1.0;
-        const double dpi = U.DPIFaktor > 0 ? U.DPIFaktor : 1.0;
-        C.Font.Size = int(Round(std::fabs(d / r) / zoll / dpi));
+        alteDichte = C.PixelsPerInch();
+        if (U.Papier) {
+            // Points at the device's own resolution.
+            const int dpi = GeraeteDpi(C);
+            C.SetMapMode(MM_TEXT);
+            C.SetPixelsPerInch(dpi);
+            C.Font.Size = schrift.Size;
+        } else {
+            C.SetMapMode(MM_TEXT);
+            // The base size keeps 0.0264 cm per size unit at the drawing's scale.
+            const int d = U.BildX(m.u1 + 0.0264L * schrift.Size) - U.BildX(m.u1);
+            const double zoll = m.zollfaktor > 0 ? m.zollfaktor : 1.0;
+            const double dpi = U.DPIFaktor > 0 ? U.DPIFaktor : 1.0;
+            C.Font.Size = int(Round(std::fabs(d / r) / zoll / dpi));
+        }
         s0 = C.Font.Size;
         s1 = int(Round(0.67 * s0));
         s2 = int(Round(0.45 * s0));
@@ -53,7 +72,21 @@ public:
         C.Font.Style = schrift.Style;
     }
 
-    ~TBeschriftungsSatz() { C.SetMapMode(alterModus); }
+    ~TBeschriftungsSatz()
+    {
+        C.SetMapMode(alterModus);
+        if (U.Papier)
+            C.SetPixelsPerInch(alteDichte);
+    }
+
+    // Writes text at the device point (x, y) with the current font.
+    void Schreibe(int x, int y, const QString &text)
+    {
+        C.TextOut(x, y, text);
+        if (U.Protokoll)
+            U.Protokoll->push_back({text, C.Font.Size, QPoint(x, y), QSize(C.TextWidth(text), C.TextHeight(text)),
+                                    C.Font.Name, C.Font.Style, C.Font.Color});
+    }
 
     int GroesseDerEbene(int ebene) const
     {
@@ -90,6 +123,7 @@ public:
     TFont Schrift;
     QPoint P;
     TMapMode alterModus = MM_TEXT;
+    int alteDichte = 0;
     int s0 = 0, s1 = 0, s2 = 0, Ha = 0;
 };
 
@@ -124,7 +158,7 @@ int ZeichneLaeufe(TBeschriftungsSatz &satz, const TGemesseneLaeufe &g, int x, in
         const TTextLauf &lauf = g.Laeufe[i];
         if (!lauf.Text.isEmpty()) {
             satz.Setze(satz.GroesseDerEbene(lauf.Ebene));
-            satz.C.TextOut(x + o, y + satz.Versatz(lauf.Ebene), lauf.Text);
+            satz.Schreibe(x + o, y + satz.Versatz(lauf.Ebene), lauf.Text);
         }
         o += g.Breiten[i] + (g.Breiten[i] > 0 ? g.Luecke : 0);
     }
@@ -186,11 +220,11 @@ void SchreibeHochTiefText(TCanvas &Canvas, const TBeschriftungsUmfeld &Umfeld, c
 
     satz.Setze(satz.s0);
     if (!Vorsatz.isEmpty())
-        Canvas.TextOut(X - g0, Y, Vorsatz);
+        satz.Schreibe(X - g0, Y, Vorsatz);
     const int o = ZeichneLaeufe(satz, g, X + wv, Y);
     if (!Index.isEmpty()) {
         satz.Setze(satz.s1);
-        Canvas.TextOut(X + wv + o, Y + int(Round(0.55 * satz.Ha)), Index);
+        satz.Schreibe(X + wv + o, Y + int(Round(0.55 * satz.Ha)), Index);
     }
     satz.Setze(satz.s0);
 
@@ -214,7 +248,8 @@ void SchreibeHochTiefText(TCanvas &Canvas, const TBeschriftungsUmfeld &Umfeld, c
         if (dekor == 1) {
             const TBrush alterPinsel = Canvas.Brush;
             Canvas.Brush.Style = bsSolid;
-            Canvas.Brush.Color = Schrift.Color;
+            // On paper the head follows the text colour; elsewhere it keeps the caption's.
+            Canvas.Brush.Color = Umfeld.Papier ? farbe : Schrift.Color;
             Canvas.Polygon({QPoint(xe, Y), QPoint(xe - breiteA / 2, Y + hb), QPoint(xe - breiteA / 2, Y - hb)});
             Canvas.Brush = alterPinsel;
         }
@@ -253,4 +288,8 @@ void SchreibeAchsenTextGedreht(TCanvas &Canvas, const TBeschriftungsUmfeld &Umfe
     satz.Setze(satz.s0);
     const int w = Canvas.TextWidth(Text);
     ZeichneGedrehtenText(&Canvas, 90, satz.P.x(), satz.P.y() + w / 2, Text);
+    if (Umfeld.Protokoll)
+        Umfeld.Protokoll->push_back({Text, Canvas.Font.Size, QPoint(satz.P.x(), satz.P.y() + w / 2),
+                                     QSize(w, Canvas.TextHeight(Text)), Canvas.Font.Name, Canvas.Font.Style,
+                                     Canvas.Font.Color});
 }

@@ -6,7 +6,24 @@
 #include "axes/scale.h"
 #include "platform/canvas.h"
 
+#include <QPoint>
+#include <QSize>
 #include <QString>
+
+#include <vector>
+
+// One text a renderer wrote: the text, its font and size in points, the device point of its
+// top-left corner and its width and height in device pixels.
+struct TTextEintrag
+{
+    QString text;
+    int groesse = 0;
+    QPoint ort;
+    QSize ausdehnung;
+    QString schriftname;
+    TFontStyles stil = 0;
+    TColor farbe = clBlack;
+};
 
 // Where captions go: the scale fields, the canvas units per centimetre (yFaktor negative on a
 // canvas whose rows grow downwards, as the axis painter passes it), the colour option and
@@ -25,10 +42,20 @@ struct TBeschriftungsUmfeld
     bool *Sonderfall = nullptr;
     // Centred placement: put the caption above the anchor.
     bool SonderDrueber = false;
+    // Offsets in centimetres added before scaling: the margins of the printed page.
+    double xVersatz = 0.0;
+    double yVersatz = 0.0;
+    // The printed page: fonts at their nominal sizes at the device's resolution, not sized
+    // to the drawing; arrow heads black like the text while the colour option is off.
+    bool Papier = false;
+    // When set, every text written is appended here.
+    std::vector<TTextEintrag> *Protokoll = nullptr;
 
-    // Canvas column of x cm (Round((x - u1) * xFaktor); 1000000 when it cannot be computed).
+    // Canvas column of x cm (Round((x - u1 + xVersatz) * xFaktor); 1000000 when it cannot be
+    // computed).
     int BildX(long double x) const;
-    // Canvas row of y cm (Round((y - v1) * yFaktor); 1000000 when it cannot be computed).
+    // Canvas row of y cm (Round((y - v1 - yVersatz) * yFaktor); 1000000 when it cannot be
+    // computed).
     int BildY(long double y) const;
 };
 

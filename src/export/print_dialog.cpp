@@ -100,11 +100,10 @@ void TDruckDlg::Bereite(const TDruckauftrag &auftrag)
 {
     offen_ = true;
     farbigVorher_ = !Graphik || !Graphik->CB2 || Graphik->CB2->isChecked();
-    // The table option shows only while the job can print its table (the value and info
-    // tables come with the value-table window).
-    // The job prints no tables yet, so the option stays hidden.
-    CB1->setVisible(false);
-    (void)auftrag.cb1Sichtbar;
+    // The table option shows only while the job can print its table: the value table, or a
+    // fractal print's info table (the geometry info table comes with the plane-geometry windows).
+    const bool tabelle = auftrag.fraktal ? bool(Dienste().Form36_Tabelle) : !Einstellungen.ModulGeometrie;
+    CB1->setVisible(auftrag.cb1Sichtbar && tabelle);
     if (!auftrag.cb1Text.isEmpty())
         CB1->setText(auftrag.cb1Text);
     if (!auftrag.cb4Text.isEmpty())

@@ -3,7 +3,12 @@
 #include "export/copy_dialog.h"
 #include "export/picture_export.h"
 #include "export/print_dialog.h"
+#include "export/print_graph.h"
 #include "export/print_layout.h"
+#include "export/print_text.h"
+#include "export/value_table_window.h"
+#include "functions/overview_dialog.h"
+#include "shell/services.h"
 #include "formula/function_object.h"
 #include "functions/function_rows.h"
 #include "platform/page_canvas.h"
@@ -18,11 +23,11 @@
 #include "windows/module_tab_set.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QComboBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSvgRenderer>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -163,6 +168,123 @@ void DruckeKopf(TCanvas &c, const TGraphik &g, const TDruckoptionen &o)
         DruckeFunktionsliste(c, g);
 }
 
+// The cells of a table window's grid for the printout.
+TDruckgitter Gitter(QList<QStringList> zeilen)
+{
+    TDruckgitter g;
+    g.RowCount = int(zeilen.size());
+    for (const QStringList &z : zeilen)
+        g.ColCount = std::max(g.ColCount, int(z.size()));
+    g.Cells = [zeilen = std::move(zeilen)](int spalte, int zeile) {
+        return zeilen.value(zeile).value(spalte);
+    };
+    return g;
+}
+
+// The three places of the tables: a tall graph with or without the header, or below the graph.
+enum class TTabellenlage { HochMitKopf, HochOhneKopf, Unten };
+
+TTabellenlage Tabellenlage(const TDrucklayout &l)
+{
+    if (!l.GraphZuHoch())
+        return TTabellenlage::Unten;
+    return l.kopf ? TTabellenlage::HochMitKopf : TTabellenlage::HochOhneKopf;
+}
+
+// The current row is a parametric curve (kinds 2 and 3): its table and title stand lower.
+bool Parametrisch()
+{
+    const int art = GibFunktionsart(Funktionsnummer);
+    return art == 2 || art == 3;
+}
+
+bool TabellenErlaubt(const TDruckoptionen &o)
+{
+    return o.tabelle && Modul() != mDaten && !(Modul() == mStochastik && StochastikSeite() <= 1);
+}
+
+// Step E.2: the value table in two blocks, or the fractal info table; true when one was printed.
+bool DruckeTabellen(TDruckseite &seiten, const TDrucklayout &l, const TDruckoptionen &o)
+{
+    if (!TabellenErlaubt(o))
+        return false;
+    TCanvas &c = seiten.Canvas;
+    const int x = int(l.TextDruckX(l.u1 - 0.1));
+    const TTabellenlage lage = Tabellenlage(l);
+    auto y = [&](double hochMitKopf, double hochOhneKopf, double unten) {
+        switch (lage) {
+        case TTabellenlage::HochMitKopf: return int(l.DruckY(l.v1 - hochMitKopf));
+        case TTabellenlage::HochOhneKopf: return int(l.DruckY(l.v1 - hochOhneKopf));
+        default: return int(l.DruckY(l.v2 - unten));
+        }
+    };
+    if (!o.geometrie) {
+        if (!Form2)
+            return false;
+        QList<QStringList> zeilen;
+        for (const QStringList &z : Form2->Zellen())
+            zeilen << z;
+        const TDruckgitter gitter = Gitter(zeilen);
+        const bool b = Parametrisch();
+        const int y1 = b ? y(10.3, 2.3, 1.7) : y(10, 2, 1.5);
+        const int y2 = b ? y(12.5, 4.5, 3.9) : y(11.5, 3.5, 3);
+        DruckeTabelle(c, gitter, x, y1, 0.75, 0.75, 0, 2, 0, 12, seiten.PhysischerVersatz());
+        DruckeTabelle(c, gitter, x, y2, 0.75, 0.75, 0, 2, 13, 26, seiten.PhysischerVersatz());
+        return true;
+    }
+    // The geometry info table comes with the plane-geometry windows; a fractal print has its own.
+    if (!o.fraktal || !Dienste().Form36_Tabelle)
+        return false;
+    const TDruckgitter gitter = Gitter(Dienste().Form36_Tabelle());
+    const bool teil = lage == TTabellenlage::HochMitKopf;
+    DruckeTabelle(c, gitter, x, y(4, 2, 1.5), 4.0, 1.0, 0, teil ? 2 : -1, 0, teil ? 3 : -1,
+                  seiten.PhysischerVersatz());
+    return true;
+}
+
+// Step E.4: the title of the value table, one or two lines by the row's kind.
+void DruckeTabellentitel(TCanvas &c, const TDrucklayout &l, const TGraphik &g, const TDruckoptionen &o)
+{
+    if (!TabellenErlaubt(o) || o.geometrie)
+        return;
+    const TFunktion *f = Funktionszeilen[std::size_t(std::clamp(Funktionsnummer, 1, 12))];
+    if (!f)
+        return;
+    const int art = GibFunktionsart(Funktionsnummer);
+    QString schar;
+    if (Form1 && Form1->Zustand == QStringLiteral(" Funktionenschar ") && Form2 && Form2->Edit3
+        && Form2->Edit3->property("Tag").toInt() != 0)
+        schar = QStringLiteral("  ") + Sprachtext(154) + QStringLiteral("  ") + f->GibParameter() + QLatin1Char('=')
+                + Form2->Edit3->text();
+    const QString kopf = Sprachtext(289) + QLatin1Char(' ') + f->GibGleichung();
+    const double z = l.zollfaktor, h = l.v1 - l.v2;
+    const TTabellenlage lage = Tabellenlage(l);
+    auto abstand = [&](double hochMitKopf, double hochOhneKopf, double unten) {
+        switch (lage) {
+        case TTabellenlage::HochMitKopf: return hochMitKopf * z;
+        case TTabellenlage::HochOhneKopf: return hochOhneKopf * z;
+        default: return (h + unten) * z;
+        }
+    };
+    TFont schrift{QStringLiteral("Tahoma"), 11, clBlack, TFontStyles(fsBold), 0};
+    const bool farbig = Farbig(g);
+    if (art == 2 || art == 3) {
+        schrift.Size = 10;
+        SchreibeAnDruckposition(c, l, kopf + QStringLiteral(" |"), schrift, farbig, false, false,
+                                abstand(2.4, 0.4, 0.4), 0);
+        SchreibeAnDruckposition(c, l, GibZweitgleichung(Funktionsnummer) + schar, schrift, farbig, false, false,
+                                abstand(2.9, 0.9, 0.9), 0);
+    } else if (art == 5) {
+        SchreibeAnDruckposition(c, l, kopf, schrift, farbig, false, false, abstand(2.35, 0.35, 0.35), 0);
+        const QString zweite = Uebersicht_Dlg && Funktionsnummer >= 1 && Funktionsnummer <= 10
+                                   ? Uebersicht_Dlg->stab[std::size_t(Funktionsnummer)]
+                                   : QString();
+        SchreibeAnDruckposition(c, l, zweite, schrift, farbig, false, false, abstand(2.85, 0.85, 0.85), 0);
+    } else {
+        SchreibeAnDruckposition(c, l, kopf + schar, schrift, farbig, false, false, abstand(2.8, 0.8, 0.8), 0);
+    }
+}
+
 } // namespace
 
 void SetzeDruckerwahlZurueck()
@@ -194,8 +316,9 @@ void DruckeSeiten(TDruckseite &seiten, TGraphik &g, const TDruckoptionen &o, con
     l.geometrie = o.geometrie;
     TCanvas &c = seiten.Canvas;
     c.SetMapMode(MM_HIMETRIC);
-    bool ersteSeiteBedruckt = false;
-    // The tables come with the value-table window; the page keeps their places free.
+    bool ersteSeiteBedruckt = DruckeTabellen(seiten, l, o);
+    c.SetMapMode(MM_HIMETRIC);
+    DruckeTabellentitel(c, l, g, o);
     if (o.kopf) {
         DruckeKopf(c, g, o);
         ersteSeiteBedruckt = true;
@@ -209,11 +332,7 @@ void DruckeSeiten(TDruckseite &seiten, TGraphik &g, const TDruckoptionen &o, con
         if (!fraktalbild.isNull())
             seiten.ZeichneGestreckt(a, b, fraktalbild);
     } else {
-        const QByteArray svg = ZeichneGrafikSvg(g);
-        seiten.ZeichneVektor(a, b, [&svg](QPainter &maler, const QRectF &ziel) {
-            QSvgRenderer bild(svg);
-            bild.render(&maler, ziel);
-        });
+        DruckeGraph(c, g, l);
     }
     seiten.OhneClip();
 }

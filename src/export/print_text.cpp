@@ -1,6 +1,5 @@
 #include "export/print_text.h"
 
-#include "axes/caption_markup.h"
 #include "platform/core/numbers.h"
 
 #include <algorithm>
@@ -72,13 +71,13 @@ std::optional<TTabellenbereich> GibTabellenbereich(const TDruckgitter &g, double
 }
 
 void DruckeTabelle(TCanvas &c, const TDruckgitter &g, int x, int y, double skalaX, double skalaY,
-                   int ersteZeile, int letzteZeile, int ersteSpalte, int letzteSpalte)
+                   int ersteZeile, int letzteZeile, int ersteSpalte, int letzteSpalte, QPoint physischerVersatz)
 {
     const std::optional<TTabellenbereich> b =
         GibTabellenbereich(g, skalaX, ersteZeile, letzteZeile, ersteSpalte, letzteSpalte);
     if (!b)
         return;
-    const QPoint start = Geraetepunkt(c, x, y);
+    const QPoint start = Geraetepunkt(c, x, y) + physischerVersatz;
     TGeraetetext text(c);
     const int dpi = text.Dpi();
     const int w = int(Round(39.0L * dpi / 72 * skalaX));
@@ -126,77 +125,55 @@ void SchreibeAnDruckposition(TCanvas &c, const TDrucklayout &l, const QString &t
         c.TextOut(p.x(), p.y(), text);
 }
 
+TMassstab GibDruckmassstab(const TDrucklayout &l)
+{
+    TMassstab m;
+    m.u1 = l.u1;
+    m.u2 = l.u2;
+    m.v1 = l.v1;
+    m.v2 = l.v2;
+    m.zollfaktor = l.zollfaktor;
+    return m;
+}
+
+TBildMassstab GibDruckabbildung(const TDrucklayout &l)
+{
+    const double z = l.zollfaktor > 0 ? l.zollfaktor : 1.0;
+    return {1000 * z, 1000 * z, 2 / z, l.Kopfrand() / z};
+}
+
+TBeschriftungsUmfeld GibDruckumfeld(const TMassstab &m, const TDrucklayout &l, bool farbig)
+{
+    const TBildMassstab a = GibDruckabbildung(l);
+    TBeschriftungsUmfeld u{m};
+    u.xFaktor = a.xFaktor;
+    u.yFaktor = a.yFaktor;
+    u.xVersatz = a.xVersatz;
+    u.yVersatz = a.yVersatz;
+    u.farbig = farbig;
+    u.Papier = true;
+    return u;
+}
+
 std::vector<TDrucklauf> SchreibeHochTiefTextDruck(TCanvas &c, const TDrucklayout &l,
                                                   const QString &vorsatz, const QString &text,
                                                   int art, bool mitte, bool rechts, TFont schrift,
                                                   bool farbig, const QString &nachsatz, double a,
-                                                  double b)
+                                                  double b, TDruckflags flags)
 {
     std::vector<TDrucklauf> gezeichnet;
-    if (art == 0)
-        art = -1;
-    const TTextLaeufe laeufe = ZerlegeHochTiefText(text);
-    const QPoint p = Geraetepunkt(c, l.DruckX(l.u1 + b), l.DruckY(l.v1 - a));
-    TGeraetetext geraet(c);
-    const int s = schrift.Size;
-    const int s1 = int(Round(0.67L * s));
-    const int s2 = int(Round(0.45L * s));
-    if (!farbig)
-        schrift.Color = clBlack;
-    c.Font = schrift;
-    c.Brush.Style = bsClear;
-    auto groesse = [&](int ebene) { return ebene == 0 ? s : (ebene == 1 || ebene == -1) ? s1 : s2; };
-    auto breite = [&](const QString &t, int g) {
-        c.Font.Size = g;
-        const int w = c.TextWidth(t);
-        c.Font.Size = s;
-        return w;
-    };
-    const int hA = c.TextHeight(QStringLiteral("a"));
-    const int w = breite(vorsatz, s);
-    const int g1 = breite(QStringLiteral("a"), s1) / 5;
-    const int g = breite(QStringLiteral("a"), s) / 5;
-    int A = 0;
-    for (const TTextLauf &lauf : laeufe) {
-        const int bl = lauf.Text.isEmpty() ? 0 : breite(lauf.Text, groesse(lauf.Ebene));
-        A += bl + (bl > 0 ? g1 : 0);
-    }
-    const int wS = breite(nachsatz, s1);
-    const int gesamt = w + A + wS;
-    const int t = c.TextHeight(text);
-    int B = p.x(), C = p.y();
-    if (art == -11) {
-        B = p.x() - gesamt / 2;
-        C = p.y() - t / 2;
-    } else if (mitte) {
-        B = p.x() - gesamt / 2;
-    } else if (rechts) {
-        B = p.x() - gesamt;
-        C = p.y() - t / 2;
-    }
-    auto schreibe = [&](const QString &inhalt, int gr, int x, int y) {
-        if (inhalt.isEmpty())
-            return;
-        c.Font.Size = gr;
-        c.TextOut(x, y, inhalt);
-        gezeichnet.push_back({inhalt, gr, QPoint(x, y)});
-        c.Font.Size = s;
-    };
-    schreibe(vorsatz, s, B - g, C);
-    int x = B + w;
-    for (const TTextLauf &lauf : laeufe) {
-        if (lauf.Text.isEmpty())
-            continue;
-        const int gr = groesse(lauf.Ebene);
-        int y = C;
-        if (lauf.Ebene == -1)
-            y = C + int(Round(0.55L * hA));
-        else if (lauf.Ebene == 3)
-            y = C + int(Round(0.25L * hA));
-        schreibe(lauf.Text, gr, x, y);
-        const int bl = breite(lauf.Text, gr);
-        x += bl + (bl > 0 ? g1 : 0);
-    }
-    schreibe(nachsatz, s1, B + w + A, C + int(Round(0.55L * hA)));
+    const TMassstab m = GibDruckmassstab(l);
+    TBeschriftungsUmfeld u = GibDruckumfeld(m, l, farbig);
+    u.Sonderfall = flags.Sonderfall;
+    u.SonderDrueber = flags.SonderDrueber;
+    u.Protokoll = &gezeichnet;
+    SchreibeHochTiefText(c, u, vorsatz, text, b, a, nachsatz, schrift, rechts, mitte, art);
     return gezeichnet;
+}
+
+void SchreibeSenkrechtDruck(TCanvas &c, const TDrucklayout &l, const QString &text, const TFont &schrift,
+                            bool farbig, double a, double b)
+{
+    const TMassstab m = GibDruckmassstab(l);
+    SchreibeAchsenTextGedreht(c, GibDruckumfeld(m, l, farbig), text, schrift, b, a);
 }

@@ -4,6 +4,8 @@
 // pixels (MM_TEXT) at the device's resolution, and the mapping mode is restored.
 #pragma once
 
+#include "axes/caption_renderer.h"
+#include "axes/scale.h"
 #include "export/print_layout.h"
 #include "platform/canvas.h"
 
@@ -34,28 +36,51 @@ std::optional<TTabellenbereich> GibTabellenbereich(const TDruckgitter &gitter, d
                                                    int ersteSpalte, int letzteSpalte);
 
 // DruckeTabelle: the range as ruled cells of 39 x 21 points (times the scales) whose top-left
-// corner is the page point (x, y); silver first column, white cells, black text.
+// corner is the page point (x, y) moved by the device's physical offset (the unprintable
+// margin, device pixels); silver first column, white cells, black text.
 void DruckeTabelle(TCanvas &canvas, const TDruckgitter &gitter, int x, int y, double skalaX,
-                   double skalaY, int ersteZeile, int letzteZeile, int ersteSpalte, int letzteSpalte);
+                   double skalaY, int ersteZeile, int letzteZeile, int ersteSpalte, int letzteSpalte,
+                   QPoint physischerVersatz = QPoint());
 
 // SchreibeAnDruckposition: text a cm below and b cm right of the graph's top-left corner,
 // placed with the header transforms; centred on the point, ending at it, or starting there.
 void SchreibeAnDruckposition(TCanvas &canvas, const TDrucklayout &layout, const QString &text,
                              TFont schrift, bool farbig, bool mitte, bool rechts, double a, double b);
 
-// One run of a printed caption: its text, size in points and device position.
-struct TDrucklauf
+// What a printed caption writes: each text with its size and device position.
+using TDrucklauf = TTextEintrag;
+
+// The one-shot placement flags of the graph window for a printed caption: Sonderfall centres
+// a left- or right-aligned caption vertically (right-aligned: its top at the anchor) and is
+// cleared by such a caption; SonderDrueber stands a centred caption on the anchor.
+struct TDruckflags
 {
-    QString text;
-    int groesse = 0;
-    QPoint ort;
+    bool *Sonderfall = nullptr;
+    bool SonderDrueber = false;
 };
 
 // SchreibeHochTiefTextDruck: prefix, marked-up text and a small lowered suffix anchored at
-// (u1 + b, v1 - a) cm with the graph transforms; raised and lowered runs at Round(0.67·s),
-// doubly raised or lowered ones at Round(0.45·s). Returns the runs as drawn.
+// (u1 + b, v1 - a) cm with the graph transforms, at the font's nominal size on the device;
+// raised and lowered runs at Round(0.67·s), doubly raised or lowered ones at Round(0.45·s);
+// mode -11 centres it both ways, mode div 10 of 1 or more draws a bar over text and suffix
+// (1 with an arrow head, 3 with a start stroke). The canvas brush decides whether the text
+// cells are painted. Returns the texts as drawn.
 std::vector<TDrucklauf> SchreibeHochTiefTextDruck(TCanvas &canvas, const TDrucklayout &layout,
                                                   const QString &vorsatz, const QString &text,
                                                   int art, bool mitte, bool rechts, TFont schrift,
                                                   bool farbig, const QString &nachsatz, double a,
-                                                  double b);
+                                                  double b, TDruckflags flags = {});
+
+// SchreibeSenkrechtDruck: text turned by 90 degrees, reading upwards, centred vertically on
+// (u1 + b, v1 - a) cm, at the font's nominal size.
+void SchreibeSenkrechtDruck(TCanvas &canvas, const TDrucklayout &layout, const QString &text,
+                            const TFont &schrift, bool farbig, double a, double b);
+
+// The graph's extents and inch factor as the renderers read them.
+TMassstab GibDruckmassstab(const TDrucklayout &layout);
+// The page's mapping of graph centimetres for the renderers: 1000·z units per cm along x and
+// y (y upwards), offsets 2/z and m/z cm (m the top margin), so that it equals DruckX, DruckY.
+TBildMassstab GibDruckabbildung(const TDrucklayout &layout);
+// The caption surroundings of the printed page: 0.01 mm per unit, y upwards, the page
+// margins as offsets, fonts at their nominal sizes.
+TBeschriftungsUmfeld GibDruckumfeld(const TMassstab &m, const TDrucklayout &layout, bool farbig);

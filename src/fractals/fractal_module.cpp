@@ -577,6 +577,13 @@ void InstalliereFraktaldienste()
         BeschrifteFraktalpanels();
     };
     Dienste().aenderungspeichern = [] { aenderungspeichern(); };
+    Dienste().Form36_Tabelle = [] {
+        QList<QStringList> zeilen;
+        if (Form36)
+            for (const QStringList &zeile : Form36->Tabelle())
+                zeilen << zeile;
+        return zeilen;
+    };
     Dienste().Graphik_SpeedButton26Click = [](QObject *Sender) { SpeedButton26Click(Sender); };
     Dienste().FraktalUpdate = [] { FraktalUpdate(); };
     Dienste().EinmalZeichnen = [] { EinmalZeichnen(); };

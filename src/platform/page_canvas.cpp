@@ -44,6 +44,13 @@ void TDruckseite::NeueSeite()
     ++seiten_;
 }
 
+QPoint TDruckseite::PhysischerVersatz() const
+{
+    if (!geraet_)
+        return QPoint();
+    return geraet_->pageLayout().paintRectPixels(geraet_->logicalDpiX()).topLeft();
+}
+
 QRect TDruckseite::Geraeterechteck(QPoint ecke1, QPoint ecke2) const
 {
     return QRect(Canvas.LPtoDP(ecke1), Canvas.LPtoDP(ecke2)).normalized();

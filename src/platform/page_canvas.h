@@ -27,6 +27,8 @@ public:
 
     // Starts the next page (the canvas keeps its pen, brush, font and mapping mode).
     void NeueSeite();
+    // Device pixels from the sheet's corner to the printable area's (0 on an image).
+    QPoint PhysischerVersatz() const;
     // Pages begun so far (1 until the first NeueSeite).
     int Seiten() const { return seiten_; }
     // Limits drawing to the page rectangle between two corners in page units; Ohne removes it.

@@ -10,7 +10,9 @@ class QObject;
 struct TDruckauftrag;
 struct TExportauftrag;
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <span>
@@ -123,6 +125,7 @@ struct TExportauftrag;
     X(Graphik_BDruckClick, void(), "TGraphik.BDruckClick", "export") \
     X(Graphik_Button1Click, void(), "TGraphik.Button1Click", "export") \
     X(DruckDlg_Zeige, void(const TDruckauftrag &), "TDruckDlg.ShowModal", "export") \
+    X(Form36_Tabelle, QList<QStringList>(), "TForm36.StringGrid1: the fractal info table's cells, row by row", "fractals") \
     X(ZeichneFraktalbild, void(QImage &bild, const std::function<void(int spalte, int breite)> &fortschritt, bool &fertig), "TForm1.ZeichnenFraktale/ZeichnenLyapunow into the print picture", "fractals") \
     X(KopierDlg_Zeige, void(const TExportauftrag &), "TKopierDlg.ShowModal", "export") \
     X(KopierDlg_WaehleFormat, void(bool bitmap), "TKopierDlg.R1/R3", "export") \

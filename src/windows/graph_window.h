@@ -4,6 +4,7 @@
 #pragma once
 
 #include "axes/axis_settings.h"
+#include "axes/caption_layer.h"
 #include "axes/scale.h"
 #include "platform/rot3d.h"
 #include "platform/status_bar.h"
@@ -37,6 +38,9 @@ class TModulTabSet;
 class TPaintBox;
 class TCanvas;
 struct TMalEinstellungen;
+
+struct TAchsenErgebnis;
+struct TAchsenZiel;
 
 class TGraphik : public QWidget, public TMassstab
 {
@@ -249,6 +253,11 @@ public:
     void ZeichneBeschriftungen(TCanvas &Canvas, double xFaktor, double yFaktor);
     // What the axis painter reads, from this window, the main window and the axis records.
     TAchsenEinstellungen GibAchsenEinstellungen() const;
+    // The plane coordinate system in the target's flavour (the printed page among them) with
+    // this window's settings; keeps the axis placement flags.
+    TAchsenErgebnis ZeichneKoordinatensystem(TCanvas &Canvas, const TAchsenZiel &Ziel);
+    // What the caption layer reads, from this window and the main window, at the factors.
+    TBeschriftungsebene GibBeschriftungsebene(double xFaktor, double yFaktor);
 
     // Extent and scale controls: width and height combos, unit sliders, shift arrows.
     void ComboBox2Change(QObject *Sender = nullptr);

@@ -46,15 +46,29 @@ TAchsenEinstellungen TGraphik::GibAchsenEinstellungen() const
 
 void TGraphik::ZeichneKoordinatensystem(TCanvas &Canvas, bool Bildschirm, double xFaktor, double yFaktor)
 {
-    const TAchsenErgebnis ergebnis =
-        ::ZeichneKoordinatensystem(Canvas, *this, GibAchsenEinstellungen(), Bildschirm, xFaktor, yFaktor, Sonderfall);
+    TAchsenZiel ziel;
+    ziel.Bildschirm = Bildschirm;
+    ziel.xFaktor = xFaktor;
+    ziel.yFaktor = yFaktor;
+    ZeichneKoordinatensystem(Canvas, ziel);
+}
+
+TAchsenErgebnis TGraphik::ZeichneKoordinatensystem(TCanvas &Canvas, const TAchsenZiel &Ziel)
+{
+    TAchsenEinstellungen einstellungen = GibAchsenEinstellungen();
+    einstellungen.ks3D = ks3D;
+    // The printed page starts with both placement flags clear.
+    if (Ziel.Druck)
+        Sonderfall = SonderDrueber = false;
+    const TAchsenErgebnis ergebnis = ::ZeichneKoordinatensystem(Canvas, *this, einstellungen, Ziel, Sonderfall);
     Sonderfall = ergebnis.Sonderfall;
     if (!ergebnis.Gezeichnet)
-        return;
+        return ergebnis;
     xNulldrin = ergebnis.Lage.xNulldrin;
     xNullLinks = ergebnis.Lage.xNullLinks;
     xNullRechts = ergebnis.Lage.xNullRechts;
     yNullDrin = ergebnis.Lage.yNullDrin;
     YnullOben = ergebnis.Lage.YnullOben;
     yNullunten = ergebnis.Lage.yNullunten;
+    return ergebnis;
 }

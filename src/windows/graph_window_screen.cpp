@@ -23,27 +23,30 @@ namespace {
 // Smallest paint box that is drawn, in pixels.
 constexpr int kMindestgroesse = 25;
 
-// The caption layer over pass 0: names of points and circle centres and the free labels.
-void ZeichneBeschriftungsebene(TGraphik &g, TCanvas &canvas, double xFaktor, double yFaktor)
+} // namespace
+
+TBeschriftungsebene TGraphik::GibBeschriftungsebene(double xFaktor, double yFaktor)
 {
     const int modul = Form1 && Form1->TabSet1 ? Form1->TabSet1->currentIndex() : mFunktionen;
     const int art = Form1 && Form1->TabControl3 ? Form1->TabControl3->currentIndex() : 0;
     const bool logErlaubt = (modul == mFunktionen && art % 4 == 0) || modul == mDaten;
     const int stochSeite = Form1 && Form1->PageControlStochU1 ? Form1->PageControlStochU1->currentIndex() : -1;
-    TBeschriftungsebene e{g};
+    TBeschriftungsebene e{*this};
     e.xFaktor = xFaktor;
     e.yFaktor = yFaktor;
-    e.achsenSichtbar = !g.CB3 || g.CB3->isChecked();
-    e.farbig = !g.CB2 || g.CB2->isChecked();
+    e.achsenSichtbar = !CB3 || CB3->isChecked();
+    e.farbig = !CB2 || CB2->isChecked();
     e.DPIFaktor = DPIFaktor;
-    e.HilfreserveC = g.HilfreserveC;
+    e.HilfreserveC = HilfreserveC;
     e.logX = logErlaubt && Achsenreserve[15].Art == 1;
     e.logY = logErlaubt && Achsenreserve[16].Art == 1;
     e.nurFreieTexte = modul == mStochastik && (stochSeite == 0 || stochSeite == 1);
-    e.Sonderfall = &g.Sonderfall;
-    e.SonderDrueber = g.SonderDrueber;
-    ZeichneBeschriftungen(canvas, e);
+    e.Sonderfall = &Sonderfall;
+    e.SonderDrueber = SonderDrueber;
+    return e;
 }
+
+namespace {
 
 bool IstFraktalanzeige()
 {
@@ -54,7 +57,7 @@ bool IstFraktalanzeige()
 
 void TGraphik::ZeichneBeschriftungen(TCanvas &Canvas, double xFaktor, double yFaktor)
 {
-    ZeichneBeschriftungsebene(*this, Canvas, xFaktor, yFaktor);
+    ::ZeichneBeschriftungen(Canvas, GibBeschriftungsebene(xFaktor, yFaktor));
 }
 
 void TGraphik::ErzeugeZeichenelemente()
@@ -122,7 +125,7 @@ void TGraphik::ZeichneBildschirm()
             ZeichneInhalt(zeichnung, false, xFaktor, -yAchse, 0, 0, true);
             ZeichneKoordinatensystem(zeichnung, true, xFaktor, yAchse);
             ZeichneInhalt(zeichnung, false, xFaktor, -yAchse, 0, 0, false);
-            ZeichneBeschriftungsebene(*this, zeichnung, xFaktor, yAchse);
+            ZeichneBeschriftungen(zeichnung, xFaktor, yAchse);
             modeanzeige();
         }
     }

@@ -5,6 +5,8 @@
 #include "export/print_dialog.h"
 #include "export/print_job.h"
 #include "export/print_text.h"
+#include "export/value_table_window.h"
+#include "formula/function_object.h"
 #include "platform/page_canvas.h"
 #include "shell/print_requests.h"
 #include "windows/graph_window.h"
@@ -16,6 +18,7 @@
 #include <QPrinter>
 #include <QProgressBar>
 #include <QRegularExpression>
+#include <QTableWidget>
 
 namespace {
 
@@ -305,6 +308,105 @@ TEST_F(Druck, SuperscriptDigitPrintsAtTwoThirdsOfTheSizeOnTheSameTop)
     EXPECT_EQ(laeufe[1].ort.y(), laeufe[0].ort.y());
     EXPECT_GT(laeufe[1].ort.x(), laeufe[0].ort.x());
     EXPECT_GT(laeufe[2].ort.y(), laeufe[0].ort.y()) << "the subscript is lowered";
+}
+
+} // namespace
+
+namespace {
+
+// A value table window whose row 1 reads "x 1 2 3 ...".
+class DruckMitTabelle : public Druck
+{
+protected:
+    void SetUp() override
+    {
+        Druck::SetUp();
+        fenster = std::make_unique<TForm2>();
+        fenster->FormCreate(fenster.get());
+        fenster->StringGrid1->setRowCount(3);
+        fenster->StringGrid1->setColumnCount(26);
+        for (int s = 0; s < 26; ++s)
+            fenster->StringGrid1->setItem(1, s, new QTableWidgetItem(QString::number(s)));
+        Graphik->u1 = -5;
+        Graphik->u2 = 5;
+        Graphik->v1 = 5;
+        Graphik->v2 = -5;
+        Funktionszeilen[1]->SetzeGleichung(QStringLiteral("f(x)=x^2"));
+    }
+    void TearDown() override
+    {
+        fenster.reset();
+        Druck::TearDown();
+    }
+    std::unique_ptr<TForm2> fenster;
+};
+
+TEST_F(DruckMitTabelle, ValueTableAndItsTitleStandBelowTheGraph)
+{
+    const std::vector<QImage> seiten = DruckeAufBilder({false, true, false, false});
+    ASSERT_EQ(seiten.size(), 1u);
+    const QImage &s = seiten[0];
+    // Graph 2 .. 12 cm from the top; the title at 2 + 10 + 0.8 cm, the first block from
+    // 2 + 10 + 1.5 cm, 1.9 cm from the left, cells 39 x 21 points at 0.75.
+    const double oben = 13.5, zelle = 39 * 0.75 / 72 * 2.54, hoehe = 21 * 0.75 / 72 * 2.54;
+    EXPECT_TRUE(DunkelNahe(s, Px(1.9), Px(oben + hoehe))) << "left edge of the first block";
+    EXPECT_TRUE(DunkelNahe(s, Px(1.9 + 13 * zelle), Px(oben + hoehe))) << "its right edge after 13 columns";
+    EXPECT_FALSE(DunkelNahe(s, Px(1.9 + 14 * zelle), Px(oben + hoehe)));
+    EXPECT_TRUE(DunkelNahe(s, Px(1.9), Px(15 + hoehe))) << "the second block from 2 + 10 + 3 cm";
+    bool titel = false;
+    for (int x = Px(2); x < Px(8); ++x)
+        titel = titel || Dunkel(s.pixel(x, Px(12.95)));
+    EXPECT_TRUE(titel) << "the title line";
+    EXPECT_FALSE(DunkelNahe(s, Px(10), Px(oben - 1.0)));
+}
+
+TEST_F(DruckMitTabelle, TallGraphGoesToPageTwoBehindTheTable)
+{
+    Graphik->v1 = 12;
+    Graphik->v2 = -4;
+    const std::vector<QImage> seiten = DruckeAufBilder({false, true, false, false});
+    ASSERT_EQ(seiten.size(), 2u) << "the table fills page 1";
+    EXPECT_TRUE(DunkelNahe(seiten[0], Px(1.9), Px(4 + 0.2)));
+    // Without the table one page.
+    EXPECT_EQ(DruckeAufBilder({false, false, false, false}).size(), 1u);
+}
+
+TEST_F(DruckMitTabelle, TableMovesByThePhysicalOffsetOfThePrinter)
+{
+    TDruckgitter g{3, 3, [](int, int) { return QString(); }, true};
+    QImage ohne = A4(), mit = A4();
+    {
+        TDruckseite druck(&ohne, {});
+        DruckeTabelle(druck.Canvas, g, 2000, -2000, 1, 1, 0, -1, 0, -1);
+        druck.Beende();
+    }
+    {
+        TDruckseite druck(&mit, {});
+        DruckeTabelle(druck.Canvas, g, 2000, -2000, 1, 1, 0, -1, 0, -1, QPoint(20, 10));
+        druck.Beende();
+    }
+    const int x0 = Px(2) + 1, y0 = Px(2) + 1;
+    EXPECT_TRUE(Dunkel(ohne.pixel(x0, y0 + 5)));
+    EXPECT_FALSE(Dunkel(mit.pixel(x0, y0 + 5)));
+    EXPECT_TRUE(Dunkel(mit.pixel(x0 + 20, y0 + 15)));
+}
+
+TEST_F(DruckMitTabelle, TableOptionShowsWhereTheJobPrintsATable)
+{
+    Einstellungen.ModulGeometrie = false;
+    DruckDlg->Bereite(TDruckauftrag{});
+    EXPECT_FALSE(DruckDlg->CB1->isHidden());
+    DruckDlg->CancelBtnClick();
+    Einstellungen.ModulGeometrie = true; // the geometry info table is not there yet
+    DruckDlg->Bereite(TDruckauftrag{});
+    EXPECT_TRUE(DruckDlg->CB1->isHidden());
+    DruckDlg->CancelBtnClick();
+    TDruckauftrag ohneTabelle;
+    ohneTabelle.cb1Sichtbar = false;
+    Einstellungen.ModulGeometrie = false;
+    DruckDlg->Bereite(ohneTabelle);
+    EXPECT_TRUE(DruckDlg->CB1->isHidden());
+    DruckDlg->CancelBtnClick();
 }
 
 } // namespace
