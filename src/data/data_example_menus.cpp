@@ -192,11 +192,14 @@ QMenu *BaueMenue(TForm1 &f, const char *name, const TMenueintrag (&eintraege)[N]
 }
 
 // Opens a menu below a button, pressed while the menu is open.
-void ZeigeUnter(QToolButton *knopf, QMenu *menue)
+void ZeigeUnter(QWidget *knopf, QMenu *menue)
 {
-    knopf->setDown(true);
+    auto *taste = qobject_cast<QAbstractButton *>(knopf);
+    if (taste)
+        taste->setDown(true);
     menue->exec(knopf->mapToGlobal(QPoint(1, knopf->height())));
-    knopf->setDown(false);
+    if (taste)
+        taste->setDown(false);
 }
 
 // The buttons of the page: objectName, caption, place, and for help and encyclopedia buttons
@@ -356,6 +359,12 @@ void ErzeugeDatenbeispielseite(TForm1 &f)
 void ZeigeDatenbeispielmenue(QToolButton *knopf)
 {
     if (QMenu *menue = Form1 ? Form1->findChild<QMenu *>(QStringLiteral("PopupMenuSpline")) : nullptr)
+        ZeigeUnter(knopf, menue);
+}
+
+void ZeigeLogBeispielmenue(QWidget *knopf)
+{
+    if (QMenu *menue = Form1 ? Form1->findChild<QMenu *>(QStringLiteral("PopupLog")) : nullptr)
         ZeigeUnter(knopf, menue);
 }
 

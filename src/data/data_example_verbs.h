@@ -6,6 +6,7 @@
 #include <QString>
 
 class QToolButton;
+class QWidget;
 class TForm1;
 class TLogiDlg;
 
@@ -19,6 +20,8 @@ void ErzeugeDatenbeispielseite(TForm1 &f);
 
 // Opens the data examples menu PopupMenuSpline of the main window below a button.
 void ZeigeDatenbeispielmenue(QToolButton *knopf);
+// Opens the menu of examples on logarithmic axes PopupLog below a button.
+void ZeigeLogBeispielmenue(QWidget *knopf);
 
 // Connects the example buttons of the logistic dialog's page "Beispiele" and shows them.
 void VerbindeLogistikbeispiele(TLogiDlg &d);

@@ -24,4 +24,8 @@ void InstalliereDatendienste()
     d.ZeichnePunkteForm1 = [] { ZeichnePunkteForm1(); };
     d.ZeichneBitmapForm1 = [] { ZeichneBitmapForm1(); };
     d.beispieleDatenanzeigen = [] { ZeigeRegressionDerZeile(); };
+    d.ZeigeLogBeispielmenue = [](QObject *knopf) {
+        if (auto *w = qobject_cast<QWidget *>(knopf))
+            ZeigeLogBeispielmenue(w);
+    };
 }

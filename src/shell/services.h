@@ -132,6 +132,7 @@ struct TExportauftrag;
     X(ZeigeWertetabellenExport, void(int art), "TWertetabKopierDlg/TExcelDlg/TWordDlg.Show", "export") \
     X(Form34_Zeige, void(), "TForm34.ShowModal", "fractals") \
     X(ErzeugeBeispielmenue, void(), "TForm1: the example menus and buttons", "functions") \
+    X(ZeigeLogBeispielmenue, void(QObject *knopf), "TGraphik.SpeedButton165Click: the menu PopupLog", "data") \
     X(Graphik_SpeedButton38Click, void(QObject *), "TGraphik.SpeedButton38Click", "windows")
 
 // Every service as a typed member; an empty function is a service not installed (yet).

@@ -9,6 +9,7 @@
 #include "functions/edit_colors.h"
 #include "functions/function_rows.h"
 #include "platform/core/numbers.h"
+#include "shell/services.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
 #include "windows/form_shape.h"
@@ -177,6 +178,16 @@ void TGraphik::RichteAchsenfelderEin()
     Log1->setText(QStringLiteral("y-Achse"));
     connect(Log1, &QToolButton::clicked, this, [this] { Log0Click(Log1); });
     connect(Log2, &QToolButton::clicked, this, [this] { Log0Click(Log2); });
+    // The examples on logarithmic axes, a menu of the data module.
+    auto *beispiele = new QToolButton(Troupbox2);
+    beispiele->setObjectName(QStringLiteral("SpeedButton165"));
+    beispiele->setText(QStringLiteral("Beispiele"));
+    beispiele->setGeometry(6, 50, 124, 22);
+    connect(beispiele, &QToolButton::clicked, this, [this, beispiele] {
+        Rufe(Dienste().ZeigeLogBeispielmenue, beispiele);
+        if (Edit3)
+            Edit3->end(false);
+    });
     if (QTabBar *leiste = Reiterleiste(Troupbox2))
         connect(leiste, &QTabBar::currentChanged, this, [this](int seite) { ZeigeGitterseite(seite); });
     ZeigeGitterseite(0);
@@ -216,6 +227,8 @@ void TGraphik::ZeigeGitterseite(int seite)
             w->hide();
     Log1->setVisible(!gitter);
     Log2->setVisible(!gitter);
+    if (auto *beispiele = Troupbox2->findChild<QToolButton *>(QStringLiteral("SpeedButton165")))
+        beispiele->setVisible(!gitter && Dienste().ZeigeLogBeispielmenue);
 }
 
 // --- unit dialogs ---

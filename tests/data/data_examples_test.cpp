@@ -420,6 +420,18 @@ TEST_F(Datenbeispiele, PageMenusAndDialogsLoadTheirExamples)
     EXPECT_EQ(Graphik->merktags, 27);
     Form1->findChild<QAction *>(QStringLiteral("log2xy7"))->trigger();
     EXPECT_EQ(Graphik->merktags, 56);
+    // The graph window's log page offers the log examples through the data module's menu.
+    auto *log = Graphik->Troupbox2->findChild<QToolButton *>(QStringLiteral("SpeedButton165"));
+    ASSERT_TRUE(log);
+    QObject *gezeigt = nullptr;
+    {
+        TDienstErsatz<void(QObject *)> ersatz(&TDienste::ZeigeLogBeispielmenue, [&](QObject *k) { gezeigt = k; });
+        log->click();
+    }
+    EXPECT_EQ(gezeigt, log);
+    ASSERT_TRUE(Form1->findChild<QMenu *>(QStringLiteral("PopupLog")));
+    Form1->findChild<QAction *>(QStringLiteral("Logx5b"))->trigger();
+    EXPECT_EQ(Graphik->merktagx, 136);
     // Help and encyclopedia buttons open their page in the language of the settings.
     std::vector<QUrl> geoeffnet;
     SetzeAdressOeffner([&](const QUrl &u) { geoeffnet.push_back(u); });
@@ -638,6 +650,19 @@ TEST_F(Datenbeispiele, RabbitsFillTheLogisticDialogInEnglish)
     LogiDlg->Button20->click();
     EXPECT_EQ(Graphik->merktags, 33);
     EXPECT_EQ(Form1->ComboBox6->currentIndex(), 1);
+    // Corona: 3D bars of variable width in one colour, square markers, dates for x numbers.
+    LogiDlg->Button21->click();
+    EXPECT_EQ(Graphik->merktags, 34);
+    const TDatenRecord &a = Datensaetze[0];
+    EXPECT_EQ(a.Punkt.size(), 32);
+    EXPECT_EQ(a.HistoForm, 2);
+    EXPECT_EQ(a.DreiD, 1);
+    EXPECT_TRUE(a.Einfarbig);
+    EXPECT_EQ(a.HistoFarbe, 8421631);
+    EXPECT_EQ(a.PunktForm, 5);
+    EXPECT_EQ(Ellipsen.at(15).j, 10);
+    EXPECT_EQ(Achsenbeschriftungen.at(1).Art, 1);
+    EXPECT_EQ(LogiDlg->LabelMax->text(), QStringLiteral("122"));
 }
 
 } // namespace
