@@ -25,6 +25,13 @@ struct TBeschriftungsUmfeld
     bool *Sonderfall = nullptr;
     // Centred placement: put the caption above the anchor.
     bool SonderDrueber = false;
+    // Offsets in cm added to the anchor only, and what an anchor coordinate that cannot be
+    // rounded becomes (the 3D geometry view maps its anchors as its own drawing).
+    double xVersatz = 0.0;
+    double yVersatz = 0.0;
+    int Ankerfehler = AchsenBildFehler;
+    // A printer's canvas: the font record's size is taken as it is, without the scale.
+    bool Druckergroesse = false;
 
     // Canvas column of x cm (Round((x - u1) * xFaktor); 1000000 when it cannot be computed).
     int BildX(long double x) const;
