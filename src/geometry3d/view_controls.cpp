@@ -353,6 +353,14 @@ void ZeigeRaumachsenoptionen()
     PasseRaumachsenfelderAn();
 }
 
+void SetzeZurueckRaumachsen()
+{
+    for (int k : {6, 7, 8})
+        Achsenbeschriftungen[k].vorne = false;
+    Achsenbeschriftungen[9].vorne = true;
+    ZeigeRaumachsenoptionen();
+}
+
 void Raum_TypKlick(int typ)
 {
     if (!Form1 || !Graphik)
@@ -467,4 +475,5 @@ void InstalliereRaumgeometriedienste()
     d.PasseRaumachsenfelderAn = PasseRaumachsenfelderAn;
     d.Graphik_LiesRaumeinstellungen = LiesRaumeinstellungen;
     d.ZeigeRaumachsenoptionen = ZeigeRaumachsenoptionen;
+    d.SetzeZurueckRaumachsen = SetzeZurueckRaumachsen;
 }

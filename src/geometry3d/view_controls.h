@@ -19,6 +19,9 @@ void PasseRaumachsenfelderAn();
 void LiesRaumeinstellungen(TRaumEinstellungen &r);
 // The controls from the document: type buttons, box, "negativ", "auch <0", label steps.
 void ZeigeRaumachsenoptionen();
+// The reset: "negativ" off and "auch <0" on in the document and both windows, the type
+// buttons by the type.
+void SetzeZurueckRaumachsen();
 
 // The handlers (Sender: the control of either window).
 void Raum_TypKlick(int typ);
