@@ -1,11 +1,14 @@
 #include "fractals/fractal_module.h"
 
+#include "fractals/complex_formula_editor.h"
 #include "fractals/fractal_colour_panel.h"
 #include "fractals/fractal_info_table.h"
 #include "fractals/fractal_interaction.h"
 #include "fractals/fractal_panels.h"
 #include "fractals/fractal_ring.h"
 #include "fractals/fractal_settings.h"
+#include "fractals/lyapunov_formula_editor.h"
+#include "fractals/third_parameter_window.h"
 #include "windows/module_controls_table.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
@@ -86,6 +89,7 @@ TFraktalbild GibFraktalbild(int Typ)
     a.reellesPaar = m.xStep == 1.0;
     a.xneu = m.Gleichung;
     a.yneu = Funktionsspeicher[42].Gleichung;
+    a.editorBrauchbar = parserfunk;
     return a;
 }
 
@@ -409,6 +413,19 @@ void Typwechsel(bool vomReiter)
         Graphik->Image1->setPixmap(QPixmap::fromImage(Fraktalbitmap->Image()));
     }
     Modusnummer = Typ();
+    // The editors of the other types close; the complex editor shows the controls of its type.
+    if (LjapDlg && LjapDlg->isVisible()
+        && !(Modusnummer == 43 && Funktionsspeicher[43].Zustand.contains(QLatin1Char('c'))))
+        LjapDlg->close();
+    if (Modusnummer == 43) {
+        if (Form35)
+            Form35->close();
+    } else {
+        if (Form35)
+            Form35->SetzeLayout(Modusnummer);
+        if (Form38)
+            Form38->close();
+    }
     // The presentation panel's tabs, the groups of the type and the size tab's caption.
     if (Graphik)
         if (QTabBar *reiter = Graphik->TabControl2->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly)) {

@@ -6,11 +6,16 @@
 #include "export/print_dialog.h"
 #include "export/value_table_export.h"
 #include "export/value_table_window.h"
+#include "fractals/complex_formula_editor.h"
 #include "fractals/fractal_colour_window.h"
 #include "fractals/fractal_info_table.h"
+#include "fractals/lyapunov_formula_editor.h"
+#include "fractals/third_parameter_window.h"
 #include "functions/areas_dialog.h"
 #include "functions/vertical_lines_dialog.h"
 #include "functions/function_dialogs.h"
+#include "geometry2d/point_calculator.h"
+#include "geometry2d/points_dialog.h"
 #include "platform/fonts.h"
 #include "shell/confirm_dialogs.h"
 #include "shell/information_dialog.h"
@@ -152,6 +157,18 @@ QWidget *ErzeugeSenkrechteDlg()
     return SenkrechteDlg;
 }
 
+QWidget *ErzeugePunkteDlg()
+{
+    new TPunkteDlg;  // sets PunkteDlg
+    PunkteDlg->FormCreate(PunkteDlg);
+    return PunkteDlg;
+}
+
+QWidget *ErzeugePunktrech()
+{
+    return new TPunktrech;  // sets Punktrech
+}
+
 QWidget *ErzeugeFlaechenDlg()
 {
     new TFlaechenDlg;  // sets FlaechenDlg
@@ -207,10 +224,10 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TEinheitYDlg", ErzeugeEinheitYDlg, 0},
     {"TInformationDlg", ErzeugeInformationDlg, 0},
     {"TForm34", nullptr, 0},
-    {"TForm35", nullptr, 0},
+    {"TForm35", ErzeugeForm35, 0},
     {"TForm36", ErzeugeForm36, 0},
     {"TForm37", ErzeugeForm37, 0},
-    {"TForm38", nullptr, 0},
+    {"TForm38", ErzeugeForm38, 0},
     {"TPunkte3DDlg", nullptr, 0},
     {"TGeraden3DDlg", nullptr, 0},
     {"TStrecken3DDlg", nullptr, 0},
@@ -234,7 +251,7 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TFormel_Dlg", ErzeugeFormelDlg, 0},
     {"TSonderz_Dlg", ErzeugeSonderzDlg, 0},
     {"TInputDlg", nullptr, 0},
-    {"TLjapDlg", nullptr, 3},
+    {"TLjapDlg", ErzeugeLjapDlg, 3},
     {"TTraceParam", ErzeugeTraceParam, 1},
     {"TTastenDlg", ErzeugeTastenDlg, 1},
     {"TAssistentFenster", ErzeugeAssistentFenster, 1},
@@ -242,7 +259,7 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TBestaetigungDlg2", ErzeugeBestaetigungDlg2, 1},
     {"TBestaetigungDlg3", ErzeugeBestaetigungDlg3, 1},
     {"TTransparDlg", ErzeugeTransparDlg, 1},
-    {"TPunkteDlg", nullptr, 1},
+    {"TPunkteDlg", ErzeugePunkteDlg, 1},
     {"TSenkrechteDlg", ErzeugeSenkrechteDlg, 1},
     {"TFlaechenDlg", ErzeugeFlaechenDlg, 1},
     {"TBeschriftungDlg", ErzeugeBeschriftungDlg, 1},
@@ -269,7 +286,7 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TFarbRot", nullptr, 0},
     {"TGleiRot", nullptr, 0},
     {"TStochdlg", nullptr, 0},
-    {"TPunktrech", nullptr, 1},
+    {"TPunktrech", ErzeugePunktrech, 1},
     {"TFormOeffne", ErzeugeFormOeffne, 0},
 };
 
