@@ -89,5 +89,10 @@ void TrageBeispielgalerienEin();
 void InstalliereBeispielbibliothek();
 
 // Builds the main menu "Beispiele" with its groups and connects every menu item and button
-// that an example names ("menue", "knopf") to its example.
+// that an example names ("menue", "knopf") to its example; then the one-term inserts'
+// menus (functions/term_inserts.h).
 void ErzeugeBeispielmenue(TForm1 &f);
+
+// Whether the kind button of kind `art` is down: for the surface and formula kinds their
+// button, for the others the current row has that kind and its tab shows.
+bool IstArtknopfUnten(int art);

@@ -202,18 +202,10 @@ void Grad(const Z &z, L &)
     Form1->Bogaktualisieren();
 }
 
-
-// Whether the kind button of `art` is down: the current row has that kind and its tab shows.
-bool ArtIstGedrueckt(int art)
-{
-    return GibFunktionsart(Funktionsnummer) == art && Form1->TabControl3
-           && Form1->TabControl3->currentIndex() == GibArtReiter(art);
-}
-
 void Art(const Z &z, L &lauf)
 {
     const int art = z.Nummer();
-    if (!ArtIstGedrueckt(art))
+    if (!IstArtknopfUnten(art))
         Form1->kbClick(art, lauf.Sender);
 }
 
@@ -487,6 +479,18 @@ void Parameterfenster(const Z &, L &)
 
 // The verbs of the axis records and logarithmic axes (example_axis_verbs.cpp).
 void RegistriereAchsenverben();
+
+bool IstArtknopfUnten(int art)
+{
+    if (!Form1 || !Form1->TabControl3)
+        return false;
+    if (art == faFlaeche && Form1->ksid4)
+        return Form1->ksid4->isChecked();
+    if (art == faFesteParameter && Form1->ksid5)
+        return Form1->ksid5->isChecked();
+    return GibFunktionsart(Funktionsnummer) == art
+           && Form1->TabControl3->currentIndex() == GibArtReiter(art);
+}
 
 void RegistriereFunktionsverben()
 {

@@ -400,3 +400,24 @@ TEST_F(RaumObjekte, SceneShowsTheCurveInItsColours)
     EXPECT_GT(rot, 20);
     EXPECT_GT(grau, 20);
 }
+
+TEST_F(RaumObjekte, CurvesAndSurfacesMeasureDistancesDifferently)
+{
+    // Steps of length 1, 4 and 9: formula 1 of a curve measures e^(sqrt(length)) and puts the
+    // middle step at entry 5; formula 1 of a surface measures the length itself: entry 6.
+    TFunktionSpeicher &k = Objekt(raParameter, "t*(t+1)*(2*t+1)/6", "0", "0");
+    k.Tvon = 0;
+    k.Tbis = 3;
+    k.mode = 3;
+    k.id = 2;
+    Zeichne();
+    ASSERT_EQ(viewer.ItemCount(), 3);
+    EXPECT_EQ(viewer.Items()[1].farbe, Raumfarbverlauf[5]);
+
+    viewer.Clear();
+    Flaeche("u*(u+1)*(2*u+1)/6", "v", "0", 0, 3, 3, 0, 1, 1);
+    Zeichne();
+    ASSERT_EQ(viewer.ItemCount(), 4 * 2 + 2 * 4);
+    EXPECT_EQ(viewer.Items()[8 + 2].farbe, Raumfarbverlauf[6]); // first v-line, grid point u = 2
+    EXPECT_NE(Raumfarbverlauf[5], Raumfarbverlauf[6]);
+}
