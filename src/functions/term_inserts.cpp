@@ -1,7 +1,9 @@
 #include "functions/term_inserts.h"
 
 #include "document/document_globals.h"
+#include "formula/function_object.h"
 #include "functions/example_library.h"
+#include "functions/function_input.h"
 #include "functions/function_rows.h"
 #include "platform/core/numbers.h"
 #include "shell/text_table.h"
@@ -12,10 +14,15 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QComboBox>
 #include <QMenuBar>
+#include <QSignalBlocker>
+#include <QTabBar>
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -92,6 +99,29 @@ const std::initializer_list<TTermEinsatz> kEinsaetze = {
     {"Kreisverschoben1Click", {"Kreisverschoben1"}, faParameter, "0", "2Pi", "x(φ) = 3+2*cos(φ)", "y(φ) = 4+2*sin(φ)"},
     {"KrummstabLituus1Click", {"KrummstabLituus1"}, faPolar, "0.02", "14", "r(φ) = 4/sqrt(φ)"},
     {"Sattel2Click", {"Sattel2"}, faFlaeche, "", "", "f(x,y) = x^2-y^2"},
+};
+
+constexpr double kOhne = std::numeric_limits<double>::quiet_NaN();
+
+const std::initializer_list<TFormeleinsatz> kFormeln = {
+    {"fm1Click", "fm1", "-100", "100", "y(x,m,b) = m∙x+b", "y",
+     {{1, 0.5, -5, 5, 0.5}, {2, 1, -5, 5, 0.5}}, true},
+    {"fm2Click", "fm2", "-100", "100", "y(x,x1,y1,x2,y2) = (y2-y1)/(x2-x1)*(x-x1)+y1", "y",
+     {{1, -4, -5, 5, 0.5}, {2, 3, -5, 5, 0.5}, {3, 2, -5, 5, 0.5}, {4, -1, -5, 5, 0.5}}},
+    {"fm3Click", "fm3", "-100", "100", "f(x,a,d,e) = a*(x-d)^2+e", "f(x)",
+     {{1, 1, -5, 5, 0.1}, {2, 3, -5, 5, 0.5}, {3, -2, -5, 5, 0.5}}},
+    {"fm4Click", "fm4", "-100", "100", "f(x,a,x₁,x₂) = a∙(x-x₁)∙(x-x₂)", "f(x)",
+     {{1, 1, -5, 5, 0.1}, {2, -1, -5, 5, 0.1}, {3, 1, -5, 5, 0.1}}},
+    {"fm5Click", "fm5", "-100", "100", "f(x,a,b,c) = a∙x^2+b∙x+c", "f(x)",
+     {{1, 1, -5, 5, 0.2}, {2, 1, -5, 5, 0.2}, {3, 1, -5, 5, 0.2}}},
+    {"fph1Click", "fph1", "0", "100", "y(x,h₀,v₀,g) = -1/2∙g/v₀^2∙x^2+h₀", "y",
+     {{1, 6, 0, 10, 0.2}, {2, 5, 0, 10, 0.2}, {3, 9.81, 1.62, 9.81, 0.2}}},
+    // h₀, v₀ and g keep the steps the row had.
+    {"fph2Click", "fph2", "0", "100",
+     "y(x,β,h₀,v₀,g) = x∙tan(β∙π/180)-g/(2∙v₀^2∙cos(β∙π/180)^2)∙x^2+h₀", "y",
+     {{1, 45, -89, 89, 1}, {2, 2, 0, 4, kOhne}, {3, 6, 0, 15, kOhne}, {4, 9.81, 1.62, 9.81, kOhne}}},
+    {"fph3Click", "fph3", "-20", "20", "y(t,f1,f2,y1,y2) = y1*sin(2*π*f1*t) + y2*sin(2*π*f2*t)", "y",
+     {{1, 3, 2.5, 3.5, 0.01}, {2, 3.2, 2.5, 3.5, 0.01}, {3, 1.5, 0.5, 3, 0.1}, {4, 1.5, 0.5, 3, 0.1}}},
 };
 
 // The main menu "Einfügen": its groups and items (caption: a text-table entry, or the literal
@@ -174,6 +204,12 @@ void CaretAnsEnde(TForm1 &f)
         Graphik->Edit3->setCursorPosition(std::min(ende, int(Graphik->Edit3->text().size())));
 }
 
+// A whole number of the table ("-100").
+double Wert(const char *text)
+{
+    return QString::fromLatin1(text).toDouble();
+}
+
 void Schreibe(QLineEdit *edit, const char *text)
 {
     if (edit)
@@ -187,12 +223,40 @@ const std::initializer_list<TTermEinsatz> &Termeinsaetze()
     return kEinsaetze;
 }
 
-const TTermEinsatz *GibTermeinsatz(const QString &name)
+namespace {
+
+template <typename T>
+const T *Suche(const std::initializer_list<T> &tabelle, const QString &name)
 {
-    for (const TTermEinsatz &e : kEinsaetze)
+    for (const T &e : tabelle)
         if (name == QLatin1String(e.name))
             return &e;
     return nullptr;
+}
+
+// The menu item runs the insert; a fault of the insert ends it with a warning, the event
+// loop goes on.
+template <typename T>
+void Verbinde(TForm1 &f, QAction *a, const T &einsatz, void (*fuegeEin)(const T &, QObject *))
+{
+    if (a->property("einsatz").isValid())
+        return;
+    a->setProperty("einsatz", QLatin1String(einsatz.name));
+    a->setEnabled(true);
+    QObject::connect(a, &QAction::triggered, &f, [&einsatz, a, fuegeEin] {
+        try {
+            fuegeEin(einsatz, a);
+        } catch (const std::exception &fehler) {
+            qWarning("insert %s: %s", einsatz.name, fehler.what());
+        }
+    });
+}
+
+} // namespace
+
+const TTermEinsatz *GibTermeinsatz(const QString &name)
+{
+    return Suche(kEinsaetze, name);
 }
 
 void FuegeTermEin(const TTermEinsatz &e, QObject *Sender)
@@ -248,6 +312,110 @@ void FuegeTermEin(const TTermEinsatz &e, QObject *Sender)
     }
 }
 
+const std::initializer_list<TFormeleinsatz> &Formeleinsaetze()
+{
+    return kFormeln;
+}
+
+const TFormeleinsatz *GibFormeleinsatz(const QString &name)
+{
+    return Suche(kFormeln, name);
+}
+
+namespace {
+
+// Drawing allowed and the reset switch clear when a formula insert ends, however it ends.
+class TFormelrahmen
+{
+public:
+    TFormelrahmen()
+    {
+        if (Graphik && Graphik->isMaximized())
+            Graphik->resetGraphik = true;
+        ZeichnenErlaubt = false;
+    }
+    ~TFormelrahmen()
+    {
+        ZeichnenErlaubt = true;
+        if (Graphik)
+            Graphik->resetGraphik = false;
+    }
+    TFormelrahmen(const TFormelrahmen &) = delete;
+    TFormelrahmen &operator=(const TFormelrahmen &) = delete;
+};
+
+void FormelCaretsAnsEnde(TForm1 &f)
+{
+    CaretAnsEnde(f);
+    if (f.Editfkt4)
+        f.Editfkt4->setCursorPosition(int(f.Edit1->text().size()));
+}
+
+} // namespace
+
+void FuegeFormelEin(const TFormeleinsatz &e, QObject *Sender)
+{
+    if (!Form1)
+        return;
+    TForm1 &f = *Form1;
+    const QString term = QString::fromUtf8(e.gleichung);
+    {
+        // 1, 2, 12
+        TFormelrahmen rahmen;
+        // 3
+        if (f.TabControl3) {
+            const QSignalBlocker stumm(f.TabControl3);
+            f.TabControl3->setCurrentIndex(GibArtReiter(faFesteParameter));
+        }
+        // 4: the domain texts; the row takes the numbers in step 9.
+        Schreibe(f.Evonx, e.von);
+        Schreibe(f.Ebisx, e.bis);
+        // 5
+        f.Editfkt4->setText(term);
+        f.Edit1->setText(term);
+        FormelCaretsAnsEnde(f);
+        // 6
+        SetzeAchsentitel(1, QStringLiteral("x"));
+        SetzeAchsentitel(2, QString::fromUtf8(e.ytitel));
+        // 7
+        if (f.ksid5 && !f.ksid5->isChecked()) {
+            f.ksid5->setChecked(true);
+            f.kbClick(faFesteParameter, Sender);
+        }
+        // 8, 9
+        const int zeile = f.ComboBox14 ? f.ComboBox14->currentIndex() + 1 : Funktionsnummer;
+        SetzeFunktionsart(zeile, faFesteParameter);
+        if (TFunktion *fkt = zeile >= 1 && zeile <= 9 ? Funktionszeilen[std::size_t(zeile)] : nullptr) {
+            fkt->SetzeXvon(Wert(e.von));
+            fkt->SetzeXbis(Wert(e.bis));
+            fkt->SetzeGleichung(term);
+            fkt->SetzeZustand(ZustandFunktion);
+            for (const TFormelparameter &p : e.parameter) {
+                fkt->SetzeVakut(p.akut, p.nummer);
+                fkt->SetzeVvon(p.von, p.nummer);
+                fkt->SetzeVbis(p.bis, p.nummer);
+                if (!std::isnan(p.step))
+                    fkt->SetzeVstep(p.step, p.nummer);
+            }
+            if (e.aktuell)
+                AktuelleFunktion = fkt;
+        }
+        // 10
+        WaehleParameterreiter({1, 0});
+        // 11
+        f.Editfkt4->setText(term + QLatin1Char(' '));
+        f.Editfkt4Change(Sender);
+        ZeichnenErlaubt = true;
+        if (Graphik)
+            Graphik->GraphikResize(Sender);
+        f.Editfkt4->setText(term);
+        f.Editfkt4Change(Sender);
+        FormelCaretsAnsEnde(f);
+    }
+    // 13
+    FolgeParameterfenster();
+}
+
 void ErzeugeEinfuegemenues(TForm1 &f)
 {
     if (f.MainMenu && !f.findChild<QMenu *>(QStringLiteral("EinfuegenMenue"))) {
@@ -274,20 +442,13 @@ void ErzeugeEinfuegemenues(TForm1 &f)
         menues << f.MainMenu;
     if (f.PopupMenu1)
         menues << f.PopupMenu1;
+    for (const TFormeleinsatz &e : kFormeln)
+        for (QObject *wurzel : menues)
+            for (QAction *a : wurzel->findChildren<QAction *>(QLatin1String(e.menue)))
+                Verbinde(f, a, e, &FuegeFormelEin);
     for (const TTermEinsatz &e : kEinsaetze)
         for (const char *name : e.menues)
             for (QObject *wurzel : menues)
                 for (QAction *a : wurzel->findChildren<QAction *>(QLatin1String(name)))
-                    if (!a->property("einsatz").isValid()) {
-                        a->setProperty("einsatz", QLatin1String(e.name));
-                        a->setEnabled(true);
-                        const TTermEinsatz *einsatz = &e;
-                        QObject::connect(a, &QAction::triggered, &f, [einsatz, a] {
-                            try {
-                                FuegeTermEin(*einsatz, a);
-                            } catch (const std::exception &fehler) {
-                                qWarning("insert %s: %s", einsatz->name, fehler.what());
-                            }
-                        });
-                    }
+                    Verbinde(f, a, e, &FuegeTermEin);
 }

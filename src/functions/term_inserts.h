@@ -39,5 +39,34 @@ const TTermEinsatz *GibTermeinsatz(const QString &name);
 // chart's painting are restored on every path, also when a change handler fails.
 void FuegeTermEin(const TTermEinsatz &einsatz, QObject *Sender = nullptr);
 
+// A formula insert: a formula with named parameters written into the row chosen in the
+// formula panel (ComboBox14), with its domain texts, its y-axis caption and per parameter
+// (its number in the equation head) the current value, start, end and step (NaN: the row
+// keeps its step).
+struct TFormelparameter
+{
+    int nummer;
+    double akut, von, bis, step;
+};
+struct TFormeleinsatz
+{
+    const char *name;
+    const char *menue;
+    const char *von, *bis;
+    const char *gleichung;
+    const char *ytitel;
+    std::initializer_list<TFormelparameter> parameter;
+    // The row becomes the current function object as well.
+    bool aktuell = false;
+};
+
+const std::initializer_list<TFormeleinsatz> &Formeleinsaetze();
+const TFormeleinsatz *GibFormeleinsatz(const QString &name);
+
+// Writes the formula insert. Drawing is allowed again and the graph window's reset switch is
+// clear when it ends, however it ends; with the graph window maximised the parameter window
+// follows.
+void FuegeFormelEin(const TFormeleinsatz &einsatz, QObject *Sender = nullptr);
+
 // Builds the main menu "Einfügen" and connects it and the term menu's items to their inserts.
 void ErzeugeEinfuegemenues(TForm1 &f);

@@ -217,4 +217,94 @@ TEST_F(Einsaetze, TheMenusRunTheirInserts)
     EXPECT_EQ(GibFunktionsart(1), faParameter);
 }
 
+const TFormeleinsatz &Formel(const char *name)
+{
+    const TFormeleinsatz *e = GibFormeleinsatz(QLatin1String(name));
+    if (!e)
+        throw std::invalid_argument(name);
+    return *e;
+}
+
+TEST_F(Einsaetze, AFormulaInsertWritesTheRowOfTheFormulaPanelOnly)
+{
+    FuegeTermEin(Einsatz("Normalparabel1Click"));
+    QString vorher[10];
+    for (int k = 1; k <= 9; ++k)
+        vorher[k] = Gleichung(k);
+    Form1->ComboBox14->setCurrentIndex(2);
+    Form1->ComboBox14Change(Form1->ComboBox14);
+    ASSERT_EQ(Funktionsnummer, 3);
+    FuegeFormelEin(Formel("fm3Click"));
+    EXPECT_EQ(Gleichung(3), QStringLiteral("f(x,a,d,e) = a*(x-d)^2+e"));
+    EXPECT_EQ(GibFunktionsart(3), faFesteParameter);
+    const TFunktion *f = Funktionszeilen[3];
+    EXPECT_DOUBLE_EQ(f->GibXvon(), -100);
+    EXPECT_DOUBLE_EQ(f->GibVakut(2), 3);
+    EXPECT_DOUBLE_EQ(f->GibVstep(1), 0.1);
+    EXPECT_DOUBLE_EQ(f->GibVvon(3), -5);
+    for (int k : {1, 2, 4, 5, 6, 7, 8, 9})
+        EXPECT_EQ(Gleichung(k), vorher[k]) << k;
+    EXPECT_EQ(Form1->Evonx->text(), QStringLiteral("-100"));
+    EXPECT_EQ(Form1->Ebisx->text(), QStringLiteral("100"));
+    EXPECT_TRUE(Form1->ksid5->isChecked());
+    EXPECT_EQ(Achsenbeschriftungen.at(2).Text, QStringLiteral("f(x)"));
+    EXPECT_EQ(Form1->Edit1->cursorPosition(), Form1->Edit1->text().size());
+    EXPECT_TRUE(ZeichnenErlaubt);
+
+    // Every formula parses with its named parameters.
+    for (const TFormeleinsatz &e : Formeleinsaetze()) {
+        FuegeFormelEin(e);
+        EXPECT_EQ(Gleichung(3), QString::fromUtf8(e.gleichung)) << e.name;
+        EXPECT_TRUE(f->GibGleichungOK()) << e.name;
+        EXPECT_DOUBLE_EQ(f->GibVakut(1), e.parameter.begin()->akut) << e.name;
+    }
+
+    // The throw parabola keeps the steps of h₀, v₀ and g that the row had.
+    FuegeFormelEin(Formel("fph1Click"));
+    EXPECT_DOUBLE_EQ(f->GibVstep(2), 0.2);
+    EXPECT_DOUBLE_EQ(f->GibVstep(3), 0.2);
+    const double g = f->GibVstep(4);
+    FuegeFormelEin(Formel("fph2Click"));
+    EXPECT_DOUBLE_EQ(f->GibVstep(1), 1);
+    EXPECT_DOUBLE_EQ(f->GibVstep(2), 0.2);
+    EXPECT_DOUBLE_EQ(f->GibVstep(3), 0.2);
+    EXPECT_DOUBLE_EQ(f->GibVstep(4), g);
+    EXPECT_DOUBLE_EQ(f->GibVbis(3), 15);
+    EXPECT_DOUBLE_EQ(f->GibXvon(), 0);
+}
+
+TEST_F(Einsaetze, FormulaInsertsDrawAgainAfterAFaultAndFollowTheMaximisedGraph)
+{
+    {
+        TDienstErsatz<void()> fehler(&TDienste::TraceParam_Anpassen,
+                                     [] { throw std::runtime_error("row change failed"); });
+        EXPECT_THROW(FuegeFormelEin(Formel("fm5Click")), std::runtime_error);
+        EXPECT_TRUE(ZeichnenErlaubt);
+        EXPECT_FALSE(Graphik->resetGraphik);
+    }
+    // While the graph window is maximised the parameter window follows each insert.
+    int umgeschaltet = 0;
+    TDienstErsatz<void(QObject *)> fenster(&TDienste::Graphik_SpeedButton38Click,
+                                           [&](QObject *) { ++umgeschaltet; });
+    FuegeFormelEin(Formel("fm1Click"));
+    EXPECT_EQ(umgeschaltet, 0);
+    EXPECT_EQ(AktuelleFunktion, Funktionszeilen[std::size_t(Funktionsnummer)]);
+    Graphik->show();
+    Graphik->showMaximized();
+    bool waehrend = false;
+    TDienstErsatz<void()> beobachter(&TDienste::TraceParam_Anpassen,
+                                     [&] { waehrend = waehrend || Graphik->resetGraphik; });
+    FuegeFormelEin(Formel("fm2Click"));
+    EXPECT_EQ(umgeschaltet, 1);
+    EXPECT_TRUE(waehrend);
+    EXPECT_FALSE(Graphik->resetGraphik);
+    // The term menu runs the formula inserts.
+    QAction *fm4 = Form1->PopupMenu1->findChild<QAction *>(QStringLiteral("fm4"));
+    ASSERT_TRUE(fm4);
+    EXPECT_TRUE(fm4->isEnabled());
+    fm4->trigger();
+    EXPECT_EQ(Gleichung(Funktionsnummer), QStringLiteral("f(x,a,x₁,x₂) = a∙(x-x₁)∙(x-x₂)"));
+    EXPECT_EQ(umgeschaltet, 2);
+}
+
 } // namespace
