@@ -5,6 +5,7 @@
 #include "export/print_dialog.h"
 #include "export/value_table_export.h"
 #include "fractals/fractal_module.h"
+#include "geometry3d/view_controls.h"
 #include "functions/areas_dialog.h"
 #include "functions/example_library.h"
 #include "functions/function_dialogs.h"
@@ -21,6 +22,7 @@
 void InstalliereDienste()
 {
     InstalliereRaumdienste();
+    InstalliereRaumgeometriedienste();
     InstalliereDatendienste();
     InstalliereStochastikDienste();
     InstalliereFraktaldienste();

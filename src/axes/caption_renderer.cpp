@@ -46,7 +46,9 @@ public:
         const QPoint q(U.BildX(m.u2), U.BildY(m.v2));
         const QPoint qGeraet = C.LPtoDP(q);
         const double r = (q.y() != 0 && qGeraet.y() != 0) ? double(q.y()) / double(qGeraet.y()) : 1.0;
-        P = C.LPtoDP(QPoint(U.BildX(m.u1 + x), U.BildY(m.v1 - y)));
+        const TBildMassstab anker{U.xFaktor, -U.yFaktor, U.xVersatz, U.yVersatz};
+        P = C.LPtoDP(QPoint(m.GibBildX(m.u1 + x, anker, U.Ankerfehler),
+                            m.GibBildY(m.v1 - y, anker, U.Ankerfehler)));
         alterModus = C.MapMode();
         alteDichte = C.PixelsPerInch();
         if (U.Papier) {
@@ -61,7 +63,7 @@ public:
             const int d = U.BildX(m.u1 + 0.0264L * schrift.Size) - U.BildX(m.u1);
             const double zoll = m.zollfaktor > 0 ? m.zollfaktor : 1.0;
             const double dpi = U.DPIFaktor > 0 ? U.DPIFaktor : 1.0;
-            C.Font.Size = int(Round(std::fabs(d / r) / zoll / dpi));
+            C.Font.Size = U.Druckergroesse ? schrift.Size : int(Round(std::fabs(d / r) / zoll / dpi));
         }
         s0 = C.Font.Size;
         s1 = int(Round(0.67 * s0));

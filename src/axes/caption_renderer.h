@@ -42,7 +42,8 @@ struct TBeschriftungsUmfeld
     bool *Sonderfall = nullptr;
     // Centred placement: put the caption above the anchor.
     bool SonderDrueber = false;
-    // Offsets in centimetres added before scaling: the margins of the printed page.
+    // Offsets in centimetres added before scaling: the margins of the printed page, or the
+    // shift of the 3D geometry view's anchors.
     double xVersatz = 0.0;
     double yVersatz = 0.0;
     // The printed page: fonts at their nominal sizes at the device's resolution, not sized
@@ -50,6 +51,11 @@ struct TBeschriftungsUmfeld
     bool Papier = false;
     // When set, every text written is appended here.
     std::vector<TTextEintrag> *Protokoll = nullptr;
+    // What an anchor coordinate that cannot be rounded becomes (the 3D geometry view maps its
+    // anchors as its own drawing).
+    int Ankerfehler = AchsenBildFehler;
+    // A printer's canvas: the font record's size is taken as it is, without the scale.
+    bool Druckergroesse = false;
 
     // Canvas column of x cm (Round((x - u1 + xVersatz) * xFaktor); 1000000 when it cannot be
     // computed).

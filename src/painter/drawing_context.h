@@ -5,6 +5,7 @@
 #pragma once
 
 #include "axes/scale.h"
+#include "geometry3d/view_settings.h"
 #include "platform/canvas.h"
 
 #include <QPointF>
@@ -41,6 +42,8 @@ struct TMalEinstellungen
     // Text of the y-unit dialog's edit (units per cm of the y axis; decades on a logarithmic
     // axis): the areas put their x-axis boundary near the bottom edge of a logarithmic axis.
     QString yEinheit = QStringLiteral("1");
+    // What the 3D geometry view reads (module "3D Geometrie").
+    TRaumEinstellungen Raum;
 };
 
 // A coordinate that cannot be mapped onto the canvas (too large to round); the section that
@@ -101,8 +104,11 @@ struct TZeichenkontext
 
     // Corners of the last arrow head, in cm.
     std::array<QPointF, 3> Pfeilecken{};
-    // Extents of the three axes of the 3D geometry view.
+    // Extents of the three axes of the 3D geometry view (x1Vorn, x1Hinten, x2Links, x2Rechts,
+    // x3Unten, x3Oben), its coordinate-system type as painted and the type as stored.
     std::array<int, 6> Achsenbereich3D{};
+    int ks3D = 0;
+    int merkks3d = 0;
     // Pattern of dashed graphs; runs on from one parametric or polar curve to the next.
     TMusterzustand Muster;
 

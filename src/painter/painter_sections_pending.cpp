@@ -2,5 +2,4 @@
 // until its subsystem replaces it.
 #include "painter/painter_sections.h"
 
-void Zeichne3DGeometrie(TZeichenkontext &) {}
 void ZeichneBaum2(TZeichenkontext &) {}

@@ -9,6 +9,7 @@ class QImage;
 class QObject;
 struct TDruckauftrag;
 struct TExportauftrag;
+struct TRaumEinstellungen;
 
 #include <QList>
 #include <QString>
@@ -59,6 +60,11 @@ struct TExportauftrag;
     X(WinkelDlg_SpeedButton100Click, void(), "TWinkelDlg.SpeedButton100Click", "geometry2d") \
     X(Graphik_JaButtonClick, void(QObject *), "TGraphik.JaButtonClick", "geometry2d") \
     X(Graphik_NeinButtonClick, void(QObject *), "TGraphik.NeinButtonClick", "geometry2d") \
+    X(ErzeugeRaumachsenfelder, void(), "TForm1 and TGraphik: the coordinate-system controls of the 3D geometry view", "geometry3d") \
+    X(PasseRaumachsenfelderAn, void(), "TForm1.TabSet1Click: the 3D coordinate-system controls of the module shown", "geometry3d") \
+    X(Graphik_LiesRaumeinstellungen, void(TRaumEinstellungen &), "TGraphik: what the 3D geometry view reads of both windows", "geometry3d") \
+    X(ZeigeRaumachsenoptionen, void(), "TForm1.oeffne: the 3D axis buttons and options from the document", "geometry3d") \
+    X(SetzeZurueckRaumachsen, void(), "TForm1.SpeedButton3Click: the 3D axis options back to their start", "geometry3d") \
     X(Dreieck3DDlg_ComboBox2Change, void(), "TDreieck3DDlg.ComboBox2Change", "geometry3d") \
     X(Dreieck3DDlg_SpeedButton100Click, void(), "TDreieck3DDlg.SpeedButton100Click", "geometry3d") \
     X(Dreieck3DDlg_zeige, void(), "TDreieck3DDlg.zeige", "geometry3d") \

@@ -441,7 +441,10 @@ void Zeilenzwillinge(TForm1 &f, TLesung &)
 }
 
 // 32: the 3D axis buttons and options (3D geometry).
-void Achsen3D(TForm1 &, TLesung &) {}
+void Achsen3D(TForm1 &, TLesung &)
+{
+    Rufe(Dienste().ZeigeRaumachsenoptionen);
+}
 
 // 33: the row combos of the family and data panels.
 void Zeilenauswahlzwillinge(TForm1 &f, TLesung &)

@@ -7,6 +7,7 @@
 #include "formula/function_object.h"
 #include "platform/bitmap.h"
 #include "shell/program_start.h"
+#include "shell/services.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
 #include "windows/control_table.h"
@@ -225,6 +226,8 @@ TGraphik::TGraphik(QWidget *parent) : QWidget(parent)
     Animator = new QTimer(this);
     Animator->setObjectName(QStringLiteral("Animator"));
     Animator->setInterval(20);
+    // The coordinate-system controls of the 3D geometry view, once both windows exist.
+    Rufe(Dienste().ErzeugeRaumachsenfelder);
 }
 
 TGraphik::~TGraphik()

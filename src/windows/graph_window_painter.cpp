@@ -1,6 +1,7 @@
 // The graph window's entries to the document painter and to the evaluation of function rows:
 // they gather what the painter reads of the controls and call the widget-free routines.
 #include "windows/graph_window.h"
+#include "shell/services.h"
 
 #include "formula/function_object.h"
 #include "painter/content_painter.h"
@@ -28,6 +29,7 @@ TMalEinstellungen TGraphik::GibMalEinstellungen() const
     e.clFarbe = achsen.clFarbe;
     if (EinheitYDlg)
         e.yEinheit = EinheitYDlg->Edit->text();
+    Rufe(Dienste().Graphik_LiesRaumeinstellungen, e.Raum);
     return e;
 }
 

@@ -971,6 +971,7 @@ void TForm1::TabSet1Click(QObject *Sender)
     // 42
     Graphik->Troupbox1->update();
     Zeige(Graphik, "But2c", modul == m3DGeometrie);
+    Rufe(Dienste().PasseRaumachsenfelderAn);
     if (modul == mDaten && Modusnummer == 1)
         Zeige(Graphik, "GroupBox12", true);
     Rufe(Dienste().Graphik_Statusanzeige);

@@ -224,6 +224,7 @@ void Raummodul(TForm1 &, const TReset &)
         Graphik->ks3D = 1;
         Graphik->SpeedButton16->setEnabled(false);
     }
+    Rufe(Dienste().SetzeZurueckRaumachsen);
     Fraktalaenderungen = MerkReserve;
 }
 

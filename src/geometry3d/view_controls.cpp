@@ -1,0 +1,479 @@
+#include "geometry3d/view_controls.h"
+
+#include "document/document_globals.h"
+#include "geometry3d/view_settings.h"
+#include "shell/program_start.h"
+#include "shell/services.h"
+#include "windows/form_shape.h"
+#include "windows/graph_window.h"
+#include "windows/main_window.h"
+#include "windows/module.h"
+#include "windows/module_tab_set.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTabBar>
+#include <QToolButton>
+
+#include <array>
+
+namespace {
+
+// The type buttons in the order of their types' pictures: name, type.
+struct TTypknopf
+{
+    const char *name;
+    int typ;
+};
+constexpr std::array<TTypknopf, 4> kTypknoepfe = {{{"But1", 1}, {"But3", 0}, {"But4", 3}, {"But2", 4}}};
+
+// The page names of the graph window's axis box while "3D Geometrie" is shown.
+const char *const kSeiten[] = {"troupbox1tabs0", "TabAchs3D", "TabZahl3D"};
+
+template <class T>
+T *Kind(QWidget *fenster, const char *name)
+{
+    return fenster ? fenster->findChild<T *>(QLatin1String(name)) : nullptr;
+}
+
+bool ImRaummodul()
+{
+    return Form1 && Form1->TabSet1 && Form1->TabSet1->currentIndex() == m3DGeometrie;
+}
+
+void Neuzeichnen()
+{
+    if (Graphik)
+        Graphik->GraphikResize(Graphik);
+}
+
+// A control of class T named `name` under `eltern`; an element of that name that another part
+// created as a stand-in is replaced.
+template <class T>
+T *Neu(QWidget *fenster, QWidget *eltern, const char *name, QRect platz, const QString &text = {})
+{
+    QWidget *alt = fenster->findChild<QWidget *>(QLatin1String(name));
+    T *element = qobject_cast<T *>(alt);
+    if (!element) {
+        delete alt;
+        element = new T(eltern);
+        element->setObjectName(QLatin1String(name));
+    } else {
+        element->setParent(eltern);
+    }
+    element->setGeometry(platz);
+    if (!text.isEmpty())
+        element->setProperty("text", text);
+    element->show();
+    return element;
+}
+
+// The picture of a coordinate-system type: the three axes, the negative halves grey where
+// the type draws them in the grid colour, a grid behind type 4.
+QIcon Typbild(int typ)
+{
+    QPixmap bild(20, 20);
+    bild.fill(Qt::white);
+    QPainter p(&bild);
+    if (typ == 4) {
+        p.setPen(QColor(0xC0, 0xC0, 0xC0));
+        for (int i = 2; i < 20; i += 4) {
+            p.drawLine(i, 0, i, 19);
+            p.drawLine(0, i, 19, i);
+        }
+    }
+    if (typ == 0 || typ == 3) {
+        QPolygon boden;
+        boden << QPoint(10, 10) << QPoint(4, 16) << QPoint(16, 16) << QPoint(19, 10);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xFA, 0xFF, 0xE1));
+        p.drawPolygon(boden);
+    } else if (typ == 1) {
+        QPolygon boden;
+        boden << QPoint(19, 7) << QPoint(13, 15) << QPoint(0, 15) << QPoint(6, 7);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xFF, 0xFF, 0xDC));
+        p.drawPolygon(boden);
+    }
+    const QColor grau(0x90, 0x90, 0x90);
+    const bool ganz = typ == 1;
+    p.setPen(QPen(ganz ? Qt::black : grau, 1));
+    p.drawLine(10, 10, 1, 10);   // negative x2
+    p.drawLine(10, 10, 16, 4);   // negative x1
+    p.setPen(QPen(grau, 1));
+    p.drawLine(10, 10, 10, 19);  // negative x3
+    p.setPen(QPen(Qt::black, 2));
+    p.drawLine(10, 10, 19, 10);  // x2
+    p.drawLine(10, 10, 10, 1);   // x3
+    p.drawLine(10, 10, 3, 17);   // x1
+    return QIcon(bild);
+}
+
+QToolButton *Typknopf(QWidget *fenster, QWidget *eltern, const TTypknopf &t, QPoint ort)
+{
+    auto *knopf = Neu<QToolButton>(fenster, eltern, t.name, QRect(ort, QSize(26, 26)));
+    knopf->setCheckable(true);
+    knopf->setAutoExclusive(true);
+    knopf->setIcon(Typbild(t.typ));
+    knopf->setIconSize(QSize(20, 20));
+    const int typ = t.typ;
+    QObject::connect(knopf, &QToolButton::clicked, knopf, [typ] { Raum_TypKlick(typ); });
+    return knopf;
+}
+
+QCheckBox *Kaestchen(QWidget *fenster, QWidget *eltern, const char *name, QRect platz, const QString &text,
+                     void (*klick)(bool))
+{
+    auto *box = Neu<QCheckBox>(fenster, eltern, name, platz, text);
+    QObject::disconnect(box, &QCheckBox::clicked, nullptr, nullptr);
+    QObject::connect(box, &QCheckBox::clicked, box, [klick](bool an) { klick(an); });
+    return box;
+}
+
+// The check boxes of both windows with this name, with signals blocked while set.
+void SetzeBeide(const char *name, bool an)
+{
+    for (QWidget *fenster : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik)})
+        if (QCheckBox *box = Kind<QCheckBox>(fenster, name)) {
+            const QSignalBlocker sperre(box);
+            box->setChecked(an);
+        }
+}
+
+void Zeige(QWidget *fenster, const char *name, bool sichtbar)
+{
+    if (QWidget *w = Kind<QWidget>(fenster, name))
+        w->setVisible(sichtbar);
+}
+
+void ErzeugeHauptfensterfelder()
+{
+    TForm1 &f = *Form1;
+    QWidget *panel = f.Panel2 ? static_cast<QWidget *>(f.Panel2) : static_cast<QWidget *>(&f);
+    auto *feld = Neu<QFrame>(&f, panel, "Panel3DAchsen", QRect(4, 30, 276, 76));
+    Kaestchen(&f, feld, "CB3", {4, 2, 84, 20}, QStringLiteral("sichtbar"), Raum_CB3Klick)->setChecked(true);
+    Kaestchen(&f, feld, "CB4", {4, 26, 84, 20}, QStringLiteral("Skala"), Raum_CB4Klick)->setChecked(true);
+    Kaestchen(&f, feld, "But2c", {4, 50, 84, 20}, QStringLiteral("Box"), Raum_But2cKlick);
+    int x = 90;
+    for (const TTypknopf &t : kTypknoepfe) {
+        Typknopf(&f, feld, t, {x, 2});
+        x += 28;
+    }
+    Kaestchen(&f, feld, "CBnegativ", {204, 2, 72, 20}, QStringLiteral("negativ"), Raum_CBnegativKlick);
+    Kaestchen(&f, feld, "CBNull", {204, 26, 72, 20}, QStringLiteral("auch <0"), Raum_CBNullKlick)
+        ->setChecked(true);
+    auto *zahl = Neu<QToolButton>(&f, feld, "SpeedZahl", {204, 2, 68, 24}, QStringLiteral(" Zahlen"));
+    zahl->setCheckable(true);
+    QObject::disconnect(zahl, &QToolButton::clicked, nullptr, nullptr);
+    QObject::connect(zahl, &QToolButton::clicked, zahl, [](bool an) { Raum_SpeedZahlKlick(an); });
+    f.CBnegativ = Kind<QCheckBox>(&f, "CBnegativ");
+    f.CBNull = Kind<QCheckBox>(&f, "CBNull");
+    f.SpeedZahl = zahl;
+    Kind<QToolButton>(&f, "But1")->setChecked(true);
+}
+
+void ErzeugeGraphikfelder()
+{
+    TGraphik &g = *Graphik;
+    QGroupBox *box = g.Troupbox1;
+    auto *leiste = Kind<QTabBar>(box, "Troupbox1Reiter");
+    if (!leiste) {
+        leiste = new QTabBar(box);
+        leiste->setObjectName(QStringLiteral("Troupbox1Reiter"));
+        leiste->setDrawBase(false);
+        leiste->setExpanding(false);
+        const QString texte[] = {QStringLiteral("Skala"), QStringLiteral("Koordinatensystem"),
+                                 QStringLiteral("Zahlen")};
+        for (int i = 0; i < 3; ++i)
+            leiste->setTabData(leiste->addTab(texte[i]), QString::fromLatin1(kSeiten[i]));
+        QObject::connect(leiste, &QTabBar::currentChanged, leiste, [] { PasseRaumachsenfelderAn(); });
+    }
+    leiste->setGeometry(2, 0, box->width() - 4, 18);
+    auto *skala = Neu<QWidget>(&g, box, "troupbox1tabs0", {0, 0, 0, 0});
+    skala->hide();
+
+    auto *achsen = Neu<QFrame>(&g, box, "TabAchs3D", {2, 18, box->width() - 4, box->height() - 20});
+    achsen->setAutoFillBackground(true);
+    int x = 4;
+    for (const TTypknopf &t : kTypknoepfe) {
+        Typknopf(&g, achsen, t, {x, 4});
+        x += 28;
+    }
+    g.CB4 = Kaestchen(&g, achsen, "CB4", {122, 2, 80, 20}, QStringLiteral("Skala"), Raum_CB4Klick);
+    g.CB4->setChecked(true);
+    Kaestchen(&g, achsen, "CBnegativ", {204, 2, 80, 20}, QStringLiteral("negativ"), Raum_CBnegativKlick);
+    Kaestchen(&g, achsen, "CBNull", {204, 24, 80, 20}, QStringLiteral("auch <0"), Raum_CBNullKlick)
+        ->setChecked(true);
+    const char *namen[] = {"EdiX1", "EdiX2", "EdiX3"};
+    for (int i = 0; i < 3; ++i) {
+        auto *edit = Neu<QLineEdit>(&g, achsen, namen[i], {4 + 56 * i, 36, 52, 22});
+        if (edit->text().isEmpty())
+            edit->setText(QStringLiteral("x<t>%1").arg(i + 1));
+        QObject::disconnect(edit, &QLineEdit::textEdited, nullptr, nullptr);
+        QObject::connect(edit, &QLineEdit::textEdited, edit, [] { Neuzeichnen(); });
+    }
+
+    auto *zahlen = Neu<QFrame>(&g, box, "TabZahl3D", {2, 18, box->width() - 4, box->height() - 20});
+    zahlen->setAutoFillBackground(true);
+    const char *gruppen[] = {"AchsG1", "AchsG2", "AchsG3"};
+    const int breite = (zahlen->width() - 8) / 3;
+    for (int achse = 0; achse < 3; ++achse) {
+        auto *gruppe = Neu<QGroupBox>(&g, zahlen, gruppen[achse], {4 + achse * breite, 0, breite - 2, 60});
+        if (gruppe->title().isEmpty())
+            gruppe->setTitle(QStringLiteral(" %1. Achse ").arg(achse + 1));
+        auto *knoepfe = gruppe->findChild<QButtonGroup *>();
+        if (!knoepfe) {
+            knoepfe = new QButtonGroup(gruppe);
+            const char *schritte[] = {"1", "2", "5"};
+            for (int i = 0; i < 3; ++i) {
+                auto *knopf = new QRadioButton(QLatin1String(schritte[i]), gruppe);
+                knopf->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(gruppen[achse])).arg(i));
+                knopf->setGeometry(4 + i * ((breite - 8) / 3), 24, (breite - 8) / 3, 20);
+                knoepfe->addButton(knopf, i);
+            }
+            knoepfe->button(0)->setChecked(true);
+            QObject::connect(knoepfe, &QButtonGroup::idClicked, gruppe,
+                             [achse](int index) { Raum_AchsGKlick(achse + 1, index); });
+        }
+    }
+
+    Kaestchen(&g, g.Troupbox2, "But2c", {6, 42, 46, 18}, QStringLiteral("Box"), Raum_But2cKlick);
+    Kind<QToolButton>(&g, "But1")->setChecked(true);
+    if (g.CB3) {
+        QObject::disconnect(g.CB3, &QCheckBox::clicked, nullptr, nullptr);
+        QObject::connect(g.CB3, &QCheckBox::clicked, g.CB3, [](bool an) { Raum_CB3Klick(an); });
+    }
+}
+
+QButtonGroup *Stufengruppe(int achse)
+{
+    const char *gruppen[] = {"AchsG1", "AchsG2", "AchsG3"};
+    QGroupBox *gruppe = Kind<QGroupBox>(Graphik, gruppen[achse - 1]);
+    return gruppe ? gruppe->findChild<QButtonGroup *>() : nullptr;
+}
+
+} // namespace
+
+void ErzeugeRaumachsenfelder()
+{
+    if (!Form1 || !Graphik)
+        return;
+    ErzeugeHauptfensterfelder();
+    ErzeugeGraphikfelder();
+    PasseRaumachsenfelderAn();
+}
+
+void PasseRaumachsenfelderAn()
+{
+    if (!Form1 || !Graphik)
+        return;
+    const bool raum = ImRaummodul();
+    Zeige(Form1, "Panel3DAchsen", raum);
+    QTabBar *leiste = Kind<QTabBar>(Graphik->Troupbox1, "Troupbox1Reiter");
+    if (leiste)
+        leiste->setVisible(raum);
+    const int seite = raum && leiste ? leiste->currentIndex() : 0;
+    Zeige(Graphik, "TabAchs3D", seite == 1);
+    Zeige(Graphik, "TabZahl3D", seite == 2);
+    for (const char *name : {"TabAchs3D", "TabZahl3D"})
+        if (QWidget *w = Kind<QWidget>(Graphik, name))
+            w->raise();
+    if (QToolButton *zahl = Kind<QToolButton>(Form1, "SpeedZahl"))
+        zahl->setChecked(seite == 2);
+    if (!raum)
+        return;
+    const bool typ4 = Graphik->ks3D == 4;
+    for (QWidget *fenster : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik)}) {
+        Zeige(fenster, "But2c", true);
+        Zeige(fenster, "CBnegativ", typ4);
+        Zeige(fenster, "CBNull", typ4);
+    }
+    Zeige(Graphik, "SpeedButton6", typ4);
+    Zeige(Form1, "SpeedZahl", !typ4);
+}
+
+void LiesRaumeinstellungen(TRaumEinstellungen &r)
+{
+    if (!Graphik)
+        return;
+    TGraphik &g = *Graphik;
+    r.ks3D = g.ks3D;
+    r.box = g.box;
+    const auto an = [&](const char *name, bool sonst) {
+        const QCheckBox *box = Kind<QCheckBox>(&g, name);
+        return box ? box->isChecked() : sonst;
+    };
+    r.sichtbar = an("CB3", true);
+    r.skaliert = an("CB4", true);
+    r.negativ = an("CBnegativ", false);
+    r.auchNegativ = an("CBNull", true);
+    for (int achse = 1; achse <= 3; ++achse)
+        if (QButtonGroup *gruppe = Stufengruppe(achse))
+            r.Schrittindex[achse - 1] = qMax(0, gruppe->checkedId());
+    r.xEinheitPosition = g.TrackBar2 ? g.TrackBar2->value() : 0;
+    const char *namen[] = {"EdiX1", "EdiX2", "EdiX3"};
+    for (int i = 0; i < 3; ++i)
+        if (const QLineEdit *edit = Kind<QLineEdit>(&g, namen[i]))
+            r.Achsenname[i] = edit->text();
+    r.keineLinien = g.SpeedButton1 && g.SpeedButton1->isChecked();
+    r.halbeLinien = g.SpeedButton2 && g.SpeedButton2->isChecked();
+    r.ganzeLinien = g.SpeedButton3 && g.SpeedButton3->isChecked();
+    r.Arial = WineModus;
+    r.DPIFaktor = DPIFaktor;
+}
+
+void ZeigeRaumachsenoptionen()
+{
+    if (!Form1 || !Graphik)
+        return;
+    SetzeBeide("CBnegativ", Achsenbeschriftungen[6].vorne);
+    SetzeBeide("CBNull", Achsenbeschriftungen[9].vorne);
+    SetzeBeide("But2c", Graphik->box == 1);
+    for (const TTypknopf &t : kTypknoepfe)
+        if (t.typ == Graphik->ks3D)
+            for (QWidget *fenster : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik)})
+                if (QToolButton *knopf = Kind<QToolButton>(fenster, t.name))
+                    knopf->setChecked(true);
+    for (int achse = 1; achse <= 3; ++achse)
+        if (QButtonGroup *gruppe = Stufengruppe(achse)) {
+            const int index = Datensaetze[achse].AchsGItemindex;
+            if (QAbstractButton *knopf = gruppe->button(index >= 0 && index <= 2 ? index : 0))
+                knopf->setChecked(true);
+        }
+    PasseRaumachsenfelderAn();
+}
+
+void SetzeZurueckRaumachsen()
+{
+    for (int k : {6, 7, 8})
+        Achsenbeschriftungen[k].vorne = false;
+    Achsenbeschriftungen[9].vorne = true;
+    ZeigeRaumachsenoptionen();
+}
+
+void Raum_TypKlick(int typ)
+{
+    if (!Form1 || !Graphik)
+        return;
+    Graphik->ks3D = typ;
+    for (const TTypknopf &t : kTypknoepfe)
+        if (t.typ == typ)
+            for (QWidget *fenster : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik)})
+                if (QToolButton *knopf = Kind<QToolButton>(fenster, t.name))
+                    knopf->setChecked(true);
+    PasseRaumachsenfelderAn();
+    Neuzeichnen();
+}
+
+void Raum_But2cKlick(bool an)
+{
+    SetzeBeide("But2c", an);
+    if (Graphik)
+        Graphik->box = an ? 1 : 0;
+    Neuzeichnen();
+}
+
+void Raum_CB3Klick(bool an)
+{
+    if (!Graphik || !ImRaummodul())
+        return;
+    SetzeBeide("CB3", an);
+    for (int k : {1, 2})
+        Achsenbeschriftungen[k].id = an ? 1 : 0;
+    for (QCheckBox *box : {Graphik->sichtx, Graphik->sichty})
+        if (box)
+            box->setChecked(an);
+    // Without the coordinate system its options cannot be changed; "Box", "farbig" and the
+    // grid stay available once it is back.
+    for (QWidget *fenster : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik)}) {
+        for (const char *name : {"CB4", "But1", "But2", "But3", "But4", "CBnegativ"})
+            if (QWidget *w = Kind<QWidget>(fenster, name))
+                w->setEnabled(an);
+        if (QWidget *w = Kind<QWidget>(fenster, "CBNull"))
+            w->setEnabled(Kind<QWidget>(fenster, "CBnegativ") && Kind<QWidget>(fenster, "CBnegativ")->isEnabled());
+    }
+    for (QWidget *w : std::initializer_list<QWidget *>{Graphik->ComboStrich, Graphik->Shape2, Graphik->Shape3,
+                                                       Graphik->Shape4, Graphik->Shape5})
+        if (w)
+            w->setEnabled(an);
+    if (an)
+        for (QWidget *w : std::initializer_list<QWidget *>{Graphik->SpeedButton1, Graphik->SpeedButton2,
+                                                           Graphik->SpeedButton3, Graphik->SpeedButton6,
+                                                           Graphik->CB2, Graphik->Vorhang})
+            if (w)
+                w->setEnabled(true);
+    // Two redraws, the first with the next type, as the view has always done.
+    const int typ = Graphik->ks3D;
+    Graphik->ks3D = (typ + 1) % 4;
+    Neuzeichnen();
+    Graphik->ks3D = typ;
+    Neuzeichnen();
+}
+
+void Raum_CB4Klick(bool an)
+{
+    TReserve &zahlen = Ellipsen[15];
+    for (qint32 *code : {&zahlen.j, &zahlen.k}) {
+        if (an && *code >= 10)
+            *code -= 10;
+        else if (!an && *code < 10)
+            *code += 10;
+    }
+    SetzeBeide("CB4", an);
+    Neuzeichnen();
+}
+
+void Raum_CBnegativKlick(bool an)
+{
+    for (int k : {6, 7, 8})
+        Achsenbeschriftungen[k].vorne = an;
+    SetzeBeide("CBnegativ", an);
+    if (Graphik && Graphik->ks3D == 4)
+        Neuzeichnen();
+}
+
+void Raum_CBNullKlick(bool an)
+{
+    SetzeBeide("CBNull", an);
+    Achsenbeschriftungen[9].vorne = an;
+    Neuzeichnen();
+}
+
+void Raum_AchsGKlick(int achse, int index)
+{
+    if (QButtonGroup *gruppe = Stufengruppe(achse))
+        if (QAbstractButton *knopf = gruppe->button(index))
+            knopf->setChecked(true);
+    Neuzeichnen();
+    if (achse >= 1 && achse <= 3)
+        Datensaetze[achse].AchsGItemindex = index;
+}
+
+void Raum_SpeedZahlKlick(bool an)
+{
+    if (!Graphik)
+        return;
+    if (QTabBar *leiste = Kind<QTabBar>(Graphik->Troupbox1, "Troupbox1Reiter"))
+        leiste->setCurrentIndex(an ? 2 : 1);
+    PasseRaumachsenfelderAn();
+}
+
+void InstalliereRaumgeometriedienste()
+{
+    TDienste &d = Dienste();
+    d.ErzeugeRaumachsenfelder = ErzeugeRaumachsenfelder;
+    d.PasseRaumachsenfelderAn = PasseRaumachsenfelderAn;
+    d.Graphik_LiesRaumeinstellungen = LiesRaumeinstellungen;
+    d.ZeigeRaumachsenoptionen = ZeigeRaumachsenoptionen;
+    d.SetzeZurueckRaumachsen = SetzeZurueckRaumachsen;
+}

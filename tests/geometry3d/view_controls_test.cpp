@@ -1,0 +1,207 @@
+// The coordinate-system controls of the 3D geometry view in both windows.
+#include "geometry3d/view_controls.h"
+#include "geometry3d/view_settings.h"
+
+#include "document/document_globals.h"
+#include "shell/program_start.h"
+#include "shell/services.h"
+#include "shell/settings_record.h"
+#include "shell/shell_routines.h"
+#include "shell/startup_completion.h"
+#include "windows/graph_window.h"
+#include "windows/main_window.h"
+#include "windows/module_switch.h"
+#include "windows/module_tab_set.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QStandardPaths>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Raumachsenfelder : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        ASSERT_TRUE(temp_.isValid());
+        SetzeEinstellungsOrdner(temp_.path() + QStringLiteral("/schulmathe"));
+        SetzeInfoAnzeige([](const QString &, const QString &) {});
+        Einstellungen = TEinstellungen();
+        alterReset_ = ResetAllerModule;
+        alteFrage_ = StelleResetFrage;
+        ResetAllerModule = [] {};
+        StelleResetFrage = [](const QString &) { return 0; };
+        static const TDokument *const leer = new TDokument();
+        Dokument = *leer;
+        InstalliereRaumgeometriedienste();
+        ErzeugeFormulare({});
+        ASSERT_TRUE(Form1 && Graphik);
+        Form1->TabSet1->setCurrentIndex(5);
+        neuzeichnungen_ = 0;
+    }
+    void TearDown() override
+    {
+        GibFormulareFrei();
+        StelleResetFrage = alteFrage_;
+        ResetAllerModule = alterReset_;
+        SetzeInfoAnzeige(nullptr);
+        SetzeEinstellungsOrdner(QString());
+    }
+
+    template <class T = QWidget>
+    T *In(QWidget *fenster, const char *name)
+    {
+        return fenster->findChild<T *>(QLatin1String(name));
+    }
+    bool Gezeigt(QWidget *fenster, const char *name)
+    {
+        QWidget *w = In(fenster, name);
+        return w && !w->isHidden();
+    }
+
+    QTemporaryDir temp_;
+    std::function<void()> alterReset_;
+    std::function<int(const QString &)> alteFrage_;
+    int neuzeichnungen_ = 0;
+};
+
+TEST_F(Raumachsenfelder, TypknoepfeSchaltenBeideFensterUndDieSichtbarkeit)
+{
+    for (QWidget *fenster : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik)})
+        for (const char *name : {"But1", "But2", "But3", "But4", "CBnegativ", "CBNull", "But2c"})
+            ASSERT_NE(In(fenster, name), nullptr) << name;
+    EXPECT_TRUE(In<QToolButton>(Form1, "But1")->isChecked());
+    EXPECT_FALSE(Gezeigt(Form1, "CBnegativ"));
+    EXPECT_TRUE(Gezeigt(Form1, "SpeedZahl"));
+
+    // Type 4 from the graph window: the main window's button goes down too.
+    In<QToolButton>(Graphik, "But2")->click();
+    EXPECT_EQ(Graphik->ks3D, 4);
+    EXPECT_TRUE(In<QToolButton>(Form1, "But2")->isChecked());
+    for (QWidget *fenster : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik)}) {
+        EXPECT_TRUE(Gezeigt(fenster, "CBnegativ"));
+        EXPECT_TRUE(Gezeigt(fenster, "CBNull"));
+    }
+    EXPECT_TRUE(Gezeigt(Graphik, "SpeedButton6"));
+    EXPECT_FALSE(Gezeigt(Form1, "SpeedZahl"));
+
+    // Type 0 from the main window.
+    In<QToolButton>(Form1, "But3")->click();
+    EXPECT_EQ(Graphik->ks3D, 0);
+    EXPECT_TRUE(In<QToolButton>(Graphik, "But3")->isChecked());
+    EXPECT_FALSE(Gezeigt(Graphik, "CBnegativ"));
+    EXPECT_FALSE(Gezeigt(Graphik, "SpeedButton6"));
+    EXPECT_TRUE(Gezeigt(Form1, "SpeedZahl"));
+
+    // Another module hides the main window's 3D panel and the graph window's 3D pages.
+    Form1->TabSet1->setCurrentIndex(0);
+    EXPECT_FALSE(Gezeigt(Form1, "Panel3DAchsen"));
+    EXPECT_FALSE(Gezeigt(Graphik, "TabAchs3D"));
+}
+
+TEST_F(Raumachsenfelder, OptionenWerdenGespeichertUndGespiegelt)
+{
+    In<QCheckBox>(Form1, "But2c")->click();
+    EXPECT_EQ(Graphik->box, 1);
+    EXPECT_TRUE(In<QCheckBox>(Graphik, "But2c")->isChecked());
+
+    Graphik->ks3D = 4;
+    In<QCheckBox>(Graphik, "CBnegativ")->setVisible(true);
+    In<QCheckBox>(Graphik, "CBnegativ")->click();
+    EXPECT_TRUE(In<QCheckBox>(Form1, "CBnegativ")->isChecked());
+    for (int k : {6, 7, 8})
+        EXPECT_TRUE(Achsenbeschriftungen[k].vorne) << k;
+
+    Raum_CBNullKlick(false);
+    EXPECT_FALSE(In<QCheckBox>(Form1, "CBNull")->isChecked());
+    EXPECT_FALSE(Achsenbeschriftungen[9].vorne);
+
+    Ellipsen[15].j = 1;
+    Ellipsen[15].k = 0;
+    Raum_CB4Klick(false);
+    EXPECT_EQ(Ellipsen[15].j, 11);
+    EXPECT_EQ(Ellipsen[15].k, 10);
+    EXPECT_FALSE(In<QCheckBox>(Form1, "CB4")->isChecked());
+    Raum_CB4Klick(true);
+    EXPECT_EQ(Ellipsen[15].j, 1);
+    EXPECT_EQ(Ellipsen[15].k, 0);
+
+    Raum_CB3Klick(false);
+    EXPECT_EQ(Achsenbeschriftungen[1].id, 0);
+    EXPECT_FALSE(In<QCheckBox>(Form1, "CB3")->isChecked());
+    EXPECT_FALSE(In(Form1, "CB4")->isEnabled());
+    EXPECT_FALSE(In(Graphik, "But1")->isEnabled());
+    Raum_CB3Klick(true);
+    EXPECT_EQ(Achsenbeschriftungen[2].id, 1);
+    EXPECT_TRUE(In(Graphik, "But1")->isEnabled());
+
+    TRaumEinstellungen r;
+    LiesRaumeinstellungen(r);
+    EXPECT_EQ(r.box, 1);
+    EXPECT_TRUE(r.negativ);
+    EXPECT_FALSE(r.auchNegativ);
+}
+
+TEST_F(Raumachsenfelder, BeschriftungsschrittReistMitDemDokument)
+{
+    auto *gruppe = In<QGroupBox>(Graphik, "AchsG2");
+    ASSERT_NE(gruppe, nullptr);
+    gruppe->findChild<QButtonGroup *>()->button(2)->click();
+    EXPECT_EQ(Datensaetze[2].AchsGItemindex, 2);
+    TRaumEinstellungen r;
+    LiesRaumeinstellungen(r);
+    EXPECT_EQ(r.Schrittindex[1], 2);
+
+    // A document brings its steps and options back into both windows.
+    Datensaetze[2].AchsGItemindex = 0;
+    Datensaetze[3].AchsGItemindex = 1;
+    Achsenbeschriftungen[9].vorne = false;
+    Graphik->ks3D = 3;
+    Graphik->box = 1;
+    ZeigeRaumachsenoptionen();
+    LiesRaumeinstellungen(r);
+    EXPECT_EQ(r.Schrittindex[1], 0);
+    EXPECT_EQ(r.Schrittindex[2], 1);
+    EXPECT_FALSE(r.auchNegativ);
+    EXPECT_TRUE(In<QToolButton>(Form1, "But4")->isChecked());
+    EXPECT_TRUE(In<QToolButton>(Graphik, "But4")->isChecked());
+    EXPECT_TRUE(In<QCheckBox>(Form1, "But2c")->isChecked());
+}
+
+TEST_F(Raumachsenfelder, DerResetSchaltetNegativAusUndAuchNegativEin)
+{
+    Raum_CBnegativKlick(true);
+    Raum_CBNullKlick(false);
+    Raum_TypKlick(0);
+    Form1->SpeedButton3Click(Form1->SpeedButton3);
+    EXPECT_EQ(Graphik->ks3D, 1);
+    for (QWidget *fenster : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik)}) {
+        EXPECT_FALSE(In<QCheckBox>(fenster, "CBnegativ")->isChecked());
+        EXPECT_TRUE(In<QCheckBox>(fenster, "CBNull")->isChecked());
+        EXPECT_TRUE(In<QToolButton>(fenster, "But1")->isChecked());
+    }
+    EXPECT_FALSE(Achsenbeschriftungen[6].vorne);
+    EXPECT_TRUE(Achsenbeschriftungen[9].vorne);
+}
+
+TEST_F(Raumachsenfelder, ZahlenknopfZeigtDieSeiteZahlen)
+{
+    auto *zahl = In<QToolButton>(Form1, "SpeedZahl");
+    zahl->click();
+    EXPECT_TRUE(Gezeigt(Graphik, "TabZahl3D"));
+    EXPECT_FALSE(Gezeigt(Graphik, "TabAchs3D"));
+    zahl->click();
+    EXPECT_TRUE(Gezeigt(Graphik, "TabAchs3D"));
+    EXPECT_FALSE(Gezeigt(Graphik, "TabZahl3D"));
+}
+
+} // namespace
