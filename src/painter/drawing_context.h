@@ -41,6 +41,9 @@ struct TMalEinstellungen
     // Text of the y-unit dialog's edit (units per cm of the y axis; decades on a logarithmic
     // axis): the areas put their x-axis boundary near the bottom edge of a logarithmic axis.
     QString yEinheit = QStringLiteral("1");
+    // The canvas is the graph window's screen picture (not a print or an export): only there
+    // the designer tree shows its highlight and records the node rectangles for the mouse.
+    bool Bildschirm = false;
 };
 
 // A coordinate that cannot be mapped onto the canvas (too large to round); the section that

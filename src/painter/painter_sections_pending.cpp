@@ -3,4 +3,3 @@
 #include "painter/painter_sections.h"
 
 void Zeichne3DGeometrie(TZeichenkontext &) {}
-void ZeichneBaum2(TZeichenkontext &) {}
