@@ -8,6 +8,7 @@
 #include "functions/areas_dialog.h"
 #include "functions/example_library.h"
 #include "functions/function_dialogs.h"
+#include "geometry2d/plane_geometry_services.h"
 #include "space/space_services.h"
 #include "stochastics/stochastics_services.h"
 #include "windows/balloon_help.h"
@@ -33,4 +34,5 @@ void InstalliereDienste()
     InstalliereExportdienste();
     InstalliereDruckdienste();
     InstalliereZeileneinstellungsdienste();
+    InstalliereGeometrie2DDienste();
 }

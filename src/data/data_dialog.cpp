@@ -1,5 +1,7 @@
 #include "data/data_dialog.h"
 
+#include "data/data_example_verbs.h"
+
 #include "data/csv_files.h"
 #include "data/data_grid.h"
 #include "data/data_panel.h"
@@ -353,7 +355,7 @@ TSplineDlg::TSplineDlg(QWidget *parent) : QDialog(parent)
 
     // Bottom row.
     SpeedButton126 = Knopf(this, "SpeedButton126", {4, 394, 80, 24}, "Beispiele");
-    SpeedButton126->hide();  // the data examples come with their own issue
+    connect(SpeedButton126, &QToolButton::clicked, this, [this] { ZeigeDatenbeispielmenue(SpeedButton126); });
     SpeedButton125 = Knopf(this, "SpeedButton125", {88, 394, 50, 24}, "Hilfe");
     TrackBar2 = new QSlider(Qt::Horizontal, this);
     TrackBar2->setObjectName(QStringLiteral("TrackBar2"));

@@ -514,6 +514,8 @@ void ErzeugeDatenpanel(TForm1 &f)
     Verschiebe(f.PageControl2, p.Seiten, {0, 0, p.Seiten->width(), 22});
     f.PageControl2->setExpanding(false);
     f.PageControl2->setUsesScrollButtons(false);
+    // The four pages share the panel's width: long captions are shortened, none is cut off.
+    f.PageControl2->setElideMode(Qt::ElideRight);
     QFont klein = f.PageControl2->font();
     klein.setPointSizeF(klein.pointSizeF() * 0.8);
     f.PageControl2->setFont(klein);

@@ -1,5 +1,6 @@
 #include "data/data_services.h"
 
+#include "data/data_example_verbs.h"
 #include "data/data_panel.h"
 #include "data/data_set_stats.h"
 #include "data/regression_page.h"
@@ -9,10 +10,13 @@
 void InstalliereDatendienste()
 {
     RegistriereDatensatzkurven();
+    RegistriereDatenbeispielverben();
     TDienste &d = Dienste();
     d.ErzeugeDatenpanel = [] {
-        if (Form1)
+        if (Form1) {
             ErzeugeDatenpanel(*Form1);
+            ErzeugeDatenbeispielseite(*Form1);
+        }
     };
     d.ZeigeDatensatz = [] { ZeigeDatensatz(); };
     d.StringGrid1KeyUp = [] { StringGrid1KeyUp(); };

@@ -1,5 +1,7 @@
 #include "data/logistic_dialog.h"
 
+#include "data/data_example_verbs.h"
+
 #include "data/data_panel.h"
 #include "data/data_sets.h"
 #include "data/logistic_growth.h"
@@ -168,6 +170,7 @@ TLogiDlg::TLogiDlg(QWidget *parent) : QDialog(parent)
     connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
     connect(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(); });
     connect(SpeedButton244, &QToolButton::clicked, this, [this] { HilfeknopfClick(SpeedButton244); });
+    VerbindeLogistikbeispiele(*this);
     connect(OKBtn, &QPushButton::clicked, this, [this] { close(); });
 }
 

@@ -143,6 +143,16 @@ double TBeispielWert::Zahl() const
     if (stuecke.size() != 1 || stuecke.first().art != TBeispielStueck::Wort)
         throw std::invalid_argument("not a number");
     bool ok = false;
+    // A multiple of pi: "Pi", "2Pi", "-0.5Pi".
+    static const QRegularExpression vielfaches(QStringLiteral("^(-?[0-9.]*)pi$"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    if (const auto m = vielfaches.match(stuecke.first().text); m.hasMatch()) {
+        const QString faktor = m.captured(1);
+        const double f = faktor.isEmpty() ? 1.0 : faktor.toDouble(&ok);
+        if (!faktor.isEmpty() && !ok)
+            throw std::invalid_argument(("not a number: " + stuecke.first().text).toStdString());
+        return f * 3.14159265358979323846;
+    }
     const double z = stuecke.first().text.toDouble(&ok);
     if (!ok)
         throw std::invalid_argument(("not a number: " + stuecke.first().text).toStdString());

@@ -16,7 +16,7 @@
 //   other   a bare word or number; a number with a fraction (2.828, -0.5) is written with a
 //           point and joined with the decimal separator of the moment when used as a text,
 //           so it reads "2,828" in German; whole numbers and fractions such as 3/2 stay as
-//           written.
+//           written; as a number a word may also be a multiple of pi ("Pi", "2Pi").
 #pragma once
 
 #include <QList>
@@ -43,8 +43,8 @@ struct TBeispielWert
 
     // The text in the language and with the decimal separator of the moment.
     QString Text() const;
-    // The value as a number (a single bare word, read with a point); throws
-    // std::invalid_argument when it is none.
+    // The value as a number (a single bare word, read with a point, or a multiple of pi
+    // such as "2Pi"); throws std::invalid_argument when it is none.
     double Zahl() const;
     int Ganzzahl() const;
     // "a;b": two numbers.

@@ -19,13 +19,13 @@ struct TMenuegruppe
     struct TEintrag
     {
         const char *name; // objectName of the item
-        int text;         // text-table entry of its caption
+        int text;         // text-table entry of its caption; 0: the appendix alone
         const char *anhang = "";
     };
     std::initializer_list<TEintrag> eintraege;
 };
 
-// The function graph examples in the order of their gallery numbers 1 to 16.
+// The groups in the order of their gallery numbers.
 const TMenuegruppe kGruppen[] = {
     {"Verschiedene1", 119,
      {{"VerschiedeneGeraden1", 1071}, {"GeradeundSenkrechte1", 1072},
@@ -40,6 +40,44 @@ const TMenuegruppe kGruppen[] = {
      {{"Exponentialfunktionen1", 99}, {"Logarithmusfunktionen1", 1081},
       {"Umkehrfunktion1", 1078}}},
     {"W1", 108, {{"SinusundKosinusfunktion1", 1082}, {"Verschobenundgestreckt1", 1083}}},
+    // Curve discussions, families, sequences and solids (gallery 20 to 37).
+    {"Oberstufe1", 1084,
+     {{"GanzrationaleFunktion3", 112}, {"GebrochenrationaleFunktion3", 115},
+      {"GebrochenrationaleFunktionenschar1", 1085}, {"Exponentialfunktion2", 624},
+      {"Exponentialfunktionenschar1", 1080}, {"Wurzelfunktion1", 1086}}},
+    {"ParabelscharenII1", 26, {{"PirksKolibri2", 28}, {"Sinusschar1", 29}, {"Wurzele", 802}}},
+    {"ParabelScharen1", 30,
+     {{"Schar11", 31, " 1"}, {"Schar21", 31, " 2"}, {"Schar31", 31, " 3"}, {"ParabelSchar41", 31, " 4"}}},
+    {"Zahlenfolgen1", 21, {{"KonvergenteZahlenfolge1", 225}, {"AlternierendeFolge1", 227}}},
+    {"Rotationskrper1", 211, {{"angente1", 24}, {"Rotationskrperumy1", 25}}},
+    // Exam problems (gallery 38 to 47); the last two keep their design captions.
+    {"Abitur1", 36,
+     {{"GKBWrttemberg19991", 37}, {"GKHansestadtHamburg20071", 38}, {"BadenWrttemberg20071", 39},
+      {"GKBerlin20071", 40}, {"BadWrttemberg20071", 41}, {"LKMatheBayern20021", 42},
+      {"LKBayern20071", 43}, {"LKBerlin20071", 44}, {"GKBayern20101", 0, "GK Bayern 2010"},
+      {"LKG9Bayern20111", 0, "LK G9 Bayern 2011"}}},
+    // Curves (gallery 55 to 95).
+    {"Spiralen1", 1040,
+     {{"ArchimedischeSpirale2", 1041}, {"HyperbolischeSpirale2", 1042},
+      {"LogarithmischeSpirale2", 1043}, {"LituusKrummstab1", 1044}}},
+    {"BesondereKurven1", 1063,
+     {{"Lemniskate1", 1054}, {"Zissoide2", 1055}, {"Strophoide2", 1056},
+      {"KartesischesBlatt2", 1057}, {"PascalscheSchnecke2", 1058}, {"Libelle1", 1059},
+      {"ButterflyFay19891", 1060}, {"Rose2", 1061}}},
+    {"Spirograph1", 1045,
+     {{"Spirograph12", 1045, " 1"}, {"Spirograph22", 1045, " 2"}, {"Spirograph32", 1045, " 3"},
+      {"Spirograph41", 1045, " 4"}}},
+    {"Harmonograph1", 1046,
+     {{"Symmetrisch11", 1047, " 1"}, {"Symmetrisch21", 1047, " 2"}, {"Symmetrisch31", 1047, " 3"},
+      {"Symmetrisch41", 1048}, {"Harmonograph14", 1046, " 5"}, {"Harmonograph21", 1046, " 6"},
+      {"Harmonograph31", 1046, " 7"}, {"Harmonograph41", 1046, " 8"}, {"Harmonograph51", 1046, " 9"}}},
+    {"Lissajou1", 1049,
+     {{"Lissajous12", 1050, " 1"}, {"Lissajous22", 1050, " 2"}, {"Lissajous32", 1050, " 3"},
+      {"Lissajous42", 1050, " 4"}}},
+    {"GedmpfteLissajousSchwingungen1", 1051,
+     {{"Schwingung11", 1052, " 1"}, {"Schwingung21", 1052, " 2"}, {"Schwingung31", 1052, " 3"},
+      {"Schwingung41", 1052, " 4"}, {"Schwingung51", 1052, " 5"}, {"Schwingung61", 1052, " 6"},
+      {"Schwingung71", 1052, " 7"}, {"Schwingung81", 1052, " 8"}, {"Schwingung91", 1052, " 9"}}},
 };
 
 } // namespace
@@ -62,7 +100,7 @@ void ErzeugeBeispielmenueleiste(TForm1 &f)
         gruppe->menuAction()->setObjectName(QLatin1String(g.name));
         beispiele->addMenu(gruppe);
         for (const auto &e : g.eintraege) {
-            auto *a = new QAction(Sprachtext(e.text) + QLatin1String(e.anhang), &f);
+            auto *a = new QAction((e.text ? Sprachtext(e.text) : QString()) + QString::fromUtf8(e.anhang), &f);
             a->setObjectName(QLatin1String(e.name));
             gruppe->addAction(a);
         }

@@ -18,6 +18,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSignalBlocker>
@@ -66,6 +67,7 @@ void Pfeile(const Z &z, L &)
 {
     std::array<QWidget *, 6> knoepfe{};
     std::array<bool, 6> an{};
+    std::array<bool, 3> belegt{};
     for (const QString &wort : z.woerter) {
         const TPfeilknopf *k = nullptr;
         for (const TPfeilknopf &p : kPfeilknoepfe)
@@ -73,11 +75,17 @@ void Pfeile(const Z &z, L &)
                 k = &p;
         if (!k)
             throw std::invalid_argument(("unknown arrow button " + wort).toStdString());
+        // A button whose place an earlier word took goes to the next free place
+        // ("Editor Beschriftung Senkrechte").
+        int frei = k->platz;
+        while (frei < 2 && belegt[std::size_t(frei)])
+            ++frei;
+        belegt[std::size_t(frei)] = true;
         // An arrow points only at a button the window shows; a button whose tool is not
         // there yet stays hidden, and so does its arrow.
         for (const auto &[fenster, name, platz] :
-             {std::tuple{static_cast<QWidget *>(Form1), k->haupt, k->platz},
-              std::tuple{static_cast<QWidget *>(Graphik), k->grafik, k->platz + 3}}) {
+             {std::tuple{static_cast<QWidget *>(Form1), k->haupt, frei},
+              std::tuple{static_cast<QWidget *>(Graphik), k->grafik, frei + 3}}) {
             QWidget *knopf = Element<QWidget>(fenster, QLatin1String(name));
             if (knopf && !knopf->isHidden()) {
                 knoepfe[std::size_t(platz)] = knopf;
@@ -158,10 +166,16 @@ void Gitter(const Z &z, L &)
         throw std::invalid_argument("gitter needs one grid code");
 }
 
-// The scale track bars; their change handlers set the factors.
+// The scale track bars; their change handlers set the factors. With "faktory" the y bar
+// moves while its handler is off and the y factor is stored as given.
 void Skala(const Z &z, L &)
 {
-    if (z.Hat(QStringLiteral("y")))
+    if (z.Hat(QStringLiteral("faktory"))) {
+        Graphik->einheitymode = false;
+        Graphik->TrackBar1->setValue(z.Ganzzahl(QStringLiteral("y")));
+        Graphik->einheitymode = true;
+        Graphik->faktory = z.Zahl(QStringLiteral("faktory"));
+    } else if (z.Hat(QStringLiteral("y")))
         Graphik->TrackBar1->setValue(z.Ganzzahl(QStringLiteral("y")));
     if (z.Hat(QStringLiteral("x")))
         Graphik->TrackBar2->setValue(z.Ganzzahl(QStringLiteral("x")));
@@ -213,18 +227,49 @@ int Parameternummer(const QString &schluessel, const QString &stamm)
     return ok && i >= 1 && i <= 10 ? i : 0;
 }
 
-void Zeile(const Z &z, L &)
+int Zeilennummer(const Z &z)
 {
     const int k = z.Nummer();
     if (k < 1 || k > 9)
         throw std::invalid_argument("rows are 1 .. 9");
+    return k;
+}
+
+// A row's kind alone ("funktionsart 2 art=3"), for a row the example leaves empty or whose
+// kind it writes again after its setters.
+void Funktionsart(const Z &z, L &)
+{
+    SetzeFunktionsart(Zeilennummer(z), z.Ganzzahl(QStringLiteral("art")));
+}
+
+// Row k becomes the current row through the row selector and its change handler; the
+// finish then shows row 1 again, so the row number and the current row agree.
+void Zeilenwahl(const Z &z, L &lauf)
+{
+    const int k = Zeilennummer(z);
+    if (!Form1->ComboBox1)
+        return;
+    {
+        const QSignalBlocker stumm(Form1->ComboBox1);
+        Form1->ComboBox1->setCurrentText(QString::number(k) + QLatin1Char('.'));
+    }
+    Form1->ComboBox1Change(lauf.Sender);
+}
+
+// A row: its range (where given; a curve row may take it from the range edits), family
+// parameters, equations, state, colours and line code.
+void Zeile(const Z &z, L &)
+{
+    const int k = Zeilennummer(z);
     TFunktion *f = Funktionszeilen[std::size_t(k)];
     if (!f)
         throw std::invalid_argument("row object missing");
     if (z.Hat(QStringLiteral("art")))
         SetzeFunktionsart(k, z.Ganzzahl(QStringLiteral("art")));
-    f->SetzeXvon(z.Zahl(QStringLiteral("von")));
-    f->SetzeXbis(z.Zahl(QStringLiteral("bis")));
+    if (z.Hat(QStringLiteral("von")))
+        f->SetzeXvon(z.Zahl(QStringLiteral("von")));
+    if (z.Hat(QStringLiteral("bis")))
+        f->SetzeXbis(z.Zahl(QStringLiteral("bis")));
     if (z.Hat(QStringLiteral("tvon")))
         f->SetzeTvon(z.Zahl(QStringLiteral("tvon")));
     if (z.Hat(QStringLiteral("tbis")))
@@ -246,7 +291,9 @@ void Zeile(const Z &z, L &)
     if (z.Hat(QStringLiteral("zweitgleichung")))
         SetzeZweitgleichung(k, z.Text(QStringLiteral("zweitgleichung")));
     f->SetzeZustand(z.HatWort(QStringLiteral("schar")) ? ZustandSchar : ZustandFunktion);
-    f->SetzeFarbe(z.Ganzzahl(QStringLiteral("farbe")));
+    // A row without a colour keeps the one the reset gave it.
+    if (z.Hat(QStringLiteral("farbe")))
+        f->SetzeFarbe(z.Ganzzahl(QStringLiteral("farbe")));
     if (z.Hat(QStringLiteral("farbe2")))
         f->SetzeFarbe2(z.Ganzzahl(QStringLiteral("farbe2")));
     f->SetzeStaerke(z.Ganzzahl(QStringLiteral("staerke")));
@@ -284,6 +331,8 @@ void Flaeche(const Z &z, L &)
     f.bisxStr = Koordinate(z.Wert(QStringLiteral("bis")));
     f.Farbe = z.Ganzzahl(QStringLiteral("farbe"));
     f.Art = z.Ganzzahl(QStringLiteral("art")) != 0;
+    if (z.Hat(QStringLiteral("id")))
+        f.id = z.Ganzzahl(QStringLiteral("id"));
 }
 
 // A record of Vielecke (angles, arcs, polygons). Keys: punktK=x;y (corner K as number
@@ -346,7 +395,8 @@ void Vieleck(const Z &z, L &)
 }
 
 // A free label: fixed to the sheet (ortx, orty) or, with kortx and korty, attached to the
-// coordinates; font Tahoma (Arial under Wine), size 8 unless given, bold with "fett".
+// coordinates; font Tahoma (Arial under Wine), size 8 unless given, bold with "fett", on a
+// white ground unless "hinten".
 void Beschriftung(const Z &z, L &)
 {
     TBeschrift &b = Beschriftungen.at(z.Nummer());
@@ -364,7 +414,7 @@ void Beschriftung(const Z &z, L &)
     b.Schrift.size = z.Hat(QStringLiteral("groesse")) ? z.Ganzzahl(QStringLiteral("groesse")) : 8;
     b.Schrift.name = WineModus ? QStringLiteral("Arial") : QStringLiteral("Tahoma");
     b.Schrift.style = z.HatWort(QStringLiteral("fett")) ? fsBold : TFontStyles(0);
-    b.vorne = true;
+    b.vorne = !z.HatWort(QStringLiteral("hinten"));
 }
 
 // The parameter tabs run their change handler for tab 1 and tab 0, then the formula edit's
@@ -393,8 +443,12 @@ void Parameterfenster(const Z &, L &)
 
 } // namespace
 
+// The verbs of the axis records and logarithmic axes (example_axis_verbs.cpp).
+void RegistriereAchsenverben();
+
 void RegistriereFunktionsverben()
 {
+    RegistriereAchsenverben();
     RegistriereBeispielverb(QStringLiteral("pfeile"), bsPfeile, Pfeile);
     RegistriereBeispielverb(QStringLiteral("formel_behalten"), bsVorReset, FormelBehalten);
     RegistriereBeispielverb(QStringLiteral("blatt"), bsBlatt, Blatt);
@@ -405,6 +459,10 @@ void RegistriereFunktionsverben()
     RegistriereBeispielverb(QStringLiteral("art"), bsArt, Art);
     RegistriereBeispielverb(QStringLiteral("eingaben"), bsEingaben, Eingaben);
     RegistriereBeispielverb(QStringLiteral("zeile"), bsZeilen, Zeile);
+    RegistriereBeispielverb(QStringLiteral("funktionsart"), bsZeilen, Funktionsart);
+    RegistriereBeispielverb(QStringLiteral("zeilenwahl"), bsNachBeschriftungen, Zeilenwahl);
+    // The input edits once more after the finish.
+    RegistriereBeispielverb(QStringLiteral("eingaben_danach"), bsNachEnde, Eingaben);
     RegistriereBeispielverb(QStringLiteral("punkt"), bsObjekte, Punkt);
     RegistriereBeispielverb(QStringLiteral("senkrechte"), bsObjekte, Senkrechte);
     RegistriereBeispielverb(QStringLiteral("flaeche"), bsObjekte, Flaeche);

@@ -11,6 +11,8 @@
 #include "functions/areas_dialog.h"
 #include "functions/vertical_lines_dialog.h"
 #include "functions/function_dialogs.h"
+#include "geometry2d/point_calculator.h"
+#include "geometry2d/points_dialog.h"
 #include "platform/fonts.h"
 #include "shell/confirm_dialogs.h"
 #include "shell/information_dialog.h"
@@ -152,6 +154,18 @@ QWidget *ErzeugeSenkrechteDlg()
     return SenkrechteDlg;
 }
 
+QWidget *ErzeugePunkteDlg()
+{
+    new TPunkteDlg;  // sets PunkteDlg
+    PunkteDlg->FormCreate(PunkteDlg);
+    return PunkteDlg;
+}
+
+QWidget *ErzeugePunktrech()
+{
+    return new TPunktrech;  // sets Punktrech
+}
+
 QWidget *ErzeugeFlaechenDlg()
 {
     new TFlaechenDlg;  // sets FlaechenDlg
@@ -242,7 +256,7 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TBestaetigungDlg2", ErzeugeBestaetigungDlg2, 1},
     {"TBestaetigungDlg3", ErzeugeBestaetigungDlg3, 1},
     {"TTransparDlg", ErzeugeTransparDlg, 1},
-    {"TPunkteDlg", nullptr, 1},
+    {"TPunkteDlg", ErzeugePunkteDlg, 1},
     {"TSenkrechteDlg", ErzeugeSenkrechteDlg, 1},
     {"TFlaechenDlg", ErzeugeFlaechenDlg, 1},
     {"TBeschriftungDlg", ErzeugeBeschriftungDlg, 1},
@@ -269,7 +283,7 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TFarbRot", nullptr, 0},
     {"TGleiRot", nullptr, 0},
     {"TStochdlg", nullptr, 0},
-    {"TPunktrech", nullptr, 1},
+    {"TPunktrech", ErzeugePunktrech, 1},
     {"TFormOeffne", ErzeugeFormOeffne, 0},
 };
 

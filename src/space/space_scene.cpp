@@ -196,6 +196,11 @@ void SetzeRaumobjektZeichner(std::function<void(TRaumszene &, int)> zeichner)
     Objektzeichner() = std::move(zeichner);
 }
 
+std::function<void(TRaumszene &, int)> RaumobjektZeichner()
+{
+    return Objektzeichner();
+}
+
 void ZeichneRaummodul(TRot3D &viewer, const TRaumszenenSchalter &s)
 {
     // 1
@@ -205,6 +210,7 @@ void ZeichneRaummodul(TRot3D &viewer, const TRaumszenenSchalter &s)
     viewer.Clear();
     TRaumszene szene;
     szene.viewer = &viewer;
+    szene.Farbig = s.Farbig;
     szene.BoxSize = viewer.BoundBoxSize;
     szene.h = szene.BoxSize / 2;
     const double h = szene.h;

@@ -39,6 +39,7 @@ struct TRaumszene
     std::array<int, 3> first{}, last{}; // ticks that may carry numbers
     std::array<int, 3> gfirst{}, glast{}; // grid lines
     int sA = 1, sB = 1, sC = 1, dX = 0;
+    bool Farbig = true; // "farbig": objects in their colours, else black
 };
 
 // The text size of the marks: rnd(Magnification * 29 * DPIKorrektur), kept within 1..255.
@@ -67,8 +68,10 @@ std::vector<TZiffernmarke> ZahlMarken(double v, bool zAchse, int seite, int dX, 
 void ZeichneRaummodul(TRot3D &viewer, const TRaumszenenSchalter &s);
 
 // The drawing routine of the objects (curves, sequences, attractors, surfaces) that runs as the
-// last step of a scene. Until the objects are built, none is registered.
+// last step of a scene; the module's services register ZeichneRaumobjekt (space/space_objects.h).
 void SetzeRaumobjektZeichner(std::function<void(TRaumszene &, int art)> zeichner);
+// The drawing routine registered now (empty while none is).
+std::function<void(TRaumszene &, int art)> RaumobjektZeichner();
 
 // The viewer's angles as the view routines read them.
 class TRot3DBlickwinkel : public TBlickwinkelQuelle

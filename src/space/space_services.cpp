@@ -2,9 +2,12 @@
 
 #include "document/document_globals.h"
 #include "shell/services.h"
+#include "space/space_objects.h"
+#include "space/space_presets.h"
 #include "space/space_scene.h"
 #include "space/space_toolbar.h"
 #include "space/space_view.h"
+#include "windows/example_shows.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 #include "windows/module_tab_set.h"
@@ -31,6 +34,16 @@ void InstalliereRaumdienste()
 {
     TDienste &d = Dienste();
     d.SetzeZurueckRaumansicht = [] { SetzeZurueckRaumansicht(); };
+    // The four default objects of start and reset, each into its kind's pair.
+    d.SetzeRaumbeispielVivianiKurve = [] { SetzeRaumbeispiel(1); };
+    d.SetzeRaumbeispielQuadrat = [] { SetzeRaumbeispiel(13); };
+    d.SetzeRaumbeispielPickover1 = [] { SetzeRaumbeispiel(29); };
+    d.SetzeRaumbeispielLorenz = [] { SetzeRaumbeispiel(41); };
+    // The graph window's example show steps through all presets.
+    TBeispielshows &shows = Beispielshows();
+    for (int nr = 1; nr <= RaumbeispielAnzahl; ++nr)
+        shows.Raummodul[std::size_t(nr)] = [nr] { SetzeRaumbeispiel(nr); };
+    SetzeRaumobjektZeichner(ZeichneRaumobjekt);
     d.ZeichneRaummodul = [] {
         if (!Graphik || !Graphik->Rot3D1 || !Form1)
             return;

@@ -297,13 +297,28 @@ void TGraphik::Log0Click(QObject *Sender)
     const bool x = Log2->isChecked(), y = Log1->isChecked();
     cblogx->setChecked(x);
     cblogy->setChecked(y);
+    // The linear settings are parked once when a log axis comes on and come back when both
+    // go off: the unit texts of both axes, the font sizes of the axis numbers, the grid.
     TReserve &park = Achsenreserve[14];
     if ((x || y) && !park.c) {
+        park.Radius = YEinheitText(faktory);
+        park.rechts = XEinheitText(TrackBar2->value(), faktor);
+        park.Schrift.size = Achsenbeschriftungen[4].Schrift.size;
+        Achsenreserve[13].Schrift.size = Achsenbeschriftungen[3].Schrift.size;
         park.mitte = linemode;
         park.c = true;
         linemode = QStringLiteral("5d");
     } else if (!x && !y && park.c) {
         park.c = false;
+        // The unit dialogs' change handling sets the factors from the texts.
+        if (!park.Radius.isEmpty())
+            GibEinheitYDlg().Edit->setText(park.Radius);
+        if (!park.rechts.isEmpty())
+            GibEinheitXDlg().Edit->setText(park.rechts);
+        if (park.Schrift.size > 0)
+            Achsenbeschriftungen[4].Schrift.size = park.Schrift.size;
+        if (Achsenreserve[13].Schrift.size > 0)
+            Achsenbeschriftungen[3].Schrift.size = Achsenreserve[13].Schrift.size;
         if (!park.mitte.isEmpty())
             linemode = park.mitte;
     }

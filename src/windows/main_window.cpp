@@ -323,6 +323,10 @@ void TForm1::FormCreate(QObject *)
     ExportAlsDatei = ExportAlsBmp = false;
     SetzeZurueckPlot3D();
     Rufe(Dienste().SetzeZurueckRaumansicht);
+    // The default objects of the 3D module, the surface last.
+    for (TDienstFeld beispiel : {&TDienste::SetzeRaumbeispielPickover1, &TDienste::SetzeRaumbeispielLorenz,
+                                 &TDienste::SetzeRaumbeispielVivianiKurve, &TDienste::SetzeRaumbeispielQuadrat})
+        Rufe(beispiel);
     StartAbgeschlossen = false;
     Zeitblink = 10;
     blink1 = blink2 = blink3 = blink4 = blink5 = blink6 = false;

@@ -642,6 +642,18 @@ void TForm1::ErzeugeBefehle()
     connect(SpeedButton11, &QToolButton::clicked, this, [this] { SpeedButton11Click(SpeedButton11); });
     connect(SpeedButton9, &QToolButton::clicked, this, [this] { SpeedButton9Click(SpeedButton9); });
 
+    // The "Punkte" buttons of the function panel and of the geometry panel.
+    auto *punkte = new QToolButton(funktionen);
+    punkte->setObjectName(QStringLiteral("SpeedButton10"));
+    punkte->setText(QStringLiteral("Punkte"));
+    punkte->setGeometry(192, 360, 90, 22);
+    auto *punkteGeometrie = new QToolButton(Panel2 ? static_cast<QWidget *>(Panel2) : this);
+    punkteGeometrie->setObjectName(QStringLiteral("SpeedButton7"));
+    punkteGeometrie->setText(QStringLiteral("Punkte"));
+    punkteGeometrie->setGeometry(4, 360, 90, 22);
+    for (QToolButton *knopf : {punkte, punkteGeometrie})
+        connect(knopf, &QToolButton::clicked, this, [this, knopf] { SpeedButton10Click(knopf); });
+
     // Every entry of the "Interaktiv" menu selects its tool.
     for (const TWerkzeugeintrag &w : kWerkzeuge)
         for (QAction *a : findChildren<QAction *>(QLatin1String(w.name)))

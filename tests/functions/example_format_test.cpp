@@ -52,6 +52,17 @@ TEST_F(BeispielFormat, ValuesJoinTheirPiecesInTheLanguageOfTheMoment)
     EXPECT_DOUBLE_EQ(p.Zahl(QStringLiteral("x")), 2.828);
     EXPECT_THROW(p.Zahl(QStringLiteral("name")), std::invalid_argument);
     EXPECT_THROW(p.Zahl(QStringLiteral("fehlt")), std::invalid_argument);
+    // Multiples of pi are numbers as well; their text stays as written.
+    const QList<TBeispiel> pi = LiesBeispiele(
+        QStringLiteral("[B]\neingaben a=Pi b=2Pi c=-0.5pi d=xPi e=Pin\n"), QStringLiteral("probe"));
+    const TBeispielZeile &z = pi[0].zeilen[0];
+    const double kPi = 3.14159265358979323846;
+    EXPECT_DOUBLE_EQ(z.Zahl(QStringLiteral("a")), kPi);
+    EXPECT_DOUBLE_EQ(z.Zahl(QStringLiteral("b")), 2 * kPi);
+    EXPECT_DOUBLE_EQ(z.Zahl(QStringLiteral("c")), -kPi / 2);
+    EXPECT_EQ(z.Text(QStringLiteral("b")), QStringLiteral("2Pi"));
+    EXPECT_THROW(z.Zahl(QStringLiteral("d")), std::invalid_argument);
+    EXPECT_THROW(z.Zahl(QStringLiteral("e")), std::invalid_argument);
 }
 
 TEST_F(BeispielFormat, WordsNumbersCommentsAndQuotedBlanks)

@@ -3,6 +3,9 @@
 // state.
 #include "windows/document_files_fixture.h"
 
+#include "data/data_services.h"
+#include "data/data_set_stats.h"
+#include "formula/data_set_curves.h"
 #include "functions/example_library.h"
 #include "functions/function_rows.h"
 #include "platform/bitmap.h"
@@ -16,6 +19,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QSlider>
 #include <QTabBar>
@@ -23,6 +27,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -33,6 +38,12 @@ class Beispielbibliothek : public DokumentDateien
 protected:
     void SetUp() override
     {
+        // The data examples need the data panel and their verbs.
+        dienste = Dienste();
+        for (int s = 0; s < 4; ++s)
+            statistik[std::size_t(s)] = Stats(s);
+        kurven = GetDataSetCurves();
+        InstalliereDatendienste();
         DokumentDateien::SetUp();
         gesichert = Beispielshows();
         TrageBeispielgalerienEin();
@@ -45,6 +56,10 @@ protected:
         WineModus = false;
         WaehleSprache(0);
         DokumentDateien::TearDown();
+        Dienste() = dienste;
+        for (int s = 0; s < 4; ++s)
+            Stats(s) = statistik[std::size_t(s)];
+        SetDataSetCurves(kurven);
     }
 
     void Zeige()
@@ -72,7 +87,30 @@ protected:
 
     static QString Gleichung(int zeile) { return Funktionszeilen[std::size_t(zeile)]->GibGleichung(); }
 
+    static QRgb Rgb(TColor farbe)
+    {
+        return qRgb(farbe & 0xFF, (farbe >> 8) & 0xFF, (farbe >> 16) & 0xFF) & 0xFFFFFF;
+    }
+
+    // The pixels of the shown picture in this colour: how many and where.
+    static std::pair<int, QRect> Farbbereich(TColor farbe)
+    {
+        const QImage &bild = Graphik->PaintBox1->Angezeigt();
+        int n = 0;
+        QRect bereich;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                if ((bild.pixel(x, y) & 0xFFFFFF) == Rgb(farbe)) {
+                    ++n;
+                    bereich |= QRect(x, y, 1, 1);
+                }
+        return {n, bereich};
+    }
+
     TBeispielshows gesichert;
+    TDienste dienste;
+    std::array<TCurveFit, 4> statistik;
+    const DataSetCurves *kurven = nullptr;
 };
 
 TEST_F(Beispielbibliothek, EveryExampleLoadsInBothLanguagesWithValidEquationsAndDraws)
@@ -97,7 +135,9 @@ TEST_F(Beispielbibliothek, EveryExampleLoadsInBothLanguagesWithValidEquationsAnd
                         << b.name.toStdString() << " row " << z.Nummer() << ": "
                         << f->GibGleichung().toStdString() << " in language " << sprache;
                 }
-            // Something of row 1 is drawn in its colour.
+            // Something of row 1 is drawn in its colour (data examples may have no rows).
+            if (!b.Erste(QStringLiteral("zeile")))
+                continue;
             const QImage &bild = Graphik->PaintBox1->Angezeigt();
             const TColor farbe = Funktionszeilen[1]->GibFarbe();
             const QRgb rgb = qRgb(farbe & 0xFF, (farbe >> 8) & 0xFF, (farbe >> 16) & 0xFF) & 0xFFFFFF;
@@ -344,6 +384,9 @@ TEST_F(Beispielbibliothek, OtherExamplesStartTheirArrows)
     ASSERT_TRUE(LadeBeispiel(QStringLiteral("VerschiedeneGeraden1Click")));
     EXPECT_TRUE(Form1->blink4 && Form1->blink5);
     EXPECT_FALSE(Form1->blink6);
+    // Two buttons of the second place: the later one moves on to the third.
+    ASSERT_TRUE(LadeBeispiel(QStringLiteral("LKMatheBayern20021Click")));
+    EXPECT_TRUE(Form1->blink4 && Form1->blink5 && Form1->blink6);
     // A hidden button gets no arrow.
     Graphik->SpeedButton12->hide();
     ASSERT_TRUE(LadeBeispiel(QStringLiteral("VerschiedeneGeraden1Click")));
@@ -460,6 +503,366 @@ TEST_F(Beispielbibliothek, AFaultyLineStopsTheLoadButTheScreenDrawsAgain)
     EXPECT_THROW(LadeBeispiel(b[0]), std::invalid_argument);
     EXPECT_TRUE(ZeichnenErlaubt);
     EXPECT_FALSE(Graphik->resetGraphik);
+}
+
+// Curves, curve discussions, families, sequences, solids, exam problems and the gamma and
+// normal distribution examples.
+
+TEST_F(Beispielbibliothek, TheFunctionGalleryReachesEveryCurveAndAnalysisExample)
+{
+    // 17 to 95 but the physics examples (26, 50 to 52), builders included, each once.
+    std::map<int, QString> belegt;
+    for (const TBeispiel &b : Beispiele()) {
+        const auto [zaehler, nummer] = GibGaleriePlatz(b);
+        if (zaehler == QLatin1String("merktagx")) {
+            EXPECT_TRUE(belegt.emplace(nummer, b.name).second) << nummer;
+        }
+    }
+    for (int n = 17; n <= 95; ++n) {
+        const bool physik = n == 26 || (n >= 50 && n <= 52);
+        if (physik)
+            continue;
+        EXPECT_TRUE(belegt.count(n)) << n;
+        EXPECT_TRUE(Beispielshows().Funktionen.at(std::size_t(n))) << n;
+    }
+    for (const auto &[name, nummer] : {std::pair{"BeiGamma1", 17}, {"BeiGammaKugel", 18},
+                                       {"BeiVerteilung", 19}, {"BeiAbiBay2", 48}, {"BeiAbiBay1", 49},
+                                       {"BeiGeradeP", 53}, {"BeiKE", 54}, {"BeiStrecke", 67},
+                                       {"BeiKreisEllipse", 68}, {"BeigedrehteEllipse", 69},
+                                       {"Rose2Click", 66}, {"Schwingung91Click", 95}})
+        EXPECT_EQ(belegt[nummer], QLatin1String(name)) << nummer;
+
+    // Stepping on from the last polar curve reaches the first parametric builder.
+    antwort = ModalJa;
+    Form1->AntwortJa = true;
+    Graphik->merktagx = 66;
+    Graphik->Speed3vorClick(Graphik->Speed3zurueck);
+    EXPECT_EQ(Graphik->merktagx, 67);
+    EXPECT_EQ(GibFunktionsart(1), faParameter);
+    EXPECT_EQ(GibZweitgleichung(1), QStringLiteral("y(φ) = (8/2*cos(φ))*sin(pi/4)+2"));
+}
+
+TEST_F(Beispielbibliothek, TheNewMenuGroupsCarryTheirItems)
+{
+    const struct
+    {
+        const char *gruppe, *text, *erstes;
+    } gruppen[] = {
+        {"Oberstufe1", "Kurvendiskussion", "GanzrationaleFunktion3"},
+        {"ParabelscharenII1", "Kurvenscharen", "PirksKolibri2"},
+        {"ParabelScharen1", "Parabelscharen", "Schar11"},
+        {"Zahlenfolgen1", "Zahlenfolgen", "KonvergenteZahlenfolge1"},
+        {"Rotationskrper1", "Rotationskörper", "angente1"},
+        {"Abitur1", "Abitur", "GKBWrttemberg19991"},
+        {"Spiralen1", "Spiralen", "ArchimedischeSpirale2"},
+        {"BesondereKurven1", "Polarkoordinaten", "Lemniskate1"},
+        {"Spirograph1", "Spirograph", "Spirograph12"},
+        {"Harmonograph1", "Harmonograph", "Symmetrisch11"},
+        {"Lissajou1", "Lissajous-Figuren", "Lissajous12"},
+        {"GedmpfteLissajousSchwingungen1", "Gedämpfte Lissajous-Figuren", "Schwingung11"},
+    };
+    for (const auto &g : gruppen) {
+        auto *a = Form1->findChild<QAction *>(QLatin1String(g.gruppe));
+        ASSERT_TRUE(a && a->menu()) << g.gruppe;
+        EXPECT_EQ(a->text(), QString::fromUtf8(g.text));
+        ASSERT_FALSE(a->menu()->actions().isEmpty());
+        EXPECT_EQ(a->menu()->actions().first()->objectName(), QLatin1String(g.erstes));
+    }
+    EXPECT_EQ(Form1->findChild<QAction *>(QStringLiteral("GKBayern20101"))->text(),
+              QStringLiteral("GK Bayern 2010"));
+    EXPECT_EQ(Form1->findChild<QAction *>(QStringLiteral("Schwingung91"))->text(),
+              QStringLiteral("Gedämpfte Lissajous-Figur 9"));
+    antwort = ModalJa;
+    Form1->findChild<QAction *>(QStringLiteral("Abitur1"))->menu()->actions().at(2)->trigger();
+    EXPECT_EQ(Graphik->merktagx, 40);
+}
+
+TEST_F(Beispielbibliothek, PolarCurvesWriteTheirPiRangeAndHideTheAxesWithTheirCaptions)
+{
+    Zeige();
+    antwort = ModalJa;
+    ASSERT_TRUE(LadeBeispiel(QStringLiteral("Rose2Click")));
+    EXPECT_EQ(GibFunktionsart(1), faPolar);
+    EXPECT_EQ(Form1->TabControl3->currentIndex(), GibArtReiter(faPolar));
+    EXPECT_DOUBLE_EQ(GibBereichVonPi(1), -10);
+    EXPECT_DOUBLE_EQ(GibBereichBisPi(1), 10);
+    EXPECT_EQ(Form1->EvonxPi->text(), QStringLiteral("-10"));
+    EXPECT_EQ(Form1->EbisxPi->text(), QStringLiteral("10"));
+    EXPECT_FALSE(Graphik->CB3->isChecked());
+    EXPECT_TRUE(Graphik->CB4->isChecked());
+    EXPECT_FALSE(Graphik->sichtx->isChecked());
+    EXPECT_FALSE(Graphik->sichty->isChecked());
+    EXPECT_EQ(Achsenbeschriftungen.at(1).id, 0);
+    EXPECT_EQ(Achsenbeschriftungen.at(2).id, 0);
+    // Only label 2 is written.
+    EXPECT_TRUE(Beschriftungen.at(1).Text.isEmpty());
+    EXPECT_EQ(Beschriftungen.at(2).Text, QStringLiteral("Rose (rhodonea curve)"));
+    EXPECT_DOUBLE_EQ(Beschriftungen.at(2).orty, 7.3);
+    EXPECT_EQ(Beschriftungen.at(2).Schrift.color, 240);
+    // r(0) = 3.5: the rose passes through (3.5|0) in its colour.
+    EXPECT_TRUE(ZeigtBei(3.5, 0, Rgb(240)));
+    EXPECT_TRUE(ZeigtBei(-3.5, 0, Rgb(240)));
+
+    ResetAuf(mFunktionen);
+    const TPunkte leer = Punkte.at(2);
+    ASSERT_TRUE(LadeBeispiel(QStringLiteral("Lemniskate1Click")));
+    EXPECT_EQ(Punkte.at(1).Text, QStringLiteral("A"));
+    EXPECT_EQ(Punkte.at(1).xStr, QStringLiteral("-3"));
+    EXPECT_EQ(Punkte.at(3).Text, QStringLiteral("B"));
+    EXPECT_EQ(Punkte.at(3).Farbe, 17352);
+    EXPECT_EQ(Punkte.at(2).xStr, leer.xStr);
+    EXPECT_EQ(Punkte.at(2).Text, leer.Text);
+    EXPECT_EQ(Punkte.at(2).Farbe, leer.Farbe);
+
+    // Circle and ellipse: row 2, polar as well, reaches (4|0).
+    ASSERT_TRUE(LadeBeispiel(QStringLiteral("BeiKE")));
+    EXPECT_EQ(GibFunktionsart(2), faPolar);
+    EXPECT_TRUE(ZeigtBei(4, 0, Rgb(255)));
+    EXPECT_TRUE(ZeigtBei(-std::sqrt(2.0), std::sqrt(2.0), Rgb(16711680)));
+
+    // The Folium of Descartes: its asymptote is a row of kind 0 beside the polar row 1.
+    ASSERT_TRUE(LadeBeispiel(QStringLiteral("KartesischesBlatt2Click")));
+    EXPECT_EQ(GibFunktionsart(1), faPolar);
+    EXPECT_EQ(GibFunktionsart(2), faExplizit);
+    EXPECT_DOUBLE_EQ(Funktionszeilen[2]->GibXvon(), -10);
+    EXPECT_TRUE(Graphik->CB3->isChecked());
+    EXPECT_EQ(Achsenbeschriftungen.at(1).id, 1);
+}
+
+TEST_F(Beispielbibliothek, EquationsWithACommaStayAsWrittenAndDrawInBothLanguages)
+{
+    Zeige();
+    antwort = ModalJa;
+    for (int sprache : {0, 1}) {
+        WaehleSprache(sprache);
+        ASSERT_TRUE(LadeBeispiel(QStringLiteral("LogarithmischeSpirale2Click")));
+        EXPECT_EQ(Gleichung(1), QStringLiteral("r(φ) =0,5*exp(0,1*φ)"));
+        EXPECT_TRUE(Funktionszeilen[1]->GibGleichungOK()) << sprache;
+        // r(0) = 0.5; the spiral winds out four times.
+        EXPECT_TRUE(ZeigtBei(0.5, 0, Rgb(11216758))) << sprache;
+        EXPECT_GT(Farbbereich(11216758).first, 1000) << sprache;
+
+        ASSERT_TRUE(LadeBeispiel(QStringLiteral("Schwingung31Click")));
+        EXPECT_EQ(Gleichung(1), QStringLiteral("x(t) = 0,7*t*sin(1*t)"));
+        EXPECT_EQ(GibZweitgleichung(1), QStringLiteral("y(t) = 0,7*t*sin(1,49*t+2,5)"));
+        EXPECT_EQ(Form1->Edit1p->text(), GibZweitgleichung(1));
+        EXPECT_TRUE(Funktionszeilen[1]->GibGleichungOK()) << sprache;
+        EXPECT_GT(Farbbereich(12076891).first, 1000) << sprache;
+    }
+}
+
+TEST_F(Beispielbibliothek, ParametricCurvesTakeTheirRangeTextsScaleAndSecondEquation)
+{
+    Zeige();
+    antwort = ModalJa;
+    ASSERT_TRUE(LadeBeispiel(QStringLiteral("Schwingung11Click")));
+    EXPECT_EQ(GibFunktionsart(1), faParameter);
+    EXPECT_DOUBLE_EQ(Graphik->faktor, 100);
+    EXPECT_DOUBLE_EQ(Graphik->faktory, 100);
+    EXPECT_DOUBLE_EQ(Funktionszeilen[1]->GibXvon(), 1);
+    EXPECT_DOUBLE_EQ(Funktionszeilen[1]->GibXbis(), 432);
+
+    ASSERT_TRUE(LadeBeispiel(QStringLiteral("Symmetrisch11Click")));
+    EXPECT_DOUBLE_EQ(Graphik->faktor, 5);
+    EXPECT_DOUBLE_EQ(Graphik->faktory, 5);
+    EXPECT_NEAR(Funktionszeilen[1]->GibXbis(), 30 * kPi, 1e-9);
+    EXPECT_EQ(Funktionszeilen[1]->GibStaerke(), 0);
+
+    // Lissajous 1 passes through (3|3) at φ = π/2 and (0|0) at φ = π/4... and 0.
+    ASSERT_TRUE(LadeBeispiel(QStringLiteral("Lissajous12Click")));
+    EXPECT_DOUBLE_EQ(Graphik->faktor, 1);
+    EXPECT_TRUE(ZeigtBei(3, 3, Rgb(16711680)));
+    EXPECT_TRUE(ZeigtBei(-3, 0, Rgb(16711680)));
+
+    // The family of circles: row 2 is of kind 3 and empty; the upper bound reads "2Pi" again
+    // after the finish.
+    ASSERT_TRUE(LadeBeispiel(QStringLiteral("BeiKreisEllipse")));
+    EXPECT_EQ(GibFunktionsart(2), faParameter);
+    EXPECT_TRUE(Gleichung(2).isEmpty() || !Funktionszeilen[2]->GibGleichungOK());
+    EXPECT_EQ(Form1->Ebisx->text(), QStringLiteral("2Pi"));
+    EXPECT_NEAR(Funktionszeilen[1]->GibXbis(), 2 * kPi, 1e-9);
+    EXPECT_EQ(Funktionszeilen[1]->GibZustand(), QStringLiteral(" Funktionenschar "));
+    EXPECT_DOUBLE_EQ(Funktionszeilen[1]->GibTstep(), 0.3);
+    EXPECT_EQ(Beschriftungen.at(1).Text, QStringLiteral("Kreise (Kurvenschar)"));
+
+    // The rotated ellipse with its half-axes as rows 2 and 3 of kind 3.
+    ASSERT_TRUE(LadeBeispiel(QStringLiteral("BeigedrehteEllipse")));
+    for (int zeile : {1, 2, 3})
+        EXPECT_EQ(GibFunktionsart(zeile), faParameter) << zeile;
+    EXPECT_EQ(GibZweitgleichung(3), QStringLiteral("y(φ) = (3*cos(φ))*sin(3*pi/4)+2"));
+    EXPECT_NEAR(Funktionszeilen[3]->GibXbis(), kPi, 1e-12);
+    EXPECT_EQ(Punkte.at(1).Text, QStringLiteral("M(3|2)"));
+}
+
+TEST_F(Beispielbibliothek, TheAlternatingSequenceKeepsThreeRowsAndShowsRowOne)
+{
+    antwort = ModalJa;
+    ASSERT_TRUE(LadeBeispiel(QStringLiteral("AlternierendeFolge1Click")));
+    const QString erwartet[] = {QString(), QStringLiteral("f(x) = (0,8)^x"),
+                                QStringLiteral("g(x) = -(0,8)^x"), QStringLiteral("a(n) = (-0,8)^n")};
+    for (int zeile : {1, 2, 3})
+        EXPECT_EQ(Gleichung(zeile), erwartet[zeile]) << zeile;
+    EXPECT_NE(Funktionszeilen[1], Funktionszeilen[3]);
+    // The row number and the current row agree: row 1.
+    EXPECT_EQ(Funktionsnummer, 1);
+    EXPECT_EQ(AktuelleFunktion, Funktionszeilen[1]);
+    EXPECT_EQ(Form1->ComboBox1->currentText(), QStringLiteral("1."));
+    EXPECT_EQ(Form1->Edit1->text(), erwartet[1]);
+    EXPECT_EQ(Funktionszeilen[3]->GibStaerke(), 10);
+    EXPECT_DOUBLE_EQ(Graphik->faktory, 0.25);
+    EXPECT_DOUBLE_EQ(Graphik->faktor, 2);
+    EXPECT_EQ(Achsenbeschriftungen.at(1).Text, QStringLiteral("n"));
+    EXPECT_EQ(Achsenbeschriftungen.at(2).Text, QStringLiteral("a(n)"));
+    // Whichever row the panels show, the rows keep their equations.
+    Form1->ComboBox1->setCurrentIndex(2);
+    Form1->ComboBox1Change(Form1->ComboBox1);
+    EXPECT_EQ(Form1->Edit1->text(), erwartet[3]);
+    Form1->ComboBox1->setCurrentIndex(0);
+    Form1->ComboBox1Change(Form1->ComboBox1);
+    for (int zeile : {1, 2, 3})
+        EXPECT_EQ(Gleichung(zeile), erwartet[zeile]) << zeile;
+}
+
+TEST_F(Beispielbibliothek, HiddenAxesComeBackWithTheNextExampleAndSolidsKeepTheirBounds)
+{
+    antwort = ModalJa;
+    for (const char *versteckt : {"Schar31Click", "PirksKolibri2Click"}) {
+        ASSERT_TRUE(LadeBeispiel(QLatin1String(versteckt)));
+        EXPECT_FALSE(Graphik->CB3->isChecked()) << versteckt;
+        EXPECT_TRUE(Graphik->CB4->isChecked()) << versteckt;
+        EXPECT_EQ(Achsenbeschriftungen.at(1).id, 0);
+        EXPECT_EQ(Achsenbeschriftungen.at(2).id, 0);
+        EXPECT_FALSE(Graphik->sichtx->isChecked());
+        ASSERT_TRUE(LadeBeispiel(QStringLiteral("Rotationskrperumy1Click")));
+        EXPECT_TRUE(Graphik->CB3->isChecked());
+        EXPECT_EQ(Achsenbeschriftungen.at(1).id, 1);
+        EXPECT_EQ(Achsenbeschriftungen.at(2).id, 1);
+        EXPECT_TRUE(Graphik->sichtx->isChecked());
+        EXPECT_TRUE(Graphik->sichty->isChecked());
+    }
+    // Row 3 runs from -0.05 down to -3, as written.
+    EXPECT_DOUBLE_EQ(Funktionszeilen[3]->GibXvon(), -0.05);
+    EXPECT_DOUBLE_EQ(Funktionszeilen[3]->GibXbis(), -3);
+    EXPECT_EQ(Flaechen.at(2).zwischen, 5);
+    EXPECT_EQ(Flaechen.at(2).und, 7);
+    EXPECT_EQ(Senkrechten.at(1).ybisStr, QStringLiteral("8"));
+    // A dense family is stored as given.
+    ASSERT_TRUE(LadeBeispiel(QStringLiteral("ParabelSchar41Click")));
+    EXPECT_DOUBLE_EQ(Funktionszeilen[1]->GibTvon(), -30);
+    EXPECT_DOUBLE_EQ(Funktionszeilen[1]->GibTstep(), 0.1);
+    EXPECT_EQ(Funktionszeilen[1]->GibFarbe2(), 16776960);
+}
+
+TEST_F(Beispielbibliothek, ExamProblemsBuildNumbersWithTheSeparatorAndWriteOnlyTheirRecords)
+{
+    antwort = ModalJa;
+    const struct
+    {
+        int sprache;
+        const char *gerade, *hoehe, *punkt3;
+    } faelle[] = {
+        {0, "y(x) = 1,18*x +0,736", "7,524", "(3|-0,5)"},
+        {1, "y(x) = 1.18*x +0.736", "7.524", "(3|-0.5)"},
+    };
+    for (const auto &f : faelle) {
+        WaehleSprache(f.sprache);
+        ASSERT_TRUE(LadeBeispiel(QStringLiteral("BeiAbiBay1")));
+        EXPECT_EQ(Gleichung(2), QString::fromUtf8(f.gerade));
+        EXPECT_EQ(Gleichung(3), QStringLiteral("y(x) = ") + QLatin1String(f.hoehe));
+        EXPECT_TRUE(Funktionszeilen[2]->GibGleichungOK());
+        EXPECT_EQ(Senkrechten.at(2).ybisStr, QLatin1String(f.hoehe));
+        ASSERT_TRUE(LadeBeispiel(QStringLiteral("GKBayern20101Click")));
+        EXPECT_EQ(Punkte.at(3).Text, QLatin1String(f.punkt3));
+        ASSERT_TRUE(LadeBeispiel(QStringLiteral("GKHansestadtHamburg20071Click")));
+        EXPECT_EQ(Gleichung(1), QStringLiteral("K(x)= (0%1").arg(f.sprache ? '.' : ',')
+                                    + QStringLiteral("02*x^3-18*x^2+6000*x+500000)/100000"));
+        EXPECT_TRUE(Funktionszeilen[1]->GibGleichungOK());
+    }
+    WaehleSprache(0);
+    // Hamburg: 100 units per cm across, 5 up, the y caption and the title in label 1.
+    ASSERT_TRUE(LadeBeispiel(QStringLiteral("GKHansestadtHamburg20071Click")));
+    EXPECT_DOUBLE_EQ(Graphik->faktor, 100);
+    EXPECT_DOUBLE_EQ(Graphik->faktory, 5);
+    EXPECT_EQ(Achsenbeschriftungen.at(2).Text, QStringLiteral("y/100 000"));
+    EXPECT_EQ(Beschriftungen.at(1).Text, QStringLiteral("GK Hamburg"));
+    EXPECT_DOUBLE_EQ(Beschriftungen.at(4).kortx, 500);
+    ASSERT_TRUE(LadeBeispiel(QStringLiteral("LKMatheBayern20021Click")));
+    EXPECT_EQ(Beschriftungen.at(1).Text, QStringLiteral("LK Bayern"));
+
+    // What a reset leaves in the records these examples pass over.
+    ResetAuf(mFunktionen);
+    const TPunkte punkt2 = Punkte.at(2);
+    const TBeschrift label1 = Beschriftungen.at(1), label3 = Beschriftungen.at(3);
+    ASSERT_TRUE(LadeBeispiel(QStringLiteral("GKBerlin20071Click")));
+    EXPECT_EQ(Punkte.at(1).Text, QStringLiteral("H"));
+    EXPECT_EQ(Punkte.at(3).yStr, QStringLiteral("0,736"));
+    EXPECT_EQ(Punkte.at(2).xStr, punkt2.xStr);
+    EXPECT_EQ(Punkte.at(2).Text, punkt2.Text);
+    EXPECT_EQ(Punkte.at(2).Farbe, punkt2.Farbe);
+    ASSERT_TRUE(LadeBeispiel(QStringLiteral("LKG9Bayern20111Click")));
+    for (int k : {2, 4, 5, 6})
+        EXPECT_FALSE(Beschriftungen.at(k).Text.isEmpty()) << k;
+    EXPECT_EQ(Beschriftungen.at(6).Text, QStringLiteral("(III)"));
+    EXPECT_EQ(Beschriftungen.at(1).Text, label1.Text);
+    EXPECT_EQ(Beschriftungen.at(3).Text, label3.Text);
+    EXPECT_EQ(Beschriftungen.at(3).ortx, label3.ortx);
+    // Point 2 of the origin has no name.
+    ASSERT_TRUE(LadeBeispiel(QStringLiteral("LKBayern20071Click")));
+    EXPECT_TRUE(Punkte.at(2).Text.isEmpty());
+    EXPECT_EQ(Punkte.at(3).Text, QStringLiteral("W(e²|e²/2)"));
+}
+
+TEST_F(Beispielbibliothek, GammaAndNormalDistributionExamples)
+{
+    Zeige();
+    antwort = ModalJa;
+    ASSERT_TRUE(LadeBeispiel(QStringLiteral("BeiGamma1")));
+    // 0.025 units per cm although the y bar stands at -2; 5 units per cm across.
+    EXPECT_EQ(Graphik->TrackBar1->value(), -2);
+    EXPECT_DOUBLE_EQ(Graphik->faktory, 0.025);
+    EXPECT_DOUBLE_EQ(Graphik->faktor, 5);
+    EXPECT_TRUE(Graphik->einheitymode);
+    EXPECT_EQ(Achsenbeschriftungen.at(2).Text, QStringLiteral("f(x,n)"));
+    EXPECT_DOUBLE_EQ(Funktionszeilen[1]->GibTstep(), 4);
+    EXPECT_DOUBLE_EQ(Funktionszeilen[2]->GibTvon(), 10);
+    EXPECT_TRUE(Funktionszeilen[1]->GibGleichungOK());
+    EXPECT_EQ(Beschriftungen.at(1).Schrift.style, TFontStyles(0));
+    // The density for n = 1 is drawn (its start colour); for n = 5 at x = 3 about 0.154.
+    EXPECT_GT(Farbbereich(4259584).first, 50);
+
+    ASSERT_TRUE(LadeBeispiel(QStringLiteral("BeiGammaKugel")));
+    EXPECT_EQ(Gleichung(1), Gleichung(2));
+    EXPECT_EQ(Funktionszeilen[1]->GibStaerke(), 1);
+    EXPECT_EQ(Funktionszeilen[2]->GibStaerke(), 9);
+    EXPECT_EQ(Achsenbeschriftungen.at(2).Text, QStringLiteral("V<t>1</t>(n)"));
+    EXPECT_DOUBLE_EQ(Graphik->faktor, 2);
+    EXPECT_DOUBLE_EQ(Graphik->faktory, 1);
+    // The volume of the 2.5-dimensional unit ball lies on the drawn curve.
+    EXPECT_TRUE(ZeigtBei(2.5, 2 * std::pow(kPi, 1.25) / (2.5 * std::tgamma(1.25)), Rgb(255)));
+
+    ASSERT_TRUE(LadeBeispiel(QStringLiteral("BeiVerteilung")));
+    EXPECT_TRUE(ZeigtBei(0, 0.5, Rgb(255)));
+    EXPECT_TRUE(ZeigtBei(10, 0.8413447, Rgb(16711680)));
+    // Labels 1 and 2 move with the coordinate system, label 3 stays on the sheet: with the
+    // rows and the grid in other colours and label 3 in its own, shift the view.
+    for (int zeile : {1, 2})
+        Funktionszeilen[std::size_t(zeile)]->SetzeFarbe(32768);
+    constexpr TColor kTitel = 0x8000FF;
+    Beschriftungen.at(3).Schrift.color = kTitel;
+    Graphik->GraphikResize(Graphik);
+    const auto [n1, vorher1] = Farbbereich(255);
+    const auto [n2, vorher2] = Farbbereich(16711680);
+    const auto [n3, vorher3] = Farbbereich(kTitel);
+    ASSERT_GT(n1, 20);
+    ASSERT_GT(n2, 20);
+    ASSERT_GT(n3, 20);
+    Graphik->PfeilrClick(Graphik->Pfeilr);
+    const QRect nachher1 = Farbbereich(255).second, nachher2 = Farbbereich(16711680).second;
+    const int dx = nachher1.left() - vorher1.left();
+    EXPECT_NE(dx, 0);
+    EXPECT_EQ(nachher2.left() - vorher2.left(), dx);
+    EXPECT_EQ(nachher1.top(), vorher1.top());
+    EXPECT_EQ(Farbbereich(kTitel).second, vorher3);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "document/document_globals.h"
 #include "space/colour_gradient.h"
 #include "space/space_functions.h"
+#include "space/space_scene.h"
+#include "windows/example_shows.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,8 @@ protected:
         variablen = Raumvariablen;
         schrittweite = Raumschrittweite;
         verlauf = Raumfarbverlauf;
+        zeichner = RaumobjektZeichner();
+        raumshow = Beispielshows().Raummodul;
     }
     void TearDown() override
     {
@@ -31,6 +35,8 @@ protected:
         Raumvariablen = variablen;
         Raumschrittweite = schrittweite;
         Raumfarbverlauf = verlauf;
+        SetzeRaumobjektZeichner(zeichner);
+        Beispielshows().Raummodul = raumshow;
     }
 
     // Makes `art` the current kind, as the input panel's page control would.
@@ -45,4 +51,6 @@ private:
     FELD variablen{};
     long double schrittweite = 0;
     std::array<TColor, RaumfarbverlaufGroesse> verlauf{};
+    std::function<void(TRaumszene &, int)> zeichner;
+    decltype(TBeispielshows::Raummodul) raumshow;
 };

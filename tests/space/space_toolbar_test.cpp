@@ -230,6 +230,7 @@ TEST_F(RaumLeiste, RangeEditStoresReadableTextAndMarksTheRest)
 TEST_F(RaumLeiste, KindWithoutRangesTakesTheEditsRanges)
 {
     Raumfunktionen[46] = TFunktionSpeicher{};
+    Raumfunktionen[46].Gleichung = QStringLiteral("t"); // the curve's z term
     Rufe(Dienste().ZeichneRaummodul);
     EXPECT_EQ(Raumfunktionen[46].Xvon, -3);
     EXPECT_EQ(Raumfunktionen[46].Tbis, 2);
@@ -318,6 +319,9 @@ TEST_F(RaumLeiste, CaptionTextAndSwitchGoIntoTheKindsRecordAndShowInTheView)
                 dunkel += qGray(bild.pixel(x, y)) < 160;
         return dunkel;
     };
+    if (Graphik->CheckBoxBeschriftRot3D->isChecked()) // the presets show their captions
+        Graphik->CheckBoxBeschriftRot3D->click();
+    EXPECT_FALSE(Raumfunktionen[46].checked);
     const int ohne = dunkleZeile();
     Graphik->CheckBoxBeschriftRot3D->click();
     EXPECT_TRUE(Raumfunktionen[46].checked);

@@ -1,0 +1,410 @@
+#include "geometry2d/dialog_kit.h"
+
+#include "formula/pi_fraction_text.h"
+#include "functions/edit_colors.h"
+#include "functions/object_dialog_rows.h"
+#include "platform/colors.h"
+#include "platform/core/number_text.h"
+#include "platform/core/numbers.h"
+#include "shell/control_texts.h"
+#include "windows/row_colour_choice.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDialog>
+#include <QEvent>
+#include <QFont>
+#include <QFontDialog>
+#include <QHelpEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPointer>
+#include <QSignalBlocker>
+#include <QToolTip>
+
+namespace {
+
+constexpr char kHinweiseAus[] = "DialoghinweiseAus";
+
+// One filter per dialog: the hints of its controls and, when set, the key preview. It
+// watches the dialog and every control in it, and each control added later.
+class TDialogfilter : public QObject
+{
+public:
+    explicit TDialogfilter(QWidget *dialog) : QObject(dialog), dialog_(dialog)
+    {
+        Beobachte(dialog);
+    }
+
+    static TDialogfilter *Von(QWidget *dialog)
+    {
+        for (QObject *kind : dialog->children())
+            if (auto *f = dynamic_cast<TDialogfilter *>(kind))
+                return f;
+        return new TDialogfilter(dialog);
+    }
+
+    bool hinweise = false;
+    std::function<bool(QKeyEvent *)> taste;
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        switch (ereignis->type()) {
+        case QEvent::ChildAdded:
+            if (auto *kind = qobject_cast<QWidget *>(static_cast<QChildEvent *>(ereignis)->child()))
+                Beobachte(kind);
+            break;
+        case QEvent::ToolTip:
+            if (hinweise)
+                return ZeigeHinweis(objekt, static_cast<QHelpEvent *>(ereignis));
+            break;
+        case QEvent::KeyPress:
+            if (taste && taste(static_cast<QKeyEvent *>(ereignis)))
+                return true;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void Beobachte(QWidget *w)
+    {
+        w->installEventFilter(this);
+        for (QWidget *kind : w->findChildren<QWidget *>())
+            kind->installEventFilter(this);
+    }
+
+    bool ZeigeHinweis(QObject *objekt, QHelpEvent *hilfe)
+    {
+        if (!dialog_ || dialog_->property(kHinweiseAus).toBool())
+            return true; // this dialog's hints are off
+        auto *w = qobject_cast<QWidget *>(objekt);
+        const QString hinweis = GibHinweisText(objekt);
+        if (!w || hinweis.isEmpty())
+            return false;
+        QToolTip::showText(hilfe->globalPos(), HinweisAlsTooltip(hinweis), w);
+        return true;
+    }
+
+    QPointer<QWidget> dialog_;
+};
+
+void Linie(QPainter &p, QPointF a, QPointF b)
+{
+    p.drawLine(a, b);
+}
+
+} // namespace
+
+QString ErsetzeFremdenTrenner(const QString &text, TTrennerErsatz wie)
+{
+    const QChar eigen = DecimalSeparator();
+    const QChar fremd = eigen == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
+    QString ergebnis = text;
+    if (wie == TTrennerErsatz::Alle) {
+        ergebnis.replace(fremd, eigen);
+    } else if (const qsizetype i = ergebnis.indexOf(fremd); i >= 0) {
+        ergebnis[i] = eigen;
+    }
+    return ergebnis;
+}
+
+bool KoordinateLesbar(const QString &text, bool logAchse)
+{
+    const std::optional<double> wert = LiesZahl(text);
+    if (!wert)
+        return false;
+    return !(logAchse && LogPruefungAktiv() && *wert <= 0);
+}
+
+void FaerbeKoordinate(QLineEdit *edit, bool lesbar)
+{
+    SetzeHintergrund(edit, lesbar ? kKoordinateLesbar : kKoordinateUnlesbar);
+}
+
+QString NimmKoordinateAn(QLineEdit *edit, TTrennerErsatz wie, bool logAchse)
+{
+    const QString text = ErsetzeFremdenTrenner(edit->text(), wie);
+    if (text != edit->text()) {
+        SchreibeEdit(edit, text);
+        edit->end(false);
+    }
+    FaerbeKoordinate(edit, KoordinateLesbar(text, logAchse));
+    return text;
+}
+
+void SchreibeEdit(QLineEdit *edit, const QString &text)
+{
+    if (edit->text() == text)
+        return;
+    const QSignalBlocker stumm(edit);
+    edit->setText(text);
+}
+
+int ZeileVon(const QObject *element)
+{
+    return element ? element->property("tag").toInt() : 0;
+}
+
+void SetzeZeile(QObject *element, int zeile)
+{
+    element->setProperty("tag", zeile);
+}
+
+QButtonGroup *ErzeugeKnopfgruppe(QObject *eltern, std::initializer_list<QAbstractButton *> knoepfe,
+                                 bool alleHoch)
+{
+    auto *gruppe = new QButtonGroup(eltern);
+    gruppe->setExclusive(!alleHoch);
+    int id = 0;
+    for (QAbstractButton *k : knoepfe) {
+        k->setCheckable(true);
+        gruppe->addButton(k, id++);
+    }
+    if (alleHoch) {
+        // Not exclusive for Qt, so that the pressed button can be raised; a press raises
+        // the others.
+        QObject::connect(gruppe, &QButtonGroup::idToggled, gruppe, [gruppe](int gedrueckt, bool an) {
+            if (!an)
+                return;
+            for (QAbstractButton *k : gruppe->buttons())
+                if (gruppe->id(k) != gedrueckt && k->isChecked()) {
+                    const QSignalBlocker stumm(k);
+                    k->setChecked(false);
+                }
+        });
+    }
+    return gruppe;
+}
+
+void DrueckeKnopf(QButtonGroup *gruppe, int id)
+{
+    const bool exklusiv = gruppe->exclusive();
+    gruppe->setExclusive(false); // lets every button go up
+    for (QAbstractButton *k : gruppe->buttons()) {
+        const QSignalBlocker stumm(k);
+        k->setChecked(gruppe->id(k) == id);
+    }
+    gruppe->setExclusive(exklusiv);
+}
+
+void RichteGroessenlisteEin(QComboBox *liste)
+{
+    liste->clear();
+    liste->addItem(QStringLiteral("**p"));
+    for (int groesse : kSchriftgroessen)
+        liste->addItem(QString(groesse < 10 ? QStringLiteral("  ") : QString()) + QString::number(groesse)
+                       + QLatin1Char('p'));
+}
+
+int GroessenIndex(int groesse)
+{
+    for (std::size_t i = 0; i < kSchriftgroessen.size(); ++i)
+        if (kSchriftgroessen[i] == groesse)
+            return int(i) + 1;
+    return 0;
+}
+
+std::optional<int> GroesseVonIndex(int index)
+{
+    if (index < 1 || index > int(kSchriftgroessen.size()))
+        return std::nullopt;
+    return kSchriftgroessen[std::size_t(index - 1)];
+}
+
+int GroesserePunktgroesse(int groesse)
+{
+    return groesse + 2;
+}
+
+int KleinerePunktgroesse(int groesse)
+{
+    return groesse > 6 ? groesse - 2 : groesse;
+}
+
+QFont SchriftAlsQFont(const TSchrift &schrift)
+{
+    QFont font(schrift.name);
+    if (schrift.size > 0)
+        font.setPointSize(schrift.size);
+    font.setBold(schrift.style & fsBold);
+    font.setItalic(schrift.style & fsItalic);
+    font.setUnderline(schrift.style & fsUnderline);
+    font.setStrikeOut(schrift.style & fsStrikeOut);
+    return font;
+}
+
+TSchrift SchriftAusQFont(const QFont &font, TColor farbe)
+{
+    TSchrift s;
+    s.name = font.family();
+    s.color = farbe;
+    s.size = font.pointSize() > 0 ? font.pointSize() : 10;
+    s.style = (font.bold() ? fsBold : 0) | (font.italic() ? fsItalic : 0)
+              | (font.underline() ? fsUnderline : 0) | (font.strikeOut() ? fsStrikeOut : 0);
+    return s;
+}
+
+std::function<std::optional<TSchrift>(QWidget *, const TSchrift &)> WaehleSchrift =
+    [](QWidget *eltern, const TSchrift &vorgabe) -> std::optional<TSchrift> {
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, SchriftAlsQFont(vorgabe), eltern);
+    if (!ok)
+        return std::nullopt;
+    return SchriftAusQFont(font, vorgabe.color);
+};
+
+std::optional<TColor> WaehleObjektfarbe(QWidget *eltern, TColor vorgabe)
+{
+    return WaehleZeilenfarbe ? WaehleZeilenfarbe(eltern, vorgabe) : std::nullopt;
+}
+
+void RichteWerkzeugfensterEin(QDialog *dialog, int breite, int hoehe)
+{
+    dialog->setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
+    dialog->setFixedSize(breite, hoehe);
+    dialog->setMouseTracking(true);
+}
+
+void RichteDialoghinweiseEin(QWidget *dialog)
+{
+    TDialogfilter::Von(dialog)->hinweise = true;
+}
+
+void SetzeDialoghinweise(QWidget *dialog, bool an)
+{
+    dialog->setProperty(kHinweiseAus, !an);
+    if (!an)
+        QToolTip::hideText();
+}
+
+bool DialoghinweiseAn(const QWidget *dialog)
+{
+    return !dialog->property(kHinweiseAus).toBool();
+}
+
+QString HinweisAlsTooltip(const QString &hinweis)
+{
+    const qsizetype strich = hinweis.indexOf(QLatin1Char('|'));
+    if (strich < 0)
+        return hinweis;
+    const QString titel = hinweis.left(strich);
+    QString text = hinweis.mid(strich + 1);
+    text.replace(QLatin1Char('|'), QLatin1Char(' ')); // a third part reads on in the text
+    if (text.isEmpty())
+        return QStringLiteral("<b>%1</b>").arg(titel.toHtmlEscaped());
+    return QStringLiteral("<b>%1</b><br>%2").arg(titel.toHtmlEscaped(), text.toHtmlEscaped());
+}
+
+void RichteTastenvorschauEin(QWidget *dialog, std::function<bool(QKeyEvent *)> taste)
+{
+    TDialogfilter::Von(dialog)->taste = std::move(taste);
+}
+
+void FokussiereAmEnde(QLineEdit *edit)
+{
+    if (!edit || !edit->isVisible() || !edit->isEnabled())
+        return;
+    edit->setFocus();
+    edit->end(false);
+}
+
+QIcon GlyphenIcon(TGlyphe glyphe)
+{
+    constexpr int n = 16;
+    QPixmap bild(n, n);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor blau(0, 0, 160), gruen(0, 150, 0), rot(210, 0, 0);
+    switch (glyphe) {
+    case TGlyphe::Kreuz:
+        p.setPen(QPen(Qt::black, 1.6));
+        Linie(p, {4, 4}, {12, 12});
+        Linie(p, {12, 4}, {4, 12});
+        break;
+    case TGlyphe::Ring:
+        p.setPen(QPen(Qt::black, 1.6));
+        p.drawEllipse(QPointF(8, 8), 4.5, 4.5);
+        break;
+    case TGlyphe::Punkt:
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawEllipse(QPointF(8, 8), 4.5, 4.5);
+        break;
+    case TGlyphe::Quadrat:
+        p.fillRect(QRectF(3.5, 3.5, 9, 9), Qt::black);
+        break;
+    case TGlyphe::Rechner:
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(QColor(230, 230, 230));
+        p.drawRect(QRectF(3.5, 1.5, 9, 13));
+        p.fillRect(QRectF(5, 3, 6, 3), QColor(150, 200, 150));
+        for (int zeile = 0; zeile < 3; ++zeile)
+            for (int spalte = 0; spalte < 3; ++spalte)
+                p.fillRect(QRectF(5 + 2 * spalte, 7.5 + 2.2 * zeile, 1.3, 1.3), Qt::black);
+        break;
+    case TGlyphe::Farbe: {
+        const QColor farben[] = {Qt::red, Qt::yellow, Qt::green, Qt::cyan, Qt::blue, Qt::magenta};
+        p.setPen(Qt::NoPen);
+        for (int i = 0; i < 6; ++i) {
+            p.setBrush(farben[i]);
+            p.drawPie(QRectF(1.5, 1.5, 13, 13), i * 60 * 16, 60 * 16);
+        }
+        break;
+    }
+    case TGlyphe::Schrift: {
+        QFont f = p.font();
+        f.setPixelSize(8);
+        p.setFont(f);
+        p.setPen(blau);
+        p.drawText(QRectF(0, 5, 7, 11), Qt::AlignCenter, QStringLiteral("a"));
+        f.setPixelSize(13);
+        f.setBold(true);
+        p.setFont(f);
+        p.drawText(QRectF(5, 0, 11, 16), Qt::AlignCenter, QStringLiteral("A"));
+        break;
+    }
+    case TGlyphe::Zurueck: {
+        p.setPen(QPen(blau, 1.8));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(3, 3, 10, 10), 90 * 16, 270 * 16);
+        QPainterPath spitze;
+        spitze.moveTo(8, 0.5);
+        spitze.lineTo(12, 3);
+        spitze.lineTo(8, 5.5);
+        spitze.closeSubpath();
+        p.setPen(Qt::NoPen);
+        p.setBrush(blau);
+        p.drawPath(spitze.translated(-4, 0));
+        break;
+    }
+    case TGlyphe::Haken:
+        p.setPen(QPen(gruen, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(QPolygonF({{3, 8.5}, {6.5, 12}, {13, 4}}));
+        break;
+    case TGlyphe::Weg:
+        p.setPen(QPen(rot, 2.4, Qt::SolidLine, Qt::RoundCap));
+        Linie(p, {4, 4}, {12, 12});
+        Linie(p, {12, 4}, {4, 12});
+        break;
+    }
+    p.end();
+    return QIcon(bild);
+}
+
+QIcon SchalterIcon(TGlyphe hoch, TGlyphe runter)
+{
+    QIcon icon;
+    icon.addPixmap(GlyphenIcon(hoch).pixmap(16, 16), QIcon::Normal, QIcon::Off);
+    icon.addPixmap(GlyphenIcon(runter).pixmap(16, 16), QIcon::Normal, QIcon::On);
+    return icon;
+}

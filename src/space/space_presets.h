@@ -1,0 +1,101 @@
+// The 52 numbered examples of the module "Raummodul": 12 space curves (1..12, records 45/46),
+// 16 parameter surfaces (13..28, records 47/48), 12 point sequences (29..40, records 43/44) and
+// 12 attractors (41..52, records 41/42). Every example is one row of data: its terms, ranges,
+// start values, parameters and box, and its appearance (box colours, view, colours, colour
+// mode). A preset only writes the view record Plot3dSpeicher2 and the record pair it is given;
+// it draws nothing.
+#pragma once
+
+#include "document/record_types.h"
+
+#include <QString>
+
+#include <array>
+
+// A field value of the appearance table that the preset leaves as it was.
+inline constexpr int kBleibt = -1;
+
+// The terms and numbers of one example.
+struct TRaumbeispielDaten
+{
+    int nr = 0;
+    // The caption: "{n}" stands for entry n of the text table, everything else is literal.
+    // titel2 is the caption for language value 2 (nullptr: the same as titel).
+    const char *titel = "";
+    const char *titel2 = nullptr;
+    const char *x = "", *y = "", *z = "";   // the three component terms, stored as written
+    double von = 0, bis = 0;                // kind 0: t range, kind 1: u range
+    int schritte = 0;                       // steps of t or u, points or steps of kinds 2, 3
+    double vvon = 0, vbis = 0;              // kind 1: v range
+    int vschritte = 0;                      // kind 1: steps of v
+    std::array<double, 3> start{};          // kinds 2, 3: start point (x, y, z)
+    int vorlauf = 0;                        // kinds 2, 3: leading steps not drawn
+    double h = 0;                           // kind 3: Euler step width
+    std::array<double, 7> parameter{};      // a .. g
+    std::array<double, 6> box{};            // x from, to; y from, to; z from, to
+};
+
+// How one example looks.
+struct TRaumbeispielAussehen
+{
+    int nr = 0;
+    int wuerfel = 1;          // box colour scheme 1..5
+    int ansicht = 1;          // view variant W1 .. W11
+    double winkelX = 0, winkelZ = 0;
+    int lupe = 409;           // magnification slider position
+    bool rotiert = false;     // the view turns by itself after loading
+    int drehcode = 1;         // rotzahl
+    int option = 0;           // colour option 1..12, 0 none
+    std::array<TColor, 4> farben{}; // Farbe, Farbe2, Farbe3, record 2 Farbe (kBleibt: kept)
+    int farbmodus = 1;        // record 1 id
+    int formel = kBleibt;     // record 1 TrackbarFposition
+    int verlauf = kBleibt;    // record 2 id
+    int ebene = kBleibt;      // record 2 Staerke
+    int stil = 0;             // record 1 Staerke: 0 lines, 1 marks
+    bool duenn = false;       // record 1 checked
+};
+
+// A view variant: the axis names and the switches passed to SetzeRaumansicht.
+struct TRaumansichtVariante
+{
+    const char *achseX, *achseY, *achseZ;
+    bool gitterXZ, gitterYZ, gitterXY, achsen, zahlen, wuerfel, flaechen, farbig;
+};
+
+inline constexpr int RaumbeispielAnzahl = 52;
+// The rows, entry k holds example k + 1.
+extern const std::array<TRaumbeispielDaten, RaumbeispielAnzahl> Raumbeispieldaten;
+extern const std::array<TRaumbeispielAussehen, RaumbeispielAnzahl> Raumbeispielaussehen;
+// W1 .. W11 (entry 0 is W1).
+extern const std::array<TRaumansichtVariante, 11> Raumansichtvarianten;
+
+// The kind of example nr (0 curves, 1 surfaces, 2 sequences, 3 attractors; 1..52).
+int RaumbeispielArt(int nr);
+// The caption of example nr in the active language (language value 2 of the settings takes the
+// second form). Empty outside 1..52.
+QString RaumbeispielTitel(int nr);
+
+// Runs example nr (1..52) into the pair r1, r2: box colours, view, colour option, then the
+// fields of record 1 and record 2. Any other nr changes nothing.
+void SetzeRaumbeispiel(int nr, TFunktionSpeicher &r1, TFunktionSpeicher &r2);
+// The same into the kind's pair of Raumfunktionen.
+void SetzeRaumbeispiel(int nr);
+
+// One routine per example, each taking record 1 and record 2.
+#define RAUMBEISPIELE(X)                                                                           \
+    X(1, VivianiKurve) X(2, Strecke) X(3, Normalparabel) X(4, TrefoilKnoten) X(5, TorusKnoten1)   \
+    X(6, TorusKnoten2) X(7, Spirale) X(8, SphaerischeSpirale) X(9, Helix) X(10, Lissajous1)       \
+    X(11, Lissajous2) X(12, Lissajous3) X(13, Quadrat) X(14, RotationY) X(15, RotationX)          \
+    X(16, Oberflaechenplot) X(17, Torus) X(18, Ellipsoid) X(19, KleinscheFlasche)                 \
+    X(20, Moebiusband) X(21, Nautilus) X(22, Pseudoheliceras) X(23, Bellerophina)                 \
+    X(24, MyaArenaria) X(25, Turitella) X(26, Astroceras) X(27, Euhoplites)                       \
+    X(28, NaticaStellata) X(29, Pickover1) X(30, Pickover2) X(31, PolynomialA)                    \
+    X(32, PolynomialB) X(33, LorenzFolge1) X(34, LorenzFolge2) X(35, DeJong1) X(36, DeJong2)      \
+    X(37, Tinkerbell) X(38, Gingerbread) X(39, Kakadu) X(40, Kaneko) X(41, Lorenz)                \
+    X(42, Roessler) X(43, Chua) X(44, LotkaVolterra) X(45, Chen) X(46, Aizawa) X(47, Bouali)      \
+    X(48, TSUCS1) X(49, DequanLi) X(50, Halvorsen) X(51, NoseHoover) X(52, Arneodo)
+
+#define RAUMBEISPIEL_DEKLARATION(n, name)                                                          \
+    void SetzeRaumbeispiel##name(TFunktionSpeicher &r1, TFunktionSpeicher &r2);
+RAUMBEISPIELE(RAUMBEISPIEL_DEKLARATION)
+#undef RAUMBEISPIEL_DEKLARATION
