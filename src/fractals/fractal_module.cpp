@@ -1,11 +1,15 @@
 #include "fractals/fractal_module.h"
 
+#include "fractals/complex_formula_editor.h"
 #include "fractals/fractal_colour_panel.h"
 #include "fractals/fractal_info_table.h"
 #include "fractals/fractal_interaction.h"
 #include "fractals/fractal_panels.h"
 #include "fractals/fractal_ring.h"
 #include "fractals/fractal_settings.h"
+#include "fractals/lyapunov_formula_editor.h"
+#include "fractals/poster_export.h"
+#include "fractals/third_parameter_window.h"
 #include "windows/module_controls_table.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
@@ -86,6 +90,7 @@ TFraktalbild GibFraktalbild(int Typ)
     a.reellesPaar = m.xStep == 1.0;
     a.xneu = m.Gleichung;
     a.yneu = Funktionsspeicher[42].Gleichung;
+    a.editorBrauchbar = parserfunk;
     return a;
 }
 
@@ -133,11 +138,14 @@ namespace {
 // Progress of a drawing: pending messages are processed every tenth column of the plain loop
 // and between the waits of the workers; the picture is shown as it grows.
 TSpaltenRueckruf Fortschritt(const QImage &bild, int alle,
-                             const std::function<void(const QImage &)> &zeigen)
+                             const std::function<void(const QImage &)> &zeigen,
+                             const std::function<void(int, int)> &spalten)
 {
     auto uhr = std::make_shared<QElapsedTimer>();
     uhr->start();
-    return [&bild, alle, zeigen, uhr](int x, bool parallel) {
+    return [&bild, alle, zeigen, spalten, uhr](int x, bool parallel) {
+        if (spalten)
+            spalten(x, bild.width());
         if (parallel || x % alle == 0) {
             if (zeigen && x > 0 && uhr->elapsed() > 100) {
                 // Only finished columns are read; the workers write other ones.
@@ -153,7 +161,8 @@ TSpaltenRueckruf Fortschritt(const QImage &bild, int alle,
 } // namespace
 
 int ZeichnenFraktale(QImage &bild, int Typ, TZeichenziel ziel,
-                     const std::function<void(const QImage &)> &zeigen)
+                     const std::function<void(const QImage &)> &zeigen,
+                     const std::function<void(int, int)> &spalten)
 {
     if (!Form1)
         return 0;
@@ -164,11 +173,12 @@ int ZeichnenFraktale(QImage &bild, int Typ, TZeichenziel ziel,
     Form1->stop = false;
     TVorschauCache cache{&Form1->boxarray, &Form1->Radiusarray, Form1->boxarrayverwenden};
     return ZeichneFraktalRaster(auftrag, bild, ziel == TZeichenziel::Vorschau ? &cache : nullptr,
-                                0, Fortschritt(bild, 10, zeigen));
+                                0, Fortschritt(bild, 10, zeigen, spalten));
 }
 
 int ZeichnenLyapunow(QImage &bild, TZeichenziel ziel,
-                     const std::function<void(const QImage &)> &zeigen)
+                     const std::function<void(const QImage &)> &zeigen,
+                     const std::function<void(int, int)> &spalten)
 {
     if (!Form1)
         return 0;
@@ -179,7 +189,7 @@ int ZeichnenLyapunow(QImage &bild, TZeichenziel ziel,
     Form1->stop = false;
     TVorschauCache cache{&Form1->boxarray, nullptr, Form1->boxarrayverwenden};
     return ZeichneLjapunowRaster(auftrag, bild, ziel == TZeichenziel::Vorschau ? &cache : nullptr,
-                                 0, Fortschritt(bild, 5, zeigen));
+                                 0, Fortschritt(bild, 5, zeigen, spalten));
 }
 
 namespace {
@@ -409,6 +419,19 @@ void Typwechsel(bool vomReiter)
         Graphik->Image1->setPixmap(QPixmap::fromImage(Fraktalbitmap->Image()));
     }
     Modusnummer = Typ();
+    // The editors of the other types close; the complex editor shows the controls of its type.
+    if (LjapDlg && LjapDlg->isVisible()
+        && !(Modusnummer == 43 && Funktionsspeicher[43].Zustand.contains(QLatin1Char('c'))))
+        LjapDlg->close();
+    if (Modusnummer == 43) {
+        if (Form35)
+            Form35->close();
+    } else {
+        if (Form35)
+            Form35->SetzeLayout(Modusnummer);
+        if (Form38)
+            Form38->close();
+    }
     // The presentation panel's tabs, the groups of the type and the size tab's caption.
     if (Graphik)
         if (QTabBar *reiter = Graphik->TabControl2->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -556,6 +579,10 @@ void InstalliereFraktaldienste()
     Dienste().FraktalUpdate = [] { FraktalUpdate(); };
     Dienste().EinmalZeichnen = [] { EinmalZeichnen(); };
     Dienste().TabControl1Change = [] { TabControl1Change(); };
+    Dienste().Form34_Zeige = [] {
+        if (Form34)
+            Form34->Zeige();
+    };
     // The picture of a copy or a print, at the size the caller made it: the current type drawn
     // into it on all cores; `fertig` tells whether every column was drawn (not stopped).
     Dienste().ZeichneFraktalbild = [](QImage &bild, const std::function<void(int, int)> &fortschritt,

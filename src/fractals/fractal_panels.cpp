@@ -1,5 +1,6 @@
 #include "fractals/fractal_panels.h"
 
+#include "fractals/complex_formula_editor.h"
 #include "fractals/fractal_colour_panel.h"
 #include "fractals/fractal_colour_window.h"
 #include "fractals/fractal_info_table.h"
@@ -8,6 +9,8 @@
 #include "fractals/fractal_ring.h"
 #include "fractals/fractal_settings.h"
 #include "fractals/fractal_texts.h"
+#include "fractals/lyapunov_formula_editor.h"
+#include "fractals/third_parameter_window.h"
 #include "document/document_globals.h"
 #include "formula/complex_parser.h"
 #include "formula/function_object.h"
@@ -183,11 +186,11 @@ void SetzeHakenStill(QWidget *w, bool an)
     }
 }
 
-// The formula editors and the third-parameter window come with their own windows; until they
-// exist, the buttons that open them stay hidden.
-QWidget *Formeleditor() { return GibFormular(QStringLiteral("Form35")); }
-QWidget *Ljapunoweditor() { return GibFormular(QStringLiteral("Form38")); }
-QWidget *Drittparameterfenster() { return GibFormular(QStringLiteral("LjapDlg")); }
+// The formula editors and the third-parameter window; while one does not exist, the buttons
+// that open it stay hidden.
+TForm35 *Formeleditor() { return Form35; }
+TForm38 *Ljapunoweditor() { return Form38; }
+TLjapDlg *Drittparameterfenster() { return LjapDlg; }
 
 QString EditorText(const char *name, const QString &ersatz)
 {
@@ -199,9 +202,8 @@ QString EditorText(const char *name, const QString &ersatz)
 
 bool EditorReell()
 {
-    if (QWidget *editor = Formeleditor())
-        if (auto *seiten = editor->findChild<QTabWidget *>())
-            return seiten->currentIndex() == 0;
+    if (TForm35 *editor = Formeleditor())
+        return editor->PageControl1->currentIndex() == 1;
     return Funktionsspeicher[41].xStep != 0;
 }
 
@@ -826,8 +828,18 @@ void ErzeugeFraktalpanels()
         QObject::connect(abb, &QComboBox::activated, abb, [abb] { ComboBox4Change(abb); });
     if (auto *knopf = Als<QPushButton>(Fraktalelement("ButtonEdit")))
         QObject::connect(knopf, &QPushButton::clicked, knopf, [knopf] { ButtonEditClick(knopf); });
-    if (auto *knopf = Als<QToolButton>(Fraktalelement("SpeedButton232")))
+    if (auto *knopf = Als<QToolButton>(Fraktalelement("SpeedButton232"))) {
+        knopf->setVisible(Drittparameterfenster() != nullptr);
         QObject::connect(knopf, &QToolButton::clicked, knopf, [] { SpeedButton232Click(false); });
+    }
+    if (auto *knopf = Als<QPushButton>(Fraktalelement("FormeleditLjapButton"))) {
+        knopf->setVisible(Ljapunoweditor() != nullptr);
+        QObject::connect(knopf, &QPushButton::clicked, knopf, [knopf] { FormeleditLjapButtonClick(knopf); });
+    }
+    if (auto *knopf = Als<QPushButton>(Fraktalelement("ButtonEdit")))
+        knopf->setVisible(Formeleditor() != nullptr);
+    if (QAction *menue = Form1->findChild<QAction *>(QStringLiteral("Formeleditor1")))
+        QObject::connect(menue, &QAction::triggered, menue, [] { ButtonEditClick(Fraktalelement("ButtonEdit")); });
     for (const auto &[schieber, min, max, wert] : {std::tuple{"TrackBar1", 0, 101, 100}, {"TrackBar2", 0, 101, 0},
                                                    {"TrackBar4", 693, 1174, 898}, {"TrackBar5", 0, 100, 10}})
         if (auto *s = Als<QSlider>(Fraktalelement(schieber))) {
@@ -886,8 +898,20 @@ void ErzeugeFraktalpanels()
             if (auto *haupt = Als<QCheckBox>(Fraktalelement("CheckBox1")))
                 haupt->setChecked(invers->isChecked());
         });
-    if (auto *knopf = Als<QToolButton>(Grafikelement("SpeedButton232")))
+    if (auto *knopf = Als<QToolButton>(Grafikelement("SpeedButton232"))) {
+        knopf->setVisible(Drittparameterfenster() != nullptr);
         QObject::connect(knopf, &QToolButton::clicked, knopf, [] { SpeedButton232Click(true); });
+    }
+    if (auto *knopf = Als<QToolButton>(Grafikelement("SpeedButton31"))) {
+        knopf->setVisible(Ljapunoweditor() != nullptr);
+        QObject::connect(knopf, &QToolButton::clicked, knopf, [knopf] {
+            // TGraphik.SpeedButton31Click: closes a shown editor, else opens it on the map's page.
+            if (TForm38 *editor = Ljapunoweditor(); editor && editor->isVisible())
+                editor->close();
+            else
+                FormeleditLjapButtonClick(knopf);
+        });
+    }
     if (QTabBar *reiter = g.TabControl2->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly)) {
         for (int i = 0; i < reiter->count(); ++i)
             reiter->setTabText(i, GibFraktalname(i, true));
@@ -1070,8 +1094,13 @@ void SpeedButton232Click(bool ausGraphik)
     QCoreApplication::processEvents();
     const QLineEdit *edit = ausGraphik ? GrafikEdit("EditZustaende") : HauptEdit("EditZustaende");
     if (edit && edit->text().contains(QLatin1Char('c'))) {
-        if (QWidget *fenster = Drittparameterfenster())
-            fenster->show();
+        if (QWidget *fenster = Drittparameterfenster()) {
+            // Just above the preview group's lower-left corner, or the presentation panel's.
+            const QWidget *bezug = ausGraphik ? static_cast<QWidget *>(Graphik->PanelG8) : Fraktalelement("GroupBox7");
+            if (bezug)
+                fenster->move(bezug->mapToGlobal(QPoint(ausGraphik ? -3 : -2, bezug->height() - 2)));
+            ZeigeUnterEdit(fenster, nullptr);
+        }
         return;
     }
     const QString zeilenende = QStringLiteral("\n\r");
@@ -1150,6 +1179,26 @@ void ButtonEditClick(QObject *Sender)
     Graphik->form35gestartet = true;
 }
 
+void FormeleditLjapButtonClick(QObject *Sender)
+{
+    TForm38 *editor = Ljapunoweditor();
+    if (!editor || !Graphik)
+        return;
+    if (Sender == Fraktalelement("FormeleditLjapButton") && editor->isVisible()) {
+        editor->close();
+        return;
+    }
+    if (!Graphik->form38gestartet)
+        if (QTabBar *reiter = Typreiter())
+            editor->move(reiter->mapToGlobal(QPoint(0, reiter->height())));
+    {
+        const QSignalBlocker sperre(editor->Formeltab);
+        editor->Formeltab->setCurrentIndex(std::clamp(Funktionsspeicher[47].Modus, 0, 3));
+    }
+    editor->show();
+    Graphik->form38gestartet = true;
+}
+
 void ComboBox3Change(QObject *Sender)
 {
     QComboBox *formeln = Formelliste();
@@ -1200,10 +1249,9 @@ void ComboBox4Change(QObject *Sender)
     if (Sender != abb)
         return;
     Funktionsspeicher[47].Modus = abb->currentIndex();
-    if (QWidget *editor = Ljapunoweditor()) {
-        if (auto *seiten = editor->findChild<QTabWidget *>(QStringLiteral("Formeltab")))
-            seiten->setCurrentIndex(abb->currentIndex());
-        editor->show();
+    if (TForm38 *editor = Ljapunoweditor()) {
+        FormeleditLjapButtonClick(abb);
+        editor->SpeedButton9Click();
     }
     Form36_beschriftung();
     bl();
@@ -1253,6 +1301,8 @@ void FraktalUpdate()
     if (FunktionLjapG)
         FunktionLjapG->SetzeGleichung(QStringLiteral("g(x,r) = ") + Funktionsspeicher[47].Gleichung);
     // 7
+    if (TForm35 *editor = Formeleditor())
+        editor->PageControl1->setCurrentIndex(m.xStep != 0 ? 1 : 0);
     QLineEdit *editorFormel = Formeleditor() ? Formeleditor()->findChild<QLineEdit *>(QStringLiteral("Edit7")) : nullptr;
     if (editorFormel)
         SetzeText(editorFormel, Funktionsspeicher[43].Gleichung);
@@ -1312,6 +1362,8 @@ void FraktalUpdate()
     // 12
     SetzeIndexStill(Fraktalelement("ComboBox4"), Funktionsspeicher[47].Modus);
     SetzeIndexStill(Grafikelement("ComboBox10"), Funktionsspeicher[47].Modus);
+    if (TForm38 *editor = Ljapunoweditor())
+        editor->ZeigeSaetze();
     SetzeText(Fraktalelement("EditLambda"), Festtext(Funktionsspeicher[47].Takut));
     // 13
     const char *fensteredits[] = {"Edit4", "Edit7", "Edit5", "Edit6"};

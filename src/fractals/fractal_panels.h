@@ -34,6 +34,10 @@ QString GibAktuellenFormeltext();
 // TForm1.ButtonEditClick: opens or closes the complex formula editor (once it exists).
 void ButtonEditClick(QObject *Sender);
 
+// TForm1.FormeleditLjapButtonClick: the Lyapunov formula editor on the map's page; the button
+// itself closes a shown editor.
+void FormeleditLjapButtonClick(QObject *Sender);
+
 // TForm1.ComboBox3Change, ComboBox4Change, CheckBox1Click, EditZustaendeChange and the
 // record edits of the main panel, run as if the control itself were the Sender.
 void ComboBox3Change(QObject *Sender);

@@ -45,7 +45,8 @@ const TMenuegruppe kGruppen[] = {
      {{"GanzrationaleFunktion3", 112}, {"GebrochenrationaleFunktion3", 115},
       {"GebrochenrationaleFunktionenschar1", 1085}, {"Exponentialfunktion2", 624},
       {"Exponentialfunktionenschar1", 1080}, {"Wurzelfunktion1", 1086}}},
-    {"ParabelscharenII1", 26, {{"PirksKolibri2", 28}, {"Sinusschar1", 29}, {"Wurzele", 802}}},
+    {"ParabelscharenII1", 26,
+     {{"Sgezahn1", 27}, {"PirksKolibri2", 28}, {"Sinusschar1", 29}, {"Wurzele", 802}}},
     {"ParabelScharen1", 30,
      {{"Schar11", 31, " 1"}, {"Schar21", 31, " 2"}, {"Schar31", 31, " 3"}, {"ParabelSchar41", 31, " 4"}}},
     {"Zahlenfolgen1", 21, {{"KonvergenteZahlenfolge1", 225}, {"AlternierendeFolge1", 227}}},
@@ -56,6 +57,8 @@ const TMenuegruppe kGruppen[] = {
       {"GKBerlin20071", 40}, {"BadWrttemberg20071", 41}, {"LKMatheBayern20021", 42},
       {"LKBayern20071", 43}, {"LKBerlin20071", 44}, {"GKBayern20101", 0, "GK Bayern 2010"},
       {"LKG9Bayern20111", 0, "LK G9 Bayern 2011"}}},
+    // Physics functions (gallery 50 to 52).
+    {"Physik2", 45, {{"freierFall2", 46}, {"gedmpfteSchwingung1", 47}, {"Spannung1", 48}}},
     // Curves (gallery 55 to 95).
     {"Spiralen1", 1040,
      {{"ArchimedischeSpirale2", 1041}, {"HyperbolischeSpirale2", 1042},
@@ -78,6 +81,24 @@ const TMenuegruppe kGruppen[] = {
      {{"Schwingung11", 1052, " 1"}, {"Schwingung21", 1052, " 2"}, {"Schwingung31", 1052, " 3"},
       {"Schwingung41", 1052, " 4"}, {"Schwingung51", 1052, " 5"}, {"Schwingung61", 1052, " 6"},
       {"Schwingung71", 1052, " 7"}, {"Schwingung81", 1052, " 8"}, {"Schwingung91", 1052, " 9"}}},
+};
+
+// The example buttons of the formula panel's group " Beispiele " (GroupBox97): caption
+// pieces (text-table entries joined by the separator). The panel places them; until then
+// they exist hidden.
+struct TBeispielknopf
+{
+    const char *name;
+    int text1;
+    const char *trenner = "";
+    int text2 = 0;
+};
+const TBeispielknopf kFormelknoepfe[] = {
+    {"SpeedButton157", 1980}, {"SpeedButton226", 1981}, {"SpeedButton163", 1982, " ", 1983},
+    {"SpeedButton164", 1982, " ", 1985}, {"SpeedButton165", 1982, " ", 1984},
+    {"SpeedButton276", 2043, ", ", 2044}, {"SpeedButton167", 1986}, {"SpeedButton166", 1987},
+    {"SpeedButton230", 1993}, {"SpeedButton229", 1989}, {"SpeedButton178", 1990},
+    {"SpeedButton227", 1988}, {"SpeedButton224", 1991},
 };
 
 } // namespace
@@ -105,12 +126,14 @@ void ErzeugeBeispielmenueleiste(TForm1 &f)
             gruppe->addAction(a);
         }
     }
-    // The quadratic function's button of the family panel's example box; the box belongs to
-    // the formula panel, so the button stays hidden until that panel places it.
-    if (!f.findChild<QToolButton *>(QStringLiteral("SpeedButton164"))) {
+    for (const TBeispielknopf &k : kFormelknoepfe) {
+        const QString name = QLatin1String(k.name);
+        if (f.findChild<QToolButton *>(name))
+            continue;
         auto *knopf = new QToolButton(&f);
-        knopf->setObjectName(QStringLiteral("SpeedButton164"));
-        knopf->setText(Sprachtext(1982) + QLatin1Char(' ') + Sprachtext(1985));
+        knopf->setObjectName(name);
+        knopf->setText(Sprachtext(k.text1)
+                       + (k.text2 ? QString::fromUtf8(k.trenner) + Sprachtext(k.text2) : QString()));
         knopf->hide();
     }
 }

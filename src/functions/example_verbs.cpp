@@ -10,6 +10,7 @@
 #include "shell/program_start.h"
 #include "shell/window_lookup.h"
 #include "shell/services.h"
+#include "shell/settings_record.h"
 #include "windows/example_protocol.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
@@ -177,9 +178,30 @@ void Skala(const Z &z, L &)
         Graphik->faktory = z.Zahl(QStringLiteral("faktory"));
     } else if (z.Hat(QStringLiteral("y")))
         Graphik->TrackBar1->setValue(z.Ganzzahl(QStringLiteral("y")));
+    // A position beyond the bar's range stands at its end; "faktor" then overrides the x
+    // factor the bar's handler set.
     if (z.Hat(QStringLiteral("x")))
         Graphik->TrackBar2->setValue(z.Ganzzahl(QStringLiteral("x")));
+    if (z.Hat(QStringLiteral("faktor")))
+        Graphik->faktor = z.Zahl(QStringLiteral("faktor"));
 }
+
+// The angle unit degrees: the main window's button, with "alle" also its twins in the main
+// window, the graph window and the overview.
+void Grad(const Z &z, L &)
+{
+    Form1->Bog->setChecked(true);
+    if (z.HatWort(QStringLiteral("alle"))) {
+        Form1->Bog2->setChecked(true);
+        if (Graphik && Graphik->Bog3)
+            Graphik->Bog3->setChecked(true);
+        if (QWidget *uebersicht = GibFormular(QStringLiteral("Uebersicht_Dlg")))
+            if (auto *bog4 = Element<QAbstractButton>(uebersicht, QStringLiteral("Bog4")))
+                bog4->setChecked(true);
+    }
+    Form1->Bogaktualisieren();
+}
+
 
 // Whether the kind button of `art` is down: the current row has that kind and its tab shows.
 bool ArtIstGedrueckt(int art)
@@ -401,6 +423,9 @@ void Beschriftung(const Z &z, L &)
 {
     TBeschrift &b = Beschriftungen.at(z.Nummer());
     b.Text = z.Text(QStringLiteral("text"));
+    // A longer form in English.
+    if (z.Hat(QStringLiteral("anhang_englisch")) && Einstellungen.Sprache == 1)
+        b.Text += z.Text(QStringLiteral("anhang_englisch"));
     b.verschiebbar = z.Hat(QStringLiteral("kortx"));
     if (z.Hat(QStringLiteral("ortx")))
         b.ortx = z.Zahl(QStringLiteral("ortx"));
@@ -417,12 +442,20 @@ void Beschriftung(const Z &z, L &)
     b.vorne = !z.HatWort(QStringLiteral("hinten"));
 }
 
-// The parameter tabs run their change handler for tab 1 and tab 0, then the formula edit's
-// handler refreshes the family panel from the current row.
-void Parameterreiter(const Z &, L &lauf)
+// The parameter tabs run their change handler for tab 1 and tab 0 (or the tabs the line
+// names), then the formula edit's handler refreshes the family panel from the current row.
+void Parameterreiter(const Z &z, L &lauf)
 {
+    QList<int> reihe{1, 0};
+    if (!z.woerter.isEmpty() || z.nummer) {
+        reihe.clear();
+        if (z.nummer)
+            reihe << *z.nummer;
+        for (const QString &w : z.woerter)
+            reihe << w.toInt();
+    }
     if (QTabBar *tabs = Form1->TabSetV) {
-        for (int tab : {1, 0}) {
+        for (int tab : reihe) {
             {
                 const QSignalBlocker stumm(tabs);
                 tabs->setCurrentIndex(tab);
@@ -431,6 +464,15 @@ void Parameterreiter(const Z &, L &lauf)
         }
     }
     Form1->Editfkt4Change(lauf.Sender);
+}
+
+// The parameter tab of the parameter window after the finish.
+void FormelfensterReiter(const Z &z, L &)
+{
+    if (QWidget *dialog = GibFormular(QStringLiteral("Formel_Dlg")))
+        if (auto *tabs = Element<QTabBar>(dialog, QStringLiteral("TabSetV")))
+            if (z.Nummer() < tabs->count())
+                tabs->setCurrentIndex(z.Nummer());
 }
 
 // The parameter window follows the maximised graph window of a formula example.
@@ -470,4 +512,6 @@ void RegistriereFunktionsverben()
     RegistriereBeispielverb(QStringLiteral("beschriftung"), bsBeschriftungen, Beschriftung);
     RegistriereBeispielverb(QStringLiteral("parameterreiter"), bsNachBeschriftungen, Parameterreiter);
     RegistriereBeispielverb(QStringLiteral("parameterfenster"), bsNachProtokoll, Parameterfenster);
+    RegistriereBeispielverb(QStringLiteral("formelfenster_reiter"), bsNachEnde, FormelfensterReiter);
+    RegistriereBeispielverb(QStringLiteral("grad"), bsZeilen, Grad);
 }

@@ -6,8 +6,12 @@
 #include "export/print_dialog.h"
 #include "export/value_table_export.h"
 #include "export/value_table_window.h"
+#include "fractals/complex_formula_editor.h"
 #include "fractals/fractal_colour_window.h"
 #include "fractals/fractal_info_table.h"
+#include "fractals/lyapunov_formula_editor.h"
+#include "fractals/poster_export.h"
+#include "fractals/third_parameter_window.h"
 #include "functions/areas_dialog.h"
 #include "functions/vertical_lines_dialog.h"
 #include "functions/function_dialogs.h"
@@ -220,11 +224,11 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TEinheitXDlg", ErzeugeEinheitXDlg, 0},
     {"TEinheitYDlg", ErzeugeEinheitYDlg, 0},
     {"TInformationDlg", ErzeugeInformationDlg, 0},
-    {"TForm34", nullptr, 0},
-    {"TForm35", nullptr, 0},
+    {"TForm34", ErzeugeForm34, 0},
+    {"TForm35", ErzeugeForm35, 0},
     {"TForm36", ErzeugeForm36, 0},
     {"TForm37", ErzeugeForm37, 0},
-    {"TForm38", nullptr, 0},
+    {"TForm38", ErzeugeForm38, 0},
     {"TPunkte3DDlg", nullptr, 0},
     {"TGeraden3DDlg", nullptr, 0},
     {"TStrecken3DDlg", nullptr, 0},
@@ -248,7 +252,7 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TFormel_Dlg", ErzeugeFormelDlg, 0},
     {"TSonderz_Dlg", ErzeugeSonderzDlg, 0},
     {"TInputDlg", nullptr, 0},
-    {"TLjapDlg", nullptr, 3},
+    {"TLjapDlg", ErzeugeLjapDlg, 3},
     {"TTraceParam", ErzeugeTraceParam, 1},
     {"TTastenDlg", ErzeugeTastenDlg, 1},
     {"TAssistentFenster", ErzeugeAssistentFenster, 1},

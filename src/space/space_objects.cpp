@@ -152,6 +152,9 @@ void ZeichneRaumkurve(TRaumszene &szene, int A, int B)
 
     TPunkt P, Q;
     bool definiert = true, qDefiniert = true;
+    // Whether the pen stands at a point of this curve; until it does, the first visible point
+    // is moved to and not joined to whatever the scene drew last.
+    bool angesetzt = false;
     const long double tvon = std::isfinite(r1.Tvon) ? r1.Tvon : 0.0L;
     const auto Berechne = [&] {
         long double X = P.x, Y = P.y, Z = P.z;
@@ -267,7 +270,8 @@ void ZeichneRaumkurve(TRaumszene &szene, int A, int B)
             TPunkt K{Q.x + f * (P.x - Q.x), Q.y + f * (P.y - Q.y), Q.z + f * (P.z - Q.z)};
             (r2.Staerke <= 1 ? K.x : r2.Staerke == 2 ? K.y : K.z) = 0;
             v.ColorData = vorher;
-            Ziehe(v, szene, K);
+            if (angesetzt)
+                Ziehe(v, szene, K);
             v.ColorData = nachher;
         };
         if (s >= c && q >= c)
@@ -293,9 +297,12 @@ void ZeichneRaumkurve(TRaumszene &szene, int A, int B)
     Q = P;
     qDefiniert = definiert;
     if (definiert) {
-        if (r1.Staerke == 0)
-            Gehe(v, szene, P);
-        else {
+        if (r1.Staerke == 0) {
+            if (Sichtbar(P, definiert, szene)) {
+                Gehe(v, szene, P);
+                angesetzt = true;
+            }
+        } else {
             if (modus == 2) {
                 if (art == raParameter)
                     Raumvariablen[0] = tvon + dt;
@@ -328,11 +335,15 @@ void ZeichneRaumkurve(TRaumszene &szene, int A, int B)
                 Seitenfarbe();
         } else
             Eintrag(0);
-        if (Sichtbar(P, definiert, szene)) {
-            if (r1.Staerke == 0)
-                Ziehe(v, szene, P);
-            else
-                Marke(v, szene, P, mk);
+        if (!Sichtbar(P, definiert, szene))
+            continue;
+        if (r1.Staerke != 0)
+            Marke(v, szene, P, mk);
+        else if (angesetzt)
+            Ziehe(v, szene, P);
+        else {
+            Gehe(v, szene, P);
+            angesetzt = true;
         }
     }
 }
@@ -450,13 +461,24 @@ void ZeichneRaumflaeche(TRaumszene &szene)
                       : modus == 1 ? r1.Farbe
                                    : Raumfarbverlauf[std::size_t(Eintrag(i, j))];
     };
+    // Each line starts at its first visible grid point: a move there and a segment of no length.
+    bool angesetzt = false;
+    const auto Anfang = [&] {
+        angesetzt = Sichtbar(P, definiert, szene);
+        if (angesetzt)
+            Gehe(v, szene, P);
+    };
     const auto Zeichne = [&] {
         if (!Sichtbar(P, definiert, szene))
             return;
-        if (r1.Staerke == 0)
-            Ziehe(v, szene, P);
-        else
+        if (r1.Staerke != 0) {
             Marke(v, szene, P, mk);
+            return;
+        }
+        if (!angesetzt)
+            Gehe(v, szene, P);
+        angesetzt = true;
+        Ziehe(v, szene, P);
     };
 
     Raumvariablen = werte;
@@ -464,7 +486,7 @@ void ZeichneRaumflaeche(TRaumszene &szene)
     // Lines of constant u, then lines of constant v; each starts at its first grid point.
     for (qint64 i = 0; i <= NU; ++i) {
         Punkt(i, 0);
-        Gehe(v, szene, P);
+        Anfang();
         for (qint64 j = 0; j <= NV; ++j) {
             Punkt(i, j);
             Farbe(i, j);
@@ -473,7 +495,7 @@ void ZeichneRaumflaeche(TRaumszene &szene)
     }
     for (qint64 j = 0; j <= NV; ++j) {
         Punkt(0, j);
-        Gehe(v, szene, P);
+        Anfang();
         for (qint64 i = 0; i <= NU; ++i) {
             Punkt(i, j);
             Farbe(i, j);

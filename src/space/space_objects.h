@@ -3,7 +3,8 @@
 // consecutive points, or two colours by the side of a coordinate plane), and parameter surfaces
 // as a mesh of u- and v-lines (one colour or a gradient by the distance along u or v). A module
 // point (x, y, z) enters the viewer at (x*sX, y*sY, -z*sZ); a point is drawn only when it is
-// defined and |x*sX| + |y*sY| + |z*sZ| < 1e7.
+// defined and |x*sX| + |y*sY| + |z*sZ| < 1e7. A line starts at its first such point: a start
+// that is undefined (its components would arrive as 0) or beyond the bound is never joined.
 #pragma once
 
 #include "space/space_scene.h"

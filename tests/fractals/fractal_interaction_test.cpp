@@ -17,6 +17,7 @@
 #include "shell/shell_routines.h"
 #include "shell/splash_screen.h"
 #include "shell/text_table.h"
+#include "fractal_test_globals.h"
 #include "support/both_windows.h"
 #include "windows/module_tab_set.h"
 
@@ -85,59 +86,22 @@ TEST(Fraktalabbildung, Punkttext)
     SetDecimalSeparator(trenner);
 }
 
-// Both windows in the module "Fraktale", German texts, the settings in a folder of their own.
-class Fraktalinteraktion : public ::testing::Test
+// Both windows in the module "Fraktale" with the colour window, German texts, the settings in a
+// folder of their own.
+class Fraktalinteraktion : public FraktalFenstertest
 {
 protected:
     void SetUp() override
     {
-        dokument = Dokument;
-        farben = Fraktalfarben;
-        aussen = FarbmodusAussen;
-        innen = FarbmodusInnen;
-        modus = Modusnummer;
-        splash = SplashBeendet;
-        ring = Fraktalaenderungen;
-        einstellungen = Einstellungen;
-        texte = Sprachtexte;
-        trenner = DecimalSeparator();
-        SetzeEinstellungsOrdner(ordner.path());
-        WaehleSprache(0);
-        ErzeugeBeideFenster(true);
-        ErzeugeForm36();
-        ErzeugeForm37();
-        for (int nummer : {41, 42, 43})
-            FraktalInit(nummer, false);
-        SplashBeendet = false;
-        Form1->TabSet1->setCurrentIndex(6);
-        ErzeugeFraktalsteuerelemente();
-        Reiter()->setCurrentIndex(0);
-        TabControl1Change();
+        FraktalFenstertest::SetUp();
         QCoreApplication::processEvents();
     }
-    void TearDown() override
+    void ErzeugeZusatzfenster() override { ErzeugeForm37(); }
+    void LoescheZusatzfenster() override
     {
         SetzeFraktalFarbwahl({});
-        SetzeInfoAnzeige({});
         delete Form37;
-        delete Form36;
-        LoescheBeideFenster();
-        if (Fraktalparser)
-            Fraktalparser->ParseC(QStringLiteral("z^2+a+c"));
-        SetzeEinstellungsOrdner(QString());
-        Sprachtexte = texte;
-        SetDecimalSeparator(trenner);
-        Einstellungen = einstellungen;
-        Fraktalaenderungen = ring;
-        Dokument = dokument;
-        Fraktalfarben = farben;
-        FarbmodusAussen = aussen;
-        FarbmodusInnen = innen;
-        Modusnummer = modus;
-        SplashBeendet = splash;
     }
-    static QTabBar *Reiter() { return qobject_cast<QTabBar *>(Fraktalelement("TabControl1")); }
-    static QLineEdit *Haupt(const char *name) { return qobject_cast<QLineEdit *>(Fraktalelement(name)); }
     static QLineEdit *Fensteredit(const char *name)
     {
         return Graphik->troupbox6->findChild<QLineEdit *>(QLatin1String(name));
@@ -147,17 +111,6 @@ protected:
         const TFunktionSpeicher &s = Funktionsspeicher[Modusnummer];
         return {s.Xvon, s.Xbis, s.yvon, s.ybis};
     }
-
-private:
-    QTemporaryDir ordner;
-    TDokument dokument;
-    std::array<unsigned, 14> farben{};
-    int aussen = 0, innen = 0, modus = 0;
-    bool splash = false;
-    TMerkRecord ring;
-    TEinstellungen einstellungen;
-    std::array<QString, SprachtexteAnzahl> texte;
-    QChar trenner;
 };
 
 TEST_F(Fraktalinteraktion, KlickOhneBewegungUndGespiegeltesRechteck)

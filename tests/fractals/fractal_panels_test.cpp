@@ -14,6 +14,7 @@
 #include "shell/shell_routines.h"
 #include "shell/splash_screen.h"
 #include "shell/text_table.h"
+#include "fractal_test_globals.h"
 #include "support/both_windows.h"
 #include "windows/module_tab_set.h"
 
@@ -34,89 +35,10 @@ constexpr TColor kGruen = 13172710, kRosa = 13166335;
 
 TColor Hintergrund(const QWidget *w) { return QColorToColor(w->palette().color(QPalette::Base)); }
 
-// The German texts, the settings in a folder of their own and every global these tests change,
-// restored afterwards.
-class FraktalpanelGlobale : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        dokument = Dokument;
-        farben = Fraktalfarben;
-        aussen = FarbmodusAussen;
-        innen = FarbmodusInnen;
-        modus = Modusnummer;
-        splash = SplashBeendet;
-        ring = Fraktalaenderungen;
-        einstellungen = Einstellungen;
-        texte = Sprachtexte;
-        trenner = DecimalSeparator();
-        funk = parserfunk;
-        SetzeEinstellungsOrdner(ordner.path());
-        WaehleSprache(0);
-    }
-    void TearDown() override
-    {
-        SetzeInfoAnzeige({});
-        SetzeEinstellungsOrdner(QString());
-        Sprachtexte = texte;
-        SetDecimalSeparator(trenner);
-        Einstellungen = einstellungen;
-        Fraktalaenderungen = ring;
-        Dokument = dokument;
-        Fraktalfarben = farben;
-        FarbmodusAussen = aussen;
-        FarbmodusInnen = innen;
-        Modusnummer = modus;
-        SplashBeendet = splash;
-        parserfunk = funk;
-    }
-
-private:
-    QTemporaryDir ordner;
-    TDokument dokument;
-    std::array<unsigned, 14> farben{};
-    int aussen = 0, innen = 0, modus = 0;
-    bool splash = false, funk = true;
-    TMerkRecord ring;
-    TEinstellungen einstellungen;
-    std::array<QString, SprachtexteAnzahl> texte;
-    QChar trenner;
-};
-
+using FraktalpanelGlobale = FraktalTestglobale;
 using Fraktaltexte = FraktalpanelGlobale;
 
-// Both windows in the module "Fraktale" with the info table, as the program starts them; only
-// previews are drawn.
-class Fraktalpanel : public FraktalpanelGlobale
-{
-protected:
-    void SetUp() override
-    {
-        FraktalpanelGlobale::SetUp();
-        ErzeugeBeideFenster(true);
-        ErzeugeForm36();
-        for (int nummer : {41, 42, 43})
-            FraktalInit(nummer, false);
-        Fraktalaenderungen = MerkReserve;
-        SplashBeendet = false;
-        Form1->TabSet1->setCurrentIndex(6);
-        ErzeugeFraktalsteuerelemente();
-        Reiter()->setCurrentIndex(0);
-        TabControl1Change();
-    }
-    void TearDown() override
-    {
-        delete Form36;
-        LoescheBeideFenster();
-        if (Fraktalparser)
-            Fraktalparser->ParseC(QStringLiteral("z^2+a+c"));
-        FraktalpanelGlobale::TearDown();
-    }
-    static QTabBar *Reiter() { return qobject_cast<QTabBar *>(Fraktalelement("TabControl1")); }
-    static QLineEdit *Haupt(const char *name) { return qobject_cast<QLineEdit *>(Fraktalelement(name)); }
-    static QLineEdit *Grafik(const char *name) { return qobject_cast<QLineEdit *>(Grafikelement(name)); }
-};
+using Fraktalpanel = FraktalFenstertest;
 
 } // namespace
 

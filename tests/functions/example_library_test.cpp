@@ -7,6 +7,7 @@
 #include "data/data_set_stats.h"
 #include "formula/data_set_curves.h"
 #include "functions/example_library.h"
+#include "functions/function_dialogs.h"
 #include "functions/function_rows.h"
 #include "platform/bitmap.h"
 #include "platform/core/font_styles.h"
@@ -28,6 +29,8 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
+#include <tuple>
 
 namespace {
 
@@ -510,7 +513,7 @@ TEST_F(Beispielbibliothek, AFaultyLineStopsTheLoadButTheScreenDrawsAgain)
 
 TEST_F(Beispielbibliothek, TheFunctionGalleryReachesEveryCurveAndAnalysisExample)
 {
-    // 17 to 95 but the physics examples (26, 50 to 52), builders included, each once.
+    // 17 to 95 and the formula examples 118 to 132, builders included, each once.
     std::map<int, QString> belegt;
     for (const TBeispiel &b : Beispiele()) {
         const auto [zaehler, nummer] = GibGaleriePlatz(b);
@@ -518,9 +521,8 @@ TEST_F(Beispielbibliothek, TheFunctionGalleryReachesEveryCurveAndAnalysisExample
             EXPECT_TRUE(belegt.emplace(nummer, b.name).second) << nummer;
         }
     }
-    for (int n = 17; n <= 95; ++n) {
-        const bool physik = n == 26 || (n >= 50 && n <= 52);
-        if (physik)
+    for (int n = 17; n <= 132; ++n) {
+        if (n > 95 && n < 118)
             continue;
         EXPECT_TRUE(belegt.count(n)) << n;
         EXPECT_TRUE(Beispielshows().Funktionen.at(std::size_t(n))) << n;
@@ -529,7 +531,9 @@ TEST_F(Beispielbibliothek, TheFunctionGalleryReachesEveryCurveAndAnalysisExample
                                        {"BeiVerteilung", 19}, {"BeiAbiBay2", 48}, {"BeiAbiBay1", 49},
                                        {"BeiGeradeP", 53}, {"BeiKE", 54}, {"BeiStrecke", 67},
                                        {"BeiKreisEllipse", 68}, {"BeigedrehteEllipse", 69},
-                                       {"Rose2Click", 66}, {"Schwingung91Click", 95}})
+                                       {"Rose2Click", 66}, {"Schwingung91Click", 95},
+                                       {"Sgezahn1Click", 26}, {"Spannung1Click", 52},
+                                       {"SpeedButton157Click", 118}, {"Hue3Click", 132}})
         EXPECT_EQ(belegt[nummer], QLatin1String(name)) << nummer;
 
     // Stepping on from the last polar curve reaches the first parametric builder.
@@ -549,7 +553,8 @@ TEST_F(Beispielbibliothek, TheNewMenuGroupsCarryTheirItems)
         const char *gruppe, *text, *erstes;
     } gruppen[] = {
         {"Oberstufe1", "Kurvendiskussion", "GanzrationaleFunktion3"},
-        {"ParabelscharenII1", "Kurvenscharen", "PirksKolibri2"},
+        {"ParabelscharenII1", "Kurvenscharen", "Sgezahn1"},
+        {"Physik2", "Physik", "freierFall2"},
         {"ParabelScharen1", "Parabelscharen", "Schar11"},
         {"Zahlenfolgen1", "Zahlenfolgen", "KonvergenteZahlenfolge1"},
         {"Rotationskrper1", "Rotationskörper", "angente1"},
@@ -863,6 +868,95 @@ TEST_F(Beispielbibliothek, GammaAndNormalDistributionExamples)
     EXPECT_EQ(nachher2.left() - vorher2.left(), dx);
     EXPECT_EQ(nachher1.top(), vorher1.top());
     EXPECT_EQ(Farbbereich(kTitel).second, vorher3);
+}
+
+TEST_F(Beispielbibliothek, FormulaExamplesKeepTheirParametersScalesAndTabs)
+{
+    antwort = ModalJa;
+    // The x bar cannot go below its first position: it stands at -4, the factor is 0.005.
+    ASSERT_TRUE(LadeBeispiel(QStringLiteral("SpeedButton229Click")));
+    EXPECT_EQ(Graphik->TrackBar2->value(), Graphik->TrackBar2->minimum());
+    EXPECT_EQ(Graphik->TrackBar2->minimum(), -4);
+    EXPECT_DOUBLE_EQ(Graphik->faktor, 0.005);
+    EXPECT_EQ(Achsenbeschriftungen.at(3).Art, 1);
+    EXPECT_EQ(GibFunktionsart(1), faFesteParameter);
+    EXPECT_DOUBLE_EQ(Funktionszeilen[1]->GibVakut(2), 540);
+    EXPECT_DOUBLE_EQ(Funktionszeilen[1]->GibVbis(1), 600);
+    EXPECT_EQ(Achsenbeschriftungen.at(1).Text, QStringLiteral("t (s)"));
+
+    // Noise cancelling ends with f2 chosen in both parameter tab sets.
+    std::unique_ptr<QWidget> dialog(ErzeugeFormelDlg());
+    MeldeFormularAn(QStringLiteral("Formel_Dlg"), dialog.get());
+    ASSERT_TRUE(LadeBeispiel(QStringLiteral("SpeedButton230Click")));
+    const int hauptreiter = Form1->TabSetV->currentIndex();
+    const int dialogreiter = dialog->findChild<QTabBar *>(QStringLiteral("TabSetV"))->currentIndex();
+    MeldeFormularAn(QStringLiteral("Formel_Dlg"), nullptr);
+    dialog.reset();
+    EXPECT_EQ(hauptreiter, 1);
+    EXPECT_EQ(dialogreiter, 1);
+    EXPECT_FALSE(Beschriftungen.at(2).vorne);
+    EXPECT_TRUE(Beschriftungen.at(3).vorne);
+    EXPECT_DOUBLE_EQ(Funktionszeilen[1]->GibVakut(4), -1.9);
+
+    // A y factor no bar position gives; two rows of the same formula.
+    ASSERT_TRUE(LadeBeispiel(QStringLiteral("SpeedButton178Click")));
+    EXPECT_DOUBLE_EQ(Graphik->faktory, 20);
+    EXPECT_EQ(Graphik->TrackBar1->value(), 4);
+    EXPECT_DOUBLE_EQ(Funktionszeilen[2]->GibVakut(2), 5.27);
+    EXPECT_EQ(GibFunktionsart(2), faFesteParameter);
+    ASSERT_TRUE(LadeBeispiel(QStringLiteral("SpeedButton224Click")));
+    EXPECT_DOUBLE_EQ(Funktionszeilen[1]->GibVstep(2), 0.000001);
+    EXPECT_EQ(Beschriftungen.at(2).Text, QStringLiteral("Fe: α ≈ 1,2∙10<h>-5</h>/ K"));
+
+    // The projectile: degrees; the family of envelopes keeps row 2 an ordinary family.
+    ASSERT_TRUE(LadeBeispiel(QStringLiteral("SpeedButton166Click")));
+    EXPECT_TRUE(Form1->Bog->isChecked());
+    EXPECT_DOUBLE_EQ(Funktionszeilen[1]->GibVakut(3), 4);
+    ASSERT_TRUE(LadeBeispiel(QStringLiteral("Hue1Click")));
+    EXPECT_EQ(GibFunktionsart(2), faExplizit);
+    EXPECT_EQ(GibFunktionsart(1), faFesteParameter);
+    EXPECT_DOUBLE_EQ(Funktionszeilen[2]->GibTbis(), 90);
+    EXPECT_TRUE(Form1->Bog2->isChecked());
+    EXPECT_EQ(Beschriftungen.at(2).Text, QStringLiteral("Wurfparabelschar"));
+    // In English the labels take their longer forms.
+    Einstellungen.Sprache = 1;
+    WaehleSprache(1);
+    ASSERT_TRUE(LadeBeispiel(QStringLiteral("Hue1Click")));
+    EXPECT_EQ(Beschriftungen.at(2).Text, QStringLiteral("Family of projectile parabolas - Parabolas"));
+    ASSERT_TRUE(LadeBeispiel(QStringLiteral("SpeedButton276Click")));
+    EXPECT_EQ(Beschriftungen.at(2).Text, QStringLiteral("Family of functions - Lines"));
+    Einstellungen.Sprache = 0;
+    WaehleSprache(0);
+    ASSERT_TRUE(LadeBeispiel(QStringLiteral("SpeedButton276Click")));
+    EXPECT_EQ(Beschriftungen.at(2).Text, QStringLiteral("Geradenschar"));
+
+    // The buttons of the formula panel load their examples.
+    auto *knopf = Form1->findChild<QAbstractButton *>(QStringLiteral("SpeedButton157"));
+    ASSERT_TRUE(knopf);
+    EXPECT_EQ(knopf->text(), QStringLiteral("Geradengleichung"));
+    knopf->click();
+    EXPECT_EQ(Graphik->merktagx, 118);
+    EXPECT_EQ(Gleichung(1), QStringLiteral("y(x,m,b) = m∙x+b"));
+}
+
+TEST_F(Beispielbibliothek, PhysicsFunctionsBuildTheirNumbersWithTheSeparator)
+{
+    antwort = ModalJa;
+    for (const auto &[sprache, g, halb] : {std::tuple{0, "9,81", "0,5"}, std::tuple{1, "9.81", "0.5"}}) {
+        WaehleSprache(sprache);
+        ASSERT_TRUE(LadeBeispiel(QStringLiteral("freierFall2Click")));
+        EXPECT_EQ(Gleichung(1), QStringLiteral("s(t) = -1/2*") + QLatin1String(g) + QStringLiteral("*t^2"));
+        EXPECT_EQ(Gleichung(2), QStringLiteral("v(t) = -") + QLatin1String(g) + QStringLiteral("*t"));
+        EXPECT_TRUE(Funktionszeilen[1]->GibGleichungOK());
+        EXPECT_EQ(Beschriftungen.at(2).Text, QStringLiteral("s(t) = -") + QLatin1String(halb) + QStringLiteral("gt²"));
+    }
+    EXPECT_DOUBLE_EQ(Graphik->faktory, 10);
+    EXPECT_TRUE(Flaechen.at(1).Art);
+    EXPECT_EQ(Achsenbeschriftungen.at(1).Text, QStringLiteral("Time t"));
+    ASSERT_TRUE(LadeBeispiel(QStringLiteral("Sgezahn1Click")));
+    EXPECT_EQ(Funktionszeilen[1]->GibZustand(), QStringLiteral(" Funktionenschar "));
+    EXPECT_DOUBLE_EQ(Funktionszeilen[1]->GibTvon(), -3);
+    EXPECT_EQ(GibFunktionsart(1), faExplizit);
 }
 
 } // namespace

@@ -153,6 +153,29 @@ TEST_F(RaumObjekte, UndefinedAndFarAwayPointsAreSkippedAndBridged)
     EXPECT_EQ(Anzahl(viewer, false), 10);
 }
 
+TEST_F(RaumObjekte, LinesStartAtTheirFirstVisiblePoint)
+{
+    // The curve's start t = 0 is undefined: nothing joins the scene's last line to the curve.
+    TFunktionSpeicher &r = Objekt(raParameter, "ln(t)", "0", "0");
+    r.Tvon = 0;
+    r.Tbis = 1;
+    r.mode = 2;
+    viewer.Line(5, 5, 5, 7, 7, 7);
+    Zeichne();
+    ASSERT_EQ(viewer.ItemCount(), 2);
+    EXPECT_TRUE(Bei(viewer.Items()[1].a, std::log(0.5), 0, 0));
+    EXPECT_TRUE(Bei(viewer.Items()[1].b, 0, 0, 0));
+
+    // A surface line whose first grid point is undefined begins at the next one.
+    viewer.Clear();
+    Flaeche("sqrt(u-1)+u", "v", "0", 0, 2, 2, 0, 1, 1);
+    Zeichne();
+    // u-lines at u = 1 and u = 2 (u = 0 is undefined throughout), then two v-lines from u = 1.
+    ASSERT_EQ(viewer.ItemCount(), 8);
+    for (const TRot3DEintrag &e : viewer.Items())
+        EXPECT_GE(e.a.x, 1.0);
+}
+
 TEST_F(RaumObjekte, AttractorDrawsFromThePointAfterItsLeadingSteps)
 {
     TFunktionSpeicher &r = Objekt(raAttraktoren, "1", "0", "0");
@@ -376,4 +399,25 @@ TEST_F(RaumObjekte, SceneShowsTheCurveInItsColours)
         }
     EXPECT_GT(rot, 20);
     EXPECT_GT(grau, 20);
+}
+
+TEST_F(RaumObjekte, CurvesAndSurfacesMeasureDistancesDifferently)
+{
+    // Steps of length 1, 4 and 9: formula 1 of a curve measures e^(sqrt(length)) and puts the
+    // middle step at entry 5; formula 1 of a surface measures the length itself: entry 6.
+    TFunktionSpeicher &k = Objekt(raParameter, "t*(t+1)*(2*t+1)/6", "0", "0");
+    k.Tvon = 0;
+    k.Tbis = 3;
+    k.mode = 3;
+    k.id = 2;
+    Zeichne();
+    ASSERT_EQ(viewer.ItemCount(), 3);
+    EXPECT_EQ(viewer.Items()[1].farbe, Raumfarbverlauf[5]);
+
+    viewer.Clear();
+    Flaeche("u*(u+1)*(2*u+1)/6", "v", "0", 0, 3, 3, 0, 1, 1);
+    Zeichne();
+    ASSERT_EQ(viewer.ItemCount(), 4 * 2 + 2 * 4);
+    EXPECT_EQ(viewer.Items()[8 + 2].farbe, Raumfarbverlauf[6]); // first v-line, grid point u = 2
+    EXPECT_NE(Raumfarbverlauf[5], Raumfarbverlauf[6]);
 }

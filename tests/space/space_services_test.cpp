@@ -1,6 +1,7 @@
 #include "space_test_support.h"
 
 #include "shell/services.h"
+#include "space/space_presets.h"
 #include "space/space_services.h"
 #include "space/space_view.h"
 #include "support/both_windows.h"
@@ -97,4 +98,29 @@ TEST_F(RaumDienste, NumbersFollowTheViewAfterTheMouseHasTurnedIt)
     viewer.Clear();
     emit viewer.Rot3DMouseUp(Qt::LeftButton, QPoint(10, 10));
     EXPECT_EQ(viewer.ItemCount(), 0);
+}
+
+TEST_F(RaumDienste, StartWritesTheFourDefaultObjectsSurfaceLast)
+{
+    LoescheBeideFenster();
+    for (int index = 41; index <= 48; ++index)
+        Raumfunktionen[index] = TFunktionSpeicher{};
+    Plot3dSpeicher2.reserv[0] = 9;
+    ErzeugeBeideFenster(false);
+    EXPECT_EQ(Raumfunktionen[44].Zustand, RaumbeispielTitel(29));
+    EXPECT_EQ(Raumfunktionen[42].Zustand, RaumbeispielTitel(41));
+    EXPECT_EQ(Raumfunktionen[46].Zustand, RaumbeispielTitel(1));
+    EXPECT_EQ(Raumfunktionen[48].Zustand, RaumbeispielTitel(13));
+    EXPECT_EQ(Raumfunktionen[47].Gleichung, QStringLiteral("2+0*u-3*v"));
+    EXPECT_EQ(Plot3dSpeicher2.reserv[0], raOberflaechen);
+    EXPECT_EQ(Plot3dSpeicher2.ViewAngleX, 294.0);
+}
+
+TEST_F(RaumDienste, ExampleShowStepsThroughThePresets)
+{
+    ASSERT_TRUE(Beispielshows().Raummodul[42]);
+    Beispielshows().Raummodul[42]();
+    EXPECT_EQ(Raumfunktionen[41].Gleichung, QStringLiteral("-(y+z)"));
+    EXPECT_EQ(Plot3dSpeicher2.reserv[0], raAttraktoren);
+    EXPECT_FALSE(Beispielshows().Raummodul[0]);
 }
