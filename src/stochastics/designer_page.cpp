@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QToolButton>
@@ -64,7 +65,7 @@ T *Im(QWidget *fenster, const char *name)
 }
 
 // The twin's controls under the page's names (null where the twin has none).
-TBaumseite ZwillingsSeite()
+TBaumseite ZwillingsseiteAus()
 {
     TBaumseite z;
     QWidget *w = Zwilling();
@@ -311,8 +312,8 @@ QLineEdit *Uebernimm(QLineEdit *vorhanden, QWidget *eltern, const char *name, QR
 void Baue(TBaumseite &s, TForm1 &f)
 {
     QWidget *seite = s.Seite;
-    // Navigator: its node commands come with the tree editing; until then it stays hidden.
-    s.GroupBox63 = NeuesSteuerelement<QGroupBox>(seite, "GroupBox63", {4, 0, 276, 98}, Gruppentitel(1563));
+    // Navigator.
+    s.GroupBox63 = NeuesSteuerelement<QGroupBox>(seite, "GroupBox63", {4, 0, 276, 150}, Gruppentitel(1563));
     QGroupBox *nav = s.GroupBox63;
     s.SpeedButton141 = Knopf(nav, "SpeedButton141", {8, 18, 62, 22}, Sprachtext(593));
     s.Label150 = NeuesSteuerelement<QLabel>(nav, "Label150", {74, 20, 62, 18}, Sprachtext(1559));
@@ -321,18 +322,14 @@ void Baue(TBaumseite &s, TForm1 &f)
     s.Label151 = NeuesSteuerelement<QLabel>(nav, "Label151", {74, 46, 62, 18}, Sprachtext(1559));
     s.Edit18 = Uebernimm(f.Edit18, nav, "Edit18", {136, 44, 36, 22});
     s.SpeedButton142 = Knopf(nav, "SpeedButton142", {178, 18, 90, 22}, Sprachtext(1560));
-    s.Speeddrueber = Knopf(nav, "Speeddrueber", {178, 44, 28, 22}, QStringLiteral("\u2191"));
-    s.Speeddrunter = Knopf(nav, "Speeddrunter", {209, 44, 28, 22}, QStringLiteral("\u2193"));
-    s.Speednachfolger = Knopf(nav, "Speednachfolger", {240, 44, 28, 22}, QStringLiteral("\u2192"));
-    s.Speeddrueber->setToolTip(Sprachtext(1637));
-    s.Speeddrunter->setToolTip(Sprachtext(1638));
-    s.Speednachfolger->setToolTip(Sprachtext(1639));
-    s.SpeedButton173 = Knopf(nav, "SpeedButton173", {8, 70, 128, 22}, Sprachtext(1561).trimmed());
-    s.SpeedButton174 = Knopf(nav, "SpeedButton174", {140, 70, 128, 22}, Sprachtext(1562));
-    nav->hide();
+    s.Speeddrueber = Knopf(nav, "Speeddrueber", {8, 70, 128, 22}, Sprachtext(1637));
+    s.Speeddrunter = Knopf(nav, "Speeddrunter", {140, 70, 128, 22}, Sprachtext(1638));
+    s.Speednachfolger = Knopf(nav, "Speednachfolger", {8, 96, 128, 22}, Sprachtext(1639));
+    s.SpeedButton173 = Knopf(nav, "SpeedButton173", {8, 122, 128, 22}, Sprachtext(1561).trimmed());
+    s.SpeedButton174 = Knopf(nav, "SpeedButton174", {140, 122, 128, 22}, Sprachtext(1562));
 
     // Node designer.
-    s.GroupBox64 = NeuesSteuerelement<QGroupBox>(seite, "GroupBox64", {4, 100, 276, 100}, Gruppentitel(1564));
+    s.GroupBox64 = NeuesSteuerelement<QGroupBox>(seite, "GroupBox64", {4, 152, 276, 100}, Gruppentitel(1564));
     QGroupBox *kn = s.GroupBox64;
     s.Edit19 = NeuesSteuerelement<QLineEdit>(kn, "Edit19", {8, 18, 120, 22});
     s.Edit19->setToolTip(Sprachtext(56));
@@ -344,19 +341,14 @@ void Baue(TBaumseite &s, TForm1 &f)
     s.SpeedButton148->setToolTip(Sprachtext(1573));
     s.SpeedButton147 = Knopf(kn, "SpeedButton147", {8, 44, 110, 22}, Sprachtext(1566));
     s.SpeedButton171 = Knopf(kn, "SpeedButton171", {122, 44, 110, 22}, Sprachtext(1567).trimmed());
-    // The colour buttons come with the tree editing; until then they stay hidden.
-    s.SpeedButton147->hide();
-    s.SpeedButton171->hide();
     s.Shape53 = NeuesSteuerelement<TFormfeld>(kn, "Shape53", {240, 44, 26, 22});
     s.CheckBox4 = NeuesSteuerelement<QCheckBox>(kn, "CheckBox4", {8, 72, 120, 20}, Sprachtext(1568));
     s.CheckBox64 = NeuesSteuerelement<QCheckBox>(kn, "CheckBox64", {132, 72, 140, 20}, Sprachtext(1739) + QLatin1Char('!'));
-    s.SpeedButton151 = Knopf(kn, "SpeedButton151", {8, 72, 120, 20}, Sprachtext(1653));
-    s.SpeedButton151->hide();
     s.CheckBox57 = NeuesSteuerelement<QCheckBox>(kn, "CheckBox57", {8, 72, 120, 20}, Sprachtext(1650));
     s.CheckBox57->hide();
 
     // Path designer.
-    s.GroupBox66 = NeuesSteuerelement<QGroupBox>(seite, "GroupBox66", {4, 202, 276, 104}, Gruppentitel(1565));
+    s.GroupBox66 = NeuesSteuerelement<QGroupBox>(seite, "GroupBox66", {4, 254, 276, 104}, Gruppentitel(1565));
     QGroupBox *pf = s.GroupBox66;
     s.Label153 = NeuesSteuerelement<QLabel>(pf, "Label153", {8, 18, 108, 20}, Sprachtext(1571));
     s.Edit30 = NeuesSteuerelement<QLineEdit>(pf, "Edit30", {118, 16, 62, 22});
@@ -366,7 +358,6 @@ void Baue(TBaumseite &s, TForm1 &f)
     s.Edit31 = NeuesSteuerelement<QLineEdit>(pf, "Edit31", {118, 45, 62, 22});
     s.Edit31->setToolTip(Sprachtext(1572));
     s.SpeedFarbPfad = Knopf(pf, "SpeedFarbPfad", {186, 16, 82, 22}, Sprachtext(147));
-    s.SpeedFarbPfad->hide();
     s.ComboBox19 = NeuesSteuerelement<QComboBox>(pf, "ComboBox19", {186, 45, 82, 22});
     for (int i = 1; i <= 5; ++i)
         s.ComboBox19->addItem(QString::number(i) + QLatin1Char('.'));
@@ -378,12 +369,18 @@ void Baue(TBaumseite &s, TForm1 &f)
     s.Label268 = NeuesSteuerelement<QLabel>(pf, "Label268", {40, 78, 90, 18});
     s.Label268->hide();
 
+    s.SpeedButton151 = Knopf(nav, "SpeedButton151", {140, 96, 128, 22}, Sprachtext(1653));
+    s.Timer2 = new QTimer(seite);
+    s.Timer2->setObjectName(QStringLiteral("Timer2"));
+    s.Timer2->setInterval(150);
+    s.Timer2->setSingleShot(true);
+
     // Until-type tree.
-    s.GroupBox85 = NeuesSteuerelement<QGroupBox>(seite, "GroupBox85", {4, 308, 276, 44}, Gruppentitel(1768));
+    s.GroupBox85 = NeuesSteuerelement<QGroupBox>(seite, "GroupBox85", {4, 360, 276, 44}, Gruppentitel(1768));
     s.CheckBox5 = NeuesSteuerelement<QCheckBox>(s.GroupBox85, "CheckBox5", {8, 18, 200, 20}, Sprachtext(1769));
 
     // Templates.
-    s.GroupBox68 = NeuesSteuerelement<QGroupBox>(seite, "GroupBox68", {4, 354, 276, 48}, Gruppentitel(1878));
+    s.GroupBox68 = NeuesSteuerelement<QGroupBox>(seite, "GroupBox68", {4, 406, 276, 48}, Gruppentitel(1878));
     s.ComboAuswahl = NeuesSteuerelement<QComboBox>(s.GroupBox68, "ComboAuswahl", {8, 18, 260, 22});
     for (int i = 1879; i <= 1882; ++i)
         s.ComboAuswahl->addItem(Sprachtext(i));
@@ -408,6 +405,18 @@ void Verbinde(TBaumseite &s)
     QObject::connect(s.SpeedButton145, &QToolButton::clicked, w, [] { SpeedButton145Click(); });
     QObject::connect(s.SpeedButton146, &QToolButton::clicked, w, [] { SpeedButton146Click(); });
     QObject::connect(s.SpeedButton148, &QToolButton::clicked, w, [] { SpeedButton148Click(); });
+    const std::pair<QToolButton *, void (*)()> befehle[] = {
+        {s.SpeedButton141, SpeedButton141Click}, {s.SpeedButton143, SpeedButton143Click},
+        {s.SpeedButton142, SpeedButton142Click}, {s.Speeddrueber, SpeeddrueberClick},
+        {s.Speeddrunter, SpeeddrunterClick},     {s.Speednachfolger, SpeednachfolgerClick},
+        {s.SpeedButton147, SpeedButton147Click}, {s.SpeedButton171, SpeedButton171Click},
+        {s.SpeedFarbPfad, SpeedFarbPfadClick},   {s.SpeedButton151, SpeedButton151Click},
+        {s.SpeedButton173, SpeedButton173Click},
+    };
+    for (const auto &[knopf, befehl] : befehle)
+        QObject::connect(knopf, &QToolButton::clicked, w, befehl);
+    QObject::connect(s.SpeedButton174, &QToolButton::clicked, w, [] { SpeedButton174Click(); });
+    QObject::connect(s.Timer2, &QTimer::timeout, w, [] { Timer2Timer(); });
     // The user's choice, also of the item shown: choosing it again rebuilds the tree.
     QObject::connect(s.ComboAuswahl, &QComboBox::activated, w,
                      [c = s.ComboAuswahl](int index) { ComboAuswahlChange(index, c); });
@@ -465,6 +474,22 @@ TBaumseite *Baumseite()
     return gBaum && gBaumForm ? gBaum : nullptr;
 }
 
+TBaumseite Zwillingsseite()
+{
+    return ZwillingsseiteAus();
+}
+
+void ZeigeKnotendesign()
+{
+    const TKnoten *k = AktuellerKnoten(Baumdiagramm2);
+    if (!k)
+        return;
+    if (TBaumseite *s = Baumseite())
+        ZeigeKnoten(*s, *k);
+    if (TBaumseite z = Zwillingsseite(); z.Seite)
+        ZeigeKnoten(z, *k);
+}
+
 void SetzeZurueckBaum2()
 {
     SetzeBaum2Vorgaben(Baumdiagramm2);
@@ -493,7 +518,7 @@ void AktualisiereBaum2()
     }
 
     TBaumseite *haupt = Baumseite();
-    TBaumseite zwilling = ZwillingsSeite();
+    TBaumseite zwilling = Zwillingsseite();
     // 3: pasting a design.
     Freigabe(haupt ? haupt->SpeedButton174 : nullptr, KnotenDesignKopiert);
     Freigabe(zwilling.SpeedButton174, KnotenDesignKopiert);
@@ -525,12 +550,7 @@ void AktualisiereBaum2()
         }
 
     // 10: the current node's design.
-    if (const TKnoten *k = AktuellerKnoten(b)) {
-        if (haupt)
-            ZeigeKnoten(*haupt, *k);
-        if (zwilling.Seite)
-            ZeigeKnoten(zwilling, *k);
-    }
+    ZeigeKnotendesign();
     // 11
     if (QWidget *z = Zwilling())
         z->setWindowTitle(Sprachtext(1627) + QStringLiteral(" - ") + Knotentitel());
@@ -625,7 +645,7 @@ void Edit31Change()
     k->Bruch2 = s->Edit31->text();
     const bool schwarz = !k->Bruch2.isEmpty();
     Bruchstrich(s->Shape10, schwarz);
-    Bruchstrich(ZwillingsSeite().Shape10, schwarz);
+    Bruchstrich(Zwillingsseite().Shape10, schwarz);
     SpiegleText("Edit31", s->Edit31->text());
     Neuzeichnen();
 }
@@ -638,7 +658,7 @@ void EditWaagChange(QLineEdit *Sender)
     const auto n = LiesGanzzahl(text);
     const bool gut = n && *n >= 0 && *n <= Baumdiagramm2.Pfadegesamt;
     TBaumseite *s = Baumseite();
-    const TBaumseite z = ZwillingsSeite();
+    const TBaumseite z = Zwillingsseite();
     for (QLineEdit *e : {s ? s->EditWaag : nullptr, z.EditWaag}) {
         SetzeText(e, text);
         SetzeHintergrund(e, gut ? kGueltig : kUngueltig);
@@ -657,7 +677,7 @@ void CheckBox4Click()
     const bool an = s->CheckBox4->isChecked();
     SpiegleHaken("CheckBox4", an);
     TKnoten *k = AktuellerKnoten(Baumdiagramm2);
-    for (TFormfeld *f : {s->Shape53, ZwillingsSeite().Shape53})
+    for (TFormfeld *f : {s->Shape53, Zwillingsseite().Shape53})
         if (f)
             f->Setze(f->Fuellung, f->Rand, an);
     if (k) {
@@ -706,7 +726,7 @@ void ComboBox19Change()
     const int i = s->ComboBox19->currentIndex();
     Baumdiagramm2.DickePfad = i + 1;
     Neuzeichnen();
-    if (auto *z = ZwillingsSeite().ComboBox19) {
+    if (auto *z = Zwillingsseite().ComboBox19) {
         const QSignalBlocker still(z);
         z->setCurrentIndex(i);
         z->update();
@@ -744,10 +764,7 @@ void SpeedButton146Click()
     if (!s || !k)
         return;
     k->TextWeiss = s->SpeedButton146->isChecked();
-    for (TBaumseite *t : {s})
-        ZeigeKnoten(*t, *k);
-    if (TBaumseite z = ZwillingsSeite(); z.Seite)
-        ZeigeKnoten(z, *k);
+    ZeigeKnotendesign();
     Neuzeichnen();
 }
 

@@ -18,6 +18,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QTimer;
 class QToolButton;
 class TForm1;
 
@@ -63,12 +64,19 @@ struct TBaumseite
     // Until-type tree and templates.
     QCheckBox *CheckBox5 = nullptr;
     QComboBox *ComboAuswahl = nullptr;
+    // The end of the blink of the current node: single shot, 150 ms.
+    QTimer *Timer2 = nullptr;
 };
 
 // Creates the page in the main window's PanelStoch (once per main window) in `platz`.
 TBaumseite &ErzeugeBaumseite(TForm1 &f, const QRect &platz);
 // The page of Form1, or null before it exists.
 TBaumseite *Baumseite();
+
+// The twin TBaumDesigner's controls under the page's names (all null without the twin).
+TBaumseite Zwillingsseite();
+// Shows the current node's design in the page and the twin (step 10 of the refresh).
+void ZeigeKnotendesign();
 
 // TForm1.SetzeZurueckBaum2: the default tree.
 void SetzeZurueckBaum2();
@@ -96,6 +104,29 @@ void PfadGestricheltClick();
 void SpeedButton145Click();
 void SpeedButton146Click();
 void SpeedButton148Click();
+
+// --- node commands of the page (designer_commands.cpp) ---
+void SpeedButton141Click(); // "Neu"
+void SpeedButton143Click(); // "Einfügen"
+void SpeedButton142Click(); // "Lösche Knoten"
+void SpeeddrueberClick();
+void SpeeddrunterClick();
+void SpeednachfolgerClick();
+void SpeedButton147Click(); // "Farbe Knoten"
+void SpeedButton171Click(); // "Farbe Rand"
+void SpeedFarbPfadClick();  // path "Farbe"
+void SpeedButton151Click(); // "Aktueller Knoten": the blink
+void Timer2Timer();         // the end of the blink (150 ms later)
+void SpeedButton173Click(); // "Kopiere Design"
+// "Übertrage Design"; `mitWK` for the graph window's "übertragen mit WK".
+void SpeedButton174Click(bool mitWK = false);
+// The blink runs (TForm1.Timer2laeuft).
+bool BlinkenLaeuft();
+
+// The short sounds "klick", "klick2" and "weg" while the menu item "Sound" is checked. The
+// program bundles no sound files: the output is silent unless replaced.
+extern std::function<void(const QString &name)> Klangausgabe;
+void SpieleKlang(const QString &name);
 
 // Predecessor checks of the parent edits on stage `s` (> 1) for the typed number `p`:
 // appending after the last node, or inserting at node `k`.

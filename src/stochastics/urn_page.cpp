@@ -162,9 +162,8 @@ void Baue(TUrnenseite &s)
         s.SBEditEreig[i]->setToolTip(Sprachtext(1483));
         s.SBweiss[i] = Schalter(urne, weiss[i], {218, y, 24, 22}, QStringLiteral("W"));
         s.SBweiss[i]->setToolTip(Sprachtext(1482));
-        // The ball colour buttons come with the node design copy; until then they stay hidden.
-        s.Farbknopf[i] = NeuesSteuerelement<QToolButton>(urne, farbe[i], {246, y, 24, 22});
-        s.Farbknopf[i]->hide();
+        s.Farbknopf[i] = NeuesSteuerelement<QToolButton>(urne, farbe[i], {246, y, 24, 22}, QStringLiteral("\u25A0"));
+        s.Farbknopf[i]->setToolTip(Sprachtext(147));
         for (QWidget *w : {static_cast<QWidget *>(s.EditAnz[i]), static_cast<QWidget *>(s.EditEreig[i]),
                            static_cast<QWidget *>(s.SBEditEreig[i]), static_cast<QWidget *>(s.SBweiss[i])})
             w->setProperty("Tag", i);
@@ -245,6 +244,7 @@ void Verbinde(TUrnenseite &s)
         });
         QObject::connect(s.SBEditEreig[i], &QToolButton::clicked, s.Seite, [i] { SBEditEreig1Click(i); });
         QObject::connect(s.SBweiss[i], &QToolButton::clicked, s.Seite, [i] { SBweiss1Click(i); });
+        QObject::connect(s.Farbknopf[i], &QToolButton::clicked, s.Seite, [i] { SpeedButton184Click(i); });
     }
     QObject::connect(s.ComboBoxZieh, &QComboBox::currentIndexChanged, s.Seite, [] { ComboBoxZiehChange(); });
     for (QRadioButton *r : {s.RadioButtonMit, s.RadioButtonOhne})
@@ -435,6 +435,22 @@ void SBFarbe1Click(int gruppe)
     SetzeSchriftfarbe(s->EditPfade[gruppe], farbe);
     SetzeSchriftfarbe(s->SBFarbe[gruppe], farbe);
     Markenfarbe(gruppe) = farbe;
+    Neuzeichnen();
+}
+
+void SpeedButton184Click(int sorte)
+{
+    TUrnenseite *s = Urnenseite();
+    if (!s || sorte < 1 || sorte > 6)
+        return;
+    TColor farbe = Baumdiagramm.Kugel[sorte].Farbe;
+    if (WaehleMarkenfarbe(s->Seite, farbe)) {
+        Baumdiagramm.Kugel[sorte].Farbe = farbe;
+        ZeigeSorte(*s, sorte);
+        if (QWidget *zwilling = GibFormular(QStringLiteral("BaumDlg")))
+            if (auto *e = zwilling->findChild<QLineEdit *>(s->EditEreig[sorte]->objectName()))
+                SetzeGrund(e, farbe);
+    }
     Neuzeichnen();
 }
 

@@ -2,6 +2,7 @@
 #include "painter/line_primitives.h"
 #include "painter/painter_sections.h"
 #include "stochastics/designer_tree.h"
+#include "support/designer_trees.h"
 
 #include "painter_fixture.h"
 #include "platform/core/numbers.h"
@@ -9,31 +10,6 @@
 #include <QColor>
 
 namespace {
-
-// A tree from the parents of its nodes, stage by stage, laid out by the defaults.
-TBaumDiagramm Baum(const std::vector<std::vector<int>> &eltern)
-{
-    TBaumDiagramm b;
-    SetzeBaum2Vorgaben(b);
-    for (int s = 1; s < kBaumStufen; ++s) {
-        b.Knoten[s].resize(1);
-        b.KnotenjeStufe[s] = 0;
-    }
-    for (std::size_t i = 0; i < eltern.size(); ++i) {
-        const int s = int(i) + 1;
-        for (int m : eltern[i]) {
-            TKnoten k = b.Knoten[0][1];
-            k.Mutter = m;
-            k.Text = QStringLiteral("N");
-            k.Farbe = 0xFF8080;
-            b.Knoten[s].append(k);
-        }
-        b.KnotenjeStufe[s] = qint32(eltern[i].size());
-    }
-    b.Stufen = int(eltern.size());
-    BerechneBaum2(b);
-    return b;
-}
 
 class DesignerbaumTest : public PainterTest
 {
@@ -104,7 +80,7 @@ private:
 TEST_F(DesignerbaumTest, CentredLayoutPutsParentsBetweenTheirOutermostChildren)
 {
     // Two stage-1 nodes, two children under the first: three paths, the third ends at stage 1.
-    const TBaumDiagramm b = Baum({{1, 1}, {1, 1}});
+    const TBaumDiagramm b = BaumAusEltern({{1, 1}, {1, 1}});
     ASSERT_EQ(b.Pfadegesamt, 3);
     const TBaum2Lage l = PositioniereBaum2(b, 0);
     const double y = b.startlinksy, d = b.schritty;
@@ -124,7 +100,7 @@ TEST_F(DesignerbaumTest, CentredLayoutPutsParentsBetweenTheirOutermostChildren)
 TEST_F(DesignerbaumTest, UntilTypeTreeDrawsTheDeeperPathStraight)
 {
     // Path 1 ends at stage 1, the last path reaches stage 3.
-    TBaumDiagramm b = Baum({{1, 1}, {2, 2}, {2, 2}});
+    TBaumDiagramm b = BaumAusEltern({{1, 1}, {2, 2}, {2, 2}});
     b.pfadwaag = true;
     ASSERT_EQ(b.Pfadegesamt, 4);
     EXPECT_EQ(WaehleGeradenPfad(b), 4);
@@ -143,7 +119,7 @@ TEST_F(DesignerbaumTest, UntilTypeTreeDrawsTheDeeperPathStraight)
     EXPECT_LT(g.Knoten[1][2].KRect.Right, g.Knoten[2][2].KRect.Left);
 
     // Both ends at the same depth: the first path runs straight.
-    TBaumDiagramm gleich = Baum({{1, 1}});
+    TBaumDiagramm gleich = BaumAusEltern({{1, 1}});
     gleich.pfadwaag = true;
     EXPECT_EQ(WaehleGeradenPfad(gleich), 1);
     gleich.pfadwaag = false;
@@ -152,7 +128,7 @@ TEST_F(DesignerbaumTest, UntilTypeTreeDrawsTheDeeperPathStraight)
 
 TEST_F(DesignerbaumTest, StartNodeAloneIsAllThatIsDrawn)
 {
-    const TBaumDiagramm b = Baum({});
+    const TBaumDiagramm b = BaumAusEltern({});
     EXPECT_EQ(b.Pfadegesamt, 1);
     Zeichne(b);
     EXPECT_EQ(Texte(), QStringList{QStringLiteral("Start")});
@@ -209,7 +185,7 @@ TEST_F(DesignerbaumTest, HaloOnlyOnTheScreen)
 
 TEST_F(DesignerbaumTest, ThickestLinesAreSixTenthsOfAMillimetreAtAnyZoom)
 {
-    TBaumDiagramm b = Baum({{1}});
+    TBaumDiagramm b = BaumAusEltern({{1}});
     b.DickePfad = 5;
     b.startlinksx = 1;
     b.Knoten[1][1].FarbePfad = clBlack;

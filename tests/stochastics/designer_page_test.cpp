@@ -1,82 +1,13 @@
-#include "stochastics/designer_page.h"
-
-#include "distribution_fixture.h"
-#include "document/document_globals.h"
-#include "shell/confirm_dialogs.h"
-#include "shell/services.h"
-#include "shell/text_table.h"
-#include "stochastics/designer_tree.h"
-#include "stochastics/distribution_pages.h"
-#include "stochastics/page_switch.h"
-#include "stochastics/stochastics_services.h"
-#include "support/both_windows.h"
-#include "windows/file_dialogs.h"
-#include "windows/main_window.h"
-#include "windows/module_tab_set.h"
+#include "designer_page_fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTabBar>
 #include <QToolButton>
 
 namespace {
-
-class BaumseiteTest : public Verteilungstest
-{
-protected:
-    void SetUp() override
-    {
-        Verteilungstest::SetUp();
-        m_baum = Baumdiagramm2;
-        m_urne = Baumdiagramm;
-        m_texte = Sprachtexte;
-        m_frage = FrageZuruecksetzen;
-        m_bestaetigung = FrageBestaetigung;
-        m_kopiert = KnotenDesignKopiert;
-        FuelleSprachtexte(LiesSprachliste(0));
-        FrageZuruecksetzen = [](const QString &) { return false; };
-        FrageBestaetigung = [this](const QString &) {
-            ++fragen;
-            return antwort;
-        };
-        ErzeugeBeideFenster(false);
-        InstalliereStochastikDienste();
-        Form1->TabSet1->setCurrentIndex(2);
-        ASSERT_NE(Verteilungsseiten(), nullptr);
-        s = Baumseite();
-        ASSERT_NE(s, nullptr);
-        Rufe(Dienste().SetzeZurueckBaum2);
-        Rufe(Dienste().AktualisiereBaum2);
-        WaehleStochastikseite(sBaum, nullptr);
-    }
-    void TearDown() override
-    {
-        LoescheBeideFenster();
-        KnotenDesignKopiert = m_kopiert;
-        FrageBestaetigung = m_bestaetigung;
-        FrageZuruecksetzen = m_frage;
-        Sprachtexte = m_texte;
-        Baumdiagramm = m_urne;
-        Baumdiagramm2 = m_baum;
-        Verteilungstest::TearDown();
-    }
-
-    void Aktualisiere() { Rufe(Dienste().AktualisiereBaum2); }
-
-    TBaumseite *s = nullptr;
-    int fragen = 0;
-    int antwort = ModalJa;
-
-private:
-    TBaumDiagramm m_baum, m_urne;
-    std::array<QString, SprachtexteAnzahl> m_texte;
-    std::function<bool(const QString &)> m_frage;
-    std::function<int(const QString &)> m_bestaetigung;
-    bool m_kopiert = false;
-};
 
 TEST_F(BaumseiteTest, RefreshShowsTheCurrentNodeOfTheDefaultTree)
 {

@@ -1,5 +1,7 @@
 #include "stochastics/designer_tree.h"
 
+#include "support/designer_trees.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -8,28 +10,6 @@ namespace {
 
 using Zeilen = std::vector<std::vector<int>>;
 
-// A tree from the parents of its nodes, stage by stage (stage 0 holds the start node).
-TBaumDiagramm Baum(const std::vector<std::vector<int>> &eltern)
-{
-    TBaumDiagramm b;
-    b.Knoten.resize(kBaumStufen);
-    b.Knoten[0].resize(2);
-    b.Knoten[0][1].Mutter = -1;
-    b.KnotenjeStufe[0] = 1;
-    for (int s = 1; s < kBaumStufen; ++s)
-        b.Knoten[s].resize(1);
-    for (std::size_t i = 0; i < eltern.size(); ++i) {
-        const int s = int(i) + 1;
-        for (int m : eltern[i]) {
-            TKnoten k;
-            k.Mutter = m;
-            b.Knoten[s].append(k);
-        }
-        b.KnotenjeStufe[s] = qint32(eltern[i].size());
-    }
-    b.Stufen = int(eltern.size());
-    return b;
-}
 
 // The rows of the path table from the last stage up to stage 0, columns 1..Pfadegesamt.
 Zeilen Tabelle(const TBaumDiagramm &b)
@@ -65,7 +45,7 @@ TEST(Pfadtabelle, OnePathPerLeafInTheOrderOfTheLeaves)
         {"until-type tree", {{1, 1}, {2, 2}, {2, 2}}, 4, {{-1, -1, 1, 2}, {-1, 1, 2, 2}, {1, 2, 2, 2}, {1, 1, 1, 1}}},
     };
     for (const TPfadfall &f : faelle) {
-        TBaumDiagramm b = Baum(f.eltern);
+        TBaumDiagramm b = BaumAusEltern(f.eltern);
         BerechneBaum2(b);
         EXPECT_EQ(b.Pfadegesamt, f.pfade) << f.name;
         EXPECT_EQ(Tabelle(b), f.tabelle) << f.name;
@@ -74,7 +54,7 @@ TEST(Pfadtabelle, OnePathPerLeafInTheOrderOfTheLeaves)
 
 TEST(Pfadtabelle, StartNodeAloneIsOnePath)
 {
-    TBaumDiagramm b = Baum({});
+    TBaumDiagramm b = BaumAusEltern({});
     BerechneBaum2(b);
     EXPECT_EQ(b.Pfadegesamt, 1);
     ASSERT_EQ(b.Pfadfeld.size(), 3);
@@ -83,7 +63,7 @@ TEST(Pfadtabelle, StartNodeAloneIsOnePath)
 
 TEST(Pfadtabelle, ChildCountsFollowTheParents)
 {
-    TBaumDiagramm b = Baum({{1, 1, 1}, {1, 1, 3}});
+    TBaumDiagramm b = BaumAusEltern({{1, 1, 1}, {1, 1, 3}});
     b.Knoten[2][1].Anzahlkinder = 7; // a stale count of the last stage
     BerechneBaum2(b);
     EXPECT_EQ(b.Knoten[1][1].Anzahlkinder, 2);
@@ -94,7 +74,7 @@ TEST(Pfadtabelle, ChildCountsFollowTheParents)
 
 TEST(Pfadtabelle, InsertShiftsRightAndDropsTheLastEntry)
 {
-    TBaumDiagramm b = Baum({{1, 1, 1}});
+    TBaumDiagramm b = BaumAusEltern({{1, 1, 1}});
     BerechneBaum2(b);
     FuegePfadEin(b, 1, 2, 9);
     EXPECT_EQ(b.Pfadfeld[1], (QList<qint32>{0, 1, 9, 2}));
@@ -107,7 +87,7 @@ TEST(Pfadtabelle, InsertShiftsRightAndDropsTheLastEntry)
 TEST(Pfadtabelle, DamagedCountsStayInsideTheStageArrays)
 {
     // Counts and stages beyond the nodes a file holds, and a parent that names no node.
-    TBaumDiagramm b = Baum({{1, 1}, {1, 5}});
+    TBaumDiagramm b = BaumAusEltern({{1, 1}, {1, 5}});
     b.KnotenjeStufe[2] = 40;
     b.KnotenjeStufe[12] = 3;
     b.Stufen = 30;
