@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QStyledItemDelegate>
 #include <QPointer>
 #include <QTimer>
 #include <QSignalBlocker>
@@ -309,6 +310,18 @@ QLineEdit *Uebernimm(QLineEdit *vorhanden, QWidget *eltern, const char *name, QR
     return e;
 }
 
+// The items of ComboBox19 drawn as line samples in the path colour of the path designer.
+class TLinienbreiten : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *p, const QStyleOptionViewItem &o, const QModelIndex &i) const override
+    {
+        const TBaumseite *s = Baumseite();
+        ZeichneLinienbreite(*p, o.rect, i.row(), s ? GibSchriftfarbe(s->SpeedFarbPfad) : clBlack);
+    }
+};
+
 void Baue(TBaumseite &s, TForm1 &f)
 {
     QWidget *seite = s.Seite;
@@ -361,6 +374,7 @@ void Baue(TBaumseite &s, TForm1 &f)
     s.ComboBox19 = NeuesSteuerelement<QComboBox>(pf, "ComboBox19", {186, 45, 82, 22});
     for (int i = 1; i <= 5; ++i)
         s.ComboBox19->addItem(QString::number(i) + QLatin1Char('.'));
+    s.ComboBox19->setItemDelegate(new TLinienbreiten(s.ComboBox19));
     s.CheckBox63 = NeuesSteuerelement<QCheckBox>(pf, "CheckBox63", {8, 76, 130, 20}, Sprachtext(1740) + QLatin1Char('!'));
     s.PfadGestrichelt = NeuesSteuerelement<QCheckBox>(pf, "PfadGestrichelt", {142, 76, 126, 20}, Sprachtext(1925));
     // The straight path is chosen by the until-type option; its edit stays hidden.
@@ -443,6 +457,19 @@ void TFormfeld::paintEvent(QPaintEvent *)
         p.drawRect(r);
     else
         p.drawEllipse(r);
+}
+
+void ZeichneLinienbreite(QPainter &p, const QRect &r, int index, TColor farbe)
+{
+    p.save();
+    p.fillRect(r, Qt::white);
+    QPen stift(ColorToQColor(farbe));
+    stift.setWidth(index + 1);
+    stift.setCapStyle(Qt::FlatCap);
+    p.setPen(stift);
+    const int y = r.top() + r.height() / 2;
+    p.drawLine(r.left() + 5, y, r.right() + 1 - 5, y);
+    p.restore();
 }
 
 TBaumseite &ErzeugeBaumseite(TForm1 &f, const QRect &platz)

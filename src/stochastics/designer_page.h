@@ -18,6 +18,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPainter;
 class QTimer;
 class QToolButton;
 class TForm1;
@@ -67,6 +68,11 @@ struct TBaumseite
     // The end of the blink of the current node: single shot, 150 ms.
     QTimer *Timer2 = nullptr;
 };
+
+// Item `index` (0..4) of a line-width list "Dicke aller Linien": white, with a line of
+// width index + 1 in `farbe` from 5 pixels inside the left edge to 5 inside the right, half
+// the item's height below its top.
+void ZeichneLinienbreite(QPainter &p, const QRect &r, int index, TColor farbe);
 
 // Creates the page in the main window's PanelStoch (once per main window) in `platz`.
 TBaumseite &ErzeugeBaumseite(TForm1 &f, const QRect &platz);

@@ -3,6 +3,8 @@
 #include "stochastics/delete_question.h"
 
 #include <QAction>
+#include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 
@@ -288,6 +290,31 @@ TEST_F(Knotenbefehlseite, BallColourButtonsOfTheUrn)
     };
     u->Farbknopf[3]->click();
     EXPECT_EQ(Baumdiagramm.Kugel[3].Farbe, TColor(0x00AA00));
+}
+
+} // namespace
+
+namespace {
+
+TEST(Linienbreiten, ItemsShowLinesOfTheirWidthInThePathColour)
+{
+    for (int index : {0, 2, 4}) {
+        QImage bild(100, 20, QImage::Format_RGB32);
+        bild.fill(Qt::black);
+        {
+            QPainter p(&bild);
+            ZeichneLinienbreite(p, QRect(0, 0, 100, 20), index, 0x0000FF);
+        }
+        const QRgb rot = QColor(Qt::red).rgb();
+        int zeilen = 0;
+        for (int y = 0; y < 20; ++y)
+            zeilen += bild.pixel(50, y) == rot;
+        EXPECT_EQ(zeilen, index + 1) << index;
+        EXPECT_EQ(bild.pixel(4, 10), QColor(Qt::white).rgb()) << index;
+        EXPECT_EQ(bild.pixel(5, 10), rot) << index;
+        EXPECT_EQ(bild.pixel(94, 10), rot) << index;
+        EXPECT_EQ(bild.pixel(95, 10), QColor(Qt::white).rgb()) << index;
+    }
 }
 
 } // namespace
