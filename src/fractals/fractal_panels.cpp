@@ -10,6 +10,7 @@
 #include "fractals/fractal_settings.h"
 #include "fractals/fractal_texts.h"
 #include "fractals/lyapunov_formula_editor.h"
+#include "fractals/panel_examples.h"
 #include "fractals/third_parameter_window.h"
 #include "document/document_globals.h"
 #include "formula/complex_parser.h"
@@ -983,6 +984,7 @@ void ErzeugeFraktalpanels()
     auto *beobachter = new TPraesentationsbeobachter(&g);
     g.installEventFilter(beobachter);
     g.Troupbox7->installEventFilter(beobachter);
+    ErzeugePanelbeispiele();
     PasseVorschaugroessenAn();
     PasseFraktalpraesentationAn();
     BeschrifteFraktalpanels();
@@ -1454,4 +1456,5 @@ void BeschrifteFraktalpanels()
             gruppe->setTitle(QLatin1Char(' ') + Sprachtext(507) + QLatin1Char(' '));
     }
     BeschrifteFarbfenster();
+    BeschriftePanelbeispiele();
 }
