@@ -10,6 +10,7 @@
 #include "fractals/fractal_settings.h"
 #include "fractals/fractal_texts.h"
 #include "fractals/lyapunov_formula_editor.h"
+#include "fractals/lyapunov_examples.h"
 #include "fractals/panel_examples.h"
 #include "fractals/third_parameter_window.h"
 #include "document/document_globals.h"
@@ -985,6 +986,7 @@ void ErzeugeFraktalpanels()
     g.installEventFilter(beobachter);
     g.Troupbox7->installEventFilter(beobachter);
     ErzeugePanelbeispiele();
+    ErzeugeLjapunowknoepfe();
     PasseVorschaugroessenAn();
     PasseFraktalpraesentationAn();
     BeschrifteFraktalpanels();
@@ -1418,6 +1420,7 @@ void FraktalUpdate()
     SetzeInfozelle(1, 4, QStringLiteral("y1 = ") + Zahltext(satz.ybis));
     SetzeInfozelle(2, 4, QStringLiteral("y2 = ") + Zahltext(satz.yvon));
     // 20: the colour window refreshes itself once it exists.
+    BeschrifteLjapunowknoepfe();
     bl();
     Form36_beschriftung();
 }
