@@ -1,5 +1,7 @@
 #include "document/document_conversions.h"
 
+#include "document/designer_tree_record.h"
+
 #include "formula/pi_fraction_text.h"
 
 #include <numbers>
@@ -158,6 +160,7 @@ std::optional<TGelesenesDokument> LiesAktuellesFormat(const QByteArray &bytes, T
     if (!LiesDokument(bytes, d, fenster, annehmen))
         return std::nullopt;
     d.Baumdiagramm.MaxwertArr = 0;
+    PruefeDesignerbaum(d.Baumdiagramm2);
     KonvertiereAchsenreserve(d);
     KorrigiereDatenanzahl(d, gezeigt);
     TGelesenesDokument g = RechneModulcodeUm(d, fenster);

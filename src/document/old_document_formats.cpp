@@ -1,5 +1,6 @@
 #include "document/old_document_formats.h"
 
+#include "document/designer_tree_record.h"
 #include "document/old_record_converters.h"
 #include "document/record_stream.h"
 
@@ -89,6 +90,7 @@ std::optional<TGelesenesDokument> LiesFormat1x(const QByteArray &bytes, TDokumen
     if (!AktiveZeileGueltig(*neu))
         return std::nullopt;
     neu->Baumdiagramm.MaxwertArr = 0;
+    PruefeDesignerbaum(neu->Baumdiagramm2);
     // These formats store no automatic-histogram choice: every data set gets it.
     for (int element = 1; element <= 4; ++element)
         neu->Achsenreserve[element].n = 0;

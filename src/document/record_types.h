@@ -436,7 +436,7 @@ struct TBaumDiagramm
     qint32 Simulationsversuche = 0, AnzahlPfade = 0, Stufeindex = 0, Knotenindex = 0;
     TArray<qint32, 0, 12> KnotenjeStufe;
     TKnotenDynarray Knoten;
-    QList<qint32> Pfadfeld;
+    QList<QList<qint32>> Pfadfeld; // [stage][path], derived: not stored
     qint32 Pfadegesamt = 0;
     QList<TSimulation> WKArray;
     qint32 MaxwertArr = 0, DickePfad = 0, DickeKnoten = 0;

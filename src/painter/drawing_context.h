@@ -44,6 +44,9 @@ struct TMalEinstellungen
     QString yEinheit = QStringLiteral("1");
     // What the 3D geometry view reads (module "3D Geometrie").
     TRaumEinstellungen Raum;
+    // The canvas is the graph window's screen picture (not a print or an export): only there
+    // the designer tree shows its highlight and records the node rectangles for the mouse.
+    bool Bildschirm = false;
 };
 
 // A coordinate that cannot be mapped onto the canvas (too large to round); the section that

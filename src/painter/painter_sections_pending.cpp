@@ -2,4 +2,3 @@
 // until its subsystem replaces it.
 #include "painter/painter_sections.h"
 
-void ZeichneBaum2(TZeichenkontext &) {}

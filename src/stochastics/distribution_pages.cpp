@@ -19,6 +19,7 @@
 #include "stochastics/interval_markers.h"
 #include "stochastics/page_help.h"
 #include "stochastics/page_switch.h"
+#include "stochastics/designer_page.h"
 #include "stochastics/urn_page.h"
 #include "stochastics/test_page_controls.h"
 #include "stochastics/test_page.h"
@@ -696,6 +697,7 @@ TVerteilungsseiten &ErzeugeVerteilungsseiten(TForm1 &f)
     ErzeugeTestseite(f, platz);
     ErzeugeStochdlg(&f);
     ErzeugeUrnenseite(f, platz);
+    ErzeugeBaumseite(f, platz);
     ErzeugeGrafikBaumregler();
     VerbindeSeitenwechsel(f);
     ZeigeVerteilungsseite(f.PageControlStochU1->currentIndex());
@@ -717,6 +719,8 @@ void ZeigeVerteilungsseite(int seite)
         test->setVisible(seite == sTest);
     if (TUrnenseite *urne = Urnenseite())
         urne->Seite->setVisible(seite == sUrne);
+    if (TBaumseite *baum = Baumseite())
+        baum->Seite->setVisible(seite == sBaum);
 }
 
 TVerteilungsseiten *Verteilungsseiten()

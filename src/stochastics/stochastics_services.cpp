@@ -2,6 +2,7 @@
 
 #include "shell/services.h"
 #include "stochastics/axis_fitting.h"
+#include "stochastics/designer_page.h"
 #include "stochastics/distribution_pages.h"
 #include "stochastics/test_page.h"
 #include "stochastics/urn_page.h"
@@ -16,5 +17,7 @@ void InstalliereStochastikDienste()
     d.SetzeZurueckVerteilungsseiten = [] { SetzeZurueckVerteilungsseiten(); };
     d.SetzeZurueckBaumdiagramm = [] { SetzeZurueckBaumdiagramm(); };
     d.AktualisiereBaumdiagramm = [] { AktualisiereBaumdiagramm(); };
+    d.SetzeZurueckBaum2 = [] { SetzeZurueckBaum2(); };
+    d.AktualisiereBaum2 = [] { AktualisiereBaum2(); };
     d.Edit64Change = [] { Edit64Change(nullptr); };
 }

@@ -61,9 +61,12 @@ void RadiowaagerechtClick();
 void SBEditEreig1Click(int sorte);
 void SBweiss1Click(int sorte);
 void SBFarbe1Click(int gruppe);
+// The colour of ball kind `sorte` (1..6), chosen with the buttons beside the label edits.
+void SpeedButton184Click(int sorte);
 void SpeedButton129Click();
 
-// The colour dialog of the mark colours (replaceable, so tests answer it): true on OK.
+// The colour dialog of both tree pages: mark and ball colours of the urn, node, border and
+// path colours of the designer (replaceable, so tests answer it): true on OK.
 extern std::function<bool(QWidget *eltern, TColor &farbe)> WaehleMarkenfarbe;
 
 // The summary of a simulation run: the hits of the counted paths, their total and the title;

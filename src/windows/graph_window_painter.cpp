@@ -6,6 +6,7 @@
 #include "formula/function_object.h"
 #include "painter/content_painter.h"
 #include "painter/function_evaluation.h"
+#include "platform/bitmap.h"
 #include "windows/main_window.h"
 #include "windows/unit_dialogs.h"
 
@@ -36,7 +37,8 @@ TMalEinstellungen TGraphik::GibMalEinstellungen() const
 void TGraphik::ZeichneInhalt(TCanvas &Canvas, bool Drucker, double xFaktor, double yFaktor,
                              double xVersatz, double yVersatz, bool Durchgang)
 {
-    const TMalEinstellungen einstellungen = GibMalEinstellungen();
+    TMalEinstellungen einstellungen = GibMalEinstellungen();
+    einstellungen.Bildschirm = Zeichenbitmap && &Canvas == &Zeichenbitmap->Canvas;
     TZeichenkontext k(Canvas, *this, einstellungen, Drucker, xFaktor, yFaktor, xVersatz,
                       yVersatz, Durchgang);
     ::ZeichneInhalt(k);

@@ -210,3 +210,42 @@ TEST(DocumentConversions, AxisSettingsTreeMaximumAndPointFonts)
     d->Funktionsspeicher[42].checked = true;
     EXPECT_FALSE(KeinFraktalGewaehlt(*d));
 }
+
+// The painter trusts the designer tree's counts: a file that claims more nodes or stages than
+// it holds is read with the counts cut to what is there.
+TEST(DocumentConversions, DesignerTreeCountsAreCutToTheNodesRead)
+{
+    auto d = GueltigesDokument();
+    TBaumDiagramm &b = d->Baumdiagramm2;
+    b.Knoten = TKnotenDynarray(12);
+    b.Knoten[0].resize(2);
+    b.Knoten[1].resize(3);
+    b.KnotenjeStufe[0] = 4;
+    b.KnotenjeStufe[1] = 9;
+    b.KnotenjeStufe[2] = -3;
+    b.KnotenjeStufe[12] = 5;
+    b.Stufen = 60;
+    b.Stufeindex = 1;
+    b.Knotenindex = 2;
+    auto ziel = std::make_unique<TDokument>();
+    TFensterwerte w;
+    ASSERT_TRUE(Lies(*d, TFensterwerte{}, *ziel, w));
+    const TBaumDiagramm &g = ziel->Baumdiagramm2;
+    EXPECT_EQ(g.Knoten.size(), 12);
+    EXPECT_EQ(g.Knoten[1].size(), 3);
+    EXPECT_EQ(g.KnotenjeStufe[0], 1);
+    EXPECT_EQ(g.KnotenjeStufe[1], 2);
+    EXPECT_EQ(g.KnotenjeStufe[2], 0);
+    EXPECT_EQ(g.KnotenjeStufe[12], 0);
+    EXPECT_EQ(g.Stufen, 11);
+    EXPECT_EQ(g.Knotenindex, 2);
+
+    // A sound tree reads back as written.
+    b.KnotenjeStufe[0] = 1;
+    b.KnotenjeStufe[1] = 2;
+    b.KnotenjeStufe[2] = 0;
+    b.KnotenjeStufe[12] = 0;
+    b.Stufen = 1;
+    ASSERT_TRUE(Lies(*d, TFensterwerte{}, *ziel, w));
+    EXPECT_TRUE(ziel->Baumdiagramm2 == b);
+}

@@ -225,12 +225,19 @@ TEST(OldDocumentFormats, WhatEachFormatCarriesAndConverts)
     q->Datensaetze[0].Punkt[1].xStr = QStringLiteral("1,5");
     q->Datensaetze[1].AnzahlDaten = 0;
     q->Datensaetze[1].Linienfarbe = 0x123; // not in layout 12
+    q->Baumdiagramm2.Knoten = TKnotenDynarray(12);
+    q->Baumdiagramm2.KnotenjeStufe[3] = 7; // no nodes behind the count
+    q->Baumdiagramm2.Stufen = 20;
 
     const double pi = std::numbers::pi;
     for (TLeseformat format : OhneKvd) {
         auto d = Ziel();
         ASSERT_TRUE(Lies(format, Baue(format, *q), *d)) << int(format);
         const TFunktionSpeicher &f5 = d->Funktionsspeicher[5];
+        if (format == TLeseformat::k12 || format == TLeseformat::k11) {
+            EXPECT_EQ(d->Baumdiagramm2.KnotenjeStufe[3], 0) << int(format);
+            EXPECT_EQ(d->Baumdiagramm2.Stufen, 11) << int(format);
+        }
         const bool art3 = format != TLeseformat::kvf; // .kvf keeps kind 2
         EXPECT_EQ(f5.id, art3 ? 3 : 2) << int(format);
         EXPECT_DOUBLE_EQ(f5.Xvon, art3 ? -pi : 3.0) << int(format);

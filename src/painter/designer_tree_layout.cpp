@@ -1,0 +1,185 @@
+#include "painter/designer_tree_layout.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kStufen = 12;
+
+// The stages the table and the node arrays both hold.
+int Stufenzahl(const TBaumDiagramm &b)
+{
+    const int grenze = std::min<int>({kStufen, int(b.Knoten.size()), int(b.Pfadfeld.size())}) - 1;
+    return std::clamp(b.Stufen, 0, std::max(0, grenze));
+}
+
+int Pfadzahl(const TBaumDiagramm &b, int S)
+{
+    int P = std::max(0, b.Pfadegesamt);
+    for (int s = 0; s <= S && s < b.Pfadfeld.size(); ++s)
+        P = std::min(P, int(b.Pfadfeld[s].size()) - 1);
+    return std::max(0, P);
+}
+
+bool IstKnoten(const TBaumDiagramm &b, int s, int n)
+{
+    return s >= 0 && s < kStufen && s < b.Knoten.size() && n >= 1 && n <= b.KnotenjeStufe[s]
+           && n < b.Knoten[s].size();
+}
+
+} // namespace
+
+bool TBaum2Lage::Zeichnet(const TBaumDiagramm &b, int s, int i) const
+{
+    if (s < 0 || s > S || i < 1 || i > P)
+        return false;
+    const TPunktBaum &p = Punkt[std::size_t(s)][std::size_t(i)];
+    return p.ok && IstKnoten(b, s, s == 0 ? 1 : p.Pfadindex);
+}
+
+int WaehleGeradenPfad(const TBaumDiagramm &b)
+{
+    if (!b.pfadwaag)
+        return 0;
+    const int S = Stufenzahl(b);
+    const int P = Pfadzahl(b, S);
+    if (P < 1)
+        return 0;
+    int e1 = 0, eP = 0;
+    for (int s = 1; s <= S; ++s) {
+        e1 += b.Pfadfeld[s][1] < 0;
+        eP += b.Pfadfeld[s][P] < 0;
+    }
+    return eP >= e1 ? 1 : P;
+}
+
+TBaum2Lage PositioniereBaum2(const TBaumDiagramm &b, int pfadwaagerecht)
+{
+    TBaum2Lage l;
+    l.S = b.Knoten.isEmpty() || b.Pfadfeld.isEmpty() ? 0 : Stufenzahl(b);
+    l.P = b.Pfadfeld.isEmpty() ? 0 : Pfadzahl(b, l.S);
+    const int S = l.S, P = l.P;
+    // 1
+    int a = pfadwaagerecht;
+    if (a < 0 || a > P)
+        a = 0;
+    l.a = a;
+    l.Punkt.assign(std::size_t(S + 1), std::vector<TPunktBaum>(std::size_t(P + 1)));
+    auto E = [&](int s, int i) -> TPunktBaum & { return l.Punkt[std::size_t(s)][std::size_t(i)]; };
+    const double dy = b.schritty;
+    const double y0 = (P - 1) * dy / 2;
+
+    // 2: entries, and the representative of each parent.
+    for (int s = 1; s <= S; ++s)
+        for (int i = 1; i <= P; ++i) {
+            E(s, i).ok = true;
+            E(s, i).Pfadindex = b.Pfadfeld[s][i];
+            E(s, i).Mutter = -2;
+        }
+    for (int s = S; s >= 1; --s)
+        for (int i = P; i >= 1; --i) {
+            const int n = E(s, i).Pfadindex;
+            if (n <= -1)
+                continue;
+            if (!IstKnoten(b, s, n)) {
+                // An entry that names no node of its stage is not drawn.
+                E(s, i).ok = false;
+                continue;
+            }
+            if (s == 1) {
+                E(s, i).Mutter = 1;
+                continue;
+            }
+            const int mutter = b.Knoten[s][n].Mutter;
+            for (int j = 1; j <= P; ++j)
+                if (E(s - 1, j).Pfadindex == mutter) {
+                    E(s, i).Mutter = j;
+                    break;
+                }
+        }
+    if (P >= 1) {
+        E(0, 1).ok = true;
+        E(0, 1).Pfadindex = 1;
+    }
+
+    // 4: parents centred between their outermost drawn children; an early end in its row.
+    auto eltern = [&] {
+        for (int s = S - 1; s >= 1; --s)
+            for (int m = 1; m <= P; ++m) {
+                E(s, m).x = s * b.schrittx;
+                TPunktBaum &kind = E(s + 1, m);
+                if (kind.Pfadindex == -1) {
+                    kind.ok = false;
+                    E(s, m).y = kind.y;
+                    continue;
+                }
+                E(s, m).ok = false;
+                const int h = kind.Mutter;
+                if (h <= 0 || h > P || !kind.ok)
+                    continue;
+                double hoch = 0, tief = 0;
+                bool gefunden = false;
+                for (int j = 1; j <= P; ++j) {
+                    const TPunktBaum &e = E(s + 1, j);
+                    if (!e.ok || e.Mutter != h)
+                        continue;
+                    hoch = gefunden ? std::max(hoch, e.y) : e.y;
+                    tief = gefunden ? std::min(tief, e.y) : e.y;
+                    gefunden = true;
+                }
+                E(s, h).y = (hoch + tief) / 2;
+                E(s, h).ok = true;
+            }
+    };
+
+    if (a == 0) {
+        // 3: every path keeps its row.
+        for (int i = 1; i <= P; ++i) {
+            E(S, i).x = S * b.schrittx;
+            E(S, i).y = y0 - (i - 1) * dy;
+        }
+        eltern();
+    } else {
+        // 5: path a runs along y = 0, the others beside it in path order.
+        for (int s = 1; s <= S; ++s)
+            for (int i = 1; i <= P; ++i) {
+                E(s, i).x = s * b.schrittx;
+                if (E(s, i).Pfadindex == -1)
+                    E(s, i).ok = false;
+            }
+        auto staffle = [&](int s, bool mitKnoten) {
+            E(s, a).y = 0;
+            for (int richtung : {1, -1}) {
+                double y = 0;
+                for (int i = a - richtung; i >= 1 && i <= P; i -= richtung) {
+                    if (E(s, i).ok)
+                        y += richtung * dy;
+                    if (mitKnoten && E(s, i).Pfadindex == E(s, a).Pfadindex)
+                        y = 0;
+                    E(s, i).y = y;
+                }
+            }
+        };
+        if (S >= 1)
+            staffle(S, false);
+        eltern();
+        for (int j = S - 1; j >= 1; --j)
+            staffle(j, true);
+    }
+
+    // Orientation.
+    for (int s = 0; s <= S; ++s)
+        for (int i = 1; i <= P; ++i) {
+            TPunktBaum &e = E(s, i);
+            if (b.waagerecht) {
+                e.x += b.startlinksx;
+                e.y += b.startlinksy;
+            } else {
+                const double x = e.x;
+                e.x = b.startobenx - e.y;
+                e.y = b.startobeny - x;
+            }
+            e.xlinks = e.xrechts = e.x;
+        }
+    return l;
+}

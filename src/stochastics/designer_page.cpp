@@ -1,0 +1,846 @@
+#include "stochastics/designer_page.h"
+
+#include "document/document_globals.h"
+#include "functions/edit_colors.h"
+#include "platform/colors.h"
+#include "shell/form_labelling.h"
+#include "shell/program_start.h"
+#include "shell/text_table.h"
+#include "stochastics/designer_tree.h"
+#include "stochastics/distribution_arrays.h"
+#include "stochastics/page_controls.h"
+#include "stochastics/page_switch.h"
+#include "windows/graph_window.h"
+#include "windows/main_window.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QPointer>
+#include <QTimer>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QToolButton>
+
+#include <optional>
+
+namespace {
+
+TBaumseite *gBaum = nullptr;
+QPointer<TForm1> gBaumForm;
+
+constexpr TColor kGueltig = 0xC8FFE6;
+constexpr TColor kUngueltig = 0xC8E6FF;
+constexpr TColor kGesperrt = 0xF7F7F7;
+constexpr TColor kWeissAnzeige = 0xD8D8D8; // a white colour on a button's face
+constexpr int kModulStochastik = 2;
+
+void Neuzeichnen()
+{
+    if (Graphik)
+        Graphik->GraphikResize();
+}
+
+std::optional<int> LiesGanzzahl(const QString &text)
+{
+    bool ok = false;
+    const int wert = text.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(wert) : std::nullopt;
+}
+
+// The twin window of the page, when it exists.
+QWidget *Zwilling()
+{
+    return GibFormular(QStringLiteral("BaumDesigner"));
+}
+
+template <typename T>
+T *Im(QWidget *fenster, const char *name)
+{
+    return fenster ? fenster->findChild<T *>(QLatin1String(name)) : nullptr;
+}
+
+// The twin's controls under the page's names (null where the twin has none).
+TBaumseite ZwillingsseiteAus()
+{
+    TBaumseite z;
+    QWidget *w = Zwilling();
+    if (!w)
+        return z;
+    z.Seite = w;
+    z.SpeedButton141 = Im<QToolButton>(w, "SpeedButton141");
+    z.SpeedButton142 = Im<QToolButton>(w, "SpeedButton142");
+    z.SpeedButton143 = Im<QToolButton>(w, "SpeedButton143");
+    z.SpeedButton173 = Im<QToolButton>(w, "SpeedButton173");
+    z.SpeedButton174 = Im<QToolButton>(w, "SpeedButton174");
+    z.Speeddrueber = Im<QToolButton>(w, "Speeddrueber");
+    z.Speeddrunter = Im<QToolButton>(w, "Speeddrunter");
+    z.Speednachfolger = Im<QToolButton>(w, "Speednachfolger");
+    z.Edit17 = Im<QLineEdit>(w, "Edit17");
+    z.Edit18 = Im<QLineEdit>(w, "Edit18");
+    z.Label150 = Im<QLabel>(w, "Label150");
+    z.Label151 = Im<QLabel>(w, "Label151");
+    z.Edit19 = Im<QLineEdit>(w, "Edit19");
+    z.SpeedButton145 = Im<QToolButton>(w, "SpeedButton145");
+    z.SpeedButton146 = Im<QToolButton>(w, "SpeedButton146");
+    z.SpeedButton147 = Im<QToolButton>(w, "SpeedButton147");
+    z.SpeedButton148 = Im<QToolButton>(w, "SpeedButton148");
+    z.SpeedButton171 = Im<QToolButton>(w, "SpeedButton171");
+    z.CheckBox4 = Im<QCheckBox>(w, "CheckBox4");
+    z.CheckBox64 = Im<QCheckBox>(w, "CheckBox64");
+    z.Shape53 = dynamic_cast<TFormfeld *>(Im<QWidget>(w, "Shape53"));
+    z.Edit30 = Im<QLineEdit>(w, "Edit30");
+    z.Edit31 = Im<QLineEdit>(w, "Edit31");
+    z.EditWaag = Im<QLineEdit>(w, "EditWaag");
+    z.Shape10 = dynamic_cast<TFormfeld *>(Im<QWidget>(w, "Shape10"));
+    z.SpeedFarbPfad = Im<QToolButton>(w, "SpeedFarbPfad");
+    z.ComboBox19 = Im<QComboBox>(w, "ComboBox19");
+    z.CheckBox63 = Im<QCheckBox>(w, "CheckBox63");
+    z.PfadGestrichelt = Im<QCheckBox>(w, "PfadGestrichelt");
+    z.CheckBox5 = Im<QCheckBox>(w, "CheckBox1"); // "Solange-bis-Baum"
+    z.GroupBox64 = Im<QGroupBox>(w, "GroupBox64");
+    z.GroupBox66 = Im<QGroupBox>(w, "GroupBox66");
+    return z;
+}
+
+template <typename T>
+void Still(T *w, const std::function<void(T *)> &f)
+{
+    if (!w)
+        return;
+    const QSignalBlocker still(w);
+    f(w);
+}
+
+void SetzeText(QLineEdit *e, const QString &text)
+{
+    if (e && e->text() != text) {
+        const QSignalBlocker still(e);
+        e->setText(text);
+    }
+}
+
+void SetzeHaken(QAbstractButton *b, bool an)
+{
+    if (b && b->isChecked() != an) {
+        const QSignalBlocker still(b);
+        b->setChecked(an);
+    }
+}
+
+void Freigabe(QWidget *w, bool an)
+{
+    if (w)
+        w->setEnabled(an);
+}
+
+void GrafikMenue(const char *name, bool an)
+{
+    if (Graphik)
+        if (auto *a = Graphik->findChild<QAction *>(QLatin1String(name)))
+            a->setEnabled(an);
+}
+
+bool BaumAktiv()
+{
+    return Form1 && Form1->PageControlStochU1 && Form1->PageControlStochU1->currentIndex() == sBaum;
+}
+
+// The fraction bar: black under a denominator, silver otherwise.
+void Bruchstrich(TFormfeld *f, bool schwarz)
+{
+    if (f)
+        f->Setze(schwarz ? clBlack : clSilver, schwarz ? clBlack : clSilver, true);
+}
+
+// The font of a node label: black, white, or silver for a white label on a white node.
+TColor Beschriftungsfarbe(const TKnoten &k)
+{
+    if (!k.TextWeiss)
+        return clBlack;
+    return k.Farbe == clWhite ? clSilver : clWhite;
+}
+
+TColor AufKnopf(TColor c)
+{
+    return c == clWhite ? kWeissAnzeige : c;
+}
+
+QString Knotentitel()
+{
+    const TBaumDiagramm &b = Baumdiagramm2;
+    return Sprachtext(1654) + QLatin1Char(' ') + QString::number(b.Knotenindex) + QLatin1Char(' ') + Sprachtext(1655)
+           + QLatin1Char(' ') + QString::number(b.Stufeindex);
+}
+
+// Steps 5 to 7 of the refresh for one window: the enabling table, the design controls and
+// the parent edits.
+void ZeigeFreigaben(TBaumseite &s, bool zwilling)
+{
+    const TBaumDiagramm &b = Baumdiagramm2;
+    const int v = b.Stufeindex, S = b.Stufen;
+    bool neu = false, loeschen = false, einfuegen = false, kopieren = false, drueber = false, nachfolger = false,
+         eltern17 = false, eltern18 = false;
+    if (v == 0) {
+        kopieren = nachfolger = true;
+    } else if (v >= 1 && v <= S) {
+        neu = loeschen = einfuegen = kopieren = drueber = true;
+        nachfolger = v <= (zwilling ? 5 : 10);
+        eltern17 = eltern18 = v >= 2;
+    } else if (v == S + 1) {
+        neu = eltern17 = true;
+    }
+    Freigabe(s.SpeedButton141, neu);
+    Freigabe(s.SpeedButton142, loeschen);
+    Freigabe(s.SpeedButton143, einfuegen);
+    Freigabe(s.SpeedButton173, kopieren);
+    Freigabe(s.Speeddrueber, drueber);
+    Freigabe(s.Speeddrunter, drueber);
+    // At the start node the twin's successor button keeps its state.
+    if (!(zwilling && v == 0))
+        Freigabe(s.Speednachfolger, nachfolger);
+    Freigabe(s.Edit17, eltern17);
+    Freigabe(s.Label150, eltern17);
+    Freigabe(s.Edit18, eltern18);
+    Freigabe(s.Label151, eltern18);
+    if (v > S)
+        Freigabe(s.SpeedButton174, false);
+    if (!zwilling) {
+        GrafikMenue("menuloeschen", loeschen);
+        GrafikMenue("menukopieren", kopieren);
+        GrafikMenue("Menudrueber", drueber);
+        GrafikMenue("Menudrunter", drueber);
+        GrafikMenue("menunachfolger", nachfolger);
+        if (v > S) {
+            GrafikMenue("menuuebertr", false);
+            GrafikMenue("menuuebertr2", false);
+        }
+    }
+
+    // 6: the design controls.
+    const bool knotenDesign = neu || einfuegen || v == 0;
+    const bool pfadDesign = knotenDesign && v != 0;
+    for (QWidget *w : {static_cast<QWidget *>(s.SpeedButton145), static_cast<QWidget *>(s.SpeedButton146),
+                       static_cast<QWidget *>(s.SpeedButton147), static_cast<QWidget *>(s.SpeedButton148),
+                       static_cast<QWidget *>(s.SpeedButton171), static_cast<QWidget *>(s.Edit19),
+                       static_cast<QWidget *>(s.CheckBox4)})
+        Freigabe(w, knotenDesign);
+    for (QWidget *w : {static_cast<QWidget *>(s.Edit30), static_cast<QWidget *>(s.Edit31),
+                       static_cast<QWidget *>(s.SpeedFarbPfad)})
+        Freigabe(w, pfadDesign);
+    Bruchstrich(s.Shape10, pfadDesign);
+
+    // 7: the parent edits are checked again; a disabled one is grey.
+    for (QLineEdit *e : {s.Edit17, s.Edit18})
+        if (e && !e->isEnabled())
+            SetzeHintergrund(e, kGesperrt);
+}
+
+// Step 10 for one window: the design of the current node.
+void ZeigeKnoten(TBaumseite &s, const TKnoten &k)
+{
+    const TBaumDiagramm &b = Baumdiagramm2;
+    SetzeHaken(s.SpeedButton145, k.TextQuer);
+    SetzeHaken(s.SpeedButton146, k.TextWeiss);
+    SetzeHaken(s.SpeedButton148, !k.zeichneok);
+    SetzeSchriftfarbe(s.SpeedButton147, AufKnopf(k.Farbe));
+    SetzeSchriftfarbe(s.SpeedButton171, AufKnopf(k.FarbeRand));
+    SetzeSchriftfarbe(s.SpeedFarbPfad, k.FarbePfad);
+    if (s.Edit19) {
+        SetzeHintergrund(s.Edit19, k.Farbe);
+        SetzeSchriftfarbe(s.Edit19, Beschriftungsfarbe(k));
+        SetzeText(s.Edit19, k.Text);
+    }
+    SetzeSchriftfarbe(s.SpeedButton145, Beschriftungsfarbe(k));
+    if (s.Shape53)
+        s.Shape53->Setze(k.Farbe, k.FarbeRand, k.Rechteck);
+    SetzeText(s.Edit30, k.Bruch1);
+    SetzeText(s.Edit31, k.Bruch2);
+    Bruchstrich(s.Shape10, !k.Bruch2.isEmpty());
+    SetzeHaken(s.PfadGestrichelt, k.ReserveInteger == 1);
+    SetzeHaken(s.CheckBox4, k.Rechteck);
+    SetzeHaken(s.CheckBox64, b.alleK);
+    SetzeHaken(s.CheckBox63, b.alleP);
+    const QString titel = Knotentitel();
+    if (s.GroupBox64)
+        s.GroupBox64->setTitle(QLatin1Char(' ') + Sprachtext(1564) + QStringLiteral(" - ") + titel);
+    if (s.GroupBox66)
+        s.GroupBox66->setTitle(QLatin1Char(' ') + Sprachtext(1565) + QStringLiteral(" - ") + Sprachtext(1758)
+                               + QLatin1Char(' ') + titel);
+    if (s.ComboBox19)
+        s.ComboBox19->update();
+}
+
+// Writes `text` into the twin's control of the same name.
+void SpiegleText(const char *name, const QString &text)
+{
+    SetzeText(Im<QLineEdit>(Zwilling(), name), text);
+}
+
+void SpiegleHaken(const char *name, bool an)
+{
+    SetzeHaken(Im<QAbstractButton>(Zwilling(), name), an);
+}
+
+QToolButton *Knopf(QWidget *eltern, const char *name, QRect platz, const QString &text, bool schalter = false)
+{
+    auto *b = NeuesSteuerelement<QToolButton>(eltern, name, platz, text);
+    b->setCheckable(schalter);
+    return b;
+}
+
+QString Gruppentitel(int eintrag)
+{
+    return QLatin1Char(' ') + Sprachtext(eintrag) + QLatin1Char(' ');
+}
+
+// An edit of the main window adopted into the page (the module table made it before).
+QLineEdit *Uebernimm(QLineEdit *vorhanden, QWidget *eltern, const char *name, QRect platz)
+{
+    QLineEdit *e = vorhanden ? vorhanden : new QLineEdit;
+    e->setParent(eltern);
+    e->setObjectName(QLatin1String(name));
+    e->setGeometry(platz);
+    e->show();
+    return e;
+}
+
+// The items of ComboBox19 drawn as line samples in the path colour of the path designer.
+class TLinienbreiten : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *p, const QStyleOptionViewItem &o, const QModelIndex &i) const override
+    {
+        const TBaumseite *s = Baumseite();
+        ZeichneLinienbreite(*p, o.rect, i.row(), s ? GibSchriftfarbe(s->SpeedFarbPfad) : clBlack);
+    }
+};
+
+void Baue(TBaumseite &s, TForm1 &f)
+{
+    QWidget *seite = s.Seite;
+    // Navigator.
+    s.GroupBox63 = NeuesSteuerelement<QGroupBox>(seite, "GroupBox63", {4, 0, 276, 150}, Gruppentitel(1563));
+    QGroupBox *nav = s.GroupBox63;
+    s.SpeedButton141 = Knopf(nav, "SpeedButton141", {8, 18, 62, 22}, Sprachtext(593));
+    s.Label150 = NeuesSteuerelement<QLabel>(nav, "Label150", {74, 20, 62, 18}, Sprachtext(1559));
+    s.Edit17 = Uebernimm(f.Edit17, nav, "Edit17", {136, 18, 36, 22});
+    s.SpeedButton143 = Knopf(nav, "SpeedButton143", {8, 44, 62, 22}, Sprachtext(1630));
+    s.Label151 = NeuesSteuerelement<QLabel>(nav, "Label151", {74, 46, 62, 18}, Sprachtext(1559));
+    s.Edit18 = Uebernimm(f.Edit18, nav, "Edit18", {136, 44, 36, 22});
+    s.SpeedButton142 = Knopf(nav, "SpeedButton142", {178, 18, 90, 22}, Sprachtext(1560));
+    s.Speeddrueber = Knopf(nav, "Speeddrueber", {8, 70, 128, 22}, Sprachtext(1637));
+    s.Speeddrunter = Knopf(nav, "Speeddrunter", {140, 70, 128, 22}, Sprachtext(1638));
+    s.Speednachfolger = Knopf(nav, "Speednachfolger", {8, 96, 128, 22}, Sprachtext(1639));
+    s.SpeedButton173 = Knopf(nav, "SpeedButton173", {8, 122, 128, 22}, Sprachtext(1561).trimmed());
+    s.SpeedButton174 = Knopf(nav, "SpeedButton174", {140, 122, 128, 22}, Sprachtext(1562));
+
+    // Node designer.
+    s.GroupBox64 = NeuesSteuerelement<QGroupBox>(seite, "GroupBox64", {4, 152, 276, 100}, Gruppentitel(1564));
+    QGroupBox *kn = s.GroupBox64;
+    s.Edit19 = NeuesSteuerelement<QLineEdit>(kn, "Edit19", {8, 18, 120, 22});
+    s.Edit19->setToolTip(Sprachtext(56));
+    s.SpeedButton145 = Knopf(kn, "SpeedButton145", {132, 18, 26, 22}, QStringLiteral("\u2014"), true);
+    s.SpeedButton145->setToolTip(Sprachtext(1483));
+    s.SpeedButton146 = Knopf(kn, "SpeedButton146", {161, 18, 26, 22}, QStringLiteral("W"), true);
+    s.SpeedButton146->setToolTip(Sprachtext(1482));
+    s.SpeedButton148 = Knopf(kn, "SpeedButton148", {190, 18, 78, 22}, Sprachtext(1397), true);
+    s.SpeedButton148->setToolTip(Sprachtext(1573));
+    s.SpeedButton147 = Knopf(kn, "SpeedButton147", {8, 44, 110, 22}, Sprachtext(1566));
+    s.SpeedButton171 = Knopf(kn, "SpeedButton171", {122, 44, 110, 22}, Sprachtext(1567).trimmed());
+    s.Shape53 = NeuesSteuerelement<TFormfeld>(kn, "Shape53", {240, 44, 26, 22});
+    s.CheckBox4 = NeuesSteuerelement<QCheckBox>(kn, "CheckBox4", {8, 72, 120, 20}, Sprachtext(1568));
+    s.CheckBox64 = NeuesSteuerelement<QCheckBox>(kn, "CheckBox64", {132, 72, 140, 20}, Sprachtext(1739) + QLatin1Char('!'));
+    s.CheckBox57 = NeuesSteuerelement<QCheckBox>(kn, "CheckBox57", {8, 72, 120, 20}, Sprachtext(1650));
+    s.CheckBox57->hide();
+
+    // Path designer.
+    s.GroupBox66 = NeuesSteuerelement<QGroupBox>(seite, "GroupBox66", {4, 254, 276, 104}, Gruppentitel(1565));
+    QGroupBox *pf = s.GroupBox66;
+    s.Label153 = NeuesSteuerelement<QLabel>(pf, "Label153", {8, 18, 108, 20}, Sprachtext(1571));
+    s.Edit30 = NeuesSteuerelement<QLineEdit>(pf, "Edit30", {118, 16, 62, 22});
+    s.Edit30->setToolTip(Sprachtext(1571));
+    s.Shape10 = NeuesSteuerelement<TFormfeld>(pf, "Shape10", {118, 40, 62, 3});
+    s.Label154 = NeuesSteuerelement<QLabel>(pf, "Label154", {8, 46, 108, 20}, Sprachtext(1572));
+    s.Edit31 = NeuesSteuerelement<QLineEdit>(pf, "Edit31", {118, 45, 62, 22});
+    s.Edit31->setToolTip(Sprachtext(1572));
+    s.SpeedFarbPfad = Knopf(pf, "SpeedFarbPfad", {186, 16, 82, 22}, Sprachtext(147));
+    s.ComboBox19 = NeuesSteuerelement<QComboBox>(pf, "ComboBox19", {186, 45, 82, 22});
+    for (int i = 1; i <= 5; ++i)
+        s.ComboBox19->addItem(QString::number(i) + QLatin1Char('.'));
+    s.ComboBox19->setItemDelegate(new TLinienbreiten(s.ComboBox19));
+    s.CheckBox63 = NeuesSteuerelement<QCheckBox>(pf, "CheckBox63", {8, 76, 130, 20}, Sprachtext(1740) + QLatin1Char('!'));
+    s.PfadGestrichelt = NeuesSteuerelement<QCheckBox>(pf, "PfadGestrichelt", {142, 76, 126, 20}, Sprachtext(1925));
+    // The straight path is chosen by the until-type option; its edit stays hidden.
+    s.EditWaag = NeuesSteuerelement<QLineEdit>(pf, "EditWaag", {8, 76, 30, 20});
+    s.EditWaag->hide();
+    s.Label268 = NeuesSteuerelement<QLabel>(pf, "Label268", {40, 78, 90, 18});
+    s.Label268->hide();
+
+    s.SpeedButton151 = Knopf(nav, "SpeedButton151", {140, 96, 128, 22}, Sprachtext(1653));
+    s.Timer2 = new QTimer(seite);
+    s.Timer2->setObjectName(QStringLiteral("Timer2"));
+    s.Timer2->setInterval(150);
+    s.Timer2->setSingleShot(true);
+
+    // Until-type tree.
+    s.GroupBox85 = NeuesSteuerelement<QGroupBox>(seite, "GroupBox85", {4, 360, 276, 44}, Gruppentitel(1768));
+    s.CheckBox5 = NeuesSteuerelement<QCheckBox>(s.GroupBox85, "CheckBox5", {8, 18, 200, 20}, Sprachtext(1769));
+
+    // Templates.
+    s.GroupBox68 = NeuesSteuerelement<QGroupBox>(seite, "GroupBox68", {4, 406, 276, 48}, Gruppentitel(1878));
+    s.ComboAuswahl = NeuesSteuerelement<QComboBox>(s.GroupBox68, "ComboAuswahl", {8, 18, 260, 22});
+    for (int i = 1879; i <= 1882; ++i)
+        s.ComboAuswahl->addItem(Sprachtext(i));
+    s.ComboAuswahl->setCurrentIndex(2);
+}
+
+void Verbinde(TBaumseite &s)
+{
+    QObject *w = s.Seite;
+    QObject::connect(s.Edit17, &QLineEdit::textChanged, w, [] { Edit17Change(); });
+    QObject::connect(s.Edit18, &QLineEdit::textChanged, w, [] { Edit18Change(); });
+    QObject::connect(s.Edit19, &QLineEdit::textChanged, w, [] { Edit19Change(); });
+    QObject::connect(s.Edit30, &QLineEdit::textChanged, w, [] { Edit30Change(); });
+    QObject::connect(s.Edit31, &QLineEdit::textChanged, w, [] { Edit31Change(); });
+    QObject::connect(s.EditWaag, &QLineEdit::textChanged, w, [e = s.EditWaag] { EditWaagChange(e); });
+    QObject::connect(s.CheckBox4, &QCheckBox::clicked, w, [] { CheckBox4Click(); });
+    QObject::connect(s.CheckBox5, &QCheckBox::clicked, w, [] { CheckBox5Click(); });
+    QObject::connect(s.CheckBox63, &QCheckBox::clicked, w, [] { CheckBox63Click(); });
+    QObject::connect(s.CheckBox64, &QCheckBox::clicked, w, [] { CheckBox64Click(); });
+    QObject::connect(s.PfadGestrichelt, &QCheckBox::clicked, w, [] { PfadGestricheltClick(); });
+    QObject::connect(s.ComboBox19, &QComboBox::currentIndexChanged, w, [] { ComboBox19Change(); });
+    QObject::connect(s.SpeedButton145, &QToolButton::clicked, w, [] { SpeedButton145Click(); });
+    QObject::connect(s.SpeedButton146, &QToolButton::clicked, w, [] { SpeedButton146Click(); });
+    QObject::connect(s.SpeedButton148, &QToolButton::clicked, w, [] { SpeedButton148Click(); });
+    const std::pair<QToolButton *, void (*)()> befehle[] = {
+        {s.SpeedButton141, SpeedButton141Click}, {s.SpeedButton143, SpeedButton143Click},
+        {s.SpeedButton142, SpeedButton142Click}, {s.Speeddrueber, SpeeddrueberClick},
+        {s.Speeddrunter, SpeeddrunterClick},     {s.Speednachfolger, SpeednachfolgerClick},
+        {s.SpeedButton147, SpeedButton147Click}, {s.SpeedButton171, SpeedButton171Click},
+        {s.SpeedFarbPfad, SpeedFarbPfadClick},   {s.SpeedButton151, SpeedButton151Click},
+        {s.SpeedButton173, SpeedButton173Click},
+    };
+    for (const auto &[knopf, befehl] : befehle)
+        QObject::connect(knopf, &QToolButton::clicked, w, befehl);
+    QObject::connect(s.SpeedButton174, &QToolButton::clicked, w, [] { SpeedButton174Click(); });
+    QObject::connect(s.Timer2, &QTimer::timeout, w, [] { Timer2Timer(); });
+    // The user's choice, also of the item shown: choosing it again rebuilds the tree.
+    QObject::connect(s.ComboAuswahl, &QComboBox::activated, w,
+                     [c = s.ComboAuswahl](int index) { ComboAuswahlChange(index, c); });
+}
+
+} // namespace
+
+void TFormfeld::Setze(TColor fuellung, TColor rand, bool rechteck)
+{
+    Fuellung = fuellung;
+    Rand = rand;
+    Rechteck = rechteck;
+    update();
+}
+
+void TFormfeld::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, !Rechteck);
+    p.setPen(ColorToQColor(Rand));
+    p.setBrush(ColorToQColor(Fuellung));
+    const QRect r = rect().adjusted(0, 0, -1, -1);
+    if (Rechteck)
+        p.drawRect(r);
+    else
+        p.drawEllipse(r);
+}
+
+void ZeichneLinienbreite(QPainter &p, const QRect &r, int index, TColor farbe)
+{
+    p.save();
+    p.fillRect(r, Qt::white);
+    QPen stift(ColorToQColor(farbe));
+    stift.setWidth(index + 1);
+    stift.setCapStyle(Qt::FlatCap);
+    p.setPen(stift);
+    const int y = r.top() + r.height() / 2;
+    p.drawLine(r.left() + 5, y, r.right() + 1 - 5, y);
+    p.restore();
+}
+
+TBaumseite &ErzeugeBaumseite(TForm1 &f, const QRect &platz)
+{
+    if (gBaum && gBaumForm == &f)
+        return *gBaum;
+    delete gBaum;
+    gBaum = new TBaumseite;
+    gBaumForm = &f;
+    gBaum->Seite = new QWidget(f.PanelStoch);
+    gBaum->Seite->setObjectName(QStringLiteral("SeiteBaum"));
+    gBaum->Seite->setGeometry(platz);
+    Baue(*gBaum, f);
+    f.Edit17 = gBaum->Edit17;
+    f.Edit18 = gBaum->Edit18;
+    Verbinde(*gBaum);
+    SetzeLabelZustand(QStringLiteral("Knotennummer"), [] { return QVariant(Baumdiagramm2.Knotenindex); });
+    SetzeLabelZustand(QStringLiteral("Knotenstufe"), [] { return QVariant(Baumdiagramm2.Stufeindex); });
+    AktualisiereBaum2();
+    QObject::connect(&f, &QObject::destroyed, [] {
+        delete gBaum;
+        gBaum = nullptr;
+    });
+    return *gBaum;
+}
+
+TBaumseite *Baumseite()
+{
+    return gBaum && gBaumForm ? gBaum : nullptr;
+}
+
+TBaumseite Zwillingsseite()
+{
+    return ZwillingsseiteAus();
+}
+
+void ZeigeKnotendesign()
+{
+    const TKnoten *k = AktuellerKnoten(Baumdiagramm2);
+    if (!k)
+        return;
+    if (TBaumseite *s = Baumseite())
+        ZeigeKnoten(*s, *k);
+    if (TBaumseite z = Zwillingsseite(); z.Seite)
+        ZeigeKnoten(z, *k);
+}
+
+void SetzeZurueckBaum2()
+{
+    SetzeBaum2Vorgaben(Baumdiagramm2);
+}
+
+void AktualisiereBaum2()
+{
+    TBaumDiagramm &b = Baumdiagramm2;
+    // The paths first, so that the straight path is judged against the tree shown.
+    BerechneBaum2(b);
+
+    // 1: the graph window's tree controls.
+    if (Graphik) {
+        SetzeHaken(Graphik->findChild<QCheckBox *>(QStringLiteral("CheckBox7")), b.aktuellerPfad);
+        if (BaumAktiv())
+            SpiegleBaumregler(b);
+    }
+    // 2: the current node.
+    if (b.Stufeindex == 0) {
+        b.Knotenindex = 1;
+        b.KnotenjeStufe[0] = 1;
+    } else if (b.Stufeindex > 0 && b.Stufeindex <= kBaumStufen) {
+        const int n = b.KnotenjeStufe[b.Stufeindex];
+        if (n > 0 && n < b.Knotenindex)
+            b.Knotenindex = n;
+    }
+
+    TBaumseite *haupt = Baumseite();
+    TBaumseite zwilling = Zwillingsseite();
+    // 3: pasting a design.
+    Freigabe(haupt ? haupt->SpeedButton174 : nullptr, KnotenDesignKopiert);
+    Freigabe(zwilling.SpeedButton174, KnotenDesignKopiert);
+    GrafikMenue("menuuebertr", KnotenDesignKopiert);
+    GrafikMenue("menuuebertr2", KnotenDesignKopiert);
+
+    // 4: the straight path and the until-type option.
+    const QString waag =
+        b.pfadwaagerecht < 0 || b.pfadwaagerecht > b.Pfadegesamt ? QStringLiteral("0") : QString::number(b.pfadwaagerecht);
+    for (TBaumseite *s : {haupt, &zwilling})
+        if (s) {
+            SetzeText(s->EditWaag, waag);
+            SetzeHaken(s->CheckBox5, b.pfadwaag);
+        }
+
+    // 5 to 8
+    if (haupt)
+        ZeigeFreigaben(*haupt, false);
+    if (zwilling.Seite)
+        ZeigeFreigaben(zwilling, true);
+    if (haupt) {
+        Edit17Change();
+        Edit18Change();
+    }
+    for (TBaumseite *s : {haupt, &zwilling})
+        if (s && s->ComboBox19 && b.DickePfad >= 1 && b.DickePfad <= 5) {
+            const QSignalBlocker still(s->ComboBox19);
+            s->ComboBox19->setCurrentIndex(b.DickePfad - 1);
+        }
+
+    // 10: the current node's design.
+    ZeigeKnotendesign();
+    // 11
+    if (QWidget *z = Zwilling())
+        z->setWindowTitle(Sprachtext(1627) + QStringLiteral(" - ") + Knotentitel());
+}
+
+bool VorgaengerAnhaengenGueltig(int s, int p)
+{
+    const TBaumDiagramm &b = Baumdiagramm2;
+    if (s < 2 || s >= kBaumStufen || s >= b.Knoten.size() || p < 1 || p > b.KnotenjeStufe[s - 1])
+        return false;
+    const int letzter = b.KnotenjeStufe[s];
+    const int mutter = letzter >= 1 && letzter < b.Knoten[s].size() ? b.Knoten[s][letzter].Mutter : 0;
+    return mutter <= p;
+}
+
+bool VorgaengerEinfuegenGueltig(int s, int k, int p)
+{
+    const TBaumDiagramm &b = Baumdiagramm2;
+    if (s < 2 || s >= kBaumStufen || s >= b.Knoten.size() || p < 1 || p > b.KnotenjeStufe[s - 1])
+        return false;
+    if (k < 1 || k > b.KnotenjeStufe[s] || k >= b.Knoten[s].size())
+        return false;
+    const int vorher = k >= 2 ? b.Knoten[s][k - 1].Mutter : 0;
+    return vorher <= p && p <= b.Knoten[s][k].Mutter;
+}
+
+namespace {
+
+void PruefeVorgaenger(QLineEdit *e, const char *name, const std::function<bool(int)> &gueltig)
+{
+    const TBaumDiagramm &b = Baumdiagramm2;
+    if (!e || b.Stufeindex <= 1)
+        return;
+    const auto p = LiesGanzzahl(e->text());
+    if (!e->isEnabled())
+        return;
+    if (p && gueltig(*p)) {
+        SetzeHintergrund(e, kGueltig);
+        SpiegleText(name, e->text());
+    } else {
+        SetzeHintergrund(e, kUngueltig);
+    }
+}
+
+} // namespace
+
+void Edit17Change()
+{
+    if (TBaumseite *s = Baumseite())
+        PruefeVorgaenger(s->Edit17, "Edit17",
+                         [](int p) { return VorgaengerAnhaengenGueltig(Baumdiagramm2.Stufeindex, p); });
+}
+
+void Edit18Change()
+{
+    if (TBaumseite *s = Baumseite())
+        PruefeVorgaenger(s->Edit18, "Edit18", [](int p) {
+            return VorgaengerEinfuegenGueltig(Baumdiagramm2.Stufeindex, Baumdiagramm2.Knotenindex, p);
+        });
+}
+
+void Edit19Change()
+{
+    TBaumseite *s = Baumseite();
+    if (!s)
+        return;
+    if (TKnoten *k = AktuellerKnoten(Baumdiagramm2)) {
+        k->Text = s->Edit19->text();
+        Neuzeichnen();
+    }
+    SpiegleText("Edit19", s->Edit19->text());
+}
+
+void Edit30Change()
+{
+    TBaumseite *s = Baumseite();
+    if (!s)
+        return;
+    if (TKnoten *k = AktuellerKnoten(Baumdiagramm2)) {
+        k->Bruch1 = s->Edit30->text();
+        Neuzeichnen();
+    }
+    SpiegleText("Edit30", s->Edit30->text());
+}
+
+void Edit31Change()
+{
+    TBaumseite *s = Baumseite();
+    TKnoten *k = AktuellerKnoten(Baumdiagramm2);
+    if (!s || !k)
+        return;
+    k->Bruch2 = s->Edit31->text();
+    const bool schwarz = !k->Bruch2.isEmpty();
+    Bruchstrich(s->Shape10, schwarz);
+    Bruchstrich(Zwillingsseite().Shape10, schwarz);
+    SpiegleText("Edit31", s->Edit31->text());
+    Neuzeichnen();
+}
+
+void EditWaagChange(QLineEdit *Sender)
+{
+    if (!Sender)
+        return;
+    const QString text = Sender->text();
+    const auto n = LiesGanzzahl(text);
+    const bool gut = n && *n >= 0 && *n <= Baumdiagramm2.Pfadegesamt;
+    TBaumseite *s = Baumseite();
+    const TBaumseite z = Zwillingsseite();
+    for (QLineEdit *e : {s ? s->EditWaag : nullptr, z.EditWaag}) {
+        SetzeText(e, text);
+        SetzeHintergrund(e, gut ? kGueltig : kUngueltig);
+    }
+    if (gut) {
+        Baumdiagramm2.pfadwaagerecht = *n;
+        Neuzeichnen();
+    }
+}
+
+void CheckBox4Click()
+{
+    TBaumseite *s = Baumseite();
+    if (!s)
+        return;
+    const bool an = s->CheckBox4->isChecked();
+    SpiegleHaken("CheckBox4", an);
+    TKnoten *k = AktuellerKnoten(Baumdiagramm2);
+    for (TFormfeld *f : {s->Shape53, Zwillingsseite().Shape53})
+        if (f)
+            f->Setze(f->Fuellung, f->Rand, an);
+    if (k) {
+        k->Rechteck = an;
+        Neuzeichnen();
+    }
+}
+
+void CheckBox5Click()
+{
+    TBaumseite *s = Baumseite();
+    if (!s)
+        return;
+    Baumdiagramm2.pfadwaag = s->CheckBox5->isChecked();
+    Neuzeichnen();
+    SpiegleHaken("CheckBox1", Baumdiagramm2.pfadwaag);
+}
+
+void CheckBox63Click()
+{
+    TBaumseite *s = Baumseite();
+    if (!s)
+        return;
+    Baumdiagramm2.alleP = s->CheckBox63->isChecked();
+    if (Baumdiagramm2.alleP)
+        Neuzeichnen();
+    SpiegleHaken("CheckBox63", Baumdiagramm2.alleP);
+}
+
+void CheckBox64Click()
+{
+    TBaumseite *s = Baumseite();
+    if (!s)
+        return;
+    Baumdiagramm2.alleK = s->CheckBox64->isChecked();
+    if (Baumdiagramm2.alleK)
+        Neuzeichnen();
+    SpiegleHaken("CheckBox64", Baumdiagramm2.alleK);
+}
+
+void ComboBox19Change()
+{
+    TBaumseite *s = Baumseite();
+    if (!s)
+        return;
+    const int i = s->ComboBox19->currentIndex();
+    Baumdiagramm2.DickePfad = i + 1;
+    Neuzeichnen();
+    if (auto *z = Zwillingsseite().ComboBox19) {
+        const QSignalBlocker still(z);
+        z->setCurrentIndex(i);
+        z->update();
+    }
+}
+
+void PfadGestricheltClick()
+{
+    TBaumseite *s = Baumseite();
+    if (!s)
+        return;
+    const bool an = s->PfadGestrichelt->isChecked();
+    SpiegleHaken("PfadGestrichelt", an);
+    if (TKnoten *k = AktuellerKnoten(Baumdiagramm2)) {
+        k->ReserveInteger = an ? 1 : 0;
+        Neuzeichnen();
+    }
+}
+
+void SpeedButton145Click()
+{
+    TBaumseite *s = Baumseite();
+    TKnoten *k = AktuellerKnoten(Baumdiagramm2);
+    if (!s || !k)
+        return;
+    k->TextQuer = s->SpeedButton145->isChecked();
+    Neuzeichnen();
+    SpiegleHaken("SpeedButton145", k->TextQuer);
+}
+
+void SpeedButton146Click()
+{
+    TBaumseite *s = Baumseite();
+    TKnoten *k = AktuellerKnoten(Baumdiagramm2);
+    if (!s || !k)
+        return;
+    k->TextWeiss = s->SpeedButton146->isChecked();
+    ZeigeKnotendesign();
+    Neuzeichnen();
+}
+
+void SpeedButton148Click()
+{
+    TBaumseite *s = Baumseite();
+    TKnoten *k = AktuellerKnoten(Baumdiagramm2);
+    if (!s || !k)
+        return;
+    k->zeichneok = !s->SpeedButton148->isChecked();
+    Neuzeichnen();
+    SpiegleHaken("SpeedButton148", !k->zeichneok);
+}
+
+void ComboAuswahlChange(int index, QObject *Sender)
+{
+    if (!Form1 || index < 0 || index > 3)
+        return;
+    TForm1 &f = *Form1;
+    // 1 to 3: confirmation, example number, drawing suspended, module, reset of all modules.
+    if (!f.BeginneBeispiel(&TGraphik::merktags, 4, kModulStochastik, Sender, [](int schritt) {
+            if (schritt == 3 && Graphik)
+                Graphik->resizeoff = true;
+        }))
+        return;
+    if (Graphik)
+        Graphik->resizeoff = true;
+    // 4: the page "Baum" in both windows.
+    WaehleStochastikseite(sBaum, nullptr);
+    // 5: the graph window's settings.
+    if (TGraphik *g = Graphik) {
+        if (auto *e = g->findChild<QLineEdit *>(QStringLiteral("Edit1")))
+            e->setText(QStringLiteral("x"));
+        if (auto *e = g->findChild<QLineEdit *>(QStringLiteral("Edit2")))
+            e->setText(QStringLiteral("y"));
+        for (QCheckBox *c : {g->CB2, g->CB4, g->CB3})
+            if (c)
+                c->setChecked(true);
+        g->linemode = QStringLiteral("1b");
+    }
+    // 6: the tree; the fourth template needs a taller drawing.
+    if (index == 3 && Graphik) {
+        Graphik->v1 = 12;
+        Graphik->v2 = -5;
+    }
+    SetzeVorlage(Baumdiagramm2, index + 1);
+    // 7
+    AktualisiereBaum2();
+    if (Graphik)
+        Graphik->resizeoff = false;
+    f.beispiele();
+}
