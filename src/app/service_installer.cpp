@@ -10,6 +10,7 @@
 #include "functions/function_dialogs.h"
 #include "geometry2d/plane_geometry_services.h"
 #include "space/space_services.h"
+#include "space/surface_panel.h"
 #include "stochastics/stochastics_services.h"
 #include "windows/balloon_help.h"
 #include "windows/label_dialog.h"
@@ -21,6 +22,7 @@
 void InstalliereDienste()
 {
     InstalliereRaumdienste();
+    InstalliereFlaechendienste();
     InstalliereDatendienste();
     InstalliereStochastikDienste();
     InstalliereFraktaldienste();
