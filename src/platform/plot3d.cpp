@@ -133,6 +133,15 @@ TPunkt3D TPlot3D::Szenenpunkt(int i, int j) const
     return Szenenpunkt(double(i), double(j), GridMat(i, j));
 }
 
+bool TPlot3D::Zellfarbe(int i, int j, double z, TColor &farbe) const
+{
+    farbe = Farbkodierung(z, ColorScaleLow, ColorScaleHigh, ColorCodingMode, ColorLow, ColorMid, ColorHigh);
+    bool erledigt = false;
+    if (OnBeforeRenderPolygon)
+        OnBeforeRenderPolygon(i, j, erledigt, farbe);
+    return !erledigt;
+}
+
 void TPlot3D::ZeichneZellen(QPainter &painter, const TProjektion3D &p)
 {
     const int n = GridMat.Spalten(), m = GridMat.Zeilen();
@@ -158,13 +167,8 @@ void TPlot3D::ZeichneZellen(QPainter &painter, const TProjektion3D &p)
     painter.setPen(MeshVisible ? QPen(Farbe(ColorMesh), 1) : QPen(Qt::NoPen));
     for (int nr : ordnung) {
         const int i = 1 + nr / (m - 1), j = 1 + nr % (m - 1);
-        const double z = (GridMat(i, j) + GridMat(i + 1, j) + GridMat(i + 1, j + 1) + GridMat(i, j + 1)) / 4;
-        TColor farbe = Farbkodierung(z, ColorScaleLow, ColorScaleHigh, ColorCodingMode, ColorLow,
-                                     ColorMid, ColorHigh);
-        bool erledigt = false;
-        if (OnBeforeRenderPolygon)
-            OnBeforeRenderPolygon(i, j, erledigt, farbe);
-        if (erledigt)
+        TColor farbe = 0;
+        if (!Zellfarbe(i, j, (GridMat(i, j) + GridMat(i + 1, j) + GridMat(i + 1, j + 1) + GridMat(i, j + 1)) / 4, farbe))
             continue;
         QPolygonF quad{bild[k(i, j)], bild[k(i + 1, j)], bild[k(i + 1, j + 1)], bild[k(i, j + 1)]};
         painter.setBrush(Farbe(farbe));
@@ -194,13 +198,8 @@ void TPlot3D::ZeichneWasserfall(QPainter &painter, const TProjektion3D &p)
     Tiefenordnung(stuecke, p, ordnung, tiefen);
     for (int nr : ordnung) {
         const auto [i, j] = zellen[std::size_t(nr)];
-        const double z = (GridMat(i, j) + GridMat(i + 1, j)) / 2;
-        TColor farbe = Farbkodierung(z, ColorScaleLow, ColorScaleHigh, ColorCodingMode, ColorLow,
-                                     ColorMid, ColorHigh);
-        bool erledigt = false;
-        if (OnBeforeRenderPolygon)
-            OnBeforeRenderPolygon(i, j, erledigt, farbe);
-        if (erledigt)
+        TColor farbe = 0;
+        if (!Zellfarbe(i, j, (GridMat(i, j) + GridMat(i + 1, j)) / 2, farbe))
             continue;
         const auto &s = stuecke[std::size_t(nr)];
         QPolygonF quad{p.Bild(s[0]), p.Bild(s[1]), p.Bild(s[2]), p.Bild(s[3])};
@@ -346,13 +345,12 @@ void TPlot3D::mouseMoveEvent(QMouseEvent *ereignis)
     if (ereignis->buttons() & Qt::LeftButton) {
         // Dragging right turns the surface to the right, dragging down tilts it toward the eye;
         // the picture follows when the button is released.
-        winkelZ = std::fmod(winkelZ - d.x() * 0.5 + 360.0, 360.0);
-        winkelX = std::fmod(winkelX - d.y() * 0.5 + 360.0, 360.0);
+        DreheMitMaus(winkelX, winkelZ, d.x(), d.y());
         gedreht = true;
         if (!unterdrueckt)
             update();
     } else if (ereignis->buttons() & Qt::RightButton) {
-        lupe = std::clamp(lupe * std::exp(-d.y() * 0.01), 0.1, 5.0);
+        lupe = ZoomeMitMaus(lupe, d.y(), 0.1, 5.0);
         gedreht = true;
         if (!unterdrueckt)
             update();

@@ -132,6 +132,8 @@ private:
     void ZeichneWasserfall(QPainter &painter, const TProjektion3D &p);
     void ZeichneSkalen(QPainter &painter, const TProjektion3D &p);
     TPunkt3D Szenenpunkt(int i, int j) const;
+    // The colour of cell (i, j) with mean value z after the render handler; false: left out.
+    bool Zellfarbe(int i, int j, double z, TColor &farbe) const;
     TPunkt3D Szenenpunkt(double i, double j, double z) const;
 
     bool unterdrueckt = false;

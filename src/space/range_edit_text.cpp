@@ -1,5 +1,7 @@
 #include "space/range_edit_text.h"
 
+#include "platform/core/numbers.h"
+
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -36,4 +38,13 @@ void FaerbeBereichsfeld(QLineEdit *edit, bool gueltig)
 {
     edit->setStyleSheet(gueltig ? QStringLiteral("QLineEdit { background: #ffffff; }")
                                 : QStringLiteral("QLineEdit { background: #ffe6c8; }"));
+}
+
+bool LiesBereichsfeld(QLineEdit *edit, TBereichsleser leser, double &wert, QString &text)
+{
+    const QChar trenner = DecimalSeparator();
+    text = KorrigiereBereichstrenner(edit, trenner);
+    const bool gelesen = leser(text, trenner, wert);
+    FaerbeBereichsfeld(edit, gelesen);
+    return gelesen;
 }

@@ -17,3 +17,8 @@ bool LiesBereichszahl(const QString &text, QChar trenner, double &wert);
 
 // White for a valid text, RGB (255, 230, 200) for an invalid one.
 void FaerbeBereichsfeld(QLineEdit *edit, bool gueltig);
+
+// A range edit as typed: the separator fixed with the current one, the text read by `leser`
+// and the edit coloured by the result; `text` receives the (fixed) text.
+using TBereichsleser = bool (*)(const QString &text, QChar trenner, double &wert);
+bool LiesBereichsfeld(QLineEdit *edit, TBereichsleser leser, double &wert, QString &text);

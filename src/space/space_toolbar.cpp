@@ -398,12 +398,9 @@ void BereichGeaendert(TGraphik &g, QLineEdit *edit, const TBereichsfeld &f)
 {
     if (g.resetmode3D2)
         return;
-    const QChar trenner = DecimalSeparator();
-    const QString text = KorrigiereBereichstrenner(edit, trenner);
     double wert = 0;
-    const bool gelesen = LiesRaumbereich(text, trenner, wert);
-    FaerbeBereichsfeld(edit, gelesen);
-    if (!gelesen)
+    QString text;
+    if (!LiesBereichsfeld(edit, LiesRaumbereich, wert, text))
         return;
     Bereichssatz().*f.feld = wert;
     Rufe(Dienste().ZeichneRaummodul);

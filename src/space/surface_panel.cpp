@@ -122,12 +122,9 @@ void BereichGeaendert(TGraphik &g, QLineEdit *edit, TFlaechenbereich welcher)
 {
     if (g.resetmode3D)
         return;
-    const QChar trenner = DecimalSeparator();
-    const QString text = KorrigiereBereichstrenner(edit, trenner);
     double wert = 0;
-    const bool gelesen = LiesFlaechenbereich(text, trenner, wert);
-    FaerbeBereichsfeld(edit, gelesen);
-    if (!gelesen)
+    QString text;
+    if (!LiesBereichsfeld(edit, LiesFlaechenbereich, wert, text))
         return;
     TPlot3D &c = *g.Plot3D1;
     c.SetSuppressPaint(true);
