@@ -10,6 +10,7 @@
 #include "document/document_globals.h"
 #include "platform/core/numbers.h"
 #include "shell/text_table.h"
+#include "windows/example_shows.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 #include "windows/module.h"
@@ -158,16 +159,6 @@ const struct
     {"SpeedButton22", 49}, {"c1", -1},            {"c2", -2},            {"c3", -3},
 };
 
-void Bildgroesse(int breite, int hoehe)
-{
-    if (!Graphik)
-        return;
-    Graphik->ComboBox5->setCurrentIndex(breite - 3);
-    Graphik->ComboBox6->setCurrentIndex(hoehe - 3);
-    GraphikComboBox5Change(Graphik->ComboBox5);
-    GraphikComboBox6Change(Graphik->ComboBox6);
-}
-
 // Step 5 of the protocols: the window, the passes, the map's parameters and the sequence.
 void SchreibeEinstellungen(const TLjapunowbeispiel &b, bool abbildungSetzen)
 {
@@ -210,12 +201,56 @@ void SchreibeEinstellungen(const TLjapunowbeispiel &b, bool abbildungSetzen)
     l.mode = 0;
 }
 
-// Step 6: the colour preset and the values after it.
-void SchreibeFarben(const TLjapunowbeispiel &b)
+// Steps 8 to 11.
+void Abschluss()
 {
-    Stern1Click(b.stern);
+    Form1->beispielwahl = false;
+    AktualisiereFarbfenster();
+    EinmalZeichnen();
+    if (SofortNeuGewaehlt())
+        ZeichnenButtonClick();
+}
+
+QString Ctext(const char *text) { return QString::fromLatin1(text).replace(QLatin1Char('.'), DecimalSeparator()); }
+
+// Steps 1 to 3 of the named protocol: the number, the flags, the module and the Lyapunov tab.
+void WaehleLjapunow(int nummer)
+{
+    Graphik->merktagf = nummer;
+    Form1->beispielwahl = true;
+    Form1->boxzeichnen = true;
+    if (auto *reiter = qobject_cast<QTabBar *>(Fraktalelement("TabControl1"))) {
+        const QSignalBlocker sperre(reiter);
+        reiter->setCurrentIndex(2);
+    }
+    Form1->TabSet1->setCurrentIndex(mFraktale);
+    TabControl1Change();
+    Form1->boxzeichnen = true;
+}
+
+
+QWidget *Gruppe() { return Fraktalelement("GroupBox11"); }
+
+} // namespace
+
+const std::vector<TLjapunowbeispiel> &GibLjapunowbeispiele() { return kBeispiele; }
+
+void SetzeBeispielgroesse(int breite, int hoehe)
+{
+    if (!Graphik)
+        return;
+    Graphik->ComboBox5->setCurrentIndex(breite - 3);
+    Graphik->ComboBox6->setCurrentIndex(hoehe - 3);
+    GraphikComboBox5Change(Graphik->ComboBox5);
+    GraphikComboBox6Change(Graphik->ComboBox6);
+}
+
+
+void SchreibeNachwerte(int stern, const std::vector<TNachwert> &nachher)
+{
+    Stern1Click(stern);
     TFunktionSpeicher &m = Funktionsspeicher[41];
-    for (const TNachwert &n : b.nachher) {
+    for (const TNachwert &n : nachher) {
         TFunktionSpeicher &satz = Funktionsspeicher[n.satz];
         switch (n.feld) {
         case N::Farbe: satz.Farbe = TColor(n.wert); break;
@@ -232,23 +267,6 @@ void SchreibeFarben(const TLjapunowbeispiel &b)
     }
 }
 
-// Steps 8 to 11.
-void Abschluss()
-{
-    Form1->beispielwahl = false;
-    AktualisiereFarbfenster();
-    EinmalZeichnen();
-    if (SofortNeuGewaehlt())
-        ZeichnenButtonClick();
-}
-
-QString Ctext(const char *text) { return QString::fromLatin1(text).replace(QLatin1Char('.'), DecimalSeparator()); }
-
-QWidget *Gruppe() { return Fraktalelement("GroupBox11"); }
-
-} // namespace
-
-const std::vector<TLjapunowbeispiel> &GibLjapunowbeispiele() { return kBeispiele; }
 
 const TLjapunowbeispiel *GibLjapunowbeispiel(int nummer)
 {
@@ -279,22 +297,13 @@ void LadeLjapunowbeispiel(const TLjapunowbeispiel &b)
         LadeDrittbeispiel(-b.nummer);
         return;
     }
-    Graphik->merktagf = b.nummer;
-    Form1->beispielwahl = true;
-    Form1->boxzeichnen = true;
-    if (auto *reiter = qobject_cast<QTabBar *>(Fraktalelement("TabControl1"))) {
-        const QSignalBlocker sperre(reiter);
-        reiter->setCurrentIndex(2);
-    }
-    Form1->TabSet1->setCurrentIndex(mFraktale);
-    TabControl1Change();
-    Form1->boxzeichnen = true;
-    Bildgroesse(b.breite, b.hoehe);
+    WaehleLjapunow(b.nummer);
+    SetzeBeispielgroesse(b.breite, b.hoehe);
     Form1->boxzeichnen = true;
     SchreibeEinstellungen(b, true);
     Funktionsspeicher[44].Modus = 3;
     Funktionsspeicher[45].Modus = 2;
-    SchreibeFarben(b);
+    SchreibeNachwerte(b.stern, b.nachher);
     Form1->boxzeichnen = true;
     FraktalUpdate();
     Abschluss();
@@ -306,11 +315,11 @@ void LadeLjapunowknopf(int knopf)
         return;
     Form1->beispielwahl = true;
     Form1->boxzeichnen = true;
-    Bildgroesse(13, 9);
+    SetzeBeispielgroesse(13, 9);
     if (const TLjapunowbeispiel *b = GibLjapunowvariante(knopf, Funktionsspeicher[47].Modus)) {
         Form1->boxzeichnen = true;
         SchreibeEinstellungen(*b, false);
-        SchreibeFarben(*b);
+        SchreibeNachwerte(b->stern, b->nachher);
     }
     Form1->boxzeichnen = true;
     FraktalUpdate();
@@ -331,12 +340,12 @@ void LadeDrittbeispiel(int nummer)
     if (auto *folge = qobject_cast<QLineEdit *>(Fraktalelement("EditZustaende")))
         folge->setText(QString::fromLatin1(b->folge));
     SpeedButton232Click(false);
-    Bildgroesse(13, 9);
+    SetzeBeispielgroesse(13, 9);
     Form1->boxzeichnen = true;
     SchreibeEinstellungen(*b, true);
     Funktionsspeicher[44].Modus = 3;
     Funktionsspeicher[45].Modus = 2;
-    SchreibeFarben(*b);
+    SchreibeNachwerte(b->stern, b->nachher);
     Form1->boxzeichnen = true;
     FraktalUpdate();
     Form1->beispielwahl = false;
@@ -346,6 +355,26 @@ void LadeDrittbeispiel(int nummer)
     LjapDlg->EditC->setText(Ctext(b->cEnde));
     if (SofortNeuGewaehlt())
         ZeichnenButtonClick();
+}
+
+
+void LadeGaleriebeispiel(int nummer)
+{
+    if (!Form1 || !Graphik)
+        return;
+    if (nummer >= 50 && nummer <= 53) {
+        WaehleLjapunow(nummer);
+        LadeDrittbeispiel(nummer - 49);
+    } else if (const TLjapunowbeispiel *b = nummer >= 24 ? GibLjapunowbeispiel(nummer) : nullptr) {
+        LadeLjapunowbeispiel(*b);
+    }
+}
+
+void TrageLjapunowgalerieEin()
+{
+    TBeispielshows &shows = Beispielshows();
+    for (int nummer = 24; nummer <= 53; ++nummer)
+        shows.Fraktale[std::size_t(nummer)] = [nummer](QObject *) { LadeGaleriebeispiel(nummer); };
 }
 
 void InstalliereLjapunowbeispiele()

@@ -55,6 +55,12 @@ struct TLjapunowbeispiel
 
 const std::vector<TLjapunowbeispiel> &GibLjapunowbeispiele();
 
+// The graph window's picture size in cm (width and height combos and their handlers).
+void SetzeBeispielgroesse(int breite, int hoehe);
+
+// The colour preset of an example (TForm1.Stern1Click) and the values written after it.
+void SchreibeNachwerte(int stern, const std::vector<TNachwert> &nachher);
+
 // The named example of a gallery number (null when there is none).
 const TLjapunowbeispiel *GibLjapunowbeispiel(int nummer);
 // The variant of a map-dependent button (1..4) for the map.
@@ -68,6 +74,12 @@ QString GibLjapunowbeispieltext(const TLjapunowbeispiel &beispiel);
 void LadeLjapunowbeispiel(const TLjapunowbeispiel &beispiel);
 void LadeLjapunowknopf(int knopf);
 void LadeDrittbeispiel(int nummer);
+
+// A gallery number 24..53 of the graph window's fractal show: the named examples, and from 50
+// the third-parameter examples after the module and the Lyapunov tab are selected.
+void LadeGaleriebeispiel(int nummer);
+// Fills those slots of the fractal show.
+void TrageLjapunowgalerieEin();
 
 // Registers the loaders behind the Lyapunov editor's example buttons (the editor does it when
 // it is created).

@@ -1,6 +1,8 @@
 #include "fractals/lyapunov_examples.h"
 #include "fractals/lyapunov_formula_editor.h"
 #include "fractals/third_parameter_window.h"
+#include "shell/services.h"
+#include "windows/example_shows.h"
 
 #include "fractal_test_globals.h"
 
@@ -144,6 +146,27 @@ TEST_F(Ljapunowbeispiele, DrittparameterBeispielLaeuftBisZumZiel)
     EXPECT_EQ(Funktionsspeicher[43].astep, 5);
     EXPECT_TRUE(Form1->isEnabled());
     EXPECT_FALSE(Form1->beispielwahl);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Ljapunowbeispiele, GaleriestufenLadenDieBeispiele)
+{
+    const auto shows = Beispielshows().Fraktale;
+    TrageLjapunowgalerieEin();
+    Form1->TabSet1->setCurrentIndex(0);
+    Rufe(Beispielshows().Fraktale.at(35), nullptr);
+    EXPECT_EQ(Form1->TabSet1->currentIndex(), 6) << "the module follows the example";
+    EXPECT_EQ(Modusnummer, 43);
+    EXPECT_EQ(Graphik->merktagf, 35);
+    EXPECT_EQ(Funktionsspeicher[43].Xvon, 0.83888389294);
+    Rufe(Beispielshows().Fraktale.at(53), nullptr);
+    EXPECT_EQ(Graphik->merktagf, 53);
+    EXPECT_EQ(LjapDlg->EditC->text(), QStringLiteral("1,8"));
+    EXPECT_EQ(Funktionsspeicher[43].Zustand, QStringLiteral("babababac"));
+    Beispielshows().Fraktale = shows;
 }
 
 } // namespace
