@@ -11,6 +11,7 @@
 #include "functions/function_dialogs.h"
 #include "geometry2d/plane_geometry_services.h"
 #include "space/space_services.h"
+#include "space/surface_panel.h"
 #include "stochastics/stochastics_services.h"
 #include "windows/balloon_help.h"
 #include "windows/label_dialog.h"
@@ -23,6 +24,7 @@ void InstalliereDienste()
 {
     InstalliereRaumdienste();
     InstalliereRaumgeometriedienste();
+    InstalliereFlaechendienste();
     InstalliereDatendienste();
     InstalliereStochastikDienste();
     InstalliereFraktaldienste();

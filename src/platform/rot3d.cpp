@@ -225,11 +225,10 @@ void TRot3D::mouseMoveEvent(QMouseEvent *ereignis)
     letzterOrt = ort;
     if (ereignis->buttons() & Qt::LeftButton) {
         // Dragging right turns the scene to the right; dragging down tilts it toward the eye.
-        winkelZ = std::fmod(winkelZ - d.x() * 0.5 + 360.0, 360.0);
-        winkelX = std::fmod(winkelX - d.y() * 0.5 + 360.0, 360.0);
+        DreheMitMaus(winkelX, winkelZ, d.x(), d.y());
         update();
     } else if (ereignis->buttons() & Qt::RightButton) {
-        Magnification = std::clamp(Magnification * std::exp(-d.y() * 0.01), 0.001, 100.0);
+        Magnification = ZoomeMitMaus(Magnification, d.y(), 0.001, 100.0);
         update();
     }
     emit Rot3DMouseMove(ereignis->buttons(), ort);

@@ -1,5 +1,8 @@
 #include "space/space_toolbar.h"
 
+#include "space/range_edit_text.h"
+#include "space/toolbar_controls.h"
+
 #include "document/document_globals.h"
 #include "platform/core/numbers.h"
 #include "shell/form_labelling.h"
@@ -81,24 +84,6 @@ const TBereichsfeld kBereiche[] = {
     {"zHigh2", "55", &TFunktionSpeicher::Tbis},
 };
 
-template <class T> T *Element(const TGraphik &g, const char *name)
-{
-    return g.findChild<T *>(QString::fromUtf8(name));
-}
-
-// The control of that name and type (the module table may have made it already, hidden and
-// without a place), moved into `eltern`; a new one when there is none.
-template <class T> T *Hole(TGraphik &g, const char *name, QWidget *eltern)
-{
-    T *w = Element<T>(g, name);
-    if (w)
-        w->setParent(eltern);
-    else
-        w = new T(eltern);
-    w->setObjectName(QString::fromUtf8(name));
-    w->show();
-    return w;
-}
 
 bool Unten(const TGraphik &g, const char *name)
 {
@@ -413,20 +398,9 @@ void BereichGeaendert(TGraphik &g, QLineEdit *edit, const TBereichsfeld &f)
 {
     if (g.resetmode3D2)
         return;
-    const QChar trenner = DecimalSeparator();
-    QString text = edit->text();
-    const QChar anderer = trenner == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
-    if (const auto i = text.indexOf(anderer); i >= 0) {
-        text[i] = trenner;
-        const QSignalBlocker stumm(edit);
-        edit->setText(text);
-        edit->setCursorPosition(int(text.size()));
-    }
     double wert = 0;
-    const bool gelesen = LiesRaumbereich(text, trenner, wert);
-    edit->setStyleSheet(gelesen ? QStringLiteral("QLineEdit { background: #ffffff; }")
-                                : QStringLiteral("QLineEdit { background: #ffe6c8; }"));
-    if (!gelesen)
+    QString text;
+    if (!LiesBereichsfeld(edit, LiesRaumbereich, wert, text))
         return;
     Bereichssatz().*f.feld = wert;
     Rufe(Dienste().ZeichneRaummodul);
@@ -534,15 +508,7 @@ bool LiesRaumbereich(const QString &text, QChar trenner, double &wert)
             wert = vorzeichen * k * pi;
             return true;
         }
-    if (t.contains(QLatin1Char(trenner == QLatin1Char(',') ? '.' : ',')))
-        return false;
-    t.replace(trenner, QLatin1Char('.'));
-    bool ok = false;
-    const double zahl = t.toDouble(&ok);
-    if (!ok || !std::isfinite(zahl))
-        return false;
-    wert = zahl;
-    return true;
+    return LiesBereichszahl(t, trenner, wert);
 }
 
 void SetzeRaumFarbwahl(TRaumFarbwahl wahl)

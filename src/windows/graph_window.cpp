@@ -279,7 +279,7 @@ void TGraphik::ErzeugeSteuerelemente()
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     // 10 x 10 until the first layout fits it: the screen redraw skips boxes below 25 x 25.
     PaintBox1->setGeometry(80, 100, 10, 10);
-    Plot3D1 = new QWidget(this);
+    Plot3D1 = new TPlot3D(this);
     Plot3D1->setObjectName(QStringLiteral("Plot3D1"));
     Rot3D1 = new TRot3D(this);
     Rot3D1->setObjectName(QStringLiteral("Rot3D1"));

@@ -6,6 +6,7 @@
 #include "axes/axis_settings.h"
 #include "axes/caption_layer.h"
 #include "axes/scale.h"
+#include "platform/plot3d.h"
 #include "platform/rot3d.h"
 #include "platform/status_bar.h"
 #include "platform/virtual_keys.h"
@@ -329,7 +330,7 @@ public:
     QFrame *TabLinks = nullptr, *PanelTabLinks = nullptr, *GroupBoxPanel4 = nullptr;
     QFrame *PanelFunk = nullptr, *PanelFunk3D = nullptr;
     QFrame *PanelTouch = nullptr, *PanelStreckenzug = nullptr;
-    QWidget *Plot3D1 = nullptr;
+    TPlot3D *Plot3D1 = nullptr; // the surface chart of the function kind "Plot"
     TRot3D *Rot3D1 = nullptr; // the rotatable viewer of the module "Raummodul"
     QCheckBox *InteraktivBox = nullptr, *CB3 = nullptr, *CB2 = nullptr, *Vorhang = nullptr;
     QCheckBox *CheckBoxBeschriftRot3D = nullptr, *CheckBoxBeschriftPlot3D = nullptr;

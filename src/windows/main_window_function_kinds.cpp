@@ -134,6 +134,8 @@ void TForm1::kbClick(int art, QObject *)
     Edit1Change(this);
     if (art >= faParameterPi && art <= faParameter)
         Edit1pChange(this);
+    if (art == faFlaeche && modul0)
+        Rufe(Dienste().Graphik_erzeugeGitter);
     if (Graphik && art != faFlaeche)
         Graphik->GraphikResize(this);
 }

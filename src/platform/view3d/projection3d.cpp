@@ -194,3 +194,14 @@ std::vector<int> Tiefenordnung(std::span<const std::vector<TPunkt3D>> polygone,
     Tiefenordnung(polygone, projektion, ordnung, tiefen);
     return ordnung;
 }
+
+void DreheMitMaus(double &winkelX, double &winkelZ, int dx, int dy)
+{
+    winkelZ = std::fmod(winkelZ - dx * 0.5 + 360.0, 360.0);
+    winkelX = std::fmod(winkelX - dy * 0.5 + 360.0, 360.0);
+}
+
+double ZoomeMitMaus(double lupe, int dy, double lo, double hi)
+{
+    return std::clamp(lupe * std::exp(-dy * 0.01), lo, hi);
+}

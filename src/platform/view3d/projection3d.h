@@ -105,3 +105,9 @@ void Tiefenordnung(std::span<const std::vector<TPunkt3D>> polygone, const TProje
 // The same order for polygons whose depths are known (a grid projects each point once and
 // gives every cell the mean depth of its corners): indexes, farthest first, ties in order.
 void Tiefenordnung(std::span<const double> tiefen, std::vector<int> &ordnung);
+
+// What the mouse does in both 3D widgets: a left drag by (dx, dy) pixels turns the view (right
+// turns the scene to the right, down tilts it toward the eye; angles kept within 0..360), a
+// right drag by dy zooms (up enlarges), kept within lo .. hi.
+void DreheMitMaus(double &winkelX, double &winkelZ, int dx, int dy);
+double ZoomeMitMaus(double lupe, int dy, double lo, double hi);

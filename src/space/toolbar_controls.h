@@ -1,0 +1,23 @@
+// Finding and taking over the graph window's controls for the 3D toolbars.
+#pragma once
+
+#include "windows/graph_window.h"
+
+template <class T> T *Element(const TGraphik &g, const char *name)
+{
+    return g.findChild<T *>(QString::fromUtf8(name));
+}
+
+// The control of that name and type (the module table may have made it already, hidden and
+// without a place), moved into `eltern`; a new one when there is none.
+template <class T> T *Hole(TGraphik &g, const char *name, QWidget *eltern)
+{
+    T *w = Element<T>(g, name);
+    if (w)
+        w->setParent(eltern);
+    else
+        w = new T(eltern);
+    w->setObjectName(QString::fromUtf8(name));
+    w->show();
+    return w;
+}
