@@ -128,6 +128,7 @@ struct TExportauftrag;
     X(ZeigeWertetabellenExport, void(int art), "TWertetabKopierDlg/TExcelDlg/TWordDlg.Show", "export") \
     X(Form34_Zeige, void(), "TForm34.ShowModal", "fractals") \
     X(ErzeugeBeispielmenue, void(), "TForm1: the example menus and buttons", "functions") \
+    X(ErzeugeFraktalbeispielmenues, void(), "TForm1: the fractal example menus", "fractals") \
     X(Graphik_SpeedButton38Click, void(QObject *), "TGraphik.SpeedButton38Click", "windows")
 
 // Every service as a typed member; an empty function is a service not installed (yet).
