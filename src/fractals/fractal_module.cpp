@@ -8,6 +8,7 @@
 #include "fractals/fractal_ring.h"
 #include "fractals/fractal_settings.h"
 #include "fractals/escape_time_examples.h"
+#include "fractals/fractal_example_menus.h"
 #include "fractals/lyapunov_examples.h"
 #include "fractals/lyapunov_formula_editor.h"
 #include "fractals/poster_export.h"
@@ -590,6 +591,10 @@ void InstalliereFraktaldienste()
     Dienste().TabControl1Change = [] { TabControl1Change(); };
     TrageLjapunowgalerieEin();
     TrageFluchtgalerieEin();
+    Dienste().ErzeugeFraktalbeispielmenues = [] {
+        if (Form1)
+            ErzeugeFraktalbeispielmenues(*Form1);
+    };
     Dienste().Form34_Zeige = [] {
         if (Form34)
             Form34->Zeige();

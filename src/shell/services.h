@@ -139,6 +139,7 @@ struct TRaumEinstellungen;
     X(Form34_Zeige, void(), "TForm34.ShowModal", "fractals") \
     X(ErzeugeBeispielmenue, void(), "TForm1: the example menus and buttons", "functions") \
     X(ZeigeLogBeispielmenue, void(QObject *knopf), "TGraphik.SpeedButton165Click: the menu PopupLog", "data") \
+    X(ErzeugeFraktalbeispielmenues, void(), "TForm1: the fractal example menus", "fractals") \
     X(Graphik_SpeedButton38Click, void(QObject *), "TGraphik.SpeedButton38Click", "windows")
 
 // Every service as a typed member; an empty function is a service not installed (yet).

@@ -371,6 +371,7 @@ void TForm1::FormCreate(QObject *)
     Rufe(Dienste().ErzeugeGeometriepanel);
     // The example menus and buttons, built by the example library.
     Rufe(Dienste().ErzeugeBeispielmenue);
+    Rufe(Dienste().ErzeugeFraktalbeispielmenues);
 
     // 21: the document named on the command line.
     Startdatei = GibStartdatei(QCoreApplication::arguments().mid(1));
