@@ -168,6 +168,8 @@ TForm35::TForm35(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(0, 0, 342, 384);
+    PageControl1->setUsesScrollButtons(false);
+    PageControl1->setElideMode(Qt::ElideRight);
     auto *komplex = new QWidget;
     komplex->setObjectName(QStringLiteral("TabSheet1"));
     auto *reell = new QWidget;
@@ -271,6 +273,8 @@ void TForm35::showEvent(QShowEvent *event)
 {
     if (!Sprachtext(881).isEmpty())
         setWindowTitle(Sprachtext(881));
+    if (!Sprachtext(906).isEmpty())
+        SpeedButton6->setText(Sprachtext(906));
     QWidget::showEvent(event);
 }
 

@@ -8,6 +8,7 @@
 #include "fractals/fractal_ring.h"
 #include "fractals/fractal_settings.h"
 #include "fractals/lyapunov_formula_editor.h"
+#include "fractals/poster_export.h"
 #include "fractals/third_parameter_window.h"
 #include "windows/module_controls_table.h"
 #include "windows/module.h"
@@ -137,11 +138,14 @@ namespace {
 // Progress of a drawing: pending messages are processed every tenth column of the plain loop
 // and between the waits of the workers; the picture is shown as it grows.
 TSpaltenRueckruf Fortschritt(const QImage &bild, int alle,
-                             const std::function<void(const QImage &)> &zeigen)
+                             const std::function<void(const QImage &)> &zeigen,
+                             const std::function<void(int, int)> &spalten)
 {
     auto uhr = std::make_shared<QElapsedTimer>();
     uhr->start();
-    return [&bild, alle, zeigen, uhr](int x, bool parallel) {
+    return [&bild, alle, zeigen, spalten, uhr](int x, bool parallel) {
+        if (spalten)
+            spalten(x, bild.width());
         if (parallel || x % alle == 0) {
             if (zeigen && x > 0 && uhr->elapsed() > 100) {
                 // Only finished columns are read; the workers write other ones.
@@ -157,7 +161,8 @@ TSpaltenRueckruf Fortschritt(const QImage &bild, int alle,
 } // namespace
 
 int ZeichnenFraktale(QImage &bild, int Typ, TZeichenziel ziel,
-                     const std::function<void(const QImage &)> &zeigen)
+                     const std::function<void(const QImage &)> &zeigen,
+                     const std::function<void(int, int)> &spalten)
 {
     if (!Form1)
         return 0;
@@ -168,11 +173,12 @@ int ZeichnenFraktale(QImage &bild, int Typ, TZeichenziel ziel,
     Form1->stop = false;
     TVorschauCache cache{&Form1->boxarray, &Form1->Radiusarray, Form1->boxarrayverwenden};
     return ZeichneFraktalRaster(auftrag, bild, ziel == TZeichenziel::Vorschau ? &cache : nullptr,
-                                0, Fortschritt(bild, 10, zeigen));
+                                0, Fortschritt(bild, 10, zeigen, spalten));
 }
 
 int ZeichnenLyapunow(QImage &bild, TZeichenziel ziel,
-                     const std::function<void(const QImage &)> &zeigen)
+                     const std::function<void(const QImage &)> &zeigen,
+                     const std::function<void(int, int)> &spalten)
 {
     if (!Form1)
         return 0;
@@ -183,7 +189,7 @@ int ZeichnenLyapunow(QImage &bild, TZeichenziel ziel,
     Form1->stop = false;
     TVorschauCache cache{&Form1->boxarray, nullptr, Form1->boxarrayverwenden};
     return ZeichneLjapunowRaster(auftrag, bild, ziel == TZeichenziel::Vorschau ? &cache : nullptr,
-                                 0, Fortschritt(bild, 5, zeigen));
+                                 0, Fortschritt(bild, 5, zeigen, spalten));
 }
 
 namespace {
@@ -573,6 +579,10 @@ void InstalliereFraktaldienste()
     Dienste().FraktalUpdate = [] { FraktalUpdate(); };
     Dienste().EinmalZeichnen = [] { EinmalZeichnen(); };
     Dienste().TabControl1Change = [] { TabControl1Change(); };
+    Dienste().Form34_Zeige = [] {
+        if (Form34)
+            Form34->Zeige();
+    };
     // The picture of a copy or a print, at the size the caller made it: the current type drawn
     // into it on all cores; `fertig` tells whether every column was drawn (not stopped).
     Dienste().ZeichneFraktalbild = [](QImage &bild, const std::function<void(int, int)> &fortschritt,

@@ -27,11 +27,14 @@ enum class TZeichenziel
 // clear the flag and draw into `bild` on all cores, processing pending messages while the
 // workers run; a set stop flag ends the drawing at the next column and the drawn columns stay.
 // `zeigen` is called with the picture between columns so it can be shown as it grows. Returns
-// the number of columns drawn.
+// the number of columns drawn. `spalten` hears of every column x of the width before it is
+// drawn (or of the columns finished so far while the workers draw).
 int ZeichnenFraktale(QImage &bild, int Typ, TZeichenziel ziel,
-                     const std::function<void(const QImage &)> &zeigen = {});
+                     const std::function<void(const QImage &)> &zeigen = {},
+                     const std::function<void(int x, int breite)> &spalten = {});
 int ZeichnenLyapunow(QImage &bild, TZeichenziel ziel,
-                     const std::function<void(const QImage &)> &zeigen = {});
+                     const std::function<void(const QImage &)> &zeigen = {},
+                     const std::function<void(int x, int breite)> &spalten = {});
 
 // TForm1.EinmalZeichnen: when a preview is wanted (boxzeichnen) and no example is being
 // applied, draws the current type into the preview box; clears boxzeichnen.

@@ -58,24 +58,24 @@ const TEditorelement kElemente[] = {
     {'G', "Sinusfunktion", "GroupBox10", " Beispiele ", {4, 130, 364, 82}},
     // Page 2: the two-branch sin² map.
     {'G', "TabSheet2", "GroupBox3", " 1. Formel ", {4, 4, 364, 78}},
-    {'L', "GroupBox3", nullptr, "x(n+1) =", {6, 22, 0, 0}},
-    {'Z', "GroupBox3", "Edit3", "20,30", {62, 18, 46, 22}},
-    {'L', "GroupBox3", nullptr, "· sin²(x(n) + r^", {110, 22, 0, 0}},
+    {'L', "GroupBox3", nullptr, "x(n+1) =", {4, 22, 0, 0}},
+    {'Z', "GroupBox3", "Edit3", "20,30", {64, 18, 44, 22}},
+    {'L', "GroupBox3", nullptr, "· sin²(x(n) + r^", {112, 22, 0, 0}},
     {'E', "GroupBox3", "Edit7", "5", {206, 18, 30, 22}},
     {'L', "GroupBox3", nullptr, ") +", {238, 22, 0, 0}},
     {'Z', "GroupBox3", "Edit8", "7,00", {260, 18, 46, 22}},
     {'L', "GroupBox3", nullptr, "· r", {310, 22, 0, 0}},
-    {'L', "GroupBox3", nullptr, "wenn (x(n) + r^", {6, 50, 0, 0}},
-    {'R', "GroupBox3", "Edit10", "5", {100, 46, 30, 22}},
-    {'L', "GroupBox3", nullptr, ") mod (", {132, 50, 0, 0}},
-    {'E', "GroupBox3", "Edit11", "10", {176, 46, 30, 22}},
-    {'L', "GroupBox3", nullptr, "·π) <", {208, 50, 0, 0}},
-    {'R', "GroupBox3", "Edit12", "10", {246, 46, 30, 22}},
-    {'L', "GroupBox3", nullptr, "·π/2", {278, 50, 0, 0}},
+    {'L', "GroupBox3", nullptr, "wenn (x(n) + r^", {4, 50, 0, 0}},
+    {'R', "GroupBox3", "Edit10", "5", {104, 46, 28, 22}},
+    {'L', "GroupBox3", nullptr, ") mod (", {134, 50, 0, 0}},
+    {'E', "GroupBox3", "Edit11", "10", {178, 46, 30, 22}},
+    {'L', "GroupBox3", nullptr, "·π) <", {210, 50, 0, 0}},
+    {'R', "GroupBox3", "Edit12", "10", {248, 46, 30, 22}},
+    {'L', "GroupBox3", nullptr, "·π/2", {280, 50, 0, 0}},
     {'G', "TabSheet2", "GroupBox5", " 2. Formel (sonst) ", {4, 86, 364, 50}},
-    {'L', "GroupBox5", nullptr, "x(n+1) =", {6, 22, 0, 0}},
-    {'R', "GroupBox5", "Edit13", "20,30", {62, 18, 46, 22}},
-    {'L', "GroupBox5", nullptr, "· sin²(x(n) + r^", {110, 22, 0, 0}},
+    {'L', "GroupBox5", nullptr, "x(n+1) =", {4, 22, 0, 0}},
+    {'R', "GroupBox5", "Edit13", "20,30", {64, 18, 44, 22}},
+    {'L', "GroupBox5", nullptr, "· sin²(x(n) + r^", {112, 22, 0, 0}},
     {'R', "GroupBox5", "Edit14", "5", {206, 18, 30, 22}},
     {'L', "GroupBox5", nullptr, ") +", {238, 22, 0, 0}},
     {'Z', "GroupBox5", "Edit15", "11,25", {260, 18, 46, 22}},
@@ -140,6 +140,8 @@ TForm38::TForm38(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
     Formeltab = new QTabWidget(this);
     Formeltab->setObjectName(QStringLiteral("Formeltab"));
     Formeltab->setGeometry(0, 0, 378, 374);
+    Formeltab->setUsesScrollButtons(false); // all four maps stay in view, their names shortened
+    Formeltab->setElideMode(Qt::ElideRight);
     const char *seiten[][2] = {{"TabSheet1", "Logistische Gleichung"}, {"Sinusfunktion", "Sinus²"},
                                {"TabSheet2", "Sinus² Ziduvu"}, {"TabSheet3", "Eigene Formel"}};
     for (const auto &seite : seiten) {
@@ -224,6 +226,8 @@ TForm38::~TForm38()
 
 void TForm38::showEvent(QShowEvent *event)
 {
+    if (!Sprachtext(906).isEmpty())
+        SpeedButton8->setText(Sprachtext(906));
     if (!Sprachtext(837).isEmpty())
         setWindowTitle(Sprachtext(837) + QStringLiteral(" - ") + Sprachtext(871));
     QWidget::showEvent(event);

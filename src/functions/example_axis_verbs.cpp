@@ -58,13 +58,15 @@ void Ausdehnung(const Z &z, L &)
 }
 
 // Switches axes logarithmic as the graph window's log page does: the flags, the start
-// exponent and decade size of each axis named (x=start xdekade=index, y=..., ydekade=...),
+// exponent and decade size of each axis named (x=start xdekade=index, y=..., ydekade=...; a
+// bare "x" or "y" switches the axis as it is),
 // the buttons pressed without their click, the left margin ("rand"), the y start applied for
 // log-log data ("edit11"), then one TGraphik::Log0Click with Log2 (x named) or Log1.
 void Logachsen(const Z &z, L &)
 {
     TGraphik &g = *Graphik;
-    const bool x = z.Hat(QStringLiteral("x")), y = z.Hat(QStringLiteral("y"));
+    const bool x = z.Hat(QStringLiteral("x")) || z.HatWort(QStringLiteral("x"));
+    const bool y = z.Hat(QStringLiteral("y")) || z.HatWort(QStringLiteral("y"));
     if (!x && !y)
         throw std::invalid_argument("logachsen needs x or y");
     if (z.HatWort(QStringLiteral("rand"))) {
@@ -77,6 +79,10 @@ void Logachsen(const Z &z, L &)
     auto achse = [&](int reserve, QLineEdit *start, const char *startschluessel, QComboBox *dekade,
                      QSlider *schieber, const char *dekadenschluessel, QToolButton *knopf, auto aenderung) {
         Achsenreserve[reserve].Art = 1;
+        knopf->setChecked(true);
+        // A bare "x" or "y" keeps the axis's start and decade size.
+        if (!z.Hat(QLatin1String(startschluessel)))
+            return;
         start->setText(z.Text(QLatin1String(startschluessel)));
         const int i = z.Ganzzahl(QLatin1String(dekadenschluessel));
         dekade->setCurrentIndex(i);
@@ -84,7 +90,6 @@ void Logachsen(const Z &z, L &)
             schieber->setValue(i);
         else
             (g.*aenderung)(schieber);
-        knopf->setChecked(true);
     };
     if (x)
         achse(15, g.Edit14, "x", g.ComboBox13, g.TrackBar6, "xdekade", g.Log2, &TGraphik::TrackBar6Change);

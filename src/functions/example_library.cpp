@@ -1,5 +1,7 @@
 #include "functions/example_library.h"
 
+#include "functions/term_inserts.h"
+
 #include "shell/services.h"
 #include "windows/example_protocol.h"
 #include "windows/example_shows.h"
@@ -266,6 +268,7 @@ void InstalliereBeispielbibliothek()
 void ErzeugeBeispielmenue(TForm1 &f)
 {
     ErzeugeBeispielmenueleiste(f);
+    ErzeugeEinfuegemenues(f);
     // Menu items and buttons named by an example load it.
     for (const TBeispiel &b : Beispiele()) {
         const QString name = b.name;

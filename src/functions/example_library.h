@@ -20,6 +20,7 @@
 
 #include "functions/example_format.h"
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -89,5 +90,20 @@ void TrageBeispielgalerienEin();
 void InstalliereBeispielbibliothek();
 
 // Builds the main menu "Beispiele" with its groups and connects every menu item and button
-// that an example names ("menue", "knopf") to its example.
+// that an example names ("menue", "knopf") to its example; then the one-term inserts'
+// menus (functions/term_inserts.h).
 void ErzeugeBeispielmenue(TForm1 &f);
+
+// The caption of the x axis (1) or the y axis (2): the graph window's caption edit, whose
+// handler passes it on, and the caption record.
+void SetzeAchsentitel(int achse, const QString &text);
+
+// The parameter tabs of the formula panel in this order, each running its change handler.
+void WaehleParameterreiter(const QList<int> &reihe);
+// The parameter window follows the maximised graph window while the formula kind is on (it
+// shows next to the graph, or hides when it is shown).
+void FolgeParameterfenster();
+
+// Whether the kind button of kind `art` is down: for the surface and formula kinds their
+// button, for the others the current row has that kind and its tab shows.
+bool IstArtknopfUnten(int art);

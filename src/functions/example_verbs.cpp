@@ -122,16 +122,10 @@ void Blatt(const Z &z, L &)
 // records they edit.
 void Achsentitel(const Z &z, L &)
 {
-    const char *const edits[] = {"Edit1", "Edit2"};
     const char *const schluessel[] = {"x", "y"};
-    for (int i = 0; i < 2; ++i) {
-        if (!z.Hat(QLatin1String(schluessel[i])))
-            continue;
-        const QString text = z.Text(QLatin1String(schluessel[i]));
-        if (auto *edit = Element<QLineEdit>(Graphik, QLatin1String(edits[i])))
-            edit->setText(text);
-        Achsenbeschriftungen.at(i + 1).Text = text;
-    }
+    for (int i = 0; i < 2; ++i)
+        if (z.Hat(QLatin1String(schluessel[i])))
+            SetzeAchsentitel(i + 1, z.Text(QLatin1String(schluessel[i])));
 }
 
 void Sicht(const Z &z, L &)
@@ -202,18 +196,10 @@ void Grad(const Z &z, L &)
     Form1->Bogaktualisieren();
 }
 
-
-// Whether the kind button of `art` is down: the current row has that kind and its tab shows.
-bool ArtIstGedrueckt(int art)
-{
-    return GibFunktionsart(Funktionsnummer) == art && Form1->TabControl3
-           && Form1->TabControl3->currentIndex() == GibArtReiter(art);
-}
-
 void Art(const Z &z, L &lauf)
 {
     const int art = z.Nummer();
-    if (!ArtIstGedrueckt(art))
+    if (!IstArtknopfUnten(art))
         Form1->kbClick(art, lauf.Sender);
 }
 
@@ -454,15 +440,7 @@ void Parameterreiter(const Z &z, L &lauf)
         for (const QString &w : z.woerter)
             reihe << w.toInt();
     }
-    if (QTabBar *tabs = Form1->TabSetV) {
-        for (int tab : reihe) {
-            {
-                const QSignalBlocker stumm(tabs);
-                tabs->setCurrentIndex(tab);
-            }
-            Form1->TabSetVChange(tab);
-        }
-    }
+    WaehleParameterreiter(reihe);
     Form1->Editfkt4Change(lauf.Sender);
 }
 
@@ -475,18 +453,54 @@ void FormelfensterReiter(const Z &z, L &)
                 tabs->setCurrentIndex(z.Nummer());
 }
 
-// The parameter window follows the maximised graph window of a formula example.
 void Parameterfenster(const Z &, L &)
 {
-    if (Form1->TabSet1->currentIndex() == mFunktionen && Form1->ksid5
-        && Form1->ksid5->isChecked() && Graphik && Graphik->isMaximized())
-        Rufe(Dienste().Graphik_SpeedButton38Click, Graphik->SpeedButton38);
+    FolgeParameterfenster();
 }
 
 } // namespace
 
 // The verbs of the axis records and logarithmic axes (example_axis_verbs.cpp).
 void RegistriereAchsenverben();
+
+void SetzeAchsentitel(int achse, const QString &text)
+{
+    if (auto *edit = Element<QLineEdit>(Graphik, achse == 1 ? QStringLiteral("Edit1") : QStringLiteral("Edit2")))
+        edit->setText(text);
+    Achsenbeschriftungen.at(achse).Text = text;
+}
+
+void WaehleParameterreiter(const QList<int> &reihe)
+{
+    if (QTabBar *tabs = Form1 ? Form1->TabSetV : nullptr) {
+        for (int tab : reihe) {
+            {
+                const QSignalBlocker stumm(tabs);
+                tabs->setCurrentIndex(tab);
+            }
+            Form1->TabSetVChange(tab);
+        }
+    }
+}
+
+void FolgeParameterfenster()
+{
+    if (Form1 && Form1->TabSet1->currentIndex() == mFunktionen && Form1->ksid5
+        && Form1->ksid5->isChecked() && Graphik && Graphik->isMaximized())
+        Rufe(Dienste().Graphik_SpeedButton38Click, Graphik->SpeedButton38);
+}
+
+bool IstArtknopfUnten(int art)
+{
+    if (!Form1 || !Form1->TabControl3)
+        return false;
+    if (art == faFlaeche && Form1->ksid4)
+        return Form1->ksid4->isChecked();
+    if (art == faFesteParameter && Form1->ksid5)
+        return Form1->ksid5->isChecked();
+    return GibFunktionsart(Funktionsnummer) == art
+           && Form1->TabControl3->currentIndex() == GibArtReiter(art);
+}
 
 void RegistriereFunktionsverben()
 {

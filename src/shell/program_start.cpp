@@ -10,6 +10,7 @@
 #include "fractals/fractal_colour_window.h"
 #include "fractals/fractal_info_table.h"
 #include "fractals/lyapunov_formula_editor.h"
+#include "fractals/poster_export.h"
 #include "fractals/third_parameter_window.h"
 #include "functions/areas_dialog.h"
 #include "functions/vertical_lines_dialog.h"
@@ -223,7 +224,7 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TEinheitXDlg", ErzeugeEinheitXDlg, 0},
     {"TEinheitYDlg", ErzeugeEinheitYDlg, 0},
     {"TInformationDlg", ErzeugeInformationDlg, 0},
-    {"TForm34", nullptr, 0},
+    {"TForm34", ErzeugeForm34, 0},
     {"TForm35", ErzeugeForm35, 0},
     {"TForm36", ErzeugeForm36, 0},
     {"TForm37", ErzeugeForm37, 0},

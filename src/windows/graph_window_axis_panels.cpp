@@ -93,6 +93,16 @@ bool Raumgeometrie()
     return Form1 && Form1->TabSet1 && Form1->TabSet1->currentIndex() == m3DGeometrie;
 }
 
+// Writes a unit text into a unit dialog and applies it, also when the edit shows that text
+// already (after a reset the factor may differ from what the edit still shows).
+void SetzeEinheitstext(TEinheitDlg &dlg, const QString &text)
+{
+    if (dlg.Edit->text() == text)
+        dlg.EditChange(dlg.Edit);
+    else
+        dlg.Edit->setText(text);
+}
+
 QTabBar *Reiterleiste(QWidget *behaelter)
 {
     return behaelter ? behaelter->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly)
@@ -354,7 +364,7 @@ void TGraphik::ComboBox12Change(QObject *Sender)
 {
     const int i = ComboBox12->currentIndex();
     if (EinheitYDlg)
-        EinheitYDlg->Edit->setText(DekadenEinheitText(i, DecimalSeparator()));
+        SetzeEinheitstext(*EinheitYDlg, DekadenEinheitText(i, DecimalSeparator()));
     Achsenreserve[16].j = i + 1;
     if (Sender == ComboBox12) {
         const QSignalBlocker stumm(TrackBar5);
@@ -367,7 +377,7 @@ void TGraphik::ComboBox13Change(QObject *Sender)
 {
     const int i = ComboBox13->currentIndex();
     if (EinheitXDlg)
-        EinheitXDlg->Edit->setText(DekadenEinheitText(i, DecimalSeparator()));
+        SetzeEinheitstext(*EinheitXDlg, DekadenEinheitText(i, DecimalSeparator()));
     Achsenreserve[15].j = i + 1;
     if (Sender == ComboBox13) {
         const QSignalBlocker stumm(TrackBar6);

@@ -431,3 +431,207 @@ TEST_F(Datenbeispiele, PageMenusAndDialogsLoadTheirExamples)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Datenbeispiele, StoredFitsAreWhatTheRegressionComputesFromThePairs)
+{
+    // Each fitted example's row against the regression of its set with four digits.
+    const struct
+    {
+        const char *name;
+        int zeile, satz;
+        TFitArt art;
+        bool guete; // whether the stored quality is this program's measure of the fit
+    } faelle[] = {
+        {"MenuItem20Click", 1, 0, TFitArt::Gerade, true},
+        {"MenuItem22Click", 1, 0, TFitArt::Gerade, true},
+        {"MenuItem22Click", 2, 1, TFitArt::Gerade, true},
+        {"Logx7Click", 1, 0, TFitArt::Logarithmus, false},
+        {"Logxy4Click", 1, 0, TFitArt::Potenz, true},
+        {"Logxy5Click", 1, 0, TFitArt::Potenz, true},
+        {"Logxy6Click", 1, 0, TFitArt::Potenz, true},
+    };
+    for (int sprache : {0, 1}) {
+        WaehleSprache(sprache);
+        for (const auto &f : faelle) {
+            ASSERT_TRUE(LadeBeispiel(QLatin1String(f.name)));
+            TCurveFit fit;
+            LadeRegressionsdaten(Datensaetze[f.satz], f.art, std::nullopt, fit);
+            TRegressionsauftrag auftrag;
+            auftrag.art = f.art;
+            const TRegressionsergebnis r = BerechneRegression(auftrag, fit);
+            EXPECT_EQ(r.fukstr, Zeile(f.zeile).GibGleichung()) << f.name << " row " << f.zeile;
+            if (f.guete)
+                EXPECT_EQ(Guetetext(r.guete), Zeile(f.zeile).GibEditQualitaetText()) << f.name;
+        }
+    }
+}
+
+TEST_F(Datenbeispiele, HookesLawWritesItsNumbersWithTheSeparatorOfTheLanguage)
+{
+    const struct
+    {
+        int sprache;
+        const char *x, *y, *term, *fuenf;
+    } faelle[] = {
+        {1, "1.7", "0.5", "f(x) = 0.309*x - 0.02921", "5.0"},
+        {0, "1,7", "0,5", "f(x) = 0,309*x - 0,02921", "5,0"},
+    };
+    for (const auto &f : faelle) {
+        WaehleSprache(f.sprache);
+        ASSERT_TRUE(LadeBeispiel(QStringLiteral("MenuItem20Click")));
+        const TDatenRecord &a = Datensaetze[0];
+        ASSERT_EQ(a.Punkt.size(), 7);
+        EXPECT_EQ(a.Punkt[1].xStr, QLatin1String(f.x));
+        EXPECT_EQ(a.Punkt[1].yStr, QLatin1String(f.y));
+        EXPECT_EQ(a.Punkt[3].xStr, QLatin1String(f.fuenf));
+        EXPECT_EQ(Zeile(1).GibGleichung(), QLatin1String(f.term));
+        EXPECT_EQ(Zeile(1).Gibfukkstr(), QLatin1String(f.term));
+        EXPECT_EQ(Gitter().Zelle(1, 1), QLatin1String(f.x));
+        EXPECT_EQ(Gitter().Zelle(0, 1), QStringLiteral("Δs (cm)"));
+        EXPECT_EQ(GibEinheitYDlg().Edit->text(), f.sprache ? QStringLiteral("0.5") : QStringLiteral("0,5"));
+        EXPECT_EQ(Stats(0).NumData(), 0);
+    }
+}
+
+TEST_F(Datenbeispiele, PhysicsSeriesShowNoHistogramAndTheirSplinesAtOnce)
+{
+    TBitmap::SetDefaultDpi(96);
+    Form1->show();
+    Graphik->show();
+    for (const char *name : {"MenuItem20Click", "MenuItem21Click", "MenuItem22Click", "MenuItem23Click",
+                             "MenuItem27Click", "MenuItem28Click", "MenuItem29Click"}) {
+        ASSERT_TRUE(LadeBeispiel(QLatin1String(name)));
+        EXPECT_EQ(Form1->ComboBox7->currentText(), QStringLiteral("0.")) << name;
+        for (int s = 0; s < 4; ++s)
+            if (Datensaetze[s].Punkt.size() > 1)
+                EXPECT_EQ(Datensaetze[s].HistoForm, 0) << name;
+    }
+    // Franck-Hertz: 71 grid rows, 64 pairs, the spline through all of them drawn at once.
+    ASSERT_TRUE(LadeBeispiel(QStringLiteral("MenuItem29Click")));
+    EXPECT_EQ(Form1->StringGrid1->rowCount(), 71);
+    EXPECT_EQ(Form1->ComboBox6->currentIndex(), 2);
+    ASSERT_EQ(Datensaetze[0].Punkt.size(), 65);
+    EXPECT_EQ(Gitter().Zelle(64, 1), QStringLiteral("31,5"));
+    EXPECT_EQ(Gitter().Zelle(22, 2), QStringLiteral("23,0"));
+    EXPECT_TRUE(Gitter().Zelle(65, 1).isEmpty());
+    ASSERT_EQ(Stats(0).NumData(), 64);
+    EXPECT_NEAR(Stats(0).CubicSpline(10.5), 23.0, 1e-9);
+    EXPECT_GT(Pixel(Zeile(1).GibFarbe()), 100);
+    EXPECT_EQ(Senkrechten.at(6).xgleichStr, QStringLiteral("30,33"));
+    // The bottle: domain texts with a point in both languages; both splines loaded.
+    for (int sprache : {0, 1}) {
+        WaehleSprache(sprache);
+        ASSERT_TRUE(LadeBeispiel(QStringLiteral("MenuItem28Click")));
+        EXPECT_EQ(Form1->Evonx->text(), QStringLiteral("0.85"));
+        EXPECT_EQ(Form1->Ebisx->text(), QStringLiteral("16.9"));
+        EXPECT_DOUBLE_EQ(Zeile(1).GibXvon(), 0.85);
+        EXPECT_EQ(Stats(0).NumData(), 19);
+        EXPECT_EQ(Stats(1).NumData(), 19);
+        EXPECT_EQ(Datensaetze[1].Punkt[1].yStr, sprache ? QStringLiteral("-1.40") : QStringLiteral("-1,40"));
+    }
+    // Ohm's law: the light bulb's smoothing spline on DatC, the others' fit objects empty.
+    ASSERT_TRUE(LadeBeispiel(QStringLiteral("MenuItem22Click")));
+    EXPECT_EQ(Stats(2).NumData(), 11);
+    EXPECT_DOUBLE_EQ(Stats(2).SplineSmoothingFactor(), 0.0001);
+    EXPECT_EQ(Stats(0).NumData(), 0);
+    EXPECT_EQ(Zeile(3).GibTrackbarSplinePosition(), 100);
+    EXPECT_EQ(Zeile(2).GibTabset2tabindex(), 1);
+}
+
+TEST_F(Datenbeispiele, PopulationFillsFourSetsShowsDatAAndKeepsEachRowsOwnFit)
+{
+    ASSERT_TRUE(LadeBeispiel(QStringLiteral("Logy6Click")));
+    for (int s = 0; s < 4; ++s) {
+        EXPECT_EQ(Datensaetze[s].Punkt.size(), 11) << s;
+        EXPECT_EQ(Stats(s).NumData(), 0) << s;
+        EXPECT_EQ(Zeile(s + 1).Gibfukkstr(), Zeile(s + 1).GibGleichung()) << s;
+        EXPECT_TRUE(Zeile(s + 1).GibGleichungOK()) << s;
+    }
+    // The 1994 values stay where the data has them.
+    EXPECT_EQ(Datensaetze[2].Punkt[8].yStr, QStringLiteral("1205"));
+    EXPECT_EQ(Gitter().Zelle(8, 2), QStringLiteral("504"));
+    EXPECT_EQ(Form1->TabSet2->currentIndex(), 0);
+    // Loaded again after the reset, the decade size applies its unit although the unit
+    // dialog shows that text already: 5 cm per decade.
+    GibEinheitYDlg();
+    for (int mal = 0; mal < 2; ++mal) {
+        ASSERT_TRUE(LadeBeispiel(QStringLiteral("Logy6Click")));
+        EXPECT_DOUBLE_EQ(Graphik->faktory, 0.2) << mal;
+    }
+}
+
+TEST_F(Datenbeispiele, LogExamplesSwitchTheirAxesOnceAndRestoreTheLinearSettingsWhenSwitchedOff)
+{
+    const struct
+    {
+        const char *name;
+        bool x, y;
+        double von, bis;
+        const char *radius, *rechts, *gitter;
+    } faelle[] = {
+        {"Logx7Click", true, false, 1, 50, "20", "5", "1b"},
+        {"Logy5Click", false, true, 0, 1, "0,2", "0,1", "1b"},
+        {"Logxy4Click", true, true, 0.97, 11, "10", "1", "1b"},
+        {"Logy7Click", false, true, 0, 0, "5", "1", "5d"},
+        {"Logx2Click", true, false, 0.8, 50, "1", "1", "1b"},
+        {"Logxy3Click", true, true, 0.7, 100, "1", "1", "1b"},
+    };
+    for (const auto &f : faelle) {
+        ASSERT_TRUE(LadeBeispiel(QLatin1String(f.name))) << f.name;
+        EXPECT_EQ(Graphik->Log2->isChecked(), f.x) << f.name;
+        EXPECT_EQ(Graphik->Log1->isChecked(), f.y) << f.name;
+        EXPECT_EQ(Achsenreserve[15].Art, f.x ? 1 : 0) << f.name;
+        EXPECT_EQ(Achsenreserve[16].Art, f.y ? 1 : 0) << f.name;
+        EXPECT_EQ(Graphik->linemode, QStringLiteral("5d"));
+        if (f.bis > f.von) {
+            EXPECT_DOUBLE_EQ(Zeile(1).GibXvon(), f.von) << f.name;
+            EXPECT_DOUBLE_EQ(Zeile(1).GibXbis(), f.bis) << f.name;
+        }
+        Graphik->Log1->setChecked(false);
+        Graphik->Log2->setChecked(false);
+        Graphik->Log0Click(Graphik->Log2);
+        EXPECT_EQ(GibEinheitYDlg().Edit->text(), QLatin1String(f.radius)) << f.name;
+        EXPECT_EQ(GibEinheitXDlg().Edit->text(), QLatin1String(f.rechts)) << f.name;
+        EXPECT_EQ(Achsenbeschriftungen.at(3).Schrift.size, 10) << f.name;
+        EXPECT_EQ(Achsenbeschriftungen.at(4).Schrift.size, 10) << f.name;
+        EXPECT_EQ(Graphik->linemode, QLatin1String(f.gitter)) << f.name;
+    }
+    // Logy5 ends with the domain of its edits, not the 0..20 first set.
+    ASSERT_TRUE(LadeBeispiel(QStringLiteral("Logy5Click")));
+    EXPECT_EQ(Form1->Evonx->text(), QStringLiteral("0"));
+    EXPECT_EQ(Form1->Ebisx->text(), QStringLiteral("1"));
+}
+
+TEST_F(Datenbeispiele, RabbitsFillTheLogisticDialogInEnglish)
+{
+    WaehleSprache(1);
+    ASSERT_TRUE(LadeBeispiel(QStringLiteral("Kaninchenvermehrung1Click")));
+    ASSERT_TRUE(LogiDlg);
+    EXPECT_EQ(LogiDlg->EditS->text(), QStringLiteral("2000"));
+    EXPECT_EQ(LogiDlg->Label20->text(), QStringLiteral("2000"));
+    EXPECT_EQ(LogiDlg->Edit2->text(), QStringLiteral("151.13"));
+    EXPECT_EQ(LogiDlg->Edit1->text(), QStringLiteral("6.96701E-5"));
+    EXPECT_EQ(LogiDlg->Edit3->text(), QStringLiteral("17.9718"));
+    EXPECT_EQ(LogiDlg->Edit4->text(), QStringLiteral("1000"));
+    EXPECT_EQ(LogiDlg->EditSopt->text(), QStringLiteral("1995.87"));
+    EXPECT_EQ(LogiDlg->LabelMax->text(), QStringLiteral("1910"));
+    EXPECT_EQ(Zeile(1).Gibfukkstr(), QStringLiteral("y(t) = 3.023E0005 / (151.1+ 1849*exp(-0.1393*t))"));
+    EXPECT_EQ(Zeile(1).Gibfukkstr(), Zeile(1).GibGleichung());
+    EXPECT_EQ(Zeile(1).GibEditNaehText(), Sprachtext(1926));
+    // The logistic relation: numerator S·y0, factor S − y0 and exponent S·k, four digits.
+    EXPECT_NEAR(2000 * 151.13, 3.023e5, 0.0005e5);
+    EXPECT_NEAR(2000 - 151.13, 1849, 0.5);
+    EXPECT_NEAR(2000 * 6.96701e-5, 0.1393, 0.00005);
+    // The dialog's example buttons load the example of their caption.
+    Form1->AntwortJa = true;
+    LogiDlg->Button18->click();
+    EXPECT_EQ(Graphik->merktags, 31);
+    EXPECT_DOUBLE_EQ(Zeile(1).GibXbis(), 22);
+    LogiDlg->Button20->click();
+    EXPECT_EQ(Graphik->merktags, 33);
+    EXPECT_EQ(Form1->ComboBox6->currentIndex(), 1);
+}
+
+} // namespace

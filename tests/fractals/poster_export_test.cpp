@@ -1,0 +1,284 @@
+#include "fractals/poster_export.h"
+#include "fractals/poster_rules.h"
+#include "export/picture_export.h"
+#include "fractals/fractal_editor_widgets.h"
+
+#include "fractal_test_globals.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QProgressBar>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Posterregeln, GroessenFormatUndMegapixel)
+{
+    EXPECT_EQ(GibPosterpixel(2), 3600);
+    EXPECT_EQ(GibPosterpixel(1), 2400);
+    EXPECT_EQ(GibPosterpixel(15), 19200);
+    EXPECT_EQ(GibPosterpixel(kPosterSelbst), 0);
+    EXPECT_EQ(GibPosterindex(3600), 2);
+    EXPECT_EQ(GibPosterindex(1920), kPosterSelbst);
+    EXPECT_EQ(GibMegapixel(3600, 2400), 8);
+    EXPECT_EQ(GibMegapixel(100000, 100000), 10000);
+    EXPECT_EQ(GibFormatverhaeltnis(3600, 2400), QStringLiteral("3:2"));
+    EXPECT_EQ(GibFormatverhaeltnis(1920, 1080), QStringLiteral("16:9"));
+
+    for (const char *gut : {"10", "100000", "3600"})
+        EXPECT_TRUE(LiesPosterpixel(QString::fromLatin1(gut))) << gut;
+    for (const char *schlecht : {"9", "100001", "", "36,5", "x"})
+        EXPECT_FALSE(LiesPosterpixel(QString::fromLatin1(schlecht))) << schlecht;
+
+    // "Vorschau anpassen": a fifth of the centimetres, a tenth from 80 cm on.
+    EXPECT_EQ(GibPostervorschau(2, 1), QSize(6, 4));
+    EXPECT_EQ(GibPostervorschau(15, 10), QSize(16, 9));
+    EXPECT_FALSE(GibPostervorschau(0, 15)) << "15 cm x 160 cm is fitted by hand";
+    EXPECT_FALSE(GibPostervorschau(kPosterSelbst, 2));
+    EXPECT_EQ(GibHdFormate().size(), 10U);
+    EXPECT_EQ(GibHdFormate()[4].bildHoehe, 12);
+}
+
+TEST(Posterregeln, EndungWirdNurErgaenztWoSieFehlt)
+{
+    const struct
+    {
+        const char *name;
+        TPostertyp typ;
+        const char *ergebnis;
+    } faelle[] = {{"bild", TPostertyp::Png, "bild.png"},          {"bildpng", TPostertyp::Png, "bildpng"},
+                  {"a.JPEG", TPostertyp::Jpg, "a.JPEG"},          {"a.jpeg", TPostertyp::Jpg, "a.jpeg"},
+                  {"a.jpg.txt", TPostertyp::Jpg, "a.jpg.txt.jpg"}, {"x.tar.bmp", TPostertyp::Bmp, "x.tar.bmp"},
+                  {"x.png", TPostertyp::Bmp, "x.png.bmp"}};
+    for (const auto &f : faelle)
+        EXPECT_EQ(ErgaenzeEndung(QString::fromLatin1(f.name), f.typ), QString::fromLatin1(f.ergebnis)) << f.name;
+}
+
+TEST(Posterregeln, DateiformateUndTransparenz)
+{
+    QTemporaryDir ordner;
+    QImage bild(4, 3, QImage::Format_RGB32);
+    bild.fill(qRgb(10, 20, 30));
+    bild.setPixel(1, 1, kTransparenzfarbe);
+    bild.setPixel(2, 1, qRgb(230, 230, 254)); // one step off stays opaque
+
+    const QString bmp = ordner.filePath(QStringLiteral("b.bmp"));
+    ASSERT_TRUE(SchreibePosterbild(bild, bmp, TPostertyp::Bmp, false));
+    QFile datei(bmp);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QByteArray kopf = datei.read(30);
+    EXPECT_EQ(kopf.left(2), QByteArray("BM"));
+    EXPECT_EQ(quint8(kopf[28]) | (quint8(kopf[29]) << 8), 24) << "24 bits per pixel";
+
+    const QString png = ordner.filePath(QStringLiteral("p.png"));
+    ASSERT_TRUE(SchreibePosterbild(bild, png, TPostertyp::Png, false));
+    EXPECT_FALSE(QImage(png).hasAlphaChannel());
+    ASSERT_TRUE(SchreibePosterbild(bild, png, TPostertyp::Png, true));
+    const QImage gelesen(png);
+    ASSERT_TRUE(gelesen.hasAlphaChannel());
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(qAlpha(gelesen.pixel(x, y)), x == 1 && y == 1 ? 0 : 255) << x << "," << y;
+    EXPECT_EQ(qRed(gelesen.pixel(2, 1)), 230);
+
+    const QString jpg = ordner.filePath(QStringLiteral("j.jpg"));
+    ASSERT_TRUE(SchreibePosterbild(bild, jpg, TPostertyp::Jpg, false));
+    EXPECT_EQ(QImage(jpg).size(), QSize(4, 3));
+
+    // An unwritable place: false, and nothing left behind.
+    const QString falsch = ordner.filePath(QStringLiteral("fehlt/x.png"));
+    EXPECT_FALSE(SchreibePosterbild(bild, falsch, TPostertyp::Png, false));
+    EXPECT_FALSE(QFile::exists(falsch));
+}
+
+// The export window over both windows in the module "Fraktale"; the file dialog and the
+// overwrite question are replaced.
+class Posterfenster : public FraktalFenstertest
+{
+protected:
+    void ErzeugeZusatzfenster() override { ErzeugeForm34(); }
+    void LoescheZusatzfenster() override
+    {
+        ExportDialoge() = alteDialoge;
+        delete Form34;
+    }
+    void SetUp() override
+    {
+        FraktalFenstertest::SetUp();
+        alteDialoge = ExportDialoge();
+        ExportDialoge().WaehleBilddatei = [this](const QString &, const QString &) {
+            ++gewaehlt;
+            return dateiname;
+        };
+        ExportDialoge().FrageUeberschreiben = [this](const QString &frage) {
+            fragen.append(frage);
+            return antwort;
+        };
+    }
+    void Groesse(const char *b, const char *h)
+    {
+        Form34->Edit13->setText(QString::fromLatin1(b));
+        Form34->Edit14->setText(QString::fromLatin1(h));
+    }
+
+    QTemporaryDir ordner;
+    QString dateiname;
+    bool antwort = false;
+    int gewaehlt = 0;
+    QStringList fragen;
+    TExportDialoge alteDialoge;
+};
+
+TEST_F(Posterfenster, PixelEditsUndPostergroessen)
+{
+    Form34->ComboBox1->setCurrentIndex(2);
+    Form34->ComboBoxChange(true);
+    Form34->ComboBox2->setCurrentIndex(1);
+    Form34->ComboBoxChange(false);
+    EXPECT_EQ(Form34->Edit13->text(), QStringLiteral("3600"));
+    EXPECT_EQ(Form34->Edit14->text(), QStringLiteral("2400"));
+    EXPECT_EQ(Form34->MB->text(), QStringLiteral("8"));
+    EXPECT_EQ(Form34->FB->text(), QStringLiteral("3:2"));
+    Groesse("1920", "1080");
+    EXPECT_EQ(Form34->FB->text(), QStringLiteral("16:9"));
+    EXPECT_EQ(Form34->ComboBox1->currentIndex(), kPosterSelbst);
+    EXPECT_EQ(Form34->ComboBox2->currentIndex(), kPosterSelbst);
+
+    for (const char *text : {"9", "100001"}) {
+        Form34->Edit13->setText(QString::fromLatin1(text));
+        EXPECT_EQ(GibEditorfarbe(Form34->Edit13), kEditorRosa) << text;
+    }
+    for (const char *text : {"10", "100000"}) {
+        Form34->Edit13->setText(QString::fromLatin1(text));
+        EXPECT_EQ(GibEditorfarbe(Form34->Edit13), kEditorGruen) << text;
+    }
+    Groesse("10000", "10000");
+    EXPECT_FALSE(Form34->TestBtn->isHidden());
+    EXPECT_EQ(Form34->TestBtn->text(), QStringLiteral("Test:   PNG  100 MP"));
+    Groesse("9999", "10000");
+    EXPECT_TRUE(Form34->TestBtn->isHidden());
+
+    // "Vorschau anpassen" sets the graph window's picture size.
+    Form34->ComboBox1->setCurrentIndex(2);
+    Form34->ComboBox2->setCurrentIndex(1);
+    Form34->SpeedButton1Click();
+    EXPECT_EQ(Graphik->ComboBox5->currentText(), QStringLiteral("6"));
+    EXPECT_EQ(Graphik->ComboBox6->currentText(), QStringLiteral("4"));
+    Form34->ComboBox1->setCurrentIndex(0);
+    Form34->ComboBox2->setCurrentIndex(15);
+    Form34->SpeedButton1Click();
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen.first().endsWith(QStringLiteral("Dieses Format bitte selbst anpassen!")));
+}
+
+TEST_F(Posterfenster, UeberschreibenWirdNachDerEndungGefragt)
+{
+    Groesse("30", "20");
+    const QString vorhanden = ordner.filePath(QStringLiteral("bild.png"));
+    {
+        QFile alt(vorhanden);
+        ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+        alt.write("alt");
+    }
+    dateiname = ordner.filePath(QStringLiteral("bild"));
+    antwort = false;
+    Form34->btnSave->click();
+    EXPECT_EQ(fragen, QStringList{Sprachtext(160)});
+    QFile alt(vorhanden);
+    ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+    EXPECT_EQ(alt.readAll(), QByteArray("alt"));
+    EXPECT_TRUE(meldungen.isEmpty());
+
+    antwort = true;
+    Form34->btnSave->click();
+    EXPECT_EQ(QImage(vorhanden).size(), QSize(30, 20));
+    EXPECT_EQ(meldungen, QStringList{QStringLiteral("Information|Speichern beendet!")});
+    EXPECT_EQ(Form34->ProgressBar1->value(), 0);
+    EXPECT_TRUE(Form34->btnSave->isEnabled());
+    EXPECT_FALSE(Form34->StopButton->isEnabled());
+}
+
+TEST_F(Posterfenster, FehlerMeldenNurDenFehler)
+{
+    // A pixel edit out of range: a message before anything is asked.
+    Groesse("9", "20");
+    Form34->btnSave->click();
+    EXPECT_EQ(gewaehlt, 0);
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_FALSE(meldungen.first().contains(Sprachtext(976)));
+
+    // A file that cannot be written: the error only, and no file.
+    meldungen.clear();
+    Groesse("30", "20");
+    dateiname = ordner.filePath(QStringLiteral("fehlt/bild.png"));
+    Form34->btnSave->click();
+    EXPECT_EQ(meldungen, QStringList{QStringLiteral("Information|PNG Fehler")});
+    EXPECT_FALSE(QFile::exists(dateiname));
+
+    // A size beyond the machine's memory is refused before the dialog.
+    meldungen.clear();
+    gewaehlt = 0;
+    Groesse("100000", "100000");
+    if (!PasstInSpeicher(GibPosterbytes(100000, 100000, false))) {
+        Form34->btnSave->click();
+        EXPECT_EQ(gewaehlt, 0);
+        ASSERT_EQ(meldungen.size(), 1);
+        EXPECT_TRUE(meldungen.first().startsWith(Sprachtext(947)));
+    }
+}
+
+TEST_F(Posterfenster, TransparentesLjapunowPng)
+{
+    Reiter()->setCurrentIndex(2);
+    ASSERT_EQ(Modusnummer, 43);
+    // r beyond 4 lets the logistic map diverge: those points get the transparent colour.
+    Funktionsspeicher[43].Xvon = 3;
+    Funktionsspeicher[43].Xbis = 5;
+    Funktionsspeicher[43].yvon = 5;
+    Funktionsspeicher[43].ybis = 3;
+    Form34->RadioGroup2Click();
+    ASSERT_FALSE(Form34->TransparentLjap->isHidden());
+    Form34->TransparentLjap->setChecked(true);
+    EXPECT_TRUE(Form34->CheckBox1->isChecked()) << "both pages share the option";
+    Groesse("90", "60");
+    dateiname = ordner.filePath(QStringLiteral("ljap.png"));
+    Form34->btnSave->click();
+    const QImage gelesen(dateiname);
+    ASSERT_TRUE(gelesen.hasAlphaChannel());
+
+    QImage erwartet(90, 60, QImage::Format_RGB32);
+    ZeichnenLyapunow(erwartet, TZeichenziel::Bild);
+    int durchsichtig = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 90; ++x) {
+            const bool undefiniert = (erwartet.pixel(x, y) | 0xFF000000u) == kTransparenzfarbe;
+            durchsichtig += undefiniert;
+            ASSERT_EQ(qAlpha(gelesen.pixel(x, y)), undefiniert ? 0 : 255) << x << "," << y;
+            ASSERT_EQ(gelesen.pixel(x, y) & 0xFFFFFFu, erwartet.pixel(x, y) & 0xFFFFFFu) << x << "," << y;
+        }
+    EXPECT_GT(durchsichtig, 0);
+    EXPECT_LT(durchsichtig, 90 * 60);
+}
+
+TEST_F(Posterfenster, StoppSchreibtDasBisherGezeichnete)
+{
+    Groesse("1200", "800");
+    dateiname = ordner.filePath(QStringLiteral("teil.bmp"));
+    Form34->Waehle(Form34->RadioGroup2, 2);
+    QTimer::singleShot(0, Form34, [] { Form34->StopButton->click(); });
+    Form34->btnSave->click();
+    EXPECT_EQ(meldungen, QStringList{QStringLiteral("Information|Speichern beendet!")});
+    const QImage teil(dateiname);
+    ASSERT_EQ(teil.size(), QSize(1200, 800));
+    EXPECT_EQ(teil.pixel(1199, 400), qRgb(255, 255, 255)) << "the columns not drawn stay white";
+}
+
+} // namespace
