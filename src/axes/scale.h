@@ -31,6 +31,9 @@ public:
     // Units per centimetre along x and y.
     double faktor = 1.0;
     double faktory = 1.0;
+    // The x factor at the moment the stochastics markers last placed the mean caption; the
+    // printed labels use it to recognise the caption of a vertical line drawn outside.
+    double faktorvorher = 0.0;
     // Client width and height of the drawing area minus 1, in pixels.
     int rechts = 0;
     int unten = 0;

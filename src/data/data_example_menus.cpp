@@ -30,10 +30,11 @@ namespace {
 // a submenu of the entries that follow up to its end.
 struct TMenueintrag
 {
-    enum Art { Eintrag, Kopf, Trenner, Unter, UnterEnde };
+    enum Art { Eintrag, Kopf, Trenner, Unter, UnterEnde, Hilfe };
     Art art;
     const char *name = "";
     const char *text = ""; // German start caption
+    const char *seite = ""; // Hilfe: the help page below the help base address
 };
 
 using E = TMenueintrag;
@@ -68,6 +69,7 @@ const TMenueintrag kPopupMenuSpline[] = {
     {E::Kopf, "log7x1", "    x-Achse logarithmisch skaliert"},
     {E::Eintrag, "log7x7", "Auswertung: Nernstsche Gleichung"},
     {E::Eintrag, "log7x8", "Daten: Dämpfung  RC-Tiefpass"},
+    {E::Hilfe, "Galerie2", "Galerie mit Bode- und Nyquist-Diagramm", "/galerie19.html#bode"},
     {E::Kopf, "log7y1", "  y-Achse logarithmisch skaliert"},
     {E::Eintrag, "log7y4", "Auswertung: Bakterienwachstum"},
     {E::Eintrag, "log7y5", "Auswertung: Induktivität einer Spule"},
@@ -84,6 +86,7 @@ const TMenueintrag kPopupLog2[] = {
     {E::Kopf, "Log2x1", "  x-Achse logarithmisch skaliert"},
     {E::Eintrag, "Log2x7", "Auswertung: Nernstsche Gleichung"},
     {E::Eintrag, "log2x8", "Daten: Dämpfung  RC-Tiefpass"},
+    {E::Hilfe, "Galerie1", "Galerie mit Bode- und Nyquist-Diagramm", "/galerie19.html#bode"},
     {E::Kopf, "log2y1", "y-Achse logarithmisch skaliert"},
     {E::Eintrag, "log2y4", "Auswertung: Bakterienwachstum"},
     {E::Eintrag, "log2y5", "Auswertung: Induktivität einer Spule"},
@@ -161,6 +164,15 @@ QMenu *BaueMenue(TForm1 &f, const char *name, const TMenueintrag (&eintraege)[N]
         case E::UnterEnde:
             ziel = menue;
             break;
+        case E::Hilfe: {
+            // A help page: its address is the item's hint, which the labelling rewrites.
+            QAction *a = ziel->addAction(QString::fromUtf8(e.text));
+            a->setObjectName(QLatin1String(e.name));
+            a->setProperty("Tag", 4);
+            a->setToolTip(Sprachtext(521) + QLatin1String(e.seite));
+            QObject::connect(a, &QAction::triggered, a, [a] { OeffneWebAdresse(a->toolTip()); });
+            break;
+        }
         case E::Kopf:
         case E::Eintrag: {
             QAction *a = ziel->addAction(QString::fromUtf8(e.text));

@@ -776,7 +776,9 @@ void ZeigeDatensatz()
     TabSet2Change(AktuellerDatensatz());
     ZeigeRegressionDerZeile();
     const QSignalBlocker sperre(Form1->PageControl2);
-    Form1->PageControl2->setCurrentIndex(std::clamp(int(Datenseite), 0, 2));
+    // The examples page once it is there: a loaded example leaves the user on it.
+    Form1->PageControl2->setCurrentIndex(
+        std::clamp(int(Datenseite), 0, Form1->PageControl2->isTabVisible(3) ? 3 : 2));
     for (QWidget *seite : {g_panel.TabDat1, g_panel.TabDat3, g_panel.TabDat2, g_panel.TabDat4})
         seite->setVisible(Form1->PageControl2->tabData(Form1->PageControl2->currentIndex()).toString() ==
                           seite->objectName());

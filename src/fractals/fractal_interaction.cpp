@@ -405,6 +405,8 @@ protected:
 
 } // namespace
 
+bool SofortNeuGewaehlt() { return Sofort(); }
+
 TBildabbildung GibAktuelleAbbildung()
 {
     TBildabbildung a;

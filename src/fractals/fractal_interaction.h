@@ -18,6 +18,9 @@ void ErzeugeFraktalinteraktion();
 // The mapping of the picture Image1 shows now.
 TBildabbildung GibAktuelleAbbildung();
 
+// The graph window's check box "sofort neu": a change draws the picture at once.
+bool SofortNeuGewaehlt();
+
 // TGraphik.SpeedButton26Click: the mouse mode of the three buttons.
 void SpeedButton26Click(QObject *Sender);
 // TGraphik.ResetButtonClick, SpeedButton23Click (zoom out), SpeedButton24Click (equal scale).

@@ -7,6 +7,7 @@
 #include "fractals/fractal_panels.h"
 #include "fractals/fractal_ring.h"
 #include "fractals/fractal_settings.h"
+#include "fractals/lyapunov_examples.h"
 #include "fractals/lyapunov_formula_editor.h"
 #include "fractals/poster_export.h"
 #include "fractals/third_parameter_window.h"
@@ -579,6 +580,7 @@ void InstalliereFraktaldienste()
     Dienste().FraktalUpdate = [] { FraktalUpdate(); };
     Dienste().EinmalZeichnen = [] { EinmalZeichnen(); };
     Dienste().TabControl1Change = [] { TabControl1Change(); };
+    TrageLjapunowgalerieEin();
     Dienste().Form34_Zeige = [] {
         if (Form34)
             Form34->Zeige();

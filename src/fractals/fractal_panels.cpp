@@ -10,6 +10,8 @@
 #include "fractals/fractal_settings.h"
 #include "fractals/fractal_texts.h"
 #include "fractals/lyapunov_formula_editor.h"
+#include "fractals/lyapunov_examples.h"
+#include "fractals/panel_examples.h"
 #include "fractals/third_parameter_window.h"
 #include "document/document_globals.h"
 #include "formula/complex_parser.h"
@@ -983,6 +985,8 @@ void ErzeugeFraktalpanels()
     auto *beobachter = new TPraesentationsbeobachter(&g);
     g.installEventFilter(beobachter);
     g.Troupbox7->installEventFilter(beobachter);
+    ErzeugePanelbeispiele();
+    ErzeugeLjapunowknoepfe();
     PasseVorschaugroessenAn();
     PasseFraktalpraesentationAn();
     BeschrifteFraktalpanels();
@@ -1416,6 +1420,7 @@ void FraktalUpdate()
     SetzeInfozelle(1, 4, QStringLiteral("y1 = ") + Zahltext(satz.ybis));
     SetzeInfozelle(2, 4, QStringLiteral("y2 = ") + Zahltext(satz.yvon));
     // 20: the colour window refreshes itself once it exists.
+    BeschrifteLjapunowknoepfe();
     bl();
     Form36_beschriftung();
 }
@@ -1454,4 +1459,5 @@ void BeschrifteFraktalpanels()
             gruppe->setTitle(QLatin1Char(' ') + Sprachtext(507) + QLatin1Char(' '));
     }
     BeschrifteFarbfenster();
+    BeschriftePanelbeispiele();
 }

@@ -5,6 +5,7 @@
 #include "fractals/fractal_info_table.h"
 #include "fractals/fractal_module.h"
 #include "fractals/fractal_panels.h"
+#include "fractals/lyapunov_examples.h"
 #include "fractals/third_parameter_window.h"
 #include "document/document_globals.h"
 #include "formula/function_object.h"
@@ -174,6 +175,7 @@ TForm38::TForm38(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
     ButtonEdit1 = edit("ButtonEdit1");
     ErzeugeEditorbeispiele(this, std::begin(kBeispiele), std::end(kBeispiele), [this] { stopein(); },
                            [this] { stopaus(); });
+    InstalliereLjapunowbeispiele(); // the loaders behind the example buttons
     AktualisiereEditorbeispiele(this, {});
 
     // Below the pages.

@@ -376,11 +376,12 @@ void InstalliereFlaechenUndSenkrechtenDienste()
 {
     TDienste &d = Dienste();
     d.FlaechenDlg_ZeigeFlae = [] {
-        if (FlaechenDlg)
+        // A hidden dialog refills itself when it is shown.
+        if (FlaechenDlg && FlaechenDlg->isVisible())
             FlaechenDlg->ZeigeFlae();
     };
     d.SenkrechteDlg_zeigeSenk = [] {
-        if (SenkrechteDlg)
+        if (SenkrechteDlg && SenkrechteDlg->isVisible())
             SenkrechteDlg->zeigeSenk();
     };
 }

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStringList>
 #include <QToolButton>
 
 namespace {
@@ -83,22 +84,54 @@ const TMenuegruppe kGruppen[] = {
       {"Schwingung71", 1052, " 7"}, {"Schwingung81", 1052, " 8"}, {"Schwingung91", 1052, " 9"}}},
 };
 
-// The example buttons of the formula panel's group " Beispiele " (GroupBox97): caption
-// pieces (text-table entries joined by the separator). The panel places them; until then
-// they exist hidden.
+// Caption pieces: text-table entries joined by a separator.
+struct TBeschriftungsteile
+{
+    std::initializer_list<int> texte;
+    const char *trenner = "";
+
+    QString Text() const
+    {
+        QStringList teile;
+        for (int t : texte)
+            teile << Sprachtext(t);
+        return teile.join(QString::fromUtf8(trenner));
+    }
+};
+
+// The example buttons of the formula panel's group " Beispiele " (GroupBox97). The panel
+// places them; until then they exist hidden.
 struct TBeispielknopf
 {
     const char *name;
-    int text1;
-    const char *trenner = "";
-    int text2 = 0;
+    TBeschriftungsteile text;
 };
 const TBeispielknopf kFormelknoepfe[] = {
-    {"SpeedButton157", 1980}, {"SpeedButton226", 1981}, {"SpeedButton163", 1982, " ", 1983},
-    {"SpeedButton164", 1982, " ", 1985}, {"SpeedButton165", 1982, " ", 1984},
-    {"SpeedButton276", 2043, ", ", 2044}, {"SpeedButton167", 1986}, {"SpeedButton166", 1987},
-    {"SpeedButton230", 1993}, {"SpeedButton229", 1989}, {"SpeedButton178", 1990},
-    {"SpeedButton227", 1988}, {"SpeedButton224", 1991},
+    {"SpeedButton157", {{1980}}}, {"SpeedButton226", {{1981}}},
+    {"SpeedButton163", {{1982, 1983}, " "}}, {"SpeedButton164", {{1982, 1985}, " "}},
+    {"SpeedButton165", {{1982, 1984}, " "}}, {"SpeedButton276", {{2043, 2044}, ", "}},
+    {"SpeedButton167", {{1986}}}, {"SpeedButton166", {{1987}}}, {"SpeedButton230", {{1993}}},
+    {"SpeedButton229", {{1989}}}, {"SpeedButton178", {{1990}}}, {"SpeedButton227", {{1988}}},
+    {"SpeedButton224", {{1991}}},
+};
+
+// The formula menu (PopupMenu4) of the graph window's "Beispiele" button: headers (no
+// example) and the items that load the formula examples; the label lists set the captions
+// again in the language of the moment.
+struct TFormelmenueEintrag
+{
+    const char *name;
+    bool kopf;
+    TBeschriftungsteile text;
+};
+const TFormelmenueEintrag kFormelmenue[] = {
+    {"Mathematik2", true, {{1979}}}, {"ma1n", false, {{1980}}}, {"ma2n", false, {{1981}}},
+    {"ma3n", false, {{1442, 1983}, ": "}}, {"ma4n", false, {{1442, 1984}, ": "}},
+    {"ma5n", false, {{1442, 1985}, ": "}}, {"Physik4", true, {{45}}}, {"ph1n", false, {{1986}}},
+    {"ph2n", false, {{1987}}}, {"ph3n", false, {{1988}}}, {"ph4n", false, {{1989}}},
+    {"ph5n", false, {{1990}}}, {"ph6n", false, {{1991}}}, {"ph7n", false, {{1993}}},
+    {"Hue0", true, {{118, 392, 2062}, " "}}, {"Hue1", false, {{2060}}}, {"Hue2", false, {{2043}}},
+    {"Hue3", false, {{2061}}},
 };
 
 } // namespace
@@ -126,14 +159,22 @@ void ErzeugeBeispielmenueleiste(TForm1 &f)
             gruppe->addAction(a);
         }
     }
+    if (!f.findChild<QMenu *>(QStringLiteral("PopupMenu4"))) {
+        auto *formeln = new QMenu(&f);
+        formeln->setObjectName(QStringLiteral("PopupMenu4"));
+        for (const TFormelmenueEintrag &e : kFormelmenue) {
+            const QString text = e.text.Text();
+            QAction *a = e.kopf ? formeln->addSection(text) : formeln->addAction(text);
+            a->setObjectName(QLatin1String(e.name));
+        }
+    }
     for (const TBeispielknopf &k : kFormelknoepfe) {
         const QString name = QLatin1String(k.name);
         if (f.findChild<QToolButton *>(name))
             continue;
         auto *knopf = new QToolButton(&f);
         knopf->setObjectName(name);
-        knopf->setText(Sprachtext(k.text1)
-                       + (k.text2 ? QString::fromUtf8(k.trenner) + Sprachtext(k.text2) : QString()));
+        knopf->setText(k.text.Text());
         knopf->hide();
     }
 }

@@ -736,7 +736,9 @@ void BerechneBinomial()
     for (int i = 1; i <= 6; ++i) {
         if (const auto zeile = BerechneVerteilung(BerDaten[i], lage); zeile && Form1)
             RichteKurvenzeileEin(*zeile);
-        SetzeIntervallmarken(i, BerDaten[i], lage, faktor, faktory, {Flaechen, Senkrechten, Beschriftungen});
+        if (SetzeIntervallmarken(i, BerDaten[i], lage, faktor, faktory, {Flaechen, Senkrechten, Beschriftungen}) &&
+            Graphik)
+            Graphik->faktorvorher = faktor;
     }
 }
 
@@ -865,13 +867,16 @@ void RechneVoll()
     Neuzeichnen();
 }
 
-void RechneNormal(bool)
+void RechneNormal(bool mitSenkrechten)
 {
     {
         TZeichnenAus aus;
         Rufe(Dienste().AktualisiereAchsen);
         BerechneBinomial();
         AktualisiereBinomial();
+        // A new mean moves the mean line: the vertical-lines dialog shows it if it is open.
+        if (mitSenkrechten)
+            Rufe(Dienste().SenkrechteDlg_zeigeSenk);
     }
     Neuzeichnen();
 }

@@ -43,11 +43,12 @@ void EntferneFlaeche(TFlaechenArray &f, int index)
 
 } // namespace
 
-void SetzeIntervallmarken(int i, const TBerDatenRecord &r, const TVerteilungsLage &lage, double faktor,
+bool SetzeIntervallmarken(int i, const TBerDatenRecord &r, const TVerteilungsLage &lage, double faktor,
                           double faktory, TMarkenZiel ziel)
 {
+    bool muePlatziert = false;
     if (lage.Modul != 2 || (lage.Seite != sNorm && lage.Seite != sBin && lage.Seite != sTest))
-        return;
+        return false;
     const TMarkenPlaetze plaetze = MarkenPlaetze(i);
     // 1: curve parameters and bounds.
     const bool standardmodus = lage.Seite == sNorm && r.Normalmodus == 2;
@@ -129,15 +130,17 @@ void SetzeIntervallmarken(int i, const TBerDatenRecord &r, const TVerteilungsLag
                 t.Schrift.color = g.Farbe;
                 t.Schrift.size = 9;
                 t.vorne = false;
+                if (j == 0)
+                    muePlatziert = true;
             } else if (programmtext) {
                 t.Text.clear();
             }
         }
-        return;
+        return muePlatziert;
     }
     // 5: the current record loses its markers.
     if (!r.aktuell)
-        return;
+        return false;
     for (int j = 0; j < 3; ++j) {
         EntferneFlaeche(ziel.Flaechen, plaetze.Flaeche[j]);
         ziel.Senkrechten[plaetze.Senkrechte[j]].xgleichStr.clear();
@@ -145,4 +148,5 @@ void SetzeIntervallmarken(int i, const TBerDatenRecord &r, const TVerteilungsLag
         if (j == 0 ? t.Text == kMue : IstProgrammtext(t.Text, j))
             t.Text.clear();
     }
+    return false;
 }

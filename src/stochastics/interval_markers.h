@@ -28,5 +28,6 @@ struct TMarkenZiel
 // Places or removes the markers of record i for the place `lage`; `faktor` and `faktory` are
 // the graph window's units per centimetre. Outside the stochastics module or its pages
 // "Norm.", "Bin." and "Test" nothing is written. A caption text the user typed is kept.
-void SetzeIntervallmarken(int i, const TBerDatenRecord &r, const TVerteilungsLage &lage, double faktor,
+// Returns true when the mean caption was placed (its position depends on `faktor`).
+bool SetzeIntervallmarken(int i, const TBerDatenRecord &r, const TVerteilungsLage &lage, double faktor,
                           double faktory, TMarkenZiel ziel);

@@ -210,6 +210,8 @@ void FarbfeldMouseDown(QObject *Sender)
     Redraw();
     if (f->Art == TFarbfeldArt::FlaecheNorm)
         Rufe(Dienste().FlaechenDlg_ZeigeFlae);
+    else if (f->Art == TFarbfeldArt::SenkrechteNorm)
+        Rufe(Dienste().SenkrechteDlg_zeigeSenk);
 }
 
 void TabSet6Click(int t)

@@ -8,6 +8,7 @@
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
 #include "windows/unit_dialogs.h"
+#include "shell/services.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -86,8 +87,11 @@ void TGraphik::RichteAchsenEin()
 void TGraphik::ComboBox2Change(QObject *Sender)
 {
     GleicheLaengenAb(Sender, ComboBox2, ComboBox2a, ComboBox5, ComboBox7);
-    if (SetzeBreite(*this, ComboBox2->currentText().toInt()))
+    if (SetzeBreite(*this, ComboBox2->currentText().toInt())) {
         GraphikResize();
+        // The table shows the x values of the new width.
+        Rufe(Dienste().Form2_Wertetabelle);
+    }
     MerkeBreite(*this, Raumgeometrie());
 }
 

@@ -533,8 +533,12 @@ void TForm1::TrackBar6Change(QObject *)
             const double von = LiesZahl(EvonParameter->text()).value_or(0.0);
             const double wert = schritt * TrackBar6->value() + von;
             EditTAkut->setText(std::fabs(wert) < 2e-12 ? QStringLiteral("0") : ParameterText(wert));
-            if (!(QGuiApplication::mouseButtons() & Qt::LeftButton))
+            // While the slider is dragged only the value edit follows; tab text and table
+            // catch up at the first change after the button is released.
+            if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
                 SchreibeParameterreiter(*this);
+                Rufe(Dienste().Form2_Wertetabelle);
+            }
         } catch (...) {
         }
         // Cleared in every case, so the edit keeps moving the slider.

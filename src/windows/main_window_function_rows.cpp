@@ -14,6 +14,7 @@
 #include "windows/graph_window.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
+#include "shell/services.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -283,6 +284,8 @@ void TForm1::ComboBox1Change(QObject *)
     // 13: redraw (the surface kind recomputes its grid instead, once the 3D chart exists).
     if (Graphik && GibFunktionsart(Funktionsnummer) != faFlaeche)
         Graphik->GraphikResize(this);
+    // The table shows the new row even when its equation text equals the old row's.
+    Rufe(Dienste().Form2_Wertetabelle);
 
     // 14: the formula parameters of the selected parameter tab, shown without storing.
     TFunktion &f = *AktuelleFunktion;

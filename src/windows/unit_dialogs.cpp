@@ -6,6 +6,7 @@
 #include "platform/core/numbers.h"
 #include "shell/shell_routines.h"
 #include "windows/graph_window.h"
+#include "shell/services.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -106,6 +107,7 @@ void TEinheitXDlg::EditChange(QObject *)
     Graphik->einheitxmode = true;
     Graphik->faktor = wahl->faktor;
     Graphik->GraphikResize();
+    Rufe(Dienste().Form2_Wertetabelle);
 }
 
 void TEinheitXDlg::CheckBoxxClick(QObject *)

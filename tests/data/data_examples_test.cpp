@@ -408,8 +408,12 @@ TEST_F(Datenbeispiele, PageMenusAndDialogsLoadTheirExamples)
                     EXPECT_FALSE(knopf->text().isEmpty());
                     EXPECT_EQ(knopf->property("beispiel").toString(), b.name);
                 }
+    Form1->PageControl2->setCurrentIndex(3);
     Form1->findChild<QAbstractButton *>(QStringLiteral("hist6"))->click();
     EXPECT_EQ(Graphik->merktags, 44);
+    // The user stays on the examples page.
+    EXPECT_EQ(Form1->PageControl2->currentIndex(), 3);
+    EXPECT_TRUE(p.TabDat4->isVisibleTo(p.Seiten));
     auto *spline = Form1->findChild<QMenu *>(QStringLiteral("PopupMenuSpline"));
     ASSERT_TRUE(spline);
     spline->findChild<QAction *>(QStringLiteral("FreierFall3"))->trigger();
@@ -424,7 +428,9 @@ TEST_F(Datenbeispiele, PageMenusAndDialogsLoadTheirExamples)
     Form1->findChild<QToolButton *>(QStringLiteral("SpeedButton249"))->click();
     Einstellungen.Sprache = 0;
     Form1->findChild<QToolButton *>(QStringLiteral("SpeedButton249"))->click();
-    ASSERT_EQ(geoeffnet.size(), 3u);
+    Form1->findChild<QAction *>(QStringLiteral("Galerie1"))->trigger();
+    ASSERT_EQ(geoeffnet.size(), 4u);
+    EXPECT_TRUE(geoeffnet[3].toString().endsWith(QStringLiteral("/galerie19.html#bode")));
     EXPECT_TRUE(geoeffnet[0].toString().endsWith(QStringLiteral("/dat4.html")));
     EXPECT_EQ(geoeffnet[1].toString(), QStringLiteral("https://en.wikipedia.org/wiki/Logistic_function"));
     EXPECT_EQ(geoeffnet[2].toString(), QStringLiteral("https://de.wikipedia.org/wiki/Logistische_Funktion"));

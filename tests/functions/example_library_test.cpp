@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSlider>
 #include <QTabBar>
@@ -937,6 +938,18 @@ TEST_F(Beispielbibliothek, FormulaExamplesKeepTheirParametersScalesAndTabs)
     knopf->click();
     EXPECT_EQ(Graphik->merktagx, 118);
     EXPECT_EQ(Gleichung(1), QStringLiteral("y(x,m,b) = m∙x+b"));
+    // So does the formula menu of the graph window's "Beispiele" button.
+    auto *formeln = Form1->findChild<QMenu *>(QStringLiteral("PopupMenu4"));
+    ASSERT_TRUE(formeln);
+    for (const auto &[name, nummer] : {std::pair{"ph7n", 126}, {"Hue2", 131}, {"ma5n", 122}, {"Hue3", 132}}) {
+        QAction *a = formeln->findChild<QAction *>(QLatin1String(name));
+        ASSERT_TRUE(a) << name;
+        a->trigger();
+        EXPECT_EQ(Graphik->merktagx, nummer) << name;
+    }
+    EXPECT_EQ(formeln->findChild<QAction *>(QStringLiteral("Hue0"))->text(),
+              QStringLiteral("Funktionenscharen und Hüllkurven"));
+    EXPECT_FALSE(formeln->findChild<QAction *>(QStringLiteral("Physik4"))->property("beispiel").isValid());
 }
 
 TEST_F(Beispielbibliothek, PhysicsFunctionsBuildTheirNumbersWithTheSeparator)

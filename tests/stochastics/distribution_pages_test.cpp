@@ -196,6 +196,21 @@ TEST_F(SeitenTest, ChoosingTheSecondDistributionMakesItTheOnlyCurrentOne)
     EXPECT_EQ(s->ComboBox16->currentIndex(), 1);
 }
 
+TEST_F(SeitenTest, NewMeanRefreshesTheVerticalLinesDialogAndRemembersTheFactor)
+{
+    Form1->PageControlStochU1->setCurrentIndex(sNorm);
+    BerDaten[1].ZeigeFunk = BerDaten[1].ZeigeBeschrift = true;
+    BerDaten[1].checkSenkrechtNorm[1] = true;
+    Graphik->faktorvorher = 0;
+    int aufrufe = 0;
+    TDienstErsatz<void()> zaehler(&TDienste::SenkrechteDlg_zeigeSenk, [&aufrufe] { ++aufrufe; });
+    Tippe(s->Edit52, "2");
+    EXPECT_EQ(aufrufe, 0); // sigma leaves the mean line where it is
+    Tippe(s->Edit51, "12");
+    EXPECT_GT(aufrufe, 0);
+    EXPECT_EQ(Graphik->faktorvorher, Graphik->faktor);
+}
+
 TEST_F(SeitenTest, NormalPageComputesFromMuSigmaAndBounds)
 {
     Form1->PageControlStochU1->setCurrentIndex(sNorm);

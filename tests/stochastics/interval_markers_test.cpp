@@ -30,9 +30,9 @@ protected:
     }
 
     static TBerDatenRecord &r(int i = 1) { return BerDaten[i]; }
-    void Setze(int i, int seite, double faktory = 0.005)
+    bool Setze(int i, int seite, double faktory = 0.005)
     {
-        SetzeIntervallmarken(i, r(i), {2, seite}, 10, faktory, {flaechen, senkrechten, beschriftungen});
+        return SetzeIntervallmarken(i, r(i), {2, seite}, 10, faktory, {flaechen, senkrechten, beschriftungen});
     }
 
     TFlaechenArray flaechen;
@@ -42,7 +42,8 @@ protected:
 
 TEST_F(MarkenTest, NormalDensityGetsAreasLinesAndCaptions)
 {
-    Setze(1, sNorm);
+    EXPECT_TRUE(Setze(1, sNorm)); // the mean caption was placed
+
     EXPECT_EQ(flaechen[1].vonxStr, QStringLiteral("-50"));
     EXPECT_EQ(flaechen[1].bisxStr, QStringLiteral("85"));
     EXPECT_EQ(flaechen[2].vonxStr, QStringLiteral("115"));
@@ -93,6 +94,16 @@ TEST_F(MarkenTest, UserCaptionStaysWhenBoundsMoveOrLinesGo)
     EXPECT_EQ(beschriftungen[8].Text, QStringLiteral("Grenze"));
     EXPECT_TRUE(senkrechten[2].xgleichStr.isEmpty());
     EXPECT_TRUE(beschriftungen[9].Text.isEmpty());
+}
+
+TEST_F(MarkenTest, MeanCaptionIsReportedOnlyWhenPlaced)
+{
+    r().ZeigeBeschrift = false;
+    EXPECT_FALSE(Setze(1, sNorm));
+    r().ZeigeBeschrift = true;
+    r().checkSenkrechtNorm[1] = false;
+    EXPECT_FALSE(Setze(1, sNorm));
+    EXPECT_FALSE(Setze(1, sUrne));
 }
 
 TEST_F(MarkenTest, CurveOffRemovesTheMarkersOfTheCurrentRecordOnly)

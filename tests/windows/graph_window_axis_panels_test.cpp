@@ -4,6 +4,7 @@
 #include "functions/function_rows.h"
 #include "platform/core/numbers.h"
 #include "platform/fonts.h"
+#include "shell/services.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 #include "windows/form_shape.h"
@@ -126,6 +127,37 @@ TEST_F(Achsenfelder, XUnitDialogTakesTypedUnitsAndRefusesNegativeOnes)
     EXPECT_EQ(g.faktor, 0.3);
     EXPECT_EQ(g.TrackBar2->value(), 0);
     EXPECT_FALSE(edit->toolTip().contains(QStringLiteral("negativ")));
+}
+
+// Every change of what the value table shows refills it: a typed x unit, a new axis width,
+// another row (even one with the same equation) and a released family slider.
+TEST_F(Achsenfelder, ChangesOfUnitWidthRowAndParameterRefillTheValueTable)
+{
+    TGraphik &g = *Graphik;
+    TForm1 &f = *Form1;
+    int aufrufe = 0;
+    TDienstErsatz<void()> zaehler(&TDienste::Form2_Wertetabelle, [&aufrufe] { ++aufrufe; });
+    const auto nach = [&](auto &&aktion) {
+        aufrufe = 0;
+        aktion();
+        return aufrufe;
+    };
+
+    g.BitBtn1Click(g.BitBtn1);
+    EXPECT_GT(nach([&] { EinheitXDlg->Edit->setText(QStringLiteral("2")); }), 0);
+    EXPECT_EQ(nach([&] { EinheitXDlg->Edit->setText(QStringLiteral("-2")); }), 0); // refused
+
+    EXPECT_GT(nach([&] {
+                  g.ComboBox2->setCurrentText(QStringLiteral("14"));
+                  g.ComboBox2Change(g.ComboBox2);
+              }),
+              0);
+
+    f.Edit1->setText(QString());
+    f.ComboBox1->setCurrentIndex(1);
+    EXPECT_GT(nach([&] { f.ComboBox1Change(f.ComboBox1); }), 0);
+
+    EXPECT_GT(nach([&] { f.TrackBar6Change(f.TrackBar6); }), 0);
 }
 
 TEST_F(Achsenfelder, SlidersWriteTheirUnitIntoTheDialogs)
