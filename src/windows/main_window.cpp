@@ -73,13 +73,13 @@ const TSteuerelement<F, QFrame> kRahmen[] = {
     {&F::Panel2, "Panel2", nullptr, kPanelplatz, nullptr},
     {&F::Panel1, "Panel1", nullptr, kPanelplatz, nullptr},
     {&F::CoolBar1, "CoolBar1", nullptr, {kPanelLinks, 608, 284, 56}, nullptr},
-    {&F::PanelZei, "PanelZei", "Panel1", {0, 310, 284, 40}, nullptr},
+    {&F::PanelZei, "PanelZei", "Panel1", {0, 226, 284, 40}, nullptr},
 };
 const TSteuerelement<F, QGroupBox> kGruppen[] = {
     {&F::GroupBox67, "GroupBox67", "Panel1", {4, 200, 276, 60}, nullptr},
 };
 const TSteuerelement<F, TFormShape> kShapes[] = {
-    {&F::ShapeMerk1, "ShapeMerk1", "Panel1", {0, 300, 10, 10}, nullptr},
+    {&F::ShapeMerk1, "ShapeMerk1", "Panel1", {0, 216, 10, 10}, nullptr},
     {&F::ks, "ks", "Panel1", {4, 76, 40, 20}, nullptr},
     {&F::kb, "kb", "Panel1", {48, 76, 40, 20}, nullptr},
     {&F::kp, "kp", "Panel1", {92, 76, 40, 20}, nullptr},
@@ -133,7 +133,7 @@ const TSteuerelement<F, QLabel> kLabels[] = {
 };
 const TSteuerelement<F, QTabBar> kTabs[] = {
     {&F::TabSetV, "TabSetV", "GroupBox67", {4, 8, 268, 22}, nullptr},
-    {&F::TabControl3, "TabControl3", "Panel1", {4, 270, 276, 24}, nullptr},
+    {&F::TabControl3, "TabControl3", "Panel1", {4, 198, 276, 24}, nullptr},
     {&F::TabControl5, "TabControl5", "Panel2", {4, 4, 276, 24}, nullptr},
     {&F::PageControlStochU1, "PageControlStochU1", "PanelStoch", {4, 4, 276, 24}, nullptr},
 };

@@ -36,8 +36,9 @@ const TSteuerelement<F, QToolButton> kGalerie[] = {
     {&F::SpeedButton259, "SpeedButton259", "Panel1", {48, 76, 60, 20}, "Galerie"},
 };
 
-// The keyboard stands below the row tools of the function panel.
-constexpr QRect kTastaturplatz{4, 386, 276, 0};
+// The keyboard stands below the row tools of the function panel, above the accessory group
+// `PanelZub` at the bottom.
+constexpr QRect kTastaturplatz{4, 296, 276, 0};
 constexpr int kTastenhoehe = 19;
 
 // The function library menu: groups (level 0, `gruppe` set) with their items (level 1) after

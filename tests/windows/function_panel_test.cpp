@@ -2,6 +2,7 @@
 // shows the buttons of the row's kind, and no shown control lies on another or cuts its text.
 #include "painter/window_fixture.h"
 
+#include "functions/function_dialogs.h"
 #include "functions/function_rows.h"
 #include "platform/core/numbers.h"
 #include "platform/fonts.h"
@@ -154,6 +155,8 @@ void PruefeGeschwister(QWidget *eltern, const QString &wo, QStringList &fehler)
 
 TEST_F(Funktionsfeld, ShownControlsNeitherOverlapNorCutTheirTexts)
 {
+    // The accessory group at the bottom of the panel, as the overview dialog adds it.
+    ErzeugeEditorknopf(f());
     QStringList fehler;
     for (int sprache : {0, 1}) {
         if (sprache == 1)
