@@ -1,5 +1,6 @@
 #include "fractals/complex_formula_editor.h"
 
+#include "fractals/escape_time_examples.h"
 #include "fractals/fractal_editor_rules.h"
 #include "fractals/fractal_editor_widgets.h"
 #include "fractals/fractal_info_table.h"
@@ -260,6 +261,7 @@ TForm35::TForm35(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
     FaerbeEditor(Edit7, kWeiss);
     PageControl1Change();
+    InstalliereFluchtbeispiele(); // the loaders behind the example buttons
     SetzeLayout(41);
 }
 

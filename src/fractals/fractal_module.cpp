@@ -7,6 +7,7 @@
 #include "fractals/fractal_panels.h"
 #include "fractals/fractal_ring.h"
 #include "fractals/fractal_settings.h"
+#include "fractals/escape_time_examples.h"
 #include "fractals/lyapunov_examples.h"
 #include "fractals/lyapunov_formula_editor.h"
 #include "fractals/poster_export.h"
@@ -581,6 +582,7 @@ void InstalliereFraktaldienste()
     Dienste().EinmalZeichnen = [] { EinmalZeichnen(); };
     Dienste().TabControl1Change = [] { TabControl1Change(); };
     TrageLjapunowgalerieEin();
+    TrageFluchtgalerieEin();
     Dienste().Form34_Zeige = [] {
         if (Form34)
             Form34->Zeige();

@@ -159,16 +159,6 @@ const struct
     {"SpeedButton22", 49}, {"c1", -1},            {"c2", -2},            {"c3", -3},
 };
 
-void Bildgroesse(int breite, int hoehe)
-{
-    if (!Graphik)
-        return;
-    Graphik->ComboBox5->setCurrentIndex(breite - 3);
-    Graphik->ComboBox6->setCurrentIndex(hoehe - 3);
-    GraphikComboBox5Change(Graphik->ComboBox5);
-    GraphikComboBox6Change(Graphik->ComboBox6);
-}
-
 // Step 5 of the protocols: the window, the passes, the map's parameters and the sequence.
 void SchreibeEinstellungen(const TLjapunowbeispiel &b, bool abbildungSetzen)
 {
@@ -211,28 +201,6 @@ void SchreibeEinstellungen(const TLjapunowbeispiel &b, bool abbildungSetzen)
     l.mode = 0;
 }
 
-// Step 6: the colour preset and the values after it.
-void SchreibeFarben(const TLjapunowbeispiel &b)
-{
-    Stern1Click(b.stern);
-    TFunktionSpeicher &m = Funktionsspeicher[41];
-    for (const TNachwert &n : b.nachher) {
-        TFunktionSpeicher &satz = Funktionsspeicher[n.satz];
-        switch (n.feld) {
-        case N::Farbe: satz.Farbe = TColor(n.wert); break;
-        case N::Farbe2: satz.Farbe2 = TColor(n.wert); break;
-        case N::Farbe3: satz.Farbe3 = TColor(n.wert); break;
-        case N::Linear: satz.checked = n.wert != 0; break;
-        case N::Bvon: m.bvon = n.wert; break;
-        case N::Bbis: m.bbis = n.wert; break;
-        case N::BbisProzent: m.bbis = double((long double)m.bvon * n.wert / 100); break;
-        case N::Cvon: m.cvon = n.wert; break;
-        case N::Cbis: m.cbis = n.wert; break;
-        case N::CbisProzent: m.cbis = double((long double)m.cvon * n.wert / 100); break;
-        }
-    }
-}
-
 // Steps 8 to 11.
 void Abschluss()
 {
@@ -267,6 +235,39 @@ QWidget *Gruppe() { return Fraktalelement("GroupBox11"); }
 
 const std::vector<TLjapunowbeispiel> &GibLjapunowbeispiele() { return kBeispiele; }
 
+void SetzeBeispielgroesse(int breite, int hoehe)
+{
+    if (!Graphik)
+        return;
+    Graphik->ComboBox5->setCurrentIndex(breite - 3);
+    Graphik->ComboBox6->setCurrentIndex(hoehe - 3);
+    GraphikComboBox5Change(Graphik->ComboBox5);
+    GraphikComboBox6Change(Graphik->ComboBox6);
+}
+
+
+void SchreibeNachwerte(int stern, const std::vector<TNachwert> &nachher)
+{
+    Stern1Click(stern);
+    TFunktionSpeicher &m = Funktionsspeicher[41];
+    for (const TNachwert &n : nachher) {
+        TFunktionSpeicher &satz = Funktionsspeicher[n.satz];
+        switch (n.feld) {
+        case N::Farbe: satz.Farbe = TColor(n.wert); break;
+        case N::Farbe2: satz.Farbe2 = TColor(n.wert); break;
+        case N::Farbe3: satz.Farbe3 = TColor(n.wert); break;
+        case N::Linear: satz.checked = n.wert != 0; break;
+        case N::Bvon: m.bvon = n.wert; break;
+        case N::Bbis: m.bbis = n.wert; break;
+        case N::BbisProzent: m.bbis = double((long double)m.bvon * n.wert / 100); break;
+        case N::Cvon: m.cvon = n.wert; break;
+        case N::Cbis: m.cbis = n.wert; break;
+        case N::CbisProzent: m.cbis = double((long double)m.cvon * n.wert / 100); break;
+        }
+    }
+}
+
+
 const TLjapunowbeispiel *GibLjapunowbeispiel(int nummer)
 {
     for (const TLjapunowbeispiel &b : kBeispiele)
@@ -297,12 +298,12 @@ void LadeLjapunowbeispiel(const TLjapunowbeispiel &b)
         return;
     }
     WaehleLjapunow(b.nummer);
-    Bildgroesse(b.breite, b.hoehe);
+    SetzeBeispielgroesse(b.breite, b.hoehe);
     Form1->boxzeichnen = true;
     SchreibeEinstellungen(b, true);
     Funktionsspeicher[44].Modus = 3;
     Funktionsspeicher[45].Modus = 2;
-    SchreibeFarben(b);
+    SchreibeNachwerte(b.stern, b.nachher);
     Form1->boxzeichnen = true;
     FraktalUpdate();
     Abschluss();
@@ -314,11 +315,11 @@ void LadeLjapunowknopf(int knopf)
         return;
     Form1->beispielwahl = true;
     Form1->boxzeichnen = true;
-    Bildgroesse(13, 9);
+    SetzeBeispielgroesse(13, 9);
     if (const TLjapunowbeispiel *b = GibLjapunowvariante(knopf, Funktionsspeicher[47].Modus)) {
         Form1->boxzeichnen = true;
         SchreibeEinstellungen(*b, false);
-        SchreibeFarben(*b);
+        SchreibeNachwerte(b->stern, b->nachher);
     }
     Form1->boxzeichnen = true;
     FraktalUpdate();
@@ -339,12 +340,12 @@ void LadeDrittbeispiel(int nummer)
     if (auto *folge = qobject_cast<QLineEdit *>(Fraktalelement("EditZustaende")))
         folge->setText(QString::fromLatin1(b->folge));
     SpeedButton232Click(false);
-    Bildgroesse(13, 9);
+    SetzeBeispielgroesse(13, 9);
     Form1->boxzeichnen = true;
     SchreibeEinstellungen(*b, true);
     Funktionsspeicher[44].Modus = 3;
     Funktionsspeicher[45].Modus = 2;
-    SchreibeFarben(*b);
+    SchreibeNachwerte(b->stern, b->nachher);
     Form1->boxzeichnen = true;
     FraktalUpdate();
     Form1->beispielwahl = false;

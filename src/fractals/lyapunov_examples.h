@@ -55,6 +55,12 @@ struct TLjapunowbeispiel
 
 const std::vector<TLjapunowbeispiel> &GibLjapunowbeispiele();
 
+// The graph window's picture size in cm (width and height combos and their handlers).
+void SetzeBeispielgroesse(int breite, int hoehe);
+
+// The colour preset of an example (TForm1.Stern1Click) and the values written after it.
+void SchreibeNachwerte(int stern, const std::vector<TNachwert> &nachher);
+
 // The named example of a gallery number (null when there is none).
 const TLjapunowbeispiel *GibLjapunowbeispiel(int nummer);
 // The variant of a map-dependent button (1..4) for the map.

@@ -1,5 +1,6 @@
 #include "fractals/panel_examples.h"
 
+#include "fractals/escape_time_examples.h"
 #include "fractals/fractal_colour_panel.h"
 #include "fractals/fractal_colour_window.h"
 #include "fractals/fractal_info_table.h"
@@ -97,22 +98,9 @@ void LadePanelbeispiel(const TPanelbeispiel &b)
     GraphikComboBox6Change(Graphik->ComboBox6);
     // 3
     const int nummer = b.julia ? 42 : 41;
-    TFunktionSpeicher &satz = Funktionsspeicher[nummer];
-    satz.Xvon = b.Xvon;
-    satz.yvon = b.yvon;
-    satz.Xbis = b.Xbis;
-    satz.ybis = b.ybis;
-    satz.avon = b.avon;
-    satz.abis = b.abis;
-    satz.astep = b.nmax;
-    satz.bstep = b.b;
-    satz.checked = true;
-    satz.mode = 1;
-    satz.id = b.invers ? 1 : 0;
-    if (b.julia) {
-        Funktionsspeicher[41].id = 0;
+    SchreibeFluchtsatz(nummer, {b.Xvon, b.Xbis, b.yvon, b.ybis, b.avon, b.abis, b.nmax, b.b, b.invers});
+    if (b.julia)
         Funktionsspeicher[42].Staerke = b.formel;
-    }
     Funktionsspeicher[41].Staerke = b.formel;
     Funktionsspeicher[41].Takut = b.d;
     // 4

@@ -7,6 +7,7 @@
 #include "platform/core/number_text.h"
 #include "platform/core/numbers.h"
 #include "shell/control_texts.h"
+#include "windows/graph_window.h"
 #include "windows/row_colour_choice.h"
 
 #include <QAbstractButton>
@@ -25,6 +26,8 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <QTabBar>
+#include <QStyledItemDelegate>
 #include <QToolTip>
 
 namespace {
@@ -139,6 +142,40 @@ QString NimmKoordinateAn(QLineEdit *edit, TTrennerErsatz wie, bool logAchse)
     }
     FaerbeKoordinate(edit, KoordinateLesbar(text, logAchse));
     return text;
+}
+
+QString NimmZahlAn(QLineEdit *edit)
+{
+    const QString text = ErsetzeFremdenTrenner(edit->text(), TTrennerErsatz::Alle);
+    if (text != edit->text()) {
+        SchreibeEdit(edit, text);
+        edit->end(false);
+    }
+    FaerbeKoordinate(edit, TextToFloat(text).has_value());
+    return text;
+}
+
+bool BlaettereReiter(QTabBar *reiter, int taste)
+{
+    const int n = reiter->count();
+    int schritt = 0;
+    if (taste == Qt::Key_PageUp || taste == Qt::Key_Up)
+        schritt = n - 1;
+    else if (taste == Qt::Key_PageDown || taste == Qt::Key_Down)
+        schritt = 1;
+    if (schritt == 0 || n == 0)
+        return false;
+    const QSignalBlocker stumm(reiter);
+    reiter->setCurrentIndex((reiter->currentIndex() + schritt) % n);
+    return true;
+}
+
+void SchliesseGeometriedialog(QDialog *dialog)
+{
+    if (Graphik)
+        if (auto *cursor = Graphik->findChild<QWidget *>(QStringLiteral("CursorBar")); cursor && cursor->isVisible())
+            cursor->setFocus();
+    dialog->close();
 }
 
 void SchreibeEdit(QLineEdit *edit, const QString &text)
@@ -274,6 +311,45 @@ void RichteWerkzeugfensterEin(QDialog *dialog, int breite, int hoehe)
     dialog->setMouseTracking(true);
 }
 
+namespace {
+
+// The four circle-line samples are samples 1, 2, 3 and 5 of the nine.
+class TKreislinienDelegate : public QStyledItemDelegate
+{
+public:
+    TKreislinienDelegate(QComboBox *liste, std::function<TColor()> farbe)
+        : QStyledItemDelegate(liste), farbe_(std::move(farbe))
+    {
+    }
+    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        constexpr int kMuster[] = {0, 1, 2, 4};
+        if (index.row() < 0 || index.row() > 3)
+            return;
+        ZeichneLinienstilEintrag(*p, option.rect, kMuster[index.row()], farbe_ ? farbe_() : clBlack);
+    }
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), 14);
+    }
+
+private:
+    std::function<TColor()> farbe_;
+};
+
+} // namespace
+
+void RichteLinienstilListeEin(QComboBox *liste, int anzahl, std::function<TColor()> farbe)
+{
+    if (anzahl == 9) {
+        RichteLinienstillisteEin(liste, std::move(farbe));
+        return;
+    }
+    for (int i = 1; i <= anzahl; ++i)
+        liste->addItem(QString::number(i) + QLatin1Char('.'));
+    liste->setItemDelegate(new TKreislinienDelegate(liste, std::move(farbe)));
+}
+
 void RichteDialoghinweiseEin(QWidget *dialog)
 {
     TDialogfilter::Von(dialog)->hinweise = true;
@@ -391,6 +467,19 @@ QIcon GlyphenIcon(TGlyphe glyphe)
         p.setPen(QPen(gruen, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPolyline(QPolygonF({{3, 8.5}, {6.5, 12}, {13, 4}}));
         break;
+    case TGlyphe::Schraeg:
+        p.setPen(QPen(Qt::black, 1.8, Qt::SolidLine, Qt::RoundCap));
+        Linie(p, {5, 12}, {11, 4});
+        break;
+    case TGlyphe::Doppelpfeil: {
+        p.setPen(QPen(Qt::black, 1.4));
+        Linie(p, {2, 8}, {14, 8});
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawPolygon(QPolygonF({{1, 8}, {5, 5}, {5, 11}}));
+        p.drawPolygon(QPolygonF({{15, 8}, {11, 5}, {11, 11}}));
+        break;
+    }
     case TGlyphe::Weg:
         p.setPen(QPen(rot, 2.4, Qt::SolidLine, Qt::RoundCap));
         Linie(p, {4, 4}, {12, 12});

@@ -24,6 +24,7 @@ class QIcon;
 class QKeyEvent;
 class QLineEdit;
 class QObject;
+class QTabBar;
 class QToolButton;
 class QWidget;
 
@@ -46,6 +47,10 @@ bool KoordinateLesbar(const QString &text, bool logAchse);
 // written without running the edit's signals again, the caret goes to its end), the edit is
 // coloured by KoordinateLesbar, and the text to store is returned, readable or not.
 QString NimmKoordinateAn(QLineEdit *edit, TTrennerErsatz wie, bool logAchse);
+
+// The same for an edit that takes plain decimal numbers only (no pi forms, no fractions):
+// every foreign separator replaced, coloured by the plain conversion, the text returned.
+QString NimmZahlAn(QLineEdit *edit);
 
 // Colours a coordinate edit light green or light red.
 void FaerbeKoordinate(QLineEdit *edit, bool lesbar);
@@ -128,11 +133,25 @@ void RichteTastenvorschauEin(QWidget *dialog, std::function<bool(QKeyEvent *)> t
 // alone (a failure to focus is ignored).
 void FokussiereAmEnde(QLineEdit *edit);
 
+// The owner-drawn line-style lists: the nine samples "1." .. "9." of the two-point and polygon
+// dialogs, or the four of the circle dialog (thin, medium, thick, dashed), each drawn as its
+// line in the colour `farbe` gives.
+void RichteLinienstilListeEin(QComboBox *liste, int anzahl, std::function<TColor()> farbe);
+
+// Page Up and Up step a dialog's tab bar back, Page Down and Down forth, wrapping round,
+// without running its change signal; true when the key was one of these.
+bool BlaettereReiter(QTabBar *reiter, int taste);
+
+// "Schließen" of a geometry dialog: the graph window's CursorBar takes the focus when it can,
+// then the dialog closes.
+void SchliesseGeometriedialog(QDialog *dialog);
+
 // Pictures of the dialogs' speed buttons.
 enum class TGlyphe {
     Kreuz, Ring, Punkt, Quadrat,          // point markers
     Rechner, Farbe, Schrift, Zurueck,     // calculator, colour wheel, "aA", back arrow
     Haken, Weg,                           // shown (green tick) and hidden (red cross)
+    Schraeg, Doppelpfeil,                 // the two-point figures' slanted stroke and double arrow
 };
 QIcon GlyphenIcon(TGlyphe glyphe);
 // A toggle's picture: `hoch` while it is up, `runter` while it is down.

@@ -1,8 +1,14 @@
 #include "geometry2d/plane_geometry_services.h"
 
+#include "geometry2d/circles_dialog.h"
+#include "geometry2d/geometry_panel.h"
 #include "geometry2d/points_dialog.h"
+#include "geometry2d/two_point_dialogs.h"
 
 void InstalliereGeometrie2DDienste()
 {
     InstallierePunktdienste();
+    InstalliereKreisdienste();
+    InstalliereZweipunktdienste();
+    InstalliereGeometriepaneldienste();
 }

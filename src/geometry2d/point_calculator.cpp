@@ -93,10 +93,10 @@ TPunktrech::TPunktrech(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("Punktrech"));
     setWindowTitle(QStringLiteral("Punktrechner"));
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
-    setFixedSize(307 + 40, 205 + 40);
+    setFixedSize(420, 250);
     setModal(true);
 
-    PageControl1 = NeuesElement<QTabWidget>(this, "PageControl1", QRect(4, 4, 339, 196));
+    PageControl1 = NeuesElement<QTabWidget>(this, "PageControl1", QRect(4, 4, 412, 200));
     TabSheet2 = new QWidget;
     TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
     TabSheet1 = new QWidget;
@@ -107,9 +107,9 @@ TPunktrech::TPunktrech(QWidget *parent) : QDialog(parent)
     // Page "Punkt auf Kurve".
     QWidget *s = TabSheet2;
     Label10 = NeuesElement<QLabel>(s, "Label10", QRect(6, 4, 28, 18), QStringLiteral("1."));
-    Label12 = NeuesElement<QLabel>(s, "Label12", QRect(34, 4, 296, 18), QStringLiteral("f"));
-    Label13 = NeuesElement<QLabel>(s, "Label13", QRect(34, 22, 296, 18), QStringLiteral("f"));
-    GroupBox3 = NeuesElement<QGroupBox>(s, "GroupBox3", QRect(4, 42, 214, 78));
+    Label12 = NeuesElement<QLabel>(s, "Label12", QRect(34, 4, 370, 18), QStringLiteral("f"));
+    Label13 = NeuesElement<QLabel>(s, "Label13", QRect(34, 22, 370, 18), QStringLiteral("f"));
+    GroupBox3 = NeuesElement<QGroupBox>(s, "GroupBox3", QRect(4, 42, 250, 78));
     GroupBox3->setTitle(QStringLiteral(" Variable "));
     wphi = NeuesElement<QRadioButton>(GroupBox3, "wphi", QRect(6, 18, 40, 20), QStringLiteral("φ"));
     walpha = NeuesElement<QRadioButton>(GroupBox3, "walpha", QRect(6, 38, 40, 20), QStringLiteral("α"));
@@ -119,27 +119,27 @@ TPunktrech::TPunktrech(QWidget *parent) : QDialog(parent)
     winkel->addButton(walpha);
     Label9 = NeuesElement<QLabel>(GroupBox3, "Label9", QRect(48, 28, 40, 18), QStringLiteral("x ="));
     Label9->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Edit7 = NeuesElement<QLineEdit>(GroupBox3, "Edit7", QRect(92, 25, 96, 24));
+    Edit7 = NeuesElement<QLineEdit>(GroupBox3, "Edit7", QRect(92, 25, 130, 24));
     FaerbeKoordinate(Edit7, false);
-    Label16 = NeuesElement<QLabel>(GroupBox3, "Label16", QRect(190, 28, 12, 18), QStringLiteral("°"));
+    Label16 = NeuesElement<QLabel>(GroupBox3, "Label16", QRect(226, 28, 12, 18), QStringLiteral("°"));
     Label16->hide();
     Label17 = NeuesElement<QLabel>(GroupBox3, "Label17", QRect(48, 54, 160, 18), QStringLiteral("(Bruch, Pi, Term)"));
-    GroupBox4 = NeuesElement<QGroupBox>(s, "GroupBox4", QRect(222, 42, 110, 78));
+    GroupBox4 = NeuesElement<QGroupBox>(s, "GroupBox4", QRect(258, 42, 146, 78));
     GroupBox4->setTitle(QStringLiteral(" Scharparameter "));
-    Label11 = NeuesElement<QLabel>(GroupBox4, "Label11", QRect(6, 20, 96, 18), QStringLiteral("a ="));
-    Edit6 = NeuesElement<QLineEdit>(GroupBox4, "Edit6", QRect(6, 42, 96, 24), QStringLiteral("0"));
+    Label11 = NeuesElement<QLabel>(GroupBox4, "Label11", QRect(6, 20, 130, 18), QStringLiteral("a ="));
+    Edit6 = NeuesElement<QLineEdit>(GroupBox4, "Edit6", QRect(6, 42, 130, 24), QStringLiteral("0"));
     FaerbeKoordinate(Edit6, true);
     Label15 = NeuesElement<QLabel>(s, "Label15", QRect(6, 128, 48, 18), QStringLiteral("Punkt:"));
     Edit8 = NeuesElement<QLineEdit>(s, "Edit8", QRect(56, 125, 60, 24));
-    Label14 = NeuesElement<QLabel>(s, "Label14", QRect(122, 128, 210, 18), QStringLiteral("(|)"));
+    Label14 = NeuesElement<QLabel>(s, "Label14", QRect(122, 128, 280, 18), QStringLiteral("(|)"));
     QFont fett = Label14->font();
     fett.setBold(true);
     Label14->setFont(fett);
-    Label4 = NeuesElement<QLabel>(s, "Label4", QRect(122, 146, 210, 18), QStringLiteral("r ="));
+    Label4 = NeuesElement<QLabel>(s, "Label4", QRect(122, 146, 280, 18), QStringLiteral("r ="));
 
     // Page "Kartesische und Polarkoordinaten".
     s = TabSheet1;
-    GroupBox1 = NeuesElement<QGroupBox>(s, "GroupBox1", QRect(4, 4, 328, 58));
+    GroupBox1 = NeuesElement<QGroupBox>(s, "GroupBox1", QRect(4, 4, 400, 58));
     GroupBox1->setTitle(QStringLiteral(" Kartesische Koordinaten "));
     Edit3 = NeuesElement<QLineEdit>(GroupBox1, "Edit3", QRect(8, 24, 60, 24));
     auto zeichen = [](QWidget *eltern, const char *text, int x, int y) {
@@ -147,23 +147,23 @@ TPunktrech::TPunktrech(QWidget *parent) : QDialog(parent)
         l->setGeometry(x, y, 30, 18);
     };
     zeichen(GroupBox1, "(", 72, 27);
-    Edit1 = NeuesElement<QLineEdit>(GroupBox1, "Edit1", QRect(80, 24, 100, 24));
-    zeichen(GroupBox1, "|", 184, 27);
-    Edit2 = NeuesElement<QLineEdit>(GroupBox1, "Edit2", QRect(192, 24, 100, 24));
-    zeichen(GroupBox1, ")", 296, 27);
-    GroupBox2 = NeuesElement<QGroupBox>(s, "GroupBox2", QRect(4, 66, 328, 92));
+    Edit1 = NeuesElement<QLineEdit>(GroupBox1, "Edit1", QRect(80, 24, 130, 24));
+    zeichen(GroupBox1, "|", 214, 27);
+    Edit2 = NeuesElement<QLineEdit>(GroupBox1, "Edit2", QRect(222, 24, 130, 24));
+    zeichen(GroupBox1, ")", 356, 27);
+    GroupBox2 = NeuesElement<QGroupBox>(s, "GroupBox2", QRect(4, 66, 400, 92));
     GroupBox2->setTitle(QStringLiteral(" Polarkoordinaten "));
     zeichen(GroupBox2, "r =", 8, 27);
-    Edit4 = NeuesElement<QLineEdit>(GroupBox2, "Edit4", QRect(40, 24, 100, 24));
-    zeichen(GroupBox2, "φ =", 160, 27);
-    Edit5 = NeuesElement<QLineEdit>(GroupBox2, "Edit5", QRect(192, 24, 100, 24));
+    Edit4 = NeuesElement<QLineEdit>(GroupBox2, "Edit4", QRect(40, 24, 130, 24));
+    zeichen(GroupBox2, "φ =", 190, 27);
+    Edit5 = NeuesElement<QLineEdit>(GroupBox2, "Edit5", QRect(222, 24, 130, 24));
     zeichen(GroupBox2, "α =", 8, 57);
-    Edit9 = NeuesElement<QLineEdit>(GroupBox2, "Edit9", QRect(40, 54, 100, 24));
-    zeichen(GroupBox2, "°", 144, 57);
+    Edit9 = NeuesElement<QLineEdit>(GroupBox2, "Edit9", QRect(40, 54, 130, 24));
+    zeichen(GroupBox2, "°", 174, 57);
 
-    TrackBar2 = NeuesElement<QSlider>(this, "TrackBar2", QRect(8, 210, 150, 24));
+    TrackBar2 = NeuesElement<QSlider>(this, "TrackBar2", QRect(8, 214, 150, 24));
     RichteTransparenzreglerEin(TrackBar2);
-    OKBtn = NeuesElement<QPushButton>(this, "OKBtn", QRect(236, 206, 104, 30), QStringLiteral("Schließen"));
+    OKBtn = NeuesElement<QPushButton>(this, "OKBtn", QRect(308, 210, 104, 30), QStringLiteral("Schließen"));
     OKBtn->setDefault(true);
 
     // Every edit reacts to every change of its text, typed or written: the flags decide
@@ -239,6 +239,8 @@ void TPunktrech::zeigePunktRech()
     Edit8->setText(name);
     Edit1->setText(x);
     Edit2->setText(y);
+    FaerbeKoordinate(Edit1, Klartext(x).has_value());
+    FaerbeKoordinate(Edit2, Klartext(y).has_value());
     for (QWidget *w : std::initializer_list<QWidget *>{Edit1, Edit2, Label14})
         SetzeSchriftfarbe(w, p.Farbe);
     ZeigePolar();
@@ -410,8 +412,7 @@ void TPunktrech::ZeigePolar()
 
 void TPunktrech::Kartesisch(QLineEdit *edit, bool x)
 {
-    Trennzeichen(edit);
-    FaerbeKoordinate(edit, Klartext(edit->text()).has_value());
+    NimmZahlAn(edit);
     TGesetzt polar(machpolar, true);
     if (machwas && !machkartes) {
         (x ? Punkte[nr].xStr : Punkte[nr].yStr) = edit->text();

@@ -15,8 +15,10 @@
 #include "functions/areas_dialog.h"
 #include "functions/vertical_lines_dialog.h"
 #include "functions/function_dialogs.h"
+#include "geometry2d/circles_dialog.h"
 #include "geometry2d/point_calculator.h"
 #include "geometry2d/points_dialog.h"
+#include "geometry2d/two_point_dialogs.h"
 #include "platform/fonts.h"
 #include "shell/confirm_dialogs.h"
 #include "shell/information_dialog.h"
@@ -165,6 +167,25 @@ QWidget *ErzeugePunkteDlg()
     return PunkteDlg;
 }
 
+QWidget *ErzeugeKreise2dlg()
+{
+    new TKreise2dlg;  // sets Kreise2dlg
+    Kreise2dlg->FormCreate(Kreise2dlg);
+    return Kreise2dlg;
+}
+
+// The four two-point dialogs are one class, told apart by their group.
+QWidget *ErzeugeZweipunktDlg(int gruppe)
+{
+    auto *dlg = new TGeraden2Dlg(gruppe);  // sets Strecken2Dlg, Geraden2Dlg, Strahl2Dlg or Vektor2Dlg
+    dlg->FormCreate(dlg);
+    return dlg;
+}
+QWidget *ErzeugeStrecken2Dlg() { return ErzeugeZweipunktDlg(0); }
+QWidget *ErzeugeGeraden2Dlg() { return ErzeugeZweipunktDlg(1); }
+QWidget *ErzeugeStrahl2Dlg() { return ErzeugeZweipunktDlg(2); }
+QWidget *ErzeugeVektor2Dlg() { return ErzeugeZweipunktDlg(3); }
+
 QWidget *ErzeugePunktrech()
 {
     return new TPunktrech;  // sets Punktrech
@@ -278,11 +299,11 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TKreisbogenDlg", nullptr, 1},
     {"TViereckDlg", nullptr, 1},
     {"TDreieckDlg", nullptr, 1},
-    {"TKreise2dlg", nullptr, 1},
-    {"TGeraden2Dlg", nullptr, 1},
-    {"TStrecken2Dlg", nullptr, 1},
-    {"TStrahl2Dlg", nullptr, 1},
-    {"TVektor2Dlg", nullptr, 1},
+    {"TKreise2dlg", ErzeugeKreise2dlg, 1},
+    {"TGeraden2Dlg", ErzeugeGeraden2Dlg, 1},
+    {"TStrecken2Dlg", ErzeugeStrecken2Dlg, 1},
+    {"TStrahl2Dlg", ErzeugeStrahl2Dlg, 1},
+    {"TVektor2Dlg", ErzeugeVektor2Dlg, 1},
     {"TBestaetigungDlgT", ErzeugeBestaetigungDlgT, 0},
     {"TFarbRot", nullptr, 0},
     {"TGleiRot", nullptr, 0},

@@ -93,6 +93,7 @@ struct TExportauftrag;
     X(ZeichnePunkteForm1, void(), "TForm1.ZeichnePunkteForm1", "data") \
     X(StringGrid1KeyUp, void(), "TForm1.StringGrid1KeyUp", "data") \
     X(ErzeugeDatenpanel, void(), "TForm1.ErzeugeDatenpanel", "data") \
+    X(ErzeugeGeometriepanel, void(), "TForm1: the geometry panel's groups and list buttons", "geometry2d") \
     X(ZeigeDatensatz, void(), "TForm1.ZeigeDatensatz", "data") \
     X(AktualisiereBaum2, void(), "TForm1.AktualisiereBaum2", "stochastics") \
     X(AktualisiereBaumdiagramm, void(), "TForm1.AktualisiereBaumdiagramm", "stochastics") \

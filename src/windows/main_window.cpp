@@ -370,6 +370,8 @@ void TForm1::FormCreate(QObject *)
     Reset();
     // The pages and controls of the data panel, built by the data module.
     Rufe(Dienste().ErzeugeDatenpanel);
+    // The groups and list buttons of the geometry panel, built by plane geometry.
+    Rufe(Dienste().ErzeugeGeometriepanel);
     // The example menus and buttons, built by the example library.
     Rufe(Dienste().ErzeugeBeispielmenue);
 

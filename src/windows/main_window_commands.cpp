@@ -89,7 +89,8 @@ bool Nahe(double a, double b)
     return std::abs(a - b) < 0.001;
 }
 
-// Shows a window, or hides it when it is shown; true when it is shown afterwards.
+} // namespace
+
 bool Umschalten(QWidget *fenster)
 {
     if (!fenster)
@@ -110,6 +111,8 @@ void Fokussiere(QWidget *fenster, const char *edit)
         e->end(false);
     }
 }
+
+namespace {
 
 // The neutral tool: no construction tool, origin button pressed, the tool selector run.
 void NeutralesWerkzeug(QObject *)
@@ -642,17 +645,12 @@ void TForm1::ErzeugeBefehle()
     connect(SpeedButton11, &QToolButton::clicked, this, [this] { SpeedButton11Click(SpeedButton11); });
     connect(SpeedButton9, &QToolButton::clicked, this, [this] { SpeedButton9Click(SpeedButton9); });
 
-    // The "Punkte" buttons of the function panel and of the geometry panel.
+    // The "Punkte" button of the function panel (the geometry panel builds its own).
     auto *punkte = new QToolButton(funktionen);
     punkte->setObjectName(QStringLiteral("SpeedButton10"));
     punkte->setText(QStringLiteral("Punkte"));
     punkte->setGeometry(192, 270, 90, 22);
-    auto *punkteGeometrie = new QToolButton(Panel2 ? static_cast<QWidget *>(Panel2) : this);
-    punkteGeometrie->setObjectName(QStringLiteral("SpeedButton7"));
-    punkteGeometrie->setText(QStringLiteral("Punkte"));
-    punkteGeometrie->setGeometry(4, 360, 90, 22);
-    for (QToolButton *knopf : {punkte, punkteGeometrie})
-        connect(knopf, &QToolButton::clicked, this, [this, knopf] { SpeedButton10Click(knopf); });
+    connect(punkte, &QToolButton::clicked, this, [this, punkte] { SpeedButton10Click(punkte); });
 
     // Every entry of the "Interaktiv" menu selects its tool.
     for (const TWerkzeugeintrag &w : kWerkzeuge)

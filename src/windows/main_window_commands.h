@@ -7,6 +7,15 @@
 
 #include <QString>
 
+class QWidget;
+
+// The window toggle of the main window's dialog buttons: a shown window is hidden; otherwise
+// it is marked as opened by the user ("geklickt") and shown. True when it is shown afterwards.
+bool Umschalten(QWidget *fenster);
+// Puts the focus into the window's edit of that name with the caret at its end, when the edit
+// can take it.
+void Fokussiere(QWidget *fenster, const char *edit);
+
 // The black-grid-lines option is offered unless the grid code shows no grid ("0" first) or
 // has a blank second character.
 bool GitterlinienOptionSichtbar(const QString &linemode);

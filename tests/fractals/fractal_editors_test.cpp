@@ -281,8 +281,9 @@ TEST_F(Fraktaleditoren, LayoutFolgtDemFraktaltyp)
     EXPECT_TRUE(Form35->Edit2->isHidden());
     EXPECT_FALSE(Form35->Edit8->isHidden());
     EXPECT_FALSE(Form35->findChild<QWidget *>(QStringLiteral("Label47"))->isHidden());
-    // The example groups stay hidden while the example library has no loaders for them.
-    EXPECT_TRUE(Form35->findChild<QWidget *>(QStringLiteral("GroupBox10"))->isHidden());
+    // The example groups of the kind shown.
+    EXPECT_FALSE(Form35->findChild<QWidget *>(QStringLiteral("GroupBox10"))->isHidden());
+    EXPECT_TRUE(Form35->findChild<QWidget *>(QStringLiteral("GroupBox9"))->isHidden());
     Form35->show();
     Reiter()->setCurrentIndex(2);
     EXPECT_FALSE(Form35->isVisible()) << "the Lyapunov diagram closes the complex editor";

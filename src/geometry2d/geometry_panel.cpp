@@ -1,0 +1,324 @@
+#include "geometry2d/geometry_panel.h"
+
+#include "document/document_globals.h"
+#include "geometry2d/dialog_kit.h"
+#include "geometry2d/two_point_dialogs.h"
+#include "shell/text_table.h"
+#include "shell/confirm_dialogs.h"
+#include "shell/program_start.h"
+#include "shell/services.h"
+#include "shell/settings_record.h"
+#include "shell/startup_completion.h"
+#include "windows/graph_window.h"
+#include "windows/main_window.h"
+#include "windows/main_window_commands.h"
+#include "windows/module.h"
+#include "windows/module_switch.h"
+#include "windows/module_tab_set.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTabBar>
+#include <QToolButton>
+
+namespace {
+
+// clang-format off
+const TListenknopf kListenknoepfe[] = {
+    {"SpeedButton17", "Beschriftung", nullptr, nullptr, nullptr, &TForm1::SpeedButton12Click, false},
+    {"SpeedButton7", "Punkte", nullptr, nullptr, nullptr, &TForm1::SpeedButton10Click, false},
+    {"StreckenButton", "Strecken", "Strecken2Dlg", "Strecken3DDlg", "Edit1", nullptr, false},
+    {"GeradenButton", "Geraden", "Geraden2Dlg", "Geraden3DDlg", "Edit1", nullptr, false},
+    {"HalbgeradenButton", "Halbgeraden", "Strahl2Dlg", "Strahl3DDlg", "Edit1", nullptr, false},
+    {"VektorenButton", "Vektoren", "Vektor2Dlg", "Vektor3DDlg", "Edit1", nullptr, false},
+    // In "3D Geometrie" only its menu entry toggles the plane circles.
+    {"SpeedButton8", "Kreise", "Kreise2dlg", "Kreise2dlg", "Edit3", nullptr, true},
+};
+// clang-format on
+
+// The menu "Zubehör" of the main window: its entries in order; a separator has neither a
+// handler nor a list button; a list button's entry toggles that button's dialog.
+struct TMenueeintrag
+{
+    const char *name, *text, *kurz;
+    void (TForm1::*handler)(QObject *);
+    const char *listenknopf;
+};
+// clang-format off
+const TMenueeintrag kZubehoer[] = {
+    {"Beschriftung1", "Beschriftung", nullptr, &TForm1::SpeedButton12Click, nullptr},
+    {"N16", nullptr, nullptr, nullptr, nullptr},
+    {"bersicht1", "Übersicht", nullptr, &TForm1::SpeedButton13Click, nullptr},
+    {"Senkrechte1", "Senkrechte", nullptr, &TForm1::SpeedButton11Click, nullptr},
+    {"Flchen1", "Flächen", nullptr, &TForm1::SpeedButton9Click, nullptr},
+    {"N11", nullptr, nullptr, nullptr, nullptr},
+    {"Punkte1", "Punkte", nullptr, &TForm1::SpeedButton10Click, nullptr},
+    {"N18", nullptr, nullptr, nullptr, nullptr},
+    {"Strecken2", "Strecken", "Ctrl+L", nullptr, "StreckenButton"},
+    {"Geraden3", "Geraden", "Ctrl+G", nullptr, "GeradenButton"},
+    {"Halbgeraden2", "Halbgeraden", "Ctrl+H", nullptr, "HalbgeradenButton"},
+    {"Vektoren2", "Vektoren", "Ctrl+A", nullptr, "VektorenButton"},
+    {"N5", nullptr, nullptr, nullptr, nullptr},
+    {"Kreise1", "Kreise", "Ctrl+K", nullptr, "SpeedButton8"},
+};
+// clang-format on
+
+const TListenknopf *Listenknopf(const char *knopf)
+{
+    for (const TListenknopf &k : kListenknoepfe)
+        if (qstrcmp(k.knopf, knopf) == 0)
+            return &k;
+    return nullptr;
+}
+
+void ErzeugeZubehoermenue(TForm1 &f)
+{
+    if (!f.MainMenu || f.findChild<QAction *>(QStringLiteral("Zubehr1")))
+        return;
+    auto *menue = new QMenu(QStringLiteral("Zubehör"), &f);
+    menue->menuAction()->setObjectName(QStringLiteral("Zubehr1"));
+    QAction *vor = nullptr;
+    for (const char *name : {"Beispiele2", "Fenster1"})
+        if (!vor)
+            vor = f.findChild<QAction *>(QLatin1String(name));
+    if (!vor && f.Einstellungen1)
+        vor = f.Einstellungen1->menuAction();
+    if (vor && f.MainMenu->actions().contains(vor))
+        f.MainMenu->insertMenu(vor, menue);
+    else
+        f.MainMenu->addMenu(menue);
+    for (const TMenueeintrag &e : kZubehoer) {
+        QAction *a = e.text ? menue->addAction(QString::fromUtf8(e.text)) : menue->addSeparator();
+        a->setObjectName(QLatin1String(e.name));
+        if (e.kurz)
+            a->setShortcut(QKeySequence(QLatin1String(e.kurz)));
+        if (e.handler)
+            QObject::connect(a, &QAction::triggered, &f, [&f, &e] {
+                (f.*e.handler)(f.findChild<QObject *>(QLatin1String(e.name)));
+            });
+        else if (const TListenknopf *k = e.listenknopf ? Listenknopf(e.listenknopf) : nullptr)
+            QObject::connect(a, &QAction::triggered, &f, [k] { SchalteListenknopf(*k); });
+    }
+}
+
+// The scale labels of the snap slider: positions 0 .. 4.
+struct TRastenlabel
+{
+    const char *name, *text;
+};
+constexpr TRastenlabel kRastenlabels[] = {
+    {"Label10", "1"}, {"Label2", "0,5"}, {"Label11", "0,1"}, {"Label1", "0,01"}, {"Label32", "0,001"},
+};
+
+// A label that moves the snap slider when clicked and lights up under the mouse.
+class TRastenfilter : public QObject
+{
+public:
+    TRastenfilter(QObject *eltern, QSlider *schieber) : QObject(eltern), schieber_(schieber) {}
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        auto *label = qobject_cast<QLabel *>(objekt);
+        if (!label)
+            return false;
+        switch (ereignis->type()) {
+        case QEvent::MouseButtonRelease:
+            schieber_->setValue(label->property("raste").toInt());
+            return true;
+        case QEvent::Enter:
+        case QEvent::Leave: {
+            QPalette p = label->palette();
+            p.setColor(QPalette::WindowText, ereignis->type() == QEvent::Enter ? Qt::cyan : Qt::black);
+            label->setPalette(p);
+            return false;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    QSlider *schieber_;
+};
+
+// The user's click on a tab of TabControl5 (not a tab set by the program).
+bool &VarianteGeklickt()
+{
+    static bool geklickt = false;
+    return geklickt;
+}
+
+} // namespace
+
+const TListenknopf *GibListenknoepfe(int &anzahl)
+{
+    anzahl = int(std::size(kListenknoepfe));
+    return kListenknoepfe;
+}
+
+bool SchalteDialog(QWidget *dialog, const char *edit)
+{
+    if (!Umschalten(dialog))
+        return false;
+    if (edit)
+        Fokussiere(dialog, edit);
+    return true;
+}
+
+void SchalteListenknopf(const TListenknopf &knopf)
+{
+    if (knopf.handler) {
+        if (Form1)
+            (Form1->*knopf.handler)(Form1->findChild<QObject *>(QLatin1String(knopf.knopf)));
+        return;
+    }
+    SchalteDialog(Listendialog(knopf), knopf.edit);
+}
+
+QWidget *Listendialog(const TListenknopf &knopf)
+{
+    const bool raum = Form1 && Form1->TabSet1 && Form1->TabSet1->currentIndex() == m3DGeometrie;
+    const char *name = raum ? knopf.dialog3D : knopf.dialog;
+    return name ? GibFormular(QLatin1String(name)) : nullptr;
+}
+
+void ZeigeListenknoepfe()
+{
+    if (!Form1)
+        return;
+    for (const TListenknopf &k : kListenknoepfe)
+        if (!k.handler)
+            if (auto *knopf = Form1->findChild<QToolButton *>(QLatin1String(k.knopf)))
+                knopf->setVisible(Listendialog(k) != nullptr
+                                  && !(k.nurEben && Form1->TabSet1 && Form1->TabSet1->currentIndex() == m3DGeometrie));
+    // A menu entry of a list button works in both geometry modules: hidden while the module
+    // shown has no dialog for it.
+    const int modul = Form1->TabSet1 ? Form1->TabSet1->currentIndex() : -1;
+    if (modul != mGeometrie && modul != m3DGeometrie)
+        return;
+    for (const TMenueeintrag &e : kZubehoer)
+        if (const TListenknopf *k = e.listenknopf ? Listenknopf(e.listenknopf) : nullptr)
+            if (auto *a = Form1->findChild<QAction *>(QLatin1String(e.name)))
+                a->setVisible(Listendialog(*k) != nullptr);
+}
+
+void ErzeugeGeometriepanel(TForm1 &f)
+{
+    QWidget *panel = f.Panel2 ? static_cast<QWidget *>(f.Panel2) : static_cast<QWidget *>(&f);
+
+    // 1. Drawing: the snap step and "Foto mit".
+    auto *zeichnen = NeuesElement<QGroupBox>(panel, "GroupBox5U1", QRect(4, 34, 276, 96));
+    zeichnen->setTitle(QStringLiteral(" 1.  Interaktiv zeichnen "));
+    if (f.CheckBox2) {
+        f.CheckBox2->setParent(zeichnen);
+        f.CheckBox2->setGeometry(8, 22, 100, 20);
+        f.CheckBox2->setText(QStringLiteral("Foto mit"));
+        f.CheckBox2->setChecked(true);
+        f.CheckBox2->show();
+        QObject::connect(f.CheckBox2, &QCheckBox::clicked, &f, [&f] {
+            if (Graphik)
+                if (auto *foto = Graphik->findChild<QCheckBox *>(QStringLiteral("CheckBox2")))
+                    foto->setChecked(f.CheckBox2->isChecked());
+        });
+    }
+    NeuesElement<QLabel>(zeichnen, "Label12", QRect(120, 24, 150, 18), QStringLiteral("Koordinaten"));
+    if (f.TrackBar3) {
+        f.TrackBar3->setParent(zeichnen);
+        f.TrackBar3->setOrientation(Qt::Horizontal);
+        f.TrackBar3->setRange(0, 4);
+        f.TrackBar3->setPageStep(1);
+        f.TrackBar3->setValue(2);
+        f.TrackBar3->setGeometry(8, 46, 260, 22);
+        f.TrackBar3->show();
+        QObject::connect(f.TrackBar3, &QSlider::valueChanged, &f, [](int stellung) {
+            if (Graphik)
+                if (auto *raste = Graphik->findChild<QSlider *>(QStringLiteral("TrackBar3")))
+                    raste->setValue(stellung);
+        });
+        auto *filter = new TRastenfilter(zeichnen, f.TrackBar3);
+        for (int i = 0; i < 5; ++i) {
+            auto *label = NeuesElement<QLabel>(zeichnen, kRastenlabels[i].name, QRect(8 + 58 * i, 70, 50, 18),
+                                               QString::fromLatin1(kRastenlabels[i].text));
+            label->setProperty("raste", i);
+            label->setCursor(Qt::PointingHandCursor);
+            label->installEventFilter(filter);
+        }
+    }
+
+    // 2. Editing: the list buttons.
+    auto *bearbeiten = NeuesElement<QGroupBox>(panel, "GroupBox4", QRect(4, 136, 276, 112));
+    bearbeiten->setTitle(QStringLiteral(" 2.  Bearbeiten "));
+    int n = 0;
+    for (const TListenknopf &k : kListenknoepfe) {
+        auto *knopf = f.findChild<QToolButton *>(QLatin1String(k.knopf));
+        if (!knopf)
+            knopf = NeuesElement<QToolButton>(bearbeiten, k.knopf, QRect(), QString::fromUtf8(k.text));
+        knopf->setParent(bearbeiten);
+        knopf->setGeometry(8 + 88 * (n % 3), 22 + 28 * (n / 3), 84, 24);
+        knopf->show();
+        QObject::connect(knopf, &QToolButton::clicked, &f, [&k] { SchalteListenknopf(k); });
+        ++n;
+    }
+
+    ErzeugeZubehoermenue(f);
+
+    // A list button shows while the module has its dialog.
+    ZeigeListenknoepfe();
+    if (f.TabSet1)
+        QObject::connect(f.TabSet1, &QTabBar::currentChanged, &f, [] { ZeigeListenknoepfe(); });
+
+    // The user's click on a variant tab asks the reset question; a tab set by the program
+    // does not.
+    if (f.TabControl5) {
+        QObject::connect(f.TabControl5, &QTabBar::tabBarClicked, &f, [](int) { VarianteGeklickt() = true; });
+        QObject::connect(f.TabControl5, &QTabBar::currentChanged, &f, [] {
+            const bool gefragt = std::exchange(VarianteGeklickt(), false);
+            TabControl5Change(gefragt);
+        });
+    }
+}
+
+void TabControl5Change(bool gefragt)
+{
+    TForm1 *f = Form1;
+    if (!f || !f->TabSet1 || f->TabSet1->currentIndex() != mGeometrie || !f->TabControl5)
+        return;
+    const bool einfach = f->TabControl5->currentIndex() == 0;
+    Einstellungen.GeometrieEinfach = einfach;
+    AllesSp.Form1Sp.Bool1 = einfach;
+    SpeichereEinstellung();
+    // The fourth kind of the two-point dialogs: "Pfeil" in variant I, "Vektor" in variant II.
+    for (int c = 0; c < 4; ++c)
+        if (TGeraden2Dlg *d = GibZweipunktDialog(c)) {
+            d->ComboBox2->setItemText(3, Sprachtext(einfach ? 732 : 583));
+            d->ComboBox2->update();
+        }
+    f->TabSet1Click(f->TabControl5);
+    const QString frage = GibResetFrage(mGeometrie, einfach);
+    if (BestaetigungDlg)
+        BestaetigungDlg->Label1->setText(frage);
+    QCoreApplication::processEvents();
+    if (gefragt && StelleResetFrage && StelleResetFrage(frage) == ModalJa && ResetAllerModule)
+        ResetAllerModule();
+}
+
+void InstalliereGeometriepaneldienste()
+{
+    Dienste().TabControl5Change = [] { TabControl5Change(false); };
+    Dienste().ErzeugeGeometriepanel = [] {
+        if (Form1)
+            ErzeugeGeometriepanel(*Form1);
+    };
+}

@@ -1,0 +1,47 @@
+// The geometry panel of the main window (Panel2, shown in "Geometrie" and "3D Geometrie"):
+// the variant switch TabControl5, the point-snap row with "Foto mit", and the list buttons
+// that show or hide the object dialogs. The list buttons are one table; a row exists once its
+// dialog does.
+#pragma once
+
+class QObject;
+class QWidget;
+class TForm1;
+
+// A list button: its control, design caption, the dialog it toggles in "Geometrie" and in
+// "3D Geometrie" (by form name; null when the button runs a main-window handler instead),
+// the edit that gets the focus, or the main-window handler.
+struct TListenknopf
+{
+    const char *knopf;
+    const char *text;
+    const char *dialog;
+    const char *dialog3D;
+    const char *edit;
+    void (TForm1::*handler)(QObject *);
+    bool nurEben; // the button is hidden in "3D Geometrie" (its menu entry stays)
+};
+// The rows, in the order the panel shows them.
+const TListenknopf *GibListenknoepfe(int &anzahl);
+
+// The toggle of every list button: a shown dialog is hidden; otherwise it is marked as opened
+// by the user (`geklickt`), shown and its first edit gets the focus with the caret at the end.
+// True when the dialog is shown afterwards.
+bool SchalteDialog(QWidget *dialog, const char *edit);
+// The dialog a list button toggles in the module shown now (null when it has none yet).
+QWidget *Listendialog(const TListenknopf &knopf);
+// Shows the list buttons whose dialog exists in the module shown now, hides the others.
+void ZeigeListenknoepfe();
+// The list button's toggle for the module shown now.
+void SchalteListenknopf(const TListenknopf &knopf);
+
+// Builds the panel's groups and buttons into Panel2 of the main window.
+void ErzeugeGeometriepanel(TForm1 &f);
+
+// The variant switch: settings byte 7 and the document's variant from the tab, the settings
+// saved, the variant applied to both windows. `gefragt` asks the reset question (only when
+// the user clicked a tab of TabControl5).
+void TabControl5Change(bool gefragt);
+
+// Installs the panel's services (the panel builder, the variant switch).
+void InstalliereGeometriepaneldienste();
