@@ -73,17 +73,17 @@ const TSteuerelement<F, QFrame> kRahmen[] = {
     {&F::Panel2, "Panel2", nullptr, kPanelplatz, nullptr},
     {&F::Panel1, "Panel1", nullptr, kPanelplatz, nullptr},
     {&F::CoolBar1, "CoolBar1", nullptr, {kPanelLinks, 608, 284, 56}, nullptr},
-    {&F::PanelZei, "PanelZei", "Panel1", {0, 310, 284, 40}, nullptr},
+    {&F::PanelZei, "PanelZei", "Panel1", {0, 226, 284, 40}, nullptr},
 };
 const TSteuerelement<F, QGroupBox> kGruppen[] = {
     {&F::GroupBox67, "GroupBox67", "Panel1", {4, 200, 276, 60}, nullptr},
 };
 const TSteuerelement<F, TFormShape> kShapes[] = {
-    {&F::ShapeMerk1, "ShapeMerk1", "Panel1", {0, 300, 10, 10}, nullptr},
-    {&F::ks, "ks", "Panel1", {4, 30, 40, 20}, nullptr},
-    {&F::kb, "kb", "Panel1", {48, 30, 40, 20}, nullptr},
-    {&F::kp, "kp", "Panel1", {92, 30, 40, 20}, nullptr},
-    {&F::kps, "kps", "Panel1", {136, 30, 40, 20}, nullptr},
+    {&F::ShapeMerk1, "ShapeMerk1", "Panel1", {0, 216, 10, 10}, nullptr},
+    {&F::ks, "ks", "Panel1", {4, 76, 40, 20}, nullptr},
+    {&F::kb, "kb", "Panel1", {48, 76, 40, 20}, nullptr},
+    {&F::kp, "kp", "Panel1", {92, 76, 40, 20}, nullptr},
+    {&F::kps, "kps", "Panel1", {136, 76, 40, 20}, nullptr},
     {&F::Shape1, "Shape1", "Panel1", {4, 150, 16, 16}, nullptr},
     {&F::Shape3, "Shape3", "Panel1", {24, 150, 16, 16}, nullptr},
     {&F::Shape4, "Shape4", "Panel1", {44, 150, 16, 16}, nullptr},
@@ -109,19 +109,16 @@ const TSteuerelement<F, TFormShape> kShapes[] = {
     {&F::Shape4Farb4, "Shape4Farb4", "Panel1", {226, 172, 12, 12}, nullptr},
 };
 const TSteuerelement<F, QLineEdit> kEdits[] = {
-    {&F::Edit1, "Edit1", "Panel1", {4, 4, 276, 22}, nullptr},
+    {&F::Edit1, "Edit1", "Panel1", {4, 18, 276, 22}, nullptr},
     {&F::EditxTab, "EditxTab", "PanelDaten", {4, 30, 60, 20}, nullptr},
     {&F::EdityTab, "EdityTab", "PanelDaten", {68, 30, 60, 20}, nullptr},
     {&F::EditQualitaet, "EditQualitaet", "PanelDaten", {132, 30, 70, 20}, nullptr},
     {&F::EditNaeh, "EditNaeh", "PanelDaten", {206, 30, 70, 20}, nullptr},
     {&F::DatEdit, "DatEdit", "PanelDaten", {132, 54, 100, 20}, nullptr},
 };
-const TSteuerelement<F, QPushButton> kKnoepfe[] = {
-    {&F::Bsin, "Bsin", "Panel1", {4, 56, 40, 23}, "sin"},
-};
 const TSteuerelement<F, QToolButton> kSpeedKnoepfe[] = {
-    {&F::ksid4, "ksid4", "Panel1", {180, 30, 40, 20}, "3D"},
-    {&F::Bog, "Bog", "Panel1", {4, 30, 40, 20}, "RAD"},
+    {&F::ksid4, "ksid4", "Panel1", {180, 76, 40, 20}, "3D"},
+    {&F::Bog, "Bog", "Panel1", {4, 76, 40, 20}, "RAD"},
 };
 const TSteuerelement<F, QSlider> kSchieber[] = {
     {&F::TrackBar1, "TrackBar1", "Panel1", {4, 86, 130, 22}, nullptr},
@@ -136,7 +133,7 @@ const TSteuerelement<F, QLabel> kLabels[] = {
 };
 const TSteuerelement<F, QTabBar> kTabs[] = {
     {&F::TabSetV, "TabSetV", "GroupBox67", {4, 8, 268, 22}, nullptr},
-    {&F::TabControl3, "TabControl3", "Panel1", {4, 270, 276, 24}, nullptr},
+    {&F::TabControl3, "TabControl3", "Panel1", {4, 198, 276, 24}, nullptr},
     {&F::TabControl5, "TabControl5", "Panel2", {4, 4, 276, 24}, nullptr},
     {&F::PageControlStochU1, "PageControlStochU1", "PanelStoch", {4, 4, 276, 24}, nullptr},
 };
@@ -181,13 +178,19 @@ void TForm1::ErzeugeSteuerelemente()
     ::ErzeugeSteuerelemente(this, kGruppen);
     ::ErzeugeSteuerelemente(this, kShapes);
     ::ErzeugeSteuerelemente(this, kEdits);
-    ::ErzeugeSteuerelemente(this, kKnoepfe);
     ::ErzeugeSteuerelemente(this, kSpeedKnoepfe);
     ::ErzeugeSteuerelemente(this, kSchieber);
     ::ErzeugeSteuerelemente(this, kLabels);
     ::ErzeugeSteuerelemente(this, kTabs);
     ErzeugeFunktionsfeld();
     ShapeMerk1->hide();
+    // The colour swatches and sliders of the fractal and 3D colour panels: their panels build
+    // working twins of their own, so these stay hidden in the function panel.
+    for (const auto &zeile : kShapes)
+        if (zeile.platz.y() >= 150)
+            (this->*zeile.feld)->hide();
+    for (QSlider *schieber : {TrackBar1, TrackBar2, TrackBar4, TrackBar5})
+        schieber->hide();
     ksid4->setCheckable(true);
     Bog->setCheckable(true);
     for (QSlider *schieber : {TrackBar1, TrackBar2, TrackBar4, TrackBar5, TrackBar6})

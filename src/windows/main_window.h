@@ -182,6 +182,9 @@ public:
     // The keyboard buttons and the symbol panel's buttons; the sender selects the token.
     void ClickButton(QObject *Sender);
     void BitBtnEintrag(QObject *Sender);
+    // Shows the head and variable buttons of the keyboard that the current row's kind offers.
+    void Tastaturanpassen();
+    QFrame *PanelFkt = nullptr;
     // Angle unit: Bog (main), Bog2 (family panel); Bogaktualisieren shows it everywhere.
     void BogClick(QObject *Sender = nullptr);
     void Bog2Click(QObject *Sender = nullptr);

@@ -637,11 +637,11 @@ void TForm1::ErzeugeBefehle()
     SpeedButton11 = new QToolButton(funktionen);
     SpeedButton11->setObjectName(QStringLiteral("SpeedButton11"));
     SpeedButton11->setText(QStringLiteral("Senkrechte"));
-    SpeedButton11->setGeometry(4, 360, 90, 22);
+    SpeedButton11->setGeometry(4, 270, 90, 22);
     SpeedButton9 = new QToolButton(funktionen);
     SpeedButton9->setObjectName(QStringLiteral("SpeedButton9"));
     SpeedButton9->setText(QStringLiteral("Flächen"));
-    SpeedButton9->setGeometry(98, 360, 90, 22);
+    SpeedButton9->setGeometry(98, 270, 90, 22);
     connect(SpeedButton11, &QToolButton::clicked, this, [this] { SpeedButton11Click(SpeedButton11); });
     connect(SpeedButton9, &QToolButton::clicked, this, [this] { SpeedButton9Click(SpeedButton9); });
 
@@ -649,7 +649,7 @@ void TForm1::ErzeugeBefehle()
     auto *punkte = new QToolButton(funktionen);
     punkte->setObjectName(QStringLiteral("SpeedButton10"));
     punkte->setText(QStringLiteral("Punkte"));
-    punkte->setGeometry(192, 360, 90, 22);
+    punkte->setGeometry(192, 270, 90, 22);
     connect(punkte, &QToolButton::clicked, this, [this, punkte] { SpeedButton10Click(punkte); });
 
     // Every entry of the "Interaktiv" menu selects its tool.

@@ -122,7 +122,7 @@ void TForm1::ErzeugeArtUndScharfeld()
     ::ErzeugeSteuerelemente(this, kScharPlatzhalter);
 
     // The family panel under the equation line, its controls in rows.
-    GroupBox67->setGeometry(4, 352, 276, 170);
+    GroupBox67->setGeometry(4, 296, 276, 170);
     const std::pair<QWidget *, QRect> plaetze[] = {
         {TabSetV, {4, 16, 268, 22}},        {EditTAkut, {66, 40, 60, 20}},
         {EvonParameter, {4, 64, 60, 20}},   {EbisParameter, {68, 64, 60, 20}},

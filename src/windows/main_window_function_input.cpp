@@ -13,6 +13,8 @@
 #include "windows/graph_window.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QPixmap>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -34,6 +36,22 @@ void ZeigeGueltigkeit(QLineEdit *edit, bool gueltig)
     }
 }
 
+// The picture of the colour buttons while they are too narrow for a caption: one swatch for
+// the line colour, two overlapping ones for the family's second colour.
+QIcon Farbsymbol(int felder)
+{
+    QPixmap bild(16, 16);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setPen(QColor(0x40, 0x40, 0x40));
+    const QColor fuellung[] = {QColor(0xE0, 0x30, 0x30), QColor(0x30, 0x60, 0xE0)};
+    for (int i = 0; i < felder; ++i) {
+        p.setBrush(fuellung[i]);
+        p.drawRect(1 + 5 * i, 1 + 5 * i, 9, 9);
+    }
+    return QIcon(bild);
+}
+
 // The panel for the state of the current equation: the family range, the second colour and
 // the place of the domain panel.
 void OrdneFeldAn(TForm1 &f, bool schar)
@@ -43,6 +61,9 @@ void OrdneFeldAn(TForm1 &f, bool schar)
                                                         f.Label7, f.Label8, f.SFarbe2})
         w->setVisible(schar);
     f.SFarbe->setText(schar ? QString() : Sprachtext(147));
+    f.SFarbe->setIcon(schar ? Farbsymbol(1) : QIcon());
+    if (f.SFarbe2->icon().isNull())
+        f.SFarbe2->setIcon(Farbsymbol(2));
     f.SFarbe->resize(schar ? f.SFarbe2->width() : 2 * f.SFarbe2->width(), f.SFarbe->height());
     const TFormShape *marke = schar ? f.ShapeFunkX1 : f.ShapeFunkX2;
     f.PanelFunkX->move(f.PanelFunkX->x(), marke->y());
@@ -114,6 +135,7 @@ void TForm1::Edit1Change(QObject *)
     const bool schar = Zustand == ZustandSchar;
     GroupBox1->setTitle(GibGleichungsboxTitel(art, schar));
     OrdneFeldAn(*this, schar);
+    Tastaturanpassen();
     ComboBox1->show();
     f.SetzeGleichung(text);
     const QString vonText = f.GibParameter() + QLatin1Char(' ') + Sprachtext(150);

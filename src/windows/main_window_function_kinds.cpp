@@ -162,6 +162,7 @@ void TForm1::buttonsanpassen()
                 Zeige(w, feld.piBereich);
         }
         GroupBox1->setTitle(GibGleichungsboxTitel(art, Zustand == ZustandSchar));
+        Tastaturanpassen();
     }
     // 9
     Rufe(Dienste().Graphik_Statusanzeige);

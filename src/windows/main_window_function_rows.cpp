@@ -35,7 +35,7 @@ namespace {
 using F = TForm1;
 
 const TSteuerelement<F, QComboBox> kFeldCombos[] = {
-    {&F::ComboBox1, "ComboBox1", "Panel1", {48, 56, 44, 22}, nullptr},
+    {&F::ComboBox1, "ComboBox1", "Panel1", {4, 44, 44, 22}, nullptr},
     {&F::ComboBox2, "ComboBox2", "Panel1", {64, 131, 60, 18}, nullptr},
     {&F::ComboBox8, "ComboBox8", "Panel1", {0, 0, 44, 22}, nullptr},
     {&F::ComboBox9, "ComboBox9", "Panel1", {0, 0, 60, 22}, nullptr},
@@ -43,13 +43,13 @@ const TSteuerelement<F, QComboBox> kFeldCombos[] = {
     {&F::ComboBox15, "ComboBox15", "GroupBox67", {216, 38, 56, 20}, nullptr},
 };
 const TSteuerelement<F, QGroupBox> kFeldGruppen[] = {
-    {&F::GroupBox1, "GroupBox1", "Panel1", {0, 0, 284, 28}, nullptr},
+    {&F::GroupBox1, "GroupBox1", "Panel1", {0, 0, 284, 72}, nullptr},
 };
 const TSteuerelement<F, QFrame> kFeldRahmen[] = {
-    {&F::PanelFunkX, "PanelFunkX", "Panel1", {150, 150, 130, 46}, nullptr},
+    {&F::PanelFunkX, "PanelFunkX", "Panel1", {130, 150, 150, 46}, nullptr},
 };
 const TSteuerelement<F, QLineEdit> kFeldEdits[] = {
-    {&F::Edit1p, "Edit1p", "Panel1", {146, 56, 134, 22}, nullptr},
+    {&F::Edit1p, "Edit1p", "Panel1", {102, 44, 178, 22}, nullptr},
     {&F::Evonx, "Evonx", "PanelFunkX", {0, 0, 42, 20}, nullptr},
     {&F::Ebisx, "Ebisx", "PanelFunkX", {44, 0, 42, 20}, nullptr},
     {&F::EvonxPi, "EvonxPi", "PanelFunkX", {0, 0, 42, 20}, nullptr},
@@ -65,26 +65,26 @@ const TSteuerelement<F, QLineEdit> kFeldEdits[] = {
     {&F::Edit14, "Edit14", "Panel1", {0, 0, 100, 22}, nullptr},
 };
 const TSteuerelement<F, QPushButton> kFeldKnoepfe[] = {
-    {&F::BitBtn1, "BitBtn1", "Panel1", {96, 56, 22, 22}, "<"},
-    {&F::BitBtn1p, "BitBtn1p", "Panel1", {120, 56, 22, 22}, "<"},
-    {&F::SFarbe, "SFarbe", "PanelFunkX", {88, 0, 20, 20}, "Farbe"},
-    {&F::SFarbe2, "SFarbe2", "PanelFunkX", {110, 0, 20, 20}, nullptr},
+    {&F::BitBtn1, "BitBtn1", "Panel1", {52, 44, 22, 22}, "<"},
+    {&F::BitBtn1p, "BitBtn1p", "Panel1", {76, 44, 22, 22}, "<"},
+    {&F::SFarbe, "SFarbe", "PanelFunkX", {88, 0, 60, 20}, "Farbe"},
+    {&F::SFarbe2, "SFarbe2", "PanelFunkX", {120, 0, 30, 20}, nullptr},
     {&F::BitBtn20, "BitBtn20", "GroupBox67", {190, 38, 22, 20}, "<"},
 };
 const TSteuerelement<F, QLabel> kFeldLabels[] = {
-    {&F::Label5, "Label5", "Panel1", {150, 134, 42, 14}, "t von"},
-    {&F::Label7, "Label7", "Panel1", {194, 134, 42, 14}, "bis"},
-    {&F::Label8, "Label8", "Panel1", {238, 134, 42, 14}, "Schritt"},
+    {&F::Label5, "Label5", "Panel1", {130, 134, 42, 14}, "t von"},
+    {&F::Label7, "Label7", "Panel1", {174, 134, 42, 14}, "bis"},
+    {&F::Label8, "Label8", "Panel1", {218, 134, 42, 14}, "Schritt"},
 };
 const TSteuerelement<F, QToolButton> kFeldSchalter[] = {
-    {&F::CheckedButton, "CheckedButton", "Panel1", {4, 134, 24, 14}, nullptr},
+    {&F::CheckedButton, "CheckedButton", "Panel1", {4, 131, 24, 18}, "✓"},
     {&F::SpeedButton139, "SpeedButton139", "Panel1", {4, 134, 24, 14}, nullptr},
     {&F::SpeedButton181, "SpeedButton181", "Panel1", {4, 134, 24, 14}, nullptr},
-    {&F::ksid5, "ksid5", "Panel1", {30, 134, 30, 14}, "---"},
+    {&F::ksid5, "ksid5", "Panel1", {30, 131, 30, 18}, "---"},
 };
 const TSteuerelement<F, TFormShape> kFeldMarken[] = {
-    {&F::ShapeFunkX1, "ShapeFunkX1", "Panel1", {150, 148, 4, 4}, nullptr},
-    {&F::ShapeFunkX2, "ShapeFunkX2", "Panel1", {150, 150, 4, 4}, nullptr},
+    {&F::ShapeFunkX1, "ShapeFunkX1", "Panel1", {130, 148, 4, 4}, nullptr},
+    {&F::ShapeFunkX2, "ShapeFunkX2", "Panel1", {130, 150, 4, 4}, nullptr},
 };
 
 // Writes a text into an edit without running its change handler (the row switch only shows
@@ -126,11 +126,12 @@ void TForm1::ErzeugeFunktionsfeld()
     Edit14->setText(Edit1->text());
     Editfkt4->setText(Edit1->text());
     // The family range, the second colour and the mirrors of the visibility toggle in other
-    // panels start hidden; the function input shows the range for a family.
+    // panels start hidden, like the second equation of curves; the function input shows the
+    // range for a family.
     for (QWidget *w : std::initializer_list<QWidget *>{ShapeFunkX1, ShapeFunkX2, Evont, Ebist,
                                                         Estept, Label5, Label7, Label8, SFarbe2,
                                                         EvonxPi, EbisxPi, SpeedButton139,
-                                                        SpeedButton181})
+                                                        SpeedButton181, Edit1p, BitBtn1p})
         w->hide();
     GroupBox1->lower();
     PanelFunkX->raise();

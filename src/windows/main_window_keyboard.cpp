@@ -5,6 +5,8 @@
 #include "document/document_globals.h"
 #include "formula/function_object.h"
 #include "functions/edit_colors.h"
+#include "functions/formula_keyboard.h"
+#include "functions/function_input.h"
 #include "functions/function_rows.h"
 #include "functions/range_input.h"
 #include "platform/core/numbers.h"
@@ -31,8 +33,13 @@ namespace {
 using F = TForm1;
 
 const TSteuerelement<F, QToolButton> kGalerie[] = {
-    {&F::SpeedButton259, "SpeedButton259", "Panel1", {48, 30, 60, 20}, "Galerie"},
+    {&F::SpeedButton259, "SpeedButton259", "Panel1", {48, 76, 60, 20}, "Galerie"},
 };
+
+// The keyboard stands below the row tools of the function panel, above the accessory group
+// `PanelZub` at the bottom.
+constexpr QRect kTastaturplatz{4, 296, 276, 0};
+constexpr int kTastenhoehe = 19;
 
 // The function library menu: groups (level 0, `gruppe` set) with their items (level 1) after
 // them, and single items at level 0. The label lists give the captions.
@@ -202,7 +209,18 @@ void TForm1::ErzeugeEingabehilfen()
     SpeedButton259->setToolTip(Sprachtext(526));
     connect(SpeedButton259, &QToolButton::clicked, this,
             [this] { SpeedButton259Click(SpeedButton259); });
-    connect(Bsin, &QPushButton::clicked, this, [this] { ClickButton(Bsin); });
+    PanelFkt = new QFrame(Panel1);
+    PanelFkt->setObjectName(QStringLiteral("PanelFkt"));
+    PanelFkt->setGeometry(kTastaturplatz.adjusted(0, 0, 0, GibTastaturzeilen() * kTastenhoehe));
+    for (const TTaste &taste : GibTastatur()) {
+        auto *knopf = new QPushButton(QString::fromUtf8(taste.text), PanelFkt);
+        knopf->setObjectName(QString::fromLatin1(taste.name));
+        knopf->setGeometry(GibTastenplatz(taste, PanelFkt->width(), kTastenhoehe));
+        knopf->setFocusPolicy(Qt::NoFocus);
+        connect(knopf, &QPushButton::clicked, this, [this, knopf] { ClickButton(knopf); });
+    }
+    Bsin = PanelFkt->findChild<QPushButton *>(QStringLiteral("Bsin"));
+    Tastaturanpassen();
     connect(Bog, &QToolButton::clicked, this, [this] { BogClick(Bog); });
     connect(Bog2, &QToolButton::clicked, this, [this] { Bog2Click(Bog2); });
 
@@ -257,6 +275,22 @@ void TForm1::ClickButton(QObject *Sender)
         ComboBox2->setCurrentIndex(9);
         AktuelleFunktion->SetzeStaerke(9);
     }
+}
+
+void TForm1::Tastaturanpassen()
+{
+    if (!PanelFkt)
+        return;
+    const int art = GibFunktionsart(Funktionsnummer);
+    const TTastenlage lage{art, ksid4->isChecked(), Zustand == ZustandSchar,
+                           TabControl3->currentIndex()};
+    for (QPushButton *knopf :
+         PanelFkt->findChildren<QPushButton *>(QString(), Qt::FindDirectChildrenOnly))
+        knopf->setVisible(IstTasteSichtbar(knopf->objectName(), lage));
+    // The family panel takes the keyboard's place.
+    PanelFkt->setVisible(art != faFesteParameter);
+    if (art == faExplizit || art == faFlaeche || art == faFesteParameter)
+        edit1gek = true;
 }
 
 void TForm1::BitBtnEintrag(QObject *Sender)

@@ -1,0 +1,183 @@
+// The function panel of the main window: the formula keyboard inserts into the equation edits,
+// shows the buttons of the row's kind, and no shown control lies on another or cuts its text.
+#include "painter/window_fixture.h"
+
+#include "functions/function_dialogs.h"
+#include "functions/function_rows.h"
+#include "platform/core/numbers.h"
+#include "platform/fonts.h"
+#include "windows/module_tab_set.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabBar>
+#include <QToolButton>
+
+namespace {
+
+class Funktionsfeld : public WindowTest
+{
+protected:
+    void SetUp() override
+    {
+        LoadApplicationFonts();
+        WindowTest::SetUp();
+        Form1->TabSet1->setCurrentIndex(0);
+        Form1->TabSet1Click(Form1);
+    }
+    void TearDown() override
+    {
+        SetDecimalSeparator(QLatin1Char(','));
+        WindowTest::TearDown();
+    }
+    TForm1 &f() { return *Form1; }
+    QPushButton *Taste(const char *name)
+    {
+        auto *k = f().PanelFkt->findChild<QPushButton *>(QLatin1String(name));
+        EXPECT_TRUE(k) << name;
+        return k;
+    }
+    bool Gezeigt(const char *name) { return Taste(name)->isVisibleTo(&f()); }
+    void Art(int reiter) { f().TabControl3->setCurrentIndex(reiter); }
+};
+
+TEST_F(Funktionsfeld, KeysInsertAtTheCaretAndHeadsReplaceTheEquation)
+{
+    f().Edit1->setText(QStringLiteral("f(x) = x^2"));
+    f().edit1gek = true;
+    f().Edit1->setSelection(7, 3);
+    Taste("Bsin")->click();
+    EXPECT_EQ(f().Edit1->text(), QStringLiteral("f(x) = sin("));
+    Taste("B2")->click();
+    Taste("BPi")->click();
+    Taste("BKlZu1")->click();
+    EXPECT_EQ(f().Edit1->text(), QStringLiteral("f(x) = sin(2π)"));
+    EXPECT_EQ(f().Edit1->cursorPosition(), 14);
+    // at the caret in the middle
+    f().Edit1->setCursorPosition(7);
+    Taste("Bminus")->click();
+    EXPECT_EQ(f().Edit1->text(), QStringLiteral("f(x) = -sin(2π)"));
+    EXPECT_EQ(f().Edit1->cursorPosition(), 8);
+
+    // The head replaces the whole text, whatever was selected.
+    f().Edit1->setSelection(0, 2);
+    Taste("Byvonx")->click();
+    EXPECT_EQ(f().Edit1->text(), QStringLiteral("y(x) = "));
+    EXPECT_EQ(f().Edit1->cursorPosition(), 7);
+
+    // Curves: the head writes both equations, a variable goes to the edit used last.
+    Art(2);
+    Taste("xyt")->click();
+    EXPECT_EQ(f().Edit1->text(), QStringLiteral("x(t) = "));
+    EXPECT_EQ(f().Edit1p->text(), QStringLiteral("y(t) = "));
+    f().edit1gek = false;
+    f().Edit1p->setCursorPosition(7);
+    Taste("tbtn")->click();
+    EXPECT_EQ(f().Edit1p->text(), QStringLiteral("y(t) = t"));
+    EXPECT_EQ(f().Edit1->text(), QStringLiteral("x(t) = "));
+}
+
+TEST_F(Funktionsfeld, KeyboardShowsTheButtonsOfTheKind)
+{
+    struct TFall
+    {
+        int reiter;
+        const char *gleichung;
+        std::vector<const char *> gezeigt, verborgen;
+    };
+    const TFall faelle[] = {
+        {0, "f(x) = x^2", {"Bfvonx", "Bfvonxt", "Byvonx", "Bx"}, {"Bt", "By", "BxPi", "xyt", "abtn", "BFvonxy"}},
+        {0, "f(x,t) = t*x", {"Bfvonx", "Bx", "Bt"}, {"By", "tbtn"}},
+        {1, "r(φ) = 2", {"BfvonxPi", "BxPi", "BfvonxtPi", "ByvonxPi", "Byvonx2Pi"}, {"Bfvonx", "Bx", "By", "Bt"}},
+        {2, "x(t) = cos(t)", {"xyt", "xyta", "BXPiklein", "tbtn", "abtn", "Byvonx2Pi"}, {"Bfvonx", "xyphi", "phibtn"}},
+        {3, "f(x,y) = x*y", {"BFvonxy", "Bzvonxy", "Bfvonxt", "By"}, {"Bfvonx", "Bt", "xyt"}},
+    };
+    for (const TFall &fall : faelle) {
+        Art(fall.reiter);
+        f().Edit1->setText(QString::fromUtf8(fall.gleichung));
+        ASSERT_TRUE(f().PanelFkt->isVisibleTo(&f())) << fall.reiter;
+        for (const char *name : fall.gezeigt)
+            EXPECT_TRUE(Gezeigt(name)) << name << " on tab " << fall.reiter;
+        for (const char *name : fall.verborgen)
+            EXPECT_FALSE(Gezeigt(name)) << name << " on tab " << fall.reiter;
+        for (const char *name : {"B0", "BKomma", "Bsin", "BWurzel"})
+            EXPECT_TRUE(Gezeigt(name)) << name << " on tab " << fall.reiter;
+    }
+    // The formula kind shows its family panel in the keyboard's place.
+    Art(4);
+    EXPECT_FALSE(f().PanelFkt->isVisibleTo(&f()));
+    EXPECT_TRUE(f().GroupBox67->isVisibleTo(&f()));
+}
+
+// What goes wrong among the shown children of `eltern`: two that overlap (unless one is a
+// group box round the other), a button with neither caption nor picture, a caption wider
+// than its control.
+void PruefeGeschwister(QWidget *eltern, const QString &wo, QStringList &fehler)
+{
+    std::vector<QWidget *> gezeigt;
+    for (QWidget *w : eltern->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (w->isVisibleTo(eltern) && !w->objectName().isEmpty())
+            gezeigt.push_back(w);
+    const auto umrahmt = [](QWidget *a, QWidget *b) {
+        return qobject_cast<QGroupBox *>(a) && a->geometry().contains(b->geometry());
+    };
+    for (std::size_t i = 0; i < gezeigt.size(); ++i) {
+        QWidget *a = gezeigt[i];
+        for (std::size_t j = i + 1; j < gezeigt.size(); ++j) {
+            QWidget *b = gezeigt[j];
+            if (a->geometry().intersects(b->geometry()) && !umrahmt(a, b) && !umrahmt(b, a))
+                fehler << wo + QStringLiteral(": ") + a->objectName() + QStringLiteral(" on ")
+                              + b->objectName();
+        }
+        QString text;
+        int rand = 0;
+        if (auto *knopf = qobject_cast<QAbstractButton *>(a)) {
+            if (knopf->text().isEmpty() && knopf->icon().isNull())
+                fehler << wo + QStringLiteral(": blank ") + a->objectName();
+            text = knopf->text();
+            if (qobject_cast<QPushButton *>(a))
+                rand = a->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, a);
+        } else if (auto *label = qobject_cast<QLabel *>(a)) {
+            text = label->text();
+        } else if (auto *gruppe = qobject_cast<QGroupBox *>(a)) {
+            text = gruppe->title();
+            rand = 16;
+        }
+        if (a->fontMetrics().horizontalAdvance(text) + rand > a->width())
+            fehler << wo + QStringLiteral(": text cut in ") + a->objectName() + QStringLiteral(" \"")
+                          + text + QLatin1Char('"');
+    }
+}
+
+TEST_F(Funktionsfeld, ShownControlsNeitherOverlapNorCutTheirTexts)
+{
+    // The accessory group at the bottom of the panel, as the overview dialog adds it.
+    ErzeugeEditorknopf(f());
+    QStringList fehler;
+    for (int sprache : {0, 1}) {
+        if (sprache == 1)
+            f().english1Click(&f());
+        for (int reiter = 0; reiter <= 4; ++reiter)
+            for (const char *gleichung : {"f(x) = x^2", "f(x,t) = t*x"}) {
+                Art(reiter);
+                f().Edit1->setText(QString::fromUtf8(gleichung));
+                const QString wo = QStringLiteral("language %1, tab %2, %3")
+                                       .arg(sprache)
+                                       .arg(reiter)
+                                       .arg(QString::fromUtf8(gleichung));
+                for (QWidget *eltern : {static_cast<QWidget *>(f().Panel1),
+                                        static_cast<QWidget *>(f().PanelFkt),
+                                        static_cast<QWidget *>(f().PanelFunkX)})
+                    if (eltern->isVisibleTo(&f()))
+                        PruefeGeschwister(eltern, wo, fehler);
+            }
+    }
+    f().deutsch1Click(&f());
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
