@@ -1,6 +1,5 @@
 // The sections of the document painter, one routine per kind of drawn object, in the order in
-// which ZeichneInhalt calls them. Sections whose subsystem is not built yet are empty routines
-// (painter_sections_pending.cpp) until their subsystem fills them in a file of its own.
+// which ZeichneInhalt calls them. Each subsystem draws its section in a file of its own.
 #pragma once
 
 #include "painter/drawing_context.h"
