@@ -566,7 +566,7 @@ void TGraphik::StelleGroessenfelderWiederHer()
         for (const auto &e : tabelle)
             for (const char *name : namen)
                 if (qstrcmp(e.name, name) == 0 && this->*e.feld)
-                    (this->*e.feld)->move(e.platz.x(), (this->*e.feld)->y());
+                    (this->*e.feld)->move(SkaliereLaenge(e.platz.x(), gross), (this->*e.feld)->y());
     };
     zurueck(kCombos, {"ComboBox1", "ComboBox2", "ComboBox1a", "ComboBox2a"});
     zurueck(kLabels, {"cm1", "cm2"});

@@ -85,6 +85,11 @@ bool IstMaximiert()
 
 } // namespace
 
+int SkaliereLaenge(int wert, bool gross)
+{
+    return gross ? Hoch(wert) : wert;
+}
+
 int BerechneGrafikbreiteGross(int breite, int arbeitsbreite, int dpi, int troupbox1Breite,
                               const QRect &hauptfenster)
 {

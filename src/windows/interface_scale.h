@@ -19,6 +19,9 @@ int BerechneGrafikbreiteGross(int breite, int arbeitsbreite, int dpi, int troupb
 // wider than 1052 pixels, else two; never lower than the work area allows for its height.
 QPoint BerechneSkalierungsplatz(const QRect &arbeitsflaeche, bool gross, int fensterhoehe);
 
+// A length of the 100 % layout at the interface scale `gross` (125 %) or as it is.
+int SkaliereLaenge(int wert, bool gross);
+
 // Scales every child control of `fenster` (geometry and explicitly set fonts) and, with
 // `mitGroesse`, the window's own size to 125 % (gross) or back to 100 %. Going back restores
 // the sizes a control had before it was enlarged unless it was changed meanwhile, so switching

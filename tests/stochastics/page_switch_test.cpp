@@ -8,10 +8,12 @@
 #include "support/both_windows.h"
 #include "windows/module_controls_table.h"
 #include "windows/module_tab_set.h"
+#include "windows/interface_scale.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QTabBar>
 #include <QToolButton>
@@ -296,10 +298,22 @@ TEST_F(SeitenwechselTest, TreePagesLayOutTheGraphWindowForTheDrawingArea)
 
 // Leaving the tree pages, for a page with axes or for another module, puts the size boxes back
 // beside the unit sliders and leaves nothing of the tree controls on the axis panel.
-TEST_F(SeitenwechselTest, LeavingTheTreePagesRestoresTheAxisPanel)
+class Achsenfeldwechsel : public SeitenwechselTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(Achsenfeldwechsel, LeavingTheTreePagesRestoresTheAxisPanel)
 {
     const auto element = [](const char *name) { return Graphik->findChild<QWidget *>(QString::fromLatin1(name)); };
     const auto links = [&](const char *name) { return element(name) ? element(name)->x() : -1; };
+    // Also at the 125 % interface, whose layout has every place enlarged.
+    const bool gross = GetParam();
+    if (gross)
+        Vergroessere(true, QRect(0, 0, 1600, 1000), 96);
+    const auto zurueck = qScopeGuard([gross] {
+        if (gross)
+            Vergroessere(false, QRect(0, 0, 1600, 1000), 96);
+    });
     const int hoehe = links("ComboBox1"), breite = links("ComboBox2"), cm1 = links("cm1");
     ASSERT_NE(hoehe, breite);
     for (const int ziel : {int(sNorm), -1}) {
@@ -318,5 +332,7 @@ TEST_F(SeitenwechselTest, LeavingTheTreePagesRestoresTheAxisPanel)
         Form1->TabSet1->setCurrentIndex(2);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Oberflaeche, Achsenfeldwechsel, ::testing::Values(false, true));
 
 } // namespace
