@@ -255,8 +255,10 @@ void ErzeugeInfotabellenmenue(TForm1 &f)
     if (QAction *a = f.findChild<QAction *>(QStringLiteral("Fenster1")))
         fenster = a->menu();
     if (!fenster) {
-        fenster = f.MainMenu->addMenu(QStringLiteral("Fenster"));
+        // Owned by the main window, so its items are found there like every menu item.
+        fenster = new QMenu(QStringLiteral("Fenster"), &f);
         fenster->menuAction()->setObjectName(QStringLiteral("Fenster1"));
+        f.MainMenu->addMenu(fenster);
     }
     QAction *item = fenster->addAction(QStringLiteral("Fenster Infotabelle (Geometrie)"));
     item->setObjectName(QStringLiteral("InfotabelleGeometrie1"));

@@ -154,7 +154,7 @@ TVieleckDlg::TVieleckDlg(QWidget *parent, int basis, const char *name) : QDialog
     Pfeil_r = NeuesElement<QToolButton>(this, "Pfeil_r", QRect(158, unten + 2, 24, 24), QStringLiteral("+"));
     Pfeil_l = NeuesElement<QToolButton>(this, "Pfeil_l", QRect(184, unten + 2, 24, 24), QStringLiteral("−"));
     Label28 = NeuesElement<QLabel>(this, "Label28", QRect(212, unten + 5, 78, 18), QStringLiteral("Schriftgröße"));
-    TrackBar2 = NeuesElement<QSlider>(this, "TrackBar2", QRect(292, unten + 2, 52, 24));
+    TrackBar2 = NeuesElement<QSlider>(this, "TrackBar2", QRect(292, unten + 2, 42, 24));
     RichteTransparenzreglerEin(TrackBar2);
     SpeedButton127 = NeuesElement<QPushButton>(this, "SpeedButton127", QRect(0, unten, 70, 28), QStringLiteral("Info"));
     Speedbutton100 = NeuesElement<QPushButton>(this, "Speedbutton100", QRect(0, unten, 70, 28), QStringLiteral("Reset"));
@@ -227,42 +227,33 @@ void TVieleckDlg::BaueGruppen()
     Label843->hide();
 
     // Angle marks, and the second marks built alike.
-    auto winkelgruppe = [this, fuss](QGroupBox *g, const char *schrift, const char *fuellung, const char *font,
-                                     const char *zeigen, std::array<const char *, 3> radio, QButtonGroup *&gruppe,
-                                     std::array<QRadioButton *, 3> &knoepfe) {
-        auto *s = NeuesElement<QToolButton>(g, schrift, QRect(6, fuss, 48, 22), QStringLiteral("Schrift"));
-        auto *f = NeuesElement<QToolButton>(g, fuellung, QRect(56, fuss, 52, 22), QStringLiteral("Füllung"));
-        auto *a = Glyphe(g, font, QRect(110, fuss, 22, 22), TGlyphe::Schrift);
-        auto *z = Schalter(g, zeigen, QRect(152, fuss, 22, 22));
+    using TKnopfplatz = std::pair<QToolButton **, const char *>;
+    using TRadioplatz = std::pair<QRadioButton **, const char *>;
+    auto winkelgruppe = [this, fuss](QGroupBox *g, std::array<TKnopfplatz, 4> knoepfe, std::array<TRadioplatz, 3> radio,
+                                     QButtonGroup *&gruppe) {
+        *knoepfe[0].first = NeuesElement<QToolButton>(g, knoepfe[0].second, QRect(6, fuss, 48, 22), QStringLiteral("Schrift"));
+        *knoepfe[1].first = NeuesElement<QToolButton>(g, knoepfe[1].second, QRect(56, fuss, 52, 22), QStringLiteral("Füllung"));
+        *knoepfe[2].first = Glyphe(g, knoepfe[2].second, QRect(110, fuss, 22, 22), TGlyphe::Schrift);
+        *knoepfe[3].first = Schalter(g, knoepfe[3].second, QRect(152, fuss, 22, 22));
         const char *texte[] = {"gefüllt", "farblos", "transp."};
         gruppe = new QButtonGroup(this);
         for (int i = 0; i < 3; ++i) {
-            knoepfe[i] = NeuesElement<QRadioButton>(g, radio[i], QRect(6 + 64 * i, fuss + 26, 62, 20),
-                                                    QString::fromUtf8(texte[i]));
-            gruppe->addButton(knoepfe[i], i);
+            *radio[i].first = NeuesElement<QRadioButton>(g, radio[i].second, QRect(6 + 64 * i, fuss + 26, 62, 20),
+                                                         QString::fromUtf8(texte[i]));
+            gruppe->addButton(*radio[i].first, i);
         }
-        return std::array<QToolButton *, 4>{s, f, a, z};
     };
-    std::array<QRadioButton *, 3> r1{}, r2{};
-    const auto w1 = winkelgruppe(GroupBox4, "SpeedButton35", "SpeedButton33", "SpeedButton38", "SpeedButton37",
-                                 {"RadioButton4", "RadioButton5", "RadioButton6"}, Winkelfuellung, r1);
-    SpeedButton35 = w1[0];
-    SpeedButton33 = w1[1];
-    SpeedButton38 = w1[2];
-    SpeedButton37 = w1[3];
-    RadioButton4 = r1[0];
-    RadioButton5 = r1[1];
-    RadioButton6 = r1[2];
+    winkelgruppe(GroupBox4,
+                 {TKnopfplatz{&SpeedButton35, "SpeedButton35"}, {&SpeedButton33, "SpeedButton33"},
+                  {&SpeedButton38, "SpeedButton38"}, {&SpeedButton37, "SpeedButton37"}},
+                 {TRadioplatz{&RadioButton4, "RadioButton4"}, {&RadioButton5, "RadioButton5"}, {&RadioButton6, "RadioButton6"}},
+                 Winkelfuellung);
     SpeedButtonEraser3 = Glyphe(GroupBox4, "SpeedButtonEraser3", QRect(176, fuss, 22, 22), TGlyphe::Weg);
-    const auto w2 = winkelgruppe(GroupBox6, "SpeedButton39", "SpeedButton40", "SpeedButton123", "SpeedButton122",
-                                 {"RadioButton1", "RadioButton2", "RadioButton3"}, Winkelfuellung2, r2);
-    SpeedButton39 = w2[0];
-    SpeedButton40 = w2[1];
-    SpeedButton123 = w2[2];
-    SpeedButton122 = w2[3];
-    RadioButton1 = r2[0];
-    RadioButton2 = r2[1];
-    RadioButton3 = r2[2];
+    winkelgruppe(GroupBox6,
+                 {TKnopfplatz{&SpeedButton39, "SpeedButton39"}, {&SpeedButton40, "SpeedButton40"},
+                  {&SpeedButton123, "SpeedButton123"}, {&SpeedButton122, "SpeedButton122"}},
+                 {TRadioplatz{&RadioButton1, "RadioButton1"}, {&RadioButton2, "RadioButton2"}, {&RadioButton3, "RadioButton3"}},
+                 Winkelfuellung2);
 
     // Area and figure label.
     SpeedButton125 = NeuesElement<QToolButton>(GroupBox7, "SpeedButton125", QRect(8, 22, 56, 22), QStringLiteral("Schrift"));
@@ -379,20 +370,10 @@ void TVieleckDlg::Verbinde()
     });
     for (int k = 1; k <= kZeilen; ++k) {
         TEckzeile &z = Zeilen[k];
-        connect(z.Name, &QLineEdit::textEdited, this, [this, k](const QString &t) {
-            if (umschalt)
-                return;
-            Satz().Punkt[k].Text = t;
-            Neuzeichnen();
-            Zeige();
-        });
-        connect(z.Seite, &QLineEdit::textEdited, this, [this, k](const QString &t) {
-            if (umschalt)
-                return;
-            Satz().Beschriftung[k] = t;
-            Neuzeichnen();
-            Zeige();
-        });
+        connect(z.Name, &QLineEdit::textEdited, this,
+                Bewacht([k](TVieleck &r, const QString &t) { r.Punkt[k].Text = t; }));
+        connect(z.Seite, &QLineEdit::textEdited, this,
+                Bewacht([k](TVieleck &r, const QString &t) { r.Beschriftung[k] = t; }));
         auto winkeltext = [this, k](QComboBox *liste, bool zweite) {
             auto aendern = [this, k, liste, zweite] {
                 if (umschalt)
@@ -436,59 +417,26 @@ void TVieleckDlg::Verbinde()
         connect(z.Winkel2Schrift, &QToolButton::clicked, this, [this, k] { Farbknopf(Satz().Winkel2[k].Farbe); });
         connect(z.Winkel2Fuellung, &QToolButton::clicked, this, [this, k] { Farbknopf(Satz().Winkel2[k].Farbe2); });
     }
-    connect(Edit49, &QLineEdit::textEdited, this, [this](const QString &t) {
-        if (umschalt)
-            return;
-        Satz().Beschrift = t;
-        Zeige();
-        Neuzeichnen();
-    });
-    connect(Formgruppe, &QButtonGroup::idClicked, this, [this](int ort) {
-        if (umschalt)
-            return;
-        for (int i = 1; i <= 12; ++i)
-            Satz().Punkt[i].Ort = ort;
-        Neuzeichnen();
-    });
-    connect(Flaechenfuellung, &QButtonGroup::idClicked, this, [this](int wert) {
-        if (umschalt)
-            return;
-        TVieleck &r = Satz();
-        r.gefuellt = wert;
-        // A filled or hatched area cannot have transparent angle marks.
-        if (r.winkelgefuellt == 2 && (wert == 0 || wert == 3))
-            r.winkelgefuellt = 0;
-        Zeige();
-        Neuzeichnen();
-    });
-    connect(Winkelfuellung, &QButtonGroup::idClicked, this, [this](int wert) {
-        if (umschalt)
-            return;
-        Satz().winkelgefuellt = wert;
-        Zeige();
-        Neuzeichnen();
-    });
-    connect(Winkelfuellung2, &QButtonGroup::idClicked, this, [this](int wert) {
-        if (umschalt)
-            return;
-        Satz().winkelgefuellt2 = wert;
-        Zeige();
-        Neuzeichnen();
-    });
-    connect(ComboBox1, &QComboBox::activated, this, [this](int i) {
-        if (umschalt)
-            return;
-        Satz().Art = i;
-        Neuzeichnen();
-    });
-    connect(ComboBox2, &QComboBox::activated, this, [this](int i) {
-        if (umschalt)
-            return;
-        Satz().ecken = i + 3;
-        Zeige();
-        Neuzeichnen();
-        Zeige();
-    });
+    connect(Edit49, &QLineEdit::textEdited, this, Bewacht([](TVieleck &r, const QString &t) { r.Beschrift = t; }));
+    connect(Formgruppe, &QButtonGroup::idClicked, this,
+            Bewacht(
+                [](TVieleck &r, int ort) {
+                    for (int i = 1; i <= 12; ++i)
+                        r.Punkt[i].Ort = ort;
+                },
+                false));
+    connect(Flaechenfuellung, &QButtonGroup::idClicked, this, Bewacht([](TVieleck &r, int wert) {
+                r.gefuellt = wert;
+                // A filled or hatched area cannot have transparent angle marks.
+                if (r.winkelgefuellt == 2 && (wert == 0 || wert == 3))
+                    r.winkelgefuellt = 0;
+            }));
+    connect(Winkelfuellung, &QButtonGroup::idClicked, this,
+            Bewacht([](TVieleck &r, int wert) { r.winkelgefuellt = wert; }));
+    connect(Winkelfuellung2, &QButtonGroup::idClicked, this,
+            Bewacht([](TVieleck &r, int wert) { r.winkelgefuellt2 = wert; }));
+    connect(ComboBox1, &QComboBox::activated, this, Bewacht([](TVieleck &r, int i) { r.Art = i; }, false));
+    connect(ComboBox2, &QComboBox::activated, this, Bewacht([](TVieleck &r, int i) { r.ecken = i + 3; }));
     auto meister = [this](QToolButton *knopf, auto zeile) {
         connect(knopf, &QToolButton::clicked, this, [this, knopf, zeile] {
             for (int k = 1; k <= kZeilen; ++k)
@@ -846,12 +794,18 @@ void TVieleckDlg::SetzeAlleZurueck(bool werkzeugZaehler)
     zeige(tsIndex);
     Neuzeichnen();
     Fokus();
-    if (werkzeugZaehler && Graphik) {
-        // The polygon tool starts again with six corners.
-        Graphik->Punktezahl = 6;
-        if (auto *sechs = Graphik->findChild<QToolButton *>(QStringLiteral("SpeedButton162")))
-            sechs->setChecked(true);
-    }
+    if (werkzeugZaehler)
+        SetzeWerkzeugzaehlerZurueck();
+}
+
+void TVieleckDlg::SetzeWerkzeugzaehlerZurueck()
+{
+    // The polygon tool starts again with six corners.
+    if (!Graphik)
+        return;
+    Graphik->Punktezahl = 6;
+    if (auto *sechs = Graphik->findChild<QToolButton *>(QStringLiteral("SpeedButton162")))
+        sechs->setChecked(true);
 }
 
 void TVieleckDlg::SetzeAktuellenZurueck(bool werkzeugZaehler)
@@ -862,11 +816,8 @@ void TVieleckDlg::SetzeAktuellenZurueck(bool werkzeugZaehler)
         Neuzeichnen();
     }
     Fokus();
-    if (werkzeugZaehler && Graphik) {
-        Graphik->Punktezahl = 6;
-        if (auto *sechs = Graphik->findChild<QToolButton *>(QStringLiteral("SpeedButton162")))
-            sechs->setChecked(true);
-    }
+    if (werkzeugZaehler)
+        SetzeWerkzeugzaehlerZurueck();
 }
 
 void TVieleckDlg::Speedbutton100Click()

@@ -136,7 +136,23 @@ protected:
     void SetzeAlleZurueck(bool werkzeugZaehler);
     void SetzeAktuellenZurueck(bool werkzeugZaehler);
 
+    // A guarded handler: nothing while a tab change sets `tsIndex`; otherwise `schreibe` writes
+    // the record shown, then the graph is redrawn and, when `zeigen`, the dialog shown again.
+    template <class F>
+    auto Bewacht(F schreibe, bool zeigen = true)
+    {
+        return [this, schreibe, zeigen](auto... wert) {
+            if (umschalt)
+                return;
+            schreibe(Satz(), wert...);
+            Neuzeichnen();
+            if (zeigen)
+                Zeige();
+        };
+    }
+
 private:
+    void SetzeWerkzeugzaehlerZurueck();
     void BaueZeilen();
     void BaueGruppen();
     void Verbinde();
