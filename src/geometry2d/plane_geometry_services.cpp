@@ -2,7 +2,10 @@
 
 #include "geometry2d/circles_dialog.h"
 #include "geometry2d/geometry_panel.h"
+#include "geometry2d/info_table.h"
+#include "geometry2d/polygon_dialog.h"
 #include "geometry2d/points_dialog.h"
+#include "geometry2d/quadrilateral_dialog.h"
 #include "geometry2d/two_point_dialogs.h"
 
 void InstalliereGeometrie2DDienste()
@@ -11,4 +14,7 @@ void InstalliereGeometrie2DDienste()
     InstalliereKreisdienste();
     InstalliereZweipunktdienste();
     InstalliereGeometriepaneldienste();
+    InstalliereInfotabellendienste();
+    InstalliereVieleckdienste();
+    InstalliereViereckdienste();
 }

@@ -16,8 +16,11 @@
 #include "functions/vertical_lines_dialog.h"
 #include "functions/function_dialogs.h"
 #include "geometry2d/circles_dialog.h"
+#include "geometry2d/info_table.h"
 #include "geometry2d/point_calculator.h"
 #include "geometry2d/points_dialog.h"
+#include "geometry2d/polygon_dialog.h"
+#include "geometry2d/quadrilateral_dialog.h"
 #include "geometry2d/two_point_dialogs.h"
 #include "geometry3d/points3d_dialog.h"
 #include "platform/fonts.h"
@@ -301,11 +304,11 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TVierecksbaukastenDlg", nullptr, 1},
     {"TGraphik", ErzeugeGraphik, 1},
     {"TForm2", ErzeugeForm2, 1},
-    {"TForm23", nullptr, 1},
-    {"TVieleckDlg", nullptr, 1},
+    {"TForm23", ErzeugeForm23, 1},
+    {"TVieleckDlg", ErzeugeVieleckDlg, 1},
     {"TWinkelDlg", nullptr, 1},
     {"TKreisbogenDlg", nullptr, 1},
-    {"TViereckDlg", nullptr, 1},
+    {"TViereckDlg", ErzeugeViereckDlg, 1},
     {"TDreieckDlg", nullptr, 1},
     {"TKreise2dlg", ErzeugeKreise2dlg, 1},
     {"TGeraden2Dlg", ErzeugeGeraden2Dlg, 1},

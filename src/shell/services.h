@@ -135,6 +135,9 @@ struct TRaumEinstellungen;
     X(Graphik_Button1Click, void(), "TGraphik.Button1Click", "export") \
     X(DruckDlg_Zeige, void(const TDruckauftrag &), "TDruckDlg.ShowModal", "export") \
     X(Form36_Tabelle, QList<QStringList>(), "TForm36.StringGrid1: the fractal info table's cells, row by row", "fractals") \
+    X(Form23_Tabelle, QList<QStringList>(), "TForm23.StringGrid1: the geometry info table's cells, row by row", "geometry2d") \
+    X(SendeTabelle, void(const QList<QStringList> &zeilen, int ziel), "the table exporters: rows of cells to the clipboard (0), a spreadsheet (1) or a word processor (2)", "export") \
+    X(DruckDlg_HakeTabelleAn, void(), "TDruckDlg.CB1 checked before a table window's print", "export") \
     X(ZeichneFraktalbild, void(QImage &bild, const std::function<void(int spalte, int breite)> &fortschritt, bool &fertig), "TForm1.ZeichnenFraktale/ZeichnenLyapunow into the print picture", "fractals") \
     X(KopierDlg_Zeige, void(const TExportauftrag &), "TKopierDlg.ShowModal", "export") \
     X(KopierDlg_WaehleFormat, void(bool bitmap), "TKopierDlg.R1/R3", "export") \
