@@ -22,6 +22,7 @@
 #include "geometry2d/polygon_dialog.h"
 #include "geometry2d/quadrilateral_dialog.h"
 #include "geometry2d/two_point_dialogs.h"
+#include "geometry3d/figure3d_dialog.h"
 #include "geometry3d/points3d_dialog.h"
 #include "platform/fonts.h"
 #include "shell/confirm_dialogs.h"
@@ -178,6 +179,16 @@ QWidget *ErzeugePunkte3DDlg()
     return Punkte3DDlg;
 }
 
+// The figure dialogs of space geometry are one class, told apart by their group.
+QWidget *ErzeugeFigurendialog3D(int gruppe)
+{
+    auto *dlg = new TGeraden3DDlg(gruppe);  // sets Geraden3DDlg or Vektor3DDlg
+    dlg->FormCreate(dlg);
+    return dlg;
+}
+QWidget *ErzeugeGeraden3DDlg() { return ErzeugeFigurendialog3D(1); }
+QWidget *ErzeugeVektor3DDlg() { return ErzeugeFigurendialog3D(3); }
+
 QWidget *ErzeugeKreise2dlg()
 {
     new TKreise2dlg;  // sets Kreise2dlg
@@ -262,9 +273,9 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TForm37", ErzeugeForm37, 0},
     {"TForm38", ErzeugeForm38, 0},
     {"TPunkte3DDlg", ErzeugePunkte3DDlg, 0},
-    {"TGeraden3DDlg", nullptr, 0},
+    {"TGeraden3DDlg", ErzeugeGeraden3DDlg, 0},
     {"TStrecken3DDlg", nullptr, 0},
-    {"TVektor3DDlg", nullptr, 0},
+    {"TVektor3DDlg", ErzeugeVektor3DDlg, 0},
     {"TStrahl3DDlg", nullptr, 0},
     {"TDreieck3DDlg", nullptr, 0},
     {"TForm39", nullptr, 0},
