@@ -119,16 +119,7 @@ TGleiRot::TGleiRot(QWidget *parent) : QWidget(parent)
                 ort = {464, rechtsOben, 219, bau.boxen.size() == 3 ? 122 : 60};
                 rechtsOben += ort.height() + 2;
             }
-            auto *box = new QGroupBox(QString::fromUtf8(b.titel), seite);
-            box->setObjectName(QString::fromUtf8(b.box));
-            box->setGeometry(ort);
-            for (int i = 0; i < n; ++i) {
-                const auto &[labelname, labeltext, editname] = b.eintraege[std::size_t(i)];
-                auto *label = new QLabel(QString::fromUtf8(labeltext), box);
-                if (*labelname)
-                    label->setObjectName(QString::fromUtf8(labelname));
-                auto *edit = new QLineEdit(box);
-                edit->setObjectName(QString::fromUtf8(editname));
+            BaueFeldbox(seite, b, ort, felder, [&](int i, QLabel *label, QLineEdit *edit) {
                 if (b.zeilen) {
                     label->setGeometry(6, t + 30 * i, 52, 20);
                     edit->setGeometry(60, t + 30 * i, 196, 22);
@@ -140,13 +131,8 @@ TGleiRot::TGleiRot(QWidget *parent) : QWidget(parent)
                     label->setGeometry(4 + spalte * i, t - 2, spalte - 2, 16);
                     edit->setGeometry(4 + spalte * i, t + 14, spalte - 3, 20);
                 }
-                for (std::size_t k = 0; k < alle.size(); ++k)
-                    if (qstrcmp(alle[k].name, editname) == 0) {
-                        felder[k] = edit;
-                        edit->setText(QString::fromUtf8(alle[k].vorgabe));
-                    }
                 connect(edit, &QLineEdit::textChanged, this, [this, edit] { Weitergeben(edit); });
-            }
+            });
         }
     }
 }
@@ -159,11 +145,8 @@ TGleiRot::~TGleiRot()
 
 QLineEdit *TGleiRot::Feld(const char *name) const
 {
-    const auto &alle = Raumfelder();
-    for (std::size_t i = 0; i < alle.size(); ++i)
-        if (qstrcmp(alle[i].name, name) == 0)
-            return felder[i];
-    return nullptr;
+    const std::size_t i = RaumfeldIndex(name);
+    return i < felder.size() ? felder[i] : nullptr;
 }
 
 void TGleiRot::Weitergeben(QLineEdit *Sender)

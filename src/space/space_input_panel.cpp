@@ -213,6 +213,36 @@ const std::vector<TRaumfeld> &Raumfelder()
     return felder;
 }
 
+std::size_t RaumfeldIndex(const char *name)
+{
+    const auto &alle = Raumfelder();
+    std::size_t i = 0;
+    while (i < alle.size() && qstrcmp(alle[i].name, name) != 0)
+        ++i;
+    return i;
+}
+
+QGroupBox *BaueFeldbox(QWidget *seite, const TFeldbox &b, const QRect &ort, std::vector<QLineEdit *> &felder,
+                       const std::function<void(int i, QLabel *label, QLineEdit *edit)> &lege)
+{
+    auto *box = new QGroupBox(QString::fromUtf8(b.titel), seite);
+    box->setObjectName(QString::fromUtf8(b.box));
+    box->setGeometry(ort);
+    for (std::size_t i = 0; i < b.eintraege.size(); ++i) {
+        const auto &[labelname, labeltext, editname] = b.eintraege[i];
+        auto *label = new QLabel(QString::fromUtf8(labeltext), box);
+        if (*labelname)
+            label->setObjectName(QString::fromUtf8(labelname));
+        auto *edit = new QLineEdit(box);
+        edit->setObjectName(QString::fromUtf8(editname));
+        const std::size_t k = RaumfeldIndex(editname);
+        felder.at(k) = edit;
+        edit->setText(QString::fromUtf8(Raumfelder()[k].vorgabe));
+        lege(int(i), label, edit);
+    }
+    return box;
+}
+
 QColor RaumfeldFarbeGut()
 {
     return QColor(230, 255, 200);
@@ -266,11 +296,8 @@ TRaumeingabe::TRaumeingabe(TForm1 &f) : QObject(&f), form(f)
 
 QLineEdit *TRaumeingabe::Feld(const char *name) const
 {
-    const auto &alle = Raumfelder();
-    for (std::size_t i = 0; i < alle.size(); ++i)
-        if (qstrcmp(alle[i].name, name) == 0)
-            return felder[i];
-    return nullptr;
+    const std::size_t i = RaumfeldIndex(name);
+    return i < felder.size() ? felder[i] : nullptr;
 }
 
 void TRaumeingabe::Baue()
@@ -298,32 +325,18 @@ void TRaumeingabe::Baue()
         for (const TFeldbox &b : bau.boxen) {
             const int n = int(b.eintraege.size());
             const int hoehe = b.zeilen ? t + 22 * n + 2 : t + 38;
-            auto *box = new QGroupBox(QString::fromUtf8(b.titel), seite);
-            box->setObjectName(QString::fromUtf8(b.box));
-            box->setGeometry(2, y, kSeitenbreite - 4, hoehe);
-            const int spalte = (box->width() - 8) / std::max(n, 1);
-            for (int i = 0; i < n; ++i) {
-                const auto &[labelname, labeltext, editname] = b.eintraege[std::size_t(i)];
-                auto *label = new QLabel(QString::fromUtf8(labeltext), box);
-                if (*labelname)
-                    label->setObjectName(QString::fromUtf8(labelname));
-                auto *edit = new QLineEdit(box);
-                edit->setObjectName(QString::fromUtf8(editname));
+            const int breite = kSeitenbreite - 4, spalte = (breite - 8) / std::max(n, 1);
+            BaueFeldbox(seite, b, {2, y, breite, hoehe}, felder, [&](int i, QLabel *label, QLineEdit *edit) {
                 if (b.zeilen) {
                     label->setGeometry(6, t + 22 * i, 52, 20);
-                    edit->setGeometry(60, t + 22 * i, box->width() - 66, 20);
+                    edit->setGeometry(60, t + 22 * i, breite - 66, 20);
                 } else {
                     label->setGeometry(4 + spalte * i, t - 2, spalte - 2, 16);
                     edit->setGeometry(4 + spalte * i, t + 14, spalte - 3, 20);
                 }
-                for (std::size_t k = 0; k < alle.size(); ++k)
-                    if (qstrcmp(alle[k].name, editname) == 0) {
-                        felder[k] = edit;
-                        edit->setText(QString::fromUtf8(alle[k].vorgabe));
-                    }
                 Faerbe(edit, RaumfeldFarbeGut());
                 connect(edit, &QLineEdit::textChanged, this, [this, edit] { EditGeaendert(edit); });
-            }
+            });
             y += hoehe + 2;
         }
         auto *darstellung = new QGroupBox(QStringLiteral(" Darstellung "), seite);
@@ -430,26 +443,19 @@ bool TRaumeingabe::eventFilter(QObject *ziel, QEvent *ereignis)
     return false;
 }
 
-void TRaumeingabe::KopiereTexte(TRaumfeldgruppe gruppe)
+void TRaumeingabe::KopiereGruppe(TRaumfeldgruppe gruppe, bool farben)
 {
     if (!GleiRot)
         return;
     TSetzeFlagge wechsel(form.wechsel);
     const auto &alle = Raumfelder();
     for (std::size_t i = 0; i < alle.size(); ++i)
-        if (alle[i].gruppe == gruppe)
-            GleiRot->Feld(i)->setText(felder[i]->text());
-}
-
-void TRaumeingabe::KopiereFarben(TRaumfeldgruppe gruppe)
-{
-    if (!GleiRot)
-        return;
-    TSetzeFlagge wechsel(form.wechsel);
-    const auto &alle = Raumfelder();
-    for (std::size_t i = 0; i < alle.size(); ++i)
-        if (alle[i].gruppe == gruppe)
-            GleiRot->Feld(i)->setPalette(felder[i]->palette());
+        if (alle[i].gruppe == gruppe) {
+            if (farben)
+                GleiRot->Feld(i)->setPalette(felder[i]->palette());
+            else
+                GleiRot->Feld(i)->setText(felder[i]->text());
+        }
 }
 
 void TRaumeingabe::EditGeaendert(QLineEdit *Sender)
@@ -461,7 +467,7 @@ void TRaumeingabe::EditGeaendert(QLineEdit *Sender)
     const TRaumfeld &f = alle[std::size_t(it - felder.begin())];
     // 1, 2: the texts go to the floating twins; while an example of another module loads,
     // nothing else happens.
-    KopiereTexte(f.gruppe);
+    KopiereGruppe(f.gruppe, false);
     if (form.beispielmode)
         return;
     // 3: every separator of the other kind becomes the current one.
@@ -475,7 +481,7 @@ void TRaumeingabe::EditGeaendert(QLineEdit *Sender)
             Sender->setText(text);
         }
         Sender->setCursorPosition(int(text.size()));
-        KopiereTexte(f.gruppe);
+        KopiereGruppe(f.gruppe, false);
     }
     // 4 .. 7: read by the group's rule.
     double zahl = 0;
@@ -523,7 +529,7 @@ void TRaumeingabe::EditGeaendert(QLineEdit *Sender)
             ZeigeInfo(Sprachtext(757), Sprachtext(156));
     }
     // 8: the colours go to the twins.
-    KopiereFarben(f.gruppe);
+    KopiereGruppe(f.gruppe, true);
 }
 
 void TRaumeingabe::KopiereLinienoptionen()
@@ -718,8 +724,11 @@ void TRaumeingabe::UebertrageSeiten()
 
 TRaumeingabe *Raumeingabe()
 {
-    if (!Instanz() && Form1 && Form1->Panel4_2) {
+    static bool imBau = false;
+    if (!Instanz() && !imBau && Form1 && Form1->Panel4_2) {
+        imBau = true;
         Instanz() = new TRaumeingabe(*Form1);
+        imBau = false;
         QObject::connect(Instanz(), &QObject::destroyed, [] { VergissRaumeingabe(); });
     }
     return Instanz();

@@ -18,6 +18,8 @@
 #include <vector>
 
 class QCheckBox;
+class QRect;
+class QWidget;
 class QLineEdit;
 class QTabWidget;
 class TForm1;
@@ -57,6 +59,15 @@ const TSeitenbau &Seitenbau(int art);
 
 // All edits, each group in the order in which the floating window passes it on.
 const std::vector<TRaumfeld> &Raumfelder();
+// The index of the edit of that name in Raumfelder(), the size of the list for none.
+std::size_t RaumfeldIndex(const char *name);
+
+// Builds one box of edits at `ort` into `seite`; `lege(i, label, edit)` places entry i. Each
+// edit gets its text at start and is entered into `felder` at its index in Raumfelder().
+class QGroupBox;
+class QLabel;
+QGroupBox *BaueFeldbox(QWidget *seite, const TFeldbox &b, const QRect &ort, std::vector<QLineEdit *> &felder,
+                       const std::function<void(int i, QLabel *label, QLineEdit *edit)> &lege);
 
 // What an edit's rule makes of a text.
 enum class TRaumlesung { Angenommen, Abgelehnt, Negativ, Unlesbar };
@@ -122,8 +133,8 @@ private:
     TForm1 &form;
     std::vector<QLineEdit *> felder;
     void Baue();
-    void KopiereTexte(TRaumfeldgruppe gruppe);
-    void KopiereFarben(TRaumfeldgruppe gruppe);
+    // Each edit of the group into its floating twin (texts or colours), with `wechsel` set.
+    void KopiereGruppe(TRaumfeldgruppe gruppe, bool farben);
     void KopiereLinienoptionen();
 };
 
