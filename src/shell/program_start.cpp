@@ -26,6 +26,7 @@
 #include "geometry3d/points3d_dialog.h"
 #include "platform/fonts.h"
 #include "shell/confirm_dialogs.h"
+#include "space/floating_panels.h"
 #include "shell/information_dialog.h"
 #include "shell/settings_dialog.h"
 #include "shell/settings_record.h"
@@ -213,6 +214,20 @@ QWidget *ErzeugePunktrech()
     return new TPunktrech;  // sets Punktrech
 }
 
+QWidget *ErzeugeFarbRot()
+{
+    new TFarbRot;  // sets FarbRot
+    FarbRot->FormCreate();
+    return FarbRot;
+}
+
+QWidget *ErzeugeGleiRot()
+{
+    new TGleiRot;  // sets GleiRot
+    GleiRot->FormCreate();
+    return GleiRot;
+}
+
 QWidget *ErzeugeFlaechenDlg()
 {
     new TFlaechenDlg;  // sets FlaechenDlg
@@ -327,8 +342,8 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TStrahl2Dlg", ErzeugeStrahl2Dlg, 1},
     {"TVektor2Dlg", ErzeugeVektor2Dlg, 1},
     {"TBestaetigungDlgT", ErzeugeBestaetigungDlgT, 0},
-    {"TFarbRot", nullptr, 0},
-    {"TGleiRot", nullptr, 0},
+    {"TFarbRot", ErzeugeFarbRot, 0},
+    {"TGleiRot", ErzeugeGleiRot, 0},
     {"TStochdlg", nullptr, 0},
     {"TPunktrech", ErzeugePunktrech, 1},
     {"TFormOeffne", ErzeugeFormOeffne, 0},

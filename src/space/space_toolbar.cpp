@@ -1,6 +1,8 @@
 #include "space/space_toolbar.h"
 
 #include "space/range_edit_text.h"
+#include "formula/pi_fraction_text.h"
+#include "stochastics/designer_page.h"
 #include "space/toolbar_controls.h"
 
 #include "document/document_globals.h"
@@ -25,6 +27,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QSlider>
+#include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
 
@@ -210,12 +213,7 @@ TRaumFarbwahl &Farbwahl()
 
 std::optional<QColor> WaehleFarbe(TGraphik &g, const QColor &start)
 {
-    if (Farbwahl())
-        return Farbwahl()(start);
-    const QColor farbe = QColorDialog::getColor(start, &g);
-    if (!farbe.isValid())
-        return std::nullopt;
-    return farbe;
+    return WaehleRaumfarbe(&g, start);
 }
 
 TColor AlsTColor(const QColor &c)
@@ -455,8 +453,38 @@ void VerbindeMaus(TGraphik &g)
     });
 }
 
+// The rows of the box panel below its tab (whose height depends on the font): the check boxes
+// each as wide as its caption needs, then the toggle buttons, then the range edits.
+void OrdneSchalter(TGraphik &g)
+{
+    int oben = 18;
+    if (auto *reiter = g.TroupBox2_2->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly))
+        oben = std::max(oben, reiter->geometry().bottom() + 1);
+    int x = 4;
+    for (const TSchalter &s : kSchalter) {
+        auto *w = Element<QAbstractButton>(g, s.name);
+        if (!w)
+            continue;
+        if (s.knopf) {
+            w->move(s.ort.x(), oben + 19);
+        } else {
+            w->setGeometry(x, oben, w->sizeHint().width(), s.ort.height());
+            x += w->width() + 2;
+        }
+    }
+    for (const auto &f : kFarbschemata)
+        if (auto *k = Element<QToolButton>(g, f.name))
+            k->move(k->x(), oben + 19);
+    if (auto *k = Element<QToolButton>(g, "SpeedButton67"))
+        k->move(k->x(), oben + 19);
+    for (const TBereichsfeld &f : kBereiche)
+        if (auto *edit = Element<QLineEdit>(g, f.name))
+            edit->move(edit->x(), oben + 40);
+}
+
 void PlatziereGruppe(TGraphik &g, QWidget *gruppe)
 {
+    OrdneSchalter(g);
     const QRect panel = g.TroupBox2_2->geometry();
     gruppe->setGeometry(panel.x(), panel.bottom() + 3, std::max(panel.width(), gruppe->minimumWidth()), 68);
 }
@@ -509,6 +537,31 @@ bool LiesRaumbereich(const QString &text, QChar trenner, double &wert)
             return true;
         }
     return LiesBereichszahl(t, trenner, wert);
+}
+
+std::optional<QColor> WaehleRaumfarbe(QWidget *eltern, const QColor &start)
+{
+    if (Farbwahl())
+        return Farbwahl()(start);
+    const QColor farbe = QColorDialog::getColor(start, eltern);
+    if (!farbe.isValid())
+        return std::nullopt;
+    return farbe;
+}
+
+void RaumAnimatorNachRotieren(TGraphik &g)
+{
+    AnimatorNachRotation(g);
+}
+
+void ZeigeRaumbereiche(TGraphik &g, const std::function<QString(double)> &text)
+{
+    const TFunktionSpeicher &r = Bereichssatz();
+    if (BereicheUngesetzt(r))
+        return;
+    for (const TBereichsfeld &f : kBereiche)
+        if (auto *edit = Element<QLineEdit>(g, f.name))
+            edit->setText(text(r.*f.feld));
 }
 
 void SetzeRaumFarbwahl(TRaumFarbwahl wahl)
@@ -651,8 +704,8 @@ void ErzeugeRaumleiste(TGraphik &g)
         QObject::connect(edit, &QLineEdit::textEdited, &g, [&g, edit, &f] { BereichGeaendert(g, edit, f); });
     }
     VerbindeMaus(g);
-    PlatziereGruppe(g, gruppe);
     BeschrifteFenster(QStringLiteral("TGraphik"));
+    PlatziereGruppe(g, gruppe);
     UebertrageRaumansichtInLeiste(g);
 }
 
@@ -685,10 +738,7 @@ void UebertrageRaumansichtInLeiste(TGraphik &g)
     const TFunktionSpeicher &r = Bereichssatz();
     g.EditBeschrift3D->setText(r.Zustand);
     g.CheckBoxBeschriftRot3D->setChecked(r.checked);
-    if (!BereicheUngesetzt(r))
-        for (const TBereichsfeld &f : kBereiche)
-            if (auto *edit = Element<QLineEdit>(g, f.name))
-                edit->setText(QString::number(r.*f.feld, 'g', 15).replace(QLatin1Char('.'), DecimalSeparator()));
+    ZeigeRaumbereiche(g, FormatierePiBruch);
     g.resetmode3D2 = vorher;
 }
 
