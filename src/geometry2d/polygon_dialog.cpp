@@ -713,11 +713,15 @@ void TVieleckDlg::zeige(int fig)
     SetzeSchriftart(Edit49, r.Schrift2);
 
     // 8: caption colours of the colour buttons.
-    const std::pair<QToolButton *, TColor> farben[] = {
-        {SpeedButton125, r.Farbe8}, {SpeedButton34, r.Farbe2}, {SpeedButton16, r.Farbe}, {SpeedButton1, r.Farbe3},
-        {SpeedButton35, r.Farbe4},  {SpeedButton33, r.Farbe5}, {SpeedButton39, r.Farbe6}, {SpeedButton40, r.Farbe7}};
+    const std::pair<QToolButton *, TColor> farben[] = {{SpeedButton125, r.Farbe8}, {SpeedButton16, r.Farbe},
+                                                       {SpeedButton1, r.Farbe3},   {SpeedButton35, r.Farbe4},
+                                                       {SpeedButton39, r.Farbe6}};
     for (const auto &[knopf, farbe] : farben)
         SetzeSchriftfarbe(knopf, farbe);
+    // The fill colours show as the buttons' faces: a caption in a pale fill colour could not be
+    // read.
+    for (auto [knopf, farbe] : {std::pair{SpeedButton34, r.Farbe2}, {SpeedButton33, r.Farbe5}, {SpeedButton40, r.Farbe7}})
+        ZeigeFuellfarbe(knopf, farbe);
 
     // 9 - 12.
     {
