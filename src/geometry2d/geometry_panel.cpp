@@ -45,6 +45,7 @@ const TListenknopf kListenknoepfe[] = {
     {"VektorenButton", "Vektoren", "Vektor2Dlg", "Vektor3DDlg", "Edit1", nullptr, false},
     // In "3D Geometrie" only its menu entry toggles the plane circles.
     {"SpeedButton8", "Kreise", "Kreise2dlg", "Kreise2dlg", "Edit3", nullptr, true},
+    {"DreieckeButton", "Dreiecke", "DreieckDlg", "Dreieck3DDlg", "Edit5", nullptr, false},
     {"ViereckeButton", "Vierecke", "ViereckDlg", "ViereckDlg", "Edit5", nullptr, true},
     {"VieleckeButton", "Vielecke", "VieleckDlg", "VieleckDlg", "Edit5", nullptr, true},
 };
@@ -73,6 +74,7 @@ const TMenueeintrag kZubehoer[] = {
     {"Halbgeraden2", "Halbgeraden", "Ctrl+H", nullptr, "HalbgeradenButton"},
     {"Vektoren2", "Vektoren", "Ctrl+A", nullptr, "VektorenButton"},
     {"N5", nullptr, nullptr, nullptr, nullptr},
+    {"Mdr", "Dreiecke", "Ctrl+Y", nullptr, "DreieckeButton"},
     {"Mvi", "Vierecke", "Ctrl+Z", nullptr, "ViereckeButton"},
     {"Mvl", "Vielecke", "Ctrl+J", nullptr, "VieleckeButton"},
     {"Kreise1", "Kreise", "Ctrl+K", nullptr, "SpeedButton8"},

@@ -6,6 +6,7 @@
 #include "geometry2d/polygon_dialog.h"
 #include "geometry2d/points_dialog.h"
 #include "geometry2d/quadrilateral_dialog.h"
+#include "geometry2d/triangle_dialog.h"
 #include "geometry2d/two_point_dialogs.h"
 
 void InstalliereGeometrie2DDienste()
@@ -17,4 +18,5 @@ void InstalliereGeometrie2DDienste()
     InstalliereInfotabellendienste();
     InstalliereVieleckdienste();
     InstalliereViereckdienste();
+    InstalliereDreieckdienste();
 }

@@ -439,7 +439,7 @@ void TVieleckDlg::Verbinde()
     connect(ComboBox2, &QComboBox::activated, this, Bewacht([](TVieleck &r, int i) { r.ecken = i + 3; }));
     auto meister = [this](QToolButton *knopf, auto zeile) {
         connect(knopf, &QToolButton::clicked, this, [this, knopf, zeile] {
-            for (int k = 1; k <= kZeilen; ++k)
+            for (int k = 1; k <= meisterZeilen; ++k)
                 (Zeilen[k].*zeile)->setChecked(knopf->isChecked());
         });
     };
@@ -522,13 +522,13 @@ void TVieleckDlg::Verbinde()
     connect(SpeedButton123, &QToolButton::clicked, this, [this] { Schriftknopf(Satz().Schrift4, false); });
 
     // Font sizes: all ten records, or the one shown.
-    auto stufe = [this](QToolButton *knopf, bool alle, void (*schritt)(TVieleck &)) {
+    auto stufe = [this](QToolButton *knopf, bool alle, void (*schritt)(TVieleck &, int)) {
         connect(knopf, &QToolButton::clicked, this, [this, alle, schritt] {
             if (alle)
                 for (int fig = 1; fig <= 10; ++fig)
-                    schritt(Vielecke[c + fig]);
+                    schritt(Vielecke[c + fig], pfeilEcken);
             else
-                schritt(Satz());
+                schritt(Satz(), 8);
             Neuzeichnen();
         });
     };
@@ -616,6 +616,11 @@ QString TVieleckDlg::Tabname(int fig) const
 {
     const TVieleck &r = Vielecke[c + fig];
     return Vieleckart(GezeigteEcken(r), IstStreckenzug(r));
+}
+
+QString TVieleckDlg::Winkelknopftext(bool gross) const
+{
+    return Sprachtext(gross ? 2078 : 2077);
 }
 
 QString TVieleckDlg::Hilfeseite() const
@@ -713,11 +718,15 @@ void TVieleckDlg::zeige(int fig)
     SetzeSchriftart(Edit49, r.Schrift2);
 
     // 8: caption colours of the colour buttons.
-    const std::pair<QToolButton *, TColor> farben[] = {
-        {SpeedButton125, r.Farbe8}, {SpeedButton34, r.Farbe2}, {SpeedButton16, r.Farbe}, {SpeedButton1, r.Farbe3},
-        {SpeedButton35, r.Farbe4},  {SpeedButton33, r.Farbe5}, {SpeedButton39, r.Farbe6}, {SpeedButton40, r.Farbe7}};
+    const std::pair<QToolButton *, TColor> farben[] = {{SpeedButton125, r.Farbe8}, {SpeedButton16, r.Farbe},
+                                                       {SpeedButton1, r.Farbe3},   {SpeedButton35, r.Farbe4},
+                                                       {SpeedButton39, r.Farbe6}};
     for (const auto &[knopf, farbe] : farben)
         SetzeSchriftfarbe(knopf, farbe);
+    // The fill colours show as the buttons' faces: a caption in a pale fill colour could not be
+    // read.
+    for (auto [knopf, farbe] : {std::pair{SpeedButton34, r.Farbe2}, {SpeedButton33, r.Farbe5}, {SpeedButton40, r.Farbe7}})
+        ZeigeFuellfarbe(knopf, farbe);
 
     // 9 - 12.
     {
@@ -777,7 +786,7 @@ void TVieleckDlg::loesche(int i)
         SetzeVieleckZurueck(Vielecke[i], Einstellungen.GeometrieEinfach);
 }
 
-void TVieleckDlg::SetzeAlleZurueck(bool werkzeugZaehler)
+void TVieleckDlg::SetzeAlleZurueck(bool werkzeugZaehler, TGesamtreset art)
 {
     {
         const QSignalBlocker stumm(TabControl1);
@@ -786,9 +795,12 @@ void TVieleckDlg::SetzeAlleZurueck(bool werkzeugZaehler)
     tsIndex = 1;
     for (int fig = 1; fig <= 10; ++fig)
         loesche(c + fig);
-    if (Graphik)
-        for (int fig = 1; fig <= 10; ++fig)
+    for (int fig = 1; fig <= 10; ++fig) {
+        if (art == TGesamtreset::Werkzeugmarken && Graphik)
             Graphik->VieleckS[std::size_t(c + fig)] = 0;
+        else if (art == TGesamtreset::Gezeichnet)
+            Vielecke[c + fig].Figurgezeichnet = false;
+    }
     for (int i = 1; i <= 10; ++i)
         TabControl1->setTabText(i - 1, QString::number(i) + QLatin1Char('.'));
     zeige(tsIndex);
@@ -868,8 +880,29 @@ void TVieleckDlg::anzeige(bool gross)
     }
     LabelModus->move(GroupBox7->x() + Label28_2->x(), LabelModus->y());
     SetzeKnopf(SpeedButton126, gross);
-    SpeedButton126->setText(Sprachtext(gross ? 2078 : 2077));
+    SpeedButton126->setText(Winkelknopftext(gross));
     PasseBreiteAn();
+}
+
+void TVieleckDlg::SetzeUntereLeiste(int oben)
+{
+    const int schritt = oben - BitBtn5->y();
+    for (QWidget *w : std::initializer_list<QWidget *>{BitBtn5, SpeedInter, Pfeil_r, Pfeil_l, Label28, TrackBar2,
+                                                       SpeedButton127, Speedbutton100, OKBtn})
+        w->move(w->x(), w->y() + schritt);
+    setFixedHeight(oben + BitBtn5->height() + 8);
+}
+
+void TVieleckDlg::VerdichtePanel(int oben)
+{
+    PGroupBox5->move(PGroupBox5->x(), oben);
+    PGroupBox5->resize(PGroupBox5->width(), 88);
+    Pfeil_l_2->move(0, 0);
+    Pfeil_r_2->move(26, 0);
+    Label28_2->move(54, 3);
+    SpeedButton19->setGeometry(0, 28, 98, 26);
+    SpeedButton20->setGeometry(102, 28, 98, 26);
+    SpeedButton126->setGeometry(0, 58, 200, 26);
 }
 
 void TVieleckDlg::PasseBreiteAn()
@@ -974,7 +1007,7 @@ void TVieleckDlg::beschriften()
     RadioButton9->setText(Sprachtext(670));
     RadioButton10->setText(Sprachtext(389));
     // 9 - 11.
-    SpeedButton126->setText(Sprachtext(SpeedButton126->isChecked() ? 2078 : 2077));
+    SpeedButton126->setText(Winkelknopftext(SpeedButton126->isChecked()));
     SetzeHinweisText(SpeedButton126, Hinweis(590, 668));
     SetzeHinweisText(ComboBox2, Sprachtext(669));
     SpeedButton19->setText(Sprachtext(647));
@@ -1014,14 +1047,22 @@ QWidget *ErzeugeVieleckDlg()
     return dlg;
 }
 
+void InstalliereFamiliendienste(TVieleckDlg *(*dialog)(), std::function<void()> TDienste::*anzeige,
+                                std::function<void()> TDienste::*reset)
+{
+    if (anzeige)
+        Dienste().*anzeige = [dialog] {
+            if (TVieleckDlg *d = dialog())
+                d->anzeige(false);
+        };
+    Dienste().*reset = [dialog] {
+        if (TVieleckDlg *d = dialog())
+            d->Speedbutton100Click();
+    };
+}
+
 void InstalliereVieleckdienste()
 {
-    Dienste().VieleckDlg_anzeige = [] {
-        if (VieleckDlg)
-            VieleckDlg->anzeige(false);
-    };
-    Dienste().VieleckDlg_SpeedButton100Click = [] {
-        if (VieleckDlg)
-            VieleckDlg->Speedbutton100Click();
-    };
+    InstalliereFamiliendienste([]() -> TVieleckDlg * { return VieleckDlg; }, &TDienste::VieleckDlg_anzeige,
+                               &TDienste::VieleckDlg_SpeedButton100Click);
 }

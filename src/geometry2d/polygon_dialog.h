@@ -12,6 +12,7 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 
 class QButtonGroup;
 class QComboBox;
@@ -24,6 +25,7 @@ class QSlider;
 class QTabBar;
 class QToolButton;
 class QWidget;
+struct TDienste;
 
 // The controls of one corner row k (1..8).
 struct TEckzeile
@@ -77,6 +79,11 @@ public:
 
     int c = 29;
     int tsIndex = 1;
+    // The corners whose name sizes the bottom font-size arrows step (3 in the arc dialog).
+    int pfeilEcken = 8;
+    // The corner rows the master show toggles switch (3 in the triangle dialog, whose entries
+    // beyond hold the special points and circles).
+    int meisterZeilen = 8;
     bool geklickt = false;
     bool umschalt = false;
 
@@ -126,14 +133,24 @@ protected:
     void OrdneGruppenAn(int zeilen);
     // Right-aligns the bottom buttons to the tab control and sizes the window to it.
     void PasseBreiteAn();
+    // The bottom bar at `oben`, the window ending below it.
+    void SetzeUntereLeiste(int oben);
+    // The dialogs without the polygon/polyline switch: the panel at `oben` with its buttons
+    // closer together.
+    void VerdichtePanel(int oben);
     // The tab captions of the records the dialog shows, by the kind name of each.
     virtual QString Tabname(int fig) const;
+    // The caption of the toggle SpeedButton126 in the wide or narrow layout.
+    virtual QString Winkelknopftext(bool gross) const;
     // The help page, "/GI5.html" for polygons.
     virtual QString Hilfeseite() const;
     // The tool the "Interaktiv" toggle selects (by the graph window's control name).
     virtual const char *Werkzeug() const;
     // Resets of the current record and all ten: the dialog's own loesche and zeige.
-    void SetzeAlleZurueck(bool werkzeugZaehler);
+    // What a total reset clears beyond the records: the polygon tool's marks of them, their
+    // drawn flags, or neither.
+    enum class TGesamtreset { Werkzeugmarken, Gezeichnet, Nur };
+    void SetzeAlleZurueck(bool werkzeugZaehler, TGesamtreset art = TGesamtreset::Werkzeugmarken);
     void SetzeAktuellenZurueck(bool werkzeugZaehler);
 
     // A guarded handler: nothing while a tab change sets `tsIndex`; otherwise `schreibe` writes
@@ -162,6 +179,11 @@ private:
 };
 
 extern TVieleckDlg *VieleckDlg;
+
+// Installs the two services of a dialog of the family, found through `dialog` when called: its
+// narrow layout (for the module switch) and its total reset.
+void InstalliereFamiliendienste(TVieleckDlg *(*dialog)(), std::function<void()> TDienste::*anzeige,
+                                std::function<void()> TDienste::*reset);
 
 QWidget *ErzeugeVieleckDlg();
 

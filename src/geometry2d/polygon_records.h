@@ -25,11 +25,24 @@ void SetzeVieleckZurueck(TVieleck &r, bool geometrieEinfach, int bisEcke = 8);
 // diagonals hidden, blue, thin.
 void SetzeViereckZurueck(TVieleck &r, bool geometrieEinfach);
 
-// The font-size arrows: all eleven sizes (figure label, both angle labels, corners 1..8) 2
-// larger, without a bound; or 2 smaller, only when the figure label, both angle labels and the
-// first corner are all above 2, and even then a size of 2 or less stays as it is.
-void VergroessereSchriften(TVieleck &r);
-void VerkleinereSchriften(TVieleck &r);
+// The triangle defaults: corners A, B, C with sides "c", "a", "b", every special line, point and
+// circle hidden in its own colour.
+void SetzeDreieckZurueck(TVieleck &r, bool geometrieEinfach);
+
+// The angle defaults: vertex "S" shown, the rays' points "T" and "U" hidden, the arc of the
+// angle with radius 1.5, rays of automatic length.
+void SetzeWinkelZurueck(TVieleck &r);
+
+// The arc defaults: centre "M" and the arc "F" of radius 4; end points, radii and the second
+// arc hidden.
+void SetzeKreisbogenZurueck(TVieleck &r);
+
+// The font-size arrows: the figure label, both angle labels and the names of corners
+// 1..`ecken` 2 larger, without a bound; or 2 smaller, only when the figure label, both angle
+// labels and the first corner are all above 2, and even then a size of 2 or less stays as it
+// is.
+void VergroessereSchriften(TVieleck &r, int ecken = 8);
+void VerkleinereSchriften(TVieleck &r, int ecken = 8);
 
 // The kind name a list shows for `ecken` corners (3..8): "Dreieck" .. "Achteck", or for a
 // polyline "Streckenzug: n Punkte".

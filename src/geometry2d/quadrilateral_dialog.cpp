@@ -23,7 +23,6 @@ TViereckDlg::TViereckDlg(QWidget *parent) : TVieleckDlg(parent, 19, "ViereckDlg"
 {
     ViereckDlg = this;
     setWindowTitle(QStringLiteral("Vierecke"));
-    setFixedHeight(365);
     // Four corners always: no polygon/polyline switch, rows 5..8 stay hidden.
     GroupBox8a->hide();
     OrdneGruppenAn(4);
@@ -46,17 +45,8 @@ TViereckDlg::TViereckDlg(QWidget *parent) : TVieleckDlg(parent, 19, "ViereckDlg"
     ComboBox20->setCurrentIndex(1);
 
     // The panel below the diagonals, its buttons closer together.
-    PGroupBox5->move(PGroupBox5->x(), GroupBox3->y() + GroupBox3->height() + 4);
-    PGroupBox5->resize(PGroupBox5->width(), 88);
-    Pfeil_l_2->move(0, 0);
-    Pfeil_r_2->move(26, 0);
-    Label28_2->move(54, 3);
-    SpeedButton19->setGeometry(0, 28, 98, 26);
-    SpeedButton20->setGeometry(102, 28, 98, 26);
-    SpeedButton126->setGeometry(0, 58, 200, 26);
-    for (QWidget *w : std::initializer_list<QWidget *>{BitBtn5, SpeedInter, Pfeil_r, Pfeil_l, Label28, TrackBar2,
-                                                       SpeedButton127, Speedbutton100, OKBtn})
-        w->move(w->x(), w->y() - (424 - 365));
+    VerdichtePanel(GroupBox3->y() + GroupBox3->height() + 4);
+    SetzeUntereLeiste(365 - 36);
 
     connect(SpeedButton129, &QToolButton::toggled, this, [this](bool unten) {
         if (umschalt)
@@ -162,12 +152,6 @@ QWidget *ErzeugeViereckDlg()
 
 void InstalliereViereckdienste()
 {
-    Dienste().ViereckDlg_anzeige = [] {
-        if (ViereckDlg)
-            ViereckDlg->anzeige(false);
-    };
-    Dienste().ViereckDlg_SpeedButton100Click = [] {
-        if (ViereckDlg)
-            ViereckDlg->Speedbutton100Click();
-    };
+    InstalliereFamiliendienste([]() -> TVieleckDlg * { return ViereckDlg; }, &TDienste::ViereckDlg_anzeige,
+                               &TDienste::ViereckDlg_SpeedButton100Click);
 }

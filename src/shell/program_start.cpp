@@ -21,6 +21,7 @@
 #include "geometry2d/points_dialog.h"
 #include "geometry2d/polygon_dialog.h"
 #include "geometry2d/quadrilateral_dialog.h"
+#include "geometry2d/triangle_dialog.h"
 #include "geometry2d/two_point_dialogs.h"
 #include "geometry3d/figure3d_dialog.h"
 #include "geometry3d/points3d_dialog.h"
@@ -335,7 +336,7 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TWinkelDlg", nullptr, 1},
     {"TKreisbogenDlg", nullptr, 1},
     {"TViereckDlg", ErzeugeViereckDlg, 1},
-    {"TDreieckDlg", nullptr, 1},
+    {"TDreieckDlg", ErzeugeDreieckDlg, 1},
     {"TKreise2dlg", ErzeugeKreise2dlg, 1},
     {"TGeraden2Dlg", ErzeugeGeraden2Dlg, 1},
     {"TStrecken2Dlg", ErzeugeStrecken2Dlg, 1},

@@ -1,4 +1,4 @@
-#include "geometry_dialogs_fixture.h"
+#include "polygon_family_fixture.h"
 
 #include "document/document_globals.h"
 #include "geometry2d/info_table.h"
@@ -25,40 +25,6 @@
 #include <QToolButton>
 
 namespace {
-
-// The polygon and quadrilateral dialogs and the info table, created as the program creates
-// them and reset as at start.
-class Vieleckdialog : public GeometrieDialogTest
-{
-protected:
-    void SetUp() override
-    {
-        GeometrieDialogTest::SetUp();
-        tabelle.reset(static_cast<TForm23 *>(ErzeugeForm23()));
-        vieleck.reset(static_cast<TVieleckDlg *>(ErzeugeVieleckDlg()));
-        viereck.reset(static_cast<TViereckDlg *>(ErzeugeViereckDlg()));
-        MeldeFormularAn(QStringLiteral("Form23"), tabelle.get());
-        MeldeFormularAn(QStringLiteral("VieleckDlg"), vieleck.get());
-        MeldeFormularAn(QStringLiteral("ViereckDlg"), viereck.get());
-        vieleck->Speedbutton100Click();
-        viereck->Speedbutton100Click();
-    }
-    void TearDown() override
-    {
-        for (const char *name : {"Form23", "VieleckDlg", "ViereckDlg"})
-            MeldeFormularAn(QLatin1String(name), nullptr);
-        viereck.reset();
-        vieleck.reset();
-        tabelle.reset();
-        GeometrieDialogTest::TearDown();
-    }
-
-    void Reiter(TVieleckDlg &d, int fig) { d.TabControl1->setCurrentIndex(fig - 1); }
-
-    std::unique_ptr<TForm23> tabelle;
-    std::unique_ptr<TVieleckDlg> vieleck;
-    std::unique_ptr<TViereckDlg> viereck;
-};
 
 TEST_F(Vieleckdialog, TabsEditTheRecordsThirtyToThirtyNine)
 {
