@@ -181,7 +181,7 @@ TFarbRot::TFarbRot(QWidget *parent) : QWidget(parent)
     auto *filter = new TZellfilter(this);
     for (int art = 0; art < 4; ++art) {
         QWidget *seite = TabControl[std::size_t(art)] = Seite(this, art);
-        TFarbseite &s = Farbseiten[std::size_t(art)] = BaueFarbseite(seite, art, {2, 76, 80, 237, 78, 2, 99});
+        TFarbseite &s = Farbseiten[std::size_t(art)] = BaueFarbseite(seite, art, {{2, 2, 110, 99}, {114, 2, 155, 99}, {271, 2, 78, 99}});
         for (QRadioButton *r : Radios(s))
             if (r)
                 connect(r, &QRadioButton::toggled, this, [this, r](bool an) {

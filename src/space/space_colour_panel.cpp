@@ -114,17 +114,15 @@ TFarbseite BaueFarbseite(QWidget *eltern, int art, const TFarbseitenMasse &m)
     const auto name = [](const char *t) { return QString::fromUtf8(t); };
     // The contents start below the group titles.
     const int t = QFontMetrics(eltern->font()).height() + 4;
-    s.modusBox = Neu<QGroupBox>(eltern, name(n.modusBox), {m.modusLinks, m.oben, m.modusBreite, m.hoehe},
-                                QStringLiteral(" Farbmodus"));
+    s.modusBox = Neu<QGroupBox>(eltern, name(n.modusBox), m.modus, QStringLiteral(" Farbmodus"));
     auto *modi = new QButtonGroup(s.modusBox);
     for (int i = 0; i < 3; ++i) {
-        s.modus[i] = Neu<QRadioButton>(s.modusBox, name(n.modus[i]), {4, t + 20 * i, m.modusBreite - 6, 18},
+        s.modus[i] = Neu<QRadioButton>(s.modusBox, name(n.modus[i]), {4, t + 20 * i, m.modus.width() - 6, 18},
                                        QString::fromUtf8(kModusTexte[art][i]));
         modi->addButton(s.modus[i]);
     }
-    const int farbBreite = m.formelLinks - m.farbLinks - (m.farbLinks - (m.modusLinks + m.modusBreite));
-    s.farbBox = Neu<QGroupBox>(eltern, name(n.farbBox), {m.farbLinks, m.oben, farbBreite, m.hoehe},
-                               QStringLiteral(" Farbe "));
+    const int farbBreite = m.farbe.width();
+    s.farbBox = Neu<QGroupBox>(eltern, name(n.farbBox), m.farbe, QStringLiteral(" Farbe "));
     s.zellenPanel = Neu<QFrame>(s.farbBox, name(n.panel), {4, t, 20, 50});
     for (int i = 0; i < 4; ++i) {
         s.zellen[i] = Neu<TFormShape>(s.zellenPanel, name(n.zellen[i]), {1, 1, 18, 12});
@@ -139,9 +137,9 @@ TFarbseite BaueFarbseite(QWidget *eltern, int art, const TFarbseitenMasse &m)
     s.oben = Neu<QLabel>(s.farbBox, name(n.oben), {28, t + 2, 38, 16}, QString::fromUtf8("x ≥ 0"));
     s.unten = Neu<QLabel>(s.farbBox, name(n.unten), {28, t + 32, 38, 16}, QStringLiteral("x < 0"));
     // The colour options right of the count radios, in as many columns as the narrow box holds.
-    const int spalten = std::max(1, (farbBreite - 70) / 19);
+    const int spalten = std::clamp((farbBreite - 70) / 19, 1, 6);
     const int zeilen = (12 + spalten - 1) / spalten;
-    const int zeilenhoehe = std::clamp((m.hoehe - t - 2) / zeilen, 10, 15);
+    const int zeilenhoehe = std::clamp((m.farbe.height() - t - 2) / zeilen, 10, 15);
     for (int tag = 1; tag <= 12; ++tag) {
         const QString knopfname = QStringLiteral("SpeedButton%1").arg(n.ersterKnopf + kTagVersatz[tag - 1]);
         const int spalte = (tag - 1) % spalten, zeile = (tag - 1) / spalten;
@@ -152,11 +150,10 @@ TFarbseite BaueFarbseite(QWidget *eltern, int art, const TFarbseitenMasse &m)
         s.vorlagen[std::size_t(tag - 1)] = k;
     }
     // Formula radios in two columns where the box is wide enough, else in one.
-    s.formelBox = Neu<QGroupBox>(eltern, name(n.formelBox), {m.formelLinks, m.oben, m.formelBreite, m.hoehe},
-                                 QStringLiteral(" Farbformel "));
+    s.formelBox = Neu<QGroupBox>(eltern, name(n.formelBox), m.formel, QStringLiteral(" Farbformel "));
     auto *formeln = new QButtonGroup(s.formelBox);
-    const int formelSpalten = m.formelBreite >= 70 ? 2 : 1;
-    const int spaltenbreite = (m.formelBreite - 6) / formelSpalten;
+    const int formelSpalten = m.formel.width() >= 70 ? 2 : 1;
+    const int spaltenbreite = (m.formel.width() - 6) / formelSpalten;
     const int formelZeilen = 6 / formelSpalten;
     for (int i = 0; i < 6; ++i) {
         s.formel[i] = Neu<QRadioButton>(s.formelBox, QStringLiteral("Radio%1Abstand%2").arg(i + 1).arg(name(n.formelSuffix)),
@@ -165,12 +162,11 @@ TFarbseite BaueFarbseite(QWidget *eltern, int art, const TFarbseitenMasse &m)
         formeln->addButton(s.formel[i]);
     }
     if (n.ebeneBox) {
-        s.ebeneBox = Neu<QGroupBox>(eltern, name(n.ebeneBox), {m.formelLinks, m.oben, m.formelBreite, m.hoehe},
-                                    QStringLiteral(" Trennebene "));
+        s.ebeneBox = Neu<QGroupBox>(eltern, name(n.ebeneBox), m.formel, QStringLiteral(" Trennebene "));
         auto *ebenen = new QButtonGroup(s.ebeneBox);
         for (int i = 0; i < 3; ++i) {
             s.ebene[i] = Neu<QRadioButton>(s.ebeneBox, QStringLiteral("Radio%1Rot%2").arg(i + 1).arg(name(n.ebeneSuffix)),
-                                           {4, t + 20 * i, m.formelBreite - 6, 18}, QString::fromUtf8(kEbenenTexte[i]));
+                                           {4, t + 20 * i, m.formel.width() - 6, 18}, QString::fromUtf8(kEbenenTexte[i]));
             ebenen->addButton(s.ebene[i]);
         }
         s.ebene[0]->setChecked(true);
@@ -249,8 +245,9 @@ void PasseFarbseiteAn(const TFarbseite &s)
     } else {
         SetzeZelle(start, 1, h);
     }
-    // 4. The colour box ends as far before the formula box as the mode box ends before it, or
-    // reaches the formula box's right edge when neither formula nor plane shows.
+    // 4. The colour box's width, where it stands between the mode and the formula box.
+    if (s.farbBox->y() != s.formelBox->y() || s.farbBox->x() < s.modusBox->x())
+        return;
     const int links = s.farbBox->x();
     const bool rechtsBelegt = !s.formelBox->isHidden() || (s.ebeneBox && !s.ebeneBox->isHidden());
     const int breite = rechtsBelegt

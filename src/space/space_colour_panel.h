@@ -11,6 +11,8 @@
 
 #include "document/record_types.h"
 
+#include <QRect>
+
 #include <array>
 
 class QGroupBox;
@@ -35,11 +37,11 @@ struct TFarbseite
     std::array<QToolButton *, 12> vorlagen{};
 };
 
-// Where the four boxes lie on a page: the mode box's right edge, the colour box's left edge,
-// the formula (and plane) box's left edge and width, the top and the height of the boxes.
+// Where the boxes lie on a page: the mode box, the colour box and the formula box (the plane box
+// lies on the formula box).
 struct TFarbseitenMasse
 {
-    int modusLinks, modusBreite, farbLinks, formelLinks, formelBreite, oben, hoehe;
+    QRect modus, farbe, formel;
 };
 
 // Builds the controls of kind `art` into `eltern` (names as in both windows); the radios of
@@ -51,7 +53,10 @@ TFarbseite BaueFarbseite(QWidget *eltern, int art, const TFarbseitenMasse &masse
 int FarboptionZuTag(int tag);
 
 // Lays the page out for its checked radios: side labels by plane, boxes by mode, cells by
-// mode and count (H = panel height - 2, the first cell's top at 1), and the colour box's width.
+// mode and count (H = panel height - 2, the first cell's top at 1), and, where the colour box
+// stands in one row between the mode box and the formula box, the colour box's width: it ends
+// as far before the formula box as the mode box ends before it while the formula or plane box
+// shows, else at the formula box's right edge.
 void PasseFarbseiteAn(const TFarbseite &s);
 
 // The mode, count, formula and plane the radios show (0 where none is checked).

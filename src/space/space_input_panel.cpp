@@ -353,8 +353,11 @@ void TRaumeingabe::Baue()
         connect(CheckFein[a], &QCheckBox::toggled, this, [this, a] { CheckFeinClick(CheckFein[a]); });
         y += darstellung->height() + 2;
         // The colour panel.
-        const int farbhoehe = t + 6 * 18 + 6;
-        TFarbseite &fs = Farbseiten[a] = BaueFarbseite(seite, art, {2, 92, 96, 212, 56, y, farbhoehe});
+        // Mode and formula (or plane) side by side, the colour box below them across the page.
+        const int oberhoehe = t + 62, farbhoehe = t + 54;
+        TFarbseite &fs = Farbseiten[a] = BaueFarbseite(
+            seite, art,
+            {{2, y, 134, oberhoehe}, {2, y + oberhoehe + 2, kSeitenbreite - 4, farbhoehe}, {138, y, kSeitenbreite - 140, oberhoehe}});
         for (auto *gruppe : {&fs.modus, &fs.anzahl, &fs.ebene})
             for (QRadioButton *r : *gruppe)
                 if (r)
@@ -371,7 +374,7 @@ void TRaumeingabe::Baue()
             connect(k, &QToolButton::clicked, this, [this, k] { SpeedButton45Click(k); });
         for (TFormShape *z : fs.zellen)
             z->installEventFilter(this);
-        y += farbhoehe + 2;
+        y += oberhoehe + farbhoehe + 4;
         // Examples (two columns, long names shortened with their full name as hint), help
         // and gallery.
         auto *beispiele = new QGroupBox(QString::fromUtf8(bau.beispielTitel), seite);
@@ -708,6 +711,7 @@ void TRaumeingabe::UebertrageSeiten()
             else
                 text = ZahlText(r.*f.zahl);
             felder[i]->setText(text);
+            felder[i]->setCursorPosition(0); // narrow edits show the start of the number
         }
         CheckFein[std::size_t(art)]->setChecked(r1.checked);
         CheckPunkte[std::size_t(art)]->setChecked(r1.Staerke != 0);

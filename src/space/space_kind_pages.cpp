@@ -4,6 +4,8 @@
 #include "space/space_examples.h"
 #include "space/space_input_panel.h"
 #include "space/space_presets.h"
+#include "shell/form_labelling.h"
+#include "shell/text_table.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 
@@ -80,7 +82,9 @@ void ErzeugeRaumartseiten(TGraphik &g)
                 continue;
             auto *knopf = new QToolButton(seite);
             knopf->setObjectName(QString::fromLatin1(b.graphik));
-            knopf->setText(RaumbeispielTitel(b.nr));
+            const QString titel = RaumbeispielTitel(b.nr);
+            knopf->setText(knopf->fontMetrics().elidedText(titel, Qt::ElideRight, 84));
+            knopf->setToolTip(titel);
             knopf->setGeometry(2 + (k % 6) * 92, 2 + (k / 6) * 24, 91, 22);
             // The example loads when the mouse is released over the button.
             QObject::connect(knopf, &QToolButton::clicked, knopf, [knopf] { SpeedButton32Click(knopf); });
@@ -89,19 +93,19 @@ void ErzeugeRaumartseiten(TGraphik &g)
         const int x = 2 + 6 * 92 + 6;
         auto *gleichungen = new QToolButton(seite);
         gleichungen->setObjectName(QStringLiteral("SpeedButton48_%1").arg(art + 1));
-        gleichungen->setText(QStringLiteral("Gleichungen"));
+        gleichungen->setText(Sprachtext(1317));
         gleichungen->setGeometry(x, 2, 90, 22);
         QObject::connect(gleichungen, &QToolButton::clicked, &g, [&g] { SpeedButton48Click(g); });
         auto *farben = new QToolButton(seite);
         farben->setObjectName(QStringLiteral("SpeedButton53_%1").arg(art + 1));
-        farben->setText(QStringLiteral("Farben"));
+        farben->setText(Sprachtext(996));
         farben->setGeometry(x, 26, 90, 22);
         QObject::connect(farben, &QToolButton::clicked, &g, [&g] { SpeedButton53Click(g); });
-        auto *fein = new QCheckBox(QString::fromUtf8("dünn"), seite);
+        auto *fein = new QCheckBox(Sprachtext(1298), seite);
         fein->setObjectName(QString::fromLatin1(kSeiten[art].fein));
         fein->setGeometry(x + 96, 4, 80, 18);
         QObject::connect(fein, &QCheckBox::clicked, &g, [art](bool an) { LinienoptionGeklickt(art, true, an); });
-        auto *punkte = new QCheckBox(QStringLiteral("Punkte"), seite);
+        auto *punkte = new QCheckBox(Sprachtext(51), seite);
         punkte->setObjectName(QString::fromLatin1(kSeiten[art].punkte));
         punkte->setGeometry(x + 96, 28, 80, 18);
         QObject::connect(punkte, &QCheckBox::clicked, &g, [art](bool an) { LinienoptionGeklickt(art, false, an); });
@@ -114,6 +118,7 @@ void ErzeugeRaumartseiten(TGraphik &g)
             e->PageControl1->setCurrentIndex(seite);
     });
     tabs->show();
+    BeschrifteFenster(QStringLiteral("TGraphik"));
 }
 
 void SetzeRaumleistenSeite(TGraphik &g, int art)

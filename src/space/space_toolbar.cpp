@@ -146,7 +146,7 @@ void WuerfelGeklickt(TGraphik &g)
     Element<QCheckBox>(g, "farbig3d2")->setEnabled(wuerfel);
     g.Rot3D1->BoundBoxStyle = wuerfel && flaechen ? bbFaces : wuerfel ? bbFrame : bbNone;
     TPlot3DSpeicher &p = Plot3dSpeicher2;
-    p.Boundboxstyle = wuerfel && flaechen ? 1 : wuerfel ? 2 : 0;
+    p.Boundboxstyle = RaumBoxstilImSatz(g.Rot3D1->BoundBoxStyle);
     p.würfel3Dchecked = wuerfel;
     p.farbig3dchecked = flaechen;
     p.Skaliert3Dchecked = Unten(g, "skaliert3d3");
@@ -410,6 +410,7 @@ void VerbindeMaus(TGraphik &g)
 {
     TRot3D *v = g.Rot3D1;
     QObject::connect(v, &TRot3D::Rot3DMouseDown, v, [&g, v](Qt::MouseButton knopf, QPoint) {
+        SpieleKlang(QStringLiteral("schlag"));
         if (knopf == Qt::LeftButton)
             v->setCursor(GibCursor(4714));
         if (g.Animator)
@@ -421,14 +422,13 @@ void VerbindeMaus(TGraphik &g)
             ZeigeBlickwinkel(TRot3DBlickwinkel(*v));
     });
     QObject::connect(v, &TRot3D::Rot3DMouseUp, v, [&g, v](Qt::MouseButton knopf, QPoint) {
+        SpieleKlang(QStringLiteral("blop"));
         if (knopf == Qt::LeftButton)
             v->unsetCursor();
         ZeigeBlickwinkel(TRot3DBlickwinkel(*v));
-        if (knopf == Qt::RightButton) {
-            const int m = std::max(1, std::min(v->width(), v->height()));
-            const double p = 541 - v->Magnification * 585 * 400 / m;
-            g.TrackbarV2->setValue(std::isfinite(p) ? int(std::lround(std::clamp(p, 1.0, 485.0))) : 409);
-        }
+        if (knopf == Qt::RightButton)
+            if (const std::optional<int> stellung = RaumLupenstellung(v->Magnification, std::min(v->width(), v->height())))
+                g.TrackbarV2->setValue(*stellung);
         AnimatorNachRotation(g);
     });
     // Curtain and caption over the drawn data.
@@ -490,6 +490,16 @@ void PlatziereGruppe(TGraphik &g, QWidget *gruppe)
 }
 
 } // namespace
+
+std::optional<int> RaumLupenstellung(double lupe, int m)
+{
+    if (m <= 0)
+        return std::nullopt;
+    const double p = 541 - lupe * 585 * 400 / m;
+    if (!std::isfinite(p))
+        return std::nullopt;
+    return int(std::lround(std::clamp(p, 1.0, 485.0)));
+}
 
 void RaumleisteDrehschritt(TGraphik &g)
 {
@@ -716,9 +726,11 @@ void UebertrageRaumansichtInLeiste(TGraphik &g)
     const bool vorher = g.resetmode3D2;
     g.resetmode3D2 = true;
     const TPlot3DSpeicher &p = Plot3dSpeicher2;
-    Setze(g, "Würfel3D2", p.Boundboxstyle != 0);
-    Setze(g, "farbig3d2", p.Boundboxstyle == 1);
-    Element<QCheckBox>(g, "farbig3d2")->setEnabled(p.Boundboxstyle != 0);
+    const TBoundBoxStyle stil = RaumBoxstil(p.Boundboxstyle);
+    Setze(g, "Würfel3D2", stil != bbNone);
+    // Without a box "Flächen" keeps the stored state, disabled.
+    Setze(g, "farbig3d2", stil == bbNone ? p.farbig3dchecked : stil == bbFaces);
+    Element<QCheckBox>(g, "farbig3d2")->setEnabled(stil != bbNone);
     Setze(g, "farbeIn3d2", p.Isometric);
     Setze(g, "Vorhang3d2", p.Vorhang3Dchecked);
     Setze(g, "skaliert3d3", p.Skaliert3Dchecked);

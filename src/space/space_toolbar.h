@@ -52,6 +52,11 @@ void RaumAnimatorNachRotieren(TGraphik &g);
 // (the edits keep their texts while all six ranges are 0).
 void ZeigeRaumbereiche(TGraphik &g, const std::function<QString(double)> &text);
 
+// The slider position that gives magnification `lupe` on a viewer whose smaller side is m
+// pixels (the slider follows a right-button zoom): round(541 - lupe * 585 * 400 / m) within
+// 1..485; none for a viewer without area (hidden, minimised), which leaves the slider alone.
+std::optional<int> RaumLupenstellung(double lupe, int m);
+
 // Magnification of the viewer from the slider position; text mark size and record follow.
 void RaumleisteLupeGeaendert(TGraphik &g);
 

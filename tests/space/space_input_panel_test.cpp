@@ -320,12 +320,12 @@ TEST_F(RaumEingabe, ColourCellsSplitThePanelByModeAndCount)
     EXPECT_EQ(s.zellen[1]->y(), 25);
     EXPECT_TRUE(s.zellen[2]->isHidden());
 
-    // The colour box ends as far before the plane box as the mode box ends before it, and
-    // reaches the formula box's right edge in single colour.
-    const int luecke = s.farbBox->x() - (s.modusBox->x() + s.modusBox->width());
-    EXPECT_EQ(s.farbBox->x() + s.farbBox->width() + luecke, s.ebeneBox->x());
+    // Here the colour box lies below the mode and plane boxes and keeps its width.
+    const int breite = s.farbBox->width();
     s.modus[0]->setChecked(true);
-    EXPECT_EQ(s.farbBox->x() + s.farbBox->width(), s.formelBox->x() + s.formelBox->width());
+    EXPECT_EQ(s.farbBox->width(), breite);
+    EXPECT_FALSE(s.farbBox->geometry().intersects(s.modusBox->geometry()));
+    EXPECT_FALSE(s.farbBox->geometry().intersects(s.formelBox->geometry()));
     EXPECT_EQ(s.zellen[0]->height(), 48);
     EXPECT_EQ(R(0, 1).id, 1);
 }
