@@ -111,6 +111,7 @@ struct TRaumEinstellungen;
     X(BerechneBinomial, void(), "TForm1.BerechneBinomial", "stochastics") \
     X(beschrifteNaeherung, void(), "TForm1.beschrifteNaeherung", "stochastics") \
     X(SetzeZurueckBaum2, void(), "TForm1.SetzeZurueckBaum2", "stochastics") \
+    X(Graphik_KnotenLoeschtaste, bool(int x, int y), "TGraphik.FormKeyDown: the Delete key on a node of the designer tree", "stochastics") \
     X(SetzeZurueckBaumdiagramm, void(), "TForm1.SetzeZurueckBaumdiagramm", "stochastics") \
     X(SetzeZurueckBinomial, void(), "TForm1.SetzeZurueckBinomial", "stochastics") \
     X(SetzeZurueckVerteilungsseiten, void(), "TForm1.SetzeZurueckBinomial(2, 3, 4)", "stochastics") \

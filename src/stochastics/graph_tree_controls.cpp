@@ -1,5 +1,7 @@
 #include "stochastics/graph_tree_controls.h"
 
+#include "stochastics/designer_graph.h"
+
 #include "document/document_globals.h"
 #include "platform/colors.h"
 #include "platform/core/numbers.h"
@@ -143,6 +145,7 @@ QIcon Pfeil(QStyle::StandardPixmap bild)
 
 void ErzeugeGrafikBaumregler()
 {
+    ErzeugeGrafikBaumdesigner();
     if (!Graphik || Element<QSlider>("TrackBar11"))
         return;
     // Sliders: in the left tool strip below the example show.

@@ -2,6 +2,7 @@
 
 #include "shell/services.h"
 #include "stochastics/axis_fitting.h"
+#include "stochastics/designer_graph.h"
 #include "stochastics/designer_page.h"
 #include "stochastics/distribution_examples.h"
 #include "stochastics/distribution_pages.h"
@@ -22,4 +23,5 @@ void InstalliereStochastikDienste()
     d.SetzeZurueckBaum2 = [] { SetzeZurueckBaum2(); };
     d.AktualisiereBaum2 = [] { AktualisiereBaum2(); };
     d.Edit64Change = [] { Edit64Change(nullptr); };
+    d.Graphik_KnotenLoeschtaste = [](int x, int y) { return KnotenLoeschtaste(QPoint(x, y)); };
 }
