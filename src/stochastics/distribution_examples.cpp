@@ -380,13 +380,19 @@ void ErzeugeVerteilungsbeispiele(TForm1 &f, TVerteilungsseiten &s, QWidget *test
     Knopf(bin, "Button2", {95, 18, 86, 22}, QStringLiteral("n=50 p=0") + DecimalSeparator() + QLatin1Char('4'));
     Knopf(bin, "Button3", {184, 18, 86, 22}, QStringLiteral("n=100 p=1/3"));
     Aufgabenknopf(f, bin, "SpeedButton175", {6, 44, 86, 22});
-    // "Test": below the axis buttons.
+    // "Test": below the axis buttons, in one row.
     if (testseite) {
-        QGroupBox *test = Gruppe(testseite, "GroupBox83", {4, 486, 276, 72}, QLatin1Char(' ') + Sprachtext(2019) + QLatin1Char(' '));
-        Knopf(test, "Button7", {6, 18, 86, 22}, Sprachtext(1750))->setToolTip(Sprachtext(1724));
-        Knopf(test, "Button9", {95, 18, 86, 22}, Sprachtext(1750))->setToolTip(Sprachtext(1723));
-        Knopf(test, "Button8", {184, 18, 86, 22}, Sprachtext(1736))->setToolTip(Sprachtext(1725));
-        Aufgabenknopf(f, test, "SpeedButton170", {6, 44, 86, 22});
+        QGroupBox *test = Gruppe(testseite, "GroupBox83", {4, 528, 276, 46}, QLatin1Char(' ') + Sprachtext(2019) + QLatin1Char(' '));
+        Knopf(test, "Button7", {4, 18, 64, 22}, Sprachtext(1750))->setToolTip(Sprachtext(1724));
+        Knopf(test, "Button9", {70, 18, 64, 22}, Sprachtext(1750))->setToolTip(Sprachtext(1723));
+        Knopf(test, "Button8", {136, 18, 82, 22}, Sprachtext(1736))->setToolTip(Sprachtext(1725));
+        Aufgabenknopf(f, test, "SpeedButton170", {220, 18, 52, 22});
+        // Four buttons in one row: a size smaller, so that their captions fit.
+        for (QToolButton *k : test->findChildren<QToolButton *>()) {
+            QFont schrift = k->font();
+            schrift.setPointSizeF(schrift.pointSizeF() * 0.85);
+            k->setFont(schrift);
+        }
     }
     // "Beschriftung" shows once the distributions allow captions (the mirroring decides).
     s.SpeedButton199->setCheckable(true);
