@@ -199,6 +199,10 @@ void ErzeugeRaumbeispielmenue(QWidget &form1)
     auto *pa1 = new QMenu(QStringLiteral("Parameter, Attraktoren ..."), popup);
     pa1->setObjectName(QStringLiteral("pa1"));
     popup->addMenu(pa1);
+    // Until the main window's examples button opens the popup menu, the main menu "Beispiele"
+    // holds the same entries.
+    if (auto *beispiele = form1.findChild<QMenu *>(QStringLiteral("BeispieleMenue")))
+        beispiele->addMenu(pa1);
     static const char *const untermenues[4] = {"Parameterkurven1", "Oberflchen1", "Folgen1", "Attraktoren1"};
     for (int art = 0; art < 4; ++art) {
         auto *unter = new QMenu(Raumartname(art), pa1);

@@ -23,6 +23,7 @@
 #include "windows/module_tab_set.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -511,6 +512,13 @@ TEST_F(RaumBeispielwahl, MenuEntryAsksSwitchesModuleAndRemembersItsNumber)
     }
     auto *o51 = Form1->findChild<QAction *>(QStringLiteral("o51"));
     ASSERT_NE(o51, nullptr);
+    EXPECT_EQ(o51->toolTip(), QStringLiteral("18"));
+    // The entries are reached from the popup menu and from the main menu "Beispiele".
+    auto *pa1 = Form1->findChild<QMenu *>(QStringLiteral("pa1"));
+    ASSERT_NE(pa1, nullptr);
+    for (const char *menue : {"PopupMenu2", "BeispieleMenue"})
+        if (auto *m = Form1->findChild<QMenu *>(QString::fromLatin1(menue)))
+            EXPECT_TRUE(m->actions().contains(pa1->menuAction())) << menue;
     const auto vorher = std::make_unique<TDokument>(Dokument); // too large for the stack
     o51->trigger();
     EXPECT_EQ(fragen, 1);
