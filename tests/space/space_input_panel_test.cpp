@@ -563,7 +563,10 @@ TEST_F(RaumEingabe, FloatingWindowsAreFixedToolWindowsShownBesideTheKindPages)
     EXPECT_EQ(FarbRot->size(), QSize(358, 103));
     EXPECT_EQ(FarbRot->Farbseiten[1].zellen[2]->cursor().shape(), Qt::PointingHandCursor);
     ErzeugeRaumartseiten(*Graphik);
-    Seite(raAttraktoren);
+    // The graph window's kind pages lead the main window's page control.
+    Raumartseiten(*Graphik)->setCurrentIndex(raAttraktoren);
+    EXPECT_EQ(E().PageControl1->currentIndex(), raAttraktoren);
+    EXPECT_EQ(Plot3dSpeicher2.reserv[0], raAttraktoren);
     SpeedButton53Click(*Graphik);
     EXPECT_TRUE(FarbRot->isVisible());
     EXPECT_EQ(FarbRot->windowTitle(), Sprachtext(996) + QStringLiteral(" - ") + Sprachtext(1283));
