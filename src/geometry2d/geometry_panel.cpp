@@ -45,6 +45,8 @@ const TListenknopf kListenknoepfe[] = {
     {"VektorenButton", "Vektoren", "Vektor2Dlg", "Vektor3DDlg", "Edit1", nullptr, false},
     // In "3D Geometrie" only its menu entry toggles the plane circles.
     {"SpeedButton8", "Kreise", "Kreise2dlg", "Kreise2dlg", "Edit3", nullptr, true},
+    {"KreisbogenButton", "Kreissektoren", "KreisbogenDlg", "KreisbogenDlg", "Edit5", nullptr, true},
+    {"WinkelButton", "Winkel", "WinkelDlg", "WinkelDlg", "Edit5", nullptr, true},
     {"DreieckeButton", "Dreiecke", "DreieckDlg", "Dreieck3DDlg", "Edit5", nullptr, false},
     {"ViereckeButton", "Vierecke", "ViereckDlg", "ViereckDlg", "Edit5", nullptr, true},
     {"VieleckeButton", "Vielecke", "VieleckDlg", "VieleckDlg", "Edit5", nullptr, true},
@@ -78,6 +80,9 @@ const TMenueeintrag kZubehoer[] = {
     {"Mvi", "Vierecke", "Ctrl+Z", nullptr, "ViereckeButton"},
     {"Mvl", "Vielecke", "Ctrl+J", nullptr, "VieleckeButton"},
     {"Kreise1", "Kreise", "Ctrl+K", nullptr, "SpeedButton8"},
+    {"N17", nullptr, nullptr, nullptr, nullptr},
+    {"Mkb", "Kreisbögen", "Ctrl+M", nullptr, "KreisbogenButton"},
+    {"Mwi", "Winkel", "Ctrl+W", nullptr, "WinkelButton"},
 };
 // clang-format on
 

@@ -1,5 +1,7 @@
 #include "geometry2d/plane_geometry_services.h"
 
+#include "geometry2d/angle_dialog.h"
+#include "geometry2d/arc_dialog.h"
 #include "geometry2d/circles_dialog.h"
 #include "geometry2d/geometry_panel.h"
 #include "geometry2d/info_table.h"
@@ -19,4 +21,6 @@ void InstalliereGeometrie2DDienste()
     InstalliereVieleckdienste();
     InstalliereViereckdienste();
     InstalliereDreieckdienste();
+    InstalliereWinkeldienste();
+    InstalliereKreisbogendienste();
 }

@@ -388,8 +388,8 @@ void TVieleckDlg::Verbinde()
         };
         winkeltext(z.Winkel, false);
         winkeltext(z.Winkel2, true);
-        connect(z.X, &QLineEdit::textEdited, this, [this, k, e = z.X] { Koordinate(k, true, e); });
-        connect(z.Y, &QLineEdit::textEdited, this, [this, k, e = z.Y] { Koordinate(k, false, e); });
+        connect(z.X, &QLineEdit::textEdited, this, [this, k, e = z.X] { KoordinateGetippt(k, true, e); });
+        connect(z.Y, &QLineEdit::textEdited, this, [this, k, e = z.Y] { KoordinateGetippt(k, false, e); });
         auto zeigen = [this](QToolButton *knopf, auto feld) {
             connect(knopf, &QToolButton::toggled, this, [this, knopf, feld](bool unten) {
                 if (umschalt)
@@ -570,6 +570,11 @@ void TVieleckDlg::Fokus()
     FokussiereAmEnde(Zeilen[1].Name);
 }
 
+void TVieleckDlg::KoordinateGetippt(int k, bool x, QLineEdit *edit)
+{
+    Koordinate(k, x, edit);
+}
+
 void TVieleckDlg::Koordinate(int k, bool x, QLineEdit *edit)
 {
     const QString text = NimmKoordinateAn(edit, TTrennerErsatz::Erstes, false);
@@ -616,6 +621,23 @@ QString TVieleckDlg::Tabname(int fig) const
 {
     const TVieleck &r = Vielecke[c + fig];
     return Vieleckart(GezeigteEcken(r), IstStreckenzug(r));
+}
+
+void TVieleckDlg::ZeigeReitertexte(int fig)
+{
+    // The polygons, quadrilaterals and triangles name the figures the painter drew.
+    if (c + fig <= 19)
+        return;
+    for (int i = 1; i <= 10; ++i)
+        if (c + i > 19)
+            TabControl1->setTabText(i - 1, QString::number(i) + (Vielecke[c + i].Figurgezeichnet
+                                                                     ? QStringLiteral(". ") + Tabname(i)
+                                                                     : QStringLiteral(".")));
+}
+
+int TVieleckDlg::RechterRand() const
+{
+    return GroupBox7->x() + GroupBox7->width();
 }
 
 QString TVieleckDlg::Winkelknopftext(bool gross) const
@@ -750,13 +772,8 @@ void TVieleckDlg::zeige(int fig)
     SetzeKnopf(SpeedButton37, Zeilen[1].WinkelZeigen->isChecked() && Zeilen[2].WinkelZeigen->isChecked());
     SetzeKnopf(SpeedButton122, Zeilen[1].Winkel2Zeigen->isChecked() && Zeilen[2].Winkel2Zeigen->isChecked());
 
-    // 17: tab captions of the polygons, quadrilaterals and triangles.
-    if (c + fig > 19)
-        for (int i = 1; i <= 10; ++i)
-            if (c + i > 19)
-                TabControl1->setTabText(i - 1, QString::number(i) + (Vielecke[c + i].Figurgezeichnet
-                                                                         ? QStringLiteral(". ") + Tabname(i)
-                                                                         : QStringLiteral(".")));
+    // 17.
+    ZeigeReitertexte(fig);
 
     // 18: panel hints.
     const QString art = Sprachtext(offen ? 2046 : 667);
@@ -907,7 +924,7 @@ void TVieleckDlg::VerdichtePanel(int oben)
 
 void TVieleckDlg::PasseBreiteAn()
 {
-    TabControl1->resize(GroupBox7->x() + GroupBox7->width() + 18 - TabControl1->x(), TabControl1->height());
+    TabControl1->resize(RechterRand() + 18 - TabControl1->x(), TabControl1->height());
     const int rechts = TabControl1->x() + TabControl1->width();
     setFixedWidth(rechts + 15);
     OKBtn->move(rechts - OKBtn->width(), OKBtn->y());

@@ -140,6 +140,14 @@ protected:
     void VerdichtePanel(int oben);
     // The tab captions of the records the dialog shows, by the kind name of each.
     virtual QString Tabname(int fig) const;
+    // A coordinate edit the user typed into (k the corner, x or y): the record takes the text.
+    virtual void KoordinateGetippt(int k, bool x, QLineEdit *edit);
+    // The coordinate handler: separator and colour, the text stored, redraw and display.
+    void Koordinate(int k, bool x, QLineEdit *edit);
+    // The captions of the ten tabs after a display of tab `fig`.
+    virtual void ZeigeReitertexte(int fig);
+    // The right edge of the groups; the tab control and the window end beyond it.
+    virtual int RechterRand() const;
     // The caption of the toggle SpeedButton126 in the wide or narrow layout.
     virtual QString Winkelknopftext(bool gross) const;
     // The help page, "/GI5.html" for polygons.
@@ -173,7 +181,6 @@ private:
     void BaueZeilen();
     void BaueGruppen();
     void Verbinde();
-    void Koordinate(int k, bool x, QLineEdit *edit);
     void Farbknopf(TColor &farbe, std::initializer_list<TColor *> auch = {});
     void Schriftknopf(TSchrift &schrift, bool mitFarbe);
 };

@@ -15,6 +15,8 @@
 #include "functions/areas_dialog.h"
 #include "functions/vertical_lines_dialog.h"
 #include "functions/function_dialogs.h"
+#include "geometry2d/angle_dialog.h"
+#include "geometry2d/arc_dialog.h"
 #include "geometry2d/circles_dialog.h"
 #include "geometry2d/info_table.h"
 #include "geometry2d/point_calculator.h"
@@ -333,8 +335,8 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TForm2", ErzeugeForm2, 1},
     {"TForm23", ErzeugeForm23, 1},
     {"TVieleckDlg", ErzeugeVieleckDlg, 1},
-    {"TWinkelDlg", nullptr, 1},
-    {"TKreisbogenDlg", nullptr, 1},
+    {"TWinkelDlg", ErzeugeWinkelDlg, 1},
+    {"TKreisbogenDlg", ErzeugeKreisbogenDlg, 1},
     {"TViereckDlg", ErzeugeViereckDlg, 1},
     {"TDreieckDlg", ErzeugeDreieckDlg, 1},
     {"TKreise2dlg", ErzeugeKreise2dlg, 1},
