@@ -153,8 +153,10 @@ TEST_F(Sprachwechsel, EnglishAndBackRestoresEveryTextOfTheStart)
     for (const auto &[name, text] : knoepfe)
         EXPECT_EQ(Form1->findChild<QAbstractButton *>(QLatin1String(name))->text(),
                   QLatin1String(text)) << name;
+    EXPECT_EQ(Graphik->ComboStrich->itemText(1), QStringLiteral("dashed"));
     Form1->deutsch1Click(Form1);
     EXPECT_EQ(Form1->PageControlStochU1->tabText(0), QStringLiteral("Baum"));
+    EXPECT_EQ(Graphik->ComboStrich->itemText(1), QStringLiteral("gestrichelt"));
     EXPECT_EQ(Unterschiede(deutsch, Texte()), "");
 }
 
