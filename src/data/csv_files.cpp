@@ -5,6 +5,7 @@
 #include "data/data_panel.h"
 #include "data/data_sets.h"
 #include "document/document_globals.h"
+#include "platform/core/dialog_folder.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
 #include "windows/main_window.h"
@@ -84,7 +85,8 @@ QString Zielname(const QString &vorgabe)
 
 std::function<QString(QWidget *, const QString &)> WaehleCsvSpeicherdatei = [](QWidget *eltern,
                                                                                const QString &vorgabe) {
-    QFileDialog dialog(eltern, QString(), vorgabe, QStringLiteral("CSV (*.csv *.CSV)"));
+    QFileDialog dialog(eltern, QString(), GibDialogvorgabe(vorgabe, Datei.filename),
+                       QStringLiteral("CSV (*.csv *.CSV)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // The name gets ".csv" afterwards, so the question about an existing file comes then.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -93,7 +95,8 @@ std::function<QString(QWidget *, const QString &)> WaehleCsvSpeicherdatei = [](Q
 };
 
 std::function<QString(QWidget *)> WaehleCsvOeffnendatei = [](QWidget *eltern) {
-    return QFileDialog::getOpenFileName(eltern, QString(), QString(), QStringLiteral("CSV (*.csv *.CSV)"));
+    return QFileDialog::getOpenFileName(eltern, QString(), GibDialogvorgabe(QString(), Datei.filename),
+                                        QStringLiteral("CSV (*.csv *.CSV)"));
 };
 
 std::function<bool(QWidget *, const QString &)> FrageCsvUeberschreiben = [](QWidget *eltern, const QString &pfad) {

@@ -4,6 +4,7 @@
 #include "export/copy_dialog.h"
 #include "export/metafile_tips_dialog.h"
 #include "platform/bitmap.h"
+#include "platform/core/dialog_folder.h"
 #include "platform/core/numbers.h"
 #include "platform/emf_device.h"
 #include "platform/rot3d.h"
@@ -59,7 +60,8 @@ TExportDialoge StandardDialoge()
 {
     TExportDialoge d;
     d.WaehleBilddatei = [](const QString &vorgabe, const QString &filter) {
-        return QFileDialog::getSaveFileName(Form1, QString(), vorgabe, filter, nullptr,
+        return QFileDialog::getSaveFileName(Form1, QString(), GibDialogvorgabe(vorgabe, Datei.filename),
+                                            filter, nullptr,
                                             QFileDialog::DontConfirmOverwrite);
     };
     d.FrageUeberschreiben = [](const QString &frage) {

@@ -3,7 +3,11 @@
 #include "platform/core/numbers.h"
 #include "shell/help_link.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 std::array<QString, SprachtexteAnzahl> Sprachtexte;
 
@@ -76,8 +80,33 @@ void FuelleSprachtexte(const QStringList &liste)
     }
 }
 
+void SetzeQtSprache(int sprache)
+{
+    // Qt's own dialogs (file, colour, font, print) speak the interface language: German
+    // for every language but English, from the Qt translations of the system.
+    static QTranslator *uebersetzung = nullptr;
+    if (!QCoreApplication::instance())
+        return;
+    if (uebersetzung) {
+        QCoreApplication::removeTranslator(uebersetzung);
+        delete uebersetzung;
+        uebersetzung = nullptr;
+    }
+    if (sprache == 1)
+        return;
+    auto *neu = new QTranslator;
+    if (neu->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                  QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(neu);
+        uebersetzung = neu;
+    } else {
+        delete neu;  // without the translations Qt's dialogs stay English
+    }
+}
+
 void WaehleSprache(int sprache)
 {
+    SetzeQtSprache(sprache);
     FuelleSprachtexte(LiesSprachliste(sprache));
     const QString trenner = Sprachtext(9);
     if (!trenner.isEmpty())

@@ -29,6 +29,8 @@ void FuelleSprachtexte(const QStringList &liste);
 // Fills the table for a `Sprache` value and sets the decimal separator to the first
 // character of entry 9 (',' German, '.' English).
 void WaehleSprache(int sprache);
+// Installs Qt's German translation for every language but English (1), or removes it.
+void SetzeQtSprache(int sprache);
 
 // The base of the help addresses of the language lists, and its default.
 inline constexpr const char *StandardHilfeBasisAdresse = "https://hilfe.schulmathe.invalid";

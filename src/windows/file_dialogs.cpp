@@ -1,5 +1,7 @@
 #include "windows/file_dialogs.h"
 
+#include "document/document_globals.h"
+#include "platform/core/dialog_folder.h"
 #include "shell/confirm_dialogs.h"
 
 #include <QFileDialog>
@@ -9,14 +11,15 @@ namespace {
 
 QString StandardSpeicherdatei(QWidget *eltern, const QString &vorgabe)
 {
-    return QFileDialog::getSaveFileName(eltern, QString(), vorgabe,
+    return QFileDialog::getSaveFileName(eltern, QString(), GibDialogvorgabe(vorgabe, Datei.filename),
                                         QStringLiteral("Schulmathe (*.kv12 *.KV12)"), nullptr,
                                         QFileDialog::DontConfirmOverwrite);
 }
 
 QString StandardOeffnendatei(QWidget *eltern)
 {
-    return QFileDialog::getOpenFileName(eltern, QString(), QString(), GibOeffnenFilter());
+    return QFileDialog::getOpenFileName(eltern, QString(), GibDialogvorgabe(QString(), Datei.filename),
+                                        GibOeffnenFilter());
 }
 
 int StandardBestaetigung(const QString &frage)

@@ -3,6 +3,7 @@
 #include "document/document_globals.h"
 #include "shell/decimal_separator_check.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QUrl>
 #include <QWidget>
@@ -129,6 +130,21 @@ TEST_F(TextTable, LanguageValueChoosesListAndSeparator)
     WaehleSprache(99);  // other values act as German
     EXPECT_EQ(Sprachtexte[2], QStringLiteral("deutsch"));
     EXPECT_EQ(DecimalSeparator(), QLatin1Char(','));
+}
+
+// Qt's own dialogs follow: German for every language but English.
+TEST_F(TextTable, QtDialogsSpeakTheInterfaceLanguage)
+{
+    const auto abbrechen = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    WaehleSprache(0);
+    EXPECT_EQ(abbrechen(), QStringLiteral("Abbrechen"));
+    WaehleSprache(1);
+    EXPECT_EQ(abbrechen(), QStringLiteral("Cancel"));
+    WaehleSprache(2);
+    EXPECT_EQ(abbrechen(), QStringLiteral("Abbrechen"));
+    SetzeQtSprache(1);
+    WaehleSprache(0);
+    SetzeQtSprache(1);
 }
 
 TEST_F(TextTable, FillCopiesLineByLineAndKeepsTheRest)
