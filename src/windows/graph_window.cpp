@@ -1,5 +1,6 @@
 #include "windows/graph_window.h"
 #include "windows/interface_scale.h"
+#include "platform/glyphs.h"
 #include "platform/status_bar.h"
 
 #include "document/document_globals.h"
@@ -302,6 +303,14 @@ void TGraphik::ErzeugeSteuerelemente()
         knopf->setAutoExclusive(true);
     }
     connect(YoutubeButton, &QToolButton::clicked, this, [this] { YoutubeButtonClick(this); });
+    // The set square and the video help show pictures; the two rectangle tools are hidden
+    // anchors of the arrow buttons.
+    for (const auto &[knopf, glyphe] : {std::pair{GeoButton, "set_square"}, std::pair{YoutubeButton, "video_help"}}) {
+        knopf->setIcon(GibGlyphe(QLatin1String(glyphe)));
+        knopf->setIconSize(QSize(knopf->height() * 2, knopf->height() - 2));
+    }
+    for (QToolButton *rechteck : {Rechteck1, Rechteck2})
+        rechteck->hide();
     Pfeilr->setArrowType(Qt::RightArrow);
     Pfeill->setArrowType(Qt::LeftArrow);
     Pfeilo->setArrowType(Qt::UpArrow);
@@ -560,13 +569,24 @@ QString TGraphik::GibYoutubeSeite() const
     return seite;
 }
 
+void TGraphik::SetzeHoehenfeldInZweiteZeile()
+{
+    const int zeile = SkaliereLaenge(24, gross);
+    for (QWidget *w : std::initializer_list<QWidget *>{ComboBox1, ComboBox1a})
+        if (w && ComboBox2)
+            w->move(w->x(), ComboBox2->y() + zeile);
+    if (cm2 && cm1)
+        cm2->move(cm2->x(), cm1->y() + zeile);
+}
+
 void TGraphik::StelleGroessenfelderWiederHer()
 {
     const auto zurueck = [this](const auto &tabelle, std::initializer_list<const char *> namen) {
         for (const auto &e : tabelle)
             for (const char *name : namen)
                 if (qstrcmp(e.name, name) == 0 && this->*e.feld)
-                    (this->*e.feld)->move(SkaliereLaenge(e.platz.x(), gross), (this->*e.feld)->y());
+                    (this->*e.feld)->move(SkaliereLaenge(e.platz.x(), gross),
+                                          SkaliereLaenge(e.platz.y(), gross));
     };
     zurueck(kCombos, {"ComboBox1", "ComboBox2", "ComboBox1a", "ComboBox2a"});
     zurueck(kLabels, {"cm1", "cm2"});

@@ -114,7 +114,7 @@ const TSteuerelement<F, QLineEdit> kEdits[] = {
     {&F::EdityTab, "EdityTab", "PanelDaten", {68, 30, 60, 20}, nullptr},
     {&F::EditQualitaet, "EditQualitaet", "PanelDaten", {132, 30, 70, 20}, nullptr},
     {&F::EditNaeh, "EditNaeh", "PanelDaten", {206, 30, 70, 20}, nullptr},
-    {&F::DatEdit, "DatEdit", "PanelDaten", {132, 54, 100, 20}, nullptr},
+    {&F::DatEdit, "DatEdit", "PanelDaten", {132, 54, 70, 20}, nullptr},
 };
 const TSteuerelement<F, QToolButton> kSpeedKnoepfe[] = {
     {&F::ksid4, "ksid4", "Panel1", {180, 76, 40, 20}, "3D"},

@@ -28,6 +28,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -48,7 +49,7 @@ const TSteuerelement<F, QToolButton> kDateiKnoepfe[] = {
     // The Reset button of the tool bar; saving and opening are menu items with short cuts.
     {&F::SpeedButton3, "SpeedButton3", "CoolBar1", {0, 2, 50, 22}, "Reset"},
     {&F::Bog2, "Bog2", "Panel1", {0, 0, 24, 20}, "R"},
-    {&F::SpeedZahl, "SpeedZahl", "Panel2", {200, 32, 24, 20}, nullptr},
+    {&F::SpeedZahl, "SpeedZahl", "Panel2", {196, 32, 84, 20}, nullptr},
     {&F::Ursprungbutton, "Ursprungbutton", "Panel2", {0, 0, 24, 20}, nullptr},
 };
 // Controls of the module panels that the reset and the reader set.
@@ -605,6 +606,12 @@ void TGraphik::ErzeugeDateibefehle()
         box->setObjectName(QLatin1String(k.name));
         box->hide();
         this->*k.feld = box;
+    }
+    // "Skala" of the 3D geometry stands in the axis box, in the place of the curtain button.
+    if (Troupbox1) {
+        CB4->setParent(Troupbox1);
+        CB4->setGeometry(146, 62, 44, 18);
+        CB4->hide();
     }
     for (QLineEdit **edit : {&Edit11, &Edit14}) {
         *edit = new QLineEdit(this);

@@ -892,6 +892,9 @@ void TForm1::TabSet1Click(QObject *Sender)
                 SetzeLinks(Graphik, name, links);
             SetzeLinks(Graphik, "cm1", links + Breite(Graphik, "ComboBox2a") + 5);
             SetzeLinks(Graphik, "cm2", Links(Graphik, "cm1"));
+            // With one left edge for both, the height box goes one row below the width box
+            // (beside the axes they stand side by side).
+            Graphik->SetzeHoehenfeldInZweiteZeile();
             SetzeBeschriftung(Graphik, "troupbox1tabs0", Sprachtext(731), false);
         } else if (modul != mFraktale) {
             Graphik->StelleGroessenfelderWiederHer();

@@ -1,6 +1,7 @@
 // The function panel of the main window: the formula keyboard inserts into the equation edits,
 // shows the buttons of the row's kind, and no shown control lies on another or cuts its text.
 #include "painter/window_fixture.h"
+#include "support/control_look.h"
 
 #include "functions/function_dialogs.h"
 #include "functions/function_rows.h"
@@ -112,46 +113,6 @@ TEST_F(Funktionsfeld, KeyboardShowsTheButtonsOfTheKind)
     Art(4);
     EXPECT_FALSE(f().PanelFkt->isVisibleTo(&f()));
     EXPECT_TRUE(f().GroupBox67->isVisibleTo(&f()));
-}
-
-// What goes wrong among the shown children of `eltern`: two that overlap (unless one is a
-// group box round the other), a button with neither caption nor picture, a caption wider
-// than its control.
-void PruefeGeschwister(QWidget *eltern, const QString &wo, QStringList &fehler)
-{
-    std::vector<QWidget *> gezeigt;
-    for (QWidget *w : eltern->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        if (w->isVisibleTo(eltern) && !w->objectName().isEmpty())
-            gezeigt.push_back(w);
-    const auto umrahmt = [](QWidget *a, QWidget *b) {
-        return qobject_cast<QGroupBox *>(a) && a->geometry().contains(b->geometry());
-    };
-    for (std::size_t i = 0; i < gezeigt.size(); ++i) {
-        QWidget *a = gezeigt[i];
-        for (std::size_t j = i + 1; j < gezeigt.size(); ++j) {
-            QWidget *b = gezeigt[j];
-            if (a->geometry().intersects(b->geometry()) && !umrahmt(a, b) && !umrahmt(b, a))
-                fehler << wo + QStringLiteral(": ") + a->objectName() + QStringLiteral(" on ")
-                              + b->objectName();
-        }
-        QString text;
-        int rand = 0;
-        if (auto *knopf = qobject_cast<QAbstractButton *>(a)) {
-            if (knopf->text().isEmpty() && knopf->icon().isNull())
-                fehler << wo + QStringLiteral(": blank ") + a->objectName();
-            text = knopf->text();
-            if (qobject_cast<QPushButton *>(a))
-                rand = a->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, a);
-        } else if (auto *label = qobject_cast<QLabel *>(a)) {
-            text = label->text();
-        } else if (auto *gruppe = qobject_cast<QGroupBox *>(a)) {
-            text = gruppe->title();
-            rand = 16;
-        }
-        if (a->fontMetrics().horizontalAdvance(text) + rand > a->width())
-            fehler << wo + QStringLiteral(": text cut in ") + a->objectName() + QStringLiteral(" \"")
-                          + text + QLatin1Char('"');
-    }
 }
 
 TEST_F(Funktionsfeld, SymbolPanelWritesIntoTheFormulaEdit)
