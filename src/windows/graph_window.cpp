@@ -104,8 +104,8 @@ const TSteuerelement<G, QLineEdit> kEdits[] = {
     {&G::EditBeschriftPlot3D, "EditBeschriftPlot3D", nullptr, {0, 0, 160, 20}, nullptr},
 };
 const TSteuerelement<G, QLabel> kLabels[] = {
-    {&G::cm1, "cm1", "Troupbox1", {166, 19, 24, 16}, "cm"},
-    {&G::cm2, "cm2", "Troupbox1", {258, 19, 24, 16}, "cm"},
+    {&G::cm1, "cm1", "Troupbox1", {166, 21, 24, 16}, "cm"},
+    {&G::cm2, "cm2", "Troupbox1", {258, 21, 24, 16}, "cm"},
     {&G::cm2_2, "cm2_2", "PanelG8", {120, 32, 24, 16}, "cm"},
     {&G::cm3, "cm3", nullptr, {0, 0, 38, 16}, "1 cm"},
     {&G::LabelDG, "LabelDG", "TabControl3Gra", {4, 32, 150, 14}, nullptr},
@@ -163,10 +163,10 @@ const TSteuerelement<G, QPushButton> kKnoepfe[] = {
 };
 const TSteuerelement<G, QComboBox> kCombos[] = {
     {&G::ComboStrich, "ComboStrich", "Troupbox2", {54, 40, 124, 22}, nullptr},
-    {&G::ComboBox1, "ComboBox1", "Troupbox1", {120, 16, 44, 22}, nullptr},
-    {&G::ComboBox2, "ComboBox2", "Troupbox1", {212, 16, 44, 22}, nullptr},
-    {&G::ComboBox1a, "ComboBox1a", "Troupbox1", {120, 16, 44, 22}, nullptr},
-    {&G::ComboBox2a, "ComboBox2a", "Troupbox1", {212, 16, 44, 22}, nullptr},
+    {&G::ComboBox1, "ComboBox1", "Troupbox1", {120, 18, 44, 22}, nullptr},
+    {&G::ComboBox2, "ComboBox2", "Troupbox1", {212, 18, 44, 22}, nullptr},
+    {&G::ComboBox1a, "ComboBox1a", "Troupbox1", {120, 18, 44, 22}, nullptr},
+    {&G::ComboBox2a, "ComboBox2a", "Troupbox1", {212, 18, 44, 22}, nullptr},
     {&G::ComboBox12, "ComboBox12", "Troupbox1", {100, 40, 44, 22}, nullptr},
     {&G::ComboBox13, "ComboBox13", "Troupbox1", {150, 40, 44, 22}, nullptr},
     {&G::ComboBox3, "ComboBox3", "PanelFunk", {2, 52, 76, 22}, nullptr},

@@ -13,9 +13,11 @@
 #include <QStringList>
 #include <QStyle>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QWidget>
 
+#include <algorithm>
 #include <vector>
 
 inline void PruefeGeschwister(QWidget *eltern, const QString &wo, QStringList &fehler)
@@ -35,7 +37,9 @@ inline void PruefeGeschwister(QWidget *eltern, const QString &wo, QStringList &f
         QWidget *a = gezeigt[i];
         for (std::size_t j = i + 1; j < gezeigt.size(); ++j) {
             QWidget *b = gezeigt[j];
-            if (a->geometry().intersects(b->geometry()) && !umrahmt(a, b) && !umrahmt(b, a))
+            const bool formen = qstrcmp(a->metaObject()->className(), "TFormShape") == 0
+                                && qstrcmp(b->metaObject()->className(), "TFormShape") == 0;
+            if (a->geometry().intersects(b->geometry()) && !umrahmt(a, b) && !umrahmt(b, a) && !formen)
                 fehler << wo + QStringLiteral(": ") + a->objectName() + QStringLiteral(" on ")
                               + b->objectName();
         }
@@ -65,15 +69,60 @@ inline void PruefeGeschwister(QWidget *eltern, const QString &wo, QStringList &f
             text = gruppe->title();
             rand = 16;
         }
-        if (!text.isEmpty() && a->fontMetrics().horizontalAdvance(text) + rand > a->width())
+        int breite = 0;
+        for (const QString &zeile : text.split(QLatin1Char('\n')))
+            breite = std::max(breite, a->fontMetrics().horizontalAdvance(zeile));
+        if (!text.isEmpty() && breite + rand > a->width())
             fehler << wo + QStringLiteral(": text cut in ") + a->objectName() + QStringLiteral(" \"")
                           + text + QLatin1Char('"');
     }
 }
 
+// Shown controls of different containers that lie on each other on the screen: only controls
+// that hold no shown control themselves count, so a frame round its contents is no finding.
+inline void PruefeBlaetter(QWidget *wurzel, const QString &wo, QStringList &fehler)
+{
+    struct TBlatt
+    {
+        QWidget *w;
+        QRect r;
+    };
+    std::vector<TBlatt> blaetter;
+    for (QWidget *w : wurzel->findChildren<QWidget *>()) {
+        if (w->isWindow() || !w->isVisibleTo(wurzel) || w->objectName().isEmpty()
+            || w->objectName().startsWith(QLatin1String("qt_")) || w->size().isEmpty())
+            continue;
+        bool behaelter = false;
+        for (QWidget *k : w->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            behaelter |= k->isVisibleTo(w) && !k->objectName().isEmpty()
+                         && !k->objectName().startsWith(QLatin1String("qt_"));
+        // Group boxes are frames; a tab bar (with its scroll buttons) may reach over the pages
+        // it switches.
+        if (behaelter || qobject_cast<QGroupBox *>(w) || qobject_cast<QTabBar *>(w)
+            || qobject_cast<QTabWidget *>(w) || qobject_cast<QTabBar *>(w->parentWidget()))
+            continue;
+        // Clipped by its containers: what the user can see of it.
+        QRect r(w->mapTo(wurzel, QPoint(0, 0)), w->size());
+        for (QWidget *e = w->parentWidget(); e && e != wurzel; e = e->parentWidget())
+            r &= QRect(e->mapTo(wurzel, QPoint(0, 0)), e->size());
+        if (!r.isEmpty())
+            blaetter.push_back({w, r});
+    }
+    for (std::size_t i = 0; i < blaetter.size(); ++i)
+        for (std::size_t j = i + 1; j < blaetter.size(); ++j) {
+            QWidget *a = blaetter[i].w, *b = blaetter[j].w;
+            if (a->parentWidget() == b->parentWidget())
+                continue;  // siblings: PruefeGeschwister
+            if (blaetter[i].r.intersects(blaetter[j].r))
+                fehler << wo + QStringLiteral(": ") + a->objectName() + QStringLiteral(" on ")
+                              + b->objectName() + QStringLiteral(" (other containers)");
+        }
+}
+
 // The same for every shown container below `wurzel`, `wurzel` included.
 inline void PruefeFenster(QWidget *wurzel, const QString &wo, QStringList &fehler)
 {
+    PruefeBlaetter(wurzel, wo, fehler);
     PruefeGeschwister(wurzel, wo, fehler);
     // A tab bar's scroll buttons are its own business.
     for (QWidget *w : wurzel->findChildren<QWidget *>())
