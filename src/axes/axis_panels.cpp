@@ -177,3 +177,31 @@ TBeschrift StandardBeschriftung(int i, double obenKante, bool wine, const TBesch
     b.id = 0;
     return b;
 }
+
+TColor GitterStrichfarbe(QChar buchstabe, TColor farbe1, TColor farbe2, TColor farbe3, TColor farbe4)
+{
+    switch (buchstabe.toLatin1()) {
+    case 'a': return farbe2;
+    case 'b': return farbe3;
+    case 'c': return farbe4;
+    case 'd': return 0xB4B4F0;
+    case 'e': return 0xA3E0A3;
+    default: return farbe1;
+    }
+}
+
+TStrichmuster GitterStrichmuster(int i, const QRect &R, int W)
+{
+    TStrichmuster m;
+    m.y = R.top() + R.height() / 2;
+    const int links = R.left();
+    if (i == 1) {
+        m.stuecke = {{links + 5, links + W / 3 - 2},
+                     {links + W / 3 + 3, links + 2 * W / 3 - 2},
+                     {links + 2 * W / 3 + 3, links + W - 5}};
+        return m;
+    }
+    m.stil = i == 2 ? Qt::DotLine : Qt::SolidLine;
+    m.stuecke = {{links + 5, links + R.width() - 5}};
+    return m;
+}
