@@ -205,3 +205,28 @@ TStrichmuster GitterStrichmuster(int i, const QRect &R, int W)
     m.stuecke = {{links + 5, links + R.width() - 5}};
     return m;
 }
+
+namespace {
+constexpr int kListengroessen[] = {0, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48};
+} // namespace
+
+QStringList GroessenlistenTexte()
+{
+    QStringList texte{QStringLiteral("**p")};
+    for (int k = 1; k < 16; ++k)
+        texte << (kListengroessen[k] < 10 ? QStringLiteral("  %1p") : QStringLiteral("%1p")).arg(kListengroessen[k]);
+    return texte;
+}
+
+int GroessenlistenIndex(int groesse)
+{
+    for (int k = 1; k < 16; ++k)
+        if (kListengroessen[k] == groesse)
+            return k;
+    return 0;
+}
+
+int GroesseDesListenIndex(int k)
+{
+    return k >= 1 && k < 16 ? kListengroessen[k] : 0;
+}

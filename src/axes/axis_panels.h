@@ -9,6 +9,7 @@
 #include <QChar>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 #include <vector>
@@ -90,3 +91,9 @@ struct TStrichmuster
     std::vector<std::pair<int, int>> stuecke;
 };
 TStrichmuster GitterStrichmuster(int i, const QRect &R, int W);
+
+// The size lists of the label dialog: item k (1..15) stands for 8, 9, 10, 11, 12, 14, 16, 18,
+// 20, 22, 24, 26, 28, 36 or 48 points, item 0 ("**p") for any other size.
+QStringList GroessenlistenTexte();
+int GroessenlistenIndex(int groesse); // 0 for a size outside the list
+int GroesseDesListenIndex(int k);     // 0 for item 0 and indexes outside 1..15

@@ -14,6 +14,7 @@
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
 #include "windows/form_shape.h"
+#include "windows/label_dialog.h"
 #include "windows/main_window.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
@@ -448,6 +449,8 @@ void TGraphik::Log0Click(QObject *Sender)
         for (QWidget *w : std::initializer_list<QWidget *>{TrackBar6, ComboBox13})
             w->setVisible(x);
     }
+    if (BeschriftungDlg)
+        BeschriftungDlg->ZeigeLogPanels();
     if (y)
         Edit11Change(Edit11);
     if (x)
