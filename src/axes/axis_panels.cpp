@@ -177,3 +177,56 @@ TBeschrift StandardBeschriftung(int i, double obenKante, bool wine, const TBesch
     b.id = 0;
     return b;
 }
+
+TColor GitterStrichfarbe(QChar buchstabe, TColor farbe1, TColor farbe2, TColor farbe3, TColor farbe4)
+{
+    switch (buchstabe.toLatin1()) {
+    case 'a': return farbe2;
+    case 'b': return farbe3;
+    case 'c': return farbe4;
+    case 'd': return 0xB4B4F0;
+    case 'e': return 0xA3E0A3;
+    default: return farbe1;
+    }
+}
+
+TStrichmuster GitterStrichmuster(int i, const QRect &R, int W)
+{
+    TStrichmuster m;
+    m.y = R.top() + R.height() / 2;
+    const int links = R.left();
+    if (i == 1) {
+        m.stuecke = {{links + 5, links + W / 3 - 2},
+                     {links + W / 3 + 3, links + 2 * W / 3 - 2},
+                     {links + 2 * W / 3 + 3, links + W - 5}};
+        return m;
+    }
+    m.stil = i == 2 ? Qt::DotLine : Qt::SolidLine;
+    m.stuecke = {{links + 5, links + R.width() - 5}};
+    return m;
+}
+
+namespace {
+constexpr int kListengroessen[] = {0, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48};
+} // namespace
+
+QStringList GroessenlistenTexte()
+{
+    QStringList texte{QStringLiteral("**p")};
+    for (int k = 1; k < 16; ++k)
+        texte << (kListengroessen[k] < 10 ? QStringLiteral("  %1p") : QStringLiteral("%1p")).arg(kListengroessen[k]);
+    return texte;
+}
+
+int GroessenlistenIndex(int groesse)
+{
+    for (int k = 1; k < 16; ++k)
+        if (kListengroessen[k] == groesse)
+            return k;
+    return 0;
+}
+
+int GroesseDesListenIndex(int k)
+{
+    return k >= 1 && k < 16 ? kListengroessen[k] : 0;
+}

@@ -7,7 +7,12 @@
 #include "document/record_types.h"
 
 #include <QChar>
+#include <QRect>
 #include <QString>
+#include <QStringList>
+
+#include <utility>
+#include <vector>
 
 #include <optional>
 
@@ -71,3 +76,24 @@ std::optional<long long> LiesStartwert(const QString &text, long long grenze);
 // "Tahoma" ("Arial" under Wine), on white, moving with the axes, no over-mark, shown.
 // Text and the fields the dialog does not use are taken from `alt`.
 TBeschrift StandardBeschriftung(int i, double obenKante, bool wine, const TBeschrift &alt = {});
+
+// Pen colour of the line-style samples by the colour letter (character 2 of the grid code):
+// " " and anything else farbe1, "a" farbe2, "b" farbe3, "c" farbe4, "d" $B4B4F0, "e" $A3E0A3.
+TColor GitterStrichfarbe(QChar buchstabe, TColor farbe1, TColor farbe2, TColor farbe3, TColor farbe4);
+
+// The pieces of line-style sample i (0 solid, 1 dash, 2 dot) in the item rectangle R of a combo
+// W pixels wide: dash is three solid pieces, the others one line from R.left + 5 to
+// R.right - 5 in their pen style. Each piece is (x from, x to) at the row y of the result.
+struct TStrichmuster
+{
+    int y = 0;
+    Qt::PenStyle stil = Qt::SolidLine;
+    std::vector<std::pair<int, int>> stuecke;
+};
+TStrichmuster GitterStrichmuster(int i, const QRect &R, int W);
+
+// The size lists of the label dialog: item k (1..15) stands for 8, 9, 10, 11, 12, 14, 16, 18,
+// 20, 22, 24, 26, 28, 36 or 48 points, item 0 ("**p") for any other size.
+QStringList GroessenlistenTexte();
+int GroessenlistenIndex(int groesse); // 0 for a size outside the list
+int GroesseDesListenIndex(int k);     // 0 for item 0 and indexes outside 1..15

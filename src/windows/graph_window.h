@@ -29,6 +29,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPainter;
 class QPushButton;
 class QSlider;
 class QTabBar;
@@ -287,6 +288,10 @@ public:
     void ComboStrichChange(QObject *Sender = nullptr);
     // A colour swatch pressed: the colour letter of the grid code.
     void GitterfarbeWaehlen(QChar farbe);
+    // Draws line-style item i of ComboStrich into R in the current grid colour.
+    void ComboStrichDrawItem(QPainter &p, int i, const QRect &R);
+    void CB2Click(QObject *Sender = nullptr);
+    void VorhangClick(QObject *Sender = nullptr);
     void Log0Click(QObject *Sender = nullptr);
     void ComboBox12Change(QObject *Sender = nullptr);
     void ComboBox13Change(QObject *Sender = nullptr);

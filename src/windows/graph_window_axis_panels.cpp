@@ -9,10 +9,12 @@
 #include "functions/edit_colors.h"
 #include "functions/function_rows.h"
 #include "platform/core/numbers.h"
+#include "shell/program_start.h"
 #include "shell/services.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
 #include "windows/form_shape.h"
+#include "windows/label_dialog.h"
 #include "windows/main_window.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
@@ -29,6 +31,8 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyledItemDelegate>
+#include <QStylePainter>
 
 #include <functional>
 
@@ -36,6 +40,51 @@ namespace {
 
 constexpr TColor kHellgruen = 0xC8FFE6;
 constexpr TColor kRosa = 0xC8E6FF;
+
+// Draws the items of the line-style combo as line samples in the current grid colour.
+class TStrichDelegat : public QStyledItemDelegate
+{
+public:
+    TStrichDelegat(TGraphik &g) : QStyledItemDelegate(g.ComboStrich), g_(g) {}
+
+    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        g_.ComboStrichDrawItem(*p, index.row(), option.rect);
+    }
+
+private:
+    TGraphik &g_;
+};
+
+// Paints the closed line-style combo: its frame without text and the sample of its item.
+class TStrichFlaeche : public QObject
+{
+public:
+    TStrichFlaeche(TGraphik &g) : QObject(g.ComboStrich), g_(g) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        QComboBox *combo = g_.ComboStrich;
+        if (watched != combo || event->type() != QEvent::Paint)
+            return QObject::eventFilter(watched, event);
+        QStylePainter p(combo);
+        QStyleOptionComboBox opt;
+        opt.initFrom(combo);
+        opt.frame = true;
+        opt.editable = false;
+        opt.subControls = QStyle::SC_All;
+        p.drawComplexControl(QStyle::CC_ComboBox, opt);
+        const QRect feld =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
+        if (combo->currentIndex() >= 0)
+            g_.ComboStrichDrawItem(p, combo->currentIndex(), feld);
+        return true;
+    }
+
+private:
+    TGraphik &g_;
+};
 
 // Runs an action when the watched control is pressed with the mouse.
 class TDrueckFilter : public QObject
@@ -157,6 +206,13 @@ void TGraphik::RichteAchsenfelderEin()
         connect(knopf, &QToolButton::clicked, this, [this, knopf, klick] { (this->*klick)(knopf); });
     }
     connect(ComboStrich, &QComboBox::activated, this, [this] { ComboStrichChange(ComboStrich); });
+    ComboStrich->setItemDelegate(new TStrichDelegat(*this));
+    ComboStrich->installEventFilter(new TStrichFlaeche(*this));
+    ComboStrich->setToolTip(QStringLiteral("Linien durchgehend, gestrichelt oder gepunktet"));
+    connect(CB2, &QCheckBox::clicked, this, [this] { CB2Click(CB2); });
+    connect(Vorhang, &QCheckBox::clicked, this, [this] { VorhangClick(Vorhang); });
+    if (Vorhang->text().isEmpty())
+        Vorhang->setText(QStringLiteral("Vorhang"));
     const struct
     {
         TFormShape *feld;
@@ -293,6 +349,33 @@ void TGraphik::ComboStrichChange(QObject *)
     GraphikResize();
 }
 
+void TGraphik::ComboStrichDrawItem(QPainter &p, int i, const QRect &R)
+{
+    p.save();
+    p.fillRect(R, Qt::white);
+    const QChar buchstabe = linemode.size() > 1 ? linemode.at(1) : QChar(' ');
+    const TColor farbe = GitterStrichfarbe(buchstabe, clFarbe1, clFarbe2, clFarbe3, clFarbe4);
+    const TStrichmuster muster = GitterStrichmuster(i, R, ComboStrich->width());
+    p.setPen(QPen(QColor(farbe & 0xFF, (farbe >> 8) & 0xFF, (farbe >> 16) & 0xFF), 1, muster.stil));
+    for (const auto &[von, bis] : muster.stuecke)
+        p.drawLine(von, muster.y, bis, muster.y);
+    p.restore();
+}
+
+void TGraphik::CB2Click(QObject *)
+{
+    GraphikResize();
+    // The print dialog's black-and-white box says the opposite.
+    if (QWidget *druck = GibFormular(QStringLiteral("DruckDlg")))
+        if (auto *sw = druck->findChild<QCheckBox *>(QStringLiteral("CB2")))
+            sw->setChecked(!CB2->isChecked());
+}
+
+void TGraphik::VorhangClick(QObject *)
+{
+    GraphikResize();
+}
+
 void TGraphik::GitterfarbeWaehlen(QChar farbe)
 {
     const QChar art = linemode.isEmpty() ? QChar('1') : linemode.at(0);
@@ -366,6 +449,8 @@ void TGraphik::Log0Click(QObject *Sender)
         for (QWidget *w : std::initializer_list<QWidget *>{TrackBar6, ComboBox13})
             w->setVisible(x);
     }
+    if (BeschriftungDlg)
+        BeschriftungDlg->ZeigeLogPanels();
     if (y)
         Edit11Change(Edit11);
     if (x)

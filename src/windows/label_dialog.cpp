@@ -1,6 +1,8 @@
 #include "windows/label_dialog.h"
 
 #include "axes/axis_panels.h"
+#include "axes/axis_records.h"
+#include "document/document_reset.h"
 #include "axes/scale_controls.h"
 #include "document/document_globals.h"
 #include "functions/edit_colors.h"
@@ -28,11 +30,6 @@ namespace {
 constexpr TColor kHellgruen = 0xC8FFE6;
 constexpr TColor kRosa = 0xC8E6FF;
 
-// Items of the size lists; item k (1..15) is the size kGroessen[k], item 0 any other size.
-const char *const kGroessenTexte[] = {"**p", "  8p", "  9p", "10p", "11p", "12p", "14p", "16p",
-                                      "18p", "20p", "22p", "24p", "26p", "28p", "36p", "48p"};
-constexpr int kGroessen[] = {0, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48};
-
 const char *const kEditNamen[] = {"", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7",
                                   "Edit8", "Edit9", "Edit10", "Edit11"};
 const char *const kGroessenNamen[] = {"", "ComboBox2", "ComboBox1", "ComboBox3", "ComboBox4",
@@ -40,14 +37,6 @@ const char *const kGroessenNamen[] = {"", "ComboBox2", "ComboBox1", "ComboBox3",
 const char *const kResetNamen[] = {"", "SpeedButton5", "SpeedButton12", "SpeedButton17",
                                    "SpeedButton22", "SpeedButton31", "SpeedButton37",
                                    "SpeedButton43", "SpeedButton49", "SpeedButton55"};
-
-int GroessenIndex(int groesse)
-{
-    for (int k = 1; k < 16; ++k)
-        if (kGroessen[k] == groesse)
-            return k;
-    return 0;
-}
 
 void Neuzeichnen()
 {
@@ -97,8 +86,7 @@ TBeschriftungDlg::TBeschriftungDlg(QWidget *parent)
         const int y = 8 + (r - 1) * 40;
         TextEdits[r] = Neu<QLineEdit>(Panel2, QString::fromLatin1(kEditNamen[r]), QRect(8, y, 330, 24));
         Groessen[r] = Neu<QComboBox>(Panel2, QString::fromLatin1(kGroessenNamen[r]), QRect(344, y, 64, 24));
-        for (const char *text : kGroessenTexte)
-            Groessen[r]->addItem(QString::fromLatin1(text));
+        Groessen[r]->addItems(GroessenlistenTexte());
         HintergrundWeiss[r] = Neu<QCheckBox>(Panel2, QStringLiteral("CheckBox%1").arg(r),
                                              QRect(416, y + 3, 90, 18), QStringLiteral("HG weiß"));
         Fest[r] = Neu<QCheckBox>(Panel2, QStringLiteral("CheckBox%1").arg(r + 9),
@@ -121,24 +109,7 @@ TBeschriftungDlg::TBeschriftungDlg(QWidget *parent)
         connect(Zuruecksetzen[r], &QToolButton::clicked, this, [this, r] { SpeedButton5Click(r); });
     }
 
-    // Axis page: units per centimetre and start values.
-    Neu<QLabel>(Panel1, QStringLiteral("Label1"), QRect(8, 12, 150, 18), QStringLiteral("Einheit x-Achse"));
-    Edit = Neu<QLineEdit>(Panel1, QStringLiteral("Edit"), QRect(160, 10, 90, 22));
-    Neu<QLabel>(Panel1, QStringLiteral("Label2"), QRect(8, 42, 150, 18), QStringLiteral("Einheit y-Achse"));
-    Edity = Neu<QLineEdit>(Panel1, QStringLiteral("Edity"), QRect(160, 40, 90, 22));
-    Neu<QLabel>(Panel1, QStringLiteral("Label3"), QRect(280, 12, 120, 18), QStringLiteral("Startwert links"));
-    Startx = Neu<QLineEdit>(Panel1, QStringLiteral("Startx"), QRect(400, 10, 90, 22));
-    Neu<QLabel>(Panel1, QStringLiteral("Label4"), QRect(280, 42, 120, 18), QStringLiteral("Startwert unten"));
-    Starty = Neu<QLineEdit>(Panel1, QStringLiteral("Starty"), QRect(400, 40, 90, 22));
-    for (QLineEdit *e : {Startx, Starty})
-        e->setToolTip(QStringLiteral("Ganze Zahlen"));
-    // The unit edits hand their text to the unit dialogs, which check and apply it.
-    for (QLineEdit *e : {Edit, Edity})
-        e->setToolTip(QStringLiteral("Positive Werte, Pi, Pi/2, Pi/3, Pi/4"));
-    connect(Edit, &QLineEdit::textEdited, this, [this] { GibEinheitXDlg().Edit->setText(Edit->text()); });
-    connect(Edity, &QLineEdit::textEdited, this, [this] { GibEinheitYDlg().Edit->setText(Edity->text()); });
-    connect(Startx, &QLineEdit::textEdited, this, [this] { StartxChange(Startx); });
-    connect(Starty, &QLineEdit::textEdited, this, [this] { StartyChange(Starty); });
+    BaueAchsenseite();
 
     SpeedButton100 = Neu<QPushButton>(this, QStringLiteral("SpeedButton100"), QRect(620, 436, 80, 28),
                                       QStringLiteral("Reset"));
@@ -177,12 +148,13 @@ void TBeschriftungDlg::zeigeBeschr(QObject *)
         TextEdits[r]->setText(b.Text);
         HintergrundWeiss[r]->setChecked(b.vorne);
         Fest[r]->setChecked(!b.verschiebbar);
-        Groessen[r]->setCurrentIndex(GroessenIndex(b.Schrift.size));
+        Groessen[r]->setCurrentIndex(GroessenlistenIndex(b.Schrift.size));
     }
     if (Graphik) {
         Startx->setText(QString::number(Graphik->u1));
         Starty->setText(QString::number(Graphik->v2));
     }
+    ZeigeAchsenBeschr();
     fuellt_ = false;
 }
 
@@ -199,13 +171,43 @@ void TBeschriftungDlg::TabControl1Change(QObject *)
     zeigeBeschr(TabControl1);
 }
 
-void TBeschriftungDlg::SpeedButton100Click(QObject *)
+void TBeschriftungDlg::SpeedButton100Click(QObject *Sender)
 {
-    const double oben = Graphik ? Graphik->v1 : 7;
-    for (int i = 1; i <= 27; ++i)
-        Beschriftungen[i] = StandardBeschriftung(i, oben, WineModus, Beschriftungen[i]);
-    TabControl1->setCurrentIndex(0);
+    const bool achsenVorher = !Graphik || !Graphik->CB3 || Graphik->CB3->isChecked();
+    const bool knopf = Sender == SpeedButton100;
+    const bool achsenseite = knopf && TabControl1->currentIndex() == 3;
+    auto achsenZurueck = [] {
+        SetzeAchsenRecordsZurueck(false);
+        if (WineModus)
+            for (int i = 1; i <= 4; ++i)
+                Achsenbeschriftungen[i].Schrift.name = QStringLiteral("Arial");
+        if (Graphik && Graphik->CB4)
+            Graphik->CB4->setChecked(true);
+    };
+    auto beschriftungenZurueck = [this] {
+        TabControl1->setCurrentIndex(0);
+        TabControl1Change(TabControl1);
+        const double oben = Graphik ? Graphik->v1 : 7;
+        for (int i = 1; i <= 27; ++i)
+            Beschriftungen[i] = StandardBeschriftung(i, oben, WineModus, Beschriftungen[i]);
+    };
+    if (!knopf) {
+        achsenZurueck();
+        beschriftungenZurueck();
+    } else if (achsenseite) {
+        const int modul = Form1 && Form1->TabSet1 ? Form1->TabSet1->currentIndex() : 0;
+        const int stoch = Form1 && Form1->PageControlStochU1 ? Form1->PageControlStochU1->currentIndex() : 0;
+        SetzeZurueckAchsentitel(Dokument, modul, stoch);
+        achsenZurueck();
+        if (Graphik && Graphik->CB3)
+            Graphik->CB3->setChecked(true);
+    } else {
+        beschriftungenZurueck();
+    }
     zeigeBeschr(SpeedButton100);
+    if (Graphik && Graphik->CB3)
+        Graphik->CB3->setChecked(achsenVorher);
+    update();
     Neuzeichnen();
 }
 
@@ -226,7 +228,7 @@ void TBeschriftungDlg::ComboBox2Change(int r)
 {
     const int k = Groessen[r]->currentIndex();
     if (k >= 1 && k < 16) {
-        Beschriftungen[Nummer(r)].Schrift.size = kGroessen[k];
+        Beschriftungen[Nummer(r)].Schrift.size = GroesseDesListenIndex(k);
         Neuzeichnen();
     }
 }

@@ -8,7 +8,10 @@
 
 #include <array>
 
+class QButtonGroup;
 class QCheckBox;
+class QGroupBox;
+class QRadioButton;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -19,6 +22,9 @@ class QWidget;
 class TBeschriftungDlg : public QDialog
 {
     Q_OBJECT
+    // Set by those that open the dialog or call into it from the graph window's axis pages;
+    // several handlers redraw only while it is set.
+    Q_PROPERTY(bool geklickt MEMBER geklickt)
 public:
     explicit TBeschriftungDlg(QWidget *parent = nullptr);
     ~TBeschriftungDlg() override;
@@ -44,6 +50,52 @@ public:
     // Axis page: start values of the x and the y axis.
     void StartxChange(QObject *Sender = nullptr);
     void StartyChange(QObject *Sender = nullptr);
+    // Axis page: units per centimetre, handed to the unit dialogs.
+    void EditChange(QObject *Sender = nullptr);
+    void EdityChange(QObject *Sender = nullptr);
+    void CheckBoxyClick(QObject *Sender = nullptr);
+
+    // Axis page, one routine per control kind; `y` chooses the y half (records 2 and 4).
+    void sichtClick(bool y);           // sichtxClick / sichtyClick
+    void StopcheckClick(bool y);       // StopxcheckClick / stopycheckClick
+    void StopClick(bool y);            // StopXClick / StopYClick
+    void StricheCheckClick(bool y);    // StrichexCheckClick / StricheycheckClick
+    // Caption place: 0 "oben"/"rechts", 1 "unten"/"links", 2 "Mitte"/"hoch".
+    void TitelortClick(bool y, int ort, QObject *Sender = nullptr);
+    // Number place: 0 "unten"/"links", 1 "oben"/"rechts".
+    void ZahlenortClick(bool y, int ort);
+    void AchsenGroesseChange(int e);   // ComboBox10Change (e = record 1..4)
+    void AchsenHGClick(int e);         // CheckBox19Click
+    void Zeige0Click(int e);           // CheckBox23Click (e = 3, 4)
+    void AbstandClick(bool y, int art); // abx0Click / aby0Click
+    void AchsenFarbeClick(int e);      // SpeedButton6Click
+    void AchsenSchriftClick(int e);    // SpeedButton7Click
+    void TitelChange(bool y);          // Edit1Change / Edit2Change
+    void cblogMouseUp(bool y);         // cblogxMouseUp / cblogyMouseUp
+    void StartexponentChange(bool y);  // Edit14Change / Edit12Change
+    void DekadeChange(bool y);         // ComboBox14Change / ComboBox15Change
+    void SchriftStyleChange(bool y);   // XComboBoxSchriftStyleChange / YComboBoxSchriftStyleChange
+    void LinksRandClick(bool y);       // XCheckBoxLinksRandClick / YCheckBoxLinksRandClick
+    // Shows the log panels of the axes whose logarithmic switch is on.
+    void ZeigeLogPanels();
+
+    // The controls of one half of the axis page (x: index 0, y: index 1).
+    struct TAchsenhaelfte
+    {
+        QCheckBox *sicht = nullptr, *Stopcheck = nullptr, *Striche = nullptr, *Zeige0 = nullptr;
+        QCheckBox *cblog = nullptr, *LinksRand = nullptr;
+        QToolButton *Stop = nullptr;
+        QGroupBox *Titelgruppe = nullptr, *Zahlengruppe = nullptr;
+        QLineEdit *Titel = nullptr, *Startexponent = nullptr;
+        std::array<QToolButton *, 3> Titelort{}; // oben/unten/Mitte resp. rechts/links/hoch
+        std::array<QToolButton *, 2> Zahlenort{}; // unten/oben resp. links/rechts
+        std::array<QRadioButton *, 5> Abstand{};
+        QComboBox *TitelGroesse = nullptr, *ZahlenGroesse = nullptr, *Dekade = nullptr, *SchriftStyle = nullptr;
+        QCheckBox *TitelHG = nullptr, *ZahlenHG = nullptr;
+        QWidget *LogPanel = nullptr, *LogPanel2 = nullptr;
+    };
+    std::array<TAchsenhaelfte, 2> Achsen{};
+    QCheckBox *CheckBoxy = nullptr;
 
     // The record number of row r on the current page.
     int Nummer(int r) const;
@@ -61,6 +113,9 @@ public:
     QPushButton *OKBtn = nullptr, *SpeedButton100 = nullptr;
 
 private:
+    void BaueAchsenseite();
+    void ZeigeAchsenBeschr();
+    void AchsenNeuzeichnen(); // a redraw while geklickt
     bool fuellt_ = false; // while zeigeBeschr writes the controls
 };
 

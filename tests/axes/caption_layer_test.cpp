@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 
 namespace {
@@ -19,6 +20,7 @@ protected:
         Punkte = {};
         Beschriftungen = {};
         Ellipsen = {};
+        Vielecke = {};
         Senkrechten = {};
         m_ = Massstab(-5, 5, 5, -5, 500, 500);
     }
@@ -168,3 +170,58 @@ TEST_F(Beschriftungsebene, TreePagesShowOnlyTheFreeLabels)
 }
 
 } // namespace
+
+namespace {
+
+// Triangle record 40 with corners (0|0), (4|0), (0|3) in the given order; corner 1 carries
+// either its name or its first angle text.
+void SetzeDreieck(const std::array<std::pair<const char *, const char *>, 3> &ecken, bool name, bool merke = false)
+{
+    TVieleck &v = Vielecke[40];
+    v.Mode = 1;
+    v.Figurgezeichnet = true;
+    v.ecken = 3;
+    for (int j = 1; j <= 3; ++j) {
+        v.Punkt[j].xStr = QString::fromLatin1(ecken[j - 1].first);
+        v.Punkt[j].yStr = QString::fromLatin1(ecken[j - 1].second);
+    }
+    v.Punkt[1].SchriftReserv.size = 14;
+    v.Schrift3.size = 14;
+    v.Schrift4.size = 14;
+    v.Punkt[1].Text = name ? QStringLiteral("A") : QString();
+    v.Winkel[1].fuell = name ? 0 : 5;
+    v.Winkel[1].Text = name ? QString() : QStringLiteral("W");
+    v.Punkt[1].merke = merke;
+}
+
+} // namespace
+
+TEST_F(Beschriftungsebene, TriangleNamesOutsideAndAnglesInsideByTheTurnOfItsCorners)
+{
+    // Corner (0|0) sits at pixel (250, 250); the triangle lies up and to the right of it.
+    const std::array<std::pair<const char *, const char *>, 3> gegen{{{"0", "0"}, {"4", "0"}, {"0", "3"}}};
+    const std::array<std::pair<const char *, const char *>, 3> mit{{{"0", "0"}, {"0", "3"}, {"4", "0"}}};
+    struct Fall
+    {
+        const std::array<std::pair<const char *, const char *>, 3> *ecken;
+        bool name, merke, innen;
+    } faelle[] = {
+        {&gegen, true, false, false}, {&gegen, false, false, true}, // counter-clockwise
+        {&mit, true, false, true},    {&mit, false, false, false},  // clockwise
+        {&gegen, true, true, true},   {&gegen, false, true, false}, // merke flips the corner
+    };
+    for (const Fall &f : faelle) {
+        Vielecke = {};
+        SetzeDreieck(*f.ecken, f.name, f.merke);
+        const QRect r = DunklerBereich(Zeichne(), QRect(0, 0, 501, 501));
+        ASSERT_FALSE(r.isEmpty());
+        const QPoint mitte = r.center();
+        if (f.innen) {
+            EXPECT_GT(mitte.x(), 252) << f.name << f.merke;
+            EXPECT_LT(mitte.y(), 248) << f.name << f.merke;
+        } else {
+            EXPECT_LT(mitte.x(), 248) << f.name << f.merke;
+            EXPECT_GT(mitte.y(), 252) << f.name << f.merke;
+        }
+    }
+}

@@ -3,6 +3,7 @@
 #include "functions/edit_colors.h"
 #include "functions/function_rows.h"
 #include "platform/core/numbers.h"
+#include "platform/bitmap.h"
 #include "platform/fonts.h"
 #include "shell/services.h"
 #include "windows/graph_window.h"
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPainter>
 #include <QSlider>
 #include <QTabBar>
 #include <QToolButton>
@@ -272,3 +274,73 @@ TEST_F(Achsenfelder, CurveKindsResetTheLogControls)
 }
 
 } // namespace
+
+namespace {
+
+// Pixels of the drawing whose red, green and blue differ: what is drawn in colour.
+int FarbigePunkte(const QImage &bild)
+{
+    int n = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) {
+            const QColor c = bild.pixelColor(x, y);
+            n += (c.red() != c.green() || c.green() != c.blue()) ? 1 : 0;
+        }
+    return n;
+}
+
+} // namespace
+
+TEST_F(Achsenfelder, ColourAndCurtainBoxesRedrawAtOnce)
+{
+    TGraphik &g = *Graphik;
+    g.linemode = QStringLiteral("2a"); // lines every centimetre in the second grid colour
+    g.GraphikResize();
+    const QImage vorher = Zeichenbitmap->Image();
+    ASSERT_GT(FarbigePunkte(vorher), 0);
+
+    g.CB2->click(); // "farbig" off: everything black
+    EXPECT_EQ(FarbigePunkte(Zeichenbitmap->Image()), 0);
+    g.CB2->click();
+    EXPECT_EQ(Zeichenbitmap->Image(), vorher);
+
+    g.Vorhang->click();
+    EXPECT_NE(Zeichenbitmap->Image(), vorher);
+    g.Vorhang->click();
+    EXPECT_EQ(Zeichenbitmap->Image(), vorher);
+}
+
+TEST_F(Achsenfelder, LineStyleItemsAreDrawnAsLinesInTheGridColour)
+{
+    TGraphik &g = *Graphik;
+    const int W = g.ComboStrich->width();
+    const QRect R(0, 0, W, 16);
+    const auto zeile = [&](int i) {
+        QImage bild(W, 16, QImage::Format_RGB32);
+        bild.fill(Qt::red);
+        QPainter p(&bild);
+        g.ComboStrichDrawItem(p, i, R);
+        return bild;
+    };
+    g.linemode = QStringLiteral("2d");
+    const QColor lila(0xF0, 0xB4, 0xB4); // $B4B4F0
+    QImage bild = zeile(1);
+    EXPECT_EQ(bild.pixelColor(0, 0), QColor(Qt::white)); // the item is filled white
+    // Three pieces: drawn inside each, white in the gaps between them and at the ends.
+    for (int x : {8, W / 2, W - 8})
+        EXPECT_EQ(bild.pixelColor(x, 8), lila) << x;
+    for (int x : {2, W / 3, 2 * W / 3 + 1, W - 2})
+        EXPECT_EQ(bild.pixelColor(x, 8), QColor(Qt::white)) << x;
+
+    g.linemode = QStringLiteral("2 ");
+    bild = zeile(0);
+    for (int x = 5; x < W - 5; ++x)
+        ASSERT_EQ(bild.pixelColor(x, 8), QColor(Qt::black)) << x;
+    // Dotted: gaps along the line.
+    bild = zeile(2);
+    int weiss = 0;
+    for (int x = 5; x < W - 5; ++x)
+        weiss += bild.pixelColor(x, 8) == QColor(Qt::white) ? 1 : 0;
+    EXPECT_GT(weiss, 3);
+    EXPECT_LT(weiss, W - 13);
+}

@@ -2,6 +2,8 @@
 #include "axes/axis_panels.h"
 #include "document/document_globals.h"
 #include "functions/edit_colors.h"
+#include "functions/function_rows.h"
+#include "shell/shell_routines.h"
 #include "platform/fonts.h"
 #include "shell/services.h"
 #include "windows/graph_window.h"
@@ -10,10 +12,16 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <numbers>
 
 namespace {
 
@@ -66,6 +74,7 @@ protected:
     {
         LoadApplicationFonts();
         gesichert_ = Dokument;
+        funktionen_ = Funktionsspeicher;
         ErzeugeBeideFenster(true);
         new TBeschriftungDlg;
         BeschriftungDlg->FormCreate(BeschriftungDlg);
@@ -77,8 +86,11 @@ protected:
         delete EinheitYDlg;
         LoescheBeideFenster();
         Dokument = gesichert_;
+        Funktionsspeicher = funktionen_;
+        SetzeInfoAnzeige({});
     }
     TDokument gesichert_;
+    TFunktionenArray funktionen_;
 };
 
 TEST_F(Beschriftungsfenster, RowsEditTheLabelsOfTheirPage)
@@ -139,6 +151,168 @@ TEST_F(Beschriftungsfenster, StartValuesMoveTheAxesAndAreRecordedForTheModule)
     EXPECT_EQ(g.u1, -3);
     EXPECT_EQ(g.u2, -3 + breite);
     EXPECT_EQ(g.u12D, -3);
+}
+
+TEST_F(Beschriftungsfenster, AxisSwitchesHideAxesAndNumbersAndKeepTheGraphWindowBoxesInStep)
+{
+    TBeschriftungDlg &d = *BeschriftungDlg;
+    TGraphik &g = *Graphik;
+    d.geklickt = true;
+    d.zeigeBeschr();
+    auto &x = d.Achsen[0];
+    auto &y = d.Achsen[1];
+
+    // Hiding both axes unticks the axes box of the graph window; showing one ticks it again.
+    x.sicht->click();
+    EXPECT_EQ(Achsenbeschriftungen[1].id, 0);
+    EXPECT_FALSE(g.sichtx->isChecked());
+    EXPECT_TRUE(g.CB3->isChecked());
+    EXPECT_FALSE(x.Titelgruppe->isVisibleTo(d.Panel1));
+    y.sicht->click();
+    EXPECT_FALSE(g.CB3->isChecked());
+    x.sicht->click();
+    EXPECT_EQ(Achsenbeschriftungen[1].id, 1);
+    EXPECT_TRUE(g.CB3->isChecked());
+    EXPECT_TRUE(x.Titelgruppe->isVisibleTo(d.Panel1));
+
+    // Numbers above the x axis are hidden as 11 and come back as 1; "skaliert" is off only
+    // while both number sets are hidden; the tick box appears while the numbers are hidden.
+    x.Zahlenort[1]->click();
+    EXPECT_EQ(Ellipsen[15].j, 1);
+    x.Stopcheck->click();
+    EXPECT_EQ(Ellipsen[15].j, 11);
+    EXPECT_TRUE(x.Stop->isChecked());
+    EXPECT_TRUE(x.Striche->isVisibleTo(d.Panel1));
+    EXPECT_FALSE(x.Zahlengruppe->isVisibleTo(d.Panel1));
+    EXPECT_TRUE(g.CB4->isChecked());
+    y.Stopcheck->click();
+    EXPECT_EQ(Ellipsen[15].k, 10);
+    EXPECT_FALSE(g.CB4->isChecked());
+    x.Striche->click();
+    EXPECT_EQ(Achsenbeschriftungen[1].Art, 1);
+    x.Stopcheck->click();
+    EXPECT_EQ(Ellipsen[15].j, 1);
+    EXPECT_TRUE(g.CB4->isChecked());
+    EXPECT_FALSE(x.Striche->isVisibleTo(d.Panel1));
+}
+
+TEST_F(Beschriftungsfenster, CaptionPlacesFontsAndSpacingGoIntoTheAxisRecords)
+{
+    TBeschriftungDlg &d = *BeschriftungDlg;
+    d.geklickt = true;
+    d.zeigeBeschr();
+    auto &x = d.Achsen[0];
+    auto &y = d.Achsen[1];
+
+    x.Titelort[2]->click(); // "Mitte": bold, centred below
+    EXPECT_EQ(Achsenreserve[13].Art, 1);
+    EXPECT_TRUE(Achsenbeschriftungen[1].Schrift.style & fsBold);
+    x.Titelort[0]->click(); // "oben": regular again
+    EXPECT_EQ(Achsenreserve[13].Art, 0);
+    EXPECT_EQ(Ellipsen[16].j, 0);
+    EXPECT_FALSE(Achsenbeschriftungen[1].Schrift.style & fsBold);
+    y.Titelort[1]->click(); // "links"
+    EXPECT_EQ(Ellipsen[16].k, 1);
+    y.Titelort[2]->click(); // "hoch"
+    EXPECT_EQ(Achsenreserve[14].Art, 1);
+
+    y.Titel->setText(QStringLiteral("P(X=k)"));
+    EXPECT_EQ(Achsenbeschriftungen[2].Text, QStringLiteral("P(X=k)"));
+    x.ZahlenGroesse->setCurrentIndex(5);
+    d.AchsenGroesseChange(3);
+    EXPECT_EQ(Achsenbeschriftungen[3].Schrift.size, 12);
+    y.ZahlenHG->click();
+    EXPECT_FALSE(Achsenbeschriftungen[4].vorne);
+    y.Zeige0->click();
+    EXPECT_EQ(Achsenbeschriftungen[4].Rahmen, 0);
+    y.Abstand[4]->click();
+    EXPECT_EQ(Achsenbeschriftungen[4].Art, 4);
+
+    // The refill shows what a document brings; a size outside the list shows "**p".
+    Achsenbeschriftungen[3].Art = 3;
+    Achsenbeschriftungen[3].Schrift.size = 13;
+    Achsenbeschriftungen[1].Text = QStringLiteral("t");
+    Achsenreserve[14].Art = 0;
+    Ellipsen[16].k = 0;
+    d.zeigeBeschr();
+    EXPECT_TRUE(x.Abstand[3]->isChecked());
+    EXPECT_EQ(x.ZahlenGroesse->currentIndex(), 0);
+    EXPECT_EQ(x.Titel->text(), QStringLiteral("t"));
+    EXPECT_TRUE(y.Titelort[0]->isChecked());
+}
+
+TEST_F(Beschriftungsfenster, ResetOnTheAxisPageNamesTheAxesByTheModule)
+{
+    TBeschriftungDlg &d = *BeschriftungDlg;
+    d.TabControl1->setCurrentIndex(3);
+    Achsenbeschriftungen[1].Text = QStringLiteral("Zeit");
+    Achsenbeschriftungen[3].Schrift.size = 20;
+    Ellipsen[15].j = 11;
+    Beschriftungen[2].Text = QStringLiteral("bleibt");
+    d.SpeedButton100->click();
+    EXPECT_EQ(Achsenbeschriftungen[1].Text, QStringLiteral("x"));
+    EXPECT_EQ(Achsenbeschriftungen[3].Schrift.size, 10);
+    EXPECT_EQ(Ellipsen[15].j, 0);
+    EXPECT_TRUE(d.Achsen[0].Stopcheck->isChecked());
+    EXPECT_EQ(Beschriftungen[2].Text, QStringLiteral("bleibt")); // the labels stay
+    EXPECT_EQ(d.Achsen[0].Titel->text(), QStringLiteral("x"));
+}
+
+TEST_F(Beschriftungsfenster, UnitEditsClassifyAndRefuseLikeTheUnitDialogs)
+{
+    TBeschriftungDlg &d = *BeschriftungDlg;
+    TGraphik &g = *Graphik;
+    d.Edit->setText(QStringLiteral("pi/2"));
+    d.EditChange(d.Edit);
+    EXPECT_DOUBLE_EQ(g.faktor, std::numbers::pi / 2);
+    EXPECT_EQ(g.TrackBar2->value(), 3);
+    for (const char *falsch : {"0", "-2", "abc"}) {
+        d.Edit->setText(QString::fromLatin1(falsch));
+        d.EditChange(d.Edit);
+        EXPECT_EQ(GibHintergrund(d.Edit), kRosa) << falsch;
+        EXPECT_DOUBLE_EQ(g.faktor, std::numbers::pi / 2) << falsch;
+    }
+    d.Edity->setText(QStringLiteral("3"));
+    d.EdityChange(d.Edity);
+    EXPECT_DOUBLE_EQ(g.faktory, 3);
+    EXPECT_EQ(g.TrackBar1->value(), 4);
+}
+
+TEST_F(Beschriftungsfenster, LogSwitchShowsItsPanelsAndIsRefusedForCurves)
+{
+    TBeschriftungDlg &d = *BeschriftungDlg;
+    TGraphik &g = *Graphik;
+    QStringList meldungen;
+    SetzeInfoAnzeige([&](const QString &, const QString &text) { meldungen << text; });
+    for (int zeile = 1; zeile <= 9; ++zeile)
+        SetzeFunktionsart(zeile, faExplizit);
+    auto &y = d.Achsen[1];
+    y.cblog->click();
+    EXPECT_EQ(Achsenreserve[16].Art, 1);
+    EXPECT_TRUE(g.Log1->isChecked());
+    EXPECT_TRUE(y.LogPanel->isVisibleTo(d.Panel1));
+    EXPECT_FALSE(d.CheckBoxy->isVisibleTo(d.Panel1));
+    // Decade 5 cm and exponent -1 put the bottom edge at -6.
+    y.Dekade->setCurrentIndex(3);
+    d.DekadeChange(true);
+    y.Startexponent->setText(QStringLiteral("-1"));
+    d.StartexponentChange(true);
+    EXPECT_EQ(g.v2, -6);
+    y.Startexponent->setText(QStringLiteral("101"));
+    d.StartexponentChange(true);
+    EXPECT_EQ(GibHintergrund(y.Startexponent), kRosa);
+    EXPECT_EQ(g.v2, -6);
+    y.cblog->click();
+    EXPECT_EQ(Achsenreserve[16].Art, 0);
+    EXPECT_FALSE(y.LogPanel->isVisibleTo(d.Panel1));
+    EXPECT_TRUE(meldungen.isEmpty());
+
+    SetzeFunktionsart(3, faParameter);
+    d.Achsen[0].cblog->click();
+    EXPECT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(Achsenreserve[15].Art, 0);
+    EXPECT_FALSE(d.Achsen[0].cblog->isChecked());
+    EXPECT_FALSE(d.Achsen[0].LogPanel->isVisibleTo(d.Panel1));
 }
 
 } // namespace
