@@ -60,12 +60,14 @@ private:
 class TStrichFlaeche : public QObject
 {
 public:
-    TStrichFlaeche(TGraphik &g) : QObject(g.ComboStrich), g_(g) {}
+    TStrichFlaeche(TGraphik &g) : QObject(g.ComboStrich), g_(g), combo_(g.ComboStrich) {}
 
 protected:
+    // Events also come while the window is being destroyed: only a paint event reaches the
+    // window, never the others.
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        QComboBox *combo = g_.ComboStrich;
+        QComboBox *combo = combo_;
         if (watched != combo || event->type() != QEvent::Paint)
             return QObject::eventFilter(watched, event);
         QStylePainter p(combo);
@@ -84,6 +86,7 @@ protected:
 
 private:
     TGraphik &g_;
+    QComboBox *combo_;
 };
 
 // Runs an action when the watched control is pressed with the mouse.
