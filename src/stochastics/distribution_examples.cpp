@@ -10,6 +10,7 @@
 #include "shell/text_table.h"
 #include "stochastics/axis_fitting.h"
 #include "stochastics/distribution_pages.h"
+#include "stochastics/page_controls.h"
 #include "stochastics/page_help.h"
 #include "stochastics/page_switch.h"
 #include "stochastics/test_page.h"
@@ -259,15 +260,6 @@ QList<TBeispielort> Beispielorte()
     return orte;
 }
 
-QToolButton *Knopf(QWidget *eltern, const char *name, QRect platz, const QString &text)
-{
-    auto *k = new QToolButton(eltern);
-    k->setObjectName(QLatin1String(name));
-    k->setGeometry(platz);
-    k->setText(text);
-    return k;
-}
-
 // A task button of the help table (made hidden with the other help buttons) moves into its
 // example group.
 void Aufgabenknopf(TForm1 &f, QWidget *gruppe, const char *name, QRect platz)
@@ -280,14 +272,6 @@ void Aufgabenknopf(TForm1 &f, QWidget *gruppe, const char *name, QRect platz)
     k->setText(Sprachtext(1863));
     k->setCursor(Qt::PointingHandCursor);
     k->show();
-}
-
-QGroupBox *Gruppe(QWidget *seite, const char *name, QRect platz, const QString &titel)
-{
-    auto *g = new QGroupBox(titel, seite);
-    g->setObjectName(QLatin1String(name));
-    g->setGeometry(platz);
-    return g;
 }
 
 // The examples popup's submenu "Verteilungen, Testen": headings and entries (captions by the
@@ -367,25 +351,25 @@ bool LadeVerteilungsbeispiel(const QString &name, QObject *Sender)
 void ErzeugeVerteilungsbeispiele(TForm1 &f, TVerteilungsseiten &s, QWidget *testseite)
 {
     // "Norm.": below " Einblenden ".
-    QGroupBox *norm = Gruppe(s.SeiteNorm, "GroupBox80", {4, 322, 276, 72}, QStringLiteral(" Beispiele "));
-    Knopf(norm, "Button4", {6, 18, 86, 22}, QStringLiteral("µ = 6"));
-    Knopf(norm, "Button5", {95, 18, 86, 22}, QStringLiteral("µ = 20"));
-    Knopf(norm, "Button6", {184, 18, 86, 22}, QStringLiteral("µ = 33"));
-    Knopf(norm, "SpeedButton182", {6, 44, 86, 22}, QStringLiteral("φ(x)"));
-    Knopf(norm, "SpeedButton213", {95, 44, 86, 22}, QStringLiteral("Φ(x)"));
+    QGroupBox *norm = NeuesSteuerelement<QGroupBox>(s.SeiteNorm, "GroupBox80", {4, 322, 276, 72}, QStringLiteral(" Beispiele "));
+    NeuesSteuerelement<QToolButton>(norm, "Button4", {6, 18, 86, 22}, QStringLiteral("µ = 6"));
+    NeuesSteuerelement<QToolButton>(norm, "Button5", {95, 18, 86, 22}, QStringLiteral("µ = 20"));
+    NeuesSteuerelement<QToolButton>(norm, "Button6", {184, 18, 86, 22}, QStringLiteral("µ = 33"));
+    NeuesSteuerelement<QToolButton>(norm, "SpeedButton182", {6, 44, 86, 22}, QStringLiteral("φ(x)"));
+    NeuesSteuerelement<QToolButton>(norm, "SpeedButton213", {95, 44, 86, 22}, QStringLiteral("Φ(x)"));
     Aufgabenknopf(f, norm, "SpeedButton196", {184, 44, 86, 22});
     // "Bin.": below the scales.
-    QGroupBox *bin = Gruppe(s.SeiteBin, "GroupBox74", {4, 496, 276, 72}, QStringLiteral(" Beispiele "));
-    Knopf(bin, "Button1", {6, 18, 86, 22}, QStringLiteral("n=10 p=0") + DecimalSeparator() + QLatin1Char('6'));
-    Knopf(bin, "Button2", {95, 18, 86, 22}, QStringLiteral("n=50 p=0") + DecimalSeparator() + QLatin1Char('4'));
-    Knopf(bin, "Button3", {184, 18, 86, 22}, QStringLiteral("n=100 p=1/3"));
+    QGroupBox *bin = NeuesSteuerelement<QGroupBox>(s.SeiteBin, "GroupBox74", {4, 496, 276, 72}, QStringLiteral(" Beispiele "));
+    NeuesSteuerelement<QToolButton>(bin, "Button1", {6, 18, 86, 22}, QStringLiteral("n=10 p=0") + DecimalSeparator() + QLatin1Char('6'));
+    NeuesSteuerelement<QToolButton>(bin, "Button2", {95, 18, 86, 22}, QStringLiteral("n=50 p=0") + DecimalSeparator() + QLatin1Char('4'));
+    NeuesSteuerelement<QToolButton>(bin, "Button3", {184, 18, 86, 22}, QStringLiteral("n=100 p=1/3"));
     Aufgabenknopf(f, bin, "SpeedButton175", {6, 44, 86, 22});
     // "Test": below the axis buttons, in one row.
     if (testseite) {
-        QGroupBox *test = Gruppe(testseite, "GroupBox83", {4, 528, 276, 46}, QLatin1Char(' ') + Sprachtext(2019) + QLatin1Char(' '));
-        Knopf(test, "Button7", {4, 18, 64, 22}, Sprachtext(1750))->setToolTip(Sprachtext(1724));
-        Knopf(test, "Button9", {70, 18, 64, 22}, Sprachtext(1750))->setToolTip(Sprachtext(1723));
-        Knopf(test, "Button8", {136, 18, 82, 22}, Sprachtext(1736))->setToolTip(Sprachtext(1725));
+        QGroupBox *test = NeuesSteuerelement<QGroupBox>(testseite, "GroupBox83", {4, 528, 276, 46}, QLatin1Char(' ') + Sprachtext(2019) + QLatin1Char(' '));
+        NeuesSteuerelement<QToolButton>(test, "Button7", {4, 18, 64, 22}, Sprachtext(1750))->setToolTip(Sprachtext(1724));
+        NeuesSteuerelement<QToolButton>(test, "Button9", {70, 18, 64, 22}, Sprachtext(1750))->setToolTip(Sprachtext(1723));
+        NeuesSteuerelement<QToolButton>(test, "Button8", {136, 18, 82, 22}, Sprachtext(1736))->setToolTip(Sprachtext(1725));
         Aufgabenknopf(f, test, "SpeedButton170", {220, 18, 52, 22});
         // Four buttons in one row: a size smaller, so that their captions fit.
         for (QToolButton *k : test->findChildren<QToolButton *>()) {
@@ -396,6 +380,12 @@ void ErzeugeVerteilungsbeispiele(TForm1 &f, TVerteilungsseiten &s, QWidget *test
     }
     // "Beschriftung" shows once the distributions allow captions (the mirroring decides).
     s.SpeedButton199->setCheckable(true);
+    {
+        // Its caption is the longest of the row of four.
+        QFont schrift = s.SpeedButton199->font();
+        schrift.setPointSizeF(schrift.pointSizeF() * 0.75);
+        s.SpeedButton199->setFont(schrift);
+    }
     s.SpeedButton199->setProperty("zurueckgehalten", false);
     QObject::connect(s.SpeedButton199, &QToolButton::clicked, s.SpeedButton199,
                      [k = s.SpeedButton199] { SpeedButton199Click(k); });
