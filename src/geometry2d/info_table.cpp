@@ -268,6 +268,29 @@ void ErzeugeInfotabellenmenue(TForm1 &f)
         item->setChecked(!an);
         InfotabelleGeometrie1Click();
     });
+
+    // The file menu's table exports run the table's own buttons.
+    auto *datei = f.MainMenu->findChild<QMenu *>(QStringLiteral("Datei1"));
+    if (!datei)
+        return;
+    datei->addSeparator();
+    const struct
+    {
+        const char *name, *text;
+        void (TForm23::*knopf)();
+    } exporte[] = {{"tg1", "Tabelle Geometrie in Zwischenablage", &TForm23::SpeedButton3Click},
+                   {"tg2", "Tabelle Geometrie an Excel", &TForm23::SpeedButton5Click},
+                   {"tg3", "Tabelle Geometrie an Word", &TForm23::SpeedButton2Click}};
+    for (const auto &e : exporte) {
+        // Owned by the main window, where the module switch finds its items.
+        auto *a = new QAction(QString::fromUtf8(e.text), &f);
+        datei->addAction(a);
+        a->setObjectName(QLatin1String(e.name));
+        QObject::connect(a, &QAction::triggered, &f, [knopf = e.knopf] {
+            if (Form23)
+                (Form23->*knopf)();
+        });
+    }
 }
 
 void InstalliereInfotabellendienste()

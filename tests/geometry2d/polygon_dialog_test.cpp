@@ -299,6 +299,14 @@ TEST_F(Vieleckdialog, InfoButtonAndMenuItemShowTheTable)
     EXPECT_TRUE(tabelle->isVisible());
     tabelle->close();
     EXPECT_FALSE(haken->isChecked());
+
+    // The file menu's item copies the table.
+    tabelle->beschriftung(30);
+    QApplication::clipboard()->clear();
+    QAction *kopieren = Form1->findChild<QAction *>(QStringLiteral("tg1"));
+    ASSERT_TRUE(kopieren);
+    kopieren->trigger();
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QStringLiteral("Form\t---")));
 }
 
 TEST_F(Vieleckdialog, DrawnPolygonIsCaptionedAfterThePainterDrewIt)
