@@ -283,6 +283,8 @@ void ErzeugeGeometriepanel(TForm1 &f)
         QObject::connect(knopf, &QToolButton::clicked, &f, [&k] { SchalteListenknopf(k); });
         ++n;
     }
+    // Three buttons a row, the group as tall as its rows.
+    bearbeiten->resize(bearbeiten->width(), 22 + 28 * ((n + 2) / 3) + 4);
 
     ErzeugeZubehoermenue(f);
     ErzeugeInfotabellenmenue(f);
