@@ -15,7 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QCloseEvent>
+#include <QHideEvent>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
@@ -212,11 +212,13 @@ void TForm23::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
-void TForm23::closeEvent(QCloseEvent *event)
+void TForm23::hideEvent(QHideEvent *event)
 {
+    // Closed by the user, hidden by the reset of all modules or by a module switch: the menu
+    // item loses its check mark.
     if (QAction *haken = Menuehaken())
         haken->setChecked(false);
-    QWidget::closeEvent(event);
+    QWidget::hideEvent(event);
 }
 
 QWidget *ErzeugeForm23()

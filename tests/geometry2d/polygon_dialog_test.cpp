@@ -301,6 +301,11 @@ TEST_F(Vieleckdialog, InfoButtonAndMenuItemShowTheTable)
     EXPECT_TRUE(tabelle->isVisible());
     tabelle->close();
     EXPECT_FALSE(haken->isChecked());
+    // Hidden by the program (the reset of all modules) the item loses its mark as well.
+    haken->trigger();
+    ASSERT_TRUE(haken->isChecked());
+    tabelle->hide();
+    EXPECT_FALSE(haken->isChecked());
 
     // The file menu's item copies the table.
     tabelle->beschriftung(30);
