@@ -5,7 +5,9 @@
 #include "geometry2d/polygon_dialog.h"
 #include "geometry2d/polygon_records.h"
 #include "geometry2d/quadrilateral_dialog.h"
+#include "geometry2d/plane_geometry_services.h"
 #include "shell/control_texts.h"
+#include "shell/decimal_separator_check.h"
 #include "shell/form_labelling.h"
 #include "shell/text_table.h"
 #include "shell/services.h"
@@ -369,6 +371,26 @@ TEST_F(Vieleckdialog, LanguageSwitchRelabelsTheDialogsAndTheTable)
     EXPECT_EQ(bogen->windowTitle(), Sprachtext(679));
     EXPECT_EQ(bogen->SpeedButton142->text(), Sprachtext(1670));
     EXPECT_EQ(vieleck->ComboBox2->itemText(2), Sprachtext(662));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Vieleckdialog, DialogsInUseShowTheNewDecimalSeparator)
+{
+    vieleck->geklickt = true;
+    Vielecke[30].Punkt[1].xStr = QStringLiteral("1,5");
+    Vielecke[30].Punkt[1].yStr = QStringLiteral("2");
+    vieleck->zeige(1);
+    Vielecke[20].Punkt[1].xStr = QStringLiteral("0,5");
+    viereck->zeige(1); // not opened by the user: shows its record only when asked
+    SetDecimalSeparator(QLatin1Char('.')); // the fixture puts the separator back
+    CheckKomma();
+    ZeigeEbeneGeometriedialoge();
+    EXPECT_EQ(Vielecke[30].Punkt[1].xStr, QStringLiteral("1.5"));
+    EXPECT_EQ(vieleck->Zeilen[1].X->text(), QStringLiteral("1.5"));
+    EXPECT_EQ(viereck->Zeilen[1].X->text(), QStringLiteral("0,5"));
 }
 
 } // namespace
