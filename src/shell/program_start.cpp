@@ -25,9 +25,11 @@
 #include "geometry2d/quadrilateral_dialog.h"
 #include "geometry2d/triangle_dialog.h"
 #include "geometry2d/two_point_dialogs.h"
+#include "geometry3d/figure3d_dialog.h"
 #include "geometry3d/points3d_dialog.h"
 #include "platform/fonts.h"
 #include "shell/confirm_dialogs.h"
+#include "space/floating_panels.h"
 #include "shell/information_dialog.h"
 #include "shell/settings_dialog.h"
 #include "shell/settings_record.h"
@@ -181,6 +183,16 @@ QWidget *ErzeugePunkte3DDlg()
     return Punkte3DDlg;
 }
 
+// The figure dialogs of space geometry are one class, told apart by their group.
+QWidget *ErzeugeFigurendialog3D(int gruppe)
+{
+    auto *dlg = new TGeraden3DDlg(gruppe);  // sets Geraden3DDlg or Vektor3DDlg
+    dlg->FormCreate(dlg);
+    return dlg;
+}
+QWidget *ErzeugeGeraden3DDlg() { return ErzeugeFigurendialog3D(1); }
+QWidget *ErzeugeVektor3DDlg() { return ErzeugeFigurendialog3D(3); }
+
 QWidget *ErzeugeKreise2dlg()
 {
     new TKreise2dlg;  // sets Kreise2dlg
@@ -203,6 +215,20 @@ QWidget *ErzeugeVektor2Dlg() { return ErzeugeZweipunktDlg(3); }
 QWidget *ErzeugePunktrech()
 {
     return new TPunktrech;  // sets Punktrech
+}
+
+QWidget *ErzeugeFarbRot()
+{
+    new TFarbRot;  // sets FarbRot
+    FarbRot->FormCreate();
+    return FarbRot;
+}
+
+QWidget *ErzeugeGleiRot()
+{
+    new TGleiRot;  // sets GleiRot
+    GleiRot->FormCreate();
+    return GleiRot;
 }
 
 QWidget *ErzeugeFlaechenDlg()
@@ -265,9 +291,9 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TForm37", ErzeugeForm37, 0},
     {"TForm38", ErzeugeForm38, 0},
     {"TPunkte3DDlg", ErzeugePunkte3DDlg, 0},
-    {"TGeraden3DDlg", nullptr, 0},
+    {"TGeraden3DDlg", ErzeugeGeraden3DDlg, 0},
     {"TStrecken3DDlg", nullptr, 0},
-    {"TVektor3DDlg", nullptr, 0},
+    {"TVektor3DDlg", ErzeugeVektor3DDlg, 0},
     {"TStrahl3DDlg", nullptr, 0},
     {"TDreieck3DDlg", nullptr, 0},
     {"TForm39", nullptr, 0},
@@ -319,8 +345,8 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TStrahl2Dlg", ErzeugeStrahl2Dlg, 1},
     {"TVektor2Dlg", ErzeugeVektor2Dlg, 1},
     {"TBestaetigungDlgT", ErzeugeBestaetigungDlgT, 0},
-    {"TFarbRot", nullptr, 0},
-    {"TGleiRot", nullptr, 0},
+    {"TFarbRot", ErzeugeFarbRot, 0},
+    {"TGleiRot", ErzeugeGleiRot, 0},
     {"TStochdlg", nullptr, 0},
     {"TPunktrech", ErzeugePunktrech, 1},
     {"TFormOeffne", ErzeugeFormOeffne, 0},
