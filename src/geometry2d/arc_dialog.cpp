@@ -66,6 +66,10 @@ TKreisbogenDlg::TKreisbogenDlg(QWidget *parent) : TWinkelDlg(parent, -1, "Kreisb
     for (QWidget *w : Versteckt)
         w->hide();
     SetzeUntereLeiste(360);
+    SetzeLabelRoutine(QStringLiteral("TKreisbogenDlg.beschriften"), [](QWidget *w) {
+        if (auto *d = qobject_cast<TVieleckDlg *>(w))
+            d->beschriften();
+    });
 }
 
 TKreisbogenDlg::~TKreisbogenDlg()

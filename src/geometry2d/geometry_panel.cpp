@@ -47,7 +47,7 @@ const TListenknopf kListenknoepfe[] = {
     {"SpeedButton8", "Kreise", "Kreise2dlg", "Kreise2dlg", "Edit3", nullptr, true},
     {"KreisbogenButton", "Kreissektoren", "KreisbogenDlg", "KreisbogenDlg", "Edit5", nullptr, true},
     {"WinkelButton", "Winkel", "WinkelDlg", "WinkelDlg", "Edit5", nullptr, true},
-    {"DreieckeButton", "Dreiecke", "DreieckDlg", "Dreieck3DDlg", "Edit5", nullptr, false},
+    {"DreieckeButton", "Dreiecke", "DreieckDlg", "Dreieck3DDlg", "Edit5", nullptr, false, "Edit1"},
     {"ViereckeButton", "Vierecke", "ViereckDlg", "ViereckDlg", "Edit5", nullptr, true},
     {"VieleckeButton", "Vielecke", "VieleckDlg", "VieleckDlg", "Edit5", nullptr, true},
 };
@@ -196,7 +196,8 @@ void SchalteListenknopf(const TListenknopf &knopf)
             (Form1->*knopf.handler)(Form1->findChild<QObject *>(QLatin1String(knopf.knopf)));
         return;
     }
-    SchalteDialog(Listendialog(knopf), knopf.edit);
+    const bool raum = Form1 && Form1->TabSet1 && Form1->TabSet1->currentIndex() == m3DGeometrie;
+    SchalteDialog(Listendialog(knopf), raum && knopf.edit3D ? knopf.edit3D : knopf.edit);
 }
 
 QWidget *Listendialog(const TListenknopf &knopf)
@@ -283,6 +284,8 @@ void ErzeugeGeometriepanel(TForm1 &f)
         QObject::connect(knopf, &QToolButton::clicked, &f, [&k] { SchalteListenknopf(k); });
         ++n;
     }
+    // Three buttons a row, the group as tall as its rows.
+    bearbeiten->resize(bearbeiten->width(), 22 + 28 * ((n + 2) / 3) + 4);
 
     ErzeugeZubehoermenue(f);
     ErzeugeInfotabellenmenue(f);

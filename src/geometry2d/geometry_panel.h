@@ -20,6 +20,7 @@ struct TListenknopf
     const char *edit;
     void (TForm1::*handler)(QObject *);
     bool nurEben; // the button is hidden in "3D Geometrie" (its menu entry stays)
+    const char *edit3D = nullptr; // the edit that gets the focus in "3D Geometrie", when another
 };
 // The rows, in the order the panel shows them.
 const TListenknopf *GibListenknoepfe(int &anzahl);

@@ -15,7 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QCloseEvent>
+#include <QHideEvent>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
@@ -212,11 +212,13 @@ void TForm23::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
-void TForm23::closeEvent(QCloseEvent *event)
+void TForm23::hideEvent(QHideEvent *event)
 {
+    // Closed by the user, hidden by the reset of all modules or by a module switch: the menu
+    // item loses its check mark.
     if (QAction *haken = Menuehaken())
         haken->setChecked(false);
-    QWidget::closeEvent(event);
+    QWidget::hideEvent(event);
 }
 
 QWidget *ErzeugeForm23()
@@ -268,6 +270,29 @@ void ErzeugeInfotabellenmenue(TForm1 &f)
         item->setChecked(!an);
         InfotabelleGeometrie1Click();
     });
+
+    // The file menu's table exports run the table's own buttons.
+    auto *datei = f.MainMenu->findChild<QMenu *>(QStringLiteral("Datei1"));
+    if (!datei)
+        return;
+    datei->addSeparator();
+    const struct
+    {
+        const char *name, *text;
+        void (TForm23::*knopf)();
+    } exporte[] = {{"tg1", "Tabelle Geometrie in Zwischenablage", &TForm23::SpeedButton3Click},
+                   {"tg2", "Tabelle Geometrie an Excel", &TForm23::SpeedButton5Click},
+                   {"tg3", "Tabelle Geometrie an Word", &TForm23::SpeedButton2Click}};
+    for (const auto &e : exporte) {
+        // Owned by the main window, where the module switch finds its items.
+        auto *a = new QAction(QString::fromUtf8(e.text), &f);
+        datei->addAction(a);
+        a->setObjectName(QLatin1String(e.name));
+        QObject::connect(a, &QAction::triggered, &f, [knopf = e.knopf] {
+            if (Form23)
+                (Form23->*knopf)();
+        });
+    }
 }
 
 void InstalliereInfotabellendienste()

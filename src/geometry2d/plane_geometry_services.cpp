@@ -10,6 +10,7 @@
 #include "geometry2d/quadrilateral_dialog.h"
 #include "geometry2d/triangle_dialog.h"
 #include "geometry2d/two_point_dialogs.h"
+#include "shell/decimal_separator_check.h"
 
 void InstalliereGeometrie2DDienste()
 {
@@ -23,4 +24,19 @@ void InstalliereGeometrie2DDienste()
     InstalliereDreieckdienste();
     InstalliereWinkeldienste();
     InstalliereKreisbogendienste();
+    // After a change of the decimal separator the dialogs in use show their texts again.
+    SetzeKommaPruefung(KommaSchritt::GeometriedialogeZeigen, ZeigeEbeneGeometriedialoge);
+}
+
+void ZeigeEbeneGeometriedialoge()
+{
+    if (Kreise2dlg && Kreise2dlg->geklickt)
+        Kreise2dlg->zeige(Kreise2dlg->tsIndex);
+    for (int c : {1, 3, 0, 2}) // lines, vectors, segments, rays
+        if (TGeraden2Dlg *d = GibZweipunktDialog(c); d && d->geklickt)
+            d->zeige(d->tsIndex);
+    for (TVieleckDlg *d : std::initializer_list<TVieleckDlg *>{VieleckDlg, ViereckDlg, DreieckDlg, WinkelDlg,
+                                                               KreisbogenDlg})
+        if (d && d->geklickt)
+            d->zeige(d->tsIndex);
 }

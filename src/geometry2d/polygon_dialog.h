@@ -154,9 +154,9 @@ protected:
     virtual QString Hilfeseite() const;
     // The tool the "Interaktiv" toggle selects (by the graph window's control name).
     virtual const char *Werkzeug() const;
-    // Resets of the current record and all ten: the dialog's own loesche and zeige.
-    // What a total reset clears beyond the records: the polygon tool's marks of them, their
-    // drawn flags, or neither.
+    // Resets of the current record and of all ten through the dialog's own loesche and zeige;
+    // `werkzeugZaehler` gives the polygon tool its six corners again. What a total reset clears
+    // beyond the records: the polygon tool's marks of them, their drawn flags, or neither.
     enum class TGesamtreset { Werkzeugmarken, Gezeichnet, Nur };
     void SetzeAlleZurueck(bool werkzeugZaehler, TGesamtreset art = TGesamtreset::Werkzeugmarken);
     void SetzeAktuellenZurueck(bool werkzeugZaehler);

@@ -67,6 +67,14 @@ void FaerbeLabel(QLabel *label, TColor farbe)
     label->setPalette(p);
 }
 
+// A colour button: the colour wheel, its hint names the object.
+QToolButton *Farbrad(QWidget *eltern, const char *name, const QRect &platz)
+{
+    auto *k = NeuesElement<QToolButton>(eltern, name, platz);
+    k->setIcon(GlyphenIcon(TGlyphe::Farbe));
+    return k;
+}
+
 QToolButton *Schalter(QWidget *eltern, const char *name, const QRect &platz, int eintrag)
 {
     auto *k = NeuesElement<QToolButton>(eltern, name, platz);
@@ -100,23 +108,23 @@ TDreieckDlg::~TDreieckDlg()
 void TDreieckDlg::BaueSonderfeld()
 {
     const int hoehe = 24 + kReihe * 4;
-    GroupBox3 = NeuesElement<QGroupBox>(this, "GroupBox3", QRect(8, kSonderoben, 310, hoehe));
+    GroupBox3 = NeuesElement<QGroupBox>(this, "GroupBox3", QRect(8, kSonderoben, 316, hoehe));
     GroupBox3->setTitle(QStringLiteral(" Besondere Linien "));
-    GroupBox8 = NeuesElement<QGroupBox>(this, "GroupBox8", QRect(322, kSonderoben, 206, hoehe));
+    GroupBox8 = NeuesElement<QGroupBox>(this, "GroupBox8", QRect(328, kSonderoben, 210, hoehe));
     GroupBox8->setTitle(QStringLiteral(" Ausgezeichnete Punkte "));
-    GroupBox14 = NeuesElement<QGroupBox>(this, "GroupBox14", QRect(532, kSonderoben, 236, hoehe));
+    GroupBox14 = NeuesElement<QGroupBox>(this, "GroupBox14", QRect(542, kSonderoben, 232, hoehe));
     GroupBox14->setTitle(QStringLiteral(" Besondere Kreise und Geraden "));
 
     for (int i = 0; i < 4; ++i) {
         const int y = 20 + kReihe * i;
         const TLinienzeile &l = kLinien[i];
         TSonderzeile &z = Linien[std::size_t(i)];
-        z.Label = NeuesElement<QLabel>(GroupBox3, l.label, QRect(6, y + 3, 118, 18), QString::fromUtf8(l.text));
-        z.Farbe = NeuesElement<QToolButton>(GroupBox3, l.farbe, QRect(126, y, 46, 22), QStringLiteral("Farbe"));
-        z.Breite = NeuesElement<QComboBox>(GroupBox3, l.breite, QRect(174, y, 58, 22));
+        z.Label = NeuesElement<QLabel>(GroupBox3, l.label, QRect(6, y + 3, 150, 18), QString::fromUtf8(l.text));
+        z.Farbe = Farbrad(GroupBox3, l.farbe, QRect(158, y, 22, 22));
+        z.Breite = NeuesElement<QComboBox>(GroupBox3, l.breite, QRect(182, y, 58, 22));
         RichteLinienstilListeEin(z.Breite, 4, [this, e = l.erste] { return Satz().Linie[e].Farbe; });
         for (int j = 0; j < 3; ++j)
-            z.Zeigen[std::size_t(j)] = Schalter(GroupBox3, l.zeigen[j], QRect(236 + 22 * j, y, 22, 22), l.erste + 2 - j);
+            z.Zeigen[std::size_t(j)] = Schalter(GroupBox3, l.zeigen[j], QRect(244 + 22 * j, y, 22, 22), l.erste + 2 - j);
         for (QToolButton *t : z.Zeigen)
             connect(t, &QToolButton::toggled, this, [this, t](bool unten) {
                 if (umschalt)
@@ -142,16 +150,15 @@ void TDreieckDlg::BaueSonderfeld()
     // Points and circles: one entry a row.
     auto einzeln = [this](QGroupBox *g, const TEinzelzeile &e, TSonderzeile &z, int y,
                           TArray<TPunkte, 1, 12> TVieleck::*feld) {
-        z.Label = NeuesElement<QLabel>(g, e.label, QRect(6, y + 3, e.breite ? 100 : 120, 18), QString::fromUtf8(e.text));
-        const int x = e.breite ? 108 : 128;
-        z.Farbe = NeuesElement<QToolButton>(g, e.farbe, QRect(x, y, 46, 22), QStringLiteral("Farbe"));
+        z.Label = NeuesElement<QLabel>(g, e.label, QRect(6, y + 3, e.breite ? 120 : 150, 18), QString::fromUtf8(e.text));
+        z.Farbe = Farbrad(g, e.farbe, QRect(e.breite ? 128 : 158, y, 22, 22));
         if (e.breite) {
-            z.Breite = NeuesElement<QComboBox>(g, e.breite, QRect(156, y, 50, 22));
+            z.Breite = NeuesElement<QComboBox>(g, e.breite, QRect(152, y, 50, 22));
             RichteLinienstilListeEin(z.Breite, 4, [this, feld, i = e.eintrag] { return (Satz().*feld)[i].Farbe; });
             connect(z.Breite, &QComboBox::activated, this,
                     Bewacht([feld, i = e.eintrag](TVieleck &r, int breite) { (r.*feld)[i].art2 = breite; }, false));
         }
-        z.Zeigen[0] = Schalter(g, e.zeigen, QRect(e.breite ? 208 : 176, y, 22, 22), e.eintrag);
+        z.Zeigen[0] = Schalter(g, e.zeigen, QRect(e.breite ? 204 : 182, y, 22, 22), e.eintrag);
         connect(z.Zeigen[0], &QToolButton::toggled, this, [this, feld, i = e.eintrag](bool unten) {
             if (umschalt)
                 return;

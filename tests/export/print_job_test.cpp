@@ -9,6 +9,7 @@
 #include "formula/function_object.h"
 #include "platform/page_canvas.h"
 #include "shell/print_requests.h"
+#include "shell/services.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 
@@ -397,16 +398,45 @@ TEST_F(DruckMitTabelle, TableOptionShowsWhereTheJobPrintsATable)
     DruckDlg->Bereite(TDruckauftrag{});
     EXPECT_FALSE(DruckDlg->CB1->isHidden());
     DruckDlg->CancelBtnClick();
-    Einstellungen.ModulGeometrie = true; // the geometry info table is not there yet
+    Einstellungen.ModulGeometrie = true; // no geometry info table to print
     DruckDlg->Bereite(TDruckauftrag{});
     EXPECT_TRUE(DruckDlg->CB1->isHidden());
     DruckDlg->CancelBtnClick();
+    {
+        const TDienstErsatz<QList<QStringList>()> infotabelle(&TDienste::Form23_Tabelle,
+                                                               [] { return QList<QStringList>(); });
+        DruckDlg->Bereite(TDruckauftrag{});
+        EXPECT_FALSE(DruckDlg->CB1->isHidden()) << "the geometry info table";
+        DruckDlg->CancelBtnClick();
+    }
     TDruckauftrag ohneTabelle;
     ohneTabelle.cb1Sichtbar = false;
     Einstellungen.ModulGeometrie = false;
     DruckDlg->Bereite(ohneTabelle);
     EXPECT_TRUE(DruckDlg->CB1->isHidden());
     DruckDlg->CancelBtnClick();
+}
+
+TEST_F(DruckMitTabelle, GeometryLayoutPrintsTheInfoTableAtTheFirstTablePosition)
+{
+    const TDienstErsatz<QList<QStringList>()> infotabelle(&TDienste::Form23_Tabelle, [] {
+        return QList<QStringList>(4, QStringList{QStringLiteral("Form"), QStringLiteral("Dreieck"), {}, {}});
+    });
+    const std::vector<QImage> seiten = DruckeAufBilder({false, true, false, true});
+    ASSERT_EQ(seiten.size(), 1u);
+    const QImage &s = seiten[0];
+    // Graph 2 .. 12 cm from the top, no title: the table from 2 + 10 + 1.5 cm, cells of
+    // 39 x 21 points at 1.3, all four columns.
+    const double oben = 13.5, zelle = 39 * 1.3 / 72 * 2.54, hoehe = 21 * 1.3 / 72 * 2.54;
+    EXPECT_TRUE(DunkelNahe(s, Px(1.9), Px(oben + hoehe)));
+    EXPECT_TRUE(DunkelNahe(s, Px(1.9 + 4 * zelle), Px(oben + hoehe))) << "its right edge after 4 columns";
+    EXPECT_TRUE(DunkelNahe(s, Px(1.9), Px(oben + 4 * hoehe - 0.1))) << "four rows";
+    EXPECT_FALSE(DunkelNahe(s, Px(1.9 + 5 * zelle), Px(oben + hoehe)));
+    EXPECT_FALSE(DunkelNahe(s, Px(1.9), Px(oben + 5 * hoehe + 0.2)));
+
+    // Without the table window nothing is printed there.
+    const TDienstErsatz<QList<QStringList>()> ohne(&TDienste::Form23_Tabelle, {});
+    EXPECT_FALSE(DunkelNahe(DruckeAufBilder({false, true, false, true})[0], Px(1.9), Px(oben + hoehe)));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "windows/module_switch.h"
 #include "windows/module_tab_set.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSlider>
@@ -114,6 +115,23 @@ TEST_F(Geometriepanel, SnapLabelsMoveBothSliders)
     EXPECT_EQ(Graphik->findChild<QSlider *>(QStringLiteral("TrackBar3"))->value(), 3);
     Klicke(Element<QLabel>("Label10"), QPoint(2, 2));
     EXPECT_EQ(Form1->TrackBar3->value(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Geometriepanel, EveryListButtonLiesInsideTheEditGroup)
+{
+    auto *gruppe = Element<QGroupBox>("GroupBox4");
+    ASSERT_TRUE(gruppe);
+    int anzahl = 0;
+    const TListenknopf *knoepfe = GibListenknoepfe(anzahl);
+    for (int i = 0; i < anzahl; ++i) {
+        auto *knopf = Element<QToolButton>(knoepfe[i].knopf);
+        ASSERT_TRUE(knopf) << knoepfe[i].knopf;
+        EXPECT_TRUE(gruppe->rect().contains(knopf->geometry())) << knoepfe[i].knopf;
+    }
 }
 
 } // namespace

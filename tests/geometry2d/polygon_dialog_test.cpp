@@ -5,7 +5,11 @@
 #include "geometry2d/polygon_dialog.h"
 #include "geometry2d/polygon_records.h"
 #include "geometry2d/quadrilateral_dialog.h"
+#include "geometry2d/plane_geometry_services.h"
 #include "shell/control_texts.h"
+#include "shell/decimal_separator_check.h"
+#include "shell/form_labelling.h"
+#include "shell/text_table.h"
 #include "shell/services.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
@@ -299,6 +303,19 @@ TEST_F(Vieleckdialog, InfoButtonAndMenuItemShowTheTable)
     EXPECT_TRUE(tabelle->isVisible());
     tabelle->close();
     EXPECT_FALSE(haken->isChecked());
+    // Hidden by the program (the reset of all modules) the item loses its mark as well.
+    haken->trigger();
+    ASSERT_TRUE(haken->isChecked());
+    tabelle->hide();
+    EXPECT_FALSE(haken->isChecked());
+
+    // The file menu's item copies the table.
+    tabelle->beschriftung(30);
+    QApplication::clipboard()->clear();
+    QAction *kopieren = Form1->findChild<QAction *>(QStringLiteral("tg1"));
+    ASSERT_TRUE(kopieren);
+    kopieren->trigger();
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QStringLiteral("Form\t---")));
 }
 
 TEST_F(Vieleckdialog, DrawnPolygonIsCaptionedAfterThePainterDrewIt)
@@ -322,6 +339,58 @@ TEST_F(Vieleckdialog, DrawnPolygonIsCaptionedAfterThePainterDrewIt)
     EXPECT_EQ(Vielecke[32].Punkt[2].xStr, QStringLiteral("x"));
     EXPECT_FALSE(Vielecke[32].Figurgezeichnet);
     EXPECT_EQ(vieleck->TabControl1->tabText(2), QStringLiteral("3."));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Vieleckdialog, LanguageSwitchRelabelsTheDialogsAndTheTable)
+{
+    Vielecke[40].Figurgezeichnet = true;
+    dreieck->geklickt = true;
+    dreieck->zeige(1);
+    ASSERT_EQ(tabelle->StringGrid1->item(0, 1)->text(), QStringLiteral("Dreieck"));
+    struct TSprache
+    {
+        ~TSprache() { WaehleSprache(0); }
+    } zurueck;
+    WaehleSprache(1);
+    for (const char *klasse : {"TVieleckDlg", "TViereckDlg", "TDreieckDlg", "TWinkelDlg", "TKreisbogenDlg", "TForm23"})
+        BeschrifteFenster(QLatin1String(klasse));
+    EXPECT_EQ(tabelle->StringGrid1->item(0, 1)->text(), Sprachtext(584)) << "the kind, without a dialog's call";
+    EXPECT_NE(Sprachtext(584), QStringLiteral("Dreieck"));
+    EXPECT_EQ(tabelle->StringGrid1->item(0, 0)->text(), Sprachtext(669));
+    EXPECT_EQ(tabelle->windowTitle(), Sprachtext(130));
+    EXPECT_EQ(vieleck->windowTitle(), Sprachtext(2047));
+    EXPECT_EQ(viereck->windowTitle(), Sprachtext(674));
+    EXPECT_EQ(dreieck->windowTitle(), Sprachtext(673));
+    EXPECT_EQ(dreieck->SpeedButton126->text(), Sprachtext(699));
+    EXPECT_EQ(winkel->windowTitle(), Sprachtext(590));
+    EXPECT_EQ(winkel->GroupBox1->title(), QLatin1Char(' ') + Sprachtext(701) + QLatin1Char(' '));
+    EXPECT_EQ(bogen->windowTitle(), Sprachtext(679));
+    EXPECT_EQ(bogen->SpeedButton142->text(), Sprachtext(1670));
+    EXPECT_EQ(vieleck->ComboBox2->itemText(2), Sprachtext(662));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Vieleckdialog, DialogsInUseShowTheNewDecimalSeparator)
+{
+    vieleck->geklickt = true;
+    Vielecke[30].Punkt[1].xStr = QStringLiteral("1,5");
+    Vielecke[30].Punkt[1].yStr = QStringLiteral("2");
+    vieleck->zeige(1);
+    Vielecke[20].Punkt[1].xStr = QStringLiteral("0,5");
+    viereck->zeige(1); // not opened by the user: shows its record only when asked
+    SetDecimalSeparator(QLatin1Char('.')); // the fixture puts the separator back
+    CheckKomma();
+    ZeigeEbeneGeometriedialoge();
+    EXPECT_EQ(Vielecke[30].Punkt[1].xStr, QStringLiteral("1.5"));
+    EXPECT_EQ(vieleck->Zeilen[1].X->text(), QStringLiteral("1.5"));
+    EXPECT_EQ(viereck->Zeilen[1].X->text(), QStringLiteral("0,5"));
 }
 
 } // namespace
