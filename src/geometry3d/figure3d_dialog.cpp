@@ -6,6 +6,7 @@
 #include "functions/object_dialog_rows.h"
 #include "geometry2d/dialog_kit.h"
 #include "geometry3d/piercing_points.h"
+#include "geometry3d/planar_figures.h"
 #include "geometry3d/points3d_dialog.h"
 #include "platform/core/number_text.h"
 #include "shell/control_texts.h"
@@ -422,7 +423,6 @@ TFigur3D &TGeraden3DDlg::Figur() const
 
 void TGeraden3DDlg::Flaechenschritt(int) {}
 
-void TGeraden3DDlg::LoescheFlaeche(int) {}
 
 void TGeraden3DDlg::Neuzeichnen() const
 {
@@ -440,7 +440,7 @@ void TGeraden3DDlg::loesche(int s)
     if (s < 1 || s > 100)
         return;
     if (s > 80)
-        LoescheFlaeche(s);
+        SetzeFlaeche3DZurueck(s);
     else
         SetzeFigur3DZurueck(s, (s - 1) / 20);
 }
@@ -629,6 +629,11 @@ void TGeraden3DDlg::zeige(int t)
         Beschriftungslage(index == 3);
         Beschriftungslage(f.Art % 10 == 3);
     }
+    // 24: planar figures are computed and shown by their own steps.
+    if (flaeche) {
+        hook(24);
+        return;
+    }
     // 24: unreadable or empty coordinates end the computation as step 31 says.
     const auto fehler = [&] {
         hook(31);
@@ -722,20 +727,25 @@ void TGeraden3DDlg::Koordinatenedit(QLineEdit *edit, int punkt, int achse)
 
 void TGeraden3DDlg::Richtungsedit(QLineEdit *edit, int achse)
 {
+    QLineEdit *qEdits[3] = {Edit6, Edit7, Edit10};
+    Spannedit(edit, achse, 2, qEdits[achse]);
+}
+
+void TGeraden3DDlg::Spannedit(QLineEdit *edit, int achse, int punkt, QLineEdit *ziel)
+{
     const QString text = NimmKoordinateAn(edit, TTrennerErsatz::Erstes, false);
     TFigur3D &f = Figur();
     const std::optional<double> d = LiesZahl(text), p = LiesZahl(Text(f.Punkt[1], achse));
     if (!d || !p)
         return;
-    QLineEdit *qEdits[3] = {Edit6, Edit7, Edit10};
     const QString neu = FloatToTextGeneral((long double)*d + *p, 15);
-    if (qEdits[achse]->hasFocus()) {
-        Text(f.Punkt[2], achse) = neu;
+    if (ziel->hasFocus()) {
+        Text(f.Punkt[punkt], achse) = neu;
         return;
     }
-    // As if typed into the second point's edit: stored, shown and redrawn there.
-    SchreibeEdit(qEdits[achse], neu);
-    Koordinatenedit(qEdits[achse], 2, achse);
+    // As if typed into the point's edit: stored, shown and redrawn there.
+    SchreibeEdit(ziel, neu);
+    Koordinatenedit(ziel, punkt, achse);
 }
 
 void TGeraden3DDlg::Textedit(QLineEdit *edit)
@@ -885,8 +895,13 @@ void TGeraden3DDlg::SpeedButton2Click()
 
 void TGeraden3DDlg::ComboBox1Change()
 {
-    const int tag = ComboBox1->property("Tag").toInt();
-    const int index = ComboBox1->currentIndex();
+    Linienstil(ComboBox1);
+}
+
+void TGeraden3DDlg::Linienstil(QComboBox *liste)
+{
+    const int tag = liste->property("Tag").toInt();
+    const int index = liste->currentIndex();
     if (tag == 10)
         Figur().AussenGestrichelt = index;
     else if (tag >= 1 && tag <= 5)

@@ -20,6 +20,7 @@
 #include "geometry2d/points_dialog.h"
 #include "geometry2d/two_point_dialogs.h"
 #include "geometry3d/figure3d_dialog.h"
+#include "geometry3d/planar_dialog.h"
 #include "geometry3d/points3d_dialog.h"
 #include "platform/fonts.h"
 #include "shell/confirm_dialogs.h"
@@ -185,6 +186,12 @@ QWidget *ErzeugeFigurendialog3D(int gruppe)
 }
 QWidget *ErzeugeGeraden3DDlg() { return ErzeugeFigurendialog3D(1); }
 QWidget *ErzeugeVektor3DDlg() { return ErzeugeFigurendialog3D(3); }
+QWidget *ErzeugeDreieck3DDlg()
+{
+    auto *dlg = new TDreieck3DDlg;  // sets Dreieck3DDlg
+    dlg->FormCreate(dlg);
+    return dlg;
+}
 
 QWidget *ErzeugeKreise2dlg()
 {
@@ -274,7 +281,7 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TStrecken3DDlg", nullptr, 0},
     {"TVektor3DDlg", ErzeugeVektor3DDlg, 0},
     {"TStrahl3DDlg", nullptr, 0},
-    {"TDreieck3DDlg", nullptr, 0},
+    {"TDreieck3DDlg", ErzeugeDreieck3DDlg, 0},
     {"TForm39", nullptr, 0},
     {"TKoerperW", nullptr, 0},
     {"TFlaechenW", nullptr, 0},
