@@ -44,6 +44,10 @@ const TListenknopf kListenknoepfe[] = {
     {"VektorenButton", "Vektoren", "Vektor2Dlg", "Vektor3DDlg", "Edit1", nullptr, false},
     // In "3D Geometrie" only its menu entry toggles the plane circles.
     {"SpeedButton8", "Kreise", "Kreise2dlg", "Kreise2dlg", "Edit3", nullptr, true},
+    // The planar dialog of space geometry on the tabs of its kinds.
+    {"DreieckeButton", "Dreiecke", nullptr, "Dreieck3DDlg", "Edit1", nullptr, false, 0, 3},
+    {"ParalleloButt", "Parallelogramme", nullptr, "Dreieck3DDlg", "Edit1", nullptr, false, 4, 8},
+    {"EbenenButt", "Ebenen", nullptr, "Dreieck3DDlg", "Edit1", nullptr, false, 9, 19},
 };
 // clang-format on
 
@@ -184,7 +188,27 @@ void SchalteListenknopf(const TListenknopf &knopf)
             (Form1->*knopf.handler)(Form1->findChild<QObject *>(QLatin1String(knopf.knopf)));
         return;
     }
-    SchalteDialog(Listendialog(knopf), knopf.edit);
+    QWidget *dialog = Listendialog(knopf);
+    const bool raum = Form1 && Form1->TabSet1 && Form1->TabSet1->currentIndex() == m3DGeometrie;
+    auto *reiter = dialog && raum && knopf.bisReiter > 0 ? dialog->findChild<QTabBar *>(QStringLiteral("TabControl1")) : nullptr;
+    if (!reiter) {
+        SchalteDialog(dialog, knopf.edit);
+        return;
+    }
+    // A dialog shown on one of the button's tabs closes; otherwise it moves to the first of
+    // them (the dialog shows that figure) and opens.
+    const int index = reiter->currentIndex();
+    const bool drin = index >= knopf.vonReiter && index <= knopf.bisReiter;
+    if (dialog->isVisible() && drin) {
+        dialog->hide();
+        return;
+    }
+    if (!drin)
+        reiter->setCurrentIndex(knopf.vonReiter);
+    if (dialog->isVisible())
+        Fokussiere(dialog, knopf.edit);
+    else
+        SchalteDialog(dialog, knopf.edit);
 }
 
 QWidget *Listendialog(const TListenknopf &knopf)
@@ -258,7 +282,7 @@ void ErzeugeGeometriepanel(TForm1 &f)
     }
 
     // 2. Editing: the list buttons.
-    auto *bearbeiten = NeuesElement<QGroupBox>(panel, "GroupBox4", QRect(4, 136, 276, 112));
+    auto *bearbeiten = NeuesElement<QGroupBox>(panel, "GroupBox4", QRect(4, 136, 276, 140));
     bearbeiten->setTitle(QStringLiteral(" 2.  Bearbeiten "));
     int n = 0;
     for (const TListenknopf &k : kListenknoepfe) {

@@ -430,6 +430,15 @@ void TGeraden3DDlg::Neuzeichnen() const
         Graphik->GraphikResize();
 }
 
+void TGeraden3DDlg::ZeigeNachWahl()
+{
+    if (!geklickt)
+        return;
+    zeige(tsIndex);
+    update();
+    Neuzeichnen();
+}
+
 void TGeraden3DDlg::Fokus()
 {
     FokussiereAmEnde(Edit1);
@@ -837,11 +846,7 @@ void TGeraden3DDlg::SpeedButton8Click()
     TFigur3D &f = Figur();
     if (const std::optional<TColor> farbe = WaehleObjektfarbe(this, f.Farbe))
         f.Farbe = *farbe;
-    if (geklickt) {
-        zeige(tsIndex);
-        update();
-        Neuzeichnen();
-    }
+    ZeigeNachWahl();
 }
 
 void TGeraden3DDlg::SpeedButton11Click()
@@ -851,11 +856,7 @@ void TGeraden3DDlg::SpeedButton11Click()
         f.Punkt[1].Farbe = *farbe;
         f.Punkt[2].Farbe = *farbe;
     }
-    if (geklickt) {
-        zeige(tsIndex);
-        update();
-        Neuzeichnen();
-    }
+    ZeigeNachWahl();
 }
 
 void TGeraden3DDlg::SpeedButton1Click()
@@ -1176,17 +1177,30 @@ void TGeraden3DDlg::beschriften()
     Stuetzvektor->setText(T(1198));
     GroupBox8->setTitle(Rahmen(T(454)));
     QCoreApplication::processEvents();
+    if (c == 4)
+        BeschrifteFlaeche();
 }
 
 void InstalliereFigurendialog3Ddienste()
 {
-    Dienste().Geraden3DDlg_SpeedButton100Click = [] {
-        if (Geraden3DDlg)
-            Geraden3DDlg->SpeedButton100Click(Geraden3DDlg->SpeedButton100);
+    // The group reset of a dialog that may not exist.
+    const auto gruppenreset = [](TGeraden3DDlg *const &dlg) {
+        return [&dlg] {
+            if (dlg)
+                dlg->SpeedButton100Click(dlg->SpeedButton100);
+        };
     };
-    Dienste().Vektor3DDlg_SpeedButton100Click = [] {
-        if (Vektor3DDlg)
-            Vektor3DDlg->SpeedButton100Click(Vektor3DDlg->SpeedButton100);
+    TDienste &d = Dienste();
+    d.Geraden3DDlg_SpeedButton100Click = gruppenreset(Geraden3DDlg);
+    d.Vektor3DDlg_SpeedButton100Click = gruppenreset(Vektor3DDlg);
+    d.Dreieck3DDlg_SpeedButton100Click = gruppenreset(Dreieck3DDlg);
+    d.Dreieck3DDlg_zeige = [] {
+        if (Dreieck3DDlg)
+            Dreieck3DDlg->zeige(Dreieck3DDlg->tsIndex);
+    };
+    d.Dreieck3DDlg_ComboBox2Change = [] {
+        if (Dreieck3DDlg)
+            Dreieck3DDlg->ComboBox2Change(Dreieck3DDlg->ComboBox2);
     };
     ZeigeVektorslot3D = ZeigeImVektordialog3D;
 }

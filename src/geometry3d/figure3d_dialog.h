@@ -120,11 +120,16 @@ protected:
     // `schritt` is the step's number in the display order (1, 10, 11, 16, 17, 19, 21, 22; at
     // 24 the planar computation and display, after which zeige ends); nothing here.
     virtual void Flaechenschritt(int schritt);
+    // Group 4: the labels of the planar dialog's own controls; nothing here.
+    virtual void BeschrifteFlaeche() {}
     void showEvent(QShowEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 
     void Neuzeichnen() const;
     void Fokus();
+    // After a chooser: the figure shown again, the dialog repainted and the view redrawn, once
+    // a user opened the dialog.
+    void ZeigeNachWahl();
 
 private:
     void Beschriftungslage(bool vektor);

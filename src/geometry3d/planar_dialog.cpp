@@ -72,6 +72,8 @@ TDreieck3DDlg::TDreieck3DDlg(QWidget *parent) : TGeraden3DDlg(4, parent)
     const auto zeichen = [this](const char *t, int x, int y) {
         auto *l = new QLabel(QString::fromUtf8(t), GroupBox1);
         l->setGeometry(x, y + 2, 8, 18);
+        if (y == 104)
+            dKlammern_.push_back(l);
     };
     Edit27 = NeuesElement<QLineEdit>(GroupBox1, "Edit27", QRect(8, 76, 38, 22));
     Edit34 = NeuesElement<QLineEdit>(GroupBox1, "Edit34", QRect(8, 104, 38, 22));
@@ -111,6 +113,7 @@ TDreieck3DDlg::TDreieck3DDlg(QWidget *parent) : TGeraden3DDlg(4, parent)
     SpeedButton27 = Knopf(GroupBox1, "SpeedButton27", QRect(300, 46, 22, 22));
     SpeedButton27->setIcon(GlyphenIcon(TGlyphe::Schrift));
     SpeedButton11->setGeometry(326, 46, 86, 22);
+    SpeedButton11->setIcon(GlyphenIcon(TGlyphe::Farbe));
     for (int i = 0; i < 3; ++i)
         Marken[i]->move(300 + 24 * i, 76);
     Marken[3]->hide();
@@ -152,8 +155,10 @@ TDreieck3DDlg::TDreieck3DDlg(QWidget *parent) : TGeraden3DDlg(4, parent)
     }
     SpeedButton8->setText(QString());
     SpeedButton8->setIcon(GlyphenIcon(TGlyphe::Farbe));
-    for (int k = 0; k < 4; ++k)
+    // Line 4 stands in the third place; the kinds move the first three.
+    for (int k = 0; k < 3; ++k)
         SetzeZeile(linien_[std::size_t(k)], k);
+    SetzeZeile(linien_[3], 2);
     GroupBox9 = NeuesElement<QGroupBox>(this, "GroupBox9", QRect(428, 32, 208, 140));
     GroupBox9->setTitle(QStringLiteral(" Ortsvektor und Spannvektoren "));
     SpeedButton143 = NeuesElement<QPushButton>(GroupBox9, "SpeedButton143", QRect(8, 24, 190, 26), QStringLiteral("Vektoren"));
@@ -162,8 +167,9 @@ TDreieck3DDlg::TDreieck3DDlg(QWidget *parent) : TGeraden3DDlg(4, parent)
     GroupBox6->setGeometry(4, 176, breite - 8, 118);
     Label12->move(440, 44);
     Label16->move(472, 44);
-    for (QLabel *l : {Label17, Label24, Label25})
+    for (QLabel *l : {Label17, Label24})
         l->move(488, 44);
+    Label25->move(530, 44);
     Label37 = NeuesElement<QLabel>(GroupBox6, "Label37", QRect(314, 44, 30, 18), QStringLiteral("+  s"));
     auto *klammerAuf = new QLabel(QStringLiteral("("), GroupBox6);
     auto *klammerZu = new QLabel(QStringLiteral(")"), GroupBox6);
@@ -198,6 +204,7 @@ TDreieck3DDlg::TDreieck3DDlg(QWidget *parent) : TGeraden3DDlg(4, parent)
     RadioButton8 = NeuesElement<QRadioButton>(GroupBox3, "RadioButton8", QRect(110, 46, 100, 20), QStringLiteral("farblos"));
     // Below the visible area of the group, as in the form.
     RadioButton7 = NeuesElement<QRadioButton>(GroupBox3, "RadioButton7", QRect(8, 90, 100, 20), QStringLiteral("gefüllt"));
+    RadioButton7->hide();
     GroupBox5->setGeometry(258, 320, 150, 74);
     GroupBox5->setTitle(QStringLiteral("3D-Optionen  "));
     Anzeigen[0]->setGeometry(8, 18, 134, 22);
@@ -327,11 +334,7 @@ void TDreieck3DDlg::SpeedButton11Click()
         for (int j = 2; j <= 4; ++j)
             slot[j].Punkt[1].Farbe = slot[j].Punkt[2].Farbe = *farbe;
     }
-    if (geklickt) {
-        zeige(tsIndex);
-        update();
-        Neuzeichnen();
-    }
+    ZeigeNachWahl();
 }
 
 void TDreieck3DDlg::SpeedButton1Click()
@@ -422,11 +425,7 @@ void TDreieck3DDlg::Linienfarbe(int j)
     TFigur3D &f = Figuren3D[Slot()][j];
     if (const std::optional<TColor> farbe = WaehleObjektfarbe(this, f.Farbe))
         f.Farbe = *farbe;
-    if (geklickt) {
-        zeige(tsIndex);
-        update();
-        Neuzeichnen();
-    }
+    ZeigeNachWahl();
 }
 
 void TDreieck3DDlg::FuellfarbeClick(bool aussen)
@@ -435,11 +434,7 @@ void TDreieck3DDlg::FuellfarbeClick(bool aussen)
     TColor &feld = aussen ? f.Farbe3 : f.Farbe2;
     if (const std::optional<TColor> farbe = WaehleObjektfarbe(this, feld))
         feld = *farbe;
-    if (geklickt) {
-        zeige(tsIndex);
-        update();
-        Neuzeichnen();
-    }
+    ZeigeNachWahl();
 }
 
 void TDreieck3DDlg::CheckBox3Click()
@@ -470,11 +465,7 @@ void TDreieck3DDlg::RadioButtonClick()
         f.gefuellt = 0;
     if (RadioButton7->isChecked())
         f.gefuellt = 2;
-    if (geklickt) {
-        zeige(tsIndex);
-        update();
-        Neuzeichnen();
-    }
+    ZeigeNachWahl();
 }
 
 void TDreieck3DDlg::SpeedButton143Click()
@@ -521,6 +512,8 @@ void TDreieck3DDlg::ZeigeArt(int art)
                                                        SpeedButton28, SpeedButton29, Edit38, ComboBox5, SpeedButton43,
                                                        SpeedButton26, SpeedButton33})
         w->setVisible(vierte);
+    for (QLabel *l : dKlammern_)
+        l->setVisible(vierte);
     const bool eckenzeile = art != 3; // the point rows' side and show buttons and markers
     for (QWidget *w : std::initializer_list<QWidget *>{SpeedButton6, SpeedButton7, SpeedButton21, SpeedButton11,
                                                        Marken[0], Marken[1], Marken[2]})
@@ -713,18 +706,43 @@ void TDreieck3DDlg::ZeigeErgebnis()
     zeigeTab();
 }
 
-void InstalliereFlaechendialog3Ddienste()
+void TDreieck3DDlg::BeschrifteFlaeche()
 {
-    Dienste().Dreieck3DDlg_zeige = [] {
-        if (Dreieck3DDlg)
-            Dreieck3DDlg->zeige(Dreieck3DDlg->tsIndex);
-    };
-    Dienste().Dreieck3DDlg_ComboBox2Change = [] {
-        if (Dreieck3DDlg)
-            Dreieck3DDlg->ComboBox2Change(Dreieck3DDlg->ComboBox2);
-    };
-    Dienste().Dreieck3DDlg_SpeedButton100Click = [] {
-        if (Dreieck3DDlg)
-            Dreieck3DDlg->SpeedButton100Click(Dreieck3DDlg->SpeedButton100);
-    };
+    const auto T = [](int eintrag) { return Sprachtext(eintrag); };
+    const QChar bar = QLatin1Char('|');
+    const auto rahmen = [](const QString &t) { return QLatin1Char(' ') + t + QLatin1Char(' '); };
+    SpeedButton53->setText(T(1243));
+    SpeedButton54->setText(T(1268));
+    CheckBoxViereck->setText(rahmen(T(1241)));
+    GroupBox11->setTitle(rahmen(T(1242)));
+    SpeedButton34->setText(T(724));
+    SpeedButton35->setText(T(1214));
+    Anzeigen[0]->setText(T(1221));
+    Anzeigen[2]->setText(T(1222));
+    SpeedButton143->setText(T(655));
+    SetzeHinweisText(SpeedButton143, T(1217));
+    GroupBox9->setTitle(rahmen(T(1217)));
+    RadioButton9->setText(T(386));
+    RadioButton8->setText(T(387));
+    RadioButton7->setText(T(386));
+    Normalenvektor->setText(T(1200));
+    CheckBox3->setText(T(816));
+    SetzeHinweisText(CheckBox3, T(814) + bar + T(815));
+    SetzeHinweisText(SpeedButton27, T(357));
+    const QString nr[4] = {QStringLiteral("1. "), QStringLiteral("2. "), QStringLiteral("3. "), QStringLiteral("4. ")};
+    QLineEdit *spann[3] = {Edit31, Edit30, Edit29}, *r[3] = {Edit25, Edit26, Edit28}, *d[3] = {Edit39, Edit42, Edit43};
+    for (int a = 0; a < 3; ++a) {
+        SetzeHinweisText(spann[a], nr[a] + T(359));
+        SetzeHinweisText(r[a], nr[2] + T(512) + bar + nr[a] + T(359));
+        SetzeHinweisText(d[a], nr[3] + T(512) + bar + nr[a] + T(359));
+    }
+    SetzeHinweisText(Edit27, nr[2] + T(512) + bar + T(351));
+    SetzeHinweisText(Edit34, nr[3] + T(512) + bar + T(351));
+    SetzeHinweisText(SpeedButton21, nr[2] + T(512) + bar + T(647));
+    SetzeHinweisText(SpeedButton26, nr[3] + T(512) + bar + T(647));
+    for (QObject *o : std::initializer_list<QObject *>{SpeedButton15, SpeedButton23, SpeedButton25, SpeedButton29,
+                                                      SpeedButton30, SpeedButton31, SpeedButton32, SpeedButton33})
+        SetzeHinweisText(o, T(351) + bar + T(817));
+    for (QObject *o : std::initializer_list<QObject *>{ComboBox2, ComboBox3, ComboBox4, ComboBox6})
+        SetzeHinweisText(o, T(240));
 }

@@ -7,6 +7,7 @@
 #include "geometry3d/figure3d_dialog.h"
 
 #include <array>
+#include <vector>
 
 class QRadioButton;
 
@@ -62,6 +63,7 @@ public:
 
 protected:
     void Flaechenschritt(int schritt) override;
+    void BeschrifteFlaeche() override;
 
 private:
     // The rows of the lines (records 1..4) and the places they take by kind.
@@ -73,9 +75,9 @@ private:
         QToolButton *weg;
     };
     std::array<TLinienzeile, 4> linien_{};
+    // The brackets of the fourth corner's row.
+    std::vector<QLabel *> dKlammern_;
     void SetzeZeile(const TLinienzeile &z, int platz);
     void ZeigeArt(int art);
     void ZeigeErgebnis();
 };
-
-void InstalliereFlaechendialog3Ddienste();

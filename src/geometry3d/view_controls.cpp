@@ -1,6 +1,5 @@
 #include "geometry3d/view_controls.h"
 #include "geometry3d/figure3d_dialog.h"
-#include "geometry3d/planar_dialog.h"
 #include "geometry3d/points3d_dialog.h"
 
 #include "document/document_globals.h"
@@ -481,5 +480,4 @@ void InstalliereRaumgeometriedienste()
     d.SetzeZurueckRaumachsen = SetzeZurueckRaumachsen;
     InstallierePunkte3Ddienste();
     InstalliereFigurendialog3Ddienste();
-    InstalliereFlaechendialog3Ddienste();
 }
