@@ -484,6 +484,7 @@ void TGeraden3DDlg::zeige(int t)
     if (t < 1 || t > kFiguren)
         return;
     const int s = 20 * c + t;
+    angezeigt_ = s;
     auto &slot = Figuren3D[s];
     TFigur3D &f = slot[1];
     TPunkte3D &P = f.Punkt[1];
@@ -1099,86 +1100,6 @@ void TGeraden3DDlg::mouseMoveEvent(QMouseEvent *event)
 void TGeraden3DDlg::zeigeHint(bool an)
 {
     SetzeDialoghinweise(this, an);
-}
-
-void TGeraden3DDlg::beschriften()
-{
-    const auto T = [](int eintrag) { return Sprachtext(eintrag); };
-    const QChar bar = QLatin1Char('|');
-    BitBtn5->setText(T(60));
-    OKBtn->setText(T(336));
-    if (c <= 3) {
-        const int arten[4] = {579, 530, 581, 583};
-        for (int i = 0; i < 4; ++i)
-            ComboBox2->setItemText(i, T(arten[i]));
-    } else {
-        const QString ebene = T(1204) + QStringLiteral(" (");
-        const QString texte[4] = {T(584), T(793), ebene + T(51) + QLatin1Char(')'), ebene + T(655) + QLatin1Char(')')};
-        for (int i = 0; i < 4; ++i)
-            ComboBox2->setItemText(i, texte[i]);
-    }
-    const QString punkt = T(512), koordinate = T(359), beschriftung = T(351);
-    const QString nr[3] = {QStringLiteral("1. "), QStringLiteral("2. "), QStringLiteral("3. ")};
-    SetzeHinweisText(Edit1, nr[0] + punkt + bar + beschriftung);
-    SetzeHinweisText(Edit2, nr[1] + punkt + bar + beschriftung);
-    QLineEdit *p[3] = {Edit4, Edit5, Edit11}, *q[3] = {Edit6, Edit7, Edit10}, *st[3] = {Edit12, Edit13, Edit19},
-              *ri[3] = {Edit14, Edit15, Edit18}, *dn[3] = {Edit24, Edit23, Edit22};
-    QToolButton *dz[3] = {SpeedButton18, SpeedButton19, SpeedButton20};
-    const char *d[3] = {"D12|", "D23|", "D13|"};
-    for (int a = 0; a < 3; ++a) {
-        SetzeHinweisText(p[a], nr[0] + punkt + bar + nr[a] + koordinate);
-        SetzeHinweisText(q[a], nr[1] + punkt + bar + nr[a] + koordinate);
-        SetzeHinweisText(st[a], nr[a] + koordinate);
-        SetzeHinweisText(ri[a], nr[a] + koordinate);
-        SetzeHinweisText(dn[a], QLatin1String(d[a]) + beschriftung);
-        SetzeHinweisText(dz[a], QLatin1String(d[a]) + T(647));
-    }
-    SetzeHinweisText(SpeedButton6, nr[0] + punkt + bar + T(647));
-    SetzeHinweisText(SpeedButton7, nr[1] + punkt + bar + T(647));
-    SetzeHinweisText(SpeedButton11, T(51) + bar + T(257));
-    for (int i : {0, 1, 2, 4})
-        SetzeHinweisText(Marken[i], T(51) + bar + T(650));
-    SetzeHinweisText(Marken[3], T(149));
-    const int anzeigen[3] = {1110, 1111, 1112};
-    for (int i = 0; i < 3; ++i)
-        SetzeHinweisText(Anzeigen[i], T(1109) + bar + T(anzeigen[i]));
-    const QString art = ComboBox2->itemText(Figur().Art % 10);
-    SetzeHinweisText(Edit3, beschriftung + bar + art);
-    SetzeHinweisText(Edit8, beschriftung + bar + T(810));
-    SetzeHinweisText(Edit9, beschriftung + bar + T(811));
-    CheckBox1->setText(T(816));
-    SetzeHinweisText(CheckBox1, T(814) + bar + T(815));
-    SetzeHinweisText(SpeedButton15, beschriftung + bar + T(817));
-    for (QToolButton *k : {SpeedButton3, SpeedButton4, SpeedButton5})
-        SetzeHinweisText(k, T(812) + bar + T(813));
-    SetzeHinweisText(SpeedButton1, T(357));
-    SetzeHinweisText(ComboBox1, T(240));
-    SetzeHinweisText(SpeedButton8, ComboBox2->itemText(Figuren3D[20 * c + 1][1].Art % 10) + bar + T(257));
-    SetzeHinweisText(ComboBox2, T(651));
-    SetzeHinweisText(SpeedButton9, T(652));
-    SetzeHinweisText(SpeedButton10, T(647));
-    SetzeHinweisText(SpeedButton2, T(358));
-    SpeedButton11->setText(c == 4 ? QString() : T(147));
-    GroupBox4->setTitle(Rahmen(T(365)));
-    GroupBox2->setTitle(Rahmen(T(649)));
-    GroupBox1->setTitle(Rahmen(T(51)));
-    setWindowTitle(T(kGruppen[c].titel) + QStringLiteral(" 3D"));
-    SpeedButton100->setText(T(14));
-    SpeedInter->setText(c <= 3 ? T(507) : QLatin1Char(' ') + T(1252) + QStringLiteral(": ") + T(1207) + QStringLiteral(", ") + T(1204));
-    Label28->setText(T(648));
-    SpeedButton2->setText(c == 4 ? QString() : T(14));
-    SpeedButton9->setText(T(1146));
-    Label27->setText(T(79));
-    Label26->setText(T(583));
-    Label29->setText(T(1148) + QLatin1Char(':'));
-    GroupBox7->setTitle(QLatin1Char(' ') + T(1140) + QLatin1Char(' ') + T(1141) + QLatin1Char(' '));
-    CheckBox2->setText(T(1150));
-    Richtungsvektor->setText(T(472));
-    Stuetzvektor->setText(T(1198));
-    GroupBox8->setTitle(Rahmen(T(454)));
-    QCoreApplication::processEvents();
-    if (c == 4)
-        BeschrifteFlaeche();
 }
 
 void InstalliereFigurendialog3Ddienste()

@@ -120,8 +120,8 @@ protected:
     // `schritt` is the step's number in the display order (1, 10, 11, 16, 17, 19, 21, 22; at
     // 24 the planar computation and display, after which zeige ends); nothing here.
     virtual void Flaechenschritt(int schritt);
-    // Group 4: the labels of the planar dialog's own controls; nothing here.
-    virtual void BeschrifteFlaeche() {}
+    // The slot zeige is showing (its steps work on it, whatever tsIndex says).
+    int angezeigt_ = 0;
     void showEvent(QShowEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 

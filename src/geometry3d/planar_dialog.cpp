@@ -489,7 +489,7 @@ void TDreieck3DDlg::NormalenvektorClick()
 
 void TDreieck3DDlg::ZeigeArt(int art)
 {
-    TFigur3D &f = Figur();
+    TFigur3D &f = Figuren3D[angezeigt_][1];
     CheckBoxViereck->setVisible(art == 1);
     // The rows of the lines by kind.
     static constexpr int kPlaetze[4][3] = {{0, 1, 2}, {0, 1, 3}, {-1, -1, -1}, {1, 0, 2}};
@@ -539,12 +539,12 @@ void TDreieck3DDlg::ZeigeArt(int art)
     GroupBox11->setVisible(frei);
     // The edges are vectors for the plane kinds until the computation sets them.
     for (int j = 1; j <= 3; ++j)
-        Figuren3D[Slot()][j].Art = art >= 2 ? 13 : 0;
+        Figuren3D[angezeigt_][j].Art = art >= 2 ? 13 : 0;
 }
 
 void TDreieck3DDlg::Flaechenschritt(int schritt)
 {
-    auto &slot = Figuren3D[Slot()];
+    auto &slot = Figuren3D[angezeigt_];
     TFigur3D &f = slot[1];
     switch (schritt) {
     case 1:
@@ -635,11 +635,11 @@ void TDreieck3DDlg::Flaechenschritt(int schritt)
 
 void TDreieck3DDlg::ZeigeErgebnis()
 {
-    auto &slot = Figuren3D[Slot()];
+    auto &slot = Figuren3D[angezeigt_];
     TFigur3D &f = slot[1];
     TPunkte3D &P = f.Punkt[1], &R = f.Punkt[10], &D = f.Punkt[11];
     const double faktor = Graphik ? Graphik->faktor : 1, faktory = Graphik ? Graphik->faktory : 1;
-    const TFlaechenergebnis e = BerechneFlaeche3D(Slot(), faktor, faktory);
+    const TFlaechenergebnis e = BerechneFlaeche3D(angezeigt_, faktor, faktory);
     // The fourth corner of a parallelogram.
     const QString dTexte[3] = {D.xStr, D.yStr, D.zStr};
     QLineEdit *dAnzeige[3] = {Edit37, Edit36, Edit35}, *dEingabe[3] = {Edit39, Edit42, Edit43};
@@ -704,45 +704,4 @@ void TDreieck3DDlg::ZeigeErgebnis()
     Label42->setText(e.Status);
     SetzeSchriftfarbe(Label42, e.Status.isEmpty() ? kRot : e.Statusfarbe);
     zeigeTab();
-}
-
-void TDreieck3DDlg::BeschrifteFlaeche()
-{
-    const auto T = [](int eintrag) { return Sprachtext(eintrag); };
-    const QChar bar = QLatin1Char('|');
-    const auto rahmen = [](const QString &t) { return QLatin1Char(' ') + t + QLatin1Char(' '); };
-    SpeedButton53->setText(T(1243));
-    SpeedButton54->setText(T(1268));
-    CheckBoxViereck->setText(rahmen(T(1241)));
-    GroupBox11->setTitle(rahmen(T(1242)));
-    SpeedButton34->setText(T(724));
-    SpeedButton35->setText(T(1214));
-    Anzeigen[0]->setText(T(1221));
-    Anzeigen[2]->setText(T(1222));
-    SpeedButton143->setText(T(655));
-    SetzeHinweisText(SpeedButton143, T(1217));
-    GroupBox9->setTitle(rahmen(T(1217)));
-    RadioButton9->setText(T(386));
-    RadioButton8->setText(T(387));
-    RadioButton7->setText(T(386));
-    Normalenvektor->setText(T(1200));
-    CheckBox3->setText(T(816));
-    SetzeHinweisText(CheckBox3, T(814) + bar + T(815));
-    SetzeHinweisText(SpeedButton27, T(357));
-    const QString nr[4] = {QStringLiteral("1. "), QStringLiteral("2. "), QStringLiteral("3. "), QStringLiteral("4. ")};
-    QLineEdit *spann[3] = {Edit31, Edit30, Edit29}, *r[3] = {Edit25, Edit26, Edit28}, *d[3] = {Edit39, Edit42, Edit43};
-    for (int a = 0; a < 3; ++a) {
-        SetzeHinweisText(spann[a], nr[a] + T(359));
-        SetzeHinweisText(r[a], nr[2] + T(512) + bar + nr[a] + T(359));
-        SetzeHinweisText(d[a], nr[3] + T(512) + bar + nr[a] + T(359));
-    }
-    SetzeHinweisText(Edit27, nr[2] + T(512) + bar + T(351));
-    SetzeHinweisText(Edit34, nr[3] + T(512) + bar + T(351));
-    SetzeHinweisText(SpeedButton21, nr[2] + T(512) + bar + T(647));
-    SetzeHinweisText(SpeedButton26, nr[3] + T(512) + bar + T(647));
-    for (QObject *o : std::initializer_list<QObject *>{SpeedButton15, SpeedButton23, SpeedButton25, SpeedButton29,
-                                                      SpeedButton30, SpeedButton31, SpeedButton32, SpeedButton33})
-        SetzeHinweisText(o, T(351) + bar + T(817));
-    for (QObject *o : std::initializer_list<QObject *>{ComboBox2, ComboBox3, ComboBox4, ComboBox6})
-        SetzeHinweisText(o, T(240));
 }

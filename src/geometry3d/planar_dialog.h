@@ -63,7 +63,6 @@ public:
 
 protected:
     void Flaechenschritt(int schritt) override;
-    void BeschrifteFlaeche() override;
 
 private:
     // The rows of the lines (records 1..4) and the places they take by kind.

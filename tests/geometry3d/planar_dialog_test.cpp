@@ -149,3 +149,22 @@ TEST_F(Flaechendialog, NormalenvektorUndGruppenreset)
     EXPECT_EQ(Figuren3D[95][1].Beschrift, QStringLiteral("u"));
     EXPECT_TRUE(Figuren3D[90][1].Punkt[1].xStr.isEmpty());
 }
+
+TEST_F(Flaechendialog, BeschriftungJeGruppe)
+{
+    for (int sprache : {1, 0}) {
+        WaehleSprache(sprache);
+        dlg->beschriften();
+        vektoren->beschriften();
+        EXPECT_EQ(dlg->windowTitle(), Sprachtext(53) + QStringLiteral(" 3D"));
+        EXPECT_EQ(dlg->Normalenvektor->text(), Sprachtext(1200));
+        EXPECT_EQ(dlg->ComboBox2->itemText(2), Sprachtext(1204) + QStringLiteral(" (") + Sprachtext(51) + QLatin1Char(')'));
+        EXPECT_EQ(vektoren->ComboBox2->itemText(2), Sprachtext(581));
+        // The point colour button carries its glyph only in the planar dialog.
+        EXPECT_TRUE(dlg->SpeedButton11->text().isEmpty());
+        EXPECT_EQ(vektoren->SpeedButton11->text(), Sprachtext(147));
+    }
+    // A display names the kind in the caption.
+    dlg->zeige(10);
+    EXPECT_TRUE(dlg->windowTitle().endsWith(QStringLiteral("Ebene (Punkte)")));
+}
