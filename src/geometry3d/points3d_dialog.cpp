@@ -255,7 +255,8 @@ TPunkte3DDlg::TPunkte3DDlg(QWidget *parent) : QDialog(parent)
         z.reset->setIcon(GlyphenIcon(TGlyphe::Zurueck));
         z.vektor = Speedbutton(this, qPrintable(QStringLiteral("SpeedButton%1").arg(142 + r)),
                                QRect(632, y + 1, 44, 22), r);
-        z.vektor->setText(QStringLiteral("0→%1").arg(StandardPunkt3Dname(r)));
+        // The position vector from the origin to the row's point.
+        z.vektor->setText(QStringLiteral("0→"));
         // The size lists stand outside the visible width, as in the form.
         z.groesse = NeuesElement<QComboBox>(this, n.groesse, QRect(breite + 20, y, 58, 24));
         RichteGroessenlisteEin(z.groesse);

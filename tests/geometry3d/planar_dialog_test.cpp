@@ -2,7 +2,13 @@
 // by kind, font sizes, markers and fills, the normal vector and the group reset.
 #include "../painter/window_fixture.h"
 
+#include "geometry2d/geometry_panel.h"
 #include "geometry3d/planar_dialog.h"
+#include "shell/confirm_dialogs.h"
+#include "shell/program_start.h"
+#include "windows/module.h"
+#include "windows/module_switch.h"
+#include "windows/module_tab_set.h"
 #include "platform/core/numbers.h"
 #include "shell/help_link.h"
 
@@ -167,4 +173,39 @@ TEST_F(Flaechendialog, BeschriftungJeGruppe)
     // A display names the kind in the caption.
     dlg->zeige(10);
     EXPECT_TRUE(dlg->windowTitle().endsWith(QStringLiteral("Ebene (Punkte)")));
+}
+
+TEST_F(Flaechendialog, PanelknoepfeOeffnenIhreReiter)
+{
+    const auto frage = StelleResetFrage;
+    StelleResetFrage = [](const QString &) { return ModalNein; };
+    MeldeFormularAn(QStringLiteral("Dreieck3DDlg"), dlg.get());
+    if (!Form1->findChild<QWidget *>(QStringLiteral("GroupBox4")))
+        ErzeugeGeometriepanel(*Form1);
+    Form1->TabSet1->setCurrentIndex(m3DGeometrie);
+    dlg->hide();
+    dlg->geklickt = false;
+    auto *dreiecke = Form1->findChild<QToolButton *>(QStringLiteral("DreieckeButton"));
+    auto *vierecke = Form1->findChild<QToolButton *>(QStringLiteral("ParalleloButt"));
+    auto *ebenen = Form1->findChild<QToolButton *>(QStringLiteral("EbenenButt"));
+    ASSERT_TRUE(dreiecke && vierecke && ebenen);
+    EXPECT_FALSE(ebenen->isHidden());
+    // A button opens the dialog on the first tab of its kind, or closes it there.
+    Tab(6);
+    vierecke->click();
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_TRUE(dlg->geklickt);
+    EXPECT_EQ(dlg->TabControl1->currentIndex(), 6);
+    ebenen->click();
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(dlg->TabControl1->currentIndex(), 9);
+    EXPECT_EQ(dlg->tsIndex, 10);
+    ebenen->click();
+    EXPECT_FALSE(dlg->isVisible());
+    dreiecke->click();
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(dlg->TabControl1->currentIndex(), 0);
+    Form1->TabSet1->setCurrentIndex(mFunktionen);
+    MeldeFormularAn(QStringLiteral("Dreieck3DDlg"), nullptr);
+    StelleResetFrage = frage;
 }
