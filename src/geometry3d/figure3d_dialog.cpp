@@ -257,7 +257,8 @@ TGeraden3DDlg::TGeraden3DDlg(int gruppe, QWidget *parent) : QDialog(parent), c(g
     RichteLinienstilListeEin(ComboBox1, 9, [this] { return Figur().Farbe; });
     SpeedButton1 = Knopf(GroupBox2, "SpeedButton1", QRect(74, 60, 22, 22));
     SpeedButton1->setIcon(GlyphenIcon(TGlyphe::Schrift));
-    SpeedButton8 = Knopf(GroupBox2, "SpeedButton8", QRect(100, 60, 70, 22), QStringLiteral("Farbe"));
+    SpeedButton8 = Knopf(GroupBox2, "SpeedButton8", QRect(100, 60, 70, 22));
+    SpeedButton8->setIcon(GlyphenIcon(TGlyphe::Farbe));
     SpeedButton15 = Knopf(GroupBox2, "SpeedButton15", QRect(174, 60, 32, 22), QStringLiteral("⇅"));
     SpeedButton15->setCheckable(true);
     CheckBox1 = NeuesElement<QCheckBox>(GroupBox2, "CheckBox1", QRect(8, 86, 200, 20), QStringLiteral("HG weiß"));
@@ -309,6 +310,12 @@ TGeraden3DDlg::TGeraden3DDlg(int gruppe, QWidget *parent) : QDialog(parent), c(g
     }
     CheckBox2 = NeuesElement<QCheckBox>(GroupBox7, "CheckBox2", QRect(8, 102, 332, 20),
                                         QStringLiteral("je nach Koordinatensystem automatisch zeichnen"));
+    {
+        // The English text is longer.
+        QFont klein = CheckBox2->font();
+        klein.setPixelSize(10);
+        CheckBox2->setFont(klein);
+    }
     Label29 = NeuesElement<QLabel>(GroupBox7, "Label29", QRect(8, 126, 200, 18));
     Edit21 = NeuesElement<QLineEdit>(GroupBox7, "Edit21", QRect(8, 146, 280, 22));
     Edit21->setReadOnly(true);
