@@ -196,7 +196,9 @@ TGeraden3DDlg::TGeraden3DDlg(int gruppe, QWidget *parent) : QDialog(parent), c(g
 {
     Instanz(c) = this;
     setObjectName(QLatin1String(kGruppen[c].name));
-    setWindowTitle(c == 3 ? QStringLiteral("Vektoren (3D)") : Sprachtext(kGruppen[c].titel) + QStringLiteral(" 3D"));
+    // The form captions until the labelling names the group.
+    const char *formtitel[5] = {"Strecken (3D)", "Geraden 3D", "Halbgeraden (3D)", "Vektoren (3D)", "Flächen 3D - Ebene"};
+    setWindowTitle(QString::fromUtf8(formtitel[c]));
     RichteWerkzeugfensterEin(this, 552, 454);
 
     TabControl1 = NeuesElement<QTabBar>(this, "TabControl1", QRect(4, 4, 544, 26));
@@ -1121,6 +1123,8 @@ void InstalliereFigurendialog3Ddienste()
     TDienste &d = Dienste();
     d.Geraden3DDlg_SpeedButton100Click = gruppenreset(Geraden3DDlg);
     d.Vektor3DDlg_SpeedButton100Click = gruppenreset(Vektor3DDlg);
+    d.Strecken3DDlg_SpeedButton100Click = gruppenreset(Strecken3DDlg);
+    d.Strahl3DDlg_SpeedButton100Click = gruppenreset(Strahl3DDlg);
     d.Dreieck3DDlg_SpeedButton100Click = gruppenreset(Dreieck3DDlg);
     d.Dreieck3DDlg_zeige = [] {
         if (Dreieck3DDlg)

@@ -28,8 +28,8 @@ class TGeraden3DDlg : public QDialog
     Q_OBJECT
     Q_PROPERTY(bool geklickt MEMBER geklickt)
 public:
-    // `gruppe` 1 lines ("Geraden3DDlg"), 3 vectors ("Vektor3DDlg"); 0, 2 and 4 are the groups
-    // of the segment, ray and planar dialogs.
+    // `gruppe` 0 segments ("Strecken3DDlg"), 1 lines ("Geraden3DDlg"), 2 rays ("Strahl3DDlg"),
+    // 3 vectors ("Vektor3DDlg"); group 4 is the planar dialog derived from this one.
     explicit TGeraden3DDlg(int gruppe, QWidget *parent = nullptr);
     ~TGeraden3DDlg() override;
 
