@@ -2,6 +2,7 @@
 
 #include "document/document_globals.h"
 #include "geometry2d/dialog_kit.h"
+#include "geometry2d/info_table.h"
 #include "geometry2d/two_point_dialogs.h"
 #include "shell/text_table.h"
 #include "shell/confirm_dialogs.h"
@@ -44,8 +45,13 @@ const TListenknopf kListenknoepfe[] = {
     {"VektorenButton", "Vektoren", "Vektor2Dlg", "Vektor3DDlg", "Edit1", nullptr, false},
     // In "3D Geometrie" only its menu entry toggles the plane circles.
     {"SpeedButton8", "Kreise", "Kreise2dlg", "Kreise2dlg", "Edit3", nullptr, true},
-    // The planar dialog of space geometry on the tabs of its kinds.
-    {"DreieckeButton", "Dreiecke", nullptr, "Dreieck3DDlg", "Edit1", nullptr, false, 0, 3},
+    {"KreisbogenButton", "Kreissektoren", "KreisbogenDlg", "KreisbogenDlg", "Edit5", nullptr, true},
+    {"WinkelButton", "Winkel", "WinkelDlg", "WinkelDlg", "Edit5", nullptr, true},
+    // In "3D Geometrie" the triangle, quadrilateral and plane buttons open the planar dialog on
+    // the tabs of their kind.
+    {"DreieckeButton", "Dreiecke", "DreieckDlg", "Dreieck3DDlg", "Edit5", nullptr, false, 0, 3, "Edit1"},
+    {"ViereckeButton", "Vierecke", "ViereckDlg", "ViereckDlg", "Edit5", nullptr, true},
+    {"VieleckeButton", "Vielecke", "VieleckDlg", "VieleckDlg", "Edit5", nullptr, true},
     {"ParalleloButt", "Parallelogramme", nullptr, "Dreieck3DDlg", "Edit1", nullptr, false, 4, 8},
     {"EbenenButt", "Ebenen", nullptr, "Dreieck3DDlg", "Edit1", nullptr, false, 9, 19},
 };
@@ -74,7 +80,13 @@ const TMenueeintrag kZubehoer[] = {
     {"Halbgeraden2", "Halbgeraden", "Ctrl+H", nullptr, "HalbgeradenButton"},
     {"Vektoren2", "Vektoren", "Ctrl+A", nullptr, "VektorenButton"},
     {"N5", nullptr, nullptr, nullptr, nullptr},
+    {"Mdr", "Dreiecke", "Ctrl+Y", nullptr, "DreieckeButton"},
+    {"Mvi", "Vierecke", "Ctrl+Z", nullptr, "ViereckeButton"},
+    {"Mvl", "Vielecke", "Ctrl+J", nullptr, "VieleckeButton"},
     {"Kreise1", "Kreise", "Ctrl+K", nullptr, "SpeedButton8"},
+    {"N17", nullptr, nullptr, nullptr, nullptr},
+    {"Mkb", "Kreisbögen", "Ctrl+M", nullptr, "KreisbogenButton"},
+    {"Mwi", "Winkel", "Ctrl+W", nullptr, "WinkelButton"},
 };
 // clang-format on
 
@@ -190,9 +202,10 @@ void SchalteListenknopf(const TListenknopf &knopf)
     }
     QWidget *dialog = Listendialog(knopf);
     const bool raum = Form1 && Form1->TabSet1 && Form1->TabSet1->currentIndex() == m3DGeometrie;
+    const char *edit = raum && knopf.edit3D ? knopf.edit3D : knopf.edit;
     auto *reiter = dialog && raum && knopf.bisReiter > 0 ? dialog->findChild<QTabBar *>(QStringLiteral("TabControl1")) : nullptr;
     if (!reiter) {
-        SchalteDialog(dialog, knopf.edit);
+        SchalteDialog(dialog, edit);
         return;
     }
     // A dialog shown on one of the button's tabs closes; otherwise it moves to the first of
@@ -206,9 +219,9 @@ void SchalteListenknopf(const TListenknopf &knopf)
     if (!drin)
         reiter->setCurrentIndex(knopf.vonReiter);
     if (dialog->isVisible())
-        Fokussiere(dialog, knopf.edit);
+        Fokussiere(dialog, edit);
     else
-        SchalteDialog(dialog, knopf.edit);
+        SchalteDialog(dialog, edit);
 }
 
 QWidget *Listendialog(const TListenknopf &knopf)
@@ -282,7 +295,7 @@ void ErzeugeGeometriepanel(TForm1 &f)
     }
 
     // 2. Editing: the list buttons.
-    auto *bearbeiten = NeuesElement<QGroupBox>(panel, "GroupBox4", QRect(4, 136, 276, 140));
+    auto *bearbeiten = NeuesElement<QGroupBox>(panel, "GroupBox4", QRect(4, 136, 276, 168));
     bearbeiten->setTitle(QStringLiteral(" 2.  Bearbeiten "));
     int n = 0;
     for (const TListenknopf &k : kListenknoepfe) {
@@ -297,6 +310,7 @@ void ErzeugeGeometriepanel(TForm1 &f)
     }
 
     ErzeugeZubehoermenue(f);
+    ErzeugeInfotabellenmenue(f);
 
     // A list button shows while the module has its dialog.
     ZeigeListenknoepfe();

@@ -163,7 +163,7 @@ void ErzeugeHauptfensterfelder()
     TForm1 &f = *Form1;
     QWidget *panel = f.Panel2 ? static_cast<QWidget *>(f.Panel2) : static_cast<QWidget *>(&f);
     // Below the list buttons of the geometry panel, which keeps its snap row at the top.
-    auto *feld = Neu<QFrame>(&f, panel, "Panel3DAchsen", QRect(4, 282, 276, 76));
+    auto *feld = Neu<QFrame>(&f, panel, "Panel3DAchsen", QRect(4, 310, 276, 76));
     Kaestchen(&f, feld, "CB3", {4, 2, 84, 20}, QStringLiteral("sichtbar"), Raum_CB3Klick)->setChecked(true);
     Kaestchen(&f, feld, "CB4", {4, 26, 84, 20}, QStringLiteral("Skala"), Raum_CB4Klick)->setChecked(true);
     Kaestchen(&f, feld, "But2c", {4, 50, 84, 20}, QStringLiteral("Box"), Raum_But2cKlick);
