@@ -205,6 +205,7 @@ TEST_F(Flaechendialog, PanelknoepfeOeffnenIhreReiter)
     dreiecke->click();
     EXPECT_TRUE(dlg->isVisible());
     EXPECT_EQ(dlg->TabControl1->currentIndex(), 0);
+    EXPECT_EQ(dlg->focusWidget(), dlg->Edit1) << "the first name edit, not the plane triangle dialog's";
     Form1->TabSet1->setCurrentIndex(mFunktionen);
     MeldeFormularAn(QStringLiteral("Dreieck3DDlg"), nullptr);
     StelleResetFrage = frage;
