@@ -47,9 +47,13 @@ const TListenknopf kListenknoepfe[] = {
     {"SpeedButton8", "Kreise", "Kreise2dlg", "Kreise2dlg", "Edit3", nullptr, true},
     {"KreisbogenButton", "Kreissektoren", "KreisbogenDlg", "KreisbogenDlg", "Edit5", nullptr, true},
     {"WinkelButton", "Winkel", "WinkelDlg", "WinkelDlg", "Edit5", nullptr, true},
-    {"DreieckeButton", "Dreiecke", "DreieckDlg", "Dreieck3DDlg", "Edit5", nullptr, false, "Edit1"},
+    // In "3D Geometrie" the triangle, quadrilateral and plane buttons open the planar dialog on
+    // the tabs of their kind.
+    {"DreieckeButton", "Dreiecke", "DreieckDlg", "Dreieck3DDlg", "Edit5", nullptr, false, 0, 3, "Edit1"},
     {"ViereckeButton", "Vierecke", "ViereckDlg", "ViereckDlg", "Edit5", nullptr, true},
     {"VieleckeButton", "Vielecke", "VieleckDlg", "VieleckDlg", "Edit5", nullptr, true},
+    {"ParalleloButt", "Parallelogramme", nullptr, "Dreieck3DDlg", "Edit1", nullptr, false, 4, 8},
+    {"EbenenButt", "Ebenen", nullptr, "Dreieck3DDlg", "Edit1", nullptr, false, 9, 19},
 };
 // clang-format on
 
@@ -196,8 +200,28 @@ void SchalteListenknopf(const TListenknopf &knopf)
             (Form1->*knopf.handler)(Form1->findChild<QObject *>(QLatin1String(knopf.knopf)));
         return;
     }
+    QWidget *dialog = Listendialog(knopf);
     const bool raum = Form1 && Form1->TabSet1 && Form1->TabSet1->currentIndex() == m3DGeometrie;
-    SchalteDialog(Listendialog(knopf), raum && knopf.edit3D ? knopf.edit3D : knopf.edit);
+    const char *edit = raum && knopf.edit3D ? knopf.edit3D : knopf.edit;
+    auto *reiter = dialog && raum && knopf.bisReiter > 0 ? dialog->findChild<QTabBar *>(QStringLiteral("TabControl1")) : nullptr;
+    if (!reiter) {
+        SchalteDialog(dialog, edit);
+        return;
+    }
+    // A dialog shown on one of the button's tabs closes; otherwise it moves to the first of
+    // them (the dialog shows that figure) and opens.
+    const int index = reiter->currentIndex();
+    const bool drin = index >= knopf.vonReiter && index <= knopf.bisReiter;
+    if (dialog->isVisible() && drin) {
+        dialog->hide();
+        return;
+    }
+    if (!drin)
+        reiter->setCurrentIndex(knopf.vonReiter);
+    if (dialog->isVisible())
+        Fokussiere(dialog, edit);
+    else
+        SchalteDialog(dialog, edit);
 }
 
 QWidget *Listendialog(const TListenknopf &knopf)
@@ -271,7 +295,7 @@ void ErzeugeGeometriepanel(TForm1 &f)
     }
 
     // 2. Editing: the list buttons.
-    auto *bearbeiten = NeuesElement<QGroupBox>(panel, "GroupBox4", QRect(4, 136, 276, 112));
+    auto *bearbeiten = NeuesElement<QGroupBox>(panel, "GroupBox4", QRect(4, 136, 276, 168));
     bearbeiten->setTitle(QStringLiteral(" 2.  Bearbeiten "));
     int n = 0;
     for (const TListenknopf &k : kListenknoepfe) {

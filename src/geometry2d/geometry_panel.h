@@ -20,7 +20,11 @@ struct TListenknopf
     const char *edit;
     void (TForm1::*handler)(QObject *);
     bool nurEben; // the button is hidden in "3D Geometrie" (its menu entry stays)
-    const char *edit3D = nullptr; // the edit that gets the focus in "3D Geometrie", when another
+    // In "3D Geometrie": the tab indices von..bis of the dialog that belong to the button
+    // (the planar dialog's triangles, parallelograms, planes); bis 0: the whole dialog.
+    int vonReiter = 0, bisReiter = 0;
+    // The edit that gets the focus in "3D Geometrie" when it is another one.
+    const char *edit3D = nullptr;
 };
 // The rows, in the order the panel shows them.
 const TListenknopf *GibListenknoepfe(int &anzahl);

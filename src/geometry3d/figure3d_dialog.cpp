@@ -6,6 +6,7 @@
 #include "functions/object_dialog_rows.h"
 #include "geometry2d/dialog_kit.h"
 #include "geometry3d/piercing_points.h"
+#include "geometry3d/planar_figures.h"
 #include "geometry3d/points3d_dialog.h"
 #include "platform/core/number_text.h"
 #include "shell/control_texts.h"
@@ -195,7 +196,9 @@ TGeraden3DDlg::TGeraden3DDlg(int gruppe, QWidget *parent) : QDialog(parent), c(g
 {
     Instanz(c) = this;
     setObjectName(QLatin1String(kGruppen[c].name));
-    setWindowTitle(c == 3 ? QStringLiteral("Vektoren (3D)") : Sprachtext(kGruppen[c].titel) + QStringLiteral(" 3D"));
+    // The form captions until the labelling names the group.
+    const char *formtitel[5] = {"Strecken (3D)", "Geraden 3D", "Halbgeraden (3D)", "Vektoren (3D)", "Flächen 3D - Ebene"};
+    setWindowTitle(QString::fromUtf8(formtitel[c]));
     RichteWerkzeugfensterEin(this, 552, 454);
 
     TabControl1 = NeuesElement<QTabBar>(this, "TabControl1", QRect(4, 4, 544, 26));
@@ -256,7 +259,8 @@ TGeraden3DDlg::TGeraden3DDlg(int gruppe, QWidget *parent) : QDialog(parent), c(g
     RichteLinienstilListeEin(ComboBox1, 9, [this] { return Figur().Farbe; });
     SpeedButton1 = Knopf(GroupBox2, "SpeedButton1", QRect(74, 60, 22, 22));
     SpeedButton1->setIcon(GlyphenIcon(TGlyphe::Schrift));
-    SpeedButton8 = Knopf(GroupBox2, "SpeedButton8", QRect(100, 60, 70, 22), QStringLiteral("Farbe"));
+    SpeedButton8 = Knopf(GroupBox2, "SpeedButton8", QRect(100, 60, 70, 22));
+    SpeedButton8->setIcon(GlyphenIcon(TGlyphe::Farbe));
     SpeedButton15 = Knopf(GroupBox2, "SpeedButton15", QRect(174, 60, 32, 22), QStringLiteral("⇅"));
     SpeedButton15->setCheckable(true);
     CheckBox1 = NeuesElement<QCheckBox>(GroupBox2, "CheckBox1", QRect(8, 86, 200, 20), QStringLiteral("HG weiß"));
@@ -308,6 +312,12 @@ TGeraden3DDlg::TGeraden3DDlg(int gruppe, QWidget *parent) : QDialog(parent), c(g
     }
     CheckBox2 = NeuesElement<QCheckBox>(GroupBox7, "CheckBox2", QRect(8, 102, 332, 20),
                                         QStringLiteral("je nach Koordinatensystem automatisch zeichnen"));
+    {
+        // The English text is longer.
+        QFont klein = CheckBox2->font();
+        klein.setPixelSize(10);
+        CheckBox2->setFont(klein);
+    }
     Label29 = NeuesElement<QLabel>(GroupBox7, "Label29", QRect(8, 126, 200, 18));
     Edit21 = NeuesElement<QLineEdit>(GroupBox7, "Edit21", QRect(8, 146, 280, 22));
     Edit21->setReadOnly(true);
@@ -422,12 +432,20 @@ TFigur3D &TGeraden3DDlg::Figur() const
 
 void TGeraden3DDlg::Flaechenschritt(int) {}
 
-void TGeraden3DDlg::LoescheFlaeche(int) {}
 
 void TGeraden3DDlg::Neuzeichnen() const
 {
     if (geklickt && Graphik)
         Graphik->GraphikResize();
+}
+
+void TGeraden3DDlg::ZeigeNachWahl()
+{
+    if (!geklickt)
+        return;
+    zeige(tsIndex);
+    update();
+    Neuzeichnen();
 }
 
 void TGeraden3DDlg::Fokus()
@@ -440,7 +458,7 @@ void TGeraden3DDlg::loesche(int s)
     if (s < 1 || s > 100)
         return;
     if (s > 80)
-        LoescheFlaeche(s);
+        SetzeFlaeche3DZurueck(s);
     else
         SetzeFigur3DZurueck(s, (s - 1) / 20);
 }
@@ -475,6 +493,7 @@ void TGeraden3DDlg::zeige(int t)
     if (t < 1 || t > kFiguren)
         return;
     const int s = 20 * c + t;
+    angezeigt_ = s;
     auto &slot = Figuren3D[s];
     TFigur3D &f = slot[1];
     TPunkte3D &P = f.Punkt[1];
@@ -629,6 +648,11 @@ void TGeraden3DDlg::zeige(int t)
         Beschriftungslage(index == 3);
         Beschriftungslage(f.Art % 10 == 3);
     }
+    // 24: planar figures are computed and shown by their own steps.
+    if (flaeche) {
+        hook(24);
+        return;
+    }
     // 24: unreadable or empty coordinates end the computation as step 31 says.
     const auto fehler = [&] {
         hook(31);
@@ -722,20 +746,25 @@ void TGeraden3DDlg::Koordinatenedit(QLineEdit *edit, int punkt, int achse)
 
 void TGeraden3DDlg::Richtungsedit(QLineEdit *edit, int achse)
 {
+    QLineEdit *qEdits[3] = {Edit6, Edit7, Edit10};
+    Spannedit(edit, achse, 2, qEdits[achse]);
+}
+
+void TGeraden3DDlg::Spannedit(QLineEdit *edit, int achse, int punkt, QLineEdit *ziel)
+{
     const QString text = NimmKoordinateAn(edit, TTrennerErsatz::Erstes, false);
     TFigur3D &f = Figur();
     const std::optional<double> d = LiesZahl(text), p = LiesZahl(Text(f.Punkt[1], achse));
     if (!d || !p)
         return;
-    QLineEdit *qEdits[3] = {Edit6, Edit7, Edit10};
     const QString neu = FloatToTextGeneral((long double)*d + *p, 15);
-    if (qEdits[achse]->hasFocus()) {
-        Text(f.Punkt[2], achse) = neu;
+    if (ziel->hasFocus()) {
+        Text(f.Punkt[punkt], achse) = neu;
         return;
     }
-    // As if typed into the second point's edit: stored, shown and redrawn there.
-    SchreibeEdit(qEdits[achse], neu);
-    Koordinatenedit(qEdits[achse], 2, achse);
+    // As if typed into the point's edit: stored, shown and redrawn there.
+    SchreibeEdit(ziel, neu);
+    Koordinatenedit(ziel, punkt, achse);
 }
 
 void TGeraden3DDlg::Textedit(QLineEdit *edit)
@@ -827,11 +856,7 @@ void TGeraden3DDlg::SpeedButton8Click()
     TFigur3D &f = Figur();
     if (const std::optional<TColor> farbe = WaehleObjektfarbe(this, f.Farbe))
         f.Farbe = *farbe;
-    if (geklickt) {
-        zeige(tsIndex);
-        update();
-        Neuzeichnen();
-    }
+    ZeigeNachWahl();
 }
 
 void TGeraden3DDlg::SpeedButton11Click()
@@ -841,11 +866,7 @@ void TGeraden3DDlg::SpeedButton11Click()
         f.Punkt[1].Farbe = *farbe;
         f.Punkt[2].Farbe = *farbe;
     }
-    if (geklickt) {
-        zeige(tsIndex);
-        update();
-        Neuzeichnen();
-    }
+    ZeigeNachWahl();
 }
 
 void TGeraden3DDlg::SpeedButton1Click()
@@ -885,8 +906,13 @@ void TGeraden3DDlg::SpeedButton2Click()
 
 void TGeraden3DDlg::ComboBox1Change()
 {
-    const int tag = ComboBox1->property("Tag").toInt();
-    const int index = ComboBox1->currentIndex();
+    Linienstil(ComboBox1);
+}
+
+void TGeraden3DDlg::Linienstil(QComboBox *liste)
+{
+    const int tag = liste->property("Tag").toInt();
+    const int index = liste->currentIndex();
     if (tag == 10)
         Figur().AussenGestrichelt = index;
     else if (tag >= 1 && tag <= 5)
@@ -1085,93 +1111,28 @@ void TGeraden3DDlg::zeigeHint(bool an)
     SetzeDialoghinweise(this, an);
 }
 
-void TGeraden3DDlg::beschriften()
-{
-    const auto T = [](int eintrag) { return Sprachtext(eintrag); };
-    const QChar bar = QLatin1Char('|');
-    BitBtn5->setText(T(60));
-    OKBtn->setText(T(336));
-    if (c <= 3) {
-        const int arten[4] = {579, 530, 581, 583};
-        for (int i = 0; i < 4; ++i)
-            ComboBox2->setItemText(i, T(arten[i]));
-    } else {
-        const QString ebene = T(1204) + QStringLiteral(" (");
-        const QString texte[4] = {T(584), T(793), ebene + T(51) + QLatin1Char(')'), ebene + T(655) + QLatin1Char(')')};
-        for (int i = 0; i < 4; ++i)
-            ComboBox2->setItemText(i, texte[i]);
-    }
-    const QString punkt = T(512), koordinate = T(359), beschriftung = T(351);
-    const QString nr[3] = {QStringLiteral("1. "), QStringLiteral("2. "), QStringLiteral("3. ")};
-    SetzeHinweisText(Edit1, nr[0] + punkt + bar + beschriftung);
-    SetzeHinweisText(Edit2, nr[1] + punkt + bar + beschriftung);
-    QLineEdit *p[3] = {Edit4, Edit5, Edit11}, *q[3] = {Edit6, Edit7, Edit10}, *st[3] = {Edit12, Edit13, Edit19},
-              *ri[3] = {Edit14, Edit15, Edit18}, *dn[3] = {Edit24, Edit23, Edit22};
-    QToolButton *dz[3] = {SpeedButton18, SpeedButton19, SpeedButton20};
-    const char *d[3] = {"D12|", "D23|", "D13|"};
-    for (int a = 0; a < 3; ++a) {
-        SetzeHinweisText(p[a], nr[0] + punkt + bar + nr[a] + koordinate);
-        SetzeHinweisText(q[a], nr[1] + punkt + bar + nr[a] + koordinate);
-        SetzeHinweisText(st[a], nr[a] + koordinate);
-        SetzeHinweisText(ri[a], nr[a] + koordinate);
-        SetzeHinweisText(dn[a], QLatin1String(d[a]) + beschriftung);
-        SetzeHinweisText(dz[a], QLatin1String(d[a]) + T(647));
-    }
-    SetzeHinweisText(SpeedButton6, nr[0] + punkt + bar + T(647));
-    SetzeHinweisText(SpeedButton7, nr[1] + punkt + bar + T(647));
-    SetzeHinweisText(SpeedButton11, T(51) + bar + T(257));
-    for (int i : {0, 1, 2, 4})
-        SetzeHinweisText(Marken[i], T(51) + bar + T(650));
-    SetzeHinweisText(Marken[3], T(149));
-    const int anzeigen[3] = {1110, 1111, 1112};
-    for (int i = 0; i < 3; ++i)
-        SetzeHinweisText(Anzeigen[i], T(1109) + bar + T(anzeigen[i]));
-    const QString art = ComboBox2->itemText(Figur().Art % 10);
-    SetzeHinweisText(Edit3, beschriftung + bar + art);
-    SetzeHinweisText(Edit8, beschriftung + bar + T(810));
-    SetzeHinweisText(Edit9, beschriftung + bar + T(811));
-    CheckBox1->setText(T(816));
-    SetzeHinweisText(CheckBox1, T(814) + bar + T(815));
-    SetzeHinweisText(SpeedButton15, beschriftung + bar + T(817));
-    for (QToolButton *k : {SpeedButton3, SpeedButton4, SpeedButton5})
-        SetzeHinweisText(k, T(812) + bar + T(813));
-    SetzeHinweisText(SpeedButton1, T(357));
-    SetzeHinweisText(ComboBox1, T(240));
-    SetzeHinweisText(SpeedButton8, ComboBox2->itemText(Figuren3D[20 * c + 1][1].Art % 10) + bar + T(257));
-    SetzeHinweisText(ComboBox2, T(651));
-    SetzeHinweisText(SpeedButton9, T(652));
-    SetzeHinweisText(SpeedButton10, T(647));
-    SetzeHinweisText(SpeedButton2, T(358));
-    SpeedButton11->setText(c == 4 ? QString() : T(147));
-    GroupBox4->setTitle(Rahmen(T(365)));
-    GroupBox2->setTitle(Rahmen(T(649)));
-    GroupBox1->setTitle(Rahmen(T(51)));
-    setWindowTitle(T(kGruppen[c].titel) + QStringLiteral(" 3D"));
-    SpeedButton100->setText(T(14));
-    SpeedInter->setText(c <= 3 ? T(507) : QLatin1Char(' ') + T(1252) + QStringLiteral(": ") + T(1207) + QStringLiteral(", ") + T(1204));
-    Label28->setText(T(648));
-    SpeedButton2->setText(c == 4 ? QString() : T(14));
-    SpeedButton9->setText(T(1146));
-    Label27->setText(T(79));
-    Label26->setText(T(583));
-    Label29->setText(T(1148) + QLatin1Char(':'));
-    GroupBox7->setTitle(QLatin1Char(' ') + T(1140) + QLatin1Char(' ') + T(1141) + QLatin1Char(' '));
-    CheckBox2->setText(T(1150));
-    Richtungsvektor->setText(T(472));
-    Stuetzvektor->setText(T(1198));
-    GroupBox8->setTitle(Rahmen(T(454)));
-    QCoreApplication::processEvents();
-}
-
 void InstalliereFigurendialog3Ddienste()
 {
-    Dienste().Geraden3DDlg_SpeedButton100Click = [] {
-        if (Geraden3DDlg)
-            Geraden3DDlg->SpeedButton100Click(Geraden3DDlg->SpeedButton100);
+    // The group reset of a dialog that may not exist.
+    const auto gruppenreset = [](TGeraden3DDlg *const &dlg) {
+        return [&dlg] {
+            if (dlg)
+                dlg->SpeedButton100Click(dlg->SpeedButton100);
+        };
     };
-    Dienste().Vektor3DDlg_SpeedButton100Click = [] {
-        if (Vektor3DDlg)
-            Vektor3DDlg->SpeedButton100Click(Vektor3DDlg->SpeedButton100);
+    TDienste &d = Dienste();
+    d.Geraden3DDlg_SpeedButton100Click = gruppenreset(Geraden3DDlg);
+    d.Vektor3DDlg_SpeedButton100Click = gruppenreset(Vektor3DDlg);
+    d.Strecken3DDlg_SpeedButton100Click = gruppenreset(Strecken3DDlg);
+    d.Strahl3DDlg_SpeedButton100Click = gruppenreset(Strahl3DDlg);
+    d.Dreieck3DDlg_SpeedButton100Click = gruppenreset(Dreieck3DDlg);
+    d.Dreieck3DDlg_zeige = [] {
+        if (Dreieck3DDlg)
+            Dreieck3DDlg->zeige(Dreieck3DDlg->tsIndex);
+    };
+    d.Dreieck3DDlg_ComboBox2Change = [] {
+        if (Dreieck3DDlg)
+            Dreieck3DDlg->ComboBox2Change(Dreieck3DDlg->ComboBox2);
     };
     ZeigeVektorslot3D = ZeigeImVektordialog3D;
 }

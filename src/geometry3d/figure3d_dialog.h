@@ -28,8 +28,8 @@ class TGeraden3DDlg : public QDialog
     Q_OBJECT
     Q_PROPERTY(bool geklickt MEMBER geklickt)
 public:
-    // `gruppe` 1 lines ("Geraden3DDlg"), 3 vectors ("Vektor3DDlg"); 0, 2 and 4 are the groups
-    // of the segment, ray and planar dialogs.
+    // `gruppe` 0 segments ("Strecken3DDlg"), 1 lines ("Geraden3DDlg"), 2 rays ("Strahl3DDlg"),
+    // 3 vectors ("Vektor3DDlg"); group 4 is the planar dialog derived from this one.
     explicit TGeraden3DDlg(int gruppe, QWidget *parent = nullptr);
     ~TGeraden3DDlg() override;
 
@@ -48,30 +48,34 @@ public:
 
     // Coordinate edits: point 1 or 2 (support edits are point 1), axis 0..2.
     void Koordinatenedit(QLineEdit *edit, int punkt, int achse);
-    // Direction edits Edit14, Edit15, Edit18 (axis 0..2).
+    // Direction edits Edit14, Edit15, Edit18 (axis 0..2): Q := P + the typed direction.
     void Richtungsedit(QLineEdit *edit, int achse);
+    // A typed direction from P moves point `punkt`, whose edit of that axis is `ziel`.
+    void Spannedit(QLineEdit *edit, int achse, int punkt, QLineEdit *ziel);
+    // A line-style list: Tag 10 the outline, else the style of record Tag.
+    void Linienstil(QComboBox *liste);
     void Textedit(QLineEdit *edit); // Edit1, 2, 3, 8, 9, 22, 23, 24
-    void AusblendenClick(QToolButton *knopf, int punkt); // SpeedButton6, 7, 18, 19, 20
-    void SpeedButton10Click();
-    void MarkeClick(int fuell);       // SpeedButton12/13/14/16/17Click
-    void AnzeigeClick(int anzeige);   // SpeedButton113/123/133Click
+    virtual void AusblendenClick(QToolButton *knopf, int punkt); // SpeedButton6, 7, 18, 19, 20
+    virtual void SpeedButton10Click();
+    virtual void MarkeClick(int fuell);       // SpeedButton12/13/14/16/17Click
+    virtual void AnzeigeClick(int anzeige);   // SpeedButton113/123/133Click
     void MarkierungClick(int stufe);  // SpeedButton3/4/5Click
     void SpeedButton15Click();
-    void CheckBox1Click();
+    virtual void CheckBox1Click();
     void CheckBox2Click();
     void SpeedButton8Click();
-    void SpeedButton11Click();
-    void SpeedButton1Click();
+    virtual void SpeedButton11Click();
+    virtual void SpeedButton1Click();
     void SpeedButton9Click();
     void SpeedButton2Click();
     void ComboBox1Change();
     void StuetzvektorClick();
     void RichtungsvektorClick();
-    void Pfeil_rClick();
-    void Pfeil_lClick();
+    virtual void Pfeil_rClick();
+    virtual void Pfeil_lClick();
     void SpeedInterClick();
     void TrackBar2Change();
-    void BitBtn5Click();
+    virtual void BitBtn5Click();
     void OKBtnClick();
 
     // The figure on show: slot 20 * c + tsIndex.
@@ -113,16 +117,21 @@ public:
 
 protected:
     // The steps of zeige that belong to planar figures (group 4); a derived dialog fills them.
-    // `schritt` is the step's number in the display order; nothing here.
+    // `schritt` is the step's number in the display order (1, 10, 11, 16, 17, 19, 21, 22; at
+    // 24 the planar computation and display, after which zeige ends); nothing here.
     virtual void Flaechenschritt(int schritt);
-    // Group 4: the defaults of a planar slot; nothing here.
-    virtual void LoescheFlaeche(int s);
+    // The slot zeige is showing (its steps work on it, whatever tsIndex says).
+    int angezeigt_ = 0;
     void showEvent(QShowEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 
-private:
     void Neuzeichnen() const;
     void Fokus();
+    // After a chooser: the figure shown again, the dialog repainted and the view redrawn, once
+    // a user opened the dialog.
+    void ZeigeNachWahl();
+
+private:
     void Beschriftungslage(bool vektor);
     void Gleichungsbox(int art);
     // Adds a vector from `von` to `bis` (coordinate texts) labelled `name` to the vectors group.

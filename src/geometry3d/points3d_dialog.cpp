@@ -255,7 +255,8 @@ TPunkte3DDlg::TPunkte3DDlg(QWidget *parent) : QDialog(parent)
         z.reset->setIcon(GlyphenIcon(TGlyphe::Zurueck));
         z.vektor = Speedbutton(this, qPrintable(QStringLiteral("SpeedButton%1").arg(142 + r)),
                                QRect(632, y + 1, 44, 22), r);
-        z.vektor->setText(QStringLiteral("0→%1").arg(StandardPunkt3Dname(r)));
+        // The position vector from the origin to the row's point.
+        z.vektor->setText(QStringLiteral("0→"));
         // The size lists stand outside the visible width, as in the form.
         z.groesse = NeuesElement<QComboBox>(this, n.groesse, QRect(breite + 20, y, 58, 24));
         RichteGroessenlisteEin(z.groesse);
@@ -320,6 +321,12 @@ void TPunkte3DDlg::FormCreate(QObject *)
         SetzePunkt3DZurueck(n);
 }
 
+int TPunkte3DDlg::Zeile(const QObject *Sender) const
+{
+    const int r = ZeileVon(Sender);
+    return r >= 1 && r <= kZeilen ? r : 0;
+}
+
 int TPunkte3DDlg::Eintrag(int r) const
 {
     return 10 * std::max(0, TabControl1->currentIndex()) + r;
@@ -373,8 +380,8 @@ void TPunkte3DDlg::zeigepunk()
 
 void TPunkte3DDlg::Edit3Change(QObject *Sender)
 {
-    const int r = ZeileVon(Sender);
-    if (r < 1 || r > kZeilen)
+    const int r = Zeile(Sender);
+    if (!r)
         return;
     Punkte3D[Eintrag(r)].Text = Zeilen[r].name->text();
     if (geklickt)
@@ -383,8 +390,8 @@ void TPunkte3DDlg::Edit3Change(QObject *Sender)
 
 void TPunkte3DDlg::Koordinatenedit(QObject *Sender, int achse)
 {
-    const int r = ZeileVon(Sender);
-    if (r < 1 || r > kZeilen || achse < 0 || achse > 2)
+    const int r = Zeile(Sender);
+    if (!r || achse < 0 || achse > 2)
         return;
     const QString text = NimmKoordinateAn(Zeilen[r].xyz[achse], TTrennerErsatz::Erstes, false);
     TPunkte3D &p = Punkte3D[Eintrag(r)];
@@ -396,30 +403,29 @@ void TPunkte3DDlg::Koordinatenedit(QObject *Sender, int achse)
         Neuzeichnen();
 }
 
+void TPunkte3DDlg::SetzeFeld(QObject *Sender, qint32 TPunkte3D::*feld, int wert)
+{
+    if (const int r = Zeile(Sender)) {
+        Punkte3D[Eintrag(r)].*feld = wert;
+        if (geklickt)
+            Neuzeichnen();
+    }
+}
+
 void TPunkte3DDlg::MarkeClick(QObject *Sender, int fuell)
 {
-    const int r = ZeileVon(Sender);
-    if (r < 1 || r > kZeilen)
-        return;
-    Punkte3D[Eintrag(r)].fuell = fuell;
-    if (geklickt)
-        Neuzeichnen();
+    SetzeFeld(Sender, &TPunkte3D::fuell, fuell);
 }
 
 void TPunkte3DDlg::OrtClick(QObject *Sender, int ort)
 {
-    const int r = ZeileVon(Sender);
-    if (r < 1 || r > kZeilen)
-        return;
-    Punkte3D[Eintrag(r)].Ort = ort;
-    if (geklickt)
-        Neuzeichnen();
+    SetzeFeld(Sender, &TPunkte3D::Ort, ort);
 }
 
 void TPunkte3DDlg::AnzeigeClick(QObject *Sender, int anzeige)
 {
-    const int r = ZeileVon(Sender);
-    if (r < 1 || r > kZeilen)
+    const int r = Zeile(Sender);
+    if (!r)
         return;
     auto *knopf = qobject_cast<QAbstractButton *>(Sender);
     // "ohne Linien" takes effect while its button is down.
@@ -431,8 +437,8 @@ void TPunkte3DDlg::AnzeigeClick(QObject *Sender, int anzeige)
 
 void TPunkte3DDlg::ComboBox2Change(QObject *Sender)
 {
-    const int r = ZeileVon(Sender);
-    if (r < 1 || r > kZeilen)
+    const int r = Zeile(Sender);
+    if (!r)
         return;
     if (const std::optional<int> groesse = GroesseVonIndex(Zeilen[r].groesse->currentIndex()))
         Punkte3D[Eintrag(r)].SchriftReserv.size = *groesse;
@@ -441,8 +447,8 @@ void TPunkte3DDlg::ComboBox2Change(QObject *Sender)
 
 void TPunkte3DDlg::CheckBox1Click(QObject *Sender)
 {
-    const int r = ZeileVon(Sender);
-    if (r < 1 || r > kZeilen)
+    const int r = Zeile(Sender);
+    if (!r)
         return;
     Punkte3D[Eintrag(r)].merkgegenwinkel = Zeilen[r].hgWeiss->isChecked();
     Neuzeichnen();
@@ -450,8 +456,8 @@ void TPunkte3DDlg::CheckBox1Click(QObject *Sender)
 
 void TPunkte3DDlg::SpeedButton10Click(QObject *Sender)
 {
-    const int r = ZeileVon(Sender);
-    if (r < 1 || r > kZeilen)
+    const int r = Zeile(Sender);
+    if (!r)
         return;
     TPunkte3D &p = Punkte3D[Eintrag(r)];
     if (const std::optional<TColor> farbe = WaehleObjektfarbe(this, p.Farbe))
@@ -463,8 +469,8 @@ void TPunkte3DDlg::SpeedButton10Click(QObject *Sender)
 
 void TPunkte3DDlg::SpeedButton101Click(QObject *Sender)
 {
-    const int r = ZeileVon(Sender);
-    if (r < 1 || r > kZeilen)
+    const int r = Zeile(Sender);
+    if (!r)
         return;
     TPunkte3D &p = Punkte3D[Eintrag(r)];
     TSchrift vorgabe = p.SchriftReserv;
@@ -482,8 +488,8 @@ void TPunkte3DDlg::SpeedButton101Click(QObject *Sender)
 
 void TPunkte3DDlg::SpeedButton90Click(QObject *Sender)
 {
-    const int r = ZeileVon(Sender);
-    if (r < 1 || r > kZeilen)
+    const int r = Zeile(Sender);
+    if (!r)
         return;
     const int n = Eintrag(r);
     SetzePunkt3DZurueck(n);
@@ -504,8 +510,8 @@ void TPunkte3DDlg::SpeedButton90Click(QObject *Sender)
 
 void TPunkte3DDlg::SpeedButton143Click(QObject *Sender)
 {
-    const int r = ZeileVon(Sender);
-    if (r < 1 || r > kZeilen)
+    const int r = Zeile(Sender);
+    if (!r)
         return;
     const int slot = ErzeugeOrtsvektor3D(Eintrag(r));
     if (!slot)

@@ -58,6 +58,8 @@ public:
 
     // The point that row r (1..10) edits on the current page.
     int Eintrag(int r) const;
+    // The row 1..10 of a row control; 0 for any other sender.
+    int Zeile(const QObject *Sender) const;
 
     bool geklickt = false;
 
@@ -86,6 +88,8 @@ private:
     void Neuzeichnen() const;
     void FokusZeile(int r);
     void Blaettere(int seite, int zeile);
+    // A field of the sender row's point, then the redraw.
+    void SetzeFeld(QObject *Sender, qint32 TPunkte3D::*feld, int wert);
     // Every point's label size through `neu`.
     void Schriftgroessen(int (*neu)(int));
 };

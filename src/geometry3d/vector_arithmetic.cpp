@@ -103,43 +103,40 @@ QString FormatiereVektor3D(const TVektor &A)
     return QLatin1Char('(') + F(A.X) + QLatin1Char('|') + F(A.Y) + QLatin1Char('|') + F(A.Z) + QLatin1Char(')');
 }
 
-namespace {
-
-// Divides the values by the gcd of their nearest integers when every value lies within 1e-7
-// of it and fits 64 bits; otherwise they stay.
-template <std::size_t N>
-void Kuerze(std::array<double *, N> werte)
+bool KuerzeDurchGgT(std::initializer_list<double *> werte, std::size_t imGgT)
 {
-    std::array<std::int64_t, N> ganz{};
-    for (std::size_t i = 0; i < N; ++i) {
-        const std::optional<std::int64_t> r = TryRound(*werte[i]);
-        if (!r || std::fabs(*werte[i] - double(*r)) >= 1e-7)
-            return;
-        ganz[i] = *r;
+    std::array<std::int64_t, 4> ganz{};
+    if (werte.size() > ganz.size() || imGgT < 2 || imGgT > werte.size())
+        return false;
+    std::size_t i = 0;
+    for (double *w : werte) {
+        const std::optional<std::int64_t> r = TryRound(*w);
+        if (!r || std::fabs(*w - double(*r)) >= 1e-7)
+            return false;
+        ganz[i++] = *r;
     }
     std::int64_t g = BerechneGgT(ganz[0], ganz[1]);
-    for (std::size_t i = 2; i < N; ++i)
-        g = BerechneGgT(ganz[i], g);
+    for (std::size_t k = 2; k < imGgT; ++k)
+        g = BerechneGgT(ganz[k], g);
     if (g == 0)
-        return;
+        return false;
     for (double *w : werte)
         *w /= double(g);
+    return true;
 }
-
-} // namespace
 
 TKoordinatenform BerechneKoordinatenform3D(const TVektor &P1, const TVektor &P2, const TVektor &P3)
 {
     const TVektor n = GibNormalenvektorDreieck3D({P1, P2, P3});
     TKoordinatenform k{n.X, n.Y, n.Z, GibSkalarprodukt3D(n, P1)};
-    Kuerze<4>({&k.a, &k.b, &k.c, &k.d});
+    KuerzeDurchGgT({&k.a, &k.b, &k.c, &k.d}, 4);
     return k;
 }
 
 TNormalenform BerechneNormalenform3D(const TVektor &P1, const TVektor &P2, const TVektor &P3)
 {
     TNormalenform f{P1, GibNormalenvektorDreieck3D({P1, P2, P3})};
-    Kuerze<3>({&f.Normale.X, &f.Normale.Y, &f.Normale.Z});
+    KuerzeDurchGgT({&f.Normale.X, &f.Normale.Y, &f.Normale.Z}, 3);
     return f;
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <initializer_list>
 #include <optional>
 
 struct TVektor
@@ -45,6 +46,11 @@ std::optional<TVektor> LiesVektor3D(const QString &x, const QString &y, const QS
 // "(x|y|z)": five significant digits, the current separator, scientific notation from six
 // digits before the separator or below 0.00001 (at least three exponent digits); -0 is "0".
 QString FormatiereVektor3D(const TVektor &A);
+
+// Divides up to four values by the gcd of the nearest integers of the first `imGgT` of them
+// (the sign Euclid's algorithm gives included) when every value lies within 1e-7 of its
+// nearest integer and fits 64 bits and the gcd is not 0; true when it divided.
+bool KuerzeDurchGgT(std::initializer_list<double *> werte, std::size_t imGgT);
 
 // The coordinate form of the plane through three points; a, b, c, d divided by their gcd when
 // all four are integral within 1e-7 and fit 64 bits (the gcd's sign may flip them all).

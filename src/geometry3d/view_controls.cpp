@@ -162,8 +162,8 @@ void ErzeugeHauptfensterfelder()
 {
     TForm1 &f = *Form1;
     QWidget *panel = f.Panel2 ? static_cast<QWidget *>(f.Panel2) : static_cast<QWidget *>(&f);
-    // Below the geometry groups of the panel.
-    auto *feld = Neu<QFrame>(&f, panel, "Panel3DAchsen", QRect(4, 320, 276, 76));
+    // Below the list buttons of the geometry panel, which keeps its snap row at the top.
+    auto *feld = Neu<QFrame>(&f, panel, "Panel3DAchsen", QRect(4, 310, 276, 76));
     Kaestchen(&f, feld, "CB3", {4, 2, 84, 20}, QStringLiteral("sichtbar"), Raum_CB3Klick)->setChecked(true);
     Kaestchen(&f, feld, "CB4", {4, 26, 84, 20}, QStringLiteral("Skala"), Raum_CB4Klick)->setChecked(true);
     Kaestchen(&f, feld, "But2c", {4, 50, 84, 20}, QStringLiteral("Box"), Raum_But2cKlick);
@@ -295,6 +295,12 @@ void PasseRaumachsenfelderAn()
         zahl->setChecked(seite == 2);
     if (!raum)
         return;
+    // "sichtbar" may have changed in another module: the main window's twin follows.
+    if (auto *graphikCB3 = Kind<QCheckBox>(Graphik, "CB3"))
+        if (auto *haupt = Kind<QCheckBox>(Form1, "CB3")) {
+            const QSignalBlocker stumm(haupt);
+            haupt->setChecked(graphikCB3->isChecked());
+        }
     const bool typ4 = Graphik->ks3D == 4;
     for (QWidget *fenster : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik)}) {
         Zeige(fenster, "But2c", true);

@@ -43,19 +43,12 @@ QPointF Lage(const TZeichenkontext &k, long double x, long double y, long double
 
 QPointF Lage(const TZeichenkontext &k, const TPunkte3D &p)
 {
-    return Lage(k, p.x, p.y, p.z);
+    return Raumlage(k, p);
 }
 
-// The colour of a point part: `eigen`, silver while hidden, `eigen` again without the
-// coordinate system or in type 4, black without "farbig".
 TColor Teilfarbe(const TZeichenkontext &k, TColor eigen, TColor wiederEigen, bool verdeckt)
 {
-    TColor farbe = verdeckt ? kSilber : eigen;
-    if (!Achsen(k) || k.ks3D == 4)
-        farbe = wiederEigen;
-    if (!Farbig(k))
-        farbe = clBlack;
-    return farbe;
+    return Raumteilfarbe(k, eigen, wiederEigen, verdeckt);
 }
 
 TFont Schrift(const TSchrift &s, TColor farbe)
@@ -170,6 +163,21 @@ struct TKoordinatenstrecke
 };
 
 } // namespace
+
+QPointF Raumlage(const TZeichenkontext &k, const TPunkte3D &p)
+{
+    return Lage(k, p.x, p.y, p.z);
+}
+
+TColor Raumteilfarbe(const TZeichenkontext &k, TColor eigen, TColor ohneAchsen, bool verdeckt)
+{
+    TColor farbe = verdeckt ? kSilber : eigen;
+    if (!Achsen(k) || k.ks3D == 4)
+        farbe = ohneAchsen;
+    if (!Farbig(k))
+        farbe = clBlack;
+    return farbe;
+}
 
 bool Raumpunkt_verdeckt(long double x, long double y, long double z, int ks3D)
 {

@@ -9,7 +9,14 @@
 #include "document/record_types.h"
 #include "painter/drawing_context.h"
 
+#include <QPointF>
 #include <QString>
+
+// The drawing position of a space point in cm.
+QPointF Raumlage(const TZeichenkontext &k, const TPunkte3D &p);
+// The colour of a part of the view: `eigen`, silver while hidden, `ohneAchsen` without the
+// coordinate system or in type 4, black without "farbig".
+TColor Raumteilfarbe(const TZeichenkontext &k, TColor eigen, TColor ohneAchsen, bool verdeckt);
 
 // Whether the space point lies in the hidden region of coordinate-system type ks3D.
 bool Raumpunkt_verdeckt(long double x, long double y, long double z, int ks3D);

@@ -26,6 +26,7 @@
 #include "geometry2d/triangle_dialog.h"
 #include "geometry2d/two_point_dialogs.h"
 #include "geometry3d/figure3d_dialog.h"
+#include "geometry3d/planar_dialog.h"
 #include "geometry3d/points3d_dialog.h"
 #include "platform/fonts.h"
 #include "shell/confirm_dialogs.h"
@@ -186,12 +187,20 @@ QWidget *ErzeugePunkte3DDlg()
 // The figure dialogs of space geometry are one class, told apart by their group.
 QWidget *ErzeugeFigurendialog3D(int gruppe)
 {
-    auto *dlg = new TGeraden3DDlg(gruppe);  // sets Geraden3DDlg or Vektor3DDlg
+    auto *dlg = new TGeraden3DDlg(gruppe);  // sets Strecken3DDlg, Geraden3DDlg, Strahl3DDlg or Vektor3DDlg
     dlg->FormCreate(dlg);
     return dlg;
 }
+QWidget *ErzeugeStrecken3DDlg() { return ErzeugeFigurendialog3D(0); }
 QWidget *ErzeugeGeraden3DDlg() { return ErzeugeFigurendialog3D(1); }
+QWidget *ErzeugeStrahl3DDlg() { return ErzeugeFigurendialog3D(2); }
 QWidget *ErzeugeVektor3DDlg() { return ErzeugeFigurendialog3D(3); }
+QWidget *ErzeugeDreieck3DDlg()
+{
+    auto *dlg = new TDreieck3DDlg;  // sets Dreieck3DDlg
+    dlg->FormCreate(dlg);
+    return dlg;
+}
 
 QWidget *ErzeugeKreise2dlg()
 {
@@ -292,10 +301,10 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TForm38", ErzeugeForm38, 0},
     {"TPunkte3DDlg", ErzeugePunkte3DDlg, 0},
     {"TGeraden3DDlg", ErzeugeGeraden3DDlg, 0},
-    {"TStrecken3DDlg", nullptr, 0},
+    {"TStrecken3DDlg", ErzeugeStrecken3DDlg, 0},
     {"TVektor3DDlg", ErzeugeVektor3DDlg, 0},
-    {"TStrahl3DDlg", nullptr, 0},
-    {"TDreieck3DDlg", nullptr, 0},
+    {"TStrahl3DDlg", ErzeugeStrahl3DDlg, 0},
+    {"TDreieck3DDlg", ErzeugeDreieck3DDlg, 0},
     {"TForm39", nullptr, 0},
     {"TKoerperW", nullptr, 0},
     {"TFlaechenW", nullptr, 0},

@@ -272,3 +272,28 @@ TEST_F(Figuren3DDialog, BeschriftungUndArthinweis)
     geraden->zeige(2);
     EXPECT_TRUE(GibHinweisText(geraden->SpeedButton8).startsWith(QStringLiteral("Strecke|")));
 }
+
+TEST_F(Figuren3DDialog, StreckeUndStrahlSchneidenIhreGerade)
+{
+    TGeraden3DDlg strecken(0), strahlen(2);
+    for (TGeraden3DDlg *d : {&strecken, &strahlen}) {
+        d->FormCreate(d);
+        d->SpeedButton100Click();
+        d->show();
+        QLineEdit *edits[6] = {d->Edit4, d->Edit5, d->Edit11, d->Edit6, d->Edit7, d->Edit10};
+        const char *texte[6] = {"1", "2", "3", "4", "5", "6"};
+        for (int i = 0; i < 6; ++i)
+            Ersetze(edits[i], QLatin1String(texte[i]));
+    }
+    EXPECT_EQ(strecken.windowTitle(), QStringLiteral("Strecken (3D)"));
+    const TFigur3D &s = Figuren3D[1][1], &r = Figuren3D[41][1];
+    EXPECT_EQ(s.Art, 0);
+    EXPECT_EQ(r.Art, 2);
+    EXPECT_EQ(s.zuzeichnen, 2);
+    EXPECT_FALSE(s.Abschnitt[0].soll_gezeichnet_werden);
+    EXPECT_FALSE(s.Abschnitt[2].soll_gezeichnet_werden);
+    // The ray runs on beyond (4|5|6), not back beyond (1|2|3).
+    EXPECT_FALSE(r.Abschnitt[0].soll_gezeichnet_werden);
+    EXPECT_TRUE(r.Abschnitt[r.zuzeichnen].soll_gezeichnet_werden);
+    EXPECT_EQ(r.Reihenfolge[1].Punkt, 1);
+}

@@ -205,3 +205,16 @@ TEST_F(Raumachsenfelder, ZahlenknopfZeigtDieSeiteZahlen)
 }
 
 } // namespace
+
+TEST_F(Raumachsenfelder, HauptfensterSichtbarFolgtDemGraphikfensterBeimModulwechsel)
+{
+    // "sichtbar" switched off in another module stays off in the main window's twin.
+    Form1->TabSet1->setCurrentIndex(4);
+    auto *graphikCB3 = Graphik->findChild<QCheckBox *>(QStringLiteral("CB3"));
+    ASSERT_TRUE(graphikCB3);
+    graphikCB3->setChecked(false);
+    Form1->TabSet1->setCurrentIndex(5);
+    auto *haupt = Form1->findChild<QCheckBox *>(QStringLiteral("CB3"));
+    ASSERT_TRUE(haupt);
+    EXPECT_FALSE(haupt->isChecked());
+}

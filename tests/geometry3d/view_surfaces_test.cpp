@@ -1,0 +1,158 @@
+// Planar figures and planes of the 3D geometry view: the view box, section points, outlines
+// and fills on a picture.
+#include "geometry3d/view_mapping.h"
+#include "geometry3d/view_objects.h"
+#include "geometry3d/view_surfaces.h"
+#include "painter/painter_fixture.h"
+#include "platform/colors.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr TColor kFuellung = 0x00FF00, kAussen = 0xFF0000;
+
+class RaumflaechenTest : public PainterTest
+{
+protected:
+    void SetUp() override
+    {
+        PainterTest::SetUp();
+        Fenster(-6, 7, 5, -4, 520, 360);
+        vorherFlagge_ = Flagge;
+        einstellungen_.linemode = QStringLiteral("1");
+    }
+    void TearDown() override
+    {
+        Flagge = vorherFlagge_;
+        PainterTest::TearDown();
+    }
+    void Leeren()
+    {
+        TCanvas &c = bild_->Canvas;
+        c.Pen.Color = clWhite;
+        c.Brush.Color = clWhite;
+        c.Brush.Style = bsSolid;
+        c.Rectangle(0, 0, bild_->Width(), bild_->Height());
+    }
+    TZeichenkontext &Typ(int typ, bool durchgang)
+    {
+        TZeichenkontext &k = Kontext(durchgang);
+        k.ks3D = k.merkks3d = typ;
+        return k;
+    }
+    static void Setze(TPunkte3D &p, long double x, long double y, long double z)
+    {
+        p.x = x;
+        p.y = y;
+        p.z = z;
+    }
+    static TFigur3D Dreieck()
+    {
+        TFigur3D f;
+        f.linieok = true;
+        f.combobox2itemindex = 0;
+        f.gefuellt = 2;
+        f.Farbe2 = kFuellung;
+        Setze(f.Punkt[1], 2, 0, 1);
+        Setze(f.Punkt[2], 0, 2, 1);
+        Setze(f.Punkt[10], 0, 0, -1);
+        return f;
+    }
+    QPoint Bild(long double x, long double y, long double z)
+    {
+        const QPointF p = Projiziere3D(double(x), double(y), double(z), 1, 1);
+        return GibBild3D(*kontext_, p.x(), p.y());
+    }
+    TColor Farbe(QPoint p) { return QColorToColor(QColor(PainterTest::Bild().pixel(p))); }
+
+    TFlagge vorherFlagge_;
+};
+
+} // namespace
+
+TEST_F(RaumflaechenTest, AnsichtsquaderUndSchnittpunkte)
+{
+    const TQuader3D q = GibAnsichtsquader3D(Massstab(-8, 8, 6, -6, 100, 100));
+    EXPECT_EQ(q.x1u, -6);
+    EXPECT_EQ(q.x1o, 6);
+    EXPECT_EQ(q.x2u, -5);
+    EXPECT_EQ(q.x2o, 5);
+    EXPECT_EQ(q.x3u, -3);
+    EXPECT_EQ(q.x3o, 3);
+    // Odd v2 = -7: h = -3, x1 from -6 to 8.
+    const TQuader3D u = GibAnsichtsquader3D(Massstab(-8, 8, 6, -7, 100, 100));
+    EXPECT_EQ(u.x1u, -6);
+    EXPECT_EQ(u.x1o, 8);
+    // The plane x3 = 0: points 1 to 4, nothing else.
+    const TQuaderschnitt s = BerechneQuaderschnitt3D(0, 0, 1, 0, q);
+    for (int i = 1; i <= 12; ++i)
+        EXPECT_EQ(s[std::size_t(i)].punktok, i <= 4) << i;
+    EXPECT_EQ(s[2].x, 6);
+    EXPECT_EQ(s[2].y, 5);
+    // A plane missing the box, and no plane at all.
+    for (const TPunkte3D &p : BerechneQuaderschnitt3D(0, 0, 1, 10, q))
+        EXPECT_FALSE(p.punktok);
+    for (const TPunkte3D &p : BerechneQuaderschnitt3D(0, 0, 0, 0, q))
+        EXPECT_FALSE(p.punktok);
+}
+
+TEST_F(RaumflaechenTest, DreieckNurImSichtbarenTeilGefuellt)
+{
+    TFigur3D f = Dreieck();
+    // Type 1: the part with x3 >= 0 after the axes.
+    Leeren();
+    ZeichneFlaeche3D(Typ(1, false), 0, f, 81, 1, true);
+    EXPECT_EQ(Farbe(Bild(0.8, 0.8, 0.6)), kFuellung);
+    EXPECT_EQ(Farbe(Bild(0.4, 0.2, -0.4)), clWhite);
+    // Before the coordinate planes the whole triangle is underlaid, and only in its pass.
+    f.gefuellt = 1;
+    Leeren();
+    ZeichneFlaeche3D(Typ(1, true), 4, f, 81, 1, true);
+    EXPECT_EQ(Farbe(Bild(0.4, 0.2, -0.4)), TColor(0xF6F6F6));
+    Leeren();
+    ZeichneFlaeche3D(Typ(1, false), 4, f, 81, 1, true);
+    EXPECT_EQ(Gezeichnet(PainterTest::Bild(), PainterTest::Bild().rect()), 0);
+    // Without "farbig", or seen edge-on, nothing.
+    einstellungen_.farbig = false;
+    Leeren();
+    ZeichneFlaeche3D(Typ(1, true), 4, f, 81, 1, true);
+    EXPECT_EQ(Gezeichnet(PainterTest::Bild(), PainterTest::Bild().rect()), 0);
+    einstellungen_.farbig = true;
+    TFigur3D kante = Dreieck();
+    Setze(kante.Punkt[10], 1, 1, 1); // on the line through the other two
+    Leeren();
+    ZeichneFlaeche3D(Typ(1, false), 0, kante, 81, 1, true);
+    EXPECT_EQ(Gezeichnet(PainterTest::Bild(), PainterTest::Bild().rect()), 0);
+}
+
+TEST_F(RaumflaechenTest, EbeneUmrissUndFuellungImErstenOktanten)
+{
+    TFigur3D e;
+    e.linieok = true;
+    e.Mode = 1;
+    e.combobox2itemindex = 2;
+    e.gefuellt = 2;
+    e.Farbe2 = kFuellung;
+    e.Farbe3 = kAussen;
+    e.AussenGestrichelt = 1;
+    e.na = 1; // x1 = 3
+    e.nd = 3;
+    Setze(e.Punkt[1], 3, 0, 0);
+    Setze(e.Punkt[2], 3, 1, 0);
+    Setze(e.Punkt[10], 3, 0, 1);
+    // Type 0: the rectangle x1 = 3, x2 >= 0, x3 >= 0 is filled, nothing at negative x2.
+    Leeren();
+    ZeichneFlaeche3D(Typ(0, false), 0, e, 90, 0, true);
+    EXPECT_EQ(Farbe(Bild(3, 1, 1)), kFuellung);
+    EXPECT_EQ(Farbe(Bild(3, -1, 1)), clWhite);
+    // The outline on the front and back faces: both halves give the box's section.
+    Leeren();
+    for (bool vorn : {true, false})
+        ZeichneEbene3D(Typ(4, false), e, 90, 4, true, vorn);
+    const TQuader3D q = GibAnsichtsquader3D(massstab_);
+    int rot = 0;
+    for (int i = 0; i <= 10; ++i)
+        rot += Farbe(Bild(3, q.x2u + (q.x2o - q.x2u) * i / 10, q.x3o)) == kAussen;
+    EXPECT_GE(rot, 9);
+}
