@@ -12,6 +12,7 @@
 #include "space/surface_colours.h"
 #include "space/surface_plot.h"
 #include "space/surface_transfer.h"
+#include "space/surface_examples.h"
 #include "space/toolbar_controls.h"
 #include "windows/graph_window.h"
 #include "windows/form_shape.h"
@@ -121,7 +122,7 @@ public:
         if (r == gesetzt || r.width() < 2 * kBreite)
             return;
         gesetzt = QRect(r.x(), r.y(), r.width() - kBreite - 2, r.height());
-        gruppe->setGeometry(r.right() - kBreite + 1, r.y(), kBreite, std::max(r.height(), 420));
+        gruppe->setGeometry(r.right() - kBreite + 1, r.y(), kBreite, std::max(r.height(), 450));
         chart->setGeometry(gesetzt);
         gruppe->raise();
     }
@@ -307,10 +308,10 @@ void ErzeugeWuerfelteil(TGraphik &g, QWidget *gruppe)
         bool an;
     };
     const TSchalterplatz schalter[] = {
-        {kWuerfel, "W\u00fcrfel", "Achsen?", {6, 302, 72, 18}, true},
-        {QStringLiteral("farbig3D"), "Fl\u00e4chen", "Graphen farbig oder schwarz?", {80, 302, 72, 18}, true},
-        {QStringLiteral("skaliert3D"), "Skalen", "Zahlen an den Achsen?", {6, 320, 72, 18}, true},
-        {QStringLiteral("Vorhang3D"), "Vorhang", "", {80, 320, 72, 18}, false},
+        {kWuerfel, "W\u00fcrfel", "Achsen?", {6, 302, 140, 18}, true},
+        {QStringLiteral("farbig3D"), "Fl\u00e4chen", "Graphen farbig oder schwarz?", {6, 320, 140, 18}, true},
+        {QStringLiteral("skaliert3D"), "Skalen", "Zahlen an den Achsen?", {6, 338, 140, 18}, true},
+        {QStringLiteral("Vorhang3D"), "Vorhang", "", {6, 356, 140, 18}, false},
     };
     for (const TSchalterplatz &p : schalter) {
         auto *box = Hole<QCheckBox>(g, p.name.toUtf8().constData(), gruppe);
@@ -330,7 +331,7 @@ void ErzeugeWuerfelteil(TGraphik &g, QWidget *gruppe)
     for (std::size_t k = 0; k < std::size(kGitterfarben); ++k) {
         const TGitterfarbfeld &f = kGitterfarben[k];
         auto *s = Hole<TFormShape>(g, f.name, gruppe);
-        s->setGeometry(6 + int(k) * 22, 342, 18, 16);
+        s->setGeometry(6 + int(k) * 22, 378, 18, 16);
         s->setzePinsel(QFarbe(f.fuellung));
         s->setzeStift(QFarbe(f.gitter == g.Plot3D1->ColorMesh ? clLime : kGitterRahmen));
         s->setCursor(Qt::PointingHandCursor);
@@ -340,21 +341,21 @@ void ErzeugeWuerfelteil(TGraphik &g, QWidget *gruppe)
     rot->setCheckable(true);
     if (rot->text().isEmpty())
         rot->setText(QStringLiteral("Rotieren"));
-    rot->setGeometry(6, 364, 144, 22);
+    rot->setGeometry(6, 398, 144, 22);
     auto *richtungen = new QButtonGroup(gruppe);
     const char *zeichen[] = {"\u21BB", "\u21C5", "\u2197"};
     for (int k = 0; k < 3; ++k) {
         auto *knopf = Hole<QToolButton>(g, kDrehknoepfe[k], gruppe);
         knopf->setCheckable(true);
         knopf->setText(QString::fromUtf8(zeichen[k]));
-        knopf->setGeometry(6 + k * 26, 390, 24, 22);
+        knopf->setGeometry(6 + k * 26, 422, 24, 22);
         knopf->setChecked(k == 0);
         richtungen->addButton(knopf);
     }
     auto *schnell = Hole<QToolButton>(g, "Rot3dbs", gruppe);
     schnell->setCheckable(true);
     schnell->setText(QStringLiteral("\u00BB"));
-    schnell->setGeometry(90, 390, 24, 22);
+    schnell->setGeometry(90, 422, 24, 22);
     for (const char *name : {"Rot3DB", "Rot3dbw", "Rot3DBu", "Rot3dbd", "Rot3dbs"})
         QObject::connect(Element<QToolButton>(g, name), &QToolButton::clicked, &g, [&g] { Rot3DBClick(g); });
 }
@@ -699,6 +700,7 @@ void ErzeugeFlaechenleiste(TGraphik &g)
 void InstalliereFlaechendienste()
 {
     InstalliereFlaechentransfer();
+    RegistriereFlaechenbeispielverben();
     Dienste().Graphik_erzeugeGitter = [] {
         if (!Graphik)
             return;

@@ -166,10 +166,15 @@ void uebertragePlot3dSpeicher(TGraphik &g)
     for (const auto &[name, text] : texte)
         if (auto *edit = Element<QLineEdit>(g, name))
             edit->setText(text);
-    // 16
-    if (p.Rot3DBdown && g.Animator && Form1 && Form1->TabSet1 && Form1->TabSet1->currentIndex() == mFunktionen
-        && Form1->ksid4 && Form1->ksid4->isChecked())
-        g.Animator->start();
+    // 16: the chart turns only with "Rotieren" down; in "Funktionen" a chart that may not
+    // turn stops (the timer is not left running from an earlier load).
+    const bool funktionen = Form1 && Form1->TabSet1 && Form1->TabSet1->currentIndex() == mFunktionen;
+    if (g.Animator && funktionen) {
+        if (p.Rot3DBdown && Form1->ksid4 && Form1->ksid4->isChecked())
+            g.Animator->start();
+        else if (!p.Rot3DBdown)
+            g.Animator->stop();
+    }
     // 17
     g.resetmode3D = false;
 }

@@ -1,4 +1,4 @@
-#include "space_test_support.h"
+#include "surface_fixture.h"
 
 #include "formula/function_object.h"
 #include "functions/overview_dialog.h"
@@ -31,23 +31,9 @@
 #include <vector>
 
 // Both windows with the surface chart's controls on a "Plot" row.
-class FlaechenSteuerung : public RaumTest
+class FlaechenSteuerung : public FlaechenPanel
 {
 protected:
-    void SetUp() override
-    {
-        RaumTest::SetUp();
-        trenner = DecimalSeparator();
-        for (int i = 1; i <= 40; ++i)
-            for (int j = 1; j <= 40; ++j)
-                ok.push_back(OKArray(i, j));
-        ErzeugeBeideFenster(false);
-        AktuelleFunktion->SetzeGleichung(QStringLiteral("f(x,y) = x*y"));
-        AktuelleFunktion->SetzeChecked(true);
-        Graphik->Plot3D1->resize(600, 500);
-        ErzeugeFlaechenleiste(*Graphik);
-        FlaecheErzeugeGitter(*Graphik);
-    }
     void TearDown() override
     {
         if (Graphik) {
@@ -55,25 +41,9 @@ protected:
                 Graphik->Animator->stop();
             FlaecheMausUeberPlot(*Graphik, false, 0, 0);
         }
-        LoescheBeideFenster();
-        SetzeFarbdichte(0);
-        SetDecimalSeparator(trenner);
-        std::size_t k = 0;
-        for (int i = 1; i <= 40; ++i)
-            for (int j = 1; j <= 40; ++j)
-                OKArray(i, j) = ok[k++];
-        RaumTest::TearDown();
+        FlaechenPanel::TearDown();
     }
-    template <class T> static T *E(QWidget *fenster, const QString &name)
-    {
-        T *w = fenster->findChild<T *>(name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
-    }
-    template <class T> static T *G(const char *name) { return E<T>(Graphik, QString::fromUtf8(name)); }
-    static TPlot3D &C() { return *Graphik->Plot3D1; }
-    std::vector<char> ok;
-    QChar trenner;
+    template <class T> static T *G(const char *name) { return E<T>(name); }
 };
 
 TEST_F(FlaechenSteuerung, ThreeColoursShowTheMiddleSwatchesInBothWindows)
