@@ -921,6 +921,11 @@ void TUebersicht_Dlg::SGauge1MouseMove(int zeile, int x, bool links)
     regler->SetValue(wert);
     if (AktuelleFunktion)
         AktuelleFunktion->SetzeSGauge1value(wert);
+    // The surface chart's gauges and colour scale follow the current row.
+    if (zeile == Funktionsnummer) {
+        Rufe(Dienste().uebertrageFunktion);
+        Rufe(Dienste().Graphik_TrackBarZhochChange);
+    }
 }
 
 void TUebersicht_Dlg::ButtF1Click(int zeile)
@@ -932,6 +937,10 @@ void TUebersicht_Dlg::ButtF1Click(int zeile)
     Zeilen[std::size_t(zeile)].Dichte->SetValue(0);
     if (TFunktion *f = Funktionszeilen[std::size_t(zeile)])
         f->SetzeSGauge1value(0);
+    if (zeile == Funktionsnummer && Form1 && Form1->ksid4 && Form1->ksid4->isChecked()) {
+        Rufe(Dienste().uebertrageFunktion);
+        Rufe(Dienste().Graphik_TrackBarZhochChange);
+    }
     zeichneneu();
 }
 

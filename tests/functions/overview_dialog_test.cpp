@@ -311,9 +311,15 @@ TEST_F(Overview, DraggingTheDensityStaysInsideTheGauge)
     ASSERT_EQ(Funktionsnummer, 2);
     TScaleGauge *regler = uebersicht->Zeilen[2].Dichte;
     uebersicht->SGauge1MouseMove(2, regler->width(), false);
+    int gezeigt = 0, skaliert = 0;
+    TDienstErsatz<void()> zeige(&TDienste::uebertrageFunktion, [&] { ++gezeigt; });
+    TDienstErsatz<void()> skala(&TDienste::Graphik_TrackBarZhochChange, [&] { ++skaliert; });
     uebersicht->SGauge1MouseMove(2, -5 * regler->width(), true);
     EXPECT_EQ(Funktionszeilen[2]->GibSGauge1value(), 100);
     EXPECT_EQ(regler->Value(), 100);
+    // The chart's gauges and colour scale follow the current row.
+    EXPECT_EQ(gezeigt, 1);
+    EXPECT_EQ(skaliert, 1);
 }
 
 TEST_F(Overview, EditorButtonOpensTheRefreshedOverviewAtTheCurrentRow)
