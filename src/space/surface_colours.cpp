@@ -470,13 +470,13 @@ public:
     TSchutzflaggen &operator=(const TSchutzflaggen &) = delete;
 };
 
-void ZeigeFarben(TFarbfeldzwillinge &w, const TFunktion &funk)
+void ZeigeFarben(TFarbfeldzwillinge &w, TColor hoch, TColor mitte, TColor tief, double dichte)
 {
-    SetzeFeld(w.ShapeOben, TColor(funk.GibColorHigh()));
-    SetzeFeld(w.ShapeMitte, TColor(funk.GibColorMid()));
-    SetzeFeld(w.Shapeunten, TColor(funk.GibColorLow()));
+    SetzeFeld(w.ShapeOben, hoch);
+    SetzeFeld(w.ShapeMitte, mitte);
+    SetzeFeld(w.Shapeunten, tief);
     if (w.SGauge1)
-        w.SGauge1->SetValue(funk.GibSGauge1value());
+        w.SGauge1->SetValue(dichte);
 }
 
 } // namespace
@@ -494,18 +494,13 @@ void uebertrageFunktion(const TFunktion &funk)
     const bool beschrift = funk.GibCheckBeschrift();
     const QString text1 = funk.GibBeschrift1(), text2 = funk.GibBeschrift2();
     const double dichte = funk.GibSGauge1value();
-    TFunktion bild;
-    bild.SetzeColorHigh(std::int32_t(hoch));
-    bild.SetzeColorMid(std::int32_t(mitte));
-    bild.SetzeColorLow(std::int32_t(tief));
-    bild.SetzeSGauge1value(dichte);
     // 2 to 5
     TFarbfeldzwillinge &haupt = Zwillinge()[0];
     if (QRadioButton *r = zwei ? haupt.ZweiFarben : haupt.DreiFarben)
         r->setChecked(true);
     else
         ZweiFarbenClick(zwei);
-    ZeigeFarben(haupt, bild);
+    ZeigeFarben(haupt, hoch, mitte, tief, dichte);
     SetzeFarbdichte(dichte);
     OrdneFelderAn(haupt, haupt.ZweiFarben ? haupt.ZweiFarben->isChecked() : zwei);
     {
@@ -516,7 +511,7 @@ void uebertrageFunktion(const TFunktion &funk)
             const QSignalBlocker stumm(r);
             r->setChecked(true);
         }
-        ZeigeFarben(g, bild);
+        ZeigeFarben(g, hoch, mitte, tief, dichte);
         OrdneFelderAn(g, g.ZweiFarben ? g.ZweiFarben->isChecked() : zwei);
         if (Graphik) {
             if (Graphik->CheckBoxBeschriftPlot3D)
