@@ -5,6 +5,7 @@
 
 #include "data/data_services.h"
 #include "data/data_set_stats.h"
+#include "stochastics/stochastics_services.h"
 #include "formula/data_set_curves.h"
 #include "functions/example_library.h"
 #include "functions/function_dialogs.h"
@@ -50,6 +51,8 @@ protected:
         kurven = GetDataSetCurves();
         InstalliereDatendienste();
         InstalliereFlaechendienste(); // the surface examples' verbs
+        // The distribution examples need the stochastics pages and their verbs.
+        InstalliereStochastikDienste();
         DokumentDateien::SetUp();
         gesichert = Beispielshows();
         TrageBeispielgalerienEin();
