@@ -390,6 +390,8 @@ TEST_F(FlaechenSteuerung, SavingTakesTheChartsStateBackIntoTheRecord)
     G<QLineEdit>("XHigh")->setText(QStringLiteral("2"));
     G<QCheckBox>("Vorhang3D")->click();
     G<QToolButton>("Rot3DB")->click();
+    EXPECT_TRUE(Graphik->Animator->isActive());
+    Graphik->Animator->stop(); // the view stays where the test put it
     Plot3dSpeicherAusAnsicht(*Graphik);
     const TPlot3DSpeicher &p = Plot3dSpeicher;
     EXPECT_DOUBLE_EQ(p.ViewAngleX, 40);
