@@ -170,3 +170,26 @@ TEST_F(FlaechenBeispiele, BergGoesIntoTheCurrentRowWhichBecomesASurface)
     FuegeTermEin(*GibTermeinsatz(QStringLiteral("BergundTal1Click")), nullptr);
     EXPECT_EQ(Funktionszeilen[3]->GibGleichung(), QStringLiteral("f(x,y) = x*exp(-x^2-y^2)*30"));
 }
+
+TEST_F(FlaechenBeispiele, ADocumentBringsBackTheChartItWasSavedWith)
+{
+    Lade("Bsp3Click"); // "Röhre": box with faces, its own colours
+    Graphik->Animator->stop();
+    C().SetViewAngles(40, 200);
+    const TColor hoch = TColor(Zeile1().GibColorHigh());
+    speichername = Pfad("roehre.kv12");
+    ASSERT_TRUE(Form1->SpeedButton6Click(Form1));
+
+    ResetAuf(0);
+    EXPECT_DOUBLE_EQ(C().ViewAngleX(), 66);
+    EXPECT_NE(Zeile1().GibColorHigh(), std::int32_t(hoch));
+
+    Form1->oeffne(Pfad("roehre.kv12"));
+    EXPECT_DOUBLE_EQ(C().ViewAngleX(), 40);
+    EXPECT_DOUBLE_EQ(C().ViewAngleZ(), 200);
+    EXPECT_EQ(C().BoundBoxStyle, bbFaces);
+    EXPECT_EQ(C().ColorHigh, hoch);
+    EXPECT_EQ(Farbfeldzwilling(0).SGauge1->Value(), 20);
+    EXPECT_TRUE(Farbfeldzwilling(0).DreiFarben->isChecked());
+    EXPECT_EQ(Graphik->findChild<QLineEdit *>(QStringLiteral("ZHigh"))->text(), QStringLiteral("43"));
+}
