@@ -123,7 +123,7 @@ public:
         if (r == gesetzt || r.width() < 2 * kBreite)
             return;
         gesetzt = QRect(r.x(), r.y(), r.width() - kBreite - 2, r.height());
-        gruppe->setGeometry(r.right() - kBreite + 1, r.y(), kBreite, std::max(r.height(), 450));
+        gruppe->setGeometry(r.right() - kBreite + 1, r.y(), kBreite, std::max(r.height(), 476));
         chart->setGeometry(gesetzt);
         gruppe->raise();
     }
@@ -359,6 +359,30 @@ void ErzeugeWuerfelteil(TGraphik &g, QWidget *gruppe)
     schnell->setGeometry(90, 422, 24, 22);
     for (const char *name : {"Rot3DB", "Rot3dbw", "Rot3DBu", "Rot3dbd", "Rot3dbs"})
         QObject::connect(Element<QToolButton>(g, name), &QToolButton::clicked, &g, [&g] { Rot3DBClick(g); });
+    // The axis names: the chart's captions and the record's.
+    const struct
+    {
+        const char *name;
+        QString TPlot3D::*chart;
+        QString TPlot3DSpeicher::*feld;
+    } kAchsennamen[] = {
+        {"Editx3d", &TPlot3D::CaptionX, &TPlot3DSpeicher::CaptionX},
+        {"Edity3d", &TPlot3D::CaptionY, &TPlot3DSpeicher::CaptionY},
+        {"Editz3d", &TPlot3D::CaptionZ, &TPlot3DSpeicher::CaptionZ},
+    };
+    for (int k = 0; k < 3; ++k) {
+        const auto &a = kAchsennamen[k];
+        auto *edit = Hole<QLineEdit>(g, a.name, gruppe);
+        edit->setGeometry(6 + k * 48, 450, 46, 22);
+        edit->setText(g.Plot3D1->*a.chart);
+        QObject::connect(edit, &QLineEdit::textChanged, &g, [&g, a](const QString &text) {
+            if (g.resetmode3D || !g.Plot3D1)
+                return;
+            g.Plot3D1->*a.chart = text;
+            Plot3dSpeicher.*a.feld = text;
+            g.Plot3D1->Repaint();
+        });
+    }
 }
 
 } // namespace

@@ -165,6 +165,14 @@ TEST_F(FlaechenSteuerung, BoxSwitchesKeepScalesAndFacesWithTheBox)
     EXPECT_EQ(Plot3dSpeicher.ColorMesh, clNavy);
     EXPECT_EQ(G<TFormShape>("Shape4a")->stift(), QColor(Qt::green));
     EXPECT_EQ(G<TFormShape>("Shape3a")->stift(), QColor(93, 93, 93));
+    // The axis names go to the chart and the record, not while settings are pushed.
+    G<QLineEdit>("Editz3d")->setText(QStringLiteral("Höhe"));
+    EXPECT_EQ(C().CaptionZ, QStringLiteral("Höhe"));
+    EXPECT_EQ(Plot3dSpeicher.CaptionZ, QStringLiteral("Höhe"));
+    Graphik->resetmode3D = true;
+    G<QLineEdit>("Editx3d")->setText(QStringLiteral("u"));
+    Graphik->resetmode3D = false;
+    EXPECT_NE(C().CaptionX, QStringLiteral("u"));
 }
 
 TEST_F(FlaechenSteuerung, CaptionIsDrawnOverTheCurtainInTheFramesColour)
