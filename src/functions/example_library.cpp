@@ -1,5 +1,6 @@
 #include "functions/example_library.h"
 
+#include "functions/function_rows.h"
 #include "functions/term_inserts.h"
 
 #include "shell/services.h"
@@ -15,6 +16,7 @@
 #include <QHash>
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -210,6 +212,12 @@ bool LadeBeispiel(const TBeispiel &beispiel, QObject *Sender, bool ausGalerie)
                 FuehreAus(lauf, bsVorReset + 1, bsNachEnde - 1);
                 // 18
                 Form1->beispiele();
+                // The reset keeps the kind buttons: a row 1 that is no surface leaves the
+                // "Plot" kind an earlier example left down, so its curve is drawn
+                // (after the row has reached the input line).
+                if (modul == 0 && Form1->ksid4 && Form1->ksid4->isChecked()
+                    && GibFunktionsart(1) != faFlaeche)
+                    Form1->kbClick(GibFunktionsart(1), Sender);
                 // 19
                 FuehreAus(lauf, bsNachEnde, bsNachProtokoll - 1);
             }

@@ -82,6 +82,13 @@ const TMenuegruppe kGruppen[] = {
      {{"Schwingung11", 1052, " 1"}, {"Schwingung21", 1052, " 2"}, {"Schwingung31", 1052, " 3"},
       {"Schwingung41", 1052, " 4"}, {"Schwingung51", 1052, " 5"}, {"Schwingung61", 1052, " 6"},
       {"Schwingung71", 1052, " 7"}, {"Schwingung81", 1052, " 8"}, {"Schwingung91", 1052, " 9"}}},
+    // The surfaces of the "Plot" kind (gallery 96 to 115); "-" is a separator.
+    {"N3DFunktionen1", 1218,
+     {{"Sattel1", 1180}, {"Bsp2", 1181}, {"Bsp3", 1182}, {"Bsp4", 1183}, {"Bsp5", 1184},
+      {"Bsp6", 1185}, {"Bsp7", 1186}, {"-", 0}, {"Bsp11", 1187, " 1"}, {"Bsp21", 1187, " 2"},
+      {"Bsp31", 1187, " 3"}, {"-", 0}, {"Bsp41", 1188}, {"Bsp51", 1189}, {"Bsp61", 1190},
+      {"Bsp71", 1191, " 1"}, {"Bsp81", 1191, " 2"}, {"-", 0}, {"Bsp121", 1192}, {"Bsp91", 1193},
+      {"Bsp101", 1194}, {"Bsp111", 1195}, {"-", 0}, {"EasamFunktion1", 1231}}},
 };
 
 // Caption pieces: text-table entries joined by a separator.
@@ -99,12 +106,13 @@ struct TBeschriftungsteile
     }
 };
 
-// The example buttons of the formula panel's group " Beispiele " (GroupBox97). The panel
-// places them; until then they exist hidden.
+// The example buttons of the formula panel's group " Beispiele " (GroupBox97) and of the
+// surface examples' group (BeispielBox). The panels place them; until then they exist hidden.
 struct TBeispielknopf
 {
     const char *name;
     TBeschriftungsteile text;
+    const char *literal = ""; // the caption where no text entry gives it
 };
 const TBeispielknopf kFormelknoepfe[] = {
     {"SpeedButton157", {{1980}}}, {"SpeedButton226", {{1981}}},
@@ -113,6 +121,9 @@ const TBeispielknopf kFormelknoepfe[] = {
     {"SpeedButton167", {{1986}}}, {"SpeedButton166", {{1987}}}, {"SpeedButton230", {{1993}}},
     {"SpeedButton229", {{1989}}}, {"SpeedButton178", {{1990}}}, {"SpeedButton227", {{1988}}},
     {"SpeedButton224", {{1991}}},
+    // The surface examples' group " Beispiele " (BeispielBox) of the "Plot" kind.
+    {"SpeedButton217", {{1180}}}, {"SpeedButton218", {{1182}}}, {"SpeedButton219", {{1186}}},
+    {"SpeedButton220", {{1191}}}, {"SpeedButton222", {{}}, "Easom"},
 };
 
 // The formula menu (PopupMenu4) of the graph window's "Beispiele" button: headers (no
@@ -154,6 +165,10 @@ void ErzeugeBeispielmenueleiste(TForm1 &f)
         gruppe->menuAction()->setObjectName(QLatin1String(g.name));
         beispiele->addMenu(gruppe);
         for (const auto &e : g.eintraege) {
+            if (qstrcmp(e.name, "-") == 0) {
+                gruppe->addSeparator();
+                continue;
+            }
             auto *a = new QAction((e.text ? Sprachtext(e.text) : QString()) + QString::fromUtf8(e.anhang), &f);
             a->setObjectName(QLatin1String(e.name));
             gruppe->addAction(a);
@@ -175,6 +190,8 @@ void ErzeugeBeispielmenueleiste(TForm1 &f)
         auto *knopf = new QToolButton(&f);
         knopf->setObjectName(name);
         knopf->setText(k.text.Text());
+        if (*k.literal)
+            knopf->setText(QString::fromUtf8(k.literal));
         knopf->hide();
     }
 }

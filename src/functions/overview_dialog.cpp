@@ -2,6 +2,8 @@
 // the main window's function panel.
 #include "functions/overview_dialog.h"
 
+#include "platform/scale_gauge.h"
+
 #include "document/document_globals.h"
 #include "formula/function_object.h"
 #include "formula/pi_fraction_text.h"
@@ -348,48 +350,6 @@ QIcon GibZusatzfarbfeld(TColor farbe)
     return GibFarbfeld(farbe);
 }
 
-// ---- the density gauge -----------------------------------------------------------------------
-
-TFarbdichteRegler::TFarbdichteRegler(QWidget *parent) : QWidget(parent)
-{
-    setMouseTracking(true);
-    setCursor(Qt::PointingHandCursor);
-}
-
-void TFarbdichteRegler::setzeWert(double wert)
-{
-    wert_ = BegrenzeFarbdichte(wert);
-    update();
-}
-
-void TFarbdichteRegler::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    const QRect r = rect().adjusted(0, 0, -1, -1);
-    p.fillRect(r, QColor(0xF0, 0xF0, 0xF0));
-    const int mitte = r.left() + r.width() / 2;
-    const int x = mitte + int(Round(wert_ / 200.0 * r.width()));
-    p.fillRect(QRect(QPoint(std::min(mitte, x), r.top() + 3), QPoint(std::max(mitte, x), r.bottom() - 3)),
-               QColor(0x33, 0x99, 0xFF));
-    p.setPen(Qt::gray);
-    p.drawRect(r);
-    p.drawLine(mitte, r.top(), mitte, r.bottom());
-}
-
-void TFarbdichteRegler::mousePressEvent(QMouseEvent *event)
-{
-    if (beiDruck)
-        beiDruck();
-    QWidget::mousePressEvent(event);
-}
-
-void TFarbdichteRegler::mouseMoveEvent(QMouseEvent *event)
-{
-    if (beiBewegung)
-        beiBewegung(int(event->position().x()), event->buttons() & Qt::LeftButton);
-    QWidget::mouseMoveEvent(event);
-}
-
 // ---- construction --------------------------------------------------------------------------
 
 TUebersicht_Dlg::TUebersicht_Dlg(QWidget *parent) : QDialog(parent)
@@ -513,7 +473,7 @@ void TUebersicht_Dlg::ErzeugeZeile(int r)
     z.Shapeunten->setzePinsel(Qt::magenta);
     z.ShapeMitte->hide();
     z.Shapeunten->raise();
-    z.Dichte = new TFarbdichteRegler(b);
+    z.Dichte = new TScaleGauge(b);
     z.Dichte->setObjectName(nummeriert("SGauge"));
     z.Dichte->setGeometry(112, 13, 140, 20);
     z.Dichte->setProperty("Tag", r);
@@ -539,8 +499,10 @@ void TUebersicht_Dlg::ErzeugeZeile(int r)
     connect(z.ZweiFarben, &QRadioButton::clicked, this, [this, r] { ZweiFarbenClick(r, true); });
     connect(z.DreiFarben, &QRadioButton::clicked, this, [this, r] { ZweiFarbenClick(r, false); });
     connect(z.ButtF, &QPushButton::clicked, this, [this, r] { ButtF1Click(r); });
-    z.Dichte->beiDruck = [this, r] { SGauge1MouseDown(r); };
-    z.Dichte->beiBewegung = [this, r](int x, bool links) { SGauge1MouseMove(r, x, links); };
+    z.Dichte->OnMouseDown = [this, r](TScale *, Qt::MouseButtons, int, int) { SGauge1MouseDown(r); };
+    z.Dichte->OnMouseMove = [this, r](TScale *, Qt::MouseButtons knoepfe, int x, int) {
+        SGauge1MouseMove(r, x, knoepfe & Qt::LeftButton);
+    };
 }
 
 void TUebersicht_Dlg::ErzeugeFusszeile()
@@ -945,7 +907,7 @@ void TUebersicht_Dlg::SGauge1MouseDown(int zeile)
 
 void TUebersicht_Dlg::SGauge1MouseMove(int zeile, int x, bool links)
 {
-    TFarbdichteRegler *regler = Zeilen[std::size_t(zeile)].Dichte;
+    TScaleGauge *regler = Zeilen[std::size_t(zeile)].Dichte;
     const int breite = std::max(regler->width(), 1);
     merkgaugex = x;
     if (!links) {
@@ -956,9 +918,14 @@ void TUebersicht_Dlg::SGauge1MouseMove(int zeile, int x, bool links)
         return;
     // The stored density never leaves the gauge's range.
     const double wert = GibGezogeneFarbdichte(merkvalue, merkgaugex, breite);
-    regler->setzeWert(wert);
+    regler->SetValue(wert);
     if (AktuelleFunktion)
         AktuelleFunktion->SetzeSGauge1value(wert);
+    // The surface chart's gauges and colour scale follow the current row.
+    if (zeile == Funktionsnummer) {
+        Rufe(Dienste().uebertrageFunktion);
+        Rufe(Dienste().Graphik_TrackBarZhochChange);
+    }
 }
 
 void TUebersicht_Dlg::ButtF1Click(int zeile)
@@ -967,9 +934,13 @@ void TUebersicht_Dlg::ButtF1Click(int zeile)
         WaehleZeile(zeile);
     // The density of the row whose button was pressed goes back to 0 (also when another row
     // is current, whose density stays).
-    Zeilen[std::size_t(zeile)].Dichte->setzeWert(0);
+    Zeilen[std::size_t(zeile)].Dichte->SetValue(0);
     if (TFunktion *f = Funktionszeilen[std::size_t(zeile)])
         f->SetzeSGauge1value(0);
+    if (zeile == Funktionsnummer && Form1 && Form1->ksid4 && Form1->ksid4->isChecked()) {
+        Rufe(Dienste().uebertrageFunktion);
+        Rufe(Dienste().Graphik_TrackBarZhochChange);
+    }
     zeichneneu();
 }
 

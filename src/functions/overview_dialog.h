@@ -24,7 +24,7 @@ class QRadioButton;
 class QSlider;
 class QToolButton;
 class TFormShape;
-class TFarbdichteRegler;
+class TScaleGauge;
 
 class TUebersicht_Dlg : public QDialog
 {
@@ -54,7 +54,7 @@ public:
         QFrame *PanelB = nullptr;
         QRadioButton *ZweiFarben = nullptr, *DreiFarben = nullptr;
         TFormShape *ShapeOben = nullptr, *ShapeMitte = nullptr, *Shapeunten = nullptr;
-        TFarbdichteRegler *Dichte = nullptr;
+        TScaleGauge *Dichte = nullptr; // the density gauge SGauge<n>
         QPushButton *ButtF = nullptr;
     };
     // Rows 1..9 (index 0 unused).
@@ -142,27 +142,6 @@ private:
 
 // The dialog; set while it is created.
 extern TUebersicht_Dlg *Uebersicht_Dlg;
-
-// The density gauge of a 3D-plot row: -100 .. 100, drawn as a bar from the middle. It reports
-// the mouse in its own pixels; the dialog turns that into a value.
-class TFarbdichteRegler : public QWidget
-{
-    Q_OBJECT
-public:
-    explicit TFarbdichteRegler(QWidget *parent = nullptr);
-    double wert() const { return wert_; }
-    void setzeWert(double wert);
-    std::function<void()> beiDruck;
-    std::function<void(int x, bool links)> beiBewegung;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-
-private:
-    double wert_ = 0;
-};
 
 // The picture of a second-colour button: a swatch of the colour.
 class QIcon;

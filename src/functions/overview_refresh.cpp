@@ -1,5 +1,6 @@
 // The refresh of the function overview: every row rewritten from the document.
 #include "functions/overview_dialog.h"
+#include "platform/scale_gauge.h"
 
 #include "document/document_globals.h"
 #include "formula/function_object.h"
@@ -145,7 +146,7 @@ void TUebersicht_Dlg::zeichneneu()
             else
                 z.DreiFarben->setChecked(true);
         }
-        z.Dichte->setzeWert(f.GibSGauge1value());
+        z.Dichte->SetValue(f.GibSGauge1value());
         OrdneFarbfelderAn(z);
         // 15, 16
         const bool formel = z.Art[faFesteParameter]->isChecked();

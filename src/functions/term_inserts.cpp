@@ -99,6 +99,8 @@ const std::initializer_list<TTermEinsatz> kEinsaetze = {
     {"Kreisverschoben1Click", {"Kreisverschoben1"}, faParameter, "0", "2Pi", "x(φ) = 3+2*cos(φ)", "y(φ) = 4+2*sin(φ)"},
     {"KrummstabLituus1Click", {"KrummstabLituus1"}, faPolar, "0.02", "14", "r(φ) = 4/sqrt(φ)"},
     {"Sattel2Click", {"Sattel2"}, faFlaeche, "", "", "f(x,y) = x^2-y^2"},
+    {"Berg1Click", {"Berg1"}, faFlaeche, "", "", "f(x,y) = exp(-(x*x+y*y))*22-10"},
+    {"BergundTal1Click", {"BergundTal1"}, faFlaeche, "", "", "f(x,y) = x*exp(-x^2-y^2)*30"},
 };
 
 constexpr double kOhne = std::numeric_limits<double>::quiet_NaN();

@@ -95,6 +95,7 @@ struct TRaumEinstellungen;
     X(Plot3dSpeicherAusAnsicht, void(), "save snapshot: the surface plot into Plot3dSpeicher", "space") \
     X(Plot3dSpeicher2AusAnsicht, void(bool mitNamenUndFarben), "save snapshot: the 3D viewer into Plot3dSpeicher2 (the resume and template writers leave out its axis names and colours)", "space") \
     X(Graphik_erzeugeGitter, void(), "TGraphik.erzeugeGitter", "space") \
+    X(Graphik_TrackBarZhochChange, void(), "TGraphik.TrackBarZhochChange", "space") \
     X(ZeichneRaummodul, void(), "ZeichneRaummodul", "space") \
     X(Edit64Change, void(), "TForm1.Edit64Change", "stochastics") \
     X(SpeedButton121Click, void(), "TForm1.SpeedButton121Click", "data") \

@@ -238,17 +238,50 @@ void ErzeugeFenster(int fenster, QWidget *eltern, const TFarblage &l, const char
     }
 }
 
-// Places the main window's group below the kind tabs.
+// Places the main window's group below the kind tabs, and the examples' group beside the
+// accessory group at the bottom.
 void PlatziereGruppe()
 {
     if (!Form1 || !Form1->TabControl3)
         return;
-    auto *gruppe = Form1->findChild<QGroupBox *>(QString::fromLatin1(kGruppe));
-    if (!gruppe)
-        return;
-    const QRect tabs = Form1->TabControl3->geometry();
-    gruppe->setGeometry(tabs.x(), tabs.bottom() + 2, 276, 66);
-    gruppe->raise();
+    if (auto *gruppe = Form1->findChild<QGroupBox *>(QString::fromLatin1(kGruppe))) {
+        const QRect tabs = Form1->TabControl3->geometry();
+        gruppe->setGeometry(tabs.x(), tabs.bottom() + 1, 276, 58);
+        gruppe->raise();
+    }
+    auto *beispiele = Form1->findChild<QGroupBox *>(QStringLiteral("BeispielBox"));
+    auto *zubehoer = Form1->findChild<QWidget *>(QStringLiteral("PanelZub"));
+    if (beispiele && zubehoer && zubehoer->parentWidget() == beispiele->parentWidget()) {
+        const QRect z = zubehoer->geometry();
+        beispiele->setGeometry(z.x() + 90, z.y(), 186, std::max(z.height(), 50));
+        beispiele->raise();
+        // The accessory group ends before the examples.
+        if (auto *zub = zubehoer->findChild<QGroupBox *>(QStringLiteral("GroupBox3Zub")))
+            zub->resize(beispiele->x() - 20, zub->height());
+    }
+}
+
+// The group " Beispiele " with the buttons of five surface examples.
+void ErzeugeBeispielgruppe(TForm1 &f, QWidget *eltern)
+{
+    auto *box = new QGroupBox(QStringLiteral(" Beispiele "), eltern);
+    box->setObjectName(QStringLiteral("BeispielBox"));
+    box->hide();
+    const char *knoepfe[] = {"SpeedButton217", "SpeedButton218", "SpeedButton219", "SpeedButton220",
+                             "SpeedButton222"};
+    for (int k = 0; k < 5; ++k) {
+        QToolButton *knopf = f.findChild<QToolButton *>(QString::fromLatin1(knoepfe[k]));
+        if (!knopf) {
+            knopf = new QToolButton;
+            knopf->setObjectName(QString::fromLatin1(knoepfe[k]));
+        }
+        knopf->setParent(box);
+        knopf->setGeometry(4 + (k % 3) * 60, 15 + (k / 3) * 17, 58, 16);
+        QFont klein = knopf->font();
+        klein.setPointSizeF(klein.pointSizeF() * 0.8);
+        knopf->setFont(klein);
+        knopf->show();
+    }
 }
 
 // The caption switch and texts below the chart write into the current row and repaint.
@@ -313,21 +346,22 @@ void ErzeugeFlaechenfarben(TForm1 &f, TGraphik &g)
     auto *gruppe = new QGroupBox(QStringLiteral(" Farben Graph:  1. "), f.Panel1 ? static_cast<QWidget *>(f.Panel1) : static_cast<QWidget *>(&f));
     gruppe->setObjectName(QString::fromLatin1(kGruppe));
     ErzeugeFenster(0, gruppe,
-                   {{4, 16, 72, 20}, {4, 38, 72, 20}, {79, 17, 45, 20}, {109, 17, 30, 20},
-                    {124, 17, 45, 20}, {78, 40, 150, 22}, {232, 40, 38, 22}, {176, 14}, 24, 23},
+                   {{4, 14, 82, 18}, {4, 35, 82, 18}, {89, 14, 45, 19}, {119, 14, 30, 19},
+                    {134, 14, 45, 19}, {88, 35, 142, 20}, {234, 35, 36, 20}, {184, 12}, 22, 21},
                    "ButtF");
     gruppe->hide();
+    ErzeugeBeispielgruppe(f, gruppe->parentWidget());
 }
 
 void ZeigeFlaechenfarben(bool zeigen)
 {
     if (!Form1)
         return;
-    if (auto *gruppe = Form1->findChild<QGroupBox *>(QString::fromLatin1(kGruppe))) {
-        if (zeigen)
-            PlatziereGruppe();
-        gruppe->setVisible(zeigen);
-    }
+    if (zeigen)
+        PlatziereGruppe();
+    for (const char *name : {kGruppe, "BeispielBox"})
+        if (auto *gruppe = Form1->findChild<QGroupBox *>(QString::fromLatin1(name)))
+            gruppe->setVisible(zeigen);
     if (Graphik && Graphik->PanelFunk3D) {
         Graphik->PanelFunk3D->setVisible(zeigen);
         if (zeigen && Graphik->PanelFunk)
@@ -436,13 +470,13 @@ public:
     TSchutzflaggen &operator=(const TSchutzflaggen &) = delete;
 };
 
-void ZeigeFarben(TFarbfeldzwillinge &w, const TFunktion &funk)
+void ZeigeFarben(TFarbfeldzwillinge &w, TColor hoch, TColor mitte, TColor tief, double dichte)
 {
-    SetzeFeld(w.ShapeOben, TColor(funk.GibColorHigh()));
-    SetzeFeld(w.ShapeMitte, TColor(funk.GibColorMid()));
-    SetzeFeld(w.Shapeunten, TColor(funk.GibColorLow()));
+    SetzeFeld(w.ShapeOben, hoch);
+    SetzeFeld(w.ShapeMitte, mitte);
+    SetzeFeld(w.Shapeunten, tief);
     if (w.SGauge1)
-        w.SGauge1->SetValue(funk.GibSGauge1value());
+        w.SGauge1->SetValue(dichte);
 }
 
 } // namespace
@@ -460,18 +494,13 @@ void uebertrageFunktion(const TFunktion &funk)
     const bool beschrift = funk.GibCheckBeschrift();
     const QString text1 = funk.GibBeschrift1(), text2 = funk.GibBeschrift2();
     const double dichte = funk.GibSGauge1value();
-    TFunktion bild;
-    bild.SetzeColorHigh(std::int32_t(hoch));
-    bild.SetzeColorMid(std::int32_t(mitte));
-    bild.SetzeColorLow(std::int32_t(tief));
-    bild.SetzeSGauge1value(dichte);
     // 2 to 5
     TFarbfeldzwillinge &haupt = Zwillinge()[0];
     if (QRadioButton *r = zwei ? haupt.ZweiFarben : haupt.DreiFarben)
         r->setChecked(true);
     else
         ZweiFarbenClick(zwei);
-    ZeigeFarben(haupt, bild);
+    ZeigeFarben(haupt, hoch, mitte, tief, dichte);
     SetzeFarbdichte(dichte);
     OrdneFelderAn(haupt, haupt.ZweiFarben ? haupt.ZweiFarben->isChecked() : zwei);
     {
@@ -482,7 +511,7 @@ void uebertrageFunktion(const TFunktion &funk)
             const QSignalBlocker stumm(r);
             r->setChecked(true);
         }
-        ZeigeFarben(g, bild);
+        ZeigeFarben(g, hoch, mitte, tief, dichte);
         OrdneFelderAn(g, g.ZweiFarben ? g.ZweiFarben->isChecked() : zwei);
         if (Graphik) {
             if (Graphik->CheckBoxBeschriftPlot3D)

@@ -4,6 +4,7 @@
 #include "functions/function_rows.h"
 #include "platform/core/numbers.h"
 #include "platform/plot3d.h"
+#include "shell/form_labelling.h"
 #include "shell/services.h"
 #include "platform/core/number_text.h"
 #include "platform/scale_gauge.h"
@@ -12,6 +13,7 @@
 #include "space/surface_colours.h"
 #include "space/surface_plot.h"
 #include "space/surface_transfer.h"
+#include "space/surface_examples.h"
 #include "space/toolbar_controls.h"
 #include "windows/graph_window.h"
 #include "windows/form_shape.h"
@@ -121,7 +123,7 @@ public:
         if (r == gesetzt || r.width() < 2 * kBreite)
             return;
         gesetzt = QRect(r.x(), r.y(), r.width() - kBreite - 2, r.height());
-        gruppe->setGeometry(r.right() - kBreite + 1, r.y(), kBreite, std::max(r.height(), 420));
+        gruppe->setGeometry(r.right() - kBreite + 1, r.y(), kBreite, std::max(r.height(), 476));
         chart->setGeometry(gesetzt);
         gruppe->raise();
     }
@@ -307,10 +309,10 @@ void ErzeugeWuerfelteil(TGraphik &g, QWidget *gruppe)
         bool an;
     };
     const TSchalterplatz schalter[] = {
-        {kWuerfel, "W\u00fcrfel", "Achsen?", {6, 302, 72, 18}, true},
-        {QStringLiteral("farbig3D"), "Fl\u00e4chen", "Graphen farbig oder schwarz?", {80, 302, 72, 18}, true},
-        {QStringLiteral("skaliert3D"), "Skalen", "Zahlen an den Achsen?", {6, 320, 72, 18}, true},
-        {QStringLiteral("Vorhang3D"), "Vorhang", "", {80, 320, 72, 18}, false},
+        {kWuerfel, "W\u00fcrfel", "Achsen?", {6, 302, 140, 18}, true},
+        {QStringLiteral("farbig3D"), "Fl\u00e4chen", "Graphen farbig oder schwarz?", {6, 320, 140, 18}, true},
+        {QStringLiteral("skaliert3D"), "Skalen", "Zahlen an den Achsen?", {6, 338, 140, 18}, true},
+        {QStringLiteral("Vorhang3D"), "Vorhang", "", {6, 356, 140, 18}, false},
     };
     for (const TSchalterplatz &p : schalter) {
         auto *box = Hole<QCheckBox>(g, p.name.toUtf8().constData(), gruppe);
@@ -330,7 +332,7 @@ void ErzeugeWuerfelteil(TGraphik &g, QWidget *gruppe)
     for (std::size_t k = 0; k < std::size(kGitterfarben); ++k) {
         const TGitterfarbfeld &f = kGitterfarben[k];
         auto *s = Hole<TFormShape>(g, f.name, gruppe);
-        s->setGeometry(6 + int(k) * 22, 342, 18, 16);
+        s->setGeometry(6 + int(k) * 22, 378, 18, 16);
         s->setzePinsel(QFarbe(f.fuellung));
         s->setzeStift(QFarbe(f.gitter == g.Plot3D1->ColorMesh ? clLime : kGitterRahmen));
         s->setCursor(Qt::PointingHandCursor);
@@ -340,23 +342,47 @@ void ErzeugeWuerfelteil(TGraphik &g, QWidget *gruppe)
     rot->setCheckable(true);
     if (rot->text().isEmpty())
         rot->setText(QStringLiteral("Rotieren"));
-    rot->setGeometry(6, 364, 144, 22);
+    rot->setGeometry(6, 398, 144, 22);
     auto *richtungen = new QButtonGroup(gruppe);
     const char *zeichen[] = {"\u21BB", "\u21C5", "\u2197"};
     for (int k = 0; k < 3; ++k) {
         auto *knopf = Hole<QToolButton>(g, kDrehknoepfe[k], gruppe);
         knopf->setCheckable(true);
         knopf->setText(QString::fromUtf8(zeichen[k]));
-        knopf->setGeometry(6 + k * 26, 390, 24, 22);
+        knopf->setGeometry(6 + k * 26, 422, 24, 22);
         knopf->setChecked(k == 0);
         richtungen->addButton(knopf);
     }
     auto *schnell = Hole<QToolButton>(g, "Rot3dbs", gruppe);
     schnell->setCheckable(true);
     schnell->setText(QStringLiteral("\u00BB"));
-    schnell->setGeometry(90, 390, 24, 22);
+    schnell->setGeometry(90, 422, 24, 22);
     for (const char *name : {"Rot3DB", "Rot3dbw", "Rot3DBu", "Rot3dbd", "Rot3dbs"})
         QObject::connect(Element<QToolButton>(g, name), &QToolButton::clicked, &g, [&g] { Rot3DBClick(g); });
+    // The axis names: the chart's captions and the record's.
+    const struct
+    {
+        const char *name;
+        QString TPlot3D::*chart;
+        QString TPlot3DSpeicher::*feld;
+    } kAchsennamen[] = {
+        {"Editx3d", &TPlot3D::CaptionX, &TPlot3DSpeicher::CaptionX},
+        {"Edity3d", &TPlot3D::CaptionY, &TPlot3DSpeicher::CaptionY},
+        {"Editz3d", &TPlot3D::CaptionZ, &TPlot3DSpeicher::CaptionZ},
+    };
+    for (int k = 0; k < 3; ++k) {
+        const auto &a = kAchsennamen[k];
+        auto *edit = Hole<QLineEdit>(g, a.name, gruppe);
+        edit->setGeometry(6 + k * 48, 450, 46, 22);
+        edit->setText(g.Plot3D1->*a.chart);
+        QObject::connect(edit, &QLineEdit::textChanged, &g, [&g, a](const QString &text) {
+            if (g.resetmode3D || !g.Plot3D1)
+                return;
+            g.Plot3D1->*a.chart = text;
+            Plot3dSpeicher.*a.feld = text;
+            g.Plot3D1->Repaint();
+        });
+    }
 }
 
 } // namespace
@@ -694,11 +720,16 @@ void ErzeugeFlaechenleiste(TGraphik &g)
     }
     FlaecheZFensterGeaendert(g);
     FlaecheLupeGeaendert(g);
+    // The new controls take the captions and hints of the language of the moment.
+    BeschrifteFenster(QStringLiteral("TGraphik"));
+    if (Form1)
+        BeschrifteFenster(QStringLiteral("TForm1"));
 }
 
 void InstalliereFlaechendienste()
 {
     InstalliereFlaechentransfer();
+    RegistriereFlaechenbeispielverben();
     Dienste().Graphik_erzeugeGitter = [] {
         if (!Graphik)
             return;

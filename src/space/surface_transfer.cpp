@@ -12,6 +12,7 @@
 #include "windows/module_tab_set.h"
 #include "formula/function_object.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -56,6 +57,15 @@ constexpr TDrehcode kDrehcodes[] = {
     {1, "Rot3dbw", false}, {2, "Rot3dbw", true},  {-1, "Rot3DBu", false},
     {-2, "Rot3DBu", true}, {-3, "Rot3dbd", false}, {-6, "Rot3dbd", true},
 };
+
+// The record's fields from the controls of a table (name, field) that exist.
+template <class W, class T, std::size_t n, class Wert>
+void Uebernimm(const TGraphik &g, const std::pair<const char *, T TPlot3DSpeicher::*> (&tabelle)[n], Wert wert)
+{
+    for (const auto &[name, feld] : tabelle)
+        if (const W *w = g.findChild<const W *>(QString::fromUtf8(name)))
+            Plot3dSpeicher.*feld = wert(*w);
+}
 
 } // namespace
 
@@ -166,16 +176,93 @@ void uebertragePlot3dSpeicher(TGraphik &g)
     for (const auto &[name, text] : texte)
         if (auto *edit = Element<QLineEdit>(g, name))
             edit->setText(text);
-    // 16
-    if (p.Rot3DBdown && g.Animator && Form1 && Form1->TabSet1 && Form1->TabSet1->currentIndex() == mFunktionen
-        && Form1->ksid4 && Form1->ksid4->isChecked())
-        g.Animator->start();
+    // 16: the chart turns only with "Rotieren" down; in "Funktionen" a chart that may not
+    // turn stops (the timer is not left running from an earlier load).
+    const bool funktionen = Form1 && Form1->TabSet1 && Form1->TabSet1->currentIndex() == mFunktionen;
+    if (g.Animator && funktionen) {
+        if (p.Rot3DBdown && Form1->ksid4 && Form1->ksid4->isChecked())
+            g.Animator->start();
+        else if (!p.Rot3DBdown)
+            g.Animator->stop();
+    }
     // 17
     g.resetmode3D = false;
 }
 
+void Plot3dSpeicherAusAnsicht(TGraphik &g)
+{
+    // Only a chart that the stored settings have reached describes them.
+    if (!g.Plot3D1 || !Element<QWidget>(g, "Aktivbox3D"))
+        return;
+    TPlot3D &c = *g.Plot3D1;
+    const bool vorher = c.SuppressPaint();
+    c.SetSuppressPaint(true);
+    TPlot3DSpeicher &p = Plot3dSpeicher;
+    p.Boundboxstyle = c.BoundBoxStyle == bbFaces ? 1 : c.BoundBoxStyle == bbFrame ? 2 : 0;
+    p.CaptionX = c.CaptionX;
+    p.CaptionY = c.CaptionY;
+    p.CaptionZ = c.CaptionZ;
+    p.ColorCodingMode = c.ColorCodingMode == ccmTwoColors ? 2 : 3;
+    p.ColorBakGnd = c.ColorChart;
+    p.ColorMesh = c.ColorMesh;
+    p.ColorScalehigh = c.ColorScaleHigh;
+    p.ColorScaleLow = c.ColorScaleLow;
+    p.DecPlaceX = c.DecPlaceX;
+    p.DecPlaceY = c.DecPlaceY;
+    p.DecPlaceZ = c.DecPlaceZ;
+    p.Magnification = c.Magnification();
+    p.MinTickX = c.MinTicksX;
+    p.MinTickY = c.MinTicksY;
+    p.MinTickZ = c.MinTicksZ;
+    p.meshvisible = c.MeshVisible;
+    p.visibleXCoords = c.VisibleXCoords;
+    p.visibleyCoords = c.VisibleYCoords;
+    p.visibleZCoords = c.VisibleZCoords;
+    p.ViewAngleX = c.ViewAngleX();
+    p.ViewAngleZ = c.ViewAngleZ();
+    p.RangeXHigh = c.RangeXHigh;
+    p.RangeXlow = c.RangeXLow;
+    p.RangeyHigh = c.RangeYHigh;
+    p.Rangeylow = c.RangeYLow;
+    p.RangezHigh = c.RangeZHigh;
+    p.Rangezlow = c.RangeZLow;
+    // The last preset button that is down.
+    for (const TGittervorgabe &v : Gittervorgaben)
+        if (const auto *k = Element<QToolButton>(g, v.knopf); k && k->isChecked())
+            p.meshkind = v.code;
+    const std::pair<const char *, QString TPlot3DSpeicher::*> texte[] = {
+        {"XHigh", &TPlot3DSpeicher::RangeXHighS}, {"XLow", &TPlot3DSpeicher::RangeXlowS},
+        {"YHigh", &TPlot3DSpeicher::RangeyHighS}, {"YLow", &TPlot3DSpeicher::RangeylowS},
+        {"ZHigh", &TPlot3DSpeicher::RangezHighS}, {"ZLow", &TPlot3DSpeicher::RangezlowS},
+    };
+    Uebernimm<QLineEdit>(g, texte, [](const QLineEdit &e) { return e.text(); });
+    const std::pair<const char *, qint32 TPlot3DSpeicher::*> schieber[] = {
+        {"TrackBarV", &TPlot3DSpeicher::Trackbarvposition},
+        {"TrackBarZ", &TPlot3DSpeicher::Trackbarzposition},
+        {"TrackBarZhoch", &TPlot3DSpeicher::Trackbarzhochposition},
+    };
+    Uebernimm<QSlider>(g, schieber, [](const QSlider &s) { return s.value(); });
+    const std::pair<const char *, bool TPlot3DSpeicher::*> schalter[] = {
+        {"Rot3DB", &TPlot3DSpeicher::Rot3DBdown},
+        {"w\u00fcrfel3D", &TPlot3DSpeicher::würfel3Dchecked},
+        {"farbig3D", &TPlot3DSpeicher::farbig3dchecked},
+        {"skaliert3D", &TPlot3DSpeicher::Skaliert3Dchecked},
+        {"Vorhang3D", &TPlot3DSpeicher::Vorhang3Dchecked},
+    };
+    Uebernimm<QAbstractButton>(g, schalter, [](const QAbstractButton &k) { return k.isChecked(); });
+    c.SetSuppressPaint(vorher);
+}
+
 void InstalliereFlaechentransfer()
 {
+    Dienste().Plot3dSpeicherAusAnsicht = [] {
+        if (Graphik)
+            Plot3dSpeicherAusAnsicht(*Graphik);
+    };
+    Dienste().Graphik_TrackBarZhochChange = [] {
+        if (Graphik)
+            FlaecheZFensterGeaendert(*Graphik);
+    };
     Dienste().uebertragePlot3dSpeicher = [] {
         if (!Graphik)
             return;

@@ -11,5 +11,10 @@ class TGraphik;
 // outside 1 .. 500 becomes 25 x 25.
 void uebertragePlot3dSpeicher(TGraphik &g);
 
-// Installs uebertragePlot3dSpeicher and uebertrageFunktion (with the current row).
+// The save snapshot: the chart and its controls into Plot3dSpeicher (nothing before the stored
+// settings have reached the chart).
+void Plot3dSpeicherAusAnsicht(TGraphik &g);
+
+// Installs uebertragePlot3dSpeicher, uebertrageFunktion (with the current row),
+// Plot3dSpeicherAusAnsicht and Graphik_TrackBarZhochChange.
 void InstalliereFlaechentransfer();

@@ -134,8 +134,12 @@ void TForm1::kbClick(int art, QObject *)
     Edit1Change(this);
     if (art >= faParameterPi && art <= faParameter)
         Edit1pChange(this);
-    if (art == faFlaeche && modul0)
+    if (art == faFlaeche && modul0) {
+        // 2: the row's colours go to the chart (not while a 3D document opens).
+        if (!oeffnen3dmode)
+            Rufe(Dienste().uebertrageFunktion);
         Rufe(Dienste().Graphik_erzeugeGitter);
+    }
     if (Graphik && art != faFlaeche)
         Graphik->GraphikResize(this);
 }

@@ -283,9 +283,15 @@ void TForm1::ComboBox1Change(QObject *)
     if (Graphik)
         Graphik->resizeoff = false;
 
-    // 13: redraw (the surface kind recomputes its grid instead, once the 3D chart exists).
-    if (Graphik && GibFunktionsart(Funktionsnummer) != faFlaeche)
+    // 13: redraw (the surface kind shows the row's colours and recomputes its colour scale and
+    // grid instead).
+    if (Graphik && GibFunktionsart(Funktionsnummer) != faFlaeche) {
         Graphik->GraphikResize(this);
+    } else if (TabSet1->currentIndex() == mFunktionen) {
+        Rufe(Dienste().uebertrageFunktion);
+        Rufe(Dienste().Graphik_TrackBarZhochChange);
+        Rufe(Dienste().Graphik_erzeugeGitter);
+    }
     // The table shows the new row even when its equation text equals the old row's.
     Rufe(Dienste().Form2_Wertetabelle);
 

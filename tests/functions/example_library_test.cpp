@@ -14,6 +14,7 @@
 #include "platform/core/font_styles.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
+#include "space/surface_panel.h"
 #include "windows/example_shows.h"
 #include "windows/module.h"
 #include "windows/paint_box.h"
@@ -49,6 +50,7 @@ protected:
             statistik[std::size_t(s)] = Stats(s);
         kurven = GetDataSetCurves();
         InstalliereDatendienste();
+        InstalliereFlaechendienste(); // the surface examples' verbs
         // The distribution examples need the stochastics pages and their verbs.
         InstalliereStochastikDienste();
         DokumentDateien::SetUp();
@@ -156,6 +158,21 @@ TEST_F(Beispielbibliothek, EveryExampleLoadsInBothLanguagesWithValidEquationsAnd
         }
     }
     EXPECT_EQ(fragen.size(), 1);
+}
+
+TEST_F(Beispielbibliothek, AFunctionExampleAfterASurfaceExampleDrawsItsCurve)
+{
+    Zeige();
+    antwort = ModalJa;
+    for (const char *vorher : {"Bsp1Click", "Bsp111Click"}) {
+        ASSERT_TRUE(LadeBeispiel(QString::fromLatin1(vorher)));
+        EXPECT_TRUE(Form1->ksid4->isChecked());
+        ASSERT_TRUE(LadeBeispiel(QStringLiteral("Schar21Click")));
+        const auto [n, bereich] = Farbbereich(Funktionszeilen[1]->GibFarbe());
+        EXPECT_GT(n, 20) << vorher;
+        EXPECT_FALSE(Form1->ksid4->isChecked());
+        EXPECT_FALSE(Graphik->Plot3D1->isVisible());
+    }
 }
 
 TEST_F(Beispielbibliothek, FunctionGalleryStepsThroughTheMenuExamplesInOrder)

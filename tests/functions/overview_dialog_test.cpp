@@ -5,6 +5,7 @@
 #include "functions/function_input.h"
 #include "functions/function_rows.h"
 #include "functions/overview_rules.h"
+#include "platform/scale_gauge.h"
 #include "platform/virtual_keys.h"
 #include "windows/form_shape.h"
 
@@ -276,7 +277,7 @@ TEST_F(Overview, ThreeDPlotSwatchesAndDensity)
     EXPECT_FALSE(z.ShapeMitte->isHidden());
     EXPECT_EQ(z.ShapeOben->height(), 14);
     EXPECT_EQ(z.Shapeunten->height(), 15);
-    EXPECT_EQ(z.Dichte->wert(), 40);
+    EXPECT_EQ(z.Dichte->Value(), 40);
     // Switching row 5 to two colours: the middle swatch goes, the bottom edge stays.
     Aktiviere(uebersicht.get());
     z.ZweiFarben->click();
@@ -299,7 +300,7 @@ TEST_F(Overview, ThreeDPlotSwatchesAndDensity)
     z.ButtF->click();
     EXPECT_EQ(Funktionszeilen[5]->GibSGauge1value(), 0);
     EXPECT_EQ(Funktionszeilen[1]->GibSGauge1value(), 40);
-    EXPECT_EQ(z.Dichte->wert(), 0);
+    EXPECT_EQ(z.Dichte->Value(), 0);
 }
 
 TEST_F(Overview, DraggingTheDensityStaysInsideTheGauge)
@@ -308,11 +309,17 @@ TEST_F(Overview, DraggingTheDensityStaysInsideTheGauge)
     Aktiviere(uebersicht.get());
     uebersicht->Zeilen[2].Art[faFlaeche]->click();
     ASSERT_EQ(Funktionsnummer, 2);
-    TFarbdichteRegler *regler = uebersicht->Zeilen[2].Dichte;
+    TScaleGauge *regler = uebersicht->Zeilen[2].Dichte;
     uebersicht->SGauge1MouseMove(2, regler->width(), false);
+    int gezeigt = 0, skaliert = 0;
+    TDienstErsatz<void()> zeige(&TDienste::uebertrageFunktion, [&] { ++gezeigt; });
+    TDienstErsatz<void()> skala(&TDienste::Graphik_TrackBarZhochChange, [&] { ++skaliert; });
     uebersicht->SGauge1MouseMove(2, -5 * regler->width(), true);
     EXPECT_EQ(Funktionszeilen[2]->GibSGauge1value(), 100);
-    EXPECT_EQ(regler->wert(), 100);
+    EXPECT_EQ(regler->Value(), 100);
+    // The chart's gauges and colour scale follow the current row.
+    EXPECT_EQ(gezeigt, 1);
+    EXPECT_EQ(skaliert, 1);
 }
 
 TEST_F(Overview, EditorButtonOpensTheRefreshedOverviewAtTheCurrentRow)

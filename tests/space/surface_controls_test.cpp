@@ -1,4 +1,4 @@
-#include "space_test_support.h"
+#include "surface_fixture.h"
 
 #include "formula/function_object.h"
 #include "functions/overview_dialog.h"
@@ -10,6 +10,8 @@
 #include "space/surface_panel.h"
 #include "space/surface_plot.h"
 #include "space/surface_transfer.h"
+#include "shell/services.h"
+#include "functions/function_rows.h"
 #include "support/both_windows.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
@@ -17,6 +19,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
@@ -31,23 +34,9 @@
 #include <vector>
 
 // Both windows with the surface chart's controls on a "Plot" row.
-class FlaechenSteuerung : public RaumTest
+class FlaechenSteuerung : public FlaechenPanel
 {
 protected:
-    void SetUp() override
-    {
-        RaumTest::SetUp();
-        trenner = DecimalSeparator();
-        for (int i = 1; i <= 40; ++i)
-            for (int j = 1; j <= 40; ++j)
-                ok.push_back(OKArray(i, j));
-        ErzeugeBeideFenster(false);
-        AktuelleFunktion->SetzeGleichung(QStringLiteral("f(x,y) = x*y"));
-        AktuelleFunktion->SetzeChecked(true);
-        Graphik->Plot3D1->resize(600, 500);
-        ErzeugeFlaechenleiste(*Graphik);
-        FlaecheErzeugeGitter(*Graphik);
-    }
     void TearDown() override
     {
         if (Graphik) {
@@ -55,25 +44,9 @@ protected:
                 Graphik->Animator->stop();
             FlaecheMausUeberPlot(*Graphik, false, 0, 0);
         }
-        LoescheBeideFenster();
-        SetzeFarbdichte(0);
-        SetDecimalSeparator(trenner);
-        std::size_t k = 0;
-        for (int i = 1; i <= 40; ++i)
-            for (int j = 1; j <= 40; ++j)
-                OKArray(i, j) = ok[k++];
-        RaumTest::TearDown();
+        FlaechenPanel::TearDown();
     }
-    template <class T> static T *E(QWidget *fenster, const QString &name)
-    {
-        T *w = fenster->findChild<T *>(name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
-    }
-    template <class T> static T *G(const char *name) { return E<T>(Graphik, QString::fromUtf8(name)); }
-    static TPlot3D &C() { return *Graphik->Plot3D1; }
-    std::vector<char> ok;
-    QChar trenner;
+    template <class T> static T *G(const char *name) { return E<T>(name); }
 };
 
 TEST_F(FlaechenSteuerung, ThreeColoursShowTheMiddleSwatchesInBothWindows)
@@ -192,6 +165,14 @@ TEST_F(FlaechenSteuerung, BoxSwitchesKeepScalesAndFacesWithTheBox)
     EXPECT_EQ(Plot3dSpeicher.ColorMesh, clNavy);
     EXPECT_EQ(G<TFormShape>("Shape4a")->stift(), QColor(Qt::green));
     EXPECT_EQ(G<TFormShape>("Shape3a")->stift(), QColor(93, 93, 93));
+    // The axis names go to the chart and the record, not while settings are pushed.
+    G<QLineEdit>("Editz3d")->setText(QStringLiteral("Höhe"));
+    EXPECT_EQ(C().CaptionZ, QStringLiteral("Höhe"));
+    EXPECT_EQ(Plot3dSpeicher.CaptionZ, QStringLiteral("Höhe"));
+    Graphik->resetmode3D = true;
+    G<QLineEdit>("Editx3d")->setText(QStringLiteral("u"));
+    Graphik->resetmode3D = false;
+    EXPECT_NE(C().CaptionX, QStringLiteral("u"));
 }
 
 TEST_F(FlaechenSteuerung, CaptionIsDrawnOverTheCurtainInTheFramesColour)
@@ -377,4 +358,62 @@ TEST(FlaechenWinkel, StoredAnglesMapOntoTheProjection)
     EXPECT_NEAR(x, 0.1, 1e-9);
     EXPECT_NEAR(z, 359.9, 1e-9);
     EXPECT_FALSE(FlaechenDrehschritt(3, x, z));
+}
+
+TEST_F(FlaechenSteuerung, ChoosingAnotherSurfaceRowShowsItsColoursAndDensity)
+{
+    // The row selection reaches the chart through the services.
+    struct TDiensteZurueck
+    {
+        TDienste alt = Dienste();
+        ~TDiensteZurueck() { Dienste() = alt; }
+    } wache;
+    InstalliereFlaechendienste();
+    for (int k : {1, 2})
+        SetzeFunktionsart(k, faFlaeche);
+    Funktionszeilen[2]->SetzeGleichung(QStringLiteral("f(x,y) = x+y"));
+    Funktionszeilen[2]->SetzeColorHigh(0x123456);
+    Funktionszeilen[2]->SetzeZweifarbenchecked(false);
+    Funktionszeilen[2]->SetzeSGauge1value(-100);
+    Plot3dSpeicher.RangezHighAnzeige = 10.5;
+    Plot3dSpeicher.RangezlowAnzeige = -10.5;
+    Form1->ComboBox1->setCurrentIndex(1);
+    Form1->ComboBox1Change(Form1);
+    ASSERT_EQ(Funktionsnummer, 2);
+    EXPECT_EQ(C().ColorHigh, 0x123456u);
+    EXPECT_EQ(C().ColorCodingMode, ccmThreeColors);
+    EXPECT_TRUE(Farbfeldzwilling(0).DreiFarben->isChecked());
+    EXPECT_EQ(Farbfeldzwilling(1).SGauge1->Value(), -100);
+    EXPECT_DOUBLE_EQ(C().ColorScaleHigh, 20.5);
+    EXPECT_DOUBLE_EQ(C().GridMat(1, 1), C().RangeXLow + 0.5 * (C().RangeXHigh - C().RangeXLow) / Graphik->XREs
+                                            + C().RangeYLow + 0.5 * (C().RangeYHigh - C().RangeYLow) / Graphik->YRes);
+}
+
+TEST_F(FlaechenSteuerung, SavingTakesTheChartsStateBackIntoTheRecord)
+{
+    C().SetViewAngles(40, 200);
+    C().SetMagnification(1.5);
+    C().BoundBoxStyle = bbFrame;
+    G<QToolButton>("KleinesGitter3D")->click();
+    G<QLineEdit>("XHigh")->setText(QStringLiteral("2"));
+    G<QCheckBox>("Vorhang3D")->click();
+    G<QToolButton>("Rot3DB")->click();
+    EXPECT_TRUE(Graphik->Animator->isActive());
+    Graphik->Animator->stop(); // the view stays where the test put it
+    Plot3dSpeicherAusAnsicht(*Graphik);
+    const TPlot3DSpeicher &p = Plot3dSpeicher;
+    EXPECT_DOUBLE_EQ(p.ViewAngleX, 40);
+    EXPECT_DOUBLE_EQ(p.ViewAngleZ, 200);
+    EXPECT_DOUBLE_EQ(p.Magnification, 1.5);
+    EXPECT_EQ(p.Boundboxstyle, 2);
+    EXPECT_EQ(p.meshkind, 3);
+    EXPECT_EQ(p.RangeXHighS, QStringLiteral("2"));
+    EXPECT_DOUBLE_EQ(p.RangeXHigh, 2);
+    EXPECT_TRUE(p.Vorhang3Dchecked);
+    EXPECT_TRUE(p.Rot3DBdown);
+    // And back: the transfer gives the chart the same view.
+    C().SetViewAngles(0, 0);
+    uebertragePlot3dSpeicher(*Graphik);
+    EXPECT_DOUBLE_EQ(C().ViewAngleX(), 40);
+    EXPECT_DOUBLE_EQ(C().ViewAngleZ(), 200);
 }
