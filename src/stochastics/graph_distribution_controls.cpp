@@ -17,6 +17,8 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QScreen>
@@ -124,14 +126,30 @@ void BaueSeite(QWidget *rahmen, const TGrafikseite &t)
     auto *seite = NeuesSteuerelement<QWidget>(rahmen, t.Name, {0, 24, rahmen->width(), rahmen->height() - 24});
     const int w = (rahmen->width() - 8) / 3;
     auto platz = [w](int i) { return QRect(2 + (i % 3) * (w + 2), 1 + (i / 3) * 19, w, 18); };
-    auto *darstellung = NeuesSteuerelement<QToolButton>(seite, t.Darstellung, platz(0), Sprachtext(1684));
+    // The first row: the settings buttons and help; on "Test" narrower, beside p1 of the
+    // alternative.
+    const bool test = t.Seite == sTest;
+    const int k = test ? 62 : w;
+    auto erste = [&](int i) { return i < 2 ? QRect(2 + i * (k + 2), 1, k, 18) : QRect(2 + 2 * (k + 2), 1, test ? 40 : w, 18); };
+    auto *darstellung = NeuesSteuerelement<QToolButton>(seite, t.Darstellung, erste(0), Sprachtext(1684));
     darstellung->setToolTip(Sprachtext(1684) + QLatin1Char('|') + Sprachtext(1683));
     QObject::connect(darstellung, &QToolButton::clicked, seite, [] { GrafikStochdlgKnopf(0); });
-    auto *berechnung = NeuesSteuerelement<QToolButton>(seite, t.Berechnung, platz(1), Sprachtext(1685));
+    auto *berechnung = NeuesSteuerelement<QToolButton>(seite, t.Berechnung, erste(1), Sprachtext(1685));
     berechnung->setToolTip(Sprachtext(1685) + QLatin1Char('|') + Sprachtext(1683));
     QObject::connect(berechnung, &QToolButton::clicked, seite, [] { GrafikStochdlgKnopf(1); });
-    auto *hilfe = NeuesSteuerelement<QToolButton>(seite, t.Hilfe, platz(2), Sprachtext(60));
+    auto *hilfe = NeuesSteuerelement<QToolButton>(seite, t.Hilfe, erste(2), Sprachtext(60));
     QObject::connect(hilfe, &QToolButton::clicked, hilfe, [hilfe] { GrafikHilfeKnopfClick(hilfe); });
+    if (test) {
+        const int x = erste(2).right() + 4;
+        auto *text = new QLabel(QStringLiteral("p₁ ="), seite);
+        text->setGeometry(x, 1, 26, 18);
+        auto *p1 = NeuesSteuerelement<QLineEdit>(seite, "Edit81", {x + 26, 0, rahmen->width() - x - 28, 20});
+        QObject::connect(p1, &QLineEdit::textChanged, p1, [p1] {
+            // The main handler writes this copy itself while it computes.
+            if (Form1 && !Form1->schreibp1)
+                Edit81Change(p1);
+        });
+    }
     int i = 3;
     for (const auto &[knopf, beispiel] : t.Beispiele) {
         auto *b = NeuesSteuerelement<QToolButton>(seite, knopf, platz(i++), Beispieltext(knopf));

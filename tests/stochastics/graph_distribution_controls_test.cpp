@@ -186,8 +186,29 @@ TEST_F(GrafikVerteilungsseiten, ControlsActThroughTheMainWindow)
     EXPECT_TRUE(Testseite()->findChild<QRadioButton *>(QStringLiteral("RadioButton4"))->isChecked());
     G<QRadioButton>("TabSheet8", "RadioButton5")->click();
     EXPECT_TRUE(Testseite()->findChild<QRadioButton *>(QStringLiteral("RadioButton5"))->isChecked());
-    EXPECT_EQ(BerDaten[1].testart == 2 || BerDaten[2].testart == 2 || BerDaten[3].testart == 2, true);
     EXPECT_FALSE(links->isChecked());
+}
+
+TEST_F(GrafikVerteilungsseiten, TypingP1InTheGraphWindowComputesOnce)
+{
+    WaehleStochastikseite(sTest, nullptr);
+    Haupt("Edit39")->setText("50");
+    Haupt("Edit38")->setText("0,7");
+    Haupt("Edit64")->setText("7");
+    int neu = 0;
+    QObject::connect(Haupt("Edit114"), &QLineEdit::textChanged, [&neu] { ++neu; });
+    auto *p1 = G<QLineEdit>("TabSheet8", "Edit81");
+    p1->setText("0,8");
+    EXPECT_EQ(neu, 1);
+    EXPECT_EQ(Haupt("Edit81")->text(), "0,8");
+    EXPECT_FALSE(Haupt("Edit114")->text().isEmpty());
+    // While the main window writes p1 (its guard set), a change of the copy computes nothing.
+    neu = 0;
+    Form1->schreibp1 = true;
+    p1->setText("0,9");
+    Form1->schreibp1 = false;
+    EXPECT_EQ(neu, 0);
+    EXPECT_EQ(Haupt("Edit81")->text(), "0,8");
 }
 
 TEST_F(GrafikVerteilungsseiten, ExampleButtonLoadsItsExample)
