@@ -36,6 +36,8 @@ constexpr std::pair<const char *, const char *> kHilfe[] = {
     {"SpeedButton117", "/stoch4.html"}, {"SpeedButton119", "/stoch5.html"},
 };
 
+constexpr int kSeitenbreite = 243;
+
 // One page: its name, the main window's page it follows, the settings buttons (display,
 // calculation), the help button, the example buttons with their example, the distribution list
 // and the two check boxes (none on "Test", which has the test side instead).
@@ -123,8 +125,10 @@ QWidget *Hauptseite(int seite)
 
 void BaueSeite(QWidget *rahmen, const TGrafikseite &t)
 {
-    auto *seite = NeuesSteuerelement<QWidget>(rahmen, t.Name, {0, 24, rahmen->width(), rahmen->height() - 24});
-    const int w = (rahmen->width() - 8) / 3;
+    // Laid out for the frame's designed width: the frame only grows (with the maximised window).
+    const int breite = kSeitenbreite;
+    auto *seite = NeuesSteuerelement<QWidget>(rahmen, t.Name, {0, 24, breite, rahmen->height() - 24});
+    const int w = (breite - 8) / 3;
     auto platz = [w](int i) { return QRect(2 + (i % 3) * (w + 2), 1 + (i / 3) * 19, w, 18); };
     // The first row: the settings buttons and help; on "Test" narrower, beside p1 of the
     // alternative.
@@ -143,7 +147,7 @@ void BaueSeite(QWidget *rahmen, const TGrafikseite &t)
         const int x = erste(2).right() + 4;
         auto *text = new QLabel(QStringLiteral("p₁ ="), seite);
         text->setGeometry(x, 1, 26, 18);
-        auto *p1 = NeuesSteuerelement<QLineEdit>(seite, "Edit81", {x + 26, 0, rahmen->width() - x - 28, 20});
+        auto *p1 = NeuesSteuerelement<QLineEdit>(seite, "Edit81", {x + 26, 0, breite - x - 28, 20});
         QObject::connect(p1, &QLineEdit::textChanged, p1, [p1] {
             // The main handler writes this copy itself while it computes.
             if (Form1 && !Form1->schreibp1)
@@ -179,7 +183,7 @@ void BaueSeite(QWidget *rahmen, const TGrafikseite &t)
             const QString name = QLatin1String(beispiel);
             QObject::connect(b, &QToolButton::clicked, b, [name, b] { LadeVerteilungsbeispiel(name, b); });
         }
-    const int rechts = rahmen->width() - 2;
+    const int rechts = breite - 2;
     if (t.Kumuliert) {
         const int breite = (rechts - x) / 2 - 2;
         auto *kumuliert = NeuesSteuerelement<QCheckBox>(seite, t.Kumuliert, naechster(breite), Sprachtext(1681));
@@ -192,10 +196,10 @@ void BaueSeite(QWidget *rahmen, const TGrafikseite &t)
     }
     // The test side: the main window's radio button of the same name is checked (its handler
     // runs there).
-    const int breite = (rechts - x) / 3 - 2;
+    const int knopfbreite = (rechts - x) / 3 - 2;
     for (int k = 0; k < 3; ++k) {
         const char *name = k == 0 ? "RadioButton4" : k == 1 ? "RadioButton5" : "RadioButton6";
-        auto *r = NeuesSteuerelement<QRadioButton>(seite, name, naechster(breite), Sprachtext(1723 + k));
+        auto *r = NeuesSteuerelement<QRadioButton>(seite, name, naechster(knopfbreite), Sprachtext(1723 + k));
         r->setToolTip(r->text());
         const QString n = QLatin1String(name);
         QObject::connect(r, &QRadioButton::clicked, r, [n] {

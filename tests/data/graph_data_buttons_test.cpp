@@ -1,6 +1,7 @@
 #include "data/graph_data_buttons.h"
 
 #include "data/data_dialog.h"
+#include "data_windows_fixture.h"
 #include "data/data_services.h"
 #include "data/data_set_stats.h"
 #include "document/document_globals.h"
@@ -25,32 +26,12 @@
 
 namespace {
 
-class GrafikDatenknoepfe : public ::testing::Test {
+class GrafikDatenknoepfe : public Datenfenster {
 protected:
     void SetUp() override
     {
-        dokument = Dokument;
-        dienste = Dienste();
-        for (int s = 0; s < 4; ++s)
-            statistik[size_t(s)] = Stats(s);
-        kurven = GetDataSetCurves();
-        trenner = DecimalSeparator();
-        WaehleSprache(0);
-        SetzeInfoAnzeige([](const QString &, const QString &) {});
-        InstalliereDatendienste();
-        ErzeugeBeideFenster(false);
+        Datenfenster::SetUp();
         ASSERT_NE(Graphik->PageControl1, nullptr);
-    }
-    void TearDown() override
-    {
-        LoescheBeideFenster();
-        SetzeInfoAnzeige(nullptr);
-        Dokument = dokument;
-        Dienste() = dienste;
-        for (int s = 0; s < 4; ++s)
-            Stats(s) = statistik[size_t(s)];
-        SetDataSetCurves(kurven);
-        SetDecimalSeparator(trenner);
     }
     static QToolButton *Knopf(const char *name)
     {
@@ -58,12 +39,6 @@ protected:
         EXPECT_NE(k, nullptr) << name;
         return k;
     }
-
-    TDokument dokument;
-    TDienste dienste;
-    std::array<TCurveFit, 4> statistik;
-    const DataSetCurves *kurven = nullptr;
-    QChar trenner;
 };
 
 TEST_F(GrafikDatenknoepfe, EachButtonOpensTheDataDialogOnItsPage)
