@@ -260,14 +260,22 @@ void GrafikStochdlgKnopf(int seite)
         QWidget *reiter = Graphik->PageControlStochGra;
         QRect bezug(reiter->mapToGlobal(QPoint(0, 0)), reiter->size());
         // The 3D colour window may lie just there: the dialog goes below it.
-        if (QWidget *farbe = GibFormular(QStringLiteral("FarbRot")); farbe && farbe->isVisible())
-            if (std::abs(farbe->frameGeometry().top() - bezug.bottom() - 1) < 10)
-                bezug.setBottom(bezug.bottom() + farbe->frameGeometry().height() + 10);
+        QWidget *farbe = GibFormular(QStringLiteral("FarbRot"));
+        const int oben =
+            UnterFarbfenster(bezug.bottom() + 1, farbe && farbe->isVisible() ? farbe->frameGeometry() : QRect());
+        bezug.setBottom(oben - 1);
         d->move(DialogplatzUnter(bezug, d->frameGeometry().size(), VerfuegbarerBereich(bezug.bottomRight())));
     }
     d->Zeige(seite);
     if (auto *p = d->findChild<QWidget *>(QStringLiteral("Panel1")))
         p->setVisible(Form1 && Form1->PageControlStochU1 && Form1->PageControlStochU1->currentIndex() == sTest);
+}
+
+int UnterFarbfenster(int unten, const QRect &farbfenster)
+{
+    if (farbfenster.isValid() && std::abs(farbfenster.top() - unten) < 10)
+        return unten + farbfenster.height() + 10;
+    return unten;
 }
 
 QString GrafikHilfeAdresse(const QString &name)

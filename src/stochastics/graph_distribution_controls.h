@@ -21,6 +21,11 @@ void ErzeugeGrafikVerteilungsseiten();
 // screen's available area) where it fits.
 QPoint DialogplatzUnter(const QRect &bezugGlobal, const QSize &groesse, const QRect &bereich);
 
+// The top of the settings dialog when the page tabs end at `unten` (screen pixels): below the
+// visible 3D colour window `farbfenster` (empty when hidden) when its top lies less than 10
+// pixels from there, else `unten`.
+int UnterFarbfenster(int unten, const QRect &farbfenster);
+
 // TGraphik.SpeedButton118Click: a display (seite 0) or calculation (seite 1) button of the
 // graph window. Hides the settings dialog when it shows that page; else places it below the
 // graph window's page tabs (below the 3D colour window when that lies there), shows it on that

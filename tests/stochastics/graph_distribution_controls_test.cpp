@@ -158,6 +158,11 @@ TEST_F(GrafikVerteilungsseiten, DialogOpensBelowThePageTabsWithinTheScreen)
     };
     for (const TFall &f : faelle)
         EXPECT_EQ(DialogplatzUnter(f.bezug, dlg, schirm), f.erwartet) << f.bezug.x() << "," << f.bezug.y();
+    // A 3D colour window lying at the tabs' lower edge pushes the dialog below itself.
+    EXPECT_EQ(UnterFarbfenster(184, QRect(900, 190, 360, 103)), 184 + 103 + 10);
+    EXPECT_EQ(UnterFarbfenster(184, QRect(900, 175, 360, 103)), 184 + 103 + 10);
+    EXPECT_EQ(UnterFarbfenster(184, QRect(900, 194, 360, 103)), 184);
+    EXPECT_EQ(UnterFarbfenster(184, QRect()), 184);
     // Without a known screen area the position is taken as it is.
     EXPECT_EQ(DialogplatzUnter({0, 900, 120, 84}, dlg, QRect()), QPoint(120 - 300 - 2, 984));
 }
