@@ -2,6 +2,7 @@
 
 #include "distribution_fixture.h"
 #include "shell/confirm_dialogs.h"
+#include "shell/form_labelling.h"
 #include "shell/help_link.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
@@ -226,6 +227,26 @@ TEST_F(GrafikVerteilungsseiten, ExampleButtonLoadsItsExample)
     WaehleStochastikseite(sNorm, nullptr);
     G("TabSheet10", "Button5")->click();
     EXPECT_EQ(BerDaten[1].nBer, 50);
+}
+
+TEST_F(GrafikVerteilungsseiten, CaptionsFollowTheLanguage)
+{
+    WaehleSprache(1);
+    beschriften();
+    const QString display = Sprachtext(1684), calculation = Sprachtext(1685);
+    ASSERT_NE(display, QStringLiteral("Darstellung"));
+    const std::tuple<const char *, const char *, QString> faelle[] = {
+        {"TabSheet10", "SpeedButton115", display}, {"TabSheet10", "SpeedButton124", calculation},
+        {"TabSheet10", "SpeedButton116", Sprachtext(60)}, {"TabSheet7", "SpeedButton118", display},
+        {"TabSheet7", "SpeedButton123", calculation},     {"TabSheet8", "SpeedButton120", display},
+        {"TabSheet8", "SpeedButton125", calculation},     {"TabSheet8", "SpeedButton119", Sprachtext(60)},
+    };
+    for (const auto &[seite, name, text] : faelle)
+        EXPECT_EQ(G(seite, name)->text(), text) << name;
+    EXPECT_EQ(G<QRadioButton>("TabSheet8", "RadioButton6")->text(), Sprachtext(1725));
+    WaehleSprache(0);
+    beschriften();
+    EXPECT_EQ(G("TabSheet7", "SpeedButton118")->text(), QStringLiteral("Darstellung"));
 }
 
 TEST_F(GrafikVerteilungsseiten, HelpButtonsOpenTheirPageAndEmptyTheHint)
