@@ -4,6 +4,7 @@
 #include "data/data_example_verbs.h"
 #include "data/data_panel.h"
 #include "data/data_set_stats.h"
+#include "data/graph_data_buttons.h"
 #include "data/histogram_import.h"
 #include "data/regression_page.h"
 #include "shell/services.h"
@@ -20,6 +21,7 @@ void InstalliereDatendienste()
             ErzeugeDatenbeispielseite(*Form1);
         }
     };
+    d.ErzeugeGrafikDatenknoepfe = [] { ErzeugeGrafikDatenknoepfe(); };
     d.ZeigeDatensatz = [] { ZeigeDatensatz(); };
     d.StringGrid1KeyUp = [] { StringGrid1KeyUp(); };
     d.SpiegeleZeilenbereich = [] { SpiegeleZeilenbereich(); };

@@ -105,6 +105,7 @@ struct TRaumEinstellungen;
     X(SpiegeleZeilenbereich, void(), "the data module's twins of the row's domain and line style (regression page and TSplineDlg)", "data") \
     X(UebernehmeHistogramme, void(const THistogrammUebernahme &), "TUebernahmeDlg.SpeedButton126Click: the data sets A and B, the grids and the display of the transfer", "data") \
     X(ErzeugeDatenpanel, void(), "TForm1.ErzeugeDatenpanel", "data") \
+    X(ErzeugeGrafikDatenknoepfe, void(), "TGraphik: the data page's buttons of the graph window", "data") \
     X(ErzeugeGeometriepanel, void(), "TForm1: the geometry panel's groups and list buttons", "geometry2d") \
     X(ZeigeDatensatz, void(), "TForm1.ZeigeDatensatz", "data") \
     X(AktualisiereBaum2, void(), "TForm1.AktualisiereBaum2", "stochastics") \

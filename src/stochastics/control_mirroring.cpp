@@ -169,9 +169,9 @@ const TSpiegelzeile kGruppeB[] = {
     {"B34", F | D, "Panel29", A::Farbfeld, nullptr, WERT(Farbe(r.beta > 0 && r.beta < 1 ? kBlassgruen : kHellorange))},
     {"B35", F | G | D, "Edit81", A::Text, WENN(!l.schreibp1 && !l.schreibp),
      WERT(std::fabs(r.beta) < 1e-9 ? QStringLiteral("0") : FormatierePiBruch(r.beta))},
-    {"B37", F | D, "RadioButton4", A::Haken, WENN(r.testart == 1), WERT(true)},
-    {"B37", F | D, "RadioButton5", A::Haken, WENN(r.testart == 2), WERT(true)},
-    {"B37", F | D, "RadioButton6", A::Haken, WENN(r.testart != 1 && r.testart != 2), WERT(true)},
+    {"B37", F | G | D, "RadioButton4", A::Haken, WENN(r.testart == 1), WERT(true)},
+    {"B37", F | G | D, "RadioButton5", A::Haken, WENN(r.testart == 2), WERT(true)},
+    {"B37", F | G | D, "RadioButton6", A::Haken, WENN(r.testart != 1 && r.testart != 2), WERT(true)},
     {"B38", F | D, "SpeedButton199", A::Sichtbar, nullptr, WERT(EineSenkrechte(r) && r.ZeigeFunk)},
 };
 

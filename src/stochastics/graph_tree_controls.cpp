@@ -1,6 +1,7 @@
 #include "stochastics/graph_tree_controls.h"
 
 #include "stochastics/designer_graph.h"
+#include "stochastics/graph_distribution_controls.h"
 
 #include "document/document_globals.h"
 #include "platform/colors.h"
@@ -146,6 +147,7 @@ QIcon Pfeil(QStyle::StandardPixmap bild)
 void ErzeugeGrafikBaumregler()
 {
     ErzeugeGrafikBaumdesigner();
+    ErzeugeGrafikVerteilungsseiten();
     if (!Graphik || Element<QSlider>("TrackBar11"))
         return;
     // Sliders: in the left tool strip below the example show.

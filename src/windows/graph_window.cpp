@@ -229,6 +229,7 @@ TGraphik::TGraphik(QWidget *parent) : QWidget(parent)
     Animator->setInterval(20);
     // The coordinate-system controls of the 3D geometry view, once both windows exist.
     Rufe(Dienste().ErzeugeRaumachsenfelder);
+    Rufe(Dienste().ErzeugeGrafikDatenknoepfe);
 }
 
 TGraphik::~TGraphik()

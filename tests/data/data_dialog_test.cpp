@@ -13,6 +13,7 @@
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
 #include "support/both_windows.h"
+#include "data_windows_fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,45 +29,18 @@
 namespace {
 
 // Both windows and the data dialog on a copy of the document.
-class Datendialog : public ::testing::Test {
+class Datendialog : public Datenfenster {
 protected:
     void SetUp() override
     {
-        dokument = Dokument;
-        dienste = Dienste();
-        for (int s = 0; s < 4; ++s)
-            statistik[size_t(s)] = Stats(s);
-        kurven = GetDataSetCurves();
-        trenner = DecimalSeparator();
-        WaehleSprache(0);
-        SetzeInfoAnzeige([](const QString &, const QString &) {});
-        InstalliereDatendienste();
-        ErzeugeBeideFenster(false);
+        Datenfenster::SetUp();
         Form1->StringGrid1->LeereWerte();
         StringGrid1KeyUp();
         SplineDButtClick();
         ASSERT_NE(SplineDlg, nullptr);
     }
 
-    void TearDown() override
-    {
-        LoescheBeideFenster();
-        SetzeInfoAnzeige(nullptr);
-        Dokument = dokument;
-        Dienste() = dienste;
-        for (int s = 0; s < 4; ++s)
-            Stats(s) = statistik[size_t(s)];
-        SetDataSetCurves(kurven);
-        SetDecimalSeparator(trenner);
-    }
-
     TSplineDlg &D() { return *SplineDlg; }
-
-    TDokument dokument;
-    TDienste dienste;
-    std::array<TCurveFit, 4> statistik;
-    const DataSetCurves *kurven = nullptr;
-    QChar trenner;
 };
 
 TEST_F(Datendialog, CaptionNamesSetRowAndTerm)

@@ -180,6 +180,32 @@ TEST_F(Einstellungsdialog, ScalesOfTheDialog)
     EXPECT_EQ(Im(Form1, "Edit37")->text(), "6");
 }
 
+TEST_F(Einstellungsdialog, LowerBoundOfTheDialogsScale1StopsAtTheEndOfItsScale4)
+{
+    WaehleStochastikseite(sBin, nullptr);
+    d->Zeige(1);
+    Im(Form1, "Edit21")->setText("10");
+    Im(Form1, "Edit36")->setText("3");
+    Im(Form1, "Edit37")->setText("8");
+    const TBerDatenRecord &r = BerDaten[1];
+    ASSERT_EQ(r.k1, 3);
+    // The upper scale ends below k1 + 0.5: the lower scale's band starts at its end, 2.5.
+    Im<TScale>(d, "Scale4")->RangeHigh = 2.4;
+    for (QWidget *fenster : {static_cast<QWidget *>(d), static_cast<QWidget *>(Form1)}) {
+        auto *unten = Im<TScale>(fenster, "Scale1");
+        if (fenster == Form1)
+            Im<TScale>(fenster, "Scale4")->RangeHigh = 2.4;
+        TBitmap b(unten->width(), unten->height());
+        unten->Render(b.Canvas);
+        const TColor band = QColorToColor(b.Image().pixel(unten->ConvertToPixelCoords(3), 1));
+        // Only the dialog's scale clamps; the main window's band starts at k1 + 0.5.
+        if (fenster == d)
+            EXPECT_EQ(band, r.HistoFarbe[1]);
+        else
+            EXPECT_NE(band, r.HistoFarbe[1]);
+    }
+}
+
 TEST_F(Einstellungsdialog, TransparencyFollowsTheTrackBar)
 {
     auto *spur = Im<QSlider>(d, "TrackBar2");
