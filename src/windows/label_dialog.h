@@ -76,6 +76,8 @@ public:
     void DekadeChange(bool y);         // ComboBox14Change / ComboBox15Change
     void SchriftStyleChange(bool y);   // XComboBoxSchriftStyleChange / YComboBoxSchriftStyleChange
     void LinksRandClick(bool y);       // XCheckBoxLinksRandClick / YCheckBoxLinksRandClick
+    // Names the length unit (inches or centimetres) on the axis page.
+    void SchreibeLaengeneinheit(bool zoll);
     // Shows the log panels of the axes whose logarithmic switch is on.
     void ZeigeLogPanels();
 

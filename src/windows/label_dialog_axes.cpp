@@ -7,6 +7,7 @@
 #include "document/document_globals.h"
 #include "functions/edit_colors.h"
 #include "platform/core/numbers.h"
+#include "shell/text_table.h"
 #include "windows/graph_window.h"
 #include "windows/unit_dialogs.h"
 
@@ -558,5 +559,22 @@ void TBeschriftungDlg::LinksRandClick(bool y)
         if (Graphik->CheckBoxLinksRand)
             Graphik->CheckBoxLinksRand->setChecked(an);
         Graphik->GraphikResize();
+    }
+}
+
+void TBeschriftungDlg::SchreibeLaengeneinheit(bool zoll)
+{
+    const QString u = zoll ? QStringLiteral("in") : QStringLiteral("cm");
+    const QString je = Sprachtext(zoll ? 1123 : 1122);
+    for (const char *name : {"Label7", "Label8"})
+        if (auto *label = findChild<QLabel *>(QLatin1String(name)))
+            label->setText(je);
+    for (const char *name : {"Label21", "Label22"})
+        if (auto *label = findChild<QLabel *>(QLatin1String(name)))
+            label->setText(u);
+    for (TAchsenhaelfte &a : Achsen) {
+        a.LinksRand->setText(Sprachtext(2114) + QStringLiteral(" 2") + u);
+        a.Dekade->setToolTip(Sprachtext(2094));
+        a.Dekade->setStatusTip(zoll ? QStringLiteral("(in)") : QStringLiteral("in cm"));
     }
 }
