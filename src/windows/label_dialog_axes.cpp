@@ -13,9 +13,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
-#include <QFontDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -423,11 +421,7 @@ void TBeschriftungDlg::AbstandClick(bool y, int art)
 
 void TBeschriftungDlg::AchsenFarbeClick(int e)
 {
-    TSchrift &s = Achsenbeschriftungen[e].Schrift;
-    const QColor alt(s.color & 0xFF, (s.color >> 8) & 0xFF, (s.color >> 16) & 0xFF);
-    const QColor neu = QColorDialog::getColor(alt, this);
-    if (neu.isValid())
-        s.color = TColor(neu.red() | (neu.green() << 8) | (neu.blue() << 16));
+    WaehleSchriftfarbe(this, Achsenbeschriftungen[e].Schrift);
     zeigeBeschr(this);
     update();
     if (Graphik)
@@ -436,20 +430,7 @@ void TBeschriftungDlg::AchsenFarbeClick(int e)
 
 void TBeschriftungDlg::AchsenSchriftClick(int e)
 {
-    TSchrift &s = Achsenbeschriftungen[e].Schrift;
-    QFont alt(s.name, s.size);
-    alt.setBold(s.style & fsBold);
-    alt.setItalic(s.style & fsItalic);
-    alt.setUnderline(s.style & fsUnderline);
-    alt.setStrikeOut(s.style & fsStrikeOut);
-    bool ok = false;
-    const QFont neu = QFontDialog::getFont(&ok, alt, this);
-    if (ok) {
-        s.name = neu.family();
-        s.size = neu.pointSize() > 0 ? neu.pointSize() : s.size;
-        s.style = TFontStyles((neu.bold() ? fsBold : 0) | (neu.italic() ? fsItalic : 0) |
-                              (neu.underline() ? fsUnderline : 0) | (neu.strikeOut() ? fsStrikeOut : 0));
-    }
+    WaehleSchrift(this, Achsenbeschriftungen[e].Schrift);
     zeigeBeschr(this);
     update();
     if (Graphik)

@@ -315,4 +315,51 @@ TEST_F(Beschriftungsfenster, LogSwitchShowsItsPanelsAndIsRefusedForCurves)
     EXPECT_FALSE(d.Achsen[0].LogPanel->isVisibleTo(d.Panel1));
 }
 
+TEST_F(Beschriftungsfenster, OverMarksKeypadAndSizeButtonsEditTheLabels)
+{
+    TBeschriftungDlg &d = *BeschriftungDlg;
+    d.TabControl1->setCurrentIndex(2);
+    // Row 2 of the third page is label 20; a second click takes the mark away, another
+    // button of the row replaces it.
+    d.Marken[2][0]->click();
+    EXPECT_EQ(Beschriftungen[20].Art, 10);
+    d.Marken[2][0]->click();
+    EXPECT_EQ(Beschriftungen[20].Art, -1);
+    d.Marken[2][2]->click();
+    EXPECT_EQ(Beschriftungen[20].Art, 20);
+    d.Marken[2][1]->click();
+    EXPECT_EQ(Beschriftungen[20].Art, 30);
+    EXPECT_FALSE(d.Marken[2][2]->isChecked());
+    d.zeigeBeschr();
+    EXPECT_TRUE(d.Marken[2][1]->isChecked());
+
+    // The keypad replaces the selection of the edit that had the focus last; its delta
+    // button writes the increment sign.
+    d.TextEdits[3]->setText(QStringLiteral("a x b"));
+    d.merkobject = d.TextEdits[3];
+    d.TextEdits[3]->setSelection(2, 1);
+    d.Tasten[0]->click();
+    EXPECT_EQ(Beschriftungen[21].Text, QStringLiteral("a ") + QChar(0x2206) + QStringLiteral(" b"));
+    d.Tasten[7]->click(); // "π" at the caret behind the inserted sign
+    EXPECT_EQ(Beschriftungen[21].Text, QStringLiteral("a ") + QChar(0x2206) + QStringLiteral("π b"));
+
+    // Smaller on a label page: 8 -> 6 -> 6, 7 -> 5; larger has no bound. On the axis page
+    // by one point: 7 -> 6 and it stays.
+    Beschriftungen[1].Schrift.size = 8;
+    Beschriftungen[2].Schrift.size = 7;
+    d.Pfeil_lClick();
+    EXPECT_EQ(Beschriftungen[1].Schrift.size, 6);
+    EXPECT_EQ(Beschriftungen[2].Schrift.size, 5);
+    d.Pfeil_lClick();
+    EXPECT_EQ(Beschriftungen[1].Schrift.size, 6);
+    d.Pfeil_rClick();
+    EXPECT_EQ(Beschriftungen[1].Schrift.size, 8);
+    d.TabControl1->setCurrentIndex(3);
+    Achsenbeschriftungen[3].Schrift.size = 7;
+    d.Pfeil_lClick();
+    d.Pfeil_lClick();
+    EXPECT_EQ(Achsenbeschriftungen[3].Schrift.size, 6);
+    EXPECT_EQ(Beschriftungen[1].Schrift.size, 8);
+}
+
 } // namespace
