@@ -155,6 +155,9 @@ TBeschriftungDlg::TBeschriftungDlg(QWidget *parent)
     BaueAchsenseite();
     BaueTasten();
     merkobject = TextEdits[1];
+    // Every key of the dialog passes the page and row keys first.
+    for (QWidget *w : findChildren<QWidget *>())
+        w->installEventFilter(this);
 
     SpeedButton100 = Neu<QPushButton>(this, QStringLiteral("SpeedButton100"), QRect(620, 436, 80, 28),
                                       QStringLiteral("Reset"));
@@ -221,14 +224,20 @@ void TBeschriftungDlg::zeigeBeschr(QObject *)
 void TBeschriftungDlg::TabControl1Change(QObject *)
 {
     const bool achsen = TabControl1->currentIndex() == 3;
-    // The axis page belongs to the plane modules only.
-    if (achsen && Raumgeometrie()) {
+    // The axis page belongs to the plane modules only, and not to the first two stochastics pages.
+    const bool stochastik = Form1 && Form1->TabSet1 && Form1->TabSet1->currentIndex() == mStochastik &&
+                            Form1->PageControlStochU1 && Form1->PageControlStochU1->currentIndex() <= 1;
+    if (achsen && (Raumgeometrie() || stochastik)) {
         TabControl1->setCurrentIndex(0);
         return;
     }
     Panel1->setVisible(achsen);
     Panel2->setVisible(!achsen);
     zeigeBeschr(TabControl1);
+    if (!achsen) {
+        TextEdits[1]->setFocus();
+        TextEdits[1]->end(false);
+    }
 }
 
 void TBeschriftungDlg::SpeedButton100Click(QObject *Sender)

@@ -51,6 +51,9 @@ public:
     void SpeedButton23Click(int r); // font of row r
     // Over-mark m of row r: 0 "Vektorpfeil" (Art 10), 1 "Halbgerade" (30), 2 "Strecke" (20).
     void UeberzeichenClick(int r, int m);
+    // Page Up / Page Down: next / previous tab; Up / Down: the edit of the row above / below,
+    // across the label pages. Returns whether the key was consumed.
+    bool FormShortCut(int key);
     // The special-character keypad: inserts text into the label edit that had the focus last.
     void BDeltaClick(const QString &text);
     // All labels of the page smaller (-1) or larger (+1): 2 points on a label page, 1 on the

@@ -3,14 +3,18 @@
 #include "windows/label_dialog.h"
 
 #include "document/document_globals.h"
+#include "shell/shell_routines.h"
 #include "windows/graph_window.h"
 
 #include <QColorDialog>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
+#include <QSlider>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -82,10 +86,18 @@ void TBeschriftungDlg::BaueTasten()
     auto *label = new QLabel(QStringLiteral("Schriftgröße"), this);
     label->setObjectName(QStringLiteral("Label28"));
     label->setGeometry(x + 4, 442, 100, 18);
+    auto *regler = new QSlider(this);
+    regler->setObjectName(QStringLiteral("TrackBar2"));
+    regler->setGeometry(x + 110, 442, 140, 20);
+    RichteTransparenzreglerEin(regler);
+    regler->setToolTip(QStringLiteral("Transparenz"));
+    connect(regler, &QSlider::valueChanged, this, [this](int alpha) { SetzeTransparenz(this, alpha); });
 }
 
 bool TBeschriftungDlg::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress && FormShortCut(static_cast<QKeyEvent *>(event)->key()))
+        return true;
     if (event->type() == QEvent::FocusIn)
         for (int r = 1; r <= 9; ++r)
             if (watched == TextEdits[r])
@@ -185,4 +197,33 @@ void TBeschriftungDlg::Pfeil_rClick(QObject *Sender)
     zeigeBeschr(Sender);
     update();
     Neuzeichnen();
+}
+
+bool TBeschriftungDlg::FormShortCut(int key)
+{
+    const int seite = TabControl1->currentIndex();
+    if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+        TabControl1->setCurrentIndex((seite + (key == Qt::Key_PageUp ? 1 : 3)) % 4);
+        return true;
+    }
+    if (key != Qt::Key_Up && key != Qt::Key_Down)
+        return false;
+    if (seite > 2)
+        return true;
+    int zeile = 0;
+    for (QWidget *w = focusWidget(); w && !zeile; w = w->parentWidget())
+        zeile = w->property("tag").toInt();
+    if (zeile < 1 || zeile > 9)
+        return true;
+    zeile += key == Qt::Key_Down ? 1 : -1;
+    if (zeile < 1 || zeile > 9) {
+        // Past the first or the last row: the neighbouring label page, refilled.
+        const QSignalBlocker stumm(TabControl1);
+        TabControl1->setCurrentIndex((seite + (zeile > 9 ? 1 : 2)) % 3);
+        zeigeBeschr(TabControl1);
+        zeile = zeile > 9 ? 1 : 9;
+    }
+    TextEdits[zeile]->setFocus();
+    TextEdits[zeile]->end(false);
+    return true;
 }

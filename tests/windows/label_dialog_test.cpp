@@ -12,7 +12,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -360,6 +362,36 @@ TEST_F(Beschriftungsfenster, OverMarksKeypadAndSizeButtonsEditTheLabels)
     d.Pfeil_lClick();
     EXPECT_EQ(Achsenbeschriftungen[3].Schrift.size, 6);
     EXPECT_EQ(Beschriftungen[1].Schrift.size, 8);
+}
+
+TEST_F(Beschriftungsfenster, PageAndRowKeysWalkThroughTheLabelPages)
+{
+    TBeschriftungDlg &d = *BeschriftungDlg;
+    auto taste = [&](QWidget *w, int key) {
+        QKeyEvent ereignis(QEvent::KeyPress, key, Qt::NoModifier);
+        return QCoreApplication::sendEvent(w, &ereignis) && ereignis.isAccepted();
+    };
+    d.show();
+    taste(d.TextEdits[1], Qt::Key_PageDown);
+    EXPECT_EQ(d.TabControl1->currentIndex(), 3);
+    taste(d.Edit, Qt::Key_PageUp);
+    EXPECT_EQ(d.TabControl1->currentIndex(), 0);
+
+    // Down from row 9 of the last label page wraps to row 1 of the first, refilled.
+    Beschriftungen[1].Text = QStringLiteral("erste");
+    d.TabControl1->setCurrentIndex(2);
+    d.TextEdits[9]->setFocus();
+    taste(d.TextEdits[9], Qt::Key_Down);
+    EXPECT_EQ(d.TabControl1->currentIndex(), 0);
+    EXPECT_EQ(d.focusWidget(), d.TextEdits[1]);
+    EXPECT_EQ(d.TextEdits[1]->text(), QStringLiteral("erste"));
+    // Up from row 1 goes to row 9 of the previous page; within a page one row at a time.
+    taste(d.TextEdits[1], Qt::Key_Up);
+    EXPECT_EQ(d.TabControl1->currentIndex(), 2);
+    EXPECT_EQ(d.focusWidget(), d.TextEdits[9]);
+    taste(d.TextEdits[9], Qt::Key_Up);
+    EXPECT_EQ(d.focusWidget(), d.TextEdits[8]);
+    d.hide();
 }
 
 } // namespace
