@@ -58,6 +58,8 @@ public:
     void BDeltaClick(const QString &text);
     // All labels of the page smaller (-1) or larger (+1): 2 points on a label page, 1 on the
     // axis page; sizes never go below 6 by shrinking.
+    // "Hilfe": the help page of the axis page or of the module's labels.
+    void BitBtn5Click(QObject *Sender = nullptr);
     void Pfeil_lClick(QObject *Sender = nullptr);
     void Pfeil_rClick(QObject *Sender = nullptr);
 

@@ -4,6 +4,9 @@
 
 #include "document/document_globals.h"
 #include "shell/shell_routines.h"
+#include "shell/text_table.h"
+#include "windows/module.h"
+#include "windows/module_tab_set.h"
 #include "windows/graph_window.h"
 
 #include <QColorDialog>
@@ -13,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTabBar>
@@ -86,6 +90,10 @@ void TBeschriftungDlg::BaueTasten()
     auto *label = new QLabel(QStringLiteral("Schriftgröße"), this);
     label->setObjectName(QStringLiteral("Label28"));
     label->setGeometry(x + 4, 442, 100, 18);
+    auto *hilfe = new QPushButton(QStringLiteral("Hilfe"), this);
+    hilfe->setObjectName(QStringLiteral("BitBtn5"));
+    hilfe->setGeometry(530, 436, 80, 28);
+    connect(hilfe, &QPushButton::clicked, this, [this, hilfe] { BitBtn5Click(hilfe); });
     auto *regler = new QSlider(this);
     regler->setObjectName(QStringLiteral("TrackBar2"));
     regler->setGeometry(x + 110, 442, 140, 20);
@@ -226,4 +234,21 @@ bool TBeschriftungDlg::FormShortCut(int key)
     TextEdits[zeile]->setFocus();
     TextEdits[zeile]->end(false);
     return true;
+}
+
+void TBeschriftungDlg::BitBtn5Click(QObject *Sender)
+{
+    auto *knopf = qobject_cast<QPushButton *>(Sender);
+    if (!knopf)
+        return;
+    QString seite = QStringLiteral("/bb3.html");
+    if (TabControl1->currentIndex() != 3) {
+        const int modul = Graphik && Graphik->TabSet1 ? Graphik->TabSet1->currentIndex() : mFunktionen;
+        seite = modul == mFunktionen ? QStringLiteral("/fb4.html")
+                : modul == m3DGeometrie ? QStringLiteral("/3d4.html")
+                                        : QStringLiteral("/G") + QStringLiteral("I") + QStringLiteral("b.html");
+    }
+    knopf->setToolTip(Sprachtext(521) + seite);
+    OeffneBitBtnHinweis(knopf);
+    knopf->setToolTip(QString());
 }

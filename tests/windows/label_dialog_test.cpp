@@ -3,7 +3,9 @@
 #include "document/document_globals.h"
 #include "functions/edit_colors.h"
 #include "functions/function_rows.h"
+#include "shell/help_link.h"
 #include "shell/shell_routines.h"
+#include "shell/text_table.h"
 #include "platform/fonts.h"
 #include "shell/services.h"
 #include "windows/graph_window.h"
@@ -15,6 +17,7 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QUrl>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -392,6 +395,26 @@ TEST_F(Beschriftungsfenster, PageAndRowKeysWalkThroughTheLabelPages)
     taste(d.TextEdits[9], Qt::Key_Up);
     EXPECT_EQ(d.focusWidget(), d.TextEdits[8]);
     d.hide();
+}
+
+TEST_F(Beschriftungsfenster, HelpOpensThePageOfTheAxisPageOrOfTheModule)
+{
+    TBeschriftungDlg &d = *BeschriftungDlg;
+    const QString basis = Sprachtexte[521];
+    Sprachtexte[521] = QStringLiteral("https://hilfe.example.invalid");
+    QStringList geoeffnet;
+    SetzeAdressOeffner([&](const QUrl &url) { geoeffnet << url.toString(); });
+    auto *hilfe = d.findChild<QPushButton *>(QStringLiteral("BitBtn5"));
+    ASSERT_NE(hilfe, nullptr);
+    hilfe->click();
+    d.TabControl1->setCurrentIndex(3);
+    hilfe->click();
+    SetzeAdressOeffner(nullptr);
+    Sprachtexte[521] = basis;
+    ASSERT_EQ(geoeffnet.size(), 2);
+    EXPECT_TRUE(geoeffnet[0].endsWith(QStringLiteral("/fb4.html")));
+    EXPECT_TRUE(geoeffnet[1].endsWith(QStringLiteral("/bb3.html")));
+    EXPECT_TRUE(hilfe->toolTip().isEmpty());
 }
 
 } // namespace
