@@ -291,6 +291,10 @@ public:
     // Draws line-style item i of ComboStrich into R in the current grid colour.
     void ComboStrichDrawItem(QPainter &p, int i, const QRect &R);
     void CB2Click(QObject *Sender = nullptr);
+    // The unit labels cm1, cm2, cm2_2 and cm3: switches between centimetres and inches.
+    void cm2Click(QObject *Sender = nullptr);
+    // Names the length unit in the unit dialogs, the label dialog and the construction kits.
+    void SchreibeLaengeneinheitInDialoge();
     void VorhangClick(QObject *Sender = nullptr);
     void Log0Click(QObject *Sender = nullptr);
     void ComboBox12Change(QObject *Sender = nullptr);

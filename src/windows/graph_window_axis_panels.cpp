@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
 #include <QTabBar>
@@ -210,6 +211,10 @@ void TGraphik::RichteAchsenfelderEin()
     }
     connect(ComboStrich, &QComboBox::activated, this, [this] { ComboStrichChange(ComboStrich); });
     ComboStrich->setItemDelegate(new TStrichDelegat(*this));
+    for (QLabel *einheit : {cm1, cm2, cm2_2, cm3}) {
+        einheit->setCursor(Qt::PointingHandCursor);
+        einheit->installEventFilter(new TDrueckFilter(einheit, [this, einheit] { cm2Click(einheit); }));
+    }
     ComboStrich->installEventFilter(new TStrichFlaeche(*this));
     ComboStrich->setToolTip(QStringLiteral("Linien durchgehend, gestrichelt oder gepunktet"));
     connect(CB2, &QCheckBox::clicked, this, [this] { CB2Click(CB2); });
@@ -572,4 +577,57 @@ double TGraphik::GibMausXGerastet(int px) const
 double TGraphik::GibMausYGerastet(int py) const
 {
     return TMassstab::GibMausYGerastet(py, TrackBar3->value(), Dekade(*this, 16, ComboBox12));
+}
+
+// --- length unit ---
+
+void TGraphik::cm2Click(QObject *)
+{
+    // The unit labels show the current unit; a click switches to the other one.
+    const bool zoll = cm1->text().trimmed() == QLatin1String("cm");
+    if (Form1)
+        Form1->cmClick(zoll ? static_cast<QObject *>(Form1->inch) : static_cast<QObject *>(Form1->cm));
+    if (!zoll) {
+        ComboBox5->setCurrentIndex(ComboBox7->currentIndex());
+        ComboBox6->setCurrentIndex(ComboBox8->currentIndex());
+    }
+    SchreibeLaengeneinheitInDialoge();
+    GraphikResize();
+}
+
+void TGraphik::SchreibeLaengeneinheitInDialoge()
+{
+    const bool zoll = Form1 && Form1->inch && Form1->inch->isChecked();
+    const QString u = zoll ? QStringLiteral("in") : QStringLiteral("cm");
+    const QString s = zoll ? QStringLiteral(" 1/2 in") : QStringLiteral(" 1 cm");
+    const bool raum = Raumgeometrie();
+    const QString xTitel = Sprachtext(raum ? 1104 : 342), yTitel = Sprachtext(raum ? 1105 : 343);
+    const QString je = QStringLiteral(" ") + Sprachtext(344) + s;
+    if (EinheitXDlg) {
+        EinheitXDlg->setWindowTitle(xTitel);
+        EinheitXDlg->Label1->setText(xTitel + je);
+    }
+    if (EinheitYDlg) {
+        EinheitYDlg->setWindowTitle(yTitel);
+        EinheitYDlg->Label1->setText(yTitel + je);
+    }
+    TrackBar2->setToolTip(Sprachtext(raum ? 1103 : 342));
+    TrackBar2->setStatusTip(Sprachtext(344) + s);
+    TrackBar1->setToolTip(yTitel);
+    TrackBar1->setStatusTip(Sprachtext(344) + s);
+    if (BeschriftungDlg)
+        BeschriftungDlg->SchreibeLaengeneinheit(zoll);
+    // The construction kits name the unit beside their length fields, not beside their angles.
+    const struct
+    {
+        const char *form;
+        std::initializer_list<const char *> labels;
+    } kaesten[] = {{"DreiecksbaukastenDlg", {"Label7", "Label8", "Label9"}},
+                   {"VierecksbaukastenDlg", {"Label7", "Label8", "Label9", "Label10"}}};
+    for (const auto &k : kaesten)
+        if (QWidget *form = GibFormular(QLatin1String(k.form)))
+            for (const char *name : k.labels)
+                if (auto *label = form->findChild<QLabel *>(QLatin1String(name));
+                    label && label->text() != QStringLiteral("°"))
+                    label->setText(cm1->text());
 }

@@ -252,4 +252,5 @@ void TGraphik::SetzeLaengeneinheit()
     SpeedButton3->setToolTip(Sprachtext(zoll ? 560 : 558));
     SpeedButton2->setToolTip(Sprachtext(zoll ? 561 : 559));
     SpeedButton6->setToolTip(Sprachtext(zoll ? 562 : 277));
+    SchreibeLaengeneinheitInDialoge();
 }

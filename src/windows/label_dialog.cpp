@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QTabBar>
 #include <QToolButton>
@@ -34,6 +35,25 @@ const char *const kEditNamen[] = {"", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7
                                   "Edit8", "Edit9", "Edit10", "Edit11"};
 const char *const kGroessenNamen[] = {"", "ComboBox2", "ComboBox1", "ComboBox3", "ComboBox4",
                                       "ComboBox5", "ComboBox6", "ComboBox7", "ComboBox8", "ComboBox9"};
+const char *const kFarbNamen[] = {"", "SpeedButton4", "SpeedButton8", "SpeedButton9", "SpeedButton10",
+                                  "SpeedButton11", "SpeedButton13", "SpeedButton14", "SpeedButton15",
+                                  "SpeedButton16"};
+const char *const kSchriftNamen[] = {"", "SpeedButton23", "SpeedButton24", "SpeedButton25", "SpeedButton26",
+                                     "SpeedButton32", "SpeedButton38", "SpeedButton44", "SpeedButton50",
+                                     "SpeedButton56"};
+// Over-mark buttons of each row: "Vektorpfeil", "Halbgerade", "Strecke".
+const char *const kMarkenNamen[][3] = {{"", "", ""},
+                                       {"SpeedButton27", "SpeedButton28", "SpeedButton29"},
+                                       {"SpeedButton30", "SpeedButton33", "SpeedButton34"},
+                                       {"SpeedButton35", "SpeedButton36", "SpeedButton39"},
+                                       {"SpeedButton45", "SpeedButton46", "SpeedButton47"},
+                                       {"SpeedButton48", "SpeedButton51", "SpeedButton52"},
+                                       {"SpeedButton53", "SpeedButton54", "SpeedButton57"},
+                                       {"SpeedButton58", "SpeedButton59", "SpeedButton60"},
+                                       {"SpeedButton61", "SpeedButton62", "SpeedButton63"},
+                                       {"SpeedButton64", "SpeedButton65", "SpeedButton66"}};
+const char *const kMarkenTexte[] = {"→", "↦", "—"};
+const char *const kMarkenHinweise[] = {"Vektorpfeil", "Halbgerade", "Strecke"};
 const char *const kResetNamen[] = {"", "SpeedButton5", "SpeedButton12", "SpeedButton17",
                                    "SpeedButton22", "SpeedButton31", "SpeedButton37",
                                    "SpeedButton43", "SpeedButton49", "SpeedButton55"};
@@ -84,20 +104,43 @@ TBeschriftungDlg::TBeschriftungDlg(QWidget *parent)
 
     for (int r = 1; r <= 9; ++r) {
         const int y = 8 + (r - 1) * 40;
-        TextEdits[r] = Neu<QLineEdit>(Panel2, QString::fromLatin1(kEditNamen[r]), QRect(8, y, 330, 24));
-        Groessen[r] = Neu<QComboBox>(Panel2, QString::fromLatin1(kGroessenNamen[r]), QRect(344, y, 64, 24));
+        TextEdits[r] = Neu<QLineEdit>(Panel2, QString::fromLatin1(kEditNamen[r]), QRect(8, y, 200, 24));
+        QFont schrift(QStringLiteral("Arial"));
+        schrift.setPixelSize(15);
+        TextEdits[r]->setFont(schrift);
+        Farbknoepfe[r] = Neu<QToolButton>(Panel2, QString::fromLatin1(kFarbNamen[r]), QRect(212, y, 24, 24),
+                                          QStringLiteral("F"));
+        Farbknoepfe[r]->setToolTip(QStringLiteral("Farbe"));
+        Schriftknoepfe[r] = Neu<QToolButton>(Panel2, QString::fromLatin1(kSchriftNamen[r]),
+                                             QRect(238, y, 24, 24), QStringLiteral("A"));
+        Schriftknoepfe[r]->setToolTip(QStringLiteral("Schrift"));
+        Groessen[r] = Neu<QComboBox>(Panel2, QString::fromLatin1(kGroessenNamen[r]), QRect(266, y, 60, 24));
         Groessen[r]->addItems(GroessenlistenTexte());
         HintergrundWeiss[r] = Neu<QCheckBox>(Panel2, QStringLiteral("CheckBox%1").arg(r),
-                                             QRect(416, y + 3, 90, 18), QStringLiteral("HG weiß"));
+                                             QRect(330, y + 3, 80, 18), QStringLiteral("HG weiß"));
         Fest[r] = Neu<QCheckBox>(Panel2, QStringLiteral("CheckBox%1").arg(r + 9),
-                                 QRect(510, y + 3, 60, 18), QStringLiteral("fest"));
+                                 QRect(412, y + 3, 52, 18), QStringLiteral("fest"));
         Fest[r]->setToolTip(QStringLiteral("bleibt beim Verschieben fest"));
-        Zeig[r] = Neu<QToolButton>(Panel2, QStringLiteral("zeig%1").arg(r), QRect(576, y, 80, 24),
+        for (int m = 0; m < 3; ++m) {
+            auto *k = Neu<QToolButton>(Panel2, QString::fromLatin1(kMarkenNamen[r][m]), QRect(466 + 24 * m, y, 22, 24),
+                                       QString::fromUtf8(kMarkenTexte[m]));
+            k->setToolTip(QString::fromUtf8(kMarkenHinweise[m]));
+            k->setCheckable(true);
+            k->setProperty("tag", r);
+            Marken[r][std::size_t(m)] = k;
+            connect(k, &QToolButton::clicked, this, [this, r, m] { UeberzeichenClick(r, m); });
+        }
+        Zeig[r] = Neu<QToolButton>(Panel2, QStringLiteral("zeig%1").arg(r), QRect(540, y, 70, 24),
                                    QStringLiteral("verbergen"));
         Zeig[r]->setCheckable(true);
         Zuruecksetzen[r] = Neu<QToolButton>(Panel2, QString::fromLatin1(kResetNamen[r]),
-                                            QRect(662, y, 60, 24), QStringLiteral("Reset"));
+                                            QRect(614, y, 50, 24), QStringLiteral("Reset"));
         Zuruecksetzen[r]->setToolTip(QStringLiteral("Reset"));
+        for (QWidget *w : std::initializer_list<QWidget *>{Farbknoepfe[r], Schriftknoepfe[r]})
+            w->setProperty("tag", r);
+        connect(Farbknoepfe[r], &QToolButton::clicked, this, [this, r] { SpeedButton4Click(r); });
+        connect(Schriftknoepfe[r], &QToolButton::clicked, this, [this, r] { SpeedButton23Click(r); });
+        TextEdits[r]->installEventFilter(this);
         for (QWidget *w : std::initializer_list<QWidget *>{TextEdits[r], Groessen[r], HintergrundWeiss[r],
                                                            Fest[r], Zeig[r], Zuruecksetzen[r]})
             w->setProperty("tag", r);
@@ -110,6 +153,11 @@ TBeschriftungDlg::TBeschriftungDlg(QWidget *parent)
     }
 
     BaueAchsenseite();
+    BaueTasten();
+    merkobject = TextEdits[1];
+    // Every key of the dialog passes the page and row keys first.
+    for (QWidget *w : findChildren<QWidget *>())
+        w->installEventFilter(this);
 
     SpeedButton100 = Neu<QPushButton>(this, QStringLiteral("SpeedButton100"), QRect(620, 436, 80, 28),
                                       QStringLiteral("Reset"));
@@ -149,6 +197,21 @@ void TBeschriftungDlg::zeigeBeschr(QObject *)
         HintergrundWeiss[r]->setChecked(b.vorne);
         Fest[r]->setChecked(!b.verschiebbar);
         Groessen[r]->setCurrentIndex(GroessenlistenIndex(b.Schrift.size));
+        // The edit shows the label in its colour, face and style at its own size.
+        QPalette palette = TextEdits[r]->palette();
+        palette.setColor(QPalette::Text, QColor(b.Schrift.color & 0xFF, (b.Schrift.color >> 8) & 0xFF,
+                                                (b.Schrift.color >> 16) & 0xFF));
+        TextEdits[r]->setPalette(palette);
+        QFont schrift = TextEdits[r]->font();
+        if (!b.Schrift.name.isEmpty())
+            schrift.setFamily(b.Schrift.name);
+        schrift.setBold(b.Schrift.style & fsBold);
+        schrift.setItalic(b.Schrift.style & fsItalic);
+        schrift.setUnderline(b.Schrift.style & fsUnderline);
+        TextEdits[r]->setFont(schrift);
+        const int marken[] = {10, 30, 20};
+        for (int m = 0; m < 3; ++m)
+            Marken[r][std::size_t(m)]->setChecked(b.Art == marken[m]);
     }
     if (Graphik) {
         Startx->setText(QString::number(Graphik->u1));
@@ -161,14 +224,20 @@ void TBeschriftungDlg::zeigeBeschr(QObject *)
 void TBeschriftungDlg::TabControl1Change(QObject *)
 {
     const bool achsen = TabControl1->currentIndex() == 3;
-    // The axis page belongs to the plane modules only.
-    if (achsen && Raumgeometrie()) {
+    // The axis page belongs to the plane modules only, and not to the first two stochastics pages.
+    const bool stochastik = Form1 && Form1->TabSet1 && Form1->TabSet1->currentIndex() == mStochastik &&
+                            Form1->PageControlStochU1 && Form1->PageControlStochU1->currentIndex() <= 1;
+    if (achsen && (Raumgeometrie() || stochastik)) {
         TabControl1->setCurrentIndex(0);
         return;
     }
     Panel1->setVisible(achsen);
     Panel2->setVisible(!achsen);
     zeigeBeschr(TabControl1);
+    if (!achsen) {
+        TextEdits[1]->setFocus();
+        TextEdits[1]->end(false);
+    }
 }
 
 void TBeschriftungDlg::SpeedButton100Click(QObject *Sender)

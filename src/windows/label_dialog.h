@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include <array>
+#include <vector>
 
 class QButtonGroup;
 class QCheckBox;
@@ -46,6 +47,21 @@ public:
     void CheckBox10Click(int r);
     void zeig1Click(int r);
     void SpeedButton5Click(int r);
+    void SpeedButton4Click(int r);  // colour of row r
+    void SpeedButton23Click(int r); // font of row r
+    // Over-mark m of row r: 0 "Vektorpfeil" (Art 10), 1 "Halbgerade" (30), 2 "Strecke" (20).
+    void UeberzeichenClick(int r, int m);
+    // Page Up / Page Down: next / previous tab; Up / Down: the edit of the row above / below,
+    // across the label pages. Returns whether the key was consumed.
+    bool FormShortCut(int key);
+    // The special-character keypad: inserts text into the label edit that had the focus last.
+    void BDeltaClick(const QString &text);
+    // All labels of the page smaller (-1) or larger (+1): 2 points on a label page, 1 on the
+    // axis page; sizes never go below 6 by shrinking.
+    // "Hilfe": the help page of the axis page or of the module's labels.
+    void BitBtn5Click(QObject *Sender = nullptr);
+    void Pfeil_lClick(QObject *Sender = nullptr);
+    void Pfeil_rClick(QObject *Sender = nullptr);
 
     // Axis page: start values of the x and the y axis.
     void StartxChange(QObject *Sender = nullptr);
@@ -76,6 +92,8 @@ public:
     void DekadeChange(bool y);         // ComboBox14Change / ComboBox15Change
     void SchriftStyleChange(bool y);   // XComboBoxSchriftStyleChange / YComboBoxSchriftStyleChange
     void LinksRandClick(bool y);       // XCheckBoxLinksRandClick / YCheckBoxLinksRandClick
+    // Names the length unit (inches or centimetres) on the axis page.
+    void SchreibeLaengeneinheit(bool zoll);
     // Shows the log panels of the axes whose logarithmic switch is on.
     void ZeigeLogPanels();
 
@@ -109,15 +127,28 @@ public:
     std::array<QCheckBox *, 10> Fest{};          // CheckBox10 .. CheckBox18
     std::array<QToolButton *, 10> Zeig{};        // zeig1 .. zeig9
     std::array<QToolButton *, 10> Zuruecksetzen{}; // row reset buttons
+    std::array<QToolButton *, 10> Farbknoepfe{}, Schriftknoepfe{};
+    std::array<std::array<QToolButton *, 3>, 10> Marken{}; // over-marks of each row
+    QLineEdit *merkobject = nullptr; // target of the keypad
+    std::vector<QToolButton *> Tasten; // the keypad's 50 buttons
     QLineEdit *Startx = nullptr, *Starty = nullptr, *Edit = nullptr, *Edity = nullptr;
     QPushButton *OKBtn = nullptr, *SpeedButton100 = nullptr;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void BaueAchsenseite();
+    void BaueTasten();
     void ZeigeAchsenBeschr();
     void AchsenNeuzeichnen(); // a redraw while geklickt
     bool fuellt_ = false; // while zeigeBeschr writes the controls
 };
+
+// The colour and the font dialog for a label's or an axis caption's font; cancelling leaves it.
+struct TSchrift;
+void WaehleSchriftfarbe(QWidget *eltern, TSchrift &s);
+void WaehleSchrift(QWidget *eltern, TSchrift &s);
 
 // The dialog; set while it is created.
 extern TBeschriftungDlg *BeschriftungDlg;

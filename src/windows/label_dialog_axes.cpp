@@ -7,14 +7,13 @@
 #include "document/document_globals.h"
 #include "functions/edit_colors.h"
 #include "platform/core/numbers.h"
+#include "shell/text_table.h"
 #include "windows/graph_window.h"
 #include "windows/unit_dialogs.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
-#include <QFontDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -422,11 +421,7 @@ void TBeschriftungDlg::AbstandClick(bool y, int art)
 
 void TBeschriftungDlg::AchsenFarbeClick(int e)
 {
-    TSchrift &s = Achsenbeschriftungen[e].Schrift;
-    const QColor alt(s.color & 0xFF, (s.color >> 8) & 0xFF, (s.color >> 16) & 0xFF);
-    const QColor neu = QColorDialog::getColor(alt, this);
-    if (neu.isValid())
-        s.color = TColor(neu.red() | (neu.green() << 8) | (neu.blue() << 16));
+    WaehleSchriftfarbe(this, Achsenbeschriftungen[e].Schrift);
     zeigeBeschr(this);
     update();
     if (Graphik)
@@ -435,20 +430,7 @@ void TBeschriftungDlg::AchsenFarbeClick(int e)
 
 void TBeschriftungDlg::AchsenSchriftClick(int e)
 {
-    TSchrift &s = Achsenbeschriftungen[e].Schrift;
-    QFont alt(s.name, s.size);
-    alt.setBold(s.style & fsBold);
-    alt.setItalic(s.style & fsItalic);
-    alt.setUnderline(s.style & fsUnderline);
-    alt.setStrikeOut(s.style & fsStrikeOut);
-    bool ok = false;
-    const QFont neu = QFontDialog::getFont(&ok, alt, this);
-    if (ok) {
-        s.name = neu.family();
-        s.size = neu.pointSize() > 0 ? neu.pointSize() : s.size;
-        s.style = TFontStyles((neu.bold() ? fsBold : 0) | (neu.italic() ? fsItalic : 0) |
-                              (neu.underline() ? fsUnderline : 0) | (neu.strikeOut() ? fsStrikeOut : 0));
-    }
+    WaehleSchrift(this, Achsenbeschriftungen[e].Schrift);
     zeigeBeschr(this);
     update();
     if (Graphik)
@@ -558,5 +540,22 @@ void TBeschriftungDlg::LinksRandClick(bool y)
         if (Graphik->CheckBoxLinksRand)
             Graphik->CheckBoxLinksRand->setChecked(an);
         Graphik->GraphikResize();
+    }
+}
+
+void TBeschriftungDlg::SchreibeLaengeneinheit(bool zoll)
+{
+    const QString u = zoll ? QStringLiteral("in") : QStringLiteral("cm");
+    const QString je = Sprachtext(zoll ? 1123 : 1122);
+    for (const char *name : {"Label7", "Label8"})
+        if (auto *label = findChild<QLabel *>(QLatin1String(name)))
+            label->setText(je);
+    for (const char *name : {"Label21", "Label22"})
+        if (auto *label = findChild<QLabel *>(QLatin1String(name)))
+            label->setText(u);
+    for (TAchsenhaelfte &a : Achsen) {
+        a.LinksRand->setText(Sprachtext(2114) + QStringLiteral(" 2") + u);
+        a.Dekade->setToolTip(Sprachtext(2094));
+        a.Dekade->setStatusTip(zoll ? QStringLiteral("(in)") : QStringLiteral("in cm"));
     }
 }

@@ -6,6 +6,9 @@
 #include "platform/bitmap.h"
 #include "platform/fonts.h"
 #include "shell/services.h"
+#include "shell/settings_record.h"
+#include "shell/text_table.h"
+#include "windows/label_dialog.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 #include "windows/form_shape.h"
@@ -14,7 +17,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSlider>
 #include <QTabBar>
@@ -343,4 +350,56 @@ TEST_F(Achsenfelder, LineStyleItemsAreDrawnAsLinesInTheGridColour)
         weiss += bild.pixelColor(x, 8) == QColor(Qt::white) ? 1 : 0;
     EXPECT_GT(weiss, 3);
     EXPECT_LT(weiss, W - 13);
+}
+
+namespace {
+
+void Druecke(QWidget *w)
+{
+    const QPointF p(2, 2);
+    QMouseEvent ereignis(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                         Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &ereignis);
+}
+
+} // namespace
+
+TEST_F(Achsenfelder, UnitLabelsSwitchBetweenCentimetresAndInchesAndBack)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    SetzeEinstellungsOrdner(ordner.path());
+    const TEinstellungen einstellungen = Einstellungen;
+    TGraphik &g = *Graphik;
+    new TBeschriftungDlg;
+    GibEinheitXDlg();
+    ASSERT_EQ(g.cm1->text().trimmed(), QStringLiteral("cm"));
+    const int breite = g.u2 - g.u1;
+
+    Druecke(g.cm2);
+    EXPECT_TRUE(Form1->inch->isChecked());
+    EXPECT_EQ(g.cm1->text().trimmed(), QStringLiteral("in"));
+    EXPECT_EQ(g.cm3->text(), QStringLiteral("1 inch"));
+    EXPECT_DOUBLE_EQ(Einstellungen.Masseinheit, 2.0);
+    EXPECT_TRUE(g.ComboBox2a->isVisibleTo(&g));
+    EXPECT_FALSE(g.ComboBox2->isVisibleTo(&g));
+    EXPECT_EQ(g.u2 - g.u1, breite);
+    EXPECT_TRUE(EinheitXDlg->Label1->text().endsWith(QStringLiteral(" 1/2 in")));
+    auto *je = BeschriftungDlg->findChild<QLabel *>(QStringLiteral("Label7"));
+    ASSERT_NE(je, nullptr);
+    EXPECT_EQ(je->text(), Sprachtext(1123));
+    EXPECT_TRUE(BeschriftungDlg->Achsen[0].LinksRand->text().endsWith(QStringLiteral(" 2in")));
+
+    Druecke(g.cm3);
+    EXPECT_TRUE(Form1->cm->isChecked());
+    EXPECT_EQ(g.cm1->text().trimmed(), QStringLiteral("cm"));
+    EXPECT_EQ(g.cm3->text(), QStringLiteral("1 cm"));
+    EXPECT_DOUBLE_EQ(Einstellungen.Masseinheit, 1.0);
+    EXPECT_TRUE(g.ComboBox2->isVisibleTo(&g));
+    EXPECT_TRUE(EinheitXDlg->Label1->text().endsWith(QStringLiteral(" 1 cm")));
+    EXPECT_EQ(je->text(), Sprachtext(1122));
+
+    delete BeschriftungDlg;
+    Einstellungen = einstellungen;
+    SetzeEinstellungsOrdner(QString());
 }

@@ -3,7 +3,9 @@
 #include "document/document_globals.h"
 #include "functions/edit_colors.h"
 #include "functions/function_rows.h"
+#include "shell/help_link.h"
 #include "shell/shell_routines.h"
+#include "shell/text_table.h"
 #include "platform/fonts.h"
 #include "shell/services.h"
 #include "windows/graph_window.h"
@@ -12,7 +14,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QUrl>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -313,6 +318,103 @@ TEST_F(Beschriftungsfenster, LogSwitchShowsItsPanelsAndIsRefusedForCurves)
     EXPECT_EQ(Achsenreserve[15].Art, 0);
     EXPECT_FALSE(d.Achsen[0].cblog->isChecked());
     EXPECT_FALSE(d.Achsen[0].LogPanel->isVisibleTo(d.Panel1));
+}
+
+TEST_F(Beschriftungsfenster, OverMarksKeypadAndSizeButtonsEditTheLabels)
+{
+    TBeschriftungDlg &d = *BeschriftungDlg;
+    d.TabControl1->setCurrentIndex(2);
+    // Row 2 of the third page is label 20; a second click takes the mark away, another
+    // button of the row replaces it.
+    d.Marken[2][0]->click();
+    EXPECT_EQ(Beschriftungen[20].Art, 10);
+    d.Marken[2][0]->click();
+    EXPECT_EQ(Beschriftungen[20].Art, -1);
+    d.Marken[2][2]->click();
+    EXPECT_EQ(Beschriftungen[20].Art, 20);
+    d.Marken[2][1]->click();
+    EXPECT_EQ(Beschriftungen[20].Art, 30);
+    EXPECT_FALSE(d.Marken[2][2]->isChecked());
+    d.zeigeBeschr();
+    EXPECT_TRUE(d.Marken[2][1]->isChecked());
+
+    // The keypad replaces the selection of the edit that had the focus last; its delta
+    // button writes the increment sign.
+    d.TextEdits[3]->setText(QStringLiteral("a x b"));
+    d.merkobject = d.TextEdits[3];
+    d.TextEdits[3]->setSelection(2, 1);
+    d.Tasten[0]->click();
+    EXPECT_EQ(Beschriftungen[21].Text, QStringLiteral("a ") + QChar(0x2206) + QStringLiteral(" b"));
+    d.Tasten[7]->click(); // "π" at the caret behind the inserted sign
+    EXPECT_EQ(Beschriftungen[21].Text, QStringLiteral("a ") + QChar(0x2206) + QStringLiteral("π b"));
+
+    // Smaller on a label page: 8 -> 6 -> 6, 7 -> 5; larger has no bound. On the axis page
+    // by one point: 7 -> 6 and it stays.
+    Beschriftungen[1].Schrift.size = 8;
+    Beschriftungen[2].Schrift.size = 7;
+    d.Pfeil_lClick();
+    EXPECT_EQ(Beschriftungen[1].Schrift.size, 6);
+    EXPECT_EQ(Beschriftungen[2].Schrift.size, 5);
+    d.Pfeil_lClick();
+    EXPECT_EQ(Beschriftungen[1].Schrift.size, 6);
+    d.Pfeil_rClick();
+    EXPECT_EQ(Beschriftungen[1].Schrift.size, 8);
+    d.TabControl1->setCurrentIndex(3);
+    Achsenbeschriftungen[3].Schrift.size = 7;
+    d.Pfeil_lClick();
+    d.Pfeil_lClick();
+    EXPECT_EQ(Achsenbeschriftungen[3].Schrift.size, 6);
+    EXPECT_EQ(Beschriftungen[1].Schrift.size, 8);
+}
+
+TEST_F(Beschriftungsfenster, PageAndRowKeysWalkThroughTheLabelPages)
+{
+    TBeschriftungDlg &d = *BeschriftungDlg;
+    auto taste = [&](QWidget *w, int key) {
+        QKeyEvent ereignis(QEvent::KeyPress, key, Qt::NoModifier);
+        return QCoreApplication::sendEvent(w, &ereignis) && ereignis.isAccepted();
+    };
+    d.show();
+    taste(d.TextEdits[1], Qt::Key_PageDown);
+    EXPECT_EQ(d.TabControl1->currentIndex(), 3);
+    taste(d.Edit, Qt::Key_PageUp);
+    EXPECT_EQ(d.TabControl1->currentIndex(), 0);
+
+    // Down from row 9 of the last label page wraps to row 1 of the first, refilled.
+    Beschriftungen[1].Text = QStringLiteral("erste");
+    d.TabControl1->setCurrentIndex(2);
+    d.TextEdits[9]->setFocus();
+    taste(d.TextEdits[9], Qt::Key_Down);
+    EXPECT_EQ(d.TabControl1->currentIndex(), 0);
+    EXPECT_EQ(d.focusWidget(), d.TextEdits[1]);
+    EXPECT_EQ(d.TextEdits[1]->text(), QStringLiteral("erste"));
+    // Up from row 1 goes to row 9 of the previous page; within a page one row at a time.
+    taste(d.TextEdits[1], Qt::Key_Up);
+    EXPECT_EQ(d.TabControl1->currentIndex(), 2);
+    EXPECT_EQ(d.focusWidget(), d.TextEdits[9]);
+    taste(d.TextEdits[9], Qt::Key_Up);
+    EXPECT_EQ(d.focusWidget(), d.TextEdits[8]);
+    d.hide();
+}
+
+TEST_F(Beschriftungsfenster, HelpOpensThePageOfTheAxisPageOrOfTheModule)
+{
+    TBeschriftungDlg &d = *BeschriftungDlg;
+    const QString basis = Sprachtexte[521];
+    Sprachtexte[521] = QStringLiteral("https://hilfe.example.invalid");
+    QStringList geoeffnet;
+    SetzeAdressOeffner([&](const QUrl &url) { geoeffnet << url.toString(); });
+    auto *hilfe = d.findChild<QPushButton *>(QStringLiteral("BitBtn5"));
+    ASSERT_NE(hilfe, nullptr);
+    hilfe->click();
+    d.TabControl1->setCurrentIndex(3);
+    hilfe->click();
+    SetzeAdressOeffner(nullptr);
+    Sprachtexte[521] = basis;
+    ASSERT_EQ(geoeffnet.size(), 2);
+    EXPECT_TRUE(geoeffnet[0].endsWith(QStringLiteral("/fb4.html")));
+    EXPECT_TRUE(geoeffnet[1].endsWith(QStringLiteral("/bb3.html")));
+    EXPECT_TRUE(hilfe->toolTip().isEmpty());
 }
 
 } // namespace

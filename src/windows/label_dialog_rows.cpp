@@ -1,0 +1,254 @@
+// The label pages of the label dialog beyond text, size and switches: colour and font of a
+// label, its over-mark, the special-character keypad and the size buttons for all labels.
+#include "windows/label_dialog.h"
+
+#include "document/document_globals.h"
+#include "shell/shell_routines.h"
+#include "shell/text_table.h"
+#include "windows/module.h"
+#include "windows/module_tab_set.h"
+#include "windows/graph_window.h"
+
+#include <QColorDialog>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QFontDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTabBar>
+#include <QToolButton>
+
+namespace {
+
+// The keypad's strings in the order of its buttons; the delta button inserts the increment
+// sign U+2206 although it shows the Greek capital delta.
+const char *const kTasten[] = {"Δ", "Σ", "Φ", "<t>", "</t>", "<h>", "</h>", "π", "µ", "±",
+                               "∞", "σ", "≠", "≥", "≤", "α", "β", "γ", "δ", "ε",
+                               "φ", "ω", "<hh>", "</hh>", "<ht>", "</ht>", "×", "¬", "∙", "∂",
+                               "∫", "≈", "ϑ", "∑", "√", "η", "∏", "ρ", "→", "↦",
+                               "τ", "λ", "Ω", "Ψ", "∈", "⇒", "∉", "⊂", "ℝ", "∪"};
+
+QString Tastentext(int i)
+{
+    return i == 0 ? QString(QChar(0x2206)) : QString::fromUtf8(kTasten[i]);
+}
+
+QColor AlsQColor(TColor c)
+{
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+void Neuzeichnen()
+{
+    if (Graphik)
+        Graphik->GraphikResize();
+}
+
+} // namespace
+
+void TBeschriftungDlg::BaueTasten()
+{
+    auto *gruppe = new QGroupBox(Panel2);
+    gruppe->setObjectName(QStringLiteral("GroupBox7"));
+    gruppe->setGeometry(668, 0, 126, 300);
+    gruppe->setToolTip(QStringLiteral("Sonderzeichen einfügen"));
+    const char *const bekannt[] = {"BDelta", "BSum", "BGPhi"};
+    for (int i = 0; i < 50; ++i) {
+        auto *k = new QToolButton(gruppe);
+        k->setObjectName(i < 3 ? QString::fromLatin1(bekannt[i]) : QStringLiteral("BTaste%1").arg(i + 1));
+        k->setGeometry(4 + (i % 5) * 24, 8 + (i / 5) * 28, 23, 26);
+        k->setText(QString::fromUtf8(kTasten[i]));
+        if (kTasten[i][0] == '<') { // the markup tags in a smaller face, so they fit
+            QFont klein = k->font();
+            klein.setPixelSize(8);
+            k->setFont(klein);
+        }
+        connect(k, &QToolButton::clicked, this, [this, i] { BDeltaClick(Tastentext(i)); });
+        Tasten.push_back(k);
+    }
+    const struct
+    {
+        const char *name;
+        Qt::ArrowType pfeil;
+        void (TBeschriftungDlg::*klick)(QObject *);
+    } pfeile[] = {{"Pfeil_l", Qt::LeftArrow, &TBeschriftungDlg::Pfeil_lClick},
+                  {"Pfeil_r", Qt::RightArrow, &TBeschriftungDlg::Pfeil_rClick}};
+    int x = 8;
+    for (const auto &p : pfeile) {
+        auto *k = new QToolButton(this);
+        k->setObjectName(QLatin1String(p.name));
+        k->setGeometry(x, 440, 22, 22);
+        k->setArrowType(p.pfeil);
+        const auto klick = p.klick;
+        connect(k, &QToolButton::clicked, this, [this, klick, k] { (this->*klick)(k); });
+        x += 24;
+    }
+    auto *label = new QLabel(QStringLiteral("Schriftgröße"), this);
+    label->setObjectName(QStringLiteral("Label28"));
+    label->setGeometry(x + 4, 442, 100, 18);
+    auto *hilfe = new QPushButton(QStringLiteral("Hilfe"), this);
+    hilfe->setObjectName(QStringLiteral("BitBtn5"));
+    hilfe->setGeometry(530, 436, 80, 28);
+    connect(hilfe, &QPushButton::clicked, this, [this, hilfe] { BitBtn5Click(hilfe); });
+    auto *regler = new QSlider(this);
+    regler->setObjectName(QStringLiteral("TrackBar2"));
+    regler->setGeometry(x + 110, 442, 140, 20);
+    RichteTransparenzreglerEin(regler);
+    regler->setToolTip(QStringLiteral("Transparenz"));
+    connect(regler, &QSlider::valueChanged, this, [this](int alpha) { SetzeTransparenz(this, alpha); });
+}
+
+bool TBeschriftungDlg::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && FormShortCut(static_cast<QKeyEvent *>(event)->key()))
+        return true;
+    if (event->type() == QEvent::FocusIn)
+        for (int r = 1; r <= 9; ++r)
+            if (watched == TextEdits[r])
+                merkobject = TextEdits[r];
+    return QDialog::eventFilter(watched, event);
+}
+
+void WaehleSchriftfarbe(QWidget *eltern, TSchrift &s)
+{
+    const QColor neu = QColorDialog::getColor(AlsQColor(s.color), eltern);
+    if (neu.isValid())
+        s.color = TColor(neu.red() | (neu.green() << 8) | (neu.blue() << 16));
+}
+
+void WaehleSchrift(QWidget *eltern, TSchrift &s)
+{
+    QFont alt(s.name, s.size);
+    alt.setBold(s.style & fsBold);
+    alt.setItalic(s.style & fsItalic);
+    alt.setUnderline(s.style & fsUnderline);
+    alt.setStrikeOut(s.style & fsStrikeOut);
+    bool ok = false;
+    const QFont neu = QFontDialog::getFont(&ok, alt, eltern);
+    if (!ok)
+        return;
+    s.name = neu.family();
+    if (neu.pointSize() > 0)
+        s.size = neu.pointSize();
+    s.style = TFontStyles((neu.bold() ? fsBold : 0) | (neu.italic() ? fsItalic : 0) |
+                          (neu.underline() ? fsUnderline : 0) | (neu.strikeOut() ? fsStrikeOut : 0));
+}
+
+void TBeschriftungDlg::SpeedButton4Click(int r)
+{
+    WaehleSchriftfarbe(this, Beschriftungen[Nummer(r)].Schrift);
+    zeigeBeschr(Farbknoepfe[r]);
+    update();
+    Neuzeichnen();
+}
+
+void TBeschriftungDlg::SpeedButton23Click(int r)
+{
+    WaehleSchrift(this, Beschriftungen[Nummer(r)].Schrift);
+    zeigeBeschr(Schriftknoepfe[r]);
+    update();
+    Neuzeichnen();
+}
+
+void TBeschriftungDlg::UeberzeichenClick(int r, int m)
+{
+    static constexpr int kCodes[] = {10, 30, 20};
+    const bool unten = Marken[r][std::size_t(m)]->isChecked();
+    for (int i = 0; i < 3; ++i)
+        if (i != m)
+            Marken[r][std::size_t(i)]->setChecked(false);
+    Beschriftungen[Nummer(r)].Art = unten ? kCodes[m] : -1;
+    Neuzeichnen();
+}
+
+void TBeschriftungDlg::BDeltaClick(const QString &text)
+{
+    QLineEdit *ziel = merkobject ? merkobject : TextEdits[1];
+    ziel->insert(text); // replaces the selection; the change handler stores the text
+    ziel->setFocus();
+}
+
+namespace {
+
+// Changes the sizes of the labels 1..27 by `schritt` points, or of the axis records 1..4 by
+// one point on the axis page; shrinking stops above 6 points.
+void AendereGroessen(bool achsenseite, int richtung)
+{
+    const int schritt = achsenseite ? 1 : 2;
+    const int bis = achsenseite ? 4 : 27;
+    for (int i = 1; i <= bis; ++i) {
+        TSchrift &s = (achsenseite ? Achsenbeschriftungen[i] : Beschriftungen[i]).Schrift;
+        if (richtung > 0)
+            s.size += schritt;
+        else if (s.size > 6)
+            s.size -= schritt;
+    }
+}
+
+} // namespace
+
+void TBeschriftungDlg::Pfeil_lClick(QObject *Sender)
+{
+    AendereGroessen(TabControl1->currentIndex() == 3, -1);
+    zeigeBeschr(Sender);
+    update();
+    Neuzeichnen();
+}
+
+void TBeschriftungDlg::Pfeil_rClick(QObject *Sender)
+{
+    AendereGroessen(TabControl1->currentIndex() == 3, +1);
+    zeigeBeschr(Sender);
+    update();
+    Neuzeichnen();
+}
+
+bool TBeschriftungDlg::FormShortCut(int key)
+{
+    const int seite = TabControl1->currentIndex();
+    if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+        TabControl1->setCurrentIndex((seite + (key == Qt::Key_PageUp ? 1 : 3)) % 4);
+        return true;
+    }
+    if (key != Qt::Key_Up && key != Qt::Key_Down)
+        return false;
+    if (seite > 2)
+        return true;
+    int zeile = 0;
+    for (QWidget *w = focusWidget(); w && !zeile; w = w->parentWidget())
+        zeile = w->property("tag").toInt();
+    if (zeile < 1 || zeile > 9)
+        return true;
+    zeile += key == Qt::Key_Down ? 1 : -1;
+    if (zeile < 1 || zeile > 9) {
+        // Past the first or the last row: the neighbouring label page, refilled.
+        const QSignalBlocker stumm(TabControl1);
+        TabControl1->setCurrentIndex((seite + (zeile > 9 ? 1 : 2)) % 3);
+        zeigeBeschr(TabControl1);
+        zeile = zeile > 9 ? 1 : 9;
+    }
+    TextEdits[zeile]->setFocus();
+    TextEdits[zeile]->end(false);
+    return true;
+}
+
+void TBeschriftungDlg::BitBtn5Click(QObject *Sender)
+{
+    auto *knopf = qobject_cast<QPushButton *>(Sender);
+    if (!knopf)
+        return;
+    QString seite = QStringLiteral("/bb3.html");
+    if (TabControl1->currentIndex() != 3) {
+        const int modul = Graphik && Graphik->TabSet1 ? Graphik->TabSet1->currentIndex() : mFunktionen;
+        seite = modul == mFunktionen ? QStringLiteral("/fb4.html")
+                : modul == m3DGeometrie ? QStringLiteral("/3d4.html")
+                                        : QStringLiteral("/G") + QStringLiteral("I") + QStringLiteral("b.html");
+    }
+    knopf->setToolTip(Sprachtext(521) + seite);
+    OeffneBitBtnHinweis(knopf);
+    knopf->setToolTip(QString());
+}
