@@ -7,6 +7,7 @@
 #include "stochastics/designer_page.h"
 #include "stochastics/designer_tree.h"
 #include "stochastics/designer_twin.h"
+#include "stochastics/example_buttons.h"
 #include "stochastics/page_controls.h"
 #include "stochastics/page_switch.h"
 #include "stochastics/tree_commands.h"
@@ -143,9 +144,8 @@ void BaueSeite(TGraphik &g)
     int i = 3;
     for (const auto &[name, text] : beispiele)
         NeuerBaumknopf(seite, name, platz(i++), text);
-    seite->setVisible(AufBaumseite());
     if (TBaumseite *s = Baumseite())
-        s->Seite->installEventFilter(new TSeitenfolger(seite, s->Seite));
+        FolgeHauptseite(seite, s->Seite);
 }
 
 void BaueBlitz(TGraphik &g)
@@ -178,6 +178,14 @@ void StimmeMenueAb()
 }
 
 } // namespace
+
+void FolgeHauptseite(QWidget *grafikseite, QWidget *hauptseite)
+{
+    if (!grafikseite || !hauptseite)
+        return;
+    hauptseite->installEventFilter(new TSeitenfolger(grafikseite, hauptseite));
+    grafikseite->setVisible(!hauptseite->isHidden());
+}
 
 QPoint &pointpopup()
 {
@@ -230,6 +238,7 @@ void ErzeugeGrafikBaumdesigner()
     GibPopupKnoten();
     if (Graphik->PaintBox1)
         Graphik->PaintBox1->installEventFilter(new TKnotenmaus(Graphik->PaintBox1));
+    ErzeugeGrafikStochastikbeispiele();
     AktualisiereBaum2();
 }
 

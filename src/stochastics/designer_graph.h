@@ -10,11 +10,16 @@
 #include <functional>
 
 class QMenu;
+class QWidget;
 class TFrageDlg;
 
 // Creates the page, the node menu, the flash pictures and the mouse watch in the graph window
 // (once per graph window; nothing without one).
 void ErzeugeGrafikBaumdesigner();
+
+// A page of the graph window's page tabs shows exactly while `hauptseite`, the main window's
+// page, is set visible.
+void FolgeHauptseite(QWidget *grafikseite, QWidget *hauptseite);
 
 // The node of the designer tree whose rectangle holds `punkt` (paint-box pixels): the last
 // hit of stages 0 .. Stufen; {-1, -1} when none.

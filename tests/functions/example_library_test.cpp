@@ -13,6 +13,7 @@
 #include "platform/core/font_styles.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
+#include "stochastics/stochastics_services.h"
 #include "windows/example_shows.h"
 #include "windows/module.h"
 #include "windows/paint_box.h"
@@ -48,6 +49,8 @@ protected:
             statistik[std::size_t(s)] = Stats(s);
         kurven = GetDataSetCurves();
         InstalliereDatendienste();
+        // The tree and urn examples need the verbs of the stochastics pages.
+        InstalliereStochastikDienste();
         DokumentDateien::SetUp();
         gesichert = Beispielshows();
         TrageBeispielgalerienEin();
