@@ -7,6 +7,8 @@
 #include "shell/program_start.h"
 #include "shell/settings_record.h"
 #include "shell/shell_routines.h"
+#include "shell/form_labelling.h"
+#include "stochastics/designer_twin.h"
 #include "stochastics/example_buttons.h"
 #include "stochastics/urn_simulation.h"
 #include "windows/example_shows.h"
@@ -345,6 +347,26 @@ TEST_F(Stochastikbeispiele, ButtonsPopupAndGalleryLoadTheirExamples)
     Beispielshows().StochastikDaten[7](nullptr);
     EXPECT_EQ(Graphik->merktags, 7);
     EXPECT_EQ(Baumdiagramm2.Pfadegesamt, 5);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Stochastikbeispiele, LanguageSwitchRelabelsTheExampleControls)
+{
+    GibBaumDesigner();
+    WaehleSprache(1);
+    beschriften();
+    auto *urne = Urnenseite()->Seite->findChild<QToolButton *>(QStringLiteral("GroupBox62"));
+    EXPECT_EQ(urne->text(), QStringLiteral(" Examples "));
+    EXPECT_EQ(s->SpeedUrnen->text(), QStringLiteral("Two urns"));
+    EXPECT_EQ(s->SpeedButton211->text(), QStringLiteral("Until 1"));
+    auto *grafik = Graphik->PageControlStochGra->findChild<QWidget *>(QStringLiteral("TabSheet9"));
+    EXPECT_EQ(grafik->findChild<QToolButton *>(QStringLiteral("SpeedButton113"))->text(), QStringLiteral("Tree designer"));
+    EXPECT_EQ(Form1->findChild<QAction *>(QStringLiteral("s5"))->text(), QStringLiteral("Two urns"));
+    EXPECT_EQ(BaumDesigner->CheckBox57->text(), Sprachtext(1650));
+    EXPECT_TRUE(BaumDesigner->windowTitle().startsWith(QStringLiteral("Tree designer - ")));
 }
 
 } // namespace
