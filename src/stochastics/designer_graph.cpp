@@ -175,6 +175,12 @@ void StimmeMenueAb()
     QAction *verbergen = ImGraph<QAction>("verstecken1");
     if (verbergen)
         verbergen->setText(Sprachtext(s && s->SpeedButton148 && s->SpeedButton148->isChecked() ? 380 : 1667));
+    // Above and below for a horizontal tree, left and right for a vertical one.
+    const bool waag = Baumdiagramm2.waagerecht;
+    if (QAction *a = ImGraph<QAction>("Menudrueber"))
+        a->setText(Sprachtext(waag ? 1641 : 1647));
+    if (QAction *a = ImGraph<QAction>("Menudrunter"))
+        a->setText(Sprachtext(waag ? 1642 : 1648));
 }
 
 } // namespace

@@ -243,8 +243,11 @@ TEST_F(Baumzwilling, MenuClosedWithinTheBlinkLeavesNoInvertedColours)
         if (QWidget *m = QApplication::activePopupWidget())
             m->close();
     });
+    Baumdiagramm2.waagerecht = false;
     ASSERT_TRUE(KnotenMausdruck(Mitte(2, 2), true));
     EXPECT_TRUE(BlinkenLaeuft());
+    // The menu named the new neighbours of a vertical tree "left" and "right".
+    EXPECT_EQ(GibPopupKnoten().findChild<QAction *>(QStringLiteral("Menudrueber"))->text(), Sprachtext(1647));
     Timer2Timer();
     EXPECT_FALSE(BlinkenLaeuft());
     EXPECT_EQ(Baumdiagramm2.Knoten[2][2].Farbe, vorher.Farbe);
