@@ -125,13 +125,11 @@ void BaueSeite(TGraphik &g)
     if (!rahmen || rahmen->findChild<QWidget *>(QStringLiteral("TabSheet9")))
         return;
     auto *seite = NeuesSteuerelement<QWidget>(rahmen, "TabSheet9", {0, 24, rahmen->width(), rahmen->height() - 24});
-    const int w = (rahmen->width() - 8) / 3;
-    auto platz = [w](int i) { return QRect(2 + (i % 3) * (w + 2), 1 + (i / 3) * 19, w, 18); };
-    QToolButton *designer = NeuerBaumknopf(seite, "SpeedButton113", platz(0), Sprachtext(1627));
+    QToolButton *designer = NeuerGrafikseitenknopf(seite, "SpeedButton113", 0, Sprachtext(1627));
     QObject::connect(designer, &QToolButton::clicked, seite, [] { GrafikSpeedButton113Click(); });
-    QToolButton *tipps = NeuerBaumknopf(seite, "SpeedTipps", platz(1), Sprachtext(1656));
+    QToolButton *tipps = NeuerGrafikseitenknopf(seite, "SpeedTipps", 1, Sprachtext(1656));
     QObject::connect(tipps, &QToolButton::clicked, seite, [] { SpeedTippsClick(); });
-    QToolButton *aktuell = NeuerBaumknopf(seite, "SpeedButton151", platz(2), Sprachtext(1653));
+    QToolButton *aktuell = NeuerGrafikseitenknopf(seite, "SpeedButton151", 2, Sprachtext(1653));
     QObject::connect(aktuell, &QToolButton::clicked, seite, [] { SpeedButton151Click(); });
     const std::pair<const char *, QString> beispiele[] = {
         {"SpeedUrnen", Sprachtext(1575)},
@@ -143,7 +141,7 @@ void BaueSeite(TGraphik &g)
     };
     int i = 3;
     for (const auto &[name, text] : beispiele)
-        NeuerBaumknopf(seite, name, platz(i++), text);
+        NeuerGrafikseitenknopf(seite, name, i++, text);
     if (TBaumseite *s = Baumseite())
         FolgeHauptseite(seite, s->Seite);
 }
@@ -184,6 +182,16 @@ void StimmeMenueAb()
 }
 
 } // namespace
+
+QToolButton *NeuerGrafikseitenknopf(QWidget *seite, const char *name, int platz, const QString &text)
+{
+    const int w = (seite->width() - 8) / 3;
+    auto *k = NeuesSteuerelement<QToolButton>(seite, name, {2 + (platz % 3) * (w + 2), 1 + (platz / 3) * 19, w, 18}, text);
+    QFont klein = k->font();
+    klein.setPointSizeF(klein.pointSizeF() * 0.8);
+    k->setFont(klein);
+    return k;
+}
 
 void FolgeHauptseite(QWidget *grafikseite, QWidget *hauptseite)
 {

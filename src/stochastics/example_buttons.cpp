@@ -178,15 +178,13 @@ void BaueGrafikUrnenseite()
     if (!rahmen || rahmen->findChild<QWidget *>(QStringLiteral("TabSheet5")))
         return;
     auto *seite = NeuesSteuerelement<QWidget>(rahmen, "TabSheet5", {0, 24, rahmen->width(), rahmen->height() - 24});
-    const int w = (rahmen->width() - 8) / 3;
     const std::pair<const char *, int> knoepfe[] = {
         {"SpeedButton132", 1489}, {"SpeedButton133", 1495}, {"SpeedButton134", 1490},
         {"SpeedButton135", 1496}, {"SpeedButton130", 1522}, {"SpeedButton136", 1480},
     };
     int i = 0;
     for (const auto &[name, text] : knoepfe) {
-        NeuesSteuerelement<QToolButton>(seite, name, {2 + (i % 3) * (w + 2), 1 + (i / 3) * 19, w, 18}, Sprachtext(text));
-        ++i;
+        NeuerGrafikseitenknopf(seite, name, i++, Sprachtext(text));
     }
     // The page follows the main window's page "Urne".
     if (TUrnenseite *u = Urnenseite())
