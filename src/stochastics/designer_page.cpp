@@ -363,7 +363,6 @@ void Baue(TBaumseite &s, TForm1 &f)
     s.CheckBox64 = NeuesSteuerelement<QCheckBox>(kn, "CheckBox64", {132, 72, 140, 20}, Sprachtext(1739) + QLatin1Char('!'));
     s.CheckBox57 = NeuesSteuerelement<QCheckBox>(kn, "CheckBox57", {8, 96, 262, 20}, Sprachtext(1650));
     s.CheckBox57->setChecked(!Einstellungen.NurRechtsklickMenue);
-    s.CheckBox57->setToolTip(Sprachtext(1650));
 
     // Path designer.
     s.GroupBox66 = NeuesSteuerelement<QGroupBox>(seite, "GroupBox66", {4, 276, 276, 104}, Gruppentitel(1565));
