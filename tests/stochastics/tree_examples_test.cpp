@@ -244,6 +244,29 @@ TEST_F(Stochastikbeispiele, UntilTypeTreesAndTheWiderSheetOfAThirdLanguage)
     };
     EXPECT_GT(gefuellt(3, 1), 20);
     EXPECT_EQ(gefuellt(4, 1), 0);
+    // Along a branch between the middle fifths of two node centres: the changes between dark
+    // and light pixels; a dashed branch has several, a solid one none.
+    auto wechsel = [&bild](int s, int k) {
+        const TRect &a = Baumdiagramm2.Knoten[s - 1][Baumdiagramm2.Knoten[s][k].Mutter].KRect;
+        const TRect &b = Baumdiagramm2.Knoten[s][k].KRect;
+        const QPointF p((a.Left + a.Right) / 2.0, (a.Top + a.Bottom) / 2.0);
+        const QPointF q((b.Left + b.Right) / 2.0, (b.Top + b.Bottom) / 2.0);
+        int n = 0;
+        bool vorher = true;
+        for (int i = 0; i <= 200; ++i) {
+            const QPointF r = p + (q - p) * (0.3 + 0.4 * i / 200.0);
+            bool dunkel = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    dunkel = dunkel || qGray(bild.pixel(r.toPoint() + QPoint(dx, dy))) < 128;
+            if (i > 0 && dunkel != vorher)
+                ++n;
+            vorher = dunkel;
+        }
+        return n;
+    };
+    EXPECT_GE(wechsel(4, 1), 4);
+    EXPECT_EQ(wechsel(3, 1), 0);
     for (int k : {1, 2}) {
         EXPECT_FALSE(Baumdiagramm2.Knoten[4][k].zeichneok);
         EXPECT_EQ(Baumdiagramm2.Knoten[4][k].ReserveInteger, 1);
