@@ -99,6 +99,11 @@ TEST_F(Baumzwilling, TwinEditsReachTheTreeAndThePage)
     z.ComboBox19->setCurrentIndex(3);
     EXPECT_EQ(Baumdiagramm2.DickePfad, 4);
     EXPECT_EQ(s->ComboBox19->currentIndex(), 3);
+    const bool pfad = Baumdiagramm2.aktuellerPfad;
+    z.CheckBox7->setChecked(pfad);
+    z.CheckBox7->click();
+    EXPECT_EQ(Baumdiagramm2.aktuellerPfad, !pfad);
+    EXPECT_EQ(Graphik->findChild<QCheckBox *>(QStringLiteral("CheckBox7"))->isChecked(), !pfad);
     z.CheckBox1->click();
     EXPECT_TRUE(Baumdiagramm2.pfadwaag);
     EXPECT_TRUE(s->CheckBox5->isChecked());
