@@ -18,8 +18,9 @@
 
 namespace {
 
-// Menu order: the trees of submenu s2, the urn trees of s11a, the test examples of s3, then the
-// function examples the popup reaches through the frame.
+// Menu order: the trees of submenu s2, the urn trees of s11a, then the function examples the
+// popup reaches through the frame. The submenu s3 of the distributions and tests, with its test
+// examples, is built with those examples (distribution_examples.h).
 constexpr TStochastikbeispiel kBeispiele[] = {
     {"SpeedUrnenClick", "s5", "SpeedUrnen", true},
     {"SpeedProduktionClick", "s6", "SpeedProduktion", true},
@@ -38,9 +39,6 @@ constexpr TStochastikbeispiel kBeispiele[] = {
     {"SpeedButton135Click", "s16", "SpeedButton135", true},
     {"SpeedButton136Click", "s17", "SpeedButton136", true},
     {"SpeedButton260Click", "Roulette1", "SpeedButton260", true},
-    {"Button7Click", "s21a", nullptr, false},
-    {"Button9Click", "s22", nullptr, false},
-    {"Button8Click", "s23", nullptr, false},
     {"BeiAbiBay2", "Abibay21", nullptr, true},
     {"BeiAbiBay1", "Abibay11", nullptr, true},
     {"BeiVerteilung", "Standardnormalverteilungx1", nullptr, true},
@@ -56,7 +54,6 @@ struct TUntermenue
 constexpr TUntermenue kUntermenues[] = {
     {"s2", 1747, {"s5", "s6", "s7", "s8", "s9", "s10", "SB1", "SB2", "-", "Abi11", "Abi21"}},
     {"s11a", 1748, {"s12", "s13", "s14", "s15", "s16", "s17", "Roulette1"}},
-    {"s3", 1746, {"s21a", "s22", "s23"}},
     {"ScharenFolgenKrper1", 1372, {"Abibay21", "Abibay11"}},
     {"Winkelfunktionen2", 1135, {"Standardnormalverteilungx1"}},
 };
@@ -82,9 +79,6 @@ QString Menuetext(const char *name)
         {"s16", Sprachtext(1493)},
         {"s17", Sprachtext(1494)},
         {"Roulette1", QStringLiteral("Roulette")},
-        {"s21a", Sprachtext(1735) + QStringLiteral(" 1")},
-        {"s22", Sprachtext(1735) + QStringLiteral(" 2")},
-        {"s23", Sprachtext(1736)},
         {"Abibay21", Sprachtext(1810)},
         {"Abibay11", Sprachtext(1811)},
         {"Standardnormalverteilungx1", Sprachtext(1809)},

@@ -5,6 +5,7 @@
 
 #include "data/data_services.h"
 #include "data/data_set_stats.h"
+#include "stochastics/stochastics_services.h"
 #include "formula/data_set_curves.h"
 #include "functions/example_library.h"
 #include "functions/function_dialogs.h"
@@ -13,7 +14,6 @@
 #include "platform/core/font_styles.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
-#include "stochastics/stochastics_services.h"
 #include "windows/example_shows.h"
 #include "windows/module.h"
 #include "windows/paint_box.h"
@@ -49,7 +49,7 @@ protected:
             statistik[std::size_t(s)] = Stats(s);
         kurven = GetDataSetCurves();
         InstalliereDatendienste();
-        // The tree and urn examples need the verbs of the stochastics pages.
+        // The tree, urn and distribution examples need the stochastics pages and their verbs.
         InstalliereStochastikDienste();
         DokumentDateien::SetUp();
         gesichert = Beispielshows();
