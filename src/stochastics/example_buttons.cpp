@@ -121,14 +121,24 @@ void VerbindeKnoepfe(QWidget *fenster)
     }
 }
 
-QMenu *Untermenue(TForm1 &f, QMenu *popup, const TUntermenue &u)
+// The entry of this name in the popup, or null.
+QAction *Eintrag(QMenu *popup, const char *name)
 {
     for (QAction *a : popup->actions())
-        if (a->menu() && a->objectName() == QLatin1String(u.name))
-            return a->menu();
+        if (a->objectName() == QLatin1String(name))
+            return a;
+    return nullptr;
+}
+
+// A submenu of the popup; the stochastics entries stand before the distributions' submenu s3
+// when that is there already.
+QMenu *Untermenue(TForm1 &f, QMenu *popup, const TUntermenue &u)
+{
+    if (QAction *a = Eintrag(popup, u.name); a && a->menu())
+        return a->menu();
     auto *m = new QMenu(Sprachtext(u.text), &f);
     m->menuAction()->setObjectName(QLatin1String(u.name));
-    popup->addMenu(m);
+    popup->insertMenu(Eintrag(popup, "s3"), m);
     return m;
 }
 
@@ -221,7 +231,7 @@ void ErzeugeStochastikbeispiele(TForm1 &f)
     QFont fett = kopf->font();
     fett.setBold(true);
     kopf->setFont(fett);
-    popup->addAction(kopf);
+    popup->insertAction(Eintrag(popup, "s3"), kopf);
     for (const TUntermenue &u : kUntermenues) {
         // Entries whose example the library does not hold are left out.
         bool etwas = false;

@@ -354,6 +354,14 @@ TEST_F(Stochastikbeispiele, ButtonsPopupAndGalleryLoadTheirExamples)
     // The popup: every tree and urn entry names its example.
     auto *popup = Form1->findChild<QMenu *>(QStringLiteral("PopupMenu2"));
     ASSERT_NE(popup, nullptr);
+    // The column "Stochastik": its header, the trees, then the distributions with their tests,
+    // each entry once.
+    QStringList reihe;
+    for (QAction *a : popup->actions())
+        if (QStringList{"s1", "s2", "s3", "s11a"}.contains(a->objectName()))
+            reihe << a->objectName();
+    EXPECT_EQ(reihe, (QStringList{"s1", "s2", "s11a", "s3"}));
+    EXPECT_EQ(Form1->findChildren<QAction *>(QStringLiteral("s21a")).size(), 1);
     const std::pair<const char *, int> eintraege[] = {{"s5", 1}, {"s10", 6}, {"SB2", 8}, {"s14", 11}, {"s17", 14}};
     for (const auto &[name, nummer] : eintraege) {
         QAction *a = popup->findChild<QAction *>(QLatin1String(name));
