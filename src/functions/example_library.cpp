@@ -273,6 +273,16 @@ void InstalliereBeispielbibliothek()
         if (Form1)
             ErzeugeBeispielmenue(*Form1);
     };
+    // Loaders outside the function module: a fault of the data is reported, never thrown on.
+    Dienste().LadeBeispielNamens = [](const QString &name, QObject *Sender, bool rahmen) {
+        try {
+            return LadeBeispiel(name, Sender, rahmen);
+        } catch (const std::exception &fehler) {
+            qWarning("example %s: %s", qPrintable(name), fehler.what());
+            return false;
+        }
+    };
+    Dienste().GibtBeispiel = [](const QString &name) { return GibBeispiel(name) != nullptr; };
 }
 
 void ErzeugeBeispielmenue(TForm1 &f)

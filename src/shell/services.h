@@ -147,6 +147,8 @@ struct TRaumEinstellungen;
     X(ZeigeWertetabellenExport, void(int art), "TWertetabKopierDlg/TExcelDlg/TWordDlg.Show", "export") \
     X(Form34_Zeige, void(), "TForm34.ShowModal", "fractals") \
     X(ErzeugeBeispielmenue, void(), "TForm1: the example menus and buttons", "functions") \
+    X(LadeBeispielNamens, bool(const QString &name, QObject *Sender, bool rahmen), "LadeBeispiel: the example of this name, with the frame of a gallery step when asked", "functions") \
+    X(GibtBeispiel, bool(const QString &name), "the example library holds an example of this name", "functions") \
     X(ZeigeLogBeispielmenue, void(QObject *knopf), "TGraphik.SpeedButton165Click: the menu PopupLog", "data") \
     X(ErzeugeFraktalbeispielmenues, void(), "TForm1: the fractal example menus", "fractals") \
     X(Graphik_SpeedButton38Click, void(QObject *), "TGraphik.SpeedButton38Click", "windows")

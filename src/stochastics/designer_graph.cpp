@@ -7,6 +7,7 @@
 #include "stochastics/designer_page.h"
 #include "stochastics/designer_tree.h"
 #include "stochastics/designer_twin.h"
+#include "stochastics/example_buttons.h"
 #include "stochastics/page_controls.h"
 #include "stochastics/page_switch.h"
 #include "stochastics/tree_commands.h"
@@ -124,13 +125,11 @@ void BaueSeite(TGraphik &g)
     if (!rahmen || rahmen->findChild<QWidget *>(QStringLiteral("TabSheet9")))
         return;
     auto *seite = NeuesSteuerelement<QWidget>(rahmen, "TabSheet9", {0, 24, rahmen->width(), rahmen->height() - 24});
-    const int w = (rahmen->width() - 8) / 3;
-    auto platz = [w](int i) { return QRect(2 + (i % 3) * (w + 2), 1 + (i / 3) * 19, w, 18); };
-    QToolButton *designer = NeuerBaumknopf(seite, "SpeedButton113", platz(0), Sprachtext(1627));
+    QToolButton *designer = NeuerGrafikseitenknopf(seite, "SpeedButton113", 0, Sprachtext(1627));
     QObject::connect(designer, &QToolButton::clicked, seite, [] { GrafikSpeedButton113Click(); });
-    QToolButton *tipps = NeuerBaumknopf(seite, "SpeedTipps", platz(1), Sprachtext(1656));
+    QToolButton *tipps = NeuerGrafikseitenknopf(seite, "SpeedTipps", 1, Sprachtext(1656));
     QObject::connect(tipps, &QToolButton::clicked, seite, [] { SpeedTippsClick(); });
-    QToolButton *aktuell = NeuerBaumknopf(seite, "SpeedButton151", platz(2), Sprachtext(1653));
+    QToolButton *aktuell = NeuerGrafikseitenknopf(seite, "SpeedButton151", 2, Sprachtext(1653));
     QObject::connect(aktuell, &QToolButton::clicked, seite, [] { SpeedButton151Click(); });
     const std::pair<const char *, QString> beispiele[] = {
         {"SpeedUrnen", Sprachtext(1575)},
@@ -142,10 +141,9 @@ void BaueSeite(TGraphik &g)
     };
     int i = 3;
     for (const auto &[name, text] : beispiele)
-        NeuerBaumknopf(seite, name, platz(i++), text);
-    seite->setVisible(AufBaumseite());
+        NeuerGrafikseitenknopf(seite, name, i++, text);
     if (TBaumseite *s = Baumseite())
-        s->Seite->installEventFilter(new TSeitenfolger(seite, s->Seite));
+        FolgeHauptseite(seite, s->Seite);
 }
 
 void BaueBlitz(TGraphik &g)
@@ -175,9 +173,33 @@ void StimmeMenueAb()
     QAction *verbergen = ImGraph<QAction>("verstecken1");
     if (verbergen)
         verbergen->setText(Sprachtext(s && s->SpeedButton148 && s->SpeedButton148->isChecked() ? 380 : 1667));
+    // Above and below for a horizontal tree, left and right for a vertical one.
+    const bool waag = Baumdiagramm2.waagerecht;
+    if (QAction *a = ImGraph<QAction>("Menudrueber"))
+        a->setText(Sprachtext(waag ? 1641 : 1647));
+    if (QAction *a = ImGraph<QAction>("Menudrunter"))
+        a->setText(Sprachtext(waag ? 1642 : 1648));
 }
 
 } // namespace
+
+QToolButton *NeuerGrafikseitenknopf(QWidget *seite, const char *name, int platz, const QString &text)
+{
+    const int w = (seite->width() - 8) / 3;
+    auto *k = NeuesSteuerelement<QToolButton>(seite, name, {2 + (platz % 3) * (w + 2), 1 + (platz / 3) * 19, w, 18}, text);
+    QFont klein = k->font();
+    klein.setPointSizeF(klein.pointSizeF() * 0.8);
+    k->setFont(klein);
+    return k;
+}
+
+void FolgeHauptseite(QWidget *grafikseite, QWidget *hauptseite)
+{
+    if (!grafikseite || !hauptseite)
+        return;
+    hauptseite->installEventFilter(new TSeitenfolger(grafikseite, hauptseite));
+    grafikseite->setVisible(!hauptseite->isHidden());
+}
 
 QPoint &pointpopup()
 {
@@ -230,6 +252,7 @@ void ErzeugeGrafikBaumdesigner()
     GibPopupKnoten();
     if (Graphik->PaintBox1)
         Graphik->PaintBox1->installEventFilter(new TKnotenmaus(Graphik->PaintBox1));
+    ErzeugeGrafikStochastikbeispiele();
     AktualisiereBaum2();
 }
 

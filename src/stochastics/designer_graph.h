@@ -10,11 +10,21 @@
 #include <functional>
 
 class QMenu;
+class QToolButton;
+class QWidget;
 class TFrageDlg;
 
 // Creates the page, the node menu, the flash pictures and the mouse watch in the graph window
 // (once per graph window; nothing without one).
 void ErzeugeGrafikBaumdesigner();
+
+// A page of the graph window's page tabs shows exactly while `hauptseite`, the main window's
+// page, is set visible.
+void FolgeHauptseite(QWidget *grafikseite, QWidget *hauptseite);
+
+// A button of the graph window's pages `TabSheet9` and `TabSheet5`: slot `platz` of a grid of
+// three columns and three rows, in a smaller font (the page is narrow).
+QToolButton *NeuerGrafikseitenknopf(QWidget *seite, const char *name, int platz, const QString &text);
 
 // The node of the designer tree whose rectangle holds `punkt` (paint-box pixels): the last
 // hit of stages 0 .. Stufen; {-1, -1} when none.

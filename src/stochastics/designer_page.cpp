@@ -9,6 +9,7 @@
 #include "shell/text_table.h"
 #include "stochastics/designer_tree.h"
 #include "stochastics/distribution_arrays.h"
+#include "stochastics/example_buttons.h"
 #include "stochastics/page_controls.h"
 #include "stochastics/page_switch.h"
 #include "windows/graph_window.h"
@@ -420,12 +421,12 @@ void Baue(TBaumseite &s, TForm1 &f)
         {&TBaumseite::SpeedButton211, "SpeedButton211", Sprachtext(1763) + QStringLiteral(" 1")},
         {&TBaumseite::SpeedButton212, "SpeedButton212", Sprachtext(1763) + QStringLiteral(" 2")},
     };
+    // Three rows: the goat problems take half a row each for their longer captions.
+    const QRect plaetze[] = {{8, 46, 84, 22},  {96, 46, 84, 22},  {184, 46, 84, 22}, {8, 70, 128, 22},
+                             {140, 70, 128, 22}, {8, 94, 84, 22}, {96, 94, 84, 22}, {184, 94, 84, 22}};
     int i = 0;
-    for (const TBeispielknopf &b : beispiele) {
-        const QRect platz(8 + (i % 3) * 88, 46 + (i / 3) * 24, 84, 22);
-        s.*b.knopf = Knopf(s.GroupBox68, b.name, platz, b.text);
-        ++i;
-    }
+    for (const TBeispielknopf &b : beispiele)
+        s.*b.knopf = Knopf(s.GroupBox68, b.name, plaetze[i++], b.text);
 }
 
 void Verbinde(TBaumseite &s)
@@ -530,6 +531,7 @@ TBaumseite &ErzeugeBaumseite(TForm1 &f, const QRect &platz)
     SetzeLabelZustand(QStringLiteral("Knotennummer"), [] { return QVariant(Baumdiagramm2.Knotenindex); });
     SetzeLabelZustand(QStringLiteral("Knotenstufe"), [] { return QVariant(Baumdiagramm2.Stufeindex); });
     AktualisiereBaum2();
+    ErzeugeStochastikbeispiele(f);
     QObject::connect(&f, &QObject::destroyed, [] {
         delete gBaum;
         gBaum = nullptr;

@@ -7,6 +7,7 @@
 #include "stochastics/distribution_examples.h"
 #include "stochastics/distribution_pages.h"
 #include "stochastics/test_page.h"
+#include "stochastics/tree_example_verbs.h"
 #include "stochastics/urn_page.h"
 
 void InstalliereStochastikDienste()
@@ -23,5 +24,6 @@ void InstalliereStochastikDienste()
     d.SetzeZurueckBaum2 = [] { SetzeZurueckBaum2(); };
     d.AktualisiereBaum2 = [] { AktualisiereBaum2(); };
     d.Edit64Change = [] { Edit64Change(nullptr); };
+    RegistriereStochastikbeispielverben();
     d.Graphik_KnotenLoeschtaste = [](int x, int y) { return KnotenLoeschtaste(QPoint(x, y)); };
 }

@@ -51,7 +51,7 @@ protected:
         kurven = GetDataSetCurves();
         InstalliereDatendienste();
         InstalliereFlaechendienste(); // the surface examples' verbs
-        // The distribution examples need the stochastics pages and their verbs.
+        // The tree, urn and distribution examples need the stochastics pages and their verbs.
         InstalliereStochastikDienste();
         DokumentDateien::SetUp();
         gesichert = Beispielshows();

@@ -99,6 +99,11 @@ TEST_F(Baumzwilling, TwinEditsReachTheTreeAndThePage)
     z.ComboBox19->setCurrentIndex(3);
     EXPECT_EQ(Baumdiagramm2.DickePfad, 4);
     EXPECT_EQ(s->ComboBox19->currentIndex(), 3);
+    const bool pfad = Baumdiagramm2.aktuellerPfad;
+    z.CheckBox7->setChecked(pfad);
+    z.CheckBox7->click();
+    EXPECT_EQ(Baumdiagramm2.aktuellerPfad, !pfad);
+    EXPECT_EQ(Graphik->findChild<QCheckBox *>(QStringLiteral("CheckBox7"))->isChecked(), !pfad);
     z.CheckBox1->click();
     EXPECT_TRUE(Baumdiagramm2.pfadwaag);
     EXPECT_TRUE(s->CheckBox5->isChecked());
@@ -243,8 +248,11 @@ TEST_F(Baumzwilling, MenuClosedWithinTheBlinkLeavesNoInvertedColours)
         if (QWidget *m = QApplication::activePopupWidget())
             m->close();
     });
+    Baumdiagramm2.waagerecht = false;
     ASSERT_TRUE(KnotenMausdruck(Mitte(2, 2), true));
     EXPECT_TRUE(BlinkenLaeuft());
+    // The menu named the new neighbours of a vertical tree "left" and "right".
+    EXPECT_EQ(GibPopupKnoten().findChild<QAction *>(QStringLiteral("Menudrueber"))->text(), Sprachtext(1647));
     Timer2Timer();
     EXPECT_FALSE(BlinkenLaeuft());
     EXPECT_EQ(Baumdiagramm2.Knoten[2][2].Farbe, vorher.Farbe);

@@ -1,0 +1,29 @@
+// Where the tree and urn examples are loaded from: the page buttons of "Baum" (group
+// "Vorlagen und Beispiele") and "Urne" (group " Beispiele "), their copies on the graph
+// window's pages `TabSheet9` and `TabSheet5`, and the stochastics entries of the main window's
+// example popup `PopupMenu2`. One table names, for each example, its menu entry and buttons;
+// every one of them loads it through the typed service `LadeBeispielNamens`.
+#pragma once
+
+class QObject;
+class TForm1;
+
+struct TStochastikbeispiel
+{
+    const char *beispiel;    // the example's name in resources/examples
+    const char *menue;       // its entry in PopupMenu2, or null
+    const char *knopf;       // its buttons (page and graph window), or null
+    bool rahmen;             // loaded with the frame of a gallery step (resetGraphik)
+};
+
+// The table, in menu order.
+const TStochastikbeispiel *Stochastikbeispiele(int &anzahl);
+
+// The entries of PopupMenu2 and the urn page's example group (once per main window); the
+// buttons of both windows that exist are connected.
+void ErzeugeStochastikbeispiele(TForm1 &f);
+// The urn examples' page of the graph window's page tabs, and the connection of the graph
+// window's example buttons (once per graph window).
+void ErzeugeGrafikStochastikbeispiele();
+// Loads the example of an entry or button (TForm1.SpeedUrnenClick and the others).
+bool LadeStochastikbeispiel(const TStochastikbeispiel &b, QObject *Sender);
