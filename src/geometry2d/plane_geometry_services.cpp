@@ -3,6 +3,7 @@
 #include "geometry2d/circles_dialog.h"
 #include "geometry2d/geometry_panel.h"
 #include "geometry2d/points_dialog.h"
+#include "geometry2d/tool_selector.h"
 #include "geometry2d/two_point_dialogs.h"
 
 void InstalliereGeometrie2DDienste()
@@ -11,4 +12,5 @@ void InstalliereGeometrie2DDienste()
     InstalliereKreisdienste();
     InstalliereZweipunktdienste();
     InstalliereGeometriepaneldienste();
+    InstalliereWerkzeugdienste();
 }

@@ -59,6 +59,7 @@ struct TRaumEinstellungen;
     X(ViereckDlg_SpeedButton100Click, void(), "TViereckDlg.SpeedButton100Click", "geometry2d") \
     X(WinkelDlg_SpeedButton100Click, void(), "TWinkelDlg.SpeedButton100Click", "geometry2d") \
     X(Graphik_JaButtonClick, void(QObject *), "TGraphik.JaButtonClick", "geometry2d") \
+    X(Graphik_ErzeugeWerkzeuge, void(), "TGraphik: the construction-tool controls of the graph window", "geometry2d") \
     X(Graphik_NeinButtonClick, void(QObject *), "TGraphik.NeinButtonClick", "geometry2d") \
     X(ErzeugeRaumachsenfelder, void(), "TForm1 and TGraphik: the coordinate-system controls of the 3D geometry view", "geometry3d") \
     X(PasseRaumachsenfelderAn, void(), "TForm1.TabSet1Click: the 3D coordinate-system controls of the module shown", "geometry3d") \

@@ -5,6 +5,7 @@
 #include "document/document_globals.h"
 #include "functions/edit_colors.h"
 #include "platform/colors.h"
+#include "platform/sounds.h"
 #include "stochastics/designer_tree.h"
 #include "stochastics/tree_commands.h"
 #include "stochastics/urn_page.h"
@@ -17,14 +18,6 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <QToolButton>
-
-std::function<void(const QString &)> Klangausgabe = [](const QString &) {};
-
-void SpieleKlang(const QString &name)
-{
-    if (Form1 && Form1->Sound1 && Form1->Sound1->isChecked() && Klangausgabe)
-        Klangausgabe(name);
-}
 
 namespace {
 

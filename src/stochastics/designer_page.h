@@ -7,6 +7,8 @@
 #pragma once
 
 #include "platform/core/color.h"
+// The short sounds "klick", "klick2" and "weg" (SpieleKlang) while "Sound" is checked.
+#include "platform/sounds.h"
 
 #include <QRect>
 #include <QWidget>
@@ -128,11 +130,6 @@ void SpeedButton173Click(); // "Kopiere Design"
 void SpeedButton174Click(bool mitWK = false);
 // The blink runs (TForm1.Timer2laeuft).
 bool BlinkenLaeuft();
-
-// The short sounds "klick", "klick2" and "weg" while the menu item "Sound" is checked. The
-// program bundles no sound files: the output is silent unless replaced.
-extern std::function<void(const QString &name)> Klangausgabe;
-void SpieleKlang(const QString &name);
 
 // Predecessor checks of the parent edits on stage `s` (> 1) for the typed number `p`:
 // appending after the last node, or inserting at node `k`.

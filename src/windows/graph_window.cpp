@@ -228,6 +228,8 @@ TGraphik::TGraphik(QWidget *parent) : QWidget(parent)
     Animator->setInterval(20);
     // The coordinate-system controls of the 3D geometry view, once both windows exist.
     Rufe(Dienste().ErzeugeRaumachsenfelder);
+    // The construction tools: tool strip, popups, polyline and touch panels.
+    Rufe(Dienste().Graphik_ErzeugeWerkzeuge);
 }
 
 TGraphik::~TGraphik()
