@@ -54,6 +54,8 @@ struct TWerkzeug
     // moved (true) or on every tick.
     std::function<void()> Vorschau;
     bool nurNachBewegung = true;
+    // The right click's undo of the family (PaintBoxClick_Rechts or _1000 ask for it).
+    TKlickfunktion Rechtsklick;
 };
 
 // Every tool family, in a fixed order; a value no family owns (1, -1, 41 to 43, the waiting

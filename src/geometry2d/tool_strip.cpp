@@ -4,6 +4,7 @@
 
 #include "document/document_globals.h"
 #include "formula/function_object.h"
+#include "geometry2d/label_tool.h"
 #include "geometry2d/paint_box_input.h"
 #include "geometry2d/tool_modes.h"
 #include "platform/pointer_input.h"
@@ -469,7 +470,11 @@ void ErzeugeWerkzeuge(TGraphik &g)
     ErzeugeKnoepfe(g);
     ErzeugeMenues(g);
     ErzeugeStreckenzugpanel(g);
+    ErzeugeAnimationen(g);
+    ErzeugeMauseingabe(g);
     OrdneWerkzeugknoepfe();
+    if (Modusnummer == 1 && g.UrsprungButton)
+        g.UrsprungButton->setChecked(true);
     if (Form1 && Form1->TabSet1)
         QObject::connect(Form1->TabSet1, &QTabBar::currentChanged, &g, [] { OrdneWerkzeugknoepfe(); });
 }
