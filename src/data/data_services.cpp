@@ -3,6 +3,7 @@
 #include "data/data_example_verbs.h"
 #include "data/data_panel.h"
 #include "data/data_set_stats.h"
+#include "data/histogram_import.h"
 #include "data/regression_page.h"
 #include "shell/services.h"
 #include "windows/main_window.h"
@@ -20,6 +21,7 @@ void InstalliereDatendienste()
     };
     d.ZeigeDatensatz = [] { ZeigeDatensatz(); };
     d.StringGrid1KeyUp = [] { StringGrid1KeyUp(); };
+    d.UebernehmeHistogramme = [](const THistogrammUebernahme &u) { UebernehmeHistogramme(u); };
     d.SpeedButton121Click = [] { SpeedButton121Click(); };
     d.ZeichnePunkteForm1 = [] { ZeichnePunkteForm1(); };
     d.ZeichneBitmapForm1 = [] { ZeichneBitmapForm1(); };

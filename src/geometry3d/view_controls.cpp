@@ -1,4 +1,5 @@
 #include "geometry3d/view_controls.h"
+#include "geometry3d/points3d_dialog.h"
 
 #include "document/document_globals.h"
 #include "geometry3d/view_settings.h"
@@ -476,4 +477,5 @@ void InstalliereRaumgeometriedienste()
     d.Graphik_LiesRaumeinstellungen = LiesRaumeinstellungen;
     d.ZeigeRaumachsenoptionen = ZeigeRaumachsenoptionen;
     d.SetzeZurueckRaumachsen = SetzeZurueckRaumachsen;
+    InstallierePunkte3Ddienste();
 }

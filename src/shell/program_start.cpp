@@ -19,6 +19,7 @@
 #include "geometry2d/point_calculator.h"
 #include "geometry2d/points_dialog.h"
 #include "geometry2d/two_point_dialogs.h"
+#include "geometry3d/points3d_dialog.h"
 #include "platform/fonts.h"
 #include "shell/confirm_dialogs.h"
 #include "shell/information_dialog.h"
@@ -167,6 +168,13 @@ QWidget *ErzeugePunkteDlg()
     return PunkteDlg;
 }
 
+QWidget *ErzeugePunkte3DDlg()
+{
+    new TPunkte3DDlg;  // sets Punkte3DDlg
+    Punkte3DDlg->FormCreate(Punkte3DDlg);
+    return Punkte3DDlg;
+}
+
 QWidget *ErzeugeKreise2dlg()
 {
     new TKreise2dlg;  // sets Kreise2dlg
@@ -250,7 +258,7 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TForm36", ErzeugeForm36, 0},
     {"TForm37", ErzeugeForm37, 0},
     {"TForm38", ErzeugeForm38, 0},
-    {"TPunkte3DDlg", nullptr, 0},
+    {"TPunkte3DDlg", ErzeugePunkte3DDlg, 0},
     {"TGeraden3DDlg", nullptr, 0},
     {"TStrecken3DDlg", nullptr, 0},
     {"TVektor3DDlg", nullptr, 0},

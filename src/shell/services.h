@@ -9,6 +9,7 @@ class QImage;
 class QObject;
 struct TDruckauftrag;
 struct TExportauftrag;
+struct THistogrammUebernahme;
 struct TRaumEinstellungen;
 
 #include <QList>
@@ -101,6 +102,7 @@ struct TRaumEinstellungen;
     X(ZeichneBitmapForm1, void(), "TForm1.ZeichneBitmapForm1", "data") \
     X(ZeichnePunkteForm1, void(), "TForm1.ZeichnePunkteForm1", "data") \
     X(StringGrid1KeyUp, void(), "TForm1.StringGrid1KeyUp", "data") \
+    X(UebernehmeHistogramme, void(const THistogrammUebernahme &), "TUebernahmeDlg.SpeedButton126Click: the data sets A and B, the grids and the display of the transfer", "data") \
     X(ErzeugeDatenpanel, void(), "TForm1.ErzeugeDatenpanel", "data") \
     X(ErzeugeGeometriepanel, void(), "TForm1: the geometry panel's groups and list buttons", "geometry2d") \
     X(ZeigeDatensatz, void(), "TForm1.ZeigeDatensatz", "data") \
@@ -110,6 +112,7 @@ struct TRaumEinstellungen;
     X(BerechneBinomial, void(), "TForm1.BerechneBinomial", "stochastics") \
     X(beschrifteNaeherung, void(), "TForm1.beschrifteNaeherung", "stochastics") \
     X(SetzeZurueckBaum2, void(), "TForm1.SetzeZurueckBaum2", "stochastics") \
+    X(Graphik_KnotenLoeschtaste, bool(int x, int y), "TGraphik.FormKeyDown: the Delete key on a node of the designer tree", "stochastics") \
     X(SetzeZurueckBaumdiagramm, void(), "TForm1.SetzeZurueckBaumdiagramm", "stochastics") \
     X(SetzeZurueckBinomial, void(), "TForm1.SetzeZurueckBinomial", "stochastics") \
     X(SetzeZurueckVerteilungsseiten, void(), "TForm1.SetzeZurueckBinomial(2, 3, 4)", "stochastics") \

@@ -159,6 +159,74 @@ void LoescheLinksVomCursor(QLineEdit *edit)
     edit->setCursorPosition(p - 1);
 }
 
+TSymbolfeld::TSymbolfeld(QWidget *parent)
+    : QFrame(parent)
+{
+    setObjectName(QStringLiteral("PanelSonderzeichen"));
+    resize(194, 143);
+    setFrameShape(QFrame::StyledPanel);
+    setAutoFillBackground(true);
+    QPalette grund = palette();
+    grund.setColor(QPalette::Window, QColor(245, 255, 234));
+    setPalette(grund);
+    QFont tahoma(QStringLiteral("Tahoma"));
+    tahoma.setPointSize(8);
+    setFont(tahoma);
+
+    for (const TSymbolKnopf &k : kSymbole) {
+        auto *knopf = new QPushButton(QString::fromUtf8(k.symbol), this);
+        knopf->setObjectName(QLatin1String(k.name));
+        knopf->setGeometry(k.left, k.top, 23, 22);
+        knopf->setFocusPolicy(Qt::NoFocus);
+        knopf->setFont(KnopfSchrift(k.schrift));
+        QPalette farbe = knopf->palette();
+        farbe.setColor(QPalette::ButtonText, AusBGR(k.farbe));
+        knopf->setPalette(farbe);
+        connect(knopf, &QPushButton::clicked, this, [this, knopf] {
+            if (beiSymbol)
+                beiSymbol(knopf);
+        });
+    }
+
+    BitBtn5 = new QPushButton(this);
+    BitBtn5->setObjectName(QStringLiteral("BitBtn5"));
+    BitBtn5->setGeometry(120, 2, 46, 22);
+    BitBtn5->setFocusPolicy(Qt::NoFocus);
+    BitBtn5->setIcon(LoeschPfeil());
+    BitBtn5->setIconSize(QSize(30, 16));
+    BitBtn5->setToolTip(QStringLiteral("Löschen links vom Cursor"));
+    connect(BitBtn5, &QPushButton::clicked, this, [this] {
+        if (beiLoeschen)
+            beiLoeschen(BitBtn5);
+    });
+
+    Panelx = new QFrame(this);
+    Panelx->setObjectName(QStringLiteral("Panelx"));
+    Panelx->setGeometry(167, 2, 23, 23);
+    SpeedButton228 = new QToolButton(Panelx);
+    SpeedButton228->setObjectName(QStringLiteral("SpeedButton228"));
+    SpeedButton228->setGeometry(1, 1, 21, 21);
+    SpeedButton228->setAutoRaise(true);
+    SpeedButton228->setIcon(Schliesskreuz());
+    connect(SpeedButton228, &QToolButton::clicked, this, [this] {
+        if (beiSchliessen)
+            beiSchliessen(SpeedButton228);
+    });
+
+    QFont beschriftung(QStringLiteral("Tahoma"));
+    beschriftung.setPointSize(8);
+    Label138 = new QLabel(QStringLiteral("Konstante"), this);
+    Label138->setObjectName(QStringLiteral("Label138"));
+    Label138->setFont(beschriftung);
+    Label138->move(4, 34);
+    Label138->adjustSize();
+    Label300 = new QLabel(QStringLiteral("Zahlen tiefgestellt"), this);
+    Label300->setObjectName(QStringLiteral("Label300"));
+    Label300->setFont(beschriftung);
+    Label300->move(4, 78);
+    Label300->adjustSize();
+}
+
 TSonderz_Dlg::TSonderz_Dlg(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
@@ -170,58 +238,16 @@ TSonderz_Dlg::TSonderz_Dlg(QWidget *parent)
     tahoma.setPointSize(8);
     setFont(tahoma);
 
-    PanelSonderzeichen = new QFrame(this);
-    PanelSonderzeichen->setObjectName(QStringLiteral("PanelSonderzeichen"));
-    PanelSonderzeichen->setGeometry(0, 0, 194, 143);
-    PanelSonderzeichen->setFrameShape(QFrame::StyledPanel);
-    PanelSonderzeichen->setAutoFillBackground(true);
-    QPalette grund = PanelSonderzeichen->palette();
-    grund.setColor(QPalette::Window, QColor(245, 255, 234));
-    PanelSonderzeichen->setPalette(grund);
-
-    for (const TSymbolKnopf &k : kSymbole) {
-        auto *knopf = new QPushButton(QString::fromUtf8(k.symbol), PanelSonderzeichen);
-        knopf->setObjectName(QLatin1String(k.name));
-        knopf->setGeometry(k.left, k.top, 23, 22);
-        knopf->setFocusPolicy(Qt::NoFocus);
-        knopf->setFont(KnopfSchrift(k.schrift));
-        QPalette farbe = knopf->palette();
-        farbe.setColor(QPalette::ButtonText, AusBGR(k.farbe));
-        knopf->setPalette(farbe);
-        connect(knopf, &QPushButton::clicked, this, [this, knopf] { BitBtnEintrag(knopf); });
-    }
-
-    BitBtn5 = new QPushButton(PanelSonderzeichen);
-    BitBtn5->setObjectName(QStringLiteral("BitBtn5"));
-    BitBtn5->setGeometry(120, 2, 46, 22);
-    BitBtn5->setFocusPolicy(Qt::NoFocus);
-    BitBtn5->setIcon(LoeschPfeil());
-    BitBtn5->setIconSize(QSize(30, 16));
-    BitBtn5->setToolTip(QStringLiteral("Löschen links vom Cursor"));
-    connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(BitBtn5); });
-
-    Panelx = new QFrame(PanelSonderzeichen);
-    Panelx->setObjectName(QStringLiteral("Panelx"));
-    Panelx->setGeometry(167, 2, 23, 23);
-    SpeedButton228 = new QToolButton(Panelx);
-    SpeedButton228->setObjectName(QStringLiteral("SpeedButton228"));
-    SpeedButton228->setGeometry(1, 1, 21, 21);
-    SpeedButton228->setAutoRaise(true);
-    SpeedButton228->setIcon(Schliesskreuz());
-    connect(SpeedButton228, &QToolButton::clicked, this, [this] { SpeedButton228Click(SpeedButton228); });
-
-    QFont beschriftung(QStringLiteral("Tahoma"));
-    beschriftung.setPointSize(8);
-    Label138 = new QLabel(QStringLiteral("Konstante"), PanelSonderzeichen);
-    Label138->setObjectName(QStringLiteral("Label138"));
-    Label138->setFont(beschriftung);
-    Label138->move(4, 34);
-    Label138->adjustSize();
-    Label300 = new QLabel(QStringLiteral("Zahlen tiefgestellt"), PanelSonderzeichen);
-    Label300->setObjectName(QStringLiteral("Label300"));
-    Label300->setFont(beschriftung);
-    Label300->move(4, 78);
-    Label300->adjustSize();
+    PanelSonderzeichen = new TSymbolfeld(this);
+    PanelSonderzeichen->move(0, 0);
+    PanelSonderzeichen->beiSymbol = [this](QObject *knopf) { BitBtnEintrag(knopf); };
+    PanelSonderzeichen->beiLoeschen = [this](QObject *knopf) { BitBtn5Click(knopf); };
+    PanelSonderzeichen->beiSchliessen = [this](QObject *knopf) { SpeedButton228Click(knopf); };
+    BitBtn5 = PanelSonderzeichen->BitBtn5;
+    Panelx = PanelSonderzeichen->Panelx;
+    SpeedButton228 = PanelSonderzeichen->SpeedButton228;
+    Label138 = PanelSonderzeichen->Label138;
+    Label300 = PanelSonderzeichen->Label300;
 }
 
 TSonderz_Dlg::~TSonderz_Dlg()

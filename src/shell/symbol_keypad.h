@@ -4,13 +4,35 @@
 // own change handler passes the term on.
 #pragma once
 
+#include <QFrame>
 #include <QWidget>
 
-class QFrame;
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+
+// The symbol panel itself: 32 symbol buttons, a delete button and a close button on a light
+// green panel of 194 x 143 pixels. The graph window's keypad and the main window's family panel
+// each own one; the owner says what the buttons do.
+class TSymbolfeld : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit TSymbolfeld(QWidget *parent);
+
+    std::function<void(QObject *Sender)> beiSymbol;   // a symbol button
+    std::function<void(QObject *Sender)> beiLoeschen;  // BitBtn5
+    std::function<void(QObject *Sender)> beiSchliessen;  // SpeedButton228
+
+    QPushButton *BitBtn5 = nullptr;
+    QFrame *Panelx = nullptr;
+    QToolButton *SpeedButton228 = nullptr;
+    QLabel *Label138 = nullptr;
+    QLabel *Label300 = nullptr;
+};
 
 class TSonderz_Dlg : public QWidget
 {
@@ -33,7 +55,7 @@ public:
     // Makes the window layered with full opacity.
     void FormCreate(QObject *Sender = nullptr);
 
-    QFrame *PanelSonderzeichen = nullptr;
+    TSymbolfeld *PanelSonderzeichen = nullptr;
     QPushButton *BitBtn5 = nullptr;
     QFrame *Panelx = nullptr;
     QToolButton *SpeedButton228 = nullptr;

@@ -6,6 +6,8 @@
 #include "functions/edit_colors.h"
 #include "platform/colors.h"
 #include "platform/sounds.h"
+#include "shell/shell_routines.h"
+#include "stochastics/designer_graph.h"
 #include "stochastics/designer_tree.h"
 #include "stochastics/tree_commands.h"
 #include "stochastics/urn_page.h"
@@ -98,17 +100,28 @@ void Blinke()
         s->Timer2->start();
 }
 
-// A structure command with the design of the page; its new node is announced by a click.
-void Struktur(int (*befehl)(TBaumDiagramm &, const TKnotenentwurf &))
+// A command that moves or removes nodes first ends a running blink, so that its restore never
+// lands on another node than the one it inverted.
+void EndeBlinken()
+{
+    if (gBlinken.laeuft)
+        Timer2Timer();
+}
+
+// A structure command with the design of the page; its new node (in the current stage, or in
+// the next one for a successor) is announced by the click flash.
+void Struktur(int (*befehl)(TBaumDiagramm &, const TKnotenentwurf &), bool naechsteStufe)
 {
     TBaumseite *s = Baumseite();
     if (!s)
         return;
-    if (!befehl(Baumdiagramm2, Entwurf(*s)))
+    EndeBlinken();
+    const int neu = befehl(Baumdiagramm2, Entwurf(*s));
+    if (!neu)
         return;
     FolgeForm(*s);
     Fertig();
-    SpieleKlang(QStringLiteral("klick"));
+    StarteKlickblitz(Baumdiagramm2.Stufeindex + (naechsteStufe ? 1 : 0), neu);
 }
 
 } // namespace
@@ -118,11 +131,20 @@ bool BlinkenLaeuft()
     return gBlinken.laeuft;
 }
 
+void SperreNachMenue()
+{
+    gBlinken.laeuft = true;
+    SetzeBlinkflaggen();
+    if (TBaumseite *s = Baumseite())
+        s->Timer2->start();
+}
+
 void SpeedButton141Click()
 {
     TBaumseite *s = Baumseite();
     if (!s || (!Gueltig(s->Edit17) && Baumdiagramm2.Stufeindex != 1))
         return;
+    EndeBlinken();
     if (!HaengeKnotenAn(Baumdiagramm2, s->Edit17->text().trimmed().toInt(), Entwurf(*s)))
         return;
     FolgeForm(*s);
@@ -134,6 +156,7 @@ void SpeedButton143Click()
     TBaumseite *s = Baumseite();
     if (!s || (!Gueltig(s->Edit18) && Baumdiagramm2.Stufeindex != 1))
         return;
+    EndeBlinken();
     if (!FuegeKnotenEin(Baumdiagramm2, s->Edit18->text().trimmed().toInt(), Entwurf(*s)))
         return;
     FolgeForm(*s);
@@ -142,6 +165,7 @@ void SpeedButton143Click()
 
 void SpeedButton142Click()
 {
+    EndeBlinken();
     if (!LoescheKnoten(Baumdiagramm2))
         return;
     SpieleKlang(QStringLiteral("weg"));
@@ -150,17 +174,17 @@ void SpeedButton142Click()
 
 void SpeeddrueberClick()
 {
-    Struktur(NeuerKnotenOben);
+    Struktur(NeuerKnotenOben, false);
 }
 
 void SpeeddrunterClick()
 {
-    Struktur(NeuerKnotenUnten);
+    Struktur(NeuerKnotenUnten, false);
 }
 
 void SpeednachfolgerClick()
 {
-    Struktur(NeuerNachfolger);
+    Struktur(NeuerNachfolger, true);
 }
 
 void SpeedButton147Click()
@@ -213,6 +237,11 @@ void SpeedFarbPfadClick()
         }
     }
     Neuzeichnen();
+}
+
+void SpeedButton144Click()
+{
+    ZeigeNachricht(Pfadtabellentext(Baumdiagramm2));
 }
 
 void SpeedButton151Click()

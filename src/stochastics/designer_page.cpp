@@ -5,6 +5,7 @@
 #include "platform/colors.h"
 #include "shell/form_labelling.h"
 #include "shell/program_start.h"
+#include "shell/settings_record.h"
 #include "shell/text_table.h"
 #include "stochastics/designer_tree.h"
 #include "stochastics/distribution_arrays.h"
@@ -93,6 +94,8 @@ TBaumseite ZwillingsseiteAus()
     z.SpeedButton171 = Im<QToolButton>(w, "SpeedButton171");
     z.CheckBox4 = Im<QCheckBox>(w, "CheckBox4");
     z.CheckBox64 = Im<QCheckBox>(w, "CheckBox64");
+    z.CheckBox57 = Im<QCheckBox>(w, "CheckBox57");
+    z.SpeedButton151 = Im<QToolButton>(w, "SpeedButton151");
     z.Shape53 = dynamic_cast<TFormfeld *>(Im<QWidget>(w, "Shape53"));
     z.Edit30 = Im<QLineEdit>(w, "Edit30");
     z.Edit31 = Im<QLineEdit>(w, "Edit31");
@@ -289,14 +292,12 @@ void SpiegleHaken(const char *name, bool an)
 
 QToolButton *Knopf(QWidget *eltern, const char *name, QRect platz, const QString &text, bool schalter = false)
 {
-    auto *b = NeuesSteuerelement<QToolButton>(eltern, name, platz, text);
-    b->setCheckable(schalter);
-    return b;
+    return NeuerBaumknopf(eltern, name, platz, text, schalter);
 }
 
 QString Gruppentitel(int eintrag)
 {
-    return QLatin1Char(' ') + Sprachtext(eintrag) + QLatin1Char(' ');
+    return Baumgruppentitel(eintrag);
 }
 
 // An edit of the main window adopted into the page (the module table made it before).
@@ -340,9 +341,11 @@ void Baue(TBaumseite &s, TForm1 &f)
     s.Speednachfolger = Knopf(nav, "Speednachfolger", {8, 96, 128, 22}, Sprachtext(1639));
     s.SpeedButton173 = Knopf(nav, "SpeedButton173", {8, 122, 128, 22}, Sprachtext(1561).trimmed());
     s.SpeedButton174 = Knopf(nav, "SpeedButton174", {140, 122, 128, 22}, Sprachtext(1562));
+    // Shows the path table; its caption is not translated.
+    s.SpeedButton144 = Knopf(nav, "SpeedButton144", {178, 44, 90, 22}, QStringLiteral("Zeige Pfade"));
 
     // Node designer.
-    s.GroupBox64 = NeuesSteuerelement<QGroupBox>(seite, "GroupBox64", {4, 152, 276, 100}, Gruppentitel(1564));
+    s.GroupBox64 = NeuesSteuerelement<QGroupBox>(seite, "GroupBox64", {4, 152, 276, 122}, Gruppentitel(1564));
     QGroupBox *kn = s.GroupBox64;
     s.Edit19 = NeuesSteuerelement<QLineEdit>(kn, "Edit19", {8, 18, 120, 22});
     s.Edit19->setToolTip(Sprachtext(56));
@@ -357,11 +360,11 @@ void Baue(TBaumseite &s, TForm1 &f)
     s.Shape53 = NeuesSteuerelement<TFormfeld>(kn, "Shape53", {240, 44, 26, 22});
     s.CheckBox4 = NeuesSteuerelement<QCheckBox>(kn, "CheckBox4", {8, 72, 120, 20}, Sprachtext(1568));
     s.CheckBox64 = NeuesSteuerelement<QCheckBox>(kn, "CheckBox64", {132, 72, 140, 20}, Sprachtext(1739) + QLatin1Char('!'));
-    s.CheckBox57 = NeuesSteuerelement<QCheckBox>(kn, "CheckBox57", {8, 72, 120, 20}, Sprachtext(1650));
-    s.CheckBox57->hide();
+    s.CheckBox57 = NeuesSteuerelement<QCheckBox>(kn, "CheckBox57", {8, 96, 262, 20}, Sprachtext(1650));
+    s.CheckBox57->setChecked(!Einstellungen.NurRechtsklickMenue);
 
     // Path designer.
-    s.GroupBox66 = NeuesSteuerelement<QGroupBox>(seite, "GroupBox66", {4, 254, 276, 104}, Gruppentitel(1565));
+    s.GroupBox66 = NeuesSteuerelement<QGroupBox>(seite, "GroupBox66", {4, 276, 276, 104}, Gruppentitel(1565));
     QGroupBox *pf = s.GroupBox66;
     s.Label153 = NeuesSteuerelement<QLabel>(pf, "Label153", {8, 18, 108, 20}, Sprachtext(1571));
     s.Edit30 = NeuesSteuerelement<QLineEdit>(pf, "Edit30", {118, 16, 62, 22});
@@ -390,15 +393,39 @@ void Baue(TBaumseite &s, TForm1 &f)
     s.Timer2->setSingleShot(true);
 
     // Until-type tree.
-    s.GroupBox85 = NeuesSteuerelement<QGroupBox>(seite, "GroupBox85", {4, 360, 276, 44}, Gruppentitel(1768));
-    s.CheckBox5 = NeuesSteuerelement<QCheckBox>(s.GroupBox85, "CheckBox5", {8, 18, 200, 20}, Sprachtext(1769));
+    s.GroupBox85 = NeuesSteuerelement<QGroupBox>(seite, "GroupBox85", {4, 382, 276, 44}, Gruppentitel(1768));
+    s.CheckBox5 = NeuesSteuerelement<QCheckBox>(s.GroupBox85, "CheckBox5", {8, 18, 180, 20}, Sprachtext(1769));
+    s.SpeedTipps = Knopf(s.GroupBox85, "SpeedTipps", {192, 16, 76, 22}, Sprachtext(1580));
 
     // Templates.
-    s.GroupBox68 = NeuesSteuerelement<QGroupBox>(seite, "GroupBox68", {4, 406, 276, 48}, Gruppentitel(1878));
+    s.GroupBox68 = NeuesSteuerelement<QGroupBox>(seite, "GroupBox68", {4, 428, 276, 120}, Gruppentitel(1878));
     s.ComboAuswahl = NeuesSteuerelement<QComboBox>(s.GroupBox68, "ComboAuswahl", {8, 18, 260, 22});
     for (int i = 1879; i <= 1882; ++i)
         s.ComboAuswahl->addItem(Sprachtext(i));
     s.ComboAuswahl->setCurrentIndex(2);
+    // The examples; the example library connects them by name.
+    struct TBeispielknopf
+    {
+        QToolButton *TBaumseite::*knopf;
+        const char *name;
+        QString text;
+    };
+    const TBeispielknopf beispiele[] = {
+        {&TBaumseite::SpeedUrnen, "SpeedUrnen", Sprachtext(1575)},
+        {&TBaumseite::SpeedProduktion, "SpeedProduktion", Sprachtext(1576)},
+        {&TBaumseite::SpeedGewinnspiel, "SpeedGewinnspiel", Sprachtext(1577)},
+        {&TBaumseite::SpeedZiege1, "SpeedZiege1", Sprachtext(1578) + QStringLiteral(" 1")},
+        {&TBaumseite::SpeedZiege2, "SpeedZiege2", Sprachtext(1578) + QStringLiteral(" 2")},
+        {&TBaumseite::SpeedGrammatik, "SpeedGrammatik", Sprachtext(1579)},
+        {&TBaumseite::SpeedButton211, "SpeedButton211", Sprachtext(1763) + QStringLiteral(" 1")},
+        {&TBaumseite::SpeedButton212, "SpeedButton212", Sprachtext(1763) + QStringLiteral(" 2")},
+    };
+    int i = 0;
+    for (const TBeispielknopf &b : beispiele) {
+        const QRect platz(8 + (i % 3) * 88, 46 + (i / 3) * 24, 84, 22);
+        s.*b.knopf = Knopf(s.GroupBox68, b.name, platz, b.text);
+        ++i;
+    }
 }
 
 void Verbinde(TBaumseite &s)
@@ -415,6 +442,7 @@ void Verbinde(TBaumseite &s)
     QObject::connect(s.CheckBox63, &QCheckBox::clicked, w, [] { CheckBox63Click(); });
     QObject::connect(s.CheckBox64, &QCheckBox::clicked, w, [] { CheckBox64Click(); });
     QObject::connect(s.PfadGestrichelt, &QCheckBox::clicked, w, [] { PfadGestricheltClick(); });
+    QObject::connect(s.CheckBox57, &QCheckBox::clicked, w, [] { CheckBox57Click(); });
     QObject::connect(s.ComboBox19, &QComboBox::currentIndexChanged, w, [] { ComboBox19Change(); });
     QObject::connect(s.SpeedButton145, &QToolButton::clicked, w, [] { SpeedButton145Click(); });
     QObject::connect(s.SpeedButton146, &QToolButton::clicked, w, [] { SpeedButton146Click(); });
@@ -425,7 +453,8 @@ void Verbinde(TBaumseite &s)
         {s.Speeddrunter, SpeeddrunterClick},     {s.Speednachfolger, SpeednachfolgerClick},
         {s.SpeedButton147, SpeedButton147Click}, {s.SpeedButton171, SpeedButton171Click},
         {s.SpeedFarbPfad, SpeedFarbPfadClick},   {s.SpeedButton151, SpeedButton151Click},
-        {s.SpeedButton173, SpeedButton173Click},
+        {s.SpeedButton173, SpeedButton173Click}, {s.SpeedButton144, SpeedButton144Click},
+        {s.SpeedTipps, SpeedTippsClick},
     };
     for (const auto &[knopf, befehl] : befehle)
         QObject::connect(knopf, &QToolButton::clicked, w, befehl);
@@ -457,6 +486,18 @@ void TFormfeld::paintEvent(QPaintEvent *)
         p.drawRect(r);
     else
         p.drawEllipse(r);
+}
+
+QToolButton *NeuerBaumknopf(QWidget *eltern, const char *name, QRect platz, const QString &text, bool schalter)
+{
+    auto *b = NeuesSteuerelement<QToolButton>(eltern, name, platz, text);
+    b->setCheckable(schalter);
+    return b;
+}
+
+QString Baumgruppentitel(int eintrag)
+{
+    return QLatin1Char(' ') + Sprachtext(eintrag) + QLatin1Char(' ');
 }
 
 void ZeichneLinienbreite(QPainter &p, const QRect &r, int index, TColor farbe)
@@ -771,6 +812,18 @@ void PfadGestricheltClick()
         k->ReserveInteger = an ? 1 : 0;
         Neuzeichnen();
     }
+}
+
+void CheckBox57Click()
+{
+    TBaumseite *s = Baumseite();
+    if (!s || !s->CheckBox57)
+        return;
+    const bool an = s->CheckBox57->isChecked();
+    Einstellungen.NurRechtsklickMenue = !an;
+    SpiegleHaken("CheckBox57", an);
+    if (Form1)
+        Form1->SpeichereEinstellung();
 }
 
 void SpeedButton145Click()

@@ -48,7 +48,7 @@ struct TBaumseite
     // Navigator.
     QToolButton *SpeedButton141 = nullptr, *SpeedButton142 = nullptr, *SpeedButton143 = nullptr,
                 *SpeedButton173 = nullptr, *SpeedButton174 = nullptr, *Speeddrueber = nullptr,
-                *Speeddrunter = nullptr, *Speednachfolger = nullptr;
+                *Speeddrunter = nullptr, *Speednachfolger = nullptr, *SpeedButton144 = nullptr;
     QLineEdit *Edit17 = nullptr, *Edit18 = nullptr;
     QLabel *Label150 = nullptr, *Label151 = nullptr;
     // Node designer.
@@ -66,7 +66,12 @@ struct TBaumseite
     QCheckBox *CheckBox63 = nullptr, *PfadGestrichelt = nullptr;
     // Until-type tree and templates.
     QCheckBox *CheckBox5 = nullptr;
+    QToolButton *SpeedTipps = nullptr;
     QComboBox *ComboAuswahl = nullptr;
+    // The examples of the group "Vorlagen und Beispiele".
+    QToolButton *SpeedUrnen = nullptr, *SpeedProduktion = nullptr, *SpeedGewinnspiel = nullptr,
+                *SpeedZiege1 = nullptr, *SpeedZiege2 = nullptr, *SpeedGrammatik = nullptr,
+                *SpeedButton211 = nullptr, *SpeedButton212 = nullptr;
     // The end of the blink of the current node: single shot, 150 ms.
     QTimer *Timer2 = nullptr;
 };
@@ -75,6 +80,12 @@ struct TBaumseite
 // width index + 1 in `farbe` from 5 pixels inside the left edge to 5 inside the right, half
 // the item's height below its top.
 void ZeichneLinienbreite(QPainter &p, const QRect &r, int index, TColor farbe);
+
+// A tool button of the designer (a toggle with `schalter`) and a group title " text ", for the
+// page and its twin.
+QToolButton *NeuerBaumknopf(QWidget *eltern, const char *name, QRect platz, const QString &text,
+                            bool schalter = false);
+QString Baumgruppentitel(int eintrag);
 
 // Creates the page in the main window's PanelStoch (once per main window) in `platz`.
 TBaumseite &ErzeugeBaumseite(TForm1 &f, const QRect &platz);
@@ -108,6 +119,8 @@ void CheckBox63Click();
 void CheckBox64Click();
 void ComboBox19Change();
 void PfadGestricheltClick();
+// "Auswahlmenü auch bei Linksklick (Tablet)": stored in the settings record.
+void CheckBox57Click();
 // Overline, white label, hide toggle of the current node.
 void SpeedButton145Click();
 void SpeedButton146Click();
@@ -124,12 +137,17 @@ void SpeedButton147Click(); // "Farbe Knoten"
 void SpeedButton171Click(); // "Farbe Rand"
 void SpeedFarbPfadClick();  // path "Farbe"
 void SpeedButton151Click(); // "Aktueller Knoten": the blink
+void SpeedButton144Click(); // "Zeige Pfade": the path table in a message
+void SpeedTippsClick();     // "Tipps": shows or closes the tips window
 void Timer2Timer();         // the end of the blink (150 ms later)
 void SpeedButton173Click(); // "Kopiere Design"
 // "Übertrage Design"; `mitWK` for the graph window's "übertragen mit WK".
 void SpeedButton174Click(bool mitWK = false);
 // The blink runs (TForm1.Timer2laeuft).
 bool BlinkenLaeuft();
+// After the node menu: picks are held off until the next tick of Timer2; a restore still due
+// stays due, so a menu closed within the blink leaves no inverted colours behind.
+void SperreNachMenue();
 
 // Predecessor checks of the parent edits on stage `s` (> 1) for the typed number `p`:
 // appending after the last node, or inserting at node `k`.

@@ -1,5 +1,7 @@
 #include "stochastics/graph_tree_controls.h"
 
+#include "stochastics/designer_graph.h"
+
 #include "document/document_globals.h"
 #include "platform/colors.h"
 #include "platform/core/numbers.h"
@@ -7,6 +9,7 @@
 #include "shell/text_table.h"
 #include "stochastics/distribution_arrays.h"
 #include "stochastics/page_switch.h"
+#include "stochastics/urn_dialog.h"
 #include "stochastics/urn_page.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
@@ -142,6 +145,7 @@ QIcon Pfeil(QStyle::StandardPixmap bild)
 
 void ErzeugeGrafikBaumregler()
 {
+    ErzeugeGrafikBaumdesigner();
     if (!Graphik || Element<QSlider>("TrackBar11"))
         return;
     // Sliders: in the left tool strip below the example show.
@@ -207,6 +211,7 @@ void ErzeugeGrafikBaumregler()
     QObject::connect(aktuell, &QCheckBox::clicked, pfad, [] { GrafikCheckBox7Click(); });
 
     ZeigeGrafikUrnenstart(Seite() == sUrne);
+    ErzeugeUrnendialogknopf();
     // The graph window may come after the urn page's last refresh: show the urn tree now.
     const TBaumDiagramm &b = Baumdiagramm;
     const std::pair<const char *, double> punkte[] = {

@@ -2,6 +2,7 @@
 
 #include "shell/services.h"
 #include "stochastics/axis_fitting.h"
+#include "stochastics/designer_graph.h"
 #include "stochastics/designer_page.h"
 #include "stochastics/distribution_pages.h"
 #include "stochastics/test_page.h"
@@ -20,4 +21,5 @@ void InstalliereStochastikDienste()
     d.SetzeZurueckBaum2 = [] { SetzeZurueckBaum2(); };
     d.AktualisiereBaum2 = [] { AktualisiereBaum2(); };
     d.Edit64Change = [] { Edit64Change(nullptr); };
+    d.Graphik_KnotenLoeschtaste = [](int x, int y) { return KnotenLoeschtaste(QPoint(x, y)); };
 }

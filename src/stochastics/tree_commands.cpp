@@ -230,6 +230,18 @@ TColor Komplementfarbe(TColor c)
     return ~c & 0xFFFFFF;
 }
 
+int Kinderzahl(const TBaumDiagramm &b, int s, int k)
+{
+    const int t = s + 1;
+    if (s < 0 || t >= b.Knoten.size() || t > 12)
+        return 0;
+    int n = 0;
+    for (int j = 1; j <= b.KnotenjeStufe[t] && j < b.Knoten[t].size(); ++j)
+        if (b.Knoten[t][j].Mutter == k)
+            ++n;
+    return n;
+}
+
 bool StarteBlinken(TBaumDiagramm &b, TBlinkspeicher &m)
 {
     TKnoten *n = AktuellerKnoten(b);

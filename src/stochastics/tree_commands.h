@@ -38,6 +38,9 @@ int NeuerKnotenOben(TBaumDiagramm &b, const TKnotenentwurf &e);
 int NeuerKnotenUnten(TBaumDiagramm &b, const TKnotenentwurf &e);
 int NeuerNachfolger(TBaumDiagramm &b, const TKnotenentwurf &e);
 
+// The number of nodes of stage s + 1 whose parent is node k of stage s.
+int Kinderzahl(const TBaumDiagramm &b, int s, int k);
+
 // "Zeige Pfade": one line per path with its node numbers from stage 0, each followed by two
 // blanks, lines ended by LF CR.
 QString Pfadtabellentext(const TBaumDiagramm &b);

@@ -9,6 +9,8 @@
 #include "stochastics/distribution_arrays.h"
 #include "stochastics/page_controls.h"
 #include "stochastics/page_switch.h"
+#include "stochastics/urn_dialog.h"
+#include "stochastics/urn_inputs.h"
 #include "stochastics/urn_simulation.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
@@ -44,20 +46,10 @@ namespace {
 TUrnenseite *gUrne = nullptr;
 QPointer<TForm1> gUrneForm;
 
-constexpr TColor kGueltig = 0xC8FFE6;
-constexpr TColor kUngueltig = 0xC8E6FF;
-
 void Neuzeichnen()
 {
     if (Graphik)
         Graphik->GraphikResize();
-}
-
-void SetzeGrund(QWidget *w, TColor farbe)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, ColorToQColor(farbe));
-    w->setPalette(p);
 }
 
 void SetzeSchriftfarbe(QWidget *w, TColor farbe)
@@ -72,16 +64,6 @@ void SetzeSchriftfarbe(QWidget *w, TColor farbe)
 TColor Schriftfarbe(QWidget *w)
 {
     return QColorToColor(w->palette().color(QPalette::Text));
-}
-
-// An integer from an edit within [von, bis].
-std::optional<qint32> LiesGanzzahl(const QString &text, qint32 von, qint32 bis)
-{
-    bool ok = false;
-    const qint64 wert = text.trimmed().toLongLong(&ok);
-    if (!ok || wert < von || wert > bis)
-        return std::nullopt;
-    return static_cast<qint32>(wert);
 }
 
 bool &Beschriftungsfeld(int i)
@@ -128,7 +110,7 @@ void ZeigeSorte(TUrnenseite &s, int i)
     const QSignalBlocker a(s.EditAnz[i]), e(s.EditEreig[i]), w(s.SBweiss[i]), q(s.SBEditEreig[i]);
     s.EditAnz[i]->setText(QString::number(k.Anzahl));
     s.EditEreig[i]->setText(k.Text);
-    SetzeGrund(s.EditEreig[i], k.Farbe);
+    SetzeEditgrund(s.EditEreig[i], k.Farbe);
     SetzeSchriftfarbe(s.EditEreig[i], Beschriftungsfarbe(i));
     s.SBweiss[i]->setChecked(k.TextWeiss);
     SetzeSchriftfarbe(s.SBEditEreig[i], Beschriftungsfarbe(i) == clBlack ? clBlack : clSilver);
@@ -231,15 +213,17 @@ void Verbinde(TUrnenseite &s)
             TUrnenseite *u = Urnenseite();
             if (!u)
                 return;
-            const auto wert = LiesGanzzahl(text, 0, kMaxKugelnJeSorte);
-            SetzeGrund(u->EditAnz[i], wert ? kGueltig : kUngueltig);
+            const auto wert = LiesUrnenzahl(text, 0, kMaxKugelnJeSorte);
+            SetzeEditgrund(u->EditAnz[i], wert ? kUrneGueltig : kUrneUngueltig);
             if (!wert)
                 return;
             Baumdiagramm.Kugel[i].Anzahl = *wert;
+            SpiegleInBaumDlg(u->EditAnz[i]->objectName(), text);
             Neuzeichnen();
         });
         QObject::connect(s.EditEreig[i], &QLineEdit::textChanged, s.Seite, [i](const QString &text) {
             Baumdiagramm.Kugel[i].Text = text;
+            SpiegleInBaumDlg(QStringLiteral("EditEreig%1").arg(i), text);
             Neuzeichnen();
         });
         QObject::connect(s.SBEditEreig[i], &QToolButton::clicked, s.Seite, [i] { SBEditEreig1Click(i); });
@@ -254,25 +238,28 @@ void Verbinde(TUrnenseite &s)
     for (int n = 1; n <= 3; ++n) {
         QObject::connect(s.EditPfade[n], &QLineEdit::textChanged, s.Seite, [n](const QString &text) {
             Markenliste(n) = text;
+            SpiegleInBaumDlg(QStringLiteral("EditPfade%1").arg(n), text);
             Neuzeichnen();
         });
         QObject::connect(s.CheckFarbe[n], &QCheckBox::toggled, s.Seite, [n](bool an) {
             Markenschalter(n) = an;
+            SpiegleInBaumDlg(QStringLiteral("CheckFarbe%1").arg(n), an);
             Neuzeichnen();
         });
         QObject::connect(s.SBFarbe[n], &QToolButton::clicked, s.Seite, [n] { SBFarbe1Click(n); });
     }
     for (int i = 0; i < 10; ++i)
-        QObject::connect(s.Beschriftung[i], &QCheckBox::toggled, s.Seite, [i](bool an) {
+        QObject::connect(s.Beschriftung[i], &QCheckBox::toggled, s.Seite, [i, name = s.Beschriftung[i]->objectName()](bool an) {
             Beschriftungsfeld(i) = an;
+            SpiegleInBaumDlg(name, an);
             Neuzeichnen();
         });
     QObject::connect(s.Edit13, &QLineEdit::textChanged, s.Seite, [](const QString &text) {
         TUrnenseite *u = Urnenseite();
         if (!u)
             return;
-        const auto wert = LiesGanzzahl(text, 1, 1000001);
-        SetzeGrund(u->Edit13, wert ? kGueltig : kUngueltig);
+        const auto wert = LiesUrnenzahl(text, 1, 1000001);
+        SetzeEditgrund(u->Edit13, wert ? kUrneGueltig : kUrneUngueltig);
         if (!wert)
             return;
         Baumdiagramm.Simulationsversuche = *wert;
@@ -302,6 +289,7 @@ TUrnenseite &ErzeugeUrnenseite(TForm1 &f, const QRect &platz)
     gUrne->Seite->setGeometry(platz);
     Baue(*gUrne);
     Verbinde(*gUrne);
+    ErzeugeBaumDlg(&f);
     AktualisiereBaumdiagramm();
     QObject::connect(&f, &QObject::destroyed, [] {
         delete gUrne;
@@ -368,12 +356,14 @@ void AktualisiereBaumdiagramm()
             const QSignalBlocker auch(e);
             e->setText(s->Edit13->text());
         }
+    AktualisiereBaumDlg();
 }
 
 void ComboBoxZiehChange()
 {
     if (TUrnenseite *s = Urnenseite())
         Baumdiagramm.Stufen = s->ComboBoxZieh->currentIndex() + 1;
+    AktualisiereBaumDlg();
     Neuzeichnen();
 }
 
@@ -381,6 +371,7 @@ void RadioButtonMitClick()
 {
     if (TUrnenseite *s = Urnenseite())
         Baumdiagramm.MitZurueckLegen = s->RadioButtonMit->isChecked();
+    AktualisiereBaumDlg();
     Neuzeichnen();
 }
 
@@ -409,6 +400,7 @@ void SBEditEreig1Click(int sorte)
     if (!s || i < 1 || i > 6)
         return;
     Baumdiagramm.Kugel[i].TextQuer = s->SBEditEreig[i]->isChecked();
+    AktualisiereBaumDlg();
     Neuzeichnen();
 }
 
@@ -421,6 +413,7 @@ void SBweiss1Click(int sorte)
     Baumdiagramm.Kugel[i].TextWeiss = s->SBweiss[i]->isChecked();
     for (int j = 1; j <= 6; ++j)
         ZeigeSorte(*s, j);
+    AktualisiereBaumDlg();
     Neuzeichnen();
 }
 
@@ -435,6 +428,7 @@ void SBFarbe1Click(int gruppe)
     SetzeSchriftfarbe(s->EditPfade[gruppe], farbe);
     SetzeSchriftfarbe(s->SBFarbe[gruppe], farbe);
     Markenfarbe(gruppe) = farbe;
+    AktualisiereBaumDlg();
     Neuzeichnen();
 }
 
@@ -449,7 +443,7 @@ void SpeedButton184Click(int sorte)
         ZeigeSorte(*s, sorte);
         if (QWidget *zwilling = GibFormular(QStringLiteral("BaumDlg")))
             if (auto *e = zwilling->findChild<QLineEdit *>(s->EditEreig[sorte]->objectName()))
-                SetzeGrund(e, farbe);
+                SetzeEditgrund(e, farbe);
     }
     Neuzeichnen();
 }
@@ -476,17 +470,18 @@ void SpeedButton129Click()
     d.Memo1->setPlainText(ergebnis.Zeile);
     d.Label2->setText(QString::number(b.summe));
     d.Label5->setText(Sprachtext(1537) + QLatin1Char(' ') + Sprachtext(1538) + QLatin1Char(' ') + QString::number(b.AnzahlKisten));
-    const bool stochastik = Form1 && Form1->TabSet1 && Form1->TabSet1->currentIndex() == 2;
-    d.SpeedButton126->setEnabled(stochastik);
-    d.SpeedButton1->setEnabled(!stochastik);
+    d.SetzeKnoepfe();
     d.show();
+    // In the module "Daten" the new result goes into the histograms at once.
+    if (Form1 && Form1->TabSet1 && Form1->TabSet1->currentIndex() == 3)
+        d.SpeedButton126Click();
 }
 
 TUebernahmeDlg::TUebernahmeDlg(QWidget *eltern) : QDialog(eltern, Qt::Tool)
 {
     setObjectName(QStringLiteral("UebernahmeDlg"));
     setWindowTitle(Sprachtext(1535));
-    resize(300, 170);
+    resize(300, 264);
     Label1 = NeuesSteuerelement<QLabel>(this, "Label1", {8, 8, 200, 18}, Sprachtext(1536));
     Label2 = NeuesSteuerelement<QLabel>(this, "Label2", {210, 8, 80, 18});
     Label5 = NeuesSteuerelement<QLabel>(this, "Label5", {8, 30, 284, 18});
@@ -497,17 +492,17 @@ TUebernahmeDlg::TUebernahmeDlg(QWidget *eltern) : QDialog(eltern, Qt::Tool)
     RadioGroup1Items[0]->setGeometry(8, 18, 270, 18);
     RadioGroup1Items[1] = new QRadioButton(Sprachtext(1541), RadioGroup1);
     RadioGroup1Items[1]->setGeometry(8, 38, 270, 18);
-    // The transfer into the data module's histograms is not part of the program yet: the
-    // group and its two buttons stay hidden.
-    RadioGroup1->hide();
-    SpeedButton126 = NeuesSteuerelement<QToolButton>(this, "SpeedButton126", {8, 200, 130, 22}, Sprachtext(1542));
-    SpeedButton126->hide();
-    SpeedButton1 = NeuesSteuerelement<QToolButton>(this, "SpeedButton1", {150, 200, 130, 22}, Sprachtext(1676));
-    SpeedButton1->hide();
-    SpeedButton129 = NeuesSteuerelement<QToolButton>(this, "SpeedButton129", {8, 138, 130, 24}, Sprachtext(79));
+    RadioGroup1Items[0]->setChecked(true);
+    for (QRadioButton *r : RadioGroup1Items)
+        QObject::connect(r, &QRadioButton::clicked, this, [this] { RadioGroup1Click(); });
+    SpeedButton126 = NeuesSteuerelement<QToolButton>(this, "SpeedButton126", {8, 202, 138, 24}, Sprachtext(1542));
+    QObject::connect(SpeedButton126, &QToolButton::clicked, this, [this] { SpeedButton126Click(); });
+    SpeedButton1 = NeuesSteuerelement<QToolButton>(this, "SpeedButton1", {154, 202, 138, 24}, Sprachtext(1676));
+    QObject::connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+    SpeedButton129 = NeuesSteuerelement<QToolButton>(this, "SpeedButton129", {8, 232, 138, 24}, Sprachtext(79));
     QObject::connect(SpeedButton129, &QToolButton::clicked, this, [] { SpeedButton129Click(); });
-    OKBtn = NeuesSteuerelement<QToolButton>(this, "OKBtn", {190, 138, 100, 24}, Sprachtext(336));
-    QObject::connect(OKBtn, &QToolButton::clicked, this, &QDialog::close);
+    OKBtn = NeuesSteuerelement<QToolButton>(this, "OKBtn", {192, 232, 100, 24}, Sprachtext(336));
+    QObject::connect(OKBtn, &QToolButton::clicked, this, [this] { OKBtnClick(); });
     UebernahmeDlg = this;
     QObject::connect(this, &QObject::destroyed, [] { UebernahmeDlg = nullptr; });
 }

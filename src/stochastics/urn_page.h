@@ -69,9 +69,8 @@ void SpeedButton129Click();
 // path colours of the designer (replaceable, so tests answer it): true on OK.
 extern std::function<bool(QWidget *eltern, TColor &farbe)> WaehleMarkenfarbe;
 
-// The summary of a simulation run: the hits of the counted paths, their total and the title;
-// its buttons that carry the results into the data module stay hidden until that transfer
-// exists.
+// The summary of a simulation run: the hits of the counted paths, their total and the title,
+// and the transfer of the result into the module "Daten" (stochastics/tree_transfer.cpp).
 class TUebernahmeDlg : public QDialog
 {
 public:
@@ -83,6 +82,25 @@ public:
     QPlainTextEdit *Memo1 = nullptr;
     QToolButton *SpeedButton126 = nullptr, *SpeedButton1 = nullptr, *SpeedButton129 = nullptr;
     QToolButton *OKBtn = nullptr;
+
+    // The graph window's extents when the histograms were shown, put back by "Zum
+    // Baumdiagramm"; the kind of the transfer while it runs (0 none, 1 "h und p", 2 "H und n*p").
+    int u1 = 0, u2 = 0, v1 = 0, v2 = 0;
+    int trageindex = 0;
+
+    // "Zeige Histogramm" (also the radio group in the module "Daten" and the simulation there).
+    void SpeedButton126Click();
+    void RadioGroup1Click();
+    // "Zum Baumdiagramm".
+    void SpeedButton1Click();
+    void OKBtnClick();
+    // In the module "Stochastik" "Zeige Histogramm" can be used, in the others "Zum Baumdiagramm".
+    void SetzeKnoepfe();
+
+protected:
+    // Closing in the module "Daten" asks whether to go back to the tree; "Ja" keeps the dialog
+    // open and goes back.
+    void closeEvent(QCloseEvent *ereignis) override;
 };
 extern TUebernahmeDlg *UebernahmeDlg;
 // The summary window, created on first use.

@@ -37,6 +37,7 @@ class TFunktion;
 class TGraphik;
 class TModulTabSet;
 
+class TSymbolfeld;
 class TForm1 : public QWidget, private AngleModeSource
 {
     Q_OBJECT
@@ -182,6 +183,13 @@ public:
     // The keyboard buttons and the symbol panel's buttons; the sender selects the token.
     void ClickButton(QObject *Sender);
     void BitBtnEintrag(QObject *Sender);
+    // The family panel's symbol panel: the toggle "Sonderzeichen" shows it while down, its
+    // close button releases the toggle, its delete button deletes left of the caret.
+    void SpeedButton225Click(QObject *Sender = nullptr);
+    void SpeedButton228Click(QObject *Sender = nullptr);
+    void BitBtn5Click(QObject *Sender = nullptr);
+    TSymbolfeld *PanelSonderzeichen = nullptr;
+    QToolButton *SpeedButton225 = nullptr;
     // Shows the head and variable buttons of the keyboard that the current row's kind offers.
     void Tastaturanpassen();
     QFrame *PanelFkt = nullptr;

@@ -13,6 +13,7 @@
 #include "shell/help_link.h"
 #include "shell/services.h"
 #include "shell/shell_routines.h"
+#include "shell/symbol_keypad.h"
 #include "shell/text_table.h"
 #include "windows/control_table.h"
 #include "windows/graph_window.h"
@@ -20,6 +21,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -224,6 +226,25 @@ void TForm1::ErzeugeEingabehilfen()
     connect(Bog, &QToolButton::clicked, this, [this] { BogClick(Bog); });
     connect(Bog2, &QToolButton::clicked, this, [this] { Bog2Click(Bog2); });
 
+    // The symbol panel opens over the parameter rows and its own toggle, right above the
+    // formula edit it writes into; its close button releases the toggle.
+    SpeedButton225 = new QToolButton(GroupBox67);
+    SpeedButton225->setObjectName(QStringLiteral("SpeedButton225"));
+    SpeedButton225->setCheckable(true);
+    SpeedButton225->setText(Sprachtext(1973));
+    SpeedButton225->setGeometry(166, 118, 106, 22);
+    QFont klein = SpeedButton225->font();
+    klein.setPointSizeF(klein.pointSizeF() - 1);
+    SpeedButton225->setFont(klein);
+    connect(SpeedButton225, &QToolButton::clicked, this,
+            [this] { SpeedButton225Click(SpeedButton225); });
+    PanelSonderzeichen = new TSymbolfeld(GroupBox67);
+    PanelSonderzeichen->move(78, 0);
+    PanelSonderzeichen->hide();
+    PanelSonderzeichen->beiSymbol = [this](QObject *knopf) { BitBtnEintrag(knopf); };
+    PanelSonderzeichen->beiLoeschen = [this](QObject *knopf) { BitBtn5Click(knopf); };
+    PanelSonderzeichen->beiSchliessen = [this](QObject *knopf) { SpeedButton228Click(knopf); };
+
     // The function library menu; the one-term inserts behind its items come with the example
     // library, until then the items are disabled.
     PopupMenu1 = new QMenu(this);
@@ -303,6 +324,24 @@ void TForm1::BitBtnEintrag(QObject *Sender)
         return;
     }
     SchreibeEin(ziel, token);
+}
+
+void TForm1::SpeedButton225Click(QObject *)
+{
+    PanelSonderzeichen->setVisible(SpeedButton225->isChecked());
+    if (PanelSonderzeichen->isVisible())
+        PanelSonderzeichen->raise();
+}
+
+void TForm1::SpeedButton228Click(QObject *)
+{
+    SpeedButton225->setChecked(false);
+    PanelSonderzeichen->hide();
+}
+
+void TForm1::BitBtn5Click(QObject *)
+{
+    LoescheLinksVomCursor(edit1gek ? Editfkt4 : Edit1p);
 }
 
 void TForm1::BogClick(QObject *)

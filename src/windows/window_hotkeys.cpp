@@ -299,6 +299,12 @@ bool TGraphik::FormKeyDown(QObject *Sender, int &Key, TUmschaltung Shift)
             return true;
         genommen |= Form1->FuehreTastenaktionAus(true, a, Sender);
     }
+    // The Delete key on a node of the designer tree asks and deletes it.
+    if (Key == VK::Delete && aufZeichnung) {
+        const auto &knoten = Dienste().Graphik_KnotenLoeschtaste;
+        if (knoten && knoten(zeiger.x() - L, zeiger.y() - T))
+            return true;
+    }
     // 3: the keyboard cursor.
     if (!aufZeichnung)
         return genommen;

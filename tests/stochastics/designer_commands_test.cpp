@@ -220,16 +220,7 @@ TEST_F(Knotenbefehlseite, StructureButtonsFollowTheDesigner)
 
 TEST_F(Knotenbefehlseite, ParentEditsOnAStageWithThreeParents)
 {
-    // Three nodes on stage 1; the last node of stage 2 hangs at node 2.
-    TBaumDiagramm &b = Baumdiagramm2;
-    b.Knoten[1].append(b.Knoten[1][2]);
-    b.KnotenjeStufe[1] = 3;
-    b.Knoten[2].resize(4);
-    b.KnotenjeStufe[2] = 3;
-    b.Knoten[2][3].Mutter = 2;
-    b.Stufen = 2;
-    b.Stufeindex = 2;
-    b.Knotenindex = 1;
+    DreiElternAufStufeZwei();
     Aktualisiere();
     const std::pair<const char *, TColor> faelle[] = {
         {"1", 0xC8E6FF}, {"2", 0xC8FFE6}, {"3", 0xC8FFE6}, {"4", 0xC8E6FF}};

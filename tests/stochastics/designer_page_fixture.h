@@ -76,6 +76,21 @@ protected:
 
     void Aktualisiere() { Rufe(Dienste().AktualisiereBaum2); }
 
+    // Three nodes on stage 1, three on stage 2 with the last one under node 2; stage 2 is
+    // the last stage and node 2.1 the current node.
+    static void DreiElternAufStufeZwei()
+    {
+        TBaumDiagramm &b = Baumdiagramm2;
+        b.Knoten[1].append(b.Knoten[1][2]);
+        b.KnotenjeStufe[1] = 3;
+        b.Knoten[2].resize(4);
+        b.KnotenjeStufe[2] = 3;
+        b.Knoten[2][3].Mutter = 2;
+        b.Stufen = 2;
+        b.Stufeindex = 2;
+        b.Knotenindex = 1;
+    }
+
     TBaumseite *s = nullptr;
     int fragen = 0;
     int antwort = ModalJa;

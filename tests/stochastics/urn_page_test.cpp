@@ -1,6 +1,5 @@
-#include "stochastics/urn_page.h"
+#include "urn_fixture.h"
 
-#include "distribution_fixture.h"
 #include "document/document_globals.h"
 #include "shell/services.h"
 #include "shell/text_table.h"
@@ -23,50 +22,6 @@
 #include <QToolButton>
 
 namespace {
-
-class UrnenseiteTest : public Verteilungstest
-{
-protected:
-    void SetUp() override
-    {
-        Verteilungstest::SetUp();
-        m_baum = Baumdiagramm;
-        m_texte = Sprachtexte;
-        m_frage = FrageZuruecksetzen;
-        m_farbe = WaehleMarkenfarbe;
-        FuelleSprachtexte(LiesSprachliste(0));
-        FrageZuruecksetzen = [](const QString &) { return false; };
-        ErzeugeBeideFenster(false);
-        InstalliereStochastikDienste();
-        Form1->TabSet1->setCurrentIndex(2);
-        ASSERT_NE(Verteilungsseiten(), nullptr);
-        s = Urnenseite();
-        ASSERT_NE(s, nullptr);
-        Rufe(Dienste().SetzeZurueckBaumdiagramm);
-        Rufe(Dienste().AktualisiereBaumdiagramm);
-        WaehleStochastikseite(sUrne, nullptr);
-        SetzeZufallssaat(12345);
-    }
-    void TearDown() override
-    {
-        delete UebernahmeDlg;
-        LoescheBeideFenster();
-        WaehleMarkenfarbe = m_farbe;
-        FrageZuruecksetzen = m_frage;
-        Sprachtexte = m_texte;
-        Baumdiagramm = m_baum;
-        SetzeZufallssaat(std::random_device{}());
-        Verteilungstest::TearDown();
-    }
-
-    TUrnenseite *s = nullptr;
-
-private:
-    TBaumDiagramm m_baum;
-    std::array<QString, SprachtexteAnzahl> m_texte;
-    std::function<bool(const QString &)> m_frage;
-    std::function<bool(QWidget *, TColor &)> m_farbe;
-};
 
 TEST_F(UrnenseiteTest, ResetAndRefreshShowTheDefaultUrn)
 {
@@ -167,8 +122,9 @@ TEST_F(UrnenseiteTest, StartSimulatesTheCurrentUrnAndShowsTheSummary)
     EXPECT_EQ(UebernahmeDlg->Label2->text(), QStringLiteral("100000"));
     EXPECT_TRUE(UebernahmeDlg->Label5->text().endsWith(QStringLiteral(" 4")));
     EXPECT_EQ(UebernahmeDlg->Memo1->toPlainText().split(QLatin1Char(' '), Qt::SkipEmptyParts).size(), 4);
-    EXPECT_TRUE(UebernahmeDlg->SpeedButton126->isHidden());
-    EXPECT_TRUE(UebernahmeDlg->SpeedButton1->isHidden());
+    // In the module "Stochastik" the histograms can be shown, the way back is for "Daten".
+    EXPECT_TRUE(UebernahmeDlg->SpeedButton126->isEnabled());
+    EXPECT_FALSE(UebernahmeDlg->SpeedButton1->isEnabled());
     EXPECT_TRUE(UebernahmeDlg->RadioGroup1Items[0]->isChecked());
 
     // The same seed gives the same hits; "abs. Häufigkeit" alone stays as it is.

@@ -6,6 +6,7 @@
 #include "functions/function_rows.h"
 #include "platform/core/numbers.h"
 #include "platform/fonts.h"
+#include "shell/symbol_keypad.h"
 #include "windows/module_tab_set.h"
 
 #include <QAbstractButton>
@@ -153,6 +154,38 @@ void PruefeGeschwister(QWidget *eltern, const QString &wo, QStringList &fehler)
     }
 }
 
+TEST_F(Funktionsfeld, SymbolPanelWritesIntoTheFormulaEdit)
+{
+    Art(4);
+    ASSERT_TRUE(f().GroupBox67->isVisibleTo(&f()));
+    EXPECT_FALSE(f().PanelSonderzeichen->isVisibleTo(&f()));
+    f().SpeedButton225->click();
+    ASSERT_TRUE(f().PanelSonderzeichen->isVisibleTo(&f()));
+    // It leaves the formula edit uncovered.
+    EXPECT_FALSE(f().PanelSonderzeichen->geometry().intersects(f().Editfkt4->geometry()));
+
+    const auto knopf = [&](const char *name) {
+        auto *k = f().PanelSonderzeichen->findChild<QAbstractButton *>(QLatin1String(name));
+        EXPECT_TRUE(k) << name;
+        return k;
+    };
+    f().edit1gek = true;
+    f().Editfkt4->setText(QStringLiteral("f(x) = a*x"));
+    f().Editfkt4->setSelection(7, 1);
+    knopf("BitBtnAlpha")->click();
+    knopf("BitBtnt1")->click();
+    EXPECT_EQ(f().Editfkt4->text(), QStringLiteral("f(x) = α₁*x"));
+    EXPECT_EQ(f().Editfkt4->cursorPosition(), 9);
+    knopf("BitBtn5")->click();
+    EXPECT_EQ(f().Editfkt4->text(), QStringLiteral("f(x) = α*x"));
+    // The term reaches the row through the edits' own change handlers.
+    EXPECT_EQ(f().Edit1->text(), QStringLiteral("f(x) = α*x"));
+
+    knopf("SpeedButton228")->click();
+    EXPECT_FALSE(f().PanelSonderzeichen->isVisibleTo(&f()));
+    EXPECT_FALSE(f().SpeedButton225->isChecked());
+}
+
 TEST_F(Funktionsfeld, ShownControlsNeitherOverlapNorCutTheirTexts)
 {
     // The accessory group at the bottom of the panel, as the overview dialog adds it.
@@ -171,7 +204,8 @@ TEST_F(Funktionsfeld, ShownControlsNeitherOverlapNorCutTheirTexts)
                                        .arg(QString::fromUtf8(gleichung));
                 for (QWidget *eltern : {static_cast<QWidget *>(f().Panel1),
                                         static_cast<QWidget *>(f().PanelFkt),
-                                        static_cast<QWidget *>(f().PanelFunkX)})
+                                        static_cast<QWidget *>(f().PanelFunkX),
+                                        static_cast<QWidget *>(f().GroupBox67)})
                     if (eltern->isVisibleTo(&f()))
                         PruefeGeschwister(eltern, wo, fehler);
             }

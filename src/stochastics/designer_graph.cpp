@@ -1,0 +1,389 @@
+#include "stochastics/designer_graph.h"
+
+#include "document/document_globals.h"
+#include "shell/settings_record.h"
+#include "shell/text_table.h"
+#include "stochastics/delete_question.h"
+#include "stochastics/designer_page.h"
+#include "stochastics/designer_tree.h"
+#include "stochastics/designer_twin.h"
+#include "stochastics/page_controls.h"
+#include "stochastics/page_switch.h"
+#include "stochastics/tree_commands.h"
+#include "stochastics/tree_tips.h"
+#include "stochastics/distribution_arrays.h"
+#include "windows/module_tab_set.h"
+#include "windows/graph_window.h"
+#include "windows/main_window.h"
+#include "windows/paint_box.h"
+
+#include <QAction>
+#include <QSignalBlocker>
+
+#include <cmath>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
+
+std::function<void(TFrageDlg &)> ZeigeLoeschfrage = [](TFrageDlg &d) { d.exec(); };
+
+namespace {
+
+constexpr int kModulStochastik = 2;
+
+QPointer<TGraphik> gFuer;
+QPoint gPointPopup;
+int gCounterA = 0;
+
+bool AufBaumseite()
+{
+    return Form1 && Form1->TabSet1 && Form1->TabSet1->currentIndex() == kModulStochastik
+           && Form1->PageControlStochU1 && Form1->PageControlStochU1->currentIndex() == sBaum;
+}
+
+bool BaumHatKnoten()
+{
+    return Baumdiagramm2.KnotenjeStufe[0] > 0 && !Baumdiagramm2.Knoten.isEmpty();
+}
+
+template <typename T>
+T *ImGraph(const char *name)
+{
+    return Graphik ? Graphik->findChild<T *>(QLatin1String(name)) : nullptr;
+}
+
+// The three pictures of the flash: a burst of rays, large, medium and small.
+QPixmap Blitzbild(int stufe)
+{
+    QPixmap bild(32, 32);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF m(16, 16);
+    const double aussen = 15 - 4 * stufe, innen = 4 + stufe;
+    p.setPen(QPen(QColor(255, 200, 0), 2));
+    for (int i = 0; i < 8; ++i) {
+        const double w = i * 3.14159265358979 / 4;
+        p.drawLine(m + QPointF(innen * std::cos(w), innen * std::sin(w)),
+                   m + QPointF(aussen * std::cos(w), aussen * std::sin(w)));
+    }
+    p.setBrush(QColor(255, 255, 200));
+    p.drawEllipse(m, innen, innen);
+    return bild;
+}
+
+QLabel *Blitz(const char *name)
+{
+    return ImGraph<QLabel>(name);
+}
+
+// Watches the paint box for presses on the designer tree's nodes.
+class TKnotenmaus : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *ziel, QEvent *e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress && AufBaumseite()) {
+            auto *m = static_cast<QMouseEvent *>(e);
+            if (m->button() == Qt::LeftButton || m->button() == Qt::RightButton)
+                KnotenMausdruck(m->position().toPoint(), m->button() == Qt::RightButton);
+        }
+        return QObject::eventFilter(ziel, e);
+    }
+};
+
+// The graph window's page of the designer follows the page "Baum" of the main window.
+class TSeitenfolger : public QObject
+{
+public:
+    TSeitenfolger(QWidget *seite, QObject *eltern) : QObject(eltern), m_seite(seite) {}
+
+protected:
+    bool eventFilter(QObject *ziel, QEvent *e) override
+    {
+        if (m_seite && (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent))
+            m_seite->setVisible(e->type() == QEvent::ShowToParent);
+        return QObject::eventFilter(ziel, e);
+    }
+
+private:
+    QPointer<QWidget> m_seite;
+};
+
+void BaueSeite(TGraphik &g)
+{
+    QWidget *rahmen = g.PageControlStochGra;
+    if (!rahmen || rahmen->findChild<QWidget *>(QStringLiteral("TabSheet9")))
+        return;
+    auto *seite = NeuesSteuerelement<QWidget>(rahmen, "TabSheet9", {0, 24, rahmen->width(), rahmen->height() - 24});
+    const int w = (rahmen->width() - 8) / 3;
+    auto platz = [w](int i) { return QRect(2 + (i % 3) * (w + 2), 1 + (i / 3) * 19, w, 18); };
+    QToolButton *designer = NeuerBaumknopf(seite, "SpeedButton113", platz(0), Sprachtext(1627));
+    QObject::connect(designer, &QToolButton::clicked, seite, [] { GrafikSpeedButton113Click(); });
+    QToolButton *tipps = NeuerBaumknopf(seite, "SpeedTipps", platz(1), Sprachtext(1656));
+    QObject::connect(tipps, &QToolButton::clicked, seite, [] { SpeedTippsClick(); });
+    QToolButton *aktuell = NeuerBaumknopf(seite, "SpeedButton151", platz(2), Sprachtext(1653));
+    QObject::connect(aktuell, &QToolButton::clicked, seite, [] { SpeedButton151Click(); });
+    const std::pair<const char *, QString> beispiele[] = {
+        {"SpeedUrnen", Sprachtext(1575)},
+        {"SpeedProduktion", Sprachtext(1576)},
+        {"SpeedGewinnspiel", Sprachtext(1577)},
+        {"SpeedZiege1", Sprachtext(1578) + QStringLiteral(" 1")},
+        {"SpeedZiege2", Sprachtext(1578) + QStringLiteral(" 2")},
+        {"SpeedGrammatik", Sprachtext(1579)},
+    };
+    int i = 3;
+    for (const auto &[name, text] : beispiele)
+        NeuerBaumknopf(seite, name, platz(i++), text);
+    seite->setVisible(AufBaumseite());
+    if (TBaumseite *s = Baumseite())
+        s->Seite->installEventFilter(new TSeitenfolger(seite, s->Seite));
+}
+
+void BaueBlitz(TGraphik &g)
+{
+    if (!g.PaintBox1 || Blitz("camera"))
+        return;
+    QWidget *eltern = g.PaintBox1->parentWidget();
+    const char *namen[] = {"camera", "camera2", "camera3"};
+    for (int i = 0; i < 3; ++i) {
+        auto *l = new QLabel(eltern);
+        l->setObjectName(QLatin1String(namen[i]));
+        l->setPixmap(Blitzbild(2 - i));
+        l->setGeometry(0, 0, 32, 32);
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        l->hide();
+    }
+    auto *timer = new QTimer(&g);
+    timer->setObjectName(QStringLiteral("Klickblitz"));
+    timer->setInterval(30);
+    QObject::connect(timer, &QTimer::timeout, &g, [] { KlickblitzTimer(); });
+}
+
+// The steps of the node menu that follow the tree's state before it opens.
+void StimmeMenueAb()
+{
+    TBaumseite *s = Baumseite();
+    QAction *verbergen = ImGraph<QAction>("verstecken1");
+    if (verbergen)
+        verbergen->setText(Sprachtext(s && s->SpeedButton148 && s->SpeedButton148->isChecked() ? 380 : 1667));
+}
+
+} // namespace
+
+QPoint &pointpopup()
+{
+    return gPointPopup;
+}
+
+QMenu &GibPopupKnoten()
+{
+    if (auto *m = ImGraph<QMenu>("PopupKnoten"))
+        return *m;
+    auto *m = new QMenu(Graphik);
+    m->setObjectName(QStringLiteral("PopupKnoten"));
+    auto eintrag = [](QMenu *menue, const char *name, int text, const std::function<void()> &tun) {
+        auto *a = menue->addAction(Sprachtext(text));
+        a->setObjectName(QLatin1String(name));
+        QObject::connect(a, &QAction::triggered, menue, tun);
+        return a;
+    };
+    auto unter = [m](const char *name, int text) {
+        auto *u = m->addMenu(Sprachtext(text));
+        u->menuAction()->setObjectName(QLatin1String(name));
+        // Opening a group says "blop".
+        QObject::connect(u, &QMenu::aboutToShow, u, [] { SpieleKlang(QStringLiteral("blop")); });
+        return u;
+    };
+    const bool waag = Baumdiagramm2.waagerecht;
+    QMenu *erzeugen = unter("Knotenerzeugen1", 1640);
+    eintrag(erzeugen, "Menudrueber", waag ? 1641 : 1647, [] { SpeeddrueberClick(); });
+    eintrag(erzeugen, "Menudrunter", waag ? 1642 : 1648, [] { SpeeddrunterClick(); });
+    eintrag(erzeugen, "menunachfolger", 1643, [] { SpeednachfolgerClick(); });
+    QMenu *weg = unter("Knotenerzeugen2", 1665);
+    eintrag(weg, "verstecken1", 1667, [] { verstecken1Click(); });
+    eintrag(weg, "menuloeschen", 1246, [] { menuloeschenClick(); });
+    QMenu *design = unter("Design1", 1645);
+    eintrag(design, "menukopieren", 1649, [] { SpeedButton173Click(); });
+    eintrag(design, "menuuebertr", 1646, [] { SpeedButton174Click(false); })->setEnabled(KnotenDesignKopiert);
+    eintrag(design, "menuuebertr2", 1666, [] { SpeedButton174Click(true); })->setEnabled(KnotenDesignKopiert);
+    m->addSeparator();
+    eintrag(m, "Schlieen1", 336, [] {});
+    return *m;
+}
+
+void ErzeugeGrafikBaumdesigner()
+{
+    if (!Graphik || gFuer == Graphik)
+        return;
+    gFuer = Graphik;
+    BaueSeite(*Graphik);
+    BaueBlitz(*Graphik);
+    GibPopupKnoten();
+    if (Graphik->PaintBox1)
+        Graphik->PaintBox1->installEventFilter(new TKnotenmaus(Graphik->PaintBox1));
+    AktualisiereBaum2();
+}
+
+std::pair<int, int> KnotenBeiPunkt(const QPoint &punkt)
+{
+    const TBaumDiagramm &b = Baumdiagramm2;
+    std::pair<int, int> treffer{-1, -1};
+    for (int i = 0; i <= b.Stufen && i < b.Knoten.size() && i <= kBaumStufen; ++i)
+        for (int j = 1; j <= b.KnotenjeStufe[i] && j < b.Knoten[i].size(); ++j) {
+            const TRect &r = b.Knoten[i][j].KRect;
+            if (punkt.x() >= r.Left && punkt.x() < r.Right && punkt.y() >= r.Top && punkt.y() < r.Bottom)
+                treffer = {i, j};
+        }
+    return treffer;
+}
+
+bool KnotenMausdruck(const QPoint &punkt, bool rechts)
+{
+    if (!BaumHatKnoten() || BlinkenLaeuft())
+        return false;
+    const auto [stufe, knoten] = KnotenBeiPunkt(punkt);
+    if (stufe < 0 || knoten < 0)
+        return false;
+    Baumdiagramm2.Stufeindex = stufe;
+    Baumdiagramm2.Knotenindex = knoten;
+    AktualisiereBaum2();
+    SpeedButton151Click();
+    if (rechts || !Einstellungen.NurRechtsklickMenue) {
+        QMenu &menue = GibPopupKnoten();
+        StimmeMenueAb();
+        gPointPopup = Graphik && Graphik->PaintBox1 ? Graphik->PaintBox1->mapToGlobal(punkt) : punkt;
+        menue.exec(gPointPopup);
+        // A click that closes the menu picks no node for a moment.
+        SperreNachMenue();
+    }
+    return true;
+}
+
+void menuloeschenClick()
+{
+    TFrageDlg &d = GibFrageDlg();
+    d.Label1->show();
+    d.Label3->show();
+    d.move(gPointPopup);
+    const TKnoten *k = AktuellerKnoten(Baumdiagramm2);
+    const bool fragen = k && Kinderzahl(Baumdiagramm2, Baumdiagramm2.Stufeindex, Baumdiagramm2.Knotenindex) > 0;
+    if (fragen) {
+        SpieleKlang(QStringLiteral("klick2"));
+        ZeigeLoeschfrage(d);
+    }
+    if (!fragen || d.antwort)
+        SpeedButton142Click();
+    d.antwort = false;
+}
+
+void verstecken1Click()
+{
+    TBaumseite *s = Baumseite();
+    if (!s || !s->SpeedButton148)
+        return;
+    {
+        const QSignalBlocker still(s->SpeedButton148);
+        s->SpeedButton148->setChecked(!s->SpeedButton148->isChecked());
+    }
+    SpeedButton148Click();
+}
+
+bool KnotenLoeschtaste(const QPoint &punkt)
+{
+    if (!AufBaumseite() || Modusnummer != 1 || !BaumHatKnoten() || BlinkenLaeuft())
+        return false;
+    // Only a node under the pointer is deleted: the key never removes a node the user does
+    // not point at.
+    const auto [stufe, knoten] = KnotenBeiPunkt(punkt);
+    if (stufe <= 0)
+        return false;
+    Baumdiagramm2.Stufeindex = stufe;
+    Baumdiagramm2.Knotenindex = knoten;
+    AktualisiereBaum2();
+    SpeedButton151Click();
+    TFrageDlg &d = GibFrageDlg();
+    const bool kinder = Kinderzahl(Baumdiagramm2, stufe, knoten) > 0;
+    d.Label1->setVisible(kinder);
+    d.Label3->setVisible(kinder);
+    if (Graphik && Graphik->PaintBox1)
+        d.move(Graphik->PaintBox1->mapToGlobal(punkt));
+    SpieleKlang(QStringLiteral("klick2"));
+    ZeigeLoeschfrage(d);
+    if (d.antwort) {
+        // The blink ends first, so that the deleted node's place keeps no inverted colours.
+        Timer2Timer();
+        SpeedButton142Click();
+    }
+    d.antwort = false;
+    return true;
+}
+
+void StarteKlickblitz(int stufe, int knoten)
+{
+    const TBaumDiagramm &b = Baumdiagramm2;
+    if (!Graphik || !Graphik->PaintBox1 || stufe < 0 || stufe >= b.Knoten.size() || knoten < 1
+        || knoten >= b.Knoten[stufe].size())
+        return;
+    QLabel *bilder[] = {Blitz("camera"), Blitz("camera2"), Blitz("camera3")};
+    const TRect &r = b.Knoten[stufe][knoten].KRect;
+    const QWidget *pb = Graphik->PaintBox1;
+    for (QLabel *l : bilder)
+        if (l) {
+            const int links = (r.Left + r.Right) / 2 + pb->x() - 1 - l->width() / 2;
+            const int oben = (r.Top + r.Bottom) / 2 + pb->y() - l->height() / 2;
+            l->move(links, oben);
+        }
+    SpieleKlang(QStringLiteral("klick"));
+    QLabel *gross = bilder[2];
+    auto *timer = Graphik->findChild<QTimer *>(QStringLiteral("Klickblitz"));
+    if (!gross || !timer)
+        return;
+    const int mitte = gross->y() + gross->height() / 2;
+    if (mitte < pb->y() || mitte > pb->y() + pb->height())
+        return;
+    gross->show();
+    gross->raise();
+    Graphik->Animation = true;
+    timer->stop();
+    gCounterA = 0;
+    timer->start();
+}
+
+void KlickblitzTimer()
+{
+    ++gCounterA;
+    auto zeige = [](const char *name, bool an) {
+        if (QLabel *l = Blitz(name)) {
+            l->setVisible(an);
+            if (an)
+                l->raise();
+        }
+    };
+    if (gCounterA == 5) {
+        zeige("camera3", false);
+        zeige("camera2", true);
+    } else if (gCounterA == 8) {
+        zeige("camera2", false);
+        zeige("camera", true);
+    } else if (gCounterA >= 20) {
+        if (auto *timer = Graphik ? Graphik->findChild<QTimer *>(QStringLiteral("Klickblitz")) : nullptr)
+            timer->stop();
+        if (Graphik)
+            Graphik->Animation = false;
+        zeige("camera", false);
+    }
+}
+
+int KlickblitzZaehler()
+{
+    return gCounterA;
+}

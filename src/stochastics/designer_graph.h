@@ -1,0 +1,50 @@
+// The designer tree in the graph window: its page of the page tabs `PageControlStochGra`
+// (`TabSheet9`: "Baum-Designer", "Tipps zum Baum", "Aktueller Knoten" and the tree examples),
+// the node pick by the mouse on the paint box, the node menu `PopupKnoten`, the Delete key's
+// question and the click flash (`camera`, `camera2`, `camera3`) on a node a structure command
+// made. Everything acts on `Baumdiagramm2` through the page's handlers (designer_page.h).
+#pragma once
+
+#include <QPoint>
+
+#include <functional>
+
+class QMenu;
+class TFrageDlg;
+
+// Creates the page, the node menu, the flash pictures and the mouse watch in the graph window
+// (once per graph window; nothing without one).
+void ErzeugeGrafikBaumdesigner();
+
+// The node of the designer tree whose rectangle holds `punkt` (paint-box pixels): the last
+// hit of stages 0 .. Stufen; {-1, -1} when none.
+std::pair<int, int> KnotenBeiPunkt(const QPoint &punkt);
+
+// TGraphik.PaintBox1MouseDown on the page "Baum": a press on a node makes it current and
+// blinks it; with the right button (or the left one while "Auswahlmenü auch bei Linksklick"
+// is on) the node menu opens there. Returns whether a node was hit.
+bool KnotenMausdruck(const QPoint &punkt, bool rechts);
+
+// The node menu, created on first use.
+QMenu &GibPopupKnoten();
+// Where the node menu was opened (screen pixels).
+QPoint &pointpopup();
+
+// TGraphik.menuloeschenClick: "Löschen" asks first when the node has successors.
+void menuloeschenClick();
+// TGraphik.verstecken1Click: the hide toggle of the current node.
+void verstecken1Click();
+// TGraphik.FormKeyDown on the Delete key at `punkt` (paint-box pixels): on the page "Baum"
+// with no tool chosen, the node under the pointer is picked and, after the question, deleted.
+// Returns whether the key was taken.
+bool KnotenLoeschtaste(const QPoint &punkt);
+
+// The modal question of TFrageDlg (replaceable, so tests answer it).
+extern std::function<void(TFrageDlg &)> ZeigeLoeschfrage;
+
+// The click flash on node `knoten` of stage `stufe`, placed by its rectangle of the last
+// redraw; "klick" sounds. The flash runs only when its centre lies within the paint box.
+void StarteKlickblitz(int stufe, int knoten);
+// TGraphik.Timer1Timer: one step of the flash (30 ms); `counterA` the steps so far.
+void KlickblitzTimer();
+int KlickblitzZaehler();

@@ -1,0 +1,72 @@
+#include "stochastics/tree_tips.h"
+
+#include "shell/program_start.h"
+#include "shell/shell_routines.h"
+#include "shell/text_table.h"
+#include "stochastics/page_controls.h"
+#include "windows/graph_window.h"
+#include "windows/main_window.h"
+
+#include <QGroupBox>
+#include <QLabel>
+
+TTippsBaumDlg *TippsBaumDlg = nullptr;
+
+namespace {
+
+// The lines: the label of the setting, its entry, the label of the place and its entry.
+struct TTippzeile
+{
+    int einstellung, einstellungText, ort, ortText;
+};
+constexpr TTippzeile kZeilen[] = {
+    {1, 1583, 6, 1586}, {2, 1584, 7, 1586}, {3, 1585, 8, 71},
+    {4, 273, 9, 731},   {5, 1587, 10, 255}, {11, 1657, 12, 300},
+};
+
+} // namespace
+
+TTippsBaumDlg::TTippsBaumDlg(QWidget *eltern) : QDialog(eltern, Qt::Tool)
+{
+    setObjectName(QStringLiteral("TippsBaumDlg"));
+    setWindowTitle(Sprachtext(1580));
+    resize(420, 190);
+    GroupBox65 = NeuesSteuerelement<QGroupBox>(this, "GroupBox65", {8, 8, 404, 174},
+                                               QLatin1Char(' ') + Sprachtext(1582) + QLatin1Char(' '));
+    int y = 22;
+    for (const TTippzeile &z : kZeilen) {
+        const QByteArray links = "Label" + QByteArray::number(z.einstellung);
+        const QByteArray rechts = "Label" + QByteArray::number(z.ort);
+        Label[z.einstellung] = NeuesSteuerelement<QLabel>(GroupBox65, links.constData(), {12, y, 210, 20},
+                                                          Sprachtext(z.einstellungText));
+        Label[z.ort] = NeuesSteuerelement<QLabel>(GroupBox65, rechts.constData(), {226, y, 172, 20},
+                                                  QStringLiteral("→ ") + Sprachtext(z.ortText));
+        y += 24;
+    }
+    SetzeTransparenz(this, 255);
+    TippsBaumDlg = this;
+    connect(this, &QObject::destroyed, [] { TippsBaumDlg = nullptr; });
+}
+
+TTippsBaumDlg &GibTippsBaumDlg()
+{
+    if (!TippsBaumDlg) {
+        new TTippsBaumDlg(Form1);
+        MeldeFormularAn(QStringLiteral("TippsBaumDlg"), TippsBaumDlg);
+    }
+    return *TippsBaumDlg;
+}
+
+void SpeedTippsClick()
+{
+    TTippsBaumDlg &d = GibTippsBaumDlg();
+    if (d.isVisible()) {
+        d.close();
+        return;
+    }
+    if (Graphik && Graphik->AktivBox) {
+        const QPoint o = Graphik->AktivBox->mapToGlobal(QPoint(0, 0));
+        d.move(o.x() + Graphik->AktivBox->width() + 4, o.y() + 12);
+    }
+    d.show();
+}
