@@ -130,13 +130,22 @@ void SetzeEditZurueck(QLineEdit *edit)
 
 void ErzeugeAnimationen(TGraphik &g)
 {
-    if (Element("camera"))
+    if (Element("BeschrEdit"))
         return;
-    NeuesBild(g, "camera", Kamerabild(0));
-    NeuesBild(g, "camera2", Kamerabild(1));
-    NeuesBild(g, "camera3", Kamerabild(2));
-    NeuesBild(g, "typer", Schreibmaschinenbild(0));
-    NeuesBild(g, "typer2", Schreibmaschinenbild(1));
+    // The camera frames are the graph window's one set; a flash made elsewhere may have
+    // created them already.
+    const struct
+    {
+        const char *name;
+        QPixmap bild;
+    } bilder[] = {{"camera", Kamerabild(0)},
+                  {"camera2", Kamerabild(1)},
+                  {"camera3", Kamerabild(2)},
+                  {"typer", Schreibmaschinenbild(0)},
+                  {"typer2", Schreibmaschinenbild(1)}};
+    for (const auto &b : bilder)
+        if (!Element(b.name))
+            NeuesBild(g, b.name, b.bild);
     NeuerTimer(g, "Timer1", Graphikanimation::Timer1Timer);
     NeuerTimer(g, "Timer2", Graphikanimation::Timer2Timer);
     auto *edit = new QLineEdit(&g);

@@ -14,6 +14,7 @@
 #include "platform/status_bar.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
+#include "shell/text_table.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 #include "windows/module.h"
@@ -71,6 +72,23 @@ bool TreeKnotenGedrueckt()
 {
     return AktuellesModul() == mStochastik && Stochastikseite() == 0 && !Baumdiagramm2.Knoten.isEmpty()
            && Mauszustand.ZeigStufK >= 0 && Mauszustand.ZeigKnotK >= 0;
+}
+
+// The designer tree's node under the pointer and its status text in panel 0.
+void ZeigeKnotenUnter(int X, int Y)
+{
+    const auto &suche = Dienste().BaumknotenBeiPunkt;
+    const auto [stufe, knoten] = suche ? suche(QPoint(X, Y)) : std::pair<int, int>{-1, -1};
+    Mauszustand.ZeigStufK = stufe;
+    Mauszustand.ZeigKnotK = knoten;
+    const bool treffer = stufe >= 0 && knoten >= 0;
+    const QString text = Sprachtext(1558) + (treffer ? QStringLiteral("  ") + QString::number(knoten) : QStringLiteral(" --"))
+                         + QStringLiteral(" | ") + Sprachtext(1574)
+                         + (treffer ? QStringLiteral("  ") + QString::number(stufe) : QStringLiteral(" --"));
+    TStatusleiste *leiste = Graphik->StatusBar1;
+    leiste->SetzeBreite(0, QFontMetrics(leiste->font()).horizontalAdvance(text) + 12);
+    leiste->SetzeText(0, QLatin1Char(' ') + text);
+    leiste->update();
 }
 
 void RufeHandler(TKlickhandler h, QObject *Sender, int X, int Y)
@@ -177,6 +195,9 @@ void PaintBox1MouseDown(QObject *Sender, Qt::MouseButton Button, Qt::MouseButton
                 if (KlickAngenommen(Modusnummer, Flagge, g.mOK, p) && !(touch && !speichern))
                     AngenommenerKlick(Sender, X, Y, sekanteFertig);
             }
+            // 7: in touch mode the press picks the tree node (the designer selects it).
+            if (touch && AktuellesModul() == mStochastik && Stochastikseite() == 0)
+                ZeigeKnotenUnter(X, Y);
             // 9: a closing click has advanced the tool itself.
             if (Flagge.ecken != 0 && festlegen) {
                 g.GraphikResize(Sender);
@@ -289,6 +310,8 @@ void PaintBox1MouseMove(QObject *, Qt::MouseButtons gehalten, int X, int Y)
             g.StatusBar1->SetzeText(0, QLatin1Char(' ') + g.Anzeige);
             g.StatusBar1->update();
         }
+        if (!Touchmodus() && baumseite)
+            ZeigeKnotenUnter(X, Y);
         // Pan in whole centimetres while the left button is held after a press on the drawing
         // (a button state left over from elsewhere does not move the view).
         if ((gehalten & Qt::LeftButton) && Mauszustand.ziehen) {

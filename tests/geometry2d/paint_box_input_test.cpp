@@ -298,4 +298,27 @@ TEST_F(Zeichenflaeche, KamerabildDauern)
     EXPECT_NEAR(mitte.y(), Graphik->PaintBox1->y(), 2);
 }
 
+TEST_F(Zeichenflaeche, AufEinemBaumknotenKeinZiehen)
+{
+    Modul(mStochastik);
+    if (Form1->PageControlStochU1)
+        Form1->PageControlStochU1->setCurrentIndex(0);
+    Baumdiagramm2.Knoten = {{TKnoten(), TKnoten()}};
+    TDienstErsatz<TKnotenposition(const QPoint &)> knoten(&TDienste::BaumknotenBeiPunkt,
+                         [](const QPoint &p) { return p.x() < 100 ? TKnotenposition{0, 1} : TKnotenposition{-1, -1}; });
+    Modusnummer = 1;
+    PaintBox1MouseMove(Graphik->PaintBox1, Qt::NoButton, 50, 50);
+    EXPECT_TRUE(Graphik->StatusBar1->Text(0).contains(Sprachtext(1558) + QStringLiteral("  1 | ")));
+    Druecke(Qt::LeftButton, 50, 50);
+    PaintBox1MouseUp(Graphik->PaintBox1, Qt::LeftButton, 50, 50);
+    EXPECT_FALSE(klaenge.contains(QStringLiteral("schlag")));
+    EXPECT_FALSE(klaenge.contains(QStringLiteral("blop")));
+    // Beside the nodes the drawing is dragged as anywhere.
+    PaintBox1MouseMove(Graphik->PaintBox1, Qt::NoButton, 150, 50);
+    EXPECT_TRUE(Graphik->StatusBar1->Text(0).contains(QStringLiteral(" --")));
+    Druecke(Qt::LeftButton, 150, 50);
+    PaintBox1MouseUp(Graphik->PaintBox1, Qt::LeftButton, 150, 50);
+    EXPECT_EQ(klaenge, (QStringList{QStringLiteral("schlag"), QStringLiteral("blop")}));
+}
+
 } // namespace
