@@ -5,6 +5,7 @@
 
 #include "document/document_globals.h"
 #include "formula/function_object.h"
+#include "geometry2d/paint_box_input.h"
 #include "geometry2d/tool_modes.h"
 #include "platform/status_bar.h"
 #include "shell/program_start.h"
@@ -531,4 +532,9 @@ void InstalliereWerkzeugdienste()
     };
     d.Graphik_JaButtonClick = [](QObject *Sender) { JaButtonClick(Sender); };
     d.Graphik_NeinButtonClick = [](QObject *Sender) { NeinButtonClick(Sender); };
+    // A move at the pointer's last place: the preview follows a changed value.
+    d.Graphik_AktualisiereVorschau = [] {
+        if (Graphik)
+            PaintBox1MouseMove(Graphik->PaintBox1, Qt::NoButton, Mauszustand.movex, Mauszustand.movey);
+    };
 }

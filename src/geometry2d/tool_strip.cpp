@@ -453,6 +453,12 @@ void ErzeugeKnoepfe(TGraphik &g)
     if (g.InteraktivBox)
         QObject::connect(g.InteraktivBox, &QCheckBox::clicked, &g, [&g] { InteraktivBoxClick(g.InteraktivBox); });
     QObject::connect(foto, &QCheckBox::clicked, &g, [foto] { CheckBox2Click(foto); });
+    // The user's click on a geometry tab of the object-dialog bar.
+    if (g.TabControlGeoGr)
+        if (auto *reiter = g.TabControlGeoGr->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly))
+            QObject::connect(reiter, &QTabBar::tabBarClicked, &g, [&g](int) {
+                QTimer::singleShot(0, &g, [&g] { TabControlGeoGrChange(g.TabControlGeoGr); });
+            });
     if (auto *zweiD = Element<QToolButton>(&g, "zweiDButt"))
         QObject::connect(zweiD, &QToolButton::clicked, &g, [zweiD] { zweiDButtClick(zweiD); });
 }
@@ -507,10 +513,23 @@ void zweiDButtClick(QObject *Sender)
     for (const auto &d : kObjektdialoge)
         if (auto *a = Element<QAction>(Graphik, d.punkt))
             a->setVisible(GibFormular(QString::fromLatin1(d.dialog)) != nullptr);
+    // The 3D views do not turn while the popup is open.
+    const int modul = AktuellesModul();
+    const bool dreiD = (modul == mFunktionen && Form1 && Form1->ksid4 && Form1->ksid4->isChecked())
+                       || modul == mRaummodul;
+    const auto drehen = [](bool an) {
+        if (Graphik)
+            for (QWidget *sicht : {static_cast<QWidget *>(Graphik->Plot3D1), static_cast<QWidget *>(Graphik->Rot3D1)})
+                if (sicht)
+                    sicht->setProperty("maRotAndZoom", an);
+    };
+    if (dreiD)
+        drehen(false);
     knopf->setChecked(true);
     ZeigeWerkzeugmenue()(m, knopf->mapToGlobal(QPoint(0, knopf->height())));
     knopf->setChecked(false);
     QCoreApplication::processEvents();
+    drehen(true);
 }
 
 void JaButtonClick(QObject *Sender)

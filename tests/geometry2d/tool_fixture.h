@@ -5,6 +5,7 @@
 
 #include "geometry_dialogs_fixture.h"
 
+#include "geometry2d/plane_geometry_services.h"
 #include "geometry2d/tool_selector.h"
 #include "geometry2d/two_point_dialogs.h"
 #include "shell/confirm_dialogs.h"
@@ -29,7 +30,7 @@ protected:
     void SetUp() override
     {
         dienste_ = Dienste();
-        InstalliereWerkzeugdienste();
+        InstalliereGeometrie2DDienste();
         menue_ = ZeigeWerkzeugmenue();
         maus_ = Mausklickzahl;
         touch_ = Touchklickzahl;

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QDir>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -254,6 +255,62 @@ TEST_F(WerkzeugTest, WerkzeugleisteJeModul)
             plaetze.push_back(b->geometry());
         }
     }
+}
+
+TEST_F(WerkzeugTest, InteraktivUndObjektdialogMenue)
+{
+    Modul(mGeometrie);
+    Graphik->InteraktivBox->setChecked(false);
+    InteraktivBoxClick(Graphik->InteraktivBox);
+    EXPECT_FALSE(Graphik->AktivBox->isVisibleTo(Graphik));
+    EXPECT_FALSE(Form1->Interaktiv1->isChecked());
+    Graphik->InteraktivBox->setChecked(true);
+    InteraktivBoxClick(Graphik->InteraktivBox);
+    EXPECT_TRUE(Graphik->AktivBox->isVisibleTo(Graphik));
+    EXPECT_TRUE(Form1->Interaktiv1->isChecked());
+
+    // The object-dialog popup offers only dialogs that exist and toggles them.
+    auto *zweiD = G<QToolButton>("zweiDButt");
+    ASSERT_NE(zweiD, nullptr);
+    QStringList angeboten;
+    ZeigeWerkzeugmenue() = [&](QMenu *m, const QPoint &) {
+        for (QAction *a : m->actions())
+            if (a->isVisible())
+                angeboten << a->objectName();
+        for (QAction *a : m->actions())
+            if (a->objectName() == QLatin1String("Strecke2"))
+                a->trigger();
+    };
+    zweiDButtClick(zweiD);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(angeboten.contains(QStringLiteral("Strecke2")));
+    EXPECT_TRUE(angeboten.contains(QStringLiteral("Punkte1")));
+    EXPECT_FALSE(angeboten.contains(QStringLiteral("MenuItem2"))); // no quadrilateral dialog here
+    EXPECT_TRUE(zweipunkt[0]->isVisible());
+    EXPECT_FALSE(Unten(zweiD));
+}
+
+TEST_F(WerkzeugTest, GeometrieTabsDesGrafikfensters)
+{
+    Modul(mGeometrie);
+    auto *reiter = Graphik->TabControlGeoGr->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(reiter, nullptr);
+    ASSERT_GE(reiter->count(), 2);
+    QStringList fragen;
+    StelleResetFrage = [&](const QString &f) {
+        fragen << f;
+        return ModalNein;
+    };
+    const bool vorher = Einstellungen.GeometrieEinfach;
+    reiter->setCurrentIndex(vorher ? 1 : 0);
+    TabControlGeoGrChange(Graphik->TabControlGeoGr);
+    EXPECT_EQ(Form1->TabControl5->currentIndex(), vorher ? 1 : 0);
+    EXPECT_EQ(Einstellungen.GeometrieEinfach, !vorher);
+    ASSERT_EQ(fragen.size(), 1);
+    EXPECT_TRUE(fragen[0].startsWith(Sprachtext(734)));
+    // Called by the program (another sender) it asks nothing.
+    TabControlGeoGrChange(Graphik);
+    EXPECT_EQ(fragen.size(), 1);
 }
 
 } // namespace
