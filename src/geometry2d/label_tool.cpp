@@ -132,20 +132,8 @@ void ErzeugeAnimationen(TGraphik &g)
 {
     if (Element("BeschrEdit"))
         return;
-    // The camera frames are the graph window's one set; a flash made elsewhere may have
-    // created them already.
-    const struct
-    {
-        const char *name;
-        QPixmap bild;
-    } bilder[] = {{"camera", Kamerabild(0)},
-                  {"camera2", Kamerabild(1)},
-                  {"camera3", Kamerabild(2)},
-                  {"typer", Schreibmaschinenbild(0)},
-                  {"typer2", Schreibmaschinenbild(1)}};
-    for (const auto &b : bilder)
-        if (!Element(b.name))
-            NeuesBild(g, b.name, b.bild);
+    NeuesBild(g, "typer", Schreibmaschinenbild(0));
+    NeuesBild(g, "typer2", Schreibmaschinenbild(1));
     NeuerTimer(g, "Timer1", Graphikanimation::Timer1Timer);
     NeuerTimer(g, "Timer2", Graphikanimation::Timer2Timer);
     auto *edit = new QLineEdit(&g);
@@ -159,6 +147,13 @@ void ErzeugeAnimationen(TGraphik &g)
 void StarteKamerablitz(int Y)
 {
     TGraphik *g = Graphik;
+    // The camera frames are the graph window's one set, made on the first flash unless the
+    // designer tree's flash made them before.
+    if (g && !Element("camera")) {
+        NeuesBild(*g, "camera", Kamerabild(0));
+        NeuesBild(*g, "camera2", Kamerabild(1));
+        NeuesBild(*g, "camera3", Kamerabild(2));
+    }
     auto *camera = Element("camera");
     auto *camera2 = Element("camera2");
     auto *camera3 = Element("camera3");

@@ -304,9 +304,12 @@ void OrdneWerkzeugknoepfe()
         auto *knopf = Element<QToolButton>(g, k.name);
         if (!knopf)
             continue;
+        // A button whose visibility the module switch keeps (no module list here) has its
+        // place in every module.
+        const bool hier = !k.module || (modul >= 0 && modul < 7 && k.module[modul] == '+');
         if (k.module)
-            knopf->setVisible(modul >= 0 && modul < 7 && k.module[modul] == '+');
-        if (knopf->isHidden())
+            knopf->setVisible(hier);
+        if (!hier)
             continue;
         knopf->setGeometry(3 + 27 * (n % 2), 18 + 27 * (n / 2), 26, 26);
         ++n;
@@ -481,6 +484,10 @@ void ErzeugeWerkzeuge(TGraphik &g)
     OrdneWerkzeugknoepfe();
     if (Modusnummer == 1 && g.UrsprungButton)
         g.UrsprungButton->setChecked(true);
+    // The prompt-box toggles show only while a tool is active.
+    for (QToolButton *kasten : {g.Rechteck1, g.Rechteck2})
+        if (kasten && Modusnummer == 1)
+            kasten->hide();
     if (Form1 && Form1->TabSet1)
         QObject::connect(Form1->TabSet1, &QTabBar::currentChanged, &g, [] { OrdneWerkzeugknoepfe(); });
 }

@@ -87,7 +87,8 @@ TEST_F(Zeichenflaeche, ZweiterPunktEinerGeradenAufDemErsten)
     EXPECT_TRUE(gerufen.empty());
     EXPECT_TRUE(klaenge.isEmpty());
     EXPECT_EQ(Modusnummer, 1011);
-    EXPECT_FALSE(Graphik->findChild<QWidget *>(QStringLiteral("camera3"))->isVisibleTo(Graphik));
+    auto *blitz = Graphik->findChild<QWidget *>(QStringLiteral("camera3"));
+    EXPECT_TRUE(!blitz || !blitz->isVisibleTo(Graphik));
 
     Anzeige("3,00", "2,00");
     Druecke();
@@ -272,12 +273,13 @@ TEST_F(Zeichenflaeche, AchtundzwanzigBeschriftungen)
 TEST_F(Zeichenflaeche, KamerabildDauern)
 {
     Anzeige("0,00", "0,00");
+    // A click on the top row still flashes.
+    StarteKamerablitz(0);
     auto *c1 = Graphik->findChild<QWidget *>(QStringLiteral("camera"));
     auto *c2 = Graphik->findChild<QWidget *>(QStringLiteral("camera2"));
     auto *c3 = Graphik->findChild<QWidget *>(QStringLiteral("camera3"));
     auto *timer = Graphik->findChild<QTimer *>(QStringLiteral("Timer1"));
-    // A click on the top row still flashes.
-    StarteKamerablitz(0);
+    ASSERT_TRUE(c1 && c2 && c3 && timer);
     EXPECT_TRUE(Graphik->Animation);
     timer->stop();
     QString folge;

@@ -246,7 +246,8 @@ TEST_F(WerkzeugTest, WerkzeugleisteJeModul)
         // Every shown tool button has its glyph and caption, and none lies on another.
         QList<QRect> plaetze;
         for (auto *b : Graphik->AktivBox->findChildren<QToolButton *>()) {
-            if (!b->isVisibleTo(Graphik))
+            // The points button keeps its place even while the module switch hides it.
+            if (!b->isVisibleTo(Graphik) && b->objectName() != QLatin1String("PunktButton"))
                 continue;
             EXPECT_FALSE(b->icon().isNull()) << b->objectName().toStdString();
             EXPECT_FALSE(b->toolTip().isEmpty()) << b->objectName().toStdString();
