@@ -861,3 +861,13 @@ void SpiegeleDatendialog(bool mitGitter)
     if (SplineDlg)
         SplineDlg->Spiegele(mitGitter);
 }
+
+void SpiegeleZeilenbereich()
+{
+    if (!Form1)
+        return;
+    const TRegressionsseite &r = GibRegressionsseite();
+    KopiereEdit(r.Edit16, Form1->Evonx);
+    KopiereEdit(r.Edit15, Form1->Ebisx);
+    SpiegeleDatendialog(false);
+}

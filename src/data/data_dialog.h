@@ -113,3 +113,7 @@ TSplineDlg &GibSplineDlg();
 void SplineDButtClick();
 // Copies the main window into the dialog when it exists.
 void SpiegeleDatendialog(bool mitGitter);
+// The regression page's domain edits `Edit16`/`Edit15` take the text and colours of the main
+// window's `Evonx`/`Ebisx`; the data dialog then shows them and the row's line style. No
+// handler runs.
+void SpiegeleZeilenbereich();

@@ -1,5 +1,6 @@
 #include "data/data_services.h"
 
+#include "data/data_dialog.h"
 #include "data/data_example_verbs.h"
 #include "data/data_panel.h"
 #include "data/data_set_stats.h"
@@ -21,6 +22,7 @@ void InstalliereDatendienste()
     };
     d.ZeigeDatensatz = [] { ZeigeDatensatz(); };
     d.StringGrid1KeyUp = [] { StringGrid1KeyUp(); };
+    d.SpiegeleZeilenbereich = [] { SpiegeleZeilenbereich(); };
     d.UebernehmeHistogramme = [](const THistogrammUebernahme &u) { UebernehmeHistogramme(u); };
     d.SpeedButton121Click = [] { SpeedButton121Click(); };
     d.ZeichnePunkteForm1 = [] { ZeichnePunkteForm1(); };

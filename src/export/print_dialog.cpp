@@ -100,9 +100,11 @@ void TDruckDlg::Bereite(const TDruckauftrag &auftrag)
 {
     offen_ = true;
     farbigVorher_ = !Graphik || !Graphik->CB2 || Graphik->CB2->isChecked();
-    // The table option shows only while the job can print its table: the value table, or a
-    // fractal print's info table (the geometry info table comes with the plane-geometry windows).
-    const bool tabelle = auftrag.fraktal ? bool(Dienste().Form36_Tabelle) : !Einstellungen.ModulGeometrie;
+    // The table option shows only while the job can print its table: the value table, the
+    // geometry info table or a fractal print's info table.
+    const bool tabelle = auftrag.fraktal                   ? bool(Dienste().Form36_Tabelle)
+                         : Einstellungen.ModulGeometrie ? bool(Dienste().Form23_Tabelle)
+                                                        : true;
     CB1->setVisible(auftrag.cb1Sichtbar && tabelle);
     if (!auftrag.cb1Text.isEmpty())
         CB1->setText(auftrag.cb1Text);
@@ -268,4 +270,8 @@ void InstalliereDruckdienste()
             DruckDlg->Zeige(auftrag);
     };
     d.Graphik_BDruckClick = [] { BDruckClick(); };
+    d.DruckDlg_HakeTabelleAn = [] {
+        if (DruckDlg)
+            DruckDlg->CB1->setChecked(true);
+    };
 }

@@ -232,8 +232,16 @@ bool DruckeTabellen(TDruckseite &seiten, const TDrucklayout &l, const TDruckopti
         DruckeTabelle(c, gitter, x, y2, 0.75, 0.75, 0, 2, 13, 26, seiten.PhysischerVersatz());
         return true;
     }
-    // The geometry info table comes with the plane-geometry windows; a fractal print has its own.
-    if (!o.fraktal || !Dienste().Form36_Tabelle)
+    // The geometry layout: the geometry info table (none in "3D Geometrie"), or a fractal
+    // print's own info table.
+    if (!o.fraktal) {
+        if (Modul() == m3DGeometrie || !Dienste().Form23_Tabelle)
+            return false;
+        const TDruckgitter gitter = Gitter(Dienste().Form23_Tabelle());
+        DruckeTabelle(c, gitter, x, y(4, 2, 1.5), 1.3, 1.3, 0, -1, 0, -1, seiten.PhysischerVersatz());
+        return true;
+    }
+    if (!Dienste().Form36_Tabelle)
         return false;
     const TDruckgitter gitter = Gitter(Dienste().Form36_Tabelle());
     const bool teil = lage == TTabellenlage::HochMitKopf;

@@ -292,4 +292,8 @@ void InstalliereWertetabellendienste()
         if (art >= 0 && art <= 2)
             ZeigeWertetabellenExportdialog(TExportziel(art));
     };
+    d.SendeTabelle = [](const QList<QStringList> &zeilen, int ziel) {
+        if (ziel >= 0 && ziel <= 2)
+            SendeTabelle(TTabellenzellen(zeilen.begin(), zeilen.end()), TExportziel(ziel));
+    };
 }

@@ -759,6 +759,12 @@ void ErzeugeFraktalpanels()
         QTabBar *leiste = ErzeugeReiterleiste(farben, QStringList(2));
         leiste->setTabText(0, QStringLiteral("Außenfarben"));
         leiste->setTabText(1, QStringLiteral("Innenfarben"));
+        // The tabs take their full height; the colour options start right below them.
+        const int hoehe = std::max(leiste->height(), leiste->sizeHint().height());
+        leiste->resize(leiste->width(), hoehe);
+        if (QWidget *optionen = Fraktalelement("GroupBox12"))
+            optionen->setGeometry(optionen->x(), hoehe, optionen->width(),
+                                  farben->height() - hoehe);
     }
     if (QComboBox *formeln = Formelliste()) {
         formeln->setParent(Fraktalelement("GroupBox10"));

@@ -216,6 +216,8 @@ bool LadeBeispiel(const TBeispiel &beispiel, QObject *Sender, bool ausGalerie)
         } catch (...) {
             // Whatever failed, the screen draws again.
             ZeichnenErlaubt = true;
+            if (Graphik)
+                Graphik->resizeoff = false;
             for (const auto &nach : lauf.nachReset)
                 nach();
             throw;

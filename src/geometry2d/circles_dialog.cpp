@@ -292,12 +292,7 @@ void TKreise2dlg::zeige(int k)
     }
     for (QWidget *w : std::initializer_list<QWidget *>{Edit1, Edit2, Edit3, Edit31, Edit32, SFarbe, SpeedButton4})
         SetzeSchriftfarbe(w, m.Farbe);
-    // The fill colour shows as the button's face (a caption in a near-white fill colour
-    // could not be read).
-    QPalette flaeche = SpeedButton90->palette();
-    flaeche.setColor(QPalette::Button, ColorToQColor(e.Farbe));
-    SpeedButton90->setPalette(flaeche);
-    SpeedButton90->setAutoFillBackground(true);
+    ZeigeFuellfarbe(SpeedButton90, e.Farbe);
     for (QLineEdit *edit : {Edit1, Edit2, Edit31, Edit32})
         FaerbeKoordinate(edit, KoordinateLesbar(edit->text(), false));
     ComboBox2->update();

@@ -497,3 +497,11 @@ QIcon SchalterIcon(TGlyphe hoch, TGlyphe runter)
     icon.addPixmap(GlyphenIcon(runter).pixmap(16, 16), QIcon::Normal, QIcon::On);
     return icon;
 }
+
+void ZeigeFuellfarbe(QAbstractButton *knopf, TColor farbe)
+{
+    QPalette p = knopf->palette();
+    p.setColor(QPalette::Button, ColorToQColor(farbe));
+    knopf->setPalette(p);
+    knopf->setAutoFillBackground(true);
+}

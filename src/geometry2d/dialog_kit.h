@@ -107,6 +107,9 @@ TSchrift SchriftAusQFont(const QFont &font, TColor farbe);
 // cancelled. Replaceable, so tests answer it without a modal dialog. The colour of the
 // result is the preset colour unless a chooser changes it.
 extern std::function<std::optional<TSchrift>(QWidget *eltern, const TSchrift &vorgabe)> WaehleSchrift;
+// A fill-colour button shows its colour as its face (a caption in a pale fill colour could
+// not be read).
+void ZeigeFuellfarbe(QAbstractButton *knopf, TColor farbe);
 // Colour buttons use the replaceable colour chooser of windows/row_colour_choice.h.
 std::optional<TColor> WaehleObjektfarbe(QWidget *eltern, TColor vorgabe);
 

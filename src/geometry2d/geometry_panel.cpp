@@ -2,6 +2,7 @@
 
 #include "document/document_globals.h"
 #include "geometry2d/dialog_kit.h"
+#include "geometry2d/info_table.h"
 #include "geometry2d/two_point_dialogs.h"
 #include "shell/text_table.h"
 #include "shell/confirm_dialogs.h"
@@ -44,6 +45,11 @@ const TListenknopf kListenknoepfe[] = {
     {"VektorenButton", "Vektoren", "Vektor2Dlg", "Vektor3DDlg", "Edit1", nullptr, false},
     // In "3D Geometrie" only its menu entry toggles the plane circles.
     {"SpeedButton8", "Kreise", "Kreise2dlg", "Kreise2dlg", "Edit3", nullptr, true},
+    {"KreisbogenButton", "Kreissektoren", "KreisbogenDlg", "KreisbogenDlg", "Edit5", nullptr, true},
+    {"WinkelButton", "Winkel", "WinkelDlg", "WinkelDlg", "Edit5", nullptr, true},
+    {"DreieckeButton", "Dreiecke", "DreieckDlg", "Dreieck3DDlg", "Edit5", nullptr, false},
+    {"ViereckeButton", "Vierecke", "ViereckDlg", "ViereckDlg", "Edit5", nullptr, true},
+    {"VieleckeButton", "Vielecke", "VieleckDlg", "VieleckDlg", "Edit5", nullptr, true},
 };
 // clang-format on
 
@@ -70,7 +76,13 @@ const TMenueeintrag kZubehoer[] = {
     {"Halbgeraden2", "Halbgeraden", "Ctrl+H", nullptr, "HalbgeradenButton"},
     {"Vektoren2", "Vektoren", "Ctrl+A", nullptr, "VektorenButton"},
     {"N5", nullptr, nullptr, nullptr, nullptr},
+    {"Mdr", "Dreiecke", "Ctrl+Y", nullptr, "DreieckeButton"},
+    {"Mvi", "Vierecke", "Ctrl+Z", nullptr, "ViereckeButton"},
+    {"Mvl", "Vielecke", "Ctrl+J", nullptr, "VieleckeButton"},
     {"Kreise1", "Kreise", "Ctrl+K", nullptr, "SpeedButton8"},
+    {"N17", nullptr, nullptr, nullptr, nullptr},
+    {"Mkb", "Kreisbögen", "Ctrl+M", nullptr, "KreisbogenButton"},
+    {"Mwi", "Winkel", "Ctrl+W", nullptr, "WinkelButton"},
 };
 // clang-format on
 
@@ -273,6 +285,7 @@ void ErzeugeGeometriepanel(TForm1 &f)
     }
 
     ErzeugeZubehoermenue(f);
+    ErzeugeInfotabellenmenue(f);
 
     // A list button shows while the module has its dialog.
     ZeigeListenknoepfe();

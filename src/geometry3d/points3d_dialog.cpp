@@ -2,6 +2,7 @@
 
 #include "document/document_globals.h"
 #include "formula/pi_fraction_text.h"
+#include "geometry3d/figure3d_dialog.h"
 #include "functions/edit_colors.h"
 #include "functions/object_dialog_rows.h"
 #include "geometry2d/dialog_kit.h"
@@ -32,7 +33,6 @@ namespace {
 constexpr int kZeilen = 10;
 constexpr int kPunkte = 30;
 constexpr TColor kRot = 0x0000FF;
-constexpr TColor kOrange = 0x0080FF;
 
 // The controls of one row, by their names.
 struct TZeilennamen
@@ -152,6 +152,12 @@ void SetzePunkt3DZurueck(int n)
     p.SchriftReserv = TSchrift{QStringLiteral("Tahoma"), kRot, 10, 0};
 }
 
+bool IstLeererPunkt3D(const TPunkte3D &p)
+{
+    return p.fuell == 0 && p.Text.isEmpty() && p.SchriftReserv.name.isEmpty() && p.xStr.isEmpty()
+           && p.yStr.isEmpty() && p.zStr.isEmpty();
+}
+
 void LiesPunkt3D(TPunkte3D &p)
 {
     if (p.xStr.isEmpty() || p.yStr.isEmpty() || p.zStr.isEmpty()) {
@@ -179,31 +185,9 @@ int ErzeugeOrtsvektor3D(int n)
     const TPunkte3D &q = Punkte3D[n];
     if (q.xStr.isEmpty() || q.yStr.isEmpty() || q.zStr.isEmpty())
         return 0;
-    int slot = 80;
-    for (int s = 61; s <= 80; ++s)
-        if (Figuren3D[s][1].Punkt[1].xStr.isEmpty()) {
-            slot = s;
-            break;
-        }
-    TFigur3D &f = Figuren3D[slot][1];
-    TPunkte3D &a = f.Punkt[1], &b = f.Punkt[2];
-    a.xStr = a.yStr = a.zStr = QStringLiteral("0");
-    b.xStr = q.xStr;
-    b.yStr = q.yStr;
-    b.zStr = q.zStr;
-    a.Text.clear();
-    b.Text.clear();
-    f.Gestrichelt = 2;
-    f.durchstossauto = false;
-    a.ausblenden = true;
-    a.Anzeige3D = 0;
-    f.Farbe = kOrange;
-    f.Beschrift = q.Text.toLower();
-    // The side of the label follows the "Punkte tauschen" state of the first face slot.
-    f.Punkt[7].Ort = Figuren3D[81][1].Punkt[7].Ort == 1 ? 0 : 1;
-    // The slot is in use, so the vector is saved with the document.
-    f.geaendert = true;
-    return slot;
+    const QString null[3] = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
+    const QString bis[3] = {q.xStr, q.yStr, q.zStr};
+    return ErzeugeVektor3D(null, bis, q.Text.toLower());
 }
 
 TPunkte3DDlg::TPunkte3DDlg(QWidget *parent) : QDialog(parent)
@@ -349,8 +333,12 @@ void TPunkte3DDlg::Neuzeichnen() const
 
 void TPunkte3DDlg::zeigepunk()
 {
-    for (int n = 1; n <= kPunkte; ++n)
+    for (int n = 1; n <= kPunkte; ++n) {
+        // The document's reset and readers leave unused points blank: they get their defaults.
+        if (IstLeererPunkt3D(Punkte3D[n]))
+            SetzePunkt3DZurueck(n);
         LiesPunkt3D(Punkte3D[n]);
+    }
     for (int r = 1; r <= kZeilen; ++r) {
         TZeile &z = Zeilen[r];
         const TPunkte3D &p = Punkte3D[Eintrag(r)];

@@ -97,6 +97,8 @@ extern TPunkte3DDlg *Punkte3DDlg;
 // left alone.
 void SetzePunkt3DZurueck(int n);
 QString StandardPunkt3Dname(int n);
+// A record as the document's reset leaves it: no marker, name, font or coordinates.
+bool IstLeererPunkt3D(const TPunkte3D &p);
 
 // Reads the coordinates of point n: punktok and, from the coordinates read, the region flags.
 void LiesPunkt3D(TPunkte3D &p);

@@ -1,4 +1,5 @@
 #include "geometry3d/view_controls.h"
+#include "geometry3d/figure3d_dialog.h"
 #include "geometry3d/points3d_dialog.h"
 
 #include "document/document_globals.h"
@@ -478,4 +479,5 @@ void InstalliereRaumgeometriedienste()
     d.ZeigeRaumachsenoptionen = ZeigeRaumachsenoptionen;
     d.SetzeZurueckRaumachsen = SetzeZurueckRaumachsen;
     InstallierePunkte3Ddienste();
+    InstalliereFigurendialog3Ddienste();
 }

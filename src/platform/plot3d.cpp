@@ -105,10 +105,34 @@ void TPlot3D::SetMagnification(double m)
     Repaint();
 }
 
+namespace {
+
+double Umlauf360(double w)
+{
+    const double r = std::fmod(std::fmod(w, 360.0) + 360.0, 360.0);
+    return r >= 360.0 ? 0.0 : r;
+}
+
+} // namespace
+
+// The chart's angles and the projection's differ in origin and sense; both mappings are their
+// own inverse: projection X = 360 - chart X, projection Z = 180 - chart Z.
+double TPlot3D::ViewAngleX() const
+{
+    return Umlauf360(360.0 - winkelX);
+}
+
+double TPlot3D::ViewAngleZ() const
+{
+    return Umlauf360(180.0 - winkelZ);
+}
+
 void TPlot3D::SetViewAngles(double x, double z)
 {
-    winkelX = std::fmod(std::fmod(x, 360.0) + 360.0, 360.0);
-    winkelZ = std::fmod(std::fmod(z, 360.0) + 360.0, 360.0);
+    if (!std::isfinite(x) || !std::isfinite(z))
+        return;
+    winkelX = Umlauf360(360.0 - x);
+    winkelZ = Umlauf360(180.0 - z);
     Repaint();
 }
 
@@ -223,7 +247,7 @@ void TPlot3D::ZeichneSkalen(QPainter &painter, const TProjektion3D &p)
         bool sichtbar;
         double a, b;
         int stellen, mindestens;
-        double abstand;
+        int abstand;
         const QString &name;
     };
     const TAchse achsen[3] = {
@@ -232,6 +256,8 @@ void TPlot3D::ZeichneSkalen(QPainter &painter, const TProjektion3D &p)
         {VisibleZCoords, RangeZLow, RangeZHigh, DecPlaceZ, MinTicksZ, LabDistZ, CaptionZ},
     };
     painter.setPen(Farbe(ColorScale));
+    // The label distance in pixels, as box units.
+    const double proPixel = 0.4 / (kEinheit * lupe);
     for (int a = 0; a < 3; ++a) {
         const TAchse &achse = achsen[a];
         if (!achse.sichtbar)
@@ -272,13 +298,13 @@ void TPlot3D::ZeichneSkalen(QPainter &painter, const TProjektion3D &p)
                 painter.drawLine(p.Bild(punkt(wert, 0)), p.Bild(punkt(wert, 0.04)));
                 QString text = QString::number(wert, 'f', std::clamp(achse.stellen, 0, 15));
                 if (OnBeforeDrawScaleLabel)
-                    OnBeforeDrawScaleLabel(a, wert, text);
-                const QPointF ort = p.Bild(punkt(wert, 0.04 + achse.abstand));
+                    OnBeforeDrawScaleLabel(painter, a, wert, text);
+                const QPointF ort = p.Bild(punkt(wert, 0.04 + achse.abstand * proPixel));
                 painter.drawText(QRectF(ort.x() - 40, ort.y() - 9, 80, 18), Qt::AlignCenter, text);
             }
         }
         painter.setPen(Farbe(ColorCaption));
-        const QPointF ort = p.Bild(punkt((lo + hi) / 2, 0.2 + achse.abstand));
+        const QPointF ort = p.Bild(punkt((lo + hi) / 2, 0.2 + achse.abstand * proPixel));
         painter.drawText(QRectF(ort.x() - 40, ort.y() - 9, 80, 18), Qt::AlignCenter, achse.name);
         painter.setPen(Farbe(ColorScale));
     }
@@ -368,6 +394,11 @@ void TPlot3D::mouseReleaseEvent(QMouseEvent *ereignis)
         emit ZoomPan();
         Repaint();
     }
+}
+
+void TPlot3D::leaveEvent(QEvent *)
+{
+    emit MouseMoveOverPlot(false, Qt::NoButton, 0, 0);
 }
 
 void TPlot3D::wheelEvent(QWheelEvent *ereignis)

@@ -84,20 +84,24 @@ public:
             CaptionZ = QStringLiteral("z");
     int DecPlaceX = 0, DecPlaceY = 0, DecPlaceZ = 0;
     int MinTicksX = 4, MinTicksY = 4, MinTicksZ = 4;
-    double LabDistX = 0.08, LabDistY = 0.08, LabDistZ = 0.08; // beside the box, in box units
+    int LabDistX = 42, LabDistY = 42, LabDistZ = 42; // labels' distance from the box, in pixels
     bool VisibleXCoords = true, VisibleYCoords = true, VisibleZCoords = true;
     TColor ColorScale = 0x000000, ColorCaption = 0x000000;
 
     double Magnification() const { return lupe; }
     void SetMagnification(double m); // kept within 0.1 .. 5
-    double ViewAngleX() const { return winkelX; }
-    double ViewAngleZ() const { return winkelZ; }
+    // The view angles in degrees, 0 .. 360: X tilts the box (0 looks straight down, 90 from
+    // the side), Z turns it about the vertical (135 shows the first quadrant's corner in front,
+    // 180 looks along the x axis). Stored chart settings use these angles.
+    double ViewAngleX() const;
+    double ViewAngleZ() const;
     void SetViewAngles(double x, double z);
 
     // Events. Before each cell is filled: set `handled` to leave it out, or change its colour.
     std::function<void(int cellX, int cellY, bool &handled, TColor &farbe)> OnBeforeRenderPolygon;
-    // Before a scale number is written (axis 0 x, 1 y, 2 z): may change its text.
-    std::function<void(int achse, double wert, QString &text)> OnBeforeDrawScaleLabel;
+    // Before a scale number is written (axis 0 x, 1 y, 2 z): may change its text and the
+    // painter's font.
+    std::function<void(QPainter &painter, int achse, double wert, QString &text)> OnBeforeDrawScaleLabel;
 
     // The projection of the current view onto a picture of the given size.
     TProjektion3D Projektion(QSize groesse) const;
@@ -121,6 +125,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *ereignis) override;
     void mouseReleaseEvent(QMouseEvent *ereignis) override;
     void wheelEvent(QWheelEvent *ereignis) override;
+    void leaveEvent(QEvent *ereignis) override;
 
 private:
     struct TGezeichneteZelle
@@ -138,7 +143,7 @@ private:
 
     bool unterdrueckt = false;
     double lupe = 1;
-    double winkelX = 300, winkelZ = 30;
+    double winkelX = 294, winkelZ = 45; // the projection's angles (platform/view3d)
     QPoint letzterOrt;
     bool gedreht = false;
     std::vector<TGezeichneteZelle> gezeichnet; // in painting order

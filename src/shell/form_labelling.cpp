@@ -4,6 +4,7 @@
 #include "formula/function_object.h"
 #include "platform/core/color.h"
 #include "platform/core/numbers.h"
+#include "platform/text_fit.h"
 #include "shell/control_texts.h"
 #include "shell/decimal_separator_check.h"
 #include "shell/program_start.h"
@@ -14,6 +15,7 @@
 #include "windows/main_window.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QListWidget>
@@ -581,6 +583,9 @@ void beschriften()
     for (const TLabelListe &liste : GibLabelListen())
         WendeLabelListeAn(liste);
     CheckKomma();
+    // The new captions: those too long for their control get a smaller font.
+    for (QWidget *fenster : QApplication::topLevelWidgets())
+        PasseSchriftenAn(fenster);
 }
 
 void WendeLabelListeAn(const TLabelListe &liste)

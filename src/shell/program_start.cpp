@@ -15,13 +15,21 @@
 #include "functions/areas_dialog.h"
 #include "functions/vertical_lines_dialog.h"
 #include "functions/function_dialogs.h"
+#include "geometry2d/angle_dialog.h"
+#include "geometry2d/arc_dialog.h"
 #include "geometry2d/circles_dialog.h"
+#include "geometry2d/info_table.h"
 #include "geometry2d/point_calculator.h"
 #include "geometry2d/points_dialog.h"
+#include "geometry2d/polygon_dialog.h"
+#include "geometry2d/quadrilateral_dialog.h"
+#include "geometry2d/triangle_dialog.h"
 #include "geometry2d/two_point_dialogs.h"
+#include "geometry3d/figure3d_dialog.h"
 #include "geometry3d/points3d_dialog.h"
 #include "platform/fonts.h"
 #include "shell/confirm_dialogs.h"
+#include "space/floating_panels.h"
 #include "shell/information_dialog.h"
 #include "shell/settings_dialog.h"
 #include "shell/settings_record.h"
@@ -175,6 +183,16 @@ QWidget *ErzeugePunkte3DDlg()
     return Punkte3DDlg;
 }
 
+// The figure dialogs of space geometry are one class, told apart by their group.
+QWidget *ErzeugeFigurendialog3D(int gruppe)
+{
+    auto *dlg = new TGeraden3DDlg(gruppe);  // sets Geraden3DDlg or Vektor3DDlg
+    dlg->FormCreate(dlg);
+    return dlg;
+}
+QWidget *ErzeugeGeraden3DDlg() { return ErzeugeFigurendialog3D(1); }
+QWidget *ErzeugeVektor3DDlg() { return ErzeugeFigurendialog3D(3); }
+
 QWidget *ErzeugeKreise2dlg()
 {
     new TKreise2dlg;  // sets Kreise2dlg
@@ -197,6 +215,20 @@ QWidget *ErzeugeVektor2Dlg() { return ErzeugeZweipunktDlg(3); }
 QWidget *ErzeugePunktrech()
 {
     return new TPunktrech;  // sets Punktrech
+}
+
+QWidget *ErzeugeFarbRot()
+{
+    new TFarbRot;  // sets FarbRot
+    FarbRot->FormCreate();
+    return FarbRot;
+}
+
+QWidget *ErzeugeGleiRot()
+{
+    new TGleiRot;  // sets GleiRot
+    GleiRot->FormCreate();
+    return GleiRot;
 }
 
 QWidget *ErzeugeFlaechenDlg()
@@ -259,9 +291,9 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TForm37", ErzeugeForm37, 0},
     {"TForm38", ErzeugeForm38, 0},
     {"TPunkte3DDlg", ErzeugePunkte3DDlg, 0},
-    {"TGeraden3DDlg", nullptr, 0},
+    {"TGeraden3DDlg", ErzeugeGeraden3DDlg, 0},
     {"TStrecken3DDlg", nullptr, 0},
-    {"TVektor3DDlg", nullptr, 0},
+    {"TVektor3DDlg", ErzeugeVektor3DDlg, 0},
     {"TStrahl3DDlg", nullptr, 0},
     {"TDreieck3DDlg", nullptr, 0},
     {"TForm39", nullptr, 0},
@@ -301,20 +333,20 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TVierecksbaukastenDlg", nullptr, 1},
     {"TGraphik", ErzeugeGraphik, 1},
     {"TForm2", ErzeugeForm2, 1},
-    {"TForm23", nullptr, 1},
-    {"TVieleckDlg", nullptr, 1},
-    {"TWinkelDlg", nullptr, 1},
-    {"TKreisbogenDlg", nullptr, 1},
-    {"TViereckDlg", nullptr, 1},
-    {"TDreieckDlg", nullptr, 1},
+    {"TForm23", ErzeugeForm23, 1},
+    {"TVieleckDlg", ErzeugeVieleckDlg, 1},
+    {"TWinkelDlg", ErzeugeWinkelDlg, 1},
+    {"TKreisbogenDlg", ErzeugeKreisbogenDlg, 1},
+    {"TViereckDlg", ErzeugeViereckDlg, 1},
+    {"TDreieckDlg", ErzeugeDreieckDlg, 1},
     {"TKreise2dlg", ErzeugeKreise2dlg, 1},
     {"TGeraden2Dlg", ErzeugeGeraden2Dlg, 1},
     {"TStrecken2Dlg", ErzeugeStrecken2Dlg, 1},
     {"TStrahl2Dlg", ErzeugeStrahl2Dlg, 1},
     {"TVektor2Dlg", ErzeugeVektor2Dlg, 1},
     {"TBestaetigungDlgT", ErzeugeBestaetigungDlgT, 0},
-    {"TFarbRot", nullptr, 0},
-    {"TGleiRot", nullptr, 0},
+    {"TFarbRot", ErzeugeFarbRot, 0},
+    {"TGleiRot", ErzeugeGleiRot, 0},
     {"TStochdlg", nullptr, 0},
     {"TPunktrech", ErzeugePunktrech, 1},
     {"TFormOeffne", ErzeugeFormOeffne, 0},

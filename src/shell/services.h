@@ -107,6 +107,7 @@ using TKnotenposition = std::pair<int, int>;
     X(ZeichneBitmapForm1, void(), "TForm1.ZeichneBitmapForm1", "data") \
     X(ZeichnePunkteForm1, void(), "TForm1.ZeichnePunkteForm1", "data") \
     X(StringGrid1KeyUp, void(), "TForm1.StringGrid1KeyUp", "data") \
+    X(SpiegeleZeilenbereich, void(), "the data module's twins of the row's domain and line style (regression page and TSplineDlg)", "data") \
     X(UebernehmeHistogramme, void(const THistogrammUebernahme &), "TUebernahmeDlg.SpeedButton126Click: the data sets A and B, the grids and the display of the transfer", "data") \
     X(ErzeugeDatenpanel, void(), "TForm1.ErzeugeDatenpanel", "data") \
     X(ErzeugeGeometriepanel, void(), "TForm1: the geometry panel's groups and list buttons", "geometry2d") \
@@ -141,6 +142,9 @@ using TKnotenposition = std::pair<int, int>;
     X(Graphik_Button1Click, void(), "TGraphik.Button1Click", "export") \
     X(DruckDlg_Zeige, void(const TDruckauftrag &), "TDruckDlg.ShowModal", "export") \
     X(Form36_Tabelle, QList<QStringList>(), "TForm36.StringGrid1: the fractal info table's cells, row by row", "fractals") \
+    X(Form23_Tabelle, QList<QStringList>(), "TForm23.StringGrid1: the geometry info table's cells, row by row", "geometry2d") \
+    X(SendeTabelle, void(const QList<QStringList> &zeilen, int ziel), "the table exporters: rows of cells to the clipboard (0), a spreadsheet (1) or a word processor (2)", "export") \
+    X(DruckDlg_HakeTabelleAn, void(), "TDruckDlg.CB1 checked before a table window's print", "export") \
     X(ZeichneFraktalbild, void(QImage &bild, const std::function<void(int spalte, int breite)> &fortschritt, bool &fertig), "TForm1.ZeichnenFraktale/ZeichnenLyapunow into the print picture", "fractals") \
     X(KopierDlg_Zeige, void(const TExportauftrag &), "TKopierDlg.ShowModal", "export") \
     X(KopierDlg_WaehleFormat, void(bool bitmap), "TKopierDlg.R1/R3", "export") \

@@ -386,6 +386,16 @@ double RaumLupe(int position, int pixel)
     return pixel / 585.0 * (541 - std::clamp(position, 1, 485)) / 400.0;
 }
 
+TBoundBoxStyle RaumBoxstil(int boundboxstyle)
+{
+    return boundboxstyle == 1 ? bbFaces : boundboxstyle == 2 ? bbFrame : bbNone;
+}
+
+int RaumBoxstilImSatz(TBoundBoxStyle stil)
+{
+    return stil == bbFaces ? 1 : stil == bbFrame ? 2 : 0;
+}
+
 void UebertrageRaumansichtInBetrachter(TRot3D &viewer)
 {
     TPlot3DSpeicher &p = Plot3dSpeicher2;
@@ -394,7 +404,7 @@ void UebertrageRaumansichtInBetrachter(TRot3D &viewer)
     viewer.ColorCubeFaceLow = p.ColorCubeFaceLow;
     viewer.ColorCubeFrame = p.ColorCubeFrame;
     viewer.ColorCubeHidLin = p.ColorCubeHidLin;
-    viewer.BoundBoxStyle = p.Boundboxstyle == 1 ? bbFaces : p.Boundboxstyle == 2 ? bbFrame : bbNone;
+    viewer.BoundBoxStyle = RaumBoxstil(p.Boundboxstyle);
     viewer.AxNameX = p.AxNamex;
     viewer.AxNameY = p.AxNamey;
     viewer.AxNameZ = p.Axnamez;

@@ -94,3 +94,8 @@ double RaumLupe(int position, int pixel);
 // style (1 faces, 2 frame, else none), axis names, view angles X and Z, and the magnification
 // of the stored slider position (which is stored back as Magnification).
 void UebertrageRaumansichtInBetrachter(TRot3D &viewer);
+
+// The view record counts the box styles the other way round from the viewer: 1 box with faces,
+// 2 frame only, anything else none. The two directions of that mapping.
+TBoundBoxStyle RaumBoxstil(int boundboxstyle);
+int RaumBoxstilImSatz(TBoundBoxStyle stil);

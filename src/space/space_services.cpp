@@ -2,6 +2,9 @@
 
 #include "document/document_globals.h"
 #include "shell/services.h"
+#include "space/floating_panels.h"
+#include "space/space_input_panel.h"
+#include "space/space_kind_pages.h"
 #include "space/space_objects.h"
 #include "space/space_presets.h"
 #include "space/space_scene.h"
@@ -11,6 +14,9 @@
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 #include "windows/module_tab_set.h"
+
+#include <QSignalBlocker>
+#include <QTabWidget>
 
 namespace {
 
@@ -48,6 +54,7 @@ void InstalliereRaumdienste()
         if (!Graphik || !Graphik->Rot3D1 || !Form1)
             return;
         ErzeugeRaumleiste(*Graphik);
+        Raumeingabe();
         TRaumszenenSchalter s = RaumszenenSchalterAusLeiste(*Graphik);
         s.Zeichnen = !Form1->oeffnen3dmode && !Form1->beispiel3dmode
                      && Form1->TabSet1->currentIndex() == 1;
@@ -57,14 +64,32 @@ void InstalliereRaumdienste()
         VerbindeBetrachter(Graphik->Rot3D1);
         ZeichneRaummodul(*Graphik->Rot3D1, s);
     };
-    // The viewer's part of the view transfer; the controls of the input panel and the 3D
-    // toolbar join it once they exist.
+    // The stored state into the viewer, the graph window's toolbar and the input panel's four
+    // pages, with every handler held off meanwhile. The caller redraws.
     d.uebertragePlot3dSpeicher2 = [] {
-        if (Graphik && Graphik->Rot3D1) {
-            ErzeugeRaumleiste(*Graphik);
-            UebertrageRaumansichtInLeiste(*Graphik);
-            UebertrageRaumansichtInBetrachter(*Graphik->Rot3D1);
+        if (!Graphik || !Graphik->Rot3D1)
+            return;
+        TGraphik &g = *Graphik;
+        ErzeugeRaumleiste(g);
+        ErzeugeRaumartseiten(g);
+        TRaumeingabe *e = Raumeingabe();
+        const bool vorher = g.resetmode3D2;
+        g.resetmode3D2 = true;
+        const int art = std::clamp(int(Plot3dSpeicher2.reserv[0]), 0, 3);
+        if (e) {
+            const QSignalBlocker stumm(e->PageControl1);
+            e->PageControl1->setCurrentIndex(art);
         }
+        SetzeRaumleistenSeite(g, art);
+        UebertrageRaumansichtInLeiste(g);
+        UebertrageRaumansichtInBetrachter(*g.Rot3D1);
+        if (e)
+            e->UebertrageSeiten();
+        g.resetmode3D2 = vorher;
+    };
+    d.FarbRot_uebertrageForm1 = [] {
+        if (FarbRot)
+            FarbRot->uebertrageForm1();
     };
     d.Graphik_TrackbarV2Change = [] {
         if (Graphik && Graphik->Rot3D1)

@@ -1,6 +1,8 @@
 #include "space/space_toolbar.h"
 
 #include "space/range_edit_text.h"
+#include "formula/pi_fraction_text.h"
+#include "stochastics/designer_page.h"
 #include "space/toolbar_controls.h"
 
 #include "document/document_globals.h"
@@ -25,6 +27,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QSlider>
+#include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
 
@@ -143,7 +146,7 @@ void WuerfelGeklickt(TGraphik &g)
     Element<QCheckBox>(g, "farbig3d2")->setEnabled(wuerfel);
     g.Rot3D1->BoundBoxStyle = wuerfel && flaechen ? bbFaces : wuerfel ? bbFrame : bbNone;
     TPlot3DSpeicher &p = Plot3dSpeicher2;
-    p.Boundboxstyle = wuerfel && flaechen ? 1 : wuerfel ? 2 : 0;
+    p.Boundboxstyle = RaumBoxstilImSatz(g.Rot3D1->BoundBoxStyle);
     p.würfel3Dchecked = wuerfel;
     p.farbig3dchecked = flaechen;
     p.Skaliert3Dchecked = Unten(g, "skaliert3d3");
@@ -210,12 +213,7 @@ TRaumFarbwahl &Farbwahl()
 
 std::optional<QColor> WaehleFarbe(TGraphik &g, const QColor &start)
 {
-    if (Farbwahl())
-        return Farbwahl()(start);
-    const QColor farbe = QColorDialog::getColor(start, &g);
-    if (!farbe.isValid())
-        return std::nullopt;
-    return farbe;
+    return WaehleRaumfarbe(&g, start);
 }
 
 TColor AlsTColor(const QColor &c)
@@ -412,6 +410,7 @@ void VerbindeMaus(TGraphik &g)
 {
     TRot3D *v = g.Rot3D1;
     QObject::connect(v, &TRot3D::Rot3DMouseDown, v, [&g, v](Qt::MouseButton knopf, QPoint) {
+        SpieleKlang(QStringLiteral("schlag"));
         if (knopf == Qt::LeftButton)
             v->setCursor(GibCursor(4714));
         if (g.Animator)
@@ -423,14 +422,13 @@ void VerbindeMaus(TGraphik &g)
             ZeigeBlickwinkel(TRot3DBlickwinkel(*v));
     });
     QObject::connect(v, &TRot3D::Rot3DMouseUp, v, [&g, v](Qt::MouseButton knopf, QPoint) {
+        SpieleKlang(QStringLiteral("blop"));
         if (knopf == Qt::LeftButton)
             v->unsetCursor();
         ZeigeBlickwinkel(TRot3DBlickwinkel(*v));
-        if (knopf == Qt::RightButton) {
-            const int m = std::max(1, std::min(v->width(), v->height()));
-            const double p = 541 - v->Magnification * 585 * 400 / m;
-            g.TrackbarV2->setValue(std::isfinite(p) ? int(std::lround(std::clamp(p, 1.0, 485.0))) : 409);
-        }
+        if (knopf == Qt::RightButton)
+            if (const std::optional<int> stellung = RaumLupenstellung(v->Magnification, std::min(v->width(), v->height())))
+                g.TrackbarV2->setValue(*stellung);
         AnimatorNachRotation(g);
     });
     // Curtain and caption over the drawn data.
@@ -455,13 +453,53 @@ void VerbindeMaus(TGraphik &g)
     });
 }
 
+// The rows of the box panel below its tab (whose height depends on the font): the check boxes
+// each as wide as its caption needs, then the toggle buttons, then the range edits.
+void OrdneSchalter(TGraphik &g)
+{
+    int oben = 18;
+    if (auto *reiter = g.TroupBox2_2->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly))
+        oben = std::max(oben, reiter->geometry().bottom() + 1);
+    int x = 4;
+    for (const TSchalter &s : kSchalter) {
+        auto *w = Element<QAbstractButton>(g, s.name);
+        if (!w)
+            continue;
+        if (s.knopf) {
+            w->move(s.ort.x(), oben + 19);
+        } else {
+            w->setGeometry(x, oben, w->sizeHint().width(), s.ort.height());
+            x += w->width() + 2;
+        }
+    }
+    for (const auto &f : kFarbschemata)
+        if (auto *k = Element<QToolButton>(g, f.name))
+            k->move(k->x(), oben + 19);
+    if (auto *k = Element<QToolButton>(g, "SpeedButton67"))
+        k->move(k->x(), oben + 19);
+    for (const TBereichsfeld &f : kBereiche)
+        if (auto *edit = Element<QLineEdit>(g, f.name))
+            edit->move(edit->x(), oben + 40);
+}
+
 void PlatziereGruppe(TGraphik &g, QWidget *gruppe)
 {
+    OrdneSchalter(g);
     const QRect panel = g.TroupBox2_2->geometry();
     gruppe->setGeometry(panel.x(), panel.bottom() + 3, std::max(panel.width(), gruppe->minimumWidth()), 68);
 }
 
 } // namespace
+
+std::optional<int> RaumLupenstellung(double lupe, int m)
+{
+    if (m <= 0)
+        return std::nullopt;
+    const double p = 541 - lupe * 585 * 400 / m;
+    if (!std::isfinite(p))
+        return std::nullopt;
+    return int(std::lround(std::clamp(p, 1.0, 485.0)));
+}
 
 void RaumleisteDrehschritt(TGraphik &g)
 {
@@ -509,6 +547,31 @@ bool LiesRaumbereich(const QString &text, QChar trenner, double &wert)
             return true;
         }
     return LiesBereichszahl(t, trenner, wert);
+}
+
+std::optional<QColor> WaehleRaumfarbe(QWidget *eltern, const QColor &start)
+{
+    if (Farbwahl())
+        return Farbwahl()(start);
+    const QColor farbe = QColorDialog::getColor(start, eltern);
+    if (!farbe.isValid())
+        return std::nullopt;
+    return farbe;
+}
+
+void RaumAnimatorNachRotieren(TGraphik &g)
+{
+    AnimatorNachRotation(g);
+}
+
+void ZeigeRaumbereiche(TGraphik &g, const std::function<QString(double)> &text)
+{
+    const TFunktionSpeicher &r = Bereichssatz();
+    if (BereicheUngesetzt(r))
+        return;
+    for (const TBereichsfeld &f : kBereiche)
+        if (auto *edit = Element<QLineEdit>(g, f.name))
+            edit->setText(text(r.*f.feld));
 }
 
 void SetzeRaumFarbwahl(TRaumFarbwahl wahl)
@@ -651,8 +714,8 @@ void ErzeugeRaumleiste(TGraphik &g)
         QObject::connect(edit, &QLineEdit::textEdited, &g, [&g, edit, &f] { BereichGeaendert(g, edit, f); });
     }
     VerbindeMaus(g);
-    PlatziereGruppe(g, gruppe);
     BeschrifteFenster(QStringLiteral("TGraphik"));
+    PlatziereGruppe(g, gruppe);
     UebertrageRaumansichtInLeiste(g);
 }
 
@@ -663,9 +726,11 @@ void UebertrageRaumansichtInLeiste(TGraphik &g)
     const bool vorher = g.resetmode3D2;
     g.resetmode3D2 = true;
     const TPlot3DSpeicher &p = Plot3dSpeicher2;
-    Setze(g, "Würfel3D2", p.Boundboxstyle != 0);
-    Setze(g, "farbig3d2", p.Boundboxstyle == 1);
-    Element<QCheckBox>(g, "farbig3d2")->setEnabled(p.Boundboxstyle != 0);
+    const TBoundBoxStyle stil = RaumBoxstil(p.Boundboxstyle);
+    Setze(g, "Würfel3D2", stil != bbNone);
+    // Without a box "Flächen" keeps the stored state, disabled.
+    Setze(g, "farbig3d2", stil == bbNone ? p.farbig3dchecked : stil == bbFaces);
+    Element<QCheckBox>(g, "farbig3d2")->setEnabled(stil != bbNone);
     Setze(g, "farbeIn3d2", p.Isometric);
     Setze(g, "Vorhang3d2", p.Vorhang3Dchecked);
     Setze(g, "skaliert3d3", p.Skaliert3Dchecked);
@@ -685,10 +750,7 @@ void UebertrageRaumansichtInLeiste(TGraphik &g)
     const TFunktionSpeicher &r = Bereichssatz();
     g.EditBeschrift3D->setText(r.Zustand);
     g.CheckBoxBeschriftRot3D->setChecked(r.checked);
-    if (!BereicheUngesetzt(r))
-        for (const TBereichsfeld &f : kBereiche)
-            if (auto *edit = Element<QLineEdit>(g, f.name))
-                edit->setText(QString::number(r.*f.feld, 'g', 15).replace(QLatin1Char('.'), DecimalSeparator()));
+    ZeigeRaumbereiche(g, FormatierePiBruch);
     g.resetmode3D2 = vorher;
 }
 

@@ -14,6 +14,7 @@
 #include <optional>
 
 class TGraphik;
+class QWidget;
 
 // Creates the controls in the graph window once (later calls only place the group) and
 // registers Label34/Label35 as the display of the view angles.
@@ -40,6 +41,21 @@ void RaumleisteDrehschritt(TGraphik &g);
 // (tests); no value when cancelled.
 using TRaumFarbwahl = std::function<std::optional<QColor>(const QColor &start)>;
 void SetzeRaumFarbwahl(TRaumFarbwahl wahl);
+
+// The colour chooser in use (the colour dialog over `eltern` unless one is set).
+std::optional<QColor> WaehleRaumfarbe(QWidget *eltern, const QColor &start);
+
+// The animator runs exactly while "Rotieren" (Rot3DB2) is down.
+void RaumAnimatorNachRotieren(TGraphik &g);
+
+// The six range edits from the current kind's second record, each value written by `text`
+// (the edits keep their texts while all six ranges are 0).
+void ZeigeRaumbereiche(TGraphik &g, const std::function<QString(double)> &text);
+
+// The slider position that gives magnification `lupe` on a viewer whose smaller side is m
+// pixels (the slider follows a right-button zoom): round(541 - lupe * 585 * 400 / m) within
+// 1..485; none for a viewer without area (hidden, minimised), which leaves the slider alone.
+std::optional<int> RaumLupenstellung(double lupe, int m);
 
 // Magnification of the viewer from the slider position; text mark size and record follow.
 void RaumleisteLupeGeaendert(TGraphik &g);

@@ -5,14 +5,26 @@
 #include "platform/core/numbers.h"
 #include "platform/plot3d.h"
 #include "shell/services.h"
+#include "platform/core/number_text.h"
+#include "platform/scale_gauge.h"
+#include "platform/status_bar.h"
 #include "space/range_edit_text.h"
+#include "space/surface_colours.h"
 #include "space/surface_plot.h"
+#include "space/surface_transfer.h"
 #include "space/toolbar_controls.h"
 #include "windows/graph_window.h"
+#include "windows/form_shape.h"
 #include "windows/main_window.h"
+#include "windows/module.h"
+#include "windows/module_tab_set.h"
+#include "formula/function_object.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QTimer>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -85,10 +97,12 @@ public:
         case QEvent::Show:
             Platziere();
             gruppe->show();
+            ZeigeFlaechenfarben(true);
             FlaecheErzeugeGitter(g);
             break;
         case QEvent::Hide:
             gruppe->hide();
+            ZeigeFlaechenfarben(false);
             break;
         case QEvent::Move:
         case QEvent::Resize:
@@ -107,7 +121,7 @@ public:
         if (r == gesetzt || r.width() < 2 * kBreite)
             return;
         gesetzt = QRect(r.x(), r.y(), r.width() - kBreite - 2, r.height());
-        gruppe->setGeometry(r.right() - kBreite + 1, r.y(), kBreite, std::max(r.height(), 300));
+        gruppe->setGeometry(r.right() - kBreite + 1, r.y(), kBreite, std::max(r.height(), 420));
         chart->setGeometry(gesetzt);
         gruppe->raise();
     }
@@ -141,32 +155,404 @@ void BereichGeaendert(TGraphik &g, QLineEdit *edit, TFlaechenbereich welcher)
     c.SetSuppressPaint(false);
 }
 
-// Cells with an undefined corner (the first or the opposite one) are left out.
+// The cell under the mouse (its row and column form a grey cross while the chart stands).
+struct TMauszelle
+{
+    int x = 0, y = 0;
+};
+TMauszelle &Mauszelle()
+{
+    static TMauszelle z;
+    return z;
+}
+
+bool AnimatorLaeuft(const TGraphik &g)
+{
+    return g.Animator && g.Animator->isActive();
+}
+
+// The chart's callbacks and signals.
 void VerbindeChart(TGraphik &g)
 {
     TPlot3D *c = g.Plot3D1;
-    c->OnBeforeRenderPolygon = [&g](int cx, int cy, bool &erledigt, TColor &) {
-        const auto drin = [&g](int i, int j) { return i >= 1 && i <= g.XREs && j >= 1 && j <= g.YRes; };
-        if ((drin(cx, cy) && !OKArray(cx, cy)) || (drin(cx + 1, cy + 1) && !OKArray(cx + 1, cy + 1)))
+    c->OnBeforeRenderPolygon = [&g](int cx, int cy, bool &erledigt, TColor &farbe) {
+        if (FlaechenzelleVerdeckt(cx, cy, g.XREs, g.YRes)) {
             erledigt = true;
+            return;
+        }
+        const TMauszelle &m = Mauszelle();
+        if (!AnimatorLaeuft(g) && (cx == m.x || cy == m.y))
+            farbe = clGray;
     };
+    c->OnBeforeDrawScaleLabel = [&g](QPainter &painter, int, double, QString &text) {
+        QFont schrift = painter.font();
+        schrift.setPointSize(std::max(1, int(std::lround(g.Plot3D1->Magnification() * 9 * g.DPIKorrektur))));
+        painter.setFont(schrift);
+        const QChar trenner = DecimalSeparator();
+        const QChar falsch = trenner == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
+        const qsizetype stelle = text.indexOf(falsch);
+        if (stelle >= 0)
+            text[stelle] = trenner;
+    };
+    QObject::connect(c, &TPlot3D::DataRendered, c, [&g](QPainter &painter) { FlaecheGezeichnet(g, painter); });
+    QObject::connect(c, &TPlot3D::MouseMoveOverPlot, c,
+                     [&g](bool drueber, Qt::MouseButtons, int cx, int cy) { FlaecheMausUeberPlot(g, drueber, cx, cy); });
+    QObject::connect(c, &TPlot3D::Plot3DMouseDown, c, [](Qt::MouseButton knopf, QPoint) {
+        if (knopf == Qt::LeftButton && !QApplication::overrideCursor())
+            QApplication::setOverrideCursor(Qt::SizeAllCursor);
+    });
+    QObject::connect(c, &TPlot3D::Plot3DMouseUp, c, [&g](Qt::MouseButton knopf, QPoint) { FlaecheMausLos(g, knopf); });
     QObject::connect(c, &TPlot3D::ZoomPan, c, [&g, c] {
+        FlaecheZoomPan(g);
         const QSignalBlocker stumm(g.TrackBarV);
-        g.TrackBarV->setValue(FlaechenLupenposition(c->width(), c->height(), c->Magnification()));
+        if (std::min(c->width(), c->height()) > 0)
+            g.TrackBarV->setValue(FlaechenLupenposition(c->width(), c->height(), c->Magnification()));
         Plot3dSpeicher.Magnification = c->Magnification();
     });
+    if (g.Animator)
+        QObject::connect(g.Animator, &QTimer::timeout, c, [&g] { FlaecheDrehschritt(g); });
+}
+
+// ---- box, faces, scales, mesh colour, curtain --------------------------------------------
+
+const QString kWuerfel = QString::fromUtf8("w\u00fcrfel3D");
+
+QCheckBox *Schalter(const TGraphik &g, const QString &name)
+{
+    return g.findChild<QCheckBox *>(name);
+}
+
+// The mesh colour cells: design fill, the fill while pressed and the mesh colour.
+struct TGitterfarbfeld
+{
+    const char *name;
+    TColor fuellung, gedrueckt, gitter;
+};
+const TGitterfarbfeld kGitterfarben[] = {
+    {"Shape2a", clBlack, clGray, clBlack},
+    {"Shape3a", RGBColor(177, 99, 99), RGBColor(247, 169, 169), clMaroon},
+    {"Shape4a", clNavy, RGBColor(70, 70, 198), clNavy},
+    {"Shape5a", clGray, RGBColor(178, 178, 178), RGBColor(70, 70, 70)},
+};
+constexpr TColor kGitterRahmen = RGBColor(93, 93, 93);
+
+QColor QFarbe(TColor c)
+{
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+class TGitterfarbmaus : public QObject
+{
+public:
+    TGitterfarbmaus(TGraphik &g, TFormShape *s, const TGitterfarbfeld &f) : QObject(s), g(g), s(s), f(f) {}
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+            WaehleGitterfarbe(g, f.name);
+            s->setzePinsel(QFarbe(f.gedrueckt));
+            return true;
+        case QEvent::MouseButtonRelease:
+            s->setzePinsel(QFarbe(f.fuellung));
+            return true;
+        case QEvent::Enter:
+            s->setzeStift(QFarbe(clAqua));
+            break;
+        case QEvent::Leave:
+            s->setzeStift(QFarbe(g.Plot3D1->ColorMesh == f.gitter ? clLime : kGitterRahmen));
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    TGraphik &g;
+    TFormShape *s;
+    const TGitterfarbfeld &f;
+};
+
+// The rotation buttons: "Rotieren", three directions in one group and the fast toggle.
+const char *const kDrehknoepfe[] = {"Rot3dbw", "Rot3DBu", "Rot3dbd"};
+
+bool Unten(const TGraphik &g, const char *name)
+{
+    const auto *k = Element<QToolButton>(g, name);
+    return k && k->isChecked();
+}
+
+void Rot3DBClick(TGraphik &g)
+{
+    int code = Unten(g, "Rot3DBu") ? -1 : Unten(g, "Rot3dbd") ? -3 : 1;
+    if (Unten(g, "Rot3dbs"))
+        code *= 2;
+    Plot3dSpeicher.rotzahl = code;
+    Plot3dSpeicher.Rot3DBdown = Unten(g, "Rot3DB");
+    if (g.Animator) {
+        if (Plot3dSpeicher.Rot3DBdown)
+            g.Animator->start();
+        else
+            g.Animator->stop();
+    }
+}
+
+void ErzeugeWuerfelteil(TGraphik &g, QWidget *gruppe)
+{
+    struct TSchalterplatz
+    {
+        QString name;
+        const char *text, *hinweis;
+        QRect ort;
+        bool an;
+    };
+    const TSchalterplatz schalter[] = {
+        {kWuerfel, "W\u00fcrfel", "Achsen?", {6, 302, 72, 18}, true},
+        {QStringLiteral("farbig3D"), "Fl\u00e4chen", "Graphen farbig oder schwarz?", {80, 302, 72, 18}, true},
+        {QStringLiteral("skaliert3D"), "Skalen", "Zahlen an den Achsen?", {6, 320, 72, 18}, true},
+        {QStringLiteral("Vorhang3D"), "Vorhang", "", {80, 320, 72, 18}, false},
+    };
+    for (const TSchalterplatz &p : schalter) {
+        auto *box = Hole<QCheckBox>(g, p.name.toUtf8().constData(), gruppe);
+        box->setText(QString::fromUtf8(p.text));
+        if (*p.hinweis)
+            box->setToolTip(QString::fromUtf8(p.hinweis));
+        box->setGeometry(p.ort);
+        {
+            const QSignalBlocker stumm(box);
+            box->setChecked(p.an);
+        }
+        if (p.name == QLatin1String("Vorhang3D"))
+            QObject::connect(box, &QCheckBox::clicked, &g, [&g] { Vorhang3DClick(g); });
+        else
+            QObject::connect(box, &QCheckBox::clicked, &g, [&g] { farbig3DClick(g); });
+    }
+    for (std::size_t k = 0; k < std::size(kGitterfarben); ++k) {
+        const TGitterfarbfeld &f = kGitterfarben[k];
+        auto *s = Hole<TFormShape>(g, f.name, gruppe);
+        s->setGeometry(6 + int(k) * 22, 342, 18, 16);
+        s->setzePinsel(QFarbe(f.fuellung));
+        s->setzeStift(QFarbe(f.gitter == g.Plot3D1->ColorMesh ? clLime : kGitterRahmen));
+        s->setCursor(Qt::PointingHandCursor);
+        s->installEventFilter(new TGitterfarbmaus(g, s, f));
+    }
+    auto *rot = Hole<QToolButton>(g, "Rot3DB", gruppe);
+    rot->setCheckable(true);
+    if (rot->text().isEmpty())
+        rot->setText(QStringLiteral("Rotieren"));
+    rot->setGeometry(6, 364, 144, 22);
+    auto *richtungen = new QButtonGroup(gruppe);
+    const char *zeichen[] = {"\u21BB", "\u21C5", "\u2197"};
+    for (int k = 0; k < 3; ++k) {
+        auto *knopf = Hole<QToolButton>(g, kDrehknoepfe[k], gruppe);
+        knopf->setCheckable(true);
+        knopf->setText(QString::fromUtf8(zeichen[k]));
+        knopf->setGeometry(6 + k * 26, 390, 24, 22);
+        knopf->setChecked(k == 0);
+        richtungen->addButton(knopf);
+    }
+    auto *schnell = Hole<QToolButton>(g, "Rot3dbs", gruppe);
+    schnell->setCheckable(true);
+    schnell->setText(QStringLiteral("\u00BB"));
+    schnell->setGeometry(90, 390, 24, 22);
+    for (const char *name : {"Rot3DB", "Rot3dbw", "Rot3DBu", "Rot3dbd", "Rot3dbs"})
+        QObject::connect(Element<QToolButton>(g, name), &QToolButton::clicked, &g, [&g] { Rot3DBClick(g); });
 }
 
 } // namespace
 
 double Farbdichte()
 {
+    if (const TScaleGauge *gauge = Farbfeldzwilling(0).SGauge1)
+        return gauge->Value();
     return FarbdichteWert();
 }
 
 void SetzeFarbdichte(double g)
 {
-    FarbdichteWert() = std::clamp(g, -100.0, 100.0);
+    FarbdichteWert() = std::isnan(g) ? 0.0 : std::clamp(g, -100.0, 100.0);
+    if (TScaleGauge *gauge = Farbfeldzwilling(0).SGauge1)
+        gauge->SetValue(FarbdichteWert());
+}
+
+bool FlaechenzelleVerdeckt(int cx, int cy, int xres, int yres)
+{
+    for (int di = 0; di <= 1; ++di)
+        for (int dj = 0; dj <= 1; ++dj) {
+            const int i = cx + di, j = cy + dj;
+            if (i >= 1 && i <= xres && j >= 1 && j <= yres && !OKArray(i, j))
+                return true;
+        }
+    return false;
+}
+
+QString FlaechenpunktText(const TPlot3D &c, int cx, int cy, int xres, int yres)
+{
+    const int n = std::max(1, xres), m = std::max(1, yres);
+    const long double x = c.RangeXLow + (cx - 0.5L) * (c.RangeXHigh - c.RangeXLow) / n;
+    const long double y = c.RangeYLow + (cy - 0.5L) * (c.RangeYHigh - c.RangeYLow) / m;
+    const bool drin = cx >= 1 && cx <= c.GridMat.Spalten() && cy >= 1 && cy <= c.GridMat.Zeilen();
+    const long double z = drin ? c.GridMat(cx, cy) : 0.0L;
+    return QStringLiteral("P(%1|%2|%3)")
+        .arg(FloatToTextFixed(x, 6, c.DecPlaceX + 1), FloatToTextFixed(y, 6, c.DecPlaceY + 1),
+             FloatToTextFixed(z, 6, c.DecPlaceZ + 1));
+}
+
+void FlaecheMausUeberPlot(TGraphik &g, bool drueber, int cx, int cy)
+{
+    if (AnimatorLaeuft(g) || !g.Plot3D1)
+        return;
+    Mauszelle() = {cx, cy};
+    if (g.StatusBar1 && g.StatusBar1->PanelAnzahl() > 0) {
+        if (drueber) {
+            const QString text = FlaechenpunktText(*g.Plot3D1, cx, cy, g.XREs, g.YRes);
+            const QFontMetrics m(g.font());
+            g.StatusBar1->SetzeBreite(
+                0, std::max(m.horizontalAdvance(QStringLiteral(" ") + text),
+                            m.horizontalAdvance(QStringLiteral("P(1234,1234,1234)")))
+                       + 8);
+            g.StatusBar1->SetzeText(0, QStringLiteral(" ") + text);
+        } else {
+            g.StatusBar1->SetzeText(0, QStringLiteral(" P(||)"));
+        }
+    }
+    g.Plot3D1->Repaint();
+}
+
+void FlaecheMausLos(TGraphik &g, Qt::MouseButton knopf)
+{
+    if (knopf == Qt::LeftButton && QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    TPlot3D *c = g.Plot3D1;
+    // A chart of no size gives no position: the slider stays.
+    if (!c || !g.TrackBarV || std::min(c->width(), c->height()) <= 0)
+        return;
+    g.TrackBarV->setValue(FlaechenLupenposition(c->width(), c->height(), c->Magnification()));
+}
+
+void FlaecheZoomPan(TGraphik &g)
+{
+    if (!g.Plot3D1)
+        return;
+    TPlot3D &c = *g.Plot3D1;
+    c.LabDistX = c.LabDistY = c.LabDistZ = int(std::lround(c.Magnification() * 42));
+}
+
+TColor FlaechenBeschriftungsfarbe(TColor rahmen)
+{
+    switch (rahmen) {
+    case 0x404040: return clGray;
+    case 0x004B00: return clGreen;
+    case 0x9E0000: return 0xC40000;
+    case 0x5A005A: return 0x960096;
+    default: return rahmen;
+    }
+}
+
+void FlaecheGezeichnet(TGraphik &g, QPainter &painter)
+{
+    TPlot3D &c = *g.Plot3D1;
+    painter.save();
+    if (const QCheckBox *vorhang = Schalter(g, QStringLiteral("Vorhang3D")); vorhang && vorhang->isChecked()) {
+        painter.setPen(QFarbe(clSilver));
+        painter.setBrush(QFarbe(RGBColor(235, 245, 255)));
+        painter.drawRect(0, 0, c.width() - 1, c.height() - 1);
+    }
+    if (AktuelleFunktion && AktuelleFunktion->GibCheckBeschrift()) {
+        QFont schrift = painter.font();
+        schrift.setPointSize(std::max(1, int(std::lround(c.width() * 25 / 1000.0 * g.DPIKorrektur))));
+        schrift.setBold(true);
+        painter.setFont(schrift);
+        painter.setPen(QFarbe(FlaechenBeschriftungsfarbe(c.ColorCubeFrame)));
+        const QFontMetrics m(schrift);
+        const int y = c.height() - int(std::lround(1.4 * m.height()));
+        painter.drawText(QPoint(m.horizontalAdvance(QLatin1Char('w')), y + m.ascent()),
+                         AktuelleFunktion->GibBeschrift1());
+    }
+    painter.restore();
+}
+
+void farbig3DClick(TGraphik &g)
+{
+    if (g.resetmode3D || !g.Plot3D1)
+        return;
+    QCheckBox *wuerfel = Schalter(g, kWuerfel), *farbig = Schalter(g, QStringLiteral("farbig3D")),
+              *skaliert = Schalter(g, QStringLiteral("skaliert3D"));
+    if (!wuerfel || !farbig || !skaliert)
+        return;
+    TPlot3D &c = *g.Plot3D1;
+    c.SetSuppressPaint(true);
+    const bool box = wuerfel->isChecked();
+    skaliert->setEnabled(box);
+    farbig->setEnabled(box);
+    const bool zahlen = box && skaliert->isChecked();
+    c.VisibleXCoords = c.VisibleYCoords = c.VisibleZCoords = zahlen;
+    const bool flaechen = box && farbig->isChecked();
+    c.BoundBoxStyle = flaechen ? bbFaces : box ? bbFrame : bbNone;
+    TPlot3DSpeicher &p = Plot3dSpeicher;
+    p.visibleXCoords = p.visibleyCoords = p.visibleZCoords = zahlen;
+    p.Boundboxstyle = flaechen ? 1 : box ? 2 : 0;
+    p.würfel3Dchecked = box;
+    p.farbig3dchecked = farbig->isChecked();
+    p.Skaliert3Dchecked = skaliert->isChecked();
+    c.SetSuppressPaint(false);
+}
+
+void Vorhang3DClick(TGraphik &g)
+{
+    if (g.resetmode3D || !g.Plot3D1)
+        return;
+    g.Plot3D1->Repaint();
+    if (const QCheckBox *vorhang = Schalter(g, QStringLiteral("Vorhang3D")))
+        Plot3dSpeicher.Vorhang3Dchecked = vorhang->isChecked();
+}
+
+void WaehleGitterfarbe(TGraphik &g, const char *feld)
+{
+    for (const TGitterfarbfeld &f : kGitterfarben) {
+        if (auto *s = Element<TFormShape>(g, f.name))
+            s->setzeStift(QFarbe(qstrcmp(f.name, feld) == 0 ? clLime : kGitterRahmen));
+        if (qstrcmp(f.name, feld) == 0 && g.Plot3D1) {
+            g.Plot3D1->ColorMesh = f.gitter;
+            Plot3dSpeicher.ColorMesh = f.gitter;
+            g.Plot3D1->Repaint();
+        }
+    }
+}
+
+void MarkiereGitterfarbe(TGraphik &g, TColor gitter)
+{
+    for (const TGitterfarbfeld &f : kGitterfarben)
+        if (auto *s = Element<TFormShape>(g, f.name))
+            s->setzeStift(QFarbe(f.gitter == gitter ? clLime : kGitterRahmen));
+}
+
+bool FlaechenDrehschritt(int rotzahl, double &winkelX, double &winkelZ)
+{
+    static const struct
+    {
+        int code;
+        double x, z;
+    } kSchritte[] = {{1, 0, -0.2}, {2, 0, -0.4}, {-1, -0.2, 0}, {-2, -0.4, 0}, {-3, 0.2, -0.2}, {-6, 0.4, -0.4}};
+    for (const auto &s : kSchritte)
+        if (s.code == rotzahl) {
+            const auto umlauf = [](double w) { return w < 0 ? w + 360 : w > 360 ? w - 360 : w; };
+            winkelX = umlauf(winkelX + s.x);
+            winkelZ = umlauf(winkelZ + s.z);
+            return true;
+        }
+    return false;
+}
+
+void FlaecheDrehschritt(TGraphik &g)
+{
+    if (!Form1 || !Form1->TabSet1 || Form1->TabSet1->currentIndex() != mFunktionen || !Form1->ksid4
+        || !Form1->ksid4->isChecked() || !g.Plot3D1)
+        return;
+    TPlot3D &c = *g.Plot3D1;
+    double x = c.ViewAngleX(), z = c.ViewAngleZ();
+    if (FlaechenDrehschritt(Plot3dSpeicher.rotzahl, x, z))
+        c.SetViewAngles(x, z);
 }
 
 void FlaecheErzeugeGitter(TGraphik &g)
@@ -195,6 +581,7 @@ void FlaecheLupeGeaendert(TGraphik &g)
     TPlot3D &c = *g.Plot3D1;
     c.SetSuppressPaint(true);
     c.SetMagnification(FlaechenLupe(c.width(), c.height(), g.TrackBarV->value()));
+    FlaecheZoomPan(g);
     Plot3dSpeicher.Magnification = c.Magnification();
     c.SetSuppressPaint(false);
 }
@@ -282,12 +669,16 @@ void ErzeugeFlaechenleiste(TGraphik &g)
             QObject::connect(schieber, &QSlider::valueChanged, &g, [&g] { FlaecheZFensterGeaendert(g); });
     }
 
+    ErzeugeWuerfelteil(g, gruppe);
     VerbindeChart(g);
+    if (Form1)
+        ErzeugeFlaechenfarben(*Form1, g);
     auto *platz = new TFlaechenleistenPlatz(g, gruppe);
     c.installEventFilter(platz);
     if (c.isVisible()) {
         platz->Platziere();
         gruppe->show();
+        ZeigeFlaechenfarben(true);
     }
     // A new equation or another row of kind "Plot" is sampled again while the chart shows
     // (after the main window has taken the text into the row).
@@ -307,6 +698,7 @@ void ErzeugeFlaechenleiste(TGraphik &g)
 
 void InstalliereFlaechendienste()
 {
+    InstalliereFlaechentransfer();
     Dienste().Graphik_erzeugeGitter = [] {
         if (!Graphik)
             return;

@@ -13,6 +13,7 @@
 #include "stochastics/axis_fitting.h"
 #include "stochastics/distribution_arrays.h"
 #include "stochastics/distribution_defaults.h"
+#include "stochastics/distribution_examples.h"
 #include "stochastics/distribution_input.h"
 #include "stochastics/distribution_results.h"
 #include "stochastics/form_combo_delegate.h"
@@ -695,6 +696,7 @@ TVerteilungsseiten &ErzeugeVerteilungsseiten(TForm1 &f)
     ErzeugeHilfeknoepfe(s.SeiteNorm, s.SeiteBin, f.PanelStoch);
     ErzeugeTestseitenelemente(f.PanelStoch);
     ErzeugeTestseite(f, platz);
+    ErzeugeVerteilungsbeispiele(f, s, Testseite());
     ErzeugeStochdlg(&f);
     ErzeugeUrnenseite(f, platz);
     ErzeugeBaumseite(f, platz);

@@ -15,6 +15,9 @@ constexpr THilfeKnopf kKnoepfe[] = {
     {"SpeedButton263", "/galerie12.html#Normalverteilung", true},    // "Norm."
     {"SpeedButton264", "/galerie12.html#Binomialverteilung", true},  // "Bin."
     {"SpeedButton265", "/galerie12.html#Testen", true},              // "Test"
+    {"SpeedButton196", "/stoch3a.html", false},                      // "Norm.", "Aufgabe"
+    {"SpeedButton175", "/stoch4a.html", false},                      // "Bin.", "Aufgabe"
+    {"SpeedButton170", "/stoch5a.html", false},                      // "Test", "Aufgabe"
 };
 
 } // namespace

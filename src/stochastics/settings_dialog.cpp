@@ -1,5 +1,7 @@
 #include "stochastics/settings_dialog.h"
 
+#include "stochastics/dialog_size.h"
+
 #include "document/document_globals.h"
 #include "functions/edit_colors.h"
 #include "platform/colors.h"
@@ -592,13 +594,7 @@ void TStochdlg::resizeEvent(QResizeEvent *event)
 void TStochdlg::showEvent(QShowEvent *event)
 {
     // The window grows to hold its pages when their controls have grown (larger fonts).
-    QSize noetig(0, 0);
-    for (int i = 0; i < PageControl1->count(); ++i)
-        if (QWidget *seite = PageControl1->widget(i))
-            for (QWidget *k : seite->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-                noetig = noetig.expandedTo(QSize(k->geometry().right() + 8, k->geometry().bottom() + 8));
-    const QSize rand = PageControl1->size() - PageControl1->currentWidget()->size();
-    const QSize ganz(noetig.width() + rand.width() + 4, noetig.height() + rand.height() + 44);
+    const QSize ganz = NoetigeDialoggroesse(PageControl1, 44);
     if (ganz.width() > width() || ganz.height() > height())
         resize(std::max(ganz.width(), width()), std::max(ganz.height(), height()));
     Anpass();

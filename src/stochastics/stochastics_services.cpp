@@ -4,12 +4,14 @@
 #include "stochastics/axis_fitting.h"
 #include "stochastics/designer_graph.h"
 #include "stochastics/designer_page.h"
+#include "stochastics/distribution_examples.h"
 #include "stochastics/distribution_pages.h"
 #include "stochastics/test_page.h"
 #include "stochastics/urn_page.h"
 
 void InstalliereStochastikDienste()
 {
+    RegistriereVerteilungsbeispielverben();
     TDienste &d = Dienste();
     d.SetzeZurueckBinomial = [] { SetzeZurueckBinomial(0); };
     d.AktualisiereBinomial = [] { AktualisiereBinomial(); };

@@ -6,6 +6,7 @@
 #include "shell/program_start.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
+#include "stochastics/dialog_size.h"
 #include "stochastics/page_controls.h"
 #include "stochastics/urn_inputs.h"
 #include "stochastics/urn_page.h"
@@ -24,6 +25,8 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTabWidget>
+
+#include <algorithm>
 #include <QToolButton>
 
 namespace {
@@ -288,6 +291,21 @@ void TBaumDlg::SpeedButton128Click()
         Form1->SpeedButton12Click(Form1->findChild<QToolButton *>(QStringLiteral("SpeedButton12")));
 }
 
+void TBaumDlg::showEvent(QShowEvent *ereignis)
+{
+    const QSize noetig = NoetigeDialoggroesse(PageControl1, 40);
+    if (noetig.width() > width() || noetig.height() > height())
+        resize(std::max(noetig.width(), width()), std::max(noetig.height(), height()));
+    QDialog::showEvent(ereignis);
+}
+
+void TBaumDlg::resizeEvent(QResizeEvent *ereignis)
+{
+    PageControl1->setGeometry(4, 4, width() - 8, height() - 42);
+    OKBtn->move(width() - OKBtn->width() - 4, height() - OKBtn->height() - 6);
+    QDialog::resizeEvent(ereignis);
+}
+
 TBaumDlg *BaumDlg()
 {
     return gDlg;
@@ -362,14 +380,16 @@ void ZeigeBaumDlg()
     if (!d)
         return;
     AktualisiereBaumDlg();
-    // Below the graph window's urn controls, flush with their right edge.
+    d->show(); // first, so that the window has grown to its pages
+    // Below the graph window's panel that holds the urn controls, flush with its right edge.
     if (Graphik)
         if (auto *knopf = Graphik->findChild<QWidget *>(QStringLiteral("SpeedButton112"))) {
-            QWidget *bezug = knopf->parentWidget() ? knopf->parentWidget() : knopf;
+            QWidget *bezug = knopf->parentWidget() && knopf->parentWidget()->parentWidget()
+                                 ? knopf->parentWidget()->parentWidget()
+                                 : knopf;
             const QPoint unten = bezug->mapToGlobal(QPoint(0, bezug->height()));
             d->move(unten.x() + bezug->width() - d->width() - 2, unten.y());
         }
-    d->show();
     d->raise();
 }
 
@@ -415,8 +435,8 @@ void ErzeugeUrnendialogknopf()
     auto *versuche = Graphik->findChild<QWidget *>(QStringLiteral("Edit10"));
     if (!start || !versuche || !start->parentWidget())
         return;
-    // Left of the start point, in the place the tree pages leave free of the scale slider.
-    auto *tafel = NeuesSteuerelement<QFrame>(start->parentWidget(), "PanelUrnenknopf", {6, 14, 100, 24});
+    // Left of the start point, below the size box.
+    auto *tafel = NeuesSteuerelement<QFrame>(start->parentWidget(), "PanelUrnenknopf", {6, 38, 100, 22});
     auto *knopf = NeuesSteuerelement<QToolButton>(tafel, "SpeedButton112", {0, 0, 100, 22}, Sprachtext(1543));
     QObject::connect(knopf, &QToolButton::clicked, knopf, [] { ZeigeBaumDlg(); });
     new TUrnenknopfWache(tafel, start, versuche);

@@ -54,6 +54,11 @@ public:
     void SpeedButton184Click(int sorte);
     void SBFarbe1Click(int gruppe);
     void SpeedButton128Click();
+
+protected:
+    // The window grows to hold its pages; the pages fill it, "Schließen" stays at its foot.
+    void showEvent(QShowEvent *ereignis) override;
+    void resizeEvent(QResizeEvent *ereignis) override;
 };
 
 // The dialog of the program (null before the urn page made it).

@@ -47,6 +47,32 @@ int Seitenindex(QWidget *fenster, const char *name)
     return 0;
 }
 
+} // namespace
+
+void SetzeRaumbeispielflaeche(TGraphik &g, QObject *Sender)
+{
+    g.Rot3D1->Clear();
+    if (g.ComboBox1->currentIndex() == 6 && g.ComboBox2->currentIndex() == 10)
+        return;
+    g.Rot3D1->hide();
+    g.Rot3D1->Clear();
+    g.u1 = -6;
+    g.u2 = 7;
+    g.v1 = 5;
+    g.v2 = -4;
+    for (QComboBox *breite : {g.ComboBox2, g.ComboBox2a}) {
+        const QSignalBlocker stumm(breite);
+        breite->setCurrentIndex(10);
+    }
+    for (QComboBox *hoehe : {g.ComboBox1, g.ComboBox1a}) {
+        const QSignalBlocker stumm(hoehe);
+        hoehe->setCurrentIndex(6);
+    }
+    g.GraphikResize(Sender);
+}
+
+namespace {
+
 // Animator on exactly when the rotation button "Rotieren" is down.
 void SetzeAnimatorNachRotation(TGraphik &g)
 {
@@ -223,25 +249,8 @@ void TGraphik::Speed3vorClick(QObject *Sender)
     }
     // 3
     merktagRot = GibNaechstesRaumbeispiel(merktagRot, richtung);
-    // 4: the preset is shown at 13 cm by 9 cm.
-    Rot3D1->Clear();
-    if (ComboBox1->currentIndex() != 6 || ComboBox2->currentIndex() != 10) {
-        Rot3D1->hide();
-        Rot3D1->Clear();
-        u1 = -6;
-        u2 = 7;
-        v1 = 5;
-        v2 = -4;
-        for (QComboBox *breite : {ComboBox2, ComboBox2a}) {
-            const QSignalBlocker stumm(breite);
-            breite->setCurrentIndex(10);
-        }
-        for (QComboBox *hoehe : {ComboBox1, ComboBox1a}) {
-            const QSignalBlocker stumm(hoehe);
-            hoehe->setCurrentIndex(6);
-        }
-        GraphikResize(Sender);
-    }
+    // 4
+    SetzeRaumbeispielflaeche(*this, Sender);
     // 5
     if (TabSet1 && TabSet1->currentIndex() != mRaummodul)
         Rot3D1->show();

@@ -45,5 +45,11 @@ int GibGeometrieStart(int modul);
 // Function show by the kind of the pressed kind button (0 .. 5, the current row's kind):
 // 1, 53, 53, 67, 96, 118.
 int GibFunktionenStart(int art);
+// The examples of the module "Raummodul" are shown at 13 cm by 9 cm: unless the axis-length
+// boxes already say so, the viewer is hidden and the graph window takes that size.
+class TGraphik;
+class QObject;
+void SetzeRaumbeispielflaeche(TGraphik &g, QObject *Sender);
+
 // 3D-module show by the page of the 3D input (0 .. 3): 0, 12, 28, 40.
 int GibRaumStart(int seite);

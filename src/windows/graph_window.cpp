@@ -161,7 +161,7 @@ const TSteuerelement<G, QPushButton> kKnoepfe[] = {
     {&G::ButtonEdit, "ButtonEdit", "PanelG8", {196, 56, 44, 22}, nullptr},
 };
 const TSteuerelement<G, QComboBox> kCombos[] = {
-    {&G::ComboStrich, "ComboStrich", "Troupbox2", {54, 40, 90, 22}, nullptr},
+    {&G::ComboStrich, "ComboStrich", "Troupbox2", {54, 40, 124, 22}, nullptr},
     {&G::ComboBox1, "ComboBox1", "Troupbox1", {120, 16, 44, 22}, nullptr},
     {&G::ComboBox2, "ComboBox2", "Troupbox1", {212, 16, 44, 22}, nullptr},
     {&G::ComboBox1a, "ComboBox1a", "Troupbox1", {120, 16, 44, 22}, nullptr},

@@ -569,6 +569,7 @@ void TForm1::SetzeZeilenstil(int stil)
         combo->setCurrentIndex(stil);
         combo->update();
     }
+    Rufe(Dienste().SpiegeleZeilenbereich);
 }
 
 void TForm1::ComboBox2Change(QObject *)
@@ -609,6 +610,7 @@ void TForm1::BFarbeClick(QObject *)
     for (QComboBox *combo : {ComboBox2, ComboBox9, ComboBox15, Graphik ? Graphik->ComboBox4 : nullptr})
         if (combo)
             combo->update();
+    Rufe(Dienste().SpiegeleZeilenbereich);
     if (Graphik) {
         Graphik->GraphikResize(this);
         Graphik->StatusBar1->update();

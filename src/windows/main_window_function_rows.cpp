@@ -121,6 +121,8 @@ void TForm1::ErzeugeFunktionsfeld()
         w->hide();
     for (QToolButton *knopf : {CheckedButton, SpeedButton139, SpeedButton181, ksid5})
         knopf->setCheckable(true);
+    // The formula kind is chosen by its kind tab; the button only keeps the pressed state.
+    ksid5->hide();
     Edit1p->setText(QStringLiteral("y(t) = t"));
     Edit1->setText(QStringLiteral("f(x) = x^2"));
     Edit14->setText(Edit1->text());

@@ -3,6 +3,8 @@
 // row's ranges without storing anything.
 #include "windows/main_window.h"
 
+#include "shell/services.h"
+
 #include "document/document_globals.h"
 #include "formula/function_object.h"
 #include "formula/pi_fraction_text.h"
@@ -116,6 +118,8 @@ void Spiegele(TForm1 &f, TBereich b)
         SetzeSchriftfarbe(zwilling, GibSchriftfarbe(edit));
         SetzeHintergrund(zwilling, GibHintergrund(edit));
     }
+    if (b == TBereich::VonX || b == TBereich::BisX)
+        Rufe(Dienste().SpiegeleZeilenbereich);
 }
 
 // A non-positive domain bound is marked where the x axis is logarithmic (kind tabs 0 and 4

@@ -51,8 +51,8 @@ const std::vector<TModulSteuerzeile> kSteuertabelle = {
     {"Form1", 'B', "ParalleloButt ZweiDIButt EbenenButt zweiDButt FlaechenB WuerfelB FlaechenB2 WuerfelB2",
      "-----+-", W::Sichtbar},
     {"Form1", 'B', "But2c", ".....+.", W::Sichtbar},
-    // The points button of the geometry panel; the 3D points dialog does not exist yet.
-    {"Form1", 'B', "SpeedButton7", "----+--", W::Sichtbar},
+    // The points button of the geometry panel: the plane or the 3D points dialog.
+    {"Form1", 'B', "SpeedButton7", "----++-", W::Sichtbar},
     {"Form1", 'C', "CBnegativ", ".....-.", W::Sichtbar},
     // Graph window: drawing surface, right-hand panels and toolbars.
     {"Graphik", 'W', "PaintBox1", "+-++++-", W::Sichtbar},

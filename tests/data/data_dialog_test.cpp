@@ -84,6 +84,24 @@ TEST_F(Datendialog, CaptionNamesSetRowAndTerm)
     EXPECT_EQ(D().TabSet2->currentIndex(), 1);
 }
 
+TEST_F(Datendialog, RowDomainAndLineStyleReachTheDataTwins)
+{
+    const TRegressionsseite &r = GibRegressionsseite();
+    Form1->Evonx->setText(QStringLiteral("-3"));
+    Form1->Ebisx->setText(QStringLiteral("7,5"));
+    for (QLineEdit *e : {r.Edit16, D().Edit16})
+        EXPECT_EQ(e->text(), QStringLiteral("-3")) << e->objectName().toStdString();
+    for (QLineEdit *e : {r.Edit15, D().Edit15})
+        EXPECT_EQ(e->text(), QStringLiteral("7,5"));
+    // An unreadable start turns pink in every twin.
+    Form1->Evonx->setText(QStringLiteral("1.5.2"));
+    EXPECT_EQ(GibHintergrund(D().Edit16), GibHintergrund(Form1->Evonx));
+    EXPECT_EQ(GibHintergrund(r.Edit16), kUngueltigFarbe);
+
+    Form1->SetzeZeilenstil(6);
+    EXPECT_EQ(D().ComboBox9->currentIndex(), 6);
+}
+
 TEST_F(Datendialog, ColourNumberEditAcceptsOneToTwenty)
 {
     const std::pair<const char *, bool> faelle[] = {{"0", false}, {"21", false}, {"2,5", false},

@@ -375,3 +375,19 @@ TEST_F(Fraktalpanel, InfotabelleKopiertUndUebergibtIhrGitter)
     EXPECT_TRUE(geoeffnet.endsWith(QStringLiteral(".xlsx")));
     EXPECT_TRUE(QFile::remove(geoeffnet));
 }
+
+namespace {
+
+// The colour tabs show their whole height and the colour options start below them.
+TEST_F(Fraktalpanel, FarbreiterLiegenUeberDenFarboptionen)
+{
+    QWidget *rahmen = Fraktalelement("TabControl2");
+    ASSERT_TRUE(rahmen);
+    auto *leiste = rahmen->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(leiste);
+    EXPECT_GE(leiste->height(), leiste->sizeHint().height());
+    EXPECT_GE(Fraktalelement("GroupBox12")->y(), leiste->geometry().bottom() + 1);
+    EXPECT_LE(Fraktalelement("GroupBox12")->geometry().bottom(), rahmen->height() - 1);
+}
+
+} // namespace

@@ -5,6 +5,7 @@
 
 #include "data/data_services.h"
 #include "data/data_set_stats.h"
+#include "stochastics/stochastics_services.h"
 #include "formula/data_set_curves.h"
 #include "functions/example_library.h"
 #include "functions/function_dialogs.h"
@@ -48,6 +49,8 @@ protected:
             statistik[std::size_t(s)] = Stats(s);
         kurven = GetDataSetCurves();
         InstalliereDatendienste();
+        // The distribution examples need the stochastics pages and their verbs.
+        InstalliereStochastikDienste();
         DokumentDateien::SetUp();
         gesichert = Beispielshows();
         TrageBeispielgalerienEin();

@@ -141,6 +141,19 @@ TEST_F(Punkte3DDialog, ZeilenresetUndStandardnamen)
     }
 }
 
+TEST_F(Punkte3DDialog, LeerePunkteDesDokumentsBekommenIhreVorgaben)
+{
+    // As the document's reset or a reader leaves an unused point.
+    Punkte3D[5] = TPunkte3D();
+    Punkte3D[6].Text.clear(); // a name the user emptied stays empty
+    dlg->zeigepunk();
+    EXPECT_EQ(Punkte3D[5].Text, QStringLiteral("E"));
+    EXPECT_EQ(Punkte3D[5].fuell, 3);
+    EXPECT_EQ(dlg->Zeilen[5].name->text(), QStringLiteral("E"));
+    EXPECT_EQ(dlg->Zeilen[5].markengruppe->checkedId(), 2);
+    EXPECT_TRUE(Punkte3D[6].Text.isEmpty());
+}
+
 TEST_F(Punkte3DDialog, TastenBlaetternUndWandernZwischenZeilen)
 {
     dlg->Zeilen[1].name->setFocus();

@@ -11,6 +11,7 @@
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 #include "windows/module_tab_set.h"
+#include "stochastics/designer_page.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
 
@@ -128,6 +130,46 @@ TEST_F(RaumLeiste, SliderSetsMagnificationAndFollowsARightDragZoomUntilStart)
     EXPECT_EQ(V().GetViewAngleX(), 294);
     EXPECT_EQ(V().GetViewAngleZ(), 45);
     EXPECT_EQ(E<QLabel>("Label34")->text(), QStringLiteral("45"));
+}
+
+TEST_F(RaumLeiste, ZoomOnAViewerWithoutAreaLeavesTheSliderAndTheMouseSoundsWhenAsked)
+{
+    EXPECT_EQ(RaumLupenstellung(RaumLupe(200, 500), 500), 200);
+    EXPECT_EQ(RaumLupenstellung(0.5, 0), std::nullopt);
+    QSlider *schieber = E<QSlider>("TrackbarV2");
+    schieber->setValue(300);
+    V().resize(0, 400);
+    V().Magnification = 3;
+    emit V().Rot3DMouseUp(Qt::RightButton, QPoint(5, 5));
+    EXPECT_EQ(schieber->value(), 300);
+
+    QStringList klaenge;
+    const auto ausgabe = Klangausgabe;
+    Klangausgabe = [&](const QString &name) { klaenge << name; };
+    emit V().Rot3DMouseDown(Qt::LeftButton, QPoint(5, 5));
+    emit V().Rot3DMouseUp(Qt::LeftButton, QPoint(5, 5));
+    Form1->Sound1->setChecked(!Form1->Sound1->isChecked());
+    emit V().Rot3DMouseDown(Qt::LeftButton, QPoint(5, 5));
+    emit V().Rot3DMouseUp(Qt::LeftButton, QPoint(5, 5));
+    Form1->Sound1->setChecked(!Form1->Sound1->isChecked());
+    Klangausgabe = ausgabe;
+    // Only one of the two presses had "Sound" checked.
+    EXPECT_EQ(klaenge, (QStringList{QStringLiteral("schlag"), QStringLiteral("blop")}));
+}
+
+TEST_F(RaumLeiste, BoxSwitchesLieBelowThePanelsTabAndShowTheirWholeCaptions)
+{
+    auto *reiter = Graphik->TroupBox2_2->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(reiter, nullptr);
+    QRect vorige;
+    for (const char *name : {"Würfel3D2", "farbig3d2", "farbeIn3d2", "Vorhang3d2"}) {
+        auto *box = E<QCheckBox>(name);
+        EXPECT_GE(box->y(), reiter->geometry().bottom() + 1) << name;
+        EXPECT_GE(box->width(), box->sizeHint().width()) << name;
+        EXPECT_FALSE(box->geometry().intersects(vorige)) << name;
+        vorige = box->geometry();
+    }
+    EXPECT_LE(E<QLineEdit>("zHigh2")->geometry().bottom(), Graphik->TroupBox2_2->height());
 }
 
 TEST_F(RaumLeiste, BoxSwitchesSetViewerStyleAndRecordWhichCountTheOtherWayRound)

@@ -384,7 +384,9 @@ TEST_F(FlaechenPanel, PresetsAndSlidersFollowClicksButNotWhileResetting)
     EXPECT_DOUBLE_EQ(C().Magnification(), kurz / 530);
 }
 
-TEST_F(FlaechenPanel, UndefinedPointHidesTwoCells)
+// Every cell touching an undefined point is hidden: a cell drawn from a stale value would
+// show a spike.
+TEST_F(FlaechenPanel, UndefinedPointHidesTheFourCellsAroundIt)
 {
     for (int i = 1; i <= Graphik->XREs; ++i)
         for (int j = 1; j <= Graphik->YRes; ++j)
@@ -396,9 +398,8 @@ TEST_F(FlaechenPanel, UndefinedPointHidesTwoCells)
         C().OnBeforeRenderPolygon(cx, cy, erledigt, farbe);
         return erledigt;
     };
-    EXPECT_TRUE(versteckt(5, 7));
-    EXPECT_TRUE(versteckt(4, 6));
-    EXPECT_FALSE(versteckt(4, 7));
-    EXPECT_FALSE(versteckt(5, 6));
-    EXPECT_FALSE(versteckt(1, 1));
+    for (auto [cx, cy] : {std::pair{5, 7}, {4, 6}, {4, 7}, {5, 6}})
+        EXPECT_TRUE(versteckt(cx, cy)) << cx << "," << cy;
+    for (auto [cx, cy] : {std::pair{3, 7}, {5, 8}, {6, 6}, {1, 1}})
+        EXPECT_FALSE(versteckt(cx, cy)) << cx << "," << cy;
 }

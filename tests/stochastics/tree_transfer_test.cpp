@@ -4,6 +4,8 @@
 #include "data/data_grid.h"
 #include "data/data_panel.h"
 #include "data/data_services.h"
+#include "data/data_set_stats.h"
+#include "formula/data_set_curves.h"
 #include "stochastics/tree_transfer.h"
 
 #include <QComboBox>
@@ -64,6 +66,9 @@ protected:
     {
         m_dokument = Dokument;
         m_dienste = Dienste();
+        for (int satz = 0; satz < 4; ++satz)
+            m_statistik[size_t(satz)] = Stats(satz);
+        m_kurven = GetDataSetCurves();
         InstalliereDatendienste();
     }
     void SetUp() override
@@ -76,6 +81,9 @@ protected:
         UrnenseiteTest::TearDown();
         Dienste() = m_dienste;
         Dokument = m_dokument;
+        for (int satz = 0; satz < 4; ++satz)
+            Stats(satz) = m_statistik[size_t(satz)];
+        SetDataSetCurves(m_kurven);
     }
 
     // A table of m rows 1..m with the values 0.5 + row (A) and row (B).
@@ -99,6 +107,8 @@ protected:
 
     TDokument m_dokument;
     TDienste m_dienste;
+    std::array<TCurveFit, 4> m_statistik;
+    const DataSetCurves *m_kurven = nullptr;
 };
 
 TEST_F(Uebernahme, GridSizeAndSizeClassFollowTheTable)

@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QAbstractButton>
 #include <QToolButton>
 #include <QTemporaryDir>
 #include <QComboBox>
@@ -146,8 +147,16 @@ TEST_F(Sprachwechsel, EnglishAndBackRestoresEveryTextOfTheStart)
     // The stochastics pages of both windows are named in the language chosen.
     EXPECT_EQ(Form1->PageControlStochU1->tabText(0), QStringLiteral("Tree"));
     EXPECT_EQ(Form1->PageControlStochU1->tabText(1), QStringLiteral("Urn"));
+    // So are the function panel's gallery, help and tips buttons.
+    const std::pair<const char *, const char *> knoepfe[] = {
+        {"SpeedButton259", "Gallery"}, {"SpeedButtonyoutube", "Help"}, {"BlasenButton", "Tips"}};
+    for (const auto &[name, text] : knoepfe)
+        EXPECT_EQ(Form1->findChild<QAbstractButton *>(QLatin1String(name))->text(),
+                  QLatin1String(text)) << name;
+    EXPECT_EQ(Graphik->ComboStrich->itemText(1), QStringLiteral("dashed"));
     Form1->deutsch1Click(Form1);
     EXPECT_EQ(Form1->PageControlStochU1->tabText(0), QStringLiteral("Baum"));
+    EXPECT_EQ(Graphik->ComboStrich->itemText(1), QStringLiteral("gestrichelt"));
     EXPECT_EQ(Unterschiede(deutsch, Texte()), "");
 }
 

@@ -1,0 +1,1177 @@
+#include "geometry3d/figure3d_dialog.h"
+
+#include "document/document_globals.h"
+#include "formula/pi_fraction_text.h"
+#include "functions/edit_colors.h"
+#include "functions/object_dialog_rows.h"
+#include "geometry2d/dialog_kit.h"
+#include "geometry3d/piercing_points.h"
+#include "geometry3d/points3d_dialog.h"
+#include "platform/core/number_text.h"
+#include "shell/control_texts.h"
+#include "shell/form_labelling.h"
+#include "shell/services.h"
+#include "shell/shell_routines.h"
+#include "shell/text_table.h"
+#include "windows/graph_window.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTabBar>
+#include <QToolButton>
+
+TGeraden3DDlg *Strecken3DDlg = nullptr, *Geraden3DDlg = nullptr, *Strahl3DDlg = nullptr, *Vektor3DDlg = nullptr,
+              *Dreieck3DDlg = nullptr;
+
+namespace {
+
+constexpr int kFiguren = 20;
+constexpr TColor kBlau = 0xFF0000, kRot = 0x0000FF, kOrange = 0x0080FF;
+
+// Per group: form name, caption entry, first label letter - 1, the graph window's tool.
+struct TGruppe3D
+{
+    const char *name;
+    int titel;
+    int buchstabe;
+    const char *werkzeug;
+};
+constexpr TGruppe3D kGruppen[5] = {
+    {"Strecken3DDlg", 654, 98, "Strecke1"}, {"Geraden3DDlg", 119, 102, "Gerade1"},
+    {"Strahl3DDlg", 653, 96, "Halbgerade1"}, {"Vektor3DDlg", 655, 96, "Vektor1"},
+    {"Dreieck3DDlg", 53, 96, nullptr},
+};
+
+// Marker buttons: name, Tag (Tag div 100 is the marker code).
+struct TMarkenknopf
+{
+    const char *name;
+    int tag;
+    TGlyphe glyphe;
+};
+constexpr TMarkenknopf kMarkenknoepfe[5] = {
+    {"SpeedButton12", 101, TGlyphe::Kreuz}, {"SpeedButton17", 201, TGlyphe::Ring},
+    {"SpeedButton14", 301, TGlyphe::Punkt}, {"SpeedButton16", 501, TGlyphe::Doppelpfeil},
+    {"SpeedButton13", 601, TGlyphe::Schraeg},
+};
+constexpr int kAnzeigen[3] = {1, 2, 0};
+
+TGeraden3DDlg *&Instanz(int c)
+{
+    static TGeraden3DDlg *keiner = nullptr;
+    switch (c) {
+    case 0: return Strecken3DDlg;
+    case 1: return Geraden3DDlg;
+    case 2: return Strahl3DDlg;
+    case 3: return Vektor3DDlg;
+    case 4: return Dreieck3DDlg;
+    default: return keiner;
+    }
+}
+
+QString &Text(TPunkte3D &p, int achse)
+{
+    return achse == 0 ? p.xStr : achse == 1 ? p.yStr : p.zStr;
+}
+
+// Q - P of one axis as the direction edits show it; nothing when a text cannot be read.
+std::optional<QString> Differenz(const QString &q, const QString &p)
+{
+    const std::optional<double> a = LiesZahl(p), b = LiesZahl(q);
+    if (!a || !b)
+        return std::nullopt;
+    return FloatToTextGeneral((long double)*b - *a, 15);
+}
+
+QToolButton *Knopf(QWidget *eltern, const char *name, const QRect &platz, const QString &text = {})
+{
+    auto *k = NeuesElement<QToolButton>(eltern, name, platz, text);
+    k->setIconSize(QSize(16, 16));
+    return k;
+}
+
+QLabel *Zeichen(QWidget *eltern, const char *name, const QString &text, const QRect &platz)
+{
+    auto *l = name ? NeuesElement<QLabel>(eltern, name, platz, text) : new QLabel(text, eltern);
+    if (!name)
+        l->setGeometry(platz);
+    return l;
+}
+
+QLabel *Klammer(QWidget *eltern, const char *text, int x)
+{
+    auto *l = new QLabel(QString::fromLatin1(text), eltern);
+    QFont gross = l->font();
+    gross.setPixelSize(62);
+    gross.setWeight(QFont::Light);
+    l->setFont(gross);
+    l->setGeometry(x, 14, 14, 72);
+    return l;
+}
+
+QString Rahmen(const QString &text)
+{
+    return QLatin1Char(' ') + text + QLatin1Char(' ');
+}
+
+// The name of an order code of the display.
+QString GibReihenfolgeName(int code)
+{
+    switch (code) {
+    case 1: return QStringLiteral("1. ") + Sprachtext(512);
+    case 2: return QStringLiteral("2. ") + Sprachtext(512);
+    case 3: return QStringLiteral("D12");
+    case 4: return QStringLiteral("D23");
+    case 5: return QStringLiteral("D13");
+    default: return {};
+    }
+}
+
+QString Durchstosstext(const TPunkte3D &p)
+{
+    if (!p.SchnittpunktKoordinatenebene)
+        return {};
+    const auto zahl = [](long double v) { return FloatToTextGeneral(v, 10, 5); };
+    return QLatin1Char('(') + zahl(p.x) + QLatin1Char('|') + zahl(p.y) + QLatin1Char('|') + zahl(p.z)
+           + QLatin1Char(')');
+}
+
+} // namespace
+
+TGeraden3DDlg *GibFigurendialog3D(int c)
+{
+    return c >= 0 && c <= 4 ? Instanz(c) : nullptr;
+}
+
+void SetzeFigur3DZurueck(int s, int c)
+{
+    if (s < 1 || s > 100 || c < 0 || c > 3)
+        return;
+    const int k = s - 20 * c;
+    TFigur3D &f = Figuren3D[s][1];
+    f.geaendert = false;
+    f.linieok = false;
+    f.Farbe = kBlau;
+    f.Art = c == 3 ? 13 : c;
+    f.Reservei = f.Art == 13 ? 13 : 0;
+    f.Mode = 1;
+    f.Gestrichelt = 1;
+    f.Beschrift = QChar(kGruppen[c].buchstabe + k);
+    f.durchstossauto = true;
+    for (int i = 1; i <= 2; ++i) {
+        TPunkte3D &p = f.Punkt[i];
+        p.xStr.clear();
+        p.yStr.clear();
+        p.zStr.clear();
+        p.fuell = 3;
+        p.Ort = 2;
+        p.Farbe = kRot;
+        p.SchriftReserv = TSchrift{QStringLiteral("Tahoma"), kBlau, 10, 0};
+        p.Anzeige3D = 1;
+        p.ausblenden = false;
+        p.Text = QChar(65 + 2 * ((k - 1) % 13) + (i - 1));
+    }
+    const char *durchstoesse[3] = {"D<t>12", "D<t>23", "D<t>13"};
+    for (int i = 3; i <= 5; ++i) {
+        f.Punkt[i].Text = QLatin1String(durchstoesse[i - 3]);
+        f.Punkt[i].ausblenden = true;
+    }
+    f.Punkt[7].Ort = 0;
+    f.Punkt[7].merke = true;
+    f.Punkt[7].xStr.clear();
+    f.Punkt[7].yStr.clear();
+}
+
+TGeraden3DDlg::TGeraden3DDlg(int gruppe, QWidget *parent) : QDialog(parent), c(gruppe)
+{
+    Instanz(c) = this;
+    setObjectName(QLatin1String(kGruppen[c].name));
+    setWindowTitle(c == 3 ? QStringLiteral("Vektoren (3D)") : Sprachtext(kGruppen[c].titel) + QStringLiteral(" 3D"));
+    RichteWerkzeugfensterEin(this, 552, 454);
+
+    TabControl1 = NeuesElement<QTabBar>(this, "TabControl1", QRect(4, 4, 544, 26));
+    for (int n = 1; n <= kFiguren; ++n)
+        TabControl1->addTab(QString::number(n) + QLatin1Char('.'));
+    TabControl1->setUsesScrollButtons(true);
+    TabControl1->setExpanding(false);
+    connect(TabControl1, &QTabBar::currentChanged, this, [this] {
+        TabControl1Change(TabControl1);
+        zeige(tsIndex);
+        Fokus();
+    });
+
+    QFont fett = font();
+    fett.setBold(true);
+
+    // The two points.
+    GroupBox1 = NeuesElement<QGroupBox>(this, "GroupBox1", QRect(4, 32, 300, 110));
+    GroupBox1->setTitle(QStringLiteral(" Punkte "));
+    QLineEdit **punktEdits[2][4] = {{&Edit1, &Edit4, &Edit5, &Edit11}, {&Edit2, &Edit6, &Edit7, &Edit10}};
+    const char *punktNamen[2][4] = {{"Edit1", "Edit4", "Edit5", "Edit11"}, {"Edit2", "Edit6", "Edit7", "Edit10"}};
+    for (int i = 0; i < 2; ++i) {
+        const int y = 20 + 28 * i;
+        *punktEdits[i][0] = NeuesElement<QLineEdit>(GroupBox1, punktNamen[i][0], QRect(8, y, 38, 22));
+        const char *vor[3] = {"(", "|", "|"};
+        for (int a = 0; a < 3; ++a) {
+            Zeichen(GroupBox1, nullptr, QLatin1String(vor[a]), QRect(50 + 60 * a, y + 2, 8, 18));
+            *punktEdits[i][a + 1] = NeuesElement<QLineEdit>(GroupBox1, punktNamen[i][a + 1], QRect(58 + 60 * a, y, 52, 22));
+        }
+        Zeichen(GroupBox1, nullptr, QStringLiteral(")"), QRect(232, y + 2, 8, 18));
+    }
+    SpeedButton6 = Knopf(GroupBox1, "SpeedButton6", QRect(246, 20, 22, 22));
+    SpeedButton7 = Knopf(GroupBox1, "SpeedButton7", QRect(246, 48, 22, 22));
+    for (QToolButton *k : {SpeedButton6, SpeedButton7}) {
+        k->setCheckable(true);
+        k->setIcon(SchalterIcon(TGlyphe::Haken, TGlyphe::Weg));
+    }
+    for (int i = 0; i < 5; ++i) {
+        Marken[i] = Knopf(GroupBox1, kMarkenknoepfe[i].name, QRect(8 + 24 * i, 78, 22, 22));
+        Marken[i]->setIcon(GlyphenIcon(kMarkenknoepfe[i].glyphe));
+        Marken[i]->setProperty("Tag", kMarkenknoepfe[i].tag);
+    }
+    Markengruppe = ErzeugeKnopfgruppe(this, {Marken[0], Marken[1], Marken[2], Marken[3], Marken[4]});
+    SpeedButton11 = Knopf(GroupBox1, "SpeedButton11", QRect(136, 78, 70, 22), QStringLiteral("Farbe"));
+
+    // Line and label.
+    GroupBox2 = NeuesElement<QGroupBox>(this, "GroupBox2", QRect(308, 32, 240, 110));
+    GroupBox2->setTitle(QStringLiteral(" Linie und Beschriftung "));
+    SpeedButton3 = Knopf(GroupBox2, "SpeedButton3", QRect(100, 14, 26, 18), QStringLiteral("→"));
+    SpeedButton4 = Knopf(GroupBox2, "SpeedButton4", QRect(100, 14, 26, 18), QStringLiteral("—"));
+    SpeedButton5 = Knopf(GroupBox2, "SpeedButton5", QRect(100, 14, 26, 18), QStringLiteral("|—"));
+    Markierungen = ErzeugeKnopfgruppe(this, {SpeedButton3, SpeedButton4, SpeedButton5}, true);
+    Edit8 = NeuesElement<QLineEdit>(GroupBox2, "Edit8", QRect(8, 34, 56, 22));
+    Edit3 = NeuesElement<QLineEdit>(GroupBox2, "Edit3", QRect(64, 34, 112, 22));
+    Edit9 = NeuesElement<QLineEdit>(GroupBox2, "Edit9", QRect(176, 34, 56, 22));
+    ComboBox1 = NeuesElement<QComboBox>(GroupBox2, "ComboBox1", QRect(8, 60, 62, 22));
+    ComboBox1->setProperty("Tag", 1);
+    RichteLinienstilListeEin(ComboBox1, 9, [this] { return Figur().Farbe; });
+    SpeedButton1 = Knopf(GroupBox2, "SpeedButton1", QRect(74, 60, 22, 22));
+    SpeedButton1->setIcon(GlyphenIcon(TGlyphe::Schrift));
+    SpeedButton8 = Knopf(GroupBox2, "SpeedButton8", QRect(100, 60, 70, 22), QStringLiteral("Farbe"));
+    SpeedButton15 = Knopf(GroupBox2, "SpeedButton15", QRect(174, 60, 32, 22), QStringLiteral("⇅"));
+    SpeedButton15->setCheckable(true);
+    CheckBox1 = NeuesElement<QCheckBox>(GroupBox2, "CheckBox1", QRect(8, 86, 200, 20), QStringLiteral("HG weiß"));
+
+    // The equation x = p + t (q - p).
+    GroupBox6 = NeuesElement<QGroupBox>(this, "GroupBox6", QRect(4, 146, 544, 92));
+    GroupBox6->setTitle(QStringLiteral(" Geradengleichung "));
+    Label9 = Zeichen(GroupBox6, "Label9", QStringLiteral("⟶"), QRect(10, 32, 14, 12));
+    Label10 = Zeichen(GroupBox6, "Label10", QString(), QRect(10, 30, 2, 2));
+    Label11 = Zeichen(GroupBox6, "Label11", QStringLiteral("x"), QRect(12, 44, 12, 18));
+    Label13 = Zeichen(GroupBox6, "Label13", QStringLiteral("="), QRect(28, 44, 12, 18));
+    Label27 = Zeichen(GroupBox6, "Label27", QStringLiteral("Start"), QRect(6, 44, 40, 18));
+    // A column vector: three edits between large brackets.
+    const auto spalte = [this](int x, std::array<const char *, 3> namen, std::array<QLineEdit **, 3> edits) {
+        Klammer(GroupBox6, "(", x);
+        for (int a = 0; a < 3; ++a)
+            *edits[a] = NeuesElement<QLineEdit>(GroupBox6, namen[a], QRect(x + 14, 18 + 24 * a, 80, 22));
+        Klammer(GroupBox6, ")", x + 96);
+    };
+    spalte(44, {"Edit12", "Edit13", "Edit19"}, {&Edit12, &Edit13, &Edit19});
+    Label7 = Zeichen(GroupBox6, "Label7", QStringLiteral("+  t"), QRect(160, 44, 30, 18));
+    Label26 = Zeichen(GroupBox6, "Label26", QStringLiteral("Vektor"), QRect(156, 44, 44, 18));
+    spalte(200, {"Edit14", "Edit15", "Edit18"}, {&Edit14, &Edit15, &Edit18});
+    Label12 = Zeichen(GroupBox6, "Label12", QStringLiteral(",   t"), QRect(314, 44, 30, 18));
+    Label16 = Zeichen(GroupBox6, "Label16", QStringLiteral("∈"), QRect(346, 44, 12, 18));
+    Label17 = Zeichen(GroupBox6, "Label17", QStringLiteral("R"), QRect(362, 44, 40, 18));
+    Label24 = Zeichen(GroupBox6, "Label24", QStringLiteral("[0,1]"), QRect(362, 44, 40, 18));
+    Label25 = Zeichen(GroupBox6, "Label25", QStringLiteral("[0,∞["), QRect(362, 44, 40, 18));
+    for (QLineEdit *e : {Edit1, Edit2, Edit4, Edit5, Edit11, Edit6, Edit7, Edit10, Edit12, Edit13, Edit19, Edit14,
+                         Edit15, Edit18})
+        e->setFont(fett);
+
+    // Piercing points.
+    GroupBox7 = NeuesElement<QGroupBox>(this, "GroupBox7", QRect(4, 242, 344, 130));
+    GroupBox7->setTitle(QStringLiteral(" Durchstoßpunkte und Information "));
+    QLineEdit **namen[3] = {&Edit24, &Edit23, &Edit22}, **orte[3] = {&Edit16, &Edit17, &Edit20};
+    QToolButton **zeigen[3] = {&SpeedButton18, &SpeedButton19, &SpeedButton20};
+    const char *namenN[3] = {"Edit24", "Edit23", "Edit22"}, *orteN[3] = {"Edit16", "Edit17", "Edit20"},
+               *zeigenN[3] = {"SpeedButton18", "SpeedButton19", "SpeedButton20"};
+    for (int i = 0; i < 3; ++i) {
+        const int y = 20 + 26 * i;
+        *namen[i] = NeuesElement<QLineEdit>(GroupBox7, namenN[i], QRect(8, y, 64, 22));
+        *orte[i] = NeuesElement<QLineEdit>(GroupBox7, orteN[i], QRect(76, y, 230, 22));
+        (*orte[i])->setReadOnly(true);
+        *zeigen[i] = Knopf(GroupBox7, zeigenN[i], QRect(310, y, 22, 22));
+        (*zeigen[i])->setCheckable(true);
+        (*zeigen[i])->setChecked(true);
+        (*zeigen[i])->setIcon(SchalterIcon(TGlyphe::Haken, TGlyphe::Weg));
+    }
+    CheckBox2 = NeuesElement<QCheckBox>(GroupBox7, "CheckBox2", QRect(8, 102, 332, 20),
+                                        QStringLiteral("je nach Koordinatensystem automatisch zeichnen"));
+    Label29 = NeuesElement<QLabel>(GroupBox7, "Label29", QRect(8, 126, 200, 18));
+    Edit21 = NeuesElement<QLineEdit>(GroupBox7, "Edit21", QRect(8, 146, 280, 22));
+    Edit21->setReadOnly(true);
+    Label29->hide();
+    Edit21->hide();
+
+    // Options, further vectors, 3D display.
+    GroupBox4 = NeuesElement<QGroupBox>(this, "GroupBox4", QRect(352, 242, 196, 130));
+    GroupBox4->setTitle(QStringLiteral(" Optionen "));
+    ComboBox2 = NeuesElement<QComboBox>(GroupBox4, "ComboBox2", QRect(8, 20, 180, 22));
+    for (const char *art : {"Strecke", "Gerade", "Strahl", "Vektor"})
+        ComboBox2->addItem(QLatin1String(art));
+    SpeedButton9 = Knopf(GroupBox4, "SpeedButton9", QRect(8, 46, 180, 22), QStringLiteral("Punkte tauschen"));
+    SpeedButton10 = Knopf(GroupBox4, "SpeedButton10", QRect(8, 72, 180, 24), QStringLiteral("Zeigen"));
+    SpeedButton10->setCheckable(true);
+    SpeedButton10->setIcon(SchalterIcon(TGlyphe::Haken, TGlyphe::Weg));
+    SpeedButton10->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    SpeedButton2 = Knopf(GroupBox4, "SpeedButton2", QRect(8, 100, 180, 24), QStringLiteral("Reset"));
+    SpeedButton2->setIcon(GlyphenIcon(TGlyphe::Zurueck));
+    SpeedButton2->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    GroupBox8 = NeuesElement<QGroupBox>(this, "GroupBox8", QRect(148, 374, 400, 44));
+    GroupBox8->setTitle(QStringLiteral(" Erzeuge weitere Vekoren "));
+    Stuetzvektor = NeuesElement<QPushButton>(GroupBox8, "Stuetzvektor", QRect(8, 16, 186, 24), QStringLiteral("Stützvektor"));
+    Richtungsvektor = NeuesElement<QPushButton>(GroupBox8, "Richtungsvektor", QRect(204, 16, 186, 24),
+                                                QStringLiteral("Richtungsvektor"));
+    GroupBox5 = NeuesElement<QGroupBox>(this, "GroupBox5", QRect(4, 374, 140, 44));
+    GroupBox5->setTitle(QStringLiteral("3D-Optionen  "));
+    const char *anzeigeN[3] = {"SpeedButton113", "SpeedButton123", "SpeedButton133"};
+    for (int i = 0; i < 3; ++i) {
+        Anzeigen[i] = Knopf(GroupBox5, anzeigeN[i], QRect(8 + 26 * i, 16, 24, 22),
+                            QString::fromUtf8(i == 0 ? "└" : i == 1 ? "▭" : "•"));
+    }
+    Anzeigegruppe = ErzeugeKnopfgruppe(this, {Anzeigen[0], Anzeigen[1], Anzeigen[2]});
+
+    const int unten = 422;
+    BitBtn5 = NeuesElement<QPushButton>(this, "BitBtn5", QRect(4, unten, 58, 28), QStringLiteral("Hilfe"));
+    SpeedInter = Knopf(this, "SpeedInter", QRect(66, unten, 80, 28), QStringLiteral("Interaktiv"));
+    SpeedInter->setCheckable(true);
+    Pfeil_r = Knopf(this, "Pfeil_r", QRect(150, unten + 2, 24, 24), QStringLiteral("+"));
+    Pfeil_l = Knopf(this, "Pfeil_l", QRect(176, unten + 2, 24, 24), QStringLiteral("−"));
+    Label28 = NeuesElement<QLabel>(this, "Label28", QRect(204, unten + 5, 90, 18), QStringLiteral("Schriftgröße"));
+    TrackBar2 = NeuesElement<QSlider>(this, "TrackBar2", QRect(296, unten + 2, 90, 24));
+    RichteTransparenzreglerEin(TrackBar2);
+    SpeedButton100 = NeuesElement<QPushButton>(this, "SpeedButton100", QRect(390, unten, 70, 28), QStringLiteral("Reset"));
+    OKBtn = NeuesElement<QPushButton>(this, "OKBtn", QRect(464, unten, 84, 28), QStringLiteral("Schließen"));
+    OKBtn->setDefault(true);
+
+    // Texts the program writes (zeige) arrive without textEdited, so a refill stores nothing.
+    const std::pair<QLineEdit *, std::pair<int, int>> koordinaten[] = {
+        {Edit4, {1, 0}}, {Edit5, {1, 1}}, {Edit11, {1, 2}}, {Edit12, {1, 0}}, {Edit13, {1, 1}},
+        {Edit19, {1, 2}}, {Edit6, {2, 0}}, {Edit7, {2, 1}}, {Edit10, {2, 2}}};
+    for (const auto &[e, wo] : koordinaten)
+        connect(e, &QLineEdit::textEdited, this, [this, e, wo] { Koordinatenedit(e, wo.first, wo.second); });
+    const std::pair<QLineEdit *, int> richtungen[] = {{Edit14, 0}, {Edit15, 1}, {Edit18, 2}};
+    for (const auto &[e, achse] : richtungen)
+        connect(e, &QLineEdit::textEdited, this, [this, e, achse] { Richtungsedit(e, achse); });
+    for (QLineEdit *e : {Edit1, Edit2, Edit3, Edit8, Edit9, Edit22, Edit23, Edit24})
+        connect(e, &QLineEdit::textEdited, this, [this, e] { Textedit(e); });
+    const std::pair<QToolButton *, int> ausblenden[] = {
+        {SpeedButton6, 1}, {SpeedButton7, 2}, {SpeedButton18, 3}, {SpeedButton19, 4}, {SpeedButton20, 5}};
+    for (const auto &[k, punkt] : ausblenden)
+        connect(k, &QToolButton::clicked, this, [this, k, punkt] { AusblendenClick(k, punkt); });
+    connect(SpeedButton10, &QToolButton::clicked, this, [this] { SpeedButton10Click(); });
+    connect(Markengruppe, &QButtonGroup::idClicked, this,
+            [this](int id) { MarkeClick(kMarkenknoepfe[id].tag / 100); });
+    connect(Anzeigegruppe, &QButtonGroup::idClicked, this, [this](int id) { AnzeigeClick(kAnzeigen[id]); });
+    connect(Markierungen, &QButtonGroup::idClicked, this, [this](int id) { MarkierungClick(id + 1); });
+    connect(SpeedButton15, &QToolButton::clicked, this, [this] { SpeedButton15Click(); });
+    connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
+    connect(CheckBox2, &QCheckBox::clicked, this, [this] { CheckBox2Click(); });
+    connect(SpeedButton8, &QToolButton::clicked, this, [this] { SpeedButton8Click(); });
+    connect(SpeedButton11, &QToolButton::clicked, this, [this] { SpeedButton11Click(); });
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+    connect(SpeedButton9, &QToolButton::clicked, this, [this] { SpeedButton9Click(); });
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
+    connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
+    connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(ComboBox2); });
+    connect(Stuetzvektor, &QPushButton::clicked, this, [this] { StuetzvektorClick(); });
+    connect(Richtungsvektor, &QPushButton::clicked, this, [this] { RichtungsvektorClick(); });
+    connect(Pfeil_r, &QToolButton::clicked, this, [this] { Pfeil_rClick(); });
+    connect(Pfeil_l, &QToolButton::clicked, this, [this] { Pfeil_lClick(); });
+    connect(SpeedInter, &QToolButton::clicked, this, [this] { SpeedInterClick(); });
+    connect(TrackBar2, &QSlider::valueChanged, this, [this] { TrackBar2Change(); });
+    connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
+    connect(SpeedButton100, &QPushButton::clicked, this, [this] { SpeedButton100Click(SpeedButton100); });
+    connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
+
+    RichteDialoghinweiseEin(this);
+    RichteTastenvorschauEin(this, [this](QKeyEvent *e) { return FormShortCut(e->key()); });
+    SetzeLabelRoutine(QStringLiteral("TGeraden3DDlg.beschriften"), [](QWidget *form) {
+        if (auto *dlg = qobject_cast<TGeraden3DDlg *>(form))
+            dlg->beschriften();
+    });
+}
+
+TGeraden3DDlg::~TGeraden3DDlg()
+{
+    if (Instanz(c) == this)
+        Instanz(c) = nullptr;
+}
+
+void TGeraden3DDlg::FormCreate(QObject *)
+{
+    geklickt = false;
+    tsIndex = 1;
+}
+
+TFigur3D &TGeraden3DDlg::Figur() const
+{
+    return Figuren3D[Slot()][1];
+}
+
+void TGeraden3DDlg::Flaechenschritt(int) {}
+
+void TGeraden3DDlg::LoescheFlaeche(int) {}
+
+void TGeraden3DDlg::Neuzeichnen() const
+{
+    if (geklickt && Graphik)
+        Graphik->GraphikResize();
+}
+
+void TGeraden3DDlg::Fokus()
+{
+    FokussiereAmEnde(Edit1);
+}
+
+void TGeraden3DDlg::loesche(int s)
+{
+    if (s < 1 || s > 100)
+        return;
+    if (s > 80)
+        LoescheFlaeche(s);
+    else
+        SetzeFigur3DZurueck(s, (s - 1) / 20);
+}
+
+void TGeraden3DDlg::Beschriftungslage(bool vektor)
+{
+    Edit8->setVisible(vektor);
+    if (vektor)
+        Edit3->setGeometry(Edit8->x() + Edit8->width() - 1, Edit3->y(), Edit8->width(), Edit3->height());
+    else
+        Edit3->setGeometry(Edit8->x(), Edit3->y(), Edit9->x() - Edit8->x() + 1, Edit3->height());
+}
+
+void TGeraden3DDlg::Gleichungsbox(int art)
+{
+    static constexpr int kTitel[4] = {1143, 1142, 1144, 1145};
+    if (art < 0 || art > 3)
+        return;
+    GroupBox6->setTitle(Rahmen(Sprachtext(kTitel[art])));
+    const bool vektor = art == 3;
+    for (QLabel *l : {Label9, Label10, Label11, Label13, Label7, Label12, Label16})
+        l->setVisible(!vektor);
+    Label24->setVisible(art == 0);
+    Label17->setVisible(art == 1);
+    Label25->setVisible(art == 2);
+    Label26->setVisible(vektor);
+    Label27->setVisible(vektor);
+}
+
+void TGeraden3DDlg::zeige(int t)
+{
+    if (t < 1 || t > kFiguren)
+        return;
+    const int s = 20 * c + t;
+    auto &slot = Figuren3D[s];
+    TFigur3D &f = slot[1];
+    TPunkte3D &P = f.Punkt[1];
+    TPunkte3D &Q = f.Punkt[2];
+    const bool flaeche = c == 4;
+    // The document's reset and readers leave unused slots blank: they get their defaults.
+    if (!flaeche && IstLeererPunkt3D(P) && IstLeererPunkt3D(Q) && f.Beschrift.isEmpty() && !f.geaendert)
+        loesche(s);
+    const auto hook = [&](int schritt) {
+        if (flaeche)
+            Flaechenschritt(schritt);
+    };
+    // 1, 2
+    hook(1);
+    for (int r = 1; r <= 3; ++r) {
+        slot[r].fertig = false;
+        slot[r].linieok = false;
+    }
+    f.punktegleich = false;
+    // 3, 4
+    if (!flaeche) {
+        Beschriftungslage(f.Art % 10 == 3);
+        GroupBox2->update();
+    }
+    {
+        const QSignalBlocker stumm(CheckBox2);
+        CheckBox2->setChecked(f.durchstossauto);
+    }
+    // 5
+    SchreibeEdit(Edit1, P.Text);
+    SchreibeEdit(Edit2, Q.Text);
+    SchreibeEdit(Edit3, f.Beschrift);
+    QLineEdit *pEdits[3] = {Edit4, Edit5, Edit11}, *qEdits[3] = {Edit6, Edit7, Edit10},
+              *stuetz[3] = {Edit12, Edit13, Edit19}, *richtung[3] = {Edit14, Edit15, Edit18};
+    for (int a = 0; a < 3; ++a)
+        SchreibeEdit(pEdits[a], Text(P, a));
+    SchreibeEdit(Edit24, f.Punkt[3].Text);
+    SchreibeEdit(Edit23, f.Punkt[4].Text);
+    SchreibeEdit(Edit22, f.Punkt[5].Text);
+    // 6: the second point's edits still show the figure shown before.
+    for (int a = 0; a < 3; ++a)
+        if (pEdits[a]->text().isEmpty() || qEdits[a]->text().isEmpty())
+            SchreibeEdit(richtung[a], QString());
+    // 7, 8: an edit the user is typing in keeps its text. What is written into the direction
+    // edits never changes Q (only typing there does).
+    for (int a = 0; a < 3; ++a) {
+        if (!qEdits[a]->hasFocus())
+            SchreibeEdit(qEdits[a], Text(Q, a));
+        SchreibeEdit(stuetz[a], Text(P, a));
+        if (!richtung[a]->hasFocus())
+            if (const std::optional<QString> d = Differenz(Text(Q, a), Text(P, a)))
+                SchreibeEdit(richtung[a], *d);
+    }
+    for (int a = 0; a < 3; ++a)
+        for (QLineEdit *e : {pEdits[a], qEdits[a], stuetz[a]})
+            FaerbeKoordinate(e, KoordinateLesbar(e->text(), false));
+    // 9
+    for (QLineEdit *e : {Edit12, Edit13, Edit19, Edit1, Edit2, Edit4, Edit5, Edit11, Edit6, Edit7, Edit10})
+        SetzeSchriftfarbe(e, P.Farbe);
+    for (QLineEdit *e : {Edit14, Edit15, Edit18, Edit3})
+        SetzeSchriftfarbe(e, f.Farbe);
+    for (QLineEdit *e : {Edit1, Edit2, Edit3, Edit8, Edit9}) {
+        QFont schrift = e->font();
+        schrift.setFamily(P.SchriftReserv.name);
+        schrift.setBold(P.SchriftReserv.style & fsBold);
+        schrift.setItalic(P.SchriftReserv.style & fsItalic);
+        schrift.setUnderline(P.SchriftReserv.style & fsUnderline);
+        e->setFont(schrift);
+    }
+    // 10, 11
+    {
+        const QSignalBlocker s1(ComboBox1), s2(SpeedButton6), s3(SpeedButton7), s4(SpeedButton18),
+            s5(SpeedButton19), s6(SpeedButton20), s7(SpeedButton10), s8(SpeedButton15), s9(CheckBox1);
+        ComboBox1->setCurrentIndex(f.Gestrichelt >= 0 && f.Gestrichelt <= 8 ? f.Gestrichelt : -1);
+        hook(10);
+        if (s <= 80) {
+            SpeedButton6->setChecked(P.ausblenden);
+            SpeedButton7->setChecked(Q.ausblenden);
+            SpeedButton18->setChecked(f.Punkt[3].ausblenden);
+            SpeedButton19->setChecked(f.Punkt[4].ausblenden);
+            SpeedButton20->setChecked(f.Punkt[5].ausblenden);
+            SpeedButton10->setChecked(f.Mode == 0);
+        } else {
+            hook(11);
+        }
+        // 16, 17
+        SpeedButton15->setChecked(f.Punkt[7].Ort == 1);
+        hook(16);
+        if (!flaeche)
+            CheckBox1->setChecked(!f.Punkt[7].merke);
+        hook(17);
+    }
+    ComboBox1->update();
+    // 12
+    SetzeSchriftfarbe(SpeedButton8, f.Farbe);
+    SetzeSchriftfarbe(SpeedButton11, P.Farbe);
+    // 13
+    for (int i = 0; i < 5; ++i)
+        if (kMarkenknoepfe[i].tag / 100 == P.fuell)
+            DrueckeKnopf(Markengruppe, i);
+    // 14
+    for (int i = 0; i < 3; ++i)
+        if (kAnzeigen[i] == P.Anzeige3D)
+            DrueckeKnopf(Anzeigegruppe, i);
+    // 15
+    const int markierung = f.Reservei / 10;
+    DrueckeKnopf(Markierungen, markierung >= 1 && markierung <= 3 ? markierung - 1 : -1);
+    CheckBox1->update();
+    GroupBox2->update();
+    // 18
+    SchreibeEdit(Edit8, f.Punkt[7].xStr);
+    SchreibeEdit(Edit9, f.Punkt[7].yStr);
+    SetzeSchriftfarbe(Edit8, f.Farbe);
+    SetzeSchriftfarbe(Edit9, f.Farbe);
+    // 19
+    if (!flaeche) {
+        const QSignalBlocker stumm(ComboBox2);
+        const int art = f.Art % 10;
+        ComboBox2->setCurrentIndex(art >= 0 && art <= 3 ? art : -1);
+    }
+    hook(19);
+    // 20
+    const int index = ComboBox2->currentIndex();
+    SpeedButton3->setVisible(true);
+    SpeedButton4->setVisible(false);
+    SpeedButton5->setVisible(false);
+    if (index == 0 || index == 1) {
+        SpeedButton4->setVisible(true);
+        SpeedButton9->setVisible(false);
+    } else if (index == 2) {
+        SpeedButton5->setVisible(true);
+        SpeedButton9->setVisible(true);
+    } else if (index == 3) {
+        SpeedButton3->setVisible(true);
+        SpeedButton9->setVisible(true);
+    }
+    // 21
+    if (!flaeche)
+        Gleichungsbox(index);
+    hook(21);
+    // 22
+    const QString art = ComboBox2->itemText(f.Art % 10);
+    SetzeHinweisText(Edit3, Sprachtext(351) + QLatin1Char('|') + art);
+    SetzeHinweisText(SpeedButton1, art + QLatin1Char('|') + Sprachtext(357));
+    SetzeHinweisText(SpeedButton8, art + QLatin1Char('|') + Sprachtext(257));
+    hook(22);
+    SetzeHinweisText(Edit8, Sprachtext(351) + QLatin1Char('|') + Sprachtext(810));
+    SetzeHinweisText(Edit9, Sprachtext(351) + QLatin1Char('|') + Sprachtext(811));
+    // 23
+    if (!flaeche) {
+        Richtungsvektor->setEnabled(index != 3);
+        Beschriftungslage(index == 3);
+        Beschriftungslage(f.Art % 10 == 3);
+    }
+    // 24: unreadable or empty coordinates end the computation as step 31 says.
+    const auto fehler = [&] {
+        hook(31);
+        for (int r = 1; r <= 3; ++r)
+            slot[r].linieok = false;
+        for (QLineEdit *e : {Edit16, Edit17, Edit20})
+            SchreibeEdit(e, QString());
+        SchreibeEdit(Edit21, f.punktegleich ? Sprachtext(327) + QStringLiteral(": 1. ") + Sprachtext(512)
+                                                  + QStringLiteral(" = 2. ") + Sprachtext(512)
+                                            : QString());
+        if (!flaeche)
+            zeigeTab();
+        else
+            hook(32);
+    };
+    for (TPunkte3D *p : {&P, &Q})
+        for (int a = 0; a < 3; ++a) {
+            const std::optional<double> wert = LiesZahl(Text(*p, a));
+            if (!wert) {
+                fehler();
+                return;
+            }
+            (a == 0 ? p->x : a == 1 ? p->y : p->z) = *wert;
+        }
+    hook(24);
+    // 25
+    if (P.x == Q.x && P.y == Q.y && P.z == Q.z) {
+        f.punktegleich = true;
+        for (int r = 1; r <= 4; ++r)
+            slot[r].linieok = false;
+        hook(25);
+        // The piercing points of the figure shown before do not stay beside these points.
+        for (QLineEdit *e : {Edit16, Edit17, Edit20})
+            SchreibeEdit(e, QString());
+        SchreibeEdit(Edit21, Sprachtext(327) + QStringLiteral(": 1. ") + Sprachtext(512) + QStringLiteral(" = 2. ")
+                                 + Sprachtext(512));
+        return;
+    }
+    // 26, 27
+    BerechneDurchstosspunkte(f);
+    hook(27);
+    if (!flaeche) {
+        // 28, 29
+        SchreibeEdit(Edit16, Durchstosstext(f.Punkt[3]));
+        SchreibeEdit(Edit17, Durchstosstext(f.Punkt[4]));
+        SchreibeEdit(Edit20, Durchstosstext(f.Punkt[5]));
+        QString folge;
+        for (int i = 1; i <= f.zuzeichnen; ++i)
+            folge += GibReihenfolgeName(f.Reihenfolge[i].Punkt) + QStringLiteral("   ");
+        SchreibeEdit(Edit21, folge);
+    }
+    // 30
+    f.linieok = true;
+    if (flaeche) {
+        slot[2].linieok = true;
+        slot[3].linieok = true;
+    }
+    // 32
+    hook(32);
+    zeigeTab();
+}
+
+void TGeraden3DDlg::zeigeTab()
+{
+    for (int n = 1; n <= kFiguren; ++n)
+        TabControl1->setTabText(n - 1, QString::number(n) + (Figuren3D[20 * c + n][1].linieok ? QStringLiteral(". *")
+                                                                                               : QStringLiteral(".")));
+}
+
+void TGeraden3DDlg::TabControl1Change(QObject *)
+{
+    tsIndex = TabControl1->currentIndex() + 1;
+}
+
+void TGeraden3DDlg::Koordinatenedit(QLineEdit *edit, int punkt, int achse)
+{
+    const QString text = NimmKoordinateAn(edit, TTrennerErsatz::Erstes, false);
+    TFigur3D &f = Figur();
+    if (!text.isEmpty())
+        f.geaendert = true;
+    Text(f.Punkt[punkt], achse) = text;
+    if (punkt == 1) {
+        QLineEdit *richtung[3] = {Edit14, Edit15, Edit18};
+        if (!richtung[achse]->hasFocus())
+            if (const std::optional<QString> d = Differenz(Text(f.Punkt[2], achse), text))
+                SchreibeEdit(richtung[achse], *d);
+    }
+    zeige(tsIndex);
+    Neuzeichnen();
+}
+
+void TGeraden3DDlg::Richtungsedit(QLineEdit *edit, int achse)
+{
+    const QString text = NimmKoordinateAn(edit, TTrennerErsatz::Erstes, false);
+    TFigur3D &f = Figur();
+    const std::optional<double> d = LiesZahl(text), p = LiesZahl(Text(f.Punkt[1], achse));
+    if (!d || !p)
+        return;
+    QLineEdit *qEdits[3] = {Edit6, Edit7, Edit10};
+    const QString neu = FloatToTextGeneral((long double)*d + *p, 15);
+    if (qEdits[achse]->hasFocus()) {
+        Text(f.Punkt[2], achse) = neu;
+        return;
+    }
+    // As if typed into the second point's edit: stored, shown and redrawn there.
+    SchreibeEdit(qEdits[achse], neu);
+    Koordinatenedit(qEdits[achse], 2, achse);
+}
+
+void TGeraden3DDlg::Textedit(QLineEdit *edit)
+{
+    TFigur3D &f = Figur();
+    const QString text = edit->text();
+    if (edit == Edit1)
+        f.Punkt[1].Text = text;
+    else if (edit == Edit2)
+        f.Punkt[2].Text = text;
+    else if (edit == Edit3)
+        f.Beschrift = text;
+    else if (edit == Edit8)
+        f.Punkt[7].xStr = text;
+    else if (edit == Edit9)
+        f.Punkt[7].yStr = text;
+    else if (edit == Edit24)
+        f.Punkt[3].Text = text;
+    else if (edit == Edit23)
+        f.Punkt[4].Text = text;
+    else if (edit == Edit22)
+        f.Punkt[5].Text = text;
+    Neuzeichnen();
+}
+
+void TGeraden3DDlg::AusblendenClick(QToolButton *knopf, int punkt)
+{
+    Figur().Punkt[punkt].ausblenden = knopf->isChecked();
+    Neuzeichnen();
+}
+
+void TGeraden3DDlg::SpeedButton10Click()
+{
+    Figur().Mode = SpeedButton10->isChecked() ? 0 : 1;
+    Neuzeichnen();
+}
+
+void TGeraden3DDlg::MarkeClick(int fuell)
+{
+    TFigur3D &f = Figur();
+    f.Punkt[1].fuell = fuell;
+    f.Punkt[2].fuell = fuell;
+    Neuzeichnen();
+}
+
+void TGeraden3DDlg::AnzeigeClick(int anzeige)
+{
+    Figur().Punkt[1].Anzeige3D = anzeige;
+    Neuzeichnen();
+}
+
+void TGeraden3DDlg::MarkierungClick(int stufe)
+{
+    if (c > 3)
+        return;
+    TFigur3D &f = Figur();
+    QToolButton *knoepfe[3] = {SpeedButton3, SpeedButton4, SpeedButton5};
+    const bool unten = stufe >= 1 && stufe <= 3 && knoepfe[stufe - 1]->isChecked();
+    f.Reservei = f.Art % 10 + (unten ? 10 * stufe : 0);
+    Neuzeichnen();
+}
+
+void TGeraden3DDlg::SpeedButton15Click()
+{
+    TFigur3D &f = Figur();
+    const int ort = SpeedButton15->isChecked() ? 1 : 0;
+    f.Punkt[7].Ort = ort;
+    if (c <= 3) {
+        f.Punkt[1].Ort1 = ort;
+        f.Punkt[2].Ort1 = ort;
+    }
+    Neuzeichnen();
+}
+
+void TGeraden3DDlg::CheckBox1Click()
+{
+    Figur().Punkt[7].merke = !CheckBox1->isChecked();
+    Neuzeichnen();
+}
+
+void TGeraden3DDlg::CheckBox2Click()
+{
+    Figur().durchstossauto = CheckBox2->isChecked();
+    Neuzeichnen();
+}
+
+void TGeraden3DDlg::SpeedButton8Click()
+{
+    TFigur3D &f = Figur();
+    if (const std::optional<TColor> farbe = WaehleObjektfarbe(this, f.Farbe))
+        f.Farbe = *farbe;
+    if (geklickt) {
+        zeige(tsIndex);
+        update();
+        Neuzeichnen();
+    }
+}
+
+void TGeraden3DDlg::SpeedButton11Click()
+{
+    TFigur3D &f = Figur();
+    if (const std::optional<TColor> farbe = WaehleObjektfarbe(this, f.Punkt[1].Farbe)) {
+        f.Punkt[1].Farbe = *farbe;
+        f.Punkt[2].Farbe = *farbe;
+    }
+    if (geklickt) {
+        zeige(tsIndex);
+        update();
+        Neuzeichnen();
+    }
+}
+
+void TGeraden3DDlg::SpeedButton1Click()
+{
+    TPunkte3D &p = Figur().Punkt[1];
+    if (const std::optional<TSchrift> schrift = WaehleSchrift ? WaehleSchrift(this, p.SchriftReserv) : std::nullopt)
+        p.SchriftReserv = *schrift;
+    if (geklickt) {
+        zeige(tsIndex);
+        Neuzeichnen();
+    }
+}
+
+void TGeraden3DDlg::SpeedButton9Click()
+{
+    TFigur3D &f = Figur();
+    for (int a = 0; a < 3; ++a)
+        std::swap(Text(f.Punkt[1], a), Text(f.Punkt[2], a));
+    if (geklickt) {
+        zeige(tsIndex);
+        Neuzeichnen();
+    }
+}
+
+void TGeraden3DDlg::SpeedButton2Click()
+{
+    const int s = Slot();
+    loesche(s);
+    if (s <= 80 && Graphik)
+        Graphik->ZweipunktS[std::size_t(s)] = 0;
+    if (geklickt) {
+        zeige(tsIndex);
+        Neuzeichnen();
+    }
+    Fokus();
+}
+
+void TGeraden3DDlg::ComboBox1Change()
+{
+    const int tag = ComboBox1->property("Tag").toInt();
+    const int index = ComboBox1->currentIndex();
+    if (tag == 10)
+        Figur().AussenGestrichelt = index;
+    else if (tag >= 1 && tag <= 5)
+        Figuren3D[Slot()][tag].Gestrichelt = index;
+    Neuzeichnen();
+}
+
+void TGeraden3DDlg::ComboBox2Change(QObject *)
+{
+    TFigur3D &f = Figur();
+    const int index = ComboBox2->currentIndex();
+    if (c <= 3)
+        f.Art = index == 3 ? 13 : index;
+    else
+        f.combobox2itemindex = index;
+    zeige(tsIndex);
+    Neuzeichnen();
+}
+
+void TGeraden3DDlg::SpeedButton100Click(QObject *)
+{
+    int index = 0;
+    if (c == 4) {
+        const int jetzt = TabControl1->currentIndex();
+        index = jetzt <= 3 ? 0 : jetzt <= 8 ? 4 : 9;
+    }
+    {
+        const QSignalBlocker stumm(TabControl1);
+        TabControl1->setCurrentIndex(index);
+    }
+    tsIndex = index + 1;
+    for (int s = 20 * c + 1; s <= 20 * c + kFiguren; ++s)
+        loesche(s);
+    zeige(tsIndex);
+    Neuzeichnen();
+    Fokus();
+}
+
+int ErzeugeVektor3D(const QString von[3], const QString bis[3], const QString &name)
+{
+    int s = 80;
+    for (int k = 61; k <= 80; ++k)
+        if (Figuren3D[k][1].Punkt[1].xStr.isEmpty()) {
+            s = k;
+            break;
+        }
+    TFigur3D &f = Figuren3D[s][1];
+    for (int a = 0; a < 3; ++a) {
+        Text(f.Punkt[1], a) = von[a];
+        Text(f.Punkt[2], a) = bis[a];
+    }
+    f.Punkt[1].Text.clear();
+    f.Punkt[2].Text.clear();
+    // The side of the label follows the "Punkte tauschen" state of the first face slot.
+    f.Punkt[7].Ort = Figuren3D[81][1].Punkt[7].Ort == 1 ? 0 : 1;
+    f.Gestrichelt = 2;
+    f.durchstossauto = false;
+    f.Punkt[1].ausblenden = true;
+    f.Punkt[1].Anzeige3D = 0;
+    f.Farbe = kOrange;
+    f.Beschrift = name;
+    // The slot is in use, so the vector is saved with the document.
+    f.geaendert = true;
+    return s;
+}
+
+void ZeigeImVektordialog3D(int s)
+{
+    TGeraden3DDlg *v = Vektor3DDlg;
+    if (!v || s < 61 || s > 80)
+        return;
+    {
+        const QSignalBlocker stumm(v->TabControl1);
+        v->TabControl1->setCurrentIndex(s - 61);
+    }
+    v->tsIndex = s - 60;
+    {
+        const QSignalBlocker stumm(v->ComboBox2);
+        v->ComboBox2->setCurrentIndex(3);
+    }
+    v->ComboBox2Change(v->ComboBox2);
+    FokussiereAmEnde(v->Edit1);
+}
+
+void TGeraden3DDlg::ErzeugeVektor(bool stuetz)
+{
+    TFigur3D &f = Figur();
+    for (int i = 1; i <= 2; ++i)
+        for (int a = 0; a < 3; ++a)
+            if (Text(f.Punkt[i], a).isEmpty())
+                return;
+    const QString null[3] = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
+    const QString p[3] = {f.Punkt[1].xStr, f.Punkt[1].yStr, f.Punkt[1].zStr};
+    const QString q[3] = {f.Punkt[2].xStr, f.Punkt[2].yStr, f.Punkt[2].zStr};
+    const int s = stuetz ? ErzeugeVektor3D(null, p, QStringLiteral("p")) : ErzeugeVektor3D(p, q, QStringLiteral("u"));
+    ZeigeImVektordialog3D(s);
+    if (Graphik)
+        Graphik->GraphikResize();
+}
+
+void TGeraden3DDlg::StuetzvektorClick()
+{
+    ErzeugeVektor(true);
+}
+
+void TGeraden3DDlg::RichtungsvektorClick()
+{
+    ErzeugeVektor(false);
+}
+
+void TGeraden3DDlg::Pfeil_rClick()
+{
+    for (int s = 20 * c + 1; s <= 20 * c + kFiguren; ++s) {
+        int &groesse = Figuren3D[s][1].Punkt[1].SchriftReserv.size;
+        groesse = GroesserePunktgroesse(groesse);
+    }
+    Neuzeichnen();
+}
+
+void TGeraden3DDlg::Pfeil_lClick()
+{
+    for (int s = 20 * c + 1; s <= 20 * c + kFiguren; ++s) {
+        int &groesse = Figuren3D[s][1].Punkt[1].SchriftReserv.size;
+        groesse = KleinerePunktgroesse(groesse);
+    }
+    Neuzeichnen();
+}
+
+void TGeraden3DDlg::SpeedInterClick()
+{
+    if (c > 3 || !Graphik)
+        return;
+    QObject *sender = SpeedInter->isChecked()
+                          ? Graphik->findChild<QObject *>(QLatin1String(kGruppen[c].werkzeug))
+                          : static_cast<QObject *>(Graphik->UrsprungButton);
+    Rufe(Dienste().Graphik_WaehleWerkzeug, sender);
+}
+
+void TGeraden3DDlg::TrackBar2Change()
+{
+    SetzeTransparenz(this, TrackBar2->value());
+}
+
+void TGeraden3DDlg::BitBtn5Click()
+{
+    OeffneDialoghilfe(BitBtn5, QStringLiteral("/3d3.html"));
+}
+
+void TGeraden3DDlg::OKBtnClick()
+{
+    SchliesseGeometriedialog(this);
+}
+
+bool TGeraden3DDlg::FormShortCut(int taste)
+{
+    int index = TabControl1->currentIndex();
+    switch (taste) {
+    case Qt::Key_PageUp:
+    case Qt::Key_Up:
+        index = (index - 1 + kFiguren) % kFiguren;
+        break;
+    case Qt::Key_PageDown:
+    case Qt::Key_Down:
+        index = (index + 1) % kFiguren;
+        break;
+    default:
+        return false;
+    }
+    {
+        const QSignalBlocker stumm(TabControl1);
+        TabControl1->setCurrentIndex(index);
+    }
+    tsIndex = index + 1;
+    zeige(tsIndex);
+    Fokus();
+    return true;
+}
+
+void TGeraden3DDlg::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // The tools come with the graph window's construction tools.
+    SpeedInter->setVisible(bool(Dienste().Graphik_WaehleWerkzeug));
+    zeige(tsIndex);
+}
+
+void TGeraden3DDlg::mouseMoveEvent(QMouseEvent *event)
+{
+    QDialog::mouseMoveEvent(event);
+    if (geklickt)
+        Rufe(Dienste().Graphik_Statusanzeige);
+}
+
+void TGeraden3DDlg::zeigeHint(bool an)
+{
+    SetzeDialoghinweise(this, an);
+}
+
+void TGeraden3DDlg::beschriften()
+{
+    const auto T = [](int eintrag) { return Sprachtext(eintrag); };
+    const QChar bar = QLatin1Char('|');
+    BitBtn5->setText(T(60));
+    OKBtn->setText(T(336));
+    if (c <= 3) {
+        const int arten[4] = {579, 530, 581, 583};
+        for (int i = 0; i < 4; ++i)
+            ComboBox2->setItemText(i, T(arten[i]));
+    } else {
+        const QString ebene = T(1204) + QStringLiteral(" (");
+        const QString texte[4] = {T(584), T(793), ebene + T(51) + QLatin1Char(')'), ebene + T(655) + QLatin1Char(')')};
+        for (int i = 0; i < 4; ++i)
+            ComboBox2->setItemText(i, texte[i]);
+    }
+    const QString punkt = T(512), koordinate = T(359), beschriftung = T(351);
+    const QString nr[3] = {QStringLiteral("1. "), QStringLiteral("2. "), QStringLiteral("3. ")};
+    SetzeHinweisText(Edit1, nr[0] + punkt + bar + beschriftung);
+    SetzeHinweisText(Edit2, nr[1] + punkt + bar + beschriftung);
+    QLineEdit *p[3] = {Edit4, Edit5, Edit11}, *q[3] = {Edit6, Edit7, Edit10}, *st[3] = {Edit12, Edit13, Edit19},
+              *ri[3] = {Edit14, Edit15, Edit18}, *dn[3] = {Edit24, Edit23, Edit22};
+    QToolButton *dz[3] = {SpeedButton18, SpeedButton19, SpeedButton20};
+    const char *d[3] = {"D12|", "D23|", "D13|"};
+    for (int a = 0; a < 3; ++a) {
+        SetzeHinweisText(p[a], nr[0] + punkt + bar + nr[a] + koordinate);
+        SetzeHinweisText(q[a], nr[1] + punkt + bar + nr[a] + koordinate);
+        SetzeHinweisText(st[a], nr[a] + koordinate);
+        SetzeHinweisText(ri[a], nr[a] + koordinate);
+        SetzeHinweisText(dn[a], QLatin1String(d[a]) + beschriftung);
+        SetzeHinweisText(dz[a], QLatin1String(d[a]) + T(647));
+    }
+    SetzeHinweisText(SpeedButton6, nr[0] + punkt + bar + T(647));
+    SetzeHinweisText(SpeedButton7, nr[1] + punkt + bar + T(647));
+    SetzeHinweisText(SpeedButton11, T(51) + bar + T(257));
+    for (int i : {0, 1, 2, 4})
+        SetzeHinweisText(Marken[i], T(51) + bar + T(650));
+    SetzeHinweisText(Marken[3], T(149));
+    const int anzeigen[3] = {1110, 1111, 1112};
+    for (int i = 0; i < 3; ++i)
+        SetzeHinweisText(Anzeigen[i], T(1109) + bar + T(anzeigen[i]));
+    const QString art = ComboBox2->itemText(Figur().Art % 10);
+    SetzeHinweisText(Edit3, beschriftung + bar + art);
+    SetzeHinweisText(Edit8, beschriftung + bar + T(810));
+    SetzeHinweisText(Edit9, beschriftung + bar + T(811));
+    CheckBox1->setText(T(816));
+    SetzeHinweisText(CheckBox1, T(814) + bar + T(815));
+    SetzeHinweisText(SpeedButton15, beschriftung + bar + T(817));
+    for (QToolButton *k : {SpeedButton3, SpeedButton4, SpeedButton5})
+        SetzeHinweisText(k, T(812) + bar + T(813));
+    SetzeHinweisText(SpeedButton1, T(357));
+    SetzeHinweisText(ComboBox1, T(240));
+    SetzeHinweisText(SpeedButton8, ComboBox2->itemText(Figuren3D[20 * c + 1][1].Art % 10) + bar + T(257));
+    SetzeHinweisText(ComboBox2, T(651));
+    SetzeHinweisText(SpeedButton9, T(652));
+    SetzeHinweisText(SpeedButton10, T(647));
+    SetzeHinweisText(SpeedButton2, T(358));
+    SpeedButton11->setText(c == 4 ? QString() : T(147));
+    GroupBox4->setTitle(Rahmen(T(365)));
+    GroupBox2->setTitle(Rahmen(T(649)));
+    GroupBox1->setTitle(Rahmen(T(51)));
+    setWindowTitle(T(kGruppen[c].titel) + QStringLiteral(" 3D"));
+    SpeedButton100->setText(T(14));
+    SpeedInter->setText(c <= 3 ? T(507) : QLatin1Char(' ') + T(1252) + QStringLiteral(": ") + T(1207) + QStringLiteral(", ") + T(1204));
+    Label28->setText(T(648));
+    SpeedButton2->setText(c == 4 ? QString() : T(14));
+    SpeedButton9->setText(T(1146));
+    Label27->setText(T(79));
+    Label26->setText(T(583));
+    Label29->setText(T(1148) + QLatin1Char(':'));
+    GroupBox7->setTitle(QLatin1Char(' ') + T(1140) + QLatin1Char(' ') + T(1141) + QLatin1Char(' '));
+    CheckBox2->setText(T(1150));
+    Richtungsvektor->setText(T(472));
+    Stuetzvektor->setText(T(1198));
+    GroupBox8->setTitle(Rahmen(T(454)));
+    QCoreApplication::processEvents();
+}
+
+void InstalliereFigurendialog3Ddienste()
+{
+    Dienste().Geraden3DDlg_SpeedButton100Click = [] {
+        if (Geraden3DDlg)
+            Geraden3DDlg->SpeedButton100Click(Geraden3DDlg->SpeedButton100);
+    };
+    Dienste().Vektor3DDlg_SpeedButton100Click = [] {
+        if (Vektor3DDlg)
+            Vektor3DDlg->SpeedButton100Click(Vektor3DDlg->SpeedButton100);
+    };
+    ZeigeVektorslot3D = ZeigeImVektordialog3D;
+}

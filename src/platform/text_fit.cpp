@@ -1,0 +1,116 @@
+#include "platform/text_fit.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QToolButton>
+#include <QVariant>
+
+namespace {
+
+// The property that keeps a control's own point size while a smaller one is in use.
+constexpr char kEigeneGroesse[] = "schulmatheEigeneSchrift";
+
+// The caption and the room around it, for the kinds of control that show one line of text.
+bool Beschriftung(const QWidget *w, QString &text, int &rand)
+{
+    if (const auto *gruppe = qobject_cast<const QGroupBox *>(w)) {
+        text = gruppe->title();
+        rand = 16;
+        return true;
+    }
+    if (const auto *label = qobject_cast<const QLabel *>(w)) {
+        if (label->wordWrap() || label->textFormat() == Qt::RichText
+            || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
+            return false;
+        text = label->text();
+        rand = 2 * label->margin() + 2 * label->indent() * (label->indent() > 0);
+        return true;
+    }
+    const auto *knopf = qobject_cast<const QAbstractButton *>(w);
+    if (!knopf || !knopf->icon().isNull())
+        return false;
+    text = knopf->text();
+    text.remove(QLatin1Char('&'));
+    if (qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w)) {
+        const bool radio = qobject_cast<const QRadioButton *>(w);
+        rand = w->style()->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth
+                                             : QStyle::PM_IndicatorWidth, nullptr, w)
+               + w->style()->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing
+                                               : QStyle::PM_CheckBoxLabelSpacing, nullptr, w)
+               + 2;
+    } else if (qobject_cast<const QPushButton *>(w)) {
+        rand = 2 * w->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, w) / 2 + 4;
+    } else {
+        rand = 4;
+    }
+    return true;
+}
+
+bool Passt(const QWidget *w, const QString &text, int rand)
+{
+    return w->fontMetrics().horizontalAdvance(text) + rand <= w->width();
+}
+
+void PasseAn(QWidget *w)
+{
+    // Controls in a layout are sized by it.
+    if (w->parentWidget() && w->parentWidget()->layout()
+        && w->parentWidget()->layout()->indexOf(w) >= 0)
+        return;
+    QString text;
+    int rand = 0;
+    if (!Beschriftung(w, text, rand) || text.trimmed().isEmpty() || w->width() <= 0)
+        return;
+    // Start from the control's own size, so that a shorter caption gets it back.
+    const QVariant eigene = w->property(kEigeneGroesse);
+    if (eigene.isValid()) {
+        QFont f = w->font();
+        f.setPointSizeF(eigene.toDouble());
+        w->setFont(f);
+        w->setProperty(kEigeneGroesse, QVariant());
+    }
+    if (Passt(w, text, rand))
+        return;
+    QFont f = w->font();
+    const double groesse = f.pointSizeF();
+    if (groesse <= 0)
+        return;  // a pixel-sized font is a deliberate choice
+    double neu = groesse;
+    while (neu - 0.5 >= kKleinsteSchrift) {
+        neu -= 0.5;
+        f.setPointSizeF(neu);
+        if (QFontMetrics(f).horizontalAdvance(text) + rand <= w->width())
+            break;
+    }
+    if (neu == groesse)
+        return;
+    w->setProperty(kEigeneGroesse, groesse);
+    w->setFont(f);
+}
+
+} // namespace
+
+int GibBeschriftungsbreite(const QWidget *w)
+{
+    QString text;
+    int rand = 0;
+    if (!w || !Beschriftung(w, text, rand))
+        return 0;
+    return w->fontMetrics().horizontalAdvance(text) + rand;
+}
+
+void PasseSchriftenAn(QWidget *wurzel)
+{
+    if (!wurzel)
+        return;
+    PasseAn(wurzel);
+    for (QWidget *w : wurzel->findChildren<QWidget *>())
+        PasseAn(w);
+}

@@ -1,0 +1,18 @@
+// Captions that do not fit their control. The windows are laid out in pixels for a narrow
+// 8 pt interface font; with the wider fonts of this platform, and with the longer English
+// texts, some captions would be cut off. `PasseSchriftenAn` gives each such control a smaller
+// font, step by step down to a floor, until its caption fits; a control whose caption fits
+// keeps (or gets back) its own font.
+#pragma once
+
+class QWidget;
+
+// The room a control's caption takes beside its frame, indicator or margins, in pixels; 0 for
+// a control without a caption or one this routine leaves alone (layouts, rich text, pictures).
+int GibBeschriftungsbreite(const QWidget *w);
+
+// Shrinks the font of every control below `wurzel` (and of `wurzel`) whose caption does not fit
+// its width; the smallest size is `kKleinsteSchrift` points.
+void PasseSchriftenAn(QWidget *wurzel);
+
+inline constexpr double kKleinsteSchrift = 6.5;

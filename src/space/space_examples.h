@@ -1,0 +1,41 @@
+// Choosing the examples of the module "Raummodul" (buttons of both windows, the examples menu)
+// and the help and gallery links of the input panel's pages.
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+class QObject;
+class QWidget;
+
+// The controls of one example: the main window's button, the graph window's button and the
+// entry of the examples menu (null where the example has none).
+struct TRaumbeispielKnopf
+{
+    int nr;
+    const char *haupt, *graphik, *menue;
+};
+extern const std::array<TRaumbeispielKnopf, 52> Raumbeispielknoepfe;
+
+// The example number of a button or menu entry name, 0 when it is none.
+int RaumbeispielZuKnopf(const QString &name, bool graphik);
+
+// The example buttons of both windows: the drawing area, the preset of the sender's example,
+// the transfer into every control, the magnification and the scene, the rotation restarted when
+// "Rotieren" is down. Asks nothing and leaves merktagRot alone.
+void SpeedButton32Click(QObject *Sender);
+// An entry of the examples menu (its hint holds the example number): asks for confirmation,
+// switches to the module, loads the example and sets merktagRot.
+void p11Click(QObject *Sender);
+
+// The help buttons webhilfe1 .. webhilfe4 of the four pages: the tutorial page of the kind.
+void BitBtn5Click(QObject *Sender);
+// The gallery buttons of the pages and "Rotationskörp." of the surface page.
+void Raumgalerie(QObject *Sender);
+
+// Builds the module's entries of the examples menu PopupMenu2 (once).
+void ErzeugeRaumbeispielmenue(QWidget &form1);
+
+// The help page of the help button for the module "Raummodul" and page `seite`.
+QString RaumHilfeseite(int seite);

@@ -1,0 +1,150 @@
+#include "space/space_kind_pages.h"
+
+#include "space/floating_panels.h"
+#include "space/space_examples.h"
+#include "space/space_input_panel.h"
+#include "space/space_presets.h"
+#include "shell/form_labelling.h"
+#include "shell/text_table.h"
+#include "windows/graph_window.h"
+#include "windows/main_window.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+// Per kind: the page's name, the twins of "dünn" and "Punkte".
+struct TArtseite
+{
+    const char *seite, *fein, *punkte;
+};
+const TArtseite kSeiten[4] = {{"TabSheet1", "Checkfein1_2", "CheckPunkte1"},
+                              {"TabSheet4", "Checkfein4_2", "CheckPunkte2"},
+                              {"TabSheet3", "Checkfein3_2", "CheckPunkte3"},
+                              {"TabSheet2", "CheckFein_2", "CheckPunkte4"}};
+
+const char *const kSeitenname = "PageControl1_2Seiten";
+
+// The graph window's line option passes its state to the main window's twin, whose handler
+// stores and redraws.
+void LinienoptionGeklickt(int art, bool fein, bool an)
+{
+    if (!Form1 || Form1->wechsel)
+        return;
+    if (TRaumeingabe *e = Raumeingabe())
+        (fein ? e->CheckFein : e->CheckPunkte)[std::size_t(art)]->setChecked(an);
+}
+
+void ZeigeSchwebend(TGraphik &g, QWidget *fenster, QWidget *anderes)
+{
+    if (!fenster)
+        return;
+    if (fenster->isVisible()) {
+        fenster->hide();
+        return;
+    }
+    const int art = RaumeingabeSeite();
+    ZeigeSchwebendeSeite(art);
+    const QPoint ecke = g.PageControl1_2->mapToGlobal(QPoint(0, g.PageControl1_2->height()));
+    int oben = ecke.y();
+    if (anderes && anderes->isVisible() && std::abs(anderes->y() - oben) < 10)
+        oben = anderes->y() + anderes->frameGeometry().height() + 10;
+    const int links = g.PageControl1_2->mapToGlobal(QPoint(0, 0)).x() + g.PageControl1_2->width() - fenster->width() - 2;
+    fenster->move(links, oben);
+    fenster->show();
+}
+
+} // namespace
+
+QTabWidget *Raumartseiten(const TGraphik &g)
+{
+    return g.findChild<QTabWidget *>(QString::fromLatin1(kSeitenname));
+}
+
+void ErzeugeRaumartseiten(TGraphik &g)
+{
+    if (Raumartseiten(g))
+        return;
+    auto *tabs = new QTabWidget(g.PageControl1_2);
+    tabs->setObjectName(QString::fromLatin1(kSeitenname));
+    tabs->setGeometry(0, 0, 1200, g.PageControl1_2->height());
+    for (int art = 0; art < 4; ++art) {
+        auto *seite = new QWidget;
+        seite->setObjectName(QString::fromLatin1(kSeiten[art].seite));
+        tabs->addTab(seite, Raumartname(art));
+        int k = 0;
+        for (const TRaumbeispielKnopf &b : Raumbeispielknoepfe) {
+            if (RaumbeispielArt(b.nr) != art || !b.graphik)
+                continue;
+            auto *knopf = new QToolButton(seite);
+            knopf->setObjectName(QString::fromLatin1(b.graphik));
+            const QString titel = RaumbeispielTitel(b.nr);
+            knopf->setText(knopf->fontMetrics().elidedText(titel, Qt::ElideRight, 84));
+            knopf->setToolTip(titel);
+            knopf->setGeometry(2 + (k % 6) * 92, 2 + (k / 6) * 24, 91, 22);
+            // The example loads when the mouse is released over the button.
+            QObject::connect(knopf, &QToolButton::clicked, knopf, [knopf] { SpeedButton32Click(knopf); });
+            ++k;
+        }
+        const int x = 2 + 6 * 92 + 6;
+        auto *gleichungen = new QToolButton(seite);
+        gleichungen->setObjectName(QStringLiteral("SpeedButton48_%1").arg(art + 1));
+        gleichungen->setText(Sprachtext(1317));
+        gleichungen->setGeometry(x, 2, 90, 22);
+        QObject::connect(gleichungen, &QToolButton::clicked, &g, [&g] { SpeedButton48Click(g); });
+        auto *farben = new QToolButton(seite);
+        farben->setObjectName(QStringLiteral("SpeedButton53_%1").arg(art + 1));
+        farben->setText(Sprachtext(996));
+        farben->setGeometry(x, 26, 90, 22);
+        QObject::connect(farben, &QToolButton::clicked, &g, [&g] { SpeedButton53Click(g); });
+        auto *fein = new QCheckBox(Sprachtext(1298), seite);
+        fein->setObjectName(QString::fromLatin1(kSeiten[art].fein));
+        fein->setGeometry(x + 96, 4, 80, 18);
+        QObject::connect(fein, &QCheckBox::clicked, &g, [art](bool an) { LinienoptionGeklickt(art, true, an); });
+        auto *punkte = new QCheckBox(Sprachtext(51), seite);
+        punkte->setObjectName(QString::fromLatin1(kSeiten[art].punkte));
+        punkte->setGeometry(x + 96, 28, 80, 18);
+        QObject::connect(punkte, &QCheckBox::clicked, &g, [art](bool an) { LinienoptionGeklickt(art, false, an); });
+    }
+    tabs->setCurrentIndex(RaumeingabeSeite());
+    // The main window's page control takes the same page and its change handler runs.
+    QObject::connect(tabs, &QTabWidget::currentChanged, &g, [](int seite) {
+        TRaumeingabe *e = Raumeingabe();
+        if (e && e->PageControl1->currentIndex() != seite)
+            e->PageControl1->setCurrentIndex(seite);
+    });
+    tabs->show();
+    BeschrifteFenster(QStringLiteral("TGraphik"));
+}
+
+void SetzeRaumleistenSeite(TGraphik &g, int art)
+{
+    if (QTabWidget *tabs = Raumartseiten(g)) {
+        const QSignalBlocker stumm(tabs);
+        tabs->setCurrentIndex(art);
+    }
+}
+
+void SpeedButton48Click(TGraphik &g)
+{
+    ZeigeSchwebend(g, GleiRot, FarbRot);
+}
+
+void SpeedButton53Click(TGraphik &g)
+{
+    if (FarbRot && FarbRot->isVisible()) {
+        FarbRot->hide();
+        return;
+    }
+    if (FarbRot)
+        FarbRot->wechselForm1 = true;
+    ZeigeSchwebend(g, FarbRot, GleiRot);
+    if (FarbRot) {
+        FarbRot->uebertrageForm1();
+        FarbRot->wechselForm1 = false;
+    }
+}

@@ -1,0 +1,194 @@
+#include "space/surface_transfer.h"
+
+#include "document/document_globals.h"
+#include "platform/plot3d.h"
+#include "shell/services.h"
+#include "space/surface_colours.h"
+#include "space/surface_panel.h"
+#include "space/surface_plot.h"
+#include "space/toolbar_controls.h"
+#include "windows/main_window.h"
+#include "windows/module.h"
+#include "windows/module_tab_set.h"
+#include "formula/function_object.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+void Setze(QCheckBox *box, bool an)
+{
+    if (box) {
+        const QSignalBlocker stumm(box);
+        box->setChecked(an);
+    }
+}
+
+void Setze(QToolButton *knopf, bool unten)
+{
+    if (knopf) {
+        const QSignalBlocker stumm(knopf);
+        knopf->setChecked(unten);
+    }
+}
+
+void Setze(QSlider *schieber, int wert)
+{
+    if (schieber) {
+        const QSignalBlocker stumm(schieber);
+        schieber->setValue(wert);
+    }
+}
+
+// The rotation buttons of a code (w, u, d down; s fast); none for an unknown code.
+struct TDrehcode
+{
+    int code;
+    const char *richtung;
+    bool schnell;
+};
+constexpr TDrehcode kDrehcodes[] = {
+    {1, "Rot3dbw", false}, {2, "Rot3dbw", true},  {-1, "Rot3DBu", false},
+    {-2, "Rot3DBu", true}, {-3, "Rot3dbd", false}, {-6, "Rot3dbd", true},
+};
+
+} // namespace
+
+void uebertragePlot3dSpeicher(TGraphik &g)
+{
+    TPlot3D *chart = g.Plot3D1;
+    if (!chart)
+        return;
+    ErzeugeFlaechenleiste(g);
+    const TPlot3DSpeicher &p = Plot3dSpeicher;
+    TPlot3D &c = *chart;
+    // 1
+    g.resetmode3D = true;
+    c.SetSuppressPaint(true);
+    // 2
+    g.XREs = p.XRes;
+    g.YRes = p.Yres;
+    BegrenzeGittergroesse(g.XREs, g.YRes);
+    // 3
+    QCheckBox *wuerfel = g.findChild<QCheckBox *>(QString::fromUtf8("w\u00fcrfel3D"));
+    QCheckBox *farbig = g.findChild<QCheckBox *>(QStringLiteral("farbig3D"));
+    QCheckBox *skaliert = g.findChild<QCheckBox *>(QStringLiteral("skaliert3D"));
+    Setze(wuerfel, p.würfel3Dchecked);
+    Setze(farbig, p.farbig3dchecked);
+    Setze(skaliert, p.Skaliert3Dchecked);
+    Setze(g.findChild<QCheckBox *>(QStringLiteral("Vorhang3D")), p.Vorhang3Dchecked);
+    // 4
+    const bool box = p.Boundboxstyle == 1 || p.Boundboxstyle == 2;
+    c.BoundBoxStyle = p.Boundboxstyle == 1 ? bbFaces : p.Boundboxstyle == 2 ? bbFrame : bbNone;
+    Setze(wuerfel, box);
+    if (box)
+        Setze(farbig, p.Boundboxstyle == 1);
+    for (QCheckBox *b : {skaliert, farbig})
+        if (b)
+            b->setEnabled(box);
+    c.VisibleXCoords = c.VisibleYCoords = c.VisibleZCoords = box && skaliert && skaliert->isChecked();
+    // 5
+    c.CaptionX = p.CaptionX;
+    c.CaptionY = p.CaptionY;
+    c.CaptionZ = p.CaptionZ;
+    // 6
+    c.ColorCodingMode = p.ColorCodingMode == 2 ? ccmTwoColors : ccmThreeColors;
+    // 7
+    c.ColorChart = p.ColorBakGnd;
+    if (c.ColorChart == 0xFFFFFF) {
+        c.ColorCubeFaceHigh = 0xEEEEEE;
+        c.ColorCubeFaceLow = 0xC0C0C0;
+        c.ColorCubeFrame = 0x404040;
+        c.ColorCubeHidLin = 0xB0B0B0;
+        c.ColorScale = c.ColorCaption = 0x000000;
+    } else {
+        c.ColorCubeFaceHigh = p.ColorCubeFacehigh;
+        c.ColorCubeFaceLow = p.ColorCubeFaceLow;
+        c.ColorCubeFrame = p.ColorCubeFrame;
+        c.ColorCubeHidLin = p.ColorCubeHidLin;
+        c.ColorScale = c.ColorCaption = p.ColorxCoords;
+    }
+    // 8, 9
+    c.ColorHigh = p.ColorHigh;
+    c.ColorLow = p.ColorLow;
+    c.ColorMesh = p.ColorMesh;
+    MarkiereGitterfarbe(g, c.ColorMesh);
+    // 10
+    c.ColorMid = p.ColorMid;
+    c.ColorScaleHigh = p.ColorScalehigh;
+    c.ColorScaleLow = p.ColorScaleLow;
+    c.DecPlaceX = p.DecPlaceX;
+    c.DecPlaceY = p.DecPlaceY;
+    c.DecPlaceZ = p.DecPlaceZ;
+    c.SetMagnification(p.Magnification);
+    c.MinTicksX = p.MinTickX;
+    c.MinTicksY = p.MinTickY;
+    c.MinTicksZ = p.MinTickZ;
+    // 11: the mesh follows the preset code alone.
+    for (const TGittervorgabe &v : Gittervorgaben)
+        if (v.code == p.meshkind) {
+            Setze(Element<QToolButton>(g, v.knopf), true);
+            g.XREs = v.xres;
+            g.YRes = v.yres;
+            c.MeshKind = v.art;
+            c.MeshVisible = v.linien;
+        }
+    // 12
+    c.RangeXHigh = p.RangeXHigh;
+    c.RangeXLow = p.RangeXlow;
+    c.RangeYHigh = p.RangeyHigh;
+    c.RangeYLow = p.Rangeylow;
+    c.RangeZHigh = p.RangezHigh;
+    c.RangeZLow = p.Rangezlow;
+    c.SetViewAngles(p.ViewAngleX, p.ViewAngleZ);
+    // 13
+    Setze(g.TrackBarV, p.Trackbarvposition);
+    Setze(Element<QSlider>(g, "TrackBarZ"), p.Trackbarzposition);
+    Setze(Element<QSlider>(g, "TrackBarZhoch"), p.Trackbarzhochposition);
+    // 14
+    for (const TDrehcode &d : kDrehcodes)
+        if (d.code == p.rotzahl) {
+            Setze(Element<QToolButton>(g, d.richtung), true);
+            Setze(Element<QToolButton>(g, "Rot3dbs"), d.schnell);
+        }
+    Setze(Element<QToolButton>(g, "Rot3DB"), p.Rot3DBdown);
+    // 15
+    const std::pair<const char *, QString> texte[] = {
+        {"XHigh", p.RangeXHighS}, {"XLow", p.RangeXlowS}, {"YHigh", p.RangeyHighS},
+        {"YLow", p.RangeylowS},   {"ZHigh", p.RangezHighS}, {"ZLow", p.RangezlowS},
+        {"Editx3d", p.CaptionX},  {"Edity3d", p.CaptionY}, {"Editz3d", p.CaptionZ},
+    };
+    for (const auto &[name, text] : texte)
+        if (auto *edit = Element<QLineEdit>(g, name))
+            edit->setText(text);
+    // 16
+    if (p.Rot3DBdown && g.Animator && Form1 && Form1->TabSet1 && Form1->TabSet1->currentIndex() == mFunktionen
+        && Form1->ksid4 && Form1->ksid4->isChecked())
+        g.Animator->start();
+    // 17
+    g.resetmode3D = false;
+}
+
+void InstalliereFlaechentransfer()
+{
+    Dienste().uebertragePlot3dSpeicher = [] {
+        if (!Graphik)
+            return;
+        uebertragePlot3dSpeicher(*Graphik);
+        // Whoever called leaves the painting to the next sampling; should none come, the chart
+        // paints again once the event loop runs.
+        QTimer::singleShot(0, Graphik->Plot3D1, [] {
+            if (Graphik && Graphik->Plot3D1 && Graphik->Plot3D1->SuppressPaint())
+                Graphik->Plot3D1->SetSuppressPaint(false);
+        });
+    };
+    Dienste().uebertrageFunktion = [] {
+        if (AktuelleFunktion)
+            uebertrageFunktion(*AktuelleFunktion);
+    };
+}

@@ -1,0 +1,72 @@
+// Captions that do not fit get a smaller font, down to a floor; a fitting caption keeps or gets
+// back the control's own font; controls in layouts and rich-text labels are left alone.
+#include "platform/text_fit.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QFont Schrift(double punkte)
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPointSizeF(punkte);
+    return f;
+}
+
+TEST(Schriftanpassung, TooLongCaptionsShrinkUntilTheyFitAndComeBackWhenShorter)
+{
+    QWidget fenster;
+    fenster.setFont(Schrift(9));
+    auto *knopf = new QPushButton(QStringLiteral("WIKIPEDIA"), &fenster);
+    auto *haken = new QCheckBox(QStringLiteral("redraw automatically"), &fenster);
+    auto *gruppe = new QGroupBox(QStringLiteral(" Beispiele, Hilfe"), &fenster);
+    auto *passt = new QLabel(QStringLiteral("x"), &fenster);
+    for (QWidget *w : std::initializer_list<QWidget *>{knopf, haken, gruppe})
+        w->resize(GibBeschriftungsbreite(w) * 4 / 5, 22);
+    passt->resize(40, 18);
+
+    PasseSchriftenAn(&fenster);
+    for (QWidget *w : std::initializer_list<QWidget *>{knopf, haken, gruppe}) {
+        EXPECT_LT(w->font().pointSizeF(), 9) << w->metaObject()->className();
+        EXPECT_LE(GibBeschriftungsbreite(w), w->width()) << w->metaObject()->className();
+    }
+    EXPECT_EQ(passt->font().pointSizeF(), 9);
+
+    // Another language: a short caption gets the control's own size back.
+    knopf->setText(QStringLiteral("Wiki"));
+    PasseSchriftenAn(&fenster);
+    EXPECT_EQ(knopf->font().pointSizeF(), 9);
+    // Running it twice changes nothing.
+    const double vorher = haken->font().pointSizeF();
+    PasseSchriftenAn(&fenster);
+    EXPECT_EQ(haken->font().pointSizeF(), vorher);
+}
+
+TEST(Schriftanpassung, NeverBelowTheFloorAndLeavesLayoutsAndRichTextAlone)
+{
+    QWidget fenster;
+    fenster.setFont(Schrift(9));
+    auto *eng = new QPushButton(QStringLiteral("Sonderzeichen"), &fenster);
+    eng->resize(10, 22);
+    auto *reich = new QLabel(QStringLiteral("<b>sehr langer fetter Text</b>"), &fenster);
+    reich->resize(20, 18);
+    QWidget gruppe(&fenster);
+    auto *zeile = new QHBoxLayout(&gruppe);
+    auto *imLayout = new QPushButton(QStringLiteral("ein sehr langer Text"));
+    zeile->addWidget(imLayout);
+    imLayout->resize(20, 22);
+
+    PasseSchriftenAn(&fenster);
+    EXPECT_EQ(eng->font().pointSizeF(), kKleinsteSchrift);
+    EXPECT_EQ(reich->font().pointSizeF(), 9);
+    EXPECT_EQ(imLayout->font().pointSizeF(), 9);
+}
+
+} // namespace
