@@ -323,4 +323,28 @@ TEST_F(Zeichenflaeche, AufEinemBaumknotenKeinZiehen)
     EXPECT_EQ(klaenge, (QStringList{QStringLiteral("schlag"), QStringLiteral("blop")}));
 }
 
+TEST_F(Zeichenflaeche, VerschiebenEinerGewaehltenBeschriftung)
+{
+    TracebuttonClick(G("BeschriftButton"));
+    auto *edit = Graphik->findChild<QLineEdit *>(QStringLiteral("BeschrEdit"));
+    ASSERT_NE(edit, nullptr);
+    Beschriftungen[12].Text = QStringLiteral("alt");
+    Beschriftungsnummer = 12;
+    edit->setText(QStringLiteral("neu"));
+    BeschriftungFolgtMaus(120, 90);
+    Druecke(Qt::LeftButton, 120, 90);
+    // The chosen label moves and takes the text; no new label, the history keeps nothing.
+    EXPECT_EQ(Beschriftungen[12].Text, QStringLiteral("neu"));
+    EXPECT_NEAR(Beschriftungen[12].kortx, Graphik->GibCmXVonPixel(120 + 22) * Graphik->faktor, 1e-9);
+    EXPECT_TRUE(Beschriftungen[1].Text.isEmpty());
+    EXPECT_TRUE(Graphik->BeschrS.isEmpty());
+    EXPECT_EQ(Beschriftungsnummer, 0);
+    EXPECT_TRUE(edit->text().isEmpty());
+    // An empty edit places nothing.
+    klaenge.clear();
+    Druecke(Qt::LeftButton, 120, 90);
+    EXPECT_TRUE(Beschriftungen[1].Text.isEmpty());
+    EXPECT_FALSE(klaenge.contains(QStringLiteral("schreib")));
+}
+
 } // namespace
