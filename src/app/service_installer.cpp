@@ -12,6 +12,7 @@
 #include "geometry2d/plane_geometry_services.h"
 #include "space/space_services.h"
 #include "space/surface_panel.h"
+#include "stochastics/designer_node_service.h"
 #include "stochastics/stochastics_services.h"
 #include "windows/balloon_help.h"
 #include "windows/label_dialog.h"
@@ -27,6 +28,7 @@ void InstalliereDienste()
     InstalliereFlaechendienste();
     InstalliereDatendienste();
     InstalliereStochastikDienste();
+    InstalliereBaumknotendienst();
     InstalliereFraktaldienste();
     InstalliereDarstellungsdienste();
     InstalliereFensterdienste();

@@ -8,6 +8,7 @@
 #include "geometry2d/polygon_dialog.h"
 #include "geometry2d/points_dialog.h"
 #include "geometry2d/quadrilateral_dialog.h"
+#include "geometry2d/tool_selector.h"
 #include "geometry2d/triangle_dialog.h"
 #include "geometry2d/two_point_dialogs.h"
 #include "shell/decimal_separator_check.h"
@@ -24,6 +25,7 @@ void InstalliereGeometrie2DDienste()
     InstalliereDreieckdienste();
     InstalliereWinkeldienste();
     InstalliereKreisbogendienste();
+    InstalliereWerkzeugdienste();
     // After a change of the decimal separator the dialogs in use show their texts again.
     SetzeKommaPruefung(KommaSchritt::GeometriedialogeZeigen, ZeigeEbeneGeometriedialoge);
 }

@@ -7,6 +7,7 @@
 
 class QImage;
 class QObject;
+class QPoint;
 struct TDruckauftrag;
 struct TExportauftrag;
 struct THistogrammUebernahme;
@@ -19,6 +20,9 @@ struct TRaumEinstellungen;
 #include <functional>
 #include <span>
 #include <utility>
+
+// A node of the designer tree: stage and number, {-1, -1} for none.
+using TKnotenposition = std::pair<int, int>;
 
 #define SCHULMATHE_DIENSTE(X) \
     X(buttonsanpassen, void(), "TForm1.buttonsanpassen", "windows") \
@@ -60,6 +64,8 @@ struct TRaumEinstellungen;
     X(ViereckDlg_SpeedButton100Click, void(), "TViereckDlg.SpeedButton100Click", "geometry2d") \
     X(WinkelDlg_SpeedButton100Click, void(), "TWinkelDlg.SpeedButton100Click", "geometry2d") \
     X(Graphik_JaButtonClick, void(QObject *), "TGraphik.JaButtonClick", "geometry2d") \
+    X(Graphik_ErzeugeWerkzeuge, void(), "TGraphik: the construction-tool controls of the graph window", "geometry2d") \
+    X(BaumknotenBeiPunkt, TKnotenposition(const QPoint &), "TGraphik: the designer tree's node (stage, number) under a paint-box point", "stochastics") \
     X(Graphik_NeinButtonClick, void(QObject *), "TGraphik.NeinButtonClick", "geometry2d") \
     X(ErzeugeRaumachsenfelder, void(), "TForm1 and TGraphik: the coordinate-system controls of the 3D geometry view", "geometry3d") \
     X(PasseRaumachsenfelderAn, void(), "TForm1.TabSet1Click: the 3D coordinate-system controls of the module shown", "geometry3d") \

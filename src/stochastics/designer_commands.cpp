@@ -5,6 +5,7 @@
 #include "document/document_globals.h"
 #include "functions/edit_colors.h"
 #include "platform/colors.h"
+#include "platform/sounds.h"
 #include "shell/shell_routines.h"
 #include "stochastics/designer_graph.h"
 #include "stochastics/designer_tree.h"
@@ -19,14 +20,6 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <QToolButton>
-
-std::function<void(const QString &)> Klangausgabe = [](const QString &) {};
-
-void SpieleKlang(const QString &name)
-{
-    if (Form1 && Form1->Sound1 && Form1->Sound1->isChecked() && Klangausgabe)
-        Klangausgabe(name);
-}
 
 namespace {
 

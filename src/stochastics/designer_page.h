@@ -7,6 +7,8 @@
 #pragma once
 
 #include "platform/core/color.h"
+// The short sounds "klick", "klick2" and "weg" (SpieleKlang) while "Sound" is checked.
+#include "platform/sounds.h"
 
 #include <QRect>
 #include <QWidget>
@@ -146,11 +148,6 @@ bool BlinkenLaeuft();
 // After the node menu: picks are held off until the next tick of Timer2; a restore still due
 // stays due, so a menu closed within the blink leaves no inverted colours behind.
 void SperreNachMenue();
-
-// The short sounds "klick", "klick2" and "weg" while the menu item "Sound" is checked. The
-// program bundles no sound files: the output is silent unless replaced.
-extern std::function<void(const QString &name)> Klangausgabe;
-void SpieleKlang(const QString &name);
 
 // Predecessor checks of the parent edits on stage `s` (> 1) for the typed number `p`:
 // appending after the last node, or inserting at node `k`.

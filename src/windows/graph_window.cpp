@@ -230,6 +230,8 @@ TGraphik::TGraphik(QWidget *parent) : QWidget(parent)
     // The coordinate-system controls of the 3D geometry view, once both windows exist.
     Rufe(Dienste().ErzeugeRaumachsenfelder);
     Rufe(Dienste().ErzeugeGrafikDatenknoepfe);
+    // The construction tools: tool strip, popups, polyline and touch panels.
+    Rufe(Dienste().Graphik_ErzeugeWerkzeuge);
 }
 
 TGraphik::~TGraphik()

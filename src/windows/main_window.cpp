@@ -1,4 +1,5 @@
 #include "windows/main_window.h"
+#include "platform/sounds.h"
 #include "platform/status_bar.h"
 
 #include "document/document_globals.h"
@@ -162,6 +163,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 TForm1::~TForm1()
 {
     SetAngleModeSource(nullptr);
+    KlangAn = nullptr;
     if (MainMenu && !MainMenu->parent())
         delete MainMenu;
     if (Form1 == this)
@@ -242,6 +244,7 @@ void TForm1::ErzeugeMenue()
         aktion->setCheckable(punkt.pruefbar);
         this->*punkt.feld = aktion;
     }
+    KlangAn = [this] { return Sound1->isChecked(); };
     cm->setChecked(true);
     Grafikfenster1->setChecked(true);
     Grafikfenster2->setChecked(true);

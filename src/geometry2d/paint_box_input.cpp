@@ -1,0 +1,445 @@
+#include "geometry2d/paint_box_input.h"
+
+#include "document/document_globals.h"
+#include "functions/function_rows.h"
+#include "functions/object_dialog_rows.h"
+#include "geometry2d/click_steps.h"
+#include "geometry2d/label_tool.h"
+#include "geometry2d/tool_modes.h"
+#include "geometry2d/tool_selector.h"
+#include "platform/core/number_text.h"
+#include "platform/core/numbers.h"
+#include "platform/pointer_input.h"
+#include "platform/sounds.h"
+#include "platform/status_bar.h"
+#include "shell/program_start.h"
+#include "shell/services.h"
+#include "shell/text_table.h"
+#include "windows/graph_window.h"
+#include "windows/main_window.h"
+#include "windows/module.h"
+#include "windows/paint_box.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTimer>
+
+#include <cmath>
+#include <numbers>
+
+TMauszustand Mauszustand;
+
+namespace {
+
+QPushButton *TouchKnopf(const char *name)
+{
+    return Graphik ? Graphik->findChild<QPushButton *>(QString::fromUtf8(name)) : nullptr;
+}
+
+bool IstSpeichern(QObject *Sender)
+{
+    return Sender && Sender == TouchKnopf("SpeicherButton");
+}
+
+bool IstZurueck(QObject *Sender)
+{
+    return Sender && Sender == TouchKnopf("ZurückButton");
+}
+
+bool VorhangZu()
+{
+    return Graphik && Graphik->Vorhang && Graphik->Vorhang->isChecked();
+}
+
+int Stochastikseite()
+{
+    return Form1 && Form1->PageControlStochU1 ? Form1->PageControlStochU1->currentIndex() : -1;
+}
+
+void Hauptstatus()
+{
+    if (Form1 && Form1->StatusBar1 && Form1->StatusBar1->PanelAnzahl() > 1)
+        Form1->StatusBar1->SetzeText(1, AktuellesModul() == mRaummodul ? QString() : QString::number(Modusnummer));
+}
+
+bool TreeKnotenGedrueckt()
+{
+    return AktuellesModul() == mStochastik && Stochastikseite() == 0 && !Baumdiagramm2.Knoten.isEmpty()
+           && Mauszustand.ZeigStufK >= 0 && Mauszustand.ZeigKnotK >= 0;
+}
+
+// The designer tree's node under the pointer and its status text in panel 0.
+void ZeigeKnotenUnter(int X, int Y)
+{
+    const auto &suche = Dienste().BaumknotenBeiPunkt;
+    const auto [stufe, knoten] = suche ? suche(QPoint(X, Y)) : std::pair<int, int>{-1, -1};
+    Mauszustand.ZeigStufK = stufe;
+    Mauszustand.ZeigKnotK = knoten;
+    const bool treffer = stufe >= 0 && knoten >= 0;
+    const QString text = Sprachtext(1558) + (treffer ? QStringLiteral("  ") + QString::number(knoten) : QStringLiteral(" --"))
+                         + QStringLiteral(" | ") + Sprachtext(1574)
+                         + (treffer ? QStringLiteral("  ") + QString::number(stufe) : QStringLiteral(" --"));
+    TStatusleiste *leiste = Graphik->StatusBar1;
+    leiste->SetzeBreite(0, QFontMetrics(leiste->font()).horizontalAdvance(text) + 12);
+    leiste->SetzeText(0, QLatin1Char(' ') + text);
+    leiste->update();
+}
+
+void RufeHandler(TKlickhandler h, QObject *Sender, int X, int Y)
+{
+    if (const TKlickfunktion &f = GibKlickhandler(h))
+        f({Graphik, Sender, X, Y});
+}
+
+// The accepted click: the closing corner count, the flash with "klick", the click handlers.
+void AngenommenerKlick(QObject *Sender, int X, int Y, bool &sekanteFertig)
+{
+    TGraphik &g = *Graphik;
+    try {
+        if (Flagge.drin != 0)
+            Flagge.ecken = Flagge.drin;
+        StarteKamerablitz(Y);
+        FuehreKlickhandlerAus([] { return Modusnummer; }, Flagge, g.mOK,
+                              [&](TKlickhandler h, int ersatz) { RufeHandler(h, Sender, ersatz ? ersatz : X, Y); },
+                              sekanteFertig);
+    } catch (...) {
+        // A failing handler stops where it failed; the press goes on.
+    }
+}
+
+// The click steps of a committing press.
+void Klickschritte(QObject *Sender, bool sekanteFertig)
+{
+    TGraphik &g = *Graphik;
+    const bool logWirksam = LogPruefungAktiv();
+    const TLogKlick log{logWirksam && GibLogX(), logWirksam && GibLogY()};
+    const int vorher = Modusnummer;
+    const TKlickschritt s = Klickschritt(vorher, Flagge, g.AnzeigeL, g.AnzeigeR, g.mOK, sekanteFertig, log);
+    if (!s.gelaufen)
+        return;
+    if (s.kreisButtonDown)
+        if (auto *kreis = g.findChild<QAbstractButton *>(QStringLiteral("KreisButton")))
+            kreis->setChecked(true);
+    SpieleKlang(s.klang);
+    Modusnummer = s.modus;
+    if (s.altmovex)
+        g.altmovex = *s.altmovex;
+    if (s.tracebutton)
+        TracebuttonClick(Sender);
+}
+
+} // namespace
+
+void AnimatorTimer()
+{
+    TGraphik *g = Graphik;
+    TWerkzeug *w = GibWerkzeug(Modusnummer);
+    if (!g || !w || !w->Vorschau)
+        return;
+    if (w->nurNachBewegung && g->altmovex == Mauszustand.movex)
+        return;
+    w->Vorschau();
+}
+
+void PaintBoxClick_Rechts(QObject *Sender, int X, int Y)
+{
+    if (TWerkzeug *w = GibWerkzeug(Modusnummer); w && w->Rechtsklick && !IstFigurwert(Modusnummer))
+        w->Rechtsklick({Graphik, Sender, X, Y});
+}
+
+void PaintBoxClick_Rechts_1000(QObject *Sender, int X, int Y)
+{
+    if (TWerkzeug *w = GibWerkzeug(Modusnummer); w && w->Rechtsklick && IstFigurwert(Modusnummer))
+        w->Rechtsklick({Graphik, Sender, X, Y});
+}
+
+void PaintBox1MouseDown(QObject *Sender, Qt::MouseButton Button, Qt::MouseButtons gehalten, int X, int Y)
+{
+    TGraphik *gp = Graphik;
+    if (!gp)
+        return;
+    TGraphik &g = *gp;
+    const bool touch = Touchmodus();
+    const bool speichern = IstSpeichern(Sender);
+    const bool zurueck = IstZurueck(Sender);
+    // 1: in touch mode a tap only moves the crosshair.
+    if (touch && !speichern && !zurueck && Modusnummer != 1) {
+        PaintBox1MouseMove(Sender, gehalten | Qt::LeftButton, X, Y);
+        return;
+    }
+    const bool neuZeichnen = !touch || speichern || zurueck;
+    // 2
+    if (!VorhangZu()) {
+        try {
+            const bool links = Button == Qt::LeftButton || speichern;
+            const bool festlegen = (Button == Qt::LeftButton && !touch) || speichern;
+            bool sekanteFertig = false;
+            if (links) {
+                // 4
+                if (g.Punktezahl >= 3 && g.Punktezahl <= 8 && g.streckenzugmode
+                    && Modusnummer == g.Punktezahl + 2499)
+                    Flagge.drin = g.Punktezahl - 1;
+                if (g.PanelStreckenzug)
+                    g.PanelStreckenzug->setVisible(g.streckenzugmode && Modusnummer >= 2500 && Modusnummer <= 2507);
+                Flagge.ecken = 0;
+                if (ErzwingtMOK(Modusnummer))
+                    g.mOK = true;
+                // 5
+                const auto p = LiesKlickpunkt(g.AnzeigeL, g.AnzeigeR);
+                if (KlickAngenommen(Modusnummer, Flagge, g.mOK, p) && !(touch && !speichern))
+                    AngenommenerKlick(Sender, X, Y, sekanteFertig);
+            }
+            // 7: in touch mode the press picks the tree node (the designer selects it).
+            if (touch && AktuellesModul() == mStochastik && Stochastikseite() == 0)
+                ZeigeKnotenUnter(X, Y);
+            // 9: a closing click has advanced the tool itself.
+            if (Flagge.ecken != 0 && festlegen) {
+                g.GraphikResize(Sender);
+                return;
+            }
+            // 10
+            if (festlegen)
+                Klickschritte(Sender, sekanteFertig);
+            // 11
+            if (Modusnummer == 6) {
+                if ((Button == Qt::RightButton && !touch) || zurueck)
+                    EntferneBeschriftung();
+                else if (festlegen)
+                    PlatziereBeschriftung(X, Y);
+                g.GraphikResize(Sender);
+            }
+            // 12
+            if (TreeKnotenGedrueckt()) {
+                Mauszustand.xKlick = X;
+                Mauszustand.yKlick = Y;
+            } else if (Modusnummer == 1 && Button == Qt::LeftButton) {
+                SpieleKlang(TKlang::Schlag);
+                if (!Mauszustand.ziehen)
+                    QApplication::setOverrideCursor(GibCursor(4714));
+                Mauszustand.ziehen = true;
+                Mauszustand.xKlick = X;
+                Mauszustand.yKlick = Y;
+            }
+            // 13
+            if ((Button == Qt::RightButton && !touch) || zurueck) {
+                if (Modusnummer < 1001 || Modusnummer >= 5000)
+                    PaintBoxClick_Rechts(Sender, X, Y);
+                else
+                    PaintBoxClick_Rechts_1000(Sender, X, Y);
+            }
+        } catch (...) {
+            // The remaining steps end; the drawing is still brought up to date.
+        }
+        // 14
+        if (neuZeichnen)
+            g.GraphikResize(Sender);
+    }
+    // 15
+    Hauptstatus();
+}
+
+TMauskoordinaten Mauskoordinaten(double x, double y, bool logX, bool logY, bool polar)
+{
+    const auto text = [](double v, bool log) {
+        return log ? FloatToTextGeneral(std::pow(10.0, v), 4) : FloatToTextFixed(v, 15, 2);
+    };
+    const double xw = logX ? std::pow(10.0, x) : x;
+    const double yw = logY ? std::pow(10.0, y) : y;
+    TMauskoordinaten k{text(x, logX), text(y, logY), {}};
+    k.Anzeige = QStringLiteral("P(") + k.L + QLatin1Char('|') + k.R + QLatin1Char(')');
+    if (polar) {
+        const double r = std::sqrt(xw * xw + yw * yw);
+        // The angle over the full circle; 0 only at the origin.
+        double phi = (xw == 0 && yw == 0) ? 0 : std::atan2(yw, xw);
+        if (phi < 0)
+            phi += 2 * std::numbers::pi;
+        k.Anzeige += QStringLiteral(",  r=") + FloatToTextFixed(r, 15, 2) + QStringLiteral("  φ=")
+                     + FloatToTextFixed(phi, 15, 2) + QLatin1Char('=')
+                     + FloatToTextFixed(phi * 180 / std::numbers::pi, 15, 0) + QStringLiteral("°");
+    }
+    return k;
+}
+
+void PaintBox1MouseMove(QObject *, Qt::MouseButtons gehalten, int X, int Y)
+{
+    TGraphik *gp = Graphik;
+    if (!gp)
+        return;
+    TGraphik &g = *gp;
+    // 1
+    if (VorhangZu() || (Touchmodus() && !(gehalten & Qt::LeftButton)))
+        return;
+    const int modul = AktuellesModul();
+    // 2
+    const bool baumseite = modul == mStochastik && Stochastikseite() == 0;
+    if ((Modusnummer != 6 && Modusnummer != 1 && Modusnummer != -1) || (Modusnummer == 1 && baumseite))
+        if (auto *fokus = g.findChild<QWidget *>(QStringLiteral("CursorBar")))
+            fokus->setFocus();
+    // 3
+    if (HatVorschau(Modusnummer)) {
+        Mauszustand.movex = X;
+        Mauszustand.movey = Y;
+        if (!g.Animator->isActive())
+            g.Animator->start();
+    }
+    // 4
+    if (Modusnummer == 6)
+        BeschriftungFolgtMaus(X, Y);
+    // 5
+    if (Modusnummer == 1) {
+        g.PaintBox1->setCursor(GibCursor(4715));
+        const double x = g.GibCmXVonPixel(X) * g.faktor;
+        const double y = g.GibCmYVonPixel(Y) * g.faktory;
+        const bool logModul = LogPruefungAktiv();
+        const bool polar = GibFunktionsart(Funktionsnummer) == faPolar || g.linemode.startsWith(QLatin1Char('8'))
+                           || g.linemode.startsWith(QLatin1Char('9'));
+        const TMauskoordinaten k = Mauskoordinaten(x, y, logModul && GibLogX(), logModul && GibLogY(), polar);
+        g.AnzeigeL = k.L;
+        g.AnzeigeR = k.R;
+        g.Anzeige = k.Anzeige;
+        const int mindest = polar ? (g.gross ? 276 : 234) : (g.gross ? 118 : 100);
+        const int breite = std::max(QFontMetrics(g.StatusBar1->font()).horizontalAdvance(g.Anzeige) + 9, mindest);
+        if (modul != m3DGeometrie && !(modul == mStochastik && Stochastikseite() < 2)) {
+            g.StatusBar1->SetzeBreite(0, breite);
+            g.StatusBar1->SetzeText(0, QLatin1Char(' ') + g.Anzeige);
+            g.StatusBar1->update();
+        }
+        if (!Touchmodus() && baumseite)
+            ZeigeKnotenUnter(X, Y);
+        // Pan in whole centimetres while the left button is held after a press on the drawing
+        // (a button state left over from elsewhere does not move the view).
+        if ((gehalten & Qt::LeftButton) && Mauszustand.ziehen) {
+            const int w = g.u2 - g.u1;
+            const int h = g.v1 - g.v2;
+            g.u1 -= int(Round(g.GibCmXVonPixel(X)) - Round(g.GibCmXVonPixel(Mauszustand.xKlick)));
+            Mauszustand.xKlick = X;
+            g.u2 = g.u1 + w;
+            g.v2 -= int(Round(g.GibCmYVonPixel(Y)) - Round(g.GibCmYVonPixel(Mauszustand.yKlick)));
+            Mauszustand.yKlick = Y;
+            g.v1 = g.v2 + h;
+            g.GraphikResize();
+            if (modul == m3DGeometrie) {
+                g.u13D = g.u1, g.v13D = g.v1, g.u23D = g.u2, g.v23D = g.v2;
+            } else {
+                g.u12D = g.u1, g.v12D = g.v1, g.u22D = g.u2, g.v22D = g.v2;
+            }
+            if (QWidget *dlg = GibFormular(QStringLiteral("BeschriftungDlg")); dlg && dlg->isVisible()) {
+                if (auto *e = dlg->findChild<QLineEdit *>(QStringLiteral("Startx")))
+                    e->setText(QString::number(g.u1));
+                if (auto *e = dlg->findChild<QLineEdit *>(QStringLiteral("Starty")))
+                    e->setText(QString::number(g.v2));
+            }
+        }
+    }
+    // 6
+    if (Modusnummer == -1)
+        Modusnummer = 1;
+    g.statusanzeige_mode = true;
+}
+
+void PaintBox1MouseUp(QObject *, Qt::MouseButton Button, int, int, bool beruehrung)
+{
+    if (!Graphik)
+        return;
+    if (!VorhangZu() && Modusnummer == 1 && Button == Qt::LeftButton) {
+        if (!TreeKnotenGedrueckt())
+            SpieleKlang(TKlang::Blop);
+        Rufe(Dienste().Form2_Wertetabelle);
+    }
+    if (Button == Qt::LeftButton && Mauszustand.ziehen) {
+        QApplication::restoreOverrideCursor();
+        Mauszustand.ziehen = false;
+    }
+    PruefeTouchBedienung(beruehrung);
+}
+
+void SpeicherButtonClick(QObject *)
+{
+    if (Touchmodus())
+        PaintBox1MouseDown(TouchKnopf("SpeicherButton"), Qt::LeftButton, Qt::NoButton, Mauszustand.movex,
+                           Mauszustand.movey);
+}
+
+void ZurueckButtonClick(QObject *)
+{
+    if (!Touchmodus() || !Graphik)
+        return;
+    PaintBox1MouseDown(TouchKnopf("ZurückButton"), Qt::RightButton, Qt::NoButton, Mauszustand.movex,
+                       Mauszustand.movey);
+    Graphik->GraphikResize();
+}
+
+namespace {
+
+// Routes the paint box's mouse events to the handlers above.
+class TMausfilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress: {
+            auto *m = static_cast<QMouseEvent *>(e);
+            PaintBox1MouseDown(objekt, m->button(), m->buttons(), int(m->position().x()), int(m->position().y()));
+            return true;
+        }
+        case QEvent::MouseMove: {
+            auto *m = static_cast<QMouseEvent *>(e);
+            // Taken here: the graph window's own move handling would put the prompt back.
+            PaintBox1MouseMove(objekt, m->buttons(), int(m->position().x()), int(m->position().y()));
+            return true;
+        }
+        case QEvent::MouseButtonRelease: {
+            auto *m = static_cast<QMouseEvent *>(e);
+            PaintBox1MouseUp(objekt, m->button(), int(m->position().x()), int(m->position().y()),
+                             IstBeruehrungOderStift(m));
+            return true;
+        }
+        case QEvent::Enter:
+        case QEvent::Leave:
+            if (Graphik && Graphik->StatusBar1)
+                Graphik->StatusBar1->update();
+            return false;
+        default:
+            return false;
+        }
+    }
+};
+
+} // namespace
+
+void ErzeugeMauseingabe(TGraphik &g)
+{
+    if (!g.PaintBox1)
+        return;
+    g.PaintBox1->setMouseTracking(true);
+    g.PaintBox1->installEventFilter(new TMausfilter(&g));
+    if (g.Animator)
+        QObject::connect(g.Animator, &QTimer::timeout, &g, [] { AnimatorTimer(); });
+    if (!g.PanelTouch || TouchKnopf("SpeicherButton"))
+        return;
+    const struct
+    {
+        const char *name;
+        const char *text;
+        void (*klick)(QObject *);
+    } knoepfe[] = {{"SpeicherButton", "Speichern", SpeicherButtonClick}, {"ZurückButton", "Zurück", ZurueckButtonClick}};
+    int x = 1;
+    for (const auto &k : knoepfe) {
+        auto *knopf = new QPushButton(QString::fromUtf8(k.text), g.PanelTouch);
+        knopf->setObjectName(QString::fromUtf8(k.name));
+        knopf->setGeometry(x, 1, 58, 24);
+        x += 60;
+        const auto klick = k.klick;
+        QObject::connect(knopf, &QPushButton::clicked, &g, [knopf, klick] { klick(knopf); });
+    }
+}

@@ -1,0 +1,540 @@
+// The tool selector (TracebuttonClick) and what it sets: the tool's value, the pressed state
+// of every tool control, the status prompt, the snap controls, the assistant window and the
+// layout of the tool panels.
+#include "geometry2d/tool_selector.h"
+
+#include "document/document_globals.h"
+#include "formula/function_object.h"
+#include "geometry2d/paint_box_input.h"
+#include "geometry2d/tool_modes.h"
+#include "platform/status_bar.h"
+#include "shell/program_start.h"
+#include "shell/services.h"
+#include "shell/settings_record.h"
+#include "shell/small_dialogs.h"
+#include "shell/text_table.h"
+#include "windows/graph_window.h"
+#include "windows/main_window.h"
+#include "windows/module_controls_table.h"
+#include "windows/module.h"
+#include "windows/module_tab_set.h"
+#include "windows/paint_box.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+
+int Mausklickzahl = 0;
+int Touchklickzahl = 0;
+
+namespace {
+
+template <typename T>
+T *Element(QWidget *fenster, const char *name)
+{
+    return fenster ? fenster->findChild<T *>(QString::fromLatin1(name)) : nullptr;
+}
+
+void Zeige(QWidget *fenster, const char *name, bool sichtbar)
+{
+    if (auto *w = Element<QWidget>(fenster, name))
+        w->setVisible(sichtbar);
+}
+
+void SetzeText(QWidget *fenster, const char *name, const QString &text)
+{
+    if (auto *l = Element<QLabel>(fenster, name))
+        l->setText(text);
+}
+
+// Presses a button or checks a menu item of a window; pressing one of the main window's tool
+// buttons releases the others of its group.
+void Druecke(char fenster, const std::string &name, bool wert)
+{
+    QWidget *f = fenster == 'G' ? static_cast<QWidget *>(Graphik) : static_cast<QWidget *>(Form1);
+    if (!f)
+        return;
+    const QString n = QString::fromStdString(name);
+    if (auto *a = f->findChild<QAction *>(n)) {
+        a->setCheckable(true);
+        a->setChecked(wert);
+        return;
+    }
+    auto *knopf = f->findChild<QAbstractButton *>(n);
+    if (!knopf)
+        return;
+    knopf->setCheckable(true);
+    knopf->setChecked(wert);
+    if (fenster != 'F' || !wert)
+        return;
+    const auto &gruppe = HauptfensterWerkzeuggruppe();
+    if (std::find(gruppe.begin(), gruppe.end(), name) == gruppe.end())
+        return;
+    for (const char *anderer : gruppe)
+        if (name != anderer)
+            if (auto *b = Element<QAbstractButton>(Form1, anderer))
+                b->setChecked(false);
+}
+
+int Textbreite(const QString &text)
+{
+    const QFont schrift = Graphik && Graphik->StatusBar1 ? Graphik->StatusBar1->font() : QFont();
+    return QFontMetrics(schrift).horizontalAdvance(text);
+}
+
+void Panel0(const QString &text, int breite = -1)
+{
+    if (!Graphik || !Graphik->StatusBar1)
+        return;
+    Graphik->StatusBar1->SetzeText(0, text);
+    if (breite >= 0)
+        Graphik->StatusBar1->SetzeBreite(0, breite);
+}
+
+void VerbergeTraceParam()
+{
+    if (QWidget *t = GibFormular(QStringLiteral("TraceParam")))
+        t->hide();
+}
+
+bool EineZeileGueltig()
+{
+    for (int i = 1; i <= 9; ++i)
+        if (Funktionszeilen[i] && Funktionszeilen[i]->GibGleichungOK())
+            return true;
+    return false;
+}
+
+int Raste()
+{
+    auto *raste = Graphik ? Graphik->TrackBar3 : nullptr;
+    return raste ? raste->value() : 2;
+}
+
+int GrafikTab()
+{
+    return Graphik && Graphik->TabSet1 ? Graphik->TabSet1->currentIndex() : 0;
+}
+
+TKnopflage Knopflage()
+{
+    return {Modusnummer, AktuellesModul(), Graphik->TangentenModus, Graphik->streckenzugmode, GrafikTab()};
+}
+
+// Shows the text of `Sprachtexte` entry in the hint label and both "Foto mit" boxes.
+void Fotozeile(bool sichtbar, int eintrag)
+{
+    Zeige(Graphik, "CheckBox2", sichtbar);
+    Zeige(Graphik, "LabelText", sichtbar);
+    SetzeText(Graphik, "LabelText", Sprachtext(eintrag));
+}
+
+// Places a window with its top-left corner at a client point of a control.
+void Platziere(QWidget *fenster, QWidget *an, QPoint punkt)
+{
+    if (fenster && an)
+        fenster->move(an->mapToGlobal(punkt));
+}
+
+void WendeWahlAn(const TWahl &w, QObject *Sender)
+{
+    TGraphik &g = *Graphik;
+    Modusnummer = w.modus;
+    g.TangentenModus = w.tangentenModus;
+    g.streckenzugmode = w.streckenzugmode;
+    for (const TKnopfwirkung &k : w.druecken)
+        Druecke(k.fenster, k.name, true);
+    if (w.zweiDISpiegeln) {
+        Druecke('G', "ZweiDIButt", true);
+        Druecke('F', "ZweiDIButt", true);
+    }
+    if (w.datenpunkteFolgen) {
+        const bool zweiDI = IstUnten("Graphik", "ZweiDIButt");
+        Druecke('F', "DatenPunktInteraktiv", zweiDI);
+        if (auto *d = Element<QAbstractButton>(GibFormular(QStringLiteral("SplineDlg")), "DatenPunktInteraktiv"))
+            d->setChecked(IstUnten("Form1", "DatenPunktInteraktiv"));
+    }
+    if (w.baukasten != TBaukasten::Keiner) {
+        QWidget *kit = GibFormular(w.baukasten == TBaukasten::Dreieck ? QStringLiteral("DreiecksbaukastenDlg")
+                                                                      : QStringLiteral("VierecksbaukastenDlg"));
+        if (kit) {
+            auto *knopf = Element<QWidget>(&g, "KonstruktButton");
+            Platziere(kit, knopf, QPoint(knopf ? knopf->width() : 0, 0));
+            kit->show();
+        }
+    }
+    if (w.assistent != TAssistent::Keiner) {
+        const bool flaeche = w.assistent == TAssistent::Flaeche;
+        if (auto *inter = Element<QAbstractButton>(GibFormular(QStringLiteral("Dreieck3DDlg")),
+                                                   flaeche ? "SpeedInter" : "SpeedInterK"))
+            inter->setChecked(!w.ausgeschaltet);
+        if (!w.ausgeschaltet)
+            if (QWidget *assistent = GibFormular(flaeche ? QStringLiteral("FlaechenW") : QStringLiteral("KoerperW")))
+                assistent->show();
+    }
+    if (w.koerperSchliessen)
+        if (QWidget *koerper = GibFormular(QStringLiteral("KoerperW")))
+            koerper->hide();
+    Q_UNUSED(Sender);
+}
+
+// Step 5: the assistant window's title and width.
+void BeschrifteAssistent(int modus)
+{
+    TAssistentFenster *a = AssistentFenster;
+    if (!a || !a->Feld1 || !a->Feld2)
+        return;
+    const struct
+    {
+        int modus, eintrag;
+        bool mitFrage; // the width also holds the question
+        bool nurFrage; // the width of the question only
+    } kTitel[] = {{382, 548, false, false}, {92, 543, false, false}, {192, 591, true, false},
+                  {592, 643, true, false},  {82, 574, false, true},  {282, 571, false, true}};
+    for (const auto &t : kTitel) {
+        if (t.modus != modus)
+            continue;
+        a->Feld1->setText(Sprachtext(t.eintrag));
+        const int titel = QFontMetrics(a->Feld1->font()).horizontalAdvance(a->Feld1->text());
+        const int breite = t.nurFrage ? a->Feld2->width() : t.mitFrage ? std::max(titel, a->Feld2->width()) : titel;
+        a->resize(breite + 14, a->height());
+    }
+}
+
+// Steps 7 to 16: prompts, snap controls and hint label of the value.
+void BereiteWerkzeugVor(QObject *)
+{
+    TGraphik &g = *Graphik;
+    const int m = Modusnummer;
+    const int modul = AktuellesModul();
+    const TStatusvorgabe status = GibWerkzeugstatus(m, g.TangentenModus, Raste());
+    const auto zeigeStatus = [&] {
+        if (status.gesetzt)
+            Panel0(status.text, status.breite);
+    };
+    const auto dreiD = [&] {
+        if (modul != m3DGeometrie)
+            return;
+        g.Anzeige = QStringLiteral("3D");
+        Panel0(QLatin1Char(' ') + g.Anzeige, Textbreite(QStringLiteral(" 3D")) + 12);
+    };
+    if (IstGrundwert(m)) {
+        // 7
+        if (m > 1000) {
+            ZeigePunktfang(true);
+            Fotozeile(true, 381);
+        } else {
+            Fotozeile(false, 510);
+        }
+        zeigeStatus();
+        dreiD();
+        VerbergeTraceParam();
+        if (IstAssistentenwert(m)) {
+            g.Animator->stop();
+            if (EineZeileGueltig() && AssistentFenster) {
+                Platziere(AssistentFenster, g.PaintBox1, QPoint(5, 5));
+                ZeigePunktfang(true);
+                g.PaintBox1Paint();
+                AssistentFenster->show();
+            } else {
+                ZeigePunktfang(true);
+                g.PaintBox1Paint();
+                g.altmovex = -3;
+                Modusnummer = Arbeitswert(m);
+                TracebuttonClick(&g);
+                g.Statusanzeige();
+                g.Animator->stop();
+            }
+        } else {
+            ZeigePunktfang(m > 1000);
+            g.altmovex = -3;
+            g.Animator->stop();
+        }
+    }
+    const int n = Modusnummer;
+    if (n == 2) {
+        // 8
+        g.Animator->stop();
+        g.altmovex = -1000;
+        ZeigePunktfang(true);
+        const bool datenGrid = modul == mDaten && Form1 && Form1->PageControl2 && Form1->PageControl2->currentIndex() == 0;
+        Fotozeile(!datenGrid, 510);
+        zeigeStatus();
+        VerbergeTraceParam();
+    }
+    if (n >= 5002 && n <= 5045 && GibWerkzeug(n) && n % 10 >= 2) {
+        // 9
+        g.Animator->stop();
+        g.altmovex = -1000;
+        ZeigePunktfang(true);
+        Fotozeile(true, 510);
+        VerbergeTraceParam();
+    }
+    // 10
+    dreiD();
+    if (n == 3 || n == 58 || n == 4) {
+        // 11 to 13
+        ZeigePunktfang(true);
+        Fotozeile(true, n == 58 ? 998 : n == 3 ? 510 : g.TangentenModus ? 511 : 456);
+        Panel0(GibWerkzeugstatus(n, g.TangentenModus, Raste()).text,
+               GibWerkzeugstatus(n, g.TangentenModus, Raste()).breite);
+    }
+    if (n == 5 || n == 7) {
+        // 14, 15
+        ZeigePunktfang(true);
+        Fotozeile(n == 7, n == 7 ? 381 : 510);
+        Panel0(GibWerkzeugstatus(n, g.TangentenModus, Raste()).text,
+               GibWerkzeugstatus(n, g.TangentenModus, Raste()).breite);
+        VerbergeTraceParam();
+    }
+    // 16
+    auto *edit = Element<QLineEdit>(&g, "BeschrEdit");
+    if (n == 6) {
+        ZeigePunktfang(false);
+        Fotozeile(false, 510);
+        Panel0(QString(), 10);
+        if (edit) {
+            edit->clear();
+            QFont schrift(QStringLiteral("Tahoma"));
+            edit->setFont(schrift);
+            QPalette p = edit->palette();
+            p.setColor(QPalette::Text, Qt::black);
+            edit->setPalette(p);
+            edit->setProperty("Tag", 12);
+        }
+        VerbergeTraceParam();
+        for (const char *name : {"typer", "typer2"})
+            if (auto *w = Element<QWidget>(&g, name))
+                w->setCursor(GibCursor(4713));
+        g.PaintBox1->setCursor(GibCursor(4713));
+    } else {
+        g.PaintBox1->setCursor(GibCursor(4716));
+        if (QWidget *dlg = GibFormular(QStringLiteral("BeschriftungDlg")))
+            for (int i = 1; i <= 9; ++i)
+                if (auto *b = Element<QAbstractButton>(dlg, QStringLiteral("B%1").arg(i).toLatin1().constData()))
+                    if (b->isChecked())
+                        b->click();
+    }
+}
+
+} // namespace
+
+bool Touchmodus()
+{
+    return Einstellungen.TouchModus == 1;
+}
+
+int AktuellesModul()
+{
+    return Form1 && Form1->TabSet1 ? Form1->TabSet1->currentIndex() : 0;
+}
+
+bool IstUnten(const char *formular, const char *name)
+{
+    QWidget *f = GibModulfenster(formular);
+    if (!f)
+        return false;
+    if (auto *a = f->findChild<QAction *>(QString::fromLatin1(name)))
+        return a->isChecked();
+    auto *knopf = f->findChild<QAbstractButton *>(QString::fromLatin1(name));
+    return knopf && knopf->isChecked();
+}
+
+void WendeKnopfzustaendeAn(const std::vector<TKnopfzustand> &zustaende)
+{
+    for (const TKnopfzustand &z : zustaende) {
+        QWidget *f = GibModulfenster(z.formular.c_str());
+        if (!f)
+            continue;
+        const QString name = QString::fromStdString(z.name);
+        if (z.art == TZustandsart::Haken) {
+            if (auto *a = f->findChild<QAction *>(name)) {
+                a->setCheckable(true);
+                a->setChecked(z.wert);
+            }
+            continue;
+        }
+        auto *knopf = f->findChild<QAbstractButton *>(name);
+        if (!knopf)
+            continue;
+        if (z.art == TZustandsart::Unten) {
+            knopf->setCheckable(true);
+            knopf->setChecked(z.wert);
+        } else if (auto *tb = qobject_cast<QToolButton *>(knopf)) {
+            tb->setAutoRaise(z.wert);
+        } else if (auto *pb = qobject_cast<QPushButton *>(knopf)) {
+            pb->setFlat(z.wert);
+        }
+    }
+}
+
+void ZeigePunktfang(bool sichtbar)
+{
+    for (QWidget *f : {static_cast<QWidget *>(Graphik), static_cast<QWidget *>(Form1)})
+        for (const char *name : {"Label12", "Label10", "Label11", "Label2", "Label1", "Label32", "TrackBar3"}) {
+            auto *w = Element<QWidget>(f, name);
+            // The graph window keeps its snap slider as a hidden twin of the main window's
+            // until its snap row has a place in a panel.
+            if (w && (f != Graphik || w->parentWidget() != Graphik))
+                w->setVisible(sichtbar);
+        }
+}
+
+void TracebuttonClick(QObject *Sender)
+{
+    TGraphik *g = Graphik;
+    if (!g)
+        return;
+    // 1
+    Zeige(g, "PanelStreckenzug", false);
+    Flagge.winkel1s = Flagge.winkel2s = Flagge.winkel3s = QStringLiteral("0");
+    try {
+        // 2
+        for (const char *name : {"FlaechenW", "KoerperW"})
+            if (QWidget *w = GibFormular(QString::fromLatin1(name)))
+                w->hide();
+        if (AssistentFenster)
+            AssistentFenster->hide();
+        g->Animator->stop();
+        // 3
+        TFenster fenster = TFenster::Sonst;
+        for (QObject *o = Sender; o; o = o->parent()) {
+            if (o == g) {
+                fenster = TFenster::Graphik;
+                break;
+            }
+            if (o == Form1) {
+                fenster = TFenster::Hauptfenster;
+                break;
+            }
+        }
+        const TWahllage lage{Modusnummer, AktuellesModul(), g->TangentenModus, g->streckenzugmode};
+        const TWahl wahl = Sender ? WaehleWerkzeug(fenster, Sender->objectName().toStdString(), lage) : TWahl{};
+        if (wahl.erkannt)
+            WendeWahlAn(wahl, Sender);
+        Zeige(g, "PanelStreckenzug", g->streckenzugmode && Modusnummer >= 2500 && Modusnummer <= 2507);
+        // 4
+        WendeKnopfzustaendeAn(Werkzeugknoepfe(Knopflage()));
+        // 5
+        BeschrifteAssistent(Modusnummer);
+        // 6
+        Panel0(QString());
+        for (const char *name : {"CheckBox2", "LabelText"})
+            if (auto *w = Element<QWidget>(g, name)) {
+                QPalette p = w->palette();
+                p.setColor(QPalette::WindowText, Qt::black);
+                w->setPalette(p);
+            }
+        if (auto *foto = Element<QWidget>(g, "CheckBox2"))
+            foto->setEnabled(true);
+        // 7 to 16
+        BereiteWerkzeugVor(Sender);
+        // 17
+        Rufe(Dienste().TraceParam_Anpassen);
+        // 18, 19
+        const int modul = AktuellesModul();
+        const bool plot3D = Form1 && Form1->ksid4 && Form1->ksid4->isChecked();
+        if (!(modul == mRaummodul || modul == mFraktale || (modul == mFunktionen && plot3D)))
+            g->PaintBox1Paint();
+        g->Statusanzeige();
+    } catch (...) {
+        // A failure while choosing leaves the tool as it is; the layout below still follows.
+    }
+    const int m = Modusnummer;
+    const int modul = AktuellesModul();
+    // 21
+    if (g->Vorhang && g->Vorhang->isChecked())
+        g->PaintBox1->update();
+    // 22
+    if (g->Rechteck1)
+        g->Rechteck1->setVisible(ZeigeRechteck1(m) && modul != mRaummodul && modul != mFraktale);
+    if (g->Rechteck2)
+        g->Rechteck2->setVisible(ZeigeRechteck2(m) && modul != mRaummodul && modul != mFraktale);
+    if (g->GeoButton)
+        g->GeoButton->setVisible(ZeigeGeoButton(m) && modul != mRaummodul && modul != m3DGeometrie
+                                 && modul != mFraktale);
+    // 23
+    WendeKnopfzustaendeAn(Dialogspiegel(Knopflage(), IstUnten));
+    // 24
+    if (Form1 && Form1->StatusBar1 && Form1->StatusBar1->PanelAnzahl() > 1)
+        Form1->StatusBar1->SetzeText(1, modul == mRaummodul ? QString() : QString::number(m));
+    // 25
+    if (Form1) {
+        auto *foto = Element<QCheckBox>(g, "CheckBox2");
+        if (foto && Form1->CheckBox2) {
+            Form1->CheckBox2->setChecked(foto->isChecked());
+            Form1->CheckBox2->setVisible(!foto->isHidden());
+        }
+        auto *hinweis = Element<QLabel>(g, "LabelText");
+        if (auto *haupt = Element<QLabel>(Form1, "LabelText"); hinweis && haupt) {
+            haupt->setVisible(!hinweis->isHidden());
+            haupt->setText(hinweis->text());
+        }
+    }
+    // 26
+    if (m != 3200)
+        if (QWidget *kit = GibFormular(QStringLiteral("DreiecksbaukastenDlg")))
+            kit->hide();
+    if (m != 3300)
+        if (QWidget *kit = GibFormular(QStringLiteral("VierecksbaukastenDlg")))
+            kit->hide();
+    // 27
+    g->statusanzeige_mode = true;
+    // 29
+    if (g->PanelTouch)
+        g->PanelTouch->setVisible(Touchmodus() && m != 1 && m != 5052 && m != 5062
+                                  && (modul == mFunktionen || modul == mStochastik
+                                      || modul == mGeometrie || modul == m3DGeometrie));
+    SetzeText(Form1, "Label152", Sprachtext(Touchmodus() ? 1868 : 1651));
+    // 28, 30: the layout of the left tool column follows in the redraw.
+    if (modul != mFraktale && modul != mRaummodul)
+        g->GraphikResize(Sender);
+    // 31
+    g->Statusanzeige();
+    // 32
+    bool gross = false;
+    if (m == 1 && Form1) {
+        const int art = Form1->TabControl3 ? Form1->TabControl3->currentIndex() : 0;
+        const int seite = Form1->PageControlStochU1 ? Form1->PageControlStochU1->currentIndex() : 0;
+        gross = (modul == mFunktionen && art != 3) || (modul == mStochastik && seite > 1)
+                || modul == mDaten || modul == mGeometrie || modul == m3DGeometrie;
+    }
+    Zeige(g, "EP", !gross);
+    Zeige(g, "EP2", gross);
+    // 33
+    if (m == 1 && Form1)
+        Form1->Hakenweg();
+}
+
+void InstalliereWerkzeugdienste()
+{
+    TDienste &d = Dienste();
+    d.Graphik_ErzeugeWerkzeuge = [] {
+        if (Graphik)
+            ErzeugeWerkzeuge(*Graphik);
+    };
+    d.Graphik_TracebuttonClick = [] { TracebuttonClick(Graphik); };
+    d.Graphik_WaehleWerkzeug = [](QObject *Sender) { TracebuttonClick(Sender); };
+    d.Graphik_UrsprungButtonClick = [] {
+        if (Graphik)
+            TracebuttonClick(Graphik->UrsprungButton);
+    };
+    d.Graphik_JaButtonClick = [](QObject *Sender) { JaButtonClick(Sender); };
+    d.Graphik_NeinButtonClick = [](QObject *Sender) { NeinButtonClick(Sender); };
+    // A move at the pointer's last place: the preview follows a changed value.
+    d.Graphik_AktualisiereVorschau = [] {
+        if (Graphik)
+            PaintBox1MouseMove(Graphik->PaintBox1, Qt::NoButton, Mauszustand.movex, Mauszustand.movey);
+    };
+}

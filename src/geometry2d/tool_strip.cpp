@@ -1,0 +1,698 @@
+// The tool strip of the graph window (panel " Interaktiv "), its popup menus and the small
+// handlers around the tool selector.
+#include "geometry2d/tool_selector.h"
+
+#include "document/document_globals.h"
+#include "formula/function_object.h"
+#include "geometry2d/label_tool.h"
+#include "geometry2d/paint_box_input.h"
+#include "geometry2d/tool_modes.h"
+#include "platform/pointer_input.h"
+#include "shell/confirm_dialogs.h"
+#include "shell/program_start.h"
+#include "shell/services.h"
+#include "shell/settings_record.h"
+#include "shell/shell_routines.h"
+#include "shell/small_dialogs.h"
+#include "shell/text_table.h"
+#include "windows/graph_window.h"
+#include "windows/main_window.h"
+#include "windows/main_window_commands.h"
+#include "windows/module.h"
+#include "windows/module_switch.h"
+#include "windows/module_tab_set.h"
+#include "windows/paint_box.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLabel>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace {
+
+template <typename T>
+T *Element(QWidget *fenster, const char *name)
+{
+    return fenster ? fenster->findChild<T *>(QString::fromLatin1(name)) : nullptr;
+}
+
+// --- glyphs of the tool buttons ---
+
+enum class TSymbol {
+    Ursprung, Punkt, Linien, Konstrukt, Flaechen, Assistent, ZweiD, Trace, Tangente, Normale,
+    Senkrechte, Beschriftung, Zirkel, Winkel, Kreis, Vektor, Strecke3D, Halbgerade3D, Gerade3D, Geodreieck, Hinweiskasten
+};
+
+QIcon Symbol(TSymbol s)
+{
+    QPixmap bild(24, 24);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPen stift(QColor(0, 0, 128), 1.6);
+    p.setPen(stift);
+    const auto punkt = [&](QPointF m, QColor farbe = QColor(200, 0, 0)) {
+        p.save();
+        p.setPen(Qt::NoPen);
+        p.setBrush(farbe);
+        p.drawEllipse(m, 2.6, 2.6);
+        p.restore();
+    };
+    const auto kurve = [&] {
+        QPainterPath pfad(QPointF(3, 4));
+        pfad.quadTo(QPointF(12, 34), QPointF(21, 4));
+        p.drawPath(pfad);
+    };
+    const auto text = [&](const QString &t, int groesse) {
+        QFont f = p.font();
+        f.setPixelSize(groesse);
+        f.setBold(true);
+        p.setFont(f);
+        p.drawText(QRect(0, 0, 24, 24), Qt::AlignCenter, t);
+    };
+    switch (s) {
+    case TSymbol::Ursprung:
+        p.drawLine(2, 14, 22, 14);
+        p.drawLine(8, 2, 8, 22);
+        p.drawLine(22, 14, 18, 11);
+        p.drawLine(8, 2, 5, 6);
+        break;
+    case TSymbol::Punkt:
+        punkt({12, 12});
+        p.drawLine(6, 18, 18, 6);
+        break;
+    case TSymbol::Linien:
+        p.drawLine(3, 20, 21, 4);
+        punkt({6, 17});
+        punkt({18, 7});
+        break;
+    case TSymbol::Konstrukt:
+        p.drawLine(2, 19, 22, 19);
+        p.drawLine(12, 3, 12, 19);
+        p.drawRect(12, 15, 4, 4);
+        break;
+    case TSymbol::Flaechen:
+        p.setBrush(QColor(180, 210, 255));
+        p.drawPolygon(QPolygonF({QPointF(3, 20), QPointF(21, 20), QPointF(9, 4)}));
+        break;
+    case TSymbol::Assistent:
+        kurve();
+        p.drawLine(2, 20, 22, 8);
+        break;
+    case TSymbol::ZweiD: text(QStringLiteral("2D"), 11); break;
+    case TSymbol::Trace:
+        kurve();
+        punkt({7, 12});
+        break;
+    case TSymbol::Tangente:
+        kurve();
+        p.setPen(QPen(QColor(200, 0, 0), 1.4));
+        p.drawLine(1, 19, 23, 19);
+        break;
+    case TSymbol::Normale:
+        kurve();
+        p.setPen(QPen(QColor(200, 0, 0), 1.4));
+        p.drawLine(12, 2, 12, 22);
+        break;
+    case TSymbol::Senkrechte:
+        p.drawLine(2, 16, 22, 16);
+        p.setPen(QPen(QColor(200, 0, 0), 1.6));
+        p.drawLine(14, 2, 14, 22);
+        break;
+    case TSymbol::Beschriftung: text(QStringLiteral("Ab"), 12); break;
+    case TSymbol::Zirkel:
+        p.drawArc(QRectF(3, 3, 18, 18), 0, 200 * 16);
+        punkt({12, 12});
+        break;
+    case TSymbol::Winkel:
+        p.drawLine(3, 20, 21, 20);
+        p.drawLine(3, 20, 17, 5);
+        p.drawArc(QRectF(-5, 12, 16, 16), 0, 48 * 16);
+        break;
+    case TSymbol::Kreis: p.drawEllipse(QRectF(3, 3, 18, 18)); break;
+    case TSymbol::Vektor:
+        p.drawLine(3, 20, 20, 4);
+        p.drawLine(20, 4, 13, 6);
+        p.drawLine(20, 4, 18, 11);
+        break;
+    case TSymbol::Strecke3D:
+    case TSymbol::Halbgerade3D:
+    case TSymbol::Gerade3D: {
+        const int von = s == TSymbol::Gerade3D ? 0 : 4;
+        const int bis = s == TSymbol::Strecke3D ? 16 : 24;
+        p.drawLine(von, 20 - von * 0.6, bis, 20 - bis * 0.6);
+        punkt({4, 17.6});
+        if (s == TSymbol::Strecke3D)
+            punkt({16, 10.4});
+        QFont f = p.font();
+        f.setPixelSize(8);
+        p.setFont(f);
+        p.drawText(QRect(12, 14, 12, 10), Qt::AlignCenter, QStringLiteral("3D"));
+        break;
+    }
+    case TSymbol::Hinweiskasten:
+        p.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
+        p.setBrush(QColor(0xFF, 0xFF, 0xD2));
+        p.drawRect(QRectF(3.5, 7.5, 17, 9));
+        break;
+    case TSymbol::Geodreieck:
+        p.setBrush(QColor(230, 245, 255));
+        p.drawPolygon(QPolygonF({QPointF(2, 13), QPointF(22, 13), QPointF(12, 3)}));
+        break;
+    }
+    return QIcon(bild);
+}
+
+// The tool buttons of the panel " Interaktiv ": name, caption (also the tooltip), glyph,
+// modules in which it shows (main window's module index 0..6), handler.
+struct TWerkzeugknopf
+{
+    const char *name;
+    const char *text;
+    TSymbol symbol;
+    const char *module; // '+' shown in module i
+    void (*klick)(QObject *);
+};
+
+const TWerkzeugknopf kWerkzeugknoepfe[] = {
+    {"UrsprungButton", "Ursprung", TSymbol::Ursprung, "+-+++++", TracebuttonClick},
+    {"PunktButton", "Punkte", TSymbol::Punkt, nullptr, TracebuttonClick},
+    {"Tracebutton", "Trace", TSymbol::Trace, "+------", TracebuttonClick},
+    {"TangenteButton", "Tangente", TSymbol::Tangente, "+------", TracebuttonClick},
+    {"NormaleButton", "Normale", TSymbol::Normale, "+------", TracebuttonClick},
+    {"Senkrechtebutton", "Senkrechte", TSymbol::Senkrechte, "+------", TracebuttonClick},
+    {"ParabelButton", "Assistenten", TSymbol::Assistent, "+------", ParabelButtonClick},
+    {"ZweiDIButt", "2D-Objekte", TSymbol::ZweiD, "+------", ZweiDIButtClick},
+    {"LinienButton", "Linien", TSymbol::Linien, "----+--", LinienButtonClick},
+    {"KonstruktButton", "Konstruktion", TSymbol::Konstrukt, "----+--", KonstruktButtonClick},
+    {"FlaechenButton", "Flächen", TSymbol::Flaechen, "----+--", FlaechenButtonClick},
+    {"KreisbogButton", "Zirkel", TSymbol::Zirkel, "----+--", TracebuttonClick},
+    {"WinkButton", "Winkel", TSymbol::Winkel, "----+--", TracebuttonClick},
+    {"SpeedButton37", "2D-Objekte", TSymbol::ZweiD, "-------", ZweiDIButtClick},
+    {"KreisButton", "Kreis", TSymbol::Kreis, "-------", TracebuttonClick},
+    {"VektorButton", "Vektor", TSymbol::Vektor, "-----+-", TracebuttonClick},
+    {"SpeedButton383D", "Strecke 3D", TSymbol::Strecke3D, "-----+-", TracebuttonClick},
+    {"SpeedButton393D", "Halbgerade 3D", TSymbol::Halbgerade3D, "-----+-", TracebuttonClick},
+    {"SpeedButton403D", "Gerade 3D", TSymbol::Gerade3D, "-----+-", TracebuttonClick},
+    {"BeschriftButton", "Beschriftung", TSymbol::Beschriftung, "+-+++--", TracebuttonClick},
+};
+
+// --- popup menus: name, items (object name, caption, hidden) ---
+
+struct TMenuepunkt
+{
+    const char *name;
+    const char *text;
+    bool versteckt = false;
+};
+struct TWerkzeugmenue
+{
+    const char *name;
+    std::vector<TMenuepunkt> punkte;
+};
+
+const std::vector<TWerkzeugmenue> kMenues = {
+    {"PopupMenu3",
+     {{"Strecke1", "Strecke"}, {"Gerade1", "Gerade"}, {"Halbgerade1", "Halbgerade"},
+      {"Vektor1", "Vektor"}, {"Streckenzug1", "Streckenzug"}}},
+    {"PopupMenu5",
+     {{"Koerper1", "Körper", true}, {"Mittelpunkt1", "Mittelpunkt"}, {"Mittelsenkrechte1", "Mittelsenkrechte"},
+      {"Parallele1", "Parallele"}, {"Senkrechte1", "Senkrechte"}, {"Dreieckbauk1", "Dreieckbauk."},
+      {"Viereckbauk1", "Viereckbauk."}, {"Geodreieck1", "Geodreieck", true}}},
+    {"PopupMenu6", {{"Dreieck1", "Dreieck"}, {"Viereck1", "Viereck"}, {"Vieleck1", "Vieleck"}, {"Kreis1", "Kreis"}}},
+    {"PopupMenu2",
+     {{"Gerade3Menu", "Assistent: Geradengleichung"}, {"GeradeMenu", "Parallele geraden"},
+      {"Gerade2Menu", "Gerade durch zwei Punkte"}, {"Ursprung2", "Ursprung", true},
+      {"Sekante1", "Sekante"}, {"ParabelMenu", "Assistent: Parabelgleichung"},
+      {"NormalparabelMenu", "Normalparabel verschieben"}, {"ParabeldurchdreiPunkte", "Parabel durch drei Punkte"}}},
+    {"PopupMenu8",
+     {{"MenuItem6", "Punkte"}, {"MenuItem7", "Kreissektoren"}, {"MenuItem8", "Winkel"},
+      {"MenuItem10", "Strecke"}, {"MenuItem11", "Gerade"}, {"MenuItem12", "Halbgerade"},
+      {"MenuItem13", "Pfeil"}, {"MenuItem17a", "Streckenzug"}, {"MenuItem15", "Dreieck"},
+      {"MenuItem16", "Viereck"}, {"MenuItem17", "Vieleck"}, {"MenuItem18", "Kreis"}}},
+    {"PopupMenu7",
+     {{"Punkte1", "Punkte"}, {"Kreissektoren1", "Kreissektoren"}, {"Winkel1", "Winkel"},
+      {"Strecke2", "Strecke"}, {"Gerade2", "Gerade"}, {"Halbgerade2", "Halbgerade"},
+      {"Vektor2", "Pfeil"}, {"MenuItem1", "Dreieck"}, {"MenuItem2", "Viereck"},
+      {"MenuItem3", "Vieleck"}, {"MenuItem3a", "Streckenzüge"}, {"MenuItem4", "Kreis"}}},
+};
+
+// The object dialogs of PopupMenu7: item, dialog, edit that gets the focus.
+const struct
+{
+    const char *punkt;
+    const char *dialog;
+    const char *edit;
+} kObjektdialoge[] = {
+    {"Punkte1", "PunkteDlg", "Edit3"},        {"Kreissektoren1", "KreisbogenDlg", "Edit5"},
+    {"Winkel1", "WinkelDlg", "Edit5"},        {"Strecke2", "Strecken2Dlg", "Edit1"},
+    {"Gerade2", "Geraden2Dlg", "Edit1"},      {"Halbgerade2", "Strahl2Dlg", "Edit1"},
+    {"Vektor2", "Vektor2Dlg", "Edit1"},       {"MenuItem1", "DreieckDlg", "Edit5"},
+    {"MenuItem2", "ViereckDlg", "Edit5"},     {"MenuItem3", "VieleckDlg", "Edit5"},
+    {"MenuItem3a", "VieleckDlg", "Edit5"},    {"MenuItem4", "Kreise2dlg", "Edit3"},
+};
+
+// The value ranges for which a group button is pressed again after its popup.
+bool InGruppe(const char *knopf, int m)
+{
+    const QString k = QString::fromLatin1(knopf);
+    if (k == QLatin1String("LinienButton"))
+        return m >= 1010 && m <= 1049;
+    if (k == QLatin1String("KonstruktButton"))
+        return (m >= 1050 && m <= 1089) || (m >= 3100 && m <= 3199);
+    if (k == QLatin1String("FlaechenButton"))
+        return (m >= 2300 && m <= 2599) || m == 7;
+    if (k == QLatin1String("ParabelButton"))
+        for (int w : {8, 81, 82, 9, 91, 92, 93, 109, 192, 28, 281, 282, 58, 581, 38, 381, 382, 509, 519, 592})
+            if (m == w)
+                return true;
+    return false;
+}
+
+// A visible object dialog closes; otherwise it opens with the caret at the end of its edit.
+void SchalteObjektdialog(const char *dialog, const char *edit)
+{
+    QWidget *d = GibFormular(QString::fromLatin1(dialog));
+    if (Umschalten(d))
+        Fokussiere(d, edit);
+}
+
+// Lays the tool buttons of the module out in two columns of the panel " Interaktiv ".
+void OrdneWerkzeugknoepfe()
+{
+    TGraphik *g = Graphik;
+    if (!g || !g->AktivBox)
+        return;
+    const int modul = AktuellesModul();
+    int n = 0;
+    for (const TWerkzeugknopf &k : kWerkzeugknoepfe) {
+        auto *knopf = Element<QToolButton>(g, k.name);
+        if (!knopf)
+            continue;
+        // A button whose visibility the module switch keeps (no module list here) has its
+        // place in every module.
+        const bool hier = !k.module || (modul >= 0 && modul < 7 && k.module[modul] == '+');
+        if (k.module)
+            knopf->setVisible(hier);
+        if (!hier)
+            continue;
+        knopf->setGeometry(3 + 27 * (n % 2), 18 + 27 * (n / 2), 26, 26);
+        ++n;
+    }
+}
+
+// The release of a tool button: mouse or touch.
+class TLoslassfilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::MouseButtonRelease)
+            PruefeTouchBedienung(IstBeruehrungOderStift(static_cast<QInputEvent *>(e)));
+        return false;
+    }
+};
+
+QMenu *Menue(const char *name)
+{
+    return Graphik ? Graphik->findChild<QMenu *>(QString::fromLatin1(name)) : nullptr;
+}
+
+// A popup opener: the button released, its menu at the client point `punkt`, the button
+// pressed again when the value (from before the choice) belongs to its group.
+void OeffneWerkzeugmenue(QObject *Sender, const char *menue, bool unten = false)
+{
+    auto *knopf = qobject_cast<QAbstractButton *>(Sender);
+    QMenu *m = Menue(menue);
+    if (!knopf || !m)
+        return;
+    knopf->setChecked(false);
+    ZeigeWerkzeugmenue()(m, knopf->mapToGlobal(unten ? QPoint(0, knopf->height()) : QPoint(knopf->width(), 0)));
+    knopf->setChecked(InGruppe(knopf->objectName().toLatin1().constData(), Modusnummer));
+}
+
+void ErzeugeMenues(TGraphik &g)
+{
+    for (const TWerkzeugmenue &menue : kMenues) {
+        if (Menue(menue.name))
+            continue;
+        auto *m = new QMenu(&g);
+        m->setObjectName(QString::fromLatin1(menue.name));
+        for (const TMenuepunkt &p : menue.punkte) {
+            auto *a = g.findChild<QAction *>(QString::fromLatin1(p.name));
+            if (!a) {
+                a = new QAction(QString::fromUtf8(p.text), &g);
+                a->setObjectName(QString::fromLatin1(p.name));
+            }
+            a->setVisible(!p.versteckt);
+            m->addAction(a);
+            const QString name = a->objectName();
+            // An item's command runs after its opener has returned.
+            if (QString::fromLatin1(menue.name) == QLatin1String("PopupMenu7")) {
+                for (const auto &d : kObjektdialoge)
+                    if (name == QLatin1String(d.punkt))
+                        QObject::connect(a, &QAction::triggered, &g,
+                                         [d] { SchalteObjektdialog(d.dialog, d.edit); }, Qt::QueuedConnection);
+            } else if (name == QLatin1String("Kreis1")) {
+                QObject::connect(a, &QAction::triggered, &g,
+                                 [] { TracebuttonClick(Element<QObject>(Graphik, "KreisButton")); },
+                                 Qt::QueuedConnection);
+            } else if (name == QLatin1String("Ursprung2")) {
+                QObject::connect(a, &QAction::triggered, &g, [a] {
+                    Modusnummer = 1;
+                    if (Graphik && Graphik->UrsprungButton)
+                        Graphik->UrsprungButton->setChecked(true);
+                    TracebuttonClick(a);
+                }, Qt::QueuedConnection);
+            } else {
+                QObject::connect(a, &QAction::triggered, &g, [a] { TracebuttonClick(a); }, Qt::QueuedConnection);
+            }
+        }
+    }
+}
+
+void ErzeugeStreckenzugpanel(TGraphik &g)
+{
+    if (!g.PanelStreckenzug || Element<QWidget>(&g, "SpeedButton159"))
+        return;
+    auto *gruppe = new QButtonGroup(g.PanelStreckenzug);
+    gruppe->setExclusive(true);
+    for (int t = 3; t <= 8; ++t) {
+        auto *knopf = new QToolButton(g.PanelStreckenzug);
+        knopf->setObjectName(QStringLiteral("SpeedButton%1").arg(156 + t));
+        knopf->setText(QString::number(t));
+        knopf->setProperty("Tag", t);
+        knopf->setCheckable(true);
+        knopf->setChecked(t == 6);
+        knopf->setGeometry(20 * (t - 3), 1, 20, 24);
+        gruppe->addButton(knopf);
+        QObject::connect(knopf, &QToolButton::clicked, &g, [knopf] { SpeedButton159Click(knopf); });
+    }
+}
+
+void ErzeugeKnoepfe(TGraphik &g)
+{
+    auto *filter = new TLoslassfilter(&g);
+    for (const TWerkzeugknopf &k : kWerkzeugknoepfe) {
+        auto *knopf = Element<QToolButton>(&g, k.name);
+        if (!knopf) {
+            knopf = new QToolButton(&g);
+            knopf->setObjectName(QString::fromLatin1(k.name));
+            knopf->setText(QString::fromUtf8(k.text));
+        }
+        if (g.AktivBox)
+            knopf->setParent(g.AktivBox);
+        knopf->setCheckable(true);
+        knopf->setIcon(Symbol(k.symbol));
+        knopf->setIconSize(QSize(20, 20));
+        knopf->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        knopf->setToolTip(QString::fromUtf8(k.text));
+        knopf->installEventFilter(filter);
+        const auto klick = k.klick;
+        QObject::connect(knopf, &QToolButton::clicked, &g, [knopf, klick] { klick(knopf); });
+        knopf->setVisible(k.module && k.module[0] == '+');
+    }
+    if (g.GeoButton) {
+        g.GeoButton->setCheckable(true);
+        g.GeoButton->setIcon(Symbol(TSymbol::Geodreieck));
+        g.GeoButton->setIconSize(QSize(24, 14));
+        g.GeoButton->setToolTip(QStringLiteral("Geodreieck"));
+        QObject::connect(g.GeoButton, &QToolButton::clicked, &g, [&g] { GeoButtonClick(g.GeoButton); });
+    }
+    // The prompt-box toggles.
+    for (QToolButton *kasten : {g.Rechteck1, g.Rechteck2})
+        if (kasten) {
+            kasten->setIcon(Symbol(TSymbol::Hinweiskasten));
+            kasten->setIconSize(QSize(18, 10));
+            kasten->setToolTip(QStringLiteral("Hinweis"));
+        }
+    // "Foto mit" starts checked; the main window's box follows it.
+    auto *foto = Element<QCheckBox>(&g, "CheckBox2");
+    if (!foto) {
+        foto = new QCheckBox(QStringLiteral("Foto mit"), &g);
+        foto->setObjectName(QStringLiteral("CheckBox2"));
+        foto->setGeometry(0, 0, 0, 0);
+        foto->hide();
+    }
+    foto->setChecked(true);
+    if (g.InteraktivBox)
+        QObject::connect(g.InteraktivBox, &QCheckBox::clicked, &g, [&g] { InteraktivBoxClick(g.InteraktivBox); });
+    QObject::connect(foto, &QCheckBox::clicked, &g, [foto] { CheckBox2Click(foto); });
+    // The user's click on a geometry tab of the object-dialog bar.
+    if (g.TabControlGeoGr)
+        if (auto *reiter = g.TabControlGeoGr->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly))
+            QObject::connect(reiter, &QTabBar::tabBarClicked, &g, [&g](int) {
+                QTimer::singleShot(0, &g, [&g] { TabControlGeoGrChange(g.TabControlGeoGr); });
+            });
+    if (auto *zweiD = Element<QToolButton>(&g, "zweiDButt"))
+        QObject::connect(zweiD, &QToolButton::clicked, &g, [zweiD] { zweiDButtClick(zweiD); });
+}
+
+} // namespace
+
+std::function<void(QMenu *, const QPoint &)> &ZeigeWerkzeugmenue()
+{
+    static std::function<void(QMenu *, const QPoint &)> zeige = [](QMenu *m, const QPoint &p) { m->exec(p); };
+    return zeige;
+}
+
+void ErzeugeWerkzeuge(TGraphik &g)
+{
+    ErzeugeKnoepfe(g);
+    ErzeugeMenues(g);
+    ErzeugeStreckenzugpanel(g);
+    ErzeugeAnimationen(g);
+    ErzeugeMauseingabe(g);
+    OrdneWerkzeugknoepfe();
+    if (Modusnummer == 1 && g.UrsprungButton)
+        g.UrsprungButton->setChecked(true);
+    // The prompt-box toggles show only while a tool is active.
+    for (QToolButton *kasten : {g.Rechteck1, g.Rechteck2})
+        if (kasten && Modusnummer == 1)
+            kasten->hide();
+    if (Form1 && Form1->TabSet1)
+        QObject::connect(Form1->TabSet1, &QTabBar::currentChanged, &g, [] { OrdneWerkzeugknoepfe(); });
+}
+
+void LinienButtonClick(QObject *Sender) { OeffneWerkzeugmenue(Sender, "PopupMenu3"); }
+void KonstruktButtonClick(QObject *Sender) { OeffneWerkzeugmenue(Sender, "PopupMenu5"); }
+void FlaechenButtonClick(QObject *Sender) { OeffneWerkzeugmenue(Sender, "PopupMenu6"); }
+void ParabelButtonClick(QObject *Sender) { OeffneWerkzeugmenue(Sender, "PopupMenu2"); }
+
+void ZweiDIButtClick(QObject *Sender)
+{
+    auto *knopf = qobject_cast<QAbstractButton *>(Sender);
+    QMenu *m = Menue("PopupMenu8");
+    if (!knopf || !m)
+        return;
+    if (auto *punkte = Element<QAction>(Graphik, "MenuItem6"))
+        punkte->setVisible(knopf->objectName() != QLatin1String("SpeedButton37"));
+    knopf->setChecked(false);
+    ZeigeWerkzeugmenue()(m, knopf->mapToGlobal(QPoint(knopf->width(), 0)));
+    knopf->setChecked(Modusnummer == 7 || Modusnummer == 71 || Modusnummer == 81);
+}
+
+void zweiDButtClick(QObject *Sender)
+{
+    auto *knopf = qobject_cast<QAbstractButton *>(Sender);
+    QMenu *m = Menue("PopupMenu7");
+    if (!knopf || !m)
+        return;
+    // Only the dialogs that exist are offered.
+    for (const auto &d : kObjektdialoge)
+        if (auto *a = Element<QAction>(Graphik, d.punkt))
+            a->setVisible(GibFormular(QString::fromLatin1(d.dialog)) != nullptr);
+    // The 3D views do not turn while the popup is open.
+    const int modul = AktuellesModul();
+    const bool dreiD = (modul == mFunktionen && Form1 && Form1->ksid4 && Form1->ksid4->isChecked())
+                       || modul == mRaummodul;
+    const auto drehen = [](bool an) {
+        if (Graphik)
+            for (QWidget *sicht : {static_cast<QWidget *>(Graphik->Plot3D1), static_cast<QWidget *>(Graphik->Rot3D1)})
+                if (sicht)
+                    sicht->setProperty("maRotAndZoom", an);
+    };
+    if (dreiD)
+        drehen(false);
+    knopf->setChecked(true);
+    ZeigeWerkzeugmenue()(m, knopf->mapToGlobal(QPoint(0, knopf->height())));
+    knopf->setChecked(false);
+    QCoreApplication::processEvents();
+    drehen(true);
+}
+
+void JaButtonClick(QObject *Sender)
+{
+    TGraphik *g = Graphik;
+    if (!g || (g->Vorhang && g->Vorhang->isChecked()) || !IstAssistentenwert(Modusnummer))
+        return;
+    // "Ja" first empties the function list.
+    if (Form1 && Form1->ComboBox1)
+        Form1->ComboBox1->setCurrentIndex(0);
+    for (int i = 1; i <= 9; ++i)
+        if (Funktionszeilen[i])
+            Funktionszeilen[i]->SetzeGleichung(QStringLiteral("f(x) ="));
+    if (AktuelleFunktion)
+        AktuelleFunktion->SetzeGleichung(QStringLiteral("f(x) ="));
+    if (Form1)
+        Form1->beispiele();
+    NeinButtonClick(Sender);
+}
+
+void NeinButtonClick(QObject *Sender)
+{
+    TGraphik *g = Graphik;
+    if (!g || (g->Vorhang && g->Vorhang->isChecked()) || !IstAssistentenwert(Modusnummer))
+        return;
+    Modusnummer = Arbeitswert(Modusnummer);
+    TracebuttonClick(Sender);
+    g->Statusanzeige();
+    g->altmovex = -444;
+    g->Animator->start();
+    AnimatorTimer();
+}
+
+void SpeedButton159Click(QObject *Sender)
+{
+    TGraphik *g = Graphik;
+    auto *knopf = qobject_cast<QAbstractButton *>(Sender);
+    if (!g || !knopf)
+        return;
+    const int n = Modusnummer - 2500;
+    const int t = knopf->property("Tag").toInt();
+    if (n <= t - 1) {
+        g->Punktezahl = t;
+        return;
+    }
+    ZeigeInfo(Sprachtext(757) + QLatin1Char(' ') + Sprachtext(2046) + QStringLiteral(": ") + Sprachtext(2052),
+              Sprachtext(2053) + QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ') + Sprachtext(2054)
+                  + QStringLiteral("\n\r\n\r") + Sprachtext(2055));
+    if (auto *alt = Element<QAbstractButton>(g, QStringLiteral("SpeedButton%1").arg(156 + g->Punktezahl).toLatin1().constData()))
+        alt->setChecked(true);
+}
+
+void PruefeTouchBedienung(bool beruehrung)
+{
+    if (beruehrung)
+        ++Touchklickzahl;
+    else
+        ++Mausklickzahl;
+    if (Form1)
+        if (auto *label = Element<QLabel>(Form1, "Label152"))
+            label->setText(Sprachtext(Touchmodus() ? 1868 : 1651));
+    const bool an = Touchmodus();
+    if (an && Mausklickzahl > 3 && Mausklickzahl < 10) {
+        ZeigeInfo(Sprachtext(757) + QStringLiteral(": ") + Sprachtext(1856) + QLatin1Char(' ') + Sprachtext(1857)
+                      + QLatin1Char('.'),
+                  Sprachtext(1859) + QStringLiteral("\n\r") + Sprachtext(1861));
+    } else if (!an && Touchklickzahl > 0 && Touchklickzahl < 10) {
+        ZeigeInfo(Sprachtext(757) + QStringLiteral(": ") + Sprachtext(1856) + QLatin1Char(' ') + Sprachtext(1858)
+                      + QLatin1Char('.'),
+                  Sprachtext(1860) + QStringLiteral("\n\r") + Sprachtext(1862));
+    } else {
+        return;
+    }
+    Mausklickzahl = 11;
+    Touchklickzahl = 11;
+}
+
+void CheckBox2Click(QObject *Sender)
+{
+    auto *box = qobject_cast<QCheckBox *>(Sender);
+    if (!box)
+        return;
+    const int m = Modusnummer;
+    const char *starter[] = {"G:SpeedButton10", "F:SpeedButton10", "F:SpeedButton193", "F:SpeedButton179"};
+    std::vector<TKnopfzustand> z;
+    for (const char *s : starter) {
+        const QString t = QString::fromLatin1(s);
+        const std::string formular = t.startsWith(QLatin1Char('G')) ? "Graphik" : "Form1";
+        if (!box->isChecked() && m == 4)
+            z.push_back({formular, t.mid(2).toStdString(), TZustandsart::Flach, true});
+        if (box->isChecked() && (m == 4 || m == 58 || m == 581))
+            z.push_back({formular, t.mid(2).toStdString(), TZustandsart::Flach, false});
+    }
+    WendeKnopfzustaendeAn(z);
+    if (Form1 && Form1->CheckBox2)
+        Form1->CheckBox2->setChecked(box->isChecked());
+}
+
+void GeoButtonClick(QObject *)
+{
+    TGraphik *g = Graphik;
+    if (!g || !g->GeoButton)
+        return;
+    const bool unten = g->GeoButton->isChecked();
+    g->Geodreieckein = !unten;
+    if (Form1 && Form1->Geodreieck1)
+        Form1->Geodreieck1->setChecked(!unten);
+    Einstellungen.GeodreieckAus = unten;
+    SpeichereEinstellung();
+}
+
+void InteraktivBoxClick(QObject *)
+{
+    TGraphik *g = Graphik;
+    if (!g || !g->InteraktivBox)
+        return;
+    const bool an = g->InteraktivBox->isChecked();
+    if (Form1 && Form1->Interaktiv1)
+        Form1->Interaktiv1->setChecked(an);
+    for (const char *name : {"AktivPanel2", "AktivBox3", "AktivBox"})
+        if (auto *w = Element<QWidget>(g, name))
+            w->hide();
+    if (an) {
+        const bool fraktale = g->TabSet1 && g->TabSet1->currentIndex() == mFraktale;
+        for (const char *name : fraktale ? std::vector<const char *>{"AktivPanel2", "AktivBox3"}
+                                         : std::vector<const char *>{"AktivBox"})
+            if (auto *w = Element<QWidget>(g, name))
+                w->show();
+        if (g->GroupBoxPanel4)
+            g->GroupBoxPanel4->show();
+    } else if (g->GroupBoxPanel4) {
+        g->GroupBoxPanel4->hide();
+    }
+    g->GraphikResize();
+}
+
+void TabControlGeoGrChange(QObject *Sender)
+{
+    TGraphik *g = Graphik;
+    if (!g || !Form1 || AktuellesModul() != mGeometrie)
+        return;
+    auto *reiter = g->TabControlGeoGr ? g->TabControlGeoGr->findChild<QTabBar *>() : nullptr;
+    if (reiter && Form1->TabControl5) {
+        const QSignalBlocker stumm(Form1->TabControl5);
+        Form1->TabControl5->setCurrentIndex(reiter->currentIndex());
+    }
+    const bool vonReiter = Sender && Sender == g->TabControlGeoGr;
+    if (vonReiter)
+        Rufe(Dienste().TabControl5Change);
+    const bool einfach = Einstellungen.GeometrieEinfach;
+    const QString frage = Sprachtext(734) + QStringLiteral("\n\r") + QLatin1Char('"') + Sprachtext(578)
+                          + (einfach ? QStringLiteral(" I  (") + Sprachtext(752) : QStringLiteral(" II  (") + Sprachtext(753))
+                          + QStringLiteral(")") + QLatin1Char('"') + QLatin1Char(' ') + Sprachtext(706);
+    if (BestaetigungDlg && BestaetigungDlg->Label1)
+        BestaetigungDlg->Label1->setText(frage);
+    QCoreApplication::processEvents();
+    if (vonReiter && StelleResetFrage && StelleResetFrage(frage) == ModalJa)
+        g->SpeedButton15Click(g);
+}

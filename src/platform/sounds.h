@@ -1,0 +1,25 @@
+// The program's sounds: six short WAVE files of its own, compiled into the resources and
+// played asynchronously with Qt Multimedia. This is the one place that plays; everything else
+// asks for a sound by name through SpieleKlang.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+enum class TKlang { Keiner, Klick, Klick2, Blop, Weg, Schreib, Schlag };
+
+// The resource name of a sound ("klick", "klick2", "blop", "weg", "schreib", "schlag"); empty
+// for Keiner.
+QString Klangname(TKlang klang);
+
+// Plays a sound by name. The default plays the WAVE resource of that name and silently does
+// nothing without an audio device or for an unknown name; tests replace it to record.
+extern std::function<void(const QString &name)> Klangausgabe;
+
+// The sound switch (the main window's "Sound" item); while it is empty or false, nothing plays.
+extern std::function<bool()> KlangAn;
+
+// Plays the sound when the switch is on.
+void SpieleKlang(const QString &name);
+void SpieleKlang(TKlang klang);
