@@ -437,4 +437,14 @@ TEST_F(Beschriftungsfenster, MoreButtonsOpenTheAxisPageWithTheScaleAndCloseItAga
     EXPECT_FALSE(d.isVisible());
 }
 
+TEST_F(Beschriftungsfenster, OpeningByPropertyArmsTheRedrawsOfTheDialog)
+{
+    // The main window's button reaches the dialog as a form and sets "geklickt" as a property;
+    // the flag the handlers read must take it.
+    TBeschriftungDlg &d = *BeschriftungDlg;
+    ASSERT_FALSE(d.geklickt);
+    d.setProperty("geklickt", true);
+    EXPECT_TRUE(d.geklickt);
+}
+
 } // namespace
