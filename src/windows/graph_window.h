@@ -293,6 +293,9 @@ public:
     void CB2Click(QObject *Sender = nullptr);
     // The unit labels cm1, cm2, cm2_2 and cm3: switches between centimetres and inches.
     void cm2Click(QObject *Sender = nullptr);
+    // "mehr..." of the grid and the log page: opens the label dialog on its axis page, or
+    // closes it when it shows that page.
+    void BearbeitButtonClick(QObject *Sender = nullptr);
     // Names the length unit in the unit dialogs, the label dialog and the construction kits.
     void SchreibeLaengeneinheitInDialoge();
     void VorhangClick(QObject *Sender = nullptr);

@@ -15,6 +15,7 @@
 #include "shell/text_table.h"
 #include "windows/form_shape.h"
 #include "windows/label_dialog.h"
+#include "windows/main_window_commands.h"
 #include "windows/main_window.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
@@ -252,6 +253,15 @@ void TGraphik::RichteAchsenfelderEin()
         if (Edit3)
             Edit3->end(false);
     });
+    // "mehr...": the label dialog's axis page, from the grid page and from the log page.
+    for (const auto &[name, platz] : {std::pair{"SpeedButton127", QRect(184, 40, 60, 22)},
+                                      std::pair{"SBLog", QRect(136, 24, 60, 22)}}) {
+        auto *mehr = new QToolButton(Troupbox2);
+        mehr->setObjectName(QLatin1String(name));
+        mehr->setText(QStringLiteral("mehr..."));
+        mehr->setGeometry(platz);
+        connect(mehr, &QToolButton::clicked, this, [this, mehr] { BearbeitButtonClick(mehr); });
+    }
     if (QTabBar *leiste = Reiterleiste(Troupbox2))
         connect(leiste, &QTabBar::currentChanged, this, [this](int seite) { ZeigeGitterseite(seite); });
     ZeigeGitterseite(0);
@@ -291,6 +301,10 @@ void TGraphik::ZeigeGitterseite(int seite)
             w->hide();
     Log1->setVisible(!gitter);
     Log2->setVisible(!gitter);
+    if (auto *mehr = Troupbox2->findChild<QToolButton *>(QStringLiteral("SpeedButton127")))
+        mehr->setVisible(gitter);
+    if (auto *mehr = Troupbox2->findChild<QToolButton *>(QStringLiteral("SBLog")))
+        mehr->setVisible(!gitter);
     if (auto *beispiele = Troupbox2->findChild<QToolButton *>(QStringLiteral("SpeedButton165")))
         beispiele->setVisible(!gitter && Dienste().ZeigeLogBeispielmenue);
 }
@@ -630,4 +644,29 @@ void TGraphik::SchreibeLaengeneinheitInDialoge()
                 if (auto *label = form->findChild<QLabel *>(QLatin1String(name));
                     label && label->text() != QStringLiteral("°"))
                     label->setText(cm1->text());
+}
+
+// --- the label dialog's axis page ---
+
+void TGraphik::BearbeitButtonClick(QObject *)
+{
+    TBeschriftungDlg *d = BeschriftungDlg;
+    if (!d)
+        return;
+    // The buttons toggle the page.
+    if (d->isVisible() && d->TabControl1->currentIndex() == 3) {
+        d->close();
+        return;
+    }
+    d->geklickt = true;
+    d->TabControl1->setCurrentIndex(3); // its change shows the axis page where it applies
+    d->Edity->setText(GibEinheitstextY(faktory));
+    d->Edit->setText(GibEinheitstextX(faktor, TrackBar2->value()));
+    if (Achsenreserve[15].Art != 1 && Achsenreserve[16].Art != 1) {
+        d->Startx->setText(QString::number(u12D));
+        d->Starty->setText(QString::number(v22D));
+    }
+    d->show();
+    d->Achsen[0].Titel->setFocus();
+    d->Achsen[0].Titel->end(false);
 }

@@ -417,4 +417,34 @@ TEST_F(Beschriftungsfenster, HelpOpensThePageOfTheAxisPageOrOfTheModule)
     EXPECT_TRUE(hilfe->toolTip().isEmpty());
 }
 
+TEST_F(Beschriftungsfenster, MoreButtonsOpenTheAxisPageWithTheScaleAndCloseItAgain)
+{
+    TBeschriftungDlg &d = *BeschriftungDlg;
+    TGraphik &g = *Graphik;
+    auto *mehr = g.Troupbox2->findChild<QToolButton *>(QStringLiteral("SpeedButton127"));
+    ASSERT_NE(mehr, nullptr);
+    g.u12D = -7;
+    g.v22D = -3;
+    mehr->click();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_TRUE(d.geklickt);
+    EXPECT_EQ(d.TabControl1->currentIndex(), 3);
+    EXPECT_TRUE(d.Panel1->isVisible());
+    EXPECT_EQ(d.Startx->text(), QStringLiteral("-7"));
+    EXPECT_EQ(d.Starty->text(), QStringLiteral("-3"));
+    EXPECT_FALSE(d.Edit->text().isEmpty());
+    mehr->click();
+    EXPECT_FALSE(d.isVisible());
+}
+
+TEST_F(Beschriftungsfenster, OpeningByPropertyArmsTheRedrawsOfTheDialog)
+{
+    // The main window's button reaches the dialog as a form and sets "geklickt" as a property;
+    // the flag the handlers read must take it.
+    TBeschriftungDlg &d = *BeschriftungDlg;
+    ASSERT_FALSE(d.geklickt);
+    d.setProperty("geklickt", true);
+    EXPECT_TRUE(d.geklickt);
+}
+
 } // namespace
