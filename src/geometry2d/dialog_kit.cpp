@@ -505,3 +505,29 @@ void ZeigeFuellfarbe(QAbstractButton *knopf, TColor farbe)
     knopf->setPalette(p);
     knopf->setAutoFillBackground(true);
 }
+
+bool BehandleBlaettertaste(int taste, int seite, int seiten, int zeilen, int zeile,
+                           const std::function<void(int seite, int zeile)> &blaettere,
+                           const std::function<void(int zeile)> &fokus)
+{
+    const int naechste = (seite + 1) % seiten, vorige = (seite + seiten - 1) % seiten;
+    switch (taste) {
+    case Qt::Key_PageDown:
+        blaettere(naechste, 1);
+        return true;
+    case Qt::Key_PageUp:
+        blaettere(vorige, 1);
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        const bool hoch = taste == Qt::Key_Up;
+        if (zeile == (hoch ? 1 : zeilen))
+            blaettere(hoch ? vorige : naechste, hoch ? zeilen : 1);
+        else if (zeile >= 1 && zeile <= zeilen)
+            fokus(hoch ? zeile - 1 : zeile + 1);
+        return true;
+    }
+    default:
+        return false;
+    }
+}

@@ -75,6 +75,13 @@ void SchreibeEdit(QLineEdit *edit, const QString &text);
 
 // The row of a per-row control: its property "tag" (0 when it has none).
 int ZeileVon(const QObject *element);
+// The page and row keys of a dialog with `seiten` pages of `zeilen` rows, the focus in row
+// `zeile` (0: none) of page `seite`: Page Down/Up turn the page and focus its first row, Up/Down
+// move the focus and turn the page at the first or last row. `blaettere(seite, zeile)` shows a
+// page with the focus in a row, `fokus(zeile)` moves the focus. False for any other key.
+bool BehandleBlaettertaste(int taste, int seite, int seiten, int zeilen, int zeile,
+                           const std::function<void(int seite, int zeile)> &blaettere,
+                           const std::function<void(int zeile)> &fokus);
 void SetzeZeile(QObject *element, int zeile);
 
 // A group of speed buttons (checkable tool buttons): with `alleHoch` false exactly one stays

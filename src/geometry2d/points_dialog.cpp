@@ -557,26 +557,8 @@ bool TPunkteDlg::FormShortCut(int taste)
         zeigePunk();
         FokusZeile(zeile);
     };
-    switch (taste) {
-    case Qt::Key_PageDown:
-        blaettere((seite + 1) % 3, 1);
-        return true;
-    case Qt::Key_PageUp:
-        blaettere((seite + 2) % 3, 1);
-        return true;
-    case Qt::Key_Up:
-    case Qt::Key_Down: {
-        const int r = ZeileVon(focusWidget());
-        const bool hoch = taste == Qt::Key_Up;
-        if (r == (hoch ? 1 : kZeilen))
-            blaettere(hoch ? (seite + 2) % 3 : (seite + 1) % 3, hoch ? kZeilen : 1);
-        else if (r >= 1 && r <= kZeilen)
-            FokusZeile(hoch ? r - 1 : r + 1);
-        return true;
-    }
-    default:
-        return false;
-    }
+    return BehandleBlaettertaste(taste, seite, 3, kZeilen, ZeileVon(focusWidget()), blaettere,
+                                 [this](int zeile) { FokusZeile(zeile); });
 }
 
 void TPunkteDlg::showEvent(QShowEvent *event)

@@ -605,27 +605,9 @@ void TPunkte3DDlg::Blaettere(int seite, int zeile)
 
 bool TPunkte3DDlg::FormShortCut(int taste)
 {
-    const int seite = TabControl1->currentIndex();
-    switch (taste) {
-    case Qt::Key_PageDown:
-        Blaettere((seite + 1) % 3, 1);
-        return true;
-    case Qt::Key_PageUp:
-        Blaettere((seite + 2) % 3, 1);
-        return true;
-    case Qt::Key_Up:
-    case Qt::Key_Down: {
-        const int r = ZeileVon(focusWidget());
-        const bool hoch = taste == Qt::Key_Up;
-        if (r == (hoch ? 1 : kZeilen))
-            Blaettere(hoch ? (seite + 2) % 3 : (seite + 1) % 3, hoch ? kZeilen : 1);
-        else if (r >= 1 && r <= kZeilen)
-            FokusZeile(hoch ? r - 1 : r + 1);
-        return true;
-    }
-    default:
-        return false;
-    }
+    return BehandleBlaettertaste(
+        taste, TabControl1->currentIndex(), 3, kZeilen, ZeileVon(focusWidget()),
+        [this](int seite, int zeile) { Blaettere(seite, zeile); }, [this](int zeile) { FokusZeile(zeile); });
 }
 
 void TPunkte3DDlg::showEvent(QShowEvent *event)
