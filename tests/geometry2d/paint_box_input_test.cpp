@@ -7,6 +7,7 @@
 #include "geometry2d/paint_box_input.h"
 #include "platform/sounds.h"
 #include "platform/status_bar.h"
+#include "shell/services.h"
 #include "windows/paint_box.h"
 
 #include <QCheckBox>
@@ -234,8 +235,12 @@ TEST_F(Zeichenflaeche, ZiehenVerschiebtInGanzenZentimetern)
     EXPECT_EQ(Graphik->u12D, Graphik->u1);
     EXPECT_EQ(Graphik->v1, v1);
     EXPECT_EQ(Graphik->v2, v2);
+    // The release ends the drag and refills the value table for the moved axes.
+    int tabellen = 0;
+    TDienstErsatz<void()> tabelle(&TDienste::Form2_Wertetabelle, [&tabellen] { ++tabellen; });
     PaintBox1MouseUp(Graphik->PaintBox1, Qt::LeftButton, 0, 0);
     EXPECT_EQ(klaenge, (QStringList{QStringLiteral("schlag"), QStringLiteral("blop")}));
+    EXPECT_EQ(tabellen, 1);
 }
 
 TEST_F(Zeichenflaeche, AchtundzwanzigBeschriftungen)

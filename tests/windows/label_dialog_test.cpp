@@ -281,6 +281,17 @@ TEST_F(Beschriftungsfenster, UnitEditsClassifyAndRefuseLikeTheUnitDialogs)
     d.EdityChange(d.Edity);
     EXPECT_DOUBLE_EQ(g.faktory, 3);
     EXPECT_EQ(g.TrackBar1->value(), 4);
+
+    // A new x unit typed here refills the value table; a refused one does not.
+    int tabellen = 0;
+    TDienstErsatz<void()> tabelle(&TDienste::Form2_Wertetabelle, [&tabellen] { ++tabellen; });
+    d.Edit->setText(QStringLiteral("2"));
+    d.EditChange(d.Edit);
+    EXPECT_GT(tabellen, 0);
+    tabellen = 0;
+    d.Edit->setText(QStringLiteral("abc"));
+    d.EditChange(d.Edit);
+    EXPECT_EQ(tabellen, 0);
 }
 
 TEST_F(Beschriftungsfenster, LogSwitchShowsItsPanelsAndIsRefusedForCurves)
