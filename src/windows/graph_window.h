@@ -439,6 +439,7 @@ private:
     void PasseWerkzeugleistenAn();
     void PasseFunktionszeileAn();
     void PasseLinkeLeisteAn();
+    void PasseLeistenbreiteAn();
 };
 
 // The graph window; set while it is created, before its creation handler runs.

@@ -1,6 +1,8 @@
 // The graph window's layout: the drawing area and everything that hangs on it.
 #include "windows/graph_window.h"
 
+#include "platform/text_fit.h"
+
 #include "platform/bitmap.h"
 #include "platform/core/numbers.h"
 #include "shell/shell_routines.h"
@@ -49,9 +51,11 @@ void TGraphik::PasseZeichenflaecheAn()
     eingabe.tabSet1Sichtbar = TabSet1->isVisible();
     eingabe.tabSet1Breite = TabSet1->width();
     eingabe.interaktiv = InteraktivBox->isChecked();
+    PasseLeistenbreiteAn();
     eingabe.tabLinksBreite = TabLinks->width();
     eingabe.clientBreite = width();
     eingabe.statusBarOben = StatusBar1->y();
+    eingabe.pfeilBreite = GibKnopfgroessen(gross || GibBildschirmDPI() > 105).pfeill.width();
     const QRect flaeche = BerechneZeichenflaeche(Seitenverhaeltnis(), BerechneFreiflaeche(eingabe));
     PaintBox1->setGeometry(flaeche);
     const int L = flaeche.left(), T = flaeche.top(), W = flaeche.width(), H = flaeche.height();
@@ -179,6 +183,31 @@ void TGraphik::PasseFunktionszeileAn()
     SitBtn3->setVisible(s > SitBtn3->width() + 8 && !formelTab);
 }
 
+// The tool strip is as wide as its two columns of tool buttons, or as its widest group title
+// in the current language; the groups' contents stay centred in the wider strip.
+void TGraphik::PasseLeistenbreiteAn()
+{
+    constexpr int kGrundbreite = 58;
+    constexpr char kGrundX[] = "schulmatheLeistenX";
+    QGroupBox *const gruppen[] = {AktivBox, GroupBox4, GroupBox12};
+    int breite = kGrundbreite;
+    for (QGroupBox *gruppe : gruppen)
+        breite = std::max(breite, GibEigeneBeschriftungsbreite(gruppe));
+    if (breite == TabLinks->width())
+        return;
+    const int versatz = (breite - kGrundbreite) / 2;
+    TabLinks->resize(breite, TabLinks->height());
+    PanelTabLinks->resize(breite, PanelTabLinks->height());
+    for (QGroupBox *gruppe : gruppen) {
+        gruppe->resize(breite, gruppe->height());
+        for (QWidget *kind : gruppe->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (!kind->property(kGrundX).isValid())
+                kind->setProperty(kGrundX, kind->x());
+            kind->move(kind->property(kGrundX).toInt() + versatz, kind->y());
+        }
+    }
+}
+
 void TGraphik::PasseLinkeLeisteAn()
 {
     const int k = gross ? 11 : 10;
@@ -189,9 +218,12 @@ void TGraphik::PasseLinkeLeisteAn()
         GroupBox4->resize(GroupBox4->width(),
                           Label14->y() + Label14->height() + (gross ? 19 : 16));
         GroupBox12->show();
+        // The settings panel does not fit the low box: hidden rather than cut.
+        GroupBoxPanel4->hide();
     } else {
         GroupBox4->resize(GroupBox4->width(), GroupBoxPanel4->height());
         GroupBox12->hide();
+        GroupBoxPanel4->setVisible(InteraktivBox->isChecked());
     }
 }
 

@@ -47,11 +47,6 @@ TEST_F(Fensterbild, NoBlankButtonsOverlapsOrCutTextsInAnyModule)
         }
     }
     fehler.removeDuplicates();
-    // The graph window's left tool strip (and the left arrow beside it) is laid out by the
-    // construction tools, which are not finished: its findings are left out here.
-    fehler.removeIf([](const QString &f) {
-        return f.contains(QLatin1String("TabLinks")) || f.contains(QLatin1String("Pfeill"));
-    });
     EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " findings:\n"
                                   << fehler.join(QLatin1Char('\n')).toStdString();
 }
