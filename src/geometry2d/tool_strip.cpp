@@ -299,6 +299,8 @@ void OrdneWerkzeugknoepfe()
     if (!g || !g->AktivBox)
         return;
     const int modul = AktuellesModul();
+    // Two columns of 26-pixel buttons, centred in the strip.
+    const int links = std::max(3, (g->AktivBox->width() - 53) / 2);
     int n = 0;
     for (const TWerkzeugknopf &k : kWerkzeugknoepfe) {
         auto *knopf = Element<QToolButton>(g, k.name);
@@ -311,7 +313,7 @@ void OrdneWerkzeugknoepfe()
             knopf->setVisible(hier);
         if (!hier)
             continue;
-        knopf->setGeometry(3 + 27 * (n % 2), 18 + 27 * (n / 2), 26, 26);
+        knopf->setGeometry(links + 27 * (n % 2), 18 + 27 * (n / 2), 26, 26);
         ++n;
     }
 }

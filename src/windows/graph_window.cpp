@@ -256,6 +256,7 @@ void TGraphik::ErzeugeSteuerelemente()
         klein.setPointSizeF(7);
         gruppe->setFont(klein);
     }
+    PasseLeistenbreiteAn();
     ::ErzeugeSteuerelemente(this, kLeistenrahmen);
     ::ErzeugeSteuerelemente(this, kChecks);
     ::ErzeugeSteuerelemente(this, kEdits);

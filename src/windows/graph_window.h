@@ -418,6 +418,11 @@ public:
     std::array<int, 10> Statusbar3D{}; // 1..9
     int weite = 0, weite2 = 0, weitegrafik = 0, hoehe = 0;
 
+    // Width of the left tool strip, the same in both languages.
+    int GibLeistenbreite() const;
+    // Places the strip's shown groups one below the other.
+    void StapeleLeistengruppen();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

@@ -7,6 +7,8 @@
 #include "app/service_installer.h"
 #include "platform/fonts.h"
 #include "shell/services.h"
+#include "shell/confirm_dialogs.h"
+#include "windows/module_switch.h"
 #include "windows/module_tab_set.h"
 
 #include <QTabBar>
@@ -34,18 +36,23 @@ protected:
 
 TEST_F(Fensterbild, NoBlankButtonsOverlapsOrCutTextsInAnyModule)
 {
+    const auto frage = StelleResetFrage;
+    StelleResetFrage = [](const QString &) { return ModalNein; };
     QStringList fehler;
     for (int sprache : {0, 1}) {
         if (sprache == 1)
             Form1->english1Click(Form1);
         for (int modul = 0; modul <= 6; ++modul) {
+            // As a click on the module tab does (the fractal panel comes with the mouse-up),
+            // answering the reset question with "Nein".
             Form1->TabSet1->setCurrentIndex(modul);
-            Form1->TabSet1Click(Form1);
+            Form1->TabSet1MouseUp(Form1->TabSet1);
             const QString wo = QStringLiteral("language %1, module %2").arg(sprache).arg(modul);
             PruefeFenster(Form1, wo + QStringLiteral(", main window"), fehler);
             PruefeFenster(Graphik, wo + QStringLiteral(", graph window"), fehler);
         }
     }
+    StelleResetFrage = frage;
     fehler.removeDuplicates();
     EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " findings:\n"
                                   << fehler.join(QLatin1Char('\n')).toStdString();
