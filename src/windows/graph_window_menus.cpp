@@ -7,7 +7,9 @@
 #include "shell/text_table.h"
 #include "shell/window_lookup.h"
 #include "shell/control_texts.h"
+#include "windows/example_popup.h"
 #include "windows/main_window.h"
+#include "windows/row_settings.h"
 #include "windows/menu_style.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
@@ -210,6 +212,7 @@ void TGraphik::ErzeugeMenues()
         bool schalter;
     } leiste[] = {
         {&TGraphik::SpeedButton4, "SpeedButton4", "Datei", 50, false},
+        {&TGraphik::SpeedButton14, "SpeedButton14", "Beispiele", 62, false},
         {&TGraphik::SpeedButton8, "SpeedButton8", "Drucken", 56, false},
         {&TGraphik::SpeedButton13, "SpeedButton13", "Export", 50, false},
         {&TGraphik::SpeedButton28, "SpeedButton28", "Poster", 50, false},
@@ -241,6 +244,15 @@ void TGraphik::ErzeugeMenues()
         SpeedButton15->show();
     }
     connect(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(SpeedButton4); });
+    connect(SpeedButton14, &QToolButton::clicked, this, [this] { SpeedButton14Click(SpeedButton14); });
+    // The example panel's menu buttons: hidden until the panel places them.
+    for (QToolButton **knopf : {&SpeedButton128, &SpeedButton131}) {
+        *knopf = new QToolButton(this);
+        (*knopf)->setObjectName(knopf == &SpeedButton128 ? QStringLiteral("SpeedButton128")
+                                                         : QStringLiteral("SpeedButton131"));
+        (*knopf)->hide();
+        connect(*knopf, &QToolButton::clicked, this, [this, k = *knopf] { SpeedButton128Click(k); });
+    }
     connect(SpeedButton36, &QToolButton::clicked, this, [this] { SpeedButton36Click(SpeedButton36); });
     connect(EinstButtonG, &QToolButton::clicked, this, [this] { EinstButtonGClick(EinstButtonG); });
     connect(SpeedButton28, &QToolButton::clicked, this, [this] { SpeedButton28Click(SpeedButton28); });
@@ -312,7 +324,7 @@ void TGraphik::PasseDateimenueAn()
     SpeedButton7->setVisible(GibFenster(QStringLiteral("Uebersicht_Dlg")) != nullptr);
 }
 
-void TGraphik::OeffneMenueknopf(QToolButton *knopf, QMenu *menue)
+void TGraphik::OeffneMenueknopf(QToolButton *knopf, QMenu *menue, bool rechts)
 {
     if (!knopf || !menue || !Form1)
         return;
@@ -327,7 +339,7 @@ void TGraphik::OeffneMenueknopf(QToolButton *knopf, QMenu *menue)
         Edit3->setFocus();
     // 3
     SetzeMenuStil(menue);
-    menue->exec(knopf->mapToGlobal(QPoint(0, knopf->height())));
+    ZeigeMenue(menue, knopf->mapToGlobal(QPoint(rechts ? knopf->width() : 0, knopf->height())));
     // 4
     knopf->setDown(false);
     if (modul == mFunktionen && Edit3 && Edit3->isVisible()) {
@@ -342,6 +354,21 @@ void TGraphik::OeffneMenueknopf(QToolButton *knopf, QMenu *menue)
 void TGraphik::SpeedButton4Click(QObject *)
 {
     OeffneMenueknopf(SpeedButton4, PopupMenu1);
+}
+
+void TGraphik::SpeedButton14Click(QObject *)
+{
+    if (Form1)
+        OeffneMenueknopf(SpeedButton14, GibBeispielpopup(*Form1));
+    if (Edit3)
+        Edit3->end(false);
+}
+
+void TGraphik::SpeedButton128Click(QObject *Sender)
+{
+    auto *knopf = qobject_cast<QToolButton *>(Sender);
+    if (Form1 && knopf)
+        OeffneMenueknopf(knopf, GibBeispielpopup(*Form1), true);
 }
 
 void TGraphik::SpeedButton36Click(QObject *)
