@@ -303,7 +303,7 @@ QSize TMenuStil::sizeFromContents(ContentsType type, const QStyleOption *option,
             const auto [text, kurz] = TeileText(m->text);
             QSize s = MesseMenuepunkt(text, kurz, m->font);
             if (m->menuItemType == QStyleOptionMenuItem::SubMenu)
-                s.rwidth() += 12;
+                s.rwidth() += 20; // room for the arrow beside the caption
             return s;
         }
     return QProxyStyle::sizeFromContents(type, option, size, widget);
