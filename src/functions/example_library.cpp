@@ -331,5 +331,6 @@ void ErzeugeBeispielmenue(TForm1 &f)
     }
     // The wrappers, stubs and the example menu's own loader items.
     VerbindeBeispielverweise(f);
+    Rufe(Dienste().ErzeugeRaumbeispielmenue);
     SetzeBeispielmenuestile(f);
 }

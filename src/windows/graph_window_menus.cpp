@@ -18,8 +18,10 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QChildEvent>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QFrame>
 #include <QGroupBox>
@@ -78,6 +80,28 @@ public:
 
 private:
     TGraphik *g_;
+};
+
+// Every popup menu of the graph window is owner-drawn in its scheme, also the ones the modules
+// add later (tool menus, the tree node menu): a menu gets the look once it is built, and its
+// submenus again whenever it opens.
+class TMenueaussehenfilter : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        if (ereignis->type() == QEvent::ChildAdded)
+            QTimer::singleShot(0, this, [kind = QPointer<QObject>(static_cast<QChildEvent *>(ereignis)->child())] {
+                auto *menue = qobject_cast<QMenu *>(kind.data());
+                if (!menue || menue->property("Menueaussehen").toBool())
+                    return;
+                menue->setProperty("Menueaussehen", true);
+                SetzeMenuStil(menue);
+                QObject::connect(menue, &QMenu::aboutToShow, menue, [menue] { SetzeMenuStil(menue); });
+            });
+        return QObject::eventFilter(objekt, ereignis);
+    }
 };
 
 void HalteAnimationenAn(TGraphik &g)
@@ -172,6 +196,7 @@ void TGraphik::ErzeugeMenues()
     Reset1 = neuerPunkt(PopupMenu1, "Reset1", "Reset", QKeySequence(Qt::CTRL | Qt::Key_R), 5);
     Beenden1 = neuerPunkt(PopupMenu1, "Beenden1", "Beenden", QKeySequence(Qt::ALT | Qt::Key_F4), 5);
     SetzeMenuStil(PopupMenu1);
+    installEventFilter(new TMenueaussehenfilter(this));
 
     auto verbinde = [this](QAction *a, auto handler) {
         connect(a, &QAction::triggered, this, [this, handler] {

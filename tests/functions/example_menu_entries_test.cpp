@@ -86,6 +86,28 @@ TEST_F(Beispielmenues, SectionsStandInModuleOrderWithTheirSchemes)
             EXPECT_EQ(Form1->findChildren<QAction *>(a->objectName()).size(), 1) << a->objectName().toStdString();
 }
 
+// The main window's owner-drawn menus in their schemes; the log-scale pop-ups keep the style's
+// own drawing.
+TEST_F(Beispielmenues, TheMainWindowsMenusAreDrawnInTheirSchemes)
+{
+    const std::pair<const char *, TMenueschema> menues[] = {
+        {"PopupMenu2", TMenueschema::Verschiedene}, {"PopupMenu4", TMenueschema::Funktionen},
+        {"PopupMenuSpline", TMenueschema::Daten},   {"PopupMenu1", TMenueschema::Verschiedene},
+        {"PopupMenuEinstell", TMenueschema::Verschiedene}, {"PopupMenuHilfe", TMenueschema::Verschiedene},
+    };
+    for (const auto &[name, schema] : menues) {
+        auto *m = Form1->findChild<QMenu *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+        ASSERT_TRUE(m) << name;
+        EXPECT_TRUE(dynamic_cast<TMenuStil *>(m->style())) << name;
+        EXPECT_EQ(GibMenueschema(nullptr, m), schema) << name;
+    }
+    for (const char *name : {"PopupLog", "PopupLog2", "PopupLog3"}) {
+        auto *m = Form1->findChild<QMenu *>(QLatin1String(name));
+        ASSERT_TRUE(m) << name;
+        EXPECT_FALSE(dynamic_cast<TMenuStil *>(m->style())) << name;
+    }
+}
+
 TEST_F(Beispielmenues, AnItemShowsOnlyWithItsHandlerAndSectionsOnlyWithAnItem)
 {
     using Z = TPopupzeile;

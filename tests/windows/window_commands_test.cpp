@@ -11,9 +11,12 @@
 #include "windows/module.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
+
+#include <memory>
 
 namespace {
 
@@ -346,6 +349,19 @@ TEST(Menueschemata, MenusDrawTheirItemsInTheirScheme)
     EXPECT_EQ(bild.pixelColor(rc.right() - 4, rc.center().y()), Win(15093880));
     EXPECT_EQ(menue.actionGeometry(t).height(), 7);
     menue.hide();
+}
+
+// A menu a module adds to the graph window later takes the owner-drawn look, its submenus
+// when it opens.
+TEST_F(Fensterbefehle, EveryPopupMenuOfTheGraphWindowIsOwnerDrawn)
+{
+    auto menue = std::make_unique<QMenu>(Graphik);
+    QMenu *unter = menue->addMenu(QStringLiteral("Knoten"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dynamic_cast<TMenuStil *>(menue->style()));
+    EXPECT_EQ(GibMenueschema(nullptr, menue.get()), TMenueschema::Grafik);
+    emit menue->aboutToShow();
+    EXPECT_TRUE(dynamic_cast<TMenuStil *>(unter->style()));
 }
 
 TEST_F(Fensterbefehle, SoundButtonsAllFollowOneSwitch)
