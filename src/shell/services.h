@@ -157,6 +157,7 @@ using TKnotenposition = std::pair<int, int>;
     X(GibtBeispiel, bool(const QString &name), "the example library holds an example of this name", "functions") \
     X(ZeigeLogBeispielmenue, void(QObject *knopf), "TGraphik.SpeedButton165Click: the menu PopupLog", "data") \
     X(ErzeugeFraktalbeispielmenues, void(), "TForm1: the fractal example menus", "fractals") \
+    X(ErzeugeRaumbeispielmenue, void(), "TForm1: the 3D module's entries of the example menu", "space") \
     X(Graphik_SpeedButton38Click, void(QObject *), "TGraphik.SpeedButton38Click", "windows")
 
 // Every service as a typed member; an empty function is a service not installed (yet).

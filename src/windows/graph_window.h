@@ -162,8 +162,13 @@ public:
 
     // File menu, toolbar strip and sound and touch buttons (graph_window_menus.cpp).
     void ErzeugeMenues();
-    // Opens `menue` under `knopf` (lower left corner) with the menu-button behaviour.
-    void OeffneMenueknopf(QToolButton *knopf, QMenu *menue);
+    // Opens `menue` under `knopf` (lower left corner, or lower right with `rechts`) with the
+    // menu-button behaviour.
+    void OeffneMenueknopf(QToolButton *knopf, QMenu *menue, bool rechts = false);
+    // The main window's example menu PopupMenu2: SpeedButton14 of the toolbar strip (below it),
+    // SpeedButton128 and SpeedButton131 of the example panel (at their lower right corner).
+    void SpeedButton14Click(QObject *Sender = nullptr);
+    void SpeedButton128Click(QObject *Sender = nullptr);
     void SpeedButton4Click(QObject *Sender = nullptr);
     void SpeedButton36Click(QObject *Sender = nullptr);
     void EinstButtonGClick(QObject *Sender = nullptr);
@@ -192,6 +197,7 @@ public:
     QToolButton *SpeedButton7 = nullptr, *SpeedButton8 = nullptr, *SpeedButton9 = nullptr;
     QToolButton *SpeedButton11 = nullptr, *SpeedButton12 = nullptr, *SpeedButton13 = nullptr;
     QToolButton *SpeedButton28 = nullptr, *MiniB = nullptr, *ExitB = nullptr;
+    QToolButton *SpeedButton14 = nullptr, *SpeedButton128 = nullptr, *SpeedButton131 = nullptr;
     QToolButton *SoundButton = nullptr, *soundbutton2 = nullptr;
     QToolButton *TouchSpeed = nullptr, *TouchSpeed2 = nullptr;
 
