@@ -2,10 +2,13 @@
 // labelling from the label lists (resources/labels/menus.txt, MainMenu1 > Beispiele2); the
 // texts here are the German start captions. Which example an item loads is said by the
 // example data ("menue" lines).
+#include "shell/shell_routines.h"
 #include "shell/text_table.h"
 #include "windows/main_window.h"
 
 #include <QAction>
+#include <QEvent>
+#include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStringList>
@@ -123,8 +126,114 @@ const TBeispielknopf kFormelknoepfe[] = {
     {"SpeedButton224", {{1991}}},
     // The surface examples' group " Beispiele " (BeispielBox) of the "Plot" kind.
     {"SpeedButton217", {{1180}}}, {"SpeedButton218", {{1182}}}, {"SpeedButton219", {{1186}}},
-    {"SpeedButton220", {{1191}}}, {"SpeedButton222", {{}}, "Easom"},
+    {"SpeedButton220", {{1191}}}, {"SpeedButton221", {{}}, "Ackley"}, {"SpeedButton222", {{}}, "Easom"},
 };
+
+// The places of the formula panel's group " Beispiele " (GroupBox97): two columns of rows;
+// the hidden ones are reached through the menus and the gallery. The last three are no
+// examples: the menu of the logarithmic-scale formulas and two pages of the tutorial.
+struct TGruppenplatz
+{
+    const char *name;
+    int spalte, zeile;
+    bool halb = false; // half the column's width, the second half with spalte 2
+    bool sichtbar = true;
+};
+const TGruppenplatz kGruppe97[] = {
+    {"SpeedButton157", 0, 0}, {"SpeedButton226", 0, 1}, {"SpeedButton163", 0, 2},
+    {"SpeedButton165", 0, 3}, {"SpeedButton276", 0, 4}, {"SpeedButton167", 1, 0},
+    {"SpeedButton166", 1, 1}, {"SpeedButton230", 1, 2}, {"SpeedButton285", 1, 3},
+    {"SpeedButton238", 1, 4, true}, {"SpeedButton253", 2, 4, true},
+    {"SpeedButton224", 0, 0, false, false}, {"SpeedButton227", 0, 0, false, false},
+    {"SpeedButton229", 0, 0, false, false}, {"SpeedButton178", 0, 0, false, false},
+};
+constexpr int kZeilenhoehe = 14, kTitelhoehe = 14;
+
+// The tutorial pages of the help buttons: the button's hint holds the address while it opens.
+void OeffneLehrgangsseite(QToolButton *knopf, const char *seite)
+{
+    knopf->setToolTip(Sprachtext(521) + QLatin1String(seite));
+    OeffneSpeedButtonHinweis(knopf);
+    knopf->setToolTip(QString());
+}
+
+// The group " Beispiele " stands below the formula group and shows while it shows.
+class TFormelgruppenfolger : public QObject
+{
+public:
+    TFormelgruppenfolger(QWidget *formel, QWidget *beispiele) : QObject(beispiele), m_formel(formel), m_beispiele(beispiele)
+    {
+        formel->installEventFilter(this);
+        Folge();
+    }
+
+protected:
+    bool eventFilter(QObject *ziel, QEvent *ereignis) override
+    {
+        if (ziel == m_formel && (ereignis->type() == QEvent::Show || ereignis->type() == QEvent::Hide
+                                 || ereignis->type() == QEvent::Move || ereignis->type() == QEvent::Resize))
+            Folge();
+        return false;
+    }
+
+private:
+    void Folge()
+    {
+        const QRect r = m_formel->geometry();
+        m_beispiele->setGeometry(r.x(), r.bottom() + 2, r.width(), m_beispiele->height());
+        m_beispiele->setVisible(!m_formel->isHidden());
+    }
+    QWidget *m_formel, *m_beispiele;
+};
+
+void ErzeugeFormelbeispielgruppe(TForm1 &f)
+{
+    QWidget *formel = f.GroupBox67;
+    if (!formel || !formel->parentWidget() || f.findChild<QGroupBox *>(QStringLiteral("GroupBox97")))
+        return;
+    auto *gruppe = new QGroupBox(QStringLiteral(" ") + Sprachtext(20) + QStringLiteral(" "), formel->parentWidget());
+    gruppe->setObjectName(QStringLiteral("GroupBox97"));
+    const int breite = formel->width();
+    const int links = (breite - 12) * 168 / 305, rechts = breite - 12 - links;
+    gruppe->resize(breite, kTitelhoehe + 5 * kZeilenhoehe + 2);
+    for (const TGruppenplatz &p : kGruppe97) {
+        const QString name = QLatin1String(p.name);
+        auto *knopf = f.findChild<QToolButton *>(name);
+        if (!knopf) {
+            knopf = new QToolButton;
+            knopf->setObjectName(name);
+        }
+        knopf->setParent(gruppe);
+        const int x = p.spalte == 0 ? 4 : p.spalte == 1 ? 8 + links : 8 + links + rechts / 2;
+        knopf->setGeometry(x, kTitelhoehe + p.zeile * kZeilenhoehe, p.spalte == 0 ? links : p.halb ? rechts / 2 : rechts,
+                           kZeilenhoehe - 1);
+        QFont klein = knopf->font();
+        klein.setPointSizeF(klein.pointSizeF() * 0.85);
+        knopf->setFont(klein);
+        knopf->setVisible(p.sichtbar);
+    }
+    auto *log = gruppe->findChild<QToolButton *>(QStringLiteral("SpeedButton285"));
+    log->setText(QStringLiteral("Logarithmische Skalen"));
+    log->setCheckable(true);
+    QObject::connect(log, &QToolButton::clicked, log, [log] {
+        // Down while the menu below it is open.
+        log->setChecked(true);
+        if (auto *menue = Form1 ? Form1->findChild<QMenu *>(QStringLiteral("PopupLog3")) : nullptr)
+            menue->exec(log->mapToGlobal(QPoint(1, log->height())));
+        log->setChecked(false);
+    });
+    static const struct
+    {
+        const char *name, *seite;
+        int text;
+    } hilfen[] = {{"SpeedButton238", "/fe7.html", 60}, {"SpeedButton253", "/galerie13.html", 526}};
+    for (const auto &[name, seite, text] : hilfen) {
+        auto *knopf = gruppe->findChild<QToolButton *>(QLatin1String(name));
+        knopf->setText(Sprachtext(text));
+        QObject::connect(knopf, &QToolButton::clicked, knopf, [knopf, seite] { OeffneLehrgangsseite(knopf, seite); });
+    }
+    new TFormelgruppenfolger(formel, gruppe);
+}
 
 // The formula menu (PopupMenu4) of the graph window's "Beispiele" button: headers (no
 // example) and the items that load the formula examples; the label lists set the captions
@@ -194,4 +303,5 @@ void ErzeugeBeispielmenueleiste(TForm1 &f)
             knopf->setText(QString::fromUtf8(k.literal));
         knopf->hide();
     }
+    ErzeugeFormelbeispielgruppe(f);
 }

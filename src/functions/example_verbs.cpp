@@ -196,11 +196,18 @@ void Grad(const Z &z, L &)
     Form1->Bogaktualisieren();
 }
 
+// The kind switch runs when the kind's button is up. When it is down already (a formula
+// example started from the formula tab keeps it through the reset), the current row takes the
+// kind all the same and the kind panels follow it: the reset adjusted them to an ordinary row.
 void Art(const Z &z, L &lauf)
 {
     const int art = z.Nummer();
-    if (!IstArtknopfUnten(art))
+    if (!IstArtknopfUnten(art)) {
         Form1->kbClick(art, lauf.Sender);
+        return;
+    }
+    SetzeFunktionsart(Funktionsnummer, art);
+    Form1->buttonsanpassen();
 }
 
 // While the kind tab shows the formula tab, the reset keeps the kind buttons and tabs.
