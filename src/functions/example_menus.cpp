@@ -91,7 +91,8 @@ const TMenuegruppe kGruppen[] = {
       {"Bsp6", 1185}, {"Bsp7", 1186}, {"-", 0}, {"Bsp11", 1187, " 1"}, {"Bsp21", 1187, " 2"},
       {"Bsp31", 1187, " 3"}, {"-", 0}, {"Bsp41", 1188}, {"Bsp51", 1189}, {"Bsp61", 1190},
       {"Bsp71", 1191, " 1"}, {"Bsp81", 1191, " 2"}, {"-", 0}, {"Bsp121", 1192}, {"Bsp91", 1193},
-      {"Bsp101", 1194}, {"Bsp111", 1195}, {"-", 0}, {"EasamFunktion1", 1231}}},
+      {"Bsp101", 1194}, {"Bsp111", 1195}, {"-", 0}, {"EasamFunktion1", 1231},
+      {"AuckleysFunktion1", 1232}, {"RosenbrocksFunktion1", 1233}}},
 };
 
 // Caption pieces: text-table entries joined by a separator.

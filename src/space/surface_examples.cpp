@@ -158,7 +158,7 @@ void Flaechensicht(const Z &z, L &)
         p.Magnification = z.Zahl(QStringLiteral("lupe"));
     p.Trackbarvposition = z.Ganzzahl(QStringLiteral("schieber"));
     p.ViewAngleX = z.Zahl(QStringLiteral("winkel"));
-    p.ViewAngleZ = 135;
+    p.ViewAngleZ = z.Hat(QStringLiteral("winkelz")) ? z.Zahl(QStringLiteral("winkelz")) : 135;
     p.rotzahl = z.Ganzzahl(QStringLiteral("dreh"));
     const QList<int> schalter = Ganzzahlen(z, "schalter");
     if (schalter.size() != 3)

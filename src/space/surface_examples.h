@@ -9,7 +9,7 @@
 //   flaeche_ansicht   the ranges into Plot3dSpeicher: texts xl/xh, yl/yh, zl/zh (read as the
 //                     numbers unless x=a;b or y=a;b give others), zfenster=a;b, farbskala=a;b
 //   flaeche_sicht     the view into Plot3dSpeicher (gitter, wuerfel, hintergrund with box and
-//                     achsen, netz, lupe, schieber, winkel, dreh, schalter=w;f;s, stellen,
+//                     achsen, netz, lupe, schieber, winkel, winkelz (else 135), dreh, schalter=w;f;s, stellen,
 //                     knopf, ohnelinien), then the transfers and the colour scale
 //   flaeche_frei      after the finish: the chart paints once
 #pragma once
