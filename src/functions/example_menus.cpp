@@ -93,6 +93,10 @@ const TMenuegruppe kGruppen[] = {
       {"Bsp71", 1191, " 1"}, {"Bsp81", 1191, " 2"}, {"-", 0}, {"Bsp121", 1192}, {"Bsp91", 1193},
       {"Bsp101", 1194}, {"Bsp111", 1195}, {"-", 0}, {"EasamFunktion1", 1231},
       {"AuckleysFunktion1", 1232}, {"RosenbrocksFunktion1", 1233}}},
+    // Constructions of the geometry modules (geometry gallery 4 to 7, 27).
+    {"Flaechen1", 53, {{"achteck1", 749}, {"Kreissektoren1", 1841}, {"YinYang1", 1840}}},
+    {"Winkel1", 590, {{"SpitzerWinkel1", 743}}},
+    {"GeradenundEbenen1", 254, {{"Wrfel1", 1159}}},
 };
 
 // Caption pieces: text-table entries joined by a separator.

@@ -10,6 +10,8 @@
 #include "functions/example_library.h"
 #include "functions/function_dialogs.h"
 #include "functions/function_rows.h"
+#include "geometry2d/construction_examples.h"
+#include "geometry3d/cube_example.h"
 #include "platform/bitmap.h"
 #include "platform/core/font_styles.h"
 #include "shell/program_start.h"
@@ -54,6 +56,9 @@ protected:
         InstalliereFlaechendienste(); // the surface examples' verbs
         // The tree, urn and distribution examples need the stochastics pages and their verbs.
         InstalliereStochastikDienste();
+        // The constructions of the geometry modules need their verbs.
+        RegistriereKonstruktionsbeispielverben();
+        RegistriereWuerfelbeispielverben();
         DokumentDateien::SetUp();
         gesichert = Beispielshows();
         TrageBeispielgalerienEin();
