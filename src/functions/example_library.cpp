@@ -185,7 +185,7 @@ bool LadeBeispiel(const TBeispiel &beispiel, QObject *Sender, bool ausGalerie)
 {
     if (!Form1)
         return false;
-    TBeispielLauf lauf{beispiel, Sender, Form1->TabSet1 ? Form1->TabSet1->currentIndex() : 0, {}};
+    TBeispielLauf lauf{beispiel, Sender, Form1->TabSet1 ? Form1->TabSet1->currentIndex() : 0, {}, {}};
     const auto [zaehlername, nummer] = GibGaleriePlatz(beispiel);
     const TBeispielZeile *modulzeile = beispiel.Erste(QStringLiteral("modul"));
     const int modul = modulzeile && modulzeile->nummer ? *modulzeile->nummer : 0;
@@ -229,6 +229,8 @@ bool LadeBeispiel(const TBeispiel &beispiel, QObject *Sender, bool ausGalerie)
                 Graphik->resizeoff = false;
             for (const auto &nach : lauf.nachReset)
                 nach();
+            for (const auto &freigabe : lauf.beiFehler)
+                freigabe();
             throw;
         }
     }

@@ -59,6 +59,8 @@ struct TBeispielLauf
     // Run right after the reset of step 8, in order (a line of step 8 that needs to undo
     // something it set for the reset).
     std::vector<std::function<void()>> nachReset;
+    // Run when a step fails (a line that holds something off until a later step releases it).
+    std::vector<std::function<void()>> beiFehler;
 };
 
 using TBeispielverb = std::function<void(const TBeispielZeile &, TBeispielLauf &)>;

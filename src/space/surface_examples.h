@@ -1,7 +1,8 @@
 // The twenty surface examples (resources/examples/surfaces.txt) are loaded by the example
 // library's protocol; these are the verbs of their lines, in the order they run:
 //
-//   flaeche_pause     after the confirmation: the chart stops painting
+//   flaeche_pause     after the confirmation: the chart stops painting (until flaeche_frei, or
+//                     until a later step fails)
 //   flaechenart       row 1 becomes a "Plot" row; the kind button "Plot" goes down
 //   flaechenzeile     row 1: term (exactly as written), state " Funktionenschar ", the colours
 //                     hoch, mitte, tief ($BBGGRR; absent: the reset's), "zwei" or "drei",

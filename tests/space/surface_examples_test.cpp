@@ -20,6 +20,7 @@
 #include <QToolButton>
 
 #include <memory>
+#include <stdexcept>
 
 // The surface examples through the example protocol, in both windows.
 class FlaechenBeispiele : public DokumentDateien
@@ -277,4 +278,14 @@ TEST_F(FlaechenBeispiele, DecliningATestSurfaceLeavesDocumentChartAndFrameAlone)
     EXPECT_TRUE(C().SuppressPaint());
     C().SetSuppressPaint(false);
     Graphik->showNormal();
+}
+
+TEST_F(FlaechenBeispiele, AStepThatFailsLetsTheChartPaintAgain)
+{
+    // The kind switch of the load pushes the row's colours through this service.
+    TDienstErsatz<void()> fehler(&TDienste::uebertrageFunktion, [] { throw std::runtime_error("colours failed"); });
+    ASSERT_FALSE(Form1->ksid4->isChecked());
+    EXPECT_THROW(LadeBeispiel(QStringLiteral("RosenbrocksFunktion1Click")), std::runtime_error);
+    EXPECT_FALSE(C().SuppressPaint());
+    EXPECT_TRUE(ZeichnenErlaubt);
 }
