@@ -8,6 +8,8 @@
 #include "windows/main_window.h"
 
 #include <QAction>
+#include <QEvent>
+#include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStringList>
@@ -84,6 +86,18 @@ const TMenuegruppe kGruppen[] = {
      {{"Schwingung11", 1052, " 1"}, {"Schwingung21", 1052, " 2"}, {"Schwingung31", 1052, " 3"},
       {"Schwingung41", 1052, " 4"}, {"Schwingung51", 1052, " 5"}, {"Schwingung61", 1052, " 6"},
       {"Schwingung71", 1052, " 7"}, {"Schwingung81", 1052, " 8"}, {"Schwingung91", 1052, " 9"}}},
+    // The surfaces of the "Plot" kind (gallery 96 to 115); "-" is a separator.
+    {"N3DFunktionen1", 1218,
+     {{"Sattel1", 1180}, {"Bsp2", 1181}, {"Bsp3", 1182}, {"Bsp4", 1183}, {"Bsp5", 1184},
+      {"Bsp6", 1185}, {"Bsp7", 1186}, {"-", 0}, {"Bsp11", 1187, " 1"}, {"Bsp21", 1187, " 2"},
+      {"Bsp31", 1187, " 3"}, {"-", 0}, {"Bsp41", 1188}, {"Bsp51", 1189}, {"Bsp61", 1190},
+      {"Bsp71", 1191, " 1"}, {"Bsp81", 1191, " 2"}, {"-", 0}, {"Bsp121", 1192}, {"Bsp91", 1193},
+      {"Bsp101", 1194}, {"Bsp111", 1195}, {"-", 0}, {"EasamFunktion1", 1231},
+      {"AuckleysFunktion1", 1232}, {"RosenbrocksFunktion1", 1233}}},
+    // Constructions of the geometry modules (geometry gallery 4 to 7, 27).
+    {"Flaechen1", 53, {{"achteck1", 749}, {"Kreissektoren1", 1841}, {"YinYang1", 1840}}},
+    {"Winkel1", 590, {{"SpitzerWinkel1", 743}}},
+    {"GeradenundEbenen1", 254, {{"Wrfel1", 1159}}},
 };
 
 // Caption pieces: text-table entries joined by a separator.
@@ -124,8 +138,86 @@ const TBeispielknopf kFormelknoepfe[] = {
     {"SpeedButton253", {{526}}, "", SpeedButton253Click},
     // The surface examples' group " Beispiele " (BeispielBox) of the "Plot" kind.
     {"SpeedButton217", {{1180}}}, {"SpeedButton218", {{1182}}}, {"SpeedButton219", {{1186}}},
-    {"SpeedButton220", {{1191}}}, {"SpeedButton222", {{}}, "Easom"},
+    {"SpeedButton220", {{1191}}}, {"SpeedButton221", {{}}, "Ackley"}, {"SpeedButton222", {{}}, "Easom"},
 };
+
+// The places of the formula panel's group " Beispiele " (GroupBox97): two columns of rows;
+// the hidden ones are reached through the menus and the gallery. The last three are no
+// examples: the menu of the logarithmic-scale formulas and two pages of the tutorial.
+struct TGruppenplatz
+{
+    const char *name;
+    int spalte, zeile;
+    bool halb = false; // half the column's width, the second half with spalte 2
+    bool sichtbar = true;
+};
+const TGruppenplatz kGruppe97[] = {
+    {"SpeedButton157", 0, 0}, {"SpeedButton226", 0, 1}, {"SpeedButton163", 0, 2},
+    {"SpeedButton165", 0, 3}, {"SpeedButton276", 0, 4}, {"SpeedButton167", 1, 0},
+    {"SpeedButton166", 1, 1}, {"SpeedButton230", 1, 2}, {"SpeedButton285", 1, 3},
+    {"SpeedButton238", 1, 4, true}, {"SpeedButton253", 2, 4, true},
+    {"SpeedButton224", 0, 0, false, false}, {"SpeedButton227", 0, 0, false, false},
+    {"SpeedButton229", 0, 0, false, false}, {"SpeedButton178", 0, 0, false, false},
+};
+constexpr int kZeilenhoehe = 14, kTitelhoehe = 14;
+
+// The group " Beispiele " stands below the formula group and shows while it shows.
+class TFormelgruppenfolger : public QObject
+{
+public:
+    TFormelgruppenfolger(QWidget *formel, QWidget *beispiele) : QObject(beispiele), m_formel(formel), m_beispiele(beispiele)
+    {
+        formel->installEventFilter(this);
+        Folge();
+    }
+
+protected:
+    bool eventFilter(QObject *ziel, QEvent *ereignis) override
+    {
+        if (ziel == m_formel && (ereignis->type() == QEvent::Show || ereignis->type() == QEvent::Hide
+                                 || ereignis->type() == QEvent::Move || ereignis->type() == QEvent::Resize))
+            Folge();
+        return false;
+    }
+
+private:
+    void Folge()
+    {
+        const QRect r = m_formel->geometry();
+        m_beispiele->setGeometry(r.x(), r.bottom() + 2, r.width(), m_beispiele->height());
+        m_beispiele->setVisible(!m_formel->isHidden());
+    }
+    QWidget *m_formel, *m_beispiele;
+};
+
+void ErzeugeFormelbeispielgruppe(TForm1 &f)
+{
+    QWidget *formel = f.GroupBox67;
+    if (!formel || !formel->parentWidget() || f.findChild<QGroupBox *>(QStringLiteral("GroupBox97")))
+        return;
+    auto *gruppe = new QGroupBox(QStringLiteral(" ") + Sprachtext(20) + QStringLiteral(" "), formel->parentWidget());
+    gruppe->setObjectName(QStringLiteral("GroupBox97"));
+    const int breite = formel->width();
+    const int links = (breite - 12) * 168 / 305, rechts = breite - 12 - links;
+    gruppe->resize(breite, kTitelhoehe + 5 * kZeilenhoehe + 2);
+    for (const TGruppenplatz &p : kGruppe97) {
+        const QString name = QLatin1String(p.name);
+        auto *knopf = f.findChild<QToolButton *>(name);
+        if (!knopf) {
+            knopf = new QToolButton;
+            knopf->setObjectName(name);
+        }
+        knopf->setParent(gruppe);
+        const int x = p.spalte == 0 ? 4 : p.spalte == 1 ? 8 + links : 8 + links + rechts / 2;
+        knopf->setGeometry(x, kTitelhoehe + p.zeile * kZeilenhoehe, p.spalte == 0 ? links : p.halb ? rechts / 2 : rechts,
+                           kZeilenhoehe - 1);
+        QFont klein = knopf->font();
+        klein.setPointSizeF(klein.pointSizeF() * 0.85);
+        knopf->setFont(klein);
+        knopf->setVisible(p.sichtbar);
+    }
+    new TFormelgruppenfolger(formel, gruppe);
+}
 
 // The formula menu (PopupMenu4) of the graph window's "Beispiele" button: headings and the items
 // that load the formula examples (their stubs and loaders are rows of functions/example_links.cpp
@@ -211,6 +303,7 @@ void ErzeugeBeispielmenueleiste(TForm1 &f)
         if (k.klick)
             QObject::connect(knopf, &QToolButton::clicked, knopf, [knopf, klick = k.klick] { klick(knopf); });
     }
+    ErzeugeFormelbeispielgruppe(f);
 }
 
 void SetzeBeispielmenuestile(TForm1 &f)
