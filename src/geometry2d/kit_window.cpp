@@ -147,13 +147,13 @@ void TBaukastenDlg::ErzeugeAmpel(int x, int y)
 void TBaukastenDlg::ErzeugeAblagezeile(int y)
 {
     BitBtn5b = NeuesElement<QPushButton>(this, "BitBtn5b", QRect(4, y, 24, 24), QStringLiteral("?"));
-    BitBtn1 = NeuesElement<QPushButton>(this, "BitBtn1", QRect(30, y, 62, 24), QStringLiteral("&Ablegen"));
-    Label16 = NeuesElement<QLabel>(this, "Label16", QRect(95, y + 4, 18, 16), QStringLiteral("bei"));
-    Label15 = NeuesElement<QLabel>(this, "Label15", QRect(117, y + 4, 12, 16), QStringLiteral("A("));
-    Edit8 = NeuesElement<QLineEdit>(this, "Edit8", QRect(129, y + 1, 28, 22), QStringLiteral("1"));
-    Label13 = NeuesElement<QLabel>(this, "Label13", QRect(158, y + 4, 6, 16), QStringLiteral("|"));
-    Edit9 = NeuesElement<QLineEdit>(this, "Edit9", QRect(164, y + 1, 28, 22), QStringLiteral("1"));
-    Label14 = NeuesElement<QLabel>(this, "Label14", QRect(194, y + 4, 6, 16), QStringLiteral(")"));
+    BitBtn1 = NeuesElement<QPushButton>(this, "BitBtn1", QRect(30, y, 58, 24), QStringLiteral("&Ablegen"));
+    Label16 = NeuesElement<QLabel>(this, "Label16", QRect(91, y + 4, 18, 16), QStringLiteral("bei"));
+    Label15 = NeuesElement<QLabel>(this, "Label15", QRect(110, y + 4, 16, 16), QStringLiteral("A("));
+    Edit8 = NeuesElement<QLineEdit>(this, "Edit8", QRect(127, y + 1, 28, 22), QStringLiteral("1"));
+    Label13 = NeuesElement<QLabel>(this, "Label13", QRect(156, y + 4, 6, 16), QStringLiteral("|"));
+    Edit9 = NeuesElement<QLineEdit>(this, "Edit9", QRect(163, y + 1, 28, 22), QStringLiteral("1"));
+    Label14 = NeuesElement<QLabel>(this, "Label14", QRect(193, y + 4, 6, 16), QStringLiteral(")"));
     for (QLineEdit *e : {Edit8, Edit9})
         FaerbeKoordinate(e, true);
     connect(BitBtn5b, &QPushButton::clicked, this, [this] { BitBtn5bClick(); });

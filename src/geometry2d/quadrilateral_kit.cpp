@@ -59,7 +59,7 @@ TVierecksbaukastenDlg::TVierecksbaukastenDlg()
     : TBaukastenDlg("VierecksbaukastenDlg", QStringLiteral("Baukasten für Vierecke"), 203, 168, 3300, "/gIw6.html")
 {
     VierecksbaukastenDlg = this;
-    w = NeuesElement<QComboBox>(this, "w", QRect(4, 4, 160, 22));
+    w = NeuesElement<QComboBox>(this, "w", QRect(4, 4, 195, 22));
     for (const char *form : kFormnamen)
         w->addItem(QString::fromUtf8(form));
     w->setCurrentIndex(Quadrat);
@@ -89,7 +89,7 @@ TVierecksbaukastenDlg::TVierecksbaukastenDlg()
     CheckBox1->setChecked(true);
     connect(w, &QComboBox::currentIndexChanged, this, [this] { SpeedButton1Click(w); });
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { SpeedButton1Click(CheckBox1); });
-    ErzeugeAmpel(170, 4);
+    ErzeugeAmpel(168, 32);
     ErzeugeAblagezeile(140);
     RichteDialoghinweiseEin(this);
 }
