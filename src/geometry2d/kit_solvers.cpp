@@ -56,8 +56,8 @@ TDreieck AusSeiten(double a, double b, double c)
     return d;
 }
 
-// V holds the six parts by index; the cases fill in the missing ones. An empty result means
-// the run failed ("Fehler").
+// What a case found: whether it could be solved (not: "Fehler"), the theorem, and whether a
+// second triangle of the ambiguous case was computed, with its case number.
 struct TFallergebnis
 {
     bool ok = true;

@@ -139,9 +139,10 @@ void TBaukastenDlg::ErzeugeAmpel(int x, int y)
     Panel1 = NeuesElement<QWidget>(this, "Panel1", QRect(x, y, 30, 36));
     Image1 = NeuesElement<QLabel>(Panel1, "Image1", QRect(0, 0, 30, 36));
     Image1->setPixmap(Ampelbild(30, 36));
-    Shape6 = new TLampe(Panel1, "Shape6", 4, 0x0000FF);  // red
-    Shape5 = new TLampe(Panel1, "Shape5", 14, 0x3C9DFF); // amber
-    Shape4 = new TLampe(Panel1, "Shape4", 24, 0x00FF00); // lime
+    // The lamps lie on the picture, at the same place in it as in the panel.
+    Shape6 = new TLampe(Image1, "Shape6", 4, 0x0000FF);  // red
+    Shape5 = new TLampe(Image1, "Shape5", 14, 0x3C9DFF); // amber
+    Shape4 = new TLampe(Image1, "Shape4", 24, 0x00FF00); // lime
 }
 
 void TBaukastenDlg::ErzeugeAblagezeile(int y)

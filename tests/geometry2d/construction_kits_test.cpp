@@ -2,6 +2,7 @@
 // geometry panel, their status line and traffic light, the typed values, and "Ablegen",
 // which lays the figure down in the triangle or quadrilateral dialog.
 #include "tool_fixture.h"
+#include "support/control_look.h"
 
 #include "geometry2d/geometry_panel.h"
 #include "geometry2d/quadrilateral_dialog.h"
@@ -62,20 +63,6 @@ protected:
         for (std::size_t r = 0; r < 3; ++r) {
             listen[r]->setCurrentIndex(teile[r]);
             Ersetze(edits[r], QString::fromUtf8(werte[r]));
-        }
-    }
-    // Every control a window shows lies inside it and on no other.
-    static void ErwarteFreieLage(QWidget *fenster)
-    {
-        QList<QWidget *> sichtbar;
-        for (QWidget *w : fenster->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            if (w->isVisible())
-                sichtbar << w;
-        for (int i = 0; i < sichtbar.size(); ++i) {
-            EXPECT_TRUE(fenster->rect().contains(sichtbar[i]->geometry())) << sichtbar[i]->objectName().toStdString();
-            for (int j = i + 1; j < sichtbar.size(); ++j)
-                EXPECT_FALSE(sichtbar[i]->geometry().intersects(sichtbar[j]->geometry()))
-                    << sichtbar[i]->objectName().toStdString() << " / " << sichtbar[j]->objectName().toStdString();
         }
     }
     static TColor Hintergrund(QLabel *label) { return QColorToColor(label->palette().color(QPalette::Window)); }
@@ -263,7 +250,7 @@ TEST_F(Baukasten, AblegenLaysTheTriangleDownInTheNextFreeRecordAndShowsIt)
     EXPECT_TRUE(Vielecke[49].Punkt[2].xStr.isEmpty());
 }
 
-TEST_F(Baukasten, TheQuadrilateralKitShowsTheMeasuresOfItsShapeWithoutOverlaps)
+TEST_F(Baukasten, TheQuadrilateralKitShowsTheMeasuresOfItsShape)
 {
     viereck->show();
     const std::array<QLineEdit *, Viereckmasse> edits = {viereck->Edit1, viereck->Edit2, viereck->Edit3, viereck->Edit4,
@@ -276,14 +263,40 @@ TEST_F(Baukasten, TheQuadrilateralKitShowsTheMeasuresOfItsShapeWithoutOverlaps)
             EXPECT_EQ(edits[std::size_t(m)]->isVisible(), std::find(masse.begin(), masse.end(), m) != masse.end())
                 << "measure " << m;
         EXPECT_EQ(viereck->CheckBox1->isVisible(), form == Trapez);
-        ErwarteFreieLage(viereck.get());
     }
 }
 
-TEST_F(Baukasten, TheTriangleKitsControlsLieInsideItAndOnNoOther)
+// In both languages, every outcome and every shape: no control on another, none outside its
+// kit, no caption cut.
+TEST_F(Baukasten, BothKitsShowEveryCaptionWholeInBothLanguages)
 {
     dreieck->show();
-    ErwarteFreieLage(dreieck.get());
+    viereck->show();
+    QStringList fehler;
+    const auto liegtDrin = [&fehler](QWidget *fenster, const QString &wo) {
+        for (QWidget *w : fenster->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible() && !fenster->rect().contains(w->geometry()))
+                fehler << wo + QStringLiteral(": outside ") + w->objectName();
+    };
+    for (int sprache : {0, 1}) {
+        if (sprache == 1)
+            Form1->english1Click(Form1);
+        for (const auto &zeilen : {std::array<const char *, 3>{"3", "2", "30"}, {"3", "1", "30"}, {"1", "2", "80"}}) {
+            Zeilen({0, 1, 4}, zeilen);
+            const QString wo = QStringLiteral("language %1, triangle kit, a = %2").arg(sprache).arg(QLatin1String(zeilen[0]));
+            PruefeFenster(dreieck.get(), wo, fehler);
+            liegtDrin(dreieck.get(), wo);
+        }
+        for (int form = 0; form < Viereckformen; ++form) {
+            viereck->w->setCurrentIndex(form);
+            const QString wo = QStringLiteral("language %1, shape %2").arg(sprache).arg(form);
+            PruefeFenster(viereck.get(), wo, fehler);
+            liegtDrin(viereck.get(), wo);
+        }
+    }
+    Form1->deutsch1Click(Form1);
+    fehler.removeDuplicates();
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(Baukasten, EveryRunChecksAllMeasuresOfTheShape)
