@@ -10,6 +10,8 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 
+#include <algorithm>
+
 namespace {
 
 // The ranges of the two dialogs in `Vielecke`.
@@ -28,13 +30,18 @@ bool FotoMit()
     return !foto || foto->isChecked();
 }
 
-// Writes one figure into the next free record of a dialog's range, marks it and shows it.
-int LegeAb(TVieleckDlg *dialog, int erster, int letzter, std::span<const QPointF> ecken)
+} // namespace
+
+int LegeKitfigurAb(TBaukasten art, std::span<const QPointF> ecken)
 {
-    if (!Graphik)
+    if (!Graphik || art == TBaukasten::Keiner)
         return -1;
+    const bool dreieck = art == TBaukasten::Dreieck;
+    TVieleckDlg *dialog = dreieck ? static_cast<TVieleckDlg *>(DreieckDlg) : ViereckDlg;
+    const int erster = dreieck ? kErstesDreieck : kErstesViereck;
+    const int letzter = dreieck ? kLetztesDreieck : kLetztesViereck;
     const int platz = FreierVieleckplatz(erster, letzter, Graphik->VieleckS);
-    SchreibeBaukastenfigur(Vielecke[platz], ecken, FotoMit(), ecken.size() == 4);
+    SchreibeBaukastenfigur(Vielecke[platz], ecken, FotoMit(), !dreieck);
     Graphik->VieleckS[std::size_t(platz)] = 1;
     if (dialog) {
         const int fig = platz - erster + 1;
@@ -48,8 +55,6 @@ int LegeAb(TVieleckDlg *dialog, int erster, int letzter, std::span<const QPointF
     }
     return platz;
 }
-
-} // namespace
 
 std::array<QPointF, 3> Dreiecksecken(const TFlagge &f, int loesung, QPointF a)
 {
@@ -74,16 +79,16 @@ int FreierVieleckplatz(int erster, int letzter, std::span<const int> marken)
 
 void SchreibeBaukastenfigur(TVieleck &r, std::span<const QPointF> ecken, bool fotoMit, bool zweiteWinkel)
 {
-    int k = 1;
-    for (const QPointF &e : ecken) {
-        r.Punkt[k].xStr = Ecktext(e.x());
-        r.Punkt[k].yStr = Ecktext(e.y());
-        ++k;
+    // A record holds at most 12 corners.
+    const int n = std::min(int(ecken.size()), 12);
+    for (int k = 1; k <= n; ++k) {
+        r.Punkt[k].xStr = Ecktext(ecken[std::size_t(k - 1)].x());
+        r.Punkt[k].yStr = Ecktext(ecken[std::size_t(k - 1)].y());
     }
     if (fotoMit)
         return;
     r.Beschrift.clear();
-    for (k = 1; k <= int(ecken.size()); ++k) {
+    for (int k = 1; k <= n; ++k) {
         r.Punkt[k].Text.clear();
         r.Punkt[k].fuell = 0;
         r.Winkel[k].Text.clear();
@@ -100,7 +105,7 @@ int LegeDreieckAb(QPointF a)
     int platz = -1;
     for (int loesung = 1; loesung <= Flagge.dreieckOK && loesung <= 2; ++loesung) {
         const auto ecken = Dreiecksecken(Flagge, loesung, a);
-        platz = LegeAb(DreieckDlg, kErstesDreieck, kLetztesDreieck, ecken);
+        platz = LegeKitfigurAb(TBaukasten::Dreieck, ecken);
     }
     Flagge.winkel1s = QStringLiteral("0");
     if (Graphik)
@@ -113,7 +118,7 @@ int LegeViereckAb(QPointF a)
     if (Flagge.viereckOK < 1)
         return -1;
     const auto ecken = Vierecksecken(Flagge, a);
-    const int platz = LegeAb(ViereckDlg, kErstesViereck, kLetztesViereck, ecken);
+    const int platz = LegeKitfigurAb(TBaukasten::Viereck, ecken);
     if (Graphik)
         Graphik->GraphikResize();
     return platz;

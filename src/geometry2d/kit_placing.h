@@ -2,6 +2,8 @@
 // point, the record of its dialog's range it goes to, the record written and shown.
 #pragma once
 
+#include "geometry2d/tool_modes.h"
+
 #include <QPointF>
 
 #include <array>
@@ -27,6 +29,12 @@ int FreierVieleckplatz(int erster, int letzter, std::span<const int> marken);
 // markers hidden too), the angle marks' (`zweiteWinkel`: the second marks' as well) and the
 // sides'.
 void SchreibeBaukastenfigur(TVieleck &r, std::span<const QPointF> ecken, bool fotoMit, bool zweiteWinkel);
+
+// Writes one figure of a kit (3 or 4 corners) into the next free record of its dialog's range,
+// marks it as made by a tool and shows it in the dialog (tab, `tsIndex`, `geklickt`, `zeige`).
+// Returns the record, or -1 without a graph window. The storing click of the kit tools can
+// lay down the corners the preview hung at the mouse with it.
+int LegeKitfigurAb(TBaukasten art, std::span<const QPointF> ecken);
 
 // Lays the triangle kit's figure (both triangles of an ambiguous case) or the quadrilateral
 // kit's figure down with corner A at `a`: each into the next free record of its dialog's
