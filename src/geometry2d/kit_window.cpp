@@ -114,14 +114,6 @@ private:
     int hoehe_ = 0; // the height the shown kit rows add to the group
 };
 
-// The placing edits are read with the plain conversion; 1 where they cannot.
-double Ablagewert(QLineEdit *edit)
-{
-    const QString text = NimmZahlAn(edit);
-    const auto wert = TextToFloat(text);
-    return wert ? double(*wert) : 1.0;
-}
-
 } // namespace
 
 TBaukastenDlg::TBaukastenDlg(const char *name, const QString &titel, int breite, int hoehe, int modus,
@@ -194,14 +186,23 @@ void TBaukastenDlg::BitBtn5bClick()
     OeffneDialoghilfe(BitBtn5b, QString::fromLatin1(hilfeseite_));
 }
 
+// The placing point: 1 where an edit holds no number.
 void TBaukastenDlg::Edit8Change()
 {
-    xAblage = Ablagewert(Edit8);
+    xAblage = LiesWert(Edit8, true).value_or(1.0);
 }
 
 void TBaukastenDlg::Edit9Change()
 {
-    yAblage = Ablagewert(Edit9);
+    yAblage = LiesWert(Edit9, true).value_or(1.0);
+}
+
+std::optional<double> TBaukastenDlg::LiesWert(QLineEdit *edit, bool getippt)
+{
+    const QString text = getippt ? NimmZahlAn(edit) : edit->text();
+    if (const auto wert = TextToFloat(ErsetzeFremdenTrenner(text, TTrennerErsatz::Alle)))
+        return double(*wert);
+    return std::nullopt;
 }
 
 bool TBaukastenDlg::GeometrieEinfach()

@@ -8,6 +8,8 @@
 #include <QDialog>
 #include <QPointF>
 
+#include <optional>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -49,6 +51,10 @@ protected:
     void ErzeugeAblagezeile(int y);
     // Lays the figure down; the record written or -1.
     virtual int LegeAb(QPointF a) = 0;
+    // The value of a value edit as a plain decimal number, nothing where it is none. A text the
+    // user just typed (`getippt`) first gets the current separator; a text typed before a
+    // language switch is read with either separator.
+    static std::optional<double> LiesWert(QLineEdit *edit, bool getippt);
     // Whether the module "Geometrie" shows variant I.
     static bool GeometrieEinfach();
     // The length unit the graph window shows.

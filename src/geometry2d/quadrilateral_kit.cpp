@@ -4,7 +4,6 @@
 #include "functions/edit_colors.h"
 #include "geometry2d/dialog_kit.h"
 #include "geometry2d/kit_placing.h"
-#include "platform/core/number_text.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -121,10 +120,7 @@ void TVierecksbaukastenDlg::SpeedButton1Click(QObject *Sender)
     std::array<std::optional<double>, Viereckmasse> werte{};
     for (int m : MasseDerForm(form)) {
         QLineEdit *edit = edits[std::size_t(m)];
-        const QString text = Sender == edit ? NimmZahlAn(edit) : edit->text();
-        if (const auto wert = TextToFloat(text))
-            werte[std::size_t(m)] = double(*wert);
-        const auto &wert = werte[std::size_t(m)];
+        const auto wert = werte[std::size_t(m)] = LiesWert(edit, Sender == edit);
         FaerbeKoordinate(edit, wert && MasswertGueltig(form, m, *wert));
     }
     ampel(BerechneViereck(form, werte, CheckBox1->isChecked(), Flagge) == 1 ? 3 : 1);

@@ -5,7 +5,6 @@
 #include "geometry2d/dialog_kit.h"
 #include "geometry2d/kit_placing.h"
 #include "platform/colors.h"
-#include "platform/core/number_text.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -72,14 +71,11 @@ void TDreiecksbaukastenDlg::SpeedButton1Click(QObject *Sender)
     for (std::size_t r = 0; r < 3; ++r) {
         teile[r] = listen[r]->currentIndex();
         einheiten[r]->setText(teile[r] > 2 ? QStringLiteral("°") : Laengeneinheit());
-        // The edit just typed: its separator and its colour, which is only a hint.
-        if (Sender == edits[r]) {
-            const QString text = NimmZahlAn(edits[r]);
-            const auto wert = TextToFloat(text);
-            FaerbeKoordinate(edits[r], wert && TeilwertGueltig(teile[r], double(*wert)));
-        }
-        if (const auto wert = TextToFloat(edits[r]->text()))
-            werte[r] = double(*wert);
+        // The edit just typed gets its separator and its colour, which is only a hint.
+        const bool getippt = Sender == edits[r];
+        werte[r] = LiesWert(edits[r], getippt);
+        if (getippt)
+            FaerbeKoordinate(edits[r], werte[r] && TeilwertGueltig(teile[r], *werte[r]));
     }
     Ergebnis = LoeseDreieck(teile, werte, Flagge);
     StatusLabel->setText(Dreiecksstatustext(Ergebnis, GeometrieEinfach()));

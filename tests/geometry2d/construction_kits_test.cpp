@@ -187,6 +187,23 @@ TEST_F(Baukasten, TypedValuesTakeTheSeparatorAndAColourThatIsOnlyAHint)
     EXPECT_EQ(dreieck->Label9->text(), QStringLiteral("°"));
 }
 
+TEST_F(Baukasten, ValuesTypedBeforeALanguageSwitchStillCount)
+{
+    dreieck->show();
+    viereck->show();
+    Zeilen({0, 1, 2}, {"3,5", "4", "5"});
+    Ersetze(viereck->Edit1, QStringLiteral("2,5"));
+    Form1->english1Click(Form1);
+    Ersetze(dreieck->Edit2, QStringLiteral("4.5"));
+    EXPECT_DOUBLE_EQ(Flagge.a, 3.5);
+    EXPECT_DOUBLE_EQ(Flagge.b, 4.5);
+    EXPECT_EQ(dreieck->Ampelstand(), 3);
+    viereck->w->setCurrentIndex(Rechteck);
+    EXPECT_EQ(Flagge.viereckOK, 1);
+    EXPECT_DOUBLE_EQ(Flagge.x5, 2.5);
+    Form1->deutsch1Click(Form1);
+}
+
 TEST_F(Baukasten, APlacingPointThatIsNoNumberIsOneAndStartsNoRun)
 {
     dreieck->show();
