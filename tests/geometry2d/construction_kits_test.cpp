@@ -406,11 +406,18 @@ TEST_F(Baukasten, ThePanelsKitButtonsChooseTheKitsInPlaneGeometryOnly)
     F("DreiecksbaukastenButton")->click();
     EXPECT_EQ(Modusnummer, 3200);
     EXPECT_TRUE(dreieck->isVisible());
+    const int hoehe = zeichnen->height(), oben = bearbeiten->y();
     Modul(m3DGeometrie);
     EXPECT_FALSE(F("DreiecksbaukastenButton")->isVisible());
     EXPECT_FALSE(F("VierecksbaukastenButton")->isVisible());
+    // Their rows go with them.
+    EXPECT_EQ(zeichnen->height(), hoehe - 56);
+    EXPECT_EQ(bearbeiten->y(), oben - 56);
     EXPECT_FALSE(dreieck->isVisible());
     EXPECT_NE(Modusnummer, 3200);
+    Modul(mGeometrie);
+    EXPECT_EQ(zeichnen->height(), hoehe);
+    EXPECT_EQ(bearbeiten->y(), oben);
 }
 
 } // namespace
