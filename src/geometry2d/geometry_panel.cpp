@@ -2,6 +2,7 @@
 
 #include "document/document_globals.h"
 #include "geometry2d/dialog_kit.h"
+#include "geometry2d/kit_window.h"
 #include "geometry2d/info_table.h"
 #include "geometry2d/two_point_dialogs.h"
 #include "shell/text_table.h"
@@ -313,6 +314,7 @@ void ErzeugeGeometriepanel(TForm1 &f)
 
     ErzeugeZubehoermenue(f);
     ErzeugeInfotabellenmenue(f);
+    RichteBaukastenknoepfeEin(f);
 
     // A list button shows while the module has its dialog.
     ZeigeListenknoepfe();

@@ -23,7 +23,9 @@
 #include "geometry2d/points_dialog.h"
 #include "geometry2d/polygon_dialog.h"
 #include "geometry2d/quadrilateral_dialog.h"
+#include "geometry2d/quadrilateral_kit.h"
 #include "geometry2d/triangle_dialog.h"
+#include "geometry2d/triangle_kit.h"
 #include "geometry2d/two_point_dialogs.h"
 #include "geometry3d/figure3d_dialog.h"
 #include "geometry3d/planar_dialog.h"
@@ -338,8 +340,8 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TAboutBox", ErzeugeAboutBox, 1},
     {"TTippsDlg", ErzeugeTippsDlg, 1},
     {"TUebersicht_Dlg", ErzeugeUebersichtDlg, 1},
-    {"TDreiecksbaukastenDlg", nullptr, 1},
-    {"TVierecksbaukastenDlg", nullptr, 1},
+    {"TDreiecksbaukastenDlg", ErzeugeDreiecksbaukastenDlg, 1},
+    {"TVierecksbaukastenDlg", ErzeugeVierecksbaukastenDlg, 1},
     {"TGraphik", ErzeugeGraphik, 1},
     {"TForm2", ErzeugeForm2, 1},
     {"TForm23", ErzeugeForm23, 1},
