@@ -1,6 +1,7 @@
 #include "geometry3d/view_controls.h"
 #include "geometry3d/figure3d_dialog.h"
 #include "geometry3d/points3d_dialog.h"
+#include "geometry3d/surface_assistant.h"
 
 #include "document/document_globals.h"
 #include "geometry3d/view_settings.h"
@@ -487,4 +488,5 @@ void InstalliereRaumgeometriedienste()
     d.SetzeZurueckRaumachsen = SetzeZurueckRaumachsen;
     InstallierePunkte3Ddienste();
     InstalliereFigurendialog3Ddienste();
+    InstalliereFlaechenassistentDienste();
 }
