@@ -235,7 +235,9 @@ TDreieck3DDlg::TDreieck3DDlg(QWidget *parent) : TGeraden3DDlg(4, parent)
     SpeedInterK = Knopf(this, "SpeedInterK", QRect(66, unten, 80, 28), QStringLiteral("Körper"));
     SpeedInterK->setCheckable(true);
     SpeedInterK->hide();
-    SpeedInter->hide();
+    // The surface assistant's toggle beside "Normalenvektor": its caption needs the room.
+    SpeedInter->setParent(GroupBox8);
+    SpeedInter->setGeometry(206, 3, 194, 24);
 
     // Handlers of the planar controls; texts the program writes arrive without textEdited.
     for (int a = 0; a < 3; ++a) {

@@ -36,7 +36,7 @@ TFlaechenW *FlaechenW = nullptr;
 
 namespace {
 
-constexpr int kBreite = 604, kHoehe = 400;
+constexpr int kBreite = 640, kHoehe = 400;
 constexpr TColor kGruen = 0x008000, kRot = 0x0000FF;
 
 // The colour schemes "1" to "4": outline, Farbe3, fill; "4" also colours the corners.
@@ -319,11 +319,11 @@ TFlaechenW::TFlaechenW(QWidget *parent) : QDialog(parent)
     }
     LabelD = NeuesElement<QLabel>(GroupBox1, "LabelD", QRect(60, 20 + 28 * 3 + 2, 230, 18));
     LabelD->setFont(fett);
-    SpeedButton1 = NeuesElement<QPushButton>(GroupBox1, "SpeedButton1", QRect(8, 112, 204, 26),
+    SpeedButton1 = NeuesElement<QPushButton>(GroupBox1, "SpeedButton1", QRect(8, 112, 230, 26),
                                              QStringLiteral("Eingabe über Koordinatengleichung"));
-    SpeedButton3 = NeuesElement<QPushButton>(GroupBox1, "SpeedButton3", QRect(216, 112, 100, 26),
+    SpeedButton3 = NeuesElement<QPushButton>(GroupBox1, "SpeedButton3", QRect(242, 112, 110, 26),
                                              QStringLiteral("Parameterform"));
-    SpeedButton4 = NeuesElement<QPushButton>(GroupBox1, "SpeedButton4", QRect(320, 112, 100, 26),
+    SpeedButton4 = NeuesElement<QPushButton>(GroupBox1, "SpeedButton4", QRect(356, 112, 104, 26),
                                              QStringLiteral("Normalenform"));
 
     Statuslabel = NeuesElement<QLabel>(this, "Statuslabel", QRect(172, 188, kBreite - 176, 18));

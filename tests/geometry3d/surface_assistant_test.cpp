@@ -3,6 +3,7 @@
 // schemes, drawing mode, label size, loading without writing, and the way in and out through
 // the tool selector.
 #include "../painter/window_fixture.h"
+#include "support/control_look.h"
 
 #include "geometry2d/dialog_kit.h"
 #include "geometry2d/geometry_panel.h"
@@ -12,6 +13,7 @@
 #include "geometry3d/surface_assistant.h"
 #include "platform/core/numbers.h"
 #include "shell/confirm_dialogs.h"
+#include "shell/help_link.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
 #include "windows/module.h"
@@ -20,6 +22,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -434,4 +437,89 @@ TEST_F(Flaechenassistent, BeschriftungInBeidenSprachen)
         EXPECT_EQ(gleichung->windowTitle(), Sprachtext(1213));
     }
     assistent->BitBtn5->setToolTip(QString());
+}
+
+TEST_F(Flaechenassistent, ReiterZeigenIhreEingabenUndHilfeseiten)
+{
+    QString geoeffnet;
+    SetzeAdressOeffner([&geoeffnet](const QUrl &url) { geoeffnet = url.toString(); });
+    struct TFall
+    {
+        int tab;
+        bool dZeile, dKoordinaten, seiten, ebenenformen;
+        const char *hilfe;
+    };
+    const TFall faelle[] = {{0, false, false, true, false, "/3d8.html"}, {1, true, false, true, false, "/3d8.html"},
+                            {2, true, true, true, false, "/3d8.html"},   {3, false, false, false, true, "/3d9.html"},
+                            {4, false, false, false, true, "/3d9.html"}};
+    TFlaechenW &w = *assistent;
+    for (const TFall &f : faelle) {
+        Reiter(f.tab);
+        EXPECT_EQ(w.EditD->isVisible(), f.dZeile) << f.tab;
+        EXPECT_EQ(w.Edit13->isVisible(), f.dKoordinaten) << f.tab;
+        EXPECT_EQ(w.LabelD->isVisible(), f.tab == 1) << f.tab;
+        EXPECT_EQ(w.GroupBox4->isVisible(), f.seiten) << f.tab;
+        EXPECT_EQ(w.SpeedButton1->isVisible(), f.ebenenformen) << f.tab;
+        EXPECT_EQ(w.SpeedButton50->isVisible(), f.ebenenformen) << f.tab;
+        EXPECT_EQ(w.SpeedButton25->isVisible(), !f.ebenenformen) << f.tab;
+        // A plane through points hides no labels, a plane by vectors no points.
+        EXPECT_EQ(w.SpeedButton31->isVisible(), f.tab != 3) << f.tab;
+        EXPECT_EQ(w.SpeedButton21->isVisible(), f.tab != 4) << f.tab;
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(w.Bilder[std::size_t(i)]->isVisible(), i == f.tab);
+        w.BitBtn5->click();
+        EXPECT_TRUE(geoeffnet.endsWith(QLatin1String(f.hilfe))) << f.tab;
+    }
+    // A triangle's third side name stands in the third column, where c is hidden.
+    Reiter(0);
+    EXPECT_FALSE(w.Editcc->isVisible());
+    EXPECT_EQ(w.Editdd->x(), 8 + 2 * 104);
+    SetzeAdressOeffner({});
+}
+
+TEST_F(Flaechenassistent, BilderZeigenIhreFigur)
+{
+    const auto farbe = [](TAssistentenbild *bild, double x, double y) {
+        const QImage b = bild->grab().toImage();
+        return QColor(b.pixel(int(x * b.width()), int(y * b.height())));
+    };
+    const QColor fuellung(215, 242, 255), weiss(Qt::white);
+    // Triangle: filled inside, white outside; the parallelogram is filled where its fourth
+    // corner closes it, the free quadrilateral is not.
+    EXPECT_EQ(farbe(assistent->Bilder[0], 0.45, 0.55), fuellung);
+    EXPECT_EQ(farbe(assistent->Bilder[0], 0.1, 0.2), weiss);
+    EXPECT_EQ(farbe(assistent->Bilder[1], 0.4, 0.25), fuellung);
+    EXPECT_EQ(farbe(assistent->Bilder[2], 0.4, 0.25), weiss);
+    // The planes: a plane piece round the points; the vectors' plane shows u in orange.
+    EXPECT_EQ(farbe(assistent->Bilder[3], 0.5, 0.5), fuellung);
+    const QImage vektoren = assistent->Bilder[4]->grab().toImage();
+    bool orange = false;
+    for (int y = 0; y < vektoren.height(); ++y)
+        for (int x = 0; x < vektoren.width(); ++x)
+            orange |= QColor(vektoren.pixel(x, y)) == QColor(255, 128, 0);
+    EXPECT_TRUE(orange);
+}
+
+TEST_F(Flaechenassistent, NichtsVerdecktOderAbgeschnittenInBeidenSprachen)
+{
+    QStringList fehler;
+    for (int sprache : {0, 1}) {
+        WaehleSprache(sprache);
+        assistent->beschrifte();
+        for (int tab = 0; tab < 5; ++tab) {
+            Reiter(tab);
+            PruefeFenster(assistent.get(), QStringLiteral("language %1, tab %2").arg(sprache).arg(tab), fehler);
+        }
+        for (TEbenenformular *f : {static_cast<TEbenenformular *>(parameter.get()),
+                                   static_cast<TEbenenformular *>(normale.get()),
+                                   static_cast<TEbenenformular *>(gleichung.get())}) {
+            f->beschrifte();
+            f->show();
+            PruefeFenster(f, f->objectName(), fehler);
+            f->hide();
+        }
+    }
+    WaehleSprache(0);
+    fehler.removeDuplicates();
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
 }
