@@ -512,6 +512,9 @@ void TDreieck3DDlg::FlaechenassistentClick()
     FlaechenW->RadioGroup1Click();
     if (Form1)
         Rufe(Dienste().Graphik_WaehleWerkzeug, Form1->findChild<QObject *>(QStringLiteral("FlaechenB")));
+    // Without the tool (no construction tools, another module) the toggle does not stay down.
+    if (!FlaechenW->isVisible())
+        Setze(SpeedInter, false);
 }
 
 void TDreieck3DDlg::SpeedButton53Click()

@@ -136,8 +136,10 @@ void TEbenenformular::FormCreate(QObject *)
 void TEbenenformular::loesche()
 {
     OvA = OvB = OvC = TVektor{};
-    for (QLineEdit *e : eingaben_)
+    for (QLineEdit *e : eingaben_) {
         SchreibeEdit(e, QString());
+        FaerbeKoordinate(e, false);
+    }
     pStr.clear();
     qStr.clear();
     rStr.clear();

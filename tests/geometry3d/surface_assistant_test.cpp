@@ -406,8 +406,11 @@ TEST_F(Flaechenassistent, WerkzeugZeigtLaedtUndSchliesst)
     auto *knopf = Form1->findChild<QToolButton *>(QStringLiteral("FlaechenB2"));
     ASSERT_TRUE(knopf);
     EXPECT_FALSE(knopf->isHidden());
+    assistent->ComboBox1->setCurrentIndex(0);
+    Figuren3D[81][1].Punkt[1].xStr = QStringLiteral("7");
     knopf->click();
     EXPECT_TRUE(assistent->isVisible());
+    EXPECT_EQ(assistent->Edit4->text(), QStringLiteral("7")) << "the tool loads the slot";
     EXPECT_EQ(Modusnummer, 5052);
     knopf->click();
     EXPECT_FALSE(assistent->isVisible());
