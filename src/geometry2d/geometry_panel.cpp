@@ -309,6 +309,24 @@ void ErzeugeGeometriepanel(TForm1 &f)
         QObject::connect(knopf, &QToolButton::clicked, &f, [&k] { SchalteListenknopf(k); });
         ++n;
     }
+    // The surface assistant: "Assist. Fläche" after the list buttons, "Assistent: Fläche" below
+    // the 3D axis options (the body assistant's twin beside it); the module table shows both
+    // in "3D Geometrie" only.
+    const std::pair<QWidget *, QRect> flaechenB[2] = {
+        {bearbeiten, QRect(8 + 88 * (n % 3), 22 + 28 * (n / 3), 84, 24)}, {panel, QRect(4, 392, 136, 26)}};
+    for (int i = 0; i < 2; ++i) {
+        const char *name = i == 0 ? "FlaechenB" : "FlaechenB2";
+        auto *knopf = f.findChild<QToolButton *>(QLatin1String(name));
+        if (!knopf)
+            knopf = NeuesElement<QToolButton>(flaechenB[i].first, name, QRect());
+        knopf->setParent(flaechenB[i].first);
+        knopf->setGeometry(flaechenB[i].second);
+        knopf->setCheckable(true);
+        if (knopf->text().isEmpty() || knopf->text() == QLatin1String(name))
+            knopf->setText(QString::fromUtf8(i == 0 ? "Assist. Fläche" : "Assistent: Fläche"));
+        QObject::connect(knopf, &QToolButton::clicked, &f, [] { FlaechenBClick(); });
+    }
+    ++n;
     // Three buttons a row, the group as tall as its rows.
     bearbeiten->resize(bearbeiten->width(), 22 + 28 * ((n + 2) / 3) + 4);
 
@@ -354,6 +372,17 @@ void TabControl5Change(bool gefragt)
     QCoreApplication::processEvents();
     if (gefragt && StelleResetFrage && StelleResetFrage(frage) == ModalJa && ResetAllerModule)
         ResetAllerModule();
+}
+
+void FlaechenBClick()
+{
+    QWidget *assistent = GibFormular(QStringLiteral("FlaechenW"));
+    if (assistent && assistent->isVisible()) {
+        assistent->hide();
+        return;
+    }
+    if (Form1)
+        Rufe(Dienste().Graphik_WaehleWerkzeug, Form1->findChild<QObject *>(QStringLiteral("FlaechenB")));
 }
 
 void InstalliereGeometriepaneldienste()

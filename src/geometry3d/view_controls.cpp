@@ -2,6 +2,7 @@
 #include "geometry3d/cube_example.h"
 #include "geometry3d/figure3d_dialog.h"
 #include "geometry3d/points3d_dialog.h"
+#include "geometry3d/surface_assistant.h"
 
 #include "document/document_globals.h"
 #include "geometry3d/view_settings.h"
@@ -489,4 +490,5 @@ void InstalliereRaumgeometriedienste()
     InstallierePunkte3Ddienste();
     InstalliereFigurendialog3Ddienste();
     RegistriereWuerfelbeispielverben();
+    InstalliereFlaechenassistentDienste();
 }

@@ -29,6 +29,8 @@
 #include "geometry2d/two_point_dialogs.h"
 #include "geometry3d/figure3d_dialog.h"
 #include "geometry3d/planar_dialog.h"
+#include "geometry3d/plane_input_forms.h"
+#include "geometry3d/surface_assistant.h"
 #include "geometry3d/points3d_dialog.h"
 #include "platform/fonts.h"
 #include "shell/confirm_dialogs.h"
@@ -204,6 +206,15 @@ QWidget *ErzeugeDreieck3DDlg()
     return dlg;
 }
 
+// The plane input forms and the surface assistant come after the plane dialog they fill.
+template <class T>
+QWidget *ErzeugeEbenenfenster()
+{
+    auto *form = new T;  // sets Form39, FlaechenW, Parameterformular or Normalenformular
+    form->FormCreate(form);
+    return form;
+}
+
 QWidget *ErzeugeKreise2dlg()
 {
     new TKreise2dlg;  // sets Kreise2dlg
@@ -307,11 +318,11 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TVektor3DDlg", ErzeugeVektor3DDlg, 0},
     {"TStrahl3DDlg", ErzeugeStrahl3DDlg, 0},
     {"TDreieck3DDlg", ErzeugeDreieck3DDlg, 0},
-    {"TForm39", nullptr, 0},
+    {"TForm39", ErzeugeEbenenfenster<TForm39>, 0},
     {"TKoerperW", nullptr, 0},
-    {"TFlaechenW", nullptr, 0},
-    {"TParameterformular", nullptr, 0},
-    {"TNormalenformular", nullptr, 0},
+    {"TFlaechenW", ErzeugeEbenenfenster<TFlaechenW>, 0},
+    {"TParameterformular", ErzeugeEbenenfenster<TParameterformular>, 0},
+    {"TNormalenformular", ErzeugeEbenenfenster<TNormalenformular>, 0},
     {"TSplineDlg", nullptr, 0},
     {"TBaumDlg", nullptr, 0},
     {"TUebernahmeDlg", nullptr, 0},

@@ -78,6 +78,7 @@ using TKnotenposition = std::pair<int, int>;
     X(FlaechenDlg_ZeigeFlae, void(), "TFlaechenDlg.ZeigeFlae", "functions") \
     X(SenkrechteDlg_zeigeSenk, void(), "TSenkrechteDlg.zeigeSenk", "functions") \
     X(FlaechenW_SpeedButton2Click, void(), "TFlaechenW.SpeedButton2Click", "geometry3d") \
+    X(FlaechenW_RadioGroup1Click, void(), "TFlaechenW.RadioGroup1Click: loads the chosen planar slot", "geometry3d") \
     X(TabControl5Change, void(), "TForm1.TabControl5Change", "geometry3d") \
     X(Form39_loesche, void(), "TForm39.loesche", "geometry3d") \
     X(Geraden3DDlg_SpeedButton100Click, void(), "TGeraden3DDlg.SpeedButton100Click", "geometry3d") \
