@@ -3,6 +3,7 @@
 #include "document/document_globals.h"
 #include "geometry2d/dialog_kit.h"
 #include "geometry2d/info_table.h"
+#include "geometry2d/tool_selector.h"
 #include "geometry2d/two_point_dialogs.h"
 #include "shell/text_table.h"
 #include "shell/confirm_dialogs.h"
@@ -306,6 +307,17 @@ void ErzeugeGeometriepanel(TForm1 &f)
         knopf->setGeometry(8 + 88 * (n % 3), 22 + 28 * (n / 3), 84, 24);
         knopf->show();
         QObject::connect(knopf, &QToolButton::clicked, &f, [&k] { SchalteListenknopf(k); });
+        ++n;
+    }
+    // " Assist. Körper" of "3D Geometrie" (the module table shows it) after the list buttons.
+    {
+        auto *wuerfel = f.findChild<QToolButton *>(QStringLiteral("WuerfelB"));
+        if (!wuerfel)
+            wuerfel = NeuesElement<QToolButton>(bearbeiten, "WuerfelB", QRect(), QStringLiteral(" Assist. Körper"));
+        wuerfel->setParent(bearbeiten);
+        wuerfel->setGeometry(8 + 88 * (n % 3), 22 + 28 * (n / 3), 84, 24);
+        wuerfel->setCheckable(true);
+        QObject::connect(wuerfel, &QToolButton::clicked, &f, [wuerfel] { WuerfelBClick(wuerfel); });
         ++n;
     }
     // Three buttons a row, the group as tall as its rows.

@@ -821,18 +821,16 @@ void LiesKoerper(TKoerpereingaben &e)
         }
     }
 
-    // Label size and colour scheme from face 1.
+    // Label size and colour scheme from face 1; a range without a body keeps the scheme.
     const TFigur3D &f1 = satz(1, 0);
     e.merksize = f1.Punkt[1].SchriftReserv.size;
-    if (f1.Farbe == kSchemata[2].rand)
-        e.schema = 3;
-    else
-        e.schema = (f1.Farbe2 == kSchemata[0].fuellung[0] || f1.Farbe2 == kSchemata[0].fuellung[1]
-                    || f1.Farbe2 == kSchemata[0].fuellung[2])
-                       ? 1
-                       : 2;
-    if (f1.Farbe == kSchemata[3].rand)
-        e.schema = 4;
+    if (erkannt.art) {
+        const auto &eins = kSchemata[0].fuellung;
+        const bool fuellungEins = f1.Farbe2 == eins[0] || f1.Farbe2 == eins[1] || f1.Farbe2 == eins[2];
+        e.schema = f1.Farbe == kSchemata[2].rand ? 3 : fuellungEins ? 1 : 2;
+        if (f1.Farbe == kSchemata[3].rand)
+            e.schema = 4;
+    }
 
     // Dashed edges; a frustum keeps them in its memory alone.
     const bool stumpf = pyramide && e.haken[29] && !e.haken[30];
@@ -869,7 +867,7 @@ void LiesKoerper(TKoerpereingaben &e)
         }
 
     const TFigur3D &f4 = satz(4, 0);
-    e.haken[31] = f4.Punkt[1].Anzeige3D == 1 && f4.Punkt[2].Anzeige3D == 1;
+    e.haken[31] = erkannt.art && f4.Punkt[1].Anzeige3D == 1 && f4.Punkt[2].Anzeige3D == 1;
 }
 
 const TFlaechentyp &GibFlaechentyp(int typ) { return Typzeile(typ).typ; }

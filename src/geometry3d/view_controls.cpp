@@ -1,4 +1,6 @@
 #include "geometry3d/view_controls.h"
+
+#include "geometry3d/body_assistant.h"
 #include "geometry3d/figure3d_dialog.h"
 #include "geometry3d/points3d_dialog.h"
 
@@ -487,4 +489,5 @@ void InstalliereRaumgeometriedienste()
     d.SetzeZurueckRaumachsen = SetzeZurueckRaumachsen;
     InstallierePunkte3Ddienste();
     InstalliereFigurendialog3Ddienste();
+    InstalliereKoerperdienste();
 }

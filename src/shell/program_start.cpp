@@ -25,6 +25,7 @@
 #include "geometry2d/quadrilateral_dialog.h"
 #include "geometry2d/triangle_dialog.h"
 #include "geometry2d/two_point_dialogs.h"
+#include "geometry3d/body_assistant.h"
 #include "geometry3d/figure3d_dialog.h"
 #include "geometry3d/planar_dialog.h"
 #include "geometry3d/points3d_dialog.h"
@@ -202,6 +203,13 @@ QWidget *ErzeugeDreieck3DDlg()
     return dlg;
 }
 
+QWidget *ErzeugeKoerperW()
+{
+    new TKoerperW;  // sets KoerperW
+    KoerperW->FormCreate(KoerperW);
+    return KoerperW;
+}
+
 QWidget *ErzeugeKreise2dlg()
 {
     new TKreise2dlg;  // sets Kreise2dlg
@@ -306,7 +314,7 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TStrahl3DDlg", ErzeugeStrahl3DDlg, 0},
     {"TDreieck3DDlg", ErzeugeDreieck3DDlg, 0},
     {"TForm39", nullptr, 0},
-    {"TKoerperW", nullptr, 0},
+    {"TKoerperW", ErzeugeKoerperW, 0},
     {"TFlaechenW", nullptr, 0},
     {"TParameterformular", nullptr, 0},
     {"TNormalenformular", nullptr, 0},

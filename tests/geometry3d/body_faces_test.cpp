@@ -332,7 +332,11 @@ TEST_F(Koerperflaechen, PyramidenformenUndLeererBereich)
     leer.bereich = 0;
     leer.reiter = kPrisma3;
     leer.SetzeText("Edit4", QStringLiteral("1"));
+    leer.schema = 3;
     LiesKoerper(leer);
+    // A reset face would read as scheme "2" with auxiliary lines: an empty range keeps both.
+    EXPECT_EQ(leer.schema, 3);
+    EXPECT_FALSE(leer.haken[31]);
     EXPECT_FALSE(ErkenneKoerper(0).art);
     EXPECT_EQ(leer.reiter, kWuerfel);
     EXPECT_TRUE(leer.Text("Edit4").isEmpty());
