@@ -2,6 +2,7 @@
 // "Sofort zeichnen" gate, the frustum height, loading without writing, the tool that opens it,
 // the label size arrows and the drawn faces.
 #include "../painter/window_fixture.h"
+#include "support/control_look.h"
 
 #include "geometry2d/geometry_panel.h"
 #include "geometry2d/tool_selector.h"
@@ -275,4 +276,28 @@ TEST_F(Koerperassistent, GezeichneterWuerfelZeigtSeineFuellungen)
     EXPECT_EQ(Graphik->PaintBox1->Angezeigt(), leer);
     Form1->TabSet1->setCurrentIndex(mFunktionen);
     StelleResetFrage = frage;
+}
+
+TEST_F(Koerperassistent, KeineLeerenKnoepfeUeberlappungenOderAbgeschnitteneTexte)
+{
+    assistent->show();
+    QStringList fehler;
+    for (int sprache : {0, 1}) {
+        WaehleSprache(sprache);
+        assistent->beschrifte();
+        for (int reiter = 0; reiter < 6; ++reiter)
+            for (int modus = 0; modus < 3; ++modus) {
+                assistent->TabControl1->setCurrentIndex(reiter);
+                TKoerpereingaben e = assistent->Eingaben();
+                e.haken[29] = modus >= 1;
+                e.haken[30] = modus == 2;
+                assistent->SetzeEingaben(e);
+                assistent->CheckBox29Click();
+                PruefeFenster(assistent.get(), QStringLiteral("language %1, tab %2, mode %3").arg(sprache).arg(reiter).arg(modus),
+                              fehler);
+            }
+    }
+    WaehleSprache(0);
+    fehler.removeDuplicates();
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
 }
