@@ -3,6 +3,7 @@
 // no frustum, and reading a body back from its slots.
 #include "geometry3d/body_faces.h"
 
+#include "document/document_format.h"
 #include "document/document_globals.h"
 #include "geometry3d/planar_figures.h"
 #include "platform/core/number_text.h"
@@ -414,4 +415,31 @@ TEST_F(Koerperflaechen, KastenAufVerborgenemPanelStrichelt)
     EXPECT_TRUE(g.haken[24]);
     EXPECT_EQ(g.Text("Edit19") + g.Text("Edit20") + g.Text("Edit21"), QStringLiteral("535"));
     EXPECT_EQ(g.Text("EditD2"), QStringLiteral("D"));
+}
+
+TEST_F(Koerperflaechen, GedaechtnisUeberstehtSpeichernUndLesen)
+{
+    // A frustum's inputs live in the spare record of a face: the document keeps them.
+    TKoerpereingaben e = Beispiel(kPyramide3);
+    e.bereich = 0;
+    e.haken[29] = true;
+    e.haken[30] = true;
+    e.unten[40] = e.unten[13] = true;
+    e.haken[23] = true;
+    ASSERT_TRUE(Baue(e).ok);
+    const QByteArray datei = SchreibeDokument(Dokument, TFensterwerte{});
+    auto gelesen = std::make_unique<TDokument>();
+    TFensterwerte w;
+    ASSERT_TRUE(LiesDokument(datei, *gelesen, w));
+    for (int s = 83; s <= 88; ++s)
+        SetzeFlaeche3DZurueck(s);
+    Figuren3D = gelesen->Figuren3D;
+    TKoerpereingaben g = GibLeereKoerpereingaben();
+    g.bereich = 0;
+    LiesKoerper(g);
+    EXPECT_EQ(g.reiter, kPyramide3);
+    EXPECT_TRUE(g.Spitze());
+    EXPECT_EQ(g.Text("Edit26"), QStringLiteral("1,5"));
+    EXPECT_EQ(g.Text("Edit16") + g.Text("Edit17") + g.Text("Edit18"), QStringLiteral("355"));
+    EXPECT_TRUE(g.unten[40] && g.unten[13] && g.haken[23]);
 }
