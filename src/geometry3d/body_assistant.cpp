@@ -37,7 +37,7 @@ TKoerperW *KoerperW = nullptr;
 namespace {
 
 constexpr TColor kGrau = 0x808080;
-constexpr int kBreite = 760, kHoehe = 512;
+constexpr int kBreite = 800, kHoehe = 512;
 
 // ---------------------------------------------------------------------------------------
 // The point rows: a name edit, three coordinate edits or a label for a derived point.
@@ -364,20 +364,20 @@ TKoerperW::TKoerperW(QWidget *parent) : QDialog(parent)
 
     // The picture, the range, the frustum and the options.
     for (int i = 0; i < 6; ++i) {
-        Image[std::size_t(i)] = NeuesElement<QLabel>(this, qPrintable(QStringLiteral("Image%1").arg(i)), QRect(362, 34, 394, 150));
-        Image[std::size_t(i)]->setPixmap(Koerperbild(i, QSize(394, 150)));
+        Image[std::size_t(i)] = NeuesElement<QLabel>(this, qPrintable(QStringLiteral("Image%1").arg(i)), QRect(362, 34, 434, 150));
+        Image[std::size_t(i)]->setPixmap(Koerperbild(i, QSize(434, 150)));
         Image[std::size_t(i)]->setFrameShape(QFrame::Box);
     }
-    GroupBox4 = NeuesElement<QGroupBox>(this, "GroupBox4", QRect(362, 188, 394, 50));
+    GroupBox4 = NeuesElement<QGroupBox>(this, "GroupBox4", QRect(362, 188, 434, 50));
     ComboBox1 = NeuesElement<QComboBox>(GroupBox4, "ComboBox1", QRect(8, 20, 120, 22));
     ComboBox1->addItems({QStringLiteral("  3.- 8."), QStringLiteral("  9.-14. "), QStringLiteral("15.-20.")});
     ComboBox1->setCurrentIndex(1);
-    GroupBox3 = NeuesElement<QGroupBox>(this, "GroupBox3", QRect(362, 242, 394, 92));
+    GroupBox3 = NeuesElement<QGroupBox>(this, "GroupBox3", QRect(362, 242, 434, 92));
     CheckBox[29] = NeuesElement<QCheckBox>(GroupBox3, "CheckBox29", QRect(8, 18, 240, 20), QStringLiteral("Zeichne Stumpf"));
     CheckBox[30] = NeuesElement<QCheckBox>(GroupBox3, "CheckBox30", QRect(8, 40, 240, 20), QStringLiteral("Zeichne nur die Spitze"));
     Label13 = NeuesElement<QLabel>(GroupBox3, "Label13", QRect(8, 64, 60, 20), QStringLiteral("Höhe"));
     NeuesElement<QLineEdit>(GroupBox3, "Edit26", QRect(72, 63, 80, 22));
-    GroupBox5 = NeuesElement<QGroupBox>(this, "GroupBox5", QRect(362, 338, 394, 102));
+    GroupBox5 = NeuesElement<QGroupBox>(this, "GroupBox5", QRect(362, 338, 434, 102));
     const int farben[4] = {16, 17, 18, 44};
     for (int i = 0; i < 4; ++i) {
         auto *k = NeuesElement<QToolButton>(GroupBox5, qPrintable(QStringLiteral("SpeedButton%1").arg(farben[i])),
