@@ -93,6 +93,8 @@ TEST_F(Koerperassistent, BeispielJeReiterSchreibtDieFlaechen)
 
     assistent->TabControl1->setCurrentIndex(kPrisma4);
     EXPECT_EQ(Label("Statuslabel"), QStringLiteral("ABCD in einer Ebene! "));
+    for (int s = 89; s <= 94; ++s)
+        EXPECT_TRUE(Benutzt(s)) << s;
     EXPECT_EQ(Label("Label14"), QStringLiteral("Hinweis:"));
     EXPECT_TRUE(Figuren3D[94][1].ReserveB);
 
@@ -300,4 +302,26 @@ TEST_F(Koerperassistent, KeineLeerenKnoepfeUeberlappungenOderAbgeschnitteneTexte
     WaehleSprache(0);
     fehler.removeDuplicates();
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(Koerperassistent, GesamtresetUndSprache)
+{
+    Beispiel(kWuerfel);
+    assistent->ComboBox1->setCurrentIndex(2);
+    Rufe(Dienste().KoerperW_SpeedButton2Click);
+    EXPECT_EQ(assistent->ComboBox1->currentIndex(), 1);
+    for (int s = 89; s <= 94; ++s)
+        EXPECT_FALSE(Benutzt(s)) << s;
+    EXPECT_TRUE(assistent->Edit("Edit4")->text().isEmpty());
+    EXPECT_EQ(assistent->Edit("EditH")->text(), QStringLiteral("H"));
+
+    WaehleSprache(1);
+    assistent->beschrifte();
+    EXPECT_EQ(assistent->TabControl1->tabText(0), QStringLiteral("Cube"));
+    EXPECT_EQ(assistent->TabControl1->tabText(4), QStringLiteral("Pyramid (Parallelogram)"));
+    EXPECT_EQ(assistent->windowTitle(), QStringLiteral("Assistant: Solid 3D"));
+    EXPECT_EQ(assistent->Haken(29)->text(), QStringLiteral("Draw frustum"));
+    WaehleSprache(0);
+    assistent->beschrifte();
+    EXPECT_EQ(assistent->TabControl1->tabText(0), QStringLiteral("Würfel"));
 }
