@@ -225,6 +225,15 @@ TEST_F(Koerperassistent, WerkzeugOeffnetUndSchliessenBeendet)
     assistent->OKBtn->click();
     EXPECT_EQ(Modusnummer, 1);
     EXPECT_FALSE(flaechen->SpeedInterK->isChecked());
+    // Another tool closes the assistant and stays chosen.
+    knopf->click();
+    ASSERT_TRUE(assistent->isVisible());
+    TracebuttonClick(Graphik->findChild<QObject *>(QStringLiteral("PunktButton")));
+    EXPECT_FALSE(assistent->isVisible());
+    EXPECT_EQ(Modusnummer, 5002);
+    EXPECT_FALSE(flaechen->SpeedInterK->isChecked());
+    EXPECT_FALSE(knopf->isChecked());
+    TracebuttonClick(Graphik->UrsprungButton);
     Form1->TabSet1->setCurrentIndex(mFunktionen);
     StelleResetFrage = frage;
 }
