@@ -309,17 +309,23 @@ void ErzeugeGeometriepanel(TForm1 &f)
         QObject::connect(knopf, &QToolButton::clicked, &f, [&k] { SchalteListenknopf(k); });
         ++n;
     }
-    // " Assist. Körper" of "3D Geometrie" (the module table shows it) after the list buttons.
-    {
-        auto *wuerfel = f.findChild<QToolButton *>(QStringLiteral("WuerfelB"));
-        if (!wuerfel)
-            wuerfel = NeuesElement<QToolButton>(bearbeiten, "WuerfelB", QRect(), QStringLiteral(" Assist. Körper"));
-        wuerfel->setParent(bearbeiten);
-        wuerfel->setGeometry(8 + 88 * (n % 3), 22 + 28 * (n / 3), 84, 24);
-        wuerfel->setCheckable(true);
-        QObject::connect(wuerfel, &QToolButton::clicked, &f, [wuerfel] { WuerfelBClick(wuerfel); });
-        ++n;
+    // The body assistant: " Assist. Körper" after the list buttons, " Assistent: Körper" below
+    // the 3D axis options; the module table shows both in "3D Geometrie" only.
+    const std::pair<QWidget *, QRect> wuerfelB[2] = {
+        {bearbeiten, QRect(8 + 88 * (n % 3), 22 + 28 * (n / 3), 84, 24)}, {panel, QRect(144, 392, 136, 26)}};
+    for (int i = 0; i < 2; ++i) {
+        const char *name = i == 0 ? "WuerfelB" : "WuerfelB2";
+        auto *knopf = f.findChild<QToolButton *>(QLatin1String(name));
+        if (!knopf)
+            knopf = NeuesElement<QToolButton>(wuerfelB[i].first, name, QRect());
+        knopf->setParent(wuerfelB[i].first);
+        knopf->setGeometry(wuerfelB[i].second);
+        knopf->setCheckable(true);
+        if (knopf->text().isEmpty() || knopf->text() == QLatin1String(name))
+            knopf->setText(QString::fromUtf8(i == 0 ? " Assist. Körper" : " Assistent: Körper"));
+        QObject::connect(knopf, &QToolButton::clicked, &f, [knopf] { WuerfelBClick(knopf); });
     }
+    ++n;
     // Three buttons a row, the group as tall as its rows.
     bearbeiten->resize(bearbeiten->width(), 22 + 28 * ((n + 2) / 3) + 4);
 
