@@ -234,6 +234,16 @@ TEST_F(Koerperassistent, WerkzeugOeffnetUndSchliessenBeendet)
     EXPECT_FALSE(flaechen->SpeedInterK->isChecked());
     EXPECT_FALSE(knopf->isChecked());
     TracebuttonClick(Graphik->UrsprungButton);
+    // " Assistent: Körper" does the same as " Assist. Körper".
+    auto *zwilling = Form1->findChild<QToolButton *>(QStringLiteral("WuerfelB2"));
+    ASSERT_TRUE(zwilling);
+    EXPECT_FALSE(zwilling->isHidden());
+    zwilling->click();
+    EXPECT_TRUE(assistent->isVisible());
+    EXPECT_TRUE(knopf->isChecked() && zwilling->isChecked());
+    zwilling->click();
+    EXPECT_FALSE(assistent->isVisible());
+    EXPECT_EQ(Modusnummer, 1);
     Form1->TabSet1->setCurrentIndex(mFunktionen);
     StelleResetFrage = frage;
 }
