@@ -4,6 +4,7 @@
 #include "geometry2d/dialog_kit.h"
 #include "geometry2d/kit_window.h"
 #include "geometry2d/info_table.h"
+#include "geometry2d/tool_selector.h"
 #include "geometry2d/two_point_dialogs.h"
 #include "shell/text_table.h"
 #include "shell/confirm_dialogs.h"
@@ -309,24 +310,36 @@ void ErzeugeGeometriepanel(TForm1 &f)
         QObject::connect(knopf, &QToolButton::clicked, &f, [&k] { SchalteListenknopf(k); });
         ++n;
     }
-    // The surface assistant: "Assist. Fläche" after the list buttons, "Assistent: Fläche" below
-    // the 3D axis options (the body assistant's twin beside it); the module table shows both
-    // in "3D Geometrie" only.
-    const std::pair<QWidget *, QRect> flaechenB[2] = {
-        {bearbeiten, QRect(8 + 88 * (n % 3), 22 + 28 * (n / 3), 84, 24)}, {panel, QRect(4, 392, 136, 26)}};
-    for (int i = 0; i < 2; ++i) {
-        const char *name = i == 0 ? "FlaechenB" : "FlaechenB2";
-        auto *knopf = f.findChild<QToolButton *>(QLatin1String(name));
+    // The two 3D assistants: "Assist. Fläche" and " Assist. Körper" after the list buttons, their
+    // twins "Assistent: Fläche" and " Assistent: Körper" side by side below the 3D axis options;
+    // the module table shows them in "3D Geometrie" only.
+    const struct
+    {
+        const char *name, *text;
+        QWidget *eltern;
+        QRect platz;
+        void (*klick)(QToolButton *);
+    } assistenten[] = {
+        {"FlaechenB", "Assist. Fläche", bearbeiten, QRect(8 + 88 * (n % 3), 22 + 28 * (n / 3), 84, 24),
+         [](QToolButton *) { FlaechenBClick(); }},
+        {"WuerfelB", " Assist. Körper", bearbeiten,
+         QRect(8 + 88 * ((n + 1) % 3), 22 + 28 * ((n + 1) / 3), 84, 24), [](QToolButton *k) { WuerfelBClick(k); }},
+        {"FlaechenB2", "Assistent: Fläche", panel, QRect(4, 392, 136, 26), [](QToolButton *) { FlaechenBClick(); }},
+        {"WuerfelB2", " Assistent: Körper", panel, QRect(144, 392, 136, 26),
+         [](QToolButton *k) { WuerfelBClick(k); }},
+    };
+    for (const auto &a : assistenten) {
+        auto *knopf = f.findChild<QToolButton *>(QLatin1String(a.name));
         if (!knopf)
-            knopf = NeuesElement<QToolButton>(flaechenB[i].first, name, QRect());
-        knopf->setParent(flaechenB[i].first);
-        knopf->setGeometry(flaechenB[i].second);
+            knopf = NeuesElement<QToolButton>(a.eltern, a.name, QRect());
+        knopf->setParent(a.eltern);
+        knopf->setGeometry(a.platz);
         knopf->setCheckable(true);
-        if (knopf->text().isEmpty() || knopf->text() == QLatin1String(name))
-            knopf->setText(QString::fromUtf8(i == 0 ? "Assist. Fläche" : "Assistent: Fläche"));
-        QObject::connect(knopf, &QToolButton::clicked, &f, [] { FlaechenBClick(); });
+        if (knopf->text().isEmpty() || knopf->text() == QLatin1String(a.name))
+            knopf->setText(QString::fromUtf8(a.text));
+        QObject::connect(knopf, &QToolButton::clicked, &f, [knopf, klick = a.klick] { klick(knopf); });
     }
-    ++n;
+    n += 2;
     // Three buttons a row, the group as tall as its rows.
     bearbeiten->resize(bearbeiten->width(), 22 + 28 * ((n + 2) / 3) + 4);
 

@@ -464,6 +464,8 @@ void ErzeugeKnoepfe(TGraphik &g)
             QObject::connect(reiter, &QTabBar::tabBarClicked, &g, [&g](int) {
                 QTimer::singleShot(0, &g, [&g] { TabControlGeoGrChange(g.TabControlGeoGr); });
             });
+    if (auto *wuerfel = Element<QToolButton>(&g, "WuerfelB"))
+        QObject::connect(wuerfel, &QToolButton::clicked, &g, [wuerfel] { WuerfelBClick(wuerfel); });
     if (auto *zweiD = Element<QToolButton>(&g, "zweiDButt"))
         QObject::connect(zweiD, &QToolButton::clicked, &g, [zweiD] { zweiDButtClick(zweiD); });
 }
@@ -498,6 +500,17 @@ void LinienButtonClick(QObject *Sender) { OeffneWerkzeugmenue(Sender, "PopupMenu
 void KonstruktButtonClick(QObject *Sender) { OeffneWerkzeugmenue(Sender, "PopupMenu5"); }
 void FlaechenButtonClick(QObject *Sender) { OeffneWerkzeugmenue(Sender, "PopupMenu6"); }
 void ParabelButtonClick(QObject *Sender) { OeffneWerkzeugmenue(Sender, "PopupMenu2"); }
+
+void WuerfelBClick(QObject *)
+{
+    QWidget *koerper = GibFormular(QStringLiteral("KoerperW"));
+    if (koerper && koerper->isVisible()) {
+        koerper->hide();
+        return;
+    }
+    if (Form1)
+        TracebuttonClick(Form1->findChild<QObject *>(QStringLiteral("WuerfelB")));
+}
 
 void ZweiDIButtClick(QObject *Sender)
 {

@@ -1,4 +1,5 @@
 #include "geometry3d/view_controls.h"
+#include "geometry3d/body_assistant.h"
 #include "geometry3d/cube_example.h"
 #include "geometry3d/figure3d_dialog.h"
 #include "geometry3d/points3d_dialog.h"
@@ -491,4 +492,5 @@ void InstalliereRaumgeometriedienste()
     InstalliereFigurendialog3Ddienste();
     RegistriereWuerfelbeispielverben();
     InstalliereFlaechenassistentDienste();
+    InstalliereKoerperdienste();
 }

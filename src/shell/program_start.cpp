@@ -27,6 +27,7 @@
 #include "geometry2d/triangle_dialog.h"
 #include "geometry2d/triangle_kit.h"
 #include "geometry2d/two_point_dialogs.h"
+#include "geometry3d/body_assistant.h"
 #include "geometry3d/figure3d_dialog.h"
 #include "geometry3d/planar_dialog.h"
 #include "geometry3d/plane_input_forms.h"
@@ -215,6 +216,13 @@ QWidget *ErzeugeEbenenfenster()
     return form;
 }
 
+QWidget *ErzeugeKoerperW()
+{
+    new TKoerperW;  // sets KoerperW
+    KoerperW->FormCreate(KoerperW);
+    return KoerperW;
+}
+
 QWidget *ErzeugeKreise2dlg()
 {
     new TKreise2dlg;  // sets Kreise2dlg
@@ -319,7 +327,7 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TStrahl3DDlg", ErzeugeStrahl3DDlg, 0},
     {"TDreieck3DDlg", ErzeugeDreieck3DDlg, 0},
     {"TForm39", ErzeugeEbenenfenster<TForm39>, 0},
-    {"TKoerperW", nullptr, 0},
+    {"TKoerperW", ErzeugeKoerperW, 0},
     {"TFlaechenW", ErzeugeEbenenfenster<TFlaechenW>, 0},
     {"TParameterformular", ErzeugeEbenenfenster<TParameterformular>, 0},
     {"TNormalenformular", ErzeugeEbenenfenster<TNormalenformular>, 0},

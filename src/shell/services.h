@@ -83,6 +83,7 @@ using TKnotenposition = std::pair<int, int>;
     X(Form39_loesche, void(), "TForm39.loesche", "geometry3d") \
     X(Geraden3DDlg_SpeedButton100Click, void(), "TGeraden3DDlg.SpeedButton100Click", "geometry3d") \
     X(KoerperW_SpeedButton2Click, void(), "TKoerperW.SpeedButton2Click", "geometry3d") \
+    X(KoerperW_ComboBox1Change, void(), "TKoerperW.ComboBox1Change", "geometry3d") \
     X(Normalenformular_loesche, void(), "TNormalenformular.loesche", "geometry3d") \
     X(Parameterformular_loesche, void(), "TParameterformular.loesche", "geometry3d") \
     X(Punkte3DDlg_SpeedButton100Click, void(), "TPunkte3DDlg.SpeedButton100Click", "geometry3d") \
