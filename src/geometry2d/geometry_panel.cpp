@@ -3,9 +3,11 @@
 #include "document/document_globals.h"
 #include "geometry2d/dialog_kit.h"
 #include "geometry2d/info_table.h"
+#include "geometry2d/tool_modes.h"
 #include "geometry2d/two_point_dialogs.h"
 #include "shell/text_table.h"
 #include "shell/confirm_dialogs.h"
+#include "shell/shell_routines.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
 #include "shell/settings_record.h"
@@ -19,6 +21,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QChildEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -32,6 +35,8 @@
 #include <QSlider>
 #include <QTabBar>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -169,6 +174,100 @@ private:
     QSlider *schieber_;
 };
 
+// The help page of the tool at work, by the base value of its family; "gIs" (plane) or "3d1"
+// (space) when no tool of the table is at work.
+struct THilfeseite
+{
+    int basis;
+    const char *seite;
+};
+constexpr THilfeseite kHilfeseiten[] = {
+    {2, "gIi1"},    {6, "gIi2"},    {2200, "gIi3"}, {2100, "gIi4"}, {1010, "gIi5"}, {1020, "gIi5"},
+    {1030, "gIi5"}, {1040, "gIi5"}, {2300, "gIi6"}, {2400, "gIi7"}, {2500, "gIi8"}, {7, "gIi9"},
+    {1070, "gIw1"}, {1055, "gIw3"}, {1060, "gIw2"}, {1050, "gIw4"}, {3200, "gIw5"}, {3300, "gIw6"},
+    {5002, "3d2"},  {5012, "3d3"},  {5022, "3d3"},  {5032, "3d3"},  {5042, "3d3"},  {5052, "3d4"},
+    {5062, "3d4"},
+};
+
+// Opens `seite` below the help base address through the button's hint, which is cleared again.
+void OeffneSeite(QToolButton *knopf, const QString &seite)
+{
+    knopf->setToolTip(Sprachtext(521) + QLatin1Char('/') + seite);
+    OeffneSpeedButtonHinweis(knopf);
+    knopf->setToolTip(QString());
+}
+
+// The buttons of a group in rows of three cells: a shown button takes one cell, or two or
+// three when its caption needs them; the group grows to its rows and the coordinate-system
+// group of the panel follows below it. Runs again whenever a button is shown, hidden or
+// relabelled, so every module and language gets a tight panel.
+class TKnopfreihen : public QObject
+{
+public:
+    explicit TKnopfreihen(QGroupBox *gruppe) : QObject(gruppe), gruppe_(gruppe)
+    {
+        gruppe->installEventFilter(this);
+        for (QObject *kind : gruppe->children())
+            kind->installEventFilter(this);
+    }
+    void Ordne()
+    {
+        constexpr int kLinks = 8, kOben = 22, kZelle = 84, kAbstand = 4, kHoehe = 24, kZeile = 28;
+        QList<QAbstractButton *> knoepfe;
+        for (QObject *kind : gruppe_->children())
+            if (auto *k = qobject_cast<QAbstractButton *>(kind); k && !k->isHidden())
+                knoepfe << k;
+        // Help and gallery close the group.
+        std::stable_partition(knoepfe.begin(), knoepfe.end(),
+                              [](QAbstractButton *k) { return !k->property("zuletzt").toBool(); });
+        int spalte = 0, zeile = 0;
+        for (QAbstractButton *k : knoepfe) {
+            int breite = 1;
+            while (breite < 3 && kZelle + (kZelle + kAbstand) * (breite - 1) < k->sizeHint().width())
+                ++breite;
+            if (spalte + breite > 3) {
+                spalte = 0;
+                ++zeile;
+            }
+            k->setGeometry(kLinks + (kZelle + kAbstand) * spalte, kOben + kZeile * zeile,
+                           kZelle + (kZelle + kAbstand) * (breite - 1), kHoehe);
+            spalte += breite;
+        }
+        const int zeilen = knoepfe.isEmpty() ? 0 : zeile + 1;
+        gruppe_->resize(gruppe_->width(), kOben + kZeile * zeilen + 4);
+        if (QWidget *eltern = gruppe_->parentWidget())
+            if (auto *raum = eltern->findChild<QWidget *>(QStringLiteral("GroupBox16"), Qt::FindDirectChildrenOnly))
+                raum->move(raum->x(), gruppe_->geometry().bottom() + 6);
+    }
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        switch (ereignis->type()) {
+        case QEvent::ChildAdded:
+            if (objekt == gruppe_)
+                static_cast<QChildEvent *>(ereignis)->child()->installEventFilter(this);
+            break;
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+            if (objekt != gruppe_)
+                Ordne();
+            break;
+        case QEvent::LayoutRequest:
+        case QEvent::Show:
+            if (objekt == gruppe_)
+                Ordne();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QGroupBox *gruppe_;
+};
+
 // The user's click on a tab of TabControl5 (not a tab set by the program).
 bool &VarianteGeklickt()
 {
@@ -222,6 +321,16 @@ void SchalteListenknopf(const TListenknopf &knopf)
         Fokussiere(dialog, edit);
     else
         SchalteDialog(dialog, edit);
+}
+
+QString Geometriehilfeseite()
+{
+    const bool raum = Form1 && Form1->TabSet1 && Form1->TabSet1->currentIndex() == m3DGeometrie;
+    const TWerkzeug *werkzeug = GibWerkzeug(Modusnummer);
+    for (const THilfeseite &h : kHilfeseiten)
+        if (werkzeug && h.basis == werkzeug->basis)
+            return QLatin1String(h.seite) + QStringLiteral(".html");
+    return QLatin1String(raum ? "3d1.html" : "gIs.html");
 }
 
 QWidget *Listendialog(const TListenknopf &knopf)
@@ -297,19 +406,25 @@ void ErzeugeGeometriepanel(TForm1 &f)
     // 2. Editing: the list buttons.
     auto *bearbeiten = NeuesElement<QGroupBox>(panel, "GroupBox4", QRect(4, 136, 276, 168));
     bearbeiten->setTitle(QStringLiteral(" 2.  Bearbeiten "));
-    int n = 0;
+    // The panel's own buttons: a control of the same name elsewhere in the main window (another
+    // panel's) is left where it is.
     for (const TListenknopf &k : kListenknoepfe) {
-        auto *knopf = f.findChild<QToolButton *>(QLatin1String(k.knopf));
-        if (!knopf)
-            knopf = NeuesElement<QToolButton>(bearbeiten, k.knopf, QRect(), QString::fromUtf8(k.text));
-        knopf->setParent(bearbeiten);
-        knopf->setGeometry(8 + 88 * (n % 3), 22 + 28 * (n / 3), 84, 24);
-        knopf->show();
+        auto *knopf = NeuesElement<QToolButton>(bearbeiten, k.knopf, QRect(), QString::fromUtf8(k.text));
         QObject::connect(knopf, &QToolButton::clicked, &f, [&k] { SchalteListenknopf(k); });
-        ++n;
     }
-    // Three buttons a row, the group as tall as its rows.
-    bearbeiten->resize(bearbeiten->width(), 22 + 28 * ((n + 2) / 3) + 4);
+    auto *hilfe = NeuesElement<QToolButton>(bearbeiten, "SpeedButton168", QRect(), QStringLiteral("Hilfe"));
+    QObject::connect(hilfe, &QToolButton::clicked, hilfe, [hilfe] { OeffneSeite(hilfe, Geometriehilfeseite()); });
+    auto *galerie = NeuesElement<QToolButton>(bearbeiten, "SpeedButton266", QRect(), QStringLiteral("Galerie"));
+    QObject::connect(galerie, &QToolButton::clicked, galerie, [galerie] {
+        const bool eben = !Form1 || !Form1->TabSet1 || Form1->TabSet1->currentIndex() == mGeometrie;
+        OeffneSeite(galerie, QLatin1String(eben ? "galerie3.html" : "galerie10.html"));
+    });
+    for (QToolButton *k : {hilfe, galerie})
+        k->setProperty("zuletzt", true);
+    (new TKnopfreihen(bearbeiten))->Ordne();
+    // Built after the window was shown (a rebuilt panel), the groups show themselves.
+    zeichnen->show();
+    bearbeiten->show();
 
     ErzeugeZubehoermenue(f);
     ErzeugeInfotabellenmenue(f);

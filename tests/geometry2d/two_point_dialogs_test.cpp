@@ -67,7 +67,9 @@ TEST_F(Zweipunktdialoge, ResetNamesPointsAndLabelsOfEveryFigure)
             EXPECT_FALSE(f.geaendert);
         }
         EXPECT_EQ(Dlg(c).Edit1->text(), QStringLiteral("A"));
-        EXPECT_TRUE(Dlg(c).SpeedButton10->isChecked()) << "\"Zeigen\" down";
+        EXPECT_FALSE(Dlg(c).SpeedButton10->isChecked()) << "\"Zeigen\" up";
+        EXPECT_FALSE(Dlg(c).SpeedButton6->isChecked()) << "point buttons up";
+        EXPECT_FALSE(Dlg(c).SpeedButton7->isChecked());
     }
 }
 
@@ -173,7 +175,7 @@ TEST_F(Zweipunktdialoge, ShownSegmentIsDrawnAndItsTabGetsAStar)
     s.zeige(1);
     EXPECT_EQ(s.TabControl1->tabText(0), QStringLiteral("1. *"));
     EXPECT_EQ(s.TabControl1->tabText(1), QStringLiteral("2."));
-    s.SpeedButton10->click(); // "Zeigen" up hides the figure
+    s.SpeedButton10->click(); // "Zeigen" down hides the figure
     EXPECT_EQ(Figuren[1].Mode, 0);
     EXPECT_FALSE(ZeigtBei(0, 1, 0x0000FF));
     s.SpeedButton10->click();
