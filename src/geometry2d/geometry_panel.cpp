@@ -1,8 +1,10 @@
 #include "geometry2d/geometry_panel.h"
 
 #include "document/document_globals.h"
+#include "geometry2d/button_rows.h"
 #include "geometry2d/dialog_kit.h"
 #include "geometry2d/info_table.h"
+#include "geometry2d/panel_tools.h"
 #include "geometry2d/tool_modes.h"
 #include "geometry2d/two_point_dialogs.h"
 #include "shell/text_table.h"
@@ -21,7 +23,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QChildEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -35,8 +36,6 @@
 #include <QSlider>
 #include <QTabBar>
 #include <QToolButton>
-
-#include <algorithm>
 
 namespace {
 
@@ -197,77 +196,6 @@ void OeffneSeite(QToolButton *knopf, const QString &seite)
     knopf->setToolTip(QString());
 }
 
-// The buttons of a group in rows of three cells: a shown button takes one cell, or two or
-// three when its caption needs them; the group grows to its rows and the coordinate-system
-// group of the panel follows below it. Runs again whenever a button is shown, hidden or
-// relabelled, so every module and language gets a tight panel.
-class TKnopfreihen : public QObject
-{
-public:
-    explicit TKnopfreihen(QGroupBox *gruppe) : QObject(gruppe), gruppe_(gruppe)
-    {
-        gruppe->installEventFilter(this);
-        for (QObject *kind : gruppe->children())
-            kind->installEventFilter(this);
-    }
-    void Ordne()
-    {
-        constexpr int kLinks = 8, kOben = 22, kZelle = 84, kAbstand = 4, kHoehe = 24, kZeile = 28;
-        QList<QAbstractButton *> knoepfe;
-        for (QObject *kind : gruppe_->children())
-            if (auto *k = qobject_cast<QAbstractButton *>(kind); k && !k->isHidden())
-                knoepfe << k;
-        // Help and gallery close the group.
-        std::stable_partition(knoepfe.begin(), knoepfe.end(),
-                              [](QAbstractButton *k) { return !k->property("zuletzt").toBool(); });
-        int spalte = 0, zeile = 0;
-        for (QAbstractButton *k : knoepfe) {
-            int breite = 1;
-            while (breite < 3 && kZelle + (kZelle + kAbstand) * (breite - 1) < k->sizeHint().width())
-                ++breite;
-            if (spalte + breite > 3) {
-                spalte = 0;
-                ++zeile;
-            }
-            k->setGeometry(kLinks + (kZelle + kAbstand) * spalte, kOben + kZeile * zeile,
-                           kZelle + (kZelle + kAbstand) * (breite - 1), kHoehe);
-            spalte += breite;
-        }
-        const int zeilen = knoepfe.isEmpty() ? 0 : zeile + 1;
-        gruppe_->resize(gruppe_->width(), kOben + kZeile * zeilen + 4);
-        if (QWidget *eltern = gruppe_->parentWidget())
-            if (auto *raum = eltern->findChild<QWidget *>(QStringLiteral("GroupBox16"), Qt::FindDirectChildrenOnly))
-                raum->move(raum->x(), gruppe_->geometry().bottom() + 6);
-    }
-
-protected:
-    bool eventFilter(QObject *objekt, QEvent *ereignis) override
-    {
-        switch (ereignis->type()) {
-        case QEvent::ChildAdded:
-            if (objekt == gruppe_)
-                static_cast<QChildEvent *>(ereignis)->child()->installEventFilter(this);
-            break;
-        case QEvent::ShowToParent:
-        case QEvent::HideToParent:
-            if (objekt != gruppe_)
-                Ordne();
-            break;
-        case QEvent::LayoutRequest:
-        case QEvent::Show:
-            if (objekt == gruppe_)
-                Ordne();
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-
-private:
-    QGroupBox *gruppe_;
-};
-
 // The user's click on a tab of TabControl5 (not a tab set by the program).
 bool &VarianteGeklickt()
 {
@@ -421,7 +349,13 @@ void ErzeugeGeometriepanel(TForm1 &f)
     });
     for (QToolButton *k : {hilfe, galerie})
         k->setProperty("zuletzt", true);
-    (new TKnopfreihen(bearbeiten))->Ordne();
+    OrdneKnopfreihen(bearbeiten, 22, 8, 4, [bearbeiten](int, int) {
+        // The 3D coordinate-system group follows below.
+        if (QWidget *panel = bearbeiten->parentWidget())
+            if (auto *raum = panel->findChild<QWidget *>(QStringLiteral("GroupBox16"), Qt::FindDirectChildrenOnly))
+                raum->move(raum->x(), bearbeiten->geometry().bottom() + bearbeiten->width() * 6 / 276);
+    });
+    ErzeugeWerkzeugknoepfe(f, zeichnen);
     // Built after the window was shown (a rebuilt panel), the groups show themselves.
     zeichnen->show();
     bearbeiten->show();

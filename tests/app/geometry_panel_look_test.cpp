@@ -1,11 +1,7 @@
 // The geometry panel of the whole program in both languages and both geometry modules.
-#include "painter/window_fixture.h"
+#include "program_fixture.h"
 
-#include "app/service_installer.h"
-#include "platform/fonts.h"
-#include "shell/services.h"
 #include "shell/text_table.h"
-#include "windows/main_window.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
 
@@ -16,28 +12,14 @@
 
 namespace {
 
-class Geometriepanelbild : public WindowTest
+class Geometriepanelbild : public ProgrammTest
 {
 protected:
-    void SetUp() override
-    {
-        LoadApplicationFonts();
-        dienste = Dienste();
-        InstalliereDienste();
-        WindowTest::SetUp();
-    }
-    void TearDown() override
-    {
-        Form1->deutsch1Click(Form1);
-        WindowTest::TearDown();
-        Dienste() = dienste;
-    }
     void Modul(int modul)
     {
         Form1->TabSet1->setCurrentIndex(modul);
         Form1->TabSet1Click(Form1);
     }
-    TDienste dienste;
 };
 
 TEST_F(Geometriepanelbild, TheLabelButtonOfThePanelIsLabelledInEveryLanguage)

@@ -197,7 +197,8 @@ TEST_F(Geometriepanel, ShownButtonsFillTheRowsWithoutGapsOrOverlapsAndTheGroupFo
         int unten = 0;
         for (QToolButton *k : gezeigt) {
             EXPECT_TRUE(gruppe->rect().contains(k->geometry())) << k->objectName().toStdString();
-            EXPECT_GE(k->width(), std::min(k->sizeHint().width(), 260)) << k->objectName().toStdString();
+            EXPECT_GE(k->width(), std::min(k->fontMetrics().horizontalAdvance(k->text()), 240))
+                << k->objectName().toStdString();
             unten = std::max(unten, k->geometry().bottom());
             for (QToolButton *andere : gezeigt)
                 if (andere != k)

@@ -1,0 +1,77 @@
+// The tool buttons of the main window's geometry panel on the real windows: each chooses its
+// tool through the selector, which puts the buttons of both windows down.
+#include "tool_fixture.h"
+
+#include "geometry2d/geometry_panel.h"
+
+#include <QMenu>
+
+namespace {
+
+class Panelwerkzeuge : public WerkzeugTest
+{
+protected:
+    void SetUp() override
+    {
+        WerkzeugTest::SetUp();
+        if (!Form1->findChild<QWidget *>(QStringLiteral("PanelTas")))
+            ErzeugeGeometriepanel(*Form1);
+    }
+};
+
+TEST_F(Panelwerkzeuge, JederKnopfWaehltSeinWerkzeugUndEinZweiterKlickBeendetEs)
+{
+    struct TFall
+    {
+        int modul;
+        const char *knopf;
+        int modus;
+    };
+    const TFall faelle[] = {
+        {mGeometrie, "StreckButton", 1020},  {mGeometrie, "GeradButton", 1010},   {mGeometrie, "HalbgeradButton", 1030},
+        {mGeometrie, "VektorButton", 1040},  {mGeometrie, "Punktbutton", 2},      {mGeometrie, "Beschriftbutton", 6},
+        {mGeometrie, "Kreisbutton", 7},      {mGeometrie, "DreieckButton", 2300}, {mGeometrie, "SenkButton", 1050},
+        {mGeometrie, "KreisbogButton", 2200}, {mGeometrie, "WinkButton", 2100},
+        {m3DGeometrie, "StreckButton", 5012}, {m3DGeometrie, "Punktbutton", 5002}, {m3DGeometrie, "VektorButton", 5042},
+    };
+    for (const TFall &f : faelle) {
+        Modul(f.modul);
+        QAbstractButton *knopf = F(f.knopf);
+        ASSERT_TRUE(knopf) << f.knopf;
+        knopf->click();
+        EXPECT_EQ(Modusnummer, f.modus) << f.knopf;
+        EXPECT_TRUE(Unten(knopf)) << f.knopf;
+        EXPECT_FALSE(Unten(F("Ursprungbutton"))) << f.knopf;
+        knopf->click();
+        EXPECT_EQ(Modusnummer, 1) << f.knopf;
+        EXPECT_FALSE(Unten(knopf)) << f.knopf;
+        EXPECT_TRUE(Unten(F("Ursprungbutton"))) << f.knopf;
+    }
+    // The graph window's tool chosen there shows on the panel too.
+    Modul(mGeometrie);
+    G("KreisButton")->click();
+    EXPECT_TRUE(Unten(F("Kreisbutton")));
+}
+
+TEST_F(Panelwerkzeuge, ZweiDObjekteOeffnetDasWerkzeugmenueDesGrafikfensters)
+{
+    Modul(m3DGeometrie);
+    QAbstractButton *zweiD = F("ZweiDIButt");
+    ASSERT_TRUE(zweiD);
+    EXPECT_FALSE(zweiD->isHidden());
+    QString geoeffnet;
+    ZeigeWerkzeugmenue() = [&](QMenu *m, const QPoint &) { geoeffnet = m->objectName(); };
+    zweiD->click();
+    EXPECT_EQ(geoeffnet, QStringLiteral("PopupMenu8"));
+    EXPECT_FALSE(Unten(zweiD)) << "no tool of the menu was chosen";
+    // In the plane the 2D tools have buttons of their own; the set square is never offered.
+    Modul(mGeometrie);
+    EXPECT_TRUE(zweiD->isHidden());
+    EXPECT_TRUE(F("GeodreieckButton")->isHidden());
+    EXPECT_FALSE(F("Kreisbutton")->isHidden());
+    Modul(m3DGeometrie);
+    EXPECT_TRUE(F("Kreisbutton")->isHidden());
+    EXPECT_FALSE(F("Punktbutton")->isHidden());
+}
+
+} // namespace
