@@ -34,6 +34,10 @@ public:
 
     void Ordne()
     {
+        // Resizing the panel below sends it a resize event; that one is ours.
+        if (ordnet_)
+            return;
+        ordnet_ = true;
         // The cells fill the width; at another interface scale the heights and margins follow
         // the scale of the width (a cell is 84 pixels at 100 %).
         const double mass = std::max(0.5, (flaeche_->width() - 2.0 * links_ - 8) / 3 / 84.0);
@@ -66,6 +70,7 @@ public:
         flaeche_->resize(flaeche_->width(), neu);
         if (danach_)
             danach_(alt, neu);
+        ordnet_ = false;
     }
 
 protected:
@@ -83,6 +88,7 @@ protected:
             break;
         case QEvent::LayoutRequest:
         case QEvent::Show:
+        case QEvent::Resize: // another scale, or a size set from outside
             if (objekt == flaeche_)
                 Ordne();
             break;
@@ -96,6 +102,7 @@ private:
     QWidget *flaeche_;
     int oben_, links_, unten_;
     std::function<void(int, int)> danach_;
+    bool ordnet_ = false;
 };
 
 } // namespace
