@@ -6,6 +6,7 @@
 #include "geometry2d/info_table.h"
 #include "geometry2d/panel_tools.h"
 #include "geometry2d/tool_modes.h"
+#include "geometry2d/tool_selector.h"
 #include "geometry2d/two_point_dialogs.h"
 #include "shell/text_table.h"
 #include "shell/confirm_dialogs.h"
@@ -301,11 +302,7 @@ void ErzeugeGeometriepanel(TForm1 &f)
         f.CheckBox2->setText(QStringLiteral("Foto mit"));
         f.CheckBox2->setChecked(true);
         f.CheckBox2->show();
-        QObject::connect(f.CheckBox2, &QCheckBox::clicked, &f, [&f] {
-            if (Graphik)
-                if (auto *foto = Graphik->findChild<QCheckBox *>(QStringLiteral("CheckBox2")))
-                    foto->setChecked(f.CheckBox2->isChecked());
-        });
+        QObject::connect(f.CheckBox2, &QCheckBox::clicked, &f, [&f] { CheckBox2Click(f.CheckBox2); });
     }
     NeuesElement<QLabel>(zeichnen, "Label12", QRect(120, 24, 150, 18), QStringLiteral("Koordinaten"));
     if (f.TrackBar3) {
@@ -371,7 +368,10 @@ void ErzeugeGeometriepanel(TForm1 &f)
     // The user's click on a variant tab asks the reset question; a tab set by the program
     // does not.
     if (f.TabControl5) {
-        QObject::connect(f.TabControl5, &QTabBar::tabBarClicked, &f, [](int) { VarianteGeklickt() = true; });
+        // A click on the tab already shown changes nothing, so it must not leave the flag set
+        // for the next switch by a document or an example.
+        QObject::connect(f.TabControl5, &QTabBar::tabBarClicked, &f,
+                         [&f](int index) { VarianteGeklickt() = index >= 0 && index != f.TabControl5->currentIndex(); });
         QObject::connect(f.TabControl5, &QTabBar::currentChanged, &f, [] {
             const bool gefragt = std::exchange(VarianteGeklickt(), false);
             TabControl5Change(gefragt);

@@ -107,6 +107,11 @@ TEST_F(Geometriepanel, OnlyAUserClickOnAVariantTabAsksForTheReset)
     EXPECT_EQ(fragen.size(), 1);
     EXPECT_TRUE(Einstellungen.GeometrieEinfach);
     EXPECT_TRUE(AllesSp.Form1Sp.Bool1);
+    // A click on the tab shown asks nothing, and the next switch by a document neither.
+    Klicke(varianten, varianten->tabRect(0).center());
+    varianten->setCurrentIndex(1);
+    EXPECT_EQ(fragen.size(), 1);
+    EXPECT_FALSE(Einstellungen.GeometrieEinfach);
 }
 
 TEST_F(Geometriepanel, SnapLabelsMoveBothSliders)

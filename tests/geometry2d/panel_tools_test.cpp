@@ -4,6 +4,7 @@
 
 #include "geometry2d/geometry_panel.h"
 
+#include <QCheckBox>
 #include <QMenu>
 
 namespace {
@@ -74,4 +75,24 @@ TEST_F(Panelwerkzeuge, ZweiDObjekteOeffnetDasWerkzeugmenueDesGrafikfensters)
     EXPECT_FALSE(F("Punktbutton")->isHidden());
 }
 
+TEST_F(Panelwerkzeuge, FotoMitFolgtImAnderenFensterUndMachtDiePunktknoepfeFlach)
+{
+    Modul(mGeometrie);
+    Modusnummer = 4; // the tangent tool at work
+    QCheckBox *foto = Form1->CheckBox2;
+    auto *zwilling = Graphik->findChild<QCheckBox *>(QStringLiteral("CheckBox2"));
+    ASSERT_TRUE(foto && zwilling);
+    foto->setChecked(true);
+    zwilling->setChecked(true);
+    foto->click();
+    EXPECT_FALSE(zwilling->isChecked());
+    EXPECT_FALSE(Erhaben(F("SpeedButton10"))) << "flat while no photo is taken";
+    EXPECT_FALSE(Erhaben(G("SpeedButton10")));
+    zwilling->click();
+    EXPECT_TRUE(foto->isChecked()) << "and back from the graph window";
+    EXPECT_TRUE(Erhaben(F("SpeedButton10")));
+    Modusnummer = 1;
+}
+
 } // namespace
+

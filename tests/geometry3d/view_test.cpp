@@ -275,6 +275,41 @@ TEST_F(RaumansichtTest, HintereBoxkanteEndetAmBodenBeiGitter)
     EXPECT_EQ(kantenpunkte({-6, -4}, {-4, -2}), 0);
 }
 
+TEST_F(RaumansichtTest, FuellungUnterOderUeberDenAchsen)
+{
+    // An upright triangle in the plane x1 = 0 across the x2-axis, whole in type 4.
+    constexpr TColor kFuellung = 0x00FF00;
+    TFigur3D &F = Figuren3D[81][1];
+    F.linieok = true;
+    F.Mode = 1;
+    F.combobox2itemindex = 0;
+    F.Farbe2 = kFuellung;
+    const long double ecken[3][3] = {{0, 1, -1}, {0, 4, -1}, {0, 2.5L, 2}};
+    const int eintraege[3] = {1, 2, 10};
+    for (int i = 0; i < 3; ++i) {
+        F.Punkt[eintraege[i]].x = ecken[i][0];
+        F.Punkt[eintraege[i]].y = ecken[i][1];
+        F.Punkt[eintraege[i]].z = ecken[i][2];
+    }
+    for (int position = 1; position <= 3; ++position)
+        F.ReihenfolgeDreieck[position].strecke = position + 1;
+    for (int r = 2; r <= 4; ++r)
+        Figuren3D[81][r].fertig = true;
+    R().ks3D = 4;
+    // A point of the x2-axis between two grid lines, and one inside the triangle above it.
+    const QPointF achse = Projiziere3D(0, 2.25, 0, 1, 1);
+    for (int gefuellt : {1, 2}) {
+        F.gefuellt = gefuellt;
+        Leeren();
+        MaleBeide();
+        const QPoint p = GibBild3D(*kontext_, achse.x(), achse.y());
+        const TColor farbe = QColorToColor(QColor(Bild().pixel(p)));
+        const TColor neben = QColorToColor(QColor(Bild().pixel(p + QPoint(0, -10))));
+        EXPECT_EQ(neben, kFuellung) << gefuellt << ": the triangle is filled";
+        EXPECT_EQ(farbe == kFuellung, gefuellt == 2) << gefuellt << ": 1 lies under the x2-axis, 2 over it";
+    }
+}
+
 TEST_F(RaumansichtTest, SchwarzWeissOhneFuellungen)
 {
     R().ks3D = 0;
