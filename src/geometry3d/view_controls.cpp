@@ -475,7 +475,7 @@ void Raum_SpeedZahlKlick(bool an)
     if (!Graphik)
         return;
     if (QTabBar *leiste = Kind<QTabBar>(Graphik->Troupbox1, "Troupbox1Reiter"))
-        leiste->setCurrentIndex(an ? 2 : 1);
+        leiste->setCurrentIndex(an ? 2 : 0);
     PasseRaumachsenfelderAn();
 }
 

@@ -217,7 +217,8 @@ TEST_F(Raumachsenfelder, ZahlenknopfZeigtDieSeiteZahlen)
     EXPECT_TRUE(Gezeigt(Graphik, "TabZahl3D"));
     EXPECT_FALSE(Gezeigt(Graphik, "TabAchs3D"));
     zahl->click();
-    EXPECT_TRUE(Gezeigt(Graphik, "TabAchs3D"));
+    EXPECT_EQ(In<QTabBar>(Graphik, "Troupbox1Reiter")->currentIndex(), 0) << "back on the page \"Achsen\"";
+    EXPECT_FALSE(Gezeigt(Graphik, "TabAchs3D"));
     EXPECT_FALSE(Gezeigt(Graphik, "TabZahl3D"));
 }
 

@@ -159,6 +159,46 @@ TEST_F(RaumfigurenTest, VektorUndMarkierteStreckeEndenKurzVorIhrenPunkten)
     EXPECT_EQ(bei(3.2), kRot);
 }
 
+TEST_F(RaumfigurenTest, LinienartenNullBisAcht)
+{
+    // A segment 3 cm long, horizontal in the view at 0.75 cm; 40 pixels per cm, so the widths
+    // 15, 40 and 60 thousandths of a cm give 1, 2 and 2 pixels.
+    // Thick dotted strokes of 0.05 cm close up under the pen's caps at this density, so their
+    // gaps are not counted.
+    enum TMuster { Durchgehend, Luecken, Offen };
+    struct TArt
+    {
+        int code, staerke;
+        TMuster muster;
+    };
+    const TArt arten[] = {{0, 1, Durchgehend}, {1, 2, Durchgehend}, {2, 2, Durchgehend},
+                          {3, 1, Luecken},     {4, 1, Luecken},     {5, 2, Offen},
+                          {6, 2, Luecken},     {7, 2, Offen},       {8, 2, Luecken}};
+    for (const TArt &a : arten) {
+        TFigur3D s = Figur(0, 0.5L, 0.5L, 1, 0.5L, 3.5L, 1);
+        s.Gestrichelt = a.code;
+        for (int i : {1, 2})
+            s.Punkt[i].ausblenden = true;
+        Leeren();
+        ZeichneFigur3D(Typ(0, false), s, 1, 0, true);
+        const QPoint von = GibBild3D(*kontext_, 0.5, 0.75), bis = GibBild3D(*kontext_, 3.0, 0.75);
+        int gesetzt = 0, breiteste = 0;
+        for (int x = von.x(); x <= bis.x(); ++x) {
+            int spalte = 0;
+            for (int dy = -4; dy <= 4; ++dy)
+                spalte += Farbe(QPoint(x, von.y() + dy)) == kRot;
+            gesetzt += spalte > 0;
+            breiteste = std::max(breiteste, spalte);
+        }
+        const int laenge = bis.x() - von.x() + 1;
+        EXPECT_EQ(breiteste, a.staerke) << a.code;
+        if (a.muster == Durchgehend)
+            EXPECT_EQ(gesetzt, laenge) << a.code;
+        else if (a.muster == Luecken)
+            EXPECT_LT(gesetzt, laenge * 9 / 10) << a.code << ": dotted or dashed";
+    }
+}
+
 TEST_F(RaumfigurenTest, StreckeNurZwischenIhrenPunktenStrahlAbDemErsten)
 {
     TFigur3D s = Figur(0, 1, 1, 1, 2, 2, 2);
