@@ -11,6 +11,7 @@
 #include "shell/settings_record.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
+#include "windows/balloon_help.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 #include "windows/module.h"
@@ -283,6 +284,9 @@ TGeraden2Dlg::~TGeraden2Dlg()
 
 void TGeraden2Dlg::FormCreate(QObject *)
 {
+    // The hints follow the balloon-help switch.
+    zeigeHint(!SprechblasenAus());
+    MeldeSprechblasenbeobachter(this, [this](bool an) { zeigeHint(an); });
     geklickt = false;
     tsIndex = 1;
     aendern = false;

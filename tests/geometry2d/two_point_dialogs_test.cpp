@@ -3,6 +3,7 @@
 #include "functions/edit_colors.h"
 #include "geometry2d/geometry_panel.h"
 #include "geometry2d/two_point_dialogs.h"
+#include "windows/balloon_help.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
 
@@ -229,4 +230,21 @@ TEST_F(Zweipunktdialoge, ListButtonsShowWhileTheirModuleHasTheDialog)
     EXPECT_TRUE(Dlg(0).isVisible()) << "the menu entry toggles the same dialog";
 }
 
+TEST_F(Zweipunktdialoge, HinweiseFolgenDemSprechblasenschalter)
+{
+    const bool vorher = SprechblasenAus();
+    SetzeSprechblasen(true);
+    for (int c = 0; c < 4; ++c)
+        EXPECT_FALSE(DialoghinweiseAn(&Dlg(c))) << c;
+    // A dialog created while the switch is off starts without hints.
+    TGeraden2Dlg neu(1);
+    neu.FormCreate(&neu);
+    EXPECT_FALSE(DialoghinweiseAn(&neu));
+    SetzeSprechblasen(false);
+    EXPECT_TRUE(DialoghinweiseAn(&Dlg(3)));
+    EXPECT_TRUE(DialoghinweiseAn(&neu));
+    SetzeSprechblasen(vorher);
+}
+
 } // namespace
+
