@@ -101,7 +101,17 @@ void ErzeugeWerkzeugknoepfe(TForm1 &, QWidget *zeichnen)
 {
     auto *tasten = NeuesElement<QWidget>(zeichnen, "PanelTas", QRect(4, 20, zeichnen->width() - 8, 0));
     for (const TPanelwerkzeug &w : kWerkzeuge) {
-        auto *knopf = NeuesElement<QToolButton>(tasten, w.name, QRect(), QString::fromUtf8(w.text));
+        // The main window keeps a hidden stand-in of some buttons in the panel (the reset puts
+        // "Ursprung verschieben" down): that one becomes the button.
+        QWidget *panel = zeichnen->parentWidget();
+        auto *knopf = panel ? panel->findChild<QToolButton *>(QLatin1String(w.name), Qt::FindDirectChildrenOnly) : nullptr;
+        if (knopf) {
+            knopf->setParent(tasten);
+            knopf->setText(QString::fromUtf8(w.text));
+            knopf->show();
+        } else {
+            knopf = NeuesElement<QToolButton>(tasten, w.name, QRect(), QString::fromUtf8(w.text));
+        }
         knopf->setCheckable(true);
         if (w.klick) {
             const auto klick = w.klick;

@@ -33,6 +33,12 @@ TEST_F(Geometriepanelbild, TheLabelButtonOfThePanelIsLabelledInEveryLanguage)
     EXPECT_EQ(beschriftung->text(), Sprachtext(56));
     EXPECT_NE(beschriftung->text(), QStringLiteral("Beschriftung"));
     EXPECT_TRUE(beschriftung->toolTip().startsWith(Sprachtext(56))) << beschriftung->toolTip().toStdString();
+    // The tool buttons of the drawing group too.
+    const std::pair<const char *, QString> werkzeuge[] = {{"Ursprungbutton", QLatin1Char(' ') + Sprachtext(284)},
+                                                          {"Beschriftbutton", Sprachtext(56)},
+                                                          {"SenkButton", Sprachtext(538)}};
+    for (const auto &[name, text] : werkzeuge)
+        EXPECT_EQ(Form1->findChild<QToolButton *>(QLatin1String(name))->text(), text) << name;
 }
 
 TEST_F(Geometriepanelbild, TheCoordinateSystemGroupStandsBelowTheListButtons)

@@ -48,6 +48,9 @@ TEST_F(Panelwerkzeuge, JederKnopfWaehltSeinWerkzeugUndEinZweiterKlickBeendetEs)
         EXPECT_FALSE(Unten(knopf)) << f.knopf;
         EXPECT_TRUE(Unten(F("Ursprungbutton"))) << f.knopf;
     }
+    // The main window's own field is the button on the panel (one button of that name).
+    EXPECT_EQ(Form1->findChildren<QToolButton *>(QStringLiteral("Ursprungbutton")).size(), 1);
+    EXPECT_EQ(Form1->Ursprungbutton, F("Ursprungbutton"));
     // The graph window's tool chosen there shows on the panel too.
     Modul(mGeometrie);
     G("KreisButton")->click();
