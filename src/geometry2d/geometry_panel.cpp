@@ -337,6 +337,10 @@ void ErzeugeGeometriepanel(TForm1 &f)
         auto *knopf = NeuesElement<QToolButton>(bearbeiten, k.knopf, QRect(), QString::fromUtf8(k.text));
         QObject::connect(knopf, &QToolButton::clicked, &f, [&k] { SchalteListenknopf(k); });
     }
+    // The graph window's menu of the plane dialogs (the module table shows it in "3D Geometrie").
+    auto *zweiD = NeuesElement<QToolButton>(bearbeiten, "zweiDButt", QRect(), QStringLiteral("2D-Objekte"));
+    zweiD->setCheckable(true);
+    QObject::connect(zweiD, &QToolButton::clicked, zweiD, [zweiD] { zweiDButtClick(zweiD); });
     auto *hilfe = NeuesElement<QToolButton>(bearbeiten, "SpeedButton168", QRect(), QStringLiteral("Hilfe"));
     QObject::connect(hilfe, &QToolButton::clicked, hilfe, [hilfe] { OeffneSeite(hilfe, Geometriehilfeseite()); });
     auto *galerie = NeuesElement<QToolButton>(bearbeiten, "SpeedButton266", QRect(), QStringLiteral("Galerie"));

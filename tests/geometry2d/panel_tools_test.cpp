@@ -68,9 +68,17 @@ TEST_F(Panelwerkzeuge, ZweiDObjekteOeffnetDasWerkzeugmenueDesGrafikfensters)
     zweiD->click();
     EXPECT_EQ(geoeffnet, QStringLiteral("PopupMenu8"));
     EXPECT_FALSE(Unten(zweiD)) << "no tool of the menu was chosen";
+    // Its twin among the list buttons opens the menu of the plane dialogs.
+    QAbstractButton *dialoge = F("zweiDButt");
+    ASSERT_TRUE(dialoge);
+    EXPECT_FALSE(dialoge->isHidden());
+    dialoge->click();
+    EXPECT_EQ(geoeffnet, QStringLiteral("PopupMenu7"));
+    EXPECT_FALSE(Unten(dialoge));
     // In the plane the 2D tools have buttons of their own; the set square is never offered.
     Modul(mGeometrie);
     EXPECT_TRUE(zweiD->isHidden());
+    EXPECT_TRUE(dialoge->isHidden());
     EXPECT_TRUE(F("GeodreieckButton")->isHidden());
     EXPECT_FALSE(F("Kreisbutton")->isHidden());
     Modul(m3DGeometrie);
