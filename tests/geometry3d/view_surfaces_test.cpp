@@ -112,9 +112,15 @@ TEST_F(RaumflaechenTest, DreieckNurImSichtbarenTeilGefuellt)
     EXPECT_EQ(Farbe(Bild(0.4, 0.2, -0.4)), clWhite);
     // Before the coordinate planes the whole triangle is underlaid, and only in its pass.
     f.gefuellt = 1;
-    Leeren();
-    ZeichneFlaeche3D(Typ(1, true), 4, f, 81, 1, true);
-    EXPECT_EQ(Farbe(Bild(0.4, 0.2, -0.4)), TColor(0xF6F6F6));
+    // The underlay is a shade lighter under the coloured grids.
+    for (const auto &[linemode, neutral] : {std::pair{"1", 0xF6F6F6}, {"1a", 0xF8F8F8}, {"1c", 0xF8F8F8},
+                                            {"1b", 0xFAFAFA}, {"1e", 0xFAFAFA}}) {
+        einstellungen_.linemode = QLatin1String(linemode);
+        Leeren();
+        ZeichneFlaeche3D(Typ(1, true), 4, f, 81, 1, true);
+        EXPECT_EQ(Farbe(Bild(0.4, 0.2, -0.4)), TColor(neutral)) << linemode;
+    }
+    einstellungen_.linemode = QStringLiteral("1");
     Leeren();
     ZeichneFlaeche3D(Typ(1, false), 4, f, 81, 1, true);
     EXPECT_EQ(Gezeichnet(PainterTest::Bild(), PainterTest::Bild().rect()), 0);
