@@ -124,7 +124,15 @@ TEST_F(RaumflaechenTest, DreieckNurImSichtbarenTeilGefuellt)
     Leeren();
     ZeichneFlaeche3D(Typ(1, false), 4, f, 81, 1, true);
     EXPECT_EQ(Gezeichnet(PainterTest::Bild(), PainterTest::Bild().rect()), 0);
-    // Without "farbig", or seen edge-on, nothing.
+    // A hidden or unfinished figure, without "farbig", or seen edge-on: nothing.
+    for (auto verbergen : {+[](TFigur3D &g) { g.komplettweg = true; }, +[](TFigur3D &g) { g.linieok = false; }}) {
+        TFigur3D g = Dreieck();
+        verbergen(g);
+        Leeren();
+        ZeichneFlaeche3D(Typ(1, true), 4, g, 81, 1, true);
+        ZeichneFlaeche3D(Typ(1, false), 0, g, 81, 1, true);
+        EXPECT_EQ(Gezeichnet(PainterTest::Bild(), PainterTest::Bild().rect()), 0);
+    }
     einstellungen_.farbig = false;
     Leeren();
     ZeichneFlaeche3D(Typ(1, true), 4, f, 81, 1, true);
