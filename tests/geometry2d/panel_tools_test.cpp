@@ -57,6 +57,26 @@ TEST_F(Panelwerkzeuge, JederKnopfWaehltSeinWerkzeugUndEinZweiterKlickBeendetEs)
     EXPECT_TRUE(Unten(F("Kreisbutton")));
 }
 
+TEST_F(Panelwerkzeuge, VieleckUndStreckenzugTeilenSichDasWerkzeug)
+{
+    Modul(mGeometrie);
+    QAbstractButton *zug = F("StreckenzugButton"), *vieleck = F("VieleckButton");
+    zug->click();
+    EXPECT_EQ(Modusnummer, 2500);
+    EXPECT_TRUE(Graphik->streckenzugmode);
+    EXPECT_TRUE(Unten(zug));
+    // The other of the two switches the kind and keeps the tool; the active one ends it.
+    vieleck->click();
+    EXPECT_EQ(Modusnummer, 2500);
+    EXPECT_FALSE(Graphik->streckenzugmode);
+    EXPECT_TRUE(Unten(vieleck));
+    EXPECT_FALSE(Unten(zug));
+    vieleck->click();
+    EXPECT_EQ(Modusnummer, 1);
+    EXPECT_FALSE(Unten(vieleck));
+    EXPECT_TRUE(Unten(F("Ursprungbutton")));
+}
+
 TEST_F(Panelwerkzeuge, ZweiDObjekteOeffnetDasWerkzeugmenueDesGrafikfensters)
 {
     Modul(m3DGeometrie);
