@@ -646,8 +646,12 @@ void CheckBox2Click(QObject *Sender)
             z.push_back({formular, t.mid(2).toStdString(), TZustandsart::Flach, false});
     }
     WendeKnopfzustaendeAn(z);
-    if (Form1 && Form1->CheckBox2)
-        Form1->CheckBox2->setChecked(box->isChecked());
+    // The twin in the other window follows.
+    QCheckBox *zwilling = Form1 && box == Form1->CheckBox2
+                              ? (Graphik ? Graphik->findChild<QCheckBox *>(QStringLiteral("CheckBox2")) : nullptr)
+                              : (Form1 ? Form1->CheckBox2 : nullptr);
+    if (zwilling && zwilling != box)
+        zwilling->setChecked(box->isChecked());
 }
 
 void GeoButtonClick(QObject *)

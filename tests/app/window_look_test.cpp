@@ -1,7 +1,7 @@
 // The whole program (every subsystem builds its panels through its services), both windows in
 // every module and both languages: no shown button without caption or picture, no shown
 // control on another it does not belong to, no caption wider than its box.
-#include "painter/window_fixture.h"
+#include "program_fixture.h"
 #include "support/control_look.h"
 
 #include "app/service_installer.h"
@@ -15,24 +15,7 @@
 
 namespace {
 
-class Fensterbild : public WindowTest
-{
-protected:
-    void SetUp() override
-    {
-        LoadApplicationFonts();
-        dienste = Dienste();
-        InstalliereDienste();
-        WindowTest::SetUp();
-    }
-    void TearDown() override
-    {
-        Form1->deutsch1Click(Form1);
-        WindowTest::TearDown();
-        Dienste() = dienste;
-    }
-    TDienste dienste;
-};
+using Fensterbild = ProgrammTest;
 
 TEST_F(Fensterbild, NoBlankButtonsOverlapsOrCutTextsInAnyModule)
 {
