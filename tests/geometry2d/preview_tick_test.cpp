@@ -203,7 +203,11 @@ TEST(Mausanzeige, TextsAndStatusPanelByValue)
     // A value with no rule of its own keeps the texts; mode 6 leaves the panel alone.
     l = {};
     l.modus = 6;
-    a = BerechneMausanzeige(l, {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")}, breite);
+    TMausanzeige bisher;
+    bisher.L = QStringLiteral("x");
+    bisher.R = QStringLiteral("y");
+    bisher.Anzeige = QStringLiteral("z");
+    a = BerechneMausanzeige(l, bisher, breite);
     EXPECT_EQ(a.R, QStringLiteral("y"));
     EXPECT_EQ(a.Anzeige, QStringLiteral("z"));
     EXPECT_FALSE(a.statusSetzen);
@@ -276,8 +280,9 @@ TEST(Graphfolge, TangentNormalAndTheirValidity)
         EXPECT_EQ(w.Definiert, f.definiert) << f.x;
         EXPECT_EQ(w.DefiniertPlus, f.plus) << f.x;
         EXPECT_EQ(w.DefiniertMinus, f.minus) << f.x;
-        if (!f.minus)
+        if (!f.minus) {
             EXPECT_EQ(w.mVorschau, 0) << f.x;
+        }
     }
     // An evaluation that throws counts as undefined.
     TVorschaukontext w;
@@ -540,6 +545,32 @@ TEST_F(Animatortakt, InTheSpaceModuleTheTickTurnsTheViewerAndShowsItsAngles)
     EXPECT_NEAR(g.Rot3D1->GetViewAngleZ(), 49.8, 1e-9);
     EXPECT_NEAR(Plot3dSpeicher2.ViewAngleZ, 49.8, 1e-9);
     EXPECT_EQ(gezeigt, 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Animatortakt, PromptBoxOverTheRestoredDrawingUnlessRechteck1IsDown)
+{
+    TGraphik &g = *Graphik;
+    g.GraphikResize();
+    Modusnummer = 1020;
+    g.modeanzeige();
+    EXPECT_EQ(Bildschirmbitmap->Image().pixel(7, 7) & 0xFFFFFF, 0xFFFFD2u);
+    const bool pruefbar = g.Rechteck1->isCheckable();
+    g.Rechteck1->setCheckable(true);
+    g.Rechteck1->setChecked(true);
+    g.modeanzeige();
+    EXPECT_EQ(Bildschirmbitmap->Image(), Zeichenbitmap->Image());
+    EXPECT_EQ(Bildschirmbitmap->Canvas.Brush.Style, bsSolid);
+    EXPECT_EQ(Bildschirmbitmap->Canvas.Brush.Color, 0xFFFFFFu);
+    g.Rechteck1->setChecked(false);
+    g.Rechteck1->setCheckable(pruefbar);
+    // No tool, no box.
+    Modusnummer = 1;
+    g.modeanzeige();
+    EXPECT_EQ(Bildschirmbitmap->Image(), Zeichenbitmap->Image());
 }
 
 } // namespace
