@@ -86,18 +86,10 @@ const TMenuegruppe kGruppen[] = {
      {{"Schwingung11", 1052, " 1"}, {"Schwingung21", 1052, " 2"}, {"Schwingung31", 1052, " 3"},
       {"Schwingung41", 1052, " 4"}, {"Schwingung51", 1052, " 5"}, {"Schwingung61", 1052, " 6"},
       {"Schwingung71", 1052, " 7"}, {"Schwingung81", 1052, " 8"}, {"Schwingung91", 1052, " 9"}}},
-    // The surfaces of the "Plot" kind (gallery 96 to 115); "-" is a separator.
-    {"N3DFunktionen1", 1218,
-     {{"Sattel1", 1180}, {"Bsp2", 1181}, {"Bsp3", 1182}, {"Bsp4", 1183}, {"Bsp5", 1184},
-      {"Bsp6", 1185}, {"Bsp7", 1186}, {"-", 0}, {"Bsp11", 1187, " 1"}, {"Bsp21", 1187, " 2"},
-      {"Bsp31", 1187, " 3"}, {"-", 0}, {"Bsp41", 1188}, {"Bsp51", 1189}, {"Bsp61", 1190},
-      {"Bsp71", 1191, " 1"}, {"Bsp81", 1191, " 2"}, {"-", 0}, {"Bsp121", 1192}, {"Bsp91", 1193},
-      {"Bsp101", 1194}, {"Bsp111", 1195}, {"-", 0}, {"EasamFunktion1", 1231},
-      {"AuckleysFunktion1", 1232}, {"RosenbrocksFunktion1", 1233}}},
-    // Constructions of the geometry modules (geometry gallery 4 to 7, 27).
-    {"Flaechen1", 53, {{"achteck1", 749}, {"Kreissektoren1", 1841}, {"YinYang1", 1840}}},
+    // Constructions of plane geometry; the surfaces, the circle sectors, the yin-yang symbol
+    // and the cube are items of the example menu (PopupMenu2).
+    {"Flaechen1", 53, {{"achteck1", 749}}},
     {"Winkel1", 590, {{"SpitzerWinkel1", 743}}},
-    {"GeradenundEbenen1", 254, {{"Wrfel1", 1159}}},
 };
 
 // Caption pieces: text-table entries joined by a separator.

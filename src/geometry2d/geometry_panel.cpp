@@ -338,17 +338,6 @@ void ErzeugeGeometriepanel(TForm1 &f)
         auto *knopf = NeuesElement<QToolButton>(bearbeiten, k.knopf, QRect(), QString::fromUtf8(k.text));
         QObject::connect(knopf, &QToolButton::clicked, &f, [&k] { SchalteListenknopf(k); });
     }
-    // The graph window's menu of the plane dialogs (the module table shows it in "3D Geometrie").
-    auto *zweiD = NeuesElement<QToolButton>(bearbeiten, "zweiDButt", QRect(), QStringLiteral("2D-Objekte"));
-    zweiD->setCheckable(true);
-    QObject::connect(zweiD, &QToolButton::clicked, zweiD, [zweiD] { zweiDButtClick(zweiD); });
-    auto *hilfe = NeuesElement<QToolButton>(bearbeiten, "SpeedButton168", QRect(), QStringLiteral("Hilfe"));
-    QObject::connect(hilfe, &QToolButton::clicked, hilfe, [hilfe] { OeffneSeite(hilfe, Geometriehilfeseite()); });
-    auto *galerie = NeuesElement<QToolButton>(bearbeiten, "SpeedButton266", QRect(), QStringLiteral("Galerie"));
-    QObject::connect(galerie, &QToolButton::clicked, galerie, [galerie] {
-        const bool eben = !Form1 || !Form1->TabSet1 || Form1->TabSet1->currentIndex() == mGeometrie;
-        OeffneSeite(galerie, QLatin1String(eben ? "galerie3.html" : "galerie10.html"));
-    });
     // The two 3D assistants: "Assist. Fläche" and " Assist. Körper" among the list buttons, their
     // twins "Assistent: Fläche" and " Assistent: Körper" side by side below the 3D axis options;
     // the module table shows them in "3D Geometrie" only.
@@ -375,6 +364,17 @@ void ErzeugeGeometriepanel(TForm1 &f)
             knopf->setText(QString::fromUtf8(a.text));
         QObject::connect(knopf, &QToolButton::clicked, &f, [knopf, klick = a.klick] { klick(knopf); });
     }
+    // The graph window's menu of the plane dialogs (the module table shows it in "3D Geometrie").
+    auto *zweiD = NeuesElement<QToolButton>(bearbeiten, "zweiDButt", QRect(), QStringLiteral("2D-Objekte"));
+    zweiD->setCheckable(true);
+    QObject::connect(zweiD, &QToolButton::clicked, zweiD, [zweiD] { zweiDButtClick(zweiD); });
+    auto *hilfe = NeuesElement<QToolButton>(bearbeiten, "SpeedButton168", QRect(), QStringLiteral("Hilfe"));
+    QObject::connect(hilfe, &QToolButton::clicked, hilfe, [hilfe] { OeffneSeite(hilfe, Geometriehilfeseite()); });
+    auto *galerie = NeuesElement<QToolButton>(bearbeiten, "SpeedButton266", QRect(), QStringLiteral("Galerie"));
+    QObject::connect(galerie, &QToolButton::clicked, galerie, [galerie] {
+        const bool eben = !Form1 || !Form1->TabSet1 || Form1->TabSet1->currentIndex() == mGeometrie;
+        OeffneSeite(galerie, QLatin1String(eben ? "galerie3.html" : "galerie10.html"));
+    });
     for (QToolButton *k : {hilfe, galerie})
         k->setProperty("zuletzt", true);
     OrdneKnopfreihen(bearbeiten, 22, 8, 4, [bearbeiten](int, int) {

@@ -1,4 +1,5 @@
 #include "geometry2d/kit_window.h"
+#include "geometry2d/panel_tools.h"
 
 #include "document/document_globals.h"
 #include "functions/object_dialog_rows.h"
@@ -79,25 +80,13 @@ public:
         for (QToolButton *k : knoepfe_)
             k->installEventFilter(this);
     }
+    // Full-width buttons; the drawing group places them below its snap row and follows their
+    // visibility with its height.
     void Ordne()
     {
-        constexpr int kZeile = 28;
-        int y = gruppe_->height() - hoehe_ - 4;
-        int neu = 0;
         for (QToolButton *k : knoepfe_)
-            if (!k->isHidden()) {
-                k->setGeometry(8, y, gruppe_->width() - 16, 24);
-                y += kZeile;
-                neu += kZeile;
-            }
-        const int um = neu - hoehe_;
-        if (um == 0)
-            return;
-        hoehe_ = neu;
-        if (QWidget *panel = gruppe_->parentWidget())
-            if (auto *bearbeiten = panel->findChild<QWidget *>(QStringLiteral("GroupBox4"), Qt::FindDirectChildrenOnly))
-                bearbeiten->move(bearbeiten->x(), bearbeiten->y() + um);
-        gruppe_->resize(gruppe_->width(), gruppe_->height() + um);
+            k->setGeometry(8, k->y(), gruppe_->width() - 16, 24);
+        OrdneZeichengruppeNeu(gruppe_);
     }
 
 protected:
@@ -111,7 +100,6 @@ protected:
 private:
     QWidget *gruppe_;
     std::vector<QToolButton *> knoepfe_;
-    int hoehe_ = 0; // the height the shown kit rows add to the group
 };
 
 } // namespace

@@ -133,3 +133,11 @@ void ErzeugeWerkzeugknoepfe(TForm1 &, QWidget *zeichnen)
     // each in its place; the groups below follow the group's new height.
     OrdneKnopfreihen(tasten, 0, 4, 0, [zeichnen, tasten](int, int) { OrdneZeichengruppe(zeichnen, tasten); });
 }
+
+void OrdneZeichengruppeNeu(QWidget *zeichnen)
+{
+    if (!zeichnen)
+        return;
+    if (auto *tasten = zeichnen->findChild<QWidget *>(QStringLiteral("PanelTas"), Qt::FindDirectChildrenOnly))
+        OrdneZeichengruppe(zeichnen, tasten);
+}

@@ -10,3 +10,6 @@ class TForm1;
 // shown buttons, and what lies below the buttons in the group and below the group in the panel
 // moves with them.
 void ErzeugeWerkzeugknoepfe(TForm1 &f, QWidget *zeichnen);
+
+// Lays out the group `zeichnen` again (after a control below the buttons was shown or hidden).
+void OrdneZeichengruppeNeu(QWidget *zeichnen);

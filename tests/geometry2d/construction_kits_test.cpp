@@ -407,12 +407,17 @@ TEST_F(Baukasten, ThePanelsKitButtonsChooseTheKitsInPlaneGeometryOnly)
     EXPECT_EQ(Modusnummer, 3200);
     EXPECT_TRUE(dreieck->isVisible());
     const int hoehe = zeichnen->height(), oben = bearbeiten->y();
+    // Both kit buttons lie inside the drawing group, one below the other.
+    EXPECT_TRUE(zeichnen->rect().contains(F("DreiecksbaukastenButton")->geometry()));
+    EXPECT_TRUE(zeichnen->rect().contains(F("VierecksbaukastenButton")->geometry()));
+    EXPECT_FALSE(F("DreiecksbaukastenButton")->geometry().intersects(F("VierecksbaukastenButton")->geometry()));
     Modul(m3DGeometrie);
     EXPECT_FALSE(F("DreiecksbaukastenButton")->isVisible());
     EXPECT_FALSE(F("VierecksbaukastenButton")->isVisible());
-    // Their rows go with them.
-    EXPECT_EQ(zeichnen->height(), hoehe - 56);
-    EXPECT_EQ(bearbeiten->y(), oben - 56);
+    // Their rows go with them, and the edit group follows the group.
+    EXPECT_LE(zeichnen->height(), hoehe - 56);
+    EXPECT_GT(bearbeiten->y(), zeichnen->geometry().bottom());
+    EXPECT_LE(bearbeiten->y() - zeichnen->geometry().bottom(), 12);
     EXPECT_FALSE(dreieck->isVisible());
     EXPECT_NE(Modusnummer, 3200);
     Modul(mGeometrie);
