@@ -67,12 +67,17 @@ void OrdneZeichengruppe(QWidget *zeichnen, QWidget *tasten)
     const auto skaliert = [mass](int laenge) { return int(std::lround(laenge * mass)); };
     const int unter = tasten->geometry().bottom() + 1;
     QList<QWidget *> platziert{tasten};
+    // The snap row shows only while a tool is at work, "Foto mit" with some tools alone: each
+    // takes its room only while it shows.
+    int hoehe = 4;
     for (const TRastenplatz &r : kRastenzeile)
         if (auto *w = zeichnen->findChild<QWidget *>(QLatin1String(r.name), Qt::FindDirectChildrenOnly)) {
             w->move(skaliert(r.links), unter + skaliert(r.oben));
             platziert << w;
+            if (!w->isHidden())
+                hoehe = std::max(hoehe, r.name == QLatin1String("CheckBox2") ? 24 : kRastenhoehe);
         }
-    int y = unter + skaliert(kRastenhoehe);
+    int y = unter + skaliert(hoehe);
     QList<QWidget *> weitere;
     for (QObject *kind : zeichnen->children())
         if (auto *w = qobject_cast<QWidget *>(kind); w && !platziert.contains(w) && !w->isWindow()

@@ -421,8 +421,11 @@ TEST_F(Baukasten, ThePanelsKitButtonsChooseTheKitsInPlaneGeometryOnly)
     EXPECT_FALSE(dreieck->isVisible());
     EXPECT_NE(Modusnummer, 3200);
     Modul(mGeometrie);
-    EXPECT_EQ(zeichnen->height(), hoehe);
-    EXPECT_EQ(bearbeiten->y(), oben);
+    // Back at rest (no snap row while no tool works) the kit rows are there again.
+    EXPECT_TRUE(F("DreiecksbaukastenButton")->isVisible());
+    EXPECT_TRUE(zeichnen->rect().contains(F("VierecksbaukastenButton")->geometry()));
+    EXPECT_GT(bearbeiten->y(), zeichnen->geometry().bottom());
+    EXPECT_LE(bearbeiten->y(), oben);
 }
 
 } // namespace
