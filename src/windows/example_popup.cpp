@@ -29,11 +29,14 @@ QString Webadresse(const char *seite)
     return Sprachtext(521) + QLatin1String(seite);
 }
 
-// The heading "Galerien" has no text entry of its own.
+// Captions the label lists do not write: the heading "Galerien" (no text entry of its own) and
+// the gallery item "Projekt Fraktale" of the first section.
 void BeschrifteGalerienkopf(QMenu *popup)
 {
     if (auto *kopf = popup->findChild<QAction *>(QStringLiteral("Galerien0")))
         kopf->setText(Einstellungen.Sprache == 1 ? QStringLiteral("Galleries") : QStringLiteral("Galerien"));
+    if (auto *fraktale = popup->findChild<QAction *>(QStringLiteral("ProjektFraktale2")))
+        fraktale->setText(Sprachtext(1853));
 }
 
 } // namespace

@@ -24,6 +24,8 @@ constexpr int kIconspalte = 28;
 constexpr int kTextLinks = 32;
 constexpr int kTextRechts = 8;
 constexpr int kSchemata = 9;
+constexpr int kSystemzugabe = kTextLinks + kTextRechts - kIconspalte;
+constexpr int kPfeilzugabe = 14;
 
 QColor Win(int farbe)
 {
@@ -302,8 +304,12 @@ QSize TMenuStil::sizeFromContents(ContentsType type, const QStyleOption *option,
                 return MesseMenuepunkt(QStringLiteral("-"), QString(), m->font);
             const auto [text, kurz] = TeileText(m->text);
             QSize s = MesseMenuepunkt(text, kurz, m->font);
+            // The measured width leaves the caption 12 pixels short of its text rectangle
+            // (32 from the left, 8 from the right); the menu adds them as the system adds its
+            // check-mark room to an owner-drawn item, and a submenu item room for its arrow.
+            s.rwidth() += kSystemzugabe;
             if (m->menuItemType == QStyleOptionMenuItem::SubMenu)
-                s.rwidth() += 20; // room for the arrow beside the caption
+                s.rwidth() += kPfeilzugabe;
             return s;
         }
     return QProxyStyle::sizeFromContents(type, option, size, widget);

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
@@ -348,6 +349,15 @@ TEST(Menueschemata, MenusDrawTheirItemsInTheirScheme)
     const QRect rc = menue.actionGeometry(c);
     EXPECT_EQ(bild.pixelColor(rc.right() - 4, rc.center().y()), Win(15093880));
     EXPECT_EQ(menue.actionGeometry(t).height(), 7);
+    // The longest caption fits its text rectangle (32 from the left, 8 from the right), and a
+    // submenu's caption keeps clear of its arrow.
+    QAction *lang = menue.addAction(QStringLiteral("Gedämpfte Lissajous-Figur 9"));
+    QAction *gruppe = menue.addMenu(QStringLiteral("Verteilungen, Testen von Hypothesen"))->menuAction();
+    menue.hide();
+    menue.popup(QPoint(0, 0));
+    const QFontMetrics fm(menue.font());
+    EXPECT_GE(menue.actionGeometry(lang).width(), fm.horizontalAdvance(lang->text()) + 40);
+    EXPECT_GE(menue.actionGeometry(gruppe).width(), fm.horizontalAdvance(gruppe->text()) + 40 + 12);
     menue.hide();
 }
 
