@@ -8,7 +8,10 @@
 
 #include <QAction>
 #include <QFont>
+#include <QIcon>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
 #include <QPoint>
 #include <QWidget>
 
@@ -178,6 +181,27 @@ void PasseBeispielmenueAn(QMenu *menue)
             etwas = etwas || (punkte[j]->isVisible() && !punkte[j]->isSeparator());
         punkte[i]->setVisible(etwas);
     }
+}
+
+QIcon GibBeispielsymbol()
+{
+    // A small graph on a sheet.
+    QPixmap bild(18, 18);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(90, 90, 90), 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(1.5, 1.5, 15, 15));
+    p.setPen(QPen(QColor(120, 120, 120), 1));
+    p.drawLine(QPointF(3, 12.5), QPointF(15, 12.5));
+    p.drawLine(QPointF(6.5, 3), QPointF(6.5, 15));
+    p.setPen(QPen(QColor(220, 30, 30), 1.6));
+    p.drawPolyline(QPolygonF({QPointF(3, 4), QPointF(5, 10), QPointF(7, 12.5), QPointF(9, 10),
+                              QPointF(11, 4)}));
+    p.setPen(QPen(QColor(30, 90, 200), 1.6));
+    p.drawLine(QPointF(3, 15), QPointF(15, 5));
+    return QIcon(bild);
 }
 
 void ZeigeBeispielpopup(QWidget &form1, const QPoint &ort)

@@ -14,6 +14,7 @@
 #include <vector>
 
 class QAction;
+class QIcon;
 class QMenu;
 class QObject;
 class QPoint;
@@ -64,6 +65,10 @@ bool HatBeispielhandler(const QAction *punkt);
 // Shows what has a handler, groups with a visible entry and headings with a visible entry in
 // their section; hides the rest.
 void PasseBeispielmenueAn(QMenu *menue);
+
+// The glyph of the example menu's buttons (their rows leave room for a glyph only; the caption
+// stays their text for the labelling).
+QIcon GibBeispielsymbol();
 
 // Opens the example menu at a screen point (through the replaceable ZeigeMenue).
 void ZeigeBeispielpopup(QWidget &form1, const QPoint &ort);
