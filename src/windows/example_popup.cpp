@@ -4,7 +4,6 @@
 #include "shell/help_link.h"
 #include "shell/settings_record.h"
 #include "shell/text_table.h"
-#include "windows/row_settings.h"
 
 #include <QAction>
 #include <QFont>
@@ -12,7 +11,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
-#include <QPoint>
 #include <QWidget>
 
 #include <span>
@@ -202,9 +200,4 @@ QIcon GibBeispielsymbol()
     p.setPen(QPen(QColor(30, 90, 200), 1.6));
     p.drawLine(QPointF(3, 15), QPointF(15, 5));
     return QIcon(bild);
-}
-
-void ZeigeBeispielpopup(QWidget &form1, const QPoint &ort)
-{
-    ZeigeMenue(GibBeispielpopup(form1), ort);
 }

@@ -17,7 +17,6 @@ class QAction;
 class QIcon;
 class QMenu;
 class QObject;
-class QPoint;
 class QWidget;
 
 // One row of a menu table.
@@ -69,6 +68,3 @@ void PasseBeispielmenueAn(QMenu *menue);
 // The glyph of the example menu's buttons (their rows leave room for a glyph only; the caption
 // stays their text for the labelling).
 QIcon GibBeispielsymbol();
-
-// Opens the example menu at a screen point (through the replaceable ZeigeMenue).
-void ZeigeBeispielpopup(QWidget &form1, const QPoint &ort);

@@ -203,6 +203,15 @@ QSize MesseMenuepunkt(const QString &text, const QString &kurz, const QFont &sch
     return {breite, hoehe};
 }
 
+QFont GibMenueschrift(const QFont &schrift, int tag, TMenueschema schema)
+{
+    const TMenueschemadaten &s = Schema(schema);
+    QFont font = schrift;
+    if (WineModus && std::find(s.wineArial.begin(), s.wineArial.end(), tag) != s.wineArial.end())
+        font.setFamily(QStringLiteral("Arial"));
+    return font;
+}
+
 int GibHakenbild(const TMenuepunkt &punkt)
 {
     if (!punkt.hakbar || !punkt.haken)
@@ -217,10 +226,8 @@ void ZeichneMenuepunkt(QPainter &p, const QRect &r, const TMenuepunkt &punkt, co
 {
     const TMenueschemadaten &s = Schema(schema);
     p.save();
-    QFont font = schrift;
+    QFont font = GibMenueschrift(schrift, punkt.tag, schema);
     font.setBold(false);
-    if (WineModus && std::find(s.wineArial.begin(), s.wineArial.end(), punkt.tag) != s.wineArial.end())
-        font.setFamily(QStringLiteral("Arial"));
     // Background and stripe.
     p.fillRect(r, Qt::white);
     p.fillRect(QRect(r.left(), r.top(), kIconspalte, r.height()), s.streifen);

@@ -4,6 +4,7 @@
 
 #include "shell/control_texts.h"
 #include "shell/print_requests.h"
+#include "shell/program_start.h"
 #include "platform/colors.h"
 #include "shell/services.h"
 #include "windows/main_window_commands.h"
@@ -275,6 +276,28 @@ TEST(Menueschemata, SelectedHeadingKeepsTheHeadingLook)
     normal.hervorgehoben = false;
     EXPECT_GT(Fettmass(gewaehlt.copy(28, 1, 172, 22)),
               Fettmass(Zeichne(normal, TMenueschema::Geometrie).copy(28, 1, 172, 22)));
+}
+
+TEST(Menueschemata, UnderWineTheSchemesWineTagsAreWrittenInArial)
+{
+    using S = TMenueschema;
+    QFont schrift(QStringLiteral("DejaVu Sans"));
+    const bool wine = WineModus;
+    WineModus = true;
+    const struct
+    {
+        S schema;
+        int tag;
+        bool arial;
+    } faelle[] = {{S::Funktionen, 51, true}, {S::Funktionen, 101, true}, {S::Stochastik, 33, true},
+                  {S::Daten, 33, true},      {S::Funktionen, 3, false},  {S::Geometrie, 51, false},
+                  {S::Grafik, 33, false}};
+    for (const auto &f : faelle)
+        EXPECT_EQ(GibMenueschrift(schrift, f.tag, f.schema).family() == QLatin1String("Arial"), f.arial)
+            << int(f.schema) << " " << f.tag;
+    WineModus = false;
+    EXPECT_EQ(GibMenueschrift(schrift, 51, S::Funktionen).family(), schrift.family());
+    WineModus = wine;
 }
 
 TEST(Menueschemata, CheckedRadioItemShowsTheRadioMarkOfItsState)
