@@ -4,6 +4,8 @@
 // dialog does.
 #pragma once
 
+#include <QString>
+
 class QObject;
 class QWidget;
 class TForm1;
@@ -39,6 +41,10 @@ QWidget *Listendialog(const TListenknopf &knopf);
 void ZeigeListenknoepfe();
 // The list button's toggle for the module shown now.
 void SchalteListenknopf(const TListenknopf &knopf);
+
+// The help page of "Hilfe" (relative to the help base address): the page of the tool at work,
+// else the start page of the module ("gIs.html", "3d1.html").
+QString Geometriehilfeseite();
 
 // Builds the panel's groups and buttons into Panel2 of the main window.
 void ErzeugeGeometriepanel(TForm1 &f);

@@ -23,8 +23,11 @@
 #include "geometry2d/points_dialog.h"
 #include "geometry2d/polygon_dialog.h"
 #include "geometry2d/quadrilateral_dialog.h"
+#include "geometry2d/quadrilateral_kit.h"
 #include "geometry2d/triangle_dialog.h"
+#include "geometry2d/triangle_kit.h"
 #include "geometry2d/two_point_dialogs.h"
+#include "geometry3d/body_assistant.h"
 #include "geometry3d/figure3d_dialog.h"
 #include "geometry3d/planar_dialog.h"
 #include "geometry3d/plane_input_forms.h"
@@ -213,6 +216,13 @@ QWidget *ErzeugeEbenenfenster()
     return form;
 }
 
+QWidget *ErzeugeKoerperW()
+{
+    new TKoerperW;  // sets KoerperW
+    KoerperW->FormCreate(KoerperW);
+    return KoerperW;
+}
+
 QWidget *ErzeugeKreise2dlg()
 {
     new TKreise2dlg;  // sets Kreise2dlg
@@ -317,7 +327,7 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TStrahl3DDlg", ErzeugeStrahl3DDlg, 0},
     {"TDreieck3DDlg", ErzeugeDreieck3DDlg, 0},
     {"TForm39", ErzeugeEbenenfenster<TForm39>, 0},
-    {"TKoerperW", nullptr, 0},
+    {"TKoerperW", ErzeugeKoerperW, 0},
     {"TFlaechenW", ErzeugeEbenenfenster<TFlaechenW>, 0},
     {"TParameterformular", ErzeugeEbenenfenster<TParameterformular>, 0},
     {"TNormalenformular", ErzeugeEbenenfenster<TNormalenformular>, 0},
@@ -349,8 +359,8 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TAboutBox", ErzeugeAboutBox, 1},
     {"TTippsDlg", ErzeugeTippsDlg, 1},
     {"TUebersicht_Dlg", ErzeugeUebersichtDlg, 1},
-    {"TDreiecksbaukastenDlg", nullptr, 1},
-    {"TVierecksbaukastenDlg", nullptr, 1},
+    {"TDreiecksbaukastenDlg", ErzeugeDreiecksbaukastenDlg, 1},
+    {"TVierecksbaukastenDlg", ErzeugeVierecksbaukastenDlg, 1},
     {"TGraphik", ErzeugeGraphik, 1},
     {"TForm2", ErzeugeForm2, 1},
     {"TForm23", ErzeugeForm23, 1},
