@@ -24,6 +24,15 @@ struct TPanelwerkzeug
     void (*klick)(QObject *) = nullptr;
 };
 
+// "2D-Objekte" of the panel: the graph window's 2D tool menu; the button stays down for the
+// tools that do not put it down themselves, here also for mode 83.
+void ZweiDIButtPanelClick(QObject *Sender)
+{
+    ZweiDIButtClick(Sender);
+    if (auto *knopf = qobject_cast<QAbstractButton *>(Sender); knopf && Modusnummer == 83)
+        knopf->setChecked(true);
+}
+
 // clang-format off
 const TPanelwerkzeug kWerkzeuge[] = {
     {"Ursprungbutton", "Ursprung verschieben", "UrsprungButton"},
@@ -44,7 +53,7 @@ const TPanelwerkzeug kWerkzeuge[] = {
     {"ParallelButton", "Parallele", "Parallele1"},
     {"MittelsenkButton", "Mittelsenkr.", "Mittelsenkrechte1"},
     {"SenkButton", "Senkrechte", "Senkrechte1"},
-    {"ZweiDIButt", "2D-Objekte", nullptr, ZweiDIButtClick},
+    {"ZweiDIButt", "2D-Objekte", nullptr, ZweiDIButtPanelClick},
     {"GeodreieckButton", "Geodreieck", "Geodreieck1"},
 };
 // clang-format on

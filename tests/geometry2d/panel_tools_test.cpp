@@ -88,6 +88,14 @@ TEST_F(Panelwerkzeuge, ZweiDObjekteOeffnetDasWerkzeugmenueDesGrafikfensters)
     zweiD->click();
     EXPECT_EQ(geoeffnet, QStringLiteral("PopupMenu8"));
     EXPECT_FALSE(Unten(zweiD)) << "no tool of the menu was chosen";
+    // A menu tool that does not press the button itself leaves it down.
+    for (int modus : {7, 83}) {
+        ZeigeWerkzeugmenue() = [modus](QMenu *, const QPoint &) { Modusnummer = modus; };
+        zweiD->click();
+        EXPECT_TRUE(Unten(zweiD)) << modus;
+    }
+    Modusnummer = 1;
+    ZeigeWerkzeugmenue() = [&](QMenu *m, const QPoint &) { geoeffnet = m->objectName(); };
     // Its twin among the list buttons opens the menu of the plane dialogs.
     QAbstractButton *dialoge = F("zweiDButt");
     ASSERT_TRUE(dialoge);
