@@ -7,6 +7,8 @@
 #include "windows/main_window.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QToolButton>
 
 #include <algorithm>
@@ -142,3 +144,26 @@ void ErzeugeWerkzeugknoepfe(TForm1 &, QWidget *zeichnen)
     // each in its place; the groups below follow the group's new height.
     OrdneKnopfreihen(tasten, 0, 4, 0, [zeichnen, tasten](int, int) { OrdneZeichengruppe(zeichnen, tasten); });
 }
+
+void UebernimmWerkzeugknoepfe()
+{
+    QWidget *tasten = Form1 ? Form1->findChild<QWidget *>(QStringLiteral("PanelTas")) : nullptr;
+    if (!tasten)
+        return;
+    bool neu = false;
+    for (const char *name : {"DreiecksbaukastenButton", "VierecksbaukastenButton", "FlaechenB2", "WuerfelB2",
+                             "KoerperbaukastenButton"}) {
+        auto *knopf = Form1->findChild<QAbstractButton *>(QLatin1String(name));
+        if (!knopf || knopf->parentWidget() == tasten)
+            continue;
+        const bool versteckt = knopf->isHidden();
+        knopf->setParent(tasten);
+        knopf->setVisible(!versteckt);
+        neu = true;
+    }
+    if (neu) {
+        QEvent ordnen(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(tasten, &ordnen);
+    }
+}
+

@@ -10,3 +10,7 @@ class TForm1;
 // shown buttons, and what lies below the buttons in the group and below the group in the panel
 // moves with them.
 void ErzeugeWerkzeugknoepfe(TForm1 &f, QWidget *zeichnen);
+
+// The tool buttons that other parts create for the drawing group (the kits, the assistants)
+// join the rows of `PanelTas`, wherever they were made.
+void UebernimmWerkzeugknoepfe();
