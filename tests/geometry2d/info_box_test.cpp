@@ -188,4 +188,38 @@ TEST_F(Infokasten, PolygonSidesAndTheClosingSide)
     EXPECT_EQ(f.merks2, QStringLiteral("b = 2,0"));
 }
 
+TEST_F(Infokasten, TriangleKitShowsItsSidesAndInVariantIIItsAngles)
+{
+    lage.modus = 3200;
+    lage.geometrie = true;
+    f.a = 3, f.b = 4, f.c = 5;
+    f.winkel1s = QStringLiteral("36,87");
+    f.winkel2s = QStringLiteral("90");
+    f.winkel3s = QStringLiteral("53,13");
+    const TColor farben[6] = {0x0000FF, 0xFF0000, 0x008000, 0x0000FF, 0xFF0000, 0x008000};
+    for (int i = 0; i < 6; ++i)
+        f.Farbe[i] = farben[i];
+    Zeichne();
+    bild.Canvas.Font.Style = 0;
+    int w = bild.Canvas.TextWidth(QStringLiteral("a = 3,12345"));
+    EXPECT_EQ(Pixel(5, 300 - 11 - h()), kBlau); // one row in variant I
+    EXPECT_TRUE(Zeile(1, 1, kRot, 12, 12 + w));
+    EXPECT_TRUE(Zeile(1, 1, kBlau, 12 + w, 12 + 2 * w));
+    EXPECT_TRUE(Zeile(1, 1, kGruen, 12 + 2 * w, 12 + 3 * w));
+    bild.SetSize(400, 300);
+    lage.varianteII = true;
+    Zeichne();
+    w = bild.Canvas.TextWidth(QStringLiteral("a = 3,123456789"));
+    EXPECT_EQ(Pixel(5, 300 - 11 - 2 * h()), kBlau);
+    EXPECT_TRUE(Zeile(2, 2, kRot, 12, 12 + w));
+    EXPECT_TRUE(Zeile(2, 2, kGruen, 12 + 2 * w, 12 + 3 * w));
+    // The angle texts pass through Messtext: the last one stays.
+    EXPECT_EQ(k.Messtext, QStringLiteral("γ = 90°"));
+    // Outside the "Geometrie" module the kit shows no box.
+    bild.SetSize(400, 300);
+    lage.geometrie = false;
+    Zeichne();
+    EXPECT_EQ(Pixel(5, 300 - 11 - h()), kWeiss);
+}
+
 } // namespace
