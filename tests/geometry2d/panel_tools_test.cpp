@@ -138,15 +138,25 @@ TEST_F(Panelwerkzeuge, KnoepfeAndererTeileReihenSichEin)
 {
     // An assistant's button made in the panel at a place of its own, and a kit's button made
     // below the snap row.
-    auto *flaeche = new QToolButton(Form1->Panel2);
-    flaeche->setObjectName(QStringLiteral("FlaechenB2"));
-    flaeche->setText(QStringLiteral("Assistent: Fläche"));
+    // (The panel may have made them already.)
+    auto *flaeche = Form1->findChild<QToolButton *>(QStringLiteral("FlaechenB2"));
+    if (!flaeche) {
+        flaeche = new QToolButton(Form1->Panel2);
+        flaeche->setObjectName(QStringLiteral("FlaechenB2"));
+        flaeche->setText(QStringLiteral("Assistent: Fläche"));
+    }
+    flaeche->setParent(Form1->Panel2);
     flaeche->setGeometry(4, 392, 136, 26);
     auto *zeichnen = Form1->findChild<QWidget *>(QStringLiteral("GroupBox5U1"));
-    auto *baukasten = new QToolButton(zeichnen);
-    baukasten->setObjectName(QStringLiteral("DreiecksbaukastenButton"));
-    baukasten->setText(QStringLiteral("Baukasten für Dreiecke"));
+    auto *baukasten = Form1->findChild<QToolButton *>(QStringLiteral("DreiecksbaukastenButton"));
+    if (!baukasten) {
+        baukasten = new QToolButton(zeichnen);
+        baukasten->setObjectName(QStringLiteral("DreiecksbaukastenButton"));
+        baukasten->setText(QStringLiteral("Baukasten für Dreiecke"));
+    }
+    baukasten->setParent(zeichnen);
     baukasten->setGeometry(8, zeichnen->height() - 4, 260, 24);
+    baukasten->show();
     Modul(m3DGeometrie);
     Modul(mGeometrie);
     auto *tasten = Form1->findChild<QWidget *>(QStringLiteral("PanelTas"));
