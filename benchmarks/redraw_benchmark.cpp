@@ -6,19 +6,7 @@
 #include "formula/function_object.h"
 #include "functions/function_rows.h"
 #include "painter/sample_store.h"
-#include "platform/bitmap.h"
-#include "platform/fonts.h"
 #include "platform/stroke_runs.h"
-#include "shell/settings_record.h"
-#include "shell/text_table.h"
-#include "windows/graph_window.h"
-#include "windows/main_window.h"
-#include "windows/paint_box.h"
-
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
-#include <QTemporaryDir>
 
 namespace {
 

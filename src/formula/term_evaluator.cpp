@@ -164,11 +164,13 @@ namespace {
 
 #define SCHULMATHE_FUNKTION(N)                                                                                     \
     case int(B_FKT) + (N):                                                                                         \
-        acc = Funktion(N, acc, ok, SignumVonNull);                                                                 \
+        acc = Funktion(N, Argument(acc, *b, ok, SignumVonNull), ok, SignumVonNull);                                \
+        acc = b->J ? Quadrat(acc, ok) : acc;                                                                       \
         break;                                                                                                     \
     case int(B_FKTV) + (N):                                                                                        \
         schiebe();                                                                                                 \
-        acc = Funktion(N, feld[b->I], ok, SignumVonNull);                                                          \
+        acc = Funktion(N, Argument(feld[b->I], *b, ok, SignumVonNull), ok, SignumVonNull);                         \
+        acc = b->J ? Quadrat(acc, ok) : acc;                                                                       \
         break;
 
 // A function whose rule may call into the library. The x87 registers do not survive a call, so
@@ -177,20 +179,28 @@ namespace {
 #define SCHULMATHE_AUFRUF_FUNKTION(N)                                                                              \
     case int(B_FKT) + (N):                                                                                         \
         rette();                                                                                                   \
-        acc = Funktion(N, acc, ok, SignumVonNull);                                                                 \
+        acc = Funktion(N, Argument(acc, *b, ok, SignumVonNull), ok, SignumVonNull);                                \
         hole();                                                                                                    \
+        acc = b->J ? Quadrat(acc, ok) : acc;                                                                       \
         break;                                                                                                     \
     case int(B_FKTV) + (N):                                                                                        \
         schiebe();                                                                                                 \
         rette();                                                                                                   \
-        acc = Funktion(N, feld[b->I], ok, SignumVonNull);                                                          \
+        acc = Funktion(N, Argument(feld[b->I], *b, ok, SignumVonNull), ok, SignumVonNull);                         \
         hole();                                                                                                    \
+        acc = b->J ? Quadrat(acc, ok) : acc;                                                                       \
         break;
 
 // x^2 under the power rule: a plain zero for 0 (also for -0), else the exact square.
 [[gnu::always_inline]] inline long double Quadrat(long double x, bool &ok)
 {
     return x == 0 ? 0 : ProduktPotenz(x, 2, true, ok);
+}
+
+// A function instruction's argument: x, or its sign changed under the sign change's rule.
+[[gnu::always_inline]] inline long double Argument(long double x, const TBefehl &b, bool &ok, bool &signumVonNull)
+{
+    return b.N ? Funktion(F_MINUS, x, ok, signumVonNull) : x;
 }
 
 // x^3 under the power rule.

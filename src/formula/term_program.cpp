@@ -78,6 +78,15 @@ public:
             befehle.back().code = std::uint8_t(B_FKTV + fktnr);
             return;
         }
+        // A sign change as the argument's last step (exp(-b*x)) is done by the function's own
+        // instruction, before the function.
+        TBefehl &letzter = befehle.back();
+        const bool vorzeichen = letzter.code == int(B_FKT) + F_MINUS || letzter.code == int(B_FKTV) + F_MINUS;
+        if (vorzeichen && letzter.J == 0 && letzter.N == 0) {
+            letzter.code = std::uint8_t((letzter.code == int(B_FKT) + F_MINUS ? int(B_FKT) : int(B_FKTV)) + fktnr);
+            letzter.N = 1;
+            return;
+        }
         TBefehl b;
         b.code = std::uint8_t(B_FKT + fktnr);
         befehle.push_back(b);
@@ -165,6 +174,12 @@ private:
                     b.I = befehle.back().I;
                     b.code = quadrat ? B_VAR_POT2 : kubus ? B_VAR_POT3 : B_VAR_POTN;
                     befehle.back() = b;
+                    return;
+                }
+                // The square of a function's value (sin(x)^2) is taken by the function's own
+                // instruction.
+                if (quadrat && !befehle.empty() && befehle.back().code >= B_FKT && befehle.back().J == 0) {
+                    befehle.back().J = 1;
                     return;
                 }
                 b.code = quadrat ? B_POT2 : kubus ? B_POT3 : B_POTN;

@@ -21,8 +21,8 @@ enum TBefehlscode : std::uint8_t {
     // The five operations in kOperandformen operand forms each,
     // B_OPS + kOperandformen * (operation - 1) + form.
     B_OPS,
-    B_FKT = B_OPS + 5 * 8,  // B_FKT + function number: acc := function(acc)
-    B_FKTV = B_FKT + 37,    // B_FKTV + function number: push function(variable I)
+    B_FKT = B_OPS + 5 * 8,  // B_FKT + function number: acc := function(acc) (squared when J = 1)
+    B_FKTV = B_FKT + 37,    // B_FKTV + function number: push function(variable I) (squared when J = 1)
     B_ENDE = B_FKTV + 37,
 };
 
@@ -44,8 +44,10 @@ static_assert(O_PUSH_VV + 1 == kOperandformen && B_FKT == B_OPS + 5 * kOperandfo
 struct TBefehl {
     std::uint8_t code = B_KONST;
     std::uint8_t I = 0; // a variable index 0..10
-    std::uint8_t J = 0; // a second variable index, or the sign of a whole exponent
-    std::uint8_t N = 0; // a whole exponent
+    std::uint8_t J = 0; // a second variable index, the sign of a whole exponent, or for a
+                        // function 1 when its value is squared (under the power rule)
+    std::uint8_t N = 0; // a whole exponent, or for a function 1 when its argument's sign is
+                        // changed first (the sign change's own rule included)
     long double K = 0;  // a number
 };
 

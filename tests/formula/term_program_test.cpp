@@ -101,7 +101,11 @@ TEST(TermProgram, FoldsConstantsAndFusesCommonShapes)
     const Case cases[] = {
         {"f(x)=2*pi*x", 1},           // (2*pi) folds, then "c*x" is one instruction
         {"f(x)=x^2", 1},              // the square of a variable
-        {"f(x)=sin(x)^2+x^3/(1+x^2)", 7},
+        {"f(x)=sin(x)^2+x^3/(1+x^2)", 6},
+        {"f(x)=cos(2*x)^2", 2},       // the square is taken by the function's instruction
+        {"f(x)=(sin(x)^2)^2", 2},
+        {"f(x,a)=exp(-a*x)", 2},      // the sign change is taken by the function's instruction
+        {"f(x)=sqrt(-x)", 1},
         {"f(x)=x+1", 1},
         {"f(x,a)=a*x", 1},
         {"f(x)=sqrt(2)+ln(e)", 1},
@@ -114,6 +118,27 @@ TEST(TermProgram, FoldsConstantsAndFusesCommonShapes)
         EXPECT_EQ(r.f.Programm.Befehle.size(), c.befehle) << c.text;
     }
     EXPECT_FALSE(Value(QStringLiteral("f(x)=1/0")).has_value());
+}
+
+// The instructions that take a sign change before their function or a square after it keep the
+// bits and both flags of the tree walk, also where the sign change itself is undefined (its
+// value 0 then goes on to the function).
+TEST(TermProgram, FusedSignChangeAndSquareKeepBitsAndFlags)
+{
+    const char *const terme[] = {"f(x,a)=exp(-a*x)", "f(x,a)=sign(-(x*a))", "f(x)=sign(-x)", "f(x)=sqrt(-x)",
+                                 "f(x,a)=sin(-(x+a))^2", "f(x)=abs(-x)^2", "f(x,a)=ln(-(x/a))^2+a"};
+    const long double punkte[] = {0, -0.0L, 1e-9L, -1e-9L, 5, -5, 1e4000L, -1e4000L, HUGE_VALL, -HUGE_VALL, NAN};
+    for (const char *text : terme) {
+        const ParseResult r = Parse(QString::fromLatin1(text));
+        ASSERT_TRUE(r.ok) << text;
+        for (long double x : punkte) {
+            FELD feld{};
+            feld[0] = x;
+            feld[1] = 2;
+            bool ok = false, signum = false;
+            FlatAndTreeAgree(r.f, feld, ok, signum);
+        }
+    }
 }
 
 TEST(TermProgram, WholeExponentsOfEverySize)
