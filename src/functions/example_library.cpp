@@ -10,6 +10,7 @@
 #include "windows/example_shows.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
+#include "windows/module_tab_set.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -188,7 +189,7 @@ bool LadeBeispiel(const TBeispiel &beispiel, QObject *Sender, bool ausGalerie)
 {
     if (!Form1)
         return false;
-    TBeispielLauf lauf{beispiel, Sender, {}};
+    TBeispielLauf lauf{beispiel, Sender, Form1->TabSet1 ? Form1->TabSet1->currentIndex() : 0, {}, {}};
     const auto [zaehlername, nummer] = GibGaleriePlatz(beispiel);
     const TBeispielZeile *modulzeile = beispiel.Erste(QStringLiteral("modul"));
     const int modul = modulzeile && modulzeile->nummer ? *modulzeile->nummer : 0;
@@ -232,6 +233,8 @@ bool LadeBeispiel(const TBeispiel &beispiel, QObject *Sender, bool ausGalerie)
                 Graphik->resizeoff = false;
             for (const auto &nach : lauf.nachReset)
                 nach();
+            for (const auto &freigabe : lauf.beiFehler)
+                freigabe();
             throw;
         }
     }

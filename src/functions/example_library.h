@@ -54,9 +54,13 @@ struct TBeispielLauf
 {
     const TBeispiel &beispiel;
     QObject *Sender = nullptr;
+    // The module shown when the load began.
+    int modulVorher = 0;
     // Run right after the reset of step 8, in order (a line of step 8 that needs to undo
     // something it set for the reset).
     std::vector<std::function<void()>> nachReset;
+    // Run when a step fails (a line that holds something off until a later step releases it).
+    std::vector<std::function<void()>> beiFehler;
 };
 
 using TBeispielverb = std::function<void(const TBeispielZeile &, TBeispielLauf &)>;

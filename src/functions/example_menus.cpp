@@ -8,6 +8,8 @@
 #include "windows/main_window.h"
 
 #include <QAction>
+#include <QEvent>
+#include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStringList>
@@ -84,6 +86,10 @@ const TMenuegruppe kGruppen[] = {
      {{"Schwingung11", 1052, " 1"}, {"Schwingung21", 1052, " 2"}, {"Schwingung31", 1052, " 3"},
       {"Schwingung41", 1052, " 4"}, {"Schwingung51", 1052, " 5"}, {"Schwingung61", 1052, " 6"},
       {"Schwingung71", 1052, " 7"}, {"Schwingung81", 1052, " 8"}, {"Schwingung91", 1052, " 9"}}},
+    // Constructions of plane geometry; the surfaces, the circle sectors, the yin-yang symbol
+    // and the cube are items of the example menu (PopupMenu2).
+    {"Flaechen1", 53, {{"achteck1", 749}}},
+    {"Winkel1", 590, {{"SpitzerWinkel1", 743}}},
 };
 
 // Caption pieces: text-table entries joined by a separator.
@@ -124,8 +130,86 @@ const TBeispielknopf kFormelknoepfe[] = {
     {"SpeedButton253", {{526}}, "", SpeedButton253Click},
     // The surface examples' group " Beispiele " (BeispielBox) of the "Plot" kind.
     {"SpeedButton217", {{1180}}}, {"SpeedButton218", {{1182}}}, {"SpeedButton219", {{1186}}},
-    {"SpeedButton220", {{1191}}}, {"SpeedButton222", {{}}, "Easom"},
+    {"SpeedButton220", {{1191}}}, {"SpeedButton221", {{}}, "Ackley"}, {"SpeedButton222", {{}}, "Easom"},
 };
+
+// The places of the formula panel's group " Beispiele " (GroupBox97): two columns of rows;
+// the hidden ones are reached through the menus and the gallery. The last three are no
+// examples: the menu of the logarithmic-scale formulas and two pages of the tutorial.
+struct TGruppenplatz
+{
+    const char *name;
+    int spalte, zeile;
+    bool halb = false; // half the column's width, the second half with spalte 2
+    bool sichtbar = true;
+};
+const TGruppenplatz kGruppe97[] = {
+    {"SpeedButton157", 0, 0}, {"SpeedButton226", 0, 1}, {"SpeedButton163", 0, 2},
+    {"SpeedButton165", 0, 3}, {"SpeedButton276", 0, 4}, {"SpeedButton167", 1, 0},
+    {"SpeedButton166", 1, 1}, {"SpeedButton230", 1, 2}, {"SpeedButton285", 1, 3},
+    {"SpeedButton238", 1, 4, true}, {"SpeedButton253", 2, 4, true},
+    {"SpeedButton224", 0, 0, false, false}, {"SpeedButton227", 0, 0, false, false},
+    {"SpeedButton229", 0, 0, false, false}, {"SpeedButton178", 0, 0, false, false},
+};
+constexpr int kZeilenhoehe = 14, kTitelhoehe = 14;
+
+// The group " Beispiele " stands below the formula group and shows while it shows.
+class TFormelgruppenfolger : public QObject
+{
+public:
+    TFormelgruppenfolger(QWidget *formel, QWidget *beispiele) : QObject(beispiele), m_formel(formel), m_beispiele(beispiele)
+    {
+        formel->installEventFilter(this);
+        Folge();
+    }
+
+protected:
+    bool eventFilter(QObject *ziel, QEvent *ereignis) override
+    {
+        if (ziel == m_formel && (ereignis->type() == QEvent::Show || ereignis->type() == QEvent::Hide
+                                 || ereignis->type() == QEvent::Move || ereignis->type() == QEvent::Resize))
+            Folge();
+        return false;
+    }
+
+private:
+    void Folge()
+    {
+        const QRect r = m_formel->geometry();
+        m_beispiele->setGeometry(r.x(), r.bottom() + 2, r.width(), m_beispiele->height());
+        m_beispiele->setVisible(!m_formel->isHidden());
+    }
+    QWidget *m_formel, *m_beispiele;
+};
+
+void ErzeugeFormelbeispielgruppe(TForm1 &f)
+{
+    QWidget *formel = f.GroupBox67;
+    if (!formel || !formel->parentWidget() || f.findChild<QGroupBox *>(QStringLiteral("GroupBox97")))
+        return;
+    auto *gruppe = new QGroupBox(QStringLiteral(" ") + Sprachtext(20) + QStringLiteral(" "), formel->parentWidget());
+    gruppe->setObjectName(QStringLiteral("GroupBox97"));
+    const int breite = formel->width();
+    const int links = (breite - 12) * 168 / 305, rechts = breite - 12 - links;
+    gruppe->resize(breite, kTitelhoehe + 5 * kZeilenhoehe + 2);
+    for (const TGruppenplatz &p : kGruppe97) {
+        const QString name = QLatin1String(p.name);
+        auto *knopf = f.findChild<QToolButton *>(name);
+        if (!knopf) {
+            knopf = new QToolButton;
+            knopf->setObjectName(name);
+        }
+        knopf->setParent(gruppe);
+        const int x = p.spalte == 0 ? 4 : p.spalte == 1 ? 8 + links : 8 + links + rechts / 2;
+        knopf->setGeometry(x, kTitelhoehe + p.zeile * kZeilenhoehe, p.spalte == 0 ? links : p.halb ? rechts / 2 : rechts,
+                           kZeilenhoehe - 1);
+        QFont klein = knopf->font();
+        klein.setPointSizeF(klein.pointSizeF() * 0.85);
+        knopf->setFont(klein);
+        knopf->setVisible(p.sichtbar);
+    }
+    new TFormelgruppenfolger(formel, gruppe);
+}
 
 // The formula menu (PopupMenu4) of the graph window's "Beispiele" button: headings and the items
 // that load the formula examples (their stubs and loaders are rows of functions/example_links.cpp
@@ -211,6 +295,7 @@ void ErzeugeBeispielmenueleiste(TForm1 &f)
         if (k.klick)
             QObject::connect(knopf, &QToolButton::clicked, knopf, [knopf, klick = k.klick] { klick(knopf); });
     }
+    ErzeugeFormelbeispielgruppe(f);
 }
 
 void SetzeBeispielmenuestile(TForm1 &f)

@@ -69,6 +69,10 @@ void InstalliereRaumdienste()
         VerbindeBetrachter(Graphik->Rot3D1);
         ZeichneRaummodul(*Graphik->Rot3D1, s);
     };
+    d.ZeigeBlickwinkel = [] {
+        if (Graphik && Graphik->Rot3D1)
+            ZeigeBlickwinkel(TRot3DBlickwinkel(*Graphik->Rot3D1));
+    };
     // The stored state into the viewer, the graph window's toolbar and the input panel's four
     // pages, with every handler held off meanwhile. The caller redraws.
     d.uebertragePlot3dSpeicher2 = [] {

@@ -393,10 +393,13 @@ public:
     bool streckenzugmode = false, fertiggewechselt = true;
     QString anzeigetab1, anzeigetab4;
     bool resetmode3D = false, resetmode3D2 = false, resizeoff = false;
-    // The preview timer of the construction tools (20 ms) and the last mouse x it drew at
-    // (-300: none yet, so the next tick draws afresh).
+    // The preview timer of the construction tools (20 ms) and the mouse position of the last
+    // preview frame (a value other than the mouse column, such as -300, makes the next tick
+    // draw afresh).
     QTimer *Animator = nullptr;
-    int altmovex = 0;
+    int altmovex = 0, altmovey = 0;
+    // The line and parabola assistants' values (slope, intercept, vertex and stretch).
+    double Abschnittb = 0, Steigungm = 0, mein_b = 0, mein_c = 0, mein_d = 0;
     bool juliamessagegezeigt = false, merktipps2 = false, merktipps3 = false;
     bool form35gestartet = false, form37gestartet = false, form38gestartet = false;
     bool wegKlick = false, fraktalkopieren = false, fraktaldruck = false, verkleinern1 = false;
@@ -424,6 +427,11 @@ public:
     std::array<int, 10> Statusbar3D{}; // 1..9
     int weite = 0, weite2 = 0, weitegrafik = 0, hoehe = 0;
 
+    // Width of the left tool strip, the same in both languages.
+    int GibLeistenbreite() const;
+    // Places the strip's shown groups one below the other.
+    void StapeleLeistengruppen();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -445,6 +453,7 @@ private:
     void PasseWerkzeugleistenAn();
     void PasseFunktionszeileAn();
     void PasseLinkeLeisteAn();
+    void PasseLeistenbreiteAn();
 };
 
 // The graph window; set while it is created, before its creation handler runs.

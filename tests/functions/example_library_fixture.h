@@ -8,6 +8,8 @@
 #include "data/data_set_stats.h"
 #include "formula/data_set_curves.h"
 #include "functions/example_library.h"
+#include "geometry2d/construction_examples.h"
+#include "geometry3d/cube_example.h"
 #include "platform/bitmap.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
@@ -32,6 +34,9 @@ protected:
         InstalliereFlaechendienste(); // the surface examples' verbs
         // The tree, urn and distribution examples need the stochastics pages and their verbs.
         InstalliereStochastikDienste();
+        // The constructions of the geometry modules need their verbs.
+        RegistriereKonstruktionsbeispielverben();
+        RegistriereWuerfelbeispielverben();
         DokumentDateien::SetUp();
         gesichert = Beispielshows();
         TrageBeispielgalerienEin();

@@ -10,6 +10,8 @@
 #include "functions/example_library.h"
 #include "functions/function_dialogs.h"
 #include "functions/function_rows.h"
+#include "geometry2d/construction_examples.h"
+#include "geometry3d/cube_example.h"
 #include "platform/bitmap.h"
 #include "platform/core/font_styles.h"
 #include "shell/program_start.h"
@@ -22,6 +24,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -907,6 +910,74 @@ TEST_F(Beispielbibliothek, PhysicsFunctionsBuildTheirNumbersWithTheSeparator)
     EXPECT_EQ(Funktionszeilen[1]->GibZustand(), QStringLiteral(" Funktionenschar "));
     EXPECT_DOUBLE_EQ(Funktionszeilen[1]->GibTvon(), -3);
     EXPECT_EQ(GibFunktionsart(1), faExplizit);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Beispielbibliothek, FormulaExamplesKeepTheFormulaTabAndItsPanelsThroughTheReset)
+{
+    // The reset adjusts the kind panels through this service, as the program does.
+    TDienstErsatz<void()> anpassen(&TDienste::buttonsanpassen, [] { Form1->buttonsanpassen(); });
+    antwort = ModalJa;
+    Zeige();
+    auto *beispiele = Form1->findChild<QGroupBox *>(QStringLiteral("GroupBox97"));
+    ASSERT_TRUE(beispiele);
+    EXPECT_EQ(beispiele->title(), QStringLiteral(" Beispiele "));
+    EXPECT_FALSE(beispiele->isVisible());
+    Form1->TabControl3->setCurrentIndex(GibArtReiter(faFesteParameter));
+    ASSERT_TRUE(Form1->GroupBox67->isVisible());
+    EXPECT_TRUE(beispiele->isVisible());
+    // The group stands below the formula group, its hidden buttons stay hidden.
+    EXPECT_GE(beispiele->y(), Form1->GroupBox67->geometry().bottom());
+    for (const auto &[name, sichtbar] : {std::pair{"SpeedButton157", true}, {"SpeedButton230", true},
+                                         {"SpeedButton276", true}, {"SpeedButton285", true},
+                                         {"SpeedButton224", false}, {"SpeedButton178", false}}) {
+        auto *knopf = beispiele->findChild<QToolButton *>(QLatin1String(name));
+        ASSERT_TRUE(knopf) << name;
+        EXPECT_EQ(knopf->isVisible(), sichtbar) << name;
+        EXPECT_FALSE(knopf->text().isEmpty()) << name;
+    }
+
+    // Started from the formula tab, the example stays there and so do its panels.
+    beispiele->findChild<QToolButton *>(QStringLiteral("SpeedButton163"))->click();
+    EXPECT_EQ(Graphik->merktagx, 120);
+    EXPECT_EQ(Form1->TabControl3->currentIndex(), GibArtReiter(faFesteParameter));
+    EXPECT_EQ(GibFunktionsart(1), faFesteParameter);
+    EXPECT_TRUE(Form1->GroupBox67->isVisible());
+    EXPECT_TRUE(beispiele->isVisible());
+    EXPECT_FALSE(Form1->beispielformel);
+
+    // Started from the function tab, the kind switch brings the formula tab.
+    Form1->TabControl3->setCurrentIndex(0);
+    EXPECT_FALSE(beispiele->isVisible());
+    ASSERT_TRUE(LadeBeispiel(QStringLiteral("SpeedButton157Click")));
+    EXPECT_EQ(Form1->TabControl3->currentIndex(), GibArtReiter(faFesteParameter));
+    EXPECT_TRUE(Form1->GroupBox67->isVisible());
+}
+
+TEST_F(Beispielbibliothek, AFormulaExampleTogglesTheParameterWindowOfTheMaximisedGraphEvenWhenDeclined)
+{
+    int umgeschaltet = 0;
+    TDienstErsatz<void(QObject *)> fenster(&TDienste::Graphik_SpeedButton38Click,
+                                           [&](QObject *) { ++umgeschaltet; });
+    antwort = ModalJa;
+    ASSERT_TRUE(LadeBeispiel(QStringLiteral("SpeedButton157Click")));
+    EXPECT_EQ(umgeschaltet, 0); // not maximised
+    Graphik->show();
+    Graphik->showMaximized();
+    ASSERT_TRUE(LadeBeispiel(QStringLiteral("SpeedButton226Click")));
+    EXPECT_EQ(umgeschaltet, 1);
+    EXPECT_FALSE(Graphik->resetGraphik);
+    Form1->AntwortJa = false;
+    antwort = ModalNein;
+    const QString vorher = Gleichung(1);
+    EXPECT_FALSE(LadeBeispiel(QStringLiteral("SpeedButton167Click")));
+    EXPECT_EQ(Gleichung(1), vorher);
+    EXPECT_EQ(umgeschaltet, 2);
+    EXPECT_FALSE(Graphik->resetGraphik);
+    Graphik->showNormal();
 }
 
 } // namespace
