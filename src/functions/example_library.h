@@ -85,6 +85,10 @@ bool LadeBeispiel(const QString &name, QObject *Sender = nullptr, bool ausGaleri
 // none.
 std::pair<QString, int> GibGaleriePlatz(const TBeispiel &beispiel);
 
+// Puts a loader into the slot `nummer` of the gallery of a counter ("merktagx", "merktags",
+// "merktagg", "merktagf"); other counters and numbers out of range are ignored.
+void SetzeGalerieplatz(const QString &zaehler, int nummer, std::function<void(QObject *Sender)> lader);
+
 // Fills the slots of the graph window's galleries (Beispielshows) with every example that
 // has a gallery number; a gallery step loads it with the frame of step 1.
 void TrageBeispielgalerienEin();

@@ -7,6 +7,7 @@
 #include "geometry2d/geometry_panel.h"
 #include "geometry2d/info_table.h"
 #include "geometry2d/polygon_dialog.h"
+#include "geometry2d/prompt_box.h"
 #include "geometry2d/points_dialog.h"
 #include "geometry2d/quadrilateral_dialog.h"
 #include "geometry2d/tool_selector.h"
@@ -28,6 +29,7 @@ void InstalliereGeometrie2DDienste()
     InstalliereKreisbogendienste();
     InstalliereWerkzeugdienste();
     RegistriereKonstruktionsbeispielverben();
+    InstalliereEingabekasten();
     // After a change of the decimal separator the dialogs in use show their texts again.
     SetzeKommaPruefung(KommaSchritt::GeometriedialogeZeigen, ZeigeEbeneGeometriedialoge);
 }
