@@ -198,6 +198,13 @@ TEST_F(Konstruktionen, TheAnglesKeepTheirNamesAndTheGalleryReachesEveryConstruct
     EXPECT_EQ(Vielecke[10].Punkt[3].xStr, QStringLiteral("2,192"));
     EXPECT_DOUBLE_EQ(Vielecke[10].Punkt[11].laengeP, 5);
     EXPECT_EQ(Beschriftungen[1].Schrift.size, 12);
+    // The example menu's construction steps.
+    for (const auto &[punkt, nummer] : {std::pair{"Achteck2", 4}, {"Kreissektoren1", 5}, {"YinYang1", 6}, {"SpitzerWinkel2", 7}}) {
+        QAction *a = Form1->findChild<QAction *>(QLatin1String(punkt));
+        ASSERT_TRUE(a) << punkt;
+        a->trigger();
+        EXPECT_EQ(Graphik->merktagg, nummer) << punkt;
+    }
     for (int n = 4; n <= 7; ++n) {
         ASSERT_TRUE(Beispielshows().Geometrie.at(std::size_t(n))) << n;
         Beispielshows().Geometrie.at(std::size_t(n))(nullptr);
