@@ -107,8 +107,9 @@ TDreieck3DDlg::TDreieck3DDlg(QWidget *parent) : TGeraden3DDlg(4, parent)
     SpeedButton7->move(268, 48);
     SpeedButton21 = Schalter(GroupBox1, "SpeedButton21", QRect(268, 76, 22, 22), TGlyphe::Haken, TGlyphe::Weg);
     SpeedButton26 = Schalter(GroupBox1, "SpeedButton26", QRect(268, 104, 22, 22), TGlyphe::Haken, TGlyphe::Weg);
-    SpeedButton53 = Knopf(GroupBox1, "SpeedButton53", QRect(8, 104, 204, 22), QStringLiteral("Eingabe über Koordinatengleichung"));
-    SpeedButton54 = Knopf(GroupBox1, "SpeedButton54", QRect(214, 104, 84, 22), QStringLiteral("Normalenform"));
+    // In the row of D, which the plane kinds hide (with "bel. Viereck").
+    SpeedButton53 = Knopf(GroupBox1, "SpeedButton53", QRect(8, 104, 250, 22), QStringLiteral("Eingabe über Koordinatengleichung"));
+    SpeedButton54 = Knopf(GroupBox1, "SpeedButton54", QRect(262, 104, 124, 22), QStringLiteral("Normalenform"));
     CheckBox3 = NeuesElement<QCheckBox>(GroupBox1, "CheckBox3", QRect(300, 20, 112, 20), QStringLiteral("HG weiß"));
     SpeedButton27 = Knopf(GroupBox1, "SpeedButton27", QRect(300, 46, 22, 22));
     SpeedButton27->setIcon(GlyphenIcon(TGlyphe::Schrift));

@@ -6,6 +6,7 @@
 #include "geometry3d/surface_assistant.h"
 #include "platform/core/number_text.h"
 #include "shell/form_labelling.h"
+#include "shell/program_start.h"
 #include "shell/services.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
@@ -254,6 +255,14 @@ void TEbenenformular::beschrifte()
     Button1->setText(Sprachtext(1244));
     Button2->setText(Sprachtext(336));
     GroupBox1->setTitle(QLatin1Char(' ') + Sprachtext(51) + QLatin1Char(' '));
+}
+
+void TEbenenformular::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Under Wine the modal window could open behind the stay-on-top callers.
+    if (WineModus)
+        SetzeVordergrund(this, true);
 }
 
 void TEbenenformular::hideEvent(QHideEvent *event)

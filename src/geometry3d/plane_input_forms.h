@@ -62,6 +62,7 @@ public:
     QPushButton *Button1 = nullptr, *Button2 = nullptr;
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:

@@ -844,22 +844,20 @@ void TFlaechenW::SpeedButton50Click()
 
 void TFlaechenW::Pfeil_rClick()
 {
-    auto &slot = Figuren3D[Slot()];
-    for (int j = 1; j <= 4; ++j) {
-        int &groesse = slot[j].Punkt[1].SchriftReserv.size;
-        groesse = GroesserePunktgroesse(groesse);
-    }
-    merksize = slot[1].Punkt[1].SchriftReserv.size;
-    if (!eintragen)
-        zeichneFlaeche();
+    AendereSchriftgroesse(GroesserePunktgroesse);
 }
 
 void TFlaechenW::Pfeil_lClick()
 {
+    AendereSchriftgroesse(KleinerePunktgroesse);
+}
+
+void TFlaechenW::AendereSchriftgroesse(int (*neu)(int))
+{
     auto &slot = Figuren3D[Slot()];
     for (int j = 1; j <= 4; ++j) {
         int &groesse = slot[j].Punkt[1].SchriftReserv.size;
-        groesse = KleinerePunktgroesse(groesse);
+        groesse = neu(groesse);
     }
     merksize = slot[1].Punkt[1].SchriftReserv.size;
     if (!eintragen)

@@ -128,6 +128,8 @@ private:
     void Fuelle(QLineEdit *edit, const QString &text);
     // Shows the controls of the tab.
     void ZeigeReiter();
+    // The label size of the slot's four records through `neu`; the next write takes it.
+    void AendereSchriftgroesse(int (*neu)(int));
     // Opens a plane form filled from A, B, C.
     void OeffneEbenenform(int welche);
     bool platziert_ = false;

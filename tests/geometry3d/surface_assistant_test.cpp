@@ -523,6 +523,18 @@ TEST_F(Flaechenassistent, NichtsVerdecktOderAbgeschnittenInBeidenSprachen)
             PruefeFenster(f, f->objectName(), fehler);
             f->hide();
         }
+        // The plane dialog's buttons of this part: the plane forms and the assistant toggle.
+        dlg->beschriften();
+        dlg->show();
+        dlg->TabControl1->setCurrentIndex(9);
+        dlg->SpeedInter->show();
+        QStringList dialog;
+        PruefeFenster(dlg.get(), QStringLiteral("plane dialog, language %1").arg(sprache), dialog);
+        for (const QString &f : dialog)
+            if (f.contains(QLatin1String("SpeedButton53")) || f.contains(QLatin1String("SpeedButton54"))
+                || f.contains(QLatin1String("SpeedInter")))
+                fehler << f;
+        dlg->hide();
     }
     WaehleSprache(0);
     fehler.removeDuplicates();
