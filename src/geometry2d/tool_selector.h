@@ -47,7 +47,8 @@ void NeinButtonClick(QObject *Sender);
 void SpeedButton159Click(QObject *Sender);
 // A tool button was released with a touch or pen (true) or a mouse.
 void PruefeTouchBedienung(bool beruehrung);
-// "Foto mit" of the graph window.
+// "Foto mit" of either window: the point buttons' flat look while the tangent tool works, and
+// the twin box of the other window.
 void CheckBox2Click(QObject *Sender);
 // The set-square toggle.
 void GeoButtonClick(QObject *Sender);
