@@ -473,6 +473,9 @@ void TKoerperW::FormCreate(QObject *)
                 ComboBox1Change(inter);
                 if (Form1)
                     Rufe(Dienste().Graphik_WaehleWerkzeug, Form1->findChild<QObject *>(QStringLiteral("WuerfelB")));
+                // Without the tool (no construction tools, another module) the toggle rises.
+                if (!isVisible())
+                    Setze(inter, false);
             });
         }
 }

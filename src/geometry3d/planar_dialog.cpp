@@ -233,7 +233,7 @@ TDreieck3DDlg::TDreieck3DDlg(QWidget *parent) : TGeraden3DDlg(4, parent)
                                                        SpeedButton100, OKBtn})
         w->move(w->x() + 88, unten + (w->y() - 422));
     BitBtn5->move(4, unten);
-    SpeedInterK = Knopf(this, "SpeedInterK", QRect(66, unten, 80, 28), QStringLiteral("Körper"));
+    SpeedInterK = Knopf(this, "SpeedInterK", QRect(66, unten, 166, 28), QStringLiteral("Körper"));
     SpeedInterK->setCheckable(true);
     SpeedInterK->hide();
     // The surface assistant's toggle beside "Normalenvektor": its caption needs the room.

@@ -2,6 +2,7 @@
 // a body writes (edges drawn once, colours, kinds, free slots), the frustum height that gives
 // no frustum, and reading a body back from its slots.
 #include "geometry3d/body_faces.h"
+#include "planar_slot_fixture.h"
 
 #include "document/document_format.h"
 #include "document/document_globals.h"
@@ -18,24 +19,9 @@
 
 namespace {
 
-class Koerperflaechen : public ::testing::Test
+class Koerperflaechen : public PlanareSlotsTest
 {
 protected:
-    void SetUp() override
-    {
-        vorher_ = std::make_unique<TZweipunkt3DArray>(Figuren3D);
-        trenner_ = DecimalSeparator();
-        SetDecimalSeparator(QLatin1Char(','));
-        WaehleSprache(0);
-        for (int s = 81; s <= 100; ++s)
-            SetzeFlaeche3DZurueck(s);
-    }
-    void TearDown() override
-    {
-        SetDecimalSeparator(trenner_);
-        Figuren3D = *vorher_;
-    }
-
     // The example on a tab, in figures 9..14.
     static TKoerpereingaben Beispiel(int reiter)
     {
@@ -71,9 +57,6 @@ protected:
         }
         return kanten;
     }
-
-    std::unique_ptr<TZweipunkt3DArray> vorher_;
-    QChar trenner_;
 };
 
 } // namespace

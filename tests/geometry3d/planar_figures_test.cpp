@@ -1,35 +1,12 @@
 // Planar figures of space geometry: slot defaults, edges, corner order, the coordinate
 // equation and the test of four corners in one plane.
-#include "geometry3d/planar_figures.h"
-
-#include "document/document_globals.h"
-#include "platform/core/numbers.h"
-#include "shell/text_table.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
+#include "planar_slot_fixture.h"
 
 namespace {
 
-class Flaechen3D : public ::testing::Test
+class Flaechen3D : public PlanareSlotsTest
 {
 protected:
-    void SetUp() override
-    {
-        vorher_ = std::make_unique<TZweipunkt3DArray>(Figuren3D);
-        trenner_ = DecimalSeparator();
-        SetDecimalSeparator(QLatin1Char(','));
-        WaehleSprache(0);
-        for (int s = 81; s <= 100; ++s)
-            SetzeFlaeche3DZurueck(s);
-    }
-    void TearDown() override
-    {
-        SetDecimalSeparator(trenner_);
-        Figuren3D = *vorher_;
-    }
-
     static void Ecke(TPunkte3D &p, const char *x, const char *y, const char *z)
     {
         p.xStr = QString::fromUtf8(x);
@@ -37,9 +14,6 @@ protected:
         p.zStr = QString::fromUtf8(z);
     }
     static TFigur3D &F(int s) { return Figuren3D[s][1]; }
-
-    std::unique_ptr<TZweipunkt3DArray> vorher_;
-    QChar trenner_;
 };
 
 } // namespace
