@@ -1,6 +1,7 @@
 // The picture export of the default function view (a fresh program's window and document)
 // at 130 and at 500 pixels per cm: time and peak memory per megapixel of the picture, and
 // their ratio between the two resolutions (printed after the runs).
+#include "benchmark_windows.h"
 #include "document/document_globals.h"
 #include "export/picture_export.h"
 #include "platform/bitmap.h"
@@ -53,15 +54,7 @@ std::map<int, TErgebnis> ergebnisse;
 void Export(benchmark::State &state)
 {
     const int p = int(state.range(0));
-    QTemporaryDir ordner;
-    SetzeEinstellungsOrdner(ordner.path());
-    WaehleSprache(0);
-    TBitmap::SetDefaultDpi(96);
-    new TForm1;
-    Form1->FormCreate(Form1);
-    new TGraphik;
-    Graphik->FormCreate(Graphik);
-    Graphik->GraphikResize(Graphik);
+    TBenchmarkFenster fenster(false);
 
     double megapixel = 0, sekunden = 0, spitzeKib = 0;
     int laeufe = 0;
@@ -84,9 +77,6 @@ void Export(benchmark::State &state)
     state.counters["megapixel"] = megapixel;
     state.counters["ms_per_MP"] = e.msProMp;
     state.counters["peak_MiB_per_MP"] = e.mibProMp;
-    delete Graphik;
-    delete Form1;
-    SetzeEinstellungsOrdner(QString());
 }
 BENCHMARK(Export)->Arg(130)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -97,16 +87,11 @@ int main(int argc, char **argv)
     // Large blocks always come fresh from the system and go back when freed, so the resident
     // peak of a run counts what that run allocated.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    LoadApplicationFonts();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (ergebnisse.count(130) && ergebnisse.count(500)) {
-        const TErgebnis &a = ergebnisse[130], &b = ergebnisse[500];
-        std::printf("per megapixel, 500 px/cm over 130 px/cm: time %.2f, peak memory %.2f\n",
-                    b.msProMp / a.msProMp, b.mibProMp / a.mibProMp);
-    }
-    return 0;
+    return BenchmarkMain(argc, argv, [] {
+        if (ergebnisse.count(130) && ergebnisse.count(500)) {
+            const TErgebnis &a = ergebnisse[130], &b = ergebnisse[500];
+            std::printf("per megapixel, 500 px/cm over 130 px/cm: time %.2f, peak memory %.2f\n",
+                        b.msProMp / a.msProMp, b.mibProMp / a.mibProMp);
+        }
+    });
 }

@@ -1,21 +1,10 @@
 // Time of one full screen redraw of a 1000 x 700 graph window showing nine explicit rows
 // (one of them a family of nine members), with axes and grid. The animator redraws every
 // 20 ms, so this must stay well below that.
+#include "benchmark_windows.h"
 #include "document/document_globals.h"
 #include "formula/function_object.h"
 #include "functions/function_rows.h"
-#include "platform/bitmap.h"
-#include "platform/fonts.h"
-#include "shell/settings_record.h"
-#include "shell/text_table.h"
-#include "windows/graph_window.h"
-#include "windows/main_window.h"
-#include "windows/paint_box.h"
-
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -35,17 +24,7 @@ const TZeile kZeilen[9] = {
 
 void Redraw(benchmark::State &state)
 {
-    QTemporaryDir ordner;
-    SetzeEinstellungsOrdner(ordner.path());
-    WaehleSprache(0);
-    TBitmap::SetDefaultDpi(96);
-    new TForm1;
-    Form1->FormCreate(Form1);
-    new TGraphik;
-    Graphik->FormCreate(Graphik);
-    Form1->show();
-    Graphik->show();
-    Graphik->GraphikResize(Graphik);
+    TBenchmarkFenster fenster;
 
     for (int i = 0; i < 9; ++i) {
         TFunktion &f = *Funktionszeilen[std::size_t(i + 1)];
@@ -58,24 +37,12 @@ void Redraw(benchmark::State &state)
         f.SetzeTstep(0.5);
         SetzeFunktionsart(i + 1, faExplizit);
     }
-    // A drawing area of 1000 x 700 pixels showing -10 .. 10 by -7 .. 7 (50 pixels per cm).
-    Graphik->u1 = -10;
-    Graphik->u2 = 10;
-    Graphik->v1 = 7;
-    Graphik->v2 = -7;
-    Graphik->PaintBox1->setGeometry(0, 0, 1000, 700);
-    Zeichenbitmap->SetSize(1000, 700);
-    Bildschirmbitmap->SetSize(1000, 700);
-    Graphik->rechts = 999;
-    Graphik->unten = 699;
+    TBenchmarkFenster::Zeichenflaeche1000x700();
 
     for (auto _ : state) {
         Graphik->ZeichneBildschirm();
         benchmark::DoNotOptimize(Graphik->PaintBox1->Angezeigt().constBits());
     }
-    delete Graphik;
-    delete Form1;
-    SetzeEinstellungsOrdner(QString());
 }
 BENCHMARK(Redraw)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
@@ -83,11 +50,5 @@ BENCHMARK(Redraw)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregat
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    LoadApplicationFonts();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchmarkMain(argc, argv);
 }

@@ -5,6 +5,7 @@
 #include "export/print_dialog.h"
 #include "export/value_table_export.h"
 #include "fractals/fractal_module.h"
+#include "geometry3d/preview3d.h"
 #include "geometry3d/view_controls.h"
 #include "functions/areas_dialog.h"
 #include "functions/example_library.h"
@@ -41,4 +42,5 @@ void InstalliereDienste()
     InstalliereDruckdienste();
     InstalliereZeileneinstellungsdienste();
     InstalliereGeometrie2DDienste();
+    InstalliereRaumvorschau();
 }

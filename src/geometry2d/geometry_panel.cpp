@@ -3,6 +3,7 @@
 #include "document/document_globals.h"
 #include "geometry2d/button_rows.h"
 #include "geometry2d/dialog_kit.h"
+#include "geometry2d/kit_window.h"
 #include "geometry2d/info_table.h"
 #include "geometry2d/panel_tools.h"
 #include "geometry2d/tool_modes.h"
@@ -273,7 +274,6 @@ void ZeigeListenknoepfe()
 {
     if (!Form1)
         return;
-    UebernimmWerkzeugknoepfe();
     for (const TListenknopf &k : kListenknoepfe)
         if (!k.handler)
             if (auto *knopf = Form1->findChild<QToolButton *>(QLatin1String(k.knopf)))
@@ -338,6 +338,32 @@ void ErzeugeGeometriepanel(TForm1 &f)
         auto *knopf = NeuesElement<QToolButton>(bearbeiten, k.knopf, QRect(), QString::fromUtf8(k.text));
         QObject::connect(knopf, &QToolButton::clicked, &f, [&k] { SchalteListenknopf(k); });
     }
+    // The two 3D assistants: "Assist. Fläche" and " Assist. Körper" among the list buttons, their
+    // twins "Assistent: Fläche" and " Assistent: Körper" side by side below the 3D axis options;
+    // the module table shows them in "3D Geometrie" only.
+    const struct
+    {
+        const char *name, *text;
+        bool zwilling;
+        void (*klick)(QToolButton *);
+    } assistenten[] = {
+        {"FlaechenB", "Assist. Fläche", false, [](QToolButton *) { FlaechenBClick(); }},
+        {"WuerfelB", " Assist. Körper", false, [](QToolButton *k) { WuerfelBClick(k); }},
+        {"FlaechenB2", "Assistent: Fläche", true, [](QToolButton *) { FlaechenBClick(); }},
+        {"WuerfelB2", " Assistent: Körper", true, [](QToolButton *k) { WuerfelBClick(k); }},
+    };
+    for (const auto &a : assistenten) {
+        QWidget *eltern = a.zwilling ? panel : bearbeiten;
+        auto *knopf = f.findChild<QToolButton *>(QLatin1String(a.name));
+        if (!knopf)
+            knopf = NeuesElement<QToolButton>(eltern, a.name, QRect(0, 0, 136, 26));
+        knopf->setParent(eltern);
+        knopf->resize(136, 26);
+        knopf->setCheckable(true);
+        if (knopf->text().isEmpty() || knopf->text() == QLatin1String(a.name))
+            knopf->setText(QString::fromUtf8(a.text));
+        QObject::connect(knopf, &QToolButton::clicked, &f, [knopf, klick = a.klick] { klick(knopf); });
+    }
     // The graph window's menu of the plane dialogs (the module table shows it in "3D Geometrie").
     auto *zweiD = NeuesElement<QToolButton>(bearbeiten, "zweiDButt", QRect(), QStringLiteral("2D-Objekte"));
     zweiD->setCheckable(true);
@@ -354,8 +380,18 @@ void ErzeugeGeometriepanel(TForm1 &f)
     OrdneKnopfreihen(bearbeiten, 22, 8, 4, [bearbeiten](int, int) {
         // The 3D coordinate-system group follows below.
         if (QWidget *panel = bearbeiten->parentWidget())
-            if (auto *raum = panel->findChild<QWidget *>(QStringLiteral("GroupBox16"), Qt::FindDirectChildrenOnly))
+            if (auto *raum = panel->findChild<QWidget *>(QStringLiteral("GroupBox16"), Qt::FindDirectChildrenOnly)) {
                 raum->move(raum->x(), bearbeiten->geometry().bottom() + bearbeiten->width() * 6 / 276);
+                // The assistants' twins side by side below it.
+                const int oben = raum->geometry().bottom() + bearbeiten->width() * 6 / 276;
+                const int breite = (bearbeiten->width() - 4) / 2;
+                int links = bearbeiten->x();
+                for (const char *name : {"FlaechenB2", "WuerfelB2"})
+                    if (auto *zwilling = panel->findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly)) {
+                        zwilling->setGeometry(links, oben, breite, zwilling->height());
+                        links += breite + 4;
+                    }
+            }
     });
     ErzeugeWerkzeugknoepfe(f, zeichnen);
     // Built after the window was shown (a rebuilt panel), the groups show themselves.
@@ -364,6 +400,7 @@ void ErzeugeGeometriepanel(TForm1 &f)
 
     ErzeugeZubehoermenue(f);
     ErzeugeInfotabellenmenue(f);
+    RichteBaukastenknoepfeEin(f);
 
     // A list button shows while the module has its dialog.
     ZeigeListenknoepfe();
@@ -406,6 +443,17 @@ void TabControl5Change(bool gefragt)
     QCoreApplication::processEvents();
     if (gefragt && StelleResetFrage && StelleResetFrage(frage) == ModalJa && ResetAllerModule)
         ResetAllerModule();
+}
+
+void FlaechenBClick()
+{
+    QWidget *assistent = GibFormular(QStringLiteral("FlaechenW"));
+    if (assistent && assistent->isVisible()) {
+        assistent->hide();
+        return;
+    }
+    if (Form1)
+        Rufe(Dienste().Graphik_WaehleWerkzeug, Form1->findChild<QObject *>(QStringLiteral("FlaechenB")));
 }
 
 void InstalliereGeometriepaneldienste()

@@ -54,5 +54,9 @@ void ErzeugeGeometriepanel(TForm1 &f);
 // the user clicked a tab of TabControl5).
 void TabControl5Change(bool gefragt);
 
+// "Assist. Fläche" and "Assistent: Fläche": the surface assistant is closed when it shows,
+// otherwise its tool (which loads and shows it) is chosen.
+void FlaechenBClick();
+
 // Installs the panel's services (the panel builder, the variant switch).
 void InstalliereGeometriepaneldienste();

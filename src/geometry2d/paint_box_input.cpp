@@ -136,17 +136,6 @@ void Klickschritte(QObject *Sender, bool sekanteFertig)
 
 } // namespace
 
-void AnimatorTimer()
-{
-    TGraphik *g = Graphik;
-    TWerkzeug *w = GibWerkzeug(Modusnummer);
-    if (!g || !w || !w->Vorschau)
-        return;
-    if (w->nurNachBewegung && g->altmovex == Mauszustand.movex)
-        return;
-    w->Vorschau();
-}
-
 void PaintBoxClick_Rechts(QObject *Sender, int X, int Y)
 {
     if (TWerkzeug *w = GibWerkzeug(Modusnummer); w && w->Rechtsklick && !IstFigurwert(Modusnummer))

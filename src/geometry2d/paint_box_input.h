@@ -20,8 +20,8 @@ struct TMauszustand
 };
 extern TMauszustand Mauszustand;
 
-// The preview timer's tick: the active tool's preview section (from the tool registry), when
-// the mouse moved since the last frame or the tool redraws on every tick.
+// The preview timer's tick (preview_tick.cpp): auto-rotation of the 3D views, or the active
+// tool's preview sections from the tool registry.
 void AnimatorTimer();
 
 // A press on the drawing. Sender is the paint box, or SpeicherButton / ZurückButton of the

@@ -7,8 +7,6 @@
 #include "windows/main_window.h"
 
 #include <QAction>
-#include <QCoreApplication>
-#include <QEvent>
 #include <QToolButton>
 
 #include <algorithm>
@@ -145,25 +143,10 @@ void ErzeugeWerkzeugknoepfe(TForm1 &, QWidget *zeichnen)
     OrdneKnopfreihen(tasten, 0, 4, 0, [zeichnen, tasten](int, int) { OrdneZeichengruppe(zeichnen, tasten); });
 }
 
-void UebernimmWerkzeugknoepfe()
+void OrdneZeichengruppeNeu(QWidget *zeichnen)
 {
-    QWidget *tasten = Form1 ? Form1->findChild<QWidget *>(QStringLiteral("PanelTas")) : nullptr;
-    if (!tasten)
+    if (!zeichnen)
         return;
-    bool neu = false;
-    for (const char *name : {"DreiecksbaukastenButton", "VierecksbaukastenButton", "FlaechenB2", "WuerfelB2",
-                             "KoerperbaukastenButton"}) {
-        auto *knopf = Form1->findChild<QAbstractButton *>(QLatin1String(name));
-        if (!knopf || knopf->parentWidget() == tasten)
-            continue;
-        const bool versteckt = knopf->isHidden();
-        knopf->setParent(tasten);
-        knopf->setVisible(!versteckt);
-        neu = true;
-    }
-    if (neu) {
-        QEvent ordnen(QEvent::LayoutRequest);
-        QCoreApplication::sendEvent(tasten, &ordnen);
-    }
+    if (auto *tasten = zeichnen->findChild<QWidget *>(QStringLiteral("PanelTas"), Qt::FindDirectChildrenOnly))
+        OrdneZeichengruppe(zeichnen, tasten);
 }
-

@@ -11,6 +11,5 @@ class TForm1;
 // moves with them.
 void ErzeugeWerkzeugknoepfe(TForm1 &f, QWidget *zeichnen);
 
-// The tool buttons that other parts create for the drawing group (the kits, the assistants)
-// join the rows of `PanelTas`, wherever they were made.
-void UebernimmWerkzeugknoepfe();
+// Lays out the group `zeichnen` again (after a control below the buttons was shown or hidden).
+void OrdneZeichengruppeNeu(QWidget *zeichnen);

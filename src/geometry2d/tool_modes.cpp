@@ -27,6 +27,95 @@ TWerkzeug Familie(const char *name, int basis, std::vector<int> werte, int warte
     return w;
 }
 
+using N = TNeuzeichnen;
+
+// The animator tick's dispatch table: its sections in their fixed order (the rank), the values
+// each draws at and when it redraws. Ranks: 1-3 set square, 4-5 kits, 6-10 polygons, 11
+// quadrilateral, 12-13 arcs and sectors, 14 angle, 15 closing click and 16 first corner of the
+// figures, 17-22 perpendicular bisector, midpoint, perpendicular, parallel, 23-26 two-point
+// figures, 27-30 line assistants, 31-34 parabola assistants, 35 vertical line, 36-39 tangent
+// and trace point (explicit rows, then curves), 40-43 the four steps of the 3D tools, 44 the
+// tools before their first click, 45-46 curve through given points, 47 secant, 48 line
+// through two points, 49 circle.
+struct TAbschnittzeile
+{
+    int rang;
+    std::vector<int> werte;
+    N neuzeichnen;
+    TGraphart graphart = TGraphart::Jede;
+};
+
+const std::vector<TAbschnittzeile> &Vorschaureihenfolge()
+{
+    static const std::vector<TAbschnittzeile> t = {
+        {1, {3100}, N::JedenTick},
+        {2, {3102}, N::NachBewegung},
+        {3, {3101}, N::NachBewegung},
+        {4, {3300}, N::JedenTick},
+        {5, {3200}, N::JedenTick},
+        {6, {2507}, N::JedenTick},
+        {7, {2506}, N::JedenTick},
+        {8, {2505}, N::JedenTick},
+        {9, {2504}, N::JedenTick},
+        {10, {2503}, N::JedenTick},
+        {11, {2403}, N::JedenTick},
+        {12, {2202}, N::NachBewegung},
+        {13, {2203}, N::NachBewegung},
+        {14, {2102}, N::NachBewegung},
+        {15, {2302, 2402, 2502}, N::NachBewegung},
+        {16, {2101, 2201, 2301, 2401, 2501}, N::NachBewegung},
+        {17, {1061}, N::NachBewegung},
+        {18, {1071}, N::NachBewegung},
+        {19, {1052}, N::NachBewegung},
+        {20, {1051}, N::NachBewegung},
+        {21, {1057}, N::NachBewegung},
+        {22, {1056}, N::NachBewegung},
+        {23, {1041}, N::NachBewegung},
+        {24, {1031}, N::NachBewegung},
+        {25, {1021}, N::NachBewegung},
+        {26, {1011}, N::NachBewegung},
+        {27, {38}, N::NachBewegung},
+        {28, {381}, N::NachBewegung},
+        {29, {81}, N::NachBewegung},
+        {30, {8}, N::NachBewegung},
+        {31, {93}, N::NachBewegung},
+        {32, {91}, N::NachBewegung},
+        {33, {9}, N::NachBewegung},
+        {34, {109}, N::NachBewegung},
+        {35, {5}, N::NachBewegung},
+        {36, {4}, N::NachBewegungOderSchar, TGraphart::Explizit},
+        {37, {3}, N::NachBewegungOderSchar, TGraphart::Explizit},
+        {38, {4}, N::NachBewegungOderSchar, TGraphart::Kurve},
+        {39, {3}, N::NachBewegungOderSchar, TGraphart::KurveMitBereich},
+        {40, {5002, 5012, 5022, 5032, 5042}, N::NachBewegung},
+        {41, {5003, 5013, 5023, 5033, 5043}, N::NachBewegung},
+        {42, {5014, 5024, 5034, 5044}, N::NachBewegung},
+        {43, {5015, 5025, 5035, 5045}, N::NachBewegung},
+        {44, {2, 7}, N::NachBewegung},
+        {44, {28, 58, 509, 1010, 1020, 1030, 1040, 1050, 1055, 1060, 1070, 2100, 2200, 2300, 2400, 2500}, N::JedenTick},
+        {45, {519}, N::NachBewegung},
+        {46, {529}, N::NachBewegung},
+        {47, {581}, N::NachBewegung},
+        {48, {281}, N::NachBewegung},
+        {49, {71}, N::NachBewegung},
+    };
+    return t;
+}
+
+// Gives each family the sections of the dispatch table that draw at its values.
+void OrdneVorschauZu(std::vector<TWerkzeug> &r)
+{
+    for (const TAbschnittzeile &z : Vorschaureihenfolge())
+        for (TWerkzeug &w : r) {
+            TVorschauabschnitt a{z.rang, {}, z.neuzeichnen, z.graphart, {}};
+            for (int wert : z.werte)
+                if (std::find(w.werte.begin(), w.werte.end(), wert) != w.werte.end())
+                    a.werte.push_back(wert);
+            if (!a.werte.empty())
+                w.Vorschau.push_back(std::move(a));
+        }
+}
+
 std::vector<TWerkzeug> &Register()
 {
     static std::vector<TWerkzeug> r = {
@@ -67,6 +156,8 @@ std::vector<TWerkzeug> &Register()
         Familie("Assistent Fläche", 5052, {5052}),
         Familie("Assistent Körper", 5062, {5062}),
     };
+    static const bool zugeordnet = (OrdneVorschauZu(r), true);
+    (void)zugeordnet;
     return r;
 }
 
@@ -196,6 +287,14 @@ const TKlickfunktion &GibKlickhandler(TKlickhandler h)
 std::span<TWerkzeug> Werkzeugregister()
 {
     return Register();
+}
+
+void SetzeVorschau(int rang, std::function<void(TVorschaukontext &)> zeichne)
+{
+    for (TWerkzeug &w : Register())
+        for (TVorschauabschnitt &a : w.Vorschau)
+            if (a.rang == rang)
+                a.zeichne = zeichne;
 }
 
 TWerkzeug *GibWerkzeug(int modus)

@@ -14,6 +14,7 @@
 
 class QObject;
 class TGraphik;
+struct TVorschaukontext;
 
 // The click handlers that the press on the drawing hands an accepted click to. Each is
 // installed by the issue that builds its figures (SetzeKlickhandler); a handler not installed
@@ -42,18 +43,38 @@ using TKlickfunktion = std::function<void(const TKlickaufruf &)>;
 void SetzeKlickhandler(TKlickhandler h, TKlickfunktion f);
 const TKlickfunktion &GibKlickhandler(TKlickhandler h);
 
+// When a preview section draws: only after the mouse moved since the last frame (or a tool
+// stored a sentinel in altmovex), on every tick, or also on every tick while the current row
+// is a family (" Funktionenschar ").
+enum class TNeuzeichnen { NachBewegung, JedenTick, NachBewegungOderSchar };
+// Which kinds of the current function row a graph-following section works on: any, explicit
+// rows (kind 0 or at least 5), curves (kinds 1 to 4), curves whose parameter range is not
+// empty (bbis and bvon more than 1e-5 apart).
+enum class TGraphart { Jede, Explizit, Kurve, KurveMitBereich };
+
+// One preview section of the animator tick: its place in the tick's fixed order (`rang`,
+// lower first; several sections may share one), the values it draws at, when it redraws,
+// and the drawing itself, filled in by the work that builds the section (SetzeVorschau);
+// while it is empty the section draws nothing.
+struct TVorschauabschnitt
+{
+    int rang = 0;
+    std::vector<int> werte;
+    TNeuzeichnen neuzeichnen = TNeuzeichnen::NachBewegung;
+    TGraphart graphart = TGraphart::Jede;
+    std::function<void(TVorschaukontext &)> zeichne;
+};
+
 // One tool family: the values it owns, its base value and the slots that later work fills
-// (preview section and its redraw rule). Looked up by value with GibWerkzeug.
+// (preview sections, undo). Looked up by value with GibWerkzeug.
 struct TWerkzeug
 {
     const char *name = "";  // for messages and tests
     int basis = 0;          // base value: the tool as freshly chosen
     std::vector<int> werte; // every value the family owns, base value first
     int wartewert = 0;     // the value while the assistant window asks (0: none)
-    // The preview section of the animator tick, and whether it draws only after the mouse
-    // moved (true) or on every tick.
-    std::function<void()> Vorschau;
-    bool nurNachBewegung = true;
+    // The preview sections of the animator tick for the family's values, in their order.
+    std::vector<TVorschauabschnitt> Vorschau;
     // The right click's undo of the family (PaintBoxClick_Rechts or _1000 ask for it).
     TKlickfunktion Rechtsklick;
 };
@@ -63,6 +84,10 @@ struct TWerkzeug
 std::span<TWerkzeug> Werkzeugregister();
 // The family that works at `modus`; nullptr for values that are no working tool value.
 TWerkzeug *GibWerkzeug(int modus);
+
+// Fills the drawing of every preview section of rank `rang` (the order of the animator
+// tick's dispatch table, 1 to 49); replaces what was there.
+void SetzeVorschau(int rang, std::function<void(TVorschaukontext &)> zeichne);
 
 // The working value of an assistant value (82, 92, 192, 282, 382, 592); other values unchanged.
 int Arbeitswert(int modus);

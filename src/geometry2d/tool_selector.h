@@ -67,6 +67,9 @@ void FlaechenButtonClick(QObject *Sender);
 void ParabelButtonClick(QObject *Sender);
 void ZweiDIButtClick(QObject *Sender);
 void zweiDButtClick(QObject *Sender);
+// " Assist. Körper" of both windows and " Assistent: Körper": closes the body assistant when
+// it shows, else selects its tool with the main window's WuerfelB.
+void WuerfelBClick(QObject *Sender = nullptr);
 
 // Installs the services of the construction tools (tool selector, assistant answer, tool
 // controls of the graph window).

@@ -1,6 +1,9 @@
 #include "geometry3d/view_controls.h"
+#include "geometry3d/body_assistant.h"
+#include "geometry3d/cube_example.h"
 #include "geometry3d/figure3d_dialog.h"
 #include "geometry3d/points3d_dialog.h"
+#include "geometry3d/surface_assistant.h"
 
 #include "document/document_globals.h"
 #include "geometry3d/view_settings.h"
@@ -489,4 +492,7 @@ void InstalliereRaumgeometriedienste()
     d.SetzeZurueckRaumachsen = SetzeZurueckRaumachsen;
     InstallierePunkte3Ddienste();
     InstalliereFigurendialog3Ddienste();
+    RegistriereWuerfelbeispielverben();
+    InstalliereFlaechenassistentDienste();
+    InstalliereKoerperdienste();
 }

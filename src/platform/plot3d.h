@@ -10,6 +10,7 @@
 
 #include "platform/core/color.h"
 #include "platform/view3d/projection3d.h"
+#include "platform/view3d/turnable_view.h"
 
 #include <QPolygonF>
 #include <QString>
@@ -49,7 +50,7 @@ TColor Farbkodierung(double z, double low, double high, TColorCodingMode modus, 
 // else 0.
 int DezimalstellenFuerSpanne(double spanne);
 
-class TPlot3D : public QWidget
+class TPlot3D : public QWidget, public TDrehbareAnsicht
 {
     Q_OBJECT
 
@@ -96,6 +97,20 @@ public:
     double ViewAngleX() const;
     double ViewAngleZ() const;
     void SetViewAngles(double x, double z);
+    // The chart has no angle Y: it reads as 0 and setting it does nothing.
+    double Blickwinkel(TBlickachse achse) const override
+    {
+        return achse == TBlickachse::X ? ViewAngleX() : achse == TBlickachse::Z ? ViewAngleZ() : 0;
+    }
+    void SetzeBlickwinkel(TBlickachse achse, double winkel) override
+    {
+        if (achse == TBlickachse::X)
+            SetViewAngles(winkel, ViewAngleZ());
+        else if (achse == TBlickachse::Z)
+            SetViewAngles(ViewAngleX(), winkel);
+    }
+    void SetzeBlickwinkel(double x, double, double z) override { SetViewAngles(x, z); }
+    void SetzeMalsperre(bool ja) override { SetSuppressPaint(ja); }
 
     // Events. Before each cell is filled: set `handled` to leave it out, or change its colour.
     std::function<void(int cellX, int cellY, bool &handled, TColor &farbe)> OnBeforeRenderPolygon;

@@ -8,6 +8,7 @@
 #include "platform/core/color.h"
 #include "platform/core/font_styles.h"
 #include "platform/view3d/projection3d.h"
+#include "platform/view3d/turnable_view.h"
 
 #include <QString>
 #include <QWidget>
@@ -28,7 +29,7 @@ struct TRot3DEintrag
     TFontStyles stil = 0;
 };
 
-class TRot3D : public QWidget
+class TRot3D : public QWidget, public TDrehbareAnsicht
 {
     Q_OBJECT
 
@@ -57,6 +58,18 @@ public:
     double GetViewAngleZ() const { return winkelZ; }
     void SetViewAngleX(double x) { SetViewAngles(x, winkelY, winkelZ); }
     void SetViewAngleZ(double z) { SetViewAngles(winkelX, winkelY, z); }
+    double Blickwinkel(TBlickachse achse) const override
+    {
+        return achse == TBlickachse::X ? winkelX : achse == TBlickachse::Y ? winkelY : winkelZ;
+    }
+    void SetzeBlickwinkel(TBlickachse achse, double winkel) override
+    {
+        SetViewAngles(achse == TBlickachse::X ? winkel : winkelX, achse == TBlickachse::Y ? winkel : winkelY,
+                      achse == TBlickachse::Z ? winkel : winkelZ);
+    }
+    void SetzeBlickwinkel(double x, double y, double z) override { SetViewAngles(x, y, z); }
+    // The viewer paints only when asked (MakeVisible, Repaint), so there is nothing to hold back.
+    void SetzeMalsperre(bool) override {}
 
     // Drawing state of the items added next.
     TColor ColorData = 0;

@@ -65,6 +65,7 @@ using TKnotenposition = std::pair<int, int>;
     X(WinkelDlg_SpeedButton100Click, void(), "TWinkelDlg.SpeedButton100Click", "geometry2d") \
     X(Graphik_JaButtonClick, void(QObject *), "TGraphik.JaButtonClick", "geometry2d") \
     X(Graphik_ErzeugeWerkzeuge, void(), "TGraphik: the construction-tool controls of the graph window", "geometry2d") \
+    X(Graphik_ZeichneEingabekasten, void(), "TGraphik.modeanzeige: the active tool's prompt box on Bildschirmbitmap", "geometry2d") \
     X(BaumknotenBeiPunkt, TKnotenposition(const QPoint &), "TGraphik: the designer tree's node (stage, number) under a paint-box point", "stochastics") \
     X(Graphik_NeinButtonClick, void(QObject *), "TGraphik.NeinButtonClick", "geometry2d") \
     X(ErzeugeRaumachsenfelder, void(), "TForm1 and TGraphik: the coordinate-system controls of the 3D geometry view", "geometry3d") \
@@ -78,10 +79,12 @@ using TKnotenposition = std::pair<int, int>;
     X(FlaechenDlg_ZeigeFlae, void(), "TFlaechenDlg.ZeigeFlae", "functions") \
     X(SenkrechteDlg_zeigeSenk, void(), "TSenkrechteDlg.zeigeSenk", "functions") \
     X(FlaechenW_SpeedButton2Click, void(), "TFlaechenW.SpeedButton2Click", "geometry3d") \
+    X(FlaechenW_RadioGroup1Click, void(), "TFlaechenW.RadioGroup1Click: loads the chosen planar slot", "geometry3d") \
     X(TabControl5Change, void(), "TForm1.TabControl5Change", "geometry3d") \
     X(Form39_loesche, void(), "TForm39.loesche", "geometry3d") \
     X(Geraden3DDlg_SpeedButton100Click, void(), "TGeraden3DDlg.SpeedButton100Click", "geometry3d") \
     X(KoerperW_SpeedButton2Click, void(), "TKoerperW.SpeedButton2Click", "geometry3d") \
+    X(KoerperW_ComboBox1Change, void(), "TKoerperW.ComboBox1Change", "geometry3d") \
     X(Normalenformular_loesche, void(), "TNormalenformular.loesche", "geometry3d") \
     X(Parameterformular_loesche, void(), "TParameterformular.loesche", "geometry3d") \
     X(Punkte3DDlg_SpeedButton100Click, void(), "TPunkte3DDlg.SpeedButton100Click", "geometry3d") \
@@ -103,6 +106,7 @@ using TKnotenposition = std::pair<int, int>;
     X(Graphik_erzeugeGitter, void(), "TGraphik.erzeugeGitter", "space") \
     X(Graphik_TrackBarZhochChange, void(), "TGraphik.TrackBarZhochChange", "space") \
     X(ZeichneRaummodul, void(), "ZeichneRaummodul", "space") \
+    X(ZeigeBlickwinkel, void(), "ZeigeBlickwinkel(TGraphik.Rot3D1): the viewer's view angles in the graph window", "space") \
     X(Edit64Change, void(), "TForm1.Edit64Change", "stochastics") \
     X(SpeedButton121Click, void(), "TForm1.SpeedButton121Click", "data") \
     X(ZeichneBitmapForm1, void(), "TForm1.ZeichneBitmapForm1", "data") \
@@ -157,6 +161,7 @@ using TKnotenposition = std::pair<int, int>;
     X(GibtBeispiel, bool(const QString &name), "the example library holds an example of this name", "functions") \
     X(ZeigeLogBeispielmenue, void(QObject *knopf), "TGraphik.SpeedButton165Click: the menu PopupLog", "data") \
     X(ErzeugeFraktalbeispielmenues, void(), "TForm1: the fractal example menus", "fractals") \
+    X(ErzeugeRaumbeispielmenue, void(), "TForm1: the 3D module's entries of the example menu", "space") \
     X(Graphik_SpeedButton38Click, void(QObject *), "TGraphik.SpeedButton38Click", "windows")
 
 // Every service as a typed member; an empty function is a service not installed (yet).

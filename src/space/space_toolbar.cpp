@@ -358,11 +358,6 @@ void RotationGeklickt(TGraphik &g)
         Rufe(Dienste().ZeichneRaummodul);
 }
 
-double Umlauf(double winkel)
-{
-    return winkel < 0 ? winkel + 360 : winkel >= 360 ? winkel - 360 : winkel;
-}
-
 void SchalterGeklickt(TGraphik &g, const char *name)
 {
     const QByteArray n(name);
@@ -505,19 +500,8 @@ void RaumleisteDrehschritt(TGraphik &g)
 {
     if (!BetrachterZeigt(g) || !g.Rot3D1)
         return;
-    TRot3D &v = *g.Rot3D1;
-    double x = v.GetViewAngleX(), z = v.GetViewAngleZ();
-    switch (Plot3dSpeicher2.rotzahl) {
-    case 1: z -= 0.2; break;
-    case 2: z -= 0.4; break;
-    case -1: x -= 0.2; break;
-    case -2: x -= 0.4; break;
-    case -3: x += 0.2, z -= 0.2; break;
-    case -6: x += 0.4, z -= 0.4; break;
-    default: return;
-    }
-    v.SetViewAngles(Umlauf(x), v.GetViewAngleY(), Umlauf(z));
-    ZeigeBlickwinkel(TRot3DBlickwinkel(v));
+    DreheRaumbetrachter(*g.Rot3D1, Plot3dSpeicher2.rotzahl, Plot3dSpeicher2.ViewAngleX, Plot3dSpeicher2.ViewAngleZ);
+    ZeigeBlickwinkel(TRot3DBlickwinkel(*g.Rot3D1));
 }
 
 bool LiesRaumbereich(const QString &text, QChar trenner, double &wert)
@@ -655,8 +639,6 @@ void ErzeugeRaumleiste(TGraphik &g)
     schnell->setGeometry(rx + 4, 42, 24, 22);
     for (const char *name : {"Rot3DB2", "rot3dbw2", "rot3dbu2", "rot3dbd2", "rot3dbs2"})
         QObject::connect(Element<QToolButton>(g, name), &QToolButton::clicked, &g, [&g] { RotationGeklickt(g); });
-    if (g.Animator)
-        QObject::connect(g.Animator, &QTimer::timeout, &g, [&g] { RaumleisteDrehschritt(g); });
 
     for (const TSchalter &s : kSchalter) {
         QAbstractButton *w;

@@ -211,8 +211,6 @@ void VerbindeChart(TGraphik &g)
             g.TrackBarV->setValue(FlaechenLupenposition(c->width(), c->height(), c->Magnification()));
         Plot3dSpeicher.Magnification = c->Magnification();
     });
-    if (g.Animator)
-        QObject::connect(g.Animator, &QTimer::timeout, c, [&g] { FlaecheDrehschritt(g); });
 }
 
 // ---- box, faces, scales, mesh colour, curtain --------------------------------------------
@@ -553,32 +551,12 @@ void MarkiereGitterfarbe(TGraphik &g, TColor gitter)
             s->setzeStift(QFarbe(f.gitter == gitter ? clLime : kGitterRahmen));
 }
 
-bool FlaechenDrehschritt(int rotzahl, double &winkelX, double &winkelZ)
-{
-    static const struct
-    {
-        int code;
-        double x, z;
-    } kSchritte[] = {{1, 0, -0.2}, {2, 0, -0.4}, {-1, -0.2, 0}, {-2, -0.4, 0}, {-3, 0.2, -0.2}, {-6, 0.4, -0.4}};
-    for (const auto &s : kSchritte)
-        if (s.code == rotzahl) {
-            const auto umlauf = [](double w) { return w < 0 ? w + 360 : w > 360 ? w - 360 : w; };
-            winkelX = umlauf(winkelX + s.x);
-            winkelZ = umlauf(winkelZ + s.z);
-            return true;
-        }
-    return false;
-}
-
 void FlaecheDrehschritt(TGraphik &g)
 {
     if (!Form1 || !Form1->TabSet1 || Form1->TabSet1->currentIndex() != mFunktionen || !Form1->ksid4
         || !Form1->ksid4->isChecked() || !g.Plot3D1)
         return;
-    TPlot3D &c = *g.Plot3D1;
-    double x = c.ViewAngleX(), z = c.ViewAngleZ();
-    if (FlaechenDrehschritt(Plot3dSpeicher.rotzahl, x, z))
-        c.SetViewAngles(x, z);
+    DreheFlaechendiagramm(*g.Plot3D1, Plot3dSpeicher.rotzahl);
 }
 
 void FlaecheErzeugeGitter(TGraphik &g)

@@ -49,9 +49,8 @@ void Vorhang3DClick(TGraphik &g);
 // A mesh colour cell chosen ("Shape2a" .. "Shape5a"); marks the cell of a mesh colour.
 void WaehleGitterfarbe(TGraphik &g, const char *feld);
 void MarkiereGitterfarbe(TGraphik &g, TColor gitter);
-// One animator step of code `rotzahl` on the chart's angles; false for a code that turns
-// nothing.
-bool FlaechenDrehschritt(int rotzahl, double &winkelX, double &winkelZ);
+// One animator step of the chart by Plot3dSpeicher.rotzahl while it is shown (the animator
+// tick turns it the same way).
 void FlaecheDrehschritt(TGraphik &g);
 
 // Installs Graphik_erzeugeGitter.

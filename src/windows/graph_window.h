@@ -162,8 +162,13 @@ public:
 
     // File menu, toolbar strip and sound and touch buttons (graph_window_menus.cpp).
     void ErzeugeMenues();
-    // Opens `menue` under `knopf` (lower left corner) with the menu-button behaviour.
-    void OeffneMenueknopf(QToolButton *knopf, QMenu *menue);
+    // Opens `menue` under `knopf` (lower left corner, or lower right with `rechts`) with the
+    // menu-button behaviour.
+    void OeffneMenueknopf(QToolButton *knopf, QMenu *menue, bool rechts = false);
+    // The main window's example menu PopupMenu2: SpeedButton14 of the toolbar strip (below it),
+    // SpeedButton128 and SpeedButton131 of the example panel (at their lower right corner).
+    void SpeedButton14Click(QObject *Sender = nullptr);
+    void SpeedButton128Click(QObject *Sender = nullptr);
     void SpeedButton4Click(QObject *Sender = nullptr);
     void SpeedButton36Click(QObject *Sender = nullptr);
     void EinstButtonGClick(QObject *Sender = nullptr);
@@ -192,6 +197,7 @@ public:
     QToolButton *SpeedButton7 = nullptr, *SpeedButton8 = nullptr, *SpeedButton9 = nullptr;
     QToolButton *SpeedButton11 = nullptr, *SpeedButton12 = nullptr, *SpeedButton13 = nullptr;
     QToolButton *SpeedButton28 = nullptr, *MiniB = nullptr, *ExitB = nullptr;
+    QToolButton *SpeedButton14 = nullptr, *SpeedButton128 = nullptr, *SpeedButton131 = nullptr;
     QToolButton *SoundButton = nullptr, *soundbutton2 = nullptr;
     QToolButton *TouchSpeed = nullptr, *TouchSpeed2 = nullptr;
 
@@ -387,10 +393,13 @@ public:
     bool streckenzugmode = false, fertiggewechselt = true;
     QString anzeigetab1, anzeigetab4;
     bool resetmode3D = false, resetmode3D2 = false, resizeoff = false;
-    // The preview timer of the construction tools (20 ms) and the last mouse x it drew at
-    // (-300: none yet, so the next tick draws afresh).
+    // The preview timer of the construction tools (20 ms) and the mouse position of the last
+    // preview frame (a value other than the mouse column, such as -300, makes the next tick
+    // draw afresh).
     QTimer *Animator = nullptr;
-    int altmovex = 0;
+    int altmovex = 0, altmovey = 0;
+    // The line and parabola assistants' values (slope, intercept, vertex and stretch).
+    double Abschnittb = 0, Steigungm = 0, mein_b = 0, mein_c = 0, mein_d = 0;
     bool juliamessagegezeigt = false, merktipps2 = false, merktipps3 = false;
     bool form35gestartet = false, form37gestartet = false, form38gestartet = false;
     bool wegKlick = false, fraktalkopieren = false, fraktaldruck = false, verkleinern1 = false;
@@ -418,6 +427,11 @@ public:
     std::array<int, 10> Statusbar3D{}; // 1..9
     int weite = 0, weite2 = 0, weitegrafik = 0, hoehe = 0;
 
+    // Width of the left tool strip, the same in both languages.
+    int GibLeistenbreite() const;
+    // Places the strip's shown groups one below the other.
+    void StapeleLeistengruppen();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -439,6 +453,7 @@ private:
     void PasseWerkzeugleistenAn();
     void PasseFunktionszeileAn();
     void PasseLinkeLeisteAn();
+    void PasseLeistenbreiteAn();
 };
 
 // The graph window; set while it is created, before its creation handler runs.

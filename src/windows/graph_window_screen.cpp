@@ -1,6 +1,7 @@
 // The screen redraw of the graph window: the drawing bitmap gets pass 1 of the painter, the
 // axes, pass 0 and the captions; the screen composite adds the tool prompt box (or shows the
 // curtain) and is copied to PaintBox1, whose paint event only re-composes and copies.
+#include "shell/services.h"
 #include "windows/graph_window.h"
 
 #include "axes/caption_layer.h"
@@ -156,6 +157,6 @@ void TGraphik::PaintBox1Paint(QObject *)
 
 void TGraphik::modeanzeige()
 {
-    // The prompt box of the active tool is drawn here once the construction tools exist.
     Bildschirmbitmap->Canvas.Draw(0, 0, Zeichenbitmap->Image());
+    Rufe(Dienste().Graphik_ZeichneEingabekasten);
 }

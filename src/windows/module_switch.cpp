@@ -981,6 +981,7 @@ void TForm1::TabSet1Click(QObject *Sender)
     if (modul == mDaten && Modusnummer == 1)
         Zeige(Graphik, "GroupBox12", true);
     Rufe(Dienste().Graphik_Statusanzeige);
+    Graphik->StapeleLeistengruppen();
     Q_UNUSED(Sender);
 }
 

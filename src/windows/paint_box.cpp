@@ -9,8 +9,15 @@ TPaintBox::TPaintBox(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void TPaintBox::ZeigeFertig(const QImage &bild)
+{
+    Kopiere(bild);
+    fertig_ = !imMalereignis_;
+}
+
 void TPaintBox::Kopiere(const QImage &bild)
 {
+    fertig_ = false;
     // The box keeps a picture of its own and fills it in place. Sharing the bitmap's pixels
     // instead would make the next redraw allocate and copy the whole bitmap before drawing.
     if (!bild.isNull() && angezeigt_.size() == bild.size() && angezeigt_.format() == bild.format()
@@ -28,8 +35,9 @@ void TPaintBox::Kopiere(const QImage &bild)
 void TPaintBox::paintEvent(QPaintEvent *)
 {
     imMalereignis_ = true;
-    if (OnPaint)
+    if (OnPaint && !fertig_)
         OnPaint();
+    fertig_ = false;
     imMalereignis_ = false;
     QPainter p(this);
     if (angezeigt_.isNull()) {

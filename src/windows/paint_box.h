@@ -21,6 +21,10 @@ public:
     // is copied into the same memory.
     void Kopiere(const QImage &bild);
 
+    // Copies a finished frame (the construction preview) like Kopiere; the paint event that
+    // follows shows it as it is instead of running OnPaint, which would compose the picture anew.
+    void ZeigeFertig(const QImage &bild);
+
     // The picture the box shows; null while nothing was copied yet.
     const QImage &Angezeigt() const { return angezeigt_; }
 
@@ -30,4 +34,5 @@ protected:
 private:
     QImage angezeigt_;
     bool imMalereignis_ = false;
+    bool fertig_ = false;
 };

@@ -298,9 +298,9 @@ TEST_F(RaumLeiste, RotationButtonsGiveTheDirectionCodeAndTheAnimatorTurnsTheView
         int code;
         double dx, dz; // one tick
     } faelle[] = {
-        {"rot3dbw2", false, 1, 0, -0.2}, {"rot3dbu2", false, -1, -0.2, 0},
-        {"rot3dbd2", false, -3, 0.2, -0.2}, {"rot3dbw2", true, 2, 0, -0.4},
-        {"rot3dbd2", true, -6, 0.4, -0.4},
+        {"rot3dbw2", false, 1, 0, -0.2}, {"rot3dbu2", false, -1, 0.2, 0},
+        {"rot3dbd2", false, -3, -0.2, -0.2}, {"rot3dbw2", true, 2, 0, -0.4},
+        {"rot3dbd2", true, -6, -0.4, -0.4},
     };
     for (const auto &f : faelle) {
         E<QToolButton>("rot3dbs2")->setChecked(f.schnell);
@@ -318,8 +318,9 @@ TEST_F(RaumLeiste, RotationButtonsGiveTheDirectionCodeAndTheAnimatorTurnsTheView
     // The angle wraps into 0..360.
     V().SetViewAngles(0.1, 0, 0.1);
     RaumleisteDrehschritt(*Graphik);
-    EXPECT_NEAR(V().GetViewAngleX(), 0.5, 1e-9);
+    EXPECT_NEAR(V().GetViewAngleX(), 359.7, 1e-9);
     EXPECT_NEAR(V().GetViewAngleZ(), 359.7, 1e-9);
+    EXPECT_NEAR(Plot3dSpeicher2.ViewAngleX, 359.7, 1e-9);
     Klick("Rot3DB2");
     EXPECT_FALSE(Graphik->Animator->isActive());
 }

@@ -350,14 +350,17 @@ TEST(FlaechenWinkel, StoredAnglesMapOntoTheProjection)
             EXPECT_NEAR(c.ViewAngleX(), x, 1e-9);
             EXPECT_NEAR(c.ViewAngleZ(), z, 1e-9);
         }
-    // The animator's steps, brought back into 0 .. 360.
-    double x = 0.1, z = 0.3;
-    EXPECT_TRUE(FlaechenDrehschritt(-2, x, z));
-    EXPECT_NEAR(x, 359.7, 1e-9);
-    EXPECT_TRUE(FlaechenDrehschritt(-6, x, z));
-    EXPECT_NEAR(x, 0.1, 1e-9);
-    EXPECT_NEAR(z, 359.9, 1e-9);
-    EXPECT_FALSE(FlaechenDrehschritt(3, x, z));
+    // The animator's steps on the chart itself, brought back into 0 .. 360.
+    c.SetViewAngles(0.1, 0.3);
+    DreheFlaechendiagramm(c, -2);
+    EXPECT_NEAR(c.ViewAngleX(), 359.7, 1e-9);
+    DreheFlaechendiagramm(c, -6);
+    EXPECT_NEAR(c.ViewAngleX(), 0.1, 1e-9);
+    EXPECT_NEAR(c.ViewAngleZ(), 359.9, 1e-9);
+    EXPECT_FALSE(c.SuppressPaint());
+    DreheFlaechendiagramm(c, 3);
+    EXPECT_NEAR(c.ViewAngleX(), 0.1, 1e-9);
+    EXPECT_NEAR(c.ViewAngleZ(), 359.9, 1e-9);
 }
 
 TEST_F(FlaechenSteuerung, ChoosingAnotherSurfaceRowShowsItsColoursAndDensity)

@@ -1,0 +1,270 @@
+#include "geometry2d/preview_tick.h"
+
+#include "axes/scale.h"
+#include "document/document_globals.h"
+#include "formula/function_object.h"
+#include "functions/function_rows.h"
+#include "functions/object_dialog_rows.h"
+#include "functions/trace_parameter_window.h"
+#include "geometry2d/paint_box_input.h"
+#include "geometry2d/preview_readout.h"
+#include "geometry2d/tool_modes.h"
+#include "geometry2d/tool_selector.h"
+#include "platform/bitmap.h"
+#include "platform/core/number_text.h"
+#include "platform/core/numbers.h"
+#include "shell/services.h"
+#include "windows/graph_window.h"
+#include "windows/main_window.h"
+#include "windows/module.h"
+#include "windows/paint_box.h"
+
+#include <QLineEdit>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+namespace {
+
+bool In(int w, std::initializer_list<int> liste)
+{
+    return std::find(liste.begin(), liste.end(), w) != liste.end();
+}
+
+bool GraphartPasst(TGraphart a, int art, const TFunktionSpeicher &zeile)
+{
+    switch (a) {
+    case TGraphart::Jede: return true;
+    case TGraphart::Explizit: return art == 0 || art >= 5;
+    case TGraphart::Kurve: return art >= 1 && art <= 4;
+    case TGraphart::KurveMitBereich: return art >= 1 && art <= 4 && std::abs(zeile.bbis - zeile.bvon) > 1e-5;
+    }
+    return false;
+}
+
+bool IstSchar()
+{
+    return Form1 && Form1->Zustand == QLatin1String(" Funktionenschar ");
+}
+
+int AktuelleArt()
+{
+    return GibFunktionsart(Funktionsnummer);
+}
+
+// The current row at the eleven values, its parameters 2..10 taken from the row.
+std::optional<long double> WerteAus(std::array<long double, 11> werte)
+{
+    TFunktion *f = AktuelleFunktion;
+    if (!f)
+        return std::nullopt;
+    for (int i = 2; i <= 10; ++i)
+        werte[std::size_t(i)] = f->GibVakut(i);
+    f->SetzeWertDerVariablen(werte);
+    if (!f->GibErgebnisDefiniert() || !f->GibGleichungOK())
+        return std::nullopt;
+    return f->GibErgebnis();
+}
+
+// Step 5: the snapped mouse position.
+void LiesMaus(TGraphik &g, TVorschaukontext &k, int modus)
+{
+    Flagge.drin = 0;
+    k.xMaus = g.GibMausXGerastet(Mauszustand.movex);
+    if (In(modus, {3, 4, 58, 581}))
+        k.Werte[0] = k.xMaus;
+    if (HatFreieMausY(modus)) {
+        k.yMaus = g.GibMausYGerastet(Mauszustand.movey);
+        k.yMausAchse = k.yMaus;
+        if (LogPruefungAktiv() && GibLogY())
+            k.yMaus = std::exp(std::log(10.0) * k.yMaus);
+    }
+    k.Definiert = true;
+}
+
+// Step 6: the graph of the current row at the mouse column.
+void FolgeAktuellemGraph(TGraphik &g, TVorschaukontext &k, int modus)
+{
+    if (IstSchar()) {
+        const QLineEdit *edit = TraceParam ? TraceParam->Edit : nullptr;
+        k.Werte[1] = LiesScharparameter(edit ? edit->text() : QString());
+    }
+    if (AktuelleArt() == faFesteParameter && AktuelleFunktion)
+        k.Werte[1] = AktuelleFunktion->GibVakut(1);
+    g.mOK = FolgeGraph(k, modus, g.TangentenModus, LogPruefungAktiv() && GibLogX(), WerteAus);
+}
+
+// Steps 3 and 4: auto-rotation of the view shown; false when the tick previews instead.
+bool DreheAnsicht(TGraphik &g)
+{
+    const int modul = AktuellesModul();
+    if (modul == mFunktionen && Form1 && Form1->ksid4 && Form1->ksid4->isChecked()) {
+        if (g.Plot3D1)
+            DreheFlaechendiagramm(*g.Plot3D1, Plot3dSpeicher.rotzahl);
+        return true;
+    }
+    if (modul == mRaummodul) {
+        if (g.Rot3D1) {
+            DreheRaumbetrachter(*g.Rot3D1, Plot3dSpeicher2.rotzahl, Plot3dSpeicher2.ViewAngleX,
+                                Plot3dSpeicher2.ViewAngleZ);
+            Rufe(Dienste().ZeigeBlickwinkel);
+        }
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool HatFreieMausY(int modus)
+{
+    return modus > 1000
+           || In(modus, {2, 5, 7, 8, 9, 28, 38, 71, 81, 91, 93, 109, 281, 381, 509, 519, 529});
+}
+
+bool FolgtGraph(int modus, int funktionsart)
+{
+    return ((modus == 3 || modus == 4) && (funktionsart == 0 || funktionsart >= 5)) || modus == 58
+           || modus == 581;
+}
+
+double LiesScharparameter(const QString &text)
+{
+    const std::optional<long double> wert = TextToFloat(text);
+    return wert && std::isfinite(*wert) ? double(*wert) : 0.0;
+}
+
+bool FolgeGraph(TVorschaukontext &k, int modus, bool tangente, bool logX, const TFunktionsauswertung &f)
+{
+    k.Definiert = k.DefiniertPlus = k.DefiniertMinus = false;
+    const auto wert = [&](long double x) -> std::optional<long double> {
+        k.Werte[0] = x;
+        try {
+            return f(k.Werte);
+        } catch (...) {
+            return std::nullopt;
+        }
+    };
+    if (const auto y = wert(logX ? std::pow(10.0L, (long double)k.xMaus) : k.xMaus)) {
+        k.Definiert = true;
+        k.yMaus = double(*y);
+    }
+    k.xPlus = k.xMaus + 0.001;
+    if (const auto y = wert(k.xPlus)) {
+        k.DefiniertPlus = true;
+        k.yPlus = double(*y);
+    }
+    k.xMinus = k.xMaus - 0.001;
+    if (const auto y = wert(k.xMinus)) {
+        k.DefiniertMinus = true;
+        k.yMinus = double(*y);
+    }
+    k.Werte[0] = k.xMaus;
+    bool ok = k.Definiert && k.DefiniertPlus && k.DefiniertMinus;
+    if (k.DefiniertPlus && k.DefiniertMinus)
+        k.mVorschau = (k.yPlus - k.yMinus) / (k.xPlus - k.xMinus);
+    if (!tangente) {
+        if (std::abs(k.mVorschau) >= 1e-6)
+            k.mVorschau = -1 / k.mVorschau;
+        else
+            ok = ok && modus == 581;
+    }
+    if (!std::isfinite(k.mVorschau))
+        ok = false;
+    k.bVorschau = k.yMinus - k.mVorschau * k.xMinus;
+    return ok;
+}
+
+int Vorschauschriftgroesse(const TMassstab &m, double dpiKorrektur)
+{
+    const double dx = m.GibCmXVonPixel(1) - m.GibCmXVonPixel(2);
+    if (dx == 0 || m.zollfaktor == 0)
+        return 0;
+    const std::optional<std::int64_t> r = TryRound(std::abs(1.02 / dx * 0.264) / m.zollfaktor * dpiKorrektur);
+    return r ? int(std::clamp<std::int64_t>(*r, 0, 10000)) : 0;
+}
+
+int Vorschaustift(double k, int schriftgroesse, double zollfaktor)
+{
+    return int(Round(k * schriftgroesse * zollfaktor)) / 10;
+}
+
+bool MausBewegt(const TGraphik &g)
+{
+    return g.altmovex != Mauszustand.movex || g.altmovey != Mauszustand.movey;
+}
+
+void BeginneVorschaubild(TGraphik &g, TVorschaukontext &k, bool ohneAnzeige)
+{
+    if (!ohneAnzeige)
+        SchreibeMauskoordinaten(g, k);
+    k.pyMaus = GibPixelY(g, k.yMaus);
+    k.pxMaus = GibPixelX(g, k.xMaus);
+    if (Bildschirmbitmap && Zeichenbitmap)
+        g.modeanzeige();
+    k.Schriftgroesse = Vorschauschriftgroesse(g, g.DPIKorrektur);
+}
+
+void ZeigeVorschaubild(TGraphik &g)
+{
+    if (!g.Animation && g.PaintBox1 && Bildschirmbitmap)
+        g.PaintBox1->ZeigeFertig(Bildschirmbitmap->Image());
+    g.altmovex = Mauszustand.movex;
+    g.altmovey = Mauszustand.movey;
+}
+
+bool HatVorschauabschnitt(int modus)
+{
+    const TWerkzeug *w = GibWerkzeug(modus);
+    return w && std::any_of(w->Vorschau.begin(), w->Vorschau.end(), [modus](const TVorschauabschnitt &a) {
+               return a.zeichne && std::find(a.werte.begin(), a.werte.end(), modus) != a.werte.end();
+           });
+}
+
+bool FuehreVorschauAus(TGraphik &g, TVorschaukontext &k)
+{
+    TWerkzeug *w = GibWerkzeug(Modusnummer);
+    if (!w)
+        return false;
+    bool gezeichnet = false;
+    const int art = AktuelleArt();
+    const TFunktionSpeicher &zeile = Funktionsspeicher[std::clamp(Funktionsnummer, 0, 50)];
+    for (const TVorschauabschnitt &a : w->Vorschau) {
+        const int modus = Modusnummer;
+        if (!a.zeichne || std::find(a.werte.begin(), a.werte.end(), modus) == a.werte.end()
+            || !GraphartPasst(a.graphart, art, zeile))
+            continue;
+        const bool bewegt = MausBewegt(g);
+        if ((a.neuzeichnen == TNeuzeichnen::NachBewegung && !bewegt)
+            || (a.neuzeichnen == TNeuzeichnen::NachBewegungOderSchar && !bewegt && !IstSchar()))
+            continue;
+        a.zeichne(k);
+        gezeichnet = true;
+    }
+    return gezeichnet;
+}
+
+void AnimatorTimer()
+{
+    TGraphik *gp = Graphik;
+    if (!gp)
+        return;
+    TGraphik &g = *gp;
+    try {
+        if (DreheAnsicht(g))
+            return;
+        TVorschaukontext k;
+        const int modus = Modusnummer;
+        LiesMaus(g, k, modus);
+        if (FolgtGraph(modus, AktuelleArt()))
+            FolgeAktuellemGraph(g, k, modus);
+        // A tool without a preview section of its own still gets the readout: the clicks read
+        // it (the status bar repaints only on a change).
+        if (!FuehreVorschauAus(g, k) && HatVorschau(modus) && !HatVorschauabschnitt(modus))
+            SchreibeMauskoordinaten(g, k);
+    } catch (...) {
+        // The next tick tries again.
+    }
+}
