@@ -7,6 +7,8 @@
 #include "windows/main_window.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QToolButton>
 
 #include <algorithm>
@@ -76,12 +78,17 @@ void OrdneZeichengruppe(QWidget *zeichnen, QWidget *tasten)
     const auto skaliert = [mass](int laenge) { return int(std::lround(laenge * mass)); };
     const int unter = tasten->geometry().bottom() + 1;
     QList<QWidget *> platziert{tasten};
+    // The snap row shows only while a tool is at work, "Foto mit" with some tools alone: each
+    // takes its room only while it shows.
+    int hoehe = 4;
     for (const TRastenplatz &r : kRastenzeile)
         if (auto *w = zeichnen->findChild<QWidget *>(QLatin1String(r.name), Qt::FindDirectChildrenOnly)) {
             w->move(skaliert(r.links), unter + skaliert(r.oben));
             platziert << w;
+            if (!w->isHidden())
+                hoehe = std::max(hoehe, r.name == QLatin1String("CheckBox2") ? 24 : kRastenhoehe);
         }
-    int y = unter + skaliert(kRastenhoehe);
+    int y = unter + skaliert(hoehe);
     QList<QWidget *> weitere;
     for (QObject *kind : zeichnen->children())
         if (auto *w = qobject_cast<QWidget *>(kind); w && !platziert.contains(w) && !w->isWindow()
@@ -150,3 +157,26 @@ void OrdneZeichengruppeNeu(QWidget *zeichnen)
     if (auto *tasten = zeichnen->findChild<QWidget *>(QStringLiteral("PanelTas"), Qt::FindDirectChildrenOnly))
         OrdneZeichengruppe(zeichnen, tasten);
 }
+
+void UebernimmWerkzeugknoepfe()
+{
+    QWidget *tasten = Form1 ? Form1->findChild<QWidget *>(QStringLiteral("PanelTas")) : nullptr;
+    if (!tasten)
+        return;
+    bool neu = false;
+    for (const char *name : {"DreiecksbaukastenButton", "VierecksbaukastenButton", "FlaechenB2", "WuerfelB2",
+                             "KoerperbaukastenButton"}) {
+        auto *knopf = Form1->findChild<QAbstractButton *>(QLatin1String(name));
+        if (!knopf || knopf->parentWidget() == tasten)
+            continue;
+        const bool versteckt = knopf->isHidden();
+        knopf->setParent(tasten);
+        knopf->setVisible(!versteckt);
+        neu = true;
+    }
+    if (neu) {
+        QEvent ordnen(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(tasten, &ordnen);
+    }
+}
+
