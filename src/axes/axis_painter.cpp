@@ -5,6 +5,7 @@
 #include "axes/log_axis_tables.h"
 #include "platform/core/number_text.h"
 #include "platform/core/numbers.h"
+#include "platform/fonts.h"
 
 #include <QFontDatabase>
 
@@ -98,6 +99,19 @@ constexpr double Pi = std::numbers::pi;
 const QString Tahoma = QStringLiteral("Tahoma");
 const QString Symbol = QStringLiteral("Symbol");
 
+// Whether the Symbol font is there, asked once per set of registered fonts (asking the font
+// database costs a fontconfig lookup at every redraw otherwise).
+bool SymbolschriftDa()
+{
+    static int stand = -1;
+    static bool da = false;
+    if (stand != ApplicationFontsGeneration()) {
+        stand = ApplicationFontsGeneration();
+        da = QFontDatabase::hasFamily(Symbol);
+    }
+    return da;
+}
+
 // Decade size from the text of a decade box; 0 when it is not a positive whole number.
 int Dekade(const QString &text)
 {
@@ -168,7 +182,7 @@ public:
         breiteAchse = Druck ? 40 : int(Round(40 * xF / 1000));
         breitePfeil = Druck ? 2 : int(Round(2 * xF / 1000));
         a = e.Rand2cm ? 2 : 1;
-        symbolDa = QFontDatabase::hasFamily(Symbol);
+        symbolDa = SymbolschriftDa();
     }
 
     TAchsenErgebnis Zeichne();

@@ -6,24 +6,12 @@
 
 namespace {
 
-// A rounded coordinate keeps the low 32 bits of its 64-bit value.
-int NiedrigeBits(std::int64_t wert)
-{
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(wert));
-}
-
-int Bildkoordinate(long double wert, int fehler)
-{
-    const std::optional<std::int64_t> gerundet = TryRound(wert);
-    return gerundet ? NiedrigeBits(*gerundet) : fehler;
-}
-
 // Pixel p of a span of `pixel` pixels showing `von` .. `bis`.
 double CmVonPixel(int p, int von, int bis, int pixel)
 {
     if (pixel == 0)
         return von;
-    const int produkt = NiedrigeBits(std::int64_t(p) * std::int64_t(bis - von));
+    const int produkt = TMassstab::NiedrigeBits(std::int64_t(p) * std::int64_t(bis - von));
     return double(produkt) / double(pixel) + von;
 }
 
@@ -58,14 +46,10 @@ TBildMassstab TMassstab::BildschirmMassstab() const
     return m;
 }
 
-int TMassstab::GibBildX(long double x_cm, const TBildMassstab &m, int fehler) const
+int TMassstab::BildkoordinateAllgemein(long double wert, int fehler)
 {
-    return Bildkoordinate((x_cm - u1 + m.xVersatz) * m.xFaktor, fehler);
-}
-
-int TMassstab::GibBildY(long double y_cm, const TBildMassstab &m, int fehler) const
-{
-    return Bildkoordinate((v1 + m.yVersatz - y_cm) * m.yFaktor, fehler);
+    const std::optional<std::int64_t> gerundet = TryRound(wert);
+    return gerundet ? NiedrigeBits(*gerundet) : fehler;
 }
 
 double TMassstab::GibCmXVonPixel(int px) const

@@ -4,6 +4,10 @@
 // draw without a window.
 #pragma once
 
+#include "platform/core/quick_round.h"
+
+#include <cstdint>
+
 // The scale at which a painter maps axis centimetres onto its canvas: canvas units per
 // centimetre along x and y, and offsets in centimetres added before scaling.
 struct TBildMassstab
@@ -58,11 +62,17 @@ public:
 
     // Canvas column of x_cm: Round((x_cm - u1 + xVersatz) * xFaktor), halves to even, the low
     // 32 bits of the 64-bit result; `fehler` when the value cannot be rounded.
-    int GibBildX(long double x_cm, const TBildMassstab &m, int fehler = BildFehlerZeile) const;
+    int GibBildX(long double x_cm, const TBildMassstab &m, int fehler = BildFehlerZeile) const
+    {
+        return Bildkoordinate((x_cm - u1 + m.xVersatz) * m.xFaktor, fehler);
+    }
 
     // Canvas row of y_cm: Round((v1 + yVersatz - y_cm) * yFaktor) (rows grow downwards), as
     // GibBildX. The axis painter and the caption layer pass AchsenBildFehler as `fehler`.
-    int GibBildY(long double y_cm, const TBildMassstab &m, int fehler = BildFehlerZeile) const;
+    int GibBildY(long double y_cm, const TBildMassstab &m, int fehler = BildFehlerZeile) const
+    {
+        return Bildkoordinate((v1 + m.yVersatz - y_cm) * m.yFaktor, fehler);
+    }
 
     // Axis centimetres of paint-box column px: px * (u2 - u1) / rechts + u1 (the product in
     // 32-bit integer arithmetic). Column 0 gives u1, column rechts gives u2; u1 while rechts is 0.
@@ -78,6 +88,22 @@ public:
 
     // World y of row py snapped like GibMausXGerastet.
     double GibMausYGerastet(int py, int raste, int dekade = 1) const;
+
+private:
+    // A canvas coordinate: `wert` rounded (halves to even), the low 32 bits of the 64-bit
+    // result, or `fehler` when it cannot be rounded. Inline for the common case: every sample
+    // of a graph is mapped here twice.
+    static int Bildkoordinate(long double wert, int fehler)
+    {
+        if (std::int64_t n = 0; RundeSchnell(wert, n))
+            return NiedrigeBits(n);
+        return BildkoordinateAllgemein(wert, fehler);
+    }
+    static int BildkoordinateAllgemein(long double wert, int fehler);
+
+public:
+    // A rounded coordinate keeps the low 32 bits of its 64-bit value.
+    static int NiedrigeBits(std::int64_t wert) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(wert)); }
 };
 
 // Rounds the world value w to the snap step of position `raste` (0..4) and decade size

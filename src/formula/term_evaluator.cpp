@@ -86,130 +86,164 @@ long double KNOTENWERT(const FUNKTIONRec &F, ZEIGER knoten, const FELD &feld, bo
     return werte.back();
 }
 
-// The flat form's loop. The value on top of the stack is kept in `acc`; each instruction jumps
-// straight to the code of the next one through a table of label addresses.
+// The flat form's loop. The value on top of the stack is kept in `acc`, the two below it in
+// s1 (next) and s2, the rest in `stapel`: a short term keeps all its values in registers.
 namespace {
 
-// Runs the instructions b..ende with a value stack of `Plaetze` places (at least the program's
-// need): a small stack for the usual short term keeps the machine stack frame small.
-template <int Plaetze>
-long double Ausfuehren(const TBefehl *b, const TBefehl *const ende, const FELD &feld, bool &OK, bool &SignumVonNull)
-{
-
-#define SCHULMATHE_OPERATIONSZIELE(N) &&op##N##_0, &&op##N##_1, &&op##N##_2, &&op##N##_3, &&op##N##_4, &&op##N##_5, &&op##N##_6, &&op##N##_7
-#define SCHULMATHE_FUNKTIONSZIELE(P)                                                                               \
-    &&P##0, &&P##1, &&P##2, &&P##3, &&P##4, &&P##5, &&P##6, &&P##7, &&P##8, &&P##9, &&P##10, &&P##11, &&P##12,     \
-        &&P##13, &&P##14, &&P##15, &&P##16, &&P##17, &&P##18, &&P##19, &&P##20, &&P##21, &&P##22, &&P##23, &&P##24, \
-        &&P##25, &&P##26, &&P##27, &&P##28, &&P##29, &&P##30, &&P##31, &&P##32, &&P##33, &&P##34, &&P##35, &&P##36
-    static const void *const ziele[B_ENDE] = {
-        &&konst, &&var, &&pot2, &&potn, &&varPot2, &&varPotn,
-        SCHULMATHE_OPERATIONSZIELE(1), SCHULMATHE_OPERATIONSZIELE(2), SCHULMATHE_OPERATIONSZIELE(3),
-        SCHULMATHE_OPERATIONSZIELE(4), SCHULMATHE_OPERATIONSZIELE(5),
-        SCHULMATHE_FUNKTIONSZIELE(fkt), SCHULMATHE_FUNKTIONSZIELE(fktv),
-    };
-#undef SCHULMATHE_OPERATIONSZIELE
-#undef SCHULMATHE_FUNKTIONSZIELE
-    static_assert(B_OPS == 6 && B_FKT == B_OPS + 40 && B_FKTV == B_FKT + 37 && B_ENDE == B_FKTV + 37);
-
-    long double stapel[Plaetze];
-    int sp = 0;
-    long double acc = 0;
-    bool ok = true;
-#define SCHULMATHE_WEITER                                                                                          \
-    if (++b == ende)                                                                                               \
-        goto fertig;                                                                                               \
-    goto *ziele[b->code]
-
-    goto *ziele[b->code];
-konst:
-    stapel[sp++] = acc;
-    acc = b->K;
-    SCHULMATHE_WEITER;
-var:
-    stapel[sp++] = acc;
-    acc = feld[b->I];
-    SCHULMATHE_WEITER;
-pot2:
-    // Potenz(acc, 2): a plain zero for 0 (also for -0), else the exact square.
-    acc = acc == 0 ? 0 : ProduktPotenz(acc, 2, true, ok);
-    SCHULMATHE_WEITER;
-potn:
-    acc = acc == 0 ? (b->J ? 0 : Undefiniert(ok)) : ProduktPotenz(acc, b->N, b->J != 0, ok);
-    SCHULMATHE_WEITER;
-varPot2:
-    stapel[sp++] = acc;
-    acc = feld[b->I];
-    acc = acc == 0 ? 0 : ProduktPotenz(acc, 2, true, ok);
-    SCHULMATHE_WEITER;
-varPotn:
-    stapel[sp++] = acc;
-    acc = feld[b->I];
-    acc = acc == 0 ? (b->J ? 0 : Undefiniert(ok)) : ProduktPotenz(acc, b->N, b->J != 0, ok);
-    SCHULMATHE_WEITER;
+// The instructions that call nothing outside: numbers, variables, the four basic operations,
+// whole powers and the functions abs, sqr and the sign change.
+#define SCHULMATHE_AUFRUFFREIE_FAELLE                                                                              \
+    case B_KONST:                                                                                                  \
+        schiebe();                                                                                                 \
+        acc = b->K;                                                                                                \
+        break;                                                                                                     \
+    case B_VAR:                                                                                                    \
+        schiebe();                                                                                                 \
+        acc = feld[b->I];                                                                                          \
+        break;                                                                                                     \
+    case B_POT2:                                                                                                   \
+        acc = Quadrat(acc, ok);                                                                                    \
+        break;                                                                                                     \
+    case B_POTN:                                                                                                   \
+        acc = GanzeHochzahl(acc, *b, ok);                                                                          \
+        break;                                                                                                     \
+    case B_VAR_POT2:                                                                                               \
+        schiebe();                                                                                                 \
+        acc = Quadrat(feld[b->I], ok);                                                                             \
+        break;                                                                                                     \
+    case B_VAR_POTN:                                                                                               \
+        schiebe();                                                                                                 \
+        acc = GanzeHochzahl(feld[b->I], *b, ok);                                                                   \
+        break;                                                                                                     \
+        SCHULMATHE_OPERATION(1, Plus)                                                                              \
+        SCHULMATHE_OPERATION(2, Minus)                                                                             \
+        SCHULMATHE_OPERATION(3, Mal)                                                                               \
+        SCHULMATHE_OPERATION(4, Durch)                                                                             \
+        SCHULMATHE_FUNKTION(F_ABS)                                                                                 \
+        SCHULMATHE_FUNKTION(F_SQR)                                                                                 \
+        SCHULMATHE_FUNKTION(F_MINUS)
 
 #define SCHULMATHE_OPERATION(N, ROUTINE)                                                                           \
-    op##N##_0 : --sp;                                                                                              \
-    acc = ROUTINE(stapel[sp], acc, ok);                                                                            \
-    SCHULMATHE_WEITER;                                                                                             \
-    op##N##_1 : acc = ROUTINE(acc, b->K, ok);                                                                      \
-    SCHULMATHE_WEITER;                                                                                             \
-    op##N##_2 : acc = ROUTINE(acc, feld[b->I], ok);                                                                \
-    SCHULMATHE_WEITER;                                                                                             \
-    op##N##_3 : acc = ROUTINE(b->K, acc, ok);                                                                      \
-    SCHULMATHE_WEITER;                                                                                             \
-    op##N##_4 : acc = ROUTINE(feld[b->I], acc, ok);                                                                \
-    SCHULMATHE_WEITER;                                                                                             \
-    op##N##_5 : stapel[sp++] = acc;                                                                                \
-    acc = ROUTINE(feld[b->I], b->K, ok);                                                                           \
-    SCHULMATHE_WEITER;                                                                                             \
-    op##N##_6 : stapel[sp++] = acc;                                                                                \
-    acc = ROUTINE(b->K, feld[b->I], ok);                                                                           \
-    SCHULMATHE_WEITER;                                                                                             \
-    op##N##_7 : stapel[sp++] = acc;                                                                                \
-    acc = ROUTINE(feld[b->I], feld[b->J], ok);                                                                     \
-    SCHULMATHE_WEITER;
-    static_assert(O_STAPEL == 0 && O_RECHTS_K == 1 && O_RECHTS_V == 2 && O_LINKS_K == 3 && O_LINKS_V == 4
-                  && O_PUSH_VK == 5 && O_PUSH_KV == 6 && O_PUSH_VV == 7);
-    SCHULMATHE_OPERATION(1, Plus)
-    SCHULMATHE_OPERATION(2, Minus)
-    SCHULMATHE_OPERATION(3, Mal)
-    SCHULMATHE_OPERATION(4, Durch)
-    SCHULMATHE_OPERATION(5, Potenz)
-#undef SCHULMATHE_OPERATION
+    case B_OPS + 8 * (N - 1) + O_STAPEL: {                                                                         \
+        const long double l = nimm();                                                                              \
+        acc = ROUTINE(l, acc, ok);                                                                                 \
+        break;                                                                                                     \
+    }                                                                                                              \
+    case B_OPS + 8 * (N - 1) + O_RECHTS_K:                                                                         \
+        acc = ROUTINE(acc, b->K, ok);                                                                              \
+        break;                                                                                                     \
+    case B_OPS + 8 * (N - 1) + O_RECHTS_V:                                                                         \
+        acc = ROUTINE(acc, feld[b->I], ok);                                                                        \
+        break;                                                                                                     \
+    case B_OPS + 8 * (N - 1) + O_LINKS_K:                                                                          \
+        acc = ROUTINE(b->K, acc, ok);                                                                              \
+        break;                                                                                                     \
+    case B_OPS + 8 * (N - 1) + O_LINKS_V:                                                                          \
+        acc = ROUTINE(feld[b->I], acc, ok);                                                                        \
+        break;                                                                                                     \
+    case B_OPS + 8 * (N - 1) + O_PUSH_VK:                                                                          \
+        schiebe();                                                                                                 \
+        acc = ROUTINE(feld[b->I], b->K, ok);                                                                       \
+        break;                                                                                                     \
+    case B_OPS + 8 * (N - 1) + O_PUSH_KV:                                                                          \
+        schiebe();                                                                                                 \
+        acc = ROUTINE(b->K, feld[b->I], ok);                                                                       \
+        break;                                                                                                     \
+    case B_OPS + 8 * (N - 1) + O_PUSH_VV:                                                                          \
+        schiebe();                                                                                                 \
+        acc = ROUTINE(feld[b->I], feld[b->J], ok);                                                                 \
+        break;
 
 #define SCHULMATHE_FUNKTION(N)                                                                                     \
-    fkt##N : acc = Funktion(N, acc, ok, SignumVonNull);                                                            \
-    SCHULMATHE_WEITER;                                                                                             \
-    fktv##N : stapel[sp++] = acc;                                                                                  \
-    acc = Funktion(N, feld[b->I], ok, SignumVonNull);                                                              \
-    SCHULMATHE_WEITER;
-    SCHULMATHE_FUNKTION(1) SCHULMATHE_FUNKTION(2) SCHULMATHE_FUNKTION(3) SCHULMATHE_FUNKTION(4)
-    SCHULMATHE_FUNKTION(5) SCHULMATHE_FUNKTION(6) SCHULMATHE_FUNKTION(7) SCHULMATHE_FUNKTION(8)
-    SCHULMATHE_FUNKTION(9) SCHULMATHE_FUNKTION(10) SCHULMATHE_FUNKTION(11) SCHULMATHE_FUNKTION(12)
-    SCHULMATHE_FUNKTION(13) SCHULMATHE_FUNKTION(14) SCHULMATHE_FUNKTION(15) SCHULMATHE_FUNKTION(16)
-    SCHULMATHE_FUNKTION(17) SCHULMATHE_FUNKTION(18) SCHULMATHE_FUNKTION(19) SCHULMATHE_FUNKTION(20)
-    SCHULMATHE_FUNKTION(21) SCHULMATHE_FUNKTION(22) SCHULMATHE_FUNKTION(23) SCHULMATHE_FUNKTION(24)
-    SCHULMATHE_FUNKTION(25) SCHULMATHE_FUNKTION(26) SCHULMATHE_FUNKTION(27) SCHULMATHE_FUNKTION(28)
-    SCHULMATHE_FUNKTION(29) SCHULMATHE_FUNKTION(30) SCHULMATHE_FUNKTION(31) SCHULMATHE_FUNKTION(32)
-    SCHULMATHE_FUNKTION(33) SCHULMATHE_FUNKTION(34) SCHULMATHE_FUNKTION(35) SCHULMATHE_FUNKTION(36)
-#undef SCHULMATHE_FUNKTION
-    // Function number 0 does not exist: undefined, as in the tree walk.
-fkt0:
-    acc = Undefiniert(ok);
-    SCHULMATHE_WEITER;
-fktv0:
-    stapel[sp++] = acc;
-    acc = Undefiniert(ok);
-    SCHULMATHE_WEITER;
-#undef SCHULMATHE_WEITER
+    case int(B_FKT) + (N):                                                                                         \
+        acc = Funktion(N, acc, ok, SignumVonNull);                                                                 \
+        break;                                                                                                     \
+    case int(B_FKTV) + (N):                                                                                        \
+        schiebe();                                                                                                 \
+        acc = Funktion(N, feld[b->I], ok, SignumVonNull);                                                          \
+        break;
 
-fertig:
+// x^2 under the power rule: a plain zero for 0 (also for -0), else the exact square.
+[[gnu::always_inline]] inline long double Quadrat(long double x, bool &ok)
+{
+    return x == 0 ? 0 : ProduktPotenz(x, 2, true, ok);
+}
+
+// x^(±N) for the whole exponent of instruction b.
+[[gnu::always_inline]] inline long double GanzeHochzahl(long double x, const TBefehl &b, bool &ok)
+{
+    return x == 0 ? (b.J ? 0 : Undefiniert(ok)) : ProduktPotenz(x, b.N, b.J != 0, ok);
+}
+
+// Runs the instructions b..ende with a value stack of `Plaetze` places (at least the program's
+// need). `Aufruffrei` tells that every instruction is one of SCHULMATHE_AUFRUFFREIE_FAELLE: that
+// loop calls nothing and needs no saved registers.
+template <int Plaetze, bool Aufruffrei>
+long double Ausfuehren(const TBefehl *b, const TBefehl *const ende, const FELD &feld, bool &OK, bool &SignumVonNull)
+{
+    long double stapel[Plaetze];
+    int sp = 0;
+    long double acc = 0, s1 = 0, s2 = 0;
+    bool ok = true;
+    const auto schiebe = [&] {
+        if (sp >= 2)
+            stapel[sp - 2] = s2;
+        s2 = s1;
+        s1 = acc;
+        ++sp;
+    };
+    const auto nimm = [&] {
+        const long double l = s1;
+        s1 = s2;
+        --sp;
+        if (sp >= 2)
+            s2 = stapel[sp - 2];
+        return l;
+    };
+    for (; b != ende; ++b) {
+        if constexpr (Aufruffrei) {
+            switch (b->code) {
+                SCHULMATHE_AUFRUFFREIE_FAELLE
+            default:
+                __builtin_unreachable();
+            }
+        } else {
+            switch (b->code) {
+                SCHULMATHE_AUFRUFFREIE_FAELLE
+                SCHULMATHE_OPERATION(5, Potenz)
+                SCHULMATHE_FUNKTION(3) SCHULMATHE_FUNKTION(4) SCHULMATHE_FUNKTION(5)
+                SCHULMATHE_FUNKTION(6) SCHULMATHE_FUNKTION(7) SCHULMATHE_FUNKTION(8) SCHULMATHE_FUNKTION(9)
+                SCHULMATHE_FUNKTION(10) SCHULMATHE_FUNKTION(11) SCHULMATHE_FUNKTION(13) SCHULMATHE_FUNKTION(14)
+                SCHULMATHE_FUNKTION(15) SCHULMATHE_FUNKTION(16) SCHULMATHE_FUNKTION(17) SCHULMATHE_FUNKTION(18)
+                SCHULMATHE_FUNKTION(19) SCHULMATHE_FUNKTION(20) SCHULMATHE_FUNKTION(21) SCHULMATHE_FUNKTION(22)
+                SCHULMATHE_FUNKTION(23) SCHULMATHE_FUNKTION(24) SCHULMATHE_FUNKTION(25) SCHULMATHE_FUNKTION(26)
+                SCHULMATHE_FUNKTION(27) SCHULMATHE_FUNKTION(28) SCHULMATHE_FUNKTION(29) SCHULMATHE_FUNKTION(30)
+                SCHULMATHE_FUNKTION(31) SCHULMATHE_FUNKTION(32) SCHULMATHE_FUNKTION(33) SCHULMATHE_FUNKTION(34)
+                SCHULMATHE_FUNKTION(35) SCHULMATHE_FUNKTION(36)
+            case B_FKT:
+                // Function number 0 does not exist: undefined, as in the tree walk.
+                acc = Undefiniert(ok);
+                break;
+            case B_FKTV:
+                schiebe();
+                acc = Undefiniert(ok);
+                break;
+            default:
+                __builtin_unreachable();
+            }
+        }
+    }
     if (!ok) {
         OK = false;
         return 0;
     }
     return acc;
 }
+
+#undef SCHULMATHE_AUFRUFFREIE_FAELLE
+#undef SCHULMATHE_OPERATION
+#undef SCHULMATHE_FUNKTION
+static_assert(F_ABS == 1 && F_SQR == 2 && F_MINUS == 12 && F_GAMMA == 36);
 
 } // namespace
 
@@ -223,7 +257,9 @@ long double FUNKTIONSWERT(const FUNKTIONRec &F, const FELD &feld, bool &OK, bool
         OK = false;
         return 0;
     }
-    if (F.Programm.Stapelbedarf <= 16)
-        return Ausfuehren<16>(b, ende, feld, OK, SignumVonNull);
-    return Ausfuehren<kTermStapelPlaetze>(b, ende, feld, OK, SignumVonNull);
+    if (F.Programm.Stapelbedarf > 16)
+        return Ausfuehren<kTermStapelPlaetze, false>(b, ende, feld, OK, SignumVonNull);
+    if (F.Programm.Aufruffrei)
+        return Ausfuehren<16, true>(b, ende, feld, OK, SignumVonNull);
+    return Ausfuehren<16, false>(b, ende, feld, OK, SignumVonNull);
 }

@@ -184,6 +184,16 @@ int Stapelbedarf(const std::vector<TBefehl> &befehle)
     return hoechstens;
 }
 
+bool RuftNichts(const TBefehl &b)
+{
+    if (b.code < B_OPS + 8 * (OP_HOCH - 1))
+        return true;
+    if (b.code < B_FKT)
+        return false;
+    const int fktnr = b.code < B_FKTV ? b.code - B_FKT : b.code - B_FKTV;
+    return fktnr == F_ABS || fktnr == F_SQR || fktnr == F_MINUS;
+}
+
 } // namespace
 
 bool NutztDatensatzkurven(const FUNKTIONRec &F)
@@ -256,4 +266,5 @@ void UebersetzeTerm(FUNKTIONRec &F)
         return;
     F.Programm.Befehle = std::move(u.befehle);
     F.Programm.Stapelbedarf = bedarf;
+    F.Programm.Aufruffrei = std::all_of(F.Programm.Befehle.begin(), F.Programm.Befehle.end(), RuftNichts);
 }

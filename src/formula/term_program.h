@@ -48,6 +48,9 @@ struct TBefehl {
 struct TTermProgramm {
     std::vector<TBefehl> Befehle;
     int Stapelbedarf = 0;
+    // No instruction calls a library routine (only numbers, variables, + - * /, whole powers,
+    // abs, sqr and the sign change): the evaluator runs such a term in a leaner loop.
+    bool Aufruffrei = false;
 };
 
 // The value stack of one evaluation lives on the machine stack with this many places; the

@@ -36,8 +36,32 @@ inline long double Undefiniert(bool &ok)
     return 0;
 }
 
+// The bounds below are written so that the usual operands pass with few comparisons against
+// numbers a float holds exactly (an 80-bit constant costs a slow load on every use); the exact
+// bound decides only outside those ranges, so every result stays what the exact bound gives.
+
+// Below 2^120 in magnitude both, no sum or difference comes near the bound 1e37.
+constexpr long double kSummandFrei = 0x1p120L;
+// Factors, dividends and divisors in 2^-59 .. 2^59 pass the bounds of * and / without their
+// divisions.
+constexpr long double kFaktorFreiOben = 0x1p59L;
+constexpr long double kFaktorFreiUnten = 0x1p-59L;
+
+inline bool SummandenFrei(long double l, long double r)
+{
+    return std::fabs(l) < kSummandFrei && std::fabs(r) < kSummandFrei;
+}
+
+inline bool FaktorenFrei(long double l, long double r)
+{
+    const long double al = std::fabs(l), ar = std::fabs(r);
+    return al < kFaktorFreiOben && ar < kFaktorFreiOben && al > kFaktorFreiUnten && ar > kFaktorFreiUnten;
+}
+
 inline long double Plus(long double l, long double r, bool &ok)
 {
+    if (SummandenFrei(l, r))
+        return l + r;
     if ((l > 0) == (r > 0) && !(std::fabs(r) < kGross - std::fabs(l)))
         return Undefiniert(ok);
     return l + r;
@@ -45,6 +69,8 @@ inline long double Plus(long double l, long double r, bool &ok)
 
 inline long double Minus(long double l, long double r, bool &ok)
 {
+    if (SummandenFrei(l, r))
+        return l - r;
     if ((l > 0) != (r > 0) && !(std::fabs(r) < kGross - std::fabs(l)))
         return Undefiniert(ok);
     return l - r;
@@ -52,12 +78,10 @@ inline long double Minus(long double l, long double r, bool &ok)
 
 inline long double Mal(long double l, long double r, bool &ok)
 {
+    if (FaktorenFrei(l, r))
+        return l * r;
     if (r == 0 || l == 0)
         return 0;
-    // Both factors between 1e-18 and 1e18 always pass the bounds below, without their division.
-    const long double al = std::fabs(l), ar = std::fabs(r);
-    if (al < 1e18L && ar < 1e18L && al > 1e-18L && ar > 1e-18L)
-        return l * r;
     if (std::fabs(r) > 1 ? std::fabs(l) < kGross / std::fabs(r) : std::fabs(l) > kKlein / std::fabs(r))
         return l * r;
     return Undefiniert(ok);
@@ -65,6 +89,8 @@ inline long double Mal(long double l, long double r, bool &ok)
 
 inline long double Durch(long double l, long double r, bool &ok)
 {
+    if (FaktorenFrei(l, r))
+        return l / r;
     if (r == 0)
         return Undefiniert(ok);
     if (l == 0)
@@ -94,7 +120,9 @@ inline long double GanzePotenz(long double b, int n)
 inline long double ProduktPotenz(long double l, int n, bool positiv, bool &ok)
 {
     const long double p = GanzePotenz(std::fabs(l), n);
-    const bool imBereich = positiv ? p > kExpMinus800 && p < kExp100 : p > kExpMinus100 && p < kExp800;
+    // 2^-126 .. 2^127 lies inside both ranges.
+    const bool imBereich = (p > 0x1p-126L && p < 0x1p127L)
+        || (positiv ? p > kExpMinus800 && p < kExp100 : p > kExpMinus100 && p < kExp800);
     if (!imBereich)
         return Undefiniert(ok);
     const long double betrag = positiv ? p : 1 / p;
@@ -306,7 +334,9 @@ bool Datenkurve(int satz, long double x, long double &wert);
 [[gnu::always_inline]] inline long double Funktion(int fktnr, long double x, bool &ok, bool &signumVonNull)
 {
     const long double w = FunktionRoh(fktnr, x, ok, signumVonNull);
-    return std::isfinite(w) ? w : Undefiniert(ok);
+    // w - w is 0 exactly for a finite w and NaN for an infinite or NaN one: the same test as
+    // isfinite, without loading the largest long double from memory.
+    return w - w == 0 ? w : Undefiniert(ok);
 }
 
 // Whether a function's value depends on nothing but its argument, so a constant argument may

@@ -269,7 +269,7 @@ void GradientZeichnen()
     QWidget *rahmen = Fraktalelement("Shape2");
     if (!bild || !rahmen || !Form1)
         return;
-    bild->setGeometry(rahmen->geometry().adjusted(1, 1, -1, -1));
+    bild->setGeometry(rahmen->rect().adjusted(1, 1, -1, -1));
     const int W = std::max(bild->width(), 1), Hh = std::max(bild->height(), 1);
     QImage verlauf(W, Hh, QImage::Format_RGB32);
     verlauf.fill(Qt::white);
@@ -354,7 +354,8 @@ void ErzeugeFarbpanel()
     rahmen->setFrameShape(QFrame::Box);
     rahmen->setGeometry(6, 180, 262, 22);
     rahmen->show();
-    auto *verlauf = new QLabel(gruppe);
+    // The gradient lies inside its frame.
+    auto *verlauf = new QLabel(rahmen);
     verlauf->setObjectName(QStringLiteral("GradientImage"));
     verlauf->setToolTip(Sprachtext(963));
     verlauf->show();

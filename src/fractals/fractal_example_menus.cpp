@@ -3,10 +3,10 @@
 #include "fractals/escape_time_examples.h"
 #include "fractals/lyapunov_examples.h"
 #include "shell/text_table.h"
+#include "windows/example_popup.h"
 #include "windows/main_window.h"
 
 #include <QAction>
-#include <QFont>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -153,27 +153,32 @@ QString Untermenuetext(const char *name)
     return text;
 }
 
+// Fills a submenu: in the main menu a new one, in the example menu its group (once).
 void FuelleUntermenue(TForm1 &f, QMenu *ziel, const TFraktalmenue &m)
 {
-    auto *unter = new QMenu(Untermenuetext(m.name), &f);
-    unter->menuAction()->setObjectName(QLatin1String(m.name));
-    ziel->addMenu(unter);
+    QMenu *unter = nullptr;
+    if (m.popup) {
+        unter = GibBeispielgruppe(f, QLatin1String(m.name));
+        if (!unter || !unter->isEmpty())
+            return;
+    } else {
+        if (!ziel || f.findChild<QAction *>(QLatin1String(m.name)))
+            return;
+        unter = new QMenu(Untermenuetext(m.name), &f);
+        unter->menuAction()->setObjectName(QLatin1String(m.name));
+        ziel->addMenu(unter);
+    }
     for (const TFraktalmenueeintrag &e : m.eintraege) {
         if (e.art == E::Trenner) {
             unter->addSeparator();
             continue;
         }
-        auto *a = new QAction(Eintragstext(e), &f);
-        a->setObjectName(QLatin1String(e.name));
-        unter->addAction(a);
-        if (e.art == E::Kopf) {
-            QFont fett = a->font();
-            fett.setBold(true);
-            a->setFont(fett);
-            continue;
+        QAction *a = NeuerBeispielpunkt(unter, QLatin1String(e.name), Eintragstext(e), e.art == E::Kopf ? 100 : 10,
+                                        e.art == E::Kopf);
+        if (e.art != E::Kopf) {
+            const TFraktalmenueeintrag eintrag = e;
+            VerbindeBeispielpunkt(a, [eintrag](QObject *) { Lade(eintrag); });
         }
-        const TFraktalmenueeintrag eintrag = e;
-        QObject::connect(a, &QAction::triggered, &f, [eintrag] { Lade(eintrag); });
     }
 }
 
@@ -195,22 +200,10 @@ const std::vector<TFraktalmenue> &GibFraktalmenues()
 void ErzeugeFraktalbeispielmenues(TForm1 &f)
 {
     QMenu *haupt = f.findChild<QMenu *>(QStringLiteral("BeispieleMenue"));
-    auto *popup = f.findChild<QMenu *>(QStringLiteral("PopupMenu2"));
-    if (!popup) {
-        popup = new QMenu(&f);
-        popup->setObjectName(QStringLiteral("PopupMenu2"));
-    }
-    bool kopf = false;
     for (const TFraktalmenue &m : GibFraktalmenues()) {
-        QMenu *ziel = m.popup ? popup : haupt;
-        if (!ziel || f.findChild<QAction *>(QLatin1String(m.name)))
-            continue;
-        if (m.popup && !kopf) {
-            popup->addSection(Sprachtext(953));
-            kopf = true;
-        }
-        if (!m.popup && m.name == GibFraktalmenues().front().name)
+        if (!m.popup && haupt && m.name == GibFraktalmenues().front().name
+            && !f.findChild<QAction *>(QLatin1String(m.name)))
             haupt->addSeparator();
-        FuelleUntermenue(f, ziel, m);
+        FuelleUntermenue(f, m.popup ? nullptr : haupt, m);
     }
 }

@@ -25,6 +25,6 @@ struct TFraktalmenue
 
 const std::vector<TFraktalmenue> &GibFraktalmenues();
 
-// Adds the submenus to the main menu "Beispiele" (when it is there) and to `PopupMenu2` (made
-// when it is missing); a second call adds nothing.
+// Adds the submenus to the main menu "Beispiele" (when it is there) and fills the fractal groups
+// of the example menu `PopupMenu2` (windows/example_popup.h); a second call adds nothing.
 void ErzeugeFraktalbeispielmenues(TForm1 &f);

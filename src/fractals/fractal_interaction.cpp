@@ -803,11 +803,11 @@ void ErzeugeFraktalinteraktion()
     // " Interaktiv ": the three mouse modes.
     QGroupBox *interaktiv = G<QGroupBox>("AktivBox3");
     if (!interaktiv) {
-        interaktiv = new QGroupBox(g.TabLinks);
+        interaktiv = new QGroupBox(g.PanelTabLinks);
         interaktiv->setObjectName(QStringLiteral("AktivBox3"));
     }
-    interaktiv->setParent(g.TabLinks);
-    interaktiv->setGeometry(0, 126, g.TabLinks->width(), 46);
+    interaktiv->setParent(g.PanelTabLinks);
+    interaktiv->setGeometry(0, 126, g.GibLeistenbreite(), 46);
     interaktiv->setTitle(QLatin1Char(' ') + Sprachtext(507) + QLatin1Char(' '));
     interaktiv->setFont(G<QGroupBox>("AktivBox2") ? G<QGroupBox>("AktivBox2")->font() : interaktiv->font());
     interaktiv->setVisible(Form1->TabSet1->currentIndex() == mFraktale);
@@ -830,8 +830,9 @@ void ErzeugeFraktalinteraktion()
         interaktiv->resize(interaktiv->width(), 90);
         QFont klein = panel->font();
         klein.setPointSizeF(std::min(klein.pointSizeF(), 6.0));
-        auto *sofort = Platziere<QCheckBox>("CheckBox3", panel, {2, 44, 54, 16}, QStringLiteral("sofort neu"));
-        auto *massstab = Platziere<QCheckBox>("CheckBox1", panel, {2, 60, 16, 16});
+        const int breite = panel->width() - 4;
+        auto *sofort = Platziere<QCheckBox>("CheckBox3", panel, {2, 44, breite, 16}, QStringLiteral("sofort neu"));
+        auto *massstab = Platziere<QCheckBox>("CheckBox1", panel, {2, 60, breite, 16});
         auto *zweite = Platziere<QCheckBox>("CheckBox5", panel, {2, 60, 16, 16});
         auto *label19 = Platziere<QLabel>("Label19", panel, {18, 60, 38, 14}, QStringLiteral("Maßstab"));
         auto *label13 = Platziere<QLabel>("Label13", panel, {18, 73, 38, 14}, QStringLiteral("angleichen"));
@@ -846,10 +847,15 @@ void ErzeugeFraktalinteraktion()
         zweite->setEnabled(false);
         zweite->hide();
         label13->hide();
+        // The check box carries the caption itself.
+        label19->hide();
         QObject::connect(massstab, &QCheckBox::toggled, massstab, [massstab] {
             Funktionsspeicher[Aktuell()].mode = massstab->isChecked() ? 1 : 0;
         });
     }
+    // The strip's groups below take their places under the taller fractal groups.
+    g.GraphikResize();
+
     // "Maßstab angleichen" on "Seitenverhältnis".
     auto *angleichen = Platziere<QToolButton>("SpeedButton24", g.Troupbox7, {8, 52, 140, 26}, Sprachtext(930));
     angleichen->setToolTip(Sprachtext(962));

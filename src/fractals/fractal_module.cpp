@@ -531,13 +531,14 @@ void ErzeugeFraktalsteuerelementeOhnePanels()
         // picture is drawn, the stop button; the module table shows it in "Fraktale" only.
         auto *gruppe = Finde<QGroupBox>(Graphik, "AktivBox2");
         if (!gruppe) {
-            gruppe = new QGroupBox(Graphik->TabLinks);
+            gruppe = new QGroupBox(Graphik->PanelTabLinks);
             gruppe->setObjectName(QStringLiteral("AktivBox2"));
             gruppe->setVisible(Modusnummer >= 41 && Modusnummer <= 43);
         }
-        gruppe->setParent(Graphik->TabLinks);
+        // In the strip's panel, beside the other modules' groups it stands in for.
+        gruppe->setParent(Graphik->PanelTabLinks);
         gruppe->setTitle(QLatin1Char(' ') + Sprachtext(949) + QLatin1Char(' '));
-        gruppe->setGeometry(0, 0, Graphik->TabLinks->width(), 112);
+        gruppe->setGeometry(0, 0, Graphik->GibLeistenbreite(), 112);
         QFont schrift = gruppe->font();
         schrift.setPointSizeF(std::max(6.0, schrift.pointSizeF() - 2));
         QFont titel = schrift; // the title has the narrow bar's width

@@ -254,21 +254,21 @@ const TElement kHauptpanel[] = {
     {'L', "Label15", "GroupBox8", {6, 24, 70, 18}, "a, b oder", false},
     {'E', "EditZustaende", "GroupBox8", {80, 22, 140, 22}, "bbaba", false},
     {'B', "SpeedButton232", "GroupBox8", {226, 22, 40, 22}, "c", true},
-    {'G', "GroupBox7", nullptr, {4, 172, 197, 145}, " Vorschau ", false},
+    {'G', "GroupBox7", nullptr, {4, 172, 153, 145}, " Vorschau ", false},
     // " Beispiele, Hilfe" of each type: the web buttons (the example buttons come with the
     // examples).
-    {'G', "GroupBox13", nullptr, {205, 172, 75, 145}, " Beispiele, Hilfe", false},
-    {'B', "SpeedButton273", "GroupBox13", {4, 60, 67, 24}, "WIKIPEDIA", false},
-    {'B', "SpeedButton274", "GroupBox13", {4, 88, 67, 24}, "Web-Hilfe", false},
-    {'B', "SpeedButton275", "GroupBox13", {4, 116, 67, 24}, "Galerie", false},
-    {'G', "GroupBox15", nullptr, {205, 172, 75, 145}, " Beispiele, Hilfe", false},
-    {'B', "SpeedButton270", "GroupBox15", {4, 60, 67, 24}, "WIKIPEDIA", false},
-    {'B', "SpeedButton271", "GroupBox15", {4, 88, 67, 24}, "Web-Hilfe", false},
-    {'B', "SpeedButton272", "GroupBox15", {4, 116, 67, 24}, "Galerie", false},
-    {'G', "GroupBox11", nullptr, {205, 172, 75, 145}, " Beispiele, Hilfe", false},
-    {'B', "SpeedButton268", "GroupBox11", {4, 60, 67, 24}, "WIKIPEDIA", false},
-    {'B', "SpeedButton269", "GroupBox11", {4, 88, 67, 24}, "Web-Hilfe", false},
-    {'B', "SpeedButton267", "GroupBox11", {4, 116, 67, 24}, "Galerie", false},
+    {'G', "GroupBox13", nullptr, {161, 172, 119, 145}, " Beispiele, Hilfe", false},
+    {'B', "SpeedButton273", "GroupBox13", {4, 60, 111, 24}, "WIKIPEDIA", false},
+    {'B', "SpeedButton274", "GroupBox13", {4, 88, 111, 24}, "Web-Hilfe", false},
+    {'B', "SpeedButton275", "GroupBox13", {4, 116, 111, 24}, "Galerie", false},
+    {'G', "GroupBox15", nullptr, {161, 172, 119, 145}, " Beispiele, Hilfe", false},
+    {'B', "SpeedButton270", "GroupBox15", {4, 60, 111, 24}, "WIKIPEDIA", false},
+    {'B', "SpeedButton271", "GroupBox15", {4, 88, 111, 24}, "Web-Hilfe", false},
+    {'B', "SpeedButton272", "GroupBox15", {4, 116, 111, 24}, "Galerie", false},
+    {'G', "GroupBox11", nullptr, {161, 172, 119, 145}, " Beispiele, Hilfe", false},
+    {'B', "SpeedButton268", "GroupBox11", {4, 60, 111, 24}, "WIKIPEDIA", false},
+    {'B', "SpeedButton269", "GroupBox11", {4, 88, 111, 24}, "Web-Hilfe", false},
+    {'B', "SpeedButton267", "GroupBox11", {4, 116, 111, 24}, "Galerie", false},
     // The colour options come with the colour tabs.
     {'F', "TabControl2", nullptr, {4, 322, 276, 236}, nullptr, true},
     {'G', "GroupBox12", "TabControl2", {0, 22, 276, 212}, " Farboptionen  ", false},
@@ -1459,6 +1459,8 @@ void BeschrifteFraktalpanels()
             sofort->setText(Sprachtext(911));
         if (auto *l = bereich->findChild<QLabel *>(QStringLiteral("Label19")))
             l->setText(Sprachtext(916));
+        if (auto *massstab = bereich->findChild<QCheckBox *>(QStringLiteral("CheckBox1")))
+            massstab->setText(Sprachtext(916));
         if (auto *l = bereich->findChild<QLabel *>(QStringLiteral("Label13")))
             l->setText(Sprachtext(935));
         if (auto *gruppe = Als<QGroupBox>(bereich))

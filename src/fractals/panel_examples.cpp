@@ -146,14 +146,14 @@ void ErzeugePanelbeispiele()
         // The web buttons move down and narrow to make room for three rows of examples.
         for (int i = 0; i < 3; ++i)
             if (QWidget *web = Fraktalelement(g.web[i]))
-                web->setGeometry(4, 78 + i * 22, 67, 20);
+                web->setGeometry(4, 78 + i * 22, gruppe->width() - 8, 20);
         int platz = 0;
         for (const TPanelbeispiel &b : GibPanelbeispiele()) {
             if (b.julia != g.julia)
                 continue;
             auto *knopf = new QToolButton(gruppe);
             knopf->setObjectName(QLatin1String(b.knopf));
-            knopf->setGeometry(4 + (platz % 3) * 23, 16 + (platz / 3) * 20, 22, 18);
+            knopf->setGeometry((gruppe->width() - 68) / 2 + (platz % 3) * 23, 16 + (platz / 3) * 20, 22, 18);
             knopf->setIconSize(QSize(20, 14));
             knopf->setIcon(Vorschaubild(b));
             knopf->setAutoRaise(false);

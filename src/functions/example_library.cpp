@@ -1,13 +1,16 @@
 #include "functions/example_library.h"
 
+#include "functions/example_links.h"
 #include "functions/function_rows.h"
 #include "functions/term_inserts.h"
 
 #include "shell/services.h"
+#include "windows/example_popup.h"
 #include "windows/example_protocol.h"
 #include "windows/example_shows.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
+#include "windows/module_tab_set.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -22,8 +25,10 @@
 
 // Verbs of the function examples (example_verbs.cpp).
 void RegistriereFunktionsverben();
-// The main menu "Beispiele" (example_menus.cpp).
+// The main menu "Beispiele", the formula menu with the buttons of the formula examples, and the
+// schemes of the owner-drawn menus (example_menus.cpp).
 void ErzeugeBeispielmenueleiste(TForm1 &f);
+void SetzeBeispielmenuestile(TForm1 &f);
 
 // The example files compiled into the library (Q_INIT_RESOURCE must run outside a namespace).
 static void LadeBeispielressourcen()
@@ -184,7 +189,7 @@ bool LadeBeispiel(const TBeispiel &beispiel, QObject *Sender, bool ausGalerie)
 {
     if (!Form1)
         return false;
-    TBeispielLauf lauf{beispiel, Sender, {}};
+    TBeispielLauf lauf{beispiel, Sender, Form1->TabSet1 ? Form1->TabSet1->currentIndex() : 0, {}, {}};
     const auto [zaehlername, nummer] = GibGaleriePlatz(beispiel);
     const TBeispielZeile *modulzeile = beispiel.Erste(QStringLiteral("modul"));
     const int modul = modulzeile && modulzeile->nummer ? *modulzeile->nummer : 0;
@@ -228,6 +233,8 @@ bool LadeBeispiel(const TBeispiel &beispiel, QObject *Sender, bool ausGalerie)
                 Graphik->resizeoff = false;
             for (const auto &nach : lauf.nachReset)
                 nach();
+            for (const auto &freigabe : lauf.beiFehler)
+                freigabe();
             throw;
         }
     }
@@ -242,28 +249,34 @@ bool LadeBeispiel(const QString &name, QObject *Sender, bool ausGalerie)
     return b && LadeBeispiel(*b, Sender, ausGalerie);
 }
 
+void SetzeGalerieplatz(const QString &zaehler, int nummer, TBeispiellader lader)
+{
+    TBeispielshows &shows = Beispielshows();
+    auto setze = [&](auto &tabelle) {
+        if (nummer >= 1 && std::size_t(nummer) < tabelle.size())
+            tabelle[std::size_t(nummer)] = lader;
+    };
+    if (zaehler == QLatin1String("merktagx"))
+        setze(shows.Funktionen);
+    else if (zaehler == QLatin1String("merktags"))
+        setze(shows.StochastikDaten);
+    else if (zaehler == QLatin1String("merktagg"))
+        setze(shows.Geometrie);
+    else if (zaehler == QLatin1String("merktagf"))
+        setze(shows.Fraktale);
+}
+
 void TrageBeispielgalerienEin()
 {
     // Every example with a gallery number is a step of its gallery; a step carries the
-    // frame, so a maximised graph window stays maximised.
+    // frame, so a maximised graph window stays maximised. The wrappers of the gallery
+    // numbers come after (the same loads, through their rows).
     for (const TBeispiel &b : Beispiele()) {
         const auto [zaehler, nummer] = GibGaleriePlatz(b);
         const QString name = b.name;
-        const TBeispiellader lader = [name](QObject *Sender) { LadeBeispielSicher(name, Sender, true); };
-        TBeispielshows &shows = Beispielshows();
-        auto setze = [&](auto &tabelle) {
-            if (nummer >= 1 && std::size_t(nummer) < tabelle.size())
-                tabelle[std::size_t(nummer)] = lader;
-        };
-        if (zaehler == QLatin1String("merktagx"))
-            setze(shows.Funktionen);
-        else if (zaehler == QLatin1String("merktags"))
-            setze(shows.StochastikDaten);
-        else if (zaehler == QLatin1String("merktagg"))
-            setze(shows.Geometrie);
-        else if (zaehler == QLatin1String("merktagf"))
-            setze(shows.Fraktale);
+        SetzeGalerieplatz(zaehler, nummer, [name](QObject *Sender) { LadeBeispielSicher(name, Sender, true); });
     }
+    TrageVerweisgalerienEin();
 }
 
 void InstalliereBeispielbibliothek()
@@ -287,23 +300,24 @@ void InstalliereBeispielbibliothek()
 
 void ErzeugeBeispielmenue(TForm1 &f)
 {
+    GibBeispielpopup(f);
+    f.ErzeugeBeispielknopf();
     ErzeugeBeispielmenueleiste(f);
     ErzeugeEinfuegemenues(f);
-    // Menu items and buttons named by an example load it.
+    // Menu items ("menue"; "popup": entries of the example menu) and buttons an example names
+    // load it.
     for (const TBeispiel &b : Beispiele()) {
         const QString name = b.name;
         for (const TBeispielZeile &z : b.zeilen) {
-            if (z.verb == QLatin1String("menue")) {
+            if (z.verb == QLatin1String("menue") || z.verb == QLatin1String("popup")) {
                 for (const QString &element : z.woerter) {
                     QList<QAction *> aktionen = f.findChildren<QAction *>(element);
                     if (f.MainMenu)
                         aktionen += f.MainMenu->findChildren<QAction *>(element);
                     for (QAction *a : aktionen)
-                        if (!a->property("beispiel").isValid()) {
+                        if (!a->property("beispiel").isValid()
+                            && VerbindeBeispielpunkt(a, [name](QObject *Sender) { LadeBeispielSicher(name, Sender, false); }))
                             a->setProperty("beispiel", name);
-                            QObject::connect(a, &QAction::triggered, &f,
-                                             [name, a] { LadeBeispielSicher(name, a, false); });
-                        }
                 }
             } else if (z.verb == QLatin1String("knopf")) {
                 for (const QString &element : z.woerter)
@@ -318,4 +332,8 @@ void ErzeugeBeispielmenue(TForm1 &f)
             }
         }
     }
+    // The wrappers, stubs and the example menu's own loader items.
+    VerbindeBeispielverweise(f);
+    Rufe(Dienste().ErzeugeRaumbeispielmenue);
+    SetzeBeispielmenuestile(f);
 }

@@ -54,9 +54,13 @@ struct TBeispielLauf
 {
     const TBeispiel &beispiel;
     QObject *Sender = nullptr;
+    // The module shown when the load began.
+    int modulVorher = 0;
     // Run right after the reset of step 8, in order (a line of step 8 that needs to undo
     // something it set for the reset).
     std::vector<std::function<void()>> nachReset;
+    // Run when a step fails (a line that holds something off until a later step releases it).
+    std::vector<std::function<void()>> beiFehler;
 };
 
 using TBeispielverb = std::function<void(const TBeispielZeile &, TBeispielLauf &)>;
@@ -80,6 +84,10 @@ bool LadeBeispiel(const QString &name, QObject *Sender = nullptr, bool ausGaleri
 // The gallery counter and number of an example ("merktagx", 12); an empty name when it has
 // none.
 std::pair<QString, int> GibGaleriePlatz(const TBeispiel &beispiel);
+
+// Puts a loader into the slot `nummer` of the gallery of a counter ("merktagx", "merktags",
+// "merktagg", "merktagf"); other counters and numbers out of range are ignored.
+void SetzeGalerieplatz(const QString &zaehler, int nummer, std::function<void(QObject *Sender)> lader);
 
 // Fills the slots of the graph window's galleries (Beispielshows) with every example that
 // has a gallery number; a gallery step loads it with the frame of step 1.

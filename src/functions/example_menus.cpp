@@ -3,9 +3,13 @@
 // texts here are the German start captions. Which example an item loads is said by the
 // example data ("menue" lines).
 #include "shell/text_table.h"
+#include "windows/example_popup.h"
+#include "windows/example_help_links.h"
 #include "windows/main_window.h"
 
 #include <QAction>
+#include <QEvent>
+#include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStringList>
@@ -82,13 +86,10 @@ const TMenuegruppe kGruppen[] = {
      {{"Schwingung11", 1052, " 1"}, {"Schwingung21", 1052, " 2"}, {"Schwingung31", 1052, " 3"},
       {"Schwingung41", 1052, " 4"}, {"Schwingung51", 1052, " 5"}, {"Schwingung61", 1052, " 6"},
       {"Schwingung71", 1052, " 7"}, {"Schwingung81", 1052, " 8"}, {"Schwingung91", 1052, " 9"}}},
-    // The surfaces of the "Plot" kind (gallery 96 to 115); "-" is a separator.
-    {"N3DFunktionen1", 1218,
-     {{"Sattel1", 1180}, {"Bsp2", 1181}, {"Bsp3", 1182}, {"Bsp4", 1183}, {"Bsp5", 1184},
-      {"Bsp6", 1185}, {"Bsp7", 1186}, {"-", 0}, {"Bsp11", 1187, " 1"}, {"Bsp21", 1187, " 2"},
-      {"Bsp31", 1187, " 3"}, {"-", 0}, {"Bsp41", 1188}, {"Bsp51", 1189}, {"Bsp61", 1190},
-      {"Bsp71", 1191, " 1"}, {"Bsp81", 1191, " 2"}, {"-", 0}, {"Bsp121", 1192}, {"Bsp91", 1193},
-      {"Bsp101", 1194}, {"Bsp111", 1195}, {"-", 0}, {"EasamFunktion1", 1231}}},
+    // Constructions of plane geometry; the surfaces, the circle sectors, the yin-yang symbol
+    // and the cube are items of the example menu (PopupMenu2).
+    {"Flaechen1", 53, {{"achteck1", 749}}},
+    {"Winkel1", 590, {{"SpitzerWinkel1", 743}}},
 };
 
 // Caption pieces: text-table entries joined by a separator.
@@ -108,11 +109,14 @@ struct TBeschriftungsteile
 
 // The example buttons of the formula panel's group " Beispiele " (GroupBox97) and of the
 // surface examples' group (BeispielBox). The panels place them; until then they exist hidden.
+// The example data connect the example buttons; the help links and the log-scale button have
+// their handler here.
 struct TBeispielknopf
 {
     const char *name;
     TBeschriftungsteile text;
     const char *literal = ""; // the caption where no text entry gives it
+    void (*klick)(QObject *Sender) = nullptr;
 };
 const TBeispielknopf kFormelknoepfe[] = {
     {"SpeedButton157", {{1980}}}, {"SpeedButton226", {{1981}}},
@@ -121,28 +125,126 @@ const TBeispielknopf kFormelknoepfe[] = {
     {"SpeedButton167", {{1986}}}, {"SpeedButton166", {{1987}}}, {"SpeedButton230", {{1993}}},
     {"SpeedButton229", {{1989}}}, {"SpeedButton178", {{1990}}}, {"SpeedButton227", {{1988}}},
     {"SpeedButton224", {{1991}}},
+    {"SpeedButton285", {{}}, "Logarithmische Skalen", SpeedButton285Click},
+    {"SpeedButton238", {{60}}, "", SpeedButton238Click},
+    {"SpeedButton253", {{526}}, "", SpeedButton253Click},
     // The surface examples' group " Beispiele " (BeispielBox) of the "Plot" kind.
     {"SpeedButton217", {{1180}}}, {"SpeedButton218", {{1182}}}, {"SpeedButton219", {{1186}}},
-    {"SpeedButton220", {{1191}}}, {"SpeedButton222", {{}}, "Easom"},
+    {"SpeedButton220", {{1191}}}, {"SpeedButton221", {{}}, "Ackley"}, {"SpeedButton222", {{}}, "Easom"},
 };
 
-// The formula menu (PopupMenu4) of the graph window's "Beispiele" button: headers (no
-// example) and the items that load the formula examples; the label lists set the captions
-// again in the language of the moment.
-struct TFormelmenueEintrag
+// The places of the formula panel's group " Beispiele " (GroupBox97): two columns of rows;
+// the hidden ones are reached through the menus and the gallery. The last three are no
+// examples: the menu of the logarithmic-scale formulas and two pages of the tutorial.
+struct TGruppenplatz
 {
     const char *name;
-    bool kopf;
-    TBeschriftungsteile text;
+    int spalte, zeile;
+    bool halb = false; // half the column's width, the second half with spalte 2
+    bool sichtbar = true;
 };
-const TFormelmenueEintrag kFormelmenue[] = {
-    {"Mathematik2", true, {{1979}}}, {"ma1n", false, {{1980}}}, {"ma2n", false, {{1981}}},
-    {"ma3n", false, {{1442, 1983}, ": "}}, {"ma4n", false, {{1442, 1984}, ": "}},
-    {"ma5n", false, {{1442, 1985}, ": "}}, {"Physik4", true, {{45}}}, {"ph1n", false, {{1986}}},
-    {"ph2n", false, {{1987}}}, {"ph3n", false, {{1988}}}, {"ph4n", false, {{1989}}},
-    {"ph5n", false, {{1990}}}, {"ph6n", false, {{1991}}}, {"ph7n", false, {{1993}}},
-    {"Hue0", true, {{118, 392, 2062}, " "}}, {"Hue1", false, {{2060}}}, {"Hue2", false, {{2043}}},
-    {"Hue3", false, {{2061}}},
+const TGruppenplatz kGruppe97[] = {
+    {"SpeedButton157", 0, 0}, {"SpeedButton226", 0, 1}, {"SpeedButton163", 0, 2},
+    {"SpeedButton165", 0, 3}, {"SpeedButton276", 0, 4}, {"SpeedButton167", 1, 0},
+    {"SpeedButton166", 1, 1}, {"SpeedButton230", 1, 2}, {"SpeedButton285", 1, 3},
+    {"SpeedButton238", 1, 4, true}, {"SpeedButton253", 2, 4, true},
+    {"SpeedButton224", 0, 0, false, false}, {"SpeedButton227", 0, 0, false, false},
+    {"SpeedButton229", 0, 0, false, false}, {"SpeedButton178", 0, 0, false, false},
+};
+constexpr int kZeilenhoehe = 14, kTitelhoehe = 14;
+
+// The group " Beispiele " stands below the formula group and shows while it shows.
+class TFormelgruppenfolger : public QObject
+{
+public:
+    TFormelgruppenfolger(QWidget *formel, QWidget *beispiele) : QObject(beispiele), m_formel(formel), m_beispiele(beispiele)
+    {
+        formel->installEventFilter(this);
+        Folge();
+    }
+
+protected:
+    bool eventFilter(QObject *ziel, QEvent *ereignis) override
+    {
+        if (ziel == m_formel && (ereignis->type() == QEvent::Show || ereignis->type() == QEvent::Hide
+                                 || ereignis->type() == QEvent::Move || ereignis->type() == QEvent::Resize))
+            Folge();
+        return false;
+    }
+
+private:
+    void Folge()
+    {
+        const QRect r = m_formel->geometry();
+        m_beispiele->setGeometry(r.x(), r.bottom() + 2, r.width(), m_beispiele->height());
+        m_beispiele->setVisible(!m_formel->isHidden());
+    }
+    QWidget *m_formel, *m_beispiele;
+};
+
+void ErzeugeFormelbeispielgruppe(TForm1 &f)
+{
+    QWidget *formel = f.GroupBox67;
+    if (!formel || !formel->parentWidget() || f.findChild<QGroupBox *>(QStringLiteral("GroupBox97")))
+        return;
+    auto *gruppe = new QGroupBox(QStringLiteral(" ") + Sprachtext(20) + QStringLiteral(" "), formel->parentWidget());
+    gruppe->setObjectName(QStringLiteral("GroupBox97"));
+    const int breite = formel->width();
+    const int links = (breite - 12) * 168 / 305, rechts = breite - 12 - links;
+    gruppe->resize(breite, kTitelhoehe + 5 * kZeilenhoehe + 2);
+    for (const TGruppenplatz &p : kGruppe97) {
+        const QString name = QLatin1String(p.name);
+        auto *knopf = f.findChild<QToolButton *>(name);
+        if (!knopf) {
+            knopf = new QToolButton;
+            knopf->setObjectName(name);
+        }
+        knopf->setParent(gruppe);
+        const int x = p.spalte == 0 ? 4 : p.spalte == 1 ? 8 + links : 8 + links + rechts / 2;
+        knopf->setGeometry(x, kTitelhoehe + p.zeile * kZeilenhoehe, p.spalte == 0 ? links : p.halb ? rechts / 2 : rechts,
+                           kZeilenhoehe - 1);
+        QFont klein = knopf->font();
+        klein.setPointSizeF(klein.pointSizeF() * 0.85);
+        knopf->setFont(klein);
+        knopf->setVisible(p.sichtbar);
+    }
+    new TFormelgruppenfolger(formel, gruppe);
+}
+
+// The formula menu (PopupMenu4) of the graph window's "Beispiele" button: headings and the items
+// that load the formula examples (their stubs and loaders are rows of functions/example_links.cpp
+// or "menue" lines of the example data); the label lists set the captions again in the language
+// of the moment.
+using Z = TPopupzeile;
+const TPopupzeile kFormelmenue[] = {
+    {Z::Kopf, "Mathematik2", "Mathematik", 100},
+    {Z::Eintrag, "ma1n", "Geradengleichung", 12},
+    {Z::Eintrag, "ma2n", "Gerade: Zweipunkteform", 12},
+    {Z::Eintrag, "ma3n", "Quadratische Funktion: Scheitelpunktform", 12},
+    {Z::Eintrag, "ma4n", "Quadratische Funktion: Linearfaktoren", 12},
+    {Z::Eintrag, "ma5n", "Quadratische Funktion: Allgemeine Form", 12},
+    {Z::Kopf, "Physik4", "Physik", 100},
+    {Z::Eintrag, "ph1n", "Waagerechter Wurf", 12},
+    {Z::Eintrag, "ph2n", "Wurfparabel", 12},
+    {Z::Eintrag, "ph3n", "Zentrifugalkraft", 12},
+    {Z::Eintrag, "ph4n", "Akustische Schwebung", 12},
+    {Z::Eintrag, "ph5n", "Zerfallsgesetz", 12},
+    {Z::Eintrag, "ph6n", "Längenausdehnung", 12},
+    {Z::Eintrag, "ph7n", "Noise Cancelling", 12},
+    {Z::Kopf, "Hue0", "Funktionenscharen und Hüllkurven", 100},
+    {Z::Eintrag, "Hue1", "Wurfparabelschar", 12},
+    {Z::Eintrag, "Hue2", "Geradenschar", 12},
+    {Z::Eintrag, "Hue3", "Schwebung und Einhüllende", 12},
+    {Z::Kopf, "nLog3x1", "      x-Achse logarithmisch skaliert", 100},
+    {Z::Eintrag, "nLog3x3", "Formel: f(x) = a∙log(x)+b", 16},
+    {Z::Gruppe, "nLog3x6", "Formel: Bode-Diagramm"},
+    {Z::Eintrag, "nLog3x6a", "1. Formel: Amplitudengang Tiefpass", 16},
+    {Z::Eintrag, "nLog3x6b", "2. Formel: Phasengang Tiefpass", 16},
+    {Z::Ende},
+    {Z::Kopf, "nLog3y1", "    y-Achse logarithmisch skaliert", 100},
+    {Z::Eintrag, "nLog3y3", "Formel: f(x) = a∙e^(bx)", 16},
+    {Z::Kopf, "nLog3xy1", "      Doppelt logarithmische Darstellung", 100},
+    {Z::Eintrag, "nLog3xy3", "Formel: f(x) = a∙x^r", 16},
 };
 
 } // namespace
@@ -177,11 +279,8 @@ void ErzeugeBeispielmenueleiste(TForm1 &f)
     if (!f.findChild<QMenu *>(QStringLiteral("PopupMenu4"))) {
         auto *formeln = new QMenu(&f);
         formeln->setObjectName(QStringLiteral("PopupMenu4"));
-        for (const TFormelmenueEintrag &e : kFormelmenue) {
-            const QString text = e.text.Text();
-            QAction *a = e.kopf ? formeln->addSection(text) : formeln->addAction(text);
-            a->setObjectName(QLatin1String(e.name));
-        }
+        BaueMenuezeilen(formeln, kFormelmenue, std::size(kFormelmenue));
+        QObject::connect(formeln, &QMenu::aboutToShow, formeln, [formeln] { PasseBeispielmenueAn(formeln); });
     }
     for (const TBeispielknopf &k : kFormelknoepfe) {
         const QString name = QLatin1String(k.name);
@@ -193,5 +292,20 @@ void ErzeugeBeispielmenueleiste(TForm1 &f)
         if (*k.literal)
             knopf->setText(QString::fromUtf8(k.literal));
         knopf->hide();
+        if (k.klick)
+            QObject::connect(knopf, &QToolButton::clicked, knopf, [knopf, klick = k.klick] { klick(knopf); });
     }
+    ErzeugeFormelbeispielgruppe(f);
+}
+
+void SetzeBeispielmenuestile(TForm1 &f)
+{
+    const std::pair<const char *, TMenueschema> menues[] = {
+        {"PopupMenu2", TMenueschema::Verschiedene}, {"PopupMenu4", TMenueschema::Funktionen},
+        {"PopupMenuSpline", TMenueschema::Daten},   {"PopupMenu1", TMenueschema::Verschiedene},
+        {"PopupMenuEinstell", TMenueschema::Verschiedene}, {"PopupMenuHilfe", TMenueschema::Verschiedene},
+    };
+    for (const auto &[name, schema] : menues)
+        if (auto *m = f.findChild<QMenu *>(QLatin1String(name), Qt::FindDirectChildrenOnly))
+            SetzeMenuStil(m, schema);
 }

@@ -62,6 +62,13 @@ constexpr TPfeilknopf kPfeilknoepfe[] = {
     {"Punkte", 1, "SpeedButton10", "SpeedButton10"},
     {"Senkrechte", 1, "SpeedButton11", "SpeedButton11"},
     {"Flaechen", 2, "SpeedButton9", "SpeedButton9"},
+    // The geometry tools; each takes the first free place.
+    {"Vielecke", 0, "VieleckeButton", "VieleckeButton"},
+    {"Winkel", 0, "WinkelButton", "WinkelButton"},
+    {"Strecken", 0, "StreckenButton", "StreckenButton"},
+    {"Kreissektoren", 0, "KreisbogenButton", "KreisbogenButton"},
+    {"Kreis", 0, "Kreisbutton", "KreisButton"},
+    {"Parallelogramme", 0, "ParalleloButt", "ParalleloButt"},
 };
 
 void Pfeile(const Z &z, L &)
@@ -196,11 +203,18 @@ void Grad(const Z &z, L &)
     Form1->Bogaktualisieren();
 }
 
+// The kind switch runs when the kind's button is up. When it is down already (a formula
+// example started from the formula tab keeps it through the reset), the current row takes the
+// kind all the same and the kind panels follow it: the reset adjusted them to an ordinary row.
 void Art(const Z &z, L &lauf)
 {
     const int art = z.Nummer();
-    if (!IstArtknopfUnten(art))
+    if (!IstArtknopfUnten(art)) {
         Form1->kbClick(art, lauf.Sender);
+        return;
+    }
+    SetzeFunktionsart(Funktionsnummer, art);
+    Form1->buttonsanpassen();
 }
 
 // While the kind tab shows the formula tab, the reset keeps the kind buttons and tabs.
@@ -309,6 +323,18 @@ void Zeile(const Z &z, L &)
         SetzeBereichPi(k, z.Zahl(QStringLiteral("pivon")), z.Zahl(QStringLiteral("pibis")));
 }
 
+// Row k emptied: an ordinary function without a term (a construction leaves it so).
+void ZeileLeeren(const Z &z, L &)
+{
+    const int k = Zeilennummer(z);
+    TFunktion *f = Funktionszeilen[std::size_t(k)];
+    if (!f)
+        throw std::invalid_argument("row object missing");
+    f->SetzeZustand(ZustandFunktion);
+    SetzeFunktionsart(k, faExplizit);
+    f->SetzeGleichung(QStringLiteral("f(x) = "));
+}
+
 void Punkt(const Z &z, L &)
 {
     TPunkte &p = Punkte.at(z.Nummer());
@@ -344,8 +370,10 @@ void Flaeche(const Z &z, L &)
 }
 
 // A record of Vielecke (angles, arcs, polygons). Keys: punktK=x;y (corner K as number
-// texts), textK, fuellK, laengeK (laengeP of entry K), beschriftungK, winkelK_text,
-// winkelK_art2, winkelK_farbe, winkelK_farbe2 and the whole-number fields by name.
+// texts), punktK_art2, textK, fuellK, laengeK (laengeP of entry K), beschriftungK,
+// winkelK_text, winkelK_art2, winkelK_farbe, winkelK_farbe2, zweitwinkelK_fuell and
+// zweitwinkelK_art2 (entry K of Winkel2), radius, schrift3 (size of the angle names' font)
+// with schrift3_fett, and the whole-number fields and colours by name.
 void Vieleck(const Z &z, L &)
 {
     TVieleck &v = Vielecke.at(z.Nummer());
@@ -357,7 +385,13 @@ void Vieleck(const Z &z, L &)
         {"autoradius", &TVieleck::autoradius},
         {"autoschenkel", &TVieleck::autoschenkel},
         {"gefuellt", &TVieleck::gefuellt},
+        {"winkelgefuellt", &TVieleck::winkelgefuellt},
         {"gestrichelt", &TVieleck::Gestrichelt},
+        {"ecken", &TVieleck::ecken},
+    };
+    const std::pair<const char *, TColor TVieleck::*> farben[] = {
+        {"farbe", &TVieleck::Farbe},
+        {"farbe8", &TVieleck::Farbe8},
     };
     for (const auto &[schluessel, wert] : z.felder) {
         bool erledigt = false;
@@ -366,6 +400,21 @@ void Vieleck(const Z &z, L &)
                 v.*feld = wert.Ganzzahl();
                 erledigt = true;
             }
+        for (const auto &[name, feld] : farben)
+            if (schluessel == QLatin1String(name)) {
+                v.*feld = TColor(wert.Ganzzahl());
+                erledigt = true;
+            }
+        if (schluessel == QLatin1String("radius")) {
+            v.radius = wert.Zahl();
+            erledigt = true;
+        } else if (schluessel == QLatin1String("schrift3")) {
+            v.Schrift3.size = wert.Ganzzahl();
+            erledigt = true;
+        } else if (schluessel == QLatin1String("schrift3_fett")) {
+            v.Schrift3.style = wert.Ganzzahl() ? fsBold : TFontStyles(0);
+            erledigt = true;
+        }
         if (erledigt)
             continue;
         const auto m = indiziert.match(schluessel);
@@ -380,6 +429,12 @@ void Vieleck(const Z &z, L &)
                 throw std::invalid_argument("punktK needs x;y");
             v.Punkt.at(i).xStr = BeispielZahltext(xy[0]);
             v.Punkt.at(i).yStr = BeispielZahltext(xy[1]);
+        } else if (stamm == QLatin1String("punkt") && teil == QLatin1String("art2")) {
+            v.Punkt.at(i).art2 = wert.Ganzzahl();
+        } else if (stamm == QLatin1String("zweitwinkel") && teil == QLatin1String("fuell")) {
+            v.Winkel2.at(i).fuell = wert.Ganzzahl();
+        } else if (stamm == QLatin1String("zweitwinkel") && teil == QLatin1String("art2")) {
+            v.Winkel2.at(i).art2 = wert.Ganzzahl();
         } else if (stamm == QLatin1String("text") && teil.isEmpty()) {
             v.Punkt.at(i).Text = wert.Text();
         } else if (stamm == QLatin1String("fuell") && teil.isEmpty()) {
@@ -403,8 +458,9 @@ void Vieleck(const Z &z, L &)
 }
 
 // A free label: fixed to the sheet (ortx, orty) or, with kortx and korty, attached to the
-// coordinates; font Tahoma (Arial under Wine), size 8 unless given, bold with "fett", on a
-// white ground unless "hinten".
+// coordinates; size 8 unless given, on a white ground unless "hinten". With a colour the font
+// is Tahoma (Arial under Wine), bold with "fett"; without one the label keeps the colour,
+// font and style the reset gave it.
 void Beschriftung(const Z &z, L &)
 {
     TBeschrift &b = Beschriftungen.at(z.Nummer());
@@ -421,10 +477,12 @@ void Beschriftung(const Z &z, L &)
         b.kortx = z.Zahl(QStringLiteral("kortx"));
         b.korty = z.Zahl(QStringLiteral("korty"));
     }
-    b.Schrift.color = z.Ganzzahl(QStringLiteral("farbe"));
     b.Schrift.size = z.Hat(QStringLiteral("groesse")) ? z.Ganzzahl(QStringLiteral("groesse")) : 8;
-    b.Schrift.name = WineModus ? QStringLiteral("Arial") : QStringLiteral("Tahoma");
-    b.Schrift.style = z.HatWort(QStringLiteral("fett")) ? fsBold : TFontStyles(0);
+    if (z.Hat(QStringLiteral("farbe"))) {
+        b.Schrift.color = z.Ganzzahl(QStringLiteral("farbe"));
+        b.Schrift.name = WineModus ? QStringLiteral("Arial") : QStringLiteral("Tahoma");
+        b.Schrift.style = z.HatWort(QStringLiteral("fett")) ? fsBold : TFontStyles(0);
+    }
     b.vorne = !z.HatWort(QStringLiteral("hinten"));
 }
 
@@ -516,6 +574,7 @@ void RegistriereFunktionsverben()
     RegistriereBeispielverb(QStringLiteral("eingaben"), bsEingaben, Eingaben);
     RegistriereBeispielverb(QStringLiteral("zeile"), bsZeilen, Zeile);
     RegistriereBeispielverb(QStringLiteral("funktionsart"), bsZeilen, Funktionsart);
+    RegistriereBeispielverb(QStringLiteral("zeile_leeren"), bsZeilen, ZeileLeeren);
     RegistriereBeispielverb(QStringLiteral("zeilenwahl"), bsNachBeschriftungen, Zeilenwahl);
     // The input edits once more after the finish.
     RegistriereBeispielverb(QStringLiteral("eingaben_danach"), bsNachEnde, Eingaben);

@@ -1,11 +1,17 @@
 #include "geometry2d/geometry_panel.h"
 
 #include "document/document_globals.h"
+#include "geometry2d/button_rows.h"
 #include "geometry2d/dialog_kit.h"
+#include "geometry2d/kit_window.h"
 #include "geometry2d/info_table.h"
+#include "geometry2d/panel_tools.h"
+#include "geometry2d/tool_modes.h"
+#include "geometry2d/tool_selector.h"
 #include "geometry2d/two_point_dialogs.h"
 #include "shell/text_table.h"
 #include "shell/confirm_dialogs.h"
+#include "shell/shell_routines.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
 #include "shell/settings_record.h"
@@ -169,6 +175,29 @@ private:
     QSlider *schieber_;
 };
 
+// The help page of the tool at work, by the base value of its family; "gIs" (plane) or "3d1"
+// (space) when no tool of the table is at work.
+struct THilfeseite
+{
+    int basis;
+    const char *seite;
+};
+constexpr THilfeseite kHilfeseiten[] = {
+    {2, "gIi1"},    {6, "gIi2"},    {2200, "gIi3"}, {2100, "gIi4"}, {1010, "gIi5"}, {1020, "gIi5"},
+    {1030, "gIi5"}, {1040, "gIi5"}, {2300, "gIi6"}, {2400, "gIi7"}, {2500, "gIi8"}, {7, "gIi9"},
+    {1070, "gIw1"}, {1055, "gIw3"}, {1060, "gIw2"}, {1050, "gIw4"}, {3200, "gIw5"}, {3300, "gIw6"},
+    {5002, "3d2"},  {5012, "3d3"},  {5022, "3d3"},  {5032, "3d3"},  {5042, "3d3"},  {5052, "3d4"},
+    {5062, "3d4"},
+};
+
+// Opens `seite` below the help base address through the button's hint, which is cleared again.
+void OeffneSeite(QToolButton *knopf, const QString &seite)
+{
+    knopf->setToolTip(Sprachtext(521) + QLatin1Char('/') + seite);
+    OeffneSpeedButtonHinweis(knopf);
+    knopf->setToolTip(QString());
+}
+
 // The user's click on a tab of TabControl5 (not a tab set by the program).
 bool &VarianteGeklickt()
 {
@@ -224,6 +253,16 @@ void SchalteListenknopf(const TListenknopf &knopf)
         SchalteDialog(dialog, edit);
 }
 
+QString Geometriehilfeseite()
+{
+    const bool raum = Form1 && Form1->TabSet1 && Form1->TabSet1->currentIndex() == m3DGeometrie;
+    const TWerkzeug *werkzeug = GibWerkzeug(Modusnummer);
+    for (const THilfeseite &h : kHilfeseiten)
+        if (werkzeug && h.basis == werkzeug->basis)
+            return QLatin1String(h.seite) + QStringLiteral(".html");
+    return QLatin1String(raum ? "3d1.html" : "gIs.html");
+}
+
 QWidget *Listendialog(const TListenknopf &knopf)
 {
     const bool raum = Form1 && Form1->TabSet1 && Form1->TabSet1->currentIndex() == m3DGeometrie;
@@ -264,11 +303,7 @@ void ErzeugeGeometriepanel(TForm1 &f)
         f.CheckBox2->setText(QStringLiteral("Foto mit"));
         f.CheckBox2->setChecked(true);
         f.CheckBox2->show();
-        QObject::connect(f.CheckBox2, &QCheckBox::clicked, &f, [&f] {
-            if (Graphik)
-                if (auto *foto = Graphik->findChild<QCheckBox *>(QStringLiteral("CheckBox2")))
-                    foto->setChecked(f.CheckBox2->isChecked());
-        });
+        QObject::connect(f.CheckBox2, &QCheckBox::clicked, &f, [&f] { CheckBox2Click(f.CheckBox2); });
     }
     NeuesElement<QLabel>(zeichnen, "Label12", QRect(120, 24, 150, 18), QStringLiteral("Koordinaten"));
     if (f.TrackBar3) {
@@ -297,22 +332,75 @@ void ErzeugeGeometriepanel(TForm1 &f)
     // 2. Editing: the list buttons.
     auto *bearbeiten = NeuesElement<QGroupBox>(panel, "GroupBox4", QRect(4, 136, 276, 168));
     bearbeiten->setTitle(QStringLiteral(" 2.  Bearbeiten "));
-    int n = 0;
+    // The panel's own buttons: a control of the same name elsewhere in the main window (another
+    // panel's) is left where it is.
     for (const TListenknopf &k : kListenknoepfe) {
-        auto *knopf = f.findChild<QToolButton *>(QLatin1String(k.knopf));
-        if (!knopf)
-            knopf = NeuesElement<QToolButton>(bearbeiten, k.knopf, QRect(), QString::fromUtf8(k.text));
-        knopf->setParent(bearbeiten);
-        knopf->setGeometry(8 + 88 * (n % 3), 22 + 28 * (n / 3), 84, 24);
-        knopf->show();
+        auto *knopf = NeuesElement<QToolButton>(bearbeiten, k.knopf, QRect(), QString::fromUtf8(k.text));
         QObject::connect(knopf, &QToolButton::clicked, &f, [&k] { SchalteListenknopf(k); });
-        ++n;
     }
-    // Three buttons a row, the group as tall as its rows.
-    bearbeiten->resize(bearbeiten->width(), 22 + 28 * ((n + 2) / 3) + 4);
+    // The two 3D assistants: "Assist. Fläche" and " Assist. Körper" among the list buttons, their
+    // twins "Assistent: Fläche" and " Assistent: Körper" side by side below the 3D axis options;
+    // the module table shows them in "3D Geometrie" only.
+    const struct
+    {
+        const char *name, *text;
+        bool zwilling;
+        void (*klick)(QToolButton *);
+    } assistenten[] = {
+        {"FlaechenB", "Assist. Fläche", false, [](QToolButton *) { FlaechenBClick(); }},
+        {"WuerfelB", " Assist. Körper", false, [](QToolButton *k) { WuerfelBClick(k); }},
+        {"FlaechenB2", "Assistent: Fläche", true, [](QToolButton *) { FlaechenBClick(); }},
+        {"WuerfelB2", " Assistent: Körper", true, [](QToolButton *k) { WuerfelBClick(k); }},
+    };
+    for (const auto &a : assistenten) {
+        QWidget *eltern = a.zwilling ? panel : bearbeiten;
+        auto *knopf = f.findChild<QToolButton *>(QLatin1String(a.name));
+        if (!knopf)
+            knopf = NeuesElement<QToolButton>(eltern, a.name, QRect(0, 0, 136, 26));
+        knopf->setParent(eltern);
+        knopf->resize(136, 26);
+        knopf->setCheckable(true);
+        if (knopf->text().isEmpty() || knopf->text() == QLatin1String(a.name))
+            knopf->setText(QString::fromUtf8(a.text));
+        QObject::connect(knopf, &QToolButton::clicked, &f, [knopf, klick = a.klick] { klick(knopf); });
+    }
+    // The graph window's menu of the plane dialogs (the module table shows it in "3D Geometrie").
+    auto *zweiD = NeuesElement<QToolButton>(bearbeiten, "zweiDButt", QRect(), QStringLiteral("2D-Objekte"));
+    zweiD->setCheckable(true);
+    QObject::connect(zweiD, &QToolButton::clicked, zweiD, [zweiD] { zweiDButtClick(zweiD); });
+    auto *hilfe = NeuesElement<QToolButton>(bearbeiten, "SpeedButton168", QRect(), QStringLiteral("Hilfe"));
+    QObject::connect(hilfe, &QToolButton::clicked, hilfe, [hilfe] { OeffneSeite(hilfe, Geometriehilfeseite()); });
+    auto *galerie = NeuesElement<QToolButton>(bearbeiten, "SpeedButton266", QRect(), QStringLiteral("Galerie"));
+    QObject::connect(galerie, &QToolButton::clicked, galerie, [galerie] {
+        const bool eben = !Form1 || !Form1->TabSet1 || Form1->TabSet1->currentIndex() == mGeometrie;
+        OeffneSeite(galerie, QLatin1String(eben ? "galerie3.html" : "galerie10.html"));
+    });
+    for (QToolButton *k : {hilfe, galerie})
+        k->setProperty("zuletzt", true);
+    OrdneKnopfreihen(bearbeiten, 22, 8, 4, [bearbeiten](int, int) {
+        // The 3D coordinate-system group follows below.
+        if (QWidget *panel = bearbeiten->parentWidget())
+            if (auto *raum = panel->findChild<QWidget *>(QStringLiteral("GroupBox16"), Qt::FindDirectChildrenOnly)) {
+                raum->move(raum->x(), bearbeiten->geometry().bottom() + bearbeiten->width() * 6 / 276);
+                // The assistants' twins side by side below it.
+                const int oben = raum->geometry().bottom() + bearbeiten->width() * 6 / 276;
+                const int breite = (bearbeiten->width() - 4) / 2;
+                int links = bearbeiten->x();
+                for (const char *name : {"FlaechenB2", "WuerfelB2"})
+                    if (auto *zwilling = panel->findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly)) {
+                        zwilling->setGeometry(links, oben, breite, zwilling->height());
+                        links += breite + 4;
+                    }
+            }
+    });
+    ErzeugeWerkzeugknoepfe(f, zeichnen);
+    // Built after the window was shown (a rebuilt panel), the groups show themselves.
+    zeichnen->show();
+    bearbeiten->show();
 
     ErzeugeZubehoermenue(f);
     ErzeugeInfotabellenmenue(f);
+    RichteBaukastenknoepfeEin(f);
 
     // A list button shows while the module has its dialog.
     ZeigeListenknoepfe();
@@ -322,7 +410,10 @@ void ErzeugeGeometriepanel(TForm1 &f)
     // The user's click on a variant tab asks the reset question; a tab set by the program
     // does not.
     if (f.TabControl5) {
-        QObject::connect(f.TabControl5, &QTabBar::tabBarClicked, &f, [](int) { VarianteGeklickt() = true; });
+        // A click on the tab already shown changes nothing, so it must not leave the flag set
+        // for the next switch by a document or an example.
+        QObject::connect(f.TabControl5, &QTabBar::tabBarClicked, &f,
+                         [&f](int index) { VarianteGeklickt() = index >= 0 && index != f.TabControl5->currentIndex(); });
         QObject::connect(f.TabControl5, &QTabBar::currentChanged, &f, [] {
             const bool gefragt = std::exchange(VarianteGeklickt(), false);
             TabControl5Change(gefragt);
@@ -352,6 +443,17 @@ void TabControl5Change(bool gefragt)
     QCoreApplication::processEvents();
     if (gefragt && StelleResetFrage && StelleResetFrage(frage) == ModalJa && ResetAllerModule)
         ResetAllerModule();
+}
+
+void FlaechenBClick()
+{
+    QWidget *assistent = GibFormular(QStringLiteral("FlaechenW"));
+    if (assistent && assistent->isVisible()) {
+        assistent->hide();
+        return;
+    }
+    if (Form1)
+        Rufe(Dienste().Graphik_WaehleWerkzeug, Form1->findChild<QObject *>(QStringLiteral("FlaechenB")));
 }
 
 void InstalliereGeometriepaneldienste()

@@ -4,6 +4,8 @@
 // dialog does.
 #pragma once
 
+#include <QString>
+
 class QObject;
 class QWidget;
 class TForm1;
@@ -40,6 +42,10 @@ void ZeigeListenknoepfe();
 // The list button's toggle for the module shown now.
 void SchalteListenknopf(const TListenknopf &knopf);
 
+// The help page of "Hilfe" (relative to the help base address): the page of the tool at work,
+// else the start page of the module ("gIs.html", "3d1.html").
+QString Geometriehilfeseite();
+
 // Builds the panel's groups and buttons into Panel2 of the main window.
 void ErzeugeGeometriepanel(TForm1 &f);
 
@@ -47,6 +53,10 @@ void ErzeugeGeometriepanel(TForm1 &f);
 // saved, the variant applied to both windows. `gefragt` asks the reset question (only when
 // the user clicked a tab of TabControl5).
 void TabControl5Change(bool gefragt);
+
+// "Assist. Fläche" and "Assistent: Fläche": the surface assistant is closed when it shows,
+// otherwise its tool (which loads and shows it) is chosen.
+void FlaechenBClick();
 
 // Installs the panel's services (the panel builder, the variant switch).
 void InstalliereGeometriepaneldienste();

@@ -179,6 +179,9 @@ void WendeWahlAn(const TWahl &w, QObject *Sender)
         if (auto *inter = Element<QAbstractButton>(GibFormular(QStringLiteral("Dreieck3DDlg")),
                                                    flaeche ? "SpeedInter" : "SpeedInterK"))
             inter->setChecked(!w.ausgeschaltet);
+        // The assistant loads the chosen slot or range before it shows, writing nothing.
+        if (!w.ausgeschaltet)
+            Rufe(flaeche ? Dienste().FlaechenW_RadioGroup1Click : Dienste().KoerperW_ComboBox1Change);
         if (!w.ausgeschaltet)
             if (QWidget *assistent = GibFormular(flaeche ? QStringLiteral("FlaechenW") : QStringLiteral("KoerperW")))
                 assistent->show();

@@ -47,7 +47,8 @@ void NeinButtonClick(QObject *Sender);
 void SpeedButton159Click(QObject *Sender);
 // A tool button was released with a touch or pen (true) or a mouse.
 void PruefeTouchBedienung(bool beruehrung);
-// "Foto mit" of the graph window.
+// "Foto mit" of either window: the point buttons' flat look while the tangent tool works, and
+// the twin box of the other window.
 void CheckBox2Click(QObject *Sender);
 // The set-square toggle.
 void GeoButtonClick(QObject *Sender);
@@ -66,6 +67,9 @@ void FlaechenButtonClick(QObject *Sender);
 void ParabelButtonClick(QObject *Sender);
 void ZweiDIButtClick(QObject *Sender);
 void zweiDButtClick(QObject *Sender);
+// " Assist. Körper" of both windows and " Assistent: Körper": closes the body assistant when
+// it shows, else selects its tool with the main window's WuerfelB.
+void WuerfelBClick(QObject *Sender = nullptr);
 
 // Installs the services of the construction tools (tool selector, assistant answer, tool
 // controls of the graph window).

@@ -299,6 +299,8 @@ void OrdneWerkzeugknoepfe()
     if (!g || !g->AktivBox)
         return;
     const int modul = AktuellesModul();
+    // Two columns of 26-pixel buttons, centred in the strip.
+    const int links = std::max(3, (g->AktivBox->width() - 53) / 2);
     int n = 0;
     for (const TWerkzeugknopf &k : kWerkzeugknoepfe) {
         auto *knopf = Element<QToolButton>(g, k.name);
@@ -311,7 +313,7 @@ void OrdneWerkzeugknoepfe()
             knopf->setVisible(hier);
         if (!hier)
             continue;
-        knopf->setGeometry(3 + 27 * (n % 2), 18 + 27 * (n / 2), 26, 26);
+        knopf->setGeometry(links + 27 * (n % 2), 18 + 27 * (n / 2), 26, 26);
         ++n;
     }
 }
@@ -462,6 +464,8 @@ void ErzeugeKnoepfe(TGraphik &g)
             QObject::connect(reiter, &QTabBar::tabBarClicked, &g, [&g](int) {
                 QTimer::singleShot(0, &g, [&g] { TabControlGeoGrChange(g.TabControlGeoGr); });
             });
+    if (auto *wuerfel = Element<QToolButton>(&g, "WuerfelB"))
+        QObject::connect(wuerfel, &QToolButton::clicked, &g, [wuerfel] { WuerfelBClick(wuerfel); });
     if (auto *zweiD = Element<QToolButton>(&g, "zweiDButt"))
         QObject::connect(zweiD, &QToolButton::clicked, &g, [zweiD] { zweiDButtClick(zweiD); });
 }
@@ -496,6 +500,17 @@ void LinienButtonClick(QObject *Sender) { OeffneWerkzeugmenue(Sender, "PopupMenu
 void KonstruktButtonClick(QObject *Sender) { OeffneWerkzeugmenue(Sender, "PopupMenu5"); }
 void FlaechenButtonClick(QObject *Sender) { OeffneWerkzeugmenue(Sender, "PopupMenu6"); }
 void ParabelButtonClick(QObject *Sender) { OeffneWerkzeugmenue(Sender, "PopupMenu2"); }
+
+void WuerfelBClick(QObject *)
+{
+    QWidget *koerper = GibFormular(QStringLiteral("KoerperW"));
+    if (koerper && koerper->isVisible()) {
+        koerper->hide();
+        return;
+    }
+    if (Form1)
+        TracebuttonClick(Form1->findChild<QObject *>(QStringLiteral("WuerfelB")));
+}
 
 void ZweiDIButtClick(QObject *Sender)
 {
@@ -631,8 +646,12 @@ void CheckBox2Click(QObject *Sender)
             z.push_back({formular, t.mid(2).toStdString(), TZustandsart::Flach, false});
     }
     WendeKnopfzustaendeAn(z);
-    if (Form1 && Form1->CheckBox2)
-        Form1->CheckBox2->setChecked(box->isChecked());
+    // The twin in the other window follows.
+    QCheckBox *zwilling = Form1 && box == Form1->CheckBox2
+                              ? (Graphik ? Graphik->findChild<QCheckBox *>(QStringLiteral("CheckBox2")) : nullptr)
+                              : (Form1 ? Form1->CheckBox2 : nullptr);
+    if (zwilling && zwilling != box)
+        zwilling->setChecked(box->isChecked());
 }
 
 void GeoButtonClick(QObject *)

@@ -11,6 +11,7 @@
 #include "shell/settings_record.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
+#include "windows/balloon_help.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 #include "windows/module.h"
@@ -186,7 +187,8 @@ TGeraden2Dlg::TGeraden2Dlg(int gruppe, QWidget *parent) : QDialog(parent), c(gru
     SpeedButton9 = Knopf(GroupBox4, "SpeedButton9", QRect(112, 24, 30, 24), QStringLiteral("⇄"));
     SpeedButton10 = Knopf(this, "SpeedButton10", QRect(542, 104, 150, 28), QStringLiteral("Zeigen"));
     SpeedButton10->setCheckable(true);
-    SpeedButton10->setIcon(SchalterIcon(TGlyphe::Weg, TGlyphe::Haken));
+    // As in the polygon dialogs: up (tick) the figure is drawn, down (cross) it is hidden.
+    SpeedButton10->setIcon(SchalterIcon(TGlyphe::Haken, TGlyphe::Weg));
     SpeedButton10->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     SpeedButton2 = Knopf(this, "SpeedButton2", QRect(542, 138, 150, 28), QStringLiteral("Reset"));
     SpeedButton2->setIcon(GlyphenIcon(TGlyphe::Zurueck));
@@ -282,6 +284,9 @@ TGeraden2Dlg::~TGeraden2Dlg()
 
 void TGeraden2Dlg::FormCreate(QObject *)
 {
+    // The hints follow the balloon-help switch.
+    zeigeHint(!SprechblasenAus());
+    MeldeSprechblasenbeobachter(this, [this](bool an) { zeigeHint(an); });
     geklickt = false;
     tsIndex = 1;
     aendern = false;
@@ -388,7 +393,7 @@ void TGeraden2Dlg::zeige(int n)
         ComboBox1->setCurrentIndex(f.Gestrichelt >= 0 && f.Gestrichelt <= 8 ? f.Gestrichelt : -1);
         SpeedButton6->setChecked(f.Punkt1.fuell == 0);
         SpeedButton7->setChecked(f.Punkt2.fuell == 0);
-        SpeedButton10->setChecked(f.Mode != 0);
+        SpeedButton10->setChecked(f.Mode == 0);
         SpeedButton15->setChecked(f.Punkt7.Ort == 1);
         CheckBox1->setChecked(!f.Punkt7.merke);
         const int art = f.Art % 10;
@@ -536,8 +541,9 @@ void TGeraden2Dlg::SpeedButton7Click()
 
 void TGeraden2Dlg::SpeedButton10Click()
 {
-    // "Zeigen" down draws the figure: the painter draws every Mode but 0.
-    Figuren[Slot()].Mode = SpeedButton10->isChecked() ? 1 : 0;
+    // Down hides the figure: the painter, the captions, the tools and stored documents draw
+    // every Mode but 0, and a cleared figure has Mode 1.
+    Figuren[Slot()].Mode = SpeedButton10->isChecked() ? 0 : 1;
     Neuzeichnen();
 }
 

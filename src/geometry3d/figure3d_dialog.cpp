@@ -14,6 +14,7 @@
 #include "shell/services.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
+#include "windows/balloon_help.h"
 #include "windows/graph_window.h"
 
 #include <QButtonGroup>
@@ -421,6 +422,9 @@ TGeraden3DDlg::~TGeraden3DDlg()
 
 void TGeraden3DDlg::FormCreate(QObject *)
 {
+    // The hints follow the balloon-help switch.
+    zeigeHint(!SprechblasenAus());
+    MeldeSprechblasenbeobachter(this, [this](bool an) { zeigeHint(an); });
     geklickt = false;
     tsIndex = 1;
 }

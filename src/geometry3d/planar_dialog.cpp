@@ -6,11 +6,14 @@
 #include "functions/object_dialog_rows.h"
 #include "geometry2d/dialog_kit.h"
 #include "geometry3d/planar_figures.h"
+#include "geometry3d/plane_input_forms.h"
+#include "geometry3d/surface_assistant.h"
 #include "platform/core/number_text.h"
 #include "shell/control_texts.h"
 #include "shell/services.h"
 #include "shell/text_table.h"
 #include "windows/graph_window.h"
+#include "windows/main_window.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -104,11 +107,8 @@ TDreieck3DDlg::TDreieck3DDlg(QWidget *parent) : TGeraden3DDlg(4, parent)
     SpeedButton7->move(268, 48);
     SpeedButton21 = Schalter(GroupBox1, "SpeedButton21", QRect(268, 76, 22, 22), TGlyphe::Haken, TGlyphe::Weg);
     SpeedButton26 = Schalter(GroupBox1, "SpeedButton26", QRect(268, 104, 22, 22), TGlyphe::Haken, TGlyphe::Weg);
-    SpeedButton53 = Knopf(GroupBox1, "SpeedButton53", QRect(8, 104, 140, 22), QStringLiteral("Eingabe über Koordinatengleichung"));
-    SpeedButton54 = Knopf(GroupBox1, "SpeedButton54", QRect(152, 104, 90, 22), QStringLiteral("Normalenform"));
-    // The plane input forms come with the surface assistant.
-    SpeedButton53->hide();
-    SpeedButton54->hide();
+    SpeedButton53 = Knopf(GroupBox1, "SpeedButton53", QRect(8, 104, 204, 22), QStringLiteral("Eingabe über Koordinatengleichung"));
+    SpeedButton54 = Knopf(GroupBox1, "SpeedButton54", QRect(214, 104, 84, 22), QStringLiteral("Normalenform"));
     CheckBox3 = NeuesElement<QCheckBox>(GroupBox1, "CheckBox3", QRect(300, 20, 112, 20), QStringLiteral("HG weiß"));
     SpeedButton27 = Knopf(GroupBox1, "SpeedButton27", QRect(300, 46, 22, 22));
     SpeedButton27->setIcon(GlyphenIcon(TGlyphe::Schrift));
@@ -235,7 +235,9 @@ TDreieck3DDlg::TDreieck3DDlg(QWidget *parent) : TGeraden3DDlg(4, parent)
     SpeedInterK = Knopf(this, "SpeedInterK", QRect(66, unten, 80, 28), QStringLiteral("Körper"));
     SpeedInterK->setCheckable(true);
     SpeedInterK->hide();
-    SpeedInter->hide();
+    // The surface assistant's toggle beside "Normalenvektor": its caption needs the room.
+    SpeedInter->setParent(GroupBox8);
+    SpeedInter->setGeometry(206, 3, 194, 24);
 
     // Handlers of the planar controls; texts the program writes arrive without textEdited.
     for (int a = 0; a < 3; ++a) {
@@ -276,6 +278,17 @@ TDreieck3DDlg::TDreieck3DDlg(QWidget *parent) : TGeraden3DDlg(4, parent)
         connect(rb, &QRadioButton::clicked, this, [this] { RadioButtonClick(); });
     connect(SpeedButton143, &QPushButton::clicked, this, [this] { SpeedButton143Click(); });
     connect(Normalenvektor, &QPushButton::clicked, this, [this] { NormalenvektorClick(); });
+    connect(SpeedButton53, &QToolButton::clicked, this, [this] { SpeedButton53Click(); });
+    connect(SpeedButton54, &QToolButton::clicked, this, [this] { SpeedButton54Click(); });
+    // The surface assistant: its toggle, and a tab change reloads it while it shows.
+    disconnect(SpeedInter, &QToolButton::clicked, this, nullptr);
+    connect(SpeedInter, &QToolButton::clicked, this, [this] { FlaechenassistentClick(); });
+    connect(TabControl1, &QTabBar::currentChanged, this, [this](int index) {
+        if (FlaechenW && FlaechenW->isVisible()) {
+            FlaechenW->ComboBox1->setCurrentIndex(index);
+            FlaechenW->RadioGroup1Click();
+        }
+    });
     RichteDialoghinweiseEin(this);
 }
 
@@ -487,6 +500,71 @@ void TDreieck3DDlg::NormalenvektorClick()
         Graphik->GraphikResize();
 }
 
+void TDreieck3DDlg::FlaechenassistentClick()
+{
+    if (!FlaechenW)
+        return;
+    if (!SpeedInter->isChecked()) {
+        FlaechenW->hide();
+        return;
+    }
+    FlaechenW->ComboBox1->setCurrentIndex(TabControl1->currentIndex());
+    FlaechenW->RadioGroup1Click();
+    if (Form1)
+        Rufe(Dienste().Graphik_WaehleWerkzeug, Form1->findChild<QObject *>(QStringLiteral("FlaechenB")));
+    // Without the tool (no construction tools, another module) the toggle does not stay down.
+    if (!FlaechenW->isVisible())
+        Setze(SpeedInter, false);
+}
+
+void TDreieck3DDlg::SpeedButton53Click()
+{
+    OeffneEbenenform(Form39);
+}
+
+void TDreieck3DDlg::SpeedButton54Click()
+{
+    OeffneEbenenform(Normalenformular);
+}
+
+void TDreieck3DDlg::OeffneEbenenform(TEbenenformular *form)
+{
+    if (!form)
+        return;
+    form->loesche();
+    form->SetzeNamen(Edit1->text(), Edit2->text(), Edit27->text());
+    const std::optional<TVektor> P = LiesVektor3D(Edit4->text(), Edit5->text(), Edit11->text()),
+                                 Q = LiesVektor3D(Edit6->text(), Edit7->text(), Edit10->text()),
+                                 R = LiesVektor3D(Edit25->text(), Edit26->text(), Edit28->text());
+    if (P && Q && R) {
+        const auto t = [](double v) { return FloatToTextGeneral(v == 0 ? 0.0 : v, 15); };
+        if (form == Form39) {
+            const TKoordinatenform k = BerechneKoordinatenform3D(*P, *Q, *R);
+            form->SetzeEingaben({t(k.a), t(k.b), t(k.c), t(k.d)});
+        } else {
+            const TNormalenform n = BerechneNormalenform3D(*P, *Q, *R);
+            form->SetzeEingaben({t(n.Stuetzpunkt.X), t(n.Stuetzpunkt.Y), t(n.Stuetzpunkt.Z), t(n.Normale.X),
+                                 t(n.Normale.Y), t(n.Normale.Z)});
+        }
+    }
+    form->assistentmodus = false;
+    form->exec();
+}
+
+void TDreieck3DDlg::UebernimmPunkte(const std::array<QString, 9> &texte)
+{
+    const struct
+    {
+        QLineEdit *edit;
+        int punkt, achse;
+    } ziele[9] = {{Edit4, 1, 0},  {Edit5, 1, 1},  {Edit11, 1, 2}, {Edit6, 2, 0},  {Edit7, 2, 1},
+                  {Edit10, 2, 2}, {Edit25, 10, 0}, {Edit26, 10, 1}, {Edit28, 10, 2}};
+    for (int i = 0; i < 9; ++i) {
+        SchreibeEdit(ziele[i].edit, texte[std::size_t(i)]);
+        Koordinatenedit(ziele[i].edit, ziele[i].punkt, ziele[i].achse);
+    }
+}
+
 void TDreieck3DDlg::ZeigeArt(int art)
 {
     TFigur3D &f = Figuren3D[angezeigt_][1];
@@ -508,6 +586,8 @@ void TDreieck3DDlg::ZeigeArt(int art)
         ComboBox2->setItemText(1, Sprachtext(f.ReserveB ? 585 : 793));
     setWindowTitle(Sprachtext(175) + QStringLiteral(" 3D - ") + name);
     const bool vierte = art == 1;
+    SpeedButton53->setVisible(art >= 2);
+    SpeedButton54->setVisible(art >= 2);
     for (QWidget *w : std::initializer_list<QWidget *>{Edit34, Edit37, Edit36, Edit35, Edit39, Edit42, Edit43,
                                                        SpeedButton28, SpeedButton29, Edit38, ComboBox5, SpeedButton43,
                                                        SpeedButton26, SpeedButton33})

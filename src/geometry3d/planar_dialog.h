@@ -10,6 +10,7 @@
 #include <vector>
 
 class QRadioButton;
+class TEbenenformular;
 
 class TDreieck3DDlg : public TGeraden3DDlg
 {
@@ -40,6 +41,14 @@ public:
     void RadioButtonClick();
     void SpeedButton143Click();
     void NormalenvektorClick();
+    // SpeedInter: the surface assistant on this dialog's figure (down) or closed (up).
+    void FlaechenassistentClick();
+    // "Eingabe über Koordinatengleichung" and "Normalenform": the plane forms filled from P, Q, R.
+    void SpeedButton53Click();
+    void SpeedButton54Click();
+    // Three points handed back by a plane form: x, y, z of P, Q and R, each stored and shown
+    // as if typed.
+    void UebernimmPunkte(const std::array<QString, 9> &texte);
 
     // The points: R and D rows, the P/Q side toggles.
     QLineEdit *Edit25 = nullptr, *Edit26 = nullptr, *Edit27 = nullptr, *Edit28 = nullptr, *Edit29 = nullptr,
@@ -77,6 +86,7 @@ private:
     // The brackets of the fourth corner's row.
     std::vector<QLabel *> dKlammern_;
     void SetzeZeile(const TLinienzeile &z, int platz);
+    void OeffneEbenenform(TEbenenformular *form);
     void ZeigeArt(int art);
     void ZeigeErgebnis();
 };

@@ -1,6 +1,9 @@
 #include "geometry3d/view_controls.h"
+#include "geometry3d/body_assistant.h"
+#include "geometry3d/cube_example.h"
 #include "geometry3d/figure3d_dialog.h"
 #include "geometry3d/points3d_dialog.h"
+#include "geometry3d/surface_assistant.h"
 
 #include "document/document_globals.h"
 #include "geometry3d/view_settings.h"
@@ -162,20 +165,22 @@ void ErzeugeHauptfensterfelder()
 {
     TForm1 &f = *Form1;
     QWidget *panel = f.Panel2 ? static_cast<QWidget *>(f.Panel2) : static_cast<QWidget *>(&f);
-    // Below the list buttons of the geometry panel, which keeps its snap row at the top.
-    auto *feld = Neu<QFrame>(&f, panel, "Panel3DAchsen", QRect(4, 310, 276, 76));
-    Kaestchen(&f, feld, "CB3", {4, 2, 84, 20}, QStringLiteral("sichtbar"), Raum_CB3Klick)->setChecked(true);
-    Kaestchen(&f, feld, "CB4", {4, 26, 84, 20}, QStringLiteral("Skala"), Raum_CB4Klick)->setChecked(true);
-    Kaestchen(&f, feld, "But2c", {4, 50, 84, 20}, QStringLiteral("Box"), Raum_But2cKlick);
+    // Below the list buttons of the geometry panel, which moves the group when its rows change.
+    auto *feld = Neu<QGroupBox>(&f, panel, "GroupBox16", QRect(4, 310, 276, 96));
+    if (feld->title().isEmpty())
+        feld->setTitle(QStringLiteral(" 3D-Koordinatensysteme "));
+    Kaestchen(&f, feld, "CB3", {6, 20, 84, 20}, QStringLiteral("sichtbar"), Raum_CB3Klick)->setChecked(true);
+    Kaestchen(&f, feld, "CB4", {6, 44, 84, 20}, QStringLiteral("skaliert"), Raum_CB4Klick)->setChecked(true);
+    Kaestchen(&f, feld, "But2c", {6, 68, 84, 20}, QStringLiteral("Box"), Raum_But2cKlick);
     int x = 90;
     for (const TTypknopf &t : kTypknoepfe) {
-        Typknopf(&f, feld, t, {x, 2});
+        Typknopf(&f, feld, t, {x, 20});
         x += 28;
     }
-    Kaestchen(&f, feld, "CBnegativ", {204, 2, 72, 20}, QStringLiteral("negativ"), Raum_CBnegativKlick);
-    Kaestchen(&f, feld, "CBNull", {204, 26, 72, 20}, QStringLiteral("auch <0"), Raum_CBNullKlick)
+    Kaestchen(&f, feld, "CBnegativ", {204, 20, 70, 20}, QStringLiteral("negativ"), Raum_CBnegativKlick);
+    Kaestchen(&f, feld, "CBNull", {204, 44, 70, 20}, QStringLiteral("auch <0"), Raum_CBNullKlick)
         ->setChecked(true);
-    auto *zahl = Neu<QToolButton>(&f, feld, "SpeedZahl", {204, 2, 68, 24}, QStringLiteral(" Zahlen"));
+    auto *zahl = Neu<QToolButton>(&f, feld, "SpeedZahl", {204, 20, 68, 24}, QStringLiteral(" Zahlen"));
     zahl->setCheckable(true);
     QObject::disconnect(zahl, &QToolButton::clicked, nullptr, nullptr);
     QObject::connect(zahl, &QToolButton::clicked, zahl, [](bool an) { Raum_SpeedZahlKlick(an); });
@@ -281,7 +286,7 @@ void PasseRaumachsenfelderAn()
     if (!Form1 || !Graphik)
         return;
     const bool raum = ImRaummodul();
-    Zeige(Form1, "Panel3DAchsen", raum);
+    Zeige(Form1, "GroupBox16", raum);
     QTabBar *leiste = Kind<QTabBar>(Graphik->Troupbox1, "Troupbox1Reiter");
     if (leiste)
         leiste->setVisible(raum);
@@ -473,7 +478,7 @@ void Raum_SpeedZahlKlick(bool an)
     if (!Graphik)
         return;
     if (QTabBar *leiste = Kind<QTabBar>(Graphik->Troupbox1, "Troupbox1Reiter"))
-        leiste->setCurrentIndex(an ? 2 : 1);
+        leiste->setCurrentIndex(an ? 2 : 0);
     PasseRaumachsenfelderAn();
 }
 
@@ -487,4 +492,7 @@ void InstalliereRaumgeometriedienste()
     d.SetzeZurueckRaumachsen = SetzeZurueckRaumachsen;
     InstallierePunkte3Ddienste();
     InstalliereFigurendialog3Ddienste();
+    RegistriereWuerfelbeispielverben();
+    InstalliereFlaechenassistentDienste();
+    InstalliereKoerperdienste();
 }

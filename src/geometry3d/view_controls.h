@@ -31,5 +31,5 @@ void Raum_CB4Klick(bool an);
 void Raum_CBnegativKlick(bool an);
 void Raum_CBNullKlick(bool an);
 void Raum_AchsGKlick(int achse, int index);
-// SpeedZahl: the graph window's page "Zahlen" (down) or "Koordinatensystem" (up).
+// SpeedZahl: the graph window's page "Zahlen" (down) or "Achsen" (up).
 void Raum_SpeedZahlKlick(bool an);

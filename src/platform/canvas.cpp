@@ -2,6 +2,8 @@
 
 #include "platform/core/numbers.h"
 #include "platform/ellipse_raster.h"
+#include "platform/fonts.h"
+#include "platform/stroke_runs.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -128,6 +130,42 @@ CellMetrics CellMetricsOf(const QFont &font)
     }
     cache.insert(key, m);
     return m;
+}
+
+// What decides a text's advance width on a canvas: the font as the canvas builds it (name, size,
+// style, resolution and vertical scale give the device font), the device's resolution and the
+// text.
+struct TBreitenSchluessel {
+    QString name;
+    int size = 0;
+    int style = 0;
+    int pixelsPerInch = 0;
+    double scaleY = 0;
+    int dpiX = 0;
+    int dpiY = 0;
+    int fontsGeneration = 0;
+    QString text;
+    bool operator==(const TBreitenSchluessel &o) const = default;
+};
+
+size_t qHash(const TBreitenSchluessel &k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.name, k.size, k.style, k.pixelsPerInch, k.scaleY, k.dpiX, k.dpiY, k.fontsGeneration, k.text);
+}
+
+// The advance width in device pixels of the key's text in `font` on `device`. Axis labels and captions are measured again at every redraw;
+// a font's shaping is the same each time, so a width once measured is kept (the store is
+// emptied when it grows large).
+int GespeicherteBreite(TBreitenSchluessel schluessel, QPaintDevice *device, const std::function<QFont()> &font)
+{
+    static QHash<TBreitenSchluessel, int> speicher;
+    if (auto it = speicher.constFind(schluessel); it != speicher.constEnd())
+        return *it;
+    if (speicher.size() >= 20000)
+        speicher.clear();
+    const int breite = QFontMetrics(font(), device).horizontalAdvance(schluessel.text);
+    speicher.insert(std::move(schluessel), breite);
+    return breite;
 }
 
 } // namespace
@@ -390,6 +428,14 @@ void TCanvas::Polyline(const QList<QPoint> &points)
     device.resize(points.size());
     for (qsizetype i = 0; i < points.size(); ++i)
         device[i] = ToDevice(points[i]);
+    // A wide solid line drawn before with the same points is filled in from its kept runs.
+    if (Pen.Mode == pmCopy && Pen.Style != psClear && target_ && target_->PaintDevice()
+        && (!painter_ || (painter_->transform().isIdentity() && (painter_->hasClipping() == !clip_.isEmpty())))) {
+        QImage *bild = target_->RasterImage();
+        if (bild && static_cast<QPaintDevice *>(bild) == target_->PaintDevice() && DevicePenWidth() > 1
+            && FuelleGespeichertenStrich(*bild, device, DevicePenWidth(), ColorToQColor(Pen.Color).rgb(), clip_))
+            return;
+    }
     Stroke(device.boundingRect(), false, [&](QPainter &p) { p.drawPolyline(device); });
 }
 
@@ -601,7 +647,6 @@ void TCanvas::TextOut(int x, int y, const QString &text)
     if (!target_ || !target_->PaintDevice() || text.isEmpty())
         return;
     const QFont font = DeviceFont();
-    const QFontMetrics metrics(font, target_->PaintDevice());
     const TextCell cell = CellOf(font);
     QPainter &p = Painter();
     p.save();
@@ -610,7 +655,7 @@ void TCanvas::TextOut(int x, int y, const QString &text)
     if (Font.Orientation != 0)
         p.rotate(-Font.Orientation / 10.0);
     if (Brush.Style == bsSolid)
-        p.fillRect(QRect(0, 0, metrics.horizontalAdvance(text), cell.height),
+        p.fillRect(QRect(0, 0, QFontMetrics(font, target_->PaintDevice()).horizontalAdvance(text), cell.height),
                    ColorToQColor(Brush.Color));
     p.setFont(font);
     p.setPen(ColorToQColor(Font.Color));
@@ -622,8 +667,14 @@ void TCanvas::TextOut(int x, int y, const QString &text)
 
 int TCanvas::TextWidth(const QString &text)
 {
-    const QFontMetrics metrics(DeviceFont(), target_ ? target_->PaintDevice() : nullptr);
-    return RoundToInt(metrics.horizontalAdvance(text) / std::abs(ScaleX()));
+    if (text.isEmpty())
+        return 0;
+    QPaintDevice *device = target_ ? target_->PaintDevice() : nullptr;
+    return RoundToInt(GespeicherteBreite({Font.Name, Font.Size, int(Font.Style), PixelsPerInch(), ScaleY(),
+                                          device ? device->logicalDpiX() : -1, device ? device->logicalDpiY() : -1,
+                                          ApplicationFontsGeneration(), text},
+                                         device, [this] { return DeviceFont(); })
+                      / std::abs(ScaleX()));
 }
 
 int TCanvas::TextHeight(const QString &text)

@@ -23,10 +23,15 @@
 #include "geometry2d/points_dialog.h"
 #include "geometry2d/polygon_dialog.h"
 #include "geometry2d/quadrilateral_dialog.h"
+#include "geometry2d/quadrilateral_kit.h"
 #include "geometry2d/triangle_dialog.h"
+#include "geometry2d/triangle_kit.h"
 #include "geometry2d/two_point_dialogs.h"
+#include "geometry3d/body_assistant.h"
 #include "geometry3d/figure3d_dialog.h"
 #include "geometry3d/planar_dialog.h"
+#include "geometry3d/plane_input_forms.h"
+#include "geometry3d/surface_assistant.h"
 #include "geometry3d/points3d_dialog.h"
 #include "platform/fonts.h"
 #include "shell/confirm_dialogs.h"
@@ -202,6 +207,22 @@ QWidget *ErzeugeDreieck3DDlg()
     return dlg;
 }
 
+// The plane input forms and the surface assistant come after the plane dialog they fill.
+template <class T>
+QWidget *ErzeugeEbenenfenster()
+{
+    auto *form = new T;  // sets Form39, FlaechenW, Parameterformular or Normalenformular
+    form->FormCreate(form);
+    return form;
+}
+
+QWidget *ErzeugeKoerperW()
+{
+    new TKoerperW;  // sets KoerperW
+    KoerperW->FormCreate(KoerperW);
+    return KoerperW;
+}
+
 QWidget *ErzeugeKreise2dlg()
 {
     new TKreise2dlg;  // sets Kreise2dlg
@@ -305,11 +326,11 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TVektor3DDlg", ErzeugeVektor3DDlg, 0},
     {"TStrahl3DDlg", ErzeugeStrahl3DDlg, 0},
     {"TDreieck3DDlg", ErzeugeDreieck3DDlg, 0},
-    {"TForm39", nullptr, 0},
-    {"TKoerperW", nullptr, 0},
-    {"TFlaechenW", nullptr, 0},
-    {"TParameterformular", nullptr, 0},
-    {"TNormalenformular", nullptr, 0},
+    {"TForm39", ErzeugeEbenenfenster<TForm39>, 0},
+    {"TKoerperW", ErzeugeKoerperW, 0},
+    {"TFlaechenW", ErzeugeEbenenfenster<TFlaechenW>, 0},
+    {"TParameterformular", ErzeugeEbenenfenster<TParameterformular>, 0},
+    {"TNormalenformular", ErzeugeEbenenfenster<TNormalenformular>, 0},
     {"TSplineDlg", nullptr, 0},
     {"TBaumDlg", nullptr, 0},
     {"TUebernahmeDlg", nullptr, 0},
@@ -338,8 +359,8 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TAboutBox", ErzeugeAboutBox, 1},
     {"TTippsDlg", ErzeugeTippsDlg, 1},
     {"TUebersicht_Dlg", ErzeugeUebersichtDlg, 1},
-    {"TDreiecksbaukastenDlg", nullptr, 1},
-    {"TVierecksbaukastenDlg", nullptr, 1},
+    {"TDreiecksbaukastenDlg", ErzeugeDreiecksbaukastenDlg, 1},
+    {"TVierecksbaukastenDlg", ErzeugeVierecksbaukastenDlg, 1},
     {"TGraphik", ErzeugeGraphik, 1},
     {"TForm2", ErzeugeForm2, 1},
     {"TForm23", ErzeugeForm23, 1},

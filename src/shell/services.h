@@ -79,10 +79,12 @@ using TKnotenposition = std::pair<int, int>;
     X(FlaechenDlg_ZeigeFlae, void(), "TFlaechenDlg.ZeigeFlae", "functions") \
     X(SenkrechteDlg_zeigeSenk, void(), "TSenkrechteDlg.zeigeSenk", "functions") \
     X(FlaechenW_SpeedButton2Click, void(), "TFlaechenW.SpeedButton2Click", "geometry3d") \
+    X(FlaechenW_RadioGroup1Click, void(), "TFlaechenW.RadioGroup1Click: loads the chosen planar slot", "geometry3d") \
     X(TabControl5Change, void(), "TForm1.TabControl5Change", "geometry3d") \
     X(Form39_loesche, void(), "TForm39.loesche", "geometry3d") \
     X(Geraden3DDlg_SpeedButton100Click, void(), "TGeraden3DDlg.SpeedButton100Click", "geometry3d") \
     X(KoerperW_SpeedButton2Click, void(), "TKoerperW.SpeedButton2Click", "geometry3d") \
+    X(KoerperW_ComboBox1Change, void(), "TKoerperW.ComboBox1Change", "geometry3d") \
     X(Normalenformular_loesche, void(), "TNormalenformular.loesche", "geometry3d") \
     X(Parameterformular_loesche, void(), "TParameterformular.loesche", "geometry3d") \
     X(Punkte3DDlg_SpeedButton100Click, void(), "TPunkte3DDlg.SpeedButton100Click", "geometry3d") \
@@ -159,6 +161,7 @@ using TKnotenposition = std::pair<int, int>;
     X(GibtBeispiel, bool(const QString &name), "the example library holds an example of this name", "functions") \
     X(ZeigeLogBeispielmenue, void(QObject *knopf), "TGraphik.SpeedButton165Click: the menu PopupLog", "data") \
     X(ErzeugeFraktalbeispielmenues, void(), "TForm1: the fractal example menus", "fractals") \
+    X(ErzeugeRaumbeispielmenue, void(), "TForm1: the 3D module's entries of the example menu", "space") \
     X(Graphik_SpeedButton38Click, void(QObject *), "TGraphik.SpeedButton38Click", "windows")
 
 // Every service as a typed member; an empty function is a service not installed (yet).

@@ -9,6 +9,7 @@
 #include "space/space_input_panel.h"
 #include "space/space_presets.h"
 #include "space/space_toolbar.h"
+#include "windows/example_popup.h"
 #include "windows/example_shows.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
@@ -189,32 +190,18 @@ void Raumgalerie(QObject *Sender)
 
 void ErzeugeRaumbeispielmenue(QWidget &form1)
 {
-    if (form1.findChild<QMenu *>(QStringLiteral("pa1")))
+    QMenu *pa1 = GibBeispielgruppe(form1, QStringLiteral("pa1"));
+    if (!pa1 || !pa1->isEmpty())
         return;
-    auto *popup = form1.findChild<QMenu *>(QStringLiteral("PopupMenu2"));
-    if (!popup) {
-        popup = new QMenu(&form1);
-        popup->setObjectName(QStringLiteral("PopupMenu2"));
-    }
-    auto *pa1 = new QMenu(QStringLiteral("Parameter, Attraktoren ..."), popup);
-    pa1->setObjectName(QStringLiteral("pa1"));
-    popup->addMenu(pa1);
-    // Until the main window's examples button opens the popup menu, the main menu "Beispiele"
-    // holds the same entries.
-    if (auto *beispiele = form1.findChild<QMenu *>(QStringLiteral("BeispieleMenue")))
-        beispiele->addMenu(pa1);
     static const char *const untermenues[4] = {"Parameterkurven1", "Oberflchen1", "Folgen1", "Attraktoren1"};
     for (int art = 0; art < 4; ++art) {
-        auto *unter = new QMenu(Raumartname(art), pa1);
-        unter->menuAction()->setObjectName(QLatin1String(untermenues[art]));
-        pa1->addMenu(unter);
+        QMenu *unter = NeueBeispielgruppe(pa1, QLatin1String(untermenues[art]), Raumartname(art));
         for (const TRaumbeispielKnopf &k : Raumbeispielknoepfe) {
             if (RaumbeispielArt(k.nr) != art)
                 continue;
-            QAction *a = unter->addAction(RaumbeispielTitel(k.nr));
-            a->setObjectName(QLatin1String(k.menue));
+            QAction *a = NeuerBeispielpunkt(unter, QLatin1String(k.menue), RaumbeispielTitel(k.nr), 4);
             a->setToolTip(QString::number(k.nr));
-            QObject::connect(a, &QAction::triggered, a, [a] { p11Click(a); });
+            VerbindeBeispielpunkt(a, [](QObject *Sender) { p11Click(Sender); });
         }
     }
 }

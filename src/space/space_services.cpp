@@ -4,6 +4,7 @@
 #include "shell/services.h"
 #include "space/floating_panels.h"
 #include "space/space_input_panel.h"
+#include "space/space_examples.h"
 #include "space/space_kind_pages.h"
 #include "space/space_objects.h"
 #include "space/space_presets.h"
@@ -38,6 +39,10 @@ void VerbindeBetrachter(TRot3D *viewer)
 
 void InstalliereRaumdienste()
 {
+    Dienste().ErzeugeRaumbeispielmenue = [] {
+        if (Form1)
+            ErzeugeRaumbeispielmenue(*Form1);
+    };
     TDienste &d = Dienste();
     d.SetzeZurueckRaumansicht = [] { SetzeZurueckRaumansicht(); };
     // The four default objects of start and reset, each into its kind's pair.

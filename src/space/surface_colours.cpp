@@ -261,15 +261,15 @@ void PlatziereGruppe()
     }
 }
 
-// The group " Beispiele " with the buttons of five surface examples.
+// The group " Beispiele " with the buttons of six surface examples.
 void ErzeugeBeispielgruppe(TForm1 &f, QWidget *eltern)
 {
     auto *box = new QGroupBox(QStringLiteral(" Beispiele "), eltern);
     box->setObjectName(QStringLiteral("BeispielBox"));
     box->hide();
     const char *knoepfe[] = {"SpeedButton217", "SpeedButton218", "SpeedButton219", "SpeedButton220",
-                             "SpeedButton222"};
-    for (int k = 0; k < 5; ++k) {
+                             "SpeedButton221", "SpeedButton222"};
+    for (int k = 0; k < 6; ++k) {
         QToolButton *knopf = f.findChild<QToolButton *>(QString::fromLatin1(knoepfe[k]));
         if (!knopf) {
             knopf = new QToolButton;

@@ -158,7 +158,7 @@ void Flaechensicht(const Z &z, L &)
         p.Magnification = z.Zahl(QStringLiteral("lupe"));
     p.Trackbarvposition = z.Ganzzahl(QStringLiteral("schieber"));
     p.ViewAngleX = z.Zahl(QStringLiteral("winkel"));
-    p.ViewAngleZ = 135;
+    p.ViewAngleZ = z.Hat(QStringLiteral("winkelz")) ? z.Zahl(QStringLiteral("winkelz")) : 135;
     p.rotzahl = z.Ganzzahl(QStringLiteral("dreh"));
     const QList<int> schalter = Ganzzahlen(z, "schalter");
     if (schalter.size() != 3)
@@ -201,7 +201,14 @@ void Frei(const Z &, L &)
 
 void RegistriereFlaechenbeispielverben()
 {
-    RegistriereBeispielverb(QStringLiteral("flaeche_pause"), bsNachFrage, [](const Z &, L &) { Pause(); });
+    // Held off until "flaeche_frei", or until a step fails.
+    RegistriereBeispielverb(QStringLiteral("flaeche_pause"), bsNachFrage, [](const Z &, L &lauf) {
+        Pause();
+        lauf.beiFehler.emplace_back([] {
+            if (Graphik && Graphik->Plot3D1)
+                Graphik->Plot3D1->SetSuppressPaint(false);
+        });
+    });
     RegistriereBeispielverb(QStringLiteral("flaechenart"), bsArt, Flaechenart);
     RegistriereBeispielverb(QStringLiteral("flaechenzeile"), bsNachBeschriftungen + 5, Flaeche);
     RegistriereBeispielverb(QStringLiteral("flaeche_ansicht"), bsNachBeschriftungen + 6, Flaechenansicht);

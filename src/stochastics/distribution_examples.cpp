@@ -237,24 +237,21 @@ void Niveau(const Z &, L &)
 // ErzeugeVerteilungsbeispiele, never run.
 void Ort(const Z &, L &) {}
 
-// The examples of this file with their buttons and menu entries.
+// The examples of this file with their buttons.
 struct TBeispielort
 {
     QString beispiel;
-    QStringList knoepfe, eintraege;
+    QStringList knoepfe;
 };
 QList<TBeispielort> Beispielorte()
 {
     QList<TBeispielort> orte;
     for (const TBeispiel &b : Beispiele()) {
-        TBeispielort ort{b.name, {}, {}};
-        for (const TBeispielZeile &z : b.zeilen) {
+        TBeispielort ort{b.name, {}};
+        for (const TBeispielZeile &z : b.zeilen)
             if (z.verb == QLatin1String("seitenknopf"))
                 ort.knoepfe << z.woerter;
-            else if (z.verb == QLatin1String("popup"))
-                ort.eintraege << z.woerter;
-        }
-        if (!ort.knoepfe.isEmpty() || !ort.eintraege.isEmpty())
+        if (!ort.knoepfe.isEmpty())
             orte << ort;
     }
     return orte;
@@ -272,50 +269,6 @@ void Aufgabenknopf(TForm1 &f, QWidget *gruppe, const char *name, QRect platz)
     k->setText(Sprachtext(1863));
     k->setCursor(Qt::PointingHandCursor);
     k->show();
-}
-
-// The examples popup's submenu "Verteilungen, Testen": headings and entries (captions by the
-// label lists; the texts here are the start captions).
-struct TPopupeintrag
-{
-    const char *name;
-    bool kopf;
-    QString text;
-};
-
-void BaueBeispielpopup(TForm1 &f)
-{
-    auto *popup = f.findChild<QMenu *>(QStringLiteral("PopupMenu2"));
-    if (!popup) {
-        popup = new QMenu(&f);
-        popup->setObjectName(QStringLiteral("PopupMenu2"));
-    }
-    if (f.findChild<QAction *>(QStringLiteral("s3")))
-        return;
-    auto *menue = new QMenu(Sprachtext(1746), &f);
-    menue->menuAction()->setObjectName(QStringLiteral("s3"));
-    popup->addMenu(menue);
-    const QString sep = DecimalSeparator();
-    const TPopupeintrag eintraege[] = {
-        {"s18", true, Sprachtext(1671)},
-        {"N6151", false, QStringLiteral("µ=6 σ≈1") + sep + QLatin1Char('5')},
-        {"N20351", false, QStringLiteral("µ=20 σ≈3") + sep + QLatin1Char('5')},
-        {"N33471", false, QStringLiteral("µ=33 σ≈4") + sep + QLatin1Char('7')},
-        {"x1", false, Sprachtext(1687) + QStringLiteral(" φ(x)")},
-        {"x2", false, Sprachtext(1687) + QStringLiteral(" Φ(x)")},
-        {"s19", true, Sprachtext(1680)},
-        {"n10p061", false, QStringLiteral("n=10 p=0") + sep + QLatin1Char('6')},
-        {"n50p041", false, QStringLiteral("n=50 p=0") + sep + QLatin1Char('4')},
-        {"n100p131", false, QStringLiteral("n=100 p=1/3")},
-        {"s20", true, Sprachtext(1476)},
-        {"s21a", false, Sprachtext(1735) + QStringLiteral(" 1")},
-        {"s22", false, Sprachtext(1735) + QStringLiteral(" 2")},
-        {"s23", false, Sprachtext(1736)},
-    };
-    for (const TPopupeintrag &e : eintraege) {
-        QAction *a = e.kopf ? menue->addSection(e.text) : menue->addAction(e.text);
-        a->setObjectName(QLatin1String(e.name));
-    }
 }
 
 } // namespace
@@ -389,9 +342,8 @@ void ErzeugeVerteilungsbeispiele(TForm1 &f, TVerteilungsseiten &s, QWidget *test
     s.SpeedButton199->setProperty("zurueckgehalten", false);
     QObject::connect(s.SpeedButton199, &QToolButton::clicked, s.SpeedButton199,
                      [k = s.SpeedButton199] { SpeedButton199Click(k); });
-    BaueBeispielpopup(f);
-
-    // Every button and entry the example data names loads its example, with itself as sender.
+    // Every button the example data names loads its example, with itself as sender (the entries
+    // of the example menu are connected by the example library).
     QList<QWidget *> seiten{s.SeiteNorm, s.SeiteBin};
     if (testseite)
         seiten << testseite;
@@ -401,9 +353,6 @@ void ErzeugeVerteilungsbeispiele(TForm1 &f, TVerteilungsseiten &s, QWidget *test
             for (QWidget *seite : seiten)
                 if (auto *k = seite->findChild<QToolButton *>(knopfname))
                     QObject::connect(k, &QToolButton::clicked, k, [name, k] { LadeVerteilungsbeispiel(name, k); });
-        for (const QString &eintrag : ort.eintraege)
-            if (auto *a = f.findChild<QAction *>(eintrag))
-                QObject::connect(a, &QAction::triggered, a, [name, a] { LadeVerteilungsbeispiel(name, a); });
     }
 }
 

@@ -18,8 +18,9 @@ void RegistriereVerteilungsbeispielverben();
 bool LadeVerteilungsbeispiel(const QString &name, QObject *Sender);
 
 // Builds the " Beispiele " groups of the pages "Norm.", "Bin." and "Test" with their example
-// and task buttons, and the submenu "Verteilungen, Testen" of the examples popup PopupMenu2,
-// and connects what the example data names to its example.
+// and task buttons, and connects the buttons the example data names to their examples (the
+// entries of the example menu's group "Verteilungen, Testen" are connected by the example
+// library from the "popup" lines).
 void ErzeugeVerteilungsbeispiele(TForm1 &f, TVerteilungsseiten &s, QWidget *testseite);
 
 // TForm1.SpeedButton199Click, "Beschriftung": every active distribution that is not being

@@ -11,6 +11,8 @@
 #include <QEvent>
 #include <QPointer>
 
+#include <vector>
+
 namespace {
 
 // Swallows the tooltip requests of every widget while balloon help is off.
@@ -25,10 +27,31 @@ protected:
 
 QPointer<TSprechblasenfilter> Filter;
 
+struct TBeobachter
+{
+    QPointer<QObject> besitzer;
+    std::function<void(bool)> melde;
+};
+std::vector<TBeobachter> &Beobachter()
+{
+    static std::vector<TBeobachter> liste;
+    return liste;
+}
+
 } // namespace
+
+void MeldeSprechblasenbeobachter(QObject *besitzer, std::function<void(bool an)> beobachter)
+{
+    Beobachter().push_back({besitzer, std::move(beobachter)});
+}
 
 void SetzeSprechblasen(bool aus)
 {
+    auto &liste = Beobachter();
+    std::erase_if(liste, [](const TBeobachter &b) { return b.besitzer.isNull(); });
+    for (const TBeobachter &b : std::vector<TBeobachter>(liste))
+        if (b.besitzer)
+            b.melde(!aus);
     if (!qApp)
         return;
     if (aus && !Filter) {

@@ -1,8 +1,15 @@
 // The balloon-help switch: while it is off no control of any window shows its tooltip.
 #pragma once
 
-// Switches every balloon hint off (true) or on (false).
+#include <functional>
+
+class QObject;
+
+// Switches every balloon hint off (true) or on (false) and tells the observers.
 void SetzeSprechblasen(bool aus);
+// Tells `beobachter` of every switch (true: hints on) while `besitzer` lives: the dialogs whose
+// hints follow the switch (their `zeigeHint`).
+void MeldeSprechblasenbeobachter(QObject *besitzer, std::function<void(bool an)> beobachter);
 bool SprechblasenAus();
 
 // Applies the stored option (settings byte 129) to the hints and to the switches showing it.

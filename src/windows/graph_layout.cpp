@@ -2,6 +2,7 @@
 
 #include "platform/core/numbers.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 
@@ -11,6 +12,10 @@ TFreiflaeche BerechneFreiflaeche(const TFreiflaecheEingabe &e)
     TFreiflaeche f;
     f.oben = e.troupbox1.top() + e.troupbox1.height() + m;
     f.links = e.interaktiv ? m + e.troupbox1.left() + e.tabLinksBreite : e.troupbox1.left();
+    // The left shift arrow stands just left of the drawing area (4 pixels right of the free
+    // area): keep it clear of the tool strip and inside the window.
+    const int linkeKante = e.interaktiv ? e.troupbox1.left() + e.tabLinksBreite + 1 : 0;
+    f.links = std::max(f.links, linkeKante + e.pfeilBreite - 4);
     f.breite = e.clientBreite - m - f.links - 10;
     f.hoehe = e.statusBarOben - m - f.oben - 10;
     if (f.hoehe <= 0)

@@ -16,6 +16,7 @@ struct TFreiflaecheEingabe
     int tabLinksBreite = 0;
     int clientBreite = 0;
     int statusBarOben = 0;      // top edge of the status bar
+    int pfeilBreite = 0;        // width of the left shift arrow beside the drawing area
 };
 
 // The free area: left, top, width W and height H (H at least 1; W may be 0 or less).

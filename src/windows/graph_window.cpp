@@ -250,6 +250,13 @@ void TGraphik::ErzeugeSteuerelemente()
     ::ErzeugeSteuerelemente(this, kGruppen);
     ::ErzeugeSteuerelemente(this, kRahmen);
     ::ErzeugeSteuerelemente(this, kLeistengruppen);
+    // The tool strip is a narrow palette: its group titles use a small font.
+    for (QGroupBox *gruppe : {AktivBox, GroupBox4, GroupBox12}) {
+        QFont klein = gruppe->font();
+        klein.setPointSizeF(7);
+        gruppe->setFont(klein);
+    }
+    PasseLeistenbreiteAn();
     ::ErzeugeSteuerelemente(this, kLeistenrahmen);
     ::ErzeugeSteuerelemente(this, kChecks);
     ::ErzeugeSteuerelemente(this, kEdits);

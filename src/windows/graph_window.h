@@ -162,8 +162,13 @@ public:
 
     // File menu, toolbar strip and sound and touch buttons (graph_window_menus.cpp).
     void ErzeugeMenues();
-    // Opens `menue` under `knopf` (lower left corner) with the menu-button behaviour.
-    void OeffneMenueknopf(QToolButton *knopf, QMenu *menue);
+    // Opens `menue` under `knopf` (lower left corner, or lower right with `rechts`) with the
+    // menu-button behaviour.
+    void OeffneMenueknopf(QToolButton *knopf, QMenu *menue, bool rechts = false);
+    // The main window's example menu PopupMenu2: SpeedButton14 of the toolbar strip (below it),
+    // SpeedButton128 and SpeedButton131 of the example panel (at their lower right corner).
+    void SpeedButton14Click(QObject *Sender = nullptr);
+    void SpeedButton128Click(QObject *Sender = nullptr);
     void SpeedButton4Click(QObject *Sender = nullptr);
     void SpeedButton36Click(QObject *Sender = nullptr);
     void EinstButtonGClick(QObject *Sender = nullptr);
@@ -192,6 +197,7 @@ public:
     QToolButton *SpeedButton7 = nullptr, *SpeedButton8 = nullptr, *SpeedButton9 = nullptr;
     QToolButton *SpeedButton11 = nullptr, *SpeedButton12 = nullptr, *SpeedButton13 = nullptr;
     QToolButton *SpeedButton28 = nullptr, *MiniB = nullptr, *ExitB = nullptr;
+    QToolButton *SpeedButton14 = nullptr, *SpeedButton128 = nullptr, *SpeedButton131 = nullptr;
     QToolButton *SoundButton = nullptr, *soundbutton2 = nullptr;
     QToolButton *TouchSpeed = nullptr, *TouchSpeed2 = nullptr;
 
@@ -422,6 +428,11 @@ public:
     std::array<int, 10> Statusbar3D{}; // 1..9
     int weite = 0, weite2 = 0, weitegrafik = 0, hoehe = 0;
 
+    // Width of the left tool strip, the same in both languages.
+    int GibLeistenbreite() const;
+    // Places the strip's shown groups one below the other.
+    void StapeleLeistengruppen();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -443,6 +454,7 @@ private:
     void PasseWerkzeugleistenAn();
     void PasseFunktionszeileAn();
     void PasseLinkeLeisteAn();
+    void PasseLeistenbreiteAn();
 };
 
 // The graph window; set while it is created, before its creation handler runs.

@@ -1,6 +1,8 @@
 // The graph window's layout: the drawing area and everything that hangs on it.
 #include "windows/graph_window.h"
 
+#include "platform/text_fit.h"
+
 #include "platform/bitmap.h"
 #include "platform/core/numbers.h"
 #include "shell/shell_routines.h"
@@ -49,9 +51,11 @@ void TGraphik::PasseZeichenflaecheAn()
     eingabe.tabSet1Sichtbar = TabSet1->isVisible();
     eingabe.tabSet1Breite = TabSet1->width();
     eingabe.interaktiv = InteraktivBox->isChecked();
+    PasseLeistenbreiteAn();
     eingabe.tabLinksBreite = TabLinks->width();
     eingabe.clientBreite = width();
     eingabe.statusBarOben = StatusBar1->y();
+    eingabe.pfeilBreite = GibKnopfgroessen(gross || GibBildschirmDPI() > 105).pfeill.width();
     const QRect flaeche = BerechneZeichenflaeche(Seitenverhaeltnis(), BerechneFreiflaeche(eingabe));
     PaintBox1->setGeometry(flaeche);
     const int L = flaeche.left(), T = flaeche.top(), W = flaeche.width(), H = flaeche.height();
@@ -179,6 +183,45 @@ void TGraphik::PasseFunktionszeileAn()
     SitBtn3->setVisible(s > SitBtn3->width() + 8 && !formelTab);
 }
 
+// The tool strip is as wide as its two columns of tool buttons, or as its widest group title in
+// either language, so that switching the language does not move the drawing area.
+int TGraphik::GibLeistenbreite() const
+{
+    static int breite = 0;
+    if (breite == 0) {
+        const QFontMetrics masse(AktivBox->font());
+        breite = 58;
+        for (int sprache : {0, 1}) {
+            const QStringList texte = LiesSprachliste(sprache);
+            for (int eintrag : {507, 71, 450})  // "Interaktiv", "Einstellungen", "Beispielshow"
+                if (eintrag < texte.size())
+                    breite = std::max(breite, masse.horizontalAdvance(QLatin1Char(' ') + texte[eintrag]
+                                                                      + QLatin1Char(' ')) + 16);
+        }
+    }
+    return breite;
+}
+
+// Gives the strip and its three groups the strip's width; the groups' contents stay centred.
+void TGraphik::PasseLeistenbreiteAn()
+{
+    constexpr int kGrundbreite = 58;
+    constexpr char kGrundX[] = "schulmatheLeistenX";
+    const int breite = GibLeistenbreite();
+    const int versatz = (breite - kGrundbreite) / 2;
+    TabLinks->resize(breite, TabLinks->height());
+    PanelTabLinks->resize(breite, PanelTabLinks->height());
+    AktivBox->resize(breite, AktivBox->height());  // its tool buttons centre themselves
+    for (QGroupBox *gruppe : {GroupBox4, GroupBox12}) {
+        gruppe->resize(breite, gruppe->height());
+        for (QWidget *kind : gruppe->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (!kind->property(kGrundX).isValid())
+                kind->setProperty(kGrundX, kind->x());
+            kind->move(kind->property(kGrundX).toInt() + versatz, kind->y());
+        }
+    }
+}
+
 void TGraphik::PasseLinkeLeisteAn()
 {
     const int k = gross ? 11 : 10;
@@ -189,10 +232,33 @@ void TGraphik::PasseLinkeLeisteAn()
         GroupBox4->resize(GroupBox4->width(),
                           Label14->y() + Label14->height() + (gross ? 19 : 16));
         GroupBox12->show();
+        // The settings panel does not fit the low box: hidden rather than cut.
+        GroupBoxPanel4->hide();
     } else {
         GroupBox4->resize(GroupBox4->width(), GroupBoxPanel4->height());
         GroupBox12->hide();
+        GroupBoxPanel4->setVisible(InteraktivBox->isChecked());
     }
+    StapeleLeistengruppen();
+}
+
+// The groups of the strip from top to bottom, each at its own top or, where a group above it
+// reaches further down (the fractal module's groups are taller), just below that one.
+void TGraphik::StapeleLeistengruppen()
+{
+    constexpr char kGrundY[] = "schulmatheLeistenY";
+    int unten = -5;
+    for (const char *name : {"AktivBox2", "AktivBox3", "AktivBox", "GroupBox4", "GroupBox12"}) {
+        auto *gruppe = PanelTabLinks->findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+        if (!gruppe || !gruppe->isVisibleTo(this))
+            continue;
+        if (!gruppe->property(kGrundY).isValid())
+            gruppe->setProperty(kGrundY, gruppe->y());
+        gruppe->move(gruppe->x(), std::max(gruppe->property(kGrundY).toInt(), unten + 5));
+        unten = gruppe->geometry().bottom();
+    }
+    if (PanelTabLinks->height() < unten + 2)
+        PanelTabLinks->resize(PanelTabLinks->width(), unten + 2);
 }
 
 void TGraphik::SynchronisiereGitterfeld()

@@ -7,7 +7,9 @@
 #include "shell/text_table.h"
 #include "shell/window_lookup.h"
 #include "shell/control_texts.h"
+#include "windows/example_popup.h"
 #include "windows/main_window.h"
+#include "windows/row_settings.h"
 #include "windows/menu_style.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
@@ -16,8 +18,10 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QChildEvent>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QFrame>
 #include <QGroupBox>
@@ -76,6 +80,28 @@ public:
 
 private:
     TGraphik *g_;
+};
+
+// Every popup menu of the graph window is owner-drawn in its scheme, also the ones the modules
+// add later (tool menus, the tree node menu): a menu gets the look once it is built, and its
+// submenus again whenever it opens.
+class TMenueaussehenfilter : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        if (ereignis->type() == QEvent::ChildAdded)
+            QTimer::singleShot(0, this, [kind = QPointer<QObject>(static_cast<QChildEvent *>(ereignis)->child())] {
+                auto *menue = qobject_cast<QMenu *>(kind.data());
+                if (!menue || menue->property("Menueaussehen").toBool())
+                    return;
+                menue->setProperty("Menueaussehen", true);
+                SetzeMenuStil(menue);
+                QObject::connect(menue, &QMenu::aboutToShow, menue, [menue] { SetzeMenuStil(menue); });
+            });
+        return QObject::eventFilter(objekt, ereignis);
+    }
 };
 
 void HalteAnimationenAn(TGraphik &g)
@@ -170,6 +196,7 @@ void TGraphik::ErzeugeMenues()
     Reset1 = neuerPunkt(PopupMenu1, "Reset1", "Reset", QKeySequence(Qt::CTRL | Qt::Key_R), 5);
     Beenden1 = neuerPunkt(PopupMenu1, "Beenden1", "Beenden", QKeySequence(Qt::ALT | Qt::Key_F4), 5);
     SetzeMenuStil(PopupMenu1);
+    installEventFilter(new TMenueaussehenfilter(this));
 
     auto verbinde = [this](QAction *a, auto handler) {
         connect(a, &QAction::triggered, this, [this, handler] {
@@ -210,6 +237,7 @@ void TGraphik::ErzeugeMenues()
         bool schalter;
     } leiste[] = {
         {&TGraphik::SpeedButton4, "SpeedButton4", "Datei", 50, false},
+        {&TGraphik::SpeedButton14, "SpeedButton14", "Beispiele", 62, false},
         {&TGraphik::SpeedButton8, "SpeedButton8", "Drucken", 56, false},
         {&TGraphik::SpeedButton13, "SpeedButton13", "Export", 50, false},
         {&TGraphik::SpeedButton28, "SpeedButton28", "Poster", 50, false},
@@ -241,6 +269,15 @@ void TGraphik::ErzeugeMenues()
         SpeedButton15->show();
     }
     connect(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(SpeedButton4); });
+    connect(SpeedButton14, &QToolButton::clicked, this, [this] { SpeedButton14Click(SpeedButton14); });
+    // The example panel's menu buttons: hidden until the panel places them.
+    for (QToolButton **knopf : {&SpeedButton128, &SpeedButton131}) {
+        *knopf = new QToolButton(this);
+        (*knopf)->setObjectName(knopf == &SpeedButton128 ? QStringLiteral("SpeedButton128")
+                                                         : QStringLiteral("SpeedButton131"));
+        (*knopf)->hide();
+        connect(*knopf, &QToolButton::clicked, this, [this, k = *knopf] { SpeedButton128Click(k); });
+    }
     connect(SpeedButton36, &QToolButton::clicked, this, [this] { SpeedButton36Click(SpeedButton36); });
     connect(EinstButtonG, &QToolButton::clicked, this, [this] { EinstButtonGClick(EinstButtonG); });
     connect(SpeedButton28, &QToolButton::clicked, this, [this] { SpeedButton28Click(SpeedButton28); });
@@ -312,7 +349,7 @@ void TGraphik::PasseDateimenueAn()
     SpeedButton7->setVisible(GibFenster(QStringLiteral("Uebersicht_Dlg")) != nullptr);
 }
 
-void TGraphik::OeffneMenueknopf(QToolButton *knopf, QMenu *menue)
+void TGraphik::OeffneMenueknopf(QToolButton *knopf, QMenu *menue, bool rechts)
 {
     if (!knopf || !menue || !Form1)
         return;
@@ -327,7 +364,7 @@ void TGraphik::OeffneMenueknopf(QToolButton *knopf, QMenu *menue)
         Edit3->setFocus();
     // 3
     SetzeMenuStil(menue);
-    menue->exec(knopf->mapToGlobal(QPoint(0, knopf->height())));
+    ZeigeMenue(menue, knopf->mapToGlobal(QPoint(rechts ? knopf->width() : 0, knopf->height())));
     // 4
     knopf->setDown(false);
     if (modul == mFunktionen && Edit3 && Edit3->isVisible()) {
@@ -342,6 +379,21 @@ void TGraphik::OeffneMenueknopf(QToolButton *knopf, QMenu *menue)
 void TGraphik::SpeedButton4Click(QObject *)
 {
     OeffneMenueknopf(SpeedButton4, PopupMenu1);
+}
+
+void TGraphik::SpeedButton14Click(QObject *)
+{
+    if (Form1)
+        OeffneMenueknopf(SpeedButton14, GibBeispielpopup(*Form1));
+    if (Edit3)
+        Edit3->end(false);
+}
+
+void TGraphik::SpeedButton128Click(QObject *Sender)
+{
+    auto *knopf = qobject_cast<QToolButton *>(Sender);
+    if (Form1 && knopf)
+        OeffneMenueknopf(knopf, GibBeispielpopup(*Form1), true);
 }
 
 void TGraphik::SpeedButton36Click(QObject *)

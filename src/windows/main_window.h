@@ -459,6 +459,13 @@ public:
     // "Datei": the graph window's file menu under the button.
     void SpeedButton14Click(QObject *Sender = nullptr);
     QToolButton *SpeedButton14 = nullptr;
+    // The example menu PopupMenu2 below the examples button (main_window_examples.cpp).
+    void SpeedButton16Click(QObject *Sender = nullptr);
+    void ErzeugeBeispielknopf();
+    QToolButton *SpeedButton16 = nullptr;
+    // Opens a menu below a toolbar button with the menu-button behaviour: the button held down,
+    // the function edit focused before and after, the 3D views turning again afterwards.
+    void OeffneMenueknopf(QToolButton *knopf, QMenu *menue);
     // "Senkrechte" and "Flächen" of the function panel: open the vertical-lines and areas dialogs.
     QToolButton *SpeedButton11 = nullptr, *SpeedButton9 = nullptr;
     // "Tabelle": the value table (or the info table of the geometry and fractal modules).

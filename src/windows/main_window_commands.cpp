@@ -603,19 +603,8 @@ void TForm1::SpeedButton14Click(QObject *)
 {
     if (!Graphik || !SpeedButton14)
         return;
-    SpeedButton14->setDown(true);
-    if (Edit1 && Edit1->isVisible())
-        Edit1->setFocus();
     Graphik->PasseDateimenueAn();
-    Graphik->PopupMenu1->exec(SpeedButton14->mapToGlobal(QPoint(0, SpeedButton14->height())));
-    SpeedButton14->setDown(false);
-    if (Edit1 && Edit1->isVisible()) {
-        Edit1->setFocus();
-        Edit1->end(false);
-    }
-    QCoreApplication::processEvents();
-    for (QWidget *sicht : std::initializer_list<QWidget *>{Graphik->Plot3D1, Graphik->Rot3D1})
-        sicht->setProperty("maRotAndZoom", true);
+    OeffneMenueknopf(SpeedButton14, Graphik->PopupMenu1);
 }
 
 void TForm1::ErzeugeBefehle()

@@ -42,7 +42,7 @@ const std::vector<TModulSteuerzeile> kSteuertabelle = {
     {"Form1", 'B', "SpeedButton30", "....--.", W::Sichtbar},
     // Main window: geometry buttons.
     {"Form1", 'B',
-     "Punktbutton KreisbogenButton StreckenzugButton WinkelButton ViereckeButton "
+     "KreisbogenButton StreckenzugButton WinkelButton ViereckeButton "
      "VieleckeButton SpeedButton8 KreisbogButton WinkButton DreieckButton ViereckButton "
      "VieleckButton Kreisbutton MittelpunktButton ParallelButton DreiecksbaukastenButton "
      "MittelsenkButton SenkButton VierecksbaukastenButton",
@@ -167,7 +167,7 @@ const std::vector<TGeometriebeschriftung> kGeometriebeschriftungen = {
     {"Graphik", "GeradenButton", 119, 0, false, false},
     {"Form1", "GeradenButton", 119, 0, false, false},
     {"Graphik", "StreckenButton", 654, 2051, false, false},
-    {"Form1", "StreckenButton", 654, 2051, false, false},
+    {"Form1", "StreckenButton", 654, 0, false, false},
     {"Graphik", "HalbgeradenButton", 653, 0, false, false},
     {"Form1", "HalbgeradenButton", 653, 0, false, false},
     {"Graphik", "VektorenButton", 655, 0, false, false},

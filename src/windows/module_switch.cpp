@@ -280,6 +280,9 @@ void OrdneFigurenreiheAn(int modul)
     QWidget *vektor = Element<QWidget>(f, "VektorButton");
     if (!gerade || !strahl || !vektor)
         return;
+    // The geometry panel's tool strip lays its buttons out in rows itself.
+    if (Element<QWidget>(f, "PanelTas"))
+        return;
     if (modul == m3DGeometrie) {
         if (!Hat(f, {"Punktbutton", "VieleckButton", "Kreisbutton"}))
             return;
@@ -978,6 +981,7 @@ void TForm1::TabSet1Click(QObject *Sender)
     if (modul == mDaten && Modusnummer == 1)
         Zeige(Graphik, "GroupBox12", true);
     Rufe(Dienste().Graphik_Statusanzeige);
+    Graphik->StapeleLeistengruppen();
     Q_UNUSED(Sender);
 }
 

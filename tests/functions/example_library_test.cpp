@@ -1,7 +1,7 @@
 // The example library: every example loads through the protocol in both languages, its
 // equations parse and it draws; the cases below check what the function graph examples
 // state.
-#include "windows/document_files_fixture.h"
+#include "example_library_fixture.h"
 
 #include "data/data_services.h"
 #include "data/data_set_stats.h"
@@ -10,6 +10,8 @@
 #include "functions/example_library.h"
 #include "functions/function_dialogs.h"
 #include "functions/function_rows.h"
+#include "geometry2d/construction_examples.h"
+#include "geometry3d/cube_example.h"
 #include "platform/bitmap.h"
 #include "platform/core/font_styles.h"
 #include "shell/program_start.h"
@@ -22,6 +24,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -38,89 +41,6 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-
-class Beispielbibliothek : public DokumentDateien
-{
-protected:
-    void SetUp() override
-    {
-        // The data examples need the data panel and their verbs.
-        dienste = Dienste();
-        for (int s = 0; s < 4; ++s)
-            statistik[std::size_t(s)] = Stats(s);
-        kurven = GetDataSetCurves();
-        InstalliereDatendienste();
-        InstalliereFlaechendienste(); // the surface examples' verbs
-        // The tree, urn and distribution examples need the stochastics pages and their verbs.
-        InstalliereStochastikDienste();
-        DokumentDateien::SetUp();
-        gesichert = Beispielshows();
-        TrageBeispielgalerienEin();
-        ErzeugeBeispielmenue(*Form1);
-    }
-    void TearDown() override
-    {
-        Beispielshows() = gesichert;
-        ZeichnenErlaubt = true;
-        WineModus = false;
-        WaehleSprache(0);
-        DokumentDateien::TearDown();
-        Dienste() = dienste;
-        for (int s = 0; s < 4; ++s)
-            Stats(s) = statistik[std::size_t(s)];
-        SetDataSetCurves(kurven);
-    }
-
-    void Zeige()
-    {
-        TBitmap::SetDefaultDpi(96);
-        Form1->show();
-        Graphik->show();
-        Graphik->GraphikResize(Graphik);
-    }
-
-    // Whether the shown picture has this colour within one pixel of the world point (x, y).
-    bool ZeigtBei(double x, double y, QRgb farbe) const
-    {
-        const TBildMassstab m = Graphik->BildschirmMassstab();
-        const QPoint p(Graphik->GibBildX(x / Graphik->faktor, m),
-                       Graphik->GibBildY(y / Graphik->faktory, m));
-        const QImage &bild = Graphik->PaintBox1->Angezeigt();
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
-                if (bild.valid(p.x() + dx, p.y() + dy)
-                    && (bild.pixel(p.x() + dx, p.y() + dy) & 0xFFFFFF) == farbe)
-                    return true;
-        return false;
-    }
-
-    static QString Gleichung(int zeile) { return Funktionszeilen[std::size_t(zeile)]->GibGleichung(); }
-
-    static QRgb Rgb(TColor farbe)
-    {
-        return qRgb(farbe & 0xFF, (farbe >> 8) & 0xFF, (farbe >> 16) & 0xFF) & 0xFFFFFF;
-    }
-
-    // The pixels of the shown picture in this colour: how many and where.
-    static std::pair<int, QRect> Farbbereich(TColor farbe)
-    {
-        const QImage &bild = Graphik->PaintBox1->Angezeigt();
-        int n = 0;
-        QRect bereich;
-        for (int y = 0; y < bild.height(); ++y)
-            for (int x = 0; x < bild.width(); ++x)
-                if ((bild.pixel(x, y) & 0xFFFFFF) == Rgb(farbe)) {
-                    ++n;
-                    bereich |= QRect(x, y, 1, 1);
-                }
-        return {n, bereich};
-    }
-
-    TBeispielshows gesichert;
-    TDienste dienste;
-    std::array<TCurveFit, 4> statistik;
-    const DataSetCurves *kurven = nullptr;
-};
 
 TEST_F(Beispielbibliothek, EveryExampleLoadsInBothLanguagesWithValidEquationsAndDraws)
 {
@@ -990,6 +910,74 @@ TEST_F(Beispielbibliothek, PhysicsFunctionsBuildTheirNumbersWithTheSeparator)
     EXPECT_EQ(Funktionszeilen[1]->GibZustand(), QStringLiteral(" Funktionenschar "));
     EXPECT_DOUBLE_EQ(Funktionszeilen[1]->GibTvon(), -3);
     EXPECT_EQ(GibFunktionsart(1), faExplizit);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Beispielbibliothek, FormulaExamplesKeepTheFormulaTabAndItsPanelsThroughTheReset)
+{
+    // The reset adjusts the kind panels through this service, as the program does.
+    TDienstErsatz<void()> anpassen(&TDienste::buttonsanpassen, [] { Form1->buttonsanpassen(); });
+    antwort = ModalJa;
+    Zeige();
+    auto *beispiele = Form1->findChild<QGroupBox *>(QStringLiteral("GroupBox97"));
+    ASSERT_TRUE(beispiele);
+    EXPECT_EQ(beispiele->title(), QStringLiteral(" Beispiele "));
+    EXPECT_FALSE(beispiele->isVisible());
+    Form1->TabControl3->setCurrentIndex(GibArtReiter(faFesteParameter));
+    ASSERT_TRUE(Form1->GroupBox67->isVisible());
+    EXPECT_TRUE(beispiele->isVisible());
+    // The group stands below the formula group, its hidden buttons stay hidden.
+    EXPECT_GE(beispiele->y(), Form1->GroupBox67->geometry().bottom());
+    for (const auto &[name, sichtbar] : {std::pair{"SpeedButton157", true}, {"SpeedButton230", true},
+                                         {"SpeedButton276", true}, {"SpeedButton285", true},
+                                         {"SpeedButton224", false}, {"SpeedButton178", false}}) {
+        auto *knopf = beispiele->findChild<QToolButton *>(QLatin1String(name));
+        ASSERT_TRUE(knopf) << name;
+        EXPECT_EQ(knopf->isVisible(), sichtbar) << name;
+        EXPECT_FALSE(knopf->text().isEmpty()) << name;
+    }
+
+    // Started from the formula tab, the example stays there and so do its panels.
+    beispiele->findChild<QToolButton *>(QStringLiteral("SpeedButton163"))->click();
+    EXPECT_EQ(Graphik->merktagx, 120);
+    EXPECT_EQ(Form1->TabControl3->currentIndex(), GibArtReiter(faFesteParameter));
+    EXPECT_EQ(GibFunktionsart(1), faFesteParameter);
+    EXPECT_TRUE(Form1->GroupBox67->isVisible());
+    EXPECT_TRUE(beispiele->isVisible());
+    EXPECT_FALSE(Form1->beispielformel);
+
+    // Started from the function tab, the kind switch brings the formula tab.
+    Form1->TabControl3->setCurrentIndex(0);
+    EXPECT_FALSE(beispiele->isVisible());
+    ASSERT_TRUE(LadeBeispiel(QStringLiteral("SpeedButton157Click")));
+    EXPECT_EQ(Form1->TabControl3->currentIndex(), GibArtReiter(faFesteParameter));
+    EXPECT_TRUE(Form1->GroupBox67->isVisible());
+}
+
+TEST_F(Beispielbibliothek, AFormulaExampleTogglesTheParameterWindowOfTheMaximisedGraphEvenWhenDeclined)
+{
+    int umgeschaltet = 0;
+    TDienstErsatz<void(QObject *)> fenster(&TDienste::Graphik_SpeedButton38Click,
+                                           [&](QObject *) { ++umgeschaltet; });
+    antwort = ModalJa;
+    ASSERT_TRUE(LadeBeispiel(QStringLiteral("SpeedButton157Click")));
+    EXPECT_EQ(umgeschaltet, 0); // not maximised
+    Graphik->show();
+    Graphik->showMaximized();
+    ASSERT_TRUE(LadeBeispiel(QStringLiteral("SpeedButton226Click")));
+    EXPECT_EQ(umgeschaltet, 1);
+    EXPECT_FALSE(Graphik->resetGraphik);
+    Form1->AntwortJa = false;
+    antwort = ModalNein;
+    const QString vorher = Gleichung(1);
+    EXPECT_FALSE(LadeBeispiel(QStringLiteral("SpeedButton167Click")));
+    EXPECT_EQ(Gleichung(1), vorher);
+    EXPECT_EQ(umgeschaltet, 2);
+    EXPECT_FALSE(Graphik->resetGraphik);
+    Graphik->showNormal();
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 #include "geometry2d/circles_dialog.h"
 #include "geometry2d/geometry_panel.h"
 #include "shell/confirm_dialogs.h"
+#include "shell/help_link.h"
+#include "shell/text_table.h"
+#include "windows/graph_window.h"
 #include "shell/services.h"
 #include "windows/module.h"
 #include "windows/module_switch.h"
@@ -14,6 +17,7 @@
 #include <QSlider>
 #include <QTabBar>
 #include <QToolButton>
+#include <QUrl>
 
 namespace {
 
@@ -103,6 +107,11 @@ TEST_F(Geometriepanel, OnlyAUserClickOnAVariantTabAsksForTheReset)
     EXPECT_EQ(fragen.size(), 1);
     EXPECT_TRUE(Einstellungen.GeometrieEinfach);
     EXPECT_TRUE(AllesSp.Form1Sp.Bool1);
+    // A click on the tab shown asks nothing, and the next switch by a document neither.
+    Klicke(varianten, varianten->tabRect(0).center());
+    varianten->setCurrentIndex(1);
+    EXPECT_EQ(fragen.size(), 1);
+    EXPECT_FALSE(Einstellungen.GeometrieEinfach);
 }
 
 TEST_F(Geometriepanel, SnapLabelsMoveBothSliders)
@@ -135,3 +144,77 @@ TEST_F(Geometriepanel, EveryListButtonLiesInsideTheEditGroup)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Geometriepanel, HelpOpensThePageOfTheToolAtWorkAndGalleryThePageOfTheModule)
+{
+    QStringList geoeffnet;
+    SetzeAdressOeffner([&geoeffnet](const QUrl &url) { geoeffnet << url.toString(); });
+    const int modus = Modusnummer;
+    auto *hilfe = Element<QToolButton>("SpeedButton168");
+    auto *galerie = Element<QToolButton>("SpeedButton266");
+    ASSERT_TRUE(hilfe && galerie);
+    EXPECT_FALSE(hilfe->isHidden());
+    const QString basis = Sprachtext(521) + QLatin1Char('/');
+    const std::pair<int, const char *> faelle[] = {{1, "gIs.html"}, {2300, "gIi6.html"}, {2301, "gIi6.html"},
+                                                   {1030, "gIi5.html"}, {1055, "gIw3.html"}, {3300, "gIw6.html"}};
+    for (auto [wert, seite] : faelle) {
+        Modusnummer = wert;
+        hilfe->click();
+        ASSERT_FALSE(geoeffnet.isEmpty()) << wert;
+        EXPECT_EQ(geoeffnet.takeLast(), basis + QLatin1String(seite)) << wert;
+    }
+    Modusnummer = 1;
+    galerie->click();
+    ASSERT_EQ(geoeffnet.size(), 1);
+    EXPECT_EQ(geoeffnet.takeLast(), basis + QStringLiteral("galerie3.html"));
+    EXPECT_TRUE(galerie->toolTip().isEmpty()) << "the address is not left behind as a tooltip";
+    Form1->TabSet1->setCurrentIndex(m3DGeometrie);
+    galerie->click();
+    hilfe->click();
+    ASSERT_EQ(geoeffnet.size(), 2);
+    EXPECT_EQ(geoeffnet[0], basis + QStringLiteral("galerie10.html"));
+    EXPECT_EQ(geoeffnet[1], basis + QStringLiteral("3d1.html"));
+    Modusnummer = modus;
+    SetzeAdressOeffner(nullptr);
+}
+
+TEST_F(Geometriepanel, ShownButtonsFillTheRowsWithoutGapsOrOverlapsAndTheGroupFollows)
+{
+    auto *gruppe = Element<QGroupBox>("GroupBox4");
+    ASSERT_TRUE(gruppe);
+    Form1->show();
+    Form1->Panel2->show();
+    ASSERT_TRUE(gruppe->isVisible());
+    for (int modul : {mGeometrie, m3DGeometrie}) {
+        Form1->TabSet1->setCurrentIndex(modul);
+        // A long caption takes more than one cell.
+        auto *kreise = Element<QToolButton>("SpeedButton8");
+        if (modul == mGeometrie)
+            kreise->setText(QStringLiteral("Kreise und Ellipsen mit langen Namen"));
+        QApplication::sendPostedEvents();
+        QList<QToolButton *> gezeigt;
+        for (QToolButton *k : gruppe->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly))
+            if (!k->isHidden())
+                gezeigt << k;
+        ASSERT_GE(gezeigt.size(), 3) << modul;
+        int unten = 0;
+        for (QToolButton *k : gezeigt) {
+            EXPECT_TRUE(gruppe->rect().contains(k->geometry())) << k->objectName().toStdString();
+            EXPECT_GE(k->width(), std::min(k->fontMetrics().horizontalAdvance(k->text()), 240))
+                << k->objectName().toStdString();
+            unten = std::max(unten, k->geometry().bottom());
+            for (QToolButton *andere : gezeigt)
+                if (andere != k)
+                    EXPECT_FALSE(k->geometry().intersects(andere->geometry()))
+                        << k->objectName().toStdString() << " on " << andere->objectName().toStdString();
+        }
+        EXPECT_LE(gruppe->height() - unten, 12) << "the group ends below its last row";
+        EXPECT_TRUE(gezeigt.last()->objectName() == QLatin1String("SpeedButton266")) << "the gallery closes the group";
+        kreise->setText(QStringLiteral("Kreise"));
+    }
+}
+
+} // namespace
+

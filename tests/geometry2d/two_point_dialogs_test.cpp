@@ -3,6 +3,7 @@
 #include "functions/edit_colors.h"
 #include "geometry2d/geometry_panel.h"
 #include "geometry2d/two_point_dialogs.h"
+#include "windows/balloon_help.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
 
@@ -67,7 +68,9 @@ TEST_F(Zweipunktdialoge, ResetNamesPointsAndLabelsOfEveryFigure)
             EXPECT_FALSE(f.geaendert);
         }
         EXPECT_EQ(Dlg(c).Edit1->text(), QStringLiteral("A"));
-        EXPECT_TRUE(Dlg(c).SpeedButton10->isChecked()) << "\"Zeigen\" down";
+        EXPECT_FALSE(Dlg(c).SpeedButton10->isChecked()) << "\"Zeigen\" up";
+        EXPECT_FALSE(Dlg(c).SpeedButton6->isChecked()) << "point buttons up";
+        EXPECT_FALSE(Dlg(c).SpeedButton7->isChecked());
     }
 }
 
@@ -173,7 +176,7 @@ TEST_F(Zweipunktdialoge, ShownSegmentIsDrawnAndItsTabGetsAStar)
     s.zeige(1);
     EXPECT_EQ(s.TabControl1->tabText(0), QStringLiteral("1. *"));
     EXPECT_EQ(s.TabControl1->tabText(1), QStringLiteral("2."));
-    s.SpeedButton10->click(); // "Zeigen" up hides the figure
+    s.SpeedButton10->click(); // "Zeigen" down hides the figure
     EXPECT_EQ(Figuren[1].Mode, 0);
     EXPECT_FALSE(ZeigtBei(0, 1, 0x0000FF));
     s.SpeedButton10->click();
@@ -227,4 +230,21 @@ TEST_F(Zweipunktdialoge, ListButtonsShowWhileTheirModuleHasTheDialog)
     EXPECT_TRUE(Dlg(0).isVisible()) << "the menu entry toggles the same dialog";
 }
 
+TEST_F(Zweipunktdialoge, HinweiseFolgenDemSprechblasenschalter)
+{
+    const bool vorher = SprechblasenAus();
+    SetzeSprechblasen(true);
+    for (int c = 0; c < 4; ++c)
+        EXPECT_FALSE(DialoghinweiseAn(&Dlg(c))) << c;
+    // A dialog created while the switch is off starts without hints.
+    TGeraden2Dlg neu(1);
+    neu.FormCreate(&neu);
+    EXPECT_FALSE(DialoghinweiseAn(&neu));
+    SetzeSprechblasen(false);
+    EXPECT_TRUE(DialoghinweiseAn(&Dlg(3)));
+    EXPECT_TRUE(DialoghinweiseAn(&neu));
+    SetzeSprechblasen(vorher);
+}
+
 } // namespace
+

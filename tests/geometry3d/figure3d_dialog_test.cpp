@@ -1,10 +1,16 @@
 // The 3D figure dialogs of lines and vectors beside the main and graph window: defaults, the
 // three views of the points, piercing points, kinds, the vector buttons, keys and labels.
 #include "../painter/window_fixture.h"
+#include "../axes/painting_fixture.h"
 
 #include "functions/edit_colors.h"
 #include "geometry2d/dialog_kit.h"
 #include "geometry3d/figure3d_dialog.h"
+#include "geometry3d/view_mapping.h"
+#include "geometry3d/view_objects.h"
+#include "painter/drawing_context.h"
+#include "platform/colors.h"
+#include "shell/help_link.h"
 #include "platform/core/numbers.h"
 #include "shell/control_texts.h"
 #include "shell/program_start.h"
@@ -18,7 +24,9 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QToolButton>
+#include <QUrl>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -66,14 +74,25 @@ protected:
         edit->insert(text);
     }
 
-    // Types P and Q into the point edits of the lines dialog.
+    // Types P and Q into the point edits of a dialog.
+    static void TippePunkte(TGeraden3DDlg &d, const std::array<const char *, 6> &texte)
+    {
+        QLineEdit *edits[6] = {d.Edit4, d.Edit5, d.Edit11, d.Edit6, d.Edit7, d.Edit10};
+        for (int i = 0; i < 6; ++i)
+            Ersetze(edits[i], QString::fromUtf8(texte[std::size_t(i)]));
+    }
+    // The same into the lines dialog.
     void Punkte(const char *p1, const char *p2, const char *p3, const char *q1, const char *q2, const char *q3)
     {
-        TGeraden3DDlg &d = *geraden;
-        QLineEdit *edits[6] = {d.Edit4, d.Edit5, d.Edit11, d.Edit6, d.Edit7, d.Edit10};
-        const char *texte[6] = {p1, p2, p3, q1, q2, q3};
-        for (int i = 0; i < 6; ++i)
-            Ersetze(edits[i], QString::fromUtf8(texte[i]));
+        TippePunkte(*geraden, {p1, p2, p3, q1, q2, q3});
+    }
+    // A dialog created, reset and shown as the program does, with P and Q typed.
+    static void OeffneMitPunkten(TGeraden3DDlg &d, const std::array<const char *, 6> &texte)
+    {
+        d.FormCreate(&d);
+        d.SpeedButton100Click();
+        d.show();
+        TippePunkte(d, texte);
     }
 
     std::unique_ptr<TGeraden3DDlg> geraden, vektoren;
@@ -276,15 +295,8 @@ TEST_F(Figuren3DDialog, BeschriftungUndArthinweis)
 TEST_F(Figuren3DDialog, StreckeUndStrahlSchneidenIhreGerade)
 {
     TGeraden3DDlg strecken(0), strahlen(2);
-    for (TGeraden3DDlg *d : {&strecken, &strahlen}) {
-        d->FormCreate(d);
-        d->SpeedButton100Click();
-        d->show();
-        QLineEdit *edits[6] = {d->Edit4, d->Edit5, d->Edit11, d->Edit6, d->Edit7, d->Edit10};
-        const char *texte[6] = {"1", "2", "3", "4", "5", "6"};
-        for (int i = 0; i < 6; ++i)
-            Ersetze(edits[i], QLatin1String(texte[i]));
-    }
+    for (TGeraden3DDlg *d : {&strecken, &strahlen})
+        OeffneMitPunkten(*d, {"1", "2", "3", "4", "5", "6"});
     EXPECT_EQ(strecken.windowTitle(), QStringLiteral("Strecken (3D)"));
     const TFigur3D &s = Figuren3D[1][1], &r = Figuren3D[41][1];
     EXPECT_EQ(s.Art, 0);
@@ -297,3 +309,74 @@ TEST_F(Figuren3DDialog, StreckeUndStrahlSchneidenIhreGerade)
     EXPECT_TRUE(r.Abschnitt[r.zuzeichnen].soll_gezeichnet_werden);
     EXPECT_EQ(r.Reihenfolge[1].Punkt, 1);
 }
+
+namespace {
+
+// The line of a slot in the 3D view of type 0 (window x -6 .. 7, y -4 .. 5 cm, 40 pixels a cm),
+// both passes, on white; `gezeichnet` tells whether a point of the view (cm) got ink.
+struct TRaumbild
+{
+    TMassstab massstab = Massstab(-6, 7, 5, -4, 520, 360);
+    TMalEinstellungen einstellungen;
+    TBitmap bild{521, 361};
+
+    explicit TRaumbild(const TFigur3D &f, int slot)
+    {
+        bild.Canvas.Pen.Color = clWhite;
+        bild.Canvas.Brush.Color = clWhite;
+        bild.Canvas.Brush.Style = bsSolid;
+        bild.Canvas.Rectangle(0, 0, 521, 361);
+        for (bool durchgang : {true, false}) {
+            TZeichenkontext k = Kontext(durchgang);
+            TFigur3D kopie = f;
+            // The line alone: no point markers, guide lines or piercing points.
+            for (int i = 1; i <= 5; ++i)
+                kopie.Punkt[i].ausblenden = true;
+            kopie.durchstossauto = false;
+            ZeichneFigur3D(k, kopie, slot, 0, true);
+        }
+    }
+    TZeichenkontext Kontext(bool durchgang)
+    {
+        TZeichenkontext k(bild.Canvas, massstab, einstellungen, false, 40, 40, 0, 0, durchgang);
+        k.ks3D = k.merkks3d = 0;
+        return k;
+    }
+    bool gezeichnet(double x, double y)
+    {
+        const QPoint p = GibBild3D(Kontext(false), x, y);
+        for (int dx = -1; dx <= 1; ++dx)
+            if (QColor(bild.Image().pixel(p + QPoint(dx, 0))) != QColor(Qt::white))
+                return true;
+        return false;
+    }
+};
+
+TEST_F(Figuren3DDialog, StreckeEndetAnIhrenPunktenStrahlLaeuftBisZumRand)
+{
+    TGeraden3DDlg strecken(0), strahlen(2);
+    for (TGeraden3DDlg *d : {&strecken, &strahlen})
+        OeffneMitPunkten(*d, {"1", "1", "2", "3", "2", "4"});
+    EXPECT_EQ(strahlen.windowTitle(), QStringLiteral("Halbgeraden (3D)"));
+    // (1|1|2) is seen at (0.5|1.5) cm, (3|2|4) at (0.5|2.5): the figure runs straight up.
+    TRaumbild strecke(Figuren3D[1][1], 1);
+    EXPECT_TRUE(strecke.gezeichnet(0.5, 2.0));
+    EXPECT_FALSE(strecke.gezeichnet(0.5, 3.4)) << "nothing beyond the second point";
+    EXPECT_FALSE(strecke.gezeichnet(0.5, 1.1)) << "nothing before the first point";
+    TRaumbild strahl(Figuren3D[41][1], 41);
+    EXPECT_TRUE(strahl.gezeichnet(0.5, 2.0));
+    EXPECT_TRUE(strahl.gezeichnet(0.5, 4.8)) << "on to the window border";
+    EXPECT_FALSE(strahl.gezeichnet(0.5, 1.1)) << "not back beyond its start";
+
+    QStringList geoeffnet;
+    SetzeAdressOeffner([&geoeffnet](const QUrl &url) { geoeffnet << url.toString(); });
+    for (TGeraden3DDlg *d : {&strecken, &strahlen})
+        d->BitBtn5->click();
+    SetzeAdressOeffner(nullptr);
+    ASSERT_EQ(geoeffnet.size(), 2);
+    for (const QString &adresse : geoeffnet)
+        EXPECT_EQ(adresse, Sprachtext(521) + QStringLiteral("/3d3.html"));
+}
+
+} // namespace
+

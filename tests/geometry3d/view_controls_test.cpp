@@ -104,8 +104,25 @@ TEST_F(Raumachsenfelder, TypknoepfeSchaltenBeideFensterUndDieSichtbarkeit)
 
     // Another module hides the main window's 3D panel and the graph window's 3D pages.
     Form1->TabSet1->setCurrentIndex(0);
-    EXPECT_FALSE(Gezeigt(Form1, "Panel3DAchsen"));
+    EXPECT_FALSE(Gezeigt(Form1, "GroupBox16"));
     EXPECT_FALSE(Gezeigt(Graphik, "TabAchs3D"));
+}
+
+TEST_F(Raumachsenfelder, JederTypknopfDesHauptfenstersSetztSeinenTyp)
+{
+    ASSERT_TRUE(In<QGroupBox>(Form1, "GroupBox16"));
+    EXPECT_TRUE(In<QGroupBox>(Form1, "GroupBox16")->isAncestorOf(In(Form1, "But1")));
+    const std::pair<const char *, int> faelle[] = {{"But2", 4}, {"But1", 1}, {"But4", 3}, {"But2", 4}, {"But3", 0}};
+    for (auto [name, typ] : faelle) {
+        In<QToolButton>(Form1, name)->click();
+        EXPECT_EQ(Graphik->ks3D, typ) << name;
+        EXPECT_TRUE(In<QToolButton>(Graphik, name)->isChecked()) << name;
+        const bool typ4 = typ == 4;
+        EXPECT_EQ(Gezeigt(Form1, "CBnegativ"), typ4) << name;
+        EXPECT_EQ(Gezeigt(Form1, "CBNull"), typ4) << name;
+        EXPECT_EQ(Gezeigt(Form1, "SpeedZahl"), !typ4) << name;
+        EXPECT_TRUE(Gezeigt(Form1, "But2c")) << name;
+    }
 }
 
 TEST_F(Raumachsenfelder, OptionenWerdenGespeichertUndGespiegelt)
@@ -200,7 +217,8 @@ TEST_F(Raumachsenfelder, ZahlenknopfZeigtDieSeiteZahlen)
     EXPECT_TRUE(Gezeigt(Graphik, "TabZahl3D"));
     EXPECT_FALSE(Gezeigt(Graphik, "TabAchs3D"));
     zahl->click();
-    EXPECT_TRUE(Gezeigt(Graphik, "TabAchs3D"));
+    EXPECT_EQ(In<QTabBar>(Graphik, "Troupbox1Reiter")->currentIndex(), 0) << "back on the page \"Achsen\"";
+    EXPECT_FALSE(Gezeigt(Graphik, "TabAchs3D"));
     EXPECT_FALSE(Gezeigt(Graphik, "TabZahl3D"));
 }
 

@@ -104,6 +104,101 @@ TEST_F(RaumfigurenTest, GeradeDurchDenErstenOktanten)
     EXPECT_EQ(Farbe(Bild(1.5, 1.5, 1.5)), clBlack);
 }
 
+TEST_F(RaumfigurenTest, HalbgeradenDerGeradeReichenBisZumFensterrand)
+{
+    // The line through the origin along (1|1|1) runs at 45 degrees in the view: it leaves the
+    // window at the top (x3 = 5 in the view) and at the bottom (-4).
+    TFigur3D g = Figur(1, 1, 1, 1, 2, 2, 2);
+    Leeren();
+    ZeichneFigur3D(Typ(0, false), g, 21, 0, true);
+    EXPECT_EQ(Farbe(Bild(9.8L, 9.8L, 9.8L)), kRot);
+    Leeren();
+    ZeichneFigur3D(Typ(0, true), g, 21, 0, true);
+    EXPECT_EQ(Farbe(Bild(-7.8L, -7.8L, -7.8L)), kSilber);
+}
+
+TEST_F(RaumfigurenTest, VektorUndMarkierteStreckeEndenKurzVorIhrenPunkten)
+{
+    // Horizontal in the view: from X 0.25 to 3.25 cm at height 0.75 cm, 40 pixels per cm.
+    const auto zeichne = [this](TFigur3D f) {
+        for (int i : {1, 2})
+            f.Punkt[i].ausblenden = true; // the line alone, without markers or arrowhead
+        Leeren();
+        ZeichneFigur3D(Typ(0, false), f, f.Art == 13 ? 61 : 1, 0, true);
+    };
+    const auto bei = [this](double x) { return Farbe(GibBild3D(*kontext_, x, 0.75)); };
+    const auto staerke = [this](double x) {
+        const QPoint p = GibBild3D(*kontext_, x, 0.75);
+        int n = 0;
+        for (int dy = -4; dy <= 4; ++dy)
+            n += Farbe(p + QPoint(0, dy)) == kRot;
+        return n;
+    };
+    // A thick vector stops 0.1 cm short of its end point, under the arrowhead.
+    TFigur3D v = Figur(13, 0.5L, 0.5L, 1, 0.5L, 3.5L, 1);
+    v.Gestrichelt = 2;
+    zeichne(v);
+    EXPECT_EQ(bei(0.3), kRot);
+    EXPECT_EQ(bei(3.1), kRot);
+    EXPECT_EQ(bei(3.2), clWhite);
+    EXPECT_GE(staerke(2), 2);
+    v.Gestrichelt = 0;
+    zeichne(v);
+    EXPECT_EQ(staerke(2), 1) << "style 0 is the thin line";
+    // A segment whose first point carries marker 5 is shortened at both ends; without it at none.
+    TFigur3D s = Figur(0, 0.5L, 0.5L, 1, 0.5L, 3.5L, 1);
+    s.Punkt[1].fuell = 5;
+    zeichne(s);
+    EXPECT_EQ(bei(0.3), clWhite);
+    EXPECT_EQ(bei(3.2), clWhite);
+    EXPECT_EQ(bei(1.5), kRot);
+    s.Punkt[1].fuell = 3;
+    s.Punkt[2].fuell = 5; // only the first point's marker counts
+    zeichne(s);
+    EXPECT_EQ(bei(0.3), kRot);
+    EXPECT_EQ(bei(3.2), kRot);
+}
+
+TEST_F(RaumfigurenTest, LinienartenNullBisAcht)
+{
+    // A segment 3 cm long, horizontal in the view at 0.75 cm; 40 pixels per cm, so the widths
+    // 15, 40 and 60 thousandths of a cm give 1, 2 and 2 pixels.
+    // Thick dotted strokes of 0.05 cm close up under the pen's caps at this density, so their
+    // gaps are not counted.
+    enum TMuster { Durchgehend, Luecken, Offen };
+    struct TArt
+    {
+        int code, staerke;
+        TMuster muster;
+    };
+    const TArt arten[] = {{0, 1, Durchgehend}, {1, 2, Durchgehend}, {2, 2, Durchgehend},
+                          {3, 1, Luecken},     {4, 1, Luecken},     {5, 2, Offen},
+                          {6, 2, Luecken},     {7, 2, Offen},       {8, 2, Luecken}};
+    for (const TArt &a : arten) {
+        TFigur3D s = Figur(0, 0.5L, 0.5L, 1, 0.5L, 3.5L, 1);
+        s.Gestrichelt = a.code;
+        for (int i : {1, 2})
+            s.Punkt[i].ausblenden = true;
+        Leeren();
+        ZeichneFigur3D(Typ(0, false), s, 1, 0, true);
+        const QPoint von = GibBild3D(*kontext_, 0.5, 0.75), bis = GibBild3D(*kontext_, 3.0, 0.75);
+        int gesetzt = 0, breiteste = 0;
+        for (int x = von.x(); x <= bis.x(); ++x) {
+            int spalte = 0;
+            for (int dy = -4; dy <= 4; ++dy)
+                spalte += Farbe(QPoint(x, von.y() + dy)) == kRot;
+            gesetzt += spalte > 0;
+            breiteste = std::max(breiteste, spalte);
+        }
+        const int laenge = bis.x() - von.x() + 1;
+        EXPECT_EQ(breiteste, a.staerke) << a.code;
+        if (a.muster == Durchgehend)
+            EXPECT_EQ(gesetzt, laenge) << a.code;
+        else if (a.muster == Luecken)
+            EXPECT_LT(gesetzt, laenge * 9 / 10) << a.code << ": dotted or dashed";
+    }
+}
+
 TEST_F(RaumfigurenTest, StreckeNurZwischenIhrenPunktenStrahlAbDemErsten)
 {
     TFigur3D s = Figur(0, 1, 1, 1, 2, 2, 2);
@@ -148,17 +243,30 @@ TEST_F(RaumfigurenTest, HalbgeradeBisZumRand)
     EXPECT_EQ(Farbe(GibBild3D(k, 4, 4)), kRot);
 }
 
-TEST_F(RaumfigurenTest, BeschriftungAmMittelpunkt)
+TEST_F(RaumfigurenTest, BeschriftungAmMittelpunktUnterOderUeberDerStrecke)
 {
     TFigur3D s = Figur(0, 0, 1, 1, 0, 3, 1.1L); // nearly horizontal in the view
     s.Beschrift = QStringLiteral("s");
-    s.Punkt[7].Ort = 1;
     std::vector<std::pair<QPoint, QString>> texte;
     TZeichenkontext &k = Typ(0, false);
     k.Textprotokoll = &texte;
+    const QPointF m = Projiziere3D(0, 2, 1.05, 1, 1);
+    // The other side: centred below the midpoint; the normal side: above it.
+    s.Punkt[7].Ort = 1;
     ZeichneFigur3D(k, s, 1, 0, true);
     ASSERT_EQ(texte.size(), 1u);
     EXPECT_EQ(texte[0].second, QStringLiteral("s"));
-    const QPointF m = Projiziere3D(0, 2, 1.05, 1, 1);
     EXPECT_EQ(texte[0].first, GibBild3D(k, m.x(), m.y() - 0.13));
+    s.Punkt[7].Ort = 0;
+    ZeichneFigur3D(k, s, 1, 0, true);
+    ASSERT_EQ(texte.size(), 2u);
+    EXPECT_LT(texte[1].first.y(), GibBild3D(k, m.x(), m.y()).y()) << "above the midpoint";
+    // No caption text: nothing in either pass.
+    texte.clear();
+    s.Beschrift.clear();
+    ZeichneFigur3D(k, s, 1, 0, true);
+    TZeichenkontext &vorher = Typ(0, true);
+    vorher.Textprotokoll = &texte;
+    ZeichneFigur3D(vorher, s, 1, 0, true);
+    EXPECT_TRUE(texte.empty());
 }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace {
 
 constexpr TColor kFuellung = 0x00FF00, kAussen = 0xFF0000;
@@ -80,6 +82,9 @@ TEST_F(RaumflaechenTest, AnsichtsquaderUndSchnittpunkte)
     EXPECT_EQ(q.x2o, 5);
     EXPECT_EQ(q.x3u, -3);
     EXPECT_EQ(q.x3o, 3);
+    // The window of these tests: x1 -4 .. 4, x2 -4 .. 5, x3 -2 .. 3.
+    const TQuader3D w = GibAnsichtsquader3D(massstab_);
+    EXPECT_EQ((std::array{w.x1u, w.x1o, w.x2u, w.x2o, w.x3u, w.x3o}), (std::array<long double, 6>{-4, 4, -4, 5, -2, 3}));
     // Odd v2 = -7: h = -3, x1 from -6 to 8.
     const TQuader3D u = GibAnsichtsquader3D(Massstab(-8, 8, 6, -7, 100, 100));
     EXPECT_EQ(u.x1u, -6);
@@ -107,13 +112,27 @@ TEST_F(RaumflaechenTest, DreieckNurImSichtbarenTeilGefuellt)
     EXPECT_EQ(Farbe(Bild(0.4, 0.2, -0.4)), clWhite);
     // Before the coordinate planes the whole triangle is underlaid, and only in its pass.
     f.gefuellt = 1;
-    Leeren();
-    ZeichneFlaeche3D(Typ(1, true), 4, f, 81, 1, true);
-    EXPECT_EQ(Farbe(Bild(0.4, 0.2, -0.4)), TColor(0xF6F6F6));
+    // The underlay is a shade lighter under the coloured grids.
+    for (const auto &[linemode, neutral] : {std::pair{"1", 0xF6F6F6}, {"1a", 0xF8F8F8}, {"1c", 0xF8F8F8},
+                                            {"1b", 0xFAFAFA}, {"1e", 0xFAFAFA}}) {
+        einstellungen_.linemode = QLatin1String(linemode);
+        Leeren();
+        ZeichneFlaeche3D(Typ(1, true), 4, f, 81, 1, true);
+        EXPECT_EQ(Farbe(Bild(0.4, 0.2, -0.4)), TColor(neutral)) << linemode;
+    }
+    einstellungen_.linemode = QStringLiteral("1");
     Leeren();
     ZeichneFlaeche3D(Typ(1, false), 4, f, 81, 1, true);
     EXPECT_EQ(Gezeichnet(PainterTest::Bild(), PainterTest::Bild().rect()), 0);
-    // Without "farbig", or seen edge-on, nothing.
+    // A hidden or unfinished figure, without "farbig", or seen edge-on: nothing.
+    for (auto verbergen : {+[](TFigur3D &g) { g.komplettweg = true; }, +[](TFigur3D &g) { g.linieok = false; }}) {
+        TFigur3D g = Dreieck();
+        verbergen(g);
+        Leeren();
+        ZeichneFlaeche3D(Typ(1, true), 4, g, 81, 1, true);
+        ZeichneFlaeche3D(Typ(1, false), 0, g, 81, 1, true);
+        EXPECT_EQ(Gezeichnet(PainterTest::Bild(), PainterTest::Bild().rect()), 0);
+    }
     einstellungen_.farbig = false;
     Leeren();
     ZeichneFlaeche3D(Typ(1, true), 4, f, 81, 1, true);
@@ -156,3 +175,100 @@ TEST_F(RaumflaechenTest, EbeneUmrissUndFuellungImErstenOktanten)
         rot += Farbe(Bild(3, q.x2u + (q.x2o - q.x2u) * i / 10, q.x3o)) == kAussen;
     EXPECT_GE(rot, 9);
 }
+
+TEST_F(RaumflaechenTest, UmrissDerEbeneX3GleichNullVorneUndHinten)
+{
+    TFigur3D e;
+    e.linieok = true;
+    e.Mode = 1;
+    e.combobox2itemindex = 2;
+    e.Farbe3 = kAussen;
+    e.AussenGestrichelt = 1;
+    e.nc = 1; // x3 = 0
+    // Section points 1 (4|-4), 2 (4|5), 3 (-4|5), 4 (-4|-4) at x3 = 0; the midpoints of the four
+    // outline edges: (1,2) and (2,3) lie on front faces, (1,4) and (3,4) on back faces.
+    const std::pair<std::array<long double, 3>, bool> kanten[] = {
+        {{4, 0.5L, 0}, true}, {{0, 5, 0}, true}, {{0, -4, 0}, false}, {{-4, 0.5L, 0}, false}};
+    for (bool vorn : {true, false}) {
+        Leeren();
+        // Type 4, the group behind the x2x3-plane in the pass before the axes: every part.
+        ZeichneEbene3D(Typ(4, true), e, 90, 4, false, vorn);
+        for (const auto &[m, vorderseite] : kanten) {
+            // One pixel inwards, so the point lies on the window.
+            const QPoint p = Bild(m[0] - (m[0] > 0) * 0.03L + (m[0] < 0) * 0.03L, m[1] - (m[1] > 4) * 0.03L + (m[1] < -3) * 0.03L, 0);
+            bool getroffen = false;
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy)
+                    getroffen = getroffen || Farbe(p + QPoint(dx, dy)) == kAussen;
+            EXPECT_EQ(getroffen, vorderseite == vorn) << m[0] << " " << m[1] << (vorn ? " front" : " back");
+        }
+    }
+    // No plane at all, and a plane missing the box: nothing, outline or fill.
+    e.gefuellt = 2;
+    e.Farbe2 = kFuellung;
+    for (const std::array<double, 4> &ebene : {std::array<double, 4>{1e-6, 1e-6, 1e-6, 0}, {0, 0, 1, 10}}) {
+        e.na = ebene[0], e.nb = ebene[1], e.nc = ebene[2], e.nd = ebene[3];
+        Leeren();
+        for (bool vorn : {true, false})
+            ZeichneEbene3D(Typ(4, true), e, 90, 4, false, vorn);
+        ZeichneFlaeche3D(Typ(4, false), 0, e, 90, 4, true);
+        ZeichneFlaeche3D(Typ(0, true), 4, e, 90, 0, true);
+        EXPECT_EQ(Gezeichnet(PainterTest::Bild(), PainterTest::Bild().rect()), 0) << ebene[2] << " " << ebene[3];
+    }
+}
+
+TEST_F(RaumflaechenTest, TypNullSchneidetAuchAnDenAnderenKoordinatenebenen)
+{
+    // A triangle across the x2x3-plane, wholly above the floor.
+    TFigur3D f = Dreieck();
+    Setze(f.Punkt[1], -2, 0, 1);
+    Setze(f.Punkt[2], 2, 0, 1);
+    Setze(f.Punkt[10], 0, 3, 1);
+    Leeren();
+    ZeichneFlaeche3D(Typ(1, false), 0, f, 81, 1, true);
+    EXPECT_EQ(Farbe(Bild(-0.5L, 1, 1)), kFuellung) << "type 1 fills all above the floor";
+    Leeren();
+    ZeichneFlaeche3D(Typ(0, false), 0, f, 81, 0, true);
+    EXPECT_EQ(Farbe(Bild(0.5L, 1, 1)), kFuellung);
+    EXPECT_EQ(Farbe(Bild(-0.5L, 1, 1)), clWhite) << "type 0 keeps only x1 >= 0";
+    // The acceptance triangle in type 0: still only its part above the floor.
+    TFigur3D g = Dreieck();
+    Leeren();
+    ZeichneFlaeche3D(Typ(0, false), 0, g, 81, 0, true);
+    EXPECT_EQ(Farbe(Bild(0.8L, 0.8L, 0.6L)), kFuellung);
+    EXPECT_EQ(Farbe(Bild(0.4L, 0.2L, -0.4L)), clWhite);
+    // Seen edge-on: not even the underlay.
+    Setze(g.Punkt[10], 1, 1, 1);
+    Leeren();
+    ZeichneFlaeche3D(Typ(0, true), 4, g, 81, 0, true);
+    EXPECT_EQ(Gezeichnet(PainterTest::Bild(), PainterTest::Bild().rect()), 0);
+}
+
+TEST_F(RaumflaechenTest, FuellartWaehltDenDurchgangUndOhneFarbeKeineFuellung)
+{
+    // gefuellt 1 fills before the axes (they are drawn over it), 2 after them (it covers them).
+    for (int gefuellt : {1, 2}) {
+        TFigur3D f = Dreieck();
+        f.gefuellt = gefuellt;
+        for (bool durchgang : {true, false}) {
+            Leeren();
+            ZeichneFlaeche3D(Typ(1, durchgang), 0, f, 81, 1, true);
+            EXPECT_EQ(Farbe(Bild(0.8L, 0.8L, 0.6L)) == kFuellung, durchgang == (gefuellt == 1))
+                << gefuellt << " " << durchgang;
+        }
+    }
+    // "sichtbar" off: the whole figure in its colour; "farbig" off: nothing in any mode.
+    TFigur3D f = Dreieck();
+    einstellungen_.Raum.sichtbar = false;
+    Leeren();
+    ZeichneFlaeche3D(Typ(1, false), 0, f, 81, 1, true);
+    EXPECT_EQ(Farbe(Bild(0.4L, 0.2L, -0.4L)), kFuellung);
+    einstellungen_.farbig = false;
+    for (int modus : {0, 4}) {
+        Leeren();
+        ZeichneFlaeche3D(Typ(1, false), modus, f, 81, 1, true);
+        ZeichneFlaeche3D(Typ(1, true), modus, f, 81, 1, true);
+        EXPECT_EQ(Gezeichnet(PainterTest::Bild(), PainterTest::Bild().rect()), 0) << modus;
+    }
+}
+

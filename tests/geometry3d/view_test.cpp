@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -47,6 +48,34 @@ protected:
     }
 
     TRaumEinstellungen &R() { return einstellungen_.Raum; }
+
+    // Slot nr as a finished planar figure of this kind (0 triangle, 2 plane) through three
+    // points, filled after the axes.
+    TFigur3D &Flaeche(int nr, int art, const std::array<std::array<long double, 3>, 3> &ecken, TColor fuellung)
+    {
+        TFigur3D &F = Figuren3D[nr][1];
+        F.linieok = true;
+        F.Mode = 1;
+        F.combobox2itemindex = art;
+        F.gefuellt = 2;
+        F.Farbe2 = fuellung;
+        const int eintraege[3] = {1, 2, 10};
+        for (int i = 0; i < 3; ++i) {
+            F.Punkt[eintraege[i]].x = ecken[std::size_t(i)][0];
+            F.Punkt[eintraege[i]].y = ecken[std::size_t(i)][1];
+            F.Punkt[eintraege[i]].z = ecken[std::size_t(i)][2];
+        }
+        for (int position = 1; position <= 3; ++position)
+            F.ReihenfolgeDreieck[position].strecke = position + 1;
+        for (int r = 2; r <= 4; ++r)
+            Figuren3D[nr][r].fertig = true;
+        return F;
+    }
+    TColor Farbe(long double x, long double y, long double z)
+    {
+        const QPointF p = Projiziere3D(double(x), double(y), double(z), 1, 1);
+        return QColorToColor(QColor(Bild().pixel(GibBild3D(*kontext_, p.x(), p.y()))));
+    }
 
     // Both passes of the branch; the texts written are kept.
     void MaleBeide()
@@ -273,6 +302,44 @@ TEST_F(RaumansichtTest, HintereBoxkanteEndetAmBodenBeiGitter)
     R().box = 0;
     Zeichne3DGeometrie(Kontext(true));
     EXPECT_EQ(kantenpunkte({-6, -4}, {-4, -2}), 0);
+}
+
+TEST_F(RaumansichtTest, FuellungUnterOderUeberDenAchsen)
+{
+    // An upright triangle in the plane x1 = 0 across the x2-axis, whole in type 4.
+    constexpr TColor kFuellung = 0x00FF00;
+    TFigur3D &F = Flaeche(81, 0, {{{0, 1, -1}, {0, 4, -1}, {0, 2.5L, 2}}}, kFuellung);
+    R().ks3D = 4;
+    // A point of the x2-axis between two grid lines, and one inside the triangle above it.
+    const QPointF achse = Projiziere3D(0, 2.25, 0, 1, 1);
+    for (int gefuellt : {1, 2}) {
+        F.gefuellt = gefuellt;
+        Leeren();
+        MaleBeide();
+        const QPoint p = GibBild3D(*kontext_, achse.x(), achse.y());
+        const TColor farbe = QColorToColor(QColor(Bild().pixel(p)));
+        const TColor neben = QColorToColor(QColor(Bild().pixel(p + QPoint(0, -10))));
+        EXPECT_EQ(neben, kFuellung) << gefuellt << ": the triangle is filled";
+        EXPECT_EQ(farbe == kFuellung, gefuellt == 2) << gefuellt << ": 1 lies under the x2-axis, 2 over it";
+    }
+}
+
+TEST_F(RaumansichtTest, EbeneImErstenOktantenMitUmriss)
+{
+    // The plane x1 = 3 in type 0 with the coordinate system shown.
+    constexpr TColor kFuellung = 0x00FF00, kUmriss = 0x0000FF;
+    TFigur3D &E = Flaeche(90, 2, {{{3, 0, 0}, {3, 1, 0}, {3, 0, 1}}}, kFuellung);
+    E.na = 1;
+    E.nd = 3;
+    E.Farbe3 = kUmriss;
+    E.AussenGestrichelt = 1;
+    R().ks3D = 0;
+    MaleBeide();
+    EXPECT_EQ(Farbe(3, 1.2L, 1.2L), kFuellung);
+    EXPECT_NE(Farbe(3, -1.2L, 1.2L), kFuellung) << "no fill at negative x2";
+    EXPECT_NE(Farbe(3, 1.2L, -1.2L), kFuellung) << "no fill below the floor";
+    // Its outline on the top face of the view box (x3 = 3) in the outline colour.
+    EXPECT_EQ(Farbe(3, 2.2L, 3), kUmriss);
 }
 
 TEST_F(RaumansichtTest, SchwarzWeissOhneFuellungen)

@@ -432,6 +432,29 @@ TEST_F(CanvasTest, TextSizeFollowsPointsAndDensity)
     EXPECT_NEAR(fine.Canvas.TextHeight(QStringLiteral("Ag")), 2 * h8, 2);
 }
 
+// Widths once measured are kept: each thing that changes the device font, and the device's
+// density, must still give its own width, measured as often as asked.
+TEST_F(CanvasTest, KeptTextWidthsFollowFontAndDensity)
+{
+    const QString text = QStringLiteral("Mmmm 1,25");
+    TBitmap screen(10, 10, 96);
+    auto breite = [&](TBitmap &b, const QString &name, int size, TFontStyles style) {
+        b.Canvas.Font.Name = name;
+        b.Canvas.Font.Size = size;
+        b.Canvas.Font.Style = style;
+        const int w = b.Canvas.TextWidth(text);
+        EXPECT_EQ(b.Canvas.TextWidth(text), w);
+        return w;
+    };
+    const int normal = breite(screen, QStringLiteral("Tahoma"), 8, 0);
+    EXPECT_GT(breite(screen, QStringLiteral("Tahoma"), 8, fsBold), normal);
+    EXPECT_GT(breite(screen, QStringLiteral("Tahoma"), 16, 0), normal + normal / 2);
+    EXPECT_NE(breite(screen, QStringLiteral("Symbol"), 8, 0), normal);
+    EXPECT_EQ(breite(screen, QStringLiteral("Tahoma"), 8, 0), normal);
+    TBitmap fine(10, 10, 192);
+    EXPECT_GT(breite(fine, QStringLiteral("Tahoma"), 8, 0), normal + normal / 2);
+}
+
 TEST_F(CanvasTest, TextRotatedBy90DegreesReadsUpwards)
 {
     TBitmap b(60, 120);

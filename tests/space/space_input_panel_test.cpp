@@ -513,12 +513,11 @@ TEST_F(RaumBeispielwahl, MenuEntryAsksSwitchesModuleAndRemembersItsNumber)
     auto *o51 = Form1->findChild<QAction *>(QStringLiteral("o51"));
     ASSERT_NE(o51, nullptr);
     EXPECT_EQ(o51->toolTip(), QStringLiteral("18"));
-    // The entries are reached from the popup menu and from the main menu "Beispiele".
-    auto *pa1 = Form1->findChild<QMenu *>(QStringLiteral("pa1"));
-    ASSERT_NE(pa1, nullptr);
-    for (const char *menue : {"PopupMenu2", "BeispieleMenue"})
-        if (auto *m = Form1->findChild<QMenu *>(QString::fromLatin1(menue)))
-            EXPECT_TRUE(m->actions().contains(pa1->menuAction())) << menue;
+    // The entries are reached from the example menu's group "Parameter, Attraktoren ...".
+    auto *pa1 = Form1->findChild<QAction *>(QStringLiteral("pa1"));
+    ASSERT_TRUE(pa1 && pa1->menu());
+    EXPECT_TRUE(Form1->findChild<QMenu *>(QStringLiteral("PopupMenu2"))->actions().contains(pa1));
+    EXPECT_TRUE(o51->isVisible());
     const auto vorher = std::make_unique<TDokument>(Dokument); // too large for the stack
     o51->trigger();
     EXPECT_EQ(fragen, 1);

@@ -17,6 +17,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTimer>
+#include <QToolButton>
+
+#include <memory>
+#include <stdexcept>
 
 // The surface examples through the example protocol, in both windows.
 class FlaechenBeispiele : public DokumentDateien
@@ -192,4 +196,96 @@ TEST_F(FlaechenBeispiele, ADocumentBringsBackTheChartItWasSavedWith)
     EXPECT_EQ(Farbfeldzwilling(0).SGauge1->Value(), 20);
     EXPECT_TRUE(Farbfeldzwilling(0).DreiFarben->isChecked());
     EXPECT_EQ(Graphik->findChild<QLineEdit *>(QStringLiteral("ZHigh"))->text(), QStringLiteral("43"));
+}
+
+TEST_F(FlaechenBeispiele, TheTestSurfacesOfOptimisationShowTheirBoundsInTheLanguagesSeparator)
+{
+    auto text = [](const char *name) { return Graphik->findChild<QLineEdit *>(QLatin1String(name))->text(); };
+    const struct
+    {
+        int sprache;
+        const char *xl, *xh, *yl, *yh;
+    } faelle[] = {{0, "-1,5", "1,5", "-0,5", "2,0"}, {1, "-1.5", "1.5", "-0.5", "2.0"}};
+    for (const auto &f : faelle) {
+        WaehleSprache(f.sprache);
+        Form1->findChild<QAction *>(QStringLiteral("RosenbrocksFunktion1"))->trigger();
+        EXPECT_EQ(Graphik->merktagx, 117);
+        // The left bounds stand in the fields named High.
+        EXPECT_EQ(text("XHigh"), QLatin1String(f.xl));
+        EXPECT_EQ(text("XLow"), QLatin1String(f.xh));
+        EXPECT_EQ(text("YHigh"), QLatin1String(f.yl));
+        EXPECT_EQ(text("YLow"), QLatin1String(f.yh));
+        EXPECT_DOUBLE_EQ(Plot3dSpeicher.RangeXHigh, -1.5);
+        EXPECT_DOUBLE_EQ(Plot3dSpeicher.Rangeylow, 2.0);
+    }
+    EXPECT_DOUBLE_EQ(Plot3dSpeicher.RangezHigh, 700);
+    EXPECT_DOUBLE_EQ(Plot3dSpeicher.Rangezlow, -100);
+    EXPECT_EQ(Zeile1().GibGleichung(), QStringLiteral("f(x,y) = (1-x)^2+100*(y-x^2)^2"));
+    EXPECT_EQ(Zeile1().GibColorHigh(), 60671);
+    EXPECT_EQ(Zeile1().GibColorLow(), 16776960);
+    EXPECT_EQ(Zeile1().GibBeschrift1(), QStringLiteral("Rosenbrock Function"));
+    EXPECT_TRUE(Plot3dSpeicher.GrossesGitter3ddown);
+    EXPECT_FALSE(Plot3dSpeicher.KleinesGitter3Ddown);
+    EXPECT_FALSE(Plot3dSpeicher.würfel3Dchecked);
+    EXPECT_EQ(Plot3dSpeicher.DecPlaceX, 1);
+    EXPECT_EQ(Plot3dSpeicher.DecPlaceZ, 0);
+    EXPECT_EQ(Plot3dSpeicher.Trackbarvposition, 201);
+    EXPECT_DOUBLE_EQ(Plot3dSpeicher.ViewAngleZ, 0);
+    EXPECT_EQ(Plot3dSpeicher.rotzahl, -3);
+    EXPECT_EQ(Plot3dSpeicher.ColorMesh, 128u);
+    EXPECT_FALSE(C().SuppressPaint());
+
+    // Ackley's term keeps its commas and is sampled in English too: 0 at the origin, the
+    // centre of the odd grid, and more than 6 near the corners.
+    auto *knopf = Form1->findChild<QToolButton *>(QStringLiteral("SpeedButton221"));
+    ASSERT_TRUE(knopf);
+    EXPECT_EQ(knopf->text(), QStringLiteral("Ackley"));
+    knopf->click();
+    EXPECT_EQ(Graphik->merktagx, 116);
+    EXPECT_TRUE(Zeile1().GibGleichung().contains(QStringLiteral("-0,2*sqrt(0,5*")));
+    EXPECT_TRUE(Zeile1().GibGleichungOK());
+    EXPECT_TRUE(Plot3dSpeicher.KleinesGitter3Ddown);
+    EXPECT_TRUE(Plot3dSpeicher.würfel3Dchecked);
+    EXPECT_EQ(text("XHigh"), QStringLiteral("-2.99"));
+    const int n = Graphik->XREs;
+    ASSERT_EQ(n % 2, 1);
+    const int mitte = (n + 1) / 2;
+    EXPECT_TRUE(OKArray(mitte, mitte));
+    EXPECT_NEAR(C().GridMat(mitte, mitte), 0, 1e-9);
+    EXPECT_TRUE(OKArray(1, 1));
+    EXPECT_GT(C().GridMat(1, 1), 6);
+    EXPECT_FALSE(C().SuppressPaint());
+}
+
+TEST_F(FlaechenBeispiele, DecliningATestSurfaceLeavesDocumentChartAndFrameAlone)
+{
+    Lade("Bsp1Click");
+    Graphik->Animator->stop();
+    Graphik->show();
+    Graphik->showMaximized();
+    Form1->AntwortJa = false;
+    antwort = ModalNein;
+    const auto vorher = std::make_unique<TDokument>(Dokument);
+    EXPECT_FALSE(LadeBeispiel(QStringLiteral("AuckleysFunktion1Click")));
+    EXPECT_FALSE(LadeBeispiel(QStringLiteral("RosenbrocksFunktion1Click")));
+    EXPECT_TRUE(Dokument == *vorher);
+    EXPECT_EQ(Graphik->merktagx, 96);
+    EXPECT_FALSE(C().SuppressPaint());
+    EXPECT_FALSE(Graphik->resetGraphik);
+    // A chart held off before stays held off.
+    C().SetSuppressPaint(true);
+    EXPECT_FALSE(LadeBeispiel(QStringLiteral("RosenbrocksFunktion1Click")));
+    EXPECT_TRUE(C().SuppressPaint());
+    C().SetSuppressPaint(false);
+    Graphik->showNormal();
+}
+
+TEST_F(FlaechenBeispiele, AStepThatFailsLetsTheChartPaintAgain)
+{
+    // The kind switch of the load pushes the row's colours through this service.
+    TDienstErsatz<void()> fehler(&TDienste::uebertrageFunktion, [] { throw std::runtime_error("colours failed"); });
+    ASSERT_FALSE(Form1->ksid4->isChecked());
+    EXPECT_THROW(LadeBeispiel(QStringLiteral("RosenbrocksFunktion1Click")), std::runtime_error);
+    EXPECT_FALSE(C().SuppressPaint());
+    EXPECT_TRUE(ZeichnenErlaubt);
 }

@@ -45,6 +45,8 @@ protected:
         InstalliereStochastikDienste();
         ErzeugeBeideFenster(true);
         TrageBeispielgalerienEin();
+        // The example library connects the entries of the example menu.
+        ErzeugeBeispielmenue(*Form1);
         Form1->TabSet1->setCurrentIndex(2);
         ASSERT_NE(Verteilungsseiten(), nullptr);
     }

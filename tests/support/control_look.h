@@ -41,7 +41,9 @@ inline void PruefeGeschwister(QWidget *eltern, const QString &wo, QStringList &f
                                 && qstrcmp(b->metaObject()->className(), "TFormShape") == 0;
             if (a->geometry().intersects(b->geometry()) && !umrahmt(a, b) && !umrahmt(b, a) && !formen)
                 fehler << wo + QStringLiteral(": ") + a->objectName() + QStringLiteral(" on ")
-                              + b->objectName();
+                              + b->objectName() + QStringLiteral(" (%1,%2 %3x%4 / %5,%6 %7x%8)")
+                                                       .arg(a->x()).arg(a->y()).arg(a->width()).arg(a->height())
+                                                       .arg(b->x()).arg(b->y()).arg(b->width()).arg(b->height());
         }
         QString text;
         int rand = 0;

@@ -33,6 +33,28 @@ TEST(Freiflaeche, StartsBelowTheTopRowAndRightOfTheToolStrip)
     EXPECT_EQ(BerechneFreiflaeche(e).hoehe, 1);
 }
 
+TEST(Freiflaeche, LeavesRoomForTheLeftArrowBesideTheToolStrip)
+{
+    TFreiflaecheEingabe e;
+    e.troupbox1 = QRect(8, 2, 290, 84);
+    e.clientBreite = 707;
+    e.statusBarOben = 668;
+    e.tabLinksBreite = 58;
+    e.pfeilBreite = 15;
+    e.interaktiv = true;
+    // The drawing area starts 4 pixels right of the free area; the arrow stands left of it
+    // and must clear the strip's right edge at 8 + 58.
+    const int L = BerechneFreiflaeche(e).links + 4;
+    EXPECT_GT(L - e.pfeilBreite, 8 + 58);
+    // Without the strip the arrow stays inside the window.
+    e.interaktiv = false;
+    EXPECT_GE(BerechneFreiflaeche(e).links + 4 - e.pfeilBreite, 0);
+    // A narrow arrow changes nothing of the rule.
+    e.interaktiv = true;
+    e.pfeilBreite = 0;
+    EXPECT_EQ(BerechneFreiflaeche(e).links, 8 + 8 + 58);
+}
+
 TEST(Zeichenflaeche, KeepsTheAspectAndCentres)
 {
     // 13 x 9 in 700 x 400: e = 1.444 < 1.75, full height, centred horizontally.

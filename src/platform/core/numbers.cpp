@@ -1,5 +1,7 @@
 #include "platform/core/numbers.h"
 
+#include "platform/core/quick_round.h"
+
 #include <cfenv>
 #include <cmath>
 #include <limits>
@@ -25,27 +27,6 @@ std::int64_t Saturate(std::optional<std::int64_t> v, long double x)
 
 QChar g_decimalSeparator = QLatin1Char(',');
 
-// x rounded to the nearest integer, halves to even, when the rounding mode is the default
-// round-to-nearest; nothing in any other mode. |x| must be below 2^62. On x86 this reads the
-// x87 control word and converts with one instruction: every pixel of a drawing is rounded here,
-// and the library calls cost more than the rounding.
-std::optional<std::int64_t> RundeSchnell(long double x)
-{
-#if defined(__x86_64__) || defined(__i386__)
-    unsigned short steuerwort = 0;
-    asm volatile("fnstcw %0" : "=m"(steuerwort));
-    if ((steuerwort & 0x0C00) != 0) // rounding control bits: 00 is round-to-nearest
-        return std::nullopt;
-    long long n = 0;
-    asm("fistpll %0" : "=m"(n) : "t"(x) : "st");
-    return std::int64_t(n);
-#else
-    if (std::fegetround() != FE_TONEAREST)
-        return std::nullopt;
-    return std::int64_t(std::llrint(x));
-#endif
-}
-
 } // namespace
 
 std::optional<std::int64_t> TryRound(long double x)
@@ -58,10 +39,8 @@ std::optional<std::int64_t> TryRound(long double x)
     // drawing is rounded here.)
     // Well inside the range, one conversion in the current mode rounds and converts at once,
     // without switching the x87 control word to truncation and back for the conversion.
-    if (std::fabs(x) < 0x1p62L) {
-        if (const std::optional<std::int64_t> n = RundeSchnell(x))
-            return n;
-    }
+    if (std::int64_t n = 0; RundeSchnell(x, n))
+        return n;
     long double r;
     if (std::fegetround() == FE_TONEAREST) {
         r = std::rintl(x);

@@ -1,0 +1,44 @@
+#include "windows/example_help_links.h"
+
+#include "shell/shell_routines.h"
+#include "shell/text_table.h"
+#include "windows/main_window.h"
+#include "windows/row_settings.h"
+
+#include <QMenu>
+#include <QToolButton>
+
+namespace {
+
+void OeffneTutorialseite(QObject *Sender, const char *seite)
+{
+    auto *knopf = qobject_cast<QToolButton *>(Sender);
+    if (!knopf)
+        return;
+    knopf->setToolTip(Sprachtext(521) + QLatin1String(seite));
+    OeffneSpeedButtonHinweis(knopf);
+    knopf->setToolTip(QString());
+}
+
+} // namespace
+
+void SpeedButton238Click(QObject *Sender)
+{
+    OeffneTutorialseite(Sender, "/fe7.html");
+}
+
+void SpeedButton253Click(QObject *Sender)
+{
+    OeffneTutorialseite(Sender, "/galerie13.html");
+}
+
+void SpeedButton285Click(QObject *Sender)
+{
+    auto *knopf = qobject_cast<QToolButton *>(Sender);
+    QMenu *menue = Form1 ? Form1->findChild<QMenu *>(QStringLiteral("PopupLog3")) : nullptr;
+    if (!knopf || !menue)
+        return;
+    knopf->setDown(true);
+    ZeigeMenue(menue, knopf->mapToGlobal(QPoint(1, knopf->height())));
+    knopf->setDown(false);
+}

@@ -1,0 +1,63 @@
+// The geometry panel of the whole program in both languages and both geometry modules.
+#include "program_fixture.h"
+
+#include "shell/text_table.h"
+#include "windows/module.h"
+#include "windows/module_tab_set.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QTabBar>
+#include <QToolButton>
+
+namespace {
+
+class Geometriepanelbild : public ProgrammTest
+{
+protected:
+    void Modul(int modul)
+    {
+        Form1->TabSet1->setCurrentIndex(modul);
+        Form1->TabSet1Click(Form1);
+    }
+};
+
+TEST_F(Geometriepanelbild, TheLabelButtonOfThePanelIsLabelledInEveryLanguage)
+{
+    Modul(mGeometrie);
+    auto *beschriftung = Form1->findChild<QToolButton *>(QStringLiteral("SpeedButton17"));
+    ASSERT_TRUE(beschriftung);
+    EXPECT_EQ(beschriftung->parentWidget()->objectName(), QStringLiteral("GroupBox4"));
+    EXPECT_EQ(beschriftung->text(), QStringLiteral("Beschriftung"));
+    Form1->english1Click(Form1);
+    EXPECT_EQ(beschriftung->text(), Sprachtext(56));
+    EXPECT_NE(beschriftung->text(), QStringLiteral("Beschriftung"));
+    EXPECT_TRUE(beschriftung->toolTip().startsWith(Sprachtext(56))) << beschriftung->toolTip().toStdString();
+    // The tool buttons of the drawing group too.
+    const std::pair<const char *, QString> werkzeuge[] = {{"Ursprungbutton", QLatin1Char(' ') + Sprachtext(284)},
+                                                          {"Beschriftbutton", Sprachtext(56)},
+                                                          {"SenkButton", Sprachtext(538)}};
+    for (const auto &[name, text] : werkzeuge)
+        EXPECT_EQ(Form1->findChild<QToolButton *>(QLatin1String(name))->text(), text) << name;
+}
+
+TEST_F(Geometriepanelbild, TheCoordinateSystemGroupStandsBelowTheListButtons)
+{
+    Form1->show();
+    for (int sprache : {0, 1}) {
+        if (sprache == 1)
+            Form1->english1Click(Form1);
+        Modul(m3DGeometrie);
+        QApplication::sendPostedEvents();
+        auto *liste = Form1->findChild<QGroupBox *>(QStringLiteral("GroupBox4"));
+        auto *raum = Form1->findChild<QGroupBox *>(QStringLiteral("GroupBox16"));
+        ASSERT_TRUE(liste && raum);
+        EXPECT_TRUE(raum->isVisible());
+        EXPECT_GT(raum->y(), liste->geometry().bottom()) << sprache;
+        EXPECT_LT(raum->y(), liste->geometry().bottom() + 20) << sprache;
+        Modul(mGeometrie);
+        EXPECT_FALSE(raum->isVisible());
+    }
+}
+
+} // namespace
