@@ -5,6 +5,7 @@
 #include "shell/services.h"
 #include "shell/settings_record.h"
 #include "shell/shell_routines.h"
+#include "shell/text_table.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 #include "windows/module_tab_set.h"
@@ -215,6 +216,8 @@ void PlatziereLeistenknoepfe(TGraphik &g)
         knopf->setVisible(randlos);
     }
     if (ende) {
+        ende->setText(Sprachtext(260)); // "Präsentation beenden" in the current language
+        ende->adjustSize();
         ende->move(leiste->width() - ende->width() - 1, ende->y());
         ende->setVisible(!randlos);
         ende->raise();
@@ -243,8 +246,6 @@ void ErzeugeLeistenknoepfe(TGraphik &g)
         return;
     auto *ende = new QToolButton(leiste);
     ende->setObjectName(QStringLiteral("SpeedButton5"));
-    ende->setText(QStringLiteral("Präsentation beenden"));
-    ende->adjustSize();
     ende->move(0, 2);
     ende->hide();
     QObject::connect(ende, &QToolButton::clicked, &g, [] { BeendePraesentation(); });

@@ -200,6 +200,7 @@ TEST_F(Skalierung, PresentationStripHoldsTheButtonsThatEndItAndTheToolbarsComeBa
         auto *maxi = leiste->findChild<QToolButton *>(QStringLiteral("MaxiB"));
         ASSERT_TRUE(ende && maxi);
         EXPECT_EQ(maxi->toolTip(), QStringLiteral("(F11)"));
+        EXPECT_EQ(ende->text(), QStringLiteral("Präsentation beenden"));
         const bool randlos = sender != nullptr;
         EXPECT_EQ(bool(Graphik->windowFlags() & Qt::FramelessWindowHint), randlos);
         EXPECT_EQ(ende->isVisible(), !randlos);
