@@ -9,7 +9,10 @@
 #include "windows/interface_scale.h"
 #include "windows/main_window.h"
 
+#include <QFrame>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QStatusBar>
 #include "windows/module_tab_set.h"
 
 #include <QTemporaryDir>
@@ -172,6 +175,56 @@ TEST_F(Skalierung, F11SwitchesToFullScreenAndTheGraphWindowBack)
     EXPECT_FALSE(Praesentationsmodus);
     EXPECT_TRUE(Form1->isVisible());
     EXPECT_FALSE(Graphik->isMaximized());
+}
+
+TEST_F(Skalierung, PresentationStripHoldsTheButtonsThatEndItAndTheToolbarsComeBack)
+{
+    const TDienstErsatz<void(QObject *)> ein(&TDienste::SpeedButton5Click, StarteVollbild);
+    QWidget *leisten[] = {Graphik->Troupbox1, Graphik->Troupbox2, Graphik->TabControl3Gra,
+                          Graphik->TabLinks};
+    std::map<QWidget *, QRect> gedockt;
+    for (QWidget *w : leisten)
+        gedockt[w] = w->geometry();
+    auto *vollbild = Form1->findChild<QToolButton *>(QStringLiteral("SpeedButton5"));
+    ASSERT_TRUE(vollbild);
+    // The main window's "Vollbild" gives a frameless window with its own frame buttons, any
+    // other caller a framed one with "Präsentation beenden".
+    for (QObject *sender : {static_cast<QObject *>(vollbild), static_cast<QObject *>(nullptr)}) {
+        SCOPED_TRACE(sender ? "frameless" : "framed");
+        Rufe(Dienste().SpeedButton5Click, sender);
+        ASSERT_TRUE(Praesentationsmodus);
+        QFrame *leiste = Graphik->CoolBar2;
+        ASSERT_TRUE(leiste->isVisible());
+        EXPECT_EQ(leiste->geometry(), QRect(0, 0, Graphik->width(), leiste->height()));
+        auto *ende = leiste->findChild<QToolButton *>(QStringLiteral("SpeedButton5"));
+        auto *maxi = leiste->findChild<QToolButton *>(QStringLiteral("MaxiB"));
+        ASSERT_TRUE(ende && maxi);
+        EXPECT_EQ(maxi->toolTip(), QStringLiteral("(F11)"));
+        EXPECT_EQ(ende->text(), QStringLiteral("Präsentation beenden"));
+        const bool randlos = sender != nullptr;
+        EXPECT_EQ(bool(Graphik->windowFlags() & Qt::FramelessWindowHint), randlos);
+        EXPECT_EQ(ende->isVisible(), !randlos);
+        for (QToolButton *k : {Graphik->ExitB, maxi, Graphik->MiniB})
+            EXPECT_EQ(k->isVisible(), randlos) << k->objectName().toStdString();
+        // Right-aligned: close, back, minimise from the right end, or the end button alone.
+        EXPECT_EQ(Graphik->ExitB->geometry().right(), leiste->width() - 2);
+        EXPECT_EQ(maxi->geometry().right() + 1, Graphik->ExitB->x());
+        EXPECT_EQ(Graphik->MiniB->geometry().right() + 1, maxi->x());
+        EXPECT_EQ(ende->geometry().right(), leiste->width() - 2);
+        // The module tabs and the toolbars stand below the strip; nothing lies under the tabs.
+        EXPECT_GE(Graphik->TabSet1->y(), leiste->height());
+        EXPECT_EQ(Graphik->TabSet1->geometry().bottom() + 1, Graphik->StatusBar1->y());
+        for (QWidget *w : leisten) {
+            EXPECT_GE(w->y(), leiste->height()) << w->objectName().toStdString();
+            EXPECT_GT(w->x(), Graphik->TabSet1->geometry().right()) << w->objectName().toStdString();
+        }
+        (randlos ? maxi : ende)->click();
+        EXPECT_FALSE(Praesentationsmodus);
+        EXPECT_FALSE(leiste->isVisible());
+        EXPECT_TRUE(Form1->isVisible());
+        for (QWidget *w : leisten)
+            EXPECT_EQ(w->geometry().topLeft(), gedockt[w].topLeft()) << w->objectName().toStdString();
+    }
 }
 
 TEST_F(Skalierung, MaximisingThroughTheFrameSwitchesTheLayout)
