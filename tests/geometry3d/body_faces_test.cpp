@@ -443,3 +443,27 @@ TEST_F(Koerperflaechen, GedaechtnisUeberstehtSpeichernUndLesen)
     EXPECT_EQ(g.Text("Edit16") + g.Text("Edit17") + g.Text("Edit18"), QStringLiteral("355"));
     EXPECT_TRUE(g.unten[40] && g.unten[13] && g.haken[23]);
 }
+
+TEST_F(Koerperflaechen, SpitzeStehtAufDemStumpfdeckel)
+{
+    // The tip: the small pyramid over the frustum's top, its base named by the frustum rows.
+    TKoerpereingaben e = Beispiel(kPyramide4);
+    e.haken[29] = e.haken[30] = true;
+    e.SetzeText("Edit22", QStringLiteral("P"));
+    e.unten.reset();
+    e.unten[40] = true; // hide the tip's first base corner
+    ASSERT_TRUE(Baue(e).ok);
+    const TFigur3D &basis = Figuren3D[93][1];
+    EXPECT_EQ(basis.Punkt[1].Text, QStringLiteral("P"));
+    EXPECT_EQ(basis.Punkt[1].xStr + QLatin1Char('|') + basis.Punkt[1].yStr + QLatin1Char('|') + basis.Punkt[1].zStr,
+              QStringLiteral("4,4|3,6|1,5"));
+    EXPECT_TRUE(basis.Punkt[1].weg);
+    EXPECT_FALSE(basis.ReserveB);
+    EXPECT_EQ(Figuren3D[91][1].Punkt[10].Text, QStringLiteral("S"));
+    EXPECT_FALSE(Figuren3D[94][1].geaendert);
+    TKoerpereingaben g = GibLeereKoerpereingaben();
+    LiesKoerper(g);
+    EXPECT_TRUE(g.Spitze());
+    EXPECT_EQ(g.Text("Edit22"), QStringLiteral("P"));
+    EXPECT_TRUE(g.unten[40]);
+}
