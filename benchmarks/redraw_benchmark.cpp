@@ -5,6 +5,20 @@
 #include "document/document_globals.h"
 #include "formula/function_object.h"
 #include "functions/function_rows.h"
+#include "painter/sample_store.h"
+#include "platform/bitmap.h"
+#include "platform/fonts.h"
+#include "platform/stroke_runs.h"
+#include "shell/settings_record.h"
+#include "shell/text_table.h"
+#include "windows/graph_window.h"
+#include "windows/main_window.h"
+#include "windows/paint_box.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -22,7 +36,9 @@ const TZeile kZeilen[9] = {
     {"f(x) = 1/(x-1)", 1},      {"f(x) = abs(x)-3", 6},   {"f(x) = ln(x^2+1)-4", 0},
 };
 
-void Redraw(benchmark::State &state)
+// `behalten`: the samples and the wide lines' pixel runs are kept from one redraw to the next, as
+// in the program; otherwise every redraw evaluates and strokes everything afresh.
+void Redraw(benchmark::State &state, bool behalten)
 {
     TBenchmarkFenster fenster;
 
@@ -40,11 +56,16 @@ void Redraw(benchmark::State &state)
     TBenchmarkFenster::Zeichenflaeche1000x700();
 
     for (auto _ : state) {
+        if (!behalten) {
+            VergissAbtastwerte();
+            VergissGespeicherteStriche();
+        }
         Graphik->ZeichneBildschirm();
         benchmark::DoNotOptimize(Graphik->PaintBox1->Angezeigt().constBits());
     }
 }
-BENCHMARK(Redraw)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(Redraw, kept, true)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(Redraw, afresh, false)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 } // namespace
 

@@ -1,18 +1,20 @@
 #include "formula/angle_mode.h"
 
-namespace {
-const AngleModeSource *g_source = nullptr;
+namespace anglemode_intern {
+
+const AngleModeSource *quelle = nullptr;
+
+bool GradAusQuelle()
+{
+    if (!quelle->AngleButtonDown())
+        return false;
+    const int tab = quelle->ModuleTabIndex();
+    return tab == 0 || tab == 2 || tab == 3;
 }
+
+} // namespace anglemode_intern
 
 void SetAngleModeSource(const AngleModeSource *source)
 {
-    g_source = source;
-}
-
-bool DegreesApply()
-{
-    if (!g_source || !g_source->AngleButtonDown())
-        return false;
-    const int tab = g_source->ModuleTabIndex();
-    return tab == 0 || tab == 2 || tab == 3;
+    anglemode_intern::quelle = source;
 }

@@ -17,6 +17,15 @@ public:
 // Registers the source (nullptr unregisters it). The source must outlive its registration.
 void SetAngleModeSource(const AngleModeSource *source);
 
+namespace anglemode_intern {
+extern const AngleModeSource *quelle;
+bool GradAusQuelle();
+} // namespace anglemode_intern
+
 // True when the degree rule holds: the angle button is down and the module tab is
-// 0 "Funktionen", 2 "Stochastik" or 3 "Daten".
-bool DegreesApply();
+// 0 "Funktionen", 2 "Stochastik" or 3 "Daten". Inline: without a source it costs the evaluator
+// of a trigonometric function no call.
+inline bool DegreesApply()
+{
+    return anglemode_intern::quelle && anglemode_intern::GradAusQuelle();
+}

@@ -91,7 +91,7 @@ long double KNOTENWERT(const FUNKTIONRec &F, ZEIGER knoten, const FELD &feld, bo
 namespace {
 
 // The instructions that call nothing outside: numbers, variables, the four basic operations,
-// whole powers and the functions abs, sqr and the sign change.
+// whole powers and the functions abs, sqr, sqrt and the sign change.
 #define SCHULMATHE_AUFRUFFREIE_FAELLE                                                                              \
     case B_KONST:                                                                                                  \
         schiebe();                                                                                                 \
@@ -111,6 +111,13 @@ namespace {
         schiebe();                                                                                                 \
         acc = Quadrat(feld[b->I], ok);                                                                             \
         break;                                                                                                     \
+    case B_POT3:                                                                                                   \
+        acc = Kubus(acc, ok);                                                                                      \
+        break;                                                                                                     \
+    case B_VAR_POT3:                                                                                               \
+        schiebe();                                                                                                 \
+        acc = Kubus(feld[b->I], ok);                                                                               \
+        break;                                                                                                     \
     case B_VAR_POTN:                                                                                               \
         schiebe();                                                                                                 \
         acc = GanzeHochzahl(feld[b->I], *b, ok);                                                                   \
@@ -121,35 +128,36 @@ namespace {
         SCHULMATHE_OPERATION(4, Durch)                                                                             \
         SCHULMATHE_FUNKTION(F_ABS)                                                                                 \
         SCHULMATHE_FUNKTION(F_SQR)                                                                                 \
+        SCHULMATHE_FUNKTION(F_SQRT)                                                                                \
         SCHULMATHE_FUNKTION(F_MINUS)
 
 #define SCHULMATHE_OPERATION(N, ROUTINE)                                                                           \
-    case B_OPS + 8 * (N - 1) + O_STAPEL: {                                                                         \
+    case B_OPS + kOperandformen * (N - 1) + O_STAPEL: {                                                            \
         const long double l = nimm();                                                                              \
         acc = ROUTINE(l, acc, ok);                                                                                 \
         break;                                                                                                     \
     }                                                                                                              \
-    case B_OPS + 8 * (N - 1) + O_RECHTS_K:                                                                         \
+    case B_OPS + kOperandformen * (N - 1) + O_RECHTS_K:                                                            \
         acc = ROUTINE(acc, b->K, ok);                                                                              \
         break;                                                                                                     \
-    case B_OPS + 8 * (N - 1) + O_RECHTS_V:                                                                         \
+    case B_OPS + kOperandformen * (N - 1) + O_RECHTS_V:                                                            \
         acc = ROUTINE(acc, feld[b->I], ok);                                                                        \
         break;                                                                                                     \
-    case B_OPS + 8 * (N - 1) + O_LINKS_K:                                                                          \
+    case B_OPS + kOperandformen * (N - 1) + O_LINKS_K:                                                             \
         acc = ROUTINE(b->K, acc, ok);                                                                              \
         break;                                                                                                     \
-    case B_OPS + 8 * (N - 1) + O_LINKS_V:                                                                          \
+    case B_OPS + kOperandformen * (N - 1) + O_LINKS_V:                                                             \
         acc = ROUTINE(feld[b->I], acc, ok);                                                                        \
         break;                                                                                                     \
-    case B_OPS + 8 * (N - 1) + O_PUSH_VK:                                                                          \
+    case B_OPS + kOperandformen * (N - 1) + O_PUSH_VK:                                                             \
         schiebe();                                                                                                 \
         acc = ROUTINE(feld[b->I], b->K, ok);                                                                       \
         break;                                                                                                     \
-    case B_OPS + 8 * (N - 1) + O_PUSH_KV:                                                                          \
+    case B_OPS + kOperandformen * (N - 1) + O_PUSH_KV:                                                             \
         schiebe();                                                                                                 \
         acc = ROUTINE(b->K, feld[b->I], ok);                                                                       \
         break;                                                                                                     \
-    case B_OPS + 8 * (N - 1) + O_PUSH_VV:                                                                          \
+    case B_OPS + kOperandformen * (N - 1) + O_PUSH_VV:                                                             \
         schiebe();                                                                                                 \
         acc = ROUTINE(feld[b->I], feld[b->J], ok);                                                                 \
         break;
@@ -163,10 +171,32 @@ namespace {
         acc = Funktion(N, feld[b->I], ok, SignumVonNull);                                                          \
         break;
 
+// A function whose rule may call into the library. The x87 registers do not survive a call, so
+// the values below the top that are in use go to memory before it and come back after it (see
+// Ausfuehren).
+#define SCHULMATHE_AUFRUF_FUNKTION(N)                                                                              \
+    case int(B_FKT) + (N):                                                                                         \
+        rette();                                                                                                   \
+        acc = Funktion(N, acc, ok, SignumVonNull);                                                                 \
+        hole();                                                                                                    \
+        break;                                                                                                     \
+    case int(B_FKTV) + (N):                                                                                        \
+        schiebe();                                                                                                 \
+        rette();                                                                                                   \
+        acc = Funktion(N, feld[b->I], ok, SignumVonNull);                                                          \
+        hole();                                                                                                    \
+        break;
+
 // x^2 under the power rule: a plain zero for 0 (also for -0), else the exact square.
 [[gnu::always_inline]] inline long double Quadrat(long double x, bool &ok)
 {
     return x == 0 ? 0 : ProduktPotenz(x, 2, true, ok);
+}
+
+// x^3 under the power rule.
+[[gnu::always_inline]] inline long double Kubus(long double x, bool &ok)
+{
+    return x == 0 ? 0 : ProduktPotenz(x, 3, true, ok);
 }
 
 // x^(±N) for the whole exponent of instruction b.
@@ -181,24 +211,46 @@ namespace {
 template <int Plaetze, bool Aufruffrei>
 long double Ausfuehren(const TBefehl *b, const TBefehl *const ende, const FELD &feld, bool &OK, bool &SignumVonNull)
 {
+    // sp counts the values below the top; it starts at -1 because the first instruction pushes
+    // the empty accumulator, which thus never goes to memory.
     long double stapel[Plaetze];
-    int sp = 0;
+    int sp = -1;
     long double acc = 0, s1 = 0, s2 = 0;
     bool ok = true;
-    const auto schiebe = [&] {
+    const auto schiebe = [&]() __attribute__((always_inline)) {
         if (sp >= 2)
             stapel[sp - 2] = s2;
         s2 = s1;
         s1 = acc;
         ++sp;
     };
-    const auto nimm = [&] {
+    const auto nimm = [&]() __attribute__((always_inline)) {
         const long double l = s1;
         s1 = s2;
         --sp;
         if (sp >= 2)
             s2 = stapel[sp - 2];
         return l;
+    };
+    // (The helpers are always inlined: a call would put sp, s1 and s2 in memory.)
+    // Around a call: s1 and s2 go to their places in `stapel` as far as they are in use, and are
+    // read back afterwards. As both are written anew after the call, the compiler keeps nothing
+    // across it, and a term with nothing below the top stores nothing.
+    const auto rette = [&]() __attribute__((always_inline)) {
+        if (sp >= 1)
+            stapel[sp - 1] = s1;
+        if (sp >= 2)
+            stapel[sp - 2] = s2;
+    };
+    const auto hole = [&]() __attribute__((always_inline)) {
+        s1 = sp >= 1 ? stapel[sp - 1] : 0;
+        s2 = sp >= 2 ? stapel[sp - 2] : 0;
+    };
+    const auto PotenzMitAufruf = [&](long double l, long double r, bool &ok) __attribute__((always_inline)) {
+        rette();
+        const long double w = Potenz(l, r, ok);
+        hole();
+        return w;
     };
     for (; b != ende; ++b) {
         if constexpr (Aufruffrei) {
@@ -210,16 +262,18 @@ long double Ausfuehren(const TBefehl *b, const TBefehl *const ende, const FELD &
         } else {
             switch (b->code) {
                 SCHULMATHE_AUFRUFFREIE_FAELLE
-                SCHULMATHE_OPERATION(5, Potenz)
-                SCHULMATHE_FUNKTION(3) SCHULMATHE_FUNKTION(4) SCHULMATHE_FUNKTION(5)
-                SCHULMATHE_FUNKTION(6) SCHULMATHE_FUNKTION(7) SCHULMATHE_FUNKTION(8) SCHULMATHE_FUNKTION(9)
-                SCHULMATHE_FUNKTION(10) SCHULMATHE_FUNKTION(11) SCHULMATHE_FUNKTION(13) SCHULMATHE_FUNKTION(14)
-                SCHULMATHE_FUNKTION(15) SCHULMATHE_FUNKTION(16) SCHULMATHE_FUNKTION(17) SCHULMATHE_FUNKTION(18)
-                SCHULMATHE_FUNKTION(19) SCHULMATHE_FUNKTION(20) SCHULMATHE_FUNKTION(21) SCHULMATHE_FUNKTION(22)
-                SCHULMATHE_FUNKTION(23) SCHULMATHE_FUNKTION(24) SCHULMATHE_FUNKTION(25) SCHULMATHE_FUNKTION(26)
-                SCHULMATHE_FUNKTION(27) SCHULMATHE_FUNKTION(28) SCHULMATHE_FUNKTION(29) SCHULMATHE_FUNKTION(30)
-                SCHULMATHE_FUNKTION(31) SCHULMATHE_FUNKTION(32) SCHULMATHE_FUNKTION(33) SCHULMATHE_FUNKTION(34)
-                SCHULMATHE_FUNKTION(35) SCHULMATHE_FUNKTION(36)
+                SCHULMATHE_OPERATION(5, PotenzMitAufruf)
+                SCHULMATHE_AUFRUF_FUNKTION(3) SCHULMATHE_AUFRUF_FUNKTION(4)
+                SCHULMATHE_AUFRUF_FUNKTION(6) SCHULMATHE_AUFRUF_FUNKTION(7) SCHULMATHE_AUFRUF_FUNKTION(8)
+                SCHULMATHE_AUFRUF_FUNKTION(9) SCHULMATHE_AUFRUF_FUNKTION(10) SCHULMATHE_AUFRUF_FUNKTION(11)
+                SCHULMATHE_AUFRUF_FUNKTION(13) SCHULMATHE_AUFRUF_FUNKTION(14) SCHULMATHE_AUFRUF_FUNKTION(15)
+                SCHULMATHE_AUFRUF_FUNKTION(16) SCHULMATHE_AUFRUF_FUNKTION(17) SCHULMATHE_AUFRUF_FUNKTION(18)
+                SCHULMATHE_AUFRUF_FUNKTION(19) SCHULMATHE_AUFRUF_FUNKTION(20) SCHULMATHE_AUFRUF_FUNKTION(21)
+                SCHULMATHE_AUFRUF_FUNKTION(22) SCHULMATHE_AUFRUF_FUNKTION(23) SCHULMATHE_AUFRUF_FUNKTION(24)
+                SCHULMATHE_AUFRUF_FUNKTION(25) SCHULMATHE_AUFRUF_FUNKTION(26) SCHULMATHE_AUFRUF_FUNKTION(27)
+                SCHULMATHE_AUFRUF_FUNKTION(28) SCHULMATHE_AUFRUF_FUNKTION(29) SCHULMATHE_AUFRUF_FUNKTION(30)
+                SCHULMATHE_AUFRUF_FUNKTION(31) SCHULMATHE_AUFRUF_FUNKTION(32) SCHULMATHE_AUFRUF_FUNKTION(33)
+                SCHULMATHE_AUFRUF_FUNKTION(34) SCHULMATHE_AUFRUF_FUNKTION(35) SCHULMATHE_AUFRUF_FUNKTION(36)
             case B_FKT:
                 // Function number 0 does not exist: undefined, as in the tree walk.
                 acc = Undefiniert(ok);
@@ -243,7 +297,8 @@ long double Ausfuehren(const TBefehl *b, const TBefehl *const ende, const FELD &
 #undef SCHULMATHE_AUFRUFFREIE_FAELLE
 #undef SCHULMATHE_OPERATION
 #undef SCHULMATHE_FUNKTION
-static_assert(F_ABS == 1 && F_SQR == 2 && F_MINUS == 12 && F_GAMMA == 36);
+#undef SCHULMATHE_AUFRUF_FUNKTION
+static_assert(F_ABS == 1 && F_SQR == 2 && F_SQRT == 5 && F_MINUS == 12 && F_GAMMA == 36);
 
 } // namespace
 

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int Code(int opnr, TOperandform form)
 {
-    return B_OPS + 8 * (opnr - 1) + form;
+    return B_OPS + kOperandformen * (opnr - 1) + form;
 }
 
 bool IstKonstante(const TBefehl &b)
@@ -36,6 +36,17 @@ TBefehl Konstante(long double wert)
     b.code = B_KONST;
     b.K = wert;
     return b;
+}
+
+// Whether an instruction runs without calling a library routine.
+bool RuftNichts(const TBefehl &b)
+{
+    if (b.code < B_OPS + kOperandformen * (OP_HOCH - 1))
+        return true;
+    if (b.code < B_FKT)
+        return false;
+    const int fktnr = b.code < B_FKTV ? b.code - B_FKT : b.code - B_FKTV;
+    return fktnr == F_ABS || fktnr == F_SQR || fktnr == F_SQRT || fktnr == F_MINUS;
 }
 
 // Emits the instructions of one tree in post-order, folding and fusing as it goes. Each
@@ -147,15 +158,16 @@ private:
         if (IstKonstante(r) && opnr == OP_HOCH) {
             if (const int n = ProduktExponent(r.K)) {
                 const bool quadrat = n == 2 && r.K > 0;
+                const bool kubus = n == 3 && r.K > 0;
                 b.N = std::uint8_t(n);
                 b.J = r.K > 0 ? 1 : 0;
                 if (linksBlatt && IstVariable(befehle.back())) {
                     b.I = befehle.back().I;
-                    b.code = quadrat ? B_VAR_POT2 : B_VAR_POTN;
+                    b.code = quadrat ? B_VAR_POT2 : kubus ? B_VAR_POT3 : B_VAR_POTN;
                     befehle.back() = b;
                     return;
                 }
-                b.code = quadrat ? B_POT2 : B_POTN;
+                b.code = quadrat ? B_POT2 : kubus ? B_POT3 : B_POTN;
                 befehle.push_back(b);
                 return;
             }
@@ -173,8 +185,8 @@ int Stapelbedarf(const std::vector<TBefehl> &befehle)
 {
     int sp = 0, hoechstens = 0;
     for (const TBefehl &b : befehle) {
-        const int form = b.code >= B_OPS && b.code < B_FKT ? (b.code - B_OPS) % 8 : -1;
-        if (b.code == B_KONST || b.code == B_VAR || b.code == B_VAR_POT2 || b.code == B_VAR_POTN
+        const int form = b.code >= B_OPS && b.code < B_FKT ? (b.code - B_OPS) % kOperandformen : -1;
+        if (b.code == B_KONST || b.code == B_VAR || b.code == B_VAR_POT2 || b.code == B_VAR_POTN || b.code == B_VAR_POT3
             || b.code >= B_FKTV || form >= O_PUSH_VK)
             ++sp;
         else if (form == O_STAPEL)
@@ -182,16 +194,6 @@ int Stapelbedarf(const std::vector<TBefehl> &befehle)
         hoechstens = std::max(hoechstens, sp);
     }
     return hoechstens;
-}
-
-bool RuftNichts(const TBefehl &b)
-{
-    if (b.code < B_OPS + 8 * (OP_HOCH - 1))
-        return true;
-    if (b.code < B_FKT)
-        return false;
-    const int fktnr = b.code < B_FKTV ? b.code - B_FKT : b.code - B_FKTV;
-    return fktnr == F_ABS || fktnr == F_SQR || fktnr == F_MINUS;
 }
 
 } // namespace

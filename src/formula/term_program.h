@@ -16,7 +16,10 @@ enum TBefehlscode : std::uint8_t {
     B_POTN,   // acc := acc^N, N whole in 1..64; J = 1 for a positive exponent, 0 for a negative one
     B_VAR_POT2, // push (variable I)^2
     B_VAR_POTN, // push (variable I)^N, N and J as for B_POTN
-    // The five operations in eight operand forms each, B_OPS + 8 * (operation - 1) + form.
+    B_POT3,     // acc := acc^3
+    B_VAR_POT3, // push (variable I)^3
+    // The five operations in kOperandformen operand forms each,
+    // B_OPS + kOperandformen * (operation - 1) + form.
     B_OPS,
     B_FKT = B_OPS + 5 * 8,  // B_FKT + function number: acc := function(acc)
     B_FKTV = B_FKT + 37,    // B_FKTV + function number: push function(variable I)
@@ -35,6 +38,9 @@ enum TOperandform : std::uint8_t {
     O_PUSH_VV,    // push L op R with L variable I, R variable J
 };
 
+inline constexpr int kOperandformen = 8;
+static_assert(O_PUSH_VV + 1 == kOperandformen && B_FKT == B_OPS + 5 * kOperandformen);
+
 struct TBefehl {
     std::uint8_t code = B_KONST;
     std::uint8_t I = 0; // a variable index 0..10
@@ -49,7 +55,7 @@ struct TTermProgramm {
     std::vector<TBefehl> Befehle;
     int Stapelbedarf = 0;
     // No instruction calls a library routine (only numbers, variables, + - * /, whole powers,
-    // abs, sqr and the sign change): the evaluator runs such a term in a leaner loop.
+    // abs, sqr, sqrt and the sign change): the evaluator runs such a term in a leaner loop.
     bool Aufruffrei = false;
 };
 

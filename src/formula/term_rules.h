@@ -105,6 +105,11 @@ inline long double Durch(long double l, long double r, bool &ok)
 // caller's bounds reject.
 inline long double GanzePotenz(long double b, int n)
 {
+    // The usual small exponents without the loop, multiplied in the loop's order.
+    if (n == 2)
+        return b * b;
+    if (n == 3)
+        return b * (b * b);
     long double p = 1;
     for (; n > 0; n >>= 1) {
         if (n & 1)
@@ -176,6 +181,18 @@ inline long double Operation(int opnr, long double l, long double r, bool &ok)
     return Undefiniert(ok);
 }
 
+// The square root of x >= 0, correctly rounded like sqrtl. On x86 one instruction: the library
+// call that std::sqrt keeps for setting errno would make every caller save its registers.
+inline long double Wurzel(long double x)
+{
+#if defined(__x86_64__) || defined(__i386__)
+    asm("fsqrt" : "+t"(x));
+    return x;
+#else
+    return std::sqrt(x);
+#endif
+}
+
 // x read as an angle: degrees when the degree rule holds, else radians.
 inline long double Bogenmass(long double x, bool grad)
 {
@@ -199,7 +216,7 @@ bool Datenkurve(int satz, long double x, long double &wert);
     case F_TRUNC:
         return std::fabs(x) < 2147483647.0L ? std::trunc(x) : Undefiniert(ok);
     case F_SQRT:
-        return x >= 0 ? std::sqrt(x) : Undefiniert(ok);
+        return x >= 0 ? Wurzel(x) : Undefiniert(ok);
     case F_SIN:
     case F_COS:
     case F_TAN:
@@ -328,12 +345,23 @@ bool Datenkurve(int satz, long double x, long double &wert);
     return Undefiniert(ok);
 }
 
+// Whether a function's value is finite wherever its bounds let it be computed: sin and cos of
+// |x| < 1e9, atan and acot, asin and acos of |x| < 1 (1 - x*x stays above 0), e^x for
+// -500001 < x < 10001. Their check below is left out.
+constexpr bool ImmerEndlich(int fktnr)
+{
+    return fktnr == F_SIN || fktnr == F_COS || fktnr == F_ATAN || fktnr == F_ACOT || fktnr == F_ASIN
+           || fktnr == F_ACOS || fktnr == F_EXP;
+}
+
 // Function number `fktnr` applied to x. Where an intermediate step overflows (x^2 inside arsinh
 // of a huge negative x, the continued fraction inside erf of a huge x, gamma beyond the
 // extended range), the value is undefined.
 [[gnu::always_inline]] inline long double Funktion(int fktnr, long double x, bool &ok, bool &signumVonNull)
 {
     const long double w = FunktionRoh(fktnr, x, ok, signumVonNull);
+    if (ImmerEndlich(fktnr))
+        return w;
     // w - w is 0 exactly for a finite w and NaN for an infinite or NaN one: the same test as
     // isfinite, without loading the largest long double from memory.
     return w - w == 0 ? w : Undefiniert(ok);

@@ -274,6 +274,7 @@ void ZeigeListenknoepfe()
 {
     if (!Form1)
         return;
+    UebernimmWerkzeugknoepfe();
     for (const TListenknopf &k : kListenknoepfe)
         if (!k.handler)
             if (auto *knopf = Form1->findChild<QToolButton *>(QLatin1String(k.knopf)))

@@ -84,8 +84,10 @@ public:
     // visibility with its height.
     void Ordne()
     {
+        // Buttons taken into the tool rows are laid out there.
         for (QToolButton *k : knoepfe_)
-            k->setGeometry(8, k->y(), gruppe_->width() - 16, 24);
+            if (k->parentWidget() == gruppe_)
+                k->setGeometry(8, k->y(), gruppe_->width() - 16, 24);
         OrdneZeichengruppeNeu(gruppe_);
     }
 

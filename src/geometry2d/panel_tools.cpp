@@ -7,6 +7,8 @@
 #include "windows/main_window.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QToolButton>
 
 #include <algorithm>
@@ -23,6 +25,15 @@ struct TPanelwerkzeug
     const char *steuerung;
     void (*klick)(QObject *) = nullptr;
 };
+
+// "2D-Objekte" of the panel: the graph window's 2D tool menu; the button stays down for the
+// tools that do not put it down themselves, here also for mode 83.
+void ZweiDIButtPanelClick(QObject *Sender)
+{
+    ZweiDIButtClick(Sender);
+    if (auto *knopf = qobject_cast<QAbstractButton *>(Sender); knopf && Modusnummer == 83)
+        knopf->setChecked(true);
+}
 
 // clang-format off
 const TPanelwerkzeug kWerkzeuge[] = {
@@ -44,7 +55,7 @@ const TPanelwerkzeug kWerkzeuge[] = {
     {"ParallelButton", "Parallele", "Parallele1"},
     {"MittelsenkButton", "Mittelsenkr.", "Mittelsenkrechte1"},
     {"SenkButton", "Senkrechte", "Senkrechte1"},
-    {"ZweiDIButt", "2D-Objekte", nullptr, ZweiDIButtClick},
+    {"ZweiDIButt", "2D-Objekte", nullptr, ZweiDIButtPanelClick},
     {"GeodreieckButton", "Geodreieck", "Geodreieck1"},
 };
 // clang-format on
@@ -67,12 +78,17 @@ void OrdneZeichengruppe(QWidget *zeichnen, QWidget *tasten)
     const auto skaliert = [mass](int laenge) { return int(std::lround(laenge * mass)); };
     const int unter = tasten->geometry().bottom() + 1;
     QList<QWidget *> platziert{tasten};
+    // The snap row shows only while a tool is at work, "Foto mit" with some tools alone: each
+    // takes its room only while it shows.
+    int hoehe = 4;
     for (const TRastenplatz &r : kRastenzeile)
         if (auto *w = zeichnen->findChild<QWidget *>(QLatin1String(r.name), Qt::FindDirectChildrenOnly)) {
             w->move(skaliert(r.links), unter + skaliert(r.oben));
             platziert << w;
+            if (!w->isHidden())
+                hoehe = std::max(hoehe, r.name == QLatin1String("CheckBox2") ? 24 : kRastenhoehe);
         }
-    int y = unter + skaliert(kRastenhoehe);
+    int y = unter + skaliert(hoehe);
     QList<QWidget *> weitere;
     for (QObject *kind : zeichnen->children())
         if (auto *w = qobject_cast<QWidget *>(kind); w && !platziert.contains(w) && !w->isWindow()
@@ -141,3 +157,26 @@ void OrdneZeichengruppeNeu(QWidget *zeichnen)
     if (auto *tasten = zeichnen->findChild<QWidget *>(QStringLiteral("PanelTas"), Qt::FindDirectChildrenOnly))
         OrdneZeichengruppe(zeichnen, tasten);
 }
+
+void UebernimmWerkzeugknoepfe()
+{
+    QWidget *tasten = Form1 ? Form1->findChild<QWidget *>(QStringLiteral("PanelTas")) : nullptr;
+    if (!tasten)
+        return;
+    bool neu = false;
+    for (const char *name : {"DreiecksbaukastenButton", "VierecksbaukastenButton", "FlaechenB2", "WuerfelB2",
+                             "KoerperbaukastenButton"}) {
+        auto *knopf = Form1->findChild<QAbstractButton *>(QLatin1String(name));
+        if (!knopf || knopf->parentWidget() == tasten)
+            continue;
+        const bool versteckt = knopf->isHidden();
+        knopf->setParent(tasten);
+        knopf->setVisible(!versteckt);
+        neu = true;
+    }
+    if (neu) {
+        QEvent ordnen(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(tasten, &ordnen);
+    }
+}
+

@@ -13,3 +13,7 @@ void ErzeugeWerkzeugknoepfe(TForm1 &f, QWidget *zeichnen);
 
 // Lays out the group `zeichnen` again (after a control below the buttons was shown or hidden).
 void OrdneZeichengruppeNeu(QWidget *zeichnen);
+
+// The tool buttons that other parts create for the drawing group (the kits, the assistants)
+// join the rows of `PanelTas`, wherever they were made.
+void UebernimmWerkzeugknoepfe();

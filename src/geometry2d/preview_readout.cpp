@@ -214,8 +214,11 @@ void SchreibeMauskoordinaten(TGraphik &g, const TVorschaukontext &k)
     lage.achsenSichtbar = !g.CB3 || g.CB3->isChecked();
     lage.raumgeometrie = AktuellesModul() == m3DGeometrie;
     const QFontMetrics fm(g.font());
-    const TMausanzeige a = BerechneMausanzeige(lage, {g.AnzeigeL, g.AnzeigeR, g.Anzeige},
-                                               [&fm](const QString &t) { return fm.horizontalAdvance(t); });
+    TMausanzeige bisher;
+    bisher.L = g.AnzeigeL;
+    bisher.R = g.AnzeigeR;
+    bisher.Anzeige = g.Anzeige;
+    const TMausanzeige a = BerechneMausanzeige(lage, bisher, [&fm](const QString &t) { return fm.horizontalAdvance(t); });
     g.AnzeigeL = a.L;
     g.AnzeigeR = a.R;
     g.Anzeige = a.Anzeige;

@@ -6,6 +6,7 @@
 #include "functions/function_rows.h"
 #include "functions/object_dialog_rows.h"
 #include "functions/trace_parameter_window.h"
+#include "geometry2d/info_box.h"
 #include "geometry2d/paint_box_input.h"
 #include "geometry2d/preview_readout.h"
 #include "geometry2d/tool_modes.h"
@@ -205,6 +206,11 @@ void BeginneVorschaubild(TGraphik &g, TVorschaukontext &k, bool ohneAnzeige)
     if (Bildschirmbitmap && Zeichenbitmap)
         g.modeanzeige();
     k.Schriftgroesse = Vorschauschriftgroesse(g, g.DPIKorrektur);
+}
+
+void ZeichneVorschauInfokasten(TGraphik &g, TVorschaukontext &k)
+{
+    ZeichneInfokasten(Bildschirmbitmap ? &Bildschirmbitmap->Canvas : nullptr, k, Flagge, GibInfolage(g));
 }
 
 void ZeigeVorschaubild(TGraphik &g)

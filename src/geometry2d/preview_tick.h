@@ -50,6 +50,8 @@ int Vorschaustift(double k, int schriftgroesse, double zollfaktor);
 // position remembered as the last frame's.
 void BeginneVorschaubild(TGraphik &g, TVorschaukontext &k, bool ohneAnzeige = false);
 void ZeigeVorschaubild(TGraphik &g);
+// The info box of the frame's step 5 on Bildschirmbitmap, with the window's state.
+void ZeichneVorschauInfokasten(TGraphik &g, TVorschaukontext &k);
 
 // Whether the mouse moved since the last frame (or a tool stored a sentinel in altmovex).
 bool MausBewegt(const TGraphik &g);

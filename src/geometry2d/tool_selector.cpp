@@ -2,6 +2,7 @@
 // of every tool control, the status prompt, the snap controls, the assistant window and the
 // layout of the tool panels.
 #include "geometry2d/tool_selector.h"
+#include "geometry2d/panel_tools.h"
 
 #include "document/document_globals.h"
 #include "formula/function_object.h"
@@ -392,6 +393,9 @@ void ZeigePunktfang(bool sichtbar)
             if (w && (f != Graphik || w->parentWidget() != Graphik))
                 w->setVisible(sichtbar);
         }
+    // The geometry panel's drawing group closes or opens the row's room.
+    if (Form1)
+        OrdneZeichengruppeNeu(Form1->findChild<QWidget *>(QStringLiteral("GroupBox5U1")));
 }
 
 void TracebuttonClick(QObject *Sender)

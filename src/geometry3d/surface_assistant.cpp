@@ -92,6 +92,13 @@ constexpr TText kTexte[] = {
     {"OKBtn", {336}, "%1"},
     {"BitBtn5", {1131}, "%1"},
 };
+// The hints of the toggles, by control names separated by blanks.
+constexpr TText kHinweise[] = {
+    {"SpeedButton31 SpeedButton32 SpeedButton33 SpeedButton34 SpeedButton5 SpeedButton6 SpeedButton7 SpeedButton20",
+     {351, 817}, "%1|%2"},
+    {"SpeedButton21 SpeedButton22 SpeedButton23 SpeedButton24", {512, 647}, "%1|%2"},
+    {"SpeedButton16 SpeedButton17 SpeedButton18 SpeedButton27", {257}, "%1"},
+};
 // The tabs: the kind names.
 constexpr TText kReitertexte[5] = {
     {nullptr, {584}, "%1"}, {nullptr, {747}, "%1"}, {nullptr, {585}, "%1"},
@@ -462,6 +469,10 @@ void TFlaechenW::beschrifte()
     }
     for (int i = 0; i < 5; ++i)
         TabControl1->setTabText(i, Text(kReitertexte[i]));
+    for (const TText &t : kHinweise)
+        for (const QString &name : QString::fromLatin1(t.name).split(QLatin1Char(' ')))
+            if (QObject *o = findChild<QObject *>(name))
+                SetzeHinweisText(o, Text(t));
 }
 
 void TFlaechenW::ZeigeReiter()

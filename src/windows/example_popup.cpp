@@ -4,12 +4,13 @@
 #include "shell/help_link.h"
 #include "shell/settings_record.h"
 #include "shell/text_table.h"
-#include "windows/row_settings.h"
 
 #include <QAction>
 #include <QFont>
+#include <QIcon>
 #include <QMenu>
-#include <QPoint>
+#include <QPainter>
+#include <QPixmap>
 #include <QWidget>
 
 #include <span>
@@ -29,11 +30,14 @@ QString Webadresse(const char *seite)
     return Sprachtext(521) + QLatin1String(seite);
 }
 
-// The heading "Galerien" has no text entry of its own.
+// Captions the label lists do not write: the heading "Galerien" (no text entry of its own) and
+// the gallery item "Projekt Fraktale" of the first section.
 void BeschrifteGalerienkopf(QMenu *popup)
 {
     if (auto *kopf = popup->findChild<QAction *>(QStringLiteral("Galerien0")))
         kopf->setText(Einstellungen.Sprache == 1 ? QStringLiteral("Galleries") : QStringLiteral("Galerien"));
+    if (auto *fraktale = popup->findChild<QAction *>(QStringLiteral("ProjektFraktale2")))
+        fraktale->setText(Sprachtext(1853));
 }
 
 } // namespace
@@ -177,7 +181,23 @@ void PasseBeispielmenueAn(QMenu *menue)
     }
 }
 
-void ZeigeBeispielpopup(QWidget &form1, const QPoint &ort)
+QIcon GibBeispielsymbol()
 {
-    ZeigeMenue(GibBeispielpopup(form1), ort);
+    // A small graph on a sheet.
+    QPixmap bild(18, 18);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(90, 90, 90), 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(1.5, 1.5, 15, 15));
+    p.setPen(QPen(QColor(120, 120, 120), 1));
+    p.drawLine(QPointF(3, 12.5), QPointF(15, 12.5));
+    p.drawLine(QPointF(6.5, 3), QPointF(6.5, 15));
+    p.setPen(QPen(QColor(220, 30, 30), 1.6));
+    p.drawPolyline(QPolygonF({QPointF(3, 4), QPointF(5, 10), QPointF(7, 12.5), QPointF(9, 10),
+                              QPointF(11, 4)}));
+    p.setPen(QPen(QColor(30, 90, 200), 1.6));
+    p.drawLine(QPointF(3, 15), QPointF(15, 5));
+    return QIcon(bild);
 }

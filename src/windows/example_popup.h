@@ -14,9 +14,9 @@
 #include <vector>
 
 class QAction;
+class QIcon;
 class QMenu;
 class QObject;
-class QPoint;
 class QWidget;
 
 // One row of a menu table.
@@ -65,5 +65,6 @@ bool HatBeispielhandler(const QAction *punkt);
 // their section; hides the rest.
 void PasseBeispielmenueAn(QMenu *menue);
 
-// Opens the example menu at a screen point (through the replaceable ZeigeMenue).
-void ZeigeBeispielpopup(QWidget &form1, const QPoint &ort);
+// The glyph of the example menu's buttons (their rows leave room for a glyph only; the caption
+// stays their text for the labelling).
+QIcon GibBeispielsymbol();

@@ -69,14 +69,14 @@ const TSteuerelement<G, QFrame> kRahmen[] = {
     {&G::PanelFunk, "PanelFunk", "TabControl3Gra", {158, 4, 80, 76}, nullptr},
     {&G::PanelFunk3D, "PanelFunk3D", "TabControl3Gra", {158, 4, 80, 76}, nullptr},
     {&G::TabLinks, "TabLinks", nullptr, {8, 92, 58, 560}, nullptr},
-    {&G::PanelTabLinks, "PanelTabLinks", "TabLinks", {0, 0, 58, 420}, nullptr},
+    {&G::PanelTabLinks, "PanelTabLinks", "TabLinks", {0, 0, 58, 446}, nullptr},
     {&G::PanelTouch, "PanelTouch", nullptr, {0, 0, 120, 26}, nullptr},
     {&G::PanelStreckenzug, "PanelStreckenzug", nullptr, {0, 0, 120, 26}, nullptr},
 };
 const TSteuerelement<G, QGroupBox> kLeistengruppen[] = {
     {&G::AktivBox, "AktivBox", "PanelTabLinks", {0, 0, 58, 180}, nullptr},
     {&G::GroupBox4, "GroupBox4", "PanelTabLinks", {0, 184, 58, 120}, " Einstellungen "},
-    {&G::GroupBox12, "GroupBox12", "PanelTabLinks", {0, 340, 58, 70}, " Beispielshow "},
+    {&G::GroupBox12, "GroupBox12", "PanelTabLinks", {0, 340, 58, 96}, " Beispielshow "},
 };
 const TSteuerelement<G, QFrame> kLeistenrahmen[] = {
     {&G::GroupBoxPanel4, "GroupBoxPanel4", "GroupBox4", {2, 32, 54, 86}, nullptr},

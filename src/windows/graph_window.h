@@ -228,8 +228,9 @@ public:
     // system's mouse pointer.
     std::function<QPoint()> LiesZeiger;
     std::function<void(const QPoint &)> SetzeZeiger;
-    // Live coordinate texts of the tools.
-    QString Anzeige, AnzeigeL, AnzeigeR;
+    // Live coordinate texts of the tools, and the term the line, parabola and tangent tools
+    // offer as a function row.
+    QString Anzeige, AnzeigeL, AnzeigeR, AusgabeFunk;
     // The tangent tool draws tangents (true) or normals.
     bool TangentenModus = true;
     // How panels 1 to 17 were last drawn.

@@ -270,12 +270,18 @@ void TGraphik::ErzeugeMenues()
     }
     connect(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(SpeedButton4); });
     connect(SpeedButton14, &QToolButton::clicked, this, [this] { SpeedButton14Click(SpeedButton14); });
-    // The example panel's menu buttons: hidden until the panel places them.
+    // The example panel's menu buttons: SpeedButton128 below the example show's arrows, so that
+    // the example menu opens from a maximised graph window too; SpeedButton131 hidden.
     for (QToolButton **knopf : {&SpeedButton128, &SpeedButton131}) {
-        *knopf = new QToolButton(this);
-        (*knopf)->setObjectName(knopf == &SpeedButton128 ? QStringLiteral("SpeedButton128")
-                                                         : QStringLiteral("SpeedButton131"));
-        (*knopf)->hide();
+        const bool erster = knopf == &SpeedButton128;
+        *knopf = new QToolButton(erster && GroupBox12 ? static_cast<QWidget *>(GroupBox12) : this);
+        (*knopf)->setObjectName(erster ? QStringLiteral("SpeedButton128") : QStringLiteral("SpeedButton131"));
+        (*knopf)->setText(Sprachtext(20));
+        (*knopf)->setToolTip(Sprachtext(20));
+        (*knopf)->setIcon(GibBeispielsymbol());
+        (*knopf)->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        (*knopf)->setGeometry(2, 68, 54, 24);
+        (*knopf)->setVisible(erster && GroupBox12);
         connect(*knopf, &QToolButton::clicked, this, [this, k = *knopf] { SpeedButton128Click(k); });
     }
     connect(SpeedButton36, &QToolButton::clicked, this, [this] { SpeedButton36Click(SpeedButton36); });

@@ -9,35 +9,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPainter>
-#include <QPixmap>
 #include <QToolButton>
-
-namespace {
-
-// The button's glyph: a small graph on a sheet (the toolbar row leaves room for a glyph only;
-// the caption stays the button's text for the hint and the labelling).
-QIcon Beispielsymbol()
-{
-    QPixmap bild(18, 18);
-    bild.fill(Qt::transparent);
-    QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(90, 90, 90), 1));
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(1.5, 1.5, 15, 15));
-    p.setPen(QPen(QColor(120, 120, 120), 1));
-    p.drawLine(QPointF(3, 12.5), QPointF(15, 12.5));
-    p.drawLine(QPointF(6.5, 3), QPointF(6.5, 15));
-    p.setPen(QPen(QColor(220, 30, 30), 1.6));
-    p.drawPolyline(QPolygonF({QPointF(3, 4), QPointF(5, 10), QPointF(7, 12.5), QPointF(9, 10),
-                              QPointF(11, 4)}));
-    p.setPen(QPen(QColor(30, 90, 200), 1.6));
-    p.drawLine(QPointF(3, 15), QPointF(15, 5));
-    return QIcon(bild);
-}
-
-} // namespace
 
 void TForm1::OeffneMenueknopf(QToolButton *knopf, QMenu *menue)
 {
@@ -73,7 +45,7 @@ void TForm1::ErzeugeBeispielknopf()
     SpeedButton16->setObjectName(QStringLiteral("SpeedButton16"));
     SpeedButton16->setText(Sprachtext(20));
     SpeedButton16->setToolTip(Sprachtext(20));
-    SpeedButton16->setIcon(Beispielsymbol());
+    SpeedButton16->setIcon(GibBeispielsymbol());
     SpeedButton16->setToolButtonStyle(Qt::ToolButtonIconOnly);
     SpeedButton16->setGeometry(164, 2, 30, 22);
     connect(SpeedButton16, &QToolButton::clicked, this, [this] { SpeedButton16Click(SpeedButton16); });

@@ -24,6 +24,8 @@ constexpr int kIconspalte = 28;
 constexpr int kTextLinks = 32;
 constexpr int kTextRechts = 8;
 constexpr int kSchemata = 9;
+constexpr int kSystemzugabe = kTextLinks + kTextRechts - kIconspalte;
+constexpr int kPfeilzugabe = 14;
 
 QColor Win(int farbe)
 {
@@ -201,6 +203,15 @@ QSize MesseMenuepunkt(const QString &text, const QString &kurz, const QFont &sch
     return {breite, hoehe};
 }
 
+QFont GibMenueschrift(const QFont &schrift, int tag, TMenueschema schema)
+{
+    const TMenueschemadaten &s = Schema(schema);
+    QFont font = schrift;
+    if (WineModus && std::find(s.wineArial.begin(), s.wineArial.end(), tag) != s.wineArial.end())
+        font.setFamily(QStringLiteral("Arial"));
+    return font;
+}
+
 int GibHakenbild(const TMenuepunkt &punkt)
 {
     if (!punkt.hakbar || !punkt.haken)
@@ -215,10 +226,8 @@ void ZeichneMenuepunkt(QPainter &p, const QRect &r, const TMenuepunkt &punkt, co
 {
     const TMenueschemadaten &s = Schema(schema);
     p.save();
-    QFont font = schrift;
+    QFont font = GibMenueschrift(schrift, punkt.tag, schema);
     font.setBold(false);
-    if (WineModus && std::find(s.wineArial.begin(), s.wineArial.end(), punkt.tag) != s.wineArial.end())
-        font.setFamily(QStringLiteral("Arial"));
     // Background and stripe.
     p.fillRect(r, Qt::white);
     p.fillRect(QRect(r.left(), r.top(), kIconspalte, r.height()), s.streifen);
@@ -302,8 +311,12 @@ QSize TMenuStil::sizeFromContents(ContentsType type, const QStyleOption *option,
                 return MesseMenuepunkt(QStringLiteral("-"), QString(), m->font);
             const auto [text, kurz] = TeileText(m->text);
             QSize s = MesseMenuepunkt(text, kurz, m->font);
+            // The measured width leaves the caption 12 pixels short of its text rectangle
+            // (32 from the left, 8 from the right); the menu adds them as the system adds its
+            // check-mark room to an owner-drawn item, and a submenu item room for its arrow.
+            s.rwidth() += kSystemzugabe;
             if (m->menuItemType == QStyleOptionMenuItem::SubMenu)
-                s.rwidth() += 20; // room for the arrow beside the caption
+                s.rwidth() += kPfeilzugabe;
             return s;
         }
     return QProxyStyle::sizeFromContents(type, option, size, widget);

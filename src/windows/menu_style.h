@@ -80,6 +80,10 @@ struct TMenuepunkt
 // text height + 8 high; a separator is 7 high.
 QSize MesseMenuepunkt(const QString &text, const QString &kurz, const QFont &schrift);
 
+// The font of an item: under Wine the scheme's Wine tags are written in Arial (their captions
+// hold characters such as "Γ", "Φ" or "σ≈").
+QFont GibMenueschrift(const QFont &schrift, int tag, TMenueschema schema);
+
 // The image index a checked item shows (86 .. 89), or -1 when it shows its own image.
 int GibHakenbild(const TMenuepunkt &punkt);
 

@@ -15,6 +15,7 @@
 #include "platform/bitmap.h"
 #include "platform/core/font_styles.h"
 #include "shell/program_start.h"
+#include "shell/help_link.h"
 #include "shell/services.h"
 #include "space/surface_panel.h"
 #include "windows/example_shows.h"
@@ -955,6 +956,23 @@ TEST_F(Beispielbibliothek, FormulaExamplesKeepTheFormulaTabAndItsPanelsThroughTh
     ASSERT_TRUE(LadeBeispiel(QStringLiteral("SpeedButton157Click")));
     EXPECT_EQ(Form1->TabControl3->currentIndex(), GibArtReiter(faFesteParameter));
     EXPECT_TRUE(Form1->GroupBox67->isVisible());
+}
+
+TEST_F(Beispielbibliothek, TheHelpButtonsOfTheFormulaExamplesOpenTheirTutorialPages)
+{
+    QStringList geoeffnet;
+    SetzeAdressOeffner([&](const QUrl &url) { geoeffnet << url.toString(); });
+    auto *beispiele = Form1->findChild<QGroupBox *>(QStringLiteral("GroupBox97"));
+    ASSERT_TRUE(beispiele);
+    for (const char *name : {"SpeedButton238", "SpeedButton253"})
+        beispiele->findChild<QToolButton *>(QLatin1String(name))->click();
+    SetzeAdressOeffner({});
+    ASSERT_EQ(geoeffnet.size(), 2);
+    EXPECT_TRUE(geoeffnet[0].startsWith(Sprachtext(521))) << geoeffnet[0].toStdString();
+    EXPECT_TRUE(geoeffnet[0].endsWith(QStringLiteral("/fe7.html")));
+    EXPECT_TRUE(geoeffnet[1].endsWith(QStringLiteral("/galerie13.html")));
+    // The hint holds the address only while it opens.
+    EXPECT_TRUE(beispiele->findChild<QToolButton *>(QStringLiteral("SpeedButton238"))->toolTip().isEmpty());
 }
 
 TEST_F(Beispielbibliothek, AFormulaExampleTogglesTheParameterWindowOfTheMaximisedGraphEvenWhenDeclined)

@@ -4,6 +4,7 @@
 
 #include "functions/example_links.h"
 #include "shell/help_link.h"
+#include "shell/settings_record.h"
 #include "shell/text_table.h"
 #include "windows/example_popup.h"
 #include "windows/graph_window.h"
@@ -80,6 +81,14 @@ TEST_F(Beispielmenues, SectionsStandInModuleOrderWithTheirSchemes)
         ASSERT_TRUE(a) << name;
         EXPECT_EQ(GibMenueschema(a, a->parentWidget()), schema) << name;
     }
+    // The two captions no label list writes follow the language when the menu opens.
+    const int sprache = Einstellungen.Sprache;
+    Einstellungen.Sprache = 1;
+    WaehleSprache(1);
+    emit Popup()->aboutToShow();
+    Einstellungen.Sprache = sprache;
+    EXPECT_EQ(Punkt("Galerien0")->text(), QStringLiteral("Galleries"));
+    EXPECT_EQ(Punkt("ProjektFraktale2")->text(), Sprachtext(1853));
     // Every item is found under its name alone, so the labelling writes its caption.
     for (QAction *a : Popup()->findChildren<QAction *>())
         if (!a->objectName().isEmpty())

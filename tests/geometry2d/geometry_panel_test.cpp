@@ -2,6 +2,8 @@
 
 #include "geometry2d/circles_dialog.h"
 #include "geometry2d/geometry_panel.h"
+#include "geometry2d/panel_tools.h"
+#include "geometry2d/tool_selector.h"
 #include "shell/confirm_dialogs.h"
 #include "shell/help_link.h"
 #include "shell/text_table.h"
@@ -216,5 +218,25 @@ TEST_F(Geometriepanel, ShownButtonsFillTheRowsWithoutGapsOrOverlapsAndTheGroupFo
     }
 }
 
-} // namespace
+// The snap row takes room in the drawing group only while it shows (while a tool works); the
+// edit group below follows.
+TEST_F(Geometriepanel, TheSnapRowOpensAndClosesItsRoom)
+{
+    auto *zeichnen = Element<QWidget>("GroupBox5U1");
+    auto *bearbeiten = Element<QWidget>("GroupBox4");
+    ASSERT_TRUE(zeichnen && bearbeiten);
+    ZeigePunktfang(true);
+    const int offen = zeichnen->height();
+    EXPECT_TRUE(zeichnen->rect().contains(Element<QWidget>("TrackBar3")->geometry()));
+    ZeigePunktfang(false);
+    Element<QWidget>("CheckBox2")->hide();  // "Foto mit" goes with the row at rest
+    OrdneZeichengruppeNeu(zeichnen);
+    EXPECT_LE(zeichnen->height(), offen - 50);
+    EXPECT_GT(bearbeiten->y(), zeichnen->geometry().bottom());
+    EXPECT_LE(bearbeiten->y() - zeichnen->geometry().bottom(), 12);
+    Element<QWidget>("CheckBox2")->show();
+    ZeigePunktfang(true);
+    EXPECT_EQ(zeichnen->height(), offen);
+}
 
+} // namespace

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QMenu>
+#include <QToolButton>
 
 namespace {
 
@@ -88,6 +89,14 @@ TEST_F(Panelwerkzeuge, ZweiDObjekteOeffnetDasWerkzeugmenueDesGrafikfensters)
     zweiD->click();
     EXPECT_EQ(geoeffnet, QStringLiteral("PopupMenu8"));
     EXPECT_FALSE(Unten(zweiD)) << "no tool of the menu was chosen";
+    // A menu tool that does not press the button itself leaves it down.
+    for (int modus : {7, 83}) {
+        ZeigeWerkzeugmenue() = [modus](QMenu *, const QPoint &) { Modusnummer = modus; };
+        zweiD->click();
+        EXPECT_TRUE(Unten(zweiD)) << modus;
+    }
+    Modusnummer = 1;
+    ZeigeWerkzeugmenue() = [&](QMenu *m, const QPoint &) { geoeffnet = m->objectName(); };
     // Its twin among the list buttons opens the menu of the plane dialogs.
     QAbstractButton *dialoge = F("zweiDButt");
     ASSERT_TRUE(dialoge);
@@ -123,6 +132,42 @@ TEST_F(Panelwerkzeuge, FotoMitFolgtImAnderenFensterUndMachtDiePunktknoepfeFlach)
     EXPECT_TRUE(foto->isChecked()) << "and back from the graph window";
     EXPECT_TRUE(Erhaben(F("SpeedButton10")));
     Modusnummer = 1;
+}
+
+TEST_F(Panelwerkzeuge, KnoepfeAndererTeileReihenSichEin)
+{
+    // An assistant's button made in the panel at a place of its own, and a kit's button made
+    // below the snap row.
+    // (The panel may have made them already.)
+    auto *flaeche = Form1->findChild<QToolButton *>(QStringLiteral("FlaechenB2"));
+    if (!flaeche) {
+        flaeche = new QToolButton(Form1->Panel2);
+        flaeche->setObjectName(QStringLiteral("FlaechenB2"));
+        flaeche->setText(QStringLiteral("Assistent: Fläche"));
+    }
+    flaeche->setParent(Form1->Panel2);
+    flaeche->setGeometry(4, 392, 136, 26);
+    auto *zeichnen = Form1->findChild<QWidget *>(QStringLiteral("GroupBox5U1"));
+    auto *baukasten = Form1->findChild<QToolButton *>(QStringLiteral("DreiecksbaukastenButton"));
+    if (!baukasten) {
+        baukasten = new QToolButton(zeichnen);
+        baukasten->setObjectName(QStringLiteral("DreiecksbaukastenButton"));
+        baukasten->setText(QStringLiteral("Baukasten für Dreiecke"));
+    }
+    baukasten->setParent(zeichnen);
+    baukasten->setGeometry(8, zeichnen->height() - 4, 260, 24);
+    baukasten->show();
+    Modul(m3DGeometrie);
+    Modul(mGeometrie);
+    auto *tasten = Form1->findChild<QWidget *>(QStringLiteral("PanelTas"));
+    for (QToolButton *k : {flaeche, baukasten})
+        EXPECT_EQ(k->parentWidget(), tasten) << k->objectName().toStdString();
+    EXPECT_TRUE(flaeche->isHidden()) << "the module table keeps it to \"3D Geometrie\"";
+    EXPECT_FALSE(baukasten->isHidden());
+    EXPECT_TRUE(tasten->rect().contains(baukasten->geometry()));
+    for (QToolButton *k : tasten->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly))
+        if (k != baukasten && !k->isHidden())
+            EXPECT_FALSE(k->geometry().intersects(baukasten->geometry())) << k->objectName().toStdString();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "support/preview_sections.h"
 
+#include "functions/trace_parameter_window.h"
 #include "geometry2d/paint_box_input.h"
 #include "geometry2d/preview_readout.h"
 #include "geometry2d/preview_tick.h"
@@ -571,6 +572,31 @@ TEST_F(Animatortakt, PromptBoxOverTheRestoredDrawingUnlessRechteck1IsDown)
     Modusnummer = 1;
     g.modeanzeige();
     EXPECT_EQ(Bildschirmbitmap->Image(), Zeichenbitmap->Image());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Animatortakt, AFamilyParameterThatIsNoNumberCountsAsZeroAndStaysAsTyped)
+{
+    TGraphik &g = *Graphik;
+    std::unique_ptr<TTraceParam> trace(new TTraceParam);
+    Modul(mFunktionen);
+    Massstab();
+    AktuelleFunktion->SetzeGleichung(QStringLiteral("f(x,a) = a*x^2"));
+    Form1->Zustand = QStringLiteral(" Funktionenschar ");
+    Modusnummer = 3;
+    g.TrackBar3->setValue(2);
+    Maus(350, 135); // x = 2
+    trace->Edit->setText(QStringLiteral("-"));
+    AnimatorTimer();
+    EXPECT_EQ(trace->Edit->text(), QStringLiteral("-"));
+    EXPECT_EQ(g.AnzeigeR, QStringLiteral("0,00"));
+    trace->Edit->setText(QStringLiteral("-2"));
+    AnimatorTimer();
+    EXPECT_EQ(g.AnzeigeR, QStringLiteral("-8,00"));
+    Form1->Zustand = QStringLiteral(" Funktion ");
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "geometry3d/surface_assistant.h"
 #include "platform/core/numbers.h"
 #include "shell/confirm_dialogs.h"
+#include "shell/control_texts.h"
 #include "shell/help_link.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
@@ -436,6 +437,7 @@ TEST_F(Flaechenassistent, BeschriftungInBeidenSprachen)
         EXPECT_EQ(assistent->TabControl1->tabText(4),
                   Sprachtext(1204) + QStringLiteral(" (") + Sprachtext(655) + QLatin1Char(')'));
         EXPECT_EQ(assistent->SpeedButton14->text(), Sprachtext(1264));
+        EXPECT_EQ(GibHinweisText(assistent->SpeedButton22), Sprachtext(512) + QLatin1Char('|') + Sprachtext(647));
         EXPECT_EQ(gleichung->Button1->text(), Sprachtext(1244));
         EXPECT_EQ(gleichung->windowTitle(), Sprachtext(1213));
     }

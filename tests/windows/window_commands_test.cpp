@@ -4,6 +4,7 @@
 
 #include "shell/control_texts.h"
 #include "shell/print_requests.h"
+#include "shell/program_start.h"
 #include "platform/colors.h"
 #include "shell/services.h"
 #include "windows/main_window_commands.h"
@@ -12,6 +13,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
@@ -276,6 +278,28 @@ TEST(Menueschemata, SelectedHeadingKeepsTheHeadingLook)
               Fettmass(Zeichne(normal, TMenueschema::Geometrie).copy(28, 1, 172, 22)));
 }
 
+TEST(Menueschemata, UnderWineTheSchemesWineTagsAreWrittenInArial)
+{
+    using S = TMenueschema;
+    QFont schrift(QStringLiteral("DejaVu Sans"));
+    const bool wine = WineModus;
+    WineModus = true;
+    const struct
+    {
+        S schema;
+        int tag;
+        bool arial;
+    } faelle[] = {{S::Funktionen, 51, true}, {S::Funktionen, 101, true}, {S::Stochastik, 33, true},
+                  {S::Daten, 33, true},      {S::Funktionen, 3, false},  {S::Geometrie, 51, false},
+                  {S::Grafik, 33, false}};
+    for (const auto &f : faelle)
+        EXPECT_EQ(GibMenueschrift(schrift, f.tag, f.schema).family() == QLatin1String("Arial"), f.arial)
+            << int(f.schema) << " " << f.tag;
+    WineModus = false;
+    EXPECT_EQ(GibMenueschrift(schrift, 51, S::Funktionen).family(), schrift.family());
+    WineModus = wine;
+}
+
 TEST(Menueschemata, CheckedRadioItemShowsTheRadioMarkOfItsState)
 {
     TMenuepunkt punkt;
@@ -348,6 +372,15 @@ TEST(Menueschemata, MenusDrawTheirItemsInTheirScheme)
     const QRect rc = menue.actionGeometry(c);
     EXPECT_EQ(bild.pixelColor(rc.right() - 4, rc.center().y()), Win(15093880));
     EXPECT_EQ(menue.actionGeometry(t).height(), 7);
+    // The longest caption fits its text rectangle (32 from the left, 8 from the right), and a
+    // submenu's caption keeps clear of its arrow.
+    QAction *lang = menue.addAction(QStringLiteral("Gedämpfte Lissajous-Figur 9"));
+    QAction *gruppe = menue.addMenu(QStringLiteral("Verteilungen, Testen von Hypothesen"))->menuAction();
+    menue.hide();
+    menue.popup(QPoint(0, 0));
+    const QFontMetrics fm(menue.font());
+    EXPECT_GE(menue.actionGeometry(lang).width(), fm.horizontalAdvance(lang->text()) + 40);
+    EXPECT_GE(menue.actionGeometry(gruppe).width(), fm.horizontalAdvance(gruppe->text()) + 40 + 12);
     menue.hide();
 }
 
