@@ -235,7 +235,8 @@ void TGraphik::PasseLinkeLeisteAn()
         // The settings panel does not fit the low box: hidden rather than cut.
         GroupBoxPanel4->hide();
     } else {
-        GroupBox4->resize(GroupBox4->width(), GroupBoxPanel4->height());
+        // As tall as its panel, below the title where the panel stands.
+        GroupBox4->resize(GroupBox4->width(), GroupBoxPanel4->y() + GroupBoxPanel4->height() + 2);
         GroupBox12->hide();
         GroupBoxPanel4->setVisible(InteraktivBox->isChecked());
     }
