@@ -250,7 +250,8 @@ TEST_F(FraktalFenster, StoppBeendetDasGrosseBildUndBehaeltDieSpalten)
     QPushButton *stopp = Graphik->findChild<QPushButton *>(QStringLiteral("StopButton"));
     ASSERT_TRUE(stopp);
     bool gesperrt = false, stoppSichtbar = false;
-    QTimer::singleShot(100, stopp, [&] {
+    // Long enough for the first column also on a busy machine, far too short for the picture.
+    QTimer::singleShot(400, stopp, [&] {
         gesperrt = !Form1->Panel4->isEnabled();
         stoppSichtbar = !stopp->isHidden();
         stopp->click();
