@@ -3,6 +3,7 @@
 #pragma once
 
 #include "windows/document_files_fixture.h"
+#include "painter/window_fixture.h"
 
 #include "data/data_services.h"
 #include "data/data_set_stats.h"
@@ -64,19 +65,7 @@ protected:
     }
 
     // Whether the shown picture has this colour within one pixel of the world point (x, y).
-    bool ZeigtBei(double x, double y, QRgb farbe) const
-    {
-        const TBildMassstab m = Graphik->BildschirmMassstab();
-        const QPoint p(Graphik->GibBildX(x / Graphik->faktor, m),
-                       Graphik->GibBildY(y / Graphik->faktory, m));
-        const QImage &bild = Graphik->PaintBox1->Angezeigt();
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
-                if (bild.valid(p.x() + dx, p.y() + dy)
-                    && (bild.pixel(p.x() + dx, p.y() + dy) & 0xFFFFFF) == farbe)
-                    return true;
-        return false;
-    }
+    bool ZeigtBei(double x, double y, QRgb farbe) const { return GraphikZeigtBei(x, y, farbe); }
 
     static QString Gleichung(int zeile) { return Funktionszeilen[std::size_t(zeile)]->GibGleichung(); }
 

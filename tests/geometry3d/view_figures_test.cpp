@@ -3,8 +3,9 @@
 #include "geometry3d/view_figures.h"
 #include "geometry3d/view_mapping.h"
 #include "geometry3d/view_objects.h"
-#include "painter/painter_fixture.h"
 #include "platform/colors.h"
+
+#include "view3d_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,37 +13,9 @@ namespace {
 
 constexpr TColor kRot = 0x0000FF, kSilber = 0xC0C0C0;
 
-class RaumfigurenTest : public PainterTest
+class RaumfigurenTest : public Raumansichtstest
 {
 protected:
-    void SetUp() override
-    {
-        PainterTest::SetUp();
-        // 40 pixels per cm, one unit per cm.
-        Fenster(-6, 7, 5, -4, 520, 360);
-        vorherFlagge_ = Flagge;
-    }
-    void TearDown() override
-    {
-        Flagge = vorherFlagge_;
-        PainterTest::TearDown();
-    }
-
-    void Leeren()
-    {
-        TCanvas &c = bild_->Canvas;
-        c.Pen.Color = clWhite;
-        c.Brush.Color = clWhite;
-        c.Brush.Style = bsSolid;
-        c.Rectangle(0, 0, bild_->Width(), bild_->Height());
-    }
-
-    TZeichenkontext &Typ(int typ, bool durchgang)
-    {
-        TZeichenkontext &k = Kontext(durchgang);
-        k.ks3D = k.merkks3d = typ;
-        return k;
-    }
 
     static TFigur3D Figur(int art, long double x1, long double y1, long double z1, long double x2, long double y2,
                           long double z2)
@@ -74,7 +47,6 @@ protected:
     }
     TColor Farbe(QPoint p) { return QColorToColor(QColor(PainterTest::Bild().pixel(p))); }
 
-    TFlagge vorherFlagge_;
 };
 
 } // namespace

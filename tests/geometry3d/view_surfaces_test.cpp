@@ -3,8 +3,9 @@
 #include "geometry3d/view_mapping.h"
 #include "geometry3d/view_objects.h"
 #include "geometry3d/view_surfaces.h"
-#include "painter/painter_fixture.h"
 #include "platform/colors.h"
+
+#include "view3d_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,34 +15,13 @@ namespace {
 
 constexpr TColor kFuellung = 0x00FF00, kAussen = 0xFF0000;
 
-class RaumflaechenTest : public PainterTest
+class RaumflaechenTest : public Raumansichtstest
 {
 protected:
     void SetUp() override
     {
-        PainterTest::SetUp();
-        Fenster(-6, 7, 5, -4, 520, 360);
-        vorherFlagge_ = Flagge;
+        Raumansichtstest::SetUp();
         einstellungen_.linemode = QStringLiteral("1");
-    }
-    void TearDown() override
-    {
-        Flagge = vorherFlagge_;
-        PainterTest::TearDown();
-    }
-    void Leeren()
-    {
-        TCanvas &c = bild_->Canvas;
-        c.Pen.Color = clWhite;
-        c.Brush.Color = clWhite;
-        c.Brush.Style = bsSolid;
-        c.Rectangle(0, 0, bild_->Width(), bild_->Height());
-    }
-    TZeichenkontext &Typ(int typ, bool durchgang)
-    {
-        TZeichenkontext &k = Kontext(durchgang);
-        k.ks3D = k.merkks3d = typ;
-        return k;
     }
     static void Setze(TPunkte3D &p, long double x, long double y, long double z)
     {
@@ -68,7 +48,6 @@ protected:
     }
     TColor Farbe(QPoint p) { return QColorToColor(QColor(PainterTest::Bild().pixel(p))); }
 
-    TFlagge vorherFlagge_;
 };
 
 } // namespace

@@ -15,6 +15,20 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+// Whether the graph window's shown picture has this colour (QRgb without alpha) within one
+// pixel of the world point (x, y).
+inline bool GraphikZeigtBei(double x, double y, QRgb farbe)
+{
+    const TBildMassstab m = Graphik->BildschirmMassstab();
+    const QPoint p(Graphik->GibBildX(x / Graphik->faktor, m), Graphik->GibBildY(y / Graphik->faktory, m));
+    const QImage &bild = Graphik->PaintBox1->Angezeigt();
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (bild.valid(p.x() + dx, p.y() + dy) && (bild.pixel(p.x() + dx, p.y() + dy) & 0xFFFFFF) == farbe)
+                return true;
+    return false;
+}
+
 class WindowTest : public ::testing::Test
 {
 protected:
@@ -43,19 +57,7 @@ protected:
 
     // Whether the shown picture has this colour (QRgb without alpha) within one pixel of the
     // world point (x, y).
-    bool ZeigtBei(double x, double y, QRgb farbe) const
-    {
-        const TBildMassstab m = Graphik->BildschirmMassstab();
-        const QPoint p(Graphik->GibBildX(x / Graphik->faktor, m),
-                       Graphik->GibBildY(y / Graphik->faktory, m));
-        const QImage &bild = Graphik->PaintBox1->Angezeigt();
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
-                if (bild.valid(p.x() + dx, p.y() + dy)
-                    && (bild.pixel(p.x() + dx, p.y() + dy) & 0xFFFFFF) == farbe)
-                    return true;
-        return false;
-    }
+    bool ZeigtBei(double x, double y, QRgb farbe) const { return GraphikZeigtBei(x, y, farbe); }
 
     // Pixels of the shown picture in this colour (QRgb without alpha).
     int Zaehle(QRgb farbe) const
