@@ -19,6 +19,17 @@
 
 namespace {
 
+// Counts the variant switches while it lives; each still runs.
+struct TUmschaltzaehler
+{
+    int anzahl = 0;
+    std::function<void()> umschalten = Dienste().TabControl5Change;
+    TDienstErsatz<void()> ersatz{&TDienste::TabControl5Change, [this] {
+                                     ++anzahl;
+                                     umschalten();
+                                 }};
+};
+
 class Konstruktionen : public Vieleckdialog
 {
 protected:
@@ -66,12 +77,8 @@ protected:
 
 TEST_F(Konstruktionen, TheOctagonChoosesGeometryIAndTheOthersGeometryII)
 {
-    int umgeschaltet = 0;
-    const auto umschalten = Dienste().TabControl5Change;
-    TDienstErsatz<void()> zaehler(&TDienste::TabControl5Change, [&] {
-        ++umgeschaltet;
-        umschalten();
-    });
+    TUmschaltzaehler zaehler;
+    int &umgeschaltet = zaehler.anzahl;
     Einstellungen.GeometrieEinfach = false;
     ASSERT_EQ(Form1->TabSet1->currentIndex(), mFunktionen);
     // From the function module and the other variant: the switch runs always and once more.
@@ -220,12 +227,8 @@ TEST_F(Konstruktionen, TheAnglesKeepTheirNamesAndTheGalleryReachesEveryConstruct
 
 TEST_F(Konstruktionen, IncircleFromTheFunctionModuleSwitchesToGeometryIIWithoutAResetQuestion)
 {
-    int umgeschaltet = 0;
-    const auto umschalten = Dienste().TabControl5Change;
-    TDienstErsatz<void()> zaehler(&TDienste::TabControl5Change, [&] {
-        ++umgeschaltet;
-        umschalten();
-    });
+    TUmschaltzaehler zaehler;
+    int &umgeschaltet = zaehler.anzahl;
     Einstellungen.GeometrieEinfach = true;
     ASSERT_EQ(Form1->TabSet1->currentIndex(), mFunktionen);
     Form1->findChild<QAction *>(QStringLiteral("Inkreis1"))->trigger();
@@ -266,12 +269,8 @@ TEST_F(Konstruktionen, IncircleFromTheFunctionModuleSwitchesToGeometryIIWithoutA
 
 TEST_F(Konstruktionen, ParallelogramRunsTheVariantSwitchAlsoWhenVariantIIsOn)
 {
-    int umgeschaltet = 0;
-    const auto umschalten = Dienste().TabControl5Change;
-    TDienstErsatz<void()> zaehler(&TDienste::TabControl5Change, [&] {
-        ++umgeschaltet;
-        umschalten();
-    });
+    TUmschaltzaehler zaehler;
+    int &umgeschaltet = zaehler.anzahl;
     Lade("gleichsch1Click");
     ASSERT_TRUE(Einstellungen.GeometrieEinfach);
     ASSERT_EQ(Form1->TabSet1->currentIndex(), mGeometrie);
