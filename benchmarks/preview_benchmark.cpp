@@ -102,16 +102,21 @@ void Miss(benchmark::State &state, const char *name, F schritt)
         Millisekunden()[name] = summe / n;
 }
 
-void Vorschaubild(benchmark::State &state)
+// Ticks with the mouse moving every time, so every tick draws a frame.
+void BewegteTakte(benchmark::State &state, const char *name)
 {
-    TStreckenwerkzeug werkzeug;
-    Miss(state, "frame", [](long n) {
-        // The mouse moves every tick, so every tick draws a frame.
+    Miss(state, name, [](long n) {
         Mauszustand.movex = 600 + int(n % 50);
         Mauszustand.movey = 200 + int(n % 30);
         AnimatorTimer();
         benchmark::DoNotOptimize(Graphik->PaintBox1->Angezeigt().constBits());
     });
+}
+
+void Vorschaubild(benchmark::State &state)
+{
+    TStreckenwerkzeug werkzeug;
+    BewegteTakte(state, "frame");
 }
 BENCHMARK(Vorschaubild)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -134,12 +139,7 @@ void GeodreieckVorschaubild(benchmark::State &state)
 {
     TStreckenwerkzeug werkzeug;
     SetzeVorschau(25, Geodreieck);
-    Miss(state, "setsquare", [](long n) {
-        Mauszustand.movex = 600 + int(n % 50);
-        Mauszustand.movey = 200 + int(n % 30);
-        AnimatorTimer();
-        benchmark::DoNotOptimize(Graphik->PaintBox1->Angezeigt().constBits());
-    });
+    BewegteTakte(state, "setsquare");
 }
 BENCHMARK(GeodreieckVorschaubild)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
