@@ -3,6 +3,7 @@
 #include "geometry2d/angle_dialog.h"
 #include "geometry2d/arc_dialog.h"
 #include "geometry2d/circles_dialog.h"
+#include "geometry2d/closing_clicks.h"
 #include "geometry2d/construction_examples.h"
 #include "geometry2d/geometry_panel.h"
 #include "geometry2d/info_table.h"
@@ -32,6 +33,7 @@ void InstalliereGeometrie2DDienste()
     RegistriereKonstruktionsbeispielverben();
     InstalliereEingabekasten();
     InstalliereZweipunktvorschau();
+    InstalliereSchlussklick();
     // After a change of the decimal separator the dialogs in use show their texts again.
     SetzeKommaPruefung(KommaSchritt::GeometriedialogeZeigen, ZeigeEbeneGeometriedialoge);
 }
