@@ -117,6 +117,16 @@ protected:
             n += Nahe(Strahl(m, r, w), farbe) ? 1 : 0;
         return n;
     }
+    // How many pixels of the frame show `farbe`.
+    static int Zaehle(QRgb farbe)
+    {
+        const QImage &bild = Bildschirmbitmap->Image();
+        int n = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                n += (bild.pixel(x, y) | 0xFF000000u) == (farbe | 0xFF000000u) ? 1 : 0;
+        return n;
+    }
     static void Winkel(double sx, double sy, double tx, double ty, int richtung)
     {
         Flagge.x = sx, Flagge.y = sy, Flagge.x2 = tx, Flagge.y2 = ty;
@@ -231,6 +241,18 @@ TEST_F(Winkelvorschau, AngleOpensInTheSenseTheMouseTurns)
     Takt(0.34, -0.06);
     EXPECT_EQ(Flagge.richtung, -1);
     EXPECT_EQ(Flagge.winkel1s, QStringLiteral("10,0"));
+    // The mark is an arc; with the instruments a light orange sector under the set square.
+    const QRgb hellorange = qRgb(255, 228, 202);
+    const QPoint s = Pixel(0, 0);
+    const double r = Winkelbogenradius(S());
+    EXPECT_GE(Bogenpunkte(s, r, 355, 355, kOrange), 1);
+    EXPECT_EQ(Zaehle(hellorange), 0);
+    Graphik->Geodreieckein = true;
+    Winkel(0, 0, 2, 0, 0);
+    Takt(1, 2);
+    EXPECT_GT(Zaehle(hellorange), 100);
+    EXPECT_EQ(Farbe(Strahl(s, r * 0.5, 30)), hellorange);
+    EXPECT_NE(Farbe(Strahl(s, r * 0.5, 200)), hellorange);
 }
 
 TEST_F(Winkelvorschau, WithTheInfoBoxHiddenAnAngleAfterAnArcStillStartsUndecided)
@@ -439,14 +461,16 @@ TEST_F(Winkelvorschau, FirstPointStepDrawsTheSegmentWithPinOrCompassesForTheArc)
         return std::pair{Farbe(maus + tuch - QPoint(4, 33)) == (fahne.pixel(tuch) | 0xFF000000u),
                          Farbe(m + kopf - QPoint(6, 9)) == (Nagelbild().pixel(kopf) | 0xFF000000u)};
     };
+    // The compasses' hinge disc has a colour of its own.
+    const auto gelenk = [] { return Zaehle(qRgb(206, 225, 247)); };
     Modusnummer = 2201;
-    Takt(3, 4.001);
     Takt(3, 4);
     EXPECT_EQ(bilder(), std::pair(true, true));
+    EXPECT_EQ(gelenk(), 0);
     g.Geodreieckein = true;
-    Takt(3, 4.001);
     Takt(3, 4);
     EXPECT_EQ(bilder(), std::pair(false, false));
+    EXPECT_GT(gelenk(), 0);
 }
 
 TEST(Geodreieckseite, TheScaleFacesTheSweptAngle)
