@@ -39,6 +39,8 @@ protected:
         vorschau_ = std::make_unique<TVorschauSicherung>();
         TGraphik &g = *Graphik;
         groesse_ = g.size();
+        sichtbar_ = g.isVisible();
+        raste_ = g.TrackBar3->value();
         g.show();
         g.resize(1000, 800);
         g.GraphikResize();
@@ -58,6 +60,9 @@ protected:
     {
         TGraphik &g = *Graphik;
         g.resize(groesse_);
+        g.setVisible(sichtbar_);
+        g.GraphikResize();
+        g.TrackBar3->setValue(raste_);
         g.Rechteck2->setChecked(false);
         g.Rechteck2->setCheckable(pruefbar_);
         g.Geodreieckein = instrumente_;
@@ -136,7 +141,8 @@ protected:
 private:
     TMauszustand maus_;
     QSize groesse_;
-    int modus_ = 1;
+    bool sichtbar_ = false;
+    int modus_ = 1, raste_ = 0;
     bool einfach_ = false, instrumente_ = true, pruefbar_ = false;
     std::unique_ptr<TVorschauSicherung> vorschau_;
 };
