@@ -53,6 +53,13 @@ QString Punkttextvoll(double wert)
     return FloatToText(wert);
 }
 
+QString BeschriftungVonC(bool achsenBeschriftet, double x, double y)
+{
+    if (!achsenBeschriftet)
+        return QStringLiteral("C");
+    return QStringLiteral("C(") + Punkttextvoll(x) + QLatin1Char('|') + Punkttextvoll(y) + QLatin1Char(')');
+}
+
 std::optional<double> BerechneSenkrechte(TFlagge &f, const QString &anzeigeL, const QString &anzeigeR)
 {
     const double m2 = std::abs(f.y - f.y2) > 1e-8 ? -(f.x - f.x2) / (f.y - f.y2) : kSenkrechteZuWaagrechter;

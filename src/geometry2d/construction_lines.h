@@ -23,6 +23,10 @@ std::optional<double> Vorschausteigung(double xP, double yP, double xQ, double y
 QString Punkttext4(double wert);
 QString Punkttextvoll(double wert);
 
+// The label of the point C the perpendicular or parallel passes through: "C(x|y)" with full
+// texts while the axes are labelled (CB3), else "C".
+QString BeschriftungVonC(bool achsenBeschriftet, double x, double y);
+
 // Perpendicular after its second click: A = (x, y), B = (x2, y2), C read from the readout
 // texts (so it carries their rounding). Writes m, b (base line AB, 1e10 when vertical), m2
 // (the perpendicular, 1e9 when AB is horizontal), b2, the foot F into x3, y3 (x3 = 1e10 when

@@ -54,6 +54,3 @@ void BerechneViereckwinkel(TFlagge &f, const TViereckbild &v);
 // degrees of 0 and 360) and the interior angle as its text winkel1s .. winkel4s (fixed, one
 // decimal). Reads the angles BerechneViereckwinkel wrote. `stile` is indexed A, B, C, D.
 void ZeichneViereckmarken(TCanvas &c, TFlagge &f, const TViereckbild &v, int r, const std::array<TEckstil, 4> &stile);
-
-// The angle text of the marks and the polygon sectors: fixed-point, one decimal, 4 digits.
-QString Winkeltext(double grad);

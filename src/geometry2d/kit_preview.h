@@ -6,6 +6,8 @@
 
 #include "platform/core/color.h"
 
+#include <QImage>
+#include <QPoint>
 #include <QPointF>
 
 struct TFlagge;
@@ -38,6 +40,9 @@ struct TZweitbeschriftung
     int x = 0, y = 0;
 };
 TZweitbeschriftung GibZweitbeschriftung(int fall, QPoint A2, QPoint B2, QPoint C2, int H);
+
+// The pen of the kits crossed out in red (12 x 58 pixels): the kit has no figure to lay down.
+const QImage &DurchgestrichenerStift();
 
 // The sections at 3300 (rank 4) and 3200 (rank 5).
 void ZeichneViereckbaukasten(TVorschaukontext &k);

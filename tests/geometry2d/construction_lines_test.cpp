@@ -135,6 +135,12 @@ TEST_F(Konstruktionslinien, AReadoutThatIsNoNumberWritesNothing)
     EXPECT_EQ(f.x3s, QString());
 }
 
+TEST_F(Konstruktionslinien, PointCIsNamedWithItsCoordinatesOnlyWhileTheAxesAreLabelled)
+{
+    EXPECT_EQ(BeschriftungVonC(true, 1.5, -2), QStringLiteral("C(1,5|-2)"));
+    EXPECT_EQ(BeschriftungVonC(false, 1.5, -2), QStringLiteral("C"));
+}
+
 TEST_F(Konstruktionslinien, BisectorAndMidpoint)
 {
     Basis(0, 0, 0, 0);

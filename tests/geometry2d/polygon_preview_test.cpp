@@ -3,6 +3,7 @@
 // marks whichever way the corners were clicked.
 #include "document/record_types.h"
 #include "geometry2d/corner_marks.h"
+#include "geometry2d/preview_sectors.h"
 #include "geometry2d/polygon_preview.h"
 #include "platform/core/numbers.h"
 
@@ -146,7 +147,7 @@ TEST_F(Vielecktakt, TheSeventhCornerAddsSectorsAtAAndHUnlessCaptured)
     EXPECT_EQ(z.sektoren, (std::vector<int>{2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(GibEcke(f, 8), QPointF(2, 0));
     EXPECT_EQ(f.winkel7s, QStringLiteral("108,4")); // at G from A to F
-    EXPECT_EQ(f.winkel8s, Winkeltext(f.winkel8));
+    EXPECT_EQ(f.winkel8s, Vorschauwinkeltext(f.winkel8));
     // The polyline keeps the sectors at A and H out as well.
     l.streckenzug = true;
     EXPECT_EQ(Takt({0, 0}).sektoren, (std::vector<int>{2, 3, 4, 5, 6, 7}));
@@ -172,17 +173,17 @@ TEST(Eckmarken, TheMarkCoversTheInteriorWhicheverWayTheCornersRun)
         const auto [w, m] = Marke({{{0, 0}, {0, 3}, {4, 3}, {4, 0}}}, i);
         EXPECT_NEAR(w, 270, 1e-4) << i;
         EXPECT_FALSE(m.vonP) << i;
-        EXPECT_EQ(Winkeltext(m.innen), QStringLiteral("90,0")) << i;
+        EXPECT_EQ(Vorschauwinkeltext(m.innen), QStringLiteral("90,0")) << i;
     }
     // A reflex corner D inside the triangle ABC: its 225 degrees are the interior, both ways.
     auto [w, m] = Marke({{{0, 0}, {4, 0}, {4, 3}, {3, 1}}}, 3);
     EXPECT_NEAR(w, 225, 1e-4);
     EXPECT_TRUE(m.vonP);
-    EXPECT_EQ(Winkeltext(m.innen), QStringLiteral("225,0"));
+    EXPECT_EQ(Vorschauwinkeltext(m.innen), QStringLiteral("225,0"));
     std::tie(w, m) = Marke({{{0, 0}, {3, 1}, {4, 3}, {4, 0}}}, 1);
     EXPECT_NEAR(w, 135, 1e-4);
     EXPECT_FALSE(m.vonP);
-    EXPECT_EQ(Winkeltext(m.innen), QStringLiteral("225,0"));
+    EXPECT_EQ(Vorschauwinkeltext(m.innen), QStringLiteral("225,0"));
 }
 
 } // namespace
