@@ -70,9 +70,22 @@ void Fahnen(TCanvas &c, QPoint a, QPoint b)
     ZeichneFahne(c, b.x(), b.y());
 }
 
-QString NameVonC(const TGraphik &g, const TVorschaukontext &k)
+// The label of C right of its mark on white, and the pen on C.
+void BeschrifteC(const TGraphik &g, TCanvas &c, const TVorschaukontext &k, QPoint maus)
 {
-    return BeschriftungVonC(g.CB3 && g.CB3->isChecked(), k.xMaus, k.yMaus);
+    c.Brush.Color = clWhite;
+    c.Brush.Style = bsSolid;
+    SchreibeNebenMarke(c, maus, k.Schriftgroesse, BeschriftungVonC(g.CB3 && g.CB3->isChecked(), k.xMaus, k.yMaus));
+    ZeichneStift(c, maus.x(), maus.y());
+}
+
+// The red dot of the midpoint; afterwards red letters on white.
+void Mittelpunktmarke(TCanvas &c, QPoint mitte, int S)
+{
+    Schrift(c, kRot, S);
+    Mauspunkt(c, mitte.x(), mitte.y(), S);
+    c.Brush.Color = clWhite;
+    c.Brush.Style = bsSolid;
 }
 
 void Basisgerade(TGraphik &g, TCanvas &c, TVorschaukontext &k)
@@ -129,10 +142,7 @@ void Senkrechte(TGraphik &g, TCanvas &c, TVorschaukontext &k)
     c.Brush.Color = clWhite;
     SchreibeNebenMarke(c, F, S, QStringLiteral("S"));
     Mauspunkt(c, maus.x(), maus.y(), S);
-    c.Brush.Color = clWhite;
-    c.Brush.Style = bsSolid;
-    SchreibeNebenMarke(c, maus, S, NameVonC(g, k));
-    ZeichneStift(c, maus.x(), maus.y());
+    BeschrifteC(g, c, k, maus);
 }
 
 void Parallele(TGraphik &g, TCanvas &c, TVorschaukontext &k)
@@ -179,11 +189,8 @@ void Parallele(TGraphik &g, TCanvas &c, TVorschaukontext &k)
     c.Brush.Style = bsSolid;
     Punktmarke(c, maus.x(), maus.y(), S);
     c.Font.Color = kBlau;
-    c.Brush.Color = clWhite;
-    c.Brush.Style = bsSolid;
     c.Font.Size = S;
-    SchreibeNebenMarke(c, maus, S, NameVonC(g, k));
-    ZeichneStift(c, maus.x(), maus.y());
+    BeschrifteC(g, c, k, maus);
 }
 
 void Mittelsenkrechte(TGraphik &g, TCanvas &c, TVorschaukontext &k)
@@ -206,10 +213,7 @@ void Mittelsenkrechte(TGraphik &g, TCanvas &c, TVorschaukontext &k)
     const QPoint mitte = Vorschaupixel(g, (k.xMaus + f.x) / 2, (k.yMaus + f.y) / 2);
     k.pxMaus = mitte.x();
     k.pyMaus = mitte.y();
-    Schrift(c, kRot, S);
-    Mauspunkt(c, mitte.x(), mitte.y(), S);
-    c.Brush.Color = clWhite;
-    c.Brush.Style = bsSolid;
+    Mittelpunktmarke(c, mitte, S);
     SchreibeNebenMarke(c, mitte, S, QStringLiteral("M"));
     c.Pen.Width = Stiftbreite(S, g.zollfaktor);
     Markerlinie(g, mitte, f.m, kRot);
@@ -244,10 +248,7 @@ void Mittelpunkt(TGraphik &g, TCanvas &c, TVorschaukontext &k)
     Fahnen(c, A, maus);
     k.pxMaus = mitte.x();
     k.pyMaus = mitte.y();
-    Schrift(c, kRot, S);
-    Mauspunkt(c, mitte.x(), mitte.y(), S);
-    c.Brush.Color = clWhite;
-    c.Brush.Style = bsSolid;
+    Mittelpunktmarke(c, mitte, S);
     ZeichneStift(c, mitte.x(), mitte.y());
     c.Pen.Width = 1;
     c.Font.Size = 10;

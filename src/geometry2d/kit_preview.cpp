@@ -19,7 +19,10 @@
 #include <QPainter>
 #include <QPoint>
 
-void HaengeViereckAn(TFlagge &f, QPointF M)
+namespace {
+
+// A := M and the corners B, C (and D) by their offsets from A, with their texts.
+void HaengeEckenAn(TFlagge &f, QPointF M, bool mitD)
 {
     f.x = M.x();
     f.y = M.y();
@@ -27,12 +30,21 @@ void HaengeViereckAn(TFlagge &f, QPointF M)
     f.y2 = f.y + f.y5;
     f.x3 = f.x + f.x6;
     f.y3 = f.y + f.y6;
-    f.x4 = f.x + f.x7;
-    f.y4 = f.y + f.y7;
     f.xs = Punkttext4(f.x), f.ys = Punkttext4(f.y);
     f.x2s = Punkttext4(f.x2), f.y2s = Punkttext4(f.y2);
     f.x3s = Punkttext4(f.x3), f.y3s = Punkttext4(f.y3);
-    f.x4s = Punkttext4(f.x4), f.y4s = Punkttext4(f.y4);
+    if (mitD) {
+        f.x4 = f.x + f.x7;
+        f.y4 = f.y + f.y7;
+        f.x4s = Punkttext4(f.x4), f.y4s = Punkttext4(f.y4);
+    }
+}
+
+} // namespace
+
+void HaengeViereckAn(TFlagge &f, QPointF M)
+{
+    HaengeEckenAn(f, M, true);
 }
 
 void HaengeDreieckAn(TFlagge &f, QPointF M)
@@ -48,15 +60,7 @@ void HaengeDreieckAn(TFlagge &f, QPointF M)
     f.y2Zus = f.yZus + f.y52;
     f.x3Zus = f.xZus + f.x62;
     f.y3Zus = f.yZus + f.y62;
-    f.x = M.x();
-    f.y = M.y();
-    f.x2 = f.x + f.x5;
-    f.y2 = f.y + f.y5;
-    f.x3 = f.x + f.x6;
-    f.y3 = f.y + f.y6;
-    f.xs = Punkttext4(f.x), f.ys = Punkttext4(f.y);
-    f.x2s = Punkttext4(f.x2), f.y2s = Punkttext4(f.y2);
-    f.x3s = Punkttext4(f.x3), f.y3s = Punkttext4(f.y3);
+    HaengeEckenAn(f, M, false);
     f.x4s = Punkttext4(f.xZus), f.y4s = Punkttext4(f.yZus);
     f.x5s = Punkttext4(f.x2Zus), f.y5s = Punkttext4(f.y2Zus);
     f.x6s = Punkttext4(f.x3Zus), f.y6s = Punkttext4(f.y3Zus);
@@ -128,17 +132,26 @@ void Beschrifte(TCanvas &c, const char *text, QPoint p, int dx, int dy)
     c.TextOut(p.x() + dx, p.y() + dy, QLatin1String(text));
 }
 
+// The letters C above, B and A below their corners in black; returns the character height.
+int BeschrifteEcken(TCanvas &c, int S, QPoint A, QPoint B, QPoint C)
+{
+    c.Font.Color = clBlack;
+    c.Font.Style = 0;
+    c.Font.Size = S;
+    c.Pen.Width = 1;
+    const int H = Zeichenhoehe(c);
+    Beschrifte(c, "C", C, -6, -(7 * H) / 5);
+    Beschrifte(c, "B", B, -4, H / 5);
+    Beschrifte(c, "A", A, -6, H / 5);
+    return H;
+}
+
 void ZeichneViereckkit(TGraphik &g, TCanvas &c, TVorschaukontext &k)
 {
     TFlagge &f = Flagge;
     HaengeViereckAn(f, {k.xMaus, k.yMaus});
     g.mOK = true;
-    TViereckbild v;
-    for (int i = 0; i < 4; ++i) {
-        const QPointF p = GibEcke(f, i + 1);
-        v.ecke[std::size_t(i)] = BildeVektor(p.x(), p.y());
-        v.pixel[std::size_t(i)] = Vorschaupixel(g, p.x(), p.y());
-    }
+    const TViereckbild v = Viereckbild(g, f);
     const QPoint A = v.pixel[0], B = v.pixel[1], C = v.pixel[2], D = v.pixel[3];
     if (f.viereckOK != 1) {
         for (QString *t : {&f.winkel1s, &f.winkel2s, &f.winkel3s, &f.winkel4s})
@@ -187,14 +200,7 @@ void ZeichneViereckkit(TGraphik &g, TCanvas &c, TVorschaukontext &k)
     }
     c.Brush.Color = clWhite;
     c.Brush.Style = bsSolid;
-    c.Font.Color = clBlack;
-    c.Font.Style = 0;
-    c.Font.Size = k.Schriftgroesse;
-    c.Pen.Width = 1;
-    const int H = Zeichenhoehe(c);
-    Beschrifte(c, "C", C, -6, -(7 * H) / 5);
-    Beschrifte(c, "B", B, -4, H / 5);
-    Beschrifte(c, "A", A, -6, H / 5);
+    const int H = BeschrifteEcken(c, k.Schriftgroesse, A, B, C);
     Beschrifte(c, "D", D, -6, -(7 * H) / 5);
     BeendeBaukasten(g, c, k, A);
 }
@@ -228,14 +234,7 @@ void ZeichneDreieckkit(TGraphik &g, TCanvas &c, TVorschaukontext &k)
     }
     c.Brush.Color = clWhite;
     c.Brush.Style = bsClear;
-    c.Font.Color = clBlack;
-    c.Font.Style = 0;
-    c.Font.Size = k.Schriftgroesse;
-    c.Pen.Width = 1;
-    const int H = Zeichenhoehe(c);
-    Beschrifte(c, "C", C, -6, -(7 * H) / 5);
-    Beschrifte(c, "B", B, -4, H / 5);
-    Beschrifte(c, "A", A, -6, H / 5);
+    const int H = BeschrifteEcken(c, k.Schriftgroesse, A, B, C);
     const QPoint A2 = Vorschaupixel(g, f.xZus, f.yZus), B2 = Vorschaupixel(g, f.x2Zus, f.y2Zus),
                  C2 = Vorschaupixel(g, f.x3Zus, f.y3Zus);
     const TZweitbeschriftung zweit = GibZweitbeschriftung(f.fall, A2, B2, C2, H);

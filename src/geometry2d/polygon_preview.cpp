@@ -267,12 +267,7 @@ void ZeichneViereck(TGraphik &g, TCanvas &c, TVorschaukontext &k)
     f.x4 = k.xMaus;
     f.y4 = k.yMaus;
     g.mOK = true;
-    TViereckbild v;
-    for (int i = 0; i < 4; ++i) {
-        const QPointF p = GibEcke(f, i + 1);
-        v.ecke[std::size_t(i)] = BildeVektor(p.x(), p.y());
-        v.pixel[std::size_t(i)] = Vorschaupixel(g, p.x(), p.y());
-    }
+    TViereckbild v = Viereckbild(g, f);
     v.pixel[3] = {k.pxMaus, k.pyMaus};
     const bool II = GeometrieIIGezeigt();
     if (II) {
@@ -319,6 +314,17 @@ void ZeichneViereck(TGraphik &g, TCanvas &c, TVorschaukontext &k)
 }
 
 } // namespace
+
+TViereckbild Viereckbild(const TGraphik &g, const TFlagge &f)
+{
+    TViereckbild v;
+    for (int i = 0; i < 4; ++i) {
+        const QPointF p = GibEcke(f, i + 1);
+        v.ecke[std::size_t(i)] = BildeVektor(p.x(), p.y());
+        v.pixel[std::size_t(i)] = Vorschaupixel(g, p.x(), p.y());
+    }
+    return v;
+}
 
 void ZeichneVieleckvorschau(TVorschaukontext &k)
 {
