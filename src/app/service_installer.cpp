@@ -5,7 +5,6 @@
 #include "export/print_dialog.h"
 #include "export/value_table_export.h"
 #include "fractals/fractal_module.h"
-#include "geometry2d/figure_previews.h"
 #include "geometry3d/preview3d.h"
 #include "geometry3d/view_controls.h"
 #include "functions/areas_dialog.h"
@@ -44,5 +43,4 @@ void InstalliereDienste()
     InstalliereZeileneinstellungsdienste();
     InstalliereGeometrie2DDienste();
     InstalliereRaumvorschau();
-    InstalliereFigurenvorschau();
 }

@@ -4,6 +4,7 @@
 #include "document/record_types.h"
 #include "formula/canvas/marker_line.h"
 #include "geometry2d/construction_lines.h"
+#include "geometry2d/drawing_instruments.h"
 #include "geometry2d/figure_previews.h"
 #include "geometry2d/info_box.h"
 #include "geometry2d/preview_context.h"
@@ -88,6 +89,13 @@ void Mittelpunktmarke(TCanvas &c, QPoint mitte, int S)
     c.Brush.Style = bsSolid;
 }
 
+// The set square laid along a construction line while the instruments are on.
+void Geodreieck(const TGraphik &g, TCanvas &c, const TVorschaukontext &k, const TInstrumentangaben &a)
+{
+    if (g.Geodreieckein)
+        ZeichneGeodreieck(c, GibInstrumentlage(g, k), a);
+}
+
 void Basisgerade(TGraphik &g, TCanvas &c, TVorschaukontext &k)
 {
     Flagge.x2 = k.xMaus;
@@ -127,6 +135,9 @@ void Senkrechte(TGraphik &g, TCanvas &c, TVorschaukontext &k)
     if (Linienmarker)
         Linienmarker->Zeichnen();
     Fahnen(c, A, B);
+    // A 6 cm set square along the perpendicular, its middle on the foot.
+    const bool steigt = (f.x < f.x2 && f.y < f.y2) || (f.x > f.x2 && f.y > f.y2);
+    Geodreieck(g, c, k, {k.Messtext, QString(), f.x3 + 100, f.y3 + 100 * *m2, f.x3, f.y3, kGruen, kBlau, 0, false, steigt, true, 6});
     c.Pen.Width = 1;
     Markerlinie(g, maus, *m2, kRot);
     // The distance of C from its foot S.
@@ -182,6 +193,9 @@ void Parallele(TGraphik &g, TCanvas &c, TVorschaukontext &k)
         Linienmarker->Zeichnen();
     Fahnen(c, A, B);
     k.Messtext = QStringLiteral("d=") + f.radiuss;
+    // A 10 cm set square along the parallel, its middle on C, the distance on its disc.
+    Geodreieck(g, c, k, {k.Messtext, QString(), k.xMaus + f.x2 - f.x, k.yMaus + f.y2 - f.y, k.xMaus, k.yMaus, kBlau, kBlau,
+                         1, true, f.y3 < k.yMaus, true, 10});
     c.Pen.Width = Stiftbreite(S, g.zollfaktor);
     Markerlinie(g, maus, *m, kRot);
     c.Pen.Color = kBlau;
@@ -215,6 +229,10 @@ void Mittelsenkrechte(TGraphik &g, TCanvas &c, TVorschaukontext &k)
     k.pyMaus = mitte.y();
     Mittelpunktmarke(c, mitte, S);
     SchreibeNebenMarke(c, mitte, S, QStringLiteral("M"));
+    // A 6 cm set square along the bisector, its middle on the midpoint.
+    const bool seite = k.yMaus > f.y || (k.yMaus == f.y && k.xMaus <= f.x);
+    Geodreieck(g, c, k, {k.Messtext, QString(), f.x3, f.y3, (k.xMaus + f.x) / 2, (k.yMaus + f.y) / 2, kGruen, kBlau, 0,
+                         false, seite, true, 6});
     c.Pen.Width = Stiftbreite(S, g.zollfaktor);
     Markerlinie(g, mitte, f.m, kRot);
     ZeichneStift(c, mitte.x(), mitte.y());
@@ -239,6 +257,9 @@ void Mittelpunkt(TGraphik &g, TCanvas &c, TVorschaukontext &k)
     c.Font.Color = kRot;
     SchreibeNebenMarke(c, mitte, S, QStringLiteral("M"));
     k.Messtext = QStringLiteral("d=") + f.radiuss;
+    // A 10 cm set square along AB, its middle on the midpoint, the length on its disc.
+    Geodreieck(g, c, k, {k.Messtext, QString(), f.x, f.y, (k.xMaus + f.x) / 2, (k.yMaus + f.y) / 2, kGruen, kBlau, 1, true,
+                         true, true, 10});
     Schrift(c, kGruen, S);
     c.Brush.Style = bsSolid;
     SchreibeBeiPunkt(c, maus.x(), maus.y(), g.Anzeige);

@@ -4,6 +4,7 @@
 #include "geometry2d/arc_dialog.h"
 #include "geometry2d/circles_dialog.h"
 #include "geometry2d/construction_examples.h"
+#include "geometry2d/figure_previews.h"
 #include "geometry2d/geometry_panel.h"
 #include "geometry2d/info_table.h"
 #include "geometry2d/polygon_dialog.h"
@@ -12,6 +13,7 @@
 #include "geometry2d/quadrilateral_dialog.h"
 #include "geometry2d/tool_selector.h"
 #include "geometry2d/triangle_dialog.h"
+#include "geometry2d/two_point_preview.h"
 #include "geometry2d/two_point_dialogs.h"
 #include "shell/decimal_separator_check.h"
 
@@ -30,6 +32,8 @@ void InstalliereGeometrie2DDienste()
     InstalliereWerkzeugdienste();
     RegistriereKonstruktionsbeispielverben();
     InstalliereEingabekasten();
+    InstalliereZweipunktvorschau();
+    InstalliereFigurenvorschau();
     // After a change of the decimal separator the dialogs in use show their texts again.
     SetzeKommaPruefung(KommaSchritt::GeometriedialogeZeigen, ZeigeEbeneGeometriedialoge);
 }

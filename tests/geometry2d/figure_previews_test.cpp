@@ -5,6 +5,7 @@
 
 #include "support/preview_sections.h"
 
+#include "geometry2d/drawing_instruments.h"
 #include "geometry2d/figure_previews.h"
 #include "geometry2d/kit_preview.h"
 #include "geometry2d/paint_box_input.h"
@@ -42,6 +43,7 @@ protected:
         vorschau_ = std::make_unique<TVorschauSicherung>();
         InstalliereFigurenvorschau();
         Einstellungen.GeometrieEinfach = false;
+        Graphik->Geodreieckein = false;
         Modul(mGeometrie);
         groesse_ = Graphik->size();
         Graphik->resize(1000, 800);
@@ -383,6 +385,43 @@ TEST_F(Figurvorschau, PerpendicularParallelBisectorAndMidpointFollowTheMouse)
     EXPECT_EQ(Bild(Pixel(2, 1) + QPoint(1, -40)), 0xF0C800u);
     EXPECT_NE(Bild(Pixel(4, 2) + QPoint(1, -40)), 0xF0C800u);
     EXPECT_EQ(Bild(Pixel(4, 2) + QPoint(2, -28)), 0xDC0000u); // the flag's cloth
+}
+
+TEST_F(Figurvorschau, WithTheInstrumentsOnTheSetSquareLiesAlongTheConstructionLine)
+{
+    // Pixels of the scheme colour within 3 units of world (x, y).
+    const auto Schema = [](double x, double y, TColor farbe) {
+        const QRgb rgb = ColorToQColor(farbe).rgb() & 0xFFFFFF;
+        int n = 0;
+        const QPoint p = Pixel(x, y);
+        for (int py = p.y() - 150; py <= p.y() + 150; ++py)
+            for (int px = p.x() - 150; px <= p.x() + 150; ++px)
+                if (Bildschirmbitmap->Image().valid(px, py) && Bild({px, py}) == rgb)
+                    ++n;
+        return n;
+    };
+    const struct
+    {
+        int modus;
+        double xB, yB, xMaus, yMaus, xNull, yNull;
+        TColor schema;
+    } faelle[] = {
+        {1052, 4, 2, 1, 3, 2, 1, kMintgruen},      // the middle on the foot of C
+        {1057, 4, 2, 1, 3, 1, 3, kHimmelblau},     // on C
+        {1061, 0, 0, 4, 2, 2, 1, kMintgruen},      // on the midpoint of A and the mouse
+        {1071, 0, 0, 4, 2, 2, 1, kHimmelblau},
+    };
+    for (const auto &f : faelle) {
+        Modusnummer = f.modus;
+        Flagge.x = 0, Flagge.y = 0, Flagge.x2 = f.xB, Flagge.y2 = f.yB;
+        Graphik->Geodreieckein = false;
+        Takt(f.xMaus, f.yMaus);
+        EXPECT_EQ(Schema(f.xNull, f.yNull, f.schema), 0) << f.modus;
+        Graphik->Geodreieckein = true;
+        Takt(f.xMaus + 0.02, f.yMaus);
+        Takt(f.xMaus, f.yMaus);
+        EXPECT_GT(Schema(f.xNull, f.yNull, f.schema), 50) << f.modus;
+    }
 }
 
 } // namespace
