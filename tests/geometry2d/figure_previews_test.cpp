@@ -1,9 +1,7 @@
 // The figure previews drawn by the animator tick: polygon, quadrilateral, the two kits and
 // the perpendicular, parallel, bisector and midpoint, each checked by the values it leaves
 // for the next click and by the pixels that show which side a mark covers.
-#include "tool_fixture.h"
-
-#include "support/preview_sections.h"
+#include "preview_window_fixture.h"
 
 #include "geometry2d/drawing_instruments.h"
 #include "geometry2d/figure_previews.h"
@@ -29,31 +27,21 @@ constexpr QRgb kGruen = 0x008000, kOrange = 0xFF8000, kBlau = 0x0000FF, kRot = 0
 
 // Both windows in "Geometrie" at 50 pixels a unit (world (0, 0) on pixel (250, 350)), the
 // figure sections installed; the mouse, the tool value, the variant and the sections restored.
-class Figurvorschau : public WerkzeugTest
+class Figurvorschau : public VorschauFensterTest
 {
 protected:
     void SetUp() override
     {
-        WerkzeugTest::SetUp();
-        maus_ = Mauszustand;
-        modus_ = Modusnummer;
+        VorschauFensterTest::SetUp();
         einfach_ = Einstellungen.GeometrieEinfach;
         streckenzug_ = Graphik->streckenzugmode;
-        geo_ = Graphik->Geodreieckein;
-        vorschau_ = std::make_unique<TVorschauSicherung>();
-        InstalliereFigurenvorschau();
         Einstellungen.GeometrieEinfach = false;
         Graphik->Geodreieckein = false;
-        Modul(mGeometrie);
         groesse_ = Graphik->size();
         Graphik->resize(1000, 800);
         Graphik->GraphikResize();
-        TGraphik &g = *Graphik;
-        g.Animator->stop();
-        g.u1 = -5, g.u2 = 6, g.v1 = 7, g.v2 = -2;
-        g.faktor = g.faktory = 1;
-        g.rechts = 550, g.unten = 450;
-        S = Vorschauschriftgroesse(g, g.DPIKorrektur);
+        Massstab();
+        S = Vorschauschriftgroesse(*Graphik, Graphik->DPIKorrektur);
         // A white drawing underneath, so no graph or grid line stands where a test looks.
         Zeichenbitmap->Canvas.Brush.Color = clWhite;
         Zeichenbitmap->Canvas.Brush.Style = bsSolid;
@@ -64,30 +52,20 @@ protected:
     }
     void TearDown() override
     {
-        vorschau_.reset();
         TearDownKit();
         Graphik->resize(groesse_);
-        Graphik->Geodreieckein = geo_;
         Graphik->streckenzugmode = streckenzug_;
         Einstellungen.GeometrieEinfach = einfach_;
-        Modusnummer = modus_;
-        Mauszustand = maus_;
-        WerkzeugTest::TearDown();
+        VorschauFensterTest::TearDown();
     }
-    static QPoint Pixel(double x, double y) { return {int(std::lround((x + 5) * 50)), int(std::lround((7 - y) * 50))}; }
-    // Moves the mouse onto pixel p and runs one tick.
+    // Moves the mouse onto pixel p, or onto world (x, y), and runs one tick.
     static void Takt(QPoint p)
     {
         Mauszustand.movex = p.x();
         Mauszustand.movey = p.y();
         AnimatorTimer();
     }
-    static void Takt(double x, double y) { Takt(Pixel(x, y)); }
-    static QRgb Bild(QPoint p)
-    {
-        Bildschirmbitmap->Canvas.EndPaint();
-        return Bildschirmbitmap->Image().pixel(p) & 0xFFFFFF;
-    }
+    static void Takt(double x, double y) { Tick(x, y); }
     // The corners from world points.
     static void Ecken(std::initializer_list<QPointF> ecken)
     {
@@ -141,10 +119,7 @@ protected:
 
 private:
     std::unique_ptr<QWidget> kit_;
-    TMauszustand maus_;
-    int modus_ = 1;
-    bool einfach_ = false, streckenzug_ = false, geo_ = true;
-    std::unique_ptr<TVorschauSicherung> vorschau_;
+    bool einfach_ = false, streckenzug_ = false;
     QSize groesse_;
 };
 
