@@ -7,6 +7,7 @@
 #include "axes/scale.h"
 #include "formula/function_object.h"
 #include "functions/function_rows.h"
+#include "functions/trace_parameter_window.h"
 #include "geometry2d/assistant_previews.h"
 #include "geometry2d/click_steps.h"
 #include "geometry2d/paint_box_input.h"
@@ -598,4 +599,50 @@ TEST_F(Kurvenvorschau, TangentOnTheCurveAndWhereThereIsNone)
     EXPECT_FALSE(g.mOK);
     EXPECT_EQ(g.Anzeige, QStringLiteral("T(---|---)"));
     EXPECT_EQ(Zaehle(QRect(0, 60, 420, 180), kGruen), 0);
+}
+
+TEST_F(Kurvenvorschau, WhileAFamilyIsAnimatedTheMarksFollowAtARestingMouse)
+{
+    TGraphik &g = *Graphik;
+    std::unique_ptr<TTraceParam> trace(new TTraceParam);
+    Form1->Edit1p->setText(QStringLiteral("y(t,a) = a*t^2"));
+    Massstab();
+    Form1->Zustand = QStringLiteral(" Funktionenschar ");
+    trace->Edit->setText(QStringLiteral("2"));
+    for (const int modus : {3, 4}) {
+        Modusnummer = modus;
+        Spalte(230); // t = 1
+        EXPECT_EQ(g.Anzeige, QStringLiteral("T(1|2)")) << modus;
+        trace->Edit->setText(QStringLiteral("3"));
+        AnimatorTimer(); // the mouse has not moved
+        EXPECT_EQ(g.Anzeige, QStringLiteral("T(1|3)")) << modus;
+        trace->Edit->setText(QStringLiteral("2"));
+    }
+    EXPECT_EQ(g.AusgabeFunk, QStringLiteral("y(x) = 6*x-3")); // the tangent of y = 3t² at t = 1
+    Form1->Zustand = QStringLiteral(" Funktion ");
+    AnimatorTimer();
+    EXPECT_EQ(g.Anzeige, QStringLiteral("T(1|3)")) << "no family: at rest nothing is drawn";
+}
+
+TEST_F(Kurvenvorschau, PolarAndPiRowsCountTheirParameterInMultiplesOfPi)
+{
+    TGraphik &g = *Graphik;
+    Modusnummer = 3;
+    const int R = 275;
+    const double von = GibBereichVonPi(Funktionsnummer), bis = GibBereichBisPi(Funktionsnummer);
+    SetzeBereichPi(Funktionsnummer, 0, 2);
+    // r = 2 over 0 .. 2 pi: t = 0.5 (column 125) is the angle pi/2, the point (0, 2).
+    SetzeFunktionsart(Funktionsnummer, 1);
+    AktuelleFunktion->SetzeGleichung(QStringLiteral("r(t) = 2"));
+    Spalte(125);
+    EXPECT_EQ(g.Anzeige, QStringLiteral("T(0|2)"));
+    EXPECT_TRUE(Skalentext(350, R, QStringLiteral("2 π")));
+    EXPECT_TRUE(Skalentext(200, R, QStringLiteral("1 π")));
+    // The parametric row counted in pi shows the range its scale maps, in pi as well.
+    SetzeFunktionsart(Funktionsnummer, 2);
+    AktuelleFunktion->SetzeGleichung(QStringLiteral("x(t) = t"));
+    Spalte(200); // t = 1: x = pi
+    EXPECT_EQ(g.AnzeigeL, QStringLiteral("3,142"));
+    EXPECT_TRUE(Skalentext(350, R, QStringLiteral("2 π")));
+    SetzeBereichPi(Funktionsnummer, von, bis);
 }
