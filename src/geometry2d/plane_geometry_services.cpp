@@ -7,6 +7,7 @@
 #include "geometry2d/geometry_panel.h"
 #include "geometry2d/info_table.h"
 #include "geometry2d/polygon_dialog.h"
+#include "geometry2d/preview_points.h"
 #include "geometry2d/prompt_box.h"
 #include "geometry2d/points_dialog.h"
 #include "geometry2d/quadrilateral_dialog.h"
@@ -30,6 +31,7 @@ void InstalliereGeometrie2DDienste()
     InstalliereWerkzeugdienste();
     RegistriereKonstruktionsbeispielverben();
     InstalliereEingabekasten();
+    InstallierePunktwerkzeuge();
     // After a change of the decimal separator the dialogs in use show their texts again.
     SetzeKommaPruefung(KommaSchritt::GeometriedialogeZeigen, ZeigeEbeneGeometriedialoge);
 }
