@@ -2,8 +2,6 @@
 // animator tick draws the preview, the press stores the object in the document.
 #include "tool_fixture.h"
 
-#include "support/preview_sections.h"
-
 #include "formula/function_object.h"
 #include "geometry2d/circles_dialog.h"
 #include "geometry2d/function_row_clicks.h"
@@ -31,7 +29,6 @@ protected:
         WerkzeugTest::SetUp();
         maus_ = Mauszustand;
         modus_ = Modusnummer;
-        vorschau_ = std::make_unique<TVorschauSicherung>();
         kreise.reset(new TKreise2dlg);
         kreise->FormCreate(kreise.get());
         MeldeFormularAn(QStringLiteral("Kreise2dlg"), kreise.get());
@@ -44,7 +41,6 @@ protected:
     {
         MeldeFormularAn(QStringLiteral("Kreise2dlg"), nullptr);
         kreise.reset();
-        vorschau_.reset();
         Modusnummer = modus_;
         Mauszustand = maus_;
         WerkzeugTest::TearDown();
@@ -107,7 +103,6 @@ protected:
 private:
     TMauszustand maus_;
     int modus_ = 1;
-    std::unique_ptr<TVorschauSicherung> vorschau_;
 };
 
 TEST_F(Punktwerkzeuge, BeforeTheFirstClickTheToolsWaitingForItRedrawEveryTickThePointToolAfterAMove)
