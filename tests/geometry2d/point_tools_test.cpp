@@ -138,6 +138,41 @@ TEST_F(Punktwerkzeuge, BeforeTheFirstClickTheToolsWaitingForItRedrawEveryTickThe
     EXPECT_EQ(Flagge.ys, QStringLiteral("3,0"));
 }
 
+TEST_F(Punktwerkzeuge, TheCircleToolWaitsWithCompassesWhenTheInstrumentsAreOnElseWithTheFlag)
+{
+    TGraphik &g = *Graphik;
+    const QPoint maus = Pixel(0, 3);
+    const QPoint tuch = maus + QPoint(4, -25);
+    const struct
+    {
+        int modus;
+        bool instrumente;
+        bool fahne;
+    } faelle[] = {{7, true, false}, {7, false, true}, {2200, true, false}, {1050, true, true}, {2, false, false}};
+    for (const auto &f : faelle) {
+        Modusnummer = f.modus;
+        g.Geodreieckein = f.instrumente;
+        g.altmovex = -3;
+        Zeige(0, 3);
+        EXPECT_EQ(FarbeNahe(tuch, 0xDC0000, 4), f.fahne) << f.modus << " " << f.instrumente;
+        if (!f.fahne && f.modus != 2) // the compasses stand above the point
+            EXPECT_GT(ZaehleOben(kGruen), 0) << f.modus;
+    }
+    // The triangle tool writes the coordinates red, the others green.
+    for (const auto &[modus, farbe] : {std::pair{2300, QRgb(0xFF0000)}, std::pair{2400, kGruen}}) {
+        Modusnummer = modus;
+        Zeige(-3, 5);
+        const QPoint text = Pixel(-3, 5) + QPoint(20, 0);
+        EXPECT_TRUE(FarbeNahe(text, farbe, 8)) << modus;
+    }
+    // Without the instruments the circle's centre gets the compass point, the mouse the pencil.
+    g.Geodreieckein = false;
+    Modusnummer = 7;
+    Klicke(-2, 2);
+    Zeige(0, 3);
+    EXPECT_TRUE(FarbeNahe(Pixel(-2, 2) + QPoint(0, -7), 0x9696A0, 3)) << "the compass point's head";
+}
+
 TEST_F(Punktwerkzeuge, APointClickStoresTheNamedPointAndItsHistory)
 {
     TGraphik &g = *Graphik;
@@ -297,6 +332,9 @@ TEST_F(Punktwerkzeuge, LinesAndParabolasFillRowNineOnceInTheirHistories)
     // The parabola through (0|2), (1|3), (-1|3) replaces it.
     Modusnummer = 509;
     Klicke(0, 2);
+    Zeige(1, 3);
+    EXPECT_EQ(Flagge.x2, 1) << "the second point follows the mouse";
+    EXPECT_TRUE(FarbeNahe(Pixel(0, 2) + QPoint(4, -25), 0xDC0000, 4)) << "A's flag";
     Klicke(1, 3);
     Zeige(-1, 3);
     EXPECT_DOUBLE_EQ(g.mein_d, 1);
