@@ -173,6 +173,19 @@ TEST_F(Punktwerkzeuge, TheCircleToolWaitsWithCompassesWhenTheInstrumentsAreOnEls
     EXPECT_TRUE(FarbeNahe(Pixel(-2, 2) + QPoint(0, -7), 0x9696A0, 3)) << "the compass point's head";
 }
 
+TEST_F(Punktwerkzeuge, AVerticalLineFillsARowOfTheDialogsPage)
+{
+    TGraphik &g = *Graphik;
+    const TDienstErsatz<int()> seite(&TDienste::SenkrechteDlg_Seite, [] { return 1; });
+    Senkrechten[9].xgleichStr = QStringLiteral("4");
+    Modusnummer = 5;
+    Klicke(-2, 3);
+    EXPECT_EQ(Modusnummer, 5);
+    EXPECT_EQ(Senkrechten[10].xgleichStr, QStringLiteral("-2,0"));
+    EXPECT_TRUE(Senkrechten[2].xgleichStr.isEmpty()) << "the first page stays";
+    EXPECT_EQ(g.SenkrechteS, QStringLiteral("2")) << "the row within the page";
+}
+
 TEST_F(Punktwerkzeuge, APointClickStoresTheNamedPointAndItsHistory)
 {
     TGraphik &g = *Graphik;
