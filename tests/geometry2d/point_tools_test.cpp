@@ -160,6 +160,16 @@ TEST_F(Punktwerkzeuge, APointClickStoresTheNamedPointAndItsHistory)
     Klicke(-2, 0);
     EXPECT_EQ(Punkte[2].Text, QStringLiteral("B"));
     EXPECT_EQ(g.PunktS, QStringLiteral("AB"));
+    // A trace point lies on the graph, whatever the mouse's height.
+    Modul(mFunktionen);
+    Massstab();
+    Zeile(1, "f(x) = x^2");
+    FotoMit(true);
+    Modusnummer = 3;
+    Klicke(1.5, 0);
+    EXPECT_EQ(Punkte[3].Text, QStringLiteral("R(1,5|2,25)")) << "named by its slot";
+    EXPECT_EQ(Punkte[3].Farbe, 0xFF0000);
+    EXPECT_EQ(g.TraceS, QStringLiteral("R"));
 }
 
 TEST_F(Punktwerkzeuge, TheCircleStoresTheRadiusItDrew)
