@@ -10,6 +10,7 @@
 #include "geometry2d/info_table.h"
 #include "geometry2d/polygon_dialog.h"
 #include "geometry2d/preview_angle_tools.h"
+#include "geometry2d/preview_points.h"
 #include "geometry2d/prompt_box.h"
 #include "geometry2d/points_dialog.h"
 #include "geometry2d/quadrilateral_dialog.h"
@@ -35,6 +36,7 @@ void InstalliereGeometrie2DDienste()
     RegistriereKonstruktionsbeispielverben();
     InstalliereEingabekasten();
     InstalliereWinkelvorschau();
+    InstallierePunktwerkzeuge();
     InstalliereZweipunktvorschau();
     InstalliereSchlussklick();
     InstalliereFigurenvorschau();
