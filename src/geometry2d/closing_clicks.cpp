@@ -31,19 +31,19 @@ using M = TMarkenfeld;
 using D = TSchlussdialog;
 
 const std::vector<TSchlussfamilie> kFamilien = {
-    {{1011}, B::Figuren, 21, 40, M::ZweipunktS, D::Geraden, 21, std::nullopt},
-    {{1021}, B::Figuren, 1, 20, M::ZweipunktS, D::Strecken, 1, std::nullopt},
-    {{1031}, B::Figuren, 41, 60, M::ZweipunktS, D::Halbgeraden, 41, std::nullopt},
-    {{1041}, B::Figuren, 61, 80, M::ZweipunktS, D::Vektoren, 61, std::nullopt},
-    {{1052}, B::Figuren, 21, 40, M::ZweipunktSenkrechte, D::Geraden, std::nullopt, std::nullopt},
-    {{1057}, B::Figuren, 21, 40, M::ZweipunktParallele, D::Geraden, std::nullopt, std::nullopt},
-    {{1061}, B::Figuren, 21, 40, M::ZweipunktMittelsenkrechte, D::Geraden, std::nullopt, std::nullopt},
-    {{1071}, B::Punkte, 1, 10, M::PunkteSpeicher, D::Punkte, std::nullopt, std::nullopt},
-    {{2203}, B::Vielecke, 0, 9, M::VieleckS, D::Kreisbogen, 0, -1},
-    {{2102}, B::Vielecke, 10, 19, M::VieleckS, D::Winkel, 10, 9},
-    {{2403, 3300}, B::Vielecke, 20, 29, M::VieleckS, D::Vierecke, 20, 19},
-    {{2507, 2500, 2501, 2502, 2503, 2504, 2505, 2506}, B::Vielecke, 30, 39, M::VieleckS, D::Vielecke, 30, 29},
-    {{2302, 3200}, B::Vielecke, 40, 49, M::VieleckS, D::Dreiecke, 40, 39},
+    {1010, {1011}, B::Figuren, 21, 40, M::ZweipunktS, D::Geraden, 21, std::nullopt},
+    {1020, {1021}, B::Figuren, 1, 20, M::ZweipunktS, D::Strecken, 1, std::nullopt},
+    {1030, {1031}, B::Figuren, 41, 60, M::ZweipunktS, D::Halbgeraden, 41, std::nullopt},
+    {1040, {1041}, B::Figuren, 61, 80, M::ZweipunktS, D::Vektoren, 61, std::nullopt},
+    {1050, {1052}, B::Figuren, 21, 40, M::ZweipunktSenkrechte, D::Geraden, std::nullopt, std::nullopt},
+    {1055, {1057}, B::Figuren, 21, 40, M::ZweipunktParallele, D::Geraden, std::nullopt, std::nullopt},
+    {1060, {1061}, B::Figuren, 21, 40, M::ZweipunktMittelsenkrechte, D::Geraden, std::nullopt, std::nullopt},
+    {1070, {1071}, B::Punkte, 1, 10, M::PunkteSpeicher, D::Punkte, std::nullopt, std::nullopt},
+    {2200, {2203}, B::Vielecke, 0, 9, M::VieleckS, D::Kreisbogen, 0, -1},
+    {2100, {2102}, B::Vielecke, 10, 19, M::VieleckS, D::Winkel, 10, 9},
+    {2400, {2403, 3300}, B::Vielecke, 20, 29, M::VieleckS, D::Vierecke, 20, 19},
+    {2500, {2507}, B::Vielecke, 30, 39, M::VieleckS, D::Vielecke, 30, 29},
+    {2300, {2302, 3200}, B::Vielecke, 40, 49, M::VieleckS, D::Dreiecke, 40, 39},
 };
 
 bool In(int w, std::initializer_list<int> liste)
@@ -369,6 +369,10 @@ const TSchlussfamilie *GibSchlussfamilie(int modus)
 {
     for (const TSchlussfamilie &f : kFamilien)
         if (std::find(f.modi.begin(), f.modi.end(), modus) != f.modi.end())
+            return &f;
+    const TWerkzeug *w = GibWerkzeug(modus);
+    for (const TSchlussfamilie &f : kFamilien)
+        if (w && w->basis == f.basis)
             return &f;
     return nullptr;
 }
