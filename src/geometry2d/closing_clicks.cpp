@@ -135,6 +135,21 @@ int Figurnummer(const TSchlussfamilie &fam, int p)
     return p - fam.zeigeVersatz.value_or(0);
 }
 
+void SetzeEcken(TVieleck &r, std::span<const TTextpunkt> ecken)
+{
+    for (std::size_t k = 0; k < ecken.size() && k < 12; ++k)
+        Setze(r.Punkt[int(k) + 1], ecken[k]);
+}
+
+// The figure of slot p shown in its dialog, marked as opened by the user.
+void ZeigeGeklickt(TVieleckDlg *d, const TSchlussfamilie &fam, int p)
+{
+    if (!d)
+        return;
+    d->geklickt = true;
+    d->zeige(Figurnummer(fam, p));
+}
+
 // --- the sections ---------------------------------------------------------------------------
 
 void Zweipunktfigur(TGraphik &g, int modus)
@@ -267,8 +282,7 @@ void Dreipunktfigur(TGraphik &g, int modus, const QObject *sender, int loesung)
     const int p = FreierPlatz(fam, g);
     TVieleckDlg *d = modus == 3200 ? Vieleckdialog(fam.dialog) : OeffneVieleckreiter(fam, p);
     TVieleck &r = Vielecke[p];
-    for (int k = 0; k < 3; ++k)
-        Setze(r.Punkt[k + 1], ecken[std::size_t(k)]);
+    SetzeEcken(r, ecken);
     if (modus == 2203) {
         Flagge.radius = std::hypot(Flagge.x - Flagge.x2, Flagge.y - Flagge.y2);
         Flagge.radiuss = FloatToTextGeneral(Flagge.radius, 5);
@@ -283,12 +297,11 @@ void Dreipunktfigur(TGraphik &g, int modus, const QObject *sender, int loesung)
     if (!FotoMit())
         LoescheFigurnamen(r, 3, false);
     MarkiereSchlussplatz(fam, g, p);
-    if (d) {
-        if (modus == 2302 || modus == 3200)
-            d->geklickt = true;
+    if (modus == 2302 || modus == 3200) {
+        ZeigeGeklickt(d, fam, p);
+    } else if (d) {
         d->zeige(Figurnummer(fam, p));
-        if (modus == 2102 || modus == 2203)
-            d->TabControl1Change();
+        d->TabControl1Change();
     }
     Flagge.winkel1s = QStringLiteral("0");
 }
@@ -312,15 +325,11 @@ void Viereck(TGraphik &g, int modus, const QObject *sender)
     const int p = FreierPlatz(fam, g);
     TVieleckDlg *d = OeffneVieleckreiter(fam, p);
     TVieleck &r = Vielecke[p];
-    for (int k = 0; k < 4; ++k)
-        Setze(r.Punkt[k + 1], ecken[std::size_t(k)]);
+    SetzeEcken(r, ecken);
     if (!FotoMit())
         LoescheFigurnamen(r, 4, true);
     MarkiereSchlussplatz(fam, g, p);
-    if (d) {
-        d->geklickt = true;
-        d->zeige(Figurnummer(fam, p));
-    }
+    ZeigeGeklickt(d, fam, p);
 }
 
 // Polygon and polyline: eight corners, or as many as Flagge.ecken says when it was closed
@@ -347,15 +356,11 @@ void Vieleck(TGraphik &g)
     TVieleck &r = Vielecke[p];
     r.ecken = ecken;
     r.tt = g.streckenzugmode ? 1.0 : 0.0;
-    for (std::size_t k = 0; k < punkte.size(); ++k)
-        Setze(r.Punkt[int(k) + 1], punkte[k]);
+    SetzeEcken(r, punkte);
     if (!FotoMit())
         LoescheFigurnamen(r, 8, true);
     MarkiereSchlussplatz(fam, g, p);
-    if (d) {
-        d->geklickt = true;
-        d->zeige(Figurnummer(fam, p));
-    }
+    ZeigeGeklickt(d, fam, p);
 }
 
 } // namespace
