@@ -4,6 +4,7 @@
 #include "geometry2d/arc_dialog.h"
 #include "geometry2d/circles_dialog.h"
 #include "geometry2d/construction_examples.h"
+#include "geometry2d/construction_undo.h"
 #include "geometry2d/geometry_panel.h"
 #include "geometry2d/info_table.h"
 #include "geometry2d/polygon_dialog.h"
@@ -28,6 +29,7 @@ void InstalliereGeometrie2DDienste()
     InstalliereWinkeldienste();
     InstalliereKreisbogendienste();
     InstalliereWerkzeugdienste();
+    InstalliereKonstruktionsZurueck();
     RegistriereKonstruktionsbeispielverben();
     InstalliereEingabekasten();
     // After a change of the decimal separator the dialogs in use show their texts again.

@@ -1,3 +1,4 @@
+#include "geometry3d/construction_undo3d.h"
 #include "geometry3d/view_controls.h"
 #include "geometry3d/body_assistant.h"
 #include "geometry3d/cube_example.h"
@@ -495,4 +496,5 @@ void InstalliereRaumgeometriedienste()
     RegistriereWuerfelbeispielverben();
     InstalliereFlaechenassistentDienste();
     InstalliereKoerperdienste();
+    InstalliereRaumkonstruktionZurueck();
 }
