@@ -321,13 +321,8 @@ void LoescheFigur(const TFigurfamilie &f, int d, QObject *Sender)
             Figuren[d].Punkt1.xStr.clear();
             break;
         }
-        TObjektanzeige a;
-        a.dialog = dlg;
-        a.reiter = dlg->TabControl1;
-        a.tab = (d - 1) % 20;
+        TObjektanzeige a = Reiteranzeige(dlg, (d - 1) % 20, Sender);
         a.loesche = [dlg, d] { dlg->loesche(d); };
-        a.wechsel = [dlg, Sender] { dlg->TabControl1Change(Sender); };
-        a.zeige = [dlg] { dlg->zeige(dlg->tsIndex); };
         a.wechselDanach = true;
         ZeigeObjektImDialog(a);
         break;
@@ -343,13 +338,9 @@ void LoescheFigur(const TFigurfamilie &f, int d, QObject *Sender)
             Vielecke[d].Punkt[1].xStr.clear();
             break;
         }
-        TObjektanzeige a;
-        a.dialog = dlg;
-        a.reiter = dlg->TabControl1;
-        a.tab = d % 10;
-        a.wechsel = [dlg] { dlg->TabControl1Change(); };
+        // Tab d mod 10 shows record c + tsIndex = d.
+        TObjektanzeige a = Reiteranzeige(dlg, d % 10);
         a.loesche = [dlg, d] { dlg->loesche(d); };
-        a.zeige = [dlg, d] { dlg->zeige(d - dlg->c); };
         a.wechselDanach = true;
         ZeigeObjektImDialog(a);
         break;
@@ -389,13 +380,8 @@ void KreisZurueck(QObject *Sender)
         SetzeKreisZurueck(k);
         return;
     }
-    TObjektanzeige a;
-    a.dialog = d;
-    a.reiter = d->TabControl1;
-    a.tab = k - 1;
+    TObjektanzeige a = Reiteranzeige(d, k - 1, Sender);
     a.loesche = [k] { SetzeKreisZurueck(k); };
-    a.wechsel = [d, Sender] { d->TabControl1Change(Sender); };
-    a.zeige = [d] { d->zeige(d->tsIndex); };
     a.wechselDanach = true;
     ZeigeObjektImDialog(a);
 }

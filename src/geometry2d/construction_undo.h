@@ -47,6 +47,25 @@ struct TObjektanzeige
 };
 void ZeigeObjektImDialog(const TObjektanzeige &a);
 
+// The display of a dialog's object on tab `tab`: the dialog's own TabControl1Change (with the
+// sender where it takes one) and zeige(tsIndex); the caller adds what else the case needs.
+template <class D>
+TObjektanzeige Reiteranzeige(D *d, int tab, QObject *Sender = nullptr)
+{
+    TObjektanzeige a;
+    a.dialog = d;
+    a.reiter = d->TabControl1;
+    a.tab = tab;
+    a.wechsel = [d, Sender] {
+        if constexpr (requires { d->TabControl1Change(Sender); })
+            d->TabControl1Change(Sender);
+        else
+            d->TabControl1Change();
+    };
+    a.zeige = [d] { d->zeige(d->tsIndex); };
+    return a;
+}
+
 class TVieleckDlg;
 // The dialog of record d (0..49) of Vielecke: arcs, angles, quadrilaterals, polygons, triangles.
 TVieleckDlg *Vieleckdialog(int d);

@@ -89,13 +89,8 @@ void ZeigeKreis(int code, QObject *Sender)
     TKreise2dlg *d = Kreise2dlg;
     if (!d)
         return;
-    TObjektanzeige a;
-    a.dialog = d;
+    TObjektanzeige a = Reiteranzeige(d, code - 301, Sender);
     a.geklickt = true;
-    a.reiter = d->TabControl1;
-    a.tab = code - 301;
-    a.wechsel = [d, Sender] { d->TabControl1Change(Sender); };
-    a.zeige = [d] { d->zeige(d->tsIndex); };
     a.zeigen = true;
     if (d->RadioGroup1)
         for (QAbstractButton *k : d->RadioGroup1->findChildren<QAbstractButton *>())
@@ -110,13 +105,8 @@ void ZeigeZweipunkt(int code, QObject *Sender)
     TGeraden2Dlg *d = GibZweipunktDialog((slot - 1) / 20);
     if (!d)
         return;
-    TObjektanzeige a;
-    a.dialog = d;
+    TObjektanzeige a = Reiteranzeige(d, (slot - 1) % 20, Sender);
     a.geklickt = true;
-    a.reiter = d->TabControl1;
-    a.tab = (slot - 1) % 20;
-    a.wechsel = [d, Sender] { d->TabControl1Change(Sender); };
-    a.zeige = [d] { d->zeige(d->tsIndex); };
     a.zeigen = true;
     a.fokus = "Edit1";
     ZeigeObjektImDialog(a);
@@ -127,13 +117,8 @@ void ZeigeVieleck(int code)
     TVieleckDlg *d = Vieleckdialog(code);
     if (!d)
         return;
-    TObjektanzeige a;
-    a.dialog = d;
+    TObjektanzeige a = Reiteranzeige(d, code % 10);
     a.geklickt = true;
-    a.reiter = d->TabControl1;
-    a.tab = code % 10;
-    a.wechsel = [d] { d->TabControl1Change(); };
-    a.zeige = [d] { d->zeige(d->tsIndex); };
     a.zeigen = true;
     a.behalten = Knoepfe(d, Optionsknoepfe(code / 10));
     a.fokus = "Edit5";

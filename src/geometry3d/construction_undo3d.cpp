@@ -102,13 +102,8 @@ bool ZeigeRaumobjekt(int code)
     TGeraden3DDlg *d = GibFigurendialog3D((code - 501) / 20);
     if (!d)
         return true;
-    TObjektanzeige a;
-    a.dialog = d;
+    TObjektanzeige a = Reiteranzeige(d, (code - 501) % 20, d);
     a.geklickt = true;
-    a.reiter = d->TabControl1;
-    a.tab = (code - 501) % 20;
-    a.wechsel = [d] { d->TabControl1Change(d); };
-    a.zeige = [d] { d->zeige(d->tsIndex); };
     a.zeigen = true;
     ZeigeObjektImDialog(a);
     return true;

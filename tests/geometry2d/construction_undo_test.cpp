@@ -1,6 +1,6 @@
 // The right click's undo of the construction tools and the status-bar panels that bring
 // objects up in their dialogs.
-#include "polygon_family_fixture.h"
+#include "geometry2d/triangle_dialog.h"
 #include "tool_fixture.h"
 
 #include "functions/function_rows.h"
@@ -29,11 +29,7 @@ protected:
         kreise.reset(new TKreise2dlg);
         kreise->FormCreate(kreise.get());
         MeldeFormularAn(QStringLiteral("Kreise2dlg"), kreise.get());
-        vieleck.reset(static_cast<TVieleckDlg *>(ErzeugeVieleckDlg()));
-        viereck.reset(static_cast<TViereckDlg *>(ErzeugeViereckDlg()));
         dreieck.reset(static_cast<TDreieckDlg *>(ErzeugeDreieckDlg()));
-        winkel.reset(static_cast<TWinkelDlg *>(ErzeugeWinkelDlg()));
-        bogen.reset(static_cast<TKreisbogenDlg *>(ErzeugeKreisbogenDlg()));
         senkrechte.reset(new TSenkrechteDlg);
         senkrechte->FormCreate(senkrechte.get());
         frage_ = FrageBestaetigung;
@@ -43,11 +39,7 @@ protected:
         FrageBestaetigung = frage_;
         MeldeFormularAn(QStringLiteral("Kreise2dlg"), nullptr);
         senkrechte.reset();
-        bogen.reset();
-        winkel.reset();
         dreieck.reset();
-        viereck.reset();
-        vieleck.reset();
         kreise.reset();
         VergissVerlaeufe();
         WerkzeugTest::TearDown();
@@ -74,11 +66,7 @@ protected:
     }
 
     std::unique_ptr<TKreise2dlg> kreise;
-    std::unique_ptr<TVieleckDlg> vieleck;
-    std::unique_ptr<TViereckDlg> viereck;
     std::unique_ptr<TDreieckDlg> dreieck;
-    std::unique_ptr<TWinkelDlg> winkel;
-    std::unique_ptr<TKreisbogenDlg> bogen;
     std::unique_ptr<TSenkrechteDlg> senkrechte;
 
 private:
