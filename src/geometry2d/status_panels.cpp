@@ -267,6 +267,10 @@ void StatusBar1MouseDown(QObject *Sender, Qt::MouseButton Button, int x)
 
 void ErzeugeStatusklick(TGraphik &g)
 {
-    if (g.StatusBar1 && !g.StatusBar1->findChild<TStatusklick *>())
-        g.StatusBar1->installEventFilter(new TStatusklick(g.StatusBar1));
+    const QString name = QStringLiteral("Statusklick");
+    if (!g.StatusBar1 || g.StatusBar1->findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
+        return;
+    auto *filter = new TStatusklick(g.StatusBar1);
+    filter->setObjectName(name);
+    g.StatusBar1->installEventFilter(filter);
 }

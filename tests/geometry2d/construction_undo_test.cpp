@@ -15,6 +15,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QMouseEvent>
 #include <QRadioButton>
 
 namespace {
@@ -358,7 +359,10 @@ TEST_F(Rueckgaengig, GeometryPanelPressOpensTheListedObject)
     // Panel 0: nothing but a repaint.
     StatusBar1MouseDown(&leiste, Qt::LeftButton, 1);
     EXPECT_FALSE(punkte->isVisible());
-    StatusBar1MouseDown(&leiste, Qt::LeftButton, leiste.Breite(0) + 2);
+    // A real press on the bar.
+    QMouseEvent druck(QEvent::MouseButtonPress, QPointF(leiste.Breite(0) + 2, 5), leiste.mapToGlobal(QPointF(leiste.Breite(0) + 2, 5)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&leiste, &druck);
     EXPECT_TRUE(punkte->isVisible());
     EXPECT_EQ(punkte->focusWidget()->objectName(), QStringLiteral("Edit3"));
 }
