@@ -801,6 +801,37 @@ void ZeigeDatensatz()
                           seite->objectName());
 }
 
+bool FuegeMesswertHinzu(const QString &x, const QString &y)
+{
+    if (!Form1 || !g_panel.CheckBox67 || !Form1->TabSet1 || Form1->TabSet1->currentIndex() != mDaten || !Form1->PageControl2
+        || Form1->PageControl2->currentIndex() != 0)
+        return false;
+    TForm1 &f = *Form1;
+    const int s = AktuellerDatensatz();
+    TDatenRecord &satz = Datensaetze[s];
+    if (satz.Punkt.isEmpty()) {
+        // Entry 0 holds the headings, never a value.
+        TPunkte kopf;
+        kopf.xStr = QStringLiteral("x");
+        kopf.yStr = QStringLiteral("y");
+        satz.Punkt = {kopf};
+    }
+    TPunkte wert;
+    wert.xStr = x;
+    wert.yStr = y;
+    satz.Punkt.append(wert);
+    satz.AnzahlDaten = DatenzeilenNachMesswert(int(satz.Punkt.size()) - 1);
+    {
+        const QSignalBlocker sperre(f.ComboBox6);
+        f.ComboBox6->setCurrentIndex(GroessenEintrag(satz.AnzahlDaten).value_or(0));
+    }
+    SetzeGittergroesse(f, DatenzeilenFuer(satz));
+    SchreibeGitter(f, satz);
+    FuelleStatistik(s);
+    SpiegeleDatendialog(true);
+    return true;
+}
+
 // ---- display options ----
 
 void WendeHistoformAn(int form)

@@ -87,6 +87,10 @@ void TabSet4Change(int satz);
 bool EntferneLetztenMesswert(int s);
 // Fills grid and controls from the current set (after reset and document load).
 void ZeigeDatensatz();
+// A measured value clicked on the drawing (texts of the click position) joins the current set
+// while the main window shows "Daten" on its grid page: the grids, the size list and the fit
+// follow; nothing is redrawn. False (and nothing done) on any other page or module.
+bool FuegeMesswertHinzu(const QString &x, const QString &y);
 
 // Handlers of the display options.
 void ComboBox5Change();

@@ -23,6 +23,7 @@ void InstalliereDatendienste()
     };
     d.ErzeugeGrafikDatenknoepfe = [] { ErzeugeGrafikDatenknoepfe(); };
     d.ZeigeDatensatz = [] { ZeigeDatensatz(); };
+    d.FuegeMesswertHinzu = [](const QString &x, const QString &y) { return FuegeMesswertHinzu(x, y); };
     d.StringGrid1KeyUp = [] { StringGrid1KeyUp(); };
     d.SpiegeleZeilenbereich = [] { SpiegeleZeilenbereich(); };
     d.EntferneLetztenMesswert = [](int satz) { return EntferneLetztenMesswert(satz); };

@@ -8,11 +8,13 @@
 #include "geometry2d/geometry_panel.h"
 #include "geometry2d/info_table.h"
 #include "geometry2d/polygon_dialog.h"
+#include "geometry2d/preview_points.h"
 #include "geometry2d/prompt_box.h"
 #include "geometry2d/points_dialog.h"
 #include "geometry2d/quadrilateral_dialog.h"
 #include "geometry2d/tool_selector.h"
 #include "geometry2d/triangle_dialog.h"
+#include "geometry2d/two_point_preview.h"
 #include "geometry2d/two_point_dialogs.h"
 #include "shell/decimal_separator_check.h"
 
@@ -32,6 +34,8 @@ void InstalliereGeometrie2DDienste()
     InstalliereKonstruktionsZurueck();
     RegistriereKonstruktionsbeispielverben();
     InstalliereEingabekasten();
+    InstallierePunktwerkzeuge();
+    InstalliereZweipunktvorschau();
     // After a change of the decimal separator the dialogs in use show their texts again.
     SetzeKommaPruefung(KommaSchritt::GeometriedialogeZeigen, ZeigeEbeneGeometriedialoge);
 }
