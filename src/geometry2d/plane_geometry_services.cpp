@@ -3,6 +3,7 @@
 #include "geometry2d/angle_dialog.h"
 #include "geometry2d/arc_dialog.h"
 #include "geometry2d/circles_dialog.h"
+#include "geometry2d/closing_clicks.h"
 #include "geometry2d/construction_examples.h"
 #include "geometry2d/construction_undo.h"
 #include "geometry2d/geometry_panel.h"
@@ -36,6 +37,7 @@ void InstalliereGeometrie2DDienste()
     InstalliereEingabekasten();
     InstallierePunktwerkzeuge();
     InstalliereZweipunktvorschau();
+    InstalliereSchlussklick();
     // After a change of the decimal separator the dialogs in use show their texts again.
     SetzeKommaPruefung(KommaSchritt::GeometriedialogeZeigen, ZeigeEbeneGeometriedialoge);
 }
