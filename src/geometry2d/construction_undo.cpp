@@ -2,10 +2,10 @@
 
 #include "document/document_globals.h"
 #include "formula/function_object.h"
-#include "functions/vertical_lines_dialog.h"
 #include "geometry2d/angle_dialog.h"
 #include "geometry2d/arc_dialog.h"
 #include "geometry2d/circles_dialog.h"
+#include "geometry2d/closing_clicks.h"
 #include "geometry2d/paint_box_input.h"
 #include "geometry2d/points_dialog.h"
 #include "geometry2d/polygon_dialog.h"
@@ -123,7 +123,8 @@ std::vector<TVerlaufsplatz> PlaetzeAusEintrag(TVerlauf v, const QString &e)
         break;
     case TVerlauf::Senkrechte: {
         // Without a record the row is taken on the page the dialog shows.
-        const int seite = SenkrechteDlg && SenkrechteDlg->TabControl1 ? SenkrechteDlg->TabControl1->currentIndex() : 0;
+        const auto &seitenDienst = Dienste().SenkrechteDlg_Seite;
+        const int seite = seitenDienst ? seitenDienst() : 0;
         if (const int r = e.at(0).digitValue(); r >= 1 && r <= 8)
             p.push_back(Platz(A::Senkrechte, r, std::max(seite, 0)));
         break;
@@ -198,17 +199,11 @@ void SetzePunktzeileZurueck(int n)
     PunkteDlg->SpeedButton90Click(PunkteDlg->Zeilen[std::size_t(r)].reset);
 }
 
+// The x of vertical line r on page `seite`; the dialog shows its page again.
 void LeereSenkrechte(int seite, int r)
 {
-    TSenkrechteDlg *d = SenkrechteDlg;
-    if (!d) {
-        Senkrechten[8 * seite + r].xgleichStr.clear();
-        return;
-    }
-    if (d->TabControl1 && d->TabControl1->currentIndex() != seite)
-        d->TabControl1->setCurrentIndex(seite);
-    d->xEdits[std::size_t(r)]->setText(QString());
-    d->Edit1Change(r);
+    Senkrechten[8 * seite + r].xgleichStr.clear();
+    Rufe(Dienste().SenkrechteDlg_zeigeSenk);
 }
 
 // The function-row undo's display: redraw, status bar, overview.
@@ -256,40 +251,6 @@ void SetzePlaetzeZurueck(const std::vector<TVerlaufsplatz> &plaetze)
 
 // --- the figure undo ---
 
-enum class TFeld { Figuren, Punkte, Vielecke };
-
-struct TFigurfamilie
-{
-    std::initializer_list<int> ruhewerte;
-    TFeld feld;
-    int erster, letzter;
-    int *(*marke)(TGraphik &, int); // the mark of slot d
-};
-
-template <std::size_t N, std::array<int, N> TGraphik::*Feld>
-int *Marke(TGraphik &g, int d)
-{
-    return d >= 0 && d < int(N) ? &(g.*Feld)[std::size_t(d)] : nullptr;
-}
-
-// clang-format off
-const TFigurfamilie kFigurfamilien[] = {
-    {{1010}, TFeld::Figuren, 21, 40, Marke<81, &TGraphik::ZweipunktS>},
-    {{1020}, TFeld::Figuren, 1, 20, Marke<81, &TGraphik::ZweipunktS>},
-    {{1030}, TFeld::Figuren, 41, 60, Marke<81, &TGraphik::ZweipunktS>},
-    {{1040}, TFeld::Figuren, 61, 80, Marke<81, &TGraphik::ZweipunktS>},
-    {{1050}, TFeld::Figuren, 21, 40, Marke<41, &TGraphik::ZweipunktSenkrechte>},
-    {{1055}, TFeld::Figuren, 21, 40, Marke<41, &TGraphik::ZweipunktParallele>},
-    {{1060}, TFeld::Figuren, 21, 40, Marke<41, &TGraphik::ZweipunktMittelsenkrechte>},
-    {{1070}, TFeld::Punkte, 1, 10, Marke<11, &TGraphik::PunkteSpeicher>},
-    {{2200}, TFeld::Vielecke, 0, 9, Marke<51, &TGraphik::VieleckS>},
-    {{2100}, TFeld::Vielecke, 10, 19, Marke<51, &TGraphik::VieleckS>},
-    {{2400, 3300}, TFeld::Vielecke, 20, 29, Marke<51, &TGraphik::VieleckS>},
-    {{2500}, TFeld::Vielecke, 30, 39, Marke<51, &TGraphik::VieleckS>},
-    {{2300, 3200}, TFeld::Vielecke, 40, 49, Marke<51, &TGraphik::VieleckS>},
-};
-// clang-format on
-
 // The values that go one click step back.
 bool GehtSchrittZurueck1000(int modus)
 {
@@ -299,23 +260,10 @@ bool GehtSchrittZurueck1000(int modus)
            || (modus >= 2501 && modus <= 2507);
 }
 
-QString Schluesseltext(TFeld feld, int d)
+void LoescheFigur(const TSchlussfamilie &f, int d, QObject *Sender)
 {
-    switch (feld) {
-    case TFeld::Figuren:
-        return Figuren[d].Punkt1.xStr;
-    case TFeld::Punkte:
-        return Punkte[d].xStr;
-    case TFeld::Vielecke:
-        return Vielecke[d].Punkt[1].xStr;
-    }
-    return {};
-}
-
-void LoescheFigur(const TFigurfamilie &f, int d, QObject *Sender)
-{
-    switch (f.feld) {
-    case TFeld::Figuren: {
+    switch (f.bestand) {
+    case TBestand::Figuren: {
         TGeraden2Dlg *dlg = GibZweipunktDialog((d - 1) / 20);
         if (!dlg) {
             Figuren[d].Punkt1.xStr.clear();
@@ -327,12 +275,12 @@ void LoescheFigur(const TFigurfamilie &f, int d, QObject *Sender)
         ZeigeObjektImDialog(a);
         break;
     }
-    case TFeld::Punkte:
+    case TBestand::Punkte:
         SetzePunktZurueck(d);
         if (PunkteDlg)
             PunkteDlg->zeigePunk();
         break;
-    case TFeld::Vielecke: {
+    case TBestand::Vielecke: {
         TVieleckDlg *dlg = Vieleckdialog(d);
         if (!dlg) {
             Vielecke[d].Punkt[1].xStr.clear();
@@ -543,11 +491,9 @@ QString Platzinhalt(const TVerlaufsplatz &p)
     return {};
 }
 
-void MerkeVerlauf(TVerlauf v, std::vector<TVerlaufsplatz> plaetze)
+void MerkeVerlauf(TGraphik &g, TVerlauf v, std::vector<TVerlaufsplatz> plaetze)
 {
-    if (!G())
-        return;
-    const QString stand = Verlaufstext(*G(), v);
+    const QString stand = Verlaufstext(g, v);
     for (TVerlaufsplatz &p : plaetze)
         p.text = Platzinhalt(p);
     // Records that no longer lead up to the history (the entry replaced, the history cleared
@@ -635,23 +581,21 @@ void KonstruktionZurueck1000(QObject *Sender)
         Schlag();
         return;
     }
-    for (const TFigurfamilie &f : kFigurfamilien) {
-        if (std::find(f.ruhewerte.begin(), f.ruhewerte.end(), Modusnummer) == f.ruhewerte.end())
-            continue;
-        // The highest slot the tool made whose object still exists; typed objects (mark 0)
-        // and cleared ones are passed over.
-        for (int d = f.letzter; d >= f.erster; --d) {
-            int *marke = f.marke(*g, d);
-            if (!marke || *marke == 0 || Schluesseltext(f.feld, d).isEmpty())
-                continue;
-            if (*marke == 1) {
-                Weg();
-                LoescheFigur(f, d, Sender);
-                *marke = 0;
-            }
-            break;
-        }
+    const TSchlussfamilie *f = GibSchlussfamilie(Modusnummer);
+    if (!f)
         return;
+    // The highest slot the tool made whose object still exists; typed objects (mark 0) and
+    // cleared ones are passed over.
+    const std::span<int> marken = Markenfeld(*g, f->marken);
+    for (int d = f->letzter; d >= f->erster; --d) {
+        if (std::size_t(d) >= marken.size() || marken[std::size_t(d)] == 0 || Schluesseltext(f->bestand, d).isEmpty())
+            continue;
+        if (marken[std::size_t(d)] == 1) {
+            Weg();
+            LoescheFigur(*f, d, Sender);
+            marken[std::size_t(d)] = 0;
+        }
+        break;
     }
 }
 

@@ -115,7 +115,7 @@ QString Platzinhalt(const TVerlaufsplatz &p);
 // Records what the entry at the end of history `v` wrote, right after the tool wrote its
 // slots and appended (or kept, for a full family) the entry. Call it also when a full family
 // replaced its last slot without extending the history: the record then follows the new text.
-void MerkeVerlauf(TVerlauf v, std::vector<TVerlaufsplatz> plaetze);
+void MerkeVerlauf(TGraphik &g, TVerlauf v, std::vector<TVerlaufsplatz> plaetze);
 // Forgets every record (tests; a new graph window).
 void VergissVerlaeufe();
 

@@ -8,6 +8,7 @@
 #include "geometry2d/circles_dialog.h"
 #include "geometry2d/construction_undo.h"
 #include "geometry2d/paint_box_input.h"
+#include "geometry2d/point_clicks.h"
 #include "geometry2d/status_panels.h"
 #include "platform/status_bar.h"
 #include "windows/file_dialogs.h"
@@ -231,10 +232,10 @@ TEST_F(Rueckgaengig, HistoryUndoesOnlySlotsThatStillHoldWhatTheToolWrote)
     Modusnummer = 8;
     Gleichung(1, QStringLiteral("f(x) = x"));
     Graphik->GeradenS = QStringLiteral("1");
-    MerkeVerlauf(TVerlauf::Gerade, {{A::Funktionszeile, 1}});
+    MerkeVerlauf(*Graphik, TVerlauf::Gerade, {{A::Funktionszeile, 1}});
     Gleichung(2, QStringLiteral("f(x) = 2x"));
     Graphik->GeradenS += QLatin1Char('2');
-    MerkeVerlauf(TVerlauf::Gerade, {{A::Funktionszeile, 2}});
+    MerkeVerlauf(*Graphik, TVerlauf::Gerade, {{A::Funktionszeile, 2}});
     Gleichung(2, QStringLiteral("f(x) = x^2")); // the user retypes row 2
     Rechtsklick();
     EXPECT_EQ(Gleichung(2), QStringLiteral("f(x) = x^2"));
@@ -247,7 +248,7 @@ TEST_F(Rueckgaengig, HistoryUndoesOnlySlotsThatStillHoldWhatTheToolWrote)
     senkrechte->xEdits[3]->setText(QStringLiteral("4"));
     senkrechte->Edit1Change(3);
     Graphik->SenkrechteS = QStringLiteral("3");
-    MerkeVerlauf(TVerlauf::Senkrechte, {{A::Senkrechte, 3, 1}});
+    MerkeVerlauf(*Graphik, TVerlauf::Senkrechte, {{A::Senkrechte, 3, 1}});
     senkrechte->TabControl1->setCurrentIndex(0);
     senkrechte->xEdits[3]->setText(QStringLiteral("7"));
     senkrechte->Edit1Change(3);
@@ -260,11 +261,30 @@ TEST_F(Rueckgaengig, HistoryUndoesOnlySlotsThatStillHoldWhatTheToolWrote)
     Modusnummer = 2;
     Punkt(40, QStringLiteral("1"), QStringLiteral("1"));
     Graphik->PunktS = QStringLiteral("Ë");
-    MerkeVerlauf(TVerlauf::Punkt, {{A::Punkt, 40}});
+    MerkeVerlauf(*Graphik, TVerlauf::Punkt, {{A::Punkt, 40}});
     Punkt(40, QStringLiteral("5"), QStringLiteral("5"));
-    MerkeVerlauf(TVerlauf::Punkt, {{A::Punkt, 40}});
+    MerkeVerlauf(*Graphik, TVerlauf::Punkt, {{A::Punkt, 40}});
     Rechtsklick();
     EXPECT_TRUE(Punkte[40].xStr.isEmpty());
+}
+
+// The point tool's own clicks record what they wrote: the point retyped since stays, the
+// right click takes back the older point instead.
+TEST_F(Rueckgaengig, ToolPointsRetypedSinceAreKept)
+{
+    Modusnummer = 2;
+    for (const char *x : {"1", "3"}) {
+        Graphik->AnzeigeL = QLatin1String(x);
+        Graphik->AnzeigeR = QStringLiteral("2");
+        PaintBoxClick_Links_23({Graphik, Graphik->PaintBox1, 0, 0});
+    }
+    ASSERT_EQ(Graphik->PunktS, QStringLiteral("AB"));
+    Ersetze(punkte->Zeilen[2].x, QStringLiteral("7"));
+    ASSERT_EQ(Punkte[2].xStr, QStringLiteral("7"));
+    Rechtsklick();
+    EXPECT_EQ(Punkte[2].xStr, QStringLiteral("7"));
+    EXPECT_TRUE(Punkte[1].xStr.isEmpty());
+    EXPECT_TRUE(Graphik->PunktS.isEmpty());
 }
 
 TEST_F(Rueckgaengig, MeasuredValueUndoGoesToTheDataModule)
