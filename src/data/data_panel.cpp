@@ -769,6 +769,23 @@ void TabSet4Change(int s)
         Form1->TabSet2->setCurrentIndex(s);
 }
 
+bool EntferneLetztenMesswert(int s)
+{
+    if (!Form1 || s < 0 || s > 3)
+        return false;
+    TDatenRecord &satz = Datensaetze[s];
+    // Entry 0 is the grid's header row: a set holding only it keeps it.
+    if (satz.Punkt.size() <= 1)
+        return false;
+    satz.Punkt.removeLast();
+    SchreibeGitter(*Form1, satz);
+    // Never fewer rows than values, and no rounding up to the size list's steps.
+    satz.AnzahlDaten = int(satz.Punkt.size()) + 1;
+    FuelleStatistik(s);
+    SpiegeleDatendialog(true);
+    return true;
+}
+
 void ZeigeDatensatz()
 {
     if (!Form1 || !g_panel.CheckBox67)

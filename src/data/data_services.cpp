@@ -26,6 +26,7 @@ void InstalliereDatendienste()
     d.FuegeMesswertHinzu = [](const QString &x, const QString &y) { return FuegeMesswertHinzu(x, y); };
     d.StringGrid1KeyUp = [] { StringGrid1KeyUp(); };
     d.SpiegeleZeilenbereich = [] { SpiegeleZeilenbereich(); };
+    d.EntferneLetztenMesswert = [](int satz) { return EntferneLetztenMesswert(satz); };
     d.UebernehmeHistogramme = [](const THistogrammUebernahme &u) { UebernehmeHistogramme(u); };
     d.SpeedButton121Click = [] { SpeedButton121Click(); };
     d.ZeichnePunkteForm1 = [] { ZeichnePunkteForm1(); };

@@ -1,6 +1,7 @@
 #include "geometry2d/function_row_clicks.h"
 
 #include "document/document_globals.h"
+#include "geometry2d/construction_undo.h"
 #include "formula/function_object.h"
 #include "geometry2d/point_clicks.h"
 #include "geometry2d/tool_modes.h"
@@ -56,8 +57,9 @@ void SetzeGemachtenPunkt(int k, int r, const QString &name, const QString &x, co
 }
 
 // Line or parabola: row r, its history `verlauf` keeps row 9 once at its end.
-void ZeileMitVerlauf(TGraphik &g, QString &verlauf)
+void ZeileMitVerlauf(TGraphik &g, TVerlauf art)
 {
+    QString &verlauf = Verlaufstext(g, art);
     const int r = FreieFunktionszeile(Gleichung);
     SchreibeZeile(g, r);
     if (Form1 && Form1->ComboBox1) {
@@ -71,6 +73,7 @@ void ZeileMitVerlauf(TGraphik &g, QString &verlauf)
     if (g.StatusBar1)
         g.StatusBar1->update();
     ErweitereVerlauf(verlauf, QString::number(r), QStringLiteral("9"));
+    MerkeVerlauf(g, art, {{TVerlaufsplatz::TArt::Funktionszeile, r}});
     g.GraphikResize();
 }
 
@@ -150,11 +153,14 @@ void PaintBoxClick_Links_4(const TKlickaufruf &a)
     if (!fotoMit)
         verlauf += QLatin1Char('x');
     // 5: the point of contact.
+    std::vector<TVerlaufsplatz> plaetze{{TVerlaufsplatz::TArt::Funktionszeile, r}};
     if (fotoMit && g.AnzeigeR != kKeinWert) {
         const int k = FreierSeitenplatz(Punkte, 9, b);
         verlauf += Punktziffer(k);
         SetzeGemachtenPunkt(k, r, g.Anzeige, g.AnzeigeL, g.AnzeigeR);
+        plaetze.push_back({TVerlaufsplatz::TArt::Punkt, k});
     }
+    MerkeVerlauf(g, tangente ? TVerlauf::Tangente : TVerlauf::Normale, std::move(plaetze));
     // 6
     g.GraphikResize();
     Rufe(Dienste().PunkteDlg_zeigePunk);
@@ -163,13 +169,13 @@ void PaintBoxClick_Links_4(const TKlickaufruf &a)
 void PaintBoxClick_Links_81(const TKlickaufruf &a)
 {
     if (TGraphik *g = Fenster(a))
-        ZeileMitVerlauf(*g, g->GeradenS);
+        ZeileMitVerlauf(*g, TVerlauf::Gerade);
 }
 
 void PaintBoxClick_Links_93(const TKlickaufruf &a)
 {
     if (TGraphik *g = Fenster(a))
-        ZeileMitVerlauf(*g, g->ParabelS);
+        ZeileMitVerlauf(*g, TVerlauf::Parabel);
 }
 
 void PaintBoxClick_Links_481(const TKlickaufruf &a)
@@ -197,6 +203,7 @@ void PaintBoxClick_Links_481(const TKlickaufruf &a)
     if (!fotoMit)
         g.FunkNeuS += QStringLiteral("xx");
     // 4: the points A (the first click) and B (this one).
+    std::vector<TVerlaufsplatz> plaetze{{TVerlaufsplatz::TArt::Funktionszeile, r}};
     if (fotoMit && g.AnzeigeR != kKeinWert) {
         const int kA = FreierSeitenplatz(Punkte, 8, wiederA);
         g.FunkNeuS += Punktziffer(kA);
@@ -204,7 +211,10 @@ void PaintBoxClick_Links_481(const TKlickaufruf &a)
         const int kB = FreierSeitenplatz(Punkte, 9, wiederB, kA);
         g.FunkNeuS += Punktziffer(kB);
         SetzeGemachtenPunkt(kB, r, QStringLiteral("B"), g.AnzeigeL, g.AnzeigeR);
+        plaetze.push_back({TVerlaufsplatz::TArt::Punkt, kA});
+        plaetze.push_back({TVerlaufsplatz::TArt::Punkt, kB});
     }
+    MerkeVerlauf(g, TVerlauf::Sekante, std::move(plaetze));
     // 5
     Rufe(Dienste().PunkteDlg_zeigePunk);
     g.GraphikResize();

@@ -2,6 +2,7 @@
 
 #include "document/document_globals.h"
 #include "geometry2d/circles_dialog.h"
+#include "geometry2d/construction_undo.h"
 #include "geometry2d/point_clicks.h"
 #include "geometry2d/tool_modes.h"
 #include "shell/services.h"
@@ -38,7 +39,9 @@ void PaintBoxClick_Links_5(const TKlickaufruf &a)
     if (!g)
         return;
     const auto &seite = Dienste().SenkrechteDlg_Seite;
-    SetzeSenkrechte(Senkrechten, g->SenkrechteS, seite ? seite() : 0, g->AnzeigeL);
+    const int s = seite ? seite() : 0;
+    const int r = SetzeSenkrechte(Senkrechten, g->SenkrechteS, s, g->AnzeigeL);
+    MerkeVerlauf(*g, TVerlauf::Senkrechte, {{TVerlaufsplatz::TArt::Senkrechte, r, s}});
     Rufe(Dienste().SenkrechteDlg_zeigeSenk);
     g->GraphikResize();
 }
@@ -65,6 +68,8 @@ void PaintBoxClick_Links_71(const TKlickaufruf &)
     Ellipsen[k].oben = Flagge.radiuss;
     if (!(Form1 && Form1->CheckBox2 && Form1->CheckBox2->isChecked()))
         m.Text.clear();
+    if (Graphik)
+        MerkeVerlauf(*Graphik, TVerlauf::Kreis, {{TVerlaufsplatz::TArt::Kreis, k}});
     // 6
     if (dlg) {
         dlg->geklickt = true;

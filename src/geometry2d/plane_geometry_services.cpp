@@ -6,6 +6,7 @@
 #include "geometry2d/closing_clicks.h"
 #include "geometry2d/construction_examples.h"
 #include "geometry2d/figure_previews.h"
+#include "geometry2d/construction_undo.h"
 #include "geometry2d/geometry_panel.h"
 #include "geometry2d/info_table.h"
 #include "geometry2d/polygon_dialog.h"
@@ -33,6 +34,7 @@ void InstalliereGeometrie2DDienste()
     InstalliereWinkeldienste();
     InstalliereKreisbogendienste();
     InstalliereWerkzeugdienste();
+    InstalliereKonstruktionsZurueck();
     RegistriereKonstruktionsbeispielverben();
     InstalliereEingabekasten();
     InstalliereWinkelvorschau();

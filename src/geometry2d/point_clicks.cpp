@@ -1,6 +1,7 @@
 #include "geometry2d/point_clicks.h"
 
 #include "document/document_globals.h"
+#include "geometry2d/construction_undo.h"
 #include "geometry2d/function_row_clicks.h"
 #include "geometry2d/points_dialog.h"
 #include "geometry2d/tool_modes.h"
@@ -12,8 +13,6 @@
 #include <QTabBar>
 
 namespace {
-
-const QString kUmlaute = QStringLiteral("ÄÖÜË");
 
 // The plane slots of the tools in the order they are taken.
 constexpr int kEbenenplaetze[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30,
@@ -58,13 +57,7 @@ int FreierPunktplatz(const TPunkteArray &punkte)
 
 QString Punktname(int slot, bool spur)
 {
-    if (slot >= 37 && slot <= 40)
-        return kUmlaute.mid(slot - 37, 1);
-    if (slot >= 1 && slot <= 10)
-        return QChar((spur ? 'P' : 'A') + slot - 1);
-    if (spur)
-        return slot == 21 ? QStringLiteral("Z") : QString(QChar('A' + slot - 22));
-    return QChar('K' + slot - 21);
+    return QString(BuchstabeZuPunkt(slot, spur));
 }
 
 int FreierRaumpunktplatz(const TPunkte3DArray &punkte)
@@ -159,6 +152,7 @@ void PaintBoxClick_Links_23(const TKlickaufruf &a)
         const int s = SetzeEbenenpunkt(Punkte, verlauf, {modus, g.AnzeigeL, g.AnzeigeR, fotoMit});
         if (s == 0)
             return;
+        MerkeVerlauf(g, modus == 3 ? TVerlauf::Trace : TVerlauf::Punkt, {{TVerlaufsplatz::TArt::Punkt, s}});
         if (PunkteDlg && PunkteDlg->TabControl1)
             PunkteDlg->TabControl1->setCurrentIndex(s < 11 ? 0 : s <= 30 ? 1 : 2);
         Rufe(Dienste().PunkteDlg_zeigePunk);
@@ -168,6 +162,7 @@ void PaintBoxClick_Links_23(const TKlickaufruf &a)
     // 3: a 3D point.
     if (modus == 5003) {
         const int s = SetzeRaumpunkt(Punkte3D, g.Punkt3Ds, Flagge, fotoMit);
+        MerkeVerlauf(g, TVerlauf::Punkt3D, {{TVerlaufsplatz::TArt::Punkt3D, s}});
         Rufe(Dienste().ZeigeRaumkonstruktion, -1, s);
         g.GraphikResize();
         Rufe(Dienste().Punkte3DDlg_zeigepunk);
@@ -177,6 +172,7 @@ void PaintBoxClick_Links_23(const TKlickaufruf &a)
     if (modus == 5015 || modus == 5025 || modus == 5035 || modus == 5045) {
         const int art = (modus - 5005) / 10 - 1;
         const int s = SetzeRaumfigur(Figuren3D, Raumverlauf(g, art), art, Flagge, fotoMit);
+        MerkeVerlauf(g, TVerlauf(int(TVerlauf::Strecke3D) + art), {{TVerlaufsplatz::TArt::Figur3D, s}});
         Rufe(Dienste().ZeigeRaumkonstruktion, art, s);
         g.GraphikResize();
     }

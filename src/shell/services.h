@@ -115,6 +115,7 @@ using TKnotenposition = std::pair<int, int>;
     X(ZeichnePunkteForm1, void(), "TForm1.ZeichnePunkteForm1", "data") \
     X(StringGrid1KeyUp, void(), "TForm1.StringGrid1KeyUp", "data") \
     X(SpiegeleZeilenbereich, void(), "the data module's twins of the row's domain and line style (regression page and TSplineDlg)", "data") \
+    X(EntferneLetztenMesswert, bool(int satz), "TGraphik.PaintBoxClick_Rechts: the last measured value of data set satz taken back", "data") \
     X(UebernehmeHistogramme, void(const THistogrammUebernahme &), "TUebernahmeDlg.SpeedButton126Click: the data sets A and B, the grids and the display of the transfer", "data") \
     X(ErzeugeDatenpanel, void(), "TForm1.ErzeugeDatenpanel", "data") \
     X(ErzeugeGrafikDatenknoepfe, void(), "TGraphik: the data page's buttons of the graph window", "data") \

@@ -491,3 +491,31 @@ TEST(DatenpanelOhneFenster, ServicesSkipAPanelThatIsGone)
 }
 
 } // namespace
+
+namespace {
+
+// The undo of the point tool in the data module: the last measured value goes, the grid shows
+// the rest and the set keeps as many rows as values plus one, not the size list's steps.
+TEST_F(Datenpanel, LastMeasuredValueIsTakenBack)
+{
+    Tippe({{"1", "2"}, {"3", "4"}, {"5", "6"}, {"7", "8"}});
+    TDatenRecord &satz = Datensaetze[0];
+    ASSERT_EQ(satz.Punkt.size(), 5);
+    satz.Punkt[3].yStr = QStringLiteral("x");
+    ASSERT_TRUE(Dienste().EntferneLetztenMesswert);
+    EXPECT_TRUE(Dienste().EntferneLetztenMesswert(0));
+    EXPECT_EQ(satz.Punkt.size(), 4);
+    EXPECT_EQ(satz.AnzahlDaten, 5);
+    EXPECT_EQ(Gitter().Zelle(3, 1), QStringLiteral("5"));
+    EXPECT_TRUE(Gitter().Zelle(4, 1).isEmpty());
+    EXPECT_EQ(Stats(0).NumData(), 2) << "the unreadable pair stays out of the fit";
+
+    // A set holding only its header row stays as it is.
+    Datensaetze[1].Punkt.resize(1);
+    Datensaetze[1].AnzahlDaten = 20;
+    EXPECT_FALSE(Dienste().EntferneLetztenMesswert(1));
+    EXPECT_EQ(Datensaetze[1].Punkt.size(), 1);
+    EXPECT_EQ(Datensaetze[1].AnzahlDaten, 20);
+}
+
+} // namespace
