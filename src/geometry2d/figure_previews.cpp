@@ -34,11 +34,6 @@ QPoint Vorschaupixel(const TGraphik &g, double x, double y)
     return {GibPixelX(g, x), GibPixelY(g, y)};
 }
 
-int Zeichenhoehe(const TCanvas &c)
-{
-    return int(Round((long double)c.Font.Size * c.PixelsPerInch() / 72));
-}
-
 void Punktmarke(TCanvas &c, int px, int py, int schriftgroesse)
 {
     const int r1 = int(Round(2.8 * schriftgroesse)) / 9, r2 = int(Round(3.6 * schriftgroesse)) / 10;
