@@ -173,14 +173,17 @@ TEST_F(Figurvorschau, PolygonCapturesAOnlyInsideTheSquareOfSizeS)
     Modusnummer = 2503;
     Ecken({{0, 0}, {4, 0}, {4, 4}});
     const QPoint A = Pixel(0, 0);
-    Takt(A + QPoint(S, 0)); // on the border: no capture, the mouse text shown
+    Takt(A + QPoint(S, 0)); // on the border: no capture, the mouse text shown in D's colour
     EXPECT_EQ(Flagge.drin, 0);
     EXPECT_NE(QPointF(Flagge.x4, Flagge.y4), QPointF(0, 0));
+    const auto mausText = [this](QPoint maus) { return FarbeIn(maus + QPoint(12, -S), 6 * S, 2 * S, 0xFF00FF); };
+    EXPECT_TRUE(mausText(A + QPoint(S, 0)));
 
     Takt(A + QPoint(S - 1, 1 - S));
     EXPECT_EQ(Flagge.drin, 3);
     EXPECT_EQ(QPointF(Flagge.x4, Flagge.y4), QPointF(0, 0));
     EXPECT_EQ(Flagge.winkel3s, QStringLiteral("45,0"));
+    EXPECT_FALSE(mausText(A + QPoint(S - 1, 1 - S)));
     // The last side runs back to A, the green ring lies under the yellow dot at A.
     EXPECT_EQ(Bild(Pixel(2, 2)), 0xFF0000u);
     EXPECT_EQ(Bild(A + QPoint(-S / 2 - 1, S / 2)), 0x00ED54u);
@@ -360,6 +363,7 @@ TEST_F(Figurvorschau, PerpendicularParallelBisectorAndMidpointFollowTheMouse)
     EXPECT_EQ(Bild(Pixel(2, 1) + QPoint(1, -40)), 0xF0C800u);
     EXPECT_NE(Bild(Pixel(4, 2) + QPoint(1, -40)), 0xF0C800u);
     EXPECT_EQ(Bild(Pixel(4, 2) + QPoint(2, -28)), 0xDC0000u); // the flag's cloth
+    EXPECT_TRUE(FarbeIn(Pixel(2, 1) + QPoint(4, -S), 3 * S, 2 * S, 0xFF0000)); // "M" right of it
 }
 
 TEST_F(Figurvorschau, WithTheInstrumentsOnTheSetSquareLiesAlongTheConstructionLine)
