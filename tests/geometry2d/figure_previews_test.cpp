@@ -287,6 +287,20 @@ TEST_F(Figurvorschau, QuadrilateralKitMarksByTypeAndVariant)
     // The trapezium's given angle at B: black on silver.
     EXPECT_EQ(Bild(Innen({4, 0}, -1, 1)), 0xC0C0C0u);
 
+    // "Trapez" in Geometrie I: the mark at B and the purple height at the left end of the short side.
+    Einstellungen.GeometrieEinfach = true;
+    Flagge.x5 = 4, Flagge.y5 = 0, Flagge.x6 = 3, Flagge.y6 = 2, Flagge.x7 = 1, Flagge.y7 = 2;
+    Takt(0, 0);
+    EXPECT_EQ(Bild(Innen({4, 0}, -2, 1)), 0xC0C0C0u);
+    EXPECT_NE(Bild(Innen({0, 0}, 2, 1)), fastweiss);
+    EXPECT_EQ(Bild(Pixel(3, 1)), 0x800080u);
+    // "Drachenviereck": the diagonals AC blue and BD green.
+    Viereckart(6);
+    Flagge.x5 = 2, Flagge.y5 = -1, Flagge.x6 = 4, Flagge.y6 = 0, Flagge.x7 = 2, Flagge.y7 = 1;
+    Takt(0, 0);
+    EXPECT_EQ(Bild(Pixel(1, 0)), 0x0000FFu);
+    EXPECT_EQ(Bild(Pixel(2, 0.5)), 0x008000u);
+
     // No figure: dashes and the crossed-out pen.
     Flagge.viereckOK = 0;
     Takt(1, 1);
