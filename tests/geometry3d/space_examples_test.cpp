@@ -271,6 +271,14 @@ TEST_F(Raumbeispiele, FromAMaximisedGraphWindowASceneSetsResetGraphikForItsLoadO
     ASSERT_FALSE(beimReset.isEmpty());
     EXPECT_TRUE(beimReset.last());
     EXPECT_FALSE(Graphik->resetGraphik);
+    // The function example "Gerade" of the same menu holds the frame too.
+    beimReset.clear();
+    Graphik->showMaximized();
+    Form1->findChild<QAction *>(QStringLiteral("Gerade3"))->trigger();
+    EXPECT_EQ(Graphik->merktagx, 53);
+    ASSERT_FALSE(beimReset.isEmpty());
+    EXPECT_TRUE(beimReset.last());
+    EXPECT_FALSE(Graphik->resetGraphik);
     Graphik->showNormal();
 }
 
