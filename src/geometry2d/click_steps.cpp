@@ -327,6 +327,10 @@ TKlickschritt Klickschritt(int modus, TFlagge &f, const QString &anzeigeL, const
     const bool wechsel = Wechselt(z, f, *p);
     if (wechsel)
         s.modus = z.ziel == Z::Fest ? z.fest : z.ziel == Z::Plus1 ? modus + 1 : modus - 3;
+    // A measurement that follows the mouse's turning starts undecided, whatever the last angle,
+    // arc or set square left (the info box resets it only while it is shown).
+    if (wechsel && In(s.modus, {2102, 2203, 3102}))
+        f.richtung = 0;
     s.tracebutton = z.tracebutton && (wechsel || !z.tbcNurBeiWechsel);
     const int sentinel = wechsel || z.altmovexSonst == 0 ? z.altmovex : z.altmovexSonst;
     if (sentinel != 0)

@@ -4,6 +4,7 @@
 #include "document/document_globals.h"
 #include "document/record_types.h"
 #include "geometry2d/paint_box_input.h"
+#include "geometry2d/preview_elements.h"
 #include "geometry2d/preview_readout.h"
 #include "geometry2d/preview_tick.h"
 #include "geometry2d/tool_modes.h"
@@ -16,7 +17,6 @@
 #include "windows/graph_window.h"
 #include "windows/paint_box.h"
 
-#include <QPainter>
 #include <QSlider>
 
 #include <cmath>
@@ -103,12 +103,12 @@ void Marke(TRaumvorschau &v, QPoint e)
 
 void Fahne(TRaumvorschau &v, QPoint p, bool grau)
 {
-    v.Canvas.Draw(p.x() - 4, p.y() - 33, Sprite3D(grau ? TSprite3D::Fahneg : TSprite3D::Fahne));
+    ZeichneFahne(v.Canvas, p.x(), p.y(), grau);
 }
 
 void Bleistift(TRaumvorschau &v, QPoint p, bool grau)
 {
-    v.Canvas.Draw(p.x() - 4, p.y() - 57, Sprite3D(grau ? TSprite3D::Stiftg : TSprite3D::Stift));
+    ZeichneStift(v.Canvas, p.x(), p.y(), grau);
 }
 
 bool Vorn03(const TRaumvorschau &v)
@@ -163,15 +163,6 @@ void AchsenpunktB(TRaumvorschau &v)
     v.Canvas.Brush.Style = bsSolid;
     Beschrifte(v, p, Achsenabstand(v), QStringLiteral("B(") + Zahl(-2 * h) + QStringLiteral("|0|0)"),
                grau ? kMarkeHinten : kAchsentext);
-}
-
-QImage MaleSprite(int breite, int hoehe, const std::function<void(QPainter &)> &male)
-{
-    QImage bild(breite, hoehe, QImage::Format_ARGB32_Premultiplied);
-    bild.fill(Qt::transparent);
-    QPainter p(&bild);
-    male(p);
-    return bild;
 }
 
 TFigur3D &Figur3DVorschau()
@@ -252,38 +243,6 @@ TSicht3D Sicht3D(int ks3D, double x1, double x2, double x3)
     return {true, true, x3 >= 0};
 }
 
-const QImage &Sprite3D(TSprite3D s)
-{
-    static const QImage bilder[4] = {
-        MaleSprite(12, 37, [](QPainter &p) {
-            p.fillRect(3, 2, 2, 33, QColor(90, 60, 30));
-            p.fillRect(5, 2, 7, 9, QColor(220, 0, 0));
-        }),
-        MaleSprite(12, 37, [](QPainter &p) {
-            p.fillRect(3, 2, 2, 33, QColor(110, 110, 110));
-            p.fillRect(5, 2, 7, 9, QColor(160, 160, 160));
-        }),
-        MaleSprite(12, 58, [](QPainter &p) {
-            p.setRenderHint(QPainter::Antialiasing);
-            p.fillRect(2, 0, 8, 46, QColor(240, 200, 0));
-            p.fillRect(2, 0, 8, 5, QColor(230, 120, 150));
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(230, 190, 140));
-            p.drawPolygon(QPolygonF({QPointF(2, 46), QPointF(10, 46), QPointF(4.5, 57.5)}));
-            p.setBrush(QColor(40, 40, 40));
-            p.drawPolygon(QPolygonF({QPointF(3.5, 54), QPointF(5.5, 54), QPointF(4.5, 57.5)}));
-        }),
-        MaleSprite(12, 58, [](QPainter &p) {
-            p.setRenderHint(QPainter::Antialiasing);
-            p.fillRect(2, 0, 8, 46, QColor(170, 170, 170));
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(200, 200, 200));
-            p.drawPolygon(QPolygonF({QPointF(2, 46), QPointF(10, 46), QPointF(4.5, 57.5)}));
-        }),
-    };
-    return bilder[int(s)];
-}
-
 void ZeichnePunkt3DVorschau(TRaumvorschau &v, const TPunkte3D &Punkt, int Nummer)
 {
     if (Nummer <= 0)
@@ -299,7 +258,7 @@ void ZeichnePunkt3DVorschau(TRaumvorschau &v, const TPunkte3D &Punkt, int Nummer
         const QPoint A1 = Pixel3D(v, x1, 0, 0);
         if (Nummer == 1) {
             if (v.f.zeichne_Fahne_nochmal)
-                c.Draw(v.f.x1merk - 4, v.f.y1merk - 33, Sprite3D(TSprite3D::Fahne));
+                ZeichneFahne(c, v.f.x1merk, v.f.y1merk);
         } else {
             v.f.x1merk = A1.x();
             v.f.y1merk = A1.y();

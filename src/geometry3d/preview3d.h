@@ -9,7 +9,6 @@
 
 #include "platform/core/color.h"
 
-#include <QImage>
 #include <QPoint>
 #include <QPointF>
 
@@ -44,10 +43,6 @@ inline constexpr TColor kPfadVorn = 0x00FF00, kPfadHinten = 0xC0C0C0;
 inline constexpr TColor kMarkeVorn = 0x0000FF, kMarkeHinten = 0x808080;
 inline constexpr TColor kPfeilVorn = 0xFF0000, kPfeilHinten = 0x808080;
 inline constexpr TColor kAchsentext = 0x00BE00;
-
-// The sprites: flag (12 x 37) and pencil (12 x 58), coloured and grey, transparent around.
-enum class TSprite3D { Fahne, Fahneg, Stift, Stiftg };
-const QImage &Sprite3D(TSprite3D s);
 
 // What the drawing routines of the 3D preview work on.
 struct TRaumvorschau

@@ -1,0 +1,35 @@
+#include "geometry2d/preview_marks.h"
+
+#include "platform/canvas.h"
+#include "platform/core/numbers.h"
+
+namespace {
+
+void Duenn(TCanvas &canvas, TColor farbe, int S)
+{
+    canvas.Brush.Style = bsClear;
+    canvas.Pen.Color = farbe;
+    canvas.Pen.Style = psSolid;
+    canvas.Pen.Width = DuennerStift(S);
+}
+
+} // namespace
+
+int DuennerStift(int S)
+{
+    return int(Round(S * 1.35)) / 10;
+}
+
+void Punktring(TCanvas &canvas, int qx, int qy, TColor farbe, int S)
+{
+    Duenn(canvas, farbe, S);
+    const int r1 = int(Round(S * 2.8)) / 9;
+    const int r2 = int(Round(S * 3.6)) / 10;
+    canvas.Ellipse(qx + r2, qy + r2, qx - r1, qy - r1);
+}
+
+void Punktquadrat(TCanvas &canvas, int qx, int qy, TColor farbe, int S)
+{
+    Duenn(canvas, farbe, S);
+    canvas.Rectangle(qx + (3 * S) / 10, qy + (3 * S) / 10, qx - (2 * S) / 9, qy - (2 * S) / 9);
+}
