@@ -58,7 +58,7 @@ const TMenuegruppe kGruppen[] = {
     {"Rotationskrper1", 211, {{"angente1", 24}, {"Rotationskrperumy1", 25}}},
     // Exam problems (gallery 38 to 47); the last two keep their design captions.
     {"Abitur1", 36,
-     {{"Autor1", 35}, {"-", 0}, {"GKBWrttemberg19991", 37}, {"GKHansestadtHamburg20071", 38}, {"BadenWrttemberg20071", 39},
+     {{"GKBWrttemberg19991", 37}, {"GKHansestadtHamburg20071", 38}, {"BadenWrttemberg20071", 39},
       {"GKBerlin20071", 40}, {"BadWrttemberg20071", 41}, {"LKMatheBayern20021", 42},
       {"LKBayern20071", 43}, {"LKBerlin20071", 44}, {"GKBayern20101", 0, "GK Bayern 2010"},
       {"LKG9Bayern20111", 0, "LK G9 Bayern 2011"}}},
@@ -276,9 +276,13 @@ void ErzeugeBeispielmenueleiste(TForm1 &f)
             gruppe->addAction(a);
         }
     }
-    // "Autor Herr Brisenk" opens the author's gallery of functions through its hint.
-    if (auto *autor = f.findChild<QAction *>(QStringLiteral("Autor1")))
-        QObject::connect(autor, &QAction::triggered, &f, [&f, autor] {
+    // "Autor Herr Brisenk" stands before the exam problems and opens the author's gallery of
+    // functions through its hint.
+    auto *autor = new QAction(Sprachtext(35), &f);
+    autor->setObjectName(QStringLiteral("Autor1"));
+    if (auto *abitur = f.findChild<QAction *>(QStringLiteral("Abitur1")))
+        beispiele->insertAction(abitur, autor);
+    QObject::connect(autor, &QAction::triggered, &f, [&f, autor] {
             autor->setToolTip(Sprachtext(521) + QStringLiteral("/galerie7.html"));
             f.Inhalt1Click(autor);
         });

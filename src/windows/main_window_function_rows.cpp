@@ -139,9 +139,22 @@ void TForm1::ErzeugeFunktionsfeld()
     PanelFunkX->raise();
 
     connect(ComboBox1, &QComboBox::textActivated, this, [this] { ComboBox1Change(ComboBox1); });
-    // Every change the user types switches at once ("3" selects row 3); a text that names no
-    // row keeps the current row and colours the combo.
-    connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this, [this] { ComboBox1Change(ComboBox1); });
+    // Every change the user types switches at once ("3" selects row 3) and leaves the typed
+    // text to go on typing; a text that names no row keeps the current row and colours the
+    // combo. Enter reads a text that names no item once more.
+    connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this, [this](const QString &getippt) {
+        QLineEdit *edit = ComboBox1->lineEdit();
+        const int stelle = edit->cursorPosition();
+        ComboBox1Change(ComboBox1);
+        if (edit->text() != getippt) {
+            edit->setText(getippt);
+            edit->setCursorPosition(stelle);
+        }
+    });
+    connect(ComboBox1->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+        if (ComboBox1->findText(ComboBox1->currentText()) < 0)
+            ComboBox1Change(ComboBox1);
+    });
     connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(Edit1); });
     connect(Edit1p, &QLineEdit::textChanged, this, [this] { Edit1pChange(Edit1p); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(BitBtn1); });
