@@ -5,6 +5,7 @@
 #pragma once
 
 #include "formula/angle_mode.h"
+#include "formula/circular_functions.h"
 #include "formula/data_set_curves.h"
 #include "formula/gamma_and_erf.h"
 #include "formula/math_constants.h"
@@ -226,11 +227,11 @@ bool Datenkurve(int satz, long double x, long double &wert);
             return Undefiniert(ok);
         const long double a = Bogenmass(x, grad);
         if (fktnr == F_SIN)
-            return std::sin(a);
+            return kreisfunktionen::Sinus(a);
         if (fktnr == F_COS)
-            return std::cos(a);
-        const long double s = std::sin(a);
-        const long double c = std::cos(a);
+            return kreisfunktionen::Kosinus(a);
+        long double s, c;
+        kreisfunktionen::SinusKosinus(a, s, c);
         if (fktnr == F_TAN)
             return c != 0 ? s / c : Undefiniert(ok);
         return s != 0 ? c / s : Undefiniert(ok);

@@ -15,7 +15,18 @@ namespace {
 // number.
 const TBeispielverweis kVerweise[] = {
     // Gallery wrappers: the loader inside the frame.
+    {"gleichsch2Click", "gleichsch1Click", true, "PopupMenu2", "Flaechen2", "gleichsch2", "merktagg", 1},
+    {"Parallelo2Click", "parallelo1Click", true, "PopupMenu2", "Flaechen2", "Parallelo2", "merktagg", 2},
+    {"SatzPto2Click", "satzpto1Click", true, "PopupMenu2", "Flaechen2", "SatzPto2", "merktagg", 3},
     {"Achteck2Click", "achteck1Click", true, "PopupMenu2", "Flaechen2", "Achteck2", "merktagg", 4},
+    {"WinkelanzweiGeraden2Click", "WinkelanzweiGeraden1Click", true, "PopupMenu2", "Flaechen2", "WinkelanzweiGeraden2", "merktagg", 8},
+    {"Winkelanparallelengeraden2Click", "WinkelanparallelenGeraden1Click", true, "PopupMenu2", "Flaechen2", "Winkelanparallelengeraden2", "merktagg", 9},
+    {"Inkreis2Click", "Inkreis1Click", true, "PopupMenu2", "Flaechen2", "Inkreis2", "merktagg", 10},
+    {"Umkreis2Click", "Umkreis1Click", true, "PopupMenu2", "Flaechen2", "Umkreis2", "merktagg", 11},
+    {"Flchen3Click", "Flchen2Click", true, "PopupMenu2", "Flaechen2", "Flchen3", "merktagg", 12},
+    {"Senkrechte3Click", "Senkrechte2Click", true, "PopupMenu2", "Flaechen2", "Senkrechte3", "merktagg", 13},
+    {"Kreise3Click", "Kreise2Click", true, "PopupMenu2", "Flaechen2", "Kreise3", "merktagg", 14},
+    {"Punkte3Click", "Punkte2Click", true, "PopupMenu2", "Flaechen2", "Punkte3", "merktagg", 15},
     {"Rose3Click", "Rose2Click", true, "PopupMenu2", "BesondereKurven2", "Rose3", "merktagx", 66},
     {"Exponentialfunktion3Click", "Exponentialfunktion2Click", true, "PopupMenu2", "Kurvendiskussionen1", "Exponentialfunktion3", "merktagx", 23},
     {"Exponentialfunktionen2Click", "Exponentialfunktionen1Click", true, "PopupMenu2", "Winkelfunktionen2", "Exponentialfunktionen2", "merktagx", 12},

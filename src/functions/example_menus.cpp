@@ -88,8 +88,11 @@ const TMenuegruppe kGruppen[] = {
       {"Schwingung71", 1052, " 7"}, {"Schwingung81", 1052, " 8"}, {"Schwingung91", 1052, " 9"}}},
     // Constructions of plane geometry; the surfaces, the circle sectors, the yin-yang symbol
     // and the cube are items of the example menu (PopupMenu2).
-    {"Flaechen1", 53, {{"achteck1", 749}}},
-    {"Winkel1", 590, {{"SpitzerWinkel1", 743}}},
+    {"Flaechen1", 53, {{"gleichsch1", 746}, {"parallelo1", 747}, {"satzpto1", 748}, {"achteck1", 749}}},
+    {"Winkel1", 590,
+     {{"SpitzerWinkel1", 743}, {"WinkelanzweiGeraden1", 744}, {"WinkelanparallelenGeraden1", 745}}},
+    {"bsl2", 739, {{"Inkreis1", 742}, {"Umkreis1", 741}, {"Flchen2", 740}}},
+    {"Zubehr2", 735, {{"Senkrechte2", 736}, {"Kreise2", 737}, {"Punkte2", 738}}},
 };
 
 // Caption pieces: text-table entries joined by a separator.

@@ -69,6 +69,16 @@ constexpr TPfeilknopf kPfeilknoepfe[] = {
     {"Kreissektoren", 0, "KreisbogenButton", "KreisbogenButton"},
     {"Kreis", 0, "Kreisbutton", "KreisButton"},
     {"Parallelogramme", 0, "ParalleloButt", "ParalleloButt"},
+    {"Dreiecke", 0, "DreieckeButton", "DreieckeButton"},
+    {"Vierecke", 0, "ViereckeButton", "ViereckButton"},
+    {"Geraden", 0, "GeradenButton", "GeradenButton"},
+    {"Kreise", 0, "SpeedButton8", "SpeedButton20"},
+    {"Geometriebeschriftung", 0, "SpeedButton17", "SpeedButton19"},
+    // The tools of "3D Geometrie".
+    {"Vektoren", 0, "VektorenButton", "VektorenButton"},
+    {"Ebenen", 0, "EbenenButt", "EbenenButt"},
+    {"Halbgeraden3D", 0, "HalbgeradenButton", "HalbgeradenButton"},
+    {"Punkte3D", 0, "SpeedButton7", "SpeedButton18"},
 };
 
 void Pfeile(const Z &z, L &)
@@ -369,17 +379,21 @@ void Flaeche(const Z &z, L &)
         f.id = z.Ganzzahl(QStringLiteral("id"));
 }
 
-// A record of Vielecke (angles, arcs, polygons). Keys: punktK=x;y (corner K as number
-// texts), punktK_art2, textK, fuellK, laengeK (laengeP of entry K), beschriftungK,
-// winkelK_text, winkelK_art2, winkelK_farbe, winkelK_farbe2, zweitwinkelK_fuell and
-// zweitwinkelK_art2 (entry K of Winkel2), radius, schrift3 (size of the angle names' font)
-// with schrift3_fett, and the whole-number fields and colours by name.
+// A record of Vielecke (angles, arcs, polygons, triangles, quadrilaterals). Keys: punktK=x;y
+// (corner K as number texts), punktK_art2, punktK_farbe, textK, fuellK, laengeK (laengeP of
+// entry K), beschriftungK, winkelK_text, winkelK_art2, winkelK_farbe, winkelK_farbe2,
+// winkelK_fuell, zweitwinkelK_fuell and zweitwinkelK_art2 (entry K of Winkel2), linieK_fuell
+// (the special lines of a triangle), radius, schrift3 (size of the angle names' font) with
+// schrift3_fett, beschrift (the figure's label), diag1 and diag2 (0 or 1), and the whole-number
+// fields and colours by name. An indexed key may name a range of entries: "winkel1-3_fuell=0".
 void Vieleck(const Z &z, L &)
 {
     TVieleck &v = Vielecke.at(z.Nummer());
-    static const QRegularExpression indiziert(QStringLiteral("^([a-z]+)([0-9]+)(?:_([a-z0-9]+))?$"));
+    static const QRegularExpression indiziert(
+        QStringLiteral("^([a-z]+)([0-9]+)(?:-([0-9]+))?(?:_([a-z0-9]+))?$"));
     const std::pair<const char *, qint32 TVieleck::*> ganz[] = {
         {"art", &TVieleck::Art},
+        {"artdiag", &TVieleck::ArtDiag},
         {"zeigschenkel1", &TVieleck::zeigschenkel1},
         {"zeigschenkel2", &TVieleck::zeigschenkel2},
         {"autoradius", &TVieleck::autoradius},
@@ -391,7 +405,12 @@ void Vieleck(const Z &z, L &)
     };
     const std::pair<const char *, TColor TVieleck::*> farben[] = {
         {"farbe", &TVieleck::Farbe},
+        {"farbe2", &TVieleck::Farbe2},
         {"farbe8", &TVieleck::Farbe8},
+    };
+    const std::pair<const char *, bool TVieleck::*> schalter[] = {
+        {"diag1", &TVieleck::diag1},
+        {"diag2", &TVieleck::diag2},
     };
     for (const auto &[schluessel, wert] : z.felder) {
         bool erledigt = false;
@@ -405,6 +424,11 @@ void Vieleck(const Z &z, L &)
                 v.*feld = TColor(wert.Ganzzahl());
                 erledigt = true;
             }
+        for (const auto &[name, feld] : schalter)
+            if (schluessel == QLatin1String(name)) {
+                v.*feld = wert.Ganzzahl() != 0;
+                erledigt = true;
+            }
         if (schluessel == QLatin1String("radius")) {
             v.radius = wert.Zahl();
             erledigt = true;
@@ -414,6 +438,9 @@ void Vieleck(const Z &z, L &)
         } else if (schluessel == QLatin1String("schrift3_fett")) {
             v.Schrift3.style = wert.Ganzzahl() ? fsBold : TFontStyles(0);
             erledigt = true;
+        } else if (schluessel == QLatin1String("beschrift")) {
+            v.Beschrift = wert.Text();
+            erledigt = true;
         }
         if (erledigt)
             continue;
@@ -421,38 +448,49 @@ void Vieleck(const Z &z, L &)
         if (!m.hasMatch())
             throw std::invalid_argument(("unknown polygon field " + schluessel).toStdString());
         const QString stamm = m.captured(1);
-        const int i = m.captured(2).toInt();
-        const QString teil = m.captured(3);
-        if (stamm == QLatin1String("punkt") && teil.isEmpty()) {
-            const QStringList xy = wert.Text().split(QLatin1Char(';'));
-            if (xy.size() != 2)
-                throw std::invalid_argument("punktK needs x;y");
-            v.Punkt.at(i).xStr = BeispielZahltext(xy[0]);
-            v.Punkt.at(i).yStr = BeispielZahltext(xy[1]);
-        } else if (stamm == QLatin1String("punkt") && teil == QLatin1String("art2")) {
-            v.Punkt.at(i).art2 = wert.Ganzzahl();
-        } else if (stamm == QLatin1String("zweitwinkel") && teil == QLatin1String("fuell")) {
-            v.Winkel2.at(i).fuell = wert.Ganzzahl();
-        } else if (stamm == QLatin1String("zweitwinkel") && teil == QLatin1String("art2")) {
-            v.Winkel2.at(i).art2 = wert.Ganzzahl();
-        } else if (stamm == QLatin1String("text") && teil.isEmpty()) {
-            v.Punkt.at(i).Text = wert.Text();
-        } else if (stamm == QLatin1String("fuell") && teil.isEmpty()) {
-            v.Punkt.at(i).fuell = wert.Ganzzahl();
-        } else if (stamm == QLatin1String("laenge") && teil.isEmpty()) {
-            v.Punkt.at(i).laengeP = wert.Zahl();
-        } else if (stamm == QLatin1String("beschriftung") && teil.isEmpty()) {
-            v.Beschriftung.at(i) = wert.Text();
-        } else if (stamm == QLatin1String("winkel") && teil == QLatin1String("text")) {
-            v.Winkel.at(i).Text = wert.Text();
-        } else if (stamm == QLatin1String("winkel") && teil == QLatin1String("art2")) {
-            v.Winkel.at(i).art2 = wert.Ganzzahl();
-        } else if (stamm == QLatin1String("winkel") && teil == QLatin1String("farbe")) {
-            v.Winkel.at(i).Farbe = wert.Ganzzahl();
-        } else if (stamm == QLatin1String("winkel") && teil == QLatin1String("farbe2")) {
-            v.Winkel.at(i).Farbe2 = wert.Ganzzahl();
-        } else {
-            throw std::invalid_argument(("unknown polygon field " + schluessel).toStdString());
+        const int von = m.captured(2).toInt();
+        const int bis = m.captured(3).isEmpty() ? von : m.captured(3).toInt();
+        const QString teil = m.captured(4);
+        if (bis < von)
+            throw std::invalid_argument(("empty range in " + schluessel).toStdString());
+        for (int i = von; i <= bis; ++i) {
+            if (stamm == QLatin1String("punkt") && teil.isEmpty()) {
+                const QStringList xy = wert.Text().split(QLatin1Char(';'));
+                if (xy.size() != 2)
+                    throw std::invalid_argument("punktK needs x;y");
+                v.Punkt.at(i).xStr = BeispielZahltext(xy[0]);
+                v.Punkt.at(i).yStr = BeispielZahltext(xy[1]);
+            } else if (stamm == QLatin1String("punkt") && teil == QLatin1String("art2")) {
+                v.Punkt.at(i).art2 = wert.Ganzzahl();
+            } else if (stamm == QLatin1String("punkt") && teil == QLatin1String("farbe")) {
+                v.Punkt.at(i).Farbe = TColor(wert.Ganzzahl());
+            } else if (stamm == QLatin1String("zweitwinkel") && teil == QLatin1String("fuell")) {
+                v.Winkel2.at(i).fuell = wert.Ganzzahl();
+            } else if (stamm == QLatin1String("zweitwinkel") && teil == QLatin1String("art2")) {
+                v.Winkel2.at(i).art2 = wert.Ganzzahl();
+            } else if (stamm == QLatin1String("text") && teil.isEmpty()) {
+                v.Punkt.at(i).Text = wert.Text();
+            } else if (stamm == QLatin1String("fuell") && teil.isEmpty()) {
+                v.Punkt.at(i).fuell = wert.Ganzzahl();
+            } else if (stamm == QLatin1String("laenge") && teil.isEmpty()) {
+                v.Punkt.at(i).laengeP = wert.Zahl();
+            } else if (stamm == QLatin1String("beschriftung") && teil.isEmpty()) {
+                v.Beschriftung.at(i) = wert.Text();
+            } else if (stamm == QLatin1String("linie") && teil == QLatin1String("fuell")) {
+                v.Linie.at(i).fuell = wert.Ganzzahl();
+            } else if (stamm == QLatin1String("winkel") && teil == QLatin1String("text")) {
+                v.Winkel.at(i).Text = wert.Text();
+            } else if (stamm == QLatin1String("winkel") && teil == QLatin1String("art2")) {
+                v.Winkel.at(i).art2 = wert.Ganzzahl();
+            } else if (stamm == QLatin1String("winkel") && teil == QLatin1String("farbe")) {
+                v.Winkel.at(i).Farbe = wert.Ganzzahl();
+            } else if (stamm == QLatin1String("winkel") && teil == QLatin1String("farbe2")) {
+                v.Winkel.at(i).Farbe2 = wert.Ganzzahl();
+            } else if (stamm == QLatin1String("winkel") && teil == QLatin1String("fuell")) {
+                v.Winkel.at(i).fuell = wert.Ganzzahl();
+            } else {
+                throw std::invalid_argument(("unknown polygon field " + schluessel).toStdString());
+            }
         }
     }
 }

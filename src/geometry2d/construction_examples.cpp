@@ -12,6 +12,7 @@
 #include <QTabBar>
 
 #include <stdexcept>
+#include <tuple>
 
 namespace {
 
@@ -31,6 +32,10 @@ void Variante(const Z &z, L &lauf)
         // The switch below runs once or twice as the example says, not once more here.
         const QSignalBlocker stumm(Form1->TabControl5);
         Form1->TabControl5->setCurrentIndex(einfach ? 0 : 1);
+    }
+    if (z.HatWort(QStringLiteral("unbedingt"))) {
+        Rufe(Dienste().TabControl5Change);
+        return;
     }
     if (z.HatWort(QStringLiteral("immer")))
         Rufe(Dienste().TabControl5Change);
@@ -55,9 +60,12 @@ void Kreis(const Z &z, L &)
     TPunkte &mitte = Punkte.at(10 + k);
     mitte.xStr = z.Text(QStringLiteral("x"));
     mitte.yStr = z.Text(QStringLiteral("y"));
-    mitte.Text.clear();
-    mitte.Farbe = TColor(z.Ganzzahl(QStringLiteral("mittefarbe")));
-    mitte.fuell = z.Ganzzahl(QStringLiteral("mittefuell"));
+    mitte.Text = z.Hat(QStringLiteral("name")) ? z.Text(QStringLiteral("name")) : QString();
+    // A centre without colour or marker keeps the reset's.
+    if (z.Hat(QStringLiteral("mittefarbe")))
+        mitte.Farbe = TColor(z.Ganzzahl(QStringLiteral("mittefarbe")));
+    if (z.Hat(QStringLiteral("mittefuell")))
+        mitte.fuell = z.Ganzzahl(QStringLiteral("mittefuell"));
     TReserve &kreis = Ellipsen.at(k);
     kreis.rechts = z.Text(QStringLiteral("rx"));
     kreis.oben = z.Text(QStringLiteral("ry"));
@@ -67,12 +75,14 @@ void Kreis(const Z &z, L &)
         kreis.Farbe = TColor(z.Ganzzahl(QStringLiteral("farbe")));
 }
 
-void Strecke(const Z &z, L &)
+// Two-point figure K of a group (segments 1 .. 20, lines 21 .. 40 of Figuren): unnamed end
+// points of marker `fuell`, no label; colour and line style where given.
+void Zweipunktfigur(const Z &z, int gruppe)
 {
     const int k = z.Nummer();
     if (k < 1 || k > 20)
-        throw std::invalid_argument("segments are 1 .. 20");
-    TFigur &f = Figuren.at(k);
+        throw std::invalid_argument("two-point figures are 1 .. 20 of their group");
+    TFigur &f = Figuren.at(20 * gruppe + k);
     const int fuell = z.Ganzzahl(QStringLiteral("fuell"));
     for (const auto &[punkt, schluessel] : {std::pair{&f.Punkt1, "von"}, std::pair{&f.Punkt2, "bis"}}) {
         std::tie(punkt->xStr, punkt->yStr) = Koordinaten(z, schluessel);
@@ -80,8 +90,20 @@ void Strecke(const Z &z, L &)
         punkt->Text.clear();
     }
     f.Beschrift.clear();
-    f.Farbe = TColor(z.Ganzzahl(QStringLiteral("farbe")));
-    f.Gestrichelt = z.Ganzzahl(QStringLiteral("gestrichelt"));
+    if (z.Hat(QStringLiteral("farbe")))
+        f.Farbe = TColor(z.Ganzzahl(QStringLiteral("farbe")));
+    if (z.Hat(QStringLiteral("gestrichelt")))
+        f.Gestrichelt = z.Ganzzahl(QStringLiteral("gestrichelt"));
+}
+
+void Strecke(const Z &z, L &)
+{
+    Zweipunktfigur(z, 0);
+}
+
+void Gerade(const Z &z, L &)
+{
+    Zweipunktfigur(z, 1);
 }
 
 } // namespace
@@ -91,4 +113,5 @@ void RegistriereKonstruktionsbeispielverben()
     RegistriereBeispielverb(QStringLiteral("variante"), bsPfeile - 5, Variante);
     RegistriereBeispielverb(QStringLiteral("kreis"), bsObjekte, Kreis);
     RegistriereBeispielverb(QStringLiteral("strecke"), bsObjekte, Strecke);
+    RegistriereBeispielverb(QStringLiteral("gerade"), bsObjekte, Gerade);
 }

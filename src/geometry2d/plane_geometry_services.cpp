@@ -12,6 +12,7 @@
 #include "geometry2d/quadrilateral_dialog.h"
 #include "geometry2d/tool_selector.h"
 #include "geometry2d/triangle_dialog.h"
+#include "geometry2d/two_point_preview.h"
 #include "geometry2d/two_point_dialogs.h"
 #include "shell/decimal_separator_check.h"
 
@@ -30,6 +31,7 @@ void InstalliereGeometrie2DDienste()
     InstalliereWerkzeugdienste();
     RegistriereKonstruktionsbeispielverben();
     InstalliereEingabekasten();
+    InstalliereZweipunktvorschau();
     // After a change of the decimal separator the dialogs in use show their texts again.
     SetzeKommaPruefung(KommaSchritt::GeometriedialogeZeigen, ZeigeEbeneGeometriedialoge);
 }

@@ -96,8 +96,14 @@ void Mauspunkt(TCanvas &c, int px, int py, int schriftgroesse, TMausmarke art)
     c.Pen.Color = kRot;
     c.Pen.Style = psSolid;
     c.Pen.Width = Teil(1.35, schriftgroesse, 10);
+    const auto [a, b] = Mausmarkenrahmen(px, py, schriftgroesse);
+    c.Ellipse(a.x(), a.y(), b.x(), b.y());
+}
+
+std::pair<QPoint, QPoint> Mausmarkenrahmen(int px, int py, int schriftgroesse)
+{
     const int r1 = Teil(2.8, schriftgroesse, 9), r2 = Teil(3.6, schriftgroesse, 10);
-    c.Ellipse(px - r1, py - r1, px + r2, py + r2);
+    return {QPoint(px - r1, py - r1), QPoint(px + r2, py + r2)};
 }
 
 const QImage &Fahnenbild(bool grau)

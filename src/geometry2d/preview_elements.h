@@ -12,6 +12,8 @@
 #include <QPoint>
 #include <QString>
 
+#include <utility>
+
 class TCanvas;
 class TMassstab;
 
@@ -34,6 +36,8 @@ void SchreibeBeiPunkt(TCanvas &c, int qx, int qy, const QString &text);
 // r2 = Round(S * 3.6) div 10. A dot is filled red (brush left solid red); a ring leaves the
 // inside as it is (brush left clear), as the vector tool marks its tip.
 enum class TMausmarke { Punkt, Ring };
+// The corners of that ellipse, for marks at the mouse in other colours.
+std::pair<QPoint, QPoint> Mausmarkenrahmen(int px, int py, int schriftgroesse);
 void Mauspunkt(TCanvas &c, int px, int py, int schriftgroesse, TMausmarke art = TMausmarke::Punkt);
 
 // The flag (12 x 37 pixels) that stands on a clicked point and the pen (12 x 58 pixels) that

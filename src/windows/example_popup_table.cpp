@@ -373,7 +373,7 @@ const Z kZeilen[] = {
     E("Senkrechte3", "Satz des Pythagoras", 2),
     E("Kreise3", "Kathetensatz", 2),
     E("Punkte3", "Höhensatz", 2),
-    E("bsl3", "Besondere Linien im Dreieck", 2),
+    K("bsl3", "Besondere Linien im Dreieck"),
     E("Flchen3", "Höhen und Feuerbachkreis", 2),
     Ende(),
     G("GeradenundEbenen1", "3D-Geometrie", Ge),

@@ -1,0 +1,127 @@
+#include "formula/circular_functions.h"
+
+#include <cmath>
+
+namespace kreisfunktionen {
+namespace {
+
+constexpr long double kViertelPi = 0x1.921fb54442d18469898cc51701b8p-1L;
+constexpr long double kZweiDurchPi = 0x517cc1b727220a95p-63L;
+// pi/2 = kP1 + kP2 + kP3 to some 140 bits. kP1 and kP2 hold 37 bits each, so that n * kP1 and
+// n * kP2 are exact for every n below 2^27.
+constexpr long double kP1 = 0x6487ed511p-34L;
+constexpr long double kP2 = 0x5a308d313p-73L;
+constexpr long double kP3 = 0x6628b80dc1cd129p-135L;
+// 1e8 * 2/pi lies below 2^27.
+constexpr long double kGrenze = 1e8L;
+// Below this remainder the three pieces no longer give all 64 bits.
+constexpr long double kKleinsterRest = 0x1p-10L;
+
+// To the nearest whole number (ties to even). On x86 one instruction, where the library's
+// nearbyint saves and restores the whole floating-point environment.
+inline long double Runde(long double x)
+{
+#if defined(__x86_64__) || defined(__i386__)
+    asm("frndint" : "+t"(x));
+    return x;
+#else
+    return std::nearbyint(x);
+#endif
+}
+
+// x = n * pi/2 + r with |r| about pi/4 at most; q = n mod 4. False where the library must
+// reduce itself.
+inline bool Reduziere(long double x, long double &r, int &q)
+{
+    const long double betrag = std::fabs(x);
+    if (betrag <= kViertelPi) {
+        r = x;
+        q = 0;
+        return true;
+    }
+    if (!(betrag < kGrenze))
+        return false;
+    const long double n = Runde(x * kZweiDurchPi);
+    // x - n * kP1 and n * kP2 are exact; the rounding error of their difference is carried
+    // along, so r is rounded once.
+    const long double t = x - n * kP1;
+    const long double p2 = n * kP2;
+    const long double hoch = t - p2;
+    const long double tief = (t - hoch) - p2;
+    r = hoch + (tief - n * kP3);
+    if (std::fabs(r) < kKleinsterRest)
+        return false;
+    q = static_cast<int>(static_cast<long long>(n) & 3);
+    return true;
+}
+
+} // namespace
+
+long double Sinus(long double x)
+{
+    long double r;
+    int q;
+    if (!Reduziere(x, r, q))
+        return std::sin(x);
+    switch (q) {
+    case 0:
+        return std::sin(r);
+    case 1:
+        return std::cos(r);
+    case 2:
+        return -std::sin(r);
+    default:
+        return -std::cos(r);
+    }
+}
+
+long double Kosinus(long double x)
+{
+    long double r;
+    int q;
+    if (!Reduziere(x, r, q))
+        return std::cos(x);
+    switch (q) {
+    case 0:
+        return std::cos(r);
+    case 1:
+        return -std::sin(r);
+    case 2:
+        return -std::cos(r);
+    default:
+        return std::sin(r);
+    }
+}
+
+void SinusKosinus(long double x, long double &s, long double &c)
+{
+    long double r;
+    int q;
+    if (!Reduziere(x, r, q)) {
+        s = std::sin(x);
+        c = std::cos(x);
+        return;
+    }
+    long double sr, cr;
+    sincosl(r, &sr, &cr);
+    switch (q) {
+    case 0:
+        s = sr;
+        c = cr;
+        break;
+    case 1:
+        s = cr;
+        c = -sr;
+        break;
+    case 2:
+        s = -sr;
+        c = -cr;
+        break;
+    default:
+        s = -cr;
+        c = sr;
+        break;
+    }
+}
+
+} // namespace kreisfunktionen
