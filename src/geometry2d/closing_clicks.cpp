@@ -407,15 +407,19 @@ int FreierPlatz(const TSchlussfamilie &familie, TGraphik &g)
 {
     const std::span<int> marken = Markenfeld(g, familie.marken);
     return FreierPlatz(familie.erster, familie.letzter, [&](int p) {
-        if (std::size_t(p) < marken.size() && marken[std::size_t(p)] == 1)
-            return true;
-        switch (familie.bestand) {
-        case B::Figuren: return !Figuren[p].Punkt1.xStr.isEmpty();
-        case B::Punkte: return !Punkte[p].xStr.isEmpty();
-        case B::Vielecke: return !Vielecke[p].Punkt[1].xStr.isEmpty();
-        }
-        return false;
+        return (std::size_t(p) < marken.size() && marken[std::size_t(p)] == 1)
+               || !Schluesseltext(familie.bestand, p).isEmpty();
     });
+}
+
+QString Schluesseltext(TBestand bestand, int p)
+{
+    switch (bestand) {
+    case B::Figuren: return Figuren[p].Punkt1.xStr;
+    case B::Punkte: return Punkte[p].xStr;
+    case B::Vielecke: return Vielecke[p].Punkt[1].xStr;
+    }
+    return {};
 }
 
 void MarkiereSchlussplatz(const TSchlussfamilie &familie, TGraphik &g, int p)

@@ -48,6 +48,10 @@ const TSchlussfamilie *GibSchlussfamilie(int modus);
 // The marks of one array (indexed by slot) and of the family.
 std::span<int> Markenfeld(TGraphik &g, TMarkenfeld feld);
 
+// The key of slot p of a document array: the x text of its first point (corner 1 of Vielecke,
+// Punkt1 of Figuren); empty when the slot holds no figure.
+QString Schluesseltext(TBestand bestand, int p);
+
 // The slot search: from `erster` upwards past every slot that `belegt` says is taken, stopping
 // at `letzter` (which is then overwritten).
 int FreierPlatz(int erster, int letzter, const std::function<bool(int)> &belegt);

@@ -5,11 +5,13 @@
 #include "geometry2d/circles_dialog.h"
 #include "geometry2d/closing_clicks.h"
 #include "geometry2d/construction_examples.h"
+#include "geometry2d/construction_undo.h"
 #include "geometry2d/figure_previews.h"
 #include "geometry2d/geometry_panel.h"
 #include "geometry2d/info_table.h"
 #include "geometry2d/polygon_dialog.h"
 #include "geometry2d/preview_angle_tools.h"
+#include "geometry2d/preview_points.h"
 #include "geometry2d/prompt_box.h"
 #include "geometry2d/points_dialog.h"
 #include "geometry2d/quadrilateral_dialog.h"
@@ -32,8 +34,10 @@ void InstalliereGeometrie2DDienste()
     InstalliereWinkeldienste();
     InstalliereKreisbogendienste();
     InstalliereWerkzeugdienste();
+    InstalliereKonstruktionsZurueck();
     RegistriereKonstruktionsbeispielverben();
     InstalliereEingabekasten();
+    InstallierePunktwerkzeuge();
     InstalliereWinkelvorschau();
     InstalliereZweipunktvorschau();
     InstalliereSchlussklick();
