@@ -1,19 +1,16 @@
 #include "geometry2d/preview_section_kit.h"
 
 #include "document/document_globals.h"
-#include "geometry2d/info_box.h"
+#include "geometry2d/figure_previews.h"
 #include "geometry2d/preview_elements.h"
-#include "geometry2d/preview_readout.h"
 #include "geometry2d/preview_tick.h"
-#include "platform/bitmap.h"
-#include "platform/core/numbers.h"
+#include "geometry2d/tool_selector.h"
 #include "windows/graph_window.h"
+#include "windows/module.h"
 
 QPoint TVorschaubild::P(double x, double y) const
 {
-    int px = 0, py = 0;
-    GibPixelpunkt(g, px, py, x, y);
-    return {px, py};
+    return Vorschaupixel(g, x, y);
 }
 
 void TVorschaubild::Schrift(TColor farbe, int groesse)
@@ -43,8 +40,7 @@ void TVorschaubild::Text(QPoint p, const QString &text)
 
 void TVorschaubild::Ring(QPoint p)
 {
-    const int a = int(Round(2.8 * S)) / 9, b = int(Round(3.6 * S)) / 10;
-    c.Ellipse(p.x() - a, p.y() - a, p.x() + b, p.y() + b);
+    Punktmarke(c, p.x(), p.y(), S);
 }
 
 bool TVorschaubild::Instrumente() const
@@ -54,26 +50,20 @@ bool TVorschaubild::Instrumente() const
 
 bool TVorschaubild::GeometrieII() const
 {
-    const TInfolage l = GibInfolage(g);
-    return l.geometrie && l.varianteII;
+    return GeometrieIIGezeigt();
 }
 
 bool TVorschaubild::GeometrieI() const
 {
-    const TInfolage l = GibInfolage(g);
-    return l.geometrie && !l.varianteII;
+    return AktuellesModul() == mGeometrie && !GeometrieIIGezeigt();
 }
 
 void Vorschaubild(TVorschaukontext &k, void (*zeichne)(TVorschaubild &))
 {
-    TGraphik *g = Graphik;
-    if (!g || !Bildschirmbitmap)
-        return;
-    BeginneVorschaubild(*g, k);
-    TVorschaubild b{*g, k, Flagge, Bildschirmbitmap->Canvas, k.Schriftgroesse,
-                    Stiftbreite(k.Schriftgroesse, g->zollfaktor)};
-    zeichne(b);
-    ZeigeVorschaubild(*g);
+    ImVorschaurahmen(k, [&k, zeichne](TGraphik &g, TCanvas &c) {
+        TVorschaubild b{g, k, Flagge, c, k.Schriftgroesse, Stiftbreite(k.Schriftgroesse, g.zollfaktor)};
+        zeichne(b);
+    });
 }
 
 void Infokasten(TVorschaubild &b)
