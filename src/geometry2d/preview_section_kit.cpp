@@ -1,16 +1,30 @@
 #include "geometry2d/preview_section_kit.h"
 
 #include "document/document_globals.h"
-#include "geometry2d/figure_previews.h"
+#include "geometry2d/preview_context.h"
 #include "geometry2d/preview_elements.h"
+#include "geometry2d/preview_readout.h"
 #include "geometry2d/preview_tick.h"
 #include "geometry2d/tool_selector.h"
+#include "platform/bitmap.h"
+#include "platform/core/numbers.h"
+#include "shell/settings_record.h"
 #include "windows/graph_window.h"
 #include "windows/module.h"
 
+namespace {
+
+// The graph window shows the "Geometrie" module in "Geometrie II (mit Gitterlinien)".
+bool GeometrieIIGezeigt()
+{
+    return AktuellesModul() == mGeometrie && !Einstellungen.GeometrieEinfach;
+}
+
+} // namespace
+
 QPoint TVorschaubild::P(double x, double y) const
 {
-    return Vorschaupixel(g, x, y);
+    return {GibPixelX(g, x), GibPixelY(g, y)};
 }
 
 void TVorschaubild::Schrift(TColor farbe, int groesse)
@@ -40,7 +54,9 @@ void TVorschaubild::Text(QPoint p, const QString &text)
 
 void TVorschaubild::Ring(QPoint p)
 {
-    Punktmarke(c, p.x(), p.y(), S);
+    // The shape of the red mouse mark: from (px - r1, py - r1) to (px + r2, py + r2).
+    const int r1 = int(Round(2.8 * S)) / 9, r2 = int(Round(3.6 * S)) / 10;
+    c.Ellipse(p.x() - r1, p.y() - r1, p.x() + r2, p.y() + r2);
 }
 
 bool TVorschaubild::Instrumente() const
@@ -60,10 +76,15 @@ bool TVorschaubild::GeometrieI() const
 
 void Vorschaubild(TVorschaukontext &k, void (*zeichne)(TVorschaubild &))
 {
-    ImVorschaurahmen(k, [&k, zeichne](TGraphik &g, TCanvas &c) {
-        TVorschaubild b{g, k, Flagge, c, k.Schriftgroesse, Stiftbreite(k.Schriftgroesse, g.zollfaktor)};
-        zeichne(b);
-    });
+    // Nothing without the graph window or a composite to draw on.
+    TGraphik *g = Graphik;
+    if (!g || !Bildschirmbitmap)
+        return;
+    BeginneVorschaubild(*g, k);
+    TVorschaubild b{*g, k, Flagge, Bildschirmbitmap->Canvas, k.Schriftgroesse,
+                    Stiftbreite(k.Schriftgroesse, g->zollfaktor)};
+    zeichne(b);
+    ZeigeVorschaubild(*g);
 }
 
 void Infokasten(TVorschaubild &b)

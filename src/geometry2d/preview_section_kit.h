@@ -35,7 +35,7 @@ struct TVorschaubild
     void Linie(QPoint a, QPoint b);
     // A label beside pixel p (Textversatz) with the canvas as it stands.
     void Text(QPoint p, const QString &text);
-    // The ring at pixel p with the canvas's pen and brush (Punktmarke).
+    // The ring at pixel p with the canvas's pen and brush.
     void Ring(QPoint p);
     // The instruments (set square, ruler, compasses) are on.
     bool Instrumente() const;
@@ -44,7 +44,7 @@ struct TVorschaubild
     bool GeometrieI() const;
 };
 
-// One frame of a section (ImVorschaurahmen: nothing without a composite to draw on) with the
+// One frame of a section (nothing without a composite to draw on) with the
 // section's drawing on a TVorschaubild.
 void Vorschaubild(TVorschaukontext &k, void (*zeichne)(TVorschaubild &));
 // Pen width 1, font size 10, the info box: the common last step before the frame's end.
