@@ -93,6 +93,8 @@ const TSteuerelement<G, QCheckBox> kChecks[] = {
 const TSteuerelement<G, QLineEdit> kEdits[] = {
     {&G::Edit3, "Edit3", "TabControl3Gra", {4, 8, 150, 22}, nullptr},
     {&G::Edit3p, "Edit3p", "TabControl3Gra", {80, 8, 74, 22}, nullptr},
+    {&G::Edit1, "Edit1", "Troupbox1", {168, 40, 44, 22}, nullptr},
+    {&G::Edit2, "Edit2", "Troupbox1", {120, 40, 44, 22}, nullptr},
     {&G::Evonx, "Evonx", "PanelFunk", {2, 4, 36, 20}, nullptr},
     {&G::Ebisx, "Ebisx", "PanelFunk", {42, 4, 36, 20}, nullptr},
     {&G::EvonXPi, "EvonXPi", "PanelFunk", {2, 4, 36, 20}, nullptr},
