@@ -298,7 +298,7 @@ void TGraphik::ZeigeGitterseite(int seite)
     const bool gitter = seite == 0;
     for (QWidget *w : std::initializer_list<QWidget *>{
              SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton6, SpeedButton32, SpeedButton33,
-             ComboStrich, Shape1, Shape2, Shape3, Shape4, Shape5, Shape7})
+             ComboStrich, Shape1, Shape2, Shape3, Shape4, Shape5, Shape7, CB2, Vorhang})
         w->setVisible(gitter);
     // The two special half-centimetre grids stay hidden until a module offers them.
     if (!gitter)
