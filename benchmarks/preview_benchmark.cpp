@@ -1,12 +1,14 @@
 // Time of one frame of the construction preview at 1000 x 700 (the segment tool after its first
 // click: background restore with the prompt box, the segment with its length, the hand-over to
-// the paint box), of a tick while the mouse rests, and of a full screen redraw of the same
-// drawing. The animator ticks every 20 ms; after the run the frame's share of a tick and its
-// ratio to the full redraw are printed.
+// the paint box), of the same frame with a 10 cm set square instead (some 400 lines and arcs,
+// 10 turned numbers), of a tick while the mouse rests, and of a full screen redraw of the same
+// drawing. The animator ticks every 20 ms; after the run the frames' share of a tick and the
+// segment frame's ratio to the full redraw are printed.
 #include "benchmark_windows.h"
 #include "document/document_globals.h"
 #include "formula/function_object.h"
 #include "functions/function_rows.h"
+#include "geometry2d/drawing_instruments.h"
 #include "geometry2d/paint_box_input.h"
 #include "geometry2d/preview_readout.h"
 #include "geometry2d/preview_tick.h"
@@ -100,18 +102,46 @@ void Miss(benchmark::State &state, const char *name, F schritt)
         Millisekunden()[name] = summe / n;
 }
 
-void Vorschaubild(benchmark::State &state)
+// Ticks with the mouse moving every time, so every tick draws a frame.
+void BewegteTakte(benchmark::State &state, const char *name)
 {
-    TStreckenwerkzeug werkzeug;
-    Miss(state, "frame", [](long n) {
-        // The mouse moves every tick, so every tick draws a frame.
+    Miss(state, name, [](long n) {
         Mauszustand.movex = 600 + int(n % 50);
         Mauszustand.movey = 200 + int(n % 30);
         AnimatorTimer();
         benchmark::DoNotOptimize(Graphik->PaintBox1->Angezeigt().constBits());
     });
 }
+
+void Vorschaubild(benchmark::State &state)
+{
+    TStreckenwerkzeug werkzeug;
+    BewegteTakte(state, "frame");
+}
 BENCHMARK(Vorschaubild)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The set square with its zero on the first point and its edge towards the mouse.
+void Geodreieck(TVorschaukontext &k)
+{
+    TGraphik &g = *Graphik;
+    BeginneVorschaubild(g, k);
+    TInstrumentangaben a;
+    a.Text = QStringLiteral("45°");
+    a.Text2 = QStringLiteral("5,0");
+    a.xZiel = k.xMaus, a.yZiel = k.yMaus;
+    a.xNull = Flagge.x, a.yNull = Flagge.y;
+    a.Laenge = 10;
+    ZeichneGeodreieck(Bildschirmbitmap->Canvas, GibInstrumentlage(g, k), a);
+    ZeigeVorschaubild(g);
+}
+
+void GeodreieckVorschaubild(benchmark::State &state)
+{
+    TStreckenwerkzeug werkzeug;
+    SetzeVorschau(25, Geodreieck);
+    BewegteTakte(state, "setsquare");
+}
+BENCHMARK(GeodreieckVorschaubild)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void TaktInRuhe(benchmark::State &state)
 {
@@ -145,5 +175,8 @@ int main(int argc, char **argv)
         std::printf("preview frame: %.3f ms (%.1f %% of the 20 ms tick, %.2f of a full redraw of %.3f ms); "
                     "tick at rest: %.4f ms\n",
                     bild, 100 * bild / 20, bild / m.at("redraw"), m.at("redraw"), m.at("rest"));
+        if (m.count("setsquare"))
+            std::printf("set-square frame: %.3f ms (%.1f %% of the 20 ms tick, ratio %.3f)\n", m.at("setsquare"),
+                        100 * m.at("setsquare") / 20, m.at("setsquare") / 20);
     });
 }

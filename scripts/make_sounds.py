@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the six short click sounds of the construction tools as 16-bit mono WAVE files
+"""Writes the short sounds of the program (the clicks of the construction tools, and the
+"term ok" and "term wrong" signals) as 16-bit mono WAVE files
 into resources/sounds/. Each is synthesized here (decaying tones and noise), so the
 program ships only sounds of its own. Run again after changing a recipe."""
 import math
@@ -53,6 +54,10 @@ SOUNDS = {
                     tone(1900, 1600, 0.025, 10, noise=0.8, seed=4)),
     # a low knock when the drawing is grabbed
     "schlag": tone(220, 120, 0.09, 6, noise=0.3),
+    # the term reads well: two rising tones
+    "ok": join(tone(660, 660, 0.09, 2, volume=0.5), tone(990, 990, 0.14, 3, volume=0.5)),
+    # the term does not read: a low falling buzz
+    "no": tone(260, 180, 0.25, 2, noise=0.15, volume=0.5),
 }
 
 

@@ -6,6 +6,7 @@
 #include "export/value_table_export.h"
 #include "fractals/fractal_module.h"
 #include "geometry3d/preview3d.h"
+#include "geometry2d/assistant_previews.h"
 #include "geometry3d/view_controls.h"
 #include "functions/areas_dialog.h"
 #include "functions/example_library.h"
@@ -43,4 +44,5 @@ void InstalliereDienste()
     InstalliereZeileneinstellungsdienste();
     InstalliereGeometrie2DDienste();
     InstalliereRaumvorschau();
+    InstalliereAssistentenvorschau();
 }

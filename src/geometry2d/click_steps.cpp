@@ -216,6 +216,13 @@ std::optional<QPointF> LiesKlickpunkt(const QString &anzeigeL, const QString &an
     return QPointF(double(*x), double(*y));
 }
 
+std::pair<QString, QString> Punkttexte(const TFlagge &f, int n)
+{
+    if (n < 1 || n > 8)
+        return {};
+    return {f.*kPunkte[n].xs, f.*kPunkte[n].ys};
+}
+
 bool ErzwingtMOK(int modus)
 {
     return In(modus, {2, 3, 5, 71, 5003, 5015, 5025, 5035, 5045});

@@ -12,12 +12,16 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 struct TFlagge;
 
 // The click position read from the coordinate readout; empty when either text is no number
 // (" --- " where a graph-following tool finds no value).
 std::optional<QPointF> LiesKlickpunkt(const QString &anzeigeL, const QString &anzeigeR);
+
+// The texts of point n (1 to 8) of the construction state: xs and ys, x2s and y2s, ...
+std::pair<QString, QString> Punkttexte(const TFlagge &f, int n);
 
 // The tools that accept every click set mOK themselves before the acceptance test.
 bool ErzwingtMOK(int modus);

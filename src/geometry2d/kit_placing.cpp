@@ -1,6 +1,7 @@
 #include "geometry2d/kit_placing.h"
 
 #include "document/document_globals.h"
+#include "geometry2d/closing_clicks.h"
 #include "geometry2d/quadrilateral_dialog.h"
 #include "geometry2d/triangle_dialog.h"
 #include "platform/core/number_text.h"
@@ -23,14 +24,26 @@ QString Ecktext(double wert)
     return FloatToTextGeneral(wert, 4);
 }
 
-// "Foto mit" of the graph window: on unless it exists and is off.
+} // namespace
+
 bool FotoMit()
 {
     const auto *foto = Graphik ? Graphik->findChild<QCheckBox *>(QStringLiteral("CheckBox2")) : nullptr;
     return !foto || foto->isChecked();
 }
 
-} // namespace
+void LoescheFigurnamen(TVieleck &r, int n, bool zweiteWinkel)
+{
+    r.Beschrift.clear();
+    for (int k = 1; k <= std::min(n, 12); ++k) {
+        r.Punkt[k].Text.clear();
+        r.Punkt[k].fuell = 0;
+        r.Winkel[k].Text.clear();
+        if (zweiteWinkel)
+            r.Winkel2[k].Text.clear();
+        r.Beschriftung[k].clear();
+    }
+}
 
 int LegeKitfigurAb(TBaukasten art, std::span<const QPointF> ecken)
 {
@@ -70,11 +83,9 @@ std::array<QPointF, 4> Vierecksecken(const TFlagge &f, QPointF a)
 
 int FreierVieleckplatz(int erster, int letzter, std::span<const int> marken)
 {
-    int p = erster;
-    while (p < letzter
-           && ((std::size_t(p) < marken.size() && marken[std::size_t(p)] == 1) || !Vielecke[p].Punkt[1].xStr.isEmpty()))
-        ++p;
-    return p;
+    return FreierPlatz(erster, letzter, [&](int p) {
+        return (std::size_t(p) < marken.size() && marken[std::size_t(p)] == 1) || !Vielecke[p].Punkt[1].xStr.isEmpty();
+    });
 }
 
 void SchreibeBaukastenfigur(TVieleck &r, std::span<const QPointF> ecken, bool fotoMit, bool zweiteWinkel)
@@ -85,17 +96,8 @@ void SchreibeBaukastenfigur(TVieleck &r, std::span<const QPointF> ecken, bool fo
         r.Punkt[k].xStr = Ecktext(ecken[std::size_t(k - 1)].x());
         r.Punkt[k].yStr = Ecktext(ecken[std::size_t(k - 1)].y());
     }
-    if (fotoMit)
-        return;
-    r.Beschrift.clear();
-    for (int k = 1; k <= n; ++k) {
-        r.Punkt[k].Text.clear();
-        r.Punkt[k].fuell = 0;
-        r.Winkel[k].Text.clear();
-        if (zweiteWinkel)
-            r.Winkel2[k].Text.clear();
-        r.Beschriftung[k].clear();
-    }
+    if (!fotoMit)
+        LoescheFigurnamen(r, n, zweiteWinkel);
 }
 
 int LegeDreieckAb(QPointF a)

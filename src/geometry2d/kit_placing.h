@@ -24,6 +24,13 @@ std::array<QPointF, 4> Vierecksecken(const TFlagge &f, QPointF a);
 // the last one when all are taken (it is overwritten).
 int FreierVieleckplatz(int erster, int letzter, std::span<const int> marken);
 
+// "Foto mit" of the graph window: the names of new figures stay (on unless it exists and is off).
+bool FotoMit();
+
+// Clears the names of a record's first n corners (their markers hidden too), of its angle marks
+// (`zweiteWinkel`: the second marks' as well), of its sides and of the figure.
+void LoescheFigurnamen(TVieleck &r, int n, bool zweiteWinkel);
+
 // Writes the corners into a record as texts (general format, 4 significant digits, the
 // current separator). Without "Foto mit" the names go: the figure's, the corners' (their
 // markers hidden too), the angle marks' (`zweiteWinkel`: the second marks' as well) and the

@@ -3,10 +3,13 @@
 #include "geometry2d/angle_dialog.h"
 #include "geometry2d/arc_dialog.h"
 #include "geometry2d/circles_dialog.h"
+#include "geometry2d/closing_clicks.h"
 #include "geometry2d/construction_examples.h"
+#include "geometry2d/figure_previews.h"
 #include "geometry2d/geometry_panel.h"
 #include "geometry2d/info_table.h"
 #include "geometry2d/polygon_dialog.h"
+#include "geometry2d/preview_angle_tools.h"
 #include "geometry2d/prompt_box.h"
 #include "geometry2d/points_dialog.h"
 #include "geometry2d/quadrilateral_dialog.h"
@@ -31,7 +34,10 @@ void InstalliereGeometrie2DDienste()
     InstalliereWerkzeugdienste();
     RegistriereKonstruktionsbeispielverben();
     InstalliereEingabekasten();
+    InstalliereWinkelvorschau();
     InstalliereZweipunktvorschau();
+    InstalliereSchlussklick();
+    InstalliereFigurenvorschau();
     // After a change of the decimal separator the dialogs in use show their texts again.
     SetzeKommaPruefung(KommaSchritt::GeometriedialogeZeigen, ZeigeEbeneGeometriedialoge);
 }

@@ -52,6 +52,13 @@ void FolgeDrehsinn(TFlagge &f, double w)
     f.linksrum = f.richtung >= 0;
 }
 
+void SchreibeDrehwinkel(TFlagge &f, double w)
+{
+    f.winkel1 = w;
+    FolgeDrehsinn(f, w);
+    f.winkel1s = Vorschauwinkeltext(GezeigterWinkel(w, f.linksrum));
+}
+
 double GezeigterWinkel(double w, bool linksrum)
 {
     return linksrum ? w : 360 - w;

@@ -24,6 +24,10 @@ int NaechsteRichtung(int richtung, double w);
 // f.linksrum := (f.richtung >= 0).
 void FolgeDrehsinn(TFlagge &f, double w);
 
+// One frame of a measurement from the first leg: f.winkel1 := w (counter-clockwise, degrees),
+// the turning sense by FolgeDrehsinn, and f.winkel1s := the text of the swept angle.
+void SchreibeDrehwinkel(TFlagge &f, double w);
+
 // The swept angle for the angle w measured counter-clockwise: w when `linksrum`, else 360 - w.
 double GezeigterWinkel(double w, bool linksrum);
 

@@ -6,6 +6,7 @@
 #include "functions/function_rows.h"
 #include "functions/object_dialog_rows.h"
 #include "functions/trace_parameter_window.h"
+#include "geometry2d/curve_parameter.h"
 #include "geometry2d/info_box.h"
 #include "geometry2d/paint_box_input.h"
 #include "geometry2d/preview_readout.h"
@@ -40,7 +41,11 @@ bool GraphartPasst(TGraphart a, int art, const TFunktionSpeicher &zeile)
     case TGraphart::Jede: return true;
     case TGraphart::Explizit: return art == 0 || art >= 5;
     case TGraphart::Kurve: return art >= 1 && art <= 4;
-    case TGraphart::KurveMitBereich: return art >= 1 && art <= 4 && std::abs(zeile.bbis - zeile.bvon) > 1e-5;
+    case TGraphart::KurveMitBereich: {
+        const TParameterbereich b = Parameterbereich(art, zeile.bvon, zeile.bbis, AktuelleFunktion ? AktuelleFunktion->GibXvon() : 0,
+                                                     AktuelleFunktion ? AktuelleFunktion->GibXbis() : 0);
+        return art >= 1 && art <= 4 && std::abs(b.bis - b.von) > 1e-5;
+    }
     }
     return false;
 }

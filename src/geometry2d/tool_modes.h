@@ -49,7 +49,7 @@ const TKlickfunktion &GibKlickhandler(TKlickhandler h);
 enum class TNeuzeichnen { NachBewegung, JedenTick, NachBewegungOderSchar };
 // Which kinds of the current function row a graph-following section works on: any, explicit
 // rows (kind 0 or at least 5), curves (kinds 1 to 4), curves whose parameter range is not
-// empty (bbis and bvon more than 1e-5 apart).
+// empty (its ends more than 1e-5 apart: Parameterbereich of curve_parameter.h).
 enum class TGraphart { Jede, Explizit, Kurve, KurveMitBereich };
 
 // One preview section of the animator tick: its place in the tick's fixed order (`rang`,

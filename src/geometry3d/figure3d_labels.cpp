@@ -137,6 +137,14 @@ constexpr TBeschriftung3D kBeschriftungen[] = {
     {kFlaeche, "SpeedButton15 SpeedButton23 SpeedButton25 SpeedButton29 SpeedButton30 SpeedButton31 SpeedButton32 SpeedButton33",
      TZiel::Hinweis, "351 + \"|\" + 817"},
     {kFlaeche, "ComboBox2 ComboBox3 ComboBox4 ComboBox6", TZiel::Hinweis, "240"},
+    {kFlaeche, "GroupBox10", TZiel::Text, "\" \" + 20 + \" (\" + 673 + \", \" + 1206 + \", \" + 1205 + \") \""},
+    {kFlaeche, "DreieckeButton", TZiel::Hinweis, "1039 + \"|\" + 584 + \" 1\""},
+    {kFlaeche, "SpeedButton46", TZiel::Hinweis, "1039 + \"|\" + 584 + \" 2\""},
+    {kFlaeche, "SpeedButton48", TZiel::Hinweis, "1039 + \"|\" + 747 + \" 1\""},
+    {kFlaeche, "SpeedButton49", TZiel::Hinweis, "1039 + \"|\" + 747 + \" 2\""},
+    {kFlaeche, "SpeedButton50", TZiel::Hinweis, "1039 + \"|\" + 1204 + \" 1\""},
+    {kFlaeche, "SpeedButton51", TZiel::Hinweis, "1039 + \"|\" + 1204 + \" 2\""},
+    {kFlaeche, "SpeedButton52", TZiel::Hinweis, "1039 + \"|\" + 1226"},
 };
 // clang-format on
 

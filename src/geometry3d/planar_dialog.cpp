@@ -16,6 +16,8 @@
 #include "windows/main_window.h"
 
 #include <QButtonGroup>
+#include <QPainter>
+#include <QPixmap>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -48,6 +50,47 @@ QToolButton *Schalter(QWidget *eltern, const char *name, const QRect &platz, TGl
     k->setCheckable(true);
     k->setIcon(SchalterIcon(hoch, runter));
     return k;
+}
+
+// The example buttons: button, example, picture (0 triangle, 1 parallelogram, 2 plane), the
+// number on the button and the tab of the figure the example writes.
+struct TFlaechenbeispiel
+{
+    const char *knopf, *beispiel;
+    int form;
+    const char *ziffer;
+    int reiter;
+};
+constexpr TFlaechenbeispiel kFlaechenbeispiele[] = {
+    {"DreieckeButton", "Dreieck11Click", 0, "1", 0},     {"SpeedButton46", "Dreieck21Click", 0, "2", 0},
+    {"SpeedButton48", "Parallelogramm11Click", 1, "1", 4}, {"SpeedButton49", "Parallelogramm21Click", 1, "2", 4},
+    {"SpeedButton50", "Ebene1Click", 2, "1", 9},         {"SpeedButton51", "Ebene2Click", 2, "2", 9},
+    {"SpeedButton52", "Ebene3Click", 2, "3", 9},
+};
+
+// A small picture of a triangle, a parallelogram or a plane in oblique view.
+QIcon Beispielbild(int form)
+{
+    QPixmap bild(16, 16);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPolygonF figur;
+    if (form == 0)
+        figur << QPointF(1.5, 14.5) << QPointF(14.5, 12.5) << QPointF(7.5, 1.5);
+    else
+        figur << QPointF(0.5, 13.5) << QPointF(10.5, 13.5) << QPointF(15.5, 3.5) << QPointF(5.5, 3.5);
+    const QColor fuellung = form == 0 ? QColor(0xAA, 0xFF, 0xD5) : form == 1 ? QColor(0xFF, 0xE0, 0xB0)
+                                                                             : QColor(0xB7, 0xFF, 0xFF);
+    p.setBrush(fuellung);
+    p.setPen(QPen(QColor(0, 0, 0xFF), 1));
+    p.drawPolygon(figur);
+    if (form == 2) {
+        // The plane's normal vector.
+        p.setPen(QPen(QColor(0xFF, 0x80, 0), 1.5));
+        p.drawLine(QPointF(8, 8.5), QPointF(8, 0.5));
+    }
+    return QIcon(bild);
 }
 
 QString &Text(TPunkte3D &p, int achse)
@@ -223,9 +266,16 @@ TDreieck3DDlg::TDreieck3DDlg(QWidget *parent) : TGeraden3DDlg(4, parent)
     Stuetzvektor->hide();
     Richtungsvektor->hide();
     Normalenvektor = NeuesElement<QPushButton>(GroupBox8, "Normalenvektor", QRect(4, 3, 200, 24), QStringLiteral("Normalenvektor"));
-    // The example buttons come with the space examples.
-    GroupBox10 = NeuesElement<QGroupBox>(this, "GroupBox10", QRect(4, 430, breite - 8, 20));
-    GroupBox10->hide();
+    // The example buttons: a picture of the figure and its number, the name in the hint.
+    GroupBox10 = NeuesElement<QGroupBox>(this, "GroupBox10", QRect(4, 426, breite - 8, 38));
+    GroupBox10->setTitle(QStringLiteral(" Beispiele (Dreiecke, Parallelogramme, Ebenen) "));
+    for (std::size_t i = 0; i < std::size(kFlaechenbeispiele); ++i) {
+        const TFlaechenbeispiel &b = kFlaechenbeispiele[i];
+        QToolButton *k = Knopf(GroupBox10, b.knopf, QRect(8 + 88 * int(i), 14, 84, 20), QLatin1String(b.ziffer));
+        k->setIcon(Beispielbild(b.form));
+        k->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        connect(k, &QToolButton::clicked, this, [this, &b, k] { BeispielClick(k, b.beispiel, b.reiter); });
+    }
 
     // The bottom row and the two assistant toggles (they come with the assistants).
     const int unten = hoehe - 34;
@@ -480,6 +530,14 @@ void TDreieck3DDlg::RadioButtonClick()
     if (RadioButton7->isChecked())
         f.gefuellt = 2;
     ZeigeNachWahl();
+}
+
+void TDreieck3DDlg::BeispielClick(QObject *Sender, const char *beispiel, int reiter)
+{
+    if (const auto lade = Dienste().LadeBeispielNamens)
+        lade(QLatin1String(beispiel), Sender, false);
+    TabControl1->setCurrentIndex(reiter);
+    show();
 }
 
 void TDreieck3DDlg::SpeedButton143Click()

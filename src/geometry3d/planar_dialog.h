@@ -40,6 +40,9 @@ public:
     void CheckBoxViereckClick();
     void RadioButtonClick();
     void SpeedButton143Click();
+    // An example button: the example loads (it writes and shows its figure), then the
+    // dialog shows the tab of that figure.
+    void BeispielClick(QObject *Sender, const char *beispiel, int reiter);
     void NormalenvektorClick();
     // SpeedInter: the surface assistant on this dialog's figure (down) or closed (up).
     void FlaechenassistentClick();

@@ -1,6 +1,6 @@
 #include "geometry3d/view_controls.h"
 #include "geometry3d/body_assistant.h"
-#include "geometry3d/cube_example.h"
+#include "geometry3d/space_examples.h"
 #include "geometry3d/figure3d_dialog.h"
 #include "geometry3d/points3d_dialog.h"
 #include "geometry3d/surface_assistant.h"
@@ -492,7 +492,7 @@ void InstalliereRaumgeometriedienste()
     d.SetzeZurueckRaumachsen = SetzeZurueckRaumachsen;
     InstallierePunkte3Ddienste();
     InstalliereFigurendialog3Ddienste();
-    RegistriereWuerfelbeispielverben();
+    RegistriereRaumbeispielverben();
     InstalliereFlaechenassistentDienste();
     InstalliereKoerperdienste();
 }

@@ -17,7 +17,8 @@ void SpieleResource(const QString &name)
 {
     static const QStringList bekannt = {QStringLiteral("klick"), QStringLiteral("klick2"),
                                         QStringLiteral("blop"), QStringLiteral("weg"),
-                                        QStringLiteral("schreib"), QStringLiteral("schlag")};
+                                        QStringLiteral("schreib"), QStringLiteral("schlag"),
+                                        QStringLiteral("ok"), QStringLiteral("no")};
     if (!bekannt.contains(name) || !QCoreApplication::instance())
         return;
     // One effect per sound, made on first use and kept: loading again on every click would
@@ -46,6 +47,8 @@ QString Klangname(TKlang klang)
     case TKlang::Weg: return QStringLiteral("weg");
     case TKlang::Schreib: return QStringLiteral("schreib");
     case TKlang::Schlag: return QStringLiteral("schlag");
+    case TKlang::Ok: return QStringLiteral("ok");
+    case TKlang::Nein: return QStringLiteral("no");
     case TKlang::Keiner: break;
     }
     return {};
@@ -60,4 +63,10 @@ void SpieleKlang(const QString &name)
 void SpieleKlang(TKlang klang)
 {
     SpieleKlang(Klangname(klang));
+}
+
+void SpieleKlangImmer(TKlang klang)
+{
+    if (Klangausgabe && klang != TKlang::Keiner)
+        Klangausgabe(Klangname(klang));
 }

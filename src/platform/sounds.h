@@ -7,9 +7,10 @@
 
 #include <functional>
 
-enum class TKlang { Keiner, Klick, Klick2, Blop, Weg, Schreib, Schlag };
+enum class TKlang { Keiner, Klick, Klick2, Blop, Weg, Schreib, Schlag, Ok, Nein };
 
-// The resource name of a sound ("klick", "klick2", "blop", "weg", "schreib", "schlag"); empty
+// The resource name of a sound ("klick", "klick2", "blop", "weg", "schreib", "schlag", "ok",
+// "no"); empty
 // for Keiner.
 QString Klangname(TKlang klang);
 
@@ -23,3 +24,6 @@ extern std::function<bool()> KlangAn;
 // Plays the sound when the switch is on.
 void SpieleKlang(const QString &name);
 void SpieleKlang(TKlang klang);
+
+// Plays the sound whatever the switch says (the signals that the user asked for by a key).
+void SpieleKlangImmer(TKlang klang);

@@ -209,6 +209,10 @@ public:
     // --- status bar (graph_window_status.cpp) ---
     // Panel 0's prompt and width for the active tool and the module texts; repaints the bar.
     void Statusanzeige();
+    // The "term reads" and "term does not read" signals, played whatever the sound switch says
+    // (the callers decide).
+    void Tonyes();
+    void Tonno();
     // The mouse over the window outside the drawing: the prompt anew, the label edit hidden.
     void GraphikOnMouseOver();
     // Before each paint of the bar: the recall list or the function rows of panels 1 to 17.

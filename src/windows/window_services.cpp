@@ -9,4 +9,12 @@ void InstalliereFensterdienste()
         if (Graphik)
             Graphik->Statusanzeige();
     };
+    Dienste().Graphik_Tonyes = [] {
+        if (Graphik)
+            Graphik->Tonyes();
+    };
+    Dienste().Graphik_Tonno = [] {
+        if (Graphik)
+            Graphik->Tonno();
+    };
 }

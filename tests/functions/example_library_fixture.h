@@ -10,7 +10,7 @@
 #include "formula/data_set_curves.h"
 #include "functions/example_library.h"
 #include "geometry2d/construction_examples.h"
-#include "geometry3d/cube_example.h"
+#include "geometry3d/space_examples.h"
 #include "platform/bitmap.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
@@ -37,7 +37,7 @@ protected:
         InstalliereStochastikDienste();
         // The constructions of the geometry modules need their verbs.
         RegistriereKonstruktionsbeispielverben();
-        RegistriereWuerfelbeispielverben();
+        RegistriereRaumbeispielverben();
         DokumentDateien::SetUp();
         gesichert = Beispielshows();
         TrageBeispielgalerienEin();

@@ -11,7 +11,7 @@
 #include "functions/function_dialogs.h"
 #include "functions/function_rows.h"
 #include "geometry2d/construction_examples.h"
-#include "geometry3d/cube_example.h"
+#include "geometry3d/body_examples.h"
 #include "platform/bitmap.h"
 #include "platform/core/font_styles.h"
 #include "shell/program_start.h"

@@ -16,14 +16,12 @@
 #include <memory>
 #include <vector>
 
-// The dialogs of the polygon family and the info table, created as the program creates
-// them and reset as at start.
-class Vieleckdialog : public GeometrieDialogTest
+// The dialogs of the polygon family and the info table, created and registered as the
+// program creates them and reset as at start (Erzeuge), and removed again (Entferne).
+struct TVieleckfamilie
 {
-protected:
-    void SetUp() override
+    void Erzeuge()
     {
-        GeometrieDialogTest::SetUp();
         tabelle.reset(static_cast<TForm23 *>(ErzeugeForm23()));
         vieleck.reset(static_cast<TVieleckDlg *>(ErzeugeVieleckDlg()));
         viereck.reset(static_cast<TViereckDlg *>(ErzeugeViereckDlg()));
@@ -39,7 +37,7 @@ protected:
         for (TVieleckDlg *d : Dialoge())
             d->Speedbutton100Click();
     }
-    void TearDown() override
+    void Entferne()
     {
         for (const char *name : {"Form23", "VieleckDlg", "ViereckDlg", "DreieckDlg", "WinkelDlg", "KreisbogenDlg"})
             MeldeFormularAn(QLatin1String(name), nullptr);
@@ -49,10 +47,7 @@ protected:
         viereck.reset();
         vieleck.reset();
         tabelle.reset();
-        GeometrieDialogTest::TearDown();
     }
-
-    void Reiter(TVieleckDlg &d, int fig) { d.TabControl1->setCurrentIndex(fig - 1); }
     std::vector<TVieleckDlg *> Dialoge() const
     {
         return {vieleck.get(), viereck.get(), dreieck.get(), winkel.get(), bogen.get()};
@@ -66,3 +61,20 @@ protected:
     std::unique_ptr<TKreisbogenDlg> bogen;
 };
 
+// The polygon family's dialogs beside main and graph window.
+class Vieleckdialog : public GeometrieDialogTest, protected TVieleckfamilie
+{
+protected:
+    void SetUp() override
+    {
+        GeometrieDialogTest::SetUp();
+        Erzeuge();
+    }
+    void TearDown() override
+    {
+        Entferne();
+        GeometrieDialogTest::TearDown();
+    }
+
+    void Reiter(TVieleckDlg &d, int fig) { d.TabControl1->setCurrentIndex(fig - 1); }
+};

@@ -1,6 +1,6 @@
 // The animator tick: auto-rotation of the 3D views, the pixel conversions, the mouse readout,
 // following the graph, the dispatch to the preview sections and the frame they share.
-#include "tool_fixture.h"
+#include "preview_window_fixture.h"
 
 #include "support/preview_sections.h"
 
@@ -353,14 +353,7 @@ protected:
     }
     // One world unit is exactly 50 pixels: (2.3, 4.3) lies on (365, 135). Set again after
     // anything that lays the window out.
-    static void Massstab()
-    {
-        TGraphik &g = *Graphik;
-        g.Animator->stop();
-        g.u1 = -5, g.u2 = 6, g.v1 = 7, g.v2 = -2;
-        g.faktor = g.faktory = 1;
-        g.rechts = 550, g.unten = 450;
-    }
+    static void Massstab() { SetzeVorschaumassstab(); }
     void TearDown() override
     {
         vorschau_.reset();

@@ -13,6 +13,17 @@
 #include <QSlider>
 #include <QTimer>
 
+// One world unit is exactly 50 pixels: world (0, 0) on pixel (250, 350). Set again after
+// anything that lays the graph window out; stops the animator.
+inline void SetzeVorschaumassstab()
+{
+    TGraphik &g = *Graphik;
+    g.Animator->stop();
+    g.u1 = -5, g.u2 = 6, g.v1 = 7, g.v2 = -2;
+    g.faktor = g.faktory = 1;
+    g.rechts = 550, g.unten = 450;
+}
+
 class VorschauFensterTest : public WerkzeugTest
 {
 protected:
@@ -35,14 +46,7 @@ protected:
         Mauszustand = maus_;
         WerkzeugTest::TearDown();
     }
-    static void Massstab()
-    {
-        TGraphik &g = *Graphik;
-        g.Animator->stop();
-        g.u1 = -5, g.u2 = 6, g.v1 = 7, g.v2 = -2;
-        g.faktor = g.faktory = 1;
-        g.rechts = 550, g.unten = 450;
-    }
+    static void Massstab() { SetzeVorschaumassstab(); }
     static QPoint Pixel(double x, double y) { return {int(std::lround((x + 5) * 50)), int(std::lround((7 - y) * 50))}; }
     // Moves the mouse onto world (x, y) and runs one tick.
     static void Tick(double x, double y)

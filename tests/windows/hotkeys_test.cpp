@@ -14,6 +14,8 @@
 #include "windows/module_switch.h"
 #include "windows/module_tab_set.h"
 #include "windows/paint_box.h"
+#include "windows/window_services.h"
+#include "platform/sounds.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -302,3 +304,22 @@ TEST_F(Tasten, CopyKeysChooseTheFormatInBothWindows)
 }
 
 } // namespace
+
+TEST_F(Tasten, AltTSignalsWhetherTheTermReadsWhateverTheSoundSwitchSays)
+{
+    const TDienste vorher = Dienste();
+    const auto ausgabe = Klangausgabe;
+    const auto an = KlangAn;
+    InstalliereFensterdienste();
+    QStringList gespielt;
+    Klangausgabe = [&](const QString &name) { gespielt << name; };
+    KlangAn = [] { return false; };
+    Form1->Edit1->setText(QStringLiteral("f(x) = x^2"));
+    Taste(Form1->Edit1, Qt::Key_T, Qt::AltModifier);
+    Form1->Edit1->setText(QStringLiteral("f(x) = x^"));
+    Taste(Form1->Edit1, Qt::Key_T, Qt::AltModifier);
+    EXPECT_EQ(gespielt, QStringList({QStringLiteral("ok"), QStringLiteral("no")}));
+    Klangausgabe = ausgabe;
+    KlangAn = an;
+    Dienste() = vorher;
+}
