@@ -146,7 +146,10 @@ TGemesseneLaeufe MissLaeufe(TBeschriftungsSatz &satz, const QString &text, TVari
     g.Luecke = satz.Breite(QStringLiteral("a"), satz.s1, fett) / 5;
     for (int i = 0; i < MaxTextLaeufe; ++i) {
         const TTextLauf &lauf = g.Laeufe[i];
-        g.Breiten[i] = satz.Breite(lauf.Text, satz.GroesseDerEbene(lauf.Ebene), fett && lauf.Ebene != 0);
+        // Axis captions measure every raised or lowered run, the tiny ones too, at the small
+        // size in bold; they draw it at the size of its level.
+        const bool klein = fett && lauf.Ebene != 0;
+        g.Breiten[i] = satz.Breite(lauf.Text, klein ? satz.s1 : satz.GroesseDerEbene(lauf.Ebene), klein);
         g.Gesamt += g.Breiten[i] + (g.Breiten[i] > 0 ? g.Luecke : 0);
     }
     return g;

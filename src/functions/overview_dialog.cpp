@@ -21,6 +21,7 @@
 #include "shell/settings_record.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
+#include "windows/axis_pages.h"
 #include "windows/form_shape.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
@@ -739,30 +740,6 @@ void SetzeSichtbar(QWidget *fenster, const char *name, bool sichtbar)
             w->setVisible(sichtbar);
 }
 
-struct TAchsenseiten
-{
-    int bild;   // image of the page troupbox1tabs0; -1 leaves it
-    int tab1, tab2, tab3d;  // visibility of TabAchs1, TabAchs2, TabAchs3D; -1 leaves it
-};
-
-TAchsenseiten GibAchsenseiten(int modul, int reiter, int stochseite, int geoReiter)
-{
-    switch (modul) {
-    case mFunktionen:
-        return reiter == 3 ? TAchsenseiten{1, 0, 0, 0} : TAchsenseiten{0, 1, 1, 0};
-    case mRaummodul:
-        return {1, 0, 0, 0};
-    case mStochastik:
-        return stochseite > 1 ? TAchsenseiten{0, 1, 1, 0} : TAchsenseiten{2, 0, 0, 0};
-    case mGeometrie:
-        return geoReiter != 0 ? TAchsenseiten{0, 1, 1, 0} : TAchsenseiten{2, 0, 0, 0};
-    case m3DGeometrie:
-        return {1, 0, 0, 1};
-    default:
-        return {-1, -1, -1, -1};
-    }
-}
-
 } // namespace
 
 void TUebersicht_Dlg::ksClick(int zeile, int art)
@@ -810,24 +787,13 @@ void TUebersicht_Dlg::ksClick(int zeile, int art)
         const int modul = Form1->TabSet1->currentIndex();
         const int reiter = Form1->TabControl3->currentIndex();
         const int stochseite = Form1->PageControlStochU1 ? Form1->PageControlStochU1->currentIndex() : 0;
-        const int geoReiter = Form1->TabControl5 ? Form1->TabControl5->currentIndex() : 0;
         const bool mitText = Modusnummer == 1
                              && ((modul == mFunktionen && reiter != 4) || (modul == mStochastik && stochseite > 1)
                                  || modul == mDaten || modul == mGeometrie || modul == m3DGeometrie);
         SetzeSichtbar(Graphik, "EP", !mitText);
         SetzeSichtbar(Graphik, "EP2", mitText);
         // 6: the axis pages.
-        const TAchsenseiten seiten = GibAchsenseiten(modul, reiter, stochseite, geoReiter);
-        if (seiten.bild >= 0)
-            if (auto *seite = Graphik->findChild<QWidget *>(QStringLiteral("troupbox1tabs0")))
-                seite->setProperty("image", seiten.bild);
-        if (seiten.tab1 >= 0) {
-            SetzeSichtbar(Graphik, "TabAchs1", seiten.tab1);
-            SetzeSichtbar(Graphik, "TabAchs2", seiten.tab2);
-            SetzeSichtbar(Graphik, "TabAchs3D", seiten.tab3d);
-        }
-        if (auto *tab3d = Graphik->findChild<QWidget *>(QStringLiteral("TabAchs3D")))
-            SetzeSichtbar(Graphik, "TabZahl3D", !tab3d->isHidden());
+        SetzeAchsenseiten();
     }
     // 7: the parameter dialog belongs to the row it was opened for.
     if (art == faFesteParameter && Formel_Dlg && Formel_Dlg->merkeaktiv != zeile)

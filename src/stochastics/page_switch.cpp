@@ -9,6 +9,7 @@
 #include "stochastics/distribution_arrays.h"
 #include "stochastics/distribution_pages.h"
 #include "stochastics/graph_tree_controls.h"
+#include "windows/axis_pages.h"
 #include "stochastics/page_help.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
@@ -347,12 +348,8 @@ void PageControlStochU1Change(QObject *Sender)
     BeschrifteHilfeknoepfe(f.PanelStoch);
 
     // Axis tabs of the graph window on the stochastics module.
-    if (M == kModulStochastik && Graphik) {
-        Zeige(Graphik, "TabAchs1", P >= 2);
-        Zeige(Graphik, "TabAchs2", P >= 2);
-        Zeige(Graphik, "TabAchs3D", false);
-        Zeige(Graphik, "TabZahl3D", false);
-    }
+    if (M == kModulStochastik)
+        SetzeAchsenseiten();
     AchsenBinomial();
     if (Graphik)
         ZeigeTippfelder(M, P);

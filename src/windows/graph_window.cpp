@@ -83,9 +83,9 @@ const TSteuerelement<G, QFrame> kLeistenrahmen[] = {
 };
 const TSteuerelement<G, QCheckBox> kChecks[] = {
     {&G::CB3, "CB3", "Troupbox1", {6, 62, 70, 18}, "sichtbar"},
-    {&G::CB2, "CB2", "Troupbox1", {80, 62, 64, 18}, "farbig"},
+    {&G::CB2, "CB2", "Troupbox2", {118, 62, 70, 18}, "farbig"},
     {&G::InteraktivBox, "InteraktivBox", "Troupbox1", {190, 62, 94, 18}, "Interaktiv"},
-    {&G::Vorhang, "Vorhang", "Troupbox1", {146, 62, 40, 18}, nullptr},
+    {&G::Vorhang, "Vorhang", "Troupbox2", {192, 62, 84, 18}, nullptr},
     {&G::CheckBoxLinksRand, "CheckBoxLinksRand", "Troupbox1", {6, 40, 90, 18}, "Rand 2cm"},
     {&G::CheckBoxBeschriftRot3D, "CheckBoxBeschriftRot3D", nullptr, {0, 0, 18, 18}, nullptr},
     {&G::CheckBoxBeschriftPlot3D, "CheckBoxBeschriftPlot3D", nullptr, {0, 0, 18, 18}, nullptr},
@@ -93,6 +93,8 @@ const TSteuerelement<G, QCheckBox> kChecks[] = {
 const TSteuerelement<G, QLineEdit> kEdits[] = {
     {&G::Edit3, "Edit3", "TabControl3Gra", {4, 8, 150, 22}, nullptr},
     {&G::Edit3p, "Edit3p", "TabControl3Gra", {80, 8, 74, 22}, nullptr},
+    {&G::Edit1, "Edit1", "Troupbox1", {168, 40, 44, 22}, nullptr},
+    {&G::Edit2, "Edit2", "Troupbox1", {120, 40, 44, 22}, nullptr},
     {&G::Evonx, "Evonx", "PanelFunk", {2, 4, 36, 20}, nullptr},
     {&G::Ebisx, "Ebisx", "PanelFunk", {42, 4, 36, 20}, nullptr},
     {&G::EvonXPi, "EvonXPi", "PanelFunk", {2, 4, 36, 20}, nullptr},
@@ -192,7 +194,7 @@ const char *const kVerborgen[] = {
     "CheckBoxBeschriftRot3D", "CheckBoxBeschriftPlot3D", "EditBeschrift3D",
     "EditBeschriftPlot3D", "Image1", "LabelMandel", "ShapeImage1", "ComboBox1a", "ComboBox2a",
     "ComboBox7", "ComboBox8", "CheckBoxLinksRand", "TrackBar5", "TrackBar6", "ComboBox12",
-    "ComboBox13", "Vorhang", "ComboBox4", "RotPfeil", "ImageFraktal", "ImageFarbe",
+    "ComboBox13", "ComboBox4", "RotPfeil", "ImageFraktal", "ImageFarbe",
     "ImageStift", "ImageDreieck", "Plot3D1", "Rot3D1",
 };
 } // namespace

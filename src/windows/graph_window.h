@@ -278,6 +278,13 @@ public:
     // The width and height combos (and their inch twins) show the visible extents; every
     // apply-and-redraw runs it, so they follow documents, module switches and the arrows.
     void ZeigeAchsenlaengen();
+    // Edit1Change / Edit2Change: the caption goes into the label dialog's caption edit (and the
+    // caption record), then a redraw.
+    void Edit1Change(QObject *Sender = nullptr);
+    void Edit2Change(QObject *Sender = nullptr);
+    // The caption edits show the caption records (documents, reset, label dialog) and give
+    // way to the decade combos of logarithmic axes.
+    void ZeigeAchsentitel();
     void TrackBar2Change(QObject *Sender = nullptr);
     void TrackBar1Change(QObject *Sender = nullptr);
     void PfeillClick(QObject *Sender = nullptr);
@@ -365,6 +372,9 @@ public:
     QCheckBox *CheckBoxBeschriftRot3D = nullptr, *CheckBoxBeschriftPlot3D = nullptr;
     QCheckBox *CheckBoxLinksRand = nullptr;
     QLineEdit *Edit3 = nullptr, *Edit3p = nullptr;
+    // The axis captions of the page "Achsen" ("x", "y"); while an axis is logarithmic its
+    // decade combo takes the caption edit's place.
+    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr;
     QLineEdit *Evonx = nullptr, *Ebisx = nullptr, *EvonXPi = nullptr, *EbisxPi = nullptr;
     QLineEdit *Evont = nullptr, *Ebist = nullptr, *Estept = nullptr;
     QLineEdit *EditBeschrift3D = nullptr, *EditBeschriftPlot3D = nullptr;
@@ -447,6 +457,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    void SchreibeAchsentitel(bool y);
     void ErzeugeSteuerelemente();
     // Creates the x unit slider, fills the decade boxes, connects the extent and scale
     // controls and writes the defaults of the axis records.

@@ -4,6 +4,8 @@
 
 #include "axes/axis_painter.h"
 #include "axes/axis_records.h"
+#include "document/document_globals.h"
+#include "windows/label_dialog.h"
 #include "windows/main_window.h"
 #include "windows/module_tab_set.h"
 
@@ -35,13 +37,51 @@ TAchsenEinstellungen TGraphik::GibAchsenEinstellungen() const
     if (TrackBar2)
         e.xEinheitPosition = TrackBar2->value();
     e.DPIFaktor = DPIFaktor;
+    // The caption records hold the caption texts; the caption edits write them.
     LiesAchsenRecords(e);
-    // The caption edits of the axis page, where they exist, hold the caption texts.
-    if (const QLineEdit *edit = findChild<QLineEdit *>(QStringLiteral("Edit1")))
-        e.xTitel = edit->text();
-    if (const QLineEdit *edit = findChild<QLineEdit *>(QStringLiteral("Edit2")))
-        e.yTitel = edit->text();
     return e;
+}
+
+void TGraphik::Edit1Change(QObject *)
+{
+    SchreibeAchsentitel(false);
+}
+
+void TGraphik::Edit2Change(QObject *)
+{
+    SchreibeAchsentitel(true);
+}
+
+void TGraphik::SchreibeAchsentitel(bool y)
+{
+    const QString text = (y ? Edit2 : Edit1)->text();
+    Achsenbeschriftungen[y ? 2 : 1].Text = text;
+    if (BeschriftungDlg) {
+        QLineEdit *zwilling = BeschriftungDlg->Achsen[y ? 1 : 0].Titel;
+        if (zwilling && zwilling->text() != text)
+            zwilling->setText(text);
+    }
+    GraphikResize(this);
+}
+
+void TGraphik::ZeigeAchsentitel()
+{
+    const struct
+    {
+        QLineEdit *edit;
+        QComboBox *dekade;
+        int record;
+    } titel[] = {{Edit1, ComboBox13, 1}, {Edit2, ComboBox12, 2}};
+    for (const auto &t : titel) {
+        if (!t.edit)
+            continue;
+        if (t.edit->text() != Achsenbeschriftungen[t.record].Text) {
+            const QSignalBlocker stumm(t.edit);
+            t.edit->setText(Achsenbeschriftungen[t.record].Text);
+        }
+        if (t.dekade && !t.dekade->isHidden())
+            t.edit->hide();
+    }
 }
 
 void TGraphik::ZeichneKoordinatensystem(TCanvas &Canvas, bool Bildschirm, double xFaktor, double yFaktor)

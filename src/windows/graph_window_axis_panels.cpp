@@ -185,6 +185,11 @@ void TGraphik::RichteAchsenfelderEin()
     TrackBar6->setGeometry(252, 40, 34, 20);
     for (QToolButton *knopf : {BitBtn1, BitBtn2})
         knopf->setText(QStringLiteral("…"));
+    // The caption edits share the row with the decade combos of their axes.
+    Edit1->setText(QStringLiteral("x"));
+    Edit2->setText(QStringLiteral("y"));
+    connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(Edit1); });
+    connect(Edit2, &QLineEdit::textChanged, this, [this] { Edit2Change(Edit2); });
     connect(BitBtn1, &QToolButton::clicked, this, [this] { BitBtn1Click(BitBtn1); });
     connect(BitBtn2, &QToolButton::clicked, this, [this] { BitBtn2Click(BitBtn2); });
 
@@ -293,7 +298,7 @@ void TGraphik::ZeigeGitterseite(int seite)
     const bool gitter = seite == 0;
     for (QWidget *w : std::initializer_list<QWidget *>{
              SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton6, SpeedButton32, SpeedButton33,
-             ComboStrich, Shape1, Shape2, Shape3, Shape4, Shape5, Shape7})
+             ComboStrich, Shape1, Shape2, Shape3, Shape4, Shape5, Shape7, CB2, Vorhang})
         w->setVisible(gitter);
     // The two special half-centimetre grids stay hidden until a module offers them.
     if (!gitter)
@@ -470,6 +475,8 @@ void TGraphik::Log0Click(QObject *Sender)
         BitBtn1->setVisible(!x);
         for (QWidget *w : std::initializer_list<QWidget *>{TrackBar6, ComboBox13})
             w->setVisible(x);
+        Edit2->setVisible(!y);
+        Edit1->setVisible(!x);
     }
     if (BeschriftungDlg)
         BeschriftungDlg->ZeigeLogPanels();

@@ -224,6 +224,8 @@ void TGraphik::PasseLeistenbreiteAn()
 
 void TGraphik::PasseLinkeLeisteAn()
 {
+    // Without "Interaktiv" the drawing area takes the strip's place: the strip goes.
+    TabLinks->setVisible(InteraktivBox->isChecked());
     const int k = gross ? 11 : 10;
     TabLinks->resize(TabLinks->width(),
                      int(Round(max(height() - TabLinks->y() - StatusBar1->height() - k,

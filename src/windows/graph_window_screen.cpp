@@ -4,6 +4,8 @@
 #include "shell/services.h"
 #include "windows/graph_window.h"
 
+#include "platform/glyphs.h"
+
 #include "axes/caption_layer.h"
 #include "document/document_globals.h"
 #include "platform/bitmap.h"
@@ -65,6 +67,7 @@ void TGraphik::ErzeugeZeichenelemente()
 {
     Vorhangbmp = new QLabel(this);
     Vorhangbmp->setObjectName(QStringLiteral("Vorhangbmp"));
+    Vorhangbmp->setPixmap(GibGlyphe(QStringLiteral("curtain")).pixmap(QSize(480, 360)));
     Vorhangbmp->hide();
     PaintBox1->OnPaint = [this] { PaintBox1Paint(PaintBox1); };
 }

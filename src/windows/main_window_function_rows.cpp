@@ -1,5 +1,6 @@
 // The function rows in the main window: the controls of the function panel that show the
 // current row, the row defaults and the row switch.
+#include "windows/axis_pages.h"
 #include "windows/main_window.h"
 
 #include "formula/function_object.h"
@@ -289,6 +290,8 @@ void TForm1::ComboBox1Change(QObject *)
                 SetzeSchriftfarbe(edit, f.GibFarbe());
         }
         Edit1->end(false);
+        // Last, the axis pages of the graph window for the module.
+        SetzeAchsenseiten();
     } catch (const std::exception &) {
     }
     if (Graphik)

@@ -12,6 +12,7 @@
 #include "shell/startup_completion.h"
 #include "shell/text_table.h"
 #include "shell/window_lookup.h"
+#include "windows/axis_pages.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 #include "windows/module.h"
@@ -377,30 +378,6 @@ void WendeUnterzustaendeAn(int modul, int art, int stochSeite)
         Zeige(Graphik, name, maximiert && qstrcmp(name, kopie[modul]) == 0);
 }
 
-// Axis pages of the graph window: image index of troupbox1tabs0 and the tabs of the axis
-// sheets.
-void SetzeAchsenseiten(int modul, int art, int stochSeite)
-{
-    if (modul == mFraktale)
-        return;
-    int bild = 0;
-    bool achsen2D = true;
-    if ((modul == mFunktionen && art == 3) || modul == mRaummodul || modul == m3DGeometrie) {
-        bild = 1;
-        achsen2D = false;
-    } else if ((modul == mStochastik && stochSeite <= 1) ||
-               (modul == mGeometrie && Seite(Form1, "TabControl5") == 0)) {
-        bild = 2;
-        achsen2D = false;
-    }
-    if (QWidget *seite = Element<QWidget>(Graphik, "troupbox1tabs0"))
-        seite->setProperty("ImageIndex", bild);
-    for (const char *name : {"TabAchs1", "TabAchs2"})
-        SetzeReiterSichtbar(Element<QWidget>(Graphik, name), achsen2D);
-    for (const char *name : {"TabAchs3D", "TabZahl3D"})
-        SetzeReiterSichtbar(Element<QWidget>(Graphik, name), modul == m3DGeometrie);
-}
-
 // Step 19 and the geometry I/II captions.
 void SetzeGeometriebeschriftungen(int modul)
 {
@@ -743,7 +720,8 @@ void TForm1::TabSet1Click(QObject *Sender)
         SchliesseFenster(name);
     Hakenweg();
     // 3
-    SetzeLogAchsen((modul == mFunktionen && art % 4 == 0) || modul == mDaten);
+    const bool logErlaubt = (modul == mFunktionen && art % 4 == 0) || modul == mDaten;
+    SetzeLogAchsen(logErlaubt);
     // 4, 5
     if (Modusnummer != 1 && modul != mRaummodul && modul != mFraktale)
         Rufe(Dienste().Graphik_UrsprungButtonClick);
@@ -808,7 +786,10 @@ void TForm1::TabSet1Click(QObject *Sender)
     // 11, 14, 21, 24: the controls of both windows by module.
     WendeTabelleAn(GibModulSteuertabelle(), modul);
     WendeTabelleAn(GibModulMenuetabelle(), modul);
-    SetzeAchsenseiten(modul, art, stochSeite);
+    // A logarithmic axis keeps its decade controls where the table shows the unit sliders.
+    if (logErlaubt)
+        SetzeLogAchsen(true);
+    SetzeAchsenseiten();
     WendeUnterzustaendeAn(modul, art, stochSeite);
     if (modul == mFunktionen && art == 3)
         Zeige(this, "GroupBox2a", true);
@@ -968,7 +949,7 @@ void TForm1::TabSet1Click(QObject *Sender)
     Graphik->Rot3D1->setVisible(modul == mRaummodul);
     if (modul == mStochastik)
         Zeige(Graphik, "GroupBox12", true);
-    SetzeAchsenseiten(modul, art, stochSeite);
+    SetzeAchsenseiten();
     SetzePunktButton();
     // 41
     Graphik->StatusBar1->update();
@@ -982,6 +963,7 @@ void TForm1::TabSet1Click(QObject *Sender)
         Zeige(Graphik, "GroupBox12", true);
     Rufe(Dienste().Graphik_Statusanzeige);
     Graphik->StapeleLeistengruppen();
+    Graphik->ZeigeAchsentitel();
     Q_UNUSED(Sender);
 }
 

@@ -93,6 +93,24 @@ TEST_F(CaptionRenderer, PlacementAroundTheAnchor)
     EXPECT_NEAR(zentriert.center().y(), 100, 4);
 }
 
+TEST_F(CaptionRenderer, AxisCaptionsMeasureTinyRunsAtTheSmallBoldSize)
+{
+    // Right-aligned at the anchor: the start lies one measured width left of it, so a tiny
+    // run starts the caption where a superscript of the same text does, though it is drawn
+    // smaller.
+    const auto tinte = [this](const char *text) {
+        TBitmap bild(501, 501);
+        SchreibeAchsenText(bild.Canvas, Umfeld(), QString::fromLatin1(text), schrift, 2, 2, false, true);
+        return DunklerBereich(bild.Image(), QRect(0, 0, 501, 501));
+    };
+    const QRect hoch = tinte("v<h>222</h>");
+    for (const char *klein : {"v<hh>222</hh>", "v<ht>222</ht>"}) {
+        const QRect r = tinte(klein);
+        EXPECT_NEAR(r.left(), hoch.left(), 1) << klein;
+        EXPECT_LT(r.right(), hoch.right()) << klein;
+    }
+}
+
 TEST_F(CaptionRenderer, PlacementFlags)
 {
     TBitmap bild(501, 501);

@@ -62,7 +62,8 @@ TEST_F(ScreenRedraw, CurtainReplacesTheDrawingUntilItIsUnchecked)
     Graphik->ZeichneBildschirm();
     const QImage &bild = Graphik->PaintBox1->Angezeigt();
     EXPECT_EQ(bild.pixel(0, 0) & 0xFFFFFF, 0xA0A0A4u);
-    EXPECT_EQ(bild.pixel(20, 20) & 0xFFFFFF, 0xC0C0C0u);
+    // Inside the frame the curtain picture: the red valance at its top.
+    EXPECT_GT(qRed(bild.pixel(20, 20)), qGreen(bild.pixel(20, 20)) + 60);
     EXPECT_EQ(Zaehle(kRot), 0);
     Graphik->Vorhang->setChecked(false);
     Graphik->ZeichneBildschirm();
@@ -86,7 +87,8 @@ TEST_F(ScreenRedraw, HiddenGraphWindowComposesTheCurtain)
 {
     Graphik->hide();
     Graphik->ZeichneBildschirm();
-    EXPECT_EQ(Graphik->PaintBox1->Angezeigt().pixel(20, 20) & 0xFFFFFF, 0xC0C0C0u);
+    const QRgb vorhang = Graphik->PaintBox1->Angezeigt().pixel(20, 20);
+    EXPECT_GT(qRed(vorhang), qGreen(vorhang) + 60);
 }
 
 TEST_F(ScreenRedraw, SurfaceKindStopsThePaintEventButNotTheFullRedraw)

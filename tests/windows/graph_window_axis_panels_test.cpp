@@ -13,6 +13,7 @@
 #include "windows/main_window.h"
 #include "windows/form_shape.h"
 #include "windows/unit_dialogs.h"
+#include "windows/paint_box.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -114,6 +115,64 @@ TEST_F(Achsenfelder, LogPageShowsTheSwitchesInPlaceOfTheGridControls)
     leiste->setCurrentIndex(0);
     EXPECT_TRUE(g.SpeedButton2->isVisible());
     EXPECT_FALSE(g.Log1->isVisible());
+}
+
+TEST_F(Achsenfelder, ColourAndCurtainBoxesOfTheGridPageRedrawWhenClicked)
+{
+    TGraphik &g = *Graphik;
+    ASSERT_FALSE(g.Vorhangbmp->pixmap().isNull()) << "the curtain picture is loaded";
+    EXPECT_TRUE(g.CB2->isVisible());
+    EXPECT_TRUE(g.Vorhang->isVisible());
+    const QImage &bild = g.PaintBox1->Angezeigt();
+    const auto rote = [&bild] {
+        int n = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                n += (bild.pixel(x, y) & 0xFFFFFF) == 0xFF0000;
+        return n;
+    };
+    ASSERT_GT(rote(), 20) << "row 1 is drawn in red";
+    // "farbig" off: everything black.
+    g.CB2->click();
+    EXPECT_EQ(rote(), 0);
+    g.CB2->click();
+    EXPECT_GT(rote(), 20);
+    // "Vorhang": the curtain in its frame on silver, then the drawing again.
+    g.Vorhang->click();
+    EXPECT_EQ(bild.pixel(0, 0) & 0xFFFFFF, 0xA0A0A4u);
+    const QRgb mitte = bild.pixel(bild.width() / 2, bild.height() / 3) & 0xFFFFFF;
+    EXPECT_NE(mitte, 0xFFFFFFu);
+    EXPECT_EQ(rote(), 0);
+    g.Vorhang->click();
+    EXPECT_GT(rote(), 20);
+    // On the log page the two boxes go with the grid controls.
+    QTabBar *leiste = g.Troupbox2->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(leiste, nullptr);
+    leiste->setCurrentIndex(1);
+    EXPECT_FALSE(g.CB2->isVisible());
+    EXPECT_FALSE(g.Vorhang->isVisible());
+    leiste->setCurrentIndex(0);
+}
+
+TEST_F(Achsenfelder, WithoutInteraktivTheDrawingTakesTheStripsPlaceAndNothingOfItShows)
+{
+    TGraphik &g = *Graphik;
+    EXPECT_TRUE(g.TabLinks->isVisible());
+    const QRect vorher = g.PaintBox1->geometry();
+    g.InteraktivBox->setChecked(false);
+    g.GraphikResize();
+    EXPECT_FALSE(g.TabLinks->isVisible());
+    EXPECT_LT(g.PaintBox1->x(), vorher.x());
+    for (QWidget *w : g.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible() && w != g.PaintBox1 && qobject_cast<QWidget *>(w) && w->geometry().width() > 0
+            && w->objectName() != QLatin1String("Pfeill") && w->objectName() != QLatin1String("Pfeilr")
+            && w->objectName() != QLatin1String("Pfeilo") && w->objectName() != QLatin1String("Pfeilu")
+            && w->objectName() != QLatin1String("ShapeImage1"))
+            EXPECT_FALSE(w->geometry().intersects(g.PaintBox1->geometry())) << w->objectName().toStdString();
+    g.InteraktivBox->setChecked(true);
+    g.GraphikResize();
+    EXPECT_TRUE(g.TabLinks->isVisible());
+    EXPECT_EQ(g.PaintBox1->geometry(), vorher);
 }
 
 TEST_F(Achsenfelder, XUnitDialogTakesTypedUnitsAndRefusesNegativeOnes)

@@ -5,8 +5,10 @@
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 #include "windows/module_tab_set.h"
+#include "windows/paint_box.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QSlider>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -173,6 +175,46 @@ TEST(Laengenfelder, ShowTheRealSizeOfTheViewOnEveryScreenAndAfterEveryChange)
         EXPECT_EQ(g.ComboBox2->currentText(), QStringLiteral("20"));
         LoescheBeideFenster();
     }
+}
+
+} // namespace
+
+namespace {
+
+// Dark pixels of the shown picture in its top right corner, where the x caption stands
+// (under the arrow head, above the axis).
+int DunkelObenRechts()
+{
+    const QImage &bild = Graphik->PaintBox1->Angezeigt();
+    const QRect ecke(bild.width() * 3 / 4, 0, bild.width() / 4, bild.height());
+    int n = 0;
+    for (int y = ecke.top(); y <= ecke.bottom(); ++y)
+        for (int x = ecke.left(); x <= ecke.right(); ++x)
+            n += qGray(bild.pixel(x, y)) < 100;
+    return n;
+}
+
+TEST_F(Massstabsteuerung, CaptionEditsWriteTheCaptionsThatAreDrawnAndShowTheDocumentsOnes)
+{
+    TGraphik &g = *Graphik;
+    ASSERT_TRUE(g.Edit1 && g.Edit2);
+    EXPECT_EQ(g.Edit1->text(), QStringLiteral("x"));
+    EXPECT_EQ(g.Edit2->text(), QStringLiteral("y"));
+    EXPECT_FALSE(g.Edit1->geometry().isEmpty());
+    const int mitX = DunkelObenRechts();
+    g.Edit1->setText(QString());
+    EXPECT_TRUE(Achsenbeschriftungen[1].Text.isEmpty());
+    const int ohne = DunkelObenRechts();
+    g.Edit1->setText(QStringLiteral("Weg"));
+    EXPECT_EQ(Achsenbeschriftungen[1].Text, QStringLiteral("Weg"));
+    EXPECT_GT(mitX, ohne) << "the caption x is drawn";
+    EXPECT_GT(DunkelObenRechts(), mitX);
+    // A document's (or the label dialog's) captions show in the edits at the next redraw.
+    Achsenbeschriftungen[2].Text = QStringLiteral("Zeit");
+    g.GraphikResize(&g);
+    EXPECT_EQ(g.Edit2->text(), QStringLiteral("Zeit"));
+    Achsenbeschriftungen[1].Text = QStringLiteral("x");
+    Achsenbeschriftungen[2].Text = QStringLiteral("y");
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 #include "windows/module_controls_table.h"
+#include "windows/module.h"
 #include "windows/module_tab_set.h"
 
 #include <QAction>
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSlider>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -191,6 +193,55 @@ TEST_F(Modulwechsel, SpaceGeometryAndBackRestoresThePlaneExtents)
     EXPECT_EQ(Graphik->u2, 9);
     EXPECT_EQ(Graphik->v1, 6);
     EXPECT_EQ(Graphik->v2, -3);
+}
+
+TEST_F(Modulwechsel, ALogarithmicAxisKeepsItsDecadeControlsWhereLogAxesTakeEffect)
+{
+    struct Fall
+    {
+        int modul;
+        bool log;
+    };
+    Achsenreserve[16].Art = 1;
+    for (const Fall &fall : {Fall{mGeometrie, false}, Fall{mFunktionen, true}, Fall{mStochastik, false},
+                             Fall{mDaten, true}}) {
+        Klicke(fall.modul);
+        for (const char *dekade : {"ComboBox12", "TrackBar5"})
+            EXPECT_EQ(Gezeigt(Graphik, dekade), fall.log) << fall.modul << dekade;
+        if (!fall.log)
+            continue;
+        // The unit slider gives way to the decade controls, the y caption edit to the decade
+        // combo; the x axis keeps its slider.
+        for (const char *linear : {"TrackBar1", "BitBtn2", "Edit2"})
+            EXPECT_FALSE(Gezeigt(Graphik, linear)) << fall.modul << linear;
+        EXPECT_TRUE(Gezeigt(Graphik, "TrackBar2")) << fall.modul;
+        EXPECT_TRUE(Gezeigt(Graphik, "Edit1")) << fall.modul;
+    }
+    Achsenreserve[16].Art = 0;
+    Klicke(mFunktionen);
+    EXPECT_TRUE(Gezeigt(Graphik, "TrackBar1"));
+    EXPECT_TRUE(Gezeigt(Graphik, "Edit1") && Gezeigt(Graphik, "Edit2"));
+    EXPECT_FALSE(Graphik->Edit1->geometry().intersects(Graphik->Edit2->geometry()));
+}
+
+TEST_F(Modulwechsel, SizeBoxesStandSideBySideAndShowThePlaneSizeAfterEverySwitch)
+{
+    Graphik->u12D = -5, Graphik->u22D = 6, Graphik->v12D = 7, Graphik->v22D = -2;
+    Graphik->u13D = -5, Graphik->u23D = 12, Graphik->v13D = 7, Graphik->v23D = -5;
+    Einstellungen.GeometrieEinfach = true;
+    for (int modul : {m3DGeometrie, mGeometrie, mStochastik, mFraktale, mFunktionen}) {
+        Klicke(modul);
+        if (modul == m3DGeometrie)
+            EXPECT_EQ(Graphik->ComboBox2->currentText(), QStringLiteral("17"));
+    }
+    Einstellungen.GeometrieEinfach = false;
+    EXPECT_EQ(Graphik->ComboBox2->currentText(), QStringLiteral("11"));
+    EXPECT_EQ(Graphik->ComboBox1->currentText(), QStringLiteral("9"));
+    const QRect breite = Graphik->ComboBox2->geometry(), hoehe = Graphik->ComboBox1->geometry();
+    EXPECT_EQ(breite.top(), hoehe.top());
+    EXPECT_FALSE(breite.intersects(hoehe));
+    EXPECT_FALSE(Graphik->cm1->geometry().intersects(breite));
+    EXPECT_FALSE(Graphik->cm2->geometry().intersects(hoehe));
 }
 
 TEST_F(Modulwechsel, YSliderFollowsTheUnitOnEverySwitch)
