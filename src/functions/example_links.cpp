@@ -190,7 +190,7 @@ const TBeispielverweis kVerweise[] = {
     {"nLog3xy3Click", "Logxy3Click", false, "PopupMenu4", "", "nLog3xy3", "", 0},
     {"nLog3y3Click", "Logy3Click", false, "PopupMenu4", "", "nLog3y3", "", 0},
     // Items of the example menu whose handler is a loader (the tree examples in the frame).
-    {"Gerade3Click", "BeiGeradeP", false, "PopupMenu2", "BesondereKurven2", "Gerade3", "", 0},
+    {"Gerade3Click", "BeiGeradeP", true, "PopupMenu2", "BesondereKurven2", "Gerade3", "", 0},
     {"freifall1Click", "freifall1Click", false, "PopupMenu2", "Ausgle1", "freifall1", "", 0},
     {"itrationskurve1Click", "Button17Click", false, "PopupMenu2", "Ausgle1", "itrationskurve1", "", 0},
     {"Hefewachstum1Click", "Hefewachstum1Click", false, "PopupMenu2", "Ausgle1", "Hefewachstum1", "", 0},

@@ -1,5 +1,7 @@
 #include "geometry2d/preview_marks.h"
 
+#include "geometry2d/preview_elements.h"
+
 #include "platform/canvas.h"
 #include "platform/core/numbers.h"
 
@@ -26,9 +28,8 @@ int DuennerStift(int S)
 void Punktring(TCanvas &canvas, int qx, int qy, TColor farbe, int S)
 {
     Duenn(canvas, farbe, S);
-    const int r1 = int(Round(S * 2.8)) / 9;
-    const int r2 = int(Round(S * 3.6)) / 10;
-    canvas.Ellipse(qx + r2, qy + r2, qx - r1, qy - r1);
+    const auto [a, b] = Mausmarkenrahmen(qx, qy, S);
+    canvas.Ellipse(a.x(), a.y(), b.x(), b.y());
 }
 
 void Punktquadrat(TCanvas &canvas, int qx, int qy, TColor farbe, int S)

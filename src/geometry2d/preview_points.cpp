@@ -4,6 +4,7 @@
 #include "formula/canvas/marker_line.h"
 #include "functions/function_rows.h"
 #include "functions/object_dialog_rows.h"
+#include "geometry2d/drawing_instruments.h"
 #include "geometry2d/function_row_clicks.h"
 #include "geometry2d/object_clicks.h"
 #include "geometry2d/point_clicks.h"
@@ -109,12 +110,9 @@ void BieteGeradeAn(TGraphik &g, TVorschaukontext &k)
 }
 
 // The compasses with the needle on (xs, ys) and the pencil on (xm, ym).
-void ZeichneVorschauzirkel(TGraphik &g, TVorschaukontext &, double xs, double ys, double xm, double ym)
+void ZeichneVorschauzirkel(TGraphik &g, TVorschaukontext &k, double xs, double ys, double xm, double ym)
 {
-    TCanvas &c = Bildschirmbitmap->Canvas;
-    const QPoint spitze = Pixel(g, xs, ys), mine = Pixel(g, xm, ym);
-    ZeichneNagel(c, spitze.x(), spitze.y());
-    ZeichneStift(c, mine.x(), mine.y());
+    ZeichneZirkel(Bildschirmbitmap->Canvas, GibInstrumentlage(g, k), xs, ys, xm, ym);
 }
 
 } // namespace

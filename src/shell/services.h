@@ -142,6 +142,7 @@ using TKnotenposition = std::pair<int, int>;
     X(Form36_beschriftung, void(), "TForm36.beschriftung", "fractals") \
     X(aenderungspeichern, void(), "TForm1.aenderungspeichern", "fractals") \
     X(Form2_Wertetabelle, void(), "TForm2.Wertetabelle", "export") \
+    X(Form2_weite, int(), "TForm2.weite: the value table's nominal width", "export") \
     X(Graphik_UrsprungButtonClick, void(), "TGraphik.UrsprungButtonClick", "export") \
     X(beispieleDatenanzeigen, void(), "TForm1.beispiele: regression and spline displays", "data") \
     X(Graphik_WaehleWerkzeug, void(QObject *), "TGraphik.TracebuttonClick(Sender)", "functions") \

@@ -275,6 +275,9 @@ public:
     // Extent and scale controls: width and height combos, unit sliders, shift arrows.
     void ComboBox2Change(QObject *Sender = nullptr);
     void ComboBox1Change(QObject *Sender = nullptr);
+    // The width and height combos (and their inch twins) show the visible extents; every
+    // apply-and-redraw runs it, so they follow documents, module switches and the arrows.
+    void ZeigeAchsenlaengen();
     void TrackBar2Change(QObject *Sender = nullptr);
     void TrackBar1Change(QObject *Sender = nullptr);
     void PfeillClick(QObject *Sender = nullptr);

@@ -283,6 +283,17 @@ TEST_F(Konstruktionen, ParallelogramRunsTheVariantSwitchAlsoWhenVariantIIsOn)
         Lade(name);
         EXPECT_EQ(umgeschaltet, 1) << name;
     }
+    // Ptolemy's theorem points twelve times at "Beschriftung", "Kreise" and "Vierecke".
+    EXPECT_EQ(Form1->Zeitblink, 12);
+    EXPECT_TRUE(Form1->blink1 && Form1->blink2 && Form1->blink3);
+    const char *knoepfe[3] = {"SpeedButton17", "SpeedButton8", "ViereckeButton"};
+    for (int k = 1; k <= 3; ++k) {
+        QWidget *knopf = Form1->findChild<QWidget *>(QLatin1String(knoepfe[k - 1]));
+        QWidget *pfeil = Form1->findChild<QWidget *>(QStringLiteral("Pfeil%1").arg(k));
+        ASSERT_TRUE(knopf && pfeil) << k;
+        EXPECT_EQ(pfeil->parentWidget(), knopf->parentWidget()) << k;
+        EXPECT_EQ(pfeil->y(), knopf->y() + 4) << k;
+    }
     // From variant II the switch still runs once.
     Lade("Inkreis1Click");
     umgeschaltet = 0;

@@ -1,6 +1,6 @@
 // The point, circle, secant, line and parabola tools in the windows: the mouse moves, the
 // animator tick draws the preview, the press stores the object in the document.
-#include "tool_fixture.h"
+#include "preview_window_fixture.h"
 
 #include "formula/function_object.h"
 #include "geometry2d/circles_dialog.h"
@@ -21,19 +21,15 @@ namespace {
 
 constexpr QRgb kOrange = 0xFF8000, kBlau = 0x0000FF, kGruen = 0x008000;
 
-class Punktwerkzeuge : public WerkzeugTest
+class Punktwerkzeuge : public VorschauFensterTest
 {
 protected:
     void SetUp() override
     {
-        WerkzeugTest::SetUp();
-        maus_ = Mauszustand;
-        modus_ = Modusnummer;
+        VorschauFensterTest::SetUp();
         kreise.reset(new TKreise2dlg);
         kreise->FormCreate(kreise.get());
         MeldeFormularAn(QStringLiteral("Kreise2dlg"), kreise.get());
-        Modul(mGeometrie);
-        Massstab();
         Graphik->TrackBar3->setValue(2);
         Graphik->altmovex = -3;
     }
@@ -41,34 +37,13 @@ protected:
     {
         MeldeFormularAn(QStringLiteral("Kreise2dlg"), nullptr);
         kreise.reset();
-        Modusnummer = modus_;
-        Mauszustand = maus_;
-        WerkzeugTest::TearDown();
+        VorschauFensterTest::TearDown();
     }
 
-    // One world unit is 50 pixels, the origin at (250, 350). Set again after every redraw.
-    static void Massstab()
-    {
-        TGraphik &g = *Graphik;
-        g.Animator->stop();
-        g.u1 = -5, g.u2 = 6, g.v1 = 7, g.v2 = -2;
-        g.faktor = g.faktory = 1;
-        g.rechts = 550, g.unten = 450;
-        g.zollfaktor = 1;
-    }
-    static QPoint Pixel(double x, double y) { return {int(std::lround((x + 5) * 50)), int(std::lround((7 - y) * 50))}; }
-    // The mouse to world (x, y) and one tick.
-    static void Zeige(double x, double y)
-    {
-        const QPoint p = Pixel(x, y);
-        Mauszustand.movex = p.x();
-        Mauszustand.movey = p.y();
-        AnimatorTimer();
-    }
-    // The mouse to (x, y), one tick, a left press there.
+    // The mouse to (x, y), one tick, a left press there; the scale again after the redraw.
     static void Klicke(double x, double y)
     {
-        Zeige(x, y);
+        Tick(x, y);
         const QPoint p = Pixel(x, y);
         PaintBox1MouseDown(Graphik->PaintBox1, Qt::LeftButton, Qt::LeftButton, p.x(), p.y());
         Massstab();
@@ -76,16 +51,7 @@ protected:
     static void FotoMit(bool an) { G<QCheckBox>("CheckBox2")->setChecked(an); }
     static void Zeile(int r, const char *gleichung) { Funktionszeilen[std::size_t(r)]->SetzeGleichung(QString::fromUtf8(gleichung)); }
     static const QImage &Bild() { return Bildschirmbitmap->Image(); }
-    // Whether a pixel of `farbe` lies within `r` pixels of p.
-    static bool FarbeNahe(QPoint p, QRgb farbe, int r = 2)
-    {
-        const QImage &b = Bild();
-        for (int dy = -r; dy <= r; ++dy)
-            for (int dx = -r; dx <= r; ++dx)
-                if (b.valid(p.x() + dx, p.y() + dy) && (b.pixel(p.x() + dx, p.y() + dy) & 0xFFFFFF) == farbe)
-                    return true;
-        return false;
-    }
+    static bool FarbeNahe(QPoint p, QRgb farbe, int r = 2) { return Nahe(p, farbe, r); }
     // Pixels of `farbe` in the frame; ZaehleOben leaves out the info box at the bottom.
     static int ZaehleOben(QRgb farbe) { return Zaehle(farbe, Bild().height() - 70); }
     static int Zaehle(QRgb farbe, int zeilen = -1)
@@ -99,10 +65,6 @@ protected:
     }
 
     std::unique_ptr<TKreise2dlg> kreise;
-
-private:
-    TMauszustand maus_;
-    int modus_ = 1;
 };
 
 TEST_F(Punktwerkzeuge, BeforeTheFirstClickTheToolsWaitingForItRedrawEveryTickThePointToolAfterAMove)
@@ -110,7 +72,7 @@ TEST_F(Punktwerkzeuge, BeforeTheFirstClickTheToolsWaitingForItRedrawEveryTickThe
     TGraphik &g = *Graphik;
     const QPoint maus = Pixel(1, 2);
     Modusnummer = 1010;
-    Zeige(1, 2);
+    Tick(1, 2);
     EXPECT_EQ(Flagge.x, 1);
     EXPECT_EQ(Flagge.y, 2);
     EXPECT_EQ(g.Anzeige, QStringLiteral("A(1,0|2,0)"));
@@ -124,7 +86,7 @@ TEST_F(Punktwerkzeuge, BeforeTheFirstClickTheToolsWaitingForItRedrawEveryTickThe
     EXPECT_EQ(g.Anzeige, QStringLiteral("A(1,0|2,0)")) << "redrawn at rest";
 
     Modusnummer = 2;
-    Zeige(1.5, 2);
+    Tick(1.5, 2);
     EXPECT_EQ(g.Anzeige, QStringLiteral("P(1,5|2,0)"));
     EXPECT_TRUE(FarbeNahe(Pixel(1.5, 2) - QPoint(r1, 0), kGruen, 1)) << "the point's ring";
     g.Anzeige = QStringLiteral("alt");
@@ -136,6 +98,54 @@ TEST_F(Punktwerkzeuge, BeforeTheFirstClickTheToolsWaitingForItRedrawEveryTickThe
     EXPECT_EQ(Modusnummer, 1021);
     EXPECT_EQ(Flagge.xs, QStringLiteral("-1,0"));
     EXPECT_EQ(Flagge.ys, QStringLiteral("3,0"));
+}
+
+TEST_F(Punktwerkzeuge, TheCircleToolWaitsWithCompassesWhenTheInstrumentsAreOnElseWithTheFlag)
+{
+    TGraphik &g = *Graphik;
+    const QPoint maus = Pixel(0, 3);
+    const QPoint tuch = maus + QPoint(4, -25);
+    const struct
+    {
+        int modus;
+        bool instrumente;
+        bool fahne;
+    } faelle[] = {{7, true, false}, {7, false, true}, {2200, true, false}, {1050, true, true}, {2, false, false}};
+    for (const auto &f : faelle) {
+        Modusnummer = f.modus;
+        g.Geodreieckein = f.instrumente;
+        g.altmovex = -3;
+        Tick(0, 3);
+        EXPECT_EQ(FarbeNahe(tuch, 0xDC0000, 4), f.fahne) << f.modus << " " << f.instrumente;
+        if (!f.fahne && f.modus != 2) // the compasses stand above the point
+            EXPECT_GT(ZaehleOben(kGruen), 0) << f.modus;
+    }
+    // The triangle tool writes the coordinates red, the others green.
+    for (const auto &[modus, farbe] : {std::pair{2300, QRgb(0xFF0000)}, std::pair{2400, kGruen}}) {
+        Modusnummer = modus;
+        Tick(-3, 5);
+        const QPoint text = Pixel(-3, 5) + QPoint(20, 0);
+        EXPECT_TRUE(FarbeNahe(text, farbe, 8)) << modus;
+    }
+    // Without the instruments the circle's centre gets the compass point, the mouse the pencil.
+    g.Geodreieckein = false;
+    Modusnummer = 7;
+    Klicke(-2, 2);
+    Tick(0, 3);
+    EXPECT_TRUE(FarbeNahe(Pixel(-2, 2) + QPoint(0, -7), 0x9696A0, 3)) << "the compass point's head";
+}
+
+TEST_F(Punktwerkzeuge, AVerticalLineFillsARowOfTheDialogsPage)
+{
+    TGraphik &g = *Graphik;
+    const TDienstErsatz<int()> seite(&TDienste::SenkrechteDlg_Seite, [] { return 1; });
+    Senkrechten[9].xgleichStr = QStringLiteral("4");
+    Modusnummer = 5;
+    Klicke(-2, 3);
+    EXPECT_EQ(Modusnummer, 5);
+    EXPECT_EQ(Senkrechten[10].xgleichStr, QStringLiteral("-2,0"));
+    EXPECT_TRUE(Senkrechten[2].xgleichStr.isEmpty()) << "the first page stays";
+    EXPECT_EQ(g.SenkrechteS, QStringLiteral("2")) << "the row within the page";
 }
 
 TEST_F(Punktwerkzeuge, APointClickStoresTheNamedPointAndItsHistory)
@@ -150,6 +160,16 @@ TEST_F(Punktwerkzeuge, APointClickStoresTheNamedPointAndItsHistory)
     Klicke(-2, 0);
     EXPECT_EQ(Punkte[2].Text, QStringLiteral("B"));
     EXPECT_EQ(g.PunktS, QStringLiteral("AB"));
+    // A trace point lies on the graph, whatever the mouse's height.
+    Modul(mFunktionen);
+    Massstab();
+    Zeile(1, "f(x) = x^2");
+    FotoMit(true);
+    Modusnummer = 3;
+    Klicke(1.5, 0);
+    EXPECT_EQ(Punkte[3].Text, QStringLiteral("R(1,5|2,25)")) << "named by its slot";
+    EXPECT_EQ(Punkte[3].Farbe, 0xFF0000);
+    EXPECT_EQ(g.TraceS, QStringLiteral("R"));
 }
 
 TEST_F(Punktwerkzeuge, TheCircleStoresTheRadiusItDrew)
@@ -160,8 +180,8 @@ TEST_F(Punktwerkzeuge, TheCircleStoresTheRadiusItDrew)
     Modusnummer = 7;
     Klicke(1, 1);
     ASSERT_EQ(Modusnummer, 71);
-    Zeige(2, 2);
-    Zeige(2, 3);
+    Tick(2, 2);
+    Tick(2, 3);
     EXPECT_NEAR(Flagge.radius, std::sqrt(5.0), 1e-12);
     EXPECT_EQ(Flagge.radiuss, QStringLiteral("2,24"));
     // The circle drawn is the one of the mouse point: through (1 + √5 | 1).
@@ -180,7 +200,7 @@ TEST_F(Punktwerkzeuge, TheCircleStoresTheRadiusItDrew)
 
     // Circle (0|0) through (3|4): radius 5.
     Klicke(0, 0);
-    Zeige(3, 4);
+    Tick(3, 4);
     EXPECT_DOUBLE_EQ(Flagge.radius, 5);
 
     // Circle 10 twice, the main window's "Foto mit" off: one "0" and no names.
@@ -267,11 +287,11 @@ TEST_F(Punktwerkzeuge, WhereTheGraphIsUndefinedTheSecantShowsOnlyItsFirstPoint)
     Modusnummer = 58;
     Klicke(1, 0);
     ASSERT_EQ(Modusnummer, 581);
-    Zeige(-2, 0);
+    Tick(-2, 0);
     EXPECT_FALSE(g.mOK);
     EXPECT_EQ(Zaehle(kOrange), 0);
     EXPECT_TRUE(FarbeNahe(Pixel(1, 1) + QPoint(4, -25), 0xDC0000, 4)) << "the first point's flag";
-    Zeige(4, 0);
+    Tick(4, 0);
     EXPECT_TRUE(g.mOK);
     EXPECT_TRUE(FarbeNahe(Pixel(2.5, 1.5), kOrange)) << "the secant through (1|1) and (4|2)";
 }
@@ -287,7 +307,7 @@ TEST_F(Punktwerkzeuge, LinesAndParabolasFillRowNineOnceInTheirHistories)
     // The line through (-2|2) and (-1|4).
     Modusnummer = 28;
     Klicke(-2, 2);
-    Zeige(-1, 4);
+    Tick(-1, 4);
     EXPECT_TRUE(FarbeNahe(Pixel(0, 6), kOrange)) << "the line runs on beyond the mouse";
     Klicke(-1, 4);
     EXPECT_EQ(Modusnummer, 28);
@@ -297,8 +317,11 @@ TEST_F(Punktwerkzeuge, LinesAndParabolasFillRowNineOnceInTheirHistories)
     // The parabola through (0|2), (1|3), (-1|3) replaces it.
     Modusnummer = 509;
     Klicke(0, 2);
+    Tick(1, 3);
+    EXPECT_EQ(Flagge.x2, 1) << "the second point follows the mouse";
+    EXPECT_TRUE(FarbeNahe(Pixel(0, 2) + QPoint(4, -25), 0xDC0000, 4)) << "A's flag";
     Klicke(1, 3);
-    Zeige(-1, 3);
+    Tick(-1, 3);
     EXPECT_DOUBLE_EQ(g.mein_d, 1);
     EXPECT_NEAR(g.mein_b, 0, 1e-12);
     EXPECT_NEAR(g.mein_c, 2, 1e-12);
@@ -321,13 +344,13 @@ TEST_F(Punktwerkzeuge, ThreePointsOnALineDrawTheLineWithoutAVertex)
     Modusnummer = 509;
     Klicke(-2, 2);
     Klicke(-1, 3);
-    Zeige(0, 4);
+    Tick(0, 4);
     EXPECT_TRUE(FarbeNahe(Pixel(1, 5), kOrange)) << "the line through the first two points";
     EXPECT_TRUE(FarbeNahe(Pixel(-3, 1), kOrange)) << "across the axis system";
     EXPECT_EQ(ZaehleOben(kBlau), 0) << "no vertex text, no vertex mark";
     EXPECT_TRUE(g.mOK);
     // The third point above the first: no curve, the click is refused.
-    Zeige(-2, 5);
+    Tick(-2, 5);
     EXPECT_EQ(Zaehle(kOrange), 0);
     const QPoint p = Pixel(-2, 5);
     PaintBox1MouseDown(g.PaintBox1, Qt::LeftButton, Qt::LeftButton, p.x(), p.y());
@@ -346,7 +369,7 @@ TEST_F(Punktwerkzeuge, TheTangentGoesToTheFirstEmptyRowAndKeepsAHalfTypedOne)
     Zeile(1, "f(x) = x^2");
     Modusnummer = 4;
     g.TangentenModus = true;
-    Zeige(1, 0);
+    Tick(1, 0);
     ASSERT_TRUE(g.mOK);
     g.AusgabeFunk = QStringLiteral("y(x) = 2*x -1");
     Klicke(1, 0);

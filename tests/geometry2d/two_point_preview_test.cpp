@@ -178,3 +178,22 @@ TEST_F(Zweipunktvorschau, ASegmentIsDrawnClickByClickAndEndsInItsDialog)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Zweipunktvorschau, OnALogarithmicYAxisTheFigureWorksWithTheAxisValue)
+{
+    Modul(mFunktionen);
+    Massstab();
+    Achsenreserve[16].Art = 1;
+    Erster(1021, 0, 4);
+    Tick(2, 2);
+    EXPECT_DOUBLE_EQ(Flagge.y2, 2); // not 10^2
+    EXPECT_TRUE(Nahe({300, 200}, kGruen));
+    Achsenreserve[16].Art = 0;
+    Erster(1021, 0, 4);
+    Tick(2, 2);
+    EXPECT_DOUBLE_EQ(Flagge.y2, 2);
+}
+
+} // namespace

@@ -9,6 +9,7 @@
 #include "geometry3d/points3d_dialog.h"
 #include "geometry3d/view_controls.h"
 #include "shell/confirm_dialogs.h"
+#include "shell/control_texts.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
 #include "windows/example_popup.h"
@@ -271,6 +272,14 @@ TEST_F(Raumbeispiele, FromAMaximisedGraphWindowASceneSetsResetGraphikForItsLoadO
     ASSERT_FALSE(beimReset.isEmpty());
     EXPECT_TRUE(beimReset.last());
     EXPECT_FALSE(Graphik->resetGraphik);
+    // The function example "Gerade" of the same menu holds the frame too.
+    beimReset.clear();
+    Graphik->showMaximized();
+    Form1->findChild<QAction *>(QStringLiteral("Gerade3"))->trigger();
+    EXPECT_EQ(Graphik->merktagx, 53);
+    ASSERT_FALSE(beimReset.isEmpty());
+    EXPECT_TRUE(beimReset.last());
+    EXPECT_FALSE(Graphik->resetGraphik);
     Graphik->showNormal();
 }
 
@@ -411,6 +420,13 @@ TEST_F(Raumbeispiele, ThePlanarDialogsExampleButtonsLoadTheirSceneAndShowItsTab)
     EXPECT_EQ(Figur(90).Punkt[1].Text, QStringLiteral("D<t>1"));
     EXPECT_EQ(Figur(90).Farbe2, 16777055u);
     EXPECT_FALSE(Figuren3D[90][2].Punkt[7].merke);
+    // Their hints name the example in the language of the moment.
+    auto *dreieck2 = flaechen->findChild<QToolButton *>(QStringLiteral("SpeedButton46"));
+    flaechen->beschriften();
+    EXPECT_TRUE(GibHinweisText(dreieck2).contains(QStringLiteral("Dreieck 2"))) << GibHinweisText(dreieck2).toStdString();
+    WaehleSprache(1);
+    flaechen->beschriften();
+    EXPECT_TRUE(GibHinweisText(dreieck2).contains(QStringLiteral("Triangle 2"))) << GibHinweisText(dreieck2).toStdString();
     // The buttons stand side by side in their group.
     auto *erster = flaechen->findChild<QToolButton *>(QStringLiteral("DreieckeButton"));
     auto *letzter = flaechen->findChild<QToolButton *>(QStringLiteral("SpeedButton52"));
