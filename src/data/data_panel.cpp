@@ -769,6 +769,23 @@ void TabSet4Change(int s)
         Form1->TabSet2->setCurrentIndex(s);
 }
 
+bool EntferneLetztenMesswert(int s)
+{
+    if (!Form1 || s < 0 || s > 3)
+        return false;
+    TDatenRecord &satz = Datensaetze[s];
+    // Entry 0 is the grid's header row: a set holding only it keeps it.
+    if (satz.Punkt.size() <= 1)
+        return false;
+    satz.Punkt.removeLast();
+    SchreibeGitter(*Form1, satz);
+    // Never fewer rows than values, and no rounding up to the size list's steps.
+    satz.AnzahlDaten = int(satz.Punkt.size()) + 1;
+    FuelleStatistik(s);
+    SpiegeleDatendialog(true);
+    return true;
+}
+
 void ZeigeDatensatz()
 {
     if (!Form1 || !g_panel.CheckBox67)
@@ -782,6 +799,37 @@ void ZeigeDatensatz()
     for (QWidget *seite : {g_panel.TabDat1, g_panel.TabDat3, g_panel.TabDat2, g_panel.TabDat4})
         seite->setVisible(Form1->PageControl2->tabData(Form1->PageControl2->currentIndex()).toString() ==
                           seite->objectName());
+}
+
+bool FuegeMesswertHinzu(const QString &x, const QString &y)
+{
+    if (!Form1 || !g_panel.CheckBox67 || !Form1->TabSet1 || Form1->TabSet1->currentIndex() != mDaten || !Form1->PageControl2
+        || Form1->PageControl2->currentIndex() != 0)
+        return false;
+    TForm1 &f = *Form1;
+    const int s = AktuellerDatensatz();
+    TDatenRecord &satz = Datensaetze[s];
+    if (satz.Punkt.isEmpty()) {
+        // Entry 0 holds the headings, never a value.
+        TPunkte kopf;
+        kopf.xStr = QStringLiteral("x");
+        kopf.yStr = QStringLiteral("y");
+        satz.Punkt = {kopf};
+    }
+    TPunkte wert;
+    wert.xStr = x;
+    wert.yStr = y;
+    satz.Punkt.append(wert);
+    satz.AnzahlDaten = DatenzeilenNachMesswert(int(satz.Punkt.size()) - 1);
+    {
+        const QSignalBlocker sperre(f.ComboBox6);
+        f.ComboBox6->setCurrentIndex(GroessenEintrag(satz.AnzahlDaten).value_or(0));
+    }
+    SetzeGittergroesse(f, DatenzeilenFuer(satz));
+    SchreibeGitter(f, satz);
+    FuelleStatistik(s);
+    SpiegeleDatendialog(true);
+    return true;
 }
 
 // ---- display options ----

@@ -82,8 +82,15 @@ void EditxTabChange();
 void EdityTabChange();
 void TabSet2Change(int satz);
 void TabSet4Change(int satz);
+// Takes the last measured value off data set s (0..3) and shows the set in both grids with
+// as many rows as it now holds plus one; false (nothing changed) when it holds no value.
+bool EntferneLetztenMesswert(int s);
 // Fills grid and controls from the current set (after reset and document load).
 void ZeigeDatensatz();
+// A measured value clicked on the drawing (texts of the click position) joins the current set
+// while the main window shows "Daten" on its grid page: the grids, the size list and the fit
+// follow; nothing is redrawn. False (and nothing done) on any other page or module.
+bool FuegeMesswertHinzu(const QString &x, const QString &y);
 
 // Handlers of the display options.
 void ComboBox5Change();

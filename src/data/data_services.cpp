@@ -23,8 +23,10 @@ void InstalliereDatendienste()
     };
     d.ErzeugeGrafikDatenknoepfe = [] { ErzeugeGrafikDatenknoepfe(); };
     d.ZeigeDatensatz = [] { ZeigeDatensatz(); };
+    d.FuegeMesswertHinzu = [](const QString &x, const QString &y) { return FuegeMesswertHinzu(x, y); };
     d.StringGrid1KeyUp = [] { StringGrid1KeyUp(); };
     d.SpiegeleZeilenbereich = [] { SpiegeleZeilenbereich(); };
+    d.EntferneLetztenMesswert = [](int satz) { return EntferneLetztenMesswert(satz); };
     d.UebernehmeHistogramme = [](const THistogrammUebernahme &u) { UebernehmeHistogramme(u); };
     d.SpeedButton121Click = [] { SpeedButton121Click(); };
     d.ZeichnePunkteForm1 = [] { ZeichnePunkteForm1(); };

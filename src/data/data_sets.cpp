@@ -25,6 +25,11 @@ int GroesseFuerPaare(int paare)
     return kDatengroessen.back();
 }
 
+int DatenzeilenNachMesswert(int werte)
+{
+    return werte <= kDatengroessen.back() ? GroesseFuerPaare(werte) : werte + 1;
+}
+
 int DatenzeilenFuer(const TDatenRecord &satz)
 {
     const int paare = int(std::max<qsizetype>(satz.Punkt.size() - 1, 0));

@@ -19,6 +19,10 @@ inline constexpr std::array<int, 5> kDatengroessen{20, 50, 70, 100, 500};
 std::optional<int> GroessenEintrag(int anzahlDaten);
 // The smallest size class that holds `paare` pairs (500 at most).
 int GroesseFuerPaare(int paare);
+// `AnzahlDaten` of a set after a measured value was added on the drawing, for the number of
+// values it holds then: the size class up to 500 values, above that one row more than values,
+// so the grid never shows fewer rows than the set has values.
+int DatenzeilenNachMesswert(int werte);
 // Data rows the grid needs for a set: its size class, or more when the set has more pairs than
 // that (imports and transfers may bring more), so no pair is lost at the next re-read.
 int DatenzeilenFuer(const TDatenRecord &satz);

@@ -288,6 +288,7 @@ void InstalliereWertetabellendienste()
         if (Form2)
             Form2->Wertetabelle();
     };
+    d.Form2_weite = [] { return Form2 ? Form2->weite : 0; };
     d.ZeigeWertetabellenExport = [](int art) {
         if (art >= 0 && art <= 2)
             ZeigeWertetabellenExportdialog(TExportziel(art));

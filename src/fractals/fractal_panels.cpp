@@ -881,7 +881,7 @@ void ErzeugeFraktalpanels()
     g.ButtonEdit->setGeometry(158, 40, 40, 22);
     g.ButtonEdit->setText(QStringLiteral("..."));
     g.ButtonEdit->setVisible(Formeleditor() != nullptr);
-    QObject::connect(g.ButtonEdit, &QPushButton::clicked, g.ButtonEdit, [] { ButtonEditClick(Graphik->ButtonEdit); });
+    QObject::connect(g.ButtonEdit, &QPushButton::clicked, g.ButtonEdit, [] { GraphikButtonEditClick(Graphik->ButtonEdit); });
     FuelleListe(Als<QComboBox>(Grafikelement("ComboBox9")),
                 {"1. Mandelbrot", "2. Mandelbrot (^3)", "3. Mandelbrot (^4)", "4. Mandelbar",
                  "5. Burning Ship", "6. Magnet I", "7. Manowar", "8. Formeleditor"});
@@ -1153,6 +1153,16 @@ void bl()
         return;
     Graphik->LabelMandel->setText(GibBildunterschrift());
     Graphik->LabelMandel->adjustSize();
+}
+
+void GraphikButtonEditClick(QObject *Sender)
+{
+    if (Graphik) {
+        Graphik->merktipps3 = true;
+        if (!Graphik->merktipps2)
+            Graphik->tipps(2);
+    }
+    ButtonEditClick(Sender);
 }
 
 void ButtonEditClick(QObject *Sender)

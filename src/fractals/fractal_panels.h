@@ -33,6 +33,9 @@ QString GibAktuellenFormeltext();
 
 // TForm1.ButtonEditClick: opens or closes the complex formula editor (once it exists).
 void ButtonEditClick(QObject *Sender);
+// TGraphik.ButtonEditClick: the graph window's twin; it notes that the editor was asked for
+// and, unless the colour tip was shown, shows the colour tip before it opens or closes the editor.
+void GraphikButtonEditClick(QObject *Sender);
 
 // TForm1.FormeleditLjapButtonClick: the Lyapunov formula editor on the map's page; the button
 // itself closes a shown editor.

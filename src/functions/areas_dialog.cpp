@@ -23,6 +23,8 @@
 #include <QTabBar>
 #include <QToolButton>
 
+#include <algorithm>
+
 TFlaechenDlg *FlaechenDlg = nullptr;
 
 namespace {
@@ -383,5 +385,8 @@ void InstalliereFlaechenUndSenkrechtenDienste()
     d.SenkrechteDlg_zeigeSenk = [] {
         if (SenkrechteDlg && SenkrechteDlg->isVisible())
             SenkrechteDlg->zeigeSenk();
+    };
+    d.SenkrechteDlg_Seite = [] {
+        return SenkrechteDlg && SenkrechteDlg->TabControl1 ? std::max(SenkrechteDlg->TabControl1->currentIndex(), 0) : 0;
     };
 }

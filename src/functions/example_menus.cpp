@@ -279,6 +279,16 @@ void ErzeugeBeispielmenueleiste(TForm1 &f)
             gruppe->addAction(a);
         }
     }
+    // "Autor Herr Brisenk" stands before the exam problems and opens the author's gallery of
+    // functions through its hint.
+    auto *autor = new QAction(Sprachtext(35), &f);
+    autor->setObjectName(QStringLiteral("Autor1"));
+    if (auto *abitur = f.findChild<QAction *>(QStringLiteral("Abitur1")))
+        beispiele->insertAction(abitur, autor);
+    QObject::connect(autor, &QAction::triggered, &f, [&f, autor] {
+            autor->setToolTip(Sprachtext(521) + QStringLiteral("/galerie7.html"));
+            f.Inhalt1Click(autor);
+        });
     if (!f.findChild<QMenu *>(QStringLiteral("PopupMenu4"))) {
         auto *formeln = new QMenu(&f);
         formeln->setObjectName(QStringLiteral("PopupMenu4"));

@@ -31,19 +31,19 @@ using M = TMarkenfeld;
 using D = TSchlussdialog;
 
 const std::vector<TSchlussfamilie> kFamilien = {
-    {{1011}, B::Figuren, 21, 40, M::ZweipunktS, D::Geraden, 21, std::nullopt},
-    {{1021}, B::Figuren, 1, 20, M::ZweipunktS, D::Strecken, 1, std::nullopt},
-    {{1031}, B::Figuren, 41, 60, M::ZweipunktS, D::Halbgeraden, 41, std::nullopt},
-    {{1041}, B::Figuren, 61, 80, M::ZweipunktS, D::Vektoren, 61, std::nullopt},
-    {{1052}, B::Figuren, 21, 40, M::ZweipunktSenkrechte, D::Geraden, std::nullopt, std::nullopt},
-    {{1057}, B::Figuren, 21, 40, M::ZweipunktParallele, D::Geraden, std::nullopt, std::nullopt},
-    {{1061}, B::Figuren, 21, 40, M::ZweipunktMittelsenkrechte, D::Geraden, std::nullopt, std::nullopt},
-    {{1071}, B::Punkte, 1, 10, M::PunkteSpeicher, D::Punkte, std::nullopt, std::nullopt},
-    {{2203}, B::Vielecke, 0, 9, M::VieleckS, D::Kreisbogen, 0, -1},
-    {{2102}, B::Vielecke, 10, 19, M::VieleckS, D::Winkel, 10, 9},
-    {{2403, 3300}, B::Vielecke, 20, 29, M::VieleckS, D::Vierecke, 20, 19},
-    {{2507, 2500, 2501, 2502, 2503, 2504, 2505, 2506}, B::Vielecke, 30, 39, M::VieleckS, D::Vielecke, 30, 29},
-    {{2302, 3200}, B::Vielecke, 40, 49, M::VieleckS, D::Dreiecke, 40, 39},
+    {1010, {1011}, B::Figuren, 21, 40, M::ZweipunktS, D::Geraden, 21, std::nullopt},
+    {1020, {1021}, B::Figuren, 1, 20, M::ZweipunktS, D::Strecken, 1, std::nullopt},
+    {1030, {1031}, B::Figuren, 41, 60, M::ZweipunktS, D::Halbgeraden, 41, std::nullopt},
+    {1040, {1041}, B::Figuren, 61, 80, M::ZweipunktS, D::Vektoren, 61, std::nullopt},
+    {1050, {1052}, B::Figuren, 21, 40, M::ZweipunktSenkrechte, D::Geraden, std::nullopt, std::nullopt},
+    {1055, {1057}, B::Figuren, 21, 40, M::ZweipunktParallele, D::Geraden, std::nullopt, std::nullopt},
+    {1060, {1061}, B::Figuren, 21, 40, M::ZweipunktMittelsenkrechte, D::Geraden, std::nullopt, std::nullopt},
+    {1070, {1071}, B::Punkte, 1, 10, M::PunkteSpeicher, D::Punkte, std::nullopt, std::nullopt},
+    {2200, {2203}, B::Vielecke, 0, 9, M::VieleckS, D::Kreisbogen, 0, -1},
+    {2100, {2102}, B::Vielecke, 10, 19, M::VieleckS, D::Winkel, 10, 9},
+    {2400, {2403, 3300}, B::Vielecke, 20, 29, M::VieleckS, D::Vierecke, 20, 19},
+    {2500, {2507}, B::Vielecke, 30, 39, M::VieleckS, D::Vielecke, 30, 29},
+    {2300, {2302, 3200}, B::Vielecke, 40, 49, M::VieleckS, D::Dreiecke, 40, 39},
 };
 
 bool In(int w, std::initializer_list<int> liste)
@@ -133,6 +133,21 @@ TVieleckDlg *OeffneVieleckreiter(const TSchlussfamilie &fam, int p)
 int Figurnummer(const TSchlussfamilie &fam, int p)
 {
     return p - fam.zeigeVersatz.value_or(0);
+}
+
+void SetzeEcken(TVieleck &r, std::span<const TTextpunkt> ecken)
+{
+    for (std::size_t k = 0; k < ecken.size() && k < 12; ++k)
+        Setze(r.Punkt[int(k) + 1], ecken[k]);
+}
+
+// The figure of slot p shown in its dialog, marked as opened by the user.
+void ZeigeGeklickt(TVieleckDlg *d, const TSchlussfamilie &fam, int p)
+{
+    if (!d)
+        return;
+    d->geklickt = true;
+    d->zeige(Figurnummer(fam, p));
 }
 
 // --- the sections ---------------------------------------------------------------------------
@@ -267,8 +282,7 @@ void Dreipunktfigur(TGraphik &g, int modus, const QObject *sender, int loesung)
     const int p = FreierPlatz(fam, g);
     TVieleckDlg *d = modus == 3200 ? Vieleckdialog(fam.dialog) : OeffneVieleckreiter(fam, p);
     TVieleck &r = Vielecke[p];
-    for (int k = 0; k < 3; ++k)
-        Setze(r.Punkt[k + 1], ecken[std::size_t(k)]);
+    SetzeEcken(r, ecken);
     if (modus == 2203) {
         Flagge.radius = std::hypot(Flagge.x - Flagge.x2, Flagge.y - Flagge.y2);
         Flagge.radiuss = FloatToTextGeneral(Flagge.radius, 5);
@@ -283,12 +297,11 @@ void Dreipunktfigur(TGraphik &g, int modus, const QObject *sender, int loesung)
     if (!FotoMit())
         LoescheFigurnamen(r, 3, false);
     MarkiereSchlussplatz(fam, g, p);
-    if (d) {
-        if (modus == 2302 || modus == 3200)
-            d->geklickt = true;
+    if (modus == 2302 || modus == 3200) {
+        ZeigeGeklickt(d, fam, p);
+    } else if (d) {
         d->zeige(Figurnummer(fam, p));
-        if (modus == 2102 || modus == 2203)
-            d->TabControl1Change();
+        d->TabControl1Change();
     }
     Flagge.winkel1s = QStringLiteral("0");
 }
@@ -312,15 +325,11 @@ void Viereck(TGraphik &g, int modus, const QObject *sender)
     const int p = FreierPlatz(fam, g);
     TVieleckDlg *d = OeffneVieleckreiter(fam, p);
     TVieleck &r = Vielecke[p];
-    for (int k = 0; k < 4; ++k)
-        Setze(r.Punkt[k + 1], ecken[std::size_t(k)]);
+    SetzeEcken(r, ecken);
     if (!FotoMit())
         LoescheFigurnamen(r, 4, true);
     MarkiereSchlussplatz(fam, g, p);
-    if (d) {
-        d->geklickt = true;
-        d->zeige(Figurnummer(fam, p));
-    }
+    ZeigeGeklickt(d, fam, p);
 }
 
 // Polygon and polyline: eight corners, or as many as Flagge.ecken says when it was closed
@@ -347,15 +356,11 @@ void Vieleck(TGraphik &g)
     TVieleck &r = Vielecke[p];
     r.ecken = ecken;
     r.tt = g.streckenzugmode ? 1.0 : 0.0;
-    for (std::size_t k = 0; k < punkte.size(); ++k)
-        Setze(r.Punkt[int(k) + 1], punkte[k]);
+    SetzeEcken(r, punkte);
     if (!FotoMit())
         LoescheFigurnamen(r, 8, true);
     MarkiereSchlussplatz(fam, g, p);
-    if (d) {
-        d->geklickt = true;
-        d->zeige(Figurnummer(fam, p));
-    }
+    ZeigeGeklickt(d, fam, p);
 }
 
 } // namespace
@@ -369,6 +374,10 @@ const TSchlussfamilie *GibSchlussfamilie(int modus)
 {
     for (const TSchlussfamilie &f : kFamilien)
         if (std::find(f.modi.begin(), f.modi.end(), modus) != f.modi.end())
+            return &f;
+    const TWerkzeug *w = GibWerkzeug(modus);
+    for (const TSchlussfamilie &f : kFamilien)
+        if (w && w->basis == f.basis)
             return &f;
     return nullptr;
 }
@@ -398,15 +407,19 @@ int FreierPlatz(const TSchlussfamilie &familie, TGraphik &g)
 {
     const std::span<int> marken = Markenfeld(g, familie.marken);
     return FreierPlatz(familie.erster, familie.letzter, [&](int p) {
-        if (std::size_t(p) < marken.size() && marken[std::size_t(p)] == 1)
-            return true;
-        switch (familie.bestand) {
-        case B::Figuren: return !Figuren[p].Punkt1.xStr.isEmpty();
-        case B::Punkte: return !Punkte[p].xStr.isEmpty();
-        case B::Vielecke: return !Vielecke[p].Punkt[1].xStr.isEmpty();
-        }
-        return false;
+        return (std::size_t(p) < marken.size() && marken[std::size_t(p)] == 1)
+               || !Schluesseltext(familie.bestand, p).isEmpty();
     });
+}
+
+QString Schluesseltext(TBestand bestand, int p)
+{
+    switch (bestand) {
+    case B::Figuren: return Figuren[p].Punkt1.xStr;
+    case B::Punkte: return Punkte[p].xStr;
+    case B::Vielecke: return Vielecke[p].Punkt[1].xStr;
+    }
+    return {};
 }
 
 void MarkiereSchlussplatz(const TSchlussfamilie &familie, TGraphik &g, int p)

@@ -28,6 +28,7 @@ enum class TSchlussdialog { Strecken, Geraden, Halbgeraden, Vektoren, Punkte, Kr
 // number handed to the dialog's `zeige` (slot - zeigeVersatz; none: the dialog's tsIndex).
 struct TSchlussfamilie
 {
+    int basis; // the tool's base value (its family in the tool registry)
     std::vector<int> modi;
     TBestand bestand;
     int erster, letzter;
@@ -39,12 +40,17 @@ struct TSchlussfamilie
 
 // Every family, in the order of the table.
 std::span<const TSchlussfamilie> Schlussfamilien();
-// The family whose closing click works at `modus`; the polygon's for every polygon value
-// (a polygon closed early); nullptr for other values.
+// The family whose closing click works at `modus`, or whose tool owns `modus` (so any value of
+// the line tool, 1010 or 1011, finds the lines; every polygon value the polygons); nullptr for
+// other values.
 const TSchlussfamilie *GibSchlussfamilie(int modus);
 
 // The marks of one array (indexed by slot) and of the family.
 std::span<int> Markenfeld(TGraphik &g, TMarkenfeld feld);
+
+// The key of slot p of a document array: the x text of its first point (corner 1 of Vielecke,
+// Punkt1 of Figuren); empty when the slot holds no figure.
+QString Schluesseltext(TBestand bestand, int p);
 
 // The slot search: from `erster` upwards past every slot that `belegt` says is taken, stopping
 // at `letzter` (which is then overwritten).

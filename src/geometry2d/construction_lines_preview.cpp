@@ -23,16 +23,6 @@ namespace {
 constexpr TColor kGruen = RGBColor(0, 128, 0), kRot = RGBColor(255, 0, 0), kBlau = RGBColor(0, 0, 255),
                  kHellgelb = RGBColor(255, 255, 210);
 
-// The slope of the segment from A to (x, y) into Steigungm where it is not vertical; the
-// preview's slope, 1e10 for a vertical segment.
-double Steigung(TGraphik &g, double x, double y)
-{
-    const std::optional<double> m = Vorschausteigung(Flagge.x, Flagge.y, x, y);
-    if (m)
-        g.Steigungm = *m;
-    return m.value_or(kSenkrechteSteigung);
-}
-
 // The marker line of the graph window, three paint-box widths long, through pixel p along
 // the world slope m, in `farbe`.
 void Markerlinie(TGraphik &g, QPoint p, double m, TColor farbe, bool zeichnen = true)
@@ -101,7 +91,7 @@ void Basisgerade(TGraphik &g, TCanvas &c, TVorschaukontext &k)
     Flagge.x2 = k.xMaus;
     Flagge.y2 = k.yMaus;
     g.mOK = true;
-    k.mVorschau = Steigung(g, k.xMaus, k.yMaus);
+    k.mVorschau = SteigungVonA(g, k.xMaus, k.yMaus);
     ZeichneVorschauInfokasten(g, k);
     const QPoint A = Vorschaupixel(g, Flagge.x, Flagge.y), maus(k.pxMaus, k.pyMaus);
     Markerlinie(g, maus, k.mVorschau, kGruen, false);
@@ -118,7 +108,7 @@ void Senkrechte(TGraphik &g, TCanvas &c, TVorschaukontext &k)
 {
     TFlagge &f = Flagge;
     g.mOK = true;
-    Steigung(g, f.x2, f.y2);
+    SteigungVonA(g, f.x2, f.y2);
     const std::optional<double> m2 = BerechneSenkrechte(f, g.AnzeigeL, g.AnzeigeR);
     if (!m2)
         return;
@@ -163,7 +153,7 @@ void Parallele(TGraphik &g, TCanvas &c, TVorschaukontext &k)
     f.x5 = B.x();
     f.y5 = B.y();
     g.mOK = true;
-    Steigung(g, f.x2, f.y2);
+    SteigungVonA(g, f.x2, f.y2);
     const std::optional<double> m = BerechneParallele(f, g.AnzeigeL, g.AnzeigeR);
     if (!m)
         return;
@@ -211,7 +201,7 @@ void Mittelsenkrechte(TGraphik &g, TCanvas &c, TVorschaukontext &k)
 {
     TFlagge &f = Flagge;
     g.mOK = true;
-    Steigung(g, k.xMaus, k.yMaus);
+    SteigungVonA(g, k.xMaus, k.yMaus);
     k.mVorschau = BerechneMittelsenkrechte(f, k.xMaus, k.yMaus);
     ZeichneVorschauInfokasten(g, k);
     const int S = k.Schriftgroesse;
@@ -244,7 +234,7 @@ void Mittelpunkt(TGraphik &g, TCanvas &c, TVorschaukontext &k)
 {
     TFlagge &f = Flagge;
     g.mOK = true;
-    Steigung(g, k.xMaus, k.yMaus);
+    SteigungVonA(g, k.xMaus, k.yMaus);
     BerechneMittelpunkt(f, k.xMaus, k.yMaus, GibInfolage(g));
     ZeichneVorschauInfokasten(g, k);
     const int S = k.Schriftgroesse;

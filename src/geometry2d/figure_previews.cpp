@@ -1,8 +1,12 @@
 #include "geometry2d/figure_previews.h"
 
+#include "document/document_globals.h"
+#include "document/record_types.h"
+#include "geometry2d/construction_lines.h"
 #include "geometry2d/construction_lines_preview.h"
 #include "geometry2d/kit_preview.h"
 #include "geometry2d/polygon_preview.h"
+#include "geometry2d/preview_context.h"
 #include "geometry2d/preview_readout.h"
 #include "geometry2d/preview_tick.h"
 #include "geometry2d/tool_modes.h"
@@ -34,9 +38,12 @@ QPoint Vorschaupixel(const TGraphik &g, double x, double y)
     return {GibPixelX(g, x), GibPixelY(g, y)};
 }
 
-int Zeichenhoehe(const TCanvas &c)
+double SteigungVonA(TGraphik &g, double x, double y)
 {
-    return int(Round((long double)c.Font.Size * c.PixelsPerInch() / 72));
+    const std::optional<double> m = Vorschausteigung(Flagge.x, Flagge.y, x, y);
+    if (m)
+        g.Steigungm = *m;
+    return m.value_or(kSenkrechteSteigung);
 }
 
 void Punktmarke(TCanvas &c, int px, int py, int schriftgroesse)

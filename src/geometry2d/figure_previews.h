@@ -21,8 +21,9 @@ bool GeometrieIIGezeigt();
 // The pixel of a world point.
 QPoint Vorschaupixel(const TGraphik &g, double x, double y);
 
-// The character height in pixels of the canvas font, as the label places count it.
-int Zeichenhoehe(const TCanvas &c);
+// The slope of the segment from A (Flagge.x, y) to (x, y) into the window's Steigungm where
+// the segment is not vertical; returns the preview's slope, 1e10 for a vertical segment.
+double SteigungVonA(TGraphik &g, double x, double y);
 
 // The dot of a preview point with the canvas's pen and brush: the ellipse from (px - r1, py - r1)
 // to (px + r2, py + r2), r1 = Round(2.8 S) div 9, r2 = Round(3.6 S) div 10 (the shape of the

@@ -6,10 +6,12 @@
 #include "geometry2d/closing_clicks.h"
 #include "geometry2d/construction_examples.h"
 #include "geometry2d/figure_previews.h"
+#include "geometry2d/construction_undo.h"
 #include "geometry2d/geometry_panel.h"
 #include "geometry2d/info_table.h"
 #include "geometry2d/polygon_dialog.h"
 #include "geometry2d/preview_angle_tools.h"
+#include "geometry2d/preview_points.h"
 #include "geometry2d/prompt_box.h"
 #include "geometry2d/points_dialog.h"
 #include "geometry2d/quadrilateral_dialog.h"
@@ -32,9 +34,11 @@ void InstalliereGeometrie2DDienste()
     InstalliereWinkeldienste();
     InstalliereKreisbogendienste();
     InstalliereWerkzeugdienste();
+    InstalliereKonstruktionsZurueck();
     RegistriereKonstruktionsbeispielverben();
     InstalliereEingabekasten();
     InstalliereWinkelvorschau();
+    InstallierePunktwerkzeuge();
     InstalliereZweipunktvorschau();
     InstalliereSchlussklick();
     InstalliereFigurenvorschau();

@@ -152,12 +152,6 @@ constexpr TColor kRingKlein = RGBColor(0, 237, 84);
 
 const char *const kBuchstaben[] = {"A", "B", "C", "D", "E", "F", "G", "H"};
 
-// The ellipse with the corners (x1, y1) and (x2, y2) in either order.
-void Ellipse(TCanvas &c, int x1, int y1, int x2, int y2)
-{
-    c.Ellipse(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
-}
-
 void ZeichneVieleck(TGraphik &g, TCanvas &c, TVorschaukontext &k)
 {
     TFlagge &f = Flagge;
@@ -199,10 +193,10 @@ void ZeichneVieleck(TGraphik &g, TCanvas &c, TVorschaukontext &k)
     c.Brush.Color = kRingGross;
     c.Brush.Style = bsSolid;
     if (t.ringGross)
-        Ellipse(c, A.x() + 2 * S, A.y() + 2 * S, A.x() - 2 * S, A.y() - 2 * S);
+        c.Ellipse(A.x() - 2 * S, A.y() - 2 * S, A.x() + 2 * S, A.y() + 2 * S);
     c.Brush.Color = kRingKlein;
     if (t.ringKlein)
-        Ellipse(c, A.x() + S, A.y() + S, A.x() - S, A.y() - S);
+        c.Ellipse(A.x() - S, A.y() - S, A.x() + S, A.y() + S);
 
     // The letters of the placed corners, the moving corner's coordinates.
     c.Font.Style = 0;

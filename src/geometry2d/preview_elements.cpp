@@ -77,10 +77,14 @@ int Stiftbreite(int schriftgroesse, double zollfaktor)
     return Vorschaustift(1.8, schriftgroesse, zollfaktor);
 }
 
+int Zeichenhoehe(const TCanvas &c)
+{
+    return int(Round((long double)c.Font.Size * c.PixelsPerInch() / 72));
+}
+
 QPoint Textversatz(const TCanvas &c, int qx, int qy)
 {
-    const int H = int(Round((long double)c.Font.Size * c.PixelsPerInch() / 72));
-    return {qx + 12, qy - (H + 6) / 2};
+    return {qx + 12, qy - (Zeichenhoehe(c) + 6) / 2};
 }
 
 void SchreibeBeiPunkt(TCanvas &c, int qx, int qy, const QString &text)

@@ -28,6 +28,9 @@ int Stiftbreite(int schriftgroesse, double zollfaktor);
 // about centred on its row, (qx + 12, qy - (H + 6) div 2) with H the character height of the
 // canvas font in pixels (its size times the canvas's pixels per inch / 72, rounded).
 QPoint Textversatz(const TCanvas &c, int qx, int qy);
+// H: the character height in pixels of the canvas font, its size times the canvas's pixels
+// per inch / 72, rounded.
+int Zeichenhoehe(const TCanvas &c);
 // Writes text at the Textversatz of (qx, qy) with the canvas as it stands (font, brush).
 void SchreibeBeiPunkt(TCanvas &c, int qx, int qy, const QString &text);
 

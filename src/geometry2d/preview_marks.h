@@ -5,6 +5,8 @@
 
 #include "platform/core/color.h"
 
+#include <QImage>
+
 class TCanvas;
 
 // The outline of a point at the pixel (qx, qy): a ring in colour `farbe` with a thin pen
@@ -21,3 +23,9 @@ void Punktquadrat(TCanvas &canvas, int qx, int qy, TColor farbe, int S);
 
 // The thin pen of the preview's marks: Round(1.35 * S) div 10 pixels.
 int DuennerStift(int S);
+
+// The compass point that stands on the centre of a circle under construction while the
+// drawing instruments are off: a 14 x 11 pixel picture (transparent around the drawing) with
+// its needle tip at (6, 9), drawn with its top-left corner at (px - 6, py - 9).
+const QImage &Nagelbild();
+void ZeichneNagel(TCanvas &canvas, int px, int py);

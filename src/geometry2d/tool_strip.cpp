@@ -6,6 +6,7 @@
 #include "formula/function_object.h"
 #include "geometry2d/label_tool.h"
 #include "geometry2d/paint_box_input.h"
+#include "geometry2d/status_panels.h"
 #include "geometry2d/tool_modes.h"
 #include "platform/pointer_input.h"
 #include "shell/confirm_dialogs.h"
@@ -485,6 +486,7 @@ void ErzeugeWerkzeuge(TGraphik &g)
     ErzeugeStreckenzugpanel(g);
     ErzeugeAnimationen(g);
     ErzeugeMauseingabe(g);
+    ErzeugeStatusklick(g);
     OrdneWerkzeugknoepfe();
     if (Modusnummer == 1 && g.UrsprungButton)
         g.UrsprungButton->setChecked(true);

@@ -5,6 +5,7 @@
 #include "functions/function_rows.h"
 #include "functions/object_dialog_rows.h"
 #include "geometry2d/drawing_instruments.h"
+#include "geometry2d/figure_previews.h"
 #include "geometry2d/info_box.h"
 #include "geometry2d/preview_elements.h"
 #include "geometry2d/preview_readout.h"
@@ -99,12 +100,7 @@ void ZeichneZweipunktvorschau(TGraphik &g, TVorschaukontext &k, int modus)
     Flagge.x2 = k.xMaus;
     Flagge.y2 = k.yMaus;
     g.mOK = true;
-    if (std::abs(Flagge.x - k.xMaus) > 1e-8) {
-        g.Steigungm = (Flagge.y - k.yMaus) / (Flagge.x - k.xMaus);
-        k.mVorschau = g.Steigungm;
-    } else {
-        k.mVorschau = kSenkrechteSteigung;
-    }
+    k.mVorschau = SteigungVonA(g, k.xMaus, k.yMaus);
     ZeichneVorschauInfokasten(g, k);
 
     TCanvas &c = Bildschirmbitmap->Canvas;

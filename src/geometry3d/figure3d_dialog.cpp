@@ -1130,6 +1130,32 @@ void InstalliereFigurendialog3Ddienste()
     d.Strecken3DDlg_SpeedButton100Click = gruppenreset(Strecken3DDlg);
     d.Strahl3DDlg_SpeedButton100Click = gruppenreset(Strahl3DDlg);
     d.Dreieck3DDlg_SpeedButton100Click = gruppenreset(Dreieck3DDlg);
+    // A 3D point or figure the construction tools just made, on its page or tab.
+    d.ZeigeRaumkonstruktion = [](int art, int slot) {
+        if (art < 0) {
+            if (Punkte3DDlg && Punkte3DDlg->TabControl1) {
+                const QSignalBlocker sperre(Punkte3DDlg->TabControl1);
+                Punkte3DDlg->TabControl1->setCurrentIndex(slot < 11 ? 0 : slot <= 20 ? 1 : 2);
+            }
+            if (Punkte3DDlg)
+                Punkte3DDlg->zeigepunk();
+            return;
+        }
+        TGeraden3DDlg *const dialoge[] = {Strecken3DDlg, Geraden3DDlg, Strahl3DDlg, Vektor3DDlg};
+        TGeraden3DDlg *dlg = art <= 3 ? dialoge[art] : nullptr;
+        if (!dlg || !dlg->TabControl1 || !dlg->ComboBox2)
+            return;
+        const int index = slot - 1 - 20 * art;
+        {
+            const QSignalBlocker a(dlg->TabControl1), b(dlg->ComboBox2);
+            dlg->TabControl1->setCurrentIndex(index);
+            dlg->ComboBox2->setCurrentIndex(art);
+        }
+        dlg->tsIndex = index + 1;
+        dlg->ComboBox2Change(dlg->ComboBox2);
+        if (dlg->Edit1)
+            dlg->Edit1->setFocus();
+    };
     d.Dreieck3DDlg_zeige = [] {
         if (Dreieck3DDlg)
             Dreieck3DDlg->zeige(Dreieck3DDlg->tsIndex);

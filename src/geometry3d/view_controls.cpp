@@ -1,3 +1,4 @@
+#include "geometry3d/construction_undo3d.h"
 #include "geometry3d/view_controls.h"
 #include "geometry3d/body_assistant.h"
 #include "geometry3d/space_examples.h"
@@ -495,4 +496,5 @@ void InstalliereRaumgeometriedienste()
     RegistriereRaumbeispielverben();
     InstalliereFlaechenassistentDienste();
     InstalliereKoerperdienste();
+    InstalliereRaumkonstruktionZurueck();
 }

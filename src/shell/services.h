@@ -78,6 +78,7 @@ using TKnotenposition = std::pair<int, int>;
     X(Dreieck3DDlg_zeige, void(), "TDreieck3DDlg.zeige", "geometry3d") \
     X(FlaechenDlg_ZeigeFlae, void(), "TFlaechenDlg.ZeigeFlae", "functions") \
     X(SenkrechteDlg_zeigeSenk, void(), "TSenkrechteDlg.zeigeSenk", "functions") \
+    X(SenkrechteDlg_Seite, int(), "TSenkrechteDlg.TabControl1.TabIndex: the page of the vertical-lines dialog (0 or 1)", "functions") \
     X(FlaechenW_SpeedButton2Click, void(), "TFlaechenW.SpeedButton2Click", "geometry3d") \
     X(FlaechenW_RadioGroup1Click, void(), "TFlaechenW.RadioGroup1Click: loads the chosen planar slot", "geometry3d") \
     X(TabControl5Change, void(), "TForm1.TabControl5Change", "geometry3d") \
@@ -89,6 +90,7 @@ using TKnotenposition = std::pair<int, int>;
     X(Parameterformular_loesche, void(), "TParameterformular.loesche", "geometry3d") \
     X(Punkte3DDlg_SpeedButton100Click, void(), "TPunkte3DDlg.SpeedButton100Click", "geometry3d") \
     X(Punkte3DDlg_zeigepunk, void(), "TPunkte3DDlg.zeigepunk", "geometry3d") \
+    X(ZeigeRaumkonstruktion, void(int art, int slot), "TGraphik.PaintBoxClick_Links_23: a 3D point (art -1) or figure (art 0..3) just made, shown in its dialog", "geometry3d") \
     X(Strahl3DDlg_SpeedButton100Click, void(), "TStrahl3DDlg.SpeedButton100Click", "geometry3d") \
     X(Strecken3DDlg_SpeedButton100Click, void(), "TStrecken3DDlg.SpeedButton100Click", "geometry3d") \
     X(Vektor3DDlg_SpeedButton100Click, void(), "TVektor3DDlg.SpeedButton100Click", "geometry3d") \
@@ -113,11 +115,13 @@ using TKnotenposition = std::pair<int, int>;
     X(ZeichnePunkteForm1, void(), "TForm1.ZeichnePunkteForm1", "data") \
     X(StringGrid1KeyUp, void(), "TForm1.StringGrid1KeyUp", "data") \
     X(SpiegeleZeilenbereich, void(), "the data module's twins of the row's domain and line style (regression page and TSplineDlg)", "data") \
+    X(EntferneLetztenMesswert, bool(int satz), "TGraphik.PaintBoxClick_Rechts: the last measured value of data set satz taken back", "data") \
     X(UebernehmeHistogramme, void(const THistogrammUebernahme &), "TUebernahmeDlg.SpeedButton126Click: the data sets A and B, the grids and the display of the transfer", "data") \
     X(ErzeugeDatenpanel, void(), "TForm1.ErzeugeDatenpanel", "data") \
     X(ErzeugeGrafikDatenknoepfe, void(), "TGraphik: the data page's buttons of the graph window", "data") \
     X(ErzeugeGeometriepanel, void(), "TForm1: the geometry panel's groups and list buttons", "geometry2d") \
     X(ZeigeDatensatz, void(), "TForm1.ZeigeDatensatz", "data") \
+    X(FuegeMesswertHinzu, bool(const QString &x, const QString &y), "TGraphik.PaintBoxClick_Links_23: a measured value into the current data set while the data page shows its grid (false: it does not)", "data") \
     X(AktualisiereBaum2, void(), "TForm1.AktualisiereBaum2", "stochastics") \
     X(AktualisiereBaumdiagramm, void(), "TForm1.AktualisiereBaumdiagramm", "stochastics") \
     X(AktualisiereBinomial, void(), "TForm1.AktualisiereBinomial", "stochastics") \
@@ -138,6 +142,7 @@ using TKnotenposition = std::pair<int, int>;
     X(Form36_beschriftung, void(), "TForm36.beschriftung", "fractals") \
     X(aenderungspeichern, void(), "TForm1.aenderungspeichern", "fractals") \
     X(Form2_Wertetabelle, void(), "TForm2.Wertetabelle", "export") \
+    X(Form2_weite, int(), "TForm2.weite: the value table's nominal width", "export") \
     X(Graphik_UrsprungButtonClick, void(), "TGraphik.UrsprungButtonClick", "export") \
     X(beispieleDatenanzeigen, void(), "TForm1.beispiele: regression and spline displays", "data") \
     X(Graphik_WaehleWerkzeug, void(QObject *), "TGraphik.TracebuttonClick(Sender)", "functions") \

@@ -238,7 +238,8 @@ QMenu &GibPopupKnoten()
     eintrag(design, "menuuebertr", 1646, [] { SpeedButton174Click(false); })->setEnabled(KnotenDesignKopiert);
     eintrag(design, "menuuebertr2", 1666, [] { SpeedButton174Click(true); })->setEnabled(KnotenDesignKopiert);
     m->addSeparator();
-    eintrag(m, "Schlieen1", 336, [] {});
+    // "Schließen" only closes the menu, with a "blop" while the sound is on.
+    eintrag(m, "Schlieen1", 336, [] { SpieleKlang(QStringLiteral("blop")); });
     return *m;
 }
 

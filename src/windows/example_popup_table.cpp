@@ -56,6 +56,8 @@ const Z kZeilen[] = {
     W("Galerien7", "Galerie Funktionen (Herr Brisenk)", "/galerie7.html", Fu),
     W("GalerieRaummodul1", "Galerie Raummodul", "/galerie11.html", NR),
     W("GalerieRaummodul2", "Galerie Raummodul - Rotationskörper", "/galerie15.html", NR),
+    W("GalerieStochastik1", "Galerie Stochastik", "/galerie12.html", St),
+    W("Galerie3DGeometrie1", "Galerie 3D-Geometrie", "/galerie10.html", Ge),
     W("GalerieDaten1", "Galerie Daten (Neu)", "/galerie14.html", Da),
     W("GalerieDaten2", "Galerie Daten - Log. Skalierung, Bode,  Nyquist", "/galerie19.html", Da),
     W("KonstruktioneninderGeometrie2", "Konstruktionen in der Geometrie", "T525", Ge),

@@ -275,6 +275,9 @@ public:
     // Extent and scale controls: width and height combos, unit sliders, shift arrows.
     void ComboBox2Change(QObject *Sender = nullptr);
     void ComboBox1Change(QObject *Sender = nullptr);
+    // The width and height combos (and their inch twins) show the visible extents; every
+    // apply-and-redraw runs it, so they follow documents, module switches and the arrows.
+    void ZeigeAchsenlaengen();
     void TrackBar2Change(QObject *Sender = nullptr);
     void TrackBar1Change(QObject *Sender = nullptr);
     void PfeillClick(QObject *Sender = nullptr);
@@ -421,7 +424,7 @@ public:
     QString linemode = QStringLiteral("1b");
     unsigned clFarbe1 = 0x000000, clFarbe2 = 0x6363B1, clFarbe3 = 0xC0C0C0, clFarbe4 = 0x6E6E6E;
     QString PunktS, Punkt3Ds, Streck3DS, Gerad3DS, Strahl3DS, Vektor3DS, TraceS, FunkS;
-    QString FunkNeuS, NormS, BeschrS, KreiseS, GeradenS, ParabelS;
+    QString FunkNeuS, NormS, BeschrS, KreiseS, GeradenS, ParabelS, SenkrechteS;
     std::array<int, 81> ZweipunktS{};                // 1..80
     std::array<int, 41> ZweipunktMittelsenkrechte{}; // 21..40
     std::array<int, 41> ZweipunktSenkrechte{};

@@ -45,6 +45,7 @@ void TGraphik::GraphikResize(QObject *)
         }
         // 6, 7: layout, then the screen redraw unless a 3D component draws itself.
         PasseZeichenflaecheAn();
+        ZeigeAchsenlaengen();
         const int modul = Form1 ? Form1->TabSet1->currentIndex() : mFunktionen;
         const bool plot3D = modul == mFunktionen && Form1 && Form1->ksid4->isChecked();
         if (!plot3D && modul != mRaummodul)

@@ -104,6 +104,20 @@ void TGraphik::ComboBox1Change(QObject *Sender)
     }
 }
 
+void TGraphik::ZeigeAchsenlaengen()
+{
+    // Index i of the combos is i + 3 cm (or half as many inches); other lengths show nothing new.
+    const struct
+    {
+        int laenge;
+        QComboBox *cm, *zoll;
+    } laengen[] = {{u2 - u1, ComboBox2, ComboBox2a}, {v1 - v2, ComboBox1, ComboBox1a}};
+    for (const auto &l : laengen)
+        for (QComboBox *combo : {l.cm, l.zoll})
+            if (combo && l.laenge >= 3 && l.laenge - 3 < combo->count() && combo->currentIndex() != l.laenge - 3)
+                combo->setCurrentIndex(l.laenge - 3);
+}
+
 void TGraphik::TrackBar2Change(QObject *)
 {
     if (!einheitxmode)

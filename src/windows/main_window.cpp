@@ -414,8 +414,17 @@ void TForm1::AlignForm()
         tabelle->move(haupt.left(), BerechneTabellenoben(haupt, DockKorrekturX, arbeitshoehe,
                                                          tabelle->frameGeometry().height()));
     }
-    if (Graphik->start)
+    // The first docking after the start gives the value table and the geometry info table
+    // the value table's nominal width; later dockings only move them.
+    if (Graphik->start) {
+        if (const int weite = Dienste().Form2_weite ? Dienste().Form2_weite() : 0; weite > 0) {
+            const int breite = weite + Rahmenzugabe;
+            for (const char *name : {"Form2", "Form23"})
+                if (QWidget *tabelle = GibFormular(QString::fromLatin1(name)))
+                    tabelle->resize(breite, tabelle->height());
+        }
         Graphik->start = false;
+    }
 }
 
 void TForm1::ErzeugeFunktionen()

@@ -139,7 +139,18 @@ void TForm1::ErzeugeFunktionsfeld()
     PanelFunkX->raise();
 
     connect(ComboBox1, &QComboBox::textActivated, this, [this] { ComboBox1Change(ComboBox1); });
-    // A typed text that names no item is read on Enter too (an item's text activates it).
+    // Every change the user types switches at once ("3" selects row 3) and leaves the typed
+    // text to go on typing; a text that names no row keeps the current row and colours the
+    // combo. Enter reads a text that names no item once more.
+    connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this, [this](const QString &getippt) {
+        QLineEdit *edit = ComboBox1->lineEdit();
+        const int stelle = edit->cursorPosition();
+        ComboBox1Change(ComboBox1);
+        if (edit->text() != getippt) {
+            edit->setText(getippt);
+            edit->setCursorPosition(stelle);
+        }
+    });
     connect(ComboBox1->lineEdit(), &QLineEdit::returnPressed, this, [this] {
         if (ComboBox1->findText(ComboBox1->currentText()) < 0)
             ComboBox1Change(ComboBox1);

@@ -71,30 +71,50 @@ QAction *NeueAktion(QWidget *besitzer, const char *name, const char *text, bool 
     return aktion;
 }
 
-// The items of the help menu's "Web-Hilfe" submenu, in menu order, with their captions: the
-// labelling replaces them in the chosen language, except "A-Z" and "FAQ", which are the same
-// in every language.
+// The rows of the help menu's "Web-Hilfe" submenu, in menu order, with their German start
+// captions: section headings, the items (each opens the address in its hint) and the
+// installation group. The labelling replaces the captions in the chosen language, except "A-Z"
+// and "FAQ", which are the same in every language.
 struct TWebHilfe
 {
+    enum Art { Kopf, Eintrag, Gruppe, Ende };
+    Art art;
     const char *name, *text;
 };
 constexpr TWebHilfe kWebHilfe[] = {
-    {"H1", "Inhalt"},
-    {"H2", "A-Z"},
-    {"H3", "FAQ"},
-    {"InstWin", "Installation unter Windows"},
-    {"InstMac", "Installation unter macOS"},
-    {"InstLin", "Installation unter Linux"},
-    {"F4", "Funktionsgleichung erstellen"},
-    {"F5", "Formel erstellen"},
-    {"F14", "Bäume"},
-    {"F6", "Normalverteilung"},
-    {"F7", "Binomialverteilung"},
-    {"F8", "Testen von Hypothesen"},
-    {"F9", "Regression"},
-    {"F10", "Säulendiagramm"},
-    {"G11", "Einführung - Interaktiv zeichnen"},
-    {"G12", "3D-Geometrie - Zeichenfläche"},
+    {TWebHilfe::Kopf, "Ü1", "Web-Hilfe"},
+    {TWebHilfe::Eintrag, "H1", "Inhalt"},
+    {TWebHilfe::Eintrag, "H2", "A-Z"},
+    {TWebHilfe::Eintrag, "H3", "FAQ"},
+    {TWebHilfe::Gruppe, "F13", "Installation von Schulmathe"},
+    {TWebHilfe::Eintrag, "InstWin", "Installation unter Windows"},
+    {TWebHilfe::Eintrag, "InstMac", "Installation unter macOS"},
+    {TWebHilfe::Eintrag, "InstLin", "Installation unter Linux"},
+    {TWebHilfe::Ende, "", ""},
+    {TWebHilfe::Kopf, "Ü2", "Funktionen"},
+    {TWebHilfe::Eintrag, "F4", "Funktionsgleichung erstellen"},
+    {TWebHilfe::Eintrag, "F5", "Formel erstellen"},
+    {TWebHilfe::Kopf, "Ü3", "Stochastik"},
+    {TWebHilfe::Eintrag, "F14", "Bäume"},
+    {TWebHilfe::Eintrag, "F6", "Normalverteilung"},
+    {TWebHilfe::Eintrag, "F7", "Binomialverteilung"},
+    {TWebHilfe::Eintrag, "F8", "Testen von Hypothesen"},
+    {TWebHilfe::Kopf, "Ü4", "Daten"},
+    {TWebHilfe::Eintrag, "F9", "Regression"},
+    {TWebHilfe::Eintrag, "F10", "Säulendiagramm"},
+    {TWebHilfe::Kopf, "Ü5", "Geometrie"},
+    {TWebHilfe::Eintrag, "G11", "Einführung - Interaktiv zeichnen"},
+    {TWebHilfe::Eintrag, "G12", "3D-Geometrie - Zeichenfläche"},
+};
+
+// The main menu's help menu "Hilfe1": each item stands for an item of the help popup and runs
+// what that one runs (the labelling captions both; "AltNeu3" keeps the German caption, as it
+// shows only in German). An empty pair is a separator.
+constexpr std::pair<const char *, const char *> kHilfeZwillinge[] = {
+    {"Inhalt1Alt", "Inhalt1"}, {"AltSuchen1", "Suchen1"},   {"AltNeu3", "Neu3"},
+    {"", ""},                  {"AltKopieren1", "Kopieren1"}, {"Altastensteuerung1", "astensteuerung1"},
+    {"AltHotkeys2", "Hotkeys2"}, {"Alteber1", "ber1"},     {"AltEndungen1", "Endungen1"},
+    {"AltTotalreset", "Totalreset"},
 };
 
 // Items that open the address in their hint (written by the labelling).
@@ -166,8 +186,23 @@ void TForm1::ErzeugeOptionen()
     QMenu *webHilfe = PopupMenuHilfe->addMenu(QStringLiteral("Web-Hilfe"));
     Inhalt1 = webHilfe->menuAction();
     Inhalt1->setObjectName(QStringLiteral("Inhalt1"));
-    for (const TWebHilfe &h : kWebHilfe)
-        webHilfe->addAction(NeueAktion(this, h.name, h.text, false));
+    for (QMenu *ziel = webHilfe; const TWebHilfe &h : kWebHilfe) {
+        switch (h.art) {
+        case TWebHilfe::Kopf:
+            ziel->addSection(QString::fromUtf8(h.text))->setObjectName(QString::fromUtf8(h.name));
+            break;
+        case TWebHilfe::Eintrag:
+            ziel->addAction(NeueAktion(this, h.name, h.text, false));
+            break;
+        case TWebHilfe::Gruppe:
+            ziel = ziel->addMenu(QString::fromUtf8(h.text));
+            ziel->menuAction()->setObjectName(QLatin1String(h.name));
+            break;
+        case TWebHilfe::Ende:
+            ziel = webHilfe;
+            break;
+        }
+    }
     PopupMenuHilfe->addAction(NeueAktion(this, "Suchen1", "Download", false));
     QMenu *videos = PopupMenuHilfe->addMenu(QStringLiteral("Videotutorial"));
     videos->menuAction()->setObjectName(QStringLiteral("Videotutorial1"));
@@ -183,7 +218,20 @@ void TForm1::ErzeugeOptionen()
     PopupMenuHilfe->addAction(NeueAktion(this, "ber1", "Info...", false));
     Totalreset = NeueAktion(this, "Totalreset", "Problemhilfe: Totalreset und beenden", false);
     PopupMenuHilfe->addAction(Totalreset);
-    MainMenu->addMenu(PopupMenuHilfe);
+    auto *hilfe1 = new QMenu(QStringLiteral("Hilfe"), this);
+    MainMenu->addMenu(hilfe1);
+    hilfe1->menuAction()->setObjectName(QStringLiteral("Hilfe1"));
+    for (const auto &[name, zwilling] : kHilfeZwillinge) {
+        if (!*name) {
+            hilfe1->addSeparator();
+            continue;
+        }
+        QAction *original = findChild<QAction *>(QLatin1String(zwilling));
+        QAction *aktion = NeueAktion(this, name, "", false);
+        aktion->setText(original->text());
+        hilfe1->addAction(aktion);
+        connect(aktion, &QAction::triggered, original, &QAction::trigger);
+    }
 
     // Handlers. Checkable items decide by their state before the click, so the action's own
     // toggle is undone first.
@@ -213,7 +261,9 @@ void TForm1::ErzeugeOptionen()
     verbinde(findChild<QAction *>(QStringLiteral("Endungen1")), &TForm1::Endungen1Click);
     verbinde(Totalreset, &TForm1::TotalresetClick);
     for (const TWebHilfe &h : kWebHilfe)
-        verbinde(findChild<QAction *>(QLatin1String(h.name)), &TForm1::Inhalt1Click);
+        if (h.art == TWebHilfe::Eintrag)
+            verbinde(findChild<QAction *>(QLatin1String(h.name)), &TForm1::Inhalt1Click);
+    verbinde(Inhalt1, &TForm1::Inhalt1Click);
     for (const char *name : kWeitereVerweise)
         verbinde(findChild<QAction *>(QLatin1String(name)), &TForm1::Inhalt1Click);
 }

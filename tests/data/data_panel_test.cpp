@@ -10,7 +10,10 @@
 #include "shell/text_table.h"
 #include "support/both_windows.h"
 #include "windows/form_shape.h"
+#include "windows/main_window.h"
+#include "windows/module.h"
 #include "windows/module_controls_table.h"
+#include "windows/module_tab_set.h"
 #include "formula/data_set_curves.h"
 
 #include <QCheckBox>
@@ -406,6 +409,64 @@ TEST_F(Datenpanel, InteractiveRunsThePointToolAndHeadingsFollowTheEdits)
     EXPECT_EQ(Form1->EditxTab->text(), QStringLiteral("x"));
 }
 
+// The point tool in "Daten" adds a measured value; the grid never shows fewer rows than the
+// set has values.
+TEST_F(Datenpanel, AMeasuredValueFromTheDrawingJoinsTheSetAndEveryValueKeepsItsRow)
+{
+    SetDecimalSeparator(QLatin1Char(','));
+    const auto fuelle = [](int werte) {
+        TDatenRecord &a = Datensaetze[0];
+        a.Punkt.resize(1);
+        for (int i = 1; i <= werte; ++i) {
+            TPunkte p;
+            p.xStr = QString::number(i);
+            p.yStr = QString::number(i % 7);
+            a.Punkt.append(p);
+        }
+        ZeigeDatensatz();
+    };
+    const auto &messwert = Dienste().FuegeMesswertHinzu;
+    ASSERT_TRUE(messwert);
+    Form1->TabSet1->setCurrentIndex(mDaten);
+    Form1->PageControl2->setCurrentIndex(0);
+    const TDatenRecord &a = Datensaetze[0];
+
+    fuelle(21);
+    ASSERT_TRUE(messwert(QStringLiteral("1,5"), QStringLiteral("-2,0")));
+    EXPECT_EQ(a.Punkt.size(), 23);
+    EXPECT_EQ(a.AnzahlDaten, 50);
+    EXPECT_EQ(Gitter().rowCount(), 51) << "50 rows and the headings";
+    EXPECT_EQ(Form1->ComboBox6->currentText(), QStringLiteral(" 50"));
+    EXPECT_EQ(Gitter().Zelle(22, 1), QStringLiteral("1,5"));
+    EXPECT_EQ(Gitter().Zelle(22, 2), QStringLiteral("-2,0"));
+    EXPECT_EQ(Stats(0).NumData(), 22);
+
+    // Beyond the largest size the set keeps a row for every value.
+    fuelle(599);
+    ASSERT_TRUE(messwert(QStringLiteral("7"), QStringLiteral("x"))); // kept, but no number for the fit
+    EXPECT_EQ(a.AnzahlDaten, 601);
+    EXPECT_EQ(Gitter().rowCount(), 602);
+    EXPECT_EQ(Gitter().Zelle(600, 1), QStringLiteral("7"));
+    EXPECT_EQ(Gitter().Zelle(599, 1), QStringLiteral("599"));
+    EXPECT_EQ(Stats(0).NumData(), 599);
+
+    // On another page, or in another module, the click makes a point instead.
+    Form1->PageControl2->setCurrentIndex(1);
+    EXPECT_FALSE(messwert(QStringLiteral("1"), QStringLiteral("1")));
+    Form1->PageControl2->setCurrentIndex(0);
+    Form1->TabSet1->setCurrentIndex(mFunktionen);
+    EXPECT_FALSE(messwert(QStringLiteral("1"), QStringLiteral("1")));
+    EXPECT_EQ(a.Punkt.size(), 601);
+}
+
+TEST(Datengroesse, AfterAMeasuredValueTheSizeClassHoldsEveryValue)
+{
+    const std::pair<int, int> faelle[] = {{1, 20}, {20, 20}, {21, 50}, {50, 50}, {51, 70}, {71, 100},
+                                          {101, 500}, {500, 500}, {501, 502}, {600, 601}};
+    for (const auto &[werte, zeilen] : faelle)
+        EXPECT_EQ(DatenzeilenNachMesswert(werte), zeilen) << werte;
+}
+
 } // namespace
 
 namespace {
@@ -427,6 +488,34 @@ TEST(DatenpanelOhneFenster, ServicesSkipAPanelThatIsGone)
     Dienste() = gesichert;
     Dokument = *dokument;
     SetDataSetCurves(kurven);
+}
+
+} // namespace
+
+namespace {
+
+// The undo of the point tool in the data module: the last measured value goes, the grid shows
+// the rest and the set keeps as many rows as values plus one, not the size list's steps.
+TEST_F(Datenpanel, LastMeasuredValueIsTakenBack)
+{
+    Tippe({{"1", "2"}, {"3", "4"}, {"5", "6"}, {"7", "8"}});
+    TDatenRecord &satz = Datensaetze[0];
+    ASSERT_EQ(satz.Punkt.size(), 5);
+    satz.Punkt[3].yStr = QStringLiteral("x");
+    ASSERT_TRUE(Dienste().EntferneLetztenMesswert);
+    EXPECT_TRUE(Dienste().EntferneLetztenMesswert(0));
+    EXPECT_EQ(satz.Punkt.size(), 4);
+    EXPECT_EQ(satz.AnzahlDaten, 5);
+    EXPECT_EQ(Gitter().Zelle(3, 1), QStringLiteral("5"));
+    EXPECT_TRUE(Gitter().Zelle(4, 1).isEmpty());
+    EXPECT_EQ(Stats(0).NumData(), 2) << "the unreadable pair stays out of the fit";
+
+    // A set holding only its header row stays as it is.
+    Datensaetze[1].Punkt.resize(1);
+    Datensaetze[1].AnzahlDaten = 20;
+    EXPECT_FALSE(Dienste().EntferneLetztenMesswert(1));
+    EXPECT_EQ(Datensaetze[1].Punkt.size(), 1);
+    EXPECT_EQ(Datensaetze[1].AnzahlDaten, 20);
 }
 
 } // namespace

@@ -203,6 +203,8 @@ protected:
         OeffneMitStandardprogramm = oeffnen_;
         SetzeInfoAnzeige(nullptr);
         Dienste().Form2_Wertetabelle = nullptr;
+        Dienste().Form2_weite = nullptr;
+        Dienste().SendeTabelle = nullptr;
         Dienste().ZeigeWertetabellenExport = nullptr;
         MeldeFormularAn(QStringLiteral("Form2"), nullptr);
         word_.reset();
@@ -356,6 +358,24 @@ TEST_F(Wertetabellenfenster, ParametricCurveRows)
     fenster_->Wertetabelle();
     EXPECT_TRUE(Zelle(1, 1).isEmpty());
     EXPECT_TRUE(Zelle(1, 2).isEmpty());
+}
+
+TEST_F(Wertetabellenfenster, FirstDockingGivesBothTablesTheNominalWidthLaterOnesOnlyMoveThem)
+{
+    QWidget info;
+    info.resize(120, 60);
+    MeldeFormularAn(QStringLiteral("Form23"), &info);
+    fenster_->weite = 640;
+    fenster_->resize(300, fenster_->height());
+    Graphik->start = true;
+    Form1->AlignForm();
+    EXPECT_EQ(fenster_->width(), 640 + Rahmenzugabe);
+    EXPECT_EQ(info.width(), 640 + Rahmenzugabe);
+    EXPECT_FALSE(Graphik->start);
+    fenster_->resize(300, fenster_->height());
+    Form1->AlignForm();
+    EXPECT_EQ(fenster_->width(), 300);
+    MeldeFormularAn(QStringLiteral("Form23"), nullptr);
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -163,6 +164,28 @@ TEST_F(Fraktaleditoren, KomplexeFormelWirdUebernommen)
     Haupt("Edit10")->setText(QStringLiteral("3,00"));
     Form35->ButtonUe->click();
     EXPECT_EQ(Haupt("Edit10")->text(), QStringLiteral("3,00"));
+}
+
+TEST_F(Fraktaleditoren, GraphWindowEditButtonShowsTheColourTipOnceAndTogglesTheEditor)
+{
+    TGraphik &g = *Graphik;
+    ASSERT_TRUE(g.ButtonEdit);
+    g.merktipps2 = g.merktipps3 = false;
+    g.ButtonEdit->click();
+    EXPECT_TRUE(g.merktipps3);
+    EXPECT_TRUE(Form35->isVisible());
+    EXPECT_FALSE(g.ImageFarbe->isHidden()) << "the tip of the colours";
+    EXPECT_TRUE(g.ImageStift->isHidden());
+    EXPECT_EQ(g.Label23->text(), Sprachtexte[996]);
+    g.ButtonEdit->click();
+    EXPECT_FALSE(Form35->isVisible());
+    // Once the colour tip was taken, the tip panel stays as it is.
+    g.merktipps2 = true;
+    g.tipps(3);
+    g.ButtonEdit->click();
+    EXPECT_FALSE(g.ImageStift->isHidden());
+    EXPECT_TRUE(Form35->isVisible());
+    g.merktipps2 = g.merktipps3 = false;
 }
 
 TEST_F(Fraktaleditoren, FehlerhafteKomplexeFormelAendertNichts)

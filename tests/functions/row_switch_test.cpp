@@ -71,7 +71,7 @@ void Tippe(QWidget *w, int taste, const QString &text)
     QApplication::sendEvent(w, &los);
 }
 
-TEST_F(RowSwitch, TypedRowTextsAreReadOnEnterAndAddNoItems)
+TEST_F(RowSwitch, TypedRowTextsSwitchWhileTypedAndAddNoItems)
 {
     QLineEdit *edit = Form1->ComboBox1->lineEdit();
     ASSERT_TRUE(edit);
@@ -80,7 +80,8 @@ TEST_F(RowSwitch, TypedRowTextsAreReadOnEnterAndAddNoItems)
         const char *text;
         int zeile;
         bool gueltig;
-    } faelle[] = {{"3.", 3, true}, {"5", 5, true}, {"x", 5, false}, {"10.", 5, false},
+    // Every typed key switches at once, so "10." is row 1 by its first key, then unknown.
+    } faelle[] = {{"3.", 3, true}, {"5", 5, true}, {"x", 5, false}, {"10.", 1, false},
                   {"2", 2, true}};
     for (const Fall &fall : faelle) {
         edit->selectAll();

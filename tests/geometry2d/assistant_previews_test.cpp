@@ -1,8 +1,7 @@
 // The previews of the line and parabola assistants and of the graph tools: the plain pieces
 // (slope triangle, parabola columns, the assistants' parabola) and the sections in the animator
 // tick, checked by the colours of the frame where they matter.
-#include "support/preview_sections.h"
-#include "tool_fixture.h"
+#include "preview_window_fixture.h"
 
 #include "axes/scale.h"
 #include "formula/function_object.h"
@@ -155,28 +154,18 @@ TEST(Parabelassistent, TheParabolaOfEachStepAndTheShiftLetters)
 
 // --- the sections in the tick ----------------------------------------------------------------
 
-class Assistentenvorschau : public WerkzeugTest
+class Assistentenvorschau : public VorschauFensterTest
 {
 protected:
     void SetUp() override
     {
-        WerkzeugTest::SetUp();
-        maus_ = Mauszustand;
-        modus_ = Modusnummer;
-        vorschau_ = std::make_unique<TVorschauSicherung>();
+        VorschauFensterTest::SetUp();
         InstalliereAssistentenvorschau();
         Modul(mFunktionen);
         Massstab();
         LeereZeichnung();
     }
-    void TearDown() override
-    {
-        vorschau_.reset();
-        Modusnummer = modus_;
-        Mauszustand = maus_;
-        WerkzeugTest::TearDown();
-    }
-    // 50 pixels a unit, the origin at (200, 150) of the 420 x 344 paint box, snap step 0.1.
+    // 50 pixels a unit, the origin at (200, 150), snap step 0.1.
     static void Massstab()
     {
         TGraphik &g = *Graphik;
@@ -222,11 +211,6 @@ protected:
         c.Draw(0, 0, vorher);
         return gleich;
     }
-
-private:
-    TMauszustand maus_;
-    int modus_ = 1;
-    std::unique_ptr<TVorschauSicherung> vorschau_;
 };
 
 TEST_F(Assistentenvorschau, InterceptIsRedBelowTheXAxisAndLimeOnOrAboveIt)
@@ -452,7 +436,7 @@ TEST_F(Assistentenvorschau, TracePointSitsOnTheDrawnGraphAndTheVerticalLineSpans
     for (const auto &[x, y] : {std::pair{1.0, 2.0}, {-3.0, -2.9}}) {
         Takt(x, y);
         EXPECT_EQ(Bild().pixel(px(x), 0) & 0xFFFFFF, kGruen);
-        EXPECT_EQ(Bild().pixel(px(x), 343) & 0xFFFFFF, kGruen);
+        EXPECT_EQ(Bild().pixel(px(x), Bild().height() - 1) & 0xFFFFFF, kGruen);
     }
 }
 

@@ -177,6 +177,12 @@ TEST_F(Schlussklick, EveryFamilyWritesItsFirstSlotMarksItAndShowsIt)
     EXPECT_EQ(Flagge.winkel1s, QStringLiteral("0"));
     EXPECT_EQ(Vielecke[30].ecken, 8);
     EXPECT_EQ(Vielecke[30].tt, 0.0);
+    // Every value of a tool finds its family; other values none.
+    EXPECT_EQ(GibSchlussfamilie(1010), GibSchlussfamilie(1011));
+    EXPECT_EQ(GibSchlussfamilie(2504), GibSchlussfamilie(2507));
+    EXPECT_EQ(GibSchlussfamilie(3300), GibSchlussfamilie(2401));
+    EXPECT_EQ(GibSchlussfamilie(2), nullptr);
+    EXPECT_EQ(GibSchlussfamilie(3100), nullptr);
 }
 
 TEST_F(Schlussklick, TheSlotSearchSkipsMarkedAndTypedSlotsAndOverwritesTheLast)

@@ -173,14 +173,17 @@ TEST_F(Figurvorschau, PolygonCapturesAOnlyInsideTheSquareOfSizeS)
     Modusnummer = 2503;
     Ecken({{0, 0}, {4, 0}, {4, 4}});
     const QPoint A = Pixel(0, 0);
-    Takt(A + QPoint(S, 0)); // on the border: no capture, the mouse text shown
+    Takt(A + QPoint(S, 0)); // on the border: no capture, the mouse text shown in D's colour
     EXPECT_EQ(Flagge.drin, 0);
     EXPECT_NE(QPointF(Flagge.x4, Flagge.y4), QPointF(0, 0));
+    const auto mausText = [this](QPoint maus) { return FarbeIn(maus + QPoint(12, -S), 6 * S, 2 * S, 0xFF00FF); };
+    EXPECT_TRUE(mausText(A + QPoint(S, 0)));
 
     Takt(A + QPoint(S - 1, 1 - S));
     EXPECT_EQ(Flagge.drin, 3);
     EXPECT_EQ(QPointF(Flagge.x4, Flagge.y4), QPointF(0, 0));
     EXPECT_EQ(Flagge.winkel3s, QStringLiteral("45,0"));
+    EXPECT_FALSE(mausText(A + QPoint(S - 1, 1 - S)));
     // The last side runs back to A, the green ring lies under the yellow dot at A.
     EXPECT_EQ(Bild(Pixel(2, 2)), 0xFF0000u);
     EXPECT_EQ(Bild(A + QPoint(-S / 2 - 1, S / 2)), 0x00ED54u);
@@ -284,6 +287,20 @@ TEST_F(Figurvorschau, QuadrilateralKitMarksByTypeAndVariant)
     // The trapezium's given angle at B: black on silver.
     EXPECT_EQ(Bild(Innen({4, 0}, -1, 1)), 0xC0C0C0u);
 
+    // "Trapez" in Geometrie I: the mark at B and the purple height at the left end of the short side.
+    Einstellungen.GeometrieEinfach = true;
+    Flagge.x5 = 4, Flagge.y5 = 0, Flagge.x6 = 3, Flagge.y6 = 2, Flagge.x7 = 1, Flagge.y7 = 2;
+    Takt(0, 0);
+    EXPECT_EQ(Bild(Innen({4, 0}, -2, 1)), 0xC0C0C0u);
+    EXPECT_NE(Bild(Innen({0, 0}, 2, 1)), fastweiss);
+    EXPECT_EQ(Bild(Pixel(3, 1)), 0x800080u);
+    // "Drachenviereck": the diagonals AC blue and BD green.
+    Viereckart(6);
+    Flagge.x5 = 2, Flagge.y5 = -1, Flagge.x6 = 4, Flagge.y6 = 0, Flagge.x7 = 2, Flagge.y7 = 1;
+    Takt(0, 0);
+    EXPECT_EQ(Bild(Pixel(1, 0)), 0x0000FFu);
+    EXPECT_EQ(Bild(Pixel(2, 0.5)), 0x008000u);
+
     // No figure: dashes and the crossed-out pen.
     Flagge.viereckOK = 0;
     Takt(1, 1);
@@ -360,6 +377,7 @@ TEST_F(Figurvorschau, PerpendicularParallelBisectorAndMidpointFollowTheMouse)
     EXPECT_EQ(Bild(Pixel(2, 1) + QPoint(1, -40)), 0xF0C800u);
     EXPECT_NE(Bild(Pixel(4, 2) + QPoint(1, -40)), 0xF0C800u);
     EXPECT_EQ(Bild(Pixel(4, 2) + QPoint(2, -28)), 0xDC0000u); // the flag's cloth
+    EXPECT_TRUE(FarbeIn(Pixel(2, 1) + QPoint(4, -S), 3 * S, 2 * S, 0xFF0000)); // "M" right of it
 }
 
 TEST_F(Figurvorschau, WithTheInstrumentsOnTheSetSquareLiesAlongTheConstructionLine)

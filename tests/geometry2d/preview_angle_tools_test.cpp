@@ -1,43 +1,39 @@
 // The previews of the set square, the angle and the arc and of the first corners of every
 // figure: one tick with Flagge and the mouse set, then the fields and texts it wrote and the
 // pixels where the side of a mark matters.
-#include "tool_fixture.h"
+#include "preview_window_fixture.h"
 
-#include "support/preview_sections.h"
-
-#include "formula/trigonometry.h"
-#include "geometry2d/paint_box_input.h"
 #include "geometry2d/preview_angle_tools.h"
 #include "geometry2d/preview_elements.h"
 #include "geometry2d/preview_pin.h"
 #include "geometry2d/preview_readout.h"
 #include "geometry2d/preview_sectors.h"
 #include "geometry2d/preview_tick.h"
-#include "platform/bitmap.h"
 #include "shell/settings_record.h"
 #include "windows/paint_box.h"
-
-#include <QSlider>
-#include <QTimer>
 
 #include <cmath>
 #include <numbers>
 
 namespace {
 
-constexpr QRgb kOrange = qRgb(255, 128, 0);
+// A colour as the frame's pixels are compared (no alpha).
+constexpr QRgb Rgb(int r, int g, int b)
+{
+    return qRgb(r, g, b) & 0xFFFFFF;
+}
+constexpr QRgb kOrange = Rgb(255, 128, 0);
 
-class Winkelvorschau : public WerkzeugTest
+// The shared preview window, larger and shown so every mark lies inside the frame, with the
+// instruments off, "Geometrie II", the finest snap step and the info box hidden.
+class Winkelvorschau : public VorschauFensterTest
 {
 protected:
     void SetUp() override
     {
-        WerkzeugTest::SetUp();
-        maus_ = Mauszustand;
-        modus_ = Modusnummer;
-        einfach_ = Einstellungen.GeometrieEinfach;
-        vorschau_ = std::make_unique<TVorschauSicherung>();
+        VorschauFensterTest::SetUp();
         TGraphik &g = *Graphik;
+        einfach_ = Einstellungen.GeometrieEinfach;
         groesse_ = g.size();
         sichtbar_ = g.isVisible();
         raste_ = g.TrackBar3->value();
@@ -45,12 +41,10 @@ protected:
         g.resize(1000, 800);
         g.GraphikResize();
         QCoreApplication::processEvents();
-        instrumente_ = g.Geodreieckein;
+        Massstab();
         g.Geodreieckein = false;
         Einstellungen.GeometrieEinfach = false;
-        Modul(mGeometrie);
         g.TrackBar3->setValue(4); // snap to 1/1000
-        Massstab();
         // The info box stays hidden, so it covers nothing that is checked here.
         pruefbar_ = g.Rechteck2->isCheckable();
         g.Rechteck2->setCheckable(true);
@@ -65,48 +59,16 @@ protected:
         g.TrackBar3->setValue(raste_);
         g.Rechteck2->setChecked(false);
         g.Rechteck2->setCheckable(pruefbar_);
-        g.Geodreieckein = instrumente_;
-        vorschau_.reset();
         Einstellungen.GeometrieEinfach = einfach_;
-        Modusnummer = modus_;
-        Mauszustand = maus_;
-        WerkzeugTest::TearDown();
-    }
-    // One world unit is 50 pixels in both directions: (0, 0) lies on (250, 350).
-    static void Massstab(double v1 = 7, double v2 = -2)
-    {
-        TGraphik &g = *Graphik;
-        g.Animator->stop();
-        g.u1 = -5, g.u2 = 6, g.v1 = v1, g.v2 = v2;
-        g.faktor = g.faktory = 1;
-        g.rechts = 550, g.unten = 450;
-    }
-    static QPoint Pixel(double x, double y)
-    {
-        int px = 0, py = 0;
-        GibPixelpunkt(*Graphik, px, py, x, y);
-        return {px, py};
+        VorschauFensterTest::TearDown();
     }
     // The mouse on world (x, y), then one tick that draws (the mouse counts as moved).
     static void Takt(double x, double y)
     {
-        const QPoint p = Pixel(x, y);
-        Mauszustand.movex = p.x();
-        Mauszustand.movey = p.y();
         Graphik->altmovex = -1000;
-        AnimatorTimer();
+        Tick(x, y);
     }
     static int S() { return Vorschauschriftgroesse(*Graphik, Graphik->DPIKorrektur); }
-    static QRgb Farbe(QPoint p) { return Bildschirmbitmap->Image().pixel(p) | 0xFF000000u; }
-    // Whether `farbe` lies within one pixel of p.
-    static bool Nahe(QPoint p, QRgb farbe)
-    {
-        for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy)
-                if (Farbe(p + QPoint(dx, dy)) == (farbe | 0xFF000000u))
-                    return true;
-        return false;
-    }
     // The point at distance r from pixel m in direction `grad` (counter-clockwise on the screen).
     static QPoint Strahl(QPoint m, double r, double grad)
     {
@@ -129,7 +91,7 @@ protected:
         int n = 0;
         for (int y = 0; y < bild.height(); ++y)
             for (int x = 0; x < bild.width(); ++x)
-                n += (bild.pixel(x, y) | 0xFF000000u) == (farbe | 0xFF000000u) ? 1 : 0;
+                n += (bild.pixel(x, y) & 0xFFFFFF) == farbe ? 1 : 0;
         return n;
     }
     static void Winkel(double sx, double sy, double tx, double ty, int richtung)
@@ -139,12 +101,9 @@ protected:
     }
 
 private:
-    TMauszustand maus_;
     QSize groesse_;
-    bool sichtbar_ = false;
-    int modus_ = 1, raste_ = 0;
-    bool einfach_ = false, instrumente_ = true, pruefbar_ = false;
-    std::unique_ptr<TVorschauSicherung> vorschau_;
+    bool sichtbar_ = false, einfach_ = false, pruefbar_ = false;
+    int raste_ = 0;
 };
 
 TEST_F(Winkelvorschau, SetSquareMeasuresTheAngleSweptFromTheFirstLeg)
@@ -248,7 +207,7 @@ TEST_F(Winkelvorschau, AngleOpensInTheSenseTheMouseTurns)
     EXPECT_EQ(Flagge.richtung, -1);
     EXPECT_EQ(Flagge.winkel1s, QStringLiteral("10,0"));
     // The mark is an arc; with the instruments a light orange sector under the set square.
-    const QRgb hellorange = qRgb(255, 228, 202);
+    const QRgb hellorange = Rgb(255, 228, 202);
     const QPoint s = Pixel(0, 0);
     const double r = Winkelbogenradius(S());
     EXPECT_GE(Bogenpunkte(s, r, 355, 355, kOrange), 1);
@@ -257,8 +216,8 @@ TEST_F(Winkelvorschau, AngleOpensInTheSenseTheMouseTurns)
     Winkel(0, 0, 2, 0, 0);
     Takt(1, 2);
     EXPECT_GT(Zaehle(hellorange), 100);
-    EXPECT_EQ(Farbe(Strahl(s, r * 0.5, 30)), hellorange);
-    EXPECT_NE(Farbe(Strahl(s, r * 0.5, 200)), hellorange);
+    EXPECT_EQ(Bild(Strahl(s, r * 0.5, 30)), hellorange);
+    EXPECT_NE(Bild(Strahl(s, r * 0.5, 200)), hellorange);
 }
 
 TEST_F(Winkelvorschau, WithTheInfoBoxHiddenAnAngleAfterAnArcStillStartsUndecided)
@@ -313,7 +272,7 @@ TEST_F(Winkelvorschau, ArcStartPointLiesOnTheCircleTowardsTheMouse)
         int n = 0;
         for (int x = r.x() + 40; x < r.x() + 80; ++x)
             for (int y = r.y() - 25; y < r.y() + 5; ++y)
-                n += Farbe({x, y}) != (Zeichenbitmap->Image().pixel(x, y) | 0xFF000000u) ? 1 : 0;
+                n += Bild({x, y}) != (Zeichenbitmap->Image().pixel(x, y) & 0xFFFFFF) ? 1 : 0;
         return n;
     };
     Takt(6, 8); // R(1,2|1,6); the dotted line to the mouse rises steeply
@@ -359,11 +318,14 @@ TEST_F(Winkelvorschau, ArcEndFollowsTheTurningOfTheMouseOnTheCircleOfWorldUnits)
     EXPECT_TRUE(Flagge.linksrum);
     EXPECT_EQ(Flagge.winkel1s, QStringLiteral("90,0"));
 
-    // y at half the scale of x: the circle of radius 2 is 200 pixels wide and 100 high.
-    Massstab(14, -4);
+    // y at half the scale of x: the circle of radius 2 is 200 pixels wide and 100 high; the
+    // origin stays on (250, 350) and the mouse straight above it.
+    Graphik->v1 = 14, Graphik->v2 = -4;
     start();
     Takt(0, 3);
-    const QPoint mitte = Pixel(0, 0);
+    const QPoint mitte(GibPixelX(*Graphik, 0), GibPixelY(*Graphik, 0));
+    ASSERT_EQ(mitte, QPoint(250, 350));
+    EXPECT_NEAR(Flagge.winkel1, 90, 1e-4);
     const double w = std::sqrt(0.5);
     EXPECT_TRUE(Nahe(mitte + QPoint(int(std::lround(100 * w)), -int(std::lround(50 * w))), kOrange));
     EXPECT_TRUE(Nahe(mitte + QPoint(0, -50), kOrange) || Nahe(mitte + QPoint(2, -50), kOrange));
@@ -372,7 +334,7 @@ TEST_F(Winkelvorschau, ArcEndFollowsTheTurningOfTheMouseOnTheCircleOfWorldUnits)
 
 TEST_F(Winkelvorschau, TriangleShowsItsInteriorAnglesWhicheverWayItWasClicked)
 {
-    const QRgb fuellungA = qRgb(255, 213, 213);
+    const QRgb fuellungA = Rgb(255, 213, 213);
     const struct
     {
         double bx, by, cx, cy;
@@ -392,9 +354,9 @@ TEST_F(Winkelvorschau, TriangleShowsItsInteriorAnglesWhicheverWayItWasClicked)
         // A's sector lies inside the triangle (its bisector runs at about 36 degrees).
         const double r = Sektorradius(S());
         const QPoint a = Pixel(0, 0);
-        EXPECT_EQ(Farbe(Strahl(a, r * 0.6, 36)), fuellungA) << f.bx;
-        EXPECT_NE(Farbe(Strahl(a, r * 0.6, 216)), fuellungA) << f.bx;
-        EXPECT_NE(Farbe(Strahl(a, r * 0.6, 300)), fuellungA) << f.bx;
+        EXPECT_EQ(Bild(Strahl(a, r * 0.6, 36)), fuellungA) << f.bx;
+        EXPECT_NE(Bild(Strahl(a, r * 0.6, 216)), fuellungA) << f.bx;
+        EXPECT_NE(Bild(Strahl(a, r * 0.6, 300)), fuellungA) << f.bx;
     }
     // C on the line through A and B: a half disc at B (which half follows the single-precision
     // angle, 180 and a little), nothing at A and C.
@@ -404,27 +366,27 @@ TEST_F(Winkelvorschau, TriangleShowsItsInteriorAnglesWhicheverWayItWasClicked)
     EXPECT_EQ(Flagge.winkel3s, QStringLiteral("180,0"));
     EXPECT_EQ(Flagge.winkel1s, QStringLiteral("0,0"));
     EXPECT_EQ(Flagge.winkel2s, QStringLiteral("0,0"));
-    const QRgb fuellungB = qRgb(213, 213, 255);
+    const QRgb fuellungB = Rgb(213, 213, 255);
     const double r = Sektorradius(S());
     const QPoint b = Pixel(2, 0);
     const auto gefuellt = [&](QPoint p, std::initializer_list<int> winkel) {
         int n = 0;
         for (int w : winkel)
-            n += Farbe(Strahl(p, r * 0.6, w)) == fuellungB ? 1 : 0;
+            n += Bild(Strahl(p, r * 0.6, w)) == fuellungB ? 1 : 0;
         return n;
     };
     const int oben = gefuellt(b, {30, 60, 120, 150}), unten = gefuellt(b, {210, 240, 300, 330});
     EXPECT_EQ(oben + unten, 4);
     EXPECT_TRUE(oben == 0 || unten == 0);
     for (int w : {30, 150, 210, 330}) {
-        EXPECT_NE(Farbe(Strahl(Pixel(0, 0), r * 0.6, w)), fuellungA) << w;
-        EXPECT_NE(Farbe(Strahl(Pixel(4, 0), r * 0.6, w)), qRgb(213, 255, 213)) << w;
+        EXPECT_NE(Bild(Strahl(Pixel(0, 0), r * 0.6, w)), fuellungA) << w;
+        EXPECT_NE(Bild(Strahl(Pixel(4, 0), r * 0.6, w)), Rgb(213, 255, 213)) << w;
     }
 }
 
 TEST_F(Winkelvorschau, QuadrilateralAndPolygonShowTheRawAngleAtBOnlyInGeometrieII)
 {
-    const QRgb fuellung = qRgb(255, 223, 190);
+    const QRgb fuellung = Rgb(255, 223, 190);
     for (int modus : {2402, 2502}) {
         Modusnummer = modus;
         Flagge.x = Flagge.y = 0;
@@ -436,14 +398,14 @@ TEST_F(Winkelvorschau, QuadrilateralAndPolygonShowTheRawAngleAtBOnlyInGeometrieI
         EXPECT_DOUBLE_EQ(Flagge.x3, 2);
         const double r = Sektorradius(S());
         const QPoint b = Pixel(2, 0);
-        EXPECT_EQ(Farbe(Strahl(b, r * 0.6, 45)), fuellung) << modus;
-        EXPECT_NE(Farbe(Strahl(b, r * 0.6, 225)), fuellung) << modus;
+        EXPECT_EQ(Bild(Strahl(b, r * 0.6, 45)), fuellung) << modus;
+        EXPECT_NE(Bild(Strahl(b, r * 0.6, 225)), fuellung) << modus;
         // Geometrie I: no sector and no angle text.
         Einstellungen.GeometrieEinfach = true;
         Flagge.winkel3s = QStringLiteral("alt");
         Takt(2, -2.5);
         EXPECT_EQ(Flagge.winkel3s, QStringLiteral("alt")) << modus;
-        EXPECT_NE(Farbe(Strahl(b, r * 0.6, 45)), fuellung) << modus;
+        EXPECT_NE(Bild(Strahl(b, r * 0.6, 45)), fuellung) << modus;
     }
 }
 
@@ -464,11 +426,11 @@ TEST_F(Winkelvorschau, FirstPointStepDrawsTheSegmentWithPinOrCompassesForTheArc)
     const QPoint m = Pixel(0, 0), maus = Pixel(3, 4);
     const QPoint tuch(7, 5), kopf(10, 2); // a pixel of the flag's cloth and of the pin's head
     const auto bilder = [&] {
-        return std::pair{Farbe(maus + tuch - QPoint(4, 33)) == (fahne.pixel(tuch) | 0xFF000000u),
-                         Farbe(m + kopf - QPoint(6, 9)) == (Nagelbild().pixel(kopf) | 0xFF000000u)};
+        return std::pair{Bild(maus + tuch - QPoint(4, 33)) == (fahne.pixel(tuch) & 0xFFFFFF),
+                         Bild(m + kopf - QPoint(6, 9)) == (Nagelbild().pixel(kopf) & 0xFFFFFF)};
     };
     // The compasses' hinge disc has a colour of its own.
-    const auto gelenk = [] { return Zaehle(qRgb(206, 225, 247)); };
+    const auto gelenk = [] { return Zaehle(Rgb(206, 225, 247)); };
     Modusnummer = 2201;
     Takt(3, 4);
     EXPECT_EQ(bilder(), std::pair(true, true));

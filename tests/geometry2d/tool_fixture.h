@@ -5,6 +5,8 @@
 
 #include "geometry_dialogs_fixture.h"
 
+#include "support/preview_sections.h"
+
 #include "geometry2d/plane_geometry_services.h"
 #include "geometry2d/tool_selector.h"
 #include "geometry2d/two_point_dialogs.h"
@@ -30,6 +32,9 @@ protected:
     void SetUp() override
     {
         dienste_ = Dienste();
+        // The installer also plugs in click handlers and preview sections: both come back.
+        vorschau_ = std::make_unique<TVorschauSicherung>();
+        klicks_ = std::make_unique<TKlickhandlerSicherung>();
         InstalliereGeometrie2DDienste();
         menue_ = ZeigeWerkzeugmenue();
         maus_ = Mausklickzahl;
@@ -66,6 +71,8 @@ protected:
         Touchklickzahl = touch_;
         ZeigeWerkzeugmenue() = menue_;
         Dienste() = dienste_;
+        klicks_.reset();
+        vorschau_.reset();
     }
 
     void Modul(int modul)
@@ -97,6 +104,8 @@ protected:
     QStringList infos;
 
 private:
+    std::unique_ptr<TVorschauSicherung> vorschau_;
+    std::unique_ptr<TKlickhandlerSicherung> klicks_;
     TDienste dienste_;
     std::function<void(QMenu *, const QPoint &)> menue_;
     std::function<int(const QString &)> frage_;

@@ -151,3 +151,49 @@ TEST_F(Zweipunktvorschau, WithTheSetSquareTheRulerShowsTheLengthInTheVariantsFor
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Zweipunktvorschau, ASegmentIsDrawnClickByClickAndEndsInItsDialog)
+{
+    TGraphik &g = *Graphik;
+    for (int p = 1; p <= 20; ++p)
+        g.ZweipunktS[std::size_t(p)] = 0;
+    const auto marken = g.ZweipunktS;
+    Modusnummer = 1020;
+    const QPoint A = Pixel(0, 4), B = Pixel(2, 2);
+    Tick(0, 4);
+    PaintBox1MouseDown(g.PaintBox1, Qt::LeftButton, Qt::LeftButton, A.x(), A.y());
+    ASSERT_EQ(Modusnummer, 1021);
+    Massstab(); // the press redrew the window at its own scale
+    Tick(2, 2);
+    EXPECT_TRUE(Nahe({300, 200}, kGruen));
+    PaintBox1MouseDown(g.PaintBox1, Qt::LeftButton, Qt::LeftButton, B.x(), B.y());
+    EXPECT_EQ(Modusnummer, 1020);
+    EXPECT_EQ(Figuren[1].Punkt1.xStr + QLatin1Char('|') + Figuren[1].Punkt1.yStr, QStringLiteral("0,0|4,0"));
+    EXPECT_EQ(Figuren[1].Punkt2.xStr + QLatin1Char('|') + Figuren[1].Punkt2.yStr, QStringLiteral("2,0|2,0"));
+    EXPECT_EQ(g.ZweipunktS[1], 1);
+    EXPECT_EQ(zweipunkt[0]->tsIndex, 1);
+    g.ZweipunktS = marken;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Zweipunktvorschau, OnALogarithmicYAxisTheFigureWorksWithTheAxisValue)
+{
+    Modul(mFunktionen);
+    Massstab();
+    Achsenreserve[16].Art = 1;
+    Erster(1021, 0, 4);
+    Tick(2, 2);
+    EXPECT_DOUBLE_EQ(Flagge.y2, 2); // not 10^2
+    EXPECT_TRUE(Nahe({300, 200}, kGruen));
+    Achsenreserve[16].Art = 0;
+    Erster(1021, 0, 4);
+    Tick(2, 2);
+    EXPECT_DOUBLE_EQ(Flagge.y2, 2);
+}
+
+} // namespace

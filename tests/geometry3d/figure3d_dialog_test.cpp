@@ -14,6 +14,7 @@
 #include "platform/core/numbers.h"
 #include "shell/control_texts.h"
 #include "shell/program_start.h"
+#include "shell/services.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -100,6 +101,27 @@ protected:
 };
 
 } // namespace
+
+// A figure the 3D tools just made shows on its tab with its kind.
+TEST_F(Figuren3DDialog, EinGezeichneterKoerperZeigtSichAufSeinemReiter)
+{
+    const TDienste dienste = Dienste();
+    InstalliereFigurendialog3Ddienste();
+    TFigur3D &f = Figuren3D[23][1];
+    f.Punkt[1].xStr = QStringLiteral("1,5");
+    f.Punkt[2].zStr = QStringLiteral("-2");
+    Rufe(Dienste().ZeigeRaumkonstruktion, 1, 23);
+    EXPECT_EQ(geraden->TabControl1->currentIndex(), 2);
+    EXPECT_EQ(geraden->tsIndex, 3);
+    EXPECT_EQ(geraden->ComboBox2->currentIndex(), 1);
+    EXPECT_EQ(f.Art, 1);
+    EXPECT_EQ(geraden->Edit4->text(), QStringLiteral("1,5"));
+    Rufe(Dienste().ZeigeRaumkonstruktion, 3, 61);
+    EXPECT_EQ(vektoren->tsIndex, 1);
+    EXPECT_EQ(Figuren3D[61][1].Art, 13) << "a vector";
+    Rufe(Dienste().ZeigeRaumkonstruktion, 0, 5); // no segments dialog: nothing happens
+    Dienste() = dienste;
+}
 
 TEST_F(Figuren3DDialog, GruppenresetSchreibtDieVorgaben)
 {

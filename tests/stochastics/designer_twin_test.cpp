@@ -2,6 +2,7 @@
 // node menu, Delete key and click flash, "Zeige Pfade", the tips window and the tablet box.
 #include "designer_page_fixture.h"
 
+#include "platform/sounds.h"
 #include "shell/program_start.h"
 #include "shell/settings_record.h"
 #include "shell/shell_routines.h"
@@ -289,6 +290,24 @@ TEST_F(Baumzwilling, MenuDeleteAsksOnlyForANodeWithSuccessors)
     EXPECT_EQ(Baumdiagramm2.KnotenjeStufe[1], 1);
     EXPECT_EQ(Baumdiagramm2.Pfadegesamt, 3);
     EXPECT_FALSE(GibFrageDlg().antwort);
+}
+
+TEST_F(Baumzwilling, CloseEntrySaysBlopOnlyWithTheSoundOn)
+{
+    const auto ausgabe = Klangausgabe;
+    const auto an = KlangAn;
+    QStringList gespielt;
+    Klangausgabe = [&](const QString &name) { gespielt << name; };
+    bool ton = true;
+    KlangAn = [&] { return ton; };
+    QAction *schliessen = GibPopupKnoten().findChild<QAction *>(QStringLiteral("Schlieen1"));
+    ASSERT_TRUE(schliessen);
+    schliessen->trigger();
+    ton = false;
+    schliessen->trigger();
+    Klangausgabe = ausgabe;
+    KlangAn = an;
+    EXPECT_EQ(gespielt, QStringList{QStringLiteral("blop")});
 }
 
 TEST_F(Baumzwilling, HideEntryTogglesTheShownState)

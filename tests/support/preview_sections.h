@@ -5,6 +5,7 @@
 #include "geometry2d/preview_context.h"
 #include "geometry2d/tool_modes.h"
 
+#include <array>
 #include <functional>
 #include <map>
 
@@ -28,4 +29,25 @@ public:
 
 private:
     std::map<int, std::function<void(TVorschaukontext &)>> zeichner_;
+};
+
+// Keeps the click handlers of the construction tools and puts them back when the test ends.
+class TKlickhandlerSicherung
+{
+public:
+    TKlickhandlerSicherung()
+    {
+        for (int h = 0; h < int(TKlickhandler::Anzahl); ++h)
+            handler_[std::size_t(h)] = GibKlickhandler(TKlickhandler(h));
+    }
+    ~TKlickhandlerSicherung()
+    {
+        for (int h = 0; h < int(TKlickhandler::Anzahl); ++h)
+            SetzeKlickhandler(TKlickhandler(h), handler_[std::size_t(h)]);
+    }
+    TKlickhandlerSicherung(const TKlickhandlerSicherung &) = delete;
+    TKlickhandlerSicherung &operator=(const TKlickhandlerSicherung &) = delete;
+
+private:
+    std::array<TKlickfunktion, std::size_t(TKlickhandler::Anzahl)> handler_;
 };

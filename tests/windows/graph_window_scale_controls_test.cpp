@@ -135,3 +135,44 @@ TEST_F(Massstabsteuerung, AxisRecordsOfTheDocumentReachThePainter)
 }
 
 } // namespace
+
+namespace {
+
+// The length combos show the extents of the view as they are, whatever set them.
+TEST(Laengenfelder, ShowTheRealSizeOfTheViewOnEveryScreenAndAfterEveryChange)
+{
+    LoadApplicationFonts();
+    struct Fall
+    {
+        bool vergroessert;
+        const char *breite, *hoehe;
+    };
+    for (const Fall &fall : {Fall{true, "13", "9"}, Fall{false, "11", "9"}}) {
+        new TForm1;
+        Form1->FormCreate(Form1);
+        Form1->vergroessert = fall.vergroessert;
+        new TGraphik;
+        Graphik->FormCreate(Graphik);
+        Form1->show();
+        Graphik->show();
+        Graphik->GraphikResize(Graphik);
+        TGraphik &g = *Graphik;
+        EXPECT_EQ(g.ComboBox2->currentText(), QLatin1String(fall.breite)) << fall.vergroessert;
+        EXPECT_EQ(g.ComboBox1->currentText(), QLatin1String(fall.hoehe)) << fall.vergroessert;
+        // Extents written by other code (documents, examples, the module switch) show too,
+        // in both units.
+        g.u1 = -2, g.u2 = 18, g.v1 = 4, g.v2 = -3;
+        g.GraphikResize(&g);
+        EXPECT_EQ(g.ComboBox2->currentText(), QStringLiteral("20"));
+        EXPECT_EQ(g.ComboBox2a->currentText(), QStringLiteral("10"));
+        EXPECT_EQ(g.ComboBox1->currentText(), QStringLiteral("7"));
+        EXPECT_EQ(g.ComboBox1a->currentText(), QStringLiteral("3.5"));
+        // A length the lists do not hold leaves them as they are.
+        g.u2 = 60;
+        g.GraphikResize(&g);
+        EXPECT_EQ(g.ComboBox2->currentText(), QStringLiteral("20"));
+        LoescheBeideFenster();
+    }
+}
+
+} // namespace

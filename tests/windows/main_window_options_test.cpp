@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
 #include <QCheckBox>
 #include <QDialog>
 #include <QFile>
@@ -222,6 +223,47 @@ TEST_F(Optionen, HelpItemsOpenTheirPages)
     EXPECT_EQ(geoeffnet[4], QStringLiteral("https://hilfe.schulmathe.invalid/tutorial/dat3.html"));
     EXPECT_EQ(Form1->SpeedButtonyoutube->toolTip(), QStringLiteral("Web-Hilfe"));
     EXPECT_TRUE(Form1->SpeedButton155->toolTip().isEmpty());
+}
+
+TEST_F(Optionen, MainMenuHelpHasTheTwinsOfTheHelpItemsAndNewInVersion12OnlyInGerman)
+{
+    const auto aktion = [](const char *name) { return Form1->findChild<QAction *>(QLatin1String(name)); };
+    QAction *hilfe = aktion("Hilfe1");
+    ASSERT_TRUE(hilfe && hilfe->menu());
+    EXPECT_TRUE(Form1->MainMenu->actions().contains(hilfe));
+    for (const char *name : {"Inhalt1Alt", "AltSuchen1", "AltNeu3", "AltKopieren1", "Altastensteuerung1",
+                             "AltHotkeys2", "Alteber1", "AltEndungen1", "AltTotalreset"}) {
+        ASSERT_TRUE(aktion(name)) << name;
+        EXPECT_TRUE(hilfe->menu()->actions().contains(aktion(name))) << name;
+        EXPECT_FALSE(aktion(name)->text().isEmpty()) << name;
+    }
+    // The web help groups its items under headings, the installation pages in a submenu.
+    EXPECT_EQ(Form1->findChild<QAction *>(QStringLiteral("\u00dc3"))->text(), QStringLiteral("Stochastik"));
+    EXPECT_EQ(aktion("F13")->text(), QStringLiteral("Installation von Schulmathe"));
+    ASSERT_TRUE(aktion("F13")->menu());
+    EXPECT_TRUE(aktion("F13")->menu()->actions().contains(aktion("InstLin")));
+
+    aktion("AltNeu3")->trigger();
+    aktion("Inhalt1Alt")->trigger();
+    aktion("AltSuchen1")->trigger();
+    const std::vector<QString> erwartet{
+        QStringLiteral("https://hilfe.schulmathe.invalid/tutorial/bb2e.html"),
+        QStringLiteral("https://hilfe.schulmathe.invalid/tutorial"),
+        Sprachtexte[524],
+    };
+    EXPECT_EQ(geoeffnet, erwartet);
+    EXPECT_EQ(aktion("AltKopieren1")->text(), QStringLiteral("Kopieren"));
+
+    // "Neu in Version 12" of the main menu shows only in German.
+    Einstellungen.Sprache = 1;
+    WaehleSprache(1);
+    beschriften();
+    EXPECT_FALSE(aktion("AltNeu3")->isVisible());
+    EXPECT_EQ(aktion("AltTotalreset")->text(), Sprachtexte[1197]);
+    Einstellungen.Sprache = 0;
+    WaehleSprache(0);
+    beschriften();
+    EXPECT_TRUE(aktion("AltNeu3")->isVisible());
 }
 
 TEST_F(Optionen, AnswerNoKeepsTheProgramRunning)

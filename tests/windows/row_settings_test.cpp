@@ -410,4 +410,26 @@ TEST_F(RowSettings, OverviewTypingStoresItsRangeButItsRefreshDoesNot)
     EXPECT_EQ(AktuelleFunktion->GibXbis(), 7.123456);
 }
 
+TEST_F(RowSettings, TypingIntoTheRowComboSwitchesAtOnce)
+{
+    Funktionszeilen[3]->SetzeGleichung(QStringLiteral("f(x) = 3x"));
+    QLineEdit *zeile = Form1->ComboBox1->lineEdit();
+    ASSERT_TRUE(zeile);
+    zeile->selectAll();
+    Tippe(zeile, QStringLiteral("3"));
+    EXPECT_EQ(Funktionsnummer, 3);
+    EXPECT_EQ(Form1->ComboBox1->currentIndex(), 2);
+    EXPECT_EQ(Form1->Edit1->text(), QStringLiteral("f(x) = 3x"));
+    EXPECT_EQ(Graphik->ComboBox3->currentIndex(), 2);
+    // A text that names no row keeps the row and marks the combo.
+    zeile->selectAll();
+    Tippe(zeile, QStringLiteral("x"));
+    EXPECT_EQ(Funktionsnummer, 3);
+    EXPECT_EQ(GibHintergrund(Form1->ComboBox1), FarbeUngueltig);
+    zeile->selectAll();
+    Tippe(zeile, QStringLiteral("1"));
+    EXPECT_EQ(Funktionsnummer, 1);
+    EXPECT_EQ(GibHintergrund(Form1->ComboBox1), FarbeGueltig);
+}
+
 } // namespace
