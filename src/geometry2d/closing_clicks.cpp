@@ -1,4 +1,5 @@
 #include "geometry2d/closing_clicks.h"
+#include "geometry2d/construction_undo.h"
 
 #include "document/document_globals.h"
 #include "geometry2d/angle_dialog.h"
@@ -16,7 +17,6 @@
 #include "windows/graph_window.h"
 
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QTabBar>
 
 #include <algorithm>
@@ -110,44 +110,25 @@ TVieleckDlg *Vieleckdialog(D d)
     }
 }
 
-// Selects the tab of slot p without the tab bar's own signal (a failure is ignored).
-void WaehleReiter(QTabBar *reiter, const TSchlussfamilie &fam, int p)
-{
-    if (!reiter || !fam.tabVersatz)
-        return;
-    const QSignalBlocker stumm(reiter);
-    reiter->setCurrentIndex(p - *fam.tabVersatz);
-}
-
-// The dialog of a polygon-family slot: its tab chosen and taken over.
-TVieleckDlg *OeffneVieleckreiter(const TSchlussfamilie &fam, int p)
-{
-    TVieleckDlg *d = Vieleckdialog(fam.dialog);
-    if (d) {
-        WaehleReiter(d->TabControl1, fam, p);
-        d->TabControl1Change();
-    }
-    return d;
-}
-
-int Figurnummer(const TSchlussfamilie &fam, int p)
-{
-    return p - fam.zeigeVersatz.value_or(0);
-}
-
 void SetzeEcken(TVieleck &r, std::span<const TTextpunkt> ecken)
 {
     for (std::size_t k = 0; k < ecken.size() && k < 12; ++k)
         Setze(r.Punkt[int(k) + 1], ecken[k]);
 }
 
-// The figure of slot p shown in its dialog, marked as opened by the user.
-void ZeigeGeklickt(TVieleckDlg *d, const TSchlussfamilie &fam, int p)
+// Slot p of a polygon-family dialog brought up: its tab chosen and taken over, the figure
+// shown (the tab's figure is the family's figure number), the dialog marked as opened when
+// `geklickt`, the tab taken over once more when `wechselDanach` (angle, arc).
+void ZeigeVieleck(const TSchlussfamilie &fam, int p, bool geklickt, bool wechselDanach = false)
 {
-    if (!d)
+    TVieleckDlg *d = Vieleckdialog(fam.dialog);
+    if (!d || !fam.tabVersatz)
         return;
-    d->geklickt = true;
-    d->zeige(Figurnummer(fam, p));
+    TObjektanzeige a = Reiteranzeige(d, p - *fam.tabVersatz);
+    a.zeige = [d, figur = p - fam.zeigeVersatz.value_or(0)] { d->zeige(figur); };
+    a.geklickt = geklickt;
+    a.wechselDanach = wechselDanach;
+    ZeigeObjektImDialog(a);
 }
 
 // --- the sections ---------------------------------------------------------------------------
@@ -177,11 +158,10 @@ void Zweipunktfigur(TGraphik &g, int modus)
         f.Art = 13;
     if (modus == 1031)
         f.Art = 32;
-    if (TGeraden2Dlg *d = Zweipunktdialog(fam.dialog)) {
-        WaehleReiter(d->TabControl1, fam, p);
-        d->TabControl1Change(&g);
-        d->zeige(d->tsIndex);
-        d->TabControl1Change(&g);
+    if (TGeraden2Dlg *d = Zweipunktdialog(fam.dialog); d && fam.tabVersatz) {
+        TObjektanzeige anzeige = Reiteranzeige(d, p - *fam.tabVersatz, &g);
+        anzeige.wechselDanach = true;
+        ZeigeObjektImDialog(anzeige);
     }
 }
 
@@ -280,7 +260,6 @@ void Dreipunktfigur(TGraphik &g, int modus, const QObject *sender, int loesung)
     if (!AlleLesbar({ecken[0], ecken[1], ecken[2]}))
         return;
     const int p = FreierPlatz(fam, g);
-    TVieleckDlg *d = modus == 3200 ? Vieleckdialog(fam.dialog) : OeffneVieleckreiter(fam, p);
     TVieleck &r = Vielecke[p];
     SetzeEcken(r, ecken);
     if (modus == 2203) {
@@ -290,19 +269,11 @@ void Dreipunktfigur(TGraphik &g, int modus, const QObject *sender, int loesung)
         r.winkelgefuellt = 1;
         r.Winkel[1].Text.clear();
     }
-    if (modus == 3200 && d) {
-        d->tsIndex = p - 39;
-        WaehleReiter(d->TabControl1, fam, p);
-    }
     if (!FotoMit())
         LoescheFigurnamen(r, 3, false);
     MarkiereSchlussplatz(fam, g, p);
-    if (modus == 2302 || modus == 3200) {
-        ZeigeGeklickt(d, fam, p);
-    } else if (d) {
-        d->zeige(Figurnummer(fam, p));
-        d->TabControl1Change();
-    }
+    const bool dreieck = modus == 2302 || modus == 3200;
+    ZeigeVieleck(fam, p, dreieck, !dreieck);
     Flagge.winkel1s = QStringLiteral("0");
 }
 
@@ -323,13 +294,12 @@ void Viereck(TGraphik &g, int modus, const QObject *sender)
     if (!AlleLesbar({ecken[0], ecken[1], ecken[2], ecken[3]}))
         return;
     const int p = FreierPlatz(fam, g);
-    TVieleckDlg *d = OeffneVieleckreiter(fam, p);
     TVieleck &r = Vielecke[p];
     SetzeEcken(r, ecken);
     if (!FotoMit())
         LoescheFigurnamen(r, 4, true);
     MarkiereSchlussplatz(fam, g, p);
-    ZeigeGeklickt(d, fam, p);
+    ZeigeVieleck(fam, p, true);
 }
 
 // Polygon and polyline: eight corners, or as many as Flagge.ecken says when it was closed
@@ -352,7 +322,6 @@ void Vieleck(TGraphik &g)
     if (!std::all_of(punkte.begin(), punkte.end(), [](const TTextpunkt &t) { return Lies(t).has_value(); }))
         return;
     const int p = FreierPlatz(fam, g);
-    TVieleckDlg *d = OeffneVieleckreiter(fam, p);
     TVieleck &r = Vielecke[p];
     r.ecken = ecken;
     r.tt = g.streckenzugmode ? 1.0 : 0.0;
@@ -360,7 +329,7 @@ void Vieleck(TGraphik &g)
     if (!FotoMit())
         LoescheFigurnamen(r, 8, true);
     MarkiereSchlussplatz(fam, g, p);
-    ZeigeGeklickt(d, fam, p);
+    ZeigeVieleck(fam, p, true);
 }
 
 } // namespace

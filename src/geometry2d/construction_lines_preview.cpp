@@ -9,6 +9,7 @@
 #include "geometry2d/info_box.h"
 #include "geometry2d/preview_context.h"
 #include "geometry2d/preview_elements.h"
+#include "geometry2d/preview_section_kit.h"
 #include "geometry2d/preview_tick.h"
 #include "platform/canvas.h"
 #include "platform/core/number_text.h"
@@ -36,23 +37,10 @@ void Markerlinie(TGraphik &g, QPoint p, double m, TColor farbe, bool zeichnen = 
         Linienmarker->Zeichnen();
 }
 
-void Schrift(TCanvas &c, TColor farbe, int groesse)
-{
-    c.Font.Color = farbe;
-    c.Font.Style = 0;
-    c.Font.Size = groesse;
-}
-
 // A point's letter right of its mark: (px + 4 + (2 S) div 3, py - (H + 6) div 2).
 void SchreibeNebenMarke(TCanvas &c, QPoint p, int S, const QString &text)
 {
     c.TextOut(p.x() + 4 + (2 * S) / 3, p.y() - (Zeichenhoehe(c) + 6) / 2, text);
-}
-
-void Strich(TCanvas &c, QPoint von, QPoint bis)
-{
-    c.MoveTo(von.x(), von.y());
-    c.LineTo(bis.x(), bis.y());
 }
 
 void Fahnen(TCanvas &c, QPoint a, QPoint b)
@@ -71,31 +59,34 @@ void BeschrifteC(const TGraphik &g, TCanvas &c, const TVorschaukontext &k, QPoin
 }
 
 // The red dot of the midpoint; afterwards red letters on white.
-void Mittelpunktmarke(TCanvas &c, QPoint mitte, int S)
+void Mittelpunktmarke(TVorschaubild &b, QPoint mitte)
 {
-    Schrift(c, kRot, S);
-    Mauspunkt(c, mitte.x(), mitte.y(), S);
-    c.Brush.Color = clWhite;
-    c.Brush.Style = bsSolid;
+    b.Schrift(kRot, b.S);
+    Mauspunkt(b.c, mitte.x(), mitte.y(), b.S);
+    b.c.Brush.Color = clWhite;
+    b.c.Brush.Style = bsSolid;
 }
 
 // The set square laid along a construction line while the instruments are on.
-void Geodreieck(const TGraphik &g, TCanvas &c, const TVorschaukontext &k, const TInstrumentangaben &a)
+void Geodreieck(TVorschaubild &b, const TInstrumentangaben &a)
 {
-    if (g.Geodreieckein)
-        ZeichneGeodreieck(c, GibInstrumentlage(g, k), a);
+    if (b.Instrumente())
+        ZeichneGeodreieck(b.c, GibInstrumentlage(b.g, b.k), a);
 }
 
-void Basisgerade(TGraphik &g, TCanvas &c, TVorschaukontext &k)
+void Basisgerade(TVorschaubild &b)
 {
+    TGraphik &g = b.g;
+    TCanvas &c = b.c;
+    TVorschaukontext &k = b.k;
     Flagge.x2 = k.xMaus;
     Flagge.y2 = k.yMaus;
     g.mOK = true;
     k.mVorschau = SteigungVonA(g, k.xMaus, k.yMaus);
     ZeichneVorschauInfokasten(g, k);
-    const QPoint A = Vorschaupixel(g, Flagge.x, Flagge.y), maus(k.pxMaus, k.pyMaus);
+    const QPoint A = b.P(Flagge.x, Flagge.y), maus(k.pxMaus, k.pyMaus);
     Markerlinie(g, maus, k.mVorschau, kGruen, false);
-    Schrift(c, kGruen, k.Schriftgroesse);
+    b.Schrift(kGruen, k.Schriftgroesse);
     c.Pen.Width = 1;
     SchreibeBeiPunkt(c, A.x(), A.y(), QStringLiteral("A"));
     SchreibeBeiPunkt(c, maus.x(), maus.y(), g.Anzeige);
@@ -104,8 +95,11 @@ void Basisgerade(TGraphik &g, TCanvas &c, TVorschaukontext &k)
     Fahnen(c, A, maus);
 }
 
-void Senkrechte(TGraphik &g, TCanvas &c, TVorschaukontext &k)
+void Senkrechte(TVorschaubild &b)
 {
+    TGraphik &g = b.g;
+    TCanvas &c = b.c;
+    TVorschaukontext &k = b.k;
     TFlagge &f = Flagge;
     g.mOK = true;
     SteigungVonA(g, f.x2, f.y2);
@@ -114,11 +108,11 @@ void Senkrechte(TGraphik &g, TCanvas &c, TVorschaukontext &k)
         return;
     k.mVorschau = *m2;
     const int S = k.Schriftgroesse;
-    const QPoint A = Vorschaupixel(g, f.x, f.y), B = Vorschaupixel(g, f.x2, f.y2), F = Vorschaupixel(g, f.x3, f.y3),
+    const QPoint A = b.P(f.x, f.y), B = b.P(f.x2, f.y2), F = b.P(f.x3, f.y3),
                  maus(k.pxMaus, k.pyMaus);
     Markerlinie(g, B, f.m, kGruen, false);
     ZeichneVorschauInfokasten(g, k);
-    Schrift(c, kGruen, S);
+    b.Schrift(kGruen, S);
     c.Pen.Width = 1;
     SchreibeBeiPunkt(c, A.x(), A.y(), QStringLiteral("A"));
     SchreibeBeiPunkt(c, B.x(), B.y(), QStringLiteral("B"));
@@ -127,18 +121,18 @@ void Senkrechte(TGraphik &g, TCanvas &c, TVorschaukontext &k)
     Fahnen(c, A, B);
     // A 6 cm set square along the perpendicular, its middle on the foot.
     const bool steigt = (f.x < f.x2 && f.y < f.y2) || (f.x > f.x2 && f.y > f.y2);
-    Geodreieck(g, c, k, {k.Messtext, QString(), f.x3 + 100, f.y3 + 100 * *m2, f.x3, f.y3, kGruen, kBlau, 0, false, steigt, true, 6});
+    Geodreieck(b, {k.Messtext, QString(), f.x3 + 100, f.y3 + 100 * *m2, f.x3, f.y3, kGruen, kBlau, 0, false, steigt, true, 6});
     c.Pen.Width = 1;
     Markerlinie(g, maus, *m2, kRot);
     // The distance of C from its foot S.
     c.Pen.Width = Stiftbreite(S, g.zollfaktor);
     c.Pen.Color = kRot;
-    Strich(c, F, maus);
+    b.Linie(F, maus);
     c.Brush.Color = kHellgelb;
     c.Brush.Style = bsSolid;
     c.Pen.Width = 1;
     c.Font.Name = QStringLiteral("Tahoma");
-    Schrift(c, kRot, S);
+    b.Schrift(kRot, S);
     Mauspunkt(c, F.x(), F.y(), S);
     c.Brush.Color = clWhite;
     SchreibeNebenMarke(c, F, S, QStringLiteral("S"));
@@ -146,10 +140,13 @@ void Senkrechte(TGraphik &g, TCanvas &c, TVorschaukontext &k)
     BeschrifteC(g, c, k, maus);
 }
 
-void Parallele(TGraphik &g, TCanvas &c, TVorschaukontext &k)
+void Parallele(TVorschaubild &b)
 {
+    TGraphik &g = b.g;
+    TCanvas &c = b.c;
+    TVorschaukontext &k = b.k;
     TFlagge &f = Flagge;
-    const QPoint B = Vorschaupixel(g, f.x2, f.y2);
+    const QPoint B = b.P(f.x2, f.y2);
     f.x5 = B.x();
     f.y5 = B.y();
     g.mOK = true;
@@ -158,7 +155,7 @@ void Parallele(TGraphik &g, TCanvas &c, TVorschaukontext &k)
     if (!m)
         return;
     const int S = k.Schriftgroesse;
-    const QPoint A = Vorschaupixel(g, f.x, f.y), F = Vorschaupixel(g, f.x3, f.y3), maus(k.pxMaus, k.pyMaus);
+    const QPoint A = b.P(f.x, f.y), F = b.P(f.x3, f.y3), maus(k.pxMaus, k.pyMaus);
     c.Brush.Color = kHellgelb;
     c.Brush.Style = bsSolid;
     c.Pen.Width = 1;
@@ -168,13 +165,13 @@ void Parallele(TGraphik &g, TCanvas &c, TVorschaukontext &k)
     // The foot on the base line and the distance to C, in blue.
     c.Brush.Color = kBlau;
     c.Pen.Color = kBlau;
-    Schrift(c, kRot, S);
+    b.Schrift(kRot, S);
     c.Pen.Width = int(Round(S * 1.8)) / 10;
-    Punktmarke(c, F.x(), F.y(), S);
+    b.Ring({F.x(), F.y()});
     c.Brush.Color = clWhite;
-    Strich(c, F, maus);
+    b.Linie(F, maus);
     Markerlinie(g, B, *m, kGruen, false);
-    Schrift(c, kGruen, S);
+    b.Schrift(kGruen, S);
     c.Pen.Width = 1;
     c.Brush.Style = bsSolid;
     SchreibeBeiPunkt(c, A.x(), A.y(), QStringLiteral("A"));
@@ -184,44 +181,47 @@ void Parallele(TGraphik &g, TCanvas &c, TVorschaukontext &k)
     Fahnen(c, A, B);
     k.Messtext = QStringLiteral("d=") + f.radiuss;
     // A 10 cm set square along the parallel, its middle on C, the distance on its disc.
-    Geodreieck(g, c, k, {k.Messtext, QString(), k.xMaus + f.x2 - f.x, k.yMaus + f.y2 - f.y, k.xMaus, k.yMaus, kBlau, kBlau,
+    Geodreieck(b, {k.Messtext, QString(), k.xMaus + f.x2 - f.x, k.yMaus + f.y2 - f.y, k.xMaus, k.yMaus, kBlau, kBlau,
                          1, true, f.y3 < k.yMaus, true, 10});
     c.Pen.Width = Stiftbreite(S, g.zollfaktor);
     Markerlinie(g, maus, *m, kRot);
     c.Pen.Color = kBlau;
     c.Brush.Color = kBlau;
     c.Brush.Style = bsSolid;
-    Punktmarke(c, maus.x(), maus.y(), S);
+    b.Ring({maus.x(), maus.y()});
     c.Font.Color = kBlau;
     c.Font.Size = S;
     BeschrifteC(g, c, k, maus);
 }
 
-void Mittelsenkrechte(TGraphik &g, TCanvas &c, TVorschaukontext &k)
+void Mittelsenkrechte(TVorschaubild &b)
 {
+    TGraphik &g = b.g;
+    TCanvas &c = b.c;
+    TVorschaukontext &k = b.k;
     TFlagge &f = Flagge;
     g.mOK = true;
     SteigungVonA(g, k.xMaus, k.yMaus);
     k.mVorschau = BerechneMittelsenkrechte(f, k.xMaus, k.yMaus);
     ZeichneVorschauInfokasten(g, k);
     const int S = k.Schriftgroesse;
-    const QPoint A = Vorschaupixel(g, f.x, f.y), maus(k.pxMaus, k.pyMaus);
-    Schrift(c, kGruen, S);
+    const QPoint A = b.P(f.x, f.y), maus(k.pxMaus, k.pyMaus);
+    b.Schrift(kGruen, S);
     c.Pen.Width = 1;
     c.Brush.Style = bsSolid;
     SchreibeBeiPunkt(c, A.x(), A.y(), QStringLiteral("A"));
     SchreibeBeiPunkt(c, maus.x(), maus.y(), g.Anzeige);
     c.Pen.Color = kGruen;
-    Strich(c, maus, A);
+    b.Linie(maus, A);
     Fahnen(c, A, maus);
-    const QPoint mitte = Vorschaupixel(g, (k.xMaus + f.x) / 2, (k.yMaus + f.y) / 2);
+    const QPoint mitte = b.P((k.xMaus + f.x) / 2, (k.yMaus + f.y) / 2);
     k.pxMaus = mitte.x();
     k.pyMaus = mitte.y();
-    Mittelpunktmarke(c, mitte, S);
+    Mittelpunktmarke(b, mitte);
     SchreibeNebenMarke(c, mitte, S, QStringLiteral("M"));
     // A 6 cm set square along the bisector, its middle on the midpoint.
     const bool seite = k.yMaus > f.y || (k.yMaus == f.y && k.xMaus <= f.x);
-    Geodreieck(g, c, k, {k.Messtext, QString(), f.x3, f.y3, (k.xMaus + f.x) / 2, (k.yMaus + f.y) / 2, kGruen, kBlau, 0,
+    Geodreieck(b, {k.Messtext, QString(), f.x3, f.y3, (k.xMaus + f.x) / 2, (k.yMaus + f.y) / 2, kGruen, kBlau, 0,
                          false, seite, true, 6});
     c.Pen.Width = Stiftbreite(S, g.zollfaktor);
     Markerlinie(g, mitte, f.m, kRot);
@@ -230,17 +230,20 @@ void Mittelsenkrechte(TGraphik &g, TCanvas &c, TVorschaukontext &k)
     c.Font.Size = 10;
 }
 
-void Mittelpunkt(TGraphik &g, TCanvas &c, TVorschaukontext &k)
+void Mittelpunkt(TVorschaubild &b)
 {
+    TGraphik &g = b.g;
+    TCanvas &c = b.c;
+    TVorschaukontext &k = b.k;
     TFlagge &f = Flagge;
     g.mOK = true;
     SteigungVonA(g, k.xMaus, k.yMaus);
     BerechneMittelpunkt(f, k.xMaus, k.yMaus, GibInfolage(g));
     ZeichneVorschauInfokasten(g, k);
     const int S = k.Schriftgroesse;
-    const QPoint A = Vorschaupixel(g, f.x, f.y), maus(k.pxMaus, k.pyMaus);
-    const QPoint mitte = Vorschaupixel(g, (k.xMaus + f.x) / 2, (k.yMaus + f.y) / 2);
-    Schrift(c, kGruen, S);
+    const QPoint A = b.P(f.x, f.y), maus(k.pxMaus, k.pyMaus);
+    const QPoint mitte = b.P((k.xMaus + f.x) / 2, (k.yMaus + f.y) / 2);
+    b.Schrift(kGruen, S);
     c.Pen.Width = g.Geodreieckein ? Stiftbreite(S, g.zollfaktor) : 1;
     c.Brush.Style = bsSolid;
     SchreibeBeiPunkt(c, A.x(), A.y(), QStringLiteral("A"));
@@ -248,51 +251,46 @@ void Mittelpunkt(TGraphik &g, TCanvas &c, TVorschaukontext &k)
     SchreibeNebenMarke(c, mitte, S, QStringLiteral("M"));
     k.Messtext = QStringLiteral("d=") + f.radiuss;
     // A 10 cm set square along AB, its middle on the midpoint, the length on its disc.
-    Geodreieck(g, c, k, {k.Messtext, QString(), f.x, f.y, (k.xMaus + f.x) / 2, (k.yMaus + f.y) / 2, kGruen, kBlau, 1, true,
+    Geodreieck(b, {k.Messtext, QString(), f.x, f.y, (k.xMaus + f.x) / 2, (k.yMaus + f.y) / 2, kGruen, kBlau, 1, true,
                          true, true, 10});
-    Schrift(c, kGruen, S);
+    b.Schrift(kGruen, S);
     c.Brush.Style = bsSolid;
     SchreibeBeiPunkt(c, maus.x(), maus.y(), g.Anzeige);
     c.Pen.Width = g.Geodreieckein ? int(Round(S * 1.8)) / 10 : 1;
     c.Pen.Color = kGruen;
-    Strich(c, maus, A);
+    b.Linie(maus, A);
     Fahnen(c, A, maus);
     k.pxMaus = mitte.x();
     k.pyMaus = mitte.y();
-    Mittelpunktmarke(c, mitte, S);
+    Mittelpunktmarke(b, mitte);
     ZeichneStift(c, mitte.x(), mitte.y());
     c.Pen.Width = 1;
     c.Font.Size = 10;
-}
-
-void ImRahmen(TVorschaukontext &k, void (*zeichne)(TGraphik &, TCanvas &, TVorschaukontext &))
-{
-    ImVorschaurahmen(k, [&k, zeichne](TGraphik &g, TCanvas &c) { zeichne(g, c, k); });
 }
 
 } // namespace
 
 void ZeichneBasisgeradenvorschau(TVorschaukontext &k)
 {
-    ImRahmen(k, Basisgerade);
+    Vorschaubild(k, Basisgerade);
 }
 
 void ZeichneSenkrechtenvorschau(TVorschaukontext &k)
 {
-    ImRahmen(k, Senkrechte);
+    Vorschaubild(k, Senkrechte);
 }
 
 void ZeichneParallelenvorschau(TVorschaukontext &k)
 {
-    ImRahmen(k, Parallele);
+    Vorschaubild(k, Parallele);
 }
 
 void ZeichneMittelsenkrechtenvorschau(TVorschaukontext &k)
 {
-    ImRahmen(k, Mittelsenkrechte);
+    Vorschaubild(k, Mittelsenkrechte);
 }
 
 void ZeichneMittelpunktvorschau(TVorschaukontext &k)
 {
-    ImRahmen(k, Mittelpunkt);
+    Vorschaubild(k, Mittelpunkt);
 }

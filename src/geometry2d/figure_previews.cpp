@@ -7,36 +7,8 @@
 #include "geometry2d/kit_preview.h"
 #include "geometry2d/polygon_preview.h"
 #include "geometry2d/preview_context.h"
-#include "geometry2d/preview_readout.h"
-#include "geometry2d/preview_tick.h"
 #include "geometry2d/tool_modes.h"
-#include "geometry2d/tool_selector.h"
-#include "platform/bitmap.h"
-#include "platform/canvas.h"
-#include "platform/core/numbers.h"
-#include "shell/settings_record.h"
 #include "windows/graph_window.h"
-#include "windows/module.h"
-
-void ImVorschaurahmen(TVorschaukontext &k, const std::function<void(TGraphik &, TCanvas &)> &zeichne)
-{
-    TGraphik *g = Graphik;
-    if (!g || !Bildschirmbitmap)
-        return;
-    BeginneVorschaubild(*g, k);
-    zeichne(*g, Bildschirmbitmap->Canvas);
-    ZeigeVorschaubild(*g);
-}
-
-bool GeometrieIIGezeigt()
-{
-    return AktuellesModul() == mGeometrie && !Einstellungen.GeometrieEinfach;
-}
-
-QPoint Vorschaupixel(const TGraphik &g, double x, double y)
-{
-    return {GibPixelX(g, x), GibPixelY(g, y)};
-}
 
 double SteigungVonA(TGraphik &g, double x, double y)
 {
@@ -44,12 +16,6 @@ double SteigungVonA(TGraphik &g, double x, double y)
     if (m)
         g.Steigungm = *m;
     return m.value_or(kSenkrechteSteigung);
-}
-
-void Punktmarke(TCanvas &c, int px, int py, int schriftgroesse)
-{
-    const int r1 = int(Round(2.8 * schriftgroesse)) / 9, r2 = int(Round(3.6 * schriftgroesse)) / 10;
-    c.Ellipse(px - r1, py - r1, px + r2, py + r2);
 }
 
 void InstalliereFigurenvorschau()

@@ -11,6 +11,7 @@
 #include "geometry2d/polygon_preview.h"
 #include "geometry2d/preview_context.h"
 #include "geometry2d/preview_elements.h"
+#include "geometry2d/preview_section_kit.h"
 #include "geometry2d/preview_tick.h"
 #include "platform/canvas.h"
 #include "platform/colors.h"
@@ -146,12 +147,15 @@ int BeschrifteEcken(TCanvas &c, int S, QPoint A, QPoint B, QPoint C)
     return H;
 }
 
-void ZeichneViereckkit(TGraphik &g, TCanvas &c, TVorschaukontext &k)
+void ZeichneViereckkit(TVorschaubild &b)
 {
+    TGraphik &g = b.g;
+    TCanvas &c = b.c;
+    TVorschaukontext &k = b.k;
     TFlagge &f = Flagge;
     HaengeViereckAn(f, {k.xMaus, k.yMaus});
     g.mOK = true;
-    const TViereckbild v = Viereckbild(g, f);
+    const TViereckbild v = Viereckbild(b);
     const QPoint A = v.pixel[0], B = v.pixel[1], C = v.pixel[2], D = v.pixel[3];
     if (f.viereckOK != 1) {
         for (QString *t : {&f.winkel1s, &f.winkel2s, &f.winkel3s, &f.winkel4s})
@@ -163,7 +167,7 @@ void ZeichneViereckkit(TGraphik &g, TCanvas &c, TVorschaukontext &k)
     // Grey marks in Geometrie II; the given angle of a rhombus or parallelogram (at A) and of
     // a trapezium (at B) is marked in every variant.
     const int art = GibInfolage(g).viereckart;
-    const bool G = GeometrieIIGezeigt();
+    const bool G = b.GeometrieII();
     const TEckstil grau{kHellgrau, kFastweiss, G};
     std::array<TEckstil, 4> stile = {grau, grau, grau, grau};
     if (art == 2 || art == 3)
@@ -187,7 +191,7 @@ void ZeichneViereckkit(TGraphik &g, TCanvas &c, TVorschaukontext &k)
         c.Pen.Width = 1;
         c.Pen.Color = kPurpur;
         const double x = f.x3 < f.x2 ? f.x3 : f.x2;
-        const QPoint oben = Vorschaupixel(g, x, f.y), unten = Vorschaupixel(g, x, f.y4);
+        const QPoint oben = b.P(x, f.y), unten = b.P(x, f.y4);
         c.MoveTo(oben.x(), oben.y());
         c.LineTo(unten.x(), unten.y());
     }
@@ -205,12 +209,15 @@ void ZeichneViereckkit(TGraphik &g, TCanvas &c, TVorschaukontext &k)
     BeendeBaukasten(g, c, k, A);
 }
 
-void ZeichneDreieckkit(TGraphik &g, TCanvas &c, TVorschaukontext &k)
+void ZeichneDreieckkit(TVorschaubild &b)
 {
+    TGraphik &g = b.g;
+    TCanvas &c = b.c;
+    TVorschaukontext &k = b.k;
     TFlagge &f = Flagge;
     HaengeDreieckAn(f, {k.xMaus, k.yMaus});
     g.mOK = true;
-    const QPoint A = Vorschaupixel(g, f.x, f.y), B = Vorschaupixel(g, f.x2, f.y2), C = Vorschaupixel(g, f.x3, f.y3);
+    const QPoint A = b.P(f.x, f.y), B = b.P(f.x2, f.y2), C = b.P(f.x3, f.y3);
     if (f.dreieckOK < 1) {
         for (QString *t : {&f.winkel1s, &f.winkel2s, &f.winkel3s})
             *t = QLatin1String(kKeinWinkel);
@@ -235,8 +242,8 @@ void ZeichneDreieckkit(TGraphik &g, TCanvas &c, TVorschaukontext &k)
     c.Brush.Color = clWhite;
     c.Brush.Style = bsClear;
     const int H = BeschrifteEcken(c, k.Schriftgroesse, A, B, C);
-    const QPoint A2 = Vorschaupixel(g, f.xZus, f.yZus), B2 = Vorschaupixel(g, f.x2Zus, f.y2Zus),
-                 C2 = Vorschaupixel(g, f.x3Zus, f.y3Zus);
+    const QPoint A2 = b.P(f.xZus, f.yZus), B2 = b.P(f.x2Zus, f.y2Zus),
+                 C2 = b.P(f.x3Zus, f.y3Zus);
     const TZweitbeschriftung zweit = GibZweitbeschriftung(f.fall, A2, B2, C2, H);
     if (zweit.text)
         c.TextOut(zweit.x, zweit.y, QLatin1String(zweit.text));
@@ -260,10 +267,10 @@ void ZeichneDreieckkit(TGraphik &g, TCanvas &c, TVorschaukontext &k)
 
 void ZeichneViereckbaukasten(TVorschaukontext &k)
 {
-    ImVorschaurahmen(k, [&k](TGraphik &g, TCanvas &c) { ZeichneViereckkit(g, c, k); });
+    Vorschaubild(k, ZeichneViereckkit);
 }
 
 void ZeichneDreiecksbaukasten(TVorschaukontext &k)
 {
-    ImVorschaurahmen(k, [&k](TGraphik &g, TCanvas &c) { ZeichneDreieckkit(g, c, k); });
+    Vorschaubild(k, ZeichneDreieckkit);
 }

@@ -5,8 +5,8 @@
 #include "geometry2d/circles_dialog.h"
 #include "geometry2d/closing_clicks.h"
 #include "geometry2d/construction_examples.h"
-#include "geometry2d/figure_previews.h"
 #include "geometry2d/construction_undo.h"
+#include "geometry2d/figure_previews.h"
 #include "geometry2d/geometry_panel.h"
 #include "geometry2d/info_table.h"
 #include "geometry2d/polygon_dialog.h"
@@ -37,8 +37,8 @@ void InstalliereGeometrie2DDienste()
     InstalliereKonstruktionsZurueck();
     RegistriereKonstruktionsbeispielverben();
     InstalliereEingabekasten();
-    InstalliereWinkelvorschau();
     InstallierePunktwerkzeuge();
+    InstalliereWinkelvorschau();
     InstalliereZweipunktvorschau();
     InstalliereSchlussklick();
     InstalliereFigurenvorschau();

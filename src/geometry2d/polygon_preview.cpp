@@ -8,6 +8,7 @@
 #include "geometry2d/figure_previews.h"
 #include "geometry2d/preview_context.h"
 #include "geometry2d/preview_elements.h"
+#include "geometry2d/preview_section_kit.h"
 #include "geometry2d/preview_tick.h"
 #include "geometry2d/tool_modes.h"
 #include "platform/canvas.h"
@@ -152,15 +153,18 @@ constexpr TColor kRingKlein = RGBColor(0, 237, 84);
 
 const char *const kBuchstaben[] = {"A", "B", "C", "D", "E", "F", "G", "H"};
 
-void ZeichneVieleck(TGraphik &g, TCanvas &c, TVorschaukontext &k)
+void ZeichneVieleck(TVorschaubild &b)
 {
+    TGraphik &g = b.g;
+    TCanvas &c = b.c;
+    TVorschaukontext &k = b.k;
     TFlagge &f = Flagge;
     const int n = std::clamp(Modusnummer - 2500, 3, 7);
     const int S = k.Schriftgroesse;
     const QPoint maus(k.pxMaus, k.pyMaus);
     const auto pixel = [&](int i) {
         const QPointF p = GibEcke(f, i);
-        return Vorschaupixel(g, p.x(), p.y());
+        return b.P(p.x(), p.y());
     };
     TVielecklage l;
     l.n = n;
@@ -168,7 +172,7 @@ void ZeichneVieleck(TGraphik &g, TCanvas &c, TVorschaukontext &k)
     l.pixelMaus = maus;
     l.pixelA = pixel(1);
     l.S = S;
-    l.geometrieII = GeometrieIIGezeigt();
+    l.geometrieII = b.GeometrieII();
     l.streckenzug = g.streckenzugmode;
     g.mOK = true;
     const TVielecktakt t = BerechneVielecktakt(f, l);
@@ -238,7 +242,7 @@ void ZeichneVieleck(TGraphik &g, TCanvas &c, TVorschaukontext &k)
     c.Brush.Color = kGelb;
     c.Brush.Style = bsSolid;
     if (n < 7)
-        Punktmarke(c, ende.x(), ende.y(), S);
+        b.Ring({ende.x(), ende.y()});
     for (int i = 1; i <= n; ++i) {
         const QPoint p = pixel(i);
         ZeichneFahne(c, p.x(), p.y());
@@ -254,16 +258,19 @@ void ZeichneVieleck(TGraphik &g, TCanvas &c, TVorschaukontext &k)
 constexpr TColor kGruen = RGBColor(0, 128, 0), kOrange = RGBColor(255, 128, 0), kBlau = RGBColor(0, 0, 255),
                  kRot = RGBColor(255, 0, 0);
 
-void ZeichneViereck(TGraphik &g, TCanvas &c, TVorschaukontext &k)
+void ZeichneViereck(TVorschaubild &b)
 {
+    TGraphik &g = b.g;
+    TCanvas &c = b.c;
+    TVorschaukontext &k = b.k;
     TFlagge &f = Flagge;
     const int S = k.Schriftgroesse;
     f.x4 = k.xMaus;
     f.y4 = k.yMaus;
     g.mOK = true;
-    TViereckbild v = Viereckbild(g, f);
+    TViereckbild v = Viereckbild(b);
     v.pixel[3] = {k.pxMaus, k.pyMaus};
-    const bool II = GeometrieIIGezeigt();
+    const bool II = b.GeometrieII();
     if (II) {
         BerechneViereckwinkel(f, v);
         ZeichneViereckmarken(c, f, v, Sektorradius(S),
@@ -309,23 +316,24 @@ void ZeichneViereck(TGraphik &g, TCanvas &c, TVorschaukontext &k)
 
 } // namespace
 
-TViereckbild Viereckbild(const TGraphik &g, const TFlagge &f)
+TViereckbild Viereckbild(const TVorschaubild &b)
 {
     TViereckbild v;
+    const TFlagge &f = b.f;
     for (int i = 0; i < 4; ++i) {
         const QPointF p = GibEcke(f, i + 1);
         v.ecke[std::size_t(i)] = BildeVektor(p.x(), p.y());
-        v.pixel[std::size_t(i)] = Vorschaupixel(g, p.x(), p.y());
+        v.pixel[std::size_t(i)] = b.P(p.x(), p.y());
     }
     return v;
 }
 
 void ZeichneVieleckvorschau(TVorschaukontext &k)
 {
-    ImVorschaurahmen(k, [&k](TGraphik &g, TCanvas &c) { ZeichneVieleck(g, c, k); });
+    Vorschaubild(k, ZeichneVieleck);
 }
 
 void ZeichneViereckvorschau(TVorschaukontext &k)
 {
-    ImVorschaurahmen(k, [&k](TGraphik &g, TCanvas &c) { ZeichneViereck(g, c, k); });
+    Vorschaubild(k, ZeichneViereck);
 }

@@ -13,9 +13,9 @@
 
 #include <vector>
 
-class TGraphik;
 struct TFlagge;
 struct TViereckbild;
+struct TVorschaubild;
 struct TVorschaukontext;
 
 // Corner i (1 to 8, the letters A to H) of Flagge: x/y, x2/y2 .. x8/y8, its angle winkel<i>
@@ -58,8 +58,8 @@ struct TVielecktakt
 // mouse captures A in polygon mode, else 0).
 TVielecktakt BerechneVielecktakt(TFlagge &f, const TVielecklage &l);
 
-// The corners A .. D of Flagge with their pixels in the graph window.
-TViereckbild Viereckbild(const TGraphik &g, const TFlagge &f);
+// The corners A .. D of Flagge with their pixels in the frame's window.
+TViereckbild Viereckbild(const TVorschaubild &b);
 
 // The preview sections at 2503 .. 2507 (ranks 6 to 10 of the tick) and at 2403 (rank 11).
 void ZeichneVieleckvorschau(TVorschaukontext &k);

@@ -1,19 +1,30 @@
 #include "geometry2d/preview_section_kit.h"
 
 #include "document/document_globals.h"
-#include "geometry2d/info_box.h"
+#include "geometry2d/preview_context.h"
 #include "geometry2d/preview_elements.h"
 #include "geometry2d/preview_readout.h"
 #include "geometry2d/preview_tick.h"
+#include "geometry2d/tool_selector.h"
 #include "platform/bitmap.h"
 #include "platform/core/numbers.h"
+#include "shell/settings_record.h"
 #include "windows/graph_window.h"
+#include "windows/module.h"
+
+namespace {
+
+// The graph window shows the "Geometrie" module in "Geometrie II (mit Gitterlinien)".
+bool GeometrieIIGezeigt()
+{
+    return AktuellesModul() == mGeometrie && !Einstellungen.GeometrieEinfach;
+}
+
+} // namespace
 
 QPoint TVorschaubild::P(double x, double y) const
 {
-    int px = 0, py = 0;
-    GibPixelpunkt(g, px, py, x, y);
-    return {px, py};
+    return {GibPixelX(g, x), GibPixelY(g, y)};
 }
 
 void TVorschaubild::Schrift(TColor farbe, int groesse)
@@ -43,8 +54,9 @@ void TVorschaubild::Text(QPoint p, const QString &text)
 
 void TVorschaubild::Ring(QPoint p)
 {
-    const int a = int(Round(2.8 * S)) / 9, b = int(Round(3.6 * S)) / 10;
-    c.Ellipse(p.x() - a, p.y() - a, p.x() + b, p.y() + b);
+    // The shape of the red mouse mark: from (px - r1, py - r1) to (px + r2, py + r2).
+    const int r1 = int(Round(2.8 * S)) / 9, r2 = int(Round(3.6 * S)) / 10;
+    c.Ellipse(p.x() - r1, p.y() - r1, p.x() + r2, p.y() + r2);
 }
 
 bool TVorschaubild::Instrumente() const
@@ -54,18 +66,17 @@ bool TVorschaubild::Instrumente() const
 
 bool TVorschaubild::GeometrieII() const
 {
-    const TInfolage l = GibInfolage(g);
-    return l.geometrie && l.varianteII;
+    return GeometrieIIGezeigt();
 }
 
 bool TVorschaubild::GeometrieI() const
 {
-    const TInfolage l = GibInfolage(g);
-    return l.geometrie && !l.varianteII;
+    return AktuellesModul() == mGeometrie && !GeometrieIIGezeigt();
 }
 
 void Vorschaubild(TVorschaukontext &k, void (*zeichne)(TVorschaubild &))
 {
+    // Nothing without the graph window or a composite to draw on.
     TGraphik *g = Graphik;
     if (!g || !Bildschirmbitmap)
         return;

@@ -35,8 +35,7 @@ struct TVorschaubild
     void Linie(QPoint a, QPoint b);
     // A label beside pixel p (Textversatz) with the canvas as it stands.
     void Text(QPoint p, const QString &text);
-    // The ring at pixel p: the ellipse from (p - a) to (p + b), a = Round(2.8 S) div 9,
-    // b = Round(3.6 S) div 10, with the canvas's pen and brush.
+    // The ring at pixel p with the canvas's pen and brush.
     void Ring(QPoint p);
     // The instruments (set square, ruler, compasses) are on.
     bool Instrumente() const;
@@ -45,9 +44,8 @@ struct TVorschaubild
     bool GeometrieI() const;
 };
 
-// One frame of a section: unless there is no composite to draw on, the frame's start
-// (readout, mouse pixel, background and prompt box, S), the section's drawing, and the
-// frame's end (the composite to the paint box, the mouse remembered).
+// One frame of a section (nothing without a composite to draw on) with the
+// section's drawing on a TVorschaubild.
 void Vorschaubild(TVorschaukontext &k, void (*zeichne)(TVorschaubild &));
 // Pen width 1, font size 10, the info box: the common last step before the frame's end.
 void Infokasten(TVorschaubild &b);

@@ -31,13 +31,12 @@ struct TKoordinaten
 
 TKoordinaten Koordinaten(const TBeispielWert &wert)
 {
-    // The pieces of the value, joined without the separator conversion of whole numbers.
     const QStringList teile = wert.Text().split(QLatin1Char(';'));
     if (teile.size() != 3)
         throw std::invalid_argument("a point in space needs x;y;z");
     TKoordinaten k;
     for (int i = 0; i < 3; ++i) {
-        // The text as written has a point; in German Text() already gave a comma.
+        // Read with a point whatever the language; the text takes the separator of the moment.
         QString mitPunkt = teile[i];
         mitPunkt.replace(QLatin1Char(','), QLatin1Char('.'));
         bool ok = false;

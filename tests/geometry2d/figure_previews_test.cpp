@@ -35,6 +35,8 @@ protected:
         VorschauFensterTest::SetUp();
         einfach_ = Einstellungen.GeometrieEinfach;
         streckenzug_ = Graphik->streckenzugmode;
+        steigung_ = Graphik->Steigungm;
+        mOK_ = Graphik->mOK;
         Einstellungen.GeometrieEinfach = false;
         Graphik->Geodreieckein = false;
         groesse_ = Graphik->size();
@@ -54,7 +56,10 @@ protected:
     {
         TearDownKit();
         Graphik->resize(groesse_);
+        Graphik->GraphikResize();
         Graphik->streckenzugmode = streckenzug_;
+        Graphik->Steigungm = steigung_;
+        Graphik->mOK = mOK_;
         Einstellungen.GeometrieEinfach = einfach_;
         VorschauFensterTest::TearDown();
     }
@@ -119,7 +124,8 @@ protected:
 
 private:
     std::unique_ptr<QWidget> kit_;
-    bool einfach_ = false, streckenzug_ = false;
+    bool einfach_ = false, streckenzug_ = false, mOK_ = true;
+    double steigung_ = 0;
     QSize groesse_;
 };
 

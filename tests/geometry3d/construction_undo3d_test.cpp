@@ -10,6 +10,7 @@
 #include "geometry3d/points3d_dialog.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
+#include "support/preview_sections.h"
 
 #include <QLineEdit>
 #include <QTabBar>
@@ -26,6 +27,8 @@ protected:
         WindowTest::SetUp();
         dienste_ = Dienste();
         teil_ = GibRaumteil();
+        vorschau_ = std::make_unique<TVorschauSicherung>();
+        klicks_ = std::make_unique<TKlickhandlerSicherung>();
         InstalliereGeometrie2DDienste();
         InstalliereRaumkonstruktionZurueck();
         VergissVerlaeufe();
@@ -40,6 +43,8 @@ protected:
         punkte.reset();
         VergissVerlaeufe();
         SetzeRaumteil(teil_);
+        klicks_.reset();
+        vorschau_.reset();
         Dienste() = dienste_;
         WindowTest::TearDown();
     }
@@ -51,6 +56,8 @@ protected:
 private:
     TDienste dienste_;
     TRaumteil teil_;
+    std::unique_ptr<TVorschauSicherung> vorschau_;
+    std::unique_ptr<TKlickhandlerSicherung> klicks_;
 };
 
 TEST_F(Raumrueckgaengig, PointsAreTakenBackOnTheirPage)

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <vector>
 
 class TVorschauSicherung
 {
@@ -31,7 +32,8 @@ private:
     std::map<int, std::function<void(TVorschaukontext &)>> zeichner_;
 };
 
-// Keeps the click handlers of the construction tools and puts them back when the test ends.
+// Keeps the click handlers of the construction tools and the families' right-click undo and
+// puts them back when the test ends.
 class TKlickhandlerSicherung
 {
 public:
@@ -39,15 +41,21 @@ public:
     {
         for (int h = 0; h < int(TKlickhandler::Anzahl); ++h)
             handler_[std::size_t(h)] = GibKlickhandler(TKlickhandler(h));
+        for (TWerkzeug &w : Werkzeugregister())
+            rechts_.push_back(w.Rechtsklick);
     }
     ~TKlickhandlerSicherung()
     {
         for (int h = 0; h < int(TKlickhandler::Anzahl); ++h)
             SetzeKlickhandler(TKlickhandler(h), handler_[std::size_t(h)]);
+        std::size_t i = 0;
+        for (TWerkzeug &w : Werkzeugregister())
+            w.Rechtsklick = rechts_[i++];
     }
     TKlickhandlerSicherung(const TKlickhandlerSicherung &) = delete;
     TKlickhandlerSicherung &operator=(const TKlickhandlerSicherung &) = delete;
 
 private:
     std::array<TKlickfunktion, std::size_t(TKlickhandler::Anzahl)> handler_;
+    std::vector<TKlickfunktion> rechts_;
 };
