@@ -285,6 +285,8 @@ public:
     // The caption edits show the caption records (documents, reset, label dialog) and give
     // way to the decade combos of logarithmic axes.
     void ZeigeAchsentitel();
+    // The 3D viewer of the space module: shown there, elsewhere hidden and emptied.
+    void ZeigeRaumansicht(bool zeigen);
     void TrackBar2Change(QObject *Sender = nullptr);
     void TrackBar1Change(QObject *Sender = nullptr);
     void PfeillClick(QObject *Sender = nullptr);

@@ -5,6 +5,7 @@
 #include "windows/graph_window.h"
 
 #include "platform/glyphs.h"
+#include "platform/rot3d.h"
 
 #include "axes/caption_layer.h"
 #include "document/document_globals.h"
@@ -162,4 +163,13 @@ void TGraphik::modeanzeige()
 {
     Bildschirmbitmap->Canvas.Draw(0, 0, Zeichenbitmap->Image());
     Rufe(Dienste().Graphik_ZeichneEingabekasten);
+}
+
+void TGraphik::ZeigeRaumansicht(bool zeigen)
+{
+    Rot3D1->setVisible(zeigen);
+    if (zeigen)
+        return;
+    Rot3D1->Clear();
+    Rot3D1->MakeVisible();
 }

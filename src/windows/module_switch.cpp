@@ -733,7 +733,7 @@ void TForm1::TabSet1Click(QObject *Sender)
     SetzeUnten(Graphik, "Rot3DB2", false);
     Rufe(Dienste().stopptimer3);
     // 7, 8, 9
-    Graphik->Rot3D1->setVisible(modul == mRaummodul);
+    Graphik->ZeigeRaumansicht(modul == mRaummodul);
     {
         const QSignalBlocker stumm(Graphik->TabSet1);
         Graphik->TabSet1->setCurrentIndex(modul);
@@ -946,7 +946,7 @@ void TForm1::TabSet1Click(QObject *Sender)
     }
     // 40: the final state once more.
     SetzeFunktionspanel(modul, art);
-    Graphik->Rot3D1->setVisible(modul == mRaummodul);
+    Graphik->ZeigeRaumansicht(modul == mRaummodul);
     if (modul == mStochastik)
         Zeige(Graphik, "GroupBox12", true);
     SetzeAchsenseiten();

@@ -20,13 +20,18 @@
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
 #include "shell/window_lookup.h"
+#include "shell/control_texts.h"
+#include "windows/axis_pages.h"
 #include "windows/form_shape.h"
 #include "windows/graph_window.h"
+#include "windows/label_dialog.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
 #include "windows/value_table_texts.h"
 #include "windows/window_placement.h"
 
+#include <QAbstractButton>
+#include <QPushButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -126,14 +131,48 @@ void LogAchsenAus(TForm1 &, const TReset &)
     Graphik->CheckBoxLinksRand->setChecked(false);
 }
 
+// The menu items of the graph window's 2D objects that logarithmic axes take away.
+constexpr const char *kZweiDMenuepunkte[] = {
+    "MenuItem5",  "MenuItem7",  "MenuItem8", "MenuItem17a", "MenuItem14", "MenuItem15",
+    "MenuItem16", "MenuItem17", "MenuItem18", "MenuItem1",  "MenuItem2",  "MenuItem3",
+    "MenuItem4",  "Flchen1",    "Streckenzge1", "Winkel1", "Kreissektoren1", "PunkteWinkel1",
+};
+
+// Whether the module shows the unit sliders: not the space module, the tree pages of the
+// stochastics and the geometry without coordinates.
+bool MitEinheitsschiebern(TForm1 &f, const TReset &r)
+{
+    return !(r.tab == mRaummodul || (r.tab == mStochastik && f.PageControlStochU1->currentIndex() < 2)
+             || (r.tab == mGeometrie && f.TabControl5->currentIndex() == 0));
+}
+
 // 4: tool bars of the graph window.
-void Werkzeugleisten(TForm1 &f, const TReset &)
+void Werkzeugleisten(TForm1 &f, const TReset &r)
 {
     f.SetzePunktButton();
     if (!Graphik)
         return;
-    for (QToolButton *b : {Graphik->SpeedButton38, Graphik->SpeedButton39, Graphik->SpeedButton40})
+    TGraphik &g = *Graphik;
+    const bool einheiten = MitEinheitsschiebern(f, r);
+    for (QWidget *w : std::initializer_list<QWidget *>{g.TrackBar1, g.BitBtn2, g.TrackBar2, g.BitBtn1})
+        if (w)
+            w->setVisible(einheiten);
+    for (const char *name : kZweiDMenuepunkte)
+        for (QAction *punkt : g.findChildren<QAction *>(QLatin1String(name)))
+            punkt->setVisible(true);
+    if (auto *objekte = g.findChild<QAbstractButton *>(QStringLiteral("SpeedButton37"))) {
+        objekte->setText(Sprachtext(1208));
+        SetzeHinweisText(objekte, Sprachtext(1208) + QLatin1Char('|') + Sprachtext(1209));
+    }
+    for (QToolButton *b : {g.SpeedButton38, g.SpeedButton39, g.SpeedButton40})
         b->hide();
+    if (QWidget *box = g.findChild<QWidget *>(QStringLiteral("But2c")))
+        box->setVisible(r.tab == m3DGeometrie);
+    for (QWidget *fenster : {static_cast<QWidget *>(&f), static_cast<QWidget *>(&g)})
+        if (QWidget *negativ = fenster->findChild<QWidget *>(QStringLiteral("CBnegativ")))
+            negativ->hide();
+    if (f.SpeedZahl)
+        f.SpeedZahl->show();
 }
 
 // 5: stochastics.
@@ -142,8 +181,12 @@ void Stochastik(TForm1 &, const TReset &)
     SetzeZurueckStochastik(Dokument);
 }
 
-// 6: the 3D viewer (3D function module).
-void Raumansicht(TForm1 &, const TReset &) {}
+// 6: the 3D viewer (3D function module) shows only there; elsewhere it is emptied.
+void Raumansicht(TForm1 &, const TReset &r)
+{
+    if (Graphik)
+        Graphik->ZeigeRaumansicht(r.tab == mRaummodul);
+}
 
 // 7: trees and distributions.
 void Baeume(TForm1 &f, const TReset &)
@@ -176,9 +219,27 @@ void Logistik(TForm1 &, const TReset &)
     SetzeZurueckLogistiktexte(Dokument, Funktionsnummer);
 }
 
-// 10: axis tabs by module (graph window) and the start values of the axes.
-void Achsenreiter(TForm1 &, const TReset &)
+// The option panel with captions (EP2) while no tool is at work on the plot kind, the
+// stochastics pages with axes, the data and the geometries; else the one with icons (EP).
+void SetzeOptionsleiste(TForm1 &f, const TReset &r)
 {
+    if (!Graphik)
+        return;
+    const bool mitText = Modusnummer == 1
+                         && ((r.tab == mFunktionen && f.TabControl3->currentIndex() == 3)
+                             || (r.tab == mStochastik && f.PageControlStochU1->currentIndex() >= 2)
+                             || r.tab == mDaten || r.tab == mGeometrie || r.tab == m3DGeometrie);
+    if (QWidget *ep = Graphik->findChild<QWidget *>(QStringLiteral("EP")))
+        ep->setVisible(!mitText);
+    if (QWidget *ep2 = Graphik->findChild<QWidget *>(QStringLiteral("EP2")))
+        ep2->setVisible(mitText);
+}
+
+// 10: axis tabs by module (graph window), the option panel and the start values of the axes.
+void Achsenreiter(TForm1 &f, const TReset &r)
+{
+    SetzeAchsenseiten();
+    SetzeOptionsleiste(f, r);
     SetzeZurueckAchsenstarts(Dokument);
 }
 
@@ -466,6 +527,12 @@ void SetzeAchsensichtbarkeit(TForm1 &f, const TReset &r)
     if (Graphik)
         for (QCheckBox *box : {Graphik->sichtx, Graphik->sichty, Graphik->CB3})
             box->setChecked(sichtbar);
+    if (BeschriftungDlg)
+        for (const auto &haelfte : BeschriftungDlg->Achsen)
+            if (haelfte.sicht) {
+                const QSignalBlocker stumm(haelfte.sicht);
+                haelfte.sicht->setChecked(sichtbar);
+            }
 }
 
 // 18: axis visibility, precision and the range edits of row 1.
@@ -476,6 +543,10 @@ void Achsensichtbarkeit(TForm1 &f, const TReset &r)
     const bool eins = r.tab == mStochastik || geometrieI;
     f.TrackBar3->setValue(eins ? 1 : 2);
     f.CheckBox2->setChecked(!(eins || r.tab == m3DGeometrie));
+    if (r.tab == m3DGeometrie && Graphik && Graphik->TrackBar3)
+        Graphik->TrackBar3->setValue(1);
+    // The colour buttons: the row colour twice as wide as the second colour.
+    f.SFarbe->resize(2 * f.SFarbe2->width(), f.SFarbe->height());
     {
         const QSignalBlocker sperre(f.ComboBox1);
         f.ComboBox1->setCurrentIndex(0);
@@ -628,6 +699,12 @@ void Abschluss(TForm1 &f, const TReset &r)
             b->hide();
     }
     Rufe(Dienste().SetzeZurueckVerteilungsseiten);
+    // The option panel and the axis pages of step 10, the axis visibility of step 18 and the
+    // 3D viewer once more.
+    SetzeOptionsleiste(f, r);
+    SetzeAchsenseiten();
+    SetzeAchsensichtbarkeit(f, r);
+    Raumansicht(f, r);
     if (Graphik) {
         Graphik->resizeoff = false;
         Graphik->GraphikResize(&f);

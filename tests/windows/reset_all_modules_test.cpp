@@ -1,11 +1,16 @@
 #include "document_files_fixture.h"
 
 #include "formula/function_object.h"
+#include "platform/rot3d.h"
 #include "shell/services.h"
+#include "windows/module.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QToolButton>
 
 #include <memory>
 
@@ -111,6 +116,36 @@ TEST_F(AllesZuruecksetzen, LogarithmicAxesAndNumberOptionsOff)
     EXPECT_EQ(Achsenreserve[2].n, 0);
     EXPECT_FALSE(Graphik->Log1->isChecked());
     EXPECT_EQ(Graphik->Edit11->text(), QStringLiteral("0"));
+}
+
+TEST_F(AllesZuruecksetzen, WindowsOfTheLogAndToolStepsComeBackForTheModule)
+{
+    struct Fall
+    {
+        int tab;
+        bool schieber, raumansicht;
+    };
+    for (const Fall &fall : {Fall{mFunktionen, true, false}, Fall{mRaummodul, false, true},
+                             Fall{m3DGeometrie, true, false}}) {
+        // What a logarithmic axis and the 3D views leave behind.
+        Graphik->TrackBar1->hide();
+        Graphik->BitBtn2->hide();
+        Graphik->Rot3D1->show();
+        Graphik->Rot3D1->Line(0, 0, 0, 1, 1, 1);
+        Form1->CBnegativ->show();
+        Form1->SpeedZahl->hide();
+        Form1->SFarbe->resize(10, Form1->SFarbe->height());
+        ResetAuf(fall.tab);
+        EXPECT_EQ(!Graphik->TrackBar1->isHidden(), fall.schieber) << fall.tab;
+        EXPECT_EQ(!Graphik->BitBtn2->isHidden(), fall.schieber) << fall.tab;
+        EXPECT_EQ(!Graphik->Rot3D1->isHidden(), fall.raumansicht) << fall.tab;
+        if (!fall.raumansicht)
+            EXPECT_EQ(Graphik->Rot3D1->ItemCount(), 0) << fall.tab;
+        EXPECT_TRUE(Form1->CBnegativ->isHidden()) << fall.tab;
+        EXPECT_FALSE(Form1->SpeedZahl->isHidden()) << fall.tab;
+        EXPECT_EQ(Form1->SFarbe->width(), 2 * Form1->SFarbe2->width()) << fall.tab;
+        EXPECT_EQ(Graphik->CB3->isChecked(), fall.tab != mRaummodul) << fall.tab;
+    }
 }
 
 TEST_F(AllesZuruecksetzen, RoutinesOfOtherModulesRunInStepOrder)
