@@ -315,14 +315,17 @@ void TGraphik::ErzeugeSteuerelemente()
         knopf->setAutoExclusive(true);
     }
     connect(YoutubeButton, &QToolButton::clicked, this, [this] { YoutubeButtonClick(this); });
-    // The set square and the video help show pictures; the two rectangle tools are hidden
-    // anchors of the arrow buttons.
+    // The set square and the video help show pictures.
     for (const auto &[knopf, glyphe] : {std::pair{GeoButton, "set_square"}, std::pair{YoutubeButton, "video_help"}}) {
         knopf->setIcon(GibGlyphe(QLatin1String(glyphe)));
         knopf->setIconSize(QSize(knopf->height() * 2, knopf->height() - 2));
     }
-    for (QToolButton *rechteck : {Rechteck1, Rechteck2})
+    // The two toggles stay down until clicked again: Rechteck1 hides the prompt box,
+    // Rechteck2 the preview's measurements.
+    for (QToolButton *rechteck : {Rechteck1, Rechteck2}) {
+        rechteck->setCheckable(true);
         rechteck->hide();
+    }
     Pfeilr->setArrowType(Qt::RightArrow);
     Pfeill->setArrowType(Qt::LeftArrow);
     Pfeilo->setArrowType(Qt::UpArrow);

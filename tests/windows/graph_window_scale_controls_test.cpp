@@ -218,3 +218,15 @@ TEST_F(Massstabsteuerung, CaptionEditsWriteTheCaptionsThatAreDrawnAndShowTheDocu
 }
 
 } // namespace
+
+TEST_F(Massstabsteuerung, BoxTogglesStayDownUntilClickedAgain)
+{
+    for (QToolButton *kasten : {Graphik->Rechteck1, Graphik->Rechteck2}) {
+        kasten->show();
+        kasten->click();
+        EXPECT_TRUE(kasten->isChecked()) << kasten->objectName().toStdString();
+        kasten->click();
+        EXPECT_FALSE(kasten->isChecked()) << kasten->objectName().toStdString();
+        kasten->hide();
+    }
+}
