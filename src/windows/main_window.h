@@ -117,6 +117,8 @@ public:
     void ErzeugeArtUndScharfeld();
     // The kind tab set: log axes, animation stop, then the kind of the chosen tab.
     void TabControl3Change(QObject *Sender = nullptr);
+    // The hint of the formula key "ω": the parameter on the tab of parameter curves, else a variable.
+    void Byvonx2PiMouseEnter(QObject *Sender = nullptr);
     // Applies kind `art` (0..5) to the current row and both windows.
     void kbClick(int art, QObject *Sender = nullptr);
     // Shows the inputs that suit the current row's kind.

@@ -12,6 +12,7 @@
 #include "platform/core/numbers.h"
 #include "platform/colors.h"
 #include "platform/core/number_text.h"
+#include "platform/event_hook.h"
 #include "shell/services.h"
 #include "shell/settings_record.h"
 #include "shell/text_table.h"
@@ -76,27 +77,6 @@ void SetzeUnten(QToolButton *knopf, bool unten)
     const QSignalBlocker stumm(knopf);
     knopf->setChecked(unten);
 }
-
-// Calls `aktion` with the pressed slider on a mouse press.
-class TMausdruck : public QObject
-{
-public:
-    TMausdruck(QObject *eltern, std::function<void(QObject *)> aktion)
-        : QObject(eltern), aktion_(std::move(aktion))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject *ziel, QEvent *ereignis) override
-    {
-        if (ereignis->type() == QEvent::MouseButtonPress)
-            aktion_(ziel);
-        return false;
-    }
-
-private:
-    std::function<void(QObject *)> aktion_;
-};
 
 // The value of a family parameter as its tab and edits show it.
 QString ParameterText(double wert)
@@ -199,7 +179,7 @@ void TForm1::ErzeugeArtUndScharfeld()
             TabSetVChange(neu);
     });
     connect(TrackBar6, &QSlider::valueChanged, this, [this] { TrackBar6Change(TrackBar6); });
-    auto *druck = new TMausdruck(this, [this](QObject *ziel) { TrackBarMouseDown(ziel); });
+    auto *druck = new TEreignishaken(this, QEvent::MouseButtonPress, [this](QObject *ziel) { TrackBarMouseDown(ziel); });
     TrackBar6->installEventFilter(druck);
     TrackBar1->installEventFilter(druck);
     connect(Speedvor, &QToolButton::clicked, this, [this] { SpeedvorClick(Speedvor); });

@@ -9,6 +9,7 @@
 #include "functions/function_input.h"
 #include "functions/function_rows.h"
 #include "functions/range_input.h"
+#include "platform/event_hook.h"
 #include "platform/core/numbers.h"
 #include "shell/help_link.h"
 #include "shell/services.h"
@@ -222,6 +223,9 @@ void TForm1::ErzeugeEingabehilfen()
         connect(knopf, &QPushButton::clicked, this, [this, knopf] { ClickButton(knopf); });
     }
     Bsin = PanelFkt->findChild<QPushButton *>(QStringLiteral("Bsin"));
+    if (auto *omega = PanelFkt->findChild<QPushButton *>(QStringLiteral("Byvonx2Pi")))
+        omega->installEventFilter(
+            new TEreignishaken(this, QEvent::Enter, [this](QObject *ziel) { Byvonx2PiMouseEnter(ziel); }));
     Tastaturanpassen();
     connect(Bog, &QToolButton::clicked, this, [this] { BogClick(Bog); });
     connect(Bog2, &QToolButton::clicked, this, [this] { Bog2Click(Bog2); });
@@ -269,6 +273,13 @@ void TForm1::ErzeugeEingabehilfen()
     QAction *bib4 = Editfkt4->addAction(symbol, QLineEdit::TrailingPosition);
     bib4->setObjectName(QStringLiteral("Editfkt4RightButton"));
     connect(bib4, &QAction::triggered, this, [this] { Editfkt4RightButtonClick(Editfkt4); });
+}
+
+void TForm1::Byvonx2PiMouseEnter(QObject *Sender)
+{
+    // On the tab of parameter curves the key stands for the parameter, else for a variable.
+    if (auto *knopf = qobject_cast<QWidget *>(Sender))
+        knopf->setToolTip(Sprachtext(TabControl3 && TabControl3->currentIndex() == 2 ? 602 : 601));
 }
 
 void TForm1::ClickButton(QObject *Sender)

@@ -6,6 +6,7 @@
 #include "platform/fonts.h"
 #include "shell/services.h"
 #include "shell/settings_record.h"
+#include "shell/text_table.h"
 #include "windows/balloon_help.h"
 #include "windows/form_shape.h"
 #include "windows/module_tab_set.h"
@@ -91,6 +92,23 @@ TEST_F(Funktionsarten, ParameterTabTakesTheKindWithTheSecondEquation)
     Reiter(0);
     EXPECT_EQ(GibFunktionsart(1), faExplizit);
     EXPECT_FALSE(f().Edit1p->isVisibleTo(&f()));
+}
+
+TEST_F(Funktionsarten, OmegaKeyNamesTheParameterOnTheParameterTabOnly)
+{
+    auto *omega = f().findChild<QPushButton *>(QStringLiteral("Byvonx2Pi"));
+    ASSERT_TRUE(omega);
+    ASSERT_NE(Sprachtext(601), Sprachtext(602));
+    const auto zeige = [omega] {
+        QEvent eintritt(QEvent::Enter);
+        QApplication::sendEvent(omega, &eintritt);
+        return omega->toolTip();
+    };
+    Reiter(2);
+    EXPECT_EQ(zeige(), Sprachtext(602));
+    Reiter(1);
+    EXPECT_EQ(zeige(), Sprachtext(601));
+    Reiter(0);
 }
 
 TEST_F(Funktionsarten, CurveKindsSwitchLogarithmicAxesOffAndSurfaceShowsTheChart)
