@@ -202,7 +202,7 @@ TInstrumentlage GibInstrumentlage(const TGraphik &g, const TVorschaukontext &k)
             k.Schriftgroesse,
             g.DPIKorrektur,
             !(g.Rechteck2 && g.Rechteck2->isChecked()),
-            AktuellesModul() == mGeometrie && Einstellungen.GeometrieEinfach,
+            GeometrieIGezeigt(),
             Modusnummer,
             k.pxMaus,
             k.pyMaus};

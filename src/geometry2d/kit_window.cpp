@@ -197,7 +197,7 @@ std::optional<double> TBaukastenDlg::LiesWert(QLineEdit *edit, bool getippt)
 
 bool TBaukastenDlg::GeometrieEinfach()
 {
-    return Form1 && Form1->TabSet1 && Form1->TabSet1->currentIndex() == mGeometrie && Einstellungen.GeometrieEinfach;
+    return GeometrieIGezeigt();
 }
 
 QString TBaukastenDlg::Laengeneinheit()

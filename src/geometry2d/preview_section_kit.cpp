@@ -12,16 +12,6 @@
 #include "windows/graph_window.h"
 #include "windows/module.h"
 
-namespace {
-
-// The graph window shows the "Geometrie" module in "Geometrie II (mit Gitterlinien)".
-bool GeometrieIIGezeigt()
-{
-    return AktuellesModul() == mGeometrie && !Einstellungen.GeometrieEinfach;
-}
-
-} // namespace
-
 QPoint TVorschaubild::P(double x, double y) const
 {
     return {GibPixelX(g, x), GibPixelY(g, y)};
@@ -71,7 +61,7 @@ bool TVorschaubild::GeometrieII() const
 
 bool TVorschaubild::GeometrieI() const
 {
-    return AktuellesModul() == mGeometrie && !GeometrieIIGezeigt();
+    return GeometrieIGezeigt();
 }
 
 void Vorschaubild(TVorschaukontext &k, void (*zeichne)(TVorschaubild &))

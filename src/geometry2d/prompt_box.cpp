@@ -476,9 +476,8 @@ TKastenlage GibKastenlage()
         l.tangentenModus = g->TangentenModus;
         l.streckenzugmode = g->streckenzugmode;
     }
-    const bool geometrie = AktuellesModul() == mGeometrie;
-    l.geometrieII = geometrie && !Einstellungen.GeometrieEinfach;
-    l.geometrieI = geometrie && Einstellungen.GeometrieEinfach;
+    l.geometrieII = GeometrieIIGezeigt();
+    l.geometrieI = GeometrieIGezeigt();
     if (f) {
         l.datenpunkte = AktuellesModul() == mDaten && f->PageControl2 && f->PageControl2->currentIndex() == 0;
         if (const auto *franz = f->findChild<QAction *>(QStringLiteral("franzsisch1")))

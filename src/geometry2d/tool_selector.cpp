@@ -344,6 +344,16 @@ int AktuellesModul()
     return Form1 && Form1->TabSet1 ? Form1->TabSet1->currentIndex() : 0;
 }
 
+bool GeometrieIGezeigt()
+{
+    return AktuellesModul() == mGeometrie && Einstellungen.GeometrieEinfach;
+}
+
+bool GeometrieIIGezeigt()
+{
+    return AktuellesModul() == mGeometrie && !Einstellungen.GeometrieEinfach;
+}
+
 bool IstUnten(const char *formular, const char *name)
 {
     QWidget *f = GibModulfenster(formular);

@@ -79,3 +79,6 @@ void InstalliereWerkzeugdienste();
 bool Touchmodus();
 // The module index of the main window (0 without one).
 int AktuellesModul();
+// The module "Geometrie" shows, in its variant without grid lines (I) or with them (II).
+bool GeometrieIGezeigt();
+bool GeometrieIIGezeigt();
