@@ -10,7 +10,7 @@
 #include "geometry3d/points3d_dialog.h"
 #include "platform/core/number_text.h"
 #include "shell/control_texts.h"
-#include "shell/form_labelling.h"
+#include "shell/label_registry.h"
 #include "shell/services.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"

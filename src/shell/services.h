@@ -12,6 +12,7 @@ struct TDruckauftrag;
 struct TExportauftrag;
 struct THistogrammUebernahme;
 struct TRaumEinstellungen;
+struct TZeichenkontext;
 
 #include <QList>
 #include <QString>
@@ -25,6 +26,8 @@ struct TRaumEinstellungen;
 using TKnotenposition = std::pair<int, int>;
 
 #define SCHULMATHE_DIENSTE(X) \
+    X(beschriften, void(), "TFormOeffne.beschriften: every window labelled from the label lists", "shell") \
+    X(BeschrifteFenster, void(const QString &klasse), "the label lists' items of one window created late", "shell") \
     X(buttonsanpassen, void(), "TForm1.buttonsanpassen", "windows") \
     X(stopptimer3, void(), "TForm1.stopptimer3", "windows") \
     X(Graphik_Blasen, void(), "TGraphik.Blasen", "windows") \
@@ -73,6 +76,7 @@ using TKnotenposition = std::pair<int, int>;
     X(Graphik_LiesRaumeinstellungen, void(TRaumEinstellungen &), "TGraphik: what the 3D geometry view reads of both windows", "geometry3d") \
     X(ZeigeRaumachsenoptionen, void(), "TForm1.oeffne: the 3D axis buttons and options from the document", "geometry3d") \
     X(SetzeZurueckRaumachsen, void(), "TForm1.SpeedButton3Click: the 3D axis options back to their start", "geometry3d") \
+    X(Zeichne3DGeometrie, void(TZeichenkontext &), "the document painter's section of the 3D geometry view", "geometry3d") \
     X(Dreieck3DDlg_ComboBox2Change, void(), "TDreieck3DDlg.ComboBox2Change", "geometry3d") \
     X(Dreieck3DDlg_SpeedButton100Click, void(), "TDreieck3DDlg.SpeedButton100Click", "geometry3d") \
     X(Dreieck3DDlg_zeige, void(), "TDreieck3DDlg.zeige", "geometry3d") \

@@ -48,10 +48,6 @@ std::function<bool(const QString &)> OeffneDokument = [](const QString &pfad) {
     Form1->oeffne(pfad);
     return !Datei.unbenannt;
 };
-std::function<void()> ResetAllerModule = [] {
-    if (Form1)
-        Form1->SpeedButton3Click(Form1);
-};
 
 namespace {
 
