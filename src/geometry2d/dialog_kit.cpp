@@ -31,6 +31,8 @@
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
+#include <iterator>
+
 namespace {
 
 constexpr char kHinweiseAus[] = "DialoghinweiseAus";
@@ -391,21 +393,14 @@ void FokussiereAmEnde(QLineEdit *edit)
 
 QIcon GlyphenIcon(TGlyphe glyphe)
 {
-    switch (glyphe) {
-    case TGlyphe::Kreuz: return GibGlyphe(QStringLiteral("marker_cross"));
-    case TGlyphe::Ring: return GibGlyphe(QStringLiteral("marker_ring"));
-    case TGlyphe::Punkt: return GibGlyphe(QStringLiteral("marker_dot"));
-    case TGlyphe::Quadrat: return GibGlyphe(QStringLiteral("marker_square"));
-    case TGlyphe::Rechner: return GibGlyphe(QStringLiteral("calculator"));
-    case TGlyphe::Farbe: return GibGlyphe(QStringLiteral("colour_wheel"));
-    case TGlyphe::Schrift: return GibGlyphe(QStringLiteral("letters_small_large"));
-    case TGlyphe::Zurueck: return GibGlyphe(QStringLiteral("undo_arrow"));
-    case TGlyphe::Haken: return GibGlyphe(QStringLiteral("tick_shown"));
-    case TGlyphe::Weg: return GibGlyphe(QStringLiteral("cross_hidden"));
-    case TGlyphe::Schraeg: return GibGlyphe(QStringLiteral("slanted_stroke"));
-    case TGlyphe::Doppelpfeil: return GibGlyphe(QStringLiteral("double_arrow"));
-    }
-    return {};
+    // The glyph files in the order of TGlyphe.
+    static const char *const kDateien[] = {
+        "marker_cross", "marker_ring", "marker_dot",  "marker_square",
+        "calculator",   "colour_wheel", "letters_small_large", "undo_arrow",
+        "tick_shown",   "cross_hidden", "slanted_stroke", "double_arrow",
+    };
+    static_assert(std::size(kDateien) == size_t(TGlyphe::Doppelpfeil) + 1);
+    return GibGlyphe(QLatin1String(kDateien[size_t(glyphe)]));
 }
 
 QIcon SchalterIcon(TGlyphe hoch, TGlyphe runter)
