@@ -24,7 +24,6 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
-#include <QToolButton>
 
 #include <cstdlib>
 #include <tuple>
@@ -259,7 +258,8 @@ void HauptfensterHinterGrafik(TAbschluss &a)
 }
 
 // 3: row 1 becomes the current row; a plain function shows its kind in both windows' kind
-// tabs without running the kind choice.
+// tabs without running the kind choice. The surface and formula buttons stay as they are: an
+// example that leaves one of them down over a plain function runs the kind choice itself.
 void Zeile1Aktuell(TAbschluss &a)
 {
     if (a.f.ComboBox1) {
@@ -277,11 +277,6 @@ void Zeile1Aktuell(TAbschluss &a)
         if (leiste) {
             const QSignalBlocker stumm(leiste);
             leiste->setCurrentIndex(reiter);
-        }
-    for (QToolButton *anderer : {a.f.ksid4, a.f.ksid5, a.g ? a.g->ksid5 : nullptr, a.g ? a.g->kps : nullptr})
-        if (anderer) {
-            const QSignalBlocker stumm(anderer);
-            anderer->setChecked(false);
         }
 }
 
