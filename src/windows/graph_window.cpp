@@ -363,6 +363,7 @@ QColor AlsQFarbe(unsigned farbe)
 void TGraphik::FormCreate(QObject *)
 {
     VerbindeSkalierungsknoepfe(*this);
+    BeobachteGrafikfenster(*this);
     // 1, 2
     Achsenreserve[14].c = false;
     Punktezahl = 6;
