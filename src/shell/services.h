@@ -42,6 +42,7 @@ using TKnotenposition = std::pair<int, int>;
     X(Graphik_AktualisiereVorschau, void(), "TGraphik.PaintBox1MouseMove at the pointer: the construction preview", "windows") \
     X(SpeedButton5Click, void(QObject *), "TForm1.SpeedButton5Click", "windows") \
     X(Graphik_SpeedButton5Click, void(QObject *), "TGraphik.SpeedButton5Click", "windows") \
+    X(ZeigeHauptmenueleiste, void(bool an), "TForm1.ZeigeHauptmenuleiste1Click: the main menu bar attached or detached", "windows") \
     X(Graphik_Tonyes, void(), "TGraphik.Tonyes", "windows") \
     X(Graphik_Tonno, void(), "TGraphik.Tonno", "windows") \
     X(TraceParam_SpinButton1UpClick, void(), "TTraceParam.SpinButton1UpClick", "functions") \
