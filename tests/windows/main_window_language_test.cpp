@@ -154,7 +154,11 @@ TEST_F(Sprachwechsel, EnglishAndBackRestoresEveryTextOfTheStart)
         EXPECT_EQ(Form1->findChild<QAbstractButton *>(QLatin1String(name))->text(),
                   QLatin1String(text)) << name;
     EXPECT_EQ(Graphik->ComboStrich->itemText(1), QStringLiteral("dashed"));
+    // The switches of the logarithmic axes name their axis in the language chosen.
+    EXPECT_EQ(Graphik->Log2->text(), QStringLiteral("x-axis"));
+    EXPECT_EQ(Graphik->Log1->text(), QStringLiteral("y-axis"));
     Form1->deutsch1Click(Form1);
+    EXPECT_EQ(Graphik->Log2->text(), QStringLiteral("x-Achse"));
     EXPECT_EQ(Form1->PageControlStochU1->tabText(0), QStringLiteral("Baum"));
     EXPECT_EQ(Graphik->ComboStrich->itemText(1), QStringLiteral("gestrichelt"));
     EXPECT_EQ(Unterschiede(deutsch, Texte()), "");
