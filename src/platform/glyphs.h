@@ -1,9 +1,26 @@
 // The button pictures of the program: flat SVG drawings under resources/glyphs/, one file a
-// glyph named for what it shows, rendered sharp at the screen's pixel ratio.
+// glyph named for what it shows, drawn from the vector picture at whatever size and pixel
+// ratio the screen asks for.
 #pragma once
 
 #include <QIcon>
 #include <QString>
 
-// The glyph `name` (file name without ".svg"); a null icon when there is no such glyph.
+class QAbstractButton;
+
+// The glyph `name` (file name without ".svg"); a null icon when there is no such glyph. The
+// icon keeps the picture's proportions inside any size it is asked for and greys itself out
+// on a disabled button.
 QIcon GibGlyphe(const QString &name);
+
+// Whether a button with a glyph shows its caption too.
+enum class TGlyphenText {
+    Ohne,     // the picture alone: the caption is cleared (the hint still names the button)
+    Daneben,  // the caption beside the picture
+};
+
+// Gives `knopf` the glyph `name`: 16 pixels high on the 100 % layout (less on a button too
+// low for that), growing and shrinking with the button's height afterwards, so the 125 %
+// interface shows it 20 pixels high. Returns false and leaves the button as it was when
+// there is no such glyph.
+bool SetzeGlyphe(QAbstractButton *knopf, const QString &name, TGlyphenText text = TGlyphenText::Ohne);
