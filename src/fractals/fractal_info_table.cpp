@@ -1,5 +1,6 @@
 #include "fractals/fractal_info_table.h"
 
+#include "platform/glyphs.h"
 #include "fractals/fractal_panels.h"
 #include "fractals/fractal_texts.h"
 #include "shell/services.h"
@@ -115,11 +116,14 @@ TForm36::TForm36(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
     SpeedButton3 = Knopf(this, "SpeedButton3", {825, 32, 58, 64});
     SpeedButton5 = Knopf(this, "SpeedButton5", {885, 32, 58, 64});
     SpeedButton2 = Knopf(this, "SpeedButton2", {945, 32, 58, 64});
-    const QStyle *stil = style();
-    SpeedButton1->setIcon(stil->standardIcon(QStyle::SP_DialogSaveButton));
-    SpeedButton3->setIcon(stil->standardIcon(QStyle::SP_FileDialogDetailedView));
-    SpeedButton5->setIcon(stil->standardIcon(QStyle::SP_FileDialogListView));
-    SpeedButton2->setIcon(stil->standardIcon(QStyle::SP_FileIcon));
+    // Pictures above the captions: printer, clipboard, spreadsheet, text document.
+    const std::pair<QToolButton *, const char *> glyphen[] = {
+        {SpeedButton1, "printer"}, {SpeedButton3, "clipboard_table"},
+        {SpeedButton5, "spreadsheet_table"}, {SpeedButton2, "text_document"}};
+    for (const auto &[knopf, glyphe] : glyphen) {
+        knopf->setIcon(GibGlyphe(QLatin1String(glyphe)));
+        knopf->setIconSize(QSize(24, 24));
+    }
     connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });

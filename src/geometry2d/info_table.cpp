@@ -1,5 +1,6 @@
 #include "geometry2d/info_table.h"
 
+#include "platform/glyphs.h"
 #include "document/document_globals.h"
 #include "geometry2d/polygon_records.h"
 #include "shell/label_list.h"
@@ -80,11 +81,14 @@ TForm23::TForm23(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
     SpeedButton3 = Knopf(this, "SpeedButton3", QStringLiteral("Kopieren"), {825, 34, 58, 60});
     SpeedButton5 = Knopf(this, "SpeedButton5", QStringLiteral("Excel"), {885, 34, 58, 60});
     SpeedButton2 = Knopf(this, "SpeedButton2", QStringLiteral("Word"), {945, 34, 58, 60});
-    const QStyle *stil = style();
-    SpeedButton1->setIcon(stil->standardIcon(QStyle::SP_DialogSaveButton));
-    SpeedButton3->setIcon(stil->standardIcon(QStyle::SP_FileDialogDetailedView));
-    SpeedButton5->setIcon(stil->standardIcon(QStyle::SP_FileDialogListView));
-    SpeedButton2->setIcon(stil->standardIcon(QStyle::SP_FileIcon));
+    // Pictures above the captions: printer, clipboard, spreadsheet, text document.
+    const std::pair<QToolButton *, const char *> glyphen[] = {
+        {SpeedButton1, "printer"}, {SpeedButton3, "clipboard_table"},
+        {SpeedButton5, "spreadsheet_table"}, {SpeedButton2, "text_document"}};
+    for (const auto &[knopf, glyphe] : glyphen) {
+        knopf->setIcon(GibGlyphe(QLatin1String(glyphe)));
+        knopf->setIconSize(QSize(24, 24));
+    }
     for (QToolButton *k : {SpeedButton1, SpeedButton3, SpeedButton5, SpeedButton2})
         k->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
