@@ -1,12 +1,12 @@
 #include "fractals/fractal_info_table.h"
 
-#include "platform/glyphs.h"
 #include "fractals/fractal_panels.h"
 #include "fractals/fractal_texts.h"
 #include "shell/services.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
 #include "windows/graph_window.h"
+#include "windows/info_table_buttons.h"
 #include "windows/main_window.h"
 
 #include <QAction>
@@ -116,14 +116,7 @@ TForm36::TForm36(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
     SpeedButton3 = Knopf(this, "SpeedButton3", {825, 32, 58, 64});
     SpeedButton5 = Knopf(this, "SpeedButton5", {885, 32, 58, 64});
     SpeedButton2 = Knopf(this, "SpeedButton2", {945, 32, 58, 64});
-    // Pictures above the captions: printer, clipboard, spreadsheet, text document.
-    const std::pair<QToolButton *, const char *> glyphen[] = {
-        {SpeedButton1, "printer"}, {SpeedButton3, "clipboard_table"},
-        {SpeedButton5, "spreadsheet_table"}, {SpeedButton2, "text_document"}};
-    for (const auto &[knopf, glyphe] : glyphen) {
-        knopf->setIcon(GibGlyphe(QLatin1String(glyphe)));
-        knopf->setIconSize(QSize(24, 24));
-    }
+    SetzeTabellenknopfglyphen(SpeedButton1, SpeedButton3, SpeedButton5, SpeedButton2);
     connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });

@@ -1,6 +1,5 @@
 #include "geometry2d/info_table.h"
 
-#include "platform/glyphs.h"
 #include "document/document_globals.h"
 #include "geometry2d/polygon_records.h"
 #include "shell/label_list.h"
@@ -9,6 +8,7 @@
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
 #include "shell/window_lookup.h"
+#include "windows/info_table_buttons.h"
 #include "windows/main_window.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
@@ -81,14 +81,7 @@ TForm23::TForm23(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
     SpeedButton3 = Knopf(this, "SpeedButton3", QStringLiteral("Kopieren"), {825, 34, 58, 60});
     SpeedButton5 = Knopf(this, "SpeedButton5", QStringLiteral("Excel"), {885, 34, 58, 60});
     SpeedButton2 = Knopf(this, "SpeedButton2", QStringLiteral("Word"), {945, 34, 58, 60});
-    // Pictures above the captions: printer, clipboard, spreadsheet, text document.
-    const std::pair<QToolButton *, const char *> glyphen[] = {
-        {SpeedButton1, "printer"}, {SpeedButton3, "clipboard_table"},
-        {SpeedButton5, "spreadsheet_table"}, {SpeedButton2, "text_document"}};
-    for (const auto &[knopf, glyphe] : glyphen) {
-        knopf->setIcon(GibGlyphe(QLatin1String(glyphe)));
-        knopf->setIconSize(QSize(24, 24));
-    }
+    SetzeTabellenknopfglyphen(SpeedButton1, SpeedButton3, SpeedButton5, SpeedButton2);
     for (QToolButton *k : {SpeedButton1, SpeedButton3, SpeedButton5, SpeedButton2})
         k->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
