@@ -1,6 +1,5 @@
 #include "windows/main_window_glyphs.h"
 
-#include "platform/glyphs.h"
 #include "windows/main_window.h"
 
 namespace {
@@ -16,7 +15,7 @@ constexpr TKnopfglyphe kHauptfensterGlyphen[] = {
     {"SoundButton", "speaker"},
     // function panel
     {"BitBtn1", "delete_left"},
-    {"CheckedButton", "check_mark"},
+    {"CheckedButton", "tick_shown"},
     {"SpeedButtonyoutube", "video_help"},
     {"SpeedButton259", "gallery"},
     // family parameter: edit and player
@@ -31,14 +30,18 @@ constexpr TKnopfglyphe kHauptfensterGlyphen[] = {
     {"SpeedButton280", "gallery"},
     {"SpeedButton281", "gallery"},
     {"SplineDButt", "table_window"},
-    {"Speedloesch", "red_cross"},
-    {"SpeedButton139", "check_mark"},
+    {"Speedloesch", "cross_hidden"},
+    {"SpeedButton139", "tick_shown"},
     {"ButDef", "domain_brackets"},
     {"SpeedButton282", "axes_fit"},
     {"SpeedButton137", "colour_palette"},
+    // stochastics panel: fit the axes automatically (toggles)
+    {"SpeedButton198", "axes_fit"},
+    {"SpeedButton209", "axes_fit"},
+    {"SpeedButton210", "axes_fit"},
     // geometry panels
     {"Ursprungbutton", "move_origin", Daneben},
-    {"Kreisbutton", "circle", Daneben},
+    {"Kreisbutton", "circle_tool", Daneben},
     {"SpeedZahl", "axis_numbers", Daneben},
     {"FlaechenB2", "surface_patch", Daneben},
     {"WuerfelB2", "cube", Daneben},
@@ -49,4 +52,9 @@ constexpr TKnopfglyphe kHauptfensterGlyphen[] = {
 void RegistriereHauptfensterGlyphen()
 {
     SetzeGlyphenBeimZeigen(TForm1::staticMetaObject, kHauptfensterGlyphen);
+}
+
+std::span<const TKnopfglyphe> HauptfensterGlyphen()
+{
+    return kHauptfensterGlyphen;
 }
