@@ -8,6 +8,7 @@
 
 #include "document/document_globals.h"
 #include "geometry3d/view_settings.h"
+#include "platform/glyphs.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
 #include "windows/form_shape.h"
@@ -21,10 +22,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
-#include <QIcon>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPixmap>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -35,13 +33,18 @@
 
 namespace {
 
-// The type buttons in the order of their types' pictures: name, type.
+// The type buttons in the order of their types' pictures: name, type, glyph (the three axes,
+// the negative halves grey where the type draws them in the grid colour, a grid behind type 4).
 struct TTypknopf
 {
     const char *name;
     int typ;
+    const char *glyphe;
 };
-constexpr std::array<TTypknopf, 4> kTypknoepfe = {{{"But1", 1}, {"But3", 0}, {"But4", 3}, {"But2", 4}}};
+constexpr std::array<TTypknopf, 4> kTypknoepfe = {{{"But1", 1, "axes_3d_whole"},
+                                                   {"But3", 0, "axes_3d_front"},
+                                                   {"But4", 3, "axes_3d_front"},
+                                                   {"But2", 4, "axes_3d_grid"}}};
 
 // The page names of the graph window's axis box while "3D Geometrie" is shown.
 const char *const kSeiten[] = {"troupbox1tabs0", "TabAchs3D", "TabZahl3D"};
@@ -84,54 +87,12 @@ T *Neu(QWidget *fenster, QWidget *eltern, const char *name, QRect platz, const Q
     return element;
 }
 
-// The picture of a coordinate-system type: the three axes, the negative halves grey where
-// the type draws them in the grid colour, a grid behind type 4.
-QIcon Typbild(int typ)
-{
-    QPixmap bild(20, 20);
-    bild.fill(Qt::white);
-    QPainter p(&bild);
-    if (typ == 4) {
-        p.setPen(QColor(0xC0, 0xC0, 0xC0));
-        for (int i = 2; i < 20; i += 4) {
-            p.drawLine(i, 0, i, 19);
-            p.drawLine(0, i, 19, i);
-        }
-    }
-    if (typ == 0 || typ == 3) {
-        QPolygon boden;
-        boden << QPoint(10, 10) << QPoint(4, 16) << QPoint(16, 16) << QPoint(19, 10);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0xFA, 0xFF, 0xE1));
-        p.drawPolygon(boden);
-    } else if (typ == 1) {
-        QPolygon boden;
-        boden << QPoint(19, 7) << QPoint(13, 15) << QPoint(0, 15) << QPoint(6, 7);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0xFF, 0xFF, 0xDC));
-        p.drawPolygon(boden);
-    }
-    const QColor grau(0x90, 0x90, 0x90);
-    const bool ganz = typ == 1;
-    p.setPen(QPen(ganz ? Qt::black : grau, 1));
-    p.drawLine(10, 10, 1, 10);   // negative x2
-    p.drawLine(10, 10, 16, 4);   // negative x1
-    p.setPen(QPen(grau, 1));
-    p.drawLine(10, 10, 10, 19);  // negative x3
-    p.setPen(QPen(Qt::black, 2));
-    p.drawLine(10, 10, 19, 10);  // x2
-    p.drawLine(10, 10, 10, 1);   // x3
-    p.drawLine(10, 10, 3, 17);   // x1
-    return QIcon(bild);
-}
-
 QToolButton *Typknopf(QWidget *fenster, QWidget *eltern, const TTypknopf &t, QPoint ort)
 {
     auto *knopf = Neu<QToolButton>(fenster, eltern, t.name, QRect(ort, QSize(26, 26)));
     knopf->setCheckable(true);
     knopf->setAutoExclusive(true);
-    knopf->setIcon(Typbild(t.typ));
-    knopf->setIconSize(QSize(20, 20));
+    SetzeGlyphe(knopf, QLatin1String(t.glyphe));
     const int typ = t.typ;
     QObject::connect(knopf, &QToolButton::clicked, knopf, [typ] { Raum_TypKlick(typ); });
     return knopf;
