@@ -1,4 +1,5 @@
 #include "geometry3d/construction_undo3d.h"
+#include "platform/glyphs.h"
 #include "geometry3d/view_controls.h"
 #include "geometry3d/body_assistant.h"
 #include "geometry3d/space_examples.h"
@@ -8,7 +9,6 @@
 
 #include "document/document_globals.h"
 #include "geometry3d/view_settings.h"
-#include "platform/glyphs.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
 #include "windows/form_shape.h"
@@ -22,7 +22,10 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -33,18 +36,13 @@
 
 namespace {
 
-// The type buttons in the order of their types' pictures: name, type, glyph (the three axes,
-// the negative halves grey where the type draws them in the grid colour, a grid behind type 4).
+// The type buttons in the order of their types' pictures: name, type.
 struct TTypknopf
 {
     const char *name;
     int typ;
-    const char *glyphe;
 };
-constexpr std::array<TTypknopf, 4> kTypknoepfe = {{{"But1", 1, "axes_3d_whole"},
-                                                   {"But3", 0, "axes_3d_front"},
-                                                   {"But4", 3, "axes_3d_front"},
-                                                   {"But2", 4, "axes_3d_grid"}}};
+constexpr std::array<TTypknopf, 4> kTypknoepfe = {{{"But1", 1}, {"But3", 0}, {"But4", 3}, {"But2", 4}}};
 
 // The page names of the graph window's axis box while "3D Geometrie" is shown.
 const char *const kSeiten[] = {"troupbox1tabs0", "TabAchs3D", "TabZahl3D"};
@@ -87,12 +85,24 @@ T *Neu(QWidget *fenster, QWidget *eltern, const char *name, QRect platz, const Q
     return element;
 }
 
+// The picture of a coordinate-system type: the three axes with the negative halves black,
+// grey or light as the type draws them, the ground plane of types 0 and 1, a grid behind type 4.
+QString Typglyphe(int typ)
+{
+    switch (typ) {
+    case 1: return QStringLiteral("axes3d_plane_axes_whole");
+    case 0: return QStringLiteral("axes3d_negative_grey");
+    case 3: return QStringLiteral("axes3d_negative_light");
+    default: return QStringLiteral("axes3d_grid");
+    }
+}
+
 QToolButton *Typknopf(QWidget *fenster, QWidget *eltern, const TTypknopf &t, QPoint ort)
 {
     auto *knopf = Neu<QToolButton>(fenster, eltern, t.name, QRect(ort, QSize(26, 26)));
     knopf->setCheckable(true);
     knopf->setAutoExclusive(true);
-    SetzeGlyphe(knopf, QLatin1String(t.glyphe));
+    SetzeGlyphe(knopf, Typglyphe(t.typ));
     const int typ = t.typ;
     QObject::connect(knopf, &QToolButton::clicked, knopf, [typ] { Raum_TypKlick(typ); });
     return knopf;

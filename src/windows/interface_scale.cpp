@@ -1,5 +1,6 @@
 #include "windows/interface_scale.h"
 
+#include "platform/glyphs.h"
 #include "platform/core/numbers.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
@@ -251,7 +252,7 @@ void ErzeugeLeistenknoepfe(TGraphik &g)
     QObject::connect(ende, &QToolButton::clicked, &g, [] { BeendePraesentation(); });
     auto *maxi = new QToolButton(leiste);
     maxi->setObjectName(QStringLiteral("MaxiB"));
-    maxi->setText(QStringLiteral("❐"));
+    SetzeGlyphe(maxi, QStringLiteral("window_restore"));
     maxi->setToolTip(QStringLiteral("(F11)"));
     maxi->setGeometry(0, 2, g.ExitB ? g.ExitB->width() : 24, 23);
     maxi->hide();
