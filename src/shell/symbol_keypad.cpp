@@ -177,7 +177,7 @@ TSymbolfeld::TSymbolfeld(QWidget *parent)
     SpeedButton228->setObjectName(QStringLiteral("SpeedButton228"));
     SpeedButton228->setGeometry(1, 1, 21, 21);
     SpeedButton228->setAutoRaise(true);
-    SetzeGlyphe(SpeedButton228, QStringLiteral("cross_hidden"));
+    SetzeGlyphe(SpeedButton228, QStringLiteral("red_cross"));
     connect(SpeedButton228, &QToolButton::clicked, this, [this] {
         if (beiSchliessen)
             beiSchliessen(SpeedButton228);

@@ -15,7 +15,7 @@ constexpr TKnopfglyphe kHauptfensterGlyphen[] = {
     {"SoundButton", "speaker"},
     // function panel
     {"BitBtn1", "delete_left"},
-    {"CheckedButton", "tick_shown"},
+    {"CheckedButton", "check_mark"},
     {"SpeedButtonyoutube", "video_help"},
     {"SpeedButton259", "gallery"},
     // family parameter: edit and player
@@ -30,8 +30,8 @@ constexpr TKnopfglyphe kHauptfensterGlyphen[] = {
     {"SpeedButton280", "gallery"},
     {"SpeedButton281", "gallery"},
     {"SplineDButt", "table_window"},
-    {"Speedloesch", "cross_hidden"},
-    {"SpeedButton139", "tick_shown"},
+    {"Speedloesch", "red_cross"},
+    {"SpeedButton139", "check_mark"},
     {"ButDef", "domain_brackets"},
     {"SpeedButton282", "axes_fit"},
     {"SpeedButton137", "colour_palette"},
@@ -41,7 +41,7 @@ constexpr TKnopfglyphe kHauptfensterGlyphen[] = {
     {"SpeedButton210", "axes_fit"},
     // geometry panels
     {"Ursprungbutton", "move_origin", Daneben},
-    {"Kreisbutton", "circle_tool", Daneben},
+    {"Kreisbutton", "circle", Daneben},
     {"SpeedZahl", "axis_numbers", Daneben},
     {"FlaechenB2", "surface_patch", Daneben},
     {"WuerfelB2", "cube", Daneben},
