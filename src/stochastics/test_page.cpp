@@ -363,7 +363,7 @@ void Baue(TForm1 &f, QWidget *seite)
 
     // The page's "automatisch anpassen" and gallery buttons wait in the panel until now.
     const std::pair<const char *, QRect> knoepfeUnten[] = {{"SpeedButton210", {4, 488, 26, 22}},
-                                                           {"SpeedButton265", {208, 488, 72, 22}}};
+                                                           {"SpeedButton265", {34, 488, 26, 22}}};
     for (const auto &[name, platz] : knoepfeUnten)
         if (auto *k = f.PanelStoch->findChild<QToolButton *>(QLatin1String(name), Qt::FindDirectChildrenOnly)) {
             k->setParent(seite);
