@@ -174,6 +174,24 @@ TEST_F(Befehlsknoepfe, InfoTableCopyItemsRunTheMainWindowsItemsInTheirModule)
     EXPECT_FALSE(tg2->isVisible());
 }
 
+TEST_F(Befehlsknoepfe, CopyItemsShowOnlyInTheModulesThatHaveWhatTheyCopy)
+{
+    TDienstErsatz<void(int)> tabellen(&TDienste::ZeigeWertetabellenExport, [](int) {});
+    TDienstErsatz<void()> kopie(&TDienste::Graphik_Button1Click, [] {});
+    const struct
+    {
+        int modul;
+        bool wertetabelle, grafik;
+    } faelle[] = {{mFunktionen, true, true}, {mGeometrie, false, true}, {mDaten, false, true},
+                  {mFraktale, false, false}};
+    for (const auto &f : faelle) {
+        Form1->TabSet1->setCurrentIndex(f.modul);
+        Graphik->PasseDateimenueAn();
+        EXPECT_EQ(Graphik->WertetabelleanExcel1->isVisible(), f.wertetabelle) << f.modul;
+        EXPECT_EQ(Graphik->GraphenalsBitmap1->isVisible(), f.grafik) << f.modul;
+    }
+}
+
 TEST_F(Befehlsknoepfe, HelpItemsOpenTheirTutorialPageOnly)
 {
     QList<QUrl> geoeffnet;
