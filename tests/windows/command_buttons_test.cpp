@@ -14,6 +14,7 @@
 #include "windows/row_settings.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
 #include <QMenu>
@@ -264,6 +265,9 @@ TEST(Menuebilder, ItemsShowTheirImageGreyedWhenDisabledAndTheMarkWhenChecked)
 
 TEST_F(Befehlsknoepfe, EveryFileMenuItemHasAPictureAndTheMenuDrawsIt)
 {
+    // Every picture of the image list has its glyph file.
+    for (int bild = 0; bild < mbAnzahl; ++bild)
+        EXPECT_FALSE(GibMenuebild(bild).isNull()) << bild;
     QList<QAction *> punkte = Graphik->PopupMenu1->actions() + Graphik->Kopieren1->actions();
     for (QAction *a : punkte)
         if (!a->isSeparator())
@@ -278,6 +282,31 @@ TEST_F(Befehlsknoepfe, EveryFileMenuItemHasAPictureAndTheMenuDrawsIt)
     const QRect platz = menue.actionGeometry(drucken);
     const QImage punkt = bild.copy(platz.x(), platz.y() + platz.height() / 2 - 12, 200, 24);
     EXPECT_GT(Bildpunkte(punkt), 20);
+}
+
+// The graph window's file menu as the user sees it: its separators 7 pixels high, every other
+// item as high as its text and 8 pixels.
+TEST_F(Befehlsknoepfe, FileMenuSeparatorsMeasureSevenPixels)
+{
+    QMenu *menue = Graphik->PopupMenu1;
+    menue->adjustSize();
+    const int text = QFontMetrics(menue->font()).height() + 8;
+    int trenner = 0;
+    for (QAction *a : menue->actions()) {
+        if (!a->isVisible())
+            continue;
+        const int hoehe = menue->actionGeometry(a).height();
+        if (a->isSeparator()) {
+            // (a separator next to another one is collapsed by the menu)
+            if (hoehe == 0)
+                continue;
+            ++trenner;
+            EXPECT_EQ(hoehe, 7);
+        } else {
+            EXPECT_EQ(hoehe, text) << a->text().toStdString();
+        }
+    }
+    EXPECT_GE(trenner, 1);
 }
 
 } // namespace
