@@ -4,6 +4,7 @@
 
 #include "formula/function_object.h"
 #include "shell/control_texts.h"
+#include "shell/form_labelling.h"
 #include "shell/help_link.h"
 #include "shell/services.h"
 #include "platform/colors.h"
@@ -209,6 +210,11 @@ TEST_F(Befehlsknoepfe, HelpItemsOpenTheirTutorialPageOnly)
     einfuehrung->trigger();
     Form1->neu3aClick(Form1);
     EXPECT_EQ(geoeffnet.size(), 1);
+    // The labelling of the German forms leaves it hidden and names the tutorial item.
+    beschriften();
+    EXPECT_FALSE(einfuehrung->isVisible());
+    EXPECT_EQ(tutorial->text(), Sprachtext(800));
+    EXPECT_EQ(GibHinweisText(tutorial), Sprachtext(515));
     SetzeHinweisText(einfuehrung, QStringLiteral("https://hilfe.schulmathe.invalid/kurz.docx"));
     Form1->neu3aClick(einfuehrung);
     EXPECT_EQ(geoeffnet.size(), 2);
