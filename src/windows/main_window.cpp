@@ -16,6 +16,7 @@
 #include "windows/control_table.h"
 #include "windows/form_shape.h"
 #include "windows/graph_window.h"
+#include "windows/main_window_glyphs.h"
 #include "windows/module_tab_set.h"
 #include "windows/window_placement.h"
 
@@ -143,6 +144,7 @@ const TSteuerelement<F, QTabBar> kTabs[] = {
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
     Form1 = this;
+    RegistriereHauptfensterGlyphen();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Schulmathe 12"));
     resize(kBreite, kHoehe);
