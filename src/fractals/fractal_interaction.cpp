@@ -333,6 +333,8 @@ void SetzeHaken(std::initializer_list<const char *> namen)
             a->setChecked(true);
 }
 
+} // namespace
+
 void ZeichneJuliaVorschau()
 {
     if (!Form1 || !Graphik)
@@ -348,6 +350,8 @@ void ZeichneJuliaVorschau()
     }
     ziel->setPixmap(QPixmap::fromImage(bild));
 }
+
+namespace {
 
 QString Zahl(double wert) { return FloatToText(wert); }
 
