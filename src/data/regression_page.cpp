@@ -23,7 +23,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -81,39 +80,6 @@ void SetzeIndex(QComboBox *c, int i)
         return;
     const QSignalBlocker sperre(c);
     c->setCurrentIndex(i);
-}
-
-// Glyph of the axis button: two axes with arrow heads.
-QPixmap Achsenglyphe()
-{
-    QPixmap bild(16, 16);
-    bild.fill(Qt::transparent);
-    QPainter p(&bild);
-    p.setPen(QPen(Qt::black, 1));
-    p.drawLine(2, 13, 15, 13);
-    p.drawLine(4, 1, 4, 15);
-    p.drawLine(15, 13, 12, 11);
-    p.drawLine(15, 13, 12, 15);
-    p.drawLine(4, 1, 2, 4);
-    p.drawLine(4, 1, 6, 4);
-    p.setPen(QPen(Qt::blue, 2));
-    p.drawLine(6, 11, 13, 4);
-    return bild;
-}
-
-// Glyph of the colour button: a palette of four colours.
-QPixmap Farbglyphe()
-{
-    QPixmap bild(16, 16);
-    bild.fill(Qt::transparent);
-    QPainter p(&bild);
-    p.fillRect(1, 1, 7, 7, Qt::red);
-    p.fillRect(8, 1, 7, 7, QColor(0, 160, 0));
-    p.fillRect(1, 8, 7, 7, Qt::blue);
-    p.fillRect(8, 8, 7, 7, Qt::yellow);
-    p.setPen(Qt::black);
-    p.drawRect(1, 1, 13, 13);
-    return bild;
 }
 
 void Neuzeichnen()
@@ -286,10 +252,8 @@ void ErzeugeRegressionsseite(TForm1 &f, QWidget *seite)
     p.Edit15->setGeometry(132, 94, 46, 22);
     p.ButDef = Knopf(r, "ButDef", {182, 94, 40, 22}, "[  ]");
     p.SpeedButton282 = Knopf(r, "SpeedButton282", {226, 94, 42, 22}, nullptr);
-    p.SpeedButton282->setIcon(Achsenglyphe());
     Verschiebe(f.ComboBox9, r, {8, 120, 80, 22});
     p.SpeedButton137 = Knopf(r, "SpeedButton137", {92, 120, 30, 22}, nullptr);
-    p.SpeedButton137->setIcon(Farbglyphe());
 
     p.GroupBox93 = GibDatenpanel().GroupBox93;
 

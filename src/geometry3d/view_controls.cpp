@@ -181,7 +181,8 @@ void ErzeugeHauptfensterfelder()
     Kaestchen(&f, feld, "CBnegativ", {204, 20, 70, 20}, QStringLiteral("negativ"), Raum_CBnegativKlick);
     Kaestchen(&f, feld, "CBNull", {204, 44, 70, 20}, QStringLiteral("auch <0"), Raum_CBNullKlick)
         ->setChecked(true);
-    auto *zahl = Neu<QToolButton>(&f, feld, "SpeedZahl", {204, 20, 68, 24}, QStringLiteral(" Zahlen"));
+    // Below the type buttons, with room for its glyph beside the caption.
+    auto *zahl = Neu<QToolButton>(&f, feld, "SpeedZahl", {90, 48, 110, 24}, QStringLiteral(" Zahlen"));
     zahl->setCheckable(true);
     QObject::disconnect(zahl, &QToolButton::clicked, nullptr, nullptr);
     QObject::connect(zahl, &QToolButton::clicked, zahl, [](bool an) { Raum_SpeedZahlKlick(an); });

@@ -1,6 +1,7 @@
 #include "platform/glyphs.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QIconEngine>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 static void RegistriereGlyphen()
 {
@@ -140,6 +142,48 @@ TGlyphenWaechter &Waechter()
     return waechter;
 }
 
+const char *const kGlyphenname = "glyphenName";  // the glyph a button got from a table
+
+struct TGlyphentabelle
+{
+    const QMetaObject *fensterklasse;
+    std::span<const TKnopfglyphe> zeilen;
+};
+
+std::vector<TGlyphentabelle> &Glyphentabellen()
+{
+    static std::vector<TGlyphentabelle> tabellen;
+    return tabellen;
+}
+
+// Watches every widget of the program for its first polish or show and gives a button named
+// in a registered table its glyph.
+class TTabellenWaechter : public QObject
+{
+public:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        if (ereignis->type() != QEvent::Polish && ereignis->type() != QEvent::Show)
+            return false;
+        auto *knopf = qobject_cast<QAbstractButton *>(objekt);
+        if (!knopf || knopf->objectName().isEmpty())
+            return false;
+        const QWidget *fenster = knopf->window();
+        for (const TGlyphentabelle &tabelle : Glyphentabellen()) {
+            if (!fenster->metaObject()->inherits(tabelle.fensterklasse))
+                continue;
+            for (const TKnopfglyphe &zeile : tabelle.zeilen)
+                if (knopf->objectName() == QLatin1String(zeile.knopf)) {
+                    const QString name = QLatin1String(zeile.glyphe);
+                    if (knopf->property(kGlyphenname).toString() != name && SetzeGlyphe(knopf, name, zeile.text))
+                        knopf->setProperty(kGlyphenname, name);
+                    return false;
+                }
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 QIcon GibGlyphe(const QString &name)
@@ -175,4 +219,19 @@ bool SetzeGlyphe(QAbstractButton *knopf, const QString &name, TGlyphenText text)
     knopf->removeEventFilter(&Waechter());
     knopf->installEventFilter(&Waechter());
     return true;
+}
+
+void SetzeGlyphenBeimZeigen(const QMetaObject &fensterklasse, std::span<const TKnopfglyphe> tabelle)
+{
+    static TTabellenWaechter waechter;
+    auto *programm = QCoreApplication::instance();
+    if (!programm)
+        return;
+    auto &tabellen = Glyphentabellen();
+    for (const TGlyphentabelle &t : tabellen)
+        if (t.fensterklasse == &fensterklasse && t.zeilen.data() == tabelle.data())
+            return;
+    tabellen.push_back({&fensterklasse, tabelle});
+    if (tabellen.size() == 1)
+        programm->installEventFilter(&waechter);
 }

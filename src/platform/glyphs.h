@@ -6,7 +6,10 @@
 #include <QIcon>
 #include <QString>
 
+#include <span>
+
 class QAbstractButton;
+struct QMetaObject;
 
 // The glyph `name` (file name without ".svg"); a null icon when there is no such glyph. The
 // icon keeps the picture's proportions inside any size it is asked for and greys itself out
@@ -24,3 +27,17 @@ enum class TGlyphenText {
 // interface shows it 20 pixels high. Returns false and leaves the button as it was when
 // there is no such glyph.
 bool SetzeGlyphe(QAbstractButton *knopf, const QString &name, TGlyphenText text = TGlyphenText::Ohne);
+
+// One row of a window's glyph table.
+struct TKnopfglyphe
+{
+    const char *knopf;   // the button's objectName
+    const char *glyphe;  // the glyph's file name without ".svg"
+    TGlyphenText text = TGlyphenText::Ohne;
+};
+
+// Gives each button named in `tabelle` that lies in a window of class `fensterklasse` (or a
+// class derived from it) its glyph as soon as the button is polished or shown, so buttons that
+// a module panel creates later get theirs too. The table must outlive the program's windows;
+// registering the same table again changes nothing.
+void SetzeGlyphenBeimZeigen(const QMetaObject &fensterklasse, std::span<const TKnopfglyphe> tabelle);

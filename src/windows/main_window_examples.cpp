@@ -47,6 +47,6 @@ void TForm1::ErzeugeBeispielknopf()
     SpeedButton16->setToolTip(Sprachtext(20));
     SpeedButton16->setIcon(GibBeispielsymbol());
     SpeedButton16->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    SpeedButton16->setGeometry(164, 2, 30, 22);
+    SpeedButton16->setGeometry(174, 2, 30, 22);
     connect(SpeedButton16, &QToolButton::clicked, this, [this] { SpeedButton16Click(SpeedButton16); });
 }

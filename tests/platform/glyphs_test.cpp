@@ -91,3 +91,58 @@ TEST(Glyphen, KnopfZeigtGlypheUndWaechstMitDerSkalierung)
     EXPECT_TRUE(ohne.icon().isNull());
     EXPECT_EQ(ohne.text(), QStringLiteral("x"));
 }
+
+namespace {
+
+// A window class of this test alone, so its glyph table touches no other window.
+class TGlyphenTestfenster : public QWidget
+{
+    Q_OBJECT
+};
+
+constexpr TKnopfglyphe kTestglyphen[] = {
+    {"Ton", "speaker"},
+    {"Video", "video_help", TGlyphenText::Daneben},
+};
+
+} // namespace
+
+// A table gives the named buttons of its window class their glyph when they appear, also
+// buttons created after the window was shown; buttons of other windows keep their captions.
+TEST(Glyphen, TabelleGibtDenKnoepfenIhresFenstersDieGlyphe)
+{
+    SetzeGlyphenBeimZeigen(TGlyphenTestfenster::staticMetaObject, kTestglyphen);
+    SetzeGlyphenBeimZeigen(TGlyphenTestfenster::staticMetaObject, kTestglyphen);  // once is enough
+
+    TGlyphenTestfenster fenster;
+    auto *ton = new QToolButton(&fenster);
+    ton->setObjectName(QStringLiteral("Ton"));
+    ton->setText(QStringLiteral("Sound"));
+    ton->setGeometry(0, 0, 40, 22);
+    auto *anderer = new QToolButton(&fenster);
+    anderer->setObjectName(QStringLiteral("Anderer"));
+    anderer->setText(QStringLiteral("Text"));
+    fenster.show();
+    EXPECT_FALSE(ton->icon().isNull());
+    EXPECT_TRUE(ton->text().isEmpty());
+    EXPECT_TRUE(anderer->icon().isNull());
+
+    // A panel built later, hidden first and shown on demand.
+    auto *video = new QPushButton(QStringLiteral("Hilfe"), &fenster);
+    video->setObjectName(QStringLiteral("Video"));
+    video->hide();
+    EXPECT_TRUE(video->icon().isNull());
+    video->show();
+    EXPECT_FALSE(video->icon().isNull());
+    EXPECT_EQ(video->text(), QStringLiteral("Hilfe"));
+
+    QWidget fremd;
+    auto *fremderTon = new QToolButton(&fremd);
+    fremderTon->setObjectName(QStringLiteral("Ton"));
+    fremderTon->setText(QStringLiteral("Sound"));
+    fremd.show();
+    EXPECT_TRUE(fremderTon->icon().isNull());
+    EXPECT_EQ(fremderTon->text(), QStringLiteral("Sound"));
+}
+
+#include "glyphs_test.moc"
