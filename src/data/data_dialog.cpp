@@ -644,6 +644,10 @@ void TSplineDlg::Spiegele(bool mitGitter)
     KopiereEdit(Edit14, f.Edit14);
     KopiereIndex(ComboBox8, f.ComboBox8);
     KopiereIndex(ComboBox9, f.ComboBox9);
+    // Row selector and width combo show the row's colour like the main window's.
+    for (const auto &[ziel, quelle] : {std::pair{ComboBox8, f.ComboBox8}, {ComboBox9, f.ComboBox9}})
+        if (quelle)
+            SetzeSchriftfarbe(ziel, GibSchriftfarbe(quelle));
     KopiereEdit(Edit15, r.Edit15);
     KopiereEdit(Edit16, r.Edit16);
     KopiereHaken(SpeedButton139, f.SpeedButton139);

@@ -42,6 +42,7 @@ using TKnotenposition = std::pair<int, int>;
     X(Graphik_AktualisiereVorschau, void(), "TGraphik.PaintBox1MouseMove at the pointer: the construction preview", "windows") \
     X(SpeedButton5Click, void(QObject *), "TForm1.SpeedButton5Click", "windows") \
     X(Graphik_SpeedButton5Click, void(QObject *), "TGraphik.SpeedButton5Click", "windows") \
+    X(ZeigeHauptmenueleiste, void(bool an), "TForm1.ZeigeHauptmenuleiste1Click: the main menu bar attached or detached", "windows") \
     X(Graphik_Tonyes, void(), "TGraphik.Tonyes", "windows") \
     X(Graphik_Tonno, void(), "TGraphik.Tonno", "windows") \
     X(Graphik_Assistentantwort, void(QObject *Sender, bool ja), "TAssistentFenster.JaButtonClick/NeinButtonClick: the graph window's side of the answer", "windows") \
@@ -105,6 +106,7 @@ using TKnotenposition = std::pair<int, int>;
     X(SetzeRaumbeispielVivianiKurve, void(), "SetzeRaumbeispielVivianiKurve", "space") \
     X(SetzeZurueckRaumansicht, void(), "SetzeZurueckRaumansicht", "space") \
     X(SetzeRaumbeispiele, void(), "TForm1.SetzeRaumbeispiele", "space") \
+    X(ZeigeRaumseite, void(int art), "the graph window's 3D caption and the floating 3D windows follow kind page art", "space") \
     X(uebertrageFunktion, void(), "TForm1.uebertrageFunktion", "space") \
     X(uebertragePlot3dSpeicher, void(), "TForm1.uebertragePlot3dSpeicher", "space") \
     X(uebertragePlot3dSpeicher2, void(), "TForm1.uebertragePlot3dSpeicher2", "space") \
@@ -150,7 +152,7 @@ using TKnotenposition = std::pair<int, int>;
     X(Form2_Wertetabelle, void(), "TForm2.Wertetabelle", "export") \
     X(Form2_weite, int(), "TForm2.weite: the value table's nominal width", "export") \
     X(Graphik_UrsprungButtonClick, void(), "TGraphik.UrsprungButtonClick", "export") \
-    X(beispieleDatenanzeigen, void(), "TForm1.beispiele: regression and spline displays", "data") \
+    X(beispieleDatenanzeigen, void(), "TForm1.beispiele: regression, spline and logistic displays of row 1 and their data-dialog twins", "data") \
     X(Graphik_WaehleWerkzeug, void(QObject *), "TGraphik.TracebuttonClick(Sender)", "functions") \
     X(Graphik_SpeedButton26Click, void(QObject *), "TGraphik.SpeedButton26Click", "fractals") \
     X(FarbRot_uebertrageForm1, void(), "TFarbRot.uebertrageForm1", "space") \

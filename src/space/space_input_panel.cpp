@@ -569,6 +569,16 @@ void TRaumeingabe::CheckPunkte1Click(QObject *)
     Rufe(Dienste().ZeichneRaummodul);
 }
 
+void ZeigeRaumseite(int art)
+{
+    const TFunktionSpeicher &r2 = Raumfunktionen[RaumRecordIndex(art) + 1];
+    if (Graphik) {
+        Graphik->CheckBoxBeschriftRot3D->setChecked(r2.checked);
+        Graphik->EditBeschrift3D->setText(r2.Zustand);
+    }
+    ZeigeSchwebendeSeite(art);
+}
+
 void TRaumeingabe::PageControl1Change()
 {
     const int art = RaumeingabeSeite();
@@ -578,12 +588,7 @@ void TRaumeingabe::PageControl1Change()
             Graphik->Animator->stop();
     }
     Plot3dSpeicher2.reserv[0] = art;
-    const TFunktionSpeicher &r2 = Raumfunktionen[RaumRecordIndex(art) + 1];
-    if (Graphik) {
-        Graphik->CheckBoxBeschriftRot3D->setChecked(r2.checked);
-        Graphik->EditBeschrift3D->setText(r2.Zustand);
-    }
-    ZeigeSchwebendeSeite(art);
+    ZeigeRaumseite(art);
     form.SetzeRaummodulStatus();
     if (!Graphik)
         return;

@@ -1,5 +1,6 @@
 #include "space/space_toolbar.h"
 
+#include "platform/glyphs.h"
 #include "space/range_edit_text.h"
 #include "formula/pi_fraction_text.h"
 #include "stochastics/designer_page.h"
@@ -623,19 +624,19 @@ void ErzeugeRaumleiste(TGraphik &g)
     rotieren->setText(QStringLiteral("Rotieren"));
     rotieren->setGeometry(4, 42, rotieren->sizeHint().width(), 22);
     int rx = rotieren->geometry().right() + 4;
-    const char *const glyphen[] = {"\u2194", "\u2195", "\u2197"};
+    const char *const glyphen[] = {"rotate_horizontal", "rotate_vertical", "rotate_diagonal"};
     for (int i = 0; i < 3; ++i) {
         auto *knopf = Hole<QToolButton>(g, kRichtungen[i], gruppe);
         knopf->setCheckable(true);
         knopf->setAutoExclusive(true);
-        knopf->setText(QString::fromUtf8(glyphen[i]));
         knopf->setGeometry(rx, 42, 24, 22);
+        SetzeGlyphe(knopf, QLatin1String(glyphen[i]));
         rx += 25;
     }
     auto *schnell = Hole<QToolButton>(g, "rot3dbs2", gruppe);
     schnell->setCheckable(true);
-    schnell->setText(QString::fromUtf8("\u00BB"));
     schnell->setGeometry(rx + 4, 42, 24, 22);
+    SetzeGlyphe(schnell, QStringLiteral("rotate_fast"));
     for (const char *name : {"Rot3DB2", "rot3dbw2", "rot3dbu2", "rot3dbd2", "rot3dbs2"})
         QObject::connect(Element<QToolButton>(g, name), &QToolButton::clicked, &g, [&g] { RotationGeklickt(g); });
 
