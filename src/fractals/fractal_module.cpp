@@ -572,6 +572,7 @@ void ErzeugeFraktalsteuerelementeOhnePanels()
 void InstalliereFraktaldienste()
 {
     Dienste().bl = [] { bl(); };
+    Dienste().FraktalInit = FraktalInit;
     Dienste().Graphik_ComboBox5Change = [] { GraphikComboBox5Change(nullptr); };
     Dienste().Graphik_ComboBox6Change = [] { GraphikComboBox6Change(nullptr); };
     Dienste().Form36_beschriftung = [] {

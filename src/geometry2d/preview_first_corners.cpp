@@ -8,7 +8,7 @@
 #include "geometry2d/drawing_instruments.h"
 #include "geometry2d/preview_context.h"
 #include "geometry2d/preview_elements.h"
-#include "geometry2d/preview_pin.h"
+#include "geometry2d/preview_marks.h"
 #include "geometry2d/preview_section_kit.h"
 #include "geometry2d/preview_sectors.h"
 #include "windows/graph_window.h"

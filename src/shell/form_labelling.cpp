@@ -7,7 +7,7 @@
 #include "platform/text_fit.h"
 #include "shell/control_texts.h"
 #include "shell/decimal_separator_check.h"
-#include "shell/program_start.h"
+#include "shell/start_state.h"
 #include "shell/services.h"
 #include "shell/settings_record.h"
 #include "shell/text_table.h"
@@ -498,7 +498,7 @@ const QList<TLabelListe> &GibLabelListen()
 
 QString LabelFensterName(const QString &klasse)
 {
-    for (const TFormularEintrag &eintrag : GibErzeugungsreihenfolge())
+    for (const TFormularklasse &eintrag : GibFormularklassen())
         if (klasse == QLatin1String(eintrag.klasse))
             return klasse.mid(1);
     return {};

@@ -54,6 +54,8 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QPointer>
+
+#include <cstring>
 #include <QWidget>
 
 
@@ -297,98 +299,110 @@ QWidget *ErzeugeGraphik()
     return Graphik;
 }
 
-// Forms the program does not have yet keep a null factory and are skipped; the order and
-// the splash steps stay as they are.
-const std::vector<TFormularEintrag> kReihenfolge = {
-    {"TForm1", ErzeugeForm1, 0},
-    {"TWordDlg", ErzeugeWordDlg, 0},
-    {"TExcelDlg", ErzeugeExcelDlg, 0},
-    {"TKopierDlg", ErzeugeKopierDlg, 0},
-    {"TWertetabKopierDlg", ErzeugeWertetabKopierDlg, 0},
-    {"TEinstellDlg", ErzeugeEinstellDlg, 0},
-    {"THotkeyDlg", ErzeugeHotkeyDlg, 0},
-    {"TEinheitXDlg", ErzeugeEinheitXDlg, 0},
-    {"TEinheitYDlg", ErzeugeEinheitYDlg, 0},
-    {"TInformationDlg", ErzeugeInformationDlg, 0},
-    {"TForm34", ErzeugeForm34, 0},
-    {"TForm35", ErzeugeForm35, 0},
-    {"TForm36", ErzeugeForm36, 0},
-    {"TForm37", ErzeugeForm37, 0},
-    {"TForm38", ErzeugeForm38, 0},
-    {"TPunkte3DDlg", ErzeugePunkte3DDlg, 0},
-    {"TGeraden3DDlg", ErzeugeGeraden3DDlg, 0},
-    {"TStrecken3DDlg", ErzeugeStrecken3DDlg, 0},
-    {"TVektor3DDlg", ErzeugeVektor3DDlg, 0},
-    {"TStrahl3DDlg", ErzeugeStrahl3DDlg, 0},
-    {"TDreieck3DDlg", ErzeugeDreieck3DDlg, 0},
-    {"TForm39", ErzeugeEbenenfenster<TForm39>, 0},
-    {"TKoerperW", ErzeugeKoerperW, 0},
-    {"TFlaechenW", ErzeugeEbenenfenster<TFlaechenW>, 0},
-    {"TParameterformular", ErzeugeEbenenfenster<TParameterformular>, 0},
-    {"TNormalenformular", ErzeugeEbenenfenster<TNormalenformular>, 0},
-    {"TSplineDlg", nullptr, 0},
-    {"TBaumDlg", nullptr, 0},
-    {"TUebernahmeDlg", nullptr, 0},
-    {"TTippsBaumDlg", nullptr, 0},
-    {"TBaumDesigner", nullptr, 0},
-    {"TFrageDlg", nullptr, 0},
-    {"TUpdateDlg", ErzeugeUpdateDlg, 0},
-    {"TLogiDlg", nullptr, 0},
-    {"TSplineForm", nullptr, 0},
-    {"TFormel_Dlg", ErzeugeFormelDlg, 0},
-    {"TSonderz_Dlg", ErzeugeSonderzDlg, 0},
-    {"TInputDlg", nullptr, 0},
-    {"TLjapDlg", ErzeugeLjapDlg, 3},
-    {"TTraceParam", ErzeugeTraceParam, 1},
-    {"TTastenDlg", ErzeugeTastenDlg, 1},
-    {"TAssistentFenster", ErzeugeAssistentFenster, 1},
-    {"TBestaetigungDlg", ErzeugeBestaetigungDlg, 1},
-    {"TBestaetigungDlg2", ErzeugeBestaetigungDlg2, 1},
-    {"TBestaetigungDlg3", ErzeugeBestaetigungDlg3, 1},
-    {"TTransparDlg", ErzeugeTransparDlg, 1},
-    {"TPunkteDlg", ErzeugePunkteDlg, 1},
-    {"TSenkrechteDlg", ErzeugeSenkrechteDlg, 1},
-    {"TFlaechenDlg", ErzeugeFlaechenDlg, 1},
-    {"TBeschriftungDlg", ErzeugeBeschriftungDlg, 1},
-    {"TDruckDlg", ErzeugeDruckDlg, 1},
-    {"TAboutBox", ErzeugeAboutBox, 1},
-    {"TTippsDlg", ErzeugeTippsDlg, 1},
-    {"TUebersicht_Dlg", ErzeugeUebersichtDlg, 1},
-    {"TDreiecksbaukastenDlg", ErzeugeDreiecksbaukastenDlg, 1},
-    {"TVierecksbaukastenDlg", ErzeugeVierecksbaukastenDlg, 1},
-    {"TGraphik", ErzeugeGraphik, 1},
-    {"TForm2", ErzeugeForm2, 1},
-    {"TForm23", ErzeugeForm23, 1},
-    {"TVieleckDlg", ErzeugeVieleckDlg, 1},
-    {"TWinkelDlg", ErzeugeWinkelDlg, 1},
-    {"TKreisbogenDlg", ErzeugeKreisbogenDlg, 1},
-    {"TViereckDlg", ErzeugeViereckDlg, 1},
-    {"TDreieckDlg", ErzeugeDreieckDlg, 1},
-    {"TKreise2dlg", ErzeugeKreise2dlg, 1},
-    {"TGeraden2Dlg", ErzeugeGeraden2Dlg, 1},
-    {"TStrecken2Dlg", ErzeugeStrecken2Dlg, 1},
-    {"TStrahl2Dlg", ErzeugeStrahl2Dlg, 1},
-    {"TVektor2Dlg", ErzeugeVektor2Dlg, 1},
-    {"TBestaetigungDlgT", ErzeugeBestaetigungDlgT, 0},
-    {"TFarbRot", ErzeugeFarbRot, 0},
-    {"TGleiRot", ErzeugeGleiRot, 0},
-    {"TStochdlg", nullptr, 0},
-    {"TPunktrech", ErzeugePunktrech, 1},
-    {"TFormOeffne", ErzeugeFormOeffne, 0},
+// The factory of each form the program has; the forms of the start-up order without one
+// (GibFormularklassen) are skipped, their splash steps kept.
+struct TFabrik
+{
+    const char *klasse;
+    QWidget *(*erzeuge)();
 };
+const TFabrik kFabriken[] = {
+    {"TForm1", ErzeugeForm1},
+    {"TWordDlg", ErzeugeWordDlg},
+    {"TExcelDlg", ErzeugeExcelDlg},
+    {"TKopierDlg", ErzeugeKopierDlg},
+    {"TWertetabKopierDlg", ErzeugeWertetabKopierDlg},
+    {"TEinstellDlg", ErzeugeEinstellDlg},
+    {"THotkeyDlg", ErzeugeHotkeyDlg},
+    {"TEinheitXDlg", ErzeugeEinheitXDlg},
+    {"TEinheitYDlg", ErzeugeEinheitYDlg},
+    {"TInformationDlg", ErzeugeInformationDlg},
+    {"TForm34", ErzeugeForm34},
+    {"TForm35", ErzeugeForm35},
+    {"TForm36", ErzeugeForm36},
+    {"TForm37", ErzeugeForm37},
+    {"TForm38", ErzeugeForm38},
+    {"TPunkte3DDlg", ErzeugePunkte3DDlg},
+    {"TGeraden3DDlg", ErzeugeGeraden3DDlg},
+    {"TStrecken3DDlg", ErzeugeStrecken3DDlg},
+    {"TVektor3DDlg", ErzeugeVektor3DDlg},
+    {"TStrahl3DDlg", ErzeugeStrahl3DDlg},
+    {"TDreieck3DDlg", ErzeugeDreieck3DDlg},
+    {"TForm39", ErzeugeEbenenfenster<TForm39>},
+    {"TKoerperW", ErzeugeKoerperW},
+    {"TFlaechenW", ErzeugeEbenenfenster<TFlaechenW>},
+    {"TParameterformular", ErzeugeEbenenfenster<TParameterformular>},
+    {"TNormalenformular", ErzeugeEbenenfenster<TNormalenformular>},
+    {"TUpdateDlg", ErzeugeUpdateDlg},
+    {"TFormel_Dlg", ErzeugeFormelDlg},
+    {"TSonderz_Dlg", ErzeugeSonderzDlg},
+    {"TLjapDlg", ErzeugeLjapDlg},
+    {"TTraceParam", ErzeugeTraceParam},
+    {"TTastenDlg", ErzeugeTastenDlg},
+    {"TAssistentFenster", ErzeugeAssistentFenster},
+    {"TBestaetigungDlg", ErzeugeBestaetigungDlg},
+    {"TBestaetigungDlg2", ErzeugeBestaetigungDlg2},
+    {"TBestaetigungDlg3", ErzeugeBestaetigungDlg3},
+    {"TTransparDlg", ErzeugeTransparDlg},
+    {"TPunkteDlg", ErzeugePunkteDlg},
+    {"TSenkrechteDlg", ErzeugeSenkrechteDlg},
+    {"TFlaechenDlg", ErzeugeFlaechenDlg},
+    {"TBeschriftungDlg", ErzeugeBeschriftungDlg},
+    {"TDruckDlg", ErzeugeDruckDlg},
+    {"TAboutBox", ErzeugeAboutBox},
+    {"TTippsDlg", ErzeugeTippsDlg},
+    {"TUebersicht_Dlg", ErzeugeUebersichtDlg},
+    {"TDreiecksbaukastenDlg", ErzeugeDreiecksbaukastenDlg},
+    {"TVierecksbaukastenDlg", ErzeugeVierecksbaukastenDlg},
+    {"TGraphik", ErzeugeGraphik},
+    {"TForm2", ErzeugeForm2},
+    {"TForm23", ErzeugeForm23},
+    {"TVieleckDlg", ErzeugeVieleckDlg},
+    {"TWinkelDlg", ErzeugeWinkelDlg},
+    {"TKreisbogenDlg", ErzeugeKreisbogenDlg},
+    {"TViereckDlg", ErzeugeViereckDlg},
+    {"TDreieckDlg", ErzeugeDreieckDlg},
+    {"TKreise2dlg", ErzeugeKreise2dlg},
+    {"TGeraden2Dlg", ErzeugeGeraden2Dlg},
+    {"TStrecken2Dlg", ErzeugeStrecken2Dlg},
+    {"TStrahl2Dlg", ErzeugeStrahl2Dlg},
+    {"TVektor2Dlg", ErzeugeVektor2Dlg},
+    {"TBestaetigungDlgT", ErzeugeBestaetigungDlgT},
+    {"TFarbRot", ErzeugeFarbRot},
+    {"TGleiRot", ErzeugeGleiRot},
+    {"TPunktrech", ErzeugePunktrech},
+    {"TFormOeffne", ErzeugeFormOeffne},
+};
+
+// The start-up order with the factories.
+const std::vector<TFormularEintrag> &Reihenfolge()
+{
+    static const std::vector<TFormularEintrag> liste = [] {
+        std::vector<TFormularEintrag> l;
+        for (const TFormularklasse &f : GibFormularklassen()) {
+            QWidget *(*erzeuge)() = nullptr;
+            for (const TFabrik &fabrik : kFabriken)
+                if (std::strcmp(fabrik.klasse, f.klasse) == 0)
+                    erzeuge = fabrik.erzeuge;
+            l.push_back({f.klasse, erzeuge, f.splashSchritte});
+        }
+        return l;
+    }();
+    return liste;
+}
 
 
 } // namespace
 
 const std::vector<TFormularEintrag> &GibErzeugungsreihenfolge()
 {
-    return kReihenfolge;
+    return Reihenfolge();
 }
 
 int ErzeugeFormulare(const std::function<void()> &splashSchritt)
 {
     int schritte = 0;
-    for (const TFormularEintrag &eintrag : kReihenfolge) {
+    for (const TFormularEintrag &eintrag : Reihenfolge()) {
         if (eintrag.erzeuge) {
             QWidget *form = eintrag.erzeuge();
             MeldeFormularAn(QString::fromLatin1(eintrag.klasse + 1), form);

@@ -45,6 +45,7 @@ using TKnotenposition = std::pair<int, int>;
     X(ZeigeHauptmenueleiste, void(bool an), "TForm1.ZeigeHauptmenuleiste1Click: the main menu bar attached or detached", "windows") \
     X(Graphik_Tonyes, void(), "TGraphik.Tonyes", "windows") \
     X(Graphik_Tonno, void(), "TGraphik.Tonno", "windows") \
+    X(Graphik_Assistentantwort, void(QObject *Sender, bool ja), "TAssistentFenster.JaButtonClick/NeinButtonClick: the graph window's side of the answer", "windows") \
     X(TraceParam_SpinButton1UpClick, void(), "TTraceParam.SpinButton1UpClick", "functions") \
     X(TraceParam_SpinButton1DownClick, void(), "TTraceParam.SpinButton1DownClick", "functions") \
     X(BeschriftungDlg_SpeedButton100Click, void(), "TBeschriftungDlg.SpeedButton100Click", "windows") \
@@ -140,6 +141,7 @@ using TKnotenposition = std::pair<int, int>;
     X(SetzeZurueckVerteilungsseiten, void(), "TForm1.SetzeZurueckBinomial(2, 3, 4)", "stochastics") \
     X(AktualisiereAchsen, void(), "TForm1.AktualisiereAchsen", "stochastics") \
     X(bl, void(), "TForm1.bl", "fractals") \
+    X(FraktalInit, void(int nummer, bool vergroessert), "FraktalInit: the start values of fractal example nummer", "fractals") \
     X(EinmalZeichnen, void(), "TForm1.EinmalZeichnen", "fractals") \
     X(ZeichneJuliaVorschau, void(), "TForm1.ZeichnenFraktale of the Julia set into the preview box of the layout shown", "fractals") \
     X(FraktalUpdate, void(), "TForm1.FraktalUpdate", "fractals") \

@@ -5,7 +5,6 @@
 #include "shell/services.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
-#include "windows/graph_window.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -454,26 +453,12 @@ void TAssistentFenster::FormCreate(QObject *)
 
 void TAssistentFenster::JaButtonClick(QObject *Sender)
 {
-    if (Graphik) {
-        Graphik->altmovex = -300;
-        Graphik->Animator->start();
-    }
-    Rufe(Dienste().Graphik_JaButtonClick, Sender);
-    if (Graphik) {
-        Graphik->FunkS.clear();
-        Graphik->NormS.clear();
-        Graphik->ParabelS.clear();
-        Graphik->GeradenS.clear();
-    }
+    Rufe(Dienste().Graphik_Assistentantwort, Sender, true);
     close();
 }
 
 void TAssistentFenster::NeinButtonClick(QObject *Sender)
 {
-    if (Graphik)
-        Graphik->altmovex = -300;
-    Rufe(Dienste().Graphik_NeinButtonClick, Sender);
-    if (Graphik)
-        Graphik->Animator->start();
+    Rufe(Dienste().Graphik_Assistentantwort, Sender, false);
     close();
 }

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <span>
 #include <vector>
 
 bool StartAbgeschlossen = false;
@@ -15,6 +16,85 @@ int Rahmenzugabe = 0;
 bool SplashBeendet = false;
 
 namespace {
+
+// Forms the program does not have yet stay in the order with their splash steps.
+const TFormularklasse kFormularklassen[] = {
+    {"TForm1", 0},
+    {"TWordDlg", 0},
+    {"TExcelDlg", 0},
+    {"TKopierDlg", 0},
+    {"TWertetabKopierDlg", 0},
+    {"TEinstellDlg", 0},
+    {"THotkeyDlg", 0},
+    {"TEinheitXDlg", 0},
+    {"TEinheitYDlg", 0},
+    {"TInformationDlg", 0},
+    {"TForm34", 0},
+    {"TForm35", 0},
+    {"TForm36", 0},
+    {"TForm37", 0},
+    {"TForm38", 0},
+    {"TPunkte3DDlg", 0},
+    {"TGeraden3DDlg", 0},
+    {"TStrecken3DDlg", 0},
+    {"TVektor3DDlg", 0},
+    {"TStrahl3DDlg", 0},
+    {"TDreieck3DDlg", 0},
+    {"TForm39", 0},
+    {"TKoerperW", 0},
+    {"TFlaechenW", 0},
+    {"TParameterformular", 0},
+    {"TNormalenformular", 0},
+    {"TSplineDlg", 0},
+    {"TBaumDlg", 0},
+    {"TUebernahmeDlg", 0},
+    {"TTippsBaumDlg", 0},
+    {"TBaumDesigner", 0},
+    {"TFrageDlg", 0},
+    {"TUpdateDlg", 0},
+    {"TLogiDlg", 0},
+    {"TSplineForm", 0},
+    {"TFormel_Dlg", 0},
+    {"TSonderz_Dlg", 0},
+    {"TInputDlg", 0},
+    {"TLjapDlg", 3},
+    {"TTraceParam", 1},
+    {"TTastenDlg", 1},
+    {"TAssistentFenster", 1},
+    {"TBestaetigungDlg", 1},
+    {"TBestaetigungDlg2", 1},
+    {"TBestaetigungDlg3", 1},
+    {"TTransparDlg", 1},
+    {"TPunkteDlg", 1},
+    {"TSenkrechteDlg", 1},
+    {"TFlaechenDlg", 1},
+    {"TBeschriftungDlg", 1},
+    {"TDruckDlg", 1},
+    {"TAboutBox", 1},
+    {"TTippsDlg", 1},
+    {"TUebersicht_Dlg", 1},
+    {"TDreiecksbaukastenDlg", 1},
+    {"TVierecksbaukastenDlg", 1},
+    {"TGraphik", 1},
+    {"TForm2", 1},
+    {"TForm23", 1},
+    {"TVieleckDlg", 1},
+    {"TWinkelDlg", 1},
+    {"TKreisbogenDlg", 1},
+    {"TViereckDlg", 1},
+    {"TDreieckDlg", 1},
+    {"TKreise2dlg", 1},
+    {"TGeraden2Dlg", 1},
+    {"TStrecken2Dlg", 1},
+    {"TStrahl2Dlg", 1},
+    {"TVektor2Dlg", 1},
+    {"TBestaetigungDlgT", 0},
+    {"TFarbRot", 0},
+    {"TGleiRot", 0},
+    {"TStochdlg", 0},
+    {"TPunktrech", 1},
+    {"TFormOeffne", 0},
+};
 
 struct TAngemeldet
 {
@@ -28,6 +108,11 @@ std::vector<TAngemeldet> &Angemeldete()
 }
 
 } // namespace
+
+std::span<const TFormularklasse> GibFormularklassen()
+{
+    return kFormularklassen;
+}
 
 QWidget *GibFormular(const QString &name)
 {

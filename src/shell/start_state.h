@@ -6,7 +6,21 @@
 #include <QString>
 #include <QStringList>
 
+#include <span>
+
 class QWidget;
+
+// One form of the start-up order: its class name ("TForm1"; the global reference drops the
+// "T") and the splash progress steps right after it.
+struct TFormularklasse
+{
+    const char *klasse;
+    int splashSchritte;
+};
+
+// The 75 forms in their creation order, with the splash steps (34 in all). The start-up
+// (shell/program_start.h) creates those the program has, in this order.
+std::span<const TFormularklasse> GibFormularklassen();
 
 // A created form by its reference name ("Form2", "EinheitXDlg"); null when it does not exist.
 QWidget *GibFormular(const QString &name);

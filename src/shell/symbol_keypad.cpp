@@ -2,7 +2,6 @@
 
 #include "platform/glyphs.h"
 #include "shell/shell_routines.h"
-#include "windows/graph_window.h"
 
 #include <QFrame>
 #include <QHideEvent>
@@ -228,9 +227,7 @@ TSonderz_Dlg::~TSonderz_Dlg()
 
 QLineEdit *TSonderz_Dlg::Ziel() const
 {
-    if (m_ziel)
-        return m_ziel;
-    return Graphik ? Graphik->Edit3 : nullptr;
+    return m_ziel;
 }
 
 void TSonderz_Dlg::BitBtnEintrag(QObject *Sender)
@@ -257,6 +254,5 @@ void TSonderz_Dlg::FormCreate(QObject *)
 void TSonderz_Dlg::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
-    if (Graphik && Graphik->SpeedButton40)
-        Graphik->SpeedButton40->setChecked(false);
+    emit sichtbar(false);
 }

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QFrame>
+#include <QLineEdit>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -41,8 +43,8 @@ public:
     explicit TSonderz_Dlg(QWidget *parent = nullptr);
     ~TSonderz_Dlg() override;
 
-    // The edit the keypad writes into; the graph window's function edit unless a test sets
-    // another one.
+    // The edit the keypad writes into: the one its opener set (the graph window sets its
+    // function edit), or null.
     QLineEdit *Ziel() const;
     void SetzeZiel(QLineEdit *edit) { m_ziel = edit; }
 
@@ -62,12 +64,16 @@ public:
     QLabel *Label138 = nullptr;
     QLabel *Label300 = nullptr;
 
+signals:
+    // Emitted with false whenever the keypad is hidden, in whatever way: the opener's keypad
+    // button comes up.
+    void sichtbar(bool ja);
+
 protected:
-    // Every way of hiding the keypad releases the graph window's keypad button.
     void hideEvent(QHideEvent *event) override;
 
 private:
-    QLineEdit *m_ziel = nullptr;
+    QPointer<QLineEdit> m_ziel;
 };
 
 extern TSonderz_Dlg *Sonderz_Dlg;

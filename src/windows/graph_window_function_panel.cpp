@@ -15,6 +15,7 @@
 
 #include "functions/function_rows.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QMenu>
 #include <QSignalBlocker>
@@ -179,6 +180,10 @@ void TGraphik::SpeedButton40Click(QObject *)
     if (QWidget *formel = GibFormular(QStringLiteral("Formel_Dlg")))
         formel->hide();
     SpeedButton40->setChecked(false);
+    // The keypad writes into the function edit; however it is hidden, this button comes up.
+    Sonderz_Dlg->SetzeZiel(Edit3);
+    connect(Sonderz_Dlg, &TSonderz_Dlg::sichtbar, SpeedButton40, &QAbstractButton::setChecked,
+            Qt::UniqueConnection);
     // Just below the edit, two pixels left of it, as a tool window of the graph window.
     Sonderz_Dlg->setParent(this, Sonderz_Dlg->windowFlags());
     Sonderz_Dlg->move(Edit3->mapToGlobal(QPoint(-2, Edit3->height() - 3)));

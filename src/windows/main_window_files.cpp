@@ -8,7 +8,6 @@
 #include "document/document_globals.h"
 #include "document/document_names.h"
 #include "document/function_records.h"
-#include "fractals/fractal_settings.h"
 #include "formula/function_object.h"
 #include "shell/services.h"
 #include "shell/confirm_dialogs.h"
@@ -536,7 +535,7 @@ void TForm1::Lesefehler()
 
 void TForm1::FraktalInit(int nummer)
 {
-    ::FraktalInit(nummer, vergroessert);
+    Rufe(Dienste().FraktalInit, nummer, vergroessert);
 }
 
 void TForm1::SpeedButton3MouseDown()

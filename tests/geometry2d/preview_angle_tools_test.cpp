@@ -5,7 +5,7 @@
 
 #include "geometry2d/preview_angle_tools.h"
 #include "geometry2d/preview_elements.h"
-#include "geometry2d/preview_pin.h"
+#include "geometry2d/preview_marks.h"
 #include "geometry2d/preview_readout.h"
 #include "geometry2d/preview_sectors.h"
 #include "geometry2d/preview_tick.h"

@@ -17,6 +17,7 @@
 #include "windows/module.h"
 #include "windows/module_switch.h"
 #include "windows/module_tab_set.h"
+#include "windows/window_services.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -36,6 +37,8 @@ protected:
         vorschau_ = std::make_unique<TVorschauSicherung>();
         klicks_ = std::make_unique<TKlickhandlerSicherung>();
         InstalliereGeometrie2DDienste();
+        // The prompt window answers through the graph window's service.
+        Dienste().Graphik_Assistentantwort = AssistentAntwort;
         menue_ = ZeigeWerkzeugmenue();
         maus_ = Mausklickzahl;
         touch_ = Touchklickzahl;

@@ -10,6 +10,7 @@
 #include "shell_test_fixture.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
+#include "windows/window_services.h"
 
 #include <QAction>
 #include <QLabel>
@@ -200,6 +201,7 @@ TEST_F(KleineFenster, PromptWindowClosesAndRestartsThePreviewEitherWay)
                                                   [&](QObject *s) { ++ja; sender = s; });
     const TDienstErsatz<void(QObject *)> neinDienst(&TDienste::Graphik_NeinButtonClick,
                                                     [&](QObject *) { ++nein; });
+    const TDienstErsatz<void(QObject *, bool)> antwort(&TDienste::Graphik_Assistentantwort, AssistentAntwort);
     Graphik->FunkS = QStringLiteral("f");
     Graphik->GeradenS = QStringLiteral("g");
     AssistentFenster->show();

@@ -1,6 +1,7 @@
 #include "document_files_fixture.h"
 
 #include "formula/function_object.h"
+#include "fractals/fractal_settings.h"
 #include "platform/rot3d.h"
 #include "shell/services.h"
 #include "windows/module.h"
@@ -14,7 +15,12 @@
 
 #include <memory>
 
-using AllesZuruecksetzen = DokumentDateien;
+// The reset gives the fractal examples their start values through the fractal module.
+class AllesZuruecksetzen : public DokumentDateien
+{
+protected:
+    const TDienstErsatz<void(int, bool)> fraktalstart{&TDienste::FraktalInit, FraktalInit};
+};
 
 TEST_F(AllesZuruecksetzen, FunctionsTabGivesTheStartDocument)
 {
