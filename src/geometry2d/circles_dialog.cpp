@@ -6,7 +6,7 @@
 #include "geometry2d/dialog_kit.h"
 #include "platform/colors.h"
 #include "shell/control_texts.h"
-#include "shell/form_labelling.h"
+#include "shell/label_registry.h"
 #include "shell/services.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"

@@ -3,7 +3,7 @@
 #include "document/document_globals.h"
 #include "geometry2d/polygon_records.h"
 #include "shell/label_list.h"
-#include "shell/form_labelling.h"
+#include "shell/label_registry.h"
 #include "shell/services.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"

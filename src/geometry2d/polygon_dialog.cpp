@@ -7,7 +7,7 @@
 #include "geometry2d/info_table.h"
 #include "geometry2d/polygon_records.h"
 #include "shell/control_texts.h"
-#include "shell/form_labelling.h"
+#include "shell/label_registry.h"
 #include "shell/services.h"
 #include "shell/settings_record.h"
 #include "shell/shell_routines.h"

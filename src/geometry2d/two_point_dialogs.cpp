@@ -7,7 +7,7 @@
 #include "platform/core/number_text.h"
 #include "platform/glyphs.h"
 #include "shell/control_texts.h"
-#include "shell/form_labelling.h"
+#include "shell/label_registry.h"
 #include "shell/services.h"
 #include "shell/settings_record.h"
 #include "shell/shell_routines.h"

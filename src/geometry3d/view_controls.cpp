@@ -1,6 +1,8 @@
 #include "geometry3d/construction_undo3d.h"
 #include "platform/glyphs.h"
 #include "geometry3d/view_controls.h"
+
+#include "geometry3d/view_layers.h"
 #include "geometry3d/body_assistant.h"
 #include "geometry3d/space_examples.h"
 #include "geometry3d/figure3d_dialog.h"
@@ -463,6 +465,7 @@ void InstalliereRaumgeometriedienste()
     d.Graphik_LiesRaumeinstellungen = LiesRaumeinstellungen;
     d.ZeigeRaumachsenoptionen = ZeigeRaumachsenoptionen;
     d.SetzeZurueckRaumachsen = SetzeZurueckRaumachsen;
+    d.Zeichne3DGeometrie = Zeichne3DGeometrie;
     InstallierePunkte3Ddienste();
     InstalliereFigurendialog3Ddienste();
     RegistriereRaumbeispielverben();

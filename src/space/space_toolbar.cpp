@@ -8,7 +8,6 @@
 
 #include "document/document_globals.h"
 #include "platform/core/numbers.h"
-#include "shell/form_labelling.h"
 #include "shell/services.h"
 #include "space/space_functions.h"
 #include "space/space_view.h"
@@ -697,7 +696,7 @@ void ErzeugeRaumleiste(TGraphik &g)
         QObject::connect(edit, &QLineEdit::textEdited, &g, [&g, edit, &f] { BereichGeaendert(g, edit, f); });
     }
     VerbindeMaus(g);
-    BeschrifteFenster(QStringLiteral("TGraphik"));
+    Rufe(Dienste().BeschrifteFenster, QStringLiteral("TGraphik"));
     PlatziereGruppe(g, gruppe);
     UebertrageRaumansichtInLeiste(g);
 }

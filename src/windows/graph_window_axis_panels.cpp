@@ -20,6 +20,7 @@
 #include "windows/main_window.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
+#include "windows/presentation_layout.h"
 #include "windows/unit_dialogs.h"
 
 #include <QCheckBox>
@@ -292,7 +293,7 @@ void TGraphik::ZeigeGitterseite(int seite)
 void TGraphik::BitBtn1Click(QObject *)
 {
     TEinheitXDlg &dlg = GibEinheitXDlg();
-    dlg.move(Troupbox1->mapToGlobal(QPoint(TrackBar1->x() + 24, Troupbox1->height())));
+    dlg.move(GibEinheitXPlatz(*this));
     SchreibeXEinheitStill(XEinheitText(TrackBar2->value(), faktor));
     dlg.show();
     dlg.Edit->setFocus();
@@ -303,7 +304,7 @@ void TGraphik::BitBtn2Click(QObject *)
 {
     TEinheitYDlg &dlg = GibEinheitYDlg();
     const int xBreite = EinheitXDlg ? EinheitXDlg->width() : dlg.width();
-    dlg.move(Troupbox1->mapToGlobal(QPoint(TrackBar1->x() + 29 + xBreite, Troupbox1->height())));
+    dlg.move(GibEinheitYPlatz(*this, xBreite));
     dlg.einymode = false;
     dlg.Edit->setText(YEinheitText(faktory));
     dlg.einymode = true;
