@@ -3,14 +3,26 @@
 #include "functions/family_parameter_dialog.h"
 #include "functions/overview_dialog.h"
 #include "functions/trace_parameter_window.h"
+#include "platform/glyphs.h"
 #include "shell/services.h"
 #include "windows/main_window.h"
 
 #include <QGroupBox>
 #include <QToolButton>
 
+namespace {
+
+// The family parameter's player shows the same pictures as its twin in the main window.
+constexpr TKnopfglyphe kSpielerglyphen[] = {
+    {"Speedvor", "fast_backward"}, {"SpeedButton233", "backward"}, {"SpeedButton234", "stop"},
+    {"SpeedButton236", "forward"}, {"Speedzurueck", "fast_forward"},
+};
+
+} // namespace
+
 QWidget *ErzeugeFormelDlg()
 {
+    SetzeGlyphenBeimZeigen(TFormel_Dlg::staticMetaObject, kSpielerglyphen);
     return new TFormel_Dlg;  // sets Formel_Dlg
 }
 

@@ -21,6 +21,7 @@
 #include "shell/settings_record.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
+#include "windows/toggle_glyph.h"
 #include "windows/axis_pages.h"
 #include "windows/form_shape.h"
 #include "windows/graph_window.h"
@@ -236,11 +237,6 @@ void BeschrifteBog4(QToolButton *bog4)
     SetzeSchriftfarbe(bog4, grad ? TColor(0x0000C0) : TColor(0x138813));
 }
 
-// A visibility button shows its state: a check for a drawn row, a dash for a hidden one.
-void BeschrifteSichtbar(QToolButton *knopf)
-{
-    knopf->setText(knopf->isChecked() ? QStringLiteral("\u2013") : QStringLiteral("\u2713"));
-}
 
 // The line-style items of a row's combo, drawn in the row's colour; items "10." and "11."
 // follow the kind of the current row.
@@ -395,7 +391,7 @@ void TUebersicht_Dlg::ErzeugeZeile(int r)
     z.Sichtbar = Neu<QToolButton>(this, nummeriert("CheckedButton"), {26, y, 20, kZeilenhoehe}, r);
     z.Sichtbar->setCheckable(true);
     z.Sichtbar->setToolTip(Sprachtext(1028));
-    BeschrifteSichtbar(z.Sichtbar);
+    z.Sichtbar->setIcon(GibSchalterglyphe(QStringLiteral("check_mark"), QStringLiteral("dash_hidden")));
     const QString gleichungshinweis = QStringLiteral("Funktionsgleichung oder Funktionenschar");
     z.Gleichung = NeuesEdit(this, n.gleichung, {50, y, 475, 22}, "f(x) = x^2", gleichungshinweis, r);
     z.Zweitgleichung = NeuesEdit(this, n.zweit, {50, y + 25, 475, 22}, "f(x) = x^2", gleichungshinweis, r);
@@ -706,7 +702,6 @@ void TUebersicht_Dlg::CheckedButtonClick(int r)
 {
     TZeile &z = Zeilen[std::size_t(r)];
     const bool unten = z.Sichtbar->isChecked();
-    BeschrifteSichtbar(z.Sichtbar);
     // 1
     if (TFunktion *f = Funktionszeilen[std::size_t(r)])
         f->SetzeChecked(!unten);

@@ -7,6 +7,7 @@
 #include "platform/core/number_text.h"
 #include "platform/core/numbers.h"
 #include "platform/glyphs.h"
+#include "windows/toggle_glyph.h"
 #include "shell/control_texts.h"
 #include "windows/graph_window.h"
 #include "windows/row_colour_choice.h"
@@ -391,9 +392,10 @@ void FokussiereAmEnde(QLineEdit *edit)
     edit->end(false);
 }
 
-QIcon GlyphenIcon(TGlyphe glyphe)
+// The glyph file of a dialog picture.
+QString Glyphendatei(TGlyphe glyphe)
 {
-    // The glyph files in the order of TGlyphe.
+    // The file names in the order of TGlyphe.
     static const char *const kDateien[] = {
         "marker_cross", "marker_ring", "marker_dot",  "marker_square",
         "calculator",   "colour_wheel", "letters_small_large", "undo_arrow",
@@ -401,19 +403,17 @@ QIcon GlyphenIcon(TGlyphe glyphe)
         "arrow_left",   "arrow_up",     "arrow_down",  "arrow_right",
     };
     static_assert(std::size(kDateien) == size_t(TGlyphe::PfeilRechts) + 1);
-    return GibGlyphe(QLatin1String(kDateien[size_t(glyphe)]));
+    return QLatin1String(kDateien[size_t(glyphe)]);
+}
+
+QIcon GlyphenIcon(TGlyphe glyphe)
+{
+    return GibGlyphe(Glyphendatei(glyphe));
 }
 
 QIcon SchalterIcon(TGlyphe hoch, TGlyphe runter)
 {
-    QIcon icon;
-    for (const auto &[glyphe, stand] : {std::pair{hoch, QIcon::Off}, std::pair{runter, QIcon::On}}) {
-        const QIcon bild = GlyphenIcon(glyphe);
-        // 16 pixels for plain screens, 32 for screens of twice the density.
-        for (const int seite : {16, 32})
-            icon.addPixmap(bild.pixmap(QSize(seite, seite)), QIcon::Normal, stand);
-    }
-    return icon;
+    return GibSchalterglyphe(Glyphendatei(hoch), Glyphendatei(runter));
 }
 
 void SetzeGroessenpfeile(QAbstractButton *groesser, QAbstractButton *kleiner)
