@@ -11,7 +11,7 @@
 #include "data/spline_settings_dialog.h"
 #include "document/document_globals.h"
 #include "functions/edit_colors.h"
-#include "shell/form_labelling.h"
+#include "shell/services.h"
 #include "shell/program_start.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
@@ -835,7 +835,7 @@ TSplineDlg &GibSplineDlg()
         d->setWindowFlag(Qt::Dialog);
         SetzeTransparenz(d, 255);
         MeldeFormularAn(QStringLiteral("SplineDlg"), d);
-        BeschrifteFenster(QStringLiteral("TSplineDlg"));
+        Rufe(Dienste().BeschrifteFenster, QStringLiteral("TSplineDlg"));
         d->Spiegele(true);
     }
     return *SplineDlg;

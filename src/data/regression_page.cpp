@@ -282,7 +282,7 @@ void ErzeugeRegressionsseite(TForm1 &f, QWidget *seite)
     QObject::connect(p.SpeedButton282, &QToolButton::clicked, r, [] { ButAchsClick(); });
     QObject::connect(p.SpeedButton137, &QToolButton::clicked, r, [] {
         if (Form1)
-            Form1->SFarbeClick(GibRegressionsseite().SpeedButton137);
+            Form1->SpeedButton137Click(GibRegressionsseite().SpeedButton137);
     });
     // A row chosen in the function panel shows its own regression texts here.
     QObject::connect(f.ComboBox1, &QComboBox::textActivated, r, [] { ZeigeRegressionDerZeile(); });

@@ -5,7 +5,6 @@
 #include "formula/pi_fraction_text.h"
 #include "formula/term_parser.h"
 #include "platform/core/numbers.h"
-#include "shell/form_labelling.h"
 #include "shell/services.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
@@ -422,7 +421,7 @@ void TRaumeingabe::Baue()
         return tabs ? std::max(tabs->currentIndex(), 0) : int(Plot3dSpeicher2.reserv[0]);
     });
     ErzeugeRaumbeispielmenue(form);
-    BeschrifteFenster(QStringLiteral("TForm1"));
+    Rufe(Dienste().BeschrifteFenster, QStringLiteral("TForm1"));
 }
 
 bool TRaumeingabe::eventFilter(QObject *ziel, QEvent *ereignis)

@@ -1,5 +1,6 @@
 #include "windows/example_shows.h"
 
+#include "platform/glyphs.h"
 #include "functions/function_rows.h"
 #include "platform/rot3d.h"
 #include "shell/services.h"
@@ -187,6 +188,7 @@ void TGraphik::ErzeugeBeispielshows()
             this->*k.feld = knopf;
         }
     }
+    SetzeGlyphe(Speed2Stop, QStringLiteral("stop"));
     // A step is taken when the mouse is released over a button: the click.
     connect(Speedvor, &QToolButton::clicked, this, [this] { SpeedvorClick(Speedvor); });
     connect(Speedzurueck, &QToolButton::clicked, this, [this] { SpeedvorClick(Speedzurueck); });
