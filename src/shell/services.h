@@ -106,7 +106,7 @@ using TKnotenposition = std::pair<int, int>;
     X(SetzeRaumbeispielVivianiKurve, void(), "SetzeRaumbeispielVivianiKurve", "space") \
     X(SetzeZurueckRaumansicht, void(), "SetzeZurueckRaumansicht", "space") \
     X(SetzeRaumbeispiele, void(), "TForm1.SetzeRaumbeispiele", "space") \
-    X(ZeigeRaumseite, void(int art), "the graph window's 3D caption and the floating 3D windows follow kind page art", "space") \
+    X(ZeigeRaumseite, void(int art), "the graph window's 3D caption, the floating 3D windows and the status bar follow kind page art", "space") \
     X(uebertrageFunktion, void(), "TForm1.uebertrageFunktion", "space") \
     X(uebertragePlot3dSpeicher, void(), "TForm1.uebertragePlot3dSpeicher", "space") \
     X(uebertragePlot3dSpeicher2, void(), "TForm1.uebertragePlot3dSpeicher2", "space") \
