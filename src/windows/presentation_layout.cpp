@@ -270,6 +270,16 @@ void ZeichneFraktalvorschau(TGraphik &g)
     Rufe(Dienste().EinmalZeichnen);
 }
 
+// The same once the apply-and-redraw entry that switched the layout has finished, since the
+// drawing processes pending events.
+void ZeichneFraktalvorschauDanach()
+{
+    QTimer::singleShot(0, Graphik, [] {
+        if (Graphik)
+            ZeichneFraktalvorschau(*Graphik);
+    });
+}
+
 // The third-parameter window of the fractals hangs below the fractal panel of the layout shown.
 void PlatziereLjapDlg(bool praesentation)
 {
@@ -500,11 +510,14 @@ void PraesentationDurchRahmen()
 {
     if (!Graphik || !Form1)
         return;
-    if (!Praesentationsmodus)
+    const bool neu = !Praesentationsmodus;
+    if (neu)
         MerkeDockgroesse(*Graphik);
     WendePraesentationslayoutAn(*Graphik);
     PlatziereWerkzeugfenster(*Graphik);
     Form1->hide();
+    if (neu)
+        ZeichneFraktalvorschauDanach();
 }
 
 void AndockenDurchRahmen()
@@ -513,6 +526,7 @@ void AndockenDurchRahmen()
         return;
     WendeAngedocktesLayoutAn(*Graphik);
     PlatziereWerkzeugfenster(*Graphik);
+    ZeichneFraktalvorschauDanach();
 }
 
 // ---- window states ------------------------------------------------------------------------------

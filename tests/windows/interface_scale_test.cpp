@@ -492,6 +492,43 @@ TEST_F(Skalierung, FractalPreviewIsDrawnAgainForTheLayoutShown)
     Form1->boxzeichnen = false;
     BeendePraesentation();
     EXPECT_EQ(gedockt, (std::vector<bool>{false, true}));
+    // The same when the window system maximises and restores the window.
+    gedockt.clear();
+    Graphik->showMaximized();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gedockt, std::vector<bool>{false});
+    gedockt.clear();
+    Graphik->showNormal();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(gedockt.empty());
+    EXPECT_TRUE(gedockt.back());
+}
+
+// At 125 % the main window's button strip still shows "Tipps" and "Vollbild" at its right end,
+// inside the strip and on no other button.
+TEST_F(Skalierung, MainWindowStripKeepsItsButtonsAt125Percent)
+{
+    for (const bool gross : {true, false}) {
+        SCOPED_TRACE(gross ? "125 %" : "100 %");
+        Vergroessere(gross, QRect(0, 0, 1300, 1000), 96);
+        QFrame *leiste = Form1->CoolBar1;
+        std::vector<QToolButton *> knoepfe;
+        for (QToolButton *k : leiste->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly))
+            if (!k->isHidden())
+                knoepfe.push_back(k);
+        auto *vollbild = leiste->findChild<QToolButton *>(QStringLiteral("SpeedButton5"));
+        for (QToolButton *k : {Form1->BlasenButton, vollbild}) {
+            ASSERT_TRUE(k);
+            EXPECT_TRUE(k->isVisible()) << k->objectName().toStdString();
+        }
+        for (QToolButton *k : knoepfe) {
+            EXPECT_TRUE(leiste->rect().contains(k->geometry())) << k->objectName().toStdString();
+            for (QToolButton *l : knoepfe)
+                if (k < l && k->geometry().intersects(l->geometry()))
+                    ADD_FAILURE() << k->objectName().toStdString() << " lies on "
+                                  << l->objectName().toStdString();
+        }
+    }
 }
 
 } // namespace
