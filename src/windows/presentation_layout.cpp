@@ -185,16 +185,17 @@ void MerkeDockgroesse(TGraphik &g)
 }
 
 // Keeps the strip as wide as the window while the presentation lasts and notes the docked
-// sizes otherwise.
+// sizes otherwise. The presentation ends with the graph window it belongs to.
 class TLeistenbreite : public QObject
 {
 public:
     using QObject::QObject;
+    ~TLeistenbreite() override { Praesentationsmodus = false; }
     bool eventFilter(QObject *ziel, QEvent *ereignis) override
     {
         if (ereignis->type() != QEvent::Resize || ziel != Graphik)
             return false;
-        if (Praesentationsmodus) {
+        if (Praesentationsmodus && Graphik->CoolBar2 && !Graphik->CoolBar2->isHidden()) {
             ZeigeLeisteUndReiter(*Graphik, true);
         } else if (!(Graphik->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
             const auto *groesse = static_cast<QResizeEvent *>(ereignis);
