@@ -48,10 +48,6 @@ std::function<bool(const QString &)> OeffneDokument = [](const QString &pfad) {
     Form1->oeffne(pfad);
     return !Datei.unbenannt;
 };
-std::function<void()> ResetAllerModule = [] {
-    if (Form1)
-        Form1->SpeedButton3Click(Form1);
-};
 
 namespace {
 
@@ -204,11 +200,10 @@ void WaehleStartsprache()
     } else if (Einstellungen.Sprache == 0) {
         SetzeMenueHaken({"deutsch1", "Altdeutsch1"}, true);
     }
-    if (Einstellungen.Sprache == 0 || Einstellungen.Sprache == 1)
-        for (const char *name : {"neu3a", "AltNeu3"})
-            if (Form1)
-                for (QAction *aktion : Form1->findChildren<QAction *>(QLatin1String(name)))
-                    aktion->setVisible(Einstellungen.Sprache == 0);
+    // The German-only help item; the short introduction "neu3a" has no address and stays hidden.
+    if ((Einstellungen.Sprache == 0 || Einstellungen.Sprache == 1) && Form1)
+        for (QAction *aktion : Form1->findChildren<QAction *>(QStringLiteral("AltNeu3")))
+            aktion->setVisible(Einstellungen.Sprache == 0);
     BeschrifteAlleFormulare();
 }
 

@@ -1,5 +1,6 @@
 #include "windows/presentation_layout.h"
 
+#include "platform/glyphs.h"
 #include "platform/core/numbers.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
@@ -61,7 +62,7 @@ void ErzeugeLeistenknoepfe(TGraphik &g)
     QObject::connect(ende, &QToolButton::clicked, &g, [ende] { BeendeVollbild(ende); });
     auto *maxi = new QToolButton(g.CoolBar2);
     maxi->setObjectName(QStringLiteral("MaxiB"));
-    maxi->setText(QStringLiteral("❐"));
+    SetzeGlyphe(maxi, QStringLiteral("window_restore"));
     maxi->setToolTip(QStringLiteral("(F11)"));
     maxi->setGeometry(0, 2, g.ExitB ? g.ExitB->width() : 24, g.ExitB ? g.ExitB->height() : 23);
     maxi->hide();
