@@ -392,9 +392,15 @@ void OrdnePraesentationsleisteAn(TGraphik &g)
 
 void PassePraesentationAnSkalierungAn(bool gross)
 {
-    if (!Graphik || !Praesentationsmodus)
+    if (!Graphik)
         return;
     TGraphik &g = *Graphik;
+    // The maximised window keeps its size, so no resize puts the status bar back at its bottom.
+    if (g.StatusBar1)
+        g.StatusBar1->setGeometry(0, g.height() - g.StatusBar1->height(), g.width(),
+                                  g.StatusBar1->height());
+    if (!Praesentationsmodus)
+        return;
     // The stored offset was scaled with the controls it moved.
     const QPoint versatz = g.property(kVersatz).toPoint();
     const auto mal = [gross](int wert) {

@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include "windows/module_tab_set.h"
+#include "windows/paint_box.h"
 
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -337,10 +338,12 @@ TEST_F(Skalierung, PresentationStripButtonsNeverOverlap)
                                           : leiste->findChild<QToolButton *>(QStringLiteral("SpeedButton5"));
             EXPECT_EQ(rechts->geometry().right(), breite - 2);
             EXPECT_LT(rechts->y(), 27);
-            if (breite >= 1600)
+            if (breite >= 1600) {
                 EXPECT_EQ(leiste->height(), 27);
-            if (breite <= 640)
+            }
+            if (breite <= 640) {
                 EXPECT_GT(leiste->height(), 27);
+            }
         }
     }
     Graphik->setWindowFlag(Qt::FramelessWindowHint, false);
@@ -426,6 +429,10 @@ TEST_F(Skalierung, ScaleSwitchDuringThePresentationLeavesTheDockedLayoutIntact)
     Vergroessere(true, arbeit, 96);
     EXPECT_GE(Graphik->Troupbox1->y(), Graphik->CoolBar2->height());
     EXPECT_GE(Graphik->TabSet1->y(), Graphik->CoolBar2->height());
+    // The status bar stays at the bottom and the drawing area above it.
+    EXPECT_EQ(Graphik->StatusBar1->geometry().bottom(), Graphik->height() - 1);
+    EXPECT_LE(Graphik->PaintBox1->geometry().bottom(), Graphik->StatusBar1->y());
+    EXPECT_EQ(Graphik->TabSet1->geometry().bottom() + 1, Graphik->StatusBar1->y());
     BeendePraesentation();
     EXPECT_EQ(Graphik->width(), int(std::lround(weite * 1.24)));
     Vergroessere(false, arbeit, 96);
