@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSlider>
 #include <QStatusBar>
@@ -49,6 +50,8 @@ QToolButton *Leistenknopf(const TGraphik &g, const char *name)
     return g.CoolBar2 ? g.CoolBar2->findChild<QToolButton *>(QLatin1String(name)) : nullptr;
 }
 
+void BeobachteLeistenknoepfe(TGraphik &g);
+
 // The presentation's own buttons in the strip, made once: "Präsentation beenden" and `MaxiB`
 // ("(F11)") both lead back to the docked layout.
 void ErzeugeLeistenknoepfe(TGraphik &g)
@@ -67,7 +70,12 @@ void ErzeugeLeistenknoepfe(TGraphik &g)
     maxi->setGeometry(0, 2, g.ExitB ? g.ExitB->width() : 24, g.ExitB ? g.ExitB->height() : 23);
     maxi->hide();
     QObject::connect(maxi, &QToolButton::clicked, &g, [maxi] { BeendeVollbild(maxi); });
+    BeobachteLeistenknoepfe(g);
 }
+
+// True while the strip is being laid out: the buttons it shows and hides then need no new
+// layout.
+bool leisteWirdGeordnet = false;
 
 // The toolbar rows and the left strip stand below the strip `CoolBar2` and right of the module
 // tabs during a presentation. They move by an offset and back by the same offset, so that
@@ -183,6 +191,29 @@ void MerkeDockgroesse(TGraphik &g)
     if (deckt && g.property(kLetzteGroesse).toSize() == g.size() && vorletzte.isValid())
         dock = vorletzte;
     g.setProperty(kDockgroesse, dock);
+}
+
+// A module that shows or hides buttons of the strip during a presentation lays it out anew,
+// so that no gap stays where a button went and no button lies on another.
+class TLeistenknopfwaechter : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *, QEvent *ereignis) override
+    {
+        const auto art = ereignis->type();
+        if ((art == QEvent::ShowToParent || art == QEvent::HideToParent) && !leisteWirdGeordnet
+            && Praesentationsmodus && Graphik && Graphik->CoolBar2 && !Graphik->CoolBar2->isHidden())
+            ZeigeLeisteUndReiter(*Graphik, true);
+        return false;
+    }
+};
+
+void BeobachteLeistenknoepfe(TGraphik &g)
+{
+    auto *waechter = new TLeistenknopfwaechter(g.CoolBar2);
+    for (QToolButton *knopf : g.CoolBar2->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly))
+        knopf->installEventFilter(waechter);
 }
 
 // Keeps the strip as wide as the window while the presentation lasts and notes the docked
@@ -349,6 +380,7 @@ void OrdnePraesentationsleisteAn(TGraphik &g)
     if (!leiste)
         return;
     ErzeugeLeistenknoepfe(g);
+    const QScopedValueRollback<bool> ordnen(leisteWirdGeordnet, true);
     const int breite = g.width();
     const bool rahmenknoepfe = RahmenknoepfeZeigen(g);
     auto *ende = Leistenknopf(g, "SpeedButton5");

@@ -538,4 +538,21 @@ TEST_F(Skalierung, MainWindowStripKeepsItsButtonsAt125Percent)
     }
 }
 
+// A module that hides buttons of the strip during a presentation leaves no gap: the buttons
+// after it close up, and come back when it shows again.
+TEST_F(Skalierung, PresentationStripClosesUpAroundHiddenButtons)
+{
+    StartePraesentation(false);
+    ASSERT_TRUE(Praesentationsmodus);
+    for (QToolButton *k : {Graphik->SpeedButton7, Graphik->SpeedButton9})
+        k->show();
+    const QPoint editor = Graphik->SpeedButton7->pos();
+    const QPoint flaechen = Graphik->SpeedButton9->pos();
+    Graphik->SpeedButton7->hide();
+    EXPECT_EQ(Graphik->SpeedButton9->pos(), editor);
+    Graphik->SpeedButton7->show();
+    EXPECT_EQ(Graphik->SpeedButton7->pos(), editor);
+    EXPECT_EQ(Graphik->SpeedButton9->pos(), flaechen);
+}
+
 } // namespace
