@@ -18,6 +18,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QResizeEvent>
@@ -329,9 +330,20 @@ void PlatziereLjapDlg(bool praesentation)
     dlg->show();
 }
 
+// The hourglass while a layout switch runs; the cursor comes back however the switch ends.
+class TSanduhr
+{
+public:
+    TSanduhr() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TSanduhr() { QGuiApplication::restoreOverrideCursor(); }
+    TSanduhr(const TSanduhr &) = delete;
+    TSanduhr &operator=(const TSanduhr &) = delete;
+};
+
 // The parts of the presentation layout that the button and the window frame apply alike.
 void WendePraesentationslayoutAn(TGraphik &g)
 {
+    const TSanduhr sanduhr;
     Praesentationsmodus = true;
     SetzeTabellenalpha(220);
     SetzeMenueleistenschalterAktiv(false);
@@ -342,6 +354,7 @@ void WendePraesentationslayoutAn(TGraphik &g)
 // The parts of the docked layout that the button and the window frame apply alike.
 void WendeAngedocktesLayoutAn(TGraphik &g)
 {
+    const TSanduhr sanduhr;
     Praesentationsmodus = false;
     SetzeTabellenalpha(255);
     SetzeMenueleistenschalterAktiv(true);

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -411,7 +412,9 @@ TEST_F(Skalierung, PresentationShowsTheModulePagesAndTakesTheToolWindowsAlong)
         EXPECT_EQ(abstand(einheitX, Graphik->Troupbox1), einheitAbstand);
         EXPECT_EQ(trace->pos(), Graphik->Troupbox2->mapToGlobal(QPoint(
                                     Graphik->Troupbox2->width() - trace->width(), Graphik->Troupbox2->height())));
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
         BeendePraesentation();
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
         EXPECT_FALSE(f.seite->isVisible());
         EXPECT_DOUBLE_EQ(formulare[0]->windowOpacity(), 1.0);
         EXPECT_EQ(abstand(einheitX, Graphik->Troupbox1), einheitAbstand);
