@@ -18,9 +18,11 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSlider>
 #include <QStatusBar>
@@ -49,6 +51,8 @@ QToolButton *Leistenknopf(const TGraphik &g, const char *name)
     return g.CoolBar2 ? g.CoolBar2->findChild<QToolButton *>(QLatin1String(name)) : nullptr;
 }
 
+void BeobachteLeistenknoepfe(TGraphik &g);
+
 // The presentation's own buttons in the strip, made once: "Präsentation beenden" and `MaxiB`
 // ("(F11)") both lead back to the docked layout.
 void ErzeugeLeistenknoepfe(TGraphik &g)
@@ -67,7 +71,12 @@ void ErzeugeLeistenknoepfe(TGraphik &g)
     maxi->setGeometry(0, 2, g.ExitB ? g.ExitB->width() : 24, g.ExitB ? g.ExitB->height() : 23);
     maxi->hide();
     QObject::connect(maxi, &QToolButton::clicked, &g, [maxi] { BeendeVollbild(maxi); });
+    BeobachteLeistenknoepfe(g);
 }
+
+// True while the strip is being laid out: the buttons it shows and hides then need no new
+// layout.
+bool leisteWirdGeordnet = false;
 
 // The toolbar rows and the left strip stand below the strip `CoolBar2` and right of the module
 // tabs during a presentation. They move by an offset and back by the same offset, so that
@@ -185,17 +194,41 @@ void MerkeDockgroesse(TGraphik &g)
     g.setProperty(kDockgroesse, dock);
 }
 
+// A module that shows or hides buttons of the strip during a presentation lays it out anew,
+// so that no gap stays where a button went and no button lies on another.
+class TLeistenknopfwaechter : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *, QEvent *ereignis) override
+    {
+        const auto art = ereignis->type();
+        if ((art == QEvent::ShowToParent || art == QEvent::HideToParent) && !leisteWirdGeordnet
+            && Praesentationsmodus && Graphik && Graphik->CoolBar2 && !Graphik->CoolBar2->isHidden())
+            ZeigeLeisteUndReiter(*Graphik, true);
+        return false;
+    }
+};
+
+void BeobachteLeistenknoepfe(TGraphik &g)
+{
+    auto *waechter = new TLeistenknopfwaechter(g.CoolBar2);
+    for (QToolButton *knopf : g.CoolBar2->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly))
+        knopf->installEventFilter(waechter);
+}
+
 // Keeps the strip as wide as the window while the presentation lasts and notes the docked
-// sizes otherwise.
+// sizes otherwise. The presentation ends with the graph window it belongs to.
 class TLeistenbreite : public QObject
 {
 public:
     using QObject::QObject;
+    ~TLeistenbreite() override { Praesentationsmodus = false; }
     bool eventFilter(QObject *ziel, QEvent *ereignis) override
     {
         if (ereignis->type() != QEvent::Resize || ziel != Graphik)
             return false;
-        if (Praesentationsmodus) {
+        if (Praesentationsmodus && Graphik->CoolBar2 && !Graphik->CoolBar2->isHidden()) {
             ZeigeLeisteUndReiter(*Graphik, true);
         } else if (!(Graphik->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
             const auto *groesse = static_cast<QResizeEvent *>(ereignis);
@@ -271,6 +304,16 @@ void ZeichneFraktalvorschau(TGraphik &g)
     Rufe(Dienste().EinmalZeichnen);
 }
 
+// The same once the apply-and-redraw entry that switched the layout has finished, since the
+// drawing processes pending events.
+void ZeichneFraktalvorschauDanach()
+{
+    QTimer::singleShot(0, Graphik, [] {
+        if (Graphik)
+            ZeichneFraktalvorschau(*Graphik);
+    });
+}
+
 // The third-parameter window of the fractals hangs below the fractal panel of the layout shown.
 void PlatziereLjapDlg(bool praesentation)
 {
@@ -287,9 +330,20 @@ void PlatziereLjapDlg(bool praesentation)
     dlg->show();
 }
 
+// The hourglass while a layout switch runs; the cursor comes back however the switch ends.
+class TSanduhr
+{
+public:
+    TSanduhr() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TSanduhr() { QGuiApplication::restoreOverrideCursor(); }
+    TSanduhr(const TSanduhr &) = delete;
+    TSanduhr &operator=(const TSanduhr &) = delete;
+};
+
 // The parts of the presentation layout that the button and the window frame apply alike.
 void WendePraesentationslayoutAn(TGraphik &g)
 {
+    const TSanduhr sanduhr;
     Praesentationsmodus = true;
     SetzeTabellenalpha(220);
     SetzeMenueleistenschalterAktiv(false);
@@ -300,6 +354,7 @@ void WendePraesentationslayoutAn(TGraphik &g)
 // The parts of the docked layout that the button and the window frame apply alike.
 void WendeAngedocktesLayoutAn(TGraphik &g)
 {
+    const TSanduhr sanduhr;
     Praesentationsmodus = false;
     SetzeTabellenalpha(255);
     SetzeMenueleistenschalterAktiv(true);
@@ -338,6 +393,7 @@ void OrdnePraesentationsleisteAn(TGraphik &g)
     if (!leiste)
         return;
     ErzeugeLeistenknoepfe(g);
+    const QScopedValueRollback<bool> ordnen(leisteWirdGeordnet, true);
     const int breite = g.width();
     const bool rahmenknoepfe = RahmenknoepfeZeigen(g);
     auto *ende = Leistenknopf(g, "SpeedButton5");
@@ -381,9 +437,15 @@ void OrdnePraesentationsleisteAn(TGraphik &g)
 
 void PassePraesentationAnSkalierungAn(bool gross)
 {
-    if (!Graphik || !Praesentationsmodus)
+    if (!Graphik)
         return;
     TGraphik &g = *Graphik;
+    // The maximised window keeps its size, so no resize puts the status bar back at its bottom.
+    if (g.StatusBar1)
+        g.StatusBar1->setGeometry(0, g.height() - g.StatusBar1->height(), g.width(),
+                                  g.StatusBar1->height());
+    if (!Praesentationsmodus)
+        return;
     // The stored offset was scaled with the controls it moved.
     const QPoint versatz = g.property(kVersatz).toPoint();
     const auto mal = [gross](int wert) {
@@ -501,11 +563,14 @@ void PraesentationDurchRahmen()
 {
     if (!Graphik || !Form1)
         return;
-    if (!Praesentationsmodus)
+    const bool neu = !Praesentationsmodus;
+    if (neu)
         MerkeDockgroesse(*Graphik);
     WendePraesentationslayoutAn(*Graphik);
     PlatziereWerkzeugfenster(*Graphik);
     Form1->hide();
+    if (neu)
+        ZeichneFraktalvorschauDanach();
 }
 
 void AndockenDurchRahmen()
@@ -514,6 +579,7 @@ void AndockenDurchRahmen()
         return;
     WendeAngedocktesLayoutAn(*Graphik);
     PlatziereWerkzeugfenster(*Graphik);
+    ZeichneFraktalvorschauDanach();
 }
 
 // ---- window states ------------------------------------------------------------------------------

@@ -15,12 +15,14 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
 #include "windows/module_tab_set.h"
+#include "windows/paint_box.h"
 
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -337,10 +339,12 @@ TEST_F(Skalierung, PresentationStripButtonsNeverOverlap)
                                           : leiste->findChild<QToolButton *>(QStringLiteral("SpeedButton5"));
             EXPECT_EQ(rechts->geometry().right(), breite - 2);
             EXPECT_LT(rechts->y(), 27);
-            if (breite >= 1600)
+            if (breite >= 1600) {
                 EXPECT_EQ(leiste->height(), 27);
-            if (breite <= 640)
+            }
+            if (breite <= 640) {
                 EXPECT_GT(leiste->height(), 27);
+            }
         }
     }
     Graphik->setWindowFlag(Qt::FramelessWindowHint, false);
@@ -408,7 +412,9 @@ TEST_F(Skalierung, PresentationShowsTheModulePagesAndTakesTheToolWindowsAlong)
         EXPECT_EQ(abstand(einheitX, Graphik->Troupbox1), einheitAbstand);
         EXPECT_EQ(trace->pos(), Graphik->Troupbox2->mapToGlobal(QPoint(
                                     Graphik->Troupbox2->width() - trace->width(), Graphik->Troupbox2->height())));
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
         BeendePraesentation();
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
         EXPECT_FALSE(f.seite->isVisible());
         EXPECT_DOUBLE_EQ(formulare[0]->windowOpacity(), 1.0);
         EXPECT_EQ(abstand(einheitX, Graphik->Troupbox1), einheitAbstand);
@@ -426,6 +432,10 @@ TEST_F(Skalierung, ScaleSwitchDuringThePresentationLeavesTheDockedLayoutIntact)
     Vergroessere(true, arbeit, 96);
     EXPECT_GE(Graphik->Troupbox1->y(), Graphik->CoolBar2->height());
     EXPECT_GE(Graphik->TabSet1->y(), Graphik->CoolBar2->height());
+    // The status bar stays at the bottom and the drawing area above it.
+    EXPECT_EQ(Graphik->StatusBar1->geometry().bottom(), Graphik->height() - 1);
+    EXPECT_LE(Graphik->PaintBox1->geometry().bottom(), Graphik->StatusBar1->y());
+    EXPECT_EQ(Graphik->TabSet1->geometry().bottom() + 1, Graphik->StatusBar1->y());
     BeendePraesentation();
     EXPECT_EQ(Graphik->width(), int(std::lround(weite * 1.24)));
     Vergroessere(false, arbeit, 96);
@@ -492,6 +502,60 @@ TEST_F(Skalierung, FractalPreviewIsDrawnAgainForTheLayoutShown)
     Form1->boxzeichnen = false;
     BeendePraesentation();
     EXPECT_EQ(gedockt, (std::vector<bool>{false, true}));
+    // The same when the window system maximises and restores the window.
+    gedockt.clear();
+    Graphik->showMaximized();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gedockt, std::vector<bool>{false});
+    gedockt.clear();
+    Graphik->showNormal();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(gedockt.empty());
+    EXPECT_TRUE(gedockt.back());
+}
+
+// At 125 % the main window's button strip still shows "Tipps" and "Vollbild" at its right end,
+// inside the strip and on no other button.
+TEST_F(Skalierung, MainWindowStripKeepsItsButtonsAt125Percent)
+{
+    for (const bool gross : {true, false}) {
+        SCOPED_TRACE(gross ? "125 %" : "100 %");
+        Vergroessere(gross, QRect(0, 0, 1300, 1000), 96);
+        QFrame *leiste = Form1->CoolBar1;
+        std::vector<QToolButton *> knoepfe;
+        for (QToolButton *k : leiste->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly))
+            if (!k->isHidden())
+                knoepfe.push_back(k);
+        auto *vollbild = leiste->findChild<QToolButton *>(QStringLiteral("SpeedButton5"));
+        for (QToolButton *k : {Form1->BlasenButton, vollbild}) {
+            ASSERT_TRUE(k);
+            EXPECT_TRUE(k->isVisible()) << k->objectName().toStdString();
+        }
+        for (QToolButton *k : knoepfe) {
+            EXPECT_TRUE(leiste->rect().contains(k->geometry())) << k->objectName().toStdString();
+            for (QToolButton *l : knoepfe)
+                if (k < l && k->geometry().intersects(l->geometry()))
+                    ADD_FAILURE() << k->objectName().toStdString() << " lies on "
+                                  << l->objectName().toStdString();
+        }
+    }
+}
+
+// A module that hides buttons of the strip during a presentation leaves no gap: the buttons
+// after it close up, and come back when it shows again.
+TEST_F(Skalierung, PresentationStripClosesUpAroundHiddenButtons)
+{
+    StartePraesentation(false);
+    ASSERT_TRUE(Praesentationsmodus);
+    for (QToolButton *k : {Graphik->SpeedButton7, Graphik->SpeedButton9})
+        k->show();
+    const QPoint editor = Graphik->SpeedButton7->pos();
+    const QPoint flaechen = Graphik->SpeedButton9->pos();
+    Graphik->SpeedButton7->hide();
+    EXPECT_EQ(Graphik->SpeedButton9->pos(), editor);
+    Graphik->SpeedButton7->show();
+    EXPECT_EQ(Graphik->SpeedButton7->pos(), editor);
+    EXPECT_EQ(Graphik->SpeedButton9->pos(), flaechen);
 }
 
 } // namespace
