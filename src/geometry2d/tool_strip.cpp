@@ -73,7 +73,7 @@ struct TWerkzeugknopf
 };
 
 const TWerkzeugknopf kWerkzeugknoepfe[] = {
-    {"UrsprungButton", "Ursprung", "origin_axes", "+-+++++", TracebuttonClick},
+    {"UrsprungButton", "Ursprung", "move_origin", "+-+++++", TracebuttonClick},
     {"PunktButton", "Punkte", "point_tool", nullptr, TracebuttonClick},
     {"Tracebutton", "Trace", "trace_point", "+------", TracebuttonClick},
     {"TangenteButton", "Tangente", "tangent_to_curve", "+------", TracebuttonClick},
@@ -87,7 +87,7 @@ const TWerkzeugknopf kWerkzeugknoepfe[] = {
     {"KreisbogButton", "Zirkel", "arc_sector", "----+--", TracebuttonClick},
     {"WinkButton", "Winkel", "angle_mark", "----+--", TracebuttonClick},
     {"SpeedButton37", "2D-Objekte", "plane_figures", "-------", ZweiDIButtClick},
-    {"KreisButton", "Kreis", "circle_tool", "-------", TracebuttonClick},
+    {"KreisButton", "Kreis", "circle", "-------", TracebuttonClick},
     {"VektorButton", "Vektor", "vector_arrow", "-----+-", TracebuttonClick},
     {"SpeedButton383D", "Strecke 3D", "segment_3d", "-----+-", TracebuttonClick},
     {"SpeedButton393D", "Halbgerade 3D", "ray_3d", "-----+-", TracebuttonClick},

@@ -496,6 +496,7 @@ void DockeRechtsAnsHauptfenster(TGraphik &g, const QRect &haupt)
 void TGraphik::FormCreate(QObject *)
 {
     VerbindeSkalierungsknoepfe(*this);
+    BeobachteGrafikfenster(*this);
     StelleGrafikstatusleisteEin(*this);
     const int dpi = GibBildschirmDPI();
     SetzeAufloesungUndSchalter(*this, dpi);

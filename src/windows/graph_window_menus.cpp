@@ -2,6 +2,7 @@
 // touch buttons of its left strip.
 #include "windows/graph_window.h"
 
+#include "platform/glyphs.h"
 #include "shell/services.h"
 #include "shell/settings_record.h"
 #include "shell/text_table.h"
@@ -309,22 +310,23 @@ void TGraphik::ErzeugeMenues()
         const char *name, *text;
         int breite;
         bool schalter;
+        const char *glyphe; // the picture of a button without caption
     } leiste[] = {
-        {&TGraphik::SpeedButton4, "SpeedButton4", "Datei", 50, false},
-        {&TGraphik::SpeedButton14, "SpeedButton14", "Beispiele", 62, false},
-        {&TGraphik::SpeedButton8, "SpeedButton8", "Drucken", 56, false},
-        {&TGraphik::SpeedButton13, "SpeedButton13", "Export", 50, false},
-        {&TGraphik::SpeedButton28, "SpeedButton28", "Poster", 50, false},
-        {&TGraphik::SpeedButton7, "SpeedButton7", "Editor", 50, false},
-        {&TGraphik::SpeedButton9, "SpeedButton9", "Flächen", 56, false},
-        {&TGraphik::SpeedButton11, "SpeedButton11", "Senkrechte", 70, false},
-        {&TGraphik::SpeedButton12, "SpeedButton12", "Beschriftung", 80, false},
-        {&TGraphik::EinstButtonG, "EinstButtonG", "Einstellungen", 80, false},
-        {&TGraphik::SpeedButton36, "SpeedButton36", "Hilfe", 44, false},
-        {&TGraphik::SoundButton, "SoundButton", "Sound", 50, true},
-        {&TGraphik::TouchSpeed, "TouchSpeed", "Touch ", 50, true},
-        {&TGraphik::MiniB, "MiniB", "_", 24, false},
-        {&TGraphik::ExitB, "ExitB", "X", 24, false},
+        {&TGraphik::SpeedButton4, "SpeedButton4", "Datei", 50, false, nullptr},
+        {&TGraphik::SpeedButton14, "SpeedButton14", "Beispiele", 62, false, nullptr},
+        {&TGraphik::SpeedButton8, "SpeedButton8", "Drucken", 56, false, nullptr},
+        {&TGraphik::SpeedButton13, "SpeedButton13", "Export", 50, false, nullptr},
+        {&TGraphik::SpeedButton28, "SpeedButton28", "Poster", 50, false, nullptr},
+        {&TGraphik::SpeedButton7, "SpeedButton7", "Editor", 50, false, nullptr},
+        {&TGraphik::SpeedButton9, "SpeedButton9", "Flächen", 56, false, nullptr},
+        {&TGraphik::SpeedButton11, "SpeedButton11", "Senkrechte", 70, false, nullptr},
+        {&TGraphik::SpeedButton12, "SpeedButton12", "Beschriftung", 80, false, nullptr},
+        {&TGraphik::EinstButtonG, "EinstButtonG", "Einstellungen", 24, false, "settings_gear"},
+        {&TGraphik::SpeedButton36, "SpeedButton36", "Hilfe", 24, false, "question_mark"},
+        {&TGraphik::SoundButton, "SoundButton", "Sound", 24, true, "speaker"},
+        {&TGraphik::TouchSpeed, "TouchSpeed", "Touch", 24, true, "touch_finger"},
+        {&TGraphik::MiniB, "MiniB", "_", 24, false, "window_minimise"},
+        {&TGraphik::ExitB, "ExitB", "X", 24, false, "window_close"},
     };
     int x = 2;
     for (const auto &k : leiste) {
@@ -333,6 +335,10 @@ void TGraphik::ErzeugeMenues()
         knopf->setText(QString::fromUtf8(k.text));
         knopf->setCheckable(k.schalter);
         knopf->setGeometry(x, 2, k.breite, 23);
+        if (k.glyphe) {
+            knopf->setToolTip(knopf->text());
+            SetzeGlyphe(knopf, QLatin1String(k.glyphe));
+        }
         x += k.breite + 2;
         this->*k.feld = knopf;
     }

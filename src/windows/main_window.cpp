@@ -41,10 +41,6 @@
 #include <QToolButton>
 
 TForm1 *Form1 = nullptr;
-std::array<TFunktion *, 14> Funktionszeilen{};
-TFunktion *AktuelleFunktion = nullptr;
-int Funktionsnummer = 1;
-TFunktion *TermFunktion = nullptr, *Prueffunktion = nullptr, *Zweitfunktion = nullptr;
 TFunktion *FunktionXneu = nullptr, *FunktionYneu = nullptr;
 TFunktion *FunktionXneuPruef = nullptr, *FunktionYneuPruef = nullptr;
 TFunktion *FunktionLjapF = nullptr, *FunktionLjapG = nullptr;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "formula/angle_mode.h"
+#include "functions/function_rows.h"
 
 #include "platform/status_bar.h"
 #include "windows/hotkey_table.h"
@@ -535,13 +536,10 @@ private:
 // The main window; set while it is created, before its creation handler runs.
 extern TForm1 *Form1;
 
-// The thirteen function rows (index 1 to 13; index 0 unused), the current row and its number.
-extern std::array<TFunktion *, 14> Funktionszeilen;
-extern TFunktion *AktuelleFunktion;
-extern int Funktionsnummer;
+// The function rows (Funktionszeilen, AktuelleFunktion, Funktionsnummer) and the scratch
+// objects TermFunktion, Prueffunktion, Zweitfunktion live in functions/function_rows.h.
 
-// Scratch and iteration function objects created with the main window.
-extern TFunktion *TermFunktion, *Prueffunktion, *Zweitfunktion;
+// Iteration function objects created with the main window.
 extern TFunktion *FunktionXneu, *FunktionYneu, *FunktionXneuPruef, *FunktionYneuPruef;
 extern TFunktion *FunktionLjapF, *FunktionLjapG;
 
