@@ -224,10 +224,7 @@ void TForm1::ComboBox1Change(QObject *)
 
         // 5: the kind buttons and kind tabs.
         const int art = GibFunktionsart(Funktionsnummer);
-        ksid4->setChecked(art == faFlaeche);
-        ksid5->setChecked(art == faFesteParameter);
-        if (Graphik)
-            Graphik->ksid5->setChecked(art == faFesteParameter);
+        ZeigeArtknoepfe(art);
         {
             const QSignalBlocker sperre(TabControl3);
             TabControl3->setCurrentIndex(GibArtReiter(art));
