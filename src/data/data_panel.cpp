@@ -242,46 +242,10 @@ void ZeichneLinienliste()
         g_panel.ComboBox22->setItemIcon(i, Linienglyphe(i, farbe));
 }
 
-// The glyph of the gallery buttons: a framed landscape.
-QPixmap Galerieglyphe()
-{
-    QPixmap bild(16, 16);
-    bild.fill(Qt::transparent);
-    QPainter m(&bild);
-    m.setPen(QColor(60, 60, 60));
-    m.setBrush(QColor(200, 230, 255));
-    m.drawRect(1, 2, 13, 11);
-    m.setPen(Qt::NoPen);
-    m.setBrush(QColor(60, 150, 60));
-    m.drawPolygon(QPolygon({QPoint(2, 13), QPoint(6, 7), QPoint(9, 10), QPoint(11, 8), QPoint(14, 13)}));
-    m.setBrush(QColor(240, 200, 0));
-    m.drawEllipse(9, 4, 3, 3);
-    return bild;
-}
-
 void HilfeKnopf(QToolButton *knopf, const char *pfad)
 {
-    if (knopf->text().isEmpty())
-        knopf->setIcon(Galerieglyphe());
     knopf->setProperty("Hilfeseite", QLatin1String(pfad));
     QObject::connect(knopf, &QToolButton::clicked, knopf, [knopf] { HilfeknopfClick(knopf); });
-}
-
-// Glyph of the button that opens the data dialog: a small window with a grid.
-QPixmap Fensterglyphe()
-{
-    QPixmap bild(16, 16);
-    bild.fill(Qt::transparent);
-    QPainter m(&bild);
-    m.setPen(Qt::black);
-    m.setBrush(Qt::white);
-    m.drawRect(1, 2, 13, 12);
-    m.fillRect(2, 3, 12, 3, QColor(0, 0, 160));
-    m.setPen(QColor(128, 128, 128));
-    for (int y = 8; y <= 12; y += 2)
-        m.drawLine(3, y, 12, y);
-    m.drawLine(7, 7, 7, 13);
-    return bild;
 }
 
 void ErzeugeSeite1(TForm1 &f, QWidget *seite)
@@ -301,7 +265,6 @@ void ErzeugeSeite1(TForm1 &f, QWidget *seite)
     HilfeKnopf(p.SpeedButton279, "/galerie14.html");
     // Opens the floating data dialog beside the graph window.
     p.SplineDButt = Knopf(p.GroupBox56, "SplineDButt", {250, 270, 22, 22}, nullptr);
-    p.SplineDButt->setIcon(Fensterglyphe());
     p.SplineDButt->setToolTip(Sprachtext(1396));
 
     p.GroupBox86 = Gruppe(seite, "GroupBox86", {4, 330, 276, 46}, " Tabellenüberschrift ");

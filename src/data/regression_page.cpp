@@ -23,7 +23,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -81,39 +80,6 @@ void SetzeIndex(QComboBox *c, int i)
         return;
     const QSignalBlocker sperre(c);
     c->setCurrentIndex(i);
-}
-
-// Glyph of the axis button: two axes with arrow heads.
-QPixmap Achsenglyphe()
-{
-    QPixmap bild(16, 16);
-    bild.fill(Qt::transparent);
-    QPainter p(&bild);
-    p.setPen(QPen(Qt::black, 1));
-    p.drawLine(2, 13, 15, 13);
-    p.drawLine(4, 1, 4, 15);
-    p.drawLine(15, 13, 12, 11);
-    p.drawLine(15, 13, 12, 15);
-    p.drawLine(4, 1, 2, 4);
-    p.drawLine(4, 1, 6, 4);
-    p.setPen(QPen(Qt::blue, 2));
-    p.drawLine(6, 11, 13, 4);
-    return bild;
-}
-
-// Glyph of the colour button: a palette of four colours.
-QPixmap Farbglyphe()
-{
-    QPixmap bild(16, 16);
-    bild.fill(Qt::transparent);
-    QPainter p(&bild);
-    p.fillRect(1, 1, 7, 7, Qt::red);
-    p.fillRect(8, 1, 7, 7, QColor(0, 160, 0));
-    p.fillRect(1, 8, 7, 7, Qt::blue);
-    p.fillRect(8, 8, 7, 7, Qt::yellow);
-    p.setPen(Qt::black);
-    p.drawRect(1, 1, 13, 13);
-    return bild;
 }
 
 void Neuzeichnen()
@@ -286,10 +252,8 @@ void ErzeugeRegressionsseite(TForm1 &f, QWidget *seite)
     p.Edit15->setGeometry(132, 94, 46, 22);
     p.ButDef = Knopf(r, "ButDef", {182, 94, 40, 22}, "[  ]");
     p.SpeedButton282 = Knopf(r, "SpeedButton282", {226, 94, 42, 22}, nullptr);
-    p.SpeedButton282->setIcon(Achsenglyphe());
     Verschiebe(f.ComboBox9, r, {8, 120, 80, 22});
     p.SpeedButton137 = Knopf(r, "SpeedButton137", {92, 120, 30, 22}, nullptr);
-    p.SpeedButton137->setIcon(Farbglyphe());
 
     p.GroupBox93 = GibDatenpanel().GroupBox93;
 
@@ -318,7 +282,7 @@ void ErzeugeRegressionsseite(TForm1 &f, QWidget *seite)
     QObject::connect(p.SpeedButton282, &QToolButton::clicked, r, [] { ButAchsClick(); });
     QObject::connect(p.SpeedButton137, &QToolButton::clicked, r, [] {
         if (Form1)
-            Form1->SFarbeClick(GibRegressionsseite().SpeedButton137);
+            Form1->SpeedButton137Click(GibRegressionsseite().SpeedButton137);
     });
     // A row chosen in the function panel shows its own regression texts here.
     QObject::connect(f.ComboBox1, &QComboBox::textActivated, r, [] { ZeigeRegressionDerZeile(); });
@@ -676,17 +640,23 @@ void ButAchsClick()
     achsenanpassen();
 }
 
-void ZeigeRegressionDerZeile()
+namespace {
+
+// One display edit with its text and font colour on the displays' ground.
+void ZeigeAnzeige(QLineEdit *edit, const QString &text, TColor farbe)
 {
-    if (!Form1 || !AktuelleFunktion || !g_seite.Stellen)
+    if (!edit)
         return;
-    const TFunktion &a = *AktuelleFunktion;
+    edit->setText(text);
+    SetzeSchriftfarbe(edit, farbe);
+    SetzeHintergrund(edit, kAnzeigegrund);
+}
+
+// The number format, spline and logistic settings stored with a row, into the page, the
+// spline settings and the logistic dialog (no handler runs).
+void ZeigeGespeicherteEinstellungen(const TFunktion &a)
+{
     TRegressionsseite &p = g_seite;
-    const bool ohne = a.GibEditNaehText() == QLatin1String("---") || a.GibEditNaehText().isEmpty();
-    const int satz = std::clamp(a.GibTabset2tabindex(), 0, 3);
-    ZeigeAnzeigen(ohne ? QStringLiteral("---") : a.GibEditNaehText(),
-                  ohne ? QStringLiteral("---") : a.GibEditQualitaetText(),
-                  ohne ? QStringLiteral("---") : Datensatzname(satz), ohne ? kHellrot : kAqua);
     SetzeIndex(p.Stell, std::clamp(a.GibStellItemIndex(), 0, 9));
     SetzeIndex(p.Dezimal, std::clamp(a.GibDezimalItemIndex(), 0, 9));
     {
@@ -715,6 +685,28 @@ void ZeigeRegressionDerZeile()
             edit->setText(text.isEmpty() ? QStringLiteral("---") : text);
         }
     }
+}
+
+// The fitted term of the current row, none while it shows no fit.
+void MerkeTermDerZeile(const TFunktion &a)
+{
+    Form1->fukstr = a.GibEditNaehText() == QLatin1String("---") ? QString() : Funktionsspeicher[Funktionsnummer].fukkstr;
+}
+
+} // namespace
+
+void ZeigeRegressionDerZeile()
+{
+    if (!Form1 || !AktuelleFunktion || !g_seite.Stellen)
+        return;
+    const TFunktion &a = *AktuelleFunktion;
+    TRegressionsseite &p = g_seite;
+    const bool ohne = a.GibEditNaehText() == QLatin1String("---") || a.GibEditNaehText().isEmpty();
+    const int satz = std::clamp(a.GibTabset2tabindex(), 0, 3);
+    ZeigeAnzeigen(ohne ? QStringLiteral("---") : a.GibEditNaehText(),
+                  ohne ? QStringLiteral("---") : a.GibEditQualitaetText(),
+                  ohne ? QStringLiteral("---") : Datensatzname(satz), ohne ? kHellrot : kAqua);
+    ZeigeGespeicherteEinstellungen(a);
     if (p.Edit16 && Form1->Evonx && !Form1->Evonx->text().isEmpty()) {
         const QSignalBlocker s1(p.Edit16), s2(p.Edit15);
         p.Edit16->setText(Form1->Evonx->text());
@@ -722,5 +714,28 @@ void ZeigeRegressionDerZeile()
     }
     if (Form1->ComboBox8 && Form1->ComboBox1)
         SetzeIndex(Form1->ComboBox8, Form1->ComboBox1->currentIndex());
-    Form1->fukstr = a.GibEditNaehText() == QLatin1String("---") ? QString() : Funktionsspeicher[Funktionsnummer].fukkstr;
+    MerkeTermDerZeile(a);
+}
+
+void ZeigeBeispielregression()
+{
+    TFunktion *zeile = Funktionszeilen[1];
+    if (!Form1 || !zeile || !g_seite.Stellen)
+        return;
+    TForm1 &f = *Form1;
+    const TFunktion &a = *zeile;
+    // 9: the fit's texts in the colours stored with them.
+    ZeigeAnzeige(f.EditQualitaet, a.GibEditQualitaetText(), a.GibEditQualitaetFontColor());
+    ZeigeAnzeige(f.EditNaeh, a.GibEditNaehText(), a.GibEditNaehFontColor());
+    // 10: the fit's data set is shown (its handler fills the grid); a number outside the four
+    // sets shows the first.
+    const int satz = a.GibTabset2tabindex() >= 0 && a.GibTabset2tabindex() <= 3 ? a.GibTabset2tabindex() : 0;
+    if (f.TabSet2)
+        f.TabSet2->setCurrentIndex(satz);
+    const bool ohne = f.EditNaeh && f.EditNaeh->text() == QLatin1String("---");
+    ZeigeAnzeige(f.DatEdit, ohne ? QStringLiteral("---") : Datensatzname(satz), a.GibEditQualitaetFontColor());
+    ZeigeGespeicherteEinstellungen(a);
+    MerkeTermDerZeile(a);
+    // The data dialog's twins: displays, set, number format, row selector and width combo.
+    SpiegeleDatendialog(false);
 }

@@ -256,11 +256,11 @@ void TForm34::ComboBoxChange(bool breite)
 
 void TForm34::SetzeTestBeschriftung()
 {
-    const auto b = LiesPosterpixel(Edit13->text()), h = LiesPosterpixel(Edit14->text());
-    const qint64 mp = b && h ? GibMegapixel(*b, *h) : 0;
-    TestBtn->setText(QStringLiteral("Test:   ") + Typname(TPostertyp(std::max(Auswahl(RadioGroup2), 0))) + QStringLiteral("  ")
-                     + QString::number(mp) + QStringLiteral(" MP"));
-    TestBtn->setVisible(mp >= 100);
+    // "Test:", the file type and the megapixels of the size shown in MB.
+    const QString test = Sprachtext(1003).isEmpty() ? QStringLiteral("Test:") : Sprachtext(1003);
+    TestBtn->setText(test + QStringLiteral("   ") + Typname(TPostertyp(std::max(Auswahl(RadioGroup2), 0)))
+                     + QStringLiteral("  ") + MB->text() + QStringLiteral(" MP"));
+    TestBtn->setVisible(MB->text().toLongLong() >= 100);
 }
 
 void TForm34::EditChange(bool breite)

@@ -6,6 +6,7 @@
 #include "platform/colors.h"
 #include "platform/core/number_text.h"
 #include "platform/core/numbers.h"
+#include "platform/glyphs.h"
 #include "shell/control_texts.h"
 #include "windows/graph_window.h"
 #include "windows/row_colour_choice.h"
@@ -29,6 +30,8 @@
 #include <QTabBar>
 #include <QStyledItemDelegate>
 #include <QToolTip>
+
+#include <iterator>
 
 namespace {
 
@@ -99,11 +102,6 @@ private:
 
     QPointer<QWidget> dialog_;
 };
-
-void Linie(QPainter &p, QPointF a, QPointF b)
-{
-    p.drawLine(a, b);
-}
 
 } // namespace
 
@@ -395,107 +393,40 @@ void FokussiereAmEnde(QLineEdit *edit)
 
 QIcon GlyphenIcon(TGlyphe glyphe)
 {
-    constexpr int n = 16;
-    QPixmap bild(n, n);
-    bild.fill(Qt::transparent);
-    QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor blau(0, 0, 160), gruen(0, 150, 0), rot(210, 0, 0);
-    switch (glyphe) {
-    case TGlyphe::Kreuz:
-        p.setPen(QPen(Qt::black, 1.6));
-        Linie(p, {4, 4}, {12, 12});
-        Linie(p, {12, 4}, {4, 12});
-        break;
-    case TGlyphe::Ring:
-        p.setPen(QPen(Qt::black, 1.6));
-        p.drawEllipse(QPointF(8, 8), 4.5, 4.5);
-        break;
-    case TGlyphe::Punkt:
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::black);
-        p.drawEllipse(QPointF(8, 8), 4.5, 4.5);
-        break;
-    case TGlyphe::Quadrat:
-        p.fillRect(QRectF(3.5, 3.5, 9, 9), Qt::black);
-        break;
-    case TGlyphe::Rechner:
-        p.setPen(QPen(Qt::black, 1));
-        p.setBrush(QColor(230, 230, 230));
-        p.drawRect(QRectF(3.5, 1.5, 9, 13));
-        p.fillRect(QRectF(5, 3, 6, 3), QColor(150, 200, 150));
-        for (int zeile = 0; zeile < 3; ++zeile)
-            for (int spalte = 0; spalte < 3; ++spalte)
-                p.fillRect(QRectF(5 + 2 * spalte, 7.5 + 2.2 * zeile, 1.3, 1.3), Qt::black);
-        break;
-    case TGlyphe::Farbe: {
-        const QColor farben[] = {Qt::red, Qt::yellow, Qt::green, Qt::cyan, Qt::blue, Qt::magenta};
-        p.setPen(Qt::NoPen);
-        for (int i = 0; i < 6; ++i) {
-            p.setBrush(farben[i]);
-            p.drawPie(QRectF(1.5, 1.5, 13, 13), i * 60 * 16, 60 * 16);
-        }
-        break;
-    }
-    case TGlyphe::Schrift: {
-        QFont f = p.font();
-        f.setPixelSize(8);
-        p.setFont(f);
-        p.setPen(blau);
-        p.drawText(QRectF(0, 5, 7, 11), Qt::AlignCenter, QStringLiteral("a"));
-        f.setPixelSize(13);
-        f.setBold(true);
-        p.setFont(f);
-        p.drawText(QRectF(5, 0, 11, 16), Qt::AlignCenter, QStringLiteral("A"));
-        break;
-    }
-    case TGlyphe::Zurueck: {
-        p.setPen(QPen(blau, 1.8));
-        p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(3, 3, 10, 10), 90 * 16, 270 * 16);
-        QPainterPath spitze;
-        spitze.moveTo(8, 0.5);
-        spitze.lineTo(12, 3);
-        spitze.lineTo(8, 5.5);
-        spitze.closeSubpath();
-        p.setPen(Qt::NoPen);
-        p.setBrush(blau);
-        p.drawPath(spitze.translated(-4, 0));
-        break;
-    }
-    case TGlyphe::Haken:
-        p.setPen(QPen(gruen, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPolyline(QPolygonF({{3, 8.5}, {6.5, 12}, {13, 4}}));
-        break;
-    case TGlyphe::Schraeg:
-        p.setPen(QPen(Qt::black, 1.8, Qt::SolidLine, Qt::RoundCap));
-        Linie(p, {5, 12}, {11, 4});
-        break;
-    case TGlyphe::Doppelpfeil: {
-        p.setPen(QPen(Qt::black, 1.4));
-        Linie(p, {2, 8}, {14, 8});
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::black);
-        p.drawPolygon(QPolygonF({{1, 8}, {5, 5}, {5, 11}}));
-        p.drawPolygon(QPolygonF({{15, 8}, {11, 5}, {11, 11}}));
-        break;
-    }
-    case TGlyphe::Weg:
-        p.setPen(QPen(rot, 2.4, Qt::SolidLine, Qt::RoundCap));
-        Linie(p, {4, 4}, {12, 12});
-        Linie(p, {12, 4}, {4, 12});
-        break;
-    }
-    p.end();
-    return QIcon(bild);
+    // The glyph files in the order of TGlyphe.
+    static const char *const kDateien[] = {
+        "marker_cross", "marker_ring", "marker_dot",  "marker_square",
+        "calculator",   "colour_wheel", "letters_small_large", "undo_arrow",
+        "check_mark",   "red_cross", "slanted_stroke", "double_arrow",
+        "arrow_left",   "arrow_up",     "arrow_down",  "arrow_right",
+    };
+    static_assert(std::size(kDateien) == size_t(TGlyphe::PfeilRechts) + 1);
+    return GibGlyphe(QLatin1String(kDateien[size_t(glyphe)]));
 }
 
 QIcon SchalterIcon(TGlyphe hoch, TGlyphe runter)
 {
     QIcon icon;
-    icon.addPixmap(GlyphenIcon(hoch).pixmap(16, 16), QIcon::Normal, QIcon::Off);
-    icon.addPixmap(GlyphenIcon(runter).pixmap(16, 16), QIcon::Normal, QIcon::On);
+    for (const auto &[glyphe, stand] : {std::pair{hoch, QIcon::Off}, std::pair{runter, QIcon::On}}) {
+        const QIcon bild = GlyphenIcon(glyphe);
+        // 16 pixels for plain screens, 32 for screens of twice the density.
+        for (const int seite : {16, 32})
+            icon.addPixmap(bild.pixmap(QSize(seite, seite)), QIcon::Normal, stand);
+    }
     return icon;
+}
+
+void SetzeGroessenpfeile(QAbstractButton *groesser, QAbstractButton *kleiner)
+{
+    SetzeGlyphe(groesser, QStringLiteral("size_larger"));
+    SetzeGlyphe(kleiner, QStringLiteral("size_smaller"));
+}
+
+void SetzeMarkierungsglyphen(QAbstractButton *pfeil, QAbstractButton *strich, QAbstractButton *strahl)
+{
+    SetzeGlyphe(pfeil, QStringLiteral("mark_arrow"));
+    SetzeGlyphe(strich, QStringLiteral("mark_bar"));
+    SetzeGlyphe(strahl, QStringLiteral("mark_ray"));
 }
 
 void ZeigeFuellfarbe(QAbstractButton *knopf, TColor farbe)

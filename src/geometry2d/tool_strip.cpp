@@ -8,6 +8,7 @@
 #include "geometry2d/paint_box_input.h"
 #include "geometry2d/status_panels.h"
 #include "geometry2d/tool_modes.h"
+#include "platform/glyphs.h"
 #include "platform/pointer_input.h"
 #include "shell/confirm_dialogs.h"
 #include "shell/program_start.h"
@@ -54,129 +55,9 @@ T *Element(QWidget *fenster, const char *name)
 
 // --- glyphs of the tool buttons ---
 
-enum class TSymbol {
-    Ursprung, Punkt, Linien, Konstrukt, Flaechen, Assistent, ZweiD, Trace, Tangente, Normale,
-    Senkrechte, Beschriftung, Zirkel, Winkel, Kreis, Vektor, Strecke3D, Halbgerade3D, Gerade3D, Geodreieck, Hinweiskasten
-};
-
-QIcon Symbol(TSymbol s)
+QIcon Symbol(const char *glyphe)
 {
-    QPixmap bild(24, 24);
-    bild.fill(Qt::transparent);
-    QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPen stift(QColor(0, 0, 128), 1.6);
-    p.setPen(stift);
-    const auto punkt = [&](QPointF m, QColor farbe = QColor(200, 0, 0)) {
-        p.save();
-        p.setPen(Qt::NoPen);
-        p.setBrush(farbe);
-        p.drawEllipse(m, 2.6, 2.6);
-        p.restore();
-    };
-    const auto kurve = [&] {
-        QPainterPath pfad(QPointF(3, 4));
-        pfad.quadTo(QPointF(12, 34), QPointF(21, 4));
-        p.drawPath(pfad);
-    };
-    const auto text = [&](const QString &t, int groesse) {
-        QFont f = p.font();
-        f.setPixelSize(groesse);
-        f.setBold(true);
-        p.setFont(f);
-        p.drawText(QRect(0, 0, 24, 24), Qt::AlignCenter, t);
-    };
-    switch (s) {
-    case TSymbol::Ursprung:
-        p.drawLine(2, 14, 22, 14);
-        p.drawLine(8, 2, 8, 22);
-        p.drawLine(22, 14, 18, 11);
-        p.drawLine(8, 2, 5, 6);
-        break;
-    case TSymbol::Punkt:
-        punkt({12, 12});
-        p.drawLine(6, 18, 18, 6);
-        break;
-    case TSymbol::Linien:
-        p.drawLine(3, 20, 21, 4);
-        punkt({6, 17});
-        punkt({18, 7});
-        break;
-    case TSymbol::Konstrukt:
-        p.drawLine(2, 19, 22, 19);
-        p.drawLine(12, 3, 12, 19);
-        p.drawRect(12, 15, 4, 4);
-        break;
-    case TSymbol::Flaechen:
-        p.setBrush(QColor(180, 210, 255));
-        p.drawPolygon(QPolygonF({QPointF(3, 20), QPointF(21, 20), QPointF(9, 4)}));
-        break;
-    case TSymbol::Assistent:
-        kurve();
-        p.drawLine(2, 20, 22, 8);
-        break;
-    case TSymbol::ZweiD: text(QStringLiteral("2D"), 11); break;
-    case TSymbol::Trace:
-        kurve();
-        punkt({7, 12});
-        break;
-    case TSymbol::Tangente:
-        kurve();
-        p.setPen(QPen(QColor(200, 0, 0), 1.4));
-        p.drawLine(1, 19, 23, 19);
-        break;
-    case TSymbol::Normale:
-        kurve();
-        p.setPen(QPen(QColor(200, 0, 0), 1.4));
-        p.drawLine(12, 2, 12, 22);
-        break;
-    case TSymbol::Senkrechte:
-        p.drawLine(2, 16, 22, 16);
-        p.setPen(QPen(QColor(200, 0, 0), 1.6));
-        p.drawLine(14, 2, 14, 22);
-        break;
-    case TSymbol::Beschriftung: text(QStringLiteral("Ab"), 12); break;
-    case TSymbol::Zirkel:
-        p.drawArc(QRectF(3, 3, 18, 18), 0, 200 * 16);
-        punkt({12, 12});
-        break;
-    case TSymbol::Winkel:
-        p.drawLine(3, 20, 21, 20);
-        p.drawLine(3, 20, 17, 5);
-        p.drawArc(QRectF(-5, 12, 16, 16), 0, 48 * 16);
-        break;
-    case TSymbol::Kreis: p.drawEllipse(QRectF(3, 3, 18, 18)); break;
-    case TSymbol::Vektor:
-        p.drawLine(3, 20, 20, 4);
-        p.drawLine(20, 4, 13, 6);
-        p.drawLine(20, 4, 18, 11);
-        break;
-    case TSymbol::Strecke3D:
-    case TSymbol::Halbgerade3D:
-    case TSymbol::Gerade3D: {
-        const int von = s == TSymbol::Gerade3D ? 0 : 4;
-        const int bis = s == TSymbol::Strecke3D ? 16 : 24;
-        p.drawLine(von, 20 - von * 0.6, bis, 20 - bis * 0.6);
-        punkt({4, 17.6});
-        if (s == TSymbol::Strecke3D)
-            punkt({16, 10.4});
-        QFont f = p.font();
-        f.setPixelSize(8);
-        p.setFont(f);
-        p.drawText(QRect(12, 14, 12, 10), Qt::AlignCenter, QStringLiteral("3D"));
-        break;
-    }
-    case TSymbol::Hinweiskasten:
-        p.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
-        p.setBrush(QColor(0xFF, 0xFF, 0xD2));
-        p.drawRect(QRectF(3.5, 7.5, 17, 9));
-        break;
-    case TSymbol::Geodreieck:
-        p.setBrush(QColor(230, 245, 255));
-        p.drawPolygon(QPolygonF({QPointF(2, 13), QPointF(22, 13), QPointF(12, 3)}));
-        break;
-    }
-    return QIcon(bild);
+    return GibGlyphe(QLatin1String(glyphe));
 }
 
 // The tool buttons of the panel " Interaktiv ": name, caption (also the tooltip), glyph,
@@ -185,32 +66,32 @@ struct TWerkzeugknopf
 {
     const char *name;
     const char *text;
-    TSymbol symbol;
+    const char *symbol; // glyph file
     const char *module; // '+' shown in module i
     void (*klick)(QObject *);
 };
 
 const TWerkzeugknopf kWerkzeugknoepfe[] = {
-    {"UrsprungButton", "Ursprung", TSymbol::Ursprung, "+-+++++", TracebuttonClick},
-    {"PunktButton", "Punkte", TSymbol::Punkt, nullptr, TracebuttonClick},
-    {"Tracebutton", "Trace", TSymbol::Trace, "+------", TracebuttonClick},
-    {"TangenteButton", "Tangente", TSymbol::Tangente, "+------", TracebuttonClick},
-    {"NormaleButton", "Normale", TSymbol::Normale, "+------", TracebuttonClick},
-    {"Senkrechtebutton", "Senkrechte", TSymbol::Senkrechte, "+------", TracebuttonClick},
-    {"ParabelButton", "Assistenten", TSymbol::Assistent, "+------", ParabelButtonClick},
-    {"ZweiDIButt", "2D-Objekte", TSymbol::ZweiD, "+------", ZweiDIButtClick},
-    {"LinienButton", "Linien", TSymbol::Linien, "----+--", LinienButtonClick},
-    {"KonstruktButton", "Konstruktion", TSymbol::Konstrukt, "----+--", KonstruktButtonClick},
-    {"FlaechenButton", "Flächen", TSymbol::Flaechen, "----+--", FlaechenButtonClick},
-    {"KreisbogButton", "Zirkel", TSymbol::Zirkel, "----+--", TracebuttonClick},
-    {"WinkButton", "Winkel", TSymbol::Winkel, "----+--", TracebuttonClick},
-    {"SpeedButton37", "2D-Objekte", TSymbol::ZweiD, "-------", ZweiDIButtClick},
-    {"KreisButton", "Kreis", TSymbol::Kreis, "-------", TracebuttonClick},
-    {"VektorButton", "Vektor", TSymbol::Vektor, "-----+-", TracebuttonClick},
-    {"SpeedButton383D", "Strecke 3D", TSymbol::Strecke3D, "-----+-", TracebuttonClick},
-    {"SpeedButton393D", "Halbgerade 3D", TSymbol::Halbgerade3D, "-----+-", TracebuttonClick},
-    {"SpeedButton403D", "Gerade 3D", TSymbol::Gerade3D, "-----+-", TracebuttonClick},
-    {"BeschriftButton", "Beschriftung", TSymbol::Beschriftung, "+-+++--", TracebuttonClick},
+    {"UrsprungButton", "Ursprung", "move_origin", "+-+++++", TracebuttonClick},
+    {"PunktButton", "Punkte", "point_tool", nullptr, TracebuttonClick},
+    {"Tracebutton", "Trace", "trace_point", "+------", TracebuttonClick},
+    {"TangenteButton", "Tangente", "tangent_to_curve", "+------", TracebuttonClick},
+    {"NormaleButton", "Normale", "normal_to_curve", "+------", TracebuttonClick},
+    {"Senkrechtebutton", "Senkrechte", "vertical_line", "+------", TracebuttonClick},
+    {"ParabelButton", "Assistenten", "parabola_and_line", "+------", ParabelButtonClick},
+    {"ZweiDIButt", "2D-Objekte", "plane_figures", "+------", ZweiDIButtClick},
+    {"LinienButton", "Linien", "line_through_points", "----+--", LinienButtonClick},
+    {"KonstruktButton", "Konstruktion", "perpendicular_construction", "----+--", KonstruktButtonClick},
+    {"FlaechenButton", "Flächen", "filled_triangle", "----+--", FlaechenButtonClick},
+    {"KreisbogButton", "Zirkel", "arc_sector", "----+--", TracebuttonClick},
+    {"WinkButton", "Winkel", "angle_mark", "----+--", TracebuttonClick},
+    {"SpeedButton37", "2D-Objekte", "plane_figures", "-------", ZweiDIButtClick},
+    {"KreisButton", "Kreis", "circle", "-------", TracebuttonClick},
+    {"VektorButton", "Vektor", "vector_arrow", "-----+-", TracebuttonClick},
+    {"SpeedButton383D", "Strecke 3D", "segment_3d", "-----+-", TracebuttonClick},
+    {"SpeedButton393D", "Halbgerade 3D", "ray_3d", "-----+-", TracebuttonClick},
+    {"SpeedButton403D", "Gerade 3D", "line_3d", "-----+-", TracebuttonClick},
+    {"BeschriftButton", "Beschriftung", "label_text", "+-+++--", TracebuttonClick},
 };
 
 // --- popup menus: name, items (object name, caption, hidden) ---
@@ -425,7 +306,7 @@ void ErzeugeKnoepfe(TGraphik &g)
             knopf->setParent(g.AktivBox);
         knopf->setCheckable(true);
         knopf->setIcon(Symbol(k.symbol));
-        knopf->setIconSize(QSize(20, 20));
+        knopf->setIconSize(QSize(16, 16));
         knopf->setToolButtonStyle(Qt::ToolButtonIconOnly);
         knopf->setToolTip(QString::fromUtf8(k.text));
         knopf->installEventFilter(filter);
@@ -435,15 +316,13 @@ void ErzeugeKnoepfe(TGraphik &g)
     }
     if (g.GeoButton) {
         g.GeoButton->setCheckable(true);
-        g.GeoButton->setIcon(Symbol(TSymbol::Geodreieck));
-        g.GeoButton->setIconSize(QSize(24, 14));
         g.GeoButton->setToolTip(QStringLiteral("Geodreieck"));
         QObject::connect(g.GeoButton, &QToolButton::clicked, &g, [&g] { GeoButtonClick(g.GeoButton); });
     }
     // The prompt-box toggles.
     for (QToolButton *kasten : {g.Rechteck1, g.Rechteck2})
         if (kasten) {
-            kasten->setIcon(Symbol(TSymbol::Hinweiskasten));
+            kasten->setIcon(Symbol("prompt_box"));
             kasten->setIconSize(QSize(18, 10));
             kasten->setToolTip(QStringLiteral("Hinweis"));
         }

@@ -12,7 +12,7 @@
 #include "platform/colors.h"
 #include "platform/core/number_text.h"
 #include "shell/control_texts.h"
-#include "shell/form_labelling.h"
+#include "shell/label_registry.h"
 #include "shell/services.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"

@@ -1,9 +1,20 @@
 #include "platform/glyphs.h"
 
-#include <QGuiApplication>
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QIconEngine>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
 
 static void RegistriereGlyphen()
 {
@@ -14,23 +25,213 @@ static void RegistriereGlyphen()
     (void)registriert;
 }
 
+namespace {
+
+QString Glyphendatei(const QString &name)
+{
+    return QStringLiteral(":/glyphs/%1.svg").arg(name);
+}
+
+// Draws one SVG file at the size asked for; the renderer is shared between the copies that
+// QIcon makes of its engine.
+class TGlyphenMaschine : public QIconEngine
+{
+public:
+    explicit TGlyphenMaschine(std::shared_ptr<QSvgRenderer> zeichner) : zeichner_(std::move(zeichner)) {}
+
+    QSize actualSize(const QSize &groesse, QIcon::Mode, QIcon::State) override
+    {
+        return zeichner_->defaultSize().scaled(groesse, Qt::KeepAspectRatio);
+    }
+
+    QPixmap pixmap(const QSize &groesse, QIcon::Mode modus, QIcon::State zustand) override
+    {
+        const QSize ist = actualSize(groesse, modus, zustand);
+        if (ist.isEmpty())
+            return {};
+        QImage bild(ist, QImage::Format_ARGB32_Premultiplied);
+        bild.fill(Qt::transparent);
+        QPainter maler(&bild);
+        maler.setRenderHint(QPainter::Antialiasing);
+        zeichner_->render(&maler, QRectF(QPointF(0, 0), QSizeF(ist)));
+        maler.end();
+        if (modus == QIcon::Disabled)
+            Ausgrauen(bild);
+        return QPixmap::fromImage(bild);
+    }
+
+    void paint(QPainter *maler, const QRect &rechteck, QIcon::Mode modus, QIcon::State zustand) override
+    {
+        const qreal faktor = maler->device() ? maler->device()->devicePixelRatioF() : 1.0;
+        QPixmap bild = pixmap(rechteck.size() * faktor, modus, zustand);
+        bild.setDevicePixelRatio(faktor);
+        const QSize ist = bild.deviceIndependentSize().toSize();
+        maler->drawPixmap(QRect(rechteck.topLeft() + QPoint((rechteck.width() - ist.width()) / 2,
+                                                          (rechteck.height() - ist.height()) / 2),
+                                ist),
+                          bild);
+    }
+
+    QIconEngine *clone() const override { return new TGlyphenMaschine(zeichner_); }
+    QString key() const override { return QStringLiteral("TGlyphenMaschine"); }
+    bool isNull() override { return !zeichner_->isValid(); }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {zeichner_->defaultSize()}; }
+
+private:
+    // A disabled button's picture: grey and half transparent.
+    static void Ausgrauen(QImage &bild)
+    {
+        bild = bild.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < bild.height(); ++y) {
+            auto *zeile = reinterpret_cast<QRgb *>(bild.scanLine(y));
+            for (int x = 0; x < bild.width(); ++x) {
+                const int grau = 96 + qGray(zeile[x]) / 2;
+                zeile[x] = qRgba(grau, grau, grau, qAlpha(zeile[x]) / 2);
+            }
+        }
+    }
+
+    std::shared_ptr<QSvgRenderer> zeichner_;
+};
+
+const char *const kBasis = "glyphenBasis";       // the glyph's size on the 100 % layout
+const char *const kHoehe = "glyphenKnopfhoehe";  // the button's height it was fitted to
+
+// The glyph's size on a button `knopfhoehe` high (0: not known yet): 16 pixels high, or what
+// the button has room for inside its frame, in the picture's proportions.
+QSize Eingepasst(const QSize &bild, int knopfhoehe)
+{
+    const int hoehe = knopfhoehe > 0 ? std::clamp(knopfhoehe - 4, 8, 16) : 16;
+    return {std::max(1, int(std::lround(qreal(bild.width()) * hoehe / std::max(1, bild.height())))), hoehe};
+}
+
+// Keeps the glyph of a button in proportion to the button's height.
+class TGlyphenWaechter : public QObject
+{
+public:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        if (ereignis->type() == QEvent::Resize)
+            if (auto *knopf = qobject_cast<QAbstractButton *>(objekt))
+                Anpassen(knopf);
+        return false;
+    }
+
+    static void Anpassen(QAbstractButton *knopf)
+    {
+        QSize basis = knopf->property(kBasis).toSize();
+        int hoehe = knopf->property(kHoehe).toInt();
+        if (hoehe <= 0 && knopf->height() > 0) {
+            // Given its glyph before its place: the first height is the 100 % one.
+            hoehe = knopf->height();
+            basis = Eingepasst(basis, hoehe);
+            knopf->setProperty(kHoehe, hoehe);
+            knopf->setProperty(kBasis, basis);
+        }
+        if (basis.isEmpty() || hoehe <= 0 || knopf->height() <= 0)
+            return;
+        const qreal faktor = qreal(knopf->height()) / hoehe;
+        knopf->setIconSize(QSize(int(std::lround(basis.width() * faktor)),
+                                 int(std::lround(basis.height() * faktor))));
+    }
+};
+
+TGlyphenWaechter &Waechter()
+{
+    static TGlyphenWaechter waechter;
+    return waechter;
+}
+
+const char *const kGlyphenname = "glyphenName";  // the glyph a button got from a table
+
+struct TGlyphentabelle
+{
+    const QMetaObject *fensterklasse;
+    std::span<const TKnopfglyphe> zeilen;
+};
+
+std::vector<TGlyphentabelle> &Glyphentabellen()
+{
+    static std::vector<TGlyphentabelle> tabellen;
+    return tabellen;
+}
+
+// Watches every widget of the program for its first polish or show and gives a button named
+// in a registered table its glyph.
+class TTabellenWaechter : public QObject
+{
+public:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        if (ereignis->type() != QEvent::Polish && ereignis->type() != QEvent::Show)
+            return false;
+        auto *knopf = qobject_cast<QAbstractButton *>(objekt);
+        if (!knopf || knopf->objectName().isEmpty())
+            return false;
+        const QWidget *fenster = knopf->window();
+        for (const TGlyphentabelle &tabelle : Glyphentabellen()) {
+            if (!fenster->metaObject()->inherits(tabelle.fensterklasse))
+                continue;
+            for (const TKnopfglyphe &zeile : tabelle.zeilen)
+                if (knopf->objectName() == QLatin1String(zeile.knopf)) {
+                    const QString name = QLatin1String(zeile.glyphe);
+                    if (knopf->property(kGlyphenname).toString() != name && SetzeGlyphe(knopf, name, zeile.text))
+                        knopf->setProperty(kGlyphenname, name);
+                    return false;
+                }
+        }
+        return false;
+    }
+};
+
+} // namespace
+
 QIcon GibGlyphe(const QString &name)
 {
     RegistriereGlyphen();
-    QSvgRenderer zeichner(QStringLiteral(":/glyphs/%1.svg").arg(name));
-    if (!zeichner.isValid())
+    if (!QFile::exists(Glyphendatei(name)))
         return {};
-    const QSize groesse = zeichner.defaultSize();
-    QIcon icon;
-    // One pixmap for plain screens and one for screens of twice the density.
-    for (const qreal faktor : {1.0, 2.0}) {
-        QPixmap bild(groesse * faktor);
-        bild.setDevicePixelRatio(faktor);
-        bild.fill(Qt::transparent);
-        QPainter maler(&bild);
-        zeichner.render(&maler, QRectF(QPointF(0, 0), QSizeF(groesse)));
-        maler.end();
-        icon.addPixmap(bild);
-    }
-    return icon;
+    auto zeichner = std::make_shared<QSvgRenderer>(Glyphendatei(name));
+    if (!zeichner->isValid() || zeichner->defaultSize().isEmpty())
+        return {};
+    return QIcon(new TGlyphenMaschine(std::move(zeichner)));
+}
+
+bool SetzeGlyphe(QAbstractButton *knopf, const QString &name, TGlyphenText text)
+{
+    if (!knopf)
+        return false;
+    const QIcon glyphe = GibGlyphe(name);
+    if (glyphe.isNull())
+        return false;
+    // A button not placed yet has Qt's default size: its first place counts as 100 %.
+    const int knopfhoehe = knopf->testAttribute(Qt::WA_Resized) ? knopf->height() : 0;
+    const QSize basis = Eingepasst(glyphe.availableSizes().value(0), knopfhoehe);
+    knopf->setIcon(glyphe);
+    knopf->setIconSize(basis);
+    knopf->setProperty(kBasis, basis);
+    knopf->setProperty(kHoehe, knopfhoehe);
+    if (auto *werkzeug = qobject_cast<QToolButton *>(knopf))
+        werkzeug->setToolButtonStyle(text == TGlyphenText::Ohne ? Qt::ToolButtonIconOnly
+                                                                 : Qt::ToolButtonTextBesideIcon);
+    if (text == TGlyphenText::Ohne)
+        knopf->setText(QString());
+    knopf->removeEventFilter(&Waechter());
+    knopf->installEventFilter(&Waechter());
+    return true;
+}
+
+void SetzeGlyphenBeimZeigen(const QMetaObject &fensterklasse, std::span<const TKnopfglyphe> tabelle)
+{
+    static TTabellenWaechter waechter;
+    auto *programm = QCoreApplication::instance();
+    if (!programm)
+        return;
+    auto &tabellen = Glyphentabellen();
+    for (const TGlyphentabelle &t : tabellen)
+        if (t.fensterklasse == &fensterklasse && t.zeilen.data() == tabelle.data())
+            return;
+    tabellen.push_back({&fensterklasse, tabelle});
+    if (tabellen.size() == 1)
+        programm->installEventFilter(&waechter);
 }

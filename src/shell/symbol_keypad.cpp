@@ -1,5 +1,6 @@
 #include "shell/symbol_keypad.h"
 
+#include "platform/glyphs.h"
 #include "shell/shell_routines.h"
 #include "windows/graph_window.h"
 
@@ -7,7 +8,6 @@
 #include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -75,35 +75,6 @@ QFont KnopfSchrift(Schrift s)
     f.setPixelSize(s == Schrift::Times ? 15 : 12);
     f.setBold(true);
     return f;
-}
-
-// The delete picture: an arrow pointing left into a key with a cross.
-QIcon LoeschPfeil()
-{
-    QPixmap bild(30, 16);
-    bild.fill(Qt::transparent);
-    QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(200, 0, 0), 1.5));
-    p.setBrush(QColor(255, 225, 225));
-    const QPointF umriss[] = {{1, 8}, {9, 1}, {28, 1}, {28, 15}, {9, 15}};
-    p.drawPolygon(umriss, 5);
-    p.drawLine(QPointF(14, 4.5), QPointF(22, 11.5));
-    p.drawLine(QPointF(22, 4.5), QPointF(14, 11.5));
-    return QIcon(bild);
-}
-
-// The close picture: a red cross.
-QIcon Schliesskreuz()
-{
-    QPixmap bild(12, 12);
-    bild.fill(Qt::transparent);
-    QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(200, 0, 0), 2));
-    p.drawLine(QPointF(2, 2), QPointF(10, 10));
-    p.drawLine(QPointF(10, 2), QPointF(2, 10));
-    return QIcon(bild);
 }
 
 void Fokussiere(QLineEdit *edit)
@@ -192,8 +163,7 @@ TSymbolfeld::TSymbolfeld(QWidget *parent)
     BitBtn5->setObjectName(QStringLiteral("BitBtn5"));
     BitBtn5->setGeometry(120, 2, 46, 22);
     BitBtn5->setFocusPolicy(Qt::NoFocus);
-    BitBtn5->setIcon(LoeschPfeil());
-    BitBtn5->setIconSize(QSize(30, 16));
+    SetzeGlyphe(BitBtn5, QStringLiteral("delete_left"));
     BitBtn5->setToolTip(QStringLiteral("Löschen links vom Cursor"));
     connect(BitBtn5, &QPushButton::clicked, this, [this] {
         if (beiLoeschen)
@@ -207,7 +177,7 @@ TSymbolfeld::TSymbolfeld(QWidget *parent)
     SpeedButton228->setObjectName(QStringLiteral("SpeedButton228"));
     SpeedButton228->setGeometry(1, 1, 21, 21);
     SpeedButton228->setAutoRaise(true);
-    SpeedButton228->setIcon(Schliesskreuz());
+    SetzeGlyphe(SpeedButton228, QStringLiteral("red_cross"));
     connect(SpeedButton228, &QToolButton::clicked, this, [this] {
         if (beiSchliessen)
             beiSchliessen(SpeedButton228);

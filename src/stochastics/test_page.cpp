@@ -5,7 +5,7 @@
 #include "functions/edit_colors.h"
 #include "platform/colors.h"
 #include "platform/slider_scale.h"
-#include "shell/form_labelling.h"
+#include "shell/label_registry.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
 #include "shell/text_table.h"

@@ -1,5 +1,7 @@
 #include "windows/example_popup.h"
 
+#include "platform/glyphs.h"
+
 #include "shell/control_texts.h"
 #include "shell/help_link.h"
 #include "shell/settings_record.h"
@@ -9,8 +11,6 @@
 #include <QFont>
 #include <QIcon>
 #include <QMenu>
-#include <QPainter>
-#include <QPixmap>
 #include <QWidget>
 
 #include <span>
@@ -183,21 +183,5 @@ void PasseBeispielmenueAn(QMenu *menue)
 
 QIcon GibBeispielsymbol()
 {
-    // A small graph on a sheet.
-    QPixmap bild(18, 18);
-    bild.fill(Qt::transparent);
-    QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(90, 90, 90), 1));
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(1.5, 1.5, 15, 15));
-    p.setPen(QPen(QColor(120, 120, 120), 1));
-    p.drawLine(QPointF(3, 12.5), QPointF(15, 12.5));
-    p.drawLine(QPointF(6.5, 3), QPointF(6.5, 15));
-    p.setPen(QPen(QColor(220, 30, 30), 1.6));
-    p.drawPolyline(QPolygonF({QPointF(3, 4), QPointF(5, 10), QPointF(7, 12.5), QPointF(9, 10),
-                              QPointF(11, 4)}));
-    p.setPen(QPen(QColor(30, 90, 200), 1.6));
-    p.drawLine(QPointF(3, 15), QPointF(15, 5));
-    return QIcon(bild);
+    return GibGlyphe(QStringLiteral("example_graphs"));
 }

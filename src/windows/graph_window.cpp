@@ -1,4 +1,5 @@
 #include "windows/graph_window.h"
+#include "windows/main_window_commands.h"
 #include "windows/interface_scale.h"
 #include "platform/glyphs.h"
 #include "platform/status_bar.h"
@@ -234,6 +235,8 @@ TGraphik::TGraphik(QWidget *parent) : QWidget(parent)
     Rufe(Dienste().ErzeugeGrafikDatenknoepfe);
     // The construction tools: tool strip, popups, polyline and touch panels.
     Rufe(Dienste().Graphik_ErzeugeWerkzeuge);
+    if (Form1)
+        PasseZweiDKnoepfeAn(*Form1);
 }
 
 TGraphik::~TGraphik()
@@ -358,39 +361,148 @@ QColor AlsQFarbe(unsigned farbe)
 {
     return QColor(farbe & 0xFF, (farbe >> 8) & 0xFF, (farbe >> 16) & 0xFF);
 }
+
+// Steps 1, 2: the status bar as high as the main window's.
+void StelleGrafikstatusleisteEin(TGraphik &g)
+{
+    Achsenreserve[14].c = false;
+    g.Punktezahl = 6;
+    g.streckenzugmode = false;
+    g.fertiggewechselt = true;
+    if (Form1 && Form1->Bsin)
+        g.StatusBar1->setFixedHeight(Form1->Bsin->height() - 1);
+    g.StatusBar1->move(0, g.height() - g.StatusBar1->height());
+}
+
+// Steps 3, 4, 7: resolution corrections and the start flags.
+void SetzeAufloesungUndSchalter(TGraphik &g, int dpi)
+{
+    g.DPIKorrektur = BerechneDPIKorrektur(dpi);
+    g.anzeigetab1 = Sprachtext(1281);
+    g.anzeigetab4 = QStringLiteral("3D");
+    g.resetmode3D = g.resetmode3D2 = g.resizeoff = g.juliamessagegezeigt = false;
+    g.merktipps2 = g.merktipps3 = g.form35gestartet = g.form37gestartet = g.form38gestartet = false;
+    g.wegKlick = g.fraktalkopieren = g.fraktaldruck = g.verkleinern1 = g.gross = false;
+    g.Sonderfall = g.SonderDrueber = g.Animation = g.resetGraphik = g.StatusAktiv = false;
+    g.ks3D = 1;
+    g.box = 0;
+    DPIFaktor = BerechneDPIFaktor(dpi);
+}
+
+// Step 5: the off-screen pictures (sized by the first layout).
+void LegeBildpufferAn(TGraphik &g)
+{
+    for (TBitmap **bild : {&Bildschirmbitmap, &Zeichenbitmap, &Fraktalbitmap})
+        if (!*bild)
+            *bild = new TBitmap(1, 1);
+}
+
+// Steps 9, 10: cursors and the empty point stores.
+void SetzeZeigerUndPunktspeicher(TGraphik &g)
+{
+    g.Geodreieckein = true;
+    g.StatusBar1->setCursor(GibCursor(4717));
+    g.TabSet1->setCursor(GibCursor(4717));
+    for (QWidget *w : std::initializer_list<QWidget *>{g.PaintBox1, g.Plot3D1, g.Rot3D1})
+        w->setCursor(GibCursor(4715));
+    g.windows7scharf = g.windowstatewsnormal = true;
+    g.ZweipunktS.fill(0);
+    g.ZweipunktMittelsenkrechte.fill(0);
+    g.ZweipunktSenkrechte.fill(0);
+    g.ZweipunktParallele.fill(0);
+    g.PunkteSpeicher.fill(0);
+    g.VieleckS.fill(0);
+    g.StatusbarS.fill(-1);
+    g.Statusbar3D.fill(-1);
+}
+
+// Step 11: flags, colours, tool and grid.
+void SetzeFarbenUndWerkzeug(TGraphik &g)
+{
+    g.merktagg = g.merktags = g.merktagx = g.merktagRot = g.merkindex = g.correcLaenge = g.correcTop = 0;
+    g.merktagf = -1;
+    g.mOK = g.statusanzeige_mode = g.einheitxmode = g.einheitymode = g.start = true;
+    g.xNulldrin = g.yNullDrin = true;
+    g.xNullLinks = g.xNullRechts = g.YnullOben = g.yNullunten = false;
+    ZeichnenErlaubt = true;
+    g.clFarbe1 = 0x000000;
+    g.clFarbe2 = 0x6363B1;
+    g.clFarbe3 = 0xC0C0C0;
+    g.clFarbe4 = 0x6E6E6E;
+    g.Shape2->setzePinsel(AlsQFarbe(g.clFarbe1));
+    g.Shape3->setzePinsel(AlsQFarbe(g.clFarbe2));
+    g.Shape4->setzePinsel(AlsQFarbe(g.clFarbe3));
+    g.Shape5->setzePinsel(AlsQFarbe(g.clFarbe4));
+    Modusnummer = 1;
+    g.linemode = QStringLiteral("1b");
+    g.ComboStrich->setCurrentIndex(0);
+}
+
+// Steps 12, 14: valid-input colour of the edits; the marker line draws on the screen composite.
+void FaerbeEingabenUndMarker(TGraphik &g)
+{
+    const QString gueltig = QStringLiteral("background-color: #E6FFC8;");
+    for (QWidget *w : std::initializer_list<QWidget *>{g.Edit3, g.Evonx, g.Ebisx, g.EvonXPi, g.EbisxPi,
+                                                       g.Evont, g.Ebist, g.Estept, g.ComboBox3})
+        w->setStyleSheet(gueltig);
+    if (!Linienmarker)
+        Linienmarker = new TLinie;
+    Linienmarker->SetzeZeichnenFlaeche(&Bildschirmbitmap->Canvas);
+}
+
+// Step 15: start extents, wider on an enlarged main window.
+void SetzeStartausdehnung(TGraphik &g, bool vergroessert)
+{
+    if (vergroessert) {
+        g.u1 = -6;
+        g.u2 = 7;
+        g.u13D = -3;
+        g.u23D = 10;
+        for (QComboBox *combo : {g.ComboBox1, g.ComboBox1a, g.ComboBox6, g.ComboBox8})
+            combo->setCurrentIndex(6);
+        for (QComboBox *combo : {g.ComboBox2, g.ComboBox2a, g.ComboBox5, g.ComboBox7})
+            combo->setCurrentIndex(10);
+    } else {
+        g.u1 = -5;
+        g.u2 = 6;
+        g.u13D = -3;
+        g.u23D = 8;
+    }
+    g.v1 = 7;
+    g.v2 = -2;
+    g.v13D = 6;
+    g.v23D = -3;
+    g.u12D = g.u1;
+    g.u22D = g.u2;
+    g.v12D = g.v1;
+    g.v22D = g.v2;
+    g.faktor = g.faktory = g.zollfaktor = 1.0;
+}
+
+// Step 17: docked place right of the main window.
+void DockeRechtsAnsHauptfenster(TGraphik &g, const QRect &haupt)
+{
+    g.weite2 = g.GroupBoxPanel4->height();
+    g.weite = g.Troupbox2->width();
+    if (Form1) {
+        if (KannFensterPlatzieren())
+            g.move(Form1->x() + DockKorrekturX + 2 + haupt.width(), Form1->y() + DockKorrekturY);
+        g.resize(g.width(), Form1->height() + DockKorrekturH);
+    }
+    g.ComboBox4->setCurrentIndex(1);
+}
 } // namespace
 
 void TGraphik::FormCreate(QObject *)
 {
     VerbindeSkalierungsknoepfe(*this);
-    // 1, 2
-    Achsenreserve[14].c = false;
-    Punktezahl = 6;
-    streckenzugmode = false;
-    fertiggewechselt = true;
-    if (Form1 && Form1->Bsin)
-        StatusBar1->setFixedHeight(Form1->Bsin->height() - 1);
-    StatusBar1->move(0, height() - StatusBar1->height());
-
-    // 3, 4, 7: resolution corrections.
+    BeobachteGrafikfenster(*this);
+    StelleGrafikstatusleisteEin(*this);
     const int dpi = GibBildschirmDPI();
-    DPIKorrektur = BerechneDPIKorrektur(dpi);
-    anzeigetab1 = Sprachtext(1281);
-    anzeigetab4 = QStringLiteral("3D");
-    resetmode3D = resetmode3D2 = resizeoff = juliamessagegezeigt = false;
-    merktipps2 = merktipps3 = form35gestartet = form37gestartet = form38gestartet = false;
-    wegKlick = fraktalkopieren = fraktaldruck = verkleinern1 = gross = false;
-    Sonderfall = SonderDrueber = Animation = resetGraphik = StatusAktiv = false;
-    ks3D = 1;
-    box = 0;
-    DPIFaktor = BerechneDPIFaktor(dpi);
+    SetzeAufloesungUndSchalter(*this, dpi);
+    LegeBildpufferAn(*this);
 
-    // 5: the off-screen pictures (sized by the first layout).
-    for (TBitmap **bild : {&Bildschirmbitmap, &Zeichenbitmap, &Fraktalbitmap})
-        if (!*bild)
-            *bild = new TBitmap(1, 1);
-
-    // 6, 8: the window's width by the work area.
+    // Steps 6, 8: the window's width by the work area.
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QRect arbeitsflaeche = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
     const bool vergroessert = Form1 && Form1->vergroessert;
@@ -399,93 +511,15 @@ void TGraphik::FormCreate(QObject *)
                                        arbeitsflaeche.width(), dpi, haupt),
            height());
 
-    // 9, 10
-    Geodreieckein = true;
-    StatusBar1->setCursor(GibCursor(4717));
-    TabSet1->setCursor(GibCursor(4717));
-    for (QWidget *w : std::initializer_list<QWidget *>{PaintBox1, Plot3D1, Rot3D1})
-        w->setCursor(GibCursor(4715));
-    windows7scharf = windowstatewsnormal = true;
-    ZweipunktS.fill(0);
-    ZweipunktMittelsenkrechte.fill(0);
-    ZweipunktSenkrechte.fill(0);
-    ZweipunktParallele.fill(0);
-    PunkteSpeicher.fill(0);
-    VieleckS.fill(0);
-    StatusbarS.fill(-1);
-    Statusbar3D.fill(-1);
-
-    // 11: flags, colours, tool and grid.
-    merktagg = merktags = merktagx = merktagRot = merkindex = correcLaenge = correcTop = 0;
-    merktagf = -1;
-    mOK = statusanzeige_mode = einheitxmode = einheitymode = start = true;
-    xNulldrin = yNullDrin = true;
-    xNullLinks = xNullRechts = YnullOben = yNullunten = false;
-    ZeichnenErlaubt = true;
-    clFarbe1 = 0x000000;
-    clFarbe2 = 0x6363B1;
-    clFarbe3 = 0xC0C0C0;
-    clFarbe4 = 0x6E6E6E;
-    Shape2->setzePinsel(AlsQFarbe(clFarbe1));
-    Shape3->setzePinsel(AlsQFarbe(clFarbe2));
-    Shape4->setzePinsel(AlsQFarbe(clFarbe3));
-    Shape5->setzePinsel(AlsQFarbe(clFarbe4));
-    Modusnummer = 1;
-    linemode = QStringLiteral("1b");
-    ComboStrich->setCurrentIndex(0);
-
-    // 12: valid-input colour of the edits.
-    const QString gueltig = QStringLiteral("background-color: #E6FFC8;");
-    for (QWidget *w : std::initializer_list<QWidget *>{Edit3, Evonx, Ebisx, EvonXPi, EbisxPi,
-                                                       Evont, Ebist, Estept, ComboBox3})
-        w->setStyleSheet(gueltig);
-
-    // 14: the marker line draws on the screen composite.
-    if (!Linienmarker)
-        Linienmarker = new TLinie;
-    Linienmarker->SetzeZeichnenFlaeche(&Bildschirmbitmap->Canvas);
-
-    // 15: start extents.
-    if (vergroessert) {
-        u1 = -6;
-        u2 = 7;
-        u13D = -3;
-        u23D = 10;
-        for (QComboBox *combo : {ComboBox1, ComboBox1a, ComboBox6, ComboBox8})
-            combo->setCurrentIndex(6);
-        for (QComboBox *combo : {ComboBox2, ComboBox2a, ComboBox5, ComboBox7})
-            combo->setCurrentIndex(10);
-    } else {
-        u1 = -5;
-        u2 = 6;
-        u13D = -3;
-        u23D = 8;
-    }
-    v1 = 7;
-    v2 = -2;
-    v13D = 6;
-    v23D = -3;
-    u12D = u1;
-    u22D = u2;
-    v12D = v1;
-    v22D = v2;
-    faktor = faktory = zollfaktor = 1.0;
-
-    // 16: the current function row starts with the standard parabola.
+    SetzeZeigerUndPunktspeicher(*this);
+    SetzeFarbenUndWerkzeug(*this);
+    FaerbeEingabenUndMarker(*this);
+    SetzeStartausdehnung(*this, vergroessert);
+    // Step 16: the current function row starts with the standard parabola.
     if (AktuelleFunktion)
         AktuelleFunktion->SetzeGleichung(QStringLiteral("f(x) = x^2"));
-
-    // 17: docked place right of the main window.
-    weite2 = GroupBoxPanel4->height();
-    weite = Troupbox2->width();
-    if (Form1) {
-        if (KannFensterPlatzieren())
-            move(Form1->x() + DockKorrekturX + 2 + haupt.width(), Form1->y() + DockKorrekturY);
-        resize(width(), Form1->height() + DockKorrekturH);
-    }
-    ComboBox4->setCurrentIndex(1);
-
-    // 18: first layout.
+    DockeRechtsAnsHauptfenster(*this, haupt);
+    // Step 18: first layout.
     if (isVisible())
         PasseZeichenflaecheAn();
     weitegrafik = width();

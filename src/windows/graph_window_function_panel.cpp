@@ -2,6 +2,7 @@
 // to the main window's controls, whose handlers store, mirror and redraw.
 #include "windows/graph_window.h"
 
+#include "platform/glyphs.h"
 #include "shell/settings_record.h"
 #include "shell/shell_routines.h"
 #include "shell/symbol_keypad.h"
@@ -82,7 +83,7 @@ void TGraphik::ErzeugeFunktionsfeld()
     SpeedButton40->setCheckable(true);
     connect(SpeedButton40, &QToolButton::clicked, this, [this] { SpeedButton40Click(SpeedButton40); });
     // The table button shows the value table and fills it.
-    BWertetab->setText(QStringLiteral("▦"));
+    SetzeGlyphe(BWertetab, QStringLiteral("table_window"));
     BWertetab->setToolTip(QStringLiteral("Wertetabelle"));
     connect(BWertetab, &QToolButton::clicked, this, [] {
         if (QWidget *tabelle = GibFormular(QStringLiteral("Form2"))) {

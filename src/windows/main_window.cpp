@@ -16,6 +16,7 @@
 #include "windows/control_table.h"
 #include "windows/form_shape.h"
 #include "windows/graph_window.h"
+#include "windows/main_window_glyphs.h"
 #include "windows/module_tab_set.h"
 #include "windows/window_placement.h"
 
@@ -40,10 +41,6 @@
 #include <QToolButton>
 
 TForm1 *Form1 = nullptr;
-std::array<TFunktion *, 14> Funktionszeilen{};
-TFunktion *AktuelleFunktion = nullptr;
-int Funktionsnummer = 1;
-TFunktion *TermFunktion = nullptr, *Prueffunktion = nullptr, *Zweitfunktion = nullptr;
 TFunktion *FunktionXneu = nullptr, *FunktionYneu = nullptr;
 TFunktion *FunktionXneuPruef = nullptr, *FunktionYneuPruef = nullptr;
 TFunktion *FunktionLjapF = nullptr, *FunktionLjapG = nullptr;
@@ -139,6 +136,7 @@ const TSteuerelement<F, QTabBar> kTabs[] = {
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
     Form1 = this;
+    RegistriereHauptfensterGlyphen();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Schulmathe 12"));
     resize(kBreite, kHoehe);
@@ -256,55 +254,69 @@ void TForm1::ErzeugeMenue()
     });
 }
 
-void TForm1::FormCreate(QObject *)
+namespace {
+
+// Step 1: status bar and panels.
+void StelleStatusleisteUndPaneleEin(TForm1 &f)
 {
-    // 1: status bar and panels.
-    oeffnenmodus = false;
-    StatusBar1->setFixedHeight(Bsin->height() - 1);
-    StatusBar1->move(0, height() - StatusBar1->height());
-    PanelZei->move(PanelZei->x(), ShapeMerk1->y() + ShapeMerk1->height());
+    f.oeffnenmodus = false;
+    f.StatusBar1->setFixedHeight(f.Bsin->height() - 1);
+    f.StatusBar1->move(0, f.height() - f.StatusBar1->height());
+    f.PanelZei->move(f.PanelZei->x(), f.ShapeMerk1->y() + f.ShapeMerk1->height());
     if (WineModus)
-        TabSetV->setPalette(GroupBox67->palette());
+        f.TabSetV->setPalette(f.GroupBox67->palette());
+}
 
-    // 2, 3: field values (the table of initial values).
+// Steps 2, 3: field values (the table of initial values).
+void SetzeAnfangswerte(TForm1 &f)
+{
     Achsenreserve[13].c = false;
-    MerkArow = false;
-    gestartet = true;
-    aendereZeichne = true;
-    altertab = 0;
-    beispielformel = verhindereaendern = schreibp = schreibalf = schreibp1 = false;
-    schreibnorm = schreibtabset5 = tracksendet = editsendet = schreibtabset3 = false;
-    spos = -1.0;
-    Timer2laeuft = Timer2mach = AktualBaummwaag = KnotenDesignKopiert = false;
-    istwin10 = IstWindows10();
+    f.MerkArow = false;
+    f.gestartet = true;
+    f.aendereZeichne = true;
+    f.altertab = 0;
+    f.beispielformel = f.verhindereaendern = f.schreibp = f.schreibalf = f.schreibp1 = false;
+    f.schreibnorm = f.schreibtabset5 = f.tracksendet = f.editsendet = f.schreibtabset3 = false;
+    f.spos = -1.0;
+    f.Timer2laeuft = f.Timer2mach = f.AktualBaummwaag = KnotenDesignKopiert = false;
+    f.istwin10 = IstWindows10();
+}
 
-    // 4: the data grid.
-    FormResize(this);
-    StringGrid1->SetzeZelle(0, 1, QStringLiteral("x"));
-    StringGrid1->SetzeZelle(0, 2, QStringLiteral("y"));
-    EditxTab->setText(QStringLiteral("x"));
-    EdityTab->setText(QStringLiteral("y"));
+// Step 4: the data grid.
+void BeschrifteDatentabelle(TForm1 &f)
+{
+    f.FormResize(&f);
+    f.StringGrid1->SetzeZelle(0, 1, QStringLiteral("x"));
+    f.StringGrid1->SetzeZelle(0, 2, QStringLiteral("y"));
+    f.EditxTab->setText(QStringLiteral("x"));
+    f.EdityTab->setText(QStringLiteral("y"));
+}
 
-    // 5
-    Schaltesplinetab = false;
-    fukstr.clear();
-    naehstr.clear();
-    for (QLineEdit *edit : {EditQualitaet, EditNaeh, DatEdit})
+// Step 5: the spline and fit inputs.
+void SetzeDateneingabenZurueck(TForm1 &f)
+{
+    f.Schaltesplinetab = false;
+    f.fukstr.clear();
+    f.naehstr.clear();
+    for (QLineEdit *edit : {f.EditQualitaet, f.EditNaeh, f.DatEdit})
         edit->setAlignment(Qt::AlignCenter);
-    wechsel = oeffnenmode = beispiel3dmode = false;
+    f.wechsel = f.oeffnenmode = f.beispiel3dmode = false;
+}
 
-    // 6: no menu bar until the option shows it.
-    MainMenu->setParent(nullptr);
+// Step 7: the fractal preview cache and the choice modes.
+void SetzeVorschauZurueck(TForm1 &f)
+{
+    f.sizeueberspringen = f.boxarrayverwenden = false;
+    f.edit1gek = true;
+    f.boxarray.resize(2);
+    f.Radiusarray.resize(2);
+    f.oldtab = 3;
+    f.farbwahl = f.beispielwahl = f.oeffnenmode = false;
+}
 
-    // 7
-    sizeueberspringen = boxarrayverwenden = false;
-    edit1gek = true;
-    boxarray.resize(2);
-    Radiusarray.resize(2);
-    oldtab = 3;
-    farbwahl = beispielwahl = oeffnenmode = false;
-
-    // 8: the fractal parser, palette and colour modes.
+// Step 8: the fractal parser, palette and colour modes.
+void StelleFraktalparserEin()
+{
     if (!Fraktalparser)
         Fraktalparser = new TCQParser;
     Fraktalparser->ParseC(QStringLiteral("z^2+a+c"));
@@ -312,84 +324,112 @@ void TForm1::FormCreate(QObject *)
                      0x550000, 0xFFFFFF, 0x00FFFF, 0x0088FF, 0x000000, 0x0000FF, 0xFFFFFF};
     FarbmodusAussen = 3;
     FarbmodusInnen = 2;
+}
 
-    // 9: the hand cursor on the colour and choice shapes and the module tabs.
+// Step 9: the hand cursor on the colour and choice shapes and the module tabs.
+void SetzeHandzeiger(TForm1 &f)
+{
     for (QWidget *w : std::initializer_list<QWidget *>{
-             Shape1, Shape3, Shape4, Shape5, ks, kb, kp, kps, ksid4, TabSet1, Shape14, Shape15,
-             Shape18, ShapeStart, ShapeMittig, ShapeEnd, Shape4Farb, ShapeStart2, ShapeMittig2,
-             ShapeEnd2, Shape4farb2, ShapeStart3, ShapeMittig3, ShapeEnd3, Shape4Farb3,
-             ShapeStart4, ShapeMittig4, ShapeEnd4, Shape4Farb4})
+             f.Shape1, f.Shape3, f.Shape4, f.Shape5, f.ks, f.kb, f.kp, f.kps, f.ksid4, f.TabSet1, f.Shape14,
+             f.Shape15, f.Shape18, f.ShapeStart, f.ShapeMittig, f.ShapeEnd, f.Shape4Farb, f.ShapeStart2,
+             f.ShapeMittig2, f.ShapeEnd2, f.Shape4farb2, f.ShapeStart3, f.ShapeMittig3, f.ShapeEnd3,
+             f.Shape4Farb3, f.ShapeStart4, f.ShapeMittig4, f.ShapeEnd4, f.Shape4Farb4})
         w->setCursor(Qt::PointingHandCursor);
+}
 
-    // 12, 13
+// Steps 12, 13: the 3D plot and the space module with their default objects (the surface
+// last); export, blinking and the window size start off.
+void SetzeRaummodulZurueck(TForm1 &f)
+{
     ExportAlsDatei = ExportAlsBmp = false;
     SetzeZurueckPlot3D();
     Rufe(Dienste().SetzeZurueckRaumansicht);
-    // The default objects of the 3D module, the surface last.
     for (TDienstFeld beispiel : {&TDienste::SetzeRaumbeispielPickover1, &TDienste::SetzeRaumbeispielLorenz,
                                  &TDienste::SetzeRaumbeispielVivianiKurve, &TDienste::SetzeRaumbeispielQuadrat})
         Rufe(beispiel);
     StartAbgeschlossen = false;
-    Zeitblink = 10;
-    blink1 = blink2 = blink3 = blink4 = blink5 = blink6 = false;
-    blinki = 0;
+    f.Zeitblink = 10;
+    f.blink1 = f.blink2 = f.blink3 = f.blink4 = f.blink5 = f.blink6 = false;
+    f.blinki = 0;
     Datei.ausset = false;
-    vergroesserbar = beispielmode = wertetab = vergroessert = false;
+    f.vergroesserbar = f.beispielmode = f.wertetab = f.vergroessert = false;
+}
 
-    // 14: placement by the work area.
+// Steps 14, 15: placement by the work area, and the fractal defaults of the three types by it.
+void PlatziereNachArbeitsflaeche(TForm1 &f)
+{
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QRect arbeitsflaeche = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
     const THauptfensterplatz platz =
-        BerechneHauptfensterplatz(arbeitsflaeche, GibBildschirmDPI(), frameGeometry().height());
-    move(platz.ecke);
-    vergroessert = platz.vergroessert;
-
-    // 15
-    if (!vergroessert)
-        Box->setGeometry(23, Box->y(), 146, Box->height());
-    // The fractal defaults of the three types, by the work area.
+        BerechneHauptfensterplatz(arbeitsflaeche, GibBildschirmDPI(), f.frameGeometry().height());
+    f.move(platz.ecke);
+    f.vergroessert = platz.vergroessert;
+    if (!f.vergroessert)
+        f.Box->setGeometry(23, f.Box->y(), 146, f.Box->height());
     for (int nummer : {41, 42, 43})
-        FraktalInit(nummer);
+        f.FraktalInit(nummer);
+}
 
-    // 17
-    boxzeichnen = true;
+// Step 17: the frame of the function edit on dense screens.
+void StelleFunktionseingabeEin(TForm1 &f)
+{
+    f.boxzeichnen = true;
     if (GibBildschirmDPI() > 105)
-        Edit1->setStyleSheet(QStringLiteral("QLineEdit { border: 4px inset palette(mid); }"));
-    resetStart = true;
-    AntwortJa = false;
+        f.Edit1->setStyleSheet(QStringLiteral("QLineEdit { border: 4px inset palette(mid); }"));
+    f.resetStart = true;
+    f.AntwortJa = false;
+}
 
-    // 18: the single function objects; the four iteration objects get their equations.
+// Step 20: row 1 current, the reset, and the panels the data, geometry and example modules build.
+void BaueModulpanele(TForm1 &f)
+{
+    Funktionsnummer = 1;
+    AktuelleFunktion = Funktionszeilen[1];
+    f.Reset();
+    Rufe(Dienste().ErzeugeDatenpanel);
+    Rufe(Dienste().ErzeugeGeometriepanel);
+    Rufe(Dienste().ErzeugeBeispielmenue);
+    Rufe(Dienste().ErzeugeFraktalbeispielmenues);
+}
+
+// The confirmed exit of the exit dialog.
+void BeendeHauptfenster()
+{
+    if (!Form1)
+        return;
+    Form1->stop = true;
+    Form1->hide();
+    if (QWidget *wertetabelle = GibFormular(QStringLiteral("Form2")))
+        wertetabelle->hide();
+    if (Graphik)
+        Graphik->hide();
+    Form1->close();
+}
+
+} // namespace
+
+void TForm1::FormCreate(QObject *)
+{
+    StelleStatusleisteUndPaneleEin(*this);
+    SetzeAnfangswerte(*this);
+    BeschrifteDatentabelle(*this);
+    SetzeDateneingabenZurueck(*this);
+    // Step 6: no menu bar until the option shows it.
+    MainMenu->setParent(nullptr);
+    SetzeVorschauZurueck(*this);
+    StelleFraktalparserEin();
+    SetzeHandzeiger(*this);
+    SetzeRaummodulZurueck(*this);
+    PlatziereNachArbeitsflaeche(*this);
+    StelleFunktionseingabeEin(*this);
+    // Step 18: the single function objects; the four iteration objects get their equations.
     ErzeugeFunktionen();
     for (int zeile = 1; zeile <= 9; ++zeile)
         Zweitgleichungen[zeile].mitte = QStringLiteral("y(t) = t");
-
-    // 20
-    Funktionsnummer = 1;
-    AktuelleFunktion = Funktionszeilen[1];
-    Reset();
-    // The pages and controls of the data panel, built by the data module.
-    Rufe(Dienste().ErzeugeDatenpanel);
-    // The groups and list buttons of the geometry panel, built by plane geometry.
-    Rufe(Dienste().ErzeugeGeometriepanel);
-    // The example menus and buttons, built by the example library.
-    Rufe(Dienste().ErzeugeBeispielmenue);
-    Rufe(Dienste().ErzeugeFraktalbeispielmenues);
-
-    // 21: the document named on the command line.
+    BaueModulpanele(*this);
+    // Step 21: the document named on the command line.
     Startdatei = GibStartdatei(QCoreApplication::arguments().mid(1));
-
-    // The confirmed exit of the exit dialog.
-    BeendeProgramm = [] {
-        if (!Form1)
-            return;
-        Form1->stop = true;
-        Form1->hide();
-        if (QWidget *wertetabelle = GibFormular(QStringLiteral("Form2")))
-            wertetabelle->hide();
-        if (Graphik)
-            Graphik->hide();
-        Form1->close();
-    };
+    BeendeProgramm = BeendeHauptfenster;
 }
 
 void TForm1::AlignForm()

@@ -613,12 +613,12 @@ void TForm1::ErzeugeBefehle()
     SpeedButton14 = new QToolButton(CoolBar1 ? static_cast<QWidget *>(CoolBar1) : this);
     SpeedButton14->setObjectName(QStringLiteral("SpeedButton14"));
     SpeedButton14->setText(QStringLiteral(" Datei"));
-    SpeedButton14->setGeometry(52, 2, 50, 22);
+    SpeedButton14->setGeometry(52, 2, 62, 22);  // room for the folder glyph beside the caption
     connect(SpeedButton14, &QToolButton::clicked, this, [this] { SpeedButton14Click(SpeedButton14); });
     SpeedButton4 = new QToolButton(CoolBar1 ? static_cast<QWidget *>(CoolBar1) : this);
     SpeedButton4->setObjectName(QStringLiteral("SpeedButton4"));
     SpeedButton4->setText(QStringLiteral("Tabelle"));
-    SpeedButton4->setGeometry(106, 2, 56, 22);
+    SpeedButton4->setGeometry(116, 2, 56, 22);
     connect(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(SpeedButton4); });
 
     // The vertical-lines and areas buttons of the function panel.
@@ -646,4 +646,6 @@ void TForm1::ErzeugeBefehle()
         for (QAction *a : findChildren<QAction *>(QLatin1String(w.name)))
             if (!a->menu())
                 connect(a, &QAction::triggered, this, [this, a] { I1Click(a); });
+
+    ErzeugeBefehlsknoepfe(*this);
 }

@@ -11,16 +11,17 @@
 #include <QMenu>
 #include <QToolButton>
 
-void TForm1::OeffneMenueknopf(QToolButton *knopf, QMenu *menue)
+void TForm1::OeffneMenueknopf(QToolButton *knopf, QMenu *menue, bool obenRechts)
 {
     if (!knopf || !menue)
         return;
+    const bool fokus = !obenRechts && Edit1 && Edit1->isVisible();
     knopf->setDown(true);
-    if (Edit1 && Edit1->isVisible())
+    if (fokus)
         Edit1->setFocus();
-    ZeigeMenue(menue, knopf->mapToGlobal(QPoint(0, knopf->height())));
+    ZeigeMenue(menue, knopf->mapToGlobal(obenRechts ? QPoint(knopf->width(), 0) : QPoint(0, knopf->height())));
     knopf->setDown(false);
-    if (Edit1 && Edit1->isVisible()) {
+    if (fokus) {
         Edit1->setFocus();
         Edit1->end(false);
     }
@@ -47,6 +48,6 @@ void TForm1::ErzeugeBeispielknopf()
     SpeedButton16->setToolTip(Sprachtext(20));
     SpeedButton16->setIcon(GibBeispielsymbol());
     SpeedButton16->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    SpeedButton16->setGeometry(164, 2, 30, 22);
+    SpeedButton16->setGeometry(174, 2, 30, 22);
     connect(SpeedButton16, &QToolButton::clicked, this, [this] { SpeedButton16Click(SpeedButton16); });
 }

@@ -195,97 +195,162 @@ void TForm1::Reset()
     ZeigeZeilenbereiche();
 }
 
+namespace {
+
+// Steps 2, 3: the row named by the combo's text; an unknown text keeps the current row.
+void WaehleZeileAusCombo(TForm1 &f)
+{
+    SetzeHintergrund(f.ComboBox1, FarbeUngueltig);
+    if (const std::optional<int> zeile = LiesZeilennummer(f.ComboBox1->currentText())) {
+        Funktionsnummer = *zeile;
+        SetzeHintergrund(f.ComboBox1, FarbeGueltig);
+    }
+    {
+        const QSignalBlocker sperre(f.ComboBox1);
+        f.ComboBox1->setCurrentIndex(Funktionsnummer - 1);
+    }
+    AktuelleFunktion = Funktionszeilen[std::size_t(Funktionsnummer)];
+}
+
+// Step 4: the row colour on every control that shows the row.
+void FaerbeZeilenfelder(TForm1 &f, const TFunktion &zeile)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             f.Edit1, f.Edit1p, f.Edit14, f.Editfkt4, f.ComboBox14, f.ComboBox1, f.Evonx, f.Ebisx, f.EvonxPi,
+             f.EbisxPi, f.Evont, f.Ebist, f.Estept, f.EditTAkut, f.SFarbe})
+        SetzeSchriftfarbe(w, zeile.GibFarbe());
+    SetzeSchriftfarbe(f.SFarbe2, zeile.GibFarbe2());
+    if (Graphik)
+        SetzeSchriftfarbe(Graphik->Edit3p, zeile.GibFarbe());
+}
+
+// Steps 5 - 7: the kind buttons and kind tabs; logarithmic axes only for kinds 0 and 5; the
+// captions of the surface chart only with the surface kind.
+void ZeigeZeilenart(TForm1 &f)
+{
+    const int art = GibFunktionsart(Funktionsnummer);
+    f.ZeigeArtknoepfe(art);
+    {
+        const QSignalBlocker sperre(f.TabControl3);
+        f.TabControl3->setCurrentIndex(GibArtReiter(art));
+    }
+    const int reiter = f.TabControl3->currentIndex();
+    if (f.TabSet1->currentIndex() == mFunktionen && reiter % 4 != 0) {
+        SchalteLogAchsenAus();
+        if (Graphik)
+            Graphik->SetzeLogSteuerelementeZurueck();
+    }
+    if (Graphik) {
+        const bool flaeche = f.TabSet1->currentIndex() == mFunktionen && reiter == 3;
+        for (QWidget *w : std::initializer_list<QWidget *>{Graphik->CheckBoxBeschriftPlot3D,
+                                                            Graphik->EditBeschriftPlot3D})
+            if (w)
+                w->setVisible(flaeche);
+    }
+}
+
+// Steps 9 - 11: visibility toggles, texts and line style. A changed equation runs the
+// function input for the new row.
+void ZeigeZeileninhalt(TForm1 &f, const TFunktion &zeile)
+{
+    for (QToolButton *knopf : {f.CheckedButton, f.SpeedButton139, f.SpeedButton181})
+        knopf->setChecked(!zeile.GibChecked());
+    if (Graphik)
+        Graphik->CheckedButton->setChecked(!zeile.GibChecked());
+    if (f.Edit1->text() != zeile.GibGleichung())
+        f.Edit1->setText(zeile.GibGleichung());
+    if (f.Edit1p->text() != GibZweitgleichung(Funktionsnummer))
+        f.Edit1p->setText(GibZweitgleichung(Funktionsnummer));
+    f.ZeigeZeilenbereiche();
+    for (QComboBox *stile : {f.ComboBox2, f.ComboBox9, f.ComboBox15}) {
+        const QSignalBlocker sperre(stile);
+        stile->setCurrentIndex(zeile.GibStaerke());
+    }
+}
+
+// Step 12: the row combos and their twins in the graph window.
+void GleicheZeilencombosAn(TForm1 &f, const TFunktion &zeile)
+{
+    for (QComboBox *zeilen : {f.ComboBox8, f.ComboBox14}) {
+        const QSignalBlocker sperre(zeilen);
+        zeilen->setCurrentIndex(f.ComboBox1->currentIndex());
+        SetzeHintergrund(zeilen, GibHintergrund(f.ComboBox1));
+        SetzeSchriftfarbe(zeilen, zeile.GibFarbe());
+    }
+    if (!Graphik)
+        return;
+    const QSignalBlocker sperre(Graphik->ComboBox3);
+    Graphik->ComboBox3->setCurrentIndex(f.ComboBox1->currentIndex());
+    SetzeHintergrund(Graphik->ComboBox3, GibHintergrund(f.ComboBox1));
+    SetzeSchriftfarbe(Graphik->ComboBox3, zeile.GibFarbe());
+    const QSignalBlocker stil(Graphik->ComboBox4);
+    Graphik->ComboBox4->setCurrentIndex(zeile.GibStaerke());
+    SetzeSchriftfarbe(Graphik->SFarbe, zeile.GibFarbe());
+    SetzeSchriftfarbe(Graphik->SFarbe2, zeile.GibFarbe2());
+    for (QLineEdit *edit : {Graphik->Edit3, Graphik->Evonx, Graphik->Ebisx,
+                            Graphik->Evont, Graphik->Ebist, Graphik->Estept})
+        SetzeSchriftfarbe(edit, zeile.GibFarbe());
+}
+
+// Step 13: redraw (the surface kind shows the row's colours and recomputes its colour scale
+// and grid instead). The table shows the new row even when its equation text equals the old
+// row's.
+void ZeichneZeileNeu(TForm1 &f)
+{
+    if (Graphik && GibFunktionsart(Funktionsnummer) != faFlaeche) {
+        Graphik->GraphikResize(&f);
+    } else if (f.TabSet1->currentIndex() == mFunktionen) {
+        Rufe(Dienste().uebertrageFunktion);
+        Rufe(Dienste().Graphik_TrackBarZhochChange);
+        Rufe(Dienste().Graphik_erzeugeGitter);
+    }
+    Rufe(Dienste().Form2_Wertetabelle);
+}
+
+// Step 14: the formula parameters of the selected parameter tab, shown without storing.
+void ZeigeFormelparameter(TForm1 &f, const TFunktion &zeile)
+{
+    f.verhindereaendern = true;
+    const int k = std::clamp(zeile.GibTabsetVtabindex(), 0, 9) + 1;
+    {
+        const QSignalBlocker sperre(f.TabSetV);
+        f.TabSetV->setCurrentIndex(k - 1);
+    }
+    ZeigeText(f.EstepParameter, FormatierePiBruch(zeile.GibVstep(k)));
+    ZeigeText(f.EbisParameter, FormatierePiBruch(zeile.GibVbis(k)));
+    ZeigeText(f.EvonParameter, FormatierePiBruch(zeile.GibVvon(k)));
+    ZeigeText(f.EditTAkut, FormatierePiBruch(zeile.GibVakut(k)));
+    const std::optional<double> von = LiesZahl(f.EvonParameter->text());
+    const std::optional<double> bis = LiesZahl(f.EbisParameter->text());
+    const std::optional<double> schritt = LiesZahl(f.EstepParameter->text());
+    const std::optional<double> akut = LiesZahl(f.EditTAkut->text());
+    if (von && bis && schritt && akut && *schritt != 0) {
+        const std::optional<std::int64_t> maximum = TryRound((*bis - *von) / *schritt);
+        const std::optional<std::int64_t> position = TryRound((*akut - *von) / *schritt);
+        if (maximum && position && *maximum >= INT_MIN && *maximum <= INT_MAX
+            && *position >= INT_MIN && *position <= INT_MAX) {
+            const QSignalBlocker sperre(f.TrackBar6);
+            f.TrackBar6->setMaximum(int(*maximum));
+            f.TrackBar6->setValue(int(*position));
+        }
+    }
+    f.ZeigeParameterreiter();
+    f.verhindereaendern = false;
+}
+
+} // namespace
+
 void TForm1::ComboBox1Change(QObject *)
 {
     if (Graphik)
         Graphik->resizeoff = true;
     try {
-        // 2, 3: the row named by the combo's text; an unknown text keeps the current row.
-        SetzeHintergrund(ComboBox1, FarbeUngueltig);
-        if (const std::optional<int> zeile = LiesZeilennummer(ComboBox1->currentText())) {
-            Funktionsnummer = *zeile;
-            SetzeHintergrund(ComboBox1, FarbeGueltig);
-        }
-        {
-            const QSignalBlocker sperre(ComboBox1);
-            ComboBox1->setCurrentIndex(Funktionsnummer - 1);
-        }
-        AktuelleFunktion = Funktionszeilen[std::size_t(Funktionsnummer)];
-        TFunktion &f = *AktuelleFunktion;
-
-        // 4: the row colour on every control that shows the row.
-        for (QWidget *w : std::initializer_list<QWidget *>{
-                 Edit1, Edit1p, Edit14, Editfkt4, ComboBox14, ComboBox1, Evonx, Ebisx, EvonxPi,
-                 EbisxPi, Evont, Ebist, Estept, EditTAkut, SFarbe})
-            SetzeSchriftfarbe(w, f.GibFarbe());
-        SetzeSchriftfarbe(SFarbe2, f.GibFarbe2());
-        if (Graphik)
-            SetzeSchriftfarbe(Graphik->Edit3p, f.GibFarbe());
-
-        // 5: the kind buttons and kind tabs.
-        const int art = GibFunktionsart(Funktionsnummer);
-        ZeigeArtknoepfe(art);
-        {
-            const QSignalBlocker sperre(TabControl3);
-            TabControl3->setCurrentIndex(GibArtReiter(art));
-        }
-
-        // 6: logarithmic axes only for kinds 0 and 5.
-        const int reiter = TabControl3->currentIndex();
-        if (TabSet1->currentIndex() == mFunktionen && reiter % 4 != 0) {
-            SchalteLogAchsenAus();
-            if (Graphik)
-                Graphik->SetzeLogSteuerelementeZurueck();
-        }
-
-        // 7: the captions of the surface chart only with the surface kind.
-        if (Graphik) {
-            const bool flaeche = TabSet1->currentIndex() == mFunktionen && reiter == 3;
-            for (QWidget *w : std::initializer_list<QWidget *>{Graphik->CheckBoxBeschriftPlot3D,
-                                                                Graphik->EditBeschriftPlot3D})
-                if (w)
-                    w->setVisible(flaeche);
-        }
-
-        // 9: visibility toggles.
-        for (QToolButton *knopf : {CheckedButton, SpeedButton139, SpeedButton181})
-            knopf->setChecked(!f.GibChecked());
-        if (Graphik)
-            Graphik->CheckedButton->setChecked(!f.GibChecked());
-
-        // 10: texts. A changed equation runs the function input for the new row.
-        if (Edit1->text() != f.GibGleichung())
-            Edit1->setText(f.GibGleichung());
-        if (Edit1p->text() != GibZweitgleichung(Funktionsnummer))
-            Edit1p->setText(GibZweitgleichung(Funktionsnummer));
-        ZeigeZeilenbereiche();
-
-        // 11: line style.
-        for (QComboBox *stile : {ComboBox2, ComboBox9, ComboBox15}) {
-            const QSignalBlocker sperre(stile);
-            stile->setCurrentIndex(f.GibStaerke());
-        }
-
-        // 12: the row combos and twins.
-        for (QComboBox *zeilen : {ComboBox8, ComboBox14}) {
-            const QSignalBlocker sperre(zeilen);
-            zeilen->setCurrentIndex(ComboBox1->currentIndex());
-            SetzeHintergrund(zeilen, GibHintergrund(ComboBox1));
-            SetzeSchriftfarbe(zeilen, f.GibFarbe());
-        }
-        if (Graphik) {
-            const QSignalBlocker sperre(Graphik->ComboBox3);
-            Graphik->ComboBox3->setCurrentIndex(ComboBox1->currentIndex());
-            SetzeHintergrund(Graphik->ComboBox3, GibHintergrund(ComboBox1));
-            SetzeSchriftfarbe(Graphik->ComboBox3, f.GibFarbe());
-            const QSignalBlocker stil(Graphik->ComboBox4);
-            Graphik->ComboBox4->setCurrentIndex(f.GibStaerke());
-            SetzeSchriftfarbe(Graphik->SFarbe, f.GibFarbe());
-            SetzeSchriftfarbe(Graphik->SFarbe2, f.GibFarbe2());
-            for (QLineEdit *edit : {Graphik->Edit3, Graphik->Evonx, Graphik->Ebisx,
-                                    Graphik->Evont, Graphik->Ebist, Graphik->Estept})
-                SetzeSchriftfarbe(edit, f.GibFarbe());
-        }
+        WaehleZeileAusCombo(*this);
+        const TFunktion &f = *AktuelleFunktion;
+        FaerbeZeilenfelder(*this, f);
+        ZeigeZeilenart(*this);
+        ZeigeZeileninhalt(*this, f);
+        GleicheZeilencombosAn(*this, f);
         Edit1->end(false);
         // Last, the axis pages of the graph window for the module.
         SetzeAchsenseiten();
@@ -293,47 +358,8 @@ void TForm1::ComboBox1Change(QObject *)
     }
     if (Graphik)
         Graphik->resizeoff = false;
-
-    // 13: redraw (the surface kind shows the row's colours and recomputes its colour scale and
-    // grid instead).
-    if (Graphik && GibFunktionsart(Funktionsnummer) != faFlaeche) {
-        Graphik->GraphikResize(this);
-    } else if (TabSet1->currentIndex() == mFunktionen) {
-        Rufe(Dienste().uebertrageFunktion);
-        Rufe(Dienste().Graphik_TrackBarZhochChange);
-        Rufe(Dienste().Graphik_erzeugeGitter);
-    }
-    // The table shows the new row even when its equation text equals the old row's.
-    Rufe(Dienste().Form2_Wertetabelle);
-
-    // 14: the formula parameters of the selected parameter tab, shown without storing.
-    TFunktion &f = *AktuelleFunktion;
-    verhindereaendern = true;
-    const int k = std::clamp(f.GibTabsetVtabindex(), 0, 9) + 1;
-    {
-        const QSignalBlocker sperre(TabSetV);
-        TabSetV->setCurrentIndex(k - 1);
-    }
-    ZeigeText(EstepParameter, FormatierePiBruch(f.GibVstep(k)));
-    ZeigeText(EbisParameter, FormatierePiBruch(f.GibVbis(k)));
-    ZeigeText(EvonParameter, FormatierePiBruch(f.GibVvon(k)));
-    ZeigeText(EditTAkut, FormatierePiBruch(f.GibVakut(k)));
-    const std::optional<double> von = LiesZahl(EvonParameter->text());
-    const std::optional<double> bis = LiesZahl(EbisParameter->text());
-    const std::optional<double> schritt = LiesZahl(EstepParameter->text());
-    const std::optional<double> akut = LiesZahl(EditTAkut->text());
-    if (von && bis && schritt && akut && *schritt != 0) {
-        const std::optional<std::int64_t> maximum = TryRound((*bis - *von) / *schritt);
-        const std::optional<std::int64_t> position = TryRound((*akut - *von) / *schritt);
-        if (maximum && position && *maximum >= INT_MIN && *maximum <= INT_MAX
-            && *position >= INT_MIN && *position <= INT_MAX) {
-            const QSignalBlocker sperre(TrackBar6);
-            TrackBar6->setMaximum(int(*maximum));
-            TrackBar6->setValue(int(*position));
-        }
-    }
-    ZeigeParameterreiter();
-    verhindereaendern = false;
+    ZeichneZeileNeu(*this);
+    ZeigeFormelparameter(*this, *AktuelleFunktion);
     buttonsanpassen();
 }
 

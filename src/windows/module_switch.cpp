@@ -19,6 +19,7 @@
 #include "windows/module_controls_table.h"
 #include "windows/module_tab_set.h"
 #include "windows/paint_box.h"
+#include "windows/presentation_layout.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -369,13 +370,8 @@ void WendeUnterzustaendeAn(int modul, int art, int stochSeite)
         }
         Zeige(Form1, "SpeedZahl", !typ4);
     }
-    // The copy of the module's input tabs shows while the graph window is maximised; the
-    // copies stay hidden otherwise.
-    const bool maximiert = Graphik->isMaximized();
-    const char *kopie[] = {"TabControl3Gra", "PageControl1_2", "PageControlStochGra", "PageControl1",
-                           "TabControlGeoGr", "TabControlGeoGr", "PanelG8"};
-    for (const char *name : kopie)
-        Zeige(Graphik, name, maximiert && qstrcmp(name, kopie[modul]) == 0);
+    // The copy of the module's input tabs shows while the graph window is maximised.
+    ZeigeModulseitenkopie(*Graphik, modul);
 }
 
 // Step 19 and the geometry I/II captions.
@@ -702,102 +698,137 @@ void TForm1::SetzeRaummodulStatus()
         Graphik->StatusBar1->setToolTip(QString());
 }
 
-void TForm1::TabSet1Click(QObject *Sender)
-{
-    if (!Graphik)
-        return;
-    ErzeugeModulsteuerelemente();
-    const int modul = TabSet1->currentIndex();
-    if (modul < 0 || modul >= ModulAnzahl)
-        return;
-    const int art = TabControl3->currentIndex();
-    const int stochSeite = PageControlStochU1->currentIndex();
-    const int datenSeite = Seite(this, "PageControl2");
-    const int vorherTyp = Modusnummer;
+namespace {
 
-    // 1, 2
+// What the module switch reads once, before its steps change anything.
+struct TModulwechsel
+{
+    TForm1 &f;
+    int modul;
+    int art;        // kind tab of the function panel
+    int stochSeite; // page of the stochastics panel
+    int datenSeite; // page of the data panel
+    int vorherTyp;  // Modusnummer before the switch
+};
+
+// Logarithmic axes are offered for the Cartesian and formula kinds and for the data module.
+bool LogAchsenErlaubt(const TModulwechsel &w)
+{
+    return (w.modul == mFunktionen && w.art % 4 == 0) || w.modul == mDaten;
+}
+
+// Steps 1 - 3: the tool dialogs close, the tool checks go, the log-axis controls follow the module.
+void RaeumeWerkzeugeAb(const TModulwechsel &w)
+{
     for (const char *name : kWerkzeugdialoge)
         SchliesseFenster(name);
-    Hakenweg();
-    // 3
-    const bool logErlaubt = (modul == mFunktionen && art % 4 == 0) || modul == mDaten;
-    SetzeLogAchsen(logErlaubt);
-    // 4, 5
-    if (Modusnummer != 1 && modul != mRaummodul && modul != mFraktale)
+    w.f.Hakenweg();
+    SetzeLogAchsen(LogAchsenErlaubt(w));
+}
+
+// Steps 4, 5: the origin tool and the point button.
+void SetzeWerkzeugZurueck(const TModulwechsel &w)
+{
+    if (Modusnummer != 1 && w.modul != mRaummodul && w.modul != mFraktale)
         Rufe(Dienste().Graphik_UrsprungButtonClick);
-    SetzePunktButton();
-    // 6
+    w.f.SetzePunktButton();
+}
+
+// Step 6: the 3D rotation stops.
+void HalteDrehungAn()
+{
     if (auto *animator = Graphik->findChild<QTimer *>(QStringLiteral("Animator")))
         animator->stop();
     SetzeUnten(Graphik, "Rot3DB", false);
     SetzeUnten(Graphik, "Rot3DB2", false);
     Rufe(Dienste().stopptimer3);
-    // 7, 8, 9
-    Graphik->ZeigeRaumansicht(modul == mRaummodul);
+}
+
+// Steps 7 - 9: the graph window's view and tab set follow; the zoom and magnifier windows close.
+void FolgeImGrafikfenster(const TModulwechsel &w)
+{
+    Graphik->ZeigeRaumansicht(w.modul == mRaummodul);
     {
         const QSignalBlocker stumm(Graphik->TabSet1);
-        Graphik->TabSet1->setCurrentIndex(modul);
+        Graphik->TabSet1->setCurrentIndex(w.modul);
     }
-    TabSet1->update();
+    w.f.TabSet1->update();
     for (const char *name : {"Form2", "Form23", "Form36"})
         SchliesseFenster(name);
-    // 10
-    if (modul != mFraktale)
+}
+
+// Step 10: the fractal options of the graph window hide outside the fractal module.
+void VerbergeFraktaloptionen(const TModulwechsel &w)
+{
+    if (w.modul != mFraktale)
         for (const char *name : {"CheckBox1", "Label13", "Label14", "CheckBox5", "Label19", "CheckBox3"})
             Zeige(Graphik, name, false);
-    // 12, 13
-    SetzeFunktionspanel(modul, art);
-    // 15
-    if (modul == mStochastik) {
+}
+
+// Step 15: the tree windows stay only on their own stochastics page.
+void SchliesseBaumfenster(const TModulwechsel &w)
+{
+    if (w.modul == mStochastik) {
         Modusnummer = 1;
         SetzeUnten(Graphik, "UrsprungButton", true);
-        if (stochSeite != 1)
+        if (w.stochSeite != 1)
             SchliesseFenster("BaumDlg");
-        if (stochSeite != 0)
+        if (w.stochSeite != 0)
             SchliesseFenster("BaumDesigner");
     } else {
         SchliesseFenster("BaumDlg");
         SchliesseFenster("BaumDesigner");
     }
-    // 16: the extents of the module.
-    if (modul == m3DGeometrie) {
+}
+
+// Step 16: the extents of the module.
+void WaehleAusdehnung(const TModulwechsel &w)
+{
+    if (w.modul == m3DGeometrie) {
         Graphik->u1 = Graphik->u13D, Graphik->u2 = Graphik->u23D;
         Graphik->v1 = Graphik->v13D, Graphik->v2 = Graphik->v23D;
     } else {
         Graphik->u1 = Graphik->u12D, Graphik->u2 = Graphik->u22D;
         Graphik->v1 = Graphik->v12D, Graphik->v2 = Graphik->v22D;
     }
-    // 17
-    if (modul != mFunktionen) {
+}
+
+// Steps 17, 18: the formula dialogs close outside the function module; the space grid and
+// the "3D" status of the 3D geometry.
+void StelleRaumgeometrieEin(const TModulwechsel &w)
+{
+    if (w.modul != mFunktionen) {
         SchliesseFenster("Formel_Dlg");
         SchliesseFenster("Sonderz_Dlg");
     }
-    // 18
-    if (modul == m3DGeometrie) {
+    if (w.modul == m3DGeometrie) {
         if (auto *raste = Element<QSlider>(Graphik, "TrackBar3"))
             raste->setValue(1);
         const QString anzeige = QStringLiteral("3D");
         SetzeStatusfeld(Graphik->StatusBar1, 0, QLatin1Char(' ') + anzeige);
     }
-    // 19, 20
-    SetzeGeometriebeschriftungen(modul);
-    OrdneFigurenreiheAn(modul);
-    SetzeEinheiten(modul);
-    // 11, 14, 21, 24: the controls of both windows by module.
-    WendeTabelleAn(GibModulSteuertabelle(), modul);
-    WendeTabelleAn(GibModulMenuetabelle(), modul);
+}
+
+// Steps 11, 14, 21, 24: the controls of both windows by module.
+void WendeModultabellenAn(const TModulwechsel &w)
+{
+    WendeTabelleAn(GibModulSteuertabelle(), w.modul);
+    WendeTabelleAn(GibModulMenuetabelle(), w.modul);
     // A logarithmic axis keeps its decade controls where the table shows the unit sliders.
-    if (logErlaubt)
+    if (LogAchsenErlaubt(w))
         SetzeLogAchsen(true);
     SetzeAchsenseiten();
-    WendeUnterzustaendeAn(modul, art, stochSeite);
-    if (modul == mFunktionen && art == 3)
-        Zeige(this, "GroupBox2a", true);
-    // 22
-    if (modul != mFraktale)
+    WendeUnterzustaendeAn(w.modul, w.art, w.stochSeite);
+    if (w.modul == mFunktionen && w.art == 3)
+        Zeige(&w.f, "GroupBox2a", true);
+}
+
+// Steps 22, 23: the mode and the windows of the other modules.
+void SchliesseFremdeFenster(const TModulwechsel &w)
+{
+    if (w.modul != mFraktale)
         Modusnummer = 1;
-    // 23
-    if (modul == mFraktale) {
+    if (w.modul == mFraktale) {
         for (const char *name : {"Form2", "Form23", "Form36", "Formel_Dlg", "Sonderz_Dlg", "Form35",
                                  "Form38", "BaumDlg", "BaumDesigner", "Stochdlg", "Form37",
                                  "SplineDlg", "Kreise2dlg"})
@@ -806,165 +837,246 @@ void TForm1::TabSet1Click(QObject *Sender)
         for (const char *name : {"Form35", "Form37", "Form38", "LjapDlg"})
             SchliesseFenster(name);
     }
-    // 24: the video button at the right edge of the drawing surface, else left of "1 inch".
-    if (QWidget *youtube = Graphik->YoutubeButton) {
-        if (modul == mRaummodul || modul == mFraktale || Unten(this, "ksid4"))
-            youtube->move(Graphik->PaintBox1->x() + Graphik->PaintBox1->width() - youtube->width(), youtube->y());
-        else
-            youtube->move(Graphik->cm3->x() - youtube->width(), youtube->y());
-    }
-    // 25: status hint and cursor of the graph window.
-    {
-        const bool logArt = art % 4 == 0;
-        QString hinweis;
-        if ((modul == mFunktionen && logArt) || modul == mDaten || (modul == mStochastik && stochSeite >= 2))
-            hinweis = Sprachtext(286) + QLatin1Char('|') + Sprachtext(287);
-        else if (modul != mStochastik && modul != mFraktale)
-            hinweis = Sprachtext(803) + QLatin1Char('|') + Sprachtext(804);
-        if (modul != mFraktale)
-            Graphik->StatusBar1->setToolTip(hinweis.section(QLatin1Char('|'), 0, 0));
-        const bool hand = modul != mRaummodul && modul != mFraktale &&
-                          !(modul == mStochastik && stochSeite <= 1);
-        Graphik->StatusBar1->setCursor(hand ? GibCursor(4717) : QCursor(Qt::ArrowCursor));
-    }
-    // 26 - 29, 33: the module blocks.
+}
+
+// Step 24: the video button at the right edge of the drawing surface, else left of "1 inch".
+void StelleVideoknopf(const TModulwechsel &w)
+{
+    QWidget *youtube = Graphik->YoutubeButton;
+    if (!youtube)
+        return;
+    if (w.modul == mRaummodul || w.modul == mFraktale || Unten(&w.f, "ksid4"))
+        youtube->move(Graphik->PaintBox1->x() + Graphik->PaintBox1->width() - youtube->width(), youtube->y());
+    else
+        youtube->move(Graphik->cm3->x() - youtube->width(), youtube->y());
+}
+
+// Step 25: status hint and cursor of the graph window.
+void SetzeGrafikhinweis(const TModulwechsel &w)
+{
+    const int modul = w.modul;
+    const bool logArt = w.art % 4 == 0;
+    QString hinweis;
+    if ((modul == mFunktionen && logArt) || modul == mDaten || (modul == mStochastik && w.stochSeite >= 2))
+        hinweis = Sprachtext(286) + QLatin1Char('|') + Sprachtext(287);
+    else if (modul != mStochastik && modul != mFraktale)
+        hinweis = Sprachtext(803) + QLatin1Char('|') + Sprachtext(804);
+    if (modul != mFraktale)
+        Graphik->StatusBar1->setToolTip(hinweis.section(QLatin1Char('|'), 0, 0));
+    const bool hand = modul != mRaummodul && modul != mFraktale &&
+                      !(modul == mStochastik && w.stochSeite <= 1);
+    Graphik->StatusBar1->setCursor(hand ? GibCursor(4717) : QCursor(Qt::ArrowCursor));
+}
+
+// The fractal module: the groups, mode and captions of the chosen type.
+void StelleFraktalmodulEin(const TModulwechsel &w)
+{
+    TForm1 &f = w.f;
+    const int typ = Seite(&f, "TabControl1");
+    if (w.vorherTyp != 41 && Unten(Graphik, "SpeedButton26"))
+        SetzeUnten(Graphik, "SpeedButton21", true);
+    // The groups of the chosen type: the fractal-type switch of the release sets them so,
+    // and a second run of the switch must not change them.
+    WendeTabelleAn(GibFraktalgruppentabelle(), std::clamp(typ, 0, 2));
+    SetzeTabText(Graphik->Troupbox7, 0, Sprachtext(typ == 2 ? 1008 : 915));
+    Modusnummer = 41 + std::clamp(typ, 0, 2);
+    SetzeStatusfeld(f.StatusBar1, 1, QString());
+    SetzeMenueHaken({"Chaos1"}, true);
+    StellePanele(nullptr, "Panel2");
+    StellePanele(nullptr, "Panel1");
+    const bool ljap = Modusnummer == 43;
+    SetzeBeschriftung(Graphik, "Label18", Sprachtext(ljap ? 914 : 142), false);
+    SetzeBeschriftung(Graphik, "Label17", Sprachtext(ljap ? 913 : 373), false);
+    Rufe(Dienste().bl);
+}
+
+// Steps 26 - 29, 33: the module blocks, the status panel and the panels of the module.
+void StelleModulpaneleEin(const TModulwechsel &w)
+{
+    TForm1 &f = w.f;
+    const int modul = w.modul;
     SchreibeModulbytes(modul);
-    const QString status = GibModulstatus(modul, art, stochSeite, datenSeite, Seite(this, "TabControl1"));
+    const QString status = GibModulstatus(modul, w.art, w.stochSeite, w.datenSeite, Seite(&f, "TabControl1"));
     if (!status.isEmpty())
-        SetzeStatusfeld(StatusBar1, 0, status);
+        SetzeStatusfeld(f.StatusBar1, 0, status);
     if (modul == mFunktionen) {
         StellePanele("Panel1", "Panel2");
         SetzeMenueHaken({"Funktionen1"}, true);
         for (TDienstFeld name : {&TDienste::VieleckDlg_anzeige, &TDienste::DreieckDlg_anzeige, &TDienste::ViereckDlg_anzeige})
             Rufe(name);
-        Graphik->GraphikResize(this);
+        Graphik->GraphikResize(&f);
     } else if (modul == mDaten) {
         SetzeBeschriftung(Graphik, "troupbox1tabs0", Sprachtext(354), false);
         StellePanele("Panel2", "Panel1");
     } else if (modul == mGeometrie || modul == m3DGeometrie) {
-        Zeige(this, "Panel4", false);
+        Zeige(&f, "Panel4", false);
         StellePanele("Panel2", "Panel1");
-        SetzeGeometrieTabs();
+        f.SetzeGeometrieTabs();
         if (modul == mGeometrie)
-            SetzeMenueHaken({TabControl5->currentIndex() == 1 ? "Geometrie1" : "Geometrie2"}, true);
+            SetzeMenueHaken({f.TabControl5->currentIndex() == 1 ? "Geometrie1" : "Geometrie2"}, true);
         Zeige(Graphik, "SpeedButton30", false);
     } else if (modul == mFraktale) {
-        const int typ = Seite(this, "TabControl1");
-        if (vorherTyp != 41 && Unten(Graphik, "SpeedButton26"))
-            SetzeUnten(Graphik, "SpeedButton21", true);
-        // The groups of the chosen type: the fractal-type switch of the release sets them so,
-        // and a second run of the switch must not change them.
-        WendeTabelleAn(GibFraktalgruppentabelle(), std::clamp(typ, 0, 2));
-        SetzeTabText(Graphik->Troupbox7, 0, Sprachtext(typ == 2 ? 1008 : 915));
-        Modusnummer = 41 + std::clamp(typ, 0, 2);
-        SetzeStatusfeld(StatusBar1, 1, QString());
-        SetzeMenueHaken({"Chaos1"}, true);
-        StellePanele(nullptr, "Panel2");
-        StellePanele(nullptr, "Panel1");
-        const bool ljap = Modusnummer == 43;
-        SetzeBeschriftung(Graphik, "Label18", Sprachtext(ljap ? 914 : 142), false);
-        SetzeBeschriftung(Graphik, "Label17", Sprachtext(ljap ? 913 : 373), false);
-        Rufe(Dienste().bl);
+        StelleFraktalmodulEin(w);
     }
-    // 30: sizes of the drawing area.
-    {
-        const bool masse = (modul == mStochastik && stochSeite <= 1) ||
-                           (modul == mGeometrie && Einstellungen.GeometrieEinfach);
-        if (masse) {
-            const int links = Links(Graphik, "lb2") + Breite(Graphik, "lb2") + 20;
-            for (const char *name : {"ComboBox2a", "ComboBox2", "ComboBox1a", "ComboBox1"})
-                SetzeLinks(Graphik, name, links);
-            SetzeLinks(Graphik, "cm1", links + Breite(Graphik, "ComboBox2a") + 5);
-            SetzeLinks(Graphik, "cm2", Links(Graphik, "cm1"));
-            // With one left edge for both, the height box goes one row below the width box
-            // (beside the axes they stand side by side).
-            Graphik->SetzeHoehenfeldInZweiteZeile();
-            SetzeBeschriftung(Graphik, "troupbox1tabs0", Sprachtext(731), false);
-        } else if (modul != mFraktale) {
-            Graphik->StelleGroessenfelderWiederHer();
-            SetzeBeschriftung(Graphik, "troupbox1tabs0", Sprachtext(354), false);
-        }
-        const bool pfeile = Einstellungen.GeometrieEinfach;
-        if (QWidget *vektoren = GibFormular(QStringLiteral("Vektor2Dlg")))
-            vektoren->setWindowTitle(Sprachtext(pfeile ? 733 : 655));
-        SetzeHinweis(Element<QWidget>(this, "VektorButton"),
-                     Sprachtext(pfeile && modul != m3DGeometrie ? 732 : 583) + QLatin1Char(' ') +
-                         Sprachtext(528) + QLatin1Char('|') + Sprachtext(266) + QStringLiteral("|31"));
+}
+
+// Step 30: sizes of the drawing area and the vector captions.
+void SetzeGroessenfelder(const TModulwechsel &w)
+{
+    const int modul = w.modul;
+    const bool masse = (modul == mStochastik && w.stochSeite <= 1) ||
+                       (modul == mGeometrie && Einstellungen.GeometrieEinfach);
+    if (masse) {
+        const int links = Links(Graphik, "lb2") + Breite(Graphik, "lb2") + 20;
+        for (const char *name : {"ComboBox2a", "ComboBox2", "ComboBox1a", "ComboBox1"})
+            SetzeLinks(Graphik, name, links);
+        SetzeLinks(Graphik, "cm1", links + Breite(Graphik, "ComboBox2a") + 5);
+        SetzeLinks(Graphik, "cm2", Links(Graphik, "cm1"));
+        // With one left edge for both, the height box goes one row below the width box
+        // (beside the axes they stand side by side).
+        Graphik->SetzeHoehenfeldInZweiteZeile();
+        SetzeBeschriftung(Graphik, "troupbox1tabs0", Sprachtext(731), false);
+    } else if (modul != mFraktale) {
+        Graphik->StelleGroessenfelderWiederHer();
+        SetzeBeschriftung(Graphik, "troupbox1tabs0", Sprachtext(354), false);
     }
-    // 31: the table button and the tool menu of the module.
-    if (auto *tabelle = Element<QAbstractButton>(this, "SpeedButton4")) {
+    const bool pfeile = Einstellungen.GeometrieEinfach;
+    if (QWidget *vektoren = GibFormular(QStringLiteral("Vektor2Dlg")))
+        vektoren->setWindowTitle(Sprachtext(pfeile ? 733 : 655));
+    SetzeHinweis(Element<QWidget>(&w.f, "VektorButton"),
+                 Sprachtext(pfeile && modul != m3DGeometrie ? 732 : 583) + QLatin1Char(' ') +
+                     Sprachtext(528) + QLatin1Char('|') + Sprachtext(266) + QStringLiteral("|31"));
+}
+
+// Steps 31, 32: the table button, the tool menu of the module and its checks.
+void SetzeTabellenknopfUndHaken(const TModulwechsel &w)
+{
+    if (auto *tabelle = Element<QAbstractButton>(&w.f, "SpeedButton4")) {
         tabelle->setText(Sprachtext(58));
-        if (modul == mFraktale)
+        if (w.modul == mFraktale)
             SetzeHinweis(tabelle, Sprachtext(775) + QLatin1Char('|') + Sprachtext(866));
         else if (Einstellungen.ModulGeometrie)
             SetzeHinweis(tabelle, Sprachtext(775) + QLatin1Char('|') + Sprachtext(578));
         else
             SetzeHinweis(tabelle, Sprachtext(229) + QLatin1Char('|') + Sprachtext(476));
     }
-    SetzeMenueHaken({modul == mFunktionen ? "Funk1" : "Geo1"}, true);
+    SetzeMenueHaken({w.modul == mFunktionen ? "Funk1" : "Geo1"}, true);
     Graphik->AktivBox->setTitle(QLatin1Char(' ') + Sprachtext(507) + QLatin1Char(' '));
-    // 32
-    Hakenweg();
-    if (modul == mFraktale)
+    w.f.Hakenweg();
+    if (w.modul == mFraktale)
         SetzeFraktalhaken();
-    // 34: the label dialog's axis page.
-    if (QWidget *beschriftung = GibFormular(QStringLiteral("BeschriftungDlg")))
-        if (auto *tabs = beschriftung->findChild<QTabBar *>(QStringLiteral("TabControl1"))) {
-            if (tabs->count() > 3) {
-                const bool ohne = modul == m3DGeometrie || (modul == mStochastik && stochSeite <= 1);
-                tabs->setTabText(3, ohne ? QStringLiteral(" ")
-                                         : Sprachtext(1089) + QStringLiteral(" (") + Sprachtext(1107) + QLatin1Char(')'));
-                if (ohne && tabs->currentIndex() == 3) {
-                    tabs->setCurrentIndex(0);
-                    Rufe(Dienste().BeschriftungDlg_TabControl1Change);
-                }
-            }
-        }
-    // 35
-    if (modul == mRaummodul) {
+}
+
+// Step 34: the label dialog's axis page, empty where the module has no axes to label.
+void SetzeBeschriftungsachsenseite(const TModulwechsel &w)
+{
+    QWidget *beschriftung = GibFormular(QStringLiteral("BeschriftungDlg"));
+    auto *tabs = beschriftung ? beschriftung->findChild<QTabBar *>(QStringLiteral("TabControl1")) : nullptr;
+    if (!tabs || tabs->count() <= 3)
+        return;
+    const bool ohne = w.modul == m3DGeometrie || (w.modul == mStochastik && w.stochSeite <= 1);
+    tabs->setTabText(3, ohne ? QStringLiteral(" ")
+                             : Sprachtext(1089) + QStringLiteral(" (") + Sprachtext(1107) + QLatin1Char(')'));
+    if (ohne && tabs->currentIndex() == 3) {
+        tabs->setCurrentIndex(0);
+        Rufe(Dienste().BeschriftungDlg_TabControl1Change);
+    }
+}
+
+// Steps 35, 36: the space module and the 3D function plot take up their drawing and turning.
+void StarteRaumansichten(const TModulwechsel &w, QObject *Sender)
+{
+    if (w.modul == mRaummodul) {
         Rufe(Dienste().uebertragePlot3dSpeicher2);
         if (Unten(Graphik, "Rot3DB2"))
             if (auto *animator = Graphik->findChild<QTimer *>(QStringLiteral("Animator")))
                 animator->start();
-        SetzeRaummodulStatus();
+        w.f.SetzeRaummodulStatus();
     }
-    // 36
-    if (modul == mFunktionen && Unten(this, "ksid4")) {
-        Edit1Change(Sender);
+    if (w.modul == mFunktionen && Unten(&w.f, "ksid4")) {
+        w.f.Edit1Change(Sender);
         Rufe(Dienste().uebertrageFunktion);
         Graphik->Plot3D1->show();
         if (Unten(Graphik, "Rot3DB"))
             if (auto *animator = Graphik->findChild<QTimer *>(QStringLiteral("Animator")))
                 animator->start();
     }
-    // 38, 39
+}
+
+// Steps 38, 39: the buttons fit the module; the space module draws.
+void PasseKnoepfeAn(const TModulwechsel &w)
+{
     Rufe(Dienste().buttonsanpassen);
-    if (modul == mRaummodul) {
+    if (w.modul == mRaummodul) {
         Zeige(Graphik, "GroupBox12", true);
         Rufe(Dienste().ZeichneRaummodul);
-        SetzeStatusfeld(StatusBar1, 1, QString());
+        SetzeStatusfeld(w.f.StatusBar1, 1, QString());
     }
-    // 40: the final state once more.
-    SetzeFunktionspanel(modul, art);
-    Graphik->ZeigeRaumansicht(modul == mRaummodul);
-    if (modul == mStochastik)
+}
+
+// Step 40: the final state once more, after the services above may have changed it.
+void SetzeEndzustand(const TModulwechsel &w)
+{
+    SetzeFunktionspanel(w.modul, w.art);
+    Graphik->ZeigeRaumansicht(w.modul == mRaummodul);
+    if (w.modul == mStochastik)
         Zeige(Graphik, "GroupBox12", true);
     SetzeAchsenseiten();
-    SetzePunktButton();
-    // 41
+    w.f.SetzePunktButton();
+}
+
+// Steps 41, 42: title, status and toolbars of the graph window.
+void ErneuereGrafikfenster(const TModulwechsel &w)
+{
     Graphik->StatusBar1->update();
     if (!Graphik->windowTitle().contains(QLatin1Char('.')))
-        Graphik->setWindowTitle(GibStatusfeld(StatusBar1, 0) + QStringLiteral(" - ") + windowTitle());
-    // 42
+        Graphik->setWindowTitle(GibStatusfeld(w.f.StatusBar1, 0) + QStringLiteral(" - ") + w.f.windowTitle());
     Graphik->Troupbox1->update();
-    Zeige(Graphik, "But2c", modul == m3DGeometrie);
+    Zeige(Graphik, "But2c", w.modul == m3DGeometrie);
     Rufe(Dienste().PasseRaumachsenfelderAn);
-    if (modul == mDaten && Modusnummer == 1)
+    if (w.modul == mDaten && Modusnummer == 1)
         Zeige(Graphik, "GroupBox12", true);
     Rufe(Dienste().Graphik_Statusanzeige);
     Graphik->StapeleLeistengruppen();
     Graphik->ZeigeAchsentitel();
-    Q_UNUSED(Sender);
+}
+
+} // namespace
+
+void TForm1::TabSet1Click(QObject *Sender)
+{
+    if (!Graphik)
+        return;
+    ErzeugeModulsteuerelemente();
+    const int modul = TabSet1->currentIndex();
+    if (modul < 0 || modul >= ModulAnzahl)
+        return;
+    const TModulwechsel w{*this, modul, TabControl3->currentIndex(), PageControlStochU1->currentIndex(),
+                          Seite(this, "PageControl2"), Modusnummer};
+    RaeumeWerkzeugeAb(w);
+    SetzeWerkzeugZurueck(w);
+    HalteDrehungAn();
+    FolgeImGrafikfenster(w);
+    VerbergeFraktaloptionen(w);
+    SetzeFunktionspanel(modul, w.art);
+    SchliesseBaumfenster(w);
+    WaehleAusdehnung(w);
+    StelleRaumgeometrieEin(w);
+    SetzeGeometriebeschriftungen(modul);
+    OrdneFigurenreiheAn(modul);
+    SetzeEinheiten(modul);
+    WendeModultabellenAn(w);
+    SchliesseFremdeFenster(w);
+    StelleVideoknopf(w);
+    SetzeGrafikhinweis(w);
+    StelleModulpaneleEin(w);
+    SetzeGroessenfelder(w);
+    SetzeTabellenknopfUndHaken(w);
+    SetzeBeschriftungsachsenseite(w);
+    StarteRaumansichten(w, Sender);
+    PasseKnoepfeAn(w);
+    SetzeEndzustand(w);
+    ErneuereGrafikfenster(w);
 }
 
 void TForm1::TabSet1MouseUp(QObject *Sender)

@@ -211,7 +211,7 @@ TEST(Glyphen, MarkersAndToggleStatesAreDrawnWhereTheyBelong)
         rand = std::max(rand, qAlpha(ring.pixel(8, y)));
     EXPECT_GT(rand, 200);
     const QImage punkt = bild(GlyphenIcon(TGlyphe::Punkt));
-    EXPECT_EQ(punkt.pixel(8, 8) & 0xFFFFFF, 0u);
+    EXPECT_LT(QColor(punkt.pixel(8, 8)).lightness(), 64) << "a dark dot";
     EXPECT_EQ(qAlpha(punkt.pixel(8, 8)), 255);
 
     const QIcon schalter = SchalterIcon(TGlyphe::Haken, TGlyphe::Weg);

@@ -394,6 +394,26 @@ TEST_F(RaumEingabe, CancelledColourDialogKeepsTheRecordButRedrawsAndRotatesAgain
     Graphik->Animator->stop();
 }
 
+TEST_F(RaumEingabe, ExampleShowStepShowsThePresetsPageOutsideThePanel)
+{
+    Seite(raParameter);
+    Form1->AntwortJa = true;
+    Graphik->merktagRot = 40;
+    const TFunktionSpeicher &beschriftung = Raumfunktionen[RaumRecordIndex(raAttraktoren) + 1];
+    Graphik->EditBeschrift3D->setText(QStringLiteral("vorher"));
+    Graphik->Speed3vorClick(Graphik->Speed3zurueck);
+    ASSERT_EQ(Graphik->merktagRot, 41);
+    EXPECT_EQ(Graphik->EditBeschrift3D->text(), beschriftung.Zustand);
+    EXPECT_EQ(Graphik->CheckBoxBeschriftRot3D->isChecked(), beschriftung.checked);
+    for (int art = 0; art < 4; ++art) {
+        EXPECT_EQ(GleiRot->TabControl[std::size_t(art)]->isVisibleTo(GleiRot), art == raAttraktoren) << art;
+        EXPECT_EQ(FarbRot->TabControl[std::size_t(art)]->isVisibleTo(FarbRot), art == raAttraktoren) << art;
+    }
+    EXPECT_EQ(GleiRot->windowTitle(), Sprachtext(1283));
+    EXPECT_EQ(FarbRot->windowTitle(), Sprachtext(996) + QStringLiteral(" - ") + Sprachtext(1283));
+    Graphik->Animator->stop();
+}
+
 TEST_F(RaumEingabe, FloatingEquationWindowPassesItsWholeGroupOn)
 {
     Seite(raAttraktoren);

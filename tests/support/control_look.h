@@ -62,8 +62,14 @@ inline void PruefeGeschwister(QWidget *eltern, const QString &wo, QStringList &f
                 rand = a->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, a);
             else if (qobject_cast<QRadioButton *>(a))
                 rand = a->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, a);
-            if (!knopf->icon().isNull())
-                text.clear();  // a picture with a caption beside it: the style lays it out
+            if (!knopf->icon().isNull()) {
+                // A picture alone, or a caption beside it that needs the picture's room too.
+                const bool nurBild = werkzeug && werkzeug->toolButtonStyle() == Qt::ToolButtonIconOnly;
+                if (nurBild)
+                    text.clear();
+                else
+                    rand += knopf->iconSize().width() + 4;
+            }
         } else if (auto *label = qobject_cast<QLabel *>(a)) {
             if (!label->wordWrap() && label->pixmap().isNull() && !Qt::mightBeRichText(label->text()))
                 text = label->text();

@@ -128,6 +128,9 @@ protected:
     std::vector<std::pair<QString, QString>> meldungen;
     int modulwahl = 0;
     std::function<void()> vorherStopptimer;
+    // The language switch labels the windows through the labelling's services.
+    const TDienstErsatz<void()> beschriftung{&TDienste::beschriften, beschriften};
+    const TDienstErsatz<void(const QString &)> fensterbeschriftung{&TDienste::BeschrifteFenster, BeschrifteFenster};
 };
 
 TEST_F(Sprachwechsel, LabellingTwiceGivesTheSameTexts)
@@ -154,7 +157,11 @@ TEST_F(Sprachwechsel, EnglishAndBackRestoresEveryTextOfTheStart)
         EXPECT_EQ(Form1->findChild<QAbstractButton *>(QLatin1String(name))->text(),
                   QLatin1String(text)) << name;
     EXPECT_EQ(Graphik->ComboStrich->itemText(1), QStringLiteral("dashed"));
+    // The switches of the logarithmic axes name their axis in the language chosen.
+    EXPECT_EQ(Graphik->Log2->text(), QStringLiteral("x-axis"));
+    EXPECT_EQ(Graphik->Log1->text(), QStringLiteral("y-axis"));
     Form1->deutsch1Click(Form1);
+    EXPECT_EQ(Graphik->Log2->text(), QStringLiteral("x-Achse"));
     EXPECT_EQ(Form1->PageControlStochU1->tabText(0), QStringLiteral("Baum"));
     EXPECT_EQ(Graphik->ComboStrich->itemText(1), QStringLiteral("gestrichelt"));
     EXPECT_EQ(Unterschiede(deutsch, Texte()), "");

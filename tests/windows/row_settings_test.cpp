@@ -390,7 +390,7 @@ TEST_F(RowSettings, AngleUnitAndGalleryButtonsLieFreeInTheFunctionPanel)
     Form1->TabSet1->setCurrentIndex(0);
     for (QToolButton *w : {Form1->Bog, Form1->SpeedButton259}) {
         ASSERT_TRUE(w->isVisibleTo(Form1)) << w->objectName().toStdString();
-        EXPECT_FALSE(w->text().isEmpty());
+        EXPECT_TRUE(!w->text().isEmpty() || !w->icon().isNull()) << w->objectName().toStdString();
         for (QWidget *nachbar : w->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             if (nachbar != w && nachbar->isVisibleTo(Form1))
                 EXPECT_FALSE(nachbar->geometry().intersects(w->geometry()))

@@ -1,0 +1,52 @@
+#include "windows/main_window_glyphs.h"
+
+#include "platform/glyphs.h"
+#include "windows/main_window.h"
+
+namespace {
+
+constexpr TGlyphenText Daneben = TGlyphenText::Daneben;
+
+// Buttons that show a picture; a caption beside it only where the button has one of its own
+// (the label lists write it). Pictures that change at run time (histogram and point forms,
+// colour swatches, the examples of the fractal panel) are painted by their panels.
+constexpr TKnopfglyphe kHauptfensterGlyphen[] = {
+    // toolbar
+    {"SpeedButton14", "folder", Daneben},
+    {"SoundButton", "speaker"},
+    // function panel
+    {"BitBtn1", "delete_left"},
+    {"CheckedButton", "check_mark"},
+    {"SpeedButtonyoutube", "video_help"},
+    {"SpeedButton259", "gallery"},
+    // family parameter: edit and player
+    {"BitBtn20", "delete_left"},
+    {"Speedvor", "fast_backward"},
+    {"SpeedButton233", "backward"},
+    {"SpeedButton234", "stop"},
+    {"SpeedButton236", "forward"},
+    {"Speedzurueck", "fast_forward"},
+    // data panel
+    {"SpeedButton279", "gallery"},
+    {"SpeedButton280", "gallery"},
+    {"SpeedButton281", "gallery"},
+    {"SplineDButt", "table_window"},
+    {"Speedloesch", "red_cross"},
+    {"SpeedButton139", "check_mark"},
+    {"ButDef", "domain_brackets"},
+    {"SpeedButton282", "axes_fit"},
+    {"SpeedButton137", "colour_palette"},
+    // geometry panels
+    {"Ursprungbutton", "move_origin", Daneben},
+    {"Kreisbutton", "circle", Daneben},
+    {"SpeedZahl", "axis_numbers", Daneben},
+    {"FlaechenB2", "surface_patch", Daneben},
+    {"WuerfelB2", "cube", Daneben},
+};
+
+} // namespace
+
+void RegistriereHauptfensterGlyphen()
+{
+    SetzeGlyphenBeimZeigen(TForm1::staticMetaObject, kHauptfensterGlyphen);
+}
