@@ -11,6 +11,7 @@
 #include "data/spline_settings_dialog.h"
 #include "document/document_globals.h"
 #include "functions/edit_colors.h"
+#include "functions/line_style_items.h"
 #include "shell/services.h"
 #include "shell/program_start.h"
 #include "shell/shell_routines.h"
@@ -235,6 +236,7 @@ TSplineDlg::TSplineDlg(QWidget *parent) : QDialog(parent)
     ComboBox9 = Liste(g, "ComboBox9", {8, 70, 80, 22});
     for (int i = 1; i <= 11; ++i)
         ComboBox9->addItem(QStringLiteral("%1.").arg(i));
+    ZeichneStrichstile(ComboBox9);
     SpeedButton137 = Knopf(g, "SpeedButton137", {92, 70, 30, 22}, nullptr);
     if (const QToolButton *haupt = GibRegressionsseite().SpeedButton137)
         SpeedButton137->setIcon(haupt->icon());

@@ -54,6 +54,12 @@ QString GibWertetabellentitel(int zeile, const QString &gleichung, const QString
     return titel;
 }
 
+QString GibFormeltabellentitel(int zeile, const QString &gleichung, const QString &parameter)
+{
+    return Sprachtext(132) + QStringLiteral(":      ") + QString::number(zeile) + QStringLiteral(".  ")
+           + gleichung + QLatin1Char(' ') + parameter;
+}
+
 QString GibGleichungsboxTitel(int art, bool schar)
 {
     int eintrag = schar ? 135 : 134;

@@ -42,6 +42,9 @@ TLoeschung LoescheLinks(const QString &text, int cursor, int auswahlStart, int a
 // parameter value "  ", entry 154, "  ", the parameter name, "=" and the value text.
 QString GibWertetabellentitel(int zeile, const QString &gleichung, const QString &zweitgleichung,
                               bool kurve, const QString &parameter, const QString &wert);
+// The value table's caption for a formula row: entry 132, ":      ", the row number, ".  ",
+// the equation, a blank and the row's parameter values as the overview lists them.
+QString GibFormeltabellentitel(int zeile, const QString &gleichung, const QString &parameter);
 
 // The title of the equation box (framed by blanks) for the row kind and state.
 QString GibGleichungsboxTitel(int art, bool schar);

@@ -1,6 +1,16 @@
 #include "functions/line_style_items.h"
 
+#include "formula/function_object.h"
+#include "functions/function_rows.h"
+#include "platform/colors.h"
+#include "windows/main_window.h"
+
+#include <QComboBox>
+#include <QEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyledItemDelegate>
 
 namespace {
 
@@ -83,4 +93,90 @@ void ZeichneStrichstilEintrag(QPainter &p, const QRect &rect, int index, const Q
     default: break;
     }
     p.restore();
+}
+
+namespace {
+
+// The list items of a style combo.
+class TStrichstilDelegat : public QStyledItemDelegate
+{
+public:
+    TStrichstilDelegat(QObject *eltern, std::function<TStrichstilVorlage()> vorlage)
+        : QStyledItemDelegate(eltern), vorlage_(std::move(vorlage))
+    {
+    }
+    void paint(QPainter *p, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        const TStrichstilVorlage v = vorlage_();
+        ZeichneStrichstilEintrag(*p, option.rect, index.row(), v.farbe, v.kurve);
+        if (option.state & QStyle::State_Selected) {
+            p->save();
+            p->setPen(QPen(option.palette.highlight().color(), 1, Qt::DotLine));
+            p->setBrush(Qt::NoBrush);
+            p->drawRect(option.rect.adjusted(0, 0, -1, -1));
+            p->restore();
+        }
+    }
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), 14);
+    }
+
+private:
+    std::function<TStrichstilVorlage()> vorlage_;
+};
+
+// The shown item of a closed style combo: the combo paints its frame and button, then the
+// sample covers the text field.
+class TStrichstilFeld : public QObject
+{
+public:
+    TStrichstilFeld(QComboBox *combo, std::function<TStrichstilVorlage()> vorlage)
+        : QObject(combo), combo_(combo), vorlage_(std::move(vorlage))
+    {
+    }
+    bool eventFilter(QObject *ziel, QEvent *ereignis) override
+    {
+        if (ziel != combo_ || ereignis->type() != QEvent::Paint)
+            return false;
+        static_cast<QObject *>(combo_)->event(ereignis);
+        if (combo_->currentIndex() < 0)
+            return true;
+        QStyleOptionComboBox option;
+        option.initFrom(combo_);
+        option.editable = combo_->isEditable();
+        option.frame = combo_->hasFrame();
+        const QRect feld = combo_->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                           QStyle::SC_ComboBoxEditField, combo_);
+        QPainter p(combo_);
+        const TStrichstilVorlage v = vorlage_();
+        ZeichneStrichstilEintrag(p, feld, combo_->currentIndex(), v.farbe, v.kurve);
+        return true;
+    }
+
+private:
+    QComboBox *combo_;
+    std::function<TStrichstilVorlage()> vorlage_;
+};
+
+} // namespace
+
+void ZeichneStrichstile(QComboBox *combo, std::function<TStrichstilVorlage()> vorlage)
+{
+    if (!combo || combo->property("Strichstile").toBool())
+        return;
+    combo->setProperty("Strichstile", true);
+    combo->setItemDelegate(new TStrichstilDelegat(combo, vorlage));
+    combo->installEventFilter(new TStrichstilFeld(combo, std::move(vorlage)));
+    combo->update();
+}
+
+void ZeichneStrichstile(QComboBox *combo)
+{
+    ZeichneStrichstile(combo, [] {
+        const int art = GibFunktionsart(Funktionsnummer);
+        return TStrichstilVorlage{ColorToQColor(AktuelleFunktion ? AktuelleFunktion->GibFarbe() : 0),
+                                  art >= faPolar && art <= faFlaeche};
+    });
 }

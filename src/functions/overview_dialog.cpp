@@ -11,6 +11,7 @@
 #include "functions/family_parameter_dialog.h"
 #include "functions/function_input.h"
 #include "functions/function_rows.h"
+#include "functions/line_style_items.h"
 #include "functions/overview_rules.h"
 #include "platform/colors.h"
 #include "platform/core/number_text.h"
@@ -47,7 +48,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
@@ -238,108 +238,6 @@ void BeschrifteBog4(QToolButton *bog4)
 }
 
 
-// The line-style items of a row's combo, drawn in the row's colour; items "10." and "11."
-// follow the kind of the current row.
-class TStilDelegat : public QStyledItemDelegate
-{
-public:
-    TStilDelegat(QObject *eltern, int zeile) : QStyledItemDelegate(eltern), zeile_(zeile) {}
-
-    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        ZeichneEintrag(*p, option.rect, index.row(), zeile_);
-        if (option.state & QStyle::State_Selected) {
-            p->setPen(QPen(QColor(0, 120, 215), 1, Qt::DotLine));
-            p->setBrush(Qt::NoBrush);
-            p->drawRect(option.rect.adjusted(0, 0, -1, -1));
-        }
-    }
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), 16);
-    }
-
-    static void ZeichneEintrag(QPainter &p, const QRect &r, int index, int zeile)
-    {
-        p.save();
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.fillRect(r, Qt::white);
-        const TFunktion *f = Funktionszeilen[std::size_t(zeile)];
-        const QColor farbe = ColorToQColor(f ? f->GibFarbe() : 0);
-        const int L = r.left(), R = r.right(), h = r.height() / 2, y = r.top() + h;
-        auto strich = [&](int x1, int x2, int breite, Qt::PenStyle stil) {
-            p.setPen(QPen(farbe, breite, stil, Qt::FlatCap));
-            p.drawLine(x1, y, x2, y);
-        };
-        const int art = GibFunktionsart(Funktionsnummer);
-        switch (index) {
-        case 0: strich(L + 5, R - 5, 1, Qt::SolidLine); break;
-        case 1: strich(L + 5, R - 5, 3, Qt::SolidLine); break;
-        case 2: strich(L + 5, R - 5, 5, Qt::SolidLine); break;
-        case 3: strich(L + 5, R - 5, 1, Qt::DotLine); break;
-        case 4: strich(L + 5, R - 5, 1, Qt::DashLine); break;
-        case 5: for (int x = L + 5; x == L + 5 || x < R - 5; x += 8) strich(x, x + 4, 3, Qt::SolidLine); break;
-        case 7: for (int x = L + 5; x == L + 5 || x < R - 5; x += 10) strich(x, x + 3, 5, Qt::SolidLine); break;
-        case 6:
-        case 8: {
-            const int breite = index == 6 ? 3 : 5, lang = index == 6 ? 17 : 16, weiter = index == 6 ? 24 : 25;
-            int x = L + 5;
-            do {
-                strich(x, x + lang, breite, Qt::SolidLine);
-                x += weiter;
-            } while (x < R - 15);
-            strich(x, R - 5, breite, Qt::SolidLine);
-            break;
-        }
-        case 9:
-        case 10:
-            if (art >= faPolar && art <= faFlaeche) {
-                const int M = (R - L) / 2, b = index == 9 ? 1 : 3;
-                strich(L + 5, L + 7, b, Qt::SolidLine);
-                strich(L + 11, M - 2, b, Qt::SolidLine);
-                strich(M + 2, M + 4, b, Qt::SolidLine);
-                strich(M + 8, R - 11, b, Qt::SolidLine);
-                strich(R - 7, R - 5, b, Qt::SolidLine);
-            } else {
-                if (index == 10)
-                    strich(L + 5, R - 5, 1, Qt::SolidLine);
-                p.setPen(QPen(Qt::black, 1));
-                p.setBrush(farbe);
-                for (int x : {L + h, L + (R - L) / 2, R - h})
-                    p.drawEllipse(QRect(x - 4, y - 4, 8, 8));
-            }
-            break;
-        default: break;
-        }
-        p.restore();
-    }
-
-private:
-    int zeile_;
-};
-
-// A line-style combo that draws its shown item like the list items.
-class TStilCombo : public QComboBox
-{
-public:
-    TStilCombo(QWidget *eltern, int zeile) : QComboBox(eltern), zeile_(zeile)
-    {
-        setItemDelegate(new TStilDelegat(this, zeile));
-    }
-
-protected:
-    void paintEvent(QPaintEvent *ereignis) override
-    {
-        QComboBox::paintEvent(ereignis);
-        QPainter p(this);
-        const QRect feld = rect().adjusted(3, 3, -18, -3);
-        TStilDelegat::ZeichneEintrag(p, feld, currentIndex(), zeile_);
-    }
-
-private:
-    int zeile_;
-};
-
 } // namespace
 
 QIcon GibZusatzfarbfeld(TColor farbe)
@@ -427,7 +325,13 @@ void TUebersicht_Dlg::ErzeugeZeile(int r)
     z.LabelPiVon = NeuesLabel(p, nummeriert("LabelPiVon"), {77, 2, 10, 18}, QStringLiteral("\u03C0"), r);
     z.XbisPi = NeuesEdit(p, n.xbisPi, {108, 0, 32, 22}, "1", QStringLiteral("Definitionsbereich: rechte Grenze"), r);
     z.LabelPiBis = NeuesLabel(p, nummeriert("LabelPiBis"), {141, 2, 10, 18}, QStringLiteral("\u03C0"), r);
-    z.Stil = new TStilCombo(p, r);
+    z.Stil = new QComboBox(p);
+    // The samples in the row's colour; items "10." and "11." follow the current row's kind.
+    ZeichneStrichstile(z.Stil, [r] {
+        const TFunktion *f = Funktionszeilen[std::size_t(r)];
+        const int art = GibFunktionsart(Funktionsnummer);
+        return TStrichstilVorlage{ColorToQColor(f ? f->GibFarbe() : 0), art >= faPolar && art <= faFlaeche};
+    });
     z.Stil->setObjectName(name(n.stil));
     z.Stil->setGeometry(154, 0, 50, 22);
     z.Stil->setProperty("Tag", r);

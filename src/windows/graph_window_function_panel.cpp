@@ -14,6 +14,7 @@
 #include "windows/row_settings.h"
 
 #include "functions/function_rows.h"
+#include "functions/line_style_items.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -123,8 +124,7 @@ void TGraphik::VerbindeHauptfensterzwillinge()
         connect(Bog3, &QToolButton::clicked, this, [this] { Bog3Click(Bog3); });
     if (!Form1)
         return;
-    for (QComboBox *combo : {Form1->ComboBox2, Form1->ComboBox9, Form1->ComboBox15, ComboBox4})
-        ZeichneStrichstile(combo);
+    ZeichneStrichstile(ComboBox4);
     // The library button inside the equation edit, as in the main window's.
     for (QAction *a : Form1->Edit1->actions())
         if (a->objectName() == QLatin1String("Edit1RightButton")) {

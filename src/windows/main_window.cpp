@@ -78,10 +78,6 @@ const TSteuerelement<F, QGroupBox> kGruppen[] = {
 };
 const TSteuerelement<F, TFormShape> kShapes[] = {
     {&F::ShapeMerk1, "ShapeMerk1", "Panel1", {0, 216, 10, 10}, nullptr},
-    {&F::ks, "ks", "Panel1", {4, 76, 40, 20}, nullptr},
-    {&F::kb, "kb", "Panel1", {48, 76, 40, 20}, nullptr},
-    {&F::kp, "kp", "Panel1", {92, 76, 40, 20}, nullptr},
-    {&F::kps, "kps", "Panel1", {136, 76, 40, 20}, nullptr},
     {&F::Shape1, "Shape1", "Panel1", {4, 150, 16, 16}, nullptr},
     {&F::Shape3, "Shape3", "Panel1", {24, 150, 16, 16}, nullptr},
     {&F::Shape4, "Shape4", "Panel1", {44, 150, 16, 16}, nullptr},

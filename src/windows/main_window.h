@@ -111,6 +111,7 @@ public:
     QLabel *Label5 = nullptr, *Label7 = nullptr, *Label8 = nullptr;
     QToolButton *CheckedButton = nullptr, *SpeedButton139 = nullptr, *SpeedButton181 = nullptr;
     QToolButton *ksid5 = nullptr;
+    QToolButton *ks = nullptr, *kb = nullptr, *kp = nullptr, *kps = nullptr;
     QFrame *PanelFunkX = nullptr;
     TFormShape *ShapeFunkX1 = nullptr, *ShapeFunkX2 = nullptr;
     // --- kind tabs, family parameters, their animation, style and colours of the row and
@@ -122,12 +123,18 @@ public:
     void Byvonx2PiMouseEnter(QObject *Sender = nullptr);
     // Applies kind `art` (0..5) to the current row and both windows.
     void kbClick(int art, QObject *Sender = nullptr);
+    // The kind buttons ks .. ksid5 of both windows show kind `art` pressed.
+    void ZeigeArtknoepfe(int art);
+    // Creates the kind buttons ks, kb, kp, kps and ties all six to kbClick.
+    void ErzeugeArtknoepfe();
     // Shows the inputs that suit the current row's kind.
     void buttonsanpassen();
     // The family-parameter tabs: texts, edits and slider of parameter NewTab + 1.
     void TabSetVChange(int NewTab);
     // The tab texts "name = value", the name label and which parameter controls show.
     void ZeigeParameterreiter();
+    // Rebuilds the value table of a formula row and names its parameter values in the caption.
+    void ErneuereFormeltabelle();
     // Stops the family animation and releases the play buttons.
     void stopptimer3();
     void SpeedvorClick(QObject *Sender = nullptr);
@@ -321,7 +328,6 @@ public:
     QSlider *TrackBar6 = nullptr;
     TFormShape *ShapeMerk1 = nullptr;
     TFormShape *Shape1 = nullptr, *Shape3 = nullptr, *Shape4 = nullptr, *Shape5 = nullptr;
-    TFormShape *ks = nullptr, *kb = nullptr, *kp = nullptr, *kps = nullptr;
     TFormShape *Shape14 = nullptr, *Shape15 = nullptr, *Shape18 = nullptr;
     TFormShape *ShapeStart = nullptr, *ShapeMittig = nullptr, *ShapeEnd = nullptr;
     TFormShape *Shape4Farb = nullptr, *ShapeStart2 = nullptr, *ShapeMittig2 = nullptr;

@@ -8,11 +8,13 @@
 #include "functions/edit_colors.h"
 #include "functions/function_input.h"
 #include "functions/function_rows.h"
+#include "functions/line_style_items.h"
 #include "functions/range_input.h"
 #include "platform/core/numbers.h"
 #include "platform/colors.h"
 #include "platform/core/number_text.h"
 #include "platform/event_hook.h"
+#include "shell/program_start.h"
 #include "shell/services.h"
 #include "shell/settings_record.h"
 #include "shell/text_table.h"
@@ -136,9 +138,9 @@ void TForm1::ErzeugeArtUndScharfeld()
                                Speedzurueck, BlasenButton})
         knopf->setCheckable(true);
     GroupBox67->hide();
-    // The kind tabs TabControl3 choose the kind; the old kind shapes have no face of their own.
-    for (QWidget *w : std::initializer_list<QWidget *>{ks, kb, kp, kps})
-        w->hide();
+    ErzeugeArtknoepfe();
+    for (QComboBox *combo : {ComboBox2, ComboBox9, ComboBox15})
+        ZeichneStrichstile(combo);
 
     Timer3 = new QTimer(this);
     Timer3->setObjectName(QStringLiteral("Timer3"));
@@ -517,13 +519,24 @@ void TForm1::TrackBar6Change(QObject *)
             // catch up at the first change after the button is released.
             if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
                 SchreibeParameterreiter(*this);
-                Rufe(Dienste().Form2_Wertetabelle);
+                ErneuereFormeltabelle();
             }
         } catch (...) {
         }
         // Cleared in every case, so the edit keeps moving the slider.
         tracksendet = false;
     }
+}
+
+void TForm1::ErneuereFormeltabelle()
+{
+    Rufe(Dienste().Form2_Wertetabelle);
+    QWidget *tabelle = GibFormular(QStringLiteral("Form2"));
+    if (!tabelle || !AktuelleFunktion)
+        return;
+    const QString parameter =
+        Dienste().Uebersicht_Dlg_stab ? Dienste().Uebersicht_Dlg_stab(Funktionsnummer) : QString();
+    tabelle->setWindowTitle(GibFormeltabellentitel(Funktionsnummer, AktuelleFunktion->GibGleichung(), parameter));
 }
 
 void TForm1::TrackBarMouseDown(QObject *Sender)

@@ -8,6 +8,8 @@
 #include "functions/function_rows.h"
 #include "shell/services.h"
 #include "shell/text_table.h"
+#include "windows/axis_pages.h"
+#include "windows/control_table.h"
 #include "windows/graph_window.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
@@ -25,6 +27,21 @@
 #include <QToolButton>
 
 namespace {
+
+using F = TForm1;
+
+// The kind buttons of the function panel, in a row on the panel under the kind tabs (the
+// surface kind's colours take that row); ksid4 "3D" stands by the help button, and ksid5
+// stays hidden: its tab "---" chooses the formula kind.
+const TSteuerelement<F, QToolButton> kArtknoepfe[] = {
+    {&F::ks, "ks", "PanelZei", {4, 8, 66, 22}, "f(x)"},
+    {&F::kb, "kb", "PanelZei", {74, 8, 66, 22}, "r(\u03C6)"},
+    {&F::kp, "kp", "PanelZei", {144, 8, 66, 22}, "x,y(\u03C6)"},
+    {&F::kps, "kps", "PanelZei", {214, 8, 66, 22}, "x,y(t)"},
+};
+
+// The kind button of each kind code.
+constexpr QToolButton *F::*kArtknopf[] = {&F::ks, &F::kb, &F::kp, &F::kps, &F::ksid4, &F::ksid5};
 
 void Zeige(QWidget *w, bool sichtbar)
 {
@@ -56,6 +73,35 @@ TArtfeld GibArtfeld(int art)
 }
 
 } // namespace
+
+void TForm1::ErzeugeArtknoepfe()
+{
+    ::ErzeugeSteuerelemente(this, kArtknoepfe);
+    for (int art = faExplizit; art <= faFesteParameter; ++art) {
+        QToolButton *knopf = this->*kArtknopf[art];
+        knopf->setCheckable(true);
+        // A click on the pressed button keeps it pressed: kbClick presses the kind's button.
+        connect(knopf, &QToolButton::clicked, this, [this, art, knopf] { kbClick(art, knopf); });
+    }
+    ks->setChecked(true);
+}
+
+void TForm1::ZeigeArtknoepfe(int art)
+{
+    for (int k = faExplizit; k <= faFesteParameter; ++k)
+        if (QToolButton *knopf = this->*kArtknopf[k]) {
+            const QSignalBlocker stumm(knopf);
+            knopf->setChecked(k == art);
+        }
+    if (Graphik) {
+        for (const auto &[knopf, k] : {std::pair{Graphik->kps, int(faParameter)},
+                                       std::pair{Graphik->ksid5, int(faFesteParameter)}})
+            if (knopf) {
+                const QSignalBlocker stumm(knopf);
+                knopf->setChecked(k == art);
+            }
+    }
+}
 
 void TForm1::TabControl3Change(QObject *Sender)
 {
@@ -91,8 +137,8 @@ void TForm1::kbClick(int art, QObject *)
     const bool modul0 = TabSet1->currentIndex() == mFunktionen;
     // 1: status text.
     if (modul0)
-        StatusBar1->showMessage(QStringLiteral(" ") + Sprachtext(657) + QStringLiteral(": ")
-                                + GibArtStatustext(art, false));
+        StatusBar1->SetzeText(0, QStringLiteral(" ") + Sprachtext(657) + QStringLiteral(": ")
+                                     + GibArtStatustext(art, false));
     // 4: the kind of the current row. A curve in multiples of pi without a range of its own
     // starts with one full turn.
     SetzeFunktionsart(Funktionsnummer, art);
@@ -106,21 +152,14 @@ void TForm1::kbClick(int art, QObject *)
         const QSignalBlocker stumm(TabControl3);
         TabControl3->setCurrentIndex(GibArtReiter(art));
     }
-    {
-        const QSignalBlocker stumm4(ksid4), stumm5(ksid5);
-        ksid4->setChecked(art == faFlaeche);
-        ksid5->setChecked(art == faFesteParameter);
-    }
-    if (Graphik) {
+    ZeigeArtknoepfe(art);
+    if (Graphik)
         if (QTabBar *leiste = Graphik->GibArtReiterleiste()) {
             const QSignalBlocker stumm(leiste);
             leiste->setCurrentIndex(GibArtReiter(art));
         }
-        if (Graphik->ksid5)
-            Graphik->ksid5->setChecked(art == faFesteParameter);
-        if (Graphik->kps)
-            Graphik->kps->setChecked(art == faParameter);
-    }
+    // 3: the axis pages of the graph window follow the kind tab.
+    SetzeAchsenseiten();
     // 6: the surface kind shows the 3D chart in place of the drawing.
     if (Graphik && modul0) {
         const bool flaeche = art == faFlaeche;
@@ -142,11 +181,21 @@ void TForm1::kbClick(int art, QObject *)
     }
     if (Graphik && art != faFlaeche)
         Graphik->GraphikResize(this);
+    // 14: a formula row's value table lists its parameter values; 15: the graph window's
+    // caption names the kind unless it names a file.
+    if (modul0 && art == faFesteParameter) {
+        ErneuereFormeltabelle();
+        if (Graphik)
+            Graphik->setWindowTitle(StatusBar1->Text(0) + QStringLiteral(" - ") + windowTitle());
+    }
+    SetzeGrafiktitelOhneDatei();
 }
 
 void TForm1::buttonsanpassen()
 {
     const int art = GibFunktionsart(Funktionsnummer);
+    // The kind buttons show the row's kind also after a document or a reset wrote it.
+    ZeigeArtknoepfe(art);
     if (TabSet1->currentIndex() == mFunktionen) {
         const TArtfeld feld = GibArtfeld(art);
         for (QWidget *w : std::initializer_list<QWidget *>{Evonx, Ebisx})
@@ -154,6 +203,9 @@ void TForm1::buttonsanpassen()
         for (QWidget *w : std::initializer_list<QWidget *>{EvonxPi, EbisxPi})
             Zeige(w, feld.piBereich);
         Zeige(Edit1p, feld.zweitgleichung);
+        // The surface kind's colours take the row of the kind buttons.
+        for (QWidget *w : std::initializer_list<QWidget *>{ks, kb, kp, kps})
+            Zeige(w, art != faFlaeche);
         Zeige(BitBtn1p, feld.zweitgleichung);
         // The family panel only for the formula with parameters.
         Zeige(GroupBox67, art == faFesteParameter);

@@ -229,10 +229,7 @@ void FaerbeZeilenfelder(TForm1 &f, const TFunktion &zeile)
 void ZeigeZeilenart(TForm1 &f)
 {
     const int art = GibFunktionsart(Funktionsnummer);
-    f.ksid4->setChecked(art == faFlaeche);
-    f.ksid5->setChecked(art == faFesteParameter);
-    if (Graphik)
-        Graphik->ksid5->setChecked(art == faFesteParameter);
+    f.ZeigeArtknoepfe(art);
     {
         const QSignalBlocker sperre(f.TabControl3);
         f.TabControl3->setCurrentIndex(GibArtReiter(art));

@@ -1,6 +1,6 @@
 // What the editing of a function row's settings offers beyond the main window's handlers: the
-// forwarding of twin range edits, the gallery address, the line-style item drawing of the
-// style combos, the popup of the library and example menus, and the services installer.
+// forwarding of twin range edits, the gallery address, the popup of the library and example
+// menus, and the services installer.
 #pragma once
 
 #include <QPoint>
@@ -9,7 +9,6 @@
 #include <functional>
 #include <optional>
 
-class QComboBox;
 class QLineEdit;
 class QMenu;
 
@@ -27,9 +26,6 @@ void ReicheBereichstextWeiter(QLineEdit *zwilling, QLineEdit *ziel);
 // The gallery page of a row kind on the help base ("/galerie1.html" for functions, ...);
 // nothing for the formula kind or when the base is no http or https address.
 std::optional<QString> GibGalerieAdresse(const QString &hilfebasis, int art);
-
-// Lets a line-style combo draw its eleven items in the current row's colour.
-void ZeichneStrichstile(QComboBox *combo);
 
 // Pops a menu up at a screen point and returns when it closes; replaceable for tests.
 extern std::function<void(QMenu *menue, const QPoint &ort)> ZeigeMenue;

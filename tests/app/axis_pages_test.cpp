@@ -79,4 +79,15 @@ TEST_F(Achsenseiten, RowSwitchAndModuleSwitchApplyTheTableOfAxisPages)
     SetzeFunktionsart(2, faExplizit);
 }
 
+TEST_F(Achsenseiten, KindTabsApplyTheTableOfAxisPages)
+{
+    Klicke(mFunktionen);
+    // The surface kind shows the 3D picture of the page "Achsen", a curve kind the 2D one.
+    Form1->TabControl3->setCurrentIndex(3);
+    EXPECT_EQ(Bild(), 1);
+    Form1->TabControl3->setCurrentIndex(1);
+    EXPECT_EQ(Bild(), 0);
+    Form1->TabControl3->setCurrentIndex(0);
+}
+
 } // namespace

@@ -135,23 +135,23 @@ TEST_F(Einsaetze, AnInsertChangesTheCurrentRowOnly)
 TEST_F(Einsaetze, TheKindSwitchRunsOnlyWhenItsButtonIsUp)
 {
     // ks is down after the reset: a line does not switch the kind again.
-    Form1->StatusBar1->showMessage(QStringLiteral("vorher"));
+    Form1->StatusBar1->SetzeText(0, QStringLiteral("vorher"));
     FuegeTermEin(Einsatz("Ursprungsgerade1Click"));
-    EXPECT_EQ(Form1->StatusBar1->currentMessage(), QStringLiteral("vorher"));
+    EXPECT_EQ(Form1->StatusBar1->Text(0), QStringLiteral("vorher"));
     EXPECT_EQ(GibFunktionsart(1), faExplizit);
     // A polar curve presses kb; the next polar curve finds it down.
     FuegeTermEin(Einsatz("Kreis1Click"));
-    EXPECT_NE(Form1->StatusBar1->currentMessage(), QStringLiteral("vorher"));
+    EXPECT_NE(Form1->StatusBar1->Text(0), QStringLiteral("vorher"));
     EXPECT_EQ(Form1->TabControl3->currentIndex(), GibArtReiter(faPolar));
-    Form1->StatusBar1->showMessage(QStringLiteral("vorher"));
+    Form1->StatusBar1->SetzeText(0, QStringLiteral("vorher"));
     FuegeTermEin(Einsatz("Rose1Click"));
-    EXPECT_EQ(Form1->StatusBar1->currentMessage(), QStringLiteral("vorher"));
+    EXPECT_EQ(Form1->StatusBar1->Text(0), QStringLiteral("vorher"));
     EXPECT_EQ(GibFunktionsart(1), faPolar);
     // A surface always runs the kind switch, its button down or not, and paints again.
     for (int mal = 0; mal < 2; ++mal) {
-        Form1->StatusBar1->showMessage(QStringLiteral("vorher"));
+        Form1->StatusBar1->SetzeText(0, QStringLiteral("vorher"));
         FuegeTermEin(Einsatz("Sattel2Click"));
-        EXPECT_NE(Form1->StatusBar1->currentMessage(), QStringLiteral("vorher")) << mal;
+        EXPECT_NE(Form1->StatusBar1->Text(0), QStringLiteral("vorher")) << mal;
         EXPECT_TRUE(Form1->ksid4->isChecked());
         EXPECT_EQ(GibFunktionsart(1), faFlaeche);
         EXPECT_TRUE(Graphik->Plot3D1->updatesEnabled());

@@ -4,6 +4,7 @@
 
 #include "functions/function_rows.h"
 #include "platform/fonts.h"
+#include "shell/program_start.h"
 #include "shell/services.h"
 #include "shell/settings_record.h"
 #include "shell/text_table.h"
@@ -67,7 +68,7 @@ TEST_F(Funktionsarten, PolarTabDrawsRadiusTwoAsACircle)
     EXPECT_FALSE(ZeigtBei(-3.0, 2.0, kRot));
     EXPECT_TRUE(f().EvonxPi->isVisibleTo(&f()));
     EXPECT_FALSE(f().Evonx->isVisibleTo(&f()));
-    EXPECT_EQ(f().StatusBar1->currentMessage(),
+    EXPECT_EQ(f().StatusBar1->Text(0),
               QStringLiteral(" ") + Sprachtext(657) + QStringLiteral(": ") + Sprachtext(1063));
 }
 
@@ -75,7 +76,7 @@ TEST_F(Funktionsarten, ParameterTabTakesTheKindWithTheSecondEquation)
 {
     Reiter(2);
     EXPECT_EQ(GibFunktionsart(1), faParameter);
-    EXPECT_TRUE(f().StatusBar1->currentMessage().endsWith(QStringLiteral("Parametergleichungen")));
+    EXPECT_TRUE(f().StatusBar1->Text(0).endsWith(QStringLiteral("Parametergleichungen")));
     EXPECT_TRUE(f().Edit1p->isVisibleTo(&f()));
     EXPECT_TRUE(Graphik->Edit3p->isVisibleTo(Graphik));
     // x(t) = 2cos t, y(t) = 2 sin t over 0 .. 6.3 is the same circle
@@ -130,6 +131,81 @@ TEST_F(Funktionsarten, CurveKindsSwitchLogarithmicAxesOffAndSurfaceShowsTheChart
     EXPECT_FALSE(f().ksid4->isChecked());
 }
 
+TEST_F(Funktionsarten, KindButtonsChooseTheKindAndShowTheRowsKind)
+{
+    struct Fall
+    {
+        QToolButton *TForm1::*knopf;
+        int art, reiter, statustext;
+    };
+    const Fall faelle[] = {{&TForm1::kb, faPolar, 1, 1063},
+                           {&TForm1::kp, faParameterPi, 2, 1064},
+                           {&TForm1::kps, faParameter, 2, 1065},
+                           {&TForm1::ks, faExplizit, 0, 1033}};
+    QToolButton *const alle[] = {f().ks, f().kb, f().kp, f().kps, f().ksid4, f().ksid5};
+    for (const Fall &fall : faelle) {
+        QToolButton *knopf = f().*fall.knopf;
+        SCOPED_TRACE(knopf->objectName().toStdString());
+        EXPECT_FALSE(knopf->text().trimmed().isEmpty());
+        EXPECT_TRUE(knopf->isVisibleTo(&f()));
+        for (int mal = 0; mal < 2; ++mal) { // a second click keeps the kind and the button
+            knopf->click();
+            EXPECT_EQ(GibFunktionsart(1), fall.art);
+            EXPECT_EQ(f().TabControl3->currentIndex(), fall.reiter);
+            EXPECT_TRUE(f().StatusBar1->Text(0).endsWith(Sprachtext(fall.statustext)));
+            for (QToolButton *k : alle)
+                EXPECT_EQ(k->isChecked(), k == knopf) << k->objectName().toStdString();
+        }
+    }
+    // Without a file the graph window's caption names the kind.
+    EXPECT_TRUE(Graphik->windowTitle().startsWith(f().StatusBar1->Text(0)));
+
+    // "3D": the surface chart, whose colours take the row of the kind buttons.
+    f().ksid4->click();
+    EXPECT_EQ(GibFunktionsart(1), faFlaeche);
+    EXPECT_TRUE(Graphik->Plot3D1->isVisibleTo(Graphik));
+    EXPECT_FALSE(f().ks->isVisibleTo(&f()));
+    // The "Polar" tab presses kb; the row switch shows the new row's kind.
+    Reiter(1);
+    EXPECT_TRUE(f().kb->isChecked());
+    EXPECT_FALSE(f().ksid4->isChecked());
+    EXPECT_TRUE(f().ks->isVisibleTo(&f()));
+    SetzeFunktionsart(2, faParameter);
+    f().ComboBox1->setEditText(QStringLiteral("2."));
+    f().ComboBox1Change(f().ComboBox1);
+    EXPECT_TRUE(f().kps->isChecked());
+    EXPECT_FALSE(f().kb->isChecked());
+    SetzeFunktionsart(2, faExplizit);
+}
+
+// Rows in column x of a grabbed widget that show the colour.
+int Strichdicke(QWidget *w, int x, QRgb farbe)
+{
+    const QImage bild = w->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        n += (bild.pixel(x, y) & 0xFFFFFF) == farbe;
+    return n;
+}
+
+TEST_F(Funktionsarten, LineStyleCombosShowTheChosenSampleInTheRowColour)
+{
+    for (QComboBox *combo : {f().ComboBox2, f().ComboBox15, Graphik->ComboBox4}) {
+        SCOPED_TRACE(combo->objectName().toStdString());
+        combo->resize(80, 22);
+        for (const auto &[index, dicke] : {std::pair{0, 1}, {1, 3}, {2, 5}}) {
+            combo->setCurrentIndex(index);
+            EXPECT_EQ(Strichdicke(combo, 20, kRot), dicke) << index;
+        }
+        // "4." is dotted: some columns of the stroke stay white.
+        combo->setCurrentIndex(3);
+        int luecken = 0;
+        for (int x = 12; x < 40; ++x)
+            luecken += Strichdicke(combo, x, kRot) == 0;
+        EXPECT_GT(luecken, 5);
+    }
+}
+
 class Scharparameter : public Funktionsarten
 {
 protected:
@@ -174,6 +250,27 @@ TEST_F(Scharparameter, TabsNameTheParametersAndTheSliderFollowsTheRange)
     EXPECT_TRUE(f().EvonParameter->isHidden());
     EXPECT_FALSE(f().EvonParameterSh->isHidden());
     EXPECT_FALSE(f().TrackBar6->isEnabled());
+}
+
+TEST_F(Scharparameter, ReleasedSliderRebuildsTheValueTableWithTheParameters)
+{
+    QWidget tabelle;
+    MeldeFormularAn(QStringLiteral("Form2"), &tabelle);
+    int neu = 0;
+    TDienstErsatz<void()> tabellen(&TDienste::Form2_Wertetabelle, [&] { ++neu; });
+    TDienstErsatz<QString(int)> parameter(&TDienste::Uebersicht_Dlg_stab,
+                                          [](int zeile) { return QStringLiteral("P%1").arg(zeile); });
+    f().TabSetVChange(0);
+    neu = 0;
+    f().TrackBar6->setValue(14);
+    EXPECT_EQ(f().EditTAkut->text(), QStringLiteral("2"));
+    EXPECT_EQ(neu, 1);
+    EXPECT_EQ(tabelle.windowTitle(), Sprachtext(132) + QStringLiteral(":      1.  f(x,a,b) = a*x+b P1"));
+    // choosing the formula kind lists them too
+    tabelle.setWindowTitle(QString());
+    f().kbClick(faFesteParameter, &f());
+    EXPECT_TRUE(tabelle.windowTitle().endsWith(QStringLiteral("a*x+b P1")));
+    MeldeFormularAn(QStringLiteral("Form2"), nullptr);
 }
 
 TEST_F(Scharparameter, TinyStepKeepsTheEditsAlive)
