@@ -4,7 +4,7 @@
 #include "shell/dialog_controls.h"
 #include "shell/document_hooks.h"
 #include "shell/shell_routines.h"
-#include "shell/program_start.h"
+#include "shell/start_state.h"
 #include "shell/settings_record.h"
 #include "shell/text_table.h"
 #include "shell/window_lookup.h"

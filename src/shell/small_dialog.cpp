@@ -1,6 +1,6 @@
 #include "shell/small_dialog.h"
 
-#include "shell/program_start.h"
+#include "shell/start_state.h"
 #include "shell/shell_routines.h"
 
 void TKleinerDialog::FormShow(QObject *)

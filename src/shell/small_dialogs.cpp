@@ -1,7 +1,7 @@
 #include "shell/small_dialogs.h"
 
 #include "shell/help_link.h"
-#include "shell/program_start.h"
+#include "shell/start_state.h"
 #include "shell/services.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"

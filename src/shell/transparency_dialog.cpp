@@ -1,6 +1,6 @@
 #include "shell/transparency_dialog.h"
 
-#include "shell/program_start.h"
+#include "shell/start_state.h"
 #include "shell/settings_record.h"
 #include "shell/shell_routines.h"
 
