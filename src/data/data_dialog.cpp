@@ -377,7 +377,15 @@ TSplineDlg::~TSplineDlg()
 
 void TSplineDlg::Verbinde()
 {
-    // Fit buttons and the page's other controls forward to the regression page.
+    VerbindeAusgleichsseite();
+    VerbindeDatensaetze();
+    VerbindeDarstellung();
+    VerbindeSeiten();
+}
+
+// The fit buttons and the page's other controls forward to the regression page.
+void TSplineDlg::VerbindeAusgleichsseite()
+{
     const std::pair<QToolButton *, TFitArt> fits[] = {
         {SpeedButton41, TFitArt::Gerade}, {SpeedButton122, TFitArt::Parabel}, {log, TFitArt::Logarithmus},
         {logrezi, TFitArt::ReziLog},      {hyp, TFitArt::Hyperbel},          {hyprezi, TFitArt::ReziHyperbel},
@@ -454,8 +462,11 @@ void TSplineDlg::Verbinde()
         if (Form1)
             Form1->SFarbeClick(SpeedButton137);
     });
+}
 
-    // Data sets, grid and captions.
+// Data sets, grid and captions.
+void TSplineDlg::VerbindeDatensaetze()
+{
     connect(TabSet2, &QTabBar::currentChanged, this, [this](int t) { TabSet2Change(t); });
     for (QTabBar *leiste : {TabSet1, TabSet4})
         connect(leiste, &QTabBar::currentChanged, this, [this](int t) { TabSet2->setCurrentIndex(t); });
@@ -481,8 +492,11 @@ void TSplineDlg::Verbinde()
     connect(SpeedButton2, &QToolButton::clicked, this, [] { CsvImportieren(); });
     connect(SpeedButton1a, &QToolButton::clicked, this, [] { CsvVorlageSchreiben(); });
     connect(DatenPunktInteraktiv, &QToolButton::clicked, this, [] { DatenPunktInteraktivClick(); });
+}
 
-    // Display options.
+// Display options.
+void TSplineDlg::VerbindeDarstellung()
+{
     TDatenpanel &p = GibDatenpanel();
     const std::pair<QCheckBox *, void (*)()> kaestchen[] = {
         {CheckBox54, &CheckBox54Click}, {CheckBox55, &CheckBox55Click}, {CheckBox56, &CheckBox56Click},
@@ -545,8 +559,11 @@ void TSplineDlg::Verbinde()
         feld->installEventFilter(this);
     for (TFormShape *feld : {ShapeStart3, Shape76, Shape1})
         feld->installEventFilter(this);
+}
 
-    // Pages and the bottom row.
+// Pages and the bottom row.
+void TSplineDlg::VerbindeSeiten()
+{
     connect(PageControl1, &QTabWidget::currentChanged, this, [](int seite) {
         if (Form1 && Form1->PageControl2)
             Form1->PageControl2->setCurrentIndex(seite);

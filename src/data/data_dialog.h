@@ -102,7 +102,12 @@ protected:
     bool eventFilter(QObject *objekt, QEvent *event) override;
 
 private:
+    // The wiring of the controls, one group of the dialog at a time.
     void Verbinde();
+    void VerbindeAusgleichsseite();
+    void VerbindeDatensaetze();
+    void VerbindeDarstellung();
+    void VerbindeSeiten();
     bool spiegelt_ = false;
 };
 

@@ -290,34 +290,32 @@ void ErzeugeRegressionsseite(TForm1 &f, QWidget *seite)
     ZeigeRegressionDerZeile();
 }
 
-void SpeedButton41Click(TFitArt art)
+namespace {
+
+// The bound S of the logistic fit, as typed in its dialog.
+std::optional<double> LiesLogistischeSchranke(TFitArt art)
 {
-    if (!Form1 || !AktuelleFunktion)
-        return;
-    TForm1 &f = *Form1;
-    TRegressionsseite &p = g_seite;
-    // 1, 2
-    g_checkprozedur = false;
-    const int satz = AktuellerDatensatz();
-    // Kinds that adjust the pairs fit a copy, so the set's curves keep the pairs as typed.
-    const bool angepasst = art == TFitArt::Exponential || art == TFitArt::Gauss || art == TFitArt::Logistisch;
-    TCurveFit kopie = Stats(satz);
-    TCurveFit &fit = angepasst ? kopie : Stats(satz);
-    std::optional<double> S;
-    if (art == TFitArt::Logistisch && LogiDlg) {
-        QString t = LogiDlg->EditS->text();
-        NormiereZahltext(t);
-        S = LiesDatenzahl(t);
-    }
+    if (art != TFitArt::Logistisch || !LogiDlg)
+        return std::nullopt;
+    QString t = LogiDlg->EditS->text();
+    NormiereZahltext(t);
+    return LiesDatenzahl(t);
+}
+
+// Steps 1, 2: the pairs of the data set into the fit; what loading adjusted is reported.
+void LadeFitpaare(TFitArt art, int satz, std::optional<double> S, TCurveFit &fit)
+{
     std::vector<int> meldungen;
     LadeRegressionsdaten(Datensaetze[satz], art, S, fit, &meldungen);
     const QString logiTitel = Sprachtext(757) + QLatin1Char(' ') + Sprachtext(1926);
     for (int text : meldungen)
         ZeigeInfo(logiTitel, Sprachtext(text));
-    // 3
-    f.fukstr = QStringLiteral("f(x) = ");
-    f.naehstr = QStringLiteral("---");
-    // 4
+}
+
+// Step 4: the fit with the page's degree, number format and spline position.
+TRegressionsergebnis BerechneFit(TFitArt art, int satz, std::optional<double> S, TCurveFit &fit)
+{
+    const TRegressionsseite &p = g_seite;
     TRegressionsauftrag auftrag;
     auftrag.art = art;
     auftrag.format = GewaehltesZahlformat();
@@ -325,7 +323,13 @@ void SpeedButton41Click(TFitArt art)
     auftrag.splinePosition = SplinePosition();
     auftrag.satz = satz;
     auftrag.S = S.value_or(0);
-    const TRegressionsergebnis e = BerechneRegression(auftrag, fit);
+    return BerechneRegression(auftrag, fit);
+}
+
+// The result into the page and the logistic dialog; false when the fit stopped (reported).
+bool UebernehmeFitergebnis(TForm1 &f, TFitArt art, int satz, const TRegressionsergebnis &e)
+{
+    TRegressionsseite &p = g_seite;
     if (art == TFitArt::Polynom && e.gradIndex >= 0)
         SetzeIndex(p.Ordnung, e.gradIndex);
     if (art == TFitArt::Spline)
@@ -334,7 +338,7 @@ void SpeedButton41Click(TFitArt art)
         if (art == TFitArt::Logistisch && LogiDlg)
             LogiDlg->LeereErgebnisse();
         ZeigeInfo(Sprachtext(757) + QLatin1Char(' ') + e.titel, Sprachtext(e.meldungstext));
-        return;
+        return false;
     }
     if (art == TFitArt::Polynom) {
         SetzeIndex(p.Stell, e.format.stell);
@@ -349,12 +353,17 @@ void SpeedButton41Click(TFitArt art)
     }
     f.fukstr = e.fukstr;
     f.naehstr = e.naehstr;
+    return true;
+}
 
-    // 6: the common end.
-    const int n = Funktionsnummer;
-    TFunktionSpeicher &s = Funktionsspeicher[n];
-    if (e.guete != 0) {
-        ZeigeAnzeigen(f.naehstr, Guetetext(e.guete, 15), Datensatzname(satz), kAqua);
+// Step 6, the common end: the displays and the fit settings kept with the current row; a fit
+// without quality empties them.
+void MerkeFitInZeile(TForm1 &f, int satz, double guete)
+{
+    const TRegressionsseite &p = g_seite;
+    TFunktionSpeicher &s = Funktionsspeicher[Funktionsnummer];
+    if (guete != 0) {
+        ZeigeAnzeigen(f.naehstr, Guetetext(guete, 15), Datensatzname(satz), kAqua);
         s.EditNaehText = f.EditNaeh->text();
         s.EditQualitaetText = f.EditQualitaet->text();
         s.EditNaehFontColor = kAqua;
@@ -402,8 +411,13 @@ void SpeedButton41Click(TFitArt art)
             SplineForm->TrackBarSpline->setValue(AktuelleFunktion->GibTrackbarSplinePosition());
         }
     }
-    UebertrageInZeile(n);
-    // 5, 6: the term into the row.
+    UebertrageInZeile(Funktionsnummer);
+}
+
+// Steps 5, 6: the term into the row.
+void SchreibeFittermInZeile(TForm1 &f)
+{
+    TFunktionSpeicher &s = Funktionsspeicher[Funktionsnummer];
     const bool leer = f.fukstr == QLatin1String("f(x) = ");
     if (s.id != 0 && !leer)
         s.id = 0;
@@ -415,7 +429,11 @@ void SpeedButton41Click(TFitArt art)
         s.id = 0;
     }
     f.Edit1->end(false);
-    // 7
+}
+
+// Step 7: the titles of the spline and logistic dialogs name the data set.
+void BeschrifteFitfenster(int satz)
+{
     if (SplineForm)
         SplineForm->setWindowTitle(Sprachtext(1398) + QLatin1Char(' ') + Sprachtext(154) + QLatin1Char(' ')
                                    + Datensatzname(satz));
@@ -424,6 +442,32 @@ void SpeedButton41Click(TFitArt art)
                                 + Datensatzname(satz));
         LogiDlg->Label3->setText(Datensatzname(satz));
     }
+}
+
+} // namespace
+
+void SpeedButton41Click(TFitArt art)
+{
+    if (!Form1 || !AktuelleFunktion)
+        return;
+    TForm1 &f = *Form1;
+    g_checkprozedur = false;
+    const int satz = AktuellerDatensatz();
+    // Kinds that adjust the pairs fit a copy, so the set's curves keep the pairs as typed.
+    const bool angepasst = art == TFitArt::Exponential || art == TFitArt::Gauss || art == TFitArt::Logistisch;
+    TCurveFit kopie = Stats(satz);
+    TCurveFit &fit = angepasst ? kopie : Stats(satz);
+    const std::optional<double> S = LiesLogistischeSchranke(art);
+    LadeFitpaare(art, satz, S, fit);
+    // Step 3
+    f.fukstr = QStringLiteral("f(x) = ");
+    f.naehstr = QStringLiteral("---");
+    const TRegressionsergebnis e = BerechneFit(art, satz, S, fit);
+    if (!UebernehmeFitergebnis(f, art, satz, e))
+        return;
+    MerkeFitInZeile(f, satz, e.guete);
+    SchreibeFittermInZeile(f);
+    BeschrifteFitfenster(satz);
     SpiegeleDatendialog(false);
     g_checkprozedur = true;
 }

@@ -296,6 +296,8 @@ void SetzeHaken(std::initializer_list<const char *> namen)
             a->setChecked(true);
 }
 
+} // namespace
+
 void ZeichneJuliaVorschau()
 {
     if (!Form1 || !Graphik)
@@ -311,6 +313,8 @@ void ZeichneJuliaVorschau()
     }
     ziel->setPixmap(QPixmap::fromImage(bild));
 }
+
+namespace {
 
 QString Zahl(double wert) { return FloatToText(wert); }
 

@@ -777,7 +777,8 @@ void ErzeugeFraktalpanels()
     }
     FuelleListe(Als<QComboBox>(Fraktalelement("ComboBox4")),
                 {"Logistische Gleichung", "Sinusquadrat einfach", "Sinusquadrat Ziduvu", "Eigene Formel"});
-    // The web buttons: the address goes into the hint for the opening, then the tooltip returns.
+    // The web buttons (glyphs of the main window's table): the address goes into the hint for
+    // the opening, then the tooltip returns.
     const struct
     {
         const char *name;
@@ -791,7 +792,6 @@ void ErzeugeFraktalpanels()
                       {"SpeedButton267", 0, "/galerie5.html", 526}};
     for (const auto &w : webknoepfe)
         if (auto *knopf = Als<QToolButton>(Fraktalelement(w.name))) {
-            knopf->setToolButtonStyle(Qt::ToolButtonTextOnly);
             knopf->setToolTip(Sprachtext(w.hinweis));
             QObject::connect(knopf, &QToolButton::clicked, knopf, [knopf, w] {
                 knopf->setToolTip(w.adresse ? Sprachtext(w.adresse)
@@ -1281,33 +1281,32 @@ void ComboBox4Change(QObject *Sender)
 
 // TForm1.FraktalUpdate: carries the records of the current type into every panel and rebuilds
 // the working state.
-void FraktalUpdate()
+namespace {
+
+// Steps 2 - 5: the type tab of the marked type, the colour scheme, the inverse option, the
+// formula and line boxes and the exponent.
+void ZeigeTypUndFormelwahl(int nummer, TFunktionSpeicher &m)
 {
-    ErzeugeFraktalsteuerelemente();
-    if (!Form1)
-        return;
-    const int nummer = Aktuell();
-    TFunktionSpeicher &m = Funktionsspeicher[41];
-    // 2: the type tab of the marked type.
     if (QTabBar *reiter = Typreiter())
         if (Funktionsspeicher[nummer].checked) {
             const QSignalBlocker sperre(reiter);
             reiter->setCurrentIndex(nummer - 41);
         }
-    // 3
     SetzeFarbschema();
-    // 4
     if (nummer != 43) {
         if (auto *invers = Als<QCheckBox>(Fraktalelement("CheckBox1")))
             invers->setChecked(Funktionsspeicher[nummer].id == 1);
         SetzeIndexStill(Formelliste(), m.Staerke);
         SetzeIndexStill(Grafikelement("ComboBox9"), m.Staerke);
     }
-    // 5
     if (!(m.Takut >= 1.001))
         m.Takut = 2.0;
     SetzeText(Fraktalelement("Edit10"), Festtext(m.Takut));
-    // 6
+}
+
+// Step 6: the real iteration formulas in the editor and in their function objects.
+void UebertrageIterationsformeln(const TFunktionSpeicher &m)
+{
     if (QWidget *editor = Formeleditor()) {
         SetzeText(editor->findChild<QLineEdit *>(QStringLiteral("Edit3")), m.Gleichung);
         SetzeText(editor->findChild<QLineEdit *>(QStringLiteral("Edit1")), Funktionsspeicher[42].Gleichung);
@@ -1320,14 +1319,17 @@ void FraktalUpdate()
         FunktionLjapF->SetzeGleichung(QStringLiteral("f(x,r) = ") + Funktionsspeicher[48].Gleichung);
     if (FunktionLjapG)
         FunktionLjapG->SetzeGleichung(QStringLiteral("g(x,r) = ") + Funktionsspeicher[47].Gleichung);
-    // 7
+}
+
+// Steps 7, 8: the editor page and the complex formula, parsed and test-evaluated once as the
+// editor does; a formula that cannot be evaluated is reported once and the update goes on.
+void PruefeKomplexeFormel(const TFunktionSpeicher &m)
+{
     if (TForm35 *editor = Formeleditor())
         editor->PageControl1->setCurrentIndex(m.xStep != 0 ? 1 : 0);
     QLineEdit *editorFormel = Formeleditor() ? Formeleditor()->findChild<QLineEdit *>(QStringLiteral("Edit7")) : nullptr;
     if (editorFormel)
         SetzeText(editorFormel, Funktionsspeicher[43].Gleichung);
-    // 8: the complex formula, parsed and test-evaluated once as the editor does; a formula that
-    // cannot be evaluated is reported once and the update goes on.
     delete Fraktalparser;
     Fraktalparser = new TCQParser;
     parserfunk = true;
@@ -1345,7 +1347,11 @@ void FraktalUpdate()
         ZeigeInfoEinmal(QStringLiteral("Fraktalformel:") + formel, Sprachtext(327),
                         Sprachtext(877) + QStringLiteral(": z(n+1) = ") + formel);
     }
-    // 9
+}
+
+// Step 9: the Lyapunov states and the window of the third parameter.
+void ZeigeZustaende(int nummer)
+{
     if (nummer == 43)
         SetzeText(Fraktalelement("EditZustaende"), Funktionsspeicher[43].Zustand);
     if (QWidget *dritter = Drittparameterfenster()) {
@@ -1354,7 +1360,11 @@ void FraktalUpdate()
         if (!Zweitgleichungen[15].Radius.isEmpty())
             SetzeText(dritter->findChild<QLineEdit *>(QStringLiteral("EditC")), Zweitgleichungen[15].Radius);
     }
-    // 10
+}
+
+// Step 10: the start values in the panel and in the formula editor.
+void ZeigeStartwerte(const TFunktionSpeicher &m)
+{
     SetzeText(Fraktalelement("Edit11"), Zahltext(m.avon));
     SetzeText(Fraktalelement("Edit12"), Zahltext(m.abis));
     SetzeText(Fraktalelement("Edit4"), Zahltext(Funktionsspeicher[42].avon));
@@ -1370,8 +1380,12 @@ void FraktalUpdate()
         for (const auto &w : werte)
             SetzeText(editor->findChild<QLineEdit *>(QLatin1String(w.name)), Zahltext(w.wert));
     }
-    // 11
-    const TFunktionSpeicher &satz = Funktionsspeicher[nummer];
+}
+
+// Steps 11 - 15: iteration counts, the Lyapunov mode, the picture extent, the colour modes and
+// the turn of the iteration.
+void ZeigeIterationUndBereich(int nummer, const TFunktionSpeicher &satz)
+{
     if (nummer != 43) {
         SetzeText(Fraktalelement("Edit5"), QString::number(Round(satz.astep)));
         SetzeText(Fraktalelement("Edit6"), QString::number(Round(satz.bstep)));
@@ -1379,25 +1393,25 @@ void FraktalUpdate()
         SetzeText(Fraktalelement("Edit9"), QString::number(Round(satz.astep)));
         SetzeText(Fraktalelement("Edit8"), QString::number(Round(satz.bstep)));
     }
-    // 12
     SetzeIndexStill(Fraktalelement("ComboBox4"), Funktionsspeicher[47].Modus);
     SetzeIndexStill(Grafikelement("ComboBox10"), Funktionsspeicher[47].Modus);
     if (TForm38 *editor = Ljapunoweditor())
         editor->ZeigeSaetze();
     SetzeText(Fraktalelement("EditLambda"), Festtext(Funktionsspeicher[47].Takut));
-    // 13
     const char *fensteredits[] = {"Edit4", "Edit7", "Edit5", "Edit6"};
     const double fenster[] = {satz.Xvon, satz.yvon, satz.Xbis, satz.ybis};
     for (int i = 0; i < 4; ++i)
         if (QWidget *bereich = Grafikelement("troupbox6"))
             SetzeText(bereich->findChild<QLineEdit *>(QLatin1String(fensteredits[i])), Zahltext(fenster[i]));
-    // 14
     FarbmodusAussen = std::clamp(Funktionsspeicher[44].Modus, 1, 3);
     FarbmodusInnen = std::clamp(Funktionsspeicher[45].Modus, 1, 3);
-    // 15
     const char *drehung[] = {"KRadioButton", "RRadioButton", "LRadioButton"};
     SetzeHakenStill(Grafikelement(drehung[std::clamp(Funktionsspeicher[48].id, 0, 2)]), true);
-    // 16: the side of the colour tab.
+}
+
+// Step 16: the side of the colour tab.
+void ZeigeFarbseite(const TFunktionSpeicher &m)
+{
     const bool innen = Farbseite() == 1;
     SetzeHakenStill(Fraktalelement("CheckBox3"), innen ? Funktionsspeicher[48].checked : Funktionsspeicher[47].checked);
     const char *flecken[] = {"Shape1", "Shape3", "Shape4", "Shape5", "Shape14", "Shape15", "Shape18"};
@@ -1409,12 +1423,11 @@ void FraktalUpdate()
     SetzeText(Fraktalelement("Edit2"), QString::number(GibDichte(periode)));
     const char *anzahl[] = {"RadioButton1", "RadioButton3", "RadioButton2"};
     SetzeHakenStill(Fraktalelement(anzahl[std::clamp(innen ? FarbmodusInnen : FarbmodusAussen, 1, 3) - 1]), true);
-    // 17
-    if (QWidget *bereich = Grafikelement("AktivBox3"))
-        SetzeHakenStill(bereich->findChild<QCheckBox *>(QStringLiteral("CheckBox1")), satz.mode == 1);
-    // 18
-    Bildfenster = {satz.Xvon, satz.Xbis, satz.yvon, satz.ybis};
-    // 19
+}
+
+// Step 19: the info table of the fractal module.
+void FuelleFraktalinfo(int nummer, const TFunktionSpeicher &m, const TFunktionSpeicher &satz)
+{
     if (nummer != 43) {
         SetzeInfozelle(1, 1, QStringLiteral("nmax = ") + HauptEdit("Edit5")->text());
         SetzeInfozelle(2, 1, QStringLiteral("b = ") + HauptEdit("Edit6")->text());
@@ -1435,7 +1448,31 @@ void FraktalUpdate()
     SetzeInfozelle(2, 3, QStringLiteral("x2 = ") + Zahltext(satz.Xbis));
     SetzeInfozelle(1, 4, QStringLiteral("y1 = ") + Zahltext(satz.ybis));
     SetzeInfozelle(2, 4, QStringLiteral("y2 = ") + Zahltext(satz.yvon));
-    // 20: the colour window refreshes itself once it exists.
+}
+
+} // namespace
+
+void FraktalUpdate()
+{
+    ErzeugeFraktalsteuerelemente();
+    if (!Form1)
+        return;
+    const int nummer = Aktuell();
+    TFunktionSpeicher &m = Funktionsspeicher[41];
+    ZeigeTypUndFormelwahl(nummer, m);
+    UebertrageIterationsformeln(m);
+    PruefeKomplexeFormel(m);
+    ZeigeZustaende(nummer);
+    ZeigeStartwerte(m);
+    const TFunktionSpeicher &satz = Funktionsspeicher[nummer];
+    ZeigeIterationUndBereich(nummer, satz);
+    ZeigeFarbseite(m);
+    // Steps 17, 18: the scale box and the picture window of the record.
+    if (QWidget *bereich = Grafikelement("AktivBox3"))
+        SetzeHakenStill(bereich->findChild<QCheckBox *>(QStringLiteral("CheckBox1")), satz.mode == 1);
+    Bildfenster = {satz.Xvon, satz.Xbis, satz.yvon, satz.ybis};
+    FuelleFraktalinfo(nummer, m, satz);
+    // Step 20: the colour window refreshes itself once it exists.
     BeschrifteLjapunowknoepfe();
     bl();
     Form36_beschriftung();

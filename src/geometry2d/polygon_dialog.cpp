@@ -366,10 +366,14 @@ void TVieleckDlg::OrdneGruppenAn(int zeilen)
 
 void TVieleckDlg::Verbinde()
 {
-    connect(TabControl1, &QTabBar::currentChanged, this, [this] {
-        TabControl1Change();
-        TabControl1MouseUp();
-    });
+    VerbindeEckzeilen();
+    VerbindeFigur();
+    VerbindeFarbenUndSchriften();
+}
+
+// The edits, marks and colour buttons of the twelve corner rows.
+void TVieleckDlg::VerbindeEckzeilen()
+{
     for (int k = 1; k <= kZeilen; ++k) {
         TEckzeile &z = Zeilen[k];
         connect(z.Name, &QLineEdit::textEdited, this,
@@ -419,6 +423,15 @@ void TVieleckDlg::Verbinde()
         connect(z.Winkel2Schrift, &QToolButton::clicked, this, [this, k] { Farbknopf(Satz().Winkel2[k].Farbe); });
         connect(z.Winkel2Fuellung, &QToolButton::clicked, this, [this, k] { Farbknopf(Satz().Winkel2[k].Farbe2); });
     }
+}
+
+// The whole figure: tabs, shape, fills, the master and eraser buttons, the mode and the bottom row.
+void TVieleckDlg::VerbindeFigur()
+{
+    connect(TabControl1, &QTabBar::currentChanged, this, [this] {
+        TabControl1Change();
+        TabControl1MouseUp();
+    });
     connect(Edit49, &QLineEdit::textEdited, this, Bewacht([](TVieleck &r, const QString &t) { r.Beschrift = t; }));
     connect(Formgruppe, &QButtonGroup::idClicked, this,
             Bewacht(
@@ -497,8 +510,11 @@ void TVieleckDlg::Verbinde()
     connect(Speedbutton100, &QPushButton::clicked, this, [this] { Speedbutton100Click(); });
     connect(SpeedButton20, &QToolButton::clicked, this, [this] { SpeedButton20Click(); });
     connect(SpeedInter, &QToolButton::clicked, this, [this] { SpeedInterClick(); });
+}
 
-    // Colours and fonts.
+// Colours and fonts; font sizes of all ten records, or of the one shown.
+void TVieleckDlg::VerbindeFarbenUndSchriften()
+{
     connect(SpeedButton16, &QToolButton::clicked, this, [this] { Farbknopf(Satz().Farbe); });
     connect(SpeedButton34, &QToolButton::clicked, this, [this] { Farbknopf(Satz().Farbe2); });
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { Farbknopf(Satz().Farbe3); });

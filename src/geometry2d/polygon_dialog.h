@@ -180,7 +180,11 @@ private:
     void SetzeWerkzeugzaehlerZurueck();
     void BaueZeilen();
     void BaueGruppen();
+    // The wiring of the controls: the corner rows, the whole figure, colours and fonts.
     void Verbinde();
+    void VerbindeEckzeilen();
+    void VerbindeFigur();
+    void VerbindeFarbenUndSchriften();
     void Farbknopf(TColor &farbe, std::initializer_list<TColor *> auch = {});
     void Schriftknopf(TSchrift &schrift, bool mitFarbe);
 };

@@ -408,118 +408,111 @@ void ZeigePunktfang(bool sichtbar)
         OrdneZeichengruppeNeu(Form1->findChild<QWidget *>(QStringLiteral("GroupBox5U1")));
 }
 
-void TracebuttonClick(QObject *Sender)
+namespace {
+
+// Steps 2 to 19: the assistants close, the tool of the button is chosen, the buttons, prompts
+// and snap controls follow, and the drawing is repainted.
+void WaehleWerkzeugDesKnopfs(TGraphik &g, QObject *Sender)
 {
-    TGraphik *g = Graphik;
-    if (!g)
-        return;
-    // 1
-    Zeige(g, "PanelStreckenzug", false);
-    Flagge.winkel1s = Flagge.winkel2s = Flagge.winkel3s = QStringLiteral("0");
-    try {
-        // 2
-        for (const char *name : {"FlaechenW", "KoerperW"})
-            if (QWidget *w = GibFormular(QString::fromLatin1(name)))
-                w->hide();
-        if (AssistentFenster)
-            AssistentFenster->hide();
-        g->Animator->stop();
-        // 3
-        TFenster fenster = TFenster::Sonst;
-        for (QObject *o = Sender; o; o = o->parent()) {
-            if (o == g) {
-                fenster = TFenster::Graphik;
-                break;
-            }
-            if (o == Form1) {
-                fenster = TFenster::Hauptfenster;
-                break;
-            }
+    for (const char *name : {"FlaechenW", "KoerperW"})
+        if (QWidget *w = GibFormular(QString::fromLatin1(name)))
+            w->hide();
+    if (AssistentFenster)
+        AssistentFenster->hide();
+    g.Animator->stop();
+    TFenster fenster = TFenster::Sonst;
+    for (QObject *o = Sender; o; o = o->parent()) {
+        if (o == &g) {
+            fenster = TFenster::Graphik;
+            break;
         }
-        const TWahllage lage{Modusnummer, AktuellesModul(), g->TangentenModus, g->streckenzugmode};
-        const TWahl wahl = Sender ? WaehleWerkzeug(fenster, Sender->objectName().toStdString(), lage) : TWahl{};
-        if (wahl.erkannt)
-            WendeWahlAn(wahl, Sender);
-        Zeige(g, "PanelStreckenzug", g->streckenzugmode && Modusnummer >= 2500 && Modusnummer <= 2507);
-        // 4
-        WendeKnopfzustaendeAn(Werkzeugknoepfe(Knopflage()));
-        // 5
-        BeschrifteAssistent(Modusnummer);
-        // 6
-        Panel0(QString());
-        for (const char *name : {"CheckBox2", "LabelText"})
-            if (auto *w = Element<QWidget>(g, name)) {
-                QPalette p = w->palette();
-                p.setColor(QPalette::WindowText, Qt::black);
-                w->setPalette(p);
-            }
-        if (auto *foto = Element<QWidget>(g, "CheckBox2"))
-            foto->setEnabled(true);
-        // 7 to 16
-        BereiteWerkzeugVor(Sender);
-        // 17
-        Rufe(Dienste().TraceParam_Anpassen);
-        // 18, 19
-        const int modul = AktuellesModul();
-        const bool plot3D = Form1 && Form1->ksid4 && Form1->ksid4->isChecked();
-        if (!(modul == mRaummodul || modul == mFraktale || (modul == mFunktionen && plot3D)))
-            g->PaintBox1Paint();
-        g->Statusanzeige();
-    } catch (...) {
-        // A failure while choosing leaves the tool as it is; the layout below still follows.
+        if (o == Form1) {
+            fenster = TFenster::Hauptfenster;
+            break;
+        }
     }
-    const int m = Modusnummer;
+    const TWahllage lage{Modusnummer, AktuellesModul(), g.TangentenModus, g.streckenzugmode};
+    const TWahl wahl = Sender ? WaehleWerkzeug(fenster, Sender->objectName().toStdString(), lage) : TWahl{};
+    if (wahl.erkannt)
+        WendeWahlAn(wahl, Sender);
+    Zeige(&g, "PanelStreckenzug", g.streckenzugmode && Modusnummer >= 2500 && Modusnummer <= 2507);
+    WendeKnopfzustaendeAn(Werkzeugknoepfe(Knopflage()));
+    BeschrifteAssistent(Modusnummer);
+    Panel0(QString());
+    for (const char *name : {"CheckBox2", "LabelText"})
+        if (auto *w = Element<QWidget>(&g, name)) {
+            QPalette p = w->palette();
+            p.setColor(QPalette::WindowText, Qt::black);
+            w->setPalette(p);
+        }
+    if (auto *foto = Element<QWidget>(&g, "CheckBox2"))
+        foto->setEnabled(true);
+    BereiteWerkzeugVor(Sender);
+    Rufe(Dienste().TraceParam_Anpassen);
     const int modul = AktuellesModul();
-    // 21
-    if (g->Vorhang && g->Vorhang->isChecked())
-        g->PaintBox1->update();
-    // 22
-    if (g->Rechteck1)
-        g->Rechteck1->setVisible(ZeigeRechteck1(m) && modul != mRaummodul && modul != mFraktale);
-    if (g->Rechteck2)
-        g->Rechteck2->setVisible(ZeigeRechteck2(m) && modul != mRaummodul && modul != mFraktale);
-    if (g->GeoButton)
-        g->GeoButton->setVisible(ZeigeGeoButton(m) && modul != mRaummodul && modul != m3DGeometrie
-                                 && modul != mFraktale);
-    // 23
+    const bool plot3D = Form1 && Form1->ksid4 && Form1->ksid4->isChecked();
+    if (!(modul == mRaummodul || modul == mFraktale || (modul == mFunktionen && plot3D)))
+        g.PaintBox1Paint();
+    g.Statusanzeige();
+}
+
+// Steps 21, 22: the curtain repaints; the prompt-box toggles and the set-square button show
+// with the tools that use them.
+void ZeigeWerkzeugrahmen(TGraphik &g, int m, int modul)
+{
+    if (g.Vorhang && g.Vorhang->isChecked())
+        g.PaintBox1->update();
+    if (g.Rechteck1)
+        g.Rechteck1->setVisible(ZeigeRechteck1(m) && modul != mRaummodul && modul != mFraktale);
+    if (g.Rechteck2)
+        g.Rechteck2->setVisible(ZeigeRechteck2(m) && modul != mRaummodul && modul != mFraktale);
+    if (g.GeoButton)
+        g.GeoButton->setVisible(ZeigeGeoButton(m) && modul != mRaummodul && modul != m3DGeometrie
+                                && modul != mFraktale);
+}
+
+// Steps 23 to 25: the dialogs' buttons, the tool number and the photo and hint controls of
+// the main window mirror the graph window.
+void SpiegeleWerkzeugzustand(TGraphik &g, int m, int modul)
+{
     WendeKnopfzustaendeAn(Dialogspiegel(Knopflage(), IstUnten));
-    // 24
     if (Form1 && Form1->StatusBar1 && Form1->StatusBar1->PanelAnzahl() > 1)
         Form1->StatusBar1->SetzeText(1, modul == mRaummodul ? QString() : QString::number(m));
-    // 25
-    if (Form1) {
-        auto *foto = Element<QCheckBox>(g, "CheckBox2");
-        if (foto && Form1->CheckBox2) {
-            Form1->CheckBox2->setChecked(foto->isChecked());
-            Form1->CheckBox2->setVisible(!foto->isHidden());
-        }
-        auto *hinweis = Element<QLabel>(g, "LabelText");
-        if (auto *haupt = Element<QLabel>(Form1, "LabelText"); hinweis && haupt) {
-            haupt->setVisible(!hinweis->isHidden());
-            haupt->setText(hinweis->text());
-        }
+    if (!Form1)
+        return;
+    auto *foto = Element<QCheckBox>(&g, "CheckBox2");
+    if (foto && Form1->CheckBox2) {
+        Form1->CheckBox2->setChecked(foto->isChecked());
+        Form1->CheckBox2->setVisible(!foto->isHidden());
     }
-    // 26
+    auto *hinweis = Element<QLabel>(&g, "LabelText");
+    if (auto *haupt = Element<QLabel>(Form1, "LabelText"); hinweis && haupt) {
+        haupt->setVisible(!hinweis->isHidden());
+        haupt->setText(hinweis->text());
+    }
+}
+
+// Steps 26, 27, 29: the construction kits close with other tools; the touch strip shows
+// while a tool works in a module with a drawing.
+void PasseKaestenUndTouchleisteAn(TGraphik &g, int m, int modul)
+{
     if (m != 3200)
         if (QWidget *kit = GibFormular(QStringLiteral("DreiecksbaukastenDlg")))
             kit->hide();
     if (m != 3300)
         if (QWidget *kit = GibFormular(QStringLiteral("VierecksbaukastenDlg")))
             kit->hide();
-    // 27
-    g->statusanzeige_mode = true;
-    // 29
-    if (g->PanelTouch)
-        g->PanelTouch->setVisible(Touchmodus() && m != 1 && m != 5052 && m != 5062
-                                  && (modul == mFunktionen || modul == mStochastik
-                                      || modul == mGeometrie || modul == m3DGeometrie));
+    g.statusanzeige_mode = true;
+    if (g.PanelTouch)
+        g.PanelTouch->setVisible(Touchmodus() && m != 1 && m != 5052 && m != 5062
+                                 && (modul == mFunktionen || modul == mStochastik
+                                     || modul == mGeometrie || modul == m3DGeometrie));
     SetzeText(Form1, "Label152", Sprachtext(Touchmodus() ? 1868 : 1651));
-    // 28, 30: the layout of the left tool column follows in the redraw.
-    if (modul != mFraktale && modul != mRaummodul)
-        g->GraphikResize(Sender);
-    // 31
-    g->Statusanzeige();
-    // 32
+}
+
+// Step 32: the option panel with captions (EP2) or the one with icons (EP).
+void WaehleEingabefeld(TGraphik &g, int m, int modul)
+{
     bool gross = false;
     if (m == 1 && Form1) {
         const int art = Form1->TabControl3 ? Form1->TabControl3->currentIndex() : 0;
@@ -527,9 +520,35 @@ void TracebuttonClick(QObject *Sender)
         gross = (modul == mFunktionen && art != 3) || (modul == mStochastik && seite > 1)
                 || modul == mDaten || modul == mGeometrie || modul == m3DGeometrie;
     }
-    Zeige(g, "EP", !gross);
-    Zeige(g, "EP2", gross);
-    // 33
+    Zeige(&g, "EP", !gross);
+    Zeige(&g, "EP2", gross);
+}
+
+} // namespace
+
+void TracebuttonClick(QObject *Sender)
+{
+    TGraphik *g = Graphik;
+    if (!g)
+        return;
+    // Step 1
+    Zeige(g, "PanelStreckenzug", false);
+    Flagge.winkel1s = Flagge.winkel2s = Flagge.winkel3s = QStringLiteral("0");
+    try {
+        WaehleWerkzeugDesKnopfs(*g, Sender);
+    } catch (...) {
+        // A failure while choosing leaves the tool as it is; the layout below still follows.
+    }
+    const int m = Modusnummer;
+    const int modul = AktuellesModul();
+    ZeigeWerkzeugrahmen(*g, m, modul);
+    SpiegeleWerkzeugzustand(*g, m, modul);
+    PasseKaestenUndTouchleisteAn(*g, m, modul);
+    // Steps 28, 30: the layout of the left tool column follows in the redraw.
+    if (modul != mFraktale && modul != mRaummodul)
+        g->GraphikResize(Sender);
+    g->Statusanzeige();
+    WaehleEingabefeld(*g, m, modul);
     if (m == 1 && Form1)
         Form1->Hakenweg();
 }

@@ -18,6 +18,7 @@
 #include "shell/small_dialogs.h"
 #include "shell/text_table.h"
 #include "windows/graph_window.h"
+#include "windows/menu_style.h"
 #include "windows/main_window.h"
 #include "windows/main_window_commands.h"
 #include "windows/module.h"
@@ -149,6 +150,13 @@ const struct
     {"MenuItem3a", "VieleckDlg", "Edit5"},    {"MenuItem4", "Kreise2dlg", "Edit3"},
 };
 
+// The pictures of the 2D objects menu's items.
+const std::pair<const char *, int> kObjektbilder[] = {
+    {"Punkte1", mbPunkt},     {"Kreissektoren1", mbKreisbogen}, {"Winkel1", mbWinkel},
+    {"Gerade2", mbGerade},    {"Vektor2", mbVektor},            {"MenuItem1", mbDreieck},
+    {"MenuItem2", mbVieleck}, {"MenuItem3", mbVieleck},         {"MenuItem4", mbKreis},
+};
+
 // The value ranges for which a group button is pressed again after its popup.
 bool InGruppe(const char *knopf, int m)
 {
@@ -251,6 +259,9 @@ void ErzeugeMenues(TGraphik &g)
             const QString name = a->objectName();
             // An item's command runs after its opener has returned.
             if (QString::fromLatin1(menue.name) == QLatin1String("PopupMenu7")) {
+                for (const auto &[punkt, bild] : kObjektbilder)
+                    if (name == QLatin1String(punkt))
+                        SetzeMenuebild(a, bild);
                 for (const auto &d : kObjektdialoge)
                     if (name == QLatin1String(d.punkt))
                         QObject::connect(a, &QAction::triggered, &g,

@@ -272,7 +272,7 @@ TGeraden3DDlg::TGeraden3DDlg(int gruppe, QWidget *parent) : QDialog(parent), c(g
     // The equation x = p + t (q - p).
     GroupBox6 = NeuesElement<QGroupBox>(this, "GroupBox6", QRect(4, 146, 544, 92));
     GroupBox6->setTitle(QStringLiteral(" Geradengleichung "));
-    Label9 = Zeichen(GroupBox6, "Label9", QStringLiteral("⟶"), QRect(10, 32, 14, 12));
+    Label9 = Zeichen(GroupBox6, "Label9", QStringLiteral("⟶"), QRect(8, 29, 20, 16));
     Label10 = Zeichen(GroupBox6, "Label10", QString(), QRect(10, 30, 2, 2));
     Label11 = Zeichen(GroupBox6, "Label11", QStringLiteral("x"), QRect(12, 44, 12, 18));
     Label13 = Zeichen(GroupBox6, "Label13", QStringLiteral("="), QRect(28, 44, 12, 18));

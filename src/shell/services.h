@@ -141,6 +141,7 @@ using TKnotenposition = std::pair<int, int>;
     X(AktualisiereAchsen, void(), "TForm1.AktualisiereAchsen", "stochastics") \
     X(bl, void(), "TForm1.bl", "fractals") \
     X(EinmalZeichnen, void(), "TForm1.EinmalZeichnen", "fractals") \
+    X(ZeichneJuliaVorschau, void(), "TForm1.ZeichnenFraktale of the Julia set into the preview box of the layout shown", "fractals") \
     X(FraktalUpdate, void(), "TForm1.FraktalUpdate", "fractals") \
     X(TabControl1Change, void(), "TForm1.TabControl1Change", "fractals") \
     X(Graphik_ComboBox5Change, void(), "TGraphik.ComboBox5Change", "fractals") \

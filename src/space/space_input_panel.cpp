@@ -577,6 +577,8 @@ void ZeigeRaumseite(int art)
         Graphik->EditBeschrift3D->setText(r2.Zustand);
     }
     ZeigeSchwebendeSeite(art);
+    if (Form1)
+        Form1->SetzeRaummodulStatus();
 }
 
 void TRaumeingabe::PageControl1Change()
@@ -589,7 +591,6 @@ void TRaumeingabe::PageControl1Change()
     }
     Plot3dSpeicher2.reserv[0] = art;
     ZeigeRaumseite(art);
-    form.SetzeRaummodulStatus();
     if (!Graphik)
         return;
     SetzeRaumleistenSeite(*Graphik, art);

@@ -334,6 +334,115 @@ void PageControlStochU1Changing()
         Form1->altertab = gGezeigteSeite;
 }
 
+namespace {
+
+// The twin windows of the other pages close.
+void SchliesseZwillingsfenster(int P)
+{
+    if (P != 1) {
+        Verberge("UebernahmeDlg", false);
+        Verberge("BaumDlg", true);
+    }
+    if (P < 2)
+        Verberge("Stochdlg", false);
+    if (P != 0)
+        Verberge("BaumDesigner", true);
+}
+
+// The status hint of the graph window: none on the tree pages.
+void SetzeSeitenhinweis(bool baum)
+{
+    if (!Graphik)
+        return;
+    if (baum) {
+        Graphik->StatusBar1->setToolTip(QString());
+        Graphik->StatusBar1->unsetCursor();
+    } else {
+        Graphik->StatusBar1->setToolTip(Sprachtext(286) + QLatin1Char('|') + Sprachtext(287));
+    }
+}
+
+// The status panel names the page; the axis buttons of the graph window show on the pages
+// with axes.
+void ZeigeSeitenstatus(TForm1 &f, int M, int P)
+{
+    if (M == kModulStochastik && Seitentext(P))
+        SetzeStatusfeld(f.StatusBar1, 0,
+                        QLatin1Char(' ') + Sprachtext(1386) + QStringLiteral(": ") + Sprachtext(Seitentext(P)));
+    if (!Graphik)
+        return;
+    for (QToolButton *b : {Graphik->SpeedButton7, Graphik->SpeedButton11, Graphik->SpeedButton9})
+        if (b)
+            b->setVisible(P >= 2);
+    Zeige(Graphik, "SpeedButton10", P >= 2);
+    if (Graphik->SpeedButton12)
+        Graphik->SpeedButton12->show();
+}
+
+// The tree pages work with the origin tool; the graph window lays out the page.
+void RichteSeiteImGrafikfensterEin(int M, int P, bool baum, QObject *Sender)
+{
+    if (baum) {
+        Modusnummer = 1;
+        if (Graphik && Graphik->UrsprungButton) {
+            Graphik->UrsprungButton->setCheckable(true);
+            Graphik->UrsprungButton->setChecked(true);
+        }
+        Rufe(Dienste().Graphik_WaehleWerkzeug, Sender);
+    }
+    if (Graphik) {
+        ZeigeGitterknoepfe(M, baum);
+        if (baum)
+            OrdneBaumseiteAn(P);
+        if ((M == kModulStochastik && P >= 2) || M == 3)
+            OrdneAchsenseiteAn();
+    }
+}
+
+// The test page shows the current data sets' points; the distribution pages recompute
+// (not when coming from the histogram) with the redraw held back meanwhile.
+void BerechneSeiteNeu(TForm1 &f, int M, int P)
+{
+    if (M == kModulStochastik && P == sTest)
+        for (int i = 1; i <= 6; ++i)
+            if (BerDaten[i].aktuell)
+                BerDaten[i].PunktZeigeDat = true;
+    if (!(M == kModulStochastik && P >= sNorm && P <= sTest))
+        return;
+    struct TEnde
+    {
+        ~TEnde()
+        {
+            if (Graphik)
+                Graphik->resizeoff = false;
+        }
+    } ende;
+    if (Graphik)
+        Graphik->resizeoff = true;
+    if (f.altertab != sHistogramm) {
+        AktualisiereAchsen();
+        if (Graphik)
+            Graphik->resizeoff = true;
+        BerechneBinomial();
+        AktualisiereBinomial();
+    }
+}
+
+// A page chosen by hand asks whether to reset the module.
+void FrageNachSeitenwechsel(TForm1 &f, int P, QObject *Sender)
+{
+    const bool vonHand =
+        Sender && (Sender == f.PageControlStochU1 || (Graphik && Sender == static_cast<QObject *>(Graphik->PageControlStochGra)));
+    if (vonHand && FrageZuruecksetzen(ZuruecksetzFrage(P))) {
+        if (Graphik && Graphik->isMaximized())
+            Graphik->SpeedButton15Click(Sender);
+        else
+            f.SpeedButton3Click(Sender);
+    }
+}
+
+} // namespace
+
 void PageControlStochU1Change(QObject *Sender)
 {
     if (!Form1 || !Form1->PageControlStochU1)
@@ -354,89 +463,21 @@ void PageControlStochU1Change(QObject *Sender)
     if (Graphik)
         ZeigeTippfelder(M, P);
     SetzeBeschriftungsreiter(M, baum);
-    // Twin windows.
-    if (P != 1) {
-        Verberge("UebernahmeDlg", false);
-        Verberge("BaumDlg", true);
-    }
-    if (P < 2)
-        Verberge("Stochdlg", false);
-    if (P != 0)
-        Verberge("BaumDesigner", true);
+    SchliesseZwillingsfenster(P);
     AllesSp.Form1Sp.Int3 = P;
     StochdlgAnpass(P);
     Zeige(GibFormular(QStringLiteral("Stochdlg")), "Panel1", P == sTest);
-    if (Graphik) {
-        if (baum) {
-            Graphik->StatusBar1->setToolTip(QString());
-            Graphik->StatusBar1->unsetCursor();
-        } else {
-            Graphik->StatusBar1->setToolTip(Sprachtext(286) + QLatin1Char('|') + Sprachtext(287));
-        }
-    }
+    SetzeSeitenhinweis(baum);
     FolgeGrafikSeitenreiter(P);
-    if (M == kModulStochastik && Seitentext(P))
-        SetzeStatusfeld(f.StatusBar1, 0,
-                        QLatin1Char(' ') + Sprachtext(1386) + QStringLiteral(": ") + Sprachtext(Seitentext(P)));
-    if (Graphik) {
-        for (QToolButton *b : {Graphik->SpeedButton7, Graphik->SpeedButton11, Graphik->SpeedButton9})
-            if (b)
-                b->setVisible(P >= 2);
-        Zeige(Graphik, "SpeedButton10", P >= 2);
-        if (Graphik->SpeedButton12)
-            Graphik->SpeedButton12->show();
-    }
-    if (baum) {
-        Modusnummer = 1;
-        if (Graphik && Graphik->UrsprungButton) {
-            Graphik->UrsprungButton->setCheckable(true);
-            Graphik->UrsprungButton->setChecked(true);
-        }
-        Rufe(Dienste().Graphik_WaehleWerkzeug, Sender);
-    }
-    if (Graphik) {
-        ZeigeGitterknoepfe(M, baum);
-        if (baum)
-            OrdneBaumseiteAn(P);
-        if ((M == kModulStochastik && P >= 2) || M == 3)
-            OrdneAchsenseiteAn();
-    }
-    if (M == kModulStochastik && P == sTest)
-        for (int i = 1; i <= 6; ++i)
-            if (BerDaten[i].aktuell)
-                BerDaten[i].PunktZeigeDat = true;
-    if (M == kModulStochastik && P >= sNorm && P <= sTest) {
-        struct TEnde
-        {
-            ~TEnde()
-            {
-                if (Graphik)
-                    Graphik->resizeoff = false;
-            }
-        } ende;
-        if (Graphik)
-            Graphik->resizeoff = true;
-        if (f.altertab != sHistogramm) {
-            AktualisiereAchsen();
-            if (Graphik)
-                Graphik->resizeoff = true;
-            BerechneBinomial();
-            AktualisiereBinomial();
-        }
-    }
+    ZeigeSeitenstatus(f, M, P);
+    RichteSeiteImGrafikfensterEin(M, P, baum, Sender);
+    BerechneSeiteNeu(f, M, P);
     if (Graphik) {
         Graphik->GraphikResize();
         Rufe(Dienste().Graphik_Statusanzeige);
     }
     QApplication::processEvents();
-    const bool vonHand =
-        Sender && (Sender == f.PageControlStochU1 || (Graphik && Sender == static_cast<QObject *>(Graphik->PageControlStochGra)));
-    if (vonHand && FrageZuruecksetzen(ZuruecksetzFrage(P))) {
-        if (Graphik && Graphik->isMaximized())
-            Graphik->SpeedButton15Click(Sender);
-        else
-            f.SpeedButton3Click(Sender);
-    }
+    FrageNachSeitenwechsel(f, P, Sender);
     if (Graphik && !Graphik->windowTitle().contains(QLatin1Char('.')) && f.StatusBar1)
         Graphik->setWindowTitle(GibStatusfeld(f.StatusBar1, 0) + QStringLiteral(" - ") + f.windowTitle());
 }

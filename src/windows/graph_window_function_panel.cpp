@@ -104,6 +104,11 @@ void TGraphik::ErzeugeFunktionsfeld()
     connect(SFarbe, &QPushButton::clicked, this, [this] { SFarbeClick(SFarbe); });
     connect(SFarbe2, &QPushButton::clicked, this, [this] { SFarbe2Click(SFarbe2); });
     SitBtn3->setCheckable(true);
+    // Both small buttons beside the term edit show pictures: the input and library menu, and
+    // the value table with the calculator.
+    SpeedButton34->setToolTip(QStringLiteral("Wertetabelle und Rechner"));
+    SetzeGlyphe(SitBtn3, QStringLiteral("library_books"));
+    SetzeGlyphe(SpeedButton34, QStringLiteral("calculator"));
     connect(SitBtn3, &QToolButton::clicked, this, [this] { SitBtn3Click(SitBtn3); });
     connect(SpeedButton34, &QToolButton::clicked, this, [this] { SpeedButton17Click(SpeedButton34); });
     connect(kps, &QToolButton::clicked, this, [this] { kbClick(kps); });

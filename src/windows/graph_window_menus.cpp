@@ -13,7 +13,7 @@
 #include "windows/row_settings.h"
 #include "windows/menu_style.h"
 #include "windows/module.h"
-#include "windows/module_tab_set.h"
+#include "windows/module_controls_table.h"
 #include "windows/module_tab_set.h"
 
 #include <QAbstractButton>
@@ -71,16 +71,31 @@ struct TKopierpunkt
 struct TTabellenpunkt
 {
     const char *name, *text;
-    int modul;
+    bool geometrie; // the geometry info table, else the fractal one
 };
 constexpr TTabellenpunkt kTabellenpunkte[] = {
-    {"tg1", "Tabelle Geometrie in Zwischenablage", mGeometrie},
-    {"tg2", "Tabelle Geometrie an Excel", mGeometrie},
-    {"tg3", "Tabelle Geometrie an Word", mGeometrie},
-    {"tf1", "Infotabelle Fraktale in Zwischenablage", mFraktale},
-    {"tf2", "Infotabelle Fraktale an Excel", mFraktale},
-    {"tf3", "Infotabelle Fraktale an Word", mFraktale},
+    {"tg1", "Tabelle Geometrie in Zwischenablage", true},
+    {"tg2", "Tabelle Geometrie an Excel", true},
+    {"tg3", "Tabelle Geometrie an Word", true},
+    {"tf1", "Infotabelle Fraktale in Zwischenablage", false},
+    {"tf2", "Infotabelle Fraktale an Excel", false},
+    {"tf3", "Infotabelle Fraktale an Word", false},
 };
+
+// Whether the module table shows the graph window's menu item in the module ('.' keeps the
+// state the item has); items the table does not name are shown.
+bool ModulZeigt(const QAction *punkt, int modul)
+{
+    if (modul < 0 || modul > 6)
+        return punkt->isVisible();
+    for (const TModulSteuerzeile &z : GibModulMenuetabelle())
+        if (qstrcmp(z.fenster, "Graphik") == 0
+            && QString::fromLatin1(z.namen).split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(punkt->objectName())) {
+            const char zustand = z.zustand[modul];
+            return zustand == '.' ? punkt->isVisible() : zustand == '+';
+        }
+    return true;
+}
 
 // The main window's item of that name (the twin of a graph-window item).
 QAction *Hauptmenuepunkt(const char *name)
@@ -398,21 +413,22 @@ void TGraphik::ErzeugeMenues()
 
 void TGraphik::PasseDateimenueAn()
 {
-    const bool fraktale = Form1 && Form1->TabSet1->currentIndex() == mFraktale;
-    const TDienste &d = Dienste();
-    Drucken1->setVisible(bool(d.DruckDlg_Zeige) || bool(d.Graphik_BDruckClick));
-    GraphenalsBitmap1->setVisible(bool(d.Graphik_Button1Click));
-    GraphenalsMetadatei1->setVisible(bool(d.Graphik_Button1Click));
-    FraktalbildalsBitmap1->setVisible(fraktale && d.Graphik_Button1Click && d.ZeichneFraktalbild);
-    for (QAction *tabelle : {WertetabelleinZwischenablage1, WertetabelleanExcel1, WertetabelleanWord1})
-        tabelle->setVisible(bool(d.ZeigeWertetabellenExport));
-    // An info table's item shows in its module while the table exists.
     const int modul = Form1 ? Form1->TabSet1->currentIndex() : -1;
+    const bool fraktale = modul == mFraktale;
+    const TDienste &d = Dienste();
+    // The copy items show in the modules the module table gives them, while what they copy
+    // is part of the program.
+    const auto zeige = [modul](QAction *punkt, bool da) { punkt->setVisible(da && ModulZeigt(punkt, modul)); };
+    Drucken1->setVisible(bool(d.DruckDlg_Zeige) || bool(d.Graphik_BDruckClick));
+    zeige(GraphenalsBitmap1, bool(d.Graphik_Button1Click));
+    zeige(GraphenalsMetadatei1, bool(d.Graphik_Button1Click));
+    zeige(FraktalbildalsBitmap1, d.Graphik_Button1Click && d.ZeichneFraktalbild);
+    for (QAction *tabelle : {WertetabelleinZwischenablage1, WertetabelleanExcel1, WertetabelleanWord1})
+        zeige(tabelle, bool(d.ZeigeWertetabellenExport));
+    // An info table's items run their twins in the main window.
     for (const TTabellenpunkt &t : kTabellenpunkte)
-        if (QAction *a = findChild<QAction *>(QLatin1String(t.name))) {
-            const bool tabelle = t.modul == mGeometrie ? bool(d.Form23_Tabelle) : bool(d.Form36_Tabelle);
-            a->setVisible(modul == t.modul && tabelle && Hauptmenuepunkt(t.name));
-        }
+        if (QAction *a = findChild<QAction *>(QLatin1String(t.name)))
+            zeige(a, (t.geometrie ? bool(d.Form23_Tabelle) : bool(d.Form36_Tabelle)) && Hauptmenuepunkt(t.name));
     bool kopieren = false;
     for (QAction *a : Kopieren1->actions())
         kopieren = kopieren || a->isVisible();

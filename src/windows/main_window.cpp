@@ -195,6 +195,7 @@ void TForm1::ErzeugeSteuerelemente()
         TabControl3->addTab(QString::fromUtf8(text));
     TabControl5->addTab(QStringLiteral("Geometrie I"));
     TabControl5->addTab(QStringLiteral("Geometrie II"));
+    LassReiterPassen(TabControl5);
     for (const char *text : {"Baum", "Urne", "Norm.", "Bin.", "Test", "Histogr."})
         PageControlStochU1->addTab(QString::fromUtf8(text));
 

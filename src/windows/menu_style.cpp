@@ -148,6 +148,8 @@ QPixmap Markenbild(bool radio, const QColor &farbe)
 constexpr const char *kMenueglyphen[mbAnzahl] = {
     "document_new", "folder_open", "floppy_disk",  "floppy_disk_dots", "printer",   "copy_pages",
     "picture_frame", "table_grid", "picture_export", "reset_arrow",     "exit_door",
+    "point_tool",    "arc_sector", "angle_mark",     "line_through_points", "vector_arrow",
+    "filled_triangle", "plane_figures", "circle",
 };
 
 const char *const kSchemaeigenschaft = "Menueschema";

@@ -74,6 +74,14 @@ enum TMenuebild : int {
     mbExport,
     mbReset,
     mbBeenden,
+    mbPunkt,
+    mbKreisbogen,
+    mbWinkel,
+    mbGerade,
+    mbVektor,
+    mbDreieck,
+    mbVieleck,
+    mbKreis,
     mbAnzahl
 };
 QIcon GibMenuebild(int index);

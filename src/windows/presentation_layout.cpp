@@ -8,6 +8,7 @@
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
 #include "windows/graph_window.h"
+#include "windows/interface_scale.h"
 #include "windows/main_window.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
@@ -105,6 +106,8 @@ std::vector<QWidget *> Modulseiten(TGraphik &g)
 }
 
 constexpr char kSeitenversatz[] = "schulmatheSeitenversatz";
+// The design width of the input tabs with their margin to the window's edge.
+constexpr int kSeitenbreite = 243 + 8;
 constexpr char kDockbreite[] = "schulmatheDockbreiteTroupbox2";
 
 void VerschiebeLeisten(TGraphik &g, bool an)
@@ -133,7 +136,9 @@ void VerschiebeLeisten(TGraphik &g, bool an)
     int seitenVersatz = 0;
     if (an) {
         const int luecke = std::max(g.Troupbox2->x() - (g.Troupbox1->x() + g.Troupbox1->width()), 0);
-        const int ziel = g.Troupbox2->x() + g.property(kDockbreite).toInt() + luecke;
+        // On narrow screens the tabs keep their own design width instead.
+        const int ziel = std::min(g.Troupbox2->x() + g.property(kDockbreite).toInt() + luecke,
+                                  g.width() - SkaliereLaenge(kSeitenbreite, g.gross));
         seitenVersatz = std::max(ziel - (seiten.front()->x() - seitenBisher), 0);
     }
     if (seitenVersatz == seitenBisher)
@@ -255,9 +260,12 @@ void ZeichneFraktalvorschau(TGraphik &g)
 {
     if (AktuellesModul() != mFraktale || !Form1)
         return;
+    // With the mouse mode "Julia Konstante" the preview shows the Julia set of the constant.
     auto *julia = g.findChild<QToolButton *>(QStringLiteral("SpeedButton26"));
-    if (julia && julia->isChecked())
-        return; // the preview shows the Julia set of the chosen constant: it stays
+    if (julia && julia->isChecked()) {
+        Rufe(Dienste().ZeichneJuliaVorschau);
+        return;
+    }
     Rufe(Dienste().Graphik_ComboBox5Change);
     Form1->boxzeichnen = true;
     Rufe(Dienste().EinmalZeichnen);
@@ -430,12 +438,14 @@ void StartePraesentation(bool randlos)
     // 15 - 17
     g.windows7scharf = true;
     Rufe(Dienste().Graphik_ComboBox5Change);
-    ZeichneFraktalvorschau(g);
     Form1->hide();
     g.GraphikResize(&g);
+    ZeichneFraktalvorschau(g);
     PlatziereWerkzeugfenster(g);
-    // 18, 20
+    // 18 - 20: the formula help of the kind "---" opens at its button in the strip's row.
     g.resetmode3D2 = false;
+    if (AktuellesModul() == mFunktionen && Form1->ksid5 && Form1->ksid5->isChecked() && g.SpeedButton38)
+        g.SpeedButton38Click(g.SpeedButton38);
     PlatziereLjapDlg(true);
     g.fertiggewechselt = true;
 }
@@ -451,6 +461,10 @@ void BeendePraesentation()
     g.resetmode3D2 = true;
     g.windows7scharf = false;
     g.windowstatewsnormal = true;
+    // 2, 4: the windows that belong to the presentation layout close.
+    for (const char *name : {"Form37", "BaumDlg", "BaumDesigner", "Formel_Dlg", "Sonderz_Dlg"})
+        if (QWidget *fenster = GibFormular(QLatin1String(name)))
+            fenster->close();
     // 5 - 11
     if (g.windowFlags() & Qt::FramelessWindowHint)
         g.setWindowFlag(Qt::FramelessWindowHint, false);
@@ -465,6 +479,8 @@ void BeendePraesentation()
     // 16 - 19
     ZeichneFraktalvorschau(g);
     g.resetmode3D2 = false;
+    if (QWidget *spline = GibFormular(QStringLiteral("SplineDlg")))
+        spline->hide();
     PlatziereLjapDlg(false);
     g.fertiggewechselt = true;
 }

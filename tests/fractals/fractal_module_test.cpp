@@ -1,5 +1,6 @@
 #include "fractals/fractal_module.h"
 #include "fractals/fractal_settings.h"
+#include "fractal_test_globals.h"
 
 #include "document/document_globals.h"
 #include "formula/complex_parser.h"
@@ -37,6 +38,7 @@ protected:
         splash = SplashBeendet;
         einstellungen = Einstellungen;
         ring = Fraktalaenderungen;
+        fraktalbild.Merke();
         // The type switch records the last type in the settings file.
         SetzeEinstellungsOrdner(ordner.path());
     }
@@ -51,9 +53,11 @@ protected:
         SetzeEinstellungsOrdner(QString());
         Einstellungen = einstellungen;
         Fraktalaenderungen = ring;
+        fraktalbild.StelleWiederHer();
     }
 
 private:
+    TFraktalbildSicherung fraktalbild;
     TDokument dokument;
     std::array<unsigned, 14> farben{};
     int aussen = 0, innen = 0, modus = 0;

@@ -10,6 +10,7 @@
 #include "fractals/fractal_panels.h"
 #include "fractals/fractal_ring.h"
 #include "fractals/fractal_settings.h"
+#include "platform/bitmap.h"
 #include "platform/core/numbers.h"
 #include "shell/settings_record.h"
 #include "shell/shell_routines.h"
@@ -32,6 +33,31 @@
 #include <array>
 #include <vector>
 
+// The last fractal picture (Fraktalbitmap) outlives the windows: a new graph window shows it
+// again, so a test that draws restores it, or removes it when there was none.
+class TFraktalbildSicherung
+{
+public:
+    void Merke()
+    {
+        vorhanden_ = Fraktalbitmap != nullptr;
+        bild_ = vorhanden_ ? Fraktalbitmap->Image() : QImage();
+    }
+    void StelleWiederHer()
+    {
+        if (vorhanden_ && Fraktalbitmap) {
+            Fraktalbitmap->Assign(bild_);
+        } else if (!vorhanden_) {
+            delete Fraktalbitmap;
+            Fraktalbitmap = nullptr;
+        }
+    }
+
+private:
+    bool vorhanden_ = false;
+    QImage bild_;
+};
+
 class FraktalTestglobale : public ::testing::Test
 {
 protected:
@@ -48,6 +74,7 @@ protected:
         texte = Sprachtexte;
         trenner = DecimalSeparator();
         funk = parserfunk;
+        fraktalbild.Merke();
         for (TFunktion *f : Arbeitsobjekte())
             if (f)
                 objekte.push_back(*f);
@@ -78,6 +105,7 @@ protected:
         Modusnummer = modus;
         SplashBeendet = splash;
         parserfunk = funk;
+        fraktalbild.StelleWiederHer();
     }
 
     QStringList meldungen;
@@ -98,6 +126,7 @@ private:
     std::array<QString, SprachtexteAnzahl> texte;
     QChar trenner;
     std::vector<TFunktion> objekte;
+    TFraktalbildSicherung fraktalbild;
 };
 
 // Both windows in the module "Fraktale" with the info table, as the program starts them, on the

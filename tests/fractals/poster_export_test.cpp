@@ -8,6 +8,9 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QRadioButton>
+#include <QGroupBox>
+#include <QApplication>
 #include <QToolButton>
 #include <QComboBox>
 #include <QFile>
@@ -324,6 +327,23 @@ TEST_F(Posterfenster, PosterButtonsPrepareTheDialogAndTheGraphWindowShowsItsTips
     EXPECT_EQ(beschriftungen.size(), 3);
     EXPECT_FALSE(g.ImageStift->isHidden()) << "later posters leave the tip";
     g.merktipps2 = g.merktipps3 = false;
+}
+
+TEST_F(Posterfenster, GroupsLabelsAndButtonsLieInsideTheirPageAndWindow)
+{
+    Form34->show();
+    QApplication::processEvents();
+    for (QWidget *w : Form34->findChildren<QWidget *>()) {
+        if (w->isHidden() || !w->parentWidget() || w->isWindow()
+            || !(qobject_cast<QGroupBox *>(w) || qobject_cast<QAbstractButton *>(w) || qobject_cast<QProgressBar *>(w)
+                 || qobject_cast<QLabel *>(w)))
+            continue;
+        if (qobject_cast<QRadioButton *>(w) || qobject_cast<QCheckBox *>(w) || w->parentWidget()->inherits("QTabBar"))
+            continue;
+        EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry()))
+            << w->objectName().toStdString() << " in " << w->parentWidget()->objectName().toStdString();
+    }
+    Form34->hide();
 }
 
 } // namespace

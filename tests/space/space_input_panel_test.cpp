@@ -20,6 +20,7 @@
 #include "windows/form_shape.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
+#include "windows/module_controls_table.h"
 #include "windows/module_tab_set.h"
 
 #include <QAction>
@@ -411,6 +412,7 @@ TEST_F(RaumEingabe, ExampleShowStepShowsThePresetsPageOutsideThePanel)
     }
     EXPECT_EQ(GleiRot->windowTitle(), Sprachtext(1283));
     EXPECT_EQ(FarbRot->windowTitle(), Sprachtext(996) + QStringLiteral(" - ") + Sprachtext(1283));
+    EXPECT_TRUE(GibStatusfeld(Form1->StatusBar1, 0).endsWith(Sprachtext(1283))) << GibStatusfeld(Form1->StatusBar1, 0).toStdString();
     Graphik->Animator->stop();
 }
 

@@ -4,6 +4,7 @@
 
 #include "formula/function_object.h"
 #include "shell/control_texts.h"
+#include "shell/form_labelling.h"
 #include "shell/help_link.h"
 #include "shell/services.h"
 #include "platform/colors.h"
@@ -14,6 +15,7 @@
 #include "windows/row_settings.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
 #include <QMenu>
@@ -174,6 +176,24 @@ TEST_F(Befehlsknoepfe, InfoTableCopyItemsRunTheMainWindowsItemsInTheirModule)
     EXPECT_FALSE(tg2->isVisible());
 }
 
+TEST_F(Befehlsknoepfe, CopyItemsShowOnlyInTheModulesThatHaveWhatTheyCopy)
+{
+    TDienstErsatz<void(int)> tabellen(&TDienste::ZeigeWertetabellenExport, [](int) {});
+    TDienstErsatz<void()> kopie(&TDienste::Graphik_Button1Click, [] {});
+    const struct
+    {
+        int modul;
+        bool wertetabelle, grafik;
+    } faelle[] = {{mFunktionen, true, true}, {mGeometrie, false, true}, {mDaten, false, true},
+                  {mFraktale, false, false}};
+    for (const auto &f : faelle) {
+        Form1->TabSet1->setCurrentIndex(f.modul);
+        Graphik->PasseDateimenueAn();
+        EXPECT_EQ(Graphik->WertetabelleanExcel1->isVisible(), f.wertetabelle) << f.modul;
+        EXPECT_EQ(Graphik->GraphenalsBitmap1->isVisible(), f.grafik) << f.modul;
+    }
+}
+
 TEST_F(Befehlsknoepfe, HelpItemsOpenTheirTutorialPageOnly)
 {
     QList<QUrl> geoeffnet;
@@ -190,6 +210,11 @@ TEST_F(Befehlsknoepfe, HelpItemsOpenTheirTutorialPageOnly)
     einfuehrung->trigger();
     Form1->neu3aClick(Form1);
     EXPECT_EQ(geoeffnet.size(), 1);
+    // The labelling of the German forms leaves it hidden and names the tutorial item.
+    beschriften();
+    EXPECT_FALSE(einfuehrung->isVisible());
+    EXPECT_EQ(tutorial->text(), Sprachtext(800));
+    EXPECT_EQ(GibHinweisText(tutorial), Sprachtext(515));
     SetzeHinweisText(einfuehrung, QStringLiteral("https://hilfe.schulmathe.invalid/kurz.docx"));
     Form1->neu3aClick(einfuehrung);
     EXPECT_EQ(geoeffnet.size(), 2);
@@ -246,6 +271,9 @@ TEST(Menuebilder, ItemsShowTheirImageGreyedWhenDisabledAndTheMarkWhenChecked)
 
 TEST_F(Befehlsknoepfe, EveryFileMenuItemHasAPictureAndTheMenuDrawsIt)
 {
+    // Every picture of the image list has its glyph file.
+    for (int bild = 0; bild < mbAnzahl; ++bild)
+        EXPECT_FALSE(GibMenuebild(bild).isNull()) << bild;
     QList<QAction *> punkte = Graphik->PopupMenu1->actions() + Graphik->Kopieren1->actions();
     for (QAction *a : punkte)
         if (!a->isSeparator())
@@ -260,6 +288,31 @@ TEST_F(Befehlsknoepfe, EveryFileMenuItemHasAPictureAndTheMenuDrawsIt)
     const QRect platz = menue.actionGeometry(drucken);
     const QImage punkt = bild.copy(platz.x(), platz.y() + platz.height() / 2 - 12, 200, 24);
     EXPECT_GT(Bildpunkte(punkt), 20);
+}
+
+// The graph window's file menu as the user sees it: its separators 7 pixels high, every other
+// item as high as its text and 8 pixels.
+TEST_F(Befehlsknoepfe, FileMenuSeparatorsMeasureSevenPixels)
+{
+    QMenu *menue = Graphik->PopupMenu1;
+    menue->adjustSize();
+    const int text = QFontMetrics(menue->font()).height() + 8;
+    int trenner = 0;
+    for (QAction *a : menue->actions()) {
+        if (!a->isVisible())
+            continue;
+        const int hoehe = menue->actionGeometry(a).height();
+        if (a->isSeparator()) {
+            // (a separator next to another one is collapsed by the menu)
+            if (hoehe == 0)
+                continue;
+            ++trenner;
+            EXPECT_EQ(hoehe, 7);
+        } else {
+            EXPECT_EQ(hoehe, text) << a->text().toStdString();
+        }
+    }
+    EXPECT_GE(trenner, 1);
 }
 
 } // namespace

@@ -473,4 +473,25 @@ TEST_F(Skalierung, MenuBarSwitchAttachesTheBarAndStoresTheChoice)
     EXPECT_EQ(byte84(), 0);
 }
 
+// The fractal preview is drawn again into the picture of the layout shown: the graph window's
+// while the presentation lasts (windowstatewsnormal off), the main window's after it.
+TEST_F(Skalierung, FractalPreviewIsDrawnAgainForTheLayoutShown)
+{
+    std::vector<bool> gedockt;
+    const TDienstErsatz<void()> vorschau(&TDienste::EinmalZeichnen, [&gedockt] {
+        EXPECT_TRUE(Form1->boxzeichnen);
+        gedockt.push_back(Graphik->windowstatewsnormal);
+    });
+    StartePraesentation(false);
+    BeendePraesentation();
+    EXPECT_TRUE(gedockt.empty()) << "no preview outside the fractal module";
+    Form1->TabSet1->setCurrentIndex(mFraktale);
+    Form1->boxzeichnen = false;
+    StartePraesentation(false);
+    EXPECT_EQ(gedockt, std::vector<bool>{false});
+    Form1->boxzeichnen = false;
+    BeendePraesentation();
+    EXPECT_EQ(gedockt, (std::vector<bool>{false, true}));
+}
+
 } // namespace
