@@ -142,9 +142,10 @@ void TForm1::kbClick(int art, QObject *)
     // 4: the kind of the current row. A curve in multiples of pi without a range of its own
     // starts with one full turn.
     SetzeFunktionsart(Funktionsnummer, art);
-    if ((art == faPolar || art == faParameterPi)
-        && GibBereichVonPi(Funktionsnummer) == GibBereichBisPi(Funktionsnummer)) {
-        SetzeBereichPi(Funktionsnummer, 0, 2);
+    if (art == faPolar || art == faParameterPi) {
+        if (GibBereichVonPi(Funktionsnummer) == GibBereichBisPi(Funktionsnummer))
+            SetzeBereichPi(Funktionsnummer, 0, 2);
+        // The range edits in multiples of pi come into view: they show the row's range.
         ZeigeZeilenbereiche();
     }
     // 5, 7: the kind tabs and buttons of both windows.

@@ -68,6 +68,9 @@ TEST_F(Funktionsarten, PolarTabDrawsRadiusTwoAsACircle)
     EXPECT_FALSE(ZeigtBei(-3.0, 2.0, kRot));
     EXPECT_TRUE(f().EvonxPi->isVisibleTo(&f()));
     EXPECT_FALSE(f().Evonx->isVisibleTo(&f()));
+    // a fresh row takes one full turn, and the edits show it in multiples of pi
+    EXPECT_EQ(f().EvonxPi->text(), QStringLiteral("0"));
+    EXPECT_EQ(f().EbisxPi->text(), QStringLiteral("2"));
     EXPECT_EQ(f().StatusBar1->Text(0),
               QStringLiteral(" ") + Sprachtext(657) + QStringLiteral(": ") + Sprachtext(1063));
 }
@@ -143,6 +146,11 @@ TEST_F(Funktionsarten, KindButtonsChooseTheKindAndShowTheRowsKind)
                            {&TForm1::kps, faParameter, 2, 1065},
                            {&TForm1::ks, faExplizit, 0, 1033}};
     QToolButton *const alle[] = {f().ks, f().kb, f().kp, f().kps, f().ksid4, f().ksid5};
+    // The range edits in multiples of pi show the row's own range when they come into view.
+    SetzeBereichPi(1, -1, 1);
+    f().kb->click();
+    EXPECT_EQ(f().EvonxPi->text(), QStringLiteral("-1"));
+    EXPECT_EQ(f().EbisxPi->text(), QStringLiteral("1"));
     for (const Fall &fall : faelle) {
         QToolButton *knopf = f().*fall.knopf;
         SCOPED_TRACE(knopf->objectName().toStdString());
