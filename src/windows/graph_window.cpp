@@ -215,6 +215,8 @@ QCursor GibCursor(int nummer)
 TGraphik::TGraphik(QWidget *parent) : QWidget(parent)
 {
     Graphik = this;
+    // A new graph window starts docked, whatever layout an earlier one was left in.
+    Praesentationsmodus = false;
     setObjectName(QStringLiteral("Graphik"));
     setWindowTitle(QStringLiteral("Grafik"));
     resize(kBreite, kHoehe);

@@ -254,13 +254,20 @@ TEST_F(FraktalFenster, StoppBeendetDasGrosseBildUndBehaeltDieSpalten)
     QPushButton *stopp = Graphik->findChild<QPushButton *>(QStringLiteral("StopButton"));
     ASSERT_TRUE(stopp);
     bool gesperrt = false, stoppSichtbar = false;
-    // Long enough for the first column also on a busy machine, far too short for the picture.
-    QTimer::singleShot(400, stopp, [&] {
+    // Stop as soon as the picture shows its first finished columns, however busy the machine.
+    const qint64 leer = Graphik->Image1->pixmap().cacheKey();
+    QTimer wache;
+    QObject::connect(&wache, &QTimer::timeout, stopp, [&] {
+        if (Graphik->Image1->pixmap().cacheKey() == leer)
+            return;
+        wache.stop();
         gesperrt = !Form1->Panel4->isEnabled();
         stoppSichtbar = !stopp->isHidden();
         stopp->click();
     });
+    wache.start(0);
     ZeichnenButtonClick();
+    EXPECT_FALSE(wache.isActive()) << "the picture never showed a column";
     EXPECT_TRUE(gesperrt);
     EXPECT_TRUE(stoppSichtbar);
     EXPECT_TRUE(stopp->isHidden());

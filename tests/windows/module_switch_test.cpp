@@ -88,12 +88,12 @@ protected:
         Einstellungen = TEinstellungen();
         Achsenreserve[15].Art = 0;
         Achsenreserve[16].Art = 0;
+        alterReset = ResetAllerModule;
+        alterFrage = StelleResetFrage;
         StelleResetFrage = [this](const QString &frage) {
             fragen << frage;
             return antwort;
         };
-        alterReset = ResetAllerModule;
-        alterFrage = StelleResetFrage;
         ResetAllerModule = [this] { ++resets; };
         ErzeugeFormulare({});
         ASSERT_TRUE(Form1 && Graphik && BestaetigungDlg);
