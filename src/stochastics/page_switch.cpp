@@ -1,6 +1,7 @@
 #include "stochastics/page_switch.h"
 
 #include "document/document_globals.h"
+#include "platform/text_fit.h"
 #include "shell/confirm_dialogs.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
@@ -476,6 +477,9 @@ void PageControlStochU1Change(QObject *Sender)
         Graphik->GraphikResize();
         Rufe(Dienste().Graphik_Statusanzeige);
     }
+    // The page's captions are set now: those too long for their control get a smaller font.
+    PasseSchriftenAn(f.PanelStoch);
+    PasseSchriftenAn(Graphik);
     QApplication::processEvents();
     FrageNachSeitenwechsel(f, P, Sender);
     if (Graphik && !Graphik->windowTitle().contains(QLatin1Char('.')) && f.StatusBar1)
