@@ -199,6 +199,9 @@ void OrdneBaumseiteAn(int P)
     SetzeLinks(Graphik, "ComboBox1a", links);
     SetzeLinks(Graphik, "ComboBox1", links);
     SetzeLinks(Graphik, "cm2", Links(Graphik, "cm1"));
+    // With one left edge for both, the height box goes one row below the width box.
+    if (Graphik)
+        Graphik->SetzeHoehenfeldInZweiteZeile();
     if (Graphik && Graphik->Troupbox1)
         Graphik->Troupbox1->update();
     SetzeAchsenblattTitel(Sprachtext(731));
