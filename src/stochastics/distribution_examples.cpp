@@ -320,9 +320,9 @@ void ErzeugeVerteilungsbeispiele(TForm1 &f, TVerteilungsseiten &s, QWidget *test
     // "Test": below the axis buttons, in one row.
     if (testseite) {
         QGroupBox *test = NeuesSteuerelement<QGroupBox>(testseite, "GroupBox83", {4, 528, 276, 46}, QLatin1Char(' ') + Sprachtext(2019) + QLatin1Char(' '));
-        NeuesSteuerelement<QToolButton>(test, "Button7", {4, 18, 64, 22}, Sprachtext(1750))->setToolTip(Sprachtext(1724));
-        NeuesSteuerelement<QToolButton>(test, "Button9", {70, 18, 64, 22}, Sprachtext(1750))->setToolTip(Sprachtext(1723));
-        NeuesSteuerelement<QToolButton>(test, "Button8", {136, 18, 82, 22}, Sprachtext(1736))->setToolTip(Sprachtext(1725));
+        NeuesSteuerelement<QToolButton>(test, "Button7", {4, 18, 58, 22}, Sprachtext(1750))->setToolTip(Sprachtext(1724));
+        NeuesSteuerelement<QToolButton>(test, "Button9", {64, 18, 58, 22}, Sprachtext(1750))->setToolTip(Sprachtext(1723));
+        NeuesSteuerelement<QToolButton>(test, "Button8", {124, 18, 94, 22}, Sprachtext(1736))->setToolTip(Sprachtext(1725));
         Aufgabenknopf(f, test, "SpeedButton170", {220, 18, 52, 22});
         // Four buttons in one row: a size smaller, so that their captions fit.
         for (QToolButton *k : test->findChildren<QToolButton *>()) {

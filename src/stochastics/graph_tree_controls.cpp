@@ -202,7 +202,7 @@ void ErzeugeGrafikBaumregler()
     QObject::connect(los, &QToolButton::clicked, start, [] { SpeedButton129Click(); });
 
     // "aktueller Pfad" of the designer tree: beside the start point, where "Urne" has its trials.
-    QFrame *pfad = Tafel("PanelCheckbox7", achsen, {192, 38, 94, 22});
+    QFrame *pfad = Tafel("PanelCheckbox7", start, {82, 24, 94, 22});
     auto *aktuell = Neu<QCheckBox>(pfad, "CheckBox7", {0, 2, 94, 18}, Sprachtext(1659));
     aktuell->setToolTip(Sprachtext(1661) + QLatin1Char('|') + Sprachtext(1660));
     aktuell->setChecked(Baumdiagramm2.aktuellerPfad);

@@ -1,6 +1,7 @@
 #include "stochastics/page_switch.h"
 
 #include "document/document_globals.h"
+#include "platform/text_fit.h"
 #include "shell/confirm_dialogs.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
@@ -198,6 +199,9 @@ void OrdneBaumseiteAn(int P)
     SetzeLinks(Graphik, "ComboBox1a", links);
     SetzeLinks(Graphik, "ComboBox1", links);
     SetzeLinks(Graphik, "cm2", Links(Graphik, "cm1"));
+    // With one left edge for both, the height box goes one row below the width box.
+    if (Graphik)
+        Graphik->SetzeHoehenfeldInZweiteZeile();
     if (Graphik && Graphik->Troupbox1)
         Graphik->Troupbox1->update();
     SetzeAchsenblattTitel(Sprachtext(731));
@@ -476,6 +480,9 @@ void PageControlStochU1Change(QObject *Sender)
         Graphik->GraphikResize();
         Rufe(Dienste().Graphik_Statusanzeige);
     }
+    // The page's captions are set now: those too long for their control get a smaller font.
+    PasseSchriftenAn(f.PanelStoch);
+    PasseSchriftenAn(Graphik);
     QApplication::processEvents();
     FrageNachSeitenwechsel(f, P, Sender);
     if (Graphik && !Graphik->windowTitle().contains(QLatin1Char('.')) && f.StatusBar1)

@@ -435,9 +435,9 @@ void ErzeugeUrnendialogknopf()
     auto *versuche = Graphik->findChild<QWidget *>(QStringLiteral("Edit10"));
     if (!start || !versuche || !start->parentWidget())
         return;
-    // Left of the start point, below the size box.
-    auto *tafel = NeuesSteuerelement<QFrame>(start->parentWidget(), "PanelUrnenknopf", {6, 38, 100, 22});
-    auto *knopf = NeuesSteuerelement<QToolButton>(tafel, "SpeedButton112", {0, 0, 100, 22}, Sprachtext(1543));
+    // Below the start point, beside the two rows of the size box.
+    auto *tafel = NeuesSteuerelement<QFrame>(start->parentWidget(), "PanelUrnenknopf", {96, 62, 90, 20});
+    auto *knopf = NeuesSteuerelement<QToolButton>(tafel, "SpeedButton112", {0, 0, 90, 20}, Sprachtext(1543));
     QObject::connect(knopf, &QToolButton::clicked, knopf, [] { ZeigeBaumDlg(); });
     new TUrnenknopfWache(tafel, start, versuche);
 }

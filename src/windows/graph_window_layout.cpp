@@ -262,6 +262,9 @@ void TGraphik::StapeleLeistengruppen()
     }
     if (PanelTabLinks->height() < unten + 2)
         PanelTabLinks->resize(PanelTabLinks->width(), unten + 2);
+    // The tree sliders of the stochastics pages stand in the strip below its groups, centred.
+    if (auto *regler = TabLinks->findChild<QWidget *>(QStringLiteral("PanelStochSlider"), Qt::FindDirectChildrenOnly))
+        regler->move(std::max(0, (TabLinks->width() - regler->width()) / 2), PanelTabLinks->geometry().bottom() + 3);
 }
 
 void TGraphik::SynchronisiereGitterfeld()

@@ -1,5 +1,6 @@
 // The whole program (every subsystem builds its panels through its services), both windows in
-// every module and both languages, and every page of the data, space and geometry panels: no
+// every module and both languages, and every page of the data, space, geometry and stochastics
+// panels (the graph window with each stochastics page too): no
 // shown button without caption or picture, no shown control on another it does not belong to,
 // no caption wider than its box.
 #include "program_fixture.h"
@@ -9,6 +10,7 @@
 #include "platform/fonts.h"
 #include "shell/services.h"
 #include "shell/confirm_dialogs.h"
+#include "stochastics/page_switch.h"
 #include "windows/module_switch.h"
 #include "windows/module_tab_set.h"
 
@@ -44,6 +46,20 @@ TEST_F(Fensterbild, NoBlankButtonsOverlapsOrCutTextsInAnyModule)
                     PruefeFenster(Form1, wo + QStringLiteral(", main window, %1 page %2").arg(QLatin1String(name)).arg(seite), fehler);
                 }
                 leiste->setCurrentIndex(0);
+            }
+            // Every page of the stochastics panel, switched as a command does (nothing asks),
+            // with both windows arranged for it.
+            auto *stoch = Form1->PageControlStochU1;
+            if (stoch && stoch->isVisibleTo(Form1)) {
+                for (int seite = 1; seite <= stoch->count(); ++seite) {
+                    const int s = seite % stoch->count(); // ends on the first page again
+                    if (!stoch->isTabVisible(s))
+                        continue;
+                    WaehleStochastikseite(s, nullptr);
+                    const QString hier = wo + QStringLiteral(", stochastics page %1, ").arg(s);
+                    PruefeFenster(Form1, hier + QStringLiteral("main window"), fehler);
+                    PruefeFenster(Graphik, hier + QStringLiteral("graph window"), fehler);
+                }
             }
         }
     }
