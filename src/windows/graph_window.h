@@ -78,9 +78,8 @@ public:
     // Copies the drawing onto the screen composite and draws the active tool's prompt box.
     void modeanzeige();
     // The current row at x with family parameter p (further parameters: the row's current
-    // values), all eleven values given, and the second equation at x; in axis coordinates.
+    // values), and the second equation at x; in axis coordinates.
     long double BerechneFunktionswert(double x, double p);
-    long double BerechneFunktionswertMitVariablen(const std::array<double, 11> &w);
     long double BerechneZweitfunktionswert(double x, double p);
     // Function panel twins: they forward to the main window's controls.
     void Edit3Change(QObject *Sender = nullptr);

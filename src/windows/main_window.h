@@ -417,15 +417,6 @@ public:
     void ErzeugeHotkeys();
     // Row n: the row selector, then the caret at the end of the function edit.
     void WaehleZeilentaste(int zeile, QObject *Sender);
-    void F11Click(QObject *Sender = nullptr);
-    void F21Click(QObject *Sender = nullptr);
-    void F31Click(QObject *Sender = nullptr);
-    void F41Click(QObject *Sender = nullptr);
-    void F51Click(QObject *Sender = nullptr);
-    void F61Click(QObject *Sender = nullptr);
-    void F71Click(QObject *Sender = nullptr);
-    void F81Click(QObject *Sender = nullptr);
-    void F91Click(QObject *Sender = nullptr);
     QMenu *PopupMenuEinstell = nullptr, *PopupMenuHilfe = nullptr;
     QAction *BeDi = nullptr, *Touch1 = nullptr, *Geodreieck1 = nullptr, *Interaktiv1 = nullptr;
     QAction *EigeneVorlagefrStartundReset1 = nullptr, *ransparenzderZubehrfenster1 = nullptr;
