@@ -12,6 +12,7 @@
 #include "functions/example_library.h"
 #include "functions/function_dialogs.h"
 #include "geometry2d/plane_geometry_services.h"
+#include "shell/form_labelling.h"
 #include "space/space_services.h"
 #include "space/surface_panel.h"
 #include "stochastics/designer_node_service.h"
@@ -45,4 +46,5 @@ void InstalliereDienste()
     InstalliereGeometrie2DDienste();
     InstalliereRaumvorschau();
     InstalliereAssistentenvorschau();
+    InstalliereBeschriftungslisten();
 }

@@ -3,6 +3,7 @@
 #include "axes/axis_number_format.h"
 #include "axes/caption_renderer.h"
 #include "axes/log_axis_tables.h"
+#include "document/module_numbers.h"
 #include "platform/core/number_text.h"
 #include "platform/core/numbers.h"
 #include "platform/fonts.h"
@@ -310,7 +311,7 @@ TAchsenErgebnis TAchsenMaler::Zeichne()
     TAchsenErgebnis ergebnis;
     ergebnis.Sonderfall = sonderfall_;
     // The print job decides itself whether the "3D Geometrie" page gets a coordinate system.
-    if (E.GraphikModul == 5 && !Druck)
+    if (E.GraphikModul == m3DGeometrie && !Druck)
         return ergebnis;
     ergebnis.Gezeichnet = true;
 
@@ -327,9 +328,9 @@ TAchsenErgebnis TAchsenMaler::Zeichne()
         Gitter();
     L = BerechneAchsenLage(M, E);
     ergebnis.Lage = L;
-    if (E.Modul == 2 && (E.StochastikSeite == 0 || E.StochastikSeite == 1))
+    if (E.Modul == mStochastik && (E.StochastikSeite == 0 || E.StochastikSeite == 1))
         return ergebnis;
-    if (Druck && E.Modul == 5 && E.ks3D == 4)
+    if (Druck && E.Modul == m3DGeometrie && E.ks3D == 4)
         return ergebnis;
 
     Achsen();

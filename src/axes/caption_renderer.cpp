@@ -2,7 +2,7 @@
 
 #include "axes/caption_markup.h"
 #include "platform/core/numbers.h"
-#include "shell/shell_routines.h"
+#include "platform/rotated_text.h"
 
 #include <cmath>
 

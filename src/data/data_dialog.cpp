@@ -11,7 +11,7 @@
 #include "data/spline_settings_dialog.h"
 #include "document/document_globals.h"
 #include "functions/edit_colors.h"
-#include "shell/form_labelling.h"
+#include "shell/services.h"
 #include "shell/program_start.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
@@ -661,6 +661,10 @@ void TSplineDlg::Spiegele(bool mitGitter)
     KopiereEdit(Edit14, f.Edit14);
     KopiereIndex(ComboBox8, f.ComboBox8);
     KopiereIndex(ComboBox9, f.ComboBox9);
+    // Row selector and width combo show the row's colour like the main window's.
+    for (const auto &[ziel, quelle] : {std::pair{ComboBox8, f.ComboBox8}, {ComboBox9, f.ComboBox9}})
+        if (quelle)
+            SetzeSchriftfarbe(ziel, GibSchriftfarbe(quelle));
     KopiereEdit(Edit15, r.Edit15);
     KopiereEdit(Edit16, r.Edit16);
     KopiereHaken(SpeedButton139, f.SpeedButton139);
@@ -848,7 +852,7 @@ TSplineDlg &GibSplineDlg()
         d->setWindowFlag(Qt::Dialog);
         SetzeTransparenz(d, 255);
         MeldeFormularAn(QStringLiteral("SplineDlg"), d);
-        BeschrifteFenster(QStringLiteral("TSplineDlg"));
+        Rufe(Dienste().BeschrifteFenster, QStringLiteral("TSplineDlg"));
         d->Spiegele(true);
     }
     return *SplineDlg;

@@ -378,13 +378,14 @@ void ErzeugeSeite3(TForm1 &f, QWidget *seite)
     HilfeKnopf(p.SpeedButton240, "/dat2.html");
     HilfeKnopf(p.SpeedButton281, "/galerie14.html#dia");
 
-    p.GroupBox94 = Gruppe(seite, "GroupBox94", {4, 474, 276, 50}, " Aktueller Datensatz ");
-    p.ZeigeDatBut = Knopf(p.GroupBox94, "ZeigeDatBut", {8, 20, 60, 22}, "Zeige");
+    // The two buttons above the set tabs, so "Achsen anpassen" and all four tabs fit.
+    p.GroupBox94 = Gruppe(seite, "GroupBox94", {4, 474, 276, 74}, " Aktueller Datensatz ");
+    p.ZeigeDatBut = Knopf(p.GroupBox94, "ZeigeDatBut", {8, 20, 100, 22}, "Zeige");
     p.ZeigeDatBut->setCheckable(true);
-    p.ButAchs = Knopf(p.GroupBox94, "ButAchs", {72, 20, 60, 22}, "Achsen");
+    p.ButAchs = Knopf(p.GroupBox94, "ButAchs", {112, 20, 156, 22}, "Achsen");
     p.TabSet7 = new QTabBar(p.GroupBox94);
     p.TabSet7->setObjectName(QStringLiteral("TabSet7"));
-    p.TabSet7->setGeometry(136, 20, 136, 22);
+    p.TabSet7->setGeometry(8, 46, 260, 22);
 
     // Hidden holders of the histogram form and the two glyph colours.
     f.ComboBox7->setParent(seite);

@@ -31,7 +31,7 @@ void InstalliereDatendienste()
     d.SpeedButton121Click = [] { SpeedButton121Click(); };
     d.ZeichnePunkteForm1 = [] { ZeichnePunkteForm1(); };
     d.ZeichneBitmapForm1 = [] { ZeichneBitmapForm1(); };
-    d.beispieleDatenanzeigen = [] { ZeigeRegressionDerZeile(); };
+    d.beispieleDatenanzeigen = [] { ZeigeBeispielregression(); };
     d.ZeigeLogBeispielmenue = [](QObject *knopf) {
         if (auto *w = qobject_cast<QWidget *>(knopf))
             ZeigeLogBeispielmenue(w);

@@ -11,7 +11,6 @@
 #include "formula/function_object.h"
 #include "functions/edit_colors.h"
 #include "platform/core/number_text.h"
-#include "shell/form_labelling.h"
 #include "shell/help_link.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
@@ -313,7 +312,7 @@ TLogiDlg &GibLogiDlg()
         d->setWindowModality(Qt::ApplicationModal);
         d->FormCreate();
         MeldeFormularAn(QStringLiteral("LogiDlg"), d);
-        BeschrifteFenster(QStringLiteral("TLogiDlg"));
+        Rufe(Dienste().BeschrifteFenster, QStringLiteral("TLogiDlg"));
     }
     return *LogiDlg;
 }

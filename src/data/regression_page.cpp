@@ -282,7 +282,7 @@ void ErzeugeRegressionsseite(TForm1 &f, QWidget *seite)
     QObject::connect(p.SpeedButton282, &QToolButton::clicked, r, [] { ButAchsClick(); });
     QObject::connect(p.SpeedButton137, &QToolButton::clicked, r, [] {
         if (Form1)
-            Form1->SFarbeClick(GibRegressionsseite().SpeedButton137);
+            Form1->SpeedButton137Click(GibRegressionsseite().SpeedButton137);
     });
     // A row chosen in the function panel shows its own regression texts here.
     QObject::connect(f.ComboBox1, &QComboBox::textActivated, r, [] { ZeigeRegressionDerZeile(); });
@@ -684,17 +684,23 @@ void ButAchsClick()
     achsenanpassen();
 }
 
-void ZeigeRegressionDerZeile()
+namespace {
+
+// One display edit with its text and font colour on the displays' ground.
+void ZeigeAnzeige(QLineEdit *edit, const QString &text, TColor farbe)
 {
-    if (!Form1 || !AktuelleFunktion || !g_seite.Stellen)
+    if (!edit)
         return;
-    const TFunktion &a = *AktuelleFunktion;
+    edit->setText(text);
+    SetzeSchriftfarbe(edit, farbe);
+    SetzeHintergrund(edit, kAnzeigegrund);
+}
+
+// The number format, spline and logistic settings stored with a row, into the page, the
+// spline settings and the logistic dialog (no handler runs).
+void ZeigeGespeicherteEinstellungen(const TFunktion &a)
+{
     TRegressionsseite &p = g_seite;
-    const bool ohne = a.GibEditNaehText() == QLatin1String("---") || a.GibEditNaehText().isEmpty();
-    const int satz = std::clamp(a.GibTabset2tabindex(), 0, 3);
-    ZeigeAnzeigen(ohne ? QStringLiteral("---") : a.GibEditNaehText(),
-                  ohne ? QStringLiteral("---") : a.GibEditQualitaetText(),
-                  ohne ? QStringLiteral("---") : Datensatzname(satz), ohne ? kHellrot : kAqua);
     SetzeIndex(p.Stell, std::clamp(a.GibStellItemIndex(), 0, 9));
     SetzeIndex(p.Dezimal, std::clamp(a.GibDezimalItemIndex(), 0, 9));
     {
@@ -723,6 +729,28 @@ void ZeigeRegressionDerZeile()
             edit->setText(text.isEmpty() ? QStringLiteral("---") : text);
         }
     }
+}
+
+// The fitted term of the current row, none while it shows no fit.
+void MerkeTermDerZeile(const TFunktion &a)
+{
+    Form1->fukstr = a.GibEditNaehText() == QLatin1String("---") ? QString() : Funktionsspeicher[Funktionsnummer].fukkstr;
+}
+
+} // namespace
+
+void ZeigeRegressionDerZeile()
+{
+    if (!Form1 || !AktuelleFunktion || !g_seite.Stellen)
+        return;
+    const TFunktion &a = *AktuelleFunktion;
+    TRegressionsseite &p = g_seite;
+    const bool ohne = a.GibEditNaehText() == QLatin1String("---") || a.GibEditNaehText().isEmpty();
+    const int satz = std::clamp(a.GibTabset2tabindex(), 0, 3);
+    ZeigeAnzeigen(ohne ? QStringLiteral("---") : a.GibEditNaehText(),
+                  ohne ? QStringLiteral("---") : a.GibEditQualitaetText(),
+                  ohne ? QStringLiteral("---") : Datensatzname(satz), ohne ? kHellrot : kAqua);
+    ZeigeGespeicherteEinstellungen(a);
     if (p.Edit16 && Form1->Evonx && !Form1->Evonx->text().isEmpty()) {
         const QSignalBlocker s1(p.Edit16), s2(p.Edit15);
         p.Edit16->setText(Form1->Evonx->text());
@@ -730,5 +758,28 @@ void ZeigeRegressionDerZeile()
     }
     if (Form1->ComboBox8 && Form1->ComboBox1)
         SetzeIndex(Form1->ComboBox8, Form1->ComboBox1->currentIndex());
-    Form1->fukstr = a.GibEditNaehText() == QLatin1String("---") ? QString() : Funktionsspeicher[Funktionsnummer].fukkstr;
+    MerkeTermDerZeile(a);
+}
+
+void ZeigeBeispielregression()
+{
+    TFunktion *zeile = Funktionszeilen[1];
+    if (!Form1 || !zeile || !g_seite.Stellen)
+        return;
+    TForm1 &f = *Form1;
+    const TFunktion &a = *zeile;
+    // 9: the fit's texts in the colours stored with them.
+    ZeigeAnzeige(f.EditQualitaet, a.GibEditQualitaetText(), a.GibEditQualitaetFontColor());
+    ZeigeAnzeige(f.EditNaeh, a.GibEditNaehText(), a.GibEditNaehFontColor());
+    // 10: the fit's data set is shown (its handler fills the grid); a number outside the four
+    // sets shows the first.
+    const int satz = a.GibTabset2tabindex() >= 0 && a.GibTabset2tabindex() <= 3 ? a.GibTabset2tabindex() : 0;
+    if (f.TabSet2)
+        f.TabSet2->setCurrentIndex(satz);
+    const bool ohne = f.EditNaeh && f.EditNaeh->text() == QLatin1String("---");
+    ZeigeAnzeige(f.DatEdit, ohne ? QStringLiteral("---") : Datensatzname(satz), a.GibEditQualitaetFontColor());
+    ZeigeGespeicherteEinstellungen(a);
+    MerkeTermDerZeile(a);
+    // The data dialog's twins: displays, set, number format, row selector and width combo.
+    SpiegeleDatendialog(false);
 }

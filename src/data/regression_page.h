@@ -61,5 +61,9 @@ void SpeedloeschClick();
 void ButDefClick();
 // The axis buttons of the data pages: fits the axes to the current set (at least 2 pairs).
 void ButAchsClick();
-// Shows the current row's stored regression texts (row switch, examples, documents).
+// Shows the current row's stored regression texts (row switch, documents).
 void ZeigeRegressionDerZeile();
+// The data displays of an example just loaded: row 1's fit texts and data set in the colours
+// stored with them, its number format, spline and logistic settings, and the data dialog's
+// twins of these and of the row selector and width combo.
+void ZeigeBeispielregression();

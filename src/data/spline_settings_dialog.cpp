@@ -8,7 +8,7 @@
 #include "formula/function_object.h"
 #include "functions/edit_colors.h"
 #include "platform/core/number_text.h"
-#include "shell/form_labelling.h"
+#include "shell/services.h"
 #include "shell/program_start.h"
 #include "shell/shell_routines.h"
 #include "windows/graph_window.h"
@@ -262,7 +262,7 @@ TSplineForm &GibSplineForm()
         d->setWindowModality(Qt::ApplicationModal);
         d->FormCreate();
         MeldeFormularAn(QStringLiteral("SplineForm"), d);
-        BeschrifteFenster(QStringLiteral("TSplineForm"));
+        Rufe(Dienste().BeschrifteFenster, QStringLiteral("TSplineForm"));
     }
     return *SplineForm;
 }

@@ -1,5 +1,6 @@
 #include "export/value_table_window.h"
 
+#include "platform/glyphs.h"
 #include "axes/scale_controls.h"
 #include "document/document_globals.h"
 #include "export/value_table_export.h"
@@ -122,6 +123,7 @@ TForm2::TForm2(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTo
     SetzeHintergrund(EditErgebnis, 6905895);
     SetzeSchriftfarbe(EditErgebnis, 0xFFFFFF);
     SpeedButton149 = Neu<QToolButton>(GroupBox6, "SpeedButton149", QRect(444, 18, 22, 22), QStringLiteral("?"));
+    SetzeGlyphe(SpeedButton149, QStringLiteral("question_mark"));
     connect(Edit2, &QLineEdit::textChanged, this, [this] { Edit2Change(Edit2); });
     connect(Edit3, &QLineEdit::textChanged, this, [this] { Edit3Change(Edit3); });
     connect(SpeedButton149, &QToolButton::clicked, this, [this] { SpeedButton149Click(SpeedButton149); });

@@ -1,5 +1,6 @@
 #include "fractals/complex_formula_editor.h"
 
+#include "platform/glyphs.h"
 #include "fractals/escape_time_examples.h"
 #include "fractals/fractal_editor_rules.h"
 #include "fractals/fractal_editor_widgets.h"
@@ -229,6 +230,7 @@ TForm35::TForm35(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
     BitBtn5 = new QPushButton(QStringLiteral("?"), this);
     BitBtn5->setObjectName(QStringLiteral("BitBtn5"));
     BitBtn5->setGeometry(296, 390, 42, 28);
+    SetzeGlyphe(BitBtn5, QStringLiteral("question_mark"));
     connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
 
     // The preset menu behind the drop-down buttons of Edit7 and Edit3.

@@ -6,6 +6,7 @@
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
 #include "windows/graph_window.h"
+#include "windows/info_table_buttons.h"
 #include "windows/main_window.h"
 
 #include <QAction>
@@ -115,11 +116,7 @@ TForm36::TForm36(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
     SpeedButton3 = Knopf(this, "SpeedButton3", {825, 32, 58, 64});
     SpeedButton5 = Knopf(this, "SpeedButton5", {885, 32, 58, 64});
     SpeedButton2 = Knopf(this, "SpeedButton2", {945, 32, 58, 64});
-    const QStyle *stil = style();
-    SpeedButton1->setIcon(stil->standardIcon(QStyle::SP_DialogSaveButton));
-    SpeedButton3->setIcon(stil->standardIcon(QStyle::SP_FileDialogDetailedView));
-    SpeedButton5->setIcon(stil->standardIcon(QStyle::SP_FileDialogListView));
-    SpeedButton2->setIcon(stil->standardIcon(QStyle::SP_FileIcon));
+    SetzeTabellenknopfglyphen(SpeedButton1, SpeedButton3, SpeedButton5, SpeedButton2);
     connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });

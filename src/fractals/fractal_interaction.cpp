@@ -1,5 +1,6 @@
 #include "fractals/fractal_interaction.h"
 
+#include "platform/glyphs.h"
 #include "fractals/fractal_info_table.h"
 #include "fractals/fractal_module.h"
 #include "fractals/fractal_panels.h"
@@ -257,45 +258,7 @@ void Fensteraenderung(const TFensterfeld &f)
 
 // The glyphs of the small buttons: 0 cut out, 1 drag, 2 Julia constant, 3 start picture,
 // 4 zoom out.
-QIcon Glyphe(int art)
-{
-    QPixmap bild(16, 16);
-    bild.fill(Qt::transparent);
-    QPainter maler(&bild);
-    maler.setRenderHint(QPainter::Antialiasing);
-    switch (art) {
-    case 0:
-        maler.setPen(QPen(Qt::black, 1, Qt::DashLine));
-        maler.drawRect(2, 3, 11, 9);
-        break;
-    case 1:
-        maler.drawPixmap(QRect(0, 0, 16, 16), QPixmap(QStringLiteral(":/cursors/movecursor.xpm")));
-        break;
-    case 2: {
-        QFont schrift = maler.font();
-        schrift.setBold(true);
-        schrift.setPixelSize(14);
-        maler.setFont(schrift);
-        maler.setPen(QColor(0, 0, 160));
-        maler.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("c"));
-        break;
-    }
-    case 3:
-        maler.setPen(QPen(Qt::black, 1.4));
-        maler.drawRect(2, 2, 12, 12);
-        maler.drawLine(8, 4, 8, 12);
-        maler.drawLine(4, 8, 12, 8);
-        break;
-    default:
-        maler.setPen(QPen(Qt::black, 1.6));
-        maler.drawEllipse(QRectF(1.5, 1.5, 9, 9));
-        maler.drawLine(9, 9, 14, 14);
-        maler.drawLine(4, 6, 8, 6);
-        break;
-    }
-    maler.end();
-    return QIcon(bild);
-}
+const char *const kGlyphen[] = {"crop_frame", "move_cross", "julia_constant", "start_view", "zoom_out"};
 
 // A control of a table row: created when missing (taking over a hidden stand-in of the
 // window), placed and shown.
@@ -333,6 +296,8 @@ void SetzeHaken(std::initializer_list<const char *> namen)
             a->setChecked(true);
 }
 
+} // namespace
+
 void ZeichneJuliaVorschau()
 {
     if (!Form1 || !Graphik)
@@ -348,6 +313,8 @@ void ZeichneJuliaVorschau()
     }
     ziel->setPixmap(QPixmap::fromImage(bild));
 }
+
+namespace {
 
 QString Zahl(double wert) { return FloatToText(wert); }
 
@@ -790,8 +757,8 @@ void ErzeugeFraktalinteraktion()
         g.ZeichnenButton->setGeometry(2, 16, gruppe->width() - 4, 30);
         auto *reset = Platziere<QToolButton>("ResetButton", gruppe, {2, 48, 26, 22});
         auto *klein = Platziere<QToolButton>("SpeedButton23", gruppe, {30, 48, 26, 22});
-        reset->setIcon(Glyphe(3));
-        klein->setIcon(Glyphe(4));
+        SetzeGlyphe(reset, QLatin1String(kGlyphen[3]));
+        SetzeGlyphe(klein, QLatin1String(kGlyphen[4]));
         reset->setToolTip(Sprachtext(993));
         klein->setToolTip(Sprachtext(849));
         QObject::connect(reset, &QToolButton::clicked, reset, [] { ResetButtonClick(); });
@@ -817,7 +784,7 @@ void ErzeugeFraktalinteraktion()
         auto *knopf = Platziere<QToolButton>(modi[i], interaktiv, {2 + 18 * i, 18, 18, 24});
         knopf->setCheckable(true);
         knopf->setAutoExclusive(true);
-        knopf->setIcon(Glyphe(i));
+        SetzeGlyphe(knopf, QLatin1String(kGlyphen[i]));
         knopf->setToolTip(Sprachtext(hinweise[i]));
         knopf->setChecked(i == 0);
         QObject::connect(knopf, &QToolButton::clicked, knopf, [knopf] { SpeedButton26Click(knopf); });

@@ -23,6 +23,9 @@ bool SofortNeuGewaehlt();
 
 // TGraphik.SpeedButton26Click: the mouse mode of the three buttons.
 void SpeedButton26Click(QObject *Sender);
+// The Julia set of the chosen constant into the preview box of the layout shown (the main
+// window's, or the graph window's while it shows the presentation).
+void ZeichneJuliaVorschau();
 // TGraphik.ResetButtonClick, SpeedButton23Click (zoom out), SpeedButton24Click (equal scale).
 void ResetButtonClick();
 void SpeedButton23Click();

@@ -589,6 +589,7 @@ void InstalliereFraktaldienste()
     Dienste().Graphik_SpeedButton26Click = [](QObject *Sender) { SpeedButton26Click(Sender); };
     Dienste().FraktalUpdate = [] { FraktalUpdate(); };
     Dienste().EinmalZeichnen = [] { EinmalZeichnen(); };
+    Dienste().ZeichneJuliaVorschau = [] { ZeichneJuliaVorschau(); };
     Dienste().TabControl1Change = [] { TabControl1Change(); };
     TrageLjapunowgalerieEin();
     TrageFluchtgalerieEin();

@@ -777,7 +777,8 @@ void ErzeugeFraktalpanels()
     }
     FuelleListe(Als<QComboBox>(Fraktalelement("ComboBox4")),
                 {"Logistische Gleichung", "Sinusquadrat einfach", "Sinusquadrat Ziduvu", "Eigene Formel"});
-    // The web buttons: the address goes into the hint for the opening, then the tooltip returns.
+    // The web buttons (glyphs of the main window's table): the address goes into the hint for
+    // the opening, then the tooltip returns.
     const struct
     {
         const char *name;
@@ -791,7 +792,6 @@ void ErzeugeFraktalpanels()
                       {"SpeedButton267", 0, "/galerie5.html", 526}};
     for (const auto &w : webknoepfe)
         if (auto *knopf = Als<QToolButton>(Fraktalelement(w.name))) {
-            knopf->setToolButtonStyle(Qt::ToolButtonTextOnly);
             knopf->setToolTip(Sprachtext(w.hinweis));
             QObject::connect(knopf, &QToolButton::clicked, knopf, [knopf, w] {
                 knopf->setToolTip(w.adresse ? Sprachtext(w.adresse)

@@ -114,11 +114,8 @@ void SpeedButton16Click()
 
 void FraktalbildalsBitmap1Click()
 {
-    if (!Form1)
-        return;
-    if (Form1->TabSet1->currentIndex() != mFraktale)
-        Form1->TabSet1->setCurrentIndex(mFraktale);
-    Rufe(Dienste().Graphik_Button1Click);
+    if (Form1)
+        Form1->FraktalbildalsBitmap1Click(Form1);
 }
 
 void Fraktale1Click()

@@ -1,5 +1,6 @@
 #include "fractals/lyapunov_formula_editor.h"
 
+#include "platform/glyphs.h"
 #include "fractals/fractal_editor_rules.h"
 #include "fractals/fractal_editor_widgets.h"
 #include "fractals/fractal_info_table.h"
@@ -190,6 +191,7 @@ TForm38::TForm38(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
     BitBtn4 = new QPushButton(QStringLiteral("?"), this);
     BitBtn4->setObjectName(QStringLiteral("BitBtn4"));
     BitBtn4->setGeometry(326, 382, 48, 28);
+    SetzeGlyphe(BitBtn4, QStringLiteral("question_mark"));
     connect(SpeedButton9, &QPushButton::clicked, this, [this] { SpeedButton9Click(); });
     connect(SpeedButton8, &QToolButton::clicked, this, [this] { SpeedButton8Click(); });
     connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });

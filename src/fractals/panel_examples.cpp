@@ -143,10 +143,11 @@ void ErzeugePanelbeispiele()
         if (!gruppe || gruppe->property("panelbeispiele").toBool())
             continue;
         gruppe->setProperty("panelbeispiele", true);
-        // The web buttons move down and narrow to make room for three rows of examples.
+        // The three web glyphs move side by side below the three rows of examples.
+        const int breite = (gruppe->width() - 8) / 3;
         for (int i = 0; i < 3; ++i)
             if (QWidget *web = Fraktalelement(g.web[i]))
-                web->setGeometry(4, 78 + i * 22, gruppe->width() - 8, 20);
+                web->setGeometry(4 + i * breite, 78, breite - 2, 22);
         int platz = 0;
         for (const TPanelbeispiel &b : GibPanelbeispiele()) {
             if (b.julia != g.julia)

@@ -39,7 +39,7 @@ const TEditorelement kElemente[] = {
     {'L', "GroupBox2", "Label10", "Höhe", {96, 22, 0, 0}},
     {'L', "GroupBox2", "Label18", "Format", {184, 22, 0, 0}},
     {'L', "GroupBox2", "FB", "3:2", {184, 42, 60, 22}},
-    {'G', "TabSheet1", "GroupBox3", " Bildpixel bei 300 dpi ", {258, 4, 176, 124}},
+    {'G', "TabSheet1", "GroupBox3", " Bildpixel bei 300 dpi ", {258, 4, 184, 124}},
     {'L', "GroupBox3", "Label13", "Breite", {8, 22, 0, 0}},
     {'E', "GroupBox3", "Edit13", "3600", {8, 40, 70, 22}},
     {'L', "GroupBox3", "Label2", "Pixel", {82, 44, 0, 0}},
@@ -49,7 +49,7 @@ const TEditorelement kElemente[] = {
     {'L', "GroupBox3", "Label11", "Megapixel", {116, 22, 0, 0}},
     {'L', "GroupBox3", "MB", "8", {116, 40, 56, 22}},
     {'G', "TabSheet1", "RadioGroup2", " Datei ", {4, 132, 250, 48}},
-    {'G', "TabSheet2", "RadioGroup1", " Auflösung ", {4, 4, 426, 124}},
+    {'G', "TabSheet2", "RadioGroup1", " Auflösung ", {4, 4, 438, 124}},
     {'G', "TabSheet2", "RadioGroup3", " Datei ", {4, 132, 250, 48}},
     {'L', nullptr, "Label7", "Vergangen (Std., Min., Sek.)", {8, 262, 0, 0}},
     {'L', nullptr, "VergZeitLabel", "00:00:00", {216, 262, 70, 18}},
@@ -102,10 +102,10 @@ TForm34::TForm34(QWidget *parent) : QDialog(parent)
     Form34 = this;
     setObjectName(QStringLiteral("Form34"));
     setWindowTitle(QStringLiteral("Speichern als Bilddatei"));
-    setFixedSize(438, 340);
+    setFixedSize(452, 340);
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setGeometry(0, 0, 438, 254);
+    PageControl1->setGeometry(0, 0, 452, 254);
     for (const auto &[name, text] : {std::pair{"TabSheet1", "Postergröße"}, {"TabSheet2", "HD-Bild und besondere Formate"}}) {
         auto *seite = new QWidget;
         seite->setObjectName(QLatin1String(name));
@@ -146,8 +146,8 @@ TForm34::TForm34(QWidget *parent) : QDialog(parent)
     TransparentLjap = new QCheckBox(QStringLiteral("transp."), seite1);
     TransparentLjap->setObjectName(QStringLiteral("TransparentLjap"));
     TransparentLjap->setGeometry(262, 150, 80, 20);
-    btnSave = Knopf(seite1, "btnSave", QStringLiteral("Speichern"), {346, 144, 84, 30});
-    SpeedButton277 = Werkzeug(seite1, "SpeedButton277", QStringLiteral("Galerie"), {346, 184, 84, 22});
+    btnSave = Knopf(seite1, "btnSave", QStringLiteral("Speichern"), {360, 144, 84, 30});
+    SpeedButton277 = Werkzeug(seite1, "SpeedButton277", QStringLiteral("Galerie"), {360, 184, 84, 22});
 
     // The screen formats.
     QWidget *seite2 = findChild<QWidget *>(QStringLiteral("TabSheet2"));
@@ -163,7 +163,7 @@ TForm34::TForm34(QWidget *parent) : QDialog(parent)
     CheckBox1->setGeometry(262, 150, 80, 20);
     SpeedButton4 = Werkzeug(seite2, "SpeedButton4", QStringLiteral("1. Vorschau anpassen"), {4, 188, 168, 22});
     SpeedButton2 = Werkzeug(seite2, "SpeedButton2", QStringLiteral("2. Maßstab angleichen"), {176, 188, 168, 22});
-    btnSaveHD = Knopf(seite2, "btnSaveHD", QStringLiteral("Speichern"), {346, 144, 84, 30});
+    btnSaveHD = Knopf(seite2, "btnSaveHD", QStringLiteral("Speichern"), {360, 144, 84, 30});
 
     // Below the pages.
     ProgressBar1 = new QProgressBar(this);
@@ -171,11 +171,11 @@ TForm34::TForm34(QWidget *parent) : QDialog(parent)
     ProgressBar1->setRange(0, 99);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
-    ProgressBar1->setGeometry(290, 262, 144, 16);
-    StopButton = Knopf(this, "StopButton", QStringLiteral("Stopp"), {290, 280, 144, 24});
+    ProgressBar1->setGeometry(304, 262, 144, 16);
+    StopButton = Knopf(this, "StopButton", QStringLiteral("Stopp"), {304, 280, 144, 24});
     StopButton->setEnabled(false);
     BitBtn5 = Knopf(this, "BitBtn5", QStringLiteral("Hilfe"), {4, 308, 100, 28});
-    OKBtn = Knopf(this, "OKBtn", QStringLiteral("Schließen"), {334, 308, 100, 28});
+    OKBtn = Knopf(this, "OKBtn", QStringLiteral("Schließen"), {348, 308, 100, 28});
 
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBoxChange(true); });
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBoxChange(false); });
@@ -256,11 +256,11 @@ void TForm34::ComboBoxChange(bool breite)
 
 void TForm34::SetzeTestBeschriftung()
 {
-    const auto b = LiesPosterpixel(Edit13->text()), h = LiesPosterpixel(Edit14->text());
-    const qint64 mp = b && h ? GibMegapixel(*b, *h) : 0;
-    TestBtn->setText(QStringLiteral("Test:   ") + Typname(TPostertyp(std::max(Auswahl(RadioGroup2), 0))) + QStringLiteral("  ")
-                     + QString::number(mp) + QStringLiteral(" MP"));
-    TestBtn->setVisible(mp >= 100);
+    // "Test:", the file type and the megapixels of the size shown in MB.
+    const QString test = Sprachtext(1003).isEmpty() ? QStringLiteral("Test:") : Sprachtext(1003);
+    TestBtn->setText(test + QStringLiteral("   ") + Typname(TPostertyp(std::max(Auswahl(RadioGroup2), 0)))
+                     + QStringLiteral("  ") + MB->text() + QStringLiteral(" MP"));
+    TestBtn->setVisible(MB->text().toLongLong() >= 100);
 }
 
 void TForm34::EditChange(bool breite)

@@ -1,5 +1,6 @@
 #include "fractals/third_parameter_window.h"
 
+#include "platform/glyphs.h"
 #include "fractals/fractal_editor_rules.h"
 #include "fractals/fractal_editor_widgets.h"
 #include "fractals/fractal_info_table.h"
@@ -47,13 +48,14 @@ void ZeigeUnterEdit(QWidget *fenster, const QWidget *edit)
 
 namespace {
 
-QToolButton *NeuerKnopf(QWidget *eltern, const char *name, const QString &text, const QString &hinweis, int x)
+// A player button: its glyph, the hint naming the step.
+QToolButton *NeuerKnopf(QWidget *eltern, const char *name, const char *glyphe, const QString &hinweis, int x)
 {
     auto *k = new QToolButton(eltern);
     k->setObjectName(QLatin1String(name));
-    k->setText(text);
     k->setToolTip(hinweis);
     k->setGeometry(x, 0, 32, 26);
+    SetzeGlyphe(k, QLatin1String(glyphe));
     k->setFocusPolicy(Qt::NoFocus);
     return k;
 }
@@ -82,11 +84,11 @@ TLjapDlg::TLjapDlg(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStays
     auto *panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setGeometry(96, 4, 170, 26);
-    Speedvor = NeuerKnopf(panel, "Speedvor", QStringLiteral("◀◀"), QStringLiteral("c ↓"), 0);
-    SpeedButton1 = NeuerKnopf(panel, "SpeedButton1", QStringLiteral("◀"), QStringLiteral("c - 1"), 34);
-    SpeedButton2 = NeuerKnopf(panel, "SpeedButton2", QStringLiteral("■"), QStringLiteral("Stop"), 68);
-    SpeedButton3 = NeuerKnopf(panel, "SpeedButton3", QStringLiteral("▶"), QStringLiteral("c + 1"), 102);
-    Speedzurueck = NeuerKnopf(panel, "Speedzurueck", QStringLiteral("▶▶"), QStringLiteral("c ↑"), 136);
+    Speedvor = NeuerKnopf(panel, "Speedvor", "fast_backward", QStringLiteral("c ↓"), 0);
+    SpeedButton1 = NeuerKnopf(panel, "SpeedButton1", "backward", QStringLiteral("c - 1"), 34);
+    SpeedButton2 = NeuerKnopf(panel, "SpeedButton2", "stop", QStringLiteral("Stop"), 68);
+    SpeedButton3 = NeuerKnopf(panel, "SpeedButton3", "forward", QStringLiteral("c + 1"), 102);
+    Speedzurueck = NeuerKnopf(panel, "Speedzurueck", "fast_forward", QStringLiteral("c ↑"), 136);
     Speedvor->setCheckable(true);
     Speedzurueck->setCheckable(true);
 

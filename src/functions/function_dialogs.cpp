@@ -31,17 +31,10 @@ QWidget *ErzeugeUebersichtDlg()
 
 QWidget *GibZubehoergruppe(TForm1 &f)
 {
+    // The main window builds the accessory row with its group.
     if (auto *gruppe = f.findChild<QGroupBox *>(QStringLiteral("GroupBox3Zub")))
         return gruppe;
-    QWidget *eltern = f.Panel1 ? static_cast<QWidget *>(f.Panel1) : &f;
-    auto *panel = new QWidget(eltern);
-    panel->setObjectName(QStringLiteral("PanelZub"));
-    panel->setGeometry(4, 548, 276, 50);
-    auto *gruppe = new QGroupBox(QStringLiteral(" Bearbeiten "), panel);
-    gruppe->setObjectName(QStringLiteral("GroupBox3Zub"));
-    gruppe->setGeometry(0, 0, 276, 50);
-    panel->show();
-    return gruppe;
+    return f.Panel1 ? static_cast<QWidget *>(f.Panel1) : &f;
 }
 
 QToolButton *ErzeugeEditorknopf(TForm1 &f)

@@ -8,6 +8,11 @@
 #include <climits>
 #include <cmath>
 
+std::array<TFunktion *, 14> Funktionszeilen{};
+TFunktion *AktuelleFunktion = nullptr;
+int Funktionsnummer = 1;
+TFunktion *TermFunktion = nullptr, *Prueffunktion = nullptr, *Zweitfunktion = nullptr;
+
 namespace {
 
 bool IstZeile(int zeile)

@@ -10,6 +10,18 @@
 #include <array>
 #include <optional>
 
+class TFunktion;
+
+// The thirteen function rows (index 1 to 13; index 0 unused), the current row and its number;
+// the main window creates the objects.
+extern std::array<TFunktion *, 14> Funktionszeilen;
+extern TFunktion *AktuelleFunktion;
+extern int Funktionsnummer;
+
+// Scratch function objects created with the main window: the term under test, the check of an
+// input and the second function of a pair.
+extern TFunktion *TermFunktion, *Prueffunktion, *Zweitfunktion;
+
 // Kind codes of a row (Funktionsspeicher[row].id).
 enum TFunktionsart {
     faExplizit = 0,          // y = f(x) or a family f(x,t)

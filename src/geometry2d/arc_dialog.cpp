@@ -6,7 +6,7 @@
 #include "geometry2d/polygon_records.h"
 #include "platform/core/number_text.h"
 #include "shell/control_texts.h"
-#include "shell/form_labelling.h"
+#include "shell/label_registry.h"
 #include "shell/services.h"
 #include "shell/text_table.h"
 

@@ -6,7 +6,7 @@
 #include "geometry2d/dialog_kit.h"
 #include "platform/colors.h"
 #include "shell/control_texts.h"
-#include "shell/form_labelling.h"
+#include "shell/label_registry.h"
 #include "shell/services.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
@@ -36,7 +36,7 @@ constexpr int kKreise = 10;
 // Fill option digit of radio items 0..5.
 constexpr const char *kOptionen[] = {"1", "0", "2", "3", "4", "5"};
 constexpr TGlyphe kMarkenglyphen[3] = {TGlyphe::Kreuz, TGlyphe::Ring, TGlyphe::Punkt};
-constexpr Qt::ArrowType kOrtpfeile[4] = {Qt::LeftArrow, Qt::UpArrow, Qt::DownArrow, Qt::RightArrow};
+constexpr TGlyphe kOrtpfeile[4] = {TGlyphe::PfeilLinks, TGlyphe::PfeilHoch, TGlyphe::PfeilRunter, TGlyphe::PfeilRechts};
 
 QToolButton *Glyphenknopf(QWidget *eltern, const char *name, const QRect &platz)
 {
@@ -110,7 +110,7 @@ TKreise2dlg::TKreise2dlg(QWidget *parent) : QDialog(parent)
     const char *ortnamen[] = {"SpeedButton40", "SpeedButton41", "SpeedButton42", "SpeedButton43"};
     for (int i = 0; i < 4; ++i) {
         Orte[i] = Glyphenknopf(GroupBox2, ortnamen[i], QRect(8 + 22 * i, 22, 22, 22));
-        Orte[i]->setArrowType(kOrtpfeile[i]);
+        Orte[i]->setIcon(GlyphenIcon(kOrtpfeile[i]));
     }
     const char *markennamen[] = {"SpeedButton1", "SpeedButton2", "SpeedButton3"};
     for (int i = 0; i < 3; ++i) {
@@ -152,6 +152,7 @@ TKreise2dlg::TKreise2dlg(QWidget *parent) : QDialog(parent)
 
     Pfeil_l_2 = NeuesElement<QToolButton>(this, "Pfeil_l_2", QRect(464, 40, 24, 24), QStringLiteral("+"));
     Pfeil_r_2 = NeuesElement<QToolButton>(this, "Pfeil_r_2", QRect(490, 40, 24, 24), QStringLiteral("−"));
+    SetzeGroessenpfeile(Pfeil_l_2, Pfeil_r_2);
     Label28_2 = NeuesElement<QLabel>(this, "Label28_2", QRect(518, 43, 74, 18), QStringLiteral("Schrift"));
     zeig1 = NeuesElement<QToolButton>(this, "zeig1", QRect(464, 72, 128, 26), QStringLiteral("Zeigen"));
     zeig1->setCheckable(true);
@@ -167,6 +168,7 @@ TKreise2dlg::TKreise2dlg(QWidget *parent) : QDialog(parent)
     SpeedButton99->setCheckable(true);
     Pfeil_r = NeuesElement<QToolButton>(this, "Pfeil_r", QRect(164, unten + 2, 24, 24), QStringLiteral("+"));
     Pfeil_l = NeuesElement<QToolButton>(this, "Pfeil_l", QRect(190, unten + 2, 24, 24), QStringLiteral("−"));
+    SetzeGroessenpfeile(Pfeil_r, Pfeil_l);
     Label4 = NeuesElement<QLabel>(this, "Label4", QRect(218, unten + 5, 60, 18), QStringLiteral("Schrift"));
     TrackBar2 = NeuesElement<QSlider>(this, "TrackBar2", QRect(280, unten + 2, 120, 24));
     RichteTransparenzreglerEin(TrackBar2);

@@ -397,9 +397,10 @@ QIcon GlyphenIcon(TGlyphe glyphe)
     static const char *const kDateien[] = {
         "marker_cross", "marker_ring", "marker_dot",  "marker_square",
         "calculator",   "colour_wheel", "letters_small_large", "undo_arrow",
-        "tick_shown",   "cross_hidden", "slanted_stroke", "double_arrow",
+        "check_mark",   "red_cross", "slanted_stroke", "double_arrow",
+        "arrow_left",   "arrow_up",     "arrow_down",  "arrow_right",
     };
-    static_assert(std::size(kDateien) == size_t(TGlyphe::Doppelpfeil) + 1);
+    static_assert(std::size(kDateien) == size_t(TGlyphe::PfeilRechts) + 1);
     return GibGlyphe(QLatin1String(kDateien[size_t(glyphe)]));
 }
 
@@ -408,10 +409,24 @@ QIcon SchalterIcon(TGlyphe hoch, TGlyphe runter)
     QIcon icon;
     for (const auto &[glyphe, stand] : {std::pair{hoch, QIcon::Off}, std::pair{runter, QIcon::On}}) {
         const QIcon bild = GlyphenIcon(glyphe);
-        for (const qreal faktor : {1.0, 2.0})
-            icon.addPixmap(bild.pixmap(QSize(16, 16), faktor), QIcon::Normal, stand);
+        // 16 pixels for plain screens, 32 for screens of twice the density.
+        for (const int seite : {16, 32})
+            icon.addPixmap(bild.pixmap(QSize(seite, seite)), QIcon::Normal, stand);
     }
     return icon;
+}
+
+void SetzeGroessenpfeile(QAbstractButton *groesser, QAbstractButton *kleiner)
+{
+    SetzeGlyphe(groesser, QStringLiteral("size_larger"));
+    SetzeGlyphe(kleiner, QStringLiteral("size_smaller"));
+}
+
+void SetzeMarkierungsglyphen(QAbstractButton *pfeil, QAbstractButton *strich, QAbstractButton *strahl)
+{
+    SetzeGlyphe(pfeil, QStringLiteral("mark_arrow"));
+    SetzeGlyphe(strich, QStringLiteral("mark_bar"));
+    SetzeGlyphe(strahl, QStringLiteral("mark_ray"));
 }
 
 void ZeigeFuellfarbe(QAbstractButton *knopf, TColor farbe)

@@ -162,7 +162,13 @@ enum class TGlyphe {
     Rechner, Farbe, Schrift, Zurueck,     // calculator, colour wheel, "aA", back arrow
     Haken, Weg,                           // shown (green tick) and hidden (red cross)
     Schraeg, Doppelpfeil,                 // the two-point figures' slanted stroke and double arrow
+    PfeilLinks, PfeilHoch, PfeilRunter, PfeilRechts, // the places of a name beside its point
 };
 QIcon GlyphenIcon(TGlyphe glyphe);
 // A toggle's picture: `hoch` while it is up, `runter` while it is down.
 QIcon SchalterIcon(TGlyphe hoch, TGlyphe runter);
+// The size arrows of a dialog: `groesser` shows a capital with an arrow up, `kleiner` one with
+// an arrow down; their captions ("+", "−") give way to the pictures.
+void SetzeGroessenpfeile(QAbstractButton *groesser, QAbstractButton *kleiner);
+// The marking buttons over a label: arrow (vector), bar (segment), bar with a start tick (ray).
+void SetzeMarkierungsglyphen(QAbstractButton *pfeil, QAbstractButton *strich, QAbstractButton *strahl);

@@ -3,11 +3,12 @@
 #include "document/document_globals.h"
 #include "geometry2d/polygon_records.h"
 #include "shell/label_list.h"
-#include "shell/form_labelling.h"
+#include "shell/label_registry.h"
 #include "shell/services.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
 #include "shell/window_lookup.h"
+#include "windows/info_table_buttons.h"
 #include "windows/main_window.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
@@ -80,11 +81,7 @@ TForm23::TForm23(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
     SpeedButton3 = Knopf(this, "SpeedButton3", QStringLiteral("Kopieren"), {825, 34, 58, 60});
     SpeedButton5 = Knopf(this, "SpeedButton5", QStringLiteral("Excel"), {885, 34, 58, 60});
     SpeedButton2 = Knopf(this, "SpeedButton2", QStringLiteral("Word"), {945, 34, 58, 60});
-    const QStyle *stil = style();
-    SpeedButton1->setIcon(stil->standardIcon(QStyle::SP_DialogSaveButton));
-    SpeedButton3->setIcon(stil->standardIcon(QStyle::SP_FileDialogDetailedView));
-    SpeedButton5->setIcon(stil->standardIcon(QStyle::SP_FileDialogListView));
-    SpeedButton2->setIcon(stil->standardIcon(QStyle::SP_FileIcon));
+    SetzeTabellenknopfglyphen(SpeedButton1, SpeedButton3, SpeedButton5, SpeedButton2);
     for (QToolButton *k : {SpeedButton1, SpeedButton3, SpeedButton5, SpeedButton2})
         k->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });

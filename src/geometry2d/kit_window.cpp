@@ -1,4 +1,5 @@
 #include "geometry2d/kit_window.h"
+#include "platform/glyphs.h"
 #include "geometry2d/panel_tools.h"
 
 #include "document/document_globals.h"
@@ -130,6 +131,7 @@ void TBaukastenDlg::ErzeugeAmpel(int x, int y)
 void TBaukastenDlg::ErzeugeAblagezeile(int y)
 {
     BitBtn5b = NeuesElement<QPushButton>(this, "BitBtn5b", QRect(4, y, 24, 24), QStringLiteral("?"));
+    SetzeGlyphe(BitBtn5b, QStringLiteral("question_mark"));
     BitBtn1 = NeuesElement<QPushButton>(this, "BitBtn1", QRect(30, y, 58, 24), QStringLiteral("&Ablegen"));
     Label16 = NeuesElement<QLabel>(this, "Label16", QRect(91, y + 4, 18, 16), QStringLiteral("bei"));
     Label15 = NeuesElement<QLabel>(this, "Label15", QRect(110, y + 4, 16, 16), QStringLiteral("A("));

@@ -9,7 +9,7 @@
 #include "geometry2d/points_dialog.h"
 #include "platform/core/number_text.h"
 #include "shell/control_texts.h"
-#include "shell/form_labelling.h"
+#include "shell/label_registry.h"
 #include "shell/program_start.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"

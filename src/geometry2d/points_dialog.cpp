@@ -77,7 +77,7 @@ constexpr TZeilennamen kZeilennamen[kZeilen] = {
 // clang-format on
 
 constexpr TGlyphe kMarkenglyphen[4] = {TGlyphe::Kreuz, TGlyphe::Ring, TGlyphe::Punkt, TGlyphe::Quadrat};
-constexpr Qt::ArrowType kOrtpfeile[4] = {Qt::LeftArrow, Qt::UpArrow, Qt::DownArrow, Qt::RightArrow};
+constexpr TGlyphe kOrtpfeile[4] = {TGlyphe::PfeilLinks, TGlyphe::PfeilHoch, TGlyphe::PfeilRunter, TGlyphe::PfeilRechts};
 
 // The entries the dialog edits: 1..10 and 21..40.
 template <class F>
@@ -181,7 +181,7 @@ TPunkteDlg::TPunkteDlg(QWidget *parent) : QDialog(parent)
             z.marken[i] = Speedbutton(this, n.marken[i], QRect(196 + 21 * i, y + 1, 21, 22), r);
             z.marken[i]->setIcon(GlyphenIcon(kMarkenglyphen[i]));
             z.orte[i] = Speedbutton(this, n.orte[i], QRect(286 + 21 * i, y + 1, 21, 22), r);
-            z.orte[i]->setArrowType(kOrtpfeile[i]);
+            z.orte[i]->setIcon(GlyphenIcon(kOrtpfeile[i]));
         }
         z.markengruppe = ErzeugeKnopfgruppe(this, {z.marken[0], z.marken[1], z.marken[2], z.marken[3]});
         z.ortgruppe = ErzeugeKnopfgruppe(this, {z.orte[0], z.orte[1], z.orte[2], z.orte[3]});
@@ -230,6 +230,7 @@ TPunkteDlg::TPunkteDlg(QWidget *parent) : QDialog(parent)
     Pfeil_r->setText(QStringLiteral("+"));
     Pfeil_l = NeuesElement<QToolButton>(this, "Pfeil_l", QRect(190, unten + 2, 24, 24));
     Pfeil_l->setText(QStringLiteral("−"));
+    SetzeGroessenpfeile(Pfeil_r, Pfeil_l);
     auto *label28 = NeuesElement<QLabel>(this, "Label28", QRect(218, unten + 5, 96, 18));
     label28->setText(QStringLiteral("Schriftgröße"));
     TrackBar2 = NeuesElement<QSlider>(this, "TrackBar2", QRect(318, unten + 2, 120, 24));

@@ -7,7 +7,7 @@
 #include "geometry2d/info_table.h"
 #include "geometry2d/polygon_records.h"
 #include "shell/control_texts.h"
-#include "shell/form_labelling.h"
+#include "shell/label_registry.h"
 #include "shell/services.h"
 #include "shell/settings_record.h"
 #include "shell/shell_routines.h"
@@ -153,6 +153,7 @@ TVieleckDlg::TVieleckDlg(QWidget *parent, int basis, const char *name) : QDialog
     SpeedInter->setCheckable(true);
     Pfeil_r = NeuesElement<QToolButton>(this, "Pfeil_r", QRect(158, unten + 2, 24, 24), QStringLiteral("+"));
     Pfeil_l = NeuesElement<QToolButton>(this, "Pfeil_l", QRect(184, unten + 2, 24, 24), QStringLiteral("−"));
+    SetzeGroessenpfeile(Pfeil_r, Pfeil_l);
     Label28 = NeuesElement<QLabel>(this, "Label28", QRect(212, unten + 5, 78, 18), QStringLiteral("Schriftgröße"));
     TrackBar2 = NeuesElement<QSlider>(this, "TrackBar2", QRect(292, unten + 2, 42, 24));
     RichteTransparenzreglerEin(TrackBar2);
@@ -286,6 +287,7 @@ void TVieleckDlg::BaueGruppen()
         ComboBox2->addItem(Vieleckart(e, false));
     Pfeil_l_2 = NeuesElement<QToolButton>(PGroupBox5, "Pfeil_l_2", QRect(0, 88, 24, 24), QStringLiteral("+"));
     Pfeil_r_2 = NeuesElement<QToolButton>(PGroupBox5, "Pfeil_r_2", QRect(26, 88, 24, 24), QStringLiteral("−"));
+    SetzeGroessenpfeile(Pfeil_l_2, Pfeil_r_2);
     Label28_2 = NeuesElement<QLabel>(PGroupBox5, "Label28_2", QRect(54, 91, 140, 18), QStringLiteral("Schriftgröße"));
     SpeedButton19 = NeuesElement<QToolButton>(PGroupBox5, "SpeedButton19", QRect(0, 118, 200, 26), QStringLiteral("Zeige"));
     SpeedButton19->setCheckable(true);

@@ -18,6 +18,7 @@
 #include "shell/small_dialogs.h"
 #include "shell/text_table.h"
 #include "windows/graph_window.h"
+#include "windows/menu_style.h"
 #include "windows/main_window.h"
 #include "windows/main_window_commands.h"
 #include "windows/module.h"
@@ -72,7 +73,7 @@ struct TWerkzeugknopf
 };
 
 const TWerkzeugknopf kWerkzeugknoepfe[] = {
-    {"UrsprungButton", "Ursprung", "origin_axes", "+-+++++", TracebuttonClick},
+    {"UrsprungButton", "Ursprung", "move_origin", "+-+++++", TracebuttonClick},
     {"PunktButton", "Punkte", "point_tool", nullptr, TracebuttonClick},
     {"Tracebutton", "Trace", "trace_point", "+------", TracebuttonClick},
     {"TangenteButton", "Tangente", "tangent_to_curve", "+------", TracebuttonClick},
@@ -86,7 +87,7 @@ const TWerkzeugknopf kWerkzeugknoepfe[] = {
     {"KreisbogButton", "Zirkel", "arc_sector", "----+--", TracebuttonClick},
     {"WinkButton", "Winkel", "angle_mark", "----+--", TracebuttonClick},
     {"SpeedButton37", "2D-Objekte", "plane_figures", "-------", ZweiDIButtClick},
-    {"KreisButton", "Kreis", "circle_tool", "-------", TracebuttonClick},
+    {"KreisButton", "Kreis", "circle", "-------", TracebuttonClick},
     {"VektorButton", "Vektor", "vector_arrow", "-----+-", TracebuttonClick},
     {"SpeedButton383D", "Strecke 3D", "segment_3d", "-----+-", TracebuttonClick},
     {"SpeedButton393D", "Halbgerade 3D", "ray_3d", "-----+-", TracebuttonClick},
@@ -147,6 +148,13 @@ const struct
     {"Vektor2", "Vektor2Dlg", "Edit1"},       {"MenuItem1", "DreieckDlg", "Edit5"},
     {"MenuItem2", "ViereckDlg", "Edit5"},     {"MenuItem3", "VieleckDlg", "Edit5"},
     {"MenuItem3a", "VieleckDlg", "Edit5"},    {"MenuItem4", "Kreise2dlg", "Edit3"},
+};
+
+// The pictures of the 2D objects menu's items.
+const std::pair<const char *, int> kObjektbilder[] = {
+    {"Punkte1", mbPunkt},     {"Kreissektoren1", mbKreisbogen}, {"Winkel1", mbWinkel},
+    {"Gerade2", mbGerade},    {"Vektor2", mbVektor},            {"MenuItem1", mbDreieck},
+    {"MenuItem2", mbVieleck}, {"MenuItem3", mbVieleck},         {"MenuItem4", mbKreis},
 };
 
 // The value ranges for which a group button is pressed again after its popup.
@@ -251,6 +259,9 @@ void ErzeugeMenues(TGraphik &g)
             const QString name = a->objectName();
             // An item's command runs after its opener has returned.
             if (QString::fromLatin1(menue.name) == QLatin1String("PopupMenu7")) {
+                for (const auto &[punkt, bild] : kObjektbilder)
+                    if (name == QLatin1String(punkt))
+                        SetzeMenuebild(a, bild);
                 for (const auto &d : kObjektdialoge)
                     if (name == QLatin1String(d.punkt))
                         QObject::connect(a, &QAction::triggered, &g,

@@ -5,8 +5,9 @@
 #include "functions/object_dialog_rows.h"
 #include "geometry2d/dialog_kit.h"
 #include "platform/core/number_text.h"
+#include "platform/glyphs.h"
 #include "shell/control_texts.h"
-#include "shell/form_labelling.h"
+#include "shell/label_registry.h"
 #include "shell/services.h"
 #include "shell/settings_record.h"
 #include "shell/shell_routines.h"
@@ -165,6 +166,7 @@ TGeraden2Dlg::TGeraden2Dlg(int gruppe, QWidget *parent) : QDialog(parent), c(gru
     SpeedButton3 = Knopf(GroupBox2, "SpeedButton3", QRect(80, 18, 26, 18), QStringLiteral("→"));
     SpeedButton4 = Knopf(GroupBox2, "SpeedButton4", QRect(80, 18, 26, 18), QStringLiteral("—"));
     SpeedButton5 = Knopf(GroupBox2, "SpeedButton5", QRect(80, 18, 26, 18), QStringLiteral("|—"));
+    SetzeMarkierungsglyphen(SpeedButton3, SpeedButton4, SpeedButton5);
     Markierungen = ErzeugeKnopfgruppe(this, {SpeedButton3, SpeedButton4, SpeedButton5}, true);
     Edit8 = NeuesElement<QLineEdit>(GroupBox2, "Edit8", QRect(8, 40, 50, 24));
     Edit3 = NeuesElement<QLineEdit>(GroupBox2, "Edit3", QRect(58, 40, 100, 24));
@@ -176,6 +178,7 @@ TGeraden2Dlg::TGeraden2Dlg(int gruppe, QWidget *parent) : QDialog(parent), c(gru
     SpeedButton8 = Knopf(GroupBox2, "SpeedButton8", QRect(106, 73, 64, 22), QStringLiteral("Farbe"));
     SpeedButton15 = Knopf(GroupBox2, "SpeedButton15", QRect(176, 73, 32, 22), QStringLiteral("⇅"));
     SpeedButton15->setCheckable(true);
+    SetzeGlyphe(SpeedButton15, QStringLiteral("label_other_side"));
     CheckBox1 = NeuesElement<QCheckBox>(GroupBox2, "CheckBox1", QRect(8, 104, 140, 20), QStringLiteral("HG weiß"));
 
     // Options, show and reset.
@@ -185,6 +188,7 @@ TGeraden2Dlg::TGeraden2Dlg(int gruppe, QWidget *parent) : QDialog(parent), c(gru
     for (const char *art : {"Strecke", "Gerade", "Strahl", "Vektor"})
         ComboBox2->addItem(QLatin1String(art));
     SpeedButton9 = Knopf(GroupBox4, "SpeedButton9", QRect(112, 24, 30, 24), QStringLiteral("⇄"));
+    SetzeGlyphe(SpeedButton9, QStringLiteral("swap_points"));
     SpeedButton10 = Knopf(this, "SpeedButton10", QRect(542, 104, 150, 28), QStringLiteral("Zeigen"));
     SpeedButton10->setCheckable(true);
     // As in the polygon dialogs: up (tick) the figure is drawn, down (cross) it is hidden.
@@ -224,6 +228,7 @@ TGeraden2Dlg::TGeraden2Dlg(int gruppe, QWidget *parent) : QDialog(parent), c(gru
     SpeedInter->setCheckable(true);
     Pfeil_r = Knopf(this, "Pfeil_r", QRect(164, unten + 2, 24, 24), QStringLiteral("+"));
     Pfeil_l = Knopf(this, "Pfeil_l", QRect(190, unten + 2, 24, 24), QStringLiteral("−"));
+    SetzeGroessenpfeile(Pfeil_r, Pfeil_l);
     Label28 = NeuesElement<QLabel>(this, "Label28", QRect(218, unten + 5, 96, 18), QStringLiteral("Schriftgröße"));
     Label55 = NeuesElement<QLabel>(this, "Label55", QRect(318, unten + 5, 80, 18), QStringLiteral("Transparenz"));
     TrackBar2 = NeuesElement<QSlider>(this, "TrackBar2", QRect(400, unten + 2, 100, 24));

@@ -8,7 +8,7 @@
 #include "geometry3d/figure3d_dialog.h"
 #include "geometry3d/planar_figures.h"
 #include "shell/control_texts.h"
-#include "shell/form_labelling.h"
+#include "shell/label_registry.h"
 #include "shell/services.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"

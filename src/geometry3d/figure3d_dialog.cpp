@@ -9,8 +9,9 @@
 #include "geometry3d/planar_figures.h"
 #include "geometry3d/points3d_dialog.h"
 #include "platform/core/number_text.h"
+#include "platform/glyphs.h"
 #include "shell/control_texts.h"
-#include "shell/form_labelling.h"
+#include "shell/label_registry.h"
 #include "shell/services.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
@@ -251,6 +252,7 @@ TGeraden3DDlg::TGeraden3DDlg(int gruppe, QWidget *parent) : QDialog(parent), c(g
     SpeedButton3 = Knopf(GroupBox2, "SpeedButton3", QRect(100, 14, 26, 18), QStringLiteral("→"));
     SpeedButton4 = Knopf(GroupBox2, "SpeedButton4", QRect(100, 14, 26, 18), QStringLiteral("—"));
     SpeedButton5 = Knopf(GroupBox2, "SpeedButton5", QRect(100, 14, 26, 18), QStringLiteral("|—"));
+    SetzeMarkierungsglyphen(SpeedButton3, SpeedButton4, SpeedButton5);
     Markierungen = ErzeugeKnopfgruppe(this, {SpeedButton3, SpeedButton4, SpeedButton5}, true);
     Edit8 = NeuesElement<QLineEdit>(GroupBox2, "Edit8", QRect(8, 34, 56, 22));
     Edit3 = NeuesElement<QLineEdit>(GroupBox2, "Edit3", QRect(64, 34, 112, 22));
@@ -263,13 +265,14 @@ TGeraden3DDlg::TGeraden3DDlg(int gruppe, QWidget *parent) : QDialog(parent), c(g
     SpeedButton8 = Knopf(GroupBox2, "SpeedButton8", QRect(100, 60, 70, 22));
     SpeedButton8->setIcon(GlyphenIcon(TGlyphe::Farbe));
     SpeedButton15 = Knopf(GroupBox2, "SpeedButton15", QRect(174, 60, 32, 22), QStringLiteral("⇅"));
+    SetzeGlyphe(SpeedButton15, QStringLiteral("label_other_side"));
     SpeedButton15->setCheckable(true);
     CheckBox1 = NeuesElement<QCheckBox>(GroupBox2, "CheckBox1", QRect(8, 86, 200, 20), QStringLiteral("HG weiß"));
 
     // The equation x = p + t (q - p).
     GroupBox6 = NeuesElement<QGroupBox>(this, "GroupBox6", QRect(4, 146, 544, 92));
     GroupBox6->setTitle(QStringLiteral(" Geradengleichung "));
-    Label9 = Zeichen(GroupBox6, "Label9", QStringLiteral("⟶"), QRect(10, 32, 14, 12));
+    Label9 = Zeichen(GroupBox6, "Label9", QStringLiteral("⟶"), QRect(8, 29, 20, 16));
     Label10 = Zeichen(GroupBox6, "Label10", QString(), QRect(10, 30, 2, 2));
     Label11 = Zeichen(GroupBox6, "Label11", QStringLiteral("x"), QRect(12, 44, 12, 18));
     Label13 = Zeichen(GroupBox6, "Label13", QStringLiteral("="), QRect(28, 44, 12, 18));
@@ -348,8 +351,8 @@ TGeraden3DDlg::TGeraden3DDlg(int gruppe, QWidget *parent) : QDialog(parent), c(g
     GroupBox5->setTitle(QStringLiteral("3D-Optionen  "));
     const char *anzeigeN[3] = {"SpeedButton113", "SpeedButton123", "SpeedButton133"};
     for (int i = 0; i < 3; ++i) {
-        Anzeigen[i] = Knopf(GroupBox5, anzeigeN[i], QRect(8 + 26 * i, 16, 24, 22),
-                            QString::fromUtf8(i == 0 ? "└" : i == 1 ? "▭" : "•"));
+        Anzeigen[i] = Knopf(GroupBox5, anzeigeN[i], QRect(8 + 26 * i, 16, 24, 22));
+        Anzeigen[i]->setIcon(GibAnzeigeglyphe(i == 0 ? 1 : i == 1 ? 2 : 0));
     }
     Anzeigegruppe = ErzeugeKnopfgruppe(this, {Anzeigen[0], Anzeigen[1], Anzeigen[2]});
 
@@ -359,6 +362,7 @@ TGeraden3DDlg::TGeraden3DDlg(int gruppe, QWidget *parent) : QDialog(parent), c(g
     SpeedInter->setCheckable(true);
     Pfeil_r = Knopf(this, "Pfeil_r", QRect(150, unten + 2, 24, 24), QStringLiteral("+"));
     Pfeil_l = Knopf(this, "Pfeil_l", QRect(176, unten + 2, 24, 24), QStringLiteral("−"));
+    SetzeGroessenpfeile(Pfeil_r, Pfeil_l);
     Label28 = NeuesElement<QLabel>(this, "Label28", QRect(204, unten + 5, 90, 18), QStringLiteral("Schriftgröße"));
     TrackBar2 = NeuesElement<QSlider>(this, "TrackBar2", QRect(296, unten + 2, 90, 24));
     RichteTransparenzreglerEin(TrackBar2);

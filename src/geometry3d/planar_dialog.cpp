@@ -1,5 +1,6 @@
 #include "geometry3d/planar_dialog.h"
 
+#include "platform/glyphs.h"
 #include "document/document_globals.h"
 #include "formula/pi_fraction_text.h"
 #include "functions/edit_colors.h"
@@ -188,6 +189,7 @@ TDreieck3DDlg::TDreieck3DDlg(QWidget *parent) : TGeraden3DDlg(4, parent)
         const int j = i + 2;
         *linienEdits[i] = NeuesElement<QLineEdit>(GroupBox2, namen[i].edit, QRect());
         *seiten[i] = Knopf(GroupBox2, namen[i].seite, QRect(), QStringLiteral("⇅"));
+        SetzeGlyphe(*seiten[i], QStringLiteral("label_other_side"));
         (*seiten[i])->setCheckable(true);
         *farben[i] = Knopf(GroupBox2, namen[i].farbe, QRect());
         (*farben[i])->setIcon(GlyphenIcon(TGlyphe::Farbe));

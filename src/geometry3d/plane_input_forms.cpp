@@ -5,7 +5,7 @@
 #include "geometry3d/planar_dialog.h"
 #include "geometry3d/surface_assistant.h"
 #include "platform/core/number_text.h"
-#include "shell/form_labelling.h"
+#include "shell/label_registry.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
 #include "shell/shell_routines.h"

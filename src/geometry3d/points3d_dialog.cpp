@@ -1,5 +1,7 @@
 #include "geometry3d/points3d_dialog.h"
 
+#include "platform/glyphs.h"
+
 #include "document/document_globals.h"
 #include "formula/pi_fraction_text.h"
 #include "geometry3d/figure3d_dialog.h"
@@ -78,35 +80,10 @@ constexpr TZeilennamen kZeilennamen[kZeilen] = {
 // clang-format on
 
 constexpr TGlyphe kMarkenglyphen[4] = {TGlyphe::Kreuz, TGlyphe::Ring, TGlyphe::Punkt, TGlyphe::Quadrat};
-constexpr Qt::ArrowType kOrtpfeile[4] = {Qt::LeftArrow, Qt::UpArrow, Qt::DownArrow, Qt::RightArrow};
+constexpr TGlyphe kOrtpfeile[4] = {TGlyphe::PfeilLinks, TGlyphe::PfeilHoch, TGlyphe::PfeilRunter, TGlyphe::PfeilRechts};
 // The display buttons of a row stand for Anzeige3D 1, 2, 0.
 constexpr int kAnzeigen[3] = {1, 2, 0};
 
-// The pictures of the display buttons: a point with its lines to the axes, with the rectangle
-// in the ground plane, or alone.
-QIcon AnzeigeIcon(int anzeige)
-{
-    constexpr int n = 16;
-    QPixmap bild(n, n);
-    bild.fill(Qt::transparent);
-    QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QPointF O(3, 13), A(7, 15), B(14, 15), P(14, 4), C(10, 13);
-    p.setPen(QPen(QColor(0, 170, 0), 1.2));
-    if (anzeige >= 1) {
-        p.drawLine(O, A);
-        p.drawLine(A, B);
-        p.drawLine(B, P);
-    }
-    if (anzeige == 2) {
-        p.drawLine(O, C);
-        p.drawLine(C, B);
-    }
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::red);
-    p.drawEllipse(P, 2.2, 2.2);
-    return QIcon(bild);
-}
 
 QToolButton *Speedbutton(QWidget *eltern, const char *name, const QRect &platz, int zeile)
 {
@@ -123,6 +100,13 @@ QString &Koordinatentext(TPunkte3D &p, int achse)
 }
 
 } // namespace
+
+QIcon GibAnzeigeglyphe(int anzeige)
+{
+    return GibGlyphe(anzeige == 1   ? QStringLiteral("coordinate_lines")
+                     : anzeige == 2 ? QStringLiteral("coordinate_rectangle")
+                                    : QStringLiteral("point_alone"));
+}
 
 QString StandardPunkt3Dname(int n)
 {
@@ -234,7 +218,7 @@ TPunkte3DDlg::TPunkte3DDlg(QWidget *parent) : QDialog(parent)
             z.marken[i] = Speedbutton(this, n.marken[i], QRect(232 + 21 * i, y + 1, 21, 22), r);
             z.marken[i]->setIcon(GlyphenIcon(kMarkenglyphen[i]));
             z.orte[i] = Speedbutton(this, n.orte[i], QRect(322 + 21 * i, y + 1, 21, 22), r);
-            z.orte[i]->setArrowType(kOrtpfeile[i]);
+            z.orte[i]->setIcon(GlyphenIcon(kOrtpfeile[i]));
         }
         z.markengruppe = ErzeugeKnopfgruppe(this, {z.marken[0], z.marken[1], z.marken[2], z.marken[3]});
         z.ortgruppe = ErzeugeKnopfgruppe(this, {z.orte[0], z.orte[1], z.orte[2], z.orte[3]});
@@ -244,7 +228,7 @@ TPunkte3DDlg::TPunkte3DDlg(QWidget *parent) : QDialog(parent)
                                          QStringLiteral("SpeedButton%1").arg(132 + r)};
         for (int i = 0; i < 3; ++i) {
             z.anzeigen[i] = Speedbutton(this, qPrintable(anzeigenamen[i]), QRect(488 + 23 * i, y + 1, 22, 22), r);
-            z.anzeigen[i]->setIcon(AnzeigeIcon(kAnzeigen[i]));
+            z.anzeigen[i]->setIcon(GibAnzeigeglyphe(kAnzeigen[i]));
         }
         z.anzeigegruppe = ErzeugeKnopfgruppe(this, {z.anzeigen[0], z.anzeigen[1], z.anzeigen[2]});
         z.farbe = Speedbutton(this, n.farbe, QRect(560, y + 1, 22, 22), r);
@@ -288,6 +272,7 @@ TPunkte3DDlg::TPunkte3DDlg(QWidget *parent) : QDialog(parent)
     SpeedButton5->setCheckable(true);
     Pfeil_r = NeuesElement<QToolButton>(this, "Pfeil_r", QRect(164, unten + 2, 24, 24), QStringLiteral("+"));
     Pfeil_l = NeuesElement<QToolButton>(this, "Pfeil_l", QRect(190, unten + 2, 24, 24), QStringLiteral("−"));
+    SetzeGroessenpfeile(Pfeil_r, Pfeil_l);
     NeuesElement<QLabel>(this, "Label28", QRect(218, unten + 5, 96, 18), QStringLiteral("Schriftgröße"));
     NeuesElement<QLabel>(this, "Label55", QRect(318, unten + 5, 80, 18), QStringLiteral("Transparenz"));
     TrackBar2 = NeuesElement<QSlider>(this, "TrackBar2", QRect(400, unten + 2, 100, 24));

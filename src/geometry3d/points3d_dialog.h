@@ -7,6 +7,7 @@
 #include "document/record_types.h"
 
 #include <QDialog>
+#include <QIcon>
 
 #include <array>
 #include <functional>
@@ -116,3 +117,7 @@ extern std::function<void(int slot)> ZeigeVektorslot3D;
 
 // Installs the services of the 3D points dialog.
 void InstallierePunkte3Ddienste();
+
+// The picture of a 3D display button for `Anzeige3D` 1 (lines to the axes), 2 (with the
+// rectangle in the ground plane) or 0 (the point alone); the figure dialogs show the same.
+QIcon GibAnzeigeglyphe(int anzeige);

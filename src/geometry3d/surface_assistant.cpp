@@ -1,5 +1,6 @@
 #include "geometry3d/surface_assistant.h"
 
+#include "platform/glyphs.h"
 #include "document/document_globals.h"
 #include "formula/pi_fraction_text.h"
 #include "functions/edit_colors.h"
@@ -12,7 +13,7 @@
 #include "platform/colors.h"
 #include "platform/core/number_text.h"
 #include "shell/control_texts.h"
-#include "shell/form_labelling.h"
+#include "shell/label_registry.h"
 #include "shell/services.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
@@ -355,6 +356,7 @@ TFlaechenW::TFlaechenW(QWidget *parent) : QDialog(parent)
     for (const auto &s : seiten) {
         *s.edit = NeuesElement<QLineEdit>(GroupBox4, s.name, QRect(), QLatin1String(s.vorgabe));
         *s.knopf = NeuesElement<QToolButton>(GroupBox4, s.knopfname, QRect(), QStringLiteral("⇅"));
+        SetzeGlyphe(*s.knopf, QStringLiteral("label_other_side"));
         (*s.knopf)->setCheckable(true);
     }
 

@@ -1,5 +1,8 @@
 #include "geometry3d/construction_undo3d.h"
+#include "platform/glyphs.h"
 #include "geometry3d/view_controls.h"
+
+#include "geometry3d/view_layers.h"
 #include "geometry3d/body_assistant.h"
 #include "geometry3d/space_examples.h"
 #include "geometry3d/figure3d_dialog.h"
@@ -84,45 +87,16 @@ T *Neu(QWidget *fenster, QWidget *eltern, const char *name, QRect platz, const Q
     return element;
 }
 
-// The picture of a coordinate-system type: the three axes, the negative halves grey where
-// the type draws them in the grid colour, a grid behind type 4.
-QIcon Typbild(int typ)
+// The picture of a coordinate-system type: the three axes with the negative halves black,
+// grey or light as the type draws them, the ground plane of types 0 and 1, a grid behind type 4.
+QString Typglyphe(int typ)
 {
-    QPixmap bild(20, 20);
-    bild.fill(Qt::white);
-    QPainter p(&bild);
-    if (typ == 4) {
-        p.setPen(QColor(0xC0, 0xC0, 0xC0));
-        for (int i = 2; i < 20; i += 4) {
-            p.drawLine(i, 0, i, 19);
-            p.drawLine(0, i, 19, i);
-        }
+    switch (typ) {
+    case 1: return QStringLiteral("axes3d_plane_axes_whole");
+    case 0: return QStringLiteral("axes3d_negative_grey");
+    case 3: return QStringLiteral("axes3d_negative_light");
+    default: return QStringLiteral("axes3d_grid");
     }
-    if (typ == 0 || typ == 3) {
-        QPolygon boden;
-        boden << QPoint(10, 10) << QPoint(4, 16) << QPoint(16, 16) << QPoint(19, 10);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0xFA, 0xFF, 0xE1));
-        p.drawPolygon(boden);
-    } else if (typ == 1) {
-        QPolygon boden;
-        boden << QPoint(19, 7) << QPoint(13, 15) << QPoint(0, 15) << QPoint(6, 7);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0xFF, 0xFF, 0xDC));
-        p.drawPolygon(boden);
-    }
-    const QColor grau(0x90, 0x90, 0x90);
-    const bool ganz = typ == 1;
-    p.setPen(QPen(ganz ? Qt::black : grau, 1));
-    p.drawLine(10, 10, 1, 10);   // negative x2
-    p.drawLine(10, 10, 16, 4);   // negative x1
-    p.setPen(QPen(grau, 1));
-    p.drawLine(10, 10, 10, 19);  // negative x3
-    p.setPen(QPen(Qt::black, 2));
-    p.drawLine(10, 10, 19, 10);  // x2
-    p.drawLine(10, 10, 10, 1);   // x3
-    p.drawLine(10, 10, 3, 17);   // x1
-    return QIcon(bild);
 }
 
 QToolButton *Typknopf(QWidget *fenster, QWidget *eltern, const TTypknopf &t, QPoint ort)
@@ -130,8 +104,7 @@ QToolButton *Typknopf(QWidget *fenster, QWidget *eltern, const TTypknopf &t, QPo
     auto *knopf = Neu<QToolButton>(fenster, eltern, t.name, QRect(ort, QSize(26, 26)));
     knopf->setCheckable(true);
     knopf->setAutoExclusive(true);
-    knopf->setIcon(Typbild(t.typ));
-    knopf->setIconSize(QSize(20, 20));
+    SetzeGlyphe(knopf, Typglyphe(t.typ));
     const int typ = t.typ;
     QObject::connect(knopf, &QToolButton::clicked, knopf, [typ] { Raum_TypKlick(typ); });
     return knopf;
@@ -492,6 +465,7 @@ void InstalliereRaumgeometriedienste()
     d.Graphik_LiesRaumeinstellungen = LiesRaumeinstellungen;
     d.ZeigeRaumachsenoptionen = ZeigeRaumachsenoptionen;
     d.SetzeZurueckRaumachsen = SetzeZurueckRaumachsen;
+    d.Zeichne3DGeometrie = Zeichne3DGeometrie;
     InstallierePunkte3Ddienste();
     InstalliereFigurendialog3Ddienste();
     RegistriereRaumbeispielverben();

@@ -6,6 +6,10 @@
 
 #include "painter/drawing_context.h"
 
+// The document painter's "3D Geometrie" section: the view with its objects (installed as the
+// service Zeichne3DGeometrie).
+void Zeichne3DGeometrie(TZeichenkontext &k);
+
 // Pass 0: the x1- and x2-axis lines (negative halves too for types 1 and 2), arrowheads, ticks.
 void ZeichneAchsen3D(TZeichenkontext &k, int Typ);
 // Pass 0: the x3-axis, the "0", the numbers of the black halves and the three captions.

@@ -10,7 +10,6 @@
 #include "painter/painter_sections.h"
 #include "painter/vertical_strip.h"
 #include "platform/canvas.h"
-#include "windows/main_window.h"
 
 #include <algorithm>
 #include <cmath>

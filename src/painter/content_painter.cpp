@@ -1,10 +1,11 @@
 #include "painter/content_painter.h"
 
+#include "document/module_numbers.h"
 #include "functions/function_rows.h"
 #include "painter/function_graphs.h"
 #include "painter/painter_sections.h"
 #include "platform/canvas.h"
-#include "windows/main_window.h"
+#include "shell/services.h"
 
 namespace {
 
@@ -56,10 +57,10 @@ void ZeichneInhalt(TZeichenkontext &k)
     k.yRichtung = k.Drucker ? -1 : 1;
     k.HilfreserveC = GibLogY() && GibRand2cm() ? 1 : 0;
 
-    if (e.GraphikModul == 5)
-        Abschnitt([&] { Zeichne3DGeometrie(k); });
+    if (e.GraphikModul == m3DGeometrie)
+        Abschnitt([&] { Rufe(Dienste().Zeichne3DGeometrie, k); });
 
-    if (e.Modul == 2 && (e.StochastikSeite == 0 || e.StochastikSeite == 1)) {
+    if (e.Modul == mStochastik && (e.StochastikSeite == 0 || e.StochastikSeite == 1)) {
         LoescheGezeichnetMarken();
         Abschnitt([&] {
             if (e.StochastikSeite == 1)

@@ -1,6 +1,7 @@
 #include "painter/data_set_rules.h"
 
 #include "document/document_globals.h"
+#include "document/module_numbers.h"
 #include "painter/line_primitives.h"
 #include "platform/canvas.h"
 #include "platform/core/number_text.h"
@@ -27,12 +28,12 @@ bool IstRand2cm()
 bool LogAchsenModus(const TZeichenkontext &k)
 {
     const TMalEinstellungen &e = k.Einstellungen;
-    return (e.Modul == 0 && e.Funktionsart % 4 == 0) || e.Modul == 3;
+    return (e.Modul == mFunktionen && e.Funktionsart % 4 == 0) || e.Modul == mDaten;
 }
 
 bool DatenGesperrt(const TZeichenkontext &k)
 {
-    return k.Einstellungen.Modul == 2 && k.Einstellungen.StochastikSeite < 2;
+    return k.Einstellungen.Modul == mStochastik && k.Einstellungen.StochastikSeite < 2;
 }
 
 namespace {

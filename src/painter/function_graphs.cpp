@@ -1,16 +1,16 @@
 #include "painter/function_graphs.h"
 
+#include "document/module_numbers.h"
 #include "formula/angle_mode.h"
 #include "formula/function_object.h"
-#include "formula/term_evaluator.h"
 #include "formula/math_constants.h"
+#include "formula/term_evaluator.h"
 #include "functions/function_rows.h"
 #include "painter/function_evaluation.h"
 #include "painter/line_primitives.h"
 #include "painter/sample_store.h"
 #include "platform/canvas.h"
 #include "platform/core/numbers.h"
-#include "windows/main_window.h"
 
 #include <cmath>
 #include <functional>
@@ -534,7 +534,7 @@ void ZeichneExpliziteZeilen(TZeichenkontext &k, const TLogAchsen &log, bool fest
 void ZeichneFunktionsgraphen(TZeichenkontext &k)
 {
     const TMalEinstellungen &e = k.Einstellungen;
-    if (e.Modul == 5 || (e.Modul == 2 && (e.StochastikSeite == 0 || e.StochastikSeite == 1)))
+    if (e.Modul == m3DGeometrie || (e.Modul == mStochastik && (e.StochastikSeite == 0 || e.StochastikSeite == 1)))
         return;
     if (!(k.xFaktor > 0) || !std::isfinite(k.xFaktor) || k.Fenster.faktor == 0
         || k.Fenster.faktory == 0)

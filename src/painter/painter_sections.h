@@ -28,8 +28,7 @@ void ZeichneVerteilungspunkte(TZeichenkontext &k);
 void ZeichnePunkte(TZeichenkontext &k);
 // The polar grid of the grid codes "8" and "9".
 void ZeichnePolarraster(TZeichenkontext &k);
-// The 3D geometry view with its objects.
-void Zeichne3DGeometrie(TZeichenkontext &k);
+// The 3D geometry view with its objects is the service Zeichne3DGeometrie (geometry3d).
 // The tree of the stochastics page "Baum" (designer tree) or "Urne" (urn tree).
 void ZeichneBaumdiagramm(TZeichenkontext &k);
 void ZeichneBaum2(TZeichenkontext &k);

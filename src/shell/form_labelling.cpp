@@ -8,6 +8,7 @@
 #include "shell/control_texts.h"
 #include "shell/decimal_separator_check.h"
 #include "shell/program_start.h"
+#include "shell/services.h"
 #include "shell/settings_record.h"
 #include "shell/text_table.h"
 #include "shell/window_lookup.h"
@@ -48,18 +49,6 @@ namespace {
 constexpr const char *kListen[] = {
     "menus.txt", "panels.txt", "dialogs.txt", "data_units.txt", "objects_export_help.txt",
 };
-
-QHash<QString, std::function<QVariant()>> &Zustaende()
-{
-    static QHash<QString, std::function<QVariant()>> zustaende;
-    return zustaende;
-}
-
-QHash<QString, std::function<void(QWidget *)>> &Routinen()
-{
-    static QHash<QString, std::function<void(QWidget *)>> routinen;
-    return routinen;
-}
 
 // A built-in state, or an invalid value.
 QVariant EingebauterZustand(const QString &name)
@@ -417,7 +406,7 @@ void WendeAn(const TLabelZeile &z, QList<TFehlendesLabelZiel> *fehlend)
     if (z.aufruf) {
         const bool intern = z.routine == QLatin1String("TFormOeffne.beschriftenBeispielButtons");
         QWidget *form = FensterNachName(z.argument);
-        const bool fehlt = (!intern && !Routinen().contains(z.routine)) || (!z.argument.isEmpty() && !form);
+        const bool fehlt = (!intern && !IstLabelRoutine(z.routine)) || (!z.argument.isEmpty() && !form);
         if (fehlend) {
             if (fehlt)
                 *fehlend << TFehlendesLabelZiel{ort, z.argument, QStringLiteral("call ") + z.routine};
@@ -478,39 +467,14 @@ void WendeAn(const TLabelZeile &z, QList<TFehlendesLabelZiel> *fehlend)
 
 } // namespace
 
-void SetzeLabelZustand(const QString &name, std::function<QVariant()> wert)
-{
-    if (wert)
-        Zustaende().insert(name, std::move(wert));
-    else
-        Zustaende().remove(name);
-}
-
 QVariant GibLabelZustand(const QString &name)
 {
-    const auto it = Zustaende().constFind(name);
-    if (it != Zustaende().constEnd())
-        return it.value()();
+    QVariant wert;
+    if (GibRegistriertenLabelZustand(name, wert))
+        return wert;
     return EingebauterZustand(name);
 }
 
-void SetzeLabelRoutine(const QString &name, std::function<void(QWidget *)> routine)
-{
-    if (routine)
-        Routinen().insert(name, std::move(routine));
-    else
-        Routinen().remove(name);
-}
-
-bool RufeLabelRoutine(const QString &name, QWidget *form)
-{
-    const auto it = Routinen().constFind(name);
-    if (it == Routinen().constEnd())
-        return false;
-    const std::function<void(QWidget *)> routine = it.value();
-    routine(form);
-    return true;
-}
 
 const QList<TLabelListe> &GibLabelListen()
 {
@@ -640,4 +604,11 @@ void beschriftenBeispielButtons()
         const TBeschriftung &b = kTabelle[formel][i];
         SetzeSichtbarenText(knopf, b.text ? QString::fromUtf8(b.text) : Sprachtext(b.eintrag));
     }
+}
+
+void InstalliereBeschriftungslisten()
+{
+    TDienste &d = Dienste();
+    d.beschriften = beschriften;
+    d.BeschrifteFenster = BeschrifteFenster;
 }

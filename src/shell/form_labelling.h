@@ -11,6 +11,7 @@
 #pragma once
 
 #include "shell/label_list.h"
+#include "shell/label_registry.h"
 
 #include <QList>
 #include <QString>
@@ -38,23 +39,9 @@ void WendeLabelListeAn(const TLabelListe &liste);
 // labelling routines called for it: for a window created after the last full run.
 void BeschrifteFenster(const QString &klasse);
 
-// A state the lists test or show ({state NAME}): the function returns a number (conditions)
-// or a text. Built in: Sprache, GeometrieEinfach, ModulGeometrie (settings), WineModus,
-// Variable and Parameter (of the current function row), WebadresseDeutsch and
-// WebadresseInternational, Modusnummer, merktipps2, merktipps3, form37gestartet (graph
-// window), ZustandFunktion (the main window's state text is " Funktion "), Funktionsart (id
-// of the current row's record), unbenannt (of Datei), Baum2waagerecht (the designer tree's
-// layout). The others (StochNaeherung, TangentenModus, LjapunowFormel, Knotennummer,
-// Knotenstufe) read 0 until their owner registers them; a registration also overrides a
-// built-in state. An empty function removes the registration.
-void SetzeLabelZustand(const QString &name, std::function<QVariant()> wert);
-QVariant GibLabelZustand(const QString &name);
 
-// A routine the lists call ("call TGeraden2Dlg.beschriften Strecken2Dlg"): it receives the
-// named form (null when the call names none). An empty function removes it.
-void SetzeLabelRoutine(const QString &name, std::function<void(QWidget *form)> routine);
-// Runs a registered routine; false when none is registered under that name.
-bool RufeLabelRoutine(const QString &name, QWidget *form = nullptr);
+// A state by name: the registered one (shell/label_registry.h), else the built-in one.
+QVariant GibLabelZustand(const QString &name);
 
 // The label lists in the order the labelling writes them.
 const QList<TLabelListe> &GibLabelListen();
@@ -78,3 +65,7 @@ struct TFehlendesLabelZiel
 };
 // Every item of the lists that cannot be applied now, in list order.
 QList<TFehlendesLabelZiel> FehlendeLabelZiele();
+
+// Installs beschriften and BeschrifteFenster as the services of the same name, for the windows
+// and modules, which sit below the labelling.
+void InstalliereBeschriftungslisten();

@@ -56,11 +56,6 @@
 #include <QPointer>
 #include <QWidget>
 
-bool StartAbgeschlossen = false;
-QString Startdatei;
-bool WineModus = false;
-int DockKorrekturX = 0, DockKorrekturY = 0, DockKorrekturH = 0;
-int Rahmenzugabe = 0;
 
 namespace {
 
@@ -382,16 +377,6 @@ const std::vector<TFormularEintrag> kReihenfolge = {
     {"TFormOeffne", ErzeugeFormOeffne, 0},
 };
 
-struct TAngemeldet
-{
-    QString name;
-    QPointer<QWidget> form;
-};
-std::vector<TAngemeldet> &Angemeldete()
-{
-    static std::vector<TAngemeldet> liste;
-    return liste;
-}
 
 } // namespace
 
@@ -417,45 +402,6 @@ int ErzeugeFormulare(const std::function<void()> &splashSchritt)
     return schritte;
 }
 
-QWidget *GibFormular(const QString &name)
-{
-    for (const TAngemeldet &eintrag : Angemeldete())
-        if (eintrag.name == name)
-            return eintrag.form;
-    return nullptr;
-}
-
-void MeldeFormularAn(const QString &name, QWidget *form)
-{
-    for (TAngemeldet &eintrag : Angemeldete())
-        if (eintrag.name == name) {
-            eintrag.form = form;
-            return;
-        }
-    Angemeldete().push_back({name, form});
-}
-
-void GibFormulareFrei()
-{
-    std::vector<TAngemeldet> &liste = Angemeldete();
-    while (!liste.empty()) {
-        QPointer<QWidget> form = liste.back().form;
-        liste.pop_back();
-        delete form.data();
-    }
-}
-
-QString GibStartdatei(const QStringList &argumente)
-{
-    if (argumente.isEmpty())
-        return {};
-    const QString pfad = argumente.size() == 1 ? argumente.first() : argumente.join(QLatin1Char(' '));
-    if (pfad.isEmpty())
-        return {};
-    if (GibDokumentLeser(pfad) == TDokumentLeser::Keiner)
-        return {};
-    return pfad;
-}
 
 int Programmstart()
 {

@@ -12,6 +12,7 @@ struct TDruckauftrag;
 struct TExportauftrag;
 struct THistogrammUebernahme;
 struct TRaumEinstellungen;
+struct TZeichenkontext;
 
 #include <QList>
 #include <QString>
@@ -25,6 +26,8 @@ struct TRaumEinstellungen;
 using TKnotenposition = std::pair<int, int>;
 
 #define SCHULMATHE_DIENSTE(X) \
+    X(beschriften, void(), "TFormOeffne.beschriften: every window labelled from the label lists", "shell") \
+    X(BeschrifteFenster, void(const QString &klasse), "the label lists' items of one window created late", "shell") \
     X(buttonsanpassen, void(), "TForm1.buttonsanpassen", "windows") \
     X(stopptimer3, void(), "TForm1.stopptimer3", "windows") \
     X(Graphik_Blasen, void(), "TGraphik.Blasen", "windows") \
@@ -39,6 +42,7 @@ using TKnotenposition = std::pair<int, int>;
     X(Graphik_AktualisiereVorschau, void(), "TGraphik.PaintBox1MouseMove at the pointer: the construction preview", "windows") \
     X(SpeedButton5Click, void(QObject *), "TForm1.SpeedButton5Click", "windows") \
     X(Graphik_SpeedButton5Click, void(QObject *), "TGraphik.SpeedButton5Click", "windows") \
+    X(ZeigeHauptmenueleiste, void(bool an), "TForm1.ZeigeHauptmenuleiste1Click: the main menu bar attached or detached", "windows") \
     X(Graphik_Tonyes, void(), "TGraphik.Tonyes", "windows") \
     X(Graphik_Tonno, void(), "TGraphik.Tonno", "windows") \
     X(TraceParam_SpinButton1UpClick, void(), "TTraceParam.SpinButton1UpClick", "functions") \
@@ -73,6 +77,7 @@ using TKnotenposition = std::pair<int, int>;
     X(Graphik_LiesRaumeinstellungen, void(TRaumEinstellungen &), "TGraphik: what the 3D geometry view reads of both windows", "geometry3d") \
     X(ZeigeRaumachsenoptionen, void(), "TForm1.oeffne: the 3D axis buttons and options from the document", "geometry3d") \
     X(SetzeZurueckRaumachsen, void(), "TForm1.SpeedButton3Click: the 3D axis options back to their start", "geometry3d") \
+    X(Zeichne3DGeometrie, void(TZeichenkontext &), "the document painter's section of the 3D geometry view", "geometry3d") \
     X(Dreieck3DDlg_ComboBox2Change, void(), "TDreieck3DDlg.ComboBox2Change", "geometry3d") \
     X(Dreieck3DDlg_SpeedButton100Click, void(), "TDreieck3DDlg.SpeedButton100Click", "geometry3d") \
     X(Dreieck3DDlg_zeige, void(), "TDreieck3DDlg.zeige", "geometry3d") \
@@ -100,6 +105,7 @@ using TKnotenposition = std::pair<int, int>;
     X(SetzeRaumbeispielVivianiKurve, void(), "SetzeRaumbeispielVivianiKurve", "space") \
     X(SetzeZurueckRaumansicht, void(), "SetzeZurueckRaumansicht", "space") \
     X(SetzeRaumbeispiele, void(), "TForm1.SetzeRaumbeispiele", "space") \
+    X(ZeigeRaumseite, void(int art), "the graph window's 3D caption and the floating 3D windows follow kind page art", "space") \
     X(uebertrageFunktion, void(), "TForm1.uebertrageFunktion", "space") \
     X(uebertragePlot3dSpeicher, void(), "TForm1.uebertragePlot3dSpeicher", "space") \
     X(uebertragePlot3dSpeicher2, void(), "TForm1.uebertragePlot3dSpeicher2", "space") \
@@ -135,6 +141,7 @@ using TKnotenposition = std::pair<int, int>;
     X(AktualisiereAchsen, void(), "TForm1.AktualisiereAchsen", "stochastics") \
     X(bl, void(), "TForm1.bl", "fractals") \
     X(EinmalZeichnen, void(), "TForm1.EinmalZeichnen", "fractals") \
+    X(ZeichneJuliaVorschau, void(), "TForm1.ZeichnenFraktale of the Julia set into the preview box of the layout shown", "fractals") \
     X(FraktalUpdate, void(), "TForm1.FraktalUpdate", "fractals") \
     X(TabControl1Change, void(), "TForm1.TabControl1Change", "fractals") \
     X(Graphik_ComboBox5Change, void(), "TGraphik.ComboBox5Change", "fractals") \
@@ -144,7 +151,7 @@ using TKnotenposition = std::pair<int, int>;
     X(Form2_Wertetabelle, void(), "TForm2.Wertetabelle", "export") \
     X(Form2_weite, int(), "TForm2.weite: the value table's nominal width", "export") \
     X(Graphik_UrsprungButtonClick, void(), "TGraphik.UrsprungButtonClick", "export") \
-    X(beispieleDatenanzeigen, void(), "TForm1.beispiele: regression and spline displays", "data") \
+    X(beispieleDatenanzeigen, void(), "TForm1.beispiele: regression, spline and logistic displays of row 1 and their data-dialog twins", "data") \
     X(Graphik_WaehleWerkzeug, void(QObject *), "TGraphik.TracebuttonClick(Sender)", "functions") \
     X(Graphik_SpeedButton26Click, void(QObject *), "TGraphik.SpeedButton26Click", "fractals") \
     X(FarbRot_uebertrageForm1, void(), "TFarbRot.uebertrageForm1", "space") \

@@ -54,11 +54,6 @@ int GibBildschirmDPI();
 // the application is quitting. Zero or less returns at once.
 void Warte(int millisekunden);
 
-// Writes text at (x, y) with the canvas font turned by the angle in degrees counter-clockwise
-// (an angle above 360 counts as 0); the canvas font is left as it was. Nothing without a
-// canvas.
-void ZeichneGedrehtenText(TCanvas *canvas, int winkel, int x, int y, const QString &text);
-
 // Copies the whole picture into the rectangle (left, top, right, bottom), stretched to fit.
 void ZeichneBitmapGestreckt(TCanvas *canvas, int links, int oben, int rechts, int unten,
                             const QImage &bild);

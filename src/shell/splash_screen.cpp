@@ -21,7 +21,6 @@
 #include <QTimer>
 
 Tsplashscreen *splashscreen = nullptr;
-bool SplashBeendet = false;
 
 namespace {
 constexpr unsigned kHintergrund = 0x754818;  // $00BBGGRR

@@ -2,6 +2,8 @@
 // out on its own timer once the message loop runs.
 #pragma once
 
+#include "shell/start_state.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -41,8 +43,6 @@ public:
 
 // The start screen while it exists.
 extern Tsplashscreen *splashscreen;
-// The start screen has faded out.
-extern bool SplashBeendet;
 
 // Client size of the start screen.
 inline constexpr int SplashBreite = 481;

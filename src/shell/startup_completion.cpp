@@ -48,10 +48,6 @@ std::function<bool(const QString &)> OeffneDokument = [](const QString &pfad) {
     Form1->oeffne(pfad);
     return !Datei.unbenannt;
 };
-std::function<void()> ResetAllerModule = [] {
-    if (Form1)
-        Form1->SpeedButton3Click(Form1);
-};
 
 namespace {
 
@@ -170,20 +166,8 @@ void WendeOptionenAn()
     AllesSp.Form1Sp.Bool1 = !Einstellungen.GeometrieEinfach;
     SetzeHaken(Form1, "CheckBox57", !Einstellungen.NurRechtsklickMenue);
     SetzeMenueHaken({"Grafikfenster1", "Grafikfenster2"}, Einstellungen.DockingAus == 0);
-    SetzeMenueHaken({"ZeigeHauptmenuleiste"}, Einstellungen.Menueleiste != 0);
-    if (Einstellungen.Menueleiste != 0 && Form1 && Form1->MainMenu) {
-        // The main menu bar above the main window's controls; the graph window follows its
-        // height.
-        Form1->MainMenu->setParent(Form1);
-        Form1->MainMenu->setGeometry(0, 0, Form1->width(), Form1->MainMenu->sizeHint().height());
-        Form1->MainMenu->show();
-        Form1->vergroesserbar = true;
-        if (Graphik && !Graphik->isMaximized())
-            Form1->AlignForm();
-        Form1->vergroesserbar = false;
-        if (Graphik)
-            Graphik->resize(Graphik->width(), Form1->height());
-    }
+    if (Einstellungen.Menueleiste != 0)
+        Rufe(Dienste().ZeigeHauptmenueleiste, true);
     if (Einstellungen.GrafikGross == 1)
         Rufe(Dienste().Graphik_vergroessere);
     if (Graphik) {
@@ -216,11 +200,10 @@ void WaehleStartsprache()
     } else if (Einstellungen.Sprache == 0) {
         SetzeMenueHaken({"deutsch1", "Altdeutsch1"}, true);
     }
-    if (Einstellungen.Sprache == 0 || Einstellungen.Sprache == 1)
-        for (const char *name : {"neu3a", "AltNeu3"})
-            if (Form1)
-                for (QAction *aktion : Form1->findChildren<QAction *>(QLatin1String(name)))
-                    aktion->setVisible(Einstellungen.Sprache == 0);
+    // The German-only help item; the short introduction "neu3a" has no address and stays hidden.
+    if ((Einstellungen.Sprache == 0 || Einstellungen.Sprache == 1) && Form1)
+        for (QAction *aktion : Form1->findChildren<QAction *>(QStringLiteral("AltNeu3")))
+            aktion->setVisible(Einstellungen.Sprache == 0);
     BeschrifteAlleFormulare();
 }
 

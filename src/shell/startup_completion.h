@@ -4,6 +4,8 @@
 // both windows shown).
 #pragma once
 
+#include "windows/total_reset.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -29,8 +31,7 @@ extern TFormOeffne *FormOeffne;
 // Tests replace it.
 extern std::function<bool(const QString &pfad)> OeffneDokument;
 
-// The reset of all modules (`TForm1.SpeedButton3Click`). Tests replace it.
-extern std::function<void()> ResetAllerModule;
+// The reset of all modules, ResetAllerModule, is in windows/total_reset.h.
 
 // Routines of other parts that the start-up calls are typed services (shell/services.h).
 

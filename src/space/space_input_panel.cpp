@@ -5,7 +5,6 @@
 #include "formula/pi_fraction_text.h"
 #include "formula/term_parser.h"
 #include "platform/core/numbers.h"
-#include "shell/form_labelling.h"
 #include "shell/services.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
@@ -422,7 +421,7 @@ void TRaumeingabe::Baue()
         return tabs ? std::max(tabs->currentIndex(), 0) : int(Plot3dSpeicher2.reserv[0]);
     });
     ErzeugeRaumbeispielmenue(form);
-    BeschrifteFenster(QStringLiteral("TForm1"));
+    Rufe(Dienste().BeschrifteFenster, QStringLiteral("TForm1"));
 }
 
 bool TRaumeingabe::eventFilter(QObject *ziel, QEvent *ereignis)
@@ -570,6 +569,18 @@ void TRaumeingabe::CheckPunkte1Click(QObject *)
     Rufe(Dienste().ZeichneRaummodul);
 }
 
+void ZeigeRaumseite(int art)
+{
+    const TFunktionSpeicher &r2 = Raumfunktionen[RaumRecordIndex(art) + 1];
+    if (Graphik) {
+        Graphik->CheckBoxBeschriftRot3D->setChecked(r2.checked);
+        Graphik->EditBeschrift3D->setText(r2.Zustand);
+    }
+    ZeigeSchwebendeSeite(art);
+    if (Form1)
+        Form1->SetzeRaummodulStatus();
+}
+
 void TRaumeingabe::PageControl1Change()
 {
     const int art = RaumeingabeSeite();
@@ -579,13 +590,7 @@ void TRaumeingabe::PageControl1Change()
             Graphik->Animator->stop();
     }
     Plot3dSpeicher2.reserv[0] = art;
-    const TFunktionSpeicher &r2 = Raumfunktionen[RaumRecordIndex(art) + 1];
-    if (Graphik) {
-        Graphik->CheckBoxBeschriftRot3D->setChecked(r2.checked);
-        Graphik->EditBeschrift3D->setText(r2.Zustand);
-    }
-    ZeigeSchwebendeSeite(art);
-    form.SetzeRaummodulStatus();
+    ZeigeRaumseite(art);
     if (!Graphik)
         return;
     SetzeRaumleistenSeite(*Graphik, art);

@@ -145,3 +145,7 @@ void VergissRaumeingabe();
 
 // The current kind's page index as the main window shows it (0..3).
 int RaumeingabeSeite();
+// What follows the kind page `art` (0 .. 3) outside the panel: the graph window's caption box
+// and text take the caption stored with the kind's records, the floating slider and colour
+// windows show only that kind's tabs, named after it, and the status bar names the page shown.
+void ZeigeRaumseite(int art);

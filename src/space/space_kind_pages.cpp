@@ -4,7 +4,7 @@
 #include "space/space_examples.h"
 #include "space/space_input_panel.h"
 #include "space/space_presets.h"
-#include "shell/form_labelling.h"
+#include "shell/services.h"
 #include "shell/text_table.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
@@ -118,7 +118,7 @@ void ErzeugeRaumartseiten(TGraphik &g)
             e->PageControl1->setCurrentIndex(seite);
     });
     tabs->show();
-    BeschrifteFenster(QStringLiteral("TGraphik"));
+    Rufe(Dienste().BeschrifteFenster, QStringLiteral("TGraphik"));
 }
 
 void SetzeRaumleistenSeite(TGraphik &g, int art)

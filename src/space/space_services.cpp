@@ -45,6 +45,7 @@ void InstalliereRaumdienste()
     };
     TDienste &d = Dienste();
     d.SetzeZurueckRaumansicht = [] { SetzeZurueckRaumansicht(); };
+    d.ZeigeRaumseite = [](int art) { ZeigeRaumseite(art); };
     // The four default objects of start and reset, each into its kind's pair.
     d.SetzeRaumbeispielVivianiKurve = [] { SetzeRaumbeispiel(1); };
     d.SetzeRaumbeispielQuadrat = [] { SetzeRaumbeispiel(13); };

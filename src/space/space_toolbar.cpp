@@ -1,5 +1,6 @@
 #include "space/space_toolbar.h"
 
+#include "platform/glyphs.h"
 #include "space/range_edit_text.h"
 #include "formula/pi_fraction_text.h"
 #include "stochastics/designer_page.h"
@@ -7,7 +8,6 @@
 
 #include "document/document_globals.h"
 #include "platform/core/numbers.h"
-#include "shell/form_labelling.h"
 #include "shell/services.h"
 #include "space/space_functions.h"
 #include "space/space_view.h"
@@ -624,19 +624,19 @@ void ErzeugeRaumleiste(TGraphik &g)
     rotieren->setText(QStringLiteral("Rotieren"));
     rotieren->setGeometry(4, 42, rotieren->sizeHint().width(), 22);
     int rx = rotieren->geometry().right() + 4;
-    const char *const glyphen[] = {"\u2194", "\u2195", "\u2197"};
+    const char *const glyphen[] = {"rotate_horizontal", "rotate_vertical", "rotate_diagonal"};
     for (int i = 0; i < 3; ++i) {
         auto *knopf = Hole<QToolButton>(g, kRichtungen[i], gruppe);
         knopf->setCheckable(true);
         knopf->setAutoExclusive(true);
-        knopf->setText(QString::fromUtf8(glyphen[i]));
         knopf->setGeometry(rx, 42, 24, 22);
+        SetzeGlyphe(knopf, QLatin1String(glyphen[i]));
         rx += 25;
     }
     auto *schnell = Hole<QToolButton>(g, "rot3dbs2", gruppe);
     schnell->setCheckable(true);
-    schnell->setText(QString::fromUtf8("\u00BB"));
     schnell->setGeometry(rx + 4, 42, 24, 22);
+    SetzeGlyphe(schnell, QStringLiteral("rotate_fast"));
     for (const char *name : {"Rot3DB2", "rot3dbw2", "rot3dbu2", "rot3dbd2", "rot3dbs2"})
         QObject::connect(Element<QToolButton>(g, name), &QToolButton::clicked, &g, [&g] { RotationGeklickt(g); });
 
@@ -696,7 +696,7 @@ void ErzeugeRaumleiste(TGraphik &g)
         QObject::connect(edit, &QLineEdit::textEdited, &g, [&g, edit, &f] { BereichGeaendert(g, edit, f); });
     }
     VerbindeMaus(g);
-    BeschrifteFenster(QStringLiteral("TGraphik"));
+    Rufe(Dienste().BeschrifteFenster, QStringLiteral("TGraphik"));
     PlatziereGruppe(g, gruppe);
     UebertrageRaumansichtInLeiste(g);
 }

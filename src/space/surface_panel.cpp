@@ -4,7 +4,6 @@
 #include "functions/function_rows.h"
 #include "platform/core/numbers.h"
 #include "platform/plot3d.h"
-#include "shell/form_labelling.h"
 #include "shell/services.h"
 #include "platform/core/number_text.h"
 #include "platform/scale_gauge.h"
@@ -699,9 +698,9 @@ void ErzeugeFlaechenleiste(TGraphik &g)
     FlaecheZFensterGeaendert(g);
     FlaecheLupeGeaendert(g);
     // The new controls take the captions and hints of the language of the moment.
-    BeschrifteFenster(QStringLiteral("TGraphik"));
+    Rufe(Dienste().BeschrifteFenster, QStringLiteral("TGraphik"));
     if (Form1)
-        BeschrifteFenster(QStringLiteral("TForm1"));
+        Rufe(Dienste().BeschrifteFenster, QStringLiteral("TForm1"));
 }
 
 void InstalliereFlaechendienste()

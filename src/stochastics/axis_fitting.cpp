@@ -240,7 +240,7 @@ void ErzeugeAchsenknoepfe(QWidget *seiteNorm, QWidget *seiteBin, QWidget *panel)
         auto *b = new QToolButton(knoepfe[i].eltern);
         b->setObjectName(QLatin1String(knoepfe[i].name));
         b->setCheckable(true);
-        b->setGeometry(4, 424, 200, 22);
+        b->setGeometry(4, 424, 26, 22);  // a glyph toggle
         b->setVisible(knoepfe[i].sichtbar);
         QObject::connect(b, &QToolButton::clicked, b, [b] { SpeedButtonAutoClick(b); });
         QObject::connect(b, &QObject::destroyed, [i] { gAuto[i] = nullptr; });

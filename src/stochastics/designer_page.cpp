@@ -3,7 +3,7 @@
 #include "document/document_globals.h"
 #include "functions/edit_colors.h"
 #include "platform/colors.h"
-#include "shell/form_labelling.h"
+#include "shell/label_registry.h"
 #include "shell/program_start.h"
 #include "shell/settings_record.h"
 #include "shell/text_table.h"

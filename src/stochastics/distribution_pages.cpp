@@ -399,7 +399,7 @@ void BaueBin(TVerteilungsseiten &s)
     g.Neu(s.Label215, "Label215", {26, 41, 126, 16}, "Binomialverteilung");
     g.Neu(s.CheckBox9, "CheckBox9", {154, 18, 118, 18}, "kumuliert");
     g.Neu(s.CheckBox10, "CheckBox10", {154, 40, 118, 18}, "standardisiert");
-    g.Neu(s.SpeedButton207, "SpeedButton207", {190, 0, 80, 18}, "Einstellungen");
+    g.Neu(s.SpeedButton207, "SpeedButton207", {180, 0, 92, 18}, "Einstellungen");
     QObject::connect(s.SpeedButton207, &QToolButton::clicked, s.SpeedButton207, [] { StochdlgKnopf(0); });
 
     QGroupBox *punkte = nullptr;
@@ -570,7 +570,7 @@ void BaueNorm(TVerteilungsseiten &s)
     g.Neu(s.Label204, "Label204", {26, 41, 126, 16}, "Binomialverteilung");
     g.Neu(s.CheckBox29, "CheckBox29", {154, 18, 118, 18}, "kumuliert");
     g.Neu(s.CheckBox28, "CheckBox28", {154, 40, 118, 18}, "standardisiert");
-    g.Neu(s.SpeedButton206, "SpeedButton206", {190, 0, 80, 18}, "Einstellungen");
+    g.Neu(s.SpeedButton206, "SpeedButton206", {180, 0, 92, 18}, "Einstellungen");
     QObject::connect(s.SpeedButton206, &QToolButton::clicked, s.SpeedButton206, [] { StochdlgKnopf(0); });
 
     QGroupBox *ein = nullptr;

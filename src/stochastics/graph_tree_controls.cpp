@@ -1,5 +1,6 @@
 #include "stochastics/graph_tree_controls.h"
 
+#include "platform/glyphs.h"
 #include "stochastics/designer_graph.h"
 #include "stochastics/graph_distribution_controls.h"
 
@@ -137,11 +138,6 @@ QFrame *Tafel(const char *name, QWidget *eltern, QRect platz)
     return f;
 }
 
-QIcon Pfeil(QStyle::StandardPixmap bild)
-{
-    return QApplication::style()->standardIcon(bild);
-}
-
 } // namespace
 
 void ErzeugeGrafikBaumregler()
@@ -155,10 +151,10 @@ void ErzeugeGrafikBaumregler()
     QFrame *regler = Tafel("PanelStochSlider", leiste, {0, 424, 58, 146});
     // The glyph sources of the height and width buttons (they change places with the orientation).
     auto *hochBild = Neu<QToolButton>(regler, "Buttonhochglyph", {0, 0, 20, 20});
-    hochBild->setIcon(Pfeil(QStyle::SP_ArrowDown));
+    hochBild->setIcon(GibGlyphe(QStringLiteral("tree_height")));
     hochBild->hide();
     auto *querBild = Neu<QToolButton>(regler, "Buttonquerglyph", {0, 0, 20, 20});
-    querBild->setIcon(Pfeil(QStyle::SP_ArrowRight));
+    querBild->setIcon(GibGlyphe(QStringLiteral("tree_width")));
     querBild->hide();
     for (const TRegler &r : kRegler) {
         auto *knopf = Neu<QToolButton>(regler, r.knopf, {r.x, 0, 14, 14});
@@ -172,8 +168,8 @@ void ErzeugeGrafikBaumregler()
         s->setProperty("Normal", r.normal);
         QObject::connect(knopf, &QToolButton::clicked, s, [s] { s->setValue(s->property("Normal").toInt()); });
     }
-    for (const char *name : {"ButtonVergr", "ButtonKreis"})
-        Element<QToolButton>(name)->setText(QString(QChar(name[6] == 'V' ? 0x2195 : 0x2194)));
+    Element<QToolButton>("ButtonVergr")->setIcon(GibGlyphe(QStringLiteral("zoom_in")));
+    Element<QToolButton>("ButtonKreis")->setIcon(GibGlyphe(QStringLiteral("node_width")));
     Element<QToolButton>("ButtonVergr")->setToolTip(Sprachtext(14));
     Element<QToolButton>("ButtonKreis")->setToolTip(Sprachtext(14));
     QObject::connect(Element<QSlider>("TrackBar10"), &QSlider::valueChanged, regler,

@@ -47,7 +47,8 @@ void ErzeugeHilfeknoepfe(QWidget *seiteNorm, QWidget *seiteBin, QWidget *panel)
         b->setObjectName(name);
         // "Aufgabe" on the task buttons, "Galerie" on the others.
         b->setText(QStringLiteral("Aufgabe"));
-        b->setGeometry(208, 424, 72, 22);
+        // The gallery buttons of the distribution pages show a glyph beside the axis toggle.
+        b->setGeometry(k.GalerieHinweis ? QRect(34, 424, 26, 22) : QRect(208, 424, 72, 22));
         b->setVisible(eltern != panel); // the tree and test pages are not built yet
         QObject::connect(b, &QToolButton::clicked, b, [b] { HilfeKnopfClick(b); });
     }

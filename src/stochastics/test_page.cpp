@@ -5,7 +5,7 @@
 #include "functions/edit_colors.h"
 #include "platform/colors.h"
 #include "platform/slider_scale.h"
-#include "shell/form_labelling.h"
+#include "shell/label_registry.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
 #include "shell/text_table.h"
@@ -362,8 +362,8 @@ void Baue(TForm1 &f, QWidget *seite)
     be.Ergebnis("Edit115", {172, 76, 96, 22});
 
     // The page's "automatisch anpassen" and gallery buttons wait in the panel until now.
-    const std::pair<const char *, QRect> knoepfeUnten[] = {{"SpeedButton210", {4, 488, 200, 22}},
-                                                           {"SpeedButton265", {208, 488, 72, 22}}};
+    const std::pair<const char *, QRect> knoepfeUnten[] = {{"SpeedButton210", {4, 488, 26, 22}},
+                                                           {"SpeedButton265", {34, 488, 26, 22}}};
     for (const auto &[name, platz] : knoepfeUnten)
         if (auto *k = f.PanelStoch->findChild<QToolButton *>(QLatin1String(name), Qt::FindDirectChildrenOnly)) {
             k->setParent(seite);

@@ -157,8 +157,9 @@ void Baue(TUrnenseite &s)
     s.ComboBoxZieh = NeuesSteuerelement<QComboBox>(versuch, "ComboBoxZieh", {72, 18, 44, 22});
     for (int i = 1; i <= 6; ++i)
         s.ComboBoxZieh->addItem(QString::number(i));
-    NeuesSteuerelement<QLabel>(versuch, "LabelZuruecklegen", {124, 20, 74, 20}, Sprachtext(1487));
-    s.RadioButtonMit = NeuesSteuerelement<QRadioButton>(versuch, "RadioButtonMit", {198, 12, 74, 18}, Sprachtext(1485));
+    // "Zurücklegen" fits its label; the two radio buttons stand one above the other.
+    NeuesSteuerelement<QLabel>(versuch, "LabelZuruecklegen", {120, 20, 78, 20}, Sprachtext(1487));
+    s.RadioButtonMit = NeuesSteuerelement<QRadioButton>(versuch, "RadioButtonMit", {198, 10, 74, 18}, Sprachtext(1485));
     s.RadioButtonOhne = NeuesSteuerelement<QRadioButton>(versuch, "RadioButtonOhne", {198, 28, 74, 18}, Sprachtext(1486));
 
     // Orientation of the tree.

@@ -96,4 +96,5 @@ void InstalliereDarstellungsdienste()
     };
     Dienste().SpeedButton5Click = StarteVollbild;
     Dienste().Graphik_SpeedButton5Click = BeendeVollbild;
+    Dienste().ZeigeHauptmenueleiste = ZeigeHauptmenueleiste;
 }

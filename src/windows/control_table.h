@@ -2,6 +2,8 @@
 // control, its objectName, its parent (by name; none: the form) and its bounds and caption.
 #pragma once
 
+#include "windows/tab_fit.h"
+
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -65,5 +67,6 @@ inline QTabBar *ErzeugeReiterleiste(QWidget *behaelter, const QStringList &seite
         blatt->hide();
     }
     leiste->setGeometry(0, 0, behaelter->width(), 18);
+    LassReiterPassen(leiste, true);
     return leiste;
 }

@@ -3,6 +3,7 @@
 #include "document/document_globals.h"
 #include "formula/function_object.h"
 #include "functions/edit_colors.h"
+#include "functions/function_rows.h"
 #include "platform/core/number_text.h"
 #include "shell/services.h"
 #include "shell/text_table.h"
@@ -25,13 +26,14 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <tuple>
 
 namespace {
 
 // Controls that take row 1's colour as font colour, per window (those that exist).
 constexpr const char *kFarbeHaupt[] = {
     "Evonx", "Ebisx", "EvonxPi", "EbisxPi", "Evont", "Ebist", "Estept", "ComboBox1", "SFarbe",
-    "ComboBox2", "ComboBox9", "ComboBox15", "ComboBox8", "Edit15", "Edit16", "Edit70", "Edit71",
+    "ComboBox2", "ComboBox9", "ComboBox8", "Edit15", "Edit16", "Edit70", "Edit71",
     "EditTAkut", "ComboBox14", "Edit1", "Edit1p",
 };
 constexpr const char *kFarbeGrafik[] = {
@@ -54,13 +56,6 @@ void SetzeText(QWidget *fenster, const char *name, const QString &text)
 QString Bereichstext(double wert)
 {
     return FloatToTextGeneral(wert, 15);
-}
-
-void SetzeIndex(QWidget *fenster, const char *name, int index)
-{
-    if (auto *combo = Element<QComboBox>(fenster, name); combo && index >= 0
-                                                          && index < combo->count())
-        combo->setCurrentIndex(index);
 }
 
 QString Halbtext(int cm)
@@ -241,138 +236,238 @@ bool TForm1::BeginneBeispiel(int TGraphik::*merker, int nummer, int modul, QObje
     return true;
 }
 
-void TForm1::beispiele()
+namespace {
+
+// What the steps of the closing synchronisation share: both windows and row 1 of the new
+// document with its colour.
+struct TAbschluss
 {
-    // 1: the hourglass until step 15, which runs however the steps before it end.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    bool vollstaendig = false;
-    try {
-        TGraphik *g = Graphik;
-        TFunktion *zeile = Funktionszeilen[1];
-        // 2
-        if (g && g->isMaximized())
-            hide();
-        // 3
-        if (ComboBox1) {
-            const QSignalBlocker stumm(ComboBox1);
-            ComboBox1->setCurrentIndex(0);
-        }
-        if (zeile) {
-            AktuelleFunktion = zeile;
-            Funktionsnummer = 1;
-        }
-        const TColor farbe = zeile ? zeile->GibFarbe() : 0;
-        // 4, 6, 7, 8: the font colours of row 1.
-        for (const char *name : kFarbeHaupt)
-            if (QWidget *w = Element<QWidget>(this, name))
-                SetzeSchriftfarbe(w, farbe);
-        if (g)
-            for (const char *name : kFarbeGrafik)
-                if (QWidget *w = Element<QWidget>(g, name))
-                    SetzeSchriftfarbe(w, farbe);
-        if (zeile) {
-            for (QComboBox *breite : {ComboBox2, ComboBox9, ComboBox15})
-                if (breite && zeile->GibStaerke() >= 0 && zeile->GibStaerke() < breite->count()) {
-                    const QSignalBlocker stumm(breite);
-                    breite->setCurrentIndex(zeile->GibStaerke());
-                }
-            if (ComboBox8 && ComboBox1) {
-                const QSignalBlocker stumm(ComboBox8);
-                ComboBox8->setCurrentText(ComboBox1->currentText());
-            }
-        }
-        // 5
-        if (g) {
-            const TGroessenAuswahl a = GibGroessenAuswahl(g->u1, g->v1, g->u2, g->v2);
-            const QSignalBlocker stumm1(g->ComboBox1), stumm2(g->ComboBox2),
-                stumm1a(g->ComboBox1a), stumm2a(g->ComboBox2a), stumm5(g->ComboBox5),
-                stumm6(g->ComboBox6), stumm7(g->ComboBox7), stumm8(g->ComboBox8);
-            g->ComboBox1a->setCurrentText(a.halbeHoehe);
-            g->ComboBox2a->setCurrentText(a.halbeBreite);
-            if (a.breiteIndex >= 0)
-                g->ComboBox2->setCurrentIndex(a.breiteIndex);
-            if (a.hoeheIndex >= 0)
-                g->ComboBox1->setCurrentIndex(a.hoeheIndex);
-            g->ComboBox6->setCurrentIndex(g->ComboBox1->currentIndex());
-            g->ComboBox5->setCurrentIndex(g->ComboBox2->currentIndex());
-            g->ComboBox8->setCurrentIndex(g->ComboBox1a->currentIndex());
-            g->ComboBox7->setCurrentIndex(g->ComboBox2a->currentIndex());
-        }
-        // 8: the equation runs the function input.
-        if (zeile && Edit1)
-            Edit1->setText(zeile->GibGleichung());
-        // 9, 10: the regression and spline displays belong to the data module.
-        Rufe(Dienste().beispieleDatenanzeigen);
-        // 11
-        if (zeile) {
-            beispielmode = true;
-            const QString xvon = Bereichstext(zeile->GibXvon());
-            const QString xbis = Bereichstext(zeile->GibXbis());
-            const QString tvon = Bereichstext(zeile->GibTvon());
-            const QString tbis = Bereichstext(zeile->GibTbis());
-            const QString tstep = Bereichstext(zeile->GibTstep());
-            SetzeText(this, "Evonx", xvon);
-            SetzeText(this, "Ebisx", xbis);
-            SetzeText(this, "Edit71", xvon);
-            SetzeText(this, "Edit70", xbis);
-            SetzeText(this, "Evont", tvon);
-            SetzeText(this, "Ebist", tbis);
-            SetzeText(this, "Estept", tstep);
-            if (g) {
-                SetzeText(g, "Evonx", xvon);
-                SetzeText(g, "Ebisx", xbis);
-                SetzeText(g, "Evont", tvon);
-                SetzeText(g, "Ebist", tbis);
-                SetzeText(g, "Estept", tstep);
-            }
-            beispielmode = false;
-        }
-        // 12
-        if (g && g->isMaximized())
-            hide();
-        if (g)
-            g->StatusBar1->repaint();
-        if (Edit1)
-            Edit1->end(false);
-        if (g && g->Edit3)
-            g->Edit3->end(false);
-        // 13, 14
-        ZeichnenErlaubt = true;
-        if (g)
-            g->GraphikResize(this);
-        vollstaendig = true;
-    } catch (const std::exception &) {
-        // The drawing flag and the cursor are restored below; the rest of the example stays.
+    TForm1 &f;
+    TGraphik *g;
+    TFunktion *zeile;
+    TColor farbe;
+};
+
+using Abschlussschritt = void (*)(TAbschluss &);
+
+// 2: a maximised graph window keeps the main window hidden.
+void HauptfensterHinterGrafik(TAbschluss &a)
+{
+    if (a.g && a.g->isMaximized())
+        a.f.hide();
+}
+
+// 3: row 1 becomes the current row; a plain function shows its kind in both windows' kind
+// tabs without running the kind choice. The surface and formula buttons stay as they are: an
+// example that leaves one of them down over a plain function runs the kind choice itself.
+void Zeile1Aktuell(TAbschluss &a)
+{
+    if (a.f.ComboBox1) {
+        const QSignalBlocker stumm(a.f.ComboBox1);
+        a.f.ComboBox1->setCurrentIndex(0);
     }
-    // 15
-    QApplication::restoreOverrideCursor();
-    sizeueberspringen = false;
-    ZeichnenErlaubt = true;
-    beispielmode = false;
-    if (!vollstaendig)
+    if (a.zeile) {
+        AktuelleFunktion = a.zeile;
+        Funktionsnummer = 1;
+    }
+    if (GibFunktionsart(1) != faExplizit)
         return;
-    // 16: the formula kind shows its current-value edit with the caret after the formula.
-    const int modul = TabSet1->currentIndex();
-    if (modul == mFunktionen && TabControl3 && TabControl3->currentIndex() == 4 && EditTAkut
-        && EditTAkut->isVisible() && EditTAkut->isEnabled()) {
-        EditTAkut->setFocus();
-        EditTAkut->setCursorPosition(Editfkt4 ? int(Editfkt4->text().size()) : 0);
-    }
-    // 17
-    if (TGraphik *g = Graphik) {
-        if (modul == m3DGeometrie) {
-            g->u13D = g->u1;
-            g->v13D = g->v1;
-            g->u23D = g->u2;
-            g->v23D = g->v2;
-        } else {
-            g->u12D = g->u1;
-            g->v12D = g->v1;
-            g->u22D = g->u2;
-            g->v22D = g->v2;
+    const int reiter = GibArtReiter(faExplizit);
+    for (QTabBar *leiste : {a.f.TabControl3, a.g ? a.g->GibArtReiterleiste() : nullptr})
+        if (leiste) {
+            const QSignalBlocker stumm(leiste);
+            leiste->setCurrentIndex(reiter);
         }
+}
+
+// The width combos take row 1's line style; they draw their items in the current row's colour.
+void ZeigeStrichstaerke(QComboBox *breite, int staerke)
+{
+    if (!breite)
+        return;
+    if (staerke >= 0 && staerke < breite->count()) {
+        const QSignalBlocker stumm(breite);
+        breite->setCurrentIndex(staerke);
     }
-    oldtab = modul;
+    breite->update();
+}
+
+// 4: the main window's function panel in row 1's colour.
+void FunktionspanelInZeilenfarbe(TAbschluss &a)
+{
+    for (const char *name : kFarbeHaupt)
+        if (QWidget *w = Element<QWidget>(&a.f, name))
+            SetzeSchriftfarbe(w, a.farbe);
+    if (!a.zeile)
+        return;
+    SetzeSchriftfarbe(Element<QWidget>(&a.f, "SFarbe2"), a.zeile->GibFarbe2());
+    for (QComboBox *breite : {a.f.ComboBox2, a.f.ComboBox9, a.f.ComboBox15})
+        ZeigeStrichstaerke(breite, a.zeile->GibStaerke());
+}
+
+// 5: the graph window's size boxes from the extents, and their twins.
+void GroessenboxenAusAusdehnung(TAbschluss &a)
+{
+    TGraphik *g = a.g;
+    if (!g)
+        return;
+    const TGroessenAuswahl wahl = GibGroessenAuswahl(g->u1, g->v1, g->u2, g->v2);
+    const QSignalBlocker stumm1(g->ComboBox1), stumm2(g->ComboBox2), stumm1a(g->ComboBox1a),
+        stumm2a(g->ComboBox2a), stumm5(g->ComboBox5), stumm6(g->ComboBox6), stumm7(g->ComboBox7),
+        stumm8(g->ComboBox8);
+    g->ComboBox1a->setCurrentText(wahl.halbeHoehe);
+    g->ComboBox2a->setCurrentText(wahl.halbeBreite);
+    if (wahl.breiteIndex >= 0)
+        g->ComboBox2->setCurrentIndex(wahl.breiteIndex);
+    if (wahl.hoeheIndex >= 0)
+        g->ComboBox1->setCurrentIndex(wahl.hoeheIndex);
+    g->ComboBox6->setCurrentIndex(g->ComboBox1->currentIndex());
+    g->ComboBox5->setCurrentIndex(g->ComboBox2->currentIndex());
+    g->ComboBox8->setCurrentIndex(g->ComboBox1a->currentIndex());
+    g->ComboBox7->setCurrentIndex(g->ComboBox2a->currentIndex());
+}
+
+// 6: the graph window's function panel in row 1's colour.
+void GrafikpanelInZeilenfarbe(TAbschluss &a)
+{
+    if (!a.g)
+        return;
+    for (const char *name : kFarbeGrafik)
+        if (QWidget *w = Element<QWidget>(a.g, name))
+            SetzeSchriftfarbe(w, a.farbe);
+    if (!a.zeile)
+        return;
+    SetzeSchriftfarbe(Element<QWidget>(a.g, "SFarbe2"), a.zeile->GibFarbe2());
+    ZeigeStrichstaerke(a.g->ComboBox4, a.zeile->GibStaerke());
+}
+
+// 7: the data panel's row selector shows the row number.
+void ZeilennummerImDatenpanel(TAbschluss &a)
+{
+    if (a.zeile && a.f.ComboBox8 && a.f.ComboBox1) {
+        const QSignalBlocker stumm(a.f.ComboBox8);
+        a.f.ComboBox8->setCurrentText(a.f.ComboBox1->currentText());
+    }
+}
+
+// 8: row 1's equation into the function input, which runs its handler.
+void GleichungInEingabe(TAbschluss &a)
+{
+    if (a.zeile && a.f.Edit1)
+        a.f.Edit1->setText(a.zeile->GibGleichung());
+}
+
+// 9, 10: the regression, spline and logistic displays and the data set of row 1 (with the
+// data dialog's twins) belong to the data module.
+void Regressionsanzeigen(TAbschluss &)
+{
+    Rufe(Dienste().beispieleDatenanzeigen);
+}
+
+// 11: the x and t ranges of row 1 in the range edits of both windows, read back by their
+// handlers in example mode.
+void Bereichsfelder(TAbschluss &a)
+{
+    if (!a.zeile)
+        return;
+    const TFunktion &z = *a.zeile;
+    const struct
+    {
+        const char *haupt, *zwilling, *grafik;
+        double wert;
+    } felder[] = {
+        {"Evonx", "Edit71", "Evonx", z.GibXvon()}, {"Ebisx", "Edit70", "Ebisx", z.GibXbis()},
+        {"Evont", nullptr, "Evont", z.GibTvon()},  {"Ebist", nullptr, "Ebist", z.GibTbis()},
+        {"Estept", nullptr, "Estept", z.GibTstep()},
+    };
+    a.f.beispielmode = true;
+    for (const auto &feld : felder) {
+        const QString text = Bereichstext(feld.wert);
+        SetzeText(&a.f, feld.haupt, text);
+        if (feld.zwilling)
+            SetzeText(&a.f, feld.zwilling, text);
+        SetzeText(a.g, feld.grafik, text);
+    }
+    a.f.beispielmode = false;
+}
+
+// 12: the status bar, the width combo and the carets after the equations.
+void StatusUndEingabemarken(TAbschluss &a)
+{
+    HauptfensterHinterGrafik(a);
+    if (a.g)
+        a.g->StatusBar1->repaint();
+    if (a.f.ComboBox2)
+        a.f.ComboBox2->update();
+    if (a.f.Edit1)
+        a.f.Edit1->end(false);
+    if (a.g && a.g->Edit3)
+        a.g->Edit3->end(false);
+}
+
+// 13, 14: drawing allowed again, and the graph window applies and redraws.
+void ZeichnenFreigeben(TAbschluss &a)
+{
+    ZeichnenErlaubt = true;
+    if (a.g)
+        a.g->GraphikResize(&a.f);
+}
+
+// Steps 2 to 14 in order; an error in one of them ends the row there.
+constexpr Abschlussschritt kAbschlussschritte[] = {
+    HauptfensterHinterGrafik, Zeile1Aktuell,       FunktionspanelInZeilenfarbe,
+    GroessenboxenAusAusdehnung, GrafikpanelInZeilenfarbe, ZeilennummerImDatenpanel,
+    GleichungInEingabe,       Regressionsanzeigen, Bereichsfelder,
+    StatusUndEingabemarken,   ZeichnenFreigeben,
+};
+
+// Runs steps 2 to 14; false when one of them failed.
+bool SynchronisiereMitZeile1(TForm1 &f)
+{
+    try {
+        TFunktion *zeile = Funktionszeilen[1];
+        TAbschluss a{f, Graphik, zeile, zeile ? zeile->GibFarbe() : 0};
+        for (Abschlussschritt schritt : kAbschlussschritte)
+            schritt(a);
+        return true;
+    } catch (const std::exception &) {
+        // The rest of the example stays as it is; the closing steps restore the flags.
+        return false;
+    }
+}
+
+// 15: runs however the steps before it ended.
+void GibOberflaecheFrei(TForm1 &f)
+{
+    QApplication::restoreOverrideCursor();
+    f.sizeueberspringen = false;
+    ZeichnenErlaubt = true;
+    f.beispielmode = false;
+}
+
+// 16: the formula kind shows its current-value edit with the caret after the formula; a
+// hidden or disabled edit takes no focus.
+void FokussiereFormelwert(TForm1 &f)
+{
+    if (f.TabSet1->currentIndex() == mFunktionen && f.TabControl3
+        && f.TabControl3->currentIndex() == 4 && f.EditTAkut && f.EditTAkut->isVisible()
+        && f.EditTAkut->isEnabled()) {
+        f.EditTAkut->setFocus();
+        f.EditTAkut->setCursorPosition(f.Editfkt4 ? int(f.Editfkt4->text().size()) : 0);
+    }
+}
+
+// 17: the extents are kept for the module (3D or plane), the module is recorded, and the
+// status bar follows once pending work has run.
+void MerkeModulausdehnung(TForm1 &f)
+{
+    const int modul = f.TabSet1->currentIndex();
+    if (TGraphik *g = Graphik) {
+        auto ziel = modul == m3DGeometrie ? std::tie(g->u13D, g->v13D, g->u23D, g->v23D)
+                                          : std::tie(g->u12D, g->v12D, g->u22D, g->v22D);
+        ziel = std::tie(g->u1, g->v1, g->u2, g->v2);
+    }
+    f.oldtab = modul;
     if (Graphik && Graphik->Edit3 && Graphik->Edit3->isVisible()) {
         Graphik->Edit3->deselect();
         Graphik->Edit3->setCursorPosition(0);
@@ -382,4 +477,18 @@ void TForm1::beispiele()
         if (Graphik)
             Graphik->StatusBar1->repaint();
     }
+}
+
+} // namespace
+
+void TForm1::beispiele()
+{
+    // 1: the hourglass until step 15.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool vollstaendig = SynchronisiereMitZeile1(*this);
+    GibOberflaecheFrei(*this);
+    if (!vollstaendig)
+        return;
+    FokussiereFormelwert(*this);
+    MerkeModulausdehnung(*this);
 }

@@ -1,10 +1,9 @@
 #include "windows/example_shows.h"
 
+#include "platform/glyphs.h"
 #include "functions/function_rows.h"
 #include "platform/rot3d.h"
-#include "shell/program_start.h"
 #include "shell/services.h"
-#include "shell/text_table.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 #include "windows/module.h"
@@ -136,6 +135,11 @@ int GibFunktionenStart(int art)
     return art >= 0 && art < 6 ? start[art] : 1;
 }
 
+int GibRaumbeispielseite(int nummer)
+{
+    return nummer <= 12 ? 0 : nummer <= 28 ? 1 : nummer <= 40 ? 2 : 3;
+}
+
 int GibRaumStart(int seite)
 {
     constexpr int start[] = {0, 12, 28, 40};
@@ -184,6 +188,7 @@ void TGraphik::ErzeugeBeispielshows()
             this->*k.feld = knopf;
         }
     }
+    SetzeGlyphe(Speed2Stop, QStringLiteral("stop"));
     // A step is taken when the mouse is released over a button: the click.
     connect(Speedvor, &QToolButton::clicked, this, [this] { SpeedvorClick(Speedvor); });
     connect(Speedzurueck, &QToolButton::clicked, this, [this] { SpeedvorClick(Speedzurueck); });
@@ -268,14 +273,8 @@ void TGraphik::Speed3vorClick(QObject *Sender)
     SetzeAnimatorNachRotation(*this);
     Rot3D1->show();
     Rufe(Dienste().FarbRot_uebertrageForm1);
-    // 8: the floating slider and colour windows show the page of the preset.
-    const int seite = merktagRot <= 12 ? 0 : merktagRot <= 28 ? 1 : merktagRot <= 40 ? 2 : 3;
-    constexpr int seitentext[] = {1282, 1306, 1284, 1283};
-    if (QWidget *gleiRot = GibFormular(QStringLiteral("GleiRot")))
-        gleiRot->setWindowTitle(Sprachtext(seitentext[seite]));
-    if (QWidget *farbRot = GibFormular(QStringLiteral("FarbRot")))
-        farbRot->setWindowTitle(Sprachtext(996) + QStringLiteral(" - ")
-                                + Sprachtext(seitentext[seite]));
+    // 8: the caption box and the floating slider and colour windows follow the preset's page.
+    Rufe(Dienste().ZeigeRaumseite, GibRaumbeispielseite(merktagRot));
 }
 
 void TGraphik::Speed2vorClick(QObject *Sender)

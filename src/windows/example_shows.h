@@ -53,3 +53,6 @@ void SetzeRaumbeispielflaeche(TGraphik &g, QObject *Sender);
 
 // 3D-module show by the page of the 3D input (0 .. 3): 0, 12, 28, 40.
 int GibRaumStart(int seite);
+// The page (kind) of 3D-module preset `nummer`: 1 .. 12 curves 0, 13 .. 28 surfaces 1,
+// 29 .. 40 sequences 2, 41 .. 52 attractors 3.
+int GibRaumbeispielseite(int nummer);

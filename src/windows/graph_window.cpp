@@ -1,4 +1,5 @@
 #include "windows/graph_window.h"
+#include "windows/main_window_commands.h"
 #include "windows/interface_scale.h"
 #include "platform/glyphs.h"
 #include "platform/status_bar.h"
@@ -234,6 +235,8 @@ TGraphik::TGraphik(QWidget *parent) : QWidget(parent)
     Rufe(Dienste().ErzeugeGrafikDatenknoepfe);
     // The construction tools: tool strip, popups, polyline and touch panels.
     Rufe(Dienste().Graphik_ErzeugeWerkzeuge);
+    if (Form1)
+        PasseZweiDKnoepfeAn(*Form1);
 }
 
 TGraphik::~TGraphik()
@@ -493,6 +496,7 @@ void DockeRechtsAnsHauptfenster(TGraphik &g, const QRect &haupt)
 void TGraphik::FormCreate(QObject *)
 {
     VerbindeSkalierungsknoepfe(*this);
+    BeobachteGrafikfenster(*this);
     StelleGrafikstatusleisteEin(*this);
     const int dpi = GibBildschirmDPI();
     SetzeAufloesungUndSchalter(*this, dpi);

@@ -3,6 +3,7 @@
 // sizes and start exponents.
 #include "windows/graph_window.h"
 
+#include "platform/glyphs.h"
 #include "axes/axis_panels.h"
 #include "axes/scale_controls.h"
 #include "document/document_globals.h"
@@ -19,6 +20,7 @@
 #include "windows/main_window.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
+#include "windows/presentation_layout.h"
 #include "windows/unit_dialogs.h"
 
 #include <QCheckBox>
@@ -112,36 +114,6 @@ private:
     std::function<void()> aktion_;
 };
 
-// Small pictures of the grids on the grid buttons: the grid kind drawn in a 16 x 16 box.
-QIcon GitterBild(TGitterKnopf knopf)
-{
-    QPixmap bild(16, 16);
-    bild.fill(Qt::white);
-    QPainter p(&bild);
-    p.setPen(QColor(0x80, 0x80, 0x80));
-    p.drawRect(0, 0, 15, 15);
-    auto linien = [&p](int schritt, const QColor &farbe, Qt::PenStyle stil = Qt::SolidLine) {
-        p.setPen(QPen(farbe, 1, stil));
-        for (int k = schritt; k < 15; k += schritt) {
-            p.drawLine(k, 1, k, 14);
-            p.drawLine(1, k, 14, k);
-        }
-    };
-    switch (knopf) {
-    case TGitterKnopf::Keine: break;
-    case TGitterKnopf::Halb: linien(3, QColor(0x60, 0x60, 0x60)); break;
-    case TGitterKnopf::Ganz: linien(5, QColor(0x40, 0x40, 0x40)); break;
-    case TGitterKnopf::Millimeter:
-        linien(2, QColor(0xE0, 0xB0, 0x80));
-        linien(8, QColor(0xC0, 0x60, 0x20));
-        break;
-    case TGitterKnopf::Spezial8: linien(4, QColor(0x40, 0x80, 0x40), Qt::DotLine); break;
-    case TGitterKnopf::Spezial9: linien(4, QColor(0x40, 0x40, 0xA0), Qt::DashLine); break;
-    case TGitterKnopf::Halb155: linien(3, QColor(0x63, 0x63, 0xB1)); break;
-    case TGitterKnopf::Halb156: linien(3, QColor(0xA3, 0xE0, 0xA3)); break;
-    }
-    return QIcon(bild);
-}
 
 bool Raumgeometrie()
 {
@@ -205,13 +177,15 @@ void TGraphik::RichteAchsenfelderEin()
         {SpeedButton155, &TGraphik::SpeedButton155Click},
         {SpeedButton156, &TGraphik::SpeedButton156Click},
     };
-    const TGitterKnopf arten[] = {TGitterKnopf::Keine, TGitterKnopf::Halb, TGitterKnopf::Ganz,
-                                  TGitterKnopf::Millimeter, TGitterKnopf::Spezial8, TGitterKnopf::Spezial9,
-                                  TGitterKnopf::Halb155, TGitterKnopf::Halb156};
+    // The grid each button chooses, in the order of the buttons.
+    const char *const glyphen[] = {"grid_none",        "grid_half_cm",
+                                   "grid_whole_cm",    "grid_millimetre",
+                                   "polar_paper_fine", "polar_grid_coarse",
+                                   "lines_horizontal_whole_cm", "lines_horizontal_half_cm"};
     int nr = 0;
     for (const auto &g : gitter) {
         QToolButton *knopf = g.knopf;
-        knopf->setIcon(GitterBild(arten[nr++]));
+        SetzeGlyphe(knopf, QLatin1String(glyphen[nr++]));
         const auto klick = g.klick;
         connect(knopf, &QToolButton::clicked, this, [this, knopf, klick] { (this->*klick)(knopf); });
     }
@@ -319,7 +293,7 @@ void TGraphik::ZeigeGitterseite(int seite)
 void TGraphik::BitBtn1Click(QObject *)
 {
     TEinheitXDlg &dlg = GibEinheitXDlg();
-    dlg.move(Troupbox1->mapToGlobal(QPoint(TrackBar1->x() + 24, Troupbox1->height())));
+    dlg.move(GibEinheitXPlatz(*this));
     SchreibeXEinheitStill(XEinheitText(TrackBar2->value(), faktor));
     dlg.show();
     dlg.Edit->setFocus();
@@ -330,7 +304,7 @@ void TGraphik::BitBtn2Click(QObject *)
 {
     TEinheitYDlg &dlg = GibEinheitYDlg();
     const int xBreite = EinheitXDlg ? EinheitXDlg->width() : dlg.width();
-    dlg.move(Troupbox1->mapToGlobal(QPoint(TrackBar1->x() + 29 + xBreite, Troupbox1->height())));
+    dlg.move(GibEinheitYPlatz(*this, xBreite));
     dlg.einymode = false;
     dlg.Edit->setText(YEinheitText(faktory));
     dlg.einymode = true;

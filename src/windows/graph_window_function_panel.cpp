@@ -2,6 +2,7 @@
 // to the main window's controls, whose handlers store, mirror and redraw.
 #include "windows/graph_window.h"
 
+#include "platform/glyphs.h"
 #include "shell/settings_record.h"
 #include "shell/shell_routines.h"
 #include "shell/symbol_keypad.h"
@@ -81,7 +82,7 @@ void TGraphik::ErzeugeFunktionsfeld()
     SpeedButton40->setCheckable(true);
     connect(SpeedButton40, &QToolButton::clicked, this, [this] { SpeedButton40Click(SpeedButton40); });
     // The table button shows the value table and fills it.
-    BWertetab->setText(QStringLiteral("▦"));
+    SetzeGlyphe(BWertetab, QStringLiteral("table_window"));
     BWertetab->setToolTip(QStringLiteral("Wertetabelle"));
     connect(BWertetab, &QToolButton::clicked, this, [] {
         if (QWidget *tabelle = GibFormular(QStringLiteral("Form2"))) {
@@ -102,6 +103,11 @@ void TGraphik::ErzeugeFunktionsfeld()
     connect(SFarbe, &QPushButton::clicked, this, [this] { SFarbeClick(SFarbe); });
     connect(SFarbe2, &QPushButton::clicked, this, [this] { SFarbe2Click(SFarbe2); });
     SitBtn3->setCheckable(true);
+    // Both small buttons beside the term edit show pictures: the input and library menu, and
+    // the value table with the calculator.
+    SpeedButton34->setToolTip(QStringLiteral("Wertetabelle und Rechner"));
+    SetzeGlyphe(SitBtn3, QStringLiteral("library_books"));
+    SetzeGlyphe(SpeedButton34, QStringLiteral("calculator"));
     connect(SitBtn3, &QToolButton::clicked, this, [this] { SitBtn3Click(SitBtn3); });
     connect(SpeedButton34, &QToolButton::clicked, this, [this] { SpeedButton17Click(SpeedButton34); });
     connect(kps, &QToolButton::clicked, this, [this] { kbClick(kps); });

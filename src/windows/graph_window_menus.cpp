@@ -2,6 +2,7 @@
 // touch buttons of its left strip.
 #include "windows/graph_window.h"
 
+#include "platform/glyphs.h"
 #include "shell/services.h"
 #include "shell/settings_record.h"
 #include "shell/text_table.h"
@@ -12,7 +13,7 @@
 #include "windows/row_settings.h"
 #include "windows/menu_style.h"
 #include "windows/module.h"
-#include "windows/module_tab_set.h"
+#include "windows/module_controls_table.h"
 #include "windows/module_tab_set.h"
 
 #include <QAbstractButton>
@@ -64,6 +65,67 @@ struct TKopierpunkt
     const char *name, *text;
     QKeySequence taste;
     int tag;
+};
+
+// The info-table items of the copy submenu: name, caption and the module they belong to.
+struct TTabellenpunkt
+{
+    const char *name, *text;
+    bool geometrie; // the geometry info table, else the fractal one
+};
+constexpr TTabellenpunkt kTabellenpunkte[] = {
+    {"tg1", "Tabelle Geometrie in Zwischenablage", true},
+    {"tg2", "Tabelle Geometrie an Excel", true},
+    {"tg3", "Tabelle Geometrie an Word", true},
+    {"tf1", "Infotabelle Fraktale in Zwischenablage", false},
+    {"tf2", "Infotabelle Fraktale an Excel", false},
+    {"tf3", "Infotabelle Fraktale an Word", false},
+};
+
+// Whether the module table shows the graph window's menu item in the module ('.' keeps the
+// state the item has); items the table does not name are shown.
+bool ModulZeigt(const QAction *punkt, int modul)
+{
+    if (modul < 0 || modul > 6)
+        return punkt->isVisible();
+    for (const TModulSteuerzeile &z : GibModulMenuetabelle())
+        if (qstrcmp(z.fenster, "Graphik") == 0
+            && QString::fromLatin1(z.namen).split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(punkt->objectName())) {
+            const char zustand = z.zustand[modul];
+            return zustand == '.' ? punkt->isVisible() : zustand == '+';
+        }
+    return true;
+}
+
+// The main window's item of that name (the twin of a graph-window item).
+QAction *Hauptmenuepunkt(const char *name)
+{
+    return Form1 ? Form1->findChild<QAction *>(QLatin1String(name)) : nullptr;
+}
+
+// The pictures of the file menu's items.
+const std::pair<const char *, int> kDateibilder[] = {
+    {"Neu1", mbNeu},
+    {"ffnen1", mbOeffnen},
+    {"Speichern2", mbSpeichern},
+    {"Speichern1", mbSpeichernUnter},
+    {"Drucken1", mbDrucken},
+    {"Kopieren1", mbKopieren},
+    {"GraphenalsBitmap1", mbBild},
+    {"GraphenalsMetadatei1", mbBild},
+    {"FraktalbildalsBitmap1", mbBild},
+    {"WertetabelleinZwischenablage1", mbTabelle},
+    {"WertetabelleanExcel1", mbTabelle},
+    {"WertetabelleanWord1", mbTabelle},
+    {"tg1", mbTabelle},
+    {"tg2", mbTabelle},
+    {"tg3", mbTabelle},
+    {"tf1", mbTabelle},
+    {"tf2", mbTabelle},
+    {"tf3", mbTabelle},
+    {"Exportieren1", mbExport},
+    {"Reset1", mbReset},
+    {"Beenden1", mbBeenden},
 };
 
 // Runs the graph window's module-tab release after the click has switched.
@@ -190,11 +252,23 @@ void TGraphik::ErzeugeMenues()
     };
     for (const TKopierpunkt &k : kopie)
         this->*k.feld = neuerPunkt(Kopieren1, k.name, k.text, k.taste, k.tag);
+    // The info tables of the geometry and the fractals run their twins in the main window's
+    // file menu, which their modules give their exports.
+    for (const TTabellenpunkt &t : kTabellenpunkte) {
+        QAction *a = neuerPunkt(Kopieren1, t.name, t.text, {}, 4);
+        connect(a, &QAction::triggered, this, [name = t.name] {
+            if (QAction *zwilling = Hauptmenuepunkt(name))
+                zwilling->trigger();
+        });
+    }
     Exportieren1 = neuerPunkt(PopupMenu1, "Exportieren1", "Speichern als Bilddatei...",
                               QKeySequence(Qt::CTRL | Qt::Key_I), 3);
     PopupMenu1->addSeparator();
     Reset1 = neuerPunkt(PopupMenu1, "Reset1", "Reset", QKeySequence(Qt::CTRL | Qt::Key_R), 5);
     Beenden1 = neuerPunkt(PopupMenu1, "Beenden1", "Beenden", QKeySequence(Qt::ALT | Qt::Key_F4), 5);
+    for (const auto &[name, bild] : kDateibilder)
+        for (QAction *a : findChildren<QAction *>(QLatin1String(name)))
+            SetzeMenuebild(a, bild);
     SetzeMenuStil(PopupMenu1);
     installEventFilter(new TMenueaussehenfilter(this));
 
@@ -210,6 +284,7 @@ void TGraphik::ErzeugeMenues()
     verbinde(WertetabelleinZwischenablage1, &TForm1::WertetabelleinZwischenablage1Click);
     verbinde(WertetabelleanExcel1, &TForm1::WertetabelleanExcel1Click);
     verbinde(WertetabelleanWord1, &TForm1::WertetabelleanWord1Click);
+    verbinde(FraktalbildalsBitmap1, &TForm1::FraktalbildalsBitmap1Click);
     verbinde(Reset1, &TForm1::Neu1Click);
     verbinde(Beenden1, &TForm1::Beenden1Click);
     connect(Exportieren1, &QAction::triggered, this, [this] {
@@ -235,22 +310,23 @@ void TGraphik::ErzeugeMenues()
         const char *name, *text;
         int breite;
         bool schalter;
+        const char *glyphe; // the picture of a button without caption
     } leiste[] = {
-        {&TGraphik::SpeedButton4, "SpeedButton4", "Datei", 50, false},
-        {&TGraphik::SpeedButton14, "SpeedButton14", "Beispiele", 62, false},
-        {&TGraphik::SpeedButton8, "SpeedButton8", "Drucken", 56, false},
-        {&TGraphik::SpeedButton13, "SpeedButton13", "Export", 50, false},
-        {&TGraphik::SpeedButton28, "SpeedButton28", "Poster", 50, false},
-        {&TGraphik::SpeedButton7, "SpeedButton7", "Editor", 50, false},
-        {&TGraphik::SpeedButton9, "SpeedButton9", "Flächen", 56, false},
-        {&TGraphik::SpeedButton11, "SpeedButton11", "Senkrechte", 70, false},
-        {&TGraphik::SpeedButton12, "SpeedButton12", "Beschriftung", 80, false},
-        {&TGraphik::EinstButtonG, "EinstButtonG", "Einstellungen", 80, false},
-        {&TGraphik::SpeedButton36, "SpeedButton36", "Hilfe", 44, false},
-        {&TGraphik::SoundButton, "SoundButton", "Sound", 50, true},
-        {&TGraphik::TouchSpeed, "TouchSpeed", "Touch ", 50, true},
-        {&TGraphik::MiniB, "MiniB", "_", 24, false},
-        {&TGraphik::ExitB, "ExitB", "X", 24, false},
+        {&TGraphik::SpeedButton4, "SpeedButton4", "Datei", 50, false, nullptr},
+        {&TGraphik::SpeedButton14, "SpeedButton14", "Beispiele", 62, false, nullptr},
+        {&TGraphik::SpeedButton8, "SpeedButton8", "Drucken", 56, false, nullptr},
+        {&TGraphik::SpeedButton13, "SpeedButton13", "Export", 50, false, nullptr},
+        {&TGraphik::SpeedButton28, "SpeedButton28", "Poster", 50, false, nullptr},
+        {&TGraphik::SpeedButton7, "SpeedButton7", "Editor", 50, false, nullptr},
+        {&TGraphik::SpeedButton9, "SpeedButton9", "Flächen", 56, false, nullptr},
+        {&TGraphik::SpeedButton11, "SpeedButton11", "Senkrechte", 70, false, nullptr},
+        {&TGraphik::SpeedButton12, "SpeedButton12", "Beschriftung", 80, false, nullptr},
+        {&TGraphik::EinstButtonG, "EinstButtonG", "Einstellungen", 24, false, "settings_gear"},
+        {&TGraphik::SpeedButton36, "SpeedButton36", "Hilfe", 24, false, "question_mark"},
+        {&TGraphik::SoundButton, "SoundButton", "Sound", 24, true, "speaker"},
+        {&TGraphik::TouchSpeed, "TouchSpeed", "Touch", 24, true, "touch_finger"},
+        {&TGraphik::MiniB, "MiniB", "_", 24, false, "window_minimise"},
+        {&TGraphik::ExitB, "ExitB", "X", 24, false, "window_close"},
     };
     int x = 2;
     for (const auto &k : leiste) {
@@ -259,6 +335,10 @@ void TGraphik::ErzeugeMenues()
         knopf->setText(QString::fromUtf8(k.text));
         knopf->setCheckable(k.schalter);
         knopf->setGeometry(x, 2, k.breite, 23);
+        if (k.glyphe) {
+            knopf->setToolTip(knopf->text());
+            SetzeGlyphe(knopf, QLatin1String(k.glyphe));
+        }
         x += k.breite + 2;
         this->*k.feld = knopf;
     }
@@ -333,14 +413,22 @@ void TGraphik::ErzeugeMenues()
 
 void TGraphik::PasseDateimenueAn()
 {
-    const bool fraktale = Form1 && Form1->TabSet1->currentIndex() == mFraktale;
+    const int modul = Form1 ? Form1->TabSet1->currentIndex() : -1;
+    const bool fraktale = modul == mFraktale;
     const TDienste &d = Dienste();
+    // The copy items show in the modules the module table gives them, while what they copy
+    // is part of the program.
+    const auto zeige = [modul](QAction *punkt, bool da) { punkt->setVisible(da && ModulZeigt(punkt, modul)); };
     Drucken1->setVisible(bool(d.DruckDlg_Zeige) || bool(d.Graphik_BDruckClick));
-    GraphenalsBitmap1->setVisible(bool(d.Graphik_Button1Click));
-    GraphenalsMetadatei1->setVisible(bool(d.Graphik_Button1Click));
-    FraktalbildalsBitmap1->setVisible(false); // comes with the fractal module's copy command
+    zeige(GraphenalsBitmap1, bool(d.Graphik_Button1Click));
+    zeige(GraphenalsMetadatei1, bool(d.Graphik_Button1Click));
+    zeige(FraktalbildalsBitmap1, d.Graphik_Button1Click && d.ZeichneFraktalbild);
     for (QAction *tabelle : {WertetabelleinZwischenablage1, WertetabelleanExcel1, WertetabelleanWord1})
-        tabelle->setVisible(bool(d.ZeigeWertetabellenExport));
+        zeige(tabelle, bool(d.ZeigeWertetabellenExport));
+    // An info table's items run their twins in the main window.
+    for (const TTabellenpunkt &t : kTabellenpunkte)
+        if (QAction *a = findChild<QAction *>(QLatin1String(t.name)))
+            zeige(a, (t.geometrie ? bool(d.Form23_Tabelle) : bool(d.Form36_Tabelle)) && Hauptmenuepunkt(t.name));
     bool kopieren = false;
     for (QAction *a : Kopieren1->actions())
         kopieren = kopieren || a->isVisible();

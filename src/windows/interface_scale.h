@@ -38,16 +38,5 @@ void Vergroessere(bool gross);
 class TGraphik;
 void VerbindeSkalierungsknoepfe(TGraphik &g);
 
-// The presentation layout: the graph window maximised with its module tabs, the main window
-// hidden. `randlos` gives the graph window no frame (the main window's "Vollbild" button).
-void StartePraesentation(bool randlos);
-// Back to the docked layout beside the main window.
-void BeendePraesentation();
-
-// The full-screen switch of F11 and the title bar: presentation on (borderless only when
-// `Sender` is the main window's "Vollbild" button) and off.
-void StarteVollbild(QObject *Sender);
-void BeendeVollbild(QObject *Sender);
-// The layouts when the window system maximises or restores the graph window through its frame.
-void PraesentationDurchRahmen();
-void AndockenDurchRahmen();
+// The presentation layout and its switches.
+#include "windows/presentation_layout.h"

@@ -1,5 +1,6 @@
 #include "windows/label_dialog.h"
 
+#include "platform/glyphs.h"
 #include "axes/axis_panels.h"
 #include "axes/axis_records.h"
 #include "document/document_reset.h"
@@ -52,7 +53,8 @@ const char *const kMarkenNamen[][3] = {{"", "", ""},
                                        {"SpeedButton58", "SpeedButton59", "SpeedButton60"},
                                        {"SpeedButton61", "SpeedButton62", "SpeedButton63"},
                                        {"SpeedButton64", "SpeedButton65", "SpeedButton66"}};
-const char *const kMarkenTexte[] = {"→", "↦", "—"};
+// The marking buttons: vector arrow, ray (bar with a start tick), segment (bar).
+const char *const kMarkenglyphen[] = {"mark_arrow", "mark_ray", "mark_bar"};
 const char *const kMarkenHinweise[] = {"Vektorpfeil", "Halbgerade", "Strecke"};
 const char *const kResetNamen[] = {"", "SpeedButton5", "SpeedButton12", "SpeedButton17",
                                    "SpeedButton22", "SpeedButton31", "SpeedButton37",
@@ -111,9 +113,11 @@ TBeschriftungDlg::TBeschriftungDlg(QWidget *parent)
         Farbknoepfe[r] = Neu<QToolButton>(Panel2, QString::fromLatin1(kFarbNamen[r]), QRect(212, y, 24, 24),
                                           QStringLiteral("F"));
         Farbknoepfe[r]->setToolTip(QStringLiteral("Farbe"));
+        SetzeGlyphe(Farbknoepfe[r], QStringLiteral("colour_wheel"));
         Schriftknoepfe[r] = Neu<QToolButton>(Panel2, QString::fromLatin1(kSchriftNamen[r]),
                                              QRect(238, y, 24, 24), QStringLiteral("A"));
         Schriftknoepfe[r]->setToolTip(QStringLiteral("Schrift"));
+        SetzeGlyphe(Schriftknoepfe[r], QStringLiteral("letters_small_large"));
         Groessen[r] = Neu<QComboBox>(Panel2, QString::fromLatin1(kGroessenNamen[r]), QRect(266, y, 60, 24));
         Groessen[r]->addItems(GroessenlistenTexte());
         HintergrundWeiss[r] = Neu<QCheckBox>(Panel2, QStringLiteral("CheckBox%1").arg(r),
@@ -122,8 +126,8 @@ TBeschriftungDlg::TBeschriftungDlg(QWidget *parent)
                                  QRect(412, y + 3, 52, 18), QStringLiteral("fest"));
         Fest[r]->setToolTip(QStringLiteral("bleibt beim Verschieben fest"));
         for (int m = 0; m < 3; ++m) {
-            auto *k = Neu<QToolButton>(Panel2, QString::fromLatin1(kMarkenNamen[r][m]), QRect(466 + 24 * m, y, 22, 24),
-                                       QString::fromUtf8(kMarkenTexte[m]));
+            auto *k = Neu<QToolButton>(Panel2, QString::fromLatin1(kMarkenNamen[r][m]), QRect(466 + 24 * m, y, 22, 24));
+            SetzeGlyphe(k, QLatin1String(kMarkenglyphen[m]));
             k->setToolTip(QString::fromUtf8(kMarkenHinweise[m]));
             k->setCheckable(true);
             k->setProperty("tag", r);

@@ -2,6 +2,7 @@
 // label, its over-mark, the special-character keypad and the size buttons for all labels.
 #include "windows/label_dialog.h"
 
+#include "platform/glyphs.h"
 #include "document/document_globals.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
@@ -73,16 +74,16 @@ void TBeschriftungDlg::BaueTasten()
     const struct
     {
         const char *name;
-        Qt::ArrowType pfeil;
+        const char *glyphe;
         void (TBeschriftungDlg::*klick)(QObject *);
-    } pfeile[] = {{"Pfeil_l", Qt::LeftArrow, &TBeschriftungDlg::Pfeil_lClick},
-                  {"Pfeil_r", Qt::RightArrow, &TBeschriftungDlg::Pfeil_rClick}};
+    } pfeile[] = {{"Pfeil_l", "size_smaller", &TBeschriftungDlg::Pfeil_lClick},
+                  {"Pfeil_r", "size_larger", &TBeschriftungDlg::Pfeil_rClick}};
     int x = 8;
     for (const auto &p : pfeile) {
         auto *k = new QToolButton(this);
         k->setObjectName(QLatin1String(p.name));
         k->setGeometry(x, 440, 22, 22);
-        k->setArrowType(p.pfeil);
+        SetzeGlyphe(k, QLatin1String(p.glyphe));
         const auto klick = p.klick;
         connect(k, &QToolButton::clicked, this, [this, klick, k] { (this->*klick)(k); });
         x += 24;

@@ -41,10 +41,6 @@
 #include <QToolButton>
 
 TForm1 *Form1 = nullptr;
-std::array<TFunktion *, 14> Funktionszeilen{};
-TFunktion *AktuelleFunktion = nullptr;
-int Funktionsnummer = 1;
-TFunktion *TermFunktion = nullptr, *Prueffunktion = nullptr, *Zweitfunktion = nullptr;
 TFunktion *FunktionXneu = nullptr, *FunktionYneu = nullptr;
 TFunktion *FunktionXneuPruef = nullptr, *FunktionYneuPruef = nullptr;
 TFunktion *FunktionLjapF = nullptr, *FunktionLjapG = nullptr;
@@ -203,6 +199,7 @@ void TForm1::ErzeugeSteuerelemente()
         TabControl3->addTab(QString::fromUtf8(text));
     TabControl5->addTab(QStringLiteral("Geometrie I"));
     TabControl5->addTab(QStringLiteral("Geometrie II"));
+    LassReiterPassen(TabControl5);
     for (const char *text : {"Baum", "Urne", "Norm.", "Bin.", "Test", "Histogr."})
         PageControlStochU1->addTab(QString::fromUtf8(text));
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "formula/angle_mode.h"
+#include "functions/function_rows.h"
 
 #include "platform/status_bar.h"
 #include "windows/hotkey_table.h"
@@ -439,6 +440,15 @@ public:
     void WertetabelleanExcel1Click(QObject *Sender = nullptr);
     void WertetabelleanWord1Click(QObject *Sender = nullptr);
     void SpeedButton18Click(QObject *Sender = nullptr);
+    // F10 and the copy items: the fractal picture to the clipboard (switches to "Fraktale").
+    void FraktalbildalsBitmap1Click(QObject *Sender = nullptr);
+    // "2D" of the function, data and stochastics panels: the graph window's 2D objects menu.
+    void ZweiDButtonClick(QObject *Sender = nullptr);
+    // The colour buttons of the regression page and the family panel: the current row's colour.
+    void SpeedButton137Click(QObject *Sender = nullptr);
+    // Help items that open the address in their hint; neu3a only while it has one.
+    void neu3aClick(QObject *Sender = nullptr);
+    void ExperimentierenmitGraphen2Click(QObject *Sender = nullptr);
     // Exit, window toggles, the table button and the tool-dialog buttons.
     void Beenden1Click(QObject *Sender = nullptr);
     void Wertetabelle1Click(QObject *Sender = nullptr);
@@ -458,7 +468,8 @@ public:
     QToolButton *SpeedButton16 = nullptr;
     // Opens a menu below a toolbar button with the menu-button behaviour: the button held down,
     // the function edit focused before and after, the 3D views turning again afterwards.
-    void OeffneMenueknopf(QToolButton *knopf, QMenu *menue);
+    // With obenRechts the menu opens at the upper right corner and the edit is left alone.
+    void OeffneMenueknopf(QToolButton *knopf, QMenu *menue, bool obenRechts = false);
     // "Senkrechte" and "Flächen" of the function panel: open the vertical-lines and areas dialogs.
     QToolButton *SpeedButton11 = nullptr, *SpeedButton9 = nullptr;
     // "Tabelle": the value table (or the info table of the geometry and fractal modules).
@@ -516,13 +527,10 @@ private:
 // The main window; set while it is created, before its creation handler runs.
 extern TForm1 *Form1;
 
-// The thirteen function rows (index 1 to 13; index 0 unused), the current row and its number.
-extern std::array<TFunktion *, 14> Funktionszeilen;
-extern TFunktion *AktuelleFunktion;
-extern int Funktionsnummer;
+// The function rows (Funktionszeilen, AktuelleFunktion, Funktionsnummer) and the scratch
+// objects TermFunktion, Prueffunktion, Zweitfunktion live in functions/function_rows.h.
 
-// Scratch and iteration function objects created with the main window.
-extern TFunktion *TermFunktion, *Prueffunktion, *Zweitfunktion;
+// Iteration function objects created with the main window.
 extern TFunktion *FunktionXneu, *FunktionYneu, *FunktionXneuPruef, *FunktionYneuPruef;
 extern TFunktion *FunktionLjapF, *FunktionLjapG;
 

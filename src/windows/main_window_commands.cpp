@@ -646,4 +646,6 @@ void TForm1::ErzeugeBefehle()
         for (QAction *a : findChildren<QAction *>(QLatin1String(w.name)))
             if (!a->menu())
                 connect(a, &QAction::triggered, this, [this, a] { I1Click(a); });
+
+    ErzeugeBefehlsknoepfe(*this);
 }

@@ -7,7 +7,9 @@
 
 #include <QString>
 
+class QMenu;
 class QWidget;
+class TForm1;
 
 // The window toggle of the main window's dialog buttons: a shown window is hidden; otherwise
 // it is marked as opened by the user ("geklickt") and shown. True when it is shown afterwards.
@@ -67,3 +69,12 @@ const TWerkzeugeintrag *GibWerkzeugeintrag(const QString &name);
 // The module the geometry entries of the "Interaktiv" menu work in: the geometry module shown
 // ("Geometrie" or "3D Geometrie") stays, "Stochastik" stays, any other module gives 4.
 int GibMenueModul(int modul);
+
+// The buttons and items of the commands that live in the input panels and menus: the "2D"
+// buttons, the family panel's colour button, the fractal copy item and the tutorial item of
+// the help menu.
+void ErzeugeBefehlsknoepfe(TForm1 &f);
+// The graph window's menu of 2D objects (PopupMenu7), once the construction tools built it.
+QMenu *GibZweiDMenue();
+// The function panel's "2D" button shows while that menu exists.
+void PasseZweiDKnoepfeAn(TForm1 &f);

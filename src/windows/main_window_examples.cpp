@@ -11,16 +11,17 @@
 #include <QMenu>
 #include <QToolButton>
 
-void TForm1::OeffneMenueknopf(QToolButton *knopf, QMenu *menue)
+void TForm1::OeffneMenueknopf(QToolButton *knopf, QMenu *menue, bool obenRechts)
 {
     if (!knopf || !menue)
         return;
+    const bool fokus = !obenRechts && Edit1 && Edit1->isVisible();
     knopf->setDown(true);
-    if (Edit1 && Edit1->isVisible())
+    if (fokus)
         Edit1->setFocus();
-    ZeigeMenue(menue, knopf->mapToGlobal(QPoint(0, knopf->height())));
+    ZeigeMenue(menue, knopf->mapToGlobal(obenRechts ? QPoint(knopf->width(), 0) : QPoint(0, knopf->height())));
     knopf->setDown(false);
-    if (Edit1 && Edit1->isVisible()) {
+    if (fokus) {
         Edit1->setFocus();
         Edit1->end(false);
     }

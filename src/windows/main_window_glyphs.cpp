@@ -1,6 +1,5 @@
 #include "windows/main_window_glyphs.h"
 
-#include "platform/glyphs.h"
 #include "windows/main_window.h"
 
 namespace {
@@ -36,6 +35,23 @@ constexpr TKnopfglyphe kHauptfensterGlyphen[] = {
     {"ButDef", "domain_brackets"},
     {"SpeedButton282", "axes_fit"},
     {"SpeedButton137", "colour_palette"},
+    // stochastics panel: fit the axes automatically (toggles)
+    {"SpeedButton198", "axes_fit"},
+    {"SpeedButton209", "axes_fit"},
+    {"SpeedButton210", "axes_fit"},
+    {"SpeedButton263", "gallery"},
+    {"SpeedButton264", "gallery"},
+    {"SpeedButton265", "gallery"},
+    // fractal panel: encyclopedia, web help and gallery of each fractal type
+    {"SpeedButton273", "encyclopedia"},
+    {"SpeedButton274", "question_mark"},
+    {"SpeedButton275", "gallery"},
+    {"SpeedButton270", "encyclopedia"},
+    {"SpeedButton271", "question_mark"},
+    {"SpeedButton272", "gallery"},
+    {"SpeedButton268", "encyclopedia"},
+    {"SpeedButton269", "question_mark"},
+    {"SpeedButton267", "gallery"},
     // geometry panels
     {"Ursprungbutton", "move_origin", Daneben},
     {"Kreisbutton", "circle", Daneben},
@@ -49,4 +65,9 @@ constexpr TKnopfglyphe kHauptfensterGlyphen[] = {
 void RegistriereHauptfensterGlyphen()
 {
     SetzeGlyphenBeimZeigen(TForm1::staticMetaObject, kHauptfensterGlyphen);
+}
+
+std::span<const TKnopfglyphe> HauptfensterGlyphen()
+{
+    return kHauptfensterGlyphen;
 }

@@ -4,7 +4,6 @@
 #include "document/document_globals.h"
 #include "platform/core/numbers.h"
 #include "shell/services.h"
-#include "shell/form_labelling.h"
 #include "shell/shell_routines.h"
 #include "shell/settings_record.h"
 #include "shell/startup_completion.h"
@@ -71,7 +70,7 @@ void WechsleSprache(TForm1 *form, int sprache)
     // unit changes only through the unit items.
     // 8: every window relabelled, the fractal table and the data grid follow.
     QCoreApplication::processEvents();
-    beschriften();
+    Rufe(Dienste().beschriften);
     Rufe(Dienste().Form36_beschriftung);
     Rufe(Dienste().StringGrid1KeyUp);
     QCoreApplication::processEvents();

@@ -179,6 +179,7 @@ void TForm1::ErzeugeOptionen()
                                    EigeneVorlagefrStartundReset1, ProStart, BeDi, Grafikfenster1,
                                    Geodreieck1, Interaktiv1});
     Einstellungen1->addActions({ransparenzderZubehrfenster1, EigeneVorlagefrStartundReset1, BeDi, Geodreieck1});
+    RichtePraesentationEin(*this);
 
     // The help popup, also the main menu's help menu.
     PopupMenuHilfe = new QMenu(QStringLiteral("Hilfe"), this);

@@ -1,6 +1,7 @@
 #include "windows/menu_style.h"
 
 #include "platform/colors.h"
+#include "platform/glyphs.h"
 #include "shell/program_start.h"
 
 #include <QAction>
@@ -143,7 +144,16 @@ QPixmap Markenbild(bool radio, const QColor &farbe)
     return bild;
 }
 
+// The pictures of the menu image list, by index (TMenuebild): glyph files.
+constexpr const char *kMenueglyphen[mbAnzahl] = {
+    "document_new", "folder_open", "floppy_disk",  "floppy_disk_dots", "printer",   "copy_pages",
+    "picture_frame", "table_grid", "picture_export", "reset_arrow",     "exit_door",
+    "point_tool",    "arc_sector", "angle_mark",     "line_through_points", "vector_arrow",
+    "filled_triangle", "plane_figures", "circle",
+};
+
 const char *const kSchemaeigenschaft = "Menueschema";
+const char *const kBildeigenschaft = "ImageIndex";
 
 std::optional<TMenueschema> EigenesSchema(const QObject *objekt)
 {
@@ -190,7 +200,24 @@ QIcon GibMenuebild(int index)
         QIcon(Markenbild(true, MenueGraublau)), QIcon(Markenbild(true, Qt::white))};
     if (index >= 86 && index <= 89)
         return bilder[index - 86];
-    return {};
+    if (index < 0 || index >= mbAnzahl)
+        return {};
+    static QIcon glyphen[mbAnzahl];
+    if (glyphen[index].isNull())
+        glyphen[index] = GibGlyphe(QLatin1String(kMenueglyphen[index]));
+    return glyphen[index];
+}
+
+int GibMenuebildindex(const QAction *aktion)
+{
+    const QVariant v = aktion ? aktion->property(kBildeigenschaft) : QVariant();
+    return v.isValid() ? v.toInt() : -1;
+}
+
+void SetzeMenuebild(QAction *aktion, int index)
+{
+    if (aktion)
+        aktion->setProperty(kBildeigenschaft, index);
 }
 
 QSize MesseMenuepunkt(const QString &text, const QString &kurz, const QFont &schrift)
@@ -343,7 +370,7 @@ void TMenuStil::drawControl(ControlElement element, const QStyleOption *option,
             punkt.hakbar = m->checkType != QStyleOptionMenuItem::NotCheckable;
             punkt.haken = m->checked;
             punkt.radio = m->checkType == QStyleOptionMenuItem::Exclusive;
-            punkt.bild = m->icon;
+            punkt.bild = m->icon.isNull() ? GibMenuebild(GibMenuebildindex(aktion)) : m->icon;
             const TMenueschema schema = GibMenueschema(aktion, widget);
             ZeichneMenuepunkt(*painter, m->rect, punkt, m->font, schema);
             if (m->menuItemType == QStyleOptionMenuItem::SubMenu) {

@@ -60,9 +60,34 @@ const TMenueschemadaten &GibMenueschemadaten(TMenueschema schema);
 // The highlight colour of a tag in a scheme (the graph window's by default).
 QColor GibHervorhebungsfarbe(int tag, TMenueschema schema = TMenueschema::Grafik);
 
-// The menu image list: images 86 and 87 are the check mark (not selected, selected), 88 and 89
-// the radio mark; other indexes give no image.
+// The menu image list: the pictures of the items from 0 on (TMenuebild), images 86 and 87 the
+// check mark (not selected, selected), 88 and 89 the radio mark; other indexes give no image.
+enum TMenuebild : int {
+    mbNeu,
+    mbOeffnen,
+    mbSpeichern,
+    mbSpeichernUnter,
+    mbDrucken,
+    mbKopieren,
+    mbBild,
+    mbTabelle,
+    mbExport,
+    mbReset,
+    mbBeenden,
+    mbPunkt,
+    mbKreisbogen,
+    mbWinkel,
+    mbGerade,
+    mbVektor,
+    mbDreieck,
+    mbVieleck,
+    mbKreis,
+    mbAnzahl
+};
 QIcon GibMenuebild(int index);
+// The image an item shows while unchecked (its "ImageIndex"; -1 when it has none).
+int GibMenuebildindex(const QAction *aktion);
+void SetzeMenuebild(QAction *aktion, int index);
 
 // One item as the drawing routine sees it.
 struct TMenuepunkt

@@ -1,20 +1,11 @@
-// The seven modules of the program, equal to the index of the module tab sets.
+// Names and colours of the seven modules (document/module_numbers.h numbers them).
 #pragma once
+
+#include "document/module_numbers.h"
 
 #include <QColor>
 #include <QString>
 
-enum TModul {
-    mFunktionen = 0,
-    mRaummodul = 1,
-    mStochastik = 2,
-    mDaten = 3,
-    mGeometrie = 4,
-    m3DGeometrie = 5,
-    mFraktale = 6,
-};
-
-constexpr int ModulAnzahl = 7;
 
 // The tab caption of a module ("Funktionen" .. "Fraktale").
 QString GibModulname(int modul);

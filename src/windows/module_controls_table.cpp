@@ -1,7 +1,7 @@
 #include "windows/module_controls_table.h"
 
 #include "shell/control_texts.h"
-#include "shell/form_labelling.h"
+#include "shell/services.h"
 #include "shell/program_start.h"
 #include "shell/settings_record.h"
 #include "shell/text_table.h"
@@ -378,7 +378,7 @@ void ErzeugeModulsteuerelemente()
     }
     // Controls created after the labelling of the windows get their texts now.
     if (anzahl() != vorher)
-        beschriften();
+        Rufe(Dienste().beschriften);
 }
 
 void SetzeBeschriftung(QWidget *fenster, const char *name, const QString &text, bool menue)

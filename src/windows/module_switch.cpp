@@ -19,6 +19,7 @@
 #include "windows/module_controls_table.h"
 #include "windows/module_tab_set.h"
 #include "windows/paint_box.h"
+#include "windows/presentation_layout.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -369,13 +370,8 @@ void WendeUnterzustaendeAn(int modul, int art, int stochSeite)
         }
         Zeige(Form1, "SpeedZahl", !typ4);
     }
-    // The copy of the module's input tabs shows while the graph window is maximised; the
-    // copies stay hidden otherwise.
-    const bool maximiert = Graphik->isMaximized();
-    const char *kopie[] = {"TabControl3Gra", "PageControl1_2", "PageControlStochGra", "PageControl1",
-                           "TabControlGeoGr", "TabControlGeoGr", "PanelG8"};
-    for (const char *name : kopie)
-        Zeige(Graphik, name, maximiert && qstrcmp(name, kopie[modul]) == 0);
+    // The copy of the module's input tabs shows while the graph window is maximised.
+    ZeigeModulseitenkopie(*Graphik, modul);
 }
 
 // Step 19 and the geometry I/II captions.

@@ -27,6 +27,7 @@
 #include "windows/label_dialog.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
+#include "windows/total_reset.h"
 #include "windows/value_table_texts.h"
 #include "windows/window_placement.h"
 
@@ -47,6 +48,11 @@
 #include <QTabBar>
 #include "data/data_grid.h"
 #include <QToolButton>
+
+std::function<void()> ResetAllerModule = [] {
+    if (Form1)
+        Form1->SpeedButton3Click(Form1);
+};
 
 namespace {
 

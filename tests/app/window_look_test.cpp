@@ -1,6 +1,7 @@
 // The whole program (every subsystem builds its panels through its services), both windows in
-// every module and both languages: no shown button without caption or picture, no shown
-// control on another it does not belong to, no caption wider than its box.
+// every module and both languages, and every page of the data, space and geometry panels: no
+// shown button without caption or picture, no shown control on another it does not belong to,
+// no caption wider than its box.
 #include "program_fixture.h"
 #include "support/control_look.h"
 
@@ -33,6 +34,17 @@ TEST_F(Fensterbild, NoBlankButtonsOverlapsOrCutTextsInAnyModule)
             const QString wo = QStringLiteral("language %1, module %2").arg(sprache).arg(modul);
             PruefeFenster(Form1, wo + QStringLiteral(", main window"), fehler);
             PruefeFenster(Graphik, wo + QStringLiteral(", graph window"), fehler);
+            // The other pages of the module panels, as a click on their tabs shows them.
+            for (const char *name : {"PageControl2", "PageControl1", "TabControl5"}) {
+                auto *leiste = Form1->findChild<QTabBar *>(QLatin1String(name));
+                if (!leiste || !leiste->isVisibleTo(Form1))
+                    continue;
+                for (int seite = 1; seite < leiste->count(); ++seite) {
+                    leiste->setCurrentIndex(seite);
+                    PruefeFenster(Form1, wo + QStringLiteral(", main window, %1 page %2").arg(QLatin1String(name)).arg(seite), fehler);
+                }
+                leiste->setCurrentIndex(0);
+            }
         }
     }
     StelleResetFrage = frage;

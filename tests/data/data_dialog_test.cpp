@@ -4,7 +4,10 @@
 #include "data/data_services.h"
 #include "data/data_set_stats.h"
 #include "data/data_sets.h"
+#include "data/logistic_dialog.h"
 #include "data/regression_page.h"
+#include "data/spline_settings_dialog.h"
+#include "formula/function_object.h"
 #include "document/document_globals.h"
 #include "formula/data_set_curves.h"
 #include "functions/edit_colors.h"
@@ -158,6 +161,61 @@ TEST_F(Datendialog, FitsFromTheDialogShowTheirResultThere)
     // Closing hides the dialog.
     D().OKBtn->click();
     EXPECT_FALSE(D().isVisible());
+}
+
+TEST_F(Datendialog, ExampleShowsRow1sStoredFitInBothWindowsWithItsColours)
+{
+    GibSplineForm();
+    GibLogiDlg();
+    TFunktion &z = *Funktionszeilen[1];
+    const TFunktion vorher = z;
+    z.SetzeEditNaehText(QStringLiteral("Parabel"));
+    z.SetzeEditNaehFontColor(RGBColor(0, 200, 0));
+    z.SetzeEditQualitaetText(QStringLiteral("0,998"));
+    z.SetzeEditQualitaetFontColor(RGBColor(0, 0, 200));
+    z.SetzeTabset2tabindex(2);
+    z.SetzeStellItemIndex(3);
+    z.SetzeDezimalItemIndex(5);
+    z.Setzestellenchecked(false);
+    z.Setzedezimalechecked(true);
+    z.SetzeTrackbarSplinePosition(250);
+    z.SetzeSEdit1text(QStringLiteral("1,5"));
+    z.SetzexWP(QStringLiteral("4,5"));
+    Rufe(Dienste().beispieleDatenanzeigen);
+
+    EXPECT_EQ(Form1->TabSet2->currentIndex(), 2);
+    EXPECT_EQ(D().TabSet2->currentIndex(), 2);
+    const struct
+    {
+        QLineEdit *edit;
+        const char *text;
+        TColor farbe;
+    } anzeigen[] = {
+        {Form1->EditNaeh, "Parabel", RGBColor(0, 200, 0)},  {D().EditNaeh, "Parabel", RGBColor(0, 200, 0)},
+        {Form1->EditQualitaet, "0,998", RGBColor(0, 0, 200)}, {D().EditQualitaet, "0,998", RGBColor(0, 0, 200)},
+        {Form1->DatEdit, "DatC", RGBColor(0, 0, 200)},        {D().DatEdit, "DatC", RGBColor(0, 0, 200)},
+    };
+    for (const auto &a : anzeigen) {
+        EXPECT_EQ(a.edit->text(), QLatin1String(a.text)) << a.edit->objectName().toStdString();
+        EXPECT_EQ(GibSchriftfarbe(a.edit), a.farbe) << a.edit->objectName().toStdString();
+    }
+    for (QComboBox *stell : {GibRegressionsseite().Stell, D().Stell})
+        EXPECT_EQ(stell->currentIndex(), 3);
+    EXPECT_EQ(D().Dezimal->currentIndex(), 5);
+    EXPECT_TRUE(D().Dezimale->isChecked());
+    EXPECT_EQ(SplineForm->TrackBarSpline->value(), 250);
+    EXPECT_EQ(SplineForm->Edit1->text(), QStringLiteral("1,5"));
+    EXPECT_EQ(LogiDlg->Edit3->text(), QStringLiteral("4,5"));
+
+    // No fit, and a set number beyond the four sets: "---" and the first set.
+    z.SetzeEditNaehText(QStringLiteral("---"));
+    z.SetzeTabset2tabindex(7);
+    Rufe(Dienste().beispieleDatenanzeigen);
+    EXPECT_EQ(Form1->TabSet2->currentIndex(), 0);
+    EXPECT_EQ(D().TabSet2->currentIndex(), 0);
+    EXPECT_EQ(Form1->DatEdit->text(), QStringLiteral("---"));
+    EXPECT_EQ(D().DatEdit->text(), QStringLiteral("---"));
+    z = vorher;
 }
 
 } // namespace

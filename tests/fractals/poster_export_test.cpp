@@ -4,8 +4,14 @@
 #include "fractals/fractal_editor_widgets.h"
 
 #include "fractal_test_globals.h"
+#include "shell/services.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QRadioButton>
+#include <QGroupBox>
+#include <QApplication>
+#include <QToolButton>
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
@@ -279,6 +285,65 @@ TEST_F(Posterfenster, StoppSchreibtDasBisherGezeichnete)
     const QImage teil(dateiname);
     ASSERT_EQ(teil.size(), QSize(1200, 800));
     EXPECT_EQ(teil.pixel(1199, 400), qRgb(255, 255, 255)) << "the columns not drawn stay white";
+}
+
+TEST_F(Posterfenster, PosterButtonsPrepareTheDialogAndTheGraphWindowShowsItsTipsAfterwards)
+{
+    // The dialog closes as soon as it shows; what it showed then is noted.
+    QStringList beschriftungen;
+    QList<bool> transparenz;
+    TDienstErsatz<void()> zeige(&TDienste::Form34_Zeige, [&] {
+        QTimer::singleShot(0, Form34, [&] {
+            beschriftungen << Form34->TestBtn->text();
+            transparenz << !Form34->TransparentLjap->isHidden();
+            Form34->OKBtn->click();
+        });
+        Form34->Zeige();
+    });
+    TGraphik &g = *Graphik;
+    auto *julia = qobject_cast<QAbstractButton *>(Grafikelement("SpeedButton26"));
+    auto *ausschneiden = qobject_cast<QAbstractButton *>(Grafikelement("SpeedButton21"));
+    ASSERT_TRUE(julia && ausschneiden);
+    julia->setChecked(true);
+    Groesse("10000", "10000");
+    TForm34::Waehle(Form34->RadioGroup2, 1);
+    Form34->TestBtn->setText(QStringLiteral("alt"));
+    g.merktipps2 = g.merktipps3 = false;
+
+    // The Julia pick mode gives way to the cut-out tool; the caption follows type and size.
+    g.SpeedButton28Click(g.SpeedButton28);
+    EXPECT_TRUE(ausschneiden->isChecked());
+    EXPECT_FALSE(julia->isChecked());
+    EXPECT_EQ(beschriftungen.value(0), QStringLiteral("Test:   JPG  100 MP"));
+    EXPECT_FALSE(g.ImageFarbe->isHidden()) << "the colour tip after the first poster";
+    // Transparency is offered for a Lyapunov diagram as PNG only.
+    EXPECT_FALSE(transparenz.value(0));
+    Reiter()->setCurrentIndex(2);
+    TForm34::Waehle(Form34->RadioGroup2, 0);
+    g.SpeedButton28Click(g.SpeedButton28);
+    EXPECT_TRUE(transparenz.value(1));
+    EXPECT_FALSE(g.ImageStift->isHidden()) << "the formula tip after the second";
+    g.SpeedButton28Click(g.SpeedButton28);
+    EXPECT_EQ(beschriftungen.size(), 3);
+    EXPECT_FALSE(g.ImageStift->isHidden()) << "later posters leave the tip";
+    g.merktipps2 = g.merktipps3 = false;
+}
+
+TEST_F(Posterfenster, GroupsLabelsAndButtonsLieInsideTheirPageAndWindow)
+{
+    Form34->show();
+    QApplication::processEvents();
+    for (QWidget *w : Form34->findChildren<QWidget *>()) {
+        if (w->isHidden() || !w->parentWidget() || w->isWindow()
+            || !(qobject_cast<QGroupBox *>(w) || qobject_cast<QAbstractButton *>(w) || qobject_cast<QProgressBar *>(w)
+                 || qobject_cast<QLabel *>(w)))
+            continue;
+        if (qobject_cast<QRadioButton *>(w) || qobject_cast<QCheckBox *>(w) || w->parentWidget()->inherits("QTabBar"))
+            continue;
+        EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry()))
+            << w->objectName().toStdString() << " in " << w->parentWidget()->objectName().toStdString();
+    }
+    Form34->hide();
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "geometry2d/triangle_kit.h"
 #include "functions/edit_colors.h"
 #include "platform/colors.h"
+#include "shell/form_labelling.h"
+#include "shell/services.h"
 #include "shell/settings_record.h"
 
 #include <QCheckBox>
@@ -71,6 +73,8 @@ protected:
     std::unique_ptr<TViereckDlg> viereckDlg;
     std::unique_ptr<TDreiecksbaukastenDlg> dreieck;
     std::unique_ptr<TVierecksbaukastenDlg> viereck;
+    // The language switch labels the kits through the labelling's service.
+    const TDienstErsatz<void()> beschriftung{&TDienste::beschriften, beschriften};
 };
 
 TEST_F(Baukasten, ChoosingTheToolShowsTheKitBesideTheConstructionButtonWithItsTriangleSolved)

@@ -13,6 +13,7 @@
 #include "shell/confirm_dialogs.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
+#include "geometry3d/view_layers.h"
 #include "windows/module.h"
 #include "windows/module_switch.h"
 #include "windows/module_tab_set.h"
@@ -76,6 +77,8 @@ protected:
     std::unique_ptr<TDreieck3DDlg> flaechen;
     std::unique_ptr<TKoerperW> assistent;
     QChar trenner_;
+    // The document painter draws the 3D view through its service.
+    const TDienstErsatz<void(TZeichenkontext &)> raumansicht{&TDienste::Zeichne3DGeometrie, Zeichne3DGeometrie};
 };
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "formula/function_object.h"
 #include "painter/drawing_context.h"
 #include "platform/bitmap.h"
-#include "windows/main_window.h"
+#include "functions/function_rows.h"
 
 #include <gtest/gtest.h>
 

@@ -20,6 +20,7 @@
 #include "windows/form_shape.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
+#include "windows/module_controls_table.h"
 #include "windows/module_tab_set.h"
 
 #include <QAction>
@@ -391,6 +392,27 @@ TEST_F(RaumEingabe, CancelledColourDialogKeepsTheRecordButRedrawsAndRotatesAgain
     EXPECT_EQ(Raumartseiten(*Graphik)->currentIndex(), raFolgen);
     EXPECT_TRUE(GleiRot->TabControl[2]->isVisibleTo(GleiRot));
     EXPECT_FALSE(GleiRot->TabControl[0]->isVisibleTo(GleiRot));
+    Graphik->Animator->stop();
+}
+
+TEST_F(RaumEingabe, ExampleShowStepShowsThePresetsPageOutsideThePanel)
+{
+    Seite(raParameter);
+    Form1->AntwortJa = true;
+    Graphik->merktagRot = 40;
+    const TFunktionSpeicher &beschriftung = Raumfunktionen[RaumRecordIndex(raAttraktoren) + 1];
+    Graphik->EditBeschrift3D->setText(QStringLiteral("vorher"));
+    Graphik->Speed3vorClick(Graphik->Speed3zurueck);
+    ASSERT_EQ(Graphik->merktagRot, 41);
+    EXPECT_EQ(Graphik->EditBeschrift3D->text(), beschriftung.Zustand);
+    EXPECT_EQ(Graphik->CheckBoxBeschriftRot3D->isChecked(), beschriftung.checked);
+    for (int art = 0; art < 4; ++art) {
+        EXPECT_EQ(GleiRot->TabControl[std::size_t(art)]->isVisibleTo(GleiRot), art == raAttraktoren) << art;
+        EXPECT_EQ(FarbRot->TabControl[std::size_t(art)]->isVisibleTo(FarbRot), art == raAttraktoren) << art;
+    }
+    EXPECT_EQ(GleiRot->windowTitle(), Sprachtext(1283));
+    EXPECT_EQ(FarbRot->windowTitle(), Sprachtext(996) + QStringLiteral(" - ") + Sprachtext(1283));
+    EXPECT_TRUE(GibStatusfeld(Form1->StatusBar1, 0).endsWith(Sprachtext(1283))) << GibStatusfeld(Form1->StatusBar1, 0).toStdString();
     Graphik->Animator->stop();
 }
 

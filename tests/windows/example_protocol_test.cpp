@@ -2,6 +2,10 @@
 #include "document_files_fixture.h"
 
 #include "windows/example_protocol.h"
+#include "formula/function_object.h"
+#include "functions/edit_colors.h"
+#include "functions/function_rows.h"
+#include "shell/services.h"
 #include "windows/example_shows.h"
 #include "windows/module.h"
 
@@ -10,6 +14,11 @@
 #include <QTabBar>
 #include <QLabel>
 #include <QTimer>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <stdexcept>
 
 namespace {
 
@@ -106,6 +115,65 @@ TEST_F(Beispielprotokoll, ClosingSynchronisationSizesTheCombosAndStoresTheExtent
     EXPECT_EQ(Funktionsnummer, 1);
 }
 
+TEST_F(Beispielprotokoll, ClosingSynchronisationShowsRow1InBothWindows)
+{
+    Form1->TabSet1->setCurrentIndex(mFunktionen);
+    TFunktion &z = *Funktionszeilen[1];
+    const TFunktion vorher = z;
+    z.SetzeFarbe(RGBColor(200, 0, 0));
+    z.SetzeFarbe2(RGBColor(0, 0, 200));
+    z.SetzeStaerke(4);
+    z.SetzeXvon(-2.5);
+    z.SetzeXbis(7);
+    // The loader wrote a plain function while the kind tabs still show "Polar".
+    Form1->TabControl3->setCurrentIndex(1);
+    SetzeFunktionsart(1, faExplizit);
+    Form1->beispiele();
+
+    EXPECT_EQ(Form1->TabControl3->currentIndex(), 0);
+    EXPECT_EQ(Graphik->GibArtReiterleiste()->currentIndex(), 0);
+    EXPECT_EQ(GibFunktionsart(1), faExplizit);
+    for (QWidget *w : std::initializer_list<QWidget *>{Form1->Evonx, Form1->Edit1, Graphik->Evonx, Graphik->Edit3p})
+        EXPECT_EQ(GibSchriftfarbe(w), RGBColor(200, 0, 0)) << w->objectName().toStdString();
+    EXPECT_EQ(GibSchriftfarbe(Form1->SFarbe2), RGBColor(0, 0, 200));
+    for (QComboBox *breite : {Form1->ComboBox2, Form1->ComboBox15, Graphik->ComboBox4})
+        EXPECT_EQ(breite->currentIndex(), 4) << breite->objectName().toStdString();
+    for (QLineEdit *von : {Form1->Evonx, Form1->Edit71, Graphik->Evonx})
+        EXPECT_EQ(von->text(), QStringLiteral("-2,5")) << von->objectName().toStdString();
+    EXPECT_EQ(Form1->Ebisx->text(), QStringLiteral("7"));
+    EXPECT_FALSE(Form1->beispielmode);
+
+    // A row of another kind keeps the tabs its loader chose.
+    SetzeFunktionsart(1, faPolar);
+    {
+        const QSignalBlocker stumm(Form1->TabControl3);
+        Form1->TabControl3->setCurrentIndex(1);
+    }
+    Form1->beispiele();
+    EXPECT_EQ(Form1->TabControl3->currentIndex(), 1);
+    SetzeFunktionsart(1, faExplizit);
+    z = vorher;
+}
+
+TEST_F(Beispielprotokoll, AFailingStepStillRestoresCursorAndFlags)
+{
+    Form1->oldtab = -1;
+    Form1->sizeueberspringen = true;
+    ZeichnenErlaubt = false;
+    Form1->Evonx->setText(QStringLiteral("1"));
+    Funktionszeilen[1]->SetzeXvon(-3);
+    TDienstErsatz<void()> fehler(&TDienste::beispieleDatenanzeigen,
+                                 [] { throw std::runtime_error("damaged data set"); });
+    Form1->beispiele();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(Form1->sizeueberspringen);
+    EXPECT_TRUE(ZeichnenErlaubt);
+    EXPECT_FALSE(Form1->beispielmode);
+    // The steps after the failure did not run: no ranges, no module recorded.
+    EXPECT_EQ(Form1->Evonx->text(), QStringLiteral("1"));
+    EXPECT_EQ(Form1->oldtab, -1);
+}
+
 TEST(Groessenauswahl, HalfSizesAndIndexes)
 {
     const struct
@@ -191,6 +259,8 @@ TEST(Beispielschritt, NumbersRunRoundBothWays)
     EXPECT_EQ(GibFunktionenStart(3), 67);
     EXPECT_EQ(GibFunktionenStart(5), 118);
     EXPECT_EQ(GibRaumStart(3), 40);
+    for (const auto &[nummer, seite] : {std::pair{1, 0}, {12, 0}, {13, 1}, {28, 1}, {29, 2}, {40, 2}, {41, 3}, {52, 3}})
+        EXPECT_EQ(GibRaumbeispielseite(nummer), seite) << nummer;
 }
 
 TEST_F(Beispielprotokoll, StochasticsShowStepsFromTheLastExample)

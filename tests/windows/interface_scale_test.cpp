@@ -2,16 +2,23 @@
 #include "support/both_windows.h"
 
 #include "platform/fonts.h"
+#include "shell/program_start.h"
 #include "shell/settings_record.h"
 #include "shell/text_table.h"
 #include "shell/services.h"
 #include "windows/graph_window.h"
 #include "windows/interface_scale.h"
 #include "windows/main_window.h"
+#include "windows/module.h"
 
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include "windows/module_tab_set.h"
 
@@ -20,6 +27,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -63,6 +72,7 @@ protected:
     void TearDown() override
     {
         LoescheBeideFenster();
+        Praesentationsmodus = false;
         SetzeEinstellungsOrdner(QString());
     }
     static std::map<QWidget *, QRect> Plaetze()
@@ -227,18 +237,261 @@ TEST_F(Skalierung, PresentationStripHoldsTheButtonsThatEndItAndTheToolbarsComeBa
     }
 }
 
+// The window system maximises and restores a window through its frame, its title bar (double
+// click) or its keys; the program sees only the change of the window state.
 TEST_F(Skalierung, MaximisingThroughTheFrameSwitchesTheLayout)
 {
-    Graphik->showMaximized();
-    Graphik->GraphikResize(Graphik);
-    EXPECT_FALSE(Graphik->windowstatewsnormal);
+    const QPoint gedockt = Graphik->Troupbox1->pos();
+    const QSize groesse = Graphik->size();
+    for (const bool ueberZustand : {false, true}) {
+        SCOPED_TRACE(ueberZustand ? "setWindowState" : "showMaximized");
+        if (ueberZustand) {
+            // As under X11: the window system sends the screen's size before the new state.
+            Graphik->resize(Graphik->screen()->availableGeometry().size());
+            Graphik->setWindowState(Qt::WindowMaximized);
+        } else
+            Graphik->showMaximized();
+        EXPECT_FALSE(Graphik->windowstatewsnormal);
+        EXPECT_TRUE(Praesentationsmodus);
+        EXPECT_FALSE(Form1->isVisible());
+        EXPECT_TRUE(Graphik->TabSet1->isVisible());
+        EXPECT_TRUE(Graphik->CoolBar2->isVisible());
+        EXPECT_FALSE(Form1->findChild<QAction *>(QStringLiteral("ZeigeHauptmenuleiste1"))->isEnabled());
+        if (ueberZustand)
+            Graphik->setWindowState(Qt::WindowNoState);
+        else
+            Graphik->showNormal();
+        EXPECT_TRUE(Graphik->windowstatewsnormal);
+        EXPECT_FALSE(Praesentationsmodus);
+        EXPECT_TRUE(Form1->isVisible());
+        EXPECT_FALSE(Graphik->TabSet1->isVisible());
+        EXPECT_FALSE(Graphik->CoolBar2->isVisible());
+        EXPECT_EQ(Graphik->Troupbox1->pos(), gedockt);
+        EXPECT_EQ(Graphik->size(), groesse);
+        EXPECT_TRUE(Form1->findChild<QAction *>(QStringLiteral("ZeigeHauptmenuleiste1"))->isEnabled());
+    }
+}
+
+// Maximising the main window (its button or a double click on its title bar) starts the
+// presentation with a framed graph window; the main window itself never stays maximised.
+TEST_F(Skalierung, MaximisingTheMainWindowStartsThePresentation)
+{
+    const TDienstErsatz<void(QObject *)> ein(&TDienste::SpeedButton5Click, StarteVollbild);
+    Form1->showMaximized();
+    QCoreApplication::processEvents();
     EXPECT_TRUE(Praesentationsmodus);
     EXPECT_FALSE(Form1->isVisible());
-    Graphik->showNormal();
-    Graphik->GraphikResize(Graphik);
-    EXPECT_TRUE(Graphik->windowstatewsnormal);
-    EXPECT_FALSE(Praesentationsmodus);
+    EXPECT_FALSE(Form1->isMaximized());
+    EXPECT_TRUE(Graphik->isMaximized());
+    EXPECT_FALSE(Graphik->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(Graphik->fertiggewechselt);
+    auto *ende = Graphik->CoolBar2->findChild<QToolButton *>(QStringLiteral("SpeedButton5"));
+    ASSERT_TRUE(ende);
+    EXPECT_TRUE(ende->isVisible());
+    ende->click();
     EXPECT_TRUE(Form1->isVisible());
+    EXPECT_FALSE(Form1->isMaximized());
+    EXPECT_FALSE(Graphik->isMaximized());
+}
+
+TEST_F(Skalierung, MinimisingOneWindowTakesTheOtherAlong)
+{
+    Graphik->showMinimized();
+    EXPECT_TRUE(Form1->isMinimized());
+    EXPECT_FALSE(Praesentationsmodus);
+    Form1->showNormal();
+    EXPECT_FALSE(Graphik->isMinimized());
+    EXPECT_FALSE(Praesentationsmodus);
+    EXPECT_TRUE(Graphik->windowstatewsnormal);
+}
+
+// Nothing in the strip lies on another button, at any window width, framed or frameless.
+TEST_F(Skalierung, PresentationStripButtonsNeverOverlap)
+{
+    OrdnePraesentationsleisteAn(*Graphik); // makes the strip's own buttons
+    QFrame *leiste = Graphik->CoolBar2;
+    // Every button of the strip shown, as the widest module has them.
+    for (QToolButton *k : leiste->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly))
+        k->show();
+    for (const bool randlos : {false, true}) {
+        Graphik->setWindowFlag(Qt::FramelessWindowHint, randlos);
+        for (const int breite : {1600, 1009, 900, 640, 300}) {
+            SCOPED_TRACE(QStringLiteral("%1 px %2").arg(breite).arg(randlos ? "frameless" : "framed").toStdString());
+            Graphik->resize(breite, Graphik->height());
+            OrdnePraesentationsleisteAn(*Graphik);
+            EXPECT_EQ(leiste->width(), breite);
+            std::vector<QToolButton *> knoepfe;
+            for (QToolButton *k : leiste->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly))
+                if (!k->isHidden())
+                    knoepfe.push_back(k);
+            ASSERT_GE(knoepfe.size(), 14u);
+            for (QToolButton *k : knoepfe) {
+                EXPECT_TRUE(leiste->rect().contains(k->geometry())) << k->objectName().toStdString();
+                for (QToolButton *l : knoepfe)
+                    if (k != l && k->geometry().intersects(l->geometry()))
+                        ADD_FAILURE() << k->objectName().toStdString() << " lies on "
+                                      << l->objectName().toStdString();
+            }
+            // The buttons that end the presentation stay at the right end of the first row.
+            QToolButton *rechts = randlos ? Graphik->ExitB
+                                          : leiste->findChild<QToolButton *>(QStringLiteral("SpeedButton5"));
+            EXPECT_EQ(rechts->geometry().right(), breite - 2);
+            EXPECT_LT(rechts->y(), 27);
+            if (breite >= 1600)
+                EXPECT_EQ(leiste->height(), 27);
+            if (breite <= 640)
+                EXPECT_GT(leiste->height(), 27);
+        }
+    }
+    Graphik->setWindowFlag(Qt::FramelessWindowHint, false);
+}
+
+// Stand-ins for the program's tool windows, registered under their names for one test.
+class TErsatzformulare
+{
+public:
+    explicit TErsatzformulare(std::initializer_list<const char *> namen)
+    {
+        for (const char *name : namen) {
+            const QString n = QLatin1String(name);
+            vorher.push_back({n, GibFormular(n)});
+            fenster.push_back(std::make_unique<QWidget>());
+            fenster.back()->resize(120, 60);
+            MeldeFormularAn(n, fenster.back().get());
+        }
+    }
+    ~TErsatzformulare()
+    {
+        for (const auto &[name, form] : vorher)
+            MeldeFormularAn(name, form);
+    }
+    QWidget *operator[](std::size_t i) const { return fenster[i].get(); }
+
+private:
+    std::vector<std::pair<QString, QWidget *>> vorher;
+    std::vector<std::unique_ptr<QWidget>> fenster;
+};
+
+// The presentation shows the graph window's copy of the current module's input tabs, makes the
+// tables see-through and takes the tool windows along with the toolbar they belong to; the
+// docked layout undoes all of it.
+TEST_F(Skalierung, PresentationShowsTheModulePagesAndTakesTheToolWindowsAlong)
+{
+    const TErsatzformulare formulare{"Form2", "Form23", "Form36", "EinheitXDlg", "TraceParam"};
+    QWidget *einheitX = formulare[3];
+    QWidget *trace = formulare[4];
+    const auto abstand = [](QWidget *fenster, QWidget *leiste) {
+        return fenster->pos() - leiste->mapToGlobal(QPoint(0, 0));
+    };
+    struct
+    {
+        int modul;
+        QWidget *seite;
+    } const faelle[] = {
+        {mFunktionen, Graphik->TabControl3Gra}, {mRaummodul, Graphik->PageControl1_2},
+        {mStochastik, Graphik->PageControlStochGra}, {mDaten, Graphik->PageControl1},
+        {mGeometrie, Graphik->TabControlGeoGr}, {m3DGeometrie, Graphik->TabControlGeoGr},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.modul);
+        Form1->TabSet1->setCurrentIndex(f.modul);
+        einheitX->move(GibEinheitXPlatz(*Graphik));
+        const QPoint einheitAbstand = abstand(einheitX, Graphik->Troupbox1);
+        StartePraesentation(false);
+        ASSERT_TRUE(Praesentationsmodus);
+        for (QWidget *seite : {Graphik->TabControl3Gra, Graphik->PageControl1_2,
+                               Graphik->PageControlStochGra, Graphik->PageControl1,
+                               Graphik->TabControlGeoGr})
+            EXPECT_EQ(seite->isVisible(), seite == f.seite) << seite->objectName().toStdString();
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_NEAR(formulare[i]->windowOpacity(), 220 / 255.0, 0.01);
+        EXPECT_EQ(abstand(einheitX, Graphik->Troupbox1), einheitAbstand);
+        EXPECT_EQ(trace->pos(), Graphik->Troupbox2->mapToGlobal(QPoint(
+                                    Graphik->Troupbox2->width() - trace->width(), Graphik->Troupbox2->height())));
+        BeendePraesentation();
+        EXPECT_FALSE(f.seite->isVisible());
+        EXPECT_DOUBLE_EQ(formulare[0]->windowOpacity(), 1.0);
+        EXPECT_EQ(abstand(einheitX, Graphik->Troupbox1), einheitAbstand);
+    }
+}
+
+// Switching the interface scale during a presentation, leaving it and switching back puts the
+// toolbar rows where they were.
+TEST_F(Skalierung, ScaleSwitchDuringThePresentationLeavesTheDockedLayoutIntact)
+{
+    const QRect arbeit(0, 0, 1300, 1000);
+    const QRect vorher = Graphik->Troupbox1->geometry();
+    const int weite = Graphik->weitegrafik;
+    StartePraesentation(false);
+    Vergroessere(true, arbeit, 96);
+    EXPECT_GE(Graphik->Troupbox1->y(), Graphik->CoolBar2->height());
+    EXPECT_GE(Graphik->TabSet1->y(), Graphik->CoolBar2->height());
+    BeendePraesentation();
+    EXPECT_EQ(Graphik->width(), int(std::lround(weite * 1.24)));
+    Vergroessere(false, arbeit, 96);
+    const QRect nachher = Graphik->Troupbox1->geometry();
+    EXPECT_LE(std::abs(nachher.x() - vorher.x()), 1);
+    EXPECT_LE(std::abs(nachher.y() - vorher.y()), 1);
+    EXPECT_EQ(Graphik->weitegrafik, weite);
+}
+
+// "Zeige Hauptmenuleiste": the menu bar above the main window's controls, which keep their
+// room, and the choice in byte 84 of the settings file; the item in the bar takes it away.
+TEST_F(Skalierung, MenuBarSwitchAttachesTheBarAndStoresTheChoice)
+{
+    auto *eins = Form1->findChild<QAction *>(QStringLiteral("ZeigeHauptmenuleiste1"));
+    auto *zwei = Form1->findChild<QAction *>(QStringLiteral("ZeigeHauptmenuleiste2"));
+    ASSERT_TRUE(eins && zwei);
+    EXPECT_TRUE(Form1->PopupMenuEinstell->actions().contains(eins));
+    EXPECT_TRUE(Form1->Einstellungen1->actions().contains(zwei));
+    const QRect leiste1 = Form1->CoolBar1->geometry();
+    const int hoehe = Form1->height();
+    const auto byte84 = [] {
+        QFile datei(EinstellungsPfad(EinstellungsDateiName));
+        if (!datei.open(QIODevice::ReadOnly))
+            return -1;
+        const QByteArray inhalt = datei.readAll();
+        return inhalt.size() > 84 ? int(inhalt[84]) : -1;
+    };
+    eins->trigger();
+    EXPECT_TRUE(eins->isChecked());
+    ASSERT_EQ(Form1->MainMenu->parentWidget(), Form1);
+    EXPECT_TRUE(Form1->MainMenu->isVisible());
+    const int balken = Form1->MainMenu->height();
+    EXPECT_GT(balken, 0);
+    EXPECT_EQ(Form1->CoolBar1->geometry(), leiste1.translated(0, balken));
+    EXPECT_EQ(Form1->height(), hoehe + balken);
+    EXPECT_EQ(Graphik->height(), Form1->height());
+    EXPECT_EQ(Einstellungen.Menueleiste, 1);
+    EXPECT_EQ(byte84(), 1);
+    zwei->trigger();
+    EXPECT_TRUE(zwei->isChecked());
+    EXPECT_FALSE(eins->isChecked());
+    EXPECT_NE(Form1->MainMenu->parentWidget(), Form1);
+    EXPECT_EQ(Form1->CoolBar1->geometry(), leiste1);
+    EXPECT_EQ(Form1->height(), hoehe);
+    EXPECT_EQ(byte84(), 0);
+}
+
+// The fractal preview is drawn again into the picture of the layout shown: the graph window's
+// while the presentation lasts (windowstatewsnormal off), the main window's after it.
+TEST_F(Skalierung, FractalPreviewIsDrawnAgainForTheLayoutShown)
+{
+    std::vector<bool> gedockt;
+    const TDienstErsatz<void()> vorschau(&TDienste::EinmalZeichnen, [&gedockt] {
+        EXPECT_TRUE(Form1->boxzeichnen);
+        gedockt.push_back(Graphik->windowstatewsnormal);
+    });
+    StartePraesentation(false);
+    BeendePraesentation();
+    EXPECT_TRUE(gedockt.empty()) << "no preview outside the fractal module";
+    Form1->TabSet1->setCurrentIndex(mFraktale);
+    Form1->boxzeichnen = false;
+    StartePraesentation(false);
+    EXPECT_EQ(gedockt, std::vector<bool>{false});
+    Form1->boxzeichnen = false;
+    BeendePraesentation();
+    EXPECT_EQ(gedockt, (std::vector<bool>{false, true}));
 }
 
 } // namespace

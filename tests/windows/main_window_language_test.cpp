@@ -128,6 +128,9 @@ protected:
     std::vector<std::pair<QString, QString>> meldungen;
     int modulwahl = 0;
     std::function<void()> vorherStopptimer;
+    // The language switch labels the windows through the labelling's services.
+    const TDienstErsatz<void()> beschriftung{&TDienste::beschriften, beschriften};
+    const TDienstErsatz<void(const QString &)> fensterbeschriftung{&TDienste::BeschrifteFenster, BeschrifteFenster};
 };
 
 TEST_F(Sprachwechsel, LabellingTwiceGivesTheSameTexts)

@@ -4,7 +4,7 @@
 #include "stochastics/designer_tree.h"
 #include "support/designer_trees.h"
 
-#include "painter_fixture.h"
+#include "../painter/painter_fixture.h"
 #include "platform/core/numbers.h"
 
 #include <QColor>

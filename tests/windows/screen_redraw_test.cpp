@@ -1,4 +1,4 @@
-#include "window_fixture.h"
+#include "painter/window_fixture.h"
 
 #include "functions/edit_colors.h"
 #include "functions/function_input.h"

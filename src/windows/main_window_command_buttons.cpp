@@ -1,0 +1,182 @@
+// The "2D" and colour buttons of the input panels, the fractal copy item and the help items
+// that open a tutorial page: their controls (tables below) and their handlers.
+#include "windows/main_window_commands.h"
+
+#include "shell/control_texts.h"
+#include "shell/help_link.h"
+#include "shell/services.h"
+#include "shell/text_table.h"
+#include "windows/graph_window.h"
+#include "windows/main_window.h"
+#include "windows/module.h"
+#include "windows/module_tab_set.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolButton>
+
+namespace {
+
+// The "2D" buttons: name, the panel that holds them and their place. The data and stochastics
+// panels have no row of tool buttons yet; their "2D" buttons wait there hidden.
+struct TZweiDKnopf
+{
+    const char *name;
+    const char *panel;
+    QRect platz;
+    bool sichtbar;
+};
+constexpr TZweiDKnopf kZweiDKnoepfe[] = {
+    // At the right end of the accessory row, inside its group " Bearbeiten ".
+    {"ZweiDButton", "PanelZub", {231, 18, 40, 24}, true},
+    {"SpeedButton154", "PanelDaten", {0, 0, 40, 24}, false},
+    {"SpeedButton183", "PanelStoch", {0, 0, 40, 24}, false},
+    {"SpeedButton195", "PanelStoch", {0, 0, 40, 24}, false},
+};
+
+QToolButton *NeuerKnopf(QWidget *eltern, const char *name, const QRect &platz, const QString &text)
+{
+    auto *knopf = new QToolButton(eltern);
+    knopf->setObjectName(QLatin1String(name));
+    knopf->setText(text);
+    knopf->setGeometry(platz);
+    return knopf;
+}
+
+QAction *Menuepunkt(const QMenu *menue, const char *name)
+{
+    if (menue)
+        for (QAction *a : menue->actions())
+            if (a->objectName() == QLatin1String(name))
+                return a;
+    return nullptr;
+}
+
+QMenu *Untermenue(const QMenu *menue, const char *name)
+{
+    QAction *a = Menuepunkt(menue, name);
+    return a ? a->menu() : nullptr;
+}
+
+} // namespace
+
+QMenu *GibZweiDMenue()
+{
+    return Graphik ? Graphik->findChild<QMenu *>(QStringLiteral("PopupMenu7")) : nullptr;
+}
+
+void ErzeugeBefehlsknoepfe(TForm1 &f)
+{
+    // The accessory row of the function panel with its group " Bearbeiten "; the overview
+    // dialog adds its "Editor" button at the left.
+    QWidget *funktionen = f.Panel1 ? static_cast<QWidget *>(f.Panel1) : &f;
+    auto *zubehoer = new QWidget(funktionen);
+    zubehoer->setObjectName(QStringLiteral("PanelZub"));
+    zubehoer->setGeometry(4, 548, 276, 50);
+    auto *gruppe = new QGroupBox(QStringLiteral(" Bearbeiten "), zubehoer);
+    gruppe->setObjectName(QStringLiteral("GroupBox3Zub"));
+    gruppe->setGeometry(0, 0, 276, 50);
+
+    const QString zweiD = QStringLiteral("2D");
+    for (const TZweiDKnopf &k : kZweiDKnoepfe) {
+        QWidget *panel = f.findChild<QWidget *>(QLatin1String(k.panel));
+        QToolButton *knopf = NeuerKnopf(panel ? panel : &f, k.name, k.platz, zweiD);
+        SetzeHinweisText(knopf, Sprachtext(55) + QLatin1Char('|') + Sprachtext(1208));
+        knopf->setVisible(k.sichtbar && panel);
+        QObject::connect(knopf, &QToolButton::clicked, &f, [&f, knopf] { f.ZweiDButtonClick(knopf); });
+    }
+
+    // The colour button of the family panel, right of the parameter range.
+    QWidget *schar = f.findChild<QGroupBox *>(QStringLiteral("GroupBox67"));
+    QToolButton *farbe = NeuerKnopf(schar ? schar : &f, "SpeedButton223", {216, 64, 56, 20},
+                                    Sprachtext(147));
+    farbe->setVisible(schar != nullptr);
+    QObject::connect(farbe, &QToolButton::clicked, &f, [&f, farbe] { f.SpeedButton137Click(farbe); });
+
+    // F10 in the file menu: the fractal picture to the clipboard; the info tables of the
+    // fractals follow it (the fractal module gives them their exports).
+    if (QMenu *datei = f.MainMenu ? f.MainMenu->findChild<QMenu *>(QStringLiteral("Datei1")) : nullptr) {
+        auto *fraktal = new QAction(Sprachtext(983), &f);
+        fraktal->setObjectName(QStringLiteral("FraktalbildalsBitmap1"));
+        fraktal->setShortcut(QKeySequence(Qt::Key_F10));
+        f.addAction(fraktal); // the key works while the menu bar is hidden
+        datei->addAction(fraktal);
+        QObject::connect(fraktal, &QAction::triggered, &f, [&f, fraktal] { f.FraktalbildalsBitmap1Click(fraktal); });
+        for (int i = 0; i < 3; ++i) {
+            auto *tabelle = new QAction(Sprachtext(980 + i), &f);
+            tabelle->setObjectName(QStringLiteral("tf%1").arg(i + 1));
+            datei->addAction(tabelle);
+        }
+    }
+
+    // The help menu's tutorial "Experimentieren mit Graphen", after "Inhalt"; the short
+    // introduction "neu3a" of the web help has no address and stays hidden.
+    QMenu *hilfe = nullptr;
+    if (f.MainMenu)
+        for (QAction *a : f.MainMenu->actions())
+            if (a->objectName() == QLatin1String("Hilfe1"))
+                hilfe = a->menu();
+    if (hilfe) {
+        auto *tutorial = new QAction(Sprachtext(800), &f);
+        tutorial->setObjectName(QStringLiteral("AltExperimentierenmitGraphen2"));
+        SetzeHinweisText(tutorial, Sprachtext(515));
+        const QList<QAction *> punkte = hilfe->actions();
+        const qsizetype inhalt = punkte.indexOf(Menuepunkt(hilfe, "Inhalt1Alt"));
+        hilfe->insertAction(inhalt >= 0 && inhalt + 1 < punkte.size() ? punkte.at(inhalt + 1) : nullptr,
+                            tutorial);
+        QObject::connect(tutorial, &QAction::triggered, &f,
+                         [&f, tutorial] { f.ExperimentierenmitGraphen2Click(tutorial); });
+    }
+    if (QMenu *webHilfe = Untermenue(f.PopupMenuHilfe, "Inhalt1")) {
+        auto *einfuehrung = new QAction(QStringLiteral("Word-Datei: Kurze Einführung"), &f);
+        einfuehrung->setObjectName(QStringLiteral("neu3a"));
+        einfuehrung->setVisible(false);
+        webHilfe->addAction(einfuehrung);
+        QObject::connect(einfuehrung, &QAction::triggered, &f,
+                         [&f, einfuehrung] { f.neu3aClick(einfuehrung); });
+    }
+}
+
+void PasseZweiDKnoepfeAn(TForm1 &f)
+{
+    if (auto *knopf = f.findChild<QToolButton *>(QStringLiteral("ZweiDButton")))
+        knopf->setVisible(GibZweiDMenue() != nullptr);
+}
+
+void TForm1::ZweiDButtonClick(QObject *Sender)
+{
+    auto *knopf = qobject_cast<QToolButton *>(Sender);
+    QMenu *menue = GibZweiDMenue();
+    if (!knopf || !menue)
+        return;
+    // The points have their own button beside these.
+    if (QAction *punkte = Menuepunkt(menue, "Punkte1"))
+        punkte->setVisible(false);
+    OeffneMenueknopf(knopf, menue, true);
+}
+
+void TForm1::SpeedButton137Click(QObject *Sender)
+{
+    BFarbeClick(Sender);
+}
+
+void TForm1::FraktalbildalsBitmap1Click(QObject *)
+{
+    if (TabSet1->currentIndex() != mFraktale)
+        TabSet1->setCurrentIndex(mFraktale);
+    Rufe(Dienste().Graphik_Button1Click);
+}
+
+void TForm1::neu3aClick(QObject *Sender)
+{
+    // Only a menu item that carries an address opens it.
+    if (auto *punkt = qobject_cast<QAction *>(Sender); punkt && !GibHinweisText(punkt).isEmpty())
+        OeffneWebAdresse(GibHinweisText(punkt));
+}
+
+void TForm1::ExperimentierenmitGraphen2Click(QObject *Sender)
+{
+    Inhalt1Click(Sender);
+}

@@ -1,0 +1,711 @@
+#include "windows/presentation_layout.h"
+
+#include "platform/glyphs.h"
+#include "platform/core/numbers.h"
+#include "shell/program_start.h"
+#include "shell/services.h"
+#include "shell/settings_record.h"
+#include "shell/shell_routines.h"
+#include "shell/text_table.h"
+#include "windows/graph_window.h"
+#include "windows/interface_scale.h"
+#include "windows/main_window.h"
+#include "windows/module.h"
+#include "windows/module_tab_set.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVariant>
+#include <QWindowStateChangeEvent>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// ---- the strip CoolBar2 ------------------------------------------------------------------------
+
+// The strip's right end: "Präsentation beenden" for a window with a frame, the three frame
+// buttons (minimise, back to the docked layout, close) for a frameless one. Under Wine the
+// window keeps its frame, so the three buttons stand in whenever it is maximised.
+bool RahmenknoepfeZeigen(const TGraphik &g)
+{
+    return WineModus ? g.isMaximized() : bool(g.windowFlags() & Qt::FramelessWindowHint);
+}
+
+QToolButton *Leistenknopf(const TGraphik &g, const char *name)
+{
+    return g.CoolBar2 ? g.CoolBar2->findChild<QToolButton *>(QLatin1String(name)) : nullptr;
+}
+
+// The presentation's own buttons in the strip, made once: "Präsentation beenden" and `MaxiB`
+// ("(F11)") both lead back to the docked layout.
+void ErzeugeLeistenknoepfe(TGraphik &g)
+{
+    if (!g.CoolBar2 || Leistenknopf(g, "SpeedButton5"))
+        return;
+    auto *ende = new QToolButton(g.CoolBar2);
+    ende->setObjectName(QStringLiteral("SpeedButton5"));
+    ende->move(0, 2);
+    ende->hide();
+    QObject::connect(ende, &QToolButton::clicked, &g, [ende] { BeendeVollbild(ende); });
+    auto *maxi = new QToolButton(g.CoolBar2);
+    maxi->setObjectName(QStringLiteral("MaxiB"));
+    SetzeGlyphe(maxi, QStringLiteral("window_restore"));
+    maxi->setToolTip(QStringLiteral("(F11)"));
+    maxi->setGeometry(0, 2, g.ExitB ? g.ExitB->width() : 24, g.ExitB ? g.ExitB->height() : 23);
+    maxi->hide();
+    QObject::connect(maxi, &QToolButton::clicked, &g, [maxi] { BeendeVollbild(maxi); });
+}
+
+// The toolbar rows and the left strip stand below the strip `CoolBar2` and right of the module
+// tabs during a presentation. They move by an offset and back by the same offset, so that
+// leaving the presentation puts them where they were.
+constexpr char kVersatz[] = "schulmathePraesentationsversatz";
+
+std::vector<QWidget *> Leisten(TGraphik &g)
+{
+    std::vector<QWidget *> leisten;
+    for (QWidget *w : {static_cast<QWidget *>(g.Troupbox1), static_cast<QWidget *>(g.Troupbox2),
+                       static_cast<QWidget *>(g.TroupBox2_2),
+                       static_cast<QWidget *>(g.Troupbox2_3D),
+                       static_cast<QWidget *>(g.TabControl3Gra),
+                       static_cast<QWidget *>(g.PageControl1_2),
+                       static_cast<QWidget *>(g.TabControlGeoGr),
+                       static_cast<QWidget *>(g.PageControlStochGra),
+                       static_cast<QWidget *>(g.PageControl1), static_cast<QWidget *>(g.PanelG8),
+                       static_cast<QWidget *>(g.troupbox6), static_cast<QWidget *>(g.Troupbox7),
+                       static_cast<QWidget *>(g.TabLinks)})
+        if (w)
+            leisten.push_back(w);
+    return leisten;
+}
+
+// The copies of the module's input tabs, right of the toolbar rows.
+std::vector<QWidget *> Modulseiten(TGraphik &g)
+{
+    std::vector<QWidget *> seiten;
+    for (QWidget *w : {static_cast<QWidget *>(g.TabControl3Gra), static_cast<QWidget *>(g.PageControl1_2),
+                       static_cast<QWidget *>(g.TabControlGeoGr),
+                       static_cast<QWidget *>(g.PageControlStochGra),
+                       static_cast<QWidget *>(g.PageControl1), static_cast<QWidget *>(g.PanelG8)})
+        if (w)
+            seiten.push_back(w);
+    return seiten;
+}
+
+constexpr char kSeitenversatz[] = "schulmatheSeitenversatz";
+// The design width of the input tabs with their margin to the window's edge.
+constexpr int kSeitenbreite = 243 + 8;
+constexpr char kDockbreite[] = "schulmatheDockbreiteTroupbox2";
+
+void VerschiebeLeisten(TGraphik &g, bool an)
+{
+    const QPoint bisher = g.property(kVersatz).toPoint();
+    QPoint versatz;
+    if (an && g.Troupbox1 && g.CoolBar2) {
+        const int dockOben = g.Troupbox1->y() - bisher.y();
+        const int oben = int(Round(g.CoolBar2->height() / 27.0L * 35));
+        versatz = QPoint(g.TabSet1->width(), oben - dockOben);
+        if (bisher.isNull() && g.Troupbox2)
+            g.setProperty(kDockbreite, g.Troupbox2->width());
+    }
+    const QPoint schritt = versatz - bisher;
+    if (!schritt.isNull()) {
+        for (QWidget *w : Leisten(g))
+            w->move(w->pos() + schritt);
+        g.setProperty(kVersatz, versatz);
+    }
+    // The module's input tabs start where the second toolbar row ends in the docked layout, so
+    // the layout does not squeeze that row below its docked width.
+    const std::vector<QWidget *> seiten = Modulseiten(g);
+    if (seiten.empty() || !g.Troupbox1 || !g.Troupbox2)
+        return;
+    const int seitenBisher = g.property(kSeitenversatz).toInt();
+    int seitenVersatz = 0;
+    if (an) {
+        const int luecke = std::max(g.Troupbox2->x() - (g.Troupbox1->x() + g.Troupbox1->width()), 0);
+        // On narrow screens the tabs keep their own design width instead.
+        const int ziel = std::min(g.Troupbox2->x() + g.property(kDockbreite).toInt() + luecke,
+                                  g.width() - SkaliereLaenge(kSeitenbreite, g.gross));
+        seitenVersatz = std::max(ziel - (seiten.front()->x() - seitenBisher), 0);
+    }
+    if (seitenVersatz == seitenBisher)
+        return;
+    for (QWidget *w : seiten)
+        w->move(w->x() + seitenVersatz - seitenBisher, w->y());
+    g.setProperty(kSeitenversatz, seitenVersatz);
+}
+
+// The strip, the toolbar rows and the module tabs of the presentation layout (an) or of the
+// docked one.
+void ZeigeLeisteUndReiter(TGraphik &g, bool an)
+{
+    if (g.CoolBar2) {
+        ErzeugeLeistenknoepfe(g);
+        if (an)
+            OrdnePraesentationsleisteAn(g);
+        VerschiebeLeisten(g, an);
+        g.CoolBar2->setVisible(an);
+        if (an)
+            g.CoolBar2->raise();
+    }
+    const int tabsOben = an && g.CoolBar2 ? g.CoolBar2->height() : 0;
+    g.TabSet1->setGeometry(0, tabsOben, g.TabSet1->width(),
+                           std::max(g.StatusBar1->y() - tabsOben, 1));
+    g.TabSet1->setVisible(an);
+}
+
+// The docked size to come back to. While docked, every resize is noted with the size before
+// it: a window system that maximises sends the new size before the new state, so the size
+// before that last resize is the docked one when the window now covers the screen.
+constexpr char kDockgroesse[] = "schulmatheDockgroesse";
+constexpr char kLetzteGroesse[] = "schulmatheLetzteGroesse";
+constexpr char kVorletzteGroesse[] = "schulmatheVorletzteGroesse";
+
+void MerkeDockgroesse(TGraphik &g)
+{
+    QSize dock = g.size();
+    const QScreen *bildschirm = g.screen();
+    const bool deckt = bildschirm && g.width() >= bildschirm->availableGeometry().width() - 20;
+    const QSize vorletzte = g.property(kVorletzteGroesse).toSize();
+    if (deckt && g.property(kLetzteGroesse).toSize() == g.size() && vorletzte.isValid())
+        dock = vorletzte;
+    g.setProperty(kDockgroesse, dock);
+}
+
+// Keeps the strip as wide as the window while the presentation lasts and notes the docked
+// sizes otherwise.
+class TLeistenbreite : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *ziel, QEvent *ereignis) override
+    {
+        if (ereignis->type() != QEvent::Resize || ziel != Graphik)
+            return false;
+        if (Praesentationsmodus) {
+            ZeigeLeisteUndReiter(*Graphik, true);
+        } else if (!(Graphik->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
+            const auto *groesse = static_cast<QResizeEvent *>(ereignis);
+            Graphik->setProperty(kVorletzteGroesse, groesse->oldSize());
+            Graphik->setProperty(kLetzteGroesse, groesse->size());
+        }
+        return false;
+    }
+};
+
+// ---- what both ways into the presentation share -----------------------------------------------
+
+int AktuellesModul()
+{
+    return Form1 && Form1->TabSet1 ? Form1->TabSet1->currentIndex() : mFunktionen;
+}
+
+// The copy of the current module's input tabs shows while the graph window is maximised.
+void ZeigeModulseiten(TGraphik &g)
+{
+    ZeigeModulseitenkopie(g, AktuellesModul());
+}
+
+// The value table and the two tables are see-through during a presentation.
+void SetzeTabellenalpha(int alpha)
+{
+    for (const char *name : {"Form2", "Form23", "Form36"})
+        if (QWidget *fenster = GibFormular(QLatin1String(name))) {
+            SetzeTransparenz(fenster, alpha);
+            fenster->update();
+        }
+}
+
+void SetzeMenueleistenschalterAktiv(bool aktiv)
+{
+    if (!Form1)
+        return;
+    if (auto *punkt = Form1->findChild<QAction *>(QStringLiteral("ZeigeHauptmenuleiste1")))
+        punkt->setEnabled(aktiv);
+}
+
+// The unit dialogs, the construction kits and the trace-parameter window keep to the
+// controls they belong to.
+void PlatziereWerkzeugfenster(TGraphik &g)
+{
+    QWidget *einheitX = GibFormular(QStringLiteral("EinheitXDlg"));
+    if (einheitX)
+        einheitX->move(GibEinheitXPlatz(g));
+    if (QWidget *einheitY = GibFormular(QStringLiteral("EinheitYDlg")))
+        einheitY->move(GibEinheitYPlatz(g, einheitX ? einheitX->width() : einheitY->width()));
+    if (auto *konstrukt = g.findChild<QWidget *>(QStringLiteral("KonstruktButton")))
+        for (const char *name : {"VierecksbaukastenDlg", "DreiecksbaukastenDlg"})
+            if (QWidget *kit = GibFormular(QLatin1String(name)))
+                kit->move(konstrukt->mapToGlobal(QPoint(konstrukt->width(), 0)));
+    if (QWidget *trace = GibFormular(QStringLiteral("TraceParam")); trace && g.Troupbox2)
+        trace->move(g.Troupbox2->mapToGlobal(
+            QPoint(g.Troupbox2->width() - trace->width(), g.Troupbox2->height())));
+}
+
+// The fractal preview is drawn again into the picture of the layout now shown.
+void ZeichneFraktalvorschau(TGraphik &g)
+{
+    if (AktuellesModul() != mFraktale || !Form1)
+        return;
+    // With the mouse mode "Julia Konstante" the preview shows the Julia set of the constant.
+    auto *julia = g.findChild<QToolButton *>(QStringLiteral("SpeedButton26"));
+    if (julia && julia->isChecked()) {
+        Rufe(Dienste().ZeichneJuliaVorschau);
+        return;
+    }
+    Rufe(Dienste().Graphik_ComboBox5Change);
+    Form1->boxzeichnen = true;
+    Rufe(Dienste().EinmalZeichnen);
+}
+
+// The third-parameter window of the fractals hangs below the fractal panel of the layout shown.
+void PlatziereLjapDlg(bool praesentation)
+{
+    QWidget *dlg = GibFormular(QStringLiteral("LjapDlg"));
+    if (!dlg || !dlg->isVisible() || !Graphik || !Form1)
+        return;
+    QWidget *anker = praesentation ? Graphik->findChild<QWidget *>(QStringLiteral("Panel12"))
+                                   : Form1->findChild<QWidget *>(QStringLiteral("GroupBox7"));
+    if (!anker)
+        return;
+    dlg->hide();
+    dlg->move(anker->mapToGlobal(QPoint(0, anker->height())) - QPoint(praesentation ? 3 : 2, 2));
+    SetzeTransparenz(dlg, Einstellungen.Deckkraft);
+    dlg->show();
+}
+
+// The parts of the presentation layout that the button and the window frame apply alike.
+void WendePraesentationslayoutAn(TGraphik &g)
+{
+    Praesentationsmodus = true;
+    SetzeTabellenalpha(220);
+    SetzeMenueleistenschalterAktiv(false);
+    ZeigeLeisteUndReiter(g, true);
+    ZeigeModulseiten(g);
+}
+
+// The parts of the docked layout that the button and the window frame apply alike.
+void WendeAngedocktesLayoutAn(TGraphik &g)
+{
+    Praesentationsmodus = false;
+    SetzeTabellenalpha(255);
+    SetzeMenueleistenschalterAktiv(true);
+    ZeigeLeisteUndReiter(g, false);
+    ZeigeModulseiten(g);
+    if (Form1)
+        Form1->show();
+    const QSize dock = g.property(kDockgroesse).toSize();
+    if (g.verkleinern1 && Form1) {
+        g.resize(g.weitegrafik, Form1->height());
+        g.verkleinern1 = false;
+    } else if (dock.isValid()) {
+        g.resize(dock);
+    }
+}
+
+} // namespace
+
+void ZeigeModulseitenkopie(TGraphik &g, int modul)
+{
+    QWidget *const kopie[] = {g.TabControl3Gra,     g.PageControl1_2,  g.PageControlStochGra,
+                              g.PageControl1,       g.TabControlGeoGr, g.TabControlGeoGr,
+                              g.PanelG8};
+    const bool maximiert = g.isMaximized();
+    QWidget *zeigen = maximiert && modul >= 0 && modul < int(std::size(kopie)) ? kopie[modul] : nullptr;
+    for (QWidget *seite : kopie)
+        if (seite && seite != zeigen)
+            seite->hide();
+    if (zeigen)
+        zeigen->show();
+}
+
+void OrdnePraesentationsleisteAn(TGraphik &g)
+{
+    QFrame *leiste = g.CoolBar2;
+    if (!leiste)
+        return;
+    ErzeugeLeistenknoepfe(g);
+    const int breite = g.width();
+    const bool rahmenknoepfe = RahmenknoepfeZeigen(g);
+    auto *ende = Leistenknopf(g, "SpeedButton5");
+    auto *maxi = Leistenknopf(g, "MaxiB");
+    const int zeile = (g.ExitB ? g.ExitB->height() : 23) + 4;
+    // The right end of the first row.
+    int rechts = breite - 1;
+    for (QToolButton *knopf : {g.ExitB, maxi, g.MiniB}) {
+        if (!knopf)
+            continue;
+        knopf->setVisible(rahmenknoepfe);
+        if (!rahmenknoepfe)
+            continue;
+        rechts -= knopf->width();
+        knopf->move(rechts, (zeile - knopf->height()) / 2);
+    }
+    if (ende) {
+        ende->setText(Sprachtext(260)); // "Präsentation beenden" in the current language
+        ende->adjustSize();
+        ende->resize(ende->width(), zeile - 4);
+        ende->move(breite - 1 - ende->width(), 2);
+        ende->setVisible(!rahmenknoepfe);
+        if (!rahmenknoepfe)
+            rechts = ende->x();
+    }
+    // The other buttons in their order, in as many rows as the width needs.
+    int x = 2, y = 0, grenze = rechts - 2;
+    for (QToolButton *knopf : leiste->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (knopf == ende || knopf == maxi || knopf == g.ExitB || knopf == g.MiniB || knopf->isHidden())
+            continue;
+        if (x > 2 && x + knopf->width() > grenze) {
+            x = 2;
+            y += zeile;
+            grenze = breite - 1;
+        }
+        knopf->move(x, y + (zeile - knopf->height()) / 2);
+        x += knopf->width() + 2;
+    }
+    leiste->setGeometry(0, 0, breite, y + zeile);
+}
+
+void PassePraesentationAnSkalierungAn(bool gross)
+{
+    if (!Graphik || !Praesentationsmodus)
+        return;
+    TGraphik &g = *Graphik;
+    // The stored offset was scaled with the controls it moved.
+    const QPoint versatz = g.property(kVersatz).toPoint();
+    const auto mal = [gross](int wert) {
+        return int(Round(gross ? wert * 1.24L : wert / 1.24L));
+    };
+    g.setProperty(kVersatz, QPoint(mal(versatz.x()), mal(versatz.y())));
+    for (const char *merk : {kSeitenversatz, kDockbreite})
+        g.setProperty(merk, mal(g.property(merk).toInt()));
+    ZeigeLeisteUndReiter(g, true);
+}
+
+QPoint GibEinheitXPlatz(const TGraphik &g)
+{
+    return g.Troupbox1->mapToGlobal(QPoint(g.TrackBar1->x() + 24, g.Troupbox1->height()));
+}
+
+QPoint GibEinheitYPlatz(const TGraphik &g, int xBreite)
+{
+    return g.Troupbox1->mapToGlobal(
+        QPoint(xBreite + 5 + g.TrackBar1->x() + 24, g.Troupbox1->height()));
+}
+
+void StartePraesentation(bool randlos)
+{
+    if (!Graphik || !Form1)
+        return;
+    TGraphik &g = *Graphik;
+    // 1
+    g.resizeoff = true;
+    g.resetmode3D2 = true;
+    Rufe(Dienste().stopptimer3);
+    g.windows7scharf = false;
+    // 2, 3
+    MerkeDockgroesse(g);
+    // A window that keeps its frame is maximised as it stands: hidden and shown again, the
+    // window system could forget the maximised state it was mapped with.
+    if (randlos && !WineModus) {
+        g.hide();
+        g.setWindowFlag(Qt::FramelessWindowHint, true);
+    }
+    g.showMaximized();
+    if (g.InteraktivBox)
+        g.InteraktivBox->setChecked(true);
+    // 4 - 12
+    const auto *werteTabelle = Form1->findChild<QAction *>(QStringLiteral("Wertetabelle1"));
+    Form1->wertetab = werteTabelle && werteTabelle->isChecked();
+    WendePraesentationslayoutAn(g);
+    // 13
+    g.resizeoff = false;
+    g.show();
+    g.StatusBar1->update();
+    // 15 - 17
+    g.windows7scharf = true;
+    Rufe(Dienste().Graphik_ComboBox5Change);
+    Form1->hide();
+    g.GraphikResize(&g);
+    ZeichneFraktalvorschau(g);
+    PlatziereWerkzeugfenster(g);
+    // 18 - 20: the formula help of the kind "---" opens at its button in the strip's row.
+    g.resetmode3D2 = false;
+    if (AktuellesModul() == mFunktionen && Form1->ksid5 && Form1->ksid5->isChecked() && g.SpeedButton38)
+        g.SpeedButton38Click(g.SpeedButton38);
+    PlatziereLjapDlg(true);
+    g.fertiggewechselt = true;
+}
+
+void BeendePraesentation()
+{
+    if (!Graphik || !Form1)
+        return;
+    TGraphik &g = *Graphik;
+    // 1 - 3
+    Rufe(Dienste().stopptimer3);
+    g.resizeoff = true;
+    g.resetmode3D2 = true;
+    g.windows7scharf = false;
+    g.windowstatewsnormal = true;
+    // 2, 4: the windows that belong to the presentation layout close.
+    for (const char *name : {"Form37", "BaumDlg", "BaumDesigner", "Formel_Dlg", "Sonderz_Dlg"})
+        if (QWidget *fenster = GibFormular(QLatin1String(name)))
+            fenster->close();
+    // 5 - 11
+    if (g.windowFlags() & Qt::FramelessWindowHint)
+        g.setWindowFlag(Qt::FramelessWindowHint, false);
+    g.showNormal();
+    WendeAngedocktesLayoutAn(g);
+    // 12 - 15
+    g.resizeoff = false;
+    Form1->AlignForm();
+    g.GraphikResize(&g);
+    PlatziereWerkzeugfenster(g);
+    g.windows7scharf = true;
+    // 16 - 19
+    ZeichneFraktalvorschau(g);
+    g.resetmode3D2 = false;
+    if (QWidget *spline = GibFormular(QStringLiteral("SplineDlg")))
+        spline->hide();
+    PlatziereLjapDlg(false);
+    g.fertiggewechselt = true;
+}
+
+void StarteVollbild(QObject *Sender)
+{
+    const bool randlos = Form1 && Sender
+                         && Sender == Form1->findChild<QObject *>(QStringLiteral("SpeedButton5"));
+    StartePraesentation(randlos);
+}
+
+void BeendeVollbild(QObject *)
+{
+    BeendePraesentation();
+}
+
+void PraesentationDurchRahmen()
+{
+    if (!Graphik || !Form1)
+        return;
+    if (!Praesentationsmodus)
+        MerkeDockgroesse(*Graphik);
+    WendePraesentationslayoutAn(*Graphik);
+    PlatziereWerkzeugfenster(*Graphik);
+    Form1->hide();
+}
+
+void AndockenDurchRahmen()
+{
+    if (!Graphik || !Form1)
+        return;
+    WendeAngedocktesLayoutAn(*Graphik);
+    PlatziereWerkzeugfenster(*Graphik);
+}
+
+// ---- window states ------------------------------------------------------------------------------
+
+namespace {
+
+bool Minimiert(const QWidget *w)
+{
+    return w->windowState() & Qt::WindowMinimized;
+}
+
+// A minimise of one window takes the other along, and so does the restore.
+void FolgeMinimierung(QWidget *von, QWidget *anderes, Qt::WindowStates vorher)
+{
+    if (!anderes || !anderes->isVisible())
+        return;
+    const bool jetzt = Minimiert(von);
+    const bool frueher = vorher & Qt::WindowMinimized;
+    if (jetzt == frueher || Minimiert(anderes) == jetzt)
+        return;
+    anderes->setWindowState(jetzt ? anderes->windowState() | Qt::WindowMinimized
+                                  : anderes->windowState() & ~Qt::WindowMinimized);
+}
+
+class TFensterzustand : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *ziel, QEvent *ereignis) override
+    {
+        if (!Graphik || !Form1)
+            return false;
+        // A window system that maximises the main window moves it before it tells the new
+        // state: that move must not dock the graph window beside a screen-wide main window.
+        if (ereignis->type() == QEvent::Move && ziel == Form1) {
+            const QScreen *bildschirm = Form1->screen();
+            return bildschirm && Form1->width() >= bildschirm->availableGeometry().width() - 20;
+        }
+        if (ereignis->type() != QEvent::WindowStateChange)
+            return false;
+        const Qt::WindowStates vorher = static_cast<QWindowStateChangeEvent *>(ereignis)->oldState();
+        if (ziel == Graphik) {
+            FolgeMinimierung(Graphik, Form1, vorher);
+            // A maximise or restore by the window system switches the layout.
+            if (!Minimiert(Graphik))
+                Graphik->GraphikResize(Graphik);
+        } else if (ziel == Form1) {
+            FolgeMinimierung(Form1, Graphik, vorher);
+            if (Form1->isMaximized() && !(vorher & Qt::WindowMaximized)) {
+                // The main window is never maximised: its maximise (button, title bar or
+                // keys of the window system) shows the presentation instead.
+                // The state goes back to normal once the presentation has hidden the window,
+                // so that its restore cannot move the graph window meanwhile.
+                QTimer::singleShot(0, Form1, [] {
+                    if (!Form1 || !Graphik)
+                        return;
+                    if (Graphik->fertiggewechselt) {
+                        Graphik->fertiggewechselt = false;
+                        if (Graphik->isMaximized())
+                            BeendeVollbild(Form1);
+                        else
+                            StarteVollbild(Form1);
+                        Graphik->fertiggewechselt = true;
+                    }
+                    Form1->setWindowState(Form1->windowState() & ~Qt::WindowMaximized);
+                });
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void BeobachteGrafikfenster(TGraphik &g)
+{
+    g.installEventFilter(new TFensterzustand(&g));
+    g.installEventFilter(new TLeistenbreite(&g));
+}
+
+// ---- the menu bar -------------------------------------------------------------------------------
+
+namespace {
+
+constexpr char kMenuehoehe[] = "schulmatheMenueleistenhoehe";
+
+QAction *Menuepunkt(const char *name)
+{
+    return Form1 ? Form1->findChild<QAction *>(QLatin1String(name)) : nullptr;
+}
+
+// Step 4 of the switch: the graph window and the fractal preview follow the main window.
+void FolgeMenueleiste()
+{
+    TForm1 &f = *Form1;
+    f.vergroesserbar = true;
+    if (Graphik && !Graphik->isMaximized())
+        f.AlignForm();
+    if (AktuellesModul() == mFraktale) {
+        f.boxzeichnen = true;
+        Rufe(Dienste().EinmalZeichnen);
+    }
+    f.vergroesserbar = false;
+    if (Graphik && !Graphik->isMaximized())
+        Graphik->resize(Graphik->width(), f.height());
+}
+
+} // namespace
+
+void ZeigeHauptmenueleiste(bool an)
+{
+    if (!Form1 || !Form1->MainMenu)
+        return;
+    TForm1 &f = *Form1;
+    QMenuBar *leiste = f.MainMenu;
+    const int bisher = f.property(kMenuehoehe).toInt();
+    const int hoehe = an ? std::max(leiste->sizeHint().height(), 1) : 0;
+    if (an) {
+        leiste->setParent(&f);
+        leiste->setGeometry(0, 0, f.width(), hoehe);
+        leiste->show();
+        leiste->raise();
+    } else {
+        leiste->hide();
+        leiste->setParent(nullptr);
+    }
+    const int schritt = hoehe - bisher;
+    if (schritt != 0) {
+        // The controls keep their room below the bar.
+        for (QWidget *w : f.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (w != leiste && !w->isWindow())
+                w->move(w->x(), w->y() + schritt);
+        f.vergroesserbar = true;
+        f.resize(f.width(), f.height() + schritt);
+        f.vergroesserbar = false;
+        f.setProperty(kMenuehoehe, hoehe);
+    }
+    if (QAction *punkt = Menuepunkt("ZeigeHauptmenuleiste1"))
+        punkt->setChecked(an);
+    FolgeMenueleiste();
+}
+
+void ZeigeHauptmenuleiste1Click()
+{
+    QAction *punkt = Menuepunkt("ZeigeHauptmenuleiste1");
+    if (!punkt)
+        return;
+    const bool an = !punkt->isChecked();
+    Einstellungen.Menueleiste = an ? 1 : 0;
+    SpeichereEinstellung();
+    ZeigeHauptmenueleiste(an);
+}
+
+void ZeigeHauptmenuleiste2Click()
+{
+    // The item in the bar itself is always checked: it takes the bar away.
+    Einstellungen.Menueleiste = 0;
+    SpeichereEinstellung();
+    if (Graphik && Graphik->isMaximized()) {
+        if (QAction *punkt = Menuepunkt("ZeigeHauptmenuleiste1"))
+            punkt->setChecked(false);
+        return;
+    }
+    ZeigeHauptmenueleiste(false);
+}
+
+void RichtePraesentationEin(TForm1 &f)
+{
+    f.installEventFilter(new TFensterzustand(&f));
+    if (f.findChild<QAction *>(QStringLiteral("ZeigeHauptmenuleiste1")))
+        return;
+    const QString text = QStringLiteral("Zeige Hauptmenuleiste");
+    auto *eins = new QAction(text, &f);
+    eins->setObjectName(QStringLiteral("ZeigeHauptmenuleiste1"));
+    eins->setCheckable(true);
+    auto *zwei = new QAction(text, &f);
+    zwei->setObjectName(QStringLiteral("ZeigeHauptmenuleiste2"));
+    zwei->setCheckable(true);
+    zwei->setChecked(true);
+    if (f.PopupMenuEinstell)
+        f.PopupMenuEinstell->addAction(eins);
+    if (f.Einstellungen1)
+        f.Einstellungen1->addAction(zwei);
+    // The handlers decide by the check before the click.
+    QObject::connect(eins, &QAction::triggered, &f, [eins](bool an) {
+        eins->setChecked(!an);
+        ZeigeHauptmenuleiste1Click();
+    });
+    QObject::connect(zwei, &QAction::triggered, &f, [zwei] {
+        zwei->setChecked(true);
+        ZeigeHauptmenuleiste2Click();
+    });
+}

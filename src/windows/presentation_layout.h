@@ -1,0 +1,62 @@
+// The presentation layout of the graph window (maximised, with the strip CoolBar2 and the
+// module tabs, the main window hidden), the switches into it and back from every trigger, and
+// the main window's menu-bar switch.
+#pragma once
+
+#include <QPoint>
+
+class QObject;
+class QWidget;
+class TForm1;
+class TGraphik;
+
+// The presentation layout: the graph window maximised with its module tabs, the main window
+// hidden. `randlos` gives the graph window no frame (the main window's "Vollbild" button).
+void StartePraesentation(bool randlos);
+// Back to the docked layout beside the main window.
+void BeendePraesentation();
+
+// The full-screen switch of F11 and the title bar: presentation on (borderless only when
+// `Sender` is the main window's "Vollbild" button) and off.
+void StarteVollbild(QObject *Sender);
+void BeendeVollbild(QObject *Sender);
+// The layouts when the window system maximises or restores the graph window through its frame.
+void PraesentationDurchRahmen();
+void AndockenDurchRahmen();
+
+// The copy of module `modul`'s input tabs in the graph window shows while the window is
+// maximised; every other copy is hidden.
+void ZeigeModulseitenkopie(TGraphik &g, int modul);
+
+// Lays out the strip CoolBar2 for the graph window's width: the buttons that end the
+// presentation (or the three frame buttons of a frameless window) at the right end of the first
+// row, the other buttons left to right, a further row wherever one would reach into them. The
+// strip takes the height of its rows, the module tabs and the toolbar rows stand below it.
+void OrdnePraesentationsleisteAn(TGraphik &g);
+
+// After the interface scale changed while the graph window is maximised: the strip, the module
+// tabs and the toolbar rows follow the new sizes.
+void PassePraesentationAnSkalierungAn(bool gross);
+
+// Where the unit dialogs open: below the graph window's first toolbar row, right of its scale
+// slider (x) and right of the x dialog (y).
+QPoint GibEinheitXPlatz(const TGraphik &g);
+QPoint GibEinheitYPlatz(const TGraphik &g, int xBreite);
+
+// Makes the window-state watch of the graph window: a maximise or restore by the window
+// system (its frame, title bar or keys) switches the layout, a minimise takes the main window
+// along.
+void BeobachteGrafikfenster(TGraphik &g);
+// The main window's part: its maximise starts the presentation instead (its double-clicked
+// title bar too), its minimise and restore take the graph window along. Also makes the two
+// menu items "Zeige Hauptmenuleiste" (`ZeigeHauptmenuleiste1` in the settings popup,
+// `ZeigeHauptmenuleiste2` in the main menu's settings menu).
+void RichtePraesentationEin(TForm1 &f);
+
+// The main menu bar attached above the main window's controls (an) or detached; the window
+// grows or shrinks by the bar's height so that its controls keep their room.
+void ZeigeHauptmenueleiste(bool an);
+// The two menu items: ZeigeHauptmenuleiste1 switches by its own check, ZeigeHauptmenuleiste2
+// (always checked) hides the bar; both store the choice in the settings file.
+void ZeigeHauptmenuleiste1Click();
+void ZeigeHauptmenuleiste2Click();

@@ -1,0 +1,166 @@
+#include "windows/tab_fit.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QPointer>
+#include <QTabBar>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr double kKleinsteGroesse = 6.0;
+
+// The size a tab asks for (protected in QTabBar): reached through a pointer to the member.
+struct TReiterZugang : QTabBar
+{
+    static QSize Wunsch(const QTabBar &leiste, int index)
+    {
+        const auto wunsch = &TReiterZugang::tabSizeHint;
+        return (leiste.*wunsch)(index);
+    }
+};
+
+class TReiterEinpasser : public QObject
+{
+public:
+    TReiterEinpasser(QTabBar *leiste, bool behaelterbreit)
+        : QObject(leiste), leiste_(leiste), grund_(leiste->font()), behaelterbreit_(behaelterbreit)
+    {
+    }
+
+    bool eventFilter(QObject *objekt, QEvent *e) override
+    {
+        if (objekt != leiste_) {
+            // The container grew or shrank: the bar along its top edge follows.
+            if (e->type() == QEvent::Resize && leiste_ && behaelterbreit_)
+                leiste_->resize(leiste_->parentWidget()->width(), leiste_->height());
+            return false;
+        }
+        switch (e->type()) {
+        case QEvent::FontChange:
+            // A font given from outside (the interface scale) is the new base; when it scaled
+            // the smaller font set here, the base scales by the same factor.
+            if (!eigene_)
+                UebernimmSchrift();
+            break;
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Paint:
+        case QEvent::LayoutRequest:
+            Passe();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    static double Groesse(const QFont &f) { return f.pointSizeF() > 0 ? f.pointSizeF() : f.pixelSize(); }
+
+    void UebernimmSchrift()
+    {
+        const QFont neu = leiste_->font();
+        const double faktor = angewandt_ > 0 ? Groesse(grund_) / angewandt_ : 1.0;
+        grund_ = neu;
+        angewandt_ = 0;
+        if (faktor > 1.0) {
+            if (neu.pointSizeF() > 0)
+                grund_.setPointSizeF(neu.pointSizeF() * faktor);
+            else
+                grund_.setPixelSize(int(std::lround(neu.pixelSize() * faktor)));
+        }
+    }
+
+    void Passe()
+    {
+        if (!leiste_ || leiste_->count() == 0 || leiste_->width() <= 0)
+            return;
+        // Text widths at the base font; the rest of each tab (frame, padding) stays as it is.
+        const QFontMetricsF masse(leiste_->font()), grund(grund_);
+        std::vector<int> texte, raender;
+        for (int i = 0; i < leiste_->count(); ++i) {
+            if (!leiste_->isTabVisible(i))
+                continue;
+            const QString text = leiste_->tabText(i);
+            texte.push_back(int(std::ceil(grund.horizontalAdvance(text))));
+            raender.push_back(std::max(0, TReiterZugang::Wunsch(*leiste_, i).width() - int(std::ceil(masse.horizontalAdvance(text)))));
+        }
+        // Fonts given in pixels shrink by whole pixels, fonts given in points by half points.
+        const bool pixel = grund_.pointSizeF() <= 0;
+        const double stufe = pixel ? 1.0 : 0.5;
+        const double groesse = pixel ? grund_.pixelSize() : grund_.pointSizeF();
+        double ziel = PassendeReitergroesse(groesse, texte.data(), raender.data(), int(texte.size()),
+                                            leiste_->width(), stufe);
+        // Text widths do not scale quite in proportion: measured at the size found, one step
+        // smaller while the tabs would still stick out.
+        const auto mitGroesse = [&](double g) {
+            QFont f = grund_;
+            if (pixel)
+                f.setPixelSize(int(g));
+            else
+                f.setPointSizeF(g);
+            return f;
+        };
+        const auto passt = [&](double g) {
+            const QFontMetricsF m(mitGroesse(g));
+            double summe = 0;
+            int i = 0;
+            for (int k = 0; k < leiste_->count(); ++k)
+                if (leiste_->isTabVisible(k))
+                    summe += std::ceil(m.horizontalAdvance(leiste_->tabText(k))) + raender[std::size_t(i++)];
+            return summe <= leiste_->width();
+        };
+        const double kleinste = std::min(groesse, pixel ? 8.0 : 6.0);
+        while (ziel < groesse && ziel - stufe >= kleinste && !passt(ziel))
+            ziel -= stufe;
+        const double jetzt = pixel ? leiste_->font().pixelSize() : leiste_->font().pointSizeF();
+        if (std::abs(ziel - jetzt) < 0.01)
+            return;
+        const QFont schrift = mitGroesse(ziel);
+        eigene_ = true;
+        leiste_->setFont(schrift);
+        eigene_ = false;
+        angewandt_ = ziel < groesse ? ziel : 0;
+    }
+
+    QPointer<QTabBar> leiste_;
+    QFont grund_;
+    bool behaelterbreit_;
+    bool eigene_ = false;
+    double angewandt_ = 0; // the smaller size set here, 0 while the bar has its own size
+};
+
+} // namespace
+
+double PassendeReitergroesse(double groesse, const int *textbreiten, const int *raender, int anzahl, int breite,
+                             double stufe)
+{
+    int rand = 0, text = 0;
+    for (int i = 0; i < anzahl; ++i) {
+        rand += raender[i];
+        text += textbreiten[i];
+    }
+    if (text <= 0 || rand + text <= breite)
+        return groesse;
+    // Text widths scale with the font size; steps of `stufe` down to the smallest size.
+    const double platz = double(breite - rand) / text * groesse;
+    const double passend = std::floor(platz / stufe) * stufe;
+    const double kleinste = stufe >= 1.0 ? kKleinsteGroesse * 4.0 / 3.0 : kKleinsteGroesse;
+    return std::clamp(passend, std::min(groesse, kleinste), groesse);
+}
+
+void LassReiterPassen(QTabBar *leiste, bool behaelterbreit)
+{
+    if (!leiste || leiste->property("reiterEinpasser").toBool())
+        return;
+    leiste->setProperty("reiterEinpasser", true);
+    leiste->setElideMode(Qt::ElideNone);
+    auto *einpasser = new TReiterEinpasser(leiste, behaelterbreit);
+    leiste->installEventFilter(einpasser);
+    if (behaelterbreit && leiste->parentWidget())
+        leiste->parentWidget()->installEventFilter(einpasser);
+}

@@ -1,0 +1,17 @@
+// Tab bars too narrow for their tab texts: rather than scrolling a tab out of sight, the bar
+// sets its texts in a smaller font, just small enough for every tab to show whole.
+#pragma once
+
+class QTabBar;
+
+// From now on `leiste` keeps its tabs inside its width: whenever its texts, its width or its
+// font change, it takes the largest font size (its own size at most, 6 points or 8 pixels at least) at
+// which all tabs fit side by side. Where even that is too wide, the scroll arrows remain.
+// `behaelterbreit`: the bar stands along the top edge of its parent and takes its width.
+void LassReiterPassen(QTabBar *leiste, bool behaelterbreit = false);
+
+// The font size at which tabs of the given text widths fit into `breite`: the text widths are
+// measured at `groesse` (points, or pixels) and each tab adds its `raender` pixels that do not
+// scale with the font; sizes go down in steps of `stufe`, to 6 points (8 pixels) at the least.
+double PassendeReitergroesse(double groesse, const int *textbreiten, const int *raender, int anzahl, int breite,
+                             double stufe);

@@ -1,0 +1,94 @@
+// Tab bars too narrow for their texts set them smaller instead of scrolling tabs out of sight,
+// and the tab bar of a container keeps the container's width.
+#include "windows/control_table.h"
+#include "windows/tab_fit.h"
+
+#include <QApplication>
+#include <QTabBar>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+TEST(Reitergroesse, SchrumpftNurSoweitNoetigUndNichtUnterDieKleinsteGroesse)
+{
+    const struct
+    {
+        double groesse;
+        int texte[2], raender[2];
+        int breite;
+        double stufe, erwartet;
+    } faelle[] = {
+        {8.0, {100, 100}, {20, 20}, 240, 0.5, 8.0},   // fits exactly
+        {8.0, {100, 100}, {20, 20}, 500, 0.5, 8.0},   // never grows past its own size
+        {8.0, {100, 100}, {20, 20}, 190, 0.5, 6.0},   // 150 px of text room: 6 points
+        {8.0, {100, 100}, {20, 20}, 215, 0.5, 7.0},   // 175 px: 7.0, the half point below 7.0
+        {8.0, {100, 100}, {20, 20}, 60, 0.5, 6.0},    // no room: the smallest size
+        {11.0, {150, 150}, {24, 24}, 294, 1.0, 9.0},  // pixels: whole steps, 9.02 -> 9
+        {11.0, {150, 150}, {24, 24}, 276, 1.0, 8.0},  // 8.36 -> 8
+        {11.0, {150, 150}, {24, 24}, 100, 1.0, 8.0},  // pixels: 8 at the least
+        {5.0, {100, 100}, {0, 0}, 100, 0.5, 5.0},     // a font below the floor stays as it is
+    };
+    for (const auto &f : faelle)
+        EXPECT_DOUBLE_EQ(PassendeReitergroesse(f.groesse, f.texte, f.raender, 2, f.breite, f.stufe), f.erwartet)
+            << f.breite;
+}
+
+TEST(Reitergroesse, LangeTexteWerdenKleinerGesetztUndKurzeWiederInDerEigenenGroesse)
+{
+    auto fenster = std::make_unique<QWidget>();
+    fenster->resize(400, 100);
+    auto *leiste = new QTabBar(fenster.get());
+    QFont schrift = leiste->font();
+    schrift.setPixelSize(13);
+    leiste->setFont(schrift);
+    leiste->addTab(QStringLiteral("Geometrie I  (ohne Gitterlinien)"));
+    leiste->addTab(QStringLiteral("Geometrie II  (mit Gitterlinien)"));
+    leiste->setGeometry(0, 0, 340, 24);
+    LassReiterPassen(leiste);
+    fenster->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_LT(leiste->font().pixelSize(), 13);
+    EXPECT_LE(leiste->tabRect(1).right(), leiste->width()) << "the last tab shows whole";
+
+    leiste->setTabText(0, QStringLiteral("I"));
+    leiste->setTabText(1, QStringLiteral("II"));
+    leiste->update();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(leiste->font().pixelSize(), 13) << "short texts take the bar's own size again";
+
+    // The interface scale enlarges the smaller font by a quarter: the bar's own size grows with
+    // it, so a wide bar shows the texts at a quarter above the first size, not above the smaller.
+    leiste->setTabText(0, QStringLiteral("Geometrie I  (ohne Gitterlinien)"));
+    leiste->setTabText(1, QStringLiteral("Geometrie II  (mit Gitterlinien)"));
+    leiste->update();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    const int klein = leiste->font().pixelSize();
+    ASSERT_LT(klein, 13);
+    schrift.setPixelSize(klein * 5 / 4);
+    leiste->setFont(schrift);
+    leiste->resize(2000, 24);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_GE(leiste->font().pixelSize(), 15);
+}
+
+TEST(Reitergroesse, DieLeisteEinesBehaeltersNimmtDessenBreite)
+{
+    auto behaelter = std::make_unique<QWidget>();
+    behaelter->resize(120, 60);
+    QTabBar *leiste = ErzeugeReiterleiste(behaelter.get(), QStringList(2));
+    behaelter->show();
+    QApplication::processEvents();
+    EXPECT_EQ(leiste->width(), 120);
+    behaelter->resize(330, 60);
+    QApplication::processEvents();
+    EXPECT_EQ(leiste->width(), 330);
+}
+
+} // namespace
