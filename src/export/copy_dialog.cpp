@@ -211,11 +211,6 @@ int TKopierDlg::Aufloesung() const
     return KopierAufloesung;
 }
 
-bool TKopierDlg::Speicherseite() const
-{
-    return Formeltab->currentWidget() == TabSheet2;
-}
-
 bool TKopierDlg::Kopierseite() const
 {
     return Formeltab->currentWidget() == TabSheet1;

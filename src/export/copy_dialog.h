@@ -29,8 +29,6 @@ public:
 
     // The checked resolution in pixels per cm; 130 when none is checked.
     int Aufloesung() const;
-    // Whether the save page is the current page.
-    bool Speicherseite() const;
     // Whether the copy page is the current page.
     bool Kopierseite() const;
 

@@ -438,26 +438,6 @@ QByteArray ZeichneGrafikMetadatei(TGraphik &g, QByteArray *svg)
     return emf.Beende();
 }
 
-QByteArray ZeichneGrafikSvg(TGraphik &g)
-{
-    const double f = 1000.0 * g.zollfaktor;
-    const QSize groesse(std::max(1, int(Round((g.u2 - g.u1) * f))), std::max(1, int(Round((g.v1 - g.v2) * f))));
-    QByteArray svg;
-    QBuffer puffer(&svg);
-    puffer.open(QIODevice::WriteOnly);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&puffer);
-    generator.setResolution(2540);
-    generator.setSize(groesse);
-    generator.setViewBox(QRect(QPoint(0, 0), groesse));
-    TPaintDeviceTarget ziel(&generator);
-    TCanvas canvas(&ziel);
-    canvas.SetPixelsPerInch(TBitmap::DefaultDpi());
-    MaleGrafik(g, canvas, f);
-    canvas.EndPaint();
-    return svg;
-}
-
 void MaleDreiDAnsicht(TGraphik &g, QPainter &maler, QSize groesse, double s)
 {
     MaleDreiD(g, maler, groesse, s);

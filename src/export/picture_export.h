@@ -51,8 +51,6 @@ std::optional<QImage> ZeichneGrafikBitmap(TGraphik &g, int p);
 // The plane graph as an enhanced metafile in 0.01 mm; svg (when given) receives the same
 // drawing as SVG.
 QByteArray ZeichneGrafikMetadatei(TGraphik &g, QByteArray *svg = nullptr);
-// The plane graph alone as SVG in 0.01 mm (for the print job).
-QByteArray ZeichneGrafikSvg(TGraphik &g);
 // Paints a 3D view at scale s onto a painter of the given size, and that size.
 void MaleDreiDAnsicht(TGraphik &g, QPainter &maler, QSize groesse, double s);
 QSize GibDreiDGroesse(TGraphik &g, double s);

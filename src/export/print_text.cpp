@@ -170,10 +170,3 @@ std::vector<TDrucklauf> SchreibeHochTiefTextDruck(TCanvas &c, const TDrucklayout
     SchreibeHochTiefText(c, u, vorsatz, text, b, a, nachsatz, schrift, rechts, mitte, art);
     return gezeichnet;
 }
-
-void SchreibeSenkrechtDruck(TCanvas &c, const TDrucklayout &l, const QString &text, const TFont &schrift,
-                            bool farbig, double a, double b)
-{
-    const TMassstab m = GibDruckmassstab(l);
-    SchreibeAchsenTextGedreht(c, GibDruckumfeld(m, l, farbig), text, schrift, b, a);
-}

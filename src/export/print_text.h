@@ -71,11 +71,6 @@ std::vector<TDrucklauf> SchreibeHochTiefTextDruck(TCanvas &canvas, const TDruckl
                                                   bool farbig, const QString &nachsatz, double a,
                                                   double b, TDruckflags flags = {});
 
-// SchreibeSenkrechtDruck: text turned by 90 degrees, reading upwards, centred vertically on
-// (u1 + b, v1 - a) cm, at the font's nominal size.
-void SchreibeSenkrechtDruck(TCanvas &canvas, const TDrucklayout &layout, const QString &text,
-                            const TFont &schrift, bool farbig, double a, double b);
-
 // The graph's extents and inch factor as the renderers read them.
 TMassstab GibDruckmassstab(const TDrucklayout &layout);
 // The page's mapping of graph centimetres for the renderers: 1000·z units per cm along x and

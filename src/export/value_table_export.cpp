@@ -214,20 +214,6 @@ void ZeigeWertetabellenExportdialog(TExportziel ziel)
     }
 }
 
-TTabellenzellen GibGitterzellen(const QTableWidget &gitter)
-{
-    TTabellenzellen t;
-    for (int z = 0; z < gitter.rowCount(); ++z) {
-        QStringList zeile;
-        for (int s = 0; s < gitter.columnCount(); ++s) {
-            const QTableWidgetItem *item = gitter.item(z, s);
-            zeile << (item ? item->text() : QString());
-        }
-        t.push_back(zeile);
-    }
-    return t;
-}
-
 bool SendeTabelle(const TTabellenzellen &zellen, TExportziel ziel)
 {
     if (ziel == TExportziel::Zwischenablage) {

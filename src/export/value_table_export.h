@@ -72,8 +72,6 @@ void ZeigeWertetabellenExportdialog(TExportziel ziel);
 // separated cells, to a spreadsheet or to a word processor, always horizontally. False when
 // the program could not be given it (reported with "Information").
 bool SendeTabelle(const TTabellenzellen &zellen, TExportziel ziel);
-// The cells of a grid, every row and column.
-TTabellenzellen GibGitterzellen(const QTableWidget &gitter);
 
 // Help on the copy options of the table and of the picture.
 class TTippsDlg : public QDialog

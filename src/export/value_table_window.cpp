@@ -204,11 +204,6 @@ void TForm2::Wertetabelle_leer()
     LeereZeile(1);
 }
 
-void TForm2::Wertetabellep_leer()
-{
-    LeereZeile(2);
-}
-
 void TForm2::PasseZeilenAn(int zeilen)
 {
     StringGrid1->setRowCount(zeilen);

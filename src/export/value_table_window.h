@@ -26,7 +26,6 @@ public:
     // Refills captions and values from the current row; never raises.
     void Wertetabelle();
     void Wertetabelle_leer();  // empties columns 1..25 of row 1
-    void Wertetabellep_leer(); // the same for row 2
     // Origin shift by a click on column `spalte`.
     void StringGrid1Click(int spalte);
     void TrackBar2Change(QObject *Sender = nullptr);

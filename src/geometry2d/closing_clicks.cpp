@@ -334,11 +334,6 @@ void Vieleck(TGraphik &g)
 
 } // namespace
 
-std::span<const TSchlussfamilie> Schlussfamilien()
-{
-    return kFamilien;
-}
-
 const TSchlussfamilie *GibSchlussfamilie(int modus)
 {
     for (const TSchlussfamilie &f : kFamilien)

@@ -38,8 +38,6 @@ struct TSchlussfamilie
     std::optional<int> zeigeVersatz;
 };
 
-// Every family, in the order of the table.
-std::span<const TSchlussfamilie> Schlussfamilien();
 // The family whose closing click works at `modus`, or whose tool owns `modus` (so any value of
 // the line tool, 1010 or 1011, finds the lines; every polygon value the polygons); nullptr for
 // other values.

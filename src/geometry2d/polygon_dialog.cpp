@@ -970,11 +970,6 @@ bool TVieleckDlg::FormShortCut(int taste)
     return true;
 }
 
-void TVieleckDlg::Sprechblasen(bool an)
-{
-    SetzeDialoghinweise(this, an);
-}
-
 void TVieleckDlg::beschriften()
 {
     GroupBox8a->setTitle(QLatin1Char(' ') + Sprachtext(756) + QStringLiteral(" ↔  ") + Sprachtext(2046)

@@ -69,7 +69,6 @@ public:
     virtual void BitBtn5Click();
     // Captions and hints from the text table; ends with zeige(tsIndex).
     virtual void beschriften();
-    void Sprechblasen(bool an);
     void SpeedInterClick();
     // Page and arrow keys; true when the key was handled.
     bool FormShortCut(int taste);

@@ -216,93 +216,100 @@ void BeschrifteAssistent(int modus)
     }
 }
 
-// Steps 7 to 16: prompts, snap controls and hint label of the value.
-void BereiteWerkzeugVor(QObject *)
+void ZeigeVorgabestatus(const TStatusvorgabe &status)
 {
-    TGraphik &g = *Graphik;
-    const int m = Modusnummer;
-    const int modul = AktuellesModul();
-    const TStatusvorgabe status = GibWerkzeugstatus(m, g.TangentenModus, Raste());
-    const auto zeigeStatus = [&] {
-        if (status.gesetzt)
-            Panel0(status.text, status.breite);
-    };
-    const auto dreiD = [&] {
-        if (modul != m3DGeometrie)
-            return;
-        g.Anzeige = QStringLiteral("3D");
-        Panel0(QLatin1Char(' ') + g.Anzeige, Textbreite(QStringLiteral(" 3D")) + 12);
-    };
-    if (IstGrundwert(m)) {
-        // 7
-        if (m > 1000) {
-            ZeigePunktfang(true);
-            Fotozeile(true, 381);
-        } else {
-            Fotozeile(false, 510);
-        }
-        zeigeStatus();
-        dreiD();
-        VerbergeTraceParam();
-        if (IstAssistentenwert(m)) {
-            g.Animator->stop();
-            if (EineZeileGueltig() && AssistentFenster) {
-                Platziere(AssistentFenster, g.PaintBox1, QPoint(5, 5));
-                ZeigePunktfang(true);
-                g.PaintBox1Paint();
-                AssistentFenster->show();
-            } else {
-                ZeigePunktfang(true);
-                g.PaintBox1Paint();
-                g.altmovex = -3;
-                Modusnummer = Arbeitswert(m);
-                TracebuttonClick(&g);
-                g.Statusanzeige();
-                g.Animator->stop();
-            }
-        } else {
-            ZeigePunktfang(m > 1000);
-            g.altmovex = -3;
-            g.Animator->stop();
-        }
+    if (status.gesetzt)
+        Panel0(status.text, status.breite);
+}
+
+// The status panel says "3D" in the 3D geometry.
+void ZeigeRaumstatus(TGraphik &g, int modul)
+{
+    if (modul != m3DGeometrie)
+        return;
+    g.Anzeige = QStringLiteral("3D");
+    Panel0(QLatin1Char(' ') + g.Anzeige, Textbreite(QStringLiteral(" 3D")) + 12);
+}
+
+// Step 7: a tool chosen by its base value; an assistant opens its window when a row can take
+// its result, else it starts its working tool at once.
+void BereiteGrundwerkzeugVor(TGraphik &g, int m, int modul, const TStatusvorgabe &status)
+{
+    if (m > 1000) {
+        ZeigePunktfang(true);
+        Fotozeile(true, 381);
+    } else {
+        Fotozeile(false, 510);
     }
-    const int n = Modusnummer;
+    ZeigeVorgabestatus(status);
+    ZeigeRaumstatus(g, modul);
+    VerbergeTraceParam();
+    if (!IstAssistentenwert(m)) {
+        ZeigePunktfang(m > 1000);
+        g.altmovex = -3;
+        g.Animator->stop();
+        return;
+    }
+    g.Animator->stop();
+    if (EineZeileGueltig() && AssistentFenster) {
+        Platziere(AssistentFenster, g.PaintBox1, QPoint(5, 5));
+        ZeigePunktfang(true);
+        g.PaintBox1Paint();
+        AssistentFenster->show();
+    } else {
+        ZeigePunktfang(true);
+        g.PaintBox1Paint();
+        g.altmovex = -3;
+        Modusnummer = Arbeitswert(m);
+        TracebuttonClick(&g);
+        g.Statusanzeige();
+        g.Animator->stop();
+    }
+}
+
+// Steps 8, 9: the point tool and the point-setting geometry tools.
+void BereitePunktwerkzeugVor(TGraphik &g, int n, int modul, const TStatusvorgabe &status)
+{
     if (n == 2) {
-        // 8
         g.Animator->stop();
         g.altmovex = -1000;
         ZeigePunktfang(true);
         const bool datenGrid = modul == mDaten && Form1 && Form1->PageControl2 && Form1->PageControl2->currentIndex() == 0;
         Fotozeile(!datenGrid, 510);
-        zeigeStatus();
+        ZeigeVorgabestatus(status);
         VerbergeTraceParam();
     }
     if (n >= 5002 && n <= 5045 && GibWerkzeug(n) && n % 10 >= 2) {
-        // 9
         g.Animator->stop();
         g.altmovex = -1000;
         ZeigePunktfang(true);
         Fotozeile(true, 510);
         VerbergeTraceParam();
     }
-    // 10
-    dreiD();
+}
+
+// Steps 11 to 15: the function tools (values 3, 4, 5, 7 and 58): snap row, photo row and prompt.
+void BereiteKurvenwerkzeugVor(TGraphik &g, int n)
+{
     if (n == 3 || n == 58 || n == 4) {
-        // 11 to 13
         ZeigePunktfang(true);
         Fotozeile(true, n == 58 ? 998 : n == 3 ? 510 : g.TangentenModus ? 511 : 456);
         Panel0(GibWerkzeugstatus(n, g.TangentenModus, Raste()).text,
                GibWerkzeugstatus(n, g.TangentenModus, Raste()).breite);
     }
     if (n == 5 || n == 7) {
-        // 14, 15
         ZeigePunktfang(true);
         Fotozeile(n == 7, n == 7 ? 381 : 510);
         Panel0(GibWerkzeugstatus(n, g.TangentenModus, Raste()).text,
                GibWerkzeugstatus(n, g.TangentenModus, Raste()).breite);
         VerbergeTraceParam();
     }
-    // 16
+}
+
+// Step 16: the label tool gets an empty black edit and its cursor; any other tool releases
+// the label dialog's placing buttons.
+void BereiteBeschriftungVor(TGraphik &g, int n)
+{
     auto *edit = Element<QLineEdit>(&g, "BeschrEdit");
     if (n == 6) {
         ZeigePunktfang(false);
@@ -330,6 +337,22 @@ void BereiteWerkzeugVor(QObject *)
                     if (b->isChecked())
                         b->click();
     }
+}
+
+// Steps 7 to 16: prompts, snap controls and hint label of the value.
+void BereiteWerkzeugVor(QObject *)
+{
+    TGraphik &g = *Graphik;
+    const int m = Modusnummer;
+    const int modul = AktuellesModul();
+    const TStatusvorgabe status = GibWerkzeugstatus(m, g.TangentenModus, Raste());
+    if (IstGrundwert(m))
+        BereiteGrundwerkzeugVor(g, m, modul, status);
+    const int n = Modusnummer;
+    BereitePunktwerkzeugVor(g, n, modul, status);
+    ZeigeRaumstatus(g, modul);
+    BereiteKurvenwerkzeugVor(g, n);
+    BereiteBeschriftungVor(g, n);
 }
 
 } // namespace

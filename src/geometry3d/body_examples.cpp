@@ -263,30 +263,6 @@ void BaueBeispielkoerper(const QString &name)
         SchreibeFlaeche(k, f);
 }
 
-void BaueBeispielflaeche(const QString &name, int n)
-{
-    const TKoerper &k = GibKoerper(name);
-    for (const TKoerperflaeche &f : k.flaechen)
-        if (f.n == n) {
-            SchreibeFlaeche(k, f);
-            return;
-        }
-    throw std::invalid_argument(("the body " + name + " has no face " + QString::number(n)).toStdString());
-}
-
-QStringList Beispielkoerper()
-{
-    QStringList namen;
-    for (const TKoerper &k : kKoerper)
-        namen << QLatin1String(k.name);
-    return namen;
-}
-
-void BuildCubeBody(int n)
-{
-    BaueBeispielflaeche(QStringLiteral("wuerfel"), n);
-}
-
 void RegistriereKoerperbeispielverben()
 {
     RegistriereBeispielverb(QStringLiteral("koerper"), bsObjekte, Koerper);

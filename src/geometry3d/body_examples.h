@@ -14,12 +14,5 @@
 
 // Writes the faces of a body; throws std::invalid_argument for an unknown name.
 void BaueBeispielkoerper(const QString &name);
-// Writes face n of a body alone; throws std::invalid_argument when the body has no face n.
-void BaueBeispielflaeche(const QString &name, int n);
-// The names of the bodies, in table order.
-QStringList Beispielkoerper();
-
-// Face n (9 to 14) of the cube of edge 4 (gallery 27).
-void BuildCubeBody(int n);
 
 void RegistriereKoerperbeispielverben();

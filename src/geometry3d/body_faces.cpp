@@ -870,6 +870,4 @@ void LiesKoerper(TKoerpereingaben &e)
     e.haken[31] = erkannt.art && f4.Punkt[1].Anzeige3D == 1 && f4.Punkt[2].Anzeige3D == 1;
 }
 
-const TFlaechentyp &GibFlaechentyp(int typ) { return Typzeile(typ).typ; }
-
 const std::array<TStrichelbox, 28> &GibStrichelboxen() { return kStrichelboxen; }

@@ -126,7 +126,6 @@ struct TFlaechentyp
     int art;          // combobox2itemindex: 0 triangle, 1 quadrilateral
     int fuellung;     // 0 side, 1 bottom, 2 top
 };
-const TFlaechentyp &GibFlaechentyp(int typ);
 
 // A dashed-edge box: the record of every face of that type it dashes, and on which tabs.
 enum class TReiterbedingung { Immer, NichtReiter5, NurReiter5 };

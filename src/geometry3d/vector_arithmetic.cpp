@@ -7,11 +7,6 @@
 #include <cmath>
 #include <initializer_list>
 
-TVektor BildeVektor3D(double x, double y, double z)
-{
-    return {x, y, z};
-}
-
 TPunkttripel BildePunkttripel3D(const TVektor &P1, const TVektor &P2, const TVektor &P3)
 {
     return {P1, P2, P3};

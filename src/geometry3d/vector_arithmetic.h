@@ -18,7 +18,6 @@ struct TVektor
 
 using TPunkttripel = std::array<TVektor, 3>;
 
-TVektor BildeVektor3D(double x, double y, double z);
 TPunkttripel BildePunkttripel3D(const TVektor &P1, const TVektor &P2, const TVektor &P3);
 TVektor AddiereVektoren3D(const TVektor &A, const TVektor &B);
 TVektor SubtrahiereVektoren3D(const TVektor &A, const TVektor &B);

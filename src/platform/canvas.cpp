@@ -174,12 +174,6 @@ TCanvas::TCanvas(TCanvasTarget *target) : target_(target) {}
 
 TCanvas::~TCanvas() { EndPaint(); }
 
-void TCanvas::SetTarget(TCanvasTarget *target)
-{
-    EndPaint();
-    target_ = target;
-}
-
 void TCanvas::EndPaint()
 {
     if (painter_) {

@@ -95,7 +95,7 @@ private:
 class TCanvas
 {
 public:
-    // A canvas drawing on target (not owned; may be set later with SetTarget).
+    // A canvas drawing on target (not owned).
     explicit TCanvas(TCanvasTarget *target = nullptr);
     ~TCanvas();
     TCanvas(const TCanvas &) = delete;
@@ -105,8 +105,6 @@ public:
     TBrush Brush;
     TFont Font;
 
-    // Switches to another target (ends drawing on the old one first).
-    void SetTarget(TCanvasTarget *target);
     TCanvasTarget *Target() const { return target_; }
 
     // Ends the QPainter session so the target's pixels can be read or the target resized

@@ -106,19 +106,6 @@ int GibBeschriftungsbreite(const QWidget *w)
     return w->fontMetrics().horizontalAdvance(text) + rand;
 }
 
-int GibEigeneBeschriftungsbreite(const QWidget *w)
-{
-    QString text;
-    int rand = 0;
-    if (!w || !Beschriftung(w, text, rand))
-        return 0;
-    QFont f = w->font();
-    const QVariant eigene = w->property(kEigeneGroesse);
-    if (eigene.isValid())
-        f.setPointSizeF(eigene.toDouble());
-    return QFontMetrics(f).horizontalAdvance(text) + rand;
-}
-
 void PasseSchriftenAn(QWidget *wurzel)
 {
     if (!wurzel)

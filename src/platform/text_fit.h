@@ -10,8 +10,6 @@ class QWidget;
 // The room a control's caption takes beside its frame, indicator or margins, in pixels; 0 for
 // a control without a caption or one this routine leaves alone (layouts, rich text, pictures).
 int GibBeschriftungsbreite(const QWidget *w);
-// The same room in the control's own font, before any shrinking by `PasseSchriftenAn`.
-int GibEigeneBeschriftungsbreite(const QWidget *w);
 
 // Shrinks the font of every control below `wurzel` (and of `wurzel`) whose caption does not fit
 // its width; the smallest size is `kKleinsteSchrift` points.

@@ -56,24 +56,11 @@ void AktualisiereDatenbank(const char *programm, const QString &ordner)
         prozess.waitForFinished(30000);
 }
 
-QString &OrdnerUeberschreibung()
-{
-    static QString ordner;
-    return ordner;
-}
-
 } // namespace
 
 QString ZuordnungsOrdner()
 {
-    if (!OrdnerUeberschreibung().isEmpty())
-        return OrdnerUeberschreibung();
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-}
-
-void SetzeZuordnungsOrdner(const QString &ordner)
-{
-    OrdnerUeberschreibung() = ordner;
 }
 
 QString QuoteExecArgument(const QString &argument)

@@ -35,7 +35,5 @@ struct TZuordnungsErgebnis
 TZuordnungsErgebnis RegistriereEndungen(const QString &datenOrdner, const QString &dateiTyp,
                                         const QString &programmName, const QString &programmPfad);
 
-// The user's data folder the association is written below (the generic data location);
-// tests redirect it, an empty text restores the default.
+// The user's data folder the association is written below (the generic data location).
 QString ZuordnungsOrdner();
-void SetzeZuordnungsOrdner(const QString &ordner);

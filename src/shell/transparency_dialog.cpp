@@ -85,11 +85,6 @@ int DeckkraftVonReglerstellung(int stellung)
     return stellung * 5 + 130;
 }
 
-const std::vector<TDeckkraftFenster> &GibDeckkraftFenster()
-{
-    return kFenster;
-}
-
 void WendeStartDeckkraftAn()
 {
     if (Einstellungen.Deckkraft == 0)

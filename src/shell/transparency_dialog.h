@@ -53,9 +53,6 @@ struct TDeckkraftFenster
     bool eigenerRegler;
 };
 
-// The tool windows in the order they are handled.
-const std::vector<TDeckkraftFenster> &GibDeckkraftFenster();
-
 // The start-up rule: `Deckkraft` 0 becomes 240; unless it is 255 every existing tool window
 // of the start column takes its low byte as alpha, and their own sliders take it as position.
 void WendeStartDeckkraftAn();

@@ -201,11 +201,6 @@ void FolgeHauptseite(QWidget *grafikseite, QWidget *hauptseite)
     grafikseite->setVisible(!hauptseite->isHidden());
 }
 
-QPoint &pointpopup()
-{
-    return gPointPopup;
-}
-
 QMenu &GibPopupKnoten()
 {
     if (auto *m = ImGraph<QMenu>("PopupKnoten"))

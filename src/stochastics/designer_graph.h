@@ -37,8 +37,6 @@ bool KnotenMausdruck(const QPoint &punkt, bool rechts);
 
 // The node menu, created on first use.
 QMenu &GibPopupKnoten();
-// Where the node menu was opened (screen pixels).
-QPoint &pointpopup();
 
 // TGraphik.menuloeschenClick: "Löschen" asks first when the node has successors.
 void menuloeschenClick();

@@ -298,22 +298,6 @@ void RichteKurvenzeileEin(const TKurvenzeile &z)
 
 // --- mirroring the record into the input controls ---
 
-void SetzeCombo(QComboBox *c, int index)
-{
-    if (!c || index < 0 || index >= c->count())
-        return;
-    const QSignalBlocker stumm(c);
-    c->setCurrentIndex(index);
-}
-
-void SetzeReiter(QTabBar *t, int index)
-{
-    if (!t || index < 0 || index >= t->count())
-        return;
-    const QSignalBlocker stumm(t);
-    t->setCurrentIndex(index);
-}
-
 void ZeigeNormalmodus(TVerteilungsseiten &s, int modus)
 {
     const bool standard = modus == 2;

@@ -382,8 +382,6 @@ void ScaleBetaMouseDown(TScale *s, Qt::MouseButtons b, int x)
     SetzeTestfelder("Edit81", FloatToText(*wert), true);
 }
 
-void ZeichneVerteilungsskala(TScale *s, TCanvas &c) { s->Render(c); }
-
 void AktualisiereSkalen(const char *name)
 {
     for (QWidget *fenster : {static_cast<QWidget *>(Form1), GibFormular(QStringLiteral("Stochdlg"))})

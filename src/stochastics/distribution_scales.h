@@ -37,8 +37,6 @@ void Scale4MouseDown(TScale *s, Qt::MouseButtons b, int x);
 void Scale1MouseDown(TScale *s, Qt::MouseButtons b, int x);
 void Scale2MouseDown(TScale *s, Qt::MouseButtons b, int x, bool ziehen = false);
 void ScaleBetaMouseDown(TScale *s, Qt::MouseButtons b, int x);
-// Paints the scale as its hooks do (for the dialog's own drawing and for tests).
-void ZeichneVerteilungsskala(TScale *s, TCanvas &c);
 
 // Repaints every scale of that name (main window and settings dialog).
 void AktualisiereSkalen(const char *name);

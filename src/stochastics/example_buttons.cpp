@@ -111,12 +111,6 @@ void BaueGrafikUrnenseite()
 
 } // namespace
 
-const TStochastikbeispiel *Stochastikbeispiele(int &anzahl)
-{
-    anzahl = int(std::size(kBeispiele));
-    return kBeispiele;
-}
-
 bool LadeStochastikbeispiel(const TStochastikbeispiel &b, QObject *Sender)
 {
     // The frame of the popup's wrapped entries and of the tree pages: resetGraphik while the

@@ -15,9 +15,6 @@ struct TStochastikbeispiel
     bool rahmen;             // loaded with the frame of a gallery step (resetGraphik)
 };
 
-// The table, in the order of the pages.
-const TStochastikbeispiel *Stochastikbeispiele(int &anzahl);
-
 // The urn page's example group (once per main window); the buttons of both windows that exist
 // are connected.
 void ErzeugeStochastikbeispiele(TForm1 &f);

@@ -392,7 +392,7 @@ void SetzeAufloesungUndSchalter(TGraphik &g, int dpi)
 }
 
 // Step 5: the off-screen pictures (sized by the first layout).
-void LegeBildpufferAn(TGraphik &g)
+void LegeBildpufferAn()
 {
     for (TBitmap **bild : {&Bildschirmbitmap, &Zeichenbitmap, &Fraktalbitmap})
         if (!*bild)
@@ -502,7 +502,7 @@ void TGraphik::FormCreate(QObject *)
     StelleGrafikstatusleisteEin(*this);
     const int dpi = GibBildschirmDPI();
     SetzeAufloesungUndSchalter(*this, dpi);
-    LegeBildpufferAn(*this);
+    LegeBildpufferAn();
 
     // Steps 6, 8: the window's width by the work area.
     const QScreen *screen = QGuiApplication::primaryScreen();

@@ -78,9 +78,8 @@ public:
     // Copies the drawing onto the screen composite and draws the active tool's prompt box.
     void modeanzeige();
     // The current row at x with family parameter p (further parameters: the row's current
-    // values), all eleven values given, and the second equation at x; in axis coordinates.
+    // values), and the second equation at x; in axis coordinates.
     long double BerechneFunktionswert(double x, double p);
-    long double BerechneFunktionswertMitVariablen(const std::array<double, 11> &w);
     long double BerechneZweitfunktionswert(double x, double p);
     // Function panel twins: they forward to the main window's controls.
     void Edit3Change(QObject *Sender = nullptr);
@@ -123,10 +122,15 @@ public:
     // Line-style drawing of every style combo, the library button of Edit3 and the twins'
     // first texts; runs once both windows exist.
     void VerbindeHauptfensterzwillinge();
+    // The curtain picture; captions "t von", "bis" and "Schritt" of the parameter range.
     QLabel *Vorhangbmp = nullptr, *Label6 = nullptr, *Label8 = nullptr, *Label9 = nullptr;
+    // Show-graph toggle of the current row; kind button of rows with fixed parameters.
     QToolButton *CheckedButton = nullptr, *ksid5 = nullptr;
+    // "Parameter", "Beispiele" and "Sonderzeichen" buttons of the function row.
     QToolButton *SpeedButton38 = nullptr, *SpeedButton39 = nullptr, *SpeedButton40 = nullptr;
+    // Colour and additional-colour buttons of the current row.
     QPushButton *SFarbe = nullptr, *SFarbe2 = nullptr;
+    // " Zahlen " group of the axis options.
     QGroupBox *GroupBox2 = nullptr;
     // 1 while the y axis is logarithmic with the option "Rand 2cm" (set by the painter).
     int HilfreserveC = 0;
@@ -139,11 +143,17 @@ public:
     void Neu1Click(QObject *Sender = nullptr);
     void ffnen1Click(QObject *Sender = nullptr);
     void SpeedButton15Click(QObject *Sender = nullptr);
+    // File menu items "Speichern", "Speichern unter...", "Neu" and "Öffnen...".
     QAction *Speichern2 = nullptr, *Speichern1 = nullptr, *Neu1 = nullptr, *ffnen1 = nullptr;
+    // "Reset" of all settings, the origin tool and the angle unit toggle RAD / DEG.
     QToolButton *SpeedButton15 = nullptr, *UrsprungButton = nullptr, *Bog3 = nullptr;
+    // Logarithmic scaling of the y axis and of the x axis.
     QToolButton *Log1 = nullptr, *Log2 = nullptr;
+    // "Skala" (numbers on the axes); logarithmic x and y axis.
     QCheckBox *CB4 = nullptr, *cblogx = nullptr, *cblogy = nullptr;
+    // "Achse": x and y axis shown.
     QCheckBox *sichtx = nullptr, *sichty = nullptr;
+    // Start values of the y and x axis.
     QLineEdit *Edit11 = nullptr, *Edit14 = nullptr;
 
     // Example shows (example_shows.cpp): the arrow panels of the left strip and their steps.
@@ -155,9 +165,13 @@ public:
     // Fractals; SpeedStopClick ends a running computation.
     void Speed2vorClick(QObject *Sender = nullptr);
     void SpeedStopClick(QObject *Sender = nullptr);
+    // Holders of the three forward / backward button pairs of the example shows.
     QFrame *PanelSpeed1 = nullptr, *PanelSpeed2 = nullptr, *PanelSpeed3 = nullptr;
+    // Example show buttons: forward and backward of the first show, forward of the third.
     QToolButton *Speedvor = nullptr, *Speedzurueck = nullptr, *Speed3vor = nullptr;
+    // Example show buttons: backward of the third show, forward and backward of the second.
     QToolButton *Speed3zurueck = nullptr, *Speed2vor = nullptr, *Speed2zurueck = nullptr;
+    // Stops the drawing of the second example show.
     QToolButton *Speed2Stop = nullptr;
 
     // File menu, toolbar strip and sound and touch buttons (graph_window_menus.cpp).
@@ -187,18 +201,31 @@ public:
     // The window's own module tabs (presentation layout): click and mouse release.
     void TabSet1Click(QObject *Sender = nullptr);
     void TabSet1MouseUp(QObject *Sender = nullptr);
+    // File menu under the "Datei" button and its "Kopieren..." submenu.
     QMenu *PopupMenu1 = nullptr, *Kopieren1 = nullptr;
+    // File menu items: print, save as picture file, "Reset" and "Beenden".
     QAction *Drucken1 = nullptr, *Exportieren1 = nullptr, *Reset1 = nullptr, *Beenden1 = nullptr;
+    // Copy the graphic as bitmap or as metafile to the clipboard.
     QAction *GraphenalsBitmap1 = nullptr, *GraphenalsMetadatei1 = nullptr;
+    // Copy the fractal picture as bitmap; copy the value table to the clipboard.
     QAction *FraktalbildalsBitmap1 = nullptr, *WertetabelleinZwischenablage1 = nullptr;
+    // Value table to Excel and to Word.
     QAction *WertetabelleanExcel1 = nullptr, *WertetabelleanWord1 = nullptr;
+    // Tool bar of the graph window (the presentation's own buttons too).
     QFrame *CoolBar2 = nullptr;
+    // Tool bar buttons "Datei", help and settings.
     QToolButton *SpeedButton4 = nullptr, *SpeedButton36 = nullptr, *EinstButtonG = nullptr;
+    // Tool bar buttons "Editor", "Drucken" and "Flächen".
     QToolButton *SpeedButton7 = nullptr, *SpeedButton8 = nullptr, *SpeedButton9 = nullptr;
+    // Tool bar buttons "Senkrechte", "Beschriftung" and "Export".
     QToolButton *SpeedButton11 = nullptr, *SpeedButton12 = nullptr, *SpeedButton13 = nullptr;
+    // "Poster erstellen"; minimise and exit buttons of the presentation.
     QToolButton *SpeedButton28 = nullptr, *MiniB = nullptr, *ExitB = nullptr;
+    // "Beispiele" button; the example panel's menu buttons (SpeedButton131 hidden).
     QToolButton *SpeedButton14 = nullptr, *SpeedButton128 = nullptr, *SpeedButton131 = nullptr;
+    // System sound toggles.
     QToolButton *SoundButton = nullptr, *soundbutton2 = nullptr;
+    // Touch mode toggles.
     QToolButton *TouchSpeed = nullptr, *TouchSpeed2 = nullptr;
 
     // Marks the fractal picture as stale (red "Neu zeichnen") or as current (green
@@ -331,6 +358,7 @@ public:
     void Edit14Change(QObject *Sender = nullptr);
     // Shows the page of the grid box: 0 the grid controls, 1 the log-axis switches.
     void ZeigeGitterseite(int seite);
+    // Unit buttons of the x and y axis beside the unit sliders.
     QToolButton *BitBtn1 = nullptr, *BitBtn2 = nullptr;
     // The row switch for a curve kind: both log axes off, their controls disabled and grey,
     // the grid box back on its first page.
@@ -347,6 +375,7 @@ public:
     using TMassstab::GibMausYGerastet;
     double GibMausXGerastet(int px) const;
     double GibMausYGerastet(int py) const;
+    // Snap to points in the coordinate system.
     QSlider *TrackBar3 = nullptr;
 
     // Smaller and larger of two values.
@@ -357,94 +386,163 @@ public:
 
     // Controls (objectName = member name).
     TModulTabSet *TabSet1 = nullptr;
+    // The drawing surface.
     TPaintBox *PaintBox1 = nullptr;
+    // Status bar: prompt of the tool, coordinates.
     TStatusleiste *StatusBar1 = nullptr;
+    // Top strip groups: axes and size, grid and colours, their space-module twin.
     QGroupBox *Troupbox1 = nullptr, *Troupbox2 = nullptr, *TroupBox2_2 = nullptr;
+    // Top strip groups: fractal type, 3D grid, fractal picture window.
     QGroupBox *Troupbox7 = nullptr, *Troupbox2_3D = nullptr, *troupbox6 = nullptr;
+    // " Einstellungen ", " Beispielshow " and " Interaktiv " groups of the left strip.
     QGroupBox *GroupBox4 = nullptr, *GroupBox12 = nullptr, *AktivBox = nullptr;
+    // Copies of the module input tabs shown while maximised: functions, space module, geometry.
     QFrame *TabControl3Gra = nullptr, *PageControl1_2 = nullptr, *TabControlGeoGr = nullptr;
+    // Copies for stochastics and the 3D geometry; the fractal presentation panel.
     QFrame *PageControlStochGra = nullptr, *PageControl1 = nullptr, *PanelG8 = nullptr;
+    // Fractal panel tabs.
     QFrame *TabControl2 = nullptr;
+    // The left tool strip, its inner panel and the settings buttons' holder.
     QFrame *TabLinks = nullptr, *PanelTabLinks = nullptr, *GroupBoxPanel4 = nullptr;
+    // Function row of the graph window and its 3D options.
     QFrame *PanelFunk = nullptr, *PanelFunk3D = nullptr;
+    // Touch strip; polyline buttons of the polygon tools.
     QFrame *PanelTouch = nullptr, *PanelStreckenzug = nullptr;
     TPlot3D *Plot3D1 = nullptr; // the surface chart of the function kind "Plot"
     TRot3D *Rot3D1 = nullptr; // the rotatable viewer of the module "Raummodul"
+    // "Interaktiv" sidebar, "sichtbar" (grid), "Farbe" (coloured or black), "Vorhang" (curtain).
     QCheckBox *InteraktivBox = nullptr, *CB3 = nullptr, *CB2 = nullptr, *Vorhang = nullptr;
+    // Caption switches of the space module and of the surface chart.
     QCheckBox *CheckBoxBeschriftRot3D = nullptr, *CheckBoxBeschriftPlot3D = nullptr;
+    // Margin left of the y axis.
     QCheckBox *CheckBoxLinksRand = nullptr;
+    // Equation of the current row and its second (y) equation.
     QLineEdit *Edit3 = nullptr, *Edit3p = nullptr;
     // The axis captions of the page "Achsen" ("x", "y"); while an axis is logarithmic its
     // decade combo takes the caption edit's place.
     QLineEdit *Edit1 = nullptr, *Edit2 = nullptr;
+    // Domain edits: left and right bound, plain and in multiples of pi.
     QLineEdit *Evonx = nullptr, *Ebisx = nullptr, *EvonXPi = nullptr, *EbisxPi = nullptr;
+    // Parameter range of parametric rows: from, to and step.
     QLineEdit *Evont = nullptr, *Ebist = nullptr, *Estept = nullptr;
+    // Caption texts of the space module and of the surface chart.
     QLineEdit *EditBeschrift3D = nullptr, *EditBeschriftPlot3D = nullptr;
+    // The fractal picture and its caption; the kind line of the function row; "angleichen".
     QLabel *Image1 = nullptr, *LabelMandel = nullptr, *LabelDG = nullptr, *Label14 = nullptr;
+    // Unit captions "cm" / "inch" of the size boxes.
     QLabel *cm1 = nullptr, *cm2 = nullptr, *cm2_2 = nullptr, *cm3 = nullptr;
+    // Red arrow at an outdated fractal picture; hint texts of the fractal presentation panel.
     QLabel *RotPfeil = nullptr, *Label20 = nullptr, *Label23 = nullptr, *Label33 = nullptr;
+    // Button pictures in the hint texts of the fractal presentation panel.
     QLabel *ImageFraktal = nullptr, *ImageFarbe = nullptr, *ImageStift = nullptr;
+    // Button picture in the hint texts of the fractal presentation panel.
     QLabel *ImageDreieck = nullptr;
+    // Frame behind the fractal picture; a black line sample (10 x 3 pixels).
     TFormShape *ShapeImage1 = nullptr, *Shape6 = nullptr;
+    // Grid colour fields: current, black, chosen colour, light grey.
     TFormShape *Shape1 = nullptr, *Shape2 = nullptr, *Shape3 = nullptr, *Shape4 = nullptr;
+    // Grey grid colour field; one more grid colour field.
     TFormShape *Shape5 = nullptr, *Shape7 = nullptr;
+    // Grid kinds: no lines to graph paper.
     QToolButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *SpeedButton3 = nullptr;
+    // Grid kinds: graph paper and the two polar graph papers.
     QToolButton *SpeedButton6 = nullptr, *SpeedButton32 = nullptr, *SpeedButton33 = nullptr;
+    // Grid buttons of the modules other than functions.
     QToolButton *SpeedButton155 = nullptr, *SpeedButton156 = nullptr;
+    // "Zurück", "Wertetabelle und Rechner" and the function library button.
     QToolButton *SpeedButton16 = nullptr, *SpeedButton34 = nullptr, *SitBtn3 = nullptr;
+    // Kind button: parametric form with parameter.
     QToolButton *kps = nullptr;
+    // Arrows that move the origin right, left, up and down.
     QToolButton *Pfeilr = nullptr, *Pfeill = nullptr, *Pfeilo = nullptr, *Pfeilu = nullptr;
+    // Prompt-box toggles.
     QToolButton *Rechteck1 = nullptr, *Rechteck2 = nullptr;
+    // Set square and compass; the video help button.
     QToolButton *GeoButton = nullptr, *YoutubeButton = nullptr;
+    // View 100% / 125% toggles.
     QToolButton *GroesserButton = nullptr, *GroesserButton2 = nullptr;
+    // Value table button of the function row; the assistant for 3D solids.
     QToolButton *BWertetab = nullptr, *WuerfelB = nullptr;
+    // "Neu zeichnen" of the fractals; the formula editor button.
     QPushButton *ZeichnenButton = nullptr, *ButtonEdit = nullptr;
+    // Line style (solid, dashed, dotted); row selector; line width.
     QComboBox *ComboStrich = nullptr, *ComboBox3 = nullptr, *ComboBox4 = nullptr;
+    // Height and width of the drawing area; height on the second row.
     QComboBox *ComboBox1 = nullptr, *ComboBox2 = nullptr, *ComboBox1a = nullptr;
+    // Width of the drawing area on the second row; width and height of the fractal picture.
     QComboBox *ComboBox2a = nullptr, *ComboBox5 = nullptr, *ComboBox6 = nullptr;
+    // Two more size boxes of the fractal picture (kept in the fractal change ring).
     QComboBox *ComboBox7 = nullptr, *ComboBox8 = nullptr;
+    // Height and width of a decade on logarithmic axes (cm).
     QComboBox *ComboBox12 = nullptr, *ComboBox13 = nullptr;
+    // Unit sliders of the y and x axis; decade height and width on logarithmic axes.
     QSlider *TrackBar1 = nullptr, *TrackBar2 = nullptr, *TrackBar5 = nullptr, *TrackBar6 = nullptr;
+    // Zoom of the 3D cube and of the space module.
     QSlider *TrackBarV = nullptr, *TrackbarV2 = nullptr;
 
     // Fields.
     double DPIKorrektur = 1.0;
+    // Number of points of the polyline tool.
     int Punktezahl = 6;
+    // Polyline mode of the polygon tools; a module switch has finished.
     bool streckenzugmode = false, fertiggewechselt = true;
+    // Status texts of the space module and of the 3D geometry.
     QString anzeigetab1, anzeigetab4;
+    // 3D resets running; redraws on resize held back.
     bool resetmode3D = false, resetmode3D2 = false, resizeoff = false;
     // The preview timer of the construction tools (20 ms) and the mouse position of the last
     // preview frame (a value other than the mouse column, such as -300, makes the next tick
     // draw afresh).
     QTimer *Animator = nullptr;
+    // Last mouse position over the drawing (-3, -1000: none yet).
     int altmovex = 0, altmovey = 0;
     // The line and parabola assistants' values (slope, intercept, vertex and stretch).
     double Abschnittb = 0, Steigungm = 0, mein_b = 0, mein_c = 0, mein_d = 0;
+    // Julia hint shown once; the colour window and a later tip have been shown.
     bool juliamessagegezeigt = false, merktipps2 = false, merktipps3 = false;
+    // The formula, colour and Lyapunov editors have been opened once.
     bool form35gestartet = false, form37gestartet = false, form38gestartet = false;
+    // Click-away flag; the fractal is being copied or printed; shrunk for the presentation.
     bool wegKlick = false, fraktalkopieren = false, fraktaldruck = false, verkleinern1 = false;
+    // The 125% view; special cases of the language switch; an animation is running.
     bool gross = false, Sonderfall = false, SonderDrueber = false, Animation = false;
+    // A graph reset is running; the status prompt is active.
     bool resetGraphik = false, StatusAktiv = false;
+    // Raster of the 3D surface in x and y.
     int XREs = 25, YRes = 25;
+    // Axes kind of the 3D geometry (4: with negative axes); the space module's box (1: shown).
     int ks3D = 1, box = 0;
+    // Remembered tags of the last chosen controls (merktagRot: the space example) and an index.
     int merktagg = 0, merktags = 0, merktagx = 0, merktagRot = 0, merkindex = 0;
+    // Layout corrections of length and top; remembered colour tag.
     int correcLaenge = 0, correcTop = 0, merktagf = -1;
+    // Set square allowed; false while the presentation switches; state normal; tangent term valid.
     bool Geodreieckein = true, windows7scharf = true, windowstatewsnormal = true, mOK = true;
+    // Status prompt refresh on; the unit sliders store their values; first showing still to come.
     bool statusanzeige_mode = true, einheitxmode = true, einheitymode = true, start = true;
+    // The axis range contains zero on x / y.
     bool xNulldrin = true, yNullDrin = true;
+    // Where zero lies beyond the range: left, right, above, below.
     bool xNullLinks = false, xNullRechts = false, YnullOben = false, yNullunten = false;
+    // Line mode of the tools ("1b" at start; modes "8..." and "9..." count as polar).
     QString linemode = QStringLiteral("1b");
+    // Grid colours ($00BBGGRR): black, chosen, light grey, grey.
     unsigned clFarbe1 = 0x000000, clFarbe2 = 0x6363B1, clFarbe3 = 0xC0C0C0, clFarbe4 = 0x6E6E6E;
+    // Status prompts kept per tool (point, 3D figures, trace, function).
     QString PunktS, Punkt3Ds, Streck3DS, Gerad3DS, Strahl3DS, Vektor3DS, TraceS, FunkS;
+    // More status prompts kept per tool.
     QString FunkNeuS, NormS, BeschrS, KreiseS, GeradenS, ParabelS, SenkrechteS;
     std::array<int, 81> ZweipunktS{};                // 1..80
     std::array<int, 41> ZweipunktMittelsenkrechte{}; // 21..40
+    // Recall codes of the perpendicular tool, 21..40.
     std::array<int, 41> ZweipunktSenkrechte{};
+    // Recall codes of the parallel tool, 21..40.
     std::array<int, 41> ZweipunktParallele{};
     std::array<int, 11> PunkteSpeicher{};            // 1..10
     std::array<int, 51> VieleckS{};                  // 0..50
     TStatusliste StatusbarS{};         // recall codes of panels 1..17
     std::array<int, 10> Statusbar3D{}; // 1..9
+    // Widths of the strip and settings group, the window's width and height at creation.
     int weite = 0, weite2 = 0, weitegrafik = 0, hoehe = 0;
 
     // Width of the left tool strip, the same in both languages.

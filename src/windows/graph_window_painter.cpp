@@ -60,11 +60,6 @@ long double TGraphik::BerechneFunktionswert(double x, double p)
     return ::BerechneFunktionswert(*AktuelleFunktion, LogAchsenDesFensters(*this), x, p);
 }
 
-long double TGraphik::BerechneFunktionswertMitVariablen(const std::array<double, 11> &w)
-{
-    return ::BerechneFunktionswertMitVariablen(*AktuelleFunktion, LogAchsenDesFensters(*this), w);
-}
-
 long double TGraphik::BerechneZweitfunktionswert(double x, double p)
 {
     return ::BerechneZweitfunktionswert(*Zweitfunktion, x, p);

@@ -94,25 +94,42 @@ public:
     void ComboBox14Change(QObject *Sender = nullptr);
     void Editfkt4Change(QObject *Sender = nullptr);
     void BitBtn20Click(QObject *Sender = nullptr);
+    // Row selector (1 to 13) and line-width combo of the function panel.
     QComboBox *ComboBox1 = nullptr, *ComboBox2 = nullptr;
     // Mirrors of the row in the panels of the family parameters and the data module: row
     // combos, style combos and equation edits (placed by those panels).
     QComboBox *ComboBox8 = nullptr, *ComboBox9 = nullptr, *ComboBox14 = nullptr;
+    // Line-width twin of ComboBox2 in the family panel.
     QComboBox *ComboBox15 = nullptr;
+    // Equation twins: the data panel's regression curve and the family panel's equation edit.
     QLineEdit *Edit14 = nullptr, *Editfkt4 = nullptr;
+    // Delete-left button of Editfkt4.
     QPushButton *BitBtn20 = nullptr;
+    // Second (y) equation of a parametric row.
     QLineEdit *Edit1p = nullptr;
+    // Domain edits: left and right bound, plain and in multiples of pi.
     QLineEdit *Evonx = nullptr, *Ebisx = nullptr, *EvonxPi = nullptr, *EbisxPi = nullptr;
+    // Parameter range of parametric rows: from, to and step.
     QLineEdit *Evont = nullptr, *Ebist = nullptr, *Estept = nullptr;
+    // Family parameter of the selected tab: start, end and step.
     QLineEdit *EvonParameter = nullptr, *EbisParameter = nullptr, *EstepParameter = nullptr;
+    // Current value of the family parameter.
     QLineEdit *EditTAkut = nullptr;
+    // Delete-left buttons of Edit1 and Edit1p; colour and additional-colour buttons of the row.
     QPushButton *BitBtn1 = nullptr, *BitBtn1p = nullptr, *SFarbe = nullptr, *SFarbe2 = nullptr;
+    // Frame of the equation edits at the top of the function panel.
     QGroupBox *GroupBox1 = nullptr;
+    // Captions "t von", "bis" and "Schritt" of the parameter range edits.
     QLabel *Label5 = nullptr, *Label7 = nullptr, *Label8 = nullptr;
+    // Show-graph toggles of the current row (function panel and its twins).
     QToolButton *CheckedButton = nullptr, *SpeedButton139 = nullptr, *SpeedButton181 = nullptr;
+    // Kind button of rows with fixed parameters.
     QToolButton *ksid5 = nullptr;
+    // Kind buttons: Cartesian, polar, parametric, parametric with parameter.
     QToolButton *ks = nullptr, *kb = nullptr, *kp = nullptr, *kps = nullptr;
+    // Holder of the domain and parameter range edits.
     QFrame *PanelFunkX = nullptr;
+    // Markers beside the range edits for family rows and plain rows.
     TFormShape *ShapeFunkX1 = nullptr, *ShapeFunkX2 = nullptr;
     // --- kind tabs, family parameters, their animation, style and colours of the row and
     // the balloon-help switch (main_window_function_kinds.cpp, main_window_family.cpp) ---
@@ -162,12 +179,19 @@ public:
     void BlasenButtonClick(QObject *Sender = nullptr);
     void Sprechblasenhilfe1Click(QObject *Sender = nullptr);
     void Sprechblasenhilfe2Click(QObject *Sender = nullptr);
+    // Tick of the family-parameter animation.
     QTimer *Timer3 = nullptr;
+    // Animation buttons of the family parameter: forward, back, stop.
     QToolButton *Speedvor = nullptr, *SpeedButton233 = nullptr, *SpeedButton234 = nullptr;
+    // Animation play and backward buttons; the balloon-help switch.
     QToolButton *SpeedButton236 = nullptr, *Speedzurueck = nullptr, *BlasenButton = nullptr;
+    // "name =" before the current parameter value and the "Schritt" caption.
     QLabel *Label303 = nullptr, *Label302 = nullptr;
+    // Grey backgrounds behind the parameter start and end edits.
     TFormShape *EvonParameterSh = nullptr, *EbisParameterSh = nullptr;
+    // Holder of the family-parameter slider TrackBar6.
     QFrame *Panel8 = nullptr;
+    // "Sprechblasenhilfe" items of the main menu and the settings popup.
     QAction *Sprechblasenhilfe1 = nullptr, *Sprechblasenhilfe2 = nullptr;
     // --- domain and parameter ranges (main_window_ranges.cpp) ---
     void ErzeugeBereichsfeld();
@@ -186,6 +210,7 @@ public:
     // Shows the current row's ranges in the range edits and all their twins without storing
     // anything (row switch, reset, overview refresh, document load).
     void ZeigeZeilenbereiche();
+    // Domain twins (right, left bound) in the family panel.
     QLineEdit *Edit70 = nullptr, *Edit71 = nullptr;
     // --- formula keyboard, symbol panel, angle unit, library menu and gallery
     // (main_window_keyboard.cpp) ---
@@ -198,10 +223,13 @@ public:
     void SpeedButton225Click(QObject *Sender = nullptr);
     void SpeedButton228Click(QObject *Sender = nullptr);
     void BitBtn5Click(QObject *Sender = nullptr);
+    // Symbol panel of the family panel (shown by SpeedButton225).
     TSymbolfeld *PanelSonderzeichen = nullptr;
+    // "Sonderzeichen" toggle of the family panel's symbol panel.
     QToolButton *SpeedButton225 = nullptr;
     // Shows the head and variable buttons of the keyboard that the current row's kind offers.
     void Tastaturanpassen();
+    // The formula keyboard below the equation edits.
     QFrame *PanelFkt = nullptr;
     // Angle unit: Bog (main), Bog2 (family panel); Bogaktualisieren shows it everywhere.
     void BogClick(QObject *Sender = nullptr);
@@ -212,11 +240,14 @@ public:
     void Editfkt4RightButtonClick(QObject *Sender = nullptr);
     // "Galerie": the gallery page of the current row's kind.
     void SpeedButton259Click(QObject *Sender = nullptr);
+    // Function library menu below the equation edits.
     QMenu *PopupMenu1 = nullptr;
+    // "Galerie" button.
     QToolButton *SpeedButton259 = nullptr;
 
     // " Funktion " or " Funktionenschar ": the state of the current equation.
     QString Zustand = QStringLiteral(" Funktion ");
+    // Equation text kept by the function input between edits (cleared by Reset).
     QString Speicher;
 
     // --- saving, opening and the reset of all modules (main_window_files.cpp,
@@ -272,6 +303,7 @@ public:
     // after the module is selected and with 8 just before the reset.
     bool BeginneBeispiel(int TGraphik::*merker, int nummer, int modul, QObject *Sender = nullptr,
                          const std::function<void(int)> &zwischen = {});
+    // Blink tick (700 ms) of the example hint arrows.
     QTimer *Timer1 = nullptr;
     // The reset of all modules.
     void SpeedButton3Click(QObject *Sender = nullptr);
@@ -280,15 +312,25 @@ public:
     // settings all fractal types share (fractals/fractal_settings.h); 41 is marked as the
     // chosen fractal, 42 and 43 are not.
     void FraktalInit(int nummer);
+    // File menu items "Speichern", "Speichern unter...", "Reset" and "Neu".
     QAction *Speichern1 = nullptr, *Speichernunter1 = nullptr, *Neu1 = nullptr, *Neu2 = nullptr;
+    // File menu item "Öffnen...".
     QAction *ffnen1 = nullptr;
+    // "Reset" of all settings.
     QToolButton *SpeedButton3 = nullptr;
+    // Geometry panel: angle unit toggle, "Zahlen" (number spacing) and "Ursprung verschieben".
     QToolButton *Bog2 = nullptr, *SpeedZahl = nullptr, *Ursprungbutton = nullptr;
+    // 3D axis options "negativ" and "auch <0"; "Foto mit" of the photo row.
     QCheckBox *CBnegativ = nullptr, *CBNull = nullptr, *CheckBox2 = nullptr;
+    // Data set tabs and page tabs of the data panel.
     QTabBar *TabSet2 = nullptr, *PageControl2 = nullptr;
+    // Designer tree navigation edits (taken over by the designer page).
     QLineEdit *Edit17 = nullptr, *Edit18 = nullptr;
+    // Fractal formula list; point shape and data-set size of the data panel.
     QComboBox *ComboBox3 = nullptr, *ComboBox5 = nullptr, *ComboBox6 = nullptr;
+    // Histogram and bar chart shape of the data panel.
     QComboBox *ComboBox7 = nullptr;
+    // Snap to points in the coordinate system.
     QSlider *TrackBar3 = nullptr;
     // True while a document opens in the Raummodul tab: the 3D module does not draw.
     bool oeffnen3dmode = false;
@@ -297,53 +339,96 @@ public:
 
     // Controls (objectName = member name).
     TModulTabSet *TabSet1 = nullptr;
+    // Status bar: module and page (0), tool number (1).
     TStatusleiste *StatusBar1 = nullptr;
+    // Main menu bar, shown only when the option asks for it.
     QMenuBar *MainMenu = nullptr;
+    // "sin" key of the formula keyboard (its height sets the status bar's).
     QPushButton *Bsin = nullptr;
+    // Row below the kind tabs of the function panel.
     QFrame *PanelZei = nullptr;
+    // Input panel of the function module.
     QFrame *Panel1 = nullptr;
     // The input panels of the other modules and the tool bar under them.
     QFrame *Panel2 = nullptr, *Panel4 = nullptr, *Panel4_2 = nullptr;
+    // Input panels of stochastics and data; the tool bar under the panels.
     QFrame *PanelStoch = nullptr, *PanelDaten = nullptr, *CoolBar1 = nullptr;
+    // " Formel " group: the family parameters with tabs, slider and animation.
     QGroupBox *GroupBox67 = nullptr;
+    // Tabs of the family parameters.
     QTabBar *TabSetV = nullptr;
+    // Kind tabs of the function panel (Cartesian, polar, parametric, plot, formula).
     QTabBar *TabControl3 = nullptr;
+    // Geometry I / II tabs of the geometry panel.
     QTabBar *TabControl5 = nullptr;
+    // Page tabs of the stochastics panel.
     QTabBar *PageControlStochU1 = nullptr;
+    // Data grid of the data panel.
     TDatengitter *StringGrid1 = nullptr;
+    // Equation of the current row.
     QLineEdit *Edit1 = nullptr;
+    // Heading of the grid's x column.
     QLineEdit *EditxTab = nullptr;
+    // Heading of the grid's y column.
     QLineEdit *EdityTab = nullptr;
+    // Quality of the curve fit (1 = optimal).
     QLineEdit *EditQualitaet = nullptr;
+    // Term of the curve fit.
     QLineEdit *EditNaeh = nullptr;
+    // Name of the current data set.
     QLineEdit *DatEdit = nullptr;
+    // Preview picture of the fractal panel.
     QLabel *Box = nullptr;
+    // Unit caption "cm" of the data panel.
     QLabel *Label265 = nullptr;
+    // "3D" kind button: Cartesian coordinates in the 3D view.
     QToolButton *ksid4 = nullptr;
+    // Angle unit toggle RAD / DEG.
     QToolButton *Bog = nullptr;
+    // Function panel slider (first row, left).
     QSlider *TrackBar1 = nullptr;
+    // Function panel slider (first row, right).
     QSlider *TrackBar2 = nullptr;
+    // Function panel slider (second row, left).
     QSlider *TrackBar4 = nullptr;
+    // Function panel slider (second row, right).
     QSlider *TrackBar5 = nullptr;
+    // Slider of the family parameter's current value.
     QSlider *TrackBar6 = nullptr;
+    // Position mark: PanelZei starts below it.
     TFormShape *ShapeMerk1 = nullptr;
+    // Colour fields ("Farbe ändern") of the function panel.
     TFormShape *Shape1 = nullptr, *Shape3 = nullptr, *Shape4 = nullptr, *Shape5 = nullptr;
+    // More colour fields ("Farbe ändern") of the function panel.
     TFormShape *Shape14 = nullptr, *Shape15 = nullptr, *Shape18 = nullptr;
+    // Colour scale of the first space-module surface: start, middle, end.
     TFormShape *ShapeStart = nullptr, *ShapeMittig = nullptr, *ShapeEnd = nullptr;
+    // Fourth colour of the first scale; start and middle of the second.
     TFormShape *Shape4Farb = nullptr, *ShapeStart2 = nullptr, *ShapeMittig2 = nullptr;
+    // End and fourth colour of the second scale; start of the third.
     TFormShape *ShapeEnd2 = nullptr, *Shape4farb2 = nullptr, *ShapeStart3 = nullptr;
+    // Middle, end and fourth colour of the third scale.
     TFormShape *ShapeMittig3 = nullptr, *ShapeEnd3 = nullptr, *Shape4Farb3 = nullptr;
+    // Start, middle and end of the fourth scale.
     TFormShape *ShapeStart4 = nullptr, *ShapeMittig4 = nullptr, *ShapeEnd4 = nullptr;
+    // Fourth colour of the fourth scale.
     TFormShape *Shape4Farb4 = nullptr;
 
     // Menu items of the main menu (objectName = member name).
     QMenu *Einstellungen1 = nullptr;
+    // Unit item "1 cm".
     QAction *cm = nullptr;
+    // Unit item "1/2 inch".
     QAction *inch = nullptr;
+    // Magnifies the view to 125%.
     QAction *Anzeige1 = nullptr;
+    // "Projekt beim nächsten Start fortsetzen".
     QAction *ProStart = nullptr;
+    // The program's system sounds on or off.
     QAction *Sound1 = nullptr;
+    // "Grafikfenster folgt Hauptfenster" in the main menu.
     QAction *Grafikfenster1 = nullptr;
+    // "Grafikfenster folgt Hauptfenster" in the settings popup.
     QAction *Grafikfenster2 = nullptr;
 
     // Options, help links and exit (main_window_options.cpp).
@@ -424,20 +509,17 @@ public:
     void ErzeugeHotkeys();
     // Row n: the row selector, then the caret at the end of the function edit.
     void WaehleZeilentaste(int zeile, QObject *Sender);
-    void F11Click(QObject *Sender = nullptr);
-    void F21Click(QObject *Sender = nullptr);
-    void F31Click(QObject *Sender = nullptr);
-    void F41Click(QObject *Sender = nullptr);
-    void F51Click(QObject *Sender = nullptr);
-    void F61Click(QObject *Sender = nullptr);
-    void F71Click(QObject *Sender = nullptr);
-    void F81Click(QObject *Sender = nullptr);
-    void F91Click(QObject *Sender = nullptr);
+    // Popups of the settings and help buttons.
     QMenu *PopupMenuEinstell = nullptr, *PopupMenuHilfe = nullptr;
+    // Settings items: hide exit dialog, touch mode, set square and compass, interactive sidebar.
     QAction *BeDi = nullptr, *Touch1 = nullptr, *Geodreieck1 = nullptr, *Interaktiv1 = nullptr;
+    // Settings items: own start template, transparency of the accessory windows.
     QAction *EigeneVorlagefrStartundReset1 = nullptr, *ransparenzderZubehrfenster1 = nullptr;
+    // Help items: web help and the total reset.
     QAction *Inhalt1 = nullptr, *Totalreset = nullptr;
+    // Tool bar buttons: settings, help, sound.
     QToolButton *EinstButton = nullptr, *SpeedButtonHilfe = nullptr, *SoundButton = nullptr;
+    // View 100% / 125%, web help of the function panel and help of the data panel.
     QToolButton *GroesserButton = nullptr, *SpeedButtonyoutube = nullptr, *SpeedButton155 = nullptr;
 
     // --- commands of the main window (main_window_commands.cpp) ---
@@ -476,10 +558,12 @@ public:
     void SpeedButton13Click(QObject *Sender = nullptr);
     // "Datei": the graph window's file menu under the button.
     void SpeedButton14Click(QObject *Sender = nullptr);
+    // "Datei" button.
     QToolButton *SpeedButton14 = nullptr;
     // The example menu PopupMenu2 below the examples button (main_window_examples.cpp).
     void SpeedButton16Click(QObject *Sender = nullptr);
     void ErzeugeBeispielknopf();
+    // "Beispiele" button.
     QToolButton *SpeedButton16 = nullptr;
     // Opens a menu below a toolbar button with the menu-button behaviour: the button held down,
     // the function edit focused before and after, the 3D views turning again afterwards.
@@ -494,25 +578,42 @@ public:
 
     // Fields.
     bool oeffnenmodus = false, MerkArow = false, beispielformel = false;
+    // Write guards: family parameters, test page p and alpha, distribution p.
     bool verhindereaendern = false, schreibp = false, schreibalf = false, schreibp1 = false;
+    // Guards while code writes the normal-distribution values and the tab sets 5 and 3.
     bool schreibnorm = false, schreibtabset5 = false, schreibtabset3 = false;
+    // Family slider and edit echo guards; designer blink timer state.
     bool tracksendet = false, editsendet = false, Timer2laeuft = false, Timer2mach = false;
+    // Urn tree layout pending; spline tab guard; guard of the space module's mirrored options.
     bool AktualBaummwaag = false, Schaltesplinetab = false, wechsel = false;
+    // Set while a document opens, a 3D example loads, and resizing is to be skipped.
     bool oeffnenmode = false, beispiel3dmode = false, sizeueberspringen = false;
+    // Fractal preview from the cache, colour choice running, fractal example choice running.
     bool boxarrayverwenden = false, farbwahl = false, beispielwahl = false;
+    // Which of the six example hint arrows blink.
     bool blink1 = false, blink2 = false, blink3 = false, blink4 = false, blink5 = false,
          blink6 = false;
+    // Windows may grow (menu bar); an example loads; value table flag; "Ja" to the last question.
     bool vergroesserbar = false, beispielmode = false, wertetab = false, AntwortJa = false;
+    // Created; data redraw allowed; keyboard writes into Edit1 (not Edit1p); fractal preview drawn.
     bool gestartet = true, aendereZeichne = true, edit1gek = true, boxzeichnen = true;
+    // The first reset of the start-up is still to come.
     bool resetStart = true;
+    // The main window was placed enlarged for a large work area.
     bool vergroessert = false;
+    // The system is Windows 10 or later (docking offset); never on this platform.
     bool istwin10 = false;
     // Abort request polled by a running fractal computation.
     bool stop = false;
+    // Previous stochastics page; blink ticks counted so far.
     int altertab = 0, blinki = 0;
+    // Module shown before the current one.
     int oldtab = 3;
+    // Blink ticks until the hint arrows stop.
     int Zeitblink = 10;
+    // Kept slider position (-1: none).
     double spos = -1.0;
+    // Fitted term and its text for the fit display.
     QString fukstr, naehstr;
     // The preview cache of the fractal drawings, [column][row]: the smoothed count or the
     // Lyapunov exponent, and the final |z|^2 of the points that stay.

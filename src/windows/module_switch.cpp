@@ -533,11 +533,6 @@ private:
 
 } // namespace
 
-const std::vector<const char *> &GibWerkzeugdialoge()
-{
-    return kWerkzeugdialoge;
-}
-
 QString GibResetFrage(int modul, bool geometrieEinfach)
 {
     QString name;

@@ -12,9 +12,6 @@
 // replace it.
 extern std::function<int(const QString &frage)> StelleResetFrage;
 
-// The 27 tool dialogs the switch hides first, by reference name, in order.
-const std::vector<const char *> &GibWerkzeugdialoge();
-
 // The question text for a module: entry 734, a line break, the quoted module name and entry
 // 706; empty for "Raummodul" and "Fraktale". `geometrieEinfach` picks the name of module 4.
 QString GibResetFrage(int modul, bool geometrieEinfach);

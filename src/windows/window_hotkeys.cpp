@@ -161,16 +161,6 @@ void TForm1::ErzeugeHotkeys()
     qApp->installEventFilter(new TTastenvorschau(this));
 }
 
-void TForm1::F11Click(QObject *Sender) { WaehleZeilentaste(1, Sender); }
-void TForm1::F21Click(QObject *Sender) { WaehleZeilentaste(2, Sender); }
-void TForm1::F31Click(QObject *Sender) { WaehleZeilentaste(3, Sender); }
-void TForm1::F41Click(QObject *Sender) { WaehleZeilentaste(4, Sender); }
-void TForm1::F51Click(QObject *Sender) { WaehleZeilentaste(5, Sender); }
-void TForm1::F61Click(QObject *Sender) { WaehleZeilentaste(6, Sender); }
-void TForm1::F71Click(QObject *Sender) { WaehleZeilentaste(7, Sender); }
-void TForm1::F81Click(QObject *Sender) { WaehleZeilentaste(8, Sender); }
-void TForm1::F91Click(QObject *Sender) { WaehleZeilentaste(9, Sender); }
-
 void TForm1::WaehleZeilentaste(int zeile, QObject *Sender)
 {
     if (zeile < 1 || zeile > 9 || !ComboBox1)
