@@ -88,12 +88,14 @@ protected:
         Einstellungen = TEinstellungen();
         Achsenreserve[15].Art = 0;
         Achsenreserve[16].Art = 0;
+        // Maximising the graph window switches the presentation layout on.
+        praesentation = Praesentationsmodus;
+        alterReset = ResetAllerModule;
+        alterFrage = StelleResetFrage;
         StelleResetFrage = [this](const QString &frage) {
             fragen << frage;
             return antwort;
         };
-        alterReset = ResetAllerModule;
-        alterFrage = StelleResetFrage;
         ResetAllerModule = [this] { ++resets; };
         ErzeugeFormulare({});
         ASSERT_TRUE(Form1 && Graphik && BestaetigungDlg);
@@ -101,6 +103,7 @@ protected:
     void TearDown() override
     {
         GibFormulareFrei();
+        Praesentationsmodus = praesentation;
         StelleResetFrage = alterFrage;
         ResetAllerModule = alterReset;
         SetzeInfoAnzeige(nullptr);
@@ -141,6 +144,7 @@ protected:
     QTemporaryDir temp;
     std::function<void()> alterReset;
     std::function<int(const QString &)> alterFrage;
+    bool praesentation = false;
     QStringList fragen;
     int antwort = ModalNein;
     int resets = 0;
