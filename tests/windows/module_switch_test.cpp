@@ -88,6 +88,8 @@ protected:
         Einstellungen = TEinstellungen();
         Achsenreserve[15].Art = 0;
         Achsenreserve[16].Art = 0;
+        // Maximising the graph window switches the presentation layout on.
+        praesentation = Praesentationsmodus;
         alterReset = ResetAllerModule;
         alterFrage = StelleResetFrage;
         StelleResetFrage = [this](const QString &frage) {
@@ -101,6 +103,7 @@ protected:
     void TearDown() override
     {
         GibFormulareFrei();
+        Praesentationsmodus = praesentation;
         StelleResetFrage = alterFrage;
         ResetAllerModule = alterReset;
         SetzeInfoAnzeige(nullptr);
@@ -141,6 +144,7 @@ protected:
     QTemporaryDir temp;
     std::function<void()> alterReset;
     std::function<int(const QString &)> alterFrage;
+    bool praesentation = false;
     QStringList fragen;
     int antwort = ModalNein;
     int resets = 0;
