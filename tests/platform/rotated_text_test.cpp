@@ -1,4 +1,5 @@
 #include "platform/bitmap.h"
+#include "support/ink_bounds.h"
 #include "platform/rotated_text.h"
 
 #include <QImage>
@@ -6,16 +7,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QRect Tinte(const QImage &bild)
-{
-    QRect r;
-    for (int y = 0; y < bild.height(); ++y)
-        for (int x = 0; x < bild.width(); ++x)
-            if (bild.pixel(x, y) != qRgb(255, 255, 255))
-                r = r.united(QRect(x, y, 1, 1));
-    return r;
-}
 
 TEST(ZeichneGedrehtenText, AngleTurnsTheTextAndTheFontStays)
 {

@@ -1,5 +1,6 @@
 #include "document/document_globals.h"
 #include "platform/bitmap.h"
+#include "support/ink_bounds.h"
 #include "platform/core/numbers.h"
 #include "shell/help_link.h"
 #include "shell/information_dialog.h"
@@ -164,17 +165,6 @@ TEST(Ordner, OnlyTheApplicationDataFolderIsKnown)
     EXPECT_TRUE(GibSpezialordner(0x05).isEmpty());
     EXPECT_FALSE(IstWindows10());
     EXPECT_GT(GibBildschirmDPI(), 0);
-}
-
-// Bounds of the non-white pixels of a picture.
-QRect Tinte(const QImage &bild)
-{
-    QRect r;
-    for (int y = 0; y < bild.height(); ++y)
-        for (int x = 0; x < bild.width(); ++x)
-            if (bild.pixel(x, y) != qRgb(255, 255, 255))
-                r = r.united(QRect(x, y, 1, 1));
-    return r;
 }
 
 TEST(ZeichneBitmapGestreckt, FillsTheTargetRectangle)
