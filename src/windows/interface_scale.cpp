@@ -12,6 +12,8 @@
 #include "windows/window_placement.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -80,6 +82,19 @@ void SkaliereSchrift(QWidget *w, bool gross)
     else
         schrift.setPointSize(std::max(neu, 1));
     w->setFont(schrift);
+}
+
+// The windows besides the two main ones that the interface scale resizes: dialogs, kits, tables
+// and tool windows; the three floating helpers are placed again of their own (step 11).
+bool IstNebenfenster(const QWidget *w)
+{
+    if (w == Form1 || w == Graphik || !w->isWindow())
+        return false;
+    for (const char *name : {"Formel_Dlg", "Sonderz_Dlg", "LjapDlg"})
+        if (w == GibFormular(QLatin1String(name)))
+            return false;
+    const Qt::WindowType art = w->windowType();
+    return qobject_cast<const QDialog *>(w) || art == Qt::Tool || art == Qt::Dialog || art == Qt::Window;
 }
 
 bool IstMaximiert()
@@ -179,6 +194,10 @@ void Vergroessere(bool gross, const QRect &arbeitsflaeche, int dpi)
         g.verkleinern1 = true;
     }
     g.resizeoff = resizeoff;
+    // 9: every other window of the program takes the scale too.
+    for (QWidget *fenster : QApplication::topLevelWidgets())
+        if (IstNebenfenster(fenster))
+            SkaliereFenster(fenster, gross, true);
     // 10
     if (!maximiert)
         f.AlignForm();

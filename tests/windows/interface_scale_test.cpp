@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
@@ -136,6 +137,22 @@ TEST_F(Skalierung, TenSwitchesBackAndForthMoveAndShrinkNothing)
                           << n.y() << " " << n.width() << "x" << n.height();
     }
     EXPECT_EQ(verschoben, 0);
+}
+
+// The dialogs of the program take the scale with the two windows and come back exactly.
+TEST_F(Skalierung, DialogsTakeTheScaleAndComeBackExactly)
+{
+    const QRect arbeit(0, 0, 1300, 1000);
+    QDialog dialog;
+    dialog.resize(300, 200);
+    auto *knopf = new QToolButton(&dialog);
+    knopf->setGeometry(10, 20, 50, 22);
+    Vergroessere(true, arbeit, 96);
+    EXPECT_EQ(dialog.size(), QSize(372, 248));
+    EXPECT_EQ(knopf->geometry(), QRect(12, 25, 62, 27));
+    Vergroessere(false, arbeit, 96);
+    EXPECT_EQ(dialog.size(), QSize(300, 200));
+    EXPECT_EQ(knopf->geometry(), QRect(10, 20, 50, 22));
 }
 
 TEST_F(Skalierung, ScaleButtonsOfTheGraphWindowSwitchAndStoreTheOption)
