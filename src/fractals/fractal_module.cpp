@@ -595,6 +595,7 @@ void InstalliereFraktaldienste()
     Dienste().FraktalUpdate = [] { FraktalUpdate(); };
     Dienste().EinmalZeichnen = [] { EinmalZeichnen(); };
     Dienste().ZeichneJuliaVorschau = [] { ZeichneJuliaVorschau(); };
+    Dienste().PasseVorschaugroessenAn = [] { PasseVorschaugroessenAn(); };
     Dienste().TabControl1Change = [] { TabControl1Change(); };
     TrageLjapunowgalerieEin();
     TrageFluchtgalerieEin();

@@ -198,6 +198,8 @@ void Vergroessere(bool gross, const QRect &arbeitsflaeche, int dpi)
     for (QWidget *fenster : QApplication::topLevelWidgets())
         if (IstNebenfenster(fenster))
             SkaliereFenster(fenster, gross, true);
+    // 7: the fractal previews take the proportion of the axes again in their scaled boxes.
+    Rufe(Dienste().PasseVorschaugroessenAn);
     // 10
     if (!maximiert)
         f.AlignForm();

@@ -147,7 +147,10 @@ TEST_F(Skalierung, DialogsTakeTheScaleAndComeBackExactly)
     dialog.resize(300, 200);
     auto *knopf = new QToolButton(&dialog);
     knopf->setGeometry(10, 20, 50, 22);
+    int vorschau = 0;
+    const TDienstErsatz<void()> refit(&TDienste::PasseVorschaugroessenAn, [&] { ++vorschau; });
     Vergroessere(true, arbeit, 96);
+    EXPECT_EQ(vorschau, 1) << "the fractal previews take the new boxes";
     EXPECT_EQ(dialog.size(), QSize(372, 248));
     EXPECT_EQ(knopf->geometry(), QRect(12, 25, 62, 27));
     Vergroessere(false, arbeit, 96);
