@@ -14,6 +14,10 @@
 #include "windows/module_switch.h"
 #include "windows/module_tab_set.h"
 
+#include "windows/graph_window.h"
+
+#include <QGroupBox>
+#include <QLabel>
 #include <QTabBar>
 
 namespace {
@@ -67,6 +71,37 @@ TEST_F(Fensterbild, NoBlankButtonsOverlapsOrCutTextsInAnyModule)
     fehler.removeDuplicates();
     EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " findings:\n"
                                   << fehler.join(QLatin1Char('\n')).toStdString();
+}
+
+// The settings group of the graph window's strip shows only while something in it does, and
+// the groups below it keep their place either way.
+TEST_F(Fensterbild, TheSettingsGroupOfTheStripShowsOnlyWithContent)
+{
+    const int modus = Modusnummer;
+    Graphik->show();
+    Form1->TabSet1->setCurrentIndex(0);
+    Form1->TabSet1MouseUp(Form1->TabSet1);
+    QGroupBox *gruppe = Graphik->GroupBox4;
+    QWidget *beispiele = Graphik->GroupBox12;
+    Modusnummer = 1;  // the pointer tool: no settings
+    Graphik->GraphikResize();
+    ASSERT_TRUE(beispiele->isVisible());
+    const int oben = beispiele->y();
+    EXPECT_FALSE(gruppe->isVisible());
+    // Something shown inside brings the group back, without moving the one below.
+    Graphik->Label14->setText(QStringLiteral("x"));
+    Graphik->Label14->show();
+    EXPECT_TRUE(gruppe->isVisible());
+    EXPECT_EQ(beispiele->y(), oben);
+    Graphik->Label14->hide();
+    EXPECT_FALSE(gruppe->isVisible());
+    // A tool with settings fills it.
+    Modusnummer = 2;
+    Graphik->GraphikResize();
+    EXPECT_TRUE(gruppe->isVisible());
+    EXPECT_TRUE(Graphik->GroupBoxPanel4->isVisible());
+    Modusnummer = modus;
+    Graphik->GraphikResize();
 }
 
 } // namespace
