@@ -506,6 +506,10 @@ void ErzeugeFraktalsteuerelemente()
     if (Form1 && Graphik && Form1->Panel4 && !Form1->Panel4->property("fraktalpanels").toBool()) {
         ErzeugeFraktalsteuerelementeOhnePanels();
         ErzeugeFraktalpanels();
+        // The panels are built on the first visit of the module: they take the captions and
+        // hints of the language of the moment, not the German they are created with.
+        Rufe(Dienste().BeschrifteFenster, QStringLiteral("TForm1"));
+        Rufe(Dienste().BeschrifteFenster, QStringLiteral("TGraphik"));
         return;
     }
     ErzeugeFraktalsteuerelementeOhnePanels();

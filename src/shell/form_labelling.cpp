@@ -565,6 +565,9 @@ void BeschrifteFenster(const QString &klasse)
         for (const TLabelZeile &z : liste.zeilen)
             if (z.aufruf ? (!name.isEmpty() && z.argument == name) : z.fenster == klasse)
                 WendeAn(z, nullptr);
+    // As after the whole labelling: captions too long for their control get a smaller font.
+    if (QWidget *fenster = GibLabelFenster(klasse))
+        PasseSchriftenAn(fenster);
 }
 
 void beschriftenBeispielButtons()

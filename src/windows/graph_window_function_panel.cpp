@@ -11,6 +11,7 @@
 #include "windows/control_table.h"
 #include "windows/main_window.h"
 #include "windows/module_tab_set.h"
+#include "windows/presentation_layout.h"
 #include "windows/row_settings.h"
 
 #include "functions/function_rows.h"
@@ -186,7 +187,7 @@ void TGraphik::SpeedButton40Click(QObject *)
             Qt::UniqueConnection);
     // Just below the edit, two pixels left of it, as a tool window of the graph window.
     Sonderz_Dlg->setParent(this, Sonderz_Dlg->windowFlags());
-    Sonderz_Dlg->move(Edit3->mapToGlobal(QPoint(-2, Edit3->height() - 3)));
+    Sonderz_Dlg->move(GibSonderzDlgPlatz(*this));
     SetzeTransparenz(Sonderz_Dlg, WirksameDeckkraft(Einstellungen));
     Sonderz_Dlg->show();
     SpeedButton40->setChecked(true);
@@ -306,8 +307,7 @@ void TGraphik::SpeedButton38Click(QObject *)
     SpeedButton38->setChecked(false);
     // Below the button, at the left edge of the function panel, as a tool window of this one.
     formel->setParent(this, formel->windowFlags());
-    formel->move(SpeedButton38->mapToGlobal(
-        QPoint(-SpeedButton38->x() - (PanelFunk ? PanelFunk->x() : 0) - 2, SpeedButton38->height() - 1)));
+    formel->move(GibFormelDlgPlatz(*this));
     SetzeTransparenz(formel, WirksameDeckkraft(Einstellungen));
     formel->show();
     SpeedButton38->setChecked(true);
@@ -322,4 +322,16 @@ void TGraphik::SpeedButton39Click(QObject *)
     ZeigeMenue(menue, SpeedButton39->mapToGlobal(QPoint(0, SpeedButton39->height())));
     SpeedButton39->setDown(false);
     Edit3->end(false);
+}
+
+QPoint GibFormelDlgPlatz(const TGraphik &g)
+{
+    const QToolButton *knopf = g.SpeedButton38;
+    return knopf->mapToGlobal(
+        QPoint(-knopf->x() - (g.PanelFunk ? g.PanelFunk->x() : 0) - 2, knopf->height() - 1));
+}
+
+QPoint GibSonderzDlgPlatz(const TGraphik &g)
+{
+    return g.Edit3->mapToGlobal(QPoint(-2, g.Edit3->height() - 3));
 }

@@ -22,6 +22,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -182,6 +183,46 @@ void Vergroessere(bool gross, const QRect &arbeitsflaeche, int dpi)
     if (!maximiert)
         f.AlignForm();
     g.GraphikResize(&g);
+    // 11: the formula help, the symbol keypad and the fractals' third-parameter window take the
+    // new scale; a shown one opens again at the control it belongs to.
+    struct
+    {
+        const char *name;
+        std::function<void(QWidget *)> platziere;
+    } const schwebend[] = {
+        {"Formel_Dlg", [&g](QWidget *dlg) {
+             if (!g.SpeedButton38)
+                 return;
+             dlg->move(GibFormelDlgPlatz(g));
+             g.SpeedButton38->setChecked(true);
+         }},
+        {"Sonderz_Dlg", [&g](QWidget *dlg) {
+             if (!g.Edit3)
+                 return;
+             dlg->move(GibSonderzDlgPlatz(g));
+             if (g.SpeedButton40)
+                 g.SpeedButton40->setChecked(true);
+         }},
+        {"LjapDlg", nullptr},
+    };
+    for (const auto &s : schwebend) {
+        QWidget *dlg = GibFormular(QLatin1String(s.name));
+        if (!dlg)
+            continue;
+        const bool sichtbar = dlg->isVisible();
+        dlg->hide();
+        SkaliereFenster(dlg, gross, true);
+        if (!sichtbar)
+            continue;
+        if (!s.platziere) {
+            dlg->show();
+            PlatziereLjapDlg(Praesentationsmodus);
+            continue;
+        }
+        s.platziere(dlg);
+        SetzeTransparenz(dlg, WirksameDeckkraft(Einstellungen));
+        dlg->show();
+    }
 }
 
 void Vergroessere(bool gross)

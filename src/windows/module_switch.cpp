@@ -729,16 +729,6 @@ void SetzeWerkzeugZurueck(const TModulwechsel &w)
     w.f.SetzePunktButton();
 }
 
-// Step 6: the 3D rotation stops.
-void HalteDrehungAn()
-{
-    if (auto *animator = Graphik->findChild<QTimer *>(QStringLiteral("Animator")))
-        animator->stop();
-    SetzeUnten(Graphik, "Rot3DB", false);
-    SetzeUnten(Graphik, "Rot3DB2", false);
-    Rufe(Dienste().stopptimer3);
-}
-
 // Steps 7 - 9: the graph window's view and tab set follow; the zoom and magnifier windows close.
 void FolgeImGrafikfenster(const TModulwechsel &w)
 {
@@ -1037,6 +1027,17 @@ void ErneuereGrafikfenster(const TModulwechsel &w)
 }
 
 } // namespace
+
+void HalteDrehungAn()
+{
+    if (Graphik) {
+        if (auto *animator = Graphik->findChild<QTimer *>(QStringLiteral("Animator")))
+            animator->stop();
+        SetzeUnten(Graphik, "Rot3DB", false);
+        SetzeUnten(Graphik, "Rot3DB2", false);
+    }
+    Rufe(Dienste().stopptimer3);
+}
 
 void TForm1::TabSet1Click(QObject *Sender)
 {

@@ -7,6 +7,9 @@
 #include <functional>
 #include <vector>
 
+// The 3D rotation and the family animation stop; the two rotation buttons come up.
+void HalteDrehungAn();
+
 // Asks the reset question of the module tab release (the text is in BestaetigungDlg.Label1)
 // and returns the modal result (6 yes, 7 no). By default the dialog is shown modally; tests
 // replace it.

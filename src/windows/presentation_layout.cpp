@@ -11,6 +11,7 @@
 #include "windows/interface_scale.h"
 #include "windows/main_window.h"
 #include "windows/module.h"
+#include "windows/module_switch.h"
 #include "windows/module_tab_set.h"
 
 #include <QAction>
@@ -314,21 +315,6 @@ void ZeichneFraktalvorschauDanach()
     });
 }
 
-// The third-parameter window of the fractals hangs below the fractal panel of the layout shown.
-void PlatziereLjapDlg(bool praesentation)
-{
-    QWidget *dlg = GibFormular(QStringLiteral("LjapDlg"));
-    if (!dlg || !dlg->isVisible() || !Graphik || !Form1)
-        return;
-    QWidget *anker = praesentation ? Graphik->findChild<QWidget *>(QStringLiteral("Panel12"))
-                                   : Form1->findChild<QWidget *>(QStringLiteral("GroupBox7"));
-    if (!anker)
-        return;
-    dlg->hide();
-    dlg->move(anker->mapToGlobal(QPoint(0, anker->height())) - QPoint(praesentation ? 3 : 2, 2));
-    SetzeTransparenz(dlg, Einstellungen.Deckkraft);
-    dlg->show();
-}
 
 // The hourglass while a layout switch runs; the cursor comes back however the switch ends.
 class TSanduhr
@@ -372,6 +358,21 @@ void WendeAngedocktesLayoutAn(TGraphik &g)
 }
 
 } // namespace
+
+void PlatziereLjapDlg(bool praesentation)
+{
+    QWidget *dlg = GibFormular(QStringLiteral("LjapDlg"));
+    if (!dlg || !dlg->isVisible() || !Graphik || !Form1)
+        return;
+    QWidget *anker = praesentation ? Graphik->findChild<QWidget *>(QStringLiteral("Panel12"))
+                                   : Form1->findChild<QWidget *>(QStringLiteral("GroupBox7"));
+    if (!anker)
+        return;
+    dlg->hide();
+    dlg->move(anker->mapToGlobal(QPoint(0, anker->height())) - QPoint(praesentation ? 3 : 2, 2));
+    SetzeTransparenz(dlg, Einstellungen.Deckkraft);
+    dlg->show();
+}
 
 void ZeigeModulseitenkopie(TGraphik &g, int modul)
 {
@@ -518,9 +519,16 @@ void BeendePraesentation()
         return;
     TGraphik &g = *Graphik;
     // 1 - 3
-    Rufe(Dienste().stopptimer3);
+    HalteDrehungAn();
     g.resizeoff = true;
     g.resetmode3D2 = true;
+    // The floating 3D windows go; the colour window's settings return to the main window.
+    if (QWidget *gleichungen = GibFormular(QStringLiteral("GleiRot")))
+        gleichungen->hide();
+    QWidget *farben = GibFormular(QStringLiteral("FarbRot"));
+    const bool farbenSichtbar = farben && farben->isVisible();
+    if (farben)
+        farben->hide();
     g.windows7scharf = false;
     g.windowstatewsnormal = true;
     // 2, 4: the windows that belong to the presentation layout close.
@@ -541,6 +549,8 @@ void BeendePraesentation()
     // 16 - 19
     ZeichneFraktalvorschau(g);
     g.resetmode3D2 = false;
+    if (farbenSichtbar)
+        Rufe(Dienste().uebertragePlot3dSpeicher2);
     if (QWidget *spline = GibFormular(QStringLiteral("SplineDlg")))
         spline->hide();
     PlatziereLjapDlg(false);

@@ -43,6 +43,14 @@ void PassePraesentationAnSkalierungAn(bool gross);
 QPoint GibEinheitXPlatz(const TGraphik &g);
 QPoint GibEinheitYPlatz(const TGraphik &g, int xBreite);
 
+// The fractals' third-parameter window, when shown, hangs below the fractal panel of the layout
+// shown (the graph window's Panel12 in the presentation, else the main window's GroupBox7).
+void PlatziereLjapDlg(bool praesentation);
+// Where the formula help opens (below its button SpeedButton38, at the function panel's left
+// edge) and the symbol keypad (just below the function edit Edit3).
+QPoint GibFormelDlgPlatz(const TGraphik &g);
+QPoint GibSonderzDlgPlatz(const TGraphik &g);
+
 // Makes the window-state watch of the graph window: a maximise or restore by the window
 // system (its frame, title bar or keys) switches the layout, a minimise takes the main window
 // along.

@@ -226,6 +226,26 @@ TEST_F(FraktalFenster, DienstePerTypwechselUndVorschau)
     EXPECT_FALSE(Funktionsspeicher[41].checked);
 }
 
+// The panels are made on the first visit of the module, after the start labelled the windows:
+// they ask for the labels of both windows, so they appear in the language chosen.
+TEST_F(FraktalGlobale, ErsteFraktalpanelsWerdenBeschriftet)
+{
+    QStringList beschriftet;
+    const TDienstErsatz<void(const QString &)> beschriften(
+        &TDienste::BeschrifteFenster, [&](const QString &klasse) { beschriftet << klasse; });
+    ErzeugeBeideFenster(true);
+    Form1->TabSet1->setCurrentIndex(6);
+    ErzeugeFraktalsteuerelemente();
+    EXPECT_TRUE(beschriftet.contains(QStringLiteral("TForm1")));
+    EXPECT_TRUE(beschriftet.contains(QStringLiteral("TGraphik")));
+    beschriftet.clear();
+    ErzeugeFraktalsteuerelemente();  // built already: nothing new to label
+    EXPECT_TRUE(beschriftet.isEmpty());
+    LoescheBeideFenster();
+    if (Fraktalparser)
+        Fraktalparser->ParseC(QStringLiteral("z^2+a+c"));
+}
+
 TEST_F(FraktalFenster, FraktalUpdateBautDenArbeitszustand)
 {
     Funktionsspeicher[41].Takut = 0.2;

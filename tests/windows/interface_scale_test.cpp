@@ -558,4 +558,63 @@ TEST_F(Skalierung, PresentationStripClosesUpAroundHiddenButtons)
     EXPECT_EQ(Graphik->SpeedButton9->pos(), flaechen);
 }
 
+// Leaving the presentation stops the 3D rotation and hides the floating 3D windows; the colour
+// window's settings go back to the main window only when it was open.
+TEST_F(Skalierung, LeavingThePresentationTakesTheFloatingSpaceWindowsAway)
+{
+    const TErsatzformulare formulare{"GleiRot", "FarbRot"};
+    auto *drehen = new QToolButton(Graphik);
+    drehen->setObjectName(QStringLiteral("Rot3DB"));
+    drehen->setCheckable(true);
+    for (const bool farbenOffen : {false, true}) {
+        SCOPED_TRACE(farbenOffen);
+        int uebertragen = 0;
+        const TDienstErsatz<void()> zaehler(&TDienste::uebertragePlot3dSpeicher2,
+                                            [&uebertragen] { ++uebertragen; });
+        StartePraesentation(false);
+        formulare[0]->show();
+        formulare[1]->setVisible(farbenOffen);
+        drehen->setChecked(true);
+        BeendePraesentation();
+        EXPECT_FALSE(formulare[0]->isVisible());
+        EXPECT_FALSE(formulare[1]->isVisible());
+        EXPECT_FALSE(drehen->isChecked());
+        EXPECT_EQ(uebertragen, farbenOffen ? 1 : 0);
+    }
+}
+
+// A scale switch scales the formula help, the symbol keypad and the fractals' third-parameter
+// window; the shown ones open again at their controls, a hidden one stays hidden.
+TEST_F(Skalierung, ScaleSwitchPlacesTheFloatingDialogsAgain)
+{
+    const QRect arbeit(0, 0, 1300, 1000);
+    const TErsatzformulare formulare{"Formel_Dlg", "Sonderz_Dlg", "LjapDlg"};
+    auto *fraktalgruppe = new QGroupBox(Form1);
+    fraktalgruppe->setObjectName(QStringLiteral("GroupBox7"));
+    fraktalgruppe->setGeometry(10, 200, 180, 90);
+    for (const bool gross : {true, false}) {
+        SCOPED_TRACE(gross);
+        for (std::size_t i = 0; i < 3; ++i)
+            formulare[i]->show();
+        formulare[1]->hide();
+        Graphik->SpeedButton38->setChecked(false);
+        Vergroessere(gross, arbeit, 96);
+        EXPECT_TRUE(formulare[0]->isVisible());
+        EXPECT_EQ(formulare[0]->pos(), GibFormelDlgPlatz(*Graphik));
+        EXPECT_TRUE(Graphik->SpeedButton38->isChecked());
+        EXPECT_FALSE(formulare[1]->isVisible());
+        EXPECT_TRUE(formulare[2]->isVisible());
+        EXPECT_EQ(formulare[2]->pos(),
+                  fraktalgruppe->mapToGlobal(QPoint(0, fraktalgruppe->height())) - QPoint(2, 2));
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(formulare[i]->size(), gross ? QSize(149, 74) : QSize(120, 60)) << i;
+    }
+    // The keypad shown opens just below the function edit.
+    formulare[1]->show();
+    Vergroessere(true, arbeit, 96);
+    EXPECT_TRUE(formulare[1]->isVisible());
+    EXPECT_EQ(formulare[1]->pos(), GibSonderzDlgPlatz(*Graphik));
+    Vergroessere(false, arbeit, 96);
+}
+
 } // namespace
