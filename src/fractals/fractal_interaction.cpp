@@ -1,4 +1,5 @@
 #include "fractals/fractal_interaction.h"
+#include "platform/text_fit.h"
 
 #include "platform/glyphs.h"
 #include "fractals/fractal_info_table.h"
@@ -824,7 +825,13 @@ void ErzeugeFraktalinteraktion()
     g.GraphikResize();
 
     // "Maßstab angleichen" on "Seitenverhältnis".
-    auto *angleichen = Platziere<QToolButton>("SpeedButton24", g.Troupbox7, {8, 52, 140, 26}, Sprachtext(930));
+    auto *angleichen = Platziere<QToolButton>("SpeedButton24", g.Troupbox7, {4, 52, 150, 26}, Sprachtext(930));
+    // Created at 125 % too: the button takes the room its caption needs, the side choices move
+    // along.
+    VerbreitereFuerBeschriftung(angleichen, g.Troupbox7->width() - 100);
+    for (const char *name : {"KRadioButton", "RRadioButton", "LRadioButton"})
+        if (auto *seite = g.Troupbox7->findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly))
+            seite->move(std::max(seite->x(), angleichen->geometry().right() + 4), seite->y());
     angleichen->setToolTip(Sprachtext(962));
     QObject::connect(angleichen, &QToolButton::clicked, angleichen, [] { SpeedButton24Click(); });
 

@@ -1,5 +1,7 @@
 #include "platform/text_fit.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -104,6 +106,13 @@ int GibBeschriftungsbreite(const QWidget *w)
     if (!w || !Beschriftung(w, text, rand))
         return 0;
     return w->fontMetrics().horizontalAdvance(text) + rand;
+}
+
+void VerbreitereFuerBeschriftung(QWidget *w, int rechts)
+{
+    const int noetig = GibBeschriftungsbreite(w) + 2;
+    if (noetig > w->width())
+        w->resize(std::max(w->width(), std::min(noetig, rechts - w->x())), w->height());
 }
 
 void PasseSchriftenAn(QWidget *wurzel)

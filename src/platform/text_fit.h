@@ -11,6 +11,10 @@ class QWidget;
 // a control without a caption or one this routine leaves alone (layouts, rich text, pictures).
 int GibBeschriftungsbreite(const QWidget *w);
 
+// Widens `w` until its caption fits, its right edge no further than `rechts` (in its parent's
+// coordinates); a control that is wide enough keeps its width.
+void VerbreitereFuerBeschriftung(QWidget *w, int rechts);
+
 // Shrinks the font of every control below `wurzel` (and of `wurzel`) whose caption does not fit
 // its width; the smallest size is `kKleinsteSchrift` points.
 void PasseSchriftenAn(QWidget *wurzel);

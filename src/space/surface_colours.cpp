@@ -1,4 +1,5 @@
 #include "space/surface_colours.h"
+#include "platform/text_fit.h"
 
 #include "document/document_globals.h"
 #include "formula/function_object.h"
@@ -339,6 +340,9 @@ void ErzeugeFlaechenfarben(TForm1 &f, TGraphik &g)
             s.setPointSizeF(s.pointSizeF() * 0.8);
             w->setFont(s);
         }
+        // Created at 125 % too: the colour choices take the panel's width where they need it.
+        for (QRadioButton *r : {Zwillinge()[1].ZweiFarben, Zwillinge()[1].DreiFarben})
+            VerbreitereFuerBeschriftung(r, panel->width());
         VerbindeBeschriftung(g);
     }
     if (f.findChild<QGroupBox *>(QString::fromLatin1(kGruppe)))

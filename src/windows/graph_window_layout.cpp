@@ -16,6 +16,7 @@
 #include "windows/window_placement.h"
 
 #include <QAction>
+#include <QChildEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -245,10 +246,67 @@ void TGraphik::PasseLinkeLeisteAn()
     StapeleLeistengruppen();
 }
 
+namespace {
+
+// Whether `w` shows something of its own: a control, or a container with such a control in it.
+bool HatInhalt(const QWidget *w)
+{
+    const auto kinder = w->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    const bool behaelter = qobject_cast<const QGroupBox *>(w) || QLatin1String(w->metaObject()->className()) == "QFrame"
+                           || QLatin1String(w->metaObject()->className()) == "QWidget";
+    if (!behaelter)
+        return true;
+    return std::any_of(kinder.begin(), kinder.end(),
+                       [w](const QWidget *k) { return !k->isWindow() && k->isVisibleTo(w) && HatInhalt(k); });
+}
+
+// Restacks the strip when a control inside the settings group is shown or hidden, so that the
+// group appears as soon as a tool fills it and goes again when it is empty.
+class TEinstellungswaechter : public QObject
+{
+public:
+    TEinstellungswaechter(TGraphik *g, QWidget *gruppe) : QObject(gruppe), graphik(g) { Beobachte(gruppe); }
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        if (ereignis->type() == QEvent::ChildAdded)
+            if (auto *kind = qobject_cast<QWidget *>(static_cast<QChildEvent *>(ereignis)->child()))
+                Beobachte(kind);
+        if ((ereignis->type() == QEvent::ShowToParent || ereignis->type() == QEvent::HideToParent)
+            && objekt != parent() && !aktiv) {
+            aktiv = true;
+            graphik->StapeleLeistengruppen();
+            aktiv = false;
+        }
+        return QObject::eventFilter(objekt, ereignis);
+    }
+
+private:
+    void Beobachte(QWidget *w)
+    {
+        w->installEventFilter(this);
+        for (QWidget *kind : w->findChildren<QWidget *>())
+            kind->installEventFilter(this);
+    }
+    TGraphik *graphik;
+    bool aktiv = false;
+};
+
+} // namespace
+
 // The groups of the strip from top to bottom, each at its own top or, where a group above it
-// reaches further down (the fractal module's groups are taller), just below that one.
+// reaches further down (the fractal module's groups are taller), just below that one. The
+// settings group shows only while something in it does.
 void TGraphik::StapeleLeistengruppen()
 {
+    if (GroupBox4) {
+        if (!GroupBox4->property("schulmatheWaechter").toBool()) {
+            GroupBox4->setProperty("schulmatheWaechter", true);
+            new TEinstellungswaechter(this, GroupBox4);
+        }
+        GroupBox4->setVisible(HatInhalt(GroupBox4));
+    }
     constexpr char kGrundY[] = "schulmatheLeistenY";
     int unten = -5;
     for (const char *name : {"AktivBox2", "AktivBox3", "AktivBox", "GroupBox4", "GroupBox12"}) {

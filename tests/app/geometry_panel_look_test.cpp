@@ -2,9 +2,11 @@
 #include "program_fixture.h"
 
 #include "shell/text_table.h"
+#include "windows/graph_window.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QGroupBox>
 #include <QTabBar>
@@ -39,6 +41,14 @@ TEST_F(Geometriepanelbild, TheLabelButtonOfThePanelIsLabelledInEveryLanguage)
                                                           {"SenkButton", Sprachtext(538)}};
     for (const auto &[name, text] : werkzeuge)
         EXPECT_EQ(Form1->findChild<QToolButton *>(QLatin1String(name))->text(), text) << name;
+    // The graph window's objects menu, down to its last items.
+    const std::pair<const char *, int> punkte[] = {{"MenuItem3", 661}, {"MenuItem3a", 2048}, {"MenuItem4", 52}};
+    for (const auto &[name, eintrag] : punkte) {
+        auto *punkt = Graphik->findChild<QAction *>(QLatin1String(name));
+        ASSERT_TRUE(punkt) << name;
+        EXPECT_EQ(punkt->text(), Sprachtext(eintrag)) << name;
+    }
+    EXPECT_EQ(Graphik->findChild<QAction *>(QStringLiteral("MenuItem3a"))->text(), QStringLiteral("Linestrings"));
 }
 
 TEST_F(Geometriepanelbild, TheCoordinateSystemGroupStandsBelowTheListButtons)

@@ -14,7 +14,15 @@
 #include "windows/module_switch.h"
 #include "windows/module_tab_set.h"
 
+#include "document/module_numbers.h"
+#include "space/surface_colours.h"
+#include "windows/graph_window.h"
+#include "windows/interface_scale.h"
+
+#include <QGroupBox>
+#include <QLabel>
 #include <QTabBar>
+#include <QToolButton>
 
 namespace {
 
@@ -67,6 +75,68 @@ TEST_F(Fensterbild, NoBlankButtonsOverlapsOrCutTextsInAnyModule)
     fehler.removeDuplicates();
     EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " findings:\n"
                                   << fehler.join(QLatin1Char('\n')).toStdString();
+}
+
+// The settings group of the graph window's strip shows only while something in it does, and
+// the groups below it keep their place either way.
+TEST_F(Fensterbild, TheSettingsGroupOfTheStripShowsOnlyWithContent)
+{
+    const int modus = Modusnummer;
+    Graphik->show();
+    Form1->TabSet1->setCurrentIndex(0);
+    Form1->TabSet1MouseUp(Form1->TabSet1);
+    QGroupBox *gruppe = Graphik->GroupBox4;
+    QWidget *beispiele = Graphik->GroupBox12;
+    Modusnummer = 1;  // the pointer tool: no settings
+    Graphik->GraphikResize();
+    ASSERT_TRUE(beispiele->isVisible());
+    const int oben = beispiele->y();
+    EXPECT_FALSE(gruppe->isVisible());
+    // Something shown inside brings the group back, without moving the one below.
+    Graphik->Label14->setText(QStringLiteral("x"));
+    Graphik->Label14->show();
+    EXPECT_TRUE(gruppe->isVisible());
+    EXPECT_EQ(beispiele->y(), oben);
+    Graphik->Label14->hide();
+    EXPECT_FALSE(gruppe->isVisible());
+    // A tool with settings fills it.
+    Modusnummer = 2;
+    Graphik->GraphikResize();
+    EXPECT_TRUE(gruppe->isVisible());
+    EXPECT_TRUE(Graphik->GroupBoxPanel4->isVisible());
+    Modusnummer = modus;
+    Graphik->GraphikResize();
+}
+
+// Captions the module walk does not reach at 125 %: the surface colours of a plot and the
+// fractal window's button that equalises the scale.
+TEST_F(Fensterbild, CaptionsOfLaterPanelsFitAtTheLargerScale)
+{
+    Form1->show();
+    Graphik->show();
+    const int modus = Modusnummer;
+    QStringList fehler;
+    Vergroessere(true);
+    ErzeugeFlaechenfarben(*Form1, *Graphik);  // as the first plot at 125 % does
+    for (int sprache : {0, 1}) {
+        if (sprache == 1)
+            Form1->english1Click(Form1);
+        ZeigeFlaechenfarben(true);
+        auto *farben = Form1->findChild<QGroupBox *>(QStringLiteral("GroupBoxFarben3D"));
+        ASSERT_TRUE(farben);
+        PruefeGeschwister(farben, QStringLiteral("surface colours, language %1").arg(sprache), fehler);
+        PruefeGeschwister(Graphik->PanelFunk3D, QStringLiteral("plot colours, language %1").arg(sprache), fehler);
+        ZeigeFlaechenfarben(false);
+        Form1->TabSet1->setCurrentIndex(mFraktale);
+        Form1->TabSet1MouseUp(Form1->TabSet1);
+        if (QWidget *fraktal = Graphik->Troupbox7)
+            PruefeGeschwister(fraktal, QStringLiteral("fractal bar, language %1").arg(sprache), fehler);
+        Form1->TabSet1->setCurrentIndex(0);
+        Form1->TabSet1MouseUp(Form1->TabSet1);
+    }
+    Vergroessere(false);
+    Modusnummer = modus;
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace
