@@ -18,6 +18,7 @@
 #include "windows/file_dialogs.h"
 #include "windows/graph_window.h"
 #include "windows/interface_scale.h"
+#include "windows/module_switch.h"
 #include "windows/module_tab_set.h"
 
 #include <QAbstractButton>
@@ -570,11 +571,7 @@ void TForm1::SpeedButton155Click(QObject *)
 bool TForm1::FormClose()
 {
     // 1: stop the animations.
-    if (Graphik) {
-        if (QTimer *animator = Element<QTimer>(Graphik, "Animator"))
-            animator->stop();
-        SetzeUnten(Graphik, {"Rot3DB", "Rot3DB2"}, false);
-    }
+    HalteRaumdrehungAn();
     stopptimer3();
     const auto schliesse = [](const char *name) {
         if (QWidget *fenster = GibFormular(QLatin1String(name)); fenster && fenster->isVisible())

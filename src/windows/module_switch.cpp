@@ -1028,14 +1028,19 @@ void ErneuereGrafikfenster(const TModulwechsel &w)
 
 } // namespace
 
+void HalteRaumdrehungAn()
+{
+    if (!Graphik)
+        return;
+    if (auto *animator = Graphik->findChild<QTimer *>(QStringLiteral("Animator")))
+        animator->stop();
+    SetzeUnten(Graphik, "Rot3DB", false);
+    SetzeUnten(Graphik, "Rot3DB2", false);
+}
+
 void HalteDrehungAn()
 {
-    if (Graphik) {
-        if (auto *animator = Graphik->findChild<QTimer *>(QStringLiteral("Animator")))
-            animator->stop();
-        SetzeUnten(Graphik, "Rot3DB", false);
-        SetzeUnten(Graphik, "Rot3DB2", false);
-    }
+    HalteRaumdrehungAn();
     Rufe(Dienste().stopptimer3);
 }
 

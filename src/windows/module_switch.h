@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+// The 3D views stop turning: the animator stopped, the two rotation buttons up.
+void HalteRaumdrehungAn();
 // The 3D rotation and the family animation stop; the two rotation buttons come up.
 void HalteDrehungAn();
 
