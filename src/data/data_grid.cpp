@@ -104,7 +104,7 @@ void TDatengitterDelegat::paint(QPainter *painter, const QStyleOptionViewItem &o
         painter->fillRect(r, option.palette.button());
         painter->setPen(option.palette.buttonText().color());
     } else {
-        const TColor farbe = kZeilenfarben[size_t(index.row() % 4)];
+        const TColor farbe = kDatenzeilenfarben[size_t(index.row() % 4)];
         painter->fillRect(r, QColor(GetRValue(farbe), GetGValue(farbe), GetBValue(farbe)));
         painter->setPen(Qt::black);
     }

@@ -82,5 +82,5 @@ void SetzeAutoHistogramm(int satzindex, bool an);
 inline constexpr TColor kGueltigFarbe = RGBColor(230, 255, 200);
 inline constexpr TColor kUngueltigFarbe = RGBColor(255, 230, 200);
 // Banding of the grid's value cells by row mod 4.
-inline constexpr std::array<TColor, 4> kZeilenfarben{RGBColor(245, 245, 250), RGBColor(231, 241, 231),
+inline constexpr std::array<TColor, 4> kDatenzeilenfarben{RGBColor(245, 245, 250), RGBColor(231, 241, 231),
                                                      RGBColor(245, 250, 245), RGBColor(237, 237, 249)};

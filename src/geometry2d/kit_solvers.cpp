@@ -230,7 +230,7 @@ TDreiecksergebnis LoeseDreieck(const std::array<int, 3> &teile,
     }
     f.dreieckOK = 1;
     for (int r = 0; r < 3; ++r) {
-        f.Farbe[teile[r]] = kZeilenfarben[r];
+        f.Farbe[teile[r]] = kKitZeilenfarben[r];
         f.BFarbe[teile[r]] = kZeilenfuellungen[r];
     }
     f.x4 = d.A.X, f.y4 = d.A.Y;

@@ -22,7 +22,7 @@ inline constexpr int kDreiecksteile = 6;
 
 // Colours of the rows 1..3 (text and given parts' lines), the fills of the given parts, and
 // the grey of the parts not given.
-inline constexpr std::array<TColor, 3> kZeilenfarben = {0x0000FF, 0x008000, 0xFF0000};
+inline constexpr std::array<TColor, 3> kKitZeilenfarben = {0x0000FF, 0x008000, 0xFF0000};
 inline constexpr std::array<TColor, 3> kZeilenfuellungen = {0xD5D5FF, 0xD5FFD5, 0xFFD5D5};
 inline constexpr TColor kTeilNichtGegeben = 0xD7D7D7;
 inline constexpr TColor kFuellungNichtGegeben = 0xFAFAFA;

@@ -40,7 +40,7 @@ TDreiecksbaukastenDlg::TDreiecksbaukastenDlg()
                                                               QString::number(3 + r));
         *einheiten[r] = NeuesElement<QLabel>(this, einheitnamen[r], QRect(166, y + 3, 20, 16), QStringLiteral("cm"));
         for (QWidget *w : {static_cast<QWidget *>(liste), static_cast<QWidget *>(edit)})
-            SetzeSchriftfarbe(w, kZeilenfarben[std::size_t(r)]);
+            SetzeSchriftfarbe(w, kKitZeilenfarben[std::size_t(r)]);
         FaerbeKoordinate(edit, true);
         connect(liste, &QComboBox::currentIndexChanged, this, [this, liste] { SpeedButton1Click(liste); });
         connect(edit, &QLineEdit::textChanged, this, [this, edit] { SpeedButton1Click(edit); });

@@ -236,10 +236,12 @@ TEST_F(Datenpanel, GridRowsAreBandedByRowModFour)
     Gitter().setColumnWidth(1, 44);
     Gitter().setColumnWidth(2, 46);
     const QImage bild = Gitter().viewport()->grab().toImage();
+    // The four light bands by row mod 4, written out: the grid must not take another library's colours.
+    const QColor baender[4] = {QColor(245, 245, 250), QColor(231, 241, 231), QColor(245, 250, 245),
+                               QColor(237, 237, 249)};
     for (int zeile = 1; zeile <= 4; ++zeile) {
         const QRect zelle = Gitter().visualRect(Gitter().model()->index(zeile, 2));
-        EXPECT_EQ(bild.pixelColor(zelle.right() - 3, zelle.center().y()), Qt_(kZeilenfarben[size_t(zeile % 4)]))
-            << zeile;
+        EXPECT_EQ(bild.pixelColor(zelle.right() - 3, zelle.center().y()), baender[zeile % 4]) << zeile;
     }
 }
 

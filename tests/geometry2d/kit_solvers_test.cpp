@@ -86,7 +86,7 @@ TEST(Dreieckskasten, EveryChoiceOfThreePartsRebuildsTheTriangle)
             for (int t = 0; t < kDreiecksteile; ++t) {
                 const auto *zeile = std::find(fall.teile.begin(), fall.teile.end(), t);
                 EXPECT_EQ(f.Farbe[t], zeile == fall.teile.end() ? kTeilNichtGegeben
-                                                                : kZeilenfarben[std::size_t(zeile - fall.teile.begin())]);
+                                                                : kKitZeilenfarben[std::size_t(zeile - fall.teile.begin())]);
             }
         }
     }
