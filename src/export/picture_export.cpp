@@ -81,17 +81,6 @@ TExportDialoge StandardDialoge()
         BestaetigungDlg3->Label3->setText(b.bitte);
         BestaetigungDlg3->Label4->setText(b.breite);
         BestaetigungDlg3->Label5->setText(b.seitenverhaeltnis);
-        // Wide enough for the longest line.
-        int breite = 400;
-        for (QLabel *l : {BestaetigungDlg3->Label1, BestaetigungDlg3->Label2, BestaetigungDlg3->Label3,
-                          BestaetigungDlg3->Label4, BestaetigungDlg3->Label5})
-            breite = std::max(breite, l->sizeHint().width() + 80);
-        BestaetigungDlg3->setFixedWidth(breite);
-        for (QLabel *l : {BestaetigungDlg3->Label1, BestaetigungDlg3->Label2, BestaetigungDlg3->Label3,
-                          BestaetigungDlg3->Label4, BestaetigungDlg3->Label5})
-            l->resize(breite - 68, l->height());
-        BestaetigungDlg3->Shape1->resize(breite - 8, BestaetigungDlg3->Shape1->height());
-        BestaetigungDlg3->OKBtn->move(breite / 2 - 50, BestaetigungDlg3->OKBtn->y());
         BestaetigungDlg3->exec();
     };
     d.ZeigeMetadateiTipps = [](const QString &breitenzeile) {

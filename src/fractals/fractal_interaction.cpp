@@ -420,6 +420,7 @@ void SchreibeFenster(const TFenster &f, bool ohneVorschau)
                 EinmalZeichnen();
             }
             edit->setText(texte[i]);
+            edit->setCursorPosition(0);  // a long coordinate shows its start
         }
     }
 }
@@ -532,10 +533,15 @@ void Image1MouseDown(int X, int Y)
         ZeichneJuliaVorschau();
         Form1->boxzeichnen = true;
         const bool gross = !Graphik->windowstatewsnormal;
-        if (QLineEdit *e = gross ? G<QLineEdit>("Edit16") : qobject_cast<QLineEdit *>(Fraktalelement("Edit4")))
+        // Long numbers show their start.
+        if (QLineEdit *e = gross ? G<QLineEdit>("Edit16") : qobject_cast<QLineEdit *>(Fraktalelement("Edit4"))) {
             e->setText(Zahl(c.x()));
-        if (QLineEdit *e = gross ? G<QLineEdit>("Edit17") : qobject_cast<QLineEdit *>(Fraktalelement("Edit7")))
+            e->setCursorPosition(0);
+        }
+        if (QLineEdit *e = gross ? G<QLineEdit>("Edit17") : qobject_cast<QLineEdit *>(Fraktalelement("Edit7"))) {
             e->setText(Zahl(c.y()));
+            e->setCursorPosition(0);
+        }
     } else if (modus == 0) {
         const QPointF p = GibEbenenpunkt(a, m.px1, m.py1);
         m.xuneu = p.x();

@@ -157,11 +157,21 @@ std::optional<double> LiesWert(const QString &text, bool ganz, double min, doubl
 QString Zahltext(double wert) { return FloatToText(wert); }
 QString Festtext(double wert) { return FloatToTextFixed(wert, 15, 2); }
 
+// A number written by code shows its start (sign and leading digits) in a narrow edit; the
+// caret of an edit being typed in stays where it is.
+void ZeigeAnfang(QLineEdit *edit)
+{
+    if (!edit->hasFocus())
+        edit->setCursorPosition(0);
+}
+
 // Sets an edit's text as typing would: its change handler runs when the text changes.
 void SetzeText(QWidget *w, const QString &text)
 {
-    if (auto *edit = Als<QLineEdit>(w))
+    if (auto *edit = Als<QLineEdit>(w)) {
         edit->setText(text);
+        ZeigeAnfang(edit);
+    }
 }
 
 void SetzeStill(QWidget *w, const QString &text)
@@ -169,6 +179,7 @@ void SetzeStill(QWidget *w, const QString &text)
     if (auto *edit = Als<QLineEdit>(w)) {
         const QSignalBlocker sperre(edit);
         edit->setText(text);
+        ZeigeAnfang(edit);
     }
 }
 

@@ -62,6 +62,12 @@ TBestaetigungDlg::TBestaetigungDlg(QWidget *parent, const char *name, int breite
     connect(CancelBtn, &QPushButton::clicked, this, [this] { done(ModalNein); });
 }
 
+void TBestaetigungDlg::showEvent(QShowEvent *event)
+{
+    PasseAnTexteAn(this, {Label1});
+    TKleinerDialog::showEvent(event);
+}
+
 void TBestaetigungDlg::reject()
 {
     done(ModalNein);
@@ -162,3 +168,9 @@ TBestaetigungDlg3::TBestaetigungDlg3(QWidget *parent)
     connect(OKBtn, &QPushButton::clicked, this, [this] { done(ModalJa); });
 }
 
+
+void TBestaetigungDlg3::showEvent(QShowEvent *event)
+{
+    PasseAnTexteAn(this, {Label1, Label2, Label3, Label4, Label5});
+    TKleinerDialog::showEvent(event);
+}

@@ -32,6 +32,8 @@ public:
 
 protected:
     TBestaetigungDlg(QWidget *parent, const char *name, int breite, int hoehe);
+    // The box fits its question before it shows.
+    void showEvent(QShowEvent *event) override;
 };
 
 // The exit dialog: "Ja" ends the program, "Nein" keeps it running, "Speichern" saves the
@@ -79,6 +81,10 @@ public:
     QLabel *Label4;
     QLabel *Label5;
     QPushButton *OKBtn;
+
+protected:
+    // The box fits its lines before it shows.
+    void showEvent(QShowEvent *event) override;
 };
 
 extern TBestaetigungDlg *BestaetigungDlg;

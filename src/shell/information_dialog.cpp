@@ -1,5 +1,7 @@
 #include "shell/information_dialog.h"
 
+#include "shell/small_dialog.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -65,4 +67,10 @@ TInformationDlg::~TInformationDlg()
 {
     if (InformationDlg == this)
         InformationDlg = nullptr;
+}
+
+void TInformationDlg::showEvent(QShowEvent *event)
+{
+    PasseAnTexteAn(this, {Label1});
+    QDialog::showEvent(event);
 }

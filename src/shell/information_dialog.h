@@ -15,6 +15,10 @@ public:
 
     QLabel *Label1 = nullptr;
     QPushButton *OKBtn = nullptr;
+
+protected:
+    // The box grows downwards until its message shows whole.
+    void showEvent(QShowEvent *event) override;
 };
 
 // The program's one information box, created in the start-up order; null before that.

@@ -18,3 +18,12 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
 };
+
+class QLabel;
+
+// Fits a message or question box of fixed layout to its texts, at whatever scale it is: each
+// word-wrapped text grows downwards until it shows whole, each single-line text widens the
+// box until it fits; controls below (or right of) the texts move along and frames round them
+// grow. Run before every show; a shorter text takes the box back to its own size.
+void PasseAnTexteAn(QWidget *dialog, const QList<QLabel *> &texte);
+

@@ -111,6 +111,10 @@ void TGraphik::PasseZeichenflaecheAn()
     cm3->setGeometry(b.cm3);
     PanelTouch->setGeometry(b.panelTouch);
     PanelStreckenzug->setGeometry(b.panelStreckenzug);
+    // Both panels lie on the drawing's edge, above the drawing surfaces created after them,
+    // so their buttons take the clicks.
+    PanelTouch->raise();
+    PanelStreckenzug->raise();
     Rechteck1->setGeometry(b.rechteck1);
     Rechteck2->setGeometry(b.rechteck2);
     GeoButton->setGeometry(b.geo);

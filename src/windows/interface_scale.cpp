@@ -24,6 +24,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -51,50 +52,77 @@ int Zurueck(int jetzt, const QVariant &vorher)
     return Runter(jetzt);
 }
 
+// A rectangle scaled by its edges, so that controls side by side stay side by side and never
+// come to lie on each other by rounding.
+QRect SkaliereKanten(const QRect &r, int (*f)(int))
+{
+    const int links = f(r.x()), oben = f(r.y());
+    return QRect(links, oben, f(r.x() + r.width()) - links, f(r.y() + r.height()) - oben);
+}
+
 QRect SkaliereRechteck(QWidget *w, const char *merkname, const QRect &r, bool gross)
 {
     if (gross) {
         w->setProperty(merkname, r);
-        return QRect(Hoch(r.x()), Hoch(r.y()), Hoch(r.width()), Hoch(r.height()));
+        return SkaliereKanten(r, Hoch);
     }
-    const QRect vorher = w->property(merkname).toRect();
-    const bool hatVorher = w->property(merkname).isValid();
-    const auto teil = [&](int jetzt, int alt) { return Zurueck(jetzt, hatVorher ? QVariant(alt) : QVariant()); };
-    return QRect(teil(r.x(), vorher.x()), teil(r.y(), vorher.y()), teil(r.width(), vorher.width()),
-                 teil(r.height(), vorher.height()));
+    // Back exactly to the rectangle from before, unless it was changed at 125 %.
+    const QVariant vorher = w->property(merkname);
+    if (vorher.isValid() && SkaliereKanten(vorher.toRect(), Hoch) == r)
+        return vorher.toRect();
+    return SkaliereKanten(r, Runter);
 }
 
+// A font grows by the factor exactly (a point size may have a fraction), so that texts grow
+// as much as the controls round them; going back gives the size from before.
 void SkaliereSchrift(QWidget *w, bool gross)
 {
     QFont schrift = w->font();
-    const int punkte = schrift.pixelSize() > 0 ? schrift.pixelSize() : schrift.pointSize();
-    if (punkte <= 0)
-        return;
-    int neu;
-    if (gross) {
-        w->setProperty("schriftVor125", punkte);
-        neu = Hoch(punkte);
-    } else {
-        neu = Zurueck(punkte, w->property("schriftVor125"));
-    }
-    if (schrift.pixelSize() > 0)
+    if (schrift.pixelSize() > 0) {
+        const int punkte = schrift.pixelSize();
+        int neu;
+        if (gross) {
+            w->setProperty("schriftVor125", punkte);
+            neu = Hoch(punkte);
+        } else {
+            neu = Zurueck(punkte, w->property("schriftVor125"));
+        }
         schrift.setPixelSize(std::max(neu, 1));
-    else
-        schrift.setPointSize(std::max(neu, 1));
+    } else {
+        const double punkte = schrift.pointSizeF();
+        if (punkte <= 0)
+            return;
+        double neu;
+        if (gross) {
+            w->setProperty("schriftVor125", punkte);
+            neu = punkte * kMal / kDurch;
+        } else {
+            const QVariant vorher = w->property("schriftVor125");
+            const bool unveraendert = vorher.isValid() && std::abs(vorher.toDouble() * kMal / kDurch - punkte) < 0.01;
+            neu = unveraendert ? vorher.toDouble() : punkte * kDurch / kMal;
+        }
+        schrift.setPointSizeF(std::max(neu, 1.0));
+    }
     w->setFont(schrift);
 }
 
 // The windows besides the two main ones that the interface scale resizes: dialogs, kits, tables
-// and tool windows; the three floating helpers are placed again of their own (step 11).
-bool IstNebenfenster(const QWidget *w)
+// and tool windows (not menus, tips or the splash); the three floating helpers are placed again
+// of their own (step 11).
+bool IstProgrammfenster(const QWidget *w)
 {
     if (w == Form1 || w == Graphik || !w->isWindow())
         return false;
+    const Qt::WindowType art = w->windowType();
+    return qobject_cast<const QDialog *>(w) || art == Qt::Tool || art == Qt::Dialog || art == Qt::Window;
+}
+
+bool IstNebenfenster(const QWidget *w)
+{
     for (const char *name : {"Formel_Dlg", "Sonderz_Dlg", "LjapDlg"})
         if (w == GibFormular(QLatin1String(name)))
             return false;
-    const Qt::WindowType art = w->windowType();
-    return qobject_cast<const QDialog *>(w) || art == Qt::Tool || art == Qt::Dialog || art == Qt::Window;
+    return IstProgrammfenster(w);
 }
 
 bool IstMaximiert()
@@ -133,22 +161,129 @@ QPoint BerechneSkalierungsplatz(const QRect &a, bool gross, int fensterhoehe)
     return ecke;
 }
 
+namespace {
+
+// One bound of a minimum or maximum size at the interface scale: 0 and "unbounded" stay as
+// they are, the others scale as lengths do and come back exactly.
+int SkaliereGrenze(QWidget *w, const char *merkname, int wert, bool gross)
+{
+    if (wert <= 0 || wert >= QWIDGETSIZE_MAX)
+        return wert;
+    if (gross) {
+        w->setProperty(merkname, wert);
+        return std::min(Hoch(wert), QWIDGETSIZE_MAX - 1);
+    }
+    return Zurueck(wert, w->property(merkname));
+}
+
+// A control's or window's new geometry together with its bounds: a fixed size (and any other
+// minimum or maximum size) scales with it, so a window of fixed size grows with its contents.
+void SetzeSkaliert(QWidget *w, const QRect &platz, bool gross, bool nurGroesse)
+{
+    const QSize min = w->minimumSize();
+    const QSize max = w->maximumSize();
+    const bool begrenzt = !min.isNull() || max != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    QSize neuMin, neuMax;
+    if (begrenzt) {
+        neuMin = QSize(SkaliereGrenze(w, "minBreiteVor125", min.width(), gross),
+                       SkaliereGrenze(w, "minHoeheVor125", min.height(), gross));
+        neuMax = QSize(SkaliereGrenze(w, "maxBreiteVor125", max.width(), gross),
+                       SkaliereGrenze(w, "maxHoeheVor125", max.height(), gross));
+        w->setMinimumSize(0, 0);
+        w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    if (nurGroesse)
+        w->resize(platz.size());
+    else
+        w->setGeometry(platz);
+    if (begrenzt) {
+        w->setMinimumSize(neuMin);
+        w->setMaximumSize(neuMax);
+    }
+}
+
+} // namespace
+
+bool IstSkaliert(const QWidget *fenster)
+{
+    return fenster && fenster->property("skala125").toBool();
+}
+
 void SkaliereFenster(QWidget *fenster, bool gross, bool mitGroesse)
 {
-    if (!fenster)
+    // Each window takes a scale once: a window that already has it (scaled by the switch and
+    // shown afterwards, or created and shown while 125 % is on) stays as it is.
+    if (!fenster || IstSkaliert(fenster) == gross)
         return;
+    fenster->setProperty("skala125", gross);
     for (QWidget *w : fenster->findChildren<QWidget *>()) {
         if (w->isWindow())
             continue;
-        w->setGeometry(SkaliereRechteck(w, "platzVor125", w->geometry(), gross));
+        SetzeSkaliert(w, SkaliereRechteck(w, "platzVor125", w->geometry(), gross), gross, false);
         if (w->testAttribute(Qt::WA_SetFont))
             SkaliereSchrift(w, gross);
     }
     SkaliereSchrift(fenster, gross);
     if (mitGroesse) {
         const QRect neu = SkaliereRechteck(fenster, "groesseVor125", QRect(QPoint(), fenster->size()), gross);
-        fenster->resize(neu.size());
+        SetzeSkaliert(fenster, neu, gross, true);
     }
+}
+
+QPoint BerechneFensterplatz(const QRect &rahmen, const QRect &arbeitsflaeche)
+{
+    QPoint ecke = rahmen.topLeft();
+    ecke.setX(std::max(std::min(ecke.x(), arbeitsflaeche.right() + 1 - rahmen.width()), arbeitsflaeche.left()));
+    ecke.setY(std::max(std::min(ecke.y(), arbeitsflaeche.bottom() + 1 - rahmen.height()), arbeitsflaeche.top()));
+    return ecke;
+}
+
+void PlatziereImArbeitsbereich(QWidget *fenster)
+{
+    if (!fenster || !fenster->isWindow() || !KannFensterPlatzieren())
+        return;
+    const QScreen *schirm = fenster->screen() ? fenster->screen() : QGuiApplication::primaryScreen();
+    if (!schirm)
+        return;
+    // Before the first show the frame is not known yet: the window's own rectangle stands in.
+    const QRect rahmen = fenster->frameGeometry();
+    const QPoint ecke = BerechneFensterplatz(rahmen, schirm->availableGeometry());
+    if (ecke != rahmen.topLeft())
+        fenster->move(fenster->pos() + (ecke - rahmen.topLeft()));
+}
+
+namespace {
+
+// Every window of the program but the two main ones takes the interface scale when it is shown
+// (one created after the switch, or while 125 % is on) and is placed inside the work area.
+class TFensterpflege : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        if (ereignis->type() != QEvent::Show || !objekt->isWidgetType())
+            return false;
+        auto *fenster = static_cast<QWidget *>(objekt);
+        if (!Graphik || !fenster->isWindow() || !IstProgrammfenster(fenster))
+            return false;
+        SkaliereFenster(fenster, Graphik->gross, true);
+        // A dialog not placed by code is centred on its owner by the dialog itself, inside the
+        // screen; every other window is pulled into the work area here.
+        auto *dialog = qobject_cast<QDialog *>(fenster);
+        if (!dialog || fenster->testAttribute(Qt::WA_Moved))
+            PlatziereImArbeitsbereich(fenster);
+        return false;
+    }
+};
+
+} // namespace
+
+void InstalliereFensterpflege(TGraphik &g)
+{
+    qApp->installEventFilter(new TFensterpflege(&g));
 }
 
 void Vergroessere(bool gross, const QRect &arbeitsflaeche, int dpi)
@@ -244,6 +379,10 @@ void Vergroessere(bool gross, const QRect &arbeitsflaeche, int dpi)
         SetzeTransparenz(dlg, WirksameDeckkraft(Einstellungen));
         dlg->show();
     }
+    // 12: every shown window that grew past the work area is pulled back into it.
+    for (QWidget *fenster : QApplication::topLevelWidgets())
+        if (fenster->isVisible() && IstProgrammfenster(fenster))
+            PlatziereImArbeitsbereich(fenster);
 }
 
 void Vergroessere(bool gross)
@@ -255,6 +394,7 @@ void Vergroessere(bool gross)
 
 void VerbindeSkalierungsknoepfe(TGraphik &g)
 {
+    InstalliereFensterpflege(g);
     for (QToolButton *knopf : {g.GroesserButton, g.GroesserButton2}) {
         if (!knopf)
             continue;

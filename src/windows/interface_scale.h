@@ -22,11 +22,28 @@ QPoint BerechneSkalierungsplatz(const QRect &arbeitsflaeche, bool gross, int fen
 // A length of the 100 % layout at the interface scale `gross` (125 %) or as it is.
 int SkaliereLaenge(int wert, bool gross);
 
-// Scales every child control of `fenster` (geometry and explicitly set fonts) and, with
-// `mitGroesse`, the window's own size to 125 % (gross) or back to 100 %. Going back restores
-// the sizes a control had before it was enlarged unless it was changed meanwhile, so switching
-// back and forth never drifts.
+// Scales every child control of `fenster` (geometry, explicitly set fonts and any fixed,
+// minimum or maximum size) and, with `mitGroesse`, the window's own size with its bounds (a
+// window of fixed size too) to 125 % (gross) or back to 100 %. Going back restores the sizes a
+// control had before it was enlarged unless it was changed meanwhile, so switching back and
+// forth never drifts. A window that already has the scale is left alone.
 void SkaliereFenster(QWidget *fenster, bool gross, bool mitGroesse);
+
+// Whether `fenster` has the 125 % scale (SkaliereFenster).
+bool IstSkaliert(const QWidget *fenster);
+
+// The corner that puts a window frame `rahmen` inside the work area, moved as little as it
+// can; a frame larger than the work area starts at its left or top edge.
+QPoint BerechneFensterplatz(const QRect &rahmen, const QRect &arbeitsflaeche);
+
+// Moves a top-level window into its screen's work area (where the window system lets the
+// program place windows).
+void PlatziereImArbeitsbereich(QWidget *fenster);
+
+// Every dialog, table and tool window of the program takes the current interface scale when
+// it is shown and is placed inside the work area (the two main windows keep their own rules).
+class TGraphik;
+void InstalliereFensterpflege(TGraphik &g);
 
 // The interface scale: both windows, the docked width and the check marks and captions that
 // show it. Nothing happens when the scale already is `gross`.

@@ -193,6 +193,7 @@ void TForm1::ErzeugeSteuerelemente()
         schieber->setOrientation(Qt::Horizontal);
     for (const char *text : {"Funktion", "Polar", "Parameter", "Plot", "---"})
         TabControl3->addTab(QString::fromUtf8(text));
+    LassReiterPassen(TabControl3);
     TabControl5->addTab(QStringLiteral("Geometrie I"));
     TabControl5->addTab(QStringLiteral("Geometrie II"));
     LassReiterPassen(TabControl5);

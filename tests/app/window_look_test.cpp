@@ -6,6 +6,26 @@
 #include "program_fixture.h"
 #include "support/control_look.h"
 
+#include "shell/confirm_dialogs.h"
+#include "shell/information_dialog.h"
+#include "shell/program_start.h"
+#include "shell/settings_record.h"
+#include "shell/shell_routines.h"
+#include "shell/text_table.h"
+#include "windows/example_protocol.h"
+#include "windows/file_dialogs.h"
+#include "windows/paint_box.h"
+#include "document/document_globals.h"
+#include "platform/core/numbers.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+
 #include "app/service_installer.h"
 #include "platform/fonts.h"
 #include "shell/services.h"
@@ -137,6 +157,217 @@ TEST_F(Fensterbild, CaptionsOfLaterPanelsFitAtTheLargerScale)
     Vergroessere(false);
     Modusnummer = modus;
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
+}
+
+// The whole program as it starts, with every window and dialog the start creates and the
+// message boxes its routines show.
+class Gesamtbild : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        ASSERT_TRUE(ordner.isValid());
+        SetzeEinstellungsOrdner(ordner.path() + QStringLiteral("/schulmathe"));
+        SetzeInfoAnzeige(nullptr);
+        vorherDokument = Dokument;
+        vorherEinstellungen = Einstellungen;
+        Einstellungen = TEinstellungen();
+        WaehleSprache(0);
+        LoadApplicationFonts();
+        dienste = Dienste();
+        InstalliereDienste();
+        frage = StelleResetFrage;
+        SetzeDateidialogeZurueck();
+        ErzeugeFormulare({});
+        ASSERT_TRUE(Form1 && Graphik);
+    }
+    void TearDown() override
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != Form1 && w != Graphik)
+                w->hide();
+        GibFormulareFrei();
+        StelleResetFrage = frage;
+        Dienste() = dienste;
+        SetzeEinstellungsOrdner(QString());
+        Dokument = vorherDokument;
+        Einstellungen = vorherEinstellungen;
+        WaehleSprache(0);
+        SetDecimalSeparator(QLatin1Char(','));
+    }
+
+    // Shows a window as the user sees it and checks it; a window shown already stays shown.
+    static void Pruefe(QWidget *fenster, const QString &wo, QStringList &fehler)
+    {
+        const bool gezeigt = fenster->isVisible();
+        fenster->show();
+        QCoreApplication::processEvents();
+        PruefeGanzesFenster(fenster, wo, fehler);
+        // The window, with a title bar of 30 pixels, fits the work areas the scale is chosen
+        // for: 1600 x 1000 and, at 100 %, 1280 x 800 (where the program does not start at 125 %).
+        std::vector<QSize> flaechen{QSize(1600, 1000)};
+        if (!Graphik->gross)
+            flaechen.push_back(QSize(1280, 800));
+        for (const QSize arbeit : flaechen)
+            if (fenster->width() > arbeit.width() || fenster->height() + 30 > arbeit.height())
+                fehler << wo + QStringLiteral(": %1x%2 does not fit a work area of %3x%4")
+                                   .arg(fenster->width()).arg(fenster->height())
+                                   .arg(arbeit.width()).arg(arbeit.height());
+        if (!gezeigt)
+            fenster->hide();
+    }
+
+    // Opens a modal box through the program's own routine and checks it while it shows.
+    static void PruefeModal(const std::function<void()> &oeffne, const QString &wo, QStringList &fehler)
+    {
+        bool gesehen = false;
+        QTimer::singleShot(0, [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            if (!box)
+                return;
+            gesehen = true;
+            PruefeGanzesFenster(box, wo, fehler);
+            if (auto *dialog = qobject_cast<QDialog *>(box))
+                dialog->done(ModalNein);
+        });
+        oeffne();
+        if (!gesehen)
+            fehler << wo + QStringLiteral(": no box shown");
+    }
+
+    // Every window of the program and its message boxes at the present scale and language.
+    void PruefeAlles(const QString &zustand, QStringList &fehler)
+    {
+        for (QWidget *fenster : QApplication::topLevelWidgets()) {
+            const Qt::WindowType art = fenster->windowType();
+            const bool programmfenster = qobject_cast<QDialog *>(fenster) || art == Qt::Tool
+                                         || art == Qt::Dialog || art == Qt::Window;
+            if (!programmfenster || fenster->objectName().isEmpty()
+                || fenster->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            Pruefe(fenster, zustand + QStringLiteral(", ") + fenster->objectName(), fehler);
+        }
+        const QString zeilenende = QStringLiteral("\n\r");
+        const std::pair<QString, std::function<void()>> boxen[] = {
+            {QStringLiteral("reset question"), [] {
+                 const QString text = GibResetFrage(mGeometrie, true);
+                 BestaetigungDlg->Label1->setText(text);
+                 StelleResetFrage(text);
+             }},
+            {QStringLiteral("example confirmation"), [] { FrageBestaetigung(GibBeispielfrage()); }},
+            {QStringLiteral("Julia hint"), [] { ZeigeInfo(Sprachtext(757), Sprachtext(861) + QStringLiteral(": \n\r") + Sprachtext(862)); }},
+            {QStringLiteral("sequence with c"), [&] {
+                 ZeigeInfo(Sprachtext(757) + QLatin1Char(' ') + Sprachtext(2020),
+                           Sprachtext(2021) + zeilenende + zeilenende + Sprachtext(2022) + zeilenende + Sprachtext(2023));
+             }},
+        };
+        for (const auto &[name, oeffne] : boxen)
+            PruefeModal(oeffne, zustand + QStringLiteral(", ") + name, fehler);
+    }
+
+    QTemporaryDir ordner;
+    TDokument vorherDokument;
+    TEinstellungen vorherEinstellungen;
+    TDienste dienste;
+    std::function<int(const QString &)> frage;
+};
+
+const QRect kArbeit(0, 0, 1600, 1000);
+
+// The mouse moved to `p` of `w`, pressed and released there with the left button.
+void Klicke(QWidget *w, const QPoint &p)
+{
+    const QPointF hier(p), global(w->mapToGlobal(p));
+    QMouseEvent hin(QEvent::MouseMove, hier, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &hin);
+    // The preview's timer takes the mouse's place before the press reads it.
+    QElapsedTimer uhr;
+    uhr.start();
+    while (uhr.elapsed() < 80)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QMouseEvent druck(QEvent::MouseButtonPress, hier, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &druck);
+    QMouseEvent los(QEvent::MouseButtonRelease, hier, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &los);
+    QCoreApplication::processEvents();
+}
+
+// Every window, dialog and message box at 100 %, after 100 -> 125 % and back, in both languages:
+// every control inside its window and container, none on another outside the table of
+// deliberate places, every caption whole, every button with a caption or picture, the window
+// inside the work area.
+TEST_F(Gesamtbild, EveryWindowFitsAt100PercentAndAfterEachSwitch)
+{
+    QStringList fehler;
+    for (int sprache : {0, 1}) {
+        if (sprache == 1)
+            Form1->english1Click(Form1);
+        const QString s = sprache == 0 ? QStringLiteral("de") : QStringLiteral("en");
+        PruefeAlles(s + QStringLiteral(" 100 %"), fehler);
+        Vergroessere(true, kArbeit, 96);
+        PruefeAlles(s + QStringLiteral(" 100 -> 125 %"), fehler);
+        Vergroessere(false, kArbeit, 96);
+        PruefeAlles(s + QStringLiteral(" 125 -> 100 %"), fehler);
+    }
+    fehler.removeDuplicates();
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " findings:\n" << fehler.join(QLatin1Char('\n')).toStdString();
+}
+
+// The same when the program starts at 125 %: the windows created before the switch and every
+// box shown afterwards take the scale.
+TEST_F(Gesamtbild, EveryWindowFitsWhenTheProgramStartsAt125Percent)
+{
+    QStringList fehler;
+    Vergroessere(true, kArbeit, 96);
+    for (int sprache : {0, 1}) {
+        if (sprache == 1)
+            Form1->english1Click(Form1);
+        PruefeAlles(sprache == 0 ? QStringLiteral("de 125 %") : QStringLiteral("en 125 %"), fehler);
+    }
+    Vergroessere(false, kArbeit, 96);
+    fehler.removeDuplicates();
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " findings:\n" << fehler.join(QLatin1Char('\n')).toStdString();
+}
+
+// The polyline tool with its corner buttons, as a user clicks: the button "5" is what lies at
+// its own centre in the graph window, and after it five clicks on the drawing make a pentagon.
+TEST_F(Gesamtbild, FiveOnTheCornerPanelAndFiveClicksMakeAPentagon)
+{
+    StelleResetFrage = [](const QString &) { return ModalNein; };
+    Form1->TabSet1->setCurrentIndex(mGeometrie);
+    Form1->TabSet1MouseUp(Form1->TabSet1);
+    auto *zug = Form1->findChild<QAbstractButton *>(QStringLiteral("StreckenzugButton"));
+    ASSERT_TRUE(zug);
+    zug->click();
+    ASSERT_EQ(Modusnummer, 2500);
+    ASSERT_TRUE(Graphik->streckenzugmode);
+    Graphik->GraphikResize(Graphik);
+    QCoreApplication::processEvents();
+    auto *fuenf = Graphik->findChild<QAbstractButton *>(QStringLiteral("SpeedButton161"));
+    ASSERT_TRUE(fuenf);
+    ASSERT_EQ(fuenf->text(), QStringLiteral("5"));
+    const QPoint mitte = fuenf->mapTo(Graphik, fuenf->rect().center());
+    QWidget *getroffen = Graphik->childAt(mitte);
+    ASSERT_EQ(getroffen, fuenf) << (getroffen ? getroffen->objectName().toStdString() : "nothing");
+    Klicke(getroffen, getroffen->mapFrom(Graphik, mitte));
+    EXPECT_EQ(Graphik->Punktezahl, 5);
+    int vorher = 0;
+    for (int i = 0; i <= 49; ++i)
+        vorher += Vielecke[i].geaendert;
+    TPaintBox *flaeche = Graphik->PaintBox1;
+    const QPoint ecken[] = {{200, 100}, {300, 150}, {280, 260}, {150, 260}, {120, 150}};
+    for (const QPoint &p : ecken)
+        Klicke(flaeche, p);
+    int fuenfeck = 0, nachher = 0;
+    for (int i = 0; i <= 49; ++i) {
+        nachher += Vielecke[i].geaendert;
+        if (Vielecke[i].geaendert && Vielecke[i].ecken == 5)
+            fuenfeck = i;
+    }
+    EXPECT_EQ(nachher, vorher + 1);
+    EXPECT_GT(fuenfeck, 0) << "no polygon of five corners";
+    Graphik->UrsprungButton->click();
 }
 
 } // namespace

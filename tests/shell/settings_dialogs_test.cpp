@@ -1,6 +1,7 @@
 #include "shell_test_fixture.h"
 
 #include "shell/confirm_dialogs.h"
+#include "shell/information_dialog.h"
 #include "shell/form_labelling.h"
 #include "shell/settings_dialog.h"
 #include "shell/settings_startup.h"
@@ -282,6 +283,49 @@ TEST_F(SettingsDialogs, StartReadsTheSettingsAndFillsTheTableInTheirLanguage)
     EXPECT_EQ(Sprachtexte[294], QStringLiteral("Would you like to quit Schulmathe?"));
     EXPECT_EQ(EinstellDlg->Label2->text(), Sprachtexte[432]);  // the template indicator in English
     EXPECT_TRUE(meldungen.empty());
+}
+
+// The question and information boxes fit their texts when they show: a long question pushes
+// the buttons down inside a taller box, a long line widens the box, and a short text takes the
+// box back to its own size.
+TEST_F(SettingsDialogs, MessageBoxesFitTheirTextsWhenShown)
+{
+    const QSize eigen = BestaetigungDlg->size();
+    const QString lang = QStringLiteral("Sollen alle Eingaben dieses Moduls gelöscht und das Modul "
+                                        "zurückgesetzt werden? Die Zeichnung und die Tabellen werden "
+                                        "dabei ebenfalls geleert, und ein Zurück gibt es nicht.");
+    const auto pruefe = [](QDialog *box, QLabel *text) {
+        EXPECT_GE(text->height(), text->heightForWidth(text->width())) << box->objectName().toStdString();
+        EXPECT_TRUE(box->rect().contains(text->geometry()));
+        for (QPushButton *knopf : box->findChildren<QPushButton *>()) {
+            EXPECT_TRUE(box->rect().contains(knopf->geometry())) << knopf->objectName().toStdString();
+            EXPECT_FALSE(knopf->geometry().intersects(text->geometry())) << knopf->objectName().toStdString();
+        }
+    };
+    BestaetigungDlg->Label1->setText(lang);
+    BestaetigungDlg->show();
+    pruefe(BestaetigungDlg, BestaetigungDlg->Label1);
+    EXPECT_GT(BestaetigungDlg->height(), eigen.height());
+    EXPECT_EQ(BestaetigungDlg->minimumSize(), BestaetigungDlg->maximumSize());
+    BestaetigungDlg->hide();
+    BestaetigungDlg->Label1->setText(QStringLiteral("Reset?"));
+    BestaetigungDlg->show();
+    EXPECT_EQ(BestaetigungDlg->size(), eigen);
+    BestaetigungDlg->hide();
+
+    TInformationDlg info;
+    info.Label1->setText(lang + QStringLiteral("\n\n") + lang + QStringLiteral("\n\n") + lang);
+    info.show();
+    pruefe(&info, info.Label1);
+    info.hide();
+
+    const int breit = BestaetigungDlg3->width();
+    BestaetigungDlg3->Label1->setText(lang);
+    BestaetigungDlg3->show();
+    EXPECT_GT(BestaetigungDlg3->width(), breit);
+    EXPECT_TRUE(BestaetigungDlg3->rect().contains(BestaetigungDlg3->Label1->geometry()));
+    EXPECT_GE(BestaetigungDlg3->Label1->width(), BestaetigungDlg3->Label1->sizeHint().width());
+    BestaetigungDlg3->hide();
 }
 
 TEST_F(SettingsDialogs, CopyInformationBoxAnswersOk)

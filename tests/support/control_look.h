@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -20,6 +21,31 @@
 #include <algorithm>
 #include <vector>
 
+// Controls that lie on each other on purpose, each with the rule that puts them there: one of
+// the two shows only while the other does not matter, or one is drawn on the other.
+struct TAbsichtlicheLage
+{
+    const char *a, *b;
+    const char *regel;
+};
+inline const std::vector<TAbsichtlicheLage> &GibAbsichtlicheLagen()
+{
+    static const std::vector<TAbsichtlicheLage> lagen = {
+        // The polyline corner panel and the touch panel lie on the drawing's upper edge, above it.
+        {"PanelStreckenzug", "PaintBox1", "the corner buttons stand in the drawing's upper right corner"},
+        {"PanelTouch", "PaintBox1", "the touch panel hangs over the drawing's upper edge"},
+    };
+    return lagen;
+}
+inline bool IstAbsichtlicheLage(const QWidget *a, const QWidget *b)
+{
+    for (const TAbsichtlicheLage &l : GibAbsichtlicheLagen())
+        if ((a->objectName() == QLatin1String(l.a) && b->objectName() == QLatin1String(l.b))
+            || (a->objectName() == QLatin1String(l.b) && b->objectName() == QLatin1String(l.a)))
+            return true;
+    return false;
+}
+
 inline void PruefeGeschwister(QWidget *eltern, const QString &wo, QStringList &fehler)
 {
     std::vector<QWidget *> gezeigt;
@@ -27,10 +53,12 @@ inline void PruefeGeschwister(QWidget *eltern, const QString &wo, QStringList &f
         if (w->isVisibleTo(eltern) && !w->objectName().isEmpty() && !w->isWindow()
             && !w->objectName().startsWith(QLatin1String("qt_")) && !w->size().isEmpty())
             gezeigt.push_back(w);
-    // A group box, or a drawn frame shape, round the other.
+    // A group box, a drawn frame shape or a plain frame (a box or panel drawn behind the
+    // contents) round the other.
     const auto umrahmt = [](QWidget *a, QWidget *b) {
         const bool rahmen = qobject_cast<QGroupBox *>(a)
-                            || qstrcmp(a->metaObject()->className(), "TFormShape") == 0;
+                            || qstrcmp(a->metaObject()->className(), "TFormShape") == 0
+                            || qstrcmp(a->metaObject()->className(), "QFrame") == 0;
         return rahmen && a->geometry().contains(b->geometry());
     };
     for (std::size_t i = 0; i < gezeigt.size(); ++i) {
@@ -39,7 +67,8 @@ inline void PruefeGeschwister(QWidget *eltern, const QString &wo, QStringList &f
             QWidget *b = gezeigt[j];
             const bool formen = qstrcmp(a->metaObject()->className(), "TFormShape") == 0
                                 && qstrcmp(b->metaObject()->className(), "TFormShape") == 0;
-            if (a->geometry().intersects(b->geometry()) && !umrahmt(a, b) && !umrahmt(b, a) && !formen)
+            if (a->geometry().intersects(b->geometry()) && !umrahmt(a, b) && !umrahmt(b, a) && !formen
+                && !IstAbsichtlicheLage(a, b))
                 fehler << wo + QStringLiteral(": ") + a->objectName() + QStringLiteral(" on ")
                               + b->objectName() + QStringLiteral(" (%1,%2 %3x%4 / %5,%6 %7x%8)")
                                                        .arg(a->x()).arg(a->y()).arg(a->width()).arg(a->height())
@@ -121,7 +150,7 @@ inline void PruefeBlaetter(QWidget *wurzel, const QString &wo, QStringList &fehl
             QWidget *a = blaetter[i].w, *b = blaetter[j].w;
             if (a->parentWidget() == b->parentWidget())
                 continue;  // siblings: PruefeGeschwister
-            if (blaetter[i].r.intersects(blaetter[j].r))
+            if (blaetter[i].r.intersects(blaetter[j].r) && !IstAbsichtlicheLage(a, b))
                 fehler << wo + QStringLiteral(": ") + a->objectName() + QStringLiteral(" on ")
                               + b->objectName() + QStringLiteral(" (other containers)");
         }
@@ -137,4 +166,43 @@ inline void PruefeFenster(QWidget *wurzel, const QString &wo, QStringList &fehle
         if (!w->isWindow() && w->isVisibleTo(wurzel) && !w->children().isEmpty()
             && !qobject_cast<QTabBar *>(w))
             PruefeGeschwister(w, wo + QStringLiteral(" > ") + w->objectName(), fehler);
+}
+
+// Whether `w` is seen through a scroll area between it and `wurzel` (it may lie outside what
+// the area shows).
+inline bool InRollbereich(const QWidget *w, const QWidget *wurzel)
+{
+    for (const QWidget *e = w->parentWidget(); e && e != wurzel; e = e->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea *>(e))
+            return true;
+    return false;
+}
+
+// Every shown control lies wholly inside its container and inside the window `wurzel`: a
+// control pushed out of its window is cut away, not merely drawn on another.
+inline void PruefeInnerhalb(QWidget *wurzel, const QString &wo, QStringList &fehler)
+{
+    for (QWidget *w : wurzel->findChildren<QWidget *>()) {
+        if (w->isWindow() || !w->isVisibleTo(wurzel) || w->objectName().isEmpty()
+            || w->objectName().startsWith(QLatin1String("qt_")) || w->size().isEmpty()
+            || InRollbereich(w, wurzel))
+            continue;
+        QWidget *eltern = w->parentWidget();
+        // A tab bar's own buttons and a combo's list are the controls' business.
+        if (qobject_cast<QTabBar *>(eltern))
+            continue;
+        if (!eltern->rect().contains(w->geometry()))
+            fehler << wo + QStringLiteral(": ") + w->objectName() + QStringLiteral(" outside ")
+                          + (eltern == wurzel ? QStringLiteral("the window") : eltern->objectName())
+                          + QStringLiteral(" (%1,%2 %3x%4 in %5x%6)")
+                                .arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height())
+                                .arg(eltern->width()).arg(eltern->height());
+    }
+}
+
+// The whole check of one window: inside, on each other, captions and pictures.
+inline void PruefeGanzesFenster(QWidget *wurzel, const QString &wo, QStringList &fehler)
+{
+    PruefeInnerhalb(wurzel, wo, fehler);
+    PruefeFenster(wurzel, wo, fehler);
 }

@@ -158,6 +158,70 @@ TEST_F(Skalierung, DialogsTakeTheScaleAndComeBackExactly)
     EXPECT_EQ(knopf->geometry(), QRect(10, 20, 50, 22));
 }
 
+// A dialog of fixed size grows with its controls (a fixed-size button too), one created and
+// shown while 125 % is on takes the scale when it shows, and switching back gives exactly the
+// sizes from before.
+TEST_F(Skalierung, FixedSizeDialogsAndDialogsShownLaterTakeTheScale)
+{
+    const QRect arbeit(0, 0, 1300, 1000);
+    const auto baue = [](QDialog &d) {
+        d.setFixedSize(300, 200);
+        auto *knopf = new QToolButton(&d);
+        knopf->setObjectName(QStringLiteral("Knopf"));
+        knopf->setGeometry(10, 160, 50, 30);
+        knopf->setFixedWidth(50);
+        return knopf;
+    };
+    QDialog fest;
+    QToolButton *knopf = baue(fest);
+    Vergroessere(true, arbeit, 96);
+    EXPECT_EQ(fest.size(), QSize(372, 248));
+    EXPECT_EQ(fest.minimumSize(), fest.maximumSize());
+    EXPECT_EQ(knopf->geometry(), QRect(12, 198, 62, 38));
+    EXPECT_TRUE(fest.rect().contains(knopf->geometry()));
+    // Created now: it grows when it shows, once.
+    QDialog spaeter;
+    QToolButton *zweiter = baue(spaeter);
+    spaeter.show();
+    EXPECT_EQ(spaeter.size(), QSize(372, 248));
+    EXPECT_EQ(zweiter->geometry(), QRect(12, 198, 62, 38));
+    spaeter.hide();
+    spaeter.show();
+    EXPECT_EQ(spaeter.size(), QSize(372, 248));
+    Vergroessere(false, arbeit, 96);
+    for (QDialog *d : {&fest, &spaeter}) {
+        EXPECT_EQ(d->size(), QSize(300, 200));
+        EXPECT_EQ(d->minimumSize(), QSize(300, 200));
+        EXPECT_EQ(d->maximumSize(), QSize(300, 200));
+        EXPECT_EQ(d->findChild<QToolButton *>(QStringLiteral("Knopf"))->geometry(), QRect(10, 160, 50, 30));
+    }
+    // Shown again at 100 %, it stays as it is.
+    spaeter.hide();
+    spaeter.show();
+    EXPECT_EQ(spaeter.size(), QSize(300, 200));
+}
+
+// A window is moved into the work area as little as it can; one larger than it starts at its
+// left or top edge.
+TEST(Fensterplatz, InsideTheWorkArea)
+{
+    const QRect arbeit(0, 0, 1600, 1000);
+    struct
+    {
+        QRect rahmen;
+        QPoint erwartet;
+    } const faelle[] = {
+        {{100, 100, 400, 300}, {100, 100}},    // inside: stays
+        {{-11, 200, 400, 300}, {0, 200}},      // the data dialog left of the screen
+        {{300, -30, 400, 300}, {300, 0}},      // the fractal info table above it
+        {{1400, 900, 400, 300}, {1200, 700}},  // beyond the lower right corner
+        {{50, 50, 1700, 1100}, {0, 0}},        // larger than the work area
+    };
+    for (const auto &f : faelle)
+        EXPECT_EQ(BerechneFensterplatz(f.rahmen, arbeit), f.erwartet) << f.rahmen.x() << "," << f.rahmen.y();
+    EXPECT_EQ(BerechneFensterplatz(QRect(0, 0, 100, 100), QRect(20, 30, 500, 500)), QPoint(20, 30));
+}
+
 TEST_F(Skalierung, ScaleButtonsOfTheGraphWindowSwitchAndStoreTheOption)
 {
     // the offscreen screen is too narrow for 125 %, which disables the buttons
@@ -603,8 +667,16 @@ TEST_F(Skalierung, LeavingThePresentationTakesTheFloatingSpaceWindowsAway)
     }
 }
 
+// Where a window placed at `platz` shows: inside its screen's work area.
+QPoint ImArbeitsbereich(QWidget *fenster, const QPoint &platz)
+{
+    return BerechneFensterplatz(QRect(platz, fenster->frameGeometry().size()),
+                                fenster->screen()->availableGeometry());
+}
+
 // A scale switch scales the formula help, the symbol keypad and the fractals' third-parameter
-// window; the shown ones open again at their controls, a hidden one stays hidden.
+// window; the shown ones open again at their controls (inside the work area), a hidden one
+// stays hidden.
 TEST_F(Skalierung, ScaleSwitchPlacesTheFloatingDialogsAgain)
 {
     const QRect arbeit(0, 0, 1300, 1000);
@@ -620,12 +692,12 @@ TEST_F(Skalierung, ScaleSwitchPlacesTheFloatingDialogsAgain)
         Graphik->SpeedButton38->setChecked(false);
         Vergroessere(gross, arbeit, 96);
         EXPECT_TRUE(formulare[0]->isVisible());
-        EXPECT_EQ(formulare[0]->pos(), GibFormelDlgPlatz(*Graphik));
+        EXPECT_EQ(formulare[0]->pos(), ImArbeitsbereich(formulare[0], GibFormelDlgPlatz(*Graphik)));
         EXPECT_TRUE(Graphik->SpeedButton38->isChecked());
         EXPECT_FALSE(formulare[1]->isVisible());
         EXPECT_TRUE(formulare[2]->isVisible());
         EXPECT_EQ(formulare[2]->pos(),
-                  fraktalgruppe->mapToGlobal(QPoint(0, fraktalgruppe->height())) - QPoint(2, 2));
+                  ImArbeitsbereich(formulare[2], fraktalgruppe->mapToGlobal(QPoint(0, fraktalgruppe->height())) - QPoint(2, 2)));
         for (std::size_t i = 0; i < 3; ++i)
             EXPECT_EQ(formulare[i]->size(), gross ? QSize(149, 74) : QSize(120, 60)) << i;
     }
@@ -633,7 +705,7 @@ TEST_F(Skalierung, ScaleSwitchPlacesTheFloatingDialogsAgain)
     formulare[1]->show();
     Vergroessere(true, arbeit, 96);
     EXPECT_TRUE(formulare[1]->isVisible());
-    EXPECT_EQ(formulare[1]->pos(), GibSonderzDlgPlatz(*Graphik));
+    EXPECT_EQ(formulare[1]->pos(), ImArbeitsbereich(formulare[1], GibSonderzDlgPlatz(*Graphik)));
     Vergroessere(false, arbeit, 96);
 }
 
