@@ -326,6 +326,20 @@ void FarbTrackBarMouseUp(const char *schieber)
         H<QLineEdit>("EditLambda")->setText(FloatToTextFixed((p - 10) / 100.0, 15, 2));
 }
 
+QIcon GibSternbild(int tag)
+{
+    const auto zeile = GibSternzeile(tag);
+    if (!zeile)
+        return {};
+    const auto &preset = GibFarbpreset(zeile->preset);
+    QPixmap glyphe(14, 14);
+    QPainter maler(&glyphe);
+    for (int i = 0; i < 4; ++i)
+        maler.fillRect(0, i * 14 / 4, 14, 14 / 4 + 1, ColorToQColor(TColor(preset[std::size_t(i)])));
+    maler.end();
+    return QIcon(glyphe);
+}
+
 void ErzeugeFarbpanel()
 {
     QWidget *gruppe = Fraktalelement("GroupBox12");
@@ -337,15 +351,7 @@ void ErzeugeFarbpanel()
         auto *knopf = new QToolButton(gruppe);
         knopf->setObjectName(QStringLiteral("Stern%1").arg(tag));
         knopf->setGeometry(6 + (tag - 1) * 22, 154, 20, 20);
-        if (const auto zeile = GibSternzeile(tag)) {
-            const auto &preset = GibFarbpreset(zeile->preset);
-            QPixmap glyphe(14, 14);
-            QPainter maler(&glyphe);
-            for (int i = 0; i < 4; ++i)
-                maler.fillRect(0, i * 14 / 4, 14, 14 / 4 + 1, ColorToQColor(TColor(preset[std::size_t(i)])));
-            maler.end();
-            knopf->setIcon(QIcon(glyphe));
-        }
+        knopf->setIcon(GibSternbild(tag));
         knopf->show();
         QObject::connect(knopf, &QToolButton::clicked, knopf, [tag] { Stern1Click(tag); });
     }

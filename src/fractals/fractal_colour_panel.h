@@ -4,10 +4,16 @@
 // (TForm37) hands its changes to these controls.
 #pragma once
 
+#include <QIcon>
+
 class QObject;
 
 // Shows the colour section and connects it (once).
 void ErzeugeFarbpanel();
+
+// The picture of a colour preset button ("Stern1" .. "Stern12"): the preset's four colours in
+// bands; empty for a tag without preset.
+QIcon GibSternbild(int tag);
 
 // The colour tab: 0 outer colours, 1 inner colours.
 int GibFarbseite();

@@ -130,9 +130,7 @@ TForm37::TForm37(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
                 auto *k = new QToolButton(gruppe);
                 k->setObjectName(QStringLiteral("Stern%1").arg(tag));
                 k->setGeometry(6 + block * 76 + spalte * 22, 82 + zeile * 24, 20, 20);
-                if (QWidget *haupt = Fraktalelement(qPrintable(k->objectName())))
-                    if (auto *hk = qobject_cast<QToolButton *>(haupt))
-                        k->setIcon(hk->icon());
+                k->setIcon(GibSternbild(tag));
                 connect(k, &QToolButton::clicked, this, [this, tag] {
                     if (updatemode)
                         return;

@@ -625,7 +625,9 @@ void TGeraden3DDlg::zeige(int t)
     hook(19);
     // 20
     const int index = ComboBox2->currentIndex();
-    SpeedButton3->setVisible(true);
+    // One of the three end buttons at their common place: the open end's for kinds 0 and 1,
+    // the half-open one's for kind 2, the arrow's otherwise.
+    SpeedButton3->setVisible(index < 0 || index > 2);
     SpeedButton4->setVisible(false);
     SpeedButton5->setVisible(false);
     if (index == 0 || index == 1) {

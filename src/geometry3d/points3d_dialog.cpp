@@ -241,8 +241,10 @@ TPunkte3DDlg::TPunkte3DDlg(QWidget *parent) : QDialog(parent)
                                QRect(632, y + 1, 44, 22), r);
         // The position vector from the origin to the row's point.
         z.vektor->setText(QStringLiteral("0→"));
-        // The size lists stand outside the visible width, as in the form.
+        // The size lists stand outside the visible width, as in the form: hidden, they keep the
+        // rows' label sizes for the code that reads them.
         z.groesse = NeuesElement<QComboBox>(this, n.groesse, QRect(breite + 20, y, 58, 24));
+        z.groesse->hide();
         RichteGroessenlisteEin(z.groesse);
         for (QObject *o : std::initializer_list<QObject *>{z.name, z.xyz[0], z.xyz[1], z.xyz[2], z.groesse, z.hgWeiss})
             SetzeZeile(o, r);

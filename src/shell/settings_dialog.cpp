@@ -35,6 +35,8 @@ TEinstellDlg::TEinstellDlg(QWidget *parent)
     // The two buttons below the visible area serve only as handlers for other callers.
     OKBtn = ErzeugeSteuerelement<QPushButton>(this, "OKBtn", 8, 316, 100, 28);
     CancelBtn = ErzeugeSteuerelement<QPushButton>(this, "CancelBtn", 120, 316, 100, 28);
+    OKBtn->hide();
+    CancelBtn->hide();
 
     connect(CheckBox2, &QCheckBox::toggled, this, [this] { CheckBox2Click(); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });

@@ -23,6 +23,7 @@
 
 // Controls that lie on each other on purpose, each with the rule that puts them there: one of
 // the two shows only while the other does not matter, or one is drawn on the other.
+// b null: a control kept outside its window on purpose.
 struct TAbsichtlicheLage
 {
     const char *a, *b;
@@ -34,13 +35,23 @@ inline const std::vector<TAbsichtlicheLage> &GibAbsichtlicheLagen()
         // The polyline corner panel and the touch panel lie on the drawing's upper edge, above it.
         {"PanelStreckenzug", "PaintBox1", "the corner buttons stand in the drawing's upper right corner"},
         {"PanelTouch", "PaintBox1", "the touch panel hangs over the drawing's upper edge"},
+        // Term edits share their border pixel with the coordinate edits beside them.
+        {"Edit3", "Edit9", "the term edit's right border is the next edit's left one"},
+        {"Edit8", "Edit3", "the term edit's left border is the vector edit's right one"},
+        // The vector arrow stands over the letter it names, with its dot.
+        {"Label9", "Label10", "the arrow of a vector name carries its dot"},
+        {"Label9", "Label11", "the arrow of a vector name stands over its letter"},
+        // Outside its window on purpose (no second control).
+        {"Editf", nullptr, "the third-parameter window's focus catcher stays out of sight"},
     };
     return lagen;
 }
 inline bool IstAbsichtlicheLage(const QWidget *a, const QWidget *b)
 {
     for (const TAbsichtlicheLage &l : GibAbsichtlicheLagen())
-        if ((a->objectName() == QLatin1String(l.a) && b->objectName() == QLatin1String(l.b))
+        if (!l.b)
+            continue;
+        else if ((a->objectName() == QLatin1String(l.a) && b->objectName() == QLatin1String(l.b))
             || (a->objectName() == QLatin1String(l.b) && b->objectName() == QLatin1String(l.a)))
             return true;
     return false;
@@ -136,6 +147,7 @@ inline void PruefeBlaetter(QWidget *wurzel, const QString &wo, QStringList &fehl
         // Group boxes are frames; a tab bar (with its scroll buttons) may reach over the pages
         // it switches.
         if (behaelter || qobject_cast<QGroupBox *>(w) || qobject_cast<QTabBar *>(w)
+            || qstrcmp(w->metaObject()->className(), "QFrame") == 0
             || qobject_cast<QTabWidget *>(w) || qobject_cast<QTabBar *>(w->parentWidget()))
             continue;
         // Clipped by its containers: what the user can see of it.
@@ -191,7 +203,10 @@ inline void PruefeInnerhalb(QWidget *wurzel, const QString &wo, QStringList &feh
         // A tab bar's own buttons and a combo's list are the controls' business.
         if (qobject_cast<QTabBar *>(eltern))
             continue;
-        if (!eltern->rect().contains(w->geometry()))
+        bool absichtlich = false;
+        for (const TAbsichtlicheLage &l : GibAbsichtlicheLagen())
+            absichtlich |= !l.b && w->objectName() == QLatin1String(l.a);
+        if (!absichtlich && !eltern->rect().contains(w->geometry()))
             fehler << wo + QStringLiteral(": ") + w->objectName() + QStringLiteral(" outside ")
                           + (eltern == wurzel ? QStringLiteral("the window") : eltern->objectName())
                           + QStringLiteral(" (%1,%2 %3x%4 in %5x%6)")
