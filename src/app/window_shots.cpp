@@ -3,6 +3,7 @@
 // the program as usual, waits for the start to complete, and then drives the windows.
 #include "app/service_installer.h"
 #include "shell/program_start.h"
+#include "shell/start_state.h"
 #include "windows/graph_window.h"
 #include "windows/interface_scale.h"
 #include "windows/main_window.h"
@@ -47,6 +48,21 @@ void Fotografiere(const QDir &ziel)
         return;
     }
     QTextStream aus(stdout);
+    if (qEnvironmentVariableIsSet("SHOTS_DIALOGS")) {
+        // The dialogs at the scale the start chose, each shown as the user sees it.
+        for (const char *name : {"BestaetigungDlg2", "DruckDlg", "KopierDlg", "BeschriftungDlg", "PunkteDlg",
+                                 "Punkte3DDlg", "Form35", "InformationDlg", "BestaetigungDlg"}) {
+            QWidget *dialog = GibFormular(QLatin1String(name));
+            if (!dialog)
+                continue;
+            dialog->show();
+            Warte(300);
+            dialog->grab().save(ziel.filePath(QLatin1String(name) + QStringLiteral(".png")));
+            aus << name << " " << dialog->width() << "x" << dialog->height() << Qt::endl;
+            dialog->hide();
+        }
+        return;
+    }
     for (const bool gross : {false, true}) {
         Vergroessere(gross);
         for (const int sprache : {0, 1}) {

@@ -583,11 +583,15 @@ void TStochdlg::Zeige(int seite)
 void TStochdlg::resizeEvent(QResizeEvent *event)
 {
     // The pages fill the window; "Hilfe" and "Schließen" stay at its foot.
-    PageControl1->setGeometry(2, 2, width() - 4, height() - 40);
-    if (auto *hilfe = findChild<QWidget *>(QStringLiteral("SpeedButton175")))
-        hilfe->move(4, height() - 32);
-    if (auto *ok = findChild<QWidget *>(QStringLiteral("OKBtn")))
-        ok->move(width() - ok->width() - 4, height() - 32);
+    // (By the buttons' own heights, so that the foot holds them at either interface scale.)
+    auto *hilfe = findChild<QWidget *>(QStringLiteral("SpeedButton175"));
+    auto *ok = findChild<QWidget *>(QStringLiteral("OKBtn"));
+    const int fuss = ok ? ok->height() + 14 : 40;
+    PageControl1->setGeometry(2, 2, width() - 4, height() - fuss);
+    if (hilfe)
+        hilfe->move(4, height() - hilfe->height() - 6);
+    if (ok)
+        ok->move(width() - ok->width() - 4, height() - ok->height() - 6);
     QDialog::resizeEvent(event);
 }
 

@@ -301,7 +301,8 @@ void TBaumDlg::showEvent(QShowEvent *ereignis)
 
 void TBaumDlg::resizeEvent(QResizeEvent *ereignis)
 {
-    PageControl1->setGeometry(4, 4, width() - 8, height() - 42);
+    // The pages end above the button, at either interface scale.
+    PageControl1->setGeometry(4, 4, width() - 8, height() - OKBtn->height() - 16);
     OKBtn->move(width() - OKBtn->width() - 4, height() - OKBtn->height() - 6);
     QDialog::resizeEvent(ereignis);
 }

@@ -60,17 +60,29 @@ QRect SkaliereKanten(const QRect &r, int (*f)(int))
     return QRect(links, oben, f(r.x() + r.width()) - links, f(r.y() + r.height()) - oben);
 }
 
-QRect SkaliereRechteck(QWidget *w, const char *merkname, const QRect &r, bool gross)
+// The rectangle at the new scale; `rahmen` (when not empty) is the container's new size, which
+// a control inside its container before stays inside of (edges rounded in two containers may
+// differ by a pixel). Going back gives the rectangle from before exactly unless the control was
+// changed at 125 %.
+QRect SkaliereRechteck(QWidget *w, const char *merkname, const QRect &r, bool gross,
+                       const QSize &rahmen = QSize())
 {
+    const QByteArray bei = QByteArray(merkname) + "Bei";
+    if (!gross) {
+        const QVariant vorher = w->property(merkname);
+        if (vorher.isValid() && w->property(bei.constData()).toRect() == r)
+            return vorher.toRect();
+    }
+    QRect neu = SkaliereKanten(r, gross ? Hoch : Runter);
+    if (!rahmen.isEmpty()) {
+        neu.setRight(std::min(neu.right(), std::max(rahmen.width() - 1, neu.left())));
+        neu.setBottom(std::min(neu.bottom(), std::max(rahmen.height() - 1, neu.top())));
+    }
     if (gross) {
         w->setProperty(merkname, r);
-        return SkaliereKanten(r, Hoch);
+        w->setProperty(bei.constData(), neu);
     }
-    // Back exactly to the rectangle from before, unless it was changed at 125 %.
-    const QVariant vorher = w->property(merkname);
-    if (vorher.isValid() && SkaliereKanten(vorher.toRect(), Hoch) == r)
-        return vorher.toRect();
-    return SkaliereKanten(r, Runter);
+    return neu;
 }
 
 // A font grows by the factor exactly (a point size may have a fraction), so that texts grow
@@ -216,18 +228,27 @@ void SkaliereFenster(QWidget *fenster, bool gross, bool mitGroesse)
     if (!fenster || IstSkaliert(fenster) == gross)
         return;
     fenster->setProperty("skala125", gross);
-    for (QWidget *w : fenster->findChildren<QWidget *>()) {
-        if (w->isWindow())
-            continue;
-        SetzeSkaliert(w, SkaliereRechteck(w, "platzVor125", w->geometry(), gross), gross, false);
+    // The controls of a dialog owned by this window belong to the dialog's own scaling.
+    QList<QWidget *> kinder = fenster->findChildren<QWidget *>();
+    kinder.removeIf([fenster](QWidget *w) { return w->window() != fenster; });
+    QList<bool> innen;
+    for (QWidget *w : kinder)
+        innen << w->parentWidget()->rect().contains(w->geometry());
+    const QRect fensterNeu = mitGroesse ? SkaliereRechteck(fenster, "groesseVor125", QRect(QPoint(), fenster->size()), gross)
+                                        : QRect();
+    // Containers come before what they hold, so each control knows its container's new size.
+    for (qsizetype i = 0; i < kinder.size(); ++i) {
+        QWidget *w = kinder[i];
+        QSize rahmen;
+        if (innen[i])
+            rahmen = w->parentWidget() == fenster ? fensterNeu.size() : w->parentWidget()->size();
+        SetzeSkaliert(w, SkaliereRechteck(w, "platzVor125", w->geometry(), gross, rahmen), gross, false);
         if (w->testAttribute(Qt::WA_SetFont))
             SkaliereSchrift(w, gross);
     }
     SkaliereSchrift(fenster, gross);
-    if (mitGroesse) {
-        const QRect neu = SkaliereRechteck(fenster, "groesseVor125", QRect(QPoint(), fenster->size()), gross);
-        SetzeSkaliert(fenster, neu, gross, true);
-    }
+    if (mitGroesse)
+        SetzeSkaliert(fenster, fensterNeu, gross, true);
 }
 
 QPoint BerechneFensterplatz(const QRect &rahmen, const QRect &arbeitsflaeche)
