@@ -17,6 +17,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStatusBar>
@@ -216,6 +217,40 @@ void SetzeSkaliert(QWidget *w, const QRect &platz, bool gross, bool nurGroesse)
 
 } // namespace
 
+namespace {
+
+// A one-line caption that filled its label at 100 % may miss a pixel or two of the larger font
+// (texts do not grow exactly with the factor): the label takes them where nothing lies beside
+// it. The label's place from before stays noted, so going back is exact.
+void LassTextPassen(QLabel *label)
+{
+    if (label->wordWrap() || !label->pixmap().isNull() || Qt::mightBeRichText(label->text())
+        || label->text().isEmpty())
+        return;
+    int breite = 0;
+    for (const QString &zeile : label->text().split(QLatin1Char('\n')))
+        breite = std::max(breite, label->fontMetrics().horizontalAdvance(zeile));
+    const int fehlt = breite + 2 * label->margin() + 2 * label->frameWidth() - label->width();
+    if (fehlt <= 0 || fehlt > 4)
+        return;
+    QRect neu = label->geometry();
+    if (label->alignment() & Qt::AlignRight)
+        neu.setLeft(neu.left() - fehlt);
+    else
+        neu.setRight(neu.right() + fehlt);
+    QWidget *eltern = label->parentWidget();
+    if (!eltern->rect().contains(neu))
+        return;
+    for (QWidget *nachbar : eltern->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (nachbar != label && !nachbar->isHidden() && nachbar->geometry().intersects(neu)
+            && !nachbar->geometry().intersects(label->geometry()) && !qobject_cast<QGroupBox *>(nachbar))
+            return;
+    label->setGeometry(neu);
+    label->setProperty("platzVor125Bei", neu);
+}
+
+} // namespace
+
 bool IstSkaliert(const QWidget *fenster)
 {
     return fenster && fenster->property("skala125").toBool();
@@ -249,6 +284,10 @@ void SkaliereFenster(QWidget *fenster, bool gross, bool mitGroesse)
     SkaliereSchrift(fenster, gross);
     if (mitGroesse)
         SetzeSkaliert(fenster, fensterNeu, gross, true);
+    if (gross)
+        for (QWidget *w : kinder)
+            if (auto *label = qobject_cast<QLabel *>(w))
+                LassTextPassen(label);
 }
 
 QPoint BerechneFensterplatz(const QRect &rahmen, const QRect &arbeitsflaeche)
