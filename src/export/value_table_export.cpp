@@ -228,10 +228,10 @@ TTippsDlg::TTippsDlg(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::WindowS
     TippsDlg = this;
     setObjectName(QStringLiteral("TippsDlg"));
     setWindowTitle(QStringLiteral("Hilfe: Kopieren"));
-    setFixedSize(560, 380);
-    auto *tabelle = Neu<QGroupBox>(this, "GroupBox2", QRect(8, 8, 544, 180));
+    setFixedSize(560, 384);
+    auto *tabelle = Neu<QGroupBox>(this, "GroupBox2", QRect(8, 8, 544, 186));
     tabelle->setTitle(QStringLiteral(" Kopiermöglichkeiten der Wertetabelle "));
-    auto *grafik = Neu<QGroupBox>(this, "GroupBox1", QRect(8, 196, 544, 136));
+    auto *grafik = Neu<QGroupBox>(this, "GroupBox1", QRect(8, 200, 544, 136));
     grafik->setTitle(QStringLiteral(" Kopiermöglichkeiten der Grafik "));
     const struct
     {
@@ -263,7 +263,7 @@ TTippsDlg::TTippsDlg(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::WindowS
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         y += 54;
     }
-    OKBtn = Neu<QPushButton>(this, "OKBtn", QRect(236, 342, 88, 28), QStringLiteral("OK"));
+    OKBtn = Neu<QPushButton>(this, "OKBtn", QRect(236, 346, 88, 28), QStringLiteral("OK"));
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::close);
 }
 

@@ -93,7 +93,7 @@ TForm36::TForm36(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
     resize(1014, 101);
     StringGrid1 = new QTableWidget(kZeilen, kSpalten, this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setGeometry(0, 0, 757, 105);
+    StringGrid1->setGeometry(0, 0, 757, 101);  // as high as the window
     StringGrid1->horizontalHeader()->hide();
     StringGrid1->verticalHeader()->hide();
     StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -172,7 +172,6 @@ TDreieck3DDlg::TDreieck3DDlg(QWidget *parent) : TGeraden3DDlg(4, parent)
     for (QWidget *w : std::initializer_list<QWidget *>{Edit8, Edit9, CheckBox1, SpeedButton1, SpeedButton3, SpeedButton4, SpeedButton5})
         w->hide();
     SpeedButton41 = Schalter(GroupBox2, "SpeedButton41", QRect(), TGlyphe::Haken, TGlyphe::Weg);
-    SpeedButton15->setIcon(QIcon());
     linien_[0] = {Edit3, SpeedButton15, SpeedButton8, ComboBox1, SpeedButton41};
     const struct
     {

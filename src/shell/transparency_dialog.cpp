@@ -1,5 +1,7 @@
 #include "shell/transparency_dialog.h"
 
+#include <algorithm>
+
 #include "shell/start_state.h"
 #include "shell/settings_record.h"
 #include "shell/shell_routines.h"
@@ -142,7 +144,7 @@ TTransparDlg::TTransparDlg(QWidget *parent) : TKleinerDialog(parent)
     for (const TSkala &s : skala) {
         auto *label = new QLabel(QString::fromLatin1(s.text), GroupBox3);
         label->setObjectName(QLatin1String(s.name));
-        label->setGeometry(s.x, 54, 30, 16);
+        label->setGeometry(s.x, 54, std::min(30, GroupBox3->width() - 2 - s.x), 16);
         label->setStyleSheet(QStringLiteral("color: %1;%2").arg(QLatin1String(s.farbe),
             s.fett ? QStringLiteral(" font-weight: bold;") : QString()));
         this->*s.feld = label;

@@ -105,9 +105,10 @@ inline void PruefeGeschwister(QWidget *eltern, const QString &wo, QStringList &f
             if (!knopf->icon().isNull()) {
                 // A picture alone, or a caption beside it that needs the picture's room too.
                 const bool nurBild = werkzeug && werkzeug->toolButtonStyle() == Qt::ToolButtonIconOnly;
+                const bool darunter = werkzeug && werkzeug->toolButtonStyle() == Qt::ToolButtonTextUnderIcon;
                 if (nurBild)
                     text.clear();
-                else
+                else if (!darunter)
                     rand += knopf->iconSize().width() + 4;
             }
         } else if (auto *label = qobject_cast<QLabel *>(a)) {
