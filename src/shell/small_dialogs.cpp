@@ -326,6 +326,8 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     logo->setPixmap(bild);
     Label10 = NeuesLabel(TabSheet1, "Label10", QStringLiteral("Webseite:"), 24, 200);
     Label5 = NeuesLabel(TabSheet1, "Label5", QString(), 90, 200);
+    // The address arrives later: the label takes the room to the page's right edge.
+    Label5->resize(400, Label5->height());
     QFont verweis = Tahoma(8, true);
     Label5->setFont(verweis);
     QPalette navy = Label5->palette();

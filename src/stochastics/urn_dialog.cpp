@@ -115,8 +115,8 @@ TBaumDlg::TBaumDlg(QWidget *eltern) : QDialog(eltern, Qt::Tool)
     for (int i = 1; i <= 6; ++i)
         ComboBoxZieh->addItem(QString::number(i));
     NeuesSteuerelement<QLabel>(versuch, "LabelZuruecklegen", {124, 22, 74, 20}, Sprachtext(1487));
-    RadioButtonMit = NeuesSteuerelement<QRadioButton>(versuch, "RadioButtonMit", {198, 14, 74, 18}, Sprachtext(1485));
-    RadioButtonOhne = NeuesSteuerelement<QRadioButton>(versuch, "RadioButtonOhne", {198, 30, 74, 18}, Sprachtext(1486));
+    RadioButtonMit = NeuesSteuerelement<QRadioButton>(versuch, "RadioButtonMit", {198, 14, 74, 16}, Sprachtext(1485));
+    RadioButtonOhne = NeuesSteuerelement<QRadioButton>(versuch, "RadioButtonOhne", {198, 30, 74, 16}, Sprachtext(1486));
 
     // "Baum beschriften".
     auto *sim = NeuesSteuerelement<QGroupBox>(TabSheet6, "GroupBox59", {4, 4, 278, 48},

@@ -330,6 +330,28 @@ TEST_F(Gesamtbild, EveryWindowFitsWhenTheProgramStartsAt125Percent)
     EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " findings:\n" << fehler.join(QLatin1Char('\n')).toStdString();
 }
 
+// The windows as each module shows them (the geometry dialogs take their full layout with the
+// special lines, points and circles there), at 100 % and after the switch to 125 %.
+TEST_F(Gesamtbild, EveryWindowFitsInEveryModule)
+{
+    StelleResetFrage = [](const QString &) { return ModalNein; };
+    QStringList fehler;
+    for (const bool gross : {false, true}) {
+        if (gross)
+            Vergroessere(true, kArbeit, 96);
+        for (int modul = mRaummodul; modul <= mFraktale; ++modul) {
+            Form1->TabSet1->setCurrentIndex(modul);
+            Form1->TabSet1MouseUp(Form1->TabSet1);
+            PruefeAlles(QStringLiteral("%1 %, module %2").arg(gross ? 125 : 100).arg(modul), fehler);
+        }
+        Form1->TabSet1->setCurrentIndex(mFunktionen);
+        Form1->TabSet1MouseUp(Form1->TabSet1);
+    }
+    Vergroessere(false, kArbeit, 96);
+    fehler.removeDuplicates();
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " findings:\n" << fehler.join(QLatin1Char('\n')).toStdString();
+}
+
 // The polyline tool with its corner buttons, as a user clicks: the button "5" is what lies at
 // its own centre in the graph window, and after it five clicks on the drawing make a pentagon.
 TEST_F(Gesamtbild, FiveOnTheCornerPanelAndFiveClicksMakeAPentagon)

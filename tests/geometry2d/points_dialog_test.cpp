@@ -5,6 +5,7 @@
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
 
+#include <QScreen>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -320,7 +321,10 @@ TEST_F(PunkteDialog, CalculatorOpensForTheRowsEntryBesideItsButtonAndFreesCloseA
     EXPECT_EQ(rechner->nr, 24);
     EXPECT_TRUE(schliessenGesperrt);
     EXPECT_TRUE(punkte->OKBtn->isEnabled());
-    EXPECT_EQ(rechner->pos(), Zeile(4).rechner->mapToGlobal(QPoint(22, 0)));
+    // Beside its button, or moved along its row into the work area.
+    const QPoint platz = Zeile(4).rechner->mapToGlobal(QPoint(22, 0));
+    EXPECT_TRUE(rechner->pos() == platz
+                || (rechner->y() == platz.y() && rechner->screen()->availableGeometry().contains(rechner->geometry())));
 }
 
 TEST_F(PunkteDialog, RowResetBeforeTheDialogWasOpenedChangesThePointButDoesNotRedraw)

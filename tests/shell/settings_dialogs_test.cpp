@@ -290,7 +290,11 @@ TEST_F(SettingsDialogs, StartReadsTheSettingsAndFillsTheTableInTheirLanguage)
 // box back to its own size.
 TEST_F(SettingsDialogs, MessageBoxesFitTheirTextsWhenShown)
 {
+    // Its own size with a short question, as the window system gives it.
+    BestaetigungDlg->Label1->setText(QStringLiteral("Reset?"));
+    BestaetigungDlg->show();
     const QSize eigen = BestaetigungDlg->size();
+    BestaetigungDlg->hide();
     const QString lang = QStringLiteral("Sollen alle Eingaben dieses Moduls gelöscht und das Modul "
                                         "zurückgesetzt werden? Die Zeichnung und die Tabellen werden "
                                         "dabei ebenfalls geleert, und ein Zurück gibt es nicht.");

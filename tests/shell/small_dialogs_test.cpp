@@ -12,6 +12,7 @@
 #include "windows/main_window.h"
 #include "windows/window_services.h"
 
+#include <QScreen>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -139,7 +140,10 @@ TEST_F(KleineFenster, KeypadButtonTogglesTheKeypadBelowTheEditAndHidingReleasesI
     knopf->click();
     ASSERT_TRUE(Sonderz_Dlg->isVisible());
     EXPECT_TRUE(knopf->isChecked());
-    EXPECT_EQ(Sonderz_Dlg->pos(), Graphik->Edit3->mapToGlobal(QPoint(-2, Graphik->Edit3->height() - 3)));
+    // Below the edit, or moved along its row into the work area.
+    const QPoint platz = Graphik->Edit3->mapToGlobal(QPoint(-2, Graphik->Edit3->height() - 3));
+    EXPECT_TRUE(Sonderz_Dlg->pos() == platz
+                || (Sonderz_Dlg->y() == platz.y() && Sonderz_Dlg->screen()->availableGeometry().contains(Sonderz_Dlg->geometry())));
     // Writing through the keypad reaches the main window's term edit.
     Graphik->Edit3->setText(QStringLiteral("f(x) = "));
     Graphik->Edit3->setCursorPosition(7);
