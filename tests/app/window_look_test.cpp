@@ -250,10 +250,11 @@ protected:
         }
         const QString zeilenende = QStringLiteral("\n\r");
         const std::pair<QString, std::function<void()>> boxen[] = {
-            {QStringLiteral("reset question"), [] {
+            {QStringLiteral("reset question"), [this] {
+                 // The program's own question, whatever a test answers meanwhile.
                  const QString text = GibResetFrage(mGeometrie, true);
                  BestaetigungDlg->Label1->setText(text);
-                 StelleResetFrage(text);
+                 frage(text);
              }},
             {QStringLiteral("example confirmation"), [] { FrageBestaetigung(GibBeispielfrage()); }},
             {QStringLiteral("Julia hint"), [] { ZeigeInfo(Sprachtext(757), Sprachtext(861) + QStringLiteral(": \n\r") + Sprachtext(862)); }},
