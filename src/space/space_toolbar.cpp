@@ -1,5 +1,7 @@
 #include "space/space_toolbar.h"
 
+#include "windows/interface_scale.h"
+
 #include "platform/glyphs.h"
 #include "space/range_edit_text.h"
 #include "formula/pi_fraction_text.h"
@@ -452,7 +454,9 @@ void VerbindeMaus(TGraphik &g)
 // each as wide as its caption needs, then the toggle buttons, then the range edits.
 void OrdneSchalter(TGraphik &g)
 {
-    int oben = 18;
+    // Places of the 100 % layout at the interface scale, so the rows match the scaled controls.
+    const auto L = [&g](int wert) { return SkaliereLaenge(wert, g.gross); };
+    int oben = L(18);
     if (auto *reiter = g.TroupBox2_2->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly))
         oben = std::max(oben, reiter->geometry().bottom() + 1);
     int x = 4;
@@ -461,27 +465,28 @@ void OrdneSchalter(TGraphik &g)
         if (!w)
             continue;
         if (s.knopf) {
-            w->move(s.ort.x(), oben + 19);
+            w->move(L(s.ort.x()), oben + L(19));
         } else {
-            w->setGeometry(x, oben, w->sizeHint().width(), s.ort.height());
+            w->setGeometry(x, oben, w->sizeHint().width(), L(s.ort.height()));
             x += w->width() + 2;
         }
     }
     for (const auto &f : kFarbschemata)
         if (auto *k = Element<QToolButton>(g, f.name))
-            k->move(k->x(), oben + 19);
+            k->move(k->x(), oben + L(19));
     if (auto *k = Element<QToolButton>(g, "SpeedButton67"))
-        k->move(k->x(), oben + 19);
+        k->move(k->x(), oben + L(19));
     for (const TBereichsfeld &f : kBereiche)
         if (auto *edit = Element<QLineEdit>(g, f.name))
-            edit->move(edit->x(), oben + 40);
+            edit->move(edit->x(), oben + L(40));
 }
 
 void PlatziereGruppe(TGraphik &g, QWidget *gruppe)
 {
     OrdneSchalter(g);
     const QRect panel = g.TroupBox2_2->geometry();
-    gruppe->setGeometry(panel.x(), panel.bottom() + 3, std::max(panel.width(), gruppe->minimumWidth()), 68);
+    gruppe->setGeometry(panel.x(), panel.bottom() + 3, std::max(panel.width(), gruppe->minimumWidth()),
+                        SkaliereLaenge(68, g.gross));
 }
 
 } // namespace
