@@ -6,6 +6,7 @@
 #include "space/toolbar_controls.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -35,8 +36,9 @@ namespace {
 
 const char *const kBlickknoepfe[] = {"Start3DB", "Vorn3DB", "Oben3DB"};
 
-// The buttons in reading order, each as wide as its caption needs, a new row where the panel
-// ends; the panel is at least as high as its last row.
+// The scheme buttons as small swatches behind the mesh colour cells; the view buttons in one
+// row below the axis names, their font made smaller until the row fits the panel (and wrapped
+// only when even that is not enough); the panel is at least as high as the last row.
 class TDiagrammknopfreihen : public QObject
 {
 public:
@@ -48,23 +50,59 @@ public:
             return;
         ordnet = true;
         const auto *namen = Element<QLineEdit>(g, "Editx3d");
+        const auto *zelle = Element<QWidget>(g, "Shape5a");
+        const auto *letzter = Element<QLineEdit>(g, "Editz3d");
         const int links = namen ? namen->x() : 6;
         const int rechts = gruppe->width() - links;
-        int y = namen ? namen->geometry().bottom() + 6 : 478;
-        int x = links, zeile = 0;
-        for (QToolButton *k : Knoepfe()) {
-            const QSize s = k->sizeHint();
-            const int w = k->icon().isNull() ? s.width() : std::max(s.width(), 24);
+        // Not placed yet: the panel is narrower than its own rows.
+        if (letzter && letzter->geometry().right() >= rechts) {
+            ordnet = false;
+            return;
+        }
+        // Swatches: as high as the mesh colour cells, in the rest of their row.
+        int x = zelle ? zelle->geometry().right() + 6 : links;
+        const int hoehe = zelle ? zelle->height() : 16;
+        const int breite = std::max(10, std::min(hoehe, (rechts - x - 3) / 4));
+        for (const TDiagrammschema &s : Diagrammschemata)
+            if (auto *b = Element<QToolButton>(g, s.knopf)) {
+                b->setIconSize(QSize(breite - 2, hoehe - 2));
+                b->setGeometry(x, zelle ? zelle->y() : 0, breite, hoehe);
+                x += breite + 1;
+            }
+        // The view buttons.
+        std::vector<QToolButton *> knoepfe;
+        for (const char *name : kBlickknoepfe)
+            if (auto *b = Element<QToolButton>(g, name))
+                knoepfe.push_back(b);
+        const int y0 = namen ? namen->geometry().bottom() + 3 : 474;
+        const int h = namen ? namen->height() - 2 : 20;
+        QFont schrift = gruppe->font();
+        const auto gesamt = [&] {
+            int w = 0;
+            for (QToolButton *b : knoepfe)
+                w += QFontMetrics(schrift).horizontalAdvance(b->text()) + 8 + 2;
+            return w - 2;
+        };
+        // Smaller by half a point (or one pixel) at a time, down to about 6.5 points.
+        if (schrift.pixelSize() > 0)
+            while (gesamt() > rechts - links && schrift.pixelSize() > 9)
+                schrift.setPixelSize(schrift.pixelSize() - 1);
+        else
+            while (gesamt() > rechts - links && schrift.pointSizeF() > 6.5)
+                schrift.setPointSizeF(schrift.pointSizeF() - 0.5);
+        int y = y0;
+        x = links;
+        for (QToolButton *b : knoepfe) {
+            b->setFont(schrift);
+            const int w = QFontMetrics(schrift).horizontalAdvance(b->text()) + 8;
             if (x > links && x + w > rechts) {
                 x = links;
-                y += zeile + 2;
-                zeile = 0;
+                y += h + 2;
             }
-            k->setGeometry(x, y, w, s.height());
+            b->setGeometry(x, y, w, h);
             x += w + 2;
-            zeile = std::max(zeile, s.height());
         }
-        gruppe->setMinimumHeight(y + zeile + 4);
+        gruppe->setMinimumHeight(y + h + 4);
         ordnet = false;
     }
 
@@ -84,18 +122,6 @@ public:
     }
 
 private:
-    std::vector<QToolButton *> Knoepfe() const
-    {
-        std::vector<QToolButton *> k;
-        for (const char *name : kBlickknoepfe)
-            if (auto *b = Element<QToolButton>(g, name))
-                k.push_back(b);
-        for (const TDiagrammschema &s : Diagrammschemata)
-            if (auto *b = Element<QToolButton>(g, s.knopf))
-                k.push_back(b);
-        return k;
-    }
-
     TGraphik &g;
     QWidget *gruppe;
     bool ordnet = false;

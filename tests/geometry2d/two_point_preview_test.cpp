@@ -6,7 +6,6 @@
 #include "geometry2d/drawing_instruments.h"
 #include "geometry2d/two_point_preview.h"
 #include "platform/canvas.h"
-#include "platform/fonts.h"
 #include "shell/text_table.h"
 
 namespace {
@@ -204,10 +203,9 @@ TEST_F(Zweipunktvorschau, OnALogarithmicYAxisTheFigureWorksWithTheAxisValue)
 namespace {
 
 // The prompt box over the preview: its title is written in bold on the live drawing, as wide
-// in ink as the bold measure of the drawing's canvas.
+// in ink as the bold measure of the drawing's canvas (not as the regular one).
 TEST_F(Zweipunktvorschau, PromptBoxTitleIsBoldOnTheLiveDrawing)
 {
-    LoadApplicationFonts(); // the fonts the program brings, as at its start
     Erster(1021, 1, 1);
     Tick(3, 2);
     Bildschirmbitmap->Canvas.EndPaint();

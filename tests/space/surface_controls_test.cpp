@@ -478,23 +478,39 @@ TEST_F(FlaechenSteuerung, ColourSchemeButtonsColourTheChartsBox)
     }
 }
 
-// The new buttons lie in the panel below the axis names, on no other control, with their whole
-// captions.
+// The new buttons lie in the panel, the view buttons in a row below the axis names with their
+// whole captions, the scheme buttons behind the mesh colour cells, on no other control, and
+// the panel stays within the chart's height.
 TEST_F(FlaechenSteuerung, ViewAndSchemeButtonsHaveTheirOwnPlaceInThePanel)
 {
+    Graphik->show();
+    C().show();
     auto *gruppe = G<QGroupBox>("Aktivbox3D");
-    std::vector<QWidget *> neu;
-    for (const char *name : {"Start3DB", "Vorn3DB", "Oben3DB", "SpeedButton108", "SpeedButton109", "SpeedButton110",
-                             "SpeedButton111"})
-        neu.push_back(G<QWidget>(name));
-    for (QWidget *w : neu) {
+    ASSERT_TRUE(gruppe->isVisible());
+    ASSERT_GE(C().height(), 500) << "the panel has the chart's height";
+    const auto pruefe = [&](QWidget *w) {
         SCOPED_TRACE(w->objectName().toStdString());
         EXPECT_EQ(w->parentWidget(), gruppe);
+        EXPECT_FALSE(w->isHidden());
         EXPECT_TRUE(gruppe->rect().contains(w->geometry()));
-        EXPECT_GE(w->width(), w->sizeHint().width());
-        EXPECT_GT(w->y(), G<QLineEdit>("Editx3d")->geometry().bottom());
         for (QWidget *andere : gruppe->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
             if (andere != w && !andere->isHidden())
                 EXPECT_FALSE(andere->geometry().intersects(w->geometry())) << andere->objectName().toStdString();
+    };
+    for (const char *name : {"Start3DB", "Vorn3DB", "Oben3DB"}) {
+        auto *k = G<QToolButton>(name);
+        pruefe(k);
+        EXPECT_GT(k->y(), G<QLineEdit>("Editx3d")->geometry().bottom());
+        EXPECT_LE(k->fontMetrics().horizontalAdvance(k->text()) + 4, k->width()) << name;
+        EXPECT_EQ(k->y(), G<QToolButton>("Start3DB")->y()) << "one row";
     }
+    for (const char *name : {"SpeedButton108", "SpeedButton109", "SpeedButton110", "SpeedButton111"}) {
+        auto *k = G<QToolButton>(name);
+        pruefe(k);
+        EXPECT_EQ(k->y(), G<QWidget>("Shape5a")->y());
+        EXPECT_FALSE(k->icon().isNull());
+    }
+    EXPECT_LE(gruppe->minimumHeight(), 500);
+    EXPECT_LE(gruppe->height(), C().height()) << "no longer than the chart";
+    Graphik->hide();
 }
