@@ -342,7 +342,9 @@ void EinmalZeichnen()
 {
     if (!Form1)
         return;
-    // GradientZeichnen comes with the colour tab of the fractal panel.
+    // The gradient bar first: it shows the density and offset the panel holds now (at start
+    // they are filled after the bar was first painted).
+    GradientZeichnen();
     Form1->stop = true;
     QCoreApplication::processEvents();
     if (Form1->boxzeichnen && !Form1->beispielwahl && Modusnummer >= 41 && Modusnummer <= 43) {
