@@ -578,12 +578,26 @@ void beschriftenBeispielButtons()
     const long long formel = AlsZahl(GibLabelZustand(QStringLiteral("LjapunowFormel")));
     if (formel < 0 || formel > 3)
         return;
-    // The template shapes give the widths: narrow beside the "c" buttons, wide without them.
+    // Only the buttons of the Lyapunov group, the one that holds the "c" buttons beside them:
+    // other windows and panels have example buttons of the same names.
+    QWidget *gruppe = nullptr;
+    for (QWidget *knopf : form->findChildren<QWidget *>(QStringLiteral("Bsp1Button")))
+        if (QWidget *eltern = knopf->parentWidget();
+            eltern && eltern->findChild<QWidget *>(QStringLiteral("c1"), Qt::FindDirectChildrenOnly)) {
+            gruppe = eltern;
+            break;
+        }
+    if (!gruppe)
+        return;
+    const auto inGruppe = [gruppe](const char *name) {
+        return gruppe->findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    };
+    // The template shapes give the widths: narrow beside the "c" buttons, wide without them;
+    // without templates the buttons keep the widths their panel gives them.
     const bool mitC = formel == 0;
     auto *vorlage = qobject_cast<QWidget *>(Element(form, mitC ? QStringLiteral("ShapeKl") : QStringLiteral("ShapeGr")));
-    const int breite = vorlage ? vorlage->width() : (mitC ? 89 : 105);
     for (const char *name : {"c1", "c2", "c3", "c4"})
-        if (auto *c = qobject_cast<QWidget *>(Element(form, QLatin1String(name))))
+        if (QWidget *c = inGruppe(name))
             c->setVisible(mitC);
 
     // Captions of Bsp1Button, Bsp3Button, Bsp2Button, Bsp4Button: an entry number or a literal.
@@ -600,10 +614,11 @@ void beschriftenBeispielButtons()
     };
     static const char *const kKnoepfe[4] = {"Bsp1Button", "Bsp3Button", "Bsp2Button", "Bsp4Button"};
     for (int i = 0; i < 4; ++i) {
-        auto *knopf = qobject_cast<QWidget *>(Element(form, QLatin1String(kKnoepfe[i])));
+        QWidget *knopf = inGruppe(kKnoepfe[i]);
         if (!knopf)
             continue;
-        knopf->resize(breite, knopf->height());
+        if (vorlage)
+            knopf->resize(vorlage->width(), knopf->height());
         const TBeschriftung &b = kTabelle[formel][i];
         SetzeSichtbarenText(knopf, b.text ? QString::fromUtf8(b.text) : Sprachtext(b.eintrag));
     }

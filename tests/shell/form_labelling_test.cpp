@@ -282,6 +282,35 @@ TEST_F(Beispielknoepfe, CaptionsAndWidthsFollowTheLyapunovFormula)
     EXPECT_EQ(Knopf("Bsp4Button")->width(), 105);
 }
 
+TEST_F(Beispielknoepfe, ButtonsOfTheSameNamesElsewhereAreLeftAlone)
+{
+    // Another panel with example buttons of the same names but no "c" buttons, made before the
+    // Lyapunov group: a search of the window by name reaches its buttons first.
+    auto *andere = new QWidget(form.get());
+    auto *gruppe = new QWidget(form.get());
+    for (const char *name : {"Bsp1Button", "Bsp2Button", "Bsp3Button", "Bsp4Button", "c1", "c2", "c3", "c4"})
+        form->findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly)->setParent(gruppe);
+    std::vector<QToolButton *> fremde;
+    for (const char *name : {"Bsp1Button", "Bsp2Button", "Bsp3Button", "Bsp4Button"}) {
+        auto *knopf = new QToolButton(andere);
+        knopf->setObjectName(QLatin1String(name));
+        knopf->setText(QStringLiteral("Tirus Formel"));
+        knopf->setGeometry(4, 14, 40, 15);
+        fremde.push_back(knopf);
+    }
+    for (int formel : {1, 0}) {
+        Formel(formel);
+        for (QToolButton *knopf : fremde) {
+            EXPECT_EQ(knopf->text(), QStringLiteral("Tirus Formel")) << knopf->objectName().toStdString();
+            EXPECT_EQ(knopf->width(), 40);
+        }
+        auto *bsp1 = gruppe->findChild<QToolButton *>(QStringLiteral("Bsp1Button"));
+        EXPECT_EQ(bsp1->text(), formel == 1 ? QStringLiteral("Ziduvu 133") : Sprachtext(891));
+        EXPECT_EQ(bsp1->width(), formel == 1 ? 105 : 89);
+        EXPECT_EQ(gruppe->findChild<QWidget *>(QStringLiteral("c1"))->isHidden(), formel == 1);
+    }
+}
+
 TEST(Labelzustaende, BuiltInStatesReadTheProgramAndRegistrationsOverrideThem)
 {
     const int altModus = Modusnummer;
