@@ -602,11 +602,11 @@ void BaueNorm(TVerteilungsseiten &s)
     QGroupBox *ein = nullptr;
     b.Neu(ein, "GroupBox77", {4, 270, 276, 48}, " Einblenden ");
     TBauer e{ein};
-    e.Neu(s.SpeedButton201, "SpeedButton201", {6, 18, 80, 22}, "Kurve");
+    e.Neu(s.SpeedButton201, "SpeedButton201", {6, 18, 56, 22}, "Kurve");
     s.SpeedButton201->setCheckable(true);
-    e.Neu(s.SpeedButton204, "SpeedButton204", {90, 18, 60, 22}, "Flächen");
-    e.Neu(s.SpeedButton203, "SpeedButton203", {154, 18, 60, 22}, "Senkrechte");
-    e.Neu(s.SpeedButton199, "SpeedButton199", {218, 18, 54, 22}, "Beschriftung");
+    e.Neu(s.SpeedButton204, "SpeedButton204", {64, 18, 60, 22}, "Flächen");
+    e.Neu(s.SpeedButton203, "SpeedButton203", {126, 18, 70, 22}, "Senkrechte");
+    e.Neu(s.SpeedButton199, "SpeedButton199", {198, 18, 74, 22}, "Beschriftung");
     // Down: the areas or the vertical lines are switched off.
     s.SpeedButton204->setCheckable(true);
     s.SpeedButton203->setCheckable(true);
