@@ -99,6 +99,7 @@ const TSpiegelzeile kGruppeA[] = {
     {"A27", F | G | D, "Edit72 Edit73", A::Sichtbar, WENN(Modus12(r)), WERT(Standard(r))},
     {"A27", F | D, "Label199 Label203", A::Sichtbar, WENN(Modus12(r)), WERT(Standard(r))},
     {"A27", F | G | D, "Edit51 Edit52", A::Sichtbar, WENN(Modus12(r)), WERT(!Standard(r))},
+    {"A27", F | G, "CheckBox28", A::Sichtbar, WENN(Modus12(r)), WERT(!Standard(r))},
     {"A27", D, "CheckBox3", A::Sichtbar, WENN(Modus12(r)), WERT(!Standard(r) || l.Seite != sNorm)},
     {"A27", D, "Label11 Label16 Label39", A::Sichtbar, WENN(Modus12(r)), WERT(!Standard(r))},
     {"A27", D, "Label17 Label18 Label37", A::Sichtbar, WENN(Modus12(r)), WERT(Standard(r))},

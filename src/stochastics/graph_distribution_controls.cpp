@@ -88,7 +88,8 @@ QString Beispieltext(const char *knopf)
     return {};
 }
 
-// A graph-window page is shown exactly while the main window's page of the same index is.
+// A graph-window page is shown exactly while the main window's page of the same index is (and
+// a caption while its edit is).
 class TSeitenfolge : public QObject
 {
 public:
@@ -149,6 +150,8 @@ void BaueEingaben(QWidget *inhalt, std::initializer_list<TGrafikeingabe> eingabe
         l->setGeometry(x, 1, w, 18);
         x += w;
         auto *edit = NeuesSteuerelement<QLineEdit>(inhalt, e.Edit, {x, 0, feld, 20});
+        // The caption goes with its edit (µ and σ hide in the standard normal mode).
+        new TSeitenfolge(l, edit);
         auto *handler = e.Handler;
         QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, handler] { handler(edit); });
         x += feld + 2;

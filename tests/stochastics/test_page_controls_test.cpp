@@ -4,6 +4,7 @@
 #include "shell/services.h"
 #include "stochastics/distribution_pages.h"
 #include "stochastics/page_switch.h"
+#include "windows/graph_window.h"
 #include "windows/module_tab_set.h"
 #include "stochastics/settings_dialog.h"
 #include "support/both_windows.h"
@@ -303,6 +304,14 @@ TEST_F(FarbfeldTest, StandardNormalModeReadsZInBothWindows)
     EXPECT_EQ(finde(dialog, "Label8")->text(), QStringLiteral("z"));
     EXPECT_TRUE(s->Edit51->isHidden());
     EXPECT_TRUE(s->Edit52->isHidden());
+    EXPECT_TRUE(s->CheckBox28->isHidden()); // "standardisiert" has nothing to do
+    // The graph window's µ goes with its caption.
+    auto *grafikMue = Graphik->findChild<QLineEdit *>(QStringLiteral("Edit51"));
+    ASSERT_NE(grafikMue, nullptr);
+    EXPECT_TRUE(grafikMue->isHidden());
+    for (QLabel *l : grafikMue->parentWidget()->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+        if (l->text() == QStringLiteral("µ ="))
+            EXPECT_TRUE(l->isHidden());
     EXPECT_EQ(s->Label223->text(), QStringLiteral("z")); // the caption of the bound z1
     // Back to the normal distribution.
     s->TabSet5->setCurrentIndex(0);
@@ -310,6 +319,8 @@ TEST_F(FarbfeldTest, StandardNormalModeReadsZInBothWindows)
     EXPECT_EQ(finde(dialog, "Label216")->text(), QStringLiteral("≤X≤"));
     EXPECT_FALSE(s->Edit51->isHidden());
     EXPECT_TRUE(s->Edit51->isEnabled());
+    EXPECT_FALSE(s->CheckBox28->isHidden());
+    EXPECT_FALSE(grafikMue->isHidden());
 }
 
 TEST_F(TestseiteTest, ApproximationTabSetsHistogramFormOnTheTwinRecord)
