@@ -334,16 +334,21 @@ void Baue(TForm1 &f, QWidget *seite)
     auto *p27 = gezeigt(na.Neu<QFrame>("Panel27", {0, 0, 264, 26}));
     auto *p26 = gezeigt(na.Neu<QFrame>("Panel26", {0, 28, 264, 26}));
     TBauer cl{p27, f.PanelStoch};
+    // Each critical value with the box and the colour of its vertical line.
     cl.Text({0, 5, 84, 16}, "c links = µ −");
-    cl.Ergebnis("Edit65", {84, 2, 60, 22});
-    cl.Text({148, 5, 30, 16}, "σ =");
-    cl.Ergebnis("Edit66", {178, 2, 66, 22});
-    cl.Neu<QFrame>("Shape30", {247, 5, 16, 16}); // the colour of the line at c left
+    cl.Ergebnis("Edit65", {84, 2, 50, 22});
+    cl.Text({136, 5, 26, 16}, "σ =");
+    cl.Ergebnis("Edit66", {162, 2, 62, 22});
+    auto *links = cl.Neu<QCheckBox>("CheckBox39", {227, 4, 18, 18});
+    QObject::connect(links, &QCheckBox::toggled, links, [links] { CheckBox37Click(links); });
+    cl.Neu<QFrame>("Shape30", {247, 5, 16, 16});
     TBauer cr{p26, f.PanelStoch};
     cr.Text({0, 5, 84, 16}, "c rechts = µ +");
-    cr.Ergebnis("Edit67", {84, 2, 60, 22});
-    cr.Text({148, 5, 30, 16}, "σ =");
-    cr.Ergebnis("Edit76", {178, 2, 66, 22});
+    cr.Ergebnis("Edit67", {84, 2, 50, 22});
+    cr.Text({136, 5, 26, 16}, "σ =");
+    cr.Ergebnis("Edit76", {162, 2, 62, 22});
+    auto *rechts = cr.Neu<QCheckBox>("CheckBox40", {227, 4, 18, 18});
+    QObject::connect(rechts, &QCheckBox::toggled, rechts, [rechts] { CheckBox38Click(rechts); });
     cr.Neu<QFrame>("Shape37", {247, 5, 16, 16});
     e.Text({6, 106, 12, 16}, "α");
     e.Neu<QLabel>("Label261", {20, 106, 40, 16}, "genau");

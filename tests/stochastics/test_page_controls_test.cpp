@@ -135,8 +135,14 @@ TEST_F(FarbfeldTest, SwatchesAndSwitchesShowOnTheirPagesByTheRecord)
     // The test with the approximation: the mean line's box and colour, the critical lines'.
     KlickeStochastikseite(sTest);
     TabSet6Click(1);
-    for (const char *name : {"Shape23", "CheckBox26", "Shape30", "Shape37"})
+    for (const char *name : {"Shape23", "CheckBox26", "Shape30", "Shape37", "CheckBox39", "CheckBox40"})
         EXPECT_TRUE(Sichtbar(name)) << name;
+    // The box of the left critical value switches its line, as x1's does on "Norm.".
+    Element<QCheckBox>("CheckBox39")->setChecked(false);
+    EXPECT_FALSE(BerDaten[1].checkSenkrechtNorm[2]);
+    EXPECT_FALSE(Element<QCheckBox>("CheckBox37")->isChecked());
+    Element<QCheckBox>("CheckBox39")->setChecked(true);
+    EXPECT_TRUE(BerDaten[1].checkSenkrechtNorm[2]);
     EXPECT_FALSE(Sichtbar("Shape52"));
     // No areas: their swatches go; no curve: the lines' swatches and both switches too.
     for (int j = 1; j <= 3; ++j)
