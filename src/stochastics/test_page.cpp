@@ -333,23 +333,24 @@ void Baue(TForm1 &f, QWidget *seite)
     TBauer na{p22, f.PanelStoch};
     auto *p27 = gezeigt(na.Neu<QFrame>("Panel27", {0, 0, 264, 26}));
     auto *p26 = gezeigt(na.Neu<QFrame>("Panel26", {0, 28, 264, 26}));
-    TBauer cl{p27, f.PanelStoch};
     // Each critical value with the box and the colour of its vertical line.
-    cl.Text({0, 5, 84, 16}, "c links = µ −");
-    cl.Ergebnis("Edit65", {84, 2, 50, 22});
-    cl.Text({136, 5, 26, 16}, "σ =");
-    cl.Ergebnis("Edit66", {162, 2, 62, 22});
-    auto *links = cl.Neu<QCheckBox>("CheckBox39", {227, 4, 18, 18});
-    QObject::connect(links, &QCheckBox::toggled, links, [links] { CheckBox37Click(links); });
-    cl.Neu<QFrame>("Shape30", {247, 5, 16, 16});
-    TBauer cr{p26, f.PanelStoch};
-    cr.Text({0, 5, 84, 16}, "c rechts = µ +");
-    cr.Ergebnis("Edit67", {84, 2, 50, 22});
-    cr.Text({136, 5, 26, 16}, "σ =");
-    cr.Ergebnis("Edit76", {162, 2, 62, 22});
-    auto *rechts = cr.Neu<QCheckBox>("CheckBox40", {227, 4, 18, 18});
-    QObject::connect(rechts, &QCheckBox::toggled, rechts, [rechts] { CheckBox38Click(rechts); });
-    cr.Neu<QFrame>("Shape37", {247, 5, 16, 16});
+    struct TKritisch
+    {
+        QWidget *panel;
+        const char *text, *quantil, *wert, *haken, *farbe;
+        void (*klick)(QObject *);
+    };
+    for (const TKritisch &k : {TKritisch{p27, "c links = µ −", "Edit65", "Edit66", "CheckBox39", "Shape30", CheckBox37Click},
+                               TKritisch{p26, "c rechts = µ +", "Edit67", "Edit76", "CheckBox40", "Shape37", CheckBox38Click}}) {
+        TBauer c{k.panel, f.PanelStoch};
+        c.Text({0, 5, 84, 16}, k.text);
+        c.Ergebnis(k.quantil, {84, 2, 50, 22});
+        c.Text({136, 5, 26, 16}, "σ =");
+        c.Ergebnis(k.wert, {162, 2, 62, 22});
+        auto *haken = c.Neu<QCheckBox>(k.haken, {227, 4, 18, 18});
+        QObject::connect(haken, &QCheckBox::toggled, haken, [haken, klick = k.klick] { klick(haken); });
+        c.Neu<QFrame>(k.farbe, {247, 5, 16, 16});
+    }
     e.Text({6, 106, 12, 16}, "α");
     e.Neu<QLabel>("Label261", {20, 106, 40, 16}, "genau");
     e.Text({62, 106, 12, 16}, "=");
