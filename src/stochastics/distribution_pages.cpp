@@ -306,10 +306,13 @@ void ZeigeNormalmodus(TVerteilungsseiten &s, int modus)
     for (QWidget *w : std::initializer_list<QWidget *>{s.Edit72, s.Edit73})
         w->setVisible(standard);
     // The standard normal distribution has µ = 0 and σ = 1 (the edits hide by the mirroring).
-    s.LabelMue->setText(standard ? QStringLiteral("µ = 0") : QStringLiteral("µ ="));
-    s.LabelMue->resize(standard ? 60 : 26, s.LabelMue->height());
-    s.LabelSigma->setText(standard ? QStringLiteral("σ = 1") : QStringLiteral("σ ="));
-    s.LabelSigma->resize(standard ? 60 : 26, s.LabelSigma->height());
+    for (const auto &[label, text] : {std::pair{s.LabelMue, standard ? "µ = 0" : "µ ="},
+                                      std::pair{s.LabelSigma, standard ? "σ = 1" : "σ ="}}) {
+        if (label->text() == QString::fromUtf8(text))
+            continue;
+        label->setText(QString::fromUtf8(text));
+        label->resize(label->sizeHint().width(), label->height());
+    }
 }
 
 void SpiegleEingaben(const TBerDatenRecord &r, int i, TVerteilungsseiten &s)
@@ -536,10 +539,10 @@ void BaueNorm(TVerteilungsseiten &s)
 
     // µ, σ and the bounds, each with the box and the colour of its vertical line.
     b.Neu(s.CheckBox23, "CheckBox23", {4, 34, 18, 18});
-    b.Neu(s.LabelMue, "LabelMue", {24, 35, 26, 16}, "µ =");
+    b.Neu(s.LabelMue, nullptr, {24, 35, 26, 16}, "µ =");
     b.Neu(s.Edit51, "Edit51", {50, 32, 74, 22});
     SetzeFarbfeld(s.SeiteNorm, "Shape35", {126, 35});
-    b.Neu(s.LabelSigma, "LabelSigma", {146, 35, 26, 16}, "σ =");
+    b.Neu(s.LabelSigma, nullptr, {146, 35, 26, 16}, "σ =");
     b.Neu(s.Edit52, "Edit52", {172, 32, 80, 22});
     b.Neu(s.CheckBox37, "CheckBox37", {4, 62, 18, 18});
     b.Neu(s.Label223, "Label223", {24, 63, 8, 16}, "x");
