@@ -60,8 +60,10 @@ void WechsleSprache(TForm1 *form, int sprache)
     SetzeMenueHaken({"Altdeutsch1"}, !englisch);
     SetzeMenueHaken({"Altenglish1"}, englisch);
     Einstellungen.Sprache = sprache;
-    // 6: the text table from the chosen list.
+    // 6: the text table from the chosen list, and Qt's own texts (its dialogs' buttons, the
+    // modifier names of the menus' shortcuts) in the same language, as a start in it has them.
     QCoreApplication::processEvents();
+    SetzeQtSprache(sprache);
     FuelleSprachtexte(LiesSprachliste(sprache));
     // 7: the unit of length stays as it is. Marking "1 inch" here while no unit has been
     // chosen would turn the drawing's captions and print factor to inches while the length
