@@ -4,6 +4,7 @@
 #include "document/document_globals.h"
 #include "platform/core/numbers.h"
 #include "shell/services.h"
+#include "shell/settings_dialog.h"
 #include "shell/shell_routines.h"
 #include "shell/settings_record.h"
 #include "shell/startup_completion.h"
@@ -73,6 +74,9 @@ void WechsleSprache(TForm1 *form, int sprache)
     // 8: every window relabelled, the fractal table and the data grid follow.
     QCoreApplication::processEvents();
     Rufe(Dienste().beschriften);
+    // As the start labels them: the settings dialog's "ja"/"nein" for its file.
+    if (EinstellDlg)
+        EinstellDlg->CheckFile();
     Rufe(Dienste().Form36_beschriftung);
     Rufe(Dienste().StringGrid1KeyUp);
     QCoreApplication::processEvents();

@@ -38,6 +38,10 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QAbstractSpinBox>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
@@ -76,6 +80,9 @@ QSet<QString> EigeneTexte(int sprache)
     QSet<QString> anderswo;
     for (const QString &t : ander)
         anderswo << Kern(t);
+    // Names of the term language on keys, the same in both languages.
+    for (const char *name : {"Gauss"})
+        anderswo << QLatin1String(name);
     QSet<QString> texte;
     for (int i = 11; i < std::min(eigen.size(), ander.size()); ++i) {
         const QString k = Kern(eigen[i]);
@@ -92,7 +99,12 @@ QSet<QString> EigeneTexte(int sprache)
 // A control's shown texts: caption, hint (both halves), tabs and items.
 QStringList TexteVon(const QObject *o)
 {
-    QStringList texte{GibSichtbarenText(o)};
+    // What the user types or the program computes into an edit is no caption.
+    const bool eingabe = qobject_cast<const QLineEdit *>(o) || qobject_cast<const QAbstractSpinBox *>(o)
+                         || qobject_cast<const QPlainTextEdit *>(o) || qobject_cast<const QTextEdit *>(o);
+    QStringList texte;
+    if (!eingabe)
+        texte << GibSichtbarenText(o);
     for (const QString &hinweis : GibHinweisText(o).split(QLatin1Char('|')))
         texte << QStringLiteral("hint ") + hinweis;
     if (auto *leiste = qobject_cast<const QTabBar *>(o))
