@@ -8,6 +8,7 @@
 #include "platform/core/numbers.h"
 #include "platform/fonts.h"
 #include "shell/confirm_dialogs.h"
+#include "document/module_numbers.h"
 #include "windows/module_switch.h"
 #include "windows/module_tab_set.h"
 #include "shell/control_texts.h"
@@ -38,6 +39,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QAbstractSpinBox>
 #include <QPlainTextEdit>
@@ -45,6 +47,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
@@ -284,7 +287,8 @@ protected:
         Modul(0);
         for (const TFormularEintrag &eintrag : GibErzeugungsreihenfolge()) {
             QWidget *form = GibFormular(QLatin1String(eintrag.klasse + 1));
-            if (!form || form == Form1 || form == Graphik || !form->isWindow())
+            // The symbol keypad keeps its fixed German texts in every language.
+            if (!form || form == Form1 || form == Graphik || !form->isWindow() || form->objectName() == QLatin1String("Sonderz_Dlg"))
                 continue;
             const bool sichtbar = form->isVisible();
             form->show();
@@ -467,6 +471,81 @@ TEST_F(Sprachgang, QtDialogsAndShortcutTextsFollowTheSwitch)
     Form1->deutsch1Click(Form1);
     EXPECT_EQ(Form1->Speichern1->shortcut().toString(QKeySequence::NativeText), speichern);
     EXPECT_TRUE(knoepfe(drucke).contains(QStringLiteral("Abbrechen")));
+}
+
+// The shown edits of both windows and the stochastics settings that hold a number written with
+// `fremd` as its decimal separator.
+QStringList ZahlenMitFremdemTrenner(QChar fremd)
+{
+    const QRegularExpression zahl(QStringLiteral("^-?\\d+") + QRegularExpression::escape(QString(fremd))
+                                  + QStringLiteral("\\d+$"));
+    QStringList funde;
+    for (QWidget *fenster : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik),
+                             GibFormular(QStringLiteral("Stochdlg"))}) {
+        if (!fenster)
+            continue;
+        for (QLineEdit *e : fenster->findChildren<QLineEdit *>())
+            if (e->window() == fenster && e->isVisibleTo(fenster) && zahl.match(e->text().trimmed()).hasMatch())
+                funde << fenster->objectName() + QLatin1Char('.') + e->objectName() + QStringLiteral(": ") + e->text();
+    }
+    return funde;
+}
+
+// A switch on a stochastics page keeps the page and writes the numbers of the page's edits and
+// results with the new separator at once, in both windows and the settings dialog.
+TEST_F(Sprachgang, TheSwitchKeepsTheStochasticsPageAndRewritesItsNumbers)
+{
+    Modul(mStochastik);
+    QWidget *einstellungen = GibFormular(QStringLiteral("Stochdlg"));
+    ASSERT_TRUE(einstellungen);
+    einstellungen->show();
+    auto *seiten = Form1->PageControlStochU1;
+    for (int seite = 0; seite < seiten->count(); ++seite) {
+        if (!seiten->isTabVisible(seite))
+            continue;
+        WaehleStochastikseite(seite, nullptr);
+        const QStringList vorher = ZahlenMitFremdemTrenner(QLatin1Char('.'));
+        EXPECT_TRUE(vorher.isEmpty()) << "page " << seite << ":\n" << vorher.join(QLatin1Char('\n')).toStdString();
+        Form1->english1Click(Form1);
+        EXPECT_EQ(seiten->currentIndex(), seite);
+        EXPECT_EQ(Form1->TabSet1->currentIndex(), int(mStochastik));
+        const QStringList englisch = ZahlenMitFremdemTrenner(QLatin1Char(','));
+        EXPECT_TRUE(englisch.isEmpty()) << "page " << seite << ":\n" << englisch.join(QLatin1Char('\n')).toStdString();
+        Form1->deutsch1Click(Form1);
+        EXPECT_EQ(seiten->currentIndex(), seite);
+        const QStringList deutsch = ZahlenMitFremdemTrenner(QLatin1Char('.'));
+        EXPECT_TRUE(deutsch.isEmpty()) << "page " << seite << ":\n" << deutsch.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// The graph window's log page stays as it is through a switch: the labels do not bring the grid
+// page's buttons and its "mehr ..." back over it.
+TEST_F(Sprachgang, TheLogPageKeepsOnlyItsOwnControlsThroughTheSwitch)
+{
+    Graphik->show();
+    auto *leiste = Graphik->Troupbox2->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(leiste);
+    ASSERT_GE(leiste->count(), 2);
+    leiste->setCurrentIndex(1);
+    for (int sprache : {1, 0}) {
+        if (sprache == 1)
+            Form1->english1Click(Form1);
+        else
+            Form1->deutsch1Click(Form1);
+        EXPECT_EQ(leiste->currentIndex(), 1);
+        for (const char *name : {"SpeedButton1", "SpeedButton2", "SpeedButton127", "ComboStrich"}) {
+            auto *w = Graphik->Troupbox2->findChild<QWidget *>(QLatin1String(name));
+            ASSERT_TRUE(w) << name;
+            EXPECT_FALSE(w->isVisibleTo(Graphik)) << name << " in language " << sprache;
+        }
+        for (const char *name : {"Log1", "Log2", "SBLog"}) {
+            auto *w = Graphik->Troupbox2->findChild<QWidget *>(QLatin1String(name));
+            ASSERT_TRUE(w) << name;
+            EXPECT_TRUE(w->isVisibleTo(Graphik)) << name << " in language " << sprache;
+        }
+        EXPECT_EQ(GibSichtbarenText(Graphik->Troupbox2->findChild<QWidget *>(QStringLiteral("Log2"))).toStdString(),
+                  Sprachtext(1796).toStdString());
+    }
 }
 
 } // namespace

@@ -118,7 +118,9 @@ TEST(LabelListe, SectionContainersReachTheirItems)
     EXPECT_TRUE(liste.zeilen[2].behaelter.isEmpty());
     EXPECT_EQ(liste.zeilen[3].behaelter, QStringList{QStringLiteral("Troupbox2")});
     // A container path without names is no header.
-    EXPECT_EQ(LiesLabelListe(QStringLiteral("[TForm1] under > \nLabel1 = 5\n"), QStringLiteral("y.txt")).fehler.size(), 1);
+    const QStringList fehler = LiesLabelListe(QStringLiteral("[TForm1] under > \n"), QStringLiteral("y.txt")).fehler;
+    ASSERT_EQ(fehler.size(), 1);
+    EXPECT_TRUE(fehler.first().contains(QStringLiteral("section header"))) << fehler.first().toStdString();
 }
 
 TEST(LabelListe, FaultyLinesAreReportedWithTheirPlace)
