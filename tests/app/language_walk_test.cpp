@@ -326,6 +326,10 @@ protected:
 
 TEST_F(Sprachgang, NoShownTextOfTheOtherLanguageAndEveryLabelItemReachesOneControl)
 {
+    // The first walk builds every panel and page in German, as a user does before switching.
+    const QStringList start = Fremdes(0);
+    EXPECT_TRUE(start.isEmpty()) << start.size() << " English texts after a German start:\n"
+                                 << start.join(QLatin1Char('\n')).toStdString();
     Form1->english1Click(Form1);
     const QStringList deutsch = Fremdes(1);
     EXPECT_TRUE(deutsch.isEmpty()) << deutsch.size() << " German texts in English:\n"
