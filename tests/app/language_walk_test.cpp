@@ -552,4 +552,25 @@ TEST_F(Sprachgang, TheLogPageKeepsOnlyItsOwnControlsThroughTheSwitch)
     }
 }
 
+// The geometry panel's "Beschriftung" button shares its name with a hidden button of the
+// function panel built before it: the item of the geometry panel reaches the one it means.
+TEST_F(Sprachgang, TheGeometryPanelsLabelButtonTakesItsOwnItem)
+{
+    Modul(mGeometrie);
+    for (int sprache : {1, 0}) {
+        if (sprache == 1)
+            Form1->english1Click(Form1);
+        else
+            Form1->deutsch1Click(Form1);
+        int gezeigt = 0;
+        for (QAbstractButton *k : Form1->findChildren<QAbstractButton *>(QStringLiteral("SpeedButton17")))
+            if (k->isVisibleTo(Form1)) {
+                ++gezeigt;
+                EXPECT_EQ(k->text().toStdString(), Sprachtext(56).toStdString()) << "language " << sprache;
+            }
+        EXPECT_EQ(gezeigt, 1);
+    }
+    Modul(mFunktionen);
+}
+
 } // namespace
