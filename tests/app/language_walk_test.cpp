@@ -31,6 +31,7 @@
 #include "stochastics/designer_twin.h"
 #include "stochastics/tree_tips.h"
 #include "stochastics/urn_page.h"
+#include "support/control_look.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -423,6 +424,16 @@ TEST_F(Sprachgang, TheAxisPageAndTheStochasticsSettingsShowTheirOwnCaptions)
         else
             Form1->deutsch1Click(Form1);
         EXPECT_EQ(GibFormular(QStringLiteral("Stochdlg"))->windowTitle().toStdString(), Sprachtext(1683).toStdString());
+        // The axis page's captions fit their controls and lie on no other control.
+        QStringList fehler;
+        auto *dialog = GibFormular(QStringLiteral("BeschriftungDlg"));
+        if (auto *achsen = dialog->findChild<QWidget *>(QStringLiteral("Panel1")))
+            for (QWidget *haelfte : achsen->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+                PruefeGeschwister(haelfte, QStringLiteral("axis page, language %1").arg(sprache), fehler);
+                for (QGroupBox *gruppe : haelfte->findChildren<QGroupBox *>(QString(), Qt::FindDirectChildrenOnly))
+                    PruefeGeschwister(gruppe, QStringLiteral("axis page, language %1").arg(sprache), fehler);
+            }
+        EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
         for (const TErwartet &e : kTabelle) {
             QWidget *fenster = GibFormular(QLatin1String(e.fenster));
             ASSERT_TRUE(fenster) << e.fenster;
