@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMap>
@@ -197,6 +198,32 @@ TEST_F(Labelfenster, MissingControlsAndWindowsAreSkipped)
     Wende("[TForm2]\nLabel1 = {caption LabelFehlt}\nSpeedButton1 hint = {hint TForm34.Label1}\n");
     EXPECT_EQ(label->text(), Sprachtext(14));
     EXPECT_TRUE(knopf->toolTip().isEmpty());
+}
+
+// A name that stands for several controls of a window: the item's containers choose, a dialog
+// built inside the window keeps its own controls.
+TEST_F(Labelfenster, ContainersChooseAmongControlsOfOneNameAndDialogsInsideKeepTheirs)
+{
+    auto *funktionen = Neu<QWidget>("PanelFunk");
+    auto *geometrie = Neu<QWidget>("Panel2");
+    auto *reiter = new QWidget(geometrie);
+    reiter->setObjectName(QStringLiteral("TabControl6"));
+    // The hidden twin comes first, as a panel built earlier does.
+    auto *versteckt = new QToolButton(funktionen);
+    versteckt->setObjectName(QStringLiteral("SpeedButton17"));
+    auto *gemeint = new QToolButton(reiter);
+    gemeint->setObjectName(QStringLiteral("SpeedButton17"));
+    auto *dialog = new QDialog(fenster.get());
+    auto *dialogknopf = new QToolButton(dialog);
+    dialogknopf->setObjectName(QStringLiteral("Label1"));
+    label->setParent(nullptr);
+    delete label;
+    label = nullptr;
+    Wende("[TForm2] under Panel2 > TabControl6\nSpeedButton17 = 56\n[TForm2]\nLabel1 = 13\n");
+    EXPECT_EQ(gemeint->text(), Sprachtext(56));
+    EXPECT_TRUE(versteckt->text().isEmpty());
+    // The dialog's control is no control of the window.
+    EXPECT_TRUE(dialogknopf->text().isEmpty());
 }
 
 TEST_F(Labelfenster, RegisteredRoutinesRunWithTheirForm)
