@@ -116,7 +116,7 @@ TForm2::TForm2(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTo
         w->hide();
     Edit2->setProperty("Tag", 1);
     Edit3->setProperty("Tag", 1);
-    Neu<QLabel>(GroupBox6, "Label4", QRect(294, 22, 60, 18), QStringLiteral("  Ergebnis"));
+    Neu<QLabel>(GroupBox6, "Label4", QRect(291, 22, 63, 18), QStringLiteral("  Ergebnis"));
     EditErgebnis = Neu<QLineEdit>(GroupBox6, "EditErgebnis", QRect(354, 18, 86, 22));
     EditErgebnis->setReadOnly(true);
     EditErgebnis->setToolTip(QStringLiteral("Wert der Funktion oder Funktionenschar"));

@@ -184,6 +184,7 @@ TForm37::TForm37(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
     rahmen->setGeometry(236, 92, 112, 20);
     GradientImage = new QLabel(gruppe);
     GradientImage->setObjectName(QStringLiteral("GradientImage"));
+    GradientImage->setGeometry(rahmen->geometry().adjusted(1, 1, -1, -1)); // inside its frame from the start
     GradientImage->setToolTip(Sprachtext(963));
     auto *hilfe = new QToolButton(gruppe);
     hilfe->setObjectName(QStringLiteral("YoutubeButton"));

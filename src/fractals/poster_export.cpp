@@ -32,21 +32,22 @@ TForm34 *Form34 = nullptr;
 
 namespace {
 
-// The layout: both pages, the progress row and the buttons below them.
+// The layout: both pages, the progress row and the buttons below them. The captions above
+// the fields reach to the next one, so the English texts fit as well.
 const TEditorelement kElemente[] = {
     {'G', "TabSheet1", "GroupBox2", " Gewünschte Postergröße ", {4, 4, 250, 124}},
-    {'L', "GroupBox2", "Label9", "Breite", {8, 22, 0, 0}},
-    {'L', "GroupBox2", "Label10", "Höhe", {96, 22, 0, 0}},
-    {'L', "GroupBox2", "Label18", "Format", {184, 22, 0, 0}},
+    {'L', "GroupBox2", "Label9", "Breite", {8, 22, 84, 18}},
+    {'L', "GroupBox2", "Label10", "Höhe", {96, 22, 84, 18}},
+    {'L', "GroupBox2", "Label18", "Format", {184, 22, 60, 18}},
     {'L', "GroupBox2", "FB", "3:2", {184, 42, 60, 22}},
     {'G', "TabSheet1", "GroupBox3", " Bildpixel bei 300 dpi ", {258, 4, 184, 124}},
-    {'L', "GroupBox3", "Label13", "Breite", {8, 22, 0, 0}},
+    {'L', "GroupBox3", "Label13", "Breite", {8, 22, 104, 18}},
     {'E', "GroupBox3", "Edit13", "3600", {8, 40, 70, 22}},
     {'L', "GroupBox3", "Label2", "Pixel", {82, 44, 0, 0}},
-    {'L', "GroupBox3", "Label14", "Höhe", {8, 66, 0, 0}},
+    {'L', "GroupBox3", "Label14", "Höhe", {8, 66, 104, 18}},
     {'E', "GroupBox3", "Edit14", "2400", {8, 84, 70, 22}},
     {'L', "GroupBox3", "Label16", "Pixel", {82, 88, 0, 0}},
-    {'L', "GroupBox3", "Label11", "Megapixel", {116, 22, 0, 0}},
+    {'L', "GroupBox3", "Label11", "Megapixel", {116, 22, 64, 18}},
     {'L', "GroupBox3", "MB", "8", {116, 40, 56, 22}},
     {'G', "TabSheet1", "RadioGroup2", " Datei ", {4, 132, 250, 48}},
     {'G', "TabSheet2", "RadioGroup1", " Auflösung ", {4, 4, 438, 124}},

@@ -76,7 +76,7 @@ struct THotkeyZeile
 };
 
 const THotkeyGruppe kHotkeyGruppen[] = {
-    {"GroupBox5", " Navigation ", {8, 6, 318, 462}, 200},
+    {"GroupBox5", " Navigation ", {8, 6, 318, 462}, 226},
     {"GroupBox4", " Dialoge und Befehle ", {334, 6, 313, 126}, 180},
     {"GroupBox1", " Kopiermöglichkeiten ", {334, 136, 313, 58}, 232},
     {"GroupBox2", " Eingabefeld der Funktionsgleichung ", {334, 198, 313, 75}, 180},
@@ -203,6 +203,9 @@ THotkeyDlg::THotkeyDlg(QWidget *parent) : QDialog(parent)
         const int y = 20 + kZeilenhoehe * zeilen[z.gruppe]++;
         QLabel *text = NeuesLabel(box, z.beschreibung, QString::fromUtf8(z.beschreibungsText), 10, y);
         text->setWordWrap(false);
+        // The whole room up to the key, so the text in either language fits.
+        if (z.taste)
+            text->resize(kHotkeyGruppen[z.gruppe].schluesselX - 14, text->height());
         if (z.taste)
             NeuesLabel(box, z.taste, QString::fromUtf8(z.tastenText), kHotkeyGruppen[z.gruppe].schluesselX, y);
     }

@@ -397,18 +397,18 @@ void TRaumeingabe::Baue()
         y += beispiele->height() + 4;
         auto *hilfe = new QPushButton(QStringLiteral("Hilfe"), seite);
         hilfe->setObjectName(QString::fromUtf8(bau.hilfe));
-        hilfe->setGeometry(2, y, 86, 24);
+        hilfe->setGeometry(2, y, 80, 24);
         connect(hilfe, &QPushButton::clicked, this, [hilfe] { BitBtn5Click(hilfe); });
         auto *galerie = new QToolButton(seite);
         galerie->setObjectName(QString::fromUtf8(bau.galerie));
         galerie->setText(QStringLiteral("Galerie"));
-        galerie->setGeometry(92, y, 86, 24);
+        galerie->setGeometry(86, y, 80, 24);
         connect(galerie, &QToolButton::clicked, this, [galerie] { Raumgalerie(galerie); });
         if (art == 1) {
             auto *rotation = new QToolButton(seite);
             rotation->setObjectName(QStringLiteral("SpeedButton277"));
             rotation->setText(QString::fromUtf8("Rotationskörp."));
-            rotation->setGeometry(182, y, std::max(90, rotation->sizeHint().width()), 24);
+            rotation->setGeometry(170, y, kSeitenbreite - 172, 24); // the rest of the row
             connect(rotation, &QToolButton::clicked, this, [rotation] { Raumgalerie(rotation); });
         }
     }

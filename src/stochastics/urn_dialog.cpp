@@ -110,7 +110,7 @@ TBaumDlg::TBaumDlg(QWidget *eltern) : QDialog(eltern, Qt::Tool)
     }
     auto *versuch = NeuesSteuerelement<QGroupBox>(TabSheet5, "GroupBox58", {4, 176, 278, 52},
                                                   QLatin1Char(' ') + Sprachtext(1518) + QLatin1Char(' '));
-    NeuesSteuerelement<QLabel>(versuch, "LabelZiehungen", {8, 22, 64, 20}, Sprachtext(1484));
+    NeuesSteuerelement<QLabel>(versuch, "LabelZiehungen", {4, 22, 68, 20}, Sprachtext(1484));
     ComboBoxZieh = NeuesSteuerelement<QComboBox>(versuch, "ComboBoxZieh", {72, 20, 44, 22});
     for (int i = 1; i <= 6; ++i)
         ComboBoxZieh->addItem(QString::number(i));

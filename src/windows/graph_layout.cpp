@@ -17,6 +17,8 @@ TFreiflaeche BerechneFreiflaeche(const TFreiflaecheEingabe &e)
     const int linkeKante = e.interaktiv ? e.troupbox1.left() + e.tabLinksBreite + 1 : 0;
     f.links = std::max(f.links, linkeKante + e.pfeilBreite - 4);
     f.breite = e.clientBreite - m - f.links - 10;
+    // The right shift arrow (as wide as the left one) stands just right of the drawing area.
+    f.breite = std::min(f.breite, e.clientBreite - f.links - 4 - e.pfeilBreite);
     f.hoehe = e.statusBarOben - m - f.oben - 10;
     if (f.hoehe <= 0)
         f.hoehe = 1;

@@ -86,7 +86,7 @@ const TSteuerelement<G, QCheckBox> kChecks[] = {
     {&G::CB3, "CB3", "Troupbox1", {6, 62, 70, 18}, "sichtbar"},
     {&G::CB2, "CB2", "Troupbox2", {118, 62, 70, 18}, "farbig"},
     {&G::InteraktivBox, "InteraktivBox", "Troupbox1", {190, 62, 94, 18}, "Interaktiv"},
-    {&G::Vorhang, "Vorhang", "Troupbox2", {192, 62, 84, 18}, nullptr},
+    {&G::Vorhang, "Vorhang", "Troupbox2", {152, 18, 78, 18}, nullptr},
     {&G::CheckBoxLinksRand, "CheckBoxLinksRand", "Troupbox1", {6, 40, 90, 18}, "Rand 2cm"},
     {&G::CheckBoxBeschriftRot3D, "CheckBoxBeschriftRot3D", nullptr, {0, 0, 18, 18}, nullptr},
     {&G::CheckBoxBeschriftPlot3D, "CheckBoxBeschriftPlot3D", nullptr, {0, 0, 18, 18}, nullptr},
@@ -165,7 +165,7 @@ const TSteuerelement<G, QPushButton> kKnoepfe[] = {
     {&G::ButtonEdit, "ButtonEdit", "PanelG8", {196, 56, 44, 22}, nullptr},
 };
 const TSteuerelement<G, QComboBox> kCombos[] = {
-    {&G::ComboStrich, "ComboStrich", "Troupbox2", {54, 40, 124, 22}, nullptr},
+    {&G::ComboStrich, "ComboStrich", "Troupbox2", {54, 40, 120, 22}, nullptr},
     {&G::ComboBox1, "ComboBox1", "Troupbox1", {120, 18, 44, 22}, nullptr},
     {&G::ComboBox2, "ComboBox2", "Troupbox1", {212, 18, 44, 22}, nullptr},
     {&G::ComboBox1a, "ComboBox1a", "Troupbox1", {120, 18, 44, 22}, nullptr},

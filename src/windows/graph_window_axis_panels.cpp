@@ -233,7 +233,7 @@ void TGraphik::RichteAchsenfelderEin()
             Edit3->end(false);
     });
     // "mehr...": the label dialog's axis page, from the grid page and from the log page.
-    for (const auto &[name, platz] : {std::pair{"SpeedButton127", QRect(184, 40, 60, 22)},
+    for (const auto &[name, platz] : {std::pair{"SpeedButton127", QRect(178, 40, 52, 22)},
                                       std::pair{"SBLog", QRect(136, 24, 60, 22)}}) {
         auto *mehr = new QToolButton(Troupbox2);
         mehr->setObjectName(QLatin1String(name));

@@ -30,6 +30,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 void SetzeGroesse(TBitmap *bild, const QSize &groesse)
@@ -192,7 +193,9 @@ void TGraphik::PasseFunktionszeileAn()
 // either language, so that switching the language does not move the drawing area.
 int TGraphik::GibLeistenbreite() const
 {
-    static int breite = 0;
+    // Measured once per face: the 125 % interface has a larger one.
+    static std::map<QString, int> breiten;
+    int &breite = breiten[AktivBox->font().key()];
     if (breite == 0) {
         const QFontMetrics masse(AktivBox->font());
         breite = 58;

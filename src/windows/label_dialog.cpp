@@ -92,16 +92,16 @@ TBeschriftungDlg::TBeschriftungDlg(QWidget *parent)
     BeschriftungDlg = this;
     setObjectName(QStringLiteral("BeschriftungDlg"));
     setWindowTitle(QStringLiteral("Beschriftung"));
-    setFixedSize(811, 475);
+    setFixedSize(841, 475);
 
-    TabControl1 = Neu<QTabBar>(this, QStringLiteral("TabControl1"), QRect(8, 6, 795, 22));
+    TabControl1 = Neu<QTabBar>(this, QStringLiteral("TabControl1"), QRect(8, 6, 825, 22));
     for (const char *text : {"Beschriftung 1 - 9", "Beschriftung 10 - 18", "Beschriftung 19 - 27",
                              "Achsenbeschriftung (2D)"})
         TabControl1->addTab(QString::fromUtf8(text));
     connect(TabControl1, &QTabBar::currentChanged, this, [this] { TabControl1Change(TabControl1); });
 
-    Panel2 = Neu<QWidget>(this, QStringLiteral("Panel2"), QRect(8, 30, 795, 390));
-    Panel1 = Neu<QWidget>(this, QStringLiteral("Panel1"), QRect(8, 30, 795, 390));
+    Panel2 = Neu<QWidget>(this, QStringLiteral("Panel2"), QRect(8, 30, 825, 390));
+    Panel1 = Neu<QWidget>(this, QStringLiteral("Panel1"), QRect(8, 30, 825, 390));
     Panel1->hide();
 
     for (int r = 1; r <= 9; ++r) {

@@ -55,13 +55,13 @@ void TBeschriftungDlg::BaueTasten()
 {
     auto *gruppe = new QGroupBox(Panel2);
     gruppe->setObjectName(QStringLiteral("GroupBox7"));
-    gruppe->setGeometry(668, 0, 126, 300);
+    gruppe->setGeometry(668, 0, 156, 300); // room for its title in either language
     gruppe->setToolTip(QStringLiteral("Sonderzeichen einfügen"));
     const char *const bekannt[] = {"BDelta", "BSum", "BGPhi"};
     for (int i = 0; i < 50; ++i) {
         auto *k = new QToolButton(gruppe);
         k->setObjectName(i < 3 ? QString::fromLatin1(bekannt[i]) : QStringLiteral("BTaste%1").arg(i + 1));
-        k->setGeometry(4 + (i % 5) * 24, 8 + (i / 5) * 28, 23, 26);
+        k->setGeometry(5 + (i % 5) * 30, 18 + (i / 5) * 28, 28, 26);
         k->setText(QString::fromUtf8(kTasten[i]));
         if (kTasten[i][0] == '<') { // the markup tags in a smaller face, so they fit
             QFont klein = k->font();

@@ -21,6 +21,8 @@
 #include "windows/paint_box.h"
 #include "windows/presentation_layout.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
@@ -261,14 +263,14 @@ void SetzeZubehoerzeile(bool plot)
         if (Hat(f, {"SpeedButton9", "SpeedButton12"}))
             SetzeBreite(f, "SpeedButton13", Breite(f, "SpeedButton9") + Links(f, "SpeedButton12") - Links(f, "SpeedButton13"));
         if (Hat(f, {"SpeedButton13"}))
-            SetzeBreite(f, "PanelZub", Rechts(f, "SpeedButton13") + 1);
+            SetzeBreite(f, "PanelZub", std::max(Rechts(f, "SpeedButton13") + 1, Breite(f, "GroupBox3Zub")));
     } else {
         if (Hat(f, {"Panel32"}))
             SetzeBreite(f, "SpeedButton13", Breite(f, "Panel32"));
         if (Hat(f, {"GroupBox4"}))
             SetzeBreite(f, "GroupBox3Zub", Breite(f, "GroupBox4"));
         if (Hat(f, {"ZweiDButton"}))
-            SetzeBreite(f, "PanelZub", Rechts(f, "ZweiDButton") + 1);
+            SetzeBreite(f, "PanelZub", std::max(Rechts(f, "ZweiDButton") + 1, Breite(f, "GroupBox3Zub")));
     }
 }
 

@@ -38,6 +38,7 @@
 #include "space/surface_colours.h"
 #include "windows/graph_window.h"
 #include "windows/interface_scale.h"
+#include "windows/window_placement.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -159,6 +160,10 @@ TEST_F(Fensterbild, CaptionsOfLaterPanelsFitAtTheLargerScale)
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
 }
 
+// The work area the scale is switched for, and the graph window's width as designed.
+const QRect kArbeit(0, 0, 1600, 1000);
+constexpr int kGrafikEntwurfsbreite = 707;
+
 // The whole program as it starts, with every window and dialog the start creates and the
 // message boxes its routines show.
 class Gesamtbild : public ::testing::Test
@@ -181,6 +186,14 @@ protected:
         SetzeDateidialogeZurueck();
         ErzeugeFormulare({});
         ASSERT_TRUE(Form1 && Graphik);
+        // The graph window as wide as the start makes it on that work area (the offscreen
+        // screen is only 800 x 600, where it starts narrower).
+        Graphik->resize(BerechneGrafikfensterbreite(kGrafikEntwurfsbreite, Graphik->Troupbox1->width(),
+                                                    Form1->vergroessert, kArbeit.width(), 96,
+                                                    Form1->frameGeometry()),
+                        Graphik->height());
+        Graphik->weitegrafik = Graphik->width();
+        Graphik->GraphikResize(Graphik);
     }
     void TearDown() override
     {
@@ -273,8 +286,6 @@ protected:
     TDienste dienste;
     std::function<int(const QString &)> frage;
 };
-
-const QRect kArbeit(0, 0, 1600, 1000);
 
 // The mouse moved to `p` of `w`, pressed and released there with the left button.
 void Klicke(QWidget *w, const QPoint &p)

@@ -49,6 +49,12 @@ TEST(Freiflaeche, LeavesRoomForTheLeftArrowBesideTheToolStrip)
     // Without the strip the arrow stays inside the window.
     e.interaktiv = false;
     EXPECT_GE(BerechneFreiflaeche(e).links + 4 - e.pfeilBreite, 0);
+    // The right arrow, just right of the widest drawing area, stays inside the window too.
+    for (const bool strip : {false, true}) {
+        e.interaktiv = strip;
+        const TFreiflaeche f = BerechneFreiflaeche(e);
+        EXPECT_LE(f.links + 4 + f.breite + e.pfeilBreite, e.clientBreite) << strip;
+    }
     // A narrow arrow changes nothing of the rule.
     e.interaktiv = true;
     e.pfeilBreite = 0;
