@@ -9,6 +9,7 @@
 #include "shell/text_table.h"
 #include "windows/form_shape.h"
 #include "windows/graph_layout.h"
+#include "windows/interface_scale.h"
 #include "windows/main_window.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
@@ -50,6 +51,11 @@ void TGraphik::PasseZeichenflaecheAn()
     // 3 - 6: fit the drawing area.
     TFreiflaecheEingabe eingabe;
     eingabe.troupbox1 = Troupbox1->geometry();
+    // The space viewer's view and rotation row hangs below its box panel: the drawing starts
+    // below that row while it shows.
+    if (auto *zeile = findChild<QGroupBox *>(QStringLiteral("Aktivbox3D2"), Qt::FindDirectChildrenOnly);
+        zeile && zeile->isVisibleTo(this))
+        eingabe.troupbox1.setBottom(std::max(eingabe.troupbox1.bottom(), zeile->geometry().bottom()));
     eingabe.tabSet1Sichtbar = TabSet1->isVisible();
     eingabe.tabSet1Breite = TabSet1->width();
     eingabe.interaktiv = InteraktivBox->isChecked();
@@ -328,8 +334,15 @@ void TGraphik::StapeleLeistengruppen()
     if (PanelTabLinks->height() < unten + 2)
         PanelTabLinks->resize(PanelTabLinks->width(), unten + 2);
     // The tree sliders of the stochastics pages stand in the strip below its groups, centred.
-    if (auto *regler = TabLinks->findChild<QWidget *>(QStringLiteral("PanelStochSlider"), Qt::FindDirectChildrenOnly))
-        regler->move(std::max(0, (TabLinks->width() - regler->width()) / 2), PanelTabLinks->geometry().bottom() + 3);
+    // Where the strip ends sooner the sliders get shorter, so they stay inside it.
+    if (auto *regler = TabLinks->findChild<QWidget *>(QStringLiteral("PanelStochSlider"), Qt::FindDirectChildrenOnly)) {
+        const int oben = PanelTabLinks->geometry().bottom() + 3;
+        regler->move(std::max(0, (TabLinks->width() - regler->width()) / 2), oben);
+        const int hoehe = std::clamp(TabLinks->height() - oben - 2, 60, SkaliereLaenge(146, gross));
+        regler->resize(regler->width(), hoehe);
+        for (QSlider *schieber : regler->findChildren<QSlider *>(QString(), Qt::FindDirectChildrenOnly))
+            schieber->resize(schieber->width(), std::max(hoehe - schieber->y() - 2, 1));
+    }
 }
 
 void TGraphik::SynchronisiereGitterfeld()
