@@ -56,7 +56,6 @@ constexpr TEinzelzeile kKreise[4] = {
 constexpr int kNeunpunktkreis = 8;
 
 constexpr int kReihe = 26;
-constexpr int kSchmal = 268; // top of the bottom bar in the narrow layout
 constexpr int kSonderoben = 268;
 
 // A row label in the colour of its object.
@@ -232,8 +231,9 @@ void TDreieckDlg::anzeige(bool gross)
         return;
     for (QGroupBox *g : {GroupBox3, GroupBox8, GroupBox14})
         g->setVisible(gross);
-    // The special panel stands below the corner groups; the bottom bar follows it.
-    const int unten = gross ? GroupBox3->geometry().bottom() + 8 : kSchmal;
+    // The special panel stands below the corner groups; the bottom bar follows it, or takes
+    // its place (its top, at the present scale) in the narrow layout.
+    const int unten = gross ? GroupBox3->geometry().bottom() + 8 : GroupBox3->y();
     SetzeUntereLeiste(unten);
 }
 

@@ -64,6 +64,12 @@ void TGraphik::PasseZeichenflaecheAn()
     eingabe.clientBreite = width();
     eingabe.statusBarOben = StatusBar1->y();
     eingabe.pfeilBreite = GibKnopfgroessen(gross || GibBildschirmDPI() > 105).pfeill.width();
+    // The caption row of the space views under the drawing stays above the status bar.
+    const int rand = eingabe.tabSet1Sichtbar ? eingabe.troupbox1.left() - eingabe.tabSet1Breite
+                                             : eingabe.troupbox1.left();
+    for (QWidget *zeile : {static_cast<QWidget *>(EditBeschrift3D), static_cast<QWidget *>(EditBeschriftPlot3D)})
+        if (zeile && zeile->isVisibleTo(this))
+            eingabe.statusBarOben = std::min(eingabe.statusBarOben, StatusBar1->y() + rand + 6 - 2 - zeile->height());
     const QRect flaeche = BerechneZeichenflaeche(Seitenverhaeltnis(), BerechneFreiflaeche(eingabe));
     PaintBox1->setGeometry(flaeche);
     const int L = flaeche.left(), T = flaeche.top(), W = flaeche.width(), H = flaeche.height();
