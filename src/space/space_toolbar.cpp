@@ -10,6 +10,7 @@
 #include "platform/core/numbers.h"
 #include "shell/services.h"
 #include "space/space_functions.h"
+#include "space/space_scene.h"
 #include "space/space_view.h"
 #include "shell/shell_routines.h"
 #include "windows/form_shape.h"
@@ -399,11 +400,33 @@ void BereichGeaendert(TGraphik &g, QLineEdit *edit, const TBereichsfeld &f)
     Rufe(Dienste().ZeichneRaummodul);
 }
 
+// The viewer's magnification follows its size: the slider position stands for a share of
+// the viewer's shorter side, so a viewer that gets its size after the stored state reached it
+// (the start in "Raummodul", a scale switch) shows the scene at the size the slider says.
+class TLupeNachGroesse : public QObject
+{
+public:
+    explicit TLupeNachGroesse(TRot3D *v) : QObject(v), viewer(v) {}
+    bool eventFilter(QObject *ziel, QEvent *ereignis) override
+    {
+        if (ziel == viewer && ereignis->type() == QEvent::Resize) {
+            viewer->Magnification = RaumLupe(Plot3dSpeicher2.Trackbarvposition,
+                                             std::max(1, std::min(viewer->width(), viewer->height())));
+            Plot3dSpeicher2.Magnification = viewer->Magnification;
+        }
+        return QObject::eventFilter(ziel, ereignis);
+    }
+
+private:
+    TRot3D *viewer;
+};
+
 // The viewer's mouse: angles shown while it turns; after a right-button zoom the slider
 // follows the viewer's magnification.
 void VerbindeMaus(TGraphik &g)
 {
     TRot3D *v = g.Rot3D1;
+    v->installEventFilter(new TLupeNachGroesse(v));
     QObject::connect(v, &TRot3D::Rot3DMouseDown, v, [&g, v](Qt::MouseButton knopf, QPoint) {
         SpieleKlang(QStringLiteral("schlag"));
         if (knopf == Qt::LeftButton)

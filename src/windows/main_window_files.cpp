@@ -334,7 +334,9 @@ bool TForm1::SpeedButton6Click(QObject *)
 
 void TForm1::Speichern1Click(QObject *)
 {
-    Datei.direkt = true;
+    // A document without a file of its own (a new one, the resume document, a template) has
+    // nowhere to go without a name: "Speichern" then asks for one as "Speichern unter..." does.
+    Datei.direkt = !Datei.unbenannt && !Datei.filename.isEmpty();
     SpeedButton6Click(this);
 }
 
