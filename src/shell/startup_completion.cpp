@@ -163,7 +163,8 @@ void WendeOptionenAn()
     Einstellungen.GrafikGross = GrafikGrossNachDatei(Einstellungen.GrafikGross,
                                                      arbeitsflaeche.width(), GibBildschirmDPI());
 
-    AllesSp.Form1Sp.Bool1 = !Einstellungen.GeometrieEinfach;
+    // The document's geometry variant is the one the settings choose (set: variant I).
+    AllesSp.Form1Sp.Bool1 = Einstellungen.GeometrieEinfach;
     SetzeHaken(Form1, "CheckBox57", !Einstellungen.NurRechtsklickMenue);
     SetzeMenueHaken({"Grafikfenster1", "Grafikfenster2"}, Einstellungen.DockingAus == 0);
     if (Einstellungen.Menueleiste != 0)

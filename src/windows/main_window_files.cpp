@@ -118,6 +118,8 @@ void NimmSchnappschuss(TForm1 &f, TSchnappschuss art)
     s.Edit3Text = GibWertetabellenText("Edit3", s.Edit3Text);
     s.EditErgebnisText = GibWertetabellenText("EditErgebnis", s.EditErgebnisText);
     s.Int3 = f.PageControlStochU1->currentIndex();
+    // The geometry variant shown travels with the document (set: variant I).
+    s.Bool1 = Einstellungen.GeometrieEinfach;
     if (AktuelleFunktion)
         SchreibeFunktionInSpeicher(*AktuelleFunktion, Funktionsspeicher[0],
                                    art != TSchnappschuss::Vorlage);

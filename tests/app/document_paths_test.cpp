@@ -195,9 +195,9 @@ TEST_F(Dokumentwege, EveryModuleReopensAsSavedByFileMenuCommandLineAndResume)
 
         // The command line at start.
         Beende();
-        Startdatei = datei;
+        kommandozeile = datei;
         Starte();
-        Startdatei.clear();
+        kommandozeile.clear();
         Vergleiche(gespeichert, Stand(modul, QStringLiteral("kommandozeile")), wo + ", command line");
 
         // The resume document at start, as the end of the program wrote it.

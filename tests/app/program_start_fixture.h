@@ -89,7 +89,8 @@ protected:
         QDir::setCurrent(arbeitsordner);
     }
 
-    // Starts the program: a fresh document and fresh function rows, the forms in their order.
+    // Starts the program (with the document `kommandozeile` on the command line, when set): a
+    // fresh document and fresh function rows, the forms in their order.
     void Starte()
     {
         static const TDokument *const leer = new TDokument();
@@ -101,9 +102,14 @@ protected:
         if (Funktionszeilen[1])
             for (std::size_t zeile = 1; zeile <= 13; ++zeile)
                 *Funktionszeilen[zeile] = TFunktion();
-        for (const TFormularEintrag &eintrag : GibErzeugungsreihenfolge())
-            if (eintrag.erzeuge)
-                MeldeFormularAn(QString::fromLatin1(eintrag.klasse + 1), eintrag.erzeuge());
+        for (const TFormularEintrag &eintrag : GibErzeugungsreihenfolge()) {
+            if (!eintrag.erzeuge)
+                continue;
+            MeldeFormularAn(QString::fromLatin1(eintrag.klasse + 1), eintrag.erzeuge());
+            // The main window's creation takes the document of the command line.
+            if (QLatin1String(eintrag.klasse) == QLatin1String("TForm1"))
+                Startdatei = kommandozeile;
+        }
         SplashBeendet = true;
         Laufe();
     }
@@ -158,7 +164,7 @@ protected:
     QTemporaryDir temp;
     QString ordner, arbeitsordner;
     QStringList meldungen;
-    QString speichername, oeffnenname;
+    QString speichername, oeffnenname, kommandozeile;
     int speicherdialoge = 0;
     std::function<int(const QString &)> alteResetfrage;
     TDokument vorherDokument;
