@@ -315,7 +315,7 @@ void RichteModulEin(int tab)
 {
     const bool ohneDokument = !Einstellungen.Weiterarbeiten && !Einstellungen.EigeneVorlage;
 
-    // The angle unit's keys in the colour of the unit, as every reset and document shows them.
+    // The angle unit's keys in the colour of the unit, as every reset shows them.
     Rufe(Dienste().Bogaktualisieren);
     // 1, 2
     Rufe(Dienste().AktualisiereBaum2);
@@ -620,6 +620,10 @@ void TFormOeffne::FormCreate(QObject *)
     RichteModulEin(Form1->TabSet1->currentIndex());  // 16
     OeffneStartdatei();                              // 17
     ZeigeFenster();                                  // 18
+    // The tool buttons of both windows, all built now, in the state of the origin tool (the
+    // launchers flat), as every reset leaves them.
+    if (Form1->TabSet1->currentIndex() != mFraktale)
+        Rufe(Dienste().Graphik_TracebuttonClick);
     PasseWineAn();                                   // 20
     Form1->SetzePunktButton();                       // 21
     QCoreApplication::processEvents();               // 22

@@ -1,83 +1,10 @@
-// What a document holds survives opening and saving again byte for byte: every example of
-// every show, the stochastics examples whatever example came before, the fonts of every
-// polygon record, and a document opened after another one.
-#include "program_start_fixture.h"
+// What a document holds survives opening and saving again byte for byte: the stochastics
+// examples whatever example came before and the fonts of every polygon record.
+#include "round_trip_fixture.h"
 
 #include "windows/example_shows.h"
 
 namespace {
-
-class Rundreise : public Programmstarttest
-{
-protected:
-    void SetUp() override
-    {
-        Programmstarttest::SetUp();
-        Starte();
-    }
-
-    // Opens the file and saves it again under `name`.
-    QByteArray OeffneUndSpeichere(const QString &datei, const QString &name)
-    {
-        Oeffne(datei);
-        return Speichere(name);
-    }
-
-    // Where the first difference of two byte strings lies.
-    static std::string Stelle(const QByteArray &a, const QByteArray &b)
-    {
-        qsizetype i = 0;
-        while (i < a.size() && i < b.size() && a[i] == b[i])
-            ++i;
-        const qsizetype von = std::max<qsizetype>(0, i - 24);
-        return "sizes " + std::to_string(a.size()) + " / " + std::to_string(b.size()) + ", first difference at byte "
-               + std::to_string(i) + ": " + a.mid(von, 40).toHex(' ').toStdString() + " / "
-               + b.mid(von, 40).toHex(' ').toStdString();
-    }
-};
-
-// Every loader of every show: loaded, saved, opened, saved again gives the same bytes.
-TEST_F(Rundreise, EveryExampleOfEveryShowSavesBackTheBytesItWasOpenedFrom)
-{
-    struct TShow
-    {
-        const char *name;
-        int anzahl;
-        std::function<void(int)> lade;
-    };
-    TBeispielshows &shows = Beispielshows();
-    const TShow liste[] = {
-        {"stochastics and data", 56, [&](int n) { Rufe(shows.StochastikDaten.at(std::size_t(n)), nullptr); }},
-        {"geometry", 32, [&](int n) { Rufe(shows.Geometrie.at(std::size_t(n)), nullptr); }},
-        {"functions", 142, [&](int n) { Rufe(shows.Funktionen.at(std::size_t(n)), nullptr); }},
-        {"fractals", 54, [&](int n) { Rufe(shows.Fraktale.at(std::size_t(n)), nullptr); }},
-        {"3D module", 52, [&](int n) {
-             Klicke(mRaummodul);
-             Form1->AntwortJa = true;
-             Graphik->merktagRot = n - 1;
-             Graphik->Speed3vorClick(Graphik->Speed3zurueck);
-         }},
-    };
-    Form1->AntwortJa = true;
-    QStringList abweichend;
-    for (const TShow &show : liste)
-        for (int n = 1; n <= show.anzahl; ++n) {
-            show.lade(n);
-            Laufe();
-            const QByteArray erst = Speichere(QStringLiteral("beispiel"));
-            if (erst.isEmpty())
-                continue;
-            const QByteArray wieder = OeffneUndSpeichere(Pfad(QStringLiteral("beispiel.kv12")), QStringLiteral("wieder"));
-            // A view that turns by itself stores the angle of the moment it was saved.
-            if (wieder != erst && !Graphik->Rot3D1->isHidden() && Plot3dSpeicher2.Rot3DBdown)
-                continue;
-            if (wieder != erst)
-                abweichend << QStringLiteral("%1 %2: %3").arg(QLatin1String(show.name)).arg(n).arg(
-                    QString::fromStdString(Stelle(erst, wieder)));
-        }
-    EXPECT_TRUE(abweichend.isEmpty()) << abweichend.size() << " examples:\n"
-                                      << abweichend.join(u'\n').toStdString();
-}
 
 // An example of the stochastics and data show, saved, opens after either of the two examples
 // before it exactly as it opens after a start.
