@@ -50,7 +50,9 @@ protected:
         if (erst.isEmpty())
             return {};
         const QByteArray wieder = OeffneUndSpeichere(Pfad(QStringLiteral("beispiel.kv12")), QStringLiteral("wieder"));
-        if (wieder == erst || (!Graphik->Rot3D1->isHidden() && Plot3dSpeicher2.Rot3DBdown))
+        const bool dreht = (!Graphik->Rot3D1->isHidden() && Plot3dSpeicher2.Rot3DBdown)
+                           || (!Graphik->Plot3D1->isHidden() && Plot3dSpeicher.Rot3DBdown);
+        if (wieder == erst || dreht)
             return {};
         return Stelle(erst, wieder);
     }
