@@ -66,6 +66,7 @@ protected:
         StelleResetFrage = [](const QString &) { return ModalNein; };
         vorherDokument = Dokument;
         vorherEinstellungen = Einstellungen;
+        vorherSplash = SplashBeendet;
         dienste = Dienste();
         Startdatei.clear();
         LoadApplicationFonts();
@@ -86,6 +87,7 @@ protected:
         Dienste() = dienste;
         Dokument = vorherDokument;
         Einstellungen = vorherEinstellungen;
+        SplashBeendet = vorherSplash;
         QDir::setCurrent(arbeitsordner);
     }
 
@@ -166,6 +168,7 @@ protected:
     QStringList meldungen;
     QString speichername, oeffnenname, kommandozeile;
     int speicherdialoge = 0;
+    bool vorherSplash = false;
     std::function<int(const QString &)> alteResetfrage;
     TDokument vorherDokument;
     TEinstellungen vorherEinstellungen;
