@@ -192,19 +192,20 @@ void Figurbeschriftung(TCanvas &c, const TBeschriftungsebene &e, int k)
     const auto x2 = Figurkoordinate(f.Punkt2.xStr, e.logX), y2 = Figurkoordinate(f.Punkt2.yStr, e.logY);
     if (!x1 || !y1 || !x2 || !y2)
         return;
+    // The texts take the end point's font; the figure's own stored font stays as it is.
     const TSchrift &r = f.Punkt1.SchriftReserv;
-    f.Schrift = TSchrift{r.name, f.Punkt1.Farbe, r.size, r.style};
+    TSchrift schrift{r.name, f.Punkt1.Farbe, r.size, r.style};
     const int seite = f.Punkt7.Ort;
     if (!f.Punkt1.Text.isEmpty())
         BeschrifteAnLinie(c, e, QString(), f.Punkt1.Text, QString(), *x1, *y1, *x2, *y2, *x1, *y1,
-                          Schriftart(f.Schrift, f.Schrift.color), -1, seite);
+                          Schriftart(schrift, schrift.color), -1, seite);
     if (!f.Punkt2.Text.isEmpty())
         BeschrifteAnLinie(c, e, QString(), f.Punkt2.Text, QString(), *x1, *y1, *x2, *y2, *x2, *y2,
-                          Schriftart(f.Schrift, f.Schrift.color), -1, seite);
-    f.Schrift.color = f.Farbe;
+                          Schriftart(schrift, schrift.color), -1, seite);
+    schrift.color = f.Farbe;
     if (!f.Beschrift.isEmpty())
         BeschrifteAnLinie(c, e, f.Punkt7.xStr, f.Beschrift, f.Punkt7.yStr, *x1, *y1, *x2, *y2, (*x1 + *x2) / 2,
-                          (*y1 + *y2) / 2, Schriftart(f.Schrift, f.Schrift.color), f.id, seite);
+                          (*y1 + *y2) / 2, Schriftart(schrift, schrift.color), f.id, seite);
 }
 
 TVector operator+(TVector a, TVector b) { return AddiereVektoren(a, b); }
@@ -225,18 +226,19 @@ bool Gezeigt(const TPunkte &p)
 
 // One text of a polygon, centred on the point l (cm, y up), in the font s with colour farbe;
 // the text "·" (a right angle) in bold.
-void Vieleckstext(TCanvas &c, const TBeschriftungsebene &e, TVieleck &v, const QString &text, TVector l,
-                  const TSchrift &s, TColor farbe)
+void Vieleckstext(TCanvas &c, const TBeschriftungsebene &e, const QString &text, TVector l, const TSchrift &s,
+                  TColor farbe)
 {
     if (text.isEmpty())
         return;
-    v.Schrift = TSchrift{s.name, farbe, s.size, s.style};
+    // A working copy: the record's own stored font is never written by a drawing.
+    TSchrift schrift{s.name, farbe, s.size, s.style};
     if (text == QString(QChar(0x00B7)))
-        v.Schrift.style = TFontStyles(v.Schrift.style | fsBold);
+        schrift.style = TFontStyles(schrift.style | fsBold);
     const TMassstab &m = e.Massstab;
     SetzeHintergrund(c, false);
     SchreibeHochTiefText(c, Umfeld(e), QString(), text, l.X - m.u1, m.v1 - l.Y, QString(),
-                         Schriftart(v.Schrift, v.Schrift.color), false, true, -11);
+                         Schriftart(schrift, schrift.color), false, true, -11);
 }
 
 // The texts of corner j: name, the two angle texts and the caption of the side to the next
@@ -307,15 +309,15 @@ std::optional<TVector> Eckenbeschriftung(TCanvas &c, const TBeschriftungsebene &
 
     const TSchrift &eckschrift = v.Punkt[1].SchriftReserv;
     if (!winkel || j == 1 || v.Punkt[j].fuell == 5)
-        Vieleckstext(c, e, v, v.Punkt[j].Text, name, eckschrift, v.Farbe3);
+        Vieleckstext(c, e, v.Punkt[j].Text, name, eckschrift, v.Farbe3);
     if (Gezeigt(v.Winkel[j]) && !(linienzug && (j == 1 || j == E)))
-        Vieleckstext(c, e, v, v.Winkel[j].Text, text1, v.Schrift3, v.Winkel[j].Farbe);
+        Vieleckstext(c, e, v.Winkel[j].Text, text1, v.Schrift3, v.Winkel[j].Farbe);
     if (Gezeigt(v.Winkel2[j]))
-        Vieleckstext(c, e, v, v.Winkel2[j].Text, text2, v.Schrift4, v.Winkel2[j].Farbe);
+        Vieleckstext(c, e, v.Winkel2[j].Text, text2, v.Schrift4, v.Winkel2[j].Farbe);
     const bool seitentext = winkel ? ((j == 3 && v.zeigschenkel1 == 1) || (j == 1 && v.zeigschenkel2 == 1))
                                    : !(linienzug && j == E);
     if (seitentext)
-        Vieleckstext(c, e, v, v.Beschriftung[j], seite, eckschrift, v.Farbe);
+        Vieleckstext(c, e, v.Beschriftung[j], seite, eckschrift, v.Farbe);
     return ecke;
 }
 
@@ -415,7 +417,7 @@ void Vieleckbeschriftung(TCanvas &c, const TBeschriftungsebene &e, int k)
         if (Round(v.tt) == 1)
             return;
         const TMassstab &m = e.Massstab;
-        Vieleckstext(c, e, v, v.Beschrift, TVector{schwerpunkt.X / m.faktor, schwerpunkt.Y / m.faktory}, v.Schrift2,
+        Vieleckstext(c, e, v.Beschrift, TVector{schwerpunkt.X / m.faktor, schwerpunkt.Y / m.faktory}, v.Schrift2,
                      v.Farbe8);
     });
 }

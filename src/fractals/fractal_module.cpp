@@ -505,6 +505,16 @@ void Typwechsel(bool vomReiter)
 
 void TabControl1Change() { Typwechsel(false); }
 
+void WaehleFraktaltyp(int typ)
+{
+    ErzeugeFraktalsteuerelemente();
+    if (QTabBar *reiter = Typreiter()) {
+        const QSignalBlocker sperre(reiter);
+        reiter->setCurrentIndex(std::clamp(typ, 0, 2));
+    }
+    Typwechsel(false);
+}
+
 static void ErzeugeFraktalsteuerelementeOhnePanels();
 
 void ErzeugeFraktalsteuerelemente()
@@ -603,6 +613,7 @@ void InstalliereFraktaldienste()
     Dienste().ZeichneJuliaVorschau = [] { ZeichneJuliaVorschau(); };
     Dienste().PasseVorschaugroessenAn = [] { PasseVorschaugroessenAn(); };
     Dienste().TabControl1Change = [] { TabControl1Change(); };
+    Dienste().WaehleFraktaltyp = [](int typ) { WaehleFraktaltyp(typ); };
     TrageLjapunowgalerieEin();
     TrageFluchtgalerieEin();
     Dienste().ErzeugeFraktalbeispielmenues = [] {

@@ -55,6 +55,9 @@ void FraktalUpdate();
 
 // The type switch of the main window's type tabs (0 Mandelbrot, 1 Julia, 2 Lyapunov).
 void TabControl1Change();
+// Selects type `typ` (0 Mandelbrot, 1 Julia, 2 Lyapunov) on the type tabs, building the
+// fractal controls first, and runs the type switch.
+void WaehleFraktaltyp(int typ);
 
 // Creates the fractal controls of both windows that do not exist yet.
 void ErzeugeFraktalsteuerelemente();

@@ -147,6 +147,7 @@ using TKnotenposition = std::pair<int, int>;
     X(ZeichneJuliaVorschau, void(), "TForm1.ZeichnenFraktale of the Julia set into the preview box of the layout shown", "fractals") \
     X(FraktalUpdate, void(), "TForm1.FraktalUpdate", "fractals") \
     X(TabControl1Change, void(), "TForm1.TabControl1Change", "fractals") \
+    X(WaehleFraktaltyp, void(int typ), "TForm1.TabControl1.TabIndex := typ (0 Mandelbrot, 1 Julia, 2 Ljapunow), then TForm1.TabControl1Change; the fractal panels are built first", "fractals") \
     X(Graphik_ComboBox5Change, void(), "TGraphik.ComboBox5Change", "fractals") \
     X(Graphik_ComboBox6Change, void(), "TGraphik.ComboBox6Change", "fractals") \
     X(Form36_beschriftung, void(), "TForm36.beschriftung", "fractals") \

@@ -163,7 +163,8 @@ void WendeOptionenAn()
     Einstellungen.GrafikGross = GrafikGrossNachDatei(Einstellungen.GrafikGross,
                                                      arbeitsflaeche.width(), GibBildschirmDPI());
 
-    AllesSp.Form1Sp.Bool1 = !Einstellungen.GeometrieEinfach;
+    // The document's geometry variant is the one the settings choose (set: variant I).
+    AllesSp.Form1Sp.Bool1 = Einstellungen.GeometrieEinfach;
     SetzeHaken(Form1, "CheckBox57", !Einstellungen.NurRechtsklickMenue);
     SetzeMenueHaken({"Grafikfenster1", "Grafikfenster2"}, Einstellungen.DockingAus == 0);
     if (Einstellungen.Menueleiste != 0)
@@ -217,8 +218,14 @@ int WaehleStartmodul()
     if (tab == mDaten)
         Rufe(Dienste().SpeedButton121Click);
     if (tab == mFraktale) {
+        // The marked type with the module's panels, drawn, as the release of the module tab
+        // shows it.
         Rufe(Dienste().FraktalUpdate);
-        Rufe(Dienste().EinmalZeichnen);
+        int typ = 0;
+        for (int nummer = 41; nummer <= 43; ++nummer)
+            if (Funktionsspeicher[nummer].checked)
+                typ = nummer - 41;
+        Rufe(Dienste().WaehleFraktaltyp, typ);
     }
     if (tab == mStochastik) {
         for (int satz = 0; satz <= 3; ++satz)
@@ -308,6 +315,8 @@ void RichteModulEin(int tab)
 {
     const bool ohneDokument = !Einstellungen.Weiterarbeiten && !Einstellungen.EigeneVorlage;
 
+    // The angle unit's keys in the colour of the unit, as every reset shows them.
+    Rufe(Dienste().Bogaktualisieren);
     // 1, 2
     Rufe(Dienste().AktualisiereBaum2);
     Rufe(Dienste().beschrifteNaeherung);
@@ -600,11 +609,21 @@ void TFormOeffne::FormCreate(QObject *)
         Form1->SetzeSprachhaken(0);
         BeschrifteAlleFormulare();
         Form1->TabSet1->setCurrentIndex(mFunktionen);
+        // The first start shows the options of the defaults (the sound item checked, ...)
+        // and empties the geometry dialogs as a start with settings does, so every tool's
+        // figures show as after their dialog's "Reset".
+        Form1->WendeOptionenAn();
+        for (TDienstFeld reset : kGeometrieResets)
+            Rufe(reset);
     }
 
     RichteModulEin(Form1->TabSet1->currentIndex());  // 16
     OeffneStartdatei();                              // 17
     ZeigeFenster();                                  // 18
+    // The tool buttons of both windows, all built now, in the state of the origin tool (the
+    // launchers flat), as every reset leaves them.
+    if (Form1->TabSet1->currentIndex() != mFraktale)
+        Rufe(Dienste().Graphik_TracebuttonClick);
     PasseWineAn();                                   // 20
     Form1->SetzePunktButton();                       // 21
     QCoreApplication::processEvents();               // 22

@@ -98,6 +98,16 @@ void InstalliereRaumdienste()
             e->UebertrageSeiten();
         g.resetmode3D2 = vorher;
     };
+    // The save stores the magnification the viewer shows for the stored slider, the value an
+    // open computes again from the slider and the viewer's size; the other fields of the
+    // viewer reach Plot3dSpeicher2 through their own handlers as they change.
+    d.Plot3dSpeicher2AusAnsicht = [](bool) {
+        if (!Graphik || !Graphik->Rot3D1)
+            return;
+        const TRot3D &v = *Graphik->Rot3D1;
+        Plot3dSpeicher2.Magnification =
+            RaumLupe(Plot3dSpeicher2.Trackbarvposition, std::max(1, std::min(v.width(), v.height())));
+    };
     d.FarbRot_uebertrageForm1 = [] {
         if (FarbRot)
             FarbRot->uebertrageForm1();

@@ -13,6 +13,7 @@
 #include "platform/plot3d.h"
 #include "shell/services.h"
 #include "space/space_functions.h"
+#include "space/space_scene.h"
 #include "space/space_view.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
@@ -446,11 +447,33 @@ void AchsnameGeaendert(TGraphik &g, QLineEdit *edit, const TAchsnamenfeld &f)
     Rufe(Dienste().ZeichneRaummodul);
 }
 
+// The viewer's magnification follows its size: the slider position stands for a share of
+// the viewer's shorter side, so a viewer that gets its size after the stored state reached it
+// (the start in "Raummodul", a scale switch) shows the scene at the size the slider says.
+class TLupeNachGroesse : public QObject
+{
+public:
+    explicit TLupeNachGroesse(TRot3D *v) : QObject(v), viewer(v) {}
+    bool eventFilter(QObject *ziel, QEvent *ereignis) override
+    {
+        if (ziel == viewer && ereignis->type() == QEvent::Resize) {
+            viewer->Magnification = RaumLupe(Plot3dSpeicher2.Trackbarvposition,
+                                             std::max(1, std::min(viewer->width(), viewer->height())));
+            Plot3dSpeicher2.Magnification = viewer->Magnification;
+        }
+        return QObject::eventFilter(ziel, ereignis);
+    }
+
+private:
+    TRot3D *viewer;
+};
+
 // The viewer's mouse: angles shown while it turns; after a right-button zoom the slider
 // follows the viewer's magnification.
 void VerbindeMaus(TGraphik &g)
 {
     TRot3D *v = g.Rot3D1;
+    v->installEventFilter(new TLupeNachGroesse(v));
     QObject::connect(v, &TRot3D::Rot3DMouseDown, v, [&g, v](Qt::MouseButton knopf, QPoint) {
         SpieleKlang(QStringLiteral("schlag"));
         if (knopf == Qt::LeftButton)

@@ -583,6 +583,10 @@ void FlaecheLupeGeaendert(TGraphik &g)
     if (g.resetmode3D || !g.Plot3D1)
         return;
     TPlot3D &c = *g.Plot3D1;
+    // A chart that has not got its size yet (a placeholder of a few pixels) keeps the stored
+    // magnification: one from the placeholder's size would clamp to the smallest.
+    if (std::min(c.width(), c.height()) < 40)
+        return;
     c.SetSuppressPaint(true);
     c.SetMagnification(FlaechenLupe(c.width(), c.height(), g.TrackBarV->value()));
     FlaecheZoomPan(g);

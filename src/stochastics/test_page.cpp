@@ -502,7 +502,9 @@ void Edit81Change(QObject *Sender)
     if (!Sender || Normalisiere(Sender))
         return;
     TForm1 &f = *Form1;
-    f.schreibp = true;
+    // While p1 is handled the p edits are not rewritten; the flag goes with the handler, so
+    // the next write of the program (a reset, a document) shows p again.
+    const TSetzeFlagge schreibend(f.schreibp);
     KopiereText(Sender, "Edit81");
     const QString text = Text(Sender);
     auto ungueltig = [&] {

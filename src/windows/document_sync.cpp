@@ -23,11 +23,17 @@
 #include "shell/settings_record.h"
 #include "shell/startup_completion.h"
 #include "shell/text_table.h"
+#include "shell/control_texts.h"
 #include "windows/graph_window.h"
+#include "windows/label_dialog.h"
+#include "windows/module_controls_table.h"
+#include "windows/unit_dialogs.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
 #include "windows/value_table_texts.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -37,6 +43,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStatusBar>
+#include <QGroupBox>
 #include <QTabBar>
 #include "data/data_grid.h"
 #include <QToolButton>
@@ -70,10 +77,47 @@ void Wahrscheinlichkeitsbaeume(TForm1 &, TLesung &)
     Rufe(Dienste().AktualisiereBaum2);
 }
 
-// 3: axis units (unit dialogs); 4: which windows offer logarithmic axes (caption dialog,
-// log tab).
-void Achseneinheiten(TForm1 &, TLesung &) {}
-void LogAchsenAngebot(TForm1 &, TLesung &) {}
+// 3: axis units: the unit dialogs' check boxes and the names of the 3D axes.
+void Achseneinheiten(TForm1 &, TLesung &)
+{
+    {
+        QCheckBox *x = GibEinheitXDlg().CheckBoxx;
+        const QSignalBlocker sperre(x);
+        x->setChecked(Achsenreserve[13].m == 2);
+    }
+    {
+        QCheckBox *y = GibEinheitYDlg().CheckBoxy;
+        const QSignalBlocker sperre(y);
+        y->setChecked(Achsenreserve[13].n == 2);
+    }
+    if (!Graphik || !Achsenreserve[13].c)
+        return;
+    const std::pair<const char *, QString> namen[] = {
+        {"EdiX1", Achsenreserve[13].oben}, {"EdiX2", Achsenreserve[13].mitte}, {"EdiX3", Achsenreserve[13].rechts}};
+    for (const auto &[name, text] : namen)
+        if (auto *edit = Graphik->findChild<QLineEdit *>(QLatin1String(name)))
+            edit->setText(text);
+}
+
+// Logarithmic axes are offered for the Cartesian and formula kinds and in the data module,
+// by the module and kind the windows show before the document's own are applied.
+bool LogAchsenErlaubt(const TForm1 &f)
+{
+    const int modul = f.TabSet1->currentIndex();
+    return (modul == mFunktionen && f.TabControl3->currentIndex() % 4 == 0) || modul == mDaten;
+}
+
+// 4: which windows offer logarithmic axes (the log tab, the caption dialog's switches).
+void LogAchsenAngebot(TForm1 &f, TLesung &)
+{
+    const bool erlaubt = LogAchsenErlaubt(f);
+    if (Graphik)
+        SetzeReiterSichtbar(Graphik->findChild<QWidget *>(QStringLiteral("TabLog")), erlaubt);
+    if (BeschriftungDlg)
+        for (const auto &achse : BeschriftungDlg->Achsen)
+            if (achse.cblog)
+                achse.cblog->setVisible(erlaubt);
+}
 
 // 5: the log buttons and boxes of both axes.
 void LogAchsen(TForm1 &, TLesung &)
@@ -88,11 +132,62 @@ void LogAchsen(TForm1 &, TLesung &)
     const bool x = Achsenreserve[15].Art == 1;
     Graphik->Log2->setChecked(x);
     Graphik->cblogx->setChecked(x);
+    if (x || y)
+        if (auto *seiten = Graphik->Troupbox2->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly))
+            seiten->setCurrentIndex(1);
 }
 
-// 6, 7: log panels of the caption dialog and the log controls of the graph window.
-void LogPanele(TForm1 &, TLesung &) {}
-void LogSteuerelemente(TForm1 &, TLesung &) {}
+// 6: the log panels of the caption dialog.
+void LogPanele(TForm1 &, TLesung &)
+{
+    if (BeschriftungDlg)
+        BeschriftungDlg->ZeigeLogPanels();
+}
+
+// 7: the log controls of the graph window, where logarithmic axes are offered: the decade
+// controls take the unit slider's place, the start exponents open, and the tools that need
+// a linear plane leave.
+void LogSteuerelemente(TForm1 &f, TLesung &)
+{
+    if (!Graphik || !LogAchsenErlaubt(f))
+        return;
+    TGraphik &g = *Graphik;
+    struct TAchse
+    {
+        bool log;
+        QWidget *linear[2];
+        QWidget *dekade[3];
+        QLineEdit *exponent;
+    };
+    const TAchse achsen[] = {
+        {Achsenreserve[16].Art == 1, {g.TrackBar1, g.BitBtn2}, {g.TrackBar5, g.ComboBox12, g.findChild<QWidget *>(QStringLiteral("Label38"))}, g.Edit11},
+        {Achsenreserve[15].Art == 1, {g.TrackBar2, g.BitBtn1}, {g.TrackBar6, g.ComboBox13, g.findChild<QWidget *>(QStringLiteral("Label42"))}, g.Edit14},
+    };
+    for (const TAchse &a : achsen) {
+        for (QWidget *w : a.linear)
+            if (w)
+                w->setVisible(!a.log);
+        for (QWidget *w : a.dekade)
+            if (w)
+                w->setVisible(a.log);
+        a.exponent->setEnabled(a.log);
+        SetzeHintergrund(a.exponent, a.log ? TColor(0xC8FFE6) : TColor(0xF4F4F4));
+    }
+    const bool log = achsen[0].log || achsen[1].log;
+    for (const char *name : {"ParabelButton", "TangenteButton", "NormaleButton"})
+        if (QWidget *knopf = g.findChild<QWidget *>(QLatin1String(name)))
+            knopf->setVisible(!log);
+    g.CheckBoxLinksRand->setEnabled(log);
+    if (QWidget *stil = g.findChild<QWidget *>(QStringLiteral("ComboBoxSchriftStyle")))
+        stil->setEnabled(log);
+    for (const char *name : kLogZweiDMenuepunkte)
+        for (QAction *punkt : g.findChildren<QAction *>(QLatin1String(name)))
+            punkt->setVisible(!log);
+    if (auto *objekte = g.findChild<QAbstractButton *>(QStringLiteral("SpeedButton37"))) {
+        objekte->setText(log ? QStringLiteral("2D-") + Sprachtext(281) : Sprachtext(1208));
+        SetzeHinweisText(objekte, Sprachtext(1208) + QLatin1Char('|') + Sprachtext(log ? 281 : 1209));
+    }
+}
 
 // 8: decades and start exponents of the log axes.
 void LogDekaden(TForm1 &, TLesung &)
@@ -108,8 +203,12 @@ void LogDekaden(TForm1 &, TLesung &)
     Graphik->CheckBoxLinksRand->setChecked(Achsenreserve[16].c);
 }
 
-// 9: the number style buttons of the axes (caption dialog).
-void Zahlenstil(TForm1 &, TLesung &) {}
+// 9: the number style buttons of the axes: the caption dialog shows the caption place of
+// both axes from the records.
+void Zahlenstil(TForm1 &, TLesung &)
+{
+    Rufe(Dienste().BeschriftungDlg_zeigeBeschr);
+}
 
 // 10: the shown data set.
 void GezeigterDatensatz(TForm1 &f, TLesung &l)
@@ -538,8 +637,23 @@ void Ausdehnung(TForm1 &f, TLesung &)
     f.boxzeichnen = true;
 }
 
-// 40: the chosen fractal is drawn (fractal module).
-void Fraktalzeichnen(TForm1 &, TLesung &) {}
+// 40: the fractal module shows the type the document chose (the last one marked wins) and
+// draws it.
+void Fraktalzeichnen(TForm1 &f, TLesung &)
+{
+    if (f.TabSet1->currentIndex() != mFraktale)
+        return;
+    // The type switch marks only its own type, so the last marked one is found first.
+    int gewaehlt = 0;
+    for (int nummer = 41; nummer <= 43; ++nummer)
+        if (Funktionsspeicher[nummer].checked)
+            gewaehlt = nummer;
+    if (gewaehlt == 0)
+        return;
+    Rufe(Dienste().WaehleFraktaltyp, gewaehlt - 41);
+    if (Graphik)
+        Graphik->Neuzeichnen(&f);
+}
 
 // 42: the parameter player shows parameter 1.
 void Parameterspieler(TForm1 &f, TLesung &)
@@ -594,8 +708,12 @@ void Datenfarben(TForm1 &, TLesung &)
     Rufe(Dienste().ZeichnePunkteForm1);
 }
 
-// 46: regression axes (data module).
-void Regressionsachsen(TForm1 &, TLesung &) {}
+// 46: the label steps of the 3D axes (AchsG1 .. AchsG3) from data sets 1 to 3; the 3D axis
+// options show them.
+void Regressionsachsen(TForm1 &, TLesung &)
+{
+    Rufe(Dienste().ZeigeRaumachsenoptionen);
+}
 
 // 47: the point tool's caption by module.
 void Punktwerkzeug(TForm1 &f, TLesung &)

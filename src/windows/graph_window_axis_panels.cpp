@@ -464,7 +464,7 @@ void TGraphik::Log0Click(QObject *Sender)
 void TGraphik::ComboBox12Change(QObject *Sender)
 {
     const int i = ComboBox12->currentIndex();
-    if (EinheitYDlg)
+    if (EinheitYDlg && Achsenreserve[16].Art == 1)
         SetzeEinheitstext(*EinheitYDlg, DekadenEinheitText(i, DecimalSeparator()));
     Achsenreserve[16].j = i + 1;
     if (Sender == ComboBox12) {
@@ -477,7 +477,9 @@ void TGraphik::ComboBox12Change(QObject *Sender)
 void TGraphik::ComboBox13Change(QObject *Sender)
 {
     const int i = ComboBox13->currentIndex();
-    if (EinheitXDlg)
+    // The decade names the unit only of a logarithmic axis: a linear one keeps its unit and
+    // slider (the combo is filled when the window is built).
+    if (EinheitXDlg && Achsenreserve[15].Art == 1)
         SetzeEinheitstext(*EinheitXDlg, DekadenEinheitText(i, DecimalSeparator()));
     Achsenreserve[15].j = i + 1;
     if (Sender == ComboBox13) {

@@ -118,6 +118,8 @@ void NimmSchnappschuss(TForm1 &f, TSchnappschuss art)
     s.Edit3Text = GibWertetabellenText("Edit3", s.Edit3Text);
     s.EditErgebnisText = GibWertetabellenText("EditErgebnis", s.EditErgebnisText);
     s.Int3 = f.PageControlStochU1->currentIndex();
+    // The geometry variant shown travels with the document (set: variant I).
+    s.Bool1 = Einstellungen.GeometrieEinfach;
     if (AktuelleFunktion)
         SchreibeFunktionInSpeicher(*AktuelleFunktion, Funktionsspeicher[0],
                                    art != TSchnappschuss::Vorlage);
@@ -334,7 +336,9 @@ bool TForm1::SpeedButton6Click(QObject *)
 
 void TForm1::Speichern1Click(QObject *)
 {
-    Datei.direkt = true;
+    // A document without a file of its own (a new one, the resume document, a template) has
+    // nowhere to go without a name: "Speichern" then asks for one as "Speichern unter..." does.
+    Datei.direkt = !Datei.unbenannt && !Datei.filename.isEmpty();
     SpeedButton6Click(this);
 }
 

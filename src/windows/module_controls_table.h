@@ -12,6 +12,13 @@
 class QStatusBar;
 class QWidget;
 
+// The menu items of the graph window's 2D objects that logarithmic axes take away.
+inline constexpr const char *kLogZweiDMenuepunkte[] = {
+    "MenuItem5",  "MenuItem7",  "MenuItem8", "MenuItem17a", "MenuItem14", "MenuItem15",
+    "MenuItem16", "MenuItem17", "MenuItem18", "MenuItem1",  "MenuItem2",  "MenuItem3",
+    "MenuItem4",  "Flchen1",    "Streckenzge1", "Winkel1", "Kreissektoren1", "PunkteWinkel1",
+};
+
 // What a row sets.
 enum class TModulWirkung {
     Sichtbar,  // shown or hidden

@@ -24,6 +24,7 @@
 #include "windows/axis_pages.h"
 #include "windows/form_shape.h"
 #include "windows/graph_window.h"
+#include "windows/module_controls_table.h"
 #include "windows/label_dialog.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
@@ -118,6 +119,9 @@ void LogAchsenAus(TForm1 &, const TReset &)
     SetzeZurueckLogAchsen(Dokument);
     if (!Graphik)
         return;
+    // The axis box shows its first page again, as at start (a logarithmic example left it on
+    // the log page).
+    Graphik->SetzeLogSteuerelementeZurueck();
     Graphik->Log1->setChecked(false);
     Graphik->Log2->setChecked(false);
     Graphik->cblogx->setChecked(false);
@@ -136,13 +140,6 @@ void LogAchsenAus(TForm1 &, const TReset &)
     Graphik->TrackBar6->setValue(3);
     Graphik->CheckBoxLinksRand->setChecked(false);
 }
-
-// The menu items of the graph window's 2D objects that logarithmic axes take away.
-constexpr const char *kZweiDMenuepunkte[] = {
-    "MenuItem5",  "MenuItem7",  "MenuItem8", "MenuItem17a", "MenuItem14", "MenuItem15",
-    "MenuItem16", "MenuItem17", "MenuItem18", "MenuItem1",  "MenuItem2",  "MenuItem3",
-    "MenuItem4",  "Flchen1",    "Streckenzge1", "Winkel1", "Kreissektoren1", "PunkteWinkel1",
-};
 
 // Whether the module shows the unit sliders: not the space module, the tree pages of the
 // stochastics and the geometry without coordinates.
@@ -163,7 +160,7 @@ void Werkzeugleisten(TForm1 &f, const TReset &r)
     for (QWidget *w : std::initializer_list<QWidget *>{g.TrackBar1, g.BitBtn2, g.TrackBar2, g.BitBtn1})
         if (w)
             w->setVisible(einheiten);
-    for (const char *name : kZweiDMenuepunkte)
+    for (const char *name : kLogZweiDMenuepunkte)
         for (QAction *punkt : g.findChildren<QAction *>(QLatin1String(name)))
             punkt->setVisible(true);
     if (auto *objekte = g.findChild<QAbstractButton *>(QStringLiteral("SpeedButton37"))) {
