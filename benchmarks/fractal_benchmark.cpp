@@ -5,6 +5,7 @@
 // second and the ratio of the threaded drawing to the one-thread loop.
 #include "fractals/escape_time.h"
 #include "fractals/fractal_raster.h"
+#include "fractals/fractal_raster_kern.h"
 
 #include <benchmark/benchmark.h>
 
@@ -94,34 +95,41 @@ void BM_Ljapunow(benchmark::State &state)
                                                       benchmark::Counter::kIsRate);
 }
 
-// The kernel of formula 0 alone over the deep zoom's first 40 columns: scalar (0) or four
-// lanes (1).
+// The kernel of formula 0 alone over the deep zoom's first 40 columns: scalar (0), the vector
+// kernel in SSE2 pairs (1) or with AVX2 (2, where the processor has it).
 void BM_Kern(benchmark::State &state)
 {
     const TFraktalbild a = TieferZoom();
     const double dx = (a.Xbis - a.Xvon) / kBreite, dy = (a.ybis - a.yvon) / kHoehe;
-    const bool vier = state.range(0) == 1;
+    const int art = int(state.range(0));
+    if (art == 2 && GibKernPfad() != TKernPfad::Avx2) {
+        state.SkipWithError("no AVX2");
+        return;
+    }
     for (auto _ : state) {
         double summe = 0;
         for (int x = 0; x < 40; ++x) {
-            for (int y = 0; y + 4 <= kHoehe; y += 4) {
-                TComplex z0[4] = {}, c[4];
-                double Z[4], B[4];
-                for (int k = 0; k < 4; ++k)
+            for (int y = 0; y + kKernSpuren <= kHoehe; y += kKernSpuren) {
+                TComplex z0[kKernSpuren] = {}, c[kKernSpuren];
+                double Z[kKernSpuren], B[kKernSpuren];
+                bool blieb[kKernSpuren];
+                for (int k = 0; k < kKernSpuren; ++k)
                     c[k] = {x * dx + a.Xvon, (y + k) * dy + a.yvon};
-                if (vier) {
-                    IteriereMandelbrotVier(z0, c, a.nmax, a.R, a.d, Z, B);
+                if (art > 0) {
+                    IteriereFraktalAcht(z0, c, a.nmax, a.R, 0, a.d, Z, B, blieb,
+                                        art == 2 ? TKernPfad::Avx2 : TKernPfad::Sse2);
                 } else {
-                    for (int k = 0; k < 4; ++k)
+                    for (int k = 0; k < kKernSpuren; ++k)
                         IteriereFraktalpunkt(z0[k], c[k], a.nmax, a.R, 0, a.d, Z[k], B[k]);
                 }
-                summe += Z[0] + Z[1] + Z[2] + Z[3];
+                for (double z : Z)
+                    summe += z;
             }
         }
         benchmark::DoNotOptimize(summe);
     }
 }
-BENCHMARK(BM_Kern)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Kern)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // Args: 1 = the plain loop, 0 = one worker per core.
 BENCHMARK_CAPTURE(BM_Mandelbrot, Standard, Standardansicht())->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -3,6 +3,7 @@
 #include "formula/math_constants.h"
 #include "formula/term_evaluator.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -65,6 +66,10 @@ public:
     bool memoGesetzt = false;
     qsizetype memoPos = 0;
     int tiefe = 0;      // brackets open at pos
+    // From here to the end W holds no comma any more (decimal commas become points as the
+    // parser reaches them). pos never moves back before a successful read, so each
+    // character is rewritten once and the parse stays linear in the length of the text.
+    qsizetype kommafreiAb = W.size();
     std::vector<KNOTEN> knoten; // the nodes of the new tree
 
     QChar Zeichen(qsizetype offset = 0) const
@@ -167,9 +172,10 @@ public:
 
     ZEIGER AUSDRUCK()
     {
-        for (qsizetype i = pos; i < W.size(); ++i)
+        for (qsizetype i = pos; i < kommafreiAb; ++i)
             if (W[i] == QLatin1Char(','))
                 W[i] = QLatin1Char('.');
+        kommafreiAb = std::min(kommafreiAb, pos);
         ZEIGER baum;
         if (Zeichen() == QLatin1Char('-')) {
             ++pos;
