@@ -10,12 +10,13 @@ namespace {
 
 constexpr double kPolwert = 1e12;
 
-} // namespace
-
+// The smoothed count of an orbit that left the disc of radius R after i steps at modulus m.
 double GeglaetteterZaehler(int i, double R, double m, double d)
 {
     return i + std::log(std::log(R) / std::log(m)) / std::log(d);
 }
+
+} // namespace
 
 
 TComplex DividiereKomplex(TComplex u, TComplex v)

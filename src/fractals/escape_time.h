@@ -45,7 +45,3 @@ struct TFormeleditorZugang
 bool IteriereFraktalpunkt(TComplex z0, TComplex c, int nmax, int R, int Formel, double d,
                           double &Zaehler, double &Betrag2,
                           const TFormeleditorZugang *editor = nullptr);
-
-// The smoothed count of an orbit that left the disc of radius R after i steps at modulus m:
-// i + ln(ln R / ln m) / ln d.
-double GeglaetteterZaehler(int i, double R, double m, double d);

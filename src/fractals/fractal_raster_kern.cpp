@@ -1,6 +1,5 @@
 #include "fractals/fractal_raster_kern.h"
 
-#include "fractals/escape_time.h"
 #include "fractals/fractal_raster_kern_spuren.h"
 
 #include <algorithm>
@@ -61,11 +60,13 @@ void IteriereFraktalAcht(const TComplex z0[kKernSpuren], const TComplex c[kKernS
         std::copy(e.x, e.x + 8, x);
         std::copy(e.y, e.y + 8, y);
     }
+    // The smoothed count as GeglaetteterZaehler, with ln R and ln d taken once.
+    const double lnR = std::log(radius), lnd = std::log(d);
     for (int k = 0; k < 8; ++k) {
         const int i = int(schritte[k]);
         blieb[k] = i >= nmax;
         if (i < nmax) {
-            Zaehler[k] = GeglaetteterZaehler(i, radius, std::sqrt(s[k]), d);
+            Zaehler[k] = i + std::log(lnR / std::log(std::sqrt(s[k]))) / lnd;
         } else {
             Zaehler[k] = nmax + 1;
             Betrag2[k] = x[k] * x[k] + y[k] * y[k];
