@@ -47,7 +47,7 @@ inline v4d Betragsweise(v4d v)
     return (v4d)((v4l)v & VollGanz(0x7FFFFFFFFFFFFFFFLL));
 }
 
-inline v4d Waehle(v4l maske, v4d ja, v4d nein) { return (v4d)(((v4l)ja & maske) | ((v4l)nein & ~maske)); }
+inline v4d Waehle(v4l maske, v4d ja, v4d nein) { return maske ? ja : nein; }
 
 // One step of formula F; the expressions follow the scalar helpers of escape_time.h term for
 // term (order of operations and constants included).
@@ -122,16 +122,37 @@ void Iteriere(const double zx[8], const double zy[8], const double cxs[8], const
         n[h] = VollGanz(0);
         aktiv[h] = VollGanz(nmax > 0 ? -1 : 0);
     }
-    for (int i = 0; i < nmax; ++i) {
+    // x*x and y*y of the current z: |z|^2 is their sum, and formula 0's next step starts
+    // from their difference (the same products the scalar step forms).
+    v4d xx[kGruppen], yy[kGruppen];
+    for (int h = 0; h < kGruppen; ++h) {
+        xx[h] = x[h] * x[h];
+        yy[h] = y[h] * y[h];
+    }
+    // Steps in blocks of up to four between the checks whether any lane is still going; a
+    // lane that stops inside a block counts no further step.
+    for (int i = 0; i < nmax;) {
+        const int block = nmax - i < 4 ? nmax - i : 4;
+        for (int j = 0; j < block; ++j)
+            for (int h = 0; h < kGruppen; ++h) {
+                if constexpr (F == 0) {
+                    const v4d xn = xx[h] - yy[h] + cx[h];
+                    y[h] = Voll(2) * x[h] * y[h] + cy[h];
+                    x[h] = xn;
+                } else {
+                    Schritt<F>(x[h], y[h], xa[h], ya[h], cx[h], cy[h]);
+                }
+                xx[h] = x[h] * x[h];
+                yy[h] = y[h] * y[h];
+                const v4d q = xx[h] + yy[h];
+                n[h] -= aktiv[h];
+                s[h] = Waehle(aktiv[h], q, s[h]);
+                aktiv[h] &= q < g;
+            }
+        i += block;
         v4l irgendeine = VollGanz(0);
-        for (int h = 0; h < kGruppen; ++h) {
-            Schritt<F>(x[h], y[h], xa[h], ya[h], cx[h], cy[h]);
-            const v4d q = x[h] * x[h] + y[h] * y[h];
-            n[h] -= aktiv[h];
-            s[h] = Waehle(aktiv[h], q, s[h]);
-            aktiv[h] &= q < g;
+        for (int h = 0; h < kGruppen; ++h)
             irgendeine |= aktiv[h];
-        }
         long long weiter = 0;
         for (int k = 0; k < kBreite; ++k)
             weiter |= irgendeine[k];
