@@ -56,7 +56,12 @@ bool IstZiffer(QChar c)
 // consumes from the front (the position `pos`) and clears `ok` when it fails.
 class Analyse {
 public:
-    Analyse(FUNKTIONRec &f, const QString &text) : F(f), W(text + QLatin1Char('$')) {}
+    Analyse(FUNKTIONRec &f, const QString &text) : F(f), W(text + QLatin1Char('$'))
+    {
+        // Every node takes at least one character of the text: room for all of them at once,
+        // so a long term is not copied again and again as its tree grows.
+        knoten.reserve(std::size_t(W.size()));
+    }
 
     FUNKTIONRec &F;
     QString W;          // the working text with the end mark "$"
@@ -420,6 +425,8 @@ void ANALYSE(FUNKTIONRec &F, const QString &S, int &FehlerOrt, bool &Unstetig, b
     if (a.KOPF()) {
         const ZEIGER baum = a.AUSDRUCK();
         if (a.ok) {
+            if (a.knoten.capacity() > 2 * a.knoten.size() + 64)
+                a.knoten.shrink_to_fit();
             F.Knoten = std::move(a.knoten);
             F.BAUM = baum;
             UebersetzeTerm(F);
