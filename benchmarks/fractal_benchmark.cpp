@@ -2,15 +2,25 @@
 // iteration limit, a deep zoom with limit 2000 and the default Lyapunov view, each drawn by the
 // plain one-thread loop and by the column bands on all cores. Besides the benchmark table it
 // prints, from one more measurement in the same run, the time per picture, the iterations per
-// second and the ratio of the threaded drawing to the one-thread loop.
+// second, the ratio of the threaded drawing to the one-thread loop and the ratio to the
+// reference loop of ../shared/bench/fractal-compare (built and run in the same run).
 #include "fractals/escape_time.h"
 #include "fractals/fractal_raster.h"
+#include "fractals/fractal_raster_kern.h"
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -94,60 +104,143 @@ void BM_Ljapunow(benchmark::State &state)
                                                       benchmark::Counter::kIsRate);
 }
 
-// The kernel of formula 0 alone over the deep zoom's first 40 columns: scalar (0) or four
-// lanes (1).
+// The kernel of formula 0 alone over the deep zoom's first 40 columns: scalar (0), the vector
+// kernel in SSE2 pairs (1) or with AVX2 (2, where the processor has it).
 void BM_Kern(benchmark::State &state)
 {
     const TFraktalbild a = TieferZoom();
     const double dx = (a.Xbis - a.Xvon) / kBreite, dy = (a.ybis - a.yvon) / kHoehe;
-    const bool vier = state.range(0) == 1;
+    const int art = int(state.range(0));
+    if (art == 2 && GibKernPfad() != TKernPfad::Avx2) {
+        state.SkipWithError("no AVX2");
+        return;
+    }
     for (auto _ : state) {
         double summe = 0;
         for (int x = 0; x < 40; ++x) {
-            for (int y = 0; y + 4 <= kHoehe; y += 4) {
-                TComplex z0[4] = {}, c[4];
-                double Z[4], B[4];
-                for (int k = 0; k < 4; ++k)
+            for (int y = 0; y + kKernSpuren <= kHoehe; y += kKernSpuren) {
+                TComplex z0[kKernSpuren] = {}, c[kKernSpuren];
+                double Z[kKernSpuren], B[kKernSpuren];
+                bool blieb[kKernSpuren];
+                for (int k = 0; k < kKernSpuren; ++k)
                     c[k] = {x * dx + a.Xvon, (y + k) * dy + a.yvon};
-                if (vier) {
-                    IteriereMandelbrotVier(z0, c, a.nmax, a.R, a.d, Z, B);
+                if (art > 0) {
+                    IteriereFraktalAcht(z0, c, a.nmax, a.R, 0, a.d, Z, B, blieb,
+                                        art == 2 ? TKernPfad::Avx2 : TKernPfad::Sse2);
                 } else {
-                    for (int k = 0; k < 4; ++k)
+                    for (int k = 0; k < kKernSpuren; ++k)
                         IteriereFraktalpunkt(z0[k], c[k], a.nmax, a.R, 0, a.d, Z[k], B[k]);
                 }
-                summe += Z[0] + Z[1] + Z[2] + Z[3];
+                for (double z : Z)
+                    summe += z;
             }
         }
         benchmark::DoNotOptimize(summe);
     }
 }
-BENCHMARK(BM_Kern)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Kern)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // Args: 1 = the plain loop, 0 = one worker per core.
 BENCHMARK_CAPTURE(BM_Mandelbrot, Standard, Standardansicht())->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Mandelbrot, TieferZoom, TieferZoom())->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Ljapunow)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+template <typename F>
+double Bestzeit(F &&f, int laeufe = 3)
+{
+    double beste = 1e30;
+    for (int i = 0; i < laeufe; ++i)
+        beste = std::min(beste, Sekunden(f));
+    return beste;
+}
+
+// The reference loop of ../shared/bench/fractal-compare (next to the checkout, or the path in
+// FRACTAL_REFERENCE), built with g++ -O3 -march=native into a temporary folder and run: its
+// iterations per second with 4-wide vectors on every core, by view name. Empty when it cannot
+// be found or built.
+std::map<std::string, double> Referenzwerte()
+{
+    std::vector<std::string> orte;
+    if (const char *pfad = std::getenv("FRACTAL_REFERENCE"))
+        orte.emplace_back(pfad);
+    for (const char *oben : {"/../shared", "/../../shared"})
+        orte.push_back(std::string(SCHULMATHE_SOURCE_DIR) + oben + "/bench/fractal-compare/mandel_reference.cpp");
+    std::string quelle;
+    for (const std::string &o : orte)
+        if (std::filesystem::exists(o)) {
+            quelle = o;
+            break;
+        }
+    std::map<std::string, double> werte;
+    if (quelle.empty()) {
+        std::printf("reference: mandel_reference.cpp not found (set FRACTAL_REFERENCE)\n");
+        return werte;
+    }
+    const std::filesystem::path ziel =
+        std::filesystem::temp_directory_path() / ("mandel_reference_" + std::to_string(getpid()));
+    const std::string bauen = "g++ -O3 -march=native -std=c++20 -pthread '" + quelle + "' -o '" + ziel.string() + "'";
+    if (std::system(bauen.c_str()) != 0) {
+        std::printf("reference: could not build %s\n", quelle.c_str());
+        return werte;
+    }
+    if (FILE *aus = popen(("'" + ziel.string() + "'").c_str(), "r")) {
+        char zeile[512];
+        while (std::fgets(zeile, sizeof zeile, aus)) {
+            // "<view name>   <scalar 1 thread>   <vector threaded>"
+            std::string text(zeile);
+            const auto ende = text.find_last_not_of(" \n");
+            const auto luecke = text.find_last_of(' ', ende);
+            if (ende == std::string::npos || luecke == std::string::npos)
+                continue;
+            char *rest = nullptr;
+            const double wert = std::strtod(text.c_str() + luecke + 1, &rest);
+            if (rest == text.c_str() + luecke + 1 || wert <= 0)
+                continue;
+            const auto name = text.substr(0, text.find("  "));
+            werte[name] = wert;
+        }
+        pclose(aus);
+    }
+    std::filesystem::remove(ziel);
+    return werte;
+}
+
 void Zusammenfassung()
 {
-    std::printf("\n%-22s %12s %12s %14s %8s\n", "picture (1000 x 700)", "1 thread", "threaded",
-                "steps/s (thr.)", "ratio");
-    auto zeile = [](const char *name, double eins, double viele, double schritte) {
-        std::printf("%-22s %10.1f ms %10.1f ms %14.3g %7.2fx\n", name, eins * 1e3, viele * 1e3,
-                    schritte / viele, eins / viele);
-    };
+    std::printf("\n%-22s %12s %12s %14s %8s %10s\n", "picture (1000 x 700)", "1 thread", "threaded",
+                "steps/s (thr.)", "ratio", "to ref.");
     QImage bild(kBreite, kHoehe, QImage::Format_RGB32);
-    for (const auto &[name, a] : {std::pair{"Mandelbrot default", Standardansicht()},
-                                  std::pair{"deep zoom, nmax 2000", TieferZoom()}}) {
-        const double eins = Sekunden([&] { ZeichneFraktalRaster(a, bild, nullptr, 1); });
-        const double viele = Sekunden([&] { ZeichneFraktalRaster(a, bild, nullptr, 0); });
-        zeile(name, eins, viele, Schritte(a));
+    const std::pair<const char *, TFraktalbild> ansichten[] = {{"Mandelbrot default", Standardansicht()},
+                                                              {"deep zoom, nmax 2000", TieferZoom()}};
+    // The threaded figures are taken before and after the reference runs (best of both), so
+    // both sides see the same load.
+    double viele[2];
+    for (int i = 0; i < 2; ++i)
+        viele[i] = Bestzeit([&] { ZeichneFraktalRaster(ansichten[i].second, bild, nullptr, 0); });
+    const std::map<std::string, double> referenz = Referenzwerte();
+    for (int i = 0; i < 2; ++i) {
+        const auto &[name, a] = ansichten[i];
+        viele[i] = std::min(viele[i], Bestzeit([&] { ZeichneFraktalRaster(a, bild, nullptr, 0); }));
+        const double eins = Bestzeit([&] { ZeichneFraktalRaster(a, bild, nullptr, 1); }, 1);
+        const double schritte = Schritte(a) / viele[i];
+        std::printf("%-22s %10.1f ms %10.1f ms %14.3g %7.2fx", name, eins * 1e3, viele[i] * 1e3, schritte,
+                    eins / viele[i]);
+        const auto r = referenz.find(name);
+        if (r != referenz.end())
+            std::printf(" %9.2fx\n", schritte / r->second);
+        else
+            std::printf(" %10s\n", "-");
     }
     const TLjapunowbild l = Ljapunowansicht();
-    const double eins = Sekunden([&] { ZeichneLjapunowRaster(l, bild, nullptr, 1); });
-    const double viele = Sekunden([&] { ZeichneLjapunowRaster(l, bild, nullptr, 0); });
-    zeile("Lyapunov default", eins, viele, LjapunowSchritte(l));
-    std::printf("worker threads: %d\n", GibRasterThreads());
+    const double eins = Bestzeit([&] { ZeichneLjapunowRaster(l, bild, nullptr, 1); }, 1);
+    const double vieleL = Bestzeit([&] { ZeichneLjapunowRaster(l, bild, nullptr, 0); });
+    std::printf("%-22s %10.1f ms %10.1f ms %14.3g %7.2fx\n", "Lyapunov default", eins * 1e3, vieleL * 1e3,
+                LjapunowSchritte(l) / vieleL, eins / vieleL);
+    std::printf("worker threads: %d; vector kernel: %s; \"to ref.\" is the threaded steps/s over the reference's "
+                "vector threaded iterations/s in this run\n",
+                GibRasterThreads(), GibKernPfad() == TKernPfad::Avx2 ? "AVX2" : "SSE2");
+    for (const auto &[name, wert] : referenz)
+        std::printf("reference %-22s %.3g iterations/s\n", name.c_str(), wert);
 }
 
 } // namespace

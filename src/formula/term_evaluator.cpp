@@ -318,6 +318,16 @@ long double FUNKTIONSWERT(const FUNKTIONRec &F, const FELD &feld, bool &OK, bool
     OK = true;
     const TBefehl *b = F.Programm.Befehle.data();
     const TBefehl *const ende = b + F.Programm.Befehle.size();
+    if (ende - b == 1 && (b->code == B_VAR_POT2 || b->code == B_VAR_POT3 || b->code == B_VAR_POTN)) {
+        // A lone whole power of a variable (x^2, x^3, x^n): the same rule, without the loop.
+        bool ok = true;
+        const long double x = feld[b->I];
+        const long double w = b->code == B_VAR_POT2 ? Quadrat(x, ok)
+                              : b->code == B_VAR_POT3 ? Kubus(x, ok)
+                                                      : GanzeHochzahl(x, *b, ok);
+        OK = ok;
+        return ok ? w : 0;
+    }
     if (b == ende || F.Programm.Stapelbedarf > kTermStapelPlaetze) {
         OK = false;
         return 0;

@@ -3,6 +3,7 @@
 #include "formula/math_constants.h"
 #include "formula/term_evaluator.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -55,7 +56,12 @@ bool IstZiffer(QChar c)
 // consumes from the front (the position `pos`) and clears `ok` when it fails.
 class Analyse {
 public:
-    Analyse(FUNKTIONRec &f, const QString &text) : F(f), W(text + QLatin1Char('$')) {}
+    Analyse(FUNKTIONRec &f, const QString &text) : F(f), W(text + QLatin1Char('$'))
+    {
+        // Every node takes at least one character of the text: room for all of them at once,
+        // so a long term is not copied again and again as its tree grows.
+        knoten.reserve(std::size_t(W.size()));
+    }
 
     FUNKTIONRec &F;
     QString W;          // the working text with the end mark "$"
@@ -65,6 +71,10 @@ public:
     bool memoGesetzt = false;
     qsizetype memoPos = 0;
     int tiefe = 0;      // brackets open at pos
+    // From here to the end W holds no comma any more (decimal commas become points as the
+    // parser reaches them). pos never moves back before a successful read, so each
+    // character is rewritten once and the parse stays linear in the length of the text.
+    qsizetype kommafreiAb = W.size();
     std::vector<KNOTEN> knoten; // the nodes of the new tree
 
     QChar Zeichen(qsizetype offset = 0) const
@@ -167,9 +177,10 @@ public:
 
     ZEIGER AUSDRUCK()
     {
-        for (qsizetype i = pos; i < W.size(); ++i)
+        for (qsizetype i = pos; i < kommafreiAb; ++i)
             if (W[i] == QLatin1Char(','))
                 W[i] = QLatin1Char('.');
+        kommafreiAb = std::min(kommafreiAb, pos);
         ZEIGER baum;
         if (Zeichen() == QLatin1Char('-')) {
             ++pos;
@@ -414,6 +425,8 @@ void ANALYSE(FUNKTIONRec &F, const QString &S, int &FehlerOrt, bool &Unstetig, b
     if (a.KOPF()) {
         const ZEIGER baum = a.AUSDRUCK();
         if (a.ok) {
+            if (a.knoten.capacity() > 2 * a.knoten.size() + 64)
+                a.knoten.shrink_to_fit();
             F.Knoten = std::move(a.knoten);
             F.BAUM = baum;
             UebersetzeTerm(F);

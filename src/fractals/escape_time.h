@@ -45,8 +45,3 @@ struct TFormeleditorZugang
 bool IteriereFraktalpunkt(TComplex z0, TComplex c, int nmax, int R, int Formel, double d,
                           double &Zaehler, double &Betrag2,
                           const TFormeleditorZugang *editor = nullptr);
-
-// Formula 0 for four points at once, lane by lane exactly the scalar result: z0[k] and c[k]
-// are lane k's start value and constant. Never fails.
-void IteriereMandelbrotVier(const TComplex z0[4], const TComplex c[4], int nmax, int R, double d,
-                            double Zaehler[4], double Betrag2[4]);

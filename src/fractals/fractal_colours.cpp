@@ -3,6 +3,22 @@
 
 #include <cmath>
 
+namespace {
+
+// static_cast<std::int64_t>(v) for |v| < 2^63, without the switch of the x87 rounding mode
+// that the cast makes (it stalls the pipeline, and the colouring truncates several times per
+// pixel): the integer llrint rounds to (exact in every rounding mode), stepped toward zero
+// where it lies beyond v.
+std::int64_t GanzerTeil(long double v)
+{
+    std::int64_t r = std::llrint(v);
+    if (v >= 0 ? (long double)r > v : (long double)r < v)
+        r += v >= 0 ? -1 : 1;
+    return r;
+}
+
+} // namespace
+
 std::optional<double> GibRestTausendstel(double X, double P)
 {
     if (!std::isfinite(X) || !std::isfinite(P))
@@ -12,7 +28,7 @@ std::optional<double> GibRestTausendstel(double X, double P)
     const long double a = 1000.0L * X, b = 1000.0L * P;
     if (!(std::fabs(a) < kGrenze) || !(std::fabs(b) < kGrenze))
         return std::nullopt;
-    const auto ia = static_cast<std::int64_t>(a), ib = static_cast<std::int64_t>(b);
+    const std::int64_t ia = GanzerTeil(a), ib = GanzerTeil(b);
     if (ib == 0)
         return std::nullopt;
     return double(ia % ib) / 1000.0;
@@ -24,7 +40,7 @@ int InterpoliereKanal(int x0, int y0, int x1, double x, int y1)
 {
     const long double e = (long double)(y1 - y0) / (long double)(x1 - x0);
     const long double wert = e * x + (y0 - e * x0);
-    return std::fabs(wert) < 2e9L ? int(static_cast<long long>(wert)) : 0;
+    return std::fabs(wert) < 2e9L ? int(GanzerTeil(wert)) : 0;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "fractals/fractal_raster.h"
 
 #include "fractals/escape_time.h"
+#include "fractals/fractal_raster_kern.h"
 #include "formula/complex_parser.h"
 #include "formula/function_object.h"
 #include "platform/core/numbers.h"
@@ -259,7 +260,8 @@ int ZeichneFraktalRaster(const TFraktalbild &a, QImage &bild, TVorschauCache *ca
     std::vector<int> offen(std::size_t(Breite), 0);         // leading pixels not yet coloured
     std::vector<double> letzteZ(std::size_t(Breite), 0.0), letzteB(std::size_t(Breite), 0.0);
     std::vector<char> keinerIteriert(std::size_t(Breite), 0);
-    const bool vierer = a.Formel == 0 && !r.ausCache;
+    // The built-in formulas take the vector kernel; the editor formula keeps the evaluator.
+    const bool vektor = a.Formel >= 0 && a.Formel <= 6 && !r.ausCache;
 
     auto spalte = [&](int x, int w, const std::atomic<bool> &halt) {
         if (spalteBleibt)
@@ -273,27 +275,31 @@ int ZeichneFraktalRaster(const TFraktalbild &a, QImage &bild, TVorschauCache *ca
         bool hat = false;
         int fuehrend = 0;
         int y = 0;
-        if (vierer) {
-            for (; y + 4 <= Hoehe; y += 4) {
+        if (vektor) {
+            // Blocks of kKernSpuren pixels down the column; the last block repeats its last
+            // pixel in the unused lanes.
+            for (; y < Hoehe; y += kKernSpuren) {
                 if (halt.load(std::memory_order_relaxed))
                     return false;
-                TComplex z0[4], c[4];
-                for (int k = 0; k < 4; ++k) {
-                    const TComplex P = r.Punkt(cx, y + k);
+                const int anzahl = std::min(kKernSpuren, Hoehe - y);
+                TComplex z0[kKernSpuren], c[kKernSpuren];
+                for (int k = 0; k < kKernSpuren; ++k) {
+                    const TComplex P = r.Punkt(cx, y + std::min(k, anzahl - 1));
                     z0[k] = a.Typ == 41 ? a.K : P;
                     c[k] = a.Typ == 41 ? P : a.K;
                 }
-                double Zs[4], Bs[4] = {B, B, B, B};
-                IteriereMandelbrotVier(z0, c, a.nmax, a.R, a.d, Zs, Bs);
-                for (int k = 0; k < 4; ++k) {
+                double Zs[kKernSpuren], Bs[kKernSpuren];
+                bool blieb[kKernSpuren];
+                IteriereFraktalAcht(z0, c, a.nmax, a.R, a.Formel, a.d, Zs, Bs, blieb);
+                for (int k = 0; k < anzahl; ++k) {
                     Z = Zs[k];
-                    if (Zs[k] >= a.nmax)
-                        B = Bs[k];
+                    if (blieb[k])
+                        B = Bs[k]; // an escaping pixel keeps Betrag2 of the pixel before
                     r.Merke(x, y + k, Z, B);
                     farben[std::size_t(y + k)] = r.Farbe(Z, B);
                 }
             }
-            hat = y > 0;
+            hat = true;
         }
         for (; y < Hoehe; ++y) {
             if (halt.load(std::memory_order_relaxed))

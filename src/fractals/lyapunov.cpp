@@ -39,8 +39,12 @@ struct TLauf
     double summe = 0;
     bool undefiniert = false;
     FELD werte{};
+    // Map 1: the last sine computed and its argument.
+    bool sinusGemerkt = false;
+    long double sinusArgument = 0, sinusWert = 0;
 
-    // One step of the map with parameter r; adds ln|D| (or -1000 for D = 0) when `summieren`.
+    // One step of the map with parameter r; adds ln|D| (or -1000 for D = 0) when `summieren`
+    // (the derivative is only formed then).
     void Schritt(long double r, bool summieren)
     {
         long double D = 0;
@@ -50,9 +54,19 @@ struct TLauf
             D = r - 2 * r * x;
             break;
         case 1: {
-            const long double s = std::sin(x + r);
+            // sin(x + r) of the derivative is the next step's sine when the parameter stays
+            // (a run of equal letters): taken from there, not computed twice. Only s * s is
+            // used, so an argument equal to the remembered one gives the same step.
+            const long double arg = x + r;
+            const long double s = sinusGemerkt && arg == sinusArgument ? sinusWert : std::sin(arg);
             x = abb.k1 * s * s;
-            D = std::cos(x + r) * 2 * abb.k1 * std::sin(x + r);
+            sinusGemerkt = false;
+            if (summieren) {
+                sinusArgument = x + r;
+                sinusWert = std::sin(sinusArgument);
+                sinusGemerkt = true;
+                D = std::cos(sinusArgument) * 2 * abb.k1 * sinusWert;
+            }
             break;
         }
         case 2: {
@@ -61,7 +75,8 @@ struct TLauf
             const double s = std::sin(y);
             const double anstieg = GibRestReell(periode, y) < periode / 2 ? abb.A : abb.B;
             x = double(abb.k2 * s * s + r * anstieg);
-            D = std::cos(y) * 2 * abb.k2 * std::sin(y);
+            if (summieren)
+                D = std::cos(y) * 2 * abb.k2 * s;
             break;
         }
         default: {

@@ -81,6 +81,18 @@ TEST(TermEvaluator, WholePowersAreExact)
         {u"2^(-2)", 0, 0.25L},
         {u"trunc(x^2)", 3, 9},
         {u"x^3", 0.5L, 0.125L},
+        // A lone power of the variable, evaluated without the instruction loop, keeps the rule:
+        // 0 for 0, the sign of odd powers, undefined beyond the range and 0^-n.
+        {u"x^2", 3, 9},
+        {u"x^2", -0.0L, 0},
+        {u"x^2", 1e2000L, U},
+        {u"x^2", 1e-3000L, U},
+        {u"x^3", -2, -8},
+        {u"x^3", 0, 0},
+        {u"x^5", -2, -32},
+        {u"x^(-2)", 2, 0.25L},
+        {u"x^(-2)", 0, U},
+        {u"x^64", 2, 0x1p64L},
     });
 }
 

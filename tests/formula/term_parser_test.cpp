@@ -114,6 +114,32 @@ TEST(TermParser, NumbersAndConstants)
     EXPECT_EQ(zuLang.fehlerOrt, 5007);
 }
 
+TEST(TermParser, DecimalCommasAtEveryDepthAndInLongSums)
+{
+    // A decimal comma becomes a point wherever the parser meets it: before, inside and after
+    // brackets, and far down a long sum.
+    struct Case { const char *text; long double x; long double wert; };
+    const Case cases[] = {
+        {"f(x)=(1,5+[2,25*(0,5)])*x", 2, 5.25L},
+        {"f(x)=1,5+(x)+2,5", 1, 5},
+        {"f(x)=((0,5))+0,25", 0, 0.75L},
+        {"f(x)=sin(0,5*x)-sin(x*0,5)+0,125", 3, 0.125L},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Value(QString::fromLatin1(c.text), {c.x}).value_or(-1), c.wert) << c.text;
+
+    QString summe = QStringLiteral("f(x)=");
+    for (int i = 0; i < 3000; ++i)
+        summe += QStringLiteral("(0,5*x)+[x*0,25]+");
+    summe += QStringLiteral("0,5");
+    EXPECT_EQ(Value(summe, {4}).value_or(-1), 3000 * 3.0L + 0.5L);
+
+    // A comma left over after a bracket is read as a point there, and the error stands at it.
+    const ParseResult r = Parse(QStringLiteral("f(x)=(1,5+x,5)"));
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.fehlerOrt, 12);
+}
+
 TEST(TermParser, DiscontinuityFlag)
 {
     struct Case { const char *text; bool unstetig; };

@@ -1,9 +1,13 @@
 #include "fractals/escape_time.h"
+#include "fractals/fractal_raster_kern.h"
 
 #include "formula/complex_parser.h"
 #include "formula/function_object.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 #include <cmath>
 #include <cstring>
@@ -165,23 +169,37 @@ TEST(Fluchtzeit, ReellesPaarGleichtMandelbrot)
 
 TEST(Fluchtzeit, VektorkernGleichtDemSkalarenBitFuerBit)
 {
-    // Points across the default window, inside and outside the set, and both argument orders.
-    for (int nmax : {0, 1, 7, 200}) {
-        for (int zeile = 0; zeile < 40; ++zeile) {
-            TComplex z0[4], c[4];
-            for (int k = 0; k < 4; ++k) {
-                const TComplex p{-2.45 + 0.0887 * (zeile + 11 * k), 1.4 - 0.07 * (zeile * 3 + k)};
-                z0[k] = zeile % 2 ? p : TComplex{0, 0};
-                c[k] = zeile % 2 ? TComplex{-0.73967, 0.15778} : p;
-            }
-            double Z[4], B[4] = {-1, -1, -1, -1};
-            IteriereMandelbrotVier(z0, c, nmax, 128, 2.0, Z, B);
-            for (int k = 0; k < 4; ++k) {
-                double z = -2, b = -1;
-                IteriereFraktalpunkt(z0[k], c[k], nmax, 128, 0, 2.0, z, b);
-                EXPECT_EQ(std::memcmp(&z, &Z[k], sizeof z), 0) << nmax << " " << zeile << " " << k;
-                EXPECT_EQ(std::memcmp(&b, &B[k], sizeof b), 0) << nmax << " " << zeile << " " << k;
-            }
-        }
-    }
+    // Every built-in formula, both vector paths (AVX2 only where the processor has it), points
+    // across the default window inside and outside the set, both argument orders, a radius
+    // whose square is not where the root reaches it, and limits 0 and 1.
+    std::vector<TKernPfad> pfade{TKernPfad::Sse2};
+    if (GibKernPfad() == TKernPfad::Avx2)
+        pfade.push_back(TKernPfad::Avx2);
+    for (TKernPfad pfad : pfade)
+        for (int formel = 0; formel <= 6; ++formel)
+            for (int R : {2, 3, 128})
+                for (int nmax : {0, 1, 7, 200})
+                    for (int zeile = 0; zeile < 20; ++zeile) {
+                        TComplex z0[kKernSpuren], c[kKernSpuren];
+                        for (int k = 0; k < kKernSpuren; ++k) {
+                            const TComplex p{-2.45 + 0.0443 * (zeile + 11 * k),
+                                             1.4 - 0.035 * (zeile * 3 + k)};
+                            z0[k] = zeile % 2 ? p : TComplex{0, 0};
+                            c[k] = zeile % 2 ? TComplex{-0.73967, 0.15778} : p;
+                        }
+                        double Z[kKernSpuren], B[kKernSpuren];
+                        bool blieb[kKernSpuren];
+                        std::fill(B, B + kKernSpuren, -1.0);
+                        IteriereFraktalAcht(z0, c, nmax, R, formel, 2.0, Z, B, blieb, pfad);
+                        for (int k = 0; k < kKernSpuren; ++k) {
+                            double z = -2, b = -1;
+                            IteriereFraktalpunkt(z0[k], c[k], nmax, R, formel, 2.0, z, b);
+                            const auto wo = testing::Message()
+                                            << "path " << int(pfad) << " formula " << formel << " R "
+                                            << R << " nmax " << nmax << " row " << zeile << " lane " << k;
+                            EXPECT_EQ(std::memcmp(&z, &Z[k], sizeof z), 0) << wo;
+                            EXPECT_EQ(std::memcmp(&b, &B[k], sizeof b), 0) << wo;
+                            EXPECT_EQ(blieb[k], z >= nmax + 1) << wo;
+                        }
+                    }
 }

@@ -29,6 +29,27 @@ TEST(Fraktalfarben, RestTausendstel)
     EXPECT_FALSE(GibRestTausendstel(1e300, 100).has_value());
 }
 
+TEST(Fraktalfarben, GanzzahlteileSchneidenGegenNullAb)
+{
+    // Positions and channel values are cut toward zero, also just below, at and just above a
+    // whole number, at halves (where rounding to even would differ) and for negative values.
+    for (double X : {2.5, 3.5, -2.5, -3.5, 0.0004999, 0.0005, -0.0005, 7.0, -7.0, 1e15 + 0.5,
+                     -1e15 - 0.5, std::nextafter(5.0, 0.0), std::nextafter(-5.0, 0.0)}) {
+        const long double a = 1000.0L * X;
+        const double erwartet = double(static_cast<std::int64_t>(a) % 7000) / 1000.0;
+        EXPECT_EQ(GibRestTausendstel(X, 7).value_or(-99), erwartet) << X;
+    }
+    struct Fall { int x0, y0, x1; double x; int y1; };
+    const Fall faelle[] = {{0, 0, 2, 1.0, 5}, {0, 0, 2, 3.0, 5}, {0, 0, 2, 1.0, -5}, {0, 10, 3, 1.0, 0},
+                           {0, 255, 1000, 999.999, 0}, {0, 0, 4, 2.0, 1}, {0, 0, 4, 2.0, -1}};
+    for (const Fall &f : faelle) {
+        const long double e = (long double)(f.y1 - f.y0) / (long double)(f.x1 - f.x0);
+        const long double wert = e * f.x + (f.y0 - e * f.x0);
+        EXPECT_EQ(InterpoliereKanal(f.x0, f.y0, f.x1, f.x, f.y1), int(static_cast<long long>(wert)))
+            << f.x0 << " " << f.y0 << " " << f.x1 << " " << f.x << " " << f.y1;
+    }
+}
+
 TEST(Fraktalfarben, VierfarbverlaufTrifftSeineStuetzstellen)
 {
     const TFarbschema s = Schema();

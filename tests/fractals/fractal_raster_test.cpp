@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -49,6 +50,41 @@ TEST(Fraktalraster, ThreadsGebenDieBildpunkteDerEinfachenSchleife)
                 EXPECT_EQ(eins, viele) << Typ << " " << formel << " " << invers;
             }
         }
+    }
+}
+
+TEST(Fraktalraster, VektorkernGibtDieBildpunkteDesSkalarenKerns)
+{
+    // The one-thread loop iterates pixel by pixel with the scalar kernel; the bands take the
+    // vector kernel. Pictures and the cached counts agree on the default view, a deep zoom, a
+    // Julia set and a view that lies almost wholly inside the set.
+    struct Ansicht { const char *name; int Typ; double x0, x1, y0, y1; int nmax; };
+    const double mx = -0.743643887037151, my = 0.131825904205330, h = 0.75e-4;
+    const Ansicht ansichten[] = {
+        {"default", 41, -2.45, 1.1, 1.4, -1.4, 200},
+        {"deep zoom", 41, mx - h, mx + h, my + 0.7 * h, my - 0.7 * h, 2000},
+        {"Julia", 42, -1.7, 1.7, 1.388, -1.388, 150},
+        {"inside", 41, -0.5, 0.1, 0.3, -0.3, 1000},
+    };
+    for (const Ansicht &v : ansichten) {
+        TFraktalbild a = Standardbild(v.Typ, 0);
+        a.Xvon = v.x0;
+        a.Xbis = v.x1;
+        a.yvon = v.y0;
+        a.ybis = v.y1;
+        a.nmax = v.nmax;
+        QVector<QVector<double>> w1, b1, w4, b4;
+        TVorschauCache c1{&w1, &b1, false}, c4{&w4, &b4, false};
+        QImage eins = Leer(121, 83), viele = Leer(121, 83);
+        ASSERT_EQ(ZeichneFraktalRaster(a, eins, &c1, 1), 121);
+        ASSERT_EQ(ZeichneFraktalRaster(a, viele, &c4, 4), 121);
+        EXPECT_EQ(eins, viele) << v.name;
+        EXPECT_EQ(w1, w4) << v.name;
+        int innen = 0;
+        for (const auto &spalte : w1)
+            innen += int(std::count_if(spalte.begin(), spalte.end(), [&](double z) { return z > a.nmax; }));
+        if (QByteArray(v.name) == "inside")
+            EXPECT_GT(innen, 121 * 83 * 9 / 10);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 TEST(Ljapunow, LogistischeAbbildung)
 {
@@ -82,4 +83,51 @@ TEST(Ljapunow, SinusAbbildungenUndRest)
         EXPECT_TRUE(std::isfinite(l)) << abb.art;
         EXPECT_NE(l, LjapunowDivergiert) << abb.art;
     }
+}
+
+namespace {
+
+// The sine-square map 1 step by step as its definition reads: three sines and a cosine per
+// summed step, nothing remembered.
+double SinusquadratDirekt(const QString &S, int n1, int n2, long double rb, long double ra, double k1,
+                          long double x0)
+{
+    long double x = x0;
+    double summe = 0;
+    for (int pass = 0; pass < n1 + n2; ++pass)
+        for (QChar ch : S) {
+            if (!(x > -1e10L && x < 1e10L))
+                break;
+            const long double r = ch == QLatin1Char('a') ? ra : rb;
+            const long double s = std::sin(x + r);
+            x = k1 * s * s;
+            const long double D = std::cos(x + r) * 2 * k1 * std::sin(x + r);
+            if (pass >= n1) {
+                const double d = double(D);
+                summe += D == 0 ? -1000.0 : d != 0 ? std::log(std::fabs(d)) : double(std::log(std::fabs(D)));
+            }
+        }
+    return summe / n2 / double(S.size());
+}
+
+} // namespace
+
+TEST(Ljapunow, SinusquadratGibtDieWerteDerDefinition)
+{
+    // Runs of equal letters reuse the sine of the previous step; mixed sequences and equal
+    // parameters for a and b must give the same exponents bit for bit.
+    TLjapunowAbbildung abb;
+    abb.art = 1;
+    for (const char *folge : {"aaaaaaaaaabbbbbbbbbb", "ab", "abba", "a"})
+        for (double k1 : {1.7, 1.95, 2.6})
+            for (double b : {0.17, 0.26, 1.0})
+                for (double a : {2.76, 2.82, 1.0}) {
+                    abb.k1 = k1;
+                    abb.x0 = 0.5;
+                    const QString S = QString::fromLatin1(folge);
+                    const double l = BerechneLjapunow(abb, S, 7, 9, b, a, 0);
+                    const double erwartet = SinusquadratDirekt(S, 7, 9, b, a, k1, 0.5);
+                    EXPECT_EQ(std::memcmp(&l, &erwartet, sizeof l), 0)
+                        << folge << " " << k1 << " " << b << " " << a << ": " << l << " " << erwartet;
+                }
 }

@@ -1,0 +1,103 @@
+// Time from the start of the process to the first finished redraw of the graph window's
+// drawing area, with fresh settings and the offscreen platform: the program's own start (the
+// services, the forms in their order, the settings, the main window shown), stopped after the
+// first paint event of PaintBox1 has been handled. Runs itself five times as separate
+// processes and prints each time and the median. The time before main (loading the libraries)
+// is included: it counts from the process's start time.
+#include "app/service_installer.h"
+#include "shell/program_start.h"
+#include "windows/graph_window.h"
+#include "windows/paint_box.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// Seconds since the process started (its start time in clock ticks since boot).
+double SeitProzessstart()
+{
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> felder = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    if (felder.size() < 20)
+        return -1;
+    const double start = felder[19].toDouble() / double(sysconf(_SC_CLK_TCK)); // field 22
+    timespec jetzt{};
+    clock_gettime(CLOCK_BOOTTIME, &jetzt);
+    return double(jetzt.tv_sec) + jetzt.tv_nsec * 1e-9 - start;
+}
+
+// Stops the program after the first paint event of the graph's drawing area.
+class TErsterZeichner : public QObject
+{
+public:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        if (ereignis->type() == QEvent::Paint && !fertig && Graphik && objekt == Graphik->PaintBox1) {
+            fertig = true;
+            QTimer::singleShot(0, qApp, [] {
+                std::printf("%.3f\n", SeitProzessstart());
+                std::fflush(stdout);
+                std::_Exit(0); // the time is taken; tearing the forms down is not measured
+            });
+        }
+        return false;
+    }
+    bool fertig = false;
+};
+
+int EinStart(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    InstalliereDienste();
+    TErsterZeichner zeichner;
+    app.installEventFilter(&zeichner);
+    return Programmstart();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc > 1 && std::strcmp(argv[1], "--ein-start") == 0)
+        return EinStart(argc, argv);
+    std::vector<double> zeiten;
+    for (int lauf = 0; lauf < 5; ++lauf) {
+        QTemporaryDir heim; // fresh settings each time
+        QProcess p;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("HOME"), heim.path());
+        umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        p.setProcessEnvironment(umgebung);
+        p.start(QString::fromLocal8Bit(argv[0]), {QStringLiteral("--ein-start")});
+        if (!p.waitForFinished(120000)) {
+            std::printf("run %d did not reach its first redraw\n", lauf + 1);
+            p.kill();
+            p.waitForFinished();
+            continue;
+        }
+        const double s = p.readAllStandardOutput().trimmed().toDouble();
+        std::printf("run %d: %.3f s\n", lauf + 1, s);
+        zeiten.push_back(s);
+    }
+    if (zeiten.empty())
+        return 1;
+    std::sort(zeiten.begin(), zeiten.end());
+    std::printf("median to the first drawn graph: %.3f s\n", zeiten[zeiten.size() / 2]);
+    return 0;
+}
