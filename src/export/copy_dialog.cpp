@@ -2,6 +2,7 @@
 
 #include "export/picture_export.h"
 #include "export/picture_rules.h"
+#include "export/value_table_export.h"
 #include "shell/help_link.h"
 #include "shell/print_requests.h"
 #include "shell/program_start.h"
@@ -17,6 +18,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -283,11 +285,26 @@ void TKopierDlg::OKBtnClick()
         ExportiereGrafik();
     } else if (seite == TabSheet3) {
         hide();
-        const int art = R2->isChecked() ? 1 : R4->isChecked() ? 2 : 0;
-        Rufe(Dienste().ZeigeWertetabellenExport, art);
-        if (QWidget *tabelle = GibFormular(QStringLiteral("Form2"))) {
-            tabelle->show();
-            Rufe(Dienste().Form2_Wertetabelle);
+        const TExportziel ziel = R2->isChecked() ? TExportziel::Tabellenblatt
+            : R4->isChecked()                    ? TExportziel::Textverarbeitung
+                                                 : TExportziel::Zwischenablage;
+        if (modul == mGeometrie || modul == mFraktale) {
+            // These modules have no value table: the geometry info table is shown and its cells go
+            // straight to the chosen target.
+            if (QWidget *tabelle = GibFormular(QStringLiteral("Form23"))) {
+                tabelle->show();
+                QCoreApplication::processEvents();
+            }
+            if (Dienste().Form23_Tabelle) {
+                const QList<QStringList> zeilen = Dienste().Form23_Tabelle();
+                SendeTabelle(TTabellenzellen(zeilen.begin(), zeilen.end()), ziel);
+            }
+        } else {
+            ZeigeWertetabellenExportdialog(ziel);
+            if (QWidget *tabelle = GibFormular(QStringLiteral("Form2"))) {
+                tabelle->show();
+                Rufe(Dienste().Form2_Wertetabelle);
+            }
         }
     } else {
         hide();
@@ -298,7 +315,6 @@ void TKopierDlg::OKBtnClick()
         else
             alsBitmap1Click();
     }
-    (void)modul;
     SetzeAnimator();
     schliesst_ = false;
     CancelBtnClick();

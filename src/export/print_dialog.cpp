@@ -1,5 +1,6 @@
 #include "export/print_dialog.h"
 
+#include "document/module_numbers.h"
 #include "export/picture_export.h"
 #include "export/print_job.h"
 #include "platform/core/numbers.h"
@@ -12,7 +13,9 @@
 #include "shell/text_table.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
+#include "windows/module_tab_set.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -89,11 +92,13 @@ TDruckDlg::TDruckDlg(QWidget *parent)
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
     connect(StopButton, &QPushButton::clicked, this, [this] { StopButtonClick(); });
+    StopButton->installEventFilter(this);
     connect(CB2, &QCheckBox::clicked, this, [this] { CB2Click(); });
     connect(CB3, &QCheckBox::clicked, this, [this] { CB3Click(); });
     connect(BitBtn5, &QPushButton::clicked, this,
             [] { OeffneWebAdresse(Sprachtext(521) + QStringLiteral("/bd7.html")); });
     altlinemode = QStringLiteral("0");
+    SetzeSchliessknopf(true);
 }
 
 void TDruckDlg::Bereite(const TDruckauftrag &auftrag)
@@ -151,6 +156,56 @@ void TDruckDlg::CB3Click()
         Graphik->ComboStrich->update();
 }
 
+namespace {
+
+bool MenuepunktGehakt(const char *name)
+{
+    const QAction *haken = Form1 ? Form1->findChild<QAction *>(QLatin1String(name)) : nullptr;
+    return haken && haken->isChecked();
+}
+
+void Verberge(const char *formular)
+{
+    if (QWidget *fenster = GibFormular(QLatin1String(formular)))
+        fenster->hide();
+}
+
+} // namespace
+
+void VerbergeUngewuenschteTabellen(bool wertOderGeometrie, bool stochastik)
+{
+    if (wertOderGeometrie) {
+        if (Einstellungen.ModulGeometrie) {
+            if (!MenuepunktGehakt("InfotabelleGeometrie1"))
+                Verberge("Form23");
+        } else if (!MenuepunktGehakt("Wertetabelle1")) {
+            Verberge("Form2");
+        }
+    }
+    if (!MenuepunktGehakt("Fraktale1"))
+        Verberge("Form36");
+    if (stochastik)
+        Verberge("Form2");
+}
+
+void TDruckDlg::SetzeSchliessknopf(bool an)
+{
+    setWindowFlags(windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
+    setWindowFlag(Qt::WindowCloseButtonHint, an);
+}
+
+bool TDruckDlg::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    // While the picture is computed the pointer is the hourglass, except over Stop.
+    if (objekt == StopButton && StopButton->isEnabled() && QApplication::overrideCursor()) {
+        if (ereignis->type() == QEvent::Enter)
+            QApplication::changeOverrideCursor(Qt::ArrowCursor);
+        else if (ereignis->type() == QEvent::Leave)
+            QApplication::changeOverrideCursor(Qt::WaitCursor);
+    }
+    return TKleinerDialog::eventFilter(objekt, ereignis);
+}
+
 void TDruckDlg::StopButtonClick()
 {
     if (Form1)
@@ -204,10 +259,17 @@ void TDruckDlg::OKBtnClick()
     drucken_ = true;
     const bool fraktal = Graphik && Graphik->fraktaldruck;
     if (fraktal) {
+        // While the picture is computed the dialog cannot be closed; Stop is the way out.
+        const bool sichtbar = isVisible();
+        SetzeSchliessknopf(false);
+        if (sichtbar)
+            show();
         StopButton->setEnabled(true);
         OKBtn->setEnabled(false);
         CancelBtn->setEnabled(false);
         const bool gelungen = berechneBitmap();
+        QCoreApplication::processEvents();
+        SetzeSchliessknopf(true);
         StopButton->setEnabled(false);
         OKBtn->setEnabled(true);
         CancelBtn->setEnabled(true);
@@ -220,8 +282,10 @@ void TDruckDlg::OKBtnClick()
         }
     }
     hide();
-    if (drucken_)
+    if (drucken_) {
         Rufe(Dienste().Graphik_BDruckClick);
+        VerbergeUngewuenschteTabellen(true, false);
+    }
     DruckBitmap = QImage();
     SetzeFortschrittZurueck();
     CancelBtnClick();
@@ -238,7 +302,10 @@ void TDruckDlg::CancelBtnClick()
     if (!offen_)
         return;
     offen_ = false;
-    if (Graphik && Graphik->fraktaldruck && Form1) {
+    const bool fraktal = Graphik && Graphik->fraktaldruck;
+    VerbergeUngewuenschteTabellen(!fraktal,
+                                  Form1 && Form1->TabSet1 && Form1->TabSet1->currentIndex() == mStochastik);
+    if (fraktal && Form1) {
         Form1->stop = true;
         drucken_ = false;
     }

@@ -44,8 +44,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
 
 private:
+    // The title bar's close button, taken away while the fractal picture is computed.
+    void SetzeSchliessknopf(bool an);
     // Puts "farbig" back as it was when the dialog opened.
     void StelleFarbeWiederHer();
     void SetzeFortschrittZurueck();
@@ -56,6 +59,11 @@ private:
 };
 
 extern TDruckDlg *DruckDlg;
+
+// Hides the table windows that the print entry showed and the user did not ask for with their
+// menu item: the geometry info table or the value table (by the geometry flag) when
+// wertOderGeometrie, the fractal info table always, and the value table in "Stochastik".
+void VerbergeUngewuenschteTabellen(bool wertOderGeometrie, bool stochastik);
 
 // Creates the dialog at start (the start-up list's factory).
 QWidget *ErzeugeDruckDlg();

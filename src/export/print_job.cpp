@@ -347,24 +347,31 @@ void DruckeSeiten(TDruckseite &seiten, TGraphik &g, const TDruckoptionen &o, con
 
 void DruckeDreiD(TDruckseite &seiten, TGraphik &g)
 {
+    // The 3D jobs write in device pixels: a text line at (100, 200), the view below it.
     TCanvas &c = seiten.Canvas;
-    c.SetMapMode(MM_HIMETRIC);
+    const TGeraetetext geraet(c);
+    c.Pen.Width = 1;
     SetzeSchrift(c, 12, true);
     c.Brush.Style = bsClear;
-    Schreibe(c, 2, 2, QStringLiteral("Schulmathe 12"));
-    if (Modul() == mFunktionen && AktuelleFunktion) {
+    if (Modul() == mFunktionen) {
+        // The chart job: the current equation behind its label, in the row's colour.
         const QString marke = Sprachtext(134) + QLatin1Char(':');
-        Schreibe(c, 2, 3, marke);
-        c.Font.Color = Farbig(g) ? TColor(AktuelleFunktion->GibFarbe()) : clBlack;
-        Schreibe(c, 2.5 + c.TextWidth(marke) / 1000.0, 3, AktuelleFunktion->GibGleichung());
+        c.TextOut(100, 200, marke);
+        if (AktuelleFunktion) {
+            c.Font.Color = Farbig(g) ? TColor(AktuelleFunktion->GibFarbe()) : clBlack;
+            c.TextOut(c.TextWidth(marke) + 120, 200, AktuelleFunktion->GibGleichung());
+        }
+    } else {
+        c.TextOut(100, 200, QStringLiteral("Schulmathe 12"));
     }
     const QSize groesse = GibDreiDGroesse(g, 1.0);
     if (groesse.width() <= 1 || groesse.height() <= 1)
         return;
-    // 700 screen pixels at 96 dpi: about 18.5 cm wide, the height in proportion.
-    const double breite = 700.0 / 96 * 2.54;
+    // 700 screen pixels at 96 dpi, in the device's pixels; the height in proportion.
+    const double breite = 700.0 / 96 * geraet.Dpi();
     const double hoehe = breite * groesse.height() / groesse.width();
-    seiten.ZeichneVektor(Seite(2, 4), Seite(2 + breite, 4 + hoehe),
+    const int oben = 3 * c.TextHeight(QStringLiteral("B")) + 200;
+    seiten.ZeichneVektor(QPoint(100, oben), QPoint(100 + int(Round(breite)), oben + int(Round(hoehe))),
                          [&g, groesse](QPainter &maler, const QRectF &ziel) {
                              maler.translate(ziel.topLeft());
                              maler.scale(ziel.width() / groesse.width(), ziel.height() / groesse.height());

@@ -33,7 +33,8 @@ void BDruckClick();
 // The 2D job on pages; `fraktalbild` is the fractal picture of a fractal print.
 void DruckeSeiten(TDruckseite &seiten, TGraphik &g, const TDruckoptionen &o,
                   const QImage &fraktalbild = QImage());
-// The 3D job: title and the view rendered 18.5 cm wide.
+// The 3D jobs in device pixels: at (100, 200) the title ("Raummodul") or the current equation
+// behind "Funktionsgleichung:" (the surface chart), below them the view about 18.5 cm wide.
 void DruckeDreiD(TDruckseite &seiten, TGraphik &g);
 
 // The fractal picture of a fractal print (set by the print dialog, read by the job).

@@ -16,29 +16,22 @@ int GeraeteDpi(TCanvas &c)
     return dpi;
 }
 
-// Switches the canvas to device pixels with fonts at the device's resolution, and back.
-class TGeraetetext
-{
-public:
-    explicit TGeraetetext(TCanvas &c) : c_(c), modus_(c.MapMode()), ppi_(c.PixelsPerInch())
-    {
-        dpi_ = GeraeteDpi(c);
-        c_.SetMapMode(MM_TEXT);
-        c_.SetPixelsPerInch(dpi_);
-    }
-    ~TGeraetetext()
-    {
-        c_.SetMapMode(modus_);
-        c_.SetPixelsPerInch(ppi_);
-    }
-    int Dpi() const { return dpi_; }
+} // namespace
 
-private:
-    TCanvas &c_;
-    TMapMode modus_;
-    int ppi_;
-    int dpi_ = 96;
-};
+TGeraetetext::TGeraetetext(TCanvas &c) : c_(c), modus_(c.MapMode()), ppi_(c.PixelsPerInch())
+{
+    dpi_ = GeraeteDpi(c);
+    c_.SetMapMode(MM_TEXT);
+    c_.SetPixelsPerInch(dpi_);
+}
+
+TGeraetetext::~TGeraetetext()
+{
+    c_.SetMapMode(modus_);
+    c_.SetPixelsPerInch(ppi_);
+}
+
+namespace {
 
 QPoint Geraetepunkt(TCanvas &c, long long x, long long y)
 {
@@ -115,7 +108,7 @@ void SchreibeAnDruckposition(TCanvas &c, const TDrucklayout &l, const QString &t
         schrift.Color = clBlack;
     c.Font = schrift;
     c.Brush.Color = clWhite;
-    c.Brush.Style = bsClear;
+    c.Brush.Style = bsSolid;
     const int breite = c.TextWidth(text), hoehe = c.TextHeight(text);
     if (mitte)
         c.TextOut(p.x() - breite / 2, p.y(), text);

@@ -15,6 +15,24 @@
 #include <optional>
 #include <vector>
 
+// Switches a page canvas to device pixels with fonts at the device's resolution for its
+// lifetime, and back to the mapping and font resolution it had.
+class TGeraetetext
+{
+public:
+    explicit TGeraetetext(TCanvas &c);
+    ~TGeraetetext();
+    TGeraetetext(const TGeraetetext &) = delete;
+    TGeraetetext &operator=(const TGeraetetext &) = delete;
+    int Dpi() const { return dpi_; }
+
+private:
+    TCanvas &c_;
+    TMapMode modus_;
+    int ppi_;
+    int dpi_ = 96;
+};
+
 // The cells a table printout reads.
 struct TDruckgitter
 {

@@ -225,7 +225,7 @@ const TBeispielverweis kVerweise[] = {
     {"Abibay21Click", "BeiAbiBay2", true, "PopupMenu2", "ScharenFolgenKrper1", "Abibay21", "", 0},
     {"Abibay11Click", "BeiAbiBay1", true, "PopupMenu2", "ScharenFolgenKrper1", "Abibay11", "", 0},
     {"Standardnormalverteilungx1Click", "BeiVerteilung", true, "PopupMenu2", "Winkelfunktionen2", "Standardnormalverteilungx1", "", 0},
-    {"Kreissektoren1Click", "BeiKreisflae", false, "PopupMenu2", "Flaechen2", "Kreissektoren1", "", 0},
+    {"Kreissektoren1Click", "BeiKreisflae", true, "PopupMenu2", "Flaechen2", "Kreissektoren1", "", 0},
     {"Wrfel1Click", "Wrfel1Click", false, "PopupMenu2", "GeradenundEbenen1", "Wrfel1", "", 0},
     {"AuckleysFunktion1Click", "AuckleysFunktion1Click", false, "PopupMenu2", "N3DFunktionen1", "AuckleysFunktion1", "", 0},
     {"RosenbrocksFunktion1Click", "RosenbrocksFunktion1Click", false, "PopupMenu2", "N3DFunktionen1", "RosenbrocksFunktion1", "", 0},

@@ -524,6 +524,8 @@ public:
 
     // --- commands of the main window (main_window_commands.cpp) ---
     void ErzeugeBefehle();
+    // The window menu's switches "Graphen", "Wertetabelle (Funktionen)" and "Infotabelle Fraktale".
+    void ErzeugeFenstermenue();
     // The "Interaktiv" entries: module and tool of the graph window for the entry (Sender).
     void I1Click(QObject *Sender);
     // Print and export: they choose what the print and copy dialogs offer and open them.
@@ -550,6 +552,9 @@ public:
     void Beenden1Click(QObject *Sender = nullptr);
     void Wertetabelle1Click(QObject *Sender = nullptr);
     void Graphen1Click(QObject *Sender = nullptr);
+    // "Infotabelle Fraktale" of the window menu: shows the fractal info table with its mark, or
+    // hides it and clears the mark.
+    void Fraktale1Click(QObject *Sender = nullptr);
     void SpeedButton4Click(QObject *Sender = nullptr);
     void SpeedButton9Click(QObject *Sender = nullptr);
     void SpeedButton10Click(QObject *Sender = nullptr);
@@ -560,6 +565,8 @@ public:
     void SpeedButton14Click(QObject *Sender = nullptr);
     // "Datei" button.
     QToolButton *SpeedButton14 = nullptr;
+    // Export and poster (module "Fraktale") of the toolbar.
+    QToolButton *SpeedButton2 = nullptr, *SpeedButton18 = nullptr;
     // The example menu PopupMenu2 below the examples button (main_window_examples.cpp).
     void SpeedButton16Click(QObject *Sender = nullptr);
     void ErzeugeBeispielknopf();

@@ -15,14 +15,15 @@
 #include "windows/module_tab_set.h"
 
 #include <QAbstractButton>
-#include <QCheckBox>
-#include <QSlider>
-#include <QTimer>
 #include <QAction>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QSlider>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolButton>
 
 #include <cmath>
@@ -620,6 +621,22 @@ void TForm1::ErzeugeBefehle()
     SpeedButton4->setText(QStringLiteral("Tabelle"));
     SpeedButton4->setGeometry(116, 2, 56, 22);
     connect(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(SpeedButton4); });
+    // Export (every module but "Fraktale") and the fractal poster (only there) share one place
+    // beside the sound button; the module table shows one of them.
+    for (QToolButton *TForm1::*feld : {&TForm1::SpeedButton2, &TForm1::SpeedButton18}) {
+        auto *knopf = new QToolButton(CoolBar1 ? static_cast<QWidget *>(CoolBar1) : this);
+        knopf->setObjectName(feld == &TForm1::SpeedButton2 ? QStringLiteral("SpeedButton2")
+                                                           : QStringLiteral("SpeedButton18"));
+        knopf->setText(QStringLiteral("Export"));
+        knopf->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        knopf->setGeometry(154, 30, 28, 22);
+        this->*feld = knopf;
+    }
+    SpeedButton2->setToolTip(QStringLiteral("Kopieren der Graphen und der Wertetabelle..."));
+    SpeedButton18->setToolTip(QStringLiteral("Poster erstellen"));
+    SpeedButton18->hide();
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(SpeedButton2); });
+    connect(SpeedButton18, &QToolButton::clicked, this, [this] { SpeedButton18Click(SpeedButton18); });
 
     // The vertical-lines and areas buttons of the function panel.
     QWidget *funktionen = Panel1 ? static_cast<QWidget *>(Panel1) : this;
@@ -648,4 +665,58 @@ void TForm1::ErzeugeBefehle()
                 connect(a, &QAction::triggered, this, [this, a] { I1Click(a); });
 
     ErzeugeBefehlsknoepfe(*this);
+    ErzeugeFenstermenue();
+}
+
+void TForm1::ErzeugeFenstermenue()
+{
+    if (!MainMenu || findChild<QAction *>(QStringLiteral("Graphen1")))
+        return;
+    // The window menu is owned by the main window, so its items are found there.
+    QMenu *fenster = nullptr;
+    if (QAction *a = findChild<QAction *>(QStringLiteral("Fenster1")))
+        fenster = a->menu();
+    if (!fenster) {
+        fenster = new QMenu(QStringLiteral("Fenster"), this);
+        fenster->menuAction()->setObjectName(QStringLiteral("Fenster1"));
+        MainMenu->addMenu(fenster);
+    }
+    // The switches of the graph window and the table windows; each handler decides by the
+    // check mark before the click.
+    const struct
+    {
+        const char *name, *text;
+        bool gehakt;
+        void (TForm1::*handler)(QObject *);
+    } schalter[] = {
+        {"Graphen1", "Graphen", true, &TForm1::Graphen1Click},
+        {"Wertetabelle1", "Wertetabelle (Funktionen)", false, &TForm1::Wertetabelle1Click},
+        {"Fraktale1", "Infotabelle Fraktale", false, &TForm1::Fraktale1Click},
+    };
+    for (const auto &p : schalter) {
+        QAction *aktion = fenster->addAction(QString::fromUtf8(p.text));
+        aktion->setObjectName(QLatin1String(p.name));
+        aktion->setCheckable(true);
+        aktion->setChecked(p.gehakt);
+        const auto handler = p.handler;
+        connect(aktion, &QAction::triggered, this, [this, aktion, handler](bool an) {
+            aktion->setChecked(!an);
+            (this->*handler)(aktion);
+        });
+    }
+}
+
+void TForm1::Fraktale1Click(QObject *)
+{
+    QWidget *tabelle = GibFormular(QStringLiteral("Form36"));
+    auto *haken = findChild<QAction *>(QStringLiteral("Fraktale1"));
+    if (haken && haken->isChecked()) {
+        SetzeMenueHaken({"Fraktale1"}, false);
+        if (tabelle)
+            tabelle->hide();
+    } else if (tabelle) {
+        Rufe(Dienste().Form36_beschriftung);
+        tabelle->show();
+        SetzeMenueHaken({"Fraktale1"}, true);
+    }
 }

@@ -53,7 +53,7 @@ const TSteuerelement<F, QToolButton> kSpielknoepfe[] = {
     {&F::SpeedButton234, "SpeedButton234", "GroupBox67", {68, 118, 30, 22}, "\u25A0"},
     {&F::SpeedButton236, "SpeedButton236", "GroupBox67", {100, 118, 30, 22}, "\u25B6"},
     {&F::Speedzurueck, "Speedzurueck", "GroupBox67", {132, 118, 30, 22}, "\u25B6\u25B6"},
-    {&F::BlasenButton, "BlasenButton", "CoolBar1", {230, 30, 50, 22}, "Tipps"},
+    {&F::BlasenButton, "BlasenButton", "CoolBar1", {234, 30, 50, 22}, "Tipps"},
 };
 const TSteuerelement<F, QLabel> kScharLabels[] = {
     {&F::Label303, "Label303", "GroupBox67", {4, 42, 60, 18}, nullptr},

@@ -13,6 +13,8 @@ constexpr TKnopfglyphe kHauptfensterGlyphen[] = {
     // toolbar
     {"SpeedButton14", "folder", Daneben},
     {"SoundButton", "speaker"},
+    {"SpeedButton2", "picture_export"},
+    {"SpeedButton18", "picture_export"},
     // function panel
     {"BitBtn1", "delete_left"},
     {"CheckedButton", "check_mark"},

@@ -137,8 +137,8 @@ void TForm1::ErzeugeOptionen()
     const TKnopf knoepfe[] = {
         {&TForm1::EinstButton, "EinstButton", "CoolBar1", {0, 30, 70, 22}, "Einstellungen", false},
         {&TForm1::SpeedButtonHilfe, "SpeedButtonHilfe", "CoolBar1", {72, 30, 50, 22}, "Hilfe", false},
-        {&TForm1::SoundButton, "SoundButton", "CoolBar1", {124, 30, 50, 22}, "Sound", true},
-        {&TForm1::GroesserButton, "GroesserButton", "CoolBar1", {176, 30, 50, 22}, "100%", true},
+        {&TForm1::SoundButton, "SoundButton", "CoolBar1", {124, 30, 28, 22}, "Sound", true},
+        {&TForm1::GroesserButton, "GroesserButton", "CoolBar1", {184, 30, 48, 22}, "100%", true},
         {&TForm1::SpeedButtonyoutube, "SpeedButtonyoutube", "Panel1", {224, 76, 56, 20}, "Hilfe", false},
         {&TForm1::SpeedButton155, "SpeedButton155", "PanelDaten", {236, 54, 40, 20}, "Hilfe", false},
     };

@@ -2,6 +2,7 @@
 // of the page), one run into a PDF file, and the print dialog's options and restore steps.
 #include "export_fixture.h"
 
+#include "document/module_numbers.h"
 #include "export/print_dialog.h"
 #include "export/print_job.h"
 #include "export/print_text.h"
@@ -10,8 +11,10 @@
 #include "platform/page_canvas.h"
 #include "shell/print_requests.h"
 #include "shell/services.h"
+#include "support/ink_bounds.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
+#include "windows/module_tab_set.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -274,6 +277,28 @@ TEST_F(Druck, FractalPictureIsComputedAtHundredTwentyPixelsPerCentimetre)
     EXPECT_EQ(DruckDlg->ProgressBar1->value(), 50);
 }
 
+// While the fractal picture is computed the dialog offers no close button; afterwards it does.
+TEST_F(Druck, NoCloseButtonWhileTheFractalPictureIsComputed)
+{
+    WaehleDrucker = [](QPrinter &) { return false; };
+    bool schliessbarWaehrend = true;
+    TDienstErsatz<void(QImage &, const std::function<void(int, int)> &, bool &)> ersatz(
+        &TDienste::ZeichneFraktalbild, [&](QImage &, const std::function<void(int, int)> &, bool &fertig) {
+            schliessbarWaehrend = DruckDlg->windowFlags().testFlag(Qt::WindowCloseButtonHint);
+            fertig = true;
+        });
+    TDruckauftrag auftrag;
+    auftrag.fraktal = true;
+    Graphik->fraktaldruck = true;
+    DruckDlg->Bereite(auftrag);
+    DruckDlg->show();
+    DruckDlg->OKBtnClick();
+    Graphik->fraktaldruck = false;
+    EXPECT_FALSE(schliessbarWaehrend);
+    EXPECT_TRUE(DruckDlg->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(DruckDlg->isVisible());
+}
+
 TEST(Druckregeln, TableRangeIsCutToTheGrid)
 {
     TDruckgitter g;
@@ -290,6 +315,67 @@ TEST(Druckregeln, TableRangeIsCutToTheGrid)
     EXPECT_EQ(vertauscht->ersteSpalte, 0);
     EXPECT_FALSE(GibTabellenbereich(g, 0, 0, 2, 0, 3)) << "no positive scale";
     EXPECT_FALSE(GibTabellenbereich(TDruckgitter{}, 1, 0, 2, 0, 3)) << "no cells";
+}
+
+// The 3D jobs write in device pixels: one text line at (100, 200) and nothing above it; the chart
+// job's line is the equation behind its label, the viewer job's the title alone.
+TEST_F(Druck, ThreeDJobsWriteTheirOneLineAtOneHundredTwoHundredDevicePixels)
+{
+    ASSERT_NE(AktuelleFunktion, nullptr);
+    const QString gleichungVorher = AktuelleFunktion->GibGleichung();
+    AktuelleFunktion->SetzeGleichung(QStringLiteral("f(x,y) = sin(x)*cos(y)+x*y/10"));
+    struct Fall
+    {
+        TModul modul;
+        int rechtsMindestens, rechtsHoechstens;
+    } const faelle[] = {{mFunktionen, 420, 2000}, {mRaummodul, 140, 300}};
+    for (const Fall &f : faelle) {
+        Form1->TabSet1->setCurrentIndex(f.modul);
+        QImage seite = A4();
+        {
+            TDruckseite druck(&seite, {});
+            DruckeDreiD(druck, *Graphik);
+            druck.Beende();
+        }
+        const QRect zeile = Tinte(seite.copy(0, 0, seite.width(), 240));
+        ASSERT_TRUE(zeile.isValid()) << f.modul;
+        EXPECT_GE(zeile.top(), 200) << f.modul;
+        EXPECT_NEAR(zeile.left(), 101, 3) << f.modul;
+        EXPECT_GE(zeile.right(), f.rechtsMindestens) << f.modul;
+        EXPECT_LE(zeile.right(), f.rechtsHoechstens) << f.modul;
+    }
+    Form1->TabSet1->setCurrentIndex(mFunktionen);
+    AktuelleFunktion->SetzeGleichung(gleichungVorher);
+}
+
+// A header text is written on a white background: a grid line under it does not show through.
+TEST_F(Druck, HeaderTextHidesALineUnderIt)
+{
+    TFont schrift;
+    schrift.Size = 12;
+    const auto drucke = [&](QImage &seite) {
+        TDruckseite druck(&seite, {});
+        SchreibeAnDruckposition(druck.Canvas, TDrucklayout(), QStringLiteral("x  x  x"), schrift, true, false,
+                                false, 2, 1);
+        druck.Beende();
+    };
+    QImage nurText = A4();
+    drucke(nurText);
+    const QRect text = Tinte(nurText);
+    ASSERT_TRUE(text.isValid());
+    const int y = text.center().y();
+    QImage mitLinie = A4();
+    for (int x = 0; x < mitLinie.width(); ++x)
+        mitLinie.setPixel(x, y, qRgb(0, 0, 0));
+    drucke(mitLinie);
+    int luecken = 0;
+    for (int x = text.left(); x <= text.right(); ++x)
+        if (nurText.pixel(x, y) == qRgb(255, 255, 255)) {
+            ++luecken;
+            EXPECT_EQ(mitLinie.pixel(x, y), qRgb(255, 255, 255)) << x;
+        }
+    EXPECT_GT(luecken, 10);
+    EXPECT_EQ(mitLinie.pixel(text.left() - 20, y), qRgb(0, 0, 0)) << "the line goes on beside the text";
 }
 
 TEST_F(Druck, SuperscriptDigitPrintsAtTwoThirdsOfTheSizeOnTheSameTop)

@@ -368,6 +368,124 @@ TEST_F(Beispielbibliothek, FrameKeepsAMaximisedGraphWindowAndClearsResetGraphik)
     EXPECT_FALSE(Graphik->resetGraphik);
 }
 
+// The loaders that reset inside the frame themselves: started from a menu of a maximised graph
+// window, they keep it maximised.
+TEST_F(Beispielbibliothek, TheLoadersOfTheFrameListKeepAMaximisedGraphWindow)
+{
+    const char *const mitRahmen[] = {"Logy6Click",
+                                     "Logx8Click",
+                                     "Wrfel1Click",
+                                     "RosenbrocksFunktion1Click",
+                                     "Gerade2Click",
+                                     "Logx6bClick",
+                                     "Bsp121Click",
+                                     "freifall1Click",
+                                     "Logx5aClick",
+                                     "Logx5bClick",
+                                     "Bsp101Click",
+                                     "Bsp111Click",
+                                     "Bsp11Click",
+                                     "Bsp1Click",
+                                     "Bsp21Click",
+                                     "Bsp2Click",
+                                     "Bsp31Click",
+                                     "Bsp3Click",
+                                     "Bsp41Click",
+                                     "Bsp4Click",
+                                     "Bsp51Click",
+                                     "Bsp5Click",
+                                     "Bsp61Click",
+                                     "Bsp6Click",
+                                     "Bsp71Click",
+                                     "Bsp7Click",
+                                     "Bsp81Click",
+                                     "Bsp91Click",
+                                     "Button17Click",
+                                     "SpeedButton224Click",
+                                     "SpeedButton226Click",
+                                     "SpeedButton227Click",
+                                     "SpeedButton229Click",
+                                     "SpeedButton230Click",
+                                     "SpeedButton276Click",
+                                     "Logxy7Click",
+                                     "EasamFunktion1Click",
+                                     "Ebene1Click",
+                                     "Ebene2Click",
+                                     "Ebene3Click",
+                                     "Vektoraddition1Click",
+                                     "Vektorsubtraktion1Click",
+                                     "Dreieck11Click",
+                                     "Dreieck21Click",
+                                     "CoronaCOC1Click",
+                                     "Bevlkerungswachstum1Click",
+                                     "Logy7Click",
+                                     "Logx2Click",
+                                     "Logx3Click",
+                                     "Logx7Click",
+                                     "Logxy2Click",
+                                     "Logxy3Click",
+                                     "Logxy4Click",
+                                     "Logy2Click",
+                                     "Logy3Click",
+                                     "Logy4Click",
+                                     "AuckleysFunktion1Click",
+                                     "Logy5Click",
+                                     "Logxy5Click",
+                                     "Logxy6Click",
+                                     "Kaninchenvermehrung1Click",
+                                     "Hue1Click",
+                                     "Hue3Click",
+                                     "Parallelogramm11Click",
+                                     "Parallelogramm21Click",
+                                     "AbiturBayern20161Click",
+                                     "MenuItem20Click",
+                                     "MenuItem21Click",
+                                     "MenuItem22Click",
+                                     "MenuItem23Click",
+                                     "MenuItem27Click",
+                                     "MenuItem28Click",
+                                     "MenuItem29Click",
+                                     "GeradeundEbene1Click",
+                                     "Hefewachstum1Click",
+                                     "Pyramide1Click",
+                                     "Pyramidenstumpf1Click",
+                                     "PrismaI1Click",
+                                     "Logx6aClick",
+                                     "SpeedButton157Click",
+                                     "SpeedButton163Click",
+                                     "SpeedButton165Click",
+                                     "SpeedButton166Click",
+                                     "SpeedButton167Click",
+                                     "k",
+                                     "SpeedButton178Click",
+                                     "Krper1Click",
+                                     "hist1Click",
+                                     "hist2Click",
+                                     "hist3Click",
+                                     "hist4Click",
+                                     "hist5Click",
+                                     "hist6Click",
+                                     "hist7Click",
+                                     "hist8Click"};
+    for (const char *name : mitRahmen) {
+        const TBeispiel *beispiel = GibBeispiel(QLatin1String(name));
+        ASSERT_NE(beispiel, nullptr) << name;
+        EXPECT_NE(beispiel->Erste(QStringLiteral("rahmen")), nullptr) << name;
+    }
+    Zeige();
+    antwort = ModalJa;
+    for (const char *eintrag : {"MenuItem20", "Logy6", "Hefewachstum1", "hist1", "Logx3", "Kreissektoren1"}) {
+        Graphik->showMaximized();
+        ASSERT_TRUE(Graphik->isMaximized());
+        QAction *punkt = Form1->findChild<QAction *>(QLatin1String(eintrag));
+        ASSERT_NE(punkt, nullptr) << eintrag;
+        punkt->trigger();
+        EXPECT_TRUE(Graphik->isMaximized()) << eintrag;
+        EXPECT_FALSE(Graphik->resetGraphik) << eintrag;
+    }
+    Graphik->showNormal();
+}
+
 TEST_F(Beispielbibliothek, DecliningLeavesDocumentAndCounterAlone)
 {
     Graphik->merktagx = 40;
