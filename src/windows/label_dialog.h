@@ -54,6 +54,15 @@ public:
     // Page Up / Page Down: next / previous tab; Up / Down: the edit of the row above / below,
     // across the label pages. Returns whether the key was consumed.
     bool FormShortCut(int key);
+    // Move button B<r>: down hands label n to the graph window's label tool (mode 6), which
+    // places it at the next click; up ends the move with the in-place edit's text.
+    void B1Click(int r);
+    // A release on a move button that is still down: its caption "Verschieben" again.
+    void B1MouseUp(int r);
+    // "Interaktiv": the graph window's label tool on or off; the button shows its state.
+    void SpeedButton1Click(QObject *Sender = nullptr);
+    // "Tipp: tiefgestellter Text": the markup tips of the information window.
+    void SpeedButton3Click(QObject *Sender = nullptr);
     // The special-character keypad: inserts text into the label edit that had the focus last.
     void BDeltaClick(const QString &text);
     // All labels of the page smaller (-1) or larger (+1): 2 points on a label page, 1 on the
@@ -127,6 +136,8 @@ public:
     std::array<QCheckBox *, 10> Fest{};          // CheckBox10 .. CheckBox18
     std::array<QToolButton *, 10> Zeig{};        // zeig1 .. zeig9
     std::array<QToolButton *, 10> Zuruecksetzen{}; // row reset buttons
+    std::array<QToolButton *, 10> Verschieben{};  // B1 .. B9
+    QToolButton *SpeedButton1 = nullptr, *SpeedButton3 = nullptr; // "Interaktiv", "Tipp"
     std::array<QToolButton *, 10> Farbknoepfe{}, Schriftknoepfe{};
     std::array<std::array<QToolButton *, 3>, 10> Marken{}; // over-marks of each row
     QLineEdit *merkobject = nullptr; // target of the keypad

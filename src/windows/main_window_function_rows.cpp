@@ -262,9 +262,11 @@ void ZeigeZeileninhalt(TForm1 &f, const TFunktion &zeile)
     if (f.Edit1p->text() != GibZweitgleichung(Funktionsnummer))
         f.Edit1p->setText(GibZweitgleichung(Funktionsnummer));
     f.ZeigeZeilenbereiche();
+    // The samples are drawn in the row's colour, which may have changed with the same item.
     for (QComboBox *stile : {f.ComboBox2, f.ComboBox9, f.ComboBox15}) {
         const QSignalBlocker sperre(stile);
         stile->setCurrentIndex(zeile.GibStaerke());
+        stile->update();
     }
 }
 
@@ -285,6 +287,7 @@ void GleicheZeilencombosAn(TForm1 &f, const TFunktion &zeile)
     SetzeSchriftfarbe(Graphik->ComboBox3, zeile.GibFarbe());
     const QSignalBlocker stil(Graphik->ComboBox4);
     Graphik->ComboBox4->setCurrentIndex(zeile.GibStaerke());
+    Graphik->ComboBox4->update();
     SetzeSchriftfarbe(Graphik->SFarbe, zeile.GibFarbe());
     SetzeSchriftfarbe(Graphik->SFarbe2, zeile.GibFarbe2());
     for (QLineEdit *edit : {Graphik->Edit3, Graphik->Evonx, Graphik->Ebisx,
