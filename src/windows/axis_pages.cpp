@@ -316,7 +316,10 @@ void TGraphik::Troupbox1Change(QObject *)
             w->setVisible(seite == s + 1);
             w->raise();
         }
-    // A page shows the label dialog's state: its twins may have changed there.
+    // A page shows the label dialog's state, filled from the document: its twins may have
+    // changed there or with a document.
+    if (seite >= 1 && BeschriftungDlg)
+        BeschriftungDlg->zeigeBeschr(BeschriftungDlg);
     if (seite >= 1)
         for (const TSeitenelement &e : kSeitenelemente)
             if (e.seite == seite - 1)

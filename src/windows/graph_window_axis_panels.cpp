@@ -373,7 +373,7 @@ void TGraphik::RichteAchsenfelderEin()
     connect(CheckBoxLinksRand, &QCheckBox::clicked, this, [this] { CheckBoxLinksRandClick(CheckBoxLinksRand); });
     ComboBoxSchriftStyle = new QComboBox(Troupbox2);
     ComboBoxSchriftStyle->setObjectName(QStringLiteral("ComboBoxSchriftStyle"));
-    ComboBoxSchriftStyle->setGeometry(76, 62, 70, 22);
+    ComboBoxSchriftStyle->setGeometry(76, 62, 110, 22);
     ComboBoxSchriftStyle->addItems(LogZahlstile());
     ComboBoxSchriftStyle->setCurrentIndex(0);
     ComboBoxSchriftStyle->setEnabled(false);
