@@ -709,7 +709,7 @@ void TSplineDlg::Spiegele(bool mitGitter)
     Shape76->setzePinsel(Farbe(satz.Linienfarbe));
     Shape1->setzePinsel(Farbe(satz.HistoFarbe));
     for (int k = 0; k < 20; ++k)
-        Farbfelder[size_t(k)]->setzePinsel(Farbe(satz.HistoFarbArray[k + 1]));
+        Farbfelder[size_t(k)]->setzePinsel(Farbe(satz.HistoFarbArray[k]));
     ZeigeDatBut->setText(Sprachtext(1434) + QLatin1Char(' ') + QLatin1String(satzindex == 0   ? "DatA"
                                                                            : satzindex == 1 ? "DatB"
                                                                            : satzindex == 2 ? "DatC"

@@ -686,8 +686,9 @@ void TabSet2Change(int s)
         WendeHistoformAn(satz.HistoForm);
         p.ZeigeDatBut->setChecked(!satz.PunktZeigeDat);
         p.Shape54->setzePinsel(Farbe(satz.HistoFarbe));
+        // Swatch k shows colour k, the k-th entry of the array.
         for (int k = 0; k < 20; ++k)
-            p.Farbfelder[size_t(k)]->setzePinsel(Farbe(satz.HistoFarbArray[k + 1]));
+            p.Farbfelder[size_t(k)]->setzePinsel(Farbe(satz.HistoFarbArray[k]));
         {
             const QSignalBlocker a(p.RadioEin), b(p.RadioMehr);
             p.RadioMehr->setChecked(!satz.Einfarbig);
@@ -950,10 +951,11 @@ void Shape55MouseDown(int k)
     if (k < 1 || k > 20)
         return;
     TDatenRecord &satz = Satz();
-    const std::optional<TColor> farbe = WaehleDatenfarbe(Form1, satz.HistoFarbArray[k]);
+    // Colour k (from 1) is entry k - 1, as the reset writes it and the painter reads it.
+    const std::optional<TColor> farbe = WaehleDatenfarbe(Form1, satz.HistoFarbArray[k - 1]);
     if (!farbe)
         return;
-    satz.HistoFarbArray[k] = *farbe;
+    satz.HistoFarbArray[k - 1] = *farbe;
     g_panel.Farbfelder[size_t(k - 1)]->setzePinsel(Farbe(*farbe));
     Neuzeichnen();
 }

@@ -36,6 +36,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -123,9 +124,12 @@ TLjapunowbild GibLjapunowbild()
     abb.M = k48.mode;
     a.fText = k48.Gleichung;
     a.gText = k47.Gleichung;
-    // The third parameter is kept as text; one that is not a number counts as 0.
+    // The third parameter is the number the third-parameter window shows (its text is kept with
+    // the document, which stands in while there is no window); one that is not a number counts
+    // as 0.
+    const QString cText = LjapDlg && LjapDlg->EditC ? LjapDlg->EditC->text() : Zweitgleichungen[15].Radius;
     bool ok = false;
-    const double c = Zweitgleichungen[15].Radius.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    const double c = cText.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
     a.rc = ok ? c : 0;
     a.rotation = std::clamp(k48.id, 0, 2);
     a.Pn = Rund(m.bvon);
@@ -338,7 +342,9 @@ void EinmalZeichnen()
 {
     if (!Form1)
         return;
-    // GradientZeichnen comes with the colour tab of the fractal panel.
+    // The gradient bar first: it shows the density and offset the panel holds now (at start
+    // they are filled after the bar was first painted).
+    GradientZeichnen();
     Form1->stop = true;
     QCoreApplication::processEvents();
     if (Form1->boxzeichnen && !Form1->beispielwahl && Modusnummer >= 41 && Modusnummer <= 43) {

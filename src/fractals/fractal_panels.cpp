@@ -1269,6 +1269,7 @@ void ComboBox4Change(QObject *Sender)
     if (Sender != abb)
         return;
     Funktionsspeicher[47].Modus = abb->currentIndex();
+    BeschrifteLjapunowknoepfe();
     if (TForm38 *editor = Ljapunoweditor()) {
         FormeleditLjapButtonClick(abb);
         editor->SpeedButton9Click();

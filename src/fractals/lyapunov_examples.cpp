@@ -9,6 +9,7 @@
 #include "fractals/third_parameter_window.h"
 #include "document/document_globals.h"
 #include "platform/core/numbers.h"
+#include "shell/label_registry.h"
 #include "shell/text_table.h"
 #include "windows/example_shows.h"
 #include "windows/graph_window.h"
@@ -392,24 +393,28 @@ void ErzeugeLjapunowknoepfe()
     if (!gruppe || gruppe->property("ljapunowknoepfe").toBool())
         return;
     gruppe->setProperty("ljapunowknoepfe", true);
+    // The example buttons are 89 pixels wide beside the "c" buttons and 105 without them, the
+    // web buttons below as wide.
     for (int i = 0; i < 3; ++i)
         if (QWidget *web = Fraktalelement(i == 0 ? "SpeedButton268" : i == 1 ? "SpeedButton269" : "SpeedButton267"))
-            web->setGeometry(4, 78 + i * 22, 67, 20);
+            web->setGeometry(4, 78 + i * 22, 105, 20);
     QFont klein = gruppe->font();
     klein.setPointSizeF(std::max(6.0, klein.pointSizeF() - 2));
     for (int k = 1; k <= 4; ++k) {
         auto *knopf = new QToolButton(gruppe);
         knopf->setObjectName(QStringLiteral("Bsp%1Button").arg(k));
         knopf->setFont(klein);
-        knopf->setGeometry(4, 14 + (k - 1) * 16, 67, 15);
+        knopf->setGeometry(4, 14 + (k - 1) * 16, 105, 15);
         QObject::connect(knopf, &QToolButton::clicked, knopf, [k] { LadeLjapunowknopf(k); });
         auto *c = new QToolButton(gruppe);
         c->setObjectName(QStringLiteral("c%1").arg(k));
         c->setText(QStringLiteral("c"));
         c->setFont(klein);
-        c->setGeometry(56, 14 + (k - 1) * 16, 15, 15);
+        c->setGeometry(94, 14 + (k - 1) * 16, 15, 15);
         QObject::connect(c, &QToolButton::clicked, c, [k] { LadeDrittbeispiel(k); });
     }
+    // The labelling captions the buttons after the map.
+    SetzeLabelZustand(QStringLiteral("LjapunowFormel"), [] { return QVariant(Funktionsspeicher[47].Modus); });
     BeschrifteLjapunowknoepfe();
 }
 
@@ -428,8 +433,12 @@ void BeschrifteLjapunowknoepfe()
         knopf->setText(b ? GibLjapunowbeispieltext(*b) : QString());
         knopf->setToolTip(knopf->text());
         knopf->setEnabled(b != nullptr);
-        // With the logistic map the "c" buttons show beside narrower example buttons.
-        c->setVisible(abbildung == 0 && LjapDlg);
-        knopf->resize(abbildung == 0 && LjapDlg ? 51 : 67, knopf->height());
+        // With the logistic map the "c" buttons show beside narrower example buttons, which end
+        // before them; else the example buttons reach over their place (at either scale).
+        const bool mitC = abbildung == 0 && LjapDlg;
+        c->setVisible(mitC);
+        knopf->resize((mitC ? c->x() - 1 : c->geometry().right() + 1) - knopf->x(), knopf->height());
+        // Made after their group was shown, they show only when told so.
+        knopf->show();
     }
 }

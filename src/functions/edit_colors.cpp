@@ -24,8 +24,11 @@ void SetzeSchriftfarbe(QWidget *w, TColor farbe)
     if (!w)
         return;
     QPalette p = w->palette();
+    // Edits and lists paint with Text, buttons with ButtonText, labels and check boxes with
+    // WindowText.
     p.setColor(QPalette::Text, ColorToQColor(farbe));
     p.setColor(QPalette::ButtonText, ColorToQColor(farbe));
+    p.setColor(QPalette::WindowText, ColorToQColor(farbe));
     w->setPalette(p);
 }
 

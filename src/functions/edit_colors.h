@@ -9,6 +9,6 @@ class QWidget;
 void SetzeHintergrund(QWidget *w, TColor farbe);
 // The background set with SetzeHintergrund.
 TColor GibHintergrund(const QWidget *w);
-// Sets the font colour (text and button text) of a control.
+// Sets the font colour of a control: the text of edits and lists, of buttons and of labels.
 void SetzeSchriftfarbe(QWidget *w, TColor farbe);
 TColor GibSchriftfarbe(const QWidget *w);

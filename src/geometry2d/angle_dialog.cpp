@@ -398,12 +398,10 @@ void TWinkelDlg::checkpunkt()
 {
     const std::optional<TVector> s = LiesPunkt(Zeilen[1].X, Zeilen[1].Y), t = LiesPunkt(Zeilen[2].X, Zeilen[2].Y);
     const std::optional<double> alpha = LiesZahl(EditWinkel1->text());
-    if (!s || !t || !alpha) {
-        SchreibeText(Zeilen[3].X, QString());
-        SchreibeText(Zeilen[3].Y, QString());
-        SchreibeText(EditBog, QString());
+    // A typo in the angle (or a point still being typed) leaves U as it is: emptying its edits
+    // would write the empty texts into the record and lose the point.
+    if (!s || !t || !alpha)
         return;
-    }
     const double r = GibVektorlaenge(SubtrahiereVektoren(*t, *s));
     const double phi = BerechneWinkelGrad(1e7, s->Y, s->X, s->Y, t->X, t->Y);
     SetzePunkt(3, r, (*alpha + phi) * kGradBogen);
@@ -485,11 +483,8 @@ void TWinkelDlg::EditBogChange()
             const double r = GibVektorlaenge(SubtrahiereVektoren(*t, *s));
             const double phi = BerechneWinkelGrad(1e7, s->Y, s->X, s->Y, t->X, t->Y);
             SetzePunkt(3, r, (LiesZahl(EditWinkel1->text()).value_or(alpha->grad) + phi) * kGradBogen);
-        } else {
-            SchreibeText(Zeilen[3].X, QString());
-            SchreibeText(Zeilen[3].Y, QString());
-            SchreibeText(EditWinkel1, QString());
         }
+        // An unreadable radian text leaves U and the degree text as they are.
         if (geklickt)
             zeige(tsIndex);
     }

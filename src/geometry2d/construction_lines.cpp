@@ -67,8 +67,10 @@ std::optional<double> BerechneSenkrechte(TFlagge &f, const QString &anzeigeL, co
         return std::nullopt;
     f.x3s = anzeigeL;
     f.y3s = anzeigeR;
-    f.xs = Punkttext4(f.x3);
-    f.ys = Punkttext4(f.y3);
+    // The foot is written in full: C may lie a thousandth from the base line, and a foot rounded
+    // to four digits would turn the stored line F-C by many degrees.
+    f.xs = Punkttextvoll(f.x3);
+    f.ys = Punkttextvoll(f.y3);
     // C on the base line is its own foot: the closing click then needs another point of the
     // perpendicular.
     const auto gleich = [](const QString &a, const QString &b) {
@@ -76,8 +78,8 @@ std::optional<double> BerechneSenkrechte(TFlagge &f, const QString &anzeigeL, co
         return wa && wb && std::abs(*wa - *wb) < 1e-8;
     };
     if (gleich(f.xs, f.x3s) && gleich(f.ys, f.y3s)) {
-        f.x6s = Punkttext4(f.x3 + 100);
-        f.y6s = Punkttext4(100 * m2 + f.y3);
+        f.x6s = Punkttextvoll(f.x3 + 100);
+        f.y6s = Punkttextvoll(100 * m2 + f.y3);
     }
     return m2;
 }

@@ -2,6 +2,7 @@
 
 #include "document/document_globals.h"
 #include "geometry2d/closing_clicks.h"
+#include "geometry2d/kit_preview.h"
 #include "geometry2d/quadrilateral_dialog.h"
 #include "geometry2d/triangle_dialog.h"
 #include "platform/core/number_text.h"
@@ -71,8 +72,10 @@ int LegeKitfigurAb(TBaukasten art, std::span<const QPointF> ecken)
 
 std::array<QPointF, 3> Dreiecksecken(const TFlagge &f, int loesung, QPointF a)
 {
-    if (loesung == 2)
-        return {a, a + QPointF(f.x52, f.y52), a + QPointF(f.x62, f.y62)};
+    if (loesung == 2) {
+        const QPointF a2 = ZweiteEckeA(f, a);
+        return {a2, a2 + QPointF(f.x52, f.y52), a2 + QPointF(f.x62, f.y62)};
+    }
     return {a, a + QPointF(f.x5, f.y5), a + QPointF(f.x6, f.y6)};
 }
 

@@ -48,15 +48,18 @@ void HaengeViereckAn(TFlagge &f, QPointF M)
     HaengeEckenAn(f, M, true);
 }
 
+QPointF ZweiteEckeA(const TFlagge &f, QPointF M)
+{
+    if (f.fall == 1 || f.fall == 2 || f.fall == 4)
+        return {f.x5 + M.x() - f.x52, f.y5 + M.y() - f.y52};
+    return M;
+}
+
 void HaengeDreieckAn(TFlagge &f, QPointF M)
 {
-    if (f.fall == 1 || f.fall == 2 || f.fall == 4) {
-        f.xZus = f.x5 + M.x() - f.x52;
-        f.yZus = f.y5 + M.y() - f.y52;
-    } else {
-        f.xZus = M.x();
-        f.yZus = M.y();
-    }
+    const QPointF a2 = ZweiteEckeA(f, M);
+    f.xZus = a2.x();
+    f.yZus = a2.y();
     f.x2Zus = f.xZus + f.x52;
     f.y2Zus = f.yZus + f.y52;
     f.x3Zus = f.xZus + f.x62;

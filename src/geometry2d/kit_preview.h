@@ -20,6 +20,11 @@ inline constexpr const char *kKeinWinkel = "--- ";
 // (x7, y7), and their texts xs .. y4s.
 void HaengeViereckAn(TFlagge &f, QPointF M);
 
+// The corner A' of the kit's second triangle for its first triangle's A at M: chosen so that
+// B' = B for the cases 1, 2 and 4, else A' = A. The preview, a click and "Ablegen" all hang the
+// second triangle by it.
+QPointF ZweiteEckeA(const TFlagge &f, QPointF M);
+
 // The triangle kit's corners: A := M, B, C by the offsets, and the second solution A', B',
 // C' (xZus .. y3Zus) with A' chosen so that B' = B for the cases 1, 2 and 4, else A' = A;
 // the texts xs .. y3s of A, B, C and x4s .. y6s of A', B', C'.

@@ -17,6 +17,7 @@
 #include "windows/module_tab_set.h"
 
 #include <QHideEvent>
+#include <QResizeEvent>
 #include <QToolButton>
 #include <QLabel>
 #include <QLineEdit>
@@ -145,6 +146,7 @@ void TBaukastenDlg::ErzeugeAblagezeile(int y)
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(Edit8, &QLineEdit::textChanged, this, [this] { Edit8Change(); });
     connect(Edit9, &QLineEdit::textChanged, this, [this] { Edit9Change(); });
+    OrdneAblagezeile();
 }
 
 void TBaukastenDlg::ampel(int n)
@@ -207,9 +209,39 @@ QString TBaukastenDlg::Laengeneinheit()
     return Graphik && Graphik->cm1 ? Graphik->cm1->text() : QStringLiteral("cm");
 }
 
+void TBaukastenDlg::OrdneAblagezeile()
+{
+    if (!Label16 || !Label15 || !Edit8 || !Label13 || !Edit9 || !Label14)
+        return;
+    const auto breite = [](const QLabel *l) { return l->fontMetrics().horizontalAdvance(l->text()); };
+    // "bei" as wide as its text, "A(" 4 pixels behind it; the rest of the row follows.
+    Label16->resize(breite(Label16) + 1, Label16->height());
+    const int x15 = Label16->x() + breite(Label16) + 4;
+    Label15->setGeometry(x15, Label15->y(), breite(Label15) + 2, Label15->height());
+    Edit8->move(Label15->geometry().right() + 2, Edit8->y());
+    Label13->move(Edit8->geometry().right() + 2, Label13->y());
+    Edit9->move(Label13->geometry().right() + 2, Edit9->y());
+    Label14->move(Edit9->geometry().right() + 3, Label14->y());
+}
+
+bool TBaukastenDlg::event(QEvent *event)
+{
+    // A new caption (language) or font (scale) of the row's labels.
+    if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::FontChange)
+        OrdneAblagezeile();
+    return QDialog::event(event);
+}
+
+void TBaukastenDlg::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    OrdneAblagezeile();
+}
+
 void TBaukastenDlg::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    OrdneAblagezeile();
     if (!event->spontaneous())
         SpeedButton1Click(nullptr);
 }

@@ -33,6 +33,9 @@ public:
     void BitBtn5bClick();
     void Edit8Change();
     void Edit9Change();
+    // The placing row by its captions: "A(" 4 pixels behind the text of "bei" (in every
+    // language and scale), the edits and labels after it.
+    void OrdneAblagezeile();
 
     QWidget *Panel1 = nullptr;
     QLabel *Image1 = nullptr;
@@ -60,6 +63,8 @@ protected:
     // The length unit the graph window shows.
     static QString Laengeneinheit();
 
+    bool event(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

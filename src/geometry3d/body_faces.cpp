@@ -1,4 +1,5 @@
 #include "geometry3d/body_faces.h"
+#include "shell/settings_record.h"
 
 #include "document/document_globals.h"
 #include "formula/pi_fraction_text.h"
@@ -614,7 +615,8 @@ TKoerperpunkte BerechneKoerperpunkte(const TKoerpereingaben &e)
     if (t >= kPyramide4) {
         const double hoehe = GibAbstandPunktEbene3D(o[eA], o[eB], o[eC], o[eS]);
         p.berechneteHoehe = hoehe;
-        p.hoehe = QStringLiteral("Berechnete Höhe: ") + FloatToTextGeneral(hoehe, 5);
+        p.hoehe = (Einstellungen.Sprache == 1 ? QStringLiteral("Computed height: ") : QStringLiteral("Berechnete Höhe: "))
+                  + FloatToTextGeneral(hoehe, 5);
         if (e.haken[29]) {
             // The top of the frustum lies on the lateral edges at height h above the base. A
             // height that gives no such top is an unreadable input: nothing is written.

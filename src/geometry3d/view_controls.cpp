@@ -15,6 +15,7 @@
 #include "shell/services.h"
 #include "windows/form_shape.h"
 #include "windows/graph_window.h"
+#include "windows/label_dialog.h"
 #include "windows/main_window.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
@@ -382,6 +383,13 @@ void Raum_CB3Klick(bool an)
     for (QCheckBox *box : {Graphik->sichtx, Graphik->sichty})
         if (box)
             box->setChecked(an);
+    // The label dialog's twins, with the groups they show or hide.
+    if (TBeschriftungDlg *dlg = BeschriftungDlg)
+        for (int h = 0; h < 2; ++h)
+            if (QCheckBox *sicht = dlg->Achsen[std::size_t(h)].sicht) {
+                sicht->setChecked(an);
+                dlg->sichtClick(h == 1);
+            }
     // Without the coordinate system its options cannot be changed; "Box", "farbig" and the
     // grid stay available once it is back.
     for (QWidget *fenster : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik)}) {
@@ -412,11 +420,30 @@ void Raum_CB3Klick(bool an)
 void Raum_CB4Klick(bool an)
 {
     TReserve &zahlen = Ellipsen[15];
-    for (qint32 *code : {&zahlen.j, &zahlen.k}) {
-        if (an && *code >= 10)
-            *code -= 10;
-        else if (!an && *code < 10)
-            *code += 10;
+    TBeschriftungDlg *dlg = BeschriftungDlg;
+    for (int h = 0; h < 2; ++h) {
+        qint32 &code = h == 0 ? zahlen.j : zahlen.k;
+        TBeschriftungDlg::TAchsenhaelfte *haelfte = dlg ? &dlg->Achsen[std::size_t(h)] : nullptr;
+        if (an && code >= 10) {
+            code -= 10;
+            // The numbers come back where they were: "oben" / "rechts" for code 1, else
+            // "unten" / "links", pressed in the label dialog.
+            if (haelfte && haelfte->Stop && haelfte->Zahlenort[0] && haelfte->Zahlenort[1]) {
+                const int ort = code == 1 ? 1 : 0;
+                haelfte->Stop->setChecked(false);
+                dlg->StopClick(h == 1);
+                haelfte->Zahlenort[std::size_t(ort)]->setChecked(true);
+                dlg->ZahlenortClick(h == 1, ort);
+            }
+        } else if (!an) {
+            if (code < 10)
+                code += 10;
+            // "Zahlen verbergen" of both axes down.
+            if (haelfte && haelfte->Stop) {
+                haelfte->Stop->setChecked(true);
+                dlg->StopClick(h == 1);
+            }
+        }
     }
     SetzeBeide("CB4", an);
     Neuzeichnen();

@@ -18,10 +18,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QMenu>
+#include <QSet>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTextEdit>
 #include <QAction>
 #include <QFile>
@@ -30,6 +34,8 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QWidget>
+
+#include <utility>
 
 // The label lists are compiled into this library; a static library needs the resource
 // registered explicitly (outside any namespace).
@@ -96,27 +102,106 @@ QWidget *FensterNachName(const QString &name)
     return GibFenster(name);
 }
 
-// A control of a window by objectName; the main window's detached menu bar counts as its own.
-QObject *Element(QWidget *fenster, const QString &name)
+// Whether `o` belongs to the window `fenster` itself and not to a form or dialog built inside it
+// (such a window is labelled under its own class). Popup menus belong to their window.
+bool ImFenster(const QObject *o, const QWidget *fenster)
 {
-    if (!fenster)
-        return nullptr;
-    if (QObject *gefunden = fenster->findChild<QObject *>(name))
-        return gefunden;
-    if (Form1 && fenster == Form1 && Form1->MainMenu) {
-        if (Form1->MainMenu->objectName() == name)
-            return Form1->MainMenu;
-        return Form1->MainMenu->findChild<QObject *>(name);
+    for (const QObject *p = o->parent(); p && p != fenster; p = p->parent()) {
+        auto *w = qobject_cast<const QWidget *>(p);
+        if (!w || !w->isWindow() || qobject_cast<const QMenu *>(w))
+            continue;
+        if (qobject_cast<const QDialog *>(w) || GibFormular(w->objectName()) == w)
+            return false;
     }
-    return nullptr;
+    return true;
 }
 
-// "Control" of the current window or "TClass.Control".
+// Every control of a window with this objectName, the one a plain search finds first; the main
+// window's detached menu bar counts as its own.
+QList<QObject *> Kandidaten(QWidget *fenster, const QString &name)
+{
+    QList<QObject *> alle;
+    if (!fenster || name.isEmpty())
+        return alle;
+    QList<QObject *> gefunden = fenster->findChildren<QObject *>(name);
+    if (Form1 && fenster == Form1 && Form1->MainMenu && !Form1->isAncestorOf(Form1->MainMenu)) {
+        if (Form1->MainMenu->objectName() == name)
+            gefunden << Form1->MainMenu;
+        gefunden << Form1->MainMenu->findChildren<QObject *>(name);
+    }
+    if (QObject *erster = fenster->findChild<QObject *>(name); erster && gefunden.removeOne(erster))
+        gefunden.prepend(erster);
+    for (QObject *o : gefunden)
+        if (ImFenster(o, fenster) && !alle.contains(o))
+            alle << o;
+    return alle;
+}
+
+// The names of the containers around a control: its parents, the menus an action stands in
+// (by their own and their item's name) and theirs.
+QSet<QString> Behaelternamen(const QObject *o)
+{
+    QSet<QString> namen;
+    QList<const QObject *> offen{o};
+    if (auto *a = qobject_cast<const QAction *>(o))
+        for (const QObject *w : a->associatedObjects())
+            offen << w;
+    for (const QObject *start : offen)
+        for (const QObject *p = start == o ? o->parent() : start; p; p = p->parent()) {
+            namen << p->objectName();
+            if (auto *m = qobject_cast<const QMenu *>(p))
+                namen << m->menuAction()->objectName();
+        }
+    namen.remove(QString());
+    return namen;
+}
+
+// The controls an item means by `name`: the only one of that name in its window, else those
+// inside the most of the item's containers.
+QList<QObject *> Gemeinte(QWidget *fenster, const QString &name, const QStringList &behaelter)
+{
+    const QList<QObject *> alle = Kandidaten(fenster, name);
+    if (alle.size() <= 1 || behaelter.isEmpty())
+        return alle;
+    QList<QObject *> beste;
+    int meiste = -1;
+    for (QObject *o : alle) {
+        const QSet<QString> namen = Behaelternamen(o);
+        int treffer = 0;
+        for (const QString &b : behaelter)
+            treffer += namen.contains(b);
+        if (treffer > meiste) {
+            meiste = treffer;
+            beste.clear();
+        }
+        if (treffer == meiste)
+            beste << o;
+    }
+    return beste;
+}
+
+QObject *Element(QWidget *fenster, const QString &name, const QStringList &behaelter = {})
+{
+    return Gemeinte(fenster, name, behaelter).value(0);
+}
+
+// The containers of the item being applied: the controls its values and conditions name in
+// its own window are looked for there first.
+const QStringList *gBehaelter = nullptr;
+
+struct TBehaelterWahl
+{
+    explicit TBehaelterWahl(const QStringList &b) : vorher(std::exchange(gBehaelter, &b)) {}
+    ~TBehaelterWahl() { gBehaelter = vorher; }
+    const QStringList *vorher;
+};
+
+// "Control" of the current window (inside the item's containers) or "TClass.Control".
 QObject *Bezug(QWidget *fenster, const QString &ref)
 {
     const int punkt = ref.indexOf(QLatin1Char('.'));
     if (punkt < 0)
-        return Element(fenster, ref);
+        return Element(fenster, ref, gBehaelter ? *gBehaelter : QStringList());
     return Element(GibLabelFenster(ref.left(punkt)), ref.mid(punkt + 1));
 }
 
@@ -402,6 +487,7 @@ bool SchreibeListe(const TLabelZeile &z, QWidget *fenster, QObject *element)
 // collected instead.
 void WendeAn(const TLabelZeile &z, QList<TFehlendesLabelZiel> *fehlend)
 {
+    const TBehaelterWahl wahl(z.behaelter);
     const QString ort = z.datei + QLatin1Char(':') + QString::number(z.zeile);
     if (z.aufruf) {
         const bool intern = z.routine == QLatin1String("TFormOeffne.beschriftenBeispielButtons");
@@ -430,7 +516,7 @@ void WendeAn(const TLabelZeile &z, QList<TFehlendesLabelZiel> *fehlend)
         for (const QString &ziel : z.ziele) {
             if (z.eigenschaft == TLabelEigenschaft::Feld)
                 continue;
-            QObject *element = Element(fenster, ziel);
+            QObject *element = Element(fenster, ziel, z.behaelter);
             if (!element)
                 *fehlend << TFehlendesLabelZiel{ort, z.fenster, ziel};
             else if (!NimmtAn(z.eigenschaft, element))
@@ -454,7 +540,7 @@ void WendeAn(const TLabelZeile &z, QList<TFehlendesLabelZiel> *fehlend)
             fenster->setProperty(z.ziele[i].toUtf8().constData(), Textwert(z.werte[i], fenster));
             continue;
         }
-        QObject *element = Element(fenster, z.ziele[i]);
+        QObject *element = Element(fenster, z.ziele[i], z.behaelter);
         if (!element)
             continue;
         if (z.eigenschaft == TLabelEigenschaft::Tabs || z.eigenschaft == TLabelEigenschaft::Items
@@ -539,6 +625,24 @@ QList<TFehlendesLabelZiel> FehlendeLabelZiele()
     return fehlend;
 }
 
+QList<TFehlendesLabelZiel> MehrdeutigeLabelZiele()
+{
+    QList<TFehlendesLabelZiel> mehrdeutig;
+    for (const TLabelListe &liste : GibLabelListen())
+        for (const TLabelZeile &z : liste.zeilen) {
+            if (z.aufruf || z.eigenschaft == TLabelEigenschaft::Feld)
+                continue;
+            QWidget *fenster = GibLabelFenster(z.fenster);
+            for (const QString &ziel : z.ziele) {
+                const int anzahl = Gemeinte(fenster, ziel, z.behaelter).size();
+                if (anzahl > 1)
+                    mehrdeutig << TFehlendesLabelZiel{z.datei + QLatin1Char(':') + QString::number(z.zeile), z.fenster,
+                                                      ziel + QStringLiteral(" (%1 controls)").arg(anzahl)};
+            }
+        }
+    return mehrdeutig;
+}
+
 void beschriften()
 {
     const QString trenner = Sprachtext(9);
@@ -546,6 +650,11 @@ void beschriften()
         SetDecimalSeparator(trenner.at(0));
     for (const TLabelListe &liste : GibLabelListen())
         WendeLabelListeAn(liste);
+    // Items show and hide buttons of the graph window's grid pages without knowing which page
+    // is selected: the selected page shows its own controls again.
+    if (Graphik && Graphik->Troupbox2)
+        if (auto *leiste = Graphik->Troupbox2->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly))
+            Graphik->ZeigeGitterseite(leiste->currentIndex());
     CheckKomma();
     // The new captions: those too long for their control get a smaller font.
     for (QWidget *fenster : QApplication::topLevelWidgets())
@@ -578,12 +687,26 @@ void beschriftenBeispielButtons()
     const long long formel = AlsZahl(GibLabelZustand(QStringLiteral("LjapunowFormel")));
     if (formel < 0 || formel > 3)
         return;
-    // The template shapes give the widths: narrow beside the "c" buttons, wide without them.
+    // Only the buttons of the Lyapunov group, the one that holds the "c" buttons beside them:
+    // other windows and panels have example buttons of the same names.
+    QWidget *gruppe = nullptr;
+    for (QWidget *knopf : form->findChildren<QWidget *>(QStringLiteral("Bsp1Button")))
+        if (QWidget *eltern = knopf->parentWidget();
+            eltern && eltern->findChild<QWidget *>(QStringLiteral("c1"), Qt::FindDirectChildrenOnly)) {
+            gruppe = eltern;
+            break;
+        }
+    if (!gruppe)
+        return;
+    const auto inGruppe = [gruppe](const char *name) {
+        return gruppe->findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    };
+    // The template shapes give the widths: narrow beside the "c" buttons, wide without them;
+    // without templates the buttons keep the widths their panel gives them.
     const bool mitC = formel == 0;
     auto *vorlage = qobject_cast<QWidget *>(Element(form, mitC ? QStringLiteral("ShapeKl") : QStringLiteral("ShapeGr")));
-    const int breite = vorlage ? vorlage->width() : (mitC ? 89 : 105);
     for (const char *name : {"c1", "c2", "c3", "c4"})
-        if (auto *c = qobject_cast<QWidget *>(Element(form, QLatin1String(name))))
+        if (QWidget *c = inGruppe(name))
             c->setVisible(mitC);
 
     // Captions of Bsp1Button, Bsp3Button, Bsp2Button, Bsp4Button: an entry number or a literal.
@@ -600,10 +723,11 @@ void beschriftenBeispielButtons()
     };
     static const char *const kKnoepfe[4] = {"Bsp1Button", "Bsp3Button", "Bsp2Button", "Bsp4Button"};
     for (int i = 0; i < 4; ++i) {
-        auto *knopf = qobject_cast<QWidget *>(Element(form, QLatin1String(kKnoepfe[i])));
+        QWidget *knopf = inGruppe(kKnoepfe[i]);
         if (!knopf)
             continue;
-        knopf->resize(breite, knopf->height());
+        if (vorlage)
+            knopf->resize(vorlage->width(), knopf->height());
         const TBeschriftung &b = kTabelle[formel][i];
         SetzeSichtbarenText(knopf, b.text ? QString::fromUtf8(b.text) : Sprachtext(b.eintrag));
     }

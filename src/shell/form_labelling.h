@@ -4,7 +4,8 @@
 // A window is labelled when it exists: its class must stand in the start-up order
 // (shell/program_start.h), and it is found by its reference name (the class name without the
 // leading "T") among the created forms or the top-level widgets; its controls are found by
-// objectName. Items for windows or controls that do not exist yet are skipped and apply as
+// objectName, leaving out the forms and dialogs built inside it, and where a name stands for
+// several controls, by the containers of the item's section ("under A > B"). Items for windows or controls that do not exist yet are skipped and apply as
 // soon as they exist (at the next run, or through BeschrifteFenster for a window built late).
 // States that other parts of the program own (tool mode, tree layout, ...) and their own
 // labelling routines are registered here.
@@ -65,6 +66,9 @@ struct TFehlendesLabelZiel
 };
 // Every item of the lists that cannot be applied now, in list order.
 QList<TFehlendesLabelZiel> FehlendeLabelZiele();
+// Every target of an item that stands for more than one control of its window, even inside
+// the item's containers (`ziel` tells how many).
+QList<TFehlendesLabelZiel> MehrdeutigeLabelZiele();
 
 // Installs beschriften and BeschrifteFenster as the services of the same name, for the windows
 // and modules, which sit below the labelling.

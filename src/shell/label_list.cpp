@@ -307,6 +307,7 @@ TLabelListe LiesLabelListe(const QString &text, const QString &datei)
 {
     TLabelListe liste;
     QString fenster;
+    QStringList fensterBehaelter;
     const QStringList zeilen = text.split(QLatin1Char('\n'));
     for (int i = 0; i < zeilen.size(); ++i) {
         QString s = zeilen[i];
@@ -323,11 +324,23 @@ TLabelListe LiesLabelListe(const QString &text, const QString &datei)
         if (s.startsWith(QLatin1Char('['))) {
             const int ende = s.indexOf(QLatin1Char(']'));
             const QString rest = ende < 0 ? QString() : s.mid(ende + 1).trimmed();
-            if (ende < 2 || (!rest.isEmpty() && !rest.startsWith(QLatin1Char('#')))) {
+            QString pfad = rest;
+            if (pfad.startsWith(QLatin1String("under ")))
+                pfad = pfad.mid(6).section(QLatin1Char('#'), 0, 0).trimmed();
+            else if (pfad.startsWith(QLatin1Char('#')))
+                pfad.clear();
+            QStringList behaelter;
+            for (const QString &teil : pfad.split(QLatin1Char('>'), Qt::SkipEmptyParts))
+                behaelter << teil.trimmed();
+            const bool pfadGelesen = rest.isEmpty() || rest.startsWith(QLatin1Char('#'))
+                                     || (rest.startsWith(QLatin1String("under ")) && !behaelter.isEmpty()
+                                         && !behaelter.contains(QString()));
+            if (ende < 2 || !pfadGelesen) {
                 fehler = QStringLiteral("unreadable section header");
                 gelesen = false;
             } else {
                 fenster = s.mid(1, ende - 1).trimmed();
+                fensterBehaelter = behaelter;
                 continue;
             }
         } else if (s.startsWith(QLatin1String("call "))) {
@@ -340,9 +353,11 @@ TLabelListe LiesLabelListe(const QString &text, const QString &datei)
                 z.routine = w[0];
                 z.argument = w.value(1);
                 z.fenster = fenster;
+                z.behaelter = fensterBehaelter;
             }
         } else {
             z.fenster = fenster;
+            z.behaelter = fensterBehaelter;
             QString eintrag = s;
             if (s.startsWith(QLatin1String("if "))) {
                 const int doppelpunkt = s.indexOf(QLatin1String(": "));

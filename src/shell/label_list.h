@@ -5,6 +5,9 @@
 // Notation, one item per line ('#' starts a comment line or a trailing comment after a
 // section header):
 //   [TClass]                          the following items belong to the window of that class
+//   [TClass] under A > B              ... and lie in the container B inside A: where a control
+//                                     name occurs more than once in the window, the items mean
+//                                     the one inside these containers
 //   call Routine [Instance]           run a registered routine (with the named form)
 //   [if COND {and COND}: ] TARGETS [PROPERTY [INDEX]] = VALUES
 // TARGETS are control names joined by ", ", or "caption" (the window's own caption) or "self"
@@ -79,6 +82,7 @@ struct TLabelZeile
     QString routine;            // call: routine name
     QString argument;           // call: instance name, may be empty
     QString fenster;            // class of the section ("TForm1"); empty before the first one
+    QStringList behaelter;      // the section's containers, outermost first ("Panel2", "TabControl6")
     QList<TLabelBedingung> bedingungen;
     QStringList ziele;          // control names; empty for the caption and for "self"
     TLabelEigenschaft eigenschaft = TLabelEigenschaft::Text;

@@ -61,6 +61,19 @@
 
 namespace {
 
+// Sets the global reference of a form the factory creates; it is cleared when the form goes, so
+// that nothing reaches a deleted form through it.
+template <class T>
+T *Merke(T *&global, T *form)
+{
+    global = form;
+    QObject::connect(form, &QObject::destroyed, [&global, form] {
+        if (global == form)
+            global = nullptr;
+    });
+    return form;
+}
+
 QWidget *ErzeugeForm1()
 {
     new TForm1;  // sets Form1 before its creation handler runs
@@ -70,32 +83,27 @@ QWidget *ErzeugeForm1()
 
 QWidget *ErzeugeInformationDlg()
 {
-    InformationDlg = new TInformationDlg;
-    return InformationDlg;
+    return Merke(InformationDlg, new TInformationDlg);
 }
 
 QWidget *ErzeugeEinstellDlg()
 {
-    EinstellDlg = new TEinstellDlg;
-    return EinstellDlg;
+    return Merke(EinstellDlg, new TEinstellDlg);
 }
 
 QWidget *ErzeugeBestaetigungDlg()
 {
-    BestaetigungDlg = new TBestaetigungDlg;
-    return BestaetigungDlg;
+    return Merke(BestaetigungDlg, new TBestaetigungDlg);
 }
 
 QWidget *ErzeugeBestaetigungDlg2()
 {
-    BestaetigungDlg2 = new TBestaetigungDlg2;
-    return BestaetigungDlg2;
+    return Merke(BestaetigungDlg2, new TBestaetigungDlg2);
 }
 
 QWidget *ErzeugeBestaetigungDlg3()
 {
-    BestaetigungDlg3 = new TBestaetigungDlg3;
-    return BestaetigungDlg3;
+    return Merke(BestaetigungDlg3, new TBestaetigungDlg3);
 }
 
 QWidget *ErzeugeTransparDlg()

@@ -1,6 +1,7 @@
 #include "space/space_examples.h"
 
 #include "document/document_globals.h"
+#include "shell/label_registry.h"
 #include "shell/services.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
@@ -186,6 +187,33 @@ void Raumgalerie(QObject *Sender)
             OeffneSpeedButtonHinweis(knopf);
             knopf->setToolTip(gal.hinweis ? Sprachtext(526) + QLatin1Char(' ') + Sprachtext(gal.hinweis) : QString());
         }
+}
+
+void SetzeRaumbeispielknopf(QToolButton *knopf, int nr, int breite)
+{
+    knopf->setProperty("raumbeispiel", nr);
+    knopf->setProperty("raumbeispielbreite", breite);
+    const QString titel = RaumbeispielTitel(nr);
+    knopf->setText(knopf->fontMetrics().elidedText(titel, Qt::ElideRight, breite));
+    knopf->setToolTip(titel);
+    static const bool registriert = [] {
+        SetzeLabelRoutine(QStringLiteral("TRaumeingabe.beschrifte"), [](QWidget *) { BeschrifteRaumbeispielknoepfe(); });
+        return true;
+    }();
+    (void)registriert;
+}
+
+void BeschrifteRaumbeispielknoepfe()
+{
+    for (QWidget *fenster : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik)}) {
+        if (!fenster)
+            continue;
+        for (QToolButton *knopf : fenster->findChildren<QToolButton *>()) {
+            const QVariant nr = knopf->property("raumbeispiel");
+            if (nr.isValid())
+                SetzeRaumbeispielknopf(knopf, nr.toInt(), knopf->property("raumbeispielbreite").toInt());
+        }
+    }
 }
 
 void ErzeugeRaumbeispielmenue(QWidget &form1)

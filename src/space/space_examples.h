@@ -7,6 +7,7 @@
 #include <array>
 
 class QObject;
+class QToolButton;
 class QWidget;
 
 // The controls of one example: the main window's button, the graph window's button and the
@@ -33,6 +34,14 @@ void p11Click(QObject *Sender);
 void BitBtn5Click(QObject *Sender);
 // The gallery buttons of the pages and "Rotationskörp." of the surface page.
 void Raumgalerie(QObject *Sender);
+
+// Marks an example button of either window with its example and the width its caption may
+// take, writes caption and hint in the current language and registers the relabelling of all
+// such buttons with the labelling ("call TRaumeingabe.beschrifte" in the lists).
+void SetzeRaumbeispielknopf(QToolButton *knopf, int nr, int breite);
+// Caption (shortened to its width) and hint (the whole name) of every example button of both
+// windows in the current language.
+void BeschrifteRaumbeispielknoepfe();
 
 // Builds the module's entries of the examples menu PopupMenu2 (once).
 void ErzeugeRaumbeispielmenue(QWidget &form1);

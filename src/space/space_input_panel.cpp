@@ -385,9 +385,7 @@ void TRaumeingabe::Baue()
                 continue;
             auto *knopf = new QToolButton(beispiele);
             knopf->setObjectName(QString::fromUtf8(b.haupt));
-            const QString titel = RaumbeispielTitel(b.nr);
-            knopf->setText(knopf->fontMetrics().elidedText(titel, Qt::ElideRight, breite - 8));
-            knopf->setToolTip(titel);
+            SetzeRaumbeispielknopf(knopf, b.nr, breite - 8);
             knopf->setGeometry(4 + (k % 2) * breite, t + (k / 2) * 21, breite - 1, 20);
             connect(knopf, &QToolButton::clicked, this, [knopf] { SpeedButton32Click(knopf); });
             if (b.nr == 15)

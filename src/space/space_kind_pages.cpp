@@ -82,9 +82,7 @@ void ErzeugeRaumartseiten(TGraphik &g)
                 continue;
             auto *knopf = new QToolButton(seite);
             knopf->setObjectName(QString::fromLatin1(b.graphik));
-            const QString titel = RaumbeispielTitel(b.nr);
-            knopf->setText(knopf->fontMetrics().elidedText(titel, Qt::ElideRight, 84));
-            knopf->setToolTip(titel);
+            SetzeRaumbeispielknopf(knopf, b.nr, 84);
             knopf->setGeometry(2 + (k % 6) * 92, 2 + (k / 6) * 24, 91, 22);
             // The example loads when the mouse is released over the button.
             QObject::connect(knopf, &QToolButton::clicked, knopf, [knopf] { SpeedButton32Click(knopf); });

@@ -93,6 +93,7 @@ void InstalliereRaumdienste()
         SetzeRaumleistenSeite(g, art);
         UebertrageRaumansichtInLeiste(g);
         UebertrageRaumansichtInBetrachter(*g.Rot3D1);
+        ZeigeRaumachsnamen(g);
         if (e)
             e->UebertrageSeiten();
         g.resetmode3D2 = vorher;

@@ -8,10 +8,12 @@
 
 #include "document/document_globals.h"
 #include "platform/core/numbers.h"
+#include "platform/plot3d.h"
 #include "shell/services.h"
 #include "space/space_functions.h"
 #include "space/space_view.h"
 #include "shell/shell_routines.h"
+#include "shell/text_table.h"
 #include "windows/form_shape.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
@@ -26,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QTabBar>
 #include <QTimer>
@@ -38,19 +41,23 @@ namespace {
 
 const char *const kGruppe = "Aktivbox3D2";
 
-// The view buttons: name, caption and the viewer's angles X, Y, Z. Captions and hints in the
-// current language come from the graph window's label list.
+// The view buttons: name, caption, the viewer's angles X, Y, Z and the surface chart's view
+// angles Z, X. The chart's own buttons Start3DB, Vorn3DB and Oben3DB share the handler of
+// their twin. Captions and hints in the current language come from the graph window's label
+// list.
 struct TBlickknopf
 {
     const char *name, *text;
     double x, y, z;
+    double diagrammZ, diagrammX;
+    const char *diagrammknopf; // the surface chart's twin, or none
 };
 const TBlickknopf kBlickknoepfe[] = {
-    {"SpeedButton42", "Start", 294, 0, 45},
-    {"SpeedButton41", "xz", 270, 0, 270},
-    {"SpeedButton45", "yz", 270, 0, 0},
-    {"SpeedButton44", "xy", 0, 0, 270},
-    {"SpeedButton46", "yx", 180, 0, 0},
+    {"SpeedButton42", "Start", 294, 0, 45, 135, 66, "Start3DB"},
+    {"SpeedButton41", "xz", 270, 0, 270, 180, 90, nullptr},
+    {"SpeedButton45", "yz", 270, 0, 0, 180, 90, "Vorn3DB"},
+    {"SpeedButton44", "xy", 0, 0, 270, 0, 0, "Oben3DB"},
+    {"SpeedButton46", "yx", 180, 0, 0, 0, 0, nullptr},
 };
 
 // The switches of the box panel: check boxes and toggle buttons, with caption and hint.
@@ -88,6 +95,19 @@ const TBereichsfeld kBereiche[] = {
 };
 
 
+// The axis-name edits of the viewer: name, form text, the record's and the viewer's field.
+struct TAchsnamenfeld
+{
+    const char *name, *text;
+    QString TPlot3DSpeicher::*feld;
+    QString TRot3D::*betrachter;
+};
+const TAchsnamenfeld kAchsnamen[] = {
+    {"EditX3d2", "x", &TPlot3DSpeicher::AxNamex, &TRot3D::AxNameX},
+    {"Edity3d2", "y", &TPlot3DSpeicher::AxNamey, &TRot3D::AxNameY},
+    {"Editz3d2", "z", &TPlot3DSpeicher::Axnamez, &TRot3D::AxNameZ},
+};
+
 bool Unten(const TGraphik &g, const char *name)
 {
     if (auto *k = Element<QToolButton>(g, name))
@@ -123,8 +143,17 @@ bool BetrachterZeigt(const TGraphik &g)
 
 void Blickknopf(TGraphik &g, const TBlickknopf &k)
 {
-    if (!BetrachterZeigt(g))
-        return; // the surface chart of the module "Funktionen" is not built
+    if (!BetrachterZeigt(g)) {
+        // The surface chart: one paint after both angles.
+        if (!g.Plot3D1)
+            return;
+        TPlot3D &c = *g.Plot3D1;
+        c.SetSuppressPaint(true);
+        c.SetViewAngles(c.ViewAngleX(), k.diagrammZ);
+        c.SetViewAngles(k.diagrammX, k.diagrammZ);
+        c.SetSuppressPaint(false);
+        return;
+    }
     TRot3D &v = *g.Rot3D1;
     if (qstrcmp(k.name, "SpeedButton42") == 0)
         g.TrackbarV2->setValue(409);
@@ -172,13 +201,7 @@ QIcon SchemaBild(int schema)
     SetzeWuerfelfarben(schema);
     const TPlot3DSpeicher p = Plot3dSpeicher2;
     Plot3dSpeicher2 = vorher;
-    QPixmap bild(14, 14);
-    bild.fill(Farbe(p.ColorBakGnd));
-    QPainter maler(&bild);
-    maler.setPen(Farbe(p.ColorCubeFrame));
-    maler.setBrush(Farbe(p.ColorCubeFacehigh));
-    maler.drawRect(3, 3, 7, 7);
-    return QIcon(bild);
+    return Wuerfelschemabild(p.ColorBakGnd, p.ColorCubeFacehigh, p.ColorCubeFrame);
 }
 
 void FarbschemaGeklickt(TGraphik &g, int schema)
@@ -399,6 +422,28 @@ void BereichGeaendert(TGraphik &g, QLineEdit *edit, const TBereichsfeld &f)
     Rufe(Dienste().ZeichneRaummodul);
 }
 
+// An axis name typed: one letter (a longer text keeps its first character, a character below
+// "4" or above code 199 is refused, each with a message), into the viewer and the record.
+void AchsnameGeaendert(TGraphik &g, QLineEdit *edit, const TAchsnamenfeld &f)
+{
+    if (g.resetmode3D2)
+        return;
+    const QString text = edit->text();
+    if (text.size() > 1) {
+        ZeigeInfo(Sprachtext(757), Sprachtext(1304));
+        const QSignalBlocker stumm(edit);
+        edit->setText(text.left(1));
+        edit->setCursorPosition(1);
+    } else if (text.size() == 1 && (text[0].unicode() < 52 || text[0].unicode() > 199)) {
+        ZeigeInfo(Sprachtext(757), Sprachtext(1304));
+        const QSignalBlocker stumm(edit);
+        edit->clear();
+    }
+    g.Rot3D1->*f.betrachter = edit->text();
+    Plot3dSpeicher2.*f.feld = g.Rot3D1->*f.betrachter;
+    Rufe(Dienste().ZeichneRaummodul);
+}
+
 // The viewer's mouse: angles shown while it turns; after a right-button zoom the slider
 // follows the viewer's magnification.
 void VerbindeMaus(TGraphik &g)
@@ -475,6 +520,9 @@ void OrdneSchalter(TGraphik &g)
     for (const TBereichsfeld &f : kBereiche)
         if (auto *edit = Element<QLineEdit>(g, f.name))
             edit->move(edit->x(), oben + 40);
+    for (const TAchsnamenfeld &f : kAchsnamen)
+        if (auto *edit = Element<QLineEdit>(g, f.name))
+            edit->move(edit->x(), oben + 40);
 }
 
 void PlatziereGruppe(TGraphik &g, QWidget *gruppe)
@@ -485,6 +533,36 @@ void PlatziereGruppe(TGraphik &g, QWidget *gruppe)
 }
 
 } // namespace
+
+QIcon Wuerfelschemabild(TColor hintergrund, TColor flaeche, TColor rahmen)
+{
+    QPixmap bild(14, 14);
+    bild.fill(Farbe(hintergrund));
+    QPainter maler(&bild);
+    maler.setPen(Farbe(rahmen));
+    maler.setBrush(Farbe(flaeche));
+    maler.drawRect(3, 3, 7, 7);
+    return QIcon(bild);
+}
+
+void ZeigeRaumachsnamen(TGraphik &g)
+{
+    if (!g.Rot3D1)
+        return;
+    const bool vorher = g.resetmode3D2;
+    g.resetmode3D2 = true;
+    for (const TAchsnamenfeld &f : kAchsnamen)
+        if (auto *edit = Element<QLineEdit>(g, f.name))
+            edit->setText(g.Rot3D1->*f.betrachter);
+    g.resetmode3D2 = vorher;
+}
+
+void Blickknopfklick(TGraphik &g, const char *name)
+{
+    for (const TBlickknopf &k : kBlickknoepfe)
+        if (qstrcmp(k.name, name) == 0 || (k.diagrammknopf && qstrcmp(k.diagrammknopf, name) == 0))
+            Blickknopf(g, k);
+}
 
 std::optional<int> RaumLupenstellung(double lupe, int m)
 {
@@ -694,6 +772,17 @@ void ErzeugeRaumleiste(TGraphik &g)
         edit->show();
         bx += 46;
         QObject::connect(edit, &QLineEdit::textEdited, &g, [&g, edit, &f] { BereichGeaendert(g, edit, f); });
+    }
+    // The axis names after the ranges, one letter each.
+    bx += 2;
+    for (const TAchsnamenfeld &f : kAchsnamen) {
+        auto *edit = Hole<QLineEdit>(g, f.name, g.TroupBox2_2);
+        edit->setText(QString::fromUtf8(f.text));
+        edit->setGeometry(bx, 60, 15, 20);
+        edit->setAlignment(Qt::AlignCenter);
+        edit->show();
+        bx += 16;
+        QObject::connect(edit, &QLineEdit::textEdited, &g, [&g, edit, &f] { AchsnameGeaendert(g, edit, f); });
     }
     VerbindeMaus(g);
     Rufe(Dienste().BeschrifteFenster, QStringLiteral("TGraphik"));

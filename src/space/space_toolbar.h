@@ -5,9 +5,11 @@
 // current kind's range record) and redraws the scene or repaints the viewer.
 #pragma once
 
+#include "platform/core/color.h"
 #include "space/space_scene.h"
 
 #include <QColor>
+#include <QIcon>
 #include <QString>
 
 #include <functional>
@@ -15,6 +17,20 @@
 
 class TGraphik;
 class QWidget;
+
+// The axis-name edits EditX3d2, Edity3d2, Editz3d2 take the viewer's axis names (with the
+// handlers held off).
+void ZeigeRaumachsnamen(TGraphik &g);
+
+// A view button pressed: "Start" (SpeedButton42 or the surface chart's Start3DB), "xz"
+// (SpeedButton41), "yz" / "von vorn" (SpeedButton45, Vorn3DB), "xy" / "von oben"
+// (SpeedButton44, Oben3DB), "yx" (SpeedButton46). While the graph window shows the module
+// "Raummodul" it turns the viewer, otherwise the surface chart Plot3D1 (start Z 135 / X 66,
+// from the front Z 180 / X 90, from above Z 0 / X 0), painting once after both angles.
+void Blickknopfklick(TGraphik &g, const char *name);
+
+// The picture of a box colour scheme: its background with a face in the frame colour.
+QIcon Wuerfelschemabild(TColor hintergrund, TColor flaeche, TColor rahmen);
 
 // Creates the controls in the graph window once (later calls only place the group) and
 // registers Label34/Label35 as the display of the view angles.

@@ -1,4 +1,5 @@
 #include "space/surface_colours.h"
+#include "shell/settings_record.h"
 #include "platform/text_fit.h"
 
 #include "document/document_globals.h"
@@ -28,6 +29,14 @@
 #include <QToolButton>
 
 namespace {
+
+// The title of the surface colours' group for row `zeile`, in the interface language.
+QString FarbenGraphTitel(int zeile)
+{
+    return (Einstellungen.Sprache == 1 ? QStringLiteral(" Colors graph:  %1. ") : QStringLiteral(" Farben Graph:  %1. "))
+        .arg(zeile);
+}
+
 
 constexpr const char *kGruppe = "GroupBoxFarben3D";
 
@@ -347,7 +356,7 @@ void ErzeugeFlaechenfarben(TForm1 &f, TGraphik &g)
     }
     if (f.findChild<QGroupBox *>(QString::fromLatin1(kGruppe)))
         return;
-    auto *gruppe = new QGroupBox(QStringLiteral(" Farben Graph:  1. "), f.Panel1 ? static_cast<QWidget *>(f.Panel1) : static_cast<QWidget *>(&f));
+    auto *gruppe = new QGroupBox(FarbenGraphTitel(1), f.Panel1 ? static_cast<QWidget *>(f.Panel1) : static_cast<QWidget *>(&f));
     gruppe->setObjectName(QString::fromLatin1(kGruppe));
     ErzeugeFenster(0, gruppe,
                    {{4, 14, 82, 18}, {4, 35, 82, 18}, {89, 14, 45, 19}, {119, 14, 30, 19},
@@ -536,5 +545,5 @@ void uebertrageFunktion(const TFunktion &funk)
     // 12: the flags are down again.
     if (Form1)
         if (auto *gruppe = Form1->findChild<QGroupBox *>(QString::fromLatin1(kGruppe)))
-            gruppe->setTitle(QStringLiteral(" Farben Graph:  %1. ").arg(Funktionsnummer));
+            gruppe->setTitle(FarbenGraphTitel(Funktionsnummer));
 }

@@ -12,6 +12,7 @@
 #include "space/surface_colours.h"
 #include "space/surface_plot.h"
 #include "space/surface_transfer.h"
+#include "space/surface_view_buttons.h"
 #include "space/surface_examples.h"
 #include "space/toolbar_controls.h"
 #include "windows/graph_window.h"
@@ -673,6 +674,7 @@ void ErzeugeFlaechenleiste(TGraphik &g)
     }
 
     ErzeugeWuerfelteil(g, gruppe);
+    ErzeugeDiagrammansichtsknoepfe(g, gruppe);
     VerbindeChart(g);
     if (Form1)
         ErzeugeFlaechenfarben(*Form1, g);

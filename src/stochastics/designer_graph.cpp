@@ -8,6 +8,7 @@
 #include "stochastics/designer_tree.h"
 #include "stochastics/designer_twin.h"
 #include "stochastics/example_buttons.h"
+#include "stochastics/graph_distribution_controls.h"
 #include "stochastics/page_controls.h"
 #include "stochastics/page_switch.h"
 #include "stochastics/tree_commands.h"
@@ -21,12 +22,15 @@
 #include <QAction>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <cmath>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
@@ -125,11 +129,12 @@ void BaueSeite(TGraphik &g)
     if (!rahmen || rahmen->findChild<QWidget *>(QStringLiteral("TabSheet9")))
         return;
     auto *seite = NeuesSteuerelement<QWidget>(rahmen, "TabSheet9", {0, 24, rahmen->width(), rahmen->height() - 24});
-    QToolButton *designer = NeuerGrafikseitenknopf(seite, "SpeedButton113", 0, Sprachtext(1627));
+    QWidget *inhalt = RollbarerSeiteninhalt(seite, 4);
+    QToolButton *designer = NeuerGrafikseitenknopf(inhalt, "SpeedButton113", 0, Sprachtext(1627));
     QObject::connect(designer, &QToolButton::clicked, seite, [] { GrafikSpeedButton113Click(); });
-    QToolButton *tipps = NeuerGrafikseitenknopf(seite, "SpeedTipps", 1, Sprachtext(1656));
+    QToolButton *tipps = NeuerGrafikseitenknopf(inhalt, "SpeedTipps", 1, Sprachtext(1656));
     QObject::connect(tipps, &QToolButton::clicked, seite, [] { SpeedTippsClick(); });
-    QToolButton *aktuell = NeuerGrafikseitenknopf(seite, "SpeedButton151", 2, Sprachtext(1653));
+    QToolButton *aktuell = NeuerGrafikseitenknopf(inhalt, "SpeedButton151", 2, Sprachtext(1653));
     QObject::connect(aktuell, &QToolButton::clicked, seite, [] { SpeedButton151Click(); });
     const std::pair<const char *, QString> beispiele[] = {
         {"SpeedUrnen", Sprachtext(1575)},
@@ -141,7 +146,10 @@ void BaueSeite(TGraphik &g)
     };
     int i = 3;
     for (const auto &[name, text] : beispiele)
-        NeuerGrafikseitenknopf(seite, name, i++, text);
+        NeuerGrafikseitenknopf(inhalt, name, i++, text);
+    // The page of the online help on the tree designer.
+    QToolButton *hilfe = NeuerGrafikseitenknopf(inhalt, "SpeedButton114", i, QStringLiteral("  ") + Sprachtext(61));
+    QObject::connect(hilfe, &QToolButton::clicked, hilfe, [hilfe] { GrafikHilfeKnopfClick(hilfe); });
     if (TBaumseite *s = Baumseite())
         FolgeHauptseite(seite, s->Seite);
 }
@@ -191,6 +199,24 @@ QToolButton *NeuerGrafikseitenknopf(QWidget *seite, const char *name, int platz,
     klein.setPointSizeF(klein.pointSizeF() * 0.8);
     k->setFont(klein);
     return k;
+}
+
+QWidget *RollbarerSeiteninhalt(QWidget *seite, int zeilen)
+{
+    auto *rolle = new QScrollArea(seite);
+    rolle->setFrameShape(QFrame::NoFrame);
+    rolle->setGeometry(seite->rect());
+    rolle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int hoehe = 2 + zeilen * 19;
+    const bool rollt = hoehe > seite->height();
+    rolle->setVerticalScrollBarPolicy(rollt ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    const int balken = rollt ? rolle->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, rolle) : 0;
+    auto *inhalt = new QWidget;
+    inhalt->resize(seite->width() - balken, std::max(hoehe, seite->height()));
+    rolle->setWidget(inhalt);
+    rolle->viewport()->setAutoFillBackground(false);
+    inhalt->setAutoFillBackground(false);
+    return inhalt;
 }
 
 void FolgeHauptseite(QWidget *grafikseite, QWidget *hauptseite)

@@ -22,8 +22,13 @@ void ErzeugeGrafikBaumdesigner();
 // page, is set visible.
 void FolgeHauptseite(QWidget *grafikseite, QWidget *hauptseite);
 
+// The graph window's page tabs are three rows of buttons high: a page of more rows gets them in
+// a widget that scrolls vertically inside `seite`. Returns the widget to put the controls on
+// (`zeilen` rows of 19 pixels; as wide as the page less a scroll bar when it scrolls).
+QWidget *RollbarerSeiteninhalt(QWidget *seite, int zeilen);
+
 // A button of the graph window's pages `TabSheet9` and `TabSheet5`: slot `platz` of a grid of
-// three columns and three rows, in a smaller font (the page is narrow).
+// three columns (row by row, 19 pixels a row), in a smaller font (the page is narrow).
 QToolButton *NeuerGrafikseitenknopf(QWidget *seite, const char *name, int platz, const QString &text);
 
 // The node of the designer tree whose rectangle holds `punkt` (paint-box pixels): the last

@@ -305,10 +305,14 @@ void ZeigeNormalmodus(TVerteilungsseiten &s, int modus)
         w->setVisible(!standard);
     for (QWidget *w : std::initializer_list<QWidget *>{s.Edit72, s.Edit73})
         w->setVisible(standard);
-    s.LabelX1->setText(standard ? QStringLiteral("z₁ =") : QStringLiteral("x₁ ="));
-    s.LabelX2->setText(standard ? QStringLiteral("z₂ =") : QStringLiteral("x₂ ="));
-    s.Edit51->setEnabled(!standard);
-    s.Edit52->setEnabled(!standard);
+    // The standard normal distribution has µ = 0 and σ = 1 (the edits hide by the mirroring).
+    for (const auto &[label, text] : {std::pair{s.LabelMue, standard ? "µ = 0" : "µ ="},
+                                      std::pair{s.LabelSigma, standard ? "σ = 1" : "σ ="}}) {
+        if (label->text() == QString::fromUtf8(text))
+            continue;
+        label->setText(QString::fromUtf8(text));
+        label->resize(label->sizeHint().width(), label->height());
+    }
 }
 
 void SpiegleEingaben(const TBerDatenRecord &r, int i, TVerteilungsseiten &s)
@@ -386,7 +390,9 @@ void BaueBin(TVerteilungsseiten &s)
     b.Neu(s.Edit20, "Edit20", {170, 4, 80, 22});
     b.Neu(s.CheckBox12, "CheckBox12", {4, 32, 18, 18});
     b.Neu(s.Label172, "Label172", {24, 33, 24, 16}, "µ =");
-    b.Neu(s.Label162, "Label162", {50, 33, 80, 16});
+    b.Neu(s.Label162, "Label162", {50, 33, 68, 16});
+    // The colour of the bar at the mean, beside the range box around it.
+    SetzeFarbfeld(s.SeiteBin, "Shape11", {120, 33});
     b.Neu(s.Label167, "Label167", {140, 33, 24, 16}, "σ =");
     b.Neu(s.Label168, "Label168", {166, 33, 110, 16});
 
@@ -443,10 +449,15 @@ void BaueBin(TVerteilungsseiten &s)
     e.Text({88, 65, 40, 16}, "≤ X ≤");
     e.Neu(s.Edit41, "Edit41", {128, 62, 46, 22});
     e.Text({176, 65, 18, 16}, ") =");
-    Ergebnisfeld(e.Neu(s.Edit181, "Edit181", {196, 62, 76, 22}));
+    Ergebnisfeld(e.Neu(s.Edit181, "Edit181", {196, 62, 54, 22}));
     e.Text({150, 93, 28, 16}, "α =");
     Ergebnisfeld(e.Neu(s.Edit90, "Edit90", {180, 90, 92, 22}));
     e.Neu(s.CheckBox27, "CheckBox27", {4, 122, 160, 18}, "+1 Dezimale");
+    // Each range row with the colour of its bars: left, right, and the basic colour of the bars
+    // between the bounds.
+    SetzeFarbfeld(s.PanelExakt, "Shape9", {254, 9});
+    SetzeFarbfeld(s.PanelExakt, "Shape12", {254, 37});
+    SetzeFarbfeld(s.PanelExakt, "Shape13", {254, 65});
 
     // The approximation of de Moivre-Laplace.
     b.Neu(s.Panel17, "Panel17", {4, 248, 276, 150});
@@ -458,14 +469,16 @@ void BaueBin(TVerteilungsseiten &s)
     a.Text({102, 9, 50, 16}, ") ≈ Φ(");
     Ergebnisfeld(a.Neu(s.Edit33, "Edit33", {152, 6, 40, 22}));
     a.Text({194, 9, 8, 16}, ")");
-    Ergebnisfeld(a.Neu(s.Edit25, "Edit25", {204, 6, 68, 22}));
+    Ergebnisfeld(a.Neu(s.Edit25, "Edit25", {204, 6, 48, 22}));
+    SetzeFarbfeld(s.Panel17, "Shape19", {254, 9});
     a.Neu(s.CheckBox18, "CheckBox18", {4, 36, 18, 18});
     a.Text({24, 37, 40, 16}, "P(X ≥");
     a.Neu(s.Edit55, "Edit55", {60, 34, 40, 22});
     a.Text({102, 37, 56, 16}, ") ≈ 1−Φ(");
     Ergebnisfeld(a.Neu(s.Edit42, "Edit42", {158, 34, 36, 22}));
     a.Text({194, 37, 8, 16}, ")");
-    Ergebnisfeld(a.Neu(s.Edit45, "Edit45", {204, 34, 68, 22}));
+    Ergebnisfeld(a.Neu(s.Edit45, "Edit45", {204, 34, 48, 22}));
+    SetzeFarbfeld(s.Panel17, "Shape51", {254, 37});
     a.Text({4, 65, 14, 16}, "P(");
     a.Neu(s.Edit59, "Edit59", {18, 62, 40, 22});
     a.Text({60, 65, 34, 16}, "≤X≤");
@@ -524,42 +537,58 @@ void BaueNorm(TVerteilungsseiten &s)
     s.TabSet5->setElideMode(Qt::ElideRight);
     s.ComboBox17->addItems({QStringLiteral("1."), QStringLiteral("2."), QStringLiteral("3.")});
 
+    // µ, σ and the bounds, each with the box and the colour of its vertical line.
     b.Neu(s.CheckBox23, "CheckBox23", {4, 34, 18, 18});
-    b.Text({24, 35, 26, 16}, "µ =");
-    b.Neu(s.Edit51, "Edit51", {50, 32, 80, 22});
-    b.Text({144, 35, 26, 16}, "σ =");
-    b.Neu(s.Edit52, "Edit52", {170, 32, 80, 22});
+    b.Neu(s.LabelMue, nullptr, {24, 35, 26, 16}, "µ =");
+    b.Neu(s.Edit51, "Edit51", {50, 32, 74, 22});
+    SetzeFarbfeld(s.SeiteNorm, "Shape35", {126, 35});
+    b.Neu(s.LabelSigma, nullptr, {146, 35, 26, 16}, "σ =");
+    b.Neu(s.Edit52, "Edit52", {172, 32, 80, 22});
     b.Neu(s.CheckBox37, "CheckBox37", {4, 62, 18, 18});
-    b.Neu(s.LabelX1, "LabelX1", {24, 63, 30, 16}, "x₁ =");
-    b.Neu(s.Edit68, "Edit68", {54, 60, 76, 22});
-    b.Neu(s.Edit72, "Edit72", {54, 60, 76, 22});
-    b.Neu(s.CheckBox38, "CheckBox38", {138, 62, 18, 18});
-    b.Neu(s.LabelX2, "LabelX2", {158, 63, 30, 16}, "x₂ =");
-    b.Neu(s.Edit69, "Edit69", {188, 60, 76, 22});
-    b.Neu(s.Edit73, "Edit73", {188, 60, 76, 22});
+    b.Neu(s.Label223, "Label223", {24, 63, 8, 16}, "x");
+    b.Text({32, 63, 22, 16}, "₁ =");
+    b.Neu(s.Edit68, "Edit68", {54, 60, 70, 22});
+    b.Neu(s.Edit72, "Edit72", {54, 60, 70, 22});
+    SetzeFarbfeld(s.SeiteNorm, "Shape34", {126, 63});
+    b.Neu(s.CheckBox38, "CheckBox38", {146, 62, 18, 18});
+    b.Neu(s.Label224, "Label224", {166, 63, 8, 16}, "x");
+    b.Text({174, 63, 22, 16}, "₂ =");
+    b.Neu(s.Edit69, "Edit69", {196, 60, 62, 22});
+    b.Neu(s.Edit73, "Edit73", {196, 60, 62, 22});
+    SetzeFarbfeld(s.SeiteNorm, "Shape36", {262, 63});
     s.Edit72->hide();
     s.Edit73->hide();
-    // The vertical lines and areas under the curve are not drawn by this program yet.
-    for (QCheckBox *c : {s.CheckBox23, s.CheckBox37, s.CheckBox38}) {
-        c->hide();
-        c->setProperty("zurueckgehalten", true);
-    }
 
-    b.Text({4, 93, 112, 16}, "P(X ≤ x₁) = P(Z ≤");
+    // The probabilities; "X" and "x" become "Z" and "z" in the standard normal mode. Each row
+    // with the colour of its area under the curve.
+    b.Neu(s.Label217, "Label217", {4, 93, 34, 16}, "P(X≤");
+    b.Neu(s.Label226, "Label226", {38, 93, 8, 16}, "x");
+    b.Text({46, 93, 70, 16}, "₁) = P(Z ≤");
     Ergebnisfeld(b.Neu(s.Edit56, "Edit56", {116, 90, 56, 22}));
-    b.Text({174, 93, 16, 16}, ") =");
-    Ergebnisfeld(b.Neu(s.Edit54, "Edit54", {196, 90, 76, 22}));
-    b.Text({4, 121, 112, 16}, "P(X ≥ x₂) = P(Z ≥");
+    b.Text({174, 93, 20, 16}, ") =");
+    Ergebnisfeld(b.Neu(s.Edit54, "Edit54", {196, 90, 60, 22}));
+    SetzeFarbfeld(s.SeiteNorm, "Shape27", {260, 93});
+    b.Neu(s.Label218, "Label218", {4, 121, 34, 16}, "P(X≥");
+    b.Neu(s.Label229, "Label229", {38, 121, 8, 16}, "x");
+    b.Text({46, 121, 70, 16}, "₂) = P(Z ≥");
     Ergebnisfeld(b.Neu(s.Edit57, "Edit57", {116, 118, 56, 22}));
-    b.Text({174, 121, 16, 16}, ") =");
-    Ergebnisfeld(b.Neu(s.Edit62, "Edit62", {196, 118, 76, 22}));
-    b.Text({4, 149, 16, 16}, "P(");
-    Ergebnisfeld(b.Neu(s.Edit61, "Edit61", {20, 146, 56, 22}));
-    b.Text({78, 149, 36, 16}, "≤ Z ≤");
-    Ergebnisfeld(b.Neu(s.Edit58, "Edit58", {116, 146, 56, 22}));
-    b.Text({174, 149, 16, 16}, ") =");
-    Ergebnisfeld(b.Neu(s.Edit63, "Edit63", {196, 146, 76, 22}));
-    b.Neu(s.CheckBox35, "CheckBox35", {4, 174, 160, 18}, "+1 Dezimale");
+    b.Text({174, 121, 20, 16}, ") =");
+    Ergebnisfeld(b.Neu(s.Edit62, "Edit62", {196, 118, 60, 22}));
+    SetzeFarbfeld(s.SeiteNorm, "Shape28", {260, 121});
+    b.Text({4, 149, 14, 16}, "P(");
+    b.Neu(s.Label231, "Label231", {18, 149, 8, 16}, "x");
+    b.Text({26, 149, 8, 16}, "₁");
+    b.Neu(s.Label216, "Label216", {34, 149, 30, 16}, "≤X≤");
+    b.Neu(s.Label234, "Label234", {64, 149, 8, 16}, "x");
+    b.Text({72, 149, 44, 16}, "₂) = P(");
+    Ergebnisfeld(b.Neu(s.Edit61, "Edit61", {116, 146, 48, 22}));
+    b.Text({166, 149, 32, 16}, "≤ Z ≤");
+    Ergebnisfeld(b.Neu(s.Edit58, "Edit58", {198, 146, 48, 22}));
+    b.Text({248, 149, 8, 16}, ")");
+    SetzeFarbfeld(s.SeiteNorm, "Shape29", {260, 149});
+    b.Text({180, 177, 14, 16}, "=");
+    Ergebnisfeld(b.Neu(s.Edit63, "Edit63", {196, 174, 60, 22}));
+    b.Neu(s.CheckBox35, "CheckBox35", {4, 176, 160, 18}, "+1 Dezimale");
 
     QGroupBox *was = nullptr;
     b.Neu(was, "GroupBox79", {4, 200, 276, 66}, " Was wird gezeichnet? ");
@@ -576,15 +605,14 @@ void BaueNorm(TVerteilungsseiten &s)
     QGroupBox *ein = nullptr;
     b.Neu(ein, "GroupBox77", {4, 270, 276, 48}, " Einblenden ");
     TBauer e{ein};
-    e.Neu(s.SpeedButton201, "SpeedButton201", {6, 18, 80, 22}, "Kurve");
+    e.Neu(s.SpeedButton201, "SpeedButton201", {6, 18, 56, 22}, "Kurve");
     s.SpeedButton201->setCheckable(true);
-    e.Neu(s.SpeedButton204, "SpeedButton204", {90, 18, 60, 22}, "Flächen");
-    e.Neu(s.SpeedButton203, "SpeedButton203", {154, 18, 60, 22}, "Senkrechte");
-    e.Neu(s.SpeedButton199, "SpeedButton199", {218, 18, 54, 22}, "Beschriftung");
-    for (QToolButton *t : {s.SpeedButton204, s.SpeedButton203, s.SpeedButton199}) {
-        t->hide();
-        t->setProperty("zurueckgehalten", true);
-    }
+    e.Neu(s.SpeedButton204, "SpeedButton204", {64, 18, 60, 22}, "Flächen");
+    e.Neu(s.SpeedButton203, "SpeedButton203", {126, 18, 70, 22}, "Senkrechte");
+    e.Neu(s.SpeedButton199, "SpeedButton199", {198, 18, 74, 22}, "Beschriftung");
+    // Down: the areas or the vertical lines are switched off.
+    s.SpeedButton204->setCheckable(true);
+    s.SpeedButton203->setCheckable(true);
     for (QCheckBox **c : {&s.CheckBox32, &s.CheckBox33, &s.CheckBox34}) {
         *c = new QCheckBox(s.SeiteNorm);
         (*c)->hide();
@@ -641,6 +669,11 @@ void Verbinde(TVerteilungsseiten &s)
     for (QCheckBox *c : {s.CheckBox25, s.CheckBox35})
         box(c, CheckBox25Click);
     box(s.CheckBox27, CheckBox27Click);
+    box(s.CheckBox23, CheckBox23Click);
+    box(s.CheckBox37, CheckBox37Click);
+    box(s.CheckBox38, CheckBox38Click);
+    for (QCheckBox *c : {s.CheckBox32, s.CheckBox33, s.CheckBox34})
+        box(c, CheckBox32Click);
     box(s.CheckBox7, CheckBox7Click);
     box(s.CheckBox36, CheckBox36Click);
     box(s.CheckBox53, CheckBox53Click);
@@ -652,6 +685,10 @@ void Verbinde(TVerteilungsseiten &s)
                      [b = s.SpeedButton201] { SpeedButton201Click(b); });
     QObject::connect(s.SpeedButton205, &QToolButton::clicked, s.SpeedButton205,
                      [b = s.SpeedButton205] { SpeedButton205Click(b); });
+    QObject::connect(s.SpeedButton203, &QToolButton::clicked, s.SpeedButton203,
+                     [b = s.SpeedButton203] { SpeedButton203Click(b); });
+    QObject::connect(s.SpeedButton204, &QToolButton::clicked, s.SpeedButton204,
+                     [b = s.SpeedButton204] { SpeedButton204Click(b); });
     QObject::connect(s.TabSet3, &QTabBar::currentChanged, s.TabSet3, [](int i) { TabSet3Click(i); });
     QObject::connect(s.TabSet5, &QTabBar::currentChanged, s.TabSet5, [](int i) { TabSet5Click(i); });
 }
@@ -673,17 +710,24 @@ TVerteilungsseiten &ErzeugeVerteilungsseiten(TForm1 &f)
     s.SeiteBin = new QWidget(f.PanelStoch);
     s.SeiteBin->setObjectName(QStringLiteral("SeiteBinomialverteilung"));
     s.SeiteBin->setGeometry(platz);
+    // The swatches and the test page's controls are made first: the pages put them in place.
+    ErzeugeTestseitenelemente(f.PanelStoch);
     BaueBin(s);
     BaueNorm(s);
     Verbinde(s);
     ErzeugeAchsenknoepfe(s.SeiteNorm, s.SeiteBin, f.PanelStoch);
     ErzeugeHilfeknoepfe(s.SeiteNorm, s.SeiteBin, f.PanelStoch);
-    ErzeugeTestseitenelemente(f.PanelStoch);
     ErzeugeTestseite(f, platz);
     ErzeugeVerteilungsbeispiele(f, s, Testseite());
     ErzeugeStochdlg(&f);
     ErzeugeUrnenseite(f, platz);
     ErzeugeBaumseite(f, platz);
+    {
+        TUrnenseite *urne = Urnenseite();
+        QWidget *beispiele = urne ? urne->Seite->findChild<QWidget *>(QStringLiteral("GroupBox62")) : nullptr;
+        SetzeBaumhilfeknoepfe(f.PanelStoch, Baumseite() ? Baumseite()->Seite : nullptr, urne ? urne->Seite : nullptr,
+                              beispiele);
+    }
     ErzeugeGrafikBaumregler();
     VerbindeSeitenwechsel(f);
     ZeigeVerteilungsseite(f.PageControlStochU1->currentIndex());
@@ -902,8 +946,22 @@ void Edit21Change(QObject *Sender)
             Faerbe(Sender, kSalmon);
         return true;
     });
-    if (besucht)
-        RechneVoll();
+    if (!besucht)
+        return;
+    RechneVoll();
+    // The copies in the other windows take the typed text (their handlers would only compute
+    // the same again); the mirroring leaves an n that is already stored alone.
+    const QString text = Text(Sender);
+    const TColor grund = GibHintergrund(qobject_cast<QWidget *>(Sender));
+    for (const char *name : {"Edit21", "Edit39"})
+        for (QLineEdit *e : Zwillinge<QLineEdit>(QLatin1String(name)))
+            if (e != Sender) {
+                if (e->text() != text) {
+                    const QSignalBlocker stumm(e);
+                    e->setText(text);
+                }
+                SetzeHintergrund(e, grund);
+            }
 }
 
 void Edit20Change(QObject *Sender)
@@ -1169,6 +1227,78 @@ void BereichGeaendert(QObject *Sender, int element, std::initializer_list<const 
 void CheckBox12Click(QObject *Sender) { BereichGeaendert(Sender, 1, {"CheckBox12"}); }
 void CheckBox13Click(QObject *Sender) { BereichGeaendert(Sender, 2, {"CheckBox13", "CheckBox17"}); }
 void CheckBox14Click(QObject *Sender) { BereichGeaendert(Sender, 3, {"CheckBox14", "CheckBox18"}); }
+
+namespace {
+
+// A vertical line of "Norm." or "Test" switched by its box: element j of every current record,
+// the twin boxes of the group set alike, the vertical-lines dialog shows the change.
+void SenkrechteGeaendert(QObject *Sender, int j, std::initializer_list<const char *> gruppe)
+{
+    const bool an = Haken(Sender);
+    if (!FuerAktuelle([&](TBerDatenRecord &r, int) {
+            r.checkSenkrechtNorm[j] = an;
+            return true;
+        }))
+        return;
+    SetzeHaken(gruppe, an, fHaupt | fDialog);
+    RechneEinfach();
+    Rufe(Dienste().SenkrechteDlg_zeigeSenk);
+}
+
+} // namespace
+
+void CheckBox23Click(QObject *Sender) { SenkrechteGeaendert(Sender, 1, {"CheckBox23", "CheckBox26"}); }
+void CheckBox37Click(QObject *Sender) { SenkrechteGeaendert(Sender, 2, {"CheckBox37", "CheckBox39"}); }
+void CheckBox38Click(QObject *Sender) { SenkrechteGeaendert(Sender, 3, {"CheckBox38", "CheckBox40"}); }
+
+void CheckBox32Click(QObject *Sender)
+{
+    if (Lage().Seite != sNorm)
+        return;
+    const int j = IstSender(Sender, {"CheckBox32"}) ? 1 : IstSender(Sender, {"CheckBox33"}) ? 2 : IstSender(Sender, {"CheckBox34"}) ? 3 : 0;
+    if (j == 0)
+        return;
+    const bool an = Haken(Sender);
+    if (!FuerAktuelle([&](TBerDatenRecord &r, int) {
+            r.checkBereichNorm[j] = an;
+            return true;
+        }))
+        return;
+    RechneEinfach();
+    Rufe(Dienste().FlaechenDlg_ZeigeFlae);
+}
+
+void SpeedButton203Click(QObject *Sender)
+{
+    auto *b = qobject_cast<QToolButton *>(Sender);
+    if (!b)
+        return;
+    const bool an = !b->isChecked();
+    if (!FuerAktuelle([an](TBerDatenRecord &r, int) {
+            for (int j = 1; j <= 3; ++j)
+                r.checkSenkrechtNorm[j] = an;
+            return true;
+        }))
+        return;
+    RechneEinfach();
+    Rufe(Dienste().SenkrechteDlg_zeigeSenk);
+}
+
+void SpeedButton204Click(QObject *Sender)
+{
+    auto *b = qobject_cast<QToolButton *>(Sender);
+    if (!b)
+        return;
+    const bool an = !b->isChecked();
+    if (!FuerAktuelle([an](TBerDatenRecord &r, int) {
+            for (int j = 1; j <= 3; ++j)
+                r.checkBereichNorm[j] = an;
+            return true;
+        }))
+        return;
+    RechneEinfach();
+    Rufe(Dienste().FlaechenDlg_ZeigeFlae);
+}
 
 void CheckBox24Click(QObject *Sender)
 {

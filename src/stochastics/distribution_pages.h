@@ -51,7 +51,11 @@ struct TVerteilungsseiten
               *Edit72 = nullptr, *Edit73 = nullptr, *Edit56 = nullptr, *Edit57 = nullptr,
               *Edit61 = nullptr, *Edit58 = nullptr, *Edit54 = nullptr, *Edit62 = nullptr,
               *Edit63 = nullptr;
-    QLabel *LabelX1 = nullptr, *LabelX2 = nullptr, *Label205 = nullptr, *Label204 = nullptr;
+    QLabel *LabelMue = nullptr, *LabelSigma = nullptr, *Label205 = nullptr, *Label204 = nullptr;
+    // The captions that read "X"/"x" or "Z"/"z" by the mode.
+    QLabel *Label216 = nullptr, *Label217 = nullptr, *Label218 = nullptr, *Label223 = nullptr,
+           *Label224 = nullptr, *Label226 = nullptr, *Label229 = nullptr, *Label231 = nullptr,
+           *Label234 = nullptr;
     QCheckBox *CheckBox19 = nullptr, *CheckBox22 = nullptr, *CheckBox28 = nullptr,
               *CheckBox29 = nullptr, *CheckBox35 = nullptr, *CheckBox23 = nullptr,
               *CheckBox37 = nullptr, *CheckBox38 = nullptr, *CheckBox32 = nullptr,
@@ -113,6 +117,15 @@ void CheckBox27Click(QObject *Sender);
 void CheckBox7Click(QObject *Sender);
 void CheckBox36Click(QObject *Sender);
 void CheckBox53Click(QObject *Sender);
+// The vertical lines at µ, x₁ and x₂ of "Norm." (and the test's lines): element 1, 2, 3 of
+// `checkSenkrechtNorm`; the hidden area boxes CheckBox32 to CheckBox34 (`checkBereichNorm` by
+// sender); "Senkrechte" and "Flächen" switch all three off when down, on when up.
+void CheckBox23Click(QObject *Sender);
+void CheckBox37Click(QObject *Sender);
+void CheckBox38Click(QObject *Sender);
+void CheckBox32Click(QObject *Sender);
+void SpeedButton203Click(QObject *Sender);
+void SpeedButton204Click(QObject *Sender);
 void ComboBox10Change(QObject *Sender);
 void ComboBox11Change(QObject *Sender);
 void ComboBox16Change(QObject *Sender);

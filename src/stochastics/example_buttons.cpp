@@ -4,6 +4,7 @@
 #include "shell/text_table.h"
 #include "stochastics/designer_graph.h"
 #include "stochastics/designer_page.h"
+#include "stochastics/graph_distribution_controls.h"
 #include "stochastics/page_controls.h"
 #include "stochastics/urn_page.h"
 #include "windows/graph_window.h"
@@ -104,6 +105,9 @@ void BaueGrafikUrnenseite()
     for (const auto &[name, text] : knoepfe) {
         NeuerGrafikseitenknopf(seite, name, i++, Sprachtext(text));
     }
+    // The page of the online help on the urn.
+    QToolButton *hilfe = NeuerGrafikseitenknopf(seite, "SpeedButton140", i, Sprachtext(61));
+    QObject::connect(hilfe, &QToolButton::clicked, hilfe, [hilfe] { GrafikHilfeKnopfClick(hilfe); });
     // The page follows the main window's page "Urne".
     if (TUrnenseite *u = Urnenseite())
         FolgeHauptseite(seite, u->Seite);

@@ -6,6 +6,7 @@
 #include "shell/text_table.h"
 #include "stochastics/distribution_arrays.h"
 #include "stochastics/distribution_examples.h"
+#include "stochastics/designer_graph.h"
 #include "stochastics/distribution_pages.h"
 #include "stochastics/page_controls.h"
 #include "stochastics/settings_dialog.h"
@@ -26,6 +27,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <initializer_list>
 #include <tuple>
 
 namespace {
@@ -86,7 +88,8 @@ QString Beispieltext(const char *knopf)
     return {};
 }
 
-// A graph-window page is shown exactly while the main window's page of the same index is.
+// A graph-window page is shown exactly while the main window's page of the same index is (and
+// a caption while its edit is).
 class TSeitenfolge : public QObject
 {
 public:
@@ -123,40 +126,88 @@ QWidget *Hauptseite(int seite)
     }
 }
 
+// The distribution inputs of a page in its first row: (label, edit, handler) in order.
+struct TGrafikeingabe
+{
+    const char *Text;
+    const char *Edit;
+    void (*Handler)(QObject *);
+};
+
+void BaueEingaben(QWidget *inhalt, std::initializer_list<TGrafikeingabe> eingaben)
+{
+    // The labels take their text's width, the edits share the rest.
+    const int breite = inhalt->width() - 4;
+    int texte = 0;
+    for (const TGrafikeingabe &e : eingaben)
+        texte += inhalt->fontMetrics().horizontalAdvance(QString::fromUtf8(e.Text)) + 4;
+    const int feld = (breite - texte) / int(eingaben.size()) - 2;
+    int x = 2;
+    for (const TGrafikeingabe &e : eingaben) {
+        const QString text = QString::fromUtf8(e.Text);
+        auto *l = new QLabel(text, inhalt);
+        const int w = inhalt->fontMetrics().horizontalAdvance(text) + 4;
+        l->setGeometry(x, 1, w, 18);
+        x += w;
+        auto *edit = NeuesSteuerelement<QLineEdit>(inhalt, e.Edit, {x, 0, feld, 20});
+        // The caption goes with its edit (µ and σ hide in the standard normal mode).
+        new TSeitenfolge(l, edit);
+        auto *handler = e.Handler;
+        QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, handler] { handler(edit); });
+        x += feld + 2;
+    }
+}
+
 void BaueSeite(QWidget *rahmen, const TGrafikseite &t)
 {
     // Laid out for the frame's designed width: the frame only grows (with the maximised window).
-    const int breite = kSeitenbreite;
-    auto *seite = NeuesSteuerelement<QWidget>(rahmen, t.Name, {0, 24, breite, rahmen->height() - 24});
+    auto *seite = NeuesSteuerelement<QWidget>(rahmen, t.Name, {0, 24, kSeitenbreite, rahmen->height() - 24});
+    // Four rows: the inputs, the settings and help, the examples, the list and the options. The
+    // page shows three and scrolls.
+    QWidget *inhalt = RollbarerSeiteninhalt(seite, 4);
+    const int breite = inhalt->width();
     const int w = (breite - 8) / 3;
     auto platz = [w](int i) { return QRect(2 + (i % 3) * (w + 2), 1 + (i / 3) * 19, w, 18); };
-    // The first row: the settings buttons and help; on "Test" narrower, beside p1 of the
+    switch (t.Seite) {
+    case sNorm:
+        BaueEingaben(inhalt, {{"µ =", "Edit51", Edit51Change}, {"σ =", "Edit52", Edit52Change}});
+        break;
+    case sBin:
+        BaueEingaben(inhalt, {{"n =", "Edit21", Edit21Change}, {"p =", "Edit20", Edit20Change}});
+        break;
+    default:
+        BaueEingaben(inhalt, {{"n =", "Edit39", Edit21Change}, {"p₀ =", "Edit74", Edit20Change},
+                              {"α =", "Edit64", Edit64Change}});
+        break;
+    }
+    // The second row: the settings buttons and help; on "Test" narrower, beside p1 of the
     // alternative.
     const bool test = t.Seite == sTest;
     const int k = test ? 62 : w;
-    auto erste = [&](int i) { return i < 2 ? QRect(2 + i * (k + 2), 1, k, 18) : QRect(2 + 2 * (k + 2), 1, test ? 40 : w, 18); };
-    auto *darstellung = NeuesSteuerelement<QToolButton>(seite, t.Darstellung, erste(0), Sprachtext(1684));
+    const int y = 20;
+    auto erste = [&](int i) { return i < 2 ? QRect(2 + i * (k + 2), y, k, 18) : QRect(2 + 2 * (k + 2), y, test ? 40 : w, 18); };
+    auto *darstellung = NeuesSteuerelement<QToolButton>(inhalt, t.Darstellung, erste(0), Sprachtext(1684));
     darstellung->setToolTip(Sprachtext(1684) + QLatin1Char('|') + Sprachtext(1683));
     QObject::connect(darstellung, &QToolButton::clicked, seite, [] { GrafikStochdlgKnopf(0); });
-    auto *berechnung = NeuesSteuerelement<QToolButton>(seite, t.Berechnung, erste(1), Sprachtext(1685));
+    auto *berechnung = NeuesSteuerelement<QToolButton>(inhalt, t.Berechnung, erste(1), Sprachtext(1685));
     berechnung->setToolTip(Sprachtext(1685) + QLatin1Char('|') + Sprachtext(1683));
     QObject::connect(berechnung, &QToolButton::clicked, seite, [] { GrafikStochdlgKnopf(1); });
-    auto *hilfe = NeuesSteuerelement<QToolButton>(seite, t.Hilfe, erste(2), Sprachtext(60));
+    auto *hilfe = NeuesSteuerelement<QToolButton>(inhalt, t.Hilfe, erste(2), Sprachtext(60));
     QObject::connect(hilfe, &QToolButton::clicked, hilfe, [hilfe] { GrafikHilfeKnopfClick(hilfe); });
     if (test) {
         const int x = erste(2).right() + 4;
-        auto *text = new QLabel(QStringLiteral("p₁ ="), seite);
-        text->setGeometry(x, 1, 26, 18);
-        auto *p1 = NeuesSteuerelement<QLineEdit>(seite, "Edit81", {x + 26, 0, breite - x - 28, 20});
+        auto *text = new QLabel(QStringLiteral("p₁ ="), inhalt);
+        text->setGeometry(x, y, 26, 18);
+        auto *p1 = NeuesSteuerelement<QLineEdit>(inhalt, "Edit81", {x + 26, y - 1, breite - x - 28, 20});
         QObject::connect(p1, &QLineEdit::textChanged, p1, [p1] {
             // The main handler writes this copy itself while it computes.
             if (Form1 && !Form1->schreibp1)
                 Edit81Change(p1);
         });
     }
-    int i = 3;
+    int i = 6;
     for (const auto &[knopf, beispiel] : t.Beispiele) {
-        auto *b = NeuesSteuerelement<QToolButton>(seite, knopf, platz(i++), Beispieltext(knopf));
+        auto *b = NeuesSteuerelement<QToolButton>(inhalt, knopf, platz(i++), Beispieltext(knopf));
         b->setToolTip(b->text());
         const QString name = QLatin1String(beispiel);
         QObject::connect(b, &QToolButton::clicked, b, [name, b] { LadeVerteilungsbeispiel(name, b); });
@@ -165,30 +216,30 @@ void BaueSeite(QWidget *rahmen, const TGrafikseite &t)
     // The last row, left to right: the distribution list, on "Norm." the two examples of the
     // density and the distribution function, then "kumuliert" and "standardisiert" or the test
     // side.
-    const QRect zeile = platz(6);
+    const QRect zeile = platz(9);
     int x = zeile.left();
     auto naechster = [&](int breite) {
         const QRect r(x, zeile.top(), breite, zeile.height());
         x += breite + 2;
         return r;
     };
-    auto *liste = NeuesSteuerelement<QComboBox>(seite, t.Liste, naechster(40));
+    auto *liste = NeuesSteuerelement<QComboBox>(inhalt, t.Liste, naechster(40));
     liste->addItems({QStringLiteral("1."), QStringLiteral("2."), QStringLiteral("3.")});
     liste->setToolTip(Sprachtext(1678) + QLatin1Char('|') + Sprachtext(1679));
     QObject::connect(liste, &QComboBox::activated, liste, [liste] { ComboBox16Change(liste); });
     if (t.Seite == sNorm)
         for (const auto &[knopf, text, beispiel] : {std::tuple{"SpeedButton121", u"φ(x)", "x1Click"},
                                                     std::tuple{"SpeedButton122", u"Φ(x)", "x2Click"}}) {
-            auto *b = NeuesSteuerelement<QToolButton>(seite, knopf, naechster(30), QString::fromUtf16(text));
+            auto *b = NeuesSteuerelement<QToolButton>(inhalt, knopf, naechster(30), QString::fromUtf16(text));
             const QString name = QLatin1String(beispiel);
             QObject::connect(b, &QToolButton::clicked, b, [name, b] { LadeVerteilungsbeispiel(name, b); });
         }
     const int rechts = breite - 2;
     if (t.Kumuliert) {
         const int breite = (rechts - x) / 2 - 2;
-        auto *kumuliert = NeuesSteuerelement<QCheckBox>(seite, t.Kumuliert, naechster(breite), Sprachtext(1681));
+        auto *kumuliert = NeuesSteuerelement<QCheckBox>(inhalt, t.Kumuliert, naechster(breite), Sprachtext(1681));
         QObject::connect(kumuliert, &QCheckBox::clicked, kumuliert, [kumuliert] { CheckBox9Click(kumuliert); });
-        auto *normiert = NeuesSteuerelement<QCheckBox>(seite, t.Standardisiert, naechster(rechts - x), Sprachtext(1682));
+        auto *normiert = NeuesSteuerelement<QCheckBox>(inhalt, t.Standardisiert, naechster(rechts - x), Sprachtext(1682));
         QObject::connect(normiert, &QCheckBox::clicked, normiert, [normiert] { CheckBox10Click(normiert); });
         for (QCheckBox *c : {kumuliert, normiert})
             c->setToolTip(c->text());
@@ -199,7 +250,7 @@ void BaueSeite(QWidget *rahmen, const TGrafikseite &t)
     const int knopfbreite = (rechts - x) / 3 - 2;
     for (int k = 0; k < 3; ++k) {
         const char *name = k == 0 ? "RadioButton4" : k == 1 ? "RadioButton5" : "RadioButton6";
-        auto *r = NeuesSteuerelement<QRadioButton>(seite, name, naechster(knopfbreite), Sprachtext(1723 + k));
+        auto *r = NeuesSteuerelement<QRadioButton>(inhalt, name, naechster(knopfbreite), Sprachtext(1723 + k));
         r->setToolTip(r->text());
         const QString n = QLatin1String(name);
         QObject::connect(r, &QRadioButton::clicked, r, [n] {

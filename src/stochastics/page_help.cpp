@@ -3,7 +3,10 @@
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
 
+#include <QGroupBox>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -49,10 +52,37 @@ void ErzeugeHilfeknoepfe(QWidget *seiteNorm, QWidget *seiteBin, QWidget *panel)
         b->setText(QStringLiteral("Aufgabe"));
         // The gallery buttons of the distribution pages show a glyph beside the axis toggle.
         b->setGeometry(k.GalerieHinweis ? QRect(34, 424, 26, 22) : QRect(208, 424, 72, 22));
-        b->setVisible(eltern != panel); // the tree and test pages are not built yet
+        b->setVisible(eltern != panel); // a page built later places it
         QObject::connect(b, &QToolButton::clicked, b, [b] { HilfeKnopfClick(b); });
     }
     BeschrifteHilfeknoepfe(panel);
+}
+
+void SetzeBaumhilfeknoepfe(QWidget *panel, QWidget *seiteBaum, QWidget *seiteUrne, QWidget *beispiele)
+{
+    if (!panel)
+        return;
+    const auto setze = [panel](QWidget *seite, const char *name, QRect platz) {
+        if (auto *b = panel->findChild<QToolButton *>(QLatin1String(name))) {
+            b->setParent(seite);
+            b->setGeometry(platz);
+            b->show();
+        }
+    };
+    if (seiteBaum) {
+        int unten = 0;
+        for (QGroupBox *g : seiteBaum->findChildren<QGroupBox *>(QString(), Qt::FindDirectChildrenOnly))
+            unten = std::max(unten, g->geometry().bottom() + 1);
+        setze(seiteBaum, "SpeedButton149", {4, unten + 2, 136, 20});
+        setze(seiteBaum, "SpeedButton262", {144, unten + 2, 136, 20});
+    }
+    if (seiteUrne && beispiele) {
+        // The examples button gives up the right half of its row.
+        const QRect zeile = beispiele->geometry();
+        beispiele->resize(140, zeile.height());
+        setze(seiteUrne, "SpeedButton140", {zeile.left() + 142, zeile.top(), 66, zeile.height()});
+        setze(seiteUrne, "SpeedButton261", {zeile.left() + 210, zeile.top(), 66, zeile.height()});
+    }
 }
 
 void HilfeKnopfClick(QObject *Sender)

@@ -23,8 +23,13 @@ const THilfeKnopf *HilfeKnopf(const QString &name);
 QString HilfeAdresse(const QString &name);
 
 // Creates the buttons: the gallery buttons of "Norm." and "Bin." on those pages, the buttons of
-// pages not built yet hidden in `panel`.
+// pages built later hidden in `panel` (the "Test" page takes its own, the tree pages theirs
+// through `SetzeBaumhilfeknoepfe`).
 void ErzeugeHilfeknoepfe(QWidget *seiteNorm, QWidget *seiteBin, QWidget *panel);
+
+// Puts the buttons of the tree pages on their pages: "Aufgabe" and "Galerie" of "Baum" in a row
+// below its last group, those of "Urne" beside the examples button `beispiele` in its row.
+void SetzeBaumhilfeknoepfe(QWidget *panel, QWidget *seiteBaum, QWidget *seiteUrne, QWidget *beispiele);
 
 // Captions and hints in the current language (the buttons below `panel`).
 void BeschrifteHilfeknoepfe(QWidget *panel);

@@ -328,7 +328,7 @@ QString ZuruecksetzFrage(int seite)
 {
     if (!Seitentext(seite))
         return {};
-    return Sprachtext(734) + QStringLiteral("\n\r\"") + Sprachtext(1386) + QStringLiteral(" (")
+    return Sprachtext(734) + QStringLiteral("\n\"") + Sprachtext(1386) + QStringLiteral(" (")
            + Sprachtext(Seitentext(seite)) + QStringLiteral(")\" ") + Sprachtext(706);
 }
 

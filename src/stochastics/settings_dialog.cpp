@@ -376,21 +376,32 @@ void BaueNorm(QWidget *panel)
     b.Text({148, 63, 28, 16}, "₂ =");
     b.Eingabe("Edit69", {176, 60, 80, 22}, Edit68Change);
     b.Eingabe("Edit73", {176, 60, 80, 22}, Edit72Change)->hide();
-    b.Text({6, 93, 110, 16}, "P(X ≤ x₁) = P(Z ≤");
+    // The rows of the main window's page, with the same captions that read "X" or "Z".
+    b.Neu<QLabel>("Label217", {6, 93, 34, 16}, "P(X≤");
+    b.Neu<QLabel>("Label226", {40, 93, 8, 16}, "x");
+    b.Text({48, 93, 68, 16}, "₁) = P(Z ≤");
     b.Ergebnis("Edit56", {116, 90, 60, 22});
     b.Text({178, 93, 16, 16}, ") =");
     b.Ergebnis("Edit54", {196, 90, 88, 22});
-    b.Text({6, 121, 110, 16}, "P(X ≥ x₂) = P(Z ≥");
+    b.Neu<QLabel>("Label218", {6, 121, 34, 16}, "P(X≥");
+    b.Neu<QLabel>("Label229", {40, 121, 8, 16}, "x");
+    b.Text({48, 121, 68, 16}, "₂) = P(Z ≥");
     b.Ergebnis("Edit57", {116, 118, 60, 22});
     b.Text({178, 121, 16, 16}, ") =");
     b.Ergebnis("Edit62", {196, 118, 88, 22});
-    b.Text({6, 149, 16, 16}, "P(");
-    b.Ergebnis("Edit61", {22, 146, 60, 22});
-    b.Text({84, 149, 32, 16}, "≤ Z ≤");
-    b.Ergebnis("Edit58", {116, 146, 60, 22});
-    b.Text({178, 149, 16, 16}, ") =");
-    b.Ergebnis("Edit63", {196, 146, 88, 22});
-    b.Haken("CheckBox35", {6, 174, 160, 18}, "+1 Dezimale", CheckBox25Click);
+    b.Text({6, 149, 14, 16}, "P(");
+    b.Neu<QLabel>("Label231", {20, 149, 8, 16}, "x");
+    b.Text({28, 149, 8, 16}, "₁");
+    b.Neu<QLabel>("Label216", {36, 149, 30, 16}, "≤X≤");
+    b.Neu<QLabel>("Label234", {66, 149, 8, 16}, "x");
+    b.Text({74, 149, 42, 16}, "₂) = P(");
+    b.Ergebnis("Edit61", {116, 146, 52, 22});
+    b.Text({170, 149, 32, 16}, "≤ Z ≤");
+    b.Ergebnis("Edit58", {204, 146, 52, 22});
+    b.Text({258, 149, 8, 16}, ")");
+    b.Text({180, 177, 14, 16}, "=");
+    b.Ergebnis("Edit63", {196, 174, 88, 22});
+    b.Haken("CheckBox35", {6, 176, 160, 18}, "+1 Dezimale", CheckBox25Click);
 }
 
 void BaueBin(QWidget *panel)

@@ -18,6 +18,7 @@
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
@@ -294,12 +295,18 @@ void Baue(TForm1 &f, QWidget *seite)
     TBauer e{g3, f.PanelStoch};
     if (auto *tabs = f.PanelStoch->findChild<QTabBar *>(QStringLiteral("TabSet6"))) {
         tabs->setParent(g3);
-        tabs->setGeometry(6, 18, 264, 24);
+        tabs->setGeometry(6, 18, 220, 24);
         tabs->setExpanding(true);
         tabs->setUsesScrollButtons(false);
         tabs->setElideMode(Qt::ElideRight);
         tabs->show();
     }
+    // Beside the tabs the mean: with the approximation its line (box and colour), with the
+    // binomial distribution the colour of its bar.
+    e.Text({228, 22, 12, 16}, "µ");
+    gezeigt(e.Neu<QCheckBox>("CheckBox26", {240, 21, 18, 18}));
+    gezeigt(e.Neu<QFrame>("Shape23", {258, 22, 16, 16}));
+    gezeigt(e.Neu<QFrame>("Shape52", {258, 22, 16, 16}));
     auto *p23 = gezeigt(e.Neu<QFrame>("Panel23", {6, 44, 264, 56}));
     auto *p22 = gezeigt(e.Neu<QFrame>("Panel22", {6, 44, 264, 56}));
     if (!p22->property("gezeigt").isValid())
@@ -326,16 +333,24 @@ void Baue(TForm1 &f, QWidget *seite)
     TBauer na{p22, f.PanelStoch};
     auto *p27 = gezeigt(na.Neu<QFrame>("Panel27", {0, 0, 264, 26}));
     auto *p26 = gezeigt(na.Neu<QFrame>("Panel26", {0, 28, 264, 26}));
-    TBauer cl{p27, f.PanelStoch};
-    cl.Text({0, 5, 84, 16}, "c links = µ −");
-    cl.Ergebnis("Edit65", {84, 2, 60, 22});
-    cl.Text({148, 5, 30, 16}, "σ =");
-    cl.Ergebnis("Edit66", {178, 2, 84, 22});
-    TBauer cr{p26, f.PanelStoch};
-    cr.Text({0, 5, 84, 16}, "c rechts = µ +");
-    cr.Ergebnis("Edit67", {84, 2, 60, 22});
-    cr.Text({148, 5, 30, 16}, "σ =");
-    cr.Ergebnis("Edit76", {178, 2, 84, 22});
+    // Each critical value with the box and the colour of its vertical line.
+    struct TKritisch
+    {
+        QWidget *panel;
+        const char *text, *quantil, *wert, *haken, *farbe;
+        void (*klick)(QObject *);
+    };
+    for (const TKritisch &k : {TKritisch{p27, "c links = µ −", "Edit65", "Edit66", "CheckBox39", "Shape30", CheckBox37Click},
+                               TKritisch{p26, "c rechts = µ +", "Edit67", "Edit76", "CheckBox40", "Shape37", CheckBox38Click}}) {
+        TBauer c{k.panel, f.PanelStoch};
+        c.Text({0, 5, 84, 16}, k.text);
+        c.Ergebnis(k.quantil, {84, 2, 50, 22});
+        c.Text({136, 5, 26, 16}, "σ =");
+        c.Ergebnis(k.wert, {162, 2, 62, 22});
+        auto *haken = c.Neu<QCheckBox>(k.haken, {227, 4, 18, 18});
+        QObject::connect(haken, &QCheckBox::toggled, haken, [haken, klick = k.klick] { klick(haken); });
+        c.Neu<QFrame>(k.farbe, {247, 5, 16, 16});
+    }
     e.Text({6, 106, 12, 16}, "α");
     e.Neu<QLabel>("Label261", {20, 106, 40, 16}, "genau");
     e.Text({62, 106, 12, 16}, "=");

@@ -27,14 +27,18 @@ struct TFarbfeld
 constexpr TFarbfeldArt H = TFarbfeldArt::Histogramm, F = TFarbfeldArt::FlaecheNorm,
                        S = TFarbfeldArt::SenkrechteNorm;
 
-// Every swatch with its slot and tag.
+// Every swatch with its slot and tag. A swatch edits the slot whose colour it shows: the
+// histogram colours 1 to 6 (`Shape22`, `Shape11`, `Shape20`, `Shape21`, `Shape16`, `Shape17`),
+// the basic colour `Shape13`, the bar at the mean `Shape52`, the left region `Shape9`/`Shape19`
+// and the right region `Shape12`/`Shape51`; the spares of the hidden histogram page follow.
 constexpr TFarbfeld kFarbfelder[] = {
-    {"Shape9", H, 1},  {"Shape11", H, 2}, {"Shape12", H, 3}, {"Shape13", H, 4}, {"Shape16", H, 5},
-    {"Shape17", H, 6}, {"Shape19", H, 1}, {"Shape20", H, 2}, {"Shape21", H, 3}, {"Shape22", H, 4},
+    {"Shape22", H, 1}, {"Shape11", H, 2}, {"Shape20", H, 3}, {"Shape21", H, 4}, {"Shape16", H, 5},
+    {"Shape17", H, 6}, {"Shape13", H, 1}, {"Shape52", H, 2}, {"Shape9", H, 3},  {"Shape19", H, 3},
+    {"Shape12", H, 4}, {"Shape51", H, 4},
     {"Shape24", H, 5}, {"Shape25", H, 6}, {"Shape31", H, 1}, {"Shape33", H, 2}, {"Shape38", H, 3},
     {"Shape39", H, 4}, {"Shape40", H, 5}, {"Shape42", H, 6}, {"Shape43", H, 1}, {"Shape44", H, 2},
     {"Shape45", H, 3}, {"Shape46", H, 4}, {"Shape47", H, 5}, {"Shape48", H, 6}, {"Shape49", H, 1},
-    {"Shape50", H, 2}, {"Shape51", H, 3}, {"Shape52", H, 4},
+    {"Shape50", H, 2},
     {"Shape27", F, 1}, {"Shape28", F, 2}, {"Shape29", F, 3},
     {"Shape35", S, 1}, {"Shape34", S, 2}, {"Shape36", S, 3},
     {"Shape23", S, 1}, {"Shape30", S, 2}, {"Shape37", S, 3},
@@ -143,9 +147,12 @@ void ErzeugeTestseitenelemente(QWidget *panel)
         feld->setFrameShape(QFrame::Box);
         feld->setAutoFillBackground(true);
         feld->setGeometry(0, 0, 16, 16);
+        feld->setCursor(Qt::PointingHandCursor);
         feld->hide();
         feld->installEventFilter(rahmen);
     }
+    // "mit Binomialverteilung" is the first tab: the mean line of the approximation waits.
+    Zeigen("Shape23", false);
     auto *tabs = new QTabBar(panel);
     tabs->setObjectName(QStringLiteral("TabSet6"));
     tabs->addTab(QStringLiteral("mit Binomialverteilung"));
@@ -165,6 +172,8 @@ void ErzeugeTestseitenelemente(QWidget *panel)
     auto *haken = new QCheckBox(panel);
     haken->setObjectName(QStringLiteral("CheckBox26"));
     haken->hide();
+    Zeigen("CheckBox26", false);
+    QObject::connect(haken, &QCheckBox::toggled, haken, [haken] { CheckBox23Click(haken); });
     const char *texte[] = {"linksseitig", "rechtsseitig", "beidseitig"};
     for (int i = 0; i < 3; ++i) {
         auto *b = new QRadioButton(QString::fromUtf8(texte[i]), panel);
@@ -172,6 +181,18 @@ void ErzeugeTestseitenelemente(QWidget *panel)
         b->hide();
         QObject::connect(b, &QRadioButton::clicked, b, [b] { RadioButton5Click(b); });
     }
+}
+
+QFrame *SetzeFarbfeld(QWidget *eltern, const char *name, QPoint ort)
+{
+    auto *feld = Element<QFrame>(name);
+    if (!feld || !eltern)
+        return nullptr;
+    feld->setParent(eltern);
+    feld->setGeometry(ort.x(), ort.y(), 16, 16);
+    const QVariant gezeigt = feld->property("gezeigt");
+    feld->setVisible(!gezeigt.isValid() || gezeigt.toBool());
+    return feld;
 }
 
 void FarbfeldMouseDown(QObject *Sender)

@@ -1,14 +1,17 @@
 // The colour swatches of the distribution pages, the tab set "mit Binomialverteilung"/"mit
 // Näherung" (`TabSet6`) and the test-direction buttons of the page "Test". They act on every
-// active distribution. The "Test" page and the swatch rows are not laid out yet, so their
-// controls are created hidden under their names; the handlers work on them already.
+// active distribution. The controls are made hidden in the stochastics panel; each page puts
+// those it shows in their places when it is built (`SetzeFarbfeld`, the "Test" page adopts
+// its own by name).
 #pragma once
 
 #include "platform/core/color.h"
 
 struct TBerDatenRecord;
 
+class QFrame;
 class QObject;
+class QPoint;
 class QWidget;
 
 // Which colour slot a swatch writes.
@@ -17,6 +20,10 @@ enum class TFarbfeldArt { Histogramm, FlaecheNorm, SenkrechteNorm };
 // Creates the swatches, `TabSet6`, the three direction buttons and their panels and labels
 // (hidden) in `panel` and connects them.
 void ErzeugeTestseitenelemente(QWidget *panel);
+
+// Puts the swatch `name` on `eltern` with its top left corner at `ort` and shows it, unless its
+// page keeps it hidden for now (property "gezeigt" false). Null when there is no such swatch.
+QFrame *SetzeFarbfeld(QWidget *eltern, const char *name, QPoint ort);
 
 // TForm1.ShapeKu1MouseDown, Shape27MouseDown, Shape35MouseDown: the swatch `Sender` (its name
 // gives the slot and the tag) opens the colour dialog once per active distribution.

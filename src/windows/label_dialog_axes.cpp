@@ -138,7 +138,7 @@ void TBeschriftungDlg::BaueAchsenseite()
         a.ZahlenGroesse = Neu<QComboBox>(a.Zahlengruppe, n.zahlengroesse, {212, 20, 64, 24});
         a.ZahlenHG = Neu<QCheckBox>(a.Zahlengruppe, n.zahlenhg, {284, 23, 96, 18}, "HG weiß");
         a.Zeige0 = Neu<QCheckBox>(a.Zahlengruppe, n.zeige0, {8, 52, 90, 18}, "Zeige 0");
-        Neu<QLabel>(a.Zahlengruppe, y ? "Label12" : "Label11", {110, 52, 120, 18}, "Abstand");
+        Neu<QLabel>(a.Zahlengruppe, y ? "Label15" : "Label1", {110, 52, 120, 18}, "Abstand");
         auto *abstaende = new QButtonGroup(a.Zahlengruppe);
         for (int i = 0; i < 5; ++i) {
             a.Abstand[i] = Neu<QRadioButton>(a.Zahlengruppe, QStringLiteral("%1%2").arg(QLatin1String(n.abstand)).arg(i)
@@ -150,10 +150,10 @@ void TBeschriftungDlg::BaueAchsenseite()
         for (QComboBox *c : {a.TitelGroesse, a.ZahlenGroesse})
             c->addItems(GroessenlistenTexte());
 
-        Neu<QLabel>(seite, y ? "Label14" : "Label13", {4, 252, 150, 18}, n.einheittext);
+        Neu<QLabel>(seite, y ? "Label4" : "Label20", {4, 252, 150, 18}, n.einheittext);
         auto *einheit = Neu<QLineEdit>(seite, n.einheit, {160, 250, 90, 22});
         Neu<QLabel>(seite, y ? "Label8" : "Label7", {256, 252, 80, 18}, "je 1 cm");
-        Neu<QLabel>(seite, y ? "Label16" : "Label15", {4, 282, 150, 18}, n.starttext);
+        Neu<QLabel>(seite, y ? "Label6" : "Label5", {4, 282, 150, 18}, n.starttext);
         auto *start = Neu<QLineEdit>(seite, n.start, {160, 280, 90, 22});
         start->setToolTip(QStringLiteral("Ganze Zahlen ohne 1"));
         einheit->setToolTip(QStringLiteral("Positive Werte, Pi, Pi/2, Pi/3, Pi/4"));
@@ -162,17 +162,17 @@ void TBeschriftungDlg::BaueAchsenseite()
             CheckBoxy = Neu<QCheckBox>(seite, "CheckBoxy", {120, 308, 80, 18}, "2 Dez.");
 
         a.LogPanel = Neu<QWidget>(seite, n.logpanel, {4, 330, 388, 26});
-        Neu<QLabel>(a.LogPanel, y ? "Label18" : "Label17", {0, 4, 24, 18}, "10  ");
+        Neu<QLabel>(a.LogPanel, y ? "LabelZehny" : "LabelZehnx", {0, 4, 24, 18}, "10  ");
         a.Startexponent = Neu<QLineEdit>(a.LogPanel, n.exponent, {26, 2, 50, 22}, "0");
         auto *resh = Knopf(a.LogPanel, n.resh, {80, 2, 50, 22}, "Reset", false);
         resh->setToolTip(QStringLiteral("Setzt diesen Wert ") +
                          (y ? QStringLiteral("als Startwert der y-Achse") : QStringLiteral("als Startwert der x-Achse")));
-        Neu<QLabel>(a.LogPanel, y ? "Label20" : "Label19", {140, 4, 56, 18}, "Dekade");
+        Neu<QLabel>(a.LogPanel, y ? "LabelDekadey" : "LabelDekadex", {140, 4, 56, 18}, "Dekade");
         a.Dekade = Neu<QComboBox>(a.LogPanel, n.dekade, {200, 2, 60, 22});
         for (const char *text : kDekaden)
             a.Dekade->addItem(QString::fromLatin1(text));
         a.Dekade->setCurrentIndex(3);
-        Neu<QLabel>(a.LogPanel, y ? "Label22" : "Label21", {264, 4, 30, 18}, "cm");
+        Neu<QLabel>(a.LogPanel, y ? "Label10" : "Label9", {264, 4, 30, 18}, "cm");
         a.LogPanel2 = Neu<QWidget>(seite, n.logpanel2, {4, 358, 388, 26});
         a.SchriftStyle = Neu<QComboBox>(a.LogPanel2, n.stil, {0, 2, 180, 22});
         a.SchriftStyle->addItems(LogZahlstile());
@@ -548,7 +548,7 @@ void TBeschriftungDlg::SchreibeLaengeneinheit(bool zoll)
     for (const char *name : {"Label7", "Label8"})
         if (auto *label = findChild<QLabel *>(QLatin1String(name)))
             label->setText(je);
-    for (const char *name : {"Label21", "Label22"})
+    for (const char *name : {"Label9", "Label10"})
         if (auto *label = findChild<QLabel *>(QLatin1String(name)))
             label->setText(u);
     for (TAchsenhaelfte &a : Achsen) {

@@ -217,6 +217,7 @@ void TForm1::ErzeugeMenue()
     MainMenu->setObjectName(QStringLiteral("MainMenu"));
     Einstellungen1 = MainMenu->addMenu(QStringLiteral("Einstellungen"));
     Einstellungen1->setObjectName(QStringLiteral("Einstellungen1"));
+    Einstellungen1->menuAction()->setObjectName(QStringLiteral("Einstellungen2"));
     struct TMenuepunkt
     {
         QAction *TForm1::*feld;

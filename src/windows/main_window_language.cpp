@@ -4,6 +4,7 @@
 #include "document/document_globals.h"
 #include "platform/core/numbers.h"
 #include "shell/services.h"
+#include "shell/settings_dialog.h"
 #include "shell/shell_routines.h"
 #include "shell/settings_record.h"
 #include "shell/startup_completion.h"
@@ -11,7 +12,15 @@
 #include "shell/window_lookup.h"
 #include "windows/graph_window.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QSignalBlocker>
+#include <QTabBar>
 #include <QCoreApplication>
 #include <QMenu>
 
@@ -44,6 +53,27 @@ QMenu *Sprachmenue(TForm1 *form, QMenu *eltern, const char *name)
     return menue;
 }
 
+// The edits whose whole text is one decimal number written with the other language's separator
+// take the current one, as a start in this language writes them (the stochastics values and
+// results, the defaults of the pages). Their value does not change, so no handler runs.
+void WandleZahlenfelder()
+{
+    const QChar jetzt = DecimalSeparator();
+    const QChar fremd = jetzt == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
+    const QRegularExpression zahl(QStringLiteral("^\\s*[-+]?\\d+") + QRegularExpression::escape(QString(fremd))
+                                  + QStringLiteral("\\d+\\s*$"));
+    for (QWidget *fenster : QApplication::topLevelWidgets())
+        for (QLineEdit *feld : fenster->findChildren<QLineEdit *>()) {
+            // The edit inside a combo box or spin box belongs to that control.
+            if (qobject_cast<QComboBox *>(feld->parent()) || qobject_cast<QAbstractSpinBox *>(feld->parent()))
+                continue;
+            if (!zahl.match(feld->text()).hasMatch())
+                continue;
+            const QSignalBlocker sperre(feld);
+            feld->setText(feld->text().replace(fremd, jetzt));
+        }
+}
+
 // The switch to `sprache` (0 German, 1 English), shared by both menu handlers.
 void WechsleSprache(TForm1 *form, int sprache)
 {
@@ -55,13 +85,16 @@ void WechsleSprache(TForm1 *form, int sprache)
     // 3: the number texts of the data sets.
     for (TDatenRecord &satz : Datensaetze)
         WandleDatenpunkte(satz.Punkt);
+    WandleZahlenfelder();
     // 4, 5
     SetzeMenueHaken({"franzsisch1"}, false);
     SetzeMenueHaken({"Altdeutsch1"}, !englisch);
     SetzeMenueHaken({"Altenglish1"}, englisch);
     Einstellungen.Sprache = sprache;
-    // 6: the text table from the chosen list.
+    // 6: the text table from the chosen list, and Qt's own texts (its dialogs' buttons, the
+    // modifier names of the menus' shortcuts) in the same language, as a start in it has them.
     QCoreApplication::processEvents();
+    SetzeQtSprache(sprache);
     FuelleSprachtexte(LiesSprachliste(sprache));
     // 7: the unit of length stays as it is. Marking "1 inch" here while no unit has been
     // chosen would turn the drawing's captions and print factor to inches while the length
@@ -71,6 +104,9 @@ void WechsleSprache(TForm1 *form, int sprache)
     // 8: every window relabelled, the fractal table and the data grid follow.
     QCoreApplication::processEvents();
     Rufe(Dienste().beschriften);
+    // As the start labels them: the settings dialog's "ja"/"nein" for its file.
+    if (EinstellDlg)
+        EinstellDlg->CheckFile();
     Rufe(Dienste().Form36_beschriftung);
     Rufe(Dienste().StringGrid1KeyUp);
     QCoreApplication::processEvents();
@@ -82,6 +118,10 @@ void WechsleSprache(TForm1 *form, int sprache)
         Graphik->Sonderfall = false;
     QCoreApplication::processEvents();
     form->TabSet1Click(form);
+    // The graph window's grid pages show the controls of the page that is selected.
+    if (Graphik && Graphik->Troupbox2)
+        if (auto *leiste = Graphik->Troupbox2->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly))
+            Graphik->ZeigeGitterseite(leiste->currentIndex());
 }
 
 } // namespace

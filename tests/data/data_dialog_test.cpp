@@ -17,8 +17,14 @@
 #include "shell/text_table.h"
 #include "support/both_windows.h"
 #include "data_windows_fixture.h"
+#include "document/module_numbers.h"
+#include "painter/window_fixture.h"
+#include "windows/module_tab_set.h"
+#include "windows/form_shape.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -216,6 +222,65 @@ TEST_F(Datendialog, ExampleShowsRow1sStoredFitInBothWindowsWithItsColours)
     EXPECT_EQ(Form1->DatEdit->text(), QStringLiteral("---"));
     EXPECT_EQ(D().DatEdit->text(), QStringLiteral("---"));
     z = vorher;
+}
+
+// Swatch k of the panel and of the dialog is colour k of the set, the colour bar k takes
+// when the cycle starts at colour 1; choosing a colour there recolours that bar alone.
+TEST_F(Datendialog, ColourSwatchKIsTheColourOfBarK)
+{
+    const auto farbwahl = WaehleDatenfarbe;
+    Form1->TabSet1->setCurrentIndex(mDaten);
+    Form1->TabSet1Click(Form1);
+    Form1->SpeedButton3Click(Form1);
+    TDatenpanel &p = GibDatenpanel();
+    for (const auto *felder : {&p.Farbfelder, &D().Farbfelder}) {
+        EXPECT_EQ((*felder)[0]->pinsel(), QColor(244, 24, 67));
+        EXPECT_EQ((*felder)[19]->pinsel(), QColor(221, 44, 0));
+    }
+    // Twenty bars 0,25 cm wide at x = 0,25 .. 5, one for each colour of the cycle (heights 1 and 2,
+    // so that the rows form no classes).
+    const auto x = [](int bar) { return 0.25 * bar; };
+    for (int bar = 1; bar <= 20; ++bar) {
+        Form1->StringGrid1->SetzeZelle(bar, 1, QString::number(x(bar)).replace(QLatin1Char('.'), DecimalSeparator()));
+        Form1->StringGrid1->SetzeZelle(bar, 2, bar % 2 ? QStringLiteral("1") : QStringLiteral("2"));
+    }
+    StringGrid1KeyUp();
+    cb7ti0Click(2);
+    const TDatenRecord &satz = Datensaetze[0];
+    ASSERT_EQ(satz.Punkt.size(), 21);
+    ASSERT_FALSE(satz.Einfarbig);
+    ASSERT_EQ(satz.Startfarbe, 1);
+    const auto rgb = [](TColor c) { return qRgb(GetRValue(c), GetGValue(c), GetBValue(c)) & 0xFFFFFF; };
+
+    const struct
+    {
+        int k;
+        bool imDialog;
+    } faelle[] = {{1, false}, {2, false}, {20, false}, {1, true}, {2, true}, {20, true}};
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(testing::Message() << "swatch " << f.k << (f.imDialog ? " of the dialog" : " of the panel"));
+        const TColor neu = RGBColor(10, 20 + f.k, f.imDialog ? 200 : 100);
+        std::array<TColor, 21> vorher{};
+        std::copy(satz.HistoFarbArray.begin(), satz.HistoFarbArray.end(), vorher.begin());
+        TColor angeboten = 0;
+        WaehleDatenfarbe = [&](QWidget *, TColor vorgabe) {
+            angeboten = vorgabe;
+            return std::optional<TColor>(neu);
+        };
+        TFormShape *feld = (f.imDialog ? D().Farbfelder : p.Farbfelder)[size_t(f.k - 1)];
+        QMouseEvent druck(QEvent::MouseButtonPress, QPointF(3, 3), feld->mapToGlobal(QPointF(3, 3)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(feld, &druck);
+        EXPECT_EQ(angeboten, vorher[size_t(f.k - 1)]) << "the dialog opens with the swatch's colour";
+        EXPECT_EQ(satz.HistoFarbArray[f.k - 1], neu);
+        EXPECT_EQ(p.Farbfelder[size_t(f.k - 1)]->pinsel(), QColor(GetRValue(neu), GetGValue(neu), GetBValue(neu)));
+        EXPECT_EQ(D().Farbfelder[size_t(f.k - 1)]->pinsel(), QColor(GetRValue(neu), GetGValue(neu), GetBValue(neu)));
+        for (int bar = 1; bar <= 20; ++bar) {
+            const TColor erwartet = bar == f.k ? neu : vorher[size_t(bar - 1)];
+            EXPECT_TRUE(GraphikZeigtBei(x(bar), 0.5, rgb(erwartet))) << "bar " << bar;
+        }
+    }
+    WaehleDatenfarbe = farbwahl;
 }
 
 } // namespace

@@ -380,7 +380,7 @@ TEST_F(Datenpanel, OptionHandlersWriteTheCurrentSetAndIgnoreEventsWhileLoading)
     const TColor gruen = RGBColor(0, 160, 0);
     WaehleDatenfarbe = [&](QWidget *, TColor) { return std::optional<TColor>(gruen); };
     Shape55MouseDown(7);
-    EXPECT_EQ(b.HistoFarbArray[7], gruen);
+    EXPECT_EQ(b.HistoFarbArray[6], gruen);
     EXPECT_EQ(P().Farbfelder[6]->pinsel(), Qt_(gruen));
     Shape54MouseDown();
     EXPECT_EQ(b.HistoFarbe, gruen);

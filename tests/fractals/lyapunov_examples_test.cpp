@@ -169,4 +169,32 @@ TEST_F(Ljapunowbeispiele, GaleriestufenLadenDieBeispiele)
     Beispielshows().Fraktale = shows;
 }
 
+// A sequence with c draws its first picture with the c the window shows, the same picture as
+// after stepping c up and back; a document that has stored no c yet makes no difference.
+TEST_F(Ljapunowbeispiele, ErstesBildMitCNimmtDasCDesFensters)
+{
+    const auto bild = [] {
+        QImage b(48, 32, QImage::Format_RGB32);
+        b.fill(Qt::white);
+        EXPECT_EQ(ZeichnenLyapunow(b, TZeichenziel::Bild), 48);
+        return b;
+    };
+    Zweitgleichungen[15].Radius = QString();
+    Reiter()->setCurrentIndex(2);
+    TabControl1Change();
+    Haupt("EditZustaende")->setText(QStringLiteral("bac"));
+    SpeedButton232Click(false);
+    ASSERT_TRUE(LjapDlg->isVisible());
+    ASSERT_EQ(LjapDlg->EditC->text(), QStringLiteral("1"));
+    const QImage erstes = bild();
+    LjapDlg->SpeedButton3->click();
+    EXPECT_EQ(LjapDlg->EditC->text(), QStringLiteral("1,1"));
+    LjapDlg->SpeedButton1->click();
+    EXPECT_EQ(LjapDlg->EditC->text(), QStringLiteral("1"));
+    EXPECT_TRUE(bild() == erstes) << "pixel for pixel";
+    // The value of c shows in the picture.
+    LjapDlg->EditC->setText(QStringLiteral("0"));
+    EXPECT_FALSE(bild() == erstes);
+}
+
 } // namespace

@@ -136,10 +136,35 @@ TEST_F(Winkeldialog, PointsGiveTheAnglesAndTheAnglesMoveThePoints)
     EXPECT_NEAR(Punkt(r, 3).X, 1 - 4 * std::cos(M_PI / 6), 1e-3);
     EXPECT_NEAR(Punkt(r, 2).X, t.X, 1e-9);
 
-    // An unreadable degree text empties U and the radian edit.
-    Ersetze(winkel->EditWinkel1, QStringLiteral("x"));
-    EXPECT_EQ(winkel->Zeilen[3].X->text(), QString());
-    EXPECT_EQ(winkel->EditBog->text(), QString());
+}
+
+// A typo in either edit of the arc's angle keeps point U, in its edits and in the record.
+TEST_F(Winkeldialog, ATypoInTheAngleOfTheArcKeepsPointU)
+{
+    const TVieleck &r = Vielecke[10];
+    for (QLineEdit *edit : {winkel->EditWinkel1, winkel->EditBog}) {
+        SCOPED_TRACE(edit->objectName().toStdString());
+        Punkte(*winkel, {{"1", "1"}, {"3", "1"}, {"1", "4"}});
+        // Typed key by key: the emptied edit, then "9" (a readable angle that places U), then
+        // the typo "o".
+        Ersetze(edit, QStringLiteral("9"));
+        const QString ux = r.Punkt[3].xStr, uy = r.Punkt[3].yStr, grad = winkel->EditWinkel1->text();
+        ASSERT_FALSE(ux.isEmpty());
+        ASSERT_FALSE(uy.isEmpty());
+        Tippe(edit, QStringLiteral("o"));
+        ASSERT_EQ(edit->text(), QStringLiteral("9o"));
+        EXPECT_EQ(r.Punkt[3].xStr, ux);
+        EXPECT_EQ(r.Punkt[3].yStr, uy);
+        EXPECT_EQ(winkel->Zeilen[3].X->text(), ux);
+        EXPECT_EQ(winkel->Zeilen[3].Y->text(), uy);
+        EXPECT_EQ(edit->palette().color(QPalette::Base), ColorToQColor(kKoordinateUnlesbar)) << "the typo shows";
+        if (edit == winkel->EditBog)
+            EXPECT_EQ(winkel->EditWinkel1->text(), grad);
+        // Corrected, the angle places U again.
+        Ersetze(edit, edit == winkel->EditBog ? QStringLiteral("pi") : QStringLiteral("180"));
+        EXPECT_NEAR(Punkt(r, 3).X, -1, 1e-3);
+        EXPECT_NEAR(Punkt(r, 3).Y, 1, 1e-3);
+    }
 }
 
 TEST_F(Winkeldialog, SmallAnglesMarkWhichArcCannotBeDrawn)

@@ -248,15 +248,21 @@ TEST_F(Baukasten, AblegenLaysTheTriangleDownInTheNextFreeRecordAndShowsIt)
     Zeilen({0, 1, 4}, {"3", "2", "30"});
     dreieck->BitBtn1->click();
     for (int k : {42, 43}) {
-        EXPECT_EQ(Vielecke[k].Punkt[1].xStr, QStringLiteral("2")) << k;
         EXPECT_TRUE(Vielecke[k].Punkt[1].Text.isEmpty()) << k;
         EXPECT_EQ(Vielecke[k].Punkt[1].fuell, 0) << k;
         EXPECT_TRUE(Vielecke[k].Winkel[1].Text.isEmpty()) << k;
         EXPECT_TRUE(Vielecke[k].Beschriftung[1].isEmpty()) << k;
         EXPECT_TRUE(Vielecke[k].Beschrift.isEmpty()) << k;
     }
+    // a = 3, b = 2, beta = 30: as the preview shows, the second triangle shares B and C with the
+    // first, which has A at the typed point.
+    EXPECT_EQ(Vielecke[42].Punkt[1].xStr + QLatin1Char('|') + Vielecke[42].Punkt[1].yStr, QStringLiteral("2|3"));
     EXPECT_EQ(Vielecke[42].Punkt[3].xStr, QStringLiteral("3,323"));
-    EXPECT_EQ(Vielecke[43].Punkt[3].xStr, QStringLiteral("0,6771"));
+    for (int e : {2, 3}) {
+        EXPECT_EQ(Vielecke[43].Punkt[e].xStr, Vielecke[42].Punkt[e].xStr) << e;
+        EXPECT_EQ(Vielecke[43].Punkt[e].yStr, Vielecke[42].Punkt[e].yStr) << e;
+    }
+    EXPECT_NE(Vielecke[43].Punkt[1].xStr, QStringLiteral("2"));
     EXPECT_EQ(dreieckDlg->tsIndex, 4) << "the dialog ends on the second triangle";
 
     // With every record taken the last one is overwritten; without a triangle nothing is.
@@ -318,6 +324,32 @@ TEST_F(Baukasten, BothKitsShowEveryCaptionWholeInBothLanguages)
     Form1->deutsch1Click(Form1);
     fehler.removeDuplicates();
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
+}
+
+// The placing row reads "bei A(" (or "at A("): "A(" starts 4 pixels behind the text of "bei",
+// and the row's labels and edits follow without overlapping, in both kits and both languages.
+TEST_F(Baukasten, PlacingRowKeepsAGapBetweenBeiAndTheCorner)
+{
+    dreieck->show();
+    viereck->show();
+    for (int sprache : {0, 1}) {
+        if (sprache == 1)
+            Form1->english1Click(Form1);
+        QCoreApplication::processEvents();
+        for (TBaukastenDlg *kit : {static_cast<TBaukastenDlg *>(dreieck.get()), static_cast<TBaukastenDlg *>(viereck.get())}) {
+            SCOPED_TRACE(kit->objectName().toStdString() + (sprache ? " English" : " German"));
+            const QLabel *bei = kit->Label16, *a = kit->Label15;
+            EXPECT_EQ(bei->text(), sprache ? QStringLiteral("at") : QStringLiteral("bei"));
+            const int text = bei->fontMetrics().horizontalAdvance(bei->text());
+            EXPECT_EQ(a->x(), bei->x() + text + 4);
+            EXPECT_GE(bei->width(), text);
+            EXPECT_GE(a->width(), a->fontMetrics().horizontalAdvance(a->text()));
+            const QWidget *reihe[] = {kit->Label16, kit->Label15, kit->Edit8, kit->Label13, kit->Edit9, kit->Label14};
+            for (std::size_t i = 1; i < std::size(reihe); ++i)
+                EXPECT_GT(reihe[i]->x(), reihe[i - 1]->geometry().right()) << reihe[i]->objectName().toStdString();
+        }
+    }
+    Form1->deutsch1Click(Form1);
 }
 
 TEST_F(Baukasten, EveryRunChecksAllMeasuresOfTheShape)

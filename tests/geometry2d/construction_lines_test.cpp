@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -62,6 +64,48 @@ TEST_F(Konstruktionslinien, PerpendicularFootAndTheSecondPointWhenCLiesOnTheBase
     EXPECT_DOUBLE_EQ(Steigung(f.x3s, f.y3s, f.x6s, f.y6s), -1);
 }
 
+// A point C clicked a few thousandths from the base line: the stored line from the foot F to C
+// stands at right angles to the base, whatever the slope of the base line.
+TEST_F(Konstruktionslinien, PerpendicularCloseToItsBaseLineIsStoredAtRightAngles)
+{
+    const struct
+    {
+        const char *name;
+        double xA, yA, xB, yB;
+    } basen[] = {
+        {"slope 0", 0, 0, 10, 0},         {"slope 0,37", 0, 0, 10, 3.7}, {"slope 1", -1, -1, 4, 4},
+        {"slope -2,5", 1, 2, 3, -3},       {"vertical", 2, 0, 2, 10},
+    };
+    const auto winkel = [](double ux, double uy, double vx, double vy) {
+        const double c = std::abs(ux * vx + uy * vy) / (std::hypot(ux, uy) * std::hypot(vx, vy));
+        return std::acos(std::min(1.0, c)) * 180 / std::numbers::pi;
+    };
+    for (const auto &b : basen) {
+        const double lx = b.xB - b.xA, ly = b.yB - b.yA, l = std::hypot(lx, ly);
+        for (const double d : {0.001, 0.002, 0.005, 0.01}) {
+            for (const double t : {0.3, 0.61}) {
+                // C at distance d from the line, on the snap grid of 1/1000 as the readout gives it.
+                const double x = std::round((b.xA + t * lx - d * ly / l) * 1000) / 1000;
+                const double y = std::round((b.yA + t * ly + d * lx / l) * 1000) / 1000;
+                const QString xC = FloatToText(x), yC = FloatToText(y);
+                ASSERT_GT(std::abs((x - b.xA) * ly - (y - b.yA) * lx) / l, 0.0004) << b.name << " " << d;
+                Basis(b.xA, b.yA, b.xB, b.yB);
+                ASSERT_TRUE(BerechneSenkrechte(f, xC, yC)) << b.name;
+                const double vx = TextToFloat(f.x3s).value() - TextToFloat(f.xs).value();
+                const double vy = TextToFloat(f.y3s).value() - TextToFloat(f.ys).value();
+                EXPECT_NEAR(winkel(lx, ly, vx, vy), 90, 0.01)
+                    << b.name << ": C = " << (xC + QLatin1Char('|') + yC).toStdString() << ", F = "
+                    << (f.xs + QLatin1Char('|') + f.ys).toStdString();
+            }
+        }
+    }
+    // The case that was stored 20 degrees off: F is no longer "5,123|1,896".
+    Basis(0, 0, 10, 3.7);
+    ASSERT_TRUE(BerechneSenkrechte(f, QStringLiteral("5,123"), QStringLiteral("1,897")));
+    EXPECT_NE(f.xs, QStringLiteral("5,123"));
+    EXPECT_NEAR(Steigung(f.xs, f.ys, f.x3s, f.y3s), -1 / 0.37, 1e-6);
+}
+
 TEST_F(Konstruktionslinien, PerpendicularOfAHorizontalOrVerticalBaseLine)
 {
     // Horizontal AB: the perpendicular's slope is 1e9, its foot straight below C.
@@ -70,7 +114,7 @@ TEST_F(Konstruktionslinien, PerpendicularOfAHorizontalOrVerticalBaseLine)
     EXPECT_EQ(f.m2, 1e9);
     EXPECT_NEAR(f.x3, 1, 1e-8);
     EXPECT_NEAR(f.y3, 0, 1e-6);
-    EXPECT_EQ(f.xs, QStringLiteral("1"));
+    EXPECT_NEAR(TextToFloat(f.xs).value(), 1, 1e-8);
     // Vertical AB: the base line's slope is 1e10, the perpendicular horizontal through C.
     Basis(0, 0, 0, 2);
     EXPECT_EQ(BerechneSenkrechte(f, QStringLiteral("3"), QStringLiteral("1")), 0.0);

@@ -1,5 +1,6 @@
 #include "geometry2d/kit_placing.h"
 #include "geometry2d/kit_solvers.h"
+#include "geometry2d/kit_preview.h"
 
 #include "document/record_types.h"
 
@@ -247,17 +248,39 @@ TEST(Viereckskasten, SidesTakeTheColoursOfTheirShape)
     }
 }
 
-TEST(Baukastenablage, CornersFollowTheTypedPointAndTheSecondTriangleSharesA)
+TEST(Baukastenablage, CornersFollowTheTypedPointAndTheSecondTriangleLiesWhereThePreviewShowsIt)
 {
     TFlagge f;
     LoeseDreieck({0, 1, 4}, {3, 2, 30}, f);
+    ASSERT_EQ(f.fall, 1);
     const QPointF a(2, 3);
     const auto eins = Dreiecksecken(f, 1, a);
     const auto zwei = Dreiecksecken(f, 2, a);
     EXPECT_EQ(eins[0], a);
-    EXPECT_EQ(zwei[0], a);
     EXPECT_EQ(eins[1], a + QPointF(f.x5, f.y5));
-    EXPECT_EQ(zwei[2], a + QPointF(f.x62, f.y62));
+    // a, b, beta: the two solutions share B and C and differ in A.
+    EXPECT_EQ(zwei[1], eins[1]);
+    EXPECT_NEAR(zwei[2].x(), eins[2].x(), 1e-12);
+    EXPECT_NEAR(zwei[2].y(), eins[2].y(), 1e-12);
+    EXPECT_NE(zwei[0], a);
+
+    // Every ambiguous case: laid down as the preview hangs it at the same point.
+    const struct
+    {
+        std::array<int, 3> teile;
+        std::array<std::optional<double>, 3> werte;
+    } faelle[] = {{{0, 1, 4}, {3, 2, 30}}, {{1, 2, 4}, {2, 3, 30}}, {{0, 1, 3}, {2, 3, 30}},
+                  {{0, 2, 3}, {2, 3, 30}}, {{1, 2, 5}, {3, 2, 30}}, {{0, 2, 5}, {3, 2, 30}}};
+    for (const auto &c : faelle) {
+        TFlagge v;
+        LoeseDreieck(c.teile, c.werte, v);
+        ASSERT_EQ(v.dreieckOK, 2) << c.teile[0] << c.teile[1] << c.teile[2];
+        const auto ecken = Dreiecksecken(v, 2, a);
+        HaengeDreieckAn(v, a);
+        EXPECT_EQ(ecken[0], QPointF(v.xZus, v.yZus)) << "case " << v.fall;
+        EXPECT_EQ(ecken[1], QPointF(v.x2Zus, v.y2Zus)) << "case " << v.fall;
+        EXPECT_EQ(ecken[2], QPointF(v.x3Zus, v.y3Zus)) << "case " << v.fall;
+    }
     // The preview overwrites corner A in the state; the offsets still count from A.
     f.x4 = 10, f.y4 = 10;
     EXPECT_EQ(Dreiecksecken(f, 1, a), eins);

@@ -5,6 +5,8 @@
 #include "document/document_globals.h"
 #include "geometry2d/drawing_instruments.h"
 #include "geometry2d/two_point_preview.h"
+#include "platform/canvas.h"
+#include "shell/text_table.h"
 
 namespace {
 
@@ -194,6 +196,41 @@ TEST_F(Zweipunktvorschau, OnALogarithmicYAxisTheFigureWorksWithTheAxisValue)
     Erster(1021, 0, 4);
     Tick(2, 2);
     EXPECT_DOUBLE_EQ(Flagge.y2, 2);
+}
+
+} // namespace
+
+namespace {
+
+// The prompt box over the preview: its title is written in bold on the live drawing, as wide
+// in ink as the bold measure of the drawing's canvas (not as the regular one).
+TEST_F(Zweipunktvorschau, PromptBoxTitleIsBoldOnTheLiveDrawing)
+{
+    Erster(1021, 1, 1);
+    Tick(3, 2);
+    Bildschirmbitmap->Canvas.EndPaint();
+    const QImage &bild = Bildschirmbitmap->Image();
+    TCanvas &c = Bildschirmbitmap->Canvas;
+    const QString titel = Sprachtext(579);
+    c.Font.Name = QStringLiteral("Tahoma");
+    c.Font.Size = 10;
+    c.Font.Style = 0;
+    const int normal = c.TextWidth(titel), hoehe = c.TextHeight(titel);
+    c.Font.Style = fsBold;
+    const int fett = c.TextWidth(titel);
+    ASSERT_GT(fett, normal + 3);
+    // The ink of the title row: the columns with a dark pixel from x = 12 on.
+    int links = -1, rechts = -1;
+    for (int x = 12; x < 12 + fett + 20 && x < bild.width(); ++x)
+        for (int y = 8; y < 8 + hoehe; ++y)
+            if (qGray(bild.pixel(x, y)) < 100) {
+                links = links < 0 ? x : links;
+                rechts = x;
+                break;
+            }
+    ASSERT_GE(links, 0);
+    const int tinte = rechts - links + 1;
+    EXPECT_NEAR(tinte, fett, 2) << "regular would be " << normal;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "geometry2d/construction_undo.h"
 #include "geometry2d/paint_box_input.h"
 #include "geometry2d/plane_geometry_services.h"
+#include "geometry2d/status_panels.h"
 #include "geometry3d/construction_undo3d.h"
 #include "geometry3d/figure3d_dialog.h"
 #include "geometry3d/points3d_dialog.h"
@@ -109,6 +110,26 @@ TEST_F(Raumrueckgaengig, PanelCodesOpenTheirDialog)
     EXPECT_EQ(strecken->TabControl1->currentIndex(), 4);
     EXPECT_EQ(strecken->tsIndex, 5);
     EXPECT_FALSE(ZeigeRaumobjekt(450));
+}
+
+// A press on a status-bar panel with a 3D point's code: the points dialog on the point's tab,
+// the caret in the name edit of its row.
+TEST_F(Raumrueckgaengig, StatusPanelCodesOfThe3DPoints)
+{
+    const struct
+    {
+        int code, tab;
+        const char *edit;
+    } faelle[] = {{401, 0, "Edit3"}, {410, 0, "Edit30"}, {415, 1, "Edit15"}, {427, 2, "Edit21"}, {430, 2, "Edit30"}};
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.code);
+        punkte->hide();
+        ASSERT_TRUE(ZeigeStatusobjekt(f.code, Graphik));
+        EXPECT_TRUE(punkte->isVisible());
+        EXPECT_EQ(punkte->TabControl1->currentIndex(), f.tab);
+        ASSERT_NE(punkte->focusWidget(), nullptr);
+        EXPECT_EQ(punkte->focusWidget()->objectName(), QLatin1String(f.edit));
+    }
 }
 
 } // namespace

@@ -210,3 +210,21 @@ TEST_F(Flaechendialog, PanelknoepfeOeffnenIhreReiter)
     MeldeFormularAn(QStringLiteral("Dreieck3DDlg"), nullptr);
     StelleResetFrage = frage;
 }
+
+// Two equal corners: the status line says so in red, as the label paints it.
+TEST_F(Flaechendialog, GleichePunkteMeldetDieStatuszeileRot)
+{
+    Tab(9);
+    const char *p[3] = {"1", "2", "3"}, *q[3] = {"1", "2", "3"}, *r[3] = {"0", "0", "1"};
+    Ecken(p, q, r);
+    ASSERT_EQ(dlg->Label42->text(), QStringLiteral("Fehler: zwei oder mehr Punkte sind gleich!"));
+    ASSERT_TRUE(dlg->Label42->isVisible());
+    const QImage bild = dlg->Label42->grab().toImage();
+    int rot = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) {
+            const QColor c = bild.pixelColor(x, y);
+            rot += c.red() > 200 && c.green() < 60 && c.blue() < 60;
+        }
+    EXPECT_GT(rot, 10) << "the text is painted red";
+}

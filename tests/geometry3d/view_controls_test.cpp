@@ -9,6 +9,7 @@
 #include "shell/shell_routines.h"
 #include "shell/startup_completion.h"
 #include "windows/graph_window.h"
+#include "windows/label_dialog.h"
 #include "windows/main_window.h"
 #include "windows/module_switch.h"
 #include "windows/module_tab_set.h"
@@ -142,22 +143,43 @@ TEST_F(Raumachsenfelder, OptionenWerdenGespeichertUndGespiegelt)
     EXPECT_FALSE(In<QCheckBox>(Form1, "CBNull")->isChecked());
     EXPECT_FALSE(Achsenbeschriftungen[9].vorne);
 
+    // "skaliert" reaches the label dialog: its "Zahlen verbergen" buttons, and the number places
+    // restored from the codes.
+    ASSERT_TRUE(BeschriftungDlg);
+    QWidget *beschriftung = BeschriftungDlg;
+    const auto unten = [&](const char *name) {
+        auto *k = In<QAbstractButton>(beschriftung, name);
+        return k && k->isChecked();
+    };
     Ellipsen[15].j = 1;
     Ellipsen[15].k = 0;
+    In<QAbstractButton>(beschriftung, "SpeedButton18")->setChecked(true); // x numbers "unten"
+    In<QAbstractButton>(beschriftung, "SpeedButton21")->setChecked(true); // y numbers "rechts"
     Raum_CB4Klick(false);
     EXPECT_EQ(Ellipsen[15].j, 11);
     EXPECT_EQ(Ellipsen[15].k, 10);
+    EXPECT_TRUE(unten("StopX"));
+    EXPECT_TRUE(unten("StopY"));
     EXPECT_FALSE(In<QCheckBox>(Form1, "CB4")->isChecked());
     Raum_CB4Klick(true);
     EXPECT_EQ(Ellipsen[15].j, 1);
     EXPECT_EQ(Ellipsen[15].k, 0);
+    EXPECT_FALSE(unten("StopX"));
+    EXPECT_FALSE(unten("StopY"));
+    EXPECT_TRUE(unten("SpeedButton19")) << "x numbers \"oben\"";
+    EXPECT_TRUE(unten("SpeedButton20")) << "y numbers \"links\"";
+    EXPECT_TRUE(In<QCheckBox>(Form1, "CB4")->isChecked());
 
     Raum_CB3Klick(false);
+    EXPECT_FALSE(unten("sichtx"));
+    EXPECT_FALSE(unten("sichty"));
     EXPECT_EQ(Achsenbeschriftungen[1].id, 0);
     EXPECT_FALSE(In<QCheckBox>(Form1, "CB3")->isChecked());
     EXPECT_FALSE(In(Form1, "CB4")->isEnabled());
     EXPECT_FALSE(In(Graphik, "But1")->isEnabled());
     Raum_CB3Klick(true);
+    EXPECT_TRUE(unten("sichtx"));
+    EXPECT_TRUE(unten("sichty"));
     EXPECT_EQ(Achsenbeschriftungen[2].id, 1);
     EXPECT_TRUE(In(Graphik, "But1")->isEnabled());
 

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMap>
@@ -199,6 +200,32 @@ TEST_F(Labelfenster, MissingControlsAndWindowsAreSkipped)
     EXPECT_TRUE(knopf->toolTip().isEmpty());
 }
 
+// A name that stands for several controls of a window: the item's containers choose, a dialog
+// built inside the window keeps its own controls.
+TEST_F(Labelfenster, ContainersChooseAmongControlsOfOneNameAndDialogsInsideKeepTheirs)
+{
+    auto *funktionen = Neu<QWidget>("PanelFunk");
+    auto *geometrie = Neu<QWidget>("Panel2");
+    auto *reiter = new QWidget(geometrie);
+    reiter->setObjectName(QStringLiteral("TabControl6"));
+    // The hidden twin comes first, as a panel built earlier does.
+    auto *versteckt = new QToolButton(funktionen);
+    versteckt->setObjectName(QStringLiteral("SpeedButton17"));
+    auto *gemeint = new QToolButton(reiter);
+    gemeint->setObjectName(QStringLiteral("SpeedButton17"));
+    auto *dialog = new QDialog(fenster.get());
+    auto *dialogknopf = new QToolButton(dialog);
+    dialogknopf->setObjectName(QStringLiteral("Label1"));
+    label->setParent(nullptr);
+    delete label;
+    label = nullptr;
+    Wende("[TForm2] under Panel2 > TabControl6\nSpeedButton17 = 56\n[TForm2]\nLabel1 = 13\n");
+    EXPECT_EQ(gemeint->text(), Sprachtext(56));
+    EXPECT_TRUE(versteckt->text().isEmpty());
+    // The dialog's control is no control of the window.
+    EXPECT_TRUE(dialogknopf->text().isEmpty());
+}
+
 TEST_F(Labelfenster, RegisteredRoutinesRunWithTheirForm)
 {
     QWidget *erhalten = nullptr;
@@ -280,6 +307,35 @@ TEST_F(Beispielknoepfe, CaptionsAndWidthsFollowTheLyapunovFormula)
     Formel(4);
     EXPECT_EQ(Knopf("Bsp4Button")->text(), Sprachtext(52));
     EXPECT_EQ(Knopf("Bsp4Button")->width(), 105);
+}
+
+TEST_F(Beispielknoepfe, ButtonsOfTheSameNamesElsewhereAreLeftAlone)
+{
+    // Another panel with example buttons of the same names but no "c" buttons, made before the
+    // Lyapunov group: a search of the window by name reaches its buttons first.
+    auto *andere = new QWidget(form.get());
+    auto *gruppe = new QWidget(form.get());
+    for (const char *name : {"Bsp1Button", "Bsp2Button", "Bsp3Button", "Bsp4Button", "c1", "c2", "c3", "c4"})
+        form->findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly)->setParent(gruppe);
+    std::vector<QToolButton *> fremde;
+    for (const char *name : {"Bsp1Button", "Bsp2Button", "Bsp3Button", "Bsp4Button"}) {
+        auto *knopf = new QToolButton(andere);
+        knopf->setObjectName(QLatin1String(name));
+        knopf->setText(QStringLiteral("Tirus Formel"));
+        knopf->setGeometry(4, 14, 40, 15);
+        fremde.push_back(knopf);
+    }
+    for (int formel : {1, 0}) {
+        Formel(formel);
+        for (QToolButton *knopf : fremde) {
+            EXPECT_EQ(knopf->text(), QStringLiteral("Tirus Formel")) << knopf->objectName().toStdString();
+            EXPECT_EQ(knopf->width(), 40);
+        }
+        auto *bsp1 = gruppe->findChild<QToolButton *>(QStringLiteral("Bsp1Button"));
+        EXPECT_EQ(bsp1->text(), formel == 1 ? QStringLiteral("Ziduvu 133") : Sprachtext(891));
+        EXPECT_EQ(bsp1->width(), formel == 1 ? 105 : 89);
+        EXPECT_EQ(gruppe->findChild<QWidget *>(QStringLiteral("c1"))->isHidden(), formel == 1);
+    }
 }
 
 TEST(Labelzustaende, BuiltInStatesReadTheProgramAndRegistrationsOverrideThem)

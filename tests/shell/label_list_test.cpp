@@ -103,6 +103,26 @@ TEST(LabelListe, CallsAndComments)
     EXPECT_EQ(liste.zeilen[1].zeile, 5);
 }
 
+// A section's containers go with each of its items (calls too) and end with the next section.
+TEST(LabelListe, SectionContainersReachTheirItems)
+{
+    const TLabelListe liste = LiesLabelListe(
+        QStringLiteral("[TForm1] under Panel2 > TabControl6 # tools\nSpeedButton17 = 56\ncall TForm1.Edit1Change\n"
+                       "[TForm1]\nSpeedButton17 = 57\n[TGraphik] under Troupbox2\nLog1 = 1797\n"),
+        QStringLiteral("x.txt"));
+    ASSERT_TRUE(liste.fehler.isEmpty()) << liste.fehler.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(liste.zeilen.size(), 4);
+    const QStringList panel{QStringLiteral("Panel2"), QStringLiteral("TabControl6")};
+    EXPECT_EQ(liste.zeilen[0].behaelter, panel);
+    EXPECT_EQ(liste.zeilen[1].behaelter, panel);
+    EXPECT_TRUE(liste.zeilen[2].behaelter.isEmpty());
+    EXPECT_EQ(liste.zeilen[3].behaelter, QStringList{QStringLiteral("Troupbox2")});
+    // A container path without names is no header.
+    const QStringList fehler = LiesLabelListe(QStringLiteral("[TForm1] under > \n"), QStringLiteral("y.txt")).fehler;
+    ASSERT_EQ(fehler.size(), 1);
+    EXPECT_TRUE(fehler.first().contains(QStringLiteral("section header"))) << fehler.first().toStdString();
+}
+
 TEST(LabelListe, FaultyLinesAreReportedWithTheirPlace)
 {
     const struct {

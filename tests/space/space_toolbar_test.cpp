@@ -454,3 +454,48 @@ TEST_F(RaumLeiste, BoxPictureShowsThePartsTheSwitchesShow)
     EXPECT_TRUE(E<QWidget>("Shapeh2")->isVisibleTo(Graphik->TroupBox2_2));
     EXPECT_FALSE(E<QWidget>("ShapeWvorn")->isVisibleTo(Graphik->TroupBox2_2));
 }
+
+// The axis names: the transfer fills the three edits with the names the viewer took over; a
+// typed name is one letter and goes into the viewer and the record.
+TEST_F(RaumLeiste, AxisNameEditsShowTheViewersNamesAndTakeOneLetter)
+{
+    Plot3dSpeicher2.AxNamex = QStringLiteral("u");
+    Plot3dSpeicher2.AxNamey = QStringLiteral("v");
+    Plot3dSpeicher2.Axnamez = QStringLiteral("w");
+    Rufe(Dienste().uebertragePlot3dSpeicher2);
+    EXPECT_EQ(V().AxNameX, QStringLiteral("u"));
+    EXPECT_EQ(E<QLineEdit>("EditX3d2")->text(), QStringLiteral("u"));
+    EXPECT_EQ(E<QLineEdit>("Edity3d2")->text(), QStringLiteral("v"));
+    EXPECT_EQ(E<QLineEdit>("Editz3d2")->text(), QStringLiteral("w"));
+
+    QStringList meldungen;
+    SetzeInfoAnzeige([&meldungen](const QString &, const QString &text) { meldungen << text; });
+    auto *x = E<QLineEdit>("EditX3d2");
+    const auto tippe = [x](const QString &text) {
+        x->setFocus();
+        x->selectAll();
+        x->insert(text);
+    };
+    tippe(QStringLiteral("ab"));
+    EXPECT_EQ(x->text(), QStringLiteral("a"));
+    EXPECT_EQ(V().AxNameX, QStringLiteral("a"));
+    EXPECT_EQ(Plot3dSpeicher2.AxNamex, QStringLiteral("a"));
+    tippe(QStringLiteral("1"));
+    EXPECT_TRUE(x->text().isEmpty());
+    tippe(QStringLiteral("5"));
+    EXPECT_EQ(Plot3dSpeicher2.AxNamex, QStringLiteral("5"));
+    EXPECT_EQ(meldungen.size(), 2);
+    SetzeInfoAnzeige(nullptr);
+    // The edits lie in the row of the range edits, before the box picture, on none of the
+    // panel's other controls.
+    QRect vorige = E<QLineEdit>("zHigh2")->geometry();
+    for (const char *name : {"EditX3d2", "Edity3d2", "Editz3d2"}) {
+        const QRect r = E<QLineEdit>(name)->geometry();
+        EXPECT_EQ(r.y(), E<QLineEdit>("zHigh2")->y()) << name;
+        EXPECT_GT(r.left(), vorige.right()) << name;
+        for (QWidget *w : Graphik->TroupBox2_2->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (w != E<QLineEdit>(name) && w->isVisible())
+                EXPECT_FALSE(w->geometry().intersects(r)) << name << " on " << w->objectName().toStdString();
+        vorige = r;
+    }
+}

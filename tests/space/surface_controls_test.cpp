@@ -2,6 +2,7 @@
 
 #include "formula/function_object.h"
 #include "functions/overview_dialog.h"
+#include "platform/colors.h"
 #include "platform/core/numbers.h"
 #include "platform/plot3d.h"
 #include "platform/scale_gauge.h"
@@ -419,4 +420,97 @@ TEST_F(FlaechenSteuerung, SavingTakesTheChartsStateBackIntoTheRecord)
     uebertragePlot3dSpeicher(*Graphik);
     EXPECT_DOUBLE_EQ(C().ViewAngleX(), 40);
     EXPECT_DOUBLE_EQ(C().ViewAngleZ(), 200);
+}
+
+// The view buttons of the chart's panel turn the chart (the graph window does not show the
+// module "Raummodul"); the chart paints again afterwards.
+TEST_F(FlaechenSteuerung, ViewButtonsTurnTheChart)
+{
+    ASSERT_NE(Graphik->TabSet1->currentIndex(), 1);
+    const struct
+    {
+        const char *knopf;
+        double z, x;
+    } faelle[] = {{"Oben3DB", 0, 0}, {"Vorn3DB", 180, 90}, {"Start3DB", 135, 66}};
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.knopf);
+        C().SetViewAngles(10, 20);
+        auto *knopf = G<QToolButton>(f.knopf);
+        ASSERT_TRUE(knopf);
+        EXPECT_FALSE(knopf->text().isEmpty());
+        knopf->click();
+        EXPECT_DOUBLE_EQ(C().ViewAngleZ(), f.z);
+        EXPECT_DOUBLE_EQ(C().ViewAngleX(), f.x);
+        EXPECT_FALSE(C().SuppressPaint());
+    }
+}
+
+// The four box colour schemes: background, faces, frame, hidden lines and the coordinates'
+// colour into the record and the chart, which paints its background in the scheme.
+TEST_F(FlaechenSteuerung, ColourSchemeButtonsColourTheChartsBox)
+{
+    const struct
+    {
+        const char *knopf;
+        TColor werte[6];
+    } faelle[] = {
+        {"SpeedButton109", {0x1900, 0x3C00, 0x2700, 0x4B00, 0x3700, 0x4B00}},
+        {"SpeedButton110", {0x220000, 0x590000, 0x2B0000, 0x9E0000, 0x510000, 0x9E0000}},
+        {"SpeedButton111", {0x140014, 0x420042, 0x1C001C, 0x5A005A, 0x460046, 0x5A005A}},
+        {"SpeedButton108", {0xFFFFFF, 0xEEEEEE, 0xC0C0C0, 0x404040, 0xB0B0B0, 0}},
+    };
+    C().show();
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.knopf);
+        G<QToolButton>(f.knopf)->click();
+        const TPlot3DSpeicher &p = Plot3dSpeicher;
+        const TColor gespeichert[6] = {p.ColorBakGnd,  p.ColorCubeFacehigh, p.ColorCubeFaceLow,
+                                       p.ColorCubeFrame, p.ColorCubeHidLin,  p.ColorxCoords};
+        const TColor chart[6] = {C().ColorChart,     C().ColorCubeFaceHigh, C().ColorCubeFaceLow,
+                                 C().ColorCubeFrame, C().ColorCubeHidLin,   C().ColorScale};
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_EQ(gespeichert[i], f.werte[i]) << i;
+            EXPECT_EQ(chart[i], f.werte[i]) << i;
+        }
+        EXPECT_EQ(C().ColorCaption, f.werte[5]);
+        const QImage bild = C().grab().toImage();
+        EXPECT_EQ(QColorToColor(bild.pixelColor(4, 4)), f.werte[0]) << "the chart's background";
+    }
+}
+
+// The new buttons lie in the panel, the view buttons in a row below the axis names with their
+// whole captions, the scheme buttons behind the mesh colour cells, on no other control, and
+// the panel stays within the chart's height.
+TEST_F(FlaechenSteuerung, ViewAndSchemeButtonsHaveTheirOwnPlaceInThePanel)
+{
+    Graphik->show();
+    C().show();
+    auto *gruppe = G<QGroupBox>("Aktivbox3D");
+    ASSERT_TRUE(gruppe->isVisible());
+    ASSERT_GE(C().height(), 500) << "the panel has the chart's height";
+    const auto pruefe = [&](QWidget *w) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_EQ(w->parentWidget(), gruppe);
+        EXPECT_FALSE(w->isHidden());
+        EXPECT_TRUE(gruppe->rect().contains(w->geometry()));
+        for (QWidget *andere : gruppe->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (andere != w && !andere->isHidden())
+                EXPECT_FALSE(andere->geometry().intersects(w->geometry())) << andere->objectName().toStdString();
+    };
+    for (const char *name : {"Start3DB", "Vorn3DB", "Oben3DB"}) {
+        auto *k = G<QToolButton>(name);
+        pruefe(k);
+        EXPECT_GT(k->y(), G<QLineEdit>("Editx3d")->geometry().bottom());
+        EXPECT_LE(k->fontMetrics().horizontalAdvance(k->text()) + 4, k->width()) << name;
+        EXPECT_EQ(k->y(), G<QToolButton>("Start3DB")->y()) << "one row";
+    }
+    for (const char *name : {"SpeedButton108", "SpeedButton109", "SpeedButton110", "SpeedButton111"}) {
+        auto *k = G<QToolButton>(name);
+        pruefe(k);
+        EXPECT_EQ(k->y(), G<QWidget>("Shape5a")->y());
+        EXPECT_FALSE(k->icon().isNull());
+    }
+    EXPECT_LE(gruppe->minimumHeight(), 500);
+    EXPECT_LE(gruppe->height(), C().height()) << "no longer than the chart";
+    Graphik->hide();
 }

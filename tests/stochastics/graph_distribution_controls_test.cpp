@@ -217,6 +217,50 @@ TEST_F(GrafikVerteilungsseiten, TypingP1InTheGraphWindowComputesOnce)
     EXPECT_EQ(Haupt("Edit81")->text(), "0,8");
 }
 
+TEST_F(GrafikVerteilungsseiten, DistributionInputsActThroughTheMainWindowAndFollowIt)
+{
+    WaehleStochastikseite(sBin, nullptr);
+    TBerDatenRecord &r = BerDaten[1];
+    ASSERT_TRUE(r.aktuell);
+    auto *n = G<QLineEdit>("TabSheet7", "Edit21");
+    // The inputs are in the page's first row, in sight without scrolling.
+    EXPECT_EQ(n->mapTo(Seite("TabSheet7"), QPoint(0, 0)).y(), 0);
+    n->setText(QStringLiteral("20"));
+    EXPECT_EQ(r.nBer, 20);
+    EXPECT_EQ(Haupt("Edit21")->text(), QStringLiteral("20"));
+    EXPECT_EQ(r.BerPunkte.size(), qsizetype(21));
+    // Typed in the main window, the graph window's copy follows.
+    Haupt("Edit21")->setText(QStringLiteral("30"));
+    EXPECT_EQ(n->text(), QStringLiteral("30"));
+    EXPECT_EQ(G<QLineEdit>("TabSheet8", "Edit39")->text(), QStringLiteral("30"));
+    EXPECT_EQ(d->findChild<QLineEdit *>(QStringLiteral("Edit21"))->text(), QStringLiteral("30"));
+    G<QLineEdit>("TabSheet7", "Edit20")->setText(QStringLiteral("0,25"));
+    EXPECT_DOUBLE_EQ(r.pBer, 0.25);
+    EXPECT_EQ(Haupt("Edit20")->text(), QStringLiteral("0,25"));
+
+    WaehleStochastikseite(sNorm, nullptr);
+    r.Normalmodus = 1;
+    G<QLineEdit>("TabSheet10", "Edit51")->setText(QStringLiteral("7"));
+    EXPECT_DOUBLE_EQ(r.mueNorm, 7);
+    EXPECT_EQ(Haupt("Edit51")->text(), QStringLiteral("7"));
+    G<QLineEdit>("TabSheet10", "Edit52")->setText(QStringLiteral("2"));
+    EXPECT_DOUBLE_EQ(r.sigmanorm, 2);
+    EXPECT_EQ(Haupt("Edit52")->text(), QStringLiteral("2"));
+
+    WaehleStochastikseite(sTest, nullptr);
+    G<QLineEdit>("TabSheet8", "Edit39")->setText(QStringLiteral("50"));
+    G<QLineEdit>("TabSheet8", "Edit74")->setText(QStringLiteral("0,5"));
+    G<QLineEdit>("TabSheet8", "Edit64")->setText(QStringLiteral("5"));
+    EXPECT_EQ(r.nBer, 50);
+    EXPECT_DOUBLE_EQ(r.pBer, 0.5);
+    EXPECT_DOUBLE_EQ(r.alpha, 5);
+    EXPECT_EQ(Haupt("Edit64")->text(), QStringLiteral("5"));
+    EXPECT_FALSE(Haupt("Edit93")->text().isEmpty()); // the rejection region is computed
+    // From the main window back into the graph window.
+    Haupt("Edit64")->setText(QStringLiteral("10"));
+    EXPECT_EQ(G<QLineEdit>("TabSheet8", "Edit64")->text(), QStringLiteral("10"));
+}
+
 TEST_F(GrafikVerteilungsseiten, ExampleButtonLoadsItsExample)
 {
     TrageBeispielgalerienEin();
@@ -264,6 +308,18 @@ TEST_F(GrafikVerteilungsseiten, HelpButtonsOpenTheirPageAndEmptyTheHint)
     ASSERT_EQ(geoeffnet.size(), 1);
     EXPECT_EQ(geoeffnet[0], Sprachtext(521) + QStringLiteral("/stoch4.html"));
     EXPECT_TRUE(hilfe->toolTip().isEmpty());
+    // The tree pages' buttons: "Baum" and "Urne".
+    const std::tuple<int, const char *, const char *, const char *> baeume[] = {
+        {sBaum, "TabSheet9", "SpeedButton114", "/stoch1.html"}, {sUrne, "TabSheet5", "SpeedButton140", "/stoch2.html"}};
+    for (const auto &[nummer, seite, name, adresse] : baeume) {
+        WaehleStochastikseite(nummer, nullptr);
+        auto *k = G(seite, name);
+        EXPECT_FALSE(Seite(seite)->isHidden()) << name;
+        EXPECT_FALSE(k->text().trimmed().isEmpty()) << name;
+        k->click();
+        EXPECT_EQ(geoeffnet.last(), Sprachtext(521) + QLatin1String(adresse)) << name;
+        EXPECT_TRUE(k->toolTip().isEmpty()) << name;
+    }
 }
 
 } // namespace

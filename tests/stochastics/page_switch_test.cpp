@@ -58,18 +58,7 @@ protected:
         Verteilungstest::TearDown();
     }
 
-    // A mouse click on a tab, as a user makes it.
-    static void KlickeSeite(int seite)
-    {
-        QTabBar *tabs = Form1->PageControlStochU1;
-        const QPoint p = tabs->tabRect(seite).center();
-        QMouseEvent druck(QEvent::MouseButtonPress, p, tabs->mapToGlobal(p), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(tabs, &druck);
-        QMouseEvent los(QEvent::MouseButtonRelease, p, tabs->mapToGlobal(p), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(tabs, &los);
-    }
+    static void KlickeSeite(int seite) { KlickeStochastikseite(seite); }
 
     TVerteilungsseiten *s = nullptr;
     QStringList fragen;
@@ -103,6 +92,9 @@ TEST_F(SeitenwechselTest, SwitchByHandRefitsThenAsksAndNoKeepsTheDocument)
     ASSERT_EQ(fragen.size(), 1);
     EXPECT_EQ(fragen[0], ZuruecksetzFrage(sNorm));
     EXPECT_TRUE(fragen[0].contains(QStringLiteral("\"Stochastik (Normalverteilung)\"")));
+    // The second line starts with the quoted page, without a stray carriage return.
+    EXPECT_FALSE(fragen[0].contains(QLatin1Char('\r')));
+    EXPECT_TRUE(fragen[0].contains(QStringLiteral("\n\"Stochastik")));
     EXPECT_EQ(BerDaten[1].nBer, n);
     EXPECT_EQ(AllesSp.Form1Sp.Int3, sNorm);
     EXPECT_EQ(GibStatusfeld(Form1->StatusBar1, 0), QStringLiteral(" Stochastik: Normalverteilung"));

@@ -288,12 +288,12 @@ TEST_F(Testseitenbedienung, MirroringOfTheNormalPage)
     AktualisiereBinomial();
     EXPECT_TRUE(Feld("Edit68")->isHidden());
     EXPECT_FALSE(Feld("Edit72")->isHidden());
-    EXPECT_TRUE(Feld<QLabel>("LabelX1")->text().startsWith(QStringLiteral("z")));
+    EXPECT_EQ(Feld<QLabel>("Label223")->text(), QStringLiteral("z"));
     r.Normalmodus = 1;
     AktualisiereBinomial();
     EXPECT_FALSE(Feld("Edit68")->isHidden());
     EXPECT_TRUE(Feld("Edit72")->isHidden());
-    EXPECT_TRUE(Feld<QLabel>("LabelX1")->text().startsWith(QStringLiteral("x")));
+    EXPECT_EQ(Feld<QLabel>("Label223")->text(), QStringLiteral("x"));
 
     // With no vertical line chosen, "Beschriftung" is disabled and hidden.
     for (int j = 1; j <= 3; ++j)

@@ -351,6 +351,10 @@ TEST_F(Stochastikbeispiele, ButtonsPopupAndGalleryLoadTheirExamples)
     EXPECT_EQ(Graphik->merktags, 6);
     grafik->findChild<QWidget *>(QStringLiteral("TabSheet5"))->findChild<QToolButton *>(QStringLiteral("SpeedButton135"))->click();
     EXPECT_EQ(Graphik->merktags, 13);
+    // "Galton-Brett" of the graph window's urn page.
+    grafik->findChild<QWidget *>(QStringLiteral("TabSheet5"))->findChild<QToolButton *>(QStringLiteral("SpeedButton130"))->click();
+    EXPECT_EQ(Graphik->merktags, 11);
+    EXPECT_EQ(Baumdiagramm.Stufen, 3);
     // The popup: every tree and urn entry names its example.
     auto *popup = Form1->findChild<QMenu *>(QStringLiteral("PopupMenu2"));
     ASSERT_NE(popup, nullptr);

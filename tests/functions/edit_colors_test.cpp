@@ -1,0 +1,46 @@
+// The font colour of a control set through SetzeSchriftfarbe, as the control paints it.
+#include "functions/edit_colors.h"
+#include "platform/colors.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+// Whether the picture has a pixel of about `farbe` (glyph edges are smoothed towards the ground).
+bool HatFarbe(const QImage &bild, QColor farbe)
+{
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) {
+            const QColor p = bild.pixelColor(x, y);
+            if (std::abs(p.red() - farbe.red()) < 40 && std::abs(p.green() - farbe.green()) < 40
+                && std::abs(p.blue() - farbe.blue()) < 40)
+                return true;
+        }
+    return false;
+}
+
+TEST(Schriftfarbe, LabelsCheckBoxesAndEditsPaintTheirTextInTheColourSet)
+{
+    const TColor rot = 0x0000FF;
+    const QColor qrot = ColorToQColor(rot);
+    QLabel label(QStringLiteral("Fehler: zwei oder mehr Punkte sind gleich!"));
+    QCheckBox box(QStringLiteral("Kästchen"));
+    QLineEdit edit(QStringLiteral("WWWW"));
+    for (QWidget *w : {static_cast<QWidget *>(&label), static_cast<QWidget *>(&box), static_cast<QWidget *>(&edit)}) {
+        SCOPED_TRACE(w->metaObject()->className());
+        w->resize(w->sizeHint());
+        EXPECT_FALSE(HatFarbe(w->grab().toImage(), qrot)) << "red before";
+        SetzeSchriftfarbe(w, rot);
+        EXPECT_TRUE(HatFarbe(w->grab().toImage(), qrot));
+        EXPECT_EQ(GibSchriftfarbe(w), rot);
+    }
+}
+
+} // namespace
