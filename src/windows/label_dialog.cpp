@@ -194,6 +194,7 @@ TBeschriftungDlg::TBeschriftungDlg(QWidget *parent)
 
     BaueAchsenseite();
     BaueTasten();
+    BaueAchsentasten();
     merkobject = TextEdits[1];
     // Every key of the dialog passes the page and row keys first.
     for (QWidget *w : findChildren<QWidget *>())

@@ -14,6 +14,7 @@ class QCheckBox;
 class QGroupBox;
 class QRadioButton;
 class QComboBox;
+class QFrame;
 class QLineEdit;
 class QPushButton;
 class QTabBar;
@@ -65,6 +66,11 @@ public:
     void SpeedButton3Click(QObject *Sender = nullptr);
     // The special-character keypad: inserts text into the label edit that had the focus last.
     void BDeltaClick(const QString &text);
+    // The axis page's keypad: inserts text into the axis caption edit that had the focus last.
+    void BitBtn30Click(const QString &text);
+    // The opener of the axis keypad beside the x (y) caption: that caption takes the focus and
+    // the keypad opens under the opener.
+    void ZeigeAchsentasten(bool y);
     // All labels of the page smaller (-1) or larger (+1): 2 points on a label page, 1 on the
     // axis page; sizes never go below 6 by shrinking.
     // "Hilfe": the help page of the axis page or of the module's labels.
@@ -142,6 +148,10 @@ public:
     std::array<std::array<QToolButton *, 3>, 10> Marken{}; // over-marks of each row
     QLineEdit *merkobject = nullptr; // target of the keypad
     std::vector<QToolButton *> Tasten; // the keypad's 50 buttons
+    QLineEdit *merkobject2 = nullptr; // target of the axis keypad: Edit1 or Edit2
+    QFrame *Achsentastenfeld = nullptr; // the axis keypad (group GroupBox5), a popup
+    std::vector<QToolButton *> Achsentasten; // its 50 buttons BitBtn30 .. BitBtn79
+    std::array<QToolButton *, 2> Achsentastenoeffner{}; // beside the x and the y caption
     QLineEdit *Startx = nullptr, *Starty = nullptr, *Edit = nullptr, *Edity = nullptr;
     QPushButton *OKBtn = nullptr, *SpeedButton100 = nullptr;
 
@@ -151,6 +161,7 @@ protected:
 private:
     void BaueAchsenseite();
     void BaueTasten();
+    void BaueAchsentasten();
     void ZeigeAchsenBeschr();
     void AchsenNeuzeichnen(); // a redraw while geklickt
     bool fuellt_ = false; // while zeigeBeschr writes the controls
