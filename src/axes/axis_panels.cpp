@@ -151,6 +151,15 @@ QString DekadenEinheitText(int index, QChar separator)
     return QStringLiteral("0") + separator + QString::fromLatin1(texte[index] + 1);
 }
 
+QStringList LogZahlstile()
+{
+    QStringList stile;
+    for (const char *text : {"2000, 2E4", "2E4", "1E3 (Dekade)", "-----------------", "2000, 2E04", "2E04",
+                             "1E03 (Dekade)", "-----------------", "2000, 2∙10⁴", "2∙10⁴", "10⁴ (Dekade)"})
+        stile << QString::fromUtf8(text);
+    return stile;
+}
+
 std::optional<long long> LiesStartwert(const QString &text, long long grenze)
 {
     bool ok = false;

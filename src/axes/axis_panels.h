@@ -67,6 +67,9 @@ void SetzeLogStartX(TMassstab &m, int n, int dekade, bool rand2cm);
 // "0,2", "0,125", "0,1", "0,05", "0,04" with the separator ','); "1" outside.
 QString DekadenEinheitText(int index, QChar separator);
 
+// The number styles of logarithmic axes, in the order of the style lists' items.
+QStringList LogZahlstile();
+
 // Start value of the label dialog's axis page: a whole number with |a| <= grenze (100 000 000
 // for x, 10 000 000 for y), else nothing.
 std::optional<long long> LiesStartwert(const QString &text, long long grenze);

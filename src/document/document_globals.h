@@ -85,3 +85,5 @@ extern TFunktionSpeicher FunktionPuffer; // buffer of the function list
 extern TKnoten KnotenDesign;  // buffer of the tree designer
 extern TMerkRecord Fraktalaenderungen; // ring of the last 20 fractal settings
 extern TMerkRecord MerkReserve;        // its empty reserve copy
+// 0, or the free label (1..27) that the label dialog's move mode hands to the label tool.
+extern int Beschriftungsnummer;

@@ -1,6 +1,10 @@
 #include "functions/function_dialogs.h"
 
 #include "functions/family_parameter_dialog.h"
+#include "formula/function_object.h"
+#include "functions/function_rows.h"
+#include "functions/overview_rules.h"
+#include "shell/text_table.h"
 #include "functions/overview_dialog.h"
 #include "functions/trace_parameter_window.h"
 #include "platform/glyphs.h"
@@ -67,8 +71,16 @@ QToolButton *ErzeugeEditorknopf(TForm1 &f)
 void InstalliereFunktionsdialogdienste()
 {
     TDienste &d = Dienste();
+    // The parameter summary of a row is built from the row as it is now (a slider or an
+    // edit may have moved a parameter since the overview last drew); the overview keeps it.
     d.Uebersicht_Dlg_stab = [](int zeile) {
-        return Uebersicht_Dlg && zeile >= 1 && zeile <= 10 ? Uebersicht_Dlg->stab[std::size_t(zeile)] : QString();
+        if (zeile < 1 || zeile > 9 || !Funktionszeilen[std::size_t(zeile)])
+            return QString();
+        const QString text = GibParameterzusammenfassung(*Funktionszeilen[std::size_t(zeile)],
+                                                         GibFunktionsart(zeile), Sprachtext(1485));
+        if (Uebersicht_Dlg)
+            Uebersicht_Dlg->stab[std::size_t(zeile)] = text;
+        return text;
     };
     d.Uebersicht_Dlg_zeichneneu = [] {
         if (Uebersicht_Dlg)

@@ -119,11 +119,10 @@ TSenkrechteDlg::TSenkrechteDlg(QWidget *parent)
 
     const int unten = 38 + kZeilen * 30 + 6;
     BitBtn5 = Neu<QPushButton>(this, QStringLiteral("BitBtn5"), QRect(8, unten, 70, 28), QStringLiteral("Hilfe"));
-    // The interactive vertical-line tool of the graph window comes with the construction tools.
+    // The interactive vertical-line tool of the graph window, switched on and off from here.
     SpeedButton4 = Neu<QToolButton>(this, QStringLiteral("SpeedButton4"), QRect(84, unten, 80, 28),
                                     QStringLiteral("Interaktiv"));
     SpeedButton4->setCheckable(true);
-    SpeedButton4->hide();
     Neu<QLabel>(this, QStringLiteral("Label55"), QRect(200, unten + 5, 90, 18), QStringLiteral("Transparenz"));
     TrackBar2 = Neu<QSlider>(this, QStringLiteral("TrackBar2"), QRect(292, unten + 2, 130, 24));
     RichteTransparenzreglerEin(TrackBar2);
@@ -233,7 +232,15 @@ void TSenkrechteDlg::SpeedButton100Click(QObject *)
 
 void TSenkrechteDlg::SpeedButton4Click(QObject *)
 {
-    Rufe(Dienste().Graphik_TracebuttonClick);
+    // The graph window's tool button "Senkrechte" is pressed (or released) and the tool
+    // selection runs for it; "Interaktiv" shows the button's state.
+    auto *werkzeug = Graphik ? Graphik->findChild<QToolButton *>(QStringLiteral("Senkrechtebutton")) : nullptr;
+    if (!werkzeug) {
+        SpeedButton4->setChecked(false);
+        return;
+    }
+    werkzeug->click();
+    SpeedButton4->setChecked(werkzeug->isChecked());
 }
 
 void TSenkrechteDlg::BitBtn5Click(QObject *)

@@ -24,7 +24,6 @@
 
 #include <cmath>
 
-int Beschriftungsnummer = 0;
 
 namespace {
 

@@ -3,11 +3,10 @@
 // is placed. Their pictures are drawn in code; Timer1 and Timer2 tick every 30 ms.
 #pragma once
 
+#include "document/document_globals.h" // Beschriftungsnummer, set by the label dialog's move mode
+
 class QObject;
 class TGraphik;
-
-// 0, or the label chosen for moving in the label dialog (its move mode sets it).
-extern int Beschriftungsnummer;
 
 // Creates the label edit, the three camera frames, the two typewriter frames and both timers.
 void ErzeugeAnimationen(TGraphik &g);

@@ -30,6 +30,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -198,7 +199,9 @@ void OrdneWerkzeugknoepfe()
             continue;
         // A button whose visibility the module switch keeps (no module list here) has its
         // place in every module.
-        const bool hier = !k.module || (modul >= 0 && modul < 7 && k.module[modul] == '+');
+        // A logarithmic axis puts the tools of plane geometry away.
+        const bool hier = (!k.module || (modul >= 0 && modul < 7 && k.module[modul] == '+'))
+                          && !knopf->property("schulmatheLogVerborgen").toBool();
         if (k.module)
             knopf->setVisible(hier);
         if (!hier)
@@ -207,6 +210,22 @@ void OrdneWerkzeugknoepfe()
         ++n;
     }
 }
+
+// Lays the strip out again when the log-axis mark of a button changes.
+class TLogMarkefilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::DynamicPropertyChange
+            && static_cast<QDynamicPropertyChangeEvent *>(e)->propertyName() == "schulmatheLogVerborgen")
+            OrdneWerkzeugknoepfe();
+        return false;
+    }
+};
 
 // The release of a tool button: mouse or touch.
 class TLoslassfilter : public QObject
@@ -386,6 +405,10 @@ void ErzeugeWerkzeuge(TGraphik &g)
             kasten->hide();
     if (Form1 && Form1->TabSet1)
         QObject::connect(Form1->TabSet1, &QTabBar::currentChanged, &g, [] { OrdneWerkzeugknoepfe(); });
+    // The graph window marks the tools a logarithmic axis puts away; the strip closes up.
+    for (const TWerkzeugknopf &k : kWerkzeugknoepfe)
+        if (auto *knopf = Element<QToolButton>(&g, k.name))
+            knopf->installEventFilter(new TLogMarkefilter(knopf));
 }
 
 void LinienButtonClick(QObject *Sender) { OeffneWerkzeugmenue(Sender, "PopupMenu3"); }

@@ -44,7 +44,8 @@ TSeitenreiter ReiterVonSeite(const QObject *seite)
             return {tabs->tabBar(), tabs, tabs->indexOf(const_cast<QWidget *>(w))};
     if (w->objectName().isEmpty())
         return {};
-    if (auto *leiste = eltern->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly))
+    // A container may carry several tab bars (one per module family); the page's tab is in one.
+    for (QTabBar *leiste : eltern->findChildren<QTabBar *>(QString(), Qt::FindDirectChildrenOnly))
         for (int i = 0; i < leiste->count(); ++i)
             if (leiste->tabData(i).toString() == w->objectName())
                 return {leiste, nullptr, i};

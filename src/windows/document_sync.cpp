@@ -724,12 +724,7 @@ void Punktwerkzeug(TForm1 &f, TLesung &)
 // 48: the labels of the parameter range.
 void Parameterbeschriftung(TForm1 &f, TLesung &)
 {
-    if (!AktuelleFunktion)
-        return;
-    const QString text = AktuelleFunktion->GibParameter() + QLatin1Char(' ') + Sprachtext(150);
-    f.Label5->setText(text);
-    if (Graphik)
-        Graphik->Label6->setText(text);
+    f.BeschrifteBereiche();
 }
 
 // 49: the caption dialog shows the captions.

@@ -155,6 +155,28 @@ public:
     QCheckBox *sichtx = nullptr, *sichty = nullptr;
     // Start values of the y and x axis.
     QLineEdit *Edit11 = nullptr, *Edit14 = nullptr;
+    // The log page: the start-exponent panels of the y and x axis ("10  ", the edit and the
+    // button that applies it again) and the number style of logarithmic axes; "Dekade" beside
+    // the decade slider of the y and the x axis.
+    QFrame *PanelStarty = nullptr, *PanelStartx = nullptr;
+    QToolButton *ResHZ = nullptr, *ResHx = nullptr;
+    QLabel *Label37 = nullptr, *Label41 = nullptr, *Label38 = nullptr, *Label42 = nullptr;
+    QComboBox *ComboBoxSchriftStyle = nullptr;
+    void ResHZClick(QObject *Sender = nullptr);
+    void ResHxClick(QObject *Sender = nullptr);
+    // "Rand 2cm": the x axis starts 2 cm left of 10^n at the next start-exponent change.
+    void CheckBoxLinksRandClick(QObject *Sender = nullptr);
+    void ComboBoxSchriftStyleChange(QObject *Sender = nullptr);
+    // The axis pages "1. Achse" and "2. Achse" of Troupbox1: their controls mirror the label
+    // dialog's axis page; each sets the twin and runs the twin's handler.
+    void ErzeugeAchsenseiten();
+    void AchsenseitenClick(QObject *Sender);
+    // The page of Troupbox1 shown: the axis pages over the box's own controls.
+    void Troupbox1Change(QObject *Sender = nullptr);
+    // cblogxMouseUp / cblogyMouseUp: a log check box of the axis pages switches its axis.
+    void cblogMouseUp(bool y, QObject *Sender);
+    // The tools and menu entries of plane geometry while a log axis is in effect.
+    void ZeigeLogWerkzeuge(bool logarithmisch);
 
     // Example shows (example_shows.cpp): the arrow panels of the left strip and their steps.
     void ErzeugeBeispielshows();
@@ -338,6 +360,12 @@ public:
     void ComboStrichChange(QObject *Sender = nullptr);
     // A colour swatch pressed: the colour letter of the grid code.
     void GitterfarbeWaehlen(QChar farbe);
+    // Brush of the grid colour swatch of `buchstabe` at rest or while pressed; all swatches
+    // take their rest brushes.
+    QColor GitterfeldPinsel(QChar buchstabe, bool gedrueckt) const;
+    void SetzeGitterfeldPinsel();
+    // Pens of the swatches: lime for the grid colour chosen, $5D5D5D for the others.
+    void SetzeGitterfeldStifte();
     // Draws line-style item i of ComboStrich into R in the current grid colour.
     void ComboStrichDrawItem(QPainter &p, int i, const QRect &R);
     void CB2Click(QObject *Sender = nullptr);
@@ -418,8 +446,7 @@ public:
     QCheckBox *CheckBoxLinksRand = nullptr;
     // Equation of the current row and its second (y) equation.
     QLineEdit *Edit3 = nullptr, *Edit3p = nullptr;
-    // The axis captions of the page "Achsen" ("x", "y"); while an axis is logarithmic its
-    // decade combo takes the caption edit's place.
+    // The axis captions of the page "Achsen" ("x", "y").
     QLineEdit *Edit1 = nullptr, *Edit2 = nullptr;
     // Domain edits: left and right bound, plain and in multiples of pi.
     QLineEdit *Evonx = nullptr, *Ebisx = nullptr, *EvonXPi = nullptr, *EbisxPi = nullptr;

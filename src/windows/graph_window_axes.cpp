@@ -69,9 +69,8 @@ void TGraphik::ZeigeAchsentitel()
     const struct
     {
         QLineEdit *edit;
-        QComboBox *dekade;
         int record;
-    } titel[] = {{Edit1, ComboBox13, 1}, {Edit2, ComboBox12, 2}};
+    } titel[] = {{Edit1, 1}, {Edit2, 2}};
     for (const auto &t : titel) {
         if (!t.edit)
             continue;
@@ -79,8 +78,6 @@ void TGraphik::ZeigeAchsentitel()
             const QSignalBlocker stumm(t.edit);
             t.edit->setText(Achsenbeschriftungen[t.record].Text);
         }
-        if (t.dekade && !t.dekade->isHidden())
-            t.edit->hide();
     }
 }
 

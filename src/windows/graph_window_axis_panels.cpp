@@ -4,6 +4,7 @@
 #include "windows/graph_window.h"
 
 #include "platform/glyphs.h"
+#include "platform/colors.h"
 #include "axes/axis_panels.h"
 #include "axes/scale_controls.h"
 #include "document/document_globals.h"
@@ -12,6 +13,7 @@
 #include "platform/core/numbers.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
+#include "shell/control_texts.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
 #include "windows/form_shape.h"
@@ -23,6 +25,7 @@
 #include "windows/presentation_layout.h"
 #include "windows/unit_dialogs.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -115,6 +118,28 @@ private:
 };
 
 
+// Log axes take effect only for plain functions and formulas and in the data module.
+bool LogachsenWirksam()
+{
+    const int modul = Form1 && Form1->TabSet1 ? Form1->TabSet1->currentIndex() : mFunktionen;
+    const int art = Form1 && Form1->TabControl3 ? Form1->TabControl3->currentIndex() : 0;
+    return (modul == mFunktionen && art % 4 == 0) || modul == mDaten;
+}
+
+// Log axes are refused while a function row is neither a plain function nor a formula; the
+// refusal is told in the information box.
+bool VerweigereLogachsen()
+{
+    for (int zeile = 1; zeile <= 9; ++zeile) {
+        const int art = GibFunktionsart(zeile);
+        if (art != 0 && art != 5) {
+            ZeigeInfo(Sprachtext(757), Sprachtext(2170) + QStringLiteral("\n\r\n\r") + Sprachtext(2187));
+            return true;
+        }
+    }
+    return false;
+}
+
 bool Raumgeometrie()
 {
     return Form1 && Form1->TabSet1 && Form1->TabSet1->currentIndex() == m3DGeometrie;
@@ -129,6 +154,73 @@ void SetzeEinheitstext(TEinheitDlg &dlg, const QString &text)
     else
         dlg.Edit->setText(text);
 }
+
+// The colour swatches of the grid page: the letter each writes into the grid code, its brush
+// at rest (a grid colour of the window or a fixed colour) and while it is pressed (a fixed
+// colour, or the rest colour lightened by the given amount on each channel).
+struct TGitterfeld
+{
+    TFormShape *TGraphik::*feld;
+    char buchstabe;
+    unsigned TGraphik::*ruhe; // null: the fixed colour
+    TColor festeRuhe;
+    TColor gedrueckt;         // 0: lighten by `heller`
+    int heller;
+};
+const TGitterfeld kGitterfelder[] = {
+    {&TGraphik::Shape2, ' ', &TGraphik::clFarbe1, 0, 0x808080, 0},
+    {&TGraphik::Shape3, 'a', &TGraphik::clFarbe2, 0, 0, 0x46},
+    {&TGraphik::Shape4, 'b', &TGraphik::clFarbe3, 0, 0, 0x32},
+    {&TGraphik::Shape5, 'c', nullptr, 0x808080, 0, 0x32},
+    {&TGraphik::Shape1, 'd', nullptr, 0xBFBFDF, 0, 0x32},
+    {&TGraphik::Shape7, 'e', nullptr, 0xA3E0A3, 0, 0x32},
+};
+
+const TGitterfeld *GibGitterfeld(QChar buchstabe)
+{
+    for (const TGitterfeld &f : kGitterfelder)
+        if (QChar::fromLatin1(f.buchstabe) == buchstabe)
+            return &f;
+    return nullptr;
+}
+
+// Press, release, enter and leave of a colour swatch.
+class TFarbfeldMaus : public QObject
+{
+public:
+    TFarbfeldMaus(TGraphik &g, TFormShape &feld, QChar buchstabe)
+        : QObject(&feld), g_(g), feld_(feld), buchstabe_(buchstabe)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            g_.GitterfarbeWaehlen(buchstabe_);
+            feld_.setzePinsel(g_.GitterfeldPinsel(buchstabe_, true));
+            break;
+        case QEvent::MouseButtonRelease:
+            feld_.setzePinsel(g_.GitterfeldPinsel(buchstabe_, false));
+            break;
+        case QEvent::Enter:
+            feld_.setzeStift(QColor(0x00, 0xFF, 0xFF));
+            break;
+        case QEvent::Leave:
+            g_.SetzeGitterfeldStifte();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    TGraphik &g_;
+    TFormShape &feld_;
+    QChar buchstabe_;
+};
 
 QTabBar *Reiterleiste(QWidget *behaelter)
 {
@@ -151,10 +243,26 @@ void TGraphik::RichteAchsenfelderEin()
     BitBtn1 = new QToolButton(Troupbox1);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(98, 41, 18, 18);
-    ComboBox12->setGeometry(120, 40, 44, 22);
-    ComboBox13->setGeometry(168, 40, 44, 22);
-    TrackBar5->setGeometry(214, 40, 36, 20);
-    TrackBar6->setGeometry(252, 40, 34, 20);
+    // A logarithmic axis shows "Dekade", the decade slider and the decade combo in the place
+    // of its unit slider and button.
+    const struct
+    {
+        QLabel *TGraphik::*label;
+        const char *name;
+        int y;
+        QSlider *schieber;
+        QComboBox *combo;
+    } dekaden[] = {{&TGraphik::Label38, "Label38", 18, TrackBar5, ComboBox12},
+                   {&TGraphik::Label42, "Label42", 40, TrackBar6, ComboBox13}};
+    for (const auto &d : dekaden) {
+        auto *label = new QLabel(QStringLiteral("Dekade"), Troupbox1);
+        label->setObjectName(QLatin1String(d.name));
+        label->setGeometry(4, d.y + 2, 40, 16);
+        label->hide();
+        this->*d.label = label;
+        d.schieber->setGeometry(44, d.y, 36, 20);
+        d.combo->setGeometry(80, d.y, 38, 22);
+    }
     for (QToolButton *knopf : {BitBtn1, BitBtn2})
         knopf->setText(QStringLiteral("…"));
     // The caption edits share the row with the decade combos of their axes.
@@ -201,32 +309,83 @@ void TGraphik::RichteAchsenfelderEin()
     connect(Vorhang, &QCheckBox::clicked, this, [this] { VorhangClick(Vorhang); });
     if (Vorhang->text().isEmpty())
         Vorhang->setText(QStringLiteral("Vorhang"));
-    const struct
-    {
-        TFormShape *feld;
-        char farbe;
-    } felder[] = {{Shape2, ' '}, {Shape3, 'a'}, {Shape4, 'b'},
-                  {Shape5, 'c'}, {Shape1, 'd'}, {Shape7, 'e'}};
-    for (const auto &f : felder) {
-        const QChar farbe = QChar::fromLatin1(f.farbe);
-        f.feld->installEventFilter(
-            new TDrueckFilter(f.feld, [this, farbe] { GitterfarbeWaehlen(farbe); }));
+    for (const TGitterfeld &f : kGitterfelder) {
+        TFormShape *feld = this->*f.feld;
+        feld->installEventFilter(new TFarbfeldMaus(*this, *feld, QChar::fromLatin1(f.buchstabe)));
     }
 
     // Log-axis page: the two switches live on it; the grid controls only on the grid page.
     Log2->setParent(Troupbox2);
     Log1->setParent(Troupbox2);
-    Log2->setGeometry(6, 24, 60, 22);
-    Log1->setGeometry(70, 24, 60, 22);
+    Log2->setGeometry(4, 20, 70, 20);
+    Log1->setGeometry(76, 20, 70, 20);
     Log2->setText(QStringLiteral("x-Achse"));
     Log1->setText(QStringLiteral("y-Achse"));
     connect(Log1, &QToolButton::clicked, this, [this] { Log0Click(Log1); });
     connect(Log2, &QToolButton::clicked, this, [this] { Log0Click(Log2); });
+    // Below each switch the start exponent of its axis: "10  ", the edit and the button that
+    // applies it again.
+    const struct
+    {
+        QFrame *TGraphik::*panel;
+        const char *name, *label, *knopf;
+        QLabel *TGraphik::*labelFeld;
+        QToolButton *TGraphik::*knopfFeld;
+        QLineEdit *edit;
+        int x;
+    } starts[] = {{&TGraphik::PanelStartx, "PanelStartx", "Label41", "ResHx", &TGraphik::Label41,
+                   &TGraphik::ResHx, Edit14, 4},
+                  {&TGraphik::PanelStarty, "PanelStarty", "Label37", "ResHZ", &TGraphik::Label37,
+                   &TGraphik::ResHZ, Edit11, 76}};
+    for (const auto &st : starts) {
+        auto *panel = new QFrame(Troupbox2);
+        panel->setObjectName(QLatin1String(st.name));
+        panel->setGeometry(st.x, 42, 70, 20);
+        panel->setAutoFillBackground(true);
+        auto *label = new QLabel(QStringLiteral("10  "), panel);
+        label->setObjectName(QLatin1String(st.label));
+        label->setGeometry(2, 2, 16, 16);
+        st.edit->setParent(panel);
+        st.edit->setGeometry(18, 0, 32, 20);
+        st.edit->show();
+        auto *knopf = new QToolButton(panel);
+        knopf->setObjectName(QLatin1String(st.knopf));
+        knopf->setGeometry(50, 0, 20, 20);
+        knopf->setIcon(GibGlyphe(QStringLiteral("reset_arrow")));
+        knopf->setEnabled(false);
+        this->*st.panel = panel;
+        this->*st.labelFeld = label;
+        this->*st.knopfFeld = knopf;
+        SetzeHintergrund(panel, 0xF4F4F4);
+        SetzeHintergrund(st.edit, 0xF4F4F4);
+        st.edit->setEnabled(false);
+    }
+    SetzeHinweisText(Edit14, Sprachtext(2088) + QLatin1Char('|') + Sprachtext(2089));
+    SetzeHinweisText(ResHx, Sprachtext(2088) + QLatin1Char('|') + Sprachtext(2089));
+    SetzeHinweisText(Edit11, Sprachtext(2088) + QLatin1Char('|') + Sprachtext(2097));
+    SetzeHinweisText(ResHZ, Sprachtext(2088) + QLatin1Char('|') + Sprachtext(2097));
+    connect(ResHx, &QToolButton::clicked, this, [this] { ResHxClick(ResHx); });
+    connect(ResHZ, &QToolButton::clicked, this, [this] { ResHZClick(ResHZ); });
+    // The margin option and the number style: usable while a log axis is on.
+    CheckBoxLinksRand->setParent(Troupbox2);
+    CheckBoxLinksRand->setGeometry(4, 64, 72, 18);
+    CheckBoxLinksRand->setEnabled(false);
+    connect(CheckBoxLinksRand, &QCheckBox::clicked, this, [this] { CheckBoxLinksRandClick(CheckBoxLinksRand); });
+    ComboBoxSchriftStyle = new QComboBox(Troupbox2);
+    ComboBoxSchriftStyle->setObjectName(QStringLiteral("ComboBoxSchriftStyle"));
+    ComboBoxSchriftStyle->setGeometry(76, 62, 110, 22);
+    ComboBoxSchriftStyle->addItems(LogZahlstile());
+    ComboBoxSchriftStyle->setCurrentIndex(0);
+    ComboBoxSchriftStyle->setEnabled(false);
+    if (QAbstractItemView *liste = ComboBoxSchriftStyle->view())
+        liste->setMinimumWidth(130);
+    connect(ComboBoxSchriftStyle, &QComboBox::activated, this,
+            [this] { ComboBoxSchriftStyleChange(ComboBoxSchriftStyle); });
     // The examples on logarithmic axes, a menu of the data module.
     auto *beispiele = new QToolButton(Troupbox2);
     beispiele->setObjectName(QStringLiteral("SpeedButton165"));
     beispiele->setText(QStringLiteral("Beispiele"));
-    beispiele->setGeometry(6, 50, 124, 22);
+    beispiele->setGeometry(148, 20, 60, 20);
     connect(beispiele, &QToolButton::clicked, this, [this, beispiele] {
         Rufe(Dienste().ZeigeLogBeispielmenue, beispiele);
         if (Edit3)
@@ -234,15 +393,17 @@ void TGraphik::RichteAchsenfelderEin()
     });
     // "mehr...": the label dialog's axis page, from the grid page and from the log page.
     for (const auto &[name, platz] : {std::pair{"SpeedButton127", QRect(178, 40, 52, 22)},
-                                      std::pair{"SBLog", QRect(136, 24, 60, 22)}}) {
+                                      std::pair{"SBLog", QRect(148, 42, 60, 20)}}) {
         auto *mehr = new QToolButton(Troupbox2);
         mehr->setObjectName(QLatin1String(name));
         mehr->setText(QStringLiteral("mehr..."));
         mehr->setGeometry(platz);
         connect(mehr, &QToolButton::clicked, this, [this, mehr] { BearbeitButtonClick(mehr); });
     }
-    if (QTabBar *leiste = Reiterleiste(Troupbox2))
+    if (QTabBar *leiste = Reiterleiste(Troupbox2)) {
         connect(leiste, &QTabBar::currentChanged, this, [this](int seite) { ZeigeGitterseite(seite); });
+        leiste->setTabIcon(1, GibGlyphe(QStringLiteral("log_axes_none")));
+    }
     ZeigeGitterseite(0);
 
     // The snap precision of the construction tools; shown with them.
@@ -265,6 +426,12 @@ void TGraphik::RichteAchsenfelderEin()
         edit->setText(QStringLiteral("0"));
     connect(Edit11, &QLineEdit::textEdited, this, [this] { Edit11Change(Edit11); });
     connect(Edit14, &QLineEdit::textEdited, this, [this] { Edit14Change(Edit14); });
+    // Both axes start linear: their log controls wait, grey.
+    for (QWidget *w : std::initializer_list<QWidget *>{ComboBox12, ComboBox13})
+        w->setEnabled(false);
+    for (QWidget *w : std::initializer_list<QWidget *>{Edit11, Edit14, PanelStarty, PanelStartx})
+        SetzeHintergrund(w, 0xF4F4F4);
+    ErzeugeAchsenseiten();
 }
 
 void TGraphik::ZeigeGitterseite(int seite)
@@ -278,8 +445,9 @@ void TGraphik::ZeigeGitterseite(int seite)
     if (!gitter)
         for (QWidget *w : std::initializer_list<QWidget *>{SpeedButton155, SpeedButton156})
             w->hide();
-    Log1->setVisible(!gitter);
-    Log2->setVisible(!gitter);
+    for (QWidget *w : std::initializer_list<QWidget *>{Log1, Log2, PanelStartx, PanelStarty, CheckBoxLinksRand,
+                                                       ComboBoxSchriftStyle})
+        w->setVisible(!gitter);
     if (auto *mehr = Troupbox2->findChild<QToolButton *>(QStringLiteral("SpeedButton127")))
         mehr->setVisible(gitter);
     if (auto *mehr = Troupbox2->findChild<QToolButton *>(QStringLiteral("SBLog")))
@@ -377,6 +545,37 @@ void TGraphik::VorhangClick(QObject *)
     GraphikResize();
 }
 
+QColor TGraphik::GitterfeldPinsel(QChar buchstabe, bool gedrueckt) const
+{
+    const TGitterfeld *f = GibGitterfeld(buchstabe);
+    if (!f)
+        return QColor(Qt::white);
+    const TColor ruhe = f->ruhe ? TColor(this->*f->ruhe) : f->festeRuhe;
+    if (!gedrueckt)
+        return ColorToQColor(ruhe);
+    if (f->gedrueckt)
+        return ColorToQColor(f->gedrueckt);
+    // Each channel lightened on its own, so that a bright channel does not spill into the next.
+    const QColor c = ColorToQColor(ruhe);
+    const auto hell = [f](int kanal) { return std::min(255, kanal + f->heller); };
+    return QColor(hell(c.red()), hell(c.green()), hell(c.blue()));
+}
+
+void TGraphik::SetzeGitterfeldStifte()
+{
+    for (const TGitterfeld &f : kGitterfelder)
+        (this->*f.feld)->setzeStift(QColor(0x5D, 0x5D, 0x5D));
+    if (linemode.size() >= 2)
+        if (const TGitterfeld *f = GibGitterfeld(linemode.at(1)))
+            (this->*f->feld)->setzeStift(QColor(0x00, 0xFF, 0x00));
+}
+
+void TGraphik::SetzeGitterfeldPinsel()
+{
+    for (const TGitterfeld &f : kGitterfelder)
+        (this->*f.feld)->setzePinsel(GitterfeldPinsel(QChar::fromLatin1(f.buchstabe), false));
+}
+
 void TGraphik::GitterfarbeWaehlen(QChar farbe)
 {
     const QChar art = linemode.isEmpty() ? QChar('1') : linemode.at(0);
@@ -389,21 +588,18 @@ void TGraphik::GitterfarbeWaehlen(QChar farbe)
 
 void TGraphik::Log0Click(QObject *Sender)
 {
-    if ((Sender == Log1 || Sender == Log2) && (Log1->isChecked() || Log2->isChecked())) {
-        for (int zeile = 1; zeile <= 9; ++zeile) {
-            const int art = GibFunktionsart(zeile);
-            if (art != 0 && art != 5) {
-                Log1->setChecked(false);
-                Log2->setChecked(false);
-                ZeigeInfo(Sprachtext(757), Sprachtext(2170) + QStringLiteral("\n\r\n\r")
-                                              + Sprachtext(2187));
-                return;
-            }
-        }
+    if ((Sender == Log1 || Sender == Log2) && (Log1->isChecked() || Log2->isChecked()) && VerweigereLogachsen()) {
+        Log1->setChecked(false);
+        Log2->setChecked(false);
+        return;
     }
     const bool x = Log2->isChecked(), y = Log1->isChecked();
     cblogx->setChecked(x);
     cblogy->setChecked(y);
+    // The unit dialogs close: a log axis takes its unit from the decade size.
+    for (QWidget *dlg : {static_cast<QWidget *>(EinheitXDlg), static_cast<QWidget *>(EinheitYDlg)})
+        if (dlg)
+            dlg->hide();
     // The linear settings are parked once when a log axis comes on and come back when both
     // go off: the unit texts of both axes, the font sizes of the axis numbers, the grid.
     TReserve &park = Achsenreserve[14];
@@ -414,14 +610,13 @@ void TGraphik::Log0Click(QObject *Sender)
         Achsenreserve[13].Schrift.size = Achsenbeschriftungen[3].Schrift.size;
         park.mitte = linemode;
         park.c = true;
-        linemode = QStringLiteral("5d");
     } else if (!x && !y && park.c) {
         park.c = false;
         // The unit dialogs' change handling sets the factors from the texts.
         if (!park.Radius.isEmpty())
-            GibEinheitYDlg().Edit->setText(park.Radius);
+            SetzeEinheitstext(GibEinheitYDlg(), park.Radius);
         if (!park.rechts.isEmpty())
-            GibEinheitXDlg().Edit->setText(park.rechts);
+            SetzeEinheitstext(GibEinheitXDlg(), park.rechts);
         if (park.Schrift.size > 0)
             Achsenbeschriftungen[4].Schrift.size = park.Schrift.size;
         if (Achsenreserve[13].Schrift.size > 0)
@@ -431,29 +626,68 @@ void TGraphik::Log0Click(QObject *Sender)
     }
     Achsenreserve[16].Art = y ? 1 : 0;
     Achsenreserve[15].Art = x ? 1 : 0;
-    for (QLineEdit *edit : {Edit11, Edit14}) {
-        const bool an = edit == Edit11 ? y : x;
-        edit->setEnabled(an);
-        SetzeHintergrund(edit, an ? kHellgruen : 0xF4F4F4);
+    // The log page's tab shows which axes are logarithmic.
+    if (QTabBar *leiste = Reiterleiste(Troupbox2)) {
+        static const char *const bilder[] = {"log_axes_none", "log_axes_y", "log_axes_x", "log_axes_both"};
+        leiste->setTabIcon(1, GibGlyphe(QLatin1String(bilder[(y ? 1 : 0) + (x ? 2 : 0)])));
     }
-    CheckBoxLinksRand->setEnabled(x || y);
-    // Where log axes take effect, the decade controls replace the unit sliders.
-    const int modul = Form1 && Form1->TabSet1 ? Form1->TabSet1->currentIndex() : mFunktionen;
-    const int art = Form1 && Form1->TabControl3 ? Form1->TabControl3->currentIndex() : 0;
-    if ((modul == mFunktionen && art % 4 == 0) || modul == mDaten) {
-        TrackBar1->setVisible(!y);
-        BitBtn2->setVisible(!y);
-        for (QWidget *w : std::initializer_list<QWidget *>{TrackBar5, ComboBox12})
-            w->setVisible(y);
-        TrackBar2->setVisible(!x);
-        BitBtn1->setVisible(!x);
-        for (QWidget *w : std::initializer_list<QWidget *>{TrackBar6, ComboBox13})
-            w->setVisible(x);
-        Edit2->setVisible(!y);
-        Edit1->setVisible(!x);
+    // The tool returns to the origin tool.
+    Modusnummer = 1;
+    UrsprungButton->setChecked(true);
+    Rufe(Dienste().Graphik_WaehleWerkzeug, static_cast<QObject *>(UrsprungButton));
+    // Where log axes take effect, the decade controls replace the unit controls.
+    if (LogachsenWirksam()) {
+        // A log axis counts in decades: its unit is one decade per decade size, written into
+        // the unit dialog whose change handling sets the factor. An axis that goes linear
+        // while the other stays logarithmic gets its parked linear unit back.
+        if (y)
+            SetzeEinheitstext(GibEinheitYDlg(), DekadenEinheitText(ComboBox12->currentIndex(), DecimalSeparator()));
+        else if (x && park.c && !park.Radius.isEmpty())
+            SetzeEinheitstext(GibEinheitYDlg(), park.Radius);
+        if (x)
+            SetzeEinheitstext(GibEinheitXDlg(), DekadenEinheitText(ComboBox13->currentIndex(), DecimalSeparator()));
+        else if (y && park.c && !park.rechts.isEmpty())
+            SetzeEinheitstext(GibEinheitXDlg(), park.rechts);
+        for (QWidget *dlg : {static_cast<QWidget *>(EinheitXDlg), static_cast<QWidget *>(EinheitYDlg)})
+            if (dlg)
+                dlg->hide();
+        const struct
+        {
+            bool log;
+            QSlider *einheit;
+            QToolButton *knopf;
+            QSlider *dekade;
+            QComboBox *combo;
+            QLabel *label;
+            QLineEdit *start;
+            QToolButton *reset;
+            QFrame *panel;
+        } achsen[] = {{y, TrackBar1, BitBtn2, TrackBar5, ComboBox12, Label38, Edit11, ResHZ, PanelStarty},
+                      {x, TrackBar2, BitBtn1, TrackBar6, ComboBox13, Label42, Edit14, ResHx, PanelStartx}};
+        for (const auto &a : achsen) {
+            a.einheit->setVisible(!a.log);
+            a.knopf->setVisible(!a.log);
+            for (QWidget *w : std::initializer_list<QWidget *>{a.dekade, a.combo, a.label})
+                w->setVisible(a.log);
+            for (QWidget *w : std::initializer_list<QWidget *>{a.combo, a.start, a.reset})
+                w->setEnabled(a.log);
+            SetzeHintergrund(a.start, a.log ? kHellgruen : 0xF4F4F4);
+            SetzeHintergrund(a.panel, a.log ? kHellgruen : 0xF4F4F4);
+        }
+        CheckBoxLinksRand->setEnabled(x || y);
+        ComboBoxSchriftStyle->setEnabled(x || y);
+        if (x || y)
+            linemode = QStringLiteral("5d");
+        ZeigeLogWerkzeuge(x || y);
     }
     if (BeschriftungDlg)
         BeschriftungDlg->ZeigeLogPanels();
+    // The open dialogs that show x ranges follow the new axes.
+    if (Form1)
+        Form1->ZeigeZeilenbereiche();
+    Rufe(Dienste().FlaechenDlg_ZeigeFlae);
+    Rufe(Dienste().SenkrechteDlg_zeigeSenk);
+    Rufe(Dienste().PunkteDlg_zeigePunk);
     if (y)
         Edit11Change(Edit11);
     if (x)
@@ -461,11 +695,88 @@ void TGraphik::Log0Click(QObject *Sender)
     GraphikResize();
 }
 
+void TGraphik::cblogMouseUp(bool y, QObject *Sender)
+{
+    QCheckBox *box = y ? cblogy : cblogx;
+    if (Sender != box)
+        return;
+    if (VerweigereLogachsen()) {
+        box->setChecked(false);
+        return;
+    }
+    QToolButton *schalter = y ? Log1 : Log2;
+    schalter->setChecked(box->isChecked());
+    if (BeschriftungDlg)
+        if (QCheckBox *zwilling = BeschriftungDlg->Achsen[y ? 1 : 0].cblog) {
+            const QSignalBlocker stumm(zwilling);
+            zwilling->setChecked(box->isChecked());
+        }
+    Log0Click(box);
+}
+
+void TGraphik::ZeigeLogWerkzeuge(bool logarithmisch)
+{
+    // The tool strip lays its buttons out again when this mark changes.
+    const bool hier = !Form1 || !Form1->TabSet1 || Form1->TabSet1->currentIndex() == mFunktionen;
+    for (const char *name : {"ParabelButton", "TangenteButton", "NormaleButton"})
+        for (QToolButton *knopf : findChildren<QToolButton *>(QLatin1String(name))) {
+            knopf->setProperty("schulmatheLogVerborgen", logarithmisch);
+            knopf->setVisible(!logarithmisch && hier);
+        }
+    for (const char *name : {"MenuItem5", "MenuItem7", "MenuItem8", "MenuItem17a", "MenuItem14", "MenuItem15",
+                             "MenuItem16", "MenuItem17", "MenuItem18", "MenuItem1", "MenuItem2", "MenuItem3",
+                             "MenuItem3a", "MenuItem4", "Flchen1", "Streckenzge1", "Winkel1", "Kreissektoren1",
+                             "PunkteWinkel1"})
+        for (QAction *punkt : findChildren<QAction *>(QLatin1String(name)))
+            punkt->setVisible(!logarithmisch);
+    for (QToolButton *objekte : findChildren<QToolButton *>(QStringLiteral("SpeedButton37"))) {
+        objekte->setText(logarithmisch ? QStringLiteral("2D-") + Sprachtext(281) : Sprachtext(1208));
+        SetzeHinweisText(objekte, Sprachtext(1208) + QLatin1Char('|') + Sprachtext(logarithmisch ? 281 : 1209));
+    }
+}
+
+void TGraphik::ResHxClick(QObject *)
+{
+    Edit14Change(Edit14);
+}
+
+void TGraphik::ResHZClick(QObject *)
+{
+    Edit11Change(Edit11);
+}
+
+void TGraphik::CheckBoxLinksRandClick(QObject *Sender)
+{
+    const bool an = CheckBoxLinksRand->isChecked();
+    Achsenreserve[16].c = an;
+    if (Sender == CheckBoxLinksRand && BeschriftungDlg)
+        for (TBeschriftungDlg::TAchsenhaelfte &a : BeschriftungDlg->Achsen)
+            if (a.LinksRand) {
+                const QSignalBlocker stumm(a.LinksRand);
+                a.LinksRand->setChecked(an);
+            }
+    GraphikResize();
+}
+
+void TGraphik::ComboBoxSchriftStyleChange(QObject *Sender)
+{
+    const int i = ComboBoxSchriftStyle->currentIndex();
+    Achsenreserve[16].m = i;
+    if (Sender == ComboBoxSchriftStyle && BeschriftungDlg)
+        for (TBeschriftungDlg::TAchsenhaelfte &a : BeschriftungDlg->Achsen)
+            if (a.SchriftStyle) {
+                const QSignalBlocker stumm(a.SchriftStyle);
+                a.SchriftStyle->setCurrentIndex(i);
+            }
+    GraphikResize();
+}
+
 void TGraphik::ComboBox12Change(QObject *Sender)
 {
     const int i = ComboBox12->currentIndex();
-    if (EinheitYDlg && Achsenreserve[16].Art == 1)
-        SetzeEinheitstext(*EinheitYDlg, DekadenEinheitText(i, DecimalSeparator()));
+    // The decade is the unit of a log axis only; a linear axis keeps its own.
+    if (Achsenreserve[16].Art == 1 && LogachsenWirksam())
+        SetzeEinheitstext(GibEinheitYDlg(), DekadenEinheitText(i, DecimalSeparator()));
     Achsenreserve[16].j = i + 1;
     if (Sender == ComboBox12) {
         const QSignalBlocker stumm(TrackBar5);
@@ -477,10 +788,8 @@ void TGraphik::ComboBox12Change(QObject *Sender)
 void TGraphik::ComboBox13Change(QObject *Sender)
 {
     const int i = ComboBox13->currentIndex();
-    // The decade names the unit only of a logarithmic axis: a linear one keeps its unit and
-    // slider (the combo is filled when the window is built).
-    if (EinheitXDlg && Achsenreserve[15].Art == 1)
-        SetzeEinheitstext(*EinheitXDlg, DekadenEinheitText(i, DecimalSeparator()));
+    if (Achsenreserve[15].Art == 1 && LogachsenWirksam())
+        SetzeEinheitstext(GibEinheitXDlg(), DekadenEinheitText(i, DecimalSeparator()));
     Achsenreserve[15].j = i + 1;
     if (Sender == ComboBox13) {
         const QSignalBlocker stumm(TrackBar6);
@@ -503,14 +812,35 @@ void TGraphik::TrackBar6Change(QObject *Sender)
     ComboBox13Change(TrackBar6);
 }
 
-void TGraphik::Edit11Change(QObject *)
+namespace {
+// The start exponent's colour on the edit and its panel; the label dialog's start edit of
+// the axis takes the text and the colour when the change came from the graph window.
+void ZeigeStartexponent(QLineEdit *edit, QWidget *panel, bool y, TColor farbe, QObject *Sender)
+{
+    SetzeHintergrund(edit, farbe);
+    SetzeHintergrund(panel, farbe);
+    if (!BeschriftungDlg)
+        return;
+    QLineEdit *zwilling = BeschriftungDlg->Achsen[y ? 1 : 0].Startexponent;
+    if (!zwilling || Sender == zwilling)
+        return;
+    if (zwilling->text() != edit->text()) {
+        const QSignalBlocker stumm(zwilling);
+        zwilling->setText(edit->text());
+    }
+    SetzeHintergrund(zwilling, farbe);
+    SetzeHintergrund(zwilling->parentWidget(), farbe);
+}
+} // namespace
+
+void TGraphik::Edit11Change(QObject *Sender)
 {
     const std::optional<int> n = LiesStartexponent(Edit11->text());
     if (!n) {
-        SetzeHintergrund(Edit11, kRosa);
+        ZeigeStartexponent(Edit11, PanelStarty, true, kRosa, Sender);
         return;
     }
-    SetzeHintergrund(Edit11, kHellgruen);
+    ZeigeStartexponent(Edit11, PanelStarty, true, kHellgruen, Sender);
     Achsenreserve[16].n = *n;
     SetzeLogStartY(*this, *n, ComboBox12->currentText().toInt());
     // Recorded like the height combo and the arrows do, so a module switch keeps them.
@@ -518,14 +848,14 @@ void TGraphik::Edit11Change(QObject *)
     GraphikResize();
 }
 
-void TGraphik::Edit14Change(QObject *)
+void TGraphik::Edit14Change(QObject *Sender)
 {
     const std::optional<int> n = LiesStartexponent(Edit14->text());
     if (!n) {
-        SetzeHintergrund(Edit14, kRosa);
+        ZeigeStartexponent(Edit14, PanelStartx, false, kRosa, Sender);
         return;
     }
-    SetzeHintergrund(Edit14, kHellgruen);
+    ZeigeStartexponent(Edit14, PanelStartx, false, kHellgruen, Sender);
     Achsenreserve[15].n = *n;
     SetzeLogStartX(*this, *n, ComboBox13->currentText().toInt(), Achsenreserve[16].c);
     MerkeBreite(*this, Raumgeometrie());
@@ -536,17 +866,20 @@ void TGraphik::SetzeLogSteuerelementeZurueck()
 {
     Achsenreserve[16].Art = 0;
     Achsenreserve[15].Art = 0;
-    if (QTabBar *leiste = Reiterleiste(Troupbox2))
+    if (QTabBar *leiste = Reiterleiste(Troupbox2)) {
         leiste->setCurrentIndex(0);
+        leiste->setTabIcon(1, GibGlyphe(QStringLiteral("log_axes_none")));
+    }
     for (QToolButton *knopf : {Log1, Log2})
         knopf->setChecked(false);
     for (QCheckBox *box : {cblogx, cblogy})
         box->setChecked(false);
-    for (QWidget *w : std::initializer_list<QWidget *>{ComboBox12, ComboBox13, CheckBoxLinksRand})
+    for (QWidget *w : std::initializer_list<QWidget *>{ComboBox12, ComboBox13, CheckBoxLinksRand, ComboBoxSchriftStyle,
+                                                       ResHx, ResHZ})
         w->setEnabled(false);
-    for (QLineEdit *edit : {Edit11, Edit14}) {
-        edit->setEnabled(false);
-        SetzeHintergrund(edit, 0xF4F4F4);
+    for (QWidget *w : std::initializer_list<QWidget *>{Edit11, Edit14, PanelStarty, PanelStartx}) {
+        w->setEnabled(w == PanelStarty || w == PanelStartx);
+        SetzeHintergrund(w, 0xF4F4F4);
     }
 }
 
@@ -554,10 +887,7 @@ namespace {
 // Decade size of a logarithmic axis in effect, else 1.
 int Dekade(const TGraphik &g, int reserve, const QComboBox *combo)
 {
-    const int modul = Form1 && Form1->TabSet1 ? Form1->TabSet1->currentIndex() : mFunktionen;
-    const int art = Form1 && Form1->TabControl3 ? Form1->TabControl3->currentIndex() : 0;
-    const bool wirksam = (modul == mFunktionen && art % 4 == 0) || modul == mDaten;
-    if (!wirksam || Achsenreserve[reserve].Art != 1)
+    if (!LogachsenWirksam() || Achsenreserve[reserve].Art != 1)
         return 1;
     bool ok = false;
     const int d = combo->currentText().toInt(&ok);

@@ -361,12 +361,7 @@ void TGraphik::SynchronisiereGitterfeld()
         ComboStrich->setCurrentIndex(zeile->strichIndex);
         ComboStrich->setEnabled(zeile->strichAktiv);
     }
-    for (TFormShape *feld : {Shape1, Shape2, Shape3, Shape4, Shape5, Shape7})
-        feld->setzeStift(QColor(0x5D, 0x5D, 0x5D));
-    if (linemode.size() >= 2)
-        if (const char *name = GibGitterfarbfeld(linemode.at(1)))
-            if (auto *feld = findChild<TFormShape *>(QString::fromLatin1(name)))
-                feld->setzeStift(QColor(0x00, 0xFF, 0x00));
+    SetzeGitterfeldStifte();
     Shape2->setToolTip(Sprachtext(532));
     Shape2->setStatusTip(Sprachtext(805));
     Shape3->setToolTip(Sprachtext(533));
@@ -374,11 +369,7 @@ void TGraphik::SynchronisiereGitterfeld()
     Shape4->setStatusTip(Sprachtext(808));
     Shape5->setToolTip(Sprachtext(807));
     Shape5->setStatusTip(Sprachtext(809));
-    const auto farbe = [](unsigned c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); };
-    Shape2->setzePinsel(farbe(clFarbe1));
-    Shape3->setzePinsel(farbe(clFarbe2));
-    Shape4->setzePinsel(farbe(clFarbe3));
-    Shape5->setzePinsel(QColor(0x80, 0x80, 0x80));
+    SetzeGitterfeldPinsel();
 }
 
 void TGraphik::SetzeLaengeneinheit()

@@ -20,6 +20,7 @@
 #include <QTabBar>
 #include <QLabel>
 #include <QPixmap>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -75,13 +76,18 @@ void TGraphik::ErzeugeZeichenelemente()
 
 namespace {
 
-// The fractal picture takes the paint box's place.
-void ZeigeFraktalanzeige(TGraphik &g)
+// The fractal picture takes the paint box's place: the preview timer stops and the caption
+// under the picture is written anew (by the paint event not in the module "Raummodul").
+void ZeigeFraktalanzeige(TGraphik &g, bool beschriften)
 {
+    if (g.Animator)
+        g.Animator->stop();
     g.PaintBox1->hide();
     g.Image1->show();
     g.LabelMandel->show();
     g.ShapeImage1->show();
+    if (beschriften)
+        Rufe(Dienste().bl);
 }
 
 // The curtain on the screen composite: a $A4A0A0 frame on silver with the curtain picture
@@ -106,7 +112,7 @@ void ZeichneVorhang(TGraphik &g)
 void TGraphik::ZeichneBildschirm()
 {
     if (IstFraktalanzeige()) {
-        ZeigeFraktalanzeige(*this);
+        ZeigeFraktalanzeige(*this, true);
         return;
     }
     PaintBox1->show();
@@ -142,7 +148,7 @@ void TGraphik::PaintBox1Paint(QObject *)
     if (Form1 && Form1->TabSet1->currentIndex() == mFunktionen && Form1->ksid4->isChecked())
         return;
     if (IstFraktalanzeige()) {
-        ZeigeFraktalanzeige(*this);
+        ZeigeFraktalanzeige(*this, !Form1 || Form1->TabSet1->currentIndex() != mRaummodul);
         return;
     }
     if (!Zeichenbitmap || !Bildschirmbitmap)

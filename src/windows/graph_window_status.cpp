@@ -284,7 +284,7 @@ void TForm1::StatusBar1DrawPanel(TCanvas &Canvas, int Panel, const TRect &Rect)
     Canvas.Brush.Style = bsClear;
     Canvas.Font = TFont{};
     const QString text = QLatin1Char(' ') + StatusBar1->Text(Panel);
-    Canvas.TextOut(0, (Rect.Top + Rect.Bottom - Canvas.TextHeight(text)) / 2, text);
+    Canvas.TextOut(Rect.Left, (Rect.Top + Rect.Bottom - Canvas.TextHeight(text)) / 2, text);
     Canvas.Brush = TBrush{};
     Canvas.Pen = TPen{};
 }

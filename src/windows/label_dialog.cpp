@@ -1,6 +1,8 @@
 #include "windows/label_dialog.h"
 
 #include "platform/glyphs.h"
+#include "platform/colors.h"
+#include "shell/text_table.h"
 #include "axes/axis_panels.h"
 #include "axes/axis_records.h"
 #include "document/document_reset.h"
@@ -17,6 +19,8 @@
 #include "windows/unit_dialogs.h"
 
 #include <QCheckBox>
+#include <QDialog>
+#include <QEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +28,8 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QToolButton>
+
+#include <functional>
 
 TBeschriftungDlg *BeschriftungDlg = nullptr;
 
@@ -71,6 +77,30 @@ bool Raumgeometrie()
     return Form1 && Form1->TabSet1 && Form1->TabSet1->currentIndex() == m3DGeometrie;
 }
 
+// Runs an action when the mouse is released on the watched control.
+class TLoslassen : public QObject
+{
+public:
+    TLoslassen(QObject *parent, std::function<void()> aktion) : QObject(parent), aktion_(std::move(aktion)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease)
+            aktion_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> aktion_;
+};
+
+// The graph window's in-place edit of the label tool.
+QLineEdit *BeschrEdit()
+{
+    return Graphik ? Graphik->findChild<QLineEdit *>(QStringLiteral("BeschrEdit")) : nullptr;
+}
+
 template <class T>
 T *Neu(QWidget *eltern, const QString &name, const QRect &platz, const QString &text = {})
 {
@@ -106,27 +136,27 @@ TBeschriftungDlg::TBeschriftungDlg(QWidget *parent)
 
     for (int r = 1; r <= 9; ++r) {
         const int y = 8 + (r - 1) * 40;
-        TextEdits[r] = Neu<QLineEdit>(Panel2, QString::fromLatin1(kEditNamen[r]), QRect(8, y, 200, 24));
+        TextEdits[r] = Neu<QLineEdit>(Panel2, QString::fromLatin1(kEditNamen[r]), QRect(8, y, 140, 24));
         QFont schrift(QStringLiteral("Arial"));
         schrift.setPixelSize(15);
         TextEdits[r]->setFont(schrift);
-        Farbknoepfe[r] = Neu<QToolButton>(Panel2, QString::fromLatin1(kFarbNamen[r]), QRect(212, y, 24, 24),
+        Farbknoepfe[r] = Neu<QToolButton>(Panel2, QString::fromLatin1(kFarbNamen[r]), QRect(152, y, 24, 24),
                                           QStringLiteral("F"));
         Farbknoepfe[r]->setToolTip(QStringLiteral("Farbe"));
         SetzeGlyphe(Farbknoepfe[r], QStringLiteral("colour_wheel"));
         Schriftknoepfe[r] = Neu<QToolButton>(Panel2, QString::fromLatin1(kSchriftNamen[r]),
-                                             QRect(238, y, 24, 24), QStringLiteral("A"));
+                                             QRect(178, y, 24, 24), QStringLiteral("A"));
         Schriftknoepfe[r]->setToolTip(QStringLiteral("Schrift"));
         SetzeGlyphe(Schriftknoepfe[r], QStringLiteral("letters_small_large"));
-        Groessen[r] = Neu<QComboBox>(Panel2, QString::fromLatin1(kGroessenNamen[r]), QRect(266, y, 60, 24));
+        Groessen[r] = Neu<QComboBox>(Panel2, QString::fromLatin1(kGroessenNamen[r]), QRect(206, y, 56, 24));
         Groessen[r]->addItems(GroessenlistenTexte());
         HintergrundWeiss[r] = Neu<QCheckBox>(Panel2, QStringLiteral("CheckBox%1").arg(r),
-                                             QRect(330, y + 3, 80, 18), QStringLiteral("HG weiß"));
+                                             QRect(266, y + 3, 74, 18), QStringLiteral("HG weiß"));
         Fest[r] = Neu<QCheckBox>(Panel2, QStringLiteral("CheckBox%1").arg(r + 9),
-                                 QRect(412, y + 3, 52, 18), QStringLiteral("fest"));
+                                 QRect(342, y + 3, 50, 18), QStringLiteral("fest"));
         Fest[r]->setToolTip(QStringLiteral("bleibt beim Verschieben fest"));
         for (int m = 0; m < 3; ++m) {
-            auto *k = Neu<QToolButton>(Panel2, QString::fromLatin1(kMarkenNamen[r][m]), QRect(466 + 24 * m, y, 22, 24));
+            auto *k = Neu<QToolButton>(Panel2, QString::fromLatin1(kMarkenNamen[r][m]), QRect(394 + 24 * m, y, 22, 24));
             SetzeGlyphe(k, QLatin1String(kMarkenglyphen[m]));
             k->setToolTip(QString::fromUtf8(kMarkenHinweise[m]));
             k->setCheckable(true);
@@ -134,11 +164,11 @@ TBeschriftungDlg::TBeschriftungDlg(QWidget *parent)
             Marken[r][std::size_t(m)] = k;
             connect(k, &QToolButton::clicked, this, [this, r, m] { UeberzeichenClick(r, m); });
         }
-        Zeig[r] = Neu<QToolButton>(Panel2, QStringLiteral("zeig%1").arg(r), QRect(540, y, 70, 24),
+        Zeig[r] = Neu<QToolButton>(Panel2, QStringLiteral("zeig%1").arg(r), QRect(468, y, 60, 24),
                                    QStringLiteral("verbergen"));
         Zeig[r]->setCheckable(true);
         Zuruecksetzen[r] = Neu<QToolButton>(Panel2, QString::fromLatin1(kResetNamen[r]),
-                                            QRect(614, y, 50, 24), QStringLiteral("Reset"));
+                                            QRect(532, y, 44, 24), QStringLiteral("Reset"));
         Zuruecksetzen[r]->setToolTip(QStringLiteral("Reset"));
         for (QWidget *w : std::initializer_list<QWidget *>{Farbknoepfe[r], Schriftknoepfe[r]})
             w->setProperty("tag", r);
@@ -154,15 +184,29 @@ TBeschriftungDlg::TBeschriftungDlg(QWidget *parent)
         connect(Fest[r], &QCheckBox::clicked, this, [this, r] { CheckBox10Click(r); });
         connect(Zeig[r], &QToolButton::clicked, this, [this, r] { zeig1Click(r); });
         connect(Zuruecksetzen[r], &QToolButton::clicked, this, [this, r] { SpeedButton5Click(r); });
+        Verschieben[r] = Neu<QToolButton>(Panel2, QStringLiteral("B%1").arg(r), QRect(580, y, 84, 24),
+                                          QStringLiteral("Verschieben"));
+        Verschieben[r]->setCheckable(true);
+        Verschieben[r]->setProperty("tag", r);
+        connect(Verschieben[r], &QToolButton::clicked, this, [this, r] { B1Click(r); });
+        Verschieben[r]->installEventFilter(new TLoslassen(Verschieben[r], [this, r] { B1MouseUp(r); }));
     }
 
     BaueAchsenseite();
     BaueTasten();
+    BaueAchsentasten();
     merkobject = TextEdits[1];
     // Every key of the dialog passes the page and row keys first.
     for (QWidget *w : findChildren<QWidget *>())
         w->installEventFilter(this);
 
+    SpeedButton1 = Neu<QToolButton>(this, QStringLiteral("SpeedButton1"), QRect(312, 436, 78, 28),
+                                    QStringLiteral("Interaktiv"));
+    SpeedButton1->setCheckable(true);
+    SpeedButton3 = Neu<QToolButton>(this, QStringLiteral("SpeedButton3"), QRect(394, 436, 132, 28),
+                                    QStringLiteral("Tipp: tiefgestellter Text"));
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(SpeedButton1); });
+    connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(SpeedButton3); });
     SpeedButton100 = Neu<QPushButton>(this, QStringLiteral("SpeedButton100"), QRect(620, 436, 80, 28),
                                       QStringLiteral("Reset"));
     OKBtn = Neu<QPushButton>(this, QStringLiteral("OKBtn"), QRect(712, 436, 90, 28), QStringLiteral("Schließen"));
@@ -293,8 +337,92 @@ void TBeschriftungDlg::Edit3Change(int r)
 {
     if (fuellt_)
         return;
+    // The label being moved keeps its text in the label tool's edit until it is placed.
+    if (Nummer(r) == Beschriftungsnummer) {
+        if (QLineEdit *edit = BeschrEdit(); edit && edit->text() != TextEdits[r]->text())
+            edit->setText(TextEdits[r]->text());
+        return;
+    }
     Beschriftungen[Nummer(r)].Text = TextEdits[r]->text();
     Neuzeichnen();
+}
+
+void TBeschriftungDlg::B1Click(int r)
+{
+    const int n = Nummer(r);
+    QLineEdit *edit = BeschrEdit();
+    if (Verschieben[r]->isChecked()) {
+        // One label at a time: the other move buttons go up.
+        for (int k = 1; k <= 9; ++k)
+            if (k != r && Verschieben[k]->isChecked()) {
+                Verschieben[k]->setChecked(false);
+                Verschieben[k]->setText(Sprachtext(600));
+            }
+        Beschriftungsnummer = n;
+        Verschieben[r]->setText(Sprachtext(507));
+        Modusnummer = 6;
+        if (Graphik)
+            if (auto *werkzeug = Graphik->findChild<QToolButton *>(QStringLiteral("BeschriftButton")))
+                werkzeug->setChecked(true);
+        Rufe(Dienste().Graphik_WaehleWerkzeug, static_cast<QObject *>(Verschieben[r]));
+        if (edit) {
+            const TBeschrift &b = Beschriftungen[n];
+            edit->setText(b.Text);
+            QPalette farbe = edit->palette();
+            farbe.setColor(QPalette::Text, ColorToQColor(b.Schrift.color));
+            edit->setPalette(farbe);
+            QFont schrift(b.Schrift.name);
+            schrift.setBold(b.Schrift.style & fsBold);
+            schrift.setItalic(b.Schrift.style & fsItalic);
+            schrift.setUnderline(b.Schrift.style & fsUnderline);
+            schrift.setStrikeOut(b.Schrift.style & fsStrikeOut);
+            edit->setFont(schrift);
+            edit->setProperty("Tag", b.Schrift.size);
+        }
+    } else {
+        Beschriftungsnummer = 0;
+        Verschieben[r]->setText(Sprachtext(600));
+        if (edit) {
+            Beschriftungen[n].Text = edit->text();
+            edit->clear();
+            QPalette farbe = edit->palette();
+            farbe.setColor(QPalette::Text, Qt::black);
+            edit->setPalette(farbe);
+            edit->setProperty("Tag", 12);
+            edit->setFont(QFont(QStringLiteral("Tahoma")));
+        }
+    }
+    if (Graphik)
+        Graphik->GraphikResize();
+}
+
+void TBeschriftungDlg::B1MouseUp(int r)
+{
+    if (Verschieben[r]->isChecked())
+        Verschieben[r]->setText(Sprachtext(600));
+}
+
+void TBeschriftungDlg::SpeedButton1Click(QObject *)
+{
+    auto *werkzeug = Graphik ? Graphik->findChild<QToolButton *>(QStringLiteral("BeschriftButton")) : nullptr;
+    if (!werkzeug) {
+        SpeedButton1->setChecked(false);
+        return;
+    }
+    Rufe(Dienste().Graphik_WaehleWerkzeug, static_cast<QObject *>(werkzeug));
+    SpeedButton1->setChecked(werkzeug->isChecked());
+}
+
+void TBeschriftungDlg::SpeedButton3Click(QObject *)
+{
+    auto *tipps = qobject_cast<QDialog *>(GibFormular(QStringLiteral("BestaetigungDlgT")));
+    if (!tipps)
+        return;
+    if (auto *markup = tipps->findChild<QWidget *>(QStringLiteral("Panel2")))
+        markup->show();
+    tipps->setWindowModality(Qt::ApplicationModal);
+    tipps->show();
+    tipps->raise();
 }
 
 void TBeschriftungDlg::ComboBox2Change(int r)

@@ -14,6 +14,7 @@ class QCheckBox;
 class QGroupBox;
 class QRadioButton;
 class QComboBox;
+class QFrame;
 class QLineEdit;
 class QPushButton;
 class QTabBar;
@@ -54,8 +55,22 @@ public:
     // Page Up / Page Down: next / previous tab; Up / Down: the edit of the row above / below,
     // across the label pages. Returns whether the key was consumed.
     bool FormShortCut(int key);
+    // Move button B<r>: down hands label n to the graph window's label tool (mode 6), which
+    // places it at the next click; up ends the move with the in-place edit's text.
+    void B1Click(int r);
+    // A release on a move button that is still down: its caption "Verschieben" again.
+    void B1MouseUp(int r);
+    // "Interaktiv": the graph window's label tool on or off; the button shows its state.
+    void SpeedButton1Click(QObject *Sender = nullptr);
+    // "Tipp: tiefgestellter Text": the markup tips of the information window.
+    void SpeedButton3Click(QObject *Sender = nullptr);
     // The special-character keypad: inserts text into the label edit that had the focus last.
     void BDeltaClick(const QString &text);
+    // The axis page's keypad: inserts text into the axis caption edit that had the focus last.
+    void BitBtn30Click(const QString &text);
+    // The opener of the axis keypad beside the x (y) caption: that caption takes the focus and
+    // the keypad opens under the opener.
+    void ZeigeAchsentasten(bool y);
     // All labels of the page smaller (-1) or larger (+1): 2 points on a label page, 1 on the
     // axis page; sizes never go below 6 by shrinking.
     // "Hilfe": the help page of the axis page or of the module's labels.
@@ -127,10 +142,16 @@ public:
     std::array<QCheckBox *, 10> Fest{};          // CheckBox10 .. CheckBox18
     std::array<QToolButton *, 10> Zeig{};        // zeig1 .. zeig9
     std::array<QToolButton *, 10> Zuruecksetzen{}; // row reset buttons
+    std::array<QToolButton *, 10> Verschieben{};  // B1 .. B9
+    QToolButton *SpeedButton1 = nullptr, *SpeedButton3 = nullptr; // "Interaktiv", "Tipp"
     std::array<QToolButton *, 10> Farbknoepfe{}, Schriftknoepfe{};
     std::array<std::array<QToolButton *, 3>, 10> Marken{}; // over-marks of each row
     QLineEdit *merkobject = nullptr; // target of the keypad
     std::vector<QToolButton *> Tasten; // the keypad's 50 buttons
+    QLineEdit *merkobject2 = nullptr; // target of the axis keypad: Edit1 or Edit2
+    QFrame *Achsentastenfeld = nullptr; // the axis keypad (group GroupBox5), a popup
+    std::vector<QToolButton *> Achsentasten; // its 50 buttons BitBtn30 .. BitBtn79
+    std::array<QToolButton *, 2> Achsentastenoeffner{}; // beside the x and the y caption
     QLineEdit *Startx = nullptr, *Starty = nullptr, *Edit = nullptr, *Edity = nullptr;
     QPushButton *OKBtn = nullptr, *SpeedButton100 = nullptr;
 
@@ -140,6 +161,7 @@ protected:
 private:
     void BaueAchsenseite();
     void BaueTasten();
+    void BaueAchsentasten();
     void ZeigeAchsenBeschr();
     void AchsenNeuzeichnen(); // a redraw while geklickt
     bool fuellt_ = false; // while zeigeBeschr writes the controls

@@ -175,9 +175,7 @@ void TBeschriftungDlg::BaueAchsenseite()
         Neu<QLabel>(a.LogPanel, y ? "Label10" : "Label9", {264, 4, 30, 18}, "cm");
         a.LogPanel2 = Neu<QWidget>(seite, n.logpanel2, {4, 358, 388, 26});
         a.SchriftStyle = Neu<QComboBox>(a.LogPanel2, n.stil, {0, 2, 180, 22});
-        for (const char *text : {"2000, 2E4", "2E4", "1E3 (Dekade)", "-----------------", "2000, 2E04", "2E04",
-                                 "1E03 (Dekade)", "-----------------", "2000, 2∙10⁴", "2∙10⁴", "10⁴ (Dekade)"})
-            a.SchriftStyle->addItem(QString::fromUtf8(text));
+        a.SchriftStyle->addItems(LogZahlstile());
         a.LinksRand = Neu<QCheckBox>(a.LogPanel2, n.rand, {190, 4, 120, 18}, "Rand 2cm");
         a.LinksRand->setToolTip(QStringLiteral("Rand links neben der y-Achse"));
         a.LogPanel->hide();

@@ -5,6 +5,7 @@
 #include "platform/glyphs.h"
 #include "document/document_globals.h"
 #include "shell/shell_routines.h"
+#include "shell/symbol_keypad.h"
 #include "shell/text_table.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
@@ -12,6 +13,7 @@
 
 #include <QColorDialog>
 #include <QEvent>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QFontDialog>
 #include <QGroupBox>
@@ -23,6 +25,8 @@
 #include <QTabBar>
 #include <QToolButton>
 
+#include <functional>
+
 namespace {
 
 // The keypad's strings in the order of its buttons; the delta button inserts the increment
@@ -33,9 +37,39 @@ const char *const kTasten[] = {"Δ", "Σ", "Φ", "<t>", "</t>", "<h>", "</h>", "
                                "∫", "≈", "ϑ", "∑", "√", "η", "∏", "ρ", "→", "↦",
                                "τ", "λ", "Ω", "Ψ", "∈", "⇒", "∉", "⊂", "ℝ", "∪"};
 
-QString Tastentext(int i)
+// The axis page's keypad shows and writes the middle dot U+00B7 in place of the bullet
+// operator; the label pages' delta button writes the increment sign.
+QString Tastenbeschriftung(int i, bool achsen)
 {
-    return i == 0 ? QString(QChar(0x2206)) : QString::fromUtf8(kTasten[i]);
+    return achsen && i == 28 ? QString(QChar(0x00B7)) : QString::fromUtf8(kTasten[i]);
+}
+
+QString Tastentext(int i, bool achsen)
+{
+    return !achsen && i == 0 ? QString(QChar(0x2206)) : Tastenbeschriftung(i, achsen);
+}
+
+// The 50 buttons of a keypad in `gruppe` from the point (links, oben) on, `spalten` to a row,
+// each `breite` wide and 2 pixels apart, each handing its string to `klick`.
+std::vector<QToolButton *> BaueTastenfeld(QWidget *gruppe, bool achsen, int spalten, int links, int oben,
+                                          int breite, const std::function<QString(int)> &name,
+                                          const std::function<void(const QString &)> &klick)
+{
+    std::vector<QToolButton *> tasten;
+    for (int i = 0; i < 50; ++i) {
+        auto *k = new QToolButton(gruppe);
+        k->setObjectName(name(i));
+        k->setGeometry(links + (i % spalten) * (breite + 2), oben + (i / spalten) * 28, breite, 26);
+        k->setText(Tastenbeschriftung(i, achsen));
+        if (kTasten[i][0] == '<') { // the markup tags in a smaller face, so they fit
+            QFont klein = k->font();
+            klein.setPixelSize(8);
+            k->setFont(klein);
+        }
+        QObject::connect(k, &QToolButton::clicked, gruppe, [klick, i, achsen] { klick(Tastentext(i, achsen)); });
+        tasten.push_back(k);
+    }
+    return tasten;
 }
 
 QColor AlsQColor(TColor c)
@@ -57,20 +91,13 @@ void TBeschriftungDlg::BaueTasten()
     gruppe->setObjectName(QStringLiteral("GroupBox7"));
     gruppe->setGeometry(668, 0, 156, 300); // room for its title in either language
     gruppe->setToolTip(QStringLiteral("Sonderzeichen einfügen"));
-    const char *const bekannt[] = {"BDelta", "BSum", "BGPhi"};
-    for (int i = 0; i < 50; ++i) {
-        auto *k = new QToolButton(gruppe);
-        k->setObjectName(i < 3 ? QString::fromLatin1(bekannt[i]) : QStringLiteral("BTaste%1").arg(i + 1));
-        k->setGeometry(5 + (i % 5) * 30, 18 + (i / 5) * 28, 28, 26);
-        k->setText(QString::fromUtf8(kTasten[i]));
-        if (kTasten[i][0] == '<') { // the markup tags in a smaller face, so they fit
-            QFont klein = k->font();
-            klein.setPixelSize(8);
-            k->setFont(klein);
-        }
-        connect(k, &QToolButton::clicked, this, [this, i] { BDeltaClick(Tastentext(i)); });
-        Tasten.push_back(k);
-    }
+    Tasten = BaueTastenfeld(
+        gruppe, false, 5, 5, 18, 28,
+        [](int i) {
+            const char *const bekannt[] = {"BDelta", "BSum", "BGPhi"};
+            return i < 3 ? QString::fromLatin1(bekannt[i]) : QStringLiteral("BTaste%1").arg(i + 1);
+        },
+        [this](const QString &text) { BDeltaClick(text); });
     const struct
     {
         const char *name;
@@ -103,14 +130,62 @@ void TBeschriftungDlg::BaueTasten()
     connect(regler, &QSlider::valueChanged, this, [this](int alpha) { SetzeTransparenz(this, alpha); });
 }
 
+void TBeschriftungDlg::BaueAchsentasten()
+{
+    Achsentastenfeld = new QFrame(this, Qt::Popup);
+    Achsentastenfeld->setObjectName(QStringLiteral("PanelAchsentasten"));
+    Achsentastenfeld->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    auto *gruppe = new QGroupBox(QStringLiteral(" Sonderzeichen einfügen "), Achsentastenfeld);
+    gruppe->setObjectName(QStringLiteral("GroupBox5"));
+    constexpr int spalten = 10;
+    gruppe->setGeometry(4, 4, 8 + spalten * 24, 22 + 50 / spalten * 28);
+    Achsentastenfeld->resize(gruppe->width() + 8, gruppe->height() + 8);
+    Achsentasten = BaueTastenfeld(
+        gruppe, true, spalten, 4, 18, 22, [](int i) { return QStringLiteral("BitBtn%1").arg(30 + i); },
+        [this](const QString &text) { BitBtn30Click(text); });
+    // The opener beside the font size of each caption: the keypad writes into that caption.
+    const char *const namen[] = {"SonderzeichenX", "SonderzeichenY"};
+    for (int h = 0; h < 2; ++h) {
+        auto *k = new QToolButton(Achsen[std::size_t(h)].Titelgruppe);
+        k->setObjectName(QLatin1String(namen[h]));
+        k->setGeometry(250, 52, 130, 24);
+        k->setText(QStringLiteral("Sonderzeichen"));
+        k->setToolTip(QStringLiteral("Sonderzeichen einfügen"));
+        connect(k, &QToolButton::clicked, this, [this, h] { ZeigeAchsentasten(h == 1); });
+        Achsentastenoeffner[std::size_t(h)] = k;
+    }
+    merkobject2 = Achsen[0].Titel;
+}
+
+void TBeschriftungDlg::ZeigeAchsentasten(bool y)
+{
+    merkobject2 = Achsen[std::size_t(y)].Titel;
+    merkobject2->setFocus();
+    const QWidget *oeffner = Achsentastenoeffner[std::size_t(y)];
+    Achsentastenfeld->move(oeffner->mapToGlobal(QPoint(0, oeffner->height())));
+    Achsentastenfeld->show();
+}
+
+void TBeschriftungDlg::BitBtn30Click(const QString &text)
+{
+    QLineEdit *ziel = merkobject2 ? merkobject2 : Achsen[0].Titel;
+    FuegeSymbolEin(ziel, text); // the caption's change handler passes the text on
+    ziel->setFocus();
+}
+
 bool TBeschriftungDlg::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && FormShortCut(static_cast<QKeyEvent *>(event)->key()))
         return true;
     if (event->type() == QEvent::FocusIn)
+    {
         for (int r = 1; r <= 9; ++r)
             if (watched == TextEdits[r])
                 merkobject = TextEdits[r];
+        for (const TAchsenhaelfte &a : Achsen)
+            if (watched == a.Titel)
+                merkobject2 = a.Titel;
+    }
     return QDialog::eventFilter(watched, event);
 }
 

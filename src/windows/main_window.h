@@ -81,6 +81,9 @@ public:
     // The function input: family rule, parse into the current row, green or pink, panel,
     // twins, redraw.
     void Edit1Change(QObject *Sender = nullptr);
+    // The captions of the domain and the family range: the current row's variable and
+    // parameter with "von" (also the graph window's parameter caption).
+    void BeschrifteBereiche();
     // The second (y) equation of parametric rows.
     void Edit1pChange(QObject *Sender = nullptr);
     // Delete left of the caret in Edit1 / Edit1p.
@@ -120,7 +123,7 @@ public:
     // Frame of the equation edits at the top of the function panel.
     QGroupBox *GroupBox1 = nullptr;
     // Captions "t von", "bis" and "Schritt" of the parameter range edits.
-    QLabel *Label5 = nullptr, *Label7 = nullptr, *Label8 = nullptr;
+    QLabel *Label4 = nullptr, *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr;
     // Show-graph toggles of the current row (function panel and its twins).
     QToolButton *CheckedButton = nullptr, *SpeedButton139 = nullptr, *SpeedButton181 = nullptr;
     // Kind button of rows with fixed parameters.

@@ -14,6 +14,7 @@
 #include "platform/colors.h"
 #include "platform/core/number_text.h"
 #include "platform/event_hook.h"
+#include "platform/status_bar.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
 #include "shell/settings_record.h"
@@ -522,6 +523,11 @@ void TForm1::TrackBar6Change(QObject *)
                 ErneuereFormeltabelle();
             }
         } catch (...) {
+        }
+        // The row panels of the graph window's status bar name the parameter's new value.
+        if (Graphik && Graphik->StatusBar1) {
+            Graphik->Statusanzeige();
+            Graphik->StatusBar1->update();
         }
         // Cleared in every case, so the edit keeps moving the slider.
         tracksendet = false;

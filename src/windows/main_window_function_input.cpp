@@ -65,8 +65,11 @@ void OrdneFeldAn(TForm1 &f, bool schar)
     if (f.SFarbe2->icon().isNull())
         f.SFarbe2->setIcon(Farbsymbol(2));
     f.SFarbe->resize(schar ? f.SFarbe2->width() : 2 * f.SFarbe2->width(), f.SFarbe->height());
+    // The panel ends below the row of its last shown edits.
     const TFormShape *marke = schar ? f.ShapeFunkX1 : f.ShapeFunkX2;
-    f.PanelFunkX->move(f.PanelFunkX->x(), marke->y());
+    const QWidget *letzte = schar ? f.Evont : f.Evonx;
+    f.PanelFunkX->setGeometry(f.PanelFunkX->x(), marke->y(), f.PanelFunkX->width(),
+                              letzte->y() + letzte->height());
     f.GroupBox1->setVisible(!feste);
     if (!Graphik)
         return;
@@ -121,6 +124,17 @@ void LoescheLinksIn(QLineEdit *edit)
 
 } // namespace
 
+void TForm1::BeschrifteBereiche()
+{
+    if (!AktuelleFunktion)
+        return;
+    const QString von = QLatin1Char(' ') + Sprachtext(150);
+    Label4->setText(AktuelleFunktion->GibVariable() + von);
+    Label5->setText(AktuelleFunktion->GibParameter() + von);
+    if (Graphik)
+        Graphik->Label6->setText(Label5->text());
+}
+
 void TForm1::Edit1Change(QObject *)
 {
     if (!AktuelleFunktion || !ComboBox1)
@@ -138,10 +152,7 @@ void TForm1::Edit1Change(QObject *)
     Tastaturanpassen();
     ComboBox1->show();
     f.SetzeGleichung(text);
-    const QString vonText = f.GibParameter() + QLatin1Char(' ') + Sprachtext(150);
-    Label5->setText(vonText);
-    if (Graphik)
-        Graphik->Label6->setText(vonText);
+    BeschrifteBereiche();
     if (Graphik)
         Graphik->GraphikResize(this);
 

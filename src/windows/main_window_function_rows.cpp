@@ -47,17 +47,17 @@ const TSteuerelement<F, QGroupBox> kFeldGruppen[] = {
     {&F::GroupBox1, "GroupBox1", "Panel1", {0, 0, 284, 72}, nullptr},
 };
 const TSteuerelement<F, QFrame> kFeldRahmen[] = {
-    {&F::PanelFunkX, "PanelFunkX", "Panel1", {130, 150, 150, 46}, nullptr},
+    {&F::PanelFunkX, "PanelFunkX", "Panel1", {130, 130, 150, 36}, nullptr},
 };
 const TSteuerelement<F, QLineEdit> kFeldEdits[] = {
     {&F::Edit1p, "Edit1p", "Panel1", {102, 44, 178, 22}, nullptr},
-    {&F::Evonx, "Evonx", "PanelFunkX", {0, 0, 42, 20}, nullptr},
-    {&F::Ebisx, "Ebisx", "PanelFunkX", {44, 0, 42, 20}, nullptr},
-    {&F::EvonxPi, "EvonxPi", "PanelFunkX", {0, 0, 42, 20}, nullptr},
-    {&F::EbisxPi, "EbisxPi", "PanelFunkX", {44, 0, 42, 20}, nullptr},
-    {&F::Evont, "Evont", "PanelFunkX", {0, 24, 42, 20}, nullptr},
-    {&F::Ebist, "Ebist", "PanelFunkX", {44, 24, 42, 20}, nullptr},
-    {&F::Estept, "Estept", "PanelFunkX", {88, 24, 42, 20}, nullptr},
+    {&F::Evonx, "Evonx", "PanelFunkX", {0, 16, 42, 20}, nullptr},
+    {&F::Ebisx, "Ebisx", "PanelFunkX", {44, 16, 42, 20}, nullptr},
+    {&F::EvonxPi, "EvonxPi", "PanelFunkX", {0, 16, 42, 20}, nullptr},
+    {&F::EbisxPi, "EbisxPi", "PanelFunkX", {44, 16, 42, 20}, nullptr},
+    {&F::Evont, "Evont", "PanelFunkX", {0, 54, 42, 20}, nullptr},
+    {&F::Ebist, "Ebist", "PanelFunkX", {44, 54, 42, 20}, nullptr},
+    {&F::Estept, "Estept", "PanelFunkX", {88, 54, 42, 20}, nullptr},
     {&F::EvonParameter, "EvonParameter", "GroupBox67", {4, 16, 60, 20}, nullptr},
     {&F::EbisParameter, "EbisParameter", "GroupBox67", {68, 16, 60, 20}, nullptr},
     {&F::EstepParameter, "EstepParameter", "GroupBox67", {132, 16, 60, 20}, nullptr},
@@ -68,14 +68,19 @@ const TSteuerelement<F, QLineEdit> kFeldEdits[] = {
 const TSteuerelement<F, QPushButton> kFeldKnoepfe[] = {
     {&F::BitBtn1, "BitBtn1", "Panel1", {52, 44, 22, 22}, "<"},
     {&F::BitBtn1p, "BitBtn1p", "Panel1", {76, 44, 22, 22}, "<"},
-    {&F::SFarbe, "SFarbe", "PanelFunkX", {88, 0, 60, 20}, "Farbe"},
-    {&F::SFarbe2, "SFarbe2", "PanelFunkX", {120, 0, 30, 20}, nullptr},
+    {&F::SFarbe, "SFarbe", "PanelFunkX", {88, 16, 60, 20}, "Farbe"},
+    {&F::SFarbe2, "SFarbe2", "PanelFunkX", {120, 16, 30, 20}, nullptr},
     {&F::BitBtn20, "BitBtn20", "GroupBox67", {190, 38, 22, 20}, "<"},
 };
+// Each row of the domain panel has its captions right above its edits: the domain ("x von",
+// "bis") and, for a family, the parameter range ("a von", "bis", "Schritt"). The heights are
+// chosen so that the 125 % interface keeps every caption right on its edit.
 const TSteuerelement<F, QLabel> kFeldLabels[] = {
-    {&F::Label5, "Label5", "Panel1", {130, 134, 42, 14}, "t von"},
-    {&F::Label7, "Label7", "Panel1", {174, 134, 42, 14}, "bis"},
-    {&F::Label8, "Label8", "Panel1", {218, 134, 42, 14}, "Schritt"},
+    {&F::Label4, "Label4", "PanelFunkX", {0, 0, 42, 16}, "x von"},
+    {&F::Label6, "Label6", "PanelFunkX", {44, 0, 42, 16}, "bis"},
+    {&F::Label5, "Label5", "PanelFunkX", {0, 38, 42, 16}, "t von"},
+    {&F::Label7, "Label7", "PanelFunkX", {44, 38, 42, 16}, "bis"},
+    {&F::Label8, "Label8", "PanelFunkX", {88, 38, 42, 16}, "Schritt"},
 };
 const TSteuerelement<F, QToolButton> kFeldSchalter[] = {
     {&F::CheckedButton, "CheckedButton", "Panel1", {4, 131, 24, 18}, "✓"},
@@ -84,8 +89,8 @@ const TSteuerelement<F, QToolButton> kFeldSchalter[] = {
     {&F::ksid5, "ksid5", "Panel1", {30, 131, 30, 18}, "---"},
 };
 const TSteuerelement<F, TFormShape> kFeldMarken[] = {
-    {&F::ShapeFunkX1, "ShapeFunkX1", "Panel1", {130, 148, 4, 4}, nullptr},
-    {&F::ShapeFunkX2, "ShapeFunkX2", "Panel1", {130, 150, 4, 4}, nullptr},
+    {&F::ShapeFunkX1, "ShapeFunkX1", "Panel1", {130, 124, 4, 4}, nullptr},
+    {&F::ShapeFunkX2, "ShapeFunkX2", "Panel1", {130, 130, 4, 4}, nullptr},
 };
 
 // Writes a text into an edit without running its change handler (the row switch only shows
@@ -262,9 +267,11 @@ void ZeigeZeileninhalt(TForm1 &f, const TFunktion &zeile)
     if (f.Edit1p->text() != GibZweitgleichung(Funktionsnummer))
         f.Edit1p->setText(GibZweitgleichung(Funktionsnummer));
     f.ZeigeZeilenbereiche();
+    // The samples are drawn in the row's colour, which may have changed with the same item.
     for (QComboBox *stile : {f.ComboBox2, f.ComboBox9, f.ComboBox15}) {
         const QSignalBlocker sperre(stile);
         stile->setCurrentIndex(zeile.GibStaerke());
+        stile->update();
     }
 }
 
@@ -285,6 +292,7 @@ void GleicheZeilencombosAn(TForm1 &f, const TFunktion &zeile)
     SetzeSchriftfarbe(Graphik->ComboBox3, zeile.GibFarbe());
     const QSignalBlocker stil(Graphik->ComboBox4);
     Graphik->ComboBox4->setCurrentIndex(zeile.GibStaerke());
+    Graphik->ComboBox4->update();
     SetzeSchriftfarbe(Graphik->SFarbe, zeile.GibFarbe());
     SetzeSchriftfarbe(Graphik->SFarbe2, zeile.GibFarbe2());
     for (QLineEdit *edit : {Graphik->Edit3, Graphik->Evonx, Graphik->Ebisx,

@@ -1,5 +1,7 @@
 #include "support/both_windows.h"
 #include "document/document_globals.h"
+#include "document/module_numbers.h"
+#include "axes/axis_painter.h"
 #include "functions/edit_colors.h"
 #include "functions/function_rows.h"
 #include "platform/core/numbers.h"
@@ -14,6 +16,7 @@
 #include "windows/form_shape.h"
 #include "windows/unit_dialogs.h"
 #include "windows/paint_box.h"
+#include "windows/module_tab_set.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,7 +32,10 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -277,6 +283,236 @@ TEST_F(Achsenfelder, StartExponentMovesTheAxisAndIsRecordedForTheModule)
     EXPECT_EQ(g.u1, 2);
     EXPECT_EQ(g.u2, 2 + breite);
     EXPECT_EQ(g.u12D, 2);
+}
+
+// The texts the coordinate system draws along one axis, in the order of their places: the
+// x axis numbers share a row, the y axis numbers stand one above the other (bottom first).
+std::vector<QString> Achsenzahlen(TGraphik &g, bool yAchse)
+{
+    std::vector<TTextEintrag> protokoll;
+    TBitmap bild(g.rechts + 1, g.unten + 1);
+    TAchsenZiel ziel;
+    ziel.Bildschirm = true;
+    ziel.xFaktor = double(g.rechts) / double(g.u2 - g.u1);
+    ziel.yFaktor = double(g.unten) / double(g.v2 - g.v1);
+    ziel.Protokoll = &protokoll;
+    g.ZeichneKoordinatensystem(bild.Canvas, ziel);
+    std::map<int, int> zeilen;
+    for (const TTextEintrag &t : protokoll)
+        ++zeilen[t.ort.y()];
+    int xZeile = 0, meiste = 0;
+    for (const auto &[zeile, anzahl] : zeilen)
+        if (anzahl > meiste) {
+            meiste = anzahl;
+            xZeile = zeile;
+        }
+    std::vector<TTextEintrag> auswahl;
+    for (const TTextEintrag &t : protokoll) {
+        bool zahl = false;
+        QString(t.text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&zahl);
+        if (zahl && (t.ort.y() == xZeile) != yAchse)
+            auswahl.push_back(t);
+    }
+    std::sort(auswahl.begin(), auswahl.end(), [yAchse](const TTextEintrag &a, const TTextEintrag &b) {
+        return yAchse ? a.ort.y() > b.ort.y() : a.ort.x() < b.ort.x();
+    });
+    std::vector<QString> texte;
+    for (const TTextEintrag &t : auswahl)
+        texte.push_back(t.text);
+    return texte;
+}
+
+TEST_F(Achsenfelder, LogAxesCountInDecadesOfTheirSizeAndGoBackToTheLinearUnit)
+{
+    TGraphik &g = *Graphik;
+    ASSERT_EQ(Form1->TabSet1->currentIndex(), int(mFunktionen));
+    const double dekaden[] = {1, 2, 4, 5, 8, 10, 20, 25};
+    for (const bool yAchse : {false, true}) {
+        for (int index = 0; index < 8; ++index) {
+            SCOPED_TRACE(std::string(yAchse ? "y" : "x") + " decade item " + std::to_string(index));
+            QToolButton *schalter = yAchse ? g.Log1 : g.Log2;
+            QComboBox *dekade = yAchse ? g.ComboBox12 : g.ComboBox13;
+            double &faktor = yAchse ? g.faktory : g.faktor;
+            const double linear = faktor;
+            const QString gitter = g.linemode;
+            dekade->setCurrentIndex(index);
+            schalter->click();
+            EXPECT_EQ(Achsenreserve[yAchse ? 16 : 15].Art, 1);
+            EXPECT_NEAR(faktor, 1.0 / dekaden[index], 1e-12);
+            EXPECT_EQ(g.linemode, QStringLiteral("5d"));
+            if (index == 3) {
+                // 5 cm per decade: the y axis marks 1, 2, 3, 5, 7 in each decade, the x axis
+                // (whose numbers stand wider) 1, 2, 5.
+                const std::vector<QString> zahlen = Achsenzahlen(g, yAchse);
+                std::vector<QString> erwartet;
+                for (const char *z : yAchse ? std::vector<const char *>{"1", "2", "3", "5", "7", "10", "20", "30"}
+                                            : std::vector<const char *>{"1", "2", "5", "10", "20", "50"})
+                    erwartet.push_back(QString::fromLatin1(z));
+                ASSERT_GE(zahlen.size(), erwartet.size());
+                EXPECT_EQ(std::vector<QString>(zahlen.begin(), zahlen.begin() + erwartet.size()), erwartet);
+            }
+            schalter->click();
+            EXPECT_EQ(Achsenreserve[yAchse ? 16 : 15].Art, 0);
+            EXPECT_EQ(faktor, linear);
+            EXPECT_EQ(g.linemode, gitter);
+        }
+    }
+}
+
+TEST_F(Achsenfelder, GridSwatchesShowTheirRestAndPressedBrushes)
+{
+    TGraphik &g = *Graphik;
+    g.linemode = QStringLiteral("2 ");
+    g.GraphikResize();
+    const struct
+    {
+        TFormShape *TGraphik::*feld;
+        char buchstabe;
+        QRgb ruhe, gedrueckt;
+    } faelle[] = {
+        {&TGraphik::Shape2, ' ', qRgb(0, 0, 0), qRgb(0x80, 0x80, 0x80)},
+        {&TGraphik::Shape3, 'a', qRgb(0xB1, 0x63, 0x63), qRgb(0xF7, 0xA9, 0xA9)},
+        {&TGraphik::Shape4, 'b', qRgb(0xC0, 0xC0, 0xC0), qRgb(0xF2, 0xF2, 0xF2)},
+        {&TGraphik::Shape5, 'c', qRgb(0x80, 0x80, 0x80), qRgb(0xB2, 0xB2, 0xB2)},
+        {&TGraphik::Shape1, 'd', qRgb(0xDF, 0xBF, 0xBF), qRgb(0xFF, 0xF1, 0xF1)},
+        {&TGraphik::Shape7, 'e', qRgb(0xA3, 0xE0, 0xA3), qRgb(0xD5, 0xFF, 0xD5)},
+    };
+    const auto mitte = [](TFormShape *feld) {
+        const QImage bild = feld->grab().toImage();
+        return bild.pixel(bild.width() / 2, bild.height() / 2) | 0xFF000000u;
+    };
+    for (const auto &f : faelle) {
+        TFormShape *feld = g.*f.feld;
+        SCOPED_TRACE(feld->objectName().toStdString());
+        EXPECT_EQ(mitte(feld), f.ruhe);
+        const QPointF punkt(feld->width() / 2.0, feld->height() / 2.0);
+        QMouseEvent druck(QEvent::MouseButtonPress, punkt, feld->mapToGlobal(punkt), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(feld, &druck);
+        EXPECT_EQ(g.linemode, QStringLiteral("2") + QChar::fromLatin1(f.buchstabe));
+        EXPECT_EQ(mitte(feld), f.gedrueckt);
+        EXPECT_EQ(feld->stift(), QColor(0x00, 0xFF, 0x00));
+        QMouseEvent los(QEvent::MouseButtonRelease, punkt, feld->mapToGlobal(punkt), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(feld, &los);
+        EXPECT_EQ(mitte(feld), f.ruhe);
+    }
+}
+
+TEST_F(Achsenfelder, LogPageTakesStartExponentAndMarginLikeTheLabelDialog)
+{
+    TGraphik &g = *Graphik;
+    QTabBar *leiste = g.Troupbox2->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(leiste, nullptr);
+    leiste->setCurrentIndex(1);
+    for (QWidget *w : std::initializer_list<QWidget *>{g.PanelStartx, g.PanelStarty, g.Edit11, g.Edit14, g.ResHx,
+                                                       g.ResHZ, g.CheckBoxLinksRand, g.ComboBoxSchriftStyle})
+        EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+    // Linear axes: the start exponents and the margin wait, grey.
+    EXPECT_FALSE(g.Edit11->isEnabled());
+    EXPECT_FALSE(g.CheckBoxLinksRand->isEnabled());
+    EXPECT_EQ(GibHintergrund(g.PanelStarty), 0xF4F4F4u);
+
+    g.Log1->click();
+    g.Log2->click();
+    ASSERT_TRUE(g.Edit11->isEnabled());
+    EXPECT_EQ(GibHintergrund(g.PanelStarty), 0xC8FFE6u);
+    EXPECT_TRUE(g.ComboBoxSchriftStyle->isEnabled());
+    EXPECT_TRUE(g.Label38->isVisible());
+    EXPECT_FALSE(g.TrackBar1->isVisible());
+
+    g.ComboBox12->setCurrentIndex(3);
+    g.ComboBox12Change(g.ComboBox12);
+    const int hoehe = g.v1 - g.v2;
+    g.Edit11->setText(QStringLiteral("-1"));
+    g.ResHZ->click();
+    EXPECT_EQ(g.v2, -6);
+    EXPECT_EQ(g.v1 - g.v2, hoehe);
+    for (const char *text : {"101", "abc"}) {
+        g.Edit11->setText(QString::fromLatin1(text));
+        g.ResHZ->click();
+        EXPECT_EQ(GibHintergrund(g.Edit11), kRosa) << text;
+        EXPECT_EQ(GibHintergrund(g.PanelStarty), kRosa) << text;
+        EXPECT_EQ(g.v2, -6) << text;
+    }
+
+    g.ComboBox13->setCurrentIndex(1);
+    g.ComboBox13Change(g.ComboBox13);
+    g.CheckBoxLinksRand->click();
+    EXPECT_TRUE(Achsenreserve[16].c);
+    const int breite = g.u2 - g.u1;
+    g.Edit14->setText(QStringLiteral("2"));
+    g.ResHx->click();
+    EXPECT_EQ(g.u1, 2);
+    EXPECT_EQ(g.u2, 2 + breite);
+
+    g.ComboBoxSchriftStyle->setCurrentIndex(2);
+    g.ComboBoxSchriftStyleChange(g.ComboBoxSchriftStyle);
+    EXPECT_EQ(Achsenreserve[16].m, 2);
+    g.Log1->click();
+    g.Log2->click();
+    EXPECT_FALSE(g.CheckBoxLinksRand->isEnabled());
+    EXPECT_TRUE(g.TrackBar1->isVisible());
+    leiste->setCurrentIndex(0);
+}
+
+TEST_F(Achsenfelder, OutsideFunctionsTheLogSwitchLeavesGridAndPanelAlone)
+{
+    TGraphik &g = *Graphik;
+    Form1->TabSet1->setCurrentIndex(mGeometrie);
+    g.linemode = QStringLiteral("2a");
+    const double faktory = g.faktory;
+    g.Log1->click();
+    EXPECT_EQ(Achsenreserve[16].Art, 1);
+    EXPECT_EQ(g.linemode, QStringLiteral("2a"));
+    EXPECT_EQ(g.faktory, faktory);
+    EXPECT_FALSE(g.ComboBox12->isEnabled());
+    g.Log1->click();
+    EXPECT_EQ(g.linemode, QStringLiteral("2a"));
+    Form1->TabSet1->setCurrentIndex(mFunktionen);
+}
+
+TEST_F(Achsenfelder, AxisPageControlsRunTheirTwinsInTheLabelDialog)
+{
+    TGraphik &g = *Graphik;
+    const auto ellipsen = Ellipsen;
+    const auto beschriftungen = Achsenbeschriftungen;
+    auto *dlg = new TBeschriftungDlg;
+    dlg->FormCreate(dlg);
+    dlg->zeigeBeschr(dlg);
+    QTabBar *leiste = g.Troupbox1->findChild<QTabBar *>(QStringLiteral("Troupbox1Seiten"));
+    ASSERT_NE(leiste, nullptr);
+    leiste->setVisible(true);
+    leiste->setCurrentIndex(1);
+    QWidget *seite = g.Troupbox1->findChild<QWidget *>(QStringLiteral("TabAchs1"));
+    ASSERT_NE(seite, nullptr);
+    ASSERT_TRUE(seite->isVisible()) << leiste->isVisible() << g.Troupbox1->isVisible() << seite->isHidden();
+    auto *zahlen = seite->findChild<QCheckBox *>(QStringLiteral("Stopxcheck"));
+    ASSERT_TRUE(zahlen && zahlen->isVisible() && zahlen->isChecked());
+    ASSERT_LT(Ellipsen[15].j, 10);
+    zahlen->click();
+    EXPECT_FALSE(dlg->Achsen[0].Stopcheck->isChecked());
+    EXPECT_GE(Ellipsen[15].j, 10); // the x numbers are hidden
+    EXPECT_TRUE(dlg->geklickt);
+    zahlen->click();
+    EXPECT_LT(Ellipsen[15].j, 10);
+
+    // A caption place of the y page presses the dialog's twin; "hoch" writes the record.
+    leiste->setCurrentIndex(2);
+    auto *links = g.findChild<QToolButton *>(QStringLiteral("SpeedButton153"));
+    ASSERT_TRUE(links && links->isVisible());
+    links->click();
+    EXPECT_TRUE(dlg->Achsen[1].Titelort[1]->isChecked());
+    EXPECT_EQ(Ellipsen[16].k, 1);
+    auto *hoch = g.findChild<QToolButton *>(QStringLiteral("SpeedButton158"));
+    hoch->click();
+    EXPECT_EQ(Achsenreserve[14].Art, 1);
+    EXPECT_TRUE(dlg->Achsen[1].Titelort[2]->isChecked());
+    leiste->setCurrentIndex(0);
+    EXPECT_FALSE(seite->isVisible());
+    delete dlg;
+    Ellipsen = ellipsen;
+    Achsenbeschriftungen = beschriftungen;
 }
 
 TEST_F(Achsenfelder, LogSwitchParksTheGridAndRestoresIt)

@@ -378,6 +378,57 @@ TEST_F(Beschriftungsfenster, OverMarksKeypadAndSizeButtonsEditTheLabels)
     EXPECT_EQ(Beschriftungen[1].Schrift.size, 8);
 }
 
+TEST_F(Beschriftungsfenster, AxisKeypadOpensBesideACaptionAndWritesIntoTheCaptionEditedLast)
+{
+    TBeschriftungDlg &d = *BeschriftungDlg;
+    TGraphik &g = *Graphik;
+    d.geklickt = true;
+    d.TabControl1->setCurrentIndex(3);
+    d.show();
+    auto &x = d.Achsen[0];
+    auto &y = d.Achsen[1];
+    const QString xTitel = x.Titel->text();
+    ASSERT_EQ(d.Achsentasten.size(), 50u);
+    EXPECT_EQ(d.Achsentasten[0]->objectName(), QStringLiteral("BitBtn30"));
+    EXPECT_EQ(d.Achsentasten[49]->objectName(), QStringLiteral("BitBtn79"));
+    EXPECT_EQ(d.merkobject2, x.Titel);
+
+    // The opener beside the y caption makes that caption the target and shows the keypad in
+    // the group " Sonderzeichen einfügen " right under itself.
+    EXPECT_FALSE(d.Achsentastenfeld->isVisible());
+    d.Achsentastenoeffner[1]->click();
+    EXPECT_TRUE(d.Achsentastenfeld->isVisible());
+    EXPECT_TRUE(d.Achsentastenfeld->findChild<QGroupBox *>(QStringLiteral("GroupBox5")));
+    const QPoint unter = d.Achsentastenoeffner[1]->mapToGlobal(QPoint(0, d.Achsentastenoeffner[1]->height()));
+    EXPECT_LE((d.Achsentastenfeld->pos() - unter).manhattanLength(), 4);
+    EXPECT_EQ(d.merkobject2, y.Titel);
+
+    // A symbol replaces the selection, the caret stands behind it, and the caption goes to
+    // the graph window. The axis keypad writes the Greek delta and the middle dot.
+    y.Titel->setText(QStringLiteral("y in m"));
+    y.Titel->setSelection(5, 1);
+    d.Achsentasten[0]->click();
+    EXPECT_EQ(y.Titel->text(), QStringLiteral("y in ") + QChar(0x0394));
+    EXPECT_EQ(g.Edit2->text(), y.Titel->text());
+    EXPECT_EQ(y.Titel->cursorPosition(), 6);
+    d.Achsentasten[28]->click();
+    EXPECT_EQ(y.Titel->text(), QStringLiteral("y in ") + QChar(0x0394) + QChar(0x00B7));
+    EXPECT_EQ(d.Achsentasten[28]->text(), QString(QChar(0x00B7)));
+    d.Achsentasten[3]->click();
+    EXPECT_TRUE(g.Edit2->text().endsWith(QStringLiteral("<t>")));
+    EXPECT_EQ(x.Titel->text(), xTitel);
+
+    // Entering the x caption makes it the target.
+    d.Achsentastenfeld->hide();
+    QFocusEvent hinein(QEvent::FocusIn);
+    QCoreApplication::sendEvent(x.Titel, &hinein);
+    EXPECT_EQ(d.merkobject2, x.Titel);
+    x.Titel->end(false);
+    d.BitBtn30Click(QStringLiteral("π"));
+    EXPECT_EQ(g.Edit1->text(), xTitel + QStringLiteral("π"));
+    d.hide();
+}
+
 TEST_F(Beschriftungsfenster, PageAndRowKeysWalkThroughTheLabelPages)
 {
     TBeschriftungDlg &d = *BeschriftungDlg;

@@ -214,12 +214,14 @@ TEST_F(Modulwechsel, ALogarithmicAxisKeepsItsDecadeControlsWhereLogAxesTakeEffec
             EXPECT_EQ(Gezeigt(Graphik, dekade), fall.log) << fall.modul << dekade;
         if (!fall.log)
             continue;
-        // The unit slider gives way to the decade controls, the y caption edit to the decade
-        // combo; the x axis keeps its slider.
-        for (const char *linear : {"TrackBar1", "BitBtn2", "Edit2"})
+        // The unit slider and its button give way to "Dekade", the decade slider and combo;
+        // the captions stay, beside them; the x axis keeps its slider.
+        for (const char *linear : {"TrackBar1", "BitBtn2"})
             EXPECT_FALSE(Gezeigt(Graphik, linear)) << fall.modul << linear;
+        EXPECT_TRUE(Gezeigt(Graphik, "Label38")) << fall.modul;
         EXPECT_TRUE(Gezeigt(Graphik, "TrackBar2")) << fall.modul;
-        EXPECT_TRUE(Gezeigt(Graphik, "Edit1")) << fall.modul;
+        EXPECT_TRUE(Gezeigt(Graphik, "Edit1") && Gezeigt(Graphik, "Edit2")) << fall.modul;
+        EXPECT_FALSE(Graphik->ComboBox12->geometry().intersects(Graphik->Edit2->geometry())) << fall.modul;
     }
     Achsenreserve[16].Art = 0;
     Klicke(mFunktionen);

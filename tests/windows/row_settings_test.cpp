@@ -11,6 +11,8 @@
 #include "windows/row_colour_choice.h"
 #include "windows/module_tab_set.h"
 #include "windows/row_settings.h"
+#include "windows/interface_scale.h"
+#include "shell/text_table.h"
 #include "platform/core/numbers.h"
 #include "shell/shell_routines.h"
 
@@ -20,6 +22,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -93,6 +96,59 @@ TEST_F(RowSettings, RangeEditsShowTheRowAtStartAndAfterEveryRowSwitch)
     EXPECT_EQ(zwei.GibXvon(), -20.12345);
     EXPECT_EQ(zwei.GibTvon(), 0.123456);
     EXPECT_TRUE(meldungen.isEmpty());
+}
+
+TEST_F(RowSettings, RangeCaptionsStandRightAboveTheEditsOfTheirRow)
+{
+    // Row 2 holds a family: the domain row and the parameter row below it, each with its
+    // captions right above its edits, in both languages and at both interface scales.
+    Form1->ComboBox1->setEditText(QStringLiteral("2."));
+    Form1->ComboBox1Change(Form1->ComboBox1);
+    ASSERT_EQ(Funktionsnummer, 2);
+    TForm1 &f = *Form1;
+    const QRect arbeit(0, 0, 1600, 1000);
+    for (bool gross : {false, true})
+        for (int sprache : {0, 1}) {
+            WaehleSprache(sprache);
+            Vergroessere(gross, arbeit, 96);
+            f.Edit1->setText(QStringLiteral("f(x,a) = a*x^2"));
+            const QString wo = QStringLiteral("%1, language %2").arg(gross ? "125 %" : "100 %").arg(sprache);
+            EXPECT_EQ(f.Label4->text(), QLatin1String(sprache ? "x from" : "x von")) << wo.toStdString();
+            EXPECT_EQ(f.Label5->text(), QLatin1String(sprache ? "a from" : "a von")) << wo.toStdString();
+            const struct
+            {
+                QLabel *titel;
+                QLineEdit *edit;
+            } paare[] = {{f.Label4, f.Evonx}, {f.Label6, f.Ebisx}, {f.Label5, f.Evont},
+                         {f.Label7, f.Ebist}, {f.Label8, f.Estept}};
+            for (const auto &p : paare) {
+                const std::string hier = (wo + QLatin1Char(' ') + p.titel->objectName()).toStdString();
+                ASSERT_TRUE(p.titel->isVisibleTo(&f)) << hier;
+                ASSERT_TRUE(p.edit->isVisibleTo(&f)) << hier;
+                const QRect titel(p.titel->mapTo(&f, QPoint()), p.titel->size());
+                const QRect edit(p.edit->mapTo(&f, QPoint()), p.edit->size());
+                EXPECT_EQ(titel.left(), edit.left()) << hier;
+                EXPECT_EQ(titel.bottom() + 1, edit.top()) << hier;
+            }
+            // The parameter captions lie below the domain edits, not over them, and the panel
+            // lies on no other control of the function panel.
+            EXPECT_GE(f.Label5->y(), f.Evonx->y() + f.Evonx->height()) << wo.toStdString();
+            EXPECT_EQ(f.PanelFunkX->height(), f.Evont->y() + f.Evont->height()) << wo.toStdString();
+            const QRect feld = f.PanelFunkX->geometry();
+            for (QWidget *w : f.Panel1->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+                if (w != f.PanelFunkX && w->isVisibleTo(&f) && !w->isWindow() && !w->size().isEmpty())
+                    EXPECT_FALSE(w->geometry().intersects(feld))
+                        << (wo + QStringLiteral(": ") + w->objectName()).toStdString();
+
+            // A plain function shows the domain row with its captions only, in the panel's
+            // height.
+            f.Edit1->setText(QStringLiteral("f(x) = x^2"));
+            EXPECT_FALSE(f.Label5->isVisibleTo(&f)) << wo.toStdString();
+            EXPECT_TRUE(f.Label4->isVisibleTo(&f)) << wo.toStdString();
+            EXPECT_EQ(f.PanelFunkX->height(), f.Evonx->y() + f.Evonx->height()) << wo.toStdString();
+        }
+    Vergroessere(false, arbeit, 96);
+    WaehleSprache(0);
 }
 
 TEST_F(RowSettings, TypedRangesAreStoredWithEitherSeparator)

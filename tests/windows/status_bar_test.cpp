@@ -319,4 +319,26 @@ TEST_F(Statusleisten, FunctionRowsAndTheMainPanelInTheModuleColour)
     EXPECT_EQ(Pixel(haupt, p.Right - 3, p.Top + 1), TColor(GibModulfarbe(mFunktionen)));
 }
 
+TEST_F(Statusleisten, BackFromFractalsTheMainPanelStartsWithTheModuleText)
+{
+    Klicke(mFraktale);
+    Klicke(mFunktionen);
+    const QImage haupt = Form1->StatusBar1->Bild();
+    const TRect p = Form1->StatusBar1->PanelRechteck(0);
+    const TColor modul = GibModulfarbe(mFunktionen);
+    // Left of the text (a blank wide) only the panel's colour.
+    for (int x = p.Left; x < p.Left + 2; ++x)
+        for (int y = p.Top + 1; y < p.Bottom - 1; ++y)
+            EXPECT_EQ(Pixel(haupt, x, y), modul) << x << " " << y;
+    // Every panel is drawn in its own place: a tool number beyond the first panel's edge is
+    // not written over the module text.
+    Form1->StatusBar1->SetzePanelAnzahl(2, Form1->StatusBar1->width());
+    Form1->StatusBar1->SetzeText(1, QStringLiteral("3200"));
+    const QImage mitNummer = Form1->StatusBar1->Bild();
+    for (int x = p.Left; x < p.Left + 2; ++x)
+        for (int y = p.Top + 1; y < p.Bottom - 1; ++y)
+            EXPECT_EQ(Pixel(mitNummer, x, y), modul) << x << " " << y;
+    Form1->StatusBar1->SetzePanelAnzahl(1, Form1->StatusBar1->width());
+}
+
 } // namespace
