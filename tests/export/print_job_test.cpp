@@ -12,6 +12,8 @@
 #include "shell/print_requests.h"
 #include "shell/services.h"
 #include "support/ink_bounds.h"
+#include "platform/plot3d.h"
+#include "platform/rot3d.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 #include "windows/module_tab_set.h"
@@ -329,6 +331,14 @@ TEST_F(Druck, ThreeDJobsWriteTheirOneLineAtOneHundredTwoHundredDevicePixels)
         TModul modul;
         int rechtsMindestens, rechtsHoechstens;
     } const faelle[] = {{mFunktionen, 420, 2000}, {mRaummodul, 140, 300}};
+    // The views themselves are left out (no size): only the text line is looked at here.
+    QWidget *ansichten[] = {Graphik->Rot3D1, Graphik->Plot3D1};
+    std::vector<QSize> groessen;
+    for (QWidget *ansicht : ansichten) {
+        groessen.push_back(ansicht ? ansicht->size() : QSize());
+        if (ansicht)
+            ansicht->resize(1, 1);
+    }
     for (const Fall &f : faelle) {
         Form1->TabSet1->setCurrentIndex(f.modul);
         QImage seite = A4();
@@ -346,6 +356,9 @@ TEST_F(Druck, ThreeDJobsWriteTheirOneLineAtOneHundredTwoHundredDevicePixels)
     }
     Form1->TabSet1->setCurrentIndex(mFunktionen);
     AktuelleFunktion->SetzeGleichung(gleichungVorher);
+    for (std::size_t i = 0; i < std::size(ansichten); ++i)
+        if (ansichten[i])
+            ansichten[i]->resize(groessen[i]);
 }
 
 // A header text is written on a white background: a grid line under it does not show through.

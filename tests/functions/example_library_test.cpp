@@ -474,7 +474,7 @@ TEST_F(Beispielbibliothek, TheLoadersOfTheFrameListKeepAMaximisedGraphWindow)
     }
     Zeige();
     antwort = ModalJa;
-    for (const char *eintrag : {"MenuItem20", "Logy6", "Hefewachstum1", "hist1", "Logx3", "Kreissektoren1"}) {
+    for (const char *eintrag : {"MenuItem20", "Logy6", "Hefewachstum1", "KonstanteKlassenbreite1", "Logx3", "Kreissektoren1"}) {
         Graphik->showMaximized();
         ASSERT_TRUE(Graphik->isMaximized());
         QAction *punkt = Form1->findChild<QAction *>(QLatin1String(eintrag));

@@ -172,7 +172,8 @@ TEST_F(Sprachwechsel, CommandButtonCaptionsFitInBothLanguages)
 {
     const auto pruefe = [](const char *sprache) {
         for (QToolButton *knopf : Form1->CoolBar1->findChildren<QToolButton *>()) {
-            if (knopf->isHidden() || knopf->text().isEmpty())
+            // A picture button shows no caption.
+            if (knopf->isHidden() || knopf->text().isEmpty() || knopf->toolButtonStyle() == Qt::ToolButtonIconOnly)
                 continue;
             const int breite = knopf->fontMetrics().horizontalAdvance(knopf->text());
             EXPECT_LE(breite + 4, knopf->width()) << sprache << ": " << knopf->objectName().toStdString()
