@@ -1268,36 +1268,38 @@ void CheckBox32Click(QObject *Sender)
     Rufe(Dienste().FlaechenDlg_ZeigeFlae);
 }
 
-void SpeedButton203Click(QObject *Sender)
+namespace {
+
+// "Senkrechte" and "Flächen" of the normal distribution: pressing a button that is down switches
+// its three marks of the current data set off, otherwise on; then the dialog that lists them follows.
+void SchalteNormMarken(QObject *Sender, TArray<bool, 1, 3> TBerDatenRecord::*marken, TDienstFeld zeige)
 {
     auto *b = qobject_cast<QToolButton *>(Sender);
     if (!b)
         return;
     const bool an = !b->isChecked();
-    if (!FuerAktuelle([an](TBerDatenRecord &r, int) {
+    if (!FuerAktuelle([an, marken](TBerDatenRecord &r, int) {
             for (int j = 1; j <= 3; ++j)
-                r.checkSenkrechtNorm[j] = an;
+                (r.*marken)[j] = an;
             return true;
         }))
         return;
     RechneEinfach();
-    Rufe(Dienste().SenkrechteDlg_zeigeSenk);
+    Rufe(zeige);
 }
 
+} // namespace
+
+// "Senkrechte" on the normal distribution page.
+void SpeedButton203Click(QObject *Sender)
+{
+    SchalteNormMarken(Sender, &TBerDatenRecord::checkSenkrechtNorm, &TDienste::SenkrechteDlg_zeigeSenk);
+}
+
+// "Flächen" on the normal distribution page.
 void SpeedButton204Click(QObject *Sender)
 {
-    auto *b = qobject_cast<QToolButton *>(Sender);
-    if (!b)
-        return;
-    const bool an = !b->isChecked();
-    if (!FuerAktuelle([an](TBerDatenRecord &r, int) {
-            for (int j = 1; j <= 3; ++j)
-                r.checkBereichNorm[j] = an;
-            return true;
-        }))
-        return;
-    RechneEinfach();
-    Rufe(Dienste().FlaechenDlg_ZeigeFlae);
+    SchalteNormMarken(Sender, &TBerDatenRecord::checkBereichNorm, &TDienste::FlaechenDlg_ZeigeFlae);
 }
 
 void CheckBox24Click(QObject *Sender)
