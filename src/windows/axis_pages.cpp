@@ -13,6 +13,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -333,4 +334,39 @@ void TGraphik::Troupbox1Change(QObject *)
         if (auto *zahl = Form1->findChild<QToolButton *>(QStringLiteral("SpeedZahl")))
             if (auto *zahlen = findChild<QWidget *>(QStringLiteral("TabZahl3D")))
                 zahl->setChecked(zahlen->isVisible());
+}
+
+namespace {
+
+// The caption edits of the 3D geometry's axes and the fields of axis record 13 they fill.
+const struct
+{
+    const char *name;
+    QString TReserve::*feld;
+} kRaumachsennamen[] = {{"EdiX1", &TReserve::oben}, {"EdiX2", &TReserve::mitte}, {"EdiX3", &TReserve::rechts}};
+
+void RaumachsennameGeaendert(TGraphik &g, int achse)
+{
+    const auto &a = kRaumachsennamen[achse];
+    if (const auto *edit = g.findChild<QLineEdit *>(QLatin1String(a.name))) {
+        Achsenreserve[13].*a.feld = edit->text();
+        Achsenreserve[13].c = true;
+    }
+}
+
+} // namespace
+
+void TGraphik::EdiX1Change(QObject *)
+{
+    RaumachsennameGeaendert(*this, 0);
+}
+
+void TGraphik::EdiX2Change(QObject *)
+{
+    RaumachsennameGeaendert(*this, 1);
+}
+
+void TGraphik::EdiX3Change(QObject *)
+{
+    RaumachsennameGeaendert(*this, 2);
 }
