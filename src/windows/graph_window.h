@@ -173,6 +173,11 @@ public:
     void AchsenseitenClick(QObject *Sender);
     // The page of Troupbox1 shown: the axis pages over the box's own controls.
     void Troupbox1Change(QObject *Sender = nullptr);
+    // EdiX1Change .. EdiX3Change: the caption of the 3D geometry's axis x1, x2 or x3 goes into
+    // the document's axis record 13 (oben, mitte, rechts), which from then on holds the names.
+    void EdiX1Change(QObject *Sender = nullptr);
+    void EdiX2Change(QObject *Sender = nullptr);
+    void EdiX3Change(QObject *Sender = nullptr);
     // cblogxMouseUp / cblogyMouseUp: a log check box of the axis pages switches its axis.
     void cblogMouseUp(bool y, QObject *Sender);
     // The tools and menu entries of plane geometry while a log axis is in effect.

@@ -160,6 +160,61 @@ TEST_F(Fensterbild, CaptionsOfLaterPanelsFitAtTheLargerScale)
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
 }
 
+// The graph window's axis pages "x-Achse" and "y-Achse" in both languages and at both scales:
+// the tabs whole in their bar, the controls of each page inside it, on none of the others and
+// with their captions whole.
+TEST_F(Fensterbild, TheAxisPagesShowWholeInBothLanguagesAndScales)
+{
+    Form1->show();
+    Graphik->show();
+    Form1->TabSet1->setCurrentIndex(mFunktionen);
+    Form1->TabSet1MouseUp(Form1->TabSet1);
+    auto *leiste = Graphik->Troupbox1->findChild<QTabBar *>(QStringLiteral("Troupbox1Seiten"));
+    ASSERT_TRUE(leiste && leiste->isVisible());
+    QStringList fehler;
+    for (bool gross : {false, true}) {
+        Vergroessere(gross);
+        for (int sprache : {0, 1}) {
+            if (sprache == 1)
+                Form1->english1Click(Form1);
+            for (int seite = 1; seite <= 2; ++seite) {
+                leiste->setCurrentIndex(seite);
+                const QString wo = QStringLiteral("%1, language %2, page %3")
+                                       .arg(QLatin1String(gross ? "125 %" : "100 %"))
+                                       .arg(sprache)
+                                       .arg(seite);
+                // A tab's text stands in the middle of its tab, an unselected one lower by the
+                // style's shift; the page below the bar covers what reaches further down.
+                const QFontMetrics schrift(leiste->font());
+                const int versatz = leiste->style()->pixelMetric(QStyle::PM_TabBarTabShiftVertical, nullptr, leiste);
+                for (int i = 0; i < leiste->count(); ++i) {
+                    const QRect r = leiste->tabRect(i);
+                    const int unten = r.top() + (r.height() + schrift.height()) / 2
+                                      + (i == leiste->currentIndex() ? 0 : versatz);
+                    if (unten > leiste->height())
+                        fehler << wo + QStringLiteral(": text of tab %1 cut at the bar's foot (%2 in %3)")
+                                           .arg(i)
+                                           .arg(unten)
+                                           .arg(leiste->height());
+                }
+                QWidget *blatt = Graphik->Troupbox1->findChild<QWidget *>(
+                    QLatin1String(seite == 1 ? "TabAchs1" : "TabAchs2"), Qt::FindDirectChildrenOnly);
+                ASSERT_TRUE(blatt && blatt->isVisible()) << wo.toStdString();
+                PruefeGanzesFenster(blatt, wo, fehler);
+                // The page lies in the box, below the tabs.
+                if (!Graphik->Troupbox1->rect().contains(blatt->geometry()) || blatt->y() < leiste->height())
+                    fehler << wo + QStringLiteral(": page outside its box");
+            }
+            leiste->setCurrentIndex(0);
+            if (sprache == 1)
+                Form1->deutsch1Click(Form1);
+        }
+    }
+    Vergroessere(false);
+    fehler.removeDuplicates();
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " findings:\n" << fehler.join(QLatin1Char('\n')).toStdString();
+}
+
 // The work area the scale is switched for, and the graph window's width as designed.
 const QRect kArbeit(0, 0, 1600, 1000);
 constexpr int kGrafikEntwurfsbreite = 707;
