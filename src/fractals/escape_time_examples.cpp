@@ -174,10 +174,7 @@ void LadeFluchtbeispiel(const TFluchtbeispiel &b)
         Form35->hide();
     }
     // 5
-    if (auto *reiter = qobject_cast<QTabBar *>(Fraktalelement("TabControl1"))) {
-        const QSignalBlocker sperre(reiter);
-        reiter->setCurrentIndex(nummer - 41);
-    }
+    ZeigeFraktaltyp(nummer - 41);
     Form1->TabSet1->setCurrentIndex(mFraktale);
     TabControl1Change();
     Form1->boxzeichnen = true;

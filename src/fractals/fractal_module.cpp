@@ -505,13 +505,18 @@ void Typwechsel(bool vomReiter)
 
 void TabControl1Change() { Typwechsel(false); }
 
-void WaehleFraktaltyp(int typ)
+void ZeigeFraktaltyp(int typ)
 {
     ErzeugeFraktalsteuerelemente();
     if (QTabBar *reiter = Typreiter()) {
         const QSignalBlocker sperre(reiter);
         reiter->setCurrentIndex(std::clamp(typ, 0, 2));
     }
+}
+
+void WaehleFraktaltyp(int typ)
+{
+    ZeigeFraktaltyp(typ);
     Typwechsel(false);
 }
 

@@ -567,14 +567,19 @@ void Farbeditaenderung(const char *name)
     const bool innen = Farbseite() == 1;
     double &periode = innen ? m.cvon : m.bvon;
     double &offset = innen ? m.cbis : m.bbis;
+    // Density and shift are rounded views of the period and the offset: a text that shows the
+    // stored value (the panel showing a document or an example) leaves the record as it is.
     if (n == QLatin1String("Edit2")) {
         SetzeSchieberStill("TrackBar1", int(*wert));
-        periode = GibPeriode(int(*wert));
-        const auto wechsel = LiesWert(HauptEdit("Edit3") ? HauptEdit("Edit3")->text() : QString(), true, 0, 101);
-        offset = wechsel.value_or(0) * periode / 100;
+        if (GibDichte(periode) != int(*wert)) {
+            periode = GibPeriode(int(*wert));
+            const auto wechsel = LiesWert(HauptEdit("Edit3") ? HauptEdit("Edit3")->text() : QString(), true, 0, 101);
+            offset = wechsel.value_or(0) * periode / 100;
+        }
     } else if (n == QLatin1String("Edit3")) {
         SetzeSchieberStill("TrackBar2", int(*wert));
-        offset = *wert * periode / 100;
+        if (GibWechsel(offset, periode) != int(*wert))
+            offset = *wert * periode / 100;
     } else if (n == QLatin1String("Edit10")) {
         m.Takut = *wert;
         SetzeSchieberStill("TrackBar4", int(Round(300 * std::log(10 * *wert))));

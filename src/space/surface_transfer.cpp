@@ -74,11 +74,12 @@ void uebertragePlot3dSpeicher(TGraphik &g)
     TPlot3D *chart = g.Plot3D1;
     if (!chart)
         return;
+    // 1; the strip built on the first transfer leaves the record to the transfer (its sliders
+    // would otherwise store a magnification from the chart's size of the moment).
+    g.resetmode3D = true;
     ErzeugeFlaechenleiste(g);
     const TPlot3DSpeicher &p = Plot3dSpeicher;
     TPlot3D &c = *chart;
-    // 1
-    g.resetmode3D = true;
     c.SetSuppressPaint(true);
     // 2
     g.XREs = p.XRes;

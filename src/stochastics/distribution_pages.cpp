@@ -5,6 +5,7 @@
 #include "formula/function_object.h"
 #include "formula/pi_fraction_text.h"
 #include "functions/edit_colors.h"
+#include "functions/range_input.h"
 #include "platform/colors.h"
 #include "platform/core/number_text.h"
 #include "platform/core/numbers.h"
@@ -290,9 +291,11 @@ void RichteKurvenzeileEin(const TKurvenzeile &z)
         return;
     if (f.Edit1 && f.Edit1->text() != z.Term)
         f.Edit1->setText(z.Term);
-    if (f.Evonx && f.Evonx->text() != z.VonText)
+    // A domain edit that shows the bound already keeps its text (a document's or an
+    // example's, with more digits than the curve's own).
+    if (f.Evonx && !ZeigtBereichswert(f.Evonx->text(), z.Von))
         f.Evonx->setText(z.VonText);
-    if (f.Ebisx && f.Ebisx->text() != z.BisText)
+    if (f.Ebisx && !ZeigtBereichswert(f.Ebisx->text(), z.Bis))
         f.Ebisx->setText(z.BisText);
 }
 

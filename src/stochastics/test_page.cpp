@@ -437,7 +437,9 @@ void Edit64Change(QObject *Sender)
     if (!Sender || Normalisiere(Sender))
         return;
     TForm1 &f = *Form1;
-    f.schreibalf = true;
+    // While alpha is handled the alpha edits are not rewritten; the flag goes with the handler
+    // on every way out, so the next document shows its own alpha before the test reads it.
+    const TSetzeFlagge schreibend(f.schreibalf);
     KopiereText(Sender, "Edit64");
     const QString text = Text(Sender);
     const int seite = Seite();

@@ -28,6 +28,7 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -99,6 +100,13 @@ void ZeigeText(QLineEdit *edit, const QString &text)
     edit->setText(text);
 }
 
+// Shows a stored range value; a text that already shows it stays.
+void ZeigeBereichswert(QLineEdit *edit, double wert)
+{
+    if (edit && !ZeigtBereichswert(edit->text(), wert))
+        ZeigeText(edit, FormatierePiBruch(wert));
+}
+
 void Faerbe(QLineEdit *edit, TColor farbe)
 {
     if (edit && GibHintergrund(edit) != farbe) {
@@ -159,8 +167,13 @@ void Bereichsaenderung(TForm1 &f, TBereich b)
     if (!edit || f.beispielmode || !AktuelleFunktion)
         return;
     const bool getippt = edit->isModified() || weitergereicht;
-    // 2: the separator of the other language; the rewritten text comes back through here.
-    if (const std::optional<QString> neu = KorrigiereTrenner(edit->text(), DecimalSeparator())) {
+    const bool pi = b == TBereich::VonXPi || b == TBereich::BisXPi;
+    // 2: the separator of the other language; the rewritten text comes back through here. A
+    // domain text that code shows keeps its separator ("31.5" of a document or an example):
+    // it reads the same, and saving again writes it as it came.
+    const bool korrigieren = getippt || pi;
+    if (const std::optional<QString> neu = korrigieren ? KorrigiereTrenner(edit->text(), DecimalSeparator())
+                                                       : std::nullopt) {
         if (getippt)
             SchreibeWeiter(edit, *neu);
         else
@@ -173,7 +186,6 @@ void Bereichsaenderung(TForm1 &f, TBereich b)
         return;
     }
     TFunktion &fkt = *AktuelleFunktion;
-    const bool pi = b == TBereich::VonXPi || b == TBereich::BisXPi;
     std::optional<double> wert;
     if (pi) {
         // Already a multiple of pi: plain numbers only.
@@ -266,13 +278,13 @@ void TForm1::ZeigeZeilenbereiche()
     if (!AktuelleFunktion)
         return;
     const TFunktion &f = *AktuelleFunktion;
-    ZeigeText(Evonx, FormatierePiBruch(f.GibXvon()));
-    ZeigeText(Ebisx, FormatierePiBruch(f.GibXbis()));
+    ZeigeBereichswert(Evonx, f.GibXvon());
+    ZeigeBereichswert(Ebisx, f.GibXbis());
     ZeigeText(EvonxPi, FloatToTextGeneral(GibBereichVonPi(Funktionsnummer), 4, 2));
     ZeigeText(EbisxPi, FloatToTextGeneral(GibBereichBisPi(Funktionsnummer), 4, 2));
-    ZeigeText(Evont, FormatierePiBruch(f.GibTvon()));
-    ZeigeText(Ebist, FormatierePiBruch(f.GibTbis()));
-    ZeigeText(Estept, FormatierePiBruch(f.GibTstep()));
+    ZeigeBereichswert(Evont, f.GibTvon());
+    ZeigeBereichswert(Ebist, f.GibTbis());
+    ZeigeBereichswert(Estept, f.GibTstep());
     for (TBereich b : kBereiche)
         Spiegele(*this, b);
 }

@@ -277,13 +277,16 @@ void Daten(TForm1 &f, const TReset &r)
 void Raummodul(TForm1 &, const TReset &)
 {
     SetzeZurueckPlot3D();
+    // The four presets of the 3D module in this order; the current 3D selection (the kind of
+    // the view) stays as it was, as after a first start.
+    const qint32 auswahl = Plot3dSpeicher2.reserv[0];
     Rufe(Dienste().SetzeZurueckRaumansicht);
-    // The four presets of the 3D module in this order; the current 3D selection stays.
     for (TDienstFeld preset : {&TDienste::SetzeRaumbeispielVivianiKurve,
                                &TDienste::SetzeRaumbeispielQuadrat,
                                &TDienste::SetzeRaumbeispielPickover1,
                                &TDienste::SetzeRaumbeispielLorenz})
         Rufe(preset);
+    Plot3dSpeicher2.reserv[0] = auswahl;
     if (Graphik) {
         Graphik->ks3D = 1;
         Graphik->SpeedButton16->setEnabled(false);
