@@ -3,7 +3,8 @@
 // services, the forms in their order, the settings, the main window shown), stopped after the
 // first paint event of PaintBox1 has been handled. Runs itself five times as separate
 // processes and prints each time and the median. The time before main (loading the libraries)
-// is included: it counts from the process's start time.
+// is included: it counts from the process's start time. Beside it stands the processor time
+// the start used (all threads), which a loaded machine changes less than the wall time.
 #include "app/service_installer.h"
 #include "shell/program_start.h"
 #include "windows/graph_window.h"
@@ -51,7 +52,9 @@ public:
         if (ereignis->type() == QEvent::Paint && !fertig && Graphik && objekt == Graphik->PaintBox1) {
             fertig = true;
             QTimer::singleShot(0, qApp, [] {
-                std::printf("%.3f\n", SeitProzessstart());
+                timespec rechenzeit{};
+                clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &rechenzeit);
+                std::printf("%.3f %.3f\n", SeitProzessstart(), double(rechenzeit.tv_sec) + rechenzeit.tv_nsec * 1e-9);
                 std::fflush(stdout);
                 std::_Exit(0); // the time is taken; tearing the forms down is not measured
             });
@@ -77,6 +80,7 @@ int main(int argc, char **argv)
     if (argc > 1 && std::strcmp(argv[1], "--ein-start") == 0)
         return EinStart(argc, argv);
     std::vector<double> zeiten;
+    std::vector<double> rechenzeiten;
     for (int lauf = 0; lauf < 5; ++lauf) {
         QTemporaryDir heim; // fresh settings each time
         QProcess p;
@@ -91,13 +95,18 @@ int main(int argc, char **argv)
             p.waitForFinished();
             continue;
         }
-        const double s = p.readAllStandardOutput().trimmed().toDouble();
-        std::printf("run %d: %.3f s\n", lauf + 1, s);
+        const QList<QByteArray> werte = p.readAllStandardOutput().trimmed().split(' ');
+        const double s = werte.value(0).toDouble();
+        const double cpu = werte.value(1).toDouble();
+        std::printf("run %d: %.3f s (processor %.3f s)\n", lauf + 1, s, cpu);
         zeiten.push_back(s);
+        rechenzeiten.push_back(cpu);
     }
     if (zeiten.empty())
         return 1;
     std::sort(zeiten.begin(), zeiten.end());
-    std::printf("median to the first drawn graph: %.3f s\n", zeiten[zeiten.size() / 2]);
+    std::sort(rechenzeiten.begin(), rechenzeiten.end());
+    std::printf("median to the first drawn graph: %.3f s (processor %.3f s)\n", zeiten[zeiten.size() / 2],
+                rechenzeiten[rechenzeiten.size() / 2]);
     return 0;
 }
