@@ -176,13 +176,51 @@ void JedeSeite(QWidget *fenster, const std::function<void(const QString &)> &sch
     }
 }
 
-// Items of the lists that no control takes, grouped with their reasons (tests/app/data).
+// Items of the lists that no control takes, grouped with their reasons (tests/app/data): one
+// entry per alternative of a line's pattern, so that an entry a control now takes shows.
 struct TErlaubt
 {
     QString fenster;
+    QString muster;
     QRegularExpression ziel;
     QString grund;
 };
+
+// The alternatives of a pattern "(a|b|c)" (or the pattern itself): split at the '|' outside
+// any inner group, escapes kept.
+QStringList Alternativen(const QString &muster)
+{
+    QString innen = muster;
+    int tiefe = 0;
+    bool ganz = muster.startsWith(QLatin1Char('(')) && muster.endsWith(QLatin1Char(')'));
+    for (int i = 0; ganz && i < muster.size(); ++i) {
+        if (muster[i] == QLatin1Char('\\')) {
+            ++i;
+            continue;
+        }
+        tiefe += muster[i] == QLatin1Char('(') ? 1 : muster[i] == QLatin1Char(')') ? -1 : 0;
+        if (tiefe == 0 && i + 1 < muster.size())
+            ganz = false;
+    }
+    if (ganz)
+        innen = muster.mid(1, muster.size() - 2);
+    QStringList teile{QString()};
+    tiefe = 0;
+    for (int i = 0; i < innen.size(); ++i) {
+        const QChar c = innen[i];
+        if (c == QLatin1Char('\\') && i + 1 < innen.size()) {
+            teile.last() += c;
+            teile.last() += innen[++i];
+            continue;
+        }
+        tiefe += c == QLatin1Char('(') ? 1 : c == QLatin1Char(')') ? -1 : 0;
+        if (c == QLatin1Char('|') && tiefe == 0)
+            teile << QString();
+        else
+            teile.last() += c;
+    }
+    return teile;
+}
 
 QList<TErlaubt> ErlaubteLuecken()
 {
@@ -201,10 +239,19 @@ QList<TErlaubt> ErlaubteLuecken()
         if (zeile.isEmpty() || zeile.startsWith(QLatin1Char('#')))
             continue;
         const QString fenster = zeile.section(QLatin1Char(' '), 0, 0);
-        const QString muster = zeile.section(QLatin1Char(' '), 1);
-        liste << TErlaubt{fenster, QRegularExpression(QRegularExpression::anchoredPattern(muster)), grund};
+        for (const QString &muster : Alternativen(zeile.section(QLatin1Char(' '), 1)))
+            liste << TErlaubt{fenster, muster, QRegularExpression(QRegularExpression::anchoredPattern(muster)), grund};
     }
     return liste;
+}
+
+TEST(ErlaubteLueckenListe, SplitsALineIntoItsAlternatives)
+{
+    EXPECT_EQ(Alternativen(QStringLiteral("(a|b\\|c|\\(x\\ y\\))")),
+              (QStringList{QStringLiteral("a"), QStringLiteral("b\\|c"), QStringLiteral("\\(x\\ y\\)")}));
+    EXPECT_EQ(Alternativen(QStringLiteral("call\\ X")), QStringList{QStringLiteral("call\\ X")});
+    EXPECT_EQ(Alternativen(QStringLiteral("(a)(b|c)")), QStringList{QStringLiteral("(a)(b|c)")});
+    EXPECT_EQ(Alternativen(QStringLiteral("(a|(b|c))")), (QStringList{QStringLiteral("a"), QStringLiteral("(b|c)")}));
 }
 
 class Sprachgang : public ::testing::Test
@@ -344,17 +391,29 @@ TEST_F(Sprachgang, NoShownTextOfTheOtherLanguageAndEveryLabelItemReachesOneContr
         zeilen << m.ort + QLatin1Char(' ') + m.fenster + QLatin1Char(' ') + m.ziel;
     EXPECT_TRUE(zeilen.isEmpty()) << zeilen.join(QLatin1Char('\n')).toStdString();
 
-    const QList<TErlaubt> erlaubt = ErlaubteLuecken();
+    // ... and every entry of that list is still needed: an entry that no missing item matches
+    // names a control that exists now, and goes.
+    QList<TErlaubt> erlaubt = ErlaubteLuecken();
+    QList<bool> gebraucht(erlaubt.size(), false);
     QStringList unerwartet;
     for (const TFehlendesLabelZiel &f : FehlendeLabelZiele()) {
-        const bool bekannt = std::any_of(erlaubt.cbegin(), erlaubt.cend(), [&](const TErlaubt &e) {
-            return (e.fenster == QLatin1String("*") || e.fenster == f.fenster) && e.ziel.match(f.ziel).hasMatch();
-        });
+        bool bekannt = false;
+        for (int i = 0; i < erlaubt.size(); ++i) {
+            const TErlaubt &e = erlaubt[i];
+            if ((e.fenster == QLatin1String("*") || e.fenster == f.fenster) && e.ziel.match(f.ziel).hasMatch())
+                bekannt = gebraucht[i] = true;
+        }
         if (!bekannt)
             unerwartet << f.ort + QLatin1Char(' ') + f.fenster + QLatin1Char(' ') + f.ziel;
     }
     EXPECT_TRUE(unerwartet.isEmpty()) << unerwartet.size() << " label items without control:\n"
                                       << unerwartet.join(QLatin1Char('\n')).toStdString();
+    QStringList veraltet;
+    for (int i = 0; i < erlaubt.size(); ++i)
+        if (!gebraucht[i])
+            veraltet << erlaubt[i].fenster + QLatin1Char(' ') + erlaubt[i].muster;
+    EXPECT_TRUE(veraltet.isEmpty()) << veraltet.size() << " allowed entries that a control takes now:\n"
+                                    << veraltet.join(QLatin1Char('\n')).toStdString();
 
     Form1->deutsch1Click(Form1);
     const QStringList englisch = Fremdes(0);
