@@ -13,6 +13,7 @@
 #include "windows/module_tab_set.h"
 #include "shell/control_texts.h"
 #include "shell/form_labelling.h"
+#include "shell/label_list.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
 #include "shell/settings_record.h"
@@ -74,8 +75,9 @@ QString Kern(QString text)
 }
 
 // The texts of the language `sprache` that the other language writes differently: its entries
-// whose entry in the other list differs, leaving out what the other list holds anywhere (a word
-// both languages use) and the list's comments, numbers and single letters.
+// whose entry in the other list differs and the literals the label lists give for it alone,
+// leaving out what the other language holds anywhere (a word both languages use) and the
+// list's comments, numbers and single letters.
 QSet<QString> EigeneTexte(int sprache)
 {
     const QStringList deutsch = LiesSprachliste(0), englisch = LiesSprachliste(1);
@@ -87,7 +89,36 @@ QSet<QString> EigeneTexte(int sprache)
     // Names of the term language on keys, the same in both languages.
     for (const char *name : {"Gauss"})
         anderswo << QLatin1String(name);
+    // The captions the label lists give in each language as literals ("if Sprache=0: ..."):
+    // those of the language, unless the other language writes the same.
+    const auto literale = [](bool deutsch) {
+        QSet<QString> texte;
+        for (const TLabelListe &liste : GibLabelListen())
+            for (const TLabelZeile &z : liste.zeilen) {
+                if (z.bedingungen.size() != 1 || z.bedingungen[0].art != TLabelBedingung::Zustand
+                    || z.bedingungen[0].name != QLatin1String("Sprache") || z.bedingungen[0].werte != QList<long long>{0}
+                    || z.bedingungen[0].nicht == deutsch)
+                    continue;
+                for (const TLabelWert &wert : z.werte) {
+                    QString text;
+                    bool woertlich = true;
+                    for (const TLabelStueck &stueck : wert) {
+                        woertlich &= stueck.art == TLabelStueck::Text;
+                        text += stueck.text;
+                    }
+                    if (woertlich)
+                        texte << Kern(text);
+                }
+            }
+        return texte;
+    };
+    const QSet<QString> eigeneLiterale = literale(sprache == 0), andereLiterale = literale(sprache != 0);
+    for (const QString &k : andereLiterale)
+        anderswo << k;
     QSet<QString> texte;
+    for (const QString &k : eigeneLiterale)
+        if (k.size() >= 3 && !anderswo.contains(k))
+            texte << k;
     for (int i = 11; i < std::min(eigen.size(), ander.size()); ++i) {
         const QString k = Kern(eigen[i]);
         if (eigen[i] == ander[i] || k.size() < 3 || k.startsWith(QLatin1String("//")) || anderswo.contains(k))
