@@ -14,6 +14,7 @@
 #include "stochastics/distribution_results.h"
 #include "stochastics/distribution_scales.h"
 #include "stochastics/hypothesis_test.h"
+#include "stochastics/settings_dialog.h"
 #include "stochastics/test_page_controls.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
@@ -392,6 +393,12 @@ void Baue(TForm1 &f, QWidget *seite)
             k->setGeometry(platz);
             k->show();
         }
+    // The settings dialog: "Einstellungen" opens its display page, the small button beside it
+    // its calculation page (each hides it when that page shows already).
+    auto *einstellungen = b.Neu<QToolButton>("SpeedButton208", {64, 488, 110, 22}, "Einstellungen");
+    QObject::connect(einstellungen, &QToolButton::clicked, einstellungen, [] { StochdlgKnopf(0); });
+    auto *berechnung = b.Neu<QToolButton>("SpeedButton216", {176, 488, 26, 22}, "…");
+    QObject::connect(berechnung, &QToolButton::clicked, berechnung, [] { StochdlgKnopf(1); });
 }
 
 } // namespace
