@@ -649,7 +649,7 @@ void BaueTest(QWidget *panel)
     e.Ergebnis("Edit109", {82, 98, 40, 22});
     e.Text({124, 101, 20, 16}, ") =");
     e.Ergebnis("Edit108", {144, 98, 70, 22});
-    e.Text({4, 127, 90, 16}, "c rechts = µ +");
+    e.Neu<QLabel>("LabelCRechts", {4, 127, 90, 16}, "c rechts = µ +");
     e.Ergebnis("Edit67", {94, 124, 56, 22});
     e.Text({152, 127, 26, 16}, "σ =");
     e.Ergebnis("Edit76", {178, 124, 100, 22});

@@ -340,18 +340,16 @@ void Baue(TForm1 &f, QWidget *seite)
         QWidget *panel;
         const char *text, *quantil, *wert, *haken, *farbe;
         void (*klick)(QObject *);
-        const char *mue, *sigma; // the left row's captions of µ and σ carry names
+        const char *mue, *sigma; // the names of the captions of µ and σ (the right σ has none)
     };
     for (const TKritisch &k : {TKritisch{p27, "c links = µ −", "Edit65", "Edit66", "CheckBox39", "Shape30", CheckBox37Click, "Label198", "Label183"},
-                               TKritisch{p26, "c rechts = µ +", "Edit67", "Edit76", "CheckBox40", "Shape37", CheckBox38Click, nullptr, nullptr}}) {
+                               TKritisch{p26, "c rechts = µ +", "Edit67", "Edit76", "CheckBox40", "Shape37", CheckBox38Click, "LabelCRechts", nullptr}}) {
         TBauer c{k.panel, f.PanelStoch};
-        QLabel *mue = c.Text({0, 5, 84, 16}, k.text);
+        c.Text({0, 5, 84, 16}, k.text)->setObjectName(QLatin1String(k.mue));
         c.Ergebnis(k.quantil, {84, 2, 50, 22});
         QLabel *sigma = c.Text({136, 5, 26, 16}, "σ =");
-        if (k.mue) {
-            mue->setObjectName(QLatin1String(k.mue));
+        if (k.sigma)
             sigma->setObjectName(QLatin1String(k.sigma));
-        }
         c.Ergebnis(k.wert, {162, 2, 62, 22});
         auto *haken = c.Neu<QCheckBox>(k.haken, {227, 4, 18, 18});
         QObject::connect(haken, &QCheckBox::toggled, haken, [haken, klick = k.klick] { klick(haken); });

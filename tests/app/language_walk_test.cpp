@@ -515,6 +515,16 @@ TEST_F(Sprachgang, TheAxisPageAndTheStochasticsSettingsShowTheirOwnCaptions)
         {"Stochdlg", "GroupBox1", {" ", 1677, " "}},
         {"Stochdlg", "SpeedButton1", {942, " I"}},
         {"Stochdlg", "SpeedButton2", {942, " II"}},
+        {"Stochdlg", "GroupBox77", {" ", 1672, " "}},
+        {"Stochdlg", "SpeedButton201", {1035}},
+        {"Stochdlg", "SpeedButton169", {1698}},
+        {"Stochdlg", "Label5", {1699}},
+        {"Stochdlg", "Label16", {1703}},
+        {"Stochdlg", "Label26", {1718}},
+        {"Stochdlg", "CheckBox24", {1710}},
+        {"Stochdlg", "GroupBox76", {" ", 1722, " "}},
+        {"Stochdlg", "GroupBox81", {" ", 1727, " "}},
+        {"Stochdlg", "Label267", {1757}},
     };
     for (int sprache : {1, 0}) {
         if (sprache == 1)
@@ -586,12 +596,12 @@ TEST_F(Sprachgang, QtDialogsAndShortcutTextsFollowTheSwitch)
     EXPECT_TRUE(knoepfe(drucke).contains(QStringLiteral("Abbrechen")));
 }
 
-// The shown edits of both windows and the stochastics settings that hold a number written with
-// `fremd` as its decimal separator.
+// The shown edits of both windows and the stochastics settings that hold a number (or a
+// percentage) written with `fremd` as its decimal separator.
 QStringList ZahlenMitFremdemTrenner(QChar fremd)
 {
     const QRegularExpression zahl(QStringLiteral("^-?\\d+") + QRegularExpression::escape(QString(fremd))
-                                  + QStringLiteral("\\d+$"));
+                                  + QStringLiteral("\\d+( %)?$"));
     QStringList funde;
     for (QWidget *fenster : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik),
                              GibFormular(QStringLiteral("Stochdlg"))}) {
