@@ -377,6 +377,19 @@ bool GeometrieIIGezeigt()
     return AktuellesModul() == mGeometrie && !Einstellungen.GeometrieEinfach;
 }
 
+namespace {
+
+// The button `name` of the window `f` itself, not of a dialog it owns that uses the same name.
+QAbstractButton *EigenerKnopf(QWidget *f, const QString &name)
+{
+    for (QAbstractButton *k : f->findChildren<QAbstractButton *>(name))
+        if (k->window() == f)
+            return k;
+    return nullptr;
+}
+
+} // namespace
+
 bool IstUnten(const char *formular, const char *name)
 {
     QWidget *f = GibModulfenster(formular);
@@ -384,7 +397,7 @@ bool IstUnten(const char *formular, const char *name)
         return false;
     if (auto *a = f->findChild<QAction *>(QString::fromLatin1(name)))
         return a->isChecked();
-    auto *knopf = f->findChild<QAbstractButton *>(QString::fromLatin1(name));
+    auto *knopf = EigenerKnopf(f, QString::fromLatin1(name));
     return knopf && knopf->isChecked();
 }
 
@@ -402,7 +415,7 @@ void WendeKnopfzustaendeAn(const std::vector<TKnopfzustand> &zustaende)
             }
             continue;
         }
-        auto *knopf = f->findChild<QAbstractButton *>(name);
+        auto *knopf = EigenerKnopf(f, name);
         if (!knopf)
             continue;
         if (z.art == TZustandsart::Unten) {

@@ -45,6 +45,8 @@
 #include <QTabBar>
 #include <QToolButton>
 
+#include <type_traits>
+
 #include <cmath>
 #include <initializer_list>
 
@@ -383,6 +385,52 @@ QLineEdit *Ergebnisfeld(QLineEdit *e)
     return e;
 }
 
+} // namespace
+
+QFrame *BaueNaeherungspanel(QWidget *eltern, QPoint ort)
+{
+    QFrame *panel = nullptr;
+    TBauer{eltern}.Neu(panel, "Panel17", {ort.x(), ort.y(), 276, 150});
+    panel->setFrameShape(QFrame::StyledPanel);
+    TBauer a{panel};
+    QCheckBox *haken = nullptr;
+    QLineEdit *edit = nullptr, *phi1 = nullptr, *phi2 = nullptr, *phi3 = nullptr, *phi4 = nullptr;
+    a.Neu(haken, "CheckBox17", {4, 8, 18, 18});
+    a.Text({24, 9, 40, 16}, "P(X ≤");
+    a.Neu(edit, "Edit53", {60, 6, 40, 22});
+    a.Text({102, 9, 50, 16}, ") ≈ Φ(");
+    Ergebnisfeld(a.Neu(phi1, "Edit33", {152, 6, 40, 22}));
+    a.Text({194, 9, 8, 16}, ")");
+    Ergebnisfeld(a.Neu(edit, "Edit25", {204, 6, 48, 22}));
+    a.Neu(haken, "CheckBox18", {4, 36, 18, 18});
+    a.Text({24, 37, 40, 16}, "P(X ≥");
+    a.Neu(edit, "Edit55", {60, 34, 40, 22});
+    a.Text({102, 37, 56, 16}, ") ≈ 1−Φ(");
+    Ergebnisfeld(a.Neu(phi2, "Edit42", {158, 34, 36, 22}));
+    a.Text({194, 37, 8, 16}, ")");
+    Ergebnisfeld(a.Neu(edit, "Edit45", {204, 34, 48, 22}));
+    a.Text({4, 65, 14, 16}, "P(");
+    a.Neu(edit, "Edit59", {18, 62, 40, 22});
+    a.Text({60, 65, 34, 16}, "≤X≤");
+    a.Neu(edit, "Edit60", {92, 62, 40, 22});
+    a.Text({134, 65, 20, 16}, ") ≈");
+    Ergebnisfeld(a.Neu(edit, "Edit46", {204, 62, 68, 22}));
+    a.Text({4, 93, 16, 16}, "Φ(");
+    Ergebnisfeld(a.Neu(phi3, "Edit43", {20, 90, 50, 22}));
+    a.Text({72, 93, 40, 16}, ") − Φ(");
+    Ergebnisfeld(a.Neu(phi4, "Edit44", {112, 90, 50, 22}));
+    a.Text({164, 93, 10, 16}, ")");
+    for (QLineEdit *z : {phi1, phi2, phi3, phi4}) {
+        SetzeHintergrund(z, kHellblau);
+        SetzeSchriftfarbe(z, 0);
+    }
+    a.Neu(haken, "CheckBox24", {4, 122, 130, 18}, "Korrektur ±0,5");
+    a.Neu(haken, "CheckBox25", {140, 122, 130, 18}, "+1 Dezimale");
+    return panel;
+}
+
+namespace {
+
 void BaueBin(TVerteilungsseiten &s)
 {
     TBauer b{s.SeiteBin};
@@ -463,42 +511,28 @@ void BaueBin(TVerteilungsseiten &s)
     SetzeFarbfeld(s.PanelExakt, "Shape13", {254, 65});
 
     // The approximation of de Moivre-Laplace.
-    b.Neu(s.Panel17, "Panel17", {4, 248, 276, 150});
-    s.Panel17->setFrameShape(QFrame::StyledPanel);
-    TBauer a{s.Panel17};
-    a.Neu(s.CheckBox17, "CheckBox17", {4, 8, 18, 18});
-    a.Text({24, 9, 40, 16}, "P(X ≤");
-    a.Neu(s.Edit53, "Edit53", {60, 6, 40, 22});
-    a.Text({102, 9, 50, 16}, ") ≈ Φ(");
-    Ergebnisfeld(a.Neu(s.Edit33, "Edit33", {152, 6, 40, 22}));
-    a.Text({194, 9, 8, 16}, ")");
-    Ergebnisfeld(a.Neu(s.Edit25, "Edit25", {204, 6, 48, 22}));
+    s.Panel17 = BaueNaeherungspanel(s.SeiteBin, {4, 248});
+    const auto hole = [&s](auto *&feld, const char *name) {
+        feld = s.Panel17->findChild<std::remove_reference_t<decltype(*feld)> *>(QLatin1String(name));
+    };
+    hole(s.CheckBox17, "CheckBox17");
+    hole(s.CheckBox18, "CheckBox18");
+    hole(s.CheckBox24, "CheckBox24");
+    hole(s.CheckBox25, "CheckBox25");
+    hole(s.Edit53, "Edit53");
+    hole(s.Edit55, "Edit55");
+    hole(s.Edit59, "Edit59");
+    hole(s.Edit60, "Edit60");
+    hole(s.Edit33, "Edit33");
+    hole(s.Edit42, "Edit42");
+    hole(s.Edit43, "Edit43");
+    hole(s.Edit44, "Edit44");
+    hole(s.Edit25, "Edit25");
+    hole(s.Edit45, "Edit45");
+    hole(s.Edit46, "Edit46");
     SetzeFarbfeld(s.Panel17, "Shape19", {254, 9});
-    a.Neu(s.CheckBox18, "CheckBox18", {4, 36, 18, 18});
-    a.Text({24, 37, 40, 16}, "P(X ≥");
-    a.Neu(s.Edit55, "Edit55", {60, 34, 40, 22});
-    a.Text({102, 37, 56, 16}, ") ≈ 1−Φ(");
-    Ergebnisfeld(a.Neu(s.Edit42, "Edit42", {158, 34, 36, 22}));
-    a.Text({194, 37, 8, 16}, ")");
-    Ergebnisfeld(a.Neu(s.Edit45, "Edit45", {204, 34, 48, 22}));
     SetzeFarbfeld(s.Panel17, "Shape51", {254, 37});
-    a.Text({4, 65, 14, 16}, "P(");
-    a.Neu(s.Edit59, "Edit59", {18, 62, 40, 22});
-    a.Text({60, 65, 34, 16}, "≤X≤");
-    a.Neu(s.Edit60, "Edit60", {92, 62, 40, 22});
-    a.Text({134, 65, 20, 16}, ") ≈");
-    Ergebnisfeld(a.Neu(s.Edit46, "Edit46", {204, 62, 68, 22}));
-    a.Text({4, 93, 16, 16}, "Φ(");
-    Ergebnisfeld(a.Neu(s.Edit43, "Edit43", {20, 90, 50, 22}));
-    a.Text({72, 93, 40, 16}, ") − Φ(");
-    Ergebnisfeld(a.Neu(s.Edit44, "Edit44", {112, 90, 50, 22}));
-    a.Text({164, 93, 10, 16}, ")");
-    for (QLineEdit *z : {s.Edit33, s.Edit42, s.Edit43, s.Edit44}) {
-        SetzeHintergrund(z, kHellblau);
-        SetzeSchriftfarbe(z, 0);
-    }
-    a.Neu(s.CheckBox24, "CheckBox24", {4, 122, 130, 18}, "Korrektur ±0,5");
-    a.Neu(s.CheckBox25, "CheckBox25", {140, 122, 130, 18}, "+1 Dezimale");
+    TBauer a{s.Panel17};
     a.Neu(s.SpeedButton214, "SpeedButton214", {250, 120, 22, 22}, "…");
     s.SpeedButton214->hide();
     s.Panel17->hide();
@@ -542,20 +576,20 @@ void BaueNorm(TVerteilungsseiten &s)
 
     // µ, σ and the bounds, each with the box and the colour of its vertical line.
     b.Neu(s.CheckBox23, "CheckBox23", {4, 34, 18, 18});
-    b.Neu(s.LabelMue, nullptr, {24, 35, 26, 16}, "µ =");
+    b.Neu(s.LabelMue, "Label188", {24, 35, 26, 16}, "µ =");
     b.Neu(s.Edit51, "Edit51", {50, 32, 74, 22});
     SetzeFarbfeld(s.SeiteNorm, "Shape35", {126, 35});
-    b.Neu(s.LabelSigma, nullptr, {146, 35, 26, 16}, "σ =");
+    b.Neu(s.LabelSigma, "Label189", {146, 35, 26, 16}, "σ =");
     b.Neu(s.Edit52, "Edit52", {172, 32, 80, 22});
     b.Neu(s.CheckBox37, "CheckBox37", {4, 62, 18, 18});
     b.Neu(s.Label223, "Label223", {24, 63, 8, 16}, "x");
-    b.Text({32, 63, 22, 16}, "₁ =");
+    b.Text({32, 63, 22, 16}, "₁ =")->setObjectName(QStringLiteral("Label206"));
     b.Neu(s.Edit68, "Edit68", {54, 60, 70, 22});
     b.Neu(s.Edit72, "Edit72", {54, 60, 70, 22});
     SetzeFarbfeld(s.SeiteNorm, "Shape34", {126, 63});
     b.Neu(s.CheckBox38, "CheckBox38", {146, 62, 18, 18});
     b.Neu(s.Label224, "Label224", {166, 63, 8, 16}, "x");
-    b.Text({174, 63, 22, 16}, "₂ =");
+    b.Text({174, 63, 22, 16}, "₂ =")->setObjectName(QStringLiteral("Label207"));
     b.Neu(s.Edit69, "Edit69", {196, 60, 62, 22});
     b.Neu(s.Edit73, "Edit73", {196, 60, 62, 22});
     SetzeFarbfeld(s.SeiteNorm, "Shape36", {262, 63});
@@ -578,7 +612,7 @@ void BaueNorm(TVerteilungsseiten &s)
     b.Text({174, 121, 20, 16}, ") =");
     Ergebnisfeld(b.Neu(s.Edit62, "Edit62", {196, 118, 60, 22}));
     SetzeFarbfeld(s.SeiteNorm, "Shape28", {260, 121});
-    b.Text({4, 149, 14, 16}, "P(");
+    b.Text({4, 149, 14, 16}, "P(")->setObjectName(QStringLiteral("Label221"));
     b.Neu(s.Label231, "Label231", {18, 149, 8, 16}, "x");
     b.Text({26, 149, 8, 16}, "₁");
     b.Neu(s.Label216, "Label216", {34, 149, 30, 16}, "≤X≤");

@@ -14,6 +14,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QObject;
+class QPoint;
 class QTabBar;
 class QToolButton;
 class QWidget;
@@ -68,6 +69,10 @@ struct TVerteilungsseiten
 TVerteilungsseiten *Verteilungsseiten();
 // Creates the pages in the main window's PanelStoch (once) and connects their handlers.
 TVerteilungsseiten &ErzeugeVerteilungsseiten(TForm1 &f);
+// The approximation panel of de Moivre-Laplace (`Panel17`: its boxes, edits and results under
+// their names) at `ort` of `eltern`, as the page "Bin." and the settings dialog show it; the
+// caller connects the controls.
+QFrame *BaueNaeherungspanel(QWidget *eltern, QPoint ort);
 // Shows the controls of page `seite` of the stochastics panel and hides the others.
 void ZeigeVerteilungsseite(int seite);
 

@@ -1,4 +1,6 @@
 #include "windows/main_window.h"
+
+#include "shell/label_registry.h"
 #include "platform/sounds.h"
 #include "platform/status_bar.h"
 
@@ -151,6 +153,13 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     ErzeugeEingabehilfen();
     ErzeugeBefehle();
     ErzeugeHotkeys();
+    ErzeugeMenueleistenzwillinge();
+    // The labelling ends its main-window part with the function input's change handler, the
+    // start-up form as sender.
+    SetzeLabelRoutine(QStringLiteral("TForm1.Edit1Change"), [](QWidget *) {
+        if (Form1)
+            Form1->Edit1Change(GibFormular(QStringLiteral("FormOeffne")));
+    });
     SetAngleModeSource(this);
 }
 
@@ -160,8 +169,10 @@ TForm1::~TForm1()
     KlangAn = nullptr;
     if (MainMenu && !MainMenu->parent())
         delete MainMenu;
-    if (Form1 == this)
+    if (Form1 == this) {
         Form1 = nullptr;
+        SetzeLabelRoutine(QStringLiteral("TForm1.Edit1Change"), {});
+    }
 }
 
 void TForm1::ErzeugeSteuerelemente()

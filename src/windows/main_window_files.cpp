@@ -270,6 +270,13 @@ void TForm1::ErzeugeDateisteuerelemente()
         const auto handler = p.handler;
         connect(aktion, &QAction::triggered, this, [this, handler] { (this->*handler)(this); });
     }
+    // "Beenden" closes the main window (the system serves its Alt+F4; the entry shows it).
+    datei->addSeparator();
+    QAction *beenden = datei->addAction(QStringLiteral("Beenden"));
+    beenden->setObjectName(QStringLiteral("Beenden1"));
+    beenden->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    beenden->setShortcutContext(Qt::WidgetShortcut);
+    connect(beenden, &QAction::triggered, this, [this] { Beenden1Click(this); });
 
     connect(SpeedButton3, &QToolButton::pressed, this, [this] { SpeedButton3MouseDown(); });
     connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(SpeedButton3); });

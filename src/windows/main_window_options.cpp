@@ -270,6 +270,46 @@ void TForm1::ErzeugeOptionen()
         verbinde(findChild<QAction *>(QLatin1String(name)), &TForm1::Inhalt1Click);
 }
 
+void TForm1::ErzeugeMenueleistenzwillinge()
+{
+    // The settings popup's items leave the bar; the bar's own twins follow the language menu.
+    for (QAction *geteilt : {cm, inch, Anzeige1, ProStart, Sound1, ransparenzderZubehrfenster1,
+                             EigeneVorlagefrStartundReset1, BeDi, Sprechblasenhilfe1})
+        Einstellungen1->removeAction(geteilt);
+    QAction *sprache = findChild<QAction *>(QStringLiteral("AltSprache1"));
+    const QList<QAction *> punkte = Einstellungen1->actions();
+    const int nach = punkte.indexOf(sprache);
+    QAction *vor = nach >= 0 && nach + 1 < punkte.size() ? punkte[nach + 1] : nullptr;
+    auto *masseinheit = new QMenu(QStringLiteral("Maßeinheit"), this);
+    masseinheit->menuAction()->setObjectName(QStringLiteral("AltMaeinheit1"));
+    masseinheit->addActions({cm, inch});
+    Einstellungen1->insertMenu(vor, masseinheit);
+    static const std::pair<const char *, QAction *TForm1::*> kZwillinge[] = {
+        {"AltransparenzderZubehrfenster1", &TForm1::ransparenzderZubehrfenster1},
+        {"AltSprechblasenhilfe1", &TForm1::Sprechblasenhilfe1},
+        {"AltSound1", &TForm1::Sound1},
+        {"AltAnzeige1", &TForm1::Anzeige1},
+        {"AltEigeneVorlagefrStartundReset", &TForm1::EigeneVorlagefrStartundReset1},
+        {"AltProStart", &TForm1::ProStart},
+        {"AltBeDi", &TForm1::BeDi},
+    };
+    for (const auto &[name, feld] : kZwillinge) {
+        QAction *original = this->*feld;
+        auto *zwilling = new QAction(original->text(), this);
+        zwilling->setObjectName(QLatin1String(name));
+        zwilling->setCheckable(original->isCheckable());
+        zwilling->setChecked(original->isChecked());
+        Einstellungen1->insertAction(vor, zwilling);
+        // A click runs the twin's handler; the check mark is always the twin's.
+        connect(zwilling, &QAction::triggered, original, [zwilling, original] {
+            zwilling->setChecked(original->isChecked());
+            original->trigger();
+            zwilling->setChecked(original->isChecked());
+        });
+        connect(original, &QAction::toggled, zwilling, &QAction::setChecked);
+    }
+}
+
 void TForm1::WendeOptionenAn()
 {
     const bool tonAus = Einstellungen.TonAus;
