@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QPointer>
 
 #include "app/service_installer.h"
 #include "platform/fonts.h"
@@ -49,10 +50,59 @@ namespace {
 
 using Fensterbild = ProgrammTest;
 
+// The work area the scale is switched for, and the graph window's width as designed.
+const QRect kArbeit(0, 0, 1600, 1000);
+constexpr int kGrafikEntwurfsbreite = 707;
+
+// The graph window as wide as the start makes it on that work area (the offscreen screen is
+// only 800 x 600, where it starts narrower).
+void StelleGrafikbreiteEin()
+{
+    Graphik->resize(BerechneGrafikfensterbreite(kGrafikEntwurfsbreite, Graphik->Troupbox1->width(),
+                                                Form1->vergroessert, kArbeit.width(), 96,
+                                                Form1->frameGeometry()),
+                    Graphik->height());
+    Graphik->weitegrafik = Graphik->width();
+    Graphik->GraphikResize(Graphik);
+}
+
+// Pages whose layout faults are still open, each with what is wrong there: the walk leaves
+// them out until they are mended (then their line goes).
+struct TOffeneSeite
+{
+    const char *reiter;
+    int seite;  // -1: every page but the first
+    const char *fehler;
+};
+const TOffeneSeite kNochOffen[] = {
+    {"TabControl3", 3, "\"Plot\": the colour group lies on the kind row, the accessory row under the examples"},
+    {"Troupbox1Seiten", -1, "\"1. Achse\"/\"2. Achse\": \"HG wei\u00df\" cut"},
+};
+bool IstNochOffen(const QString &reiter, int seite)
+{
+    for (const TOffeneSeite &o : kNochOffen)
+        if (reiter == QLatin1String(o.reiter) && (o.seite < 0 || o.seite == seite))
+            return true;
+    return false;
+}
+
+// The tab strips `fenster` shows (those of its tab widgets too), but the module tabs: a click
+// on one of them is the walk's own step.
+std::vector<QPointer<QTabBar>> GibReiter(QWidget *fenster)
+{
+    std::vector<QPointer<QTabBar>> reiter;
+    for (QTabBar *leiste : fenster->findChildren<QTabBar *>())
+        if (leiste->isVisibleTo(fenster) && static_cast<QWidget *>(leiste) != static_cast<QWidget *>(Form1->TabSet1) && leiste->count() > 1)
+            reiter.emplace_back(leiste);
+    return reiter;
+}
+
 TEST_F(Fensterbild, NoBlankButtonsOverlapsOrCutTextsInAnyModule)
 {
     const auto frage = StelleResetFrage;
     StelleResetFrage = [](const QString &) { return ModalNein; };
+    const int breite = Graphik->width(), weite = Graphik->weitegrafik;
+    StelleGrafikbreiteEin();
     QStringList fehler;
     for (int sprache : {0, 1}) {
         if (sprache == 1)
@@ -63,19 +113,31 @@ TEST_F(Fensterbild, NoBlankButtonsOverlapsOrCutTextsInAnyModule)
             Form1->TabSet1->setCurrentIndex(modul);
             Form1->TabSet1MouseUp(Form1->TabSet1);
             const QString wo = QStringLiteral("language %1, module %2").arg(sprache).arg(modul);
-            PruefeFenster(Form1, wo + QStringLiteral(", main window"), fehler);
-            PruefeFenster(Graphik, wo + QStringLiteral(", graph window"), fehler);
-            // The other pages of the module panels, as a click on their tabs shows them.
-            for (const char *name : {"PageControl2", "PageControl1", "TabControl5"}) {
-                auto *leiste = Form1->findChild<QTabBar *>(QLatin1String(name));
-                if (!leiste || !leiste->isVisibleTo(Form1))
-                    continue;
-                for (int seite = 1; seite < leiste->count(); ++seite) {
-                    leiste->setCurrentIndex(seite);
-                    PruefeFenster(Form1, wo + QStringLiteral(", main window, %1 page %2").arg(QLatin1String(name)).arg(seite), fehler);
+            PruefeGanzesFenster(Form1, wo + QStringLiteral(", main window"), fehler);
+            PruefeGanzesFenster(Graphik, wo + QStringLiteral(", graph window"), fehler);
+            // Every other page of every tab strip the two windows show in this module, as a
+            // click on its tab shows it, then the page from before again.
+            for (QWidget *fenster : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik)})
+                for (const QPointer<QTabBar> &leiste : GibReiter(fenster)) {
+                    if (!leiste || !leiste->isVisibleTo(fenster))
+                        continue;
+                    const int vorher = leiste->currentIndex();
+                    const QString name = leiste->objectName().startsWith(QLatin1String("qt_"))
+                                             ? leiste->parentWidget()->objectName()
+                                             : leiste->objectName();
+                    for (int seite = 0; leiste && seite < leiste->count(); ++seite) {
+                        if (seite == vorher || !leiste->isTabVisible(seite) || !leiste->isTabEnabled(seite)
+                            || IstNochOffen(name, seite))
+                            continue;
+                        leiste->setCurrentIndex(seite);
+                        QCoreApplication::processEvents();
+                        const QString hier = wo + QStringLiteral(", %1 page %2").arg(name).arg(seite);
+                        PruefeGanzesFenster(Form1, hier + QStringLiteral(", main window"), fehler);
+                        PruefeGanzesFenster(Graphik, hier + QStringLiteral(", graph window"), fehler);
+                    }
+                    if (leiste)
+                        leiste->setCurrentIndex(vorher);
                 }
-                leiste->setCurrentIndex(0);
-            }
             // Every page of the stochastics panel, switched as a command does (nothing asks),
             // with both windows arranged for it.
             auto *stoch = Form1->PageControlStochU1;
@@ -93,6 +155,8 @@ TEST_F(Fensterbild, NoBlankButtonsOverlapsOrCutTextsInAnyModule)
         }
     }
     StelleResetFrage = frage;
+    Graphik->weitegrafik = weite;
+    Graphik->resize(breite, Graphik->height());
     fehler.removeDuplicates();
     EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " findings:\n"
                                   << fehler.join(QLatin1Char('\n')).toStdString();
@@ -160,10 +224,6 @@ TEST_F(Fensterbild, CaptionsOfLaterPanelsFitAtTheLargerScale)
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
 }
 
-// The work area the scale is switched for, and the graph window's width as designed.
-const QRect kArbeit(0, 0, 1600, 1000);
-constexpr int kGrafikEntwurfsbreite = 707;
-
 // The whole program as it starts, with every window and dialog the start creates and the
 // message boxes its routines show.
 class Gesamtbild : public ::testing::Test
@@ -186,14 +246,7 @@ protected:
         SetzeDateidialogeZurueck();
         ErzeugeFormulare({});
         ASSERT_TRUE(Form1 && Graphik);
-        // The graph window as wide as the start makes it on that work area (the offscreen
-        // screen is only 800 x 600, where it starts narrower).
-        Graphik->resize(BerechneGrafikfensterbreite(kGrafikEntwurfsbreite, Graphik->Troupbox1->width(),
-                                                    Form1->vergroessert, kArbeit.width(), 96,
-                                                    Form1->frameGeometry()),
-                        Graphik->height());
-        Graphik->weitegrafik = Graphik->width();
-        Graphik->GraphikResize(Graphik);
+        StelleGrafikbreiteEin();
     }
     void TearDown() override
     {

@@ -57,12 +57,37 @@ inline bool IstAbsichtlicheLage(const QWidget *a, const QWidget *b)
     return false;
 }
 
+// Whether `oben` is a page drawn over `unten`: a sibling with its own background, stacked above
+// it and covering it wholly, so that nothing of `unten` shows (the axis box's pages are such
+// frames over the box's own controls).
+inline bool Verdeckt(const QWidget *unten, const QWidget *oben)
+{
+    if (!oben->autoFillBackground() || oben->parentWidget() != unten->parentWidget()
+        || !oben->geometry().contains(unten->geometry()))
+        return false;
+    const QObjectList &kinder = unten->parentWidget()->children();
+    return kinder.indexOf(const_cast<QWidget *>(oben)) > kinder.indexOf(const_cast<QWidget *>(unten));
+}
+
+// Whether nothing of `w` shows in `wurzel` because a page drawn over it, or over one of its
+// containers, covers it.
+inline bool IstVerdeckt(const QWidget *w, const QWidget *wurzel)
+{
+    for (const QWidget *a = w; a && a != wurzel && a->parentWidget(); a = a->parentWidget())
+        for (const QObject *o : a->parentWidget()->children())
+            if (o->isWidgetType() && o != a && static_cast<const QWidget *>(o)->isVisibleTo(wurzel)
+                && Verdeckt(a, static_cast<const QWidget *>(o)))
+                return true;
+    return false;
+}
+
 inline void PruefeGeschwister(QWidget *eltern, const QString &wo, QStringList &fehler)
 {
     std::vector<QWidget *> gezeigt;
     for (QWidget *w : eltern->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
         if (w->isVisibleTo(eltern) && !w->objectName().isEmpty() && !w->isWindow()
-            && !w->objectName().startsWith(QLatin1String("qt_")) && !w->size().isEmpty())
+            && !w->objectName().startsWith(QLatin1String("qt_")) && !w->size().isEmpty()
+            && !IstVerdeckt(w, eltern))
             gezeigt.push_back(w);
     // A group box, a drawn frame shape or a plain frame (a box or panel drawn behind the
     // contents) round the other.
@@ -119,8 +144,12 @@ inline void PruefeGeschwister(QWidget *eltern, const QString &wo, QStringList &f
             rand = 16;
         }
         int breite = 0;
-        for (const QString &zeile : text.split(QLatin1Char('\n')))
+        // Blanks at a line's end take room but show nothing.
+        for (QString zeile : text.split(QLatin1Char('\n'))) {
+            while (zeile.endsWith(QLatin1Char(' ')))
+                zeile.chop(1);
             breite = std::max(breite, a->fontMetrics().horizontalAdvance(zeile));
+        }
         if (!text.isEmpty() && breite + rand > a->width())
             fehler << wo + QStringLiteral(": text cut in ") + a->objectName() + QStringLiteral(" \"")
                           + text + QLatin1Char('"');
@@ -139,7 +168,8 @@ inline void PruefeBlaetter(QWidget *wurzel, const QString &wo, QStringList &fehl
     std::vector<TBlatt> blaetter;
     for (QWidget *w : wurzel->findChildren<QWidget *>()) {
         if (w->isWindow() || !w->isVisibleTo(wurzel) || w->objectName().isEmpty()
-            || w->objectName().startsWith(QLatin1String("qt_")) || w->size().isEmpty())
+            || w->objectName().startsWith(QLatin1String("qt_")) || w->size().isEmpty()
+            || IstVerdeckt(w, wurzel))
             continue;
         bool behaelter = false;
         for (QWidget *k : w->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
