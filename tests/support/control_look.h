@@ -199,6 +199,33 @@ inline void PruefeBlaetter(QWidget *wurzel, const QString &wo, QStringList &fehl
         }
 }
 
+// Every shown tab of a shown tab strip shows its whole caption (a strip scrolled by its arrows
+// is its own business).
+inline void PruefeReiter(QWidget *wurzel, const QString &wo, QStringList &fehler)
+{
+    for (QTabBar *leiste : wurzel->findChildren<QTabBar *>()) {
+        const QTabBar::Shape form = leiste->shape();
+        const bool waagerecht = form == QTabBar::RoundedNorth || form == QTabBar::RoundedSouth
+                                || form == QTabBar::TriangularNorth || form == QTabBar::TriangularSouth;
+        if (!waagerecht || !leiste->isVisibleTo(wurzel) || leiste->size().isEmpty() || IstVerdeckt(leiste, wurzel))
+            continue;
+        const QString name = leiste->objectName().startsWith(QLatin1String("qt_")) && leiste->parentWidget()
+                                 ? leiste->parentWidget()->objectName()
+                                 : leiste->objectName();
+        const int rand = leiste->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, leiste);
+        for (int i = 0; i < leiste->count(); ++i) {
+            if (!leiste->isTabVisible(i))
+                continue;
+            QString text = leiste->tabText(i);
+            text.remove(QLatin1Char('&'));
+            const QRect r = leiste->tabRect(i);
+            if (r.left() >= 0 && r.right() < leiste->width() && !text.trimmed().isEmpty()
+                && leiste->fontMetrics().horizontalAdvance(text.trimmed()) + rand / 2 > r.width())
+                fehler << wo + QStringLiteral(": text cut in tab \"") + text + QStringLiteral("\" of ") + name;
+        }
+    }
+}
+
 // The same for every shown container below `wurzel`, `wurzel` included.
 inline void PruefeFenster(QWidget *wurzel, const QString &wo, QStringList &fehler)
 {
