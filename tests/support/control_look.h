@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QWidget>
 
@@ -81,6 +82,32 @@ inline bool IstVerdeckt(const QWidget *w, const QWidget *wurzel)
     return false;
 }
 
+// A table that cannot be scrolled shows every cell whole: each text within its column, each
+// row as high as its font, all rows and columns inside the table.
+inline void PruefeZellen(QTableWidget *tabelle, const QString &wo, QStringList &fehler)
+{
+    if (tabelle->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff
+        || tabelle->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        return;
+    const QRect sicht = tabelle->viewport()->rect();
+    for (int z = 0; z < tabelle->rowCount(); ++z)
+        for (int s = 0; s < tabelle->columnCount(); ++s) {
+            const QTableWidgetItem *zelle = tabelle->item(z, s);
+            if (!zelle || zelle->text().trimmed().isEmpty())
+                continue;
+            const QFont schrift = zelle->data(Qt::FontRole).isValid() ? zelle->font() : tabelle->font();
+            const QFontMetrics masse(schrift);
+            const QRect r = tabelle->visualRect(tabelle->model()->index(z, s));
+            const QString wo2 = wo + QStringLiteral(": cell %1,%2 \"").arg(z).arg(s) + zelle->text()
+                                + QStringLiteral("\" of ") + tabelle->objectName();
+            if (!sicht.contains(r))
+                fehler << wo2 + QStringLiteral(" outside the table");
+            else if (masse.horizontalAdvance(zelle->text().trimmed()) + 2 > r.width()
+                     || masse.ascent() + masse.descent() > r.height())
+                fehler << wo2 + QStringLiteral(" cut");
+        }
+}
+
 inline void PruefeGeschwister(QWidget *eltern, const QString &wo, QStringList &fehler)
 {
     std::vector<QWidget *> gezeigt;
@@ -142,6 +169,8 @@ inline void PruefeGeschwister(QWidget *eltern, const QString &wo, QStringList &f
         } else if (auto *gruppe = qobject_cast<QGroupBox *>(a)) {
             text = gruppe->title();
             rand = 16;
+        } else if (auto *tabelle = qobject_cast<QTableWidget *>(a)) {
+            PruefeZellen(tabelle, wo, fehler);
         }
         int breite = 0;
         // Blanks at a line's end take room but show nothing.
