@@ -476,6 +476,99 @@ TEST_F(Gesamtbild, EveryWindowFitsInEveryModule)
     EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " findings:\n" << fehler.join(QLatin1Char('\n')).toStdString();
 }
 
+// The dialogs and tables a user opens most, each through its own opener (the menu item or
+// button the user clicks), at 100 % and after the switch to 125 %, in German and English: what
+// the opener shows is what is checked (a dialog that places its controls when it opens places
+// them at the scale it has).
+TEST_F(Gesamtbild, EveryDialogFitsAsItsOpenerShowsIt)
+{
+    StelleResetFrage = [](const QString &) { return ModalNein; };
+    const auto knopf = [](QWidget *fenster, const char *name) {
+        return [fenster, name] {
+            auto *k = fenster->findChild<QAbstractButton *>(QLatin1String(name));
+            ASSERT_TRUE(k) << name;
+            k->click();
+        };
+    };
+    struct TOeffner
+    {
+        int modul;
+        const char *fenster;  // nullptr: a modal box
+        std::function<void()> oeffne;
+    };
+    const TOeffner oeffner[] = {
+        {mFunktionen, nullptr, [] { Graphik->Beenden1->trigger(); }},
+        {mFunktionen, nullptr, [] { Graphik->Drucken1->trigger(); }},
+        {mFunktionen, nullptr, [] { Graphik->Exportieren1->trigger(); }},
+        {mFunktionen, "Form2", knopf(Form1, "SpeedButton4")},
+        {mGeometrie, "BeschriftungDlg", knopf(Form1, "SpeedButton17")},
+        {mGeometrie, "PunkteDlg", knopf(Form1, "SpeedButton7")},
+        {m3DGeometrie, "Punkte3DDlg", knopf(Form1, "SpeedButton7")},
+        {mFraktale, "Form35", [] {
+             auto *k = qobject_cast<QAbstractButton *>(Fraktalelement("ButtonEdit"));
+             ASSERT_TRUE(k);
+             k->click();
+         }},
+        {mFraktale, "Form36", knopf(Form1, "SpeedButton4")},
+    };
+    QStringList fehler;
+    for (int schritt = 0; schritt < 4; ++schritt) {
+        const bool gross = schritt >= 2;
+        if (schritt == 2)
+            Vergroessere(true, kArbeit, 96);
+        if (schritt % 2 == 1)
+            Form1->english1Click(Form1);
+        else
+            Form1->deutsch1Click(Form1);
+        for (const TOeffner &o : oeffner) {
+            Form1->TabSet1->setCurrentIndex(o.modul);
+            Form1->TabSet1MouseUp(Form1->TabSet1);
+            const QString wo = QStringLiteral("%1 %, %2, module %3, %4")
+                                   .arg(gross ? 125 : 100)
+                                   .arg(schritt % 2 ? QStringLiteral("en") : QStringLiteral("de"))
+                                   .arg(o.modul)
+                                   .arg(o.fenster ? QLatin1String(o.fenster) : QLatin1String("box"));
+            if (!o.fenster) {
+                PruefeModal(o.oeffne, wo, fehler);
+                continue;
+            }
+            o.oeffne();
+            QCoreApplication::processEvents();
+            QWidget *fenster = GibFormular(QLatin1String(o.fenster));
+            if (!fenster || !fenster->isVisible()) {
+                fehler << wo + QStringLiteral(": not shown by its opener");
+                continue;
+            }
+            Pruefe(fenster, wo, fehler);
+            fenster->hide();
+        }
+    }
+    Vergroessere(false, kArbeit, 96);
+    fehler.removeDuplicates();
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " findings:\n" << fehler.join(QLatin1Char('\n')).toStdString();
+}
+
+// The first docking after the start gives the value table its nominal width at the scale the
+// table has: at 125 % its cells and its Excel and Word buttons stay whole.
+TEST_F(Gesamtbild, TheValueTableDocksWithItsWidthAtTheScale)
+{
+    Vergroessere(true, kArbeit, 96);
+    Form1->show();
+    QWidget *tabelle = GibFormular(QStringLiteral("Form2"));
+    ASSERT_TRUE(tabelle);
+    tabelle->show();
+    QCoreApplication::processEvents();
+    const bool start = Graphik->start;
+    Graphik->start = true;
+    Form1->AlignForm();
+    Graphik->start = start;
+    QStringList fehler;
+    Pruefe(tabelle, QStringLiteral("value table after docking"), fehler);
+    tabelle->hide();
+    Vergroessere(false, kArbeit, 96);
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
+}
+
 // The polyline tool with its corner buttons, as a user clicks: the button "5" is what lies at
 // its own centre in the graph window, and after it five clicks on the drawing make a pentagon.
 TEST_F(Gesamtbild, FiveOnTheCornerPanelAndFiveClicksMakeAPentagon)
