@@ -283,6 +283,9 @@ TEST_F(Fensterbild, TheFractalPanelShowsItsTabsAndPreviewTitleWhole)
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
 }
 
+// Whether the test switched to 125 % for a work area of 1280 x 800.
+bool kleineFlaecheGross = false;
+
 // The whole program as it starts, with every window and dialog the start creates and the
 // message boxes its routines show.
 class Gesamtbild : public ::testing::Test
@@ -330,9 +333,10 @@ protected:
         QCoreApplication::processEvents();
         PruefeGanzesFenster(fenster, wo, fehler);
         // The window, with a title bar of 30 pixels, fits the work areas the scale is chosen
-        // for: 1600 x 1000 and, at 100 %, 1280 x 800 (where the program does not start at 125 %).
+        // for: 1600 x 1000 and 1280 x 800 (at 125 % there when the test switched it for that
+        // area: the program itself starts at 100 % on it).
         std::vector<QSize> flaechen{QSize(1600, 1000)};
-        if (!Graphik->gross)
+        if (!Graphik->gross || kleineFlaecheGross)
             flaechen.push_back(QSize(1280, 800));
         for (const QSize arbeit : flaechen)
             if (fenster->width() > arbeit.width() || fenster->height() + 30 > arbeit.height())
@@ -567,6 +571,29 @@ TEST_F(Gesamtbild, TheValueTableDocksWithItsWidthAtTheScale)
     tabelle->hide();
     Vergroessere(false, kArbeit, 96);
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
+}
+
+// At 125 % switched on a work area of 1280 x 800 (the 125 % button is there; the start keeps
+// 100 % because the main window would grow past the height): every dialog, table and box fits
+// that area. The two main windows are left out: they are as high as the design makes them.
+TEST_F(Gesamtbild, EveryDialogFitsA1280By800WorkAreaAt125Percent)
+{
+    const QRect klein(0, 0, 1280, 800);
+    Vergroessere(true, klein, 96);
+    kleineFlaecheGross = true;
+    QStringList fehler;
+    for (int sprache : {0, 1}) {
+        if (sprache == 1)
+            Form1->english1Click(Form1);
+        PruefeAlles(sprache == 0 ? QStringLiteral("de 125 % on 1280 x 800") : QStringLiteral("en 125 % on 1280 x 800"), fehler);
+    }
+    kleineFlaecheGross = false;
+    Vergroessere(false, klein, 96);
+    fehler.removeIf([](const QString &f) {
+        return f.contains(QLatin1String(", Form1:")) || f.contains(QLatin1String(", Graphik:"));
+    });
+    fehler.removeDuplicates();
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " findings:\n" << fehler.join(QLatin1Char('\n')).toStdString();
 }
 
 // The polyline tool with its corner buttons, as a user clicks: the button "5" is what lies at
