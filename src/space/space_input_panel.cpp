@@ -17,6 +17,7 @@
 #include "space/space_toolbar.h"
 #include "windows/form_shape.h"
 #include "windows/graph_window.h"
+#include "windows/interface_scale.h"
 #include "windows/main_window.h"
 #include "windows/module_tab_set.h"
 
@@ -310,8 +311,13 @@ void TRaumeingabe::Baue()
     auto *rahmen = new QVBoxLayout(panel);
     rahmen->setContentsMargins(0, 0, 0, 0);
     rahmen->addWidget(PageControl1);
-    // The contents of a group box start below its title.
-    const int t = QFontMetrics(PageControl1->font()).height() + 4;
+    // The contents of a group box start below its title (in the 100 % layout: pages built
+    // while 125 % is on take the scale afterwards).
+    QFont entwurf = PageControl1->font();
+    if (const QVariant vorher = form.property("schriftVor125"); IstSkaliert(&form) && vorher.isValid()
+                                                                 && entwurf.pointSizeF() > 0)
+        entwurf.setPointSizeF(vorher.toDouble());
+    const int t = QFontMetrics(entwurf).height() + 4;
     const auto &alle = Raumfelder();
     felder.assign(alle.size(), nullptr);
     for (int art = 0; art < 4; ++art) {
@@ -436,6 +442,8 @@ void TRaumeingabe::Baue()
     });
     ErzeugeRaumbeispielmenue(form);
     Rufe(Dienste().BeschrifteFenster, QStringLiteral("TForm1"));
+    // Built while 125 % is on: the pages take the scale with the window.
+    SkaliereNeueSteuerelemente(PageControl1);
 }
 
 bool TRaumeingabe::eventFilter(QObject *ziel, QEvent *ereignis)

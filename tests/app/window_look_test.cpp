@@ -644,6 +644,31 @@ TEST_F(Gesamtbild, ThePresentationLayoutKeepsTheInputTabsWhole)
     EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " findings:\n" << fehler.join(QLatin1Char('\n')).toStdString();
 }
 
+// Panels built while 125 % is on (the space module's pages on its first visit) take the scale
+// with the window, so that the switch back to 100 % gives them their design places, inside
+// their pages.
+TEST_F(Gesamtbild, PanelsBuiltAt125PercentComeBackWholeAt100Percent)
+{
+    StelleResetFrage = [](const QString &) { return ModalNein; };
+    Vergroessere(true, kArbeit, 96);
+    Form1->TabSet1->setCurrentIndex(mRaummodul);
+    Form1->TabSet1MouseUp(Form1->TabSet1);
+    Vergroessere(false, kArbeit, 96);
+    QStringList fehler;
+    auto *seiten = Form1->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    ASSERT_TRUE(seiten);
+    for (int seite = 0; seite < seiten->count(); ++seite) {
+        seiten->setCurrentIndex(seite);
+        QCoreApplication::processEvents();
+        PruefeGanzesFenster(Form1, QStringLiteral("space page %1").arg(seite), fehler);
+        PruefeReiter(Form1, QStringLiteral("space page %1").arg(seite), fehler);
+    }
+    Form1->TabSet1->setCurrentIndex(mFunktionen);
+    Form1->TabSet1MouseUp(Form1->TabSet1);
+    fehler.removeDuplicates();
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " findings:\n" << fehler.join(QLatin1Char('\n')).toStdString();
+}
+
 // The polyline tool with its corner buttons, as a user clicks: the button "5" is what lies at
 // its own centre in the graph window, and after it five clicks on the drawing make a pentagon.
 TEST_F(Gesamtbild, FiveOnTheCornerPanelAndFiveClicksMakeAPentagon)
