@@ -436,6 +436,24 @@ std::optional<unsigned> WaehleFraktalfarbe(unsigned farbe)
         return std::nullopt;
     return unsigned(QColorToColor(neu));
 }
+namespace {
+
+// The preview group's title whole in the group's width: the title takes a smaller font where it
+// needs one, the controls inside keep theirs.
+void SetzeVorschautitel(QGroupBox &gruppe, const QString &titel)
+{
+    for (QWidget *kind : gruppe.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (!kind->testAttribute(Qt::WA_SetFont))
+            kind->setFont(kind->font());
+    QFont schrift = gruppe.parentWidget() ? gruppe.parentWidget()->font() : gruppe.font();
+    while (QFontMetrics(schrift).horizontalAdvance(titel) + 16 > gruppe.width() && schrift.pointSizeF() > 5)
+        schrift.setPointSizeF(schrift.pointSizeF() - 0.5);
+    gruppe.setFont(schrift);
+    gruppe.setTitle(titel);
+}
+
+} // namespace
+
 
 void SpeedButton26Click(QObject *)
 {
@@ -479,12 +497,12 @@ void SpeedButton26Click(QObject *)
         zeige(Grafikelement("GroupBox9"), true);
         ZeichneJuliaVorschau();
         if (vorschau)
-            vorschau->setTitle(QLatin1Char(' ') + Sprachtext(884) + QStringLiteral(": ") + Sprachtext(869)
-                               + (deutsch ? QStringLiteral("-") : QStringLiteral(" ")) + Sprachtext(870)
-                               + QLatin1Char(' '));
+            SetzeVorschautitel(*vorschau, QLatin1Char(' ') + Sprachtext(884) + QStringLiteral(": ") + Sprachtext(869)
+                                              + (deutsch ? QStringLiteral("-") : QStringLiteral(" ")) + Sprachtext(870)
+                                              + QLatin1Char(' '));
     } else {
         if (vorschau)
-            vorschau->setTitle(QLatin1Char(' ') + Sprachtext(884) + QLatin1Char(' '));
+            SetzeVorschautitel(*vorschau, QLatin1Char(' ') + Sprachtext(884) + QLatin1Char(' '));
         zeige(Fraktalelement("TabControl2"), true);
         for (const char *name : {"Stern1", "Stern2", "Stern3", "Stern4", "Stern5", "Stern6"})
             zeige(Fraktalelement(name), true);

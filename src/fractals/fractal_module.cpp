@@ -548,6 +548,12 @@ void ErzeugeFraktalsteuerelementeOhnePanels()
         for (const char *text : {"Mandelbrot-Menge", "Julia-Menge", "Ljapunow-Diagramm"})
             reiter->addTab(QString::fromUtf8(text));
         reiter->setGeometry(4, 4, std::max(Form1->Panel4->width() - 8, 200), 26);
+        // The three names whole side by side: the strip's font as much smaller as they need.
+        QFont schrift = reiter->font();
+        while (reiter->sizeHint().width() > reiter->width() && schrift.pointSizeF() > 6) {
+            schrift.setPointSizeF(schrift.pointSizeF() - 0.5);
+            reiter->setFont(schrift);
+        }
         reiter->show();
         QObject::connect(reiter, &QTabBar::currentChanged, reiter, [] { Typwechsel(true); });
     }

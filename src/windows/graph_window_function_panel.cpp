@@ -18,6 +18,7 @@
 #include "functions/line_style_items.h"
 
 #include <QAbstractButton>
+#include <algorithm>
 #include <QAction>
 #include <QMenu>
 #include <QSignalBlocker>
@@ -117,6 +118,19 @@ void TGraphik::ErzeugeFunktionsfeld()
     SpeedButton38->setCheckable(true);
     connect(SpeedButton38, &QToolButton::clicked, this, [this] { SpeedButton38Click(SpeedButton38); });
     connect(SpeedButton39, &QToolButton::clicked, this, [this] { SpeedButton39Click(SpeedButton39); });
+    SetzeGlyphe(CheckedButton, QStringLiteral("check_mark"));
+    // The panel's controls stand below its kind tabs: the panel grows by what they moved.
+    if (QTabBar *leiste = GibArtReiterleiste()) {
+        int oben = TabControl3Gra->height();
+        for (QWidget *w : TabControl3Gra->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (w != leiste && !w->size().isEmpty())
+                oben = std::min(oben, w->y());
+        const int versatz = std::max(std::max(leiste->height(), leiste->tabRect(0).bottom() + 1) + 2 - oben, 0);
+        for (QWidget *w : TabControl3Gra->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (w != leiste && !w->size().isEmpty())
+                w->move(w->x(), w->y() + versatz);
+        TabControl3Gra->resize(TabControl3Gra->width(), TabControl3Gra->height() + versatz);
+    }
 }
 
 void TGraphik::VerbindeHauptfensterzwillinge()

@@ -32,6 +32,11 @@ void SkaliereFenster(QWidget *fenster, bool gross, bool mitGroesse);
 // Whether `fenster` has the 125 % scale (SkaliereFenster).
 bool IstSkaliert(const QWidget *fenster);
 
+// Controls built below `wurzel` (not `wurzel` itself) in a window that has the 125 % scale
+// take it as the window's own controls did, so that the switch back to 100 % gives them their
+// design places. Their fonts already follow the window's.
+void SkaliereNeueSteuerelemente(QWidget *wurzel);
+
 // The corner that puts a window frame `rahmen` inside the work area, moved as little as it
 // can; a frame larger than the work area starts at its left or top edge.
 QPoint BerechneFensterplatz(const QRect &rahmen, const QRect &arbeitsflaeche);

@@ -16,6 +16,7 @@
 #include "shell/services.h"
 #include "shell/shell_routines.h"
 #include "windows/control_table.h"
+#include "windows/interface_scale.h"
 #include "windows/form_shape.h"
 #include "windows/graph_window.h"
 #include "windows/main_window_glyphs.h"
@@ -468,10 +469,10 @@ void TForm1::AlignForm()
     // the value table's nominal width; later dockings only move them.
     if (Graphik->start) {
         if (const int weite = Dienste().Form2_weite ? Dienste().Form2_weite() : 0; weite > 0) {
-            const int breite = weite + Rahmenzugabe;
+            // A table that has taken the 125 % scale takes the nominal width at that scale.
             for (const char *name : {"Form2", "Form23"})
                 if (QWidget *tabelle = GibFormular(QString::fromLatin1(name)))
-                    tabelle->resize(breite, tabelle->height());
+                    tabelle->resize(SkaliereLaenge(weite, IstSkaliert(tabelle)) + Rahmenzugabe, tabelle->height());
         }
         Graphik->start = false;
     }

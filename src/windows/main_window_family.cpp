@@ -104,8 +104,9 @@ void TForm1::ErzeugeArtUndScharfeld()
     ::ErzeugeSteuerelemente(this, kScharLabels);
     ::ErzeugeSteuerelemente(this, kScharPlatzhalter);
 
-    // The family panel under the equation line, its controls in rows.
-    GroupBox67->setGeometry(4, 296, 276, 170);
+    // The family panel under the equation line, its controls in rows; it ends right below the
+    // last row, so that its examples group fits above the accessory row.
+    GroupBox67->setGeometry(4, 296, 276, 166);
     const std::pair<QWidget *, QRect> plaetze[] = {
         {TabSetV, {4, 16, 268, 22}},        {EditTAkut, {66, 40, 60, 20}},
         {EvonParameter, {4, 64, 60, 20}},   {EbisParameter, {68, 64, 60, 20}},
