@@ -8,6 +8,7 @@
 #include "windows/graph_window.h"
 #include "windows/info_table_buttons.h"
 #include "windows/main_window.h"
+#include "windows/tool_numbers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -193,7 +194,7 @@ void TForm36::beschriftung()
 {
     BitBtn5->setText(Sprachtext(1131));
     setWindowTitle(Sprachtext(953));
-    const int typ = Modusnummer >= 41 && Modusnummer <= 43 ? Modusnummer : 41;
+    const int typ = Modusnummer >= mdMandelbrot && Modusnummer <= mdLjapunow ? Modusnummer : int(mdMandelbrot);
     for (int z = 0; z < kZeilen; ++z)
         SetzeZelle(0, z, GibInfoZeilentitel(z, typ));
     const auto *reiter = Form1 ? qobject_cast<QTabBar *>(Fraktalelement("TabControl1")) : nullptr;

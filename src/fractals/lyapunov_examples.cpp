@@ -202,7 +202,6 @@ void SchreibeEinstellungen(const TLjapunowbeispiel &b, bool abbildungSetzen)
     l.mode = 0;
 }
 
-// Steps 8 to 11.
 void Abschluss()
 {
     Form1->beispielwahl = false;

@@ -20,6 +20,7 @@
 #include "windows/interface_scale.h"
 #include "windows/main_window.h"
 #include "windows/module_tab_set.h"
+#include "document/module_numbers.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -628,7 +629,8 @@ void TRaumeingabe::PageControl1Change()
     RaumAnimatorNachRotieren(*Graphik);
     const int modul = form.TabSet1 ? form.TabSet1->currentIndex() : -1;
     const auto *ksid4 = form.findChild<QAbstractButton *>(QStringLiteral("ksid4"));
-    if ((modul == 0 && ksid4 && ksid4->isChecked()) || modul == 2 || modul == 4 || modul == 5)
+    if ((modul == mFunktionen && ksid4 && ksid4->isChecked()) || modul == mStochastik || modul == mGeometrie
+        || modul == m3DGeometrie)
         Graphik->Troupbox2->show();
 }
 
@@ -683,6 +685,7 @@ void TRaumeingabe::farbwahl3D(int k, int n)
     SetzeFarboption(n, Raumfunktionen[k], Raumfunktionen[k + 1]);
 }
 
+// A colour option of the colour page: applies it to the surface and redraws.
 void TRaumeingabe::SpeedButton45Click(QObject *Sender)
 {
     for (const TFarbseite &s : Farbseiten)

@@ -32,6 +32,7 @@
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 #include "windows/module_tab_set.h"
+#include "document/module_numbers.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -859,7 +860,7 @@ void SetzeZurueckVerteilungsseiten()
     for (int modus : {2, 3, 4})
         SetzeZurueckBinomial(modus);
     const TVerteilungsLage lage = Lage();
-    if (lage.Modul != 2 || lage.Seite < sNorm)
+    if (lage.Modul != mStochastik || lage.Seite < sNorm)
         return;
     BerechneBinomial();
     AktualisiereBinomial();
@@ -903,6 +904,7 @@ void TabSet3Click(int index)
     s->PanelExakt->setVisible(index != 1);
 }
 
+// The normal page's tabs: the mode of the current normal distributions (1 plain, 2 standard).
 void TabSet5Click(int index)
 {
     if (!Form1 || !FuerAktuelle([index](TBerDatenRecord &r, int) {
@@ -1001,6 +1003,7 @@ void Edit21Change(QObject *Sender)
             }
 }
 
+// The hit probability p of the current distributions; coloured by its check.
 void Edit20Change(QObject *Sender)
 {
     if (NormalisiereEdit(Sender) || !Form1)
@@ -1073,6 +1076,7 @@ void Edit55Change(QObject *Sender) { GrenzeGeaendert(Sender, &TBerDatenRecord::k
 void Edit59Change(QObject *Sender) { GrenzeGeaendert(Sender, &TBerDatenRecord::k1, -1); }
 void Edit60Change(QObject *Sender) { GrenzeGeaendert(Sender, &TBerDatenRecord::k2, 1); }
 
+// The mean mu of the normal page; coloured by its check.
 void Edit51Change(QObject *Sender)
 {
     if (Lage().Seite != sNorm || !Form1)
@@ -1098,6 +1102,7 @@ void Edit51Change(QObject *Sender)
     SetzeTexte({"Edit51"}, Text(Sender), fHaupt | fDialog | fGrafik);
 }
 
+// The standard deviation sigma of the normal page; coloured by its check.
 void Edit52Change(QObject *Sender)
 {
     if (Lage().Seite != sNorm || !Form1)
@@ -1156,16 +1161,19 @@ void NormgrenzeGeaendert(QObject *Sender, int modus, double TBerDatenRecord::*li
 
 } // namespace
 
+// A bound of the normal distribution's interval (left or right edit); coloured by its check.
 void Edit68Change(QObject *Sender)
 {
     NormgrenzeGeaendert(Sender, 1, &TBerDatenRecord::k1Norm, &TBerDatenRecord::k2Norm, "Edit68");
 }
 
+// A bound of the standard normal distribution's interval (left or right edit); coloured by its check.
 void Edit72Change(QObject *Sender)
 {
     NormgrenzeGeaendert(Sender, 2, &TBerDatenRecord::k1Standard, &TBerDatenRecord::k2Standard, "Edit72");
 }
 
+// Shows the density function over the distribution, mirrored to every twin box.
 void CheckBox6Click(QObject *Sender)
 {
     const bool an = Haken(Sender);
@@ -1197,6 +1205,7 @@ void CheckBox8Click(QObject *Sender)
     Neuzeichnen();
 }
 
+// "summiert": shows the cumulative distribution, mirrored to every twin box.
 void CheckBox9Click(QObject *Sender)
 {
     if (!AufVerteilungsseite())
@@ -1215,6 +1224,7 @@ void CheckBox9Click(QObject *Sender)
     RechneAchsen(true);
 }
 
+// "normiert": shows the distribution pages' bars as a density, mirrored to every twin box.
 void CheckBox10Click(QObject *Sender)
 {
     if (!AufVerteilungsseite())
@@ -1233,6 +1243,7 @@ void CheckBox10Click(QObject *Sender)
     RechneAchsen(false);
 }
 
+// The correction switch ("korrektur") of the current distributions; recomputes.
 void CheckBox11Click(QObject *Sender)
 {
     const bool an = Haken(Sender);
@@ -1288,6 +1299,7 @@ void CheckBox23Click(QObject *Sender) { SenkrechteGeaendert(Sender, 1, {"CheckBo
 void CheckBox37Click(QObject *Sender) { SenkrechteGeaendert(Sender, 2, {"CheckBox37", "CheckBox39"}); }
 void CheckBox38Click(QObject *Sender) { SenkrechteGeaendert(Sender, 3, {"CheckBox38", "CheckBox40"}); }
 
+// The three area check boxes of the normal page: shows or hides area j.
 void CheckBox32Click(QObject *Sender)
 {
     if (Lage().Seite != sNorm)
@@ -1339,6 +1351,7 @@ void SpeedButton204Click(QObject *Sender)
     SchalteNormMarken(Sender, &TBerDatenRecord::checkBereichNorm, &TDienste::FlaechenDlg_ZeigeFlae);
 }
 
+// The continuity correction 0.5 of the binomial and test pages.
 void CheckBox24Click(QObject *Sender)
 {
     const int seite = Lage().Seite;
@@ -1354,6 +1367,7 @@ void CheckBox24Click(QObject *Sender)
     SetzeHaken({"CheckBox24"}, an, fHaupt | fDialog);
 }
 
+// One more decimal place in the binomial probabilities.
 void CheckBox27Click(QObject *Sender)
 {
     const bool an = Haken(Sender);
@@ -1366,6 +1380,7 @@ void CheckBox27Click(QObject *Sender)
     SetzeHaken({"CheckBox27"}, an, fHaupt | fDialog);
 }
 
+// One more decimal place in the binomial results.
 void CheckBox25Click(QObject *Sender)
 {
     const bool an = Haken(Sender);
@@ -1392,24 +1407,28 @@ void Darstellung(Setze setze)
 
 } // namespace
 
+// Transparent histogram bars on the distribution pages.
 void CheckBox7Click(QObject *Sender)
 {
     const bool an = Haken(Sender);
     Darstellung([an](TBerDatenRecord &r) { r.HistoTransparent = an; });
 }
 
+// Hatched histogram bars on the distribution pages.
 void CheckBox36Click(QObject *Sender)
 {
     const bool an = Haken(Sender);
     Darstellung([an](TBerDatenRecord &r) { r.HistoMuster = an ? 1 : 0; });
 }
 
+// Histogram bars drawn in 3D on the distribution pages.
 void CheckBox53Click(QObject *Sender)
 {
     const bool an = Haken(Sender);
     Darstellung([an](TBerDatenRecord &r) { r.DreiD = an ? 1 : 0; });
 }
 
+// The point form of the distribution pages.
 void ComboBox10Change(QObject *Sender)
 {
     auto *c = qobject_cast<QComboBox *>(Sender);
@@ -1419,6 +1438,7 @@ void ComboBox10Change(QObject *Sender)
     Darstellung([index](TBerDatenRecord &r) { r.PunktForm = index; });
 }
 
+// The histogram form of the distribution pages; 3D and hatching only for the filled forms.
 void ComboBox11Change(QObject *Sender)
 {
     auto *c = qobject_cast<QComboBox *>(Sender);
@@ -1432,6 +1452,7 @@ void ComboBox11Change(QObject *Sender)
     Darstellung([index](TBerDatenRecord &r) { r.HistoForm = index; });
 }
 
+// Chooses which of the six distributions of the binomial page is the current one.
 void ComboBox16Change(QObject *Sender)
 {
     auto *c = qobject_cast<QComboBox *>(Sender);
@@ -1444,6 +1465,7 @@ void ComboBox16Change(QObject *Sender)
     Neuzeichnen();
 }
 
+// Hides or shows the distribution function's graph.
 void SpeedButton201Click(QObject *Sender)
 {
     auto *b = qobject_cast<QToolButton *>(Sender);
@@ -1457,6 +1479,7 @@ void SpeedButton201Click(QObject *Sender)
         RechneEinfach();
 }
 
+// Picks the point colour of the current distributions.
 void SpeedButton205Click(QObject *Sender)
 {
     auto *b = qobject_cast<QToolButton *>(Sender);

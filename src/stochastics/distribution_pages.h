@@ -2,6 +2,12 @@
 // controls, the handlers of those controls, the four recomputation chains, and the routines
 // BerechneBinomial, AktualisiereBinomial, SetzeZurueckBinomial and AchsenBinomial that the
 // rest of the program reaches through the typed services.
+//
+// The four chains `RechneEinfach`, `RechneVoll`, `RechneNormal`, `RechneAchsen` leave `resizeoff`
+// false on every exit, while `BerechneBinomial` and `AktualisiereBinomial` put back the state they
+// found, so a chain's lock holds through them. `AktualisiereBinomial` writes the results into the
+// main window and, by name, into the twins of the settings dialog and the graph window where those
+// exist (control_mirroring.h).
 #pragma once
 
 #include "platform/core/color.h"

@@ -1,6 +1,7 @@
 #include "windows/axis_pages.h"
 
 #include "document/document_globals.h"
+#include "functions/function_rows.h"
 #include "platform/glyphs.h"
 #include "shell/control_texts.h"
 #include "windows/control_table.h"
@@ -61,9 +62,10 @@ bool GibAchsenseiten(int modul, int art, int stochSeite, int geoReiter, TAchsens
     for (const TAchsenseitenZeile &z : kAchsenseiten) {
         if (z.modul != modul)
             continue;
-        const bool gilt = z.wenn == TUnterzustand::Immer || (z.wenn == TUnterzustand::Flaechenplot && art == 3)
-                          || (z.wenn == TUnterzustand::Baumseiten && stochSeite <= 1)
-                          || (z.wenn == TUnterzustand::GeometrieI && geoReiter == 0);
+        const bool gilt = z.wenn == TUnterzustand::Immer
+            || (z.wenn == TUnterzustand::Flaechenplot && art == arPlot)
+            || (z.wenn == TUnterzustand::Baumseiten && stochSeite <= 1)
+            || (z.wenn == TUnterzustand::GeometrieI && geoReiter == 0);
         if (gilt) {
             seiten = z.seiten;
             return true;

@@ -14,6 +14,7 @@
 #include "windows/presentation_layout.h"
 #include "windows/row_settings.h"
 
+#include "document/module_numbers.h"
 #include "functions/function_rows.h"
 #include "functions/line_style_items.h"
 
@@ -173,10 +174,9 @@ void TGraphik::TabControl3GraChange(QObject *Sender)
         Form1->TabControl3->setCurrentIndex(reiter);
     }
     Form1->TabControl3Change(Sender);
-    // 7
     ZeigeFormelknoepfe(reiter == 4);
     // 9: the formula dialogs stay only with the formula kind in the maximised window.
-    if (!(Form1->TabSet1->currentIndex() == 0 && reiter == 4 && isMaximized())) {
+    if (!(Form1->TabSet1->currentIndex() == mFunktionen && reiter == 4 && isMaximized())) {
         if (QWidget *formel = GibFormular(QStringLiteral("Formel_Dlg")))
             formel->hide();
         if (Sonderz_Dlg)
@@ -213,6 +213,7 @@ void TGraphik::Edit3Change(QObject *)
         Form1->Edit1->setText(Edit3->text());
 }
 
+// The second equation, copied to the main window's edit.
 void TGraphik::Edit3pChange(QObject *)
 {
     if (Form1 && Form1->Edit1p && Form1->Edit1p->text() != Edit3p->text())
@@ -281,6 +282,7 @@ void TGraphik::SitBtn3Click(QObject *)
     Edit3->end(false);
 }
 
+// The formula edit's keypad menu at its lower left corner.
 void TGraphik::Edit3RightButtonClick(QObject *)
 {
     if (!Form1 || !Form1->PopupMenu1)

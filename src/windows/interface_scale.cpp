@@ -382,7 +382,6 @@ void Vergroessere(bool gross, const QRect &arbeitsflaeche, int dpi)
         return;
     TGraphik &g = *Graphik;
     TForm1 &f = *Form1;
-    // 1
     g.gross = gross;
     for (QAction *punkt : {f.Anzeige1})
         if (punkt)
@@ -425,7 +424,6 @@ void Vergroessere(bool gross, const QRect &arbeitsflaeche, int dpi)
             SkaliereFenster(fenster, gross, true);
     // 7: the fractal previews take the proportion of the axes again in their scaled boxes.
     Rufe(Dienste().PasseVorschaugroessenAn);
-    // 10
     if (!maximiert)
         f.AlignForm();
     g.GraphikResize(&g);

@@ -17,6 +17,7 @@
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
 #include "windows/unit_dialogs.h"
+#include "windows/tool_numbers.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -360,7 +361,7 @@ void TBeschriftungDlg::B1Click(int r)
             }
         Beschriftungsnummer = n;
         Verschieben[r]->setText(Sprachtext(507));
-        Modusnummer = 6;
+        Modusnummer = mdBeschriftung;
         if (Graphik)
             if (auto *werkzeug = Graphik->findChild<QToolButton *>(QStringLiteral("BeschriftButton")))
                 werkzeug->setChecked(true);
@@ -440,6 +441,7 @@ void TBeschriftungDlg::CheckBox1Click(int r)
     Neuzeichnen();
 }
 
+// "fest" of label row r: the label keeps its place in the drawing or moves with the axes.
 void TBeschriftungDlg::CheckBox10Click(int r)
 {
     TBeschrift &b = Beschriftungen[Nummer(r)];

@@ -477,6 +477,7 @@ void TForm1::SpeedzurueckClick(QObject *Sender)
     StarteSpiel(*this, Sender == SpeedButton236 ? SpeedButton236 : Speedzurueck);
 }
 
+// The running family parameter: steps the slider and stops at its end.
 void TForm1::Timer3Timer()
 {
     const auto halt = [this] {
@@ -506,6 +507,7 @@ void TForm1::Timer3Timer()
     }
 }
 
+// The family slider: writes the parameter value and redraws.
 void TForm1::TrackBar6Change(QObject *)
 {
     if (beispielmode || verhindereaendern)
@@ -577,6 +579,7 @@ void TForm1::ComboBox2Change(QObject *)
     SetzeZeilenstil(ComboBox2->currentIndex());
 }
 
+// The line style of the current function row.
 void TForm1::ComboBox15Change(QObject *)
 {
     SetzeZeilenstil(ComboBox15->currentIndex());

@@ -86,7 +86,6 @@ void WechsleSprache(TForm1 *form, int sprache)
     for (TDatenRecord &satz : Datensaetze)
         WandleDatenpunkte(satz.Punkt);
     WandleZahlenfelder();
-    // 4, 5
     SetzeMenueHaken({"franzsisch1"}, false);
     SetzeMenueHaken({"Altdeutsch1"}, !englisch);
     SetzeMenueHaken({"Altenglish1"}, englisch);
@@ -113,7 +112,6 @@ void WechsleSprache(TForm1 *form, int sprache)
     // 9: the choice is stored; a failure is reported once and the switch still completes.
     if (!SchreibeEinstellungsdatei())
         ZeigeInfo(Sprachtext(757), Sprachtext(221));
-    // 10, 11
     if (Graphik)
         Graphik->Sonderfall = false;
     QCoreApplication::processEvents();

@@ -4,6 +4,7 @@
 // it into the settings record and saves the record at once.
 #include "windows/main_window.h"
 
+#include "document/module_numbers.h"
 #include "platform/core/numbers.h"
 #include "shell/confirm_dialogs.h"
 #include "shell/control_texts.h"
@@ -20,6 +21,7 @@
 #include "windows/interface_scale.h"
 #include "windows/module_switch.h"
 #include "windows/module_tab_set.h"
+#include "windows/tool_numbers.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -402,8 +404,11 @@ void TForm1::Touch1Click(QObject *)
         SetzeBeschriftung(fenster, "Label152", Sprachtext(an ? 1868 : 1651));
     if (QWidget *panel = Element<QWidget>(Graphik, "PanelTouch")) {
         const int modul = TabSet1 ? TabSet1->currentIndex() : 0;
-        const bool werkzeugFrei = Modusnummer != 1 && Modusnummer != 5052 && Modusnummer != 5062;
-        panel->setVisible(an && werkzeugFrei && (modul == 0 || modul == 2 || modul == 4 || modul == 5));
+        const bool werkzeugFrei = Modusnummer != mdKeiner && Modusnummer != mdFlaechenassistent
+            && Modusnummer != mdKoerperassistent;
+        panel->setVisible(an && werkzeugFrei
+                          && (modul == mFunktionen || modul == mStochastik || modul == mGeometrie
+                              || modul == m3DGeometrie));
     }
     Einstellungen.TouchModus = an ? 1 : -1;
     SpeichereEinstellung();
@@ -601,6 +606,7 @@ void TForm1::SpeedButtonyoutubeClick(QObject *)
     SetzeHinweisText(SpeedButtonyoutube, Sprachtext(61));
 }
 
+// Opens the help page of the data module.
 void TForm1::SpeedButton155Click(QObject *)
 {
     SpeedButton155->setToolTip(Sprachtext(521) + QStringLiteral("/dat3.html"));

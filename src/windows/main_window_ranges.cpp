@@ -194,7 +194,6 @@ void Bereichsaenderung(TForm1 &f, TBereich b)
     } else {
         wert = LiesZahl(edit->text());
     }
-    // 3
     if (!wert || !std::isfinite(*wert)) {
         edit->setProperty("Tag", 0);
         Faerbe(edit, FarbeUngueltig);
@@ -222,12 +221,10 @@ void Bereichsaenderung(TForm1 &f, TBereich b)
     } else if (b != TBereich::SchrittT || *wert > 0) {
         Faerbe(edit, FarbeGueltig);
     }
-    // 4
     if (b == TBereich::VonX && LogXVerbietet(f, fkt.GibXvon()))
         Faerbe(edit, FarbeUngueltig);
     if (b == TBereich::BisX && LogXVerbietet(f, fkt.GibXbis()))
         Faerbe(edit, FarbeUngueltig);
-    // 5
     Spiegele(f, b);
     if (b == TBereich::VonX) {
         SetzeSchriftfarbe(f.EditTAkut, GibSchriftfarbe(edit));

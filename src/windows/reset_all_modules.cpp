@@ -48,6 +48,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include "data/data_grid.h"
+#include "windows/tool_numbers.h"
 #include <QToolButton>
 
 std::function<void()> ResetAllerModule = [] {
@@ -228,7 +229,7 @@ void SetzeOptionsleiste(TForm1 &f, const TReset &r)
 {
     if (!Graphik)
         return;
-    const bool mitText = Modusnummer == 1
+    const bool mitText = Modusnummer == mdKeiner
                          && ((r.tab == mFunktionen && f.TabControl3->currentIndex() == 3)
                              || (r.tab == mStochastik && f.PageControlStochU1->currentIndex() >= 2)
                              || r.tab == mDaten || r.tab == mGeometrie || r.tab == m3DGeometrie);
@@ -573,7 +574,7 @@ void Werkzeugmodus(TForm1 &f, const TReset &r)
 {
     if (Graphik)
         Graphik->UrsprungButton->setChecked(true);
-    Modusnummer = 1;
+    Modusnummer = mdKeiner;
     if (r.tab != mFraktale)
         Rufe(Dienste().Graphik_TracebuttonClick);
     f.SetzeGrafiktitelOhneDatei();
