@@ -15,12 +15,12 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QApplication>
+#include <QProgressBar>
 #include <QToolButton>
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
-#include <QProgressBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -308,8 +308,12 @@ TEST_F(Posterfenster, StoppSchreibtDasBisherGezeichnete)
     Groesse("1200", "800");
     dateiname = ordner.filePath(QStringLiteral("teil.bmp"));
     Form34->Waehle(Form34->RadioGroup2, 2);
-    QTimer::singleShot(0, Form34, [] { Form34->StopButton->click(); });
+    // Stop as soon as the first columns are reported: the vector kernel on every core may
+    // finish a small poster before a timer of the event loop comes round.
+    const QMetaObject::Connection halt = QObject::connect(Form34->ProgressBar1, &QProgressBar::valueChanged,
+                                                          Form34, [] { Form34->StopButton->click(); });
     Form34->btnSave->click();
+    QObject::disconnect(halt);
     EXPECT_EQ(meldungen, QStringList{QStringLiteral("Information|Speichern beendet!")});
     const QImage teil(dateiname);
     ASSERT_EQ(teil.size(), QSize(1200, 800));
