@@ -51,15 +51,18 @@ std::function<bool(const QString &)> OeffneDokument = [](const QString &pfad) {
 
 namespace {
 
-// The "Reset" handlers of the geometry and label dialogs, in the order they empty them.
+// The "Reset" handlers of the geometry and label dialogs, in the order they empty them: every
+// dialog and assistant a Reset empties, so the start leaves their records as a Reset does.
 constexpr TDienstFeld kGeometrieResets[] = {
-    &TDienste::VieleckDlg_SpeedButton100Click,  &TDienste::ViereckDlg_SpeedButton100Click,
+    &TDienste::VieleckDlg_SpeedButton100Click,  &TDienste::KreisbogenDlg_SpeedButton100Click,
+    &TDienste::WinkelDlg_SpeedButton100Click,   &TDienste::ViereckDlg_SpeedButton100Click,
     &TDienste::DreieckDlg_SpeedButton100Click,  &TDienste::Kreise2dlg_SpeedButton100Click,
     &TDienste::Geraden2Dlg_SpeedButton100Click, &TDienste::Geraden3DDlg_SpeedButton100Click,
     &TDienste::Dreieck3DDlg_SpeedButton100Click, &TDienste::Strecken3DDlg_SpeedButton100Click,
     &TDienste::Strahl3DDlg_SpeedButton100Click, &TDienste::Vektor3DDlg_SpeedButton100Click,
     &TDienste::Strecken2Dlg_SpeedButton100Click, &TDienste::Strahl2Dlg_SpeedButton100Click,
-    &TDienste::Vektor2Dlg_SpeedButton100Click,  &TDienste::BeschriftungDlg_SpeedButton100Click,
+    &TDienste::Vektor2Dlg_SpeedButton100Click,  &TDienste::FlaechenW_SpeedButton2Click,
+    &TDienste::KoerperW_SpeedButton2Click,      &TDienste::BeschriftungDlg_SpeedButton100Click,
 };
 
 // The presets of the 3D module in the order they fill their slots (43/44, 41/42, 45/46, 47/48).
@@ -586,6 +589,7 @@ void TFormOeffne::FormCreate(QObject *)
         WaehleStartsprache();                   // 8
         for (TDienstFeld beispiel : kRaumbeispiele)  // 9
             Rufe(beispiel);
+        Rufe(Dienste().SetzeZurueckRaumachsen);
         if (Einstellungen.ModulFraktale)
             Rufe(Dienste().FraktalUpdate);
         tab = WaehleStartmodul();               // 10
@@ -609,10 +613,15 @@ void TFormOeffne::FormCreate(QObject *)
         Form1->SetzeSprachhaken(0);
         BeschrifteAlleFormulare();
         Form1->TabSet1->setCurrentIndex(mFunktionen);
-        // The first start shows the options of the defaults (the sound item checked, ...)
-        // and empties the geometry dialogs as a start with settings does, so every tool's
-        // figures show as after their dialog's "Reset".
+        // The first start shows the options of the defaults (the sound item checked, ...),
+        // sets the 3D presets with the captions of the text table just read and the 3D axis
+        // options ("auch <0" ticked), and empties the
+        // geometry dialogs as a start with settings does, so it leaves the document a Reset
+        // leaves and every tool's figures show as after their dialog's "Reset".
         Form1->WendeOptionenAn();
+        for (TDienstFeld beispiel : kRaumbeispiele)
+            Rufe(beispiel);
+        Rufe(Dienste().SetzeZurueckRaumachsen);
         for (TDienstFeld reset : kGeometrieResets)
             Rufe(reset);
     }

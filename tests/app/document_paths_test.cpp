@@ -449,6 +449,8 @@ QStringList Felder(R r, L layout)
         using T = std::decay_t<decltype(v)>;
         if constexpr (std::is_same_v<T, QString>)
             werte << v;
+        else if constexpr (std::is_floating_point_v<T>)
+            werte << QString::number(double(v), 'g', 17);
         else if constexpr (std::is_arithmetic_v<T>)
             werte << QString::number(v);
         else
@@ -518,15 +520,9 @@ QStringList Dokumentunterschiede(const TDokument &a, const TDokument &b)
 // views agree field by field.
 TEST_F(Dokumentwege, ResetGivesTheDocumentOfAFirstStart)
 {
-    // Still open: items that the first start without a settings file leaves at the values of
-    // the program's creation while the reset writes its own (the preset captions need the text
-    // table, which the creation has not read while no earlier start has). Reported when all
-    // of them agree.
-    const QStringList offen = {
-        QStringLiteral("Achsenbeschriftungen"), QStringLiteral("Vielecke"), QStringLiteral("Figuren3D"),
-        QStringLiteral("BerDaten[1]"), QStringLiteral("Raumfunktionen[42]"), QStringLiteral("Raumfunktionen[44]"),
-        QStringLiteral("Raumfunktionen[46]"), QStringLiteral("Raumfunktionen[48]"),
-    };
+    // Still open: the surface assistant's slot 85 keeps the kind of the creation on a first
+    // start, the reset's assistant empties it. Reported when it agrees.
+    const QStringList offen = {QStringLiteral("Figuren3D")};
     Starte();
     Speichere(QStringLiteral("start"));
     const auto startdokument = std::make_unique<TDokument>(Dokument);
