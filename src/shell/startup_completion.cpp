@@ -146,6 +146,9 @@ void ZeigeDatenVorgaben()
     SetzeComboIndex(Form1, "ComboBox5", 3);
     SetzeComboIndex(spline, "ComboBox5", 3);
     SetzeComboIndex(Form1, "ComboBox6", 0);
+    // The data panel built with the main window shows the sets' defaults: the histogram
+    // swatches, "Start ab Farbe" and "Wiederholung ab Farbe" of DatA.
+    Rufe(Dienste().ZeigeDatensatz);
     Rufe(Dienste().ZeichneBitmapForm1);
     Rufe(Dienste().ZeichnePunkteForm1);
     SetzeHaken(Form1, "RadioMehr", true);

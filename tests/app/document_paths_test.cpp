@@ -10,6 +10,8 @@
 #include "platform/rot3d.h"
 #include "shell/control_texts.h"
 #include "windows/example_shows.h"
+#include "windows/form_shape.h"
+#include "windows/module_controls_table.h"
 #include "windows/paint_box.h"
 
 #include <QCheckBox>
@@ -418,6 +420,76 @@ bool Erlaubt(const QString &zeile)
         if (zeile.startsWith(QLatin1String(name) + QLatin1Char(' ')))
             return true;
     return false;
+}
+
+// A first start that enters "Daten" with the reset question answered "Nein" shows the data
+// sets' defaults: the histogram swatches in the palette, "Start ab Farbe" 1 and
+// "Wiederholung ab Farbe" 20.
+TEST_F(Dokumentwege, TheDataSetsShowTheirDefaultsWithoutAReset)
+{
+    Starte();
+    Klicke(mDaten);
+    // The data dialog, when it is built already, shows the same.
+    QWidget *dialog = GibModulfenster("SplineDlg");
+    const TDatenRecord &satz = Dokument.Datensaetze[0];
+    ASSERT_EQ(satz.Startfarbe, 1);
+    ASSERT_EQ(satz.Farbwiederholung, 20);
+    struct TFeld
+    {
+        QWidget *fenster;
+        QString name;
+        TColor farbe;
+    };
+    std::vector<TFeld> felder = {{Form1, QStringLiteral("Shape54"), satz.HistoFarbe}};
+    for (int k = 0; k < 20; ++k) {
+        felder.push_back({Form1, QStringLiteral("Shape%1").arg(55 + k), satz.HistoFarbArray[k]});
+        if (dialog)
+            felder.push_back({dialog, QStringLiteral("Shape%1").arg(k + 2), satz.HistoFarbArray[k]});
+    }
+    for (const TFeld &f : felder) {
+        auto *feld = f.fenster->findChild<TFormShape *>(f.name);
+        ASSERT_TRUE(feld) << f.name.toStdString();
+        EXPECT_EQ(feld->pinsel(), QColor(int(f.farbe & 0xFF), int((f.farbe >> 8) & 0xFF), int((f.farbe >> 16) & 0xFF))) << f.fenster->objectName().toStdString() << "." << f.name.toStdString();
+    }
+    EXPECT_EQ(Form1->findChild<QLineEdit *>(QStringLiteral("Edit74"))->text(), QStringLiteral("1"));
+    EXPECT_EQ(Form1->findChild<QLineEdit *>(QStringLiteral("Edit29a"))->text(), QStringLiteral("20"));
+}
+
+// "Reset" on the test page shows the page's own example whatever test was worked out before:
+// alpha, p1 and the beta results of both windows as after a Reset right after the start (the
+// beta results recomputed, not those of the test before).
+TEST_F(Dokumentwege, TheTestPageAfterAResetShowsBetaAsAfterAResetAtStart)
+{
+    const auto testseite = [] {
+        QStringList texte;
+        for (QWidget *fenster : {static_cast<QWidget *>(Form1), GibFormular(QStringLiteral("Stochdlg"))})
+            for (const char *name : {"Edit64", "Edit81", "Edit114", "Edit115"})
+                for (QLineEdit *e : fenster ? fenster->findChildren<QLineEdit *>(QLatin1String(name)) : QList<QLineEdit *>())
+                    texte << fenster->objectName() + QLatin1Char('.') + QLatin1String(name) + QStringLiteral(" = ") + e->text();
+        return texte;
+    };
+    const auto zurTestseite = [] {
+        Klicke(mStochastik);
+        Form1->PageControlStochU1->setCurrentIndex(4);
+        Laufe();
+    };
+    Starte();
+    zurTestseite();
+    Form1->SpeedButton3Click(Form1->SpeedButton3);
+    Laufe();
+    const QStringList start = testseite();
+    ASSERT_FALSE(start.isEmpty());
+    // A worked test: alpha 5 %, p1 0.7, so beta is shown.
+    QLineEdit *alpha = Form1->findChild<QLineEdit *>(QStringLiteral("Edit64"));
+    QLineEdit *p1 = Form1->findChild<QLineEdit *>(QStringLiteral("Edit81"));
+    ASSERT_TRUE(alpha && p1);
+    alpha->setText(QStringLiteral("5"));
+    p1->setText(QStringLiteral("0,7"));
+    Laufe();
+    ASSERT_NE(testseite(), start) << "the worked test shows nothing of its own";
+    Form1->SpeedButton3Click(Form1->SpeedButton3);
+    Laufe();
+    EXPECT_TRUE(testseite() == start) << "after Reset:\n" << Unterschiede(start, testseite()).join(u'\n').toStdString();
 }
 
 // After "Reset" both windows look exactly as after a first start, control by control, in
