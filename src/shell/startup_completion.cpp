@@ -52,7 +52,7 @@ std::function<bool(const QString &)> OeffneDokument = [](const QString &pfad) {
 namespace {
 
 // The "Reset" handlers of the geometry and label dialogs, in the order they empty them: every
-// dialog and assistant a Reset empties, so the start leaves their records as a Reset does.
+// dialog a Reset empties, so the start leaves their records as a Reset does.
 constexpr TDienstFeld kGeometrieResets[] = {
     &TDienste::VieleckDlg_SpeedButton100Click,  &TDienste::KreisbogenDlg_SpeedButton100Click,
     &TDienste::WinkelDlg_SpeedButton100Click,   &TDienste::ViereckDlg_SpeedButton100Click,
@@ -61,8 +61,7 @@ constexpr TDienstFeld kGeometrieResets[] = {
     &TDienste::Dreieck3DDlg_SpeedButton100Click, &TDienste::Strecken3DDlg_SpeedButton100Click,
     &TDienste::Strahl3DDlg_SpeedButton100Click, &TDienste::Vektor3DDlg_SpeedButton100Click,
     &TDienste::Strecken2Dlg_SpeedButton100Click, &TDienste::Strahl2Dlg_SpeedButton100Click,
-    &TDienste::Vektor2Dlg_SpeedButton100Click,  &TDienste::FlaechenW_SpeedButton2Click,
-    &TDienste::KoerperW_SpeedButton2Click,      &TDienste::BeschriftungDlg_SpeedButton100Click,
+    &TDienste::Vektor2Dlg_SpeedButton100Click,  &TDienste::BeschriftungDlg_SpeedButton100Click,
 };
 
 // The presets of the 3D module in the order they fill their slots (43/44, 41/42, 45/46, 47/48).
