@@ -592,8 +592,9 @@ QStringList Dokumentunterschiede(const TDokument &a, const TDokument &b)
 // views agree field by field.
 TEST_F(Dokumentwege, ResetGivesTheDocumentOfAFirstStart)
 {
-    // Still open: the surface assistant's slot 85 keeps the kind of the creation on a first
-    // start, the reset's assistant empties it. Reported when it agrees.
+    // Still open: the slots of the 3D surface and body assistants, which the Reset empties
+    // through the assistants and the start leaves to their first use (emptying them at start
+    // lays their panels out before the scale is known). Reported when they agree.
     const QStringList offen = {QStringLiteral("Figuren3D")};
     Starte();
     Speichere(QStringLiteral("start"));
