@@ -54,9 +54,11 @@ std::function<bool(const QString &)> OeffneDokument = [](const QString &pfad) {
 
 namespace {
 
-// The "Reset" handlers of the geometry and label dialogs, in the order they empty them.
+// The "Reset" handlers of the geometry and label dialogs, in the order they empty them: every
+// dialog a Reset empties, so the start leaves their records as a Reset does.
 constexpr TDienstFeld kGeometrieResets[] = {
-    &TDienste::VieleckDlg_SpeedButton100Click,  &TDienste::ViereckDlg_SpeedButton100Click,
+    &TDienste::VieleckDlg_SpeedButton100Click,  &TDienste::KreisbogenDlg_SpeedButton100Click,
+    &TDienste::WinkelDlg_SpeedButton100Click,   &TDienste::ViereckDlg_SpeedButton100Click,
     &TDienste::DreieckDlg_SpeedButton100Click,  &TDienste::Kreise2dlg_SpeedButton100Click,
     &TDienste::Geraden2Dlg_SpeedButton100Click, &TDienste::Geraden3DDlg_SpeedButton100Click,
     &TDienste::Dreieck3DDlg_SpeedButton100Click, &TDienste::Strecken3DDlg_SpeedButton100Click,
@@ -146,6 +148,9 @@ void ZeigeDatenVorgaben()
     SetzeComboIndex(Form1, "ComboBox5", 3);
     SetzeComboIndex(spline, "ComboBox5", 3);
     SetzeComboIndex(Form1, "ComboBox6", 0);
+    // The data panel built with the main window shows the sets' defaults: the histogram
+    // swatches, "Start ab Farbe" and "Wiederholung ab Farbe" of DatA.
+    Rufe(Dienste().ZeigeDatensatz);
     Rufe(Dienste().ZeichneBitmapForm1);
     Rufe(Dienste().ZeichnePunkteForm1);
     SetzeHaken(Form1, "RadioMehr", true);
@@ -582,6 +587,7 @@ void TFormOeffne::FormCreate(QObject *)
         WaehleStartsprache();
         for (TDienstFeld beispiel : kRaumbeispiele)
             Rufe(beispiel);
+        Rufe(Dienste().SetzeZurueckRaumachsen);
         if (Einstellungen.ModulFraktale)
             Rufe(Dienste().FraktalUpdate);
         tab = WaehleStartmodul();
@@ -605,10 +611,15 @@ void TFormOeffne::FormCreate(QObject *)
         Form1->SetzeSprachhaken(0);
         BeschrifteAlleFormulare();
         Form1->TabSet1->setCurrentIndex(mFunktionen);
-        // The first start shows the options of the defaults (the sound item checked, ...)
-        // and empties the geometry dialogs as a start with settings does, so every tool's
-        // figures show as after their dialog's "Reset".
+        // The first start shows the options of the defaults (the sound item checked, ...),
+        // sets the 3D presets with the captions of the text table just read and the 3D axis
+        // options ("auch <0" ticked), and empties the
+        // geometry dialogs as a start with settings does, so it leaves the document a Reset
+        // leaves and every tool's figures show as after their dialog's "Reset".
         Form1->WendeOptionenAn();
+        for (TDienstFeld beispiel : kRaumbeispiele)
+            Rufe(beispiel);
+        Rufe(Dienste().SetzeZurueckRaumachsen);
         for (TDienstFeld reset : kGeometrieResets)
             Rufe(reset);
     }

@@ -151,14 +151,20 @@ void FaerbeSender(QObject *Sender, TColor farbe)
         SetzeHintergrund(w, farbe);
 }
 
+// No beta: its two result edits of both windows empty.
+void LeereBeta()
+{
+    for (const char *name : {"Edit114", "Edit115"})
+        for (QLineEdit *e : Felder<QLineEdit>(name, fHaupt | fDialog))
+            e->clear();
+}
+
 // The test's invalid state: results empty, p1 back to 0, alpha marked.
 void NiveauUngueltig(TBerDatenRecord &r, int i)
 {
     AktualisiereSkalen("Scale2");
     LeereTestergebnisse();
-    for (const char *name : {"Edit114", "Edit115"})
-        for (QLineEdit *e : Felder<QLineEdit>(name, fHaupt | fDialog))
-            e->clear();
+    LeereBeta();
     r.beta = 0;
     if (i <= 3) {
         TBerDatenRecord &t = BerDaten[i + 3];
@@ -490,6 +496,8 @@ void Edit64Change(QObject *Sender)
             r.k2Norm = e->k2Norm;
             FaerbeSender(Sender, kHellgruen);
             if (r.beta <= 0) {
+                // Without p1 there is no beta: the results of the test before go.
+                LeereBeta();
                 BerechneBinomial();
                 AktualisiereBinomial();
                 Neuzeichnen();
@@ -522,9 +530,7 @@ void Edit81Change(QObject *Sender)
     KopiereText(Sender, "Edit81");
     const QString text = Text(Sender);
     auto ungueltig = [&] {
-        for (const char *name : {"Edit114", "Edit115"})
-            for (QLineEdit *e : Felder<QLineEdit>(name, fHaupt | fDialog))
-                e->clear();
+        LeereBeta();
         FaerbePanel("Panel29", kHellorange);
         FaerbeSender(Sender, kHellorange);
         Faerbe("Edit81", kHellorange);
@@ -548,9 +554,7 @@ void Edit81Change(QObject *Sender)
             BerechneBinomial();
             const auto b = BerechneBeta(r, t, StochNaeherung);
             if (!b) {
-                for (const char *name : {"Edit114", "Edit115"})
-                    for (QLineEdit *e : Felder<QLineEdit>(name, fHaupt | fDialog))
-                        e->clear();
+                LeereBeta();
                 t.nBer = 0;
             } else {
                 for (QLineEdit *e : Felder<QLineEdit>("Edit114", fHaupt | fDialog))

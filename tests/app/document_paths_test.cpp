@@ -10,6 +10,8 @@
 #include "platform/rot3d.h"
 #include "shell/control_texts.h"
 #include "windows/example_shows.h"
+#include "windows/form_shape.h"
+#include "windows/module_controls_table.h"
 #include "windows/paint_box.h"
 
 #include <QCheckBox>
@@ -420,6 +422,76 @@ bool Erlaubt(const QString &zeile)
     return false;
 }
 
+// A first start that enters "Daten" with the reset question answered "Nein" shows the data
+// sets' defaults: the histogram swatches in the palette, "Start ab Farbe" 1 and
+// "Wiederholung ab Farbe" 20.
+TEST_F(Dokumentwege, TheDataSetsShowTheirDefaultsWithoutAReset)
+{
+    Starte();
+    Klicke(mDaten);
+    // The data dialog, when it is built already, shows the same.
+    QWidget *dialog = GibModulfenster("SplineDlg");
+    const TDatenRecord &satz = Dokument.Datensaetze[0];
+    ASSERT_EQ(satz.Startfarbe, 1);
+    ASSERT_EQ(satz.Farbwiederholung, 20);
+    struct TFeld
+    {
+        QWidget *fenster;
+        QString name;
+        TColor farbe;
+    };
+    std::vector<TFeld> felder = {{Form1, QStringLiteral("Shape54"), satz.HistoFarbe}};
+    for (int k = 0; k < 20; ++k) {
+        felder.push_back({Form1, QStringLiteral("Shape%1").arg(55 + k), satz.HistoFarbArray[k]});
+        if (dialog)
+            felder.push_back({dialog, QStringLiteral("Shape%1").arg(k + 2), satz.HistoFarbArray[k]});
+    }
+    for (const TFeld &f : felder) {
+        auto *feld = f.fenster->findChild<TFormShape *>(f.name);
+        ASSERT_TRUE(feld) << f.name.toStdString();
+        EXPECT_EQ(feld->pinsel(), QColor(int(f.farbe & 0xFF), int((f.farbe >> 8) & 0xFF), int((f.farbe >> 16) & 0xFF))) << f.fenster->objectName().toStdString() << "." << f.name.toStdString();
+    }
+    EXPECT_EQ(Form1->findChild<QLineEdit *>(QStringLiteral("Edit74"))->text(), QStringLiteral("1"));
+    EXPECT_EQ(Form1->findChild<QLineEdit *>(QStringLiteral("Edit29a"))->text(), QStringLiteral("20"));
+}
+
+// "Reset" on the test page shows the page's own example whatever test was worked out before:
+// alpha, p1 and the beta results of both windows as after a Reset right after the start (the
+// beta results recomputed, not those of the test before).
+TEST_F(Dokumentwege, TheTestPageAfterAResetShowsBetaAsAfterAResetAtStart)
+{
+    const auto testseite = [] {
+        QStringList texte;
+        for (QWidget *fenster : {static_cast<QWidget *>(Form1), GibFormular(QStringLiteral("Stochdlg"))})
+            for (const char *name : {"Edit64", "Edit81", "Edit114", "Edit115"})
+                for (QLineEdit *e : fenster ? fenster->findChildren<QLineEdit *>(QLatin1String(name)) : QList<QLineEdit *>())
+                    texte << fenster->objectName() + QLatin1Char('.') + QLatin1String(name) + QStringLiteral(" = ") + e->text();
+        return texte;
+    };
+    const auto zurTestseite = [] {
+        Klicke(mStochastik);
+        Form1->PageControlStochU1->setCurrentIndex(4);
+        Laufe();
+    };
+    Starte();
+    zurTestseite();
+    Form1->SpeedButton3Click(Form1->SpeedButton3);
+    Laufe();
+    const QStringList start = testseite();
+    ASSERT_FALSE(start.isEmpty());
+    // A worked test: alpha 5 %, p1 0.7, so beta is shown.
+    QLineEdit *alpha = Form1->findChild<QLineEdit *>(QStringLiteral("Edit64"));
+    QLineEdit *p1 = Form1->findChild<QLineEdit *>(QStringLiteral("Edit81"));
+    ASSERT_TRUE(alpha && p1);
+    alpha->setText(QStringLiteral("5"));
+    p1->setText(QStringLiteral("0,7"));
+    Laufe();
+    ASSERT_NE(testseite(), start) << "the worked test shows nothing of its own";
+    Form1->SpeedButton3Click(Form1->SpeedButton3);
+    Laufe();
+    EXPECT_TRUE(testseite() == start) << "after Reset:\n" << Unterschiede(start, testseite()).join(u'\n').toStdString();
+}
+
 // After "Reset" both windows look exactly as after a first start, control by control, in
 // every module that the start can open with.
 TEST_F(Dokumentwege, ResetLooksLikeAFirstStart)
@@ -449,6 +521,8 @@ QStringList Felder(R r, L layout)
         using T = std::decay_t<decltype(v)>;
         if constexpr (std::is_same_v<T, QString>)
             werte << v;
+        else if constexpr (std::is_floating_point_v<T>)
+            werte << QString::number(double(v), 'g', 17);
         else if constexpr (std::is_arithmetic_v<T>)
             werte << QString::number(v);
         else
@@ -518,15 +592,10 @@ QStringList Dokumentunterschiede(const TDokument &a, const TDokument &b)
 // views agree field by field.
 TEST_F(Dokumentwege, ResetGivesTheDocumentOfAFirstStart)
 {
-    // Still open: items that the first start without a settings file leaves at the values of
-    // the program's creation while the reset writes its own (the preset captions need the text
-    // table, which the creation has not read while no earlier start has). Reported when all
-    // of them agree.
-    const QStringList offen = {
-        QStringLiteral("Achsenbeschriftungen"), QStringLiteral("Vielecke"), QStringLiteral("Figuren3D"),
-        QStringLiteral("BerDaten[1]"), QStringLiteral("Raumfunktionen[42]"), QStringLiteral("Raumfunktionen[44]"),
-        QStringLiteral("Raumfunktionen[46]"), QStringLiteral("Raumfunktionen[48]"),
-    };
+    // Still open: the slots of the 3D surface and body assistants, which the Reset empties
+    // through the assistants and the start leaves to their first use (emptying them at start
+    // lays their panels out before the scale is known). Reported when they agree.
+    const QStringList offen = {QStringLiteral("Figuren3D")};
     Starte();
     Speichere(QStringLiteral("start"));
     const auto startdokument = std::make_unique<TDokument>(Dokument);
