@@ -1444,6 +1444,8 @@ void ZeigeFarbseite(const TFunktionSpeicher &m)
     SetzeText(Fraktalelement("Edit2"), QString::number(GibDichte(periode)));
     const char *anzahl[] = {"RadioButton1", "RadioButton3", "RadioButton2"};
     SetzeHakenStill(Fraktalelement(anzahl[std::clamp(innen ? FarbmodusInnen : FarbmodusAussen, 1, 3) - 1]), true);
+    // The rows of the colour tab follow the number of colours just shown.
+    PasseFarbzeilenAn();
 }
 
 // Step 19: the info table of the fractal module.

@@ -803,7 +803,7 @@ void InstalliereKoerperdienste()
             return;
         {
             const QSignalBlocker stumm(KoerperW->ComboBox1);
-            KoerperW->ComboBox1->setCurrentIndex(1);
+            KoerperW->ComboBox1->setCurrentIndex(TKoerpereingaben().bereich);
         }
         KoerperW->SpeedButton2Click();
     };

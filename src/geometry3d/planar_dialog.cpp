@@ -679,9 +679,7 @@ void TDreieck3DDlg::ZeigeArt(int art)
     }
     GroupBox6->setVisible(!frei);
     GroupBox11->setVisible(frei);
-    // The edges are vectors for the plane kinds until the computation sets them.
-    for (int j = 1; j <= 3; ++j)
-        Figuren3D[angezeigt_][j].Art = art >= 2 ? 13 : 0;
+    SetzeKantenart3D(angezeigt_, art);
 }
 
 void TDreieck3DDlg::Flaechenschritt(int schritt)

@@ -171,6 +171,14 @@ QString Koordinatengleichungstext(double na, double nb, double nc, double nd)
     return text + QStringLiteral(" = ") + zahl(nd);
 }
 
+void SetzeKantenart3D(int s, int art)
+{
+    if (s < 81 || s > 100)
+        return;
+    for (int j = 1; j <= 3; ++j)
+        Figuren3D[s][j].Art = art >= 2 ? 13 : 0;
+}
+
 TFlaechenergebnis BerechneFlaeche3D(int s, double faktor, double faktory)
 {
     TFlaechenergebnis e;
@@ -208,8 +216,7 @@ TFlaechenergebnis BerechneFlaeche3D(int s, double faktor, double faktory)
     if (Gleich(P, Q) || Gleich(P, R) || Gleich(R, Q))
         return gleich();
     // The edges are segments (kinds 0 and 1) or vectors while they are cut.
-    for (int j = 1; j <= 3; ++j)
-        slot[j].Art = art >= 2 ? 13 : 0;
+    SetzeKantenart3D(s, art);
     BerechneDurchstosspunkte(f);
     // 1, 2: the fourth corner.
     if (viereck && !frei) {

@@ -7,6 +7,7 @@
 #include "functions/object_dialog_rows.h"
 #include "geometry2d/dialog_kit.h"
 #include "geometry3d/assistant_kit.h"
+#include "geometry3d/body_faces.h"
 #include "geometry3d/figure3d_dialog.h"
 #include "geometry3d/planar_figures.h"
 #include "geometry3d/plane_input_forms.h"
@@ -958,6 +959,18 @@ void TFlaechenW::hideEvent(QHideEvent *event)
     laeuft = true;
     BeendeAssistent3D("SpeedInter");
     laeuft = false;
+}
+
+void SetzeAssistentenslotsZurueck()
+{
+    const int flaeche = FlaechenW ? FlaechenW->Slot() : 81;
+    const int koerper = 80 + TKoerpereingaben().ErsteFigur();
+    SetzeFlaeche3DZurueck(flaeche);
+    for (int k = 0; k < 6; ++k)
+        SetzeFlaeche3DZurueck(koerper + k);
+    // Each assistant shows its first slot, which takes the edges of its kind.
+    for (int s : {flaeche, koerper})
+        SetzeKantenart3D(s, Figuren3D[s][1].combobox2itemindex);
 }
 
 void InstalliereFlaechenassistentDienste()

@@ -8,6 +8,7 @@
 #include "document/module_numbers.h"
 #include "formula/function_object.h"
 #include "functions/function_rows.h"
+#include "geometry3d/surface_assistant.h"
 #include "platform/core/numbers.h"
 #include "shell/confirm_dialogs.h"
 #include "shell/form_labelling.h"
@@ -593,6 +594,7 @@ void TFormOeffne::FormCreate(QObject *)
         tab = WaehleStartmodul();
         for (TDienstFeld reset : kGeometrieResets)
             Rufe(reset);
+        SetzeAssistentenslotsZurueck();
         OeffneStartdokument(tab);
     } else {
         // 19: the enlarged presentation by the screen, the default line, German labels.
@@ -622,6 +624,7 @@ void TFormOeffne::FormCreate(QObject *)
         Rufe(Dienste().SetzeZurueckRaumachsen);
         for (TDienstFeld reset : kGeometrieResets)
             Rufe(reset);
+        SetzeAssistentenslotsZurueck();
     }
 
     RichteModulEin(Form1->TabSet1->currentIndex());

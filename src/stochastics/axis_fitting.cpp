@@ -213,6 +213,8 @@ void AktualisiereAchsen()
     constexpr double pi = std::numbers::pi;
     Graphik->faktor = a.faktor;
     Graphik->faktory = a.faktory;
+    // The y unit slider shows the fitted unit, so that the document stores the view's unit.
+    Graphik->ZeigeYEinheitstellung();
     SchreibeEinheitEdit("EinheitXDlg", EinheitText(a.faktor, {{pi / 4, "Pi/4"}}));
     SchreibeEinheitEdit("EinheitYDlg",
                         EinheitText(a.faktory, {{pi, "Pi"}, {pi / 2, "Pi/2"}, {pi / 3, "Pi/3"}, {pi / 4, "Pi/4"}}));

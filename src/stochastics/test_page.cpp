@@ -487,6 +487,9 @@ void Edit64Change(QObject *Sender)
                 NiveauUngueltig(r, i);
                 return;
             }
+            // A one-sided test writes only its own side: the other side's results of the
+            // test before (a reset's example, the document before) go first.
+            LeereTestergebnisse();
             for (const auto &[name, wert] : e->Felder)
                 for (QLineEdit *feld : Felder<QLineEdit>(name, fHaupt | fDialog))
                     feld->setText(wert);

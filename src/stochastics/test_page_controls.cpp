@@ -120,6 +120,8 @@ void SetzeFarbfeldfarbe(QFrame *feld, TColor farbe)
     feld->setPalette(p);
 }
 
+const TRichtung *ZeigeTestrichtung();
+
 } // namespace
 
 void ZeigeFarbfelder(const TBerDatenRecord &r)
@@ -180,6 +182,11 @@ void ErzeugeTestseitenelemente(QWidget *panel)
         b->setObjectName(QLatin1String(kRichtungen[i].Knopf));
         b->hide();
         QObject::connect(b, &QRadioButton::clicked, b, [b] { RadioButton5Click(b); });
+        // A direction the program checks (a document, a reset) shows its panels too.
+        QObject::connect(b, &QRadioButton::toggled, b, [](bool an) {
+            if (an)
+                ZeigeTestrichtung();
+        });
     }
 }
 
@@ -276,14 +283,17 @@ void TabSet6Click(int t)
     }
 }
 
-void RadioButton5Click(QObject *)
+namespace {
+
+// The checked direction's panels, level captions and hypothesis; null while none is checked.
+const TRichtung *ZeigeTestrichtung()
 {
     const TRichtung *richtung = nullptr;
     for (const TRichtung &r : kRichtungen)
         if (auto *b = Element<QRadioButton>(r.Knopf); b && b->isChecked())
             richtung = &r;
     if (!richtung)
-        return;
+        return nullptr;
     const std::pair<const char *, bool> panels[] = {{"Panel24", richtung->Rechts},
                                                    {"Panel26", richtung->Rechts},
                                                    {"Panel25", richtung->Links},
@@ -299,6 +309,16 @@ void RadioButton5Click(QObject *)
     if (Graphik)
         if (auto *l = Graphik->findChild<QLabel *>(QStringLiteral("Label238")))
             l->setText(hypothese);
+    return richtung;
+}
+
+} // namespace
+
+void RadioButton5Click(QObject *)
+{
+    const TRichtung *richtung = ZeigeTestrichtung();
+    if (!richtung)
+        return;
     for (int i = 1; i <= 6; ++i) {
         TBerDatenRecord &r = BerDaten[i];
         if (!r.aktuell || r.aktualisiere)

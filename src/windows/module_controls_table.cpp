@@ -30,7 +30,7 @@ using W = TModulWirkung;
 // Modules:                                                     0123456
 const std::vector<TModulSteuerzeile> kSteuertabelle = {
     // Main window: input panels and toolbar.
-    {"Form1", 'F', "Panel1", "+---...", W::Sichtbar},
+    {"Form1", 'F', "Panel1", "+------", W::Sichtbar},
     {"Form1", 'F', "Panel4_2", "-+-----", W::Sichtbar},
     {"Form1", 'F', "PanelStoch", "--+----", W::Sichtbar},
     {"Form1", 'F', "PanelDaten", "---+---", W::Sichtbar},

@@ -430,12 +430,7 @@ void SetzeEinheiten(int modul)
         SetzeBeschriftung(einheitY, "Label1", achseY + QLatin1Char(' ') + einheit, false);
     SetzeHinweis(Graphik->TrackBar2, achseX + QLatin1Char('|') + einheit);
     SetzeHinweis(Graphik->TrackBar1, achseY + QLatin1Char('|') + einheit);
-    int stellung = 0;
-    if (GibYEinheitstellung(Graphik->faktory, stellung)) {
-        Graphik->einheitymode = false;
-        Graphik->TrackBar1->setValue(stellung);
-        Graphik->einheitymode = true;
-    }
+    Graphik->ZeigeYEinheitstellung();
 }
 
 // Status panel 0 of the main window for modules 0, 2, 3, 4, 5 and 6.
@@ -1085,13 +1080,10 @@ void TForm1::TabSet1Click(QObject *Sender)
     ErneuereGrafikfenster(w);
 }
 
-void TForm1::TabSet1MouseUp(QObject *Sender)
+void TForm1::ZeigeModul(QObject *Sender)
 {
     TabSet1Click(Sender);
     const int modul = TabSet1->currentIndex();
-    Einstellungen.LetztesModul = modul;
-    if (StartAbgeschlossen)
-        SpeichereEinstellung();
     if (modul == mFraktale) {
         Rufe(Dienste().TabControl1Change);
     } else if (Graphik) {
@@ -1114,6 +1106,18 @@ void TForm1::TabSet1MouseUp(QObject *Sender)
             w->update();
         QCoreApplication::processEvents();
     }
+    SetzePunktButton();
+    if (modul == mDaten && Modusnummer == mdKeiner && Graphik)
+        Zeige(Graphik, "GroupBox12", true);
+}
+
+void TForm1::TabSet1MouseUp(QObject *Sender)
+{
+    const int modul = TabSet1->currentIndex();
+    Einstellungen.LetztesModul = modul;
+    if (StartAbgeschlossen)
+        SpeichereEinstellung();
+    ZeigeModul(Sender);
     if (oldtab != modul && modul != mRaummodul && modul != mFraktale) {
         const QString frage = BestaetigungDlg ? BestaetigungDlg->Label1->text()
                                               : GibResetFrage(modul, Einstellungen.GeometrieEinfach);
