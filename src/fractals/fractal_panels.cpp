@@ -1,5 +1,7 @@
 #include "fractals/fractal_panels.h"
 
+#include "platform/control_lookup.h"
+
 #include "fractals/complex_formula_editor.h"
 #include "fractals/fractal_colour_panel.h"
 #include "fractals/fractal_colour_window.h"
@@ -737,16 +739,12 @@ protected:
 
 QWidget *Fraktalelement(const char *name)
 {
-    if (!Form1 || !Form1->Panel4)
-        return nullptr;
-    if (QWidget *w = Form1->Panel4->findChild<QWidget *>(QLatin1String(name)))
-        return w;
-    return nullptr;
+    return Form1 ? GibElement<QWidget>(Form1->Panel4, name) : nullptr;
 }
 
 QWidget *Grafikelement(const char *name)
 {
-    return Graphik ? Graphik->findChild<QWidget *>(QLatin1String(name)) : nullptr;
+    return GibElement<QWidget>(Graphik, name);
 }
 
 void ErzeugeFraktalpanels()

@@ -105,7 +105,6 @@ using TKnotenposition = std::pair<int, int>;
     X(SetzeRaumbeispielQuadrat, void(), "SetzeRaumbeispielQuadrat", "space") \
     X(SetzeRaumbeispielVivianiKurve, void(), "SetzeRaumbeispielVivianiKurve", "space") \
     X(SetzeZurueckRaumansicht, void(), "SetzeZurueckRaumansicht", "space") \
-    X(SetzeRaumbeispiele, void(), "TForm1.SetzeRaumbeispiele", "space") \
     X(ZeigeRaumseite, void(int art), "the graph window's 3D caption, the floating 3D windows and the status bar follow kind page art", "space") \
     X(uebertrageFunktion, void(), "TForm1.uebertrageFunktion", "space") \
     X(uebertragePlot3dSpeicher, void(), "TForm1.uebertragePlot3dSpeicher", "space") \
@@ -177,8 +176,7 @@ using TKnotenposition = std::pair<int, int>;
     X(GibtBeispiel, bool(const QString &name), "the example library holds an example of this name", "functions") \
     X(ZeigeLogBeispielmenue, void(QObject *knopf), "TGraphik.SpeedButton165Click: the menu PopupLog", "data") \
     X(ErzeugeFraktalbeispielmenues, void(), "TForm1: the fractal example menus", "fractals") \
-    X(ErzeugeRaumbeispielmenue, void(), "TForm1: the 3D module's entries of the example menu", "space") \
-    X(Graphik_SpeedButton38Click, void(QObject *), "TGraphik.SpeedButton38Click", "windows")
+    X(ErzeugeRaumbeispielmenue, void(), "TForm1: the 3D module's entries of the example menu", "space")
 
 // Every service as a typed member; an empty function is a service not installed (yet).
 struct TDienste

@@ -1,6 +1,7 @@
 #include "space/space_services.h"
 
 #include "document/document_globals.h"
+#include "document/module_numbers.h"
 #include "shell/services.h"
 #include "space/floating_panels.h"
 #include "space/space_input_panel.h"
@@ -98,12 +99,16 @@ void InstalliereRaumdienste()
             e->UebertrageSeiten();
         g.resetmode3D2 = vorher;
     };
-    // The save stores the magnification the viewer shows for the stored slider, the value an
-    // open computes again from the slider and the viewer's size; the other fields of the
-    // viewer reach Plot3dSpeicher2 through their own handlers as they change.
-    d.Plot3dSpeicher2AusAnsicht = [](bool) {
+    // Every save, resume and template write takes the viewer's state. Only while the module is
+    // shown is the viewer in step with the record: a document opened in another module has
+    // written Plot3dSpeicher2 without reaching the viewer yet. The magnification stored is the
+    // one the viewer shows for the stored slider, the value an open computes again from the
+    // slider and the viewer's size.
+    d.Plot3dSpeicher2AusAnsicht = [](bool mitNamenUndFarben) {
         if (!Graphik || !Graphik->Rot3D1)
             return;
+        if (Form1 && Form1->TabSet1->currentIndex() == mRaummodul)
+            Plot3dSpeicher2AusAnsicht(*Graphik, mitNamenUndFarben);
         const TRot3D &v = *Graphik->Rot3D1;
         Plot3dSpeicher2.Magnification =
             RaumLupe(Plot3dSpeicher2.Trackbarvposition, std::max(1, std::min(v.width(), v.height())));

@@ -585,6 +585,11 @@ void SpeedButton200Click(QObject *)
     Edit64Change(nullptr);
     if (Graphik)
         Graphik->resizeoff = false;
+    BeschrifteNaeherung();
+}
+
+void BeschrifteNaeherung()
+{
     for (QToolButton *b : Felder<QToolButton>("SpeedButton200", fHaupt | fDialog))
         b->setText(Sprachtext(StochNaeherung ? 1754 : 1753));
     for (QToolButton *b : Felder<QToolButton>("SpeedButton202", fHaupt | fDialog))

@@ -6,6 +6,7 @@
 #include "document/document_globals.h"
 #include "formula/function_object.h"
 #include "platform/core/numbers.h"
+#include "platform/control_lookup.h"
 #include "platform/fonts.h"
 #include "shell/confirm_dialogs.h"
 #include "document/module_numbers.h"
@@ -227,6 +228,7 @@ protected:
         Einstellungen = TEinstellungen();
         WaehleSprache(0);
         Modusnummer = 1;
+        LoescheFehlgriffe();
         // As the program starts: every form in order, the last one completes the start (German,
         // without a settings file).
         ErzeugeFormulare({});
@@ -585,3 +587,12 @@ TEST_F(Sprachgang, TheGeometryPanelsLabelButtonTakesItsOwnItem)
 }
 
 } // namespace
+
+// Every control that the program looks up by name while it starts and while a user walks every
+// module, page, window and menu exists: a renamed control fails here instead of leaving its
+// caller silently without effect.
+TEST_F(Sprachgang, EveryControlLookedUpByNameExists)
+{
+    Gang([](QWidget *, const QString &) {});
+    EXPECT_TRUE(Fehlgriffe().isEmpty()) << Fehlgriffe().join(QLatin1Char('\n')).toStdString();
+}

@@ -5,6 +5,7 @@
 
 #include "data/data_services.h"
 #include "data/data_set_stats.h"
+#include "shell/start_state.h"
 #include "stochastics/stochastics_services.h"
 #include "formula/data_set_curves.h"
 #include "functions/example_library.h"
@@ -1093,26 +1094,28 @@ TEST_F(Beispielbibliothek, TheHelpButtonsOfTheFormulaExamplesOpenTheirTutorialPa
     EXPECT_TRUE(beispiele->findChild<QToolButton *>(QStringLiteral("SpeedButton238"))->toolTip().isEmpty());
 }
 
-TEST_F(Beispielbibliothek, AFormulaExampleTogglesTheParameterWindowOfTheMaximisedGraphEvenWhenDeclined)
+TEST_F(Beispielbibliothek, AFormulaExampleOpensTheParameterWindowOfTheMaximisedGraphEvenWhenDeclined)
 {
-    int umgeschaltet = 0;
-    TDienstErsatz<void(QObject *)> fenster(&TDienste::Graphik_SpeedButton38Click,
-                                           [&](QObject *) { ++umgeschaltet; });
+    QWidget *formel = GibFormular(QStringLiteral("Formel_Dlg"));
+    ASSERT_TRUE(formel);
+    formel->hide();
     antwort = ModalJa;
     ASSERT_TRUE(LadeBeispiel(QStringLiteral("SpeedButton157Click")));
-    EXPECT_EQ(umgeschaltet, 0); // not maximised
+    EXPECT_FALSE(formel->isVisible()); // not maximised
     Graphik->show();
     Graphik->showMaximized();
     ASSERT_TRUE(LadeBeispiel(QStringLiteral("SpeedButton226Click")));
-    EXPECT_EQ(umgeschaltet, 1);
+    EXPECT_TRUE(formel->isVisible());
+    EXPECT_EQ(formel->parentWidget(), Graphik);
     EXPECT_FALSE(Graphik->resetGraphik);
     Form1->AntwortJa = false;
     antwort = ModalNein;
     const QString vorher = Gleichung(1);
     EXPECT_FALSE(LadeBeispiel(QStringLiteral("SpeedButton167Click")));
     EXPECT_EQ(Gleichung(1), vorher);
-    EXPECT_EQ(umgeschaltet, 2);
+    EXPECT_TRUE(formel->isVisible()); // open already: it stays open
     EXPECT_FALSE(Graphik->resetGraphik);
+    formel->hide();
     Graphik->showNormal();
 }
 

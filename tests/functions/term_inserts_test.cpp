@@ -4,6 +4,7 @@
 
 #include "functions/example_library.h"
 #include "functions/function_rows.h"
+#include "shell/start_state.h"
 #include "functions/term_inserts.h"
 #include "platform/core/numbers.h"
 #include "platform/status_bar.h"
@@ -283,11 +284,11 @@ TEST_F(Einsaetze, FormulaInsertsDrawAgainAfterAFaultAndFollowTheMaximisedGraph)
         EXPECT_FALSE(Graphik->resetGraphik);
     }
     // While the graph window is maximised the parameter window follows each insert.
-    int umgeschaltet = 0;
-    TDienstErsatz<void(QObject *)> fenster(&TDienste::Graphik_SpeedButton38Click,
-                                           [&](QObject *) { ++umgeschaltet; });
+    QWidget *formel = GibFormular(QStringLiteral("Formel_Dlg"));
+    ASSERT_TRUE(formel);
+    formel->hide();
     FuegeFormelEin(Formel("fm1Click"));
-    EXPECT_EQ(umgeschaltet, 0);
+    EXPECT_FALSE(formel->isVisible());
     EXPECT_EQ(AktuelleFunktion, Funktionszeilen[std::size_t(Funktionsnummer)]);
     Graphik->show();
     Graphik->showMaximized();
@@ -295,7 +296,7 @@ TEST_F(Einsaetze, FormulaInsertsDrawAgainAfterAFaultAndFollowTheMaximisedGraph)
     TDienstErsatz<void()> beobachter(&TDienste::TraceParam_Anpassen,
                                      [&] { waehrend = waehrend || Graphik->resetGraphik; });
     FuegeFormelEin(Formel("fm2Click"));
-    EXPECT_EQ(umgeschaltet, 1);
+    EXPECT_TRUE(formel->isVisible());
     EXPECT_TRUE(waehrend);
     EXPECT_FALSE(Graphik->resetGraphik);
     // The term menu runs the formula inserts.
@@ -304,7 +305,9 @@ TEST_F(Einsaetze, FormulaInsertsDrawAgainAfterAFaultAndFollowTheMaximisedGraph)
     EXPECT_TRUE(fm4->isEnabled());
     fm4->trigger();
     EXPECT_EQ(Gleichung(Funktionsnummer), QStringLiteral("f(x,a,x₁,x₂) = a∙(x-x₁)∙(x-x₂)"));
-    EXPECT_EQ(umgeschaltet, 2);
+    EXPECT_TRUE(formel->isVisible()); // open already: it stays open
+    formel->hide();
+    Graphik->showNormal();
 }
 
 } // namespace
