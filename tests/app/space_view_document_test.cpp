@@ -6,10 +6,12 @@
 #include "document/document_globals.h"
 #include "document/module_numbers.h"
 #include "platform/rot3d.h"
+#include "windows/module_tab_set.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTest>
+#include <QApplication>
+#include <QMouseEvent>
 
 #include <memory>
 
@@ -37,12 +39,14 @@ protected:
     // Drags the viewer with the left button from its middle by `weg`.
     static void Drehe(TRot3D &v, QPoint weg)
     {
-        const QPoint mitte = v.rect().center();
-        QTest::mousePress(&v, Qt::LeftButton, {}, mitte);
-        QMouseEvent zug(QEvent::MouseMove, QPointF(mitte + weg), v.mapToGlobal(QPointF(mitte + weg)),
-                        Qt::NoButton, Qt::LeftButton, {});
-        QApplication::sendEvent(&v, &zug);
-        QTest::mouseRelease(&v, Qt::LeftButton, {}, mitte + weg);
+        const QPointF von = v.rect().center(), nach = von + QPointF(weg);
+        const auto sende = [&v](QEvent::Type art, QPointF ort, Qt::MouseButton knopf, Qt::MouseButtons knoepfe) {
+            QMouseEvent e(art, ort, v.mapToGlobal(ort), knopf, knoepfe, Qt::NoModifier);
+            QApplication::sendEvent(&v, &e);
+        };
+        sende(QEvent::MouseButtonPress, von, Qt::LeftButton, Qt::LeftButton);
+        sende(QEvent::MouseMove, nach, Qt::NoButton, Qt::LeftButton);
+        sende(QEvent::MouseButtonRelease, nach, Qt::LeftButton, Qt::NoButton);
     }
     TPlot3DSpeicher vorher;
 };
