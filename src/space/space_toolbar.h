@@ -45,7 +45,7 @@ TRaumszenenSchalter RaumszenenSchalterAusLeiste(const TGraphik &g);
 void UebertrageRaumansichtInLeiste(TGraphik &g);
 
 // The viewer and the box panel into Plot3dSpeicher2, as every save, resume and template write
-// needs them: box style, view angles, magnification, slider and switches; with
+// needs them: box style, view angles, slider and switches; with
 // `mitNamenUndFarben` also the axis names and the five colours (documents saved by the user).
 void Plot3dSpeicher2AusAnsicht(const TGraphik &g, bool mitNamenUndFarben);
 
