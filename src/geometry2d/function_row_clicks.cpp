@@ -4,6 +4,7 @@
 #include "geometry2d/construction_undo.h"
 #include "formula/function_object.h"
 #include "geometry2d/point_clicks.h"
+#include "geometry2d/points_dialog.h"
 #include "geometry2d/tool_modes.h"
 #include "platform/core/number_text.h"
 #include "platform/status_bar.h"

@@ -7,9 +7,9 @@
 #include "axes/scale.h"
 #include "geometry3d/view_settings.h"
 #include "platform/canvas.h"
+#include "platform/program_faults.h"
 
 #include <QPointF>
-#include <QtGlobal>
 
 #include <QPoint>
 #include <QString>
@@ -49,28 +49,6 @@ struct TMalEinstellungen
     // the designer tree shows its highlight and records the node rectangles for the mouse.
     bool Bildschirm = false;
 };
-
-// A coordinate that cannot be mapped onto the canvas (too large to round); the section that
-// maps it skips the object or the point.
-class TZeichenfehler : public std::runtime_error
-{
-public:
-    TZeichenfehler() : std::runtime_error("coordinate outside the canvas range") {}
-};
-
-// Runs one drawing section. A TZeichenfehler ends only that section, as designed; any other
-// fault ends it as well but is reported as a warning beginning with "drawing fault" (the test
-// programs fail on it), so that a fault in the drawing code does not vanish.
-template <class F>
-void Zeichenabschnitt(const char *wo, F &&abschnitt)
-{
-    try {
-        abschnitt();
-    } catch (const TZeichenfehler &) {
-    } catch (const std::exception &e) {
-        qWarning("drawing fault in %s: %s", wo, e.what());
-    }
-}
 
 // Phase state of patterned graph lines: phase counter, length drawn in the current phase and
 // the length of the phase, in centimetres.

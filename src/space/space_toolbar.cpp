@@ -6,6 +6,7 @@
 #include "space/range_edit_text.h"
 #include "formula/pi_fraction_text.h"
 #include "stochastics/designer_page.h"
+#include "space/space_services.h"
 #include "space/toolbar_controls.h"
 
 #include "document/document_globals.h"

@@ -9,6 +9,7 @@
 #include "shell/program_start.h"
 #include "shell/services.h"
 #include "shell/text_table.h"
+#include "stochastics/axis_fitting.h"
 #include "stochastics/distribution_input.h"
 #include "stochastics/distribution_pages.h"
 #include "stochastics/distribution_results.h"

@@ -442,7 +442,7 @@ void TForm1::oeffne(const QString &filename)
             const int tab = f.TabSet1->currentIndex();
             // 1
             if (tab == mFunktionen)
-                Rufe(Dienste().buttonsanpassen);
+                f.buttonsanpassen();
             // 2
             if (Graphik)
                 Graphik->resizeoff = false;
@@ -653,7 +653,7 @@ void TGraphik::SpeedButton15Click(QObject *)
     // The animator and the rotation buttons stop here once the 3D views have them.
     if (!Form1)
         return;
-    Rufe(Dienste().stopptimer3);
+    Form1->stopptimer3();
     resetGraphik = true;
     Form1->SpeedButton3Click(SpeedButton15);
     resetGraphik = false;

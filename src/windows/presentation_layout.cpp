@@ -477,7 +477,8 @@ void StartePraesentation(bool randlos)
     // 1
     g.resizeoff = true;
     g.resetmode3D2 = true;
-    Rufe(Dienste().stopptimer3);
+    if (Form1)
+        Form1->stopptimer3();
     g.windows7scharf = false;
     // 2, 3
     MerkeDockgroesse(g);

@@ -97,7 +97,8 @@ void Datenseite(TForm1 &f, const TReset &r)
 void BewegungAus(TForm1 &f, const TReset &)
 {
     // The animator and the rotation buttons stop here once the 3D views have them.
-    Rufe(Dienste().stopptimer3);
+    if (Form1)
+        Form1->stopptimer3();
     Datei.filename.clear();
     if (Graphik)
         Graphik->resizeoff = true;
@@ -110,7 +111,8 @@ void BewegungAus(TForm1 &f, const TReset &)
     f.Bog2->setChecked(false);
     if (Graphik)
         Graphik->Bog3->setChecked(false);
-    Rufe(Dienste().Bogaktualisieren);
+    if (Form1)
+        Form1->Bogaktualisieren();
 }
 
 // 3: logarithmic axes off.
@@ -601,7 +603,9 @@ void Geometrie(TForm1 &, const TReset &)
 // 21: caption dialog, fractal defaults, geometry dialogs and the function kind.
 void Dialoge(TForm1 &f, const TReset &r)
 {
-    if (!Rufe(Dienste().BeschriftungDlg_SpeedButton100Click)) {
+    if (BeschriftungDlg) {
+        BeschriftungDlg->SpeedButton100Click();
+    } else {
         // Until the label dialog exists, its reset of the records runs here.
         SetzeAchsenRecordsZurueck(false);
         SetzeZurueckFreieBeschriftungen(Dokument, Graphik ? Graphik->v1 : 7, WineModus);
@@ -678,7 +682,8 @@ void Abschluss(TForm1 &f, const TReset &r)
             w->close();
     f.oeffnenmodus = false;
     f.ComboBox3->setCurrentIndex(0);
-    Rufe(Dienste().buttonsanpassen);
+    if (Form1)
+        Form1->buttonsanpassen();
     if (Graphik) {
         // The rectangle tools up and hidden; the axis pages on the modules that have axes.
         for (QToolButton *b : {Graphik->Rechteck1, Graphik->Rechteck2}) {

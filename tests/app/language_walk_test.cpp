@@ -590,10 +590,20 @@ TEST_F(Sprachgang, TheGeometryPanelsLabelButtonTakesItsOwnItem)
 
 // Every control that the program looks up by name while it starts and while a user walks every
 // module, page, window and menu exists: a renamed control fails here instead of leaving its
-// caller silently without effect. Disabled until the fractal panel's start no longer looks up
-// its controls (TabControl1, Stern1..9, ...) before ErzeugeFraktalpanels has built them.
-TEST_F(Sprachgang, DISABLED_EveryControlLookedUpByNameExists)
+// caller silently without effect.
+TEST_F(Sprachgang, EveryControlLookedUpByNameExists)
 {
     Gang([](QWidget *, const QString &) {});
     EXPECT_TRUE(Fehlgriffe().isEmpty()) << Fehlgriffe().join(QLatin1Char('\n')).toStdString();
+
+    // A control renamed: the lookup that needs it is recorded.
+    LoescheFehlgriffe();
+    QWidget *reiter = Form1->Panel4->findChild<QWidget *>(QStringLiteral("TabControl1"));
+    ASSERT_TRUE(reiter);
+    reiter->setObjectName(QStringLiteral("TabControl1x"));
+    Modul(mFraktale);
+    reiter->setObjectName(QStringLiteral("TabControl1"));
+    Modul(mFunktionen);
+    EXPECT_TRUE(Fehlgriffe().join(QLatin1Char('\n')).contains(QStringLiteral("TabControl1"))) << Fehlgriffe().join(QLatin1Char('\n')).toStdString();
+    LoescheFehlgriffe();
 }

@@ -97,21 +97,21 @@ TEST_F(Dienstliste, TheProgramInstallsWhatItsSubsystemsProvide)
 
 TEST_F(Dienstliste, CallsSkipMissingServicesAndScopedReplacementsRestore)
 {
-    Dienste().stopptimer3 = nullptr;
-    EXPECT_FALSE(Rufe(Dienste().stopptimer3));
-    EXPECT_FALSE(Rufe(&TDienste::stopptimer3));
+    Dienste().buttonsanpassen = nullptr;
+    EXPECT_FALSE(Rufe(Dienste().buttonsanpassen));
+    EXPECT_FALSE(Rufe(&TDienste::buttonsanpassen));
     int aufrufe = 0;
     {
-        const TDienstErsatz<void()> ersatz(&TDienste::stopptimer3, [&aufrufe] { ++aufrufe; });
-        EXPECT_TRUE(Rufe(&TDienste::stopptimer3));
+        const TDienstErsatz<void()> ersatz(&TDienste::buttonsanpassen, [&aufrufe] { ++aufrufe; });
+        EXPECT_TRUE(Rufe(&TDienste::buttonsanpassen));
         EXPECT_EQ(aufrufe, 1);
     }
-    EXPECT_FALSE(static_cast<bool>(Dienste().stopptimer3));
+    EXPECT_FALSE(static_cast<bool>(Dienste().buttonsanpassen));
     // A service that replaces itself while it runs finishes its own call.
-    Dienste().stopptimer3 = [&aufrufe] {
-        Dienste().stopptimer3 = nullptr;
+    Dienste().buttonsanpassen = [&aufrufe] {
+        Dienste().buttonsanpassen = nullptr;
         ++aufrufe;
     };
-    EXPECT_TRUE(Rufe(Dienste().stopptimer3));
+    EXPECT_TRUE(Rufe(Dienste().buttonsanpassen));
     EXPECT_EQ(aufrufe, 2);
 }

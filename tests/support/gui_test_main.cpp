@@ -38,14 +38,15 @@ void WacheUeberModaleFenster(QTimer &waechter)
     waechter.start(1000);
 }
 
-// A fault in the drawing code other than the designed coordinate overflow reaches a warning
-// (painter/drawing_context.h, Zeichenabschnitt); here it fails the running test. Every other
-// message goes on to Qt's own handler.
+// A fault in the drawing code other than the designed coordinate overflow, and a fault that a
+// handler outlives, reach a warning (platform/program_faults.h); here it fails the running
+// test. Every message goes on to Qt's own handler.
 QtMessageHandler vorigeAusgabe = nullptr;
 
 void MeldeZeichenfehler(QtMsgType art, const QMessageLogContext &ort, const QString &text)
 {
-    if (art == QtWarningMsg && text.startsWith(QLatin1String("drawing fault")))
+    if (art == QtWarningMsg
+        && (text.startsWith(QLatin1String("drawing fault")) || text.startsWith(QLatin1String("program fault"))))
         ADD_FAILURE() << text.toStdString();
     if (vorigeAusgabe)
         vorigeAusgabe(art, ort, text);
