@@ -46,7 +46,7 @@ void ZeichneRaummodul()
     Raumeingabe();
     TRaumszenenSchalter s = RaumszenenSchalterAusLeiste(*Graphik);
     s.Zeichnen = !Form1->oeffnen3dmode && !Form1->beispiel3dmode
-                 && Form1->TabSet1->currentIndex() == 1;
+                 && Form1->TabSet1->currentIndex() == mRaummodul;
     if (s.Zeichnen)
         UebernimmUngesetzteBereiche(*Graphik);
     s.DPIKorrektur = Graphik->DPIKorrektur;
