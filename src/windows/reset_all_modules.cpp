@@ -11,6 +11,7 @@
 #include "formula/function_object.h"
 #include "formula/pi_fraction_text.h"
 #include "functions/edit_colors.h"
+#include "functions/function_rows.h"
 #include "platform/core/number_text.h"
 #include "platform/core/numbers.h"
 #include "shell/program_start.h"
@@ -25,6 +26,8 @@
 #include "windows/form_shape.h"
 #include "windows/graph_window.h"
 #include "windows/module_controls_table.h"
+#include "windows/paint_box.h"
+#include "platform/plot3d.h"
 #include "windows/label_dialog.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
@@ -688,6 +691,12 @@ void Abschluss(TForm1 &f, const TReset &r)
     f.ComboBox3->setCurrentIndex(0);
     if (Form1)
         Form1->buttonsanpassen();
+    // The kind buttons show the row's kind now, without the kind switch: a row that is no
+    // surface is drawn in place of the 3D chart an earlier surface left shown.
+    if (Graphik && r.tab == mFunktionen && GibFunktionsart(Funktionsnummer) != faFlaeche) {
+        Graphik->Plot3D1->hide();
+        Graphik->PaintBox1->show();
+    }
     if (Graphik) {
         // The rectangle tools up and hidden; the axis pages on the modules that have axes.
         for (QToolButton *b : {Graphik->Rechteck1, Graphik->Rechteck2}) {

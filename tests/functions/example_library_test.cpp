@@ -97,6 +97,19 @@ TEST_F(Beispielbibliothek, AFunctionExampleAfterASurfaceExampleDrawsItsCurve)
     }
 }
 
+TEST_F(Beispielbibliothek, TheResetAfterASurfaceExampleShowsTheDrawingInPlaceOfTheChart)
+{
+    Zeige();
+    antwort = ModalJa;
+    ASSERT_TRUE(LadeBeispiel(QStringLiteral("Bsp1Click")));
+    ASSERT_TRUE(Graphik->Plot3D1->isVisible());
+    Form1->SpeedButton3Click(Form1->SpeedButton3);
+    EXPECT_NE(GibFunktionsart(1), faFlaeche);
+    EXPECT_FALSE(Form1->ksid4->isChecked());
+    EXPECT_FALSE(Graphik->Plot3D1->isVisible());
+    EXPECT_TRUE(Graphik->PaintBox1->isVisible());
+}
+
 TEST_F(Beispielbibliothek, FunctionGalleryStepsThroughTheMenuExamplesInOrder)
 {
     const char *const reihe[] = {
@@ -946,13 +959,10 @@ TEST_F(Beispielbibliothek, FormulaExamplesKeepTheirParametersScalesAndTabs)
     EXPECT_EQ(Achsenbeschriftungen.at(1).Text, QStringLiteral("t (s)"));
 
     // Noise cancelling ends with f2 chosen in both parameter tab sets.
-    std::unique_ptr<QWidget> dialog(ErzeugeFormelDlg());
-    MeldeFormularAn(QStringLiteral("Formel_Dlg"), dialog.get());
     ASSERT_TRUE(LadeBeispiel(QStringLiteral("SpeedButton230Click")));
     const int hauptreiter = Form1->TabSetV->currentIndex();
-    const int dialogreiter = dialog->findChild<QTabBar *>(QStringLiteral("TabSetV"))->currentIndex();
-    MeldeFormularAn(QStringLiteral("Formel_Dlg"), nullptr);
-    dialog.reset();
+    const int dialogreiter =
+        parameterfenster->findChild<QTabBar *>(QStringLiteral("TabSetV"))->currentIndex();
     EXPECT_EQ(hauptreiter, 1);
     EXPECT_EQ(dialogreiter, 1);
     EXPECT_FALSE(Beschriftungen.at(2).vorne);

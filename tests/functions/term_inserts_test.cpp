@@ -3,6 +3,7 @@
 #include "windows/document_files_fixture.h"
 
 #include "functions/example_library.h"
+#include "functions/function_dialogs.h"
 #include "functions/function_rows.h"
 #include "shell/start_state.h"
 #include "functions/term_inserts.h"
@@ -19,6 +20,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -33,10 +35,14 @@ protected:
         DokumentDateien::SetUp();
         ErzeugeBeispielmenue(*Form1);
         ResetAuf(mFunktionen);
+        // The parameter window of the families, created and registered as the start does.
+        parameterfenster.reset(ErzeugeFormelDlg());
+        MeldeFormularAn(QStringLiteral("Formel_Dlg"), parameterfenster.get());
     }
     void TearDown() override
     {
         WaehleSprache(0);
+        parameterfenster.reset(); // before the graph window, which may have become its parent
         DokumentDateien::TearDown();
     }
 
@@ -69,6 +75,8 @@ protected:
         t.replace(QLatin1Char(','), QLatin1Char('.'));
         return t.toDouble() * faktor;
     }
+
+    std::unique_ptr<QWidget> parameterfenster;
 };
 
 TEST_F(Einsaetze, EveryInsertWritesItsTermKindAndRangeIntoTheCurrentRow)
