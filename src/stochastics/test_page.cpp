@@ -4,11 +4,13 @@
 #include "formula/pi_fraction_text.h"
 #include "functions/edit_colors.h"
 #include "platform/colors.h"
+#include "platform/control_kit.h"
 #include "platform/slider_scale.h"
 #include "shell/label_registry.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
 #include "shell/text_table.h"
+#include "stochastics/axis_fitting.h"
 #include "stochastics/distribution_input.h"
 #include "stochastics/distribution_pages.h"
 #include "stochastics/distribution_results.h"
@@ -411,9 +413,7 @@ QWidget *ErzeugeTestseite(TForm1 &f, const QRect &platz)
 {
     if (gSeite && gSeite->window() == &f)
         return gSeite;
-    auto *seite = new QWidget(f.PanelStoch);
-    seite->setObjectName(QStringLiteral("SeiteTest"));
-    seite->setGeometry(platz);
+    auto *seite = NeuesElement<QWidget>(f.PanelStoch, QStringLiteral("SeiteTest"), platz);
     Baue(f, seite);
     seite->hide();
     gSeite = seite;
@@ -606,6 +606,11 @@ void SpeedButton200Click(QObject *)
     Edit64Change(nullptr);
     if (Graphik)
         Graphik->resizeoff = false;
+    BeschrifteNaeherung();
+}
+
+void BeschrifteNaeherung()
+{
     for (QToolButton *b : Felder<QToolButton>("SpeedButton200", fHaupt | fDialog))
         b->setText(Sprachtext(StochNaeherung ? 1754 : 1753));
     for (QToolButton *b : Felder<QToolButton>("SpeedButton202", fHaupt | fDialog))
