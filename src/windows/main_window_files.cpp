@@ -431,8 +431,14 @@ void TForm1::SpeedButton7Click(QObject *Sender)
     oeffnen3dmode = false;
 }
 
+namespace {
+// Set by a read that failed while a document opens (its reset has rebuilt the windows).
+bool LesefehlerGemeldet = false;
+} // namespace
+
 void TForm1::oeffne(const QString &filename)
 {
+    LesefehlerGemeldet = false;
     oeffnen3dmode = true;
     if (Graphik)
         Graphik->resizeoff = true;
@@ -457,8 +463,10 @@ void TForm1::oeffne(const QString &filename)
             Rufe(Dienste().uebertragePlot3dSpeicher2);
             // The module of the document is built as its tab builds it, now that the
             // document's kind, page and type are in place (the switch of the reading ran
-            // before them, and none runs when the module stays).
-            f.ZeigeModul(&f);
+            // before them, and none runs when the module stays). A failed read has reset
+            // the windows already (it leaves the document without a name of its own).
+            if (!LesefehlerGemeldet)
+                f.ZeigeModul(&f);
             // 4: the surface of a row of kind 4 on tab 0 (the animator follows with the 3D
             // function module).
             if (tab == mFunktionen && Funktionsspeicher[Funktionsnummer].id == faFlaeche) {
@@ -534,6 +542,7 @@ void TForm1::SetzeGrafiktitelOhneDatei()
 
 void TForm1::Lesefehler()
 {
+    LesefehlerGemeldet = true;
     Datei.unbenannt = true;
     SetzeGrafiktitelOhneDatei();
     // The reset of a failure path never opens the template: a damaged template must not
