@@ -166,8 +166,11 @@ void Einheit(const Z &z, L &)
         GibEinheitYDlg().Edit->setText(z.Text(QStringLiteral("y")));
     if (z.Hat(QStringLiteral("faktor")))
         Graphik->faktor = z.Zahl(QStringLiteral("faktor"));
-    if (z.Hat(QStringLiteral("faktory")))
+    if (z.Hat(QStringLiteral("faktory"))) {
         Graphik->faktory = z.Zahl(QStringLiteral("faktory"));
+        // The y unit slider shows the unit, as opening the document sets it.
+        Graphik->ZeigeYEinheitstellung();
+    }
 }
 
 // A two-point figure (1..20 segments, 61..80 vectors): p1=x;y p2=x;y farbe gestrichelt

@@ -458,15 +458,16 @@ void TForm1::oeffne(const QString &filename)
                 f.buttonsanpassen();
             if (Graphik)
                 Graphik->resizeoff = false;
-            // 3: the stored 3D settings into the surface chart and the 3D viewer.
-            Rufe(Dienste().uebertragePlot3dSpeicher);
-            Rufe(Dienste().uebertragePlot3dSpeicher2);
             // The module of the document is built as its tab builds it, now that the
             // document's kind, page and type are in place (the switch of the reading ran
             // before them, and none runs when the module stays). A failed read has reset
             // the windows already (it leaves the document without a name of its own).
             if (!LesefehlerGemeldet)
                 f.ZeigeModul(&f);
+            // 3: the stored 3D settings into the surface chart and the 3D viewer, after the
+            // module entry (which halts a turning view): a document saved turning turns again.
+            Rufe(Dienste().uebertragePlot3dSpeicher);
+            Rufe(Dienste().uebertragePlot3dSpeicher2);
             // 4: the surface of a row of kind 4 on tab 0 (the animator follows with the 3D
             // function module).
             if (tab == mFunktionen && Funktionsspeicher[Funktionsnummer].id == faFlaeche) {
