@@ -324,10 +324,10 @@ void ErzeugeVerteilungsbeispiele(TForm1 &f, TVerteilungsseiten &s, QWidget *test
         QGroupBox *test = NeuesSteuerelement<QGroupBox>(testseite, "GroupBox83", {4, 522, 276, 46}, QLatin1Char(' ') + Sprachtext(2019) + QLatin1Char(' '));
         NeuesSteuerelement<QToolButton>(test, "Button7", {4, 18, 58, 22}, Sprachtext(1750))->setToolTip(Sprachtext(1724));
         NeuesSteuerelement<QToolButton>(test, "Button9", {64, 18, 58, 22}, Sprachtext(1750))->setToolTip(Sprachtext(1723));
-        NeuesSteuerelement<QToolButton>(test, "Button8", {124, 18, 74, 22}, Sprachtext(1736))->setToolTip(Sprachtext(1725));
-        Aufgabenknopf(f, test, "SpeedButton170", {200, 18, 50, 22});
-        // The label dialog by its glyph: the row has no room for its caption.
-        SetzeGlyphe(ErzeugeDialogstarter(f, test, {"SpeedButton197", TStarterart::Beschriftung, {252, 18, 20, 22}}),
+        NeuesSteuerelement<QToolButton>(test, "Button8", {124, 18, 94, 22}, Sprachtext(1736))->setToolTip(Sprachtext(1725));
+        Aufgabenknopf(f, test, "SpeedButton170", {220, 18, 52, 22});
+        // The label dialog by its glyph, beside the settings buttons above the group.
+        SetzeGlyphe(ErzeugeDialogstarter(f, testseite, {"SpeedButton197", TStarterart::Beschriftung, {206, 488, 26, 22}}),
                     QStringLiteral("label_text"));
         // Four buttons in one row: a size smaller, so that their captions fit.
         for (QToolButton *k : test->findChildren<QToolButton *>()) {
