@@ -12,6 +12,7 @@
 #include "windows/module_tab_set.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -88,6 +89,22 @@ TStarterbild Starterbild(TStarterart art)
     return {1107, &TForm1::ZweiDButtonClick};
 }
 
+// Shows its button exactly while the button lies inside the watched container.
+class TPlatzwaechter : public QObject
+{
+public:
+    explicit TPlatzwaechter(QWidget *knopf) : QObject(knopf), m_knopf(knopf) {}
+    bool eventFilter(QObject *behaelter, QEvent *e) override
+    {
+        if (e->type() == QEvent::Resize)
+            m_knopf->setVisible(m_knopf->geometry().right() < static_cast<QWidget *>(behaelter)->width());
+        return false;
+    }
+
+private:
+    QWidget *m_knopf;
+};
+
 } // namespace
 
 QToolButton *ErzeugeDialogstarter(TForm1 &f, QWidget *eltern, const TDialogstarter &s)
@@ -132,8 +149,11 @@ void ErzeugeBefehlsknoepfe(TForm1 &f)
     auto *gruppe = new QGroupBox(QStringLiteral(" Bearbeiten "), zubehoer);
     gruppe->setObjectName(QStringLiteral("GroupBox3Zub"));
     gruppe->setGeometry(0, 0, 276, 50);
-    // "Beschriftung" right of the editor button.
-    ErzeugeDialogstarter(f, gruppe, {"SpeedButton12", TStarterart::Beschriftung, {72, 18, 100, 24}});
+    // "Beschriftung" right of the editor button, while the group has room for it (beside the
+    // surface examples it has none; the menu item "Beschriftung" stays).
+    QToolButton *beschriftung =
+        ErzeugeDialogstarter(f, gruppe, {"SpeedButton12", TStarterart::Beschriftung, {72, 18, 100, 24}});
+    gruppe->installEventFilter(new TPlatzwaechter(beschriftung));
 
     const QString zweiD = QStringLiteral("2D");
     for (const TZweiDKnopf &k : kZweiDKnoepfe) {
