@@ -15,6 +15,7 @@
 #include "shell/text_table.h"
 #include "windows/form_shape.h"
 #include "windows/graph_window.h"
+#include "windows/main_window_commands.h"
 #include "windows/main_window.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
@@ -254,6 +255,14 @@ void ErzeugeSeite2(TForm1 &f, QWidget *seite)
     f.SpeedButton155->setParent(seite);
     f.SpeedButton155->hide();  // the page's own help button takes its place
     ErzeugeRegressionsseite(f, seite);
+    // Below the data set: the dialogs of the module, as the function panel opens them.
+    using A = TStarterart;
+    static constexpr TDialogstarter kStarter[] = {
+        {"SpeedButton41", A::Editor, {8, 18, 84, 22}},     {"SpeedButton119", A::Beschriftung, {96, 18, 84, 22}},
+        {"SpeedButton122", A::Senkrechte, {184, 18, 84, 22}}, {"SpeedButton131", A::Punkte, {8, 44, 84, 22}},
+        {"SpeedButton153", A::Flaechen, {96, 44, 84, 22}},  {"SpeedButton154", A::ZweiD, {184, 44, 84, 22}},
+    };
+    ErzeugeBearbeitengruppe(f, seite, "GroupBox3", {4, 452, 276, 72}, kStarter);
 }
 
 void ErzeugeSeite3(TForm1 &f, QWidget *seite)
@@ -327,6 +336,8 @@ void ErzeugeSeite3(TForm1 &f, QWidget *seite)
     p.ZeigeDatBut->setCheckable(true);
     p.ButAchs = NeuesElement<QToolButton>(p.GroupBox94, "ButAchs", {112, 20, 156, 22}, "Achsen");
     p.TabSet7 = NeuesElement<QTabBar>(p.GroupBox94, QStringLiteral("TabSet7"), QRect(8, 46, 260, 22));
+    // The label dialog below the data set, as on the regression page.
+    ErzeugeDialogstarter(f, seite, {"SpeedButton152", TStarterart::Beschriftung, {4, 552, 100, 22}});
 
     // Hidden holders of the histogram form and the two glyph colours.
     f.ComboBox7->setParent(seite);

@@ -57,6 +57,7 @@ const TPanelwerkzeug kWerkzeuge[] = {
     {"SenkButton", "Senkrechte", "Senkrechte1"},
     {"ZweiDIButt", "2D-Objekte", nullptr, ZweiDIButtPanelClick},
     {"GeodreieckButton", "Geodreieck", "Geodreieck1"},
+    {"KoerperbaukastenButton", "Körper", "WuerfelB"},
 };
 // clang-format on
 
@@ -67,7 +68,7 @@ struct TRastenplatz
     int links, oben;
 };
 constexpr TRastenplatz kRastenzeile[] = {
-    {"CheckBox2", 8, 2},  {"Label12", 120, 4},  {"TrackBar3", 8, 24}, {"Label10", 8, 46},
+    {"CheckBox2", 8, 2},  {"LabelText", 90, 4}, {"Label12", 196, 4},  {"TrackBar3", 8, 24}, {"Label10", 8, 46},
     {"Label2", 66, 46},   {"Label11", 124, 46}, {"Label1", 182, 46},  {"Label32", 240, 46},
 };
 constexpr int kRastenhoehe = 64;
@@ -142,8 +143,9 @@ void ErzeugeWerkzeugknoepfe(TForm1 &, QWidget *zeichnen)
                 TracebuttonClick(s);
         });
     }
-    // The set square is not offered.
+    // The set square and the body kit (the body assistant serves) are not offered.
     tasten->findChild<QToolButton *>(QStringLiteral("GeodreieckButton"))->hide();
+    tasten->findChild<QToolButton *>(QStringLiteral("KoerperbaukastenButton"))->hide();
     tasten->findChild<QToolButton *>(QStringLiteral("Ursprungbutton"))->setChecked(true);
     // Below the buttons the snap row, then whatever else the group holds (the kits' buttons),
     // each in its place; the groups below follow the group's new height.

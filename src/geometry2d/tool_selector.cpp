@@ -139,9 +139,11 @@ TKnopflage Knopflage()
 // Shows the text of `Sprachtexte` entry in the hint label and both "Foto mit" boxes.
 void Fotozeile(bool sichtbar, int eintrag)
 {
+    for (QWidget *fenster : {static_cast<QWidget *>(Graphik), static_cast<QWidget *>(Form1)}) {
+        Zeige(fenster, "LabelText", sichtbar);
+        SetzeText(fenster, "LabelText", Sprachtext(eintrag));
+    }
     Zeige(Graphik, "CheckBox2", sichtbar);
-    Zeige(Graphik, "LabelText", sichtbar);
-    SetzeText(Graphik, "LabelText", Sprachtext(eintrag));
 }
 
 // Places a window with its top-left corner at a client point of a control.

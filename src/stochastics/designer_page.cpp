@@ -15,6 +15,7 @@
 #include "stochastics/page_switch.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
+#include "windows/main_window_commands.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -378,10 +379,15 @@ void Baue(TBaumseite &s, TForm1 &f)
     s.Label268->hide();
 
     s.SpeedButton151 = Knopf(nav, "SpeedButton151", {140, 96, 128, 22}, Sprachtext(1653));
+    // "Aktueller Pfad" blinks the same branch, in the navigator's title row.
+    s.SpeedButton159 = Knopf(nav, "SpeedButton159", {170, 0, 98, 16}, Sprachtext(1659));
     s.Timer2 = new QTimer(seite);
     s.Timer2->setObjectName(QStringLiteral("Timer2"));
     s.Timer2->setInterval(150);
     s.Timer2->setSingleShot(true);
+
+    // The label dialog of the drawing; the page's last row places it beside "Aufgabe".
+    ErzeugeDialogstarter(f, seite, {"SpeedButton172", TStarterart::Beschriftung, {188, 550, 92, 20}});
 
     // Until-type tree.
     s.GroupBox85 = NeuesElement<QGroupBox>(seite, "GroupBox85", {4, 382, 276, 44}, Gruppentitel(1768));
@@ -444,6 +450,7 @@ void Verbinde(TBaumseite &s)
         {s.Speeddrunter, SpeeddrunterClick},     {s.Speednachfolger, SpeednachfolgerClick},
         {s.SpeedButton147, SpeedButton147Click}, {s.SpeedButton171, SpeedButton171Click},
         {s.SpeedFarbPfad, SpeedFarbPfadClick},   {s.SpeedButton151, SpeedButton151Click},
+        {s.SpeedButton159, SpeedButton151Click},
         {s.SpeedButton173, SpeedButton173Click}, {s.SpeedButton144, SpeedButton144Click},
         {s.SpeedTipps, SpeedTippsClick},
     };

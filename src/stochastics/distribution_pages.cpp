@@ -368,15 +368,16 @@ struct TBauer
     }
 };
 
+} // namespace
+
 QLineEdit *Ergebnisfeld(QLineEdit *e)
 {
     e->setReadOnly(true);
     SetzeHintergrund(e, kErgebnisgrund);
     SetzeSchriftfarbe(e, kAqua);
+    e->setProperty(kZahlentext, true);
     return e;
 }
-
-} // namespace
 
 QFrame *BaueNaeherungspanel(QWidget *eltern, QPoint ort)
 {

@@ -73,8 +73,11 @@ void SetzeBaumhilfeknoepfe(QWidget *panel, QWidget *seiteBaum, QWidget *seiteUrn
         int unten = 0;
         for (QGroupBox *g : seiteBaum->findChildren<QGroupBox *>(QString(), Qt::FindDirectChildrenOnly))
             unten = std::max(unten, g->geometry().bottom() + 1);
-        setze(seiteBaum, "SpeedButton149", {4, unten + 2, 136, 20});
-        setze(seiteBaum, "SpeedButton262", {144, unten + 2, 136, 20});
+        // "Aufgabe", "Galerie" and the page's label dialog button share the last row.
+        setze(seiteBaum, "SpeedButton149", {4, unten + 2, 90, 20});
+        setze(seiteBaum, "SpeedButton262", {96, unten + 2, 90, 20});
+        if (auto *beschriftung = seiteBaum->findChild<QToolButton *>(QStringLiteral("SpeedButton172")))
+            beschriftung->setGeometry(188, unten + 2, 92, 20);
     }
     if (seiteUrne && beispiele) {
         // The examples button gives up the right half of its row.

@@ -46,7 +46,6 @@
 namespace {
 
 QPointer<TStochdlg> gDlg;
-constexpr TColor kErgebnisgrund = 0x696027;
 constexpr TColor kBlassgruen = 0xB3EACF;
 
 int Seite()
@@ -70,14 +69,7 @@ struct TBauer
         return NeuesElement<T>(eltern, QString::fromLatin1(name), platz, QString::fromUtf8(text));
     }
     QLabel *Text(QRect platz, const char *text) { return Neu<QLabel>(nullptr, platz, text); }
-    QLineEdit *Ergebnis(const char *name, QRect platz)
-    {
-        auto *e = Neu<QLineEdit>(name, platz);
-        e->setReadOnly(true);
-        SetzeHintergrund(e, kErgebnisgrund);
-        SetzeSchriftfarbe(e, kAqua);
-        return e;
-    }
+    QLineEdit *Ergebnis(const char *name, QRect platz) { return Ergebnisfeld(Neu<QLineEdit>(name, platz)); }
     // An edit whose changes go to the main window's handler.
     QLineEdit *Eingabe(const char *name, QRect platz, void (*handler)(QObject *))
     {

@@ -41,7 +41,6 @@ bool StochNaeherung = false;
 namespace {
 
 constexpr TColor kBlassgruen = 0xB3EACF; // a valid value on the slider panels
-constexpr TColor kErgebnisgrund = 0x696027;
 
 QPointer<QWidget> gSeite;
 
@@ -242,14 +241,7 @@ struct TBauer
         return w;
     }
     QLabel *Text(QRect platz, const char *text) { return Neu<QLabel>(nullptr, platz, text); }
-    QLineEdit *Ergebnis(const char *name, QRect platz)
-    {
-        auto *e = Neu<QLineEdit>(name, platz);
-        e->setReadOnly(true);
-        SetzeHintergrund(e, kErgebnisgrund);
-        SetzeSchriftfarbe(e, kAqua);
-        return e;
-    }
+    QLineEdit *Ergebnis(const char *name, QRect platz) { return Ergebnisfeld(Neu<QLineEdit>(name, platz)); }
 };
 
 QFrame *Schiebepanel(TBauer &b, const char *name, QRect platz)

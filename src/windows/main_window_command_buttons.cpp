@@ -13,6 +13,7 @@
 #include "windows/module_tab_set.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,7 +22,8 @@
 namespace {
 
 // The "2D" buttons: name, the panel that holds them and their place. The data and stochastics
-// panels have no row of tool buttons yet; their "2D" buttons wait there hidden.
+// panels' "2D" buttons wait there hidden until their pages put them into their groups
+// " Bearbeiten " (ErzeugeBearbeitengruppe).
 struct TZweiDKnopf
 {
     const char *name;
@@ -52,7 +54,76 @@ QMenu *Untermenue(const QMenu *menue, const char *name)
     return a ? a->menu() : nullptr;
 }
 
+// Per kind of launcher: its caption and the handler it shares with the function panel's twin.
+// The hints are the label lists' (they name one for most launchers), so each follows the
+// language.
+struct TStarterbild
+{
+    int text;
+    void (TForm1::*handler)(QObject *);
+};
+TStarterbild Starterbild(TStarterart art)
+{
+    switch (art) {
+    case TStarterart::Editor:
+        return {668, &TForm1::SpeedButton13Click};
+    case TStarterart::Beschriftung:
+        return {56, &TForm1::SpeedButton12Click};
+    case TStarterart::Senkrechte:
+        return {50, &TForm1::SpeedButton11Click};
+    case TStarterart::Punkte:
+        return {51, &TForm1::SpeedButton10Click};
+    case TStarterart::Flaechen:
+        return {53, &TForm1::SpeedButton9Click};
+    case TStarterart::ZweiD:
+        break;
+    }
+    return {1107, &TForm1::ZweiDButtonClick};
+}
+
+// Shows its button exactly while the button lies inside the watched container.
+class TPlatzwaechter : public QObject
+{
+public:
+    explicit TPlatzwaechter(QWidget *knopf) : QObject(knopf), m_knopf(knopf) {}
+    bool eventFilter(QObject *behaelter, QEvent *e) override
+    {
+        if (e->type() == QEvent::Resize)
+            m_knopf->setVisible(m_knopf->geometry().right() < static_cast<QWidget *>(behaelter)->width());
+        return false;
+    }
+
+private:
+    QWidget *m_knopf;
+};
+
 } // namespace
+
+QToolButton *ErzeugeDialogstarter(TForm1 &f, QWidget *eltern, const TDialogstarter &s)
+{
+    const TStarterbild bild = Starterbild(s.art);
+    if (auto *da = f.findChild<QToolButton *>(QLatin1String(s.name))) {
+        da->setParent(eltern);
+        da->setGeometry(s.platz);
+        da->show();
+        return da;
+    }
+    QToolButton *knopf = NeuerKnopf(eltern, s.name, s.platz, Sprachtext(bild.text));
+    const auto handler = bild.handler;
+    QObject::connect(knopf, &QToolButton::clicked, &f, [&f, knopf, handler] { (f.*handler)(knopf); });
+    return knopf;
+}
+
+QGroupBox *ErzeugeBearbeitengruppe(TForm1 &f, QWidget *seite, const char *name, const QRect &platz,
+                                   std::span<const TDialogstarter> starter)
+{
+    auto *gruppe = new QGroupBox(QLatin1Char(' ') + Sprachtext(55) + QLatin1Char(' '), seite);
+    gruppe->setObjectName(QLatin1String(name));
+    gruppe->setGeometry(platz);
+    for (const TDialogstarter &s : starter)
+        ErzeugeDialogstarter(f, gruppe, s);
+    return gruppe;
+}
 
 QMenu *GibZweiDMenue()
 {
@@ -66,6 +137,11 @@ void ErzeugeBefehlsknoepfe(TForm1 &f)
     QWidget *funktionen = f.Panel1 ? static_cast<QWidget *>(f.Panel1) : &f;
     auto *zubehoer = NeuesElement<QWidget>(funktionen, QStringLiteral("PanelZub"), QRect(4, 548, 276, 50));
     auto *gruppe = NeuesElement<QGroupBox>(zubehoer, QStringLiteral("GroupBox3Zub"), QRect(0, 0, 276, 50), QStringLiteral(" Bearbeiten "));
+    // "Beschriftung" right of the editor button, while the group has room for it (beside the
+    // surface examples it has none; the menu item "Beschriftung" stays).
+    QToolButton *beschriftung =
+        ErzeugeDialogstarter(f, gruppe, {"SpeedButton12", TStarterart::Beschriftung, {72, 18, 100, 24}});
+    gruppe->installEventFilter(new TPlatzwaechter(beschriftung));
 
     const QString zweiD = QStringLiteral("2D");
     for (const TZweiDKnopf &k : kZweiDKnoepfe) {

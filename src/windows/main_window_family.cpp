@@ -174,7 +174,7 @@ void TForm1::ErzeugeArtUndScharfeld()
     auto *vollbild = new QToolButton(CoolBar1);
     vollbild->setObjectName(QStringLiteral("SpeedButton5"));
     vollbild->setText(QStringLiteral("Vollbild"));
-    vollbild->setGeometry(206, 2, 74, 22); // wide enough for "Full screen"
+    vollbild->setGeometry(218, 2, 66, 22); // wide enough for "Full screen"
     connect(vollbild, &QToolButton::clicked, this, [vollbild] { StarteVollbild(vollbild); });
     connect(BlasenButton, &QToolButton::clicked, this, [this] { BlasenButtonClick(BlasenButton); });
 

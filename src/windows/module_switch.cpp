@@ -264,8 +264,9 @@ void SetzeZubehoerzeile(bool plot)
     if (plot) {
         if (Hat(f, {"BeispielBox"}))
             SetzeBreite(f, "GroupBox3Zub", Links(f, "BeispielBox") - 20);
-        if (Hat(f, {"SpeedButton9", "SpeedButton12"}))
-            SetzeBreite(f, "SpeedButton13", Breite(f, "SpeedButton9") + Links(f, "SpeedButton12") - Links(f, "SpeedButton13"));
+        // The editor button reaches up to the label button beside it in the same group.
+        if (Hat(f, {"SpeedButton12"}))
+            SetzeBreite(f, "SpeedButton13", Links(f, "SpeedButton12") - Links(f, "SpeedButton13") - 2);
         if (Hat(f, {"SpeedButton13"}))
             SetzeBreite(f, "PanelZub", std::max(Rechts(f, "SpeedButton13") + 1, Breite(f, "GroupBox3Zub")));
     } else {
