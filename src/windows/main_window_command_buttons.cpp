@@ -108,7 +108,7 @@ QToolButton *ErzeugeDialogstarter(TForm1 &f, QWidget *eltern, const TDialogstart
         da->show();
         return da;
     }
-    QToolButton *knopf = NeuerKnopf(eltern, s.name, s.platz, Sprachtext(bild.text));
+    QToolButton *knopf = NeuesElement<QToolButton>(eltern, s.name, s.platz, Sprachtext(bild.text));
     const auto handler = bild.handler;
     QObject::connect(knopf, &QToolButton::clicked, &f, [&f, knopf, handler] { (f.*handler)(knopf); });
     return knopf;
@@ -117,9 +117,7 @@ QToolButton *ErzeugeDialogstarter(TForm1 &f, QWidget *eltern, const TDialogstart
 QGroupBox *ErzeugeBearbeitengruppe(TForm1 &f, QWidget *seite, const char *name, const QRect &platz,
                                    std::span<const TDialogstarter> starter)
 {
-    auto *gruppe = new QGroupBox(QLatin1Char(' ') + Sprachtext(55) + QLatin1Char(' '), seite);
-    gruppe->setObjectName(QLatin1String(name));
-    gruppe->setGeometry(platz);
+    auto *gruppe = NeuesElement<QGroupBox>(seite, name, platz, QLatin1Char(' ') + Sprachtext(55) + QLatin1Char(' '));
     for (const TDialogstarter &s : starter)
         ErzeugeDialogstarter(f, gruppe, s);
     return gruppe;
