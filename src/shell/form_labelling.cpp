@@ -4,6 +4,7 @@
 #include "formula/function_object.h"
 #include "platform/core/color.h"
 #include "platform/core/numbers.h"
+#include "platform/core/run_scope.h"
 #include "platform/text_fit.h"
 #include "shell/control_texts.h"
 #include "shell/decimal_separator_check.h"
@@ -211,30 +212,8 @@ private:
     const QList<QPointer<QObject>> leer_;
 };
 
-TNamensindex *gNamensindex = nullptr;
-
 // Keeps the index for the labelling run that starts with it; a nested run uses the outer one.
-class TIndexLauf
-{
-public:
-    TIndexLauf()
-    {
-        if (!gNamensindex && qApp) {
-            eigenes_ = std::make_unique<TNamensindex>();
-            gNamensindex = eigenes_.get();
-        }
-    }
-    ~TIndexLauf()
-    {
-        if (eigenes_)
-            gNamensindex = nullptr;
-    }
-    TIndexLauf(const TIndexLauf &) = delete;
-    TIndexLauf &operator=(const TIndexLauf &) = delete;
-
-private:
-    std::unique_ptr<TNamensindex> eigenes_;
-};
+using TIndexLauf = TLaufbereich<TNamensindex>;
 
 QWidget *SucheFenster(const QString &name)
 {
@@ -248,8 +227,8 @@ QWidget *FensterNachName(const QString &name)
 {
     if (name.isEmpty())
         return nullptr;
-    if (gNamensindex)
-        return gNamensindex->Fenster(name, SucheFenster);
+    if (TIndexLauf::Aktuell())
+        return TIndexLauf::Aktuell()->Fenster(name, SucheFenster);
     return SucheFenster(name);
 }
 
@@ -271,9 +250,9 @@ bool ImFenster(const QObject *o, const QWidget *fenster)
 // the main window's detached menu bar counts as its own.
 QList<QObject *> Gefundene(QWidget *fenster, const QString &name)
 {
-    if (gNamensindex) {
+    if (TIndexLauf::Aktuell()) {
         QObject *erster = nullptr;
-        const QList<QPointer<QObject>> &alle = gNamensindex->Alle(fenster, name, &erster);
+        const QList<QPointer<QObject>> &alle = TIndexLauf::Aktuell()->Alle(fenster, name, &erster);
         QList<QObject *> gefunden;
         gefunden.reserve(alle.size());
         if (erster)
@@ -672,8 +651,8 @@ void WendeAn(const TLabelZeile &z, QList<TFehlendesLabelZiel> *fehlend)
         else if (!fehlt)
             RufeLabelRoutine(z.routine, form);
         // The routine may have built or closed windows.
-        if (gNamensindex)
-            gNamensindex->Fensterwahl();
+        if (TIndexLauf::Aktuell())
+            TIndexLauf::Aktuell()->Fensterwahl();
         return;
     }
     QWidget *fenster = GibLabelFenster(z.fenster);

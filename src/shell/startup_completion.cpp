@@ -27,6 +27,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -130,9 +131,15 @@ void ZeichneStatusleisteNeu()
         Graphik->StatusBar1->update();
 }
 
-// Labels every form from the text table.
+// Labels every form from the text table. The controls the module tables name are created
+// first, so the first module switch finds them all and need not label the forms again; the
+// windows are polished first, so the buttons get their glyphs before their captions (a picture
+// button keeps its caption as after any later labelling).
 void BeschrifteAlleFormulare()
 {
+    ErgaenzeModulsteuerelemente();
+    for (QWidget *fenster : QApplication::topLevelWidgets())
+        fenster->ensurePolished();
     beschriften();
     if (EinstellDlg)
         EinstellDlg->CheckFile();

@@ -3,6 +3,7 @@
 #include "document/document_globals.h"
 #include "platform/text_fit.h"
 #include "shell/confirm_dialogs.h"
+#include "shell/control_texts.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
 #include "shell/text_table.h"
@@ -99,10 +100,11 @@ void SetzeLinks(QWidget *fenster, const char *name, int links)
         w->move(links, w->y());
 }
 
+// A hint "short|long": the tooltip shows the short part, as the labelling writes it.
 void SetzeHinweis(QWidget *fenster, const char *name, const QString &text)
 {
     if (QWidget *w = Element<QWidget>(fenster, name))
-        w->setToolTip(text);
+        SetzeHinweisText(w, text);
 }
 
 void SetzeText(QWidget *fenster, const char *name, const QString &text)
