@@ -1,5 +1,6 @@
 #include "functions/example_links.h"
 
+#include "platform/control_lookup.h"
 #include "functions/example_library.h"
 #include "windows/example_popup.h"
 #include "windows/example_shows.h"
@@ -236,7 +237,7 @@ QMenu *Menue(TForm1 &f, const char *name)
 {
     if (qstrcmp(name, "PopupMenu2") == 0)
         return GibBeispielpopup(f);
-    return f.findChild<QMenu *>(QLatin1String(name));
+    return GibElement<QMenu>(&f, name);
 }
 
 // A run from a menu item or a gallery step: a fault of the example data must not leave the

@@ -1,5 +1,6 @@
 #include "geometry2d/label_tool.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "functions/function_rows.h"
 #include "functions/object_dialog_rows.h"
@@ -33,7 +34,7 @@ int counterB = 0;
 template <typename T = QWidget>
 T *Element(const char *name)
 {
-    return Graphik ? Graphik->findChild<T *>(QString::fromLatin1(name)) : nullptr;
+    return GibElement<T>(Graphik, name);
 }
 
 void Zeige(const char *name, bool sichtbar)
@@ -129,7 +130,7 @@ void SetzeEditZurueck(QLineEdit *edit)
 
 void ErzeugeAnimationen(TGraphik &g)
 {
-    if (Element("BeschrEdit"))
+    if (g.findChild<QWidget *>(QStringLiteral("BeschrEdit")))
         return;
     NeuesBild(g, "typer", Schreibmaschinenbild(0));
     NeuesBild(g, "typer2", Schreibmaschinenbild(1));

@@ -1,5 +1,6 @@
 #include "geometry2d/paint_box_input.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "functions/function_rows.h"
 #include "functions/object_dialog_rows.h"
@@ -41,7 +42,7 @@ namespace {
 
 QPushButton *TouchKnopf(const char *name)
 {
-    return Graphik ? Graphik->findChild<QPushButton *>(QString::fromUtf8(name)) : nullptr;
+    return GibElement<QPushButton>(Graphik, name);
 }
 
 bool IstSpeichern(QObject *Sender)
@@ -408,7 +409,7 @@ void ErzeugeMauseingabe(TGraphik &g)
     g.PaintBox1->installEventFilter(new TMausfilter(&g));
     if (g.Animator)
         QObject::connect(g.Animator, &QTimer::timeout, &g, [] { AnimatorTimer(); });
-    if (!g.PanelTouch || TouchKnopf("SpeicherButton"))
+    if (!g.PanelTouch || g.findChild<QPushButton *>(QStringLiteral("SpeicherButton")))
         return;
     const struct
     {

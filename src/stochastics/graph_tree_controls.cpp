@@ -1,5 +1,6 @@
 #include "stochastics/graph_tree_controls.h"
 
+#include "platform/control_lookup.h"
 #include "platform/glyphs.h"
 #include "stochastics/designer_graph.h"
 #include "stochastics/graph_distribution_controls.h"
@@ -53,7 +54,7 @@ T *Neu(QWidget *eltern, const char *name, QRect platz, const QString &text = {})
 template <typename T>
 T *Element(const char *name)
 {
-    return Graphik ? Graphik->findChild<T *>(QString::fromLatin1(name)) : nullptr;
+    return GibElement<T>(Graphik, name);
 }
 
 int Position(const char *name)
@@ -125,7 +126,7 @@ constexpr TRegler kRegler[] = {
 // The panel: the one the module table created empty (moved into `eltern`), or a new hidden one.
 QFrame *Tafel(const char *name, QWidget *eltern, QRect platz)
 {
-    QFrame *f = Element<QFrame>(name);
+    QFrame *f = Graphik->findChild<QFrame *>(QLatin1String(name));
     if (!f) {
         f = Neu<QFrame>(eltern, name, platz);
         f->hide();
@@ -144,7 +145,7 @@ void ErzeugeGrafikBaumregler()
 {
     ErzeugeGrafikBaumdesigner();
     ErzeugeGrafikVerteilungsseiten();
-    if (!Graphik || Element<QSlider>("TrackBar11"))
+    if (!Graphik || Graphik->findChild<QSlider *>(QStringLiteral("TrackBar11")))
         return;
     // Sliders: in the left tool strip below the example show.
     QWidget *leiste = Graphik->TabLinks ? static_cast<QWidget *>(Graphik->TabLinks) : Graphik;

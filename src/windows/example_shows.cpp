@@ -1,5 +1,6 @@
 #include "windows/example_shows.h"
 
+#include "platform/control_lookup.h"
 #include "platform/glyphs.h"
 #include "functions/function_rows.h"
 #include "platform/rot3d.h"
@@ -24,7 +25,7 @@ namespace {
 template <typename T>
 T *Element(QWidget *fenster, const char *name)
 {
-    return fenster ? fenster->findChild<T *>(QLatin1String(name)) : nullptr;
+    return GibElement<T>(fenster, name);
 }
 
 bool IstUnten(QWidget *fenster, const char *name)

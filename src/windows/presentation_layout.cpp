@@ -1,5 +1,6 @@
 #include "windows/presentation_layout.h"
 
+#include "platform/control_lookup.h"
 #include "platform/glyphs.h"
 #include "platform/core/numbers.h"
 #include "shell/program_start.h"
@@ -49,7 +50,7 @@ bool RahmenknoepfeZeigen(const TGraphik &g)
 
 QToolButton *Leistenknopf(const TGraphik &g, const char *name)
 {
-    return g.CoolBar2 ? g.CoolBar2->findChild<QToolButton *>(QLatin1String(name)) : nullptr;
+    return GibElement<QToolButton>(g.CoolBar2, name);
 }
 
 void BeobachteLeistenknoepfe(TGraphik &g);
@@ -672,7 +673,7 @@ constexpr char kMenuehoehe[] = "schulmatheMenueleistenhoehe";
 
 QAction *Menuepunkt(const char *name)
 {
-    return Form1 ? Form1->findChild<QAction *>(QLatin1String(name)) : nullptr;
+    return GibElement<QAction>(Form1, name);
 }
 
 // Step 4 of the switch: the graph window and the fractal preview follow the main window.
