@@ -1,5 +1,6 @@
 #include "data/graph_data_buttons.h"
 
+#include "platform/control_lookup.h"
 #include "data/data_dialog.h"
 #include "data/data_example_verbs.h"
 #include "shell/text_table.h"
@@ -72,7 +73,7 @@ void ErzeugeGrafikDatenknoepfe()
     zeige->setGeometry(breite + 6, 32, breite * 2, 18);
     zeige->hide();
     QObject::connect(zeige, &QCheckBox::clicked, zeige, [zeige] {
-        if (auto *haupt = Form1 ? Form1->findChild<QCheckBox *>(QStringLiteral("CheckBox65")) : nullptr)
+        if (auto *haupt = GibElement<QCheckBox>(Form1, QStringLiteral("CheckBox65")))
             haupt->setChecked(zeige->isChecked());
     });
 }

@@ -1,5 +1,6 @@
 #include "export/value_table_window.h"
 
+#include "platform/control_lookup.h"
 #include "platform/glyphs.h"
 #include "axes/scale_controls.h"
 #include "document/document_globals.h"
@@ -424,7 +425,7 @@ void TForm2::showEvent(QShowEvent *event)
 void TForm2::closeEvent(QCloseEvent *event)
 {
     if (Form1)
-        if (auto *haken = Form1->findChild<QAction *>(QStringLiteral("Wertetabelle1")))
+        if (auto *haken = GibElement<QAction>(Form1, QStringLiteral("Wertetabelle1")))
             haken->setChecked(false);
     QWidget::closeEvent(event);
 }

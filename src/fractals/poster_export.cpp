@@ -1,5 +1,6 @@
 #include "fractals/poster_export.h"
 
+#include "platform/control_lookup.h"
 #include "fractals/fractal_editor_widgets.h"
 #include "fractals/fractal_interaction.h"
 #include "fractals/fractal_module.h"
@@ -115,18 +116,18 @@ TForm34::TForm34(QWidget *parent) : QDialog(parent)
         PageControl1->addTab(seite, QString::fromUtf8(text));
     }
     ErzeugeEditorelemente(this, std::begin(kElemente), std::end(kElemente));
-    Edit13 = findChild<QLineEdit *>(QStringLiteral("Edit13"));
-    Edit14 = findChild<QLineEdit *>(QStringLiteral("Edit14"));
-    FB = findChild<QLabel *>(QStringLiteral("FB"));
-    MB = findChild<QLabel *>(QStringLiteral("MB"));
-    VergZeitLabel = findChild<QLabel *>(QStringLiteral("VergZeitLabel"));
-    VerbleibZeitLabel = findChild<QLabel *>(QStringLiteral("VerbleibZeitLabel"));
-    RadioGroup1 = findChild<QGroupBox *>(QStringLiteral("RadioGroup1"));
-    RadioGroup2 = findChild<QGroupBox *>(QStringLiteral("RadioGroup2"));
-    RadioGroup3 = findChild<QGroupBox *>(QStringLiteral("RadioGroup3"));
+    Edit13 = GibElement<QLineEdit>(this, QStringLiteral("Edit13"));
+    Edit14 = GibElement<QLineEdit>(this, QStringLiteral("Edit14"));
+    FB = GibElement<QLabel>(this, QStringLiteral("FB"));
+    MB = GibElement<QLabel>(this, QStringLiteral("MB"));
+    VergZeitLabel = GibElement<QLabel>(this, QStringLiteral("VergZeitLabel"));
+    VerbleibZeitLabel = GibElement<QLabel>(this, QStringLiteral("VerbleibZeitLabel"));
+    RadioGroup1 = GibElement<QGroupBox>(this, QStringLiteral("RadioGroup1"));
+    RadioGroup2 = GibElement<QGroupBox>(this, QStringLiteral("RadioGroup2"));
+    RadioGroup3 = GibElement<QGroupBox>(this, QStringLiteral("RadioGroup3"));
 
     // The poster page.
-    QWidget *poster = findChild<QWidget *>(QStringLiteral("GroupBox2"));
+    QWidget *poster = GibElement<QWidget>(this, QStringLiteral("GroupBox2"));
     ComboBox1 = new QComboBox(poster);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setGeometry(8, 40, 80, 24);
@@ -144,7 +145,7 @@ TForm34::TForm34(QWidget *parent) : QDialog(parent)
     SpeedButton3 = Werkzeug(poster, "SpeedButton3", QStringLiteral("2. Maßstab angleichen"), {8, 96, 168, 22});
     TestBtn = Knopf(poster, "TestBtn", QString(), {180, 70, 66, 48});
     TestBtn->hide();
-    QWidget *seite1 = findChild<QWidget *>(QStringLiteral("TabSheet1"));
+    QWidget *seite1 = GibElement<QWidget>(this, QStringLiteral("TabSheet1"));
     Dateigruppe(RadioGroup2);
     TransparentLjap = new QCheckBox(QStringLiteral("transp."), seite1);
     TransparentLjap->setObjectName(QStringLiteral("TransparentLjap"));
@@ -153,7 +154,7 @@ TForm34::TForm34(QWidget *parent) : QDialog(parent)
     SpeedButton277 = Werkzeug(seite1, "SpeedButton277", QStringLiteral("Galerie"), {360, 184, 84, 22});
 
     // The screen formats.
-    QWidget *seite2 = findChild<QWidget *>(QStringLiteral("TabSheet2"));
+    QWidget *seite2 = GibElement<QWidget>(this, QStringLiteral("TabSheet2"));
     const std::vector<THdFormat> &formate = GibHdFormate();
     for (std::size_t i = 0; i < formate.size(); ++i) {
         auto *k = new QRadioButton(QLatin1String(formate[i].text), RadioGroup1);

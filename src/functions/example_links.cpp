@@ -300,7 +300,7 @@ void VerbindeBeispielverweise(TForm1 &f)
         if (!*v.punkt || GibVerweisziel(v).isEmpty())
             continue;
         QMenu *menue = Menue(f, v.menue);
-        QAction *a = menue ? menue->findChild<QAction *>(QLatin1String(v.punkt)) : nullptr;
+        QAction *a = GibElement<QAction>(menue, QLatin1String(v.punkt));
         const TBeispielverweis *verweis = &v;
         if (VerbindeBeispielpunkt(a, [verweis](QObject *Sender) { FuehreSicherAus(*verweis, Sender); }))
             a->setProperty("beispiel", GibVerweisziel(v));

@@ -424,7 +424,7 @@ void WuerfelBClick(QObject *)
         return;
     }
     if (Form1)
-        TracebuttonClick(Form1->findChild<QObject *>(QStringLiteral("WuerfelB")));
+        TracebuttonClick(GibElement<QObject>(Form1, QStringLiteral("WuerfelB")));
 }
 
 void ZweiDIButtClick(QObject *Sender)
@@ -563,7 +563,7 @@ void CheckBox2Click(QObject *Sender)
     WendeKnopfzustaendeAn(z);
     // The twin in the other window follows.
     QCheckBox *zwilling = Form1 && box == Form1->CheckBox2
-                              ? (Graphik ? Graphik->findChild<QCheckBox *>(QStringLiteral("CheckBox2")) : nullptr)
+                              ? (GibElement<QCheckBox>(Graphik, QStringLiteral("CheckBox2")))
                               : (Form1 ? Form1->CheckBox2 : nullptr);
     if (zwilling && zwilling != box)
         zwilling->setChecked(box->isChecked());

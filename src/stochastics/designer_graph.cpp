@@ -390,7 +390,7 @@ void StarteKlickblitz(int stufe, int knoten)
         }
     SpieleKlang(QStringLiteral("klick"));
     QLabel *gross = bilder[2];
-    auto *timer = Graphik->findChild<QTimer *>(QStringLiteral("Klickblitz"));
+    auto *timer = GibElement<QTimer>(Graphik, QStringLiteral("Klickblitz"));
     if (!gross || !timer)
         return;
     const int mitte = gross->y() + gross->height() / 2;
@@ -421,7 +421,7 @@ void KlickblitzTimer()
         zeige("camera2", false);
         zeige("camera", true);
     } else if (gCounterA >= 20) {
-        if (auto *timer = Graphik ? Graphik->findChild<QTimer *>(QStringLiteral("Klickblitz")) : nullptr)
+        if (auto *timer = GibElement<QTimer>(Graphik, QStringLiteral("Klickblitz")))
             timer->stop();
         if (Graphik)
             Graphik->Animation = false;

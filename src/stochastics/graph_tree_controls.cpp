@@ -339,7 +339,7 @@ void GrafikCheckBox7Click()
         return;
     const bool an = aktuell->isChecked();
     if (QWidget *designer = GibFormular(QStringLiteral("BaumDesigner")))
-        if (auto *zwilling = designer->findChild<QCheckBox *>(QStringLiteral("CheckBox7"))) {
+        if (auto *zwilling = GibElement<QCheckBox>(designer, QStringLiteral("CheckBox7"))) {
             const QSignalBlocker still(zwilling);
             zwilling->setChecked(an);
         }

@@ -62,7 +62,7 @@ void Zeige(QWidget *fenster, const char *name, bool sichtbar)
 {
     if (!fenster)
         return;
-    if (auto *w = fenster->findChild<QWidget *>(QString::fromLatin1(name)))
+    if (auto *w = GibElement<QWidget>(fenster, QString::fromLatin1(name)))
         w->setVisible(sichtbar);
 }
 

@@ -299,7 +299,7 @@ void RadioButton5Click(QObject *)
     if (auto *l = Element<QLabel>("Label238"))
         l->setText(hypothese);
     if (Graphik)
-        if (auto *l = Graphik->findChild<QLabel *>(QStringLiteral("Label238")))
+        if (auto *l = GibElement<QLabel>(Graphik, QStringLiteral("Label238")))
             l->setText(hypothese);
     for (int i = 1; i <= 6; ++i) {
         TBerDatenRecord &r = BerDaten[i];

@@ -193,7 +193,7 @@ void TForm1::Timer1Timer(QObject *)
         if (!fenster)
             continue;
         // Look the arrow up wherever timestart placed it.
-        if (auto *pfeil = fenster->findChild<QLabel *>(QStringLiteral("Pfeil%1").arg(nummer)))
+        if (auto *pfeil = GibElement<QLabel>(fenster, QStringLiteral("Pfeil%1").arg(nummer)))
             pfeil->setVisible(pfeil->isHidden());
     }
     if (blinki >= Zeitblink) {

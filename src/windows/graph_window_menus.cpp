@@ -429,7 +429,7 @@ void TGraphik::PasseDateimenueAn()
         zeige(tabelle, bool(d.ZeigeWertetabellenExport));
     // An info table's items run their twins in the main window.
     for (const TTabellenpunkt &t : kTabellenpunkte)
-        if (QAction *a = findChild<QAction *>(QLatin1String(t.name)))
+        if (QAction *a = GibElement<QAction>(this, QLatin1String(t.name)))
             zeige(a, (t.geometrie ? bool(d.Form23_Tabelle) : bool(d.Form36_Tabelle)) && Hauptmenuepunkt(t.name));
     bool kopieren = false;
     for (QAction *a : Kopieren1->actions())

@@ -268,7 +268,7 @@ void SetzeMenueleistenschalterAktiv(bool aktiv)
 {
     if (!Form1)
         return;
-    if (auto *punkt = Form1->findChild<QAction *>(QStringLiteral("ZeigeHauptmenuleiste1")))
+    if (auto *punkt = GibElement<QAction>(Form1, QStringLiteral("ZeigeHauptmenuleiste1")))
         punkt->setEnabled(aktiv);
 }
 
@@ -281,7 +281,7 @@ void PlatziereWerkzeugfenster(TGraphik &g)
         einheitX->move(GibEinheitXPlatz(g));
     if (QWidget *einheitY = GibFormular(QStringLiteral("EinheitYDlg")))
         einheitY->move(GibEinheitYPlatz(g, einheitX ? einheitX->width() : einheitY->width()));
-    if (auto *konstrukt = g.findChild<QWidget *>(QStringLiteral("KonstruktButton")))
+    if (auto *konstrukt = GibElement<QWidget>(&g, QStringLiteral("KonstruktButton")))
         for (const char *name : {"VierecksbaukastenDlg", "DreiecksbaukastenDlg"})
             if (QWidget *kit = GibFormular(QLatin1String(name)))
                 kit->move(konstrukt->mapToGlobal(QPoint(konstrukt->width(), 0)));
@@ -296,7 +296,7 @@ void ZeichneFraktalvorschau(TGraphik &g)
     if (AktuellesModul() != mFraktale || !Form1)
         return;
     // With the mouse mode "Julia Konstante" the preview shows the Julia set of the constant.
-    auto *julia = g.findChild<QToolButton *>(QStringLiteral("SpeedButton26"));
+    auto *julia = GibElement<QToolButton>(&g, QStringLiteral("SpeedButton26"));
     if (julia && julia->isChecked()) {
         Rufe(Dienste().ZeichneJuliaVorschau);
         return;
@@ -366,7 +366,7 @@ void PlatziereLjapDlg(bool praesentation)
     if (!dlg || !dlg->isVisible() || !Graphik || !Form1)
         return;
     QWidget *anker = praesentation ? Graphik->findChild<QWidget *>(QStringLiteral("Panel12"))
-                                   : Form1->findChild<QWidget *>(QStringLiteral("GroupBox7"));
+                                   : GibElement<QWidget>(Form1, QStringLiteral("GroupBox7"));
     if (!anker)
         return;
     dlg->hide();
@@ -490,7 +490,7 @@ void StartePraesentation(bool randlos)
     g.showMaximized();
     if (g.InteraktivBox)
         g.InteraktivBox->setChecked(true);
-    const auto *werteTabelle = Form1->findChild<QAction *>(QStringLiteral("Wertetabelle1"));
+    const auto *werteTabelle = GibElement<QAction>(Form1, QStringLiteral("Wertetabelle1"));
     Form1->wertetab = werteTabelle && werteTabelle->isChecked();
     WendePraesentationslayoutAn(g);
     g.resizeoff = false;
@@ -553,7 +553,7 @@ void BeendePraesentation()
 void StarteVollbild(QObject *Sender)
 {
     const bool randlos = Form1 && Sender
-                         && Sender == Form1->findChild<QObject *>(QStringLiteral("SpeedButton5"));
+                         && Sender == GibElement<QObject>(Form1, QStringLiteral("SpeedButton5"));
     StartePraesentation(randlos);
 }
 
