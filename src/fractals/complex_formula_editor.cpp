@@ -1,5 +1,6 @@
 #include "fractals/complex_formula_editor.h"
 
+#include "platform/control_kit.h"
 #include "platform/control_lookup.h"
 #include "platform/glyphs.h"
 #include "fractals/escape_time_examples.h"
@@ -169,9 +170,7 @@ TForm35::TForm35(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
     setWindowTitle(QStringLiteral("Formeleditor"));
     setFixedSize(342, 423);
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setGeometry(0, 0, 342, 384);
+    PageControl1 = NeuesElement<QTabWidget>(this, QStringLiteral("PageControl1"), QRect(0, 0, 342, 384));
     PageControl1->setUsesScrollButtons(false);
     PageControl1->setElideMode(Qt::ElideRight);
     auto *komplex = new QWidget;
@@ -219,9 +218,7 @@ TForm35::TForm35(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
                            [this] { stopaus(); }, "Bsp2Button");
 
     // Below the pages.
-    ButtonUe = new QPushButton(QStringLiteral("Formel übernehmen und Vorschau"), this);
-    ButtonUe->setObjectName(QStringLiteral("ButtonUe"));
-    ButtonUe->setGeometry(4, 390, 230, 28);
+    ButtonUe = NeuesElement<QPushButton>(this, QStringLiteral("ButtonUe"), QRect(4, 390, 230, 28), QStringLiteral("Formel übernehmen und Vorschau"));
     connect(ButtonUe, &QPushButton::clicked, this, [this] { ButtonUeClick(ButtonUe); });
     SpeedButton6 = new QToolButton(this);
     SpeedButton6->setObjectName(QStringLiteral("SpeedButton6"));
@@ -229,9 +226,7 @@ TForm35::TForm35(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
     SpeedButton6->setGeometry(240, 390, 50, 28);
     SpeedButton6->setEnabled(false);
     connect(SpeedButton6, &QToolButton::clicked, this, [this] { SpeedButton6Click(); });
-    BitBtn5 = new QPushButton(QStringLiteral("?"), this);
-    BitBtn5->setObjectName(QStringLiteral("BitBtn5"));
-    BitBtn5->setGeometry(296, 390, 42, 28);
+    BitBtn5 = NeuesElement<QPushButton>(this, QStringLiteral("BitBtn5"), QRect(296, 390, 42, 28), QStringLiteral("?"));
     SetzeGlyphe(BitBtn5, QStringLiteral("question_mark"));
     connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
 

@@ -3,6 +3,7 @@
 #include "platform/control_lookup.h"
 #include "fractals/fractal_panels.h"
 #include "fractals/fractal_texts.h"
+#include "platform/control_kit.h"
 #include "shell/services.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
@@ -111,9 +112,7 @@ TForm36::TForm36(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
                 zelle->setBackground(palette().button());
             StringGrid1->setItem(z, s, zelle);
         }
-    BitBtn5 = new QPushButton(this);
-    BitBtn5->setObjectName(QStringLiteral("BitBtn5"));
-    BitBtn5->setGeometry(765, 4, 200, 24);
+    BitBtn5 = NeuesElement<QPushButton>(this, QStringLiteral("BitBtn5"), QRect(765, 4, 200, 24));
     SpeedButton1 = Knopf(this, "SpeedButton1", {765, 32, 58, 64});
     SpeedButton3 = Knopf(this, "SpeedButton3", {825, 32, 58, 64});
     SpeedButton5 = Knopf(this, "SpeedButton5", {885, 32, 58, 64});

@@ -2,6 +2,7 @@
 // the main window's function panel.
 #include "functions/overview_dialog.h"
 
+#include "platform/control_kit.h"
 #include "platform/control_lookup.h"
 #include "platform/scale_gauge.h"
 
@@ -376,9 +377,7 @@ void TUebersicht_Dlg::ErzeugeZeile(int r)
     z.Shapeunten->setzePinsel(Qt::magenta);
     z.ShapeMitte->hide();
     z.Shapeunten->raise();
-    z.Dichte = new TScaleGauge(b);
-    z.Dichte->setObjectName(nummeriert("SGauge"));
-    z.Dichte->setGeometry(112, 13, 140, 20);
+    z.Dichte = NeuesElement<TScaleGauge>(b, nummeriert("SGauge"), QRect(112, 13, 140, 20));
     z.Dichte->setProperty("Tag", r);
     z.Dichte->setToolTip(QStringLiteral("Farbdichte"));
     z.ButtF = Neu<QPushButton>(b, nummeriert("ButtF"), {256, 12, 50, 22}, r);

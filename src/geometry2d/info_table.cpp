@@ -3,6 +3,7 @@
 #include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "geometry2d/polygon_records.h"
+#include "platform/control_kit.h"
 #include "shell/label_list.h"
 #include "shell/label_registry.h"
 #include "shell/services.h"
@@ -75,9 +76,7 @@ TForm23::TForm23(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
     klein.setPointSize(8);
     StringGrid1->setFont(klein);
 
-    BitBtn5 = new QPushButton(QStringLiteral("Hilfe"), this);
-    BitBtn5->setObjectName(QStringLiteral("BitBtn5"));
-    BitBtn5->setGeometry(765, 4, 200, 24);
+    BitBtn5 = NeuesElement<QPushButton>(this, QStringLiteral("BitBtn5"), QRect(765, 4, 200, 24), QStringLiteral("Hilfe"));
     SpeedButton1 = Knopf(this, "SpeedButton1", QStringLiteral("Drucken"), {765, 34, 58, 60});
     SpeedButton3 = Knopf(this, "SpeedButton3", QStringLiteral("Kopieren"), {825, 34, 58, 60});
     SpeedButton5 = Knopf(this, "SpeedButton5", QStringLiteral("Excel"), {885, 34, 58, 60});

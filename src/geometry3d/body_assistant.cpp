@@ -258,15 +258,6 @@ QPixmap Koerperbild(int reiter, QSize groesse)
     return pixmap;
 }
 
-QToolButton *Schalter(QWidget *eltern, int nummer, const QRect &platz, TGlyphe hoch, TGlyphe runter)
-{
-    auto *k = NeuesElement<QToolButton>(eltern, qPrintable(QStringLiteral("SpeedButton%1").arg(nummer)), platz);
-    k->setCheckable(true);
-    k->setIcon(SchalterIcon(hoch, runter));
-    k->setIconSize(QSize(16, 16));
-    return k;
-}
-
 void Setze(QAbstractButton *k, bool an)
 {
     if (!k)
@@ -323,8 +314,8 @@ TKoerperW::TKoerperW(QWidget *parent) : QDialog(parent)
                         return true;
             return false;
         }();
-        SpeedButton[std::size_t(n)] = ort ? Schalter(GroupBox1, n, QRect(246, 0, 24, 22), TGlyphe::Schraeg, TGlyphe::Doppelpfeil)
-                                          : Schalter(GroupBox1, n, QRect(272, 0, 24, 22), TGlyphe::Haken, TGlyphe::Weg);
+        SpeedButton[std::size_t(n)] = ort ? NeuerGlyphenschalter(GroupBox1, QStringLiteral("SpeedButton%1").arg(n), QRect(246, 0, 24, 22), TGlyphe::Schraeg, TGlyphe::Doppelpfeil)
+                                          : NeuerGlyphenschalter(GroupBox1, QStringLiteral("SpeedButton%1").arg(n), QRect(272, 0, 24, 22), TGlyphe::Haken, TGlyphe::Weg);
     }
     Label14 = NeuesElement<QLabel>(this, "Label14", QRect(8, 300, 70, 18));
     Statuslabel = NeuesElement<QLabel>(this, "Statuslabel", QRect(80, 300, 276, 18));

@@ -117,15 +117,6 @@ QString Text(const TText &t)
     return s;
 }
 
-QToolButton *Schalter(QWidget *eltern, const char *name, const QRect &platz, TGlyphe hoch, TGlyphe runter)
-{
-    auto *k = NeuesElement<QToolButton>(eltern, name, platz);
-    k->setCheckable(true);
-    k->setIconSize(QSize(16, 16));
-    k->setIcon(SchalterIcon(hoch, runter));
-    return k;
-}
-
 void Setze(QAbstractButton *k, bool unten)
 {
     const QSignalBlocker stumm(k);
@@ -323,8 +314,8 @@ TFlaechenW::TFlaechenW(QWidget *parent) : QDialog(parent)
         auto *zu = new QLabel(QStringLiteral(")"), GroupBox1);
         zu->setGeometry(290, y + 2, 8, 18);
         zu->setProperty("zeile", i);
-        *z.ort = Schalter(GroupBox1, z.ortName, QRect(304, y, 24, 22), TGlyphe::Schraeg, TGlyphe::Doppelpfeil);
-        *z.weg = Schalter(GroupBox1, z.wegName, QRect(332, y, 24, 22), TGlyphe::Haken, TGlyphe::Weg);
+        *z.ort = NeuerGlyphenschalter(GroupBox1, z.ortName, QRect(304, y, 24, 22), TGlyphe::Schraeg, TGlyphe::Doppelpfeil);
+        *z.weg = NeuerGlyphenschalter(GroupBox1, z.wegName, QRect(332, y, 24, 22), TGlyphe::Haken, TGlyphe::Weg);
     }
     LabelD = NeuesElement<QLabel>(GroupBox1, "LabelD", QRect(60, 20 + 28 * 3 + 2, 230, 18));
     LabelD->setFont(fett);

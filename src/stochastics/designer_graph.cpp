@@ -10,7 +10,7 @@
 #include "stochastics/designer_twin.h"
 #include "stochastics/example_buttons.h"
 #include "stochastics/graph_distribution_controls.h"
-#include "stochastics/page_controls.h"
+#include "platform/control_kit.h"
 #include "stochastics/page_switch.h"
 #include "stochastics/tree_commands.h"
 #include "stochastics/tree_tips.h"
@@ -129,7 +129,7 @@ void BaueSeite(TGraphik &g)
     QWidget *rahmen = g.PageControlStochGra;
     if (!rahmen || rahmen->findChild<QWidget *>(QStringLiteral("TabSheet9")))
         return;
-    auto *seite = NeuesSteuerelement<QWidget>(rahmen, "TabSheet9", {0, 24, rahmen->width(), rahmen->height() - 24});
+    auto *seite = NeuesElement<QWidget>(rahmen, "TabSheet9", {0, 24, rahmen->width(), rahmen->height() - 24});
     QWidget *inhalt = RollbarerSeiteninhalt(seite, 4);
     QToolButton *designer = NeuerGrafikseitenknopf(inhalt, "SpeedButton113", 0, Sprachtext(1627));
     QObject::connect(designer, &QToolButton::clicked, seite, [] { GrafikSpeedButton113Click(); });
@@ -195,7 +195,7 @@ void StimmeMenueAb()
 QToolButton *NeuerGrafikseitenknopf(QWidget *seite, const char *name, int platz, const QString &text)
 {
     const int w = (seite->width() - 8) / 3;
-    auto *k = NeuesSteuerelement<QToolButton>(seite, name, {2 + (platz % 3) * (w + 2), 1 + (platz / 3) * 19, w, 18}, text);
+    auto *k = NeuesElement<QToolButton>(seite, name, {2 + (platz % 3) * (w + 2), 1 + (platz / 3) * 19, w, 18}, text);
     QFont klein = k->font();
     klein.setPointSizeF(klein.pointSizeF() * 0.8);
     k->setFont(klein);

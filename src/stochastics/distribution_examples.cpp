@@ -11,7 +11,7 @@
 #include "shell/text_table.h"
 #include "stochastics/axis_fitting.h"
 #include "stochastics/distribution_pages.h"
-#include "stochastics/page_controls.h"
+#include "platform/control_kit.h"
 #include "stochastics/page_help.h"
 #include "stochastics/page_switch.h"
 #include "stochastics/test_page.h"
@@ -305,25 +305,25 @@ bool LadeVerteilungsbeispiel(const QString &name, QObject *Sender)
 void ErzeugeVerteilungsbeispiele(TForm1 &f, TVerteilungsseiten &s, QWidget *testseite)
 {
     // "Norm.": below " Einblenden ".
-    QGroupBox *norm = NeuesSteuerelement<QGroupBox>(s.SeiteNorm, "GroupBox80", {4, 322, 276, 72}, QStringLiteral(" Beispiele "));
-    NeuesSteuerelement<QToolButton>(norm, "Button4", {6, 18, 86, 22}, QStringLiteral("µ = 6"));
-    NeuesSteuerelement<QToolButton>(norm, "Button5", {95, 18, 86, 22}, QStringLiteral("µ = 20"));
-    NeuesSteuerelement<QToolButton>(norm, "Button6", {184, 18, 86, 22}, QStringLiteral("µ = 33"));
-    NeuesSteuerelement<QToolButton>(norm, "SpeedButton182", {6, 44, 86, 22}, QStringLiteral("φ(x)"));
-    NeuesSteuerelement<QToolButton>(norm, "SpeedButton213", {95, 44, 86, 22}, QStringLiteral("Φ(x)"));
+    QGroupBox *norm = NeuesElement<QGroupBox>(s.SeiteNorm, "GroupBox80", {4, 322, 276, 72}, QStringLiteral(" Beispiele "));
+    NeuesElement<QToolButton>(norm, "Button4", {6, 18, 86, 22}, QStringLiteral("µ = 6"));
+    NeuesElement<QToolButton>(norm, "Button5", {95, 18, 86, 22}, QStringLiteral("µ = 20"));
+    NeuesElement<QToolButton>(norm, "Button6", {184, 18, 86, 22}, QStringLiteral("µ = 33"));
+    NeuesElement<QToolButton>(norm, "SpeedButton182", {6, 44, 86, 22}, QStringLiteral("φ(x)"));
+    NeuesElement<QToolButton>(norm, "SpeedButton213", {95, 44, 86, 22}, QStringLiteral("Φ(x)"));
     Aufgabenknopf(f, norm, "SpeedButton196", {184, 44, 86, 22});
     // "Bin.": below the scales.
-    QGroupBox *bin = NeuesSteuerelement<QGroupBox>(s.SeiteBin, "GroupBox74", {4, 496, 276, 72}, QStringLiteral(" Beispiele "));
-    NeuesSteuerelement<QToolButton>(bin, "Button1", {6, 18, 86, 22}, QStringLiteral("n=10 p=0") + DecimalSeparator() + QLatin1Char('6'));
-    NeuesSteuerelement<QToolButton>(bin, "Button2", {95, 18, 86, 22}, QStringLiteral("n=50 p=0") + DecimalSeparator() + QLatin1Char('4'));
-    NeuesSteuerelement<QToolButton>(bin, "Button3", {184, 18, 86, 22}, QStringLiteral("n=100 p=1/3"));
+    QGroupBox *bin = NeuesElement<QGroupBox>(s.SeiteBin, "GroupBox74", {4, 496, 276, 72}, QStringLiteral(" Beispiele "));
+    NeuesElement<QToolButton>(bin, "Button1", {6, 18, 86, 22}, QStringLiteral("n=10 p=0") + DecimalSeparator() + QLatin1Char('6'));
+    NeuesElement<QToolButton>(bin, "Button2", {95, 18, 86, 22}, QStringLiteral("n=50 p=0") + DecimalSeparator() + QLatin1Char('4'));
+    NeuesElement<QToolButton>(bin, "Button3", {184, 18, 86, 22}, QStringLiteral("n=100 p=1/3"));
     Aufgabenknopf(f, bin, "SpeedButton175", {6, 44, 86, 22});
     // "Test": below the axis buttons, in one row.
     if (testseite) {
-        QGroupBox *test = NeuesSteuerelement<QGroupBox>(testseite, "GroupBox83", {4, 522, 276, 46}, QLatin1Char(' ') + Sprachtext(2019) + QLatin1Char(' '));
-        NeuesSteuerelement<QToolButton>(test, "Button7", {4, 18, 58, 22}, Sprachtext(1750))->setToolTip(Sprachtext(1724));
-        NeuesSteuerelement<QToolButton>(test, "Button9", {64, 18, 58, 22}, Sprachtext(1750))->setToolTip(Sprachtext(1723));
-        NeuesSteuerelement<QToolButton>(test, "Button8", {124, 18, 94, 22}, Sprachtext(1736))->setToolTip(Sprachtext(1725));
+        QGroupBox *test = NeuesElement<QGroupBox>(testseite, "GroupBox83", {4, 522, 276, 46}, QLatin1Char(' ') + Sprachtext(2019) + QLatin1Char(' '));
+        NeuesElement<QToolButton>(test, "Button7", {4, 18, 58, 22}, Sprachtext(1750))->setToolTip(Sprachtext(1724));
+        NeuesElement<QToolButton>(test, "Button9", {64, 18, 58, 22}, Sprachtext(1750))->setToolTip(Sprachtext(1723));
+        NeuesElement<QToolButton>(test, "Button8", {124, 18, 94, 22}, Sprachtext(1736))->setToolTip(Sprachtext(1725));
         Aufgabenknopf(f, test, "SpeedButton170", {220, 18, 52, 22});
         // Four buttons in one row: a size smaller, so that their captions fit.
         for (QToolButton *k : test->findChildren<QToolButton *>()) {

@@ -1,4 +1,5 @@
 #include "stochastics/distribution_pages.h"
+#include "platform/control_kit.h"
 #include "stochastics/graph_tree_controls.h"
 
 #include "document/document_globals.h"
@@ -357,18 +358,7 @@ struct TBauer
     template <typename T>
     T *Neu(T *&feld, const char *name, QRect platz, const char *text = nullptr)
     {
-        feld = new T(eltern);
-        if (name)
-            feld->setObjectName(QLatin1String(name));
-        feld->setGeometry(platz);
-        if (text) {
-            const QString t = QString::fromUtf8(text);
-            if constexpr (requires { feld->setTitle(t); })
-                feld->setTitle(t);
-            else if constexpr (requires { feld->setText(t); })
-                feld->setText(t);
-        }
-        return feld;
+        return feld = NeuesElement<T>(eltern, QString::fromLatin1(name), platz, QString::fromUtf8(text));
     }
     QLabel *Text(QRect platz, const char *text)
     {
@@ -742,12 +732,8 @@ TVerteilungsseiten &ErzeugeVerteilungsseiten(TForm1 &f)
     gSeitenForm = &f;
     TVerteilungsseiten &s = *gSeiten;
     const QRect platz(0, 30, f.PanelStoch->width(), f.PanelStoch->height() - 30);
-    s.SeiteNorm = new QWidget(f.PanelStoch);
-    s.SeiteNorm->setObjectName(QStringLiteral("SeiteNormalverteilung"));
-    s.SeiteNorm->setGeometry(platz);
-    s.SeiteBin = new QWidget(f.PanelStoch);
-    s.SeiteBin->setObjectName(QStringLiteral("SeiteBinomialverteilung"));
-    s.SeiteBin->setGeometry(platz);
+    s.SeiteNorm = NeuesElement<QWidget>(f.PanelStoch, QStringLiteral("SeiteNormalverteilung"), platz);
+    s.SeiteBin = NeuesElement<QWidget>(f.PanelStoch, QStringLiteral("SeiteBinomialverteilung"), platz);
     // The swatches and the test page's controls are made first: the pages put them in place.
     ErzeugeTestseitenelemente(f.PanelStoch);
     BaueBin(s);

@@ -1,5 +1,6 @@
 #include "stochastics/graph_tree_controls.h"
 
+#include "platform/control_kit.h"
 #include "platform/control_lookup.h"
 #include "platform/glyphs.h"
 #include "stochastics/designer_graph.h"
@@ -40,14 +41,9 @@ constexpr TColor kUngueltig = 0xC8E6FF;
 template <typename T>
 T *Neu(QWidget *eltern, const char *name, QRect platz, const QString &text = {})
 {
-    auto *w = new T(eltern);
-    w->setObjectName(QLatin1String(name));
-    w->setGeometry(platz);
+    auto *w = NeuesElement<T>(eltern, QString::fromLatin1(name), platz, text);
     // Shown explicitly: the panel may be visible already, and a child added then stays hidden.
     w->show();
-    if constexpr (requires { w->setText(text); })
-        if (!text.isEmpty())
-            w->setText(text);
     return w;
 }
 

@@ -1,5 +1,6 @@
 #include "stochastics/settings_dialog.h"
 
+#include "platform/control_kit.h"
 #include "platform/control_lookup.h"
 #include "stochastics/dialog_size.h"
 
@@ -67,18 +68,7 @@ struct TBauer
     template <typename T>
     T *Neu(const char *name, QRect platz, const char *text = nullptr)
     {
-        auto *w = new T(eltern);
-        if (name)
-            w->setObjectName(QLatin1String(name));
-        w->setGeometry(platz);
-        if (text) {
-            const QString t = QString::fromUtf8(text);
-            if constexpr (requires { w->setTitle(t); })
-                w->setTitle(t);
-            else if constexpr (requires { w->setText(t); })
-                w->setText(t);
-        }
-        return w;
+        return NeuesElement<T>(eltern, QString::fromLatin1(name), platz, QString::fromUtf8(text));
     }
     QLabel *Text(QRect platz, const char *text) { return Neu<QLabel>(nullptr, platz, text); }
     QLineEdit *Ergebnis(const char *name, QRect platz)
@@ -703,9 +693,7 @@ TStochdlg::TStochdlg(QWidget *parent) : QDialog(parent, Qt::Tool)
     setWindowTitle(QStringLiteral("Einstellungen"));
     setMinimumSize(300, 500);
     resize(300, 500);
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setGeometry(2, 2, 296, 458);
+    PageControl1 = NeuesElement<QTabWidget>(this, QStringLiteral("PageControl1"), QRect(2, 2, 296, 458));
     auto *darstellung = new QWidget;
     darstellung->setObjectName(QStringLiteral("TabSheet4"));
     auto *berechnung = new QWidget;

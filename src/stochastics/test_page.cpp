@@ -5,6 +5,7 @@
 #include "formula/pi_fraction_text.h"
 #include "functions/edit_colors.h"
 #include "platform/colors.h"
+#include "platform/control_kit.h"
 #include "platform/slider_scale.h"
 #include "shell/label_registry.h"
 #include "shell/program_start.h"
@@ -413,9 +414,7 @@ QWidget *ErzeugeTestseite(TForm1 &f, const QRect &platz)
 {
     if (gSeite && gSeite->window() == &f)
         return gSeite;
-    auto *seite = new QWidget(f.PanelStoch);
-    seite->setObjectName(QStringLiteral("SeiteTest"));
-    seite->setGeometry(platz);
+    auto *seite = NeuesElement<QWidget>(f.PanelStoch, QStringLiteral("SeiteTest"), platz);
     Baue(f, seite);
     seite->hide();
     gSeite = seite;

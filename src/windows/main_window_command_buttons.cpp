@@ -2,6 +2,7 @@
 // that open a tutorial page: their controls (tables below) and their handlers.
 #include "windows/main_window_commands.h"
 
+#include "platform/control_kit.h"
 #include "platform/control_lookup.h"
 #include "shell/control_texts.h"
 #include "shell/help_link.h"
@@ -37,15 +38,6 @@ constexpr TZweiDKnopf kZweiDKnoepfe[] = {
     {"SpeedButton195", "PanelStoch", {0, 0, 40, 24}, false},
 };
 
-QToolButton *NeuerKnopf(QWidget *eltern, const char *name, const QRect &platz, const QString &text)
-{
-    auto *knopf = new QToolButton(eltern);
-    knopf->setObjectName(QLatin1String(name));
-    knopf->setText(text);
-    knopf->setGeometry(platz);
-    return knopf;
-}
-
 QAction *Menuepunkt(const QMenu *menue, const char *name)
 {
     if (menue)
@@ -73,17 +65,13 @@ void ErzeugeBefehlsknoepfe(TForm1 &f)
     // The accessory row of the function panel with its group " Bearbeiten "; the overview
     // dialog adds its "Editor" button at the left.
     QWidget *funktionen = f.Panel1 ? static_cast<QWidget *>(f.Panel1) : &f;
-    auto *zubehoer = new QWidget(funktionen);
-    zubehoer->setObjectName(QStringLiteral("PanelZub"));
-    zubehoer->setGeometry(4, 548, 276, 50);
-    auto *gruppe = new QGroupBox(QStringLiteral(" Bearbeiten "), zubehoer);
-    gruppe->setObjectName(QStringLiteral("GroupBox3Zub"));
-    gruppe->setGeometry(0, 0, 276, 50);
+    auto *zubehoer = NeuesElement<QWidget>(funktionen, QStringLiteral("PanelZub"), QRect(4, 548, 276, 50));
+    auto *gruppe = NeuesElement<QGroupBox>(zubehoer, QStringLiteral("GroupBox3Zub"), QRect(0, 0, 276, 50), QStringLiteral(" Bearbeiten "));
 
     const QString zweiD = QStringLiteral("2D");
     for (const TZweiDKnopf &k : kZweiDKnoepfe) {
         QWidget *panel = GibElement<QWidget>(&f, QLatin1String(k.panel));
-        QToolButton *knopf = NeuerKnopf(panel ? panel : &f, k.name, k.platz, zweiD);
+        QToolButton *knopf = NeuesElement<QToolButton>(panel ? panel : &f, k.name, k.platz, zweiD);
         SetzeHinweisText(knopf, Sprachtext(55) + QLatin1Char('|') + Sprachtext(1208));
         knopf->setVisible(k.sichtbar && panel);
         QObject::connect(knopf, &QToolButton::clicked, &f, [&f, knopf] { f.ZweiDButtonClick(knopf); });
@@ -91,7 +79,7 @@ void ErzeugeBefehlsknoepfe(TForm1 &f)
 
     // The colour button of the family panel, right of the parameter range.
     QWidget *schar = GibElement<QGroupBox>(&f, QStringLiteral("GroupBox67"));
-    QToolButton *farbe = NeuerKnopf(schar ? schar : &f, "SpeedButton223", {216, 64, 56, 20},
+    QToolButton *farbe = NeuesElement<QToolButton>(schar ? schar : &f, "SpeedButton223", {216, 64, 56, 20},
                                     Sprachtext(147));
     farbe->setVisible(schar != nullptr);
     QObject::connect(farbe, &QToolButton::clicked, &f, [&f, farbe] { f.SpeedButton137Click(farbe); });

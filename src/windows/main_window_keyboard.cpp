@@ -213,13 +213,9 @@ void TForm1::ErzeugeEingabehilfen()
     SpeedButton259->setToolTip(Sprachtext(526));
     connect(SpeedButton259, &QToolButton::clicked, this,
             [this] { SpeedButton259Click(SpeedButton259); });
-    PanelFkt = new QFrame(Panel1);
-    PanelFkt->setObjectName(QStringLiteral("PanelFkt"));
-    PanelFkt->setGeometry(kTastaturplatz.adjusted(0, 0, 0, GibTastaturzeilen() * kTastenhoehe));
+    PanelFkt = NeuesElement<QFrame>(Panel1, QStringLiteral("PanelFkt"), kTastaturplatz.adjusted(0, 0, 0, GibTastaturzeilen() * kTastenhoehe));
     for (const TTaste &taste : GibTastatur()) {
-        auto *knopf = new QPushButton(QString::fromUtf8(taste.text), PanelFkt);
-        knopf->setObjectName(QString::fromLatin1(taste.name));
-        knopf->setGeometry(GibTastenplatz(taste, PanelFkt->width(), kTastenhoehe));
+        auto *knopf = NeuesElement<QPushButton>(PanelFkt, QString::fromLatin1(taste.name), GibTastenplatz(taste, PanelFkt->width(), kTastenhoehe), QString::fromUtf8(taste.text));
         knopf->setFocusPolicy(Qt::NoFocus);
         connect(knopf, &QPushButton::clicked, this, [this, knopf] { ClickButton(knopf); });
     }
