@@ -5,6 +5,7 @@
 // are the start captions; the labelling rewrites them from the label lists.
 #include "data/data_example_verbs.h"
 
+#include "platform/control_lookup.h"
 #include "data/data_dialog.h"
 #include "data/data_panel.h"
 #include "data/logistic_dialog.h"
@@ -347,13 +348,13 @@ void ErzeugeDatenbeispielseite(TForm1 &f)
 
 void ZeigeDatenbeispielmenue(QToolButton *knopf)
 {
-    if (QMenu *menue = Form1 ? Form1->findChild<QMenu *>(QStringLiteral("PopupMenuSpline")) : nullptr)
+    if (QMenu *menue = GibElement<QMenu>(Form1, QStringLiteral("PopupMenuSpline")))
         ZeigeUnter(knopf, menue);
 }
 
 void ZeigeLogBeispielmenue(QWidget *knopf)
 {
-    if (QMenu *menue = Form1 ? Form1->findChild<QMenu *>(QStringLiteral("PopupLog")) : nullptr)
+    if (QMenu *menue = GibElement<QMenu>(Form1, QStringLiteral("PopupLog")))
         ZeigeUnter(knopf, menue);
 }
 

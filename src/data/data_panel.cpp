@@ -1,5 +1,6 @@
 #include "data/data_panel.h"
 
+#include "platform/control_lookup.h"
 #include "data/csv_files.h"
 #include "data/data_dialog.h"
 #include "data/data_grid.h"
@@ -1114,7 +1115,7 @@ void PageControl2Change()
     const bool datenModul = f.TabSet1 && f.TabSet1->currentIndex() == mDaten;
     if (Graphik && Modusnummer == mdPunkt) {
         for (const char *name : {"CheckBox2", "LabelText"})
-            if (QWidget *w = Graphik->findChild<QWidget *>(QLatin1String(name)))
+            if (QWidget *w = GibElement<QWidget>(Graphik, QLatin1String(name)))
                 w->setVisible(!(datenModul && seite == 0));
     }
     QString text;

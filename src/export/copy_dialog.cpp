@@ -1,5 +1,6 @@
 #include "export/copy_dialog.h"
 
+#include "platform/control_lookup.h"
 #include "export/picture_export.h"
 #include "export/picture_rules.h"
 #include "export/value_table_export.h"
@@ -42,7 +43,7 @@ int Modul()
 
 bool Unten(QWidget *fenster, const char *name)
 {
-    auto *b = fenster ? fenster->findChild<QAbstractButton *>(QLatin1String(name)) : nullptr;
+    auto *b = GibElement<QAbstractButton>(fenster, QLatin1String(name));
     return b && b->isChecked();
 }
 

@@ -1,5 +1,6 @@
 #include "geometry2d/panel_tools.h"
 
+#include "platform/control_lookup.h"
 #include "geometry2d/button_rows.h"
 #include "geometry2d/dialog_kit.h"
 #include "geometry2d/tool_selector.h"
@@ -139,14 +140,14 @@ void ErzeugeWerkzeugknoepfe(TForm1 &, QWidget *zeichnen)
         QObject::connect(knopf, &QToolButton::clicked, knopf, [knopf, steuerung] {
             // The selector puts the pressed buttons down; until then the click changes nothing.
             knopf->setChecked(!knopf->isChecked());
-            if (QObject *s = Graphik ? Graphik->findChild<QObject *>(QLatin1String(steuerung)) : nullptr)
+            if (QObject *s = GibElement<QObject>(Graphik, QLatin1String(steuerung)))
                 TracebuttonClick(s);
         });
     }
     // The set square and the body kit (the body assistant serves) are not offered.
-    tasten->findChild<QToolButton *>(QStringLiteral("GeodreieckButton"))->hide();
-    tasten->findChild<QToolButton *>(QStringLiteral("KoerperbaukastenButton"))->hide();
-    tasten->findChild<QToolButton *>(QStringLiteral("Ursprungbutton"))->setChecked(true);
+    GibElement<QToolButton>(tasten, QStringLiteral("GeodreieckButton"))->hide();
+    GibElement<QToolButton>(tasten, QStringLiteral("KoerperbaukastenButton"))->hide();
+    GibElement<QToolButton>(tasten, QStringLiteral("Ursprungbutton"))->setChecked(true);
     // Below the buttons the snap row, then whatever else the group holds (the kits' buttons),
     // each in its place; the groups below follow the group's new height.
     OrdneKnopfreihen(tasten, 0, 4, 0, [zeichnen, tasten](int, int) { OrdneZeichengruppe(zeichnen, tasten); });

@@ -1,5 +1,6 @@
 #include "geometry3d/figure3d_dialog.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "formula/pi_fraction_text.h"
 #include "functions/edit_colors.h"
@@ -1091,7 +1092,7 @@ void TGeraden3DDlg::SpeedInterClick()
     if (c > 3 || !Graphik)
         return;
     QObject *sender = SpeedInter->isChecked()
-                          ? Graphik->findChild<QObject *>(QLatin1String(kGruppen[c].werkzeug))
+                          ? GibElement<QObject>(Graphik, QLatin1String(kGruppen[c].werkzeug))
                           : static_cast<QObject *>(Graphik->UrsprungButton);
     Rufe(Dienste().Graphik_WaehleWerkzeug, sender);
 }

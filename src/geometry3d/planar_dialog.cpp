@@ -1,5 +1,6 @@
 #include "geometry3d/planar_dialog.h"
 
+#include "platform/control_lookup.h"
 #include "platform/glyphs.h"
 #include "document/document_globals.h"
 #include "formula/pi_fraction_text.h"
@@ -591,7 +592,7 @@ void TDreieck3DDlg::FlaechenassistentClick()
     FlaechenW->ComboBox1->setCurrentIndex(TabControl1->currentIndex());
     FlaechenW->RadioGroup1Click();
     if (Form1)
-        Rufe(Dienste().Graphik_WaehleWerkzeug, Form1->findChild<QObject *>(QStringLiteral("FlaechenB")));
+        Rufe(Dienste().Graphik_WaehleWerkzeug, GibElement<QObject>(Form1, QStringLiteral("FlaechenB")));
     // Without the tool (no construction tools, another module) the toggle does not stay down.
     if (!FlaechenW->isVisible())
         Setze(SpeedInter, false);

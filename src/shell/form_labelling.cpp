@@ -1,5 +1,6 @@
 #include "shell/form_labelling.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "formula/function_object.h"
 #include "platform/core/color.h"
@@ -268,7 +269,7 @@ QList<QObject *> Gefundene(QWidget *fenster, const QString &name)
             gefunden << Form1->MainMenu;
         gefunden << Form1->MainMenu->findChildren<QObject *>(name);
     }
-    if (QObject *erster = fenster->findChild<QObject *>(name); erster && gefunden.removeOne(erster))
+    if (QObject *erster = GibElement<QObject>(fenster, name); erster && gefunden.removeOne(erster))
         gefunden.prepend(erster);
     return gefunden;
 }

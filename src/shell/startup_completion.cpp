@@ -1,5 +1,6 @@
 #include "shell/startup_completion.h"
 #include "shell/services.h"
+#include "platform/control_lookup.h"
 
 #include "axes/scale.h"
 #include "document/document_globals.h"
@@ -97,7 +98,7 @@ void SetzeText(QWidget *fenster, const char *name, const QString &text)
 {
     if (!fenster)
         return;
-    QWidget *w = fenster->findChild<QWidget *>(QLatin1String(name));
+    QWidget *w = GibElement<QWidget>(fenster, QLatin1String(name));
     if (auto *edit = qobject_cast<QLineEdit *>(w))
         edit->setText(text);
     else if (auto *label = qobject_cast<QLabel *>(w))
@@ -110,7 +111,7 @@ void SetzeComboIndex(QWidget *fenster, const char *name, int index)
 {
     if (!fenster)
         return;
-    if (auto *combo = fenster->findChild<QComboBox *>(QLatin1String(name)))
+    if (auto *combo = GibElement<QComboBox>(fenster, QLatin1String(name)))
         if (index < combo->count())
             combo->setCurrentIndex(index);
 }
@@ -119,7 +120,7 @@ void SetzeHaken(QWidget *fenster, const char *name, bool haken)
 {
     if (!fenster)
         return;
-    if (auto *knopf = fenster->findChild<QAbstractButton *>(QLatin1String(name))) {
+    if (auto *knopf = GibElement<QAbstractButton>(fenster, QLatin1String(name))) {
         knopf->setCheckable(true);
         knopf->setChecked(haken);
     }
@@ -381,7 +382,7 @@ void RichteModulEin(int tab)
             Funktionszeilen[1]->SetzeGleichung(QStringLiteral("f(x) = "));
         }
     }
-    if (QSlider *genauigkeit = Form1->findChild<QSlider *>(QStringLiteral("TrackBar3")))
+    if (QSlider *genauigkeit = GibElement<QSlider>(Form1, QStringLiteral("TrackBar3")))
         genauigkeit->setValue(tab == mStochastik ? 1 : 2);
     SetzeHaken(Form1, "CheckBox2", tab != mStochastik && tab != m3DGeometrie);
     if (tab == mRaummodul)
@@ -436,9 +437,9 @@ void ZeigeFenster()
     if (tab == mFunktionen)
         Rufe(Dienste().buttonsanpassen);
     const int art = Funktionsnummer >= 1 && Funktionsnummer <= 9 ? Funktionsspeicher[Funktionsnummer].id : 0;
-    QTimer *animator = Graphik ? Graphik->findChild<QTimer *>(QStringLiteral("Animator")) : nullptr;
+    QTimer *animator = GibElement<QTimer>(Graphik, QStringLiteral("Animator"));
     const auto unten = [](const char *name) {
-        auto *knopf = Graphik ? Graphik->findChild<QAbstractButton *>(QLatin1String(name)) : nullptr;
+        auto *knopf = GibElement<QAbstractButton>(Graphik, QLatin1String(name));
         return knopf && knopf->isChecked();
     };
     if ((tab == mFunktionen && art == faFlaeche) || art >= faFesteParameter) {
@@ -463,7 +464,7 @@ void PasseWineAn()
     SetzeText(Form1, "TabDat1", QStringLiteral("1. ") + Sprachtext(1396));
     for (const char *fenster : {"Form1", "Stochdlg"})
         if (QWidget *f = GibModulfenster(fenster))
-            if (auto *tabs = f->findChild<QTabBar *>(QStringLiteral("TabSet3")))
+            if (auto *tabs = GibElement<QTabBar>(f, QStringLiteral("TabSet3")))
                 if (tabs->count() > 1)
                     tabs->setTabText(1, Sprachtext(1736));
     for (const TArialListe &liste : kArialSteuerelemente) {
@@ -471,7 +472,7 @@ void PasseWineAn()
         if (!f)
             continue;
         for (const QString &name : QString::fromLatin1(liste.namen).split(QLatin1Char(' ')))
-            if (QWidget *w = f->findChild<QWidget *>(name)) {
+            if (QWidget *w = GibElement<QWidget>(f, name)) {
                 QFont schrift = w->font();
                 schrift.setFamily(QStringLiteral("Arial"));
                 w->setFont(schrift);

@@ -1,5 +1,6 @@
 #include "space/surface_panel.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "functions/function_rows.h"
 #include "platform/core/numbers.h"
@@ -219,7 +220,7 @@ const QString kWuerfel = QString::fromUtf8("w\u00fcrfel3D");
 
 QCheckBox *Schalter(const TGraphik &g, const QString &name)
 {
-    return g.findChild<QCheckBox *>(name);
+    return GibElement<QCheckBox>(&g, name);
 }
 
 // The mesh colour cells: design fill, the fill while pressed and the mesh colour.

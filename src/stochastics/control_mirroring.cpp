@@ -1,5 +1,6 @@
 #include "stochastics/control_mirroring.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "formula/pi_fraction_text.h"
 #include "functions/edit_colors.h"
@@ -362,11 +363,11 @@ TSpiegelLage Spiegellage(const TBerDatenRecord &r, int i)
         l.schreibp1 = Form1->schreibp1;
         l.schreibalf = Form1->schreibalf;
         l.schreibtabset5 = Form1->schreibtabset5;
-        if (auto *n = Form1->findChild<QLineEdit *>(QStringLiteral("Edit21")))
+        if (auto *n = GibElement<QLineEdit>(Form1, QStringLiteral("Edit21")))
             l.nImHauptfenster = LiesGanzzahl(n->text()).value_or(-1);
     }
     if (QWidget *d = GibFormular(QStringLiteral("Stochdlg")))
-        if (auto *alt = d->findChild<QRadioButton *>(QStringLiteral("RadioButton2")))
+        if (auto *alt = GibElement<QRadioButton>(d, QStringLiteral("RadioButton2")))
             l.Alternativ = l.Seite == sTest && alt->isChecked();
     if (l.Alternativ && i <= 3)
         l.Anzeige = &BerDaten[i + 3];

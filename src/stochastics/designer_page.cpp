@@ -1,5 +1,6 @@
 #include "stochastics/designer_page.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "document/module_numbers.h"
 #include "functions/edit_colors.h"
@@ -64,7 +65,7 @@ QWidget *Zwilling()
 template <typename T>
 T *Im(QWidget *fenster, const char *name)
 {
-    return fenster ? fenster->findChild<T *>(QLatin1String(name)) : nullptr;
+    return GibElement<T>(fenster, name);
 }
 
 // The twin's controls under the page's names (null where the twin has none).
@@ -569,7 +570,8 @@ void AktualisiereBaum2()
     // 1: the graph window's tree controls.
     if (Graphik) {
         SetzeHaken(Graphik->findChild<QCheckBox *>(QStringLiteral("CheckBox7")), b.aktuellerPfad);
-        if (BaumAktiv())
+        // The tree controls follow once the graph window has built them.
+        if (BaumAktiv() && Graphik->findChild<QSlider *>(QStringLiteral("TrackBar11")))
             SpiegleBaumregler(b);
     }
     // 2: the current node.

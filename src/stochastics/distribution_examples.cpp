@@ -1,5 +1,6 @@
 #include "stochastics/distribution_examples.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "formula/function_object.h"
 #include "functions/example_library.h"
@@ -202,7 +203,7 @@ void Grafikhaken(const Z &z, L &)
 {
     if (!Graphik || z.woerter.size() != 1)
         return;
-    if (auto *box = Graphik->findChild<QCheckBox *>(z.woerter.first()))
+    if (auto *box = GibElement<QCheckBox>(Graphik, z.woerter.first()))
         if (box->isChecked() != (z.Ganzzahl(QStringLiteral("an")) != 0))
             box->click();
 }
@@ -232,7 +233,7 @@ void Neuberechnung(const Z &z, L &)
 // "niveau": the level edit's handler computes the test.
 void Niveau(const Z &, L &)
 {
-    Edit64Change(Form1->findChild<QLineEdit *>(QStringLiteral("Edit64")));
+    Edit64Change(GibElement<QLineEdit>(Form1, QStringLiteral("Edit64")));
 }
 
 // The example files' lines that name the places loading an example; read by

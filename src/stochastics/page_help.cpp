@@ -1,5 +1,6 @@
 #include "stochastics/page_help.h"
 
+#include "platform/control_lookup.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
 
@@ -63,7 +64,7 @@ void SetzeBaumhilfeknoepfe(QWidget *panel, QWidget *seiteBaum, QWidget *seiteUrn
     if (!panel)
         return;
     const auto setze = [panel](QWidget *seite, const char *name, QRect platz) {
-        if (auto *b = panel->findChild<QToolButton *>(QLatin1String(name))) {
+        if (auto *b = GibElement<QToolButton>(panel, QLatin1String(name))) {
             b->setParent(seite);
             b->setGeometry(platz);
             b->show();
@@ -104,7 +105,7 @@ void BeschrifteHilfeknoepfe(QWidget *panel)
     if (!panel)
         return;
     for (const THilfeKnopf &k : kKnoepfe)
-        if (auto *b = panel->findChild<QToolButton *>(QLatin1String(k.Name))) {
+        if (auto *b = GibElement<QToolButton>(panel, QLatin1String(k.Name))) {
             if (!QLatin1String(k.Suffix).startsWith(QLatin1String("/stoch")))
                 b->setText(Sprachtext(526));
             b->setToolTip(k.GalerieHinweis ? Sprachtext(526) : QString());

@@ -1,5 +1,6 @@
 #include "stochastics/page_switch.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "platform/text_fit.h"
 #include "shell/confirm_dialogs.h"
@@ -62,7 +63,7 @@ void Zeige(QWidget *fenster, const char *name, bool sichtbar)
 {
     if (!fenster)
         return;
-    if (auto *w = fenster->findChild<QWidget *>(QString::fromLatin1(name)))
+    if (auto *w = GibElement<QWidget>(fenster, QString::fromLatin1(name)))
         w->setVisible(sichtbar);
 }
 
@@ -79,7 +80,7 @@ void Verberge(const char *formular, bool schliessen)
 template <class T>
 T *Element(QWidget *fenster, const char *name)
 {
-    return fenster ? fenster->findChild<T *>(QString::fromLatin1(name)) : nullptr;
+    return GibElement<T>(fenster, name);
 }
 
 int Links(QWidget *fenster, const char *name)

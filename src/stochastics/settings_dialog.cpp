@@ -1,6 +1,7 @@
 #include "stochastics/settings_dialog.h"
 
 #include "platform/control_kit.h"
+#include "platform/control_lookup.h"
 #include "stochastics/dialog_size.h"
 
 #include "document/document_globals.h"
@@ -443,7 +444,7 @@ void BaueNorm(QWidget *panel)
     tabs->setExpanding(true);
     tabs->setElideMode(Qt::ElideRight);
     QObject::connect(tabs, &QTabBar::tabBarClicked, tabs, [](int i) {
-        if (auto *haupt = Form1 ? Form1->findChild<QTabBar *>(QStringLiteral("TabSet5")) : nullptr)
+        if (auto *haupt = GibElement<QTabBar>(Form1, QStringLiteral("TabSet5")))
             haupt->setCurrentIndex(i);
     });
     // µ, σ and the bounds, each with the colour of its vertical line.
@@ -560,7 +561,7 @@ void BaueBin(QWidget *panel)
     // The approximation of de Moivre-Laplace, shown on the second tab.
     auto *naeherung = BaueNaeherungspanel(panel, {8, 398});
     const auto verbinde = [naeherung](const char *name, void (*handler)(QObject *)) {
-        QObject *o = naeherung->findChild<QObject *>(QLatin1String(name));
+        QObject *o = GibElement<QObject>(naeherung, QLatin1String(name));
         if (auto *e = qobject_cast<QLineEdit *>(o))
             QObject::connect(e, &QLineEdit::textChanged, e, [e, handler] { handler(e); });
         else if (auto *c = qobject_cast<QCheckBox *>(o))
@@ -594,7 +595,7 @@ void BaueTest(QWidget *panel)
         const QString n = QLatin1String(name);
         QObject::connect(r, &QRadioButton::clicked, r, [n] {
             // The main window's button of the same name is checked; its handler runs.
-            if (auto *haupt = Form1 ? Form1->findChild<QRadioButton *>(n) : nullptr)
+            if (auto *haupt = GibElement<QRadioButton>(Form1, n))
                 haupt->click();
         });
         x += 92;
@@ -674,7 +675,7 @@ bool StochdlgAlternativ()
 {
     if (!gDlg || Seite() != sTest)
         return false;
-    auto *p = gDlg->findChild<QRadioButton *>(QStringLiteral("RadioButton2"));
+    auto *p = GibElement<QRadioButton>(gDlg, QStringLiteral("RadioButton2"));
     return p && p->isChecked();
 }
 
@@ -720,9 +721,9 @@ void TStochdlg::Anpass()
         return;
     for (const auto &[name, seite] : {std::pair{"PanelN", int(sNorm)}, std::pair{"PanelB", int(sBin)},
                                       std::pair{"PanelT", int(sTest)}})
-        if (auto *p = findChild<QWidget *>(QLatin1String(name)))
+        if (auto *p = GibElement<QWidget>(this, QLatin1String(name)))
             p->setVisible(s == seite);
-    if (auto *p = findChild<QWidget *>(QStringLiteral("Panel1")))
+    if (auto *p = GibElement<QWidget>(this, QStringLiteral("Panel1")))
         p->setVisible(s == sTest);
 }
 
@@ -737,8 +738,8 @@ void TStochdlg::resizeEvent(QResizeEvent *event)
 {
     // The pages fill the window; "Hilfe" and "Schließen" stay at its foot.
     // (By the buttons' own heights, so that the foot holds them at either interface scale.)
-    auto *hilfe = findChild<QWidget *>(QStringLiteral("SpeedButton175"));
-    auto *ok = findChild<QWidget *>(QStringLiteral("OKBtn"));
+    auto *hilfe = GibElement<QWidget>(this, QStringLiteral("SpeedButton175"));
+    auto *ok = GibElement<QWidget>(this, QStringLiteral("OKBtn"));
     const int fuss = ok ? ok->height() + 14 : 40;
     PageControl1->setGeometry(2, 2, width() - 4, height() - fuss);
     if (hilfe)

@@ -1,5 +1,6 @@
 #include "stochastics/test_page.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "formula/pi_fraction_text.h"
 #include "functions/edit_colors.h"
@@ -294,7 +295,7 @@ void Baue(TForm1 &f, QWidget *seite)
 
     auto *g3 = b.Neu<QGroupBox>("GroupBox81", {4, 184, 276, 186}, " 3. Ablehnungsbereich (Verwerfungsbereich) ");
     TBauer e{g3, f.PanelStoch};
-    if (auto *tabs = f.PanelStoch->findChild<QTabBar *>(QStringLiteral("TabSet6"))) {
+    if (auto *tabs = GibElement<QTabBar>(f.PanelStoch, QStringLiteral("TabSet6"))) {
         tabs->setParent(g3);
         tabs->setGeometry(6, 18, 220, 24);
         tabs->setExpanding(true);

@@ -3,6 +3,7 @@
 #include "windows/interface_scale.h"
 #include "platform/glyphs.h"
 #include "platform/status_bar.h"
+#include "platform/control_lookup.h"
 
 #include "document/document_globals.h"
 #include "formula/canvas/marker_line.h"
@@ -310,7 +311,7 @@ void TGraphik::ErzeugeSteuerelemente()
     RichteStatusleisteEin();
 
     for (const char *name : kVerborgen)
-        if (QWidget *w = findChild<QWidget *>(QString::fromLatin1(name)))
+        if (QWidget *w = GibElement<QWidget>(this, QString::fromLatin1(name)))
             w->hide();
 
     for (QCheckBox *box : {CB3, CB2, InteraktivBox})

@@ -2,6 +2,7 @@
 // to the main window's controls, whose handlers store, mirror and redraw.
 #include "windows/graph_window.h"
 
+#include "platform/control_lookup.h"
 #include "platform/glyphs.h"
 #include "shell/settings_record.h"
 #include "shell/shell_routines.h"
@@ -305,7 +306,7 @@ void TGraphik::ZeigeFormelknoepfe(bool formel)
 {
     // "Parameter" and "Beispiele" show once the family dialog and the examples menu exist.
     SpeedButton38->setVisible(formel && GibFormular(QStringLiteral("Formel_Dlg")));
-    SpeedButton39->setVisible(formel && Form1 && Form1->findChild<QMenu *>(QStringLiteral("PopupMenu4")));
+    SpeedButton39->setVisible(formel && Form1 && GibElement<QMenu>(Form1, QStringLiteral("PopupMenu4")));
     SpeedButton40->setVisible(formel);
 }
 

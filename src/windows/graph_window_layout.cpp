@@ -1,6 +1,7 @@
 // The graph window's layout: the drawing area and everything that hangs on it.
 #include "windows/graph_window.h"
 
+#include "platform/control_lookup.h"
 #include "platform/text_fit.h"
 
 #include "platform/bitmap.h"
@@ -357,7 +358,7 @@ void TGraphik::SynchronisiereGitterfeld()
     if (linemode.isEmpty())
         return;
     if (const TGitterzeile *zeile = GibGitterzeile(linemode.at(0))) {
-        if (auto *knopf = findChild<QToolButton *>(QString::fromLatin1(zeile->knopf)))
+        if (auto *knopf = GibElement<QToolButton>(this, QString::fromLatin1(zeile->knopf)))
             knopf->setChecked(true);
         ComboStrich->setCurrentIndex(zeile->strichIndex);
         ComboStrich->setEnabled(zeile->strichAktiv);

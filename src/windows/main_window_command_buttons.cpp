@@ -3,6 +3,7 @@
 #include "windows/main_window_commands.h"
 
 #include "platform/control_kit.h"
+#include "platform/control_lookup.h"
 #include "shell/control_texts.h"
 #include "shell/help_link.h"
 #include "shell/services.h"
@@ -125,7 +126,7 @@ QGroupBox *ErzeugeBearbeitengruppe(TForm1 &f, QWidget *seite, const char *name, 
 
 QMenu *GibZweiDMenue()
 {
-    return Graphik ? Graphik->findChild<QMenu *>(QStringLiteral("PopupMenu7")) : nullptr;
+    return GibElement<QMenu>(Graphik, QStringLiteral("PopupMenu7"));
 }
 
 void ErzeugeBefehlsknoepfe(TForm1 &f)
@@ -143,7 +144,7 @@ void ErzeugeBefehlsknoepfe(TForm1 &f)
 
     const QString zweiD = QStringLiteral("2D");
     for (const TZweiDKnopf &k : kZweiDKnoepfe) {
-        QWidget *panel = f.findChild<QWidget *>(QLatin1String(k.panel));
+        QWidget *panel = GibElement<QWidget>(&f, QLatin1String(k.panel));
         QToolButton *knopf = NeuesElement<QToolButton>(panel ? panel : &f, k.name, k.platz, zweiD);
         SetzeHinweisText(knopf, Sprachtext(55) + QLatin1Char('|') + Sprachtext(1208));
         knopf->setVisible(k.sichtbar && panel);
@@ -151,7 +152,7 @@ void ErzeugeBefehlsknoepfe(TForm1 &f)
     }
 
     // The colour button of the family panel, right of the parameter range.
-    QWidget *schar = f.findChild<QGroupBox *>(QStringLiteral("GroupBox67"));
+    QWidget *schar = GibElement<QGroupBox>(&f, QStringLiteral("GroupBox67"));
     QToolButton *farbe = NeuesElement<QToolButton>(schar ? schar : &f, "SpeedButton223", {216, 64, 56, 20},
                                     Sprachtext(147));
     farbe->setVisible(schar != nullptr);
@@ -159,7 +160,7 @@ void ErzeugeBefehlsknoepfe(TForm1 &f)
 
     // F10 in the file menu: the fractal picture to the clipboard; the info tables of the
     // fractals follow it (the fractal module gives them their exports).
-    if (QMenu *datei = f.MainMenu ? f.MainMenu->findChild<QMenu *>(QStringLiteral("Datei1")) : nullptr) {
+    if (QMenu *datei = GibElement<QMenu>(f.MainMenu, QStringLiteral("Datei1"))) {
         auto *fraktal = new QAction(Sprachtext(983), &f);
         fraktal->setObjectName(QStringLiteral("FraktalbildalsBitmap1"));
         fraktal->setShortcut(QKeySequence(Qt::Key_F10));
@@ -203,7 +204,7 @@ void ErzeugeBefehlsknoepfe(TForm1 &f)
 
 void PasseZweiDKnoepfeAn(TForm1 &f)
 {
-    if (auto *knopf = f.findChild<QToolButton *>(QStringLiteral("ZweiDButton")))
+    if (auto *knopf = GibElement<QToolButton>(&f, QStringLiteral("ZweiDButton")))
         knopf->setVisible(GibZweiDMenue() != nullptr);
 }
 

@@ -1,5 +1,6 @@
 #include "windows/main_window_commands.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "formula/function_object.h"
 #include "shell/confirm_dialogs.h"
@@ -36,7 +37,7 @@ namespace {
 template <typename T>
 T *Element(QWidget *fenster, const char *name)
 {
-    return fenster ? fenster->findChild<T *>(QLatin1String(name)) : nullptr;
+    return GibElement<T>(fenster, name);
 }
 
 constexpr TWerkzeugeintrag kWerkzeuge[] = {

@@ -3,6 +3,7 @@
 // and the failure path that every reader shares.
 #include "windows/main_window.h"
 #include "platform/status_bar.h"
+#include "platform/control_lookup.h"
 
 #include "document/document_format.h"
 #include "document/document_globals.h"
@@ -133,7 +134,7 @@ void NimmSchnappschuss(TForm1 &f, TSchnappschuss art)
     // while those edits are not built).
     if (Graphik) {
         const auto titel = [](const char *name, int record) {
-            const QLineEdit *edit = Graphik->findChild<QLineEdit *>(QLatin1String(name));
+            const QLineEdit *edit = GibElement<QLineEdit>(Graphik, QLatin1String(name));
             return edit ? edit->text() : Achsenbeschriftungen[record].Text;
         };
         AllesSp.GraphikSp.Edit1Text = titel("Edit1", 1);

@@ -3,6 +3,7 @@
 #include "windows/module_switch.h"
 #include "windows/label_dialog.h"
 #include "windows/main_window_commands.h"
+#include "platform/control_lookup.h"
 
 #include "document/document_globals.h"
 #include "shell/confirm_dialogs.h"
@@ -123,13 +124,41 @@ constexpr TModusEintrag kModus[] = {
 template <typename T>
 T *Element(QWidget *fenster, const char *name)
 {
-    return fenster ? fenster->findChild<T *>(QLatin1String(name)) : nullptr;
+    return GibElement<T>(fenster, name);
 }
 
 void Zeige(QWidget *fenster, const char *name, bool sichtbar)
 {
     if (QWidget *w = Element<QWidget>(fenster, name))
         w->setVisible(sichtbar);
+}
+
+// A control that is built with its module's first use, or that not every layout has: null,
+// without a record, while it is missing.
+template <typename T>
+T *FallsGebaut(QWidget *fenster, const char *name)
+{
+    return fenster ? fenster->findChild<T *>(QLatin1String(name)) : nullptr;
+}
+
+void ZeigeFallsGebaut(QWidget *fenster, const char *name, bool sichtbar)
+{
+    if (QWidget *w = FallsGebaut<QWidget>(fenster, name))
+        w->setVisible(sichtbar);
+}
+
+bool UntenFallsGebaut(QWidget *fenster, const char *name)
+{
+    const auto *knopf = FallsGebaut<QAbstractButton>(fenster, name);
+    return knopf && knopf->isChecked();
+}
+
+void LoeseFallsGebaut(QWidget *fenster, const char *name)
+{
+    if (auto *knopf = FallsGebaut<QAbstractButton>(fenster, name)) {
+        knopf->setCheckable(true);
+        knopf->setChecked(false);
+    }
 }
 
 // The check mark of a menu entry of the main window.
@@ -156,7 +185,7 @@ void SetzeUnten(QWidget *fenster, const char *name, bool unten)
 // The selected page or tab of a tab bar, tab widget or combo box (0 while it is missing).
 int Seite(QWidget *fenster, const char *name)
 {
-    QWidget *w = Element<QWidget>(fenster, name);
+    QWidget *w = FallsGebaut<QWidget>(fenster, name);
     if (auto *tabs = qobject_cast<QTabBar *>(w))
         return std::max(tabs->currentIndex(), 0);
     if (auto *seiten = qobject_cast<QTabWidget *>(w))
@@ -251,7 +280,7 @@ int Rechts(QWidget *fenster, const char *name)
 bool Hat(QWidget *fenster, std::initializer_list<const char *> namen)
 {
     for (const char *name : namen)
-        if (!Element<QWidget>(fenster, name))
+        if (!FallsGebaut<QWidget>(fenster, name))
             return false;
     return true;
 }
@@ -320,14 +349,14 @@ void SetzeFunktionspanel(int modul, int art)
 {
     const bool formel = art == arFormel;
     Zeige(Form1, "PanelFkt", !formel);
-    Zeige(Form1, "PanelSchar", formel);
+    ZeigeFallsGebaut(Form1, "PanelSchar", formel);
     if (formel && modul == mFunktionen)
         if (auto *edit = Element<QLineEdit>(Form1, "Editfkt4")) {
             edit->setFocus();
             edit->end(false);
         }
     const bool plot = modul == mFunktionen && art == arPlot;
-    Zeige(Form1, "BeispielBox", plot);
+    ZeigeFallsGebaut(Form1, "BeispielBox", plot);
     SetzeZubehoerzeile(plot);
     Zeige(Graphik, "CheckBoxBeschriftPlot3D", plot);
     Zeige(Graphik, "EditBeschriftPlot3D", plot);
@@ -504,11 +533,11 @@ QString GibModulstatus(int modul, int art, int stochSeite, int datenSeite, int f
 void SetzeFraktalhaken()
 {
     const int typ = Seite(Form1, "TabControl1");
-    const bool ausschneiden = Unten(Graphik, "SpeedButton21");
+    const bool ausschneiden = UntenFallsGebaut(Graphik, "SpeedButton21");
     if (typ == 0) {
         if (ausschneiden)
             SetzeMenueHaken({"M1"}, true);
-        if (Unten(Graphik, "SpeedButton22"))
+        if (UntenFallsGebaut(Graphik, "SpeedButton22"))
             SetzeMenueHaken({"M2"}, true);
         if (Unten(Graphik, "SpeedButton26"))
             SetzeMenueHaken({"M3"}, true);
@@ -663,7 +692,7 @@ void TForm1::SetzeGeometrieTabs()
         TabControl5->setCurrentIndex(einfach ? 0 : 1);
     }
     if (QWidget *gruppe = Element<QWidget>(this, "GroupBox5U1"))
-        if (QWidget *vorlage = Element<QWidget>(this, modul == m3DGeometrie ? "Paneloben" : "Panelunten"))
+        if (QWidget *vorlage = FallsGebaut<QWidget>(this, modul == m3DGeometrie ? "Paneloben" : "Panelunten"))
             gruppe->setGeometry(gruppe->x(), vorlage->y(), gruppe->width(), vorlage->height());
     if (QWidget *gruppe = Element<QWidget>(this, "GroupBox5U1"))
         if (QWidget *tasten = Element<QWidget>(this, "PanelTas"))
@@ -906,7 +935,7 @@ void StelleModulpaneleEin(const TModulwechsel &w)
         f.SetzeGeometrieTabs();
         if (modul == mGeometrie)
             SetzeMenueHaken({f.TabControl5->currentIndex() == 1 ? "Geometrie1" : "Geometrie2"}, true);
-        Zeige(Graphik, "SpeedButton30", false);
+        ZeigeFallsGebaut(Graphik, "SpeedButton30", false);
     } else if (modul == mFraktale) {
         StelleFraktalmodulEin(w);
     }
@@ -1043,8 +1072,9 @@ void HalteRaumdrehungAn()
         return;
     if (auto *animator = Graphik->findChild<QTimer *>(QStringLiteral("Animator")))
         animator->stop();
-    SetzeUnten(Graphik, "Rot3DB", false);
-    SetzeUnten(Graphik, "Rot3DB2", false);
+    // The turn buttons come with the space module's tool strip.
+    LoeseFallsGebaut(Graphik, "Rot3DB");
+    LoeseFallsGebaut(Graphik, "Rot3DB2");
 }
 
 void HalteDrehungAn()
