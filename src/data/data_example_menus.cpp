@@ -9,6 +9,7 @@
 #include "data/data_panel.h"
 #include "data/logistic_dialog.h"
 #include "functions/example_library.h"
+#include "shell/control_texts.h"
 #include "shell/help_link.h"
 #include "shell/settings_record.h"
 #include "shell/shell_routines.h"
@@ -351,7 +352,7 @@ void ErzeugeDatenbeispielseite(TForm1 &f)
     zeige->hide();
 
     // The examples page is shown now that it has its examples.
-    f.PageControl2->setTabVisible(3, true);
+    SetzeReiterSichtbar(f.PageControl2, 3, true);
     p.TabDat4->setProperty("TabVisible", true);
 
 }

@@ -11,6 +11,7 @@
 #include "formula/function_object.h"
 #include "functions/edit_colors.h"
 #include "platform/core/number_text.h"
+#include "shell/control_texts.h"
 #include "shell/help_link.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
@@ -102,7 +103,7 @@ TLogiDlg::TLogiDlg(QWidget *parent) : QDialog(parent)
         *seiten[i] = s;
     }
     // The example documents come with the data examples.
-    PageControl1->setTabVisible(3, false);
+    SetzeReiterSichtbar(PageControl1, 3, false);
 
     GroupBox1 = new QGroupBox(QString::fromUtf8(" Eingabe der Sättigungsgrenze "), TabSheet1);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));

@@ -3,6 +3,7 @@
 #include "export/picture_export.h"
 #include "export/picture_rules.h"
 #include "export/value_table_export.h"
+#include "shell/control_texts.h"
 #include "shell/help_link.h"
 #include "shell/print_requests.h"
 #include "shell/program_start.h"
@@ -179,7 +180,7 @@ TKopierDlg::TKopierDlg(QWidget *parent)
 void TKopierDlg::Bereite(const TExportauftrag &auftrag)
 {
     tabelle_ = auftrag.tabellenseite;
-    Formeltab->setTabVisible(1, tabelle_);
+    SetzeReiterSichtbar(Formeltab, 1, tabelle_);
     CB3->setVisible(auftrag.cb3Sichtbar);
     if (auftrag.seite >= 0) {
         // Positions count the visible pages only.
