@@ -356,8 +356,8 @@ void ErzeugeFlaechenfarben(TForm1 &f, TGraphik &g)
     auto *gruppe = new QGroupBox(FarbenGraphTitel(1), f.Panel1 ? static_cast<QWidget *>(f.Panel1) : static_cast<QWidget *>(&f));
     gruppe->setObjectName(QString::fromLatin1(kGruppe));
     ErzeugeFenster(0, gruppe,
-                   {{4, 13, 82, 16}, {4, 29, 82, 16}, {89, 13, 45, 16}, {119, 13, 30, 16},
-                    {134, 13, 45, 16}, {88, 29, 142, 16}, {234, 29, 36, 16}, {184, 11}, 22, 18},
+                   {{4, 15, 82, 15}, {4, 30, 82, 15}, {89, 15, 45, 15}, {119, 15, 30, 15},
+                    {134, 15, 45, 15}, {88, 30, 142, 15}, {234, 30, 36, 15}, {184, 13}, 22, 16},
                    "ButtF");
     gruppe->hide();
     ErzeugeBeispielgruppe(f, gruppe->parentWidget());

@@ -517,6 +517,12 @@ private:
 
 } // namespace
 
+void SetzeModulbeschriftungen()
+{
+    if (Form1 && Form1->TabSet1 && Graphik)
+        SetzeGeometriebeschriftungen(Form1->TabSet1->currentIndex());
+}
+
 void OrdneZubehoerzeileAn(bool plot)
 {
     QWidget *f = Form1;
