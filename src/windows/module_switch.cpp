@@ -519,8 +519,10 @@ private:
 
 void SetzeModulbeschriftungen()
 {
-    if (Form1 && Form1->TabSet1 && Graphik)
-        SetzeGeometriebeschriftungen(Form1->TabSet1->currentIndex());
+    if (!Form1 || !Form1->TabSet1 || !Graphik)
+        return;
+    SetzeGeometriebeschriftungen(Form1->TabSet1->currentIndex());
+    Form1->SetzePunktButton();
 }
 
 void OrdneZubehoerzeileAn(bool plot)
