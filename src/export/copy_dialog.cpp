@@ -3,6 +3,7 @@
 #include "export/picture_export.h"
 #include "export/picture_rules.h"
 #include "export/value_table_export.h"
+#include "export/value_table_window.h"
 #include "shell/control_texts.h"
 #include "shell/help_link.h"
 #include "shell/print_requests.h"
@@ -306,7 +307,8 @@ void TKopierDlg::OKBtnClick()
             ZeigeWertetabellenExportdialog(ziel);
             if (QWidget *tabelle = GibFormular(QStringLiteral("Form2"))) {
                 tabelle->show();
-                Rufe(Dienste().Form2_Wertetabelle);
+                if (Form2)
+                    Form2->Wertetabelle();
             }
         }
     } else {

@@ -283,7 +283,7 @@ void TDruckDlg::OKBtnClick()
     }
     hide();
     if (drucken_) {
-        Rufe(Dienste().Graphik_BDruckClick);
+        BDruckClick();
         VerbergeUngewuenschteTabellen(true, false);
     }
     DruckBitmap = QImage();

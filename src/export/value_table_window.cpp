@@ -417,7 +417,8 @@ void TForm2::SpeedButton149Click(QObject *)
 void TForm2::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    SpeedButton1->setVisible(bool(Dienste().DruckDlg_Zeige));
+    // The print dialog is part of this library: the print button is always there.
+    SpeedButton1->setVisible(true);
 }
 
 void TForm2::closeEvent(QCloseEvent *event)

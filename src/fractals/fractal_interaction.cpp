@@ -9,6 +9,7 @@
 #include "fractals/fractal_texts.h"
 #include "document/document_globals.h"
 #include "platform/bitmap.h"
+#include "platform/program_faults.h"
 #include "platform/colors.h"
 #include "platform/core/number_text.h"
 #include "platform/core/numbers.h"
@@ -312,10 +313,7 @@ void ZeichneJuliaVorschau()
         return;
     QImage bild(ziel->size(), QImage::Format_RGB32);
     bild.fill(Qt::white);
-    try {
-        ZeichnenFraktale(bild, 42, TZeichenziel::Bild);
-    } catch (const std::exception &) {
-    }
+    Zeichenabschnitt("the Julia preview", [&] { ZeichnenFraktale(bild, 42, TZeichenziel::Bild); });
     ziel->setPixmap(QPixmap::fromImage(bild));
 }
 
@@ -619,7 +617,7 @@ void Image1MouseUp(int X, int Y)
     if (!Graphik || !Form1)
         return;
     TMaus &m = Maus();
-    try {
+    Zeichenabschnitt("the fractal's mouse release", [&] {
         const bool aktuell = !Graphik->RotPfeil->isHidden() == false;
         QCoreApplication::processEvents();
         const int modus = GibMausmodus();
@@ -673,8 +671,7 @@ void Image1MouseUp(int X, int Y)
             else
                 Veraltet();
         }
-    } catch (const std::exception &) {
-    }
+    });
     m.maustaste = false;
 }
 

@@ -1,5 +1,7 @@
 #include "fractals/fractal_panels.h"
 
+#include "platform/control_lookup.h"
+
 #include "fractals/complex_formula_editor.h"
 #include "fractals/fractal_colour_panel.h"
 #include "fractals/fractal_colour_window.h"
@@ -748,25 +750,32 @@ QWidget *Fraktalelement(const char *name)
 {
     if (!Form1 || !Form1->Panel4)
         return nullptr;
-    if (QWidget *w = Form1->Panel4->findChild<QWidget *>(QLatin1String(name)))
-        return w;
-    return nullptr;
+    // Before the module's first use (ErzeugeFraktalpanels) the panel holds none of its
+    // controls: callers then go by the stored state, and nothing is missing yet.
+    if (!Form1->Panel4->property("fraktalpanels").toBool())
+        return Form1->Panel4->findChild<QWidget *>(QLatin1String(name));
+    return GibElement<QWidget>(Form1->Panel4, name);
 }
 
 QWidget *Grafikelement(const char *name)
 {
-    return Graphik ? Graphik->findChild<QWidget *>(QLatin1String(name)) : nullptr;
+    return GibElement<QWidget>(Graphik, name);
 }
 
-void ErzeugeFraktalpanels()
-{
-    if (!Form1 || !Graphik || !Form1->Panel4)
-        return;
-    QWidget *panel = Form1->Panel4;
-    if (panel->property("fraktalpanels").toBool())
-        return;
-    panel->setProperty("fraktalpanels", true);
+namespace {
 
+// The formula list of the escape-time fractals and the map list of the Lyapunov diagrams, in
+// the main window's panel and in the graph window's presentation panel alike.
+const std::initializer_list<const char *> kFormelnamen = {
+    "1. Mandelbrot", "2. Mandelbrot (^3)", "3. Mandelbrot (^4)", "4. Mandelbar",
+    "5. Burning Ship", "6. Magnet I", "7. Manowar", "8. Formeleditor"};
+const std::initializer_list<const char *> kAbbildungsnamen = {
+    "Logistische Gleichung", "Sinusquadrat einfach", "Sinusquadrat Ziduvu", "Eigene Formel"};
+
+// The main window's fractal panel: its controls from the table, lists, web buttons, edits and
+// their handlers.
+void ErzeugeHauptpanel(QWidget *panel)
+{
     // The main window: take over the hidden stand-ins of the module table (direct children of
     // the window), never controls of other panels with the same names.
     const auto uebernimmHaupt = [](const char *name, char art) -> QWidget * {
@@ -790,13 +799,10 @@ void ErzeugeFraktalpanels()
         formeln->setParent(Fraktalelement("GroupBox10"));
         formeln->setGeometry(70, 48, 144, 24);
         formeln->show();
-        FuelleListe(formeln, {"1. Mandelbrot", "2. Mandelbrot (^3)", "3. Mandelbrot (^4)",
-                              "4. Mandelbar", "5. Burning Ship", "6. Magnet I", "7. Manowar",
-                              "8. Formeleditor"});
+        FuelleListe(formeln, kFormelnamen);
         QObject::connect(formeln, &QComboBox::activated, formeln, [formeln] { ComboBox3Change(formeln); });
     }
-    FuelleListe(Als<QComboBox>(Fraktalelement("ComboBox4")),
-                {"Logistische Gleichung", "Sinusquadrat einfach", "Sinusquadrat Ziduvu", "Eigene Formel"});
+    FuelleListe(Als<QComboBox>(Fraktalelement("ComboBox4")), kAbbildungsnamen);
     // The web buttons (glyphs of the main window's table): the address goes into the hint for
     // the opening, then the tooltip returns.
     const struct
@@ -874,9 +880,12 @@ void ErzeugeFraktalpanels()
             s->setRange(min, max);
             s->setValue(wert);
         }
+}
 
-    // The graph window.
-    TGraphik &g = *Graphik;
+// The graph window's presentation panel: its controls from the table, lists, edits, the
+// twins of the main window's controls and the type tabs.
+void ErzeugeGrafikpanel(TGraphik &g)
+{
     const auto uebernimmGrafik = [](const char *name, char art) -> QWidget * {
         QWidget *w = Graphik->findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
         return w && PasstZu(w, art) ? w : nullptr;
@@ -902,11 +911,8 @@ void ErzeugeFraktalpanels()
     g.ButtonEdit->setText(QStringLiteral("..."));
     g.ButtonEdit->setVisible(Formeleditor() != nullptr);
     QObject::connect(g.ButtonEdit, &QPushButton::clicked, g.ButtonEdit, [] { GraphikButtonEditClick(Graphik->ButtonEdit); });
-    FuelleListe(Als<QComboBox>(Grafikelement("ComboBox9")),
-                {"1. Mandelbrot", "2. Mandelbrot (^3)", "3. Mandelbrot (^4)", "4. Mandelbar",
-                 "5. Burning Ship", "6. Magnet I", "7. Manowar", "8. Formeleditor"});
-    FuelleListe(Als<QComboBox>(Grafikelement("ComboBox10")),
-                {"Logistische Gleichung", "Sinusquadrat einfach", "Sinusquadrat Ziduvu", "Eigene Formel"});
+    FuelleListe(Als<QComboBox>(Grafikelement("ComboBox9")), kFormelnamen);
+    FuelleListe(Als<QComboBox>(Grafikelement("ComboBox10")), kAbbildungsnamen);
     for (const TZwillingsfeld &f : kZwillingsfelder)
         VerbindeEdit(GrafikEdit(f.name), [&f] { Zwillingsaenderung(f); });
     VerbindeEdit(GrafikEdit("EditZustaende"), [] { GrafikEditZustaendeChange(); });
@@ -945,7 +951,11 @@ void ErzeugeFraktalpanels()
             reiter->setTabText(i, GibFraktalname(i, true));
         QObject::connect(reiter, &QTabBar::currentChanged, reiter, [] { GraphikTabControl2Change(); });
     }
+}
 
+// Picture size and rotation on "Seitenverhältnis", and the step-back button.
+void ErzeugeBildgroessen(TGraphik &g)
+{
     // Picture size and rotation on "Seitenverhältnis".
     for (QComboBox *combo : {g.ComboBox5, g.ComboBox6, g.ComboBox7, g.ComboBox8}) {
         combo->setParent(g.Troupbox7);
@@ -984,7 +994,23 @@ void ErzeugeFraktalpanels()
         g.SpeedButton16->show();
         QObject::connect(g.SpeedButton16, &QToolButton::clicked, &g, [] { SpeedButton16Click(); });
     }
+}
 
+} // namespace
+
+void ErzeugeFraktalpanels()
+{
+    if (!Form1 || !Graphik || !Form1->Panel4)
+        return;
+    QWidget *panel = Form1->Panel4;
+    if (panel->property("fraktalpanels").toBool())
+        return;
+    panel->setProperty("fraktalpanels", true);
+
+    ErzeugeHauptpanel(panel);
+    TGraphik &g = *Graphik;
+    ErzeugeGrafikpanel(g);
+    ErzeugeBildgroessen(g);
     ErzeugeFraktalinteraktion();
     ErzeugeFarbpanel();
     // The preview of the presentation panel and the button beside it open the colour window.

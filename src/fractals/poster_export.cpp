@@ -11,6 +11,7 @@
 #include "shell/text_table.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
+#include "platform/program_faults.h"
 #include "windows/tool_numbers.h"
 
 #include <QApplication>
@@ -419,14 +420,13 @@ void TForm34::btnSaveHDClick(QObject *Sender)
         maler.drawText(breite / 3, hoehe / 3 + schrift.pixelSize(), QStringLiteral("OK"));
     } else if (Form1) {
         const auto spalten = [this, &uhr](int x, int w) { ZeigeFortschritt(x, w, uhr.elapsed()); };
-        try {
+        Zeichenabschnitt("the fractal poster", [&] {
             if (Modusnummer == mdLjapunow)
                 ZeichnenLyapunow(bild, TZeichenziel::Bild, {}, spalten);
             else
                 ZeichnenFraktale(bild, Modusnummer == mdJulia ? mdJulia : mdMandelbrot, TZeichenziel::Bild,
                                  {}, spalten);
-        } catch (const std::exception &) {
-        }
+        });
     }
     const bool geschrieben = SchreibePosterbild(bild, name, typ, transparent);
     SetzeBeschaeftigt(false);

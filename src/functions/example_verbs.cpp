@@ -582,8 +582,12 @@ void WaehleParameterreiter(const QList<int> &reihe)
 void FolgeParameterfenster()
 {
     if (Form1 && Form1->TabSet1->currentIndex() == mFunktionen && Form1->ksid5
-        && Form1->ksid5->isChecked() && Graphik && Graphik->isMaximized())
-        Rufe(Dienste().Graphik_SpeedButton38Click, Graphik->SpeedButton38);
+        && Form1->ksid5->isChecked() && Graphik && Graphik->isMaximized()) {
+        // The button toggles: a parameter window already open stays open.
+        const QWidget *formel = GibFormular(QStringLiteral("Formel_Dlg"));
+        if (!formel || !formel->isVisible())
+            Graphik->SpeedButton38Click(Graphik->SpeedButton38);
+    }
 }
 
 bool IstArtknopfUnten(int art)

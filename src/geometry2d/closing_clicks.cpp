@@ -6,6 +6,7 @@
 #include "geometry2d/arc_dialog.h"
 #include "geometry2d/click_steps.h"
 #include "geometry2d/kit_placing.h"
+#include "geometry2d/points_dialog.h"
 #include "geometry2d/polygon_dialog.h"
 #include "geometry2d/quadrilateral_dialog.h"
 #include "geometry2d/quadrilateral_kit.h"

@@ -5,6 +5,7 @@
 #include "formula/function_object.h"
 #include "functions/function_rows.h"
 #include "geometry2d/point_clicks.h"
+#include "geometry2d/points_dialog.h"
 #include "geometry2d/tool_modes.h"
 #include "platform/core/number_text.h"
 #include "platform/status_bar.h"

@@ -10,6 +10,7 @@
 #include "platform/core/number_text.h"
 #include "platform/core/numbers.h"
 #include "platform/pointer_input.h"
+#include "platform/program_faults.h"
 #include "platform/sounds.h"
 #include "platform/status_bar.h"
 #include "shell/program_start.h"
@@ -109,8 +110,10 @@ void AngenommenerKlick(QObject *Sender, int X, int Y, bool &sekanteFertig)
         FuehreKlickhandlerAus([] { return Modusnummer; }, Flagge, g.mOK,
                               [&](TKlickhandler h, int ersatz) { RufeHandler(h, Sender, ersatz ? ersatz : X, Y); },
                               sekanteFertig);
-    } catch (...) {
-        // A failing handler stops where it failed; the press goes on.
+    } catch (const TZeichenfehler &) {
+        // A handler that meets a coordinate off the canvas stops there; the press goes on.
+    } catch (const std::exception &e) {
+        MeldeProgrammfehler("a click handler", e);
     }
 }
 
@@ -217,8 +220,10 @@ void PaintBox1MouseDown(QObject *Sender, Qt::MouseButton Button, Qt::MouseButton
                 else
                     PaintBoxClick_Rechts_1000(Sender, X, Y);
             }
-        } catch (...) {
+        } catch (const TZeichenfehler &) {
             // The remaining steps end; the drawing is still brought up to date.
+        } catch (const std::exception &e) {
+            MeldeProgrammfehler("the mouse release", e);
         }
         if (neuZeichnen)
             g.GraphikResize(Sender);

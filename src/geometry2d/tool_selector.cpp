@@ -8,6 +8,7 @@
 #include "formula/function_object.h"
 #include "geometry2d/paint_box_input.h"
 #include "geometry2d/tool_modes.h"
+#include "platform/program_faults.h"
 #include "platform/status_bar.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
@@ -574,8 +575,9 @@ void TracebuttonClick(QObject *Sender)
     Flagge.winkel1s = Flagge.winkel2s = Flagge.winkel3s = QStringLiteral("0");
     try {
         WaehleWerkzeugDesKnopfs(*g, Sender);
-    } catch (...) {
-        // A failure while choosing leaves the tool as it is; the layout below still follows.
+    } catch (const std::exception &e) {
+        // The tool stays as it is; the layout below still follows.
+        MeldeProgrammfehler("the tool choice", e);
     }
     const int m = Modusnummer;
     const int modul = AktuellesModul();

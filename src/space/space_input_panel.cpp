@@ -14,6 +14,7 @@
 #include "space/space_functions.h"
 #include "space/space_presets.h"
 #include "space/colour_gradient.h"
+#include "space/space_services.h"
 #include "space/space_toolbar.h"
 #include "windows/form_shape.h"
 #include "windows/graph_window.h"

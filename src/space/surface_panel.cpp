@@ -612,7 +612,7 @@ void FlaecheLupeGeaendert(TGraphik &g)
 
 void ErzeugeFlaechenleiste(TGraphik &g)
 {
-    if (!g.Plot3D1 || Element<QGroupBox>(g, kGruppe))
+    if (!g.Plot3D1 || Gebaut(g, kGruppe))
         return;
     auto *gruppe = new QGroupBox(&g);
     gruppe->setObjectName(QString::fromLatin1(kGruppe));

@@ -180,7 +180,7 @@ void uebertragePlot3dSpeicher(TGraphik &g)
 void Plot3dSpeicherAusAnsicht(TGraphik &g)
 {
     // Only a chart that the stored settings have reached describes them.
-    if (!g.Plot3D1 || !Element<QWidget>(g, "Aktivbox3D"))
+    if (!g.Plot3D1 || !Gebaut(g, "Aktivbox3D"))
         return;
     TPlot3D &c = *g.Plot3D1;
     const bool vorher = c.SuppressPaint();

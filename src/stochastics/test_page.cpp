@@ -9,6 +9,7 @@
 #include "shell/program_start.h"
 #include "shell/services.h"
 #include "shell/text_table.h"
+#include "stochastics/axis_fitting.h"
 #include "stochastics/distribution_input.h"
 #include "stochastics/distribution_pages.h"
 #include "stochastics/distribution_results.h"
@@ -604,6 +605,11 @@ void SpeedButton200Click(QObject *)
     Edit64Change(nullptr);
     if (Graphik)
         Graphik->resizeoff = false;
+    BeschrifteNaeherung();
+}
+
+void BeschrifteNaeherung()
+{
     for (QToolButton *b : Felder<QToolButton>("SpeedButton200", fHaupt | fDialog))
         b->setText(Sprachtext(StochNaeherung ? 1754 : 1753));
     for (QToolButton *b : Felder<QToolButton>("SpeedButton202", fHaupt | fDialog))

@@ -4,6 +4,7 @@
 #include "platform/colors.h"
 #include "shell/services.h"
 #include "stochastics/distribution_pages.h"
+#include "stochastics/test_page.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 

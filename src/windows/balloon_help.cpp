@@ -91,10 +91,6 @@ void InstalliereDarstellungsdienste()
         if (Form1)
             Form1->buttonsanpassen();
     };
-    Dienste().stopptimer3 = [] {
-        if (Form1)
-            Form1->stopptimer3();
-    };
     Dienste().SpeedButton5Click = StarteVollbild;
     Dienste().Graphik_SpeedButton5Click = BeendeVollbild;
     Dienste().ZeigeHauptmenueleiste = ZeigeHauptmenueleiste;

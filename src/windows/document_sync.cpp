@@ -67,7 +67,8 @@ void Winkeleinheit(TForm1 &f, TLesung &)
     f.Bog2->setChecked(grad);
     if (Graphik)
         Graphik->Bog3->setChecked(grad);
-    Rufe(Dienste().Bogaktualisieren);
+    if (Form1)
+        Form1->Bogaktualisieren();
 }
 
 // 2: probability trees.
@@ -207,7 +208,8 @@ void LogDekaden(TForm1 &, TLesung &)
 // both axes from the records.
 void Zahlenstil(TForm1 &, TLesung &)
 {
-    Rufe(Dienste().BeschriftungDlg_zeigeBeschr);
+    if (BeschriftungDlg)
+        BeschriftungDlg->zeigeBeschr();
 }
 
 // 10: the shown data set.
@@ -514,7 +516,8 @@ void Artreiter(TForm1 &f, TLesung &)
         const QSignalBlocker sperre(f.TabControl3);
         f.TabControl3->setCurrentIndex(reiter);
     }
-    Rufe(Dienste().buttonsanpassen);
+    if (Form1)
+        Form1->buttonsanpassen();
 }
 
 // 30: the range in multiples of pi.
@@ -730,7 +733,8 @@ void Parameterbeschriftung(TForm1 &f, TLesung &)
 // 49: the caption dialog shows the captions.
 void Beschriftungsdialog(TForm1 &, TLesung &)
 {
-    Rufe(Dienste().BeschriftungDlg_zeigeBeschr);
+    if (BeschriftungDlg)
+        BeschriftungDlg->zeigeBeschr();
 }
 
 // The steps in their order, each with the oldest format that runs it.

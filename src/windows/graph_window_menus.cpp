@@ -171,7 +171,8 @@ void HalteAnimationenAn(TGraphik &g)
     if (g.Animator)
         g.Animator->stop();
     SetzeUnten(&g, {"Rot3DB", "Rot3DB2"}, false);
-    Rufe(Dienste().stopptimer3);
+    if (Form1)
+        Form1->stopptimer3();
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "platform/colors.h"
 #include "platform/core/number_text.h"
 #include "platform/event_hook.h"
+#include "platform/program_faults.h"
 #include "platform/status_bar.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
@@ -276,7 +277,8 @@ void TForm1::TabSetVChange(int NewTab)
             zeile->SetzeTabsetVtabindex(NewTab);
         for (QLineEdit *edit : {EvonParameter, EbisParameter, EstepParameter, EditTAkut})
             edit->end(false);
-    } catch (...) {
+    } catch (const std::exception &e) {
+        MeldeProgrammfehler("the parameter tab", e);
     }
     verhindereaendern = false;
 }
@@ -525,7 +527,8 @@ void TForm1::TrackBar6Change(QObject *)
                 SchreibeParameterreiter(*this);
                 ErneuereFormeltabelle();
             }
-        } catch (...) {
+        } catch (const std::exception &e) {
+            MeldeProgrammfehler("the parameter slider", e);
         }
         // The row panels of the graph window's status bar name the parameter's new value.
         if (Graphik && Graphik->StatusBar1) {

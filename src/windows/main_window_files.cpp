@@ -449,7 +449,7 @@ void TForm1::oeffne(const QString &filename)
                 return;
             const int tab = f.TabSet1->currentIndex();
             if (tab == mFunktionen)
-                Rufe(Dienste().buttonsanpassen);
+                f.buttonsanpassen();
             if (Graphik)
                 Graphik->resizeoff = false;
             // 3: the stored 3D settings into the surface chart and the 3D viewer.
@@ -659,7 +659,7 @@ void TGraphik::SpeedButton15Click(QObject *)
     // The animator and the rotation buttons stop here once the 3D views have them.
     if (!Form1)
         return;
-    Rufe(Dienste().stopptimer3);
+    Form1->stopptimer3();
     resetGraphik = true;
     Form1->SpeedButton3Click(SpeedButton15);
     resetGraphik = false;

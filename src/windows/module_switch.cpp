@@ -1,6 +1,7 @@
 // The module switch of both windows, the tab release with its reset question, the check marks
 // of the "Interaktiv" menu and the hidden "Modus" menu.
 #include "windows/module_switch.h"
+#include "windows/label_dialog.h"
 #include "windows/main_window_commands.h"
 
 #include "document/document_globals.h"
@@ -999,7 +1000,8 @@ void SetzeBeschriftungsachsenseite(const TModulwechsel &w)
                              : Sprachtext(1089) + QStringLiteral(" (") + Sprachtext(1107) + QLatin1Char(')'));
     if (ohne && tabs->currentIndex() == 3) {
         tabs->setCurrentIndex(0);
-        Rufe(Dienste().BeschriftungDlg_TabControl1Change);
+        if (BeschriftungDlg)
+            BeschriftungDlg->TabControl1Change();
     }
 }
 
@@ -1026,7 +1028,8 @@ void StarteRaumansichten(const TModulwechsel &w, QObject *Sender)
 // Steps 38, 39: the buttons fit the module; the space module draws.
 void PasseKnoepfeAn(const TModulwechsel &w)
 {
-    Rufe(Dienste().buttonsanpassen);
+    if (Form1)
+        Form1->buttonsanpassen();
     if (w.modul == mRaummodul) {
         Zeige(Graphik, "GroupBox12", true);
         Rufe(Dienste().ZeichneRaummodul);
@@ -1076,7 +1079,8 @@ void HalteRaumdrehungAn()
 void HalteDrehungAn()
 {
     HalteRaumdrehungAn();
-    Rufe(Dienste().stopptimer3);
+    if (Form1)
+        Form1->stopptimer3();
 }
 
 void TForm1::TabSet1Click(QObject *Sender)

@@ -476,7 +476,8 @@ void StartePraesentation(bool randlos)
     TGraphik &g = *Graphik;
     g.resizeoff = true;
     g.resetmode3D2 = true;
-    Rufe(Dienste().stopptimer3);
+    if (Form1)
+        Form1->stopptimer3();
     g.windows7scharf = false;
     MerkeDockgroesse(g);
     // A window that keeps its frame is maximised as it stands: hidden and shown again, the

@@ -11,6 +11,7 @@
 #include "formula/function_object.h"
 #include "formula/pi_fraction_text.h"
 #include "functions/edit_colors.h"
+#include "functions/function_rows.h"
 #include "platform/core/number_text.h"
 #include "platform/core/numbers.h"
 #include "shell/program_start.h"
@@ -25,6 +26,8 @@
 #include "windows/form_shape.h"
 #include "windows/graph_window.h"
 #include "windows/module_controls_table.h"
+#include "windows/paint_box.h"
+#include "platform/plot3d.h"
 #include "windows/label_dialog.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
@@ -98,7 +101,8 @@ void Datenseite(TForm1 &f, const TReset &r)
 void BewegungAus(TForm1 &f, const TReset &)
 {
     // The animator and the rotation buttons stop here once the 3D views have them.
-    Rufe(Dienste().stopptimer3);
+    if (Form1)
+        Form1->stopptimer3();
     Datei.filename.clear();
     if (Graphik)
         Graphik->resizeoff = true;
@@ -111,7 +115,8 @@ void BewegungAus(TForm1 &f, const TReset &)
     f.Bog2->setChecked(false);
     if (Graphik)
         Graphik->Bog3->setChecked(false);
-    Rufe(Dienste().Bogaktualisieren);
+    if (Form1)
+        Form1->Bogaktualisieren();
 }
 
 // 3: logarithmic axes off.
@@ -605,7 +610,9 @@ void Geometrie(TForm1 &, const TReset &)
 // 21: caption dialog, fractal defaults, geometry dialogs and the function kind.
 void Dialoge(TForm1 &f, const TReset &r)
 {
-    if (!Rufe(Dienste().BeschriftungDlg_SpeedButton100Click)) {
+    if (BeschriftungDlg) {
+        BeschriftungDlg->SpeedButton100Click();
+    } else {
         // Until the label dialog exists, its reset of the records runs here.
         SetzeAchsenRecordsZurueck(false);
         SetzeZurueckFreieBeschriftungen(Dokument, Graphik ? Graphik->v1 : 7, WineModus);
@@ -682,7 +689,14 @@ void Abschluss(TForm1 &f, const TReset &r)
             w->close();
     f.oeffnenmodus = false;
     f.ComboBox3->setCurrentIndex(0);
-    Rufe(Dienste().buttonsanpassen);
+    if (Form1)
+        Form1->buttonsanpassen();
+    // The kind buttons show the row's kind now, without the kind switch: a row that is no
+    // surface is drawn in place of the 3D chart an earlier surface left shown.
+    if (Graphik && r.tab == mFunktionen && GibFunktionsart(Funktionsnummer) != faFlaeche) {
+        Graphik->Plot3D1->hide();
+        Graphik->PaintBox1->show();
+    }
     if (Graphik) {
         // The rectangle tools up and hidden; the axis pages on the modules that have axes.
         for (QToolButton *b : {Graphik->Rechteck1, Graphik->Rechteck2}) {

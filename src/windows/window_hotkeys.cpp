@@ -187,10 +187,12 @@ bool TForm1::FuehreTastenaktionAus(bool grafikfenster, const TTastenaktion &a, Q
         break;
     case TTastenbefehl::Ton:
         // Played whatever the sound option says.
+        if (!Graphik)
+            break;
         if (Edit1->palette().color(QPalette::Base) == kGueltig)
-            Rufe(Dienste().Graphik_Tonyes);
+            Graphik->Tonyes();
         else
-            Rufe(Dienste().Graphik_Tonno);
+            Graphik->Tonno();
         break;
     case TTastenbefehl::Neu:
         if (Graphik)

@@ -6,6 +6,7 @@
 #include "document/document_globals.h"
 #include "formula/function_object.h"
 #include "platform/core/numbers.h"
+#include "platform/control_lookup.h"
 #include "platform/fonts.h"
 #include "shell/confirm_dialogs.h"
 #include "document/module_numbers.h"
@@ -305,6 +306,7 @@ protected:
         Einstellungen = TEinstellungen();
         WaehleSprache(0);
         Modusnummer = 1;
+        LoescheFehlgriffe();
         // As the program starts: every form in order, the last one completes the start (German,
         // without a settings file).
         ErzeugeFormulare({});
@@ -693,3 +695,23 @@ TEST_F(Sprachgang, TheGeometryPanelsLabelButtonTakesItsOwnItem)
 }
 
 } // namespace
+
+// Every control that the program looks up by name while it starts and while a user walks every
+// module, page, window and menu exists: a renamed control fails here instead of leaving its
+// caller silently without effect.
+TEST_F(Sprachgang, EveryControlLookedUpByNameExists)
+{
+    Gang([](QWidget *, const QString &) {});
+    EXPECT_TRUE(Fehlgriffe().isEmpty()) << Fehlgriffe().join(QLatin1Char('\n')).toStdString();
+
+    // A control renamed: the lookup that needs it is recorded.
+    LoescheFehlgriffe();
+    QWidget *reiter = Form1->Panel4->findChild<QWidget *>(QStringLiteral("TabControl1"));
+    ASSERT_TRUE(reiter);
+    reiter->setObjectName(QStringLiteral("TabControl1x"));
+    Modul(mFraktale);
+    reiter->setObjectName(QStringLiteral("TabControl1"));
+    Modul(mFunktionen);
+    EXPECT_TRUE(Fehlgriffe().join(QLatin1Char('\n')).contains(QStringLiteral("TabControl1"))) << Fehlgriffe().join(QLatin1Char('\n')).toStdString();
+    LoescheFehlgriffe();
+}
