@@ -11,6 +11,7 @@
 #include "data/logistic_dialog.h"
 #include "functions/example_library.h"
 #include "platform/control_kit.h"
+#include "shell/control_texts.h"
 #include "shell/help_link.h"
 #include "shell/settings_record.h"
 #include "shell/shell_routines.h"
@@ -341,7 +342,7 @@ void ErzeugeDatenbeispielseite(TForm1 &f)
     zeige->hide();
 
     // The examples page is shown now that it has its examples.
-    f.PageControl2->setTabVisible(3, true);
+    SetzeReiterSichtbar(f.PageControl2, 3, true);
     p.TabDat4->setProperty("TabVisible", true);
 
 }

@@ -10,6 +10,7 @@
 #include "functions/edit_colors.h"
 #include "platform/control_kit.h"
 #include "platform/core/numbers.h"
+#include "shell/control_texts.h"
 #include "shell/help_link.h"
 #include "shell/services.h"
 #include "shell/shell_routines.h"
@@ -21,6 +22,7 @@
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
 #include "windows/module_controls_table.h"
+#include "windows/tab_fit.h"
 #include "windows/tool_numbers.h"
 
 #include <algorithm>
@@ -431,11 +433,9 @@ void ErzeugeDatenpanel(TForm1 &f)
     Verschiebe(f.PageControl2, p.Seiten, {0, 0, p.Seiten->width(), 22});
     f.PageControl2->setExpanding(false);
     f.PageControl2->setUsesScrollButtons(false);
-    // The four pages share the panel's width: long captions are shortened, none is cut off.
-    f.PageControl2->setElideMode(Qt::ElideRight);
-    QFont klein = f.PageControl2->font();
-    klein.setPointSizeF(klein.pointSizeF() * 0.8);
-    f.PageControl2->setFont(klein);
+    // The four pages share the panel's width: their captions whole, in a smaller font where
+    // they need it.
+    LassReiterPassen(f.PageControl2);
     const char *namen[] = {"TabDat1", "TabDat3", "TabDat2", "TabDat4"};
     QWidget **seiten[] = {&p.TabDat1, &p.TabDat3, &p.TabDat2, &p.TabDat4};
     for (int i = 0; i < 4; ++i) {
@@ -448,13 +448,15 @@ void ErzeugeDatenpanel(TForm1 &f)
     for (int i = 0; i < 4; ++i)
         f.PageControl2->setTabText(i, QString::fromUtf8(seitentexte[i]));
     // The examples page comes with the data examples.
-    f.PageControl2->setTabVisible(3, false);
+    SetzeReiterSichtbar(f.PageControl2, 3, false);
     p.TabDat4->setProperty("TabVisible", false);
 
     f.StringGrid1->setStyleSheet(QString());
     ErzeugeSeite1(f, p.TabDat1);
     ErzeugeSeite2(f, p.TabDat3);
     ErzeugeSeite3(f, p.TabDat2);
+    QFont klein = f.PageControl2->font();
+    klein.setPointSizeF(klein.pointSizeF() * 0.8);
     for (QTabBar *leiste : {p.TabSet4, p.TabSet7}) {
         for (const char *name : {"DatA", "DatB", "DatC", "DatD"})
             leiste->addTab(QLatin1String(name));

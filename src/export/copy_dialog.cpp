@@ -6,6 +6,7 @@
 #include "export/value_table_export.h"
 #include "export/value_table_window.h"
 #include "platform/control_kit.h"
+#include "shell/control_texts.h"
 #include "shell/help_link.h"
 #include "shell/print_requests.h"
 #include "shell/program_start.h"
@@ -159,7 +160,7 @@ TKopierDlg::TKopierDlg(QWidget *parent)
 void TKopierDlg::Bereite(const TExportauftrag &auftrag)
 {
     tabelle_ = auftrag.tabellenseite;
-    Formeltab->setTabVisible(1, tabelle_);
+    SetzeReiterSichtbar(Formeltab, 1, tabelle_);
     CB3->setVisible(auftrag.cb3Sichtbar);
     if (auftrag.seite >= 0) {
         // Positions count the visible pages only.

@@ -831,6 +831,9 @@ void BeschrifteFenster(const QString &klasse)
         for (const TLabelZeile &z : liste.zeilen)
             if (z.aufruf ? (!name.isEmpty() && z.argument == name) : z.fenster == klasse)
                 WendeAn(z, nullptr);
+    // The lists hold the plain captions: the two main windows take the current module's again.
+    if (klasse == QLatin1String("TForm1") || klasse == QLatin1String("TGraphik"))
+        Rufe(Dienste().SetzeModulbeschriftungen);
     // As after the whole labelling: captions too long for their control get a smaller font.
     if (QWidget *fenster = GibLabelFenster(klasse))
         PasseSchriftenAn(fenster);

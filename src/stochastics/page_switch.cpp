@@ -3,6 +3,7 @@
 #include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "platform/text_fit.h"
+#include "shell/control_texts.h"
 #include "shell/confirm_dialogs.h"
 #include "shell/control_texts.h"
 #include "shell/program_start.h"
@@ -251,7 +252,7 @@ QTabBar *GrafikSeitenreiter()
         for (int i = 0; i < Form1->PageControlStochU1->count(); ++i)
             tabs->addTab(Form1->PageControlStochU1->tabText(i));
     if (tabs->count() > sHistogramm)
-        tabs->setTabVisible(sHistogramm, false);
+        SetzeReiterSichtbar(tabs, sHistogramm, false);
     QObject::connect(tabs, &QTabBar::currentChanged, rahmen, [rahmen](int) {
         // Step 9 sets the index with the signals blocked: a change arriving here is the user's.
         PageControlStochGraChange(rahmen);
@@ -525,7 +526,7 @@ void VerbindeSeitenwechsel(TForm1 &f)
 {
     QTabBar *tabs = f.PageControlStochU1;
     gGezeigteSeite = tabs->currentIndex();
-    tabs->setTabVisible(sHistogramm, false); // no command selects the histogram page
+    SetzeReiterSichtbar(tabs, sHistogramm, false); // no command selects the histogram page
     ErzeugeSeitentasten(f);
     GrafikSeitenreiter();
     auto *filter = new TBenutzerfilter(tabs);

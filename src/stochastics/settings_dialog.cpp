@@ -23,6 +23,7 @@
 #include "stochastics/test_page_controls.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
+#include "windows/tab_fit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -442,7 +443,7 @@ void BaueNorm(QWidget *panel)
     tabs->addTab(QStringLiteral("Normalverteilung"));
     tabs->addTab(QStringLiteral("Standardnormalverteilung"));
     tabs->setExpanding(true);
-    tabs->setElideMode(Qt::ElideRight);
+    LassReiterPassen(tabs);
     QObject::connect(tabs, &QTabBar::tabBarClicked, tabs, [](int i) {
         if (auto *haupt = GibElement<QTabBar>(Form1, QStringLiteral("TabSet5")))
             haupt->setCurrentIndex(i);
@@ -525,7 +526,7 @@ void BaueBin(QWidget *panel)
     tabs->addTab(QStringLiteral("Binomialverteilung"));
     tabs->addTab(QStringLiteral("Näherungsformel"));
     tabs->setExpanding(true);
-    tabs->setElideMode(Qt::ElideRight);
+    LassReiterPassen(tabs);
     QObject::connect(tabs, &QTabBar::tabBarClicked, tabs, [](int i) { TabSet3Click(i); });
     b.Haken("CheckBox13", {4, 84, 18, 18}, nullptr, CheckBox13Click);
     b.Text({24, 85, 40, 16}, "P(X ≤");
@@ -616,7 +617,7 @@ void BaueTest(QWidget *panel)
     tabs->addTab(QStringLiteral("mit Näherung"));
     tabs->setExpanding(true);
     tabs->setUsesScrollButtons(false);
-    tabs->setElideMode(Qt::ElideRight);
+    LassReiterPassen(tabs);
     QObject::connect(tabs, &QTabBar::tabBarClicked, tabs, [](int i) { TabSet6Click(i); });
     e.Neu<QLabel>("Label279", {4, 49, 42, 16}, "links:");
     e.Text({46, 49, 36, 16}, "P(X≤");

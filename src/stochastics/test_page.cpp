@@ -21,6 +21,7 @@
 #include "stochastics/test_page_controls.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
+#include "windows/tab_fit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -300,7 +301,7 @@ void Baue(TForm1 &f, QWidget *seite)
         tabs->setGeometry(6, 18, 220, 24);
         tabs->setExpanding(true);
         tabs->setUsesScrollButtons(false);
-        tabs->setElideMode(Qt::ElideRight);
+        LassReiterPassen(tabs);
         tabs->show();
     }
     // Beside the tabs the mean: with the approximation its line (box and colour), with the

@@ -174,7 +174,7 @@ const TSteuerelement<G, QComboBox> kCombos[] = {
     {&G::ComboBox2a, "ComboBox2a", "Troupbox1", {212, 18, 44, 22}, nullptr},
     {&G::ComboBox12, "ComboBox12", "Troupbox1", {100, 40, 44, 22}, nullptr},
     {&G::ComboBox13, "ComboBox13", "Troupbox1", {150, 40, 44, 22}, nullptr},
-    {&G::ComboBox3, "ComboBox3", "PanelFunk", {2, 52, 76, 22}, nullptr},
+    {&G::ComboBox3, "ComboBox3", "PanelFunk", {2, 52, 38, 22}, nullptr},
     {&G::ComboBox4, "ComboBox4", "Troupbox2", {54, 40, 90, 22}, nullptr},
     {&G::ComboBox5, "ComboBox5", "PanelG8", {4, 30, 50, 22}, nullptr},
     {&G::ComboBox6, "ComboBox6", "PanelG8", {60, 30, 50, 22}, nullptr},

@@ -121,7 +121,14 @@ void TGraphik::PasseZeichenflaecheAn()
     begleiter.knoepfe = GibKnopfgroessen(gross || dpi > 105);
     begleiter.panelTouch = PanelTouch->size();
     begleiter.panelStreckenzug = PanelStreckenzug->size();
-    const TBegleiter b = BerechneBegleiter(begleiter);
+    TBegleiter b = BerechneBegleiter(begleiter);
+    // The surface chart's side panel takes the drawing's right edge, down past the drawing when
+    // the window is low: the buttons under the drawing stand left of it.
+    if (const QWidget *leiste = findChild<QWidget *>(QStringLiteral("Aktivbox3D"));
+        leiste && leiste->isVisibleTo(this) && leiste->geometry().intersects(b.youtube)) {
+        b.youtube.moveRight(leiste->x() - 2);
+        b.geo.moveRight(b.youtube.left() - 1);
+    }
     Shape6->setGeometry(b.shape6);
     cm3->setGeometry(b.cm3);
     PanelTouch->setGeometry(b.panelTouch);

@@ -16,6 +16,7 @@
 #include "shell/window_lookup.h"
 #include "windows/axis_pages.h"
 #include "windows/graph_window.h"
+#include "windows/interface_scale.h"
 #include "windows/main_window.h"
 #include "windows/module.h"
 #include "windows/module_controls_table.h"
@@ -285,29 +286,6 @@ bool Hat(QWidget *fenster, std::initializer_list<const char *> namen)
     return true;
 }
 
-// The accessory row of the function panel: wide with the examples box of the "Plot" kind.
-// Each width is set only when the controls it is taken from exist.
-void SetzeZubehoerzeile(bool plot)
-{
-    QWidget *f = Form1;
-    if (plot) {
-        if (Hat(f, {"BeispielBox"}))
-            SetzeBreite(f, "GroupBox3Zub", Links(f, "BeispielBox") - 20);
-        // The editor button reaches up to the label button beside it in the same group.
-        if (Hat(f, {"SpeedButton12"}))
-            SetzeBreite(f, "SpeedButton13", Links(f, "SpeedButton12") - Links(f, "SpeedButton13") - 2);
-        if (Hat(f, {"SpeedButton13"}))
-            SetzeBreite(f, "PanelZub", std::max(Rechts(f, "SpeedButton13") + 1, Breite(f, "GroupBox3Zub")));
-    } else {
-        if (Hat(f, {"Panel32"}))
-            SetzeBreite(f, "SpeedButton13", Breite(f, "Panel32"));
-        if (Hat(f, {"GroupBox4"}))
-            SetzeBreite(f, "GroupBox3Zub", Breite(f, "GroupBox4"));
-        if (Hat(f, {"ZweiDButton"}))
-            SetzeBreite(f, "PanelZub", std::max(Rechts(f, "ZweiDButton") + 1, Breite(f, "GroupBox3Zub")));
-    }
-}
-
 // The figure row of the geometry panel: the space module lines up the line, ray and vector
 // buttons under the polygon buttons, the plane modules under the panels Panel30 and Panel31.
 void OrdneFigurenreiheAn(int modul)
@@ -357,7 +335,7 @@ void SetzeFunktionspanel(int modul, int art)
         }
     const bool plot = modul == mFunktionen && art == arPlot;
     ZeigeFallsGebaut(Form1, "BeispielBox", plot);
-    SetzeZubehoerzeile(plot);
+    OrdneZubehoerzeileAn(plot);
     Zeige(Graphik, "CheckBoxBeschriftPlot3D", plot);
     Zeige(Graphik, "EditBeschriftPlot3D", plot);
 }
@@ -373,7 +351,7 @@ void WendeUnterzustaendeAn(int modul, int art, int stochSeite)
         if (art == arPlot && Unten(Form1, "ksid4")) {
             for (const char *name : {"Plot3D1", "Panel10", "AktivBox3D"})
                 Zeige(Graphik, name, true);
-            for (const char *name : {"AktivBox", "Troupbox2"})
+            for (const char *name : {"AktivBox", "Troupbox2", "cm3", "Shape6"})
                 Zeige(Graphik, name, false);
         }
     }
@@ -568,6 +546,61 @@ private:
 };
 
 } // namespace
+
+void SetzeModulbeschriftungen()
+{
+    if (!Form1 || !Form1->TabSet1 || !Graphik)
+        return;
+    SetzeGeometriebeschriftungen(Form1->TabSet1->currentIndex());
+    Form1->SetzePunktButton();
+}
+
+void OrdneZubehoerzeileAn(bool plot)
+{
+    QWidget *f = Form1;
+    auto *zeile = Element<QWidget>(f, "PanelZub");
+    auto *gruppe = Element<QGroupBox>(f, "GroupBox3Zub");
+    auto *tasten = Element<QWidget>(f, "PanelFkt");
+    if (!zeile || !gruppe || !tasten)
+        return;
+    const bool gross = Graphik && Graphik->gross;
+    auto *beispiele = Element<QGroupBox>(f, "BeispielBox");
+    QWidget *zweiD = Element<QWidget>(f, "ZweiDButton");
+    // The row spans the key panel above it.
+    const int breite = tasten->geometry().right() + 1 - zeile->x();
+    int gruppenbreite = breite;
+    // "Beschriftung" beside the editor only while the group has the row's width (the menu item
+    // stays beside the examples).
+    if (auto *beschriftung = Element<QWidget>(f, "SpeedButton12"))
+        beschriftung->setVisible(!(plot && beispiele));
+    if (plot && beispiele) {
+        // The group as narrow as its "Editor" button and its title allow, the examples beside it
+        // to the row's end, their six buttons in two rows of three.
+        int innen = 0;
+        for (QWidget *w : gruppe->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (!w->isHidden())
+                innen = std::max(innen, w->geometry().right() + 1 + w->x());
+        const int titel = gruppe->fontMetrics().horizontalAdvance(gruppe->title()) + SkaliereLaenge(16, gross);
+        gruppenbreite = std::max(innen, titel);
+        const int luecke = SkaliereLaenge(2, gross);
+        beispiele->setGeometry(zeile->x() + gruppenbreite + luecke, zeile->y(), breite - gruppenbreite - luecke,
+                               zeile->height());
+        const int rand = SkaliereLaenge(4, gross), abstand = SkaliereLaenge(2, gross);
+        const int knopfbreite = (beispiele->width() - 2 * rand - 2 * abstand) / 3;
+        const QList<QToolButton *> knoepfe = beispiele->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly);
+        for (qsizetype k = 0; k < knoepfe.size(); ++k)
+            knoepfe[k]->setGeometry(rand + int(k % 3) * (knopfbreite + abstand), SkaliereLaenge(15 + int(k / 3) * 17, gross),
+                                    knopfbreite, SkaliereLaenge(16, gross));
+        beispiele->raise();
+    }
+    // The surface chart has no "2D" button; elsewhere it stands at the row's right end.
+    const bool mitZweiD = zweiD && !plot && GibZweiDMenue();
+    if (zweiD)
+        zweiD->setVisible(mitZweiD);
+    gruppe->resize(gruppenbreite, gruppe->height());
+    const int zeilenbreite = mitZweiD ? std::max(zweiD->geometry().right() + 1, gruppenbreite) : gruppenbreite;
+    zeile->resize(zeilenbreite, zeile->height());
+}
 
 QString GibResetFrage(int modul, bool geometrieEinfach)
 {
