@@ -44,6 +44,9 @@ function(schulmathe_unity target)
     endif()
   endforeach()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  # A file included into a group is no main file, so GCC would warn about every test fixture
+  # in an anonymous namespace.
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 endfunction()
 
 # Files of <folder> matching <patterns> that no earlier call in this folder claimed; claims them.
@@ -142,8 +145,9 @@ function(schulmathe_add_tests name)
   endif()
   add_executable(${name} ${srcs})
   schulmathe_unity(${name} ${srcs})
+  # The header set follows the libraries (their Qt modules' definitions must match it).
   schulmathe_deps_use_gui(gui ${A_DEPS})
-  if(A_GUI OR gui)
+  if(gui)
     schulmathe_use_pch(${name} tests_widgets)
   else()
     schulmathe_use_pch(${name} tests_core)
