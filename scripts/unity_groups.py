@@ -18,6 +18,7 @@ alone, and so is every file that holds the line `// unity build: alone`.
 The grouping is greedy over the files in name order, so a change in one file moves only the
 groups after it.
 """
+import hashlib
 import json
 import os
 import re
@@ -117,6 +118,23 @@ def declared_name(head):
     return name
 
 
+def assigned_names(head):
+    """Every name a declaration assigns at its own level: `a = 1, b = 2` gives a and b."""
+    flat, depth = [], 0
+    for ch in head:
+        if ch in '([{':
+            depth += 1
+        elif ch in ')]}':
+            depth -= 1
+        elif depth == 0:
+            flat.append(ch)
+    names = set(re.findall(r'(\w+)\s*=(?!=)', ''.join(flat)))
+    m = re.match(r'\s*namespace\s+(\w+)\s*=', head)
+    if m:
+        names.add(m.group(1))
+    return {n for n in names if n not in KEYWORDS and not n.startswith('operator')}
+
+
 def analyse(path):
     """(defined names, used identifiers, compiled alone) of one file."""
     with open(path, encoding='utf-8', errors='replace') as f:
@@ -154,6 +172,7 @@ def analyse(path):
                     name = declared_name(head.split('=')[0])
                     if name:
                         defs.add(name)
+                    defs |= assigned_names(head)
                     if re.search(r'\benum\b(?!\s+(class|struct))', head):
                         kind = 'enum'
             elif stack and stack[-1] == 'enum':
@@ -176,6 +195,7 @@ def analyse(path):
                 name = declared_name(head.split('=')[0])
                 if name:
                     defs.add(name)
+                defs |= assigned_names(head)
             head_start = i + 1
         elif c == ';':
             head_start = i + 1
@@ -192,6 +212,11 @@ def main(argv):
                 cache = json.load(f)
         except (OSError, ValueError):
             cache = {}
+        # Results of another version of this script do not count.
+        with open(__file__, 'rb') as f:
+            version = hashlib.sha1(f.read()).hexdigest()
+        if cache.get('version') != version:
+            cache = {'version': version}
     limit = int(argv[0])
     files = sorted(argv[1:])
     groups = []  # [files, defined names, used names]
