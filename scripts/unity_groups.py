@@ -139,7 +139,7 @@ def analyse(path):
     """(defined names, used identifiers, compiled alone) of one file."""
     with open(path, encoding='utf-8', errors='replace') as f:
         raw = f.read()
-    alone = ALONE_MARK in raw
+    alone = ALONE_MARK in raw or re.search(r'^\s*#\s*include\s*"[^"]*\.moc"', raw, re.M) is not None
     code = strip(raw)
     lines = []
     for line in code.split('\n'):
