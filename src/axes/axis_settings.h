@@ -3,6 +3,7 @@
 // The graph window fills one from its controls and the document before each drawing.
 #pragma once
 
+#include "document/module_numbers.h"
 #include "platform/canvas.h"
 
 #include <QString>
@@ -82,5 +83,5 @@ struct TAchsenEinstellungen
 // whose index is divisible by 4, and in "Daten" (module 3).
 inline bool LogAchseWirksam(bool eingeschaltet, int modul, int funktionsart)
 {
-    return eingeschaltet && ((modul == 0 && funktionsart % 4 == 0) || modul == 3);
+    return eingeschaltet && ((modul == mFunktionen && funktionsart % 4 == 0) || modul == mDaten);
 }

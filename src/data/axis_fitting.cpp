@@ -134,29 +134,23 @@ void achsenanpassen()
     const TDatenRecord &satz = Datensaetze[satzindex];
     if (fit.NumData() < 1)
         return;
-    // 1
     const int u1 = g.u1, u2 = g.u2, u12D = g.u12D, u22D = g.u22D;
     const int v1 = g.v1, v2 = g.v2, v12D = g.v12D, v22D = g.v22D;
     const double faktor = g.faktor, faktory = g.faktory;
-    // 2
     const int form = Form1->ComboBox7 ? Form1->ComboBox7->currentIndex() : 0;
     const double h = Histogrammrand(form, g.faktor, satz.HistoBreite, fit.MinX(), fit.MaxX(), fit.NumData());
     const double r = satz.DreiD != 0 ? 1.5 : 1;
-    // 3
     AchseAnpassen('y', fit.MinY(), fit.MaxY(), g.faktory, g.v1, g.v2);
     AchseAnpassen('x', fit.MinX() - h, fit.MaxX() + r * h, g.faktor, g.u1, g.u2, g.faktory);
-    // 4
     if (EinheitXDlg)
         EinheitXDlg->Edit->setText(XEinheitText(0, g.faktor));
     if (EinheitYDlg)
         EinheitYDlg->Edit->setText(YEinheitText(g.faktory));
-    // 5
     g.u12D = g.u1;
     g.u22D = g.u2;
     g.v12D = g.v1;
     g.v22D = g.v2;
     const QString trenner = QStringLiteral("\n\r\n\r");
-    // 6
     if (Achsenreserve[15].Art == 1) {
         const std::optional<TLogAchse> log = BerechneLogAchse(fit.MinX(), fit.MaxX(), g.u2 - g.u1);
         if (!log) {
@@ -181,7 +175,6 @@ void achsenanpassen()
         g.v22D = g.v2;
         g.ComboBox13Change(g.TrackBar6);
     }
-    // 7
     if (Achsenreserve[16].Art == 1) {
         const std::optional<TLogAchse> log = BerechneLogAchse(fit.MinY(), fit.MaxY(), g.v1 - g.v2);
         if (!log) {
@@ -206,7 +199,6 @@ void achsenanpassen()
         g.u22D = g.u2;
         g.ComboBox12Change(g.TrackBar5);
     }
-    // 8
     if (Achsenreserve[16].Art != 1 && Achsenreserve[16].Art != 2)
         g.GraphikResize();
 }

@@ -328,7 +328,8 @@ TSplineDlg::TSplineDlg(QWidget *parent) : QDialog(parent)
         histogruppe->addButton(k, i);
         cb7ti[size_t(i)] = k;
     }
-    ComboBox7 = Liste(GroupBoxHisto, "ComboBox7", {168, 64, 60, 22});
+    Text(GroupBoxHisto, "Label141", {172, 66, 40, 18}, "Form");
+    ComboBox7 = Liste(GroupBoxHisto, "ComboBox7", {214, 64, 60, 22});
     for (int i = 0; i <= 4; ++i)
         ComboBox7->addItem(QStringLiteral("%1.").arg(i));
     LabelHForm = Text(GroupBoxHisto, "Label6", {8, 92, 70, 18}, "Füllfläche");
@@ -342,6 +343,20 @@ TSplineDlg::TSplineDlg(QWidget *parent) : QDialog(parent)
     RadioMehr = Knopfwahl(GroupBoxHisto, "RadioMehr", {234, 114, 96, 18}, "mehrfarbig");
     RadioMehr->setChecked(true);
     Shape1 = Feld(GroupBoxHisto, QStringLiteral("Shape1"), {8, 136, 18, 18});
+    // The hidden twin of the colour field: the histogram colour (with the redraw), then both
+    // form lists shown anew with it.
+    auto *schrift = Knopf(GroupBoxHisto, "SpeedButton3", {8, 136, 18, 18}, nullptr);
+    schrift->setToolTip(QStringLiteral("Schriftart"));
+    schrift->hide();
+    connect(schrift, &QToolButton::clicked, this, [this] {
+        Shape54MouseDown();
+        for (QComboBox *liste : {ComboBox5, ComboBox7}) {
+            const QSignalBlocker still(liste);
+            const int vorher = liste->currentIndex();
+            liste->setCurrentIndex(-1);
+            liste->setCurrentIndex(vorher);
+        }
+    });
     for (int k = 0; k < 20; ++k)
         Farbfelder[size_t(k)] = Feld(GroupBoxHisto, QStringLiteral("Shape%1").arg(k + 2),
                                      {32 + k * 15, 136, 13, 18});

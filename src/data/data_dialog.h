@@ -3,6 +3,10 @@
 // of the same role and runs that control's handler; the main window then writes the document
 // and copies the result back into the dialog (`SpiegeleDatendialog`), with the dialog's signals
 // blocked, so every exchange ends after one echo.
+//
+// The panel's redraw, the set switch, the grid operations, the import and the fit dispatcher copy
+// the panel back into this dialog through `SpiegeleDatendialog` with the dialog's signals blocked,
+// so each exchange ends after one echo.
 #pragma once
 
 #include <QDialog>

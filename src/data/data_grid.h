@@ -29,8 +29,6 @@ public:
     void SetzeZelle(int zeile, int spalte, const QString &text);
     // Empties columns 1 and 2 of every stored row.
     void LeereWerte();
-    // Rows that hold text, visible or not.
-    int Speicherzeilen() const { return int(zellen_.size()); }
 
 private:
     int zeilen_ = 21;
@@ -54,7 +52,6 @@ class TDatengitter : public QTableView
 public:
     explicit TDatengitter(QWidget *parent = nullptr);
 
-    TDatengittermodell *Modell() const { return modell_; }
     int rowCount() const { return modell_->Zeilenzahl(); }
     void setRowCount(int zeilen) { modell_->SetzeZeilenzahl(zeilen); }
     int columnCount() const { return 3; }

@@ -18,6 +18,7 @@
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
 #include "windows/module_controls_table.h"
+#include "windows/tool_numbers.h"
 
 #include <algorithm>
 
@@ -555,6 +556,7 @@ void StringGrid1SelectCell()
         }
 }
 
+// A click on a column head of the data grid focuses its x or y edit.
 void StringGrid1FixedCellClick(int spalte)
 {
     QLineEdit *edit = spalte == 1 ? Form1->EditxTab : spalte == 2 ? Form1->EdityTab : nullptr;
@@ -562,6 +564,7 @@ void StringGrid1FixedCellClick(int spalte)
         edit->setFocus();
 }
 
+// The number of rows of the current data set: resizes its grid.
 void ComboBox6Change()
 {
     TForm1 &f = *Form1;
@@ -592,6 +595,7 @@ void LoescheDatButClick()
     SpiegeleDatendialog(true);
 }
 
+// Sorts the current data set by x and writes it back into the grid.
 void SpeedButton278Click()
 {
     TForm1 &f = *Form1;
@@ -614,6 +618,7 @@ void SpeedButton278Click()
     SpiegeleDatendialog(true);
 }
 
+// Fills the current data set with its example data.
 void SpeedButton121Click()
 {
     if (!Form1 || !g_panel.CheckBox67)
@@ -728,6 +733,7 @@ void TabSet2Change(int s)
     SpiegeleDatendialog(true);
 }
 
+// Data-set tab of the graph window: chooses the same tab in the main window.
 void TabSet4Change(int s)
 {
     if (Form1->TabSet2->currentIndex() != s)
@@ -842,6 +848,7 @@ void pb7ti0Click(int form)
     ComboBox5Change();
 }
 
+// The histogram form of the current data set.
 void ComboBox7Change()
 {
     const int form = std::clamp(Form1->ComboBox7->currentIndex(), 0, 4);
@@ -858,6 +865,7 @@ void cb7ti0Click(int form)
     ComboBox7Change();
 }
 
+// Transparent histogram bars of the current data set.
 void CheckBox54Click()
 {
     if (Form1->beispielmode)
@@ -866,6 +874,7 @@ void CheckBox54Click()
     Neuzeichnen();
 }
 
+// Hatched histogram bars of the current data set.
 void CheckBox55Click()
 {
     if (Form1->beispielmode)
@@ -874,6 +883,7 @@ void CheckBox55Click()
     Neuzeichnen();
 }
 
+// Histogram bars of the current data set drawn in 3D.
 void CheckBox56Click()
 {
     if (Form1->beispielmode)
@@ -882,6 +892,7 @@ void CheckBox56Click()
     Neuzeichnen();
 }
 
+// Lets the histogram of the current data set choose its classes itself.
 void CheckBox67Click()
 {
     if (Form1->beispielmode)
@@ -891,6 +902,7 @@ void CheckBox67Click()
     WendeAutoHistogrammSperreAn();
 }
 
+// The class width of the current data set's histogram; coloured by its check.
 void Edit116Change()
 {
     if (Form1->beispielmode)
@@ -928,11 +940,13 @@ void Farbnummer(QLineEdit *edit, qint32 TDatenRecord::*feld)
 }
 } // namespace
 
+// The first histogram colour of the current data set.
 void Edit74Change()
 {
     Farbnummer(g_panel.Edit74, &TDatenRecord::Startfarbe);
 }
 
+// After how many colours the histogram colours of the current data set repeat.
 void Edit29aChange()
 {
     Farbnummer(g_panel.Edit29a, &TDatenRecord::Farbwiederholung);
@@ -946,6 +960,7 @@ void RadioEinClick()
     Neuzeichnen();
 }
 
+// Picks histogram colour k of the current data set.
 void Shape55MouseDown(int k)
 {
     if (k < 1 || k > 20)
@@ -960,6 +975,7 @@ void Shape55MouseDown(int k)
     Neuzeichnen();
 }
 
+// Picks the histogram colour of the current data set.
 void Shape54MouseDown()
 {
     TDatenRecord &satz = Satz();
@@ -973,6 +989,7 @@ void Shape54MouseDown()
     Neuzeichnen();
 }
 
+// Picks the point colour of the current data set.
 void SpeedButton123Click()
 {
     TDatenRecord &satz = Satz();
@@ -988,6 +1005,7 @@ void SpeedButton123Click()
     Neuzeichnen();
 }
 
+// Picks the line colour of the current data set.
 void Shape76MouseDown()
 {
     TDatenRecord &satz = Satz();
@@ -1000,6 +1018,7 @@ void Shape76MouseDown()
     Neuzeichnen();
 }
 
+// Joins the points of the current data set with lines.
 void CheckBox66Click()
 {
     if (Form1->aendereZeichne) {
@@ -1009,6 +1028,7 @@ void CheckBox66Click()
     Form1->aendereZeichne = true;
 }
 
+// The line width of the current data set.
 void ComboBox22Change()
 {
     Satz().Liniendicke = std::clamp(g_panel.ComboBox22->currentIndex(), 0, 2);
@@ -1143,7 +1163,7 @@ void PageControl2Change()
     for (QWidget *w : {g_panel.TabDat1, g_panel.TabDat3, g_panel.TabDat2, g_panel.TabDat4})
         w->setVisible(f.PageControl2->tabData(seite).toString() == w->objectName());
     const bool datenModul = f.TabSet1 && f.TabSet1->currentIndex() == mDaten;
-    if (Graphik && Modusnummer == 2) {
+    if (Graphik && Modusnummer == mdPunkt) {
         for (const char *name : {"CheckBox2", "LabelText"})
             if (QWidget *w = Graphik->findChild<QWidget *>(QLatin1String(name)))
                 w->setVisible(!(datenModul && seite == 0));

@@ -459,7 +459,6 @@ void SpeedButton41Click(TFitArt art)
     TCurveFit &fit = angepasst ? kopie : Stats(satz);
     const std::optional<double> S = LiesLogistischeSchranke(art);
     LadeFitpaare(art, satz, S, fit);
-    // Step 3
     f.fukstr = QStringLiteral("f(x) = ");
     f.naehstr = QStringLiteral("---");
     const TRegressionsergebnis e = BerechneFit(art, satz, S, fit);
@@ -498,6 +497,7 @@ void PlatziereUeber(QWidget *dialog, QToolButton *knopf)
 
 } // namespace
 
+// Fits a spline through the data and shows the spline window at its button.
 void Speedbutton162Click()
 {
     SpeedButton41Click(TFitArt::Spline);
@@ -585,12 +585,14 @@ void Edit15Change()
         Form1->Ebisx->setText(g_seite.Edit15->text());
 }
 
+// The regression page's range start, copied into the main window's x range.
 void Edit16Change()
 {
     if (Form1 && g_seite.Edit16)
         Form1->Evonx->setText(g_seite.Edit16->text());
 }
 
+// The regression page's term box: takes its text into the function row.
 void ComboBox8Change()
 {
     if (!Form1)
@@ -600,6 +602,7 @@ void ComboBox8Change()
     ZeigeRegressionDerZeile();
 }
 
+// The line width of the current function row, set from the regression page.
 void ComboBox9Change()
 {
     if (!Form1 || !AktuelleFunktion)
@@ -611,6 +614,7 @@ void ComboBox9Change()
         SetzeIndex(c, i);
 }
 
+// Hides or shows the current function row.
 void SpeedButton139Click()
 {
     if (Form1)

@@ -217,24 +217,20 @@ void TSplineForm::WendeRandAn()
 
 void TSplineForm::CheckBox1Click()
 {
-    // 1
     const bool links = CheckBox1->isChecked() || CheckBox1->isHidden();
     const bool rechts = CheckBox2->isChecked() || CheckBox2->isHidden();
     Label2->setVisible(!links);
     Edit1->setVisible(!links);
     Label3->setVisible(!rechts);
     Edit2->setVisible(!rechts);
-    // 2
     if (!Beispielmodus())
         WendeRandAn();
-    // 3
     Funktionsspeicher[Funktionsnummer].checkbox1checked = CheckBox1->isChecked();
     Funktionsspeicher[Funktionsnummer].checkbox2checked = CheckBox2->isChecked();
     if (AktuelleFunktion) {
         AktuelleFunktion->Setzecheckbox1checked(CheckBox1->isChecked());
         AktuelleFunktion->Setzecheckbox2checked(CheckBox2->isChecked());
     }
-    // 4
     if (!Beispielmodus())
         Neuzeichnen();
 }

@@ -43,42 +43,42 @@ void SetzeModulcode(TDokument &d, int modultab, TFensterwerte &w)
 QByteArray SchreibeDokument(const TDokument &d, const TFensterwerte &w)
 {
     TStream1 s;
-    s.WriteInteger(DokumentMagic);                   // 1
-    s.WriteAlles(d.AllesSp);                         // 2
-    s.WriteTFunktionenArray121(d.Funktionsspeicher); // 3
-    s.WriteTFunktionenArray121(d.Raumfunktionen);    // 4
-    s.WriteTBeschriftungsArray(d.Beschriftungen);    // 5
-    s.WriteTGeradeArray(d.Senkrechten);              // 6
-    s.WriteTPunkteArray(d.Punkte);                   // 7
-    s.WriteTFlaechenArray(d.Flaechen);               // 8
-    s.WriteTReserveArray(d.Ellipsen);                // 9
-    s.WriteTKreisArray(d.Kreise);                    // 10
+    s.WriteInteger(DokumentMagic);                   // block 1
+    s.WriteAlles(d.AllesSp);                         // block 2
+    s.WriteTFunktionenArray121(d.Funktionsspeicher); // block 3
+    s.WriteTFunktionenArray121(d.Raumfunktionen);    // block 4
+    s.WriteTBeschriftungsArray(d.Beschriftungen);    // block 5
+    s.WriteTGeradeArray(d.Senkrechten);              // block 6
+    s.WriteTPunkteArray(d.Punkte);                   // block 7
+    s.WriteTFlaechenArray(d.Flaechen);               // block 8
+    s.WriteTReserveArray(d.Ellipsen);                // block 9
+    s.WriteTKreisArray(d.Kreise);                    // block 10
     s.WriteBoolean(false);                           // 11, reserved
-    s.WriteInteger(w.ks3D);                          // 12
-    s.SparWriteTZweipunktArray(d.Figuren);           // 13
-    s.SparWriteTMehrpunktArray(d.Vielecke);          // 14
-    s.WriteTReserveArray(d.Zweitgleichungen);        // 15
-    s.WriteInteger(w.M);                             // 16
-    s.WritePlot3dSpeicherNeu(d.Plot3dSpeicher);      // 17
-    s.WritePlot3dSpeicherNeu(d.Plot3dSpeicher2);     // 18
-    s.WritePlot3dSpeicherNeu(d.Plot3dSpeicher3);     // 19
-    s.WriteTPunkteArrayNeu(d.Punkte3D);              // 20
-    s.WriteTZweipunktArrayNeu(d.Figuren3D);          // 21
-    s.WriteInteger(w.box);                           // 22
-    s.WriteGraphikspeicherNeu10(d.Koordinatenfarben); // 23
-    s.WriteInteger(w.S);                             // 24
-    s.WriteInteger(w.DatensatzTab);                  // 25
-    s.WriteDatenarray121(d.Datensaetze);             // 26
-    s.WriteTBeschriftAchsArray(d.Achsenbeschriftungen); // 27
-    s.WriteBaumdiagramm(d.Baumdiagramm);             // 28
-    s.WriteBaumdiagramm2(d.Baumdiagramm2);           // 29
-    s.WriteBerdaten(d.BerDaten);                     // 30
-    s.WriteBoolean(d.StochAchsenAnpassen);           // 31
-    s.WriteInteger(d.StochSigmaBreite);              // 32
-    s.WriteBoolean(d.ReserveBool1);                  // 33
-    s.WriteBoolean(d.ReserveBool2);                  // 34
-    s.WriteInteger(d.Datenseite);                    // 35
-    s.WriteTReserveArray(d.Achsenreserve);           // 36
+    s.WriteInteger(w.ks3D);                          // block 12
+    s.SparWriteTZweipunktArray(d.Figuren);           // block 13
+    s.SparWriteTMehrpunktArray(d.Vielecke);          // block 14
+    s.WriteTReserveArray(d.Zweitgleichungen);        // block 15
+    s.WriteInteger(w.M);                             // block 16
+    s.WritePlot3dSpeicherNeu(d.Plot3dSpeicher);      // block 17
+    s.WritePlot3dSpeicherNeu(d.Plot3dSpeicher2);     // block 18
+    s.WritePlot3dSpeicherNeu(d.Plot3dSpeicher3);     // block 19
+    s.WriteTPunkteArrayNeu(d.Punkte3D);              // block 20
+    s.WriteTZweipunktArrayNeu(d.Figuren3D);          // block 21
+    s.WriteInteger(w.box);                           // block 22
+    s.WriteGraphikspeicherNeu10(d.Koordinatenfarben); // block 23
+    s.WriteInteger(w.S);                             // block 24
+    s.WriteInteger(w.DatensatzTab);                  // block 25
+    s.WriteDatenarray121(d.Datensaetze);             // block 26
+    s.WriteTBeschriftAchsArray(d.Achsenbeschriftungen); // block 27
+    s.WriteBaumdiagramm(d.Baumdiagramm);             // block 28
+    s.WriteBaumdiagramm2(d.Baumdiagramm2);           // block 29
+    s.WriteBerdaten(d.BerDaten);                     // block 30
+    s.WriteBoolean(d.StochAchsenAnpassen);           // block 31
+    s.WriteInteger(d.StochSigmaBreite);              // block 32
+    s.WriteBoolean(d.ReserveBool1);                  // block 33
+    s.WriteBoolean(d.ReserveBool2);                  // block 34
+    s.WriteInteger(d.Datenseite);                    // block 35
+    s.WriteTReserveArray(d.Achsenreserve);           // block 36
     return s.bytes();
 }
 
@@ -118,41 +118,41 @@ struct Gelesen
 // Reads the items after the magic number; throws EStreamError on damaged bytes.
 void LiesItems(TStream1 &s, Gelesen &g)
 {
-    g.AllesSp = s.ReadAlles();                            // 2
-    s.ReadTFunktionenArray121(g.Funktionsspeicher);       // 3
-    s.ReadTFunktionenArray121(g.Raumfunktionen);          // 4
-    s.ReadTBeschriftungsArray(g.Beschriftungen);          // 5
-    s.ReadTGeradeArray(g.Senkrechten);                    // 6
-    s.ReadTPunkteArray(g.Punkte);                         // 7
-    s.ReadTFlaechenArray(g.Flaechen);                     // 8
-    s.ReadTReserveArray(g.Ellipsen);                      // 9
-    s.ReadTKreisArray(g.Kreise);                          // 10
+    g.AllesSp = s.ReadAlles();                            // block 2
+    s.ReadTFunktionenArray121(g.Funktionsspeicher);       // block 3
+    s.ReadTFunktionenArray121(g.Raumfunktionen);          // block 4
+    s.ReadTBeschriftungsArray(g.Beschriftungen);          // block 5
+    s.ReadTGeradeArray(g.Senkrechten);                    // block 6
+    s.ReadTPunkteArray(g.Punkte);                         // block 7
+    s.ReadTFlaechenArray(g.Flaechen);                     // block 8
+    s.ReadTReserveArray(g.Ellipsen);                      // block 9
+    s.ReadTKreisArray(g.Kreise);                          // block 10
     s.ReadBoolean();                                      // 11, any value
-    g.fenster.ks3D = s.ReadInteger();                     // 12
-    g.Figuren = s.SparReadTZweipunktEintraege();          // 13
-    g.Vielecke = s.SparReadTMehrpunktEintraege();         // 14
-    s.ReadTReserveArray(g.Zweitgleichungen);              // 15
-    g.fenster.M = s.ReadInteger();                        // 16
-    g.Plot3dSpeicher = s.ReadPlot3dSpeicherNeu();         // 17
-    g.Plot3dSpeicher2 = s.ReadPlot3dSpeicherNeu();        // 18
-    g.Plot3dSpeicher3 = s.ReadPlot3dSpeicherNeu();        // 19
-    g.Punkte3D = s.ReadTPunkteEintraegeNeu();             // 20
-    g.Figuren3D = s.ReadTZweipunktEintraegeNeu();      // 21
-    g.fenster.box = s.ReadInteger();                      // 22
-    g.Koordinatenfarben = s.ReadGraphikspeicherNeu10();   // 23
-    g.fenster.S = s.ReadInteger();                        // 24
-    g.fenster.DatensatzTab = s.ReadInteger();             // 25
-    s.ReadDatenArray121(g.Datensaetze);                   // 26
-    s.ReadTBeschriftAchsArray(g.Achsenbeschriftungen);    // 27
-    g.Baumdiagramm = s.ReadBaumdiagramm();                // 28
-    g.Baumdiagramm2 = s.ReadBaumdiagramm2();              // 29
-    s.ReadBerDaten(g.BerDaten);                           // 30
-    g.StochAchsenAnpassen = s.ReadBoolean();              // 31
-    g.StochSigmaBreite = s.ReadInteger();                 // 32
-    g.ReserveBool1 = s.ReadBoolean();                     // 33
-    g.ReserveBool2 = s.ReadBoolean();                     // 34
-    g.Datenseite = s.ReadInteger();                       // 35
-    s.ReadTReserveArray(g.Achsenreserve);                 // 36
+    g.fenster.ks3D = s.ReadInteger();                     // block 12
+    g.Figuren = s.SparReadTZweipunktEintraege();          // block 13
+    g.Vielecke = s.SparReadTMehrpunktEintraege();         // block 14
+    s.ReadTReserveArray(g.Zweitgleichungen);              // block 15
+    g.fenster.M = s.ReadInteger();                        // block 16
+    g.Plot3dSpeicher = s.ReadPlot3dSpeicherNeu();         // block 17
+    g.Plot3dSpeicher2 = s.ReadPlot3dSpeicherNeu();        // block 18
+    g.Plot3dSpeicher3 = s.ReadPlot3dSpeicherNeu();        // block 19
+    g.Punkte3D = s.ReadTPunkteEintraegeNeu();             // block 20
+    g.Figuren3D = s.ReadTZweipunktEintraegeNeu();      // block 21
+    g.fenster.box = s.ReadInteger();                      // block 22
+    g.Koordinatenfarben = s.ReadGraphikspeicherNeu10();   // block 23
+    g.fenster.S = s.ReadInteger();                        // block 24
+    g.fenster.DatensatzTab = s.ReadInteger();             // block 25
+    s.ReadDatenArray121(g.Datensaetze);                   // block 26
+    s.ReadTBeschriftAchsArray(g.Achsenbeschriftungen);    // block 27
+    g.Baumdiagramm = s.ReadBaumdiagramm();                // block 28
+    g.Baumdiagramm2 = s.ReadBaumdiagramm2();              // block 29
+    s.ReadBerDaten(g.BerDaten);                           // block 30
+    g.StochAchsenAnpassen = s.ReadBoolean();              // block 31
+    g.StochSigmaBreite = s.ReadInteger();                 // block 32
+    g.ReserveBool1 = s.ReadBoolean();                     // block 33
+    g.ReserveBool2 = s.ReadBoolean();                     // block 34
+    g.Datenseite = s.ReadInteger();                       // block 35
+    s.ReadTReserveArray(g.Achsenreserve);                 // block 36
 }
 
 // Stores the entries a file holds and gives every other entry its start value.
@@ -251,7 +251,7 @@ bool LiesDokument(const QByteArray &bytes, TDokument &d, TFensterwerte &w,
     const auto leeren = qScopeGuard([g] { Leere(*g); });
     try {
         TStream1 s(bytes);
-        if (s.ReadInteger() != DokumentMagic) // 1
+        if (s.ReadInteger() != DokumentMagic) // block 1
             return false;
         LiesItems(s, *g);
     } catch (const EStreamError &) {

@@ -1,4 +1,5 @@
 #include "document/document_reset.h"
+#include "document/module_numbers.h"
 
 #include <memory>
 
@@ -104,9 +105,9 @@ void SetzeZurueckObjekte(TDokument &d)
 void SetzeZurueckAchsentitel(TDokument &d, int modultab, int stochastikseite)
 {
     QString x = QStringLiteral("x"), y = QStringLiteral("y");
-    if (modultab == 2 && stochastikseite == 2) {
+    if (modultab == mStochastik && stochastikseite == 2) {
         y = QStringLiteral("f(x)");
-    } else if (modultab == 2 && stochastikseite >= 3) {
+    } else if (modultab == mStochastik && stochastikseite >= 3) {
         x = QStringLiteral("k");
         y = QStringLiteral("P(X=k)");
     }
@@ -168,7 +169,7 @@ void SetzeZurueckDatensaetze(TDokument &d, int modultab)
 {
     SetzeDatensatzStandard(d);
     for (TDatenRecord &s : d.Datensaetze) {
-        s.HistoForm = modultab == 2 ? 4 : 0;
+        s.HistoForm = modultab == mStochastik ? 4 : 0;
         s.DreiD = 0;
         s.Histotransparent = false;
         s.HistoNur = false;

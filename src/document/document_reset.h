@@ -1,6 +1,11 @@
 // The document side of the reset of all modules: the records that "Reset" gives their
 // built-in defaults. The window side (controls, function objects, dialogs) lives with the
 // main window's reset.
+//
+// A document read gives every object entry (figures, polygons, 3D points, 3D figures) that the file
+// does not store its start value through `SetzeZurueckObjekte`, which the start and the reset use
+// as well; entries that are empty already are compared bit for bit and left alone, so a read costs
+// about half a millisecond instead of a copy of the whole document.
 #pragma once
 
 #include "document/document_globals.h"

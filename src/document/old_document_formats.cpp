@@ -13,34 +13,34 @@ enum class Funktionslayout { Neu, L11, L12 };
 // Items 2..24, shared by .kvn, .k11 and .k12; only the function layout differs.
 void LiesBisUntercode(TStream1 &s, TDokument &d, TFensterwerte &w, Funktionslayout layout)
 {
-    d.AllesSp = s.ReadAlles(); // 2
-    for (TFunktionenArray *a : {&d.Funktionsspeicher, &d.Raumfunktionen}) { // 3, 4
+    d.AllesSp = s.ReadAlles(); // block 2
+    for (TFunktionenArray *a : {&d.Funktionsspeicher, &d.Raumfunktionen}) { // blocks 3, 4
         switch (layout) {
         case Funktionslayout::Neu: s.ReadTFunktionenArrayNeu(*a); break;
         case Funktionslayout::L11: s.ReadTFunktionenArray11(*a); break;
         case Funktionslayout::L12: s.ReadTFunktionenArray12(*a); break;
         }
     }
-    s.ReadTBeschriftungsArray(d.Beschriftungen);  // 5
-    s.ReadTGeradeArray(d.Senkrechten);            // 6
-    s.ReadTPunkteArray(d.Punkte);                 // 7
-    s.ReadTFlaechenArray(d.Flaechen);             // 8
-    s.ReadTReserveArray(d.Ellipsen);              // 9
-    s.ReadTKreisArray(d.Kreise);                  // 10
+    s.ReadTBeschriftungsArray(d.Beschriftungen);  // block 5
+    s.ReadTGeradeArray(d.Senkrechten);            // block 6
+    s.ReadTPunkteArray(d.Punkte);                 // block 7
+    s.ReadTFlaechenArray(d.Flaechen);             // block 8
+    s.ReadTReserveArray(d.Ellipsen);              // block 9
+    s.ReadTKreisArray(d.Kreise);                  // block 10
     s.ReadBoolean();                              // 11, any value
-    w.ks3D = s.ReadInteger();                     // 12
-    s.SparReadTZweipunktArray(d.Figuren);         // 13
-    s.SparReadTMehrpunktArray(d.Vielecke);        // 14
-    s.ReadTReserveArray(d.Zweitgleichungen);      // 15
-    w.M = s.ReadInteger();                        // 16
-    d.Plot3dSpeicher = s.ReadPlot3dSpeicherNeu(); // 17
-    d.Plot3dSpeicher2 = s.ReadPlot3dSpeicherNeu(); // 18
-    d.Plot3dSpeicher3 = s.ReadPlot3dSpeicherNeu(); // 19
-    s.ReadTPunkteArrayNeu(d.Punkte3D);            // 20
-    s.ReadTZweipunktArrayNeu(d.Figuren3D);        // 21
-    w.box = s.ReadInteger();                      // 22
-    d.Koordinatenfarben = s.ReadGraphikspeicherNeu10(); // 23
-    w.S = s.ReadInteger();                        // 24
+    w.ks3D = s.ReadInteger();                     // block 12
+    s.SparReadTZweipunktArray(d.Figuren);         // block 13
+    s.SparReadTMehrpunktArray(d.Vielecke);        // block 14
+    s.ReadTReserveArray(d.Zweitgleichungen);      // block 15
+    w.M = s.ReadInteger();                        // block 16
+    d.Plot3dSpeicher = s.ReadPlot3dSpeicherNeu(); // block 17
+    d.Plot3dSpeicher2 = s.ReadPlot3dSpeicherNeu(); // block 18
+    d.Plot3dSpeicher3 = s.ReadPlot3dSpeicherNeu(); // block 19
+    s.ReadTPunkteArrayNeu(d.Punkte3D);            // block 20
+    s.ReadTZweipunktArrayNeu(d.Figuren3D);        // block 21
+    w.box = s.ReadInteger();                      // block 22
+    d.Koordinatenfarben = s.ReadGraphikspeicherNeu10(); // block 23
+    w.S = s.ReadInteger();                        // block 24
 }
 
 bool AktiveZeileGueltig(const TDokument &d)
@@ -86,25 +86,25 @@ std::optional<TGelesenesDokument> LiesFormat1x(const QByteArray &bytes, TDokumen
         TFensterwerte fenster;
         try {
             TStream1 s(bytes);
-            if (s.ReadInteger() != AltesDokumentMagic) // 1
+            if (s.ReadInteger() != AltesDokumentMagic) // block 1
                 return std::nullopt;
             LiesBisUntercode(s, *neu, fenster,
                              version12 ? Funktionslayout::L12 : Funktionslayout::L11);
-            fenster.DatensatzTab = s.ReadInteger(); // 25
-            if (version12)                           // 26
+            fenster.DatensatzTab = s.ReadInteger(); // block 25
+            if (version12)                           // block 26
                 s.ReadDatenArray12(neu->Datensaetze);
             else
                 s.ReadDatenArray(neu->Datensaetze);
-            s.ReadTBeschriftAchsArray(neu->Achsenbeschriftungen); // 27
-            neu->Baumdiagramm = s.ReadBaumdiagramm();             // 28
-            neu->Baumdiagramm2 = s.ReadBaumdiagramm2();           // 29
-            s.ReadBerDaten(neu->BerDaten);                        // 30
-            neu->StochAchsenAnpassen = s.ReadBoolean();           // 31
-            neu->StochSigmaBreite = s.ReadInteger();              // 32
-            neu->ReserveBool1 = s.ReadBoolean();                  // 33
-            neu->ReserveBool2 = s.ReadBoolean();                  // 34
+            s.ReadTBeschriftAchsArray(neu->Achsenbeschriftungen); // block 27
+            neu->Baumdiagramm = s.ReadBaumdiagramm();             // block 28
+            neu->Baumdiagramm2 = s.ReadBaumdiagramm2();           // block 29
+            s.ReadBerDaten(neu->BerDaten);                        // block 30
+            neu->StochAchsenAnpassen = s.ReadBoolean();           // block 31
+            neu->StochSigmaBreite = s.ReadInteger();              // block 32
+            neu->ReserveBool1 = s.ReadBoolean();                  // block 33
+            neu->ReserveBool2 = s.ReadBoolean();                  // block 34
             if (version12)
-                neu->Datenseite = s.ReadInteger(); // 35
+                neu->Datenseite = s.ReadInteger(); // block 35
         } catch (const EStreamError &) {
             return std::nullopt;
         }
@@ -171,19 +171,19 @@ std::optional<TGelesenesDokument> LiesKvfFormat(const QByteArray &bytes, TDokume
         TFensterwerte fenster;
         try {
             TStream1 s(bytes);
-            neu->AllesSp = s.ReadAlles();                     // 1
-            s.ReadTFunktionenArray(neu->Funktionsspeicher);   // 2
-            s.ReadTBeschriftungsArray(neu->Beschriftungen);   // 3
-            s.ReadTGeradeArray(neu->Senkrechten);             // 4
-            s.ReadTPunkteArray(neu->Punkte);                  // 5
-            s.ReadTFlaechenArray(neu->Flaechen);              // 6
-            s.ReadTReserveArray(neu->Ellipsen);               // 7
-            s.ReadTKreisArray(neu->Kreise);                   // 8
+            neu->AllesSp = s.ReadAlles();                     // block 1
+            s.ReadTFunktionenArray(neu->Funktionsspeicher);   // block 2
+            s.ReadTBeschriftungsArray(neu->Beschriftungen);   // block 3
+            s.ReadTGeradeArray(neu->Senkrechten);             // block 4
+            s.ReadTPunkteArray(neu->Punkte);                  // block 5
+            s.ReadTFlaechenArray(neu->Flaechen);              // block 6
+            s.ReadTReserveArray(neu->Ellipsen);               // block 7
+            s.ReadTKreisArray(neu->Kreise);                   // block 8
             s.ReadBoolean();                                  // 9, any value
-            s.ReadTZweipunktArray(neu->Figuren);              // 10
-            s.ReadTMehrpunktArray(neu->Vielecke);             // 11
-            s.ReadTReserveArray(neu->Zweitgleichungen);       // 12
-            fenster.M = s.ReadInteger();                      // 13
+            s.ReadTZweipunktArray(neu->Figuren);              // block 10
+            s.ReadTMehrpunktArray(neu->Vielecke);             // block 11
+            s.ReadTReserveArray(neu->Zweitgleichungen);       // block 12
+            fenster.M = s.ReadInteger();                      // block 13
         } catch (const EStreamError &) {
             return std::nullopt;
         }

@@ -49,10 +49,10 @@ void ConvertOldKreis(QByteArrayView alt, TKreis &r);
 // Array converters: record i of the block into entry i of the target, counting from the
 // target's first entry (entry 0 of the function array, entry 1 of the others).
 void ConvertOldFunktionenArray(QByteArrayView block, TFunktionenArray &a); // 21 records
-void ConvertOldBeschriftungsArray(QByteArrayView block, TBeschriftungsArray &a); // 36
-void ConvertOldGeradeArray(QByteArrayView block, TGeradeArray &a);     // 20
-void ConvertOldPunkteArray(QByteArrayView block, TPunkteArray &a);     // 20
-void ConvertOldFlaechenArray(QByteArrayView block, TFlaechenArray &a); // 8
+void ConvertOldBeschriftungsArray(QByteArrayView block, TBeschriftungsArray &a); // 36 records
+void ConvertOldGeradeArray(QByteArrayView block, TGeradeArray &a);     // 20 records
+void ConvertOldPunkteArray(QByteArrayView block, TPunkteArray &a);     // 20 records
+void ConvertOldFlaechenArray(QByteArrayView block, TFlaechenArray &a); // 8 records
 // The block holds 16 records; only the first 8 are converted, entries 9..16 keep their values.
 void ConvertOldReserveArray(QByteArrayView block, TReserveArray &a);
 // The records the block holds (at most 16), each into the entry of its number.

@@ -339,7 +339,6 @@ auto TStream1::liesSparse(L layout, Start start)
 // ---- records ----------------------------------------------------------------------------
 
 void TStream1::WriteTSchrift(const TSchrift &r) { schreibe(r, layouts::TSchrift); }
-TSchrift TStream1::ReadTSchrift() { return lies<TSchrift>(layouts::TSchrift); }
 void TStream1::WriteTPunkte(const TPunkte &r) { schreibe(r, layouts::TPunkte); }
 TPunkte TStream1::ReadTPunkte() { return lies<TPunkte>(layouts::TPunkte); }
 void TStream1::WriteTPunkte3Dneu(const TPunkte3D &r) { schreibe(r, layouts::TPunkte3D); }
@@ -355,18 +354,14 @@ TKreis TStream1::ReadTKreis() { return lies<TKreis>(layouts::TKreis); }
 void TStream1::WriteTReserve(const TReserve &r) { schreibe(r, layouts::TReserve); }
 TReserve TStream1::ReadTReserve() { return lies<TReserve>(layouts::TReserve); }
 void TStream1::WriteTReihenfolgeneu(const TReihenfolge &r) { schreibe(r, layouts::TReihenfolge); }
-TReihenfolge TStream1::ReadTReihenfolgeneu() { return lies<TReihenfolge>(layouts::TReihenfolge); }
 void TStream1::WriteTAbschnittneu(const TAbschnitt &r) { schreibe(r, layouts::TAbschnitt); }
-TAbschnitt TStream1::ReadTAbschnittneu() { return lies<TAbschnitt>(layouts::TAbschnitt); }
 void TStream1::WriteTFigur3dneu(const TFigur3D &r) { schreibe(r, layouts::TFigur3D); }
 TFigur3D TStream1::ReadTFigur3dneu() { return lies<TFigur3D>(layouts::TFigur3D); }
 void TStream1::SparWriteTFigur(const TFigur &r) { schreibe(r, layouts::TFigurSparse); }
 TFigur TStream1::SparReadTFigur() { return lies<TFigur>(layouts::TFigurSparse); }
-void TStream1::WriteTFigur(const TFigur &r) { schreibe(r, layouts::TFigurDicht); }
 TFigur TStream1::ReadTFigur() { return lies<TFigur>(layouts::TFigurDicht); }
 void TStream1::SparWriteTVieleck(const TVieleck &r) { schreibe(r, layouts::TVieleckSparse); }
 TVieleck TStream1::SparReadTVieleck() { return lies<TVieleck>(layouts::TVieleckSparse); }
-void TStream1::WriteTVieleck(const TVieleck &r) { schreibe(r, layouts::TVieleckDicht); }
 TVieleck TStream1::ReadTVieleck() { return lies<TVieleck>(layouts::TVieleckDicht); }
 void TStream1::WriteAlles(const Alles &r) { schreibe(r, layouts::Alles); }
 Alles TStream1::ReadAlles() { return lies<Alles>(layouts::Alles); }
@@ -375,13 +370,7 @@ void TStream1::WriteGraphikspeicher(const GraphikSpeicher &r)
     schreibe(r, layouts::GraphikSpeicher);
 }
 
-GraphikSpeicher TStream1::ReadGraphikspeicher()
-{
-    return lies<GraphikSpeicher>(layouts::GraphikSpeicher);
-}
-
 void TStream1::WriteForm1speicher(const Form1Speicher &r) { schreibe(r, layouts::Form1Speicher); }
-Form1Speicher TStream1::ReadForm1speicher() { return lies<Form1Speicher>(layouts::Form1Speicher); }
 
 void TStream1::WriteGraphikspeicherNeu10(const GraphikSpeicherNeu10 &r)
 {
@@ -404,9 +393,7 @@ TPlot3DSpeicher TStream1::ReadPlot3dSpeicherNeu()
 }
 
 void TStream1::WriteKugel(const TKugel &r) { schreibe(r, layouts::TKugel); }
-TKugel TStream1::ReadKugel() { return lies<TKugel>(layouts::TKugel); }
 void TStream1::WriteKnoten(const TKnoten &r) { schreibe(r, layouts::TKnoten); }
-TKnoten TStream1::ReadKnoten() { return lies<TKnoten>(layouts::TKnoten); }
 void TStream1::WriteBaumdiagramm(const TBaumDiagramm &r) { schreibe(r, layouts::BaumdiagrammUrne); }
 TBaumDiagramm TStream1::ReadBaumdiagramm()
 {
@@ -451,19 +438,9 @@ using layouts::FunktionLayout;
 
 } // namespace
 
-void TStream1::WriteTFunktionSpeicher(const TFunktionSpeicher &r)
-{
-    schreibe(r, Funktion(FunktionLayout::Erste));
-}
-
 TFunktionSpeicher TStream1::ReadTFunktionSpeicher()
 {
     return lies<TFunktionSpeicher>(Funktion(FunktionLayout::Erste));
-}
-
-void TStream1::WriteTFunktionSpeicherNeu(const TFunktionSpeicher &r)
-{
-    schreibe(r, Funktion(FunktionLayout::Neu));
 }
 
 TFunktionSpeicher TStream1::ReadTFunktionSpeicherNeu()
@@ -471,19 +448,9 @@ TFunktionSpeicher TStream1::ReadTFunktionSpeicherNeu()
     return lies<TFunktionSpeicher>(Funktion(FunktionLayout::Neu));
 }
 
-void TStream1::WriteTFunktionSpeicher11(const TFunktionSpeicher &r)
-{
-    schreibe(r, Funktion(FunktionLayout::L11));
-}
-
 TFunktionSpeicher TStream1::ReadTFunktionSpeicher11()
 {
     return lies<TFunktionSpeicher>(Funktion(FunktionLayout::L11));
-}
-
-void TStream1::WriteTFunktionSpeicher12(const TFunktionSpeicher &r)
-{
-    schreibe(r, Funktion(FunktionLayout::L12));
 }
 
 TFunktionSpeicher TStream1::ReadTFunktionSpeicher12()

@@ -68,7 +68,6 @@ public:
 
     // Records (one layout each unless named otherwise).
     void WriteTSchrift(const TSchrift &r);
-    TSchrift ReadTSchrift();
     void WriteTPunkte(const TPunkte &r);
     TPunkte ReadTPunkte();
     void WriteTPunkte3Dneu(const TPunkte3D &r);
@@ -84,33 +83,25 @@ public:
     void WriteTReserve(const TReserve &r);
     TReserve ReadTReserve();
     void WriteTReihenfolgeneu(const TReihenfolge &r);
-    TReihenfolge ReadTReihenfolgeneu();
     void WriteTAbschnittneu(const TAbschnitt &r);
-    TAbschnitt ReadTAbschnittneu();
     void WriteTFigur3dneu(const TFigur3D &r);
     TFigur3D ReadTFigur3dneu();
     void SparWriteTFigur(const TFigur &r);  // sparse layout, ends with geaendert
     TFigur SparReadTFigur();
-    void WriteTFigur(const TFigur &r);      // dense layout of the oldest format (tests)
-    TFigur ReadTFigur();
+    TFigur ReadTFigur();                    // dense layout of the oldest format
     void SparWriteTVieleck(const TVieleck &r);
     TVieleck SparReadTVieleck();
-    void WriteTVieleck(const TVieleck &r);  // dense layout of the oldest format (tests)
-    TVieleck ReadTVieleck();
+    TVieleck ReadTVieleck();                // dense layout of the oldest format
     void WriteAlles(const Alles &r);
     Alles ReadAlles();
     void WriteGraphikspeicher(const GraphikSpeicher &r);
-    GraphikSpeicher ReadGraphikspeicher();
     void WriteForm1speicher(const Form1Speicher &r);
-    Form1Speicher ReadForm1speicher();
     void WriteGraphikspeicherNeu10(const GraphikSpeicherNeu10 &r);
     GraphikSpeicherNeu10 ReadGraphikspeicherNeu10();
     void WritePlot3dSpeicherNeu(const TPlot3DSpeicher &r);
     TPlot3DSpeicher ReadPlot3dSpeicherNeu();
     void WriteKugel(const TKugel &r);
-    TKugel ReadKugel();
     void WriteKnoten(const TKnoten &r);
-    TKnoten ReadKnoten();
     void WriteBaumdiagramm(const TBaumDiagramm &r);  // urn-tree layout
     TBaumDiagramm ReadBaumdiagramm();
     void WriteBaumdiagramm2(const TBaumDiagramm &r); // designer-tree layout
@@ -118,15 +109,11 @@ public:
     void WriteBerdatenRecord(const TBerDatenRecord &r);
     TBerDatenRecord ReadBerDatenRecord();
 
-    // A function record in its five layouts, oldest first. The program saves documents in
-    // layout 121 only; the writers of the older layouts build older documents for tests.
-    void WriteTFunktionSpeicher(const TFunktionSpeicher &r);
+    // A function record in its five layouts, oldest first; documents are written in layout
+    // 121 only.
     TFunktionSpeicher ReadTFunktionSpeicher();
-    void WriteTFunktionSpeicherNeu(const TFunktionSpeicher &r);
     TFunktionSpeicher ReadTFunktionSpeicherNeu();
-    void WriteTFunktionSpeicher11(const TFunktionSpeicher &r);
     TFunktionSpeicher ReadTFunktionSpeicher11();
-    void WriteTFunktionSpeicher12(const TFunktionSpeicher &r);
     TFunktionSpeicher ReadTFunktionSpeicher12();
     void WriteTFunktionSpeicher121(const TFunktionSpeicher &r);
     TFunktionSpeicher ReadTFunktionSpeicher121();

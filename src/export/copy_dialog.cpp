@@ -10,6 +10,7 @@
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
 #include "windows/graph_window.h"
+#include "windows/interface_scale.h"
 #include "windows/main_window.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
@@ -253,8 +254,9 @@ void TKopierDlg::CB3Click()
 
 void TKopierDlg::FormShow()
 {
+    // The places at the dialog's present scale: SVG takes PNG's, JPEG has its own.
     if (IstDreiDAnsicht()) {
-        RadioButton3->move(8, 24);
+        RadioButton3->move(RadioButton2->pos());
         RadioButton3->setText(QStringLiteral("SVG (*.svg)"));
         if (RadioButton2->isChecked())
             RadioButton3->setChecked(true);
@@ -262,7 +264,7 @@ void TKopierDlg::FormShow()
         TransparentBox->hide();
         CB3->hide();
     } else {
-        RadioButton3->move(8, 72);
+        RadioButton3->move(RadioButton2->x(), SkaliereLaenge(72, IstSkaliert(this)));
         RadioButton3->setText(QStringLiteral("JPEG (*.jpg)"));
         RadioButton2->show();
         R5Click();

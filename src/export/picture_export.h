@@ -2,6 +2,14 @@
 // cm or as an enhanced metafile in 0.01 mm (with the same drawing as SVG and a bitmap beside
 // it on the clipboard), the 3D views through their own rendering, the fractal picture, the
 // picture files (PNG, optionally transparent, JPEG, BMP, SVG) and the three save-as entries.
+//
+// `ExportiereGrafik` is `TGraphik.Button1Click` (service `Graphik_Button1Click`). Plane pictures
+// are drawn with the screen's call order at p pixels per cm on a `TBitmap` (Round(w·p·z) + 1
+// pixels, 1 bit when "farbig" is off), or with 1000·z units per cm on the metafile device
+// `TEmfZeichenflaeche` (platform/emf_device.h, one device unit = 0.01 mm) and once more on a
+// QSvgGenerator. Every file goes through QSaveFile; the file dialog, the overwrite question, the
+// confirmations and the clipboard are replaceable (`ExportDialoge`), so tests write into a
+// temporary folder.
 #pragma once
 
 #include "export/picture_rules.h"

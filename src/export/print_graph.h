@@ -1,6 +1,11 @@
 // The graph on the printed page: the painter's two passes at the page's factors, the printed
 // coordinate system with its numbers and axis captions, and the caption layer, each the
 // printer's flavour of the screen's painters (pens in 0.01 mm, texts at their nominal sizes).
+//
+// The graph is the painter's two passes at the page's factors (`GibDruckabbildung`: 1000·z units
+// per cm) with the printer flavours of the one axis painter (`TAchsenZiel::Druck`: pens in 0.01 mm,
+// the printer's grid colours, no frame) and the one caption layer between and after them. The
+// renderers can append every text they write to a `TTextEintrag` list, which the print tests read.
 #pragma once
 
 #include "axes/caption_renderer.h"

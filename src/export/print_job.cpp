@@ -100,7 +100,7 @@ QString Modultitel(const TDruckoptionen &o, bool &analysis)
     analysis = true;
     for (int zeile = 1; zeile <= 9; ++zeile) {
         const int art = GibFunktionsart(zeile);
-        if (art >= 1 && art <= 3)
+        if (art >= faPolar && art <= faParameter)
             return Sprachtext(301);
     }
     return Sprachtext(291);
@@ -113,8 +113,8 @@ void DruckeFunktionsliste(TCanvas &c, const TGraphik &g)
         const TFunktion *f = Funktionszeilen[std::size_t(zeile)];
         gueltig[zeile] = f && f->GibGleichungOK();
         const int art = GibFunktionsart(zeile);
-        parametrisch[zeile] = art == 2 || art == 3;
-        kurven = kurven || (art >= 1 && art <= 3);
+        parametrisch[zeile] = art == faParameterPi || art == faParameter;
+        kurven = kurven || (art >= faPolar && art <= faParameter);
     }
     if (Modul() == mStochastik)
         kurven = false;
@@ -195,7 +195,7 @@ TTabellenlage Tabellenlage(const TDrucklayout &l)
 bool Parametrisch()
 {
     const int art = GibFunktionsart(Funktionsnummer);
-    return art == 2 || art == 3;
+    return art == faParameterPi || art == faParameter;
 }
 
 bool TabellenErlaubt(const TDruckoptionen &o)
@@ -276,13 +276,13 @@ void DruckeTabellentitel(TCanvas &c, const TDrucklayout &l, const TGraphik &g, c
     };
     TFont schrift{QStringLiteral("Tahoma"), 11, clBlack, TFontStyles(fsBold), 0};
     const bool farbig = Farbig(g);
-    if (art == 2 || art == 3) {
+    if (art == faParameterPi || art == faParameter) {
         schrift.Size = 10;
         SchreibeAnDruckposition(c, l, kopf + QStringLiteral(" |"), schrift, farbig, false, false,
                                 abstand(2.4, 0.4, 0.4), 0);
         SchreibeAnDruckposition(c, l, GibZweitgleichung(Funktionsnummer) + schar, schrift, farbig, false, false,
                                 abstand(2.9, 0.9, 0.9), 0);
-    } else if (art == 5) {
+    } else if (art == faFesteParameter) {
         SchreibeAnDruckposition(c, l, kopf, schrift, farbig, false, false, abstand(2.35, 0.35, 0.35), 0);
         const QString zweite = Uebersicht_Dlg && Funktionsnummer >= 1 && Funktionsnummer <= 10
                                    ? Uebersicht_Dlg->stab[std::size_t(Funktionsnummer)]

@@ -406,6 +406,7 @@ void TForm2::SpeedButton1Click(QObject *)
         Form1->SpeedButton1Click(this);
 }
 
+// Opens the help page of the value table.
 void TForm2::SpeedButton149Click(QObject *)
 {
     SpeedButton149->setToolTip(Sprachtext(521) + QStringLiteral("/Bt.html"));

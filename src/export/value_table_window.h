@@ -1,6 +1,10 @@
 // The value table window `Form2`: 25 values of the current function row in a one-line table
 // docked below the main window, a calculator for single x and t values, the spacing slider, and
 // the buttons that send the table to the clipboard, a spreadsheet or a word processor.
+//
+// `TForm2::Wertetabelle` runs through the service `Form2_Wertetabelle` after every function input,
+// from the "Tabelle" buttons of both windows and the reset. Row 1 is evaluated whenever the current
+// row is valid (also for a parametric curve with an invalid y equation) and emptied otherwise.
 #pragma once
 
 #include "export/value_table_rules.h"

@@ -191,9 +191,13 @@ namespace {
         acc = b->J ? Quadrat(acc, ok) : acc;                                                                       \
         break;
 
-// x^2 under the power rule: a plain zero for 0 (also for -0), else the exact square.
+// x^2 under the power rule: a plain zero for 0 (also for -0), else the exact square. A square
+// inside the range every rule accepts is taken as it is, before the test for zero.
 [[gnu::always_inline]] inline long double Quadrat(long double x, bool &ok)
 {
+    const long double p = x * x;
+    if (p > 0x1p-126L && p < 0x1p127L) [[likely]]
+        return p;
     return x == 0 ? 0 : ProduktPotenz(x, 2, true, ok);
 }
 

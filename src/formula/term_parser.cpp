@@ -58,9 +58,28 @@ class Analyse {
 public:
     Analyse(FUNKTIONRec &f, const QString &text) : F(f), W(text + QLatin1Char('$'))
     {
-        // Every node takes at least one character of the text: room for all of them at once,
-        // so a long term is not copied again and again as its tree grows.
-        knoten.reserve(std::size_t(W.size()));
+        // Room for the whole tree at once, so a long term is not copied again and again as its
+        // tree grows, and no more, so it is not copied into a smaller store at the end either.
+        knoten.reserve(Knotenhoechstzahl(W));
+    }
+
+    // At most as many nodes as a text that parses gives: every node takes an operator
+    // character of its own (an operation or a sign) or a run of characters between operators
+    // and brackets (a name, a number; a function's argument is a bracket, so its name is a
+    // run of its own). A text that does not parse may take more; the store then grows.
+    static std::size_t Knotenhoechstzahl(const QString &text)
+    {
+        std::size_t anzahl = 1;
+        bool imLauf = false;
+        for (const QChar c : text) {
+            const bool operatorzeichen = SummenOperator(c) || ProduktOperator(c) || PotenzOperator(c);
+            const bool klammer = c == QLatin1Char('(') || c == QLatin1Char(')') || c == QLatin1Char('[')
+                                 || c == QLatin1Char(']');
+            const bool lauf = !operatorzeichen && !klammer;
+            anzahl += operatorzeichen || (lauf && !imLauf);
+            imLauf = lauf;
+        }
+        return anzahl;
     }
 
     FUNKTIONRec &F;
@@ -278,7 +297,7 @@ public:
                 KNOTEN k;
                 k.ART = VARIABLE;
                 k.VARNR = varnr;
-                k.VARNAME = name.left(3);
+                std::copy_n(name.utf16(), std::min<qsizetype>(name.size(), 3), k.VARNAME.begin());
                 return Neu(k);
             }
             // The argument can only be a bracket (a letter or digit would continue the name),

@@ -7,10 +7,11 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 // Node kinds of the expression tree.
-enum TART : int {
+enum TART : std::uint8_t {
     ST_FUNKTION = 0, // built-in function FKTNR applied to ARG
     OPERATION = 1,   // binary operation OPNR on OP1 (left) and OP2 (right)
     VARIABLE = 2,    // variable VARNR of the head
@@ -32,17 +33,19 @@ enum : int {
     F_SPLINE_DATA, F_SPLINE_DATB, F_SPLINE_DATC, F_SPLINE_DATD, F_ERF, F_GAMMA,
 };
 
-// One node of the expression tree; which fields count depends on ART.
+// One node of the expression tree; which fields count depends on ART. Laid out to take 48
+// bytes: a term of 100,000 functions has 300,000 nodes.
 struct KNOTEN {
-    TART ART = KONSTANTE;
+    long double KWERT = 0;  // KONSTANTE: the value in extended precision
     int FKTNR = 0;          // ST_FUNKTION: function number 1..36
     int OPNR = 0;           // OPERATION: 1 +, 2 -, 3 *, 4 /, 5 ^
     int VARNR = 0;          // VARIABLE: 1-based index into the head's variables
     ZEIGER ARG = KEIN_KNOTEN; // ST_FUNKTION: the argument
     ZEIGER OP1 = KEIN_KNOTEN; // OPERATION: left operand
     ZEIGER OP2 = KEIN_KNOTEN; // OPERATION: right operand
-    long double KWERT = 0;  // KONSTANTE: the value in extended precision
-    QString VARNAME;        // VARIABLE: the name as read, cut to 3 characters
+    // VARIABLE: the name as read, cut to 3 characters (the rest zero); nothing evaluates it.
+    std::array<char16_t, 3> VARNAME{};
+    TART ART = KONSTANTE;
 };
 
 // The variable values handed to the evaluator in head order: variable k of the head

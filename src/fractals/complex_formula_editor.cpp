@@ -16,6 +16,7 @@
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 #include "windows/row_settings.h"
+#include "windows/tool_numbers.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -348,6 +349,7 @@ void TForm35::BitBtn1Click()
     vormerk = QStringLiteral("2");
 }
 
+// The formula edit's keypad menu at its lower left corner.
 void TForm35::Edit7RightButtonClick(QLineEdit *edit)
 {
     SetzeFokusStill(edit);
@@ -526,7 +528,7 @@ void TForm35::UebernimmReell()
 void TForm35::UebernimmEnde()
 {
     Form36_beschriftung();
-    if (Modusnummer == 41) {
+    if (Modusnummer == mdMandelbrot) {
         SetzeInfozelle(1, 2, QStringLiteral("x = ") + Edit2->text());
         SetzeInfozelle(2, 2, QStringLiteral("y = ") + Edit4->text());
     } else {

@@ -3,6 +3,9 @@
 // formulas, with the start value z0, the Julia constant c, a formula keyboard and a menu of
 // preset formulas. The editor holds what is typed until "Formel übernehmen und Vorschau"
 // checks it and writes it into the fractal records.
+//
+// "Formel übernehmen und Vorschau" checks the brackets, parses and test-evaluates the formula and
+// only then writes records 41..43; a rejected formula leaves the records and clears `boxzeichnen`.
 #pragma once
 
 #include <QWidget>

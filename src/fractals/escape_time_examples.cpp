@@ -158,11 +158,9 @@ void LadeFluchtbeispiel(const TFluchtbeispiel &b)
     if (!Form1 || !Graphik)
         return;
     const int nummer = b.julia ? 42 : 41;
-    // 1, 2
     Graphik->merktagf = b.nummer;
     Form1->beispielwahl = true;
     Form1->boxzeichnen = true;
-    // 3, 4
     Funktionsspeicher[41].Staerke = b.formel;
     if (b.julia || b.editor)
         Funktionsspeicher[42].Staerke = b.formel;
@@ -173,24 +171,17 @@ void LadeFluchtbeispiel(const TFluchtbeispiel &b)
     } else if (Form35) {
         Form35->hide();
     }
-    // 5
-    if (auto *reiter = qobject_cast<QTabBar *>(Fraktalelement("TabControl1"))) {
-        const QSignalBlocker sperre(reiter);
-        reiter->setCurrentIndex(nummer - 41);
-    }
+    ZeigeFraktaltyp(nummer - 41);
     Form1->TabSet1->setCurrentIndex(mFraktale);
     TabControl1Change();
     Form1->boxzeichnen = true;
-    // 6
     SetzeBeispielgroesse(b.breite, b.hoehe);
     Form1->boxzeichnen = true;
-    // 7, 8, 9
     Funktionsspeicher[47].checked = Funktionsspeicher[48].checked = false;
     Funktionsspeicher[48].id = 0;
     SchreibeFluchtsatz(nummer, {b.Xvon, b.Xbis, b.yvon, b.ybis, b.avon, b.abis, b.nmax, b.b, b.invers});
     Funktionsspeicher[44].Modus = b.aussen;
     Funktionsspeicher[45].Modus = b.innen;
-    // 10, 11
     if (b.ordnungU) {
         FraktalUpdate();
         Form1->boxzeichnen = true;
@@ -202,9 +193,7 @@ void LadeFluchtbeispiel(const TFluchtbeispiel &b)
     }
     Form1->boxzeichnen = true;
     SetzeText(Fraktalelement("Edit10"), GibRaendertext(b.d));
-    // 12
     Form1->beispielwahl = false;
-    // 13
     if (b.editor && Form35) {
         if (b.editor == 'R') {
             Form35->Edit3->setText(QString::fromLatin1(b.f1));
@@ -215,7 +204,6 @@ void LadeFluchtbeispiel(const TFluchtbeispiel &b)
         Form35->vormerk = GibRaendertext(b.editorD > 0 ? b.editorD : b.d);
         Form35->ButtonUeClick(Form1);
     }
-    // 14 .. 16
     AktualisiereFarbfenster();
     if (!b.ohneVorschau) {
         Form1->boxzeichnen = true;

@@ -14,6 +14,7 @@
 #include "windows/form_shape.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
+#include "windows/tool_numbers.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -123,7 +124,7 @@ void PasseFarbzeilenAn()
 {
     const bool innen = GibFarbseite() == 1;
     const int anzahl = std::clamp(innen ? FarbmodusInnen : FarbmodusAussen, 1, 3);
-    const bool ljap = Modusnummer == 43;
+    const bool ljap = Modusnummer == mdLjapunow;
     Zeige("Shape18", anzahl == 1);
     for (const char *name : {"Shape14", "Shape15"})
         Zeige(name, anzahl == 2);

@@ -84,7 +84,7 @@ TForm37::TForm37(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
     TabControl2->addTab(QStringLiteral("Innenfarben"));
     TabControl2->setGeometry(0, 0, 354, 22);
     auto *gruppe = new QGroupBox(QStringLiteral(" Farboptionen "), this);
-    gruppe->setObjectName(QStringLiteral("GroupBox1"));
+    gruppe->setObjectName(QStringLiteral("GroupBox12"));
     gruppe->setGeometry(0, 22, 354, 143);
     const struct
     {
@@ -358,7 +358,7 @@ void BeschrifteFarbfenster()
     f.setWindowTitle(Sprachtext(900));
     f.TabControl2->setTabText(0, Sprachtext(897));
     f.TabControl2->setTabText(1, Sprachtext(898));
-    if (auto *g = f.Element<QGroupBox>("GroupBox1"))
+    if (auto *g = f.Element<QGroupBox>("GroupBox12"))
         g->setTitle(QLatin1Char(' ') + Sprachtext(899) + QLatin1Char(' '));
     f.Element<QRadioButton>("RadioButton1")->setText(QStringLiteral("1 ") + Sprachtext(257));
     f.Element<QRadioButton>("RadioButton3")->setText(QStringLiteral("2 ") + Sprachtext(900));

@@ -95,7 +95,7 @@ QString Fluchttext(int nummer)
     case 16: return Sprachtext(880);
     case 19: case 20: case 21: return Sprachtext(990);
     case 23: return Sprachtext(868) + QStringLiteral("^3");
-    default: return Sprachtext(869); // 12 to 14
+    default: return Sprachtext(869);
     }
 }
 

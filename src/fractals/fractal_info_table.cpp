@@ -8,6 +8,7 @@
 #include "windows/graph_window.h"
 #include "windows/info_table_buttons.h"
 #include "windows/main_window.h"
+#include "windows/tool_numbers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -139,15 +140,30 @@ void TForm36::FormCreate()
     QPalette p = StringGrid1->palette();
     p.setColor(QPalette::Base, QColor(250, 255, 210));
     StringGrid1->setPalette(p);
-    const int breite = StringGrid1->width() / kSpalten;
-    const int hoehe = StringGrid1->height() / kZeilen - 2;
     StringGrid1->horizontalHeader()->setMinimumSectionSize(1);
     StringGrid1->verticalHeader()->setMinimumSectionSize(1);
-    for (int s = 0; s < kSpalten; ++s)
-        StringGrid1->setColumnWidth(s, breite);
+    beschriftung();
+}
+
+void TForm36::PasseZellenAn()
+{
+    const int hoehe = StringGrid1->height() / kZeilen - 2;
     for (int z = 0; z < kZeilen; ++z)
         StringGrid1->setRowHeight(z, hoehe);
-    beschriftung();
+    const QFontMetrics masse(StringGrid1->font());
+    int titel = StringGrid1->width() / kSpalten;
+    for (int z = 0; z < kZeilen; ++z)
+        titel = std::max(titel, masse.horizontalAdvance(Zelle(0, z)) + 12);
+    titel = std::min(titel, StringGrid1->width() / 2);
+    StringGrid1->setColumnWidth(0, titel);
+    for (int s = 1; s < kSpalten; ++s)
+        StringGrid1->setColumnWidth(s, (StringGrid1->width() - titel) / (kSpalten - 1));
+}
+
+void TForm36::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    PasseZellenAn();
 }
 
 QString TForm36::Zelle(int spalte, int zeile) const
@@ -178,7 +194,7 @@ void TForm36::beschriftung()
 {
     BitBtn5->setText(Sprachtext(1131));
     setWindowTitle(Sprachtext(953));
-    const int typ = Modusnummer >= 41 && Modusnummer <= 43 ? Modusnummer : 41;
+    const int typ = Modusnummer >= mdMandelbrot && Modusnummer <= mdLjapunow ? Modusnummer : int(mdMandelbrot);
     for (int z = 0; z < kZeilen; ++z)
         SetzeZelle(0, z, GibInfoZeilentitel(z, typ));
     const auto *reiter = Form1 ? qobject_cast<QTabBar *>(Fraktalelement("TabControl1")) : nullptr;
@@ -199,6 +215,7 @@ void TForm36::beschriftung()
     }
     // Printing goes through the print dialog, which another part of the program provides.
     SpeedButton1->setVisible(bool(Dienste().DruckDlg_Zeige));
+    PasseZellenAn();
 }
 
 void TForm36::showEvent(QShowEvent *event)

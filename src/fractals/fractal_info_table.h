@@ -45,6 +45,12 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // Rows share the table's height; the first column is as wide as its longest row title,
+    // the others share the rest (at either interface scale).
+    void PasseZellenAn();
 };
 
 extern TForm36 *Form36;

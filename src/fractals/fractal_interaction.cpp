@@ -21,6 +21,7 @@
 #include "windows/main_window.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
+#include "windows/tool_numbers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -57,7 +58,10 @@ T *G(const char *name)
     return qobject_cast<T *>(Grafikelement(name));
 }
 
-int Aktuell() { return Modusnummer >= 41 && Modusnummer <= 43 ? Modusnummer : 41; }
+int Aktuell()
+{
+    return Modusnummer >= mdMandelbrot && Modusnummer <= mdLjapunow ? Modusnummer : int(mdMandelbrot);
+}
 
 struct TMaus
 {
@@ -87,7 +91,7 @@ bool Massstab()
     return box && box->isChecked();
 }
 
-bool Gedreht() { return Modusnummer == 43 && Funktionsspeicher[48].id != 0; }
+bool Gedreht() { return Modusnummer == mdLjapunow && Funktionsspeicher[48].id != 0; }
 
 // The equal-scale step of a window: only with "Maßstab", the button "Maßstab angleichen" or
 // the turned view.
@@ -436,6 +440,24 @@ std::optional<unsigned> WaehleFraktalfarbe(unsigned farbe)
         return std::nullopt;
     return unsigned(QColorToColor(neu));
 }
+namespace {
+
+// The preview group's title whole in the group's width: the title takes a smaller font where it
+// needs one, the controls inside keep theirs.
+void SetzeVorschautitel(QGroupBox &gruppe, const QString &titel)
+{
+    for (QWidget *kind : gruppe.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (!kind->testAttribute(Qt::WA_SetFont))
+            kind->setFont(kind->font());
+    QFont schrift = gruppe.parentWidget() ? gruppe.parentWidget()->font() : gruppe.font();
+    while (QFontMetrics(schrift).horizontalAdvance(titel) + 16 > gruppe.width() && schrift.pointSizeF() > 5)
+        schrift.setPointSizeF(schrift.pointSizeF() - 0.5);
+    gruppe.setFont(schrift);
+    gruppe.setTitle(titel);
+}
+
+} // namespace
+
 
 void SpeedButton26Click(QObject *)
 {
@@ -445,9 +467,9 @@ void SpeedButton26Click(QObject *)
     Form1->Hakenweg();
     const int modus = GibMausmodus();
     if (Form1->TabSet1->currentIndex() == mFraktale) {
-        if (Modusnummer == 41)
+        if (Modusnummer == mdMandelbrot)
             SetzeHaken({modus == 0 ? "M1" : modus == 1 ? "M2" : "M3", "Frak1", "Mandel1"});
-        else if (Modusnummer == 42)
+        else if (Modusnummer == mdJulia)
             SetzeHaken({modus == 0 ? "J1" : "J2", "Frak1", "Julia1"});
         else
             SetzeHaken({modus == 0 ? "L1" : "L2", "Frak1", "Ljap1"});
@@ -479,22 +501,22 @@ void SpeedButton26Click(QObject *)
         zeige(Grafikelement("GroupBox9"), true);
         ZeichneJuliaVorschau();
         if (vorschau)
-            vorschau->setTitle(QLatin1Char(' ') + Sprachtext(884) + QStringLiteral(": ") + Sprachtext(869)
-                               + (deutsch ? QStringLiteral("-") : QStringLiteral(" ")) + Sprachtext(870)
-                               + QLatin1Char(' '));
+            SetzeVorschautitel(*vorschau, QLatin1Char(' ') + Sprachtext(884) + QStringLiteral(": ") + Sprachtext(869)
+                                              + (deutsch ? QStringLiteral("-") : QStringLiteral(" ")) + Sprachtext(870)
+                                              + QLatin1Char(' '));
     } else {
         if (vorschau)
-            vorschau->setTitle(QLatin1Char(' ') + Sprachtext(884) + QLatin1Char(' '));
+            SetzeVorschautitel(*vorschau, QLatin1Char(' ') + Sprachtext(884) + QLatin1Char(' '));
         zeige(Fraktalelement("TabControl2"), true);
         for (const char *name : {"Stern1", "Stern2", "Stern3", "Stern4", "Stern5", "Stern6"})
             zeige(Fraktalelement(name), true);
-        zeige(Fraktalelement("GroupBox13"), Modusnummer == 41);
-        zeige(Fraktalelement("GroupBox9"), Modusnummer == 41);
-        zeige(Fraktalelement("GroupBox6"), Modusnummer == 42);
-        zeige(Grafikelement("GroupBox9"), Modusnummer == 42);
-        zeige(Fraktalelement("GroupBox10"), Modusnummer != 43);
-        zeige(Grafikelement("GroupBox10"), Modusnummer != 43);
-        if (Modusnummer != 43) {
+        zeige(Fraktalelement("GroupBox13"), Modusnummer == mdMandelbrot);
+        zeige(Fraktalelement("GroupBox9"), Modusnummer == mdMandelbrot);
+        zeige(Fraktalelement("GroupBox6"), Modusnummer == mdJulia);
+        zeige(Grafikelement("GroupBox9"), Modusnummer == mdJulia);
+        zeige(Fraktalelement("GroupBox10"), Modusnummer != mdLjapunow);
+        zeige(Grafikelement("GroupBox10"), Modusnummer != mdLjapunow);
+        if (Modusnummer != mdLjapunow) {
             Form1->boxzeichnen = true;
             EinmalZeichnen();
         }
@@ -559,6 +581,7 @@ void Image1MouseDown(int X, int Y)
     Graphik->StatusBar1->update();
 }
 
+// A mouse move on the fractal: rubber band, Julia constant or the picture dragged.
 void Image1MouseMove(int X, int Y, bool linksGedrueckt)
 {
     if (!Graphik || !Form1)
@@ -590,6 +613,7 @@ void Image1MouseMove(int X, int Y, bool linksGedrueckt)
     StatusPunkt(X, Y);
 }
 
+// The mouse released on the fractal: zooms, shifts or takes the Julia constant.
 void Image1MouseUp(int X, int Y)
 {
     if (!Graphik || !Form1)
@@ -719,6 +743,7 @@ void SpeedButton23Click()
         Veraltet();
 }
 
+// Zooms out to the whole picture and draws anew.
 void SpeedButton24Click()
 {
     if (!Form1 || !Graphik)
@@ -796,7 +821,7 @@ void ErzeugeFraktalinteraktion()
         knopf->setChecked(i == 0);
         QObject::connect(knopf, &QToolButton::clicked, knopf, [knopf] { SpeedButton26Click(knopf); });
     }
-    G<QWidget>("SpeedButton26")->setVisible(Modusnummer == 41);
+    G<QWidget>("SpeedButton26")->setVisible(Modusnummer == mdMandelbrot);
     // "sofort neu" and "Maßstab" below the mouse modes: the settings group of the left bar
     // holds the scale buttons of the other modules.
     {

@@ -28,6 +28,7 @@
 #include "shell/text_table.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
+#include "windows/tool_numbers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -323,7 +324,7 @@ void ZeichneWennLeer(bool auchVeraltet, int versuche = 100)
     if (!Graphik)
         return;
     QTimer::singleShot(SplashBeendet ? 0 : 200, Graphik, [auchVeraltet, versuche] {
-        if (!Form1 || !Graphik || Modusnummer < 41 || Modusnummer > 43)
+        if (!Form1 || !Graphik || Modusnummer < mdMandelbrot || Modusnummer > mdLjapunow)
             return;
         if (!SplashBeendet) {
             if (versuche > 0)
@@ -347,7 +348,8 @@ void EinmalZeichnen()
     GradientZeichnen();
     Form1->stop = true;
     QCoreApplication::processEvents();
-    if (Form1->boxzeichnen && !Form1->beispielwahl && Modusnummer >= 41 && Modusnummer <= 43) {
+    if (Form1->boxzeichnen && !Form1->beispielwahl && Modusnummer >= mdMandelbrot
+        && Modusnummer <= mdLjapunow) {
         QLabel *ziel = Form1->Box;
         if (Graphik && !Graphik->windowstatewsnormal)
             if (QLabel *gbox = Finde<QLabel>(Graphik, "GBox"))
@@ -430,9 +432,9 @@ void Typwechsel(bool vomReiter)
     Modusnummer = Typ();
     // The editors of the other types close; the complex editor shows the controls of its type.
     if (LjapDlg && LjapDlg->isVisible()
-        && !(Modusnummer == 43 && Funktionsspeicher[43].Zustand.contains(QLatin1Char('c'))))
+        && !(Modusnummer == mdLjapunow && Funktionsspeicher[43].Zustand.contains(QLatin1Char('c'))))
         LjapDlg->close();
-    if (Modusnummer == 43) {
+    if (Modusnummer == mdLjapunow) {
         if (Form35)
             Form35->close();
     } else {
@@ -450,19 +452,19 @@ void Typwechsel(bool vomReiter)
     if (Form1->TabSet1->currentIndex() == mFraktale) {
         WendeTabelleAn(GibFraktalgruppentabelle(), Modusnummer - 41);
         if (Graphik)
-            SetzeTabText(Graphik->Troupbox7, 0, Sprachtext(Modusnummer == 43 ? 1008 : 915));
+            SetzeTabText(Graphik->Troupbox7, 0, Sprachtext(Modusnummer == mdLjapunow ? 1008 : 915));
     }
     massstabboxzeigen();
     PasseFraktalpraesentationAn();
     // The mouse mode "Julia Konstante" belongs to the Mandelbrot-type set.
     if (QWidget *julia = Finde<QWidget>(Graphik, "SpeedButton26")) {
         auto *knopf = qobject_cast<QToolButton *>(julia);
-        if (Modusnummer != 41 && knopf && knopf->isChecked())
+        if (Modusnummer != mdMandelbrot && knopf && knopf->isChecked())
             if (auto *aus = Finde<QToolButton>(Graphik, "SpeedButton21")) {
                 const QSignalBlocker sperre(aus);
                 aus->setChecked(true);
             }
-        julia->setVisible(Modusnummer == 41);
+        julia->setVisible(Modusnummer == mdMandelbrot);
     }
     PasseFarbzeilenAn();
     GradientZeichnen();
@@ -476,7 +478,7 @@ void Typwechsel(bool vomReiter)
         SetzeStatusfeld(Form1->StatusBar1, 0, QLatin1Char(' ') + Sprachtext(866) + QStringLiteral(": ")
                         + Sprachtext(name[Modusnummer - 41][0]) + (de ? QStringLiteral("-") : QStringLiteral(" "))
                         + Sprachtext(name[Modusnummer - 41][1]));
-        const bool ljap = Modusnummer == 43;
+        const bool ljap = Modusnummer == mdLjapunow;
         if (QWidget *bereich = Graphik->troupbox6) {
             if (auto *l = bereich->findChild<QLabel *>(QStringLiteral("Label18")))
                 l->setText(Sprachtext(ljap ? 914 : 142));
@@ -505,13 +507,18 @@ void Typwechsel(bool vomReiter)
 
 void TabControl1Change() { Typwechsel(false); }
 
-void WaehleFraktaltyp(int typ)
+void ZeigeFraktaltyp(int typ)
 {
     ErzeugeFraktalsteuerelemente();
     if (QTabBar *reiter = Typreiter()) {
         const QSignalBlocker sperre(reiter);
         reiter->setCurrentIndex(std::clamp(typ, 0, 2));
     }
+}
+
+void WaehleFraktaltyp(int typ)
+{
+    ZeigeFraktaltyp(typ);
     Typwechsel(false);
 }
 
@@ -543,6 +550,12 @@ void ErzeugeFraktalsteuerelementeOhnePanels()
         for (const char *text : {"Mandelbrot-Menge", "Julia-Menge", "Ljapunow-Diagramm"})
             reiter->addTab(QString::fromUtf8(text));
         reiter->setGeometry(4, 4, std::max(Form1->Panel4->width() - 8, 200), 26);
+        // The three names whole side by side: the strip's font as much smaller as they need.
+        QFont schrift = reiter->font();
+        while (reiter->sizeHint().width() > reiter->width() && schrift.pointSizeF() > 6) {
+            schrift.setPointSizeF(schrift.pointSizeF() - 0.5);
+            reiter->setFont(schrift);
+        }
         reiter->show();
         QObject::connect(reiter, &QTabBar::currentChanged, reiter, [] { Typwechsel(true); });
     }
@@ -553,7 +566,7 @@ void ErzeugeFraktalsteuerelementeOhnePanels()
         if (!gruppe) {
             gruppe = new QGroupBox(Graphik->PanelTabLinks);
             gruppe->setObjectName(QStringLiteral("AktivBox2"));
-            gruppe->setVisible(Modusnummer >= 41 && Modusnummer <= 43);
+            gruppe->setVisible(Modusnummer >= mdMandelbrot && Modusnummer <= mdLjapunow);
         }
         // In the strip's panel, beside the other modules' groups it stands in for.
         gruppe->setParent(Graphik->PanelTabLinks);

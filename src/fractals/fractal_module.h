@@ -58,6 +58,9 @@ void TabControl1Change();
 // Selects type `typ` (0 Mandelbrot, 1 Julia, 2 Lyapunov) on the type tabs, building the
 // fractal controls first, and runs the type switch.
 void WaehleFraktaltyp(int typ);
+// Shows type `typ` on the type tabs without running the type switch, building the fractal
+// controls first (an example started from another module finds its tab there).
+void ZeigeFraktaltyp(int typ);
 
 // Creates the fractal controls of both windows that do not exist yet.
 void ErzeugeFraktalsteuerelemente();

@@ -30,6 +30,7 @@
 #include "windows/main_window.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
+#include "windows/tool_numbers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -78,7 +79,10 @@ QLineEdit *HauptEdit(const char *name) { return Als<QLineEdit>(Fraktalelement(na
 QLineEdit *GrafikEdit(const char *name) { return Als<QLineEdit>(Grafikelement(name)); }
 
 // The record of the current fractal type.
-int Aktuell() { return Modusnummer >= 41 && Modusnummer <= 43 ? Modusnummer : 41; }
+int Aktuell()
+{
+    return Modusnummer >= mdMandelbrot && Modusnummer <= mdLjapunow ? Modusnummer : int(mdMandelbrot);
+}
 
 QTabBar *Typreiter() { return Als<QTabBar>(Fraktalelement("TabControl1")); }
 
@@ -463,7 +467,7 @@ void Satzfeldaenderung(const TSatzfeld &f)
     SetzeInfozelle(f.spalte, f.zeile, QString::fromLatin1(f.praefix) + text);
     bl();
     Vorschau();
-    if (!f.nurJulia || Modusnummer == 42)
+    if (!f.nurJulia || Modusnummer == mdJulia)
         Veraltet();
 }
 
@@ -567,14 +571,19 @@ void Farbeditaenderung(const char *name)
     const bool innen = Farbseite() == 1;
     double &periode = innen ? m.cvon : m.bvon;
     double &offset = innen ? m.cbis : m.bbis;
+    // Density and shift are rounded views of the period and the offset: a text that shows the
+    // stored value (the panel showing a document or an example) leaves the record as it is.
     if (n == QLatin1String("Edit2")) {
         SetzeSchieberStill("TrackBar1", int(*wert));
-        periode = GibPeriode(int(*wert));
-        const auto wechsel = LiesWert(HauptEdit("Edit3") ? HauptEdit("Edit3")->text() : QString(), true, 0, 101);
-        offset = wechsel.value_or(0) * periode / 100;
+        if (GibDichte(periode) != int(*wert)) {
+            periode = GibPeriode(int(*wert));
+            const auto wechsel = LiesWert(HauptEdit("Edit3") ? HauptEdit("Edit3")->text() : QString(), true, 0, 101);
+            offset = wechsel.value_or(0) * periode / 100;
+        }
     } else if (n == QLatin1String("Edit3")) {
         SetzeSchieberStill("TrackBar2", int(*wert));
-        offset = *wert * periode / 100;
+        if (GibWechsel(offset, periode) != int(*wert))
+            offset = *wert * periode / 100;
     } else if (n == QLatin1String("Edit10")) {
         m.Takut = *wert;
         SetzeSchieberStill("TrackBar4", int(Round(300 * std::log(10 * *wert))));
@@ -1015,7 +1024,7 @@ void PasseFraktalpraesentationAn()
         return;
     TGraphik &g = *Graphik;
     // The groups of the presentation panel for the current type.
-    const int typ = Modusnummer >= 41 && Modusnummer <= 43 ? Modusnummer : 41;
+    const int typ = Modusnummer >= mdMandelbrot && Modusnummer <= mdLjapunow ? Modusnummer : int(mdMandelbrot);
     const struct
     {
         const char *name;
@@ -1058,7 +1067,7 @@ void massstabboxzeigen()
     QWidget *wurzel = einstellungen ? einstellungen : Graphik;
     auto *massstab = wurzel->findChild<QCheckBox *>(QStringLiteral("CheckBox1"));
     auto *zweite = wurzel->findChild<QCheckBox *>(QStringLiteral("CheckBox5"));
-    const bool gedreht = Modusnummer == 43 && Funktionsspeicher[48].id != 0;
+    const bool gedreht = Modusnummer == mdLjapunow && Funktionsspeicher[48].id != 0;
     const bool inPanel = einstellungen && massstab && massstab->parentWidget() == einstellungen;
     if (!inPanel)
         return;
@@ -1131,7 +1140,7 @@ void SpeedButton232Click(bool ausGraphik)
 
 QString GibAktuellenFormeltext()
 {
-    if (Modusnummer == 43) {
+    if (Modusnummer == mdLjapunow) {
         const auto *abb = Als<QComboBox>(Fraktalelement("ComboBox4"));
         if (Funktionsspeicher[47].Modus == 3)
             return QStringLiteral("x(n+1) = ") + Funktionsspeicher[48].Gleichung;
@@ -1253,11 +1262,11 @@ void ComboBox3Change(QObject *Sender)
             SetzeText(Fraktalelement("Edit10"), Festtext(kRaender[std::clamp(index, 0, 6)]));
         }
     }
-    if (Modusnummer != 43) {
+    if (Modusnummer != mdLjapunow) {
         SetzeInfozelle(2, 0, GibAktuellenFormeltext());
         bl();
     }
-    if (Modusnummer == 41) {
+    if (Modusnummer == mdMandelbrot) {
         if (index == 7) {
             SetzeInfozelle(1, 2, QStringLiteral("x = ") + EditorText("Edit2", Zahltext(Funktionsspeicher[41].avon)));
             SetzeInfozelle(2, 2, QStringLiteral("y = ") + EditorText("Edit4", Zahltext(Funktionsspeicher[41].abis)));

@@ -4,6 +4,11 @@
 // PanelG8 that mirrors the main window's inputs while the graph window is maximised, the
 // step-back button). Every input stores its value in the fractal records at once, mirrors it
 // into its twin and the info table, redraws the preview and marks the picture out of date.
+//
+// Every number edit is a row of a table (range, field, twin, info cell); a valid text is stored,
+// copied into its twin with the twin's signals blocked, written into the info table, and the
+// preview drawn once unless `boxzeichnen` holds it back. The main window's groups are looked up in
+// `Panel4` with `Fraktalelement`, since the main window has other controls of the same names.
 #pragma once
 
 #include <QString>

@@ -202,7 +202,6 @@ void SchreibeEinstellungen(const TLjapunowbeispiel &b, bool abbildungSetzen)
     l.mode = 0;
 }
 
-// Steps 8 to 11.
 void Abschluss()
 {
     Form1->beispielwahl = false;
@@ -220,10 +219,7 @@ void WaehleLjapunow(int nummer)
     Graphik->merktagf = nummer;
     Form1->beispielwahl = true;
     Form1->boxzeichnen = true;
-    if (auto *reiter = qobject_cast<QTabBar *>(Fraktalelement("TabControl1"))) {
-        const QSignalBlocker sperre(reiter);
-        reiter->setCurrentIndex(2);
-    }
+    ZeigeFraktaltyp(2);
     Form1->TabSet1->setCurrentIndex(mFraktale);
     TabControl1Change();
     Form1->boxzeichnen = true;

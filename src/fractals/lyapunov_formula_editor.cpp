@@ -397,12 +397,14 @@ void TForm38::CKnopfClick(int seite)
                   + QStringLiteral("\" ?") + umbruch + Sprachtext(2022) + umbruch + Sprachtext(2023));
 }
 
+// Stops the drawing of the fractal.
 void TForm38::SpeedButton8Click()
 {
     if (Form1)
         Form1->stop = true;
 }
 
+// Opens the help page of the Lyapunov formulas.
 void TForm38::BitBtn4Click()
 {
     BitBtn4->setToolTip(Sprachtext(521) + QStringLiteral("/f_forlja.html"));

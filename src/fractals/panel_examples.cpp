@@ -89,26 +89,22 @@ void LadePanelbeispiel(const TPanelbeispiel &b)
 {
     if (!Form1 || !Graphik)
         return;
-    // 1, 2
     Form1->beispielwahl = true;
     Form1->boxzeichnen = true;
     Graphik->ComboBox5->setCurrentIndex(10);
     Graphik->ComboBox6->setCurrentIndex(6);
     GraphikComboBox5Change(Graphik->ComboBox5);
     GraphikComboBox6Change(Graphik->ComboBox6);
-    // 3
     const int nummer = b.julia ? 42 : 41;
     SchreibeFluchtsatz(nummer, {b.Xvon, b.Xbis, b.yvon, b.ybis, b.avon, b.abis, b.nmax, b.b, b.invers});
     if (b.julia)
         Funktionsspeicher[42].Staerke = b.formel;
     Funktionsspeicher[41].Staerke = b.formel;
     Funktionsspeicher[41].Takut = b.d;
-    // 4
     FarbmodusAussen = 3;
     FarbmodusInnen = 2;
     Funktionsspeicher[44].Modus = FarbmodusAussen;
     Funktionsspeicher[45].Modus = FarbmodusInnen;
-    // 5
     Stern1Click(b.stern);
     if (b.schiff) {
         Funktionsspeicher[42].Farbe = 8930304;
@@ -116,7 +112,6 @@ void LadePanelbeispiel(const TPanelbeispiel &b)
     }
     Form1->boxzeichnen = true;
     FraktalUpdate();
-    // 6 .. 10
     Form1->beispielwahl = false;
     Form1->boxzeichnen = true;
     if (const QComboBox *formeln = Form1->ComboBox3)
@@ -124,7 +119,6 @@ void LadePanelbeispiel(const TPanelbeispiel &b)
     bl();
     AktualisiereFarbfenster();
     EinmalZeichnen();
-    // 11
     if (SofortNeuGewaehlt())
         ZeichnenButtonClick();
 }

@@ -11,6 +11,7 @@
 #include "shell/text_table.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
+#include "windows/tool_numbers.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -242,8 +243,8 @@ void TForm34::Zeige()
 {
     SetzeTestBeschriftung();
     // Transparency is offered for a Lyapunov diagram saved as PNG only.
-    TransparentLjap->setVisible(Modusnummer == 43 && Auswahl(RadioGroup2) == 0);
-    CheckBox1->setVisible(Modusnummer == 43 && Auswahl(RadioGroup3) == 0);
+    TransparentLjap->setVisible(Modusnummer == mdLjapunow && Auswahl(RadioGroup2) == 0);
+    CheckBox1->setVisible(Modusnummer == mdLjapunow && Auswahl(RadioGroup3) == 0);
     exec();
 }
 
@@ -289,13 +290,17 @@ void TForm34::EditChange(bool breite)
     FB->setText(GibFormatverhaeltnis(*b, *h));
 }
 
+// The poster's colour choice: the test caption and the transparency box.
 void TForm34::RadioGroup2Click()
 {
     SetzeTestBeschriftung();
-    TransparentLjap->setVisible(Auswahl(RadioGroup2) == 0 && Modusnummer == 43);
+    TransparentLjap->setVisible(Auswahl(RadioGroup2) == 0 && Modusnummer == mdLjapunow);
 }
 
-void TForm34::RadioGroup3Click() { CheckBox1->setVisible(Auswahl(RadioGroup3) == 0 && Modusnummer == 43); }
+void TForm34::RadioGroup3Click()
+{
+    CheckBox1->setVisible(Auswahl(RadioGroup3) == 0 && Modusnummer == mdLjapunow);
+}
 
 void TForm34::SpeedButton1Click()
 {
@@ -415,10 +420,11 @@ void TForm34::btnSaveHDClick(QObject *Sender)
     } else if (Form1) {
         const auto spalten = [this, &uhr](int x, int w) { ZeigeFortschritt(x, w, uhr.elapsed()); };
         try {
-            if (Modusnummer == 43)
+            if (Modusnummer == mdLjapunow)
                 ZeichnenLyapunow(bild, TZeichenziel::Bild, {}, spalten);
             else
-                ZeichnenFraktale(bild, Modusnummer == 42 ? 42 : 41, TZeichenziel::Bild, {}, spalten);
+                ZeichnenFraktale(bild, Modusnummer == mdJulia ? mdJulia : mdMandelbrot, TZeichenziel::Bild,
+                                 {}, spalten);
         } catch (const std::exception &) {
         }
     }

@@ -73,7 +73,7 @@ bool IstFamilieOhneParameterart(int zeile)
 bool IstKurvenart(int zeile)
 {
     const int art = GibFunktionsart(zeile);
-    return art >= 1 && art != faFesteParameter;
+    return art >= faPolar && art != faFesteParameter;
 }
 
 } // namespace

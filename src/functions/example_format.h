@@ -49,7 +49,6 @@ struct TBeispielWert
     int Ganzzahl() const;
     // "a;b": two numbers.
     std::pair<double, double> Paar() const;
-    bool IstLeer() const { return stuecke.isEmpty(); }
     bool operator==(const TBeispielWert &) const = default;
 };
 

@@ -4,6 +4,7 @@
 #include "functions/function_rows.h"
 #include "functions/term_inserts.h"
 
+#include "document/module_numbers.h"
 #include "shell/services.h"
 #include "windows/example_popup.h"
 #include "windows/example_protocol.h"
@@ -195,12 +196,10 @@ bool LadeBeispiel(const TBeispiel &beispiel, QObject *Sender, bool ausGalerie)
     const int modul = modulzeile && modulzeile->nummer ? *modulzeile->nummer : 0;
     bool geladen = false;
     {
-        // 1
         const bool rahmen = (ausGalerie || beispiel.Erste(QStringLiteral("rahmen")))
                             && Graphik && Graphik->isMaximized();
         TRahmen rahmenwache(rahmen);
         try {
-            // 2 to 8
             geladen = Form1->BeginneBeispiel(
                 GibZaehler(zaehlername), nummer, modul, Sender, [&lauf](int schritt) {
                     if (schritt == 3)
@@ -213,17 +212,14 @@ bool LadeBeispiel(const TBeispiel &beispiel, QObject *Sender, bool ausGalerie)
             if (geladen) {
                 for (const auto &nach : lauf.nachReset)
                     nach();
-                // 9 to 17
                 FuehreAus(lauf, bsVorReset + 1, bsNachEnde - 1);
-                // 18
                 Form1->beispiele();
                 // The reset keeps the kind buttons: a row 1 that is no surface leaves the
                 // "Plot" kind an earlier example left down, so its curve is drawn
                 // (after the row has reached the input line).
-                if (modul == 0 && Form1->ksid4 && Form1->ksid4->isChecked()
+                if (modul == mFunktionen && Form1->ksid4 && Form1->ksid4->isChecked()
                     && GibFunktionsart(1) != faFlaeche)
                     Form1->kbClick(GibFunktionsart(1), Sender);
-                // 19
                 FuehreAus(lauf, bsNachEnde, bsNachProtokoll - 1);
             }
         } catch (...) {
@@ -238,7 +234,6 @@ bool LadeBeispiel(const TBeispiel &beispiel, QObject *Sender, bool ausGalerie)
             throw;
         }
     }
-    // 20
     FuehreAus(lauf, bsNachProtokoll, bsNachProtokoll);
     return geladen;
 }

@@ -16,6 +16,13 @@
 // Each verb is registered with its step; a module adds the verbs its examples need with
 // `RegistriereBeispielverb`. The header lines ("galerie", "modul", "rahmen", "menue",
 // "knopf") are read by the loader itself.
+//
+// `LadeBeispiel` runs an example through the protocol of windows/example_protocol.h: the frame
+// while the graph window is maximised, `BeginneBeispiel`, then the lines sorted by their verb's
+// step (file order within a step), `beispiele`, and the lines after it. Each verb is registered
+// with its step (`RegistriereBeispielverb`); a module adds its own. The range edits store only what
+// the user types, so an example's row line carries its range itself beside the texts it writes into
+// the edits.
 #pragma once
 
 #include "functions/example_format.h"

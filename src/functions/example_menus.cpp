@@ -179,7 +179,7 @@ private:
     void Folge()
     {
         const QRect r = m_formel->geometry();
-        m_beispiele->setGeometry(r.x(), r.bottom() + 2, r.width(), m_beispiele->height());
+        m_beispiele->setGeometry(r.x(), r.bottom() + 1, r.width(), m_beispiele->height());
         m_beispiele->setVisible(!m_formel->isHidden());
     }
     QWidget *m_formel, *m_beispiele;

@@ -276,6 +276,7 @@ void TFormel_Dlg::SpielknopfClick(QToolButton *knopf)
     UebernimmPanel();
 }
 
+// Stops the running parameter and takes the main window's panel.
 void TFormel_Dlg::SpeedButton234Click()
 {
     if (Form1)
@@ -294,6 +295,7 @@ void TFormel_Dlg::TabSetVChange(int NewTab)
     UebernimmPanel();
 }
 
+// The family slider, passed on to the main window's.
 void TFormel_Dlg::TrackBar6Change()
 {
     if (uebernimmt_ || !Form1 || !Form1->TrackBar6)
@@ -305,12 +307,14 @@ void TFormel_Dlg::TrackBar6Change()
     UebernimmPanel();
 }
 
+// Gives the focus to the parameter tabs.
 void TFormel_Dlg::TrackBar6Enter()
 {
     if (TabSetV->isVisible())
         TabSetV->setFocus();
 }
 
+// Stops the running parameter when the slider is grabbed.
 void TFormel_Dlg::TrackBar6MouseDown()
 {
     if (Form1)

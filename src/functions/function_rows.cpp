@@ -99,16 +99,16 @@ int GibArtReiter(int art)
 {
     switch (art) {
     case faPolar:
-        return 1;
+        return arPolar;
     case faParameterPi:
     case faParameter:
-        return 2;
+        return arParameter;
     case faFlaeche:
-        return 3;
+        return arPlot;
     case faFesteParameter:
-        return 4;
+        return arFormel;
     default:
-        return 0;
+        return arFunktion;
     }
 }
 

@@ -32,6 +32,16 @@ enum TFunktionsart {
     faFesteParameter = 5     // a formula with up to ten named parameters
 };
 
+// The tabs of the kind tab set of the function panel (TabControl3, TabControl3Gra); GibArtReiter
+// gives the tab of a kind, GibReiterArt the kind a tab chooses.
+enum TArtReiter {
+    arFunktion = 0,  // "Funktion": explicit rows
+    arPolar = 1,     // "Polar"
+    arParameter = 2, // "Parameter": kinds 2 and 3
+    arPlot = 3,      // "Plot": the surface chart
+    arFormel = 4     // "---": the formula with parameters
+};
+
 // Number of rows offered to the user ("1." .. "9.").
 inline constexpr int SichtbareFunktionszeilen = 9;
 

@@ -1,6 +1,13 @@
 // What the vertical-lines dialog and the areas dialog share: the bound edits (decimal
 // separator fix, validity colours, the check for logarithmic axes), the help button, and the
 // owner-drawn items of their line-style lists.
+//
+// Both dialogs are created in the start-up list and opened by the function panel's buttons
+// SpeedButton11 and SpeedButton9, which set their property `geklickt`; each row control carries its
+// row as "tag" (a handler's element is row + 8, or + 7, on the second tab), and a change redraws
+// once `geklickt`. The bound edits colour pink a value of at most 0 on a logarithmic axis.
+// `InstalliereFlaechenUndSenkrechtenDienste` installs their refresh routines
+// `FlaechenDlg_ZeigeFlae` and `SenkrechteDlg_zeigeSenk`, which the document readers run.
 #pragma once
 
 #include "platform/core/color.h"

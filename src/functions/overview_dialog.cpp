@@ -30,6 +30,7 @@
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
 #include "windows/row_settings.h"
+#include "windows/tool_numbers.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -501,7 +502,6 @@ void TUebersicht_Dlg::GleichungChange(int r, QObject *Sender)
         const int auswahlStart = z.Gleichung->selectionStart();
         const int auswahlLaenge = int(z.Gleichung->selectedText().size());
         const bool tVorher = !z.Tvon->isHidden();
-        // 3, 4
         WaehleZeile(r, true);
         SchreibeText(Form1->Edit1, text);
         SchreibeText(z.Gleichung, text);
@@ -514,14 +514,13 @@ void TUebersicht_Dlg::GleichungChange(int r, QObject *Sender)
         ZeigeScharbereich(z, schar);
         if (schar != tVorher)
             zeichneneu();
-        // 7
         const TFunktion *f = Funktionszeilen[std::size_t(r)];
         SetzeHintergrund(z.Gleichung, f && f->GibGleichungOK() ? FarbeGueltig : FarbeUngueltig);
     }
-    // 8
     beschrifteVariablen();
 }
 
+// Second equation of row r: makes the row current and takes the text.
 void TUebersicht_Dlg::Edit3pChange(int r)
 {
     if (!IstAktiv() || !Form1)
@@ -551,9 +550,7 @@ void TUebersicht_Dlg::BereichChange(int r, TBereich bereich)
         edit->end(false);
         return;
     }
-    // 2
     SetzeHintergrund(edit, LiesZahl(edit->text()) ? FarbeGueltig : FarbeUngueltig);
-    // 3 - 6
     if (!IstAktiv() || !Form1)
         return;
     WaehleZeile(r);
@@ -606,7 +603,6 @@ void TUebersicht_Dlg::CheckedButtonClick(int r)
 {
     TZeile &z = Zeilen[std::size_t(r)];
     const bool unten = z.Sichtbar->isChecked();
-    // 1
     if (TFunktion *f = Funktionszeilen[std::size_t(r)])
         f->SetzeChecked(!unten);
     if (!Form1)
@@ -621,7 +617,6 @@ void TUebersicht_Dlg::CheckedButtonClick(int r)
             if (auto *k = spline->findChild<QToolButton *>(QStringLiteral("SpeedButton139")))
                 k->setChecked(unten);
     }
-    // 3
     if (Form1->ksid4 && Form1->ksid4->isChecked())
         Form1->Edit1Change(this);
     else if (Graphik)
@@ -648,7 +643,6 @@ void TUebersicht_Dlg::ksClick(int zeile, int art)
         for (int k = 0; k < 6; ++k)
             if (Zeilen[std::size_t(r)].Art[std::size_t(k)]->isChecked())
                 SetzeFunktionsart(r, k);
-    // 2
     for (int r = 1; r <= 9; ++r) {
         TZeile &z = Zeilen[std::size_t(r)];
         const bool formel = z.Art[faFesteParameter]->isChecked();
@@ -660,7 +654,7 @@ void TUebersicht_Dlg::ksClick(int zeile, int art)
     if (IstAktiv() && Form1) {
         WaehleZeile(zeile);
         if (GibFunktionsart(zeile) == faFlaeche && Graphik) {
-            Modusnummer = 1;
+            Modusnummer = mdKeiner;
             if (Graphik->UrsprungButton)
                 Graphik->UrsprungButton->setChecked(true);
             Rufe(Dienste().Graphik_WaehleWerkzeug, sender);
@@ -676,7 +670,6 @@ void TUebersicht_Dlg::ksClick(int zeile, int art)
             Graphik->GraphikResize(this);
         }
     }
-    // 4
     ZeigeEditp();
     zeigeEditsundlabels();
     for (int r = 1; r <= 9; ++r)
@@ -686,7 +679,7 @@ void TUebersicht_Dlg::ksClick(int zeile, int art)
         const int modul = Form1->TabSet1->currentIndex();
         const int reiter = Form1->TabControl3->currentIndex();
         const int stochseite = Form1->PageControlStochU1 ? Form1->PageControlStochU1->currentIndex() : 0;
-        const bool mitText = Modusnummer == 1
+        const bool mitText = Modusnummer == mdKeiner
                              && ((modul == mFunktionen && reiter != 4) || (modul == mStochastik && stochseite > 1)
                                  || modul == mDaten || modul == mGeometrie || modul == m3DGeometrie);
         SetzeSichtbar(Graphik, "EP", !mitText);
@@ -697,7 +690,6 @@ void TUebersicht_Dlg::ksClick(int zeile, int art)
     // 7: the parameter dialog belongs to the row it was opened for.
     if (art == faFesteParameter && Formel_Dlg && Formel_Dlg->merkeaktiv != zeile)
         Formel_Dlg->hide();
-    // 8
     zeichneneu();
     if (Form1)
         Form1->TabControl3Change(Form1->TabControl3);
@@ -764,12 +756,14 @@ void TUebersicht_Dlg::SwatchMouseDown(int zeile, TFormShape *feld)
     }
 }
 
+// A click on the colour density of a row makes it current in the surface chart.
 void TUebersicht_Dlg::SGauge1MouseDown(int zeile)
 {
     if (IstAktiv() && Form1 && Form1->ksid4 && Form1->ksid4->isChecked())
         WaehleZeile(zeile);
 }
 
+// Dragging the colour density of a row in the surface chart.
 void TUebersicht_Dlg::SGauge1MouseMove(int zeile, int x, bool links)
 {
     TScaleGauge *regler = Zeilen[std::size_t(zeile)].Dichte;

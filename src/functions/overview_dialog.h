@@ -4,6 +4,14 @@
 // every edit makes its row the current row of the main window and goes through the main
 // window's control and handler, which store, validate and redraw; the refresh `zeichneneu`
 // rewrites the dialog from the rows.
+//
+// Opened by the main window's "Editor" button `SpeedButton13`. Its controls carry their row in the
+// property "Tag". It keeps no data: each handler makes its row current through
+// `TForm1::ComboBox1Change` and writes the main window's control, and only while the overview is
+// the active window, so texts its own refresh writes travel nowhere. The refresh `zeichneneu`
+// (overview_refresh.cpp) rewrites every row from `Funktionszeilen`; the main window reaches it
+// through the services `Uebersicht_Dlg_zeichneneu`, `Uebersicht_Dlg_zeigeEditsundlabels` and
+// `Uebersicht_Dlg_ZeigeEditp`.
 #pragma once
 
 #include <QDialog>

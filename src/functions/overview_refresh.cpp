@@ -82,7 +82,6 @@ void TUebersicht_Dlg::zeichneneu()
         if (!aktiv)
             for (QLineEdit *w : {z.Xvon, z.Xbis, z.Tvon, z.Tbis, z.Tstep})
                 SetzeHintergrund(w, FarbeGueltig);
-        // 6
         SetzeHintergrund(z.Gleichung, e[i]);
         SetzeHintergrund(z.Zweitgleichung, p[i]);
         // 7: texts; their change handlers forward nothing while another window is active.
@@ -148,7 +147,6 @@ void TUebersicht_Dlg::zeichneneu()
         }
         z.Dichte->SetValue(f.GibSGauge1value());
         OrdneFarbfelderAn(z);
-        // 15, 16
         const bool formel = z.Art[faFesteParameter]->isChecked();
         z.Bearbeiten->setVisible(formel);
         // An empty summary is left out, so it never covers a second equation.
@@ -168,7 +166,6 @@ void TUebersicht_Dlg::zeichneneu()
         if (!irgendeine || !aktuelle)
             Formel_Dlg->hide();
     }
-    // 18
     beschrifteHints();
     zeigeEditsundlabels();
     beschrifteVariablen();
@@ -190,7 +187,6 @@ void TUebersicht_Dlg::zeigeEditsundlabels()
     for (int r = 1; r <= 9; ++r) {
         TZeile &z = Zeilen[std::size_t(r)];
         const int art = GibFunktionsart(r);
-        // 1, 2
         const bool flaeche = art == faFlaeche;
         z.Panel->setVisible(!flaeche);
         z.PanelB->setVisible(flaeche);

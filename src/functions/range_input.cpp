@@ -1,5 +1,7 @@
 #include "functions/range_input.h"
 
+#include "formula/pi_fraction_text.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -12,6 +14,14 @@ std::optional<QString> KorrigiereTrenner(const QString &text, QChar trenner)
     QString neu = text;
     neu[p] = trenner;
     return neu;
+}
+
+bool ZeigtBereichswert(const QString &text, double wert)
+{
+    const std::optional<double> gezeigt = LiesZahl(text);
+    return gezeigt
+           && (*gezeigt == wert
+               || std::fabs(*gezeigt - wert) <= 1e-13 * std::max(std::fabs(*gezeigt), std::fabs(wert)));
 }
 
 std::optional<int> GibSchiebermaximum(double von, double bis, double schritt)

@@ -12,6 +12,12 @@
 // "."); nothing when the text has none.
 std::optional<QString> KorrigiereTrenner(const QString &text, QChar trenner);
 
+// Whether a range text already shows `wert`: it reads (as `LiesZahl`) as that value, up to the
+// last of fifteen digits. Code that shows a stored range keeps such a text, so the texts that
+// documents and examples write with all digits ("3,14159265358979" beside the row's "Pi",
+// "127,6143" beside a rounded "127,614") stay as they were saved.
+bool ZeigtBereichswert(const QString &text, double wert);
+
 // The most positions the slider of a formula parameter offers.
 inline constexpr int MaxSchieberpositionen = 100000;
 

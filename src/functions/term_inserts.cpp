@@ -305,9 +305,7 @@ void FuegeTermEin(const TTermEinsatz &e, QObject *Sender)
         SchreibeBereichseingabe(f.Ebist, MitTrenner(e.tbis));
         SchreibeBereichseingabe(f.Estept, MitTrenner(e.tstep));
     }
-    // 6
     CaretAnsEnde(f);
-    // 7
     if (e.einmal && Graphik) {
         sperre.GibZeichnenFrei();
         Graphik->GraphikResize(Sender);
@@ -362,9 +360,7 @@ void FuegeFormelEin(const TFormeleinsatz &e, QObject *Sender)
     TForm1 &f = *Form1;
     const QString term = QString::fromUtf8(e.gleichung);
     {
-        // 1, 2, 12
         TFormelrahmen rahmen;
-        // 3
         if (f.TabControl3) {
             const QSignalBlocker stumm(f.TabControl3);
             f.TabControl3->setCurrentIndex(GibArtReiter(faFesteParameter));
@@ -372,19 +368,15 @@ void FuegeFormelEin(const TFormeleinsatz &e, QObject *Sender)
         // 4: the domain texts; the row takes the numbers in step 9.
         Schreibe(f.Evonx, e.von);
         Schreibe(f.Ebisx, e.bis);
-        // 5
         f.Editfkt4->setText(term);
         f.Edit1->setText(term);
         FormelCaretsAnsEnde(f);
-        // 6
         SetzeAchsentitel(1, QStringLiteral("x"));
         SetzeAchsentitel(2, QString::fromUtf8(e.ytitel));
-        // 7
         if (f.ksid5 && !f.ksid5->isChecked()) {
             f.ksid5->setChecked(true);
             f.kbClick(faFesteParameter, Sender);
         }
-        // 8, 9
         const int zeile = f.ComboBox14 ? f.ComboBox14->currentIndex() + 1 : Funktionsnummer;
         SetzeFunktionsart(zeile, faFesteParameter);
         if (TFunktion *fkt = zeile >= 1 && zeile <= 9 ? Funktionszeilen[std::size_t(zeile)] : nullptr) {
@@ -402,9 +394,7 @@ void FuegeFormelEin(const TFormeleinsatz &e, QObject *Sender)
             if (e.aktuell)
                 AktuelleFunktion = fkt;
         }
-        // 10
         WaehleParameterreiter({1, 0});
-        // 11
         f.Editfkt4->setText(term + QLatin1Char(' '));
         f.Editfkt4Change(Sender);
         ZeichnenErlaubt = true;
@@ -414,7 +404,6 @@ void FuegeFormelEin(const TFormeleinsatz &e, QObject *Sender)
         f.Editfkt4Change(Sender);
         FormelCaretsAnsEnde(f);
     }
-    // 13
     FolgeParameterfenster();
 }
 

@@ -8,6 +8,7 @@
 #include "shell/shell_routines.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
+#include "windows/tool_numbers.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -93,6 +94,7 @@ void TTraceParam::SpinButton1UpClick(QObject *)
     Schritt(1);
 }
 
+// Steps the trace parameter one step down.
 void TTraceParam::SpinButton1DownClick(QObject *)
 {
     Schritt(-1);
@@ -115,7 +117,6 @@ void TTraceParam::Schritt(int richtung)
     Rufe(Dienste().Graphik_AktualisiereVorschau);
     if (Graphik)
         Graphik->PaintBox1Paint(this);
-    // 6
     SpinButton1->setFocus();
 }
 
@@ -138,7 +139,7 @@ void PasseTraceParameterAn()
         return;
     }
     const bool formel = Form1->ksid5 && Form1->ksid5->isChecked();
-    const bool werkzeug = Modusnummer == 3 || Modusnummer == 4 || Modusnummer == 58;
+    const bool werkzeug = Modusnummer == mdTrace || Modusnummer == mdTangente || Modusnummer == mdSekante;
     if (formel || !werkzeug || TraceParam->isVisible())
         return;
     if (Graphik && Graphik->Troupbox2)

@@ -4,6 +4,11 @@
 // arc, each in degrees or radians; typing one form recomputes the other. It also sets the arcs
 // of the angle and of the remaining angle, the rays and the radius. The arc dialog derives
 // from it.
+//
+// The four angle edits and the point edits run one change handler each, for typing and for texts
+// the program writes (`SchreibeText`); only typing sets the flags `Winkelgrad`, `winkelbog`,
+// `punktsetz` (and their twins ending in 1), so a written text starts no recomputation unless the
+// program sets a flag itself.
 #pragma once
 
 #include "geometry2d/polygon_dialog.h"

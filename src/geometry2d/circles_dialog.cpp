@@ -386,6 +386,7 @@ void TKreise2dlg::CheckBox3Click()
     Neuzeichnen();
 }
 
+// Shows or hides the ellipse's centre.
 void TKreise2dlg::SpeedButton102Click()
 {
     Ellipsen[tsIndex].mitte = SpeedButton102->isChecked() ? QStringLiteral("0") : QStringLiteral("1");
@@ -519,6 +520,7 @@ void TKreise2dlg::SpeedButton100Click(QObject *)
     Fokus();
 }
 
+// Switches the circle tool on or off.
 void TKreise2dlg::SpeedButton99Click()
 {
     if (!Graphik)

@@ -2,6 +2,7 @@
 
 #include "document/record_types.h"
 #include "platform/core/number_text.h"
+#include "windows/tool_numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -225,7 +226,9 @@ std::pair<QString, QString> Punkttexte(const TFlagge &f, int n)
 
 bool ErzwingtMOK(int modus)
 {
-    return In(modus, {2, 3, 5, 71, 5003, 5015, 5025, 5035, 5045});
+    return In(modus,
+              {mdPunkt, mdTrace, mdSenkrechteXa, mdKreisK1, mdPunkt3DK1, mdStrecke3DK3, mdGerade3DK3,
+               mdHalbgerade3DK3, mdVektor3DK3});
 }
 
 bool KlickAngenommen(int modus, const TFlagge &f, bool mOK, const std::optional<QPointF> &pos)
@@ -235,24 +238,27 @@ bool KlickAngenommen(int modus, const TFlagge &f, bool mOK, const std::optional<
     if (f.drin != 0)
         return true;
     const QPointF p = *pos;
-    if (In(modus, {2, 3, 4, 5, 71, 81, 93, 109, 281, 381, 581, 5003, 5015, 5025, 5035, 5045,
-                   1052, 1057, 1071}))
+    if (In(modus,
+           {mdPunkt, mdTrace, mdTangente, mdSenkrechteXa, mdKreisK1, mdParallelenK1, mdParabelgleichungK2,
+            mdNormalparabel, mdGeradeZweiPunkteK1, mdGeradengleichungK1, mdSekanteK1, mdPunkt3DK1,
+            mdStrecke3DK3, mdGerade3DK3, mdHalbgerade3DK3, mdVektor3DK3, mdSenkrechteK2, mdParalleleK2,
+            mdMittelpunktK1}))
         return true;
-    if (modus == 529)
+    if (modus == mdParabelDreiPunkteK2)
         return DritterXFrei(f);
-    if (In(modus, {1011, 1021, 1031, 1041, 1061}))
+    if (In(modus, {mdGeradeK1, mdStreckeK1, mdHalbgeradeK1, mdVektorK1, mdMittelsenkrechteK1}))
         return Weit(p, Punkt(f, 1));
-    if (modus == 3200)
+    if (modus == mdDreiecksbaukasten)
         return f.dreieckOK >= 1;
-    if (modus == 3300)
+    if (modus == mdViereckbaukasten)
         return f.viereckOK >= 1;
-    if (modus == 2302)
+    if (modus == mdDreieckK2)
         return Verschieden(p, Punkt(f, 2)) && Verschieden(p, Punkt(f, 1));
-    if (modus == 2102 || modus == 2203)
+    if (modus == mdWinkelK2 || modus == mdKreisbogenK3)
         return Verschieden(p, Punkt(f, 1));
-    if (modus == 2403)
+    if (modus == mdViereckK3)
         return Verschieden(p, Punkt(f, 2)) && Verschieden(p, Punkt(f, 3)) && Verschieden(p, Punkt(f, 1));
-    if (modus == 2507)
+    if (modus == mdVieleckK7)
         return Verschieden(Punkt(f, 8), Punkt(f, 7));
     return false;
 }
@@ -267,26 +273,34 @@ void FuehreKlickhandlerAus(const std::function<int()> &modus, const TFlagge &f, 
         H handler;
         int x;
     } kette[] = {
-        {[](int m) { return In(m, {2, 3, 5003, 5015, 5025, 5035, 5045}); }, H::Links_23, 0},
-        {[&](int m) { return mOK && m == 4; }, H::Links_4, 0},
-        {[](int m) { return m == 5; }, H::Links_5, 0},
-        {[](int m) { return m == 71; }, H::Links_71, 0},
-        {[](int m) { return m == 81; }, H::Links_81, 0},
-        {[](int m) { return m == 281; }, H::Links_81, 0},
-        {[](int m) { return m == 581; }, H::Links_481, 0},
+        {[](int m) {
+             return In(m,
+                       {mdPunkt, mdTrace, mdPunkt3DK1, mdStrecke3DK3, mdGerade3DK3, mdHalbgerade3DK3,
+                        mdVektor3DK3});
+         },
+         H::Links_23, 0},
+        {[&](int m) { return mOK && m == mdTangente; }, H::Links_4, 0},
+        {[](int m) { return m == mdSenkrechteXa; }, H::Links_5, 0},
+        {[](int m) { return m == mdKreisK1; }, H::Links_71, 0},
+        {[](int m) { return m == mdParallelenK1; }, H::Links_81, 0},
+        {[](int m) { return m == mdGeradeZweiPunkteK1; }, H::Links_81, 0},
+        {[](int m) { return m == mdSekanteK1; }, H::Links_481, 0},
         {[&](int m) {
-             return In(m, {1011, 1021, 1031, 1041, 1052, 1057, 1061, 1071, 2302, 2102, 2203}) || f.ecken != 0;
+             return In(m,
+                       {mdGeradeK1, mdStreckeK1, mdHalbgeradeK1, mdVektorK1, mdSenkrechteK2, mdParalleleK2,
+                        mdMittelsenkrechteK1, mdMittelpunktK1, mdDreieckK2, mdWinkelK2, mdKreisbogenK3})
+                 || f.ecken != 0;
          },
          H::Links_1011, 0},
-        {[&](int m) { return m == 3200 && f.dreieckOK >= 1; }, H::Links_1011, 1},
-        {[&](int m) { return m == 3200 && f.dreieckOK == 2; }, H::Links_1011, 2},
-        {[&](int m) { return m == 3300 && f.viereckOK >= 1; }, H::Links_1011, 0},
-        {[](int m) { return m == 2403; }, H::Links_1011, 0},
-        {[](int m) { return m == 2507; }, H::Links_1011, 0},
-        {[](int m) { return m == 381; }, H::Links_81, 0},
-        {[](int m) { return m == 93; }, H::Links_93, 0},
-        {[](int m) { return m == 109; }, H::Links_93, 0},
-        {[&](int m) { return m == 529 && DritterXFrei(f); }, H::Links_93, 0},
+        {[&](int m) { return m == mdDreiecksbaukasten && f.dreieckOK >= 1; }, H::Links_1011, 1},
+        {[&](int m) { return m == mdDreiecksbaukasten && f.dreieckOK == 2; }, H::Links_1011, 2},
+        {[&](int m) { return m == mdViereckbaukasten && f.viereckOK >= 1; }, H::Links_1011, 0},
+        {[](int m) { return m == mdViereckK3; }, H::Links_1011, 0},
+        {[](int m) { return m == mdVieleckK7; }, H::Links_1011, 0},
+        {[](int m) { return m == mdGeradengleichungK1; }, H::Links_81, 0},
+        {[](int m) { return m == mdParabelgleichungK2; }, H::Links_93, 0},
+        {[](int m) { return m == mdNormalparabel; }, H::Links_93, 0},
+        {[&](int m) { return m == mdParabelDreiPunkteK2 && DritterXFrei(f); }, H::Links_93, 0},
     };
     for (const auto &glied : kette)
         if (glied.test(modus())) {
@@ -323,7 +337,7 @@ TKlickschritt Klickschritt(int modus, TFlagge &f, const QString &anzeigeL, const
                 f.*pf.x = std::log10(p->x());
         }
     }
-    if (modus == 2202) {
+    if (modus == mdKreisbogenK2) {
         f.x2 = f.x8;
         f.y2 = f.y8;
         f.x2s = FloatToTextGeneral(f.x7, 15);
@@ -336,12 +350,12 @@ TKlickschritt Klickschritt(int modus, TFlagge &f, const QString &anzeigeL, const
         s.modus = z.ziel == Z::Fest ? z.fest : z.ziel == Z::Plus1 ? modus + 1 : modus - 3;
     // A measurement that follows the mouse's turning starts undecided, whatever the last angle,
     // arc or set square left (the info box resets it only while it is shown).
-    if (wechsel && In(s.modus, {2102, 2203, 3102}))
+    if (wechsel && In(s.modus, {mdWinkelK2, mdKreisbogenK3, mdGeodreieckK2}))
         f.richtung = 0;
     s.tracebutton = z.tracebutton && (wechsel || !z.tbcNurBeiWechsel);
     const int sentinel = wechsel || z.altmovexSonst == 0 ? z.altmovex : z.altmovexSonst;
     if (sentinel != 0)
         s.altmovex = sentinel;
-    s.kreisButtonDown = modus == 71;
+    s.kreisButtonDown = modus == mdKreisK1;
     return s;
 }

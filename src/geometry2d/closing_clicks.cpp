@@ -15,6 +15,7 @@
 #include "platform/core/number_text.h"
 #include "shell/services.h"
 #include "windows/graph_window.h"
+#include "windows/tool_numbers.h"
 
 #include <QPushButton>
 #include <QTabBar>
@@ -150,13 +151,13 @@ void Zweipunktfigur(TGraphik &g, int modus)
         f.Punkt2.Text.clear();
         f.Beschrift.clear();
     }
-    if (modus != 1011)
+    if (modus != mdGeradeK1)
         f.Punkt1.Ort = 1;
-    if (modus == 1041 && !foto)
+    if (modus == mdVektorK1 && !foto)
         f.Punkt1.fuell = 0;
-    if (modus == 1041)
+    if (modus == mdVektorK1)
         f.Art = 13;
-    if (modus == 1031)
+    if (modus == mdHalbgeradeK1)
         f.Art = 32;
     if (TGeraden2Dlg *d = Zweipunktdialog(fam.dialog); d && fam.tabVersatz) {
         TObjektanzeige anzeige = Reiteranzeige(d, p - *fam.tabVersatz, &g);
@@ -172,7 +173,7 @@ void Hilfslinie(TGraphik &g, int modus)
     const TSchlussfamilie &fam = *GibSchlussfamilie(modus);
     const TTextpunkt A = F(1);
     TTextpunkt B = F(3);
-    if (modus == 1052 && Gleich(A, B))
+    if (modus == mdSenkrechteK2 && Gleich(A, B))
         B = F(6);
     else if (Gleich(A, B))
         return;
@@ -237,7 +238,7 @@ void Dreipunktfigur(TGraphik &g, int modus, const QObject *sender, int loesung)
     const TSchlussfamilie &fam = *GibSchlussfamilie(modus);
     const TTextpunkt klick{g.AnzeigeL, g.AnzeigeR};
     std::array<TTextpunkt, 3> ecken;
-    if (modus == 3200) {
+    if (modus == mdDreiecksbaukasten) {
         if (AusKitknopf(sender, DreiecksbaukastenDlg)) {
             const QPointF a(DreiecksbaukastenDlg->xDreieck, DreiecksbaukastenDlg->yDreieck);
             const auto zweite = Dreiecksecken(Flagge, 2, a);
@@ -254,7 +255,7 @@ void Dreipunktfigur(TGraphik &g, int modus, const QObject *sender, int loesung)
         if (!AlleLesbar({F(1), F(2), klick}) || Gleich(F(1), klick))
             return;
         ecken = {F(1), klick, F(2)};
-        if (Flagge.linksrum || modus == 2302)
+        if (Flagge.linksrum || modus == mdDreieckK2)
             ecken = {F(1), F(2), klick};
     }
     if (!AlleLesbar({ecken[0], ecken[1], ecken[2]}))
@@ -262,7 +263,7 @@ void Dreipunktfigur(TGraphik &g, int modus, const QObject *sender, int loesung)
     const int p = FreierPlatz(fam, g);
     TVieleck &r = Vielecke[p];
     SetzeEcken(r, ecken);
-    if (modus == 2203) {
+    if (modus == mdKreisbogenK3) {
         Flagge.radius = std::hypot(Flagge.x - Flagge.x2, Flagge.y - Flagge.y2);
         Flagge.radiuss = FloatToTextGeneral(Flagge.radius, 5);
         r.radius = double(TextToFloat(Flagge.radiuss).value_or(Flagge.radius));
@@ -272,7 +273,7 @@ void Dreipunktfigur(TGraphik &g, int modus, const QObject *sender, int loesung)
     if (!FotoMit())
         LoescheFigurnamen(r, 3, false);
     MarkiereSchlussplatz(fam, g, p);
-    const bool dreieck = modus == 2302 || modus == 3200;
+    const bool dreieck = modus == mdDreieckK2 || modus == mdDreiecksbaukasten;
     ZeigeVieleck(fam, p, dreieck, !dreieck);
     Flagge.winkel1s = QStringLiteral("0");
 }
@@ -281,10 +282,10 @@ void Viereck(TGraphik &g, int modus, const QObject *sender)
 {
     const TSchlussfamilie &fam = *GibSchlussfamilie(modus);
     const TTextpunkt klick{g.AnzeigeL, g.AnzeigeR};
-    std::array<TTextpunkt, 4> ecken = {F(1), F(2), F(3), modus == 2403 ? klick : F(4)};
-    if (modus == 2403 && Gleich(F(1), klick))
+    std::array<TTextpunkt, 4> ecken = {F(1), F(2), F(3), modus == mdViereckK3 ? klick : F(4)};
+    if (modus == mdViereckK3 && Gleich(F(1), klick))
         return;
-    if (modus == 3300 && AusKitknopf(sender, VierecksbaukastenDlg)) {
+    if (modus == mdViereckbaukasten && AusKitknopf(sender, VierecksbaukastenDlg)) {
         const double xa = VierecksbaukastenDlg->xViereck, ya = VierecksbaukastenDlg->yViereck;
         const double xs[4] = {Flagge.x, Flagge.x2, Flagge.x3, Flagge.x4};
         const double ys[4] = {Flagge.y, Flagge.y2, Flagge.y3, Flagge.y4};
@@ -310,7 +311,7 @@ void Vieleck(TGraphik &g)
     int ecken = 8;
     if (Flagge.ecken != 0) {
         ecken = Flagge.ecken + (g.streckenzugmode ? 1 : 0);
-        Modusnummer = 2500;
+        Modusnummer = mdVieleck;
     }
     ecken = std::clamp(ecken, 1, 8);
     const TTextpunkt klick{g.AnzeigeL, g.AnzeigeR};
@@ -406,17 +407,17 @@ void SchliesseFigurAb(const TKlickaufruf &a)
         return;
     TGraphik &g = *gp;
     const int modus = Modusnummer;
-    if (modus == 2507 || Flagge.ecken != 0)
+    if (modus == mdVieleckK7 || Flagge.ecken != 0)
         Vieleck(g);
-    else if (In(modus, {2403, 3300}))
+    else if (In(modus, {mdViereckK3, mdViereckbaukasten}))
         Viereck(g, modus, a.Sender);
-    else if (In(modus, {2102, 2203, 2302, 3200}))
-        Dreipunktfigur(g, modus, a.Sender, modus == 3200 ? a.X : 1);
-    else if (In(modus, {1011, 1021, 1031, 1041}))
+    else if (In(modus, {mdWinkelK2, mdKreisbogenK3, mdDreieckK2, mdDreiecksbaukasten}))
+        Dreipunktfigur(g, modus, a.Sender, modus == mdDreiecksbaukasten ? a.X : 1);
+    else if (In(modus, {mdGeradeK1, mdStreckeK1, mdHalbgeradeK1, mdVektorK1}))
         Zweipunktfigur(g, modus);
-    else if (modus == 1071)
+    else if (modus == mdMittelpunktK1)
         Mittelpunkt(g);
-    else if (In(modus, {1052, 1057, 1061}))
+    else if (In(modus, {mdSenkrechteK2, mdParalleleK2, mdMittelsenkrechteK1}))
         Hilfslinie(g, modus);
 }
 

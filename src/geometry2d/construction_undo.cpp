@@ -22,6 +22,7 @@
 #include "windows/main_window_commands.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
+#include "windows/tool_numbers.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -257,7 +258,7 @@ bool GehtSchrittZurueck1000(int modus)
     static constexpr int kWerte[] = {1011, 1021, 1031, 1041, 1051, 1052, 1056, 1057, 1061, 1071, 2101,
                                      2102, 2201, 2202, 2203, 2301, 2302, 2401, 2402, 2403};
     return std::find(std::begin(kWerte), std::end(kWerte), modus) != std::end(kWerte)
-           || (modus >= 2501 && modus <= 2507);
+           || (modus >= mdVieleckK1 && modus <= mdVieleckK7);
 }
 
 void LoescheFigur(const TSchlussfamilie &f, int d, QObject *Sender)
@@ -610,13 +611,13 @@ void KonstruktionZurueck(QObject *Sender)
         Raumteil().zurueck(Sender);
     std::vector<TVerlaufsplatz> plaetze;
     // Secant: its row and its two points; the lines of the line assistants stay.
-    if (Modusnummer == 58)
+    if (Modusnummer == mdSekante)
         ZeileZurueck(TVerlauf::Sekante, Sender, false);
     // Tangent or normal: its row and its point of contact.
-    if (Modusnummer == 4)
+    if (Modusnummer == mdTangente)
         ZeileZurueck(g->TangentenModus ? TVerlauf::Tangente : TVerlauf::Normale, Sender, false);
     // Points; in the data module's first page the last measured value instead.
-    if (Modusnummer == 2) {
+    if (Modusnummer == mdPunkt) {
         if (AufDatenseite()) {
             if (Form1 && Form1->TabSet2 && Dienste().EntferneLetztenMesswert
                 && Dienste().EntferneLetztenMesswert(Form1->TabSet2->currentIndex()))
@@ -626,18 +627,18 @@ void KonstruktionZurueck(QObject *Sender)
             SetzePlaetzeZurueck(plaetze);
         }
     }
-    if (Modusnummer == 3 && NimmZurueck(TVerlauf::Trace, plaetze)) {
+    if (Modusnummer == mdTrace && NimmZurueck(TVerlauf::Trace, plaetze)) {
         Weg();
         SetzePlaetzeZurueck(plaetze);
     }
-    if (Modusnummer == 5 && NimmZurueck(TVerlauf::Senkrechte, plaetze)) {
+    if (Modusnummer == mdSenkrechteXa && NimmZurueck(TVerlauf::Senkrechte, plaetze)) {
         Weg();
         SetzePlaetzeZurueck(plaetze);
     }
-    if (Modusnummer == 7)
+    if (Modusnummer == mdKreis)
         KreisZurueck(Sender);
-    else if (Modusnummer == 71) {
-        Modusnummer = 7;
+    else if (Modusnummer == mdKreisK1) {
+        Modusnummer = mdKreis;
         Druecke("KreisButton");
         TracebuttonClick(Sender);
         g->altmovex = -6;
@@ -645,12 +646,14 @@ void KonstruktionZurueck(QObject *Sender)
         g->altmovex = -7;
     }
     // Line assistants.
-    if (Modusnummer == 8 || Modusnummer == 28 || Modusnummer == 38 || Modusnummer == 58) {
+    if (Modusnummer == mdParallelen || Modusnummer == mdGeradeZweiPunkte || Modusnummer == mdGeradengleichung
+        || Modusnummer == mdSekante) {
         if (Form1)
             Form1->ComboBox1Change(Sender);
-        if (Modusnummer != 58)
+        if (Modusnummer != mdSekante)
             ZeileZurueck(TVerlauf::Gerade, Sender, true);
-    } else if (Modusnummer == 81 || Modusnummer == 281 || Modusnummer == 381 || Modusnummer == 581) {
+    } else if (Modusnummer == mdParallelenK1 || Modusnummer == mdGeradeZweiPunkteK1
+               || Modusnummer == mdGeradengleichungK1 || Modusnummer == mdSekanteK1) {
         Schlag();
         Modusnummer /= 10;
         g->altmovex = -5;
@@ -660,7 +663,8 @@ void KonstruktionZurueck(QObject *Sender)
         AnimatorTimer();
     }
     // Parabolas.
-    if (Modusnummer == 109 || Modusnummer == 9 || Modusnummer == 509)
+    if (Modusnummer == mdNormalparabel || Modusnummer == mdParabelgleichung
+        || Modusnummer == mdParabelDreiPunkte)
         ZeileZurueck(TVerlauf::Parabel, Sender, true);
     for (const TParabelschritt &s : kParabelschritte)
         if (Modusnummer == s.von) {

@@ -1,5 +1,6 @@
 #include "geometry2d/curve_parameter.h"
 
+#include "functions/function_rows.h"
 #include "platform/core/number_text.h"
 #include "platform/core/numbers.h"
 
@@ -33,12 +34,12 @@ double Wert(const TTermwert &term, double v, bool &definiert)
 
 bool ParameterInPi(int art)
 {
-    return art != 3;
+    return art != faParameter;
 }
 
 TParameterbereich Parameterbereich(int art, double bvon, double bbis, double xvon, double xbis)
 {
-    return art == 3 ? TParameterbereich{xvon, xbis} : TParameterbereich{bvon, bbis};
+    return art == faParameter ? TParameterbereich{xvon, xbis} : TParameterbereich{bvon, bbis};
 }
 
 TKurvenpunkt Kurvenpunkt(int art, double t, const TTermwert &erste, const TTermwert &zweite)
@@ -46,12 +47,12 @@ TKurvenpunkt Kurvenpunkt(int art, double t, const TTermwert &erste, const TTermw
     TKurvenpunkt p;
     p.x = p.y = kKeinWert;
     const double v = ParameterInPi(art) ? std::numbers::pi * t : t;
-    if (art == 1) {
+    if (art == faPolar) {
         const double r = Wert(erste, v, p.xDefiniert);
         p.yDefiniert = p.xDefiniert;
         p.x = r * std::cos(v);
         p.y = r * std::sin(v);
-    } else if (art == 2 || art == 3) {
+    } else if (art == faParameterPi || art == faParameter) {
         p.x = Wert(erste, v, p.xDefiniert);
         p.y = Wert(zweite, v, p.yDefiniert);
     }

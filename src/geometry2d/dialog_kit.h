@@ -2,6 +2,12 @@
 // groups, the row of a control, the balloon hints with a bold title, the font-size lists with
 // their arrows, the colour and font choosers, the stay-on-top tool window and the key preview.
 // The dialogs keep no data of their own; this kit keeps none either.
+//
+// Every geometry dialog (plane and space) is a non-modal tool window that owns no data: it shows
+// records of the document arrays, writes each change into them at once and, once a user opened it
+// (`geklickt`), redraws. Edits whose text the program refills connect `textEdited`, so a refill
+// starts nothing; edits that convert into each other (the calculator) connect `textChanged` and
+// gate the chains with their flags.
 #pragma once
 
 #include "document/record_types.h"

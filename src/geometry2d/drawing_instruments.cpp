@@ -13,6 +13,7 @@
 #include "shell/settings_record.h"
 #include "windows/graph_window.h"
 #include "windows/module.h"
+#include "windows/tool_numbers.h"
 
 #include <QToolButton>
 
@@ -379,8 +380,9 @@ void ZeichneZirkel(TCanvas &c, const TInstrumentlage &l, double xSpitze, double 
     const int S = l.Schriftgroesse;
 
     c.Brush.Style = bsClear;
-    g.Stift(l.modus == 2203 ? kZirkelOrange : kZirkelGruen, int(Round(1.35 * S)) / 10);
-    if (l.modus == 7 || l.modus == 71 || (l.modus >= 2200 && l.modus <= 2203)) {
+    g.Stift(l.modus == mdKreisbogenK3 ? kZirkelOrange : kZirkelGruen, int(Round(1.35 * S)) / 10);
+    if (l.modus == mdKreis || l.modus == mdKreisK1
+        || (l.modus >= mdKreisbogen && l.modus <= mdKreisbogenK3)) {
         const auto [a, b] = Mausmarkenrahmen(l.pxMaus, l.pyMaus, S);
         g.Ellipse(T::Ring, b, a);
     }

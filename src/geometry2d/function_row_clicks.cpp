@@ -3,6 +3,7 @@
 #include "document/document_globals.h"
 #include "geometry2d/construction_undo.h"
 #include "formula/function_object.h"
+#include "functions/function_rows.h"
 #include "geometry2d/point_clicks.h"
 #include "geometry2d/tool_modes.h"
 #include "platform/core/number_text.h"
@@ -33,7 +34,7 @@ void SchreibeZeile(TGraphik &g, int r)
 {
     if (TFunktion *f = Funktionszeilen[std::size_t(r)])
         f->SetzeGleichung(g.AusgabeFunk);
-    Funktionsspeicher[r].id = 0;
+    Funktionsspeicher[r].id = faExplizit;
     if (g.StatusBar1)
         g.StatusBar1->update();
 }
@@ -141,7 +142,6 @@ void PaintBoxClick_Links_4(const TKlickaufruf &a)
         if ((wegNormale = EintragVonZeile9(g.NormS, 2)))
             b = ZifferPunkt(g.NormS.back());
     }
-    // 2, 3
     SchreibeZeile(g, r);
     Rufe(Dienste().Uebersicht_Dlg_zeichneneu);
     // 4: the history of the kind drawn.
@@ -161,7 +161,6 @@ void PaintBoxClick_Links_4(const TKlickaufruf &a)
         plaetze.push_back({TVerlaufsplatz::TArt::Punkt, k});
     }
     MerkeVerlauf(g, tangente ? TVerlauf::Tangente : TVerlauf::Normale, std::move(plaetze));
-    // 6
     g.GraphikResize();
     Rufe(Dienste().PunkteDlg_zeigePunk);
 }
@@ -193,10 +192,8 @@ void PaintBoxClick_Links_481(const TKlickaufruf &a)
         wiederA = ZifferPunkt(g.FunkNeuS.at(g.FunkNeuS.size() - 2));
         wiederB = ZifferPunkt(g.FunkNeuS.back());
     }
-    // 2
     SchreibeZeile(g, r);
     Rufe(Dienste().Uebersicht_Dlg_zeichneneu);
-    // 3
     g.FunkNeuS.chop(weg);
     g.FunkNeuS += QString::number(r);
     const bool fotoMit = FotoMit(g);
@@ -215,7 +212,6 @@ void PaintBoxClick_Links_481(const TKlickaufruf &a)
         plaetze.push_back({TVerlaufsplatz::TArt::Punkt, kB});
     }
     MerkeVerlauf(g, TVerlauf::Sekante, std::move(plaetze));
-    // 5
     Rufe(Dienste().PunkteDlg_zeigePunk);
     g.GraphikResize();
 }

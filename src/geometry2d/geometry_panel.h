@@ -2,6 +2,12 @@
 // the variant switch TabControl5, the point-snap row with "Foto mit", and the list buttons
 // that show or hide the object dialogs. The list buttons are one table; a row exists once its
 // dialog does.
+//
+// The variant switch `TabControl5Change` writes settings byte 7 and `AllesSp.Form1Sp.Bool1`, saves
+// the settings and applies the variant through `TabSet1Click`; only a user's click on a tab asks
+// the reset question, the service (documents, examples, hotkeys) never does. The tool buttons other
+// parts make (kits, assistants) join `PanelTas` on every module switch
+// (`UebernimmWerkzeugknoepfe`); both groups are laid out by `OrdneKnopfreihen` (button_rows.h).
 #pragma once
 
 #include <QString>

@@ -244,10 +244,11 @@ void TangenteAnKurve(B &b)
     TVorschaukontext &k = b.k;
     const TKurvenlage l = Kurvenlage(b, 1);
     g.mOK = true;
-    if (l.art == 2 || l.art == 3)
+    if (l.art == faParameterPi || l.art == faParameter)
         SetzeZweitgleichung();
     if (!AktuelleFunktion || !AktuelleFunktion->GibGleichungOK()
-        || ((l.art == 2 || l.art == 3) && (!Zweitfunktion || !Zweitfunktion->GibGleichungOK())))
+        || ((l.art == faParameterPi || l.art == faParameter)
+            && (!Zweitfunktion || !Zweitfunktion->GibGleichungOK())))
         return;
     const double t = MausParameter(b, l);
     const TKurvenpunkt p = Kurvenpunkt(b, l, t, true);
@@ -256,7 +257,7 @@ void TangenteAnKurve(B &b)
     const TKurvensteigung s = Kurvensteigung(n, g.TangentenModus);
     k.mVorschau = s.m;
     k.bVorschau = p.y - s.m * p.x;
-    g.mOK = s.ok && !SkalaLeer(l.skala) && l.art != 4;
+    g.mOK = s.ok && !SkalaLeer(l.skala) && l.art != faFlaeche;
     BeginneVorschaubild(g, k, true);
     ZeichneVorschauInfokasten(g, k);
     Parameterskala(b, l, t);
@@ -275,7 +276,7 @@ void SpurpunktAnKurve(B &b)
     const TKurvenlage l = Kurvenlage(b, 0.5);
     const double t = MausParameter(b, l);
     bool gueltig = AktuelleFunktion && AktuelleFunktion->GibGleichungOK();
-    if (l.art == 2 || l.art == 3) {
+    if (l.art == faParameterPi || l.art == faParameter) {
         SetzeZweitgleichung();
         gueltig = gueltig && Zweitfunktion && Zweitfunktion->GibGleichungOK();
     }

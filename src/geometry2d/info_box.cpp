@@ -12,6 +12,7 @@
 #include "windows/graph_window.h"
 #include "windows/module.h"
 #include "windows/paint_box.h"
+#include "windows/tool_numbers.h"
 
 #include <QComboBox>
 #include <QToolButton>
@@ -138,7 +139,7 @@ QString Laengentext(double laenge, const TInfolage &l)
 {
     if (l.geometrie && l.varianteII)
         return FloatToTextFixed(laenge, 4, 2);
-    if (l.modus == 3300 && l.geometrie)
+    if (l.modus == mdViereckbaukasten && l.geometrie)
         return FloatToTextGeneral(laenge, 3, 0);
     return FloatToTextFixed(laenge, 3, 1);
 }
@@ -155,26 +156,31 @@ void ZeichneInfokasten(TCanvas *c, TVorschaukontext &k, TFlagge &f, const TInfol
     };
 
     // 1: parabolas.
-    if (In(modus, {9, 91, 93, 109, 529})) {
-        const bool blau = modus == 109 || modus == 529;
+    if (In(modus,
+           {mdParabelgleichung, mdParabelgleichungK1, mdParabelgleichungK2, mdNormalparabel,
+            mdParabelDreiPunkteK2})) {
+        const bool blau = modus == mdNormalparabel || modus == mdParabelDreiPunkteK2;
         SchreibeNormalform(k, modus, l.parabel);
         SchreibeScheitelform(k, modus, l.parabel);
         TKasten b;
         b.rahmen = blau ? kBlau : kRot;
-        b.muster = modus == 93 ? QStringLiteral("y = -0,229x² -0,924x +0,64044")
-                   : modus == 529 ? QStringLiteral("y = -0,229x² -0,924x +0,640441")
+        b.muster = modus == mdParabelgleichungK2 ? QStringLiteral("y = -0,229x² -0,924x +0,64044")
+                   : modus == mdParabelDreiPunkteK2 ? QStringLiteral("y = -0,229x² -0,924x +0,640441")
                                   : QStringLiteral("y = x² +0,694x +3,3644");
         b.zeilen = {{{k.Gleichung, b.rahmen}}, {{k.Normalform, blau ? kRot : kGrau}}};
         kaesten.push_back(b);
     }
     // 2, 3: distance at the third step of the perpendicular and the parallel.
-    if (modus == 1052 || modus == 1057) {
+    if (modus == mdSenkrechteK2 || modus == mdParalleleK2) {
         laenge(p.d(3, 4));
-        k.Messtext = QString::fromLatin1(modus == 1052 ? "d(SC) = " : "d = ") + f.radiuss;
-        kaesten.push_back({kBlau, 0, {{{k.Messtext, modus == 1052 ? kRot : kBlau}}}, QStringLiteral("y = x² +0,69")});
+        k.Messtext = QString::fromLatin1(modus == mdSenkrechteK2 ? "d(SC) = " : "d = ") + f.radiuss;
+        kaesten.push_back({kBlau,
+                           0,
+                           {{{k.Messtext, modus == mdSenkrechteK2 ? kRot : kBlau}}},
+                           QStringLiteral("y = x² +0,69")});
     }
     // 4, 5: the triangle kit.
-    if (modus == 3200 && l.geometrie) {
+    if (modus == mdDreiecksbaukasten && l.geometrie) {
         const auto seite = [&f](const char *n, double w, int i) {
             return TZelle{QString::fromLatin1(n) + FloatToTextGeneral(w, 4, 0), f.Farbe[i]};
         };
@@ -197,44 +203,45 @@ void ZeichneInfokasten(TCanvas *c, TVorschaukontext &k, TFlagge &f, const TInfol
         kaesten.push_back(b);
     }
     // 6: the measures of polygons, arcs, angles and the quadrilateral kit.
-    if (In(modus, {2102, 2203, 2302, 2402, 2403, 3300}) || modus > 2501) {
-        if (modus != 2203)
+    if (In(modus, {mdWinkelK2, mdKreisbogenK3, mdDreieckK2, mdViereckK2, mdViereckK3, mdViereckbaukasten})
+        || modus > mdVieleckK1) {
+        if (modus != mdKreisbogenK3)
             f.radius = p.d(3, 2);
-        if (In(modus, {2403, 3300, 2503}))
+        if (In(modus, {mdViereckK3, mdViereckbaukasten, mdVieleckK3}))
             f.radius = p.d(4, 3);
         const std::pair<int, std::pair<int, int>> weitere[] = {{2504, {4, 5}}, {2505, {6, 5}}, {2506, {6, 7}}, {2507, {7, 8}}};
         for (const auto &[w, ij] : weitere)
             if (modus == w)
                 f.radius = p.d(ij.first, ij.second);
         f.radiuss = Laengentext(f.radius, l);
-        if (modus == 2302)
+        if (modus == mdDreieckK2)
             k.Messtext = QStringLiteral("a = ") + f.radiuss;
-        if (In(modus, {2102, 2203, 2402, 2502})) {
+        if (In(modus, {mdWinkelK2, mdKreisbogenK3, mdViereckK2, mdVieleckK2})) {
             k.Messtext = QStringLiteral("b = ") + f.radiuss;
             f.merks2 = k.Messtext;
         }
-        if (modus == 3300)
+        if (modus == mdViereckbaukasten)
             f.merks2 = QStringLiteral("b = ") + (II ? FloatToTextFixed(p.d(3, 2), 4, 2) : FloatToTextGeneral(p.d(3, 2), 3, 0));
         const std::pair<int, const char *> namen[] = {{2403, "c = "}, {2503, "c = "}, {3300, "c = "}, {2504, "d = "},
                                                       {2505, "e = "}, {2506, "f = "}, {2507, "g = "}};
         for (const auto &[w, n] : namen)
             if (modus == w)
                 k.Messtext = QString::fromLatin1(n) + f.radiuss;
-        if (modus != 2203)
+        if (modus != mdKreisbogenK3)
             f.radius = p.d(3, 1);
-        if (modus == 2403 || modus == 3300)
+        if (modus == mdViereckK3 || modus == mdViereckbaukasten)
             f.radius = p.d(4, 1);
-        if (modus == 2507)
+        if (modus == mdVieleckK7)
             f.radius = p.d(8, 1);
         f.radiuss = Laengentext(f.radius, l);
         QString T;
-        if (modus == 2302)
+        if (modus == mdDreieckK2)
             T = QStringLiteral("b = ") + f.radiuss;
-        else if (modus == 2403 || modus == 3300)
+        else if (modus == mdViereckK3 || modus == mdViereckbaukasten)
             T = QStringLiteral("d = ") + f.radiuss;
-        else if (modus == 2507)
+        else if (modus == mdVieleckK7)
             T = QStringLiteral("h = ") + f.radiuss;
-        const int m = In(modus, {2302, 2403, 2507, 3300}) ? 120 : 65;
+        const int m = In(modus, {mdDreieckK2, mdViereckK3, mdVieleckK7, mdViereckbaukasten}) ? 120 : 65;
 
         // One row: T at the left, the side text after it.
         const auto zweiTexte = [&](TColor farbeT, TColor farbeM, int groesse) {
@@ -254,54 +261,54 @@ void ZeichneInfokasten(TCanvas *c, TVorschaukontext &k, TFlagge &f, const TInfol
                 b.zeilen.push_back({{zweite, farbe}});
             return b;
         };
-        if (In(modus, {2102, 2203})) {
+        if (In(modus, {mdWinkelK2, mdKreisbogenK3})) {
             const QString a = Winkel("α", f.winkel1s);
             kaesten.push_back({kBlau, 0, {{{a, kOrange}}}, QStringLiteral("y = x² +0,69")});
-        } else if (modus == 2302 && I) {
+        } else if (modus == mdDreieckK2 && I) {
             if (c)
                 c->Font.Style = 0;
             kaesten.push_back(hinter(zweiTexte(kBlau, kRot, 0)));
-        } else if (modus == 2302 && II) {
+        } else if (modus == mdDreieckK2 && II) {
             kaesten.push_back({kBlau, 0,
                                {{{k.Messtext, kRot}, {T, kBlau}, {f.merks, kGruen}},
                                 {{Winkel("α", f.winkel1s), kRot}, {Winkel("β", f.winkel3s), kBlau}, {Winkel("γ", f.winkel2s), kGruen}}},
                                QStringLiteral("y = x² +0,694x +33"), 0, 3});
-        } else if (In(modus, {2402, 2502}) && II) {
+        } else if (In(modus, {mdViereckK2, mdVieleckK2}) && II) {
             kaesten.push_back(einzeln(kOrange, Winkel("β", f.winkel3s), 10));
-        } else if (In(modus, {2402, 2502}) && I) {
+        } else if (In(modus, {mdViereckK2, mdVieleckK2}) && I) {
             kaesten.push_back(einzeln(kOrange, {}, 10));
-        } else if (modus == 3300 && l.geometrie) {
+        } else if (modus == mdViereckbaukasten && l.geometrie) {
             const TViereckfarben &v = kViereckfarben[std::clamp(l.viereckart, 0, 6)];
             TKasten b{kBlau, 10, {{{f.merks, kRot}, {f.merks2, v.b}, {k.Messtext, v.c}, {T, v.d}}}, QStringLiteral("y = x² +0,693"), 0, 4};
             if (II)
                 b.zeilen.push_back({{Winkel("α", f.winkel1s), v.alpha}, {Winkel("β", f.winkel2s), v.beta},
                                     {Winkel("γ", f.winkel3s), kSilber}, {Winkel("δ", f.winkel4s), kSilber}});
             kaesten.push_back(b);
-        } else if (modus == 2403 && II) {
+        } else if (modus == mdViereckK3 && II) {
             kaesten.push_back({kBlau, 10,
                                {{{f.merks, kGruen}, {f.merks2, kOrange}, {k.Messtext, kBlau}, {T, kRot}},
                                 {{Winkel("α", f.winkel1s), kGruen}, {Winkel("β", f.winkel2s), kOrange},
                                  {Winkel("γ", f.winkel3s), kBlau}, {Winkel("δ", f.winkel4s), kRot}}},
                                QStringLiteral("y = x² +0,694x +"), 0, 4});
-        } else if (modus == 2403 && I) {
+        } else if (modus == mdViereckK3 && I) {
             if (c)
                 c->Font.Style = 0;
             kaesten.push_back(hinter(zweiTexte(kRot, kBlau, 0)));
-        } else if (modus >= 2503 && modus <= 2506 && l.geometrie) {
+        } else if (modus >= mdVieleckK3 && modus <= mdVieleckK6 && l.geometrie) {
             const TColor farben[4] = {kRot, kFuchsia, kBlau, kMarine};
             const char *namen4[4] = {"γ", "δ", "ε", "ζ"};
             const QString *winkel[4] = {&f.winkel3s, &f.winkel4s, &f.winkel5s, &f.winkel6s};
             const int i = modus - 2503;
             kaesten.push_back(einzeln(farben[i], II ? Winkel(namen4[i], *winkel[i]) : QString(), 10));
-        } else if (modus == 2507 && II && f.drin == 0) {
+        } else if (modus == mdVieleckK7 && II && f.drin == 0) {
             kaesten.push_back({kBlau, 10,
                                {{{k.Messtext, kSchiefer}, {T, kLimette}},
                                 {{Winkel("η", f.winkel7s), kSchiefer}, {Winkel("θ", f.winkel8s), kLimette}}},
                                QStringLiteral("y = x² +0,6932"), 0, 2});
-        } else if (modus == 2507 && II) {
+        } else if (modus == mdVieleckK7 && II) {
             const QString eta = Winkel("η", f.winkel7s);
             kaesten.push_back({kBlau, 10, {{{k.Messtext, kSchiefer}}, {{eta, kSchiefer}}}, QStringLiteral("y = x² +0,69")});
-        } else if (modus == 2507 && I) {
+        } else if (modus == mdVieleckK7 && I) {
             if (c) {
                 c->Font.Size = 10;
                 c->Font.Style = 0;
@@ -310,20 +317,26 @@ void ZeichneInfokasten(TCanvas *c, TVorschaukontext &k, TFlagge &f, const TInfol
         }
     }
     // 7: the distance of two points.
-    if (In(modus, {1011, 1021, 1031, 1041, 1051, 1056, 1061, 1071, 3300, 2101, 2201, 2202, 2301, 2401, 2501})) {
+    if (In(modus,
+           {mdGeradeK1, mdStreckeK1, mdHalbgeradeK1, mdVektorK1, mdSenkrechteK1, mdParalleleK1,
+            mdMittelsenkrechteK1, mdMittelpunktK1, mdViereckbaukasten, mdWinkelK1, mdKreisbogenK1,
+            mdKreisbogenK2, mdDreieckK1, mdViereckK1, mdVieleckK1})) {
         laenge(p.d(2, 1));
-        const char *name = modus == 2301 ? "c = " : In(modus, {2401, 2501, 3300}) ? "a = " : In(modus, {2101, 2201, 2202}) ? "r = " : "d = ";
+        const char *name = modus == mdDreieckK1                         ? "c = "
+            : In(modus, {mdViereckK1, mdVieleckK1, mdViereckbaukasten}) ? "a = "
+            : In(modus, {mdWinkelK1, mdKreisbogenK1, mdKreisbogenK2})   ? "r = "
+                                                                        : "d = ";
         k.Messtext = QString::fromLatin1(name) + f.radiuss;
-        if (modus == 2101 || modus == 2201)
+        if (modus == mdWinkelK1 || modus == mdKreisbogenK1)
             f.richtung = 0;
         f.merks = k.Messtext;
-        if (modus != 3300) {
-            const bool grau = In(modus, {1011, 1031, 1051, 1056});
+        if (modus != mdViereckbaukasten) {
+            const bool grau = In(modus, {mdGeradeK1, mdHalbgeradeK1, mdSenkrechteK1, mdParalleleK1});
             kaesten.push_back({kBlau, 0, {{{k.Messtext, grau ? kGrau : kGruen}}}, QStringLiteral("y = x² +0,6")});
         }
     }
     // 8: the circle.
-    if (modus == 71) {
+    if (modus == mdKreisK1) {
         f.radiuss = Laengentext(f.radius, l);
         const QString M = QStringLiteral("M(") + FloatToText(f.x) + QLatin1Char('|') + FloatToText(f.y) + QStringLiteral(")   ");
         k.Messtext = QStringLiteral("r = ") + f.radiuss;
@@ -335,18 +348,20 @@ void ZeichneInfokasten(TCanvas *c, TVorschaukontext &k, TFlagge &f, const TInfol
         kaesten.push_back(b);
     }
     // 9: lines.
-    if (In(modus, {4, 8, 81, 281, 381, 581})) {
-        if (modus == 281)
+    if (In(modus,
+           {mdTangente, mdParallelen, mdParallelenK1, mdGeradeZweiPunkteK1, mdGeradengleichungK1,
+            mdSekanteK1})) {
+        if (modus == mdGeradeZweiPunkteK1)
             SchreibeGeradengleichung(k, l.mOK);
         else
             SchreibeTangentengleichung(k, modus, l.mOK, l.tangentenModus);
-        const QString muster = modus == 4   ? QStringLiteral("y = x² +0,694x +3,3644")
-                               : modus == 8 ? QStringLiteral("y = x² +0,694x +")
+        const QString muster = modus == mdTangente   ? QStringLiteral("y = x² +0,694x +3,3644")
+                               : modus == mdParallelen ? QStringLiteral("y = x² +0,694x +")
                                             : QStringLiteral("y = x² +0,694x +3,36");
         kaesten.push_back({kBlau, 0, {{{k.Gleichung, kBlau}}}, muster});
     }
     // 10: the vertical line.
-    if (modus == 5) {
+    if (modus == mdSenkrechteXa) {
         k.Gleichung = QStringLiteral("x = ") + l.anzeigeL;
         kaesten.push_back({kGruen, 0, {{{k.Gleichung, kGruen}}}, QStringLiteral("y = x² +0,6")});
     }

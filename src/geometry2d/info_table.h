@@ -2,6 +2,11 @@
 // below the graph window and shows, for the polygon-family figure a dialog showed last, its
 // kind, corners, side lengths and angles as the painter stored them when it drew the figure.
 // It prints, copies and hands its grid to the table exporters.
+//
+// It shows the cells of polygon_records.h for the figure a dialog showed last (`merkeVieleck`);
+// "Drucken" ticks the print dialog's table option (`DruckDlg_HakeTabelleAn`) and runs the print
+// entry, which prints the cells from `Form23_Tabelle` at scale 1.3. Hiding the table clears the
+// check mark of its menu item.
 #pragma once
 
 #include <QStringList>

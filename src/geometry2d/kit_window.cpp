@@ -175,6 +175,7 @@ void TBaukastenDlg::BitBtn1Click()
     LegeAb(QPointF(xAblage, yAblage));
 }
 
+// Opens the help page of the kit.
 void TBaukastenDlg::BitBtn5bClick()
 {
     OeffneDialoghilfe(BitBtn5b, QString::fromLatin1(hilfeseite_));

@@ -3,6 +3,10 @@
 // A( x | y )" that lays the figure down at a typed point. A kit keeps no document data; its
 // solver (SpeedButton1Click) fills `Flagge` from its controls, runs whenever the kit is shown
 // and on every change. Hiding the kit while its tool is active (closing it) ends the tool.
+//
+// The kits are forms of the start-up list, shown by the tool selector when their tool is chosen;
+// showing a kit runs its solver (kit_solvers.h), and hiding it while its tool is active (the user
+// closed it) chooses no tool. "Ablegen" lays the figure down through kit_placing.h.
 #pragma once
 
 #include <QDialog>

@@ -48,7 +48,6 @@ void PaintBoxClick_Links_5(const TKlickaufruf &a)
 
 void PaintBoxClick_Links_71(const TKlickaufruf &)
 {
-    // 1, 2
     const int k = FreierKreis(Punkte);
     if (Graphik)
         ErweitereVerlauf(Graphik->KreiseS, QString::number(k % 10), QStringLiteral("0"));
@@ -60,7 +59,6 @@ void PaintBoxClick_Links_71(const TKlickaufruf &)
         dlg->loesche(k);
         dlg->TabControl1Change(dlg->TabControl1);
     }
-    // 4, 5
     TPunkte &m = Punkte[10 + k];
     m.xStr = Flagge.xs;
     m.yStr = Flagge.ys;
@@ -70,7 +68,6 @@ void PaintBoxClick_Links_71(const TKlickaufruf &)
         m.Text.clear();
     if (Graphik)
         MerkeVerlauf(*Graphik, TVerlauf::Kreis, {{TVerlaufsplatz::TArt::Kreis, k}});
-    // 6
     if (dlg) {
         dlg->geklickt = true;
         dlg->zeige(k);

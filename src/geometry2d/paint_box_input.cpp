@@ -19,6 +19,7 @@
 #include "windows/main_window.h"
 #include "windows/module.h"
 #include "windows/paint_box.h"
+#include "windows/tool_numbers.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -158,28 +159,26 @@ void PaintBox1MouseDown(QObject *Sender, Qt::MouseButton Button, Qt::MouseButton
     const bool speichern = IstSpeichern(Sender);
     const bool zurueck = IstZurueck(Sender);
     // 1: in touch mode a tap only moves the crosshair.
-    if (touch && !speichern && !zurueck && Modusnummer != 1) {
+    if (touch && !speichern && !zurueck && Modusnummer != mdKeiner) {
         PaintBox1MouseMove(Sender, gehalten | Qt::LeftButton, X, Y);
         return;
     }
     const bool neuZeichnen = !touch || speichern || zurueck;
-    // 2
     if (!VorhangZu()) {
         try {
             const bool links = Button == Qt::LeftButton || speichern;
             const bool festlegen = (Button == Qt::LeftButton && !touch) || speichern;
             bool sekanteFertig = false;
             if (links) {
-                // 4
                 if (g.Punktezahl >= 3 && g.Punktezahl <= 8 && g.streckenzugmode
                     && Modusnummer == g.Punktezahl + 2499)
                     Flagge.drin = g.Punktezahl - 1;
                 if (g.PanelStreckenzug)
-                    g.PanelStreckenzug->setVisible(g.streckenzugmode && Modusnummer >= 2500 && Modusnummer <= 2507);
+                    g.PanelStreckenzug->setVisible(g.streckenzugmode && Modusnummer >= mdVieleck
+                                                   && Modusnummer <= mdVieleckK7);
                 Flagge.ecken = 0;
                 if (ErzwingtMOK(Modusnummer))
                     g.mOK = true;
-                // 5
                 const auto p = LiesKlickpunkt(g.AnzeigeL, g.AnzeigeR);
                 if (KlickAngenommen(Modusnummer, Flagge, g.mOK, p) && !(touch && !speichern))
                     AngenommenerKlick(Sender, X, Y, sekanteFertig);
@@ -192,22 +191,19 @@ void PaintBox1MouseDown(QObject *Sender, Qt::MouseButton Button, Qt::MouseButton
                 g.GraphikResize(Sender);
                 return;
             }
-            // 10
             if (festlegen)
                 Klickschritte(Sender, sekanteFertig);
-            // 11
-            if (Modusnummer == 6) {
+            if (Modusnummer == mdBeschriftung) {
                 if ((Button == Qt::RightButton && !touch) || zurueck)
                     EntferneBeschriftung();
                 else if (festlegen)
                     PlatziereBeschriftung(X, Y);
                 g.GraphikResize(Sender);
             }
-            // 12
             if (TreeKnotenGedrueckt()) {
                 Mauszustand.xKlick = X;
                 Mauszustand.yKlick = Y;
-            } else if (Modusnummer == 1 && Button == Qt::LeftButton) {
+            } else if (Modusnummer == mdKeiner && Button == Qt::LeftButton) {
                 SpieleKlang(TKlang::Schlag);
                 if (!Mauszustand.ziehen)
                     QApplication::setOverrideCursor(GibCursor(4714));
@@ -215,7 +211,6 @@ void PaintBox1MouseDown(QObject *Sender, Qt::MouseButton Button, Qt::MouseButton
                 Mauszustand.xKlick = X;
                 Mauszustand.yKlick = Y;
             }
-            // 13
             if ((Button == Qt::RightButton && !touch) || zurueck) {
                 if (Modusnummer < 1001 || Modusnummer >= 5000)
                     PaintBoxClick_Rechts(Sender, X, Y);
@@ -225,11 +220,9 @@ void PaintBox1MouseDown(QObject *Sender, Qt::MouseButton Button, Qt::MouseButton
         } catch (...) {
             // The remaining steps end; the drawing is still brought up to date.
         }
-        // 14
         if (neuZeichnen)
             g.GraphikResize(Sender);
     }
-    // 15
     Hauptstatus();
 }
 
@@ -255,33 +248,30 @@ TMauskoordinaten Mauskoordinaten(double x, double y, bool logX, bool logY, bool 
     return k;
 }
 
+// A mouse move on the drawing: readouts, the tools' preview and dragged labels.
 void PaintBox1MouseMove(QObject *, Qt::MouseButtons gehalten, int X, int Y)
 {
     TGraphik *gp = Graphik;
     if (!gp)
         return;
     TGraphik &g = *gp;
-    // 1
     if (VorhangZu() || (Touchmodus() && !(gehalten & Qt::LeftButton)))
         return;
     const int modul = AktuellesModul();
-    // 2
     const bool baumseite = modul == mStochastik && Stochastikseite() == 0;
-    if ((Modusnummer != 6 && Modusnummer != 1 && Modusnummer != -1) || (Modusnummer == 1 && baumseite))
+    if ((Modusnummer != mdBeschriftung && Modusnummer != mdKeiner && Modusnummer != -1)
+        || (Modusnummer == mdKeiner && baumseite))
         if (auto *fokus = g.findChild<QWidget *>(QStringLiteral("CursorBar")))
             fokus->setFocus();
-    // 3
     if (HatVorschau(Modusnummer)) {
         Mauszustand.movex = X;
         Mauszustand.movey = Y;
         if (!g.Animator->isActive())
             g.Animator->start();
     }
-    // 4
-    if (Modusnummer == 6)
+    if (Modusnummer == mdBeschriftung)
         BeschriftungFolgtMaus(X, Y);
-    // 5
-    if (Modusnummer == 1) {
+    if (Modusnummer == mdKeiner) {
         g.PaintBox1->setCursor(GibCursor(4715));
         const double x = g.GibCmXVonPixel(X) * g.faktor;
         const double y = g.GibCmYVonPixel(Y) * g.faktory;
@@ -326,9 +316,8 @@ void PaintBox1MouseMove(QObject *, Qt::MouseButtons gehalten, int X, int Y)
             }
         }
     }
-    // 6
     if (Modusnummer == -1)
-        Modusnummer = 1;
+        Modusnummer = mdKeiner;
     g.statusanzeige_mode = true;
 }
 
@@ -336,7 +325,7 @@ void PaintBox1MouseUp(QObject *, Qt::MouseButton Button, int, int, bool beruehru
 {
     if (!Graphik)
         return;
-    if (!VorhangZu() && Modusnummer == 1 && Button == Qt::LeftButton) {
+    if (!VorhangZu() && Modusnummer == mdKeiner && Button == Qt::LeftButton) {
         if (!TreeKnotenGedrueckt())
             SpieleKlang(TKlang::Blop);
         Rufe(Dienste().Form2_Wertetabelle);

@@ -254,15 +254,15 @@ void TPunktrech::zeigePunktRech()
     Label12->setText(f ? f->GibGleichung() : QString());
     for (QWidget *w : std::initializer_list<QWidget *>{Label12, Label14, Label15, GroupBox3})
         w->show();
-    if (art == 2 || art == 3) {
+    if (art == faParameterPi || art == faParameter) {
         Label13->setText(Zweitfunktion ? Zweitfunktion->GibGleichung() : QString());
         Label13->show();
         parameterf = 2;
     } else {
         Label13->hide();
-        parameterf = art == 1 ? 1 : art == 5 ? 5 : 0;
+        parameterf = art == faPolar ? 1 : art == faFesteParameter ? 5 : 0;
     }
-    GroupBox4->setVisible(schar && art != 5);
+    GroupBox4->setVisible(schar && art != faFesteParameter);
     GroupBox3->setTitle(Leer(parameterf == 1 ? 666 : parameterf == 2 ? 602 : 601));
     Label11->setText((f ? f->GibParameter() : QString()) + QStringLiteral(" ="));
     Label9->setText((f ? f->GibVariable() : QString()) + QStringLiteral(" ="));

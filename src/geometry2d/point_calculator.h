@@ -3,6 +3,9 @@
 // and polar coordinates (page "Kartesische und Polarkoordinaten"). Every result is written
 // into the point's xStr and yStr at once and the points dialog is refilled. The window is
 // modal and keeps nothing but its flags.
+//
+// Its flags `machwas`, `machpolar`, `machkartes`, `change5`, `change9` are set for the time of a
+// handler and given back as found, so nested handlers do not clear the outer one's.
 #pragma once
 
 #include <QDialog>

@@ -8,6 +8,7 @@
 #include "platform/core/number_text.h"
 #include "shell/services.h"
 #include "windows/graph_window.h"
+#include "windows/tool_numbers.h"
 
 #include <QCheckBox>
 #include <QTabBar>
@@ -85,7 +86,7 @@ int SetzeEbenenpunkt(TPunkteArray &punkte, QString &verlauf, const TPunktklick &
 {
     if (k.R == kKeinWert)
         return 0;
-    const bool spur = k.modus == 3;
+    const bool spur = k.modus == mdTrace;
     const int s = FreierPunktplatz(punkte);
     TPunkte &p = punkte[s];
     p.Farbe = spur ? 0xFF0000 : 0x008000;
@@ -143,16 +144,17 @@ void PaintBoxClick_Links_23(const TKlickaufruf &a)
     const int modus = Modusnummer;
     const bool fotoMit = FotoMit(g);
     // 1: a measured value, when the data page takes it.
-    if (modus == 2)
+    if (modus == mdPunkt)
         if (const auto &messwert = Dienste().FuegeMesswertHinzu; messwert && messwert(g.AnzeigeL, g.AnzeigeR))
             return;
     // 2: a plane point or a trace point.
-    if (modus == 2 || modus == 3) {
-        QString &verlauf = modus == 3 ? g.TraceS : g.PunktS;
+    if (modus == mdPunkt || modus == mdTrace) {
+        QString &verlauf = modus == mdTrace ? g.TraceS : g.PunktS;
         const int s = SetzeEbenenpunkt(Punkte, verlauf, {modus, g.AnzeigeL, g.AnzeigeR, fotoMit});
         if (s == 0)
             return;
-        MerkeVerlauf(g, modus == 3 ? TVerlauf::Trace : TVerlauf::Punkt, {{TVerlaufsplatz::TArt::Punkt, s}});
+        MerkeVerlauf(g, modus == mdTrace ? TVerlauf::Trace : TVerlauf::Punkt,
+                     {{TVerlaufsplatz::TArt::Punkt, s}});
         if (PunkteDlg && PunkteDlg->TabControl1)
             PunkteDlg->TabControl1->setCurrentIndex(s < 11 ? 0 : s <= 30 ? 1 : 2);
         Rufe(Dienste().PunkteDlg_zeigePunk);
@@ -160,7 +162,7 @@ void PaintBoxClick_Links_23(const TKlickaufruf &a)
         return;
     }
     // 3: a 3D point.
-    if (modus == 5003) {
+    if (modus == mdPunkt3DK1) {
         const int s = SetzeRaumpunkt(Punkte3D, g.Punkt3Ds, Flagge, fotoMit);
         MerkeVerlauf(g, TVerlauf::Punkt3D, {{TVerlaufsplatz::TArt::Punkt3D, s}});
         Rufe(Dienste().ZeigeRaumkonstruktion, -1, s);
@@ -169,7 +171,8 @@ void PaintBoxClick_Links_23(const TKlickaufruf &a)
         return;
     }
     // 4: the end points of a 3D figure.
-    if (modus == 5015 || modus == 5025 || modus == 5035 || modus == 5045) {
+    if (modus == mdStrecke3DK3 || modus == mdGerade3DK3 || modus == mdHalbgerade3DK3
+        || modus == mdVektor3DK3) {
         const int art = (modus - 5005) / 10 - 1;
         const int s = SetzeRaumfigur(Figuren3D, Raumverlauf(g, art), art, Flagge, fotoMit);
         MerkeVerlauf(g, TVerlauf(int(TVerlauf::Strecke3D) + art), {{TVerlaufsplatz::TArt::Figur3D, s}});

@@ -768,7 +768,6 @@ void TVieleckDlg::zeige(int fig)
     for (auto [knopf, farbe] : {std::pair{SpeedButton34, r.Farbe2}, {SpeedButton33, r.Farbe5}, {SpeedButton40, r.Farbe7}})
         ZeigeFuellfarbe(knopf, farbe);
 
-    // 9 - 12.
     {
         const QSignalBlocker stumm(ComboBox1);
         ComboBox1->setCurrentIndex(r.Art >= 0 && r.Art <= 3 ? r.Art : -1);
@@ -784,13 +783,11 @@ void TVieleckDlg::zeige(int fig)
     if (r.Punkt[1].Ort >= 0 && r.Punkt[1].Ort <= 2)
         DrueckeKnopf(Formgruppe, r.Punkt[1].Ort);
 
-    // 15, 16.
     RadioButton6->setEnabled(r.gefuellt != 0 && r.gefuellt != 3);
     SetzeKnopf(SpeedButton36, Zeilen[1].Zeigen->isChecked() && Zeilen[2].Zeigen->isChecked());
     SetzeKnopf(SpeedButton37, Zeilen[1].WinkelZeigen->isChecked() && Zeilen[2].WinkelZeigen->isChecked());
     SetzeKnopf(SpeedButton122, Zeilen[1].Winkel2Zeigen->isChecked() && Zeilen[2].Winkel2Zeigen->isChecked());
 
-    // 17.
     ZeigeReitertexte(fig);
 
     // 18: panel hints.
@@ -885,6 +882,7 @@ void TVieleckDlg::TabControl1Change()
     Fokus();
 }
 
+// A click on a polygon tab shows its record.
 void TVieleckDlg::TabControl1MouseUp()
 {
     zeige(tsIndex);
@@ -1036,7 +1034,6 @@ void TVieleckDlg::beschriften()
     RadioButton8->setText(Sprachtext(387));
     RadioButton9->setText(Sprachtext(670));
     RadioButton10->setText(Sprachtext(389));
-    // 9 - 11.
     SpeedButton126->setText(Winkelknopftext(SpeedButton126->isChecked()));
     SetzeHinweisText(SpeedButton126, Hinweis(590, 668));
     SetzeHinweisText(ComboBox2, Sprachtext(669));

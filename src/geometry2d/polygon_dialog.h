@@ -5,6 +5,14 @@
 //
 // A subclass replaces the virtual routines; every refresh, from a base handler, the keyboard
 // tab switch or a subclass handler, runs the most-derived `zeige`.
+//
+// `TViereckDlg` (`c` 19) hides the polygon/polyline switch and adds the diagonals; `TDreieckDlg`
+// (`c` 39) adds the panel of special lines, points and circles; `TWinkelDlg` (`c` 9) rearranges the
+// same controls for an angle and `TKreisbogenDlg` (`c` -1) derives from it. The controls a subclass
+// does not show stay in `Versteckt`. A subclass replaces the virtual routines (`zeige`, `loesche`,
+// `anzeige`, the resets, help page, tool); every handler refreshes through the virtual `zeige`, so
+// a base handler shows the subclass's controls too. Guarded handlers (`Bewacht`) write nothing
+// while `umschalt` is set.
 #pragma once
 
 #include "document/record_types.h"

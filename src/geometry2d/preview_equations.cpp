@@ -4,6 +4,7 @@
 #include "geometry2d/preview_tick.h"
 #include "platform/core/number_text.h"
 #include "shell/text_table.h"
+#include "windows/tool_numbers.h"
 
 #include <cmath>
 
@@ -69,7 +70,7 @@ bool LinieExistiert(const TVorschaukontext &k, int modus, bool mOK)
 {
     if (!mOK)
         return false;
-    const bool graph = modus == 3 || modus == 4 || modus == 58 || modus == 581;
+    const bool graph = modus == mdTrace || modus == mdTangente || modus == mdSekante || modus == mdSekanteK1;
     return !graph || (k.Definiert && k.DefiniertPlus && k.DefiniertMinus);
 }
 
@@ -97,21 +98,21 @@ void SchreibeTangentengleichung(TVorschaukontext &k, int modus, bool mOK, bool t
         SchreibeGeradengleichung(k, true);
         return;
     }
-    const int name = modus == 581 ? 920 : tangentenModus ? 215 : 216;
+    const int name = modus == mdSekanteK1 ? 920 : tangentenModus ? 215 : 216;
     k.Gleichung = QLatin1Char(' ') + Sprachtext(name) + QLatin1Char(' ') + Sprachtext(513);
 }
 
 void SchreibeScheitelform(TVorschaukontext &k, int modus, const TParabel &p)
 {
-    if (modus == 9) {
+    if (modus == mdParabelgleichung) {
         const double X = k.xMaus;
         k.Gleichung = std::abs(X) < 1e-5 ? QStringLiteral("y = x²") : QStringLiteral("y = ") + Klammer(X) + QStringLiteral(" )²");
-    } else if (modus == 91 || modus == 109) {
+    } else if (modus == mdParabelgleichungK1 || modus == mdNormalparabel) {
         const double E = k.yMaus;
         const QString e = E < 0 ? QLatin1Char(' ') + Z(E) : QStringLiteral(" +") + Z(E);
         k.Gleichung = std::abs(p.d) < 1e-5 ? QStringLiteral("y = x²") + e
                                            : QStringLiteral("y = ") + Klammer(p.d) + QStringLiteral(" )²") + e;
-    } else if (modus == 93 || modus == 529) {
+    } else if (modus == mdParabelgleichungK2 || modus == mdParabelDreiPunkteK2) {
         if (k.IstGerade) {
             k.Gleichung = Geradenform("y = ", k.mGerade, k.bGerade, " ");
         } else {
@@ -132,11 +133,11 @@ void SchreibeScheitelform(TVorschaukontext &k, int modus, const TParabel &p)
 void SchreibeNormalform(TVorschaukontext &k, int modus, const TParabel &p)
 {
     double q = 0, l = 0, c = 0;
-    if (modus == 9) {
+    if (modus == mdParabelgleichung) {
         q = 1, l = -2 * k.xMaus, c = k.xMaus * k.xMaus;
-    } else if (modus == 91 || modus == 109) {
+    } else if (modus == mdParabelgleichungK1 || modus == mdNormalparabel) {
         q = 1, l = -2 * p.d, c = p.d * p.d + p.e;
-    } else if (modus == 93 || modus == 529) {
+    } else if (modus == mdParabelgleichungK2 || modus == mdParabelDreiPunkteK2) {
         q = p.a, l = -2 * p.d * p.a, c = p.e + p.a * p.d * p.d;
     }
     QString L = l < 0 ? Z(l) + QStringLiteral("x ") : QLatin1Char('+') + Z(l) + QStringLiteral("x ");

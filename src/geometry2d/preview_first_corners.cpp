@@ -12,6 +12,7 @@
 #include "geometry2d/preview_section_kit.h"
 #include "geometry2d/preview_sectors.h"
 #include "windows/graph_window.h"
+#include "windows/tool_numbers.h"
 
 #include <cmath>
 
@@ -57,14 +58,16 @@ void ZeichneErsteEcke(TVorschaubild &b)
     f.radius = std::hypot(f.x - f.x2, f.y - f.y2);
     b.g.mOK = true;
     const QPoint A = b.P(f.x, f.y), M(b.k.pxMaus, b.k.pyMaus);
-    b.Schrift(modus == 2301 ? kVorschauRot : kVorschauGruen, b.S);
+    b.Schrift(modus == mdDreieckK1 ? kVorschauRot : kVorschauGruen, b.S);
     c.Pen.Width = b.W;
-    b.Text(A, QString::fromLatin1(modus == 2101 ? "S" : modus == 2201 ? "M" : "A"));
-    c.Font.Color = modus == 2101 || modus == 2201 ? kVorschauGruen : modus == 2301 ? kVorschauBlau : kVorschauOrange;
+    b.Text(A, QString::fromLatin1(modus == mdWinkelK1 ? "S" : modus == mdKreisbogenK1 ? "M" : "A"));
+    c.Font.Color = modus == mdWinkelK1 || modus == mdKreisbogenK1 ? kVorschauGruen
+        : modus == mdDreieckK1                                    ? kVorschauBlau
+                                                                  : kVorschauOrange;
     b.Text(M, b.g.Anzeige);
     b.Stift(kVorschauGruen, b.W);
     b.Linie(A, M);
-    if (modus != 2201) {
+    if (modus != mdKreisbogenK1) {
         ZeichneFahne(c, A.x(), A.y());
         ZeichneFahne(c, M.x(), M.y());
     } else if (!b.Instrumente()) {
@@ -81,7 +84,7 @@ void ZeichneZweiEcken(TVorschaubild &b)
     TCanvas &c = b.c;
     TFlagge &f = b.f;
     const int modus = Modusnummer;
-    const bool dreieck = modus == 2302;
+    const bool dreieck = modus == mdDreieckK2;
     f.x3 = b.k.xMaus;
     f.y3 = b.k.yMaus;
     b.g.mOK = true;
@@ -117,7 +120,7 @@ void ZeichneZweiEcken(TVorschaubild &b)
     b.Text(A, QStringLiteral("A"));
     c.Font.Color = dreieck ? kDreieckB.linie : kKetteB.linie;
     b.Text(B, QStringLiteral("B"));
-    c.Font.Color = dreieck ? kVorschauGruen : modus == 2402 ? kVorschauBlau : kVorschauRot;
+    c.Font.Color = dreieck ? kVorschauGruen : modus == mdViereckK2 ? kVorschauBlau : kVorschauRot;
     b.Text(C, b.g.Anzeige);
     b.Stift(kVorschauGruen, b.W);
     b.Linie(A, B);

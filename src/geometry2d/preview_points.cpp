@@ -21,6 +21,7 @@
 #include "shell/shell_routines.h"
 #include "windows/graph_window.h"
 #include "windows/paint_box.h"
+#include "windows/tool_numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -135,25 +136,23 @@ void ZeichneVorErstemKlick(TVorschaukontext &k)
     Flagge.x = k.xMaus;
     Flagge.y = k.yMaus;
     const QPoint maus(k.pxMaus, k.pyMaus);
-    // 4, 5
     c.Brush.Style = bsClear;
-    Schrift(c, G, modus == 2300 ? clRed : clGreen);
-    if (modus == 2)
+    Schrift(c, G, modus == mdDreieck ? clRed : clGreen);
+    if (modus == mdPunkt)
         Punktring(c, maus.x(), maus.y(), clGreen, G);
     c.Pen.Color = clGreen;
     c.Pen.Width = DuennerStift(G);
     // 6: the flag, or the compasses of the circle and arc tools.
-    const bool zirkel = In(modus, {7, 2200});
+    const bool zirkel = In(modus, {mdKreis, mdKreisbogen});
     if (zirkel && g.Geodreieckein)
         ZeichneVorschauzirkel(g, k, Flagge.x, Flagge.y, Flagge.x, Flagge.y);
-    else if (modus != 2 && (modus != 58 || k.Definiert))
+    else if (modus != mdPunkt && (modus != mdSekante || k.Definiert))
         ZeichneFahne(c, maus.x(), maus.y());
     // 7: the coordinates beside the mouse.
     c.Brush.Style = bsSolid;
-    if (modus != 58 || k.Definiert)
+    if (modus != mdSekante || k.Definiert)
         Beschrifte(c, maus, (2 * G) / 3 + 4, g.Anzeige);
-    // 8
-    if (modus == 2)
+    if (modus == mdPunkt)
         ZeichneStift(c, maus.x(), maus.y());
     ZeigeVorschaubild(g);
 }
@@ -185,7 +184,6 @@ void ZeichneParabelDurchDreiPunkte(TVorschaukontext &k)
     if (!gp || !Bildschirmbitmap)
         return;
     TGraphik &g = *gp;
-    // 1, 2
     Flagge.x3 = k.xMaus;
     Flagge.y3 = k.yMaus;
     g.mOK = std::abs(Flagge.x - Flagge.x2) > 1e-8;
@@ -209,12 +207,10 @@ void ZeichneParabelDurchDreiPunkte(TVorschaukontext &k)
     } else {
         g.mOK = false;
     }
-    // 4
     const TParabel p{g.mein_b, g.mein_c, g.mein_d};
     if (!k.KeineKurve)
         g.AusgabeFunk = SchreibeParabelterm(k, p);
     ZeichneVorschauInfokasten(g, k);
-    // 5
     c.Brush.Style = bsSolid;
     c.Pen.Width = Stiftbreite(G, g.zollfaktor);
     Schrift(c, G, clGreen);
@@ -250,7 +246,6 @@ void ZeichneParabelDurchDreiPunkte(TVorschaukontext &k)
             c.LineTo(p2.x(), p2.y());
         }
     }
-    // 8
     ZeichneFahne(c, A.x(), A.y());
     ZeichneFahne(c, B.x(), B.y());
     ZeichneFahne(c, maus.x(), maus.y());

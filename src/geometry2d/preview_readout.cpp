@@ -11,6 +11,7 @@
 #include "platform/status_bar.h"
 #include "windows/graph_window.h"
 #include "windows/module.h"
+#include "windows/tool_numbers.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -40,14 +41,44 @@ QString Allgemein(double wert)
 // The values whose y text is the snapped mouse y.
 bool HatFreiesY(int modus)
 {
-    return modus >= 2100
-           || In(modus, {2, 5, 7, 8, 28, 38, 71, 81, 281, 381, 509, 519, 529, 1010, 1011, 1020, 1021, 1030, 1031,
-                         1040, 1041, 1050, 1051, 1052, 1055, 1056, 1057, 1060, 1061, 1070, 1071});
+    return modus >= mdWinkel
+        || In(modus,
+              {mdPunkt,
+               mdSenkrechteXa,
+               mdKreis,
+               mdParallelen,
+               mdGeradeZweiPunkte,
+               mdGeradengleichung,
+               mdKreisK1,
+               mdParallelenK1,
+               mdGeradeZweiPunkteK1,
+               mdGeradengleichungK1,
+               mdParabelDreiPunkte,
+               mdParabelDreiPunkteK1,
+               mdParabelDreiPunkteK2,
+               mdGerade,
+               mdGeradeK1,
+               mdStrecke,
+               mdStreckeK1,
+               mdHalbgerade,
+               mdHalbgeradeK1,
+               mdVektor,
+               mdVektorK1,
+               mdSenkrechte,
+               mdSenkrechteK1,
+               mdSenkrechteK2,
+               mdParallele,
+               mdParalleleK1,
+               mdParalleleK2,
+               mdMittelsenkrechte,
+               mdMittelsenkrechteK1,
+               mdMittelpunkt,
+               mdMittelpunktK1});
 }
 
 bool FolgtGraph(int modus)
 {
-    return In(modus, {3, 4, 58, 581});
+    return In(modus, {mdTrace, mdTangente, mdSekante, mdSekanteK1});
 }
 
 // One row of the opening texts: the values it holds for, tested in order, a later match
@@ -138,11 +169,11 @@ int Graphdezimalen(int raste)
 
 QString Eroeffnungstext(int modus, bool tangentenModus)
 {
-    if (modus == 4)
+    if (modus == mdTangente)
         return QStringLiteral("%1(").arg(tangentenModus ? QLatin1Char('B') : QLatin1Char('N'));
     const char *text = nullptr;
     for (const TEroeffnung &e : kEroeffnungen)
-        if (In(modus, e.werte) || (e.endziffer >= 0 && modus >= 2100 && modus % 10 == e.endziffer))
+        if (In(modus, e.werte) || (e.endziffer >= 0 && modus >= mdWinkel && modus % 10 == e.endziffer))
             text = e.text;
     return text ? QString::fromLatin1(text) : QString();
 }
@@ -157,12 +188,12 @@ TMausanzeige BerechneMausanzeige(const TMauslage &lage, const TMausanzeige &bish
     a.L = lage.logX ? Allgemein(std::pow(10.0, lage.xMaus)) : Fest(lage.xMaus, d);
     if (HatFreiesY(modus)) {
         a.R = lage.logY ? Allgemein(lage.yMaus) : Fest(lage.yMaus, d);
-    } else if (modus == 9) {
+    } else if (modus == mdParabelgleichung) {
         a.R = QStringLiteral("0");
-    } else if (modus == 91 || modus == 109) {
+    } else if (modus == mdParabelgleichungK1 || modus == mdNormalparabel) {
         a.L = Fest(lage.mein_b, d);
         a.R = Fest(lage.yMaus, d);
-    } else if (modus == 93) {
+    } else if (modus == mdParabelgleichungK2) {
         a.L = Fest(lage.mein_b, d);
         a.R = Fest(lage.mein_c, d);
     } else if (FolgtGraph(modus)) {
@@ -175,10 +206,10 @@ TMausanzeige BerechneMausanzeige(const TMauslage &lage, const TMausanzeige &bish
     if (!eroeffnung.isEmpty())
         a.Anzeige = eroeffnung + a.L + QLatin1Char('|') + a.R + QLatin1Char(')');
     const QString voll = QLatin1Char(' ') + a.Anzeige;
-    if (modus != 6 && modus <= 5000) {
+    if (modus != mdBeschriftung && modus <= 5000) {
         const int q = lage.raste;
         int w;
-        if (modus == 3 || modus == 4)
+        if (modus == mdTrace || modus == mdTangente)
             w = q == 1 ? 89 : q == 0 ? 82 : 15 * (q + 4) - 1;
         else
             w = q == 1 ? 85 : q == 0 ? 68 : 17 * (q + 3) - 2;
@@ -186,7 +217,8 @@ TMausanzeige BerechneMausanzeige(const TMauslage &lage, const TMausanzeige &bish
         a.status = voll;
         a.statusbreite = std::max(w, textbreite(voll) + 12);
     }
-    if (((modus > 1000 || modus == 7 || modus == 2) && !lage.achsenSichtbar) || lage.raumgeometrie)
+    if (((modus > 1000 || modus == mdKreis || modus == mdPunkt) && !lage.achsenSichtbar)
+        || lage.raumgeometrie)
         a.Anzeige = a.Anzeige.left(1);
     if (modus > 5000) {
         a.Anzeige = QStringLiteral("3D");

@@ -51,11 +51,11 @@ void Vorschaubild(TVorschaukontext &k, void (*zeichne)(TVorschaubild &));
 void Infokasten(TVorschaubild &b);
 
 // The sections, each drawn inside Vorschaubild (installed by InstalliereWinkelvorschau).
-void ZeichneGeodreieckAnlegen(TVorschaubild &b);       // 3100: the ruler at the mouse
-void ZeichneGeodreieckSchenkel(TVorschaubild &b);      // 3101: S to the mouse
-void ZeichneGeodreieckMessen(TVorschaubild &b);        // 3102: the angle swept from ST
-void ZeichneWinkelOeffnen(TVorschaubild &b);           // 2102
-void ZeichneBogenanfang(TVorschaubild &b);             // 2202: R on the circle
-void ZeichneBogenende(TVorschaubild &b);               // 2203: the arc from R to T
-void ZeichneErsteEcke(TVorschaubild &b);               // 2101, 2201, 2301, 2401, 2501
-void ZeichneZweiEcken(TVorschaubild &b);               // 2302, 2402, 2502
+void ZeichneGeodreieckAnlegen(TVorschaubild &b);       // mdGeodreieck: the ruler at the mouse
+void ZeichneGeodreieckSchenkel(TVorschaubild &b);      // mdGeodreieckK1: S to the mouse
+void ZeichneGeodreieckMessen(TVorschaubild &b);        // mdGeodreieckK2: the angle swept from ST
+void ZeichneWinkelOeffnen(TVorschaubild &b);           // mdWinkelK2
+void ZeichneBogenanfang(TVorschaubild &b);             // mdKreisbogenK2: R on the circle
+void ZeichneBogenende(TVorschaubild &b);               // mdKreisbogenK3: the arc from R to T
+void ZeichneErsteEcke(TVorschaubild &b); // mdWinkelK1, mdKreisbogenK1, mdDreieckK1, mdViereckK1, mdVieleckK1
+void ZeichneZweiEcken(TVorschaubild &b);               // mdDreieckK2, mdViereckK2, mdVieleckK2

@@ -20,6 +20,7 @@
 #include "windows/main_window.h"
 #include "windows/module.h"
 #include "windows/paint_box.h"
+#include "windows/tool_numbers.h"
 
 #include <QLineEdit>
 #include <QToolButton>
@@ -39,12 +40,12 @@ bool GraphartPasst(TGraphart a, int art, const TFunktionSpeicher &zeile)
 {
     switch (a) {
     case TGraphart::Jede: return true;
-    case TGraphart::Explizit: return art == 0 || art >= 5;
-    case TGraphart::Kurve: return art >= 1 && art <= 4;
+    case TGraphart::Explizit: return art == faExplizit || art >= faFesteParameter;
+    case TGraphart::Kurve: return art >= faPolar && art <= faFlaeche;
     case TGraphart::KurveMitBereich: {
         const TParameterbereich b = Parameterbereich(art, zeile.bvon, zeile.bbis, AktuelleFunktion ? AktuelleFunktion->GibXvon() : 0,
                                                      AktuelleFunktion ? AktuelleFunktion->GibXbis() : 0);
-        return art >= 1 && art <= 4 && std::abs(b.bis - b.von) > 1e-5;
+        return art >= faPolar && art <= faFlaeche && std::abs(b.bis - b.von) > 1e-5;
     }
     }
     return false;
@@ -79,7 +80,7 @@ void LiesMaus(TGraphik &g, TVorschaukontext &k, int modus)
 {
     Flagge.drin = 0;
     k.xMaus = g.GibMausXGerastet(Mauszustand.movex);
-    if (In(modus, {3, 4, 58, 581}))
+    if (In(modus, {mdTrace, mdTangente, mdSekante, mdSekanteK1}))
         k.Werte[0] = k.xMaus;
     if (HatFreieMausY(modus)) {
         k.yMaus = g.GibMausYGerastet(Mauszustand.movey);
@@ -127,13 +128,18 @@ bool DreheAnsicht(TGraphik &g)
 bool HatFreieMausY(int modus)
 {
     return modus > 1000
-           || In(modus, {2, 5, 7, 8, 9, 28, 38, 71, 81, 91, 93, 109, 281, 381, 509, 519, 529});
+        || In(modus,
+              {mdPunkt, mdSenkrechteXa, mdKreis, mdParallelen, mdParabelgleichung, mdGeradeZweiPunkte,
+               mdGeradengleichung, mdKreisK1, mdParallelenK1, mdParabelgleichungK1, mdParabelgleichungK2,
+               mdNormalparabel, mdGeradeZweiPunkteK1, mdGeradengleichungK1, mdParabelDreiPunkte,
+               mdParabelDreiPunkteK1, mdParabelDreiPunkteK2});
 }
 
 bool FolgtGraph(int modus, int funktionsart)
 {
-    return ((modus == 3 || modus == 4) && (funktionsart == 0 || funktionsart >= 5)) || modus == 58
-           || modus == 581;
+    return ((modus == mdTrace || modus == mdTangente)
+            && (funktionsart == faExplizit || funktionsart >= faFesteParameter))
+        || modus == mdSekante || modus == mdSekanteK1;
 }
 
 double LiesScharparameter(const QString &text)
@@ -175,7 +181,7 @@ bool FolgeGraph(TVorschaukontext &k, int modus, bool tangente, bool logX, const 
         if (std::abs(k.mVorschau) >= 1e-6)
             k.mVorschau = -1 / k.mVorschau;
         else
-            ok = ok && modus == 581;
+            ok = ok && modus == mdSekanteK1;
     }
     if (!std::isfinite(k.mVorschau))
         ok = false;

@@ -4,6 +4,15 @@
 // snaps the last mouse position, follows the graph for the tangent, trace and secant tools,
 // and runs the preview sections of the active tool from the tool registry (tool_modes.h), each
 // within the frame below.
+//
+// With the surface chart shown in "Funktionen", or in "Raummodul", a tick turns the view instead
+// (platform/view3d/turnable_view.h) and writes the viewer's angles back to `Plot3dSpeicher2`.
+// Otherwise it fills a fresh `TVorschaukontext` (nothing survives the tick), follows the graph for
+// the trace, tangent and secant tools and runs the active tool's preview sections in the order of
+// the dispatch table of tool_modes.cpp. A tool without a section still gets the readout, so its
+// clicks are taken. Every section follows one frame: `BeginneVorschaubild`, its drawing on
+// `Bildschirmbitmap`, `ZeigeVorschaubild` (the paint box shows the frame as it is; `altmovex`,
+// `altmovey` := the mouse).
 #pragma once
 
 #include "geometry2d/preview_context.h"

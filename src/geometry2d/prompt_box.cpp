@@ -13,6 +13,7 @@
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 #include "windows/module.h"
+#include "windows/tool_numbers.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -54,7 +55,7 @@ bool In(int w, std::initializer_list<int> liste)
 
 bool Kurvenart(const TKastenlage &l)
 {
-    return l.funktionsart >= 2 && l.funktionsart <= 4;
+    return l.funktionsart >= faParameterPi && l.funktionsart <= faFlaeche;
 }
 
 // The kinds of box.
@@ -126,14 +127,14 @@ int WText(const TKastenlage &, const TKastenmass &m)
 const std::vector<TKastenzeile> &Kastentabelle()
 {
     static const std::vector<TKastenzeile> t = {
-        {[](const TKastenlage &l) { return l.modus >= 5012 && l.modus <= 5045 && l.modus % 10 >= 2 && l.modus % 10 <= 5; },
+        {[](const TKastenlage &l) { return l.modus >= mdStrecke3D && l.modus <= mdVektor3DK3 && l.modus % 10 >= 2 && l.modus % 10 <= 5; },
          TArt::Raum2,
          [](const TKastenlage &l) {
              static const int namen[] = {2050, 530, 581, 583};
              return E(namen[std::clamp((l.modus - 5010) / 10, 0, 3)]) + QStringLiteral(" 3D");
          },
          [](const TKastenlage &, const TKastenmass &m) { return m.breite(QStringLiteral("A( x1 | x2 | x3 ) "), false); }, false, 3},
-        {[](const TKastenlage &l) { return In(l.modus, {5002, 5003}); }, TArt::Raum1,
+        {[](const TKastenlage &l) { return In(l.modus, {mdPunkt3D, mdPunkt3DK1}); }, TArt::Raum1,
          [](const TKastenlage &) { return E(512) + QStringLiteral(" 3D"); },
          [](const TKastenlage &, const TKastenmass &m) { return m.breite(QStringLiteral("P( x1 | x2 | x3 ) "), false); }, false, 2},
         {[](const TKastenlage &l) { return Zwischen(l.modus, 2500, 2599); }, TArt::Vieleck,
@@ -158,48 +159,48 @@ const std::vector<TKastenzeile> &Kastentabelle()
         {[](const TKastenlage &l) { return Zwischen(l.modus, 1050, 1052) || Zwischen(l.modus, 1055, 1057); }, TArt::Punkte,
          [](const TKastenlage &l) { return E(l.modus > 1054 ? 554 : 538); }, WP3, false, 2,
          {{{1050, 1055}, 1, kGruen}, {{1051, 1056}, 2, kGruen}, {{1052}, 3, kRot}, {{1057}, 3, kBlau}}, 3},
-        {[](const TKastenlage &l) { return In(l.modus, {1060, 1061}); }, TArt::Punkte, TITEL(589),
+        {[](const TKastenlage &l) { return In(l.modus, {mdMittelsenkrechte, mdMittelsenkrechteK1}); }, TArt::Punkte, TITEL(589),
          [](const TKastenlage &l, const TKastenmass &m) { return l.franzoesisch ? m.breite(E(589), true) : m.breite(P2(), false); },
          false, 2, {{{1060}, 1, kGruen}, {{1061}, 2, kGruen}}},
-        {[](const TKastenlage &l) { return In(l.modus, {1070, 1071}); }, TArt::Punkte, TITEL(396), WP2, false, 2,
+        {[](const TKastenlage &l) { return In(l.modus, {mdMittelpunkt, mdMittelpunktK1}); }, TArt::Punkte, TITEL(396), WP2, false, 2,
          {{{1070}, 1, kGruen}, {{1071}, 2, kGruen}}},
-        {[](const TKastenlage &l) { return In(l.modus, {38, 381}); }, TArt::Balken, TITEL(548), WText<548, true>, true, 3, {}, 2,
+        {[](const TKastenlage &l) { return In(l.modus, {mdGeradengleichung, mdGeradengleichungK1}); }, TArt::Balken, TITEL(548), WText<548, true>, true, 3, {}, 2,
          false, {{542, 38, kBlau}, {541, 381, kGruen}}},
-        {[](const TKastenlage &l) { return In(l.modus, {28, 281, 1010, 1011, 58, 581}); }, TArt::Punkte,
-         [](const TKastenlage &l) { return E(In(l.modus, {58, 581}) ? 946 : 571); }, nullptr, true, 2,
+        {[](const TKastenlage &l) { return In(l.modus, {mdGeradeZweiPunkte, mdGeradeZweiPunkteK1, mdGerade, mdGeradeK1, mdSekante, mdSekanteK1}); }, TArt::Punkte,
+         [](const TKastenlage &l) { return E(In(l.modus, {mdSekante, mdSekanteK1}) ? 946 : 571); }, nullptr, true, 2,
          {{{28, 1010, 58}, 1, kGruen}, {{281, 1011, 581}, 2, kRot}}, 2, true},
-        {[](const TKastenlage &l) { return In(l.modus, {1020, 1021}); }, TArt::Punkte, TITEL(579), WP2, false, 2,
+        {[](const TKastenlage &l) { return In(l.modus, {mdStrecke, mdStreckeK1}); }, TArt::Punkte, TITEL(579), WP2, false, 2,
          {{{1020}, 1, kGruen}, {{1021}, 2, kRot}}},
-        {[](const TKastenlage &l) { return In(l.modus, {1030, 1031}); }, TArt::Punkte, TITEL(581), WP2, false, 2,
+        {[](const TKastenlage &l) { return In(l.modus, {mdHalbgerade, mdHalbgeradeK1}); }, TArt::Punkte, TITEL(581), WP2, false, 2,
          {{{1030}, 1, kGruen}, {{1031}, 2, kRot}}},
-        {[](const TKastenlage &l) { return In(l.modus, {1040, 1041}); }, TArt::Punkte,
+        {[](const TKastenlage &l) { return In(l.modus, {mdVektor, mdVektorK1}); }, TArt::Punkte,
          [](const TKastenlage &l) { return E(l.geometrieII ? 583 : 732); }, WP2, false, 2,
          {{{1040}, 1, kGruen}, {{1041}, 2, kRot}}},
-        {[](const TKastenlage &l) { return In(l.modus, {509, 519, 529}); }, TArt::Punkte, TITEL(643), WP3, false, 2,
+        {[](const TKastenlage &l) { return In(l.modus, {mdParabelDreiPunkte, mdParabelDreiPunkteK1, mdParabelDreiPunkteK2}); }, TArt::Punkte, TITEL(643), WP3, false, 2,
          {{{509}, 1, kGruen}, {{519}, 2, kRot}, {{529}, 3, kRot}}, 3, true},
-        {[](const TKastenlage &l) { return In(l.modus, {9, 91, 93}); }, TArt::Balken, TITEL(543), WText<543, true>, true, 4, {}, 2,
+        {[](const TKastenlage &l) { return In(l.modus, {mdParabelgleichung, mdParabelgleichungK1, mdParabelgleichungK2}); }, TArt::Balken, TITEL(543), WText<543, true>, true, 4, {}, 2,
          false, {{544, 9, kRot}, {545, 91, kBlau}, {546, 93, kGruen}}},
-        {[](const TKastenlage &l) { return l.modus == 109; }, TArt::Einzeilig, TITEL(591)},
-        {[](const TKastenlage &l) { return In(l.modus, {8, 81}); }, TArt::Balken, TITEL(574),
+        {[](const TKastenlage &l) { return l.modus == mdNormalparabel; }, TArt::Einzeilig, TITEL(591)},
+        {[](const TKastenlage &l) { return In(l.modus, {mdParallelen, mdParallelenK1}); }, TArt::Balken, TITEL(574),
          [](const TKastenlage &, const TKastenmass &m) { return std::max(m.breite(E(574), true), m.breite(E(576), false)); },
          false, 3, {}, 2, false, {{575, 8, kGruen}, {576, 81, kBlau}}},
-        {[](const TKastenlage &l) { return In(l.modus, {7, 71}); }, TArt::Balken, TITEL(148), WText<552, true>, true, 3, {}, 2,
+        {[](const TKastenlage &l) { return In(l.modus, {mdKreis, mdKreisK1}); }, TArt::Balken, TITEL(148), WText<552, true>, true, 3, {}, 2,
          false, {{552, 7, kGruen}, {553, 71, kRot}}},
-        {[](const TKastenlage &l) { return l.modus == 3200; }, TArt::Einzeilig,
+        {[](const TKastenlage &l) { return l.modus == mdDreiecksbaukasten; }, TArt::Einzeilig,
          [](const TKastenlage &l) { return E(l.geometrieI ? 773 : 774); }},
-        {[](const TKastenlage &l) { return l.modus == 3300; }, TArt::Einzeilig, TITEL(766)},
-        {[](const TKastenlage &l) { return l.modus == 6; }, TArt::Einzeilig, TITEL(351)},
-        {[](const TKastenlage &l) { return l.modus == 5052; }, TArt::Einzeilig,
+        {[](const TKastenlage &l) { return l.modus == mdViereckbaukasten; }, TArt::Einzeilig, TITEL(766)},
+        {[](const TKastenlage &l) { return l.modus == mdBeschriftung; }, TArt::Einzeilig, TITEL(351)},
+        {[](const TKastenlage &l) { return l.modus == mdFlaechenassistent; }, TArt::Einzeilig,
          [](const TKastenlage &) {
              return E(1252) + QStringLiteral(": ") + E(1207) + QStringLiteral(", ") + E(1204) + QStringLiteral(" 3D");
          }},
-        {[](const TKastenlage &l) { return l.modus == 5062; }, TArt::Einzeilig,
+        {[](const TKastenlage &l) { return l.modus == mdKoerperassistent; }, TArt::Einzeilig,
          [](const TKastenlage &) { return E(1252) + QStringLiteral(": ") + E(791) + QStringLiteral(" 3D"); }},
-        {[](const TKastenlage &l) { return l.modus == 5; }, TArt::Einzeilig, TITEL(538)},
-        {[](const TKastenlage &l) { return l.modus == 3 && !l.gleichungOK; }, TArt::Einzeilig, TITEL(535)},
-        {[](const TKastenlage &l) { return l.modus == 3 || l.modus == 4; }, TArt::Graph,
-         [](const TKastenlage &l) { return E(l.modus == 3 ? 535 : l.tangentenModus ? 215 : 216); }},
-        {[](const TKastenlage &l) { return l.modus == 2; }, TArt::Einzeilig,
+        {[](const TKastenlage &l) { return l.modus == mdSenkrechteXa; }, TArt::Einzeilig, TITEL(538)},
+        {[](const TKastenlage &l) { return l.modus == mdTrace && !l.gleichungOK; }, TArt::Einzeilig, TITEL(535)},
+        {[](const TKastenlage &l) { return l.modus == mdTrace || l.modus == mdTangente; }, TArt::Graph,
+         [](const TKastenlage &l) { return E(l.modus == mdTrace ? 535 : l.tangentenModus ? 215 : 216); }},
+        {[](const TKastenlage &l) { return l.modus == mdPunkt; }, TArt::Einzeilig,
          [](const TKastenlage &l) { return E(l.datenpunkte ? 2068 : 512); }},
     };
     return t;
@@ -300,14 +301,14 @@ public:
             const TColor sonst = i >= 3 && l.modus < z.wert ? kHellgrau : kSchwarz;
             Stueck(QString::fromLatin1(z.text), z.x, 1, l.modus == z.wert, z.farbe, sonst);
         }
-        if (!l.streckenzugmode && l.modus >= 2503)
+        if (!l.streckenzugmode && l.modus >= mdVieleckK3)
             k.texte[1].grund = kHellgruen;
     }
 
     void Graph(const QString &titel)
     {
         const QString F = l.F, G = l.G, P = l.P;
-        const QString vor = E(l.modus == 3 ? 536 : l.tangentenModus ? 550 : 551);
+        const QString vor = E(l.modus == mdTrace ? 536 : l.tangentenModus ? 550 : 551);
         const QString param = E(537) + QLatin1Char(' ') + P;
         QStringList zeilen;
         if (!Kurvenart(l))
@@ -320,7 +321,7 @@ public:
         for (const QString &z : zeilen)
             w = std::max(w, W(z));
         h = m.hoehe(false);
-        const bool feste = l.modus == 4 && !l.tangentenModus && Kurvenart(l);
+        const bool feste = l.modus == mdTangente && !l.tangentenModus && Kurvenart(l);
         if (feste) {
             k.zeilen = 3;
             k.rahmen = {5, 5, w + 19, h + 45};
@@ -367,8 +368,8 @@ TEingabekasten BaueEingabekasten(const TKastenlage &l, const TKastenmass &m)
     case TArt::Kreisbogen: {
         a.Schritte(*z, w);
         const QString r = QStringLiteral("3.  R   ");
-        a.Stueck(r, 12, 3, l.modus == 2202, kGruen);
-        a.Stueck(QStringLiteral("4.  T "), 12 + a.W(r), 3, l.modus == 2203, kOrange);
+        a.Stueck(r, 12, 3, l.modus == mdKreisbogenK2, kGruen);
+        a.Stueck(QStringLiteral("4.  T "), 12 + a.W(r), 3, l.modus == mdKreisbogenK3, kOrange);
         break;
     }
     case TArt::Raum2: {
@@ -383,7 +384,7 @@ TEingabekasten BaueEingabekasten(const TKastenlage &l, const TKastenmass &m)
         break;
     }
     case TArt::Raum1:
-        a.Vorlage(QStringLiteral("P"), 1, l.modus == 5002, l.modus == 5003);
+        a.Vorlage(QStringLiteral("P"), 1, l.modus == mdPunkt3D, l.modus == mdPunkt3DK1);
         break;
     case TArt::Vieleck:
         a.Vieleck();

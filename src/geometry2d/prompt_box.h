@@ -4,6 +4,10 @@
 // samples, lit entries by value); BaueEingabekasten lays the chosen box out with the widths of
 // the current language and ZeichneEingabekasten draws any laid-out box. modeanzeige (the graph
 // window's background restore) runs it through the service Graphik_ZeichneEingabekasten.
+//
+// `TGraphik::modeanzeige` copies the drawing onto the composite and runs the service
+// `Graphik_ZeichneEingabekasten`, which draws the box unless `Rechteck1` is down and then leaves
+// font "Tahoma" 10, pen width 1 and a solid white brush, the state the preview sections rely on.
 #pragma once
 
 #include "platform/core/color.h"

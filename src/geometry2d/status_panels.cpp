@@ -15,6 +15,7 @@
 #include "windows/main_window.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
+#include "windows/tool_numbers.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -158,7 +159,7 @@ void Funktionspanel(QObject *Sender, Qt::MouseButton Button, int x, int modul)
         }
         // On the surface chart the pointer tool comes back.
         if (Form1->ksid4 && Form1->ksid4->isChecked()) {
-            Modusnummer = 1;
+            Modusnummer = mdKeiner;
             if (g.UrsprungButton)
                 g.UrsprungButton->setChecked(true);
             TracebuttonClick(Sender);

@@ -1,5 +1,8 @@
 #include "geometry2d/tool_button_states.h"
 
+#include "document/module_numbers.h"
+#include "windows/tool_numbers.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -49,7 +52,7 @@ struct TZeile
 };
 
 bool Immer(const TKnopflage &) { return true; }
-bool Nicht5(const TKnopflage &l) { return l.modul != 5; }
+bool Nicht5(const TKnopflage &l) { return l.modul != m3DGeometrie; }
 bool Tangente(const TKnopflage &l) { return l.tangentenModus; }
 bool Normale(const TKnopflage &l) { return !l.tangentenModus; }
 bool Funktionstab(const TKnopflage &l) { return l.tab == 0; }
@@ -204,32 +207,25 @@ std::vector<TKnopfzustand> Werkzeugknoepfe(const TKnopflage &l)
 {
     using A = TZustandsart;
     std::vector<TKnopfzustand> aus;
-    // 1, 2
     Setze(aus, kMenuepunkte, A::Haken, false);
     Setze(aus, kLoesen, A::Unten, false);
-    // 3
     Wende(aus, l, kDruecken, A::Unten, true);
-    // 4
     const bool zweiDI = Endzustand(aus, "Graphik", "ZweiDIButt", A::Unten) == 1;
     Setze(aus, "F:ZweiDIButt", A::Unten, zweiDI);
-    if (zweiDI && l.modul == 5)
+    if (zweiDI && l.modul == m3DGeometrie)
         Setze(aus,
               "F:DatenPunktInteraktiv SplineDlg:DatenPunktInteraktiv F:Punktbutton F:StreckButton "
               "F:GeradButton F:HalbgeradButton F:VektorButton F:WuerfelB F:FlaechenB F:WuerfelB2 "
               "F:FlaechenB2 G:WuerfelB G:FlaechenB",
               A::Unten, false);
-    // 5
     Wende(aus, l, kGruppenknoepfe, A::Unten, true);
-    if (l.modus >= 2500 && l.modus <= 2599 && l.streckenzugmode) {
+    if (l.modus >= mdVieleck && l.modus <= 2599 && l.streckenzugmode) {
         Setze(aus, "G:LinienButton", A::Unten, true);
         Setze(aus, "G:FlaechenButton", A::Unten, false);
     }
-    // 6
     Wende(aus, l, kHaken, A::Haken, true);
-    // 7, 8
     Setze(aus, kStarter, A::Flach, true);
     Wende(aus, l, kErhaben, A::Flach, false);
-    // 9
     Setze(aus, "F:Funk1", A::Haken, l.tab == 0);
     Setze(aus, "F:Geo1", A::Haken, l.tab == 4);
     Setze(aus, "F:Frak1", A::Haken, l.tab == 6);
@@ -245,7 +241,7 @@ std::vector<TKnopfzustand> Dialogspiegel(const TKnopflage &l,
         aus.push_back({dialog, knopf, A::Unten, wert});
     };
     const int m = l.modus;
-    if (l.modul != 5) {
+    if (l.modul != m3DGeometrie) {
         spiegel("PunkteDlg", "SpeedButton5", unten("Graphik", "PunktButton"));
     } else {
         if (unten("Graphik", "UrsprungButton"))

@@ -1,6 +1,8 @@
 #include "geometry2d/tool_modes.h"
 
+#include "document/module_numbers.h"
 #include "windows/status_recall_list.h"
+#include "windows/tool_numbers.h"
 
 #include <QStringList>
 
@@ -48,56 +50,60 @@ struct TAbschnittzeile
 const std::vector<TAbschnittzeile> &Vorschaureihenfolge()
 {
     static const std::vector<TAbschnittzeile> t = {
-        {1, {3100}, N::JedenTick},
-        {2, {3102}, N::NachBewegung},
-        {3, {3101}, N::NachBewegung},
-        {4, {3300}, N::JedenTick},
-        {5, {3200}, N::JedenTick},
-        {6, {2507}, N::JedenTick},
-        {7, {2506}, N::JedenTick},
-        {8, {2505}, N::JedenTick},
-        {9, {2504}, N::JedenTick},
-        {10, {2503}, N::JedenTick},
-        {11, {2403}, N::JedenTick},
-        {12, {2202}, N::NachBewegung},
-        {13, {2203}, N::NachBewegung},
-        {14, {2102}, N::NachBewegung},
-        {15, {2302, 2402, 2502}, N::NachBewegung},
-        {16, {2101, 2201, 2301, 2401, 2501}, N::NachBewegung},
-        {17, {1061}, N::NachBewegung},
-        {18, {1071}, N::NachBewegung},
-        {19, {1052}, N::NachBewegung},
-        {20, {1051}, N::NachBewegung},
-        {21, {1057}, N::NachBewegung},
-        {22, {1056}, N::NachBewegung},
-        {23, {1041}, N::NachBewegung},
-        {24, {1031}, N::NachBewegung},
-        {25, {1021}, N::NachBewegung},
-        {26, {1011}, N::NachBewegung},
-        {27, {38}, N::NachBewegung},
-        {28, {381}, N::NachBewegung},
-        {29, {81}, N::NachBewegung},
-        {30, {8}, N::NachBewegung},
-        {31, {93}, N::NachBewegung},
-        {32, {91}, N::NachBewegung},
-        {33, {9}, N::NachBewegung},
-        {34, {109}, N::NachBewegung},
-        {35, {5}, N::NachBewegung},
-        {36, {4}, N::NachBewegungOderSchar, TGraphart::Explizit},
-        {37, {3}, N::NachBewegungOderSchar, TGraphart::Explizit},
-        {38, {4}, N::NachBewegungOderSchar, TGraphart::Kurve},
-        {39, {3}, N::NachBewegungOderSchar, TGraphart::KurveMitBereich},
-        {40, {5002, 5012, 5022, 5032, 5042}, N::NachBewegung},
-        {41, {5003, 5013, 5023, 5033, 5043}, N::NachBewegung},
-        {42, {5014, 5024, 5034, 5044}, N::NachBewegung},
-        {43, {5015, 5025, 5035, 5045}, N::NachBewegung},
-        {44, {2, 7}, N::NachBewegung},
-        {44, {28, 58, 509, 1010, 1020, 1030, 1040, 1050, 1055, 1060, 1070, 2100, 2200, 2300, 2400, 2500}, N::JedenTick},
-        {45, {519}, N::NachBewegung},
-        {46, {529}, N::NachBewegung},
-        {47, {581}, N::NachBewegung},
-        {48, {281}, N::NachBewegung},
-        {49, {71}, N::NachBewegung},
+        {1, {mdGeodreieck}, N::JedenTick},
+        {2, {mdGeodreieckK2}, N::NachBewegung},
+        {3, {mdGeodreieckK1}, N::NachBewegung},
+        {4, {mdViereckbaukasten}, N::JedenTick},
+        {5, {mdDreiecksbaukasten}, N::JedenTick},
+        {6, {mdVieleckK7}, N::JedenTick},
+        {7, {mdVieleckK6}, N::JedenTick},
+        {8, {mdVieleckK5}, N::JedenTick},
+        {9, {mdVieleckK4}, N::JedenTick},
+        {10, {mdVieleckK3}, N::JedenTick},
+        {11, {mdViereckK3}, N::JedenTick},
+        {12, {mdKreisbogenK2}, N::NachBewegung},
+        {13, {mdKreisbogenK3}, N::NachBewegung},
+        {14, {mdWinkelK2}, N::NachBewegung},
+        {15, {mdDreieckK2, mdViereckK2, mdVieleckK2}, N::NachBewegung},
+        {16, {mdWinkelK1, mdKreisbogenK1, mdDreieckK1, mdViereckK1, mdVieleckK1}, N::NachBewegung},
+        {17, {mdMittelsenkrechteK1}, N::NachBewegung},
+        {18, {mdMittelpunktK1}, N::NachBewegung},
+        {19, {mdSenkrechteK2}, N::NachBewegung},
+        {20, {mdSenkrechteK1}, N::NachBewegung},
+        {21, {mdParalleleK2}, N::NachBewegung},
+        {22, {mdParalleleK1}, N::NachBewegung},
+        {23, {mdVektorK1}, N::NachBewegung},
+        {24, {mdHalbgeradeK1}, N::NachBewegung},
+        {25, {mdStreckeK1}, N::NachBewegung},
+        {26, {mdGeradeK1}, N::NachBewegung},
+        {27, {mdGeradengleichung}, N::NachBewegung},
+        {28, {mdGeradengleichungK1}, N::NachBewegung},
+        {29, {mdParallelenK1}, N::NachBewegung},
+        {30, {mdParallelen}, N::NachBewegung},
+        {31, {mdParabelgleichungK2}, N::NachBewegung},
+        {32, {mdParabelgleichungK1}, N::NachBewegung},
+        {33, {mdParabelgleichung}, N::NachBewegung},
+        {34, {mdNormalparabel}, N::NachBewegung},
+        {35, {mdSenkrechteXa}, N::NachBewegung},
+        {36, {mdTangente}, N::NachBewegungOderSchar, TGraphart::Explizit},
+        {37, {mdTrace}, N::NachBewegungOderSchar, TGraphart::Explizit},
+        {38, {mdTangente}, N::NachBewegungOderSchar, TGraphart::Kurve},
+        {39, {mdTrace}, N::NachBewegungOderSchar, TGraphart::KurveMitBereich},
+        {40, {mdPunkt3D, mdStrecke3D, mdGerade3D, mdHalbgerade3D, mdVektor3D}, N::NachBewegung},
+        {41, {mdPunkt3DK1, mdStrecke3DK1, mdGerade3DK1, mdHalbgerade3DK1, mdVektor3DK1}, N::NachBewegung},
+        {42, {mdStrecke3DK2, mdGerade3DK2, mdHalbgerade3DK2, mdVektor3DK2}, N::NachBewegung},
+        {43, {mdStrecke3DK3, mdGerade3DK3, mdHalbgerade3DK3, mdVektor3DK3}, N::NachBewegung},
+        {44, {mdPunkt, mdKreis}, N::NachBewegung},
+        {44,
+         {mdGeradeZweiPunkte, mdSekante, mdParabelDreiPunkte, mdGerade, mdStrecke, mdHalbgerade, mdVektor,
+          mdSenkrechte, mdParallele, mdMittelsenkrechte, mdMittelpunkt, mdWinkel, mdKreisbogen, mdDreieck,
+          mdViereck, mdVieleck},
+         N::JedenTick},
+        {45, {mdParabelDreiPunkteK1}, N::NachBewegung},
+        {46, {mdParabelDreiPunkteK2}, N::NachBewegung},
+        {47, {mdSekanteK1}, N::NachBewegung},
+        {48, {mdGeradeZweiPunkteK1}, N::NachBewegung},
+        {49, {mdKreisK1}, N::NachBewegung},
     };
     return t;
 }
@@ -119,42 +125,48 @@ void OrdneVorschauZu(std::vector<TWerkzeug> &r)
 std::vector<TWerkzeug> &Register()
 {
     static std::vector<TWerkzeug> r = {
-        Familie("Punkte", 2, {2}),
-        Familie("Trace", 3, {3}),
-        Familie("Tangente", 4, {4}),
-        Familie("Senkrechte x = a", 5, {5}),
-        Familie("Beschriftung", 6, {6}),
-        Familie("Kreis", 7, {7, 71}),
-        Familie("Parallele Geraden", 8, {8, 81}, 82),
-        Familie("Gerade durch zwei Punkte", 28, {28, 281}, 282),
-        Familie("Geradengleichung", 38, {38, 381}, 382),
-        Familie("Sekante", 58, {58, 581}),
-        Familie("Parabelgleichung", 9, {9, 91, 93}, 92),
-        Familie("Normalparabel", 109, {109}, 192),
-        Familie("Parabel durch drei Punkte", 509, {509, 519, 529}, 592),
-        Familie("Gerade", 1010, {1010, 1011}),
-        Familie("Strecke", 1020, {1020, 1021}),
-        Familie("Halbgerade", 1030, {1030, 1031}),
-        Familie("Vektor", 1040, {1040, 1041}),
-        Familie("Senkrechte", 1050, Bereich(1050, 1052)),
-        Familie("Parallele", 1055, Bereich(1055, 1057)),
-        Familie("Mittelsenkrechte", 1060, {1060, 1061}),
-        Familie("Mittelpunkt", 1070, {1070, 1071}),
-        Familie("Winkel", 2100, Bereich(2100, 2102)),
-        Familie("Kreisbogen", 2200, Bereich(2200, 2203)),
-        Familie("Dreieck", 2300, Bereich(2300, 2302)),
-        Familie("Viereck", 2400, Bereich(2400, 2403)),
-        Familie("Vieleck", 2500, Bereich(2500, 2507)),
-        Familie("Geodreieck", 3100, Bereich(3100, 3102)),
-        Familie("Dreiecksbaukasten", 3200, {3200}),
-        Familie("Viereckbaukasten", 3300, {3300}),
-        Familie("Punkt 3D", 5002, {5002, 5003}),
-        Familie("Strecke 3D", 5012, Bereich(5012, 5015)),
-        Familie("Gerade 3D", 5022, Bereich(5022, 5025)),
-        Familie("Halbgerade 3D", 5032, Bereich(5032, 5035)),
-        Familie("Vektor 3D", 5042, Bereich(5042, 5045)),
-        Familie("Assistent Fläche", 5052, {5052}),
-        Familie("Assistent Körper", 5062, {5062}),
+        Familie("Punkte", mdPunkt, {mdPunkt}),
+        Familie("Trace", mdTrace, {mdTrace}),
+        Familie("Tangente", mdTangente, {mdTangente}),
+        Familie("Senkrechte x = a", mdSenkrechteXa, {mdSenkrechteXa}),
+        Familie("Beschriftung", mdBeschriftung, {mdBeschriftung}),
+        Familie("Kreis", mdKreis, {mdKreis, mdKreisK1}),
+        Familie("Parallele Geraden", mdParallelen, {mdParallelen, mdParallelenK1}, mdParallelenAssistent),
+        Familie("Gerade durch zwei Punkte", mdGeradeZweiPunkte, {mdGeradeZweiPunkte, mdGeradeZweiPunkteK1},
+                mdGeradeZweiPunkteAssistent),
+        Familie("Geradengleichung", mdGeradengleichung, {mdGeradengleichung, mdGeradengleichungK1},
+                mdGeradengleichungAssistent),
+        Familie("Sekante", mdSekante, {mdSekante, mdSekanteK1}),
+        Familie("Parabelgleichung", mdParabelgleichung,
+                {mdParabelgleichung, mdParabelgleichungK1, mdParabelgleichungK2},
+                mdParabelgleichungAssistent),
+        Familie("Normalparabel", mdNormalparabel, {mdNormalparabel}, mdNormalparabelAssistent),
+        Familie("Parabel durch drei Punkte", mdParabelDreiPunkte,
+                {mdParabelDreiPunkte, mdParabelDreiPunkteK1, mdParabelDreiPunkteK2},
+                mdParabelDreiPunkteAssistent),
+        Familie("Gerade", mdGerade, {mdGerade, mdGeradeK1}),
+        Familie("Strecke", mdStrecke, {mdStrecke, mdStreckeK1}),
+        Familie("Halbgerade", mdHalbgerade, {mdHalbgerade, mdHalbgeradeK1}),
+        Familie("Vektor", mdVektor, {mdVektor, mdVektorK1}),
+        Familie("Senkrechte", mdSenkrechte, Bereich(mdSenkrechte, mdSenkrechteK2)),
+        Familie("Parallele", mdParallele, Bereich(mdParallele, mdParalleleK2)),
+        Familie("Mittelsenkrechte", mdMittelsenkrechte, {mdMittelsenkrechte, mdMittelsenkrechteK1}),
+        Familie("Mittelpunkt", mdMittelpunkt, {mdMittelpunkt, mdMittelpunktK1}),
+        Familie("Winkel", mdWinkel, Bereich(mdWinkel, mdWinkelK2)),
+        Familie("Kreisbogen", mdKreisbogen, Bereich(mdKreisbogen, mdKreisbogenK3)),
+        Familie("Dreieck", mdDreieck, Bereich(mdDreieck, mdDreieckK2)),
+        Familie("Viereck", mdViereck, Bereich(mdViereck, mdViereckK3)),
+        Familie("Vieleck", mdVieleck, Bereich(mdVieleck, mdVieleckK7)),
+        Familie("Geodreieck", mdGeodreieck, Bereich(mdGeodreieck, mdGeodreieckK2)),
+        Familie("Dreiecksbaukasten", mdDreiecksbaukasten, {mdDreiecksbaukasten}),
+        Familie("Viereckbaukasten", mdViereckbaukasten, {mdViereckbaukasten}),
+        Familie("Punkt 3D", mdPunkt3D, {mdPunkt3D, mdPunkt3DK1}),
+        Familie("Strecke 3D", mdStrecke3D, Bereich(mdStrecke3D, mdStrecke3DK3)),
+        Familie("Gerade 3D", mdGerade3D, Bereich(mdGerade3D, mdGerade3DK3)),
+        Familie("Halbgerade 3D", mdHalbgerade3D, Bereich(mdHalbgerade3D, mdHalbgerade3DK3)),
+        Familie("Vektor 3D", mdVektor3D, Bereich(mdVektor3D, mdVektor3DK3)),
+        Familie("Assistent Fläche", mdFlaechenassistent, {mdFlaechenassistent}),
+        Familie("Assistent Körper", mdKoerperassistent, {mdKoerperassistent}),
     };
     static const bool zugeordnet = (OrdneVorschauZu(r), true);
     (void)zugeordnet;
@@ -196,69 +208,71 @@ using M = TModulbedingung;
 using A = TArt;
 
 // Tested in this order; the first row whose control and module condition match decides.
+// clang-format off
 const std::vector<TSenderzeile> kSendertabelle = {
-    {F::Graphik, "Geodreieck1", M::Jedes, A::Umschalten, 3100, 3100, "F:GeodreieckButton F:I3100"},
-    {F::Graphik, "Viereckbauk1", M::Jedes, A::Umschalten, 3300, 3300, "F:VierecksbaukastenButton F:I3300", false, TBaukasten::Viereck},
-    {F::Graphik, "Dreieckbauk1", M::Jedes, A::Umschalten, 3200, 3200, "F:DreiecksbaukastenButton F:I3200", false, TBaukasten::Dreieck},
-    {F::Graphik, "WinkButton", M::Jedes, A::Umschalten, 2100, 2100, "F:WinkButton F:I2100", true},
-    {F::Graphik, "MenuItem8", M::Jedes, A::Umschalten, 2100, 2100, "F:WinkButton F:I2100", true},
-    {F::Graphik, "KreisbogButton", M::Jedes, A::Umschalten, 2200, 2200, "F:KreisbogButton F:I2200", true},
-    {F::Graphik, "MenuItem7", M::Jedes, A::Umschalten, 2200, 2200, "F:KreisbogButton F:I2200", true},
-    {F::Graphik, "Vieleck1", M::Jedes, A::Vieleck, 2500, 2500, ""},
-    {F::Graphik, "MenuItem17", M::Jedes, A::Vieleck, 2500, 2500, ""},
-    {F::Graphik, "Streckenzug1", M::Jedes, A::Streckenzug, 2500, 2500, ""},
-    {F::Graphik, "MenuItem17a", M::Jedes, A::Streckenzug, 2500, 2500, ""},
-    {F::Graphik, "Viereck1", M::Jedes, A::Umschalten, 2400, 2400, "F:ViereckButton F:I2400 G:FlaechenButton", true},
-    {F::Graphik, "MenuItem16", M::Jedes, A::Umschalten, 2400, 2400, "F:ViereckButton F:I2400 G:FlaechenButton", true},
-    {F::Graphik, "Dreieck1", M::Jedes, A::Umschalten, 2300, 2300, "F:DreieckButton~ F:I2300 G:FlaechenButton", true},
-    {F::Graphik, "MenuItem15", M::Jedes, A::Umschalten, 2300, 2300, "F:DreieckButton~ F:I2300 G:FlaechenButton", true},
-    {F::Graphik, "Vektor1", M::Nicht5, A::Umschalten, 1040, 1040, "F:VektorButton~ F:I1040 G:LinienButton", true},
-    {F::Graphik, "MenuItem13", M::Jedes, A::Umschalten, 1040, 1040, "F:VektorButton~ F:I1040 G:LinienButton", true},
-    {F::Graphik, "Gerade1", M::Nicht5, A::Umschalten, 1010, 1010, "F:GeradButton~ F:I1010 G:LinienButton", true},
-    {F::Graphik, "MenuItem11", M::Jedes, A::Umschalten, 1010, 1010, "F:GeradButton~ F:I1010 G:LinienButton", true},
-    {F::Graphik, "Strecke1", M::Nicht5, A::Umschalten, 1020, 1020, "F:StreckButton~ F:I1020 G:LinienButton", true},
-    {F::Graphik, "MenuItem10", M::Jedes, A::Umschalten, 1020, 1020, "F:StreckButton~ F:I1020 G:LinienButton", true},
-    {F::Graphik, "Halbgerade1", M::Nicht5, A::Umschalten, 1030, 1030, "F:HalbgeradButton~ F:I1030 G:LinienButton", true},
-    {F::Graphik, "MenuItem12", M::Jedes, A::Umschalten, 1030, 1030, "F:HalbgeradButton~ F:I1030 G:LinienButton", true},
-    {F::Graphik, "Senkrechte1", M::Jedes, A::Umschalten, 1050, 1050, "F:SenkButton F:I1050 G:KonstruktButton"},
-    {F::Graphik, "Parallele1", M::Jedes, A::Umschalten, 1055, 1055, "F:ParallelButton F:I1055 G:KonstruktButton"},
-    {F::Graphik, "Mittelsenkrechte1", M::Jedes, A::Umschalten, 1060, 1060, "F:MittelsenkButton F:I1060 G:KonstruktButton"},
-    {F::Graphik, "Mittelpunkt1", M::Jedes, A::Umschalten, 1070, 1070, "F:MittelpunktButton F:I1070 G:KonstruktButton"},
-    {F::Graphik, "UrsprungButton", M::Jedes, A::Ursprung, 1, 1, "G:UrsprungButton F:Ursprungbutton"},
-    {F::Graphik, "PunktButton", M::Nicht5, A::Umschalten, 2, 2, "F:Punktbutton~", true},
-    {F::Graphik, "MenuItem6", M::Jedes, A::Umschalten, 2, 2, "F:Punktbutton~", true},
-    {F::Graphik, "PunktButton", M::Nur5, A::Umschalten, 5002, 5003, "F:Punktbutton"},
-    {F::Graphik, "SpeedButton383D", M::Nur5, A::Umschalten, 5012, 5015, "F:StreckButton"},
-    {F::Graphik, "Strecke1", M::Nur5, A::Umschalten, 5012, 5015, "F:StreckButton"},
-    {F::Graphik, "SpeedButton403D", M::Nur5, A::Umschalten, 5022, 5025, "F:GeradButton"},
-    {F::Graphik, "Gerade1", M::Nur5, A::Umschalten, 5022, 5025, "F:GeradButton"},
-    {F::Graphik, "SpeedButton393D", M::Nur5, A::Umschalten, 5032, 5035, "F:HalbgeradButton"},
-    {F::Graphik, "Halbgerade1", M::Nur5, A::Umschalten, 5032, 5035, "F:HalbgeradButton"},
-    {F::Graphik, "VektorButton", M::Nur5, A::Umschalten, 5042, 5045, "F:VektorButton"},
-    {F::Graphik, "Vektor1", M::Nur5, A::Umschalten, 5042, 5045, "F:VektorButton"},
-    {F::Hauptfenster, "FlaechenB", M::Nur5, A::Umschalten, 5052, 5052, "F:FlaechenB F:FlaechenB2 G:FlaechenB", false, TBaukasten::Keiner, TAssistent::Flaeche},
-    {F::Hauptfenster, "WuerfelB", M::Nur5, A::Umschalten, 5062, 5062, "F:WuerfelB F:WuerfelB2 G:WuerfelB", false, TBaukasten::Keiner, TAssistent::Koerper},
-    {F::Graphik, "Tracebutton", M::Jedes, A::Umschalten, 3, 3, ""},
-    {F::Graphik, "TangenteButton", M::Jedes, A::Tangente, 4, 4, ""},
-    {F::Graphik, "NormaleButton", M::Jedes, A::Normale, 4, 4, ""},
-    {F::Graphik, "Senkrechtebutton", M::Jedes, A::Umschalten, 5, 5, ""},
-    {F::Graphik, "BeschriftButton", M::Jedes, A::Umschalten, 6, 6, "F:Beschriftbutton"},
-    {F::Graphik, "KreisButton", M::Jedes, A::Umschalten, 7, 7, "F:Kreisbutton G:FlaechenButton", true},
-    {F::Graphik, "MenuItem18", M::Jedes, A::Umschalten, 7, 7, "F:Kreisbutton G:FlaechenButton", true},
-    {F::Graphik, "GeradeMenu", M::Jedes, A::Immer, 82, 82, ""},
-    {F::Graphik, "Gerade2Menu", M::Jedes, A::Immer, 282, 282, ""},
-    {F::Graphik, "Sekante1", M::Jedes, A::Immer, 58, 58, ""},
-    {F::Graphik, "Gerade3Menu", M::Jedes, A::Immer, 382, 382, ""},
-    {F::Graphik, "ParabelMenu", M::Jedes, A::Immer, 92, 92, ""},
-    {F::Graphik, "NormalparabelMenu", M::Jedes, A::Immer, 192, 192, ""},
-    {F::Graphik, "ParabeldurchdreiPunkte", M::Jedes, A::Immer, 592, 592, ""},
+    {F::Graphik, "Geodreieck1", M::Jedes, A::Umschalten, mdGeodreieck, mdGeodreieck, "F:GeodreieckButton F:I3100"},
+    {F::Graphik, "Viereckbauk1", M::Jedes, A::Umschalten, mdViereckbaukasten, mdViereckbaukasten, "F:VierecksbaukastenButton F:I3300", false, TBaukasten::Viereck},
+    {F::Graphik, "Dreieckbauk1", M::Jedes, A::Umschalten, mdDreiecksbaukasten, mdDreiecksbaukasten, "F:DreiecksbaukastenButton F:I3200", false, TBaukasten::Dreieck},
+    {F::Graphik, "WinkButton", M::Jedes, A::Umschalten, mdWinkel, mdWinkel, "F:WinkButton F:I2100", true},
+    {F::Graphik, "MenuItem8", M::Jedes, A::Umschalten, mdWinkel, mdWinkel, "F:WinkButton F:I2100", true},
+    {F::Graphik, "KreisbogButton", M::Jedes, A::Umschalten, mdKreisbogen, mdKreisbogen, "F:KreisbogButton F:I2200", true},
+    {F::Graphik, "MenuItem7", M::Jedes, A::Umschalten, mdKreisbogen, mdKreisbogen, "F:KreisbogButton F:I2200", true},
+    {F::Graphik, "Vieleck1", M::Jedes, A::Vieleck, mdVieleck, mdVieleck, ""},
+    {F::Graphik, "MenuItem17", M::Jedes, A::Vieleck, mdVieleck, mdVieleck, ""},
+    {F::Graphik, "Streckenzug1", M::Jedes, A::Streckenzug, mdVieleck, mdVieleck, ""},
+    {F::Graphik, "MenuItem17a", M::Jedes, A::Streckenzug, mdVieleck, mdVieleck, ""},
+    {F::Graphik, "Viereck1", M::Jedes, A::Umschalten, mdViereck, mdViereck, "F:ViereckButton F:I2400 G:FlaechenButton", true},
+    {F::Graphik, "MenuItem16", M::Jedes, A::Umschalten, mdViereck, mdViereck, "F:ViereckButton F:I2400 G:FlaechenButton", true},
+    {F::Graphik, "Dreieck1", M::Jedes, A::Umschalten, mdDreieck, mdDreieck, "F:DreieckButton~ F:I2300 G:FlaechenButton", true},
+    {F::Graphik, "MenuItem15", M::Jedes, A::Umschalten, mdDreieck, mdDreieck, "F:DreieckButton~ F:I2300 G:FlaechenButton", true},
+    {F::Graphik, "Vektor1", M::Nicht5, A::Umschalten, mdVektor, mdVektor, "F:VektorButton~ F:I1040 G:LinienButton", true},
+    {F::Graphik, "MenuItem13", M::Jedes, A::Umschalten, mdVektor, mdVektor, "F:VektorButton~ F:I1040 G:LinienButton", true},
+    {F::Graphik, "Gerade1", M::Nicht5, A::Umschalten, mdGerade, mdGerade, "F:GeradButton~ F:I1010 G:LinienButton", true},
+    {F::Graphik, "MenuItem11", M::Jedes, A::Umschalten, mdGerade, mdGerade, "F:GeradButton~ F:I1010 G:LinienButton", true},
+    {F::Graphik, "Strecke1", M::Nicht5, A::Umschalten, mdStrecke, mdStrecke, "F:StreckButton~ F:I1020 G:LinienButton", true},
+    {F::Graphik, "MenuItem10", M::Jedes, A::Umschalten, mdStrecke, mdStrecke, "F:StreckButton~ F:I1020 G:LinienButton", true},
+    {F::Graphik, "Halbgerade1", M::Nicht5, A::Umschalten, mdHalbgerade, mdHalbgerade, "F:HalbgeradButton~ F:I1030 G:LinienButton", true},
+    {F::Graphik, "MenuItem12", M::Jedes, A::Umschalten, mdHalbgerade, mdHalbgerade, "F:HalbgeradButton~ F:I1030 G:LinienButton", true},
+    {F::Graphik, "Senkrechte1", M::Jedes, A::Umschalten, mdSenkrechte, mdSenkrechte, "F:SenkButton F:I1050 G:KonstruktButton"},
+    {F::Graphik, "Parallele1", M::Jedes, A::Umschalten, mdParallele, mdParallele, "F:ParallelButton F:I1055 G:KonstruktButton"},
+    {F::Graphik, "Mittelsenkrechte1", M::Jedes, A::Umschalten, mdMittelsenkrechte, mdMittelsenkrechte, "F:MittelsenkButton F:I1060 G:KonstruktButton"},
+    {F::Graphik, "Mittelpunkt1", M::Jedes, A::Umschalten, mdMittelpunkt, mdMittelpunkt, "F:MittelpunktButton F:I1070 G:KonstruktButton"},
+    {F::Graphik, "UrsprungButton", M::Jedes, A::Ursprung, mdKeiner, mdKeiner, "G:UrsprungButton F:Ursprungbutton"},
+    {F::Graphik, "PunktButton", M::Nicht5, A::Umschalten, mdPunkt, mdPunkt, "F:Punktbutton~", true},
+    {F::Graphik, "MenuItem6", M::Jedes, A::Umschalten, mdPunkt, mdPunkt, "F:Punktbutton~", true},
+    {F::Graphik, "PunktButton", M::Nur5, A::Umschalten, mdPunkt3D, mdPunkt3DK1, "F:Punktbutton"},
+    {F::Graphik, "SpeedButton383D", M::Nur5, A::Umschalten, mdStrecke3D, mdStrecke3DK3, "F:StreckButton"},
+    {F::Graphik, "Strecke1", M::Nur5, A::Umschalten, mdStrecke3D, mdStrecke3DK3, "F:StreckButton"},
+    {F::Graphik, "SpeedButton403D", M::Nur5, A::Umschalten, mdGerade3D, mdGerade3DK3, "F:GeradButton"},
+    {F::Graphik, "Gerade1", M::Nur5, A::Umschalten, mdGerade3D, mdGerade3DK3, "F:GeradButton"},
+    {F::Graphik, "SpeedButton393D", M::Nur5, A::Umschalten, mdHalbgerade3D, mdHalbgerade3DK3, "F:HalbgeradButton"},
+    {F::Graphik, "Halbgerade1", M::Nur5, A::Umschalten, mdHalbgerade3D, mdHalbgerade3DK3, "F:HalbgeradButton"},
+    {F::Graphik, "VektorButton", M::Nur5, A::Umschalten, mdVektor3D, mdVektor3DK3, "F:VektorButton"},
+    {F::Graphik, "Vektor1", M::Nur5, A::Umschalten, mdVektor3D, mdVektor3DK3, "F:VektorButton"},
+    {F::Hauptfenster, "FlaechenB", M::Nur5, A::Umschalten, mdFlaechenassistent, mdFlaechenassistent, "F:FlaechenB F:FlaechenB2 G:FlaechenB", false, TBaukasten::Keiner, TAssistent::Flaeche},
+    {F::Hauptfenster, "WuerfelB", M::Nur5, A::Umschalten, mdKoerperassistent, mdKoerperassistent, "F:WuerfelB F:WuerfelB2 G:WuerfelB", false, TBaukasten::Keiner, TAssistent::Koerper},
+    {F::Graphik, "Tracebutton", M::Jedes, A::Umschalten, mdTrace, mdTrace, ""},
+    {F::Graphik, "TangenteButton", M::Jedes, A::Tangente, mdTangente, mdTangente, ""},
+    {F::Graphik, "NormaleButton", M::Jedes, A::Normale, mdTangente, mdTangente, ""},
+    {F::Graphik, "Senkrechtebutton", M::Jedes, A::Umschalten, mdSenkrechteXa, mdSenkrechteXa, ""},
+    {F::Graphik, "BeschriftButton", M::Jedes, A::Umschalten, mdBeschriftung, mdBeschriftung, "F:Beschriftbutton"},
+    {F::Graphik, "KreisButton", M::Jedes, A::Umschalten, mdKreis, mdKreis, "F:Kreisbutton G:FlaechenButton", true},
+    {F::Graphik, "MenuItem18", M::Jedes, A::Umschalten, mdKreis, mdKreis, "F:Kreisbutton G:FlaechenButton", true},
+    {F::Graphik, "GeradeMenu", M::Jedes, A::Immer, mdParallelenAssistent, mdParallelenAssistent, ""},
+    {F::Graphik, "Gerade2Menu", M::Jedes, A::Immer, mdGeradeZweiPunkteAssistent, mdGeradeZweiPunkteAssistent, ""},
+    {F::Graphik, "Sekante1", M::Jedes, A::Immer, mdSekante, mdSekante, ""},
+    {F::Graphik, "Gerade3Menu", M::Jedes, A::Immer, mdGeradengleichungAssistent, mdGeradengleichungAssistent, ""},
+    {F::Graphik, "ParabelMenu", M::Jedes, A::Immer, mdParabelgleichungAssistent, mdParabelgleichungAssistent, ""},
+    {F::Graphik, "NormalparabelMenu", M::Jedes, A::Immer, mdNormalparabelAssistent, mdNormalparabelAssistent, ""},
+    {F::Graphik, "ParabeldurchdreiPunkte", M::Jedes, A::Immer, mdParabelDreiPunkteAssistent, mdParabelDreiPunkteAssistent, ""},
 };
+// clang-format on
 
 void Extras(TWahl &w, const char *extras, int modul)
 {
     for (const QString &teil : QString::fromLatin1(extras).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const bool nicht5 = teil.endsWith(QLatin1Char('~'));
-        if (nicht5 && modul == 5)
+        if (nicht5 && modul == m3DGeometrie)
             continue;
         const QString name = nicht5 ? teil.chopped(1) : teil;
         w.druecken.push_back({name.at(0).toLatin1(), name.mid(2).toStdString()});
@@ -267,7 +281,7 @@ void Extras(TWahl &w, const char *extras, int modul)
 
 void Ausschalten(TWahl &w)
 {
-    w.modus = 1;
+    w.modus = mdKeiner;
     w.ausgeschaltet = true;
     w.druecken = {{'G', "UrsprungButton"}, {'F', "Ursprungbutton"}};
 }
@@ -307,16 +321,18 @@ TWerkzeug *GibWerkzeug(int modus)
 
 bool IstAssistentenwert(int modus)
 {
-    return In(modus, {82, 92, 192, 282, 382, 592});
+    return In(modus,
+              {mdParallelenAssistent, mdParabelgleichungAssistent, mdNormalparabelAssistent,
+               mdGeradeZweiPunkteAssistent, mdGeradengleichungAssistent, mdParabelDreiPunkteAssistent});
 }
 
 int Arbeitswert(int modus)
 {
     if (!IstAssistentenwert(modus))
         return modus;
-    if (modus == 592)
+    if (modus == mdParabelDreiPunkteAssistent)
         return 509;
-    if (modus == 192)
+    if (modus == mdNormalparabelAssistent)
         return 109;
     return modus / 10;
 }
@@ -328,7 +344,7 @@ bool IstFigurwert(int modus)
 
 int Werkzeugfamilie(int modus)
 {
-    if (modus >= 2100 && modus <= 3399)
+    if (modus >= mdWinkel && modus <= 3399)
         return modus / 100;
     if (modus >= 5000 && modus <= 5069)
         return modus / 10;
@@ -344,7 +360,7 @@ TWahl WaehleWerkzeug(TFenster fenster, std::string_view name, const TWahllage &l
     const auto passt = [&](const TSenderzeile &z) {
         if (z.fenster != fenster || name != z.name)
             return false;
-        return z.modul == M::Jedes || (z.modul == M::Nur5) == (lage.modul == 5);
+        return z.modul == M::Jedes || (z.modul == M::Nur5) == (lage.modul == m3DGeometrie);
     };
     const auto zeile = std::find_if(kSendertabelle.begin(), kSendertabelle.end(), passt);
     if (zeile == kSendertabelle.end())
@@ -353,7 +369,7 @@ TWahl WaehleWerkzeug(TFenster fenster, std::string_view name, const TWahllage &l
     w.erkannt = true;
     switch (z.art) {
     case A::Ursprung:
-        w.modus = 1;
+        w.modus = mdKeiner;
         Extras(w, z.extras, lage.modul);
         w.koerperSchliessen = true;
         return w;
@@ -363,21 +379,21 @@ TWahl WaehleWerkzeug(TFenster fenster, std::string_view name, const TWahllage &l
     case A::Tangente:
     case A::Normale: {
         const bool tangente = z.art == A::Tangente;
-        if (lage.modus == 4 && lage.tangentenModus == tangente)
+        if (lage.modus == mdTangente && lage.tangentenModus == tangente)
             Ausschalten(w);
         else
-            w.modus = 4;
+            w.modus = mdTangente;
         w.tangentenModus = tangente;
         return w;
     }
     case A::Vieleck:
     case A::Streckenzug: {
         const bool zug = z.art == A::Streckenzug;
-        if (lage.modus == 2500 && lage.streckenzugmode == zug) {
+        if (lage.modus == mdVieleck && lage.streckenzugmode == zug) {
             Ausschalten(w);
             return w;
         }
-        w.modus = 2500;
+        w.modus = mdVieleck;
         w.streckenzugmode = zug;
         w.zweiDISpiegeln = true;
         Extras(w, zug ? "F:VieleckButton F:I2500 G:LinienButton F:StreckenzugButton"
@@ -407,58 +423,110 @@ TWahl WaehleWerkzeug(TFenster fenster, std::string_view name, const TWahllage &l
 
 TStatusvorgabe GibWerkzeugstatus(int modus, bool tangentenModus, int raste)
 {
-    const int punkte = GibStatusbreite(2, raste, false, false, false, 0);
-    const int graphpunkte = GibStatusbreite(3, raste, false, false, false, 0);
+    const int punkte = GibStatusbreite(mdPunkt, raste, false, false, false, 0);
+    const int graphpunkte = GibStatusbreite(mdTrace, raste, false, false, false, 0);
     const auto vorgabe = [](const char *text, int breite) {
         return TStatusvorgabe{true, QString::fromUtf8(text), breite};
     };
     if (IstGrundwert(modus)) {
-        if (modus == 1)
+        if (modus == mdKeiner)
             return vorgabe(" P(|)", 100);
-        if (In(modus, {92, 192, 3100}))
+        if (In(modus, {mdParabelgleichungAssistent, mdNormalparabelAssistent, mdGeodreieck}))
             return vorgabe(" S(|)", -1);
-        if (In(modus, {282, 592, 3200, 3300}) || (modus >= 1010 && modus <= 2500))
+        if (In(modus,
+               {mdGeradeZweiPunkteAssistent, mdParabelDreiPunkteAssistent, mdDreiecksbaukasten,
+                mdViereckbaukasten})
+            || (modus >= mdGerade && modus <= mdVieleck))
             return vorgabe(" A(|)", -1);
         return vorgabe(" P(|)", -1);
     }
     switch (modus) {
-    case 2: return vorgabe(" P(|)", punkte);
-    case 3: return vorgabe(" T(|)", graphpunkte);
-    case 58: return vorgabe(" A(|)", graphpunkte);
-    case 4: return vorgabe(tangentenModus ? " B(|)" : " N(|)", graphpunkte);
-    case 5: return vorgabe(" P(|)", punkte);
-    case 7: return vorgabe(" M(|)", punkte);
-    case 6: return vorgabe("", 10);
+    case mdPunkt: return vorgabe(" P(|)", punkte);
+    case mdTrace: return vorgabe(" T(|)", graphpunkte);
+    case mdSekante: return vorgabe(" A(|)", graphpunkte);
+    case mdTangente: return vorgabe(tangentenModus ? " B(|)" : " N(|)", graphpunkte);
+    case mdSenkrechteXa: return vorgabe(" P(|)", punkte);
+    case mdKreis: return vorgabe(" M(|)", punkte);
+    case mdBeschriftung: return vorgabe("", 10);
     default: return {};
     }
 }
 
 bool IstGrundwert(int modus)
 {
-    return In(modus, {1, 82, 92, 192, 592, 282, 382, 1010, 1020, 1030, 1040, 1050, 1055, 1060,
-                      1070, 2100, 2200, 2300, 2400, 2500, 3100, 3200, 3300});
+    return In(modus,
+              {mdKeiner,
+               mdParallelenAssistent,
+               mdParabelgleichungAssistent,
+               mdNormalparabelAssistent,
+               mdParabelDreiPunkteAssistent,
+               mdGeradeZweiPunkteAssistent,
+               mdGeradengleichungAssistent,
+               mdGerade,
+               mdStrecke,
+               mdHalbgerade,
+               mdVektor,
+               mdSenkrechte,
+               mdParallele,
+               mdMittelsenkrechte,
+               mdMittelpunkt,
+               mdWinkel,
+               mdKreisbogen,
+               mdDreieck,
+               mdViereck,
+               mdVieleck,
+               mdGeodreieck,
+               mdDreiecksbaukasten,
+               mdViereckbaukasten});
 }
 
 bool ZeigeRechteck1(int modus)
 {
-    return modus != 1;
+    return modus != mdKeiner;
 }
 
 bool ZeigeRechteck2(int modus)
 {
-    if (In(modus, {1, 2, 3, 6, 5002, 5003, 5052, 5062}))
+    if (In(modus,
+           {mdKeiner, mdPunkt, mdTrace, mdBeschriftung, mdPunkt3D, mdPunkt3DK1, mdFlaechenassistent,
+            mdKoerperassistent}))
         return false;
-    return !(modus >= 5012 && modus <= 5045 && modus % 10 >= 2 && modus % 10 <= 5);
+    return !(modus >= mdStrecke3D && modus <= mdVektor3DK3 && modus % 10 >= 2 && modus % 10 <= 5);
 }
 
 bool ZeigeGeoButton(int modus)
 {
-    return In(modus, {1010, 1020, 1030, 1040, 1050, 1055, 1060, 1070, 2100, 2200, 2201, 2202,
-                      2203, 7, 71});
+    return In(modus,
+              {mdGerade, mdStrecke, mdHalbgerade, mdVektor, mdSenkrechte, mdParallele, mdMittelsenkrechte,
+               mdMittelpunkt, mdWinkel, mdKreisbogen, mdKreisbogenK1, mdKreisbogenK2, mdKreisbogenK3, mdKreis,
+               mdKreisK1});
 }
 
 bool HatVorschau(int modus)
 {
-    return modus > 1000 || In(modus, {2, 3, 4, 5, 7, 71, 8, 81, 9, 91, 93, 109, 191, 193, 509,
-                                      519, 529, 28, 58, 581, 281, 38, 381});
+    return modus > 1000
+        || In(modus,
+              {mdPunkt,
+               mdTrace,
+               mdTangente,
+               mdSenkrechteXa,
+               mdKreis,
+               mdKreisK1,
+               mdParallelen,
+               mdParallelenK1,
+               mdParabelgleichung,
+               mdParabelgleichungK1,
+               mdParabelgleichungK2,
+               mdNormalparabel,
+               191,
+               193,
+               mdParabelDreiPunkte,
+               mdParabelDreiPunkteK1,
+               mdParabelDreiPunkteK2,
+               mdGeradeZweiPunkte,
+               mdSekante,
+               mdSekanteK1,
+               mdGeradeZweiPunkteK1,
+               mdGeradengleichung,
+               mdGeradengleichungK1});
 }

@@ -20,6 +20,8 @@
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
 #include "windows/paint_box.h"
+#include "functions/function_rows.h"
+#include "windows/tool_numbers.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -377,6 +379,19 @@ bool GeometrieIIGezeigt()
     return AktuellesModul() == mGeometrie && !Einstellungen.GeometrieEinfach;
 }
 
+namespace {
+
+// The button `name` of the window `f` itself, not of a dialog it owns that uses the same name.
+QAbstractButton *EigenerKnopf(QWidget *f, const QString &name)
+{
+    for (QAbstractButton *k : f->findChildren<QAbstractButton *>(name))
+        if (k->window() == f)
+            return k;
+    return nullptr;
+}
+
+} // namespace
+
 bool IstUnten(const char *formular, const char *name)
 {
     QWidget *f = GibModulfenster(formular);
@@ -384,7 +399,7 @@ bool IstUnten(const char *formular, const char *name)
         return false;
     if (auto *a = f->findChild<QAction *>(QString::fromLatin1(name)))
         return a->isChecked();
-    auto *knopf = f->findChild<QAbstractButton *>(QString::fromLatin1(name));
+    auto *knopf = EigenerKnopf(f, QString::fromLatin1(name));
     return knopf && knopf->isChecked();
 }
 
@@ -402,7 +417,7 @@ void WendeKnopfzustaendeAn(const std::vector<TKnopfzustand> &zustaende)
             }
             continue;
         }
-        auto *knopf = f->findChild<QAbstractButton *>(name);
+        auto *knopf = EigenerKnopf(f, name);
         if (!knopf)
             continue;
         if (z.art == TZustandsart::Unten) {
@@ -458,7 +473,8 @@ void WaehleWerkzeugDesKnopfs(TGraphik &g, QObject *Sender)
     const TWahl wahl = Sender ? WaehleWerkzeug(fenster, Sender->objectName().toStdString(), lage) : TWahl{};
     if (wahl.erkannt)
         WendeWahlAn(wahl, Sender);
-    Zeige(&g, "PanelStreckenzug", g.streckenzugmode && Modusnummer >= 2500 && Modusnummer <= 2507);
+    Zeige(&g, "PanelStreckenzug",
+          g.streckenzugmode && Modusnummer >= mdVieleck && Modusnummer <= mdVieleckK7);
     WendeKnopfzustaendeAn(Werkzeugknoepfe(Knopflage()));
     BeschrifteAssistent(Modusnummer);
     Panel0(QString());
@@ -540,7 +556,7 @@ void WaehleEingabefeld(TGraphik &g, int m, int modul)
     if (m == 1 && Form1) {
         const int art = Form1->TabControl3 ? Form1->TabControl3->currentIndex() : 0;
         const int seite = Form1->PageControlStochU1 ? Form1->PageControlStochU1->currentIndex() : 0;
-        gross = (modul == mFunktionen && art != 3) || (modul == mStochastik && seite > 1)
+        gross = (modul == mFunktionen && art != arPlot) || (modul == mStochastik && seite > 1)
                 || modul == mDaten || modul == mGeometrie || modul == m3DGeometrie;
     }
     Zeige(&g, "EP", !gross);
@@ -554,7 +570,6 @@ void TracebuttonClick(QObject *Sender)
     TGraphik *g = Graphik;
     if (!g)
         return;
-    // Step 1
     Zeige(g, "PanelStreckenzug", false);
     Flagge.winkel1s = Flagge.winkel2s = Flagge.winkel3s = QStringLiteral("0");
     try {

@@ -25,6 +25,7 @@
 #include "windows/module_switch.h"
 #include "windows/module_tab_set.h"
 #include "windows/paint_box.h"
+#include "windows/tool_numbers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -291,7 +292,7 @@ void ErzeugeMenues(TGraphik &g)
                                  Qt::QueuedConnection);
             } else if (name == QLatin1String("Ursprung2")) {
                 QObject::connect(a, &QAction::triggered, &g, [a] {
-                    Modusnummer = 1;
+                    Modusnummer = mdKeiner;
                     if (Graphik && Graphik->UrsprungButton)
                         Graphik->UrsprungButton->setChecked(true);
                     TracebuttonClick(a);
@@ -397,11 +398,11 @@ void ErzeugeWerkzeuge(TGraphik &g)
     ErzeugeMauseingabe(g);
     ErzeugeStatusklick(g);
     OrdneWerkzeugknoepfe();
-    if (Modusnummer == 1 && g.UrsprungButton)
+    if (Modusnummer == mdKeiner && g.UrsprungButton)
         g.UrsprungButton->setChecked(true);
     // The prompt-box toggles show only while a tool is active.
     for (QToolButton *kasten : {g.Rechteck1, g.Rechteck2})
-        if (kasten && Modusnummer == 1)
+        if (kasten && Modusnummer == mdKeiner)
             kasten->hide();
     if (Form1 && Form1->TabSet1)
         QObject::connect(Form1->TabSet1, &QTabBar::currentChanged, &g, [] { OrdneWerkzeugknoepfe(); });
@@ -437,7 +438,7 @@ void ZweiDIButtClick(QObject *Sender)
         punkte->setVisible(knopf->objectName() != QLatin1String("SpeedButton37"));
     knopf->setChecked(false);
     ZeigeWerkzeugmenue()(m, knopf->mapToGlobal(QPoint(knopf->width(), 0)));
-    knopf->setChecked(Modusnummer == 7 || Modusnummer == 71 || Modusnummer == 81);
+    knopf->setChecked(Modusnummer == mdKreis || Modusnummer == mdKreisK1 || Modusnummer == mdParallelenK1);
 }
 
 void zweiDButtClick(QObject *Sender)

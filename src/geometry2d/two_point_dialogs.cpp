@@ -449,6 +449,7 @@ void TGeraden2Dlg::Edit3Change()
     Neuzeichnen();
 }
 
+// The text of the figure's label point.
 void TGeraden2Dlg::Edit8Change()
 {
     Figuren[Slot()].Punkt7.xStr = Edit8->text();
@@ -552,6 +553,7 @@ void TGeraden2Dlg::SpeedButton10Click()
     Neuzeichnen();
 }
 
+// Places the figure's label point at its own place or along the figure.
 void TGeraden2Dlg::SpeedButton15Click()
 {
     Figuren[Slot()].Punkt7.Ort = SpeedButton15->isChecked() ? 1 : 0;
@@ -623,6 +625,7 @@ void TGeraden2Dlg::Arthinweise()
     SetzeHinweisText(Edit9, Sprachtext(351) + QLatin1Char('|') + Sprachtext(811));
 }
 
+// Picks the colour of the figure.
 void TGeraden2Dlg::SpeedButton8Click()
 {
     TFigur &f = Figuren[Slot()];
@@ -635,6 +638,7 @@ void TGeraden2Dlg::SpeedButton8Click()
     }
 }
 
+// Picks the colour of the figure's points.
 void TGeraden2Dlg::SpeedButton11Click()
 {
     TFigur &f = Figuren[Slot()];

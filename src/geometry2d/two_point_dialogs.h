@@ -2,6 +2,10 @@
 // "Pfeile"): one class for all four, told apart by the group `c` (0 segments, 1 lines, 2 rays,
 // 3 vectors). Tab n (1..20) shows figure 20 * c + n of Figuren. The vector dialog has one more
 // group: the start point and the two components. The dialogs keep nothing of their own.
+//
+// The "Zeigen" and point buttons are down while the figure or point is hidden (`Mode` 0, `fuell`
+// 0), as in the polygon dialogs; a cleared figure has `Mode` 1 and `fuell` 5, the values the
+// painter, the captions, the tools, the examples and stored documents take for shown.
 #pragma once
 
 #include <QDialog>

@@ -16,6 +16,7 @@
 #include "platform/core/numbers.h"
 #include "windows/graph_window.h"
 #include "windows/paint_box.h"
+#include "windows/tool_numbers.h"
 
 #include <cmath>
 
@@ -60,7 +61,7 @@ void Lineal(TGraphik &g, TVorschaukontext &k, TCanvas &c, int modus)
     Flagge.radiuss = Laengentext(Flagge.radius, GibInfolage(g));
     TInstrumentlage lage = GibInstrumentlage(g, k);
     const bool seite = Flagge.x2 > Flagge.x || (Flagge.x2 == Flagge.x && Flagge.y2 > Flagge.y);
-    const bool gruen = modus == 1021 || modus == 1041;
+    const bool gruen = modus == mdStreckeK1 || modus == mdVektorK1;
     ZeichneLineal(c, lage, {Flagge.radiuss, QString(), Flagge.x2, Flagge.y2, Flagge.x, Flagge.y, gruen ? kGruen : kGrau,
                             kBlau, 1, true, seite, true, 10});
 }
@@ -157,7 +158,7 @@ void ZeichneZweipunktvorschau(TGraphik &g, TVorschaukontext &k, int modus)
     }
     default: return;
     }
-    Mauspunkt(c, M.x(), M.y(), S, modus == 1041 ? TMausmarke::Ring : TMausmarke::Punkt);
+    Mauspunkt(c, M.x(), M.y(), S, modus == mdVektorK1 ? TMausmarke::Ring : TMausmarke::Punkt);
     ZeichneFahne(c, A.x(), A.y());
     ZeichneStift(c, M.x(), M.y());
     c.Brush.Color = kWeiss;

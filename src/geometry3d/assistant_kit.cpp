@@ -7,6 +7,7 @@
 #include "platform/core/number_text.h"
 #include "shell/services.h"
 #include "windows/graph_window.h"
+#include "windows/tool_numbers.h"
 
 #include <QAbstractButton>
 #include <QToolButton>
@@ -131,7 +132,7 @@ void SchalteFlaechendialog3D()
 
 void BeendeAssistent3D(const char *knopfname)
 {
-    Modusnummer = 1;
+    Modusnummer = mdKeiner;
     if (Graphik)
         Rufe(Dienste().Graphik_WaehleWerkzeug, static_cast<QObject *>(Graphik->UrsprungButton));
     if (Dreieck3DDlg)

@@ -685,6 +685,7 @@ void TKoerperW::CheckBox1Click()
         zeichneKoerper();
 }
 
+// Lays out and redraws the body when a check box changes outside of filling the edits.
 void TKoerperW::CheckBox29Click()
 {
     Layout();
@@ -697,6 +698,7 @@ void TKoerperW::SpeedButton14Click()
     SpeedButton[15]->setEnabled(SpeedButton[14]->isChecked());
 }
 
+// Draws the body of the edits now.
 void TKoerperW::SpeedButton15Click()
 {
     zeichenmodehand = true;
@@ -705,11 +707,13 @@ void TKoerperW::SpeedButton15Click()
     zeichenmodehand = false;
 }
 
+// Switches to the figure assistant.
 void TKoerperW::SpeedButton19Click()
 {
     SchalteFlaechendialog3D();
 }
 
+// Fills the edits with the example of the current tab and draws it.
 void TKoerperW::SpeedButton50Click()
 {
     eintragen = true;

@@ -177,18 +177,15 @@ void SchreibeFlaeche(const TKoerper &k, const TKoerperflaeche &flaeche)
 {
     auto &slot = Figuren3D.at(80 + flaeche.n);
     TFigur3D &f = slot[1];
-    // 1
     f.weg = false;
     f.komplettweg = false;
     f.fertig = true;
     f.geaendert = true;
-    // 2
     for (int r = 1; r <= 4; ++r)
         slot[r].Farbe = k.linienfarbe;
     if (k.eckenfarbe)
         for (int ecke : kEcken)
             f.Punkt[ecke].Farbe = *k.eckenfarbe;
-    // 3
     f.Farbe3 = 0xFFFF00;
     f.AussenGestrichelt = 0;
     f.Art = 0;
@@ -199,12 +196,10 @@ void SchreibeFlaeche(const TKoerper &k, const TKoerperflaeche &flaeche)
     f.combobox2itemindex = flaeche.form == kDreieck ? 0 : 1;
     if (flaeche.form == kViereck)
         f.ReserveB = true;
-    // 4
     f.Beschrift.clear();
     f.Beschrift2.clear();
     f.Beschrift3.clear();
     f.Beschrift4.clear();
-    // 5, 6
     for (int i = 0; i < 4; ++i) {
         TPunkte3D &p = f.Punkt[kEcken[i]];
         const TEcke &e = flaeche.ecken[std::size_t(i)];
@@ -231,16 +226,13 @@ void SchreibeFlaeche(const TKoerper &k, const TKoerperflaeche &flaeche)
         if (e.ort1 >= 0)
             p.Ort1 = e.ort1;
     }
-    // 7
     f.linieok = true;
     f.durchstossauto = true;
-    // 8
     for (int r = 1; r <= 4; ++r) {
         slot[r].weg = !flaeche.kante[std::size_t(r - 1)];
         if (flaeche.gestrichelt[std::size_t(r - 1)])
             slot[r].Gestrichelt = 4;
     }
-    // 9
     if (Dreieck3DDlg) {
         Dreieck3DDlg->tsIndex = flaeche.n;
         Dreieck3DDlg->zeige(flaeche.n);

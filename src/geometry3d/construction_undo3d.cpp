@@ -8,6 +8,7 @@
 #include "geometry3d/points3d_dialog.h"
 #include "platform/sounds.h"
 #include "windows/graph_window.h"
+#include "windows/tool_numbers.h"
 
 #include <QAbstractButton>
 #include <QTabBar>
@@ -30,10 +31,10 @@ constexpr TRaumfigurwerkzeug kRaumfiguren[] = {
 
 bool GehtSchrittZurueck3D(int modus)
 {
-    if (modus == 5003)
+    if (modus == mdPunkt3DK1)
         return true;
     const int schritt = modus % 10;
-    return modus >= 5013 && modus <= 5045 && schritt >= 3 && schritt <= 5;
+    return modus >= mdStrecke3DK1 && modus <= mdVektor3DK3 && schritt >= 3 && schritt <= 5;
 }
 
 } // namespace
@@ -43,7 +44,7 @@ void Raumkonstruktion_Zurueck(QObject *Sender)
     TGraphik *g = Graphik;
     if (!g)
         return;
-    if (Modusnummer == 5002) {
+    if (Modusnummer == mdPunkt3D) {
         const std::vector<TVerlaufsplatz> plaetze = NimmVerlaufseintrag(*g, TVerlauf::Punkt3D);
         if (!plaetze.empty()) {
             SpieleKlang(TKlang::Weg);

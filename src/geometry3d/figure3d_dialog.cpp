@@ -514,14 +514,12 @@ void TGeraden3DDlg::zeige(int t)
         if (flaeche)
             Flaechenschritt(schritt);
     };
-    // 1, 2
     hook(1);
     for (int r = 1; r <= 3; ++r) {
         slot[r].fertig = false;
         slot[r].linieok = false;
     }
     f.punktegleich = false;
-    // 3, 4
     if (!flaeche) {
         Beschriftungslage(f.Art % 10 == 3);
         GroupBox2->update();
@@ -530,7 +528,6 @@ void TGeraden3DDlg::zeige(int t)
         const QSignalBlocker stumm(CheckBox2);
         CheckBox2->setChecked(f.durchstossauto);
     }
-    // 5
     SchreibeEdit(Edit1, P.Text);
     SchreibeEdit(Edit2, Q.Text);
     SchreibeEdit(Edit3, f.Beschrift);
@@ -558,7 +555,6 @@ void TGeraden3DDlg::zeige(int t)
     for (int a = 0; a < 3; ++a)
         for (QLineEdit *e : {pEdits[a], qEdits[a], stuetz[a]})
             FaerbeKoordinate(e, KoordinateLesbar(e->text(), false));
-    // 9
     for (QLineEdit *e : {Edit12, Edit13, Edit19, Edit1, Edit2, Edit4, Edit5, Edit11, Edit6, Edit7, Edit10})
         SetzeSchriftfarbe(e, P.Farbe);
     for (QLineEdit *e : {Edit14, Edit15, Edit18, Edit3})
@@ -571,7 +567,6 @@ void TGeraden3DDlg::zeige(int t)
         schrift.setUnderline(P.SchriftReserv.style & fsUnderline);
         e->setFont(schrift);
     }
-    // 10, 11
     {
         const QSignalBlocker s1(ComboBox1), s2(SpeedButton6), s3(SpeedButton7), s4(SpeedButton18),
             s5(SpeedButton19), s6(SpeedButton20), s7(SpeedButton10), s8(SpeedButton15), s9(CheckBox1);
@@ -587,7 +582,6 @@ void TGeraden3DDlg::zeige(int t)
         } else {
             hook(11);
         }
-        // 16, 17
         SpeedButton15->setChecked(f.Punkt[7].Ort == 1);
         hook(16);
         if (!flaeche)
@@ -595,35 +589,28 @@ void TGeraden3DDlg::zeige(int t)
         hook(17);
     }
     ComboBox1->update();
-    // 12
     SetzeSchriftfarbe(SpeedButton8, f.Farbe);
     SetzeSchriftfarbe(SpeedButton11, P.Farbe);
-    // 13
     for (int i = 0; i < 5; ++i)
         if (kMarkenknoepfe[i].tag / 100 == P.fuell)
             DrueckeKnopf(Markengruppe, i);
-    // 14
     for (int i = 0; i < 3; ++i)
         if (kAnzeigen[i] == P.Anzeige3D)
             DrueckeKnopf(Anzeigegruppe, i);
-    // 15
     const int markierung = f.Reservei / 10;
     DrueckeKnopf(Markierungen, markierung >= 1 && markierung <= 3 ? markierung - 1 : -1);
     CheckBox1->update();
     GroupBox2->update();
-    // 18
     SchreibeEdit(Edit8, f.Punkt[7].xStr);
     SchreibeEdit(Edit9, f.Punkt[7].yStr);
     SetzeSchriftfarbe(Edit8, f.Farbe);
     SetzeSchriftfarbe(Edit9, f.Farbe);
-    // 19
     if (!flaeche) {
         const QSignalBlocker stumm(ComboBox2);
         const int art = f.Art % 10;
         ComboBox2->setCurrentIndex(art >= 0 && art <= 3 ? art : -1);
     }
     hook(19);
-    // 20
     const int index = ComboBox2->currentIndex();
     // One of the three end buttons at their common place: the open end's for kinds 0 and 1,
     // the half-open one's for kind 2, the arrow's otherwise.
@@ -640,11 +627,9 @@ void TGeraden3DDlg::zeige(int t)
         SpeedButton3->setVisible(true);
         SpeedButton9->setVisible(true);
     }
-    // 21
     if (!flaeche)
         Gleichungsbox(index);
     hook(21);
-    // 22
     const QString art = ComboBox2->itemText(f.Art % 10);
     SetzeHinweisText(Edit3, Sprachtext(351) + QLatin1Char('|') + art);
     SetzeHinweisText(SpeedButton1, art + QLatin1Char('|') + Sprachtext(357));
@@ -652,7 +637,6 @@ void TGeraden3DDlg::zeige(int t)
     hook(22);
     SetzeHinweisText(Edit8, Sprachtext(351) + QLatin1Char('|') + Sprachtext(810));
     SetzeHinweisText(Edit9, Sprachtext(351) + QLatin1Char('|') + Sprachtext(811));
-    // 23
     if (!flaeche) {
         Richtungsvektor->setEnabled(index != 3);
         Beschriftungslage(index == 3);
@@ -688,7 +672,6 @@ void TGeraden3DDlg::zeige(int t)
             (a == 0 ? p->x : a == 1 ? p->y : p->z) = *wert;
         }
     hook(24);
-    // 25
     if (P.x == Q.x && P.y == Q.y && P.z == Q.z) {
         f.punktegleich = true;
         for (int r = 1; r <= 4; ++r)
@@ -701,11 +684,9 @@ void TGeraden3DDlg::zeige(int t)
                                  + Sprachtext(512));
         return;
     }
-    // 26, 27
     BerechneDurchstosspunkte(f);
     hook(27);
     if (!flaeche) {
-        // 28, 29
         SchreibeEdit(Edit16, Durchstosstext(f.Punkt[3]));
         SchreibeEdit(Edit17, Durchstosstext(f.Punkt[4]));
         SchreibeEdit(Edit20, Durchstosstext(f.Punkt[5]));
@@ -714,13 +695,11 @@ void TGeraden3DDlg::zeige(int t)
             folge += GibReihenfolgeName(f.Reihenfolge[i].Punkt) + QStringLiteral("   ");
         SchreibeEdit(Edit21, folge);
     }
-    // 30
     f.linieok = true;
     if (flaeche) {
         slot[2].linieok = true;
         slot[3].linieok = true;
     }
-    // 32
     hook(32);
     zeigeTab();
 }
@@ -837,6 +816,7 @@ void TGeraden3DDlg::MarkierungClick(int stufe)
     Neuzeichnen();
 }
 
+// Places the figure's label at its own place or along the figure.
 void TGeraden3DDlg::SpeedButton15Click()
 {
     TFigur3D &f = Figur();
@@ -861,6 +841,7 @@ void TGeraden3DDlg::CheckBox2Click()
     Neuzeichnen();
 }
 
+// Picks the colour of the figure.
 void TGeraden3DDlg::SpeedButton8Click()
 {
     TFigur3D &f = Figur();
@@ -869,6 +850,7 @@ void TGeraden3DDlg::SpeedButton8Click()
     ZeigeNachWahl();
 }
 
+// Picks the colour of the figure's end points.
 void TGeraden3DDlg::SpeedButton11Click()
 {
     TFigur3D &f = Figur();

@@ -4,6 +4,12 @@
 // the figure itself. The dialog shows the figure in parameter form x = p + t (q - p) (or as
 // start and vector), computes its piercing points with the coordinate planes and keeps nothing
 // of its own: every change goes into Figuren3D and redraws once a user opened it (`geklickt`).
+//
+// The point edits, the support edits (P) and the direction edits (Q - P) stay consistent: only a
+// direction the user types moves Q, a direction the program writes never does, so a Q typed as
+// "1/3" stays as typed. Position and direction vectors go into the first free vector slot through
+// `ErzeugeVektor3D` (slot 80 when all are in use) and are shown in the vectors dialog without
+// opening it. An unreadable coordinate ends the computation without an exception.
 #pragma once
 
 #include "document/record_types.h"

@@ -177,20 +177,16 @@ void BerechneDurchstosspunkte(TFigur3D &F)
     auto &Reihe = F.Reihenfolge;
     const TPunkte3D &P = Pkt[1];
     const TPunkte3D &Q = Pkt[2];
-    // 1, 2
     Pkt[1].sichtbar = ImErstenOktanten(Pkt[1]);
     Pkt[2].sichtbar = ImErstenOktanten(Pkt[2]);
     Uebernimm(Pkt[3], BerechneDurchstosspunktD12(P, Q));
     Uebernimm(Pkt[4], BerechneDurchstosspunktD23(P, Q));
     Uebernimm(Pkt[5], BerechneDurchstosspunktD13(P, Q));
-    // 3
     for (int k = 1; k <= 5; ++k) {
         Pkt[k].sichtbar2 = Pkt[k].z >= 0;
         Pkt[k].sichtbar_vor_x2x3 = Pkt[k].x >= 0;
     }
-    // 4
     const TAchse schluessel = P.x != Q.x ? TAchse::X : P.y != Q.y ? TAchse::Y : TAchse::Z;
-    // 5, 6
     int n = 0;
     for (int k = 1; k <= 5; ++k)
         if (k <= 2 || Pkt[k].SchnittpunktKoordinatenebene) {
@@ -213,7 +209,6 @@ void BerechneDurchstosspunkte(TFigur3D &F)
         Reihe[n].Punkt = 0;
         --n;
     }
-    // 8
     int p1 = Position(Reihe, n, 1), p2 = Position(Reihe, n, 2);
     if (F.Art == 2) {
         if (p1 != 1 && p1 < p2)
@@ -230,7 +225,6 @@ void BerechneDurchstosspunkte(TFigur3D &F)
             SchneideAb(Reihe, n, hi);
     }
     F.zuzeichnen = n;
-    // 9
     for (int j = 1; j < n; ++j) {
         TAbschnitt &ab = F.Abschnitt[j];
         const TPunkte3D &a = Pkt[Reihe[j].Punkt];
@@ -245,7 +239,6 @@ void BerechneDurchstosspunkte(TFigur3D &F)
         ab.Art = 0;
         ab.soll_gezeichnet_werden = true;
     }
-    // 10, 11
     p1 = Position(Reihe, n, 1);
     p2 = Position(Reihe, n, 2);
     if (n >= 1) {
@@ -258,7 +251,6 @@ void BerechneDurchstosspunkte(TFigur3D &F)
         Aussenabschnitt(F.Abschnitt[n], Pkt[letzter], Pkt[punktVorn], letzter, punktVorn,
                         F.Art == 1 || (F.Art == 2 && p1 < p2));
     }
-    // 12
     const TMittelpunkt3D m = BerechneMittelpunkt3D(P, Q);
     Pkt[6].x = m.x;
     Pkt[6].y = m.y;
@@ -276,7 +268,6 @@ void BerechneDurchstosspunkte(TFigur3D &F)
         if (F.Abschnitt[j - 1].mittelpunktdrin)
             ab.mittelpunktdrin = false;
     }
-    // 14
     Flagge.zeichne_Fahne_nochmal = P.x >= 0 && Q.x >= 0 && P.x >= Q.x;
 }
 

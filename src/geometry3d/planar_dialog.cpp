@@ -390,6 +390,7 @@ void TDreieck3DDlg::AnzeigeClick(int anzeige)
     Neuzeichnen();
 }
 
+// Picks the colour of the corner points.
 void TDreieck3DDlg::SpeedButton11Click()
 {
     auto &slot = Figuren3D[Slot()];
@@ -582,6 +583,7 @@ void TDreieck3DDlg::SpeedButton53Click()
     OeffneEbenenform(Form39);
 }
 
+// Opens the plane form of the normal vector.
 void TDreieck3DDlg::SpeedButton54Click()
 {
     OeffneEbenenform(Normalenformular);

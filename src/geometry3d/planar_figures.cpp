@@ -228,7 +228,6 @@ TFlaechenergebnis BerechneFlaeche3D(int s, double faktor, double faktory)
         if (Gleich(D, Q) || Gleich(D, P) || Gleich(D, R))
             return gleich();
     }
-    // 3
     P.ausblenden = Q.ausblenden = R.ausblenden = false;
     for (int j = 2; j <= 4; ++j) {
         slot[j].Punkt[1].ausblenden = false;
@@ -287,11 +286,9 @@ TFlaechenergebnis BerechneFlaeche3D(int s, double faktor, double faktory)
         Kante(slot[3], P, R);
         slot[3].Punkt[1].ausblenden = true;
     } else if (art == 0) {
-        // 5
         Kante(slot[2], Q, R);
         Kante(slot[3], R, P);
     } else {
-        // 6
         Kante(slot[2], Q, R);
         Kante(slot[3], D, P);
         Kante(slot[4], R, D);
@@ -352,7 +349,6 @@ TFlaechenergebnis BerechneFlaeche3D(int s, double faktor, double faktory)
         if (TFigur3D *e4 = kante(4))
             e4->Punkt[1].ausblenden = e4->Punkt[2].ausblenden = true;
     }
-    // 9, 10
     for (int j = 1; j <= 3; ++j) {
         slot[j].Art = art == 3 ? 13 : 0;
         slot[j].linieok = true;

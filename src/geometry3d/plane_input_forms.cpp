@@ -244,6 +244,7 @@ void TEbenenformular::Button1Click()
     accept();
 }
 
+// Cancels the form.
 void TEbenenformular::Button2Click()
 {
     reject();

@@ -94,7 +94,6 @@ class TForm39 : public TEbenenformular
 public:
     explicit TForm39(QWidget *parent = nullptr);
     ~TForm39() override;
-    void berechnePunkte() { berechnepunkte(); }
 };
 
 extern TParameterformular *Parameterformular;

@@ -16,6 +16,7 @@
 #include "platform/core/numbers.h"
 #include "windows/graph_window.h"
 #include "windows/paint_box.h"
+#include "windows/tool_numbers.h"
 
 #include <QSlider>
 
@@ -269,7 +270,7 @@ void ZeichnePunkt3DVorschau(TRaumvorschau &v, const TPunkte3D &Punkt, int Nummer
         const QString text = Nummer == 1 ? Koordinaten("A(", -2 * v.f.x1Null, v.f.x2, v.f.x3)
                                          : Koordinaten("B(", -2 * v.f.x1NullB, v.f.x2B, v.f.x3B);
         Beschrifte(v, E, Punktabstand(v), text, farbe);
-        if (Nummer == 1 || v.modus != 5045) {
+        if (Nummer == 1 || v.modus != mdVektor3DK3) {
             Stift(v, farbe, Duenn(v));
             c.Brush.Style = bsSolid;
             c.Brush.Color = farbe;
@@ -338,7 +339,8 @@ void ZeichneRaumschrittA(TRaumvorschau &v, QPoint maus, int k)
     c.Brush.Style = bsSolid;
     c.Brush.Color = clWhite;
     Beschrifte(v, P, Achsenabstand(v),
-               QString::fromLatin1(v.modus == 5002 ? "P(" : "A(") + Zahl(-2 * h) + QStringLiteral("|0|0)"),
+               QString::fromLatin1(v.modus == mdPunkt3D ? "P(" : "A(") + Zahl(-2 * h)
+                   + QStringLiteral("|0|0)"),
                grau ? kMarkeHinten : kAchsentext);
 }
 
@@ -354,7 +356,8 @@ void ZeichneRaumschrittB(TRaumvorschau &v, QPoint maus, int k)
     Fahne(v, Pixel3D(v, x1, 0, 0), Vorn03(v) && x1 < 0);
     const TColor farbe = s.x3 ? kMarkeVorn : kMarkeHinten;
     c.Brush.Style = bsClear;
-    Beschrifte(v, E, Punktabstand(v), Koordinaten(v.modus == 5003 ? "P(" : "A(", x1, v.f.x2, v.f.x3), farbe);
+    Beschrifte(v, E, Punktabstand(v), Koordinaten(v.modus == mdPunkt3DK1 ? "P(" : "A(", x1, v.f.x2, v.f.x3),
+               farbe);
     Stift(v, farbe, Duenn(v));
     c.Brush.Style = bsClear;
     Marke(v, E);
@@ -413,7 +416,7 @@ bool BerechneRaumschrittD(TRaumvorschau &v, QPoint maus, int k)
     F.Punkt[2].x = -2 * f.x1NullB;
     F.Punkt[2].y = f.x2B;
     F.Punkt[2].z = f.x3B;
-    F.Art = v.modus == 5025 ? 1 : v.modus == 5035 ? 2 : v.modus == 5045 ? 13 : 0;
+    F.Art = v.modus == mdGerade3DK3 ? 1 : v.modus == mdHalbgerade3DK3 ? 2 : v.modus == mdVektor3DK3 ? 13 : 0;
     return !(F.Punkt[1].x == F.Punkt[2].x && F.Punkt[1].y == F.Punkt[2].y && F.Punkt[1].z == F.Punkt[2].z);
 }
 

@@ -542,6 +542,7 @@ void TFlaechenW::SpeedButton31Click()
         zeichneFlaeche();
 }
 
+// Redraws the figure when a check box changes outside of filling the edits.
 void TFlaechenW::CheckBox19Click()
 {
     if (!eintragen)
@@ -561,6 +562,7 @@ void TFlaechenW::SpeedButton14Click()
     SpeedButton15->setEnabled(SpeedButton14->isChecked());
 }
 
+// Draws the figure of the edits now.
 void TFlaechenW::SpeedButton15Click()
 {
     zeichenmodehand = true;
@@ -704,7 +706,6 @@ void TFlaechenW::schreibeFlaeche(int n, const TVektor &A, const TVektor &B, cons
     for (const auto &[k, nr] : ort)
         if (k->isChecked())
             f.Punkt[nr].Ort1 = 1;
-    // 12, 13
     SetzeHilfslinien3D(s, CheckBox19->isChecked());
     ZeigeFlaechenfigur3D(n);
 }
@@ -814,6 +815,7 @@ void TFlaechenW::SpeedButton2Click()
         Graphik->GraphikResize();
 }
 
+// Fills the edits with the example of the current tab and draws it.
 void TFlaechenW::SpeedButton50Click()
 {
     const bool vorher = eintragen;
@@ -866,6 +868,7 @@ void TFlaechenW::AendereSchriftgroesse(int (*neu)(int))
         zeichneFlaeche();
 }
 
+// Switches to the body assistant.
 void TFlaechenW::SpeedButton19Click()
 {
     SchalteFlaechendialog3D();

@@ -5,6 +5,11 @@
 // keeps nothing but its controls and the label size `merksize`: it loads what it shows from
 // the slot. Loading shows the figure and writes nothing; the slot is written on the user's next
 // change (or on "Zeichnen" while "Sofort zeichnen" is down). Shown by construction tool 5052.
+//
+// Its edits react to `textChanged`, so every fill by the program is bracketed by `eintragen`;
+// loading a figure shows it and writes nothing (styles and exact texts set in the plane dialog stay
+// until the user changes something in the assistant). Hiding it returns the graph window to the
+// origin tool.
 #pragma once
 
 #include "geometry3d/vector_arithmetic.h"

@@ -126,7 +126,6 @@ void Zeichne3DGeometrie(TZeichenkontext &k)
 {
     const TRaumEinstellungen &r = k.Einstellungen.Raum;
     const TRaumobjektZeichner &z = Raumobjektzeichner();
-    // 1
     k.merkks3d = r.ks3D;
     k.ks3D = r.ks3D == 4 && !r.auchNegativ ? 3 : r.ks3D;
     const TTypZurueck zurueck(k);
@@ -138,32 +137,26 @@ void Zeichne3DGeometrie(TZeichenkontext &k)
             Schritt([&] { z.Flaeche(k, modus, Figuren3D[nr][1], nr, k.ks3D, true); });
     };
     if (sichtbar) {
-        // 2 to 5
         BerechneAchsenbereich3D(k, k.merkks3d);
         alleFlaechen(4);
         Schritt([&] { ZeichneKoordinatenebenen3D(k, k.merkks3d); });
         alleFlaechen(0);
     }
-    // 6
     Schritt([&] { ZeichneBoxHinten3D(k, r.box); });
     // 7: type 4 painted as type 3 shows its negative halves only with "negativ".
     if (sichtbar && !(k.ks3D == 3 && k.merkks3d == 4 && !r.negativ)) {
         Schritt([&] { ZeichneEbenenrand3D(k, k.merkks3d); });
         Schritt([&] { ZeichneAchsenteilung3D(k, k.merkks3d); });
     }
-    // 8
     Schritt([&] { ZeichneHintergrundgitter3D(k); });
     if (sichtbar) {
-        // 9
         Schritt([&] { ZeichneGitter3D(k, k.merkks3d); });
         Schritt([&] { ZeichneAchsen3D(k, k.merkks3d); });
         Schritt([&] { ZeichneAchsenzahlen3D(k, k.merkks3d); });
     } else {
-        // 10
         alleFlaechen(0);
     }
     if (k.ks3D == 0 || k.ks3D == 3) {
-        // 11
         ZeichneGruppe(k, flaechen, true, sichtbar, false);
         ZeichneEbenenVorn(k, flaechen, true);
     } else {
@@ -173,6 +166,5 @@ void Zeichne3DGeometrie(TZeichenkontext &k)
         ZeichneGruppe(k, flaechen, true, sichtbar, true);
         ZeichneEbenenVorn(k, flaechen, true);
     }
-    // 13
     Schritt([&] { ZeichneBoxVorn3D(k, r.box); });
 }

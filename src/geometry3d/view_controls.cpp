@@ -204,7 +204,13 @@ void ErzeugeGraphikfelder()
         if (edit->text().isEmpty())
             edit->setText(QStringLiteral("x<t>%1").arg(i + 1));
         QObject::disconnect(edit, &QLineEdit::textEdited, nullptr, nullptr);
-        QObject::connect(edit, &QLineEdit::textEdited, edit, [] { Neuzeichnen(); });
+        // Into the document's record, and at once into the picture.
+        void (TGraphik::*aendern[])(QObject *) = {&TGraphik::EdiX1Change, &TGraphik::EdiX2Change,
+                                                  &TGraphik::EdiX3Change};
+        QObject::connect(edit, &QLineEdit::textEdited, edit, [&g, edit, aendern = aendern[i]] {
+            (g.*aendern)(edit);
+            Neuzeichnen();
+        });
     }
 
     auto *zahlen = Neu<QFrame>(&g, box, "TabZahl3D", {2, 18, box->width() - 4, box->height() - 20});

@@ -49,7 +49,6 @@ void ZeichneStrahlBisRand3D(TZeichenkontext &k, int Linientyp, long double X0, l
         }
         return;
     }
-    // 2
     const long double mm = (Y0 - Y1) / (X0 - X1);
     const long double b = Y1 - mm * X1;
     const long double yL = mm * L + b, yR = mm * R + b;
@@ -100,21 +99,17 @@ void ZeichneStrahlBisRand3D(TZeichenkontext &k, int Linientyp, long double X0, l
 void ZeichneAbschnitt3D(TZeichenkontext &k, const TAbschnitt &A, int Gestrichelt, int Markencode, int Art,
                         TColor Farbe_, bool Durchgang)
 {
-    // 1
     const QPointF P0 = Welt(k, A.PunktAbschnitt[0]), P1 = Welt(k, A.PunktAbschnitt[1]);
     if (P0 == P1)
         return;
-    // 2
     TCanvas &c = k.Canvas;
     c.Pen.Style = psSolid;
     if (Gestrichelt >= 0 && Gestrichelt <= 8)
         c.Pen.Width = GibStiftbreite(k, GibLinienbreite(Gestrichelt));
     const bool verdeckt = (k.ks3D == 0 || k.ks3D == 3) ? !A.sichtbar : !A.sichtbar2;
     c.Pen.Color = Farbe(k, Farbe_, verdeckt);
-    // 3
     if (k.ks3D != 4 && verdeckt != Durchgang)
         return;
-    // 4
     if (A.Art == 0) {
         bool anfang = false, ende = false;
         if (Markencode == 5 && (Art == 0 || Art == 13)) {

@@ -5,6 +5,13 @@
 // The x2-axis runs to the right, the x3-axis upwards and the x1-axis towards the viewer along
 // the diagonal down-left at half length: the x1-axis point of diagonal position d lies at (d, d)
 // centimetres of the drawing plane.
+//
+// The view has no entry of its own: the painter's section `Zeichne3DGeometrie` (view_branch.cpp)
+// runs in both passes while the graph window shows "3D Geometrie" and reads only
+// `TMalEinstellungen::Raum` (view_settings.h), which the graph window fills before every call. Its
+// fixed order: extents, faces under the planes, planes, faces, rear box edges, plane outlines and
+// negative half-axes, grids, axes, numbers, the objects (through `Raumobjektzeichner()`,
+// view_objects.h) and the front box edges.
 #pragma once
 
 #include "painter/drawing_context.h"

@@ -299,18 +299,15 @@ void ZeichneEinzelpunkt3D(TZeichenkontext &k, const TPunkte3D &P, int Nummer, in
                           const TPunkte3D &Punkt2, TColor Farbe, const TPunkte3D &Punkt7, bool Automatisch,
                           bool Durchgang)
 {
-    // 1
     if (P.ausblenden) {
         const bool zeigen = Automatisch && Achsen(k)
                             && ((Nummer == 3 && k.ks3D != 4) || ((Nummer == 4 || Nummer == 5) && (k.ks3D == 0 || k.ks3D == 3)));
         if (!zeigen)
             return;
     }
-    // 2, 3
     const QPointF p = Lage(k, P);
     if (Nummer >= 0 && Nummer <= 2 && Achsen(k))
         ZeichneKoordinatenlinien3D(k, Punkt1.Anzeige3D, Durchgang, P.x, P.y, P.z);
-    // 4
     const bool verdeckt = Raumpunkt_verdeckt(P.x, P.y, P.z, k.ks3D);
     const bool vektorende = Art == 13 && Nummer == 2;
     const TColor eigen = (P.fuell == 5 || vektorende) ? Farbe : P.Farbe;
@@ -322,12 +319,9 @@ void ZeichneEinzelpunkt3D(TZeichenkontext &k, const TPunkte3D &P, int Nummer, in
         stift = Teilfarbe(k, kGrau, kGrau, verdeckt);
     }
     k.Canvas.Pen.Color = stift;
-    // 6
     if (verdeckt == Durchgang)
         ZeichnePunktmarke3D(k, p, code, Nummer, Art, Punkt1, Punkt2);
-    // 7
     k.Canvas.Brush.Color = clWhite;
-    // 8
     if (Nummer == 0)
         ZeichnePunktname3D(k, P, Durchgang);
     else if (Nummer <= 5 && !P.Text.isEmpty() && verdeckt == Durchgang)

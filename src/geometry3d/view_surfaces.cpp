@@ -281,7 +281,6 @@ void ZeichneFlaeche3D(TZeichenkontext &k, int Modus, TFigur3D &Figur, int, int, 
             if (std::fabs((b.x() - a.x()) * (c.y() - a.y()) - (c.x() - a.x()) * (b.y() - a.y())) < 0.001)
                 return;
         }
-        // 3
         if (!F.linieok || F.komplettweg)
             return;
         const bool achsen = k.Einstellungen.Raum.sichtbar;

@@ -63,7 +63,6 @@ void ZeichneBaum2(TZeichenkontext &k)
     TCanvas &C = k.Canvas;
     const bool bildschirm = k.Einstellungen.Bildschirm;
 
-    // 1
     b.pfadwaagerecht = WaehleGeradenPfad(b);
     const int G = GibGrundhoehe(k, b.rady);
     TBaum2Lage l = PositioniereBaum2(b, b.pfadwaagerecht);

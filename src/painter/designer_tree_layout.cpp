@@ -59,7 +59,6 @@ TBaum2Lage PositioniereBaum2(const TBaumDiagramm &b, int pfadwaagerecht)
     l.S = b.Knoten.isEmpty() || b.Pfadfeld.isEmpty() ? 0 : Stufenzahl(b);
     l.P = b.Pfadfeld.isEmpty() ? 0 : Pfadzahl(b, l.S);
     const int S = l.S, P = l.P;
-    // 1
     int a = pfadwaagerecht;
     if (a < 0 || a > P)
         a = 0;

@@ -2,6 +2,11 @@
 // first entry holding a node (its representative) is drawn. Plain functions of the record and
 // its path table, without a canvas: positions are world centimetres, orientation applied.
 // Entries that name no node of their stage, and stages or paths beyond the table, are left out.
+//
+// Only on the screen picture (`TMalEinstellungen::Bildschirm`) the section shows the halo of the
+// current node and writes the node rectangles `KRect` for the mouse, so a print or an export leaves
+// them as the screen has them. The "für alle" boxes copy the current node's design while drawing;
+// the start node has no branch, so its path design is never copied.
 #pragma once
 
 #include "document/record_types.h"

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QHash>
+#include <QPair>
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
@@ -32,16 +34,24 @@ QString Glyphendatei(const QString &name)
     return QStringLiteral(":/glyphs/%1.svg").arg(name);
 }
 
-// Draws one SVG file at the size asked for; the renderer is shared between the copies that
-// QIcon makes of its engine.
+// One glyph file, parsed once, with the pictures drawn from it so far (by size and mode).
+struct TGlyphenquelle
+{
+    explicit TGlyphenquelle(const QString &datei) : zeichner(datei) {}
+    QSvgRenderer zeichner;
+    QHash<QPair<QSize, int>, QPixmap> bilder;
+};
+
+// Draws one SVG file at the size asked for; the parsed file and its pictures are shared
+// between the copies that QIcon makes of its engine and between the buttons that show it.
 class TGlyphenMaschine : public QIconEngine
 {
 public:
-    explicit TGlyphenMaschine(std::shared_ptr<QSvgRenderer> zeichner) : zeichner_(std::move(zeichner)) {}
+    explicit TGlyphenMaschine(std::shared_ptr<TGlyphenquelle> quelle) : quelle_(std::move(quelle)) {}
 
     QSize actualSize(const QSize &groesse, QIcon::Mode, QIcon::State) override
     {
-        return zeichner_->defaultSize().scaled(groesse, Qt::KeepAspectRatio);
+        return quelle_->zeichner.defaultSize().scaled(groesse, Qt::KeepAspectRatio);
     }
 
     QPixmap pixmap(const QSize &groesse, QIcon::Mode modus, QIcon::State zustand) override
@@ -49,15 +59,22 @@ public:
         const QSize ist = actualSize(groesse, modus, zustand);
         if (ist.isEmpty())
             return {};
+        const QPair<QSize, int> schluessel(ist, int(modus));
+        if (const auto it = quelle_->bilder.constFind(schluessel); it != quelle_->bilder.cend())
+            return *it;
         QImage bild(ist, QImage::Format_ARGB32_Premultiplied);
         bild.fill(Qt::transparent);
         QPainter maler(&bild);
         maler.setRenderHint(QPainter::Antialiasing);
-        zeichner_->render(&maler, QRectF(QPointF(0, 0), QSizeF(ist)));
+        quelle_->zeichner.render(&maler, QRectF(QPointF(0, 0), QSizeF(ist)));
         maler.end();
         if (modus == QIcon::Disabled)
             Ausgrauen(bild);
-        return QPixmap::fromImage(bild);
+        QPixmap fertig = QPixmap::fromImage(bild);
+        // Buttons ask for a few sizes; a print at odd sizes does not fill the memory.
+        if (quelle_->bilder.size() < 16)
+            quelle_->bilder.insert(schluessel, fertig);
+        return fertig;
     }
 
     void paint(QPainter *maler, const QRect &rechteck, QIcon::Mode modus, QIcon::State zustand) override
@@ -72,10 +89,10 @@ public:
                           bild);
     }
 
-    QIconEngine *clone() const override { return new TGlyphenMaschine(zeichner_); }
+    QIconEngine *clone() const override { return new TGlyphenMaschine(quelle_); }
     QString key() const override { return QStringLiteral("TGlyphenMaschine"); }
-    bool isNull() override { return !zeichner_->isValid(); }
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {zeichner_->defaultSize()}; }
+    bool isNull() override { return !quelle_->zeichner.isValid(); }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {quelle_->zeichner.defaultSize()}; }
 
 private:
     // A disabled button's picture: grey and half transparent.
@@ -91,7 +108,7 @@ private:
         }
     }
 
-    std::shared_ptr<QSvgRenderer> zeichner_;
+    std::shared_ptr<TGlyphenquelle> quelle_;
 };
 
 const char *const kBasis = "glyphenBasis";       // the glyph's size on the 100 % layout
@@ -188,13 +205,23 @@ public:
 
 QIcon GibGlyphe(const QString &name)
 {
-    RegistriereGlyphen();
-    if (!QFile::exists(Glyphendatei(name)))
+    // Each file is read and parsed once; a name without a usable file stays a null icon.
+    // (Never destroyed: its pictures must not be freed after the application object.)
+    static auto &quellen = *new QHash<QString, std::shared_ptr<TGlyphenquelle>>;
+    auto it = quellen.find(name);
+    if (it == quellen.end()) {
+        RegistriereGlyphen();
+        std::shared_ptr<TGlyphenquelle> quelle;
+        if (QFile::exists(Glyphendatei(name))) {
+            quelle = std::make_shared<TGlyphenquelle>(Glyphendatei(name));
+            if (!quelle->zeichner.isValid() || quelle->zeichner.defaultSize().isEmpty())
+                quelle.reset();
+        }
+        it = quellen.insert(name, std::move(quelle));
+    }
+    if (!*it)
         return {};
-    auto zeichner = std::make_shared<QSvgRenderer>(Glyphendatei(name));
-    if (!zeichner->isValid() || zeichner->defaultSize().isEmpty())
-        return {};
-    return QIcon(new TGlyphenMaschine(std::move(zeichner)));
+    return QIcon(new TGlyphenMaschine(*it));
 }
 
 bool SetzeGlyphe(QAbstractButton *knopf, const QString &name, TGlyphenText text)

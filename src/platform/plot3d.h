@@ -6,6 +6,10 @@
 // Grid point (i, j) (1-based, i along x, j along y) stands at the centre of the i-th of XRes
 // equal parts of the x range and the j-th of YRes parts of the y range. Cell (cx, cy) is the
 // quad between the grid points (cx, cy) and (cx + 1, cy + 1), cx = 1 .. XRes - 1.
+//
+// The chart's view angles are the stored ones (`Plot3dSpeicher.ViewAngleX` 66 and `ViewAngleZ` 135
+// is the start view); the getter and setter map them onto the projection's angles of
+// platform/view3d, the one place that knows both conventions.
 #pragma once
 
 #include "platform/core/color.h"

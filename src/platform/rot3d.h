@@ -73,14 +73,14 @@ public:
 
     // Drawing state of the items added next.
     TColor ColorData = 0;
-    int LineWidth = 1;      // 1..32
+    int LineWidth = 1;      // from 1 to 32
     int TextMarkSize = 8;   // character size in pixels, 1..255
     TFontStyles TextFontStyle = 0;
     QString FontName;       // empty: the application font
 
     // View and box.
     double OriginX = 300, OriginY = 200, OriginZ = -500;
-    double Magnification = 0.13; // 0.001..100
+    double Magnification = 0.13; // from 0.001 to 100
     int BoundBoxSize = 4000;
     TBoundBoxStyle BoundBoxStyle = bbFaces;
     QString AxNameX = QStringLiteral("x"), AxNameY = QStringLiteral("y"), AxNameZ = QStringLiteral("z");

@@ -28,6 +28,8 @@
 #include <QTabBar>
 #include <QTextEdit>
 #include <QAction>
+#include <QEvent>
+#include <QPointer>
 #include <QFile>
 #include <QFontMetrics>
 #include <QHash>
@@ -35,6 +37,8 @@
 #include <QPalette>
 #include <QWidget>
 
+#include <algorithm>
+#include <memory>
 #include <utility>
 
 // The label lists are compiled into this library; a static library needs the resource
@@ -92,14 +96,161 @@ QVariant EingebauterZustand(const QString &name)
     return {};
 }
 
+// The controls of the windows by objectName while a labelling run lasts: the lists name
+// thousands of controls, and a search through a window's whole tree for each of them was most
+// of the program's start. The index of a window is built by one walk when the run first looks
+// into it and holds what the plain searches give: every object of a name in the order of
+// findChildren and the one findChild finds first. An object added or removed anywhere (seen by
+// an application event filter) throws away the index of the windows around it; a window or
+// control deleted with its parent is noticed by its guard, a renamed one by its name. Which
+// window a name stands for is looked up again after a called routine (which may build
+// windows) and after any object was added.
+class TNamensindex : public QObject
+{
+public:
+    TNamensindex() { qApp->installEventFilter(this); }
+    ~TNamensindex() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        if (ereignis->type() == QEvent::ChildAdded || ereignis->type() == QEvent::ChildRemoved)
+            Geaendert(objekt);
+        return false;
+    }
+
+    // An object was added to or removed from `eltern`: the windows around it are walked again,
+    // and a window not found before may exist now.
+    void Geaendert(const QObject *eltern)
+    {
+        for (const QObject *p = eltern; p; p = p->parent()) {
+            fenster_.remove(p);
+            if (Form1 && p == Form1->MainMenu)
+                fenster_.remove(Form1);
+        }
+        Fensterwahl();
+    }
+
+    // Forgets which windows the names stand for (after a routine that may build or close some).
+    void Fensterwahl() { namen_.clear(); }
+
+    // The objects named `name` in `fenster` (findChildren's order, then the main window's
+    // detached menu bar) and the one findChild finds first there.
+    const QList<QPointer<QObject>> &Alle(QWidget *fenster, const QString &name, QObject **erster)
+    {
+        auto it = fenster_.find(fenster);
+        if (it == fenster_.end() || it->fenster != fenster)
+            it = fenster_.insert(fenster, Baue(fenster));
+        auto treffer = it->alle.constFind(name);
+        if (treffer != it->alle.cend()
+            && std::any_of(treffer->cbegin(), treffer->cend(),
+                           [&name](const QPointer<QObject> &o) { return !o || o->objectName() != name; })) {
+            it = fenster_.insert(fenster, Baue(fenster));
+            treffer = it->alle.constFind(name);
+        }
+        *erster = it->erster.value(name);
+        return treffer == it->alle.cend() ? leer_ : *treffer;
+    }
+
+    // A window by reference name as `suche` finds it; a window found once is looked for again
+    // when it has been deleted since.
+    QWidget *Fenster(const QString &name, QWidget *(*suche)(const QString &))
+    {
+        auto it = namen_.find(name);
+        if (it == namen_.end() || (it->gefunden && !it->fenster)) {
+            QWidget *w = suche(name);
+            it = namen_.insert(name, TFundstelle{w, w != nullptr});
+        }
+        return it->fenster;
+    }
+
+private:
+    struct TFensterindex
+    {
+        QPointer<QWidget> fenster;
+        QHash<QString, QList<QPointer<QObject>>> alle;
+        QHash<QString, QObject *> erster;
+    };
+    struct TFundstelle
+    {
+        QPointer<QWidget> fenster;
+        bool gefunden = false;
+    };
+
+    static TFensterindex Baue(QWidget *fenster)
+    {
+        TFensterindex index;
+        index.fenster = fenster;
+        // findChildren: each child, then its children, depth first.
+        const auto tiefe = [&index](auto &&selbst, const QObject *eltern) -> void {
+            for (QObject *kind : eltern->children()) {
+                if (const QString name = kind->objectName(); !name.isEmpty())
+                    index.alle[name] << kind;
+                selbst(selbst, kind);
+            }
+        };
+        // findChild: all children of a level before any grandchild, then each child's tree.
+        const auto breite = [&index](auto &&selbst, const QObject *eltern) -> void {
+            for (QObject *kind : eltern->children())
+                if (const QString name = kind->objectName(); !name.isEmpty() && !index.erster.contains(name))
+                    index.erster.insert(name, kind);
+            for (QObject *kind : eltern->children())
+                selbst(selbst, kind);
+        };
+        tiefe(tiefe, fenster);
+        breite(breite, fenster);
+        if (Form1 && fenster == Form1 && Form1->MainMenu && !Form1->isAncestorOf(Form1->MainMenu)) {
+            if (const QString name = Form1->MainMenu->objectName(); !name.isEmpty())
+                index.alle[name] << Form1->MainMenu;
+            tiefe(tiefe, Form1->MainMenu);
+        }
+        return index;
+    }
+
+    QHash<const QObject *, TFensterindex> fenster_;
+    QHash<QString, TFundstelle> namen_;
+    const QList<QPointer<QObject>> leer_;
+};
+
+TNamensindex *gNamensindex = nullptr;
+
+// Keeps the index for the labelling run that starts with it; a nested run uses the outer one.
+class TIndexLauf
+{
+public:
+    TIndexLauf()
+    {
+        if (!gNamensindex && qApp) {
+            eigenes_ = std::make_unique<TNamensindex>();
+            gNamensindex = eigenes_.get();
+        }
+    }
+    ~TIndexLauf()
+    {
+        if (eigenes_)
+            gNamensindex = nullptr;
+    }
+    TIndexLauf(const TIndexLauf &) = delete;
+    TIndexLauf &operator=(const TIndexLauf &) = delete;
+
+private:
+    std::unique_ptr<TNamensindex> eigenes_;
+};
+
+QWidget *SucheFenster(const QString &name)
+{
+    if (QWidget *form = GibFormular(name))
+        return form;
+    return GibFenster(name);
+}
+
 // The window a name belongs to: a created form or a top-level widget of that name.
 QWidget *FensterNachName(const QString &name)
 {
     if (name.isEmpty())
         return nullptr;
-    if (QWidget *form = GibFormular(name))
-        return form;
-    return GibFenster(name);
+    if (gNamensindex)
+        return gNamensindex->Fenster(name, SucheFenster);
+    return SucheFenster(name);
 }
 
 // Whether `o` belongs to the window `fenster` itself and not to a form or dialog built inside it
@@ -116,13 +267,22 @@ bool ImFenster(const QObject *o, const QWidget *fenster)
     return true;
 }
 
-// Every control of a window with this objectName, the one a plain search finds first; the main
-// window's detached menu bar counts as its own.
-QList<QObject *> Kandidaten(QWidget *fenster, const QString &name)
+// Every object of a window with this objectName, the one findChild finds first at the front;
+// the main window's detached menu bar counts as its own.
+QList<QObject *> Gefundene(QWidget *fenster, const QString &name)
 {
-    QList<QObject *> alle;
-    if (!fenster || name.isEmpty())
-        return alle;
+    if (gNamensindex) {
+        QObject *erster = nullptr;
+        const QList<QPointer<QObject>> &alle = gNamensindex->Alle(fenster, name, &erster);
+        QList<QObject *> gefunden;
+        gefunden.reserve(alle.size());
+        if (erster)
+            gefunden << erster;
+        for (QObject *o : alle)
+            if (o != erster)
+                gefunden << o;
+        return gefunden;
+    }
     QList<QObject *> gefunden = fenster->findChildren<QObject *>(name);
     if (Form1 && fenster == Form1 && Form1->MainMenu && !Form1->isAncestorOf(Form1->MainMenu)) {
         if (Form1->MainMenu->objectName() == name)
@@ -131,7 +291,16 @@ QList<QObject *> Kandidaten(QWidget *fenster, const QString &name)
     }
     if (QObject *erster = fenster->findChild<QObject *>(name); erster && gefunden.removeOne(erster))
         gefunden.prepend(erster);
-    for (QObject *o : gefunden)
+    return gefunden;
+}
+
+// Every control of a window with this objectName, the one a plain search finds first.
+QList<QObject *> Kandidaten(QWidget *fenster, const QString &name)
+{
+    QList<QObject *> alle;
+    if (!fenster || name.isEmpty())
+        return alle;
+    for (QObject *o : Gefundene(fenster, name))
         if (ImFenster(o, fenster) && !alle.contains(o))
             alle << o;
     return alle;
@@ -502,6 +671,9 @@ void WendeAn(const TLabelZeile &z, QList<TFehlendesLabelZiel> *fehlend)
             beschriftenBeispielButtons();
         else if (!fehlt)
             RufeLabelRoutine(z.routine, form);
+        // The routine may have built or closed windows.
+        if (gNamensindex)
+            gNamensindex->Fensterwahl();
         return;
     }
     QWidget *fenster = GibLabelFenster(z.fenster);
@@ -618,6 +790,7 @@ QStringList PruefeLabelListen()
 
 QList<TFehlendesLabelZiel> FehlendeLabelZiele()
 {
+    const TIndexLauf lauf;
     QList<TFehlendesLabelZiel> fehlend;
     for (const TLabelListe &liste : GibLabelListen())
         for (const TLabelZeile &z : liste.zeilen)
@@ -627,6 +800,7 @@ QList<TFehlendesLabelZiel> FehlendeLabelZiele()
 
 QList<TFehlendesLabelZiel> MehrdeutigeLabelZiele()
 {
+    const TIndexLauf lauf;
     QList<TFehlendesLabelZiel> mehrdeutig;
     for (const TLabelListe &liste : GibLabelListen())
         for (const TLabelZeile &z : liste.zeilen) {
@@ -645,6 +819,7 @@ QList<TFehlendesLabelZiel> MehrdeutigeLabelZiele()
 
 void beschriften()
 {
+    const TIndexLauf lauf;
     const QString trenner = Sprachtext(9);
     if (!trenner.isEmpty())
         SetDecimalSeparator(trenner.at(0));
@@ -663,12 +838,14 @@ void beschriften()
 
 void WendeLabelListeAn(const TLabelListe &liste)
 {
+    const TIndexLauf lauf;
     for (const TLabelZeile &z : liste.zeilen)
         WendeAn(z, nullptr);
 }
 
 void BeschrifteFenster(const QString &klasse)
 {
+    const TIndexLauf lauf;
     const QString name = LabelFensterName(klasse);
     for (const TLabelListe &liste : GibLabelListen())
         for (const TLabelZeile &z : liste.zeilen)
@@ -681,6 +858,7 @@ void BeschrifteFenster(const QString &klasse)
 
 void beschriftenBeispielButtons()
 {
+    const TIndexLauf lauf;
     QWidget *form = GibLabelFenster(QStringLiteral("TForm1"));
     if (!form)
         return;

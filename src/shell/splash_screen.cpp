@@ -176,7 +176,6 @@ void Tsplashscreen::FormCreate(QObject *)
     // 3: rounded corners of 15 x 15 pixels.
     RundeEckenAb(this);
 
-    // 4
     Shapeg->resize(0, Shapeg->height());
     Shapeh->resize(Shapeh->width(), 0);
     startshape = 0;
@@ -184,7 +183,6 @@ void Tsplashscreen::FormCreate(QObject *)
     Rahmenzugabe = 0;  // the window frame of this platform adds nothing
     Einstellungen.WertetabelleZeigen = false;
 
-    // 5
     SetzeTransparenz(this, 250);
     i = 0;
     SplashBeendet = false;
@@ -193,7 +191,6 @@ void Tsplashscreen::FormCreate(QObject *)
     WineModus = false;
     LabelWine->setVisible(WineModus);
 
-    // 7
     show();
     Timer1->start();
 }

@@ -5,7 +5,9 @@
 #include "document/document_globals.h"
 #include "document/document_names.h"
 #include "document/document_reset.h"
+#include "document/module_numbers.h"
 #include "formula/function_object.h"
+#include "functions/function_rows.h"
 #include "platform/core/numbers.h"
 #include "shell/confirm_dialogs.h"
 #include "shell/form_labelling.h"
@@ -21,6 +23,7 @@
 #include "windows/module.h"
 #include "windows/module_controls_table.h"
 #include "windows/module_tab_set.h"
+#include "windows/tool_numbers.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -51,9 +54,11 @@ std::function<bool(const QString &)> OeffneDokument = [](const QString &pfad) {
 
 namespace {
 
-// The "Reset" handlers of the geometry and label dialogs, in the order they empty them.
+// The "Reset" handlers of the geometry and label dialogs, in the order they empty them: every
+// dialog a Reset empties, so the start leaves their records as a Reset does.
 constexpr TDienstFeld kGeometrieResets[] = {
-    &TDienste::VieleckDlg_SpeedButton100Click,  &TDienste::ViereckDlg_SpeedButton100Click,
+    &TDienste::VieleckDlg_SpeedButton100Click,  &TDienste::KreisbogenDlg_SpeedButton100Click,
+    &TDienste::WinkelDlg_SpeedButton100Click,   &TDienste::ViereckDlg_SpeedButton100Click,
     &TDienste::DreieckDlg_SpeedButton100Click,  &TDienste::Kreise2dlg_SpeedButton100Click,
     &TDienste::Geraden2Dlg_SpeedButton100Click, &TDienste::Geraden3DDlg_SpeedButton100Click,
     &TDienste::Dreieck3DDlg_SpeedButton100Click, &TDienste::Strecken3DDlg_SpeedButton100Click,
@@ -143,6 +148,9 @@ void ZeigeDatenVorgaben()
     SetzeComboIndex(Form1, "ComboBox5", 3);
     SetzeComboIndex(spline, "ComboBox5", 3);
     SetzeComboIndex(Form1, "ComboBox6", 0);
+    // The data panel built with the main window shows the sets' defaults: the histogram
+    // swatches, "Start ab Farbe" and "Wiederholung ab Farbe" of DatA.
+    Rufe(Dienste().ZeigeDatensatz);
     Rufe(Dienste().ZeichneBitmapForm1);
     Rufe(Dienste().ZeichnePunkteForm1);
     SetzeHaken(Form1, "RadioMehr", true);
@@ -180,9 +188,11 @@ void WendeOptionenAn()
     SetzeText(Form1, "Label152", Sprachtext(Einstellungen.TouchModus == 1 ? 1868 : 1651));
     if (Graphik && Graphik->PanelTouch) {
         const int modul = Form1 ? Form1->TabSet1->currentIndex() : 0;
-        const bool werkzeugFrei = Modusnummer != 1 && Modusnummer != 5052 && Modusnummer != 5062;
-        Graphik->PanelTouch->setVisible(Einstellungen.TouchModus == 1 && werkzeugFrei &&
-                                        (modul == 0 || modul == 2 || modul == 4 || modul == 5));
+        const bool werkzeugFrei = Modusnummer != mdKeiner && Modusnummer != mdFlaechenassistent
+            && Modusnummer != mdKoerperassistent;
+        Graphik->PanelTouch->setVisible(Einstellungen.TouchModus == 1 && werkzeugFrei
+                                        && (modul == mFunktionen || modul == mStochastik
+                                            || modul == mGeometrie || modul == m3DGeometrie));
     }
     if (Form1) {
         Form1->WendeOptionenAn();
@@ -317,12 +327,9 @@ void RichteModulEin(int tab)
 
     // The angle unit's keys in the colour of the unit, as every reset shows them.
     Rufe(Dienste().Bogaktualisieren);
-    // 1, 2
     Rufe(Dienste().AktualisiereBaum2);
     Rufe(Dienste().beschrifteNaeherung);
-    // 3
     WendeStartDeckkraftAn();
-    // 4
     if (Graphik) {
         if (tab == mFunktionen)
             Graphik->StatusBar1->setToolTip(Sprachtext(286) + QLatin1Char('|') + Sprachtext(287));
@@ -332,7 +339,6 @@ void RichteModulEin(int tab)
             Graphik->StatusBar1->setToolTip(Sprachtext(803) + QLatin1Char('|') + Sprachtext(804));
         Graphik->StatusBar1->setCursor(tab == mFraktale ? QCursor(Qt::ArrowCursor) : GibCursor(4717));
     }
-    // 5
     if (tab != mFunktionen) {
         if (ohneDokument && Graphik)
             Graphik->linemode = tab == mGeometrie && Einstellungen.GeometrieEinfach
@@ -344,7 +350,6 @@ void RichteModulEin(int tab)
         if (ohneDokument && Graphik && Graphik->CB3)
             Graphik->CB3->setChecked(true);
     }
-    // 6
     if (ohneDokument && Graphik) {
         SetzeStartausdehnung(*Graphik, tab, Form1->vergroessert);
         const bool gross = Form1->vergroessert;
@@ -365,18 +370,15 @@ void RichteModulEin(int tab)
         }
         if (tab == mDaten && Funktionszeilen[1]) {
             Funktionszeilen[1]->SetzeZustand(QStringLiteral(" Funktion "));
-            Funktionsspeicher[1].id = 0;
+            Funktionsspeicher[1].id = faExplizit;
             Funktionszeilen[1]->SetzeGleichung(QStringLiteral("f(x) = "));
         }
     }
-    // 7
     if (QSlider *genauigkeit = Form1->findChild<QSlider *>(QStringLiteral("TrackBar3")))
         genauigkeit->setValue(tab == mStochastik ? 1 : 2);
     SetzeHaken(Form1, "CheckBox2", tab != mStochastik && tab != m3DGeometrie);
-    // 8
     if (tab == mRaummodul)
         Form1->SetzeRaummodulStatus();
-    // 9
     if (Graphik && Graphik->GeoButton)
         Graphik->GeoButton->setVisible(tab != mFunktionen);
     Rufe(Dienste().Graphik_Statusanzeige);
@@ -432,7 +434,7 @@ void ZeigeFenster()
         auto *knopf = Graphik ? Graphik->findChild<QAbstractButton *>(QLatin1String(name)) : nullptr;
         return knopf && knopf->isChecked();
     };
-    if ((tab == mFunktionen && art == 4) || art >= 5) {
+    if ((tab == mFunktionen && art == faFlaeche) || art >= faFesteParameter) {
         Rufe(Dienste().Graphik_erzeugeGitter);
         if (animator)
             unten("Rot3DB") ? animator->start() : animator->stop();
@@ -548,7 +550,6 @@ void TFormOeffne::FormCreate(QObject *)
     if (!Form1)
         return;
 
-    // 1
     WineModus = false;
     StochSigmaBreite = 3;
     StochAchsenAnpassen = true;
@@ -582,16 +583,17 @@ void TFormOeffne::FormCreate(QObject *)
     const bool gelesen = LadeEinstellungen() == EinstellungsDateiZustand::Gelesen;
     int tab = mFunktionen;
     if (gelesen) {
-        WendeOptionenAn();                      // 6, 7
-        WaehleStartsprache();                   // 8
-        for (TDienstFeld beispiel : kRaumbeispiele)  // 9
+        WendeOptionenAn();
+        WaehleStartsprache();
+        for (TDienstFeld beispiel : kRaumbeispiele)
             Rufe(beispiel);
+        Rufe(Dienste().SetzeZurueckRaumachsen);
         if (Einstellungen.ModulFraktale)
             Rufe(Dienste().FraktalUpdate);
-        tab = WaehleStartmodul();               // 10
-        for (TDienstFeld reset : kGeometrieResets)  // 11
+        tab = WaehleStartmodul();
+        for (TDienstFeld reset : kGeometrieResets)
             Rufe(reset);
-        OeffneStartdokument(tab);               // 12 - 15
+        OeffneStartdokument(tab);
     } else {
         // 19: the enlarged presentation by the screen, the default line, German labels.
         const QScreen *bildschirm = QGuiApplication::primaryScreen();
@@ -609,23 +611,28 @@ void TFormOeffne::FormCreate(QObject *)
         Form1->SetzeSprachhaken(0);
         BeschrifteAlleFormulare();
         Form1->TabSet1->setCurrentIndex(mFunktionen);
-        // The first start shows the options of the defaults (the sound item checked, ...)
-        // and empties the geometry dialogs as a start with settings does, so every tool's
-        // figures show as after their dialog's "Reset".
+        // The first start shows the options of the defaults (the sound item checked, ...),
+        // sets the 3D presets with the captions of the text table just read and the 3D axis
+        // options ("auch <0" ticked), and empties the
+        // geometry dialogs as a start with settings does, so it leaves the document a Reset
+        // leaves and every tool's figures show as after their dialog's "Reset".
         Form1->WendeOptionenAn();
+        for (TDienstFeld beispiel : kRaumbeispiele)
+            Rufe(beispiel);
+        Rufe(Dienste().SetzeZurueckRaumachsen);
         for (TDienstFeld reset : kGeometrieResets)
             Rufe(reset);
     }
 
-    RichteModulEin(Form1->TabSet1->currentIndex());  // 16
-    OeffneStartdatei();                              // 17
-    ZeigeFenster();                                  // 18
+    RichteModulEin(Form1->TabSet1->currentIndex());
+    OeffneStartdatei();
+    ZeigeFenster();
     // The tool buttons of both windows, all built now, in the state of the origin tool (the
     // launchers flat), as every reset leaves them.
     if (Form1->TabSet1->currentIndex() != mFraktale)
         Rufe(Dienste().Graphik_TracebuttonClick);
-    PasseWineAn();                                   // 20
-    Form1->SetzePunktButton();                       // 21
-    QCoreApplication::processEvents();               // 22
+    PasseWineAn();
+    Form1->SetzePunktButton();
+    QCoreApplication::processEvents();
     ZeichneStatusleisteNeu();
 }

@@ -230,6 +230,7 @@ void TFarbRot::ShapeStartMouseDown(TFormShape *Sender)
     KopiereZellen();
 }
 
+// A colour option of the floating colour window, applied like its twin in the input panel.
 void TFarbRot::SpeedButton46Click(QObject *Sender)
 {
     const auto knoepfe = [](const TFarbseite &s) { return std::vector<QToolButton *>(s.vorlagen.begin(), s.vorlagen.end()); };

@@ -1,6 +1,7 @@
 #include "space/space_examples.h"
 
 #include "document/document_globals.h"
+#include "document/module_numbers.h"
 #include "shell/label_registry.h"
 #include "shell/services.h"
 #include "shell/shell_routines.h"
@@ -84,7 +85,7 @@ void LadeRaumbeispiel(int nr, QObject *Sender, bool menue)
 {
     TGraphik &g = *Graphik;
     SetzeRaumbeispielflaeche(g, Sender);
-    if (Form1->TabSet1->currentIndex() != 1)
+    if (Form1->TabSet1->currentIndex() != mRaummodul)
         g.Rot3D1->MakeVisible();
     if (g.Animator)
         g.Animator->stop();
@@ -140,7 +141,7 @@ void p11Click(QObject *Sender)
         Form1->Meldung();
     if (!Form1->AntwortJa)
         return;
-    Form1->TabSet1->setCurrentIndex(1);
+    Form1->TabSet1->setCurrentIndex(mRaummodul);
     Graphik->merktagRot = eintrag->toolTip().toInt();
     LadeRaumbeispiel(Graphik->merktagRot, Sender, true);
     if (TRaumeingabe *e = Raumeingabe())

@@ -17,8 +17,10 @@
 #include "space/space_toolbar.h"
 #include "windows/form_shape.h"
 #include "windows/graph_window.h"
+#include "windows/interface_scale.h"
 #include "windows/main_window.h"
 #include "windows/module_tab_set.h"
+#include "document/module_numbers.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -310,8 +312,13 @@ void TRaumeingabe::Baue()
     auto *rahmen = new QVBoxLayout(panel);
     rahmen->setContentsMargins(0, 0, 0, 0);
     rahmen->addWidget(PageControl1);
-    // The contents of a group box start below its title.
-    const int t = QFontMetrics(PageControl1->font()).height() + 4;
+    // The contents of a group box start below its title (in the 100 % layout: pages built
+    // while 125 % is on take the scale afterwards).
+    QFont entwurf = PageControl1->font();
+    if (const QVariant vorher = form.property("schriftVor125"); IstSkaliert(&form) && vorher.isValid()
+                                                                 && entwurf.pointSizeF() > 0)
+        entwurf.setPointSizeF(vorher.toDouble());
+    const int t = QFontMetrics(entwurf).height() + 4;
     const auto &alle = Raumfelder();
     felder.assign(alle.size(), nullptr);
     for (int art = 0; art < 4; ++art) {
@@ -338,16 +345,25 @@ void TRaumeingabe::Baue()
             });
             y += hoehe + 2;
         }
+        // A page with many examples shows them in three columns and its "Hilfe" and "Galerie"
+        // beside the display group, so that everything fits the page at 100 %.
+        int beispielzahl = 0;
+        for (const TRaumbeispielKnopf &b : Raumbeispielknoepfe)
+            beispielzahl += RaumbeispielArt(b.nr) == art && b.haupt && b.nr != 15;
+        const bool eng = beispielzahl > 8;
+        const int knopfbreite = 58, darstellungsbreite = eng ? kSeitenbreite - 8 - 2 * knopfbreite : kSeitenbreite - 4;
         auto *darstellung = new QGroupBox(QStringLiteral(" Darstellung "), seite);
         darstellung->setObjectName(QString::fromUtf8(bau.darstellung));
-        darstellung->setGeometry(2, y, kSeitenbreite - 4, t + 22);
+        darstellung->setGeometry(2, y, darstellungsbreite, t + 22);
         const std::size_t a = std::size_t(art);
+        const int kaestchen = (darstellungsbreite - 16) / 2;
         CheckPunkte[a] = new QCheckBox(QStringLiteral("Punkte"), darstellung);
         CheckPunkte[a]->setObjectName(QString::fromUtf8(bau.punkte));
-        CheckPunkte[a]->setGeometry(8, t, 120, 18);
+        CheckPunkte[a]->setGeometry(8, t, std::min(kaestchen, 120), 18);
         CheckFein[a] = new QCheckBox(QString::fromUtf8("dünn"), darstellung);
         CheckFein[a]->setObjectName(QString::fromUtf8(bau.fein));
-        CheckFein[a]->setGeometry(136, t, 120, 18);
+        CheckFein[a]->setGeometry(eng ? 12 + kaestchen : 136, t, std::min(kaestchen, 120), 18);
+        const int knopfzeile = y + (t + 22 - 24) / 2 + 2;
         connect(CheckPunkte[a], &QCheckBox::toggled, this, [this, a] { CheckPunkte1Click(CheckPunkte[a]); });
         connect(CheckFein[a], &QCheckBox::toggled, this, [this, a] { CheckFeinClick(CheckFein[a]); });
         y += darstellung->height() + 2;
@@ -378,7 +394,8 @@ void TRaumeingabe::Baue()
         // and gallery.
         auto *beispiele = new QGroupBox(QString::fromUtf8(bau.beispielTitel), seite);
         beispiele->setObjectName(QString::fromUtf8(bau.beispielBox));
-        const int breite = (kSeitenbreite - 14) / 2;
+        const int spalten = eng ? 3 : 2;
+        const int breite = (kSeitenbreite - 14) / spalten;
         int k = 0;
         for (const TRaumbeispielKnopf &b : Raumbeispielknoepfe) {
             if (RaumbeispielArt(b.nr) != art || !b.haupt)
@@ -386,23 +403,29 @@ void TRaumeingabe::Baue()
             auto *knopf = new QToolButton(beispiele);
             knopf->setObjectName(QString::fromUtf8(b.haupt));
             SetzeRaumbeispielknopf(knopf, b.nr, breite - 8);
-            knopf->setGeometry(4 + (k % 2) * breite, t + (k / 2) * 21, breite - 1, 20);
+            knopf->setGeometry(4 + (k % spalten) * breite, t + (k / spalten) * 21, breite - 1, 20);
             connect(knopf, &QToolButton::clicked, this, [knopf] { SpeedButton32Click(knopf); });
             if (b.nr == 15)
                 knopf->hide(); // the rotation about the x axis has no button of its own here
             else
                 ++k;
         }
-        beispiele->setGeometry(2, y, kSeitenbreite - 4, t + ((k + 1) / 2) * 21 + 2);
+        beispiele->setGeometry(2, y, kSeitenbreite - 4, t + ((k + spalten - 1) / spalten) * 21 + 2);
         y += beispiele->height() + 4;
         auto *hilfe = new QPushButton(QStringLiteral("Hilfe"), seite);
         hilfe->setObjectName(QString::fromUtf8(bau.hilfe));
-        hilfe->setGeometry(2, y, 80, 24);
+        if (eng)
+            hilfe->setGeometry(darstellungsbreite + 4, knopfzeile, knopfbreite, 24);
+        else
+            hilfe->setGeometry(2, y, 80, 24);
         connect(hilfe, &QPushButton::clicked, this, [hilfe] { BitBtn5Click(hilfe); });
         auto *galerie = new QToolButton(seite);
         galerie->setObjectName(QString::fromUtf8(bau.galerie));
         galerie->setText(QStringLiteral("Galerie"));
-        galerie->setGeometry(86, y, 80, 24);
+        if (eng)
+            galerie->setGeometry(darstellungsbreite + 6 + knopfbreite, knopfzeile, knopfbreite, 24);
+        else
+            galerie->setGeometry(86, y, 80, 24);
         connect(galerie, &QToolButton::clicked, this, [galerie] { Raumgalerie(galerie); });
         if (art == 1) {
             auto *rotation = new QToolButton(seite);
@@ -420,6 +443,8 @@ void TRaumeingabe::Baue()
     });
     ErzeugeRaumbeispielmenue(form);
     Rufe(Dienste().BeschrifteFenster, QStringLiteral("TForm1"));
+    // Built while 125 % is on: the pages take the scale with the window.
+    SkaliereNeueSteuerelemente(PageControl1);
 }
 
 bool TRaumeingabe::eventFilter(QObject *ziel, QEvent *ereignis)
@@ -604,7 +629,8 @@ void TRaumeingabe::PageControl1Change()
     RaumAnimatorNachRotieren(*Graphik);
     const int modul = form.TabSet1 ? form.TabSet1->currentIndex() : -1;
     const auto *ksid4 = form.findChild<QAbstractButton *>(QStringLiteral("ksid4"));
-    if ((modul == 0 && ksid4 && ksid4->isChecked()) || modul == 2 || modul == 4 || modul == 5)
+    if ((modul == mFunktionen && ksid4 && ksid4->isChecked()) || modul == mStochastik || modul == mGeometrie
+        || modul == m3DGeometrie)
         Graphik->Troupbox2->show();
 }
 
@@ -659,6 +685,7 @@ void TRaumeingabe::farbwahl3D(int k, int n)
     SetzeFarboption(n, Raumfunktionen[k], Raumfunktionen[k + 1]);
 }
 
+// A colour option of the colour page: applies it to the surface and redraws.
 void TRaumeingabe::SpeedButton45Click(QObject *Sender)
 {
     for (const TFarbseite &s : Farbseiten)

@@ -6,6 +6,13 @@
 // kind's record pair of Raumfunktionen and the scene is drawn again; there is no apply button.
 // The floating equation and colour windows (space/floating_panels.h) and the graph window's kind
 // pages hold twins of these controls under the same names.
+//
+// An edit stores what it reads and redraws; while the graph window's `resetmode3D2` is set (the
+// transfer writes the edits) it only colours itself, so a value shown rounded by FormatierePiBruch
+// never replaces the exact one in the record. Twins in the floating windows pair by name or by
+// position; `wechsel`, `wechselForm1` and `wechselFarbrot` keep them from echoing. The service
+// `uebertragePlot3dSpeicher2` sets the page, the toolbar, the viewer and all four pages with
+// `resetmode3D2` held.
 #pragma once
 
 #include "space/space_colour_panel.h"

@@ -203,10 +203,8 @@ std::function<void(TRaumszene &, int)> RaumobjektZeichner()
 
 void ZeichneRaummodul(TRot3D &viewer, const TRaumszenenSchalter &s)
 {
-    // 1
     if (!s.Zeichnen)
         return;
-    // 2
     viewer.Clear();
     TRaumszene szene;
     szene.viewer = &viewer;
@@ -219,7 +217,6 @@ void ZeichneRaummodul(TRot3D &viewer, const TRaumszenenSchalter &s)
     viewer.TextMarkSize = textgroesse;
     viewer.LineWidth = 1;
 
-    // 3
     const int index = RaumRecordIndex(s.Art) + 1;
     const TFunktionSpeicher &r = Raumfunktionen[index];
     TPlot3DSpeicher &p = Plot3dSpeicher2;
@@ -240,7 +237,6 @@ void ZeichneRaummodul(TRot3D &viewer, const TRaumszenenSchalter &s)
         return;
     }
 
-    // 5
     const auto Massstab = [&](double lo, double hi) {
         return std::abs(hi - lo) <= 1e-6 ? 20.0 : szene.BoxSize / (hi - lo);
     };
@@ -375,7 +371,6 @@ void ZeichneRaummodul(TRot3D &viewer, const TRaumszenenSchalter &s)
         Linien(0, [&](double j) { viewer.Line(j * sX * mX, 0, oZ - h, j * sX * mX, 0, oZ + h); });
     }
 
-    // 10, 11
     if (const auto &zeichner = Objektzeichner())
         zeichner(szene, s.Art);
     viewer.MakeVisible();

@@ -2,6 +2,11 @@
 // ranges fitted into the viewer's box, the axes with arrowheads and names, the origin mark,
 // tick marks with numbers composed character by character, the plane grids, then the object of
 // the kind. A module point (x, y, z) enters the viewer at (x*sX, y*sY, -z*sZ).
+//
+// The view record counts box styles the other way round from the viewer; `RaumBoxstil` and
+// `RaumBoxstilImSatz` are the only places that translate. Counts from documents are bounded: at
+// most `RaumGrenzeSchritte` steps per curve, and a surface of more than `RaumGrenzeGitterpunkte`
+// grid points clears the viewer.
 #pragma once
 
 #include "platform/rot3d.h"

@@ -15,6 +15,7 @@
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 #include "windows/module_tab_set.h"
+#include "document/module_numbers.h"
 
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -63,7 +64,7 @@ void InstalliereRaumdienste()
         Raumeingabe();
         TRaumszenenSchalter s = RaumszenenSchalterAusLeiste(*Graphik);
         s.Zeichnen = !Form1->oeffnen3dmode && !Form1->beispiel3dmode
-                     && Form1->TabSet1->currentIndex() == 1;
+                     && Form1->TabSet1->currentIndex() == mRaummodul;
         if (s.Zeichnen)
             UebernimmUngesetzteBereiche(*Graphik);
         s.DPIKorrektur = Graphik->DPIKorrektur;

@@ -21,6 +21,7 @@
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 #include "windows/module_tab_set.h"
+#include "document/module_numbers.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -141,7 +142,7 @@ bool BereicheUngesetzt(const TFunktionSpeicher &r)
 // The viewer is in charge of the view buttons when the graph window shows the module.
 bool BetrachterZeigt(const TGraphik &g)
 {
-    return g.TabSet1 && g.TabSet1->currentIndex() == 1;
+    return g.TabSet1 && g.TabSet1->currentIndex() == mRaummodul;
 }
 
 void Blickknopf(TGraphik &g, const TBlickknopf &k)

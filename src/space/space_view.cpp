@@ -66,6 +66,9 @@ void SetzeRaumansicht(int art, const QString &achseX, const QString &achseY, con
 
 void SetzeZurueckRaumansicht()
 {
+    // The ranges of the last scene go with it: a view not drawn yet has none (as at start).
+    TPlot3DSpeicher &p = Plot3dSpeicher2;
+    p.RangeXHigh = p.RangeXlow = p.RangeyHigh = p.Rangeylow = p.RangezHigh = p.Rangezlow = 0;
     SetzeWuerfelfarben(1);
     SetzeRaumansicht(raParameter, QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z"),
                      false, false, true, true, true, true, true, true, 294.0, 45.0, 409, false, 1);

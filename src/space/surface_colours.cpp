@@ -496,7 +496,6 @@ void ZeigeFarben(TFarbfeldzwillinge &w, TColor hoch, TColor mitte, TColor tief, 
 
 void uebertrageFunktion(const TFunktion &funk)
 {
-    // 1
     if (Graphik)
         Graphik->resetmode3D = Graphik->resetmode3D2 = false;
     // A handler below may store into the current row, which may be `funk` itself: work on a
@@ -507,7 +506,6 @@ void uebertrageFunktion(const TFunktion &funk)
     const bool beschrift = funk.GibCheckBeschrift();
     const QString text1 = funk.GibBeschrift1(), text2 = funk.GibBeschrift2();
     const double dichte = funk.GibSGauge1value();
-    // 2 to 5
     TFarbfeldzwillinge &haupt = Zwillinge()[0];
     if (QRadioButton *r = zwei ? haupt.ZweiFarben : haupt.DreiFarben)
         r->setChecked(true);
@@ -517,7 +515,6 @@ void uebertrageFunktion(const TFunktion &funk)
     SetzeFarbdichte(dichte);
     OrdneFelderAn(haupt, haupt.ZweiFarben ? haupt.ZweiFarben->isChecked() : zwei);
     {
-        // 6 to 10
         const TSchutzflaggen flaggen;
         TFarbfeldzwillinge &g = Zwillinge()[1];
         if (QRadioButton *r = zwei ? g.ZweiFarben : g.DreiFarben) {
@@ -534,7 +531,6 @@ void uebertrageFunktion(const TFunktion &funk)
             if (auto *zweit = Graphik->findChild<QLineEdit *>(QStringLiteral("Edit2BeschriftPlot3D")))
                 zweit->setText(text2);
         }
-        // 11
         if (TPlot3D *c = Chart()) {
             c->ColorHigh = hoch;
             c->ColorLow = tief;

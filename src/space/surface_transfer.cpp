@@ -74,17 +74,16 @@ void uebertragePlot3dSpeicher(TGraphik &g)
     TPlot3D *chart = g.Plot3D1;
     if (!chart)
         return;
+    // The strip built on the first transfer leaves the record to the transfer (its sliders
+    // would otherwise store a magnification from the chart's size of the moment).
+    g.resetmode3D = true;
     ErzeugeFlaechenleiste(g);
     const TPlot3DSpeicher &p = Plot3dSpeicher;
     TPlot3D &c = *chart;
-    // 1
-    g.resetmode3D = true;
     c.SetSuppressPaint(true);
-    // 2
     g.XREs = p.XRes;
     g.YRes = p.Yres;
     BegrenzeGittergroesse(g.XREs, g.YRes);
-    // 3
     QCheckBox *wuerfel = g.findChild<QCheckBox *>(QString::fromUtf8("w\u00fcrfel3D"));
     QCheckBox *farbig = g.findChild<QCheckBox *>(QStringLiteral("farbig3D"));
     QCheckBox *skaliert = g.findChild<QCheckBox *>(QStringLiteral("skaliert3D"));
@@ -92,7 +91,6 @@ void uebertragePlot3dSpeicher(TGraphik &g)
     Setze(farbig, p.farbig3dchecked);
     Setze(skaliert, p.Skaliert3Dchecked);
     Setze(g.findChild<QCheckBox *>(QStringLiteral("Vorhang3D")), p.Vorhang3Dchecked);
-    // 4
     const bool box = p.Boundboxstyle == 1 || p.Boundboxstyle == 2;
     c.BoundBoxStyle = p.Boundboxstyle == 1 ? bbFaces : p.Boundboxstyle == 2 ? bbFrame : bbNone;
     Setze(wuerfel, box);
@@ -102,13 +100,10 @@ void uebertragePlot3dSpeicher(TGraphik &g)
         if (b)
             b->setEnabled(box);
     c.VisibleXCoords = c.VisibleYCoords = c.VisibleZCoords = box && skaliert && skaliert->isChecked();
-    // 5
     c.CaptionX = p.CaptionX;
     c.CaptionY = p.CaptionY;
     c.CaptionZ = p.CaptionZ;
-    // 6
     c.ColorCodingMode = p.ColorCodingMode == 2 ? ccmTwoColors : ccmThreeColors;
-    // 7
     c.ColorChart = p.ColorBakGnd;
     if (c.ColorChart == 0xFFFFFF) {
         c.ColorCubeFaceHigh = 0xEEEEEE;
@@ -123,12 +118,10 @@ void uebertragePlot3dSpeicher(TGraphik &g)
         c.ColorCubeHidLin = p.ColorCubeHidLin;
         c.ColorScale = c.ColorCaption = p.ColorxCoords;
     }
-    // 8, 9
     c.ColorHigh = p.ColorHigh;
     c.ColorLow = p.ColorLow;
     c.ColorMesh = p.ColorMesh;
     MarkiereGitterfarbe(g, c.ColorMesh);
-    // 10
     c.ColorMid = p.ColorMid;
     c.ColorScaleHigh = p.ColorScalehigh;
     c.ColorScaleLow = p.ColorScaleLow;
@@ -148,7 +141,6 @@ void uebertragePlot3dSpeicher(TGraphik &g)
             c.MeshKind = v.art;
             c.MeshVisible = v.linien;
         }
-    // 12
     c.RangeXHigh = p.RangeXHigh;
     c.RangeXLow = p.RangeXlow;
     c.RangeYHigh = p.RangeyHigh;
@@ -156,18 +148,15 @@ void uebertragePlot3dSpeicher(TGraphik &g)
     c.RangeZHigh = p.RangezHigh;
     c.RangeZLow = p.Rangezlow;
     c.SetViewAngles(p.ViewAngleX, p.ViewAngleZ);
-    // 13
     Setze(g.TrackBarV, p.Trackbarvposition);
     Setze(Element<QSlider>(g, "TrackBarZ"), p.Trackbarzposition);
     Setze(Element<QSlider>(g, "TrackBarZhoch"), p.Trackbarzhochposition);
-    // 14
     for (const TDrehcode &d : kDrehcodes)
         if (d.code == p.rotzahl) {
             Setze(Element<QToolButton>(g, d.richtung), true);
             Setze(Element<QToolButton>(g, "Rot3dbs"), d.schnell);
         }
     Setze(Element<QToolButton>(g, "Rot3DB"), p.Rot3DBdown);
-    // 15
     const std::pair<const char *, QString> texte[] = {
         {"XHigh", p.RangeXHighS}, {"XLow", p.RangeXlowS}, {"YHigh", p.RangeyHighS},
         {"YLow", p.RangeylowS},   {"ZHigh", p.RangezHighS}, {"ZLow", p.RangezlowS},
@@ -185,7 +174,6 @@ void uebertragePlot3dSpeicher(TGraphik &g)
         else if (!p.Rot3DBdown)
             g.Animator->stop();
     }
-    // 17
     g.resetmode3D = false;
 }
 

@@ -9,6 +9,7 @@
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 #include "windows/module_tab_set.h"
+#include "document/module_numbers.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -202,7 +203,7 @@ void AktualisiereAchsen()
                 Graphik->resizeoff = false;
         }
     } ende;
-    if (Form1->TabSet1->currentIndex() != 2 || Form1->PageControlStochU1->currentIndex() < 2
+    if (Form1->TabSet1->currentIndex() != mStochastik || Form1->PageControlStochU1->currentIndex() < 2
         || !StochAchsenAnpassen)
         return;
     Graphik->resizeoff = true;

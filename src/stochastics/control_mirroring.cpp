@@ -112,7 +112,9 @@ const TSpiegelzeile kGruppeA[] = {
     {"A31", D, "CheckBox6", A::Haken, nullptr, WERT(l.Anzeige->checkbereich[2])},
     {"A32", F | D, "CheckBox18 CheckBox14", A::Haken, nullptr, WERT(r.checkbereich[3])},
     {"A32", D, "CheckBox5", A::Haken, nullptr, WERT(l.Anzeige->checkbereich[3])},
-    {"A33", F | D, "CheckBox26", A::Haken, nullptr, WERT(r.checkbereich[1])},
+    // Set quietly: the box's own handler writes the mean's line (B6 shows that afterwards),
+    // which would otherwise follow the range box whenever the box happened to differ.
+    {"A33", F | D, "CheckBox26", A::Unten, nullptr, WERT(r.checkbereich[1])},
 };
 
 const TSpiegelzeile kGruppeB[] = {

@@ -2,6 +2,10 @@
 // into all its copies in the main window, the graph window and the settings dialog. The rows
 // are data (windows, control names, kind of property, condition, value), run by one routine;
 // group A runs before the results are written, group B after them.
+//
+// A row reaches every window that has a control of that name, so the settings dialog and the graph
+// window's copies follow as soon as they exist; it never makes visible a control that still waits
+// in `PanelStoch` for its page or that its page holds back (property "zurueckgehalten").
 #pragma once
 
 #include "document/record_types.h"

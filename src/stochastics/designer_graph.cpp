@@ -18,6 +18,8 @@
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 #include "windows/paint_box.h"
+#include "document/module_numbers.h"
+#include "windows/tool_numbers.h"
 
 #include <QAction>
 #include <QSignalBlocker>
@@ -39,15 +41,13 @@ std::function<void(TFrageDlg &)> ZeigeLoeschfrage = [](TFrageDlg &d) { d.exec();
 
 namespace {
 
-constexpr int kModulStochastik = 2;
-
 QPointer<TGraphik> gFuer;
 QPoint gPointPopup;
 int gCounterA = 0;
 
 bool AufBaumseite()
 {
-    return Form1 && Form1->TabSet1 && Form1->TabSet1->currentIndex() == kModulStochastik
+    return Form1 && Form1->TabSet1 && Form1->TabSet1->currentIndex() == mStochastik
            && Form1->PageControlStochU1 && Form1->PageControlStochU1->currentIndex() == sBaum;
 }
 
@@ -344,7 +344,7 @@ void verstecken1Click()
 
 bool KnotenLoeschtaste(const QPoint &punkt)
 {
-    if (!AufBaumseite() || Modusnummer != 1 || !BaumHatKnoten() || BlinkenLaeuft())
+    if (!AufBaumseite() || Modusnummer != mdKeiner || !BaumHatKnoten() || BlinkenLaeuft())
         return false;
     // Only a node under the pointer is deleted: the key never removes a node the user does
     // not point at.

@@ -1,6 +1,7 @@
 #include "stochastics/designer_page.h"
 
 #include "document/document_globals.h"
+#include "document/module_numbers.h"
 #include "functions/edit_colors.h"
 #include "platform/colors.h"
 #include "shell/label_registry.h"
@@ -40,8 +41,6 @@ constexpr TColor kGueltig = 0xC8FFE6;
 constexpr TColor kUngueltig = 0xC8E6FF;
 constexpr TColor kGesperrt = 0xF7F7F7;
 constexpr TColor kWeissAnzeige = 0xD8D8D8; // a white colour on a button's face
-constexpr int kModulStochastik = 2;
-
 void Neuzeichnen()
 {
     if (Graphik)
@@ -110,15 +109,6 @@ TBaumseite ZwillingsseiteAus()
     z.GroupBox64 = Im<QGroupBox>(w, "GroupBox64");
     z.GroupBox66 = Im<QGroupBox>(w, "GroupBox66");
     return z;
-}
-
-template <typename T>
-void Still(T *w, const std::function<void(T *)> &f)
-{
-    if (!w)
-        return;
-    const QSignalBlocker still(w);
-    f(w);
 }
 
 void SetzeText(QLineEdit *e, const QString &text)
@@ -604,7 +594,6 @@ void AktualisiereBaum2()
             SetzeHaken(s->CheckBox5, b.pfadwaag);
         }
 
-    // 5 to 8
     if (haupt)
         ZeigeFreigaben(*haupt, false);
     if (zwilling.Seite)
@@ -621,7 +610,6 @@ void AktualisiereBaum2()
 
     // 10: the current node's design.
     ZeigeKnotendesign();
-    // 11
     if (QWidget *z = Zwilling())
         z->setWindowTitle(Sprachtext(1627) + QStringLiteral(" - ") + Knotentitel());
 }
@@ -674,6 +662,7 @@ void Edit17Change()
                          [](int p) { return VorgaengerAnhaengenGueltig(Baumdiagramm2.Stufeindex, p); });
 }
 
+// The predecessor number for a node inserted into the designer tree, checked as typed.
 void Edit18Change()
 {
     if (TBaumseite *s = Baumseite())
@@ -682,6 +671,7 @@ void Edit18Change()
         });
 }
 
+// The text of the current node of the designer tree.
 void Edit19Change()
 {
     TBaumseite *s = Baumseite();
@@ -694,6 +684,7 @@ void Edit19Change()
     SpiegleText("Edit19", s->Edit19->text());
 }
 
+// The fraction of the current node of the designer tree.
 void Edit30Change()
 {
     TBaumseite *s = Baumseite();
@@ -739,6 +730,7 @@ void EditWaagChange(QLineEdit *Sender)
     }
 }
 
+// Frames the current node of the designer tree with a rectangle.
 void CheckBox4Click()
 {
     TBaumseite *s = Baumseite();
@@ -756,6 +748,7 @@ void CheckBox4Click()
     }
 }
 
+// Writes the path probabilities of the designer tree horizontally.
 void CheckBox5Click()
 {
     TBaumseite *s = Baumseite();
@@ -766,6 +759,7 @@ void CheckBox5Click()
     SpiegleHaken("CheckBox1", Baumdiagramm2.pfadwaag);
 }
 
+// Shows the probability on every path of the designer tree.
 void CheckBox63Click()
 {
     TBaumseite *s = Baumseite();
@@ -777,6 +771,7 @@ void CheckBox63Click()
     SpiegleHaken("CheckBox63", Baumdiagramm2.alleP);
 }
 
+// Shows every node of the designer tree.
 void CheckBox64Click()
 {
     TBaumseite *s = Baumseite();
@@ -788,6 +783,7 @@ void CheckBox64Click()
     SpiegleHaken("CheckBox64", Baumdiagramm2.alleK);
 }
 
+// The path width of the designer tree, mirrored to the twin window.
 void ComboBox19Change()
 {
     TBaumseite *s = Baumseite();
@@ -839,6 +835,7 @@ void SpeedButton145Click()
     SpiegleHaken("SpeedButton145", k->TextQuer);
 }
 
+// White text in the current node of the designer tree.
 void SpeedButton146Click()
 {
     TBaumseite *s = Baumseite();
@@ -850,6 +847,7 @@ void SpeedButton146Click()
     Neuzeichnen();
 }
 
+// Hides the current node of the designer tree.
 void SpeedButton148Click()
 {
     TBaumseite *s = Baumseite();
@@ -867,7 +865,7 @@ void ComboAuswahlChange(int index, QObject *Sender)
         return;
     TForm1 &f = *Form1;
     // 1 to 3: confirmation, example number, drawing suspended, module, reset of all modules.
-    if (!f.BeginneBeispiel(&TGraphik::merktags, 4, kModulStochastik, Sender, [](int schritt) {
+    if (!f.BeginneBeispiel(&TGraphik::merktags, 4, mStochastik, Sender, [](int schritt) {
             if (schritt == 3 && Graphik)
                 Graphik->resizeoff = true;
         }))
@@ -893,7 +891,6 @@ void ComboAuswahlChange(int index, QObject *Sender)
         Graphik->v2 = -5;
     }
     SetzeVorlage(Baumdiagramm2, index + 1);
-    // 7
     AktualisiereBaum2();
     if (Graphik)
         Graphik->resizeoff = false;

@@ -209,7 +209,6 @@ void BerechneBaum2(TBaumDiagramm &b)
     }
     b.Pfadegesamt = P;
 
-    // 4
     b.Pfadfeld.clear();
     if (S == 0) {
         b.Pfadfeld = QList<QList<qint32>>(3, QList<qint32>(3, 0));

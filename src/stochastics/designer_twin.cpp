@@ -182,18 +182,21 @@ void TBaumDesigner::Edit17Change()
     PruefeZwillingsvorgaenger(Edit17, s ? s->Edit17 : nullptr, true);
 }
 
+// Twin of the designer page's predecessor edit.
 void TBaumDesigner::Edit18Change()
 {
     TBaumseite *s = Baumseite();
     PruefeZwillingsvorgaenger(Edit18, s ? s->Edit18 : nullptr, false);
 }
 
+// Twin of the designer page's node text.
 void TBaumDesigner::Edit19Change()
 {
     if (TBaumseite *s = Baumseite(); s && s->Edit19->text() != Edit19->text())
         s->Edit19->setText(Edit19->text());
 }
 
+// Twin of the designer page's node fraction.
 void TBaumDesigner::Edit30Change()
 {
     TBaumseite *s = Baumseite();
@@ -227,6 +230,7 @@ void TBaumDesigner::CheckBox1Click()
         SetzeStill(s->CheckBox5, CheckBox1->isChecked());
 }
 
+// Twin of the designer page's rectangle box.
 void TBaumDesigner::CheckBox4Click()
 {
     TBaumseite *s = Baumseite();
@@ -236,6 +240,7 @@ void TBaumDesigner::CheckBox4Click()
     ::CheckBox4Click();
 }
 
+// Twin of the graph window's box that marks the current path of the designer tree.
 void TBaumDesigner::CheckBox7Click()
 {
     if (!Graphik)
@@ -255,6 +260,7 @@ void TBaumDesigner::CheckBox57Click()
     ::CheckBox57Click();
 }
 
+// Twin of the designer page's "every probability" box.
 void TBaumDesigner::CheckBox63Click()
 {
     TBaumseite *s = Baumseite();
@@ -264,6 +270,7 @@ void TBaumDesigner::CheckBox63Click()
     ::CheckBox63Click();
 }
 
+// Twin of the designer page's "every node" box.
 void TBaumDesigner::CheckBox64Click()
 {
     TBaumseite *s = Baumseite();
@@ -273,6 +280,7 @@ void TBaumDesigner::CheckBox64Click()
     ::CheckBox64Click();
 }
 
+// Twin of the designer page's path width.
 void TBaumDesigner::ComboBox19Change()
 {
     const int i = ComboBox19->currentIndex();

@@ -1,5 +1,6 @@
 #include "stochastics/distribution_arrays.h"
 
+#include "document/module_numbers.h"
 #include "formula/gamma_and_erf.h"
 #include "formula/pi_fraction_text.h"
 #include "platform/core/number_text.h"
@@ -15,7 +16,7 @@ QString Ganzzahl(long long n) { return QString::number(n); }
 
 QString Allgemein6(double x) { return FloatToTextGeneral(x, 6); }
 
-bool IstAktivesModul(const TVerteilungsLage &lage) { return lage.Modul == 2; }
+bool IstAktivesModul(const TVerteilungsLage &lage) { return lage.Modul == mStochastik; }
 
 bool IstVerteilungsseite(int seite) { return seite == sNorm || seite == sBin || seite == sTest; }
 

@@ -1,5 +1,7 @@
 #include "stochastics/distribution_defaults.h"
 
+#include "document/module_numbers.h"
+
 namespace {
 
 constexpr TColor Rgb(int r, int g, int b) { return TColor(r | (g << 8) | (b << 16)); }
@@ -130,12 +132,12 @@ void Seitenbeispiel(TBerDatenRecord &r, int modus)
 bool SetzeZurueckVerteilungen(TBerDatenarray &d, int modus, const TVerteilungsLage &lage)
 {
     if (modus == 0) {
-        const bool testseite = lage.Modul == 2 && lage.Seite == sTest;
+        const bool testseite = lage.Modul == mStochastik && lage.Seite == sTest;
         for (int i = 1; i <= 6; ++i)
             Grundwerte(d[i], i, testseite);
         return true;
     }
-    if (modus < 2 || modus > 4 || lage.Modul != 2 || lage.Seite != modus)
+    if (modus < 2 || modus > 4 || lage.Modul != mStochastik || lage.Seite != modus)
         return false;
     Seitenbeispiel(d[1], modus);
     if (modus == 4) {
@@ -149,7 +151,7 @@ bool SetzeZurueckVerteilungen(TBerDatenarray &d, int modus, const TVerteilungsLa
 std::optional<std::pair<QString, QString>> Achsentexte(const TBerDatenRecord &r,
                                                        const TVerteilungsLage &lage, int altertab)
 {
-    if (lage.Modul != 2 || altertab == sHistogramm || !r.aktuell)
+    if (lage.Modul != mStochastik || altertab == sHistogramm || !r.aktuell)
         return std::nullopt;
     const QString x = QStringLiteral("x");
     if (lage.Seite == sBin || lage.Seite == sTest) {

@@ -319,7 +319,7 @@ void ErzeugeVerteilungsbeispiele(TForm1 &f, TVerteilungsseiten &s, QWidget *test
     Aufgabenknopf(f, bin, "SpeedButton175", {6, 44, 86, 22});
     // "Test": below the axis buttons, in one row.
     if (testseite) {
-        QGroupBox *test = NeuesSteuerelement<QGroupBox>(testseite, "GroupBox83", {4, 528, 276, 46}, QLatin1Char(' ') + Sprachtext(2019) + QLatin1Char(' '));
+        QGroupBox *test = NeuesSteuerelement<QGroupBox>(testseite, "GroupBox83", {4, 522, 276, 46}, QLatin1Char(' ') + Sprachtext(2019) + QLatin1Char(' '));
         NeuesSteuerelement<QToolButton>(test, "Button7", {4, 18, 58, 22}, Sprachtext(1750))->setToolTip(Sprachtext(1724));
         NeuesSteuerelement<QToolButton>(test, "Button9", {64, 18, 58, 22}, Sprachtext(1750))->setToolTip(Sprachtext(1723));
         NeuesSteuerelement<QToolButton>(test, "Button8", {124, 18, 94, 22}, Sprachtext(1736))->setToolTip(Sprachtext(1725));

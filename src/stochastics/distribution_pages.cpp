@@ -5,6 +5,7 @@
 #include "formula/function_object.h"
 #include "formula/pi_fraction_text.h"
 #include "functions/edit_colors.h"
+#include "functions/range_input.h"
 #include "platform/colors.h"
 #include "platform/core/number_text.h"
 #include "platform/core/numbers.h"
@@ -31,6 +32,7 @@
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 #include "windows/module_tab_set.h"
+#include "document/module_numbers.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -43,6 +45,8 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QToolButton>
+
+#include <type_traits>
 
 #include <cmath>
 #include <initializer_list>
@@ -290,9 +294,11 @@ void RichteKurvenzeileEin(const TKurvenzeile &z)
         return;
     if (f.Edit1 && f.Edit1->text() != z.Term)
         f.Edit1->setText(z.Term);
-    if (f.Evonx && f.Evonx->text() != z.VonText)
+    // A domain edit that shows the bound already keeps its text (a document's or an
+    // example's, with more digits than the curve's own).
+    if (f.Evonx && !ZeigtBereichswert(f.Evonx->text(), z.Von))
         f.Evonx->setText(z.VonText);
-    if (f.Ebisx && f.Ebisx->text() != z.BisText)
+    if (f.Ebisx && !ZeigtBereichswert(f.Ebisx->text(), z.Bis))
         f.Ebisx->setText(z.BisText);
 }
 
@@ -380,6 +386,52 @@ QLineEdit *Ergebnisfeld(QLineEdit *e)
     return e;
 }
 
+} // namespace
+
+QFrame *BaueNaeherungspanel(QWidget *eltern, QPoint ort)
+{
+    QFrame *panel = nullptr;
+    TBauer{eltern}.Neu(panel, "Panel17", {ort.x(), ort.y(), 276, 150});
+    panel->setFrameShape(QFrame::StyledPanel);
+    TBauer a{panel};
+    QCheckBox *haken = nullptr;
+    QLineEdit *edit = nullptr, *phi1 = nullptr, *phi2 = nullptr, *phi3 = nullptr, *phi4 = nullptr;
+    a.Neu(haken, "CheckBox17", {4, 8, 18, 18});
+    a.Text({24, 9, 40, 16}, "P(X ≤");
+    a.Neu(edit, "Edit53", {60, 6, 40, 22});
+    a.Text({102, 9, 50, 16}, ") ≈ Φ(");
+    Ergebnisfeld(a.Neu(phi1, "Edit33", {152, 6, 40, 22}));
+    a.Text({194, 9, 8, 16}, ")");
+    Ergebnisfeld(a.Neu(edit, "Edit25", {204, 6, 48, 22}));
+    a.Neu(haken, "CheckBox18", {4, 36, 18, 18});
+    a.Text({24, 37, 40, 16}, "P(X ≥");
+    a.Neu(edit, "Edit55", {60, 34, 40, 22});
+    a.Text({102, 37, 56, 16}, ") ≈ 1−Φ(");
+    Ergebnisfeld(a.Neu(phi2, "Edit42", {158, 34, 36, 22}));
+    a.Text({194, 37, 8, 16}, ")");
+    Ergebnisfeld(a.Neu(edit, "Edit45", {204, 34, 48, 22}));
+    a.Text({4, 65, 14, 16}, "P(");
+    a.Neu(edit, "Edit59", {18, 62, 40, 22});
+    a.Text({60, 65, 34, 16}, "≤X≤");
+    a.Neu(edit, "Edit60", {92, 62, 40, 22});
+    a.Text({134, 65, 20, 16}, ") ≈");
+    Ergebnisfeld(a.Neu(edit, "Edit46", {204, 62, 68, 22}));
+    a.Text({4, 93, 16, 16}, "Φ(");
+    Ergebnisfeld(a.Neu(phi3, "Edit43", {20, 90, 50, 22}));
+    a.Text({72, 93, 40, 16}, ") − Φ(");
+    Ergebnisfeld(a.Neu(phi4, "Edit44", {112, 90, 50, 22}));
+    a.Text({164, 93, 10, 16}, ")");
+    for (QLineEdit *z : {phi1, phi2, phi3, phi4}) {
+        SetzeHintergrund(z, kHellblau);
+        SetzeSchriftfarbe(z, 0);
+    }
+    a.Neu(haken, "CheckBox24", {4, 122, 130, 18}, "Korrektur ±0,5");
+    a.Neu(haken, "CheckBox25", {140, 122, 130, 18}, "+1 Dezimale");
+    return panel;
+}
+
+namespace {
+
 void BaueBin(TVerteilungsseiten &s)
 {
     TBauer b{s.SeiteBin};
@@ -460,42 +512,28 @@ void BaueBin(TVerteilungsseiten &s)
     SetzeFarbfeld(s.PanelExakt, "Shape13", {254, 65});
 
     // The approximation of de Moivre-Laplace.
-    b.Neu(s.Panel17, "Panel17", {4, 248, 276, 150});
-    s.Panel17->setFrameShape(QFrame::StyledPanel);
-    TBauer a{s.Panel17};
-    a.Neu(s.CheckBox17, "CheckBox17", {4, 8, 18, 18});
-    a.Text({24, 9, 40, 16}, "P(X ≤");
-    a.Neu(s.Edit53, "Edit53", {60, 6, 40, 22});
-    a.Text({102, 9, 50, 16}, ") ≈ Φ(");
-    Ergebnisfeld(a.Neu(s.Edit33, "Edit33", {152, 6, 40, 22}));
-    a.Text({194, 9, 8, 16}, ")");
-    Ergebnisfeld(a.Neu(s.Edit25, "Edit25", {204, 6, 48, 22}));
+    s.Panel17 = BaueNaeherungspanel(s.SeiteBin, {4, 248});
+    const auto hole = [&s](auto *&feld, const char *name) {
+        feld = s.Panel17->findChild<std::remove_reference_t<decltype(*feld)> *>(QLatin1String(name));
+    };
+    hole(s.CheckBox17, "CheckBox17");
+    hole(s.CheckBox18, "CheckBox18");
+    hole(s.CheckBox24, "CheckBox24");
+    hole(s.CheckBox25, "CheckBox25");
+    hole(s.Edit53, "Edit53");
+    hole(s.Edit55, "Edit55");
+    hole(s.Edit59, "Edit59");
+    hole(s.Edit60, "Edit60");
+    hole(s.Edit33, "Edit33");
+    hole(s.Edit42, "Edit42");
+    hole(s.Edit43, "Edit43");
+    hole(s.Edit44, "Edit44");
+    hole(s.Edit25, "Edit25");
+    hole(s.Edit45, "Edit45");
+    hole(s.Edit46, "Edit46");
     SetzeFarbfeld(s.Panel17, "Shape19", {254, 9});
-    a.Neu(s.CheckBox18, "CheckBox18", {4, 36, 18, 18});
-    a.Text({24, 37, 40, 16}, "P(X ≥");
-    a.Neu(s.Edit55, "Edit55", {60, 34, 40, 22});
-    a.Text({102, 37, 56, 16}, ") ≈ 1−Φ(");
-    Ergebnisfeld(a.Neu(s.Edit42, "Edit42", {158, 34, 36, 22}));
-    a.Text({194, 37, 8, 16}, ")");
-    Ergebnisfeld(a.Neu(s.Edit45, "Edit45", {204, 34, 48, 22}));
     SetzeFarbfeld(s.Panel17, "Shape51", {254, 37});
-    a.Text({4, 65, 14, 16}, "P(");
-    a.Neu(s.Edit59, "Edit59", {18, 62, 40, 22});
-    a.Text({60, 65, 34, 16}, "≤X≤");
-    a.Neu(s.Edit60, "Edit60", {92, 62, 40, 22});
-    a.Text({134, 65, 20, 16}, ") ≈");
-    Ergebnisfeld(a.Neu(s.Edit46, "Edit46", {204, 62, 68, 22}));
-    a.Text({4, 93, 16, 16}, "Φ(");
-    Ergebnisfeld(a.Neu(s.Edit43, "Edit43", {20, 90, 50, 22}));
-    a.Text({72, 93, 40, 16}, ") − Φ(");
-    Ergebnisfeld(a.Neu(s.Edit44, "Edit44", {112, 90, 50, 22}));
-    a.Text({164, 93, 10, 16}, ")");
-    for (QLineEdit *z : {s.Edit33, s.Edit42, s.Edit43, s.Edit44}) {
-        SetzeHintergrund(z, kHellblau);
-        SetzeSchriftfarbe(z, 0);
-    }
-    a.Neu(s.CheckBox24, "CheckBox24", {4, 122, 130, 18}, "Korrektur ±0,5");
-    a.Neu(s.CheckBox25, "CheckBox25", {140, 122, 130, 18}, "+1 Dezimale");
+    TBauer a{s.Panel17};
     a.Neu(s.SpeedButton214, "SpeedButton214", {250, 120, 22, 22}, "…");
     s.SpeedButton214->hide();
     s.Panel17->hide();
@@ -539,20 +577,20 @@ void BaueNorm(TVerteilungsseiten &s)
 
     // µ, σ and the bounds, each with the box and the colour of its vertical line.
     b.Neu(s.CheckBox23, "CheckBox23", {4, 34, 18, 18});
-    b.Neu(s.LabelMue, nullptr, {24, 35, 26, 16}, "µ =");
+    b.Neu(s.LabelMue, "Label188", {24, 35, 26, 16}, "µ =");
     b.Neu(s.Edit51, "Edit51", {50, 32, 74, 22});
     SetzeFarbfeld(s.SeiteNorm, "Shape35", {126, 35});
-    b.Neu(s.LabelSigma, nullptr, {146, 35, 26, 16}, "σ =");
+    b.Neu(s.LabelSigma, "Label189", {146, 35, 26, 16}, "σ =");
     b.Neu(s.Edit52, "Edit52", {172, 32, 80, 22});
     b.Neu(s.CheckBox37, "CheckBox37", {4, 62, 18, 18});
     b.Neu(s.Label223, "Label223", {24, 63, 8, 16}, "x");
-    b.Text({32, 63, 22, 16}, "₁ =");
+    b.Text({32, 63, 22, 16}, "₁ =")->setObjectName(QStringLiteral("Label206"));
     b.Neu(s.Edit68, "Edit68", {54, 60, 70, 22});
     b.Neu(s.Edit72, "Edit72", {54, 60, 70, 22});
     SetzeFarbfeld(s.SeiteNorm, "Shape34", {126, 63});
     b.Neu(s.CheckBox38, "CheckBox38", {146, 62, 18, 18});
     b.Neu(s.Label224, "Label224", {166, 63, 8, 16}, "x");
-    b.Text({174, 63, 22, 16}, "₂ =");
+    b.Text({174, 63, 22, 16}, "₂ =")->setObjectName(QStringLiteral("Label207"));
     b.Neu(s.Edit69, "Edit69", {196, 60, 62, 22});
     b.Neu(s.Edit73, "Edit73", {196, 60, 62, 22});
     SetzeFarbfeld(s.SeiteNorm, "Shape36", {262, 63});
@@ -575,7 +613,7 @@ void BaueNorm(TVerteilungsseiten &s)
     b.Text({174, 121, 20, 16}, ") =");
     Ergebnisfeld(b.Neu(s.Edit62, "Edit62", {196, 118, 60, 22}));
     SetzeFarbfeld(s.SeiteNorm, "Shape28", {260, 121});
-    b.Text({4, 149, 14, 16}, "P(");
+    b.Text({4, 149, 14, 16}, "P(")->setObjectName(QStringLiteral("Label221"));
     b.Neu(s.Label231, "Label231", {18, 149, 8, 16}, "x");
     b.Text({26, 149, 8, 16}, "₁");
     b.Neu(s.Label216, "Label216", {34, 149, 30, 16}, "≤X≤");
@@ -822,7 +860,7 @@ void SetzeZurueckVerteilungsseiten()
     for (int modus : {2, 3, 4})
         SetzeZurueckBinomial(modus);
     const TVerteilungsLage lage = Lage();
-    if (lage.Modul != 2 || lage.Seite < sNorm)
+    if (lage.Modul != mStochastik || lage.Seite < sNorm)
         return;
     BerechneBinomial();
     AktualisiereBinomial();
@@ -866,6 +904,7 @@ void TabSet3Click(int index)
     s->PanelExakt->setVisible(index != 1);
 }
 
+// The normal page's tabs: the mode of the current normal distributions (1 plain, 2 standard).
 void TabSet5Click(int index)
 {
     if (!Form1 || !FuerAktuelle([index](TBerDatenRecord &r, int) {
@@ -964,6 +1003,7 @@ void Edit21Change(QObject *Sender)
             }
 }
 
+// The hit probability p of the current distributions; coloured by its check.
 void Edit20Change(QObject *Sender)
 {
     if (NormalisiereEdit(Sender) || !Form1)
@@ -1036,6 +1076,7 @@ void Edit55Change(QObject *Sender) { GrenzeGeaendert(Sender, &TBerDatenRecord::k
 void Edit59Change(QObject *Sender) { GrenzeGeaendert(Sender, &TBerDatenRecord::k1, -1); }
 void Edit60Change(QObject *Sender) { GrenzeGeaendert(Sender, &TBerDatenRecord::k2, 1); }
 
+// The mean mu of the normal page; coloured by its check.
 void Edit51Change(QObject *Sender)
 {
     if (Lage().Seite != sNorm || !Form1)
@@ -1061,6 +1102,7 @@ void Edit51Change(QObject *Sender)
     SetzeTexte({"Edit51"}, Text(Sender), fHaupt | fDialog | fGrafik);
 }
 
+// The standard deviation sigma of the normal page; coloured by its check.
 void Edit52Change(QObject *Sender)
 {
     if (Lage().Seite != sNorm || !Form1)
@@ -1119,16 +1161,19 @@ void NormgrenzeGeaendert(QObject *Sender, int modus, double TBerDatenRecord::*li
 
 } // namespace
 
+// A bound of the normal distribution's interval (left or right edit); coloured by its check.
 void Edit68Change(QObject *Sender)
 {
     NormgrenzeGeaendert(Sender, 1, &TBerDatenRecord::k1Norm, &TBerDatenRecord::k2Norm, "Edit68");
 }
 
+// A bound of the standard normal distribution's interval (left or right edit); coloured by its check.
 void Edit72Change(QObject *Sender)
 {
     NormgrenzeGeaendert(Sender, 2, &TBerDatenRecord::k1Standard, &TBerDatenRecord::k2Standard, "Edit72");
 }
 
+// Shows the density function over the distribution, mirrored to every twin box.
 void CheckBox6Click(QObject *Sender)
 {
     const bool an = Haken(Sender);
@@ -1160,6 +1205,7 @@ void CheckBox8Click(QObject *Sender)
     Neuzeichnen();
 }
 
+// "summiert": shows the cumulative distribution, mirrored to every twin box.
 void CheckBox9Click(QObject *Sender)
 {
     if (!AufVerteilungsseite())
@@ -1178,6 +1224,7 @@ void CheckBox9Click(QObject *Sender)
     RechneAchsen(true);
 }
 
+// "normiert": shows the distribution pages' bars as a density, mirrored to every twin box.
 void CheckBox10Click(QObject *Sender)
 {
     if (!AufVerteilungsseite())
@@ -1196,6 +1243,7 @@ void CheckBox10Click(QObject *Sender)
     RechneAchsen(false);
 }
 
+// The correction switch ("korrektur") of the current distributions; recomputes.
 void CheckBox11Click(QObject *Sender)
 {
     const bool an = Haken(Sender);
@@ -1251,6 +1299,7 @@ void CheckBox23Click(QObject *Sender) { SenkrechteGeaendert(Sender, 1, {"CheckBo
 void CheckBox37Click(QObject *Sender) { SenkrechteGeaendert(Sender, 2, {"CheckBox37", "CheckBox39"}); }
 void CheckBox38Click(QObject *Sender) { SenkrechteGeaendert(Sender, 3, {"CheckBox38", "CheckBox40"}); }
 
+// The three area check boxes of the normal page: shows or hides area j.
 void CheckBox32Click(QObject *Sender)
 {
     if (Lage().Seite != sNorm)
@@ -1268,38 +1317,41 @@ void CheckBox32Click(QObject *Sender)
     Rufe(Dienste().FlaechenDlg_ZeigeFlae);
 }
 
+namespace {
+
+// "Senkrechte" and "Flächen" of the normal distribution: pressing a button that is down switches
+// its three marks of the current data set off, otherwise on; then the dialog that lists them follows.
+void SchalteNormMarken(QObject *Sender, TArray<bool, 1, 3> TBerDatenRecord::*marken, TDienstFeld zeige)
+{
+    auto *b = qobject_cast<QToolButton *>(Sender);
+    if (!b)
+        return;
+    const bool an = !b->isChecked();
+    if (!FuerAktuelle([an, marken](TBerDatenRecord &r, int) {
+            for (int j = 1; j <= 3; ++j)
+                (r.*marken)[j] = an;
+            return true;
+        }))
+        return;
+    RechneEinfach();
+    Rufe(zeige);
+}
+
+} // namespace
+
+// "Senkrechte" on the normal distribution page.
 void SpeedButton203Click(QObject *Sender)
 {
-    auto *b = qobject_cast<QToolButton *>(Sender);
-    if (!b)
-        return;
-    const bool an = !b->isChecked();
-    if (!FuerAktuelle([an](TBerDatenRecord &r, int) {
-            for (int j = 1; j <= 3; ++j)
-                r.checkSenkrechtNorm[j] = an;
-            return true;
-        }))
-        return;
-    RechneEinfach();
-    Rufe(Dienste().SenkrechteDlg_zeigeSenk);
+    SchalteNormMarken(Sender, &TBerDatenRecord::checkSenkrechtNorm, &TDienste::SenkrechteDlg_zeigeSenk);
 }
 
+// "Flächen" on the normal distribution page.
 void SpeedButton204Click(QObject *Sender)
 {
-    auto *b = qobject_cast<QToolButton *>(Sender);
-    if (!b)
-        return;
-    const bool an = !b->isChecked();
-    if (!FuerAktuelle([an](TBerDatenRecord &r, int) {
-            for (int j = 1; j <= 3; ++j)
-                r.checkBereichNorm[j] = an;
-            return true;
-        }))
-        return;
-    RechneEinfach();
-    Rufe(Dienste().FlaechenDlg_ZeigeFlae);
+    SchalteNormMarken(Sender, &TBerDatenRecord::checkBereichNorm, &TDienste::FlaechenDlg_ZeigeFlae);
 }
 
+// The continuity correction 0.5 of the binomial and test pages.
 void CheckBox24Click(QObject *Sender)
 {
     const int seite = Lage().Seite;
@@ -1315,6 +1367,7 @@ void CheckBox24Click(QObject *Sender)
     SetzeHaken({"CheckBox24"}, an, fHaupt | fDialog);
 }
 
+// One more decimal place in the binomial probabilities.
 void CheckBox27Click(QObject *Sender)
 {
     const bool an = Haken(Sender);
@@ -1327,6 +1380,7 @@ void CheckBox27Click(QObject *Sender)
     SetzeHaken({"CheckBox27"}, an, fHaupt | fDialog);
 }
 
+// One more decimal place in the binomial results.
 void CheckBox25Click(QObject *Sender)
 {
     const bool an = Haken(Sender);
@@ -1353,24 +1407,28 @@ void Darstellung(Setze setze)
 
 } // namespace
 
+// Transparent histogram bars on the distribution pages.
 void CheckBox7Click(QObject *Sender)
 {
     const bool an = Haken(Sender);
     Darstellung([an](TBerDatenRecord &r) { r.HistoTransparent = an; });
 }
 
+// Hatched histogram bars on the distribution pages.
 void CheckBox36Click(QObject *Sender)
 {
     const bool an = Haken(Sender);
     Darstellung([an](TBerDatenRecord &r) { r.HistoMuster = an ? 1 : 0; });
 }
 
+// Histogram bars drawn in 3D on the distribution pages.
 void CheckBox53Click(QObject *Sender)
 {
     const bool an = Haken(Sender);
     Darstellung([an](TBerDatenRecord &r) { r.DreiD = an ? 1 : 0; });
 }
 
+// The point form of the distribution pages.
 void ComboBox10Change(QObject *Sender)
 {
     auto *c = qobject_cast<QComboBox *>(Sender);
@@ -1380,6 +1438,7 @@ void ComboBox10Change(QObject *Sender)
     Darstellung([index](TBerDatenRecord &r) { r.PunktForm = index; });
 }
 
+// The histogram form of the distribution pages; 3D and hatching only for the filled forms.
 void ComboBox11Change(QObject *Sender)
 {
     auto *c = qobject_cast<QComboBox *>(Sender);
@@ -1393,6 +1452,7 @@ void ComboBox11Change(QObject *Sender)
     Darstellung([index](TBerDatenRecord &r) { r.HistoForm = index; });
 }
 
+// Chooses which of the six distributions of the binomial page is the current one.
 void ComboBox16Change(QObject *Sender)
 {
     auto *c = qobject_cast<QComboBox *>(Sender);
@@ -1405,6 +1465,7 @@ void ComboBox16Change(QObject *Sender)
     Neuzeichnen();
 }
 
+// Hides or shows the distribution function's graph.
 void SpeedButton201Click(QObject *Sender)
 {
     auto *b = qobject_cast<QToolButton *>(Sender);
@@ -1418,6 +1479,7 @@ void SpeedButton201Click(QObject *Sender)
         RechneEinfach();
 }
 
+// Picks the point colour of the current distributions.
 void SpeedButton205Click(QObject *Sender)
 {
     auto *b = qobject_cast<QToolButton *>(Sender);

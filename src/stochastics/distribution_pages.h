@@ -2,6 +2,12 @@
 // controls, the handlers of those controls, the four recomputation chains, and the routines
 // BerechneBinomial, AktualisiereBinomial, SetzeZurueckBinomial and AchsenBinomial that the
 // rest of the program reaches through the typed services.
+//
+// The four chains `RechneEinfach`, `RechneVoll`, `RechneNormal`, `RechneAchsen` leave `resizeoff`
+// false on every exit, while `BerechneBinomial` and `AktualisiereBinomial` put back the state they
+// found, so a chain's lock holds through them. `AktualisiereBinomial` writes the results into the
+// main window and, by name, into the twins of the settings dialog and the graph window where those
+// exist (control_mirroring.h).
 #pragma once
 
 #include "platform/core/color.h"
@@ -14,6 +20,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QObject;
+class QPoint;
 class QTabBar;
 class QToolButton;
 class QWidget;
@@ -68,6 +75,10 @@ struct TVerteilungsseiten
 TVerteilungsseiten *Verteilungsseiten();
 // Creates the pages in the main window's PanelStoch (once) and connects their handlers.
 TVerteilungsseiten &ErzeugeVerteilungsseiten(TForm1 &f);
+// The approximation panel of de Moivre-Laplace (`Panel17`: its boxes, edits and results under
+// their names) at `ort` of `eltern`, as the page "Bin." and the settings dialog show it; the
+// caller connects the controls.
+QFrame *BaueNaeherungspanel(QWidget *eltern, QPoint ort);
 // Shows the controls of page `seite` of the stochastics panel and hides the others.
 void ZeigeVerteilungsseite(int seite);
 

@@ -346,6 +346,7 @@ TScale *ErzeugeVerteilungsskala(QWidget *parent, TSkalenart art, bool imDialog)
 void Scale4MouseDown(TScale *s, Qt::MouseButtons b, int x) { Grenzklick(s, b, x, true); }
 void Scale1MouseDown(TScale *s, Qt::MouseButtons b, int x) { Grenzklick(s, b, x, false); }
 
+// The significance level picked or dragged on the test page's scale.
 void Scale2MouseDown(TScale *s, Qt::MouseButtons b, int x, bool ziehen)
 {
     if (!LinksGehalten(b))

@@ -1,5 +1,6 @@
 #include "stochastics/interval_markers.h"
 
+#include "document/module_numbers.h"
 #include "formula/pi_fraction_text.h"
 #include "platform/core/number_text.h"
 
@@ -47,7 +48,7 @@ bool SetzeIntervallmarken(int i, const TBerDatenRecord &r, const TVerteilungsLag
                           double faktory, TMarkenZiel ziel)
 {
     bool muePlatziert = false;
-    if (lage.Modul != 2 || (lage.Seite != sNorm && lage.Seite != sBin && lage.Seite != sTest))
+    if (lage.Modul != mStochastik || (lage.Seite != sNorm && lage.Seite != sBin && lage.Seite != sTest))
         return false;
     const TMarkenPlaetze plaetze = MarkenPlaetze(i);
     // 1: curve parameters and bounds.

@@ -16,6 +16,9 @@
 #include "windows/main_window.h"
 #include "windows/module_tab_set.h"
 #include "windows/module_controls_table.h"
+#include "document/module_numbers.h"
+#include "functions/function_rows.h"
+#include "windows/tool_numbers.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -44,8 +47,6 @@ std::function<bool(const QString &)> FrageZuruecksetzen = [](const QString &frag
 };
 
 namespace {
-
-constexpr int kModulStochastik = 2;
 
 // The text entry naming each page (none for the hidden page 5).
 int Seitentext(int seite)
@@ -139,8 +140,9 @@ void StochdlgAnpass(int P)
 void ZeigeTippfelder(int M, int P)
 {
     const int art = Form1 && Form1->TabControl3 ? Form1->TabControl3->currentIndex() : 0;
-    const bool gross = Modusnummer == 1 && ((M == 0 && art != 3) || (M == kModulStochastik && P >= 2) ||
-                                            M == 3 || M == 4 || M == 5);
+    const bool gross = Modusnummer == mdKeiner
+        && ((M == mFunktionen && art != arPlot) || (M == mStochastik && P >= 2) || M == mDaten
+            || M == mGeometrie || M == m3DGeometrie);
     Zeige(Graphik, "EP2", gross);
     Zeige(Graphik, "EP", !gross);
 }
@@ -151,7 +153,7 @@ void SetzeBeschriftungsreiter(int M, bool baum)
     auto *tabs = Element<QTabBar>(GibFormular(QStringLiteral("BeschriftungDlg")), "TabControl1");
     if (!tabs || tabs->count() <= 3)
         return;
-    if (M == 5 || baum) {
+    if (M == m3DGeometrie || baum) {
         // A tab without a caption (the empty text stands for the one invisible character).
         tabs->setTabText(3, QString());
         if (tabs->currentIndex() == 3) {
@@ -174,12 +176,12 @@ void ZeigeGitterknoepfe(int M, bool baum)
         return;
     }
     for (const char *name : {"SpeedButton33", "SpeedButton32"})
-        Zeige(Graphik, name, M == 0);
+        Zeige(Graphik, name, M == mFunktionen);
     for (const char *name : {"SpeedButton155", "SpeedButton156"})
-        Zeige(Graphik, name, M != 0);
-    Zeige(Graphik, "CB4", M == 5);
-    Zeige(Graphik, "CB3", M == 5);
-    Zeige(Graphik, "SpeedButton127", M != 5);
+        Zeige(Graphik, name, M != mFunktionen);
+    Zeige(Graphik, "CB4", M == m3DGeometrie);
+    Zeige(Graphik, "CB3", M == m3DGeometrie);
+    Zeige(Graphik, "SpeedButton127", M != m3DGeometrie);
 }
 
 // Step 13: the graph window's axis panel becomes the panel of the drawing area's size, and the
@@ -315,8 +317,8 @@ void ErzeugeSeitentasten(TForm1 &f)
         QObject::connect(kurz, &QShortcut::activated, kurz, [kurz, s] {
             if (!Form1 || !Form1->TabSet1)
                 return;
-            if (Form1->TabSet1->currentIndex() != kModulStochastik)
-                Form1->TabSet1->setCurrentIndex(kModulStochastik);
+            if (Form1->TabSet1->currentIndex() != mStochastik)
+                Form1->TabSet1->setCurrentIndex(mStochastik);
             WaehleStochastikseite(s, kurz);
         });
     }
@@ -370,7 +372,7 @@ void SetzeSeitenhinweis(bool baum)
 // with axes.
 void ZeigeSeitenstatus(TForm1 &f, int M, int P)
 {
-    if (M == kModulStochastik && Seitentext(P))
+    if (M == mStochastik && Seitentext(P))
         SetzeStatusfeld(f.StatusBar1, 0,
                         QLatin1Char(' ') + Sprachtext(1386) + QStringLiteral(": ") + Sprachtext(Seitentext(P)));
     if (!Graphik)
@@ -387,7 +389,7 @@ void ZeigeSeitenstatus(TForm1 &f, int M, int P)
 void RichteSeiteImGrafikfensterEin(int M, int P, bool baum, QObject *Sender)
 {
     if (baum) {
-        Modusnummer = 1;
+        Modusnummer = mdKeiner;
         if (Graphik && Graphik->UrsprungButton) {
             Graphik->UrsprungButton->setCheckable(true);
             Graphik->UrsprungButton->setChecked(true);
@@ -398,7 +400,7 @@ void RichteSeiteImGrafikfensterEin(int M, int P, bool baum, QObject *Sender)
         ZeigeGitterknoepfe(M, baum);
         if (baum)
             OrdneBaumseiteAn(P);
-        if ((M == kModulStochastik && P >= 2) || M == 3)
+        if ((M == mStochastik && P >= 2) || M == mDaten)
             OrdneAchsenseiteAn();
     }
 }
@@ -407,11 +409,11 @@ void RichteSeiteImGrafikfensterEin(int M, int P, bool baum, QObject *Sender)
 // (not when coming from the histogram) with the redraw held back meanwhile.
 void BerechneSeiteNeu(TForm1 &f, int M, int P)
 {
-    if (M == kModulStochastik && P == sTest)
+    if (M == mStochastik && P == sTest)
         for (int i = 1; i <= 6; ++i)
             if (BerDaten[i].aktuell)
                 BerDaten[i].PunktZeigeDat = true;
-    if (!(M == kModulStochastik && P >= sNorm && P <= sTest))
+    if (!(M == mStochastik && P >= sNorm && P <= sTest))
         return;
     struct TEnde
     {
@@ -454,14 +456,14 @@ void PageControlStochU1Change(QObject *Sender)
     TForm1 &f = *Form1;
     const int P = f.PageControlStochU1->currentIndex();
     const int M = f.TabSet1 ? f.TabSet1->currentIndex() : 0;
-    const bool baum = M == kModulStochastik && P < 2;
+    const bool baum = M == mStochastik && P < 2;
     gGezeigteSeite = P;
     ZeigeVerteilungsseite(P);
     BeschrifteAchsenknoepfe(); // also brings the texts into a newly chosen language
     BeschrifteHilfeknoepfe(f.PanelStoch);
 
     // Axis tabs of the graph window on the stochastics module.
-    if (M == kModulStochastik)
+    if (M == mStochastik)
         SetzeAchsenseiten();
     AchsenBinomial();
     if (Graphik)

@@ -3,6 +3,12 @@
 // and then runs the switch with the tab bar as sender, which ends with the reset question. Code
 // selects a page with WaehleStochastikseite, which runs the same switch with its own sender and
 // never asks.
+//
+// A user's change is kept apart from one made by code: an event filter on `PageControlStochU1`
+// marks the handling of mouse, key and wheel input, and only an index change inside it runs the
+// switch with the tab bar as sender, which ends with the reset question. Code calls
+// `WaehleStochastikseite(seite, Sender)`, which sets the index with signals blocked and runs the
+// switch with its own sender (no question).
 #pragma once
 
 #include <QString>

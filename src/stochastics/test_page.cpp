@@ -14,6 +14,7 @@
 #include "stochastics/distribution_results.h"
 #include "stochastics/distribution_scales.h"
 #include "stochastics/hypothesis_test.h"
+#include "stochastics/settings_dialog.h"
 #include "stochastics/test_page_controls.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
@@ -150,14 +151,20 @@ void FaerbeSender(QObject *Sender, TColor farbe)
         SetzeHintergrund(w, farbe);
 }
 
+// No beta: its two result edits of both windows empty.
+void LeereBeta()
+{
+    for (const char *name : {"Edit114", "Edit115"})
+        for (QLineEdit *e : Felder<QLineEdit>(name, fHaupt | fDialog))
+            e->clear();
+}
+
 // The test's invalid state: results empty, p1 back to 0, alpha marked.
 void NiveauUngueltig(TBerDatenRecord &r, int i)
 {
     AktualisiereSkalen("Scale2");
     LeereTestergebnisse();
-    for (const char *name : {"Edit114", "Edit115"})
-        for (QLineEdit *e : Felder<QLineEdit>(name, fHaupt | fDialog))
-            e->clear();
+    LeereBeta();
     r.beta = 0;
     if (i <= 3) {
         TBerDatenRecord &t = BerDaten[i + 3];
@@ -268,7 +275,7 @@ void Baue(TForm1 &f, QWidget *seite)
     auto *combo = h.Neu<QComboBox>("ComboBox21", {6, 18, 44, 22});
     combo->addItems({QStringLiteral("1."), QStringLiteral("2."), QStringLiteral("3.")});
     QObject::connect(combo, &QComboBox::activated, combo, [combo](int) { ComboBox16Change(combo); });
-    h.Text({56, 21, 24, 16}, "n =");
+    h.Text({56, 21, 24, 16}, "n =")->setObjectName(QStringLiteral("Label173"));
     auto *n = h.Neu<QLineEdit>("Edit39", {80, 18, 64, 22});
     QObject::connect(n, &QLineEdit::textChanged, n, [n] { Edit21Change(n); });
     h.Text({152, 21, 30, 16}, "p₀ =");
@@ -339,13 +346,16 @@ void Baue(TForm1 &f, QWidget *seite)
         QWidget *panel;
         const char *text, *quantil, *wert, *haken, *farbe;
         void (*klick)(QObject *);
+        const char *mue, *sigma; // the names of the captions of µ and σ (the right σ has none)
     };
-    for (const TKritisch &k : {TKritisch{p27, "c links = µ −", "Edit65", "Edit66", "CheckBox39", "Shape30", CheckBox37Click},
-                               TKritisch{p26, "c rechts = µ +", "Edit67", "Edit76", "CheckBox40", "Shape37", CheckBox38Click}}) {
+    for (const TKritisch &k : {TKritisch{p27, "c links = µ −", "Edit65", "Edit66", "CheckBox39", "Shape30", CheckBox37Click, "Label198", "Label183"},
+                               TKritisch{p26, "c rechts = µ +", "Edit67", "Edit76", "CheckBox40", "Shape37", CheckBox38Click, "LabelCRechts", nullptr}}) {
         TBauer c{k.panel, f.PanelStoch};
-        c.Text({0, 5, 84, 16}, k.text);
+        c.Text({0, 5, 84, 16}, k.text)->setObjectName(QLatin1String(k.mue));
         c.Ergebnis(k.quantil, {84, 2, 50, 22});
-        c.Text({136, 5, 26, 16}, "σ =");
+        QLabel *sigma = c.Text({136, 5, 26, 16}, "σ =");
+        if (k.sigma)
+            sigma->setObjectName(QLatin1String(k.sigma));
         c.Ergebnis(k.wert, {162, 2, 62, 22});
         auto *haken = c.Neu<QCheckBox>(k.haken, {227, 4, 18, 18});
         QObject::connect(haken, &QCheckBox::toggled, haken, [haken, klick = k.klick] { klick(haken); });
@@ -364,17 +374,19 @@ void Baue(TForm1 &f, QWidget *seite)
 
     auto *g4 = b.Neu<QGroupBox>("GroupBox82", {4, 374, 276, 108}, " 4. β-Fehler ");
     TBauer be{g4, f.PanelStoch};
-    be.Text({8, 22, 30, 16}, "p₁ =");
+    be.Text({8, 22, 30, 16}, "p₁ =")->setObjectName(QStringLiteral("Label254"));
     auto *p1 = be.Neu<QLineEdit>("Edit81", {38, 18, 70, 22});
     QObject::connect(p1, &QLineEdit::textChanged, p1, [p1] { Edit81Change(p1); });
     auto *bin2 = be.Neu<QToolButton>("SpeedButton202", {176, 18, 92, 22}, "binomial");
     QObject::connect(bin2, &QToolButton::clicked, bin2, [bin2] { SpeedButton200Click(bin2); });
     auto *p29 = Schiebepanel(be, "Panel29", {14, 44, 247, 26});
     ErzeugeVerteilungsskala(p29, TSkalenart::Alternative)->move(1, 2);
-    be.Text({8, 80, 24, 16}, "β =");
-    be.Ergebnis("Edit114", {32, 76, 90, 22});
-    be.Text({128, 80, 44, 16}, "1 − β =");
-    be.Ergebnis("Edit115", {172, 76, 96, 22});
+    // β is the probability of accepting the null hypothesis when p₁ holds.
+    be.Neu<QLabel>("Label267", {8, 80, 48, 16}, "P(Ann.)");
+    be.Text({56, 80, 34, 16}, "= β =");
+    be.Ergebnis("Edit114", {90, 76, 66, 22});
+    be.Text({160, 80, 44, 16}, "1 − β =");
+    be.Ergebnis("Edit115", {204, 76, 64, 22});
 
     // The page's "automatisch anpassen" and gallery buttons wait in the panel until now.
     const std::pair<const char *, QRect> knoepfeUnten[] = {{"SpeedButton210", {4, 488, 26, 22}},
@@ -385,6 +397,12 @@ void Baue(TForm1 &f, QWidget *seite)
             k->setGeometry(platz);
             k->show();
         }
+    // The settings dialog: "Einstellungen" opens its display page, the small button beside it
+    // its calculation page (each hides it when that page shows already).
+    auto *einstellungen = b.Neu<QToolButton>("SpeedButton208", {64, 488, 110, 22}, "Einstellungen");
+    QObject::connect(einstellungen, &QToolButton::clicked, einstellungen, [] { StochdlgKnopf(0); });
+    auto *berechnung = b.Neu<QToolButton>("SpeedButton216", {176, 488, 26, 22}, "…");
+    QObject::connect(berechnung, &QToolButton::clicked, berechnung, [] { StochdlgKnopf(1); });
 }
 
 } // namespace
@@ -437,7 +455,9 @@ void Edit64Change(QObject *Sender)
     if (!Sender || Normalisiere(Sender))
         return;
     TForm1 &f = *Form1;
-    f.schreibalf = true;
+    // While alpha is handled the alpha edits are not rewritten; the flag goes with the handler
+    // on every way out, so the next document shows its own alpha before the test reads it.
+    const TSetzeFlagge schreibend(f.schreibalf);
     KopiereText(Sender, "Edit64");
     const QString text = Text(Sender);
     const int seite = Seite();
@@ -476,6 +496,8 @@ void Edit64Change(QObject *Sender)
             r.k2Norm = e->k2Norm;
             FaerbeSender(Sender, kHellgruen);
             if (r.beta <= 0) {
+                // Without p1 there is no beta: the results of the test before go.
+                LeereBeta();
                 BerechneBinomial();
                 AktualisiereBinomial();
                 Neuzeichnen();
@@ -508,9 +530,7 @@ void Edit81Change(QObject *Sender)
     KopiereText(Sender, "Edit81");
     const QString text = Text(Sender);
     auto ungueltig = [&] {
-        for (const char *name : {"Edit114", "Edit115"})
-            for (QLineEdit *e : Felder<QLineEdit>(name, fHaupt | fDialog))
-                e->clear();
+        LeereBeta();
         FaerbePanel("Panel29", kHellorange);
         FaerbeSender(Sender, kHellorange);
         Faerbe("Edit81", kHellorange);
@@ -534,9 +554,7 @@ void Edit81Change(QObject *Sender)
             BerechneBinomial();
             const auto b = BerechneBeta(r, t, StochNaeherung);
             if (!b) {
-                for (const char *name : {"Edit114", "Edit115"})
-                    for (QLineEdit *e : Felder<QLineEdit>(name, fHaupt | fDialog))
-                        e->clear();
+                LeereBeta();
                 t.nBer = 0;
             } else {
                 for (QLineEdit *e : Felder<QLineEdit>("Edit114", fHaupt | fDialog))

@@ -198,7 +198,9 @@ QFrame *SetzeFarbfeld(QWidget *eltern, const char *name, QPoint ort)
 void FarbfeldMouseDown(QObject *Sender)
 {
     auto *feld = qobject_cast<QFrame *>(Sender);
-    const TFarbfeld *f = feld ? Farbfeld(feld->objectName()) : nullptr;
+    // A swatch of another window names the slot it edits by the main window's swatch.
+    const QVariant slot = feld ? feld->property("farbfeld") : QVariant();
+    const TFarbfeld *f = feld ? Farbfeld(slot.isValid() ? slot.toString() : feld->objectName()) : nullptr;
     if (!f)
         return;
     bool gewaehlt = false;

@@ -26,7 +26,8 @@ void ErzeugeTestseitenelemente(QWidget *panel);
 QFrame *SetzeFarbfeld(QWidget *eltern, const char *name, QPoint ort);
 
 // TForm1.ShapeKu1MouseDown, Shape27MouseDown, Shape35MouseDown: the swatch `Sender` (its name
-// gives the slot and the tag) opens the colour dialog once per active distribution.
+// gives the slot and the tag, or its property "farbfeld" the name of the main window's swatch
+// of that slot) opens the colour dialog once per active distribution.
 void FarbfeldMouseDown(QObject *Sender);
 // Every swatch of the main window takes the colour of the slot it edits, from record r.
 void ZeigeFarbfelder(const TBerDatenRecord &r);

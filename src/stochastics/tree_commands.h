@@ -4,6 +4,10 @@
 // blink that marks the current node. No widgets: the page "Baum" reads the node designer's
 // controls into a TKnotenentwurf and calls these. Every loop over a next stage stops at the
 // twelve stage arrays (stage 12 has no nodes).
+//
+// Every command that moves or removes nodes ends a running blink first, so its restore never lands
+// on another node; a press while a blink runs is ignored, also by "Kopiere Design" and "Übertrage
+// Design", so inverted colours are never copied or kept.
 #pragma once
 
 #include "document/record_types.h"

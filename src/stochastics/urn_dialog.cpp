@@ -211,6 +211,7 @@ void TBaumDlg::CheckBoxWKPfadClick(int feld)
         s->Beschriftung[size_t(feld)]->setChecked(Beschriftung[size_t(feld)]->isChecked());
 }
 
+// Twin of the urn page's transparency box.
 void TBaumDlg::CheckBox7Click()
 {
     TUrnenseite *s = Urnenseite();
@@ -285,6 +286,7 @@ void TBaumDlg::SBFarbe1Click(int gruppe)
     AktualisiereBaumDlg();
 }
 
+// Opens the label dialog, as the main window's label button does.
 void TBaumDlg::SpeedButton128Click()
 {
     if (Form1)

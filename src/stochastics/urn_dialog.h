@@ -3,6 +3,11 @@
 // the main window's control of the same name (or runs that control's handler), and the main
 // window's handlers copy their values back with the dialog's signals blocked, so an exchange
 // ends after one echo. The graph window opens it with "Urne und Baum" (SpeedButton112).
+//
+// Each of its controls sets the main window's control of the same name (a count only when it passes
+// the check of urn_inputs.h), and the page's handlers copy their values back with
+// `SpiegleInBaumDlg` or `AktualisiereBaumDlg` with the dialog's signals blocked, so an exchange
+// ends after one echo.
 #pragma once
 
 #include <QDialog>

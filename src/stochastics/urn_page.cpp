@@ -1,6 +1,7 @@
 #include "stochastics/urn_page.h"
 
 #include "document/document_globals.h"
+#include "document/module_numbers.h"
 #include "painter/urn_tree_layout.h"
 #include "platform/colors.h"
 #include "platform/core/numbers.h"
@@ -474,7 +475,7 @@ void SpeedButton129Click()
     d.SetzeKnoepfe();
     d.show();
     // In the module "Daten" the new result goes into the histograms at once.
-    if (Form1 && Form1->TabSet1 && Form1->TabSet1->currentIndex() == 3)
+    if (Form1 && Form1->TabSet1 && Form1->TabSet1->currentIndex() == mDaten)
         d.SpeedButton126Click();
 }
 

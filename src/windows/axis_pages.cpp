@@ -1,6 +1,7 @@
 #include "windows/axis_pages.h"
 
 #include "document/document_globals.h"
+#include "functions/function_rows.h"
 #include "platform/glyphs.h"
 #include "shell/control_texts.h"
 #include "windows/control_table.h"
@@ -13,6 +14,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -60,9 +62,10 @@ bool GibAchsenseiten(int modul, int art, int stochSeite, int geoReiter, TAchsens
     for (const TAchsenseitenZeile &z : kAchsenseiten) {
         if (z.modul != modul)
             continue;
-        const bool gilt = z.wenn == TUnterzustand::Immer || (z.wenn == TUnterzustand::Flaechenplot && art == 3)
-                          || (z.wenn == TUnterzustand::Baumseiten && stochSeite <= 1)
-                          || (z.wenn == TUnterzustand::GeometrieI && geoReiter == 0);
+        const bool gilt = z.wenn == TUnterzustand::Immer
+            || (z.wenn == TUnterzustand::Flaechenplot && art == arPlot)
+            || (z.wenn == TUnterzustand::Baumseiten && stochSeite <= 1)
+            || (z.wenn == TUnterzustand::GeometrieI && geoReiter == 0);
         if (gilt) {
             seiten = z.seiten;
             return true;
@@ -118,36 +121,51 @@ struct TSeitenelement
 };
 
 // Kaestchen wert: 0 sicht, 1 Zahlen, 2 Striche. Knopf: wert < 10 caption place, >= 10 number
-// place + 10. HG and Schrift: the axis record. Mitte: the caption place 2 of the half.
+// place + 10. HG and Schrift: the axis record. Mitte: the caption place 2 of the half. Mehr:
+// the button at the right end of its group's title line.
 constexpr TSeitenelement kSeitenelemente[] = {
-    {"sichtx", 0, TZwillingsart::Kaestchen, "1. Achse", nullptr, nullptr, {2, 0, 66, 18}, -1, 0, true},
-    {"Stopxcheck", 0, TZwillingsart::Kaestchen, "Zahlen", nullptr, nullptr, {70, 0, 60, 18}, -1, 1, true},
-    {"StrichexCheck", 0, TZwillingsart::Kaestchen, "Striche", nullptr, nullptr, {70, 0, 60, 18}, -1, 2, false},
-    {"cblogx", 0, TZwillingsart::Log, "logarith.", nullptr, nullptr, {132, 0, 80, 18}, -1, 0, false},
-    {"SpeedButton137", 0, TZwillingsart::Mehr, "mehr...", nullptr, nullptr, {222, 0, 60, 18}, -1, 0, false},
-    {"SpeedButton139", 0, TZwillingsart::Knopf, nullptr, "arrow_up", "oben", {4, 14, 18, 18}, 0, 0, true},
-    {"SpeedButton141", 0, TZwillingsart::Knopf, nullptr, "arrow_down", "unten", {22, 14, 18, 18}, 0, 1, false},
-    {"SpeedButton166", 0, TZwillingsart::Mitte, "Mitte", nullptr, "Mitte", {40, 14, 34, 18}, 0, 1, false},
-    {"SpeedButton142", 0, TZwillingsart::Schrift, nullptr, "letters_small_large", "Schriftart", {74, 14, 18, 18}, 0, 1, false},
-    {"CheckBox14", 0, TZwillingsart::HG, "BG white", nullptr, nullptr, {94, 14, 46, 18}, 0, 1, true},
-    {"SpeedButton144", 0, TZwillingsart::Knopf, nullptr, "arrow_up", "oben", {4, 14, 18, 18}, 1, 11, false},
-    {"SpeedButton145", 0, TZwillingsart::Knopf, nullptr, "arrow_down", "unten", {22, 14, 18, 18}, 1, 10, true},
-    {"SpeedButton146", 0, TZwillingsart::Schrift, nullptr, "letters_small_large", "Schriftart", {40, 14, 18, 18}, 1, 3, false},
-    {"CheckBox15", 0, TZwillingsart::HG, "BG white", nullptr, nullptr, {60, 14, 70, 18}, 1, 3, true},
-    {"sichty", 1, TZwillingsart::Kaestchen, "Achse", nullptr, nullptr, {2, 0, 66, 18}, -1, 0, true},
-    {"stopycheck", 1, TZwillingsart::Kaestchen, "Zahlen", nullptr, nullptr, {70, 0, 60, 18}, -1, 1, true},
-    {"Stricheycheck", 1, TZwillingsart::Kaestchen, "Striche", nullptr, nullptr, {70, 0, 60, 18}, -1, 2, false},
-    {"cblogy", 1, TZwillingsart::Log, "logarith.", nullptr, nullptr, {132, 0, 80, 18}, -1, 0, false},
-    {"SpeedButton143", 1, TZwillingsart::Mehr, "mehr...", nullptr, nullptr, {222, 0, 60, 18}, -1, 0, false},
-    {"SpeedButton153", 1, TZwillingsart::Knopf, nullptr, "arrow_left", "links", {4, 14, 18, 18}, 0, 1, false},
-    {"SpeedButton152", 1, TZwillingsart::Knopf, nullptr, "arrow_right", "rechts", {22, 14, 18, 18}, 0, 0, true},
-    {"SpeedButton158", 1, TZwillingsart::Mitte, "hoch", nullptr, "hoch", {40, 14, 34, 18}, 0, 2, false},
-    {"SpeedButton154", 1, TZwillingsart::Schrift, nullptr, "letters_small_large", "Schriftart", {74, 14, 18, 18}, 0, 2, false},
-    {"CheckBox17", 1, TZwillingsart::HG, "BG white", nullptr, nullptr, {94, 14, 46, 18}, 0, 2, true},
-    {"SpeedButton148", 1, TZwillingsart::Knopf, nullptr, "arrow_left", "links", {4, 14, 18, 18}, 1, 10, true},
-    {"SpeedButton147", 1, TZwillingsart::Knopf, nullptr, "arrow_right", "rechts", {22, 14, 18, 18}, 1, 11, false},
-    {"SpeedButton149", 1, TZwillingsart::Schrift, nullptr, "letters_small_large", "Schriftart", {40, 14, 18, 18}, 1, 4, false},
-    {"CheckBox16", 1, TZwillingsart::HG, "BG white", nullptr, nullptr, {60, 14, 70, 18}, 1, 4, true},
+    {"sichtx", 0, TZwillingsart::Kaestchen, "1. Achse", nullptr, nullptr, {2, 0, 60, 18}, -1, 0, true},
+    {"Stopxcheck", 0, TZwillingsart::Kaestchen, "Zahlen", nullptr, nullptr, {64, 0, 80, 18}, -1, 1, true},
+    {"StrichexCheck", 0, TZwillingsart::Kaestchen, "Striche", nullptr, nullptr, {64, 0, 80, 18}, -1, 2, false},
+    {"cblogx", 0, TZwillingsart::Log, "logarith.", nullptr, nullptr, {148, 0, 80, 18}, -1, 0, false},
+    {"SpeedButton139", 0, TZwillingsart::Knopf, nullptr, "arrow_up", "oben", {4, 20, 18, 18}, 0, 0, true},
+    {"SpeedButton141", 0, TZwillingsart::Knopf, nullptr, "arrow_down", "unten", {22, 20, 18, 18}, 0, 1, false},
+    {"SpeedButton166", 0, TZwillingsart::Mitte, nullptr, "caption_centre_below", "Mitte", {40, 20, 18, 18}, 0, 1, false},
+    {"SpeedButton142", 0, TZwillingsart::Schrift, nullptr, "letters_small_large", "Schriftart", {58, 20, 18, 18}, 0, 1, false},
+    {"CheckBox14", 0, TZwillingsart::HG, "HG weiß", nullptr, nullptr, {80, 20, 62, 18}, 0, 1, true},
+    {"SpeedButton138", 0, TZwillingsart::Mehr, "…", nullptr, nullptr, {124, 0, 18, 14}, 0, 0, false},
+    {"SpeedButton144", 0, TZwillingsart::Knopf, nullptr, "arrow_up", "oben", {4, 20, 18, 18}, 1, 11, false},
+    {"SpeedButton145", 0, TZwillingsart::Knopf, nullptr, "arrow_down", "unten", {22, 20, 18, 18}, 1, 10, true},
+    {"SpeedButton146", 0, TZwillingsart::Schrift, nullptr, "letters_small_large", "Schriftart", {40, 20, 18, 18}, 1, 3, false},
+    {"CheckBox15", 0, TZwillingsart::HG, "HG weiß", nullptr, nullptr, {62, 20, 66, 18}, 1, 3, true},
+    {"SpeedButton143", 0, TZwillingsart::Mehr, "…", nullptr, nullptr, {112, 0, 18, 14}, 1, 0, false},
+    {"sichty", 1, TZwillingsart::Kaestchen, "Achse", nullptr, nullptr, {2, 0, 60, 18}, -1, 0, true},
+    {"stopycheck", 1, TZwillingsart::Kaestchen, "Zahlen", nullptr, nullptr, {64, 0, 80, 18}, -1, 1, true},
+    {"Stricheycheck", 1, TZwillingsart::Kaestchen, "Striche", nullptr, nullptr, {64, 0, 80, 18}, -1, 2, false},
+    {"cblogy", 1, TZwillingsart::Log, "logarith.", nullptr, nullptr, {148, 0, 80, 18}, -1, 0, false},
+    {"SpeedButton153", 1, TZwillingsart::Knopf, nullptr, "arrow_left", "links", {4, 20, 18, 18}, 0, 1, false},
+    {"SpeedButton152", 1, TZwillingsart::Knopf, nullptr, "arrow_right", "rechts", {22, 20, 18, 18}, 0, 0, true},
+    {"SpeedButton158", 1, TZwillingsart::Mitte, nullptr, "caption_upright", "hoch", {40, 20, 18, 18}, 0, 2, false},
+    {"SpeedButton154", 1, TZwillingsart::Schrift, nullptr, "letters_small_large", "Schriftart", {58, 20, 18, 18}, 0, 2, false},
+    {"CheckBox17", 1, TZwillingsart::HG, "HG weiß", nullptr, nullptr, {80, 20, 62, 18}, 0, 2, true},
+    {"SpeedButton137", 1, TZwillingsart::Mehr, "…", nullptr, nullptr, {124, 0, 18, 14}, 0, 0, false},
+    {"SpeedButton148", 1, TZwillingsart::Knopf, nullptr, "arrow_left", "links", {4, 20, 18, 18}, 1, 10, true},
+    {"SpeedButton147", 1, TZwillingsart::Knopf, nullptr, "arrow_right", "rechts", {22, 20, 18, 18}, 1, 11, false},
+    {"SpeedButton149", 1, TZwillingsart::Schrift, nullptr, "letters_small_large", "Schriftart", {40, 20, 18, 18}, 1, 4, false},
+    {"CheckBox16", 1, TZwillingsart::HG, "HG weiß", nullptr, nullptr, {62, 20, 66, 18}, 1, 4, true},
+    {"SpeedButton150", 1, TZwillingsart::Mehr, "…", nullptr, nullptr, {112, 0, 18, 14}, 1, 0, false},
+};
+
+// The groups of a page: name by page, title and place.
+struct TSeitengruppe
+{
+    const char *namen[2];
+    const char *titel;
+    QRect platz;
+};
+const TSeitengruppe kSeitengruppen[] = {
+    {{"GroupBox1", "GroupBox5"}, " Beschriftung ", {2, 18, 146, 44}},
+    {{"GroupBox2", "GroupBox3"}, " Zahlen ", {150, 18, 134, 44}},
 };
 
 const char *const kSeitennamen[] = {"TabAchs1", "TabAchs2"};
@@ -248,6 +266,10 @@ void TGraphik::ErzeugeAchsenseiten()
         leiste->setTabText(i, texte[i]);
     QFont klein = font();
     klein.setPointSizeF(7);
+    // The tabs in the bar's height, their texts whole above the pages.
+    QFont reiter = font();
+    reiter.setPointSizeF(7);
+    leiste->setFont(reiter);
     std::array<QWidget *, 2> seiten{};
     for (int s = 0; s < 2; ++s) {
         QWidget *seite = Troupbox1->findChild<QWidget *>(QLatin1String(kSeitennamen[s]), Qt::FindDirectChildrenOnly);
@@ -255,13 +277,10 @@ void TGraphik::ErzeugeAchsenseiten()
         seite->setAutoFillBackground(true);
         seite->setFont(klein);
         seiten[std::size_t(s)] = seite;
-        const char *gruppentitel[] = {"Beschriftung", " Zahlen "};
-        const char *gruppennamen[2][2] = {{"GroupBoxAchs1Titel", "GroupBoxAchs1Zahlen"},
-                                          {"GroupBoxAchs2Titel", "GroupBoxAchs2Zahlen"}};
-        for (int g = 0; g < 2; ++g) {
-            auto *gruppe = new QGroupBox(QLatin1String(gruppentitel[g]), seite);
-            gruppe->setObjectName(QLatin1String(gruppennamen[s][g]));
-            gruppe->setGeometry(2 + g * 142, 20, 140, 42);
+        for (const TSeitengruppe &g : kSeitengruppen) {
+            auto *gruppe = new QGroupBox(QLatin1String(g.titel), seite);
+            gruppe->setObjectName(QLatin1String(g.namen[s]));
+            gruppe->setGeometry(g.platz);
         }
     }
     std::map<std::pair<int, int>, QButtonGroup *> gruppen;
@@ -333,4 +352,39 @@ void TGraphik::Troupbox1Change(QObject *)
         if (auto *zahl = Form1->findChild<QToolButton *>(QStringLiteral("SpeedZahl")))
             if (auto *zahlen = findChild<QWidget *>(QStringLiteral("TabZahl3D")))
                 zahl->setChecked(zahlen->isVisible());
+}
+
+namespace {
+
+// The caption edits of the 3D geometry's axes and the fields of axis record 13 they fill.
+const struct
+{
+    const char *name;
+    QString TReserve::*feld;
+} kRaumachsennamen[] = {{"EdiX1", &TReserve::oben}, {"EdiX2", &TReserve::mitte}, {"EdiX3", &TReserve::rechts}};
+
+void RaumachsennameGeaendert(TGraphik &g, int achse)
+{
+    const auto &a = kRaumachsennamen[achse];
+    if (const auto *edit = g.findChild<QLineEdit *>(QLatin1String(a.name))) {
+        Achsenreserve[13].*a.feld = edit->text();
+        Achsenreserve[13].c = true;
+    }
+}
+
+} // namespace
+
+void TGraphik::EdiX1Change(QObject *)
+{
+    RaumachsennameGeaendert(*this, 0);
+}
+
+void TGraphik::EdiX2Change(QObject *)
+{
+    RaumachsennameGeaendert(*this, 1);
+}
+
+void TGraphik::EdiX3Change(QObject *)
+{
+    RaumachsennameGeaendert(*this, 2);
 }

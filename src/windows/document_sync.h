@@ -1,5 +1,10 @@
 // Opening a document of any format: the reader decodes the file, and on success the windows
 // are brought into line with it by the ordered synchronisation steps that the format runs.
+//
+// All six readers go through `OeffneDokumentformat`: each step of the synchronisation carries the
+// oldest format that runs it, and the few steps that differ by format ask `TLesung::format`. File
+// dialogs and the yes/no question are replaceable (file_dialogs.h), so tests never show a modal
+// dialog.
 #pragma once
 
 #include "document/old_document_formats.h"

@@ -27,6 +27,7 @@ void SpeedButton238Click(QObject *Sender)
     OeffneTutorialseite(Sender, "/fe7.html");
 }
 
+// Opens the tutorial page of the gallery.
 void SpeedButton253Click(QObject *Sender)
 {
     OeffneTutorialseite(Sender, "/galerie13.html");

@@ -117,11 +117,6 @@ QString GibBeispielfrage()
            + Sprachtext(204);
 }
 
-TBlinkzustand GibBlinkzustand(int tick, int zeit)
-{
-    return {tick % 2 == 1, tick >= zeit};
-}
-
 QWidget *GibHinweispfeil(QWidget *fenster, int k)
 {
     const QString name = QStringLiteral("Pfeil%1").arg(k);
@@ -145,7 +140,6 @@ void TForm1::Meldung()
 
 void TForm1::timestart(const std::array<QWidget *, 6> &s, const std::array<bool, 6> &b, int zeit)
 {
-    // 1
     VerbergeAllePfeile();
     std::array<bool *, 6> blink = {&blink1, &blink2, &blink3, &blink4, &blink5, &blink6};
     for (bool *f : blink)
@@ -174,7 +168,6 @@ void TForm1::timestart(const std::array<QWidget *, 6> &s, const std::array<bool,
         pfeil->raise();
         *blink[k - 1] = true;
     }
-    // 4
     Zeitblink = zeit;
     blinki = 0;
     if (!Timer1) {
@@ -214,7 +207,6 @@ void TForm1::Timer1Timer(QObject *)
 bool TForm1::BeginneBeispiel(int TGraphik::*merker, int nummer, int modul, QObject *Sender,
                              const std::function<void(int)> &zwischen)
 {
-    // 1
     if (!AntwortJa)
         Meldung();
     if (!AntwortJa)
@@ -231,7 +223,6 @@ bool TForm1::BeginneBeispiel(int TGraphik::*merker, int nummer, int modul, QObje
         zwischen(7);
         zwischen(8);
     }
-    // 6
     SpeedButton3Click(Sender);
     return true;
 }

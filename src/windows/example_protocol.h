@@ -10,6 +10,12 @@
 // BeginneBeispiel covers the confirmation, the example number, the drawing lock, the module
 // and the reset of all modules; the hint arrows are started by the loader before it, with
 // timestart, when the example points at buttons.
+//
+// `TForm1::BeginneBeispiel` asks once (`AntwortJa` stays true after the first "Ja"), records the
+// number in its family's field of the graph window, locks the drawing, selects the module and
+// resets all modules; the loader writes the document and ends with `TForm1::beispiele`, a table of
+// small finishing steps (`kAbschlussschritte`) run in order under one guard, then the flags
+// restored in any case, then focus and extents only when every step ran.
 #pragma once
 
 #include <QString>
@@ -34,15 +40,6 @@ TGroessenAuswahl GibGroessenAuswahl(int u1, int v1, int u2, int v2);
 
 // The confirmation text of TForm1::Meldung in the current language.
 QString GibBeispielfrage();
-
-// Blink state of the hint arrows after `tick` ticks of the timer for slots started with zeit:
-// whether a started arrow is visible (odd ticks) and whether the timer stops at this tick.
-struct TBlinkzustand
-{
-    bool sichtbar = false;
-    bool ende = false;
-};
-TBlinkzustand GibBlinkzustand(int tick, int zeit);
 
 // The hint arrow k (1 .. 6) of a window, created on first use (14 x 14, hidden).
 QWidget *GibHinweispfeil(QWidget *fenster, int k);

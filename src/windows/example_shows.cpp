@@ -242,7 +242,6 @@ void TGraphik::Speed3vorClick(QObject *Sender)
     if (modul != mRaummodul)
         return;
 
-    // 1, 2
     if (Animator)
         Animator->stop();
     if (!Form1->AntwortJa) {
@@ -252,24 +251,19 @@ void TGraphik::Speed3vorClick(QObject *Sender)
         if (!Form1->AntwortJa)
             return;
     }
-    // 3
     merktagRot = GibNaechstesRaumbeispiel(merktagRot, richtung);
-    // 4
     SetzeRaumbeispielflaeche(*this, Sender);
-    // 5
     if (TabSet1 && TabSet1->currentIndex() != mRaummodul)
         Rot3D1->show();
     if (Animator)
         Animator->stop();
     Rot3D1->hide();
-    // 6
     Form1->beispiel3dmode = true;
     Rufe(Beispielshows().Raummodul.at(merktagRot));
     Rufe(Dienste().uebertragePlot3dSpeicher2);
     Rufe(Dienste().Graphik_TrackbarV2Change);
     Form1->beispiel3dmode = false;
     Rufe(Dienste().ZeichneRaummodul);
-    // 7
     SetzeAnimatorNachRotation(*this);
     Rot3D1->show();
     Rufe(Dienste().FarbRot_uebertrageForm1);
@@ -281,11 +275,9 @@ void TGraphik::Speed2vorClick(QObject *Sender)
 {
     if (!Form1)
         return;
-    // 1
     Form1->stop = true;
     Speed2zurueck->setEnabled(false);
     Speed2vor->setEnabled(false);
-    // 2
     if (!merktipps2) {
         tipps(2);
         merktipps2 = true;
@@ -295,7 +287,6 @@ void TGraphik::Speed2vorClick(QObject *Sender)
     } else {
         tipps(4);
     }
-    // 3, 4
     Form1->stop = true;
     const int n = GibNaechstesBeispiel(merktagf, Sender == Speed2vor ? -1 : 1, 54);
     Form1->stop = true;

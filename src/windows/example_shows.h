@@ -42,8 +42,8 @@ int GibNaechstesRaumbeispiel(int nummer, int richtung);
 int GibStochastikStart(int modul);
 // Geometry show: 16 in "3D Geometrie", 1 otherwise.
 int GibGeometrieStart(int modul);
-// Function show by the kind of the pressed kind button (0 .. 5, the current row's kind):
-// 1, 53, 53, 67, 96, 118.
+// Function show by the kind of the pressed kind button (0 .. 5, the current row's kind): the
+// shows start at example 1, 53, 53, 67, 96 and 118.
 int GibFunktionenStart(int art);
 // The examples of the module "Raummodul" are shown at 13 cm by 9 cm: unless the axis-length
 // boxes already say so, the viewer is hidden and the graph window takes that size.

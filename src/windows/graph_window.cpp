@@ -19,6 +19,7 @@
 #include "windows/module_tab_set.h"
 #include "windows/paint_box.h"
 #include "windows/window_placement.h"
+#include "windows/tool_numbers.h"
 
 #include <QTimer>
 #include <QCheckBox>
@@ -40,7 +41,7 @@ TGraphik *Graphik = nullptr;
 TBitmap *Bildschirmbitmap = nullptr, *Zeichenbitmap = nullptr, *Fraktalbitmap = nullptr;
 TLinie *Linienmarker = nullptr;
 bool ZeichnenErlaubt = true;
-int Modusnummer = 1;
+int Modusnummer = mdKeiner;
 double DPIFaktor = 1.0;
 bool Praesentationsmodus = false;
 
@@ -435,7 +436,7 @@ void SetzeFarbenUndWerkzeug(TGraphik &g)
     g.Shape3->setzePinsel(AlsQFarbe(g.clFarbe2));
     g.Shape4->setzePinsel(AlsQFarbe(g.clFarbe3));
     g.Shape5->setzePinsel(AlsQFarbe(g.clFarbe4));
-    Modusnummer = 1;
+    Modusnummer = mdKeiner;
     g.linemode = QStringLiteral("1b");
     g.ComboStrich->setCurrentIndex(0);
 }

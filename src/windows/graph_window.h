@@ -173,6 +173,11 @@ public:
     void AchsenseitenClick(QObject *Sender);
     // The page of Troupbox1 shown: the axis pages over the box's own controls.
     void Troupbox1Change(QObject *Sender = nullptr);
+    // EdiX1Change .. EdiX3Change: the caption of the 3D geometry's axis x1, x2 or x3 goes into
+    // the document's axis record 13 (oben, mitte, rechts), which from then on holds the names.
+    void EdiX1Change(QObject *Sender = nullptr);
+    void EdiX2Change(QObject *Sender = nullptr);
+    void EdiX3Change(QObject *Sender = nullptr);
     // cblogxMouseUp / cblogyMouseUp: a log check box of the axis pages switches its axis.
     void cblogMouseUp(bool y, QObject *Sender);
     // The tools and menu entries of plane geometry while a log axis is in effect.
@@ -409,8 +414,6 @@ public:
     // Smaller and larger of two values.
     static double min(double a, double b) { return a < b ? a : b; }
     static double max(double a, double b) { return a > b ? a : b; }
-    static int minInt(int a, int b) { return a < b ? a : b; }
-    static int maxInt(int a, int b) { return a > b ? a : b; }
 
     // Controls (objectName = member name).
     TModulTabSet *TabSet1 = nullptr;
@@ -559,16 +562,16 @@ public:
     QString PunktS, Punkt3Ds, Streck3DS, Gerad3DS, Strahl3DS, Vektor3DS, TraceS, FunkS;
     // More status prompts kept per tool.
     QString FunkNeuS, NormS, BeschrS, KreiseS, GeradenS, ParabelS, SenkrechteS;
-    std::array<int, 81> ZweipunktS{};                // 1..80
-    std::array<int, 41> ZweipunktMittelsenkrechte{}; // 21..40
+    std::array<int, 81> ZweipunktS{};                // entries 1..80
+    std::array<int, 41> ZweipunktMittelsenkrechte{}; // entries 21..40
     // Recall codes of the perpendicular tool, 21..40.
     std::array<int, 41> ZweipunktSenkrechte{};
     // Recall codes of the parallel tool, 21..40.
     std::array<int, 41> ZweipunktParallele{};
-    std::array<int, 11> PunkteSpeicher{};            // 1..10
-    std::array<int, 51> VieleckS{};                  // 0..50
+    std::array<int, 11> PunkteSpeicher{};            // entries 1..10
+    std::array<int, 51> VieleckS{};                  // entries 0..50
     TStatusliste StatusbarS{};         // recall codes of panels 1..17
-    std::array<int, 10> Statusbar3D{}; // 1..9
+    std::array<int, 10> Statusbar3D{}; // entries 1..9
     // Widths of the strip and settings group, the window's width and height at creation.
     int weite = 0, weite2 = 0, weitegrafik = 0, hoehe = 0;
 

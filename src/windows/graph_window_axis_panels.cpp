@@ -24,6 +24,7 @@
 #include "windows/module_tab_set.h"
 #include "windows/presentation_layout.h"
 #include "windows/unit_dialogs.h"
+#include "windows/tool_numbers.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -132,7 +133,7 @@ bool VerweigereLogachsen()
 {
     for (int zeile = 1; zeile <= 9; ++zeile) {
         const int art = GibFunktionsart(zeile);
-        if (art != 0 && art != 5) {
+        if (art != faExplizit && art != faFesteParameter) {
             ZeigeInfo(Sprachtext(757), Sprachtext(2170) + QStringLiteral("\n\r\n\r") + Sprachtext(2187));
             return true;
         }
@@ -632,7 +633,7 @@ void TGraphik::Log0Click(QObject *Sender)
         leiste->setTabIcon(1, GibGlyphe(QLatin1String(bilder[(y ? 1 : 0) + (x ? 2 : 0)])));
     }
     // The tool returns to the origin tool.
-    Modusnummer = 1;
+    Modusnummer = mdKeiner;
     UrsprungButton->setChecked(true);
     Rufe(Dienste().Graphik_WaehleWerkzeug, static_cast<QObject *>(UrsprungButton));
     // Where log axes take effect, the decade controls replace the unit controls.
@@ -771,6 +772,7 @@ void TGraphik::ComboBoxSchriftStyleChange(QObject *Sender)
     GraphikResize();
 }
 
+// The decade of the logarithmic y axis.
 void TGraphik::ComboBox12Change(QObject *Sender)
 {
     const int i = ComboBox12->currentIndex();
@@ -785,6 +787,7 @@ void TGraphik::ComboBox12Change(QObject *Sender)
     Edit11Change(Edit11);
 }
 
+// The decade of the logarithmic x axis.
 void TGraphik::ComboBox13Change(QObject *Sender)
 {
     const int i = ComboBox13->currentIndex();
@@ -798,6 +801,7 @@ void TGraphik::ComboBox13Change(QObject *Sender)
     Edit14Change(Edit14);
 }
 
+// The decade slider of the y axis, passed to its combo box.
 void TGraphik::TrackBar5Change(QObject *Sender)
 {
     if (Sender == TrackBar5)
@@ -805,6 +809,7 @@ void TGraphik::TrackBar5Change(QObject *Sender)
     ComboBox12Change(TrackBar5);
 }
 
+// The decade slider of the x axis, passed to its combo box.
 void TGraphik::TrackBar6Change(QObject *Sender)
 {
     if (Sender == TrackBar6)
@@ -833,6 +838,7 @@ void ZeigeStartexponent(QLineEdit *edit, QWidget *panel, bool y, TColor farbe, Q
 }
 } // namespace
 
+// The start exponent of the logarithmic y axis; coloured by its check.
 void TGraphik::Edit11Change(QObject *Sender)
 {
     const std::optional<int> n = LiesStartexponent(Edit11->text());

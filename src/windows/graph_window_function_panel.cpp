@@ -14,10 +14,12 @@
 #include "windows/presentation_layout.h"
 #include "windows/row_settings.h"
 
+#include "document/module_numbers.h"
 #include "functions/function_rows.h"
 #include "functions/line_style_items.h"
 
 #include <QAbstractButton>
+#include <algorithm>
 #include <QAction>
 #include <QMenu>
 #include <QSignalBlocker>
@@ -117,6 +119,19 @@ void TGraphik::ErzeugeFunktionsfeld()
     SpeedButton38->setCheckable(true);
     connect(SpeedButton38, &QToolButton::clicked, this, [this] { SpeedButton38Click(SpeedButton38); });
     connect(SpeedButton39, &QToolButton::clicked, this, [this] { SpeedButton39Click(SpeedButton39); });
+    SetzeGlyphe(CheckedButton, QStringLiteral("check_mark"));
+    // The panel's controls stand below its kind tabs: the panel grows by what they moved.
+    if (QTabBar *leiste = GibArtReiterleiste()) {
+        int oben = TabControl3Gra->height();
+        for (QWidget *w : TabControl3Gra->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (w != leiste && !w->size().isEmpty())
+                oben = std::min(oben, w->y());
+        const int versatz = std::max(std::max(leiste->height(), leiste->tabRect(0).bottom() + 1) + 2 - oben, 0);
+        for (QWidget *w : TabControl3Gra->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (w != leiste && !w->size().isEmpty())
+                w->move(w->x(), w->y() + versatz);
+        TabControl3Gra->resize(TabControl3Gra->width(), TabControl3Gra->height() + versatz);
+    }
 }
 
 void TGraphik::VerbindeHauptfensterzwillinge()
@@ -159,10 +174,9 @@ void TGraphik::TabControl3GraChange(QObject *Sender)
         Form1->TabControl3->setCurrentIndex(reiter);
     }
     Form1->TabControl3Change(Sender);
-    // 7
     ZeigeFormelknoepfe(reiter == 4);
     // 9: the formula dialogs stay only with the formula kind in the maximised window.
-    if (!(Form1->TabSet1->currentIndex() == 0 && reiter == 4 && isMaximized())) {
+    if (!(Form1->TabSet1->currentIndex() == mFunktionen && reiter == 4 && isMaximized())) {
         if (QWidget *formel = GibFormular(QStringLiteral("Formel_Dlg")))
             formel->hide();
         if (Sonderz_Dlg)
@@ -199,6 +213,7 @@ void TGraphik::Edit3Change(QObject *)
         Form1->Edit1->setText(Edit3->text());
 }
 
+// The second equation, copied to the main window's edit.
 void TGraphik::Edit3pChange(QObject *)
 {
     if (Form1 && Form1->Edit1p && Form1->Edit1p->text() != Edit3p->text())
@@ -267,6 +282,7 @@ void TGraphik::SitBtn3Click(QObject *)
     Edit3->end(false);
 }
 
+// The formula edit's keypad menu at its lower left corner.
 void TGraphik::Edit3RightButtonClick(QObject *)
 {
     if (!Form1 || !Form1->PopupMenu1)

@@ -15,6 +15,7 @@
 #include "windows/module_tab_set.h"
 #include "windows/paint_box.h"
 #include "windows/window_placement.h"
+#include "windows/tool_numbers.h"
 
 #include <QAction>
 #include <QChildEvent>
@@ -250,7 +251,7 @@ void TGraphik::PasseLinkeLeisteAn()
     TabLinks->resize(TabLinks->width(),
                      int(Round(max(height() - TabLinks->y() - StatusBar1->height() - k,
                                    PanelTabLinks->height()))));
-    if (TabSet1->currentIndex() == mFraktale || Modusnummer == 1) {
+    if (TabSet1->currentIndex() == mFraktale || Modusnummer == mdKeiner) {
         GroupBox4->resize(GroupBox4->width(),
                           Label14->y() + Label14->height() + (gross ? 19 : 16));
         GroupBox12->show();

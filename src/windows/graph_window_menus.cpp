@@ -449,23 +449,18 @@ void TGraphik::OeffneMenueknopf(QToolButton *knopf, QMenu *menue, bool rechts)
         return;
     const int modul = Form1->TabSet1->currentIndex();
     const bool flaeche = Form1->ksid4 && Form1->ksid4->isChecked();
-    // 1
     if ((modul == mFunktionen && flaeche) || modul == mRaummodul)
         Setze3DMausaktion(false);
-    // 2
     knopf->setDown(true);
     if (modul == mFunktionen && Edit3 && Edit3->isVisible())
         Edit3->setFocus();
-    // 3
     SetzeMenuStil(menue);
     ZeigeMenue(menue, knopf->mapToGlobal(QPoint(rechts ? knopf->width() : 0, knopf->height())));
-    // 4
     knopf->setDown(false);
     if (modul == mFunktionen && Edit3 && Edit3->isVisible()) {
         Edit3->setFocus();
         Edit3->end(false);
     }
-    // 5
     QCoreApplication::processEvents();
     Setze3DMausaktion(true);
 }
@@ -483,6 +478,7 @@ void TGraphik::SpeedButton14Click(QObject *)
         Edit3->end(false);
 }
 
+// Opens the examples menu at its button.
 void TGraphik::SpeedButton128Click(QObject *Sender)
 {
     auto *knopf = qobject_cast<QToolButton *>(Sender);
@@ -490,6 +486,7 @@ void TGraphik::SpeedButton128Click(QObject *Sender)
         OeffneMenueknopf(knopf, GibBeispielpopup(*Form1), true);
 }
 
+// Opens the help menu at its button.
 void TGraphik::SpeedButton36Click(QObject *)
 {
     if (Form1)
@@ -502,6 +499,7 @@ void TGraphik::EinstButtonGClick(QObject *)
         OeffneMenueknopf(EinstButtonG, Form1->PopupMenuEinstell);
 }
 
+// Opens the poster dialog, then the fractal tips once each.
 void TGraphik::SpeedButton28Click(QObject *Sender)
 {
     if (Form1)

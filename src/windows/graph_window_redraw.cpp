@@ -22,7 +22,6 @@
 
 void TGraphik::GraphikResize(QObject *)
 {
-    // 1, 2
     if (resizeoff)
         return;
     if (Form1)
@@ -66,7 +65,6 @@ void TGraphik::GraphikResize(QObject *)
     if (Image1->isVisible() && Fraktalbitmap && Fraktalbitmap->Width() > 0)
         Image1->setPixmap(QPixmap::fromImage(Fraktalbitmap->Image().scaled(
             Image1->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)));
-    // 10
     StatusBar1->update();
 }
 

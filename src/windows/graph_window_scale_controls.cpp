@@ -128,6 +128,7 @@ void TGraphik::TrackBar2Change(QObject *)
     GraphikResize();
 }
 
+// The y unit slider: sets the y factor and the unit dialog's text.
 void TGraphik::TrackBar1Change(QObject *)
 {
     if (!einheitymode)

@@ -15,6 +15,7 @@
 #include "windows/module_tab_set.h"
 #include "windows/paint_box.h"
 #include "windows/form_shape.h"
+#include "windows/tool_numbers.h"
 
 #include <QCheckBox>
 #include <QTabBar>
@@ -55,7 +56,7 @@ namespace {
 
 bool IstFraktalanzeige()
 {
-    return Modusnummer >= 41 && Modusnummer <= 49;
+    return Modusnummer >= mdMandelbrot && Modusnummer <= 49;
 }
 
 } // namespace

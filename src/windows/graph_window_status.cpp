@@ -15,6 +15,7 @@
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
 #include "windows/status_recall_list.h"
+#include "windows/tool_numbers.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -79,21 +80,18 @@ void TGraphik::Statusanzeige()
     // 1: not in the 3D modules, nor in "Stochastik" without a page.
     if (modul != mRaummodul && modul != m3DGeometrie && !(modul == mStochastik && seite < 0)) {
         // 2: the preview timer runs only for the kit tools, or for a rotating surface plot.
-        if (Animator && Modusnummer != 3200 && Modusnummer != 3300) {
+        if (Animator && Modusnummer != mdDreiecksbaukasten && Modusnummer != mdViereckbaukasten) {
             Animator->stop();
             if (modul == mFunktionen && GibFunktionsart(Funktionsnummer) == faFlaeche
                 && Unten(this, "Rot3DB"))
                 Animator->start();
         }
-        // 3
         Anzeige.clear();
         AnzeigeL.clear();
         AnzeigeR.clear();
-        // 4
         const QString vorlage = GibStatusvorlage(Modusnummer, plot3D, TangentenModus);
         if (!vorlage.isEmpty())
             StatusBar1->SetzeText(0, vorlage);
-        // 5
         auto *raste = findChild<QSlider *>(QStringLiteral("TrackBar3"));
         const bool polar = GibFunktionsart(Funktionsnummer) == faPolar || linemode.startsWith(QLatin1Char('8'))
                            || linemode.startsWith(QLatin1Char('9'));
@@ -101,7 +99,6 @@ void TGraphik::Statusanzeige()
                                            Textbreite(QStringLiteral("P(1234,1234,1234)"), 0));
         if (breite >= 0)
             StatusBar1->SetzeBreite(0, breite);
-        // 6
         if (QWidget *edit = findChild<QWidget *>(QStringLiteral("BeschrEdit")))
             edit->hide();
         statusanzeige_mode = false;
@@ -131,7 +128,6 @@ void TGraphik::Statusanzeige()
     } else if (modul == m3DGeometrie) {
         panel0(QLatin1Char(' ') + anzeigetab4, Textbreite(anzeigetab4) + 12);
     }
-    // 8
     StatusBar1->update();
 }
 

@@ -1,5 +1,7 @@
 #include "windows/hotkey_table.h"
 
+#include "document/module_numbers.h"
+
 #include <algorithm>
 #include <array>
 
@@ -83,7 +85,7 @@ std::vector<TTastenaktion> GibTastenaktionen(TTastenfenster fenster, int code, T
     for (const TBefehlszeile &b : kBefehle) {
         if (!b.taste.trifft(code) || !Passt(b.modifikator, u))
             continue;
-        if (b.befehl == TTastenbefehl::Ton && hauptmodul != 0)
+        if (b.befehl == TTastenbefehl::Ton && hauptmodul != mFunktionen)
             continue;
         aktionen.push_back({b.befehl});
     }

@@ -2,6 +2,13 @@
 // (Alt+T, Ctrl+letters, F1, F5, F6, F11) and the function rows (Ctrl+1..9). A letter entry
 // fires on the letter's code and, unless it is marked letter only, on the code 32 higher,
 // which is a keypad or function key. Shift is never tested.
+//
+// `TForm1::ErzeugeHotkeys` installs one application-wide filter (window_hotkeys.cpp) that sees
+// every key of both windows before the focused control, turns the Qt key into the virtual-key code
+// (platform/virtual_keys.h) and asks these tables what the key does. A key the window takes is
+// claimed against the controls' own shortcuts (Ctrl+U in a line edit saves instead of erasing); a
+// key that ran a command or was swallowed goes no further. The graph window then moves its keyboard
+// cursor over the drawing and clicks there with synthetic mouse events.
 #pragma once
 
 #include "platform/virtual_keys.h"

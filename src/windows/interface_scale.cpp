@@ -20,7 +20,9 @@
 #include <QLabel>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QVariant>
 
@@ -282,12 +284,40 @@ void SkaliereFenster(QWidget *fenster, bool gross, bool mitGroesse)
             SkaliereSchrift(w, gross);
     }
     SkaliereSchrift(fenster, gross);
+    // A control with a style sheet keeps the font it had when the sheet was applied: applying
+    // the sheet again gives it and its parts the font of the new scale.
+    for (QWidget *w : kinder)
+        if (!w->styleSheet().isEmpty())
+            w->setStyleSheet(w->styleSheet());
     if (mitGroesse)
         SetzeSkaliert(fenster, fensterNeu, gross, true);
     if (gross)
         for (QWidget *w : kinder)
             if (auto *label = qobject_cast<QLabel *>(w))
                 LassTextPassen(label);
+}
+
+void SkaliereNeueSteuerelemente(QWidget *wurzel)
+{
+    if (!wurzel || !IstSkaliert(wurzel->window()))
+        return;
+    QWidget *fenster = wurzel->window();
+    QList<QWidget *> kinder = wurzel->findChildren<QWidget *>();
+    // The parts a tab widget places itself (its tab bar, its stack and pages) keep to it.
+    kinder.removeIf([fenster](QWidget *w) {
+        const QWidget *eltern = w->parentWidget();
+        return w->window() != fenster || w->property("platzVor125").isValid()
+               || qobject_cast<const QTabWidget *>(eltern) || qobject_cast<const QStackedWidget *>(eltern);
+    });
+    QList<bool> innen;
+    for (QWidget *w : kinder)
+        innen << w->parentWidget()->rect().contains(w->geometry());
+    // Containers come before what they hold, so each control knows its container's new size.
+    for (qsizetype i = 0; i < kinder.size(); ++i) {
+        QWidget *w = kinder[i];
+        const QSize rahmen = innen[i] ? w->parentWidget()->size() : QSize();
+        SetzeSkaliert(w, SkaliereRechteck(w, "platzVor125", w->geometry(), true, rahmen), true, false);
+    }
 }
 
 QPoint BerechneFensterplatz(const QRect &rahmen, const QRect &arbeitsflaeche)
@@ -352,7 +382,6 @@ void Vergroessere(bool gross, const QRect &arbeitsflaeche, int dpi)
         return;
     TGraphik &g = *Graphik;
     TForm1 &f = *Form1;
-    // 1
     g.gross = gross;
     for (QAction *punkt : {f.Anzeige1})
         if (punkt)
@@ -395,7 +424,6 @@ void Vergroessere(bool gross, const QRect &arbeitsflaeche, int dpi)
             SkaliereFenster(fenster, gross, true);
     // 7: the fractal previews take the proportion of the axes again in their scaled boxes.
     Rufe(Dienste().PasseVorschaugroessenAn);
-    // 10
     if (!maximiert)
         f.AlignForm();
     g.GraphikResize(&g);

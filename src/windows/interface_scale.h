@@ -1,5 +1,12 @@
 // The interface scale of 100 % or 125 % and the two layouts of the graph window (docked
 // beside the main window, or maximised for a presentation).
+//
+// `Vergroessere` scales every control by 124/100 by its edges, fonts by the exact factor, fixed,
+// minimum and maximum sizes with them, and goes back to exactly the sizes from before unless a
+// control was changed meanwhile. `SkaliereFenster` is the one routine for every window; it notes
+// the scale a window has and leaves the controls of an owned dialog to that dialog. The application
+// filter `InstalliereFensterpflege` gives every dialog, table and tool window the current scale
+// when it is shown and pulls each shown window into the work area (`BerechneFensterplatz`).
 #pragma once
 
 #include <QPoint>
@@ -31,6 +38,11 @@ void SkaliereFenster(QWidget *fenster, bool gross, bool mitGroesse);
 
 // Whether `fenster` has the 125 % scale (SkaliereFenster).
 bool IstSkaliert(const QWidget *fenster);
+
+// Controls built below `wurzel` (not `wurzel` itself) in a window that has the 125 % scale
+// take it as the window's own controls did, so that the switch back to 100 % gives them their
+// design places. Their fonts already follow the window's.
+void SkaliereNeueSteuerelemente(QWidget *wurzel);
 
 // The corner that puts a window frame `rahmen` inside the work area, moved as little as it
 // can; a frame larger than the work area starts at its left or top edge.

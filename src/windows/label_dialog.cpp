@@ -17,6 +17,7 @@
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
 #include "windows/unit_dialogs.h"
+#include "windows/tool_numbers.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -122,7 +123,7 @@ TBeschriftungDlg::TBeschriftungDlg(QWidget *parent)
     BeschriftungDlg = this;
     setObjectName(QStringLiteral("BeschriftungDlg"));
     setWindowTitle(QStringLiteral("Beschriftung"));
-    setFixedSize(841, 475);
+    setFixedSize(841, kBeschriftungsfuss + 39);
 
     TabControl1 = Neu<QTabBar>(this, QStringLiteral("TabControl1"), QRect(8, 6, 825, 22));
     for (const char *text : {"Beschriftung 1 - 9", "Beschriftung 10 - 18", "Beschriftung 19 - 27",
@@ -130,8 +131,8 @@ TBeschriftungDlg::TBeschriftungDlg(QWidget *parent)
         TabControl1->addTab(QString::fromUtf8(text));
     connect(TabControl1, &QTabBar::currentChanged, this, [this] { TabControl1Change(TabControl1); });
 
-    Panel2 = Neu<QWidget>(this, QStringLiteral("Panel2"), QRect(8, 30, 825, 390));
-    Panel1 = Neu<QWidget>(this, QStringLiteral("Panel1"), QRect(8, 30, 825, 390));
+    Panel2 = Neu<QWidget>(this, QStringLiteral("Panel2"), QRect(8, 30, 825, kAchsenseitenhoehe));
+    Panel1 = Neu<QWidget>(this, QStringLiteral("Panel1"), QRect(8, 30, 825, kAchsenseitenhoehe));
     Panel1->hide();
 
     for (int r = 1; r <= 9; ++r) {
@@ -200,16 +201,16 @@ TBeschriftungDlg::TBeschriftungDlg(QWidget *parent)
     for (QWidget *w : findChildren<QWidget *>())
         w->installEventFilter(this);
 
-    SpeedButton1 = Neu<QToolButton>(this, QStringLiteral("SpeedButton1"), QRect(312, 436, 78, 28),
+    SpeedButton1 = Neu<QToolButton>(this, QStringLiteral("SpeedButton1"), QRect(312, kBeschriftungsfuss, 78, 28),
                                     QStringLiteral("Interaktiv"));
     SpeedButton1->setCheckable(true);
-    SpeedButton3 = Neu<QToolButton>(this, QStringLiteral("SpeedButton3"), QRect(394, 436, 132, 28),
+    SpeedButton3 = Neu<QToolButton>(this, QStringLiteral("SpeedButton3"), QRect(394, kBeschriftungsfuss, 132, 28),
                                     QStringLiteral("Tipp: tiefgestellter Text"));
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(SpeedButton1); });
     connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(SpeedButton3); });
-    SpeedButton100 = Neu<QPushButton>(this, QStringLiteral("SpeedButton100"), QRect(620, 436, 80, 28),
+    SpeedButton100 = Neu<QPushButton>(this, QStringLiteral("SpeedButton100"), QRect(620, kBeschriftungsfuss, 80, 28),
                                       QStringLiteral("Reset"));
-    OKBtn = Neu<QPushButton>(this, QStringLiteral("OKBtn"), QRect(712, 436, 90, 28), QStringLiteral("Schließen"));
+    OKBtn = Neu<QPushButton>(this, QStringLiteral("OKBtn"), QRect(712, kBeschriftungsfuss, 90, 28), QStringLiteral("Schließen"));
     connect(SpeedButton100, &QPushButton::clicked, this, [this] { SpeedButton100Click(SpeedButton100); });
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(OKBtn); });
 }
@@ -360,7 +361,7 @@ void TBeschriftungDlg::B1Click(int r)
             }
         Beschriftungsnummer = n;
         Verschieben[r]->setText(Sprachtext(507));
-        Modusnummer = 6;
+        Modusnummer = mdBeschriftung;
         if (Graphik)
             if (auto *werkzeug = Graphik->findChild<QToolButton *>(QStringLiteral("BeschriftButton")))
                 werkzeug->setChecked(true);
@@ -440,6 +441,7 @@ void TBeschriftungDlg::CheckBox1Click(int r)
     Neuzeichnen();
 }
 
+// "fest" of label row r: the label keeps its place in the drawing or moves with the axes.
 void TBeschriftungDlg::CheckBox10Click(int r)
 {
     TBeschrift &b = Beschriftungen[Nummer(r)];

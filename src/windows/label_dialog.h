@@ -21,6 +21,11 @@ class QTabBar;
 class QToolButton;
 class QWidget;
 
+// The height of the pages (the label rows, the axis page's halves) and the row of frame controls
+// below them.
+inline constexpr int kAchsenseitenhoehe = 490;
+inline constexpr int kBeschriftungsfuss = 30 + kAchsenseitenhoehe + 8;
+
 class TBeschriftungDlg : public QDialog
 {
     Q_OBJECT

@@ -37,6 +37,10 @@ struct THaelftenNamen
     const char *titelfarbe, *zahlenfarbe, *titelschrift, *zahlenschrift;
     const char *einheit, *einheittext, *start, *starttext;
     const char *cblog, *logpanel, *logpanel2, *exponent, *resh, *dekade, *stil, *rand;
+    // The headings: of the caption's and the numbers' place and format rows, of the unit group,
+    // of the log panels' rows, and the unit edit's note of the pi forms.
+    const char *titelausrichtung, *titelformat, *zahlenausrichtung, *zahlenformat, *einheitgruppe;
+    const char *logstart, *logstarttext, *logdekade, *logdekadetext, *logstil, *pinotiz;
 };
 
 const THaelftenNamen kNamen[2] = {
@@ -47,7 +51,8 @@ const THaelftenNamen kNamen[2] = {
      "SpeedButton6", "SpeedButton71", "SpeedButton7", "SpeedButton72",
      "Edit", "Einheit der 1. Achse", "Startx", "Startwert links",
      "cblogx", "PanelxLog", "Panelx2Log", "Edit14", "ResHx", "ComboBox14", "XComboBoxSchriftStyle",
-     "XCheckBoxLinksRand"},
+     "XCheckBoxLinksRand", "Label2", "Label3", "Label26a", "Label25", "GroupBox8",
+     "Label18", "Startwert der x-Achse", "Label19", "Breite einer Dekade je", "Label23", "Label11"},
     {"TabSet2", "y-Achse", "sichty", "stopycheck", "Stricheycheck", "StopY", "GroupBox2", "GroupBox4", "Edit2",
      {"SpeedButton2", "SpeedButton40", "SpeedButton74"}, {"rechts", "links", "hoch"},
      {"SpeedButton20", "SpeedButton21"}, {"links", "rechts"}, "aby",
@@ -55,7 +60,8 @@ const THaelftenNamen kNamen[2] = {
      "SpeedButton67", "SpeedButton69", "SpeedButton68", "SpeedButton70",
      "Edity", "Einheit der 2. Achse", "Starty", "Startwert unten",
      "cblogy", "PanelyLog", "Panely2log", "Edit12", "ResHZ", "ComboBox15", "YComboBoxSchriftStyle",
-     "YCheckBoxLinksRand"},
+     "YCheckBoxLinksRand", "Label14", "Label13", "Label29a", "Label27a", "GroupBox9",
+     "Label16", "Startwert der y-Achse", "Label17", "Höhe einer Dekade je", "Label24", "Label12"},
 };
 
 const char *const kAbstandTexte[] = {"1", "2", "5", "5/1", "-1/5/1"};
@@ -99,7 +105,7 @@ void TBeschriftungDlg::BaueAchsenseite()
         const bool y = h == 1;
         TAchsenhaelfte &a = Achsen[std::size_t(h)];
         auto *seite = new QWidget(Panel1);
-        seite->setGeometry(h * 398, 0, 396, 390);
+        seite->setGeometry(h * 398, 0, 396, kAchsenseitenhoehe);
 
         auto *reiter = Neu<QTabBar>(seite, n.reiter, {4, 0, 120, 20});
         reiter->addTab(QString::fromLatin1(n.reitertext));
@@ -110,73 +116,88 @@ void TBeschriftungDlg::BaueAchsenseite()
         a.Stop->setToolTip(QStringLiteral("Keine Zahlen"));
         a.Stop->hide();
 
-        a.Titelgruppe = Neu<QGroupBox>(seite, n.titelgruppe, {4, 48, 388, 84}, "Beschriftung");
+        // The caption: its text, then the row of its place and the row of its format.
+        a.Titelgruppe = Neu<QGroupBox>(seite, n.titelgruppe, {4, 48, 388, 110}, "Beschriftung");
         a.Titel = Neu<QLineEdit>(a.Titelgruppe, n.titel, {8, 20, 120, 24});
         QFont f = a.Titel->font();
         f.setPixelSize(13);
         a.Titel->setFont(f);
+        Neu<QLabel>(a.Titelgruppe, n.titelausrichtung, {8, 54, 96, 18}, "Ausrichtung");
         auto *titelorte = new QButtonGroup(a.Titelgruppe);
         for (int i = 0; i < 3; ++i) {
-            a.Titelort[i] = Knopf(a.Titelgruppe, n.titelort[i], {134 + 54 * i, 20, 52, 24}, n.titelorttext[i], true);
+            a.Titelort[i] = Knopf(a.Titelgruppe, n.titelort[i], {106 + 56 * i, 50, 54, 24}, n.titelorttext[i], true);
             titelorte->addButton(a.Titelort[i]);
         }
         a.Titelort[2]->setToolTip(y ? QStringLiteral("senkrecht Mitte links (nur TT-Schriften)")
                                     : QStringLiteral("Mitte unten"));
-        auto *titelfarbe = Knopf(a.Titelgruppe, n.titelfarbe, {300, 20, 40, 24}, "Farbe", false);
-        auto *titelschrift = Knopf(a.Titelgruppe, n.titelschrift, {342, 20, 42, 24}, "Schrift", false);
-        a.TitelGroesse = Neu<QComboBox>(a.Titelgruppe, n.titelgroesse, {8, 52, 64, 24});
-        a.TitelHG = Neu<QCheckBox>(a.Titelgruppe, n.titelhg, {80, 55, 90, 18}, "HG weiß");
+        Neu<QLabel>(a.Titelgruppe, n.titelformat, {8, 82, 96, 18}, "Formatierung");
+        auto *titelfarbe = Knopf(a.Titelgruppe, n.titelfarbe, {106, 78, 42, 24}, "Farbe", false);
+        auto *titelschrift = Knopf(a.Titelgruppe, n.titelschrift, {150, 78, 44, 24}, "Schrift", false);
+        a.TitelGroesse = Neu<QComboBox>(a.Titelgruppe, n.titelgroesse, {198, 78, 64, 24});
+        a.TitelHG = Neu<QCheckBox>(a.Titelgruppe, n.titelhg, {268, 81, 112, 18}, "HG weiß");
 
-        a.Zahlengruppe = Neu<QGroupBox>(seite, n.zahlengruppe, {4, 136, 388, 108}, "Zahlen");
+        // The numbers: the row of their place, the row of their format, their spacing.
+        a.Zahlengruppe = Neu<QGroupBox>(seite, n.zahlengruppe, {4, 162, 388, 130}, "Zahlen");
+        Neu<QLabel>(a.Zahlengruppe, n.zahlenausrichtung, {8, 24, 96, 18}, "Ausrichtung");
         auto *zahlenorte = new QButtonGroup(a.Zahlengruppe);
         for (int i = 0; i < 2; ++i) {
-            a.Zahlenort[i] = Knopf(a.Zahlengruppe, n.zahlenort[i], {8 + 56 * i, 20, 54, 24}, n.zahlenorttext[i], true);
+            a.Zahlenort[i] = Knopf(a.Zahlengruppe, n.zahlenort[i], {106 + 56 * i, 20, 54, 24}, n.zahlenorttext[i], true);
             zahlenorte->addButton(a.Zahlenort[i]);
         }
-        auto *zahlenfarbe = Knopf(a.Zahlengruppe, n.zahlenfarbe, {124, 20, 40, 24}, "Farbe", false);
-        auto *zahlenschrift = Knopf(a.Zahlengruppe, n.zahlenschrift, {166, 20, 42, 24}, "Schrift", false);
-        a.ZahlenGroesse = Neu<QComboBox>(a.Zahlengruppe, n.zahlengroesse, {212, 20, 64, 24});
-        a.ZahlenHG = Neu<QCheckBox>(a.Zahlengruppe, n.zahlenhg, {284, 23, 96, 18}, "HG weiß");
-        a.Zeige0 = Neu<QCheckBox>(a.Zahlengruppe, n.zeige0, {8, 52, 90, 18}, "Zeige 0");
-        Neu<QLabel>(a.Zahlengruppe, y ? "Label15" : "Label1", {110, 52, 120, 18}, "Abstand");
+        Neu<QLabel>(a.Zahlengruppe, n.zahlenformat, {8, 52, 96, 18}, "Formatierung");
+        auto *zahlenfarbe = Knopf(a.Zahlengruppe, n.zahlenfarbe, {106, 48, 42, 24}, "Farbe", false);
+        auto *zahlenschrift = Knopf(a.Zahlengruppe, n.zahlenschrift, {150, 48, 44, 24}, "Schrift", false);
+        a.ZahlenGroesse = Neu<QComboBox>(a.Zahlengruppe, n.zahlengroesse, {198, 48, 64, 24});
+        a.ZahlenHG = Neu<QCheckBox>(a.Zahlengruppe, n.zahlenhg, {268, 51, 112, 18}, "HG weiß");
+        a.Zeige0 = Neu<QCheckBox>(a.Zahlengruppe, n.zeige0, {8, 80, 96, 18}, "Zeige 0");
+        Neu<QLabel>(a.Zahlengruppe, y ? "Label15" : "Label1", {106, 80, 120, 18}, "Abstand");
         auto *abstaende = new QButtonGroup(a.Zahlengruppe);
         for (int i = 0; i < 5; ++i) {
             a.Abstand[i] = Neu<QRadioButton>(a.Zahlengruppe, QStringLiteral("%1%2").arg(QLatin1String(n.abstand)).arg(i)
                                                                  .toLatin1().constData(),
-                                             {8 + 74 * i, 78, 72, 20}, kAbstandTexte[i]);
+                                             {8 + 74 * i, 104, 72, 20}, kAbstandTexte[i]);
             a.Abstand[i]->setProperty("tag", i);
             abstaende->addButton(a.Abstand[i]);
         }
         for (QComboBox *c : {a.TitelGroesse, a.ZahlenGroesse})
             c->addItems(GroessenlistenTexte());
 
-        Neu<QLabel>(seite, y ? "Label4" : "Label20", {4, 252, 150, 18}, n.einheittext);
-        auto *einheit = Neu<QLineEdit>(seite, n.einheit, {160, 250, 90, 22});
-        Neu<QLabel>(seite, y ? "Label8" : "Label7", {256, 252, 80, 18}, "je 1 cm");
-        Neu<QLabel>(seite, y ? "Label6" : "Label5", {4, 282, 150, 18}, n.starttext);
-        auto *start = Neu<QLineEdit>(seite, n.start, {160, 280, 90, 22});
+        // The unit and the start value of the axis.
+        auto *einheitgruppe = Neu<QGroupBox>(seite, n.einheitgruppe, {4, 296, 388, 80}, "Einheit");
+        Neu<QLabel>(einheitgruppe, y ? "Label4" : "Label20", {8, 22, 150, 18}, n.einheittext);
+        auto *einheit = Neu<QLineEdit>(einheitgruppe, n.einheit, {160, 20, 90, 22});
+        Neu<QLabel>(einheitgruppe, y ? "Label8" : "Label7", {254, 22, 62, 18}, "je 1 cm");
+        auto *pi = Neu<QLabel>(einheitgruppe, n.pinotiz, {318, 14, 66, 34}, "(Pi, Pi/2,\nPi/3, Pi/4)");
+        QFont klein = pi->font();
+        klein.setPointSizeF(klein.pointSizeF() * 0.9);
+        pi->setFont(klein);
+        Neu<QLabel>(einheitgruppe, y ? "Label6" : "Label5", {8, 52, 150, 18}, n.starttext);
+        auto *start = Neu<QLineEdit>(einheitgruppe, n.start, {160, 50, 90, 22});
         start->setToolTip(QStringLiteral("Ganze Zahlen ohne 1"));
         einheit->setToolTip(QStringLiteral("Positive Werte, Pi, Pi/2, Pi/3, Pi/4"));
-        a.cblog = Neu<QCheckBox>(seite, n.cblog, {4, 308, 110, 18}, "logarithmisch");
+        a.cblog = Neu<QCheckBox>(seite, n.cblog, {4, 382, 120, 18}, "logarithmisch");
         if (y)
-            CheckBoxy = Neu<QCheckBox>(seite, "CheckBoxy", {120, 308, 80, 18}, "2 Dez.");
+            CheckBoxy = Neu<QCheckBox>(seite, "CheckBoxy", {130, 382, 80, 18}, "2 Dez.");
 
-        a.LogPanel = Neu<QWidget>(seite, n.logpanel, {4, 330, 388, 26});
-        Neu<QLabel>(a.LogPanel, y ? "LabelZehny" : "LabelZehnx", {0, 4, 24, 18}, "10  ");
-        a.Startexponent = Neu<QLineEdit>(a.LogPanel, n.exponent, {26, 2, 50, 22}, "0");
-        auto *resh = Knopf(a.LogPanel, n.resh, {80, 2, 50, 22}, "Reset", false);
+        // The logarithmic axis: the start exponent, the length of a decade, the notation.
+        a.LogPanel = Neu<QWidget>(seite, n.logpanel, {4, 404, 388, 54});
+        Neu<QLabel>(a.LogPanel, n.logstart, {0, 4, 150, 18}, n.logstarttext);
+        Neu<QLabel>(a.LogPanel, y ? "LabelZehny" : "LabelZehnx", {152, 4, 24, 18}, "10  ");
+        a.Startexponent = Neu<QLineEdit>(a.LogPanel, n.exponent, {178, 2, 50, 22}, "0");
+        auto *resh = Knopf(a.LogPanel, n.resh, {232, 2, 54, 22}, "Reset", false);
         resh->setToolTip(QStringLiteral("Setzt diesen Wert ") +
                          (y ? QStringLiteral("als Startwert der y-Achse") : QStringLiteral("als Startwert der x-Achse")));
-        Neu<QLabel>(a.LogPanel, y ? "LabelDekadey" : "LabelDekadex", {140, 4, 56, 18}, "Dekade");
-        a.Dekade = Neu<QComboBox>(a.LogPanel, n.dekade, {200, 2, 60, 22});
+        Neu<QLabel>(a.LogPanel, n.logdekade, {0, 32, 150, 18}, n.logdekadetext);
+        a.Dekade = Neu<QComboBox>(a.LogPanel, n.dekade, {152, 30, 60, 22});
         for (const char *text : kDekaden)
             a.Dekade->addItem(QString::fromLatin1(text));
         a.Dekade->setCurrentIndex(3);
-        Neu<QLabel>(a.LogPanel, y ? "Label10" : "Label9", {264, 4, 30, 18}, "cm");
-        a.LogPanel2 = Neu<QWidget>(seite, n.logpanel2, {4, 358, 388, 26});
-        a.SchriftStyle = Neu<QComboBox>(a.LogPanel2, n.stil, {0, 2, 180, 22});
+        Neu<QLabel>(a.LogPanel, y ? "Label10" : "Label9", {216, 32, 30, 18}, "cm");
+        a.LogPanel2 = Neu<QWidget>(seite, n.logpanel2, {4, 460, 388, 26});
+        Neu<QLabel>(a.LogPanel2, n.logstil, {0, 4, 96, 18}, "Schreibweise");
+        a.SchriftStyle = Neu<QComboBox>(a.LogPanel2, n.stil, {98, 2, 170, 22});
         a.SchriftStyle->addItems(LogZahlstile());
-        a.LinksRand = Neu<QCheckBox>(a.LogPanel2, n.rand, {190, 4, 120, 18}, "Rand 2cm");
+        a.LinksRand = Neu<QCheckBox>(a.LogPanel2, n.rand, {274, 4, 112, 18}, "Rand 2cm");
         a.LinksRand->setToolTip(QStringLiteral("Rand links neben der y-Achse"));
         a.LogPanel->hide();
         a.LogPanel2->hide();

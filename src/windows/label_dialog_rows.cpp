@@ -94,8 +94,15 @@ void TBeschriftungDlg::BaueTasten()
     Tasten = BaueTastenfeld(
         gruppe, false, 5, 5, 18, 28,
         [](int i) {
-            const char *const bekannt[] = {"BDelta", "BSum", "BGPhi"};
-            return i < 3 ? QString::fromLatin1(bekannt[i]) : QStringLiteral("BTaste%1").arg(i + 1);
+            // The symbols the lists name, and the markup tags with their hints.
+            const std::pair<int, const char *> bekannt[] = {
+                {0, "BDelta"},  {1, "BSum"},     {2, "BGPhi"},     {3, "Bdurch"},    {4, "BitBtn1"},
+                {5, "BitBtn2"}, {6, "BitBtn3"},  {22, "BitBtn20"}, {23, "BitBtn21"}, {24, "BitBtn22"},
+                {25, "BitBtn23"}};
+            for (const auto &[nummer, name] : bekannt)
+                if (nummer == i)
+                    return QString::fromLatin1(name);
+            return QStringLiteral("BTaste%1").arg(i + 1);
         },
         [this](const QString &text) { BDeltaClick(text); });
     const struct
@@ -109,7 +116,7 @@ void TBeschriftungDlg::BaueTasten()
     for (const auto &p : pfeile) {
         auto *k = new QToolButton(this);
         k->setObjectName(QLatin1String(p.name));
-        k->setGeometry(x, 440, 22, 22);
+        k->setGeometry(x, kBeschriftungsfuss + 4, 22, 22);
         SetzeGlyphe(k, QLatin1String(p.glyphe));
         const auto klick = p.klick;
         connect(k, &QToolButton::clicked, this, [this, klick, k] { (this->*klick)(k); });
@@ -117,14 +124,14 @@ void TBeschriftungDlg::BaueTasten()
     }
     auto *label = new QLabel(QStringLiteral("Schriftgröße"), this);
     label->setObjectName(QStringLiteral("Label28"));
-    label->setGeometry(x + 4, 442, 100, 18);
+    label->setGeometry(x + 4, kBeschriftungsfuss + 6, 100, 18);
     auto *hilfe = new QPushButton(QStringLiteral("Hilfe"), this);
     hilfe->setObjectName(QStringLiteral("BitBtn5"));
-    hilfe->setGeometry(530, 436, 80, 28);
+    hilfe->setGeometry(530, kBeschriftungsfuss, 80, 28);
     connect(hilfe, &QPushButton::clicked, this, [this, hilfe] { BitBtn5Click(hilfe); });
     auto *regler = new QSlider(this);
     regler->setObjectName(QStringLiteral("TrackBar2"));
-    regler->setGeometry(x + 110, 442, 140, 20);
+    regler->setGeometry(x + 110, kBeschriftungsfuss + 6, 140, 20);
     RichteTransparenzreglerEin(regler);
     regler->setToolTip(QStringLiteral("Transparenz"));
     connect(regler, &QSlider::valueChanged, this, [this](int alpha) { SetzeTransparenz(this, alpha); });
@@ -148,7 +155,7 @@ void TBeschriftungDlg::BaueAchsentasten()
     for (int h = 0; h < 2; ++h) {
         auto *k = new QToolButton(Achsen[std::size_t(h)].Titelgruppe);
         k->setObjectName(QLatin1String(namen[h]));
-        k->setGeometry(250, 52, 130, 24);
+        k->setGeometry(134, 20, 130, 24);
         k->setText(QStringLiteral("Sonderzeichen"));
         k->setToolTip(QStringLiteral("Sonderzeichen einfügen"));
         connect(k, &QToolButton::clicked, this, [this, h] { ZeigeAchsentasten(h == 1); });

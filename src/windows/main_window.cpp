@@ -1,4 +1,6 @@
 #include "windows/main_window.h"
+
+#include "shell/label_registry.h"
 #include "platform/sounds.h"
 #include "platform/status_bar.h"
 
@@ -14,6 +16,7 @@
 #include "shell/services.h"
 #include "shell/shell_routines.h"
 #include "windows/control_table.h"
+#include "windows/interface_scale.h"
 #include "windows/form_shape.h"
 #include "windows/graph_window.h"
 #include "windows/main_window_glyphs.h"
@@ -151,6 +154,13 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     ErzeugeEingabehilfen();
     ErzeugeBefehle();
     ErzeugeHotkeys();
+    ErzeugeMenueleistenzwillinge();
+    // The labelling ends its main-window part with the function input's change handler, the
+    // start-up form as sender.
+    SetzeLabelRoutine(QStringLiteral("TForm1.Edit1Change"), [](QWidget *) {
+        if (Form1)
+            Form1->Edit1Change(GibFormular(QStringLiteral("FormOeffne")));
+    });
     SetAngleModeSource(this);
 }
 
@@ -160,8 +170,10 @@ TForm1::~TForm1()
     KlangAn = nullptr;
     if (MainMenu && !MainMenu->parent())
         delete MainMenu;
-    if (Form1 == this)
+    if (Form1 == this) {
         Form1 = nullptr;
+        SetzeLabelRoutine(QStringLiteral("TForm1.Edit1Change"), {});
+    }
 }
 
 void TForm1::ErzeugeSteuerelemente()
@@ -457,10 +469,10 @@ void TForm1::AlignForm()
     // the value table's nominal width; later dockings only move them.
     if (Graphik->start) {
         if (const int weite = Dienste().Form2_weite ? Dienste().Form2_weite() : 0; weite > 0) {
-            const int breite = weite + Rahmenzugabe;
+            // A table that has taken the 125 % scale takes the nominal width at that scale.
             for (const char *name : {"Form2", "Form23"})
                 if (QWidget *tabelle = GibFormular(QString::fromLatin1(name)))
-                    tabelle->resize(breite, tabelle->height());
+                    tabelle->resize(SkaliereLaenge(weite, IstSkaliert(tabelle)) + Rahmenzugabe, tabelle->height());
         }
         Graphik->start = false;
     }

@@ -471,6 +471,9 @@ public:
     // franzsisch1 of the settings popup and their twins Altdeutsch1, Altenglish1 of the main
     // menu, created when missing; the check marks follow a `Sprache` value.
     void ErzeugeSprachmenue();
+    // The main menu bar's settings menu: its own items ("Alt...") that act and are checked as
+    // their twins of the settings popup.
+    void ErzeugeMenueleistenzwillinge();
     void SetzeSprachhaken(int sprache);
     void deutsch1Click(QObject *Sender = nullptr);
     void english1Click(QObject *Sender = nullptr);

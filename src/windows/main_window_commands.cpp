@@ -13,6 +13,7 @@
 #include "windows/main_window.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
+#include "windows/tool_numbers.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -118,7 +119,7 @@ namespace {
 // The neutral tool: no construction tool, origin button pressed, the tool selector run.
 void NeutralesWerkzeug(QObject *)
 {
-    Modusnummer = 1;
+    Modusnummer = mdKeiner;
     if (Graphik && Graphik->UrsprungButton)
         Graphik->UrsprungButton->setChecked(true);
     Rufe(Dienste().Graphik_TracebuttonClick);
@@ -252,18 +253,15 @@ void TForm1::I1Click(QObject *Sender)
     const TWerkzeugeintrag *w = eintrag ? GibWerkzeugeintrag(eintrag->objectName()) : nullptr;
     if (!w)
         return;
-    // 1, 2
     Hakenweg();
     eintrag->setChecked(true);
     if (w->fraktaltyp >= 0)
         SetzeMenueHaken({"Frak1", kFraktalmenue[w->fraktaltyp]}, true);
-    // 3
     const int modul = w->modul >= 0 ? w->modul : GibMenueModul();
     if (TabSet1->currentIndex() != modul)
         TabSet1->setCurrentIndex(modul);
     QObject *werkzeug = Graphik ? Graphik->findChild<QObject *>(QLatin1String(w->werkzeug))
                                 : nullptr;
-    // 4
     if (w->fraktaltyp >= 0) {
         if (auto *typ = findChild<QTabBar *>(QStringLiteral("TabControl1"))) {
             typ->setCurrentIndex(w->fraktaltyp);
@@ -273,11 +271,9 @@ void TForm1::I1Click(QObject *Sender)
             knopf->setChecked(true);
         Rufe(Dienste().Graphik_SpeedButton26Click, Sender);
     }
-    // 5
     if (w->druecken)
         if (auto *knopf = qobject_cast<QAbstractButton *>(werkzeug))
             knopf->setChecked(true);
-    // 6, 7
     Rufe(Dienste().Graphik_WaehleWerkzeug, werkzeug);
     eintrag->setChecked(true);
 }
@@ -301,10 +297,9 @@ void TForm1::SpeedButton1Click(QObject *Sender)
     lage.baumseite = baumseite;
     lage.geometrieFlag = Einstellungen.ModulGeometrie;
     lage.deutsch = IstAn(findChild<QAction *>(QStringLiteral("deutsch1")));
-    lage.fraktalmodus = Modusnummer >= 41 && Modusnummer <= 43;
+    lage.fraktalmodus = Modusnummer >= mdMandelbrot && Modusnummer <= mdLjapunow;
     lage.stochastikSeite = PageControlStochU1 ? PageControlStochU1->currentIndex() : 0;
     lage.linemode = Graphik ? Graphik->linemode : QString();
-    // 3
     if (lage.fraktalmodus) {
         if (Graphik)
             Graphik->fraktaldruck = true;
@@ -316,7 +311,6 @@ void TForm1::SpeedButton1Click(QObject *Sender)
             Graphik->fraktaldruck = false;
         return;
     }
-    // 4
     if (Graphik)
         Graphik->fraktaldruck = false;
     NeutralesWerkzeug(Sender);
@@ -327,7 +321,6 @@ void TForm1::SpeedButton1Click(QObject *Sender)
         Rufe(Dienste().KopierDlg_WaehleFormat, true);
         return;
     }
-    // 6
     TFunktion *f = AktuelleFunktion;
     QWidget *tabelle = GibFormular(QStringLiteral("Form2"));
     auto *parameterEdit = Element<QLineEdit>(tabelle, "Edit3");
@@ -353,7 +346,6 @@ void TForm1::SpeedButton1Click(QObject *Sender)
     } else if (!lage.geometrieFlag && !baumseite) {
         zeigeWertetabelle();
     }
-    // 8 to 10
     Rufe(Dienste().DruckDlg_Zeige, GibDruckauftrag(lage));
     if (Graphik)
         Graphik->fraktaldruck = false;
@@ -369,13 +361,11 @@ void TForm1::SpeedButton2Click(QObject *Sender)
     const int modul = TabSet1->currentIndex();
     const bool baumseite = modul == mStochastik && PageControlStochU1
                            && PageControlStochU1->currentIndex() <= 1;
-    // 1
     NeutralesWerkzeug(Sender);
     if (QWidget *assistent = GibFormular(QStringLiteral("AssistentFenster")))
         assistent->hide();
     if (Graphik)
         Graphik->PaintBox1Paint(Sender);
-    // 2 to 4
     const int seite = Formeltabseite;
     Formeltabseite = -1;
     Rufe(Dienste().KopierDlg_Zeige,
@@ -439,16 +429,16 @@ void TForm1::WertetabelleanWord1Click(QObject *)
     }
 }
 
+// Opens the poster dialog.
 void TForm1::SpeedButton18Click(QObject *)
 {
-    // 1: the Julia-constant tool gives way to the cut-out tool.
+    // The Julia-constant tool gives way to the cut-out tool.
     auto *julia = Element<QAbstractButton>(Graphik, "SpeedButton26");
     auto *ausschneiden = Element<QAbstractButton>(Graphik, "SpeedButton21");
     if (julia && julia->isChecked() && ausschneiden) {
         ausschneiden->setChecked(true);
         Rufe(Dienste().Graphik_SpeedButton26Click, ausschneiden);
     }
-    // 2 to 4 belong to the poster dialog.
     Rufe(Dienste().Form34_Zeige);
 }
 
@@ -518,7 +508,7 @@ void TForm1::SpeedButton4Click(QObject *)
         ZeigeInfo(Sprachtext(757), Sprachtext(1375));
     } else if (baumseite) {
         ZeigeInfo(Sprachtext(757), Sprachtext(1524));
-    } else if (Modusnummer >= 41 && Modusnummer <= 43) {
+    } else if (Modusnummer >= mdMandelbrot && Modusnummer <= mdLjapunow) {
         umschalten("Form36", {"Fraktale1"}, [] { Rufe(Dienste().Form36_beschriftung); });
     } else if (!Einstellungen.ModulGeometrie) {
         wertetabelle();
@@ -536,6 +526,7 @@ void TForm1::SpeedButton9Click(QObject *)
     Umschalten(GibFormular(QStringLiteral("FlaechenDlg")));
 }
 
+// Shows or hides the dialog of the vertical lines.
 void TForm1::SpeedButton11Click(QObject *)
 {
     QWidget *dialog = GibFormular(QStringLiteral("SenkrechteDlg"));
@@ -556,6 +547,7 @@ void TForm1::SpeedButton10Click(QObject *)
             sicht->setProperty("maRotAndZoom", true);
 }
 
+// Shows or hides the label dialog.
 void TForm1::SpeedButton12Click(QObject *)
 {
     QWidget *dialog = GibFormular(QStringLiteral("BeschriftungDlg"));
@@ -584,6 +576,7 @@ void TForm1::SpeedButton12Click(QObject *)
     Fokussiere(dialog, "Edit3");
 }
 
+// Shows or hides the overview of the function rows.
 void TForm1::SpeedButton13Click(QObject *)
 {
     QWidget *dialog = GibFormular(QStringLiteral("Uebersicht_Dlg"));

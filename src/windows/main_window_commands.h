@@ -1,6 +1,13 @@
 // The small commands of the main window: the interactive tools menu, print and export, window
 // toggles, the table button, the tool-dialog buttons and the menu buttons. The decisions are
 // free functions over plain values so that tests check them without dialogs.
+//
+// Print and export decide what the dialogs offer (`GibDruckauftrag`, `GibExportauftrag`,
+// shell/print_requests.h) and hand that to the services `DruckDlg_Zeige` and `KopierDlg_Zeige`; the
+// graph window's file menu shows its print, copy and export items only while those services are
+// installed. The command controls that live in other panels (the accessory row, the "2D" buttons,
+// the family colour button, the fractal bitmap items) are built by table in
+// main_window_command_buttons.cpp.
 #pragma once
 
 #include "shell/print_requests.h"

@@ -104,8 +104,9 @@ void TForm1::ErzeugeArtUndScharfeld()
     ::ErzeugeSteuerelemente(this, kScharLabels);
     ::ErzeugeSteuerelemente(this, kScharPlatzhalter);
 
-    // The family panel under the equation line, its controls in rows.
-    GroupBox67->setGeometry(4, 296, 276, 170);
+    // The family panel under the equation line, its controls in rows; it ends right below the
+    // last row, so that its examples group fits above the accessory row.
+    GroupBox67->setGeometry(4, 296, 276, 166);
     const std::pair<QWidget *, QRect> plaetze[] = {
         {TabSetV, {4, 16, 268, 22}},        {EditTAkut, {66, 40, 60, 20}},
         {EvonParameter, {4, 64, 60, 20}},   {EbisParameter, {68, 64, 60, 20}},
@@ -476,6 +477,7 @@ void TForm1::SpeedzurueckClick(QObject *Sender)
     StarteSpiel(*this, Sender == SpeedButton236 ? SpeedButton236 : Speedzurueck);
 }
 
+// The running family parameter: steps the slider and stops at its end.
 void TForm1::Timer3Timer()
 {
     const auto halt = [this] {
@@ -505,6 +507,7 @@ void TForm1::Timer3Timer()
     }
 }
 
+// The family slider: writes the parameter value and redraws.
 void TForm1::TrackBar6Change(QObject *)
 {
     if (beispielmode || verhindereaendern)
@@ -576,6 +579,7 @@ void TForm1::ComboBox2Change(QObject *)
     SetzeZeilenstil(ComboBox2->currentIndex());
 }
 
+// The line style of the current function row.
 void TForm1::ComboBox15Change(QObject *)
 {
     SetzeZeilenstil(ComboBox15->currentIndex());

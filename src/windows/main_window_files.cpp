@@ -23,6 +23,8 @@
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
 #include "windows/value_table_texts.h"
+#include "functions/function_rows.h"
+#include "windows/tool_numbers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -270,6 +272,13 @@ void TForm1::ErzeugeDateisteuerelemente()
         const auto handler = p.handler;
         connect(aktion, &QAction::triggered, this, [this, handler] { (this->*handler)(this); });
     }
+    // "Beenden" closes the main window (the system serves its Alt+F4; the entry shows it).
+    datei->addSeparator();
+    QAction *beenden = datei->addAction(QStringLiteral("Beenden"));
+    beenden->setObjectName(QStringLiteral("Beenden1"));
+    beenden->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    beenden->setShortcutContext(Qt::WidgetShortcut);
+    connect(beenden, &QAction::triggered, this, [this] { Beenden1Click(this); });
 
     connect(SpeedButton3, &QToolButton::pressed, this, [this] { SpeedButton3MouseDown(); });
     connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(SpeedButton3); });
@@ -316,7 +325,6 @@ bool TForm1::SpeedButton6Click(QObject *)
     if (fragen && QFileInfo::exists(ziel) && FrageBestaetigung(Sprachtext(160)) != ModalJa)
         return false;
 
-    // 5 to 7
     SetzeSpeichernAktiv(*this, true);
     NimmSchnappschuss(*this, TSchnappschuss::Dokument);
     QString fehler;
@@ -383,7 +391,7 @@ void TForm1::SpeedButton7Click(QObject *Sender)
     oeffnen3dmode = true;
     const QString pfad = WaehleOeffnendatei(this);
     if (!pfad.isEmpty()) {
-        if (Modusnummer == 1)
+        if (Modusnummer == mdKeiner)
             Modusnummer = -1;
         for (const char *dialog :
              {"EinheitXDlg", "EinheitYDlg", "BeschriftungDlg", "SenkrechteDlg", "FlaechenDlg",
@@ -404,7 +412,7 @@ void TForm1::SpeedButton7Click(QObject *Sender)
         }
         if (!AntwortJa) {
             if (Modusnummer == -1)
-                Modusnummer = 1;
+                Modusnummer = mdKeiner;
         } else {
             if (Graphik)
                 Graphik->resetGraphik = true;
@@ -440,10 +448,8 @@ void TForm1::oeffne(const QString &filename)
             if (!aktiv)
                 return;
             const int tab = f.TabSet1->currentIndex();
-            // 1
             if (tab == mFunktionen)
                 Rufe(Dienste().buttonsanpassen);
-            // 2
             if (Graphik)
                 Graphik->resizeoff = false;
             // 3: the stored 3D settings into the surface chart and the 3D viewer.
@@ -451,17 +457,15 @@ void TForm1::oeffne(const QString &filename)
             Rufe(Dienste().uebertragePlot3dSpeicher2);
             // 4: the surface of a row of kind 4 on tab 0 (the animator follows with the 3D
             // function module).
-            if (tab == mFunktionen && Funktionsspeicher[Funktionsnummer].id == 4) {
+            if (tab == mFunktionen && Funktionsspeicher[Funktionsnummer].id == faFlaeche) {
                 Rufe(Dienste().Graphik_erzeugeGitter);
                 f.ComboBox1Change(&f);
             }
-            // 5
             if (tab == mRaummodul) {
                 QCoreApplication::processEvents();
                 f.oeffnen3dmode = false;
                 Rufe(Dienste().ZeichneRaummodul);
             }
-            // 6
             f.oeffnen3dmode = false;
             QCoreApplication::processEvents();
             Rufe(Dienste().Graphik_Statusanzeige);
@@ -542,6 +546,7 @@ void TForm1::FraktalInit(int nummer)
     Rufe(Dienste().FraktalInit, nummer, vergroessert);
 }
 
+// Marks that the reset button was pressed.
 void TForm1::SpeedButton3MouseDown()
 {
     resetStart = true;
@@ -648,6 +653,7 @@ void TGraphik::ffnen1Click(QObject *)
         Form1->SpeedButton7Click(this);
 }
 
+// Resets the program, as the main window's reset button does.
 void TGraphik::SpeedButton15Click(QObject *)
 {
     // The animator and the rotation buttons stop here once the 3D views have them.

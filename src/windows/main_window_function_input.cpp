@@ -219,12 +219,14 @@ void TForm1::BitBtn1Click(QObject *)
     LoescheLinksIn(Edit1);
 }
 
+// Clears the second equation left of the caret.
 void TForm1::BitBtn1pClick(QObject *)
 {
     edit1gek = false;
     LoescheLinksIn(Edit1p);
 }
 
+// Clears the formula left of the caret.
 void TForm1::BitBtn20Click(QObject *)
 {
     edit1gek = true;

@@ -1,5 +1,12 @@
 // The kind of the current function row: the kind tab set of the main window, the kind choice
 // that stores the kind and switches both windows, and the input panel that follows the kind.
+//
+// The kind tab set `TabControl3` hands the tab's kind (GibReiterArt) to `kbClick`: it stores the
+// kind in the current row, writes status panel 0, presses the kind buttons (`ks`, `kb`, `kp`,
+// `kps`, `ksid4`; `ksid5` stays hidden), applies the axis pages and names the kind in the graph
+// window's caption while no file is open; `buttonsanpassen` shows the inputs the kind needs and
+// presses the current row's button after every row switch, reset or document. Curve kinds switch
+// the logarithmic axes off.
 #include "windows/main_window.h"
 
 #include "formula/function_object.h"
@@ -121,7 +128,6 @@ void TForm1::TabControl3Change(QObject *Sender)
                 }
         }
     }
-    // 6
     stopptimer3();
     // 7, 9: the kind of the tab; the "Parameter" tab keeps a row of kind 2 as it is.
     int art = GibReiterArt(reiter);
@@ -167,7 +173,6 @@ void TForm1::kbClick(int art, QObject *)
         Zeige(Graphik->Plot3D1, flaeche);
         Zeige(Graphik->PaintBox1, !flaeche);
     }
-    // 8, 10
     GroupBox1->setTitle(GibGleichungsboxTitel(art, Zustand == ZustandSchar));
     buttonsanpassen();
     // The row is parsed again for its new kind, and the drawing follows.
@@ -221,7 +226,6 @@ void TForm1::buttonsanpassen()
         GroupBox1->setTitle(GibGleichungsboxTitel(art, Zustand == ZustandSchar));
         Tastaturanpassen();
     }
-    // 9
     Rufe(Dienste().Graphik_Statusanzeige);
     // The overview and the parameter dialog follow the row's kind.
     Rufe(Dienste().Uebersicht_Dlg_zeigeEditsundlabels);

@@ -53,15 +53,15 @@ QMenu *Sprachmenue(TForm1 *form, QMenu *eltern, const char *name)
     return menue;
 }
 
-// The edits whose whole text is one decimal number written with the other language's separator
-// take the current one, as a start in this language writes them (the stochastics values and
+// The edits whose whole text is one decimal number (a percentage too) written with the other
+// language's separator take the current one, as a start in this language writes them (the stochastics values and
 // results, the defaults of the pages). Their value does not change, so no handler runs.
 void WandleZahlenfelder()
 {
     const QChar jetzt = DecimalSeparator();
     const QChar fremd = jetzt == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
     const QRegularExpression zahl(QStringLiteral("^\\s*[-+]?\\d+") + QRegularExpression::escape(QString(fremd))
-                                  + QStringLiteral("\\d+\\s*$"));
+                                  + QStringLiteral("\\d+\\s*%?\\s*$"));
     for (QWidget *fenster : QApplication::topLevelWidgets())
         for (QLineEdit *feld : fenster->findChildren<QLineEdit *>()) {
             // The edit inside a combo box or spin box belongs to that control.
@@ -86,7 +86,6 @@ void WechsleSprache(TForm1 *form, int sprache)
     for (TDatenRecord &satz : Datensaetze)
         WandleDatenpunkte(satz.Punkt);
     WandleZahlenfelder();
-    // 4, 5
     SetzeMenueHaken({"franzsisch1"}, false);
     SetzeMenueHaken({"Altdeutsch1"}, !englisch);
     SetzeMenueHaken({"Altenglish1"}, englisch);
@@ -113,7 +112,6 @@ void WechsleSprache(TForm1 *form, int sprache)
     // 9: the choice is stored; a failure is reported once and the switch still completes.
     if (!SchreibeEinstellungsdatei())
         ZeigeInfo(Sprachtext(757), Sprachtext(221));
-    // 10, 11
     if (Graphik)
         Graphik->Sonderfall = false;
     QCoreApplication::processEvents();

@@ -4,6 +4,7 @@
 // it into the settings record and saves the record at once.
 #include "windows/main_window.h"
 
+#include "document/module_numbers.h"
 #include "platform/core/numbers.h"
 #include "shell/confirm_dialogs.h"
 #include "shell/control_texts.h"
@@ -20,6 +21,7 @@
 #include "windows/interface_scale.h"
 #include "windows/module_switch.h"
 #include "windows/module_tab_set.h"
+#include "windows/tool_numbers.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -270,6 +272,46 @@ void TForm1::ErzeugeOptionen()
         verbinde(findChild<QAction *>(QLatin1String(name)), &TForm1::Inhalt1Click);
 }
 
+void TForm1::ErzeugeMenueleistenzwillinge()
+{
+    // The settings popup's items leave the bar; the bar's own twins follow the language menu.
+    for (QAction *geteilt : {cm, inch, Anzeige1, ProStart, Sound1, ransparenzderZubehrfenster1,
+                             EigeneVorlagefrStartundReset1, BeDi, Sprechblasenhilfe1})
+        Einstellungen1->removeAction(geteilt);
+    QAction *sprache = findChild<QAction *>(QStringLiteral("AltSprache1"));
+    const QList<QAction *> punkte = Einstellungen1->actions();
+    const int nach = punkte.indexOf(sprache);
+    QAction *vor = nach >= 0 && nach + 1 < punkte.size() ? punkte[nach + 1] : nullptr;
+    auto *masseinheit = new QMenu(QStringLiteral("Maßeinheit"), this);
+    masseinheit->menuAction()->setObjectName(QStringLiteral("AltMaeinheit1"));
+    masseinheit->addActions({cm, inch});
+    Einstellungen1->insertMenu(vor, masseinheit);
+    static const std::pair<const char *, QAction *TForm1::*> kZwillinge[] = {
+        {"AltransparenzderZubehrfenster1", &TForm1::ransparenzderZubehrfenster1},
+        {"AltSprechblasenhilfe1", &TForm1::Sprechblasenhilfe1},
+        {"AltSound1", &TForm1::Sound1},
+        {"AltAnzeige1", &TForm1::Anzeige1},
+        {"AltEigeneVorlagefrStartundReset", &TForm1::EigeneVorlagefrStartundReset1},
+        {"AltProStart", &TForm1::ProStart},
+        {"AltBeDi", &TForm1::BeDi},
+    };
+    for (const auto &[name, feld] : kZwillinge) {
+        QAction *original = this->*feld;
+        auto *zwilling = new QAction(original->text(), this);
+        zwilling->setObjectName(QLatin1String(name));
+        zwilling->setCheckable(original->isCheckable());
+        zwilling->setChecked(original->isChecked());
+        Einstellungen1->insertAction(vor, zwilling);
+        // A click runs the twin's handler; the check mark is always the twin's.
+        connect(zwilling, &QAction::triggered, original, [zwilling, original] {
+            zwilling->setChecked(original->isChecked());
+            original->trigger();
+            zwilling->setChecked(original->isChecked());
+        });
+        connect(original, &QAction::toggled, zwilling, &QAction::setChecked);
+    }
+}
+
 void TForm1::WendeOptionenAn()
 {
     const bool tonAus = Einstellungen.TonAus;
@@ -362,8 +404,11 @@ void TForm1::Touch1Click(QObject *)
         SetzeBeschriftung(fenster, "Label152", Sprachtext(an ? 1868 : 1651));
     if (QWidget *panel = Element<QWidget>(Graphik, "PanelTouch")) {
         const int modul = TabSet1 ? TabSet1->currentIndex() : 0;
-        const bool werkzeugFrei = Modusnummer != 1 && Modusnummer != 5052 && Modusnummer != 5062;
-        panel->setVisible(an && werkzeugFrei && (modul == 0 || modul == 2 || modul == 4 || modul == 5));
+        const bool werkzeugFrei = Modusnummer != mdKeiner && Modusnummer != mdFlaechenassistent
+            && Modusnummer != mdKoerperassistent;
+        panel->setVisible(an && werkzeugFrei
+                          && (modul == mFunktionen || modul == mStochastik || modul == mGeometrie
+                              || modul == m3DGeometrie));
     }
     Einstellungen.TouchModus = an ? 1 : -1;
     SpeichereEinstellung();
@@ -561,6 +606,7 @@ void TForm1::SpeedButtonyoutubeClick(QObject *)
     SetzeHinweisText(SpeedButtonyoutube, Sprachtext(61));
 }
 
+// Opens the help page of the data module.
 void TForm1::SpeedButton155Click(QObject *)
 {
     SpeedButton155->setToolTip(Sprachtext(521) + QStringLiteral("/dat3.html"));

@@ -28,6 +28,7 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -99,6 +100,13 @@ void ZeigeText(QLineEdit *edit, const QString &text)
     edit->setText(text);
 }
 
+// Shows a stored range value; a text that already shows it stays.
+void ZeigeBereichswert(QLineEdit *edit, double wert)
+{
+    if (edit && !ZeigtBereichswert(edit->text(), wert))
+        ZeigeText(edit, FormatierePiBruch(wert));
+}
+
 void Faerbe(QLineEdit *edit, TColor farbe)
 {
     if (edit && GibHintergrund(edit) != farbe) {
@@ -159,8 +167,13 @@ void Bereichsaenderung(TForm1 &f, TBereich b)
     if (!edit || f.beispielmode || !AktuelleFunktion)
         return;
     const bool getippt = edit->isModified() || weitergereicht;
-    // 2: the separator of the other language; the rewritten text comes back through here.
-    if (const std::optional<QString> neu = KorrigiereTrenner(edit->text(), DecimalSeparator())) {
+    const bool pi = b == TBereich::VonXPi || b == TBereich::BisXPi;
+    // 2: the separator of the other language; the rewritten text comes back through here. A
+    // domain text that code shows keeps its separator ("31.5" of a document or an example):
+    // it reads the same, and saving again writes it as it came.
+    const bool korrigieren = getippt || pi;
+    if (const std::optional<QString> neu = korrigieren ? KorrigiereTrenner(edit->text(), DecimalSeparator())
+                                                       : std::nullopt) {
         if (getippt)
             SchreibeWeiter(edit, *neu);
         else
@@ -173,7 +186,6 @@ void Bereichsaenderung(TForm1 &f, TBereich b)
         return;
     }
     TFunktion &fkt = *AktuelleFunktion;
-    const bool pi = b == TBereich::VonXPi || b == TBereich::BisXPi;
     std::optional<double> wert;
     if (pi) {
         // Already a multiple of pi: plain numbers only.
@@ -182,7 +194,6 @@ void Bereichsaenderung(TForm1 &f, TBereich b)
     } else {
         wert = LiesZahl(edit->text());
     }
-    // 3
     if (!wert || !std::isfinite(*wert)) {
         edit->setProperty("Tag", 0);
         Faerbe(edit, FarbeUngueltig);
@@ -210,12 +221,10 @@ void Bereichsaenderung(TForm1 &f, TBereich b)
     } else if (b != TBereich::SchrittT || *wert > 0) {
         Faerbe(edit, FarbeGueltig);
     }
-    // 4
     if (b == TBereich::VonX && LogXVerbietet(f, fkt.GibXvon()))
         Faerbe(edit, FarbeUngueltig);
     if (b == TBereich::BisX && LogXVerbietet(f, fkt.GibXbis()))
         Faerbe(edit, FarbeUngueltig);
-    // 5
     Spiegele(f, b);
     if (b == TBereich::VonX) {
         SetzeSchriftfarbe(f.EditTAkut, GibSchriftfarbe(edit));
@@ -266,13 +275,13 @@ void TForm1::ZeigeZeilenbereiche()
     if (!AktuelleFunktion)
         return;
     const TFunktion &f = *AktuelleFunktion;
-    ZeigeText(Evonx, FormatierePiBruch(f.GibXvon()));
-    ZeigeText(Ebisx, FormatierePiBruch(f.GibXbis()));
+    ZeigeBereichswert(Evonx, f.GibXvon());
+    ZeigeBereichswert(Ebisx, f.GibXbis());
     ZeigeText(EvonxPi, FloatToTextGeneral(GibBereichVonPi(Funktionsnummer), 4, 2));
     ZeigeText(EbisxPi, FloatToTextGeneral(GibBereichBisPi(Funktionsnummer), 4, 2));
-    ZeigeText(Evont, FormatierePiBruch(f.GibTvon()));
-    ZeigeText(Ebist, FormatierePiBruch(f.GibTbis()));
-    ZeigeText(Estept, FormatierePiBruch(f.GibTstep()));
+    ZeigeBereichswert(Evont, f.GibTvon());
+    ZeigeBereichswert(Ebist, f.GibTbis());
+    ZeigeBereichswert(Estept, f.GibTstep());
     for (TBereich b : kBereiche)
         Spiegele(*this, b);
 }

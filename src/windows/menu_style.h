@@ -4,6 +4,12 @@
 // and one drawing routine; what differs between menus is a colour scheme, and the schemes and
 // their highlight colours are data (menu_style.cpp). The routines are free functions so that
 // tests render an item into a QImage; TMenuStil applies them to a QMenu.
+//
+// An item's look follows the "Tag" property of its action and the scheme (`TMenueschema`) set on
+// the action, its menu or the menu's item (`SetzeMenuStil`); an item names its picture with
+// `SetzeMenuebild` and shows it greyed while disabled. Every popup menu a module adds to the graph
+// window later takes the graph window's look once it is built, its submenus when they open.
+// `PopupLog`, `PopupLog2` and `PopupLog3` keep the style's own drawing.
 #pragma once
 
 #include <QColor>

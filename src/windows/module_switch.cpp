@@ -20,6 +20,9 @@
 #include "windows/module_tab_set.h"
 #include "windows/paint_box.h"
 #include "windows/presentation_layout.h"
+#include "document/module_numbers.h"
+#include "functions/function_rows.h"
+#include "windows/tool_numbers.h"
 
 #include <algorithm>
 
@@ -313,7 +316,7 @@ void OrdneFigurenreiheAn(int modul)
 // Steps 12 and 13: the function panel of module 0 and the width of its accessory row.
 void SetzeFunktionspanel(int modul, int art)
 {
-    const bool formel = art == 4;
+    const bool formel = art == arFormel;
     Zeige(Form1, "PanelFkt", !formel);
     Zeige(Form1, "PanelSchar", formel);
     if (formel && modul == mFunktionen)
@@ -321,7 +324,7 @@ void SetzeFunktionspanel(int modul, int art)
             edit->setFocus();
             edit->end(false);
         }
-    const bool plot = modul == mFunktionen && art == 3;
+    const bool plot = modul == mFunktionen && art == arPlot;
     Zeige(Form1, "BeispielBox", plot);
     SetzeZubehoerzeile(plot);
     Zeige(Graphik, "CheckBoxBeschriftPlot3D", plot);
@@ -332,11 +335,11 @@ void SetzeFunktionspanel(int modul, int art)
 void WendeUnterzustaendeAn(int modul, int art, int stochSeite)
 {
     if (modul == mFunktionen) {
-        const bool logErlaubt = art == 0 || art == 4;
+        const bool logErlaubt = art == arFunktion || art == arFormel;
         for (const char *name : {"cblogx", "cblogy"})
             Zeige(GibFormular(QStringLiteral("BeschriftungDlg")), name, logErlaubt);
         SetzeReiterSichtbar(Element<QWidget>(Graphik, "TabLog"), logErlaubt);
-        if (art == 3 && Unten(Form1, "ksid4")) {
+        if (art == arPlot && Unten(Form1, "ksid4")) {
             for (const char *name : {"Plot3D1", "Panel10", "AktivBox3D"})
                 Zeige(Graphik, name, true);
             for (const char *name : {"AktivBox", "Troupbox2"})
@@ -448,11 +451,11 @@ QString GibModulstatus(int modul, int art, int stochSeite, int datenSeite, int f
             text += trenner + kartesisch + QStringLiteral(" (") + Sprachtext(1109) + QLatin1Char(')');
         else if (Unten(Form1, "ksid5"))
             text += trenner + Sprachtext(1876) + QStringLiteral(" (") + Sprachtext(1877) + QLatin1Char(')');
-        else if (art == 1)
+        else if (art == arPolar)
             text += trenner + Sprachtext(1063);
-        else if (art == 2)
+        else if (art == arParameter)
             text += trenner + Sprachtext(1064);
-        else if (art == 3 && !Unten(Form1, "ksid4"))
+        else if (art == arPlot && !Unten(Form1, "ksid4"))
             text += trenner + Sprachtext(1065);
         else
             text += trenner + kartesisch;
@@ -726,7 +729,7 @@ void RaeumeWerkzeugeAb(const TModulwechsel &w)
 // Steps 4, 5: the origin tool and the point button.
 void SetzeWerkzeugZurueck(const TModulwechsel &w)
 {
-    if (Modusnummer != 1 && w.modul != mRaummodul && w.modul != mFraktale)
+    if (Modusnummer != mdKeiner && w.modul != mRaummodul && w.modul != mFraktale)
         Rufe(Dienste().Graphik_UrsprungButtonClick);
     w.f.SetzePunktButton();
 }
@@ -756,7 +759,7 @@ void VerbergeFraktaloptionen(const TModulwechsel &w)
 void SchliesseBaumfenster(const TModulwechsel &w)
 {
     if (w.modul == mStochastik) {
-        Modusnummer = 1;
+        Modusnummer = mdKeiner;
         SetzeUnten(Graphik, "UrsprungButton", true);
         if (w.stochSeite != 1)
             SchliesseFenster("BaumDlg");
@@ -806,7 +809,7 @@ void WendeModultabellenAn(const TModulwechsel &w)
         SetzeLogAchsen(true);
     SetzeAchsenseiten();
     WendeUnterzustaendeAn(w.modul, w.art, w.stochSeite);
-    if (w.modul == mFunktionen && w.art == 3)
+    if (w.modul == mFunktionen && w.art == arPlot)
         Zeige(&w.f, "GroupBox2a", true);
 }
 
@@ -814,7 +817,7 @@ void WendeModultabellenAn(const TModulwechsel &w)
 void SchliesseFremdeFenster(const TModulwechsel &w)
 {
     if (w.modul != mFraktale)
-        Modusnummer = 1;
+        Modusnummer = mdKeiner;
     if (w.modul == mFraktale) {
         for (const char *name : {"Form2", "Form23", "Form36", "Formel_Dlg", "Sonderz_Dlg", "Form35",
                                  "Form38", "BaumDlg", "BaumDesigner", "Stochdlg", "Form37",
@@ -866,12 +869,12 @@ void StelleFraktalmodulEin(const TModulwechsel &w)
     // and a second run of the switch must not change them.
     WendeTabelleAn(GibFraktalgruppentabelle(), std::clamp(typ, 0, 2));
     SetzeTabText(Graphik->Troupbox7, 0, Sprachtext(typ == 2 ? 1008 : 915));
-    Modusnummer = 41 + std::clamp(typ, 0, 2);
+    Modusnummer = mdMandelbrot + std::clamp(typ, 0, 2);
     SetzeStatusfeld(f.StatusBar1, 1, QString());
     SetzeMenueHaken({"Chaos1"}, true);
     StellePanele(nullptr, "Panel2");
     StellePanele(nullptr, "Panel1");
-    const bool ljap = Modusnummer == 43;
+    const bool ljap = Modusnummer == mdLjapunow;
     SetzeBeschriftung(Graphik, "Label18", Sprachtext(ljap ? 914 : 142), false);
     SetzeBeschriftung(Graphik, "Label17", Sprachtext(ljap ? 913 : 373), false);
     Rufe(Dienste().bl);
@@ -1021,7 +1024,7 @@ void ErneuereGrafikfenster(const TModulwechsel &w)
     Graphik->Troupbox1->update();
     Zeige(Graphik, "But2c", w.modul == m3DGeometrie);
     Rufe(Dienste().PasseRaumachsenfelderAn);
-    if (w.modul == mDaten && Modusnummer == 1)
+    if (w.modul == mDaten && Modusnummer == mdKeiner)
         Zeige(Graphik, "GroupBox12", true);
     Rufe(Dienste().Graphik_Statusanzeige);
     Graphik->StapeleLeistengruppen();
@@ -1084,14 +1087,11 @@ void TForm1::TabSet1Click(QObject *Sender)
 
 void TForm1::TabSet1MouseUp(QObject *Sender)
 {
-    // 1, 2
     TabSet1Click(Sender);
     const int modul = TabSet1->currentIndex();
-    // 3
     Einstellungen.LetztesModul = modul;
     if (StartAbgeschlossen)
         SpeichereEinstellung();
-    // 4
     if (modul == mFraktale) {
         Rufe(Dienste().TabControl1Change);
     } else if (Graphik) {
@@ -1100,21 +1100,20 @@ void TForm1::TabSet1MouseUp(QObject *Sender)
         if (!frage.isEmpty() && BestaetigungDlg)
             BestaetigungDlg->Label1->setText(frage);
     }
-    // 5, 6
     const bool touch = Einstellungen.TouchModus == 1;
     SetzeBeschriftung(this, "Label152", Sprachtext(touch ? 1868 : 1651), false);
     if (Graphik && Graphik->PanelTouch) {
-        const bool werkzeugFrei = Modusnummer != 1 && Modusnummer != 5052 && Modusnummer != 5062;
-        Graphik->PanelTouch->setVisible(touch && werkzeugFrei &&
-                                        (modul == 0 || modul == 2 || modul == 4 || modul == 5));
+        const bool werkzeugFrei = Modusnummer != mdKeiner && Modusnummer != mdFlaechenassistent
+            && Modusnummer != mdKoerperassistent;
+        Graphik->PanelTouch->setVisible(touch && werkzeugFrei
+                                        && (modul == mFunktionen || modul == mStochastik
+                                            || modul == mGeometrie || modul == m3DGeometrie));
     }
-    // 7
     if (Graphik) {
         for (QWidget *w : {static_cast<QWidget *>(Graphik->TrackBar1), static_cast<QWidget *>(Graphik->TrackBar2)})
             w->update();
         QCoreApplication::processEvents();
     }
-    // 8, 9
     if (oldtab != modul && modul != mRaummodul && modul != mFraktale) {
         const QString frage = BestaetigungDlg ? BestaetigungDlg->Label1->text()
                                               : GibResetFrage(modul, Einstellungen.GeometrieEinfach);
@@ -1123,9 +1122,8 @@ void TForm1::TabSet1MouseUp(QObject *Sender)
             ResetAllerModule();
     }
     oldtab = modul;
-    // 10
     SetzePunktButton();
-    if (modul == mDaten && Modusnummer == 1 && Graphik)
+    if (modul == mDaten && Modusnummer == mdKeiner && Graphik)
         Zeige(Graphik, "GroupBox12", true);
 }
 

@@ -474,12 +474,10 @@ void StartePraesentation(bool randlos)
     if (!Graphik || !Form1)
         return;
     TGraphik &g = *Graphik;
-    // 1
     g.resizeoff = true;
     g.resetmode3D2 = true;
     Rufe(Dienste().stopptimer3);
     g.windows7scharf = false;
-    // 2, 3
     MerkeDockgroesse(g);
     // A window that keeps its frame is maximised as it stands: hidden and shown again, the
     // window system could forget the maximised state it was mapped with.
@@ -490,15 +488,12 @@ void StartePraesentation(bool randlos)
     g.showMaximized();
     if (g.InteraktivBox)
         g.InteraktivBox->setChecked(true);
-    // 4 - 12
     const auto *werteTabelle = Form1->findChild<QAction *>(QStringLiteral("Wertetabelle1"));
     Form1->wertetab = werteTabelle && werteTabelle->isChecked();
     WendePraesentationslayoutAn(g);
-    // 13
     g.resizeoff = false;
     g.show();
     g.StatusBar1->update();
-    // 15 - 17
     g.windows7scharf = true;
     Rufe(Dienste().Graphik_ComboBox5Change);
     Form1->hide();
@@ -518,7 +513,6 @@ void BeendePraesentation()
     if (!Graphik || !Form1)
         return;
     TGraphik &g = *Graphik;
-    // 1 - 3
     HalteDrehungAn();
     g.resizeoff = true;
     g.resetmode3D2 = true;
@@ -535,18 +529,15 @@ void BeendePraesentation()
     for (const char *name : {"Form37", "BaumDlg", "BaumDesigner", "Formel_Dlg", "Sonderz_Dlg"})
         if (QWidget *fenster = GibFormular(QLatin1String(name)))
             fenster->close();
-    // 5 - 11
     if (g.windowFlags() & Qt::FramelessWindowHint)
         g.setWindowFlag(Qt::FramelessWindowHint, false);
     g.showNormal();
     WendeAngedocktesLayoutAn(g);
-    // 12 - 15
     g.resizeoff = false;
     Form1->AlignForm();
     g.GraphikResize(&g);
     PlatziereWerkzeugfenster(g);
     g.windows7scharf = true;
-    // 16 - 19
     ZeichneFraktalvorschau(g);
     g.resetmode3D2 = false;
     if (farbenSichtbar)

@@ -1,6 +1,16 @@
 // The presentation layout of the graph window (maximised, with the strip CoolBar2 and the
 // module tabs, the main window hidden), the switches into it and back from every trigger, and
 // the main window's menu-bar switch.
+//
+// Window-state filters on both windows make every maximise reach it: the graph window's frame,
+// title bar or keys switch the layout through GraphikResize, a maximise of the main window starts
+// the presentation instead, a minimise of either window takes the other along. The presentation
+// lays the strip `CoolBar2` across the window (`OrdnePraesentationsleisteAn`: the end buttons at
+// the right of the first row, the others in as many rows as the width needs), moves the toolbar
+// rows below it by one offset that leaving takes back, shows the module's input-tab copy
+// (`ZeigeModulseitenkopie`), makes the tables see-through and places the unit dialogs, kits and
+// trace window at their controls. Leaving restores the docked size, stops the 3D rotation and hands
+// the colour window's settings back.
 #pragma once
 
 #include <QPoint>

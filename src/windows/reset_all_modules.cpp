@@ -48,6 +48,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include "data/data_grid.h"
+#include "windows/tool_numbers.h"
 #include <QToolButton>
 
 std::function<void()> ResetAllerModule = [] {
@@ -228,7 +229,7 @@ void SetzeOptionsleiste(TForm1 &f, const TReset &r)
 {
     if (!Graphik)
         return;
-    const bool mitText = Modusnummer == 1
+    const bool mitText = Modusnummer == mdKeiner
                          && ((r.tab == mFunktionen && f.TabControl3->currentIndex() == 3)
                              || (r.tab == mStochastik && f.PageControlStochU1->currentIndex() >= 2)
                              || r.tab == mDaten || r.tab == mGeometrie || r.tab == m3DGeometrie);
@@ -277,13 +278,16 @@ void Daten(TForm1 &f, const TReset &r)
 void Raummodul(TForm1 &, const TReset &)
 {
     SetzeZurueckPlot3D();
+    // The four presets of the 3D module in this order; the current 3D selection (the kind of
+    // the view) stays as it was, as after a first start.
+    const qint32 auswahl = Plot3dSpeicher2.reserv[0];
     Rufe(Dienste().SetzeZurueckRaumansicht);
-    // The four presets of the 3D module in this order; the current 3D selection stays.
     for (TDienstFeld preset : {&TDienste::SetzeRaumbeispielVivianiKurve,
                                &TDienste::SetzeRaumbeispielQuadrat,
                                &TDienste::SetzeRaumbeispielPickover1,
                                &TDienste::SetzeRaumbeispielLorenz})
         Rufe(preset);
+    Plot3dSpeicher2.reserv[0] = auswahl;
     if (Graphik) {
         Graphik->ks3D = 1;
         Graphik->SpeedButton16->setEnabled(false);
@@ -570,7 +574,7 @@ void Werkzeugmodus(TForm1 &f, const TReset &r)
 {
     if (Graphik)
         Graphik->UrsprungButton->setChecked(true);
-    Modusnummer = 1;
+    Modusnummer = mdKeiner;
     if (r.tab != mFraktale)
         Rufe(Dienste().Graphik_TracebuttonClick);
     f.SetzeGrafiktitelOhneDatei();

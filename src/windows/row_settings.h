@@ -1,6 +1,13 @@
 // What the editing of a function row's settings offers beyond the main window's handlers: the
 // forwarding of twin range edits, the gallery address, the popup of the library and example
 // menus, and the services installer.
+//
+// The range edits store into the current row only what the user typed (modified by the user, or
+// passed on from a twin's typing, the separator correction or the clamp of parameter curves); texts
+// that code writes only show stored values, so a rounded display text is never read back.
+// `TForm1::ZeigeZeilenbereiche` fills the range edits and their twins without storing; every
+// routine that shows a row calls it. Menus pop up through the replaceable `ZeigeMenue`, so tests
+// see them without a modal loop.
 #pragma once
 
 #include <QPoint>

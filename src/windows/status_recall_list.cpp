@@ -5,6 +5,7 @@
 #include "platform/core/numbers.h"
 #include "shell/settings_record.h"
 #include "shell/text_table.h"
+#include "windows/tool_numbers.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -177,9 +178,9 @@ TStatuseintrag GibStatuseintrag(int code, bool geometrieModul)
 
 QString GibStatusvorlage(int modus, bool plot3D, bool tangenten)
 {
-    if (modus == 1)
+    if (modus == mdKeiner)
         return QString::fromLatin1(plot3D ? " P(||)" : " P(|)");
-    if (modus == 4)
+    if (modus == mdTangente)
         return QString::fromLatin1(tangenten ? " B(|)" : " N(|)");
     for (const TVorlage &v : kVorlagen)
         if (std::find(v.modi.begin(), v.modi.end(), modus) != v.modi.end())
@@ -190,18 +191,18 @@ QString GibStatusvorlage(int modus, bool plot3D, bool tangenten)
 int GibStatusbreite(int modus, int raste, bool plot3D, bool polar, bool gross, int breite3D)
 {
     const int p = std::clamp(raste, 0, 4);
-    if (modus == 3 || modus == 4)
+    if (modus == mdTrace || modus == mdTangente)
         return p == 1 ? 89 : p == 0 ? 82 : 15 * p + 59;
-    if (modus == 1) {
+    if (modus == mdKeiner) {
         if (plot3D)
             return breite3D + 8;
         if (polar)
             return gross ? 276 : 234;
         return gross ? 118 : 100;
     }
-    if (modus == 6)
+    if (modus == mdBeschriftung)
         return 10;
-    if (modus >= 41 && modus <= 43)
+    if (modus >= mdMandelbrot && modus <= mdLjapunow)
         return 2000;
     return p == 1 ? 85 : p == 0 ? 68 : 17 * p + 49;
 }

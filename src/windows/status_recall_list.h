@@ -1,6 +1,13 @@
 // The graph window's status bar without widgets: the prompt template and width of panel 0 for
 // the active tool, and the recall list of the geometry modules (which objects panels 1 to 16
 // list, with their texts, fonts and colours). Everything is read from the document arrays.
+//
+// Both windows' `StatusBar1` is a `TStatusleiste` that asks its owner to bring the panels up to
+// date before every paint. `TGraphik::Statusanzeige` (graph_window_status.cpp, service
+// `Graphik_Statusanzeige`) sets panel 0's prompt and width by the tool and the module; before each
+// paint the graph window rebuilds the recall list `StatusbarS` of the geometry modules or the
+// function-row panels from these rules. The main window's one panel is painted in the module's tab
+// colour.
 #pragma once
 
 #include "platform/core/color.h"

@@ -11,6 +11,7 @@
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
 #include "windows/paint_box.h"
+#include "windows/tool_numbers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -281,7 +282,6 @@ bool TGraphik::FormKeyDown(QObject *Sender, int &Key, TUmschaltung Shift)
     const QPoint zeiger = LiesZeiger ? LiesZeiger() : QCursor::pos();
     const bool aufZeichnung = zeiger.x() >= L && zeiger.x() < R && zeiger.y() >= T && zeiger.y() < B;
 
-    // 2
     bool genommen = false;
     for (const TTastenaktion &a : GibTastenaktionen(TTastenfenster::Grafik, Key, Shift,
                                                     Form1->TabSet1->currentIndex())) {
@@ -311,7 +311,7 @@ bool TGraphik::TastenzeigerBewegen(int &Key, TUmschaltung Shift, const QRect &fl
             QCursor::setPos(p);
     };
     auto fokus = [this] {
-        if (Modusnummer != 6)
+        if (Modusnummer != mdBeschriftung)
             Fokussiere(findChild<QWidget *>(QStringLiteral("CursorBar")));
     };
     const int L = flaeche.left(), T = flaeche.top();
@@ -364,14 +364,14 @@ bool TGraphik::TastenzeigerBewegen(int &Key, TUmschaltung Shift, const QRect &fl
         fokus();
         return true;
     case VK::Return:
-        if (Modusnummer == 1)
+        if (Modusnummer == mdKeiner)
             return false;
-        if (Modusnummer == 6)
+        if (Modusnummer == mdBeschriftung)
             Key = 0;
         klick(Qt::LeftButton);
         return true;
     case VK::Delete:
-        if (Modusnummer == 1)
+        if (Modusnummer == mdKeiner)
             return false;
         klick(Qt::RightButton);
         return true;

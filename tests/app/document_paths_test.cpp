@@ -5,9 +5,13 @@
 #include "program_start_fixture.h"
 
 #include "fractals/escape_time_examples.h"
+#include "document/record_layouts.h"
+#include "fractals/lyapunov_examples.h"
 #include "platform/rot3d.h"
 #include "shell/control_texts.h"
 #include "windows/example_shows.h"
+#include "windows/form_shape.h"
+#include "windows/module_controls_table.h"
 #include "windows/paint_box.h"
 
 #include <QCheckBox>
@@ -164,6 +168,15 @@ protected:
         return s;
     }
 
+    static std::string Stelle(const QByteArray &a, const QByteArray &b)
+    {
+        qsizetype i = 0;
+        while (i < a.size() && i < b.size() && a[i] == b[i])
+            ++i;
+        return "first difference at byte " + std::to_string(i) + " of " + std::to_string(a.size()) + " / "
+               + std::to_string(b.size());
+    }
+
     void Vergleiche(const TStand &erwartet, const TStand &ist, const std::string &wo)
     {
         EXPECT_EQ(Form1->TabSet1->currentIndex(), modul) << wo;
@@ -232,6 +245,88 @@ TEST_F(Dokumentwege, EveryModuleReopensAsSavedByFileMenuCommandLineAndResume)
         QFile::remove(Einstellungspfad(EinstellungsDateiName));
     }
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'\n').toStdString();
+}
+
+// Opening a document after another one gives what opening it alone gives, for a document of
+// each module after a document of each other module: the module's controls, its picture and
+// the bytes saved again.
+TEST_F(Dokumentwege, ADocumentOpenedAfterAnotherIsAsOpenedAlone)
+{
+    Starte();
+    std::vector<QString> dateien;
+    for (const TModulbeispiel &b : Modulbeispiele()) {
+        Klicke(b.modul);
+        if (b.lade)
+            b.lade();
+        else
+            ASSERT_TRUE(Dienste().LadeBeispielNamens(QString::fromLatin1(b.name), nullptr, false)) << b.name;
+        Laufe();
+        dateien.push_back(Pfad(QStringLiteral("modul%1.kv12").arg(b.modul)));
+        ASSERT_FALSE(Speichere(QStringLiteral("modul%1").arg(b.modul)).isEmpty()) << b.name;
+    }
+    // Still open: in these modules the graph window keeps some panels of the module before
+    // (the stochastics page's tree and axis controls, the function row's kind buttons) beside
+    // the document's; the bytes and the picture agree. Reported when all controls agree.
+    const std::vector<int> steuerOffen = {mStochastik, mGeometrie, m3DGeometrie, mFraktale};
+    const std::vector<TModulbeispiel> &beispiele = Modulbeispiele();
+    for (std::size_t nb = 0; nb < beispiele.size(); ++nb) {
+        modul = beispiele[nb].modul;
+        Beende();
+        QFile::remove(Einstellungspfad(EinstellungsDateiName));
+        Starte();
+        Oeffne(dateien[nb]);
+        const TStand allein = Stand(modul, QStringLiteral("allein"));
+        const bool offen = std::find(steuerOffen.begin(), steuerOffen.end(), modul) != steuerOffen.end();
+        bool steuerAnders = false;
+        for (std::size_t na = 0; na < beispiele.size(); ++na) {
+            if (na == nb)
+                continue;
+            Oeffne(dateien[na]);
+            Oeffne(dateien[nb]);
+            const std::string wo = std::string(beispiele[nb].name) + " opened after " + beispiele[na].name;
+            TStand danach = Stand(modul, QStringLiteral("danach"));
+            EXPECT_EQ(Form1->TabSet1->currentIndex(), modul) << wo;
+            EXPECT_LT(Abweichung(allein.bild, danach.bild), 0.002) << wo;
+            EXPECT_TRUE(danach.bytes == allein.bytes) << wo << ": " << Stelle(allein.bytes, danach.bytes);
+            const QStringList anders = Unterschiede(allein.steuer, danach.steuer);
+            steuerAnders = steuerAnders || !anders.isEmpty();
+            if (!offen)
+                EXPECT_TRUE(anders.isEmpty()) << wo << ":\n" << anders.join(QLatin1Char('\n')).toStdString();
+        }
+        if (offen)
+            EXPECT_TRUE(steuerAnders) << beispiele[nb].name << ": the controls agree now, take it off the open list";
+    }
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'\n').toStdString();
+}
+
+// A fractal example started from another module right after the start (the fractal panels
+// not built yet) opens on its own type: the type tab, the marked record and the picture.
+TEST_F(Dokumentwege, FractalExamplesFromAnotherModuleOpenOnTheirType)
+{
+    int julia = 0, ljapunow = 0;
+    for (const TFluchtbeispiel &b : GibFluchtbeispiele())
+        if (b.julia && !b.editor && !julia)
+            julia = b.nummer;
+    for (const TLjapunowbeispiel &b : GibLjapunowbeispiele())
+        if (b.nummer > 0 && !ljapunow)
+            ljapunow = b.nummer;
+    ASSERT_TRUE(julia && ljapunow);
+    for (const auto &[nummer, typ] : {std::pair{julia, 1}, std::pair{ljapunow, 2}}) {
+        Starte();
+        ASSERT_EQ(Form1->TabSet1->currentIndex(), mFunktionen);
+        Form1->AntwortJa = true;
+        Rufe(Beispielshows().Fraktale.at(std::size_t(nummer)), nullptr);
+        Laufe();
+        EXPECT_EQ(Form1->TabSet1->currentIndex(), mFraktale) << nummer;
+        auto *reiter = Form1->findChild<QTabBar *>(QStringLiteral("TabControl1"));
+        ASSERT_TRUE(reiter) << nummer;
+        EXPECT_EQ(reiter->currentIndex(), typ) << nummer;
+        EXPECT_EQ(Modusnummer, 41 + typ) << nummer;
+        for (int k = 41; k <= 43; ++k)
+            EXPECT_EQ(Funktionsspeicher[k].checked, k == 41 + typ) << nummer << ", record " << k;
+        Beende();
+        QFile::remove(Einstellungspfad(EinstellungsDateiName)); // the next start in "Funktionen"
+    }
 }
 
 // "Speichern" (Ctrl+S) on a document that has no file of its own asks for a name as
@@ -327,6 +422,76 @@ bool Erlaubt(const QString &zeile)
     return false;
 }
 
+// A first start that enters "Daten" with the reset question answered "Nein" shows the data
+// sets' defaults: the histogram swatches in the palette, "Start ab Farbe" 1 and
+// "Wiederholung ab Farbe" 20.
+TEST_F(Dokumentwege, TheDataSetsShowTheirDefaultsWithoutAReset)
+{
+    Starte();
+    Klicke(mDaten);
+    // The data dialog, when it is built already, shows the same.
+    QWidget *dialog = GibModulfenster("SplineDlg");
+    const TDatenRecord &satz = Dokument.Datensaetze[0];
+    ASSERT_EQ(satz.Startfarbe, 1);
+    ASSERT_EQ(satz.Farbwiederholung, 20);
+    struct TFeld
+    {
+        QWidget *fenster;
+        QString name;
+        TColor farbe;
+    };
+    std::vector<TFeld> felder = {{Form1, QStringLiteral("Shape54"), satz.HistoFarbe}};
+    for (int k = 0; k < 20; ++k) {
+        felder.push_back({Form1, QStringLiteral("Shape%1").arg(55 + k), satz.HistoFarbArray[k]});
+        if (dialog)
+            felder.push_back({dialog, QStringLiteral("Shape%1").arg(k + 2), satz.HistoFarbArray[k]});
+    }
+    for (const TFeld &f : felder) {
+        auto *feld = f.fenster->findChild<TFormShape *>(f.name);
+        ASSERT_TRUE(feld) << f.name.toStdString();
+        EXPECT_EQ(feld->pinsel(), QColor(int(f.farbe & 0xFF), int((f.farbe >> 8) & 0xFF), int((f.farbe >> 16) & 0xFF))) << f.fenster->objectName().toStdString() << "." << f.name.toStdString();
+    }
+    EXPECT_EQ(Form1->findChild<QLineEdit *>(QStringLiteral("Edit74"))->text(), QStringLiteral("1"));
+    EXPECT_EQ(Form1->findChild<QLineEdit *>(QStringLiteral("Edit29a"))->text(), QStringLiteral("20"));
+}
+
+// "Reset" on the test page shows the page's own example whatever test was worked out before:
+// alpha, p1 and the beta results of both windows as after a Reset right after the start (the
+// beta results recomputed, not those of the test before).
+TEST_F(Dokumentwege, TheTestPageAfterAResetShowsBetaAsAfterAResetAtStart)
+{
+    const auto testseite = [] {
+        QStringList texte;
+        for (QWidget *fenster : {static_cast<QWidget *>(Form1), GibFormular(QStringLiteral("Stochdlg"))})
+            for (const char *name : {"Edit64", "Edit81", "Edit114", "Edit115"})
+                for (QLineEdit *e : fenster ? fenster->findChildren<QLineEdit *>(QLatin1String(name)) : QList<QLineEdit *>())
+                    texte << fenster->objectName() + QLatin1Char('.') + QLatin1String(name) + QStringLiteral(" = ") + e->text();
+        return texte;
+    };
+    const auto zurTestseite = [] {
+        Klicke(mStochastik);
+        Form1->PageControlStochU1->setCurrentIndex(4);
+        Laufe();
+    };
+    Starte();
+    zurTestseite();
+    Form1->SpeedButton3Click(Form1->SpeedButton3);
+    Laufe();
+    const QStringList start = testseite();
+    ASSERT_FALSE(start.isEmpty());
+    // A worked test: alpha 5 %, p1 0.7, so beta is shown.
+    QLineEdit *alpha = Form1->findChild<QLineEdit *>(QStringLiteral("Edit64"));
+    QLineEdit *p1 = Form1->findChild<QLineEdit *>(QStringLiteral("Edit81"));
+    ASSERT_TRUE(alpha && p1);
+    alpha->setText(QStringLiteral("5"));
+    p1->setText(QStringLiteral("0,7"));
+    Laufe();
+    ASSERT_NE(testseite(), start) << "the worked test shows nothing of its own";
+    Form1->SpeedButton3Click(Form1->SpeedButton3);
+    Laufe();
+    EXPECT_TRUE(testseite() == start) << "after Reset:\n" << Unterschiede(start, testseite()).join(u'\n').toStdString();
+}
+
 // After "Reset" both windows look exactly as after a first start, control by control, in
 // every module that the start can open with.
 TEST_F(Dokumentwege, ResetLooksLikeAFirstStart)
@@ -341,6 +506,125 @@ TEST_F(Dokumentwege, ResetLooksLikeAFirstStart)
         if (!Erlaubt(z.mid(2)))
             anders << z;
     EXPECT_TRUE(anders.isEmpty()) << anders.size() << " differences:\n" << anders.join(u'\n').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The fields of a record in the order its layout stores them, as texts.
+template <class R, class L>
+QStringList Felder(R r, L layout)
+{
+    QStringList werte;
+    const auto io = [&werte](const auto &v) {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, QString>)
+            werte << v;
+        else if constexpr (std::is_floating_point_v<T>)
+            werte << QString::number(double(v), 'g', 17);
+        else if constexpr (std::is_arithmetic_v<T>)
+            werte << QString::number(v);
+        else
+            werte << QStringLiteral("?");
+    };
+    layout(io, r);
+    return werte;
+}
+
+// Where two records differ: "field k: a / b" for each field k of the layout.
+template <class R, class L>
+QString Feldunterschiede(const R &a, const R &b, L layout)
+{
+    const QStringList x = Felder(a, layout), y = Felder(b, layout);
+    QStringList abweichend;
+    for (qsizetype i = 0; i < x.size(); ++i)
+        if (x[i] != y[i])
+            abweichend << QStringLiteral("field %1: %2 / %3").arg(i).arg(x[i], y[i]);
+    return abweichend.join(QStringLiteral(", "));
+}
+
+// The items of two documents that differ, by name (the 3D views field by field).
+QStringList Dokumentunterschiede(const TDokument &a, const TDokument &b)
+{
+    QStringList anders;
+    // An array item names its first differing element.
+    const auto element = [](const auto &x, const auto &y) {
+        if constexpr (requires { x.low; }) {
+            for (int i = x.low; i < x.low + x.count; ++i)
+                if (!(x[i] == y[i]))
+                    return QStringLiteral(" [%1]").arg(i);
+        }
+        return QString();
+    };
+#define SM_ITEM(feld)                                                                              \
+    if (!(a.feld == b.feld))                                                                       \
+        anders << QStringLiteral(#feld) + element(a.feld, b.feld);
+    SM_ITEM(AllesSp.GraphikSp) SM_ITEM(AllesSp.Form1Sp) SM_ITEM(AllesSp.aktivSp)
+    SM_ITEM(Funktionsspeicher) SM_ITEM(Beschriftungen)
+    SM_ITEM(Achsenbeschriftungen) SM_ITEM(Senkrechten) SM_ITEM(Punkte) SM_ITEM(Flaechen)
+    SM_ITEM(Ellipsen) SM_ITEM(Kreise) SM_ITEM(Figuren) SM_ITEM(Vielecke) SM_ITEM(Zweitgleichungen)
+    SM_ITEM(Plot3dSpeicher3) SM_ITEM(Punkte3D) SM_ITEM(Figuren3D) SM_ITEM(Koordinatenfarben)
+    SM_ITEM(Datensaetze) SM_ITEM(Baumdiagramm) SM_ITEM(Baumdiagramm2)
+    SM_ITEM(Achsenreserve) SM_ITEM(StochAchsenAnpassen) SM_ITEM(StochSigmaBreite)
+    SM_ITEM(ReserveBool1) SM_ITEM(ReserveBool2) SM_ITEM(Datenseite)
+#undef SM_ITEM
+    // The 3D views and the stochastics pages field by field, in the order the file stores them.
+    for (const auto &[name, p] : {std::pair{"Plot3dSpeicher", &TDokument::Plot3dSpeicher},
+                                  std::pair{"Plot3dSpeicher2", &TDokument::Plot3dSpeicher2}})
+        if (!(a.*p == b.*p))
+            anders << QLatin1String(name) + QStringLiteral(" (") + Feldunterschiede(a.*p, b.*p, layouts::TPlot3DSpeicher) + QLatin1Char(')');
+    for (int i = a.BerDaten.low; i < a.BerDaten.low + a.BerDaten.count; ++i)
+        if (!(a.BerDaten[i] == b.BerDaten[i]))
+            anders << QStringLiteral("BerDaten[%1] (").arg(i) + Feldunterschiede(a.BerDaten[i], b.BerDaten[i], layouts::TBerDatenRecord) + QLatin1Char(')');
+    for (int i = a.Raumfunktionen.low; i < a.Raumfunktionen.low + a.Raumfunktionen.count; ++i)
+        if (!(a.Raumfunktionen[i] == b.Raumfunktionen[i]))
+            anders << QStringLiteral("Raumfunktionen[%1] (").arg(i)
+                          + Feldunterschiede(a.Raumfunktionen[i], b.Raumfunktionen[i], [](auto &io, auto &f) {
+                                layouts::FunktionAbModus(io, f, layouts::FunktionLayout::L121);
+                            })
+                          + QLatin1Char(')');
+    return anders;
+}
+
+// "Reset" gives the document of a first start, whatever came before it: right after the start,
+// a second time in a row, after a visit of the 3D module and after a preset there. The 3D
+// views agree field by field.
+TEST_F(Dokumentwege, ResetGivesTheDocumentOfAFirstStart)
+{
+    // Still open: the slots of the 3D surface and body assistants, which the Reset empties
+    // through the assistants and the start leaves to their first use (emptying them at start
+    // lays their panels out before the scale is known). Reported when they agree.
+    const QStringList offen = {QStringLiteral("Figuren3D")};
+    Starte();
+    Speichere(QStringLiteral("start"));
+    const auto startdokument = std::make_unique<TDokument>(Dokument);
+    const std::vector<std::pair<const char *, std::function<void()>>> wege = {
+        {"a Reset", [] {}},
+        {"a second Reset", [] {}},
+        {"a visit of the 3D module", [] {
+             Klicke(mRaummodul);
+             Klicke(mFunktionen);
+         }},
+        {"a preset of the 3D module", [] {
+             Klicke(mRaummodul);
+             LadeRaumbeispiel(20);
+             Klicke(mFunktionen);
+         }},
+    };
+    for (const auto &[wo, vorher] : wege) {
+        vorher();
+        Form1->SpeedButton3Click(Form1->SpeedButton3);
+        Laufe();
+        Speichere(QStringLiteral("reset"));
+        QStringList anders, bekannt;
+        for (const QString &item : Dokumentunterschiede(*startdokument, Dokument)) {
+            const QString name = item.section(u' ', 0, 0);
+            (offen.contains(name) ? bekannt : anders) << item;
+        }
+        EXPECT_TRUE(anders.isEmpty()) << "after " << wo << ":\n" << anders.join(u'\n').toStdString();
+        EXPECT_FALSE(bekannt.isEmpty()) << "after " << wo << ": every item agrees now, empty the open list";
+    }
 }
 
 } // namespace

@@ -8,10 +8,7 @@ using Beispielbytes = Rundreise;
 
 TEST_F(Beispielbytes, StochasticsAndDataExamples)
 {
-    // Still open: the range texts of the main window that these examples write (more digits,
-    // a decimal point) come back as the row's own display after opening.
-    PruefeShow("stochastics and data", 56, [](int n) { Rufe(Beispielshows().StochastikDaten.at(std::size_t(n)), nullptr); },
-               {17, 18, 19, 27, 35, 37, 56});
+    PruefeShow("stochastics and data", 56, [](int n) { Rufe(Beispielshows().StochastikDaten.at(std::size_t(n)), nullptr); });
 }
 
 TEST_F(Beispielbytes, GeometryExamples)
@@ -24,8 +21,7 @@ TEST_F(Beispielbytes, FractalExamples)
     // The bytes do not depend on the picture: the full drawing, which waits for the start
     // screen to go, is left out (the previews are still drawn).
     SplashBeendet = false;
-    // Still open: example 26 comes back with one of its stored numbers rounded.
-    PruefeShow("fractals", 54, [](int n) { Rufe(Beispielshows().Fraktale.at(std::size_t(n)), nullptr); }, {26});
+    PruefeShow("fractals", 54, [](int n) { Rufe(Beispielshows().Fraktale.at(std::size_t(n)), nullptr); });
     SplashBeendet = true;
 }
 

@@ -13,6 +13,7 @@
 #include "windows/module_tab_set.h"
 #include "shell/control_texts.h"
 #include "shell/form_labelling.h"
+#include "shell/label_list.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
 #include "shell/settings_record.h"
@@ -74,8 +75,9 @@ QString Kern(QString text)
 }
 
 // The texts of the language `sprache` that the other language writes differently: its entries
-// whose entry in the other list differs, leaving out what the other list holds anywhere (a word
-// both languages use) and the list's comments, numbers and single letters.
+// whose entry in the other list differs and the literals the label lists give for it alone,
+// leaving out what the other language holds anywhere (a word both languages use) and the
+// list's comments, numbers and single letters.
 QSet<QString> EigeneTexte(int sprache)
 {
     const QStringList deutsch = LiesSprachliste(0), englisch = LiesSprachliste(1);
@@ -87,7 +89,36 @@ QSet<QString> EigeneTexte(int sprache)
     // Names of the term language on keys, the same in both languages.
     for (const char *name : {"Gauss"})
         anderswo << QLatin1String(name);
+    // The captions the label lists give in each language as literals ("if Sprache=0: ..."):
+    // those of the language, unless the other language writes the same.
+    const auto literale = [](bool deutsch) {
+        QSet<QString> texte;
+        for (const TLabelListe &liste : GibLabelListen())
+            for (const TLabelZeile &z : liste.zeilen) {
+                if (z.bedingungen.size() != 1 || z.bedingungen[0].art != TLabelBedingung::Zustand
+                    || z.bedingungen[0].name != QLatin1String("Sprache") || z.bedingungen[0].werte != QList<long long>{0}
+                    || z.bedingungen[0].nicht == deutsch)
+                    continue;
+                for (const TLabelWert &wert : z.werte) {
+                    QString text;
+                    bool woertlich = true;
+                    for (const TLabelStueck &stueck : wert) {
+                        woertlich &= stueck.art == TLabelStueck::Text;
+                        text += stueck.text;
+                    }
+                    if (woertlich)
+                        texte << Kern(text);
+                }
+            }
+        return texte;
+    };
+    const QSet<QString> eigeneLiterale = literale(sprache == 0), andereLiterale = literale(sprache != 0);
+    for (const QString &k : andereLiterale)
+        anderswo << k;
     QSet<QString> texte;
+    for (const QString &k : eigeneLiterale)
+        if (k.size() >= 3 && !anderswo.contains(k))
+            texte << k;
     for (int i = 11; i < std::min(eigen.size(), ander.size()); ++i) {
         const QString k = Kern(eigen[i]);
         if (eigen[i] == ander[i] || k.size() < 3 || k.startsWith(QLatin1String("//")) || anderswo.contains(k))
@@ -176,13 +207,51 @@ void JedeSeite(QWidget *fenster, const std::function<void(const QString &)> &sch
     }
 }
 
-// Items of the lists that no control takes, grouped with their reasons (tests/app/data).
+// Items of the lists that no control takes, grouped with their reasons (tests/app/data): one
+// entry per alternative of a line's pattern, so that an entry a control now takes shows.
 struct TErlaubt
 {
     QString fenster;
+    QString muster;
     QRegularExpression ziel;
     QString grund;
 };
+
+// The alternatives of a pattern "(a|b|c)" (or the pattern itself): split at the '|' outside
+// any inner group, escapes kept.
+QStringList Alternativen(const QString &muster)
+{
+    QString innen = muster;
+    int tiefe = 0;
+    bool ganz = muster.startsWith(QLatin1Char('(')) && muster.endsWith(QLatin1Char(')'));
+    for (int i = 0; ganz && i < muster.size(); ++i) {
+        if (muster[i] == QLatin1Char('\\')) {
+            ++i;
+            continue;
+        }
+        tiefe += muster[i] == QLatin1Char('(') ? 1 : muster[i] == QLatin1Char(')') ? -1 : 0;
+        if (tiefe == 0 && i + 1 < muster.size())
+            ganz = false;
+    }
+    if (ganz)
+        innen = muster.mid(1, muster.size() - 2);
+    QStringList teile{QString()};
+    tiefe = 0;
+    for (int i = 0; i < innen.size(); ++i) {
+        const QChar c = innen[i];
+        if (c == QLatin1Char('\\') && i + 1 < innen.size()) {
+            teile.last() += c;
+            teile.last() += innen[++i];
+            continue;
+        }
+        tiefe += c == QLatin1Char('(') ? 1 : c == QLatin1Char(')') ? -1 : 0;
+        if (c == QLatin1Char('|') && tiefe == 0)
+            teile << QString();
+        else
+            teile.last() += c;
+    }
+    return teile;
+}
 
 QList<TErlaubt> ErlaubteLuecken()
 {
@@ -201,10 +270,19 @@ QList<TErlaubt> ErlaubteLuecken()
         if (zeile.isEmpty() || zeile.startsWith(QLatin1Char('#')))
             continue;
         const QString fenster = zeile.section(QLatin1Char(' '), 0, 0);
-        const QString muster = zeile.section(QLatin1Char(' '), 1);
-        liste << TErlaubt{fenster, QRegularExpression(QRegularExpression::anchoredPattern(muster)), grund};
+        for (const QString &muster : Alternativen(zeile.section(QLatin1Char(' '), 1)))
+            liste << TErlaubt{fenster, muster, QRegularExpression(QRegularExpression::anchoredPattern(muster)), grund};
     }
     return liste;
+}
+
+TEST(ErlaubteLueckenListe, SplitsALineIntoItsAlternatives)
+{
+    EXPECT_EQ(Alternativen(QStringLiteral("(a|b\\|c|\\(x\\ y\\))")),
+              (QStringList{QStringLiteral("a"), QStringLiteral("b\\|c"), QStringLiteral("\\(x\\ y\\)")}));
+    EXPECT_EQ(Alternativen(QStringLiteral("call\\ X")), QStringList{QStringLiteral("call\\ X")});
+    EXPECT_EQ(Alternativen(QStringLiteral("(a)(b|c)")), QStringList{QStringLiteral("(a)(b|c)")});
+    EXPECT_EQ(Alternativen(QStringLiteral("(a|(b|c))")), (QStringList{QStringLiteral("a"), QStringLiteral("(b|c)")}));
 }
 
 class Sprachgang : public ::testing::Test
@@ -344,17 +422,29 @@ TEST_F(Sprachgang, NoShownTextOfTheOtherLanguageAndEveryLabelItemReachesOneContr
         zeilen << m.ort + QLatin1Char(' ') + m.fenster + QLatin1Char(' ') + m.ziel;
     EXPECT_TRUE(zeilen.isEmpty()) << zeilen.join(QLatin1Char('\n')).toStdString();
 
-    const QList<TErlaubt> erlaubt = ErlaubteLuecken();
+    // ... and every entry of that list is still needed: an entry that no missing item matches
+    // names a control that exists now, and goes.
+    QList<TErlaubt> erlaubt = ErlaubteLuecken();
+    QList<bool> gebraucht(erlaubt.size(), false);
     QStringList unerwartet;
     for (const TFehlendesLabelZiel &f : FehlendeLabelZiele()) {
-        const bool bekannt = std::any_of(erlaubt.cbegin(), erlaubt.cend(), [&](const TErlaubt &e) {
-            return (e.fenster == QLatin1String("*") || e.fenster == f.fenster) && e.ziel.match(f.ziel).hasMatch();
-        });
+        bool bekannt = false;
+        for (int i = 0; i < erlaubt.size(); ++i) {
+            const TErlaubt &e = erlaubt[i];
+            if ((e.fenster == QLatin1String("*") || e.fenster == f.fenster) && e.ziel.match(f.ziel).hasMatch())
+                bekannt = gebraucht[i] = true;
+        }
         if (!bekannt)
             unerwartet << f.ort + QLatin1Char(' ') + f.fenster + QLatin1Char(' ') + f.ziel;
     }
     EXPECT_TRUE(unerwartet.isEmpty()) << unerwartet.size() << " label items without control:\n"
                                       << unerwartet.join(QLatin1Char('\n')).toStdString();
+    QStringList veraltet;
+    for (int i = 0; i < erlaubt.size(); ++i)
+        if (!gebraucht[i])
+            veraltet << erlaubt[i].fenster + QLatin1Char(' ') + erlaubt[i].muster;
+    EXPECT_TRUE(veraltet.isEmpty()) << veraltet.size() << " allowed entries that a control takes now:\n"
+                                    << veraltet.join(QLatin1Char('\n')).toStdString();
 
     Form1->deutsch1Click(Form1);
     const QStringList englisch = Fremdes(0);
@@ -409,7 +499,15 @@ TEST_F(Sprachgang, TheAxisPageAndTheStochasticsSettingsShowTheirOwnCaptions)
         {"BeschriftungDlg", "Label9", {"cm"}},
         {"BeschriftungDlg", "cblogx", {2087}},
         {"BeschriftungDlg", "LabelZehnx", {"10  "}},
-        {"BeschriftungDlg", "LabelDekadey", {2085}},
+        {"BeschriftungDlg", "Label17", {2099}},
+        {"BeschriftungDlg", "Label19", {2105}},
+        {"BeschriftungDlg", "Label18", {2100}},
+        {"BeschriftungDlg", "Label23", {2104}},
+        {"BeschriftungDlg", "Label2", {1116}},
+        {"BeschriftungDlg", "Label13", {1096}},
+        {"BeschriftungDlg", "Label26a", {1116}},
+        {"BeschriftungDlg", "Label27a", {1096}},
+        {"BeschriftungDlg", "GroupBox9", {" ", 1117, " "}},
         {"Stochdlg", "OKBtn", {336}},
         {"Stochdlg", "SpeedButton175", {60}},
         {"Stochdlg", "TabSheet4", {1684}},
@@ -417,6 +515,16 @@ TEST_F(Sprachgang, TheAxisPageAndTheStochasticsSettingsShowTheirOwnCaptions)
         {"Stochdlg", "GroupBox1", {" ", 1677, " "}},
         {"Stochdlg", "SpeedButton1", {942, " I"}},
         {"Stochdlg", "SpeedButton2", {942, " II"}},
+        {"Stochdlg", "GroupBox77", {" ", 1672, " "}},
+        {"Stochdlg", "SpeedButton201", {1035}},
+        {"Stochdlg", "SpeedButton169", {1698}},
+        {"Stochdlg", "Label5", {1699}},
+        {"Stochdlg", "Label16", {1703}},
+        {"Stochdlg", "Label26", {1718}},
+        {"Stochdlg", "CheckBox24", {1710}},
+        {"Stochdlg", "GroupBox76", {" ", 1722, " "}},
+        {"Stochdlg", "GroupBox81", {" ", 1727, " "}},
+        {"Stochdlg", "Label267", {1757}},
     };
     for (int sprache : {1, 0}) {
         if (sprache == 1)
@@ -488,12 +596,12 @@ TEST_F(Sprachgang, QtDialogsAndShortcutTextsFollowTheSwitch)
     EXPECT_TRUE(knoepfe(drucke).contains(QStringLiteral("Abbrechen")));
 }
 
-// The shown edits of both windows and the stochastics settings that hold a number written with
-// `fremd` as its decimal separator.
+// The shown edits of both windows and the stochastics settings that hold a number (or a
+// percentage) written with `fremd` as its decimal separator.
 QStringList ZahlenMitFremdemTrenner(QChar fremd)
 {
     const QRegularExpression zahl(QStringLiteral("^-?\\d+") + QRegularExpression::escape(QString(fremd))
-                                  + QStringLiteral("\\d+$"));
+                                  + QStringLiteral("\\d+( %)?$"));
     QStringList funde;
     for (QWidget *fenster : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik),
                              GibFormular(QStringLiteral("Stochdlg"))}) {

@@ -2,6 +2,8 @@
 #include "fractals/poster_rules.h"
 #include "export/picture_export.h"
 #include "fractals/fractal_editor_widgets.h"
+#include "fractals/fractal_raster.h"
+#include "fractals/fractal_module.h"
 
 #include "fractal_test_globals.h"
 #include "shell/services.h"
@@ -10,13 +12,15 @@
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QApplication>
+#include <QProgressBar>
 #include <QToolButton>
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
-#include <QProgressBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -274,13 +278,42 @@ TEST_F(Posterfenster, TransparentesLjapunowPng)
     EXPECT_LT(durchsichtig, 90 * 60);
 }
 
+// A poster of the default Mandelbrot view with four times the screen's pixels, drawn on every
+// core with the vector kernel, has the pixels of the plain one-thread loop of the scalar
+// kernel.
+TEST_F(Posterfenster, PosterDerStartansichtGleichtDerSkalarenSchleife)
+{
+    ASSERT_EQ(Modusnummer, 41);
+    const QScreen *bildschirm = QGuiApplication::primaryScreen();
+    ASSERT_NE(bildschirm, nullptr);
+    const QSize groesse = bildschirm->size() * 2;
+    Groesse(QByteArray::number(groesse.width()).constData(), QByteArray::number(groesse.height()).constData());
+    dateiname = ordner.filePath(QStringLiteral("poster.bmp"));
+    Form34->Waehle(Form34->RadioGroup2, 2);
+    Form34->btnSave->click();
+    const QImage poster = QImage(dateiname).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(poster.size(), groesse);
+
+    QImage erwartet(groesse, QImage::Format_RGB32);
+    ASSERT_EQ(ZeichneFraktalRaster(GibFraktalbild(41), erwartet, nullptr, 1), groesse.width());
+    int anders = 0;
+    for (int y = 0; y < groesse.height(); ++y)
+        for (int x = 0; x < groesse.width(); ++x)
+            anders += poster.pixel(x, y) != erwartet.pixel(x, y);
+    EXPECT_EQ(anders, 0);
+}
+
 TEST_F(Posterfenster, StoppSchreibtDasBisherGezeichnete)
 {
     Groesse("1200", "800");
     dateiname = ordner.filePath(QStringLiteral("teil.bmp"));
     Form34->Waehle(Form34->RadioGroup2, 2);
-    QTimer::singleShot(0, Form34, [] { Form34->StopButton->click(); });
+    // Stop as soon as the first columns are reported: the vector kernel on every core may
+    // finish a small poster before a timer of the event loop comes round.
+    const QMetaObject::Connection halt = QObject::connect(Form34->ProgressBar1, &QProgressBar::valueChanged,
+                                                          Form34, [] { Form34->StopButton->click(); });
     Form34->btnSave->click();
+    QObject::disconnect(halt);
     EXPECT_EQ(meldungen, QStringList{QStringLiteral("Information|Speichern beendet!")});
     const QImage teil(dateiname);
     ASSERT_EQ(teil.size(), QSize(1200, 800));

@@ -16,6 +16,29 @@ TEST(RangeInput, SeparatorCorrectionReplacesOnlyTheFirstForeignSeparator)
     EXPECT_FALSE(KorrigiereTrenner(QString(), QLatin1Char(',')));
 }
 
+TEST(RangeInput, ARangeTextShowsAValueUpToItsLastDigit)
+{
+    const struct
+    {
+        const char *text;
+        double wert;
+        bool zeigt;
+    } faelle[] = {
+        {"3,14159265358979", 3.141592653589793, true}, // fifteen digits of pi
+        {"Pi", 3.141592653589793, true},
+        {"31.5", 31.5, true},   // the other separator reads too
+        {"1000000", 1e6, true},
+        {"0", 0, true},
+        {"127,614", 127.6143, false}, // rounded to six digits: another value
+        {"3,1416", 3.141592653589793, false},
+        {"1e-20", 0, false},
+        {"", 0, false},
+        {"x", 0, false},
+    };
+    for (const auto &f : faelle)
+        EXPECT_EQ(ZeigtBereichswert(QString::fromUtf8(f.text), f.wert), f.zeigt) << f.text;
+}
+
 TEST(RangeInput, SliderRangeRefusesStepsItCannotHold)
 {
     EXPECT_EQ(GibSchiebermaximum(-5, 5, 0.5), 20);

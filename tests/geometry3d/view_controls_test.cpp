@@ -18,6 +18,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -214,6 +215,32 @@ TEST_F(Raumachsenfelder, BeschriftungsschrittReistMitDemDokument)
     EXPECT_TRUE(In<QToolButton>(Form1, "But4")->isChecked());
     EXPECT_TRUE(In<QToolButton>(Graphik, "But4")->isChecked());
     EXPECT_TRUE(In<QCheckBox>(Form1, "But2c")->isChecked());
+}
+
+// A typed axis name goes into the document's axis record 13 (which a saved document keeps)
+// and into the picture; the record holds the names from then on.
+TEST_F(Raumachsenfelder, AchsennamenGehenInDenAchsensatzDesDokuments)
+{
+    const TReserve vorher = Achsenreserve[13];
+    Achsenreserve[13].c = false;
+    const struct
+    {
+        const char *name;
+        QString TReserve::*feld;
+    } faelle[] = {{"EdiX1", &TReserve::oben}, {"EdiX2", &TReserve::mitte}, {"EdiX3", &TReserve::rechts}};
+    for (int i = 0; i < 3; ++i) {
+        auto *edit = In<QLineEdit>(Graphik, faelle[i].name);
+        ASSERT_NE(edit, nullptr) << faelle[i].name;
+        EXPECT_EQ(edit->text(), QStringLiteral("x<t>%1").arg(i + 1));
+        edit->selectAll();
+        edit->insert(QStringLiteral("h<t>%1").arg(i));
+        EXPECT_EQ(Achsenreserve[13].*faelle[i].feld, QStringLiteral("h<t>%1").arg(i)) << faelle[i].name;
+        EXPECT_TRUE(Achsenreserve[13].c);
+        TRaumEinstellungen r;
+        LiesRaumeinstellungen(r);
+        EXPECT_EQ(r.Achsenname[i], QStringLiteral("h<t>%1").arg(i));
+    }
+    Achsenreserve[13] = vorher;
 }
 
 TEST_F(Raumachsenfelder, DerResetSchaltetNegativAusUndAuchNegativEin)

@@ -51,6 +51,10 @@ TEST(Glyphen, ZeichnenScharfInJederGroesseUndGrauWennGesperrt)
         }
     EXPECT_GT(bunt, 20);
     EXPECT_EQ(bunteGraue, 0);
+    // Pictures drawn once are kept: asked again, after the grey one and from another copy of
+    // the glyph, the coloured picture is the same.
+    EXPECT_EQ(GibGlyphe(QStringLiteral("set_square")).pixmap(QSize(32, 16)).toImage().convertToFormat(QImage::Format_ARGB32),
+              farbig);
 }
 
 // A button given a glyph shows it 16 high (less on a low button), with or without its

@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QWidget>
 
@@ -57,12 +58,63 @@ inline bool IstAbsichtlicheLage(const QWidget *a, const QWidget *b)
     return false;
 }
 
+// Whether `oben` is a page drawn over `unten`: a sibling with its own background, stacked above
+// it and covering it wholly, so that nothing of `unten` shows (the axis box's pages are such
+// frames over the box's own controls).
+inline bool Verdeckt(const QWidget *unten, const QWidget *oben)
+{
+    if (!oben->autoFillBackground() || oben->parentWidget() != unten->parentWidget()
+        || !oben->geometry().contains(unten->geometry()))
+        return false;
+    const QObjectList &kinder = unten->parentWidget()->children();
+    return kinder.indexOf(const_cast<QWidget *>(oben)) > kinder.indexOf(const_cast<QWidget *>(unten));
+}
+
+// Whether nothing of `w` shows in `wurzel` because a page drawn over it, or over one of its
+// containers, covers it.
+inline bool IstVerdeckt(const QWidget *w, const QWidget *wurzel)
+{
+    for (const QWidget *a = w; a && a != wurzel && a->parentWidget(); a = a->parentWidget())
+        for (const QObject *o : a->parentWidget()->children())
+            if (o->isWidgetType() && o != a && static_cast<const QWidget *>(o)->isVisibleTo(wurzel)
+                && Verdeckt(a, static_cast<const QWidget *>(o)))
+                return true;
+    return false;
+}
+
+// A table that cannot be scrolled shows every cell whole: each text within its column, each
+// row as high as its font, all rows and columns inside the table.
+inline void PruefeZellen(QTableWidget *tabelle, const QString &wo, QStringList &fehler)
+{
+    if (tabelle->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff
+        || tabelle->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        return;
+    const QRect sicht = tabelle->viewport()->rect();
+    for (int z = 0; z < tabelle->rowCount(); ++z)
+        for (int s = 0; s < tabelle->columnCount(); ++s) {
+            const QTableWidgetItem *zelle = tabelle->item(z, s);
+            if (!zelle || zelle->text().trimmed().isEmpty())
+                continue;
+            const QFont schrift = zelle->data(Qt::FontRole).isValid() ? zelle->font() : tabelle->font();
+            const QFontMetrics masse(schrift);
+            const QRect r = tabelle->visualRect(tabelle->model()->index(z, s));
+            const QString wo2 = wo + QStringLiteral(": cell %1,%2 \"").arg(z).arg(s) + zelle->text()
+                                + QStringLiteral("\" of ") + tabelle->objectName();
+            if (!sicht.contains(r))
+                fehler << wo2 + QStringLiteral(" outside the table");
+            else if (masse.horizontalAdvance(zelle->text().trimmed()) + 2 > r.width()
+                     || masse.ascent() + masse.descent() > r.height())
+                fehler << wo2 + QStringLiteral(" cut");
+        }
+}
+
 inline void PruefeGeschwister(QWidget *eltern, const QString &wo, QStringList &fehler)
 {
     std::vector<QWidget *> gezeigt;
     for (QWidget *w : eltern->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
         if (w->isVisibleTo(eltern) && !w->objectName().isEmpty() && !w->isWindow()
-            && !w->objectName().startsWith(QLatin1String("qt_")) && !w->size().isEmpty())
+            && !w->objectName().startsWith(QLatin1String("qt_")) && !w->size().isEmpty()
+            && !IstVerdeckt(w, eltern))
             gezeigt.push_back(w);
     // A group box, a drawn frame shape or a plain frame (a box or panel drawn behind the
     // contents) round the other.
@@ -117,10 +169,16 @@ inline void PruefeGeschwister(QWidget *eltern, const QString &wo, QStringList &f
         } else if (auto *gruppe = qobject_cast<QGroupBox *>(a)) {
             text = gruppe->title();
             rand = 16;
+        } else if (auto *tabelle = qobject_cast<QTableWidget *>(a)) {
+            PruefeZellen(tabelle, wo, fehler);
         }
         int breite = 0;
-        for (const QString &zeile : text.split(QLatin1Char('\n')))
+        // Blanks at a line's end take room but show nothing.
+        for (QString zeile : text.split(QLatin1Char('\n'))) {
+            while (zeile.endsWith(QLatin1Char(' ')))
+                zeile.chop(1);
             breite = std::max(breite, a->fontMetrics().horizontalAdvance(zeile));
+        }
         if (!text.isEmpty() && breite + rand > a->width())
             fehler << wo + QStringLiteral(": text cut in ") + a->objectName() + QStringLiteral(" \"")
                           + text + QLatin1Char('"');
@@ -139,7 +197,8 @@ inline void PruefeBlaetter(QWidget *wurzel, const QString &wo, QStringList &fehl
     std::vector<TBlatt> blaetter;
     for (QWidget *w : wurzel->findChildren<QWidget *>()) {
         if (w->isWindow() || !w->isVisibleTo(wurzel) || w->objectName().isEmpty()
-            || w->objectName().startsWith(QLatin1String("qt_")) || w->size().isEmpty())
+            || w->objectName().startsWith(QLatin1String("qt_")) || w->size().isEmpty()
+            || IstVerdeckt(w, wurzel))
             continue;
         bool behaelter = false;
         for (QWidget *k : w->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
@@ -167,6 +226,33 @@ inline void PruefeBlaetter(QWidget *wurzel, const QString &wo, QStringList &fehl
                 fehler << wo + QStringLiteral(": ") + a->objectName() + QStringLiteral(" on ")
                               + b->objectName() + QStringLiteral(" (other containers)");
         }
+}
+
+// Every shown tab of a shown tab strip shows its whole caption (a strip scrolled by its arrows
+// is its own business).
+inline void PruefeReiter(QWidget *wurzel, const QString &wo, QStringList &fehler)
+{
+    for (QTabBar *leiste : wurzel->findChildren<QTabBar *>()) {
+        const QTabBar::Shape form = leiste->shape();
+        const bool waagerecht = form == QTabBar::RoundedNorth || form == QTabBar::RoundedSouth
+                                || form == QTabBar::TriangularNorth || form == QTabBar::TriangularSouth;
+        if (!waagerecht || !leiste->isVisibleTo(wurzel) || leiste->size().isEmpty() || IstVerdeckt(leiste, wurzel))
+            continue;
+        const QString name = leiste->objectName().startsWith(QLatin1String("qt_")) && leiste->parentWidget()
+                                 ? leiste->parentWidget()->objectName()
+                                 : leiste->objectName();
+        const int rand = leiste->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, leiste);
+        for (int i = 0; i < leiste->count(); ++i) {
+            if (!leiste->isTabVisible(i))
+                continue;
+            QString text = leiste->tabText(i);
+            text.remove(QLatin1Char('&'));
+            const QRect r = leiste->tabRect(i);
+            if (r.left() >= 0 && r.right() < leiste->width() && !text.trimmed().isEmpty()
+                && leiste->fontMetrics().horizontalAdvance(text.trimmed()) + rand / 2 > r.width())
+                fehler << wo + QStringLiteral(": text cut in tab \"") + text + QStringLiteral("\" of ") + name;
+        }
+    }
 }
 
 // The same for every shown container below `wurzel`, `wurzel` included.

@@ -497,6 +497,24 @@ TEST_F(Beschriftungsfenster, MoreButtonsOpenTheAxisPageWithTheScaleAndCloseItAga
     EXPECT_FALSE(d.Edit->text().isEmpty());
     mehr->click();
     EXPECT_FALSE(d.isVisible());
+
+    // The buttons in the group titles of the pages "x-Achse" and "y-Achse" do the same.
+    const struct
+    {
+        const char *name, *seite;
+    } knoepfe[] = {{"SpeedButton138", "TabAchs1"}, {"SpeedButton143", "TabAchs1"},
+                   {"SpeedButton137", "TabAchs2"}, {"SpeedButton150", "TabAchs2"}};
+    for (const auto &k : knoepfe) {
+        auto *knopf = g.Troupbox1->findChild<QToolButton *>(QLatin1String(k.name));
+        ASSERT_NE(knopf, nullptr) << k.name;
+        EXPECT_TRUE(g.Troupbox1->findChild<QWidget *>(QLatin1String(k.seite))->isAncestorOf(knopf)) << k.name;
+        d.TabControl1->setCurrentIndex(0);
+        knopf->click();
+        EXPECT_TRUE(d.isVisible()) << k.name;
+        EXPECT_EQ(d.TabControl1->currentIndex(), 3) << k.name;
+        knopf->click();
+        EXPECT_FALSE(d.isVisible()) << k.name;
+    }
 }
 
 TEST_F(Beschriftungsfenster, OpeningByPropertyArmsTheRedrawsOfTheDialog)

@@ -98,6 +98,39 @@ TEST_F(RowSettings, RangeEditsShowTheRowAtStartAndAfterEveryRowSwitch)
     EXPECT_TRUE(meldungen.isEmpty());
 }
 
+// A range text that code wrote (a document's, an example's) stays while it shows the row's
+// value: all digits of pi beside the row's display "Pi", a decimal point under ",". Saving
+// again then writes the texts that were read. Another value shows the row's display.
+TEST_F(RowSettings, RangeTextsThatShowTheRowsValueStayAsWritten)
+{
+    TFunktion &zwei = *Funktionszeilen[2];
+    zwei.SetzeXvon(31.5);
+    zwei.SetzeXbis(double(kPi));
+    zwei.SetzeTbis(1000000);
+    Form1->Evonx->setText(QStringLiteral("31.5"));
+    Form1->Ebisx->setText(QStringLiteral("3,14159265358979"));
+    Form1->Ebist->setText(QStringLiteral("1000000"));
+    Form1->ComboBox1->setEditText(QStringLiteral("2."));
+    Form1->ComboBox1Change(Form1->ComboBox1);
+    EXPECT_EQ(Form1->Evonx->text(), QStringLiteral("31.5"));
+    EXPECT_EQ(Form1->Ebisx->text(), QStringLiteral("3,14159265358979"));
+    EXPECT_EQ(Form1->Ebist->text(), QStringLiteral("1000000"));
+    EXPECT_EQ(Graphik->Ebisx->text(), QStringLiteral("3,14159265358979"));
+    EXPECT_EQ(GibHintergrund(Form1->Evonx), FarbeGueltig);
+    EXPECT_EQ(zwei.GibXvon(), 31.5);
+    EXPECT_EQ(zwei.GibXbis(), double(kPi));
+
+    // Fifteen digits that differ from the value, or a rounded text, give way to the display.
+    zwei.SetzeXbis(3.1416);
+    Form1->Ebisx->setText(QStringLiteral("3,14159265358979"));
+    Form1->ComboBox1Change(Form1->ComboBox1);
+    EXPECT_EQ(Form1->Ebisx->text(), FormatierePiBruch(3.1416));
+    Form1->ComboBox1->setEditText(QStringLiteral("1."));
+    Form1->ComboBox1Change(Form1->ComboBox1);
+    EXPECT_EQ(Form1->Evonx->text(), FormatierePiBruch(Funktionszeilen[1]->GibXvon()));
+    EXPECT_EQ(Form1->Ebist->text(), FormatierePiBruch(Funktionszeilen[1]->GibTbis()));
+}
+
 TEST_F(RowSettings, RangeCaptionsStandRightAboveTheEditsOfTheirRow)
 {
     // Row 2 holds a family: the domain row and the parameter row below it, each with its
