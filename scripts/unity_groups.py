@@ -15,8 +15,8 @@ of the group, and none of theirs occurs in it. Files that define or undefine mac
 namespace for the rest of the file with `using namespace`, or pull in a .moc file are compiled
 alone, and so is every file that holds the line `// unity build: alone`.
 
-The grouping is greedy over the files in name order, so a change in one file moves only the
-groups after it.
+The files are taken in name order, each into the first group it fits, so a change in one file
+moves only that file and the files after it.
 """
 import hashlib
 import json
@@ -235,8 +235,11 @@ def main(argv):
             changed = True
         if alone:
             continue
-        group = groups[-1] if groups else None
-        if (group is None or len(group[0]) >= limit or defs & group[2] or group[1] & uses):
+        # The first group it fits into (a file that meets the last group may still fit an
+        # earlier one: a new group for it would parse the shared headers once more).
+        group = next((g for g in groups
+                      if len(g[0]) < limit and not defs & g[2] and not g[1] & uses), None)
+        if group is None:
             group = [[], set(), set()]
             groups.append(group)
         group[0].append(path)
