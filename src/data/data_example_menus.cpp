@@ -370,7 +370,7 @@ void VerbindeLogistikbeispiele(TLogiDlg &d)
     for (const auto &[knopf, beispiel] : knoepfe) {
         if (!knopf || !GibBeispiel(QLatin1String(beispiel)))
             continue;
-        QObject::connect(knopf, &QPushButton::clicked, knopf, [knopf, beispiel] { LadeAusDialog(beispiel, knopf); });
+        QObject::connect(knopf, &QPushButton::clicked, knopf, [knopf = knopf, beispiel = beispiel] { LadeAusDialog(beispiel, knopf); });
         knopf->show();
     }
 }

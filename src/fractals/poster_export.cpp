@@ -165,7 +165,7 @@ TForm34::TForm34(QWidget *parent) : QDialog(parent)
         connect(k, &QRadioButton::clicked, this, [this] { RadioGroup3Click(); });
     // Both pages share one transparency option.
     for (const auto &[quelle, ziel] : {std::pair{TransparentLjap, CheckBox1}, {CheckBox1, TransparentLjap}})
-        connect(quelle, &QCheckBox::toggled, this, [ziel](bool an) {
+        connect(quelle, &QCheckBox::toggled, this, [ziel = ziel](bool an) {
             const QSignalBlocker sperre(ziel);
             ziel->setChecked(an);
         });

@@ -210,12 +210,12 @@ void TBeschriftungDlg::BaueAchsenseite()
         for (auto [w, e] : {std::pair{titelfarbe, t}, std::pair{zahlenfarbe, z}}) {
             w->setToolTip(QStringLiteral("Farbe"));
             w->setProperty("tag", e);
-            connect(w, &QToolButton::clicked, this, [this, e] { AchsenFarbeClick(e); });
+            connect(w, &QToolButton::clicked, this, [this, e = e] { AchsenFarbeClick(e); });
         }
         for (auto [w, e] : {std::pair{titelschrift, t}, std::pair{zahlenschrift, z}}) {
             w->setToolTip(QStringLiteral("Schrift"));
             w->setProperty("tag", e);
-            connect(w, &QToolButton::clicked, this, [this, e] { AchsenSchriftClick(e); });
+            connect(w, &QToolButton::clicked, this, [this, e = e] { AchsenSchriftClick(e); });
         }
         connect(a.sicht, &QCheckBox::clicked, this, [this, y] { sichtClick(y); });
         connect(a.Stopcheck, &QCheckBox::clicked, this, [this, y] { StopcheckClick(y); });
