@@ -564,7 +564,8 @@ void OrdneZubehoerzeileAn(bool plot)
     if (!zeile || !gruppe || !tasten)
         return;
     const bool gross = Graphik && Graphik->gross;
-    auto *beispiele = Element<QGroupBox>(f, "BeispielBox");
+    // The surface examples' box is built with the first surface.
+    auto *beispiele = f->findChild<QGroupBox *>(QStringLiteral("BeispielBox"));
     QWidget *zweiD = Element<QWidget>(f, "ZweiDButton");
     // The row spans the key panel above it.
     const int breite = tasten->geometry().right() + 1 - zeile->x();
