@@ -5,11 +5,13 @@
 // are the start captions; the labelling rewrites them from the label lists.
 #include "data/data_example_verbs.h"
 
+#include "platform/control_lookup.h"
 #include "data/data_dialog.h"
 #include "data/data_panel.h"
 #include "data/logistic_dialog.h"
 #include "functions/example_library.h"
 #include "platform/control_kit.h"
+#include "shell/control_texts.h"
 #include "shell/help_link.h"
 #include "shell/settings_record.h"
 #include "shell/shell_routines.h"
@@ -340,20 +342,20 @@ void ErzeugeDatenbeispielseite(TForm1 &f)
     zeige->hide();
 
     // The examples page is shown now that it has its examples.
-    f.PageControl2->setTabVisible(3, true);
+    SetzeReiterSichtbar(f.PageControl2, 3, true);
     p.TabDat4->setProperty("TabVisible", true);
 
 }
 
 void ZeigeDatenbeispielmenue(QToolButton *knopf)
 {
-    if (QMenu *menue = Form1 ? Form1->findChild<QMenu *>(QStringLiteral("PopupMenuSpline")) : nullptr)
+    if (QMenu *menue = GibElement<QMenu>(Form1, QStringLiteral("PopupMenuSpline")))
         ZeigeUnter(knopf, menue);
 }
 
 void ZeigeLogBeispielmenue(QWidget *knopf)
 {
-    if (QMenu *menue = Form1 ? Form1->findChild<QMenu *>(QStringLiteral("PopupLog")) : nullptr)
+    if (QMenu *menue = GibElement<QMenu>(Form1, QStringLiteral("PopupLog")))
         ZeigeUnter(knopf, menue);
 }
 
@@ -368,7 +370,7 @@ void VerbindeLogistikbeispiele(TLogiDlg &d)
     for (const auto &[knopf, beispiel] : knoepfe) {
         if (!knopf || !GibBeispiel(QLatin1String(beispiel)))
             continue;
-        QObject::connect(knopf, &QPushButton::clicked, knopf, [knopf, beispiel] { LadeAusDialog(beispiel, knopf); });
+        QObject::connect(knopf, &QPushButton::clicked, knopf, [knopf = knopf, beispiel = beispiel] { LadeAusDialog(beispiel, knopf); });
         knopf->show();
     }
 }

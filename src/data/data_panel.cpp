@@ -1,5 +1,6 @@
 #include "data/data_panel.h"
 
+#include "platform/control_lookup.h"
 #include "data/csv_files.h"
 #include "data/data_dialog.h"
 #include "data/data_grid.h"
@@ -9,16 +10,19 @@
 #include "functions/edit_colors.h"
 #include "platform/control_kit.h"
 #include "platform/core/numbers.h"
+#include "shell/control_texts.h"
 #include "shell/help_link.h"
 #include "shell/services.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
 #include "windows/form_shape.h"
 #include "windows/graph_window.h"
+#include "windows/main_window_commands.h"
 #include "windows/main_window.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
 #include "windows/module_controls_table.h"
+#include "windows/tab_fit.h"
 #include "windows/tool_numbers.h"
 
 #include <algorithm>
@@ -254,6 +258,14 @@ void ErzeugeSeite2(TForm1 &f, QWidget *seite)
     f.SpeedButton155->setParent(seite);
     f.SpeedButton155->hide();  // the page's own help button takes its place
     ErzeugeRegressionsseite(f, seite);
+    // Below the data set: the dialogs of the module, as the function panel opens them.
+    using A = TStarterart;
+    static constexpr TDialogstarter kStarter[] = {
+        {"SpeedButton41", A::Editor, {8, 18, 84, 22}},     {"SpeedButton119", A::Beschriftung, {96, 18, 84, 22}},
+        {"SpeedButton122", A::Senkrechte, {184, 18, 84, 22}}, {"SpeedButton131", A::Punkte, {8, 44, 84, 22}},
+        {"SpeedButton153", A::Flaechen, {96, 44, 84, 22}},  {"SpeedButton154", A::ZweiD, {184, 44, 84, 22}},
+    };
+    ErzeugeBearbeitengruppe(f, seite, "GroupBox3", {4, 452, 276, 72}, kStarter);
 }
 
 void ErzeugeSeite3(TForm1 &f, QWidget *seite)
@@ -327,6 +339,8 @@ void ErzeugeSeite3(TForm1 &f, QWidget *seite)
     p.ZeigeDatBut->setCheckable(true);
     p.ButAchs = NeuesElement<QToolButton>(p.GroupBox94, "ButAchs", {112, 20, 156, 22}, "Achsen");
     p.TabSet7 = NeuesElement<QTabBar>(p.GroupBox94, QStringLiteral("TabSet7"), QRect(8, 46, 260, 22));
+    // The label dialog below the data set, as on the regression page.
+    ErzeugeDialogstarter(f, seite, {"SpeedButton152", TStarterart::Beschriftung, {4, 552, 100, 22}});
 
     // Hidden holders of the histogram form and the two glyph colours.
     f.ComboBox7->setParent(seite);
@@ -419,11 +433,9 @@ void ErzeugeDatenpanel(TForm1 &f)
     Verschiebe(f.PageControl2, p.Seiten, {0, 0, p.Seiten->width(), 22});
     f.PageControl2->setExpanding(false);
     f.PageControl2->setUsesScrollButtons(false);
-    // The four pages share the panel's width: long captions are shortened, none is cut off.
-    f.PageControl2->setElideMode(Qt::ElideRight);
-    QFont klein = f.PageControl2->font();
-    klein.setPointSizeF(klein.pointSizeF() * 0.8);
-    f.PageControl2->setFont(klein);
+    // The four pages share the panel's width: their captions whole, in a smaller font where
+    // they need it.
+    LassReiterPassen(f.PageControl2);
     const char *namen[] = {"TabDat1", "TabDat3", "TabDat2", "TabDat4"};
     QWidget **seiten[] = {&p.TabDat1, &p.TabDat3, &p.TabDat2, &p.TabDat4};
     for (int i = 0; i < 4; ++i) {
@@ -436,13 +448,15 @@ void ErzeugeDatenpanel(TForm1 &f)
     for (int i = 0; i < 4; ++i)
         f.PageControl2->setTabText(i, QString::fromUtf8(seitentexte[i]));
     // The examples page comes with the data examples.
-    f.PageControl2->setTabVisible(3, false);
+    SetzeReiterSichtbar(f.PageControl2, 3, false);
     p.TabDat4->setProperty("TabVisible", false);
 
     f.StringGrid1->setStyleSheet(QString());
     ErzeugeSeite1(f, p.TabDat1);
     ErzeugeSeite2(f, p.TabDat3);
     ErzeugeSeite3(f, p.TabDat2);
+    QFont klein = f.PageControl2->font();
+    klein.setPointSizeF(klein.pointSizeF() * 0.8);
     for (QTabBar *leiste : {p.TabSet4, p.TabSet7}) {
         for (const char *name : {"DatA", "DatB", "DatC", "DatD"})
             leiste->addTab(QLatin1String(name));
@@ -1103,7 +1117,7 @@ void PageControl2Change()
     const bool datenModul = f.TabSet1 && f.TabSet1->currentIndex() == mDaten;
     if (Graphik && Modusnummer == mdPunkt) {
         for (const char *name : {"CheckBox2", "LabelText"})
-            if (QWidget *w = Graphik->findChild<QWidget *>(QLatin1String(name)))
+            if (QWidget *w = GibElement<QWidget>(Graphik, QLatin1String(name)))
                 w->setVisible(!(datenModul && seite == 0));
     }
     QString text;

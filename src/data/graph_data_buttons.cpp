@@ -1,5 +1,6 @@
 #include "data/graph_data_buttons.h"
 
+#include "platform/control_lookup.h"
 #include "data/data_dialog.h"
 #include "data/data_example_verbs.h"
 #include "platform/control_kit.h"
@@ -62,7 +63,7 @@ void ErzeugeGrafikDatenknoepfe()
     auto *zeige = NeuesElement<QCheckBox>(rahmen, QStringLiteral("CheckBox65"), QRect(breite + 6, 32, breite * 2, 18), Sprachtext(1915));
     zeige->hide();
     QObject::connect(zeige, &QCheckBox::clicked, zeige, [zeige] {
-        if (auto *haupt = Form1 ? Form1->findChild<QCheckBox *>(QStringLiteral("CheckBox65")) : nullptr)
+        if (auto *haupt = GibElement<QCheckBox>(Form1, QStringLiteral("CheckBox65")))
             haupt->setChecked(zeige->isChecked());
     });
 }

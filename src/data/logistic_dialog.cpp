@@ -12,6 +12,7 @@
 #include "functions/edit_colors.h"
 #include "platform/control_kit.h"
 #include "platform/core/number_text.h"
+#include "shell/control_texts.h"
 #include "shell/help_link.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
@@ -84,7 +85,7 @@ TLogiDlg::TLogiDlg(QWidget *parent) : QDialog(parent)
         *seiten[i] = s;
     }
     // The example documents come with the data examples.
-    PageControl1->setTabVisible(3, false);
+    SetzeReiterSichtbar(PageControl1, 3, false);
 
     GroupBox1 = NeuesElement<QGroupBox>(TabSheet1, QStringLiteral("GroupBox1"), QRect(4, 4, 318, 130), QString::fromUtf8(" Eingabe der Sättigungsgrenze "));
     LabelS = NeuesElement<QLabel>(GroupBox1, "LabelS", {8, 22, 24, 16}, "S =");

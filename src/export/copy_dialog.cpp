@@ -1,10 +1,12 @@
 #include "export/copy_dialog.h"
 
+#include "platform/control_lookup.h"
 #include "export/picture_export.h"
 #include "export/picture_rules.h"
 #include "export/value_table_export.h"
 #include "export/value_table_window.h"
 #include "platform/control_kit.h"
+#include "shell/control_texts.h"
 #include "shell/help_link.h"
 #include "shell/print_requests.h"
 #include "shell/program_start.h"
@@ -42,7 +44,7 @@ int Modul()
 
 bool Unten(QWidget *fenster, const char *name)
 {
-    auto *b = fenster ? fenster->findChild<QAbstractButton *>(QLatin1String(name)) : nullptr;
+    auto *b = GibElement<QAbstractButton>(fenster, QLatin1String(name));
     return b && b->isChecked();
 }
 
@@ -158,7 +160,7 @@ TKopierDlg::TKopierDlg(QWidget *parent)
 void TKopierDlg::Bereite(const TExportauftrag &auftrag)
 {
     tabelle_ = auftrag.tabellenseite;
-    Formeltab->setTabVisible(1, tabelle_);
+    SetzeReiterSichtbar(Formeltab, 1, tabelle_);
     CB3->setVisible(auftrag.cb3Sichtbar);
     if (auftrag.seite >= 0) {
         // Positions count the visible pages only.

@@ -1,5 +1,6 @@
 #include "export/print_dialog.h"
 
+#include "platform/control_lookup.h"
 #include "document/module_numbers.h"
 #include "export/picture_export.h"
 #include "export/print_job.h"
@@ -146,7 +147,7 @@ namespace {
 
 bool MenuepunktGehakt(const char *name)
 {
-    const QAction *haken = Form1 ? Form1->findChild<QAction *>(QLatin1String(name)) : nullptr;
+    const QAction *haken = GibElement<QAction>(Form1, QLatin1String(name));
     return haken && haken->isChecked();
 }
 

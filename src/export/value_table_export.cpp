@@ -1,5 +1,6 @@
 #include "export/value_table_export.h"
 
+#include "platform/control_lookup.h"
 #include "export/value_table_window.h"
 #include "platform/control_kit.h"
 #include "platform/office_files.h"
@@ -32,7 +33,7 @@ void VerbergeWertetabelle()
 {
     if (!Form2 || !Form1)
         return;
-    if (auto *haken = Form1->findChild<QAction *>(QStringLiteral("Wertetabelle1")); haken && !haken->isChecked())
+    if (auto *haken = GibElement<QAction>(Form1, QStringLiteral("Wertetabelle1")); haken && !haken->isChecked())
         Form2->hide();
 }
 

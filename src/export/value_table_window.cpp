@@ -1,6 +1,7 @@
 #include "export/value_table_window.h"
 
 #include "platform/control_kit.h"
+#include "platform/control_lookup.h"
 #include "platform/glyphs.h"
 #include "axes/scale_controls.h"
 #include "document/document_globals.h"
@@ -413,7 +414,7 @@ void TForm2::showEvent(QShowEvent *event)
 void TForm2::closeEvent(QCloseEvent *event)
 {
     if (Form1)
-        if (auto *haken = Form1->findChild<QAction *>(QStringLiteral("Wertetabelle1")))
+        if (auto *haken = GibElement<QAction>(Form1, QStringLiteral("Wertetabelle1")))
             haken->setChecked(false);
     QWidget::closeEvent(event);
 }

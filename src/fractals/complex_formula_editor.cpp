@@ -1,6 +1,7 @@
 #include "fractals/complex_formula_editor.h"
 
 #include "platform/control_kit.h"
+#include "platform/control_lookup.h"
 #include "platform/glyphs.h"
 #include "fractals/escape_time_examples.h"
 #include "fractals/fractal_editor_rules.h"
@@ -180,7 +181,7 @@ TForm35::TForm35(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
     PageControl1->addTab(reell, QStringLiteral("Formeleditor (reell)"));
 
     ErzeugeEditorelemente(this, std::begin(kElemente), std::end(kElemente));
-    const auto edit = [this](const char *name) { return findChild<QLineEdit *>(QLatin1String(name)); };
+    const auto edit = [this](const char *name) { return GibElement<QLineEdit>(this, QLatin1String(name)); };
     Edit1 = edit("Edit1");
     Edit2 = edit("Edit2");
     Edit3 = edit("Edit3");
@@ -192,7 +193,7 @@ TForm35::TForm35(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
     Edit9 = edit("Edit9");
     Edit10 = edit("Edit10");
     Edit11 = edit("Edit11");
-    QWidget *formel = findChild<QWidget *>(QStringLiteral("GroupBox1"));
+    QWidget *formel = GibElement<QWidget>(this, QStringLiteral("GroupBox1"));
     for (const TTaste &t : kTasten) {
         auto *knopf = new QToolButton(formel);
         knopf->setObjectName(QLatin1String(t.name));
@@ -282,7 +283,7 @@ void TForm35::SetzeLayout(int typ)
 {
     const bool mandelbrot = typ != 42;
     for (const auto &l : kLayout)
-        if (auto *w = findChild<QWidget *>(QLatin1String(l.name)); w && !w->property("beispielgruppe").toBool())
+        if (auto *w = GibElement<QWidget>(this, QLatin1String(l.name)); w && !w->property("beispielgruppe").toBool())
             w->setVisible(l.mandelbrot == mandelbrot);
     AktualisiereEditorbeispiele(this, [mandelbrot](const QString &gruppe) {
         for (const auto &l : kLayout)
@@ -359,7 +360,7 @@ void TForm35::PageControl1Change()
     const bool komplex = PageControl1->currentIndex() == 0;
     for (const TFormelvorgabe &v : GibFormelvorgaben())
         if (!v.xFormel)
-            if (QAction *eintrag = findChild<QAction *>(QLatin1String(v.name)))
+            if (QAction *eintrag = GibElement<QAction>(this, QLatin1String(v.name)))
                 eintrag->setVisible(komplex);
 }
 

@@ -1,5 +1,6 @@
 #include "fractals/fractal_info_table.h"
 
+#include "platform/control_lookup.h"
 #include "fractals/fractal_panels.h"
 #include "fractals/fractal_texts.h"
 #include "platform/control_kit.h"
@@ -226,7 +227,7 @@ void TForm36::showEvent(QShowEvent *event)
 void TForm36::hideEvent(QHideEvent *event)
 {
     if (Form1)
-        if (QAction *haken = Form1->findChild<QAction *>(QStringLiteral("Fraktale1")))
+        if (QAction *haken = GibElement<QAction>(Form1, QStringLiteral("Fraktale1")))
             haken->setChecked(false);
     QWidget::hideEvent(event);
 }

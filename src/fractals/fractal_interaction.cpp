@@ -1,5 +1,6 @@
 #include "fractals/fractal_interaction.h"
 #include "platform/text_fit.h"
+#include "platform/control_lookup.h"
 
 #include "platform/glyphs.h"
 #include "fractals/fractal_info_table.h"
@@ -114,7 +115,7 @@ std::function<std::optional<unsigned>(unsigned)> &Farbwahl()
 QLineEdit *Fensteredit(const char *name)
 {
     QWidget *bereich = Grafikelement("troupbox6");
-    return bereich ? bereich->findChild<QLineEdit *>(QLatin1String(name)) : nullptr;
+    return GibElement<QLineEdit>(bereich, name);
 }
 
 // The rubber band over the picture: a transparent child of Image1 that draws a dashed

@@ -1,5 +1,6 @@
 #include "fractals/fractal_module.h"
 
+#include "platform/control_lookup.h"
 #include "fractals/complex_formula_editor.h"
 #include "fractals/fractal_colour_panel.h"
 #include "fractals/fractal_info_table.h"
@@ -55,7 +56,7 @@ namespace {
 template <typename T>
 T *Finde(QWidget *fenster, const char *name)
 {
-    return fenster ? fenster->findChild<T *>(QLatin1String(name)) : nullptr;
+    return GibElement<T>(fenster, name);
 }
 
 QTabBar *Typreiter() { return qobject_cast<QTabBar *>(Fraktalelement("TabControl1")); }

@@ -116,7 +116,7 @@ void Veraltet()
 
 bool Deutsch()
 {
-    const QAction *deutsch = Form1 ? Form1->findChild<QAction *>(QStringLiteral("deutsch1")) : nullptr;
+    const QAction *deutsch = GibElement<QAction>(Form1, QStringLiteral("deutsch1"));
     return !deutsch || !deutsch->isCheckable() || deutsch->isChecked();
 }
 
@@ -520,7 +520,7 @@ void EditZustaendeChange()
     }
     if (QWidget *editor = Ljapunoweditor())
         for (const char *name : {"EditZustaende", "EditZustaende2", "Edit1", "Edit9"})
-            SetzeText(editor->findChild<QLineEdit *>(QLatin1String(name)), folge);
+            SetzeText(GibElement<QLineEdit>(editor, QLatin1String(name)), folge);
     Funktionsspeicher[43].Zustand = folge;
     SetzeInfozelle(1, 2, folge);
     SetzeInfozelle(2, 2, QString());
@@ -833,7 +833,7 @@ void ErzeugeHauptpanel(QWidget *panel)
         int art;
     } tabellenmenue[] = {{"tf1", 0}, {"tf2", 1}, {"tf3", 2}};
     for (const auto &t : tabellenmenue)
-        if (QAction *a = Form1->findChild<QAction *>(QLatin1String(t.name)))
+        if (QAction *a = GibElement<QAction>(Form1, QLatin1String(t.name)))
             QObject::connect(a, &QAction::triggered, a, [art = t.art] {
                 Form36_beschriftung();
                 if (!Form36)
@@ -872,7 +872,7 @@ void ErzeugeHauptpanel(QWidget *panel)
     }
     if (auto *knopf = Als<QPushButton>(Fraktalelement("ButtonEdit")))
         knopf->setVisible(Formeleditor() != nullptr);
-    if (QAction *menue = Form1->findChild<QAction *>(QStringLiteral("Formeleditor1")))
+    if (QAction *menue = GibElement<QAction>(Form1, QStringLiteral("Formeleditor1")))
         QObject::connect(menue, &QAction::triggered, menue, [] { ButtonEditClick(Fraktalelement("ButtonEdit")); });
     for (const auto &[schieber, min, max, wert] : {std::tuple{"TrackBar1", 0, 101, 100}, {"TrackBar2", 0, 101, 0},
                                                    {"TrackBar4", 693, 1174, 898}, {"TrackBar5", 0, 100, 10}})
@@ -1058,7 +1058,7 @@ void PasseFraktalpraesentationAn()
     } gruppen[] = {{"GroupBox10", typ != 43}, {"GroupBox14", typ == 43}, {"GroupBox9", typ == 42},
                    {"GroupBox11", typ == 43}};
     for (const auto &gruppe : gruppen)
-        if (QWidget *w = g.TabControl2->findChild<QWidget *>(QLatin1String(gruppe.name)))
+        if (QWidget *w = GibElement<QWidget>(g.TabControl2, QLatin1String(gruppe.name)))
             w->setVisible(gruppe.sichtbar);
     const bool zeigen = g.isMaximized() && Form1->TabSet1->currentIndex() == mFraktale;
     if (zeigen) {
@@ -1091,8 +1091,8 @@ void massstabboxzeigen()
         return;
     QWidget *einstellungen = Grafikelement("AktivBox3");
     QWidget *wurzel = einstellungen ? einstellungen : Graphik;
-    auto *massstab = wurzel->findChild<QCheckBox *>(QStringLiteral("CheckBox1"));
-    auto *zweite = wurzel->findChild<QCheckBox *>(QStringLiteral("CheckBox5"));
+    auto *massstab = GibElement<QCheckBox>(wurzel, QStringLiteral("CheckBox1"));
+    auto *zweite = GibElement<QCheckBox>(wurzel, QStringLiteral("CheckBox5"));
     const bool gedreht = Modusnummer == mdLjapunow && Funktionsspeicher[48].id != 0;
     const bool inPanel = einstellungen && massstab && massstab->parentWidget() == einstellungen;
     if (!inPanel)
@@ -1102,7 +1102,7 @@ void massstabboxzeigen()
     zweite->setVisible(gedreht);
     massstab->setVisible(!gedreht);
     // The second box reads "Maßstab angleichen".
-    if (QWidget *l = wurzel->findChild<QWidget *>(QStringLiteral("Label13")))
+    if (QWidget *l = GibElement<QWidget>(wurzel, QStringLiteral("Label13")))
         l->setVisible(gedreht);
     if (Graphik->Label14)
         Graphik->Label14->hide();
@@ -1237,7 +1237,7 @@ void ButtonEditClick(QObject *Sender)
         TFunktion *funktion;
     } paar[] = {{"Edit3", FunktionXneu}, {"Edit1", FunktionYneu}};
     for (const auto &p : paar)
-        if (auto *edit = editor->findChild<QLineEdit *>(QLatin1String(p.name)))
+        if (auto *edit = GibElement<QLineEdit>(editor, QLatin1String(p.name)))
             Faerbe(edit, p.funktion && p.funktion->GibGleichungOK() ? kGruen : kRosa);
     editor->show();
     if (gewechselt)
@@ -1355,8 +1355,8 @@ void ZeigeTypUndFormelwahl(int nummer, TFunktionSpeicher &m)
 void UebertrageIterationsformeln(const TFunktionSpeicher &m)
 {
     if (QWidget *editor = Formeleditor()) {
-        SetzeText(editor->findChild<QLineEdit *>(QStringLiteral("Edit3")), m.Gleichung);
-        SetzeText(editor->findChild<QLineEdit *>(QStringLiteral("Edit1")), Funktionsspeicher[42].Gleichung);
+        SetzeText(GibElement<QLineEdit>(editor, QStringLiteral("Edit3")), m.Gleichung);
+        SetzeText(GibElement<QLineEdit>(editor, QStringLiteral("Edit1")), Funktionsspeicher[42].Gleichung);
     }
     if (FunktionXneu)
         FunktionXneu->SetzeGleichung(QStringLiteral("xneu(x,y,cx,cy) = ") + m.Gleichung);
@@ -1374,7 +1374,7 @@ void PruefeKomplexeFormel(const TFunktionSpeicher &m)
 {
     if (TForm35 *editor = Formeleditor())
         editor->PageControl1->setCurrentIndex(m.xStep != 0 ? 1 : 0);
-    QLineEdit *editorFormel = Formeleditor() ? Formeleditor()->findChild<QLineEdit *>(QStringLiteral("Edit7")) : nullptr;
+    QLineEdit *editorFormel = GibElement<QLineEdit>(Formeleditor(), QStringLiteral("Edit7"));
     if (editorFormel)
         SetzeText(editorFormel, Funktionsspeicher[43].Gleichung);
     delete Fraktalparser;
@@ -1405,7 +1405,7 @@ void ZeigeZustaende(int nummer)
         if (dritter->isVisible() && (nummer != 43 || !Funktionsspeicher[43].Zustand.contains(QLatin1Char('c'))))
             dritter->close();
         if (!Zweitgleichungen[15].Radius.isEmpty())
-            SetzeText(dritter->findChild<QLineEdit *>(QStringLiteral("EditC")), Zweitgleichungen[15].Radius);
+            SetzeText(GibElement<QLineEdit>(dritter, QStringLiteral("EditC")), Zweitgleichungen[15].Radius);
     }
 }
 
@@ -1425,7 +1425,7 @@ void ZeigeStartwerte(const TFunktionSpeicher &m)
                      {"Edit8", Funktionsspeicher[42].avon}, {"Edit9", Funktionsspeicher[42].abis},
                      {"Edit10", Funktionsspeicher[42].avon}, {"Edit11", Funktionsspeicher[42].abis}};
         for (const auto &w : werte)
-            SetzeText(editor->findChild<QLineEdit *>(QLatin1String(w.name)), Zahltext(w.wert));
+            SetzeText(GibElement<QLineEdit>(editor, QLatin1String(w.name)), Zahltext(w.wert));
     }
 }
 
@@ -1449,7 +1449,7 @@ void ZeigeIterationUndBereich(int nummer, const TFunktionSpeicher &satz)
     const double fenster[] = {satz.Xvon, satz.yvon, satz.Xbis, satz.ybis};
     for (int i = 0; i < 4; ++i)
         if (QWidget *bereich = Grafikelement("troupbox6"))
-            SetzeText(bereich->findChild<QLineEdit *>(QLatin1String(fensteredits[i])), Zahltext(fenster[i]));
+            SetzeText(GibElement<QLineEdit>(bereich, QLatin1String(fensteredits[i])), Zahltext(fenster[i]));
     FarbmodusAussen = std::clamp(Funktionsspeicher[44].Modus, 1, 3);
     FarbmodusInnen = std::clamp(Funktionsspeicher[45].Modus, 1, 3);
     const char *drehung[] = {"KRadioButton", "RRadioButton", "LRadioButton"};
@@ -1518,7 +1518,7 @@ void FraktalUpdate()
     ZeigeFarbseite(m);
     // Steps 17, 18: the scale box and the picture window of the record.
     if (QWidget *bereich = Grafikelement("AktivBox3"))
-        SetzeHakenStill(bereich->findChild<QCheckBox *>(QStringLiteral("CheckBox1")), satz.mode == 1);
+        SetzeHakenStill(GibElement<QCheckBox>(bereich, QStringLiteral("CheckBox1")), satz.mode == 1);
     Bildfenster = {satz.Xvon, satz.Xbis, satz.yvon, satz.ybis};
     FuelleFraktalinfo(nummer, m, satz);
     // Step 20: the colour window refreshes itself once it exists.
@@ -1551,13 +1551,13 @@ void BeschrifteFraktalpanels()
         if (auto *gruppe = Als<QGroupBox>(Fraktalelement(name)))
             gruppe->setTitle(QLatin1Char(' ') + Sprachtext(20) + QStringLiteral(", ") + Sprachtext(950) + QLatin1Char(' '));
     if (QWidget *bereich = Grafikelement("AktivBox3")) {
-        if (auto *sofort = bereich->findChild<QCheckBox *>(QStringLiteral("CheckBox3")))
+        if (auto *sofort = GibElement<QCheckBox>(bereich, QStringLiteral("CheckBox3")))
             sofort->setText(Sprachtext(911));
-        if (auto *l = bereich->findChild<QLabel *>(QStringLiteral("Label19")))
+        if (auto *l = GibElement<QLabel>(bereich, QStringLiteral("Label19")))
             l->setText(Sprachtext(916));
-        if (auto *massstab = bereich->findChild<QCheckBox *>(QStringLiteral("CheckBox1")))
+        if (auto *massstab = GibElement<QCheckBox>(bereich, QStringLiteral("CheckBox1")))
             massstab->setText(Sprachtext(916));
-        if (auto *l = bereich->findChild<QLabel *>(QStringLiteral("Label13")))
+        if (auto *l = GibElement<QLabel>(bereich, QStringLiteral("Label13")))
             l->setText(Sprachtext(935));
         if (auto *gruppe = Als<QGroupBox>(bereich))
             gruppe->setTitle(QLatin1Char(' ') + Sprachtext(507) + QLatin1Char(' '));

@@ -1,6 +1,7 @@
 #include "fractals/lyapunov_formula_editor.h"
 
 #include "platform/control_kit.h"
+#include "platform/control_lookup.h"
 #include "platform/glyphs.h"
 #include "fractals/fractal_editor_rules.h"
 #include "fractals/fractal_editor_widgets.h"
@@ -151,10 +152,10 @@ TForm38::TForm38(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
         Formeltab->addTab(blatt, QString::fromUtf8(seite[1]));
     }
     ErzeugeEditorelemente(this, std::begin(kElemente), std::end(kElemente));
-    MemoEdit2 = new QPlainTextEdit(QStringLiteral("r-2*r*x"), findChild<QWidget *>(QStringLiteral("GroupBox7")));
+    MemoEdit2 = new QPlainTextEdit(QStringLiteral("r-2*r*x"), GibElement<QWidget>(this, QStringLiteral("GroupBox7")));
     MemoEdit2->setObjectName(QStringLiteral("MemoEdit2"));
     MemoEdit2->setGeometry(70, 18, 286, 40);
-    const auto edit = [this](const char *name) { return findChild<QLineEdit *>(QLatin1String(name)); };
+    const auto edit = [this](const char *name) { return GibElement<QLineEdit>(this, QLatin1String(name)); };
     EditZustaende = edit("EditZustaende");
     EditZustaende2 = edit("EditZustaende2");
     Edit1 = edit("Edit1");
@@ -212,7 +213,7 @@ TForm38::TForm38(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
     Eigenaenderung();
     const char *cKnoepfe[] = {"SpeedButton232", "SpeedButton25", "SpeedButton26", "SpeedButton27"};
     for (int i = 0; i < 4; ++i)
-        if (auto *knopf = findChild<QToolButton *>(QLatin1String(cKnoepfe[i])))
+        if (auto *knopf = GibElement<QToolButton>(this, QLatin1String(cKnoepfe[i])))
             connect(knopf, &QToolButton::clicked, this, [this, i] { CKnopfClick(i); });
     connect(Formeltab, &QTabWidget::currentChanged, this, [this] { PlatziereDrittfenster(); });
 }

@@ -1,5 +1,6 @@
 #include "fractals/panel_examples.h"
 
+#include "platform/control_lookup.h"
 #include "fractals/escape_time_examples.h"
 #include "fractals/fractal_colour_panel.h"
 #include "fractals/fractal_colour_window.h"
@@ -23,7 +24,7 @@ namespace {
 
 bool Deutsch()
 {
-    const QAction *deutsch = Form1 ? Form1->findChild<QAction *>(QStringLiteral("deutsch1")) : nullptr;
+    const QAction *deutsch = GibElement<QAction>(Form1, QStringLiteral("deutsch1"));
     return !deutsch || !deutsch->isCheckable() || deutsch->isChecked();
 }
 

@@ -1,5 +1,6 @@
 #include "fractals/poster_export.h"
 
+#include "platform/control_lookup.h"
 #include "fractals/fractal_editor_widgets.h"
 #include "fractals/fractal_interaction.h"
 #include "fractals/fractal_module.h"
@@ -97,18 +98,18 @@ TForm34::TForm34(QWidget *parent) : QDialog(parent)
         PageControl1->addTab(seite, QString::fromUtf8(text));
     }
     ErzeugeEditorelemente(this, std::begin(kElemente), std::end(kElemente));
-    Edit13 = findChild<QLineEdit *>(QStringLiteral("Edit13"));
-    Edit14 = findChild<QLineEdit *>(QStringLiteral("Edit14"));
-    FB = findChild<QLabel *>(QStringLiteral("FB"));
-    MB = findChild<QLabel *>(QStringLiteral("MB"));
-    VergZeitLabel = findChild<QLabel *>(QStringLiteral("VergZeitLabel"));
-    VerbleibZeitLabel = findChild<QLabel *>(QStringLiteral("VerbleibZeitLabel"));
-    RadioGroup1 = findChild<QGroupBox *>(QStringLiteral("RadioGroup1"));
-    RadioGroup2 = findChild<QGroupBox *>(QStringLiteral("RadioGroup2"));
-    RadioGroup3 = findChild<QGroupBox *>(QStringLiteral("RadioGroup3"));
+    Edit13 = GibElement<QLineEdit>(this, QStringLiteral("Edit13"));
+    Edit14 = GibElement<QLineEdit>(this, QStringLiteral("Edit14"));
+    FB = GibElement<QLabel>(this, QStringLiteral("FB"));
+    MB = GibElement<QLabel>(this, QStringLiteral("MB"));
+    VergZeitLabel = GibElement<QLabel>(this, QStringLiteral("VergZeitLabel"));
+    VerbleibZeitLabel = GibElement<QLabel>(this, QStringLiteral("VerbleibZeitLabel"));
+    RadioGroup1 = GibElement<QGroupBox>(this, QStringLiteral("RadioGroup1"));
+    RadioGroup2 = GibElement<QGroupBox>(this, QStringLiteral("RadioGroup2"));
+    RadioGroup3 = GibElement<QGroupBox>(this, QStringLiteral("RadioGroup3"));
 
     // The poster page.
-    QWidget *poster = findChild<QWidget *>(QStringLiteral("GroupBox2"));
+    QWidget *poster = GibElement<QWidget>(this, QStringLiteral("GroupBox2"));
     ComboBox1 = NeuesElement<QComboBox>(poster, QStringLiteral("ComboBox1"), QRect(8, 40, 80, 24));
     ComboBox2 = NeuesElement<QComboBox>(poster, QStringLiteral("ComboBox2"), QRect(96, 40, 80, 24));
     for (QComboBox *combo : {ComboBox1, ComboBox2}) {
@@ -122,14 +123,14 @@ TForm34::TForm34(QWidget *parent) : QDialog(parent)
     SpeedButton3 = NeuesElement<QToolButton>(poster, "SpeedButton3", {8, 96, 168, 22}, QStringLiteral("2. Maßstab angleichen"));
     TestBtn = NeuesElement<QPushButton>(poster, "TestBtn", {180, 70, 66, 48}, QString());
     TestBtn->hide();
-    QWidget *seite1 = findChild<QWidget *>(QStringLiteral("TabSheet1"));
+    QWidget *seite1 = GibElement<QWidget>(this, QStringLiteral("TabSheet1"));
     Dateigruppe(RadioGroup2);
     TransparentLjap = NeuesElement<QCheckBox>(seite1, QStringLiteral("TransparentLjap"), QRect(262, 150, 80, 20), QStringLiteral("transp."));
     btnSave = NeuesElement<QPushButton>(seite1, "btnSave", {360, 144, 84, 30}, QStringLiteral("Speichern"));
     SpeedButton277 = NeuesElement<QToolButton>(seite1, "SpeedButton277", {360, 184, 84, 22}, QStringLiteral("Galerie"));
 
     // The screen formats.
-    QWidget *seite2 = findChild<QWidget *>(QStringLiteral("TabSheet2"));
+    QWidget *seite2 = GibElement<QWidget>(this, QStringLiteral("TabSheet2"));
     const std::vector<THdFormat> &formate = GibHdFormate();
     for (std::size_t i = 0; i < formate.size(); ++i) {
         auto *k = new QRadioButton(QLatin1String(formate[i].text), RadioGroup1);
@@ -164,7 +165,7 @@ TForm34::TForm34(QWidget *parent) : QDialog(parent)
         connect(k, &QRadioButton::clicked, this, [this] { RadioGroup3Click(); });
     // Both pages share one transparency option.
     for (const auto &[quelle, ziel] : {std::pair{TransparentLjap, CheckBox1}, {CheckBox1, TransparentLjap}})
-        connect(quelle, &QCheckBox::toggled, this, [ziel](bool an) {
+        connect(quelle, &QCheckBox::toggled, this, [ziel = ziel](bool an) {
             const QSignalBlocker sperre(ziel);
             ziel->setChecked(an);
         });

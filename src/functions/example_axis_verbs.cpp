@@ -3,6 +3,7 @@
 // the unit dialogs, two-point figures, point fonts and the log page of the graph window.
 #include "functions/example_library.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "platform/core/font_styles.h"
 #include "platform/core/numbers.h"
@@ -224,7 +225,7 @@ void Bereichstexte(const Z &z, L &)
     Form1->beispielmode = true;
     for (const auto &[schluessel, name] : {std::pair{"von", "Evonx"}, std::pair{"bis", "Ebisx"}})
         if (z.Hat(QLatin1String(schluessel)))
-            if (auto *edit = Form1->findChild<QLineEdit *>(QLatin1String(name)))
+            if (auto *edit = GibElement<QLineEdit>(Form1, QLatin1String(name)))
                 edit->setText(z.Text(QLatin1String(schluessel)));
     Form1->beispielmode = vorher;
 }

@@ -1,5 +1,6 @@
 #include "functions/example_library.h"
 
+#include "platform/control_lookup.h"
 #include "functions/example_links.h"
 #include "functions/function_rows.h"
 #include "functions/term_inserts.h"
@@ -318,7 +319,7 @@ void ErzeugeBeispielmenue(TForm1 &f)
                 for (const QString &element : z.woerter)
                     for (QWidget *fenster : {static_cast<QWidget *>(&f), static_cast<QWidget *>(Graphik)})
                         if (fenster)
-                            if (auto *k = fenster->findChild<QAbstractButton *>(element);
+                            if (auto *k = GibElement<QAbstractButton>(fenster, element);
                                 k && !k->property("beispiel").isValid()) {
                                 k->setProperty("beispiel", name);
                                 QObject::connect(k, &QAbstractButton::clicked, &f,

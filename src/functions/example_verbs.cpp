@@ -1,6 +1,7 @@
 // The verbs of the function examples: what each line of an example writes, through the
 // controls and change handlers the document is normally edited with.
 #include "functions/example_library.h"
+#include "platform/control_lookup.h"
 
 #include "document/document_globals.h"
 #include "formula/function_object.h"
@@ -37,7 +38,7 @@ using L = TBeispielLauf;
 template <typename T>
 T *Element(QWidget *fenster, const QString &name)
 {
-    return fenster ? fenster->findChild<T *>(name) : nullptr;
+    return GibElement<T>(fenster, name);
 }
 
 // A coordinate text: "2.828" becomes "2,828" in German; a value with several pieces is

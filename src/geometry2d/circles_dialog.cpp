@@ -1,5 +1,6 @@
 #include "geometry2d/circles_dialog.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "functions/edit_colors.h"
 #include "functions/object_dialog_rows.h"
@@ -511,7 +512,7 @@ void TKreise2dlg::SpeedButton99Click()
     if (!Graphik)
         return;
     const char *knopf = SpeedButton99->isChecked() ? "KreisButton" : "UrsprungButton";
-    Rufe(Dienste().Graphik_WaehleWerkzeug, Graphik->findChild<QObject *>(QLatin1String(knopf)));
+    Rufe(Dienste().Graphik_WaehleWerkzeug, GibElement<QObject>(Graphik, QLatin1String(knopf)));
 }
 
 void TKreise2dlg::TrackBar2Change()

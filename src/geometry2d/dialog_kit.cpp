@@ -1,5 +1,6 @@
 #include "geometry2d/dialog_kit.h"
 
+#include "platform/control_lookup.h"
 #include "formula/pi_fraction_text.h"
 #include "functions/edit_colors.h"
 #include "functions/object_dialog_rows.h"
@@ -173,7 +174,7 @@ bool BlaettereReiter(QTabBar *reiter, int taste)
 void SchliesseGeometriedialog(QDialog *dialog)
 {
     if (Graphik)
-        if (auto *cursor = Graphik->findChild<QWidget *>(QStringLiteral("CursorBar")); cursor && cursor->isVisible())
+        if (auto *cursor = GibElement<QWidget>(Graphik, QStringLiteral("CursorBar")); cursor && cursor->isVisible())
             cursor->setFocus();
     dialog->close();
 }

@@ -1,5 +1,6 @@
 #include "geometry2d/function_row_clicks.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "geometry2d/construction_undo.h"
 #include "formula/function_object.h"
@@ -83,7 +84,7 @@ void ZeileMitVerlauf(TGraphik &g, TVerlauf art)
 
 bool FotoMit(const TGraphik &g)
 {
-    const auto *box = g.findChild<QCheckBox *>(QStringLiteral("CheckBox2"));
+    const auto *box = GibElement<QCheckBox>(&g, QStringLiteral("CheckBox2"));
     return box && box->isChecked();
 }
 

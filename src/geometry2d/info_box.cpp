@@ -1,5 +1,6 @@
 #include "geometry2d/info_box.h"
 
+#include "platform/control_lookup.h"
 #include "document/record_types.h"
 #include "geometry2d/preview_context.h"
 #include "geometry2d/prompt_box.h"
@@ -447,7 +448,7 @@ TInfolage GibInfolage(const TGraphik &g)
     l.geometrie = AktuellesModul() == mGeometrie;
     l.varianteII = !Einstellungen.GeometrieEinfach;
     if (const QWidget *kit = GibFormular(QStringLiteral("VierecksbaukastenDlg")))
-        if (const auto *w = kit->findChild<QComboBox *>(QStringLiteral("w")))
+        if (const auto *w = GibElement<QComboBox>(kit, QStringLiteral("w")))
             l.viereckart = w->currentIndex();
     l.ausgeblendet = g.Rechteck2 && g.Rechteck2->isChecked();
     l.H = g.PaintBox1 ? g.PaintBox1->height() : g.unten + 1;

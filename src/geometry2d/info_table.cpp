@@ -1,5 +1,6 @@
 #include "geometry2d/info_table.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "geometry2d/polygon_records.h"
 #include "platform/control_kit.h"
@@ -45,7 +46,7 @@ QToolButton *Knopf(QWidget *eltern, const char *name, const QString &text, QRect
 
 QAction *Menuehaken()
 {
-    return Form1 ? Form1->findChild<QAction *>(QStringLiteral("InfotabelleGeometrie1")) : nullptr;
+    return GibElement<QAction>(Form1, QStringLiteral("InfotabelleGeometrie1"));
 }
 
 } // namespace
@@ -250,7 +251,7 @@ void ErzeugeInfotabellenmenue(TForm1 &f)
         return;
     // The window menu holds the table's item; it is built here while no other part has.
     QMenu *fenster = nullptr;
-    if (QAction *a = f.findChild<QAction *>(QStringLiteral("Fenster1")))
+    if (QAction *a = GibElement<QAction>(&f, QStringLiteral("Fenster1")))
         fenster = a->menu();
     if (!fenster) {
         // Owned by the main window, so its items are found there like every menu item.

@@ -1,5 +1,6 @@
 #include "geometry2d/points_dialog.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "functions/edit_colors.h"
 #include "functions/function_rows.h"
@@ -459,10 +460,10 @@ void TPunkteDlg::SpeedButton5Click(QObject *)
     if (!Graphik)
         return;
     if (Modul(m3DGeometrie)) {
-        Rufe(Dienste().Graphik_WaehleWerkzeug, Graphik->findChild<QObject *>(QStringLiteral("MenuItem6")));
+        Rufe(Dienste().Graphik_WaehleWerkzeug, GibElement<QObject>(Graphik, QStringLiteral("MenuItem6")));
         return;
     }
-    auto *punktknopf = Graphik->findChild<QAbstractButton *>(QStringLiteral("PunktButton"));
+    auto *punktknopf = GibElement<QAbstractButton>(Graphik, QStringLiteral("PunktButton"));
     Rufe(Dienste().Graphik_WaehleWerkzeug, punktknopf);
     SpeedButton5->setChecked(punktknopf && punktknopf->isChecked());
 }

@@ -1,5 +1,6 @@
 #include "geometry2d/polygon_dialog.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "functions/edit_colors.h"
 #include "functions/object_dialog_rows.h"
@@ -490,7 +491,7 @@ void TVieleckDlg::VerbindeFigur()
     connect(TrackBar2, &QSlider::valueChanged, this, [this](int wert) { SetzeTransparenz(this, wert); });
     connect(OKBtn, &QPushButton::clicked, this, [this] { SchliesseGeometriedialog(this); });
     connect(SpeedButton127, &QPushButton::clicked, this, [] {
-        QAction *haken = Form1 ? Form1->findChild<QAction *>(QStringLiteral("InfotabelleGeometrie1")) : nullptr;
+        QAction *haken = GibElement<QAction>(Form1, QStringLiteral("InfotabelleGeometrie1"));
         if (haken && haken->isChecked())
             return;
         if (Form23)
@@ -840,7 +841,7 @@ void TVieleckDlg::SetzeWerkzeugzaehlerZurueck()
     if (!Graphik)
         return;
     Graphik->Punktezahl = 6;
-    if (auto *sechs = Graphik->findChild<QToolButton *>(QStringLiteral("SpeedButton162")))
+    if (auto *sechs = GibElement<QToolButton>(Graphik, QStringLiteral("SpeedButton162")))
         sechs->setChecked(true);
 }
 
@@ -945,7 +946,7 @@ void TVieleckDlg::SpeedInterClick()
     if (!Graphik)
         return;
     const char *knopf = SpeedInter->isChecked() ? Werkzeug() : "UrsprungButton";
-    Rufe(Dienste().Graphik_WaehleWerkzeug, Graphik->findChild<QObject *>(QLatin1String(knopf)));
+    Rufe(Dienste().Graphik_WaehleWerkzeug, GibElement<QObject>(Graphik, QLatin1String(knopf)));
 }
 
 bool TVieleckDlg::FormShortCut(int taste)

@@ -1,5 +1,6 @@
 #include "geometry2d/two_point_dialogs.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "functions/edit_colors.h"
 #include "functions/object_dialog_rows.h"
@@ -710,7 +711,7 @@ void TGeraden2Dlg::SpeedInterClick()
     const char *werkzeug = !SpeedInter->isChecked() ? "UrsprungButton"
                            : raum                   ? kGruppen[c].werkzeug3D
                                                     : kGruppen[c].werkzeug;
-    Rufe(Dienste().Graphik_WaehleWerkzeug, Graphik->findChild<QObject *>(QLatin1String(werkzeug)));
+    Rufe(Dienste().Graphik_WaehleWerkzeug, GibElement<QObject>(Graphik, QLatin1String(werkzeug)));
 }
 
 void TGeraden2Dlg::TrackBar2Change()

@@ -1,5 +1,6 @@
 #include "geometry3d/figure3d_dialog.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "formula/pi_fraction_text.h"
 #include "functions/edit_colors.h"
@@ -402,16 +403,16 @@ void TGeraden3DDlg::VerbindeElemente()
         {Edit4, {1, 0}}, {Edit5, {1, 1}}, {Edit11, {1, 2}}, {Edit12, {1, 0}}, {Edit13, {1, 1}},
         {Edit19, {1, 2}}, {Edit6, {2, 0}}, {Edit7, {2, 1}}, {Edit10, {2, 2}}};
     for (const auto &[e, wo] : koordinaten)
-        connect(e, &QLineEdit::textEdited, this, [this, e, wo] { Koordinatenedit(e, wo.first, wo.second); });
+        connect(e, &QLineEdit::textEdited, this, [this, e = e, wo = wo] { Koordinatenedit(e, wo.first, wo.second); });
     const std::pair<QLineEdit *, int> richtungen[] = {{Edit14, 0}, {Edit15, 1}, {Edit18, 2}};
     for (const auto &[e, achse] : richtungen)
-        connect(e, &QLineEdit::textEdited, this, [this, e, achse] { Richtungsedit(e, achse); });
+        connect(e, &QLineEdit::textEdited, this, [this, e = e, achse = achse] { Richtungsedit(e, achse); });
     for (QLineEdit *e : {Edit1, Edit2, Edit3, Edit8, Edit9, Edit22, Edit23, Edit24})
         connect(e, &QLineEdit::textEdited, this, [this, e] { Textedit(e); });
     const std::pair<QToolButton *, int> ausblenden[] = {
         {SpeedButton6, 1}, {SpeedButton7, 2}, {SpeedButton18, 3}, {SpeedButton19, 4}, {SpeedButton20, 5}};
     for (const auto &[k, punkt] : ausblenden)
-        connect(k, &QToolButton::clicked, this, [this, k, punkt] { AusblendenClick(k, punkt); });
+        connect(k, &QToolButton::clicked, this, [this, k = k, punkt = punkt] { AusblendenClick(k, punkt); });
     connect(SpeedButton10, &QToolButton::clicked, this, [this] { SpeedButton10Click(); });
     connect(Markengruppe, &QButtonGroup::idClicked, this,
             [this](int id) { MarkeClick(kMarkenknoepfe[id].tag / 100); });
@@ -1091,7 +1092,7 @@ void TGeraden3DDlg::SpeedInterClick()
     if (c > 3 || !Graphik)
         return;
     QObject *sender = SpeedInter->isChecked()
-                          ? Graphik->findChild<QObject *>(QLatin1String(kGruppen[c].werkzeug))
+                          ? GibElement<QObject>(Graphik, QLatin1String(kGruppen[c].werkzeug))
                           : static_cast<QObject *>(Graphik->UrsprungButton);
     Rufe(Dienste().Graphik_WaehleWerkzeug, sender);
 }

@@ -1,5 +1,6 @@
 #include "geometry3d/planar_dialog.h"
 
+#include "platform/control_lookup.h"
 #include "platform/glyphs.h"
 #include "document/document_globals.h"
 #include "formula/pi_fraction_text.h"
@@ -337,7 +338,7 @@ void TDreieck3DDlg::VerbindeFlaechenelemente()
                 [this, k = linien_[std::size_t(j - 1)].weg, j] { LinienwegClick(k, j); });
     const std::pair<QToolButton *, int> ort1[4] = {{SpeedButton30, 1}, {SpeedButton31, 2}, {SpeedButton32, 10}, {SpeedButton33, 11}};
     for (const auto &[k, punkt] : ort1)
-        connect(k, &QToolButton::clicked, this, [this, k, punkt] { Ort1Click(k, punkt); });
+        connect(k, &QToolButton::clicked, this, [this, k = k, punkt = punkt] { Ort1Click(k, punkt); });
     connect(SpeedButton21, &QToolButton::clicked, this, [this] { AusblendenClick(SpeedButton21, 10); });
     connect(SpeedButton26, &QToolButton::clicked, this, [this] { AusblendenClick(SpeedButton26, 11); });
     connect(SpeedButton34, &QToolButton::clicked, this, [this] { FuellfarbeClick(false); });
@@ -591,7 +592,7 @@ void TDreieck3DDlg::FlaechenassistentClick()
     FlaechenW->ComboBox1->setCurrentIndex(TabControl1->currentIndex());
     FlaechenW->RadioGroup1Click();
     if (Form1)
-        Rufe(Dienste().Graphik_WaehleWerkzeug, Form1->findChild<QObject *>(QStringLiteral("FlaechenB")));
+        Rufe(Dienste().Graphik_WaehleWerkzeug, GibElement<QObject>(Form1, QStringLiteral("FlaechenB")));
     // Without the tool (no construction tools, another module) the toggle does not stay down.
     if (!FlaechenW->isVisible())
         Setze(SpeedInter, false);

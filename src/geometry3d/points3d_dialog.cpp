@@ -1,5 +1,6 @@
 #include "geometry3d/points3d_dialog.h"
 
+#include "platform/control_lookup.h"
 #include "platform/glyphs.h"
 
 #include "document/document_globals.h"
@@ -501,7 +502,7 @@ void TPunkte3DDlg::SpeedButton5Click(QObject *)
 {
     if (!Graphik)
         return;
-    auto *punktknopf = Graphik->findChild<QAbstractButton *>(QStringLiteral("PunktButton"));
+    auto *punktknopf = GibElement<QAbstractButton>(Graphik, QStringLiteral("PunktButton"));
     Rufe(Dienste().Graphik_WaehleWerkzeug, punktknopf);
     SpeedButton5->setChecked(punktknopf && punktknopf->isChecked());
 }

@@ -1,5 +1,6 @@
 #include "geometry3d/surface_assistant.h"
 
+#include "platform/control_lookup.h"
 #include "platform/glyphs.h"
 #include "document/document_globals.h"
 #include "formula/pi_fraction_text.h"
@@ -458,14 +459,14 @@ void TFlaechenW::beschrifte()
             setWindowTitle(Text(t));
             continue;
         }
-        if (QObject *o = findChild<QObject *>(QLatin1String(t.name)))
+        if (QObject *o = GibElement<QObject>(this, QLatin1String(t.name)))
             SetzeSichtbarenText(o, Text(t));
     }
     for (int i = 0; i < 5; ++i)
         TabControl1->setTabText(i, Text(kReitertexte[i]));
     for (const TText &t : kHinweise)
         for (const QString &name : QString::fromLatin1(t.name).split(QLatin1Char(' ')))
-            if (QObject *o = findChild<QObject *>(name))
+            if (QObject *o = GibElement<QObject>(this, name))
                 SetzeHinweisText(o, Text(t));
 }
 

@@ -28,6 +28,7 @@ using TKnotenposition = std::pair<int, int>;
 #define SCHULMATHE_DIENSTE(X) \
     X(beschriften, void(), "TFormOeffne.beschriften: every window labelled from the label lists", "shell") \
     X(BeschrifteFenster, void(const QString &klasse), "the label lists' items of one window created late", "shell") \
+    X(SetzeModulbeschriftungen, void(), "the captions the current module gives the buttons the label lists name (\" 3D\" in the 3D geometry)", "windows") \
     X(buttonsanpassen, void(), "TForm1.buttonsanpassen", "windows") \
     X(Graphik_Blasen, void(), "TGraphik.Blasen", "windows") \
     X(Graphik_Statusanzeige, void(), "TGraphik.Statusanzeige", "windows") \

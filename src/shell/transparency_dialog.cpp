@@ -1,4 +1,5 @@
 #include "shell/transparency_dialog.h"
+#include "platform/control_lookup.h"
 
 #include <algorithm>
 
@@ -78,7 +79,7 @@ void Uebertrage(const TDeckkraftFenster &eintrag, QWidget *fenster, int alpha, i
         return;
     SetzeTransparenz(fenster, alpha);
     if (regler && eintrag.eigenerRegler)
-        if (QSlider *eigener = fenster->findChild<QSlider *>(QStringLiteral("TrackBar2")))
+        if (QSlider *eigener = GibElement<QSlider>(fenster, QStringLiteral("TrackBar2")))
             eigener->setValue(stellung);
 }
 } // namespace

@@ -1,5 +1,6 @@
 #include "stochastics/axis_fitting.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
@@ -185,7 +186,7 @@ void SchreibeEinheitEdit(const char *dialog, const QString &text)
     QWidget *d = GibFormular(QString::fromLatin1(dialog));
     if (!d)
         return;
-    if (auto *e = d->findChild<QLineEdit *>(QStringLiteral("Edit1")))
+    if (auto *e = GibElement<QLineEdit>(d, QStringLiteral("Edit1")))
         e->setText(text);
 }
 
@@ -275,7 +276,7 @@ void SpeedButtonAutoClick(QObject *Sender)
             b->setChecked(knopf->isChecked());
         }
     if (QWidget *twin = GibFormular(QStringLiteral("Stochdlg")))
-        if (auto *b = twin->findChild<QAbstractButton *>(QStringLiteral("SpeedButton209"))) {
+        if (auto *b = GibElement<QAbstractButton>(twin, QStringLiteral("SpeedButton209"))) {
             const QSignalBlocker stumm(b);
             b->setChecked(knopf->isChecked());
         }

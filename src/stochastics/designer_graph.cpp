@@ -1,5 +1,6 @@
 #include "stochastics/designer_graph.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "shell/settings_record.h"
 #include "shell/text_table.h"
@@ -59,7 +60,7 @@ bool BaumHatKnoten()
 template <typename T>
 T *ImGraph(const char *name)
 {
-    return Graphik ? Graphik->findChild<T *>(QLatin1String(name)) : nullptr;
+    return GibElement<T>(Graphik, name);
 }
 
 // The three pictures of the flash: a burst of rays, large, medium and small.
@@ -156,7 +157,7 @@ void BaueSeite(TGraphik &g)
 
 void BaueBlitz(TGraphik &g)
 {
-    if (!g.PaintBox1 || Blitz("camera"))
+    if (!g.PaintBox1 || g.findChild<QLabel *>(QStringLiteral("camera")))
         return;
     QWidget *eltern = g.PaintBox1->parentWidget();
     const char *namen[] = {"camera", "camera2", "camera3"};
@@ -229,7 +230,7 @@ void FolgeHauptseite(QWidget *grafikseite, QWidget *hauptseite)
 
 QMenu &GibPopupKnoten()
 {
-    if (auto *m = ImGraph<QMenu>("PopupKnoten"))
+    if (auto *m = Graphik->findChild<QMenu *>(QStringLiteral("PopupKnoten")))
         return *m;
     auto *m = new QMenu(Graphik);
     m->setObjectName(QStringLiteral("PopupKnoten"));
@@ -389,7 +390,7 @@ void StarteKlickblitz(int stufe, int knoten)
         }
     SpieleKlang(QStringLiteral("klick"));
     QLabel *gross = bilder[2];
-    auto *timer = Graphik->findChild<QTimer *>(QStringLiteral("Klickblitz"));
+    auto *timer = GibElement<QTimer>(Graphik, QStringLiteral("Klickblitz"));
     if (!gross || !timer)
         return;
     const int mitte = gross->y() + gross->height() / 2;
@@ -420,7 +421,7 @@ void KlickblitzTimer()
         zeige("camera2", false);
         zeige("camera", true);
     } else if (gCounterA >= 20) {
-        if (auto *timer = Graphik ? Graphik->findChild<QTimer *>(QStringLiteral("Klickblitz")) : nullptr)
+        if (auto *timer = GibElement<QTimer>(Graphik, QStringLiteral("Klickblitz")))
             timer->stop();
         if (Graphik)
             Graphik->Animation = false;

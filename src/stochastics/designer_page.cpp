@@ -1,5 +1,6 @@
 #include "stochastics/designer_page.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "document/module_numbers.h"
 #include "functions/edit_colors.h"
@@ -15,6 +16,7 @@
 #include "stochastics/page_switch.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
+#include "windows/main_window_commands.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -63,7 +65,7 @@ QWidget *Zwilling()
 template <typename T>
 T *Im(QWidget *fenster, const char *name)
 {
-    return fenster ? fenster->findChild<T *>(QLatin1String(name)) : nullptr;
+    return GibElement<T>(fenster, name);
 }
 
 // The twin's controls under the page's names (null where the twin has none).
@@ -378,10 +380,15 @@ void Baue(TBaumseite &s, TForm1 &f)
     s.Label268->hide();
 
     s.SpeedButton151 = Knopf(nav, "SpeedButton151", {140, 96, 128, 22}, Sprachtext(1653));
+    // "Aktueller Pfad" blinks the same branch, in the navigator's title row.
+    s.SpeedButton159 = Knopf(nav, "SpeedButton159", {170, 0, 98, 16}, Sprachtext(1659));
     s.Timer2 = new QTimer(seite);
     s.Timer2->setObjectName(QStringLiteral("Timer2"));
     s.Timer2->setInterval(150);
     s.Timer2->setSingleShot(true);
+
+    // The label dialog of the drawing; the page's last row places it beside "Aufgabe".
+    ErzeugeDialogstarter(f, seite, {"SpeedButton172", TStarterart::Beschriftung, {188, 550, 92, 20}});
 
     // Until-type tree.
     s.GroupBox85 = NeuesElement<QGroupBox>(seite, "GroupBox85", {4, 382, 276, 44}, Gruppentitel(1768));
@@ -444,6 +451,7 @@ void Verbinde(TBaumseite &s)
         {s.Speeddrunter, SpeeddrunterClick},     {s.Speednachfolger, SpeednachfolgerClick},
         {s.SpeedButton147, SpeedButton147Click}, {s.SpeedButton171, SpeedButton171Click},
         {s.SpeedFarbPfad, SpeedFarbPfadClick},   {s.SpeedButton151, SpeedButton151Click},
+        {s.SpeedButton159, SpeedButton151Click},
         {s.SpeedButton173, SpeedButton173Click}, {s.SpeedButton144, SpeedButton144Click},
         {s.SpeedTipps, SpeedTippsClick},
     };
@@ -562,7 +570,8 @@ void AktualisiereBaum2()
     // 1: the graph window's tree controls.
     if (Graphik) {
         SetzeHaken(Graphik->findChild<QCheckBox *>(QStringLiteral("CheckBox7")), b.aktuellerPfad);
-        if (BaumAktiv())
+        // The tree controls follow once the graph window has built them.
+        if (BaumAktiv() && Graphik->findChild<QSlider *>(QStringLiteral("TrackBar11")))
             SpiegleBaumregler(b);
     }
     // 2: the current node.

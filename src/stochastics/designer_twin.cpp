@@ -1,5 +1,6 @@
 #include "stochastics/designer_twin.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "functions/edit_colors.h"
 #include "shell/program_start.h"
@@ -245,7 +246,7 @@ void TBaumDesigner::CheckBox7Click()
 {
     if (!Graphik)
         return;
-    if (auto *haupt = Graphik->findChild<QCheckBox *>(QStringLiteral("CheckBox7"))) {
+    if (auto *haupt = GibElement<QCheckBox>(Graphik, QStringLiteral("CheckBox7"))) {
         SetzeStill(haupt, CheckBox7->isChecked());
         GrafikCheckBox7Click();
     }

@@ -33,6 +33,7 @@
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 #include "windows/module_tab_set.h"
+#include "windows/tab_fit.h"
 #include "document/module_numbers.h"
 
 #include <QCheckBox>
@@ -368,15 +369,16 @@ struct TBauer
     }
 };
 
+} // namespace
+
 QLineEdit *Ergebnisfeld(QLineEdit *e)
 {
     e->setReadOnly(true);
     SetzeHintergrund(e, kErgebnisgrund);
     SetzeSchriftfarbe(e, kAqua);
+    e->setProperty(kZahlentext, true);
     return e;
 }
-
-} // namespace
 
 QFrame *BaueNaeherungspanel(QWidget *eltern, QPoint ort)
 {
@@ -470,7 +472,7 @@ void BaueBin(TVerteilungsseiten &s)
     s.TabSet3->addTab(QStringLiteral("Binomialverteilung"));
     s.TabSet3->addTab(QStringLiteral("Näherungsformel von de Moivre-Laplace"));
     s.TabSet3->setExpanding(false);
-    s.TabSet3->setElideMode(Qt::ElideRight);
+    LassReiterPassen(s.TabSet3);
 
     // The exact probabilities.
     b.Neu(s.PanelExakt, "PanelBinomialExakt", {4, 248, 276, 150});
@@ -562,7 +564,7 @@ void BaueNorm(TVerteilungsseiten &s)
     s.TabSet5->addTab(QStringLiteral("Normalverteilung"));
     s.TabSet5->addTab(QStringLiteral("Standardnormalverteilung"));
     s.TabSet5->setExpanding(false);
-    s.TabSet5->setElideMode(Qt::ElideRight);
+    LassReiterPassen(s.TabSet5);
     s.ComboBox17->addItems({QStringLiteral("1."), QStringLiteral("2."), QStringLiteral("3.")});
 
     // µ, σ and the bounds, each with the box and the colour of its vertical line.

@@ -1,5 +1,6 @@
 #include "stochastics/example_buttons.h"
 
+#include "platform/control_lookup.h"
 #include "shell/services.h"
 #include "shell/text_table.h"
 #include "stochastics/designer_graph.h"
@@ -138,5 +139,5 @@ void ErzeugeGrafikStochastikbeispiele()
     BaueGrafikUrnenseite();
     if (Graphik && Graphik->PageControlStochGra)
         for (const char *seite : {"TabSheet5", "TabSheet9"})
-            VerbindeKnoepfe(Graphik->PageControlStochGra->findChild<QWidget *>(QLatin1String(seite)));
+            VerbindeKnoepfe(GibElement<QWidget>(Graphik->PageControlStochGra, QLatin1String(seite)));
 }

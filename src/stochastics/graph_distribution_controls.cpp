@@ -1,5 +1,6 @@
 #include "stochastics/graph_distribution_controls.h"
 
+#include "platform/control_lookup.h"
 #include "platform/core/numbers.h"
 #include "shell/program_start.h"
 #include "shell/shell_routines.h"
@@ -255,7 +256,7 @@ void BaueSeite(QWidget *rahmen, const TGrafikseite &t)
         const QString n = QLatin1String(name);
         QObject::connect(r, &QRadioButton::clicked, r, [n] {
             if (QWidget *test = Testseite())
-                if (auto *haupt = test->findChild<QRadioButton *>(n); haupt && !haupt->isChecked())
+                if (auto *haupt = GibElement<QRadioButton>(test, n); haupt && !haupt->isChecked())
                     haupt->click();
         });
     }
@@ -318,7 +319,7 @@ void GrafikStochdlgKnopf(int seite)
         d->move(DialogplatzUnter(bezug, d->frameGeometry().size(), VerfuegbarerBereich(bezug.bottomRight())));
     }
     d->Zeige(seite);
-    if (auto *p = d->findChild<QWidget *>(QStringLiteral("Panel1")))
+    if (auto *p = GibElement<QWidget>(d, QStringLiteral("Panel1")))
         p->setVisible(Form1 && Form1->PageControlStochU1 && Form1->PageControlStochU1->currentIndex() == sTest);
 }
 

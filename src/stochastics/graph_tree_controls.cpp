@@ -1,6 +1,7 @@
 #include "stochastics/graph_tree_controls.h"
 
 #include "platform/control_kit.h"
+#include "platform/control_lookup.h"
 #include "platform/glyphs.h"
 #include "stochastics/designer_graph.h"
 #include "stochastics/graph_distribution_controls.h"
@@ -49,7 +50,7 @@ T *Neu(QWidget *eltern, const char *name, QRect platz, const QString &text = {})
 template <typename T>
 T *Element(const char *name)
 {
-    return Graphik ? Graphik->findChild<T *>(QString::fromLatin1(name)) : nullptr;
+    return GibElement<T>(Graphik, name);
 }
 
 int Position(const char *name)
@@ -121,7 +122,7 @@ constexpr TRegler kRegler[] = {
 // The panel: the one the module table created empty (moved into `eltern`), or a new hidden one.
 QFrame *Tafel(const char *name, QWidget *eltern, QRect platz)
 {
-    QFrame *f = Element<QFrame>(name);
+    QFrame *f = Graphik->findChild<QFrame *>(QLatin1String(name));
     if (!f) {
         f = Neu<QFrame>(eltern, name, platz);
         f->hide();
@@ -140,7 +141,7 @@ void ErzeugeGrafikBaumregler()
 {
     ErzeugeGrafikBaumdesigner();
     ErzeugeGrafikVerteilungsseiten();
-    if (!Graphik || Element<QSlider>("TrackBar11"))
+    if (!Graphik || Graphik->findChild<QSlider *>(QStringLiteral("TrackBar11")))
         return;
     // Sliders: in the left tool strip below the example show.
     QWidget *leiste = Graphik->TabLinks ? static_cast<QWidget *>(Graphik->TabLinks) : Graphik;
@@ -334,7 +335,7 @@ void GrafikCheckBox7Click()
         return;
     const bool an = aktuell->isChecked();
     if (QWidget *designer = GibFormular(QStringLiteral("BaumDesigner")))
-        if (auto *zwilling = designer->findChild<QCheckBox *>(QStringLiteral("CheckBox7"))) {
+        if (auto *zwilling = GibElement<QCheckBox>(designer, QStringLiteral("CheckBox7"))) {
             const QSignalBlocker still(zwilling);
             zwilling->setChecked(an);
         }

@@ -1,5 +1,6 @@
 #include "stochastics/test_page.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "formula/pi_fraction_text.h"
 #include "functions/edit_colors.h"
@@ -20,6 +21,7 @@
 #include "stochastics/test_page_controls.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
+#include "windows/tab_fit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,7 +43,6 @@ bool StochNaeherung = false;
 namespace {
 
 constexpr TColor kBlassgruen = 0xB3EACF; // a valid value on the slider panels
-constexpr TColor kErgebnisgrund = 0x696027;
 
 QPointer<QWidget> gSeite;
 
@@ -242,14 +243,7 @@ struct TBauer
         return w;
     }
     QLabel *Text(QRect platz, const char *text) { return Neu<QLabel>(nullptr, platz, text); }
-    QLineEdit *Ergebnis(const char *name, QRect platz)
-    {
-        auto *e = Neu<QLineEdit>(name, platz);
-        e->setReadOnly(true);
-        SetzeHintergrund(e, kErgebnisgrund);
-        SetzeSchriftfarbe(e, kAqua);
-        return e;
-    }
+    QLineEdit *Ergebnis(const char *name, QRect platz) { return Ergebnisfeld(Neu<QLineEdit>(name, platz)); }
 };
 
 QFrame *Schiebepanel(TBauer &b, const char *name, QRect platz)
@@ -302,12 +296,12 @@ void Baue(TForm1 &f, QWidget *seite)
 
     auto *g3 = b.Neu<QGroupBox>("GroupBox81", {4, 184, 276, 186}, " 3. Ablehnungsbereich (Verwerfungsbereich) ");
     TBauer e{g3, f.PanelStoch};
-    if (auto *tabs = f.PanelStoch->findChild<QTabBar *>(QStringLiteral("TabSet6"))) {
+    if (auto *tabs = GibElement<QTabBar>(f.PanelStoch, QStringLiteral("TabSet6"))) {
         tabs->setParent(g3);
         tabs->setGeometry(6, 18, 220, 24);
         tabs->setExpanding(true);
         tabs->setUsesScrollButtons(false);
-        tabs->setElideMode(Qt::ElideRight);
+        LassReiterPassen(tabs);
         tabs->show();
     }
     // Beside the tabs the mean: with the approximation its line (box and colour), with the

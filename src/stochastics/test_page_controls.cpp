@@ -1,5 +1,6 @@
 #include "stochastics/test_page_controls.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "platform/colors.h"
 #include "shell/services.h"
@@ -74,7 +75,7 @@ QWidget *gPanel = nullptr;
 template <typename T>
 T *Element(const char *name)
 {
-    return gPanel ? gPanel->findChild<T *>(QLatin1String(name)) : nullptr;
+    return GibElement<T>(gPanel, name);
 }
 
 // The controls of the "Test" page stay hidden while the page is not laid out; what the page
@@ -308,7 +309,7 @@ const TRichtung *ZeigeTestrichtung()
     if (auto *l = Element<QLabel>("Label238"))
         l->setText(hypothese);
     if (Graphik)
-        if (auto *l = Graphik->findChild<QLabel *>(QStringLiteral("Label238")))
+        if (auto *l = GibElement<QLabel>(Graphik, QStringLiteral("Label238")))
             l->setText(hypothese);
     return richtung;
 }

@@ -1,5 +1,6 @@
 #include "stochastics/urn_dialog.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "painter/urn_tree_layout.h"
 #include "platform/colors.h"
@@ -286,7 +287,7 @@ void TBaumDlg::SBFarbe1Click(int gruppe)
 void TBaumDlg::SpeedButton128Click()
 {
     if (Form1)
-        Form1->SpeedButton12Click(Form1->findChild<QToolButton *>(QStringLiteral("SpeedButton12")));
+        Form1->SpeedButton12Click(GibElement<QToolButton>(Form1, QStringLiteral("SpeedButton12")));
 }
 
 void TBaumDlg::showEvent(QShowEvent *ereignis)
@@ -356,7 +357,7 @@ void SpiegleInBaumDlg(const QString &name, const QString &text)
 {
     if (!gDlg)
         return;
-    QLineEdit *e = gDlg->findChild<QLineEdit *>(name);
+    QLineEdit *e = GibElement<QLineEdit>(gDlg, name);
     SetzeText(e, text);
     // A count from the main window was accepted there.
     if (e && name.startsWith(QLatin1String("EditAnz")))
@@ -367,7 +368,7 @@ void SpiegleInBaumDlg(const QString &name, bool an)
 {
     if (!gDlg)
         return;
-    SetzeHaken(gDlg->findChild<QAbstractButton *>(name), an);
+    SetzeHaken(GibElement<QAbstractButton>(gDlg, name), an);
     // The tree's "transparent" is shown twice.
     if (name == QLatin1String(kBeschriftungsnamen[kTransparent]))
         SetzeHaken(gDlg->CheckBox7, an);
@@ -382,7 +383,7 @@ void ZeigeBaumDlg()
     d->show(); // first, so that the window has grown to its pages
     // Below the graph window's panel that holds the urn controls, flush with its right edge.
     if (Graphik)
-        if (auto *knopf = Graphik->findChild<QWidget *>(QStringLiteral("SpeedButton112"))) {
+        if (auto *knopf = GibElement<QWidget>(Graphik, QStringLiteral("SpeedButton112"))) {
             QWidget *bezug = knopf->parentWidget() && knopf->parentWidget()->parentWidget()
                                  ? knopf->parentWidget()->parentWidget()
                                  : knopf;
@@ -431,7 +432,7 @@ void ErzeugeUrnendialogknopf()
     if (!Graphik || Graphik->findChild<QToolButton *>(QStringLiteral("SpeedButton112")))
         return;
     auto *start = Graphik->findChild<QWidget *>(QStringLiteral("PanelStochSlider2"));
-    auto *versuche = Graphik->findChild<QWidget *>(QStringLiteral("Edit10"));
+    auto *versuche = GibElement<QWidget>(Graphik, QStringLiteral("Edit10"));
     if (!start || !versuche || !start->parentWidget())
         return;
     // Below the start point, beside the two rows of the size box.

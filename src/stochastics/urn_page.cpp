@@ -10,11 +10,13 @@
 #include "stochastics/distribution_arrays.h"
 #include "platform/control_kit.h"
 #include "stochastics/page_switch.h"
+#include "stochastics/tree_tips.h"
 #include "stochastics/urn_dialog.h"
 #include "stochastics/urn_inputs.h"
 #include "stochastics/urn_simulation.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
+#include "windows/main_window_commands.h"
 #include "windows/module_tab_set.h"
 
 #include <QCheckBox>
@@ -125,7 +127,7 @@ QToolButton *Schalter(QWidget *eltern, const char *name, QRect platz, const QStr
     return b;
 }
 
-void Baue(TUrnenseite &s)
+void Baue(TForm1 &f, TUrnenseite &s)
 {
     QWidget *seite = s.Seite;
     // The urn: one row per kind.
@@ -167,6 +169,9 @@ void Baue(TUrnenseite &s)
     auto *richtung = NeuesElement<QGroupBox>(seite, "GroupBox57", {4, 220, 276, 40}, QLatin1Char(' ') + Sprachtext(1521) + QLatin1Char(' '));
     s.Radiowaagerecht = NeuesElement<QRadioButton>(richtung, "Radiowaagerecht", {8, 16, 120, 20}, Sprachtext(1519));
     s.Radiosenkrecht = NeuesElement<QRadioButton>(richtung, "Radiosenkrecht", {140, 16, 120, 20}, Sprachtext(1520));
+    // The tips on tree diagrams, as the tree page's "Tipps", in the group's title row.
+    auto *tipps = NeuesElement<QToolButton>(richtung, "SpeedButton150", {200, 0, 70, 16}, Sprachtext(1580));
+    QObject::connect(tipps, &QToolButton::clicked, tipps, [] { SpeedTippsClick(); });
 
     // Path marks.
     auto *marken = NeuesElement<QGroupBox>(seite, "GroupBox60", {4, 262, 276, 90}, QLatin1Char(' ') + Sprachtext(1488) + QLatin1Char(' '));
@@ -198,6 +203,8 @@ void Baue(TUrnenseite &s)
     };
     for (int i = 0; i < 8; ++i)
         s.Beschriftung[i] = NeuesElement<QCheckBox>(beschrift, kaesten[i].name, kaesten[i].platz, Sprachtext(kaesten[i].eintrag));
+    // The label dialog of the drawing, in the group's title row.
+    ErzeugeDialogstarter(f, beschrift, {"SpeedButton128", TStarterart::Beschriftung, {180, 0, 92, 16}});
 
     // Simulation.
     auto *sim = NeuesElement<QGroupBox>(seite, "GroupBox61", {4, 468, 276, 72}, QLatin1Char(' ') + Sprachtext(1506) + QLatin1Char(' '));
@@ -287,7 +294,7 @@ TUrnenseite &ErzeugeUrnenseite(TForm1 &f, const QRect &platz)
     gUrne = new TUrnenseite;
     gUrneForm = &f;
     gUrne->Seite = NeuesElement<QWidget>(f.PanelStoch, QStringLiteral("SeiteUrne"), platz);
-    Baue(*gUrne);
+    Baue(f, *gUrne);
     Verbinde(*gUrne);
     ErzeugeBaumDlg(&f);
     AktualisiereBaumdiagramm();

@@ -4,6 +4,7 @@
 #include "shell/settings_record.h"
 #include "windows/interface_scale.h"
 #include "windows/main_window.h"
+#include "windows/module_switch.h"
 
 #include <QAction>
 #include <QApplication>
@@ -93,4 +94,5 @@ void InstalliereDarstellungsdienste()
     Dienste().SpeedButton5Click = StarteVollbild;
     Dienste().Graphik_SpeedButton5Click = BeendeVollbild;
     Dienste().ZeigeHauptmenueleiste = ZeigeHauptmenueleiste;
+    Dienste().SetzeModulbeschriftungen = SetzeModulbeschriftungen;
 }

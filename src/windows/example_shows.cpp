@@ -1,6 +1,7 @@
 #include "windows/example_shows.h"
 
 #include "platform/control_kit.h"
+#include "platform/control_lookup.h"
 #include "platform/glyphs.h"
 #include "functions/function_rows.h"
 #include "platform/rot3d.h"
@@ -25,7 +26,7 @@ namespace {
 template <typename T>
 T *Element(QWidget *fenster, const char *name)
 {
-    return fenster ? fenster->findChild<T *>(QLatin1String(name)) : nullptr;
+    return GibElement<T>(fenster, name);
 }
 
 bool IstUnten(QWidget *fenster, const char *name)

@@ -4,6 +4,7 @@
 #include "windows/graph_window.h"
 
 #include "platform/control_kit.h"
+#include "platform/control_lookup.h"
 #include "platform/glyphs.h"
 #include "platform/colors.h"
 #include "axes/axis_panels.h"
@@ -450,11 +451,11 @@ void TGraphik::ZeigeGitterseite(int seite)
     for (QWidget *w : std::initializer_list<QWidget *>{Log1, Log2, PanelStartx, PanelStarty, CheckBoxLinksRand,
                                                        ComboBoxSchriftStyle})
         w->setVisible(!gitter);
-    if (auto *mehr = Troupbox2->findChild<QToolButton *>(QStringLiteral("SpeedButton127")))
+    if (auto *mehr = GibElement<QToolButton>(Troupbox2, QStringLiteral("SpeedButton127")))
         mehr->setVisible(gitter);
-    if (auto *mehr = Troupbox2->findChild<QToolButton *>(QStringLiteral("SBLog")))
+    if (auto *mehr = GibElement<QToolButton>(Troupbox2, QStringLiteral("SBLog")))
         mehr->setVisible(!gitter);
-    if (auto *beispiele = Troupbox2->findChild<QToolButton *>(QStringLiteral("SpeedButton165")))
+    if (auto *beispiele = GibElement<QToolButton>(Troupbox2, QStringLiteral("SpeedButton165")))
         beispiele->setVisible(!gitter && Dienste().ZeigeLogBeispielmenue);
 }
 
@@ -538,7 +539,7 @@ void TGraphik::CB2Click(QObject *)
     GraphikResize();
     // The print dialog's black-and-white box says the opposite.
     if (QWidget *druck = GibFormular(QStringLiteral("DruckDlg")))
-        if (auto *sw = druck->findChild<QCheckBox *>(QStringLiteral("CB2")))
+        if (auto *sw = GibElement<QCheckBox>(druck, QStringLiteral("CB2")))
             sw->setChecked(!CB2->isChecked());
 }
 
@@ -961,7 +962,7 @@ void TGraphik::SchreibeLaengeneinheitInDialoge()
     for (const auto &k : kaesten)
         if (QWidget *form = GibFormular(QLatin1String(k.form)))
             for (const char *name : k.labels)
-                if (auto *label = form->findChild<QLabel *>(QLatin1String(name));
+                if (auto *label = GibElement<QLabel>(form, QLatin1String(name));
                     label && label->text() != QStringLiteral("°"))
                     label->setText(cm1->text());
 }

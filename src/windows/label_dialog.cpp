@@ -1,6 +1,7 @@
 #include "windows/label_dialog.h"
 
 #include "platform/control_kit.h"
+#include "platform/control_lookup.h"
 #include "platform/glyphs.h"
 #include "platform/colors.h"
 #include "shell/text_table.h"
@@ -100,7 +101,7 @@ private:
 // The graph window's in-place edit of the label tool.
 QLineEdit *BeschrEdit()
 {
-    return Graphik ? Graphik->findChild<QLineEdit *>(QStringLiteral("BeschrEdit")) : nullptr;
+    return GibElement<QLineEdit>(Graphik, QStringLiteral("BeschrEdit"));
 }
 
 } // namespace
@@ -351,7 +352,7 @@ void TBeschriftungDlg::B1Click(int r)
         Verschieben[r]->setText(Sprachtext(507));
         Modusnummer = mdBeschriftung;
         if (Graphik)
-            if (auto *werkzeug = Graphik->findChild<QToolButton *>(QStringLiteral("BeschriftButton")))
+            if (auto *werkzeug = GibElement<QToolButton>(Graphik, QStringLiteral("BeschriftButton")))
                 werkzeug->setChecked(true);
         Rufe(Dienste().Graphik_WaehleWerkzeug, static_cast<QObject *>(Verschieben[r]));
         if (edit) {
@@ -407,7 +408,7 @@ void TBeschriftungDlg::SpeedButton3Click(QObject *)
     auto *tipps = qobject_cast<QDialog *>(GibFormular(QStringLiteral("BestaetigungDlgT")));
     if (!tipps)
         return;
-    if (auto *markup = tipps->findChild<QWidget *>(QStringLiteral("Panel2")))
+    if (auto *markup = GibElement<QWidget>(tipps, QStringLiteral("Panel2")))
         markup->show();
     tipps->setWindowModality(Qt::ApplicationModal);
     tipps->show();

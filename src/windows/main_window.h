@@ -576,7 +576,7 @@ public:
     // "Datei" button.
     QToolButton *SpeedButton14 = nullptr;
     // Export and poster (module "Fraktale") of the toolbar.
-    QToolButton *SpeedButton2 = nullptr, *SpeedButton18 = nullptr;
+    QToolButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *SpeedButton18 = nullptr;
     // The example menu PopupMenu2 below the examples button (main_window_examples.cpp).
     void SpeedButton16Click(QObject *Sender = nullptr);
     void ErzeugeBeispielknopf();

@@ -3,6 +3,7 @@
 // the balloon help.
 #include "windows/main_window.h"
 
+#include "platform/control_lookup.h"
 #include "formula/function_object.h"
 #include "formula/pi_fraction_text.h"
 #include "functions/edit_colors.h"
@@ -174,7 +175,7 @@ void TForm1::ErzeugeArtUndScharfeld()
     auto *vollbild = new QToolButton(CoolBar1);
     vollbild->setObjectName(QStringLiteral("SpeedButton5"));
     vollbild->setText(QStringLiteral("Vollbild"));
-    vollbild->setGeometry(206, 2, 74, 22); // wide enough for "Full screen"
+    vollbild->setGeometry(218, 2, 66, 22); // wide enough for "Full screen"
     connect(vollbild, &QToolButton::clicked, this, [vollbild] { StarteVollbild(vollbild); });
     connect(BlasenButton, &QToolButton::clicked, this, [this] { BlasenButtonClick(BlasenButton); });
 
@@ -652,7 +653,7 @@ void ZeigeSprechblasenzustand(TForm1 &f, bool aus)
     SetzeUnten(f.BlasenButton, aus);
     if (Graphik)
         for (const char *name : {"BlasenButton", "Blasenbutton2"})
-            SetzeUnten(Graphik->findChild<QToolButton *>(QLatin1String(name)), aus);
+            SetzeUnten(GibElement<QToolButton>(Graphik, QLatin1String(name)), aus);
 }
 
 } // namespace

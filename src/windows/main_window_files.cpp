@@ -3,6 +3,7 @@
 // and the failure path that every reader shares.
 #include "windows/main_window.h"
 #include "platform/status_bar.h"
+#include "platform/control_lookup.h"
 
 #include "document/document_format.h"
 #include "document/document_globals.h"
@@ -48,7 +49,7 @@ using F = TForm1;
 
 const TSteuerelement<F, QToolButton> kDateiKnoepfe[] = {
     // The Reset button of the tool bar; saving and opening are menu items with short cuts.
-    {&F::SpeedButton3, "SpeedButton3", "CoolBar1", {0, 2, 50, 22}, "Reset"},
+    {&F::SpeedButton3, "SpeedButton3", "CoolBar1", {0, 2, 46, 22}, "Reset"},
     {&F::Bog2, "Bog2", "Panel1", {0, 0, 24, 20}, "R"},
     {&F::SpeedZahl, "SpeedZahl", "Panel2", {196, 32, 84, 20}, nullptr},
     {&F::Ursprungbutton, "Ursprungbutton", "Panel2", {0, 0, 24, 20}, nullptr},
@@ -133,7 +134,7 @@ void NimmSchnappschuss(TForm1 &f, TSchnappschuss art)
     // while those edits are not built).
     if (Graphik) {
         const auto titel = [](const char *name, int record) {
-            const QLineEdit *edit = Graphik->findChild<QLineEdit *>(QLatin1String(name));
+            const QLineEdit *edit = GibElement<QLineEdit>(Graphik, QLatin1String(name));
             return edit ? edit->text() : Achsenbeschriftungen[record].Text;
         };
         AllesSp.GraphikSp.Edit1Text = titel("Edit1", 1);
@@ -263,8 +264,16 @@ void TForm1::ErzeugeDateisteuerelemente()
          &F::GraphenalsMetadatei1Click},
     };
     const bool exportDa = bool(Dienste().KopierDlg_Zeige) && bool(Dienste().Graphik_Button1Click);
+    // The submenu "Kopieren..." after "Drucken..." gathers the copy entries once more.
+    auto *kopieren = new QMenu(QStringLiteral("Kopieren..."), this);
+    kopieren->menuAction()->setObjectName(QStringLiteral("Druckereinrichtung1"));
+    kopieren->menuAction()->setVisible(exportDa);
     for (const auto &p : export_punkte) {
         QAction *aktion = datei->addAction(QString::fromUtf8(p.text));
+        if (p.handler == &F::Drucken1Click)
+            datei->addMenu(kopieren);
+        else
+            kopieren->addAction(aktion);
         aktion->setObjectName(QLatin1String(p.name));
         aktion->setShortcut(p.taste);
         aktion->setShortcutContext(Qt::WidgetShortcut);

@@ -4,6 +4,7 @@
 // are typed services (shell/services.h) that each module installs; a missing one is skipped.
 #include "windows/main_window.h"
 #include "platform/status_bar.h"
+#include "platform/control_lookup.h"
 
 #include "axes/axis_records.h"
 #include "document/document_globals.h"
@@ -169,16 +170,16 @@ void Werkzeugleisten(TForm1 &f, const TReset &r)
     for (const char *name : kLogZweiDMenuepunkte)
         for (QAction *punkt : g.findChildren<QAction *>(QLatin1String(name)))
             punkt->setVisible(true);
-    if (auto *objekte = g.findChild<QAbstractButton *>(QStringLiteral("SpeedButton37"))) {
+    if (auto *objekte = GibElement<QAbstractButton>(&g, QStringLiteral("SpeedButton37"))) {
         objekte->setText(Sprachtext(1208));
         SetzeHinweisText(objekte, Sprachtext(1208) + QLatin1Char('|') + Sprachtext(1209));
     }
     for (QToolButton *b : {g.SpeedButton38, g.SpeedButton39, g.SpeedButton40})
         b->hide();
-    if (QWidget *box = g.findChild<QWidget *>(QStringLiteral("But2c")))
+    if (QWidget *box = GibElement<QWidget>(&g, QStringLiteral("But2c")))
         box->setVisible(r.tab == m3DGeometrie);
     for (QWidget *fenster : {static_cast<QWidget *>(&f), static_cast<QWidget *>(&g)})
-        if (QWidget *negativ = fenster->findChild<QWidget *>(QStringLiteral("CBnegativ")))
+        if (QWidget *negativ = GibElement<QWidget>(fenster, QStringLiteral("CBnegativ")))
             negativ->hide();
     if (f.SpeedZahl)
         f.SpeedZahl->show();
@@ -238,9 +239,9 @@ void SetzeOptionsleiste(TForm1 &f, const TReset &r)
                          && ((r.tab == mFunktionen && f.TabControl3->currentIndex() == 3)
                              || (r.tab == mStochastik && f.PageControlStochU1->currentIndex() >= 2)
                              || r.tab == mDaten || r.tab == mGeometrie || r.tab == m3DGeometrie);
-    if (QWidget *ep = Graphik->findChild<QWidget *>(QStringLiteral("EP")))
+    if (QWidget *ep = GibElement<QWidget>(Graphik, QStringLiteral("EP")))
         ep->setVisible(!mitText);
-    if (QWidget *ep2 = Graphik->findChild<QWidget *>(QStringLiteral("EP2")))
+    if (QWidget *ep2 = GibElement<QWidget>(Graphik, QStringLiteral("EP2")))
         ep2->setVisible(mitText);
 }
 
@@ -457,7 +458,7 @@ void Zeichenbereich(TForm1 &f, const TReset &r)
     SetzeZurueckAchsentitel(Dokument, r.tab, f.PageControlStochU1->currentIndex());
     const char *const titeledits[] = {"Edit1", "Edit2"};
     for (int i = 0; i < 2; ++i)
-        if (auto *edit = g.findChild<QLineEdit *>(QLatin1String(titeledits[i])))
+        if (auto *edit = GibElement<QLineEdit>(&g, QLatin1String(titeledits[i])))
             edit->setText(Achsenbeschriftungen[i + 1].Text);
     g.linemode = r.tab == mGeometrie && Einstellungen.GeometrieEinfach ? QStringLiteral("0b")
                                                                         : QStringLiteral("1b");

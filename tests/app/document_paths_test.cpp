@@ -518,6 +518,32 @@ TEST_F(Dokumentwege, ResetLooksLikeAFirstStart)
     EXPECT_TRUE(anders.isEmpty()) << anders.size() << " differences:\n" << anders.join(u'\n').toStdString();
 }
 
+// The first Reset in the 3D geometry builds the surface strip, which labels both windows
+// again: the buttons keep the captions the module gives them (" 3D").
+TEST_F(Dokumentwege, TheThreeDGeometryKeepsItsCaptionsThroughAReset)
+{
+    Starte();
+    const auto frage = StelleResetFrage;
+    StelleResetFrage = [](const QString &) { return ModalNein; };
+    Klicke(m3DGeometrie);
+    const auto beschriftungen = [] {
+        QStringList texte;
+        for (QWidget *fenster : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik)})
+            for (QAbstractButton *knopf : fenster->findChildren<QAbstractButton *>())
+                if (knopf->isVisibleTo(fenster) && !knopf->objectName().isEmpty())
+                    texte << knopf->objectName() + QStringLiteral(": ") + knopf->text();
+        texte.sort();
+        return texte;
+    };
+    const QStringList vorher = beschriftungen();
+    ASSERT_TRUE(vorher.join(u'\n').contains(QStringLiteral(" 3D")));
+    Form1->SpeedButton3Click(Form1->SpeedButton3);
+    Laufe();
+    EXPECT_TRUE(beschriftungen() == vorher) << Unterschiede(vorher, beschriftungen()).join(u'\n').toStdString();
+    Klicke(mFunktionen);
+    StelleResetFrage = frage;
+}
+
 } // namespace
 
 namespace {
