@@ -188,8 +188,6 @@ void Skala(const Z &z, L &)
         Graphik->TrackBar1->setValue(z.Ganzzahl(QStringLiteral("y")));
         Graphik->einheitymode = true;
         Graphik->faktory = z.Zahl(QStringLiteral("faktory"));
-        // The bar then shows the unit, as opening the document sets it.
-        Graphik->ZeigeYEinheitstellung();
     } else if (z.Hat(QStringLiteral("y")))
         Graphik->TrackBar1->setValue(z.Ganzzahl(QStringLiteral("y")));
     // A position beyond the bar's range stands at its end; "faktor" then overrides the x

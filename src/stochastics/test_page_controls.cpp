@@ -309,7 +309,8 @@ const TRichtung *ZeigeTestrichtung()
     if (auto *l = Element<QLabel>("Label238"))
         l->setText(hypothese);
     if (Graphik)
-        if (auto *l = GibElement<QLabel>(Graphik, QStringLiteral("Label238")))
+        // The graph window's twin, once its test page is built.
+        if (auto *l = Graphik->findChild<QLabel *>(QStringLiteral("Label238")))
             l->setText(hypothese);
     return richtung;
 }
