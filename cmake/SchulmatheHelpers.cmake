@@ -1,3 +1,54 @@
+# Unity builds: the .cpp files of each library and test program are compiled in groups of up to
+# SCHULMATHE_UNITY_SIZE, each group as one translation unit, so the Qt headers they share are
+# parsed once per group. scripts/unity_groups.py puts a file into a group only where no name
+# it defines at namespace scope occurs in another file of the group, and leaves alone every
+# file that defines macros, opens a namespace with `using namespace` or includes a .moc file.
+# A file is kept out by the line "// unity build: alone" in it, or in CMake with
+#   set_source_files_properties(<file> PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+# The groups are worked out whenever CMake runs (scripts/build runs it every time; a new file
+# runs it anyway); an edit that makes two files of a group meet fails to compile.
+option(SCHULMATHE_UNITY "Compile the files of each library and test program in groups" ON)
+set(SCHULMATHE_UNITY_SIZE 12 CACHE STRING "Most files of one unity group")
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+# The system's interpreter starts fastest (a version manager's shim costs a second a call).
+find_program(SCHULMATHE_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+if(NOT SCHULMATHE_PYTHON)
+  set(SCHULMATHE_PYTHON ${Python3_EXECUTABLE})
+endif()
+
+function(schulmathe_unity target)
+  if(NOT SCHULMATHE_UNITY)
+    return()
+  endif()
+  set(cpps "")
+  foreach(f ${ARGN})
+    get_source_file_property(skip ${f} SKIP_UNITY_BUILD_INCLUSION)
+    if(f MATCHES "\\.cpp$" AND NOT skip)
+      list(APPEND cpps ${f})
+    endif()
+  endforeach()
+  if(NOT cpps)
+    return()
+  endif()
+  execute_process(COMMAND ${SCHULMATHE_PYTHON} ${PROJECT_SOURCE_DIR}/scripts/unity_groups.py
+                          --cache ${PROJECT_BINARY_DIR}/unity_groups.json
+                          ${SCHULMATHE_UNITY_SIZE} ${cpps}
+                  OUTPUT_VARIABLE groups RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "schulmathe: scripts/unity_groups.py failed for ${target}")
+  endif()
+  string(REPLACE "\n" ";" groups "${groups}")
+  foreach(line ${groups})
+    if(line MATCHES "^([0-9]+)\t(.+)$")
+      set_source_files_properties(${CMAKE_MATCH_2} PROPERTIES UNITY_GROUP ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  # A file included into a group is no main file, so GCC would warn about every test fixture
+  # in an anonymous namespace.
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+endfunction()
+
 # Files of <folder> matching <patterns> that no earlier call in this folder claimed; claims them.
 # A folder split into several libraries (or test programs) names the files of the first ones;
 # the last one takes the rest, so a new file lands there unless it is named.
@@ -50,10 +101,18 @@ function(schulmathe_add_library name)
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${A_DEPS})
+  schulmathe_unity(${name} ${srcs})
+  set_property(GLOBAL APPEND PROPERTY SCHULMATHE_LIBRARIES ${name})
   if(name IN_LIST SCHULMATHE_NO_LINK_CHECK)
     return()
   endif()
-  add_executable(${name}_link_check ${PROJECT_SOURCE_DIR}/cmake/link_check.cpp)
+  # The empty main() is compiled once for every link check.
+  if(NOT TARGET schulmathe_link_check_main)
+    add_library(schulmathe_link_check_main OBJECT ${PROJECT_SOURCE_DIR}/cmake/link_check.cpp)
+    set_target_properties(schulmathe_link_check_main PROPERTIES AUTOMOC OFF AUTORCC OFF
+      POSITION_INDEPENDENT_CODE ON)
+  endif()
+  add_executable(${name}_link_check $<TARGET_OBJECTS:schulmathe_link_check_main>)
   set_target_properties(${name}_link_check PROPERTIES AUTOMOC OFF AUTORCC OFF)
   target_link_libraries(${name}_link_check PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}>")
 endfunction()
@@ -78,6 +137,7 @@ function(schulmathe_add_tests name)
     return()
   endif()
   add_executable(${name} ${srcs})
+  schulmathe_unity(${name} ${srcs})
   if(A_GUI)
     target_link_libraries(${name} PRIVATE test_support_gui)
   else()
@@ -86,6 +146,10 @@ function(schulmathe_add_tests name)
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE SCHULMATHE_TEST_DATA="${A_DIR}/data")
+  # The tests' own code is compiled with -O1, which costs a third less compile time than -O2
+  # (six unity groups of tests: 101 s against 145 s of processor time); the libraries under
+  # test, which ./run's program links too, keep -O2.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-O1>)
   # Every run takes the tests in a new random order (the seed is printed), so no test can
   # lean on what another one left behind.
   add_test(NAME ${name} COMMAND ${name} --gtest_shuffle)

@@ -3,6 +3,7 @@
 #include "document/document_globals.h"
 #include "formula/pi_fraction_text.h"
 #include "formula/trigonometry.h"
+#include "platform/program_faults.h"
 #include "platform/core/numbers.h"
 
 #include <cmath>
@@ -321,16 +322,12 @@ std::optional<TVector> Eckenbeschriftung(TCanvas &c, const TBeschriftungsebene &
     return ecke;
 }
 
-// Runs one item's drawing; a failure abandons that item only.
+// Runs one item's drawing; a failure abandons that item only (Zeichenabschnitt).
 template <class F>
 void Geschuetzt(const TBeschriftungsebene &e, bool sonderfallZurueck, F &&zeichne)
 {
-    try {
-        zeichne();
-    } catch (...) {
-        if (sonderfallZurueck && e.Sonderfall)
-            *e.Sonderfall = false;
-    }
+    if (!Zeichenabschnitt("a caption", zeichne) && sonderfallZurueck && e.Sonderfall)
+        *e.Sonderfall = false;
 }
 
 void Vieleckbeschriftung(TCanvas &c, const TBeschriftungsebene &e, int k);

@@ -146,6 +146,8 @@ void achsenanpassen()
         EinheitXDlg->Edit->setText(XEinheitText(0, g.faktor));
     if (EinheitYDlg)
         EinheitYDlg->Edit->setText(YEinheitText(g.faktory));
+    // The y unit slider shows the fitted unit, so that the document stores the view's unit.
+    g.ZeigeYEinheitstellung();
     g.u12D = g.u1;
     g.u22D = g.u2;
     g.v12D = g.v1;
@@ -155,6 +157,7 @@ void achsenanpassen()
         const std::optional<TLogAchse> log = BerechneLogAchse(fit.MinX(), fit.MaxX(), g.u2 - g.u1);
         if (!log) {
             g.u1 = u1, g.u2 = u2, g.u12D = u12D, g.u22D = u22D, g.faktor = faktor, g.faktory = faktory;
+            g.ZeigeYEinheitstellung();
             g.GraphikResize();
             ZeigeInfo(Sprachtext(757), Sprachtext(2106) + trenner + Sprachtext(2107));
             return;
@@ -179,6 +182,7 @@ void achsenanpassen()
         const std::optional<TLogAchse> log = BerechneLogAchse(fit.MinY(), fit.MaxY(), g.v1 - g.v2);
         if (!log) {
             g.v1 = v1, g.v2 = v2, g.v12D = v12D, g.v22D = v22D, g.faktor = faktor, g.faktory = faktory;
+            g.ZeigeYEinheitstellung();
             g.GraphikResize();
             ZeigeInfo(Sprachtext(757), Sprachtext(2108) + trenner + Sprachtext(2109));
             return;

@@ -12,6 +12,7 @@
 #include "document/document_globals.h"
 #include "functions/edit_colors.h"
 #include "functions/line_style_items.h"
+#include "platform/control_kit.h"
 #include "shell/services.h"
 #include "shell/program_start.h"
 #include "shell/shell_routines.h"
@@ -46,78 +47,9 @@ QColor Farbe(TColor c)
     return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
 }
 
-QGroupBox *Gruppe(QWidget *eltern, const char *name, const QRect &platz, const char *titel)
-{
-    auto *g = new QGroupBox(QString::fromUtf8(titel), eltern);
-    g->setObjectName(QLatin1String(name));
-    g->setGeometry(platz);
-    return g;
-}
-
-QToolButton *Knopf(QWidget *eltern, const char *name, const QRect &platz, const char *text)
-{
-    auto *k = new QToolButton(eltern);
-    k->setObjectName(QLatin1String(name));
-    k->setGeometry(platz);
-    if (text)
-        k->setText(QString::fromUtf8(text));
-    return k;
-}
-
-QLabel *Text(QWidget *eltern, const char *name, const QRect &platz, const char *text)
-{
-    auto *l = new QLabel(QString::fromUtf8(text), eltern);
-    l->setObjectName(QLatin1String(name));
-    l->setGeometry(platz);
-    return l;
-}
-
-QLineEdit *Eingabe(QWidget *eltern, const char *name, const QRect &platz, const char *text)
-{
-    auto *e = new QLineEdit(QString::fromUtf8(text), eltern);
-    e->setObjectName(QLatin1String(name));
-    e->setGeometry(platz);
-    return e;
-}
-
-QComboBox *Liste(QWidget *eltern, const char *name, const QRect &platz)
-{
-    auto *c = new QComboBox(eltern);
-    c->setObjectName(QLatin1String(name));
-    c->setGeometry(platz);
-    return c;
-}
-
-QCheckBox *Kaestchen(QWidget *eltern, const char *name, const QRect &platz, const char *text)
-{
-    auto *c = new QCheckBox(QString::fromUtf8(text), eltern);
-    c->setObjectName(QLatin1String(name));
-    c->setGeometry(platz);
-    return c;
-}
-
-QRadioButton *Knopfwahl(QWidget *eltern, const char *name, const QRect &platz, const char *text)
-{
-    auto *r = new QRadioButton(QString::fromUtf8(text), eltern);
-    r->setObjectName(QLatin1String(name));
-    r->setGeometry(platz);
-    return r;
-}
-
-TFormShape *Feld(QWidget *eltern, const QString &name, const QRect &platz)
-{
-    auto *s = new TFormShape(eltern);
-    s->setObjectName(name);
-    s->setGeometry(platz);
-    s->setCursor(Qt::PointingHandCursor);
-    return s;
-}
-
 QTabBar *Datenreiter(QWidget *eltern, const char *name, const QRect &platz)
 {
-    auto *t = new QTabBar(eltern);
-    t->setObjectName(QLatin1String(name));
-    t->setGeometry(platz);
+    auto *t = NeuesElement<QTabBar>(eltern, QLatin1String(name), platz);
     for (const char *satz : {"DatA", "DatB", "DatC", "DatD"})
         t->addTab(QLatin1String(satz));
     t->setExpanding(false);
@@ -170,109 +102,111 @@ TSplineDlg::TSplineDlg(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("SplineDlg"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setFixedSize(352, 422);
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setGeometry(2, 2, 348, 386);
-    TabSheet1 = new QWidget;
-    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
-    TabSheet2 = new QWidget;
-    TabSheet2->setObjectName(QStringLiteral("Tabsheet3"));
-    TabSheet3 = new QWidget;
-    TabSheet3->setObjectName(QStringLiteral("TabSheet2"));
-    PageControl1->addTab(TabSheet1, QStringLiteral("1. Daten eingeben"));
-    PageControl1->addTab(TabSheet2, QStringLiteral("2. Regression"));
-    PageControl1->addTab(TabSheet3, QStringLiteral("3. Histogramm"));
+    PageControl1 = NeuesElement<QTabWidget>(this, QStringLiteral("PageControl1"), QRect(2, 2, 348, 386));
+    TabSheet1 = NeueReiterseite(PageControl1, QStringLiteral("TabSheet1"), QStringLiteral("1. Daten eingeben"));
+    TabSheet2 = NeueReiterseite(PageControl1, QStringLiteral("Tabsheet3"), QStringLiteral("2. Regression"));
+    TabSheet3 = NeueReiterseite(PageControl1, QStringLiteral("TabSheet2"), QStringLiteral("3. Histogramm"));
 
-    // Page 0: data.
+    BaueDatenseite();
+    BaueRegressionsseite();
+    BaueHistogrammseite();
+    BaueUntereZeile();
+    Verbinde();
+}
+
+// Page 0: the data, their table head, import and export.
+void TSplineDlg::BaueDatenseite()
+{
     QWidget *s = TabSheet1;
-    GroupBoxDaten = Gruppe(s, "GroupBox2", {4, 2, 334, 200}, " Daten ");
+    GroupBoxDaten = NeuesElement<QGroupBox>(s, "GroupBox2", {4, 2, 334, 200}, " Daten ");
     TabSet2 = Datenreiter(GroupBoxDaten, "TabSet2", {8, 18, 220, 22});
-    StringGrid1 = new TDatengitter(GroupBoxDaten);
-    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setGeometry(8, 42, 182, 152);
+    StringGrid1 = NeuesElement<TDatengitter>(GroupBoxDaten, QStringLiteral("StringGrid1"), QRect(8, 42, 182, 152));
     StringGrid1->SetzeZelle(0, 1, QStringLiteral("x"));
     StringGrid1->SetzeZelle(0, 2, QStringLiteral("y"));
-    ComboBox6 = Liste(GroupBoxDaten, "ComboBox6", {196, 42, 60, 22});
+    ComboBox6 = NeuesElement<QComboBox>(GroupBoxDaten, "ComboBox6", {196, 42, 60, 22});
     for (const char *t : {" 20", " 50", " 70", "100", "500"})
         ComboBox6->addItem(QLatin1String(t));
-    LabelPaare = Text(GroupBoxDaten, "Label138", {262, 45, 66, 16}, "Paare");
-    SpeedButton5 = Knopf(GroupBoxDaten, "SpeedButton5", {196, 70, 130, 22}, "Beispiel");
-    SpeedButton278 = Knopf(GroupBoxDaten, "SpeedButton278", {196, 96, 130, 22}, "Sortieren");
-    LoescheDatBut = Knopf(GroupBoxDaten, "LoescheDatBut", {196, 122, 130, 22}, "Löschen");
-    GroupBoxKopf = Gruppe(s, "GroupBox6", {4, 206, 166, 46}, " Tabellenüberschrift ");
-    EditxTab = Eingabe(GroupBoxKopf, "EditxTab", {6, 18, 76, 22}, "x");
-    EdityTab = Eingabe(GroupBoxKopf, "EdityTab", {84, 18, 76, 22}, "y");
-    UebertragB = Knopf(GroupBoxKopf, "UebertragB", {6, 18, 10, 10}, "übertragen");
+    LabelPaare = NeuesElement<QLabel>(GroupBoxDaten, "Label138", {262, 45, 66, 16}, "Paare");
+    SpeedButton5 = NeuesElement<QToolButton>(GroupBoxDaten, "SpeedButton5", {196, 70, 130, 22}, "Beispiel");
+    SpeedButton278 = NeuesElement<QToolButton>(GroupBoxDaten, "SpeedButton278", {196, 96, 130, 22}, "Sortieren");
+    LoescheDatBut = NeuesElement<QToolButton>(GroupBoxDaten, "LoescheDatBut", {196, 122, 130, 22}, "Löschen");
+    GroupBoxKopf = NeuesElement<QGroupBox>(s, "GroupBox6", {4, 206, 166, 46}, " Tabellenüberschrift ");
+    EditxTab = NeuesElement<QLineEdit>(GroupBoxKopf, "EditxTab", {6, 18, 76, 22}, "x");
+    EdityTab = NeuesElement<QLineEdit>(GroupBoxKopf, "EdityTab", {84, 18, 76, 22}, "y");
+    UebertragB = NeuesElement<QToolButton>(GroupBoxKopf, "UebertragB", {6, 18, 10, 10}, "übertragen");
     UebertragB->hide();  // the axis captions of the graph window come with their own issue
-    GroupBoxAchsen = Gruppe(s, "GroupBox92", {174, 206, 164, 46}, " Achsen anpassen ");
-    SpeedButton120 = Knopf(GroupBoxAchsen, "SpeedButton120", {6, 18, 150, 22}, "anpassen");
-    GroupBoxImport = Gruppe(s, "GroupBox10", {4, 256, 166, 100}, " Import ");
-    SpeedButton2 = Knopf(GroupBoxImport, "SpeedButton2", {6, 18, 154, 22}, "Import CSV");
-    SpeedButton1a = Knopf(GroupBoxImport, "SpeedButton1a", {6, 42, 154, 22}, "Vorlage");
-    LabelImport1 = Text(GroupBoxImport, "Label1", {6, 66, 156, 16}, "Tabelle dreispaltig");
-    LabelImport2 = Text(GroupBoxImport, "Label4", {6, 81, 156, 16}, "mit Trennzeichen  ;");
-    GroupBoxExport = Gruppe(s, "GroupBox4", {174, 256, 164, 46}, " Export ");
-    SpeedButton1 = Knopf(GroupBoxExport, "SpeedButton1", {6, 18, 150, 22}, "Export CSV");
-    GroupBox5 = Gruppe(s, "GroupBox5", {174, 306, 164, 46}, " Datenpunkt zeichnen ");
-    DatenPunktInteraktiv = Knopf(GroupBox5, "DatenPunktInteraktiv", {6, 18, 150, 22}, "Interaktiv");
+    GroupBoxAchsen = NeuesElement<QGroupBox>(s, "GroupBox92", {174, 206, 164, 46}, " Achsen anpassen ");
+    SpeedButton120 = NeuesElement<QToolButton>(GroupBoxAchsen, "SpeedButton120", {6, 18, 150, 22}, "anpassen");
+    GroupBoxImport = NeuesElement<QGroupBox>(s, "GroupBox10", {4, 256, 166, 100}, " Import ");
+    SpeedButton2 = NeuesElement<QToolButton>(GroupBoxImport, "SpeedButton2", {6, 18, 154, 22}, "Import CSV");
+    SpeedButton1a = NeuesElement<QToolButton>(GroupBoxImport, "SpeedButton1a", {6, 42, 154, 22}, "Vorlage");
+    LabelImport1 = NeuesElement<QLabel>(GroupBoxImport, "Label1", {6, 66, 156, 16}, "Tabelle dreispaltig");
+    LabelImport2 = NeuesElement<QLabel>(GroupBoxImport, "Label4", {6, 81, 156, 16}, "mit Trennzeichen  ;");
+    GroupBoxExport = NeuesElement<QGroupBox>(s, "GroupBox4", {174, 256, 164, 46}, " Export ");
+    SpeedButton1 = NeuesElement<QToolButton>(GroupBoxExport, "SpeedButton1", {6, 18, 150, 22}, "Export CSV");
+    GroupBox5 = NeuesElement<QGroupBox>(s, "GroupBox5", {174, 306, 164, 46}, " Datenpunkt zeichnen ");
+    DatenPunktInteraktiv = NeuesElement<QToolButton>(GroupBox5, "DatenPunktInteraktiv", {6, 18, 150, 22}, "Interaktiv");
+}
 
-    // Page 1: regression.
-    s = TabSheet2;
-    GroupBoxGleichung = Gruppe(s, "GroupBox69", {4, 2, 334, 126}, " Funktionsgleichung ");
+// Page 1: regression.
+void TSplineDlg::BaueRegressionsseite()
+{
+    QWidget *s = TabSheet2;
+    GroupBoxGleichung = NeuesElement<QGroupBox>(s, "GroupBox69", {4, 2, 334, 126}, " Funktionsgleichung ");
     QGroupBox *g = GroupBoxGleichung;
-    ComboBox8 = Liste(g, "ComboBox8", {8, 18, 46, 22});
+    ComboBox8 = NeuesElement<QComboBox>(g, "ComboBox8", {8, 18, 46, 22});
     for (int i = 1; i <= 9; ++i)
         ComboBox8->addItem(QStringLiteral("%1.").arg(i));
-    Edit14 = Eingabe(g, "Edit14", {56, 18, 242, 22}, "f(x) = x^2");
-    SpeedButton100 = Knopf(g, "SpeedButton100", {300, 18, 26, 22}, "X");
-    SpeedButton139 = Knopf(g, "SpeedButton139", {8, 44, 26, 22}, "\u2713");
+    Edit14 = NeuesElement<QLineEdit>(g, "Edit14", {56, 18, 242, 22}, "f(x) = x^2");
+    SpeedButton100 = NeuesElement<QToolButton>(g, "SpeedButton100", {300, 18, 26, 22}, "X");
+    SpeedButton139 = NeuesElement<QToolButton>(g, "SpeedButton139", {8, 44, 26, 22}, "\u2713");
     SpeedButton139->setCheckable(true);
-    LabelVon = Text(g, "Label148", {38, 47, 26, 16}, "von");
-    Edit16 = Eingabe(g, "Edit16", {64, 44, 52, 22}, "-20");
-    LabelBis = Text(g, "Label147", {120, 47, 24, 16}, "bis");
-    Edit15 = Eingabe(g, "Edit15", {144, 44, 52, 22}, "20");
-    ButDef = Knopf(g, "ButDef", {200, 44, 40, 22}, "[  ]");
-    SpeedButton282 = Knopf(g, "SpeedButton282", {244, 44, 40, 22}, "xy");
-    ComboBox9 = Liste(g, "ComboBox9", {8, 70, 80, 22});
+    LabelVon = NeuesElement<QLabel>(g, "Label148", {38, 47, 26, 16}, "von");
+    Edit16 = NeuesElement<QLineEdit>(g, "Edit16", {64, 44, 52, 22}, "-20");
+    LabelBis = NeuesElement<QLabel>(g, "Label147", {120, 47, 24, 16}, "bis");
+    Edit15 = NeuesElement<QLineEdit>(g, "Edit15", {144, 44, 52, 22}, "20");
+    ButDef = NeuesElement<QToolButton>(g, "ButDef", {200, 44, 40, 22}, "[  ]");
+    SpeedButton282 = NeuesElement<QToolButton>(g, "SpeedButton282", {244, 44, 40, 22}, "xy");
+    ComboBox9 = NeuesElement<QComboBox>(g, "ComboBox9", {8, 70, 80, 22});
     for (int i = 1; i <= 11; ++i)
         ComboBox9->addItem(QStringLiteral("%1.").arg(i));
     ZeichneStrichstile(ComboBox9);
-    SpeedButton137 = Knopf(g, "SpeedButton137", {92, 70, 30, 22}, nullptr);
+    SpeedButton137 = NeuesElement<QToolButton>(g, "SpeedButton137", {92, 70, 30, 22}, nullptr);
     if (const QToolButton *haupt = GibRegressionsseite().SpeedButton137)
         SpeedButton137->setIcon(haupt->icon());
-    DatEdit = Eingabe(g, "DatEdit", {8, 98, 48, 20}, "---");
-    EditNaeh = Eingabe(g, "EditNaeh", {58, 98, 130, 20}, "---");
-    EditQualitaet = Eingabe(g, "EditQualitaet", {190, 98, 136, 20}, " ---");
+    DatEdit = NeuesElement<QLineEdit>(g, "DatEdit", {8, 98, 48, 20}, "---");
+    EditNaeh = NeuesElement<QLineEdit>(g, "EditNaeh", {58, 98, 130, 20}, "---");
+    EditQualitaet = NeuesElement<QLineEdit>(g, "EditQualitaet", {190, 98, 136, 20}, " ---");
     for (QLineEdit *e : {DatEdit, EditNaeh, EditQualitaet}) {
         e->setReadOnly(true);
         e->setAlignment(Qt::AlignCenter);
     }
-    GroupBoxAktuell = Gruppe(s, "GroupBox93", {4, 132, 334, 46}, "Aktuelle Daten");
+    GroupBoxAktuell = NeuesElement<QGroupBox>(s, "GroupBox93", {4, 132, 334, 46}, "Aktuelle Daten");
     TabSet1 = Datenreiter(GroupBoxAktuell, "TabSet1", {8, 18, 220, 22});
-    GroupBoxAusgleich = Gruppe(s, "GroupBox3", {4, 182, 334, 172}, " Ausgleichsrechnung ");
+    GroupBoxAusgleich = NeuesElement<QGroupBox>(s, "GroupBox3", {4, 182, 334, 172}, " Ausgleichsrechnung ");
     g = GroupBoxAusgleich;
-    SpeedButton41 = Knopf(g, "SpeedButton41", {8, 18, 80, 22}, "Gerade");
-    rezi = Knopf(g, "rezi", {90, 18, 44, 22}, "rezip.");
-    SpeedButton122 = Knopf(g, "SpeedButton122", {138, 18, 90, 22}, "Parabel");
-    Ordnung = Liste(g, "Ordnung", {232, 18, 94, 22});
+    SpeedButton41 = NeuesElement<QToolButton>(g, "SpeedButton41", {8, 18, 80, 22}, "Gerade");
+    rezi = NeuesElement<QToolButton>(g, "rezi", {90, 18, 44, 22}, "rezip.");
+    SpeedButton122 = NeuesElement<QToolButton>(g, "SpeedButton122", {138, 18, 90, 22}, "Parabel");
+    Ordnung = NeuesElement<QComboBox>(g, "Ordnung", {232, 18, 94, 22});
     for (int i = 1; i <= 8; ++i)
         Ordnung->addItem(QStringLiteral("Polynom  Grad %1").arg(i));
     Ordnung->setCurrentIndex(2);
-    hyp = Knopf(g, "hyp", {8, 42, 80, 22}, "Hyperbel");
-    hyprezi = Knopf(g, "hyprezi", {90, 42, 44, 22}, "rezip.");
-    log = Knopf(g, "log", {138, 42, 90, 22}, "Logarithmus");
-    logrezi = Knopf(g, "logrezi", {230, 42, 44, 22}, "rezip.");
-    pot = Knopf(g, "pot", {8, 66, 126, 22}, "Potenzfunktion");
-    gauss = Knopf(g, "gauss", {138, 66, 90, 22}, "Gauß");
-    hoerl = Knopf(g, "hoerl", {230, 66, 96, 22}, "Hoerl");
-    exp = Knopf(g, "exp", {8, 90, 126, 22}, "Exp. Wachstum, Zerf.");
-    logi = Knopf(g, "logi", {138, 90, 188, 22}, "Logistisches Wachstum");
-    Speedbutton162 = Knopf(g, "Speedbutton162", {8, 114, 126, 22}, "Spline");
-    LabelGenau = Text(g, "Label305", {138, 117, 120, 16}, " Genauigkeit ");
-    Stellen = Knopfwahl(g, "Stellen", {8, 142, 118, 20}, "wesentl. Stellen");
-    Stell = Liste(g, "Stell", {126, 142, 40, 20});
-    Dezimale = Knopfwahl(g, "Dezimale", {170, 142, 124, 20}, "Dezimalstellen");
-    Dezimal = Liste(g, "Dezimal", {294, 142, 34, 20});
+    hyp = NeuesElement<QToolButton>(g, "hyp", {8, 42, 80, 22}, "Hyperbel");
+    hyprezi = NeuesElement<QToolButton>(g, "hyprezi", {90, 42, 44, 22}, "rezip.");
+    log = NeuesElement<QToolButton>(g, "log", {138, 42, 90, 22}, "Logarithmus");
+    logrezi = NeuesElement<QToolButton>(g, "logrezi", {230, 42, 44, 22}, "rezip.");
+    pot = NeuesElement<QToolButton>(g, "pot", {8, 66, 126, 22}, "Potenzfunktion");
+    gauss = NeuesElement<QToolButton>(g, "gauss", {138, 66, 90, 22}, "Gauß");
+    hoerl = NeuesElement<QToolButton>(g, "hoerl", {230, 66, 96, 22}, "Hoerl");
+    exp = NeuesElement<QToolButton>(g, "exp", {8, 90, 126, 22}, "Exp. Wachstum, Zerf.");
+    logi = NeuesElement<QToolButton>(g, "logi", {138, 90, 188, 22}, "Logistisches Wachstum");
+    Speedbutton162 = NeuesElement<QToolButton>(g, "Speedbutton162", {8, 114, 126, 22}, "Spline");
+    LabelGenau = NeuesElement<QLabel>(g, "Label305", {138, 117, 120, 16}, " Genauigkeit ");
+    Stellen = NeuesElement<QRadioButton>(g, "Stellen", {8, 142, 118, 20}, "wesentl. Stellen");
+    Stell = NeuesElement<QComboBox>(g, "Stell", {126, 142, 40, 20});
+    Dezimale = NeuesElement<QRadioButton>(g, "Dezimale", {170, 142, 124, 20}, "Dezimalstellen");
+    Dezimal = NeuesElement<QComboBox>(g, "Dezimal", {294, 142, 34, 20});
     for (int i = 0; i <= 9; ++i) {
         Stell->addItem(QString::number(i));
         Dezimal->addItem(QString::number(i));
@@ -280,72 +214,75 @@ TSplineDlg::TSplineDlg(QWidget *parent) : QDialog(parent)
     Stell->setCurrentIndex(4);
     Dezimal->setCurrentIndex(4);
     Stellen->setChecked(true);
+}
 
-    // Page 2: display.
-    s = TabSheet3;
-    GroupBoxSatz = Gruppe(s, "GroupBox1", {4, 2, 334, 74}, " Aktueller Datensatz ");
+// Page 2: the display of the data set and its histogram.
+void TSplineDlg::BaueHistogrammseite()
+{
+    QWidget *s = TabSheet3;
+    GroupBoxSatz = NeuesElement<QGroupBox>(s, "GroupBox1", {4, 2, 334, 74}, " Aktueller Datensatz ");
     TabSet4 = Datenreiter(GroupBoxSatz, "TabSet4", {8, 18, 220, 22});
-    ZeigeDatBut = Knopf(GroupBoxSatz, "ZeigeDatBut", {8, 44, 122, 22}, "Zeige Daten DatA");
+    ZeigeDatBut = NeuesElement<QToolButton>(GroupBoxSatz, "ZeigeDatBut", {8, 44, 122, 22}, "Zeige Daten DatA");
     ZeigeDatBut->setCheckable(true);
-    ButAchs = Knopf(GroupBoxSatz, "ButAchs", {132, 44, 112, 22}, "Achsen anp.");
-    SpeedButton6 = Knopf(GroupBoxSatz, "SpeedButton6", {246, 44, 80, 22}, "Beschriftung");
-    GroupBoxPunkte = Gruppe(s, "GroupBox8", {4, 78, 334, 96}, " Punkte ");
+    ButAchs = NeuesElement<QToolButton>(GroupBoxSatz, "ButAchs", {132, 44, 112, 22}, "Achsen anp.");
+    SpeedButton6 = NeuesElement<QToolButton>(GroupBoxSatz, "SpeedButton6", {246, 44, 80, 22}, "Beschriftung");
+    GroupBoxPunkte = NeuesElement<QGroupBox>(s, "GroupBox8", {4, 78, 334, 96}, " Punkte ");
     const char *punkttexte[] = {"ausblenden", "Kreuz", "Kreisring", "Kreisfläche", "Kreis, Rand", "Quadrat"};
     auto *punktgruppe = new QButtonGroup(this);
     for (int i = 0; i < 6; ++i) {
         const QByteArray name = "pb7ti" + QByteArray::number(i);
-        QToolButton *k = Knopf(GroupBoxPunkte, name.constData(), {8 + (i % 3) * 108, 16 + (i / 3) * 24, 104, 22},
+        QToolButton *k = NeuesElement<QToolButton>(GroupBoxPunkte, name.constData(), {8 + (i % 3) * 108, 16 + (i / 3) * 24, 104, 22},
                                punkttexte[i]);
         k->setCheckable(true);
         k->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         punktgruppe->addButton(k, i);
         pb7ti[size_t(i)] = k;
     }
-    LabelForm = Text(GroupBoxPunkte, "Label140", {8, 68, 34, 18}, "Form");
-    ComboBox5 = Liste(GroupBoxPunkte, "ComboBox5", {42, 66, 50, 22});
+    LabelForm = NeuesElement<QLabel>(GroupBoxPunkte, "Label140", {8, 68, 34, 18}, "Form");
+    ComboBox5 = NeuesElement<QComboBox>(GroupBoxPunkte, "ComboBox5", {42, 66, 50, 22});
     for (int i = 0; i <= 5; ++i)
         ComboBox5->addItem(QStringLiteral("%1.").arg(i));
-    LabelFarbe = Text(GroupBoxPunkte, "Label5", {98, 68, 40, 18}, "Farbe");
-    ShapeStart3 = Feld(GroupBoxPunkte, QStringLiteral("ShapeStart3"), {138, 68, 18, 18});
-    CheckBox66 = Kaestchen(GroupBoxPunkte, "CheckBox66", {164, 68, 18, 18}, "");
-    LabelLinie = Text(GroupBoxPunkte, "Label304", {182, 62, 60, 30}, "Liniendia.");
+    LabelFarbe = NeuesElement<QLabel>(GroupBoxPunkte, "Label5", {98, 68, 40, 18}, "Farbe");
+    ShapeStart3 = NeuesFarbfeld(GroupBoxPunkte, QStringLiteral("ShapeStart3"), {138, 68, 18, 18});
+    CheckBox66 = NeuesElement<QCheckBox>(GroupBoxPunkte, "CheckBox66", {164, 68, 18, 18}, "");
+    LabelLinie = NeuesElement<QLabel>(GroupBoxPunkte, "Label304", {182, 62, 60, 30}, "Liniendia.");
     QFont klein = LabelLinie->font();
     klein.setPointSizeF(klein.pointSizeF() * 0.8);
     LabelLinie->setFont(klein);
-    Shape76 = Feld(GroupBoxPunkte, QStringLiteral("Shape76"), {244, 68, 18, 18});
-    ComboBox22 = Liste(GroupBoxPunkte, "ComboBox22", {266, 66, 60, 22});
+    Shape76 = NeuesFarbfeld(GroupBoxPunkte, QStringLiteral("Shape76"), {244, 68, 18, 18});
+    ComboBox22 = NeuesElement<QComboBox>(GroupBoxPunkte, "ComboBox22", {266, 66, 60, 22});
     for (const char *t : {"1.", "2.", "3."})
         ComboBox22->addItem(QLatin1String(t));
-    GroupBoxHisto = Gruppe(s, "GroupBox9", {4, 176, 334, 182}, " Histogramm ");
+    GroupBoxHisto = NeuesElement<QGroupBox>(s, "GroupBox9", {4, 176, 334, 182}, " Histogramm ");
     const char *histotexte[] = {"ausblenden", "Stabdiagramm", "Breite variabel", "Breite 1 Einheit", "automat. Breite"};
     auto *histogruppe = new QButtonGroup(this);
     for (int i = 0; i < 5; ++i) {
         const QByteArray name = "cb7ti" + QByteArray::number(i);
-        QToolButton *k = Knopf(GroupBoxHisto, name.constData(), {8 + (i % 2) * 160, 16 + (i / 2) * 24, 158, 22},
+        QToolButton *k = NeuesElement<QToolButton>(GroupBoxHisto, name.constData(), {8 + (i % 2) * 160, 16 + (i / 2) * 24, 158, 22},
                                histotexte[i]);
         k->setCheckable(true);
         k->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         histogruppe->addButton(k, i);
         cb7ti[size_t(i)] = k;
     }
-    Text(GroupBoxHisto, "Label141", {172, 66, 40, 18}, "Form");
-    ComboBox7 = Liste(GroupBoxHisto, "ComboBox7", {214, 64, 60, 22});
+    NeuesElement<QLabel>(GroupBoxHisto, "Label141", {172, 66, 40, 18}, "Form");
+    ComboBox7 = NeuesElement<QComboBox>(GroupBoxHisto, "ComboBox7", {214, 64, 60, 22});
     for (int i = 0; i <= 4; ++i)
         ComboBox7->addItem(QStringLiteral("%1.").arg(i));
-    LabelHForm = Text(GroupBoxHisto, "Label6", {8, 92, 70, 18}, "Füllfläche");
-    CheckBox56 = Kaestchen(GroupBoxHisto, "CheckBox56", {80, 92, 50, 18}, "3D");
-    CheckBox55 = Kaestchen(GroupBoxHisto, "CheckBox55", {132, 92, 90, 18}, "kariert");
-    CheckBox54 = Kaestchen(GroupBoxHisto, "CheckBox54", {224, 92, 104, 18}, "transparent");
-    Label3a = Text(GroupBoxHisto, "Label8", {8, 114, 50, 18}, "Breite");
-    Edit3 = Eingabe(GroupBoxHisto, "Edit3", {60, 112, 50, 20}, "0");
-    Label3b = Text(GroupBoxHisto, "Label265", {114, 114, 24, 18}, "cm");
-    RadioEin = Knopfwahl(GroupBoxHisto, "RadioEin", {142, 114, 90, 18}, "einfarbig");
-    RadioMehr = Knopfwahl(GroupBoxHisto, "RadioMehr", {234, 114, 96, 18}, "mehrfarbig");
+    LabelHForm = NeuesElement<QLabel>(GroupBoxHisto, "Label6", {8, 92, 70, 18}, "Füllfläche");
+    CheckBox56 = NeuesElement<QCheckBox>(GroupBoxHisto, "CheckBox56", {80, 92, 50, 18}, "3D");
+    CheckBox55 = NeuesElement<QCheckBox>(GroupBoxHisto, "CheckBox55", {132, 92, 90, 18}, "kariert");
+    CheckBox54 = NeuesElement<QCheckBox>(GroupBoxHisto, "CheckBox54", {224, 92, 104, 18}, "transparent");
+    Label3a = NeuesElement<QLabel>(GroupBoxHisto, "Label8", {8, 114, 50, 18}, "Breite");
+    Edit3 = NeuesElement<QLineEdit>(GroupBoxHisto, "Edit3", {60, 112, 50, 20}, "0");
+    Label3b = NeuesElement<QLabel>(GroupBoxHisto, "Label265", {114, 114, 24, 18}, "cm");
+    RadioEin = NeuesElement<QRadioButton>(GroupBoxHisto, "RadioEin", {142, 114, 90, 18}, "einfarbig");
+    RadioMehr = NeuesElement<QRadioButton>(GroupBoxHisto, "RadioMehr", {234, 114, 96, 18}, "mehrfarbig");
     RadioMehr->setChecked(true);
-    Shape1 = Feld(GroupBoxHisto, QStringLiteral("Shape1"), {8, 136, 18, 18});
+    Shape1 = NeuesFarbfeld(GroupBoxHisto, QStringLiteral("Shape1"), {8, 136, 18, 18});
     // The hidden twin of the colour field: the histogram colour (with the redraw), then both
     // form lists shown anew with it.
-    auto *schrift = Knopf(GroupBoxHisto, "SpeedButton3", {8, 136, 18, 18}, nullptr);
+    auto *schrift = NeuesElement<QToolButton>(GroupBoxHisto, "SpeedButton3", {8, 136, 18, 18}, nullptr);
     schrift->setToolTip(QStringLiteral("Schriftart"));
     schrift->hide();
     connect(schrift, &QToolButton::clicked, this, [this] {
@@ -358,30 +295,30 @@ TSplineDlg::TSplineDlg(QWidget *parent) : QDialog(parent)
         }
     });
     for (int k = 0; k < 20; ++k)
-        Farbfelder[size_t(k)] = Feld(GroupBoxHisto, QStringLiteral("Shape%1").arg(k + 2),
+        Farbfelder[size_t(k)] = NeuesFarbfeld(GroupBoxHisto, QStringLiteral("Shape%1").arg(k + 2),
                                      {32 + k * 15, 136, 13, 18});
-    Label5 = Text(GroupBoxHisto, "Label9", {8, 160, 96, 18}, "Start ab Farbe");
-    Edit5 = Eingabe(GroupBoxHisto, "Edit5", {104, 158, 36, 20}, "1");
-    Label4 = Text(GroupBoxHisto, "Label7", {146, 160, 144, 18}, "Wiederholung ab Farbe");
-    Edit4 = Eingabe(GroupBoxHisto, "Edit4", {292, 158, 36, 20}, "20");
-    CheckBox67 = Kaestchen(GroupBoxHisto, "CheckBox67", {8, 40, 10, 10}, "Auto Histogr.");
+    Label5 = NeuesElement<QLabel>(GroupBoxHisto, "Label9", {8, 160, 96, 18}, "Start ab Farbe");
+    Edit5 = NeuesElement<QLineEdit>(GroupBoxHisto, "Edit5", {104, 158, 36, 20}, "1");
+    Label4 = NeuesElement<QLabel>(GroupBoxHisto, "Label7", {146, 160, 144, 18}, "Wiederholung ab Farbe");
+    Edit4 = NeuesElement<QLineEdit>(GroupBoxHisto, "Edit4", {292, 158, 36, 20}, "20");
+    CheckBox67 = NeuesElement<QCheckBox>(GroupBoxHisto, "CheckBox67", {8, 40, 10, 10}, "Auto Histogr.");
     CheckBox67->setChecked(true);
     CheckBox67->hide();
     for (QWidget *w : std::initializer_list<QWidget *>{Label3a, Edit3, Label3b})
         w->hide();
+}
 
-    // Bottom row.
-    SpeedButton126 = Knopf(this, "SpeedButton126", {4, 394, 80, 24}, "Beispiele");
+// The bottom row: examples, help, transparency, close.
+void TSplineDlg::BaueUntereZeile()
+{
+    SpeedButton126 = NeuesElement<QToolButton>(this, "SpeedButton126", {4, 394, 80, 24}, "Beispiele");
     connect(SpeedButton126, &QToolButton::clicked, this, [this] { ZeigeDatenbeispielmenue(SpeedButton126); });
-    SpeedButton125 = Knopf(this, "SpeedButton125", {88, 394, 50, 24}, "Hilfe");
+    SpeedButton125 = NeuesElement<QToolButton>(this, "SpeedButton125", {88, 394, 50, 24}, "Hilfe");
     TrackBar2 = new QSlider(Qt::Horizontal, this);
     TrackBar2->setObjectName(QStringLiteral("TrackBar2"));
     TrackBar2->setGeometry(144, 396, 110, 20);
     RichteTransparenzreglerEin(TrackBar2);
-    OKBtn = new QPushButton(QString::fromUtf8("Schließen"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setGeometry(262, 392, 86, 26);
-    Verbinde();
+    OKBtn = NeuesElement<QPushButton>(this, QStringLiteral("OKBtn"), QRect(262, 392, 86, 26), QString::fromUtf8("Schließen"));
 }
 
 TSplineDlg::~TSplineDlg()

@@ -106,6 +106,11 @@ protected:
     bool eventFilter(QObject *objekt, QEvent *event) override;
 
 private:
+    // The pages of the dialog and its bottom row, one routine each.
+    void BaueDatenseite();
+    void BaueRegressionsseite();
+    void BaueHistogrammseite();
+    void BaueUntereZeile();
     // The wiring of the controls, one group of the dialog at a time.
     void Verbinde();
     void VerbindeAusgleichsseite();

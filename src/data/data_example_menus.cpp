@@ -5,10 +5,13 @@
 // are the start captions; the labelling rewrites them from the label lists.
 #include "data/data_example_verbs.h"
 
+#include "platform/control_lookup.h"
 #include "data/data_dialog.h"
 #include "data/data_panel.h"
 #include "data/logistic_dialog.h"
 #include "functions/example_library.h"
+#include "platform/control_kit.h"
+#include "shell/control_texts.h"
 #include "shell/help_link.h"
 #include "shell/settings_record.h"
 #include "shell/shell_routines.h"
@@ -287,14 +290,6 @@ void BaueKnoepfe(QWidget *eltern, const TSeitenknopf *knoepfe, std::size_t n, QM
     }
 }
 
-QLabel *Beschriftung(QWidget *eltern, const char *name, const char *text, const QRect &platz)
-{
-    auto *l = new QLabel(QString::fromUtf8(text), eltern);
-    l->setObjectName(QLatin1String(name));
-    l->setGeometry(platz);
-    return l;
-}
-
 // Runs an example by name from a button outside the main window.
 void LadeAusDialog(const char *name, QObject *Sender)
 {
@@ -324,23 +319,19 @@ void ErzeugeDatenbeispielseite(TForm1 &f)
     BaueMenue(f, "PopupLog3", kPopupLog3);
 
     QWidget *seite = p.TabDat4;
-    auto *physik = new QGroupBox(QString::fromUtf8(" Beispiele aus Physik, Chemie und Biologie "), seite);
-    physik->setObjectName(QStringLiteral("GroupBox70"));
-    physik->setGeometry(4, 4, 272, 220);
+    auto *physik = NeuesElement<QGroupBox>(seite, QStringLiteral("GroupBox70"), QRect(4, 4, 272, 220), QString::fromUtf8(" Beispiele aus Physik, Chemie und Biologie "));
     BaueKnoepfe(physik, kPhysikknoepfe, std::size(kPhysikknoepfe), nullptr);
 
-    Beschriftung(seite, "LabelLogSkalierung", "Logarithmische Skalierung", {10, 230, 168, 18});
+    NeuesElement<QLabel>(seite, "LabelLogSkalierung", {10, 230, 168, 18}, "Logarithmische Skalierung");
     const TSeitenknopf logknoepfe[] = {
         {K::Lexikon, "SpeedButton283", "WIKIPEDIA", {182, 228, 84, 20}, "/wiki/Logarithmische_Darstellung", "/wiki/Logarithmic_scale"},
         {K::Menue, "SpeedButton284", "Beispiele Log-Plots", {8, 250, 170, 22}},
     };
     BaueKnoepfe(seite, logknoepfe, std::size(logknoepfe), log2);
 
-    auto *histo = new QGroupBox(QString::fromUtf8(" Histogramme und Säulendia. "), seite);
-    histo->setObjectName(QStringLiteral("GroupBox96"));
-    histo->setGeometry(4, 278, 272, 262);
-    Beschriftung(histo, "Label298", "Histogramme", {10, 20, 110, 18});
-    Beschriftung(histo, "Label299", "Säulendiagramme", {10, 114, 250, 18});
+    auto *histo = NeuesElement<QGroupBox>(seite, QStringLiteral("GroupBox96"), QRect(4, 278, 272, 262), QString::fromUtf8(" Histogramme und Säulendia. "));
+    NeuesElement<QLabel>(histo, "Label298", {10, 20, 110, 18}, "Histogramme");
+    NeuesElement<QLabel>(histo, "Label299", {10, 114, 250, 18}, "Säulendiagramme");
     BaueKnoepfe(histo, kHistogrammknoepfe, std::size(kHistogrammknoepfe), nullptr);
 
     const TSeitenknopf galerie[] = {{K::Hilfe, "SpeedButton254", "Galerie", {8, 546, 100, 22}, "/galerie14.html"}};
@@ -351,20 +342,20 @@ void ErzeugeDatenbeispielseite(TForm1 &f)
     zeige->hide();
 
     // The examples page is shown now that it has its examples.
-    f.PageControl2->setTabVisible(3, true);
+    SetzeReiterSichtbar(f.PageControl2, 3, true);
     p.TabDat4->setProperty("TabVisible", true);
 
 }
 
 void ZeigeDatenbeispielmenue(QToolButton *knopf)
 {
-    if (QMenu *menue = Form1 ? Form1->findChild<QMenu *>(QStringLiteral("PopupMenuSpline")) : nullptr)
+    if (QMenu *menue = GibElement<QMenu>(Form1, QStringLiteral("PopupMenuSpline")))
         ZeigeUnter(knopf, menue);
 }
 
 void ZeigeLogBeispielmenue(QWidget *knopf)
 {
-    if (QMenu *menue = Form1 ? Form1->findChild<QMenu *>(QStringLiteral("PopupLog")) : nullptr)
+    if (QMenu *menue = GibElement<QMenu>(Form1, QStringLiteral("PopupLog")))
         ZeigeUnter(knopf, menue);
 }
 
@@ -379,7 +370,7 @@ void VerbindeLogistikbeispiele(TLogiDlg &d)
     for (const auto &[knopf, beispiel] : knoepfe) {
         if (!knopf || !GibBeispiel(QLatin1String(beispiel)))
             continue;
-        QObject::connect(knopf, &QPushButton::clicked, knopf, [knopf, beispiel] { LadeAusDialog(beispiel, knopf); });
+        QObject::connect(knopf, &QPushButton::clicked, knopf, [knopf = knopf, beispiel = beispiel] { LadeAusDialog(beispiel, knopf); });
         knopf->show();
     }
 }

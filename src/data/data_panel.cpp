@@ -1,5 +1,6 @@
 #include "data/data_panel.h"
 
+#include "platform/control_lookup.h"
 #include "data/csv_files.h"
 #include "data/data_dialog.h"
 #include "data/data_grid.h"
@@ -7,17 +8,21 @@
 #include "data/regression_page.h"
 #include "document/document_globals.h"
 #include "functions/edit_colors.h"
+#include "platform/control_kit.h"
 #include "platform/core/numbers.h"
+#include "shell/control_texts.h"
 #include "shell/help_link.h"
 #include "shell/services.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
 #include "windows/form_shape.h"
 #include "windows/graph_window.h"
+#include "windows/main_window_commands.h"
 #include "windows/main_window.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
 #include "windows/module_controls_table.h"
+#include "windows/tab_fit.h"
 #include "windows/tool_numbers.h"
 
 #include <algorithm>
@@ -75,57 +80,6 @@ template <class F> void ImBeispielmodus(F aktion)
     Form1->beispielmode = true;
     aktion();
     Form1->beispielmode = vorher;
-}
-
-QToolButton *Knopf(QWidget *eltern, const char *name, const QRect &platz, const char *text)
-{
-    auto *k = new QToolButton(eltern);
-    k->setObjectName(QLatin1String(name));
-    k->setGeometry(platz);
-    if (text)
-        k->setText(QString::fromUtf8(text));
-    return k;
-}
-
-QGroupBox *Gruppe(QWidget *eltern, const char *name, const QRect &platz, const char *titel)
-{
-    auto *g = new QGroupBox(QString::fromUtf8(titel), eltern);
-    g->setObjectName(QLatin1String(name));
-    g->setGeometry(platz);
-    return g;
-}
-
-QLabel *Beschriftung(QWidget *eltern, const char *name, const QRect &platz, const char *text)
-{
-    auto *l = new QLabel(QString::fromUtf8(text), eltern);
-    l->setObjectName(QLatin1String(name));
-    l->setGeometry(platz);
-    return l;
-}
-
-QCheckBox *Kaestchen(QWidget *eltern, const char *name, const QRect &platz, const char *text)
-{
-    auto *c = new QCheckBox(QString::fromUtf8(text), eltern);
-    c->setObjectName(QLatin1String(name));
-    c->setGeometry(platz);
-    return c;
-}
-
-QLineEdit *Eingabe(QWidget *eltern, const char *name, const QRect &platz)
-{
-    auto *e = new QLineEdit(eltern);
-    e->setObjectName(QLatin1String(name));
-    e->setGeometry(platz);
-    return e;
-}
-
-TFormShape *Feld(QWidget *eltern, const QString &name, const QRect &platz)
-{
-    auto *s = new TFormShape(eltern);
-    s->setObjectName(name);
-    s->setGeometry(platz);
-    s->setCursor(Qt::PointingHandCursor);
-    return s;
 }
 
 void Verschiebe(QWidget *w, QWidget *eltern, const QRect &platz)
@@ -253,71 +207,77 @@ void ErzeugeSeite1(TForm1 &f, QWidget *seite)
 {
     TDatenpanel &p = g_panel;
     Verschiebe(f.TabSet2, seite, {4, 2, 276, 22});
-    p.GroupBox56 = Gruppe(seite, "GroupBox56", {4, 26, 276, 300}, " Daten eingeben ");
+    p.GroupBox56 = NeuesElement<QGroupBox>(seite, "GroupBox56", {4, 26, 276, 300}, " Daten eingeben ");
     Verschiebe(f.StringGrid1, p.GroupBox56, {6, 18, 150, 276});
     Verschiebe(f.ComboBox6, p.GroupBox56, {162, 18, 60, 22});
-    p.SpeedButton121 = Knopf(p.GroupBox56, "SpeedButton121", {162, 46, 108, 22}, "Beispiel");
-    p.SpeedButton278 = Knopf(p.GroupBox56, "SpeedButton278", {162, 72, 108, 22}, "Sortieren");
-    p.LoescheDatBut = Knopf(p.GroupBox56, "LoescheDatBut", {162, 98, 108, 22}, "Löschen");
-    p.SpeedButton120 = Knopf(p.GroupBox56, "SpeedButton120", {162, 124, 108, 22}, "Achsen anpassen");
-    p.SpeedButton237 = Knopf(p.GroupBox56, "SpeedButton237", {162, 270, 56, 22}, "Hilfe");
-    p.SpeedButton279 = Knopf(p.GroupBox56, "SpeedButton279", {222, 270, 24, 22}, nullptr);
+    p.SpeedButton121 = NeuesElement<QToolButton>(p.GroupBox56, "SpeedButton121", {162, 46, 108, 22}, "Beispiel");
+    p.SpeedButton278 = NeuesElement<QToolButton>(p.GroupBox56, "SpeedButton278", {162, 72, 108, 22}, "Sortieren");
+    p.LoescheDatBut = NeuesElement<QToolButton>(p.GroupBox56, "LoescheDatBut", {162, 98, 108, 22}, "Löschen");
+    p.SpeedButton120 = NeuesElement<QToolButton>(p.GroupBox56, "SpeedButton120", {162, 124, 108, 22}, "Achsen anpassen");
+    p.SpeedButton237 = NeuesElement<QToolButton>(p.GroupBox56, "SpeedButton237", {162, 270, 56, 22}, "Hilfe");
+    p.SpeedButton279 = NeuesElement<QToolButton>(p.GroupBox56, "SpeedButton279", {222, 270, 24, 22}, nullptr);
     HilfeKnopf(p.SpeedButton237, "/dat3.html");
     HilfeKnopf(p.SpeedButton279, "/galerie14.html");
     // Opens the floating data dialog beside the graph window.
-    p.SplineDButt = Knopf(p.GroupBox56, "SplineDButt", {250, 270, 22, 22}, nullptr);
+    p.SplineDButt = NeuesElement<QToolButton>(p.GroupBox56, "SplineDButt", {250, 270, 22, 22}, nullptr);
     p.SplineDButt->setToolTip(Sprachtext(1396));
 
-    p.GroupBox86 = Gruppe(seite, "GroupBox86", {4, 330, 276, 46}, " Tabellenüberschrift ");
+    p.GroupBox86 = NeuesElement<QGroupBox>(seite, "GroupBox86", {4, 330, 276, 46}, " Tabellenüberschrift ");
     Verschiebe(f.EditxTab, p.GroupBox86, {8, 20, 70, 22});
     Verschiebe(f.EdityTab, p.GroupBox86, {84, 20, 70, 22});
-    p.UebertragB = Knopf(p.GroupBox86, "UebertragB", {162, 20, 108, 22}, "Übertragen");
+    p.UebertragB = NeuesElement<QToolButton>(p.GroupBox86, "UebertragB", {162, 20, 108, 22}, "Übertragen");
     p.UebertragB->hide();  // the axis captions of the graph window come with their own issue
 
-    p.GroupBox92 = Gruppe(seite, "GroupBox92", {4, 378, 276, 46}, " Achsen, Punkte ");
+    p.GroupBox92 = NeuesElement<QGroupBox>(seite, "GroupBox92", {4, 378, 276, 46}, " Achsen, Punkte ");
     Verschiebe(f.ComboBox5, p.GroupBox92, {8, 20, 80, 22});
-    p.SpeedButton126 = Knopf(p.GroupBox92, "SpeedButton126", {94, 20, 80, 22}, "Farbe");
+    p.SpeedButton126 = NeuesElement<QToolButton>(p.GroupBox92, "SpeedButton126", {94, 20, 80, 22}, "Farbe");
 
-    p.GroupBox5 = Gruppe(seite, "GroupBox5", {4, 426, 276, 46}, " Datenpunkt zeichnen ");
-    p.DatenPunktInteraktiv = Knopf(p.GroupBox5, "DatenPunktInteraktiv", {8, 20, 108, 22}, "Interaktiv");
+    p.GroupBox5 = NeuesElement<QGroupBox>(seite, "GroupBox5", {4, 426, 276, 46}, " Datenpunkt zeichnen ");
+    p.DatenPunktInteraktiv = NeuesElement<QToolButton>(p.GroupBox5, "DatenPunktInteraktiv", {8, 20, 108, 22}, "Interaktiv");
 
-    p.GroupBox88 = Gruppe(seite, "GroupBox88", {4, 474, 276, 46}, " Beispieldaten ");
-    p.SpeedButton121b = Knopf(p.GroupBox88, "SpeedButton121b", {8, 20, 120, 22}, "Beispieldaten");
-    p.SpeedButton156 = Knopf(p.GroupBox88, "SpeedButton156", {134, 20, 120, 22}, "Daten löschen");
+    p.GroupBox88 = NeuesElement<QGroupBox>(seite, "GroupBox88", {4, 474, 276, 46}, " Beispieldaten ");
+    p.SpeedButton121b = NeuesElement<QToolButton>(p.GroupBox88, "SpeedButton121b", {8, 20, 120, 22}, "Beispieldaten");
+    p.SpeedButton156 = NeuesElement<QToolButton>(p.GroupBox88, "SpeedButton156", {134, 20, 120, 22}, "Daten löschen");
 
-    p.GroupBox89 = Gruppe(seite, "GroupBox89", {4, 522, 88, 50}, " Import Daten ");
-    p.GroupBox90 = Gruppe(seite, "GroupBox90", {96, 522, 184, 50}, " Export Daten ");
-    p.ImportBtn = Knopf(p.GroupBox89, "ImportBtn", {4, 20, 80, 22}, "Import CSV");
-    p.ExportBtn = Knopf(p.GroupBox90, "ExportBtn", {4, 20, 68, 22}, "Export CSV");
-    p.SpeedButton125 = Knopf(p.GroupBox90, "SpeedButton125", {74, 20, 108, 22}, "Vorlage erstellen");
+    p.GroupBox89 = NeuesElement<QGroupBox>(seite, "GroupBox89", {4, 522, 88, 50}, " Import Daten ");
+    p.GroupBox90 = NeuesElement<QGroupBox>(seite, "GroupBox90", {96, 522, 184, 50}, " Export Daten ");
+    p.ImportBtn = NeuesElement<QToolButton>(p.GroupBox89, "ImportBtn", {4, 20, 80, 22}, "Import CSV");
+    p.ExportBtn = NeuesElement<QToolButton>(p.GroupBox90, "ExportBtn", {4, 20, 68, 22}, "Export CSV");
+    p.SpeedButton125 = NeuesElement<QToolButton>(p.GroupBox90, "SpeedButton125", {74, 20, 108, 22}, "Vorlage erstellen");
 }
 
 void ErzeugeSeite2(TForm1 &f, QWidget *seite)
 {
     TDatenpanel &p = g_panel;
-    p.GroupBox93 = Gruppe(seite, "GroupBox93", {4, 398, 276, 50}, " Aktueller Datensatz ");
-    p.TabSet4 = new QTabBar(p.GroupBox93);
-    p.TabSet4->setObjectName(QStringLiteral("TabSet4"));
-    p.TabSet4->setGeometry(8, 20, 170, 22);
-    p.SpeedButton239 = Knopf(p.GroupBox93, "SpeedButton239", {184, 20, 56, 22}, "Hilfe");
-    p.SpeedButton280 = Knopf(p.GroupBox93, "SpeedButton280", {244, 20, 24, 22}, nullptr);
+    p.GroupBox93 = NeuesElement<QGroupBox>(seite, "GroupBox93", {4, 398, 276, 50}, " Aktueller Datensatz ");
+    p.TabSet4 = NeuesElement<QTabBar>(p.GroupBox93, QStringLiteral("TabSet4"), QRect(8, 20, 170, 22));
+    p.SpeedButton239 = NeuesElement<QToolButton>(p.GroupBox93, "SpeedButton239", {184, 20, 56, 22}, "Hilfe");
+    p.SpeedButton280 = NeuesElement<QToolButton>(p.GroupBox93, "SpeedButton280", {244, 20, 24, 22}, nullptr);
     HilfeKnopf(p.SpeedButton239, "/dat1.html");
     HilfeKnopf(p.SpeedButton280, "/galerie14.html#reg");
     f.SpeedButton155->setParent(seite);
     f.SpeedButton155->hide();  // the page's own help button takes its place
     ErzeugeRegressionsseite(f, seite);
+    // Below the data set: the dialogs of the module, as the function panel opens them.
+    using A = TStarterart;
+    static constexpr TDialogstarter kStarter[] = {
+        {"SpeedButton41", A::Editor, {8, 18, 84, 22}},     {"SpeedButton119", A::Beschriftung, {96, 18, 84, 22}},
+        {"SpeedButton122", A::Senkrechte, {184, 18, 84, 22}}, {"SpeedButton131", A::Punkte, {8, 44, 84, 22}},
+        {"SpeedButton153", A::Flaechen, {96, 44, 84, 22}},  {"SpeedButton154", A::ZweiD, {184, 44, 84, 22}},
+    };
+    ErzeugeBearbeitengruppe(f, seite, "GroupBox3", {4, 452, 276, 72}, kStarter);
 }
 
 void ErzeugeSeite3(TForm1 &f, QWidget *seite)
 {
     TDatenpanel &p = g_panel;
-    p.GroupBox95 = Gruppe(seite, "GroupBox95", {4, 2, 276, 134}, " Punkte ");
-    p.Label306 = Beschriftung(p.GroupBox95, "Label306", {8, 18, 60, 16}, "Form");
+    p.GroupBox95 = NeuesElement<QGroupBox>(seite, "GroupBox95", {4, 2, 276, 134}, " Punkte ");
+    p.Label306 = NeuesElement<QLabel>(p.GroupBox95, "Label306", {8, 18, 60, 16}, "Form");
     const char *punkttexte[] = {"Zeigen", "Kreuz", "Kreisring", "Kreisfläche", "Kreislinie", "Quadrat"};
     auto *punktgruppe = new QButtonGroup(p.GroupBox95);
     for (int i = 0; i < 6; ++i) {
         const QByteArray name = "pb7ti" + QByteArray::number(i);
-        QToolButton *k = Knopf(p.GroupBox95, name.constData(), {8 + (i % 2) * 132, 36 + (i / 2) * 24, 128, 22},
+        QToolButton *k = NeuesElement<QToolButton>(p.GroupBox95, name.constData(), {8 + (i % 2) * 132, 36 + (i / 2) * 24, 128, 22},
                                punkttexte[i]);
         k->setCheckable(true);
         k->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -325,25 +285,23 @@ void ErzeugeSeite3(TForm1 &f, QWidget *seite)
         p.pb7ti[size_t(i)] = k;
         QObject::connect(k, &QToolButton::clicked, k, [i] { pb7ti0Click(i); });
     }
-    p.Label166 = Beschriftung(p.GroupBox95, "Label166", {8, 110, 40, 18}, "Farbe");
-    p.Shape75 = Feld(p.GroupBox95, QStringLiteral("Shape75"), {50, 110, 18, 18});
-    p.CheckBox66 = Kaestchen(p.GroupBox95, "CheckBox66", {80, 110, 18, 18}, "");
-    p.LabelVerbinden = Beschriftung(p.GroupBox95, "LabelVerbinden", {98, 110, 60, 18}, "Verbinden");
-    p.Shape76 = Feld(p.GroupBox95, QStringLiteral("Shape76"), {160, 110, 18, 18});
-    p.ComboBox22 = new QComboBox(p.GroupBox95);
-    p.ComboBox22->setObjectName(QStringLiteral("ComboBox22"));
-    p.ComboBox22->setGeometry(184, 108, 84, 22);
+    p.Label166 = NeuesElement<QLabel>(p.GroupBox95, "Label166", {8, 110, 40, 18}, "Farbe");
+    p.Shape75 = NeuesFarbfeld(p.GroupBox95, QStringLiteral("Shape75"), {50, 110, 18, 18});
+    p.CheckBox66 = NeuesElement<QCheckBox>(p.GroupBox95, "CheckBox66", {80, 110, 18, 18}, "");
+    p.LabelVerbinden = NeuesElement<QLabel>(p.GroupBox95, "LabelVerbinden", {98, 110, 60, 18}, "Verbinden");
+    p.Shape76 = NeuesFarbfeld(p.GroupBox95, QStringLiteral("Shape76"), {160, 110, 18, 18});
+    p.ComboBox22 = NeuesElement<QComboBox>(p.GroupBox95, QStringLiteral("ComboBox22"), QRect(184, 108, 84, 22));
     p.ComboBox22->setIconSize(QSize(44, 12));
     for (const char *text : {"1.", "2.", "3."})
         p.ComboBox22->addItem(QLatin1String(text));
 
-    p.GroupBox43 = Gruppe(seite, "GroupBox43", {4, 140, 276, 330}, " Histogramm ");
-    p.Label140 = Beschriftung(p.GroupBox43, "Label140", {8, 18, 60, 16}, "Form");
+    p.GroupBox43 = NeuesElement<QGroupBox>(seite, "GroupBox43", {4, 140, 276, 330}, " Histogramm ");
+    p.Label140 = NeuesElement<QLabel>(p.GroupBox43, "Label140", {8, 18, 60, 16}, "Form");
     const char *histotexte[] = {"Zeigen", "Stabdiagramm", "variable Breite", "Breite 1 Einheit", "automat. Breite"};
     auto *histogruppe = new QButtonGroup(p.GroupBox43);
     for (int i = 0; i < 5; ++i) {
         const QByteArray name = "cb7ti" + QByteArray::number(i);
-        QToolButton *k = Knopf(p.GroupBox43, name.constData(), {8 + (i % 2) * 132, 36 + (i / 2) * 24, 128, 22},
+        QToolButton *k = NeuesElement<QToolButton>(p.GroupBox43, name.constData(), {8 + (i % 2) * 132, 36 + (i / 2) * 24, 128, 22},
                                histotexte[i]);
         k->setCheckable(true);
         k->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -351,48 +309,44 @@ void ErzeugeSeite3(TForm1 &f, QWidget *seite)
         p.cb7ti[size_t(i)] = k;
         QObject::connect(k, &QToolButton::clicked, k, [i] { cb7ti0Click(i); });
     }
-    p.Label141 = Beschriftung(p.GroupBox43, "Label141", {8, 112, 70, 18}, "Füllfläche");
-    p.CheckBox54 = Kaestchen(p.GroupBox43, "CheckBox54", {80, 112, 90, 18}, "transparent");
-    p.CheckBox55 = Kaestchen(p.GroupBox43, "CheckBox55", {172, 112, 96, 18}, "schraffiert");
-    p.CheckBox56 = Kaestchen(p.GroupBox43, "CheckBox56", {80, 132, 60, 18}, "3D");
-    p.Label136 = Beschriftung(p.GroupBox43, "Label136", {150, 134, 50, 16}, "Breite");
-    p.Edit116 = Eingabe(p.GroupBox43, "Edit116", {200, 132, 40, 20});
+    p.Label141 = NeuesElement<QLabel>(p.GroupBox43, "Label141", {8, 112, 70, 18}, "Füllfläche");
+    p.CheckBox54 = NeuesElement<QCheckBox>(p.GroupBox43, "CheckBox54", {80, 112, 90, 18}, "transparent");
+    p.CheckBox55 = NeuesElement<QCheckBox>(p.GroupBox43, "CheckBox55", {172, 112, 96, 18}, "schraffiert");
+    p.CheckBox56 = NeuesElement<QCheckBox>(p.GroupBox43, "CheckBox56", {80, 132, 60, 18}, "3D");
+    p.Label136 = NeuesElement<QLabel>(p.GroupBox43, "Label136", {150, 134, 50, 16}, "Breite");
+    p.Edit116 = NeuesElement<QLineEdit>(p.GroupBox43, "Edit116", {200, 132, 40, 20});
     Verschiebe(f.Label265, p.GroupBox43, {244, 134, 24, 16});
-    p.LabelHistofarbe = Beschriftung(p.GroupBox43, "LabelHistofarbe", {8, 158, 40, 18}, "Farbe");
-    p.Shape54 = Feld(p.GroupBox43, QStringLiteral("Shape54"), {50, 158, 18, 18});
-    p.RadioEin = new QRadioButton(QStringLiteral("einfarbig"), p.GroupBox43);
-    p.RadioEin->setObjectName(QStringLiteral("RadioEin"));
-    p.RadioEin->setGeometry(80, 158, 90, 18);
-    p.RadioMehr = new QRadioButton(QStringLiteral("mehrfarbig"), p.GroupBox43);
-    p.RadioMehr->setObjectName(QStringLiteral("RadioMehr"));
-    p.RadioMehr->setGeometry(172, 158, 96, 18);
+    p.LabelHistofarbe = NeuesElement<QLabel>(p.GroupBox43, "LabelHistofarbe", {8, 158, 40, 18}, "Farbe");
+    p.Shape54 = NeuesFarbfeld(p.GroupBox43, QStringLiteral("Shape54"), {50, 158, 18, 18});
+    p.RadioEin = NeuesElement<QRadioButton>(p.GroupBox43, QStringLiteral("RadioEin"), QRect(80, 158, 90, 18), QStringLiteral("einfarbig"));
+    p.RadioMehr = NeuesElement<QRadioButton>(p.GroupBox43, QStringLiteral("RadioMehr"), QRect(172, 158, 96, 18), QStringLiteral("mehrfarbig"));
     for (int k = 0; k < 20; ++k)
-        p.Farbfelder[size_t(k)] = Feld(p.GroupBox43, QStringLiteral("Shape%1").arg(55 + k),
+        p.Farbfelder[size_t(k)] = NeuesFarbfeld(p.GroupBox43, QStringLiteral("Shape%1").arg(55 + k),
                                        {8 + (k % 10) * 26, 184 + (k / 10) * 24, 20, 20});
-    p.Label295 = Beschriftung(p.GroupBox43, "Label295", {8, 238, 150, 18}, "Start ab Farbe");
-    p.Edit74 = Eingabe(p.GroupBox43, "Edit74", {200, 236, 40, 20});
-    p.Label294 = Beschriftung(p.GroupBox43, "Label294", {8, 262, 150, 18}, "Wiederholung ab Farbe");
-    p.Edit29a = Eingabe(p.GroupBox43, "Edit29a", {200, 260, 40, 20});
-    p.CheckBox67 = Kaestchen(p.GroupBox43, "CheckBox67", {8, 290, 200, 18}, "Auto Histogramm");
-    p.SpeedButton240 = Knopf(p.GroupBox43, "SpeedButton240", {184, 300, 56, 22}, "Hilfe");
-    p.SpeedButton281 = Knopf(p.GroupBox43, "SpeedButton281", {244, 300, 24, 22}, nullptr);
+    p.Label295 = NeuesElement<QLabel>(p.GroupBox43, "Label295", {8, 238, 150, 18}, "Start ab Farbe");
+    p.Edit74 = NeuesElement<QLineEdit>(p.GroupBox43, "Edit74", {200, 236, 40, 20});
+    p.Label294 = NeuesElement<QLabel>(p.GroupBox43, "Label294", {8, 262, 150, 18}, "Wiederholung ab Farbe");
+    p.Edit29a = NeuesElement<QLineEdit>(p.GroupBox43, "Edit29a", {200, 260, 40, 20});
+    p.CheckBox67 = NeuesElement<QCheckBox>(p.GroupBox43, "CheckBox67", {8, 290, 200, 18}, "Auto Histogramm");
+    p.SpeedButton240 = NeuesElement<QToolButton>(p.GroupBox43, "SpeedButton240", {184, 300, 56, 22}, "Hilfe");
+    p.SpeedButton281 = NeuesElement<QToolButton>(p.GroupBox43, "SpeedButton281", {244, 300, 24, 22}, nullptr);
     HilfeKnopf(p.SpeedButton240, "/dat2.html");
     HilfeKnopf(p.SpeedButton281, "/galerie14.html#dia");
 
     // The two buttons above the set tabs, so "Achsen anpassen" and all four tabs fit.
-    p.GroupBox94 = Gruppe(seite, "GroupBox94", {4, 474, 276, 74}, " Aktueller Datensatz ");
-    p.ZeigeDatBut = Knopf(p.GroupBox94, "ZeigeDatBut", {8, 20, 100, 22}, "Zeige");
+    p.GroupBox94 = NeuesElement<QGroupBox>(seite, "GroupBox94", {4, 474, 276, 74}, " Aktueller Datensatz ");
+    p.ZeigeDatBut = NeuesElement<QToolButton>(p.GroupBox94, "ZeigeDatBut", {8, 20, 100, 22}, "Zeige");
     p.ZeigeDatBut->setCheckable(true);
-    p.ButAchs = Knopf(p.GroupBox94, "ButAchs", {112, 20, 156, 22}, "Achsen");
-    p.TabSet7 = new QTabBar(p.GroupBox94);
-    p.TabSet7->setObjectName(QStringLiteral("TabSet7"));
-    p.TabSet7->setGeometry(8, 46, 260, 22);
+    p.ButAchs = NeuesElement<QToolButton>(p.GroupBox94, "ButAchs", {112, 20, 156, 22}, "Achsen");
+    p.TabSet7 = NeuesElement<QTabBar>(p.GroupBox94, QStringLiteral("TabSet7"), QRect(8, 46, 260, 22));
+    // The label dialog below the data set, as on the regression page.
+    ErzeugeDialogstarter(f, seite, {"SpeedButton152", TStarterart::Beschriftung, {4, 552, 100, 22}});
 
     // Hidden holders of the histogram form and the two glyph colours.
     f.ComboBox7->setParent(seite);
     f.ComboBox7->hide();
-    p.SpeedButton123 = Knopf(seite, "SpeedButton123", {0, 0, 10, 10}, nullptr);
-    p.SpeedButton127 = Knopf(seite, "SpeedButton127", {0, 0, 10, 10}, nullptr);
+    p.SpeedButton123 = NeuesElement<QToolButton>(seite, "SpeedButton123", {0, 0, 10, 10}, nullptr);
+    p.SpeedButton127 = NeuesElement<QToolButton>(seite, "SpeedButton127", {0, 0, 10, 10}, nullptr);
     p.SpeedButton123->hide();
     p.SpeedButton127->hide();
 }
@@ -479,17 +433,13 @@ void ErzeugeDatenpanel(TForm1 &f)
     Verschiebe(f.PageControl2, p.Seiten, {0, 0, p.Seiten->width(), 22});
     f.PageControl2->setExpanding(false);
     f.PageControl2->setUsesScrollButtons(false);
-    // The four pages share the panel's width: long captions are shortened, none is cut off.
-    f.PageControl2->setElideMode(Qt::ElideRight);
-    QFont klein = f.PageControl2->font();
-    klein.setPointSizeF(klein.pointSizeF() * 0.8);
-    f.PageControl2->setFont(klein);
+    // The four pages share the panel's width: their captions whole, in a smaller font where
+    // they need it.
+    LassReiterPassen(f.PageControl2);
     const char *namen[] = {"TabDat1", "TabDat3", "TabDat2", "TabDat4"};
     QWidget **seiten[] = {&p.TabDat1, &p.TabDat3, &p.TabDat2, &p.TabDat4};
     for (int i = 0; i < 4; ++i) {
-        auto *seite = new QWidget(p.Seiten);
-        seite->setObjectName(QLatin1String(namen[i]));
-        seite->setGeometry(0, 24, p.Seiten->width(), p.Seiten->height() - 24);
+        auto *seite = NeuesElement<QWidget>(p.Seiten, QLatin1String(namen[i]), QRect(0, 24, p.Seiten->width(), p.Seiten->height() - 24));
         seite->setVisible(i == 0);
         f.PageControl2->setTabData(i, QLatin1String(namen[i]));
         *seiten[i] = seite;
@@ -498,13 +448,15 @@ void ErzeugeDatenpanel(TForm1 &f)
     for (int i = 0; i < 4; ++i)
         f.PageControl2->setTabText(i, QString::fromUtf8(seitentexte[i]));
     // The examples page comes with the data examples.
-    f.PageControl2->setTabVisible(3, false);
+    SetzeReiterSichtbar(f.PageControl2, 3, false);
     p.TabDat4->setProperty("TabVisible", false);
 
     f.StringGrid1->setStyleSheet(QString());
     ErzeugeSeite1(f, p.TabDat1);
     ErzeugeSeite2(f, p.TabDat3);
     ErzeugeSeite3(f, p.TabDat2);
+    QFont klein = f.PageControl2->font();
+    klein.setPointSizeF(klein.pointSizeF() * 0.8);
     for (QTabBar *leiste : {p.TabSet4, p.TabSet7}) {
         for (const char *name : {"DatA", "DatB", "DatC", "DatD"})
             leiste->addTab(QLatin1String(name));
@@ -1165,7 +1117,7 @@ void PageControl2Change()
     const bool datenModul = f.TabSet1 && f.TabSet1->currentIndex() == mDaten;
     if (Graphik && Modusnummer == mdPunkt) {
         for (const char *name : {"CheckBox2", "LabelText"})
-            if (QWidget *w = Graphik->findChild<QWidget *>(QLatin1String(name)))
+            if (QWidget *w = GibElement<QWidget>(Graphik, QLatin1String(name)))
                 w->setVisible(!(datenModul && seite == 0));
     }
     QString text;

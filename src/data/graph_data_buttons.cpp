@@ -1,7 +1,9 @@
 #include "data/graph_data_buttons.h"
 
+#include "platform/control_lookup.h"
 #include "data/data_dialog.h"
 #include "data/data_example_verbs.h"
+#include "platform/control_kit.h"
 #include "shell/text_table.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
@@ -33,15 +35,6 @@ constexpr TDatenknopf kKnoepfe[] = {
     {"SplineBButt2", 2, "3. ", 1472},
 };
 
-QToolButton *Knopf(QWidget *eltern, const char *name, QRect platz, const QString &text)
-{
-    auto *k = new QToolButton(eltern);
-    k->setObjectName(QLatin1String(name));
-    k->setGeometry(platz);
-    k->setText(text);
-    return k;
-}
-
 } // namespace
 
 void ErzeugeGrafikDatenknoepfe()
@@ -53,13 +46,13 @@ void ErzeugeGrafikDatenknoepfe()
     const int breite = (rahmen->width() - 8) / 3;
     int x = 2;
     for (const TDatenknopf &k : kKnoepfe) {
-        QToolButton *b = Knopf(rahmen, k.Name, {x, 4, breite, 22}, QLatin1String(k.Nummer) + Sprachtext(k.Text));
+        QToolButton *b = NeuesElement<QToolButton>(rahmen, k.Name, {x, 4, breite, 22}, QLatin1String(k.Nummer) + Sprachtext(k.Text));
         b->setToolTip(b->text() + QLatin1Char('|') + Sprachtext(1419));
         const int seite = k.Seite;
         QObject::connect(b, &QToolButton::clicked, b, [seite] { SplineBButt1Click(seite); });
         x += breite + 2;
     }
-    QToolButton *beispiele = Knopf(rahmen, "SpeedButton126", {2, 30, breite, 22}, Sprachtext(20));
+    QToolButton *beispiele = NeuesElement<QToolButton>(rahmen, "SpeedButton126", {2, 30, breite, 22}, Sprachtext(20));
     beispiele->setToolTip(Sprachtext(20) + QLatin1Char('|') + Sprachtext(1419));
     QObject::connect(beispiele, &QToolButton::clicked, beispiele, [beispiele] {
         beispiele->setDown(true);
@@ -67,12 +60,10 @@ void ErzeugeGrafikDatenknoepfe()
         beispiele->setDown(false);
     });
     // "Zeige Daten an" follows into the main window's box; like that one it stays hidden.
-    auto *zeige = new QCheckBox(Sprachtext(1915), rahmen);
-    zeige->setObjectName(QStringLiteral("CheckBox65"));
-    zeige->setGeometry(breite + 6, 32, breite * 2, 18);
+    auto *zeige = NeuesElement<QCheckBox>(rahmen, QStringLiteral("CheckBox65"), QRect(breite + 6, 32, breite * 2, 18), Sprachtext(1915));
     zeige->hide();
     QObject::connect(zeige, &QCheckBox::clicked, zeige, [zeige] {
-        if (auto *haupt = Form1 ? Form1->findChild<QCheckBox *>(QStringLiteral("CheckBox65")) : nullptr)
+        if (auto *haupt = GibElement<QCheckBox>(Form1, QStringLiteral("CheckBox65")))
             haupt->setChecked(zeige->isChecked());
     });
 }

@@ -10,7 +10,9 @@
 #include "document/document_globals.h"
 #include "formula/function_object.h"
 #include "functions/edit_colors.h"
+#include "platform/control_kit.h"
 #include "platform/core/number_text.h"
+#include "shell/control_texts.h"
 #include "shell/help_link.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
@@ -36,14 +38,6 @@ namespace {
 
 const QString kLeer = QStringLiteral("---");
 
-QLabel *Text(QWidget *eltern, const char *name, const QRect &platz, const char *text)
-{
-    auto *l = new QLabel(QString::fromUtf8(text), eltern);
-    l->setObjectName(QLatin1String(name));
-    l->setGeometry(platz);
-    return l;
-}
-
 QLineEdit *Feld(QWidget *eltern, const char *name, const QRect &platz, bool nurLesen)
 {
     auto *e = new QLineEdit(kLeer, eltern);
@@ -51,15 +45,6 @@ QLineEdit *Feld(QWidget *eltern, const char *name, const QRect &platz, bool nurL
     e->setGeometry(platz);
     e->setReadOnly(nurLesen);
     return e;
-}
-
-QToolButton *Knopf(QWidget *eltern, const char *name, const QRect &platz, const char *text)
-{
-    auto *k = new QToolButton(eltern);
-    k->setObjectName(QLatin1String(name));
-    k->setGeometry(platz);
-    k->setText(QString::fromUtf8(text));
-    return k;
 }
 
 QString Titel()
@@ -89,9 +74,7 @@ TLogiDlg::TLogiDlg(QWidget *parent) : QDialog(parent)
     setWindowTitle(QString::fromUtf8("Logistisches Wachstum für DatA"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setFixedSize(340, 214);
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setGeometry(4, 4, 332, 170);
+    PageControl1 = NeuesElement<QTabWidget>(this, QStringLiteral("PageControl1"), QRect(4, 4, 332, 170));
     const char *namen[] = {"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4"};
     const char *titel[] = {"Eingabe S", "Berechne S", "Wendepunkt", "Beispiele"};
     QWidget **seiten[] = {&TabSheet1, &TabSheet2, &TabSheet3, &TabSheet4};
@@ -102,47 +85,41 @@ TLogiDlg::TLogiDlg(QWidget *parent) : QDialog(parent)
         *seiten[i] = s;
     }
     // The example documents come with the data examples.
-    PageControl1->setTabVisible(3, false);
+    SetzeReiterSichtbar(PageControl1, 3, false);
 
-    GroupBox1 = new QGroupBox(QString::fromUtf8(" Eingabe der Sättigungsgrenze "), TabSheet1);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setGeometry(4, 4, 318, 130);
-    LabelS = Text(GroupBox1, "LabelS", {8, 22, 24, 16}, "S =");
+    GroupBox1 = NeuesElement<QGroupBox>(TabSheet1, QStringLiteral("GroupBox1"), QRect(4, 4, 318, 130), QString::fromUtf8(" Eingabe der Sättigungsgrenze "));
+    LabelS = NeuesElement<QLabel>(GroupBox1, "LabelS", {8, 22, 24, 16}, "S =");
     EditS = Feld(GroupBox1, "EditS", {34, 20, 90, 20}, false);
-    Label3 = Text(GroupBox1, "Label3", {140, 22, 40, 16}, "DatA");
-    Text(GroupBox1, "LabelMaxText", {182, 22, 44, 16}, "Max =");
-    LabelMax = Text(GroupBox1, "LabelMax", {228, 22, 84, 16}, "");
-    logiBut = new QPushButton(QString::fromUtf8("Erstelle die logistische Wachstumsfunktion y(t)"), GroupBox1);
-    logiBut->setObjectName(QStringLiteral("logiBut"));
-    logiBut->setGeometry(8, 48, 302, 24);
-    Label6 = Text(GroupBox1, "Label6", {8, 82, 70, 16}, "Ergebnis:");
-    Label7 = Text(GroupBox1, "Label7", {80, 82, 20, 16}, "k =");
+    Label3 = NeuesElement<QLabel>(GroupBox1, "Label3", {140, 22, 40, 16}, "DatA");
+    NeuesElement<QLabel>(GroupBox1, "LabelMaxText", {182, 22, 44, 16}, "Max =");
+    LabelMax = NeuesElement<QLabel>(GroupBox1, "LabelMax", {228, 22, 84, 16}, "");
+    logiBut = NeuesElement<QPushButton>(GroupBox1, QStringLiteral("logiBut"), QRect(8, 48, 302, 24), QString::fromUtf8("Erstelle die logistische Wachstumsfunktion y(t)"));
+    Label6 = NeuesElement<QLabel>(GroupBox1, "Label6", {8, 82, 70, 16}, "Ergebnis:");
+    Label7 = NeuesElement<QLabel>(GroupBox1, "Label7", {80, 82, 20, 16}, "k =");
     Edit1 = Feld(GroupBox1, "Edit1", {102, 80, 80, 20}, true);
-    Label8 = Text(GroupBox1, "Label8", {190, 82, 30, 16}, "y0 =");
+    Label8 = NeuesElement<QLabel>(GroupBox1, "Label8", {190, 82, 30, 16}, "y0 =");
     Edit2 = Feld(GroupBox1, "Edit2", {222, 80, 88, 20}, true);
 
-    GroupBox2 = new QGroupBox(QString::fromUtf8(" Optimierung der Sättigungsgrenze "), TabSheet2);
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    GroupBox2->setGeometry(4, 4, 318, 130);
-    SpeedButton1 = Knopf(GroupBox2, "SpeedButton1", {8, 20, 302, 24}, "1. Berechne die optimale Sättigungsgrenze S");
-    Label12 = Text(GroupBox2, "Label12", {8, 54, 70, 16}, "Ergebnis:");
-    LabelSopt = Text(GroupBox2, "LabelSopt", {80, 54, 50, 16}, "S opt =");
+    GroupBox2 = NeuesElement<QGroupBox>(TabSheet2, QStringLiteral("GroupBox2"), QRect(4, 4, 318, 130), QString::fromUtf8(" Optimierung der Sättigungsgrenze "));
+    SpeedButton1 = NeuesElement<QToolButton>(GroupBox2, "SpeedButton1", {8, 20, 302, 24}, "1. Berechne die optimale Sättigungsgrenze S");
+    Label12 = NeuesElement<QLabel>(GroupBox2, "Label12", {8, 54, 70, 16}, "Ergebnis:");
+    LabelSopt = NeuesElement<QLabel>(GroupBox2, "LabelSopt", {80, 54, 50, 16}, "S opt =");
     EditSopt = Feld(GroupBox2, "EditSopt", {134, 52, 120, 20}, true);
-    SpeedButton2 = Knopf(GroupBox2, "SpeedButton2", {8, 80, 302, 24}, "2. Übertrage S in die Eingabe und erstelle y(t)");
+    SpeedButton2 = NeuesElement<QToolButton>(GroupBox2, "SpeedButton2", {8, 80, 302, 24}, "2. Übertrage S in die Eingabe und erstelle y(t)");
 
-    GroupBox3 = new QGroupBox(QString::fromUtf8("Wendepunkt W - maximales Wachstum"), TabSheet3);
-    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
-    GroupBox3->setGeometry(4, 4, 318, 130);
-    Text(GroupBox3, "LabelW", {8, 22, 20, 16}, "W(");
+    GroupBox3 = NeuesElement<QGroupBox>(TabSheet3, QStringLiteral("GroupBox3"), QRect(4, 4, 318, 130), QString::fromUtf8("Wendepunkt W - maximales Wachstum"));
+    // The signs around the turning point's coordinates and before the saturation limit.
+    const TElementzeile zeichen[] = {{"LabelW", {8, 22, 20, 16}, "W("},
+                                     {"LabelStrich", {124, 22, 8, 16}, "|"},
+                                     {"LabelKlammer", {228, 22, 8, 16}, ")"},
+                                     {"LabelSgleich", {160, 50, 20, 16}, "S="}};
+    NeueElemente<QLabel>(GroupBox3, zeichen);
     Edit3 = Feld(GroupBox3, "Edit3", {30, 20, 90, 20}, true);
-    Text(GroupBox3, "LabelStrich", {124, 22, 8, 16}, "|");
     Edit4 = Feld(GroupBox3, "Edit4", {134, 20, 90, 20}, true);
-    Text(GroupBox3, "LabelKlammer", {228, 22, 8, 16}, ")");
-    Label16 = Text(GroupBox3, "Label16", {8, 50, 150, 16}, "bei der Sättigungsgrenze");
-    Text(GroupBox3, "LabelSgleich", {160, 50, 20, 16}, "S=");
-    Label20 = Text(GroupBox3, "Label20", {182, 50, 120, 16}, "---");
-    SpeedButton4 = Knopf(GroupBox3, "SpeedButton4", {8, 80, 140, 24}, "Zeichne W");
-    SpeedButton3 = Knopf(GroupBox3, "SpeedButton3", {160, 80, 140, 24}, "Entferne W");
+    Label16 = NeuesElement<QLabel>(GroupBox3, "Label16", {8, 50, 150, 16}, "bei der Sättigungsgrenze");
+    Label20 = NeuesElement<QLabel>(GroupBox3, "Label20", {182, 50, 120, 16}, "---");
+    SpeedButton4 = NeuesElement<QToolButton>(GroupBox3, "SpeedButton4", {8, 80, 140, 24}, "Zeichne W");
+    SpeedButton3 = NeuesElement<QToolButton>(GroupBox3, "SpeedButton3", {160, 80, 140, 24}, "Entferne W");
 
     Button18 = new QPushButton(QStringLiteral("Hefewachstum"), TabSheet4);
     Button20 = new QPushButton(QString::fromUtf8("Bevölkerungswachstum"), TabSheet4);
@@ -155,12 +132,10 @@ TLogiDlg::TLogiDlg(QWidget *parent) : QDialog(parent)
         beispiele[i]->setGeometry(8, 8 + i * 28, 200, 24);
         beispiele[i]->hide();
     }
-    SpeedButton244 = Knopf(TabSheet4, "SpeedButton244", {220, 8, 60, 24}, "Hilfe");
+    SpeedButton244 = NeuesElement<QToolButton>(TabSheet4, "SpeedButton244", {220, 8, 60, 24}, "Hilfe");
     SpeedButton244->setProperty("Hilfeseite", QStringLiteral("/dat5.html"));
 
-    OKBtn = new QPushButton(QString::fromUtf8("Schließen"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setGeometry(250, 180, 86, 26);
+    OKBtn = NeuesElement<QPushButton>(this, QStringLiteral("OKBtn"), QRect(250, 180, 86, 26), QString::fromUtf8("Schließen"));
 
     connect(logiBut, &QPushButton::clicked, this, [this] { logiButClick(); });
     connect(EditS, &QLineEdit::textChanged, this, [this] { EditSChange(); });

@@ -10,6 +10,7 @@
 #include "document/document_globals.h"
 #include "formula/function_object.h"
 #include "functions/edit_colors.h"
+#include "platform/control_kit.h"
 #include "platform/core/number_text.h"
 #include "shell/services.h"
 #include "shell/shell_routines.h"
@@ -40,32 +41,6 @@ bool g_checkprozedur = false;
 constexpr TColor kAqua = RGBColor(0, 255, 255);
 constexpr TColor kHellrot = RGBColor(255, 151, 153);
 constexpr TColor kAnzeigegrund = RGBColor(39, 96, 105);
-
-QToolButton *Knopf(QWidget *eltern, const char *name, const QRect &platz, const char *text)
-{
-    auto *k = new QToolButton(eltern);
-    k->setObjectName(QLatin1String(name));
-    k->setGeometry(platz);
-    if (text)
-        k->setText(QString::fromUtf8(text));
-    return k;
-}
-
-QComboBox *Auswahl(QWidget *eltern, const char *name, const QRect &platz)
-{
-    auto *c = new QComboBox(eltern);
-    c->setObjectName(QLatin1String(name));
-    c->setGeometry(platz);
-    return c;
-}
-
-QLabel *Text(QWidget *eltern, const char *name, const QRect &platz, const char *text)
-{
-    auto *l = new QLabel(QString::fromUtf8(text), eltern);
-    l->setObjectName(QLatin1String(name));
-    l->setGeometry(platz);
-    return l;
-}
 
 void Verschiebe(QWidget *w, QWidget *eltern, const QRect &platz)
 {
@@ -188,37 +163,31 @@ void ErzeugeRegressionsseite(TForm1 &f, QWidget *seite)
     p = TRegressionsseite{};
     QObject::connect(seite, &QObject::destroyed, [] { g_seite = TRegressionsseite{}; });
 
-    p.GroupBox91 = new QGroupBox(QStringLiteral(" Regression "), seite);
-    p.GroupBox91->setObjectName(QStringLiteral("GroupBox91"));
-    p.GroupBox91->setGeometry(4, 2, 276, 238);
+    p.GroupBox91 = NeuesElement<QGroupBox>(seite, QStringLiteral("GroupBox91"), QRect(4, 2, 276, 238), QStringLiteral(" Regression "));
     QGroupBox *g = p.GroupBox91;
-    p.SpeedButton160 = Knopf(g, "SpeedButton160", {8, 18, 84, 22}, "Gerade");
-    p.rezi = Knopf(g, "rezi", {94, 18, 44, 22}, "rezip.");
-    p.SpeedButton161 = Knopf(g, "SpeedButton161", {142, 18, 126, 22}, "Parabel");
-    p.hyp = Knopf(g, "hyp", {8, 42, 84, 22}, "Hyperbel");
-    p.hyprezi = Knopf(g, "hyprezi", {94, 42, 44, 22}, "rezip.");
-    p.Ordnung = Auswahl(g, "Ordnung", {142, 42, 126, 22});
+    p.SpeedButton160 = NeuesElement<QToolButton>(g, "SpeedButton160", {8, 18, 84, 22}, "Gerade");
+    p.rezi = NeuesElement<QToolButton>(g, "rezi", {94, 18, 44, 22}, "rezip.");
+    p.SpeedButton161 = NeuesElement<QToolButton>(g, "SpeedButton161", {142, 18, 126, 22}, "Parabel");
+    p.hyp = NeuesElement<QToolButton>(g, "hyp", {8, 42, 84, 22}, "Hyperbel");
+    p.hyprezi = NeuesElement<QToolButton>(g, "hyprezi", {94, 42, 44, 22}, "rezip.");
+    p.Ordnung = NeuesElement<QComboBox>(g, "Ordnung", {142, 42, 126, 22});
     for (int i = 1; i <= 8; ++i)
         p.Ordnung->addItem(QStringLiteral("polynom  grad %1").arg(i));
     p.Ordnung->setCurrentIndex(2);
-    p.log = Knopf(g, "log", {8, 66, 84, 22}, "Logarithmus");
-    p.logrezi = Knopf(g, "logrezi", {94, 66, 44, 22}, "rezip.");
-    p.pot = Knopf(g, "pot", {142, 66, 126, 22}, "Potenzfunktion");
-    p.SpeedButton138 = Knopf(g, "SpeedButton138", {8, 90, 132, 22}, "Gauss");
-    p.hoerl = Knopf(g, "hoerl", {142, 90, 126, 22}, "Hoerl");
-    p.expBut = Knopf(g, "expBut", {8, 114, 260, 22}, "Exp. Wachstum, Zerfall");
-    p.logiBut = Knopf(g, "logiBut", {8, 138, 260, 22}, "Logistisches Wachstum");
-    p.Speedbutton162 = Knopf(g, "Speedbutton162", {8, 162, 260, 22}, "Spline");
-    p.Label305 = Text(g, "Label305", {8, 190, 76, 16}, " Genauigkeit ");
-    p.Stellen = new QRadioButton(QStringLiteral("wesentl. Stellen"), g);
-    p.Stellen->setObjectName(QStringLiteral("Stellen"));
-    p.Stellen->setGeometry(86, 188, 130, 20);
-    p.Dezimale = new QRadioButton(QStringLiteral("Dezimalstellen"), g);
-    p.Dezimale->setObjectName(QStringLiteral("Dezimale"));
-    p.Dezimale->setGeometry(86, 212, 130, 20);
+    p.log = NeuesElement<QToolButton>(g, "log", {8, 66, 84, 22}, "Logarithmus");
+    p.logrezi = NeuesElement<QToolButton>(g, "logrezi", {94, 66, 44, 22}, "rezip.");
+    p.pot = NeuesElement<QToolButton>(g, "pot", {142, 66, 126, 22}, "Potenzfunktion");
+    p.SpeedButton138 = NeuesElement<QToolButton>(g, "SpeedButton138", {8, 90, 132, 22}, "Gauss");
+    p.hoerl = NeuesElement<QToolButton>(g, "hoerl", {142, 90, 126, 22}, "Hoerl");
+    p.expBut = NeuesElement<QToolButton>(g, "expBut", {8, 114, 260, 22}, "Exp. Wachstum, Zerfall");
+    p.logiBut = NeuesElement<QToolButton>(g, "logiBut", {8, 138, 260, 22}, "Logistisches Wachstum");
+    p.Speedbutton162 = NeuesElement<QToolButton>(g, "Speedbutton162", {8, 162, 260, 22}, "Spline");
+    p.Label305 = NeuesElement<QLabel>(g, "Label305", {8, 190, 76, 16}, " Genauigkeit ");
+    p.Stellen = NeuesElement<QRadioButton>(g, QStringLiteral("Stellen"), QRect(86, 188, 130, 20), QStringLiteral("wesentl. Stellen"));
+    p.Dezimale = NeuesElement<QRadioButton>(g, QStringLiteral("Dezimale"), QRect(86, 212, 130, 20), QStringLiteral("Dezimalstellen"));
     p.Stellen->setChecked(true);
-    p.Stell = Auswahl(g, "Stell", {220, 188, 48, 20});
-    p.Dezimal = Auswahl(g, "Dezimal", {220, 212, 48, 20});
+    p.Stell = NeuesElement<QComboBox>(g, "Stell", {220, 188, 48, 20});
+    p.Dezimal = NeuesElement<QComboBox>(g, "Dezimal", {220, 212, 48, 20});
     for (int i = 0; i <= 9; ++i) {
         p.Stell->addItem(QString::number(i));
         p.Dezimal->addItem(QString::number(i));
@@ -226,9 +195,7 @@ void ErzeugeRegressionsseite(TForm1 &f, QWidget *seite)
     p.Stell->setCurrentIndex(4);
     p.Dezimal->setCurrentIndex(4);
 
-    p.GroupBox69 = new QGroupBox(QStringLiteral(" Berechnete Regressionskurve "), seite);
-    p.GroupBox69->setObjectName(QStringLiteral("GroupBox69"));
-    p.GroupBox69->setGeometry(4, 244, 276, 150);
+    p.GroupBox69 = NeuesElement<QGroupBox>(seite, QStringLiteral("GroupBox69"), QRect(4, 244, 276, 150), QStringLiteral(" Berechnete Regressionskurve "));
     QGroupBox *r = p.GroupBox69;
     Verschiebe(f.DatEdit, r, {8, 18, 48, 20});
     Verschiebe(f.EditNaeh, r, {58, 18, 210, 20});
@@ -239,21 +206,17 @@ void ErzeugeRegressionsseite(TForm1 &f, QWidget *seite)
     }
     Verschiebe(f.ComboBox8, r, {8, 68, 44, 22});
     Verschiebe(f.Edit14, r, {54, 68, 188, 22});
-    p.Speedloesch = Knopf(r, "Speedloesch", {244, 68, 24, 22}, "X");
+    p.Speedloesch = NeuesElement<QToolButton>(r, "Speedloesch", {244, 68, 24, 22}, "X");
     Verschiebe(f.SpeedButton139, r, {8, 94, 24, 22});
     f.SpeedButton139->setText(QStringLiteral("\u2713"));
-    p.LabelVon = Text(r, "Label148", {36, 97, 24, 16}, "von");
-    p.Edit16 = new QLineEdit(QStringLiteral("-20"), r);
-    p.Edit16->setObjectName(QStringLiteral("Edit16"));
-    p.Edit16->setGeometry(60, 94, 46, 22);
-    p.LabelBis = Text(r, "Label147", {110, 97, 22, 16}, "bis");
-    p.Edit15 = new QLineEdit(QStringLiteral("20"), r);
-    p.Edit15->setObjectName(QStringLiteral("Edit15"));
-    p.Edit15->setGeometry(132, 94, 46, 22);
-    p.ButDef = Knopf(r, "ButDef", {182, 94, 40, 22}, "[  ]");
-    p.SpeedButton282 = Knopf(r, "SpeedButton282", {226, 94, 42, 22}, nullptr);
+    p.LabelVon = NeuesElement<QLabel>(r, "Label148", {36, 97, 24, 16}, "von");
+    p.Edit16 = NeuesElement<QLineEdit>(r, QStringLiteral("Edit16"), QRect(60, 94, 46, 22), QStringLiteral("-20"));
+    p.LabelBis = NeuesElement<QLabel>(r, "Label147", {110, 97, 22, 16}, "bis");
+    p.Edit15 = NeuesElement<QLineEdit>(r, QStringLiteral("Edit15"), QRect(132, 94, 46, 22), QStringLiteral("20"));
+    p.ButDef = NeuesElement<QToolButton>(r, "ButDef", {182, 94, 40, 22}, "[  ]");
+    p.SpeedButton282 = NeuesElement<QToolButton>(r, "SpeedButton282", {226, 94, 42, 22}, nullptr);
     Verschiebe(f.ComboBox9, r, {8, 120, 80, 22});
-    p.SpeedButton137 = Knopf(r, "SpeedButton137", {92, 120, 30, 22}, nullptr);
+    p.SpeedButton137 = NeuesElement<QToolButton>(r, "SpeedButton137", {92, 120, 30, 22}, nullptr);
 
     p.GroupBox93 = GibDatenpanel().GroupBox93;
 

@@ -7,6 +7,7 @@
 #include "document/document_globals.h"
 #include "formula/function_object.h"
 #include "functions/edit_colors.h"
+#include "platform/control_kit.h"
 #include "platform/core/number_text.h"
 #include "shell/services.h"
 #include "shell/program_start.h"
@@ -69,13 +70,9 @@ TSplineForm::TSplineForm(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Spline"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setFixedSize(238, 209);
-    GroupBox5 = new QGroupBox(QStringLiteral(" Glättung und Rand "), this);
-    GroupBox5->setObjectName(QStringLiteral("GroupBox5"));
-    GroupBox5->setGeometry(4, 2, 230, 170);
+    GroupBox5 = NeuesElement<QGroupBox>(this, QStringLiteral("GroupBox5"), QRect(4, 2, 230, 170), QStringLiteral(" Glättung und Rand "));
     auto text = [this](const char *name, const QRect &r, const char *t) {
-        auto *l = new QLabel(QString::fromUtf8(t), GroupBox5);
-        l->setObjectName(QLatin1String(name));
-        l->setGeometry(r);
+        auto *l = NeuesElement<QLabel>(GroupBox5, QLatin1String(name), r, QString::fromUtf8(t));
         return l;
     };
     TrackBarSpline = new QSlider(Qt::Horizontal, GroupBox5);
@@ -89,35 +86,21 @@ TSplineForm::TSplineForm(QWidget *parent) : QDialog(parent)
     GeradeLabel = text("GeradeLabel", {170, 40, 52, 16}, "Gerade");
     GeradeLabel->setAlignment(Qt::AlignRight);
     Label137 = text("Label137", {8, 62, 110, 16}, "Glättungsfaktor");
-    EditSpline = new QLineEdit(QStringLiteral("0"), GroupBox5);
-    EditSpline->setObjectName(QStringLiteral("EditSpline"));
-    EditSpline->setGeometry(122, 60, 100, 20);
-    CheckBox1 = new QCheckBox(QString::fromUtf8("natürlich am linken Punkt"), GroupBox5);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setGeometry(8, 86, 214, 18);
-    CheckBox2 = new QCheckBox(QString::fromUtf8("natürl. am rechten Punkt"), GroupBox5);
-    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
-    CheckBox2->setGeometry(8, 106, 214, 18);
+    EditSpline = NeuesElement<QLineEdit>(GroupBox5, QStringLiteral("EditSpline"), QRect(122, 60, 100, 20), QStringLiteral("0"));
+    CheckBox1 = NeuesElement<QCheckBox>(GroupBox5, QStringLiteral("CheckBox1"), QRect(8, 86, 214, 18), QString::fromUtf8("natürlich am linken Punkt"));
+    CheckBox2 = NeuesElement<QCheckBox>(GroupBox5, QStringLiteral("CheckBox2"), QRect(8, 106, 214, 18), QString::fromUtf8("natürl. am rechten Punkt"));
     CheckBox1->setChecked(true);
     CheckBox2->setChecked(true);
     Label2 = text("Label2", {8, 128, 120, 16}, "1. Ableitung links");
-    Edit1 = new QLineEdit(QStringLiteral("0"), GroupBox5);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(150, 126, 72, 20);
+    Edit1 = NeuesElement<QLineEdit>(GroupBox5, QStringLiteral("Edit1"), QRect(150, 126, 72, 20), QStringLiteral("0"));
     Label3 = text("Label3", {8, 150, 120, 16}, "1. Ableitung rechts");
-    Edit2 = new QLineEdit(QStringLiteral("0"), GroupBox5);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    Edit2->setGeometry(150, 148, 72, 20);
+    Edit2 = NeuesElement<QLineEdit>(GroupBox5, QStringLiteral("Edit2"), QRect(150, 148, 72, 20), QStringLiteral("0"));
     GroupBox5->setFixedHeight(172);
     for (QWidget *w : std::initializer_list<QWidget *>{Label2, Edit1, Label3, Edit2})
         w->hide();
     // Takes the focus from the slider, so the keyboard does not move it.
-    Edit3 = new QLineEdit(this);
-    Edit3->setObjectName(QStringLiteral("Edit3"));
-    Edit3->setGeometry(-200, -200, 20, 20);
-    OKBtn = new QPushButton(QString::fromUtf8("Schließen"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setGeometry(150, 178, 84, 26);
+    Edit3 = NeuesElement<QLineEdit>(this, QStringLiteral("Edit3"), QRect(-200, -200, 20, 20));
+    OKBtn = NeuesElement<QPushButton>(this, QStringLiteral("OKBtn"), QRect(150, 178, 84, 26), QString::fromUtf8("Schließen"));
 
     connect(TrackBarSpline, &QSlider::valueChanged, this, [this] { TrackBarSplineChange(); });
     connect(TrackBarSpline, &QSlider::sliderReleased, this, [this] { TrackBarSplineMouseUp(); });

@@ -58,52 +58,73 @@ TGelesenesDokument Modul(TDokument &d, const TFensterwerte &w, bool mitDaten)
     return RechneModulcodeUm(d, code);
 }
 
+// The document every read runs on first. It keeps its memory from read to read and holds
+// whatever the last read left; nothing else looks at it.
+TDokument &Probedokument()
+{
+    thread_local const auto dokument = std::make_unique<TDokument>();
+    return *dokument;
+}
+
+// Runs `lesen` (a reader that works on the document it is given and changes it even when it
+// fails) on the scratch document first, and on d only when that succeeded: a damaged file
+// leaves d as it was, and no read copies the whole document (ten megabytes). The readers decide
+// only on what they read, so the second run succeeds as the first did.
+template <class Lesen>
+std::optional<TGelesenesDokument> ErstZurProbe(TDokument &d, Lesen lesen)
+{
+    if (!lesen(Probedokument()))
+        return std::nullopt;
+    return lesen(d);
+}
+
 std::optional<TGelesenesDokument> LiesFormat1x(const QByteArray &bytes, TDokument &d,
                                                TFensterwerte &w, bool version12)
 {
-    auto neu = std::make_unique<TDokument>(d);
-    TFensterwerte fenster;
-    try {
-        TStream1 s(bytes);
-        if (s.ReadInteger() != AltesDokumentMagic) // block 1
+    return ErstZurProbe(d, [&](TDokument &dokument) -> std::optional<TGelesenesDokument> {
+        TDokument *const neu = &dokument;
+        TFensterwerte fenster;
+        try {
+            TStream1 s(bytes);
+            if (s.ReadInteger() != AltesDokumentMagic) // block 1
+                return std::nullopt;
+            LiesBisUntercode(s, *neu, fenster,
+                             version12 ? Funktionslayout::L12 : Funktionslayout::L11);
+            fenster.DatensatzTab = s.ReadInteger(); // block 25
+            if (version12)                           // block 26
+                s.ReadDatenArray12(neu->Datensaetze);
+            else
+                s.ReadDatenArray(neu->Datensaetze);
+            s.ReadTBeschriftAchsArray(neu->Achsenbeschriftungen); // block 27
+            neu->Baumdiagramm = s.ReadBaumdiagramm();             // block 28
+            neu->Baumdiagramm2 = s.ReadBaumdiagramm2();           // block 29
+            s.ReadBerDaten(neu->BerDaten);                        // block 30
+            neu->StochAchsenAnpassen = s.ReadBoolean();           // block 31
+            neu->StochSigmaBreite = s.ReadInteger();              // block 32
+            neu->ReserveBool1 = s.ReadBoolean();                  // block 33
+            neu->ReserveBool2 = s.ReadBoolean();                  // block 34
+            if (version12)
+                neu->Datenseite = s.ReadInteger(); // block 35
+        } catch (const EStreamError &) {
             return std::nullopt;
-        LiesBisUntercode(s, *neu, fenster,
-                         version12 ? Funktionslayout::L12 : Funktionslayout::L11);
-        fenster.DatensatzTab = s.ReadInteger(); // block 25
-        if (version12)                           // block 26
-            s.ReadDatenArray12(neu->Datensaetze);
-        else
-            s.ReadDatenArray(neu->Datensaetze);
-        s.ReadTBeschriftAchsArray(neu->Achsenbeschriftungen); // block 27
-        neu->Baumdiagramm = s.ReadBaumdiagramm();             // block 28
-        neu->Baumdiagramm2 = s.ReadBaumdiagramm2();           // block 29
-        s.ReadBerDaten(neu->BerDaten);                        // block 30
-        neu->StochAchsenAnpassen = s.ReadBoolean();           // block 31
-        neu->StochSigmaBreite = s.ReadInteger();              // block 32
-        neu->ReserveBool1 = s.ReadBoolean();                  // block 33
-        neu->ReserveBool2 = s.ReadBoolean();                  // block 34
-        if (version12)
-            neu->Datenseite = s.ReadInteger(); // block 35
-    } catch (const EStreamError &) {
-        return std::nullopt;
-    }
-    if (!AktiveZeileGueltig(*neu))
-        return std::nullopt;
-    neu->Baumdiagramm.MaxwertArr = 0;
-    PruefeDesignerbaum(neu->Baumdiagramm2);
-    // These formats store no automatic-histogram choice: every data set gets it.
-    for (int element = 1; element <= 4; ++element)
-        neu->Achsenreserve[element].n = 0;
-    const int gezeigt = GibGezeigtenDatensatz(*neu, fenster.DatensatzTab);
-    if (!TDatenarray::contains(gezeigt) || neu->Datensaetze[gezeigt].Punkt.isEmpty())
-        return std::nullopt;
-    KorrigiereDatenanzahl(*neu, gezeigt);
-    TGelesenesDokument g = Modul(*neu, fenster, version12);
-    g.datensatz = gezeigt;
-    WandleArt2InArt3(*neu);
-    d = std::move(*neu);
-    w = fenster;
-    return g;
+        }
+        if (!AktiveZeileGueltig(*neu))
+            return std::nullopt;
+        neu->Baumdiagramm.MaxwertArr = 0;
+        PruefeDesignerbaum(neu->Baumdiagramm2);
+        // These formats store no automatic-histogram choice: every data set gets it.
+        for (int element = 1; element <= 4; ++element)
+            neu->Achsenreserve[element].n = 0;
+        const int gezeigt = GibGezeigtenDatensatz(*neu, fenster.DatensatzTab);
+        if (!TDatenarray::contains(gezeigt) || neu->Datensaetze[gezeigt].Punkt.isEmpty())
+            return std::nullopt;
+        KorrigiereDatenanzahl(*neu, gezeigt);
+        TGelesenesDokument g = Modul(*neu, fenster, version12);
+        g.datensatz = gezeigt;
+        WandleArt2InArt3(*neu);
+        w = fenster;
+        return g;
+    });
 }
 
 } // namespace
@@ -123,60 +144,62 @@ std::optional<TGelesenesDokument> LiesFormat11(const QByteArray &bytes, TDokumen
 std::optional<TGelesenesDokument> LiesKvnFormat(const QByteArray &bytes, TDokument &d,
                                                 TFensterwerte &w)
 {
-    auto neu = std::make_unique<TDokument>(d);
-    TFensterwerte fenster;
-    try {
-        TStream1 s(bytes);
-        if (s.ReadInteger() != AltesDokumentMagic)
+    return ErstZurProbe(d, [&](TDokument &dokument) -> std::optional<TGelesenesDokument> {
+        TDokument *const neu = &dokument;
+        TFensterwerte fenster;
+        try {
+            TStream1 s(bytes);
+            if (s.ReadInteger() != AltesDokumentMagic)
+                return std::nullopt;
+            LiesBisUntercode(s, *neu, fenster, Funktionslayout::Neu);
+        } catch (const EStreamError &) {
             return std::nullopt;
-        LiesBisUntercode(s, *neu, fenster, Funktionslayout::Neu);
-    } catch (const EStreamError &) {
-        return std::nullopt;
-    }
-    if (!AktiveZeileGueltig(*neu))
-        return std::nullopt;
-    const TGelesenesDokument g = Modul(*neu, fenster, false);
-    WandleArt2InArt3(*neu);
-    d = std::move(*neu);
-    w = fenster;
-    return g;
+        }
+        if (!AktiveZeileGueltig(*neu))
+            return std::nullopt;
+        const TGelesenesDokument g = Modul(*neu, fenster, false);
+        WandleArt2InArt3(*neu);
+        w = fenster;
+        return g;
+    });
 }
 
 std::optional<TGelesenesDokument> LiesKvfFormat(const QByteArray &bytes, TDokument &d)
 {
-    auto neu = std::make_unique<TDokument>(d);
-    TFensterwerte fenster;
-    try {
-        TStream1 s(bytes);
-        neu->AllesSp = s.ReadAlles();                     // block 1
-        s.ReadTFunktionenArray(neu->Funktionsspeicher);   // block 2
-        s.ReadTBeschriftungsArray(neu->Beschriftungen);   // block 3
-        s.ReadTGeradeArray(neu->Senkrechten);             // block 4
-        s.ReadTPunkteArray(neu->Punkte);                  // block 5
-        s.ReadTFlaechenArray(neu->Flaechen);              // block 6
-        s.ReadTReserveArray(neu->Ellipsen);               // block 7
-        s.ReadTKreisArray(neu->Kreise);                   // block 8
-        s.ReadBoolean();                                  // 9, any value
-        s.ReadTZweipunktArray(neu->Figuren);              // block 10
-        s.ReadTMehrpunktArray(neu->Vielecke);             // block 11
-        s.ReadTReserveArray(neu->Zweitgleichungen);       // block 12
-        fenster.M = s.ReadInteger();                      // block 13
-    } catch (const EStreamError &) {
-        return std::nullopt;
-    }
-    if (!AktiveZeileGueltig(*neu))
-        return std::nullopt;
-    // No sub-code: code 2 always means the old geometry page.
-    const TGelesenesDokument g = Modul(*neu, fenster, false);
-    // The figures in use are marked, so that the next save writes them.
-    for (TFigur &figur : neu->Figuren)
-        if (!figur.Punkt1.xStr.isEmpty())
-            figur.geaendert = true;
-    for (TVieleck &vieleck : neu->Vielecke)
-        if (!vieleck.Punkt[1].xStr.isEmpty())
-            vieleck.geaendert = true;
-    d = std::move(*neu);
-    return g;
+    return ErstZurProbe(d, [&](TDokument &dokument) -> std::optional<TGelesenesDokument> {
+        TDokument *const neu = &dokument;
+        TFensterwerte fenster;
+        try {
+            TStream1 s(bytes);
+            neu->AllesSp = s.ReadAlles();                     // block 1
+            s.ReadTFunktionenArray(neu->Funktionsspeicher);   // block 2
+            s.ReadTBeschriftungsArray(neu->Beschriftungen);   // block 3
+            s.ReadTGeradeArray(neu->Senkrechten);             // block 4
+            s.ReadTPunkteArray(neu->Punkte);                  // block 5
+            s.ReadTFlaechenArray(neu->Flaechen);              // block 6
+            s.ReadTReserveArray(neu->Ellipsen);               // block 7
+            s.ReadTKreisArray(neu->Kreise);                   // block 8
+            s.ReadBoolean();                                  // 9, any value
+            s.ReadTZweipunktArray(neu->Figuren);              // block 10
+            s.ReadTMehrpunktArray(neu->Vielecke);             // block 11
+            s.ReadTReserveArray(neu->Zweitgleichungen);       // block 12
+            fenster.M = s.ReadInteger();                      // block 13
+        } catch (const EStreamError &) {
+            return std::nullopt;
+        }
+        if (!AktiveZeileGueltig(*neu))
+            return std::nullopt;
+        // No sub-code: code 2 always means the old geometry page.
+        const TGelesenesDokument g = Modul(*neu, fenster, false);
+        // The figures in use are marked, so that the next save writes them.
+        for (TFigur &figur : neu->Figuren)
+            if (!figur.Punkt1.xStr.isEmpty())
+                figur.geaendert = true;
+        for (TVieleck &vieleck : neu->Vielecke)
+            if (!vieleck.Punkt[1].xStr.isEmpty())
+                vieleck.geaendert = true;
+        return g;
+    });
 }
 
 std::optional<TGelesenesDokument> LiesKvdFormat(const QByteArray &bytes, TDokument &d)
@@ -184,22 +207,23 @@ std::optional<TGelesenesDokument> LiesKvdFormat(const QByteArray &bytes, TDokume
     if (bytes.size() < KvdMindestgroesse)
         return std::nullopt;
     const QByteArrayView v(bytes);
-    auto neu = std::make_unique<TDokument>(d);
-    ConvertOldDocument(v.sliced(0, 4680), neu->AllesSp);
-    ConvertOldFunktionenArray(v.sliced(4680, 12264), neu->Funktionsspeicher);
-    ConvertOldBeschriftungsArray(v.sliced(16944, 19584), neu->Beschriftungen);
-    ConvertOldGeradeArray(v.sliced(36528, 25840), neu->Senkrechten);
-    ConvertOldPunkteArray(v.sliced(62368, 20960), neu->Punkte);
-    ConvertOldFlaechenArray(v.sliced(83328, 8416), neu->Flaechen);
-    ConvertOldReserveArray(v.sliced(91744, 21888), neu->Ellipsen);
-    ConvertOldKreisArray(v.sliced(113632, 1808), neu->Kreise);
-    // Block 9, the byte at 115440, is ignored.
-    if (!AktiveZeileGueltig(*neu))
-        return std::nullopt;
-    d = std::move(*neu);
-    TGelesenesDokument g;
-    g.modultab = -1;
-    return g;
+    return ErstZurProbe(d, [&](TDokument &dokument) -> std::optional<TGelesenesDokument> {
+        TDokument *const neu = &dokument;
+        ConvertOldDocument(v.sliced(0, 4680), neu->AllesSp);
+        ConvertOldFunktionenArray(v.sliced(4680, 12264), neu->Funktionsspeicher);
+        ConvertOldBeschriftungsArray(v.sliced(16944, 19584), neu->Beschriftungen);
+        ConvertOldGeradeArray(v.sliced(36528, 25840), neu->Senkrechten);
+        ConvertOldPunkteArray(v.sliced(62368, 20960), neu->Punkte);
+        ConvertOldFlaechenArray(v.sliced(83328, 8416), neu->Flaechen);
+        ConvertOldReserveArray(v.sliced(91744, 21888), neu->Ellipsen);
+        ConvertOldKreisArray(v.sliced(113632, 1808), neu->Kreise);
+        // Block 9, the byte at 115440, is ignored.
+        if (!AktiveZeileGueltig(*neu))
+            return std::nullopt;
+        TGelesenesDokument g;
+        g.modultab = -1;
+        return g;
+    });
 }
 
 std::optional<TGelesenesDokument> LiesAltesFormat(TLeseformat format, const QByteArray &bytes,

@@ -1,8 +1,12 @@
 #include "export/copy_dialog.h"
 
+#include "platform/control_lookup.h"
 #include "export/picture_export.h"
 #include "export/picture_rules.h"
 #include "export/value_table_export.h"
+#include "export/value_table_window.h"
+#include "platform/control_kit.h"
+#include "shell/control_texts.h"
 #include "shell/help_link.h"
 #include "shell/print_requests.h"
 #include "shell/program_start.h"
@@ -33,23 +37,6 @@ TKopierDlg *KopierDlg = nullptr;
 
 namespace {
 
-template <typename T>
-T *Neu(QWidget *eltern, const char *name, QRect ort, const char *text = nullptr)
-{
-    T *w = new T(eltern);
-    w->setObjectName(QLatin1String(name));
-    w->setGeometry(ort);
-    if constexpr (std::is_base_of_v<QAbstractButton, T> || std::is_same_v<T, QLabel>) {
-        if (text)
-            w->setText(QString::fromUtf8(text));
-    }
-    if constexpr (std::is_same_v<T, QGroupBox>) {
-        if (text)
-            w->setTitle(QString::fromUtf8(text));
-    }
-    return w;
-}
-
 int Modul()
 {
     return Form1 && Form1->TabSet1 ? Form1->TabSet1->currentIndex() : mFunktionen;
@@ -57,7 +44,7 @@ int Modul()
 
 bool Unten(QWidget *fenster, const char *name)
 {
-    auto *b = fenster ? fenster->findChild<QAbstractButton *>(QLatin1String(name)) : nullptr;
+    auto *b = GibElement<QAbstractButton>(fenster, QLatin1String(name));
     return b && b->isChecked();
 }
 
@@ -96,48 +83,42 @@ TKopierDlg::TKopierDlg(QWidget *parent)
     setWindowTitle(QStringLiteral("Kopieren der Graphen und der Wertetabelle ..."));
     setFixedSize(560, 262);
 
-    Formeltab = Neu<QTabWidget>(this, "Formeltab", {6, 6, 548, 212});
-    TabSheet1 = new QWidget;
-    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
-    TabSheet3 = new QWidget;
-    TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
-    TabSheet2 = new QWidget;
-    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
-    Formeltab->addTab(TabSheet1, QStringLiteral("Kopieren der Grafik"));
-    Formeltab->addTab(TabSheet3, QStringLiteral("Kopieren der Tabelle"));
-    Formeltab->addTab(TabSheet2, QStringLiteral("Speichern der Grafik"));
+    Formeltab = NeuesElement<QTabWidget>(this, "Formeltab", {6, 6, 548, 212});
+    TabSheet1 = NeueReiterseite(Formeltab, QStringLiteral("TabSheet1"), QStringLiteral("Kopieren der Grafik"));
+    TabSheet3 = NeueReiterseite(Formeltab, QStringLiteral("TabSheet3"), QStringLiteral("Kopieren der Tabelle"));
+    TabSheet2 = NeueReiterseite(Formeltab, QStringLiteral("TabSheet2"), QStringLiteral("Speichern der Grafik"));
 
     // Copy the graph.
-    GroupBox1 = Neu<QGroupBox>(TabSheet1, "GroupBox1", {8, 6, 526, 112},
+    GroupBox1 = NeuesElement<QGroupBox>(TabSheet1, "GroupBox1", {8, 6, 526, 112},
                                " Kopieren der Graphen in die Zwischenablage ");
-    R3 = Neu<QRadioButton>(GroupBox1, "R3", {12, 22, 500, 20},
+    R3 = NeuesElement<QRadioButton>(GroupBox1, "R3", {12, 22, 500, 20},
                            "als Bitmap für Druck und  Präsentationen ...");
-    R1 = Neu<QRadioButton>(GroupBox1, "R1", {12, 46, 500, 20},
+    R1 = NeuesElement<QRadioButton>(GroupBox1, "R1", {12, 46, 500, 20},
                            "als Metadatei für die Textverarbeitung ...");
-    Label1 = Neu<QLabel>(GroupBox1, "Label1", {30, 66, 480, 18}, "(empfohlen für pdf-Erstellung)");
-    CB3 = Neu<QCheckBox>(GroupBox1, "CB3", {12, 86, 500, 20},
+    Label1 = NeuesElement<QLabel>(GroupBox1, "Label1", {30, 66, 480, 18}, "(empfohlen für pdf-Erstellung)");
+    CB3 = NeuesElement<QCheckBox>(GroupBox1, "CB3", {12, 86, 500, 20},
                          "schwarze Gitterlinien (empfohlen für SW-Druck)");
     R3->setChecked(true);
-    BitBtn1 = Neu<QPushButton>(TabSheet1, "BitBtn1", {8, 128, 160, 28}, "Hilfe und Tipps");
+    BitBtn1 = NeuesElement<QPushButton>(TabSheet1, "BitBtn1", {8, 128, 160, 28}, "Hilfe und Tipps");
 
     // Copy the table.
-    GroupBox2 = Neu<QGroupBox>(TabSheet3, "GroupBox2", {8, 6, 526, 112}, " Kopieren der Wertetabelle ");
-    R5 = Neu<QRadioButton>(GroupBox2, "R5", {12, 22, 500, 20}, "in die Zwischenablage ...");
-    R2 = Neu<QRadioButton>(GroupBox2, "R2", {12, 46, 500, 20}, "Senden der Wertetabelle an Excel ...");
-    R4 = Neu<QRadioButton>(GroupBox2, "R4", {12, 70, 500, 20}, "Senden der Wertetabelle an Word ...");
+    GroupBox2 = NeuesElement<QGroupBox>(TabSheet3, "GroupBox2", {8, 6, 526, 112}, " Kopieren der Wertetabelle ");
+    R5 = NeuesElement<QRadioButton>(GroupBox2, "R5", {12, 22, 500, 20}, "in die Zwischenablage ...");
+    R2 = NeuesElement<QRadioButton>(GroupBox2, "R2", {12, 46, 500, 20}, "Senden der Wertetabelle an Excel ...");
+    R4 = NeuesElement<QRadioButton>(GroupBox2, "R4", {12, 70, 500, 20}, "Senden der Wertetabelle an Word ...");
     R5->setChecked(true);
-    BitBtn2 = Neu<QPushButton>(TabSheet3, "BitBtn2", {8, 128, 160, 28}, "Hilfe und Tipps");
+    BitBtn2 = NeuesElement<QPushButton>(TabSheet3, "BitBtn2", {8, 128, 160, 28}, "Hilfe und Tipps");
     BitBtn2->hide();
 
     // Save the graph.
-    GroupBox3 = Neu<QGroupBox>(TabSheet2, "GroupBox3", {4, 4, 170, 170},
+    GroupBox3 = NeuesElement<QGroupBox>(TabSheet2, "GroupBox3", {4, 4, 170, 170},
                                " Speichern der Grafik in eine Bilddatei ");
-    RadioButton2 = Neu<QRadioButton>(GroupBox3, "RadioButton2", {8, 24, 156, 20}, "PNG (*.png)");
-    TransparentBox = Neu<QCheckBox>(GroupBox3, "TransparentBox", {26, 46, 138, 20}, "transparent");
-    RadioButton3 = Neu<QRadioButton>(GroupBox3, "RadioButton3", {8, 72, 156, 20}, "JPEG (*.jpg)");
-    RadioButton1 = Neu<QRadioButton>(GroupBox3, "RadioButton1", {8, 96, 156, 20}, "Bitmap (*.bmp)");
+    RadioButton2 = NeuesElement<QRadioButton>(GroupBox3, "RadioButton2", {8, 24, 156, 20}, "PNG (*.png)");
+    TransparentBox = NeuesElement<QCheckBox>(GroupBox3, "TransparentBox", {26, 46, 138, 20}, "transparent");
+    RadioButton3 = NeuesElement<QRadioButton>(GroupBox3, "RadioButton3", {8, 72, 156, 20}, "JPEG (*.jpg)");
+    RadioButton1 = NeuesElement<QRadioButton>(GroupBox3, "RadioButton1", {8, 96, 156, 20}, "Bitmap (*.bmp)");
     RadioButton2->setChecked(true);
-    GroupBox4 = Neu<QGroupBox>(TabSheet2, "GroupBox4", {178, 4, 232, 170}, " Auflösung ");
+    GroupBox4 = NeuesElement<QGroupBox>(TabSheet2, "GroupBox4", {178, 4, 232, 170}, " Auflösung ");
     const struct
     {
         QRadioButton *TKopierDlg::*feld;
@@ -152,19 +133,19 @@ TKopierDlg::TKopierDlg(QWidget *parent)
     };
     int zeile = 0;
     for (const auto &a : aufloesungen) {
-        this->*a.feld = Neu<QRadioButton>(GroupBox4, a.name, {8, 22 + 23 * zeile++, 220, 20}, a.text);
+        this->*a.feld = NeuesElement<QRadioButton>(GroupBox4, a.name, {8, 22 + 23 * zeile++, 220, 20}, a.text);
         connect(this->*a.feld, &QRadioButton::clicked, this, [this] { B65Click(); });
     }
     B130->setChecked(true);
-    GroupBox6 = Neu<QGroupBox>(TabSheet2, "GroupBox6", {414, 4, 124, 170}, "Größe");
-    MB = Neu<QLabel>(GroupBox6, "MB", {8, 24, 110, 20}, "");
-    Label11 = Neu<QLabel>(GroupBox6, "Label11", {8, 46, 110, 20}, "Megapixel");
-    maxLabel = Neu<QLabel>(GroupBox6, "maxLabel", {8, 100, 110, 20}, "max. 38 Mp");
+    GroupBox6 = NeuesElement<QGroupBox>(TabSheet2, "GroupBox6", {414, 4, 124, 170}, "Größe");
+    MB = NeuesElement<QLabel>(GroupBox6, "MB", {8, 24, 110, 20}, "");
+    Label11 = NeuesElement<QLabel>(GroupBox6, "Label11", {8, 46, 110, 20}, "Megapixel");
+    maxLabel = NeuesElement<QLabel>(GroupBox6, "maxLabel", {8, 100, 110, 20}, "max. 38 Mp");
 
-    OKBtn = Neu<QPushButton>(this, "OKBtn", {240, 226, 100, 28}, "OK");
+    OKBtn = NeuesElement<QPushButton>(this, "OKBtn", {240, 226, 100, 28}, "OK");
     OKBtn->setDefault(true);
-    CancelBtn = Neu<QPushButton>(this, "CancelBtn", {348, 226, 100, 28}, "Abbrechen");
-    BitBtn5 = Neu<QPushButton>(this, "BitBtn5", {456, 226, 96, 28}, "Hilfe");
+    CancelBtn = NeuesElement<QPushButton>(this, "CancelBtn", {348, 226, 100, 28}, "Abbrechen");
+    BitBtn5 = NeuesElement<QPushButton>(this, "BitBtn5", {456, 226, 96, 28}, "Hilfe");
 
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
@@ -179,7 +160,7 @@ TKopierDlg::TKopierDlg(QWidget *parent)
 void TKopierDlg::Bereite(const TExportauftrag &auftrag)
 {
     tabelle_ = auftrag.tabellenseite;
-    Formeltab->setTabVisible(1, tabelle_);
+    SetzeReiterSichtbar(Formeltab, 1, tabelle_);
     CB3->setVisible(auftrag.cb3Sichtbar);
     if (auftrag.seite >= 0) {
         // Positions count the visible pages only.
@@ -305,7 +286,8 @@ void TKopierDlg::OKBtnClick()
             ZeigeWertetabellenExportdialog(ziel);
             if (QWidget *tabelle = GibFormular(QStringLiteral("Form2"))) {
                 tabelle->show();
-                Rufe(Dienste().Form2_Wertetabelle);
+                if (Form2)
+                    Form2->Wertetabelle();
             }
         }
     } else {

@@ -1,5 +1,6 @@
 #include "export/metafile_tips_dialog.h"
 
+#include "platform/control_kit.h"
 #include "shell/confirm_dialogs.h"
 
 #include <QFrame>
@@ -13,9 +14,7 @@ namespace {
 
 QLabel *Text(QWidget *eltern, const char *name, QRect ort, const char *text)
 {
-    auto *label = new QLabel(QString::fromUtf8(text), eltern);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(ort);
+    auto *label = NeuesElement<QLabel>(eltern, QLatin1String(name), ort, QString::fromUtf8(text));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
@@ -31,9 +30,7 @@ TBestaetigungDlgT::TBestaetigungDlgT(QWidget *parent)
     setWindowTitle(QStringLiteral("Information und Tipps"));
     setFixedSize(480, 390);
 
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(8, 8, 464, 92);
+    Panel1 = NeuesElement<QFrame>(this, QStringLiteral("Panel1"), QRect(8, 8, 464, 92));
     Panel1->setAutoFillBackground(true);
     Panel1->setStyleSheet(QStringLiteral("QFrame#Panel1 { background: white; }"));
     Label1 = Text(Panel1, "Label1", {12, 8, 440, 20},
@@ -45,9 +42,7 @@ TBestaetigungDlgT::TBestaetigungDlgT(QWidget *parent)
     Label5 = Text(Panel1, "Label5", {12, 70, 440, 20},
                   "Wie stelle ich die richtige Größe der Grafik ein?");
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setGeometry(8, 106, 464, 236);
+    PageControl1 = NeuesElement<QTabWidget>(this, QStringLiteral("PageControl1"), QRect(8, 106, 464, 236));
     auto *seite = new QWidget;
     seite->setObjectName(QStringLiteral("TabSheet1"));
     PageControl1->addTab(seite, QStringLiteral("Textverarbeitung"));
@@ -64,9 +59,7 @@ TBestaetigungDlgT::TBestaetigungDlgT(QWidget *parent)
     Label38->hide(); // one sheet now shows the width line once
 
     // The caption markup tips, hidden as designed.
-    Panel2 = new QFrame(this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setGeometry(8, 106, 464, 236);
+    Panel2 = NeuesElement<QFrame>(this, QStringLiteral("Panel2"), QRect(8, 106, 464, 236));
     Label44 = Text(Panel2, "Label44", {10, 8, 440, 20}, "Hoch- oder tiefgestellter Text");
     Label55 = Text(Panel2, "Label55", {10, 30, 200, 20}, "Formatierung");
     Label50 = Text(Panel2, "Label50", {10, 52, 440, 20}, "<h>  Text hochgestellt  </h>");
@@ -79,9 +72,7 @@ TBestaetigungDlgT::TBestaetigungDlgT(QWidget *parent)
     Label45 = Text(Panel2, "Label45", {10, 162, 440, 20}, "Beispiel: x<h>2</h> + a<t>1</t>");
     Panel2->hide();
 
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setGeometry(192, 352, 96, 28);
+    OKBtn = NeuesElement<QPushButton>(this, QStringLiteral("OKBtn"), QRect(192, 352, 96, 28), QStringLiteral("OK"));
     OKBtn->setDefault(true);
     connect(OKBtn, &QPushButton::clicked, this, [this] { done(ModalJa); });
 }

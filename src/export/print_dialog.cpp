@@ -1,8 +1,10 @@
 #include "export/print_dialog.h"
 
+#include "platform/control_lookup.h"
 #include "document/module_numbers.h"
 #include "export/picture_export.h"
 #include "export/print_job.h"
+#include "platform/control_kit.h"
 #include "platform/core/numbers.h"
 #include "shell/help_link.h"
 #include "shell/print_requests.h"
@@ -30,21 +32,6 @@ TDruckDlg *DruckDlg = nullptr;
 
 namespace {
 
-template <typename T>
-T *Neu(QWidget *eltern, const char *name, QRect ort, const char *text = nullptr)
-{
-    T *w = new T(eltern);
-    w->setObjectName(QLatin1String(name));
-    w->setGeometry(ort);
-    if (text) {
-        if constexpr (std::is_same_v<T, QGroupBox>)
-            w->setTitle(QString::fromUtf8(text));
-        else if constexpr (!std::is_same_v<T, QProgressBar>)
-            w->setText(QString::fromUtf8(text));
-    }
-    return w;
-}
-
 QString Dauer(qint64 ms)
 {
     const qint64 s = ms / 1000;
@@ -63,31 +50,31 @@ TDruckDlg::TDruckDlg(QWidget *parent)
     setObjectName(QStringLiteral("DruckDlg"));
     setWindowTitle(QStringLiteral("Drucken von Grafik und Wertetabelle..."));
     setFixedSize(470, 250);
-    GroupBox1 = Neu<QGroupBox>(this, "GroupBox1", {8, 8, 454, 84}, " Optionen ");
-    CB1 = Neu<QCheckBox>(GroupBox1, "CB1", {12, 24, 430, 22}, "mit Wertetabelle von ");
-    CB4 = Neu<QCheckBox>(GroupBox1, "CB4", {12, 52, 430, 22},
+    GroupBox1 = NeuesElement<QGroupBox>(this, "GroupBox1", {8, 8, 454, 84}, " Optionen ");
+    CB1 = NeuesElement<QCheckBox>(GroupBox1, "CB1", {12, 24, 430, 22}, "mit Wertetabelle von ");
+    CB4 = NeuesElement<QCheckBox>(GroupBox1, "CB4", {12, 52, 430, 22},
                          "mit Kopf (Überschrift und Funktionsgleichungen)");
     CB1->setChecked(true);
     CB4->setChecked(true);
-    GroupBox2 = Neu<QGroupBox>(this, "GroupBox2", {8, 100, 454, 96}, " Optionen Schwarz-Weiß-Drucker  ");
-    CB3 = Neu<QCheckBox>(GroupBox2, "CB3", {12, 26, 430, 22},
+    GroupBox2 = NeuesElement<QGroupBox>(this, "GroupBox2", {8, 100, 454, 96}, " Optionen Schwarz-Weiß-Drucker  ");
+    CB3 = NeuesElement<QCheckBox>(GroupBox2, "CB3", {12, 26, 430, 22},
                          "schwarze Gitterlinien (empfohlen für SW-Druck)");
-    CB2 = Neu<QCheckBox>(GroupBox2, "CB2", {12, 56, 430, 22}, "Graphik schwarz-weiss ");
-    GroupBox3 = Neu<QGroupBox>(this, "GroupBox3", {8, 100, 454, 96},
+    CB2 = NeuesElement<QCheckBox>(GroupBox2, "CB2", {12, 56, 430, 22}, "Graphik schwarz-weiss ");
+    GroupBox3 = NeuesElement<QGroupBox>(this, "GroupBox3", {8, 100, 454, 96},
                                " Berechnen der Bitmap für den Drucker ");
-    StopButton = Neu<QPushButton>(GroupBox3, "StopButton", {12, 24, 80, 26}, "Stop");
+    StopButton = NeuesElement<QPushButton>(GroupBox3, "StopButton", {12, 24, 80, 26}, "Stop");
     StopButton->setEnabled(false);
-    ProgressBar1 = Neu<QProgressBar>(GroupBox3, "ProgressBar1", {100, 26, 340, 20});
+    ProgressBar1 = NeuesElement<QProgressBar>(GroupBox3, "ProgressBar1", {100, 26, 340, 20});
     ProgressBar1->setRange(0, 100);
-    Label7 = Neu<QLabel>(GroupBox3, "Label7", {12, 56, 220, 18}, "Vergangen (Std., Min., Sek.)");
-    VergZeitLabel = Neu<QLabel>(GroupBox3, "VergZeitLabel", {240, 56, 100, 18}, "00:00:00");
-    Label8 = Neu<QLabel>(GroupBox3, "Label8", {12, 74, 220, 18}, "Restzeit (Std., Min., Sek.)");
-    VerbleibZeitLabel = Neu<QLabel>(GroupBox3, "VerbleibZeitLabel", {240, 74, 100, 18}, "??:??:??");
+    Label7 = NeuesElement<QLabel>(GroupBox3, "Label7", {12, 56, 220, 18}, "Vergangen (Std., Min., Sek.)");
+    VergZeitLabel = NeuesElement<QLabel>(GroupBox3, "VergZeitLabel", {240, 56, 100, 18}, "00:00:00");
+    Label8 = NeuesElement<QLabel>(GroupBox3, "Label8", {12, 74, 220, 18}, "Restzeit (Std., Min., Sek.)");
+    VerbleibZeitLabel = NeuesElement<QLabel>(GroupBox3, "VerbleibZeitLabel", {240, 74, 100, 18}, "??:??:??");
     GroupBox3->hide();
-    OKBtn = Neu<QPushButton>(this, "OKBtn", {150, 212, 100, 28}, "OK");
+    OKBtn = NeuesElement<QPushButton>(this, "OKBtn", {150, 212, 100, 28}, "OK");
     OKBtn->setDefault(true);
-    CancelBtn = Neu<QPushButton>(this, "CancelBtn", {258, 212, 100, 28}, "Abbrechen");
-    BitBtn5 = Neu<QPushButton>(this, "BitBtn5", {366, 212, 96, 28}, "Hilfe");
+    CancelBtn = NeuesElement<QPushButton>(this, "CancelBtn", {258, 212, 100, 28}, "Abbrechen");
+    BitBtn5 = NeuesElement<QPushButton>(this, "BitBtn5", {366, 212, 96, 28}, "Hilfe");
 
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
@@ -160,7 +147,7 @@ namespace {
 
 bool MenuepunktGehakt(const char *name)
 {
-    const QAction *haken = Form1 ? Form1->findChild<QAction *>(QLatin1String(name)) : nullptr;
+    const QAction *haken = GibElement<QAction>(Form1, QLatin1String(name));
     return haken && haken->isChecked();
 }
 
@@ -283,7 +270,7 @@ void TDruckDlg::OKBtnClick()
     }
     hide();
     if (drucken_) {
-        Rufe(Dienste().Graphik_BDruckClick);
+        BDruckClick();
         VerbergeUngewuenschteTabellen(true, false);
     }
     DruckBitmap = QImage();

@@ -1,6 +1,8 @@
 #include "export/value_table_export.h"
 
+#include "platform/control_lookup.h"
 #include "export/value_table_window.h"
+#include "platform/control_kit.h"
 #include "platform/office_files.h"
 #include "shell/services.h"
 #include "shell/shell_routines.h"
@@ -26,24 +28,12 @@ TTippsDlg *TippsDlg = nullptr;
 
 namespace {
 
-template <class T>
-T *Neu(QWidget *eltern, const char *name, const QRect &platz, const QString &text = {})
-{
-    T *w = new T(eltern);
-    w->setObjectName(QLatin1String(name));
-    w->setGeometry(platz);
-    if constexpr (requires { w->setText(text); })
-        if (!text.isEmpty())
-            w->setText(text);
-    return w;
-}
-
 // Form2 stays shown only while the main menu's "Wertetabelle (Funktionen)" holds it open.
 void VerbergeWertetabelle()
 {
     if (!Form2 || !Form1)
         return;
-    if (auto *haken = Form1->findChild<QAction *>(QStringLiteral("Wertetabelle1")); haken && !haken->isChecked())
+    if (auto *haken = GibElement<QAction>(Form1, QStringLiteral("Wertetabelle1")); haken && !haken->isChecked())
         Form2->hide();
 }
 
@@ -97,7 +87,7 @@ TWertetabExportDlg::TWertetabExportDlg(TExportziel ziel, const char *name, QWidg
     const TDialogtexte texte = Texte(ziel);
     setWindowTitle(QString::fromUtf8(texte.titel));
     setFixedSize(520, 250);
-    PageControl1 = Neu<QTabWidget>(this, "PageControl1", QRect(8, 8, 504, 196));
+    PageControl1 = NeuesElement<QTabWidget>(this, "PageControl1", QRect(8, 8, 504, 196));
     auto *seite1 = new QWidget;
     seite1->setObjectName(QStringLiteral("TabSheet1"));
     auto *seite2 = new QWidget;
@@ -105,12 +95,12 @@ TWertetabExportDlg::TWertetabExportDlg(TExportziel ziel, const char *name, QWidg
     PageControl1->addTab(seite1, QStringLiteral("Einstellungen"));
     PageControl1->addTab(seite2, QStringLiteral("Hilfe"));
 
-    OptGroup = Neu<QGroupBox>(seite1, "OptGroup", QRect(8, 8, 480, 90));
+    OptGroup = NeuesElement<QGroupBox>(seite1, "OptGroup", QRect(8, 8, 480, 90));
     OptGroup->setTitle(QStringLiteral(" Richtung der Tabelle, Anzahl der kopierten Wertepaare "));
-    Senkrecht = Neu<QRadioButton>(OptGroup, "RadioSenkrecht", QRect(12, 26, 140, 20), QStringLiteral("senkrecht"));
-    Waagerecht = Neu<QRadioButton>(OptGroup, "RadioWaagerecht", QRect(12, 54, 140, 20), QStringLiteral("waagerecht"));
+    Senkrecht = NeuesElement<QRadioButton>(OptGroup, "RadioSenkrecht", QRect(12, 26, 140, 20), QStringLiteral("senkrecht"));
+    Waagerecht = NeuesElement<QRadioButton>(OptGroup, "RadioWaagerecht", QRect(12, 54, 140, 20), QStringLiteral("waagerecht"));
     Senkrecht->setChecked(true);
-    SpinEdit1 = Neu<QSpinBox>(OptGroup, "SpinEdit1", QRect(200, 38, 70, 24));
+    SpinEdit1 = NeuesElement<QSpinBox>(OptGroup, "SpinEdit1", QRect(200, 38, 70, 24));
     SpinEdit1->setRange(1, 25);
     SpinEdit1->setValue(25);
 
@@ -124,16 +114,16 @@ TWertetabExportDlg::TWertetabExportDlg(TExportziel ziel, const char *name, QWidg
     };
     int y = 6;
     for (const auto &s : schritte) {
-        Neu<QLabel>(seite2, s[0], QRect(8, y, 488, 18), QString::fromUtf8(s[1]));
+        NeuesElement<QLabel>(seite2, s[0], QRect(8, y, 488, 18), QString::fromUtf8(s[1]));
         y += 22;
     }
     if (ziel == TExportziel::Zwischenablage)
-        Neu<QLabel>(seite2, "Label3", QRect(8, y, 488, 18),
+        NeuesElement<QLabel>(seite2, "Label3", QRect(8, y, 488, 18),
                     QStringLiteral("5. Von dort kann die Tabelle in OpenOffice, Word oder Excel eingefügt werden."));
 
-    SpeedButton1 = Neu<QPushButton>(this, "SpeedButton1", QRect(236, 212, 80, 28), QStringLiteral("OK"));
-    CancelBtn = Neu<QPushButton>(this, "CancelBtn", QRect(324, 212, 90, 28), QStringLiteral("Abbrechen"));
-    BitBtn5 = Neu<QPushButton>(this, "BitBtn5", QRect(422, 212, 90, 28), QStringLiteral("Hilfe"));
+    SpeedButton1 = NeuesElement<QPushButton>(this, "SpeedButton1", QRect(236, 212, 80, 28), QStringLiteral("OK"));
+    CancelBtn = NeuesElement<QPushButton>(this, "CancelBtn", QRect(324, 212, 90, 28), QStringLiteral("Abbrechen"));
+    BitBtn5 = NeuesElement<QPushButton>(this, "BitBtn5", QRect(422, 212, 90, 28), QStringLiteral("Hilfe"));
     connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(SpeedButton1); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(CancelBtn); });
     connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(BitBtn5); });
@@ -229,9 +219,9 @@ TTippsDlg::TTippsDlg(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::WindowS
     setObjectName(QStringLiteral("TippsDlg"));
     setWindowTitle(QStringLiteral("Hilfe: Kopieren"));
     setFixedSize(560, 384);
-    auto *tabelle = Neu<QGroupBox>(this, "GroupBox2", QRect(8, 8, 544, 186));
+    auto *tabelle = NeuesElement<QGroupBox>(this, "GroupBox2", QRect(8, 8, 544, 186));
     tabelle->setTitle(QStringLiteral(" Kopiermöglichkeiten der Wertetabelle "));
-    auto *grafik = Neu<QGroupBox>(this, "GroupBox1", QRect(8, 200, 544, 136));
+    auto *grafik = NeuesElement<QGroupBox>(this, "GroupBox1", QRect(8, 200, 544, 136));
     grafik->setTitle(QStringLiteral(" Kopiermöglichkeiten der Grafik "));
     const struct
     {
@@ -252,18 +242,18 @@ TTippsDlg::TTippsDlg(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::WindowS
     int yTabelle = 22, yGrafik = 22;
     for (const auto &e : eintraege) {
         int &y = e.gruppe == tabelle ? yTabelle : yGrafik;
-        auto *titel = Neu<QLabel>(e.gruppe, e.label, QRect(10, y, 524, 18), QString::fromUtf8(e.text));
+        auto *titel = NeuesElement<QLabel>(e.gruppe, e.label, QRect(10, y, 524, 18), QString::fromUtf8(e.text));
         QFont fett = titel->font();
         fett.setBold(true);
         titel->setFont(fett);
-        auto *memo = Neu<QPlainTextEdit>(e.gruppe, e.memo, QRect(22, y + 18, 512, 36));
+        auto *memo = NeuesElement<QPlainTextEdit>(e.gruppe, e.memo, QRect(22, y + 18, 512, 36));
         memo->setPlainText(QString::fromUtf8(e.zeilen));
         memo->setReadOnly(true);
         memo->setFrameShape(QFrame::NoFrame);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         y += 54;
     }
-    OKBtn = Neu<QPushButton>(this, "OKBtn", QRect(236, 346, 88, 28), QStringLiteral("OK"));
+    OKBtn = NeuesElement<QPushButton>(this, "OKBtn", QRect(236, 346, 88, 28), QStringLiteral("OK"));
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::close);
 }
 

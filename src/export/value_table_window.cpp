@@ -1,5 +1,7 @@
 #include "export/value_table_window.h"
 
+#include "platform/control_kit.h"
+#include "platform/control_lookup.h"
 #include "platform/glyphs.h"
 #include "axes/scale_controls.h"
 #include "document/document_globals.h"
@@ -41,18 +43,6 @@ constexpr TColor kRosa = 0xC8E6FF;
 constexpr TColor kTabellenfarbe = 13828090;
 const QString kFamilie = QStringLiteral(" Funktionenschar ");
 
-template <class T>
-T *Neu(QWidget *eltern, const char *name, const QRect &platz, const QString &text = {})
-{
-    T *w = new T(eltern);
-    w->setObjectName(QLatin1String(name));
-    w->setGeometry(platz);
-    if constexpr (requires { w->setText(text); })
-        if (!text.isEmpty())
-            w->setText(text);
-    return w;
-}
-
 bool IstParameterkurve()
 {
     const int art = GibFunktionsart(Funktionsnummer);
@@ -83,7 +73,7 @@ TForm2::TForm2(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTo
     resize(1014, 101);
     setMouseTracking(true);
 
-    StringGrid1 = Neu<QTableWidget>(this, "StringGrid1", QRect(4, 2, 1006, 46));
+    StringGrid1 = NeuesElement<QTableWidget>(this, "StringGrid1", QRect(4, 2, 1006, 46));
     StringGrid1->setRowCount(2);
     StringGrid1->setColumnCount(WertetabellenSpalten + 1);
     StringGrid1->horizontalHeader()->hide();
@@ -101,53 +91,53 @@ TForm2::TForm2(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTo
     SetzeHintergrund(StringGrid1, kTabellenfarbe);
     connect(StringGrid1, &QTableWidget::cellClicked, this, [this](int, int spalte) { StringGrid1Click(spalte); });
 
-    GroupBox6 = Neu<QGroupBox>(this, "GroupBox6", QRect(4, 50, 470, 48));
+    GroupBox6 = NeuesElement<QGroupBox>(this, "GroupBox6", QRect(4, 50, 470, 48));
     GroupBox6->setTitle(QStringLiteral(" Funktionsrechner  "));
-    Label1 = Neu<QLabel>(GroupBox6, "Label1", QRect(8, 22, 14, 18), QStringLiteral("x"));
-    Neu<QLabel>(GroupBox6, "Label2", QRect(22, 22, 10, 18), QStringLiteral("="));
-    Edit2 = Neu<QLineEdit>(GroupBox6, "Edit2", QRect(34, 18, 70, 22), QStringLiteral("0"));
+    Label1 = NeuesElement<QLabel>(GroupBox6, "Label1", QRect(8, 22, 14, 18), QStringLiteral("x"));
+    NeuesElement<QLabel>(GroupBox6, "Label2", QRect(22, 22, 10, 18), QStringLiteral("="));
+    Edit2 = NeuesElement<QLineEdit>(GroupBox6, "Edit2", QRect(34, 18, 70, 22), QStringLiteral("0"));
     Edit2->setToolTip(QStringLiteral("x-Wert in der Funktionsgleichung oder Funktionenschar"));
-    Neu<QLabel>(GroupBox6, "Label6", QRect(108, 22, 104, 18), QStringLiteral("(Brüche, Pi, Term)"));
-    Label3 = Neu<QLabel>(GroupBox6, "Label3", QRect(214, 22, 14, 18), QStringLiteral("t"));
-    Label5 = Neu<QLabel>(GroupBox6, "Label5", QRect(228, 22, 10, 18), QStringLiteral("="));
-    Edit3 = Neu<QLineEdit>(GroupBox6, "Edit3", QRect(240, 18, 50, 22), QStringLiteral("0"));
+    NeuesElement<QLabel>(GroupBox6, "Label6", QRect(108, 22, 104, 18), QStringLiteral("(Brüche, Pi, Term)"));
+    Label3 = NeuesElement<QLabel>(GroupBox6, "Label3", QRect(214, 22, 14, 18), QStringLiteral("t"));
+    Label5 = NeuesElement<QLabel>(GroupBox6, "Label5", QRect(228, 22, 10, 18), QStringLiteral("="));
+    Edit3 = NeuesElement<QLineEdit>(GroupBox6, "Edit3", QRect(240, 18, 50, 22), QStringLiteral("0"));
     Edit3->setToolTip(QStringLiteral("Dieser t-Wert gilt auch für die Wertetabelle!"));
     for (QWidget *w : std::initializer_list<QWidget *>{Label3, Label5, Edit3})
         w->hide();
     Edit2->setProperty("Tag", 1);
     Edit3->setProperty("Tag", 1);
-    Neu<QLabel>(GroupBox6, "Label4", QRect(291, 22, 63, 18), QStringLiteral("  Ergebnis"));
-    EditErgebnis = Neu<QLineEdit>(GroupBox6, "EditErgebnis", QRect(354, 18, 86, 22));
+    NeuesElement<QLabel>(GroupBox6, "Label4", QRect(291, 22, 63, 18), QStringLiteral("  Ergebnis"));
+    EditErgebnis = NeuesElement<QLineEdit>(GroupBox6, "EditErgebnis", QRect(354, 18, 86, 22));
     EditErgebnis->setReadOnly(true);
     EditErgebnis->setToolTip(QStringLiteral("Wert der Funktion oder Funktionenschar"));
     SetzeHintergrund(EditErgebnis, 6905895);
     SetzeSchriftfarbe(EditErgebnis, 0xFFFFFF);
-    SpeedButton149 = Neu<QToolButton>(GroupBox6, "SpeedButton149", QRect(444, 18, 22, 22), QStringLiteral("?"));
+    SpeedButton149 = NeuesElement<QToolButton>(GroupBox6, "SpeedButton149", QRect(444, 18, 22, 22), QStringLiteral("?"));
     SetzeGlyphe(SpeedButton149, QStringLiteral("question_mark"));
     connect(Edit2, &QLineEdit::textChanged, this, [this] { Edit2Change(Edit2); });
     connect(Edit3, &QLineEdit::textChanged, this, [this] { Edit3Change(Edit3); });
     connect(SpeedButton149, &QToolButton::clicked, this, [this] { SpeedButton149Click(SpeedButton149); });
 
-    GroupBox1 = Neu<QGroupBox>(this, "GroupBox1", QRect(480, 50, 250, 48));
+    GroupBox1 = NeuesElement<QGroupBox>(this, "GroupBox1", QRect(480, 50, 250, 48));
     GroupBox1->setTitle(QStringLiteral(" Wertetabelle einrichten "));
-    Neu<QLabel>(GroupBox1, "LabelBeschr", QRect(6, 22, 64, 18), QStringLiteral("     Abstand"));
-    TrackBar2 = Neu<QSlider>(GroupBox1, "TrackBar2", QRect(72, 20, 130, 22));
+    NeuesElement<QLabel>(GroupBox1, "LabelBeschr", QRect(6, 22, 64, 18), QStringLiteral("     Abstand"));
+    TrackBar2 = NeuesElement<QSlider>(GroupBox1, "TrackBar2", QRect(72, 20, 130, 22));
     TrackBar2->setOrientation(Qt::Horizontal);
     TrackBar2->setRange(-4, 10);
     TrackBar2->setValue(1);
     TrackBar2->setToolTip(QStringLiteral("Einheit der x-Achse und Abstand in der Wertetabelle"));
-    BitBtn1 = Neu<QPushButton>(GroupBox1, "BitBtn1", QRect(206, 18, 36, 24), QStringLiteral("..."));
+    BitBtn1 = NeuesElement<QPushButton>(GroupBox1, "BitBtn1", QRect(206, 18, 36, 24), QStringLiteral("..."));
     BitBtn1->setToolTip(QStringLiteral("Einheit"));
     connect(TrackBar2, &QSlider::valueChanged, this, [this] { TrackBar2Change(TrackBar2); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(BitBtn1); });
 
-    SpeedButton1 = Neu<QToolButton>(this, "SpeedButton1", QRect(736, 56, 66, 36), QStringLiteral("Drucken"));
+    SpeedButton1 = NeuesElement<QToolButton>(this, "SpeedButton1", QRect(736, 56, 66, 36), QStringLiteral("Drucken"));
     SpeedButton1->setToolTip(QStringLiteral("Drucken von Wertetabelle und Graphen..."));
-    SpeedButton3 = Neu<QToolButton>(this, "SpeedButton3", QRect(806, 56, 66, 36), QStringLiteral("Kopieren"));
+    SpeedButton3 = NeuesElement<QToolButton>(this, "SpeedButton3", QRect(806, 56, 66, 36), QStringLiteral("Kopieren"));
     SpeedButton3->setToolTip(QStringLiteral("Kopieren der Wertetabelle in die Zwischenablage für OpenOffice und Excel..."));
-    SpeedButton5 = Neu<QToolButton>(this, "SpeedButton5", QRect(876, 56, 64, 36), QStringLiteral("Excel"));
+    SpeedButton5 = NeuesElement<QToolButton>(this, "SpeedButton5", QRect(876, 56, 64, 36), QStringLiteral("Excel"));
     SpeedButton5->setToolTip(QStringLiteral("Einfügen der Wertetabelle in Excel..."));
-    SpeedButton2 = Neu<QToolButton>(this, "SpeedButton2", QRect(944, 56, 64, 36), QStringLiteral("Word"));
+    SpeedButton2 = NeuesElement<QToolButton>(this, "SpeedButton2", QRect(944, 56, 64, 36), QStringLiteral("Word"));
     SpeedButton2->setToolTip(QStringLiteral("Einfügen der Wertetabelle in Word..."));
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(SpeedButton1); });
     connect(SpeedButton3, &QToolButton::clicked, this, [] { ZeigeWertetabellenExportdialog(TExportziel::Zwischenablage); });
@@ -417,13 +407,14 @@ void TForm2::SpeedButton149Click(QObject *)
 void TForm2::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    SpeedButton1->setVisible(bool(Dienste().DruckDlg_Zeige));
+    // The print dialog is part of this library: the print button is always there.
+    SpeedButton1->setVisible(true);
 }
 
 void TForm2::closeEvent(QCloseEvent *event)
 {
     if (Form1)
-        if (auto *haken = Form1->findChild<QAction *>(QStringLiteral("Wertetabelle1")))
+        if (auto *haken = GibElement<QAction>(Form1, QStringLiteral("Wertetabelle1")))
             haken->setChecked(false);
     QWidget::closeEvent(event);
 }

@@ -1,5 +1,7 @@
 #include "fractals/complex_formula_editor.h"
 
+#include "platform/control_kit.h"
+#include "platform/control_lookup.h"
 #include "platform/glyphs.h"
 #include "fractals/escape_time_examples.h"
 #include "fractals/fractal_editor_rules.h"
@@ -168,9 +170,7 @@ TForm35::TForm35(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
     setWindowTitle(QStringLiteral("Formeleditor"));
     setFixedSize(342, 423);
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setGeometry(0, 0, 342, 384);
+    PageControl1 = NeuesElement<QTabWidget>(this, QStringLiteral("PageControl1"), QRect(0, 0, 342, 384));
     PageControl1->setUsesScrollButtons(false);
     PageControl1->setElideMode(Qt::ElideRight);
     auto *komplex = new QWidget;
@@ -181,7 +181,7 @@ TForm35::TForm35(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
     PageControl1->addTab(reell, QStringLiteral("Formeleditor (reell)"));
 
     ErzeugeEditorelemente(this, std::begin(kElemente), std::end(kElemente));
-    const auto edit = [this](const char *name) { return findChild<QLineEdit *>(QLatin1String(name)); };
+    const auto edit = [this](const char *name) { return GibElement<QLineEdit>(this, QLatin1String(name)); };
     Edit1 = edit("Edit1");
     Edit2 = edit("Edit2");
     Edit3 = edit("Edit3");
@@ -193,7 +193,7 @@ TForm35::TForm35(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
     Edit9 = edit("Edit9");
     Edit10 = edit("Edit10");
     Edit11 = edit("Edit11");
-    QWidget *formel = findChild<QWidget *>(QStringLiteral("GroupBox1"));
+    QWidget *formel = GibElement<QWidget>(this, QStringLiteral("GroupBox1"));
     for (const TTaste &t : kTasten) {
         auto *knopf = new QToolButton(formel);
         knopf->setObjectName(QLatin1String(t.name));
@@ -218,9 +218,7 @@ TForm35::TForm35(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
                            [this] { stopaus(); }, "Bsp2Button");
 
     // Below the pages.
-    ButtonUe = new QPushButton(QStringLiteral("Formel übernehmen und Vorschau"), this);
-    ButtonUe->setObjectName(QStringLiteral("ButtonUe"));
-    ButtonUe->setGeometry(4, 390, 230, 28);
+    ButtonUe = NeuesElement<QPushButton>(this, QStringLiteral("ButtonUe"), QRect(4, 390, 230, 28), QStringLiteral("Formel übernehmen und Vorschau"));
     connect(ButtonUe, &QPushButton::clicked, this, [this] { ButtonUeClick(ButtonUe); });
     SpeedButton6 = new QToolButton(this);
     SpeedButton6->setObjectName(QStringLiteral("SpeedButton6"));
@@ -228,9 +226,7 @@ TForm35::TForm35(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
     SpeedButton6->setGeometry(240, 390, 50, 28);
     SpeedButton6->setEnabled(false);
     connect(SpeedButton6, &QToolButton::clicked, this, [this] { SpeedButton6Click(); });
-    BitBtn5 = new QPushButton(QStringLiteral("?"), this);
-    BitBtn5->setObjectName(QStringLiteral("BitBtn5"));
-    BitBtn5->setGeometry(296, 390, 42, 28);
+    BitBtn5 = NeuesElement<QPushButton>(this, QStringLiteral("BitBtn5"), QRect(296, 390, 42, 28), QStringLiteral("?"));
     SetzeGlyphe(BitBtn5, QStringLiteral("question_mark"));
     connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
 
@@ -287,7 +283,7 @@ void TForm35::SetzeLayout(int typ)
 {
     const bool mandelbrot = typ != 42;
     for (const auto &l : kLayout)
-        if (auto *w = findChild<QWidget *>(QLatin1String(l.name)); w && !w->property("beispielgruppe").toBool())
+        if (auto *w = GibElement<QWidget>(this, QLatin1String(l.name)); w && !w->property("beispielgruppe").toBool())
             w->setVisible(l.mandelbrot == mandelbrot);
     AktualisiereEditorbeispiele(this, [mandelbrot](const QString &gruppe) {
         for (const auto &l : kLayout)
@@ -364,7 +360,7 @@ void TForm35::PageControl1Change()
     const bool komplex = PageControl1->currentIndex() == 0;
     for (const TFormelvorgabe &v : GibFormelvorgaben())
         if (!v.xFormel)
-            if (QAction *eintrag = findChild<QAction *>(QLatin1String(v.name)))
+            if (QAction *eintrag = GibElement<QAction>(this, QLatin1String(v.name)))
                 eintrag->setVisible(komplex);
 }
 

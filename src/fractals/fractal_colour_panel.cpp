@@ -8,6 +8,7 @@
 #include "fractals/fractal_texts.h"
 #include "document/document_globals.h"
 #include "platform/colors.h"
+#include "platform/control_kit.h"
 #include "platform/core/number_text.h"
 #include "platform/core/numbers.h"
 #include "shell/text_table.h"
@@ -349,9 +350,7 @@ void ErzeugeFarbpanel()
     gruppe->setProperty("verbunden", true);
     // The twelve preset buttons in one row, the gradient bar in its frame below.
     for (int tag = 1; tag <= 12; ++tag) {
-        auto *knopf = new QToolButton(gruppe);
-        knopf->setObjectName(QStringLiteral("Stern%1").arg(tag));
-        knopf->setGeometry(6 + (tag - 1) * 22, 154, 20, 20);
+        auto *knopf = NeuesElement<QToolButton>(gruppe, QStringLiteral("Stern%1").arg(tag), QRect(6 + (tag - 1) * 22, 154, 20, 20));
         knopf->setIcon(GibSternbild(tag));
         knopf->show();
         QObject::connect(knopf, &QToolButton::clicked, knopf, [tag] { Stern1Click(tag); });

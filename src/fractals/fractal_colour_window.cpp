@@ -4,6 +4,7 @@
 #include "fractals/fractal_interaction.h"
 #include "fractals/fractal_panels.h"
 #include "platform/colors.h"
+#include "platform/control_kit.h"
 #include "platform/core/number_text.h"
 #include "platform/core/numbers.h"
 #include "shell/shell_routines.h"
@@ -83,18 +84,14 @@ TForm37::TForm37(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
     TabControl2->addTab(QStringLiteral("Außenfarben"));
     TabControl2->addTab(QStringLiteral("Innenfarben"));
     TabControl2->setGeometry(0, 0, 354, 22);
-    auto *gruppe = new QGroupBox(QStringLiteral(" Farboptionen "), this);
-    gruppe->setObjectName(QStringLiteral("GroupBox12"));
-    gruppe->setGeometry(0, 22, 354, 143);
+    auto *gruppe = NeuesElement<QGroupBox>(this, QStringLiteral("GroupBox12"), QRect(0, 22, 354, 143), QStringLiteral(" Farboptionen "));
     const struct
     {
         const char *name, *text;
         int x, y;
     } knoepfe[] = {{"RadioButton1", "1 Farbe", 6, 18}, {"RadioButton3", "2 Farben", 6, 38}, {"RadioButton2", "4 Farben", 6, 58}};
     for (int i = 0; i < 3; ++i) {
-        auto *k = new QRadioButton(QString::fromUtf8(knoepfe[i].text), gruppe);
-        k->setObjectName(QLatin1String(knoepfe[i].name));
-        k->setGeometry(knoepfe[i].x, knoepfe[i].y, 80, 18);
+        auto *k = NeuesElement<QRadioButton>(gruppe, QLatin1String(knoepfe[i].name), QRect(knoepfe[i].x, knoepfe[i].y, 80, 18), QString::fromUtf8(knoepfe[i].text));
         const int tag = i + 1;
         connect(k, &QRadioButton::clicked, this, [this, tag] {
             if (updatemode || (Form1 && Form1->farbwahl))
@@ -109,9 +106,7 @@ TForm37::TForm37(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
     }
     const QPoint flecken[] = {{90, 58}, {106, 58}, {122, 58}, {138, 58}, {90, 38}, {106, 38}, {90, 18}};
     for (int i = 0; i < 7; ++i) {
-        auto *f = new TFormShape(gruppe);
-        f->setObjectName(QLatin1String(kFlecken[i]));
-        f->setGeometry(QRect(flecken[i], QSize(14, 16)));
+        auto *f = NeuesElement<TFormShape>(gruppe, QLatin1String(kFlecken[i]), QRect(flecken[i], QSize(14, 16)));
         f->setCursor(Qt::PointingHandCursor);
         f->setToolTip(Sprachtext(991));
         const int tag = i + 1;
@@ -127,9 +122,7 @@ TForm37::TForm37(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
         for (int zeile = 0; zeile < 2; ++zeile)
             for (int spalte = 0; spalte < 3; ++spalte) {
                 const int tag = reihenfolge[block][zeile][spalte];
-                auto *k = new QToolButton(gruppe);
-                k->setObjectName(QStringLiteral("Stern%1").arg(tag));
-                k->setGeometry(6 + block * 76 + spalte * 22, 82 + zeile * 24, 20, 20);
+                auto *k = NeuesElement<QToolButton>(gruppe, QStringLiteral("Stern%1").arg(tag), QRect(6 + block * 76 + spalte * 22, 82 + zeile * 24, 20, 20));
                 k->setIcon(GibSternbild(tag));
                 connect(k, &QToolButton::clicked, this, [this, tag] {
                     if (updatemode)
@@ -147,16 +140,12 @@ TForm37::TForm37(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
                   {"Label24", "Ränder", "TrackBar4", "Edit10", 66, 693, 1174},
                   {"Label25", "Grenze λ", "TrackBar5", "EditLambda", 66, 0, 100}};
     for (const auto &z : zeilen) {
-        auto *l = new QLabel(QString::fromUtf8(z.labeltext), gruppe);
-        l->setObjectName(QLatin1String(z.label));
-        l->setGeometry(164, z.y, 54, 18);
+        auto *l = NeuesElement<QLabel>(gruppe, QLatin1String(z.label), QRect(164, z.y, 54, 18), QString::fromUtf8(z.labeltext));
         auto *s = new QSlider(Qt::Horizontal, gruppe);
         s->setObjectName(QLatin1String(z.schieber));
         s->setRange(z.min, z.max);
         s->setGeometry(218, z.y, 80, 18);
-        auto *e = new QLineEdit(gruppe);
-        e->setObjectName(QLatin1String(z.edit));
-        e->setGeometry(300, z.y - 2, 48, 22);
+        auto *e = NeuesElement<QLineEdit>(gruppe, QLatin1String(z.edit), QRect(300, z.y - 2, 48, 22));
         const char *name = z.edit;
         connect(e, &QLineEdit::textChanged, this, [this, name] { Editaenderung(name); });
         const char *schieber = z.schieber;
@@ -166,9 +155,7 @@ TForm37::TForm37(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
                 Schieberlos(schieber);
         });
     }
-    CheckBox1 = new QCheckBox(QStringLiteral("linear"), gruppe);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setGeometry(164, 92, 70, 18);
+    CheckBox1 = NeuesElement<QCheckBox>(gruppe, QStringLiteral("CheckBox1"), QRect(164, 92, 70, 18), QStringLiteral("linear"));
     connect(CheckBox1, &QCheckBox::clicked, this, [this] {
         if (updatemode)
             return;

@@ -1,7 +1,9 @@
 #include "fractals/fractal_info_table.h"
 
+#include "platform/control_lookup.h"
 #include "fractals/fractal_panels.h"
 #include "fractals/fractal_texts.h"
+#include "platform/control_kit.h"
 #include "shell/services.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
@@ -110,9 +112,7 @@ TForm36::TForm36(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
                 zelle->setBackground(palette().button());
             StringGrid1->setItem(z, s, zelle);
         }
-    BitBtn5 = new QPushButton(this);
-    BitBtn5->setObjectName(QStringLiteral("BitBtn5"));
-    BitBtn5->setGeometry(765, 4, 200, 24);
+    BitBtn5 = NeuesElement<QPushButton>(this, QStringLiteral("BitBtn5"), QRect(765, 4, 200, 24));
     SpeedButton1 = Knopf(this, "SpeedButton1", {765, 32, 58, 64});
     SpeedButton3 = Knopf(this, "SpeedButton3", {825, 32, 58, 64});
     SpeedButton5 = Knopf(this, "SpeedButton5", {885, 32, 58, 64});
@@ -227,7 +227,7 @@ void TForm36::showEvent(QShowEvent *event)
 void TForm36::hideEvent(QHideEvent *event)
 {
     if (Form1)
-        if (QAction *haken = Form1->findChild<QAction *>(QStringLiteral("Fraktale1")))
+        if (QAction *haken = GibElement<QAction>(Form1, QStringLiteral("Fraktale1")))
             haken->setChecked(false);
     QWidget::hideEvent(event);
 }

@@ -1,5 +1,6 @@
 #include "fractals/fractal_interaction.h"
 #include "platform/text_fit.h"
+#include "platform/control_lookup.h"
 
 #include "platform/glyphs.h"
 #include "fractals/fractal_info_table.h"
@@ -9,6 +10,7 @@
 #include "fractals/fractal_texts.h"
 #include "document/document_globals.h"
 #include "platform/bitmap.h"
+#include "platform/program_faults.h"
 #include "platform/colors.h"
 #include "platform/core/number_text.h"
 #include "platform/core/numbers.h"
@@ -113,7 +115,7 @@ std::function<std::optional<unsigned>(unsigned)> &Farbwahl()
 QLineEdit *Fensteredit(const char *name)
 {
     QWidget *bereich = Grafikelement("troupbox6");
-    return bereich ? bereich->findChild<QLineEdit *>(QLatin1String(name)) : nullptr;
+    return GibElement<QLineEdit>(bereich, name);
 }
 
 // The rubber band over the picture: a transparent child of Image1 that draws a dashed
@@ -312,10 +314,7 @@ void ZeichneJuliaVorschau()
         return;
     QImage bild(ziel->size(), QImage::Format_RGB32);
     bild.fill(Qt::white);
-    try {
-        ZeichnenFraktale(bild, 42, TZeichenziel::Bild);
-    } catch (const std::exception &) {
-    }
+    Zeichenabschnitt("the Julia preview", [&] { ZeichnenFraktale(bild, 42, TZeichenziel::Bild); });
     ziel->setPixmap(QPixmap::fromImage(bild));
 }
 
@@ -619,7 +618,7 @@ void Image1MouseUp(int X, int Y)
     if (!Graphik || !Form1)
         return;
     TMaus &m = Maus();
-    try {
+    Zeichenabschnitt("the fractal's mouse release", [&] {
         const bool aktuell = !Graphik->RotPfeil->isHidden() == false;
         QCoreApplication::processEvents();
         const int modus = GibMausmodus();
@@ -673,8 +672,7 @@ void Image1MouseUp(int X, int Y)
             else
                 Veraltet();
         }
-    } catch (const std::exception &) {
-    }
+    });
     m.maustaste = false;
 }
 

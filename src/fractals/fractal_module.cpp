@@ -1,5 +1,6 @@
 #include "fractals/fractal_module.h"
 
+#include "platform/control_lookup.h"
 #include "fractals/complex_formula_editor.h"
 #include "fractals/fractal_colour_panel.h"
 #include "fractals/fractal_info_table.h"
@@ -18,6 +19,7 @@
 #include "windows/module_tab_set.h"
 #include "shell/control_texts.h"
 #include "shell/settings_record.h"
+#include "platform/program_faults.h"
 #include "platform/status_bar.h"
 #include "document/document_globals.h"
 #include "formula/complex_parser.h"
@@ -54,10 +56,10 @@ namespace {
 template <typename T>
 T *Finde(QWidget *fenster, const char *name)
 {
-    return fenster ? fenster->findChild<T *>(QLatin1String(name)) : nullptr;
+    return GibElement<T>(fenster, name);
 }
 
-QTabBar *Typreiter() { return Form1 ? Finde<QTabBar>(Form1->Panel4, "TabControl1") : nullptr; }
+QTabBar *Typreiter() { return qobject_cast<QTabBar *>(Fraktalelement("TabControl1")); }
 
 // The "invers" box of the main window's fractal panel (not the other boxes of that name).
 bool Invers()
@@ -356,10 +358,7 @@ void EinmalZeichnen()
                 ziel = gbox;
         if (ziel && ziel->width() > 0 && ziel->height() > 0) {
             QImage bild = Bild(ziel, ziel->size());
-            try {
-                Zeichne(bild, Modusnummer, TZeichenziel::Vorschau, {});
-            } catch (const std::exception &) {
-            }
+            Zeichenabschnitt("the fractal preview", [&] { Zeichne(bild, Modusnummer, TZeichenziel::Vorschau, {}); });
             ziel->setPixmap(QPixmap::fromImage(bild));
         }
         // A picture never drawn (as at start in this module) is drawn once.
@@ -387,11 +386,10 @@ void ZeichnenButtonClick()
         TSperre sperre;
         if (SplashBeendet) {
             const QImage alt = bild;
-            try {
+            Zeichenabschnitt("the fractal", [&] {
                 Zeichne(bild, Typ(), TZeichenziel::Bild,
                         [image1, &alt](const QImage &teil) { ZeigeTeil(image1, alt, teil); });
-            } catch (const std::exception &) {
-            }
+            });
             image1->setPixmap(QPixmap::fromImage(bild));
         }
         if (Fraktalbitmap)
@@ -559,7 +557,7 @@ void ErzeugeFraktalsteuerelementeOhnePanels()
         reiter->show();
         QObject::connect(reiter, &QTabBar::currentChanged, reiter, [] { Typwechsel(true); });
     }
-    if (Graphik && Graphik->TabLinks && !Finde<QWidget>(Graphik, "StopButton")) {
+    if (Graphik && Graphik->TabLinks && !Graphik->findChild<QWidget *>(QStringLiteral("StopButton"))) {
         // The group " Aktiv " at the top of the left bar holds the redraw button and, while a
         // picture is drawn, the stop button; the module table shows it in "Fraktale" only.
         auto *gruppe = Finde<QGroupBox>(Graphik, "AktivBox2");

@@ -1,5 +1,7 @@
 #include "fractals/fractal_panels.h"
 
+#include "platform/control_lookup.h"
+
 #include "fractals/complex_formula_editor.h"
 #include "fractals/fractal_colour_panel.h"
 #include "fractals/fractal_colour_window.h"
@@ -114,7 +116,7 @@ void Veraltet()
 
 bool Deutsch()
 {
-    const QAction *deutsch = Form1 ? Form1->findChild<QAction *>(QStringLiteral("deutsch1")) : nullptr;
+    const QAction *deutsch = GibElement<QAction>(Form1, QStringLiteral("deutsch1"));
     return !deutsch || !deutsch->isCheckable() || deutsch->isChecked();
 }
 
@@ -518,7 +520,7 @@ void EditZustaendeChange()
     }
     if (QWidget *editor = Ljapunoweditor())
         for (const char *name : {"EditZustaende", "EditZustaende2", "Edit1", "Edit9"})
-            SetzeText(editor->findChild<QLineEdit *>(QLatin1String(name)), folge);
+            SetzeText(GibElement<QLineEdit>(editor, QLatin1String(name)), folge);
     Funktionsspeicher[43].Zustand = folge;
     SetzeInfozelle(1, 2, folge);
     SetzeInfozelle(2, 2, QString());
@@ -748,25 +750,32 @@ QWidget *Fraktalelement(const char *name)
 {
     if (!Form1 || !Form1->Panel4)
         return nullptr;
-    if (QWidget *w = Form1->Panel4->findChild<QWidget *>(QLatin1String(name)))
-        return w;
-    return nullptr;
+    // Before the module's first use (ErzeugeFraktalpanels) the panel holds none of its
+    // controls: callers then go by the stored state, and nothing is missing yet.
+    if (!Form1->Panel4->property("fraktalpanels").toBool())
+        return Form1->Panel4->findChild<QWidget *>(QLatin1String(name));
+    return GibElement<QWidget>(Form1->Panel4, name);
 }
 
 QWidget *Grafikelement(const char *name)
 {
-    return Graphik ? Graphik->findChild<QWidget *>(QLatin1String(name)) : nullptr;
+    return GibElement<QWidget>(Graphik, name);
 }
 
-void ErzeugeFraktalpanels()
-{
-    if (!Form1 || !Graphik || !Form1->Panel4)
-        return;
-    QWidget *panel = Form1->Panel4;
-    if (panel->property("fraktalpanels").toBool())
-        return;
-    panel->setProperty("fraktalpanels", true);
+namespace {
 
+// The formula list of the escape-time fractals and the map list of the Lyapunov diagrams, in
+// the main window's panel and in the graph window's presentation panel alike.
+const std::initializer_list<const char *> kFormelnamen = {
+    "1. Mandelbrot", "2. Mandelbrot (^3)", "3. Mandelbrot (^4)", "4. Mandelbar",
+    "5. Burning Ship", "6. Magnet I", "7. Manowar", "8. Formeleditor"};
+const std::initializer_list<const char *> kAbbildungsnamen = {
+    "Logistische Gleichung", "Sinusquadrat einfach", "Sinusquadrat Ziduvu", "Eigene Formel"};
+
+// The main window's fractal panel: its controls from the table, lists, web buttons, edits and
+// their handlers.
+void ErzeugeHauptpanel(QWidget *panel)
+{
     // The main window: take over the hidden stand-ins of the module table (direct children of
     // the window), never controls of other panels with the same names.
     const auto uebernimmHaupt = [](const char *name, char art) -> QWidget * {
@@ -790,13 +799,10 @@ void ErzeugeFraktalpanels()
         formeln->setParent(Fraktalelement("GroupBox10"));
         formeln->setGeometry(70, 48, 144, 24);
         formeln->show();
-        FuelleListe(formeln, {"1. Mandelbrot", "2. Mandelbrot (^3)", "3. Mandelbrot (^4)",
-                              "4. Mandelbar", "5. Burning Ship", "6. Magnet I", "7. Manowar",
-                              "8. Formeleditor"});
+        FuelleListe(formeln, kFormelnamen);
         QObject::connect(formeln, &QComboBox::activated, formeln, [formeln] { ComboBox3Change(formeln); });
     }
-    FuelleListe(Als<QComboBox>(Fraktalelement("ComboBox4")),
-                {"Logistische Gleichung", "Sinusquadrat einfach", "Sinusquadrat Ziduvu", "Eigene Formel"});
+    FuelleListe(Als<QComboBox>(Fraktalelement("ComboBox4")), kAbbildungsnamen);
     // The web buttons (glyphs of the main window's table): the address goes into the hint for
     // the opening, then the tooltip returns.
     const struct
@@ -827,7 +833,7 @@ void ErzeugeFraktalpanels()
         int art;
     } tabellenmenue[] = {{"tf1", 0}, {"tf2", 1}, {"tf3", 2}};
     for (const auto &t : tabellenmenue)
-        if (QAction *a = Form1->findChild<QAction *>(QLatin1String(t.name)))
+        if (QAction *a = GibElement<QAction>(Form1, QLatin1String(t.name)))
             QObject::connect(a, &QAction::triggered, a, [art = t.art] {
                 Form36_beschriftung();
                 if (!Form36)
@@ -866,7 +872,7 @@ void ErzeugeFraktalpanels()
     }
     if (auto *knopf = Als<QPushButton>(Fraktalelement("ButtonEdit")))
         knopf->setVisible(Formeleditor() != nullptr);
-    if (QAction *menue = Form1->findChild<QAction *>(QStringLiteral("Formeleditor1")))
+    if (QAction *menue = GibElement<QAction>(Form1, QStringLiteral("Formeleditor1")))
         QObject::connect(menue, &QAction::triggered, menue, [] { ButtonEditClick(Fraktalelement("ButtonEdit")); });
     for (const auto &[schieber, min, max, wert] : {std::tuple{"TrackBar1", 0, 101, 100}, {"TrackBar2", 0, 101, 0},
                                                    {"TrackBar4", 693, 1174, 898}, {"TrackBar5", 0, 100, 10}})
@@ -874,9 +880,12 @@ void ErzeugeFraktalpanels()
             s->setRange(min, max);
             s->setValue(wert);
         }
+}
 
-    // The graph window.
-    TGraphik &g = *Graphik;
+// The graph window's presentation panel: its controls from the table, lists, edits, the
+// twins of the main window's controls and the type tabs.
+void ErzeugeGrafikpanel(TGraphik &g)
+{
     const auto uebernimmGrafik = [](const char *name, char art) -> QWidget * {
         QWidget *w = Graphik->findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
         return w && PasstZu(w, art) ? w : nullptr;
@@ -902,11 +911,8 @@ void ErzeugeFraktalpanels()
     g.ButtonEdit->setText(QStringLiteral("..."));
     g.ButtonEdit->setVisible(Formeleditor() != nullptr);
     QObject::connect(g.ButtonEdit, &QPushButton::clicked, g.ButtonEdit, [] { GraphikButtonEditClick(Graphik->ButtonEdit); });
-    FuelleListe(Als<QComboBox>(Grafikelement("ComboBox9")),
-                {"1. Mandelbrot", "2. Mandelbrot (^3)", "3. Mandelbrot (^4)", "4. Mandelbar",
-                 "5. Burning Ship", "6. Magnet I", "7. Manowar", "8. Formeleditor"});
-    FuelleListe(Als<QComboBox>(Grafikelement("ComboBox10")),
-                {"Logistische Gleichung", "Sinusquadrat einfach", "Sinusquadrat Ziduvu", "Eigene Formel"});
+    FuelleListe(Als<QComboBox>(Grafikelement("ComboBox9")), kFormelnamen);
+    FuelleListe(Als<QComboBox>(Grafikelement("ComboBox10")), kAbbildungsnamen);
     for (const TZwillingsfeld &f : kZwillingsfelder)
         VerbindeEdit(GrafikEdit(f.name), [&f] { Zwillingsaenderung(f); });
     VerbindeEdit(GrafikEdit("EditZustaende"), [] { GrafikEditZustaendeChange(); });
@@ -945,7 +951,11 @@ void ErzeugeFraktalpanels()
             reiter->setTabText(i, GibFraktalname(i, true));
         QObject::connect(reiter, &QTabBar::currentChanged, reiter, [] { GraphikTabControl2Change(); });
     }
+}
 
+// Picture size and rotation on "Seitenverhältnis", and the step-back button.
+void ErzeugeBildgroessen(TGraphik &g)
+{
     // Picture size and rotation on "Seitenverhältnis".
     for (QComboBox *combo : {g.ComboBox5, g.ComboBox6, g.ComboBox7, g.ComboBox8}) {
         combo->setParent(g.Troupbox7);
@@ -984,7 +994,23 @@ void ErzeugeFraktalpanels()
         g.SpeedButton16->show();
         QObject::connect(g.SpeedButton16, &QToolButton::clicked, &g, [] { SpeedButton16Click(); });
     }
+}
 
+} // namespace
+
+void ErzeugeFraktalpanels()
+{
+    if (!Form1 || !Graphik || !Form1->Panel4)
+        return;
+    QWidget *panel = Form1->Panel4;
+    if (panel->property("fraktalpanels").toBool())
+        return;
+    panel->setProperty("fraktalpanels", true);
+
+    ErzeugeHauptpanel(panel);
+    TGraphik &g = *Graphik;
+    ErzeugeGrafikpanel(g);
+    ErzeugeBildgroessen(g);
     ErzeugeFraktalinteraktion();
     ErzeugeFarbpanel();
     // The preview of the presentation panel and the button beside it open the colour window.
@@ -1032,7 +1058,7 @@ void PasseFraktalpraesentationAn()
     } gruppen[] = {{"GroupBox10", typ != 43}, {"GroupBox14", typ == 43}, {"GroupBox9", typ == 42},
                    {"GroupBox11", typ == 43}};
     for (const auto &gruppe : gruppen)
-        if (QWidget *w = g.TabControl2->findChild<QWidget *>(QLatin1String(gruppe.name)))
+        if (QWidget *w = GibElement<QWidget>(g.TabControl2, QLatin1String(gruppe.name)))
             w->setVisible(gruppe.sichtbar);
     const bool zeigen = g.isMaximized() && Form1->TabSet1->currentIndex() == mFraktale;
     if (zeigen) {
@@ -1065,8 +1091,8 @@ void massstabboxzeigen()
         return;
     QWidget *einstellungen = Grafikelement("AktivBox3");
     QWidget *wurzel = einstellungen ? einstellungen : Graphik;
-    auto *massstab = wurzel->findChild<QCheckBox *>(QStringLiteral("CheckBox1"));
-    auto *zweite = wurzel->findChild<QCheckBox *>(QStringLiteral("CheckBox5"));
+    auto *massstab = GibElement<QCheckBox>(wurzel, QStringLiteral("CheckBox1"));
+    auto *zweite = GibElement<QCheckBox>(wurzel, QStringLiteral("CheckBox5"));
     const bool gedreht = Modusnummer == mdLjapunow && Funktionsspeicher[48].id != 0;
     const bool inPanel = einstellungen && massstab && massstab->parentWidget() == einstellungen;
     if (!inPanel)
@@ -1076,7 +1102,7 @@ void massstabboxzeigen()
     zweite->setVisible(gedreht);
     massstab->setVisible(!gedreht);
     // The second box reads "Maßstab angleichen".
-    if (QWidget *l = wurzel->findChild<QWidget *>(QStringLiteral("Label13")))
+    if (QWidget *l = GibElement<QWidget>(wurzel, QStringLiteral("Label13")))
         l->setVisible(gedreht);
     if (Graphik->Label14)
         Graphik->Label14->hide();
@@ -1211,7 +1237,7 @@ void ButtonEditClick(QObject *Sender)
         TFunktion *funktion;
     } paar[] = {{"Edit3", FunktionXneu}, {"Edit1", FunktionYneu}};
     for (const auto &p : paar)
-        if (auto *edit = editor->findChild<QLineEdit *>(QLatin1String(p.name)))
+        if (auto *edit = GibElement<QLineEdit>(editor, QLatin1String(p.name)))
             Faerbe(edit, p.funktion && p.funktion->GibGleichungOK() ? kGruen : kRosa);
     editor->show();
     if (gewechselt)
@@ -1329,8 +1355,8 @@ void ZeigeTypUndFormelwahl(int nummer, TFunktionSpeicher &m)
 void UebertrageIterationsformeln(const TFunktionSpeicher &m)
 {
     if (QWidget *editor = Formeleditor()) {
-        SetzeText(editor->findChild<QLineEdit *>(QStringLiteral("Edit3")), m.Gleichung);
-        SetzeText(editor->findChild<QLineEdit *>(QStringLiteral("Edit1")), Funktionsspeicher[42].Gleichung);
+        SetzeText(GibElement<QLineEdit>(editor, QStringLiteral("Edit3")), m.Gleichung);
+        SetzeText(GibElement<QLineEdit>(editor, QStringLiteral("Edit1")), Funktionsspeicher[42].Gleichung);
     }
     if (FunktionXneu)
         FunktionXneu->SetzeGleichung(QStringLiteral("xneu(x,y,cx,cy) = ") + m.Gleichung);
@@ -1348,7 +1374,7 @@ void PruefeKomplexeFormel(const TFunktionSpeicher &m)
 {
     if (TForm35 *editor = Formeleditor())
         editor->PageControl1->setCurrentIndex(m.xStep != 0 ? 1 : 0);
-    QLineEdit *editorFormel = Formeleditor() ? Formeleditor()->findChild<QLineEdit *>(QStringLiteral("Edit7")) : nullptr;
+    QLineEdit *editorFormel = GibElement<QLineEdit>(Formeleditor(), QStringLiteral("Edit7"));
     if (editorFormel)
         SetzeText(editorFormel, Funktionsspeicher[43].Gleichung);
     delete Fraktalparser;
@@ -1379,7 +1405,7 @@ void ZeigeZustaende(int nummer)
         if (dritter->isVisible() && (nummer != 43 || !Funktionsspeicher[43].Zustand.contains(QLatin1Char('c'))))
             dritter->close();
         if (!Zweitgleichungen[15].Radius.isEmpty())
-            SetzeText(dritter->findChild<QLineEdit *>(QStringLiteral("EditC")), Zweitgleichungen[15].Radius);
+            SetzeText(GibElement<QLineEdit>(dritter, QStringLiteral("EditC")), Zweitgleichungen[15].Radius);
     }
 }
 
@@ -1399,7 +1425,7 @@ void ZeigeStartwerte(const TFunktionSpeicher &m)
                      {"Edit8", Funktionsspeicher[42].avon}, {"Edit9", Funktionsspeicher[42].abis},
                      {"Edit10", Funktionsspeicher[42].avon}, {"Edit11", Funktionsspeicher[42].abis}};
         for (const auto &w : werte)
-            SetzeText(editor->findChild<QLineEdit *>(QLatin1String(w.name)), Zahltext(w.wert));
+            SetzeText(GibElement<QLineEdit>(editor, QLatin1String(w.name)), Zahltext(w.wert));
     }
 }
 
@@ -1423,7 +1449,7 @@ void ZeigeIterationUndBereich(int nummer, const TFunktionSpeicher &satz)
     const double fenster[] = {satz.Xvon, satz.yvon, satz.Xbis, satz.ybis};
     for (int i = 0; i < 4; ++i)
         if (QWidget *bereich = Grafikelement("troupbox6"))
-            SetzeText(bereich->findChild<QLineEdit *>(QLatin1String(fensteredits[i])), Zahltext(fenster[i]));
+            SetzeText(GibElement<QLineEdit>(bereich, QLatin1String(fensteredits[i])), Zahltext(fenster[i]));
     FarbmodusAussen = std::clamp(Funktionsspeicher[44].Modus, 1, 3);
     FarbmodusInnen = std::clamp(Funktionsspeicher[45].Modus, 1, 3);
     const char *drehung[] = {"KRadioButton", "RRadioButton", "LRadioButton"};
@@ -1444,6 +1470,8 @@ void ZeigeFarbseite(const TFunktionSpeicher &m)
     SetzeText(Fraktalelement("Edit2"), QString::number(GibDichte(periode)));
     const char *anzahl[] = {"RadioButton1", "RadioButton3", "RadioButton2"};
     SetzeHakenStill(Fraktalelement(anzahl[std::clamp(innen ? FarbmodusInnen : FarbmodusAussen, 1, 3) - 1]), true);
+    // The rows of the colour tab follow the number of colours just shown.
+    PasseFarbzeilenAn();
 }
 
 // Step 19: the info table of the fractal module.
@@ -1490,7 +1518,7 @@ void FraktalUpdate()
     ZeigeFarbseite(m);
     // Steps 17, 18: the scale box and the picture window of the record.
     if (QWidget *bereich = Grafikelement("AktivBox3"))
-        SetzeHakenStill(bereich->findChild<QCheckBox *>(QStringLiteral("CheckBox1")), satz.mode == 1);
+        SetzeHakenStill(GibElement<QCheckBox>(bereich, QStringLiteral("CheckBox1")), satz.mode == 1);
     Bildfenster = {satz.Xvon, satz.Xbis, satz.yvon, satz.ybis};
     FuelleFraktalinfo(nummer, m, satz);
     // Step 20: the colour window refreshes itself once it exists.
@@ -1523,13 +1551,13 @@ void BeschrifteFraktalpanels()
         if (auto *gruppe = Als<QGroupBox>(Fraktalelement(name)))
             gruppe->setTitle(QLatin1Char(' ') + Sprachtext(20) + QStringLiteral(", ") + Sprachtext(950) + QLatin1Char(' '));
     if (QWidget *bereich = Grafikelement("AktivBox3")) {
-        if (auto *sofort = bereich->findChild<QCheckBox *>(QStringLiteral("CheckBox3")))
+        if (auto *sofort = GibElement<QCheckBox>(bereich, QStringLiteral("CheckBox3")))
             sofort->setText(Sprachtext(911));
-        if (auto *l = bereich->findChild<QLabel *>(QStringLiteral("Label19")))
+        if (auto *l = GibElement<QLabel>(bereich, QStringLiteral("Label19")))
             l->setText(Sprachtext(916));
-        if (auto *massstab = bereich->findChild<QCheckBox *>(QStringLiteral("CheckBox1")))
+        if (auto *massstab = GibElement<QCheckBox>(bereich, QStringLiteral("CheckBox1")))
             massstab->setText(Sprachtext(916));
-        if (auto *l = bereich->findChild<QLabel *>(QStringLiteral("Label13")))
+        if (auto *l = GibElement<QLabel>(bereich, QStringLiteral("Label13")))
             l->setText(Sprachtext(935));
         if (auto *gruppe = Als<QGroupBox>(bereich))
             gruppe->setTitle(QLatin1Char(' ') + Sprachtext(507) + QLatin1Char(' '));

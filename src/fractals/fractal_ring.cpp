@@ -1,5 +1,6 @@
 #include "fractals/fractal_ring.h"
 
+#include "platform/control_lookup.h"
 #include "fractals/fractal_info_table.h"
 #include "fractals/fractal_module.h"
 #include "fractals/fractal_panels.h"
@@ -122,7 +123,7 @@ void Fraktale1Click()
 {
     if (!Form1)
         return;
-    QAction *haken = Form1->findChild<QAction *>(QStringLiteral("Fraktale1"));
+    QAction *haken = GibElement<QAction>(Form1, QStringLiteral("Fraktale1"));
     if (haken && haken->isChecked()) {
         haken->setChecked(false);
         if (Form36)

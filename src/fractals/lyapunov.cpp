@@ -43,12 +43,13 @@ struct TLauf
     bool sinusGemerkt = false;
     long double sinusArgument = 0, sinusWert = 0;
 
-    // One step of the map with parameter r; adds ln|D| (or -1000 for D = 0) when `summieren`
-    // (the derivative is only formed then).
-    void Schritt(long double r, bool summieren)
+    // One step of map `Art` (-1: the map's own number) with parameter r; adds ln|D| (or -1000
+    // for D = 0) when `summieren` (the derivative is only formed then).
+    template <int Art, bool summieren>
+    void Schritt(long double r)
     {
         long double D = 0;
-        switch (abb.art) {
+        switch (Art < 0 ? abb.art : Art) {
         case 0:
             x = r * x * (1 - x);
             D = r - 2 * r * x;
@@ -61,7 +62,7 @@ struct TLauf
             const long double s = sinusGemerkt && arg == sinusArgument ? sinusWert : std::sin(arg);
             x = abb.k1 * s * s;
             sinusGemerkt = false;
-            if (summieren) {
+            if constexpr (summieren) {
                 sinusArgument = x + r;
                 sinusWert = std::sin(sinusArgument);
                 sinusGemerkt = true;
@@ -75,7 +76,7 @@ struct TLauf
             const double s = std::sin(y);
             const double anstieg = GibRestReell(periode, y) < periode / 2 ? abb.A : abb.B;
             x = double(abb.k2 * s * s + r * anstieg);
-            if (summieren)
+            if constexpr (summieren)
                 D = std::cos(y) * 2 * abb.k2 * s;
             break;
         }
@@ -87,7 +88,7 @@ struct TLauf
                 undefiniert = true;
                 return;
             }
-            if (summieren) {
+            if constexpr (summieren) {
                 abb.g->SetzeWertDerVariablen(werte);
                 if (!abb.g->GibErgebnisDefiniert()) {
                     undefiniert = true;
@@ -99,13 +100,42 @@ struct TLauf
             break;
         }
         }
-        if (summieren) {
+        if constexpr (summieren) {
             // ln|D| in double precision unless D is too small for a double.
             const double d = double(D);
             summe += D == 0 ? -1000.0 : d != 0 ? std::log(std::fabs(d)) : double(std::log(std::fabs(D)));
         }
     }
 };
+
+// The exponent of map `Art` (-1: the map's own number) for the parameters of the sequence's
+// letters: n1 passes to settle, n2 passes summed.
+template <int Art>
+double Exponent(const TLjapunowAbbildung &abb, const QVarLengthArray<long double, 64> &r, int n1, int n2)
+{
+    TLauf lauf{abb, abb.art == 2 ? (long double)double(abb.x0) : abb.x0};
+    for (int pass = 0; pass < n1; ++pass) {
+        for (long double p : r) {
+            if (!(lauf.x > -kGrenze && lauf.x < kGrenze))
+                break;
+            lauf.Schritt<Art, false>(p);
+            if (lauf.undefiniert)
+                return LjapunowDivergiert;
+        }
+        if (lauf.x < -kGrenze || std::isnan(lauf.x))
+            return LjapunowDivergiert;
+    }
+    for (int pass = 0; pass < n2; ++pass) {
+        for (long double p : r) {
+            if (!(lauf.x > -kGrenze && lauf.x < kGrenze))
+                break;
+            lauf.Schritt<Art, true>(p);
+            if (lauf.undefiniert)
+                return LjapunowDivergiert;
+        }
+    }
+    return lauf.summe / n2 / double(r.size());
+}
 
 } // namespace
 
@@ -121,28 +151,8 @@ double BerechneLjapunow(const TLjapunowAbbildung &abb, const QString &S, int n1,
     r.reserve(S.size());
     for (QChar ch : S)
         r.push_back(ch == QLatin1Char('a') ? ra : ch == QLatin1Char('c') ? rc : rb);
-    TLauf lauf{abb, abb.art == 2 ? (long double)double(abb.x0) : abb.x0};
-    for (int pass = 0; pass < n1; ++pass) {
-        for (long double p : r) {
-            if (!(lauf.x > -kGrenze && lauf.x < kGrenze))
-                break;
-            lauf.Schritt(p, false);
-            if (lauf.undefiniert)
-                return LjapunowDivergiert;
-        }
-        if (lauf.x < -kGrenze || std::isnan(lauf.x))
-            return LjapunowDivergiert;
-    }
-    for (int pass = 0; pass < n2; ++pass) {
-        for (long double p : r) {
-            if (!(lauf.x > -kGrenze && lauf.x < kGrenze))
-                break;
-            lauf.Schritt(p, true);
-            if (lauf.undefiniert)
-                return LjapunowDivergiert;
-        }
-    }
-    return lauf.summe / n2 / double(r.size());
+    // The logistic map's short step goes into a loop of its own.
+    return abb.art == 0 ? Exponent<0>(abb, r, n1, n2) : Exponent<-1>(abb, r, n1, n2);
 }
 
 double BerechneLjapunowLogistisch(const QString &S, int n1, int n2, long double rb,

@@ -1,5 +1,6 @@
 #include "fractals/lyapunov_examples.h"
 
+#include "platform/control_lookup.h"
 #include "fractals/fractal_colour_panel.h"
 #include "fractals/fractal_colour_window.h"
 #include "fractals/fractal_editor_widgets.h"
@@ -422,7 +423,7 @@ void BeschrifteLjapunowknoepfe()
     const int abbildung = Funktionsspeicher[47].Modus;
     for (int k = 1; k <= 4; ++k) {
         auto *knopf = gruppe->findChild<QToolButton *>(QStringLiteral("Bsp%1Button").arg(k));
-        auto *c = gruppe->findChild<QToolButton *>(QStringLiteral("c%1").arg(k));
+        auto *c = GibElement<QToolButton>(gruppe, QStringLiteral("c%1").arg(k));
         if (!knopf || !c)
             continue;
         const TLjapunowbeispiel *b = GibLjapunowvariante(k, abbildung);

@@ -1,5 +1,7 @@
 #include "fractals/lyapunov_formula_editor.h"
 
+#include "platform/control_kit.h"
+#include "platform/control_lookup.h"
 #include "platform/glyphs.h"
 #include "fractals/fractal_editor_rules.h"
 #include "fractals/fractal_editor_widgets.h"
@@ -139,9 +141,7 @@ TForm38::TForm38(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
     setFixedSize(378, 415);
     SetzeTransparenz(this, 255);
 
-    Formeltab = new QTabWidget(this);
-    Formeltab->setObjectName(QStringLiteral("Formeltab"));
-    Formeltab->setGeometry(0, 0, 378, 374);
+    Formeltab = NeuesElement<QTabWidget>(this, QStringLiteral("Formeltab"), QRect(0, 0, 378, 374));
     Formeltab->setUsesScrollButtons(false); // all four maps stay in view, their names shortened
     Formeltab->setElideMode(Qt::ElideRight);
     const char *seiten[][2] = {{"TabSheet1", "Logistische Gleichung"}, {"Sinusfunktion", "Sinus²"},
@@ -152,10 +152,10 @@ TForm38::TForm38(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
         Formeltab->addTab(blatt, QString::fromUtf8(seite[1]));
     }
     ErzeugeEditorelemente(this, std::begin(kElemente), std::end(kElemente));
-    MemoEdit2 = new QPlainTextEdit(QStringLiteral("r-2*r*x"), findChild<QWidget *>(QStringLiteral("GroupBox7")));
+    MemoEdit2 = new QPlainTextEdit(QStringLiteral("r-2*r*x"), GibElement<QWidget>(this, QStringLiteral("GroupBox7")));
     MemoEdit2->setObjectName(QStringLiteral("MemoEdit2"));
     MemoEdit2->setGeometry(70, 18, 286, 40);
-    const auto edit = [this](const char *name) { return findChild<QLineEdit *>(QLatin1String(name)); };
+    const auto edit = [this](const char *name) { return GibElement<QLineEdit>(this, QLatin1String(name)); };
     EditZustaende = edit("EditZustaende");
     EditZustaende2 = edit("EditZustaende2");
     Edit1 = edit("Edit1");
@@ -180,17 +180,13 @@ TForm38::TForm38(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
     AktualisiereEditorbeispiele(this, {});
 
     // Below the pages.
-    SpeedButton9 = new QPushButton(QStringLiteral("Formel übernehmen und Vorschau"), this);
-    SpeedButton9->setObjectName(QStringLiteral("SpeedButton9"));
-    SpeedButton9->setGeometry(4, 382, 250, 28);
+    SpeedButton9 = NeuesElement<QPushButton>(this, QStringLiteral("SpeedButton9"), QRect(4, 382, 250, 28), QStringLiteral("Formel übernehmen und Vorschau"));
     SpeedButton8 = new QToolButton(this);
     SpeedButton8->setObjectName(QStringLiteral("SpeedButton8"));
     SpeedButton8->setText(Sprachtext(906).isEmpty() ? QStringLiteral("Stopp") : Sprachtext(906));
     SpeedButton8->setGeometry(260, 382, 60, 28);
     SpeedButton8->setEnabled(false);
-    BitBtn4 = new QPushButton(QStringLiteral("?"), this);
-    BitBtn4->setObjectName(QStringLiteral("BitBtn4"));
-    BitBtn4->setGeometry(326, 382, 48, 28);
+    BitBtn4 = NeuesElement<QPushButton>(this, QStringLiteral("BitBtn4"), QRect(326, 382, 48, 28), QStringLiteral("?"));
     SetzeGlyphe(BitBtn4, QStringLiteral("question_mark"));
     connect(SpeedButton9, &QPushButton::clicked, this, [this] { SpeedButton9Click(); });
     connect(SpeedButton8, &QToolButton::clicked, this, [this] { SpeedButton8Click(); });
@@ -217,7 +213,7 @@ TForm38::TForm38(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
     Eigenaenderung();
     const char *cKnoepfe[] = {"SpeedButton232", "SpeedButton25", "SpeedButton26", "SpeedButton27"};
     for (int i = 0; i < 4; ++i)
-        if (auto *knopf = findChild<QToolButton *>(QLatin1String(cKnoepfe[i])))
+        if (auto *knopf = GibElement<QToolButton>(this, QLatin1String(cKnoepfe[i])))
             connect(knopf, &QToolButton::clicked, this, [this, i] { CKnopfClick(i); });
     connect(Formeltab, &QTabWidget::currentChanged, this, [this] { PlatziereDrittfenster(); });
 }

@@ -1,5 +1,6 @@
 #include "fractals/panel_examples.h"
 
+#include "platform/control_lookup.h"
 #include "fractals/escape_time_examples.h"
 #include "fractals/fractal_colour_panel.h"
 #include "fractals/fractal_colour_window.h"
@@ -9,6 +10,7 @@
 #include "fractals/fractal_panels.h"
 #include "fractals/fractal_settings.h"
 #include "document/document_globals.h"
+#include "platform/control_kit.h"
 #include "shell/text_table.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
@@ -22,7 +24,7 @@ namespace {
 
 bool Deutsch()
 {
-    const QAction *deutsch = Form1 ? Form1->findChild<QAction *>(QStringLiteral("deutsch1")) : nullptr;
+    const QAction *deutsch = GibElement<QAction>(Form1, QStringLiteral("deutsch1"));
     return !deutsch || !deutsch->isCheckable() || deutsch->isChecked();
 }
 
@@ -146,9 +148,7 @@ void ErzeugePanelbeispiele()
         for (const TPanelbeispiel &b : GibPanelbeispiele()) {
             if (b.julia != g.julia)
                 continue;
-            auto *knopf = new QToolButton(gruppe);
-            knopf->setObjectName(QLatin1String(b.knopf));
-            knopf->setGeometry((gruppe->width() - 68) / 2 + (platz % 3) * 23, 16 + (platz / 3) * 20, 22, 18);
+            auto *knopf = NeuesElement<QToolButton>(gruppe, QLatin1String(b.knopf), QRect((gruppe->width() - 68) / 2 + (platz % 3) * 23, 16 + (platz / 3) * 20, 22, 18));
             knopf->setIconSize(QSize(20, 14));
             knopf->setIcon(Vorschaubild(b));
             knopf->setAutoRaise(false);

@@ -1,16 +1,19 @@
 #include "fractals/poster_export.h"
 
+#include "platform/control_lookup.h"
 #include "fractals/fractal_editor_widgets.h"
 #include "fractals/fractal_interaction.h"
 #include "fractals/fractal_module.h"
 #include "fractals/fractal_panels.h"
 #include "fractals/fractal_raster.h"
 #include "export/picture_export.h"
+#include "platform/control_kit.h"
 #include "shell/settings_record.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
+#include "platform/program_faults.h"
 #include "windows/tool_numbers.h"
 
 #include <QApplication>
@@ -59,23 +62,6 @@ const TEditorelement kElemente[] = {
     {'L', nullptr, "VerbleibZeitLabel", "??:??:??", {216, 282, 70, 18}},
 };
 
-QPushButton *Knopf(QWidget *eltern, const char *name, const QString &text, const QRect &platz)
-{
-    auto *k = new QPushButton(text, eltern);
-    k->setObjectName(QLatin1String(name));
-    k->setGeometry(platz);
-    return k;
-}
-
-QToolButton *Werkzeug(QWidget *eltern, const char *name, const QString &text, const QRect &platz)
-{
-    auto *k = new QToolButton(eltern);
-    k->setObjectName(QLatin1String(name));
-    k->setText(text);
-    k->setGeometry(platz);
-    return k;
-}
-
 void Dateigruppe(QGroupBox *gruppe)
 {
     const char *typen[] = {"PNG", "JPG", "BMP"};
@@ -105,33 +91,27 @@ TForm34::TForm34(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("Form34"));
     setWindowTitle(QStringLiteral("Speichern als Bilddatei"));
     setFixedSize(452, 340);
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setGeometry(0, 0, 452, 254);
+    PageControl1 = NeuesElement<QTabWidget>(this, QStringLiteral("PageControl1"), QRect(0, 0, 452, 254));
     for (const auto &[name, text] : {std::pair{"TabSheet1", "Postergröße"}, {"TabSheet2", "HD-Bild und besondere Formate"}}) {
         auto *seite = new QWidget;
         seite->setObjectName(QLatin1String(name));
         PageControl1->addTab(seite, QString::fromUtf8(text));
     }
     ErzeugeEditorelemente(this, std::begin(kElemente), std::end(kElemente));
-    Edit13 = findChild<QLineEdit *>(QStringLiteral("Edit13"));
-    Edit14 = findChild<QLineEdit *>(QStringLiteral("Edit14"));
-    FB = findChild<QLabel *>(QStringLiteral("FB"));
-    MB = findChild<QLabel *>(QStringLiteral("MB"));
-    VergZeitLabel = findChild<QLabel *>(QStringLiteral("VergZeitLabel"));
-    VerbleibZeitLabel = findChild<QLabel *>(QStringLiteral("VerbleibZeitLabel"));
-    RadioGroup1 = findChild<QGroupBox *>(QStringLiteral("RadioGroup1"));
-    RadioGroup2 = findChild<QGroupBox *>(QStringLiteral("RadioGroup2"));
-    RadioGroup3 = findChild<QGroupBox *>(QStringLiteral("RadioGroup3"));
+    Edit13 = GibElement<QLineEdit>(this, QStringLiteral("Edit13"));
+    Edit14 = GibElement<QLineEdit>(this, QStringLiteral("Edit14"));
+    FB = GibElement<QLabel>(this, QStringLiteral("FB"));
+    MB = GibElement<QLabel>(this, QStringLiteral("MB"));
+    VergZeitLabel = GibElement<QLabel>(this, QStringLiteral("VergZeitLabel"));
+    VerbleibZeitLabel = GibElement<QLabel>(this, QStringLiteral("VerbleibZeitLabel"));
+    RadioGroup1 = GibElement<QGroupBox>(this, QStringLiteral("RadioGroup1"));
+    RadioGroup2 = GibElement<QGroupBox>(this, QStringLiteral("RadioGroup2"));
+    RadioGroup3 = GibElement<QGroupBox>(this, QStringLiteral("RadioGroup3"));
 
     // The poster page.
-    QWidget *poster = findChild<QWidget *>(QStringLiteral("GroupBox2"));
-    ComboBox1 = new QComboBox(poster);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setGeometry(8, 40, 80, 24);
-    ComboBox2 = new QComboBox(poster);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->setGeometry(96, 40, 80, 24);
+    QWidget *poster = GibElement<QWidget>(this, QStringLiteral("GroupBox2"));
+    ComboBox1 = NeuesElement<QComboBox>(poster, QStringLiteral("ComboBox1"), QRect(8, 40, 80, 24));
+    ComboBox2 = NeuesElement<QComboBox>(poster, QStringLiteral("ComboBox2"), QRect(96, 40, 80, 24));
     for (QComboBox *combo : {ComboBox1, ComboBox2}) {
         for (int cm : GibPosterzentimeter())
             combo->addItem(QString::number(cm) + QStringLiteral(" cm"));
@@ -139,20 +119,18 @@ TForm34::TForm34(QWidget *parent) : QDialog(parent)
     }
     ComboBox1->setCurrentIndex(2);
     ComboBox2->setCurrentIndex(1);
-    SpeedButton1 = Werkzeug(poster, "SpeedButton1", QStringLiteral("1. Vorschau anpassen"), {8, 70, 168, 22});
-    SpeedButton3 = Werkzeug(poster, "SpeedButton3", QStringLiteral("2. Maßstab angleichen"), {8, 96, 168, 22});
-    TestBtn = Knopf(poster, "TestBtn", QString(), {180, 70, 66, 48});
+    SpeedButton1 = NeuesElement<QToolButton>(poster, "SpeedButton1", {8, 70, 168, 22}, QStringLiteral("1. Vorschau anpassen"));
+    SpeedButton3 = NeuesElement<QToolButton>(poster, "SpeedButton3", {8, 96, 168, 22}, QStringLiteral("2. Maßstab angleichen"));
+    TestBtn = NeuesElement<QPushButton>(poster, "TestBtn", {180, 70, 66, 48}, QString());
     TestBtn->hide();
-    QWidget *seite1 = findChild<QWidget *>(QStringLiteral("TabSheet1"));
+    QWidget *seite1 = GibElement<QWidget>(this, QStringLiteral("TabSheet1"));
     Dateigruppe(RadioGroup2);
-    TransparentLjap = new QCheckBox(QStringLiteral("transp."), seite1);
-    TransparentLjap->setObjectName(QStringLiteral("TransparentLjap"));
-    TransparentLjap->setGeometry(262, 150, 80, 20);
-    btnSave = Knopf(seite1, "btnSave", QStringLiteral("Speichern"), {360, 144, 84, 30});
-    SpeedButton277 = Werkzeug(seite1, "SpeedButton277", QStringLiteral("Galerie"), {360, 184, 84, 22});
+    TransparentLjap = NeuesElement<QCheckBox>(seite1, QStringLiteral("TransparentLjap"), QRect(262, 150, 80, 20), QStringLiteral("transp."));
+    btnSave = NeuesElement<QPushButton>(seite1, "btnSave", {360, 144, 84, 30}, QStringLiteral("Speichern"));
+    SpeedButton277 = NeuesElement<QToolButton>(seite1, "SpeedButton277", {360, 184, 84, 22}, QStringLiteral("Galerie"));
 
     // The screen formats.
-    QWidget *seite2 = findChild<QWidget *>(QStringLiteral("TabSheet2"));
+    QWidget *seite2 = GibElement<QWidget>(this, QStringLiteral("TabSheet2"));
     const std::vector<THdFormat> &formate = GibHdFormate();
     for (std::size_t i = 0; i < formate.size(); ++i) {
         auto *k = new QRadioButton(QLatin1String(formate[i].text), RadioGroup1);
@@ -160,12 +138,10 @@ TForm34::TForm34(QWidget *parent) : QDialog(parent)
         k->setChecked(i == 0);
     }
     Dateigruppe(RadioGroup3);
-    CheckBox1 = new QCheckBox(QStringLiteral("transparent"), seite2);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setGeometry(262, 150, 80, 20);
-    SpeedButton4 = Werkzeug(seite2, "SpeedButton4", QStringLiteral("1. Vorschau anpassen"), {4, 188, 168, 22});
-    SpeedButton2 = Werkzeug(seite2, "SpeedButton2", QStringLiteral("2. Maßstab angleichen"), {176, 188, 168, 22});
-    btnSaveHD = Knopf(seite2, "btnSaveHD", QStringLiteral("Speichern"), {360, 144, 84, 30});
+    CheckBox1 = NeuesElement<QCheckBox>(seite2, QStringLiteral("CheckBox1"), QRect(262, 150, 80, 20), QStringLiteral("transparent"));
+    SpeedButton4 = NeuesElement<QToolButton>(seite2, "SpeedButton4", {4, 188, 168, 22}, QStringLiteral("1. Vorschau anpassen"));
+    SpeedButton2 = NeuesElement<QToolButton>(seite2, "SpeedButton2", {176, 188, 168, 22}, QStringLiteral("2. Maßstab angleichen"));
+    btnSaveHD = NeuesElement<QPushButton>(seite2, "btnSaveHD", {360, 144, 84, 30}, QStringLiteral("Speichern"));
 
     // Below the pages.
     ProgressBar1 = new QProgressBar(this);
@@ -174,10 +150,10 @@ TForm34::TForm34(QWidget *parent) : QDialog(parent)
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
     ProgressBar1->setGeometry(304, 262, 144, 16);
-    StopButton = Knopf(this, "StopButton", QStringLiteral("Stopp"), {304, 280, 144, 24});
+    StopButton = NeuesElement<QPushButton>(this, "StopButton", {304, 280, 144, 24}, QStringLiteral("Stopp"));
     StopButton->setEnabled(false);
-    BitBtn5 = Knopf(this, "BitBtn5", QStringLiteral("Hilfe"), {4, 308, 100, 28});
-    OKBtn = Knopf(this, "OKBtn", QStringLiteral("Schließen"), {348, 308, 100, 28});
+    BitBtn5 = NeuesElement<QPushButton>(this, "BitBtn5", {4, 308, 100, 28}, QStringLiteral("Hilfe"));
+    OKBtn = NeuesElement<QPushButton>(this, "OKBtn", {348, 308, 100, 28}, QStringLiteral("Schließen"));
 
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBoxChange(true); });
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBoxChange(false); });
@@ -189,7 +165,7 @@ TForm34::TForm34(QWidget *parent) : QDialog(parent)
         connect(k, &QRadioButton::clicked, this, [this] { RadioGroup3Click(); });
     // Both pages share one transparency option.
     for (const auto &[quelle, ziel] : {std::pair{TransparentLjap, CheckBox1}, {CheckBox1, TransparentLjap}})
-        connect(quelle, &QCheckBox::toggled, this, [ziel](bool an) {
+        connect(quelle, &QCheckBox::toggled, this, [ziel = ziel](bool an) {
             const QSignalBlocker sperre(ziel);
             ziel->setChecked(an);
         });
@@ -419,14 +395,13 @@ void TForm34::btnSaveHDClick(QObject *Sender)
         maler.drawText(breite / 3, hoehe / 3 + schrift.pixelSize(), QStringLiteral("OK"));
     } else if (Form1) {
         const auto spalten = [this, &uhr](int x, int w) { ZeigeFortschritt(x, w, uhr.elapsed()); };
-        try {
+        Zeichenabschnitt("the fractal poster", [&] {
             if (Modusnummer == mdLjapunow)
                 ZeichnenLyapunow(bild, TZeichenziel::Bild, {}, spalten);
             else
                 ZeichnenFraktale(bild, Modusnummer == mdJulia ? mdJulia : mdMandelbrot, TZeichenziel::Bild,
                                  {}, spalten);
-        } catch (const std::exception &) {
-        }
+        });
     }
     const bool geschrieben = SchreibePosterbild(bild, name, typ, transparent);
     SetzeBeschaeftigt(false);

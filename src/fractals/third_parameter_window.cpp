@@ -1,5 +1,6 @@
 #include "fractals/third_parameter_window.h"
 
+#include "platform/control_kit.h"
 #include "platform/glyphs.h"
 #include "fractals/fractal_editor_rules.h"
 #include "fractals/fractal_editor_widgets.h"
@@ -81,9 +82,7 @@ TLjapDlg::TLjapDlg(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStays
     Editf->setObjectName(QStringLiteral("Editf"));
     Editf->setGeometry(-200, -200, 20, 20); // outside the client area; it only takes the focus
 
-    auto *panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("Panel1"));
-    panel->setGeometry(96, 4, 170, 26);
+    auto *panel = NeuesElement<QWidget>(this, QStringLiteral("Panel1"), QRect(96, 4, 170, 26));
     Speedvor = NeuerKnopf(panel, "Speedvor", "fast_backward", QStringLiteral("c ↓"), 0);
     SpeedButton1 = NeuerKnopf(panel, "SpeedButton1", "backward", QStringLiteral("c - 1"), 34);
     SpeedButton2 = NeuerKnopf(panel, "SpeedButton2", "stop", QStringLiteral("Stop"), 68);
@@ -105,9 +104,7 @@ TLjapDlg::TLjapDlg(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStays
     auto *fuenf = new QLabel(QStringLiteral("5"), this);
     fuenf->setGeometry(170, 40, 10, 20);
 
-    RadioGroup1 = new QGroupBox(QStringLiteral("Schritte"), this);
-    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    RadioGroup1->setGeometry(186, 32, 102, 66);
+    RadioGroup1 = NeuesElement<QGroupBox>(this, QStringLiteral("RadioGroup1"), QRect(186, 32, 102, 66), QStringLiteral("Schritte"));
     const char *schritte[] = {"0,1", "0,01", "0,001"};
     for (int k = 0; k < 3; ++k) {
         Schritte[k] = new QRadioButton(QLatin1String(schritte[k]), RadioGroup1);
@@ -118,9 +115,7 @@ TLjapDlg::TLjapDlg(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStays
     }
     Schritte[0]->setChecked(true);
 
-    BitBtnWiki1 = new QPushButton(QStringLiteral("WIKIPEDIA"), this);
-    BitBtnWiki1->setObjectName(QStringLiteral("BitBtnWiki1"));
-    BitBtnWiki1->setGeometry(6, 70, 170, 26);
+    BitBtnWiki1 = NeuesElement<QPushButton>(this, QStringLiteral("BitBtnWiki1"), QRect(6, 70, 170, 26), QStringLiteral("WIKIPEDIA"));
     connect(BitBtnWiki1, &QPushButton::clicked, this, [this] { BitBtnWiki1Click(); });
 
     connect(EditC, &QLineEdit::textChanged, this, [this] { EditCChange(); });

@@ -6,6 +6,7 @@
 #include "functions/function_rows.h"
 #include "functions/object_dialog_rows.h"
 #include "functions/vertical_lines_dialog.h"
+#include "platform/control_kit.h"
 #include "shell/services.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
@@ -41,18 +42,6 @@ const char *const kFarbNamen[] = {"", "SFarbe", "SpeedButton1", "SpeedButton2", 
                                   "SpeedButton4", "SpeedButton5", "SpeedButton6"};
 const char *const kResetNamen[] = {"", "SpeedButton9", "SpeedButton12", "SpeedButton17", "SpeedButton22",
                                    "SpeedButton31", "SpeedButton37", "SpeedButton43"};
-
-template <class T>
-T *Neu(QWidget *eltern, const QString &name, const QRect &platz, const QString &text = {})
-{
-    T *w = new T(eltern);
-    w->setObjectName(name);
-    w->setGeometry(platz);
-    if constexpr (requires { w->setText(text); })
-        if (!text.isEmpty())
-            w->setText(text);
-    return w;
-}
 
 void Neuzeichnen()
 {
@@ -118,18 +107,18 @@ TFlaechenDlg::TFlaechenDlg(QWidget *parent)
     setFixedSize(872, 290);
     setMouseTracking(true);
 
-    TabControl1 = Neu<QTabBar>(this, QStringLiteral("TabControl1"), QRect(8, 6, 856, 24));
+    TabControl1 = NeuesElement<QTabBar>(this, QStringLiteral("TabControl1"), QRect(8, 6, 856, 24));
     TabControl1->addTab(QStringLiteral("Flächen 1 - 7"));
     TabControl1->addTab(QStringLiteral("Flächen 8 - 14"));
     connect(TabControl1, &QTabBar::currentChanged, this, [this] { TabControl1Change(TabControl1); });
 
     for (int r = 1; r <= kZeilen; ++r) {
         const int y = 38 + (r - 1) * 30;
-        Zeilentexte[r] = Neu<QLabel>(this, QString::fromLatin1(kLabelNamen[r]), QRect(8, y + 3, 86, 18),
+        Zeilentexte[r] = NeuesElement<QLabel>(this, QString::fromLatin1(kLabelNamen[r]), QRect(8, y + 3, 86, 18),
                                      QStringLiteral("%1. Zwischen").arg(r));
-        Erste[r] = Neu<QComboBox>(this, QStringLiteral("ComboBox%1").arg(2 * r - 1), QRect(96, y, 90, 24));
-        Neu<QLabel>(this, QString::fromLatin1(kUndNamen[r]), QRect(190, y + 3, 30, 18), QStringLiteral("und"));
-        Zweite[r] = Neu<QComboBox>(this, QStringLiteral("ComboBox%1").arg(2 * r), QRect(222, y, 90, 24));
+        Erste[r] = NeuesElement<QComboBox>(this, QStringLiteral("ComboBox%1").arg(2 * r - 1), QRect(96, y, 90, 24));
+        NeuesElement<QLabel>(this, QString::fromLatin1(kUndNamen[r]), QRect(190, y + 3, 30, 18), QStringLiteral("und"));
+        Zweite[r] = NeuesElement<QComboBox>(this, QStringLiteral("ComboBox%1").arg(2 * r), QRect(222, y, 90, 24));
         for (QComboBox *liste : {Erste[r], Zweite[r]}) {
             for (int k = 1; k <= 9; ++k)
                 liste->addItem(QString::number(k) + QLatin1Char('.'));
@@ -137,22 +126,22 @@ TFlaechenDlg::TFlaechenDlg(QWidget *parent)
             liste->addItem(QStringLiteral("-"));
             liste->setCurrentIndex(10);
         }
-        Neu<QLabel>(this, QString::fromLatin1(kVonNamen[r]), QRect(318, y + 3, 44, 18), QStringLiteral("x von"));
-        vonEdits[r] = Neu<QLineEdit>(this, QStringLiteral("Edit%1").arg(2 * r - 1), QRect(364, y, 64, 24));
-        Neu<QLabel>(this, QString::fromLatin1(kBisNamen[r]), QRect(432, y + 3, 26, 18), QStringLiteral("bis"));
-        bisEdits[r] = Neu<QLineEdit>(this, QStringLiteral("Edit%1").arg(2 * r), QRect(460, y, 64, 24));
+        NeuesElement<QLabel>(this, QString::fromLatin1(kVonNamen[r]), QRect(318, y + 3, 44, 18), QStringLiteral("x von"));
+        vonEdits[r] = NeuesElement<QLineEdit>(this, QStringLiteral("Edit%1").arg(2 * r - 1), QRect(364, y, 64, 24));
+        NeuesElement<QLabel>(this, QString::fromLatin1(kBisNamen[r]), QRect(432, y + 3, 26, 18), QStringLiteral("bis"));
+        bisEdits[r] = NeuesElement<QLineEdit>(this, QStringLiteral("Edit%1").arg(2 * r), QRect(460, y, 64, 24));
         for (QLineEdit *e : {vonEdits[r], bisEdits[r]})
             e->setToolTip(QStringLiteral("Grenze"));
-        Farben[r] = Neu<QToolButton>(this, QString::fromLatin1(kFarbNamen[r]), QRect(530, y, 52, 24),
+        Farben[r] = NeuesElement<QToolButton>(this, QString::fromLatin1(kFarbNamen[r]), QRect(530, y, 52, 24),
                                      QStringLiteral("Farbe"));
-        Linien[r] = Neu<QCheckBox>(this, QStringLiteral("CheckBox%1").arg(r), QRect(588, y + 3, 62, 18),
+        Linien[r] = NeuesElement<QCheckBox>(this, QStringLiteral("CheckBox%1").arg(r), QRect(588, y + 3, 62, 18),
                                    QStringLiteral("Linien"));
-        Transparent[r] = Neu<QCheckBox>(this, QStringLiteral("CheckBox%1").arg(r + 7), QRect(652, y + 3, 90, 18),
+        Transparent[r] = NeuesElement<QCheckBox>(this, QStringLiteral("CheckBox%1").arg(r + 7), QRect(652, y + 3, 90, 18),
                                         QStringLiteral("transparent"));
-        Zeig[r] = Neu<QToolButton>(this, QStringLiteral("zeig%1").arg(r), QRect(754, y, 64, 24),
+        Zeig[r] = NeuesElement<QToolButton>(this, QStringLiteral("zeig%1").arg(r), QRect(754, y, 64, 24),
                                    QStringLiteral("verbergen"));
         Zeig[r]->setCheckable(true);
-        Zuruecksetzen[r] = Neu<QToolButton>(this, QString::fromLatin1(kResetNamen[r]), QRect(820, y, 44, 24),
+        Zuruecksetzen[r] = NeuesElement<QToolButton>(this, QString::fromLatin1(kResetNamen[r]), QRect(820, y, 44, 24),
                                             QStringLiteral("Reset"));
         Zuruecksetzen[r]->setToolTip(QStringLiteral("Reset"));
         for (QWidget *w : std::initializer_list<QWidget *>{Zeilentexte[r], Erste[r], Zweite[r], vonEdits[r],
@@ -171,13 +160,13 @@ TFlaechenDlg::TFlaechenDlg(QWidget *parent)
     }
 
     const int unten = 38 + kZeilen * 30 + 6;
-    BitBtn5 = Neu<QPushButton>(this, QStringLiteral("BitBtn5"), QRect(8, unten, 70, 28), QStringLiteral("Hilfe"));
-    Neu<QLabel>(this, QStringLiteral("Label55"), QRect(300, unten + 5, 90, 18), QStringLiteral("Transparenz"));
-    TrackBar2 = Neu<QSlider>(this, QStringLiteral("TrackBar2"), QRect(392, unten + 2, 130, 24));
+    BitBtn5 = NeuesElement<QPushButton>(this, QStringLiteral("BitBtn5"), QRect(8, unten, 70, 28), QStringLiteral("Hilfe"));
+    NeuesElement<QLabel>(this, QStringLiteral("Label55"), QRect(300, unten + 5, 90, 18), QStringLiteral("Transparenz"));
+    TrackBar2 = NeuesElement<QSlider>(this, QStringLiteral("TrackBar2"), QRect(392, unten + 2, 130, 24));
     RichteTransparenzreglerEin(TrackBar2);
-    SpeedButton100 = Neu<QPushButton>(this, QStringLiteral("SpeedButton100"), QRect(682, unten, 80, 28),
+    SpeedButton100 = NeuesElement<QPushButton>(this, QStringLiteral("SpeedButton100"), QRect(682, unten, 80, 28),
                                       QStringLiteral("Reset"));
-    OKBtn = Neu<QPushButton>(this, QStringLiteral("OKBtn"), QRect(774, unten, 90, 28), QStringLiteral("Schließen"));
+    OKBtn = NeuesElement<QPushButton>(this, QStringLiteral("OKBtn"), QRect(774, unten, 90, 28), QStringLiteral("Schließen"));
     connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(BitBtn5); });
     connect(TrackBar2, &QSlider::valueChanged, this, [this] { TrackBar2Change(TrackBar2); });
     connect(SpeedButton100, &QPushButton::clicked, this, [this] { SpeedButton100Click(SpeedButton100); });

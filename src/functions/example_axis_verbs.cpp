@@ -3,6 +3,7 @@
 // the unit dialogs, two-point figures, point fonts and the log page of the graph window.
 #include "functions/example_library.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "platform/core/font_styles.h"
 #include "platform/core/numbers.h"
@@ -166,8 +167,11 @@ void Einheit(const Z &z, L &)
         GibEinheitYDlg().Edit->setText(z.Text(QStringLiteral("y")));
     if (z.Hat(QStringLiteral("faktor")))
         Graphik->faktor = z.Zahl(QStringLiteral("faktor"));
-    if (z.Hat(QStringLiteral("faktory")))
+    if (z.Hat(QStringLiteral("faktory"))) {
         Graphik->faktory = z.Zahl(QStringLiteral("faktory"));
+        // The y unit slider shows the unit, as opening the document sets it.
+        Graphik->ZeigeYEinheitstellung();
+    }
 }
 
 // A two-point figure (1..20 segments, 61..80 vectors): p1=x;y p2=x;y farbe gestrichelt
@@ -221,7 +225,7 @@ void Bereichstexte(const Z &z, L &)
     Form1->beispielmode = true;
     for (const auto &[schluessel, name] : {std::pair{"von", "Evonx"}, std::pair{"bis", "Ebisx"}})
         if (z.Hat(QLatin1String(schluessel)))
-            if (auto *edit = Form1->findChild<QLineEdit *>(QLatin1String(name)))
+            if (auto *edit = GibElement<QLineEdit>(Form1, QLatin1String(name)))
                 edit->setText(z.Text(QLatin1String(schluessel)));
     Form1->beispielmode = vorher;
 }

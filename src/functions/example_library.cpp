@@ -1,5 +1,6 @@
 #include "functions/example_library.h"
 
+#include "platform/control_lookup.h"
 #include "functions/example_links.h"
 #include "functions/function_rows.h"
 #include "functions/term_inserts.h"
@@ -214,9 +215,9 @@ bool LadeBeispiel(const TBeispiel &beispiel, QObject *Sender, bool ausGalerie)
                     nach();
                 FuehreAus(lauf, bsVorReset + 1, bsNachEnde - 1);
                 Form1->beispiele();
-                // The reset keeps the kind buttons: a row 1 that is no surface leaves the
-                // "Plot" kind an earlier example left down, so its curve is drawn
-                // (after the row has reached the input line).
+                // Should the "3D" kind button still be down while row 1 is no surface, the
+                // row's own kind is switched to, so its curve is drawn (after the row has
+                // reached the input line).
                 if (modul == mFunktionen && Form1->ksid4 && Form1->ksid4->isChecked()
                     && GibFunktionsart(1) != faFlaeche)
                     Form1->kbClick(GibFunktionsart(1), Sender);
@@ -318,7 +319,7 @@ void ErzeugeBeispielmenue(TForm1 &f)
                 for (const QString &element : z.woerter)
                     for (QWidget *fenster : {static_cast<QWidget *>(&f), static_cast<QWidget *>(Graphik)})
                         if (fenster)
-                            if (auto *k = fenster->findChild<QAbstractButton *>(element);
+                            if (auto *k = GibElement<QAbstractButton>(fenster, element);
                                 k && !k->property("beispiel").isValid()) {
                                 k->setProperty("beispiel", name);
                                 QObject::connect(k, &QAbstractButton::clicked, &f,

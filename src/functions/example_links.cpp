@@ -1,5 +1,6 @@
 #include "functions/example_links.h"
 
+#include "platform/control_lookup.h"
 #include "functions/example_library.h"
 #include "windows/example_popup.h"
 #include "windows/example_shows.h"
@@ -236,7 +237,7 @@ QMenu *Menue(TForm1 &f, const char *name)
 {
     if (qstrcmp(name, "PopupMenu2") == 0)
         return GibBeispielpopup(f);
-    return f.findChild<QMenu *>(QLatin1String(name));
+    return GibElement<QMenu>(&f, name);
 }
 
 // A run from a menu item or a gallery step: a fault of the example data must not leave the
@@ -299,7 +300,7 @@ void VerbindeBeispielverweise(TForm1 &f)
         if (!*v.punkt || GibVerweisziel(v).isEmpty())
             continue;
         QMenu *menue = Menue(f, v.menue);
-        QAction *a = menue ? menue->findChild<QAction *>(QLatin1String(v.punkt)) : nullptr;
+        QAction *a = GibElement<QAction>(menue, QLatin1String(v.punkt));
         const TBeispielverweis *verweis = &v;
         if (VerbindeBeispielpunkt(a, [verweis](QObject *Sender) { FuehreSicherAus(*verweis, Sender); }))
             a->setProperty("beispiel", GibVerweisziel(v));

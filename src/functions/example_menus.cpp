@@ -6,6 +6,7 @@
 #include "windows/example_popup.h"
 #include "windows/example_help_links.h"
 #include "windows/main_window.h"
+#include "platform/control_lookup.h"
 
 #include <QAction>
 #include <QEvent>
@@ -283,7 +284,7 @@ void ErzeugeBeispielmenueleiste(TForm1 &f)
     // functions through its hint.
     auto *autor = new QAction(Sprachtext(35), &f);
     autor->setObjectName(QStringLiteral("Autor1"));
-    if (auto *abitur = f.findChild<QAction *>(QStringLiteral("Abitur1")))
+    if (auto *abitur = GibElement<QAction>(&f, QStringLiteral("Abitur1")))
         beispiele->insertAction(abitur, autor);
     QObject::connect(autor, &QAction::triggered, &f, [&f, autor] {
             autor->setToolTip(Sprachtext(521) + QStringLiteral("/galerie7.html"));

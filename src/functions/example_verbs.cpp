@@ -1,6 +1,7 @@
 // The verbs of the function examples: what each line of an example writes, through the
 // controls and change handlers the document is normally edited with.
 #include "functions/example_library.h"
+#include "platform/control_lookup.h"
 
 #include "document/document_globals.h"
 #include "formula/function_object.h"
@@ -37,7 +38,7 @@ using L = TBeispielLauf;
 template <typename T>
 T *Element(QWidget *fenster, const QString &name)
 {
-    return fenster ? fenster->findChild<T *>(name) : nullptr;
+    return GibElement<T>(fenster, name);
 }
 
 // A coordinate text: "2.828" becomes "2,828" in German; a value with several pieces is
@@ -582,8 +583,12 @@ void WaehleParameterreiter(const QList<int> &reihe)
 void FolgeParameterfenster()
 {
     if (Form1 && Form1->TabSet1->currentIndex() == mFunktionen && Form1->ksid5
-        && Form1->ksid5->isChecked() && Graphik && Graphik->isMaximized())
-        Rufe(Dienste().Graphik_SpeedButton38Click, Graphik->SpeedButton38);
+        && Form1->ksid5->isChecked() && Graphik && Graphik->isMaximized()) {
+        // The button toggles: a parameter window already open stays open.
+        const QWidget *formel = GibFormular(QStringLiteral("Formel_Dlg"));
+        if (!formel || !formel->isVisible())
+            Graphik->SpeedButton38Click(Graphik->SpeedButton38);
+    }
 }
 
 bool IstArtknopfUnten(int art)

@@ -1,5 +1,6 @@
 #include "functions/family_parameter_dialog.h"
 
+#include "platform/control_lookup.h"
 #include "formula/function_object.h"
 #include "functions/edit_colors.h"
 #include "platform/colors.h"
@@ -240,7 +241,7 @@ void TFormel_Dlg::ParameterEditChange(QLineEdit *edit)
 {
     if (uebernimmt_ || !Form1 || Form1->beispielmode || Form1->verhindereaendern)
         return;
-    QLineEdit *zwilling = Form1->findChild<QLineEdit *>(edit->objectName());
+    QLineEdit *zwilling = GibElement<QLineEdit>(Form1, edit->objectName());
     if (zwilling && zwilling->text() != edit->text())
         zwilling->setText(edit->text());
 }

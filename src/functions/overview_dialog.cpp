@@ -2,6 +2,8 @@
 // the main window's function panel.
 #include "functions/overview_dialog.h"
 
+#include "platform/control_kit.h"
+#include "platform/control_lookup.h"
 #include "platform/scale_gauge.h"
 
 #include "document/document_globals.h"
@@ -375,9 +377,7 @@ void TUebersicht_Dlg::ErzeugeZeile(int r)
     z.Shapeunten->setzePinsel(Qt::magenta);
     z.ShapeMitte->hide();
     z.Shapeunten->raise();
-    z.Dichte = new TScaleGauge(b);
-    z.Dichte->setObjectName(nummeriert("SGauge"));
-    z.Dichte->setGeometry(112, 13, 140, 20);
+    z.Dichte = NeuesElement<TScaleGauge>(b, nummeriert("SGauge"), QRect(112, 13, 140, 20));
     z.Dichte->setProperty("Tag", r);
     z.Dichte->setToolTip(QStringLiteral("Farbdichte"));
     z.ButtF = Neu<QPushButton>(b, nummeriert("ButtF"), {256, 12, 50, 22}, r);
@@ -614,7 +614,7 @@ void TUebersicht_Dlg::CheckedButtonClick(int r)
             if (k)
                 k->setChecked(unten);
         if (QWidget *spline = GibFormular(QStringLiteral("SplineDlg")))
-            if (auto *k = spline->findChild<QToolButton *>(QStringLiteral("SpeedButton139")))
+            if (auto *k = GibElement<QToolButton>(spline, QStringLiteral("SpeedButton139")))
                 k->setChecked(unten);
     }
     if (Form1->ksid4 && Form1->ksid4->isChecked())
@@ -630,7 +630,7 @@ namespace {
 void SetzeSichtbar(QWidget *fenster, const char *name, bool sichtbar)
 {
     if (fenster)
-        if (auto *w = fenster->findChild<QWidget *>(QLatin1String(name)))
+        if (auto *w = GibElement<QWidget>(fenster, QLatin1String(name)))
             w->setVisible(sichtbar);
 }
 
@@ -659,7 +659,7 @@ void TUebersicht_Dlg::ksClick(int zeile, int art)
                 Graphik->UrsprungButton->setChecked(true);
             Rufe(Dienste().Graphik_WaehleWerkzeug, sender);
             if (Graphik->Animator) {
-                auto *rot = Graphik->findChild<QToolButton *>(QStringLiteral("Rot3DB"));
+                auto *rot = GibElement<QToolButton>(Graphik, QStringLiteral("Rot3DB"));
                 if (rot && rot->isChecked())
                     Graphik->Animator->start();
                 else
@@ -717,7 +717,7 @@ void TUebersicht_Dlg::ZweiFarbenClick(int zeile, bool zwei)
         return;
     TZeile &z = Zeilen[std::size_t(zeile)];
     if ((zwei ? z.ZweiFarben : z.DreiFarben)->isChecked()) {
-        if (auto *radio = Form1->findChild<QRadioButton *>(zwei ? QStringLiteral("ZweiFarben") : QStringLiteral("DreiFarben")))
+        if (auto *radio = GibElement<QRadioButton>(Form1, zwei ? QStringLiteral("ZweiFarben") : QStringLiteral("DreiFarben")))
             radio->setChecked(true);
         if (AktuelleFunktion)
             AktuelleFunktion->SetzeZweifarbenchecked(zwei);
@@ -742,7 +742,7 @@ void TUebersicht_Dlg::SwatchMouseDown(int zeile, TFormShape *feld)
     feld->setzeStift(farbe);
     const TZeile &z = Zeilen[std::size_t(zeile)];
     const char *name = feld == z.ShapeOben ? "ShapeOben" : feld == z.ShapeMitte ? "ShapeMitte" : "Shapeunten";
-    if (auto *hauptfeld = Form1->findChild<TFormShape *>(QLatin1String(name))) {
+    if (auto *hauptfeld = GibElement<TFormShape>(Form1, QLatin1String(name))) {
         hauptfeld->setzePinsel(farbe);
         hauptfeld->setzeStift(farbe);
     }
@@ -854,7 +854,7 @@ void TUebersicht_Dlg::BitBtn5Click()
 void TUebersicht_Dlg::OKBtnClick()
 {
     if (Graphik)
-        if (auto *cursor = Graphik->findChild<QWidget *>(QStringLiteral("CursorBar")); cursor && cursor->isVisible())
+        if (auto *cursor = GibElement<QWidget>(Graphik, QStringLiteral("CursorBar")); cursor && cursor->isVisible())
             cursor->setFocus();
     close();
 }
@@ -915,7 +915,7 @@ bool TUebersicht_Dlg::eventFilter(QObject *ziel, QEvent *ereignis)
         break;
     case QEvent::MouseMove:
         if (Form1 && !(Form1->ksid4 && Form1->ksid4->isChecked()) && Graphik) {
-            auto *drehen = Graphik->findChild<QToolButton *>(QStringLiteral("Rot3DB"));
+            auto *drehen = GibElement<QToolButton>(Graphik, QStringLiteral("Rot3DB"));
             if (!(drehen && drehen->isChecked()))
                 Graphik->Statusanzeige();
         }

@@ -3,6 +3,7 @@
 #include "formula/function_object.h"
 #include "functions/edit_colors.h"
 #include "functions/function_input.h"
+#include "platform/control_kit.h"
 #include "platform/core/number_text.h"
 #include "shell/services.h"
 #include "shell/shell_routines.h"
@@ -60,9 +61,7 @@ TTraceParam::TTraceParam(QWidget *parent) : TEinheitDlg("TraceParam", parent)
     Edit->setGeometry(8, 24, 65, 25);
     Edit->setToolTip(QStringLiteral("Scharparameter der Kurvenschar für die Trace-Funktion"));
     Edit->setFocusPolicy(Qt::ClickFocus);
-    SpinButton1 = new TSpinKnopf(this);
-    SpinButton1->setObjectName(QStringLiteral("SpinButton1"));
-    SpinButton1->setGeometry(80, 24, 20, 25);
+    SpinButton1 = NeuesElement<TSpinKnopf>(this, QStringLiteral("SpinButton1"), QRect(80, 24, 20, 25));
     OKBtn->hide();
     connect(SpinButton1->Hoch, &QToolButton::clicked, this, [this] { SpinButton1UpClick(SpinButton1); });
     connect(SpinButton1->Runter, &QToolButton::clicked, this, [this] { SpinButton1DownClick(SpinButton1); });

@@ -4,6 +4,7 @@
 #include "functions/edit_colors.h"
 #include "functions/function_rows.h"
 #include "functions/object_dialog_rows.h"
+#include "platform/control_kit.h"
 #include "shell/services.h"
 #include "shell/shell_routines.h"
 #include "windows/graph_window.h"
@@ -31,18 +32,6 @@ const char *const kFarbNamen[] = {"", "SFarbe", "SpeedButton1", "SpeedButton2", 
 const char *const kResetNamen[] = {"", "SpeedButton9", "SpeedButton12", "SpeedButton17",
                                    "SpeedButton22", "SpeedButton31", "SpeedButton37",
                                    "SpeedButton43", "SpeedButton49"};
-
-template <class T>
-T *Neu(QWidget *eltern, const QString &name, const QRect &platz, const QString &text = {})
-{
-    T *w = new T(eltern);
-    w->setObjectName(name);
-    w->setGeometry(platz);
-    if constexpr (requires { w->setText(text); })
-        if (!text.isEmpty())
-            w->setText(text);
-    return w;
-}
 
 void Neuzeichnen()
 {
@@ -77,7 +66,7 @@ TSenkrechteDlg::TSenkrechteDlg(QWidget *parent)
     setFixedSize(650, 318);
     setMouseTracking(true);
 
-    TabControl1 = Neu<QTabBar>(this, QStringLiteral("TabControl1"), QRect(8, 6, 634, 24));
+    TabControl1 = NeuesElement<QTabBar>(this, QStringLiteral("TabControl1"), QRect(8, 6, 634, 24));
     TabControl1->addTab(QStringLiteral("Senkrechte 1 - 8"));
     TabControl1->addTab(QStringLiteral("Senkrechte 9 - 16"));
     connect(TabControl1, &QTabBar::currentChanged, this, [this] { TabControl1Change(TabControl1); });
@@ -85,24 +74,24 @@ TSenkrechteDlg::TSenkrechteDlg(QWidget *parent)
     for (int r = 1; r <= kZeilen; ++r) {
         const int y = 38 + (r - 1) * 30;
         const int n = 3 * r; // Edit/Label numbers 3r-2 .. 3r
-        Zeilentexte[r] = Neu<QLabel>(this, QStringLiteral("Label%1").arg(n - 2), QRect(8, y + 3, 60, 18),
+        Zeilentexte[r] = NeuesElement<QLabel>(this, QStringLiteral("Label%1").arg(n - 2), QRect(8, y + 3, 60, 18),
                                      Zeilentext(r));
-        xEdits[r] = Neu<QLineEdit>(this, QStringLiteral("Edit%1").arg(n - 2), QRect(68, y, 80, 24));
-        Neu<QLabel>(this, QStringLiteral("Label%1").arg(n - 1), QRect(154, y + 3, 44, 18), QStringLiteral("y von"));
-        vonEdits[r] = Neu<QLineEdit>(this, QStringLiteral("Edit%1").arg(n - 1), QRect(198, y, 70, 24));
-        Neu<QLabel>(this, QStringLiteral("Label%1").arg(n), QRect(274, y + 3, 26, 18), QStringLiteral("bis"));
-        bisEdits[r] = Neu<QLineEdit>(this, QStringLiteral("Edit%1").arg(n), QRect(300, y, 70, 24));
+        xEdits[r] = NeuesElement<QLineEdit>(this, QStringLiteral("Edit%1").arg(n - 2), QRect(68, y, 80, 24));
+        NeuesElement<QLabel>(this, QStringLiteral("Label%1").arg(n - 1), QRect(154, y + 3, 44, 18), QStringLiteral("y von"));
+        vonEdits[r] = NeuesElement<QLineEdit>(this, QStringLiteral("Edit%1").arg(n - 1), QRect(198, y, 70, 24));
+        NeuesElement<QLabel>(this, QStringLiteral("Label%1").arg(n), QRect(274, y + 3, 26, 18), QStringLiteral("bis"));
+        bisEdits[r] = NeuesElement<QLineEdit>(this, QStringLiteral("Edit%1").arg(n), QRect(300, y, 70, 24));
         for (QLineEdit *e : {vonEdits[r], bisEdits[r]})
             e->setToolTip(QStringLiteral("Grenze"));
-        Stile[r] = Neu<QComboBox>(this, QString::fromLatin1(kStilNamen[r]), QRect(378, y, 76, 24));
+        Stile[r] = NeuesElement<QComboBox>(this, QString::fromLatin1(kStilNamen[r]), QRect(378, y, 76, 24));
         RichteLinienstillisteEin(Stile[r], [this, r] { return Senkrechten[Element(r)].Farbe; });
         Stile[r]->setToolTip(QStringLiteral("Linienstärke"));
-        Farben[r] = Neu<QToolButton>(this, QString::fromLatin1(kFarbNamen[r]), QRect(460, y, 56, 24),
+        Farben[r] = NeuesElement<QToolButton>(this, QString::fromLatin1(kFarbNamen[r]), QRect(460, y, 56, 24),
                                      QStringLiteral("Farbe"));
-        Zeig[r] = Neu<QToolButton>(this, QStringLiteral("zeig%1").arg(r), QRect(522, y, 66, 24),
+        Zeig[r] = NeuesElement<QToolButton>(this, QStringLiteral("zeig%1").arg(r), QRect(522, y, 66, 24),
                                    QStringLiteral("verbergen"));
         Zeig[r]->setCheckable(true);
-        Zuruecksetzen[r] = Neu<QToolButton>(this, QString::fromLatin1(kResetNamen[r]), QRect(594, y, 48, 24),
+        Zuruecksetzen[r] = NeuesElement<QToolButton>(this, QString::fromLatin1(kResetNamen[r]), QRect(594, y, 48, 24),
                                             QStringLiteral("Reset"));
         Zuruecksetzen[r]->setToolTip(QStringLiteral("Reset"));
         for (QWidget *w : std::initializer_list<QWidget *>{Zeilentexte[r], xEdits[r], vonEdits[r], bisEdits[r],
@@ -118,17 +107,17 @@ TSenkrechteDlg::TSenkrechteDlg(QWidget *parent)
     }
 
     const int unten = 38 + kZeilen * 30 + 6;
-    BitBtn5 = Neu<QPushButton>(this, QStringLiteral("BitBtn5"), QRect(8, unten, 70, 28), QStringLiteral("Hilfe"));
+    BitBtn5 = NeuesElement<QPushButton>(this, QStringLiteral("BitBtn5"), QRect(8, unten, 70, 28), QStringLiteral("Hilfe"));
     // The interactive vertical-line tool of the graph window, switched on and off from here.
-    SpeedButton4 = Neu<QToolButton>(this, QStringLiteral("SpeedButton4"), QRect(84, unten, 80, 28),
+    SpeedButton4 = NeuesElement<QToolButton>(this, QStringLiteral("SpeedButton4"), QRect(84, unten, 80, 28),
                                     QStringLiteral("Interaktiv"));
     SpeedButton4->setCheckable(true);
-    Neu<QLabel>(this, QStringLiteral("Label55"), QRect(200, unten + 5, 90, 18), QStringLiteral("Transparenz"));
-    TrackBar2 = Neu<QSlider>(this, QStringLiteral("TrackBar2"), QRect(292, unten + 2, 130, 24));
+    NeuesElement<QLabel>(this, QStringLiteral("Label55"), QRect(200, unten + 5, 90, 18), QStringLiteral("Transparenz"));
+    TrackBar2 = NeuesElement<QSlider>(this, QStringLiteral("TrackBar2"), QRect(292, unten + 2, 130, 24));
     RichteTransparenzreglerEin(TrackBar2);
-    SpeedButton100 = Neu<QPushButton>(this, QStringLiteral("SpeedButton100"), QRect(460, unten, 80, 28),
+    SpeedButton100 = NeuesElement<QPushButton>(this, QStringLiteral("SpeedButton100"), QRect(460, unten, 80, 28),
                                       QStringLiteral("Reset"));
-    OKBtn = Neu<QPushButton>(this, QStringLiteral("OKBtn"), QRect(552, unten, 90, 28), QStringLiteral("Schließen"));
+    OKBtn = NeuesElement<QPushButton>(this, QStringLiteral("OKBtn"), QRect(552, unten, 90, 28), QStringLiteral("Schließen"));
     connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(BitBtn5); });
     connect(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(SpeedButton4); });
     connect(TrackBar2, &QSlider::valueChanged, this, [this] { TrackBar2Change(TrackBar2); });

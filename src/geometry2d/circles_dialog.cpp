@@ -1,9 +1,11 @@
 #include "geometry2d/circles_dialog.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "functions/edit_colors.h"
 #include "functions/object_dialog_rows.h"
 #include "geometry2d/dialog_kit.h"
+#include "geometry2d/figure_dialog_wiring.h"
 #include "platform/colors.h"
 #include "shell/control_texts.h"
 #include "shell/label_registry.h"
@@ -36,14 +38,6 @@ constexpr int kKreise = 10;
 // Fill option digit of radio items 0..5.
 constexpr const char *kOptionen[] = {"1", "0", "2", "3", "4", "5"};
 constexpr TGlyphe kMarkenglyphen[3] = {TGlyphe::Kreuz, TGlyphe::Ring, TGlyphe::Punkt};
-constexpr TGlyphe kOrtpfeile[4] = {TGlyphe::PfeilLinks, TGlyphe::PfeilHoch, TGlyphe::PfeilRunter, TGlyphe::PfeilRechts};
-
-QToolButton *Glyphenknopf(QWidget *eltern, const char *name, const QRect &platz)
-{
-    auto *k = NeuesElement<QToolButton>(eltern, name, platz);
-    k->setIconSize(QSize(16, 16));
-    return k;
-}
 
 QString Rahmen(int eintrag)
 {
@@ -109,21 +103,21 @@ TKreise2dlg::TKreise2dlg(QWidget *parent) : QDialog(parent)
     GroupBox2->setTitle(QStringLiteral(" Mittelpunkt "));
     const char *ortnamen[] = {"SpeedButton40", "SpeedButton41", "SpeedButton42", "SpeedButton43"};
     for (int i = 0; i < 4; ++i) {
-        Orte[i] = Glyphenknopf(GroupBox2, ortnamen[i], QRect(8 + 22 * i, 22, 22, 22));
-        Orte[i]->setIcon(GlyphenIcon(kOrtpfeile[i]));
+        Orte[i] = NeuerGlyphenknopf(GroupBox2, ortnamen[i], QRect(8 + 22 * i, 22, 22, 22));
+        Orte[i]->setIcon(GlyphenIcon(kBeschriftungsorte[i]));
     }
     const char *markennamen[] = {"SpeedButton1", "SpeedButton2", "SpeedButton3"};
     for (int i = 0; i < 3; ++i) {
-        Marken[i] = Glyphenknopf(GroupBox2, markennamen[i], QRect(104 + 22 * i, 22, 22, 22));
+        Marken[i] = NeuerGlyphenknopf(GroupBox2, markennamen[i], QRect(104 + 22 * i, 22, 22, 22));
         Marken[i]->setIcon(GlyphenIcon(kMarkenglyphen[i]));
     }
     Ortgruppe = ErzeugeKnopfgruppe(this, {Orte[0], Orte[1], Orte[2], Orte[3]});
     Markengruppe = ErzeugeKnopfgruppe(this, {Marken[0], Marken[1], Marken[2]});
-    SpeedButton101 = Glyphenknopf(GroupBox2, "SpeedButton101", QRect(180, 22, 22, 22));
+    SpeedButton101 = NeuerGlyphenknopf(GroupBox2, "SpeedButton101", QRect(180, 22, 22, 22));
     SpeedButton101->setIcon(GlyphenIcon(TGlyphe::Schrift));
-    SpeedButton4 = Glyphenknopf(GroupBox2, "SpeedButton4", QRect(204, 22, 22, 22));
+    SpeedButton4 = NeuerGlyphenknopf(GroupBox2, "SpeedButton4", QRect(204, 22, 22, 22));
     SpeedButton4->setIcon(GlyphenIcon(TGlyphe::Farbe));
-    SpeedButton102 = Glyphenknopf(GroupBox2, "SpeedButton102", QRect(228, 22, 22, 22));
+    SpeedButton102 = NeuerGlyphenknopf(GroupBox2, "SpeedButton102", QRect(228, 22, 22, 22));
     SpeedButton102->setCheckable(true);
     SpeedButton102->setIcon(SchalterIcon(TGlyphe::Haken, TGlyphe::Weg));
     CheckBox3 = NeuesElement<QCheckBox>(GroupBox2, "CheckBox3", QRect(8, 50, 120, 20), QStringLiteral("HG weiß"));
@@ -194,19 +188,11 @@ TKreise2dlg::TKreise2dlg(QWidget *parent) : QDialog(parent)
     connect(CheckBox2, &QCheckBox::clicked, this, [this] { CheckBox2Click(); });
     connect(Optionen, &QButtonGroup::idClicked, this, [this](int id) { RadioGroup1Click(id); });
     connect(zeig1, &QToolButton::clicked, this, [this] { zeig1Click(); });
-    connect(Pfeil_r, &QToolButton::clicked, this, [this] { Pfeil_rClick(); });
-    connect(Pfeil_l, &QToolButton::clicked, this, [this] { Pfeil_lClick(); });
     connect(Pfeil_l_2, &QToolButton::clicked, this, [this] { Pfeil_l_2Click(); });
     connect(Pfeil_r_2, &QToolButton::clicked, this, [this] { Pfeil_r_2Click(); });
     connect(SpeedButton20, &QToolButton::clicked, this, [this] { SpeedButton20Click(); });
     connect(SpeedButton99, &QToolButton::clicked, this, [this] { SpeedButton99Click(); });
-    connect(TrackBar2, &QSlider::valueChanged, this, [this] { TrackBar2Change(); });
-    connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
-    connect(SpeedButton100, &QPushButton::clicked, this, [this] { SpeedButton100Click(SpeedButton100); });
-    connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
-
-    RichteDialoghinweiseEin(this);
-    RichteTastenvorschauEin(this, [this](QKeyEvent *e) { return FormShortCut(e->key()); });
+    VerbindeFigurendialog(this);
     SetzeLabelRoutine(QStringLiteral("TKreise2dlg.beschriften"), [](QWidget *) {
         if (Kreise2dlg)
             Kreise2dlg->beschriften();
@@ -526,7 +512,7 @@ void TKreise2dlg::SpeedButton99Click()
     if (!Graphik)
         return;
     const char *knopf = SpeedButton99->isChecked() ? "KreisButton" : "UrsprungButton";
-    Rufe(Dienste().Graphik_WaehleWerkzeug, Graphik->findChild<QObject *>(QLatin1String(knopf)));
+    Rufe(Dienste().Graphik_WaehleWerkzeug, GibElement<QObject>(Graphik, QLatin1String(knopf)));
 }
 
 void TKreise2dlg::TrackBar2Change()
@@ -546,12 +532,10 @@ void TKreise2dlg::OKBtnClick()
 
 bool TKreise2dlg::FormShortCut(int taste)
 {
-    if (!BlaettereReiter(TabControl1, taste))
-        return false;
-    tsIndex = TabControl1->currentIndex() + 1;
-    zeige(tsIndex);
-    Fokus();
-    return true;
+    return BlaettereFigurenreiter(TabControl1, taste, tsIndex, [this] {
+        zeige(tsIndex);
+        Fokus();
+    });
 }
 
 void TKreise2dlg::beschriften()

@@ -1,11 +1,13 @@
 #include "geometry2d/closing_clicks.h"
 #include "geometry2d/construction_undo.h"
+#include "platform/control_lookup.h"
 
 #include "document/document_globals.h"
 #include "geometry2d/angle_dialog.h"
 #include "geometry2d/arc_dialog.h"
 #include "geometry2d/click_steps.h"
 #include "geometry2d/kit_placing.h"
+#include "geometry2d/points_dialog.h"
 #include "geometry2d/polygon_dialog.h"
 #include "geometry2d/quadrilateral_dialog.h"
 #include "geometry2d/quadrilateral_kit.h"
@@ -228,7 +230,7 @@ void Mittelpunkt(TGraphik &g)
 // The kit's "Ablegen" button as the sender: the figure is laid at the kit's given point.
 bool AusKitknopf(const QObject *sender, QWidget *kit)
 {
-    const auto *knopf = kit ? kit->findChild<QPushButton *>(QStringLiteral("BitBtn1")) : nullptr;
+    const auto *knopf = GibElement<QPushButton>(kit, QStringLiteral("BitBtn1"));
     return sender && sender == knopf;
 }
 

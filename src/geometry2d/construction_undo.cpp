@@ -1,5 +1,6 @@
 #include "geometry2d/construction_undo.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "formula/function_object.h"
 #include "geometry2d/angle_dialog.h"
@@ -171,7 +172,7 @@ void Statusleiste()
 
 QAbstractButton *Grafikknopf(const char *name)
 {
-    return Graphik ? Graphik->findChild<QAbstractButton *>(QLatin1String(name)) : nullptr;
+    return GibElement<QAbstractButton>(Graphik, name);
 }
 
 void Druecke(const char *name)

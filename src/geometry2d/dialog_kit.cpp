@@ -1,5 +1,6 @@
 #include "geometry2d/dialog_kit.h"
 
+#include "platform/control_lookup.h"
 #include "formula/pi_fraction_text.h"
 #include "functions/edit_colors.h"
 #include "functions/object_dialog_rows.h"
@@ -29,6 +30,7 @@
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QTabBar>
+#include <QToolButton>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
@@ -172,7 +174,7 @@ bool BlaettereReiter(QTabBar *reiter, int taste)
 void SchliesseGeometriedialog(QDialog *dialog)
 {
     if (Graphik)
-        if (auto *cursor = Graphik->findChild<QWidget *>(QStringLiteral("CursorBar")); cursor && cursor->isVisible())
+        if (auto *cursor = GibElement<QWidget>(Graphik, QStringLiteral("CursorBar")); cursor && cursor->isVisible())
             cursor->setFocus();
     dialog->close();
 }
@@ -414,6 +416,48 @@ QIcon GlyphenIcon(TGlyphe glyphe)
 QIcon SchalterIcon(TGlyphe hoch, TGlyphe runter)
 {
     return GibSchalterglyphe(Glyphendatei(hoch), Glyphendatei(runter));
+}
+
+void SetzeNamensschrift(QLineEdit *edit, const TSchrift &schrift)
+{
+    QFont font = edit->font();
+    font.setFamily(schrift.name);
+    font.setBold(schrift.style & fsBold);
+    font.setItalic(schrift.style & fsItalic);
+    font.setUnderline(schrift.style & fsUnderline);
+    font.setStrikeOut(schrift.style & fsStrikeOut);
+    edit->setFont(font);
+}
+
+QToolButton *NeuerGlyphenknopf(QWidget *eltern, const QString &name, const QRect &platz, const QString &text)
+{
+    auto *k = NeuesElement<QToolButton>(eltern, name, platz, text);
+    k->setIconSize(QSize(16, 16));
+    return k;
+}
+
+QToolButton *NeuerZeilenknopf(QWidget *eltern, const QString &name, const QRect &platz, int zeile)
+{
+    auto *k = NeuerGlyphenknopf(eltern, name, platz);
+    k->setAutoRaise(false);
+    SetzeZeile(k, zeile);
+    return k;
+}
+
+QToolButton *NeuerSchalter(QWidget *eltern, const QString &name, const QRect &platz, TGlyphe hoch, TGlyphe runter)
+{
+    auto *k = NeuesElement<QToolButton>(eltern, name, platz);
+    k->setCheckable(true);
+    k->setIcon(SchalterIcon(hoch, runter));
+    return k;
+}
+
+QToolButton *NeuerGlyphenschalter(QWidget *eltern, const QString &name, const QRect &platz, TGlyphe hoch,
+                                  TGlyphe runter)
+{
+    auto *k = NeuerSchalter(eltern, name, platz, hoch, runter);
+    k->setIconSize(QSize(16, 16));
+    return k;
 }
 
 void SetzeGroessenpfeile(QAbstractButton *groesser, QAbstractButton *kleiner)

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "document/record_types.h"
+#include "platform/control_kit.h"
 #include "platform/core/color.h"
 
 #include <QRect>
@@ -61,20 +62,6 @@ QString NimmZahlAn(QLineEdit *edit);
 // Colours a coordinate edit light green or light red.
 void FaerbeKoordinate(QLineEdit *edit, bool lesbar);
 
-// A control of type T in `eltern`, named `name` (its objectName), at `platz`; with a text
-// (caption, edit text) when one is given.
-template <class T>
-T *NeuesElement(QWidget *eltern, const char *name, const QRect &platz, const QString &text = {})
-{
-    T *w = new T(eltern);
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(platz);
-    if constexpr (requires { w->setText(text); })
-        if (!text.isEmpty())
-            w->setText(text);
-    return w;
-}
-
 // Writes a text into an edit as the program does: no change signal runs, so a refill starts
 // no chain of recomputations; the caret stays where Qt puts it.
 void SchreibeEdit(QLineEdit *edit, const QString &text);
@@ -111,6 +98,8 @@ std::optional<int> GroesseVonIndex(int index);
 int GroesserePunktgroesse(int groesse);
 int KleinerePunktgroesse(int groesse);
 
+// A name edit in the family and style of its label's font; the edit keeps its own size.
+void SetzeNamensschrift(QLineEdit *edit, const TSchrift &schrift);
 // Fonts: a record's font as a QFont (the stored name stays in the record; Qt substitutes a
 // family the system lacks when the font is used) and back, with the colour given apart.
 QFont SchriftAlsQFont(const TSchrift &schrift);
@@ -173,6 +162,18 @@ enum class TGlyphe {
 QIcon GlyphenIcon(TGlyphe glyphe);
 // A toggle's picture: `hoch` while it is up, `runter` while it is down.
 QIcon SchalterIcon(TGlyphe hoch, TGlyphe runter);
+// The dialogs' glyph buttons: a tool button whose picture is drawn at 16 pixels (with a caption
+// when one is given).
+QToolButton *NeuerGlyphenknopf(QWidget *eltern, const QString &name, const QRect &platz,
+                               const QString &text = {});
+// The speed button of a row: a raised glyph button that knows its row (ZeileVon).
+QToolButton *NeuerZeilenknopf(QWidget *eltern, const QString &name, const QRect &platz, int zeile);
+// A toggle button showing `hoch` while it is up and `runter` while it is down.
+QToolButton *NeuerSchalter(QWidget *eltern, const QString &name, const QRect &platz,
+                           TGlyphe hoch = TGlyphe::Haken, TGlyphe runter = TGlyphe::Weg);
+// The same with its picture drawn at 16 pixels, as the space dialogs show it.
+QToolButton *NeuerGlyphenschalter(QWidget *eltern, const QString &name, const QRect &platz, TGlyphe hoch,
+                                  TGlyphe runter);
 // The size arrows of a dialog: `groesser` shows a capital with an arrow up, `kleiner` one with
 // an arrow down; their captions ("+", "−") give way to the pictures.
 void SetzeGroessenpfeile(QAbstractButton *groesser, QAbstractButton *kleiner);

@@ -1,10 +1,12 @@
 #include "geometry2d/function_row_clicks.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "geometry2d/construction_undo.h"
 #include "formula/function_object.h"
 #include "functions/function_rows.h"
 #include "geometry2d/point_clicks.h"
+#include "geometry2d/points_dialog.h"
 #include "geometry2d/tool_modes.h"
 #include "platform/core/number_text.h"
 #include "platform/status_bar.h"
@@ -82,7 +84,7 @@ void ZeileMitVerlauf(TGraphik &g, TVerlauf art)
 
 bool FotoMit(const TGraphik &g)
 {
-    const auto *box = g.findChild<QCheckBox *>(QStringLiteral("CheckBox2"));
+    const auto *box = GibElement<QCheckBox>(&g, QStringLiteral("CheckBox2"));
     return box && box->isChecked();
 }
 

@@ -300,13 +300,15 @@ void ErzeugeGeometriepanel(TForm1 &f)
     zeichnen->setTitle(QStringLiteral(" 1.  Interaktiv zeichnen "));
     if (f.CheckBox2) {
         f.CheckBox2->setParent(zeichnen);
-        f.CheckBox2->setGeometry(8, 22, 100, 20);
+        f.CheckBox2->setGeometry(8, 22, 80, 20);
         f.CheckBox2->setText(QStringLiteral("Foto mit"));
         f.CheckBox2->setChecked(true);
         f.CheckBox2->show();
         QObject::connect(f.CheckBox2, &QCheckBox::clicked, &f, [&f] { CheckBox2Click(f.CheckBox2); });
     }
-    NeuesElement<QLabel>(zeichnen, "Label12", QRect(120, 24, 150, 18), QStringLiteral("Koordinaten"));
+    // What "Foto mit" labels with the tool at work (the tool selector sets it), then the snap.
+    NeuesElement<QLabel>(zeichnen, "LabelText", QRect(90, 24, 104, 18), QStringLiteral("Koordinaten"))->hide();
+    NeuesElement<QLabel>(zeichnen, "Label12", QRect(196, 24, 76, 18), QStringLiteral("Punktfang"));
     if (f.TrackBar3) {
         f.TrackBar3->setParent(zeichnen);
         f.TrackBar3->setOrientation(Qt::Horizontal);

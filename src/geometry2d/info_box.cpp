@@ -1,5 +1,6 @@
 #include "geometry2d/info_box.h"
 
+#include "platform/control_lookup.h"
 #include "document/record_types.h"
 #include "geometry2d/preview_context.h"
 #include "geometry2d/prompt_box.h"
@@ -144,18 +145,39 @@ QString Laengentext(double laenge, const TInfolage &l)
     return FloatToTextFixed(laenge, 3, 1);
 }
 
-void ZeichneInfokasten(TCanvas *c, TVorschaukontext &k, TFlagge &f, const TInfolage &l)
+namespace {
+
+// The boxes of one drawing: what the sections read and the boxes they add, one routine per kind
+// of construction.
+struct TInfokaesten
 {
-    const int modus = l.modus;
-    const TEckpunkte p(f);
-    const bool I = l.geometrie && !l.varianteII, II = l.geometrie && l.varianteII;
+    TCanvas *c;
+    TVorschaukontext &k;
+    TFlagge &f;
+    const TInfolage &l;
+    const int modus;
+    const TEckpunkte p;
+    const bool I, II; // the first or second variant of the geometry measures
     std::vector<TKasten> kaesten;
-    const auto laenge = [&](double d) {
+
+    void laenge(double d)
+    {
         f.radius = d;
         f.radiuss = Laengentext(d, l);
-    };
+    }
+    void Parabeln();
+    void LotAbstand();
+    void Dreiecksbaukasten();
+    void Vieleckmasse();
+    void Punktabstand();
+    void Kreis();
+    void Geraden();
+    void Senkrechte();
+};
 
-    // 1: parabolas.
+// Parabolas: the equation in normal and vertex form.
+void TInfokaesten::Parabeln()
+{
     if (In(modus,
            {mdParabelgleichung, mdParabelgleichungK1, mdParabelgleichungK2, mdNormalparabel,
             mdParabelDreiPunkteK2})) {
@@ -170,7 +192,11 @@ void ZeichneInfokasten(TCanvas *c, TVorschaukontext &k, TFlagge &f, const TInfol
         b.zeilen = {{{k.Gleichung, b.rahmen}}, {{k.Normalform, blau ? kRot : kGrau}}};
         kaesten.push_back(b);
     }
-    // 2, 3: distance at the third step of the perpendicular and the parallel.
+}
+
+// The distance at the third step of the perpendicular and the parallel.
+void TInfokaesten::LotAbstand()
+{
     if (modus == mdSenkrechteK2 || modus == mdParalleleK2) {
         laenge(p.d(3, 4));
         k.Messtext = QString::fromLatin1(modus == mdSenkrechteK2 ? "d(SC) = " : "d = ") + f.radiuss;
@@ -179,9 +205,13 @@ void ZeichneInfokasten(TCanvas *c, TVorschaukontext &k, TFlagge &f, const TInfol
                            {{{k.Messtext, modus == mdSenkrechteK2 ? kRot : kBlau}}},
                            QStringLiteral("y = x² +0,69")});
     }
-    // 4, 5: the triangle kit.
+}
+
+// The triangle kit: the sides and, in the second variant, the angles.
+void TInfokaesten::Dreiecksbaukasten()
+{
     if (modus == mdDreiecksbaukasten && l.geometrie) {
-        const auto seite = [&f](const char *n, double w, int i) {
+        const auto seite = [this](const char *n, double w, int i) {
             return TZelle{QString::fromLatin1(n) + FloatToTextGeneral(w, 4, 0), f.Farbe[i]};
         };
         TKasten b;
@@ -202,7 +232,11 @@ void ZeichneInfokasten(TCanvas *c, TVorschaukontext &k, TFlagge &f, const TInfol
         }
         kaesten.push_back(b);
     }
-    // 6: the measures of polygons, arcs, angles and the quadrilateral kit.
+}
+
+// The measures of polygons, arcs, angles and the quadrilateral kit.
+void TInfokaesten::Vieleckmasse()
+{
     if (In(modus, {mdWinkelK2, mdKreisbogenK3, mdDreieckK2, mdViereckK2, mdViereckK3, mdViereckbaukasten})
         || modus > mdVieleckK1) {
         if (modus != mdKreisbogenK3)
@@ -316,7 +350,11 @@ void ZeichneInfokasten(TCanvas *c, TVorschaukontext &k, TFlagge &f, const TInfol
             kaesten.push_back(hinter(zweiTexte(kLimette, kSchiefer, 10)));
         }
     }
-    // 7: the distance of two points.
+}
+
+// The distance of two points.
+void TInfokaesten::Punktabstand()
+{
     if (In(modus,
            {mdGeradeK1, mdStreckeK1, mdHalbgeradeK1, mdVektorK1, mdSenkrechteK1, mdParalleleK1,
             mdMittelsenkrechteK1, mdMittelpunktK1, mdViereckbaukasten, mdWinkelK1, mdKreisbogenK1,
@@ -335,7 +373,11 @@ void ZeichneInfokasten(TCanvas *c, TVorschaukontext &k, TFlagge &f, const TInfol
             kaesten.push_back({kBlau, 0, {{{k.Messtext, grau ? kGrau : kGruen}}}, QStringLiteral("y = x² +0,6")});
         }
     }
-    // 8: the circle.
+}
+
+// The circle: its centre and radius.
+void TInfokaesten::Kreis()
+{
     if (modus == mdKreisK1) {
         f.radiuss = Laengentext(f.radius, l);
         const QString M = QStringLiteral("M(") + FloatToText(f.x) + QLatin1Char('|') + FloatToText(f.y) + QStringLiteral(")   ");
@@ -347,7 +389,11 @@ void ZeichneInfokasten(TCanvas *c, TVorschaukontext &k, TFlagge &f, const TInfol
         }
         kaesten.push_back(b);
     }
-    // 9: lines.
+}
+
+// Lines: their equation.
+void TInfokaesten::Geraden()
+{
     if (In(modus,
            {mdTangente, mdParallelen, mdParallelenK1, mdGeradeZweiPunkteK1, mdGeradengleichungK1,
             mdSekanteK1})) {
@@ -360,11 +406,31 @@ void ZeichneInfokasten(TCanvas *c, TVorschaukontext &k, TFlagge &f, const TInfol
                                             : QStringLiteral("y = x² +0,694x +3,36");
         kaesten.push_back({kBlau, 0, {{{k.Gleichung, kBlau}}}, muster});
     }
-    // 10: the vertical line.
+}
+
+// The vertical line: its equation.
+void TInfokaesten::Senkrechte()
+{
     if (modus == mdSenkrechteXa) {
         k.Gleichung = QStringLiteral("x = ") + l.anzeigeL;
         kaesten.push_back({kGruen, 0, {{{k.Gleichung, kGruen}}}, QStringLiteral("y = x² +0,6")});
     }
+}
+
+} // namespace
+
+void ZeichneInfokasten(TCanvas *c, TVorschaukontext &k, TFlagge &f, const TInfolage &l)
+{
+    TInfokaesten b{c, k, f, l, l.modus, TEckpunkte(f), l.geometrie && !l.varianteII, l.geometrie && l.varianteII, {}};
+    b.Parabeln();
+    b.LotAbstand();
+    b.Dreiecksbaukasten();
+    b.Vieleckmasse();
+    b.Punktabstand();
+    b.Kreis();
+    b.Geraden();
+    b.Senkrechte();
+    const std::vector<TKasten> &kaesten = b.kaesten;
     if (!c)
         return;
     if (!l.ausgeblendet) {
@@ -382,7 +448,7 @@ TInfolage GibInfolage(const TGraphik &g)
     l.geometrie = AktuellesModul() == mGeometrie;
     l.varianteII = !Einstellungen.GeometrieEinfach;
     if (const QWidget *kit = GibFormular(QStringLiteral("VierecksbaukastenDlg")))
-        if (const auto *w = kit->findChild<QComboBox *>(QStringLiteral("w")))
+        if (const auto *w = GibElement<QComboBox>(kit, QStringLiteral("w")))
             l.viereckart = w->currentIndex();
     l.ausgeblendet = g.Rechteck2 && g.Rechteck2->isChecked();
     l.H = g.PaintBox1 ? g.PaintBox1->height() : g.unten + 1;

@@ -1,7 +1,9 @@
 #include "geometry2d/info_table.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "geometry2d/polygon_records.h"
+#include "platform/control_kit.h"
 #include "shell/label_list.h"
 #include "shell/label_registry.h"
 #include "shell/services.h"
@@ -44,7 +46,7 @@ QToolButton *Knopf(QWidget *eltern, const char *name, const QString &text, QRect
 
 QAction *Menuehaken()
 {
-    return Form1 ? Form1->findChild<QAction *>(QStringLiteral("InfotabelleGeometrie1")) : nullptr;
+    return GibElement<QAction>(Form1, QStringLiteral("InfotabelleGeometrie1"));
 }
 
 } // namespace
@@ -74,9 +76,7 @@ TForm23::TForm23(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
     klein.setPointSize(8);
     StringGrid1->setFont(klein);
 
-    BitBtn5 = new QPushButton(QStringLiteral("Hilfe"), this);
-    BitBtn5->setObjectName(QStringLiteral("BitBtn5"));
-    BitBtn5->setGeometry(765, 4, 200, 24);
+    BitBtn5 = NeuesElement<QPushButton>(this, QStringLiteral("BitBtn5"), QRect(765, 4, 200, 24), QStringLiteral("Hilfe"));
     SpeedButton1 = Knopf(this, "SpeedButton1", QStringLiteral("Drucken"), {765, 34, 58, 60});
     SpeedButton3 = Knopf(this, "SpeedButton3", QStringLiteral("Kopieren"), {825, 34, 58, 60});
     SpeedButton5 = Knopf(this, "SpeedButton5", QStringLiteral("Excel"), {885, 34, 58, 60});
@@ -251,7 +251,7 @@ void ErzeugeInfotabellenmenue(TForm1 &f)
         return;
     // The window menu holds the table's item; it is built here while no other part has.
     QMenu *fenster = nullptr;
-    if (QAction *a = f.findChild<QAction *>(QStringLiteral("Fenster1")))
+    if (QAction *a = GibElement<QAction>(&f, QStringLiteral("Fenster1")))
         fenster = a->menu();
     if (!fenster) {
         // Owned by the main window, so its items are found there like every menu item.

@@ -1,5 +1,6 @@
 #include "geometry2d/kit_placing.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "geometry2d/closing_clicks.h"
 #include "geometry2d/kit_preview.h"
@@ -29,7 +30,7 @@ QString Ecktext(double wert)
 
 bool FotoMit()
 {
-    const auto *foto = Graphik ? Graphik->findChild<QCheckBox *>(QStringLiteral("CheckBox2")) : nullptr;
+    const auto *foto = GibElement<QCheckBox>(Graphik, QStringLiteral("CheckBox2"));
     return !foto || foto->isChecked();
 }
 

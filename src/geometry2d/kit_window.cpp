@@ -1,6 +1,7 @@
 #include "geometry2d/kit_window.h"
 #include "platform/glyphs.h"
 #include "geometry2d/panel_tools.h"
+#include "platform/control_lookup.h"
 
 #include "document/document_globals.h"
 #include "functions/object_dialog_rows.h"
@@ -287,7 +288,7 @@ void RichteBaukastenknoepfeEin(TForm1 &f)
         const char *werkzeug = k.werkzeug;
         QObject::connect(knopf, &QToolButton::clicked, &f, [werkzeug] {
             if (Graphik)
-                if (QObject *auswahl = Graphik->findChild<QObject *>(QLatin1String(werkzeug)))
+                if (QObject *auswahl = GibElement<QObject>(Graphik, QLatin1String(werkzeug)))
                     TracebuttonClick(auswahl);
         });
         knoepfe.push_back(knopf);

@@ -1,5 +1,6 @@
 #include "geometry2d/label_tool.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "functions/function_rows.h"
 #include "functions/object_dialog_rows.h"
@@ -33,7 +34,7 @@ int counterB = 0;
 template <typename T = QWidget>
 T *Element(const char *name)
 {
-    return Graphik ? Graphik->findChild<T *>(QString::fromLatin1(name)) : nullptr;
+    return GibElement<T>(Graphik, name);
 }
 
 void Zeige(const char *name, bool sichtbar)
@@ -110,7 +111,7 @@ QTimer *NeuerTimer(TGraphik &g, const char *name, void (*tick)())
 void ZeigeBeschriftungsseite(int n)
 {
     if (QWidget *dlg = GibFormular(QStringLiteral("BeschriftungDlg")))
-        if (auto *reiter = dlg->findChild<QTabBar *>(QStringLiteral("TabControl1")))
+        if (auto *reiter = GibElement<QTabBar>(dlg, QStringLiteral("TabControl1")))
             reiter->setCurrentIndex(n < 10 ? 0 : n <= 18 ? 1 : 2);
     Rufe(Dienste().BeschriftungDlg_zeigeBeschr);
 }
@@ -129,7 +130,7 @@ void SetzeEditZurueck(QLineEdit *edit)
 
 void ErzeugeAnimationen(TGraphik &g)
 {
-    if (Element("BeschrEdit"))
+    if (g.findChild<QWidget *>(QStringLiteral("BeschrEdit")))
         return;
     NeuesBild(g, "typer", Schreibmaschinenbild(0));
     NeuesBild(g, "typer2", Schreibmaschinenbild(1));
@@ -302,7 +303,7 @@ void BeschrEditChange(QObject *)
         return;
     if (Beschriftungsnummer >= 1 && Beschriftungsnummer <= 9)
         if (QWidget *dlg = GibFormular(QStringLiteral("BeschriftungDlg")))
-            if (auto *ziel = dlg->findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(Beschriftungsnummer + 2)))
+            if (auto *ziel = GibElement<QLineEdit>(dlg, QStringLiteral("Edit%1").arg(Beschriftungsnummer + 2)))
                 ziel->setText(edit->text());
     edit->resize(QFontMetrics(edit->font()).horizontalAdvance(edit->text()) + 9, edit->height());
 }
@@ -333,7 +334,7 @@ void PlatziereBeschriftung(int X, int Y)
         Beschriftungsnummer = 0;
         if (QWidget *dlg = GibFormular(QStringLiteral("BeschriftungDlg")))
             for (int i = 1; i <= 9; ++i)
-                if (auto *knopf = dlg->findChild<QAbstractButton *>(QStringLiteral("B%1").arg(i))) {
+                if (auto *knopf = GibElement<QAbstractButton>(dlg, QStringLiteral("B%1").arg(i))) {
                     knopf->setChecked(false);
                     knopf->setText(Sprachtext(600));
                 }

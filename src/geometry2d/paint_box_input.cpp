@@ -1,5 +1,6 @@
 #include "geometry2d/paint_box_input.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "functions/function_rows.h"
 #include "functions/object_dialog_rows.h"
@@ -10,6 +11,7 @@
 #include "platform/core/number_text.h"
 #include "platform/core/numbers.h"
 #include "platform/pointer_input.h"
+#include "platform/program_faults.h"
 #include "platform/sounds.h"
 #include "platform/status_bar.h"
 #include "shell/program_start.h"
@@ -40,7 +42,7 @@ namespace {
 
 QPushButton *TouchKnopf(const char *name)
 {
-    return Graphik ? Graphik->findChild<QPushButton *>(QString::fromUtf8(name)) : nullptr;
+    return GibElement<QPushButton>(Graphik, name);
 }
 
 bool IstSpeichern(QObject *Sender)
@@ -109,8 +111,10 @@ void AngenommenerKlick(QObject *Sender, int X, int Y, bool &sekanteFertig)
         FuehreKlickhandlerAus([] { return Modusnummer; }, Flagge, g.mOK,
                               [&](TKlickhandler h, int ersatz) { RufeHandler(h, Sender, ersatz ? ersatz : X, Y); },
                               sekanteFertig);
-    } catch (...) {
-        // A failing handler stops where it failed; the press goes on.
+    } catch (const TZeichenfehler &) {
+        // A handler that meets a coordinate off the canvas stops there; the press goes on.
+    } catch (const std::exception &e) {
+        MeldeProgrammfehler("a click handler", e);
     }
 }
 
@@ -125,7 +129,7 @@ void Klickschritte(QObject *Sender, bool sekanteFertig)
     if (!s.gelaufen)
         return;
     if (s.kreisButtonDown)
-        if (auto *kreis = g.findChild<QAbstractButton *>(QStringLiteral("KreisButton")))
+        if (auto *kreis = GibElement<QAbstractButton>(&g, QStringLiteral("KreisButton")))
             kreis->setChecked(true);
     SpieleKlang(s.klang);
     Modusnummer = s.modus;
@@ -217,8 +221,10 @@ void PaintBox1MouseDown(QObject *Sender, Qt::MouseButton Button, Qt::MouseButton
                 else
                     PaintBoxClick_Rechts_1000(Sender, X, Y);
             }
-        } catch (...) {
+        } catch (const TZeichenfehler &) {
             // The remaining steps end; the drawing is still brought up to date.
+        } catch (const std::exception &e) {
+            MeldeProgrammfehler("the mouse release", e);
         }
         if (neuZeichnen)
             g.GraphikResize(Sender);
@@ -261,7 +267,7 @@ void PaintBox1MouseMove(QObject *, Qt::MouseButtons gehalten, int X, int Y)
     const bool baumseite = modul == mStochastik && Stochastikseite() == 0;
     if ((Modusnummer != mdBeschriftung && Modusnummer != mdKeiner && Modusnummer != -1)
         || (Modusnummer == mdKeiner && baumseite))
-        if (auto *fokus = g.findChild<QWidget *>(QStringLiteral("CursorBar")))
+        if (auto *fokus = GibElement<QWidget>(&g, QStringLiteral("CursorBar")))
             fokus->setFocus();
     if (HatVorschau(Modusnummer)) {
         Mauszustand.movex = X;
@@ -309,9 +315,9 @@ void PaintBox1MouseMove(QObject *, Qt::MouseButtons gehalten, int X, int Y)
                 g.u12D = g.u1, g.v12D = g.v1, g.u22D = g.u2, g.v22D = g.v2;
             }
             if (QWidget *dlg = GibFormular(QStringLiteral("BeschriftungDlg")); dlg && dlg->isVisible()) {
-                if (auto *e = dlg->findChild<QLineEdit *>(QStringLiteral("Startx")))
+                if (auto *e = GibElement<QLineEdit>(dlg, QStringLiteral("Startx")))
                     e->setText(QString::number(g.u1));
-                if (auto *e = dlg->findChild<QLineEdit *>(QStringLiteral("Starty")))
+                if (auto *e = GibElement<QLineEdit>(dlg, QStringLiteral("Starty")))
                     e->setText(QString::number(g.v2));
             }
         }
@@ -403,7 +409,7 @@ void ErzeugeMauseingabe(TGraphik &g)
     g.PaintBox1->installEventFilter(new TMausfilter(&g));
     if (g.Animator)
         QObject::connect(g.Animator, &QTimer::timeout, &g, [] { AnimatorTimer(); });
-    if (!g.PanelTouch || TouchKnopf("SpeicherButton"))
+    if (!g.PanelTouch || g.findChild<QPushButton *>(QStringLiteral("SpeicherButton")))
         return;
     const struct
     {

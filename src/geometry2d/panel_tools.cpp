@@ -1,5 +1,6 @@
 #include "geometry2d/panel_tools.h"
 
+#include "platform/control_lookup.h"
 #include "geometry2d/button_rows.h"
 #include "geometry2d/dialog_kit.h"
 #include "geometry2d/tool_selector.h"
@@ -57,6 +58,7 @@ const TPanelwerkzeug kWerkzeuge[] = {
     {"SenkButton", "Senkrechte", "Senkrechte1"},
     {"ZweiDIButt", "2D-Objekte", nullptr, ZweiDIButtPanelClick},
     {"GeodreieckButton", "Geodreieck", "Geodreieck1"},
+    {"KoerperbaukastenButton", "Körper", "WuerfelB"},
 };
 // clang-format on
 
@@ -67,7 +69,7 @@ struct TRastenplatz
     int links, oben;
 };
 constexpr TRastenplatz kRastenzeile[] = {
-    {"CheckBox2", 8, 2},  {"Label12", 120, 4},  {"TrackBar3", 8, 24}, {"Label10", 8, 46},
+    {"CheckBox2", 8, 2},  {"LabelText", 90, 4}, {"Label12", 196, 4},  {"TrackBar3", 8, 24}, {"Label10", 8, 46},
     {"Label2", 66, 46},   {"Label11", 124, 46}, {"Label1", 182, 46},  {"Label32", 240, 46},
 };
 constexpr int kRastenhoehe = 64;
@@ -138,13 +140,14 @@ void ErzeugeWerkzeugknoepfe(TForm1 &, QWidget *zeichnen)
         QObject::connect(knopf, &QToolButton::clicked, knopf, [knopf, steuerung] {
             // The selector puts the pressed buttons down; until then the click changes nothing.
             knopf->setChecked(!knopf->isChecked());
-            if (QObject *s = Graphik ? Graphik->findChild<QObject *>(QLatin1String(steuerung)) : nullptr)
+            if (QObject *s = GibElement<QObject>(Graphik, QLatin1String(steuerung)))
                 TracebuttonClick(s);
         });
     }
-    // The set square is not offered.
-    tasten->findChild<QToolButton *>(QStringLiteral("GeodreieckButton"))->hide();
-    tasten->findChild<QToolButton *>(QStringLiteral("Ursprungbutton"))->setChecked(true);
+    // The set square and the body kit (the body assistant serves) are not offered.
+    GibElement<QToolButton>(tasten, QStringLiteral("GeodreieckButton"))->hide();
+    GibElement<QToolButton>(tasten, QStringLiteral("KoerperbaukastenButton"))->hide();
+    GibElement<QToolButton>(tasten, QStringLiteral("Ursprungbutton"))->setChecked(true);
     // Below the buttons the snap row, then whatever else the group holds (the kits' buttons),
     // each in its place; the groups below follow the group's new height.
     OrdneKnopfreihen(tasten, 0, 4, 0, [zeichnen, tasten](int, int) { OrdneZeichengruppe(zeichnen, tasten); });

@@ -97,12 +97,8 @@ TPunktrech::TPunktrech(QWidget *parent) : QDialog(parent)
     setModal(true);
 
     PageControl1 = NeuesElement<QTabWidget>(this, "PageControl1", QRect(4, 4, 412, 200));
-    TabSheet2 = new QWidget;
-    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
-    TabSheet1 = new QWidget;
-    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
-    PageControl1->addTab(TabSheet2, QStringLiteral("Punkt auf Kurve"));
-    PageControl1->addTab(TabSheet1, QStringLiteral("Kartesische und Polarkoordinaten"));
+    TabSheet2 = NeueReiterseite(PageControl1, QStringLiteral("TabSheet2"), QStringLiteral("Punkt auf Kurve"));
+    TabSheet1 = NeueReiterseite(PageControl1, QStringLiteral("TabSheet1"), QStringLiteral("Kartesische und Polarkoordinaten"));
 
     // Page "Punkt auf Kurve".
     QWidget *s = TabSheet2;

@@ -1,10 +1,12 @@
 #include "geometry2d/points_dialog.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "functions/edit_colors.h"
 #include "functions/function_rows.h"
 #include "functions/object_dialog_rows.h"
 #include "geometry2d/dialog_kit.h"
+#include "geometry2d/figure_dialog_wiring.h"
 #include "geometry2d/point_calculator.h"
 #include "shell/services.h"
 #include "shell/shell_routines.h"
@@ -76,8 +78,6 @@ constexpr TZeilennamen kZeilennamen[kZeilen] = {
 };
 // clang-format on
 
-constexpr TGlyphe kMarkenglyphen[4] = {TGlyphe::Kreuz, TGlyphe::Ring, TGlyphe::Punkt, TGlyphe::Quadrat};
-constexpr TGlyphe kOrtpfeile[4] = {TGlyphe::PfeilLinks, TGlyphe::PfeilHoch, TGlyphe::PfeilRunter, TGlyphe::PfeilRechts};
 
 // The entries the dialog edits: 1..10 and 21..40.
 template <class F>
@@ -87,15 +87,6 @@ void FuerAllePunkte(F &&f)
         f(k);
     for (int k = 21; k <= 40; ++k)
         f(k);
-}
-
-QToolButton *Speedbutton(QWidget *eltern, const char *name, const QRect &platz, int zeile)
-{
-    auto *k = NeuesElement<QToolButton>(eltern, name, platz);
-    k->setAutoRaise(false);
-    k->setIconSize(QSize(16, 16));
-    SetzeZeile(k, zeile);
-    return k;
 }
 
 bool Modul(int modul)
@@ -145,10 +136,7 @@ TPunkteDlg::TPunkteDlg(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Punkte"));
     RichteWerkzeugfensterEin(this, 644, 366);
 
-    TabControl1 = NeuesElement<QTabBar>(this, "TabControl1", QRect(8, 4, 628, 26));
-    for (const char *text : {"Punkte 1 - 10", "Punkte 11 - 20", "Punkte 21 - 30"})
-        TabControl1->addTab(QString::fromLatin1(text));
-    connect(TabControl1, &QTabBar::currentChanged, this, [this] { TabControl1Change(TabControl1); });
+    ErzeugePunkteseiten(this, 644);
 
     QFont namensfont = font();
     namensfont.setPixelSize(13);
@@ -177,28 +165,21 @@ TPunkteDlg::TPunkteDlg(QWidget *parent) : QDialog(parent)
             e->setFont(fett);
             FaerbeKoordinate(e, false);
         }
-        for (int i = 0; i < 4; ++i) {
-            z.marken[i] = Speedbutton(this, n.marken[i], QRect(196 + 21 * i, y + 1, 21, 22), r);
-            z.marken[i]->setIcon(GlyphenIcon(kMarkenglyphen[i]));
-            z.orte[i] = Speedbutton(this, n.orte[i], QRect(286 + 21 * i, y + 1, 21, 22), r);
-            z.orte[i]->setIcon(GlyphenIcon(kOrtpfeile[i]));
-        }
-        z.markengruppe = ErzeugeKnopfgruppe(this, {z.marken[0], z.marken[1], z.marken[2], z.marken[3]});
-        z.ortgruppe = ErzeugeKnopfgruppe(this, {z.orte[0], z.orte[1], z.orte[2], z.orte[3]});
+        BaueMarkenUndOrte(this, z, n, 196, y, r);
         z.groesse = NeuesElement<QComboBox>(this, n.groesse, QRect(374, y, 58, 24));
         RichteGroessenlisteEin(z.groesse);
         z.hgWeiss = NeuesElement<QCheckBox>(this, n.hgWeiss, QRect(436, y + 2, 82, 20));
         z.hgWeiss->setText(QStringLiteral("HG weiß"));
-        z.zeig = Speedbutton(this, n.zeig, QRect(520, y + 1, 22, 22), r);
+        z.zeig = NeuerZeilenknopf(this, n.zeig, QRect(520, y + 1, 22, 22), r);
         z.zeig->setCheckable(true);
         z.zeig->setIcon(SchalterIcon(TGlyphe::Haken, TGlyphe::Weg));
-        z.farbe = Speedbutton(this, n.farbe, QRect(544, y + 1, 22, 22), r);
+        z.farbe = NeuerZeilenknopf(this, n.farbe, QRect(544, y + 1, 22, 22), r);
         z.farbe->setIcon(GlyphenIcon(TGlyphe::Farbe));
-        z.schrift = Speedbutton(this, n.schrift, QRect(568, y + 1, 22, 22), r);
+        z.schrift = NeuerZeilenknopf(this, n.schrift, QRect(568, y + 1, 22, 22), r);
         z.schrift->setIcon(GlyphenIcon(TGlyphe::Schrift));
-        z.rechner = Speedbutton(this, n.rechner, QRect(592, y + 1, 22, 22), r);
+        z.rechner = NeuerZeilenknopf(this, n.rechner, QRect(592, y + 1, 22, 22), r);
         z.rechner->setIcon(GlyphenIcon(TGlyphe::Rechner));
-        z.reset = Speedbutton(this, n.reset, QRect(616, y + 1, 22, 22), r);
+        z.reset = NeuerZeilenknopf(this, n.reset, QRect(616, y + 1, 22, 22), r);
         z.reset->setIcon(GlyphenIcon(TGlyphe::Zurueck));
         for (QObject *o : std::initializer_list<QObject *>{z.name, z.x, z.y, z.groesse, z.hgWeiss})
             SetzeZeile(o, r);
@@ -207,10 +188,6 @@ TPunkteDlg::TPunkteDlg(QWidget *parent) : QDialog(parent)
         connect(z.name, &QLineEdit::textEdited, this, [this, e = z.name] { Edit3Change(e); });
         connect(z.x, &QLineEdit::textEdited, this, [this, e = z.x] { Edit1Change(e); });
         connect(z.y, &QLineEdit::textEdited, this, [this, e = z.y] { Edit2Change(e); });
-        for (int i = 0; i < 4; ++i) {
-            connect(z.marken[i], &QToolButton::clicked, this, [this, k = z.marken[i], i] { MarkeClick(k, i + 1); });
-            connect(z.orte[i], &QToolButton::clicked, this, [this, k = z.orte[i], i] { OrtClick(k, i + 1); });
-        }
         connect(z.groesse, &QComboBox::activated, this, [this, c = z.groesse] { ComboBox2Change(c); });
         connect(z.hgWeiss, &QCheckBox::clicked, this, [this, c = z.hgWeiss] { CheckBox1Click(c); });
         connect(z.zeig, &QToolButton::clicked, this, [this, k = z.zeig] { zeig1Click(k); });
@@ -221,18 +198,7 @@ TPunkteDlg::TPunkteDlg(QWidget *parent) : QDialog(parent)
     }
 
     const int unten = 36 + kZeilen * 28 + 10;
-    BitBtn5 = NeuesElement<QPushButton>(this, "BitBtn5", QRect(8, unten, 62, 28));
-    BitBtn5->setText(QStringLiteral("Hilfe"));
-    SpeedButton5 = NeuesElement<QToolButton>(this, "SpeedButton5", QRect(74, unten, 84, 28));
-    SpeedButton5->setText(QStringLiteral("Interaktiv"));
-    SpeedButton5->setCheckable(true);
-    Pfeil_r = NeuesElement<QToolButton>(this, "Pfeil_r", QRect(164, unten + 2, 24, 24));
-    Pfeil_r->setText(QStringLiteral("+"));
-    Pfeil_l = NeuesElement<QToolButton>(this, "Pfeil_l", QRect(190, unten + 2, 24, 24));
-    Pfeil_l->setText(QStringLiteral("−"));
-    SetzeGroessenpfeile(Pfeil_r, Pfeil_l);
-    auto *label28 = NeuesElement<QLabel>(this, "Label28", QRect(218, unten + 5, 96, 18));
-    label28->setText(QStringLiteral("Schriftgröße"));
+    BauePunktefuss(this, unten);
     TrackBar2 = NeuesElement<QSlider>(this, "TrackBar2", QRect(318, unten + 2, 120, 24));
     RichteTransparenzreglerEin(TrackBar2);
     SpeedButton100 = NeuesElement<QPushButton>(this, "SpeedButton100", QRect(446, unten, 80, 28));
@@ -240,16 +206,8 @@ TPunkteDlg::TPunkteDlg(QWidget *parent) : QDialog(parent)
     OKBtn = NeuesElement<QPushButton>(this, "OKBtn", QRect(532, unten, 104, 28));
     OKBtn->setText(QStringLiteral("Schließen"));
     OKBtn->setDefault(true);
-    connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(BitBtn5); });
     connect(SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(SpeedButton5); });
-    connect(Pfeil_r, &QToolButton::clicked, this, [this] { Pfeil_rClick(Pfeil_r); });
-    connect(Pfeil_l, &QToolButton::clicked, this, [this] { Pfeil_lClick(Pfeil_l); });
-    connect(TrackBar2, &QSlider::valueChanged, this, [this] { TrackBar2Change(TrackBar2); });
-    connect(SpeedButton100, &QPushButton::clicked, this, [this] { SpeedButton100Click(SpeedButton100); });
-    connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(OKBtn); });
-
-    RichteDialoghinweiseEin(this);
-    RichteTastenvorschauEin(this, [this](QKeyEvent *e) { return FormShortCut(e->key()); });
+    VerbindeFigurendialog(this);
 }
 
 TPunkteDlg::~TPunkteDlg()
@@ -289,13 +247,7 @@ void TPunkteDlg::zeigePunk()
             z.groesse->setCurrentIndex(GroessenIndex(p.SchriftReserv.size));
             z.hgWeiss->setChecked(p.merkgegenwinkel);
         }
-        QFont namensfont = z.name->font();
-        namensfont.setFamily(p.SchriftReserv.name);
-        namensfont.setBold(p.SchriftReserv.style & fsBold);
-        namensfont.setItalic(p.SchriftReserv.style & fsItalic);
-        namensfont.setUnderline(p.SchriftReserv.style & fsUnderline);
-        namensfont.setStrikeOut(p.SchriftReserv.style & fsStrikeOut);
-        z.name->setFont(namensfont);
+        SetzeNamensschrift(z.name, p.SchriftReserv);
         SchreibeEdit(z.name, p.Text);
         // A stored text in the other language's separator is shown and kept in this one.
         p.xStr = ErsetzeFremdenTrenner(p.xStr, TTrennerErsatz::Alle);
@@ -307,10 +259,7 @@ void TPunkteDlg::zeigePunk()
         // The same rule as while typing, so a point at PI/2 stays light green.
         FaerbeKoordinate(z.x, KoordinateLesbar(p.xStr, logX));
         FaerbeKoordinate(z.y, KoordinateLesbar(p.yStr, logY));
-        if (p.fuell >= 1 && p.fuell <= 4)
-            DrueckeKnopf(z.markengruppe, p.fuell - 1);
-        if (p.Ort >= 1 && p.Ort <= 4)
-            DrueckeKnopf(z.ortgruppe, p.Ort - 1);
+        ZeigeMarkeUndOrt(z, p);
     }
 }
 
@@ -414,12 +363,7 @@ void TPunkteDlg::SpeedButton101Click(QObject *Sender)
     if (r < 1 || r > kZeilen)
         return;
     TPunkte &p = Punkte[Eintrag(r)];
-    TSchrift vorgabe = p.SchriftReserv;
-    vorgabe.color = p.Farbe;
-    if (const std::optional<TSchrift> schrift = WaehleSchrift ? WaehleSchrift(this, vorgabe) : std::nullopt) {
-        p.SchriftReserv = *schrift;
-        p.Farbe = schrift->color;
-    }
+    WaehlePunktschrift(this, p);
     if (geklickt) {
         zeigePunk();
         update();
@@ -516,10 +460,10 @@ void TPunkteDlg::SpeedButton5Click(QObject *)
     if (!Graphik)
         return;
     if (Modul(m3DGeometrie)) {
-        Rufe(Dienste().Graphik_WaehleWerkzeug, Graphik->findChild<QObject *>(QStringLiteral("MenuItem6")));
+        Rufe(Dienste().Graphik_WaehleWerkzeug, GibElement<QObject>(Graphik, QStringLiteral("MenuItem6")));
         return;
     }
-    auto *punktknopf = Graphik->findChild<QAbstractButton *>(QStringLiteral("PunktButton"));
+    auto *punktknopf = GibElement<QAbstractButton>(Graphik, QStringLiteral("PunktButton"));
     Rufe(Dienste().Graphik_WaehleWerkzeug, punktknopf);
     SpeedButton5->setChecked(punktknopf && punktknopf->isChecked());
 }

@@ -1,5 +1,6 @@
 #include "geometry2d/polygon_dialog.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "functions/edit_colors.h"
 #include "functions/object_dialog_rows.h"
@@ -67,14 +68,6 @@ const char *const kStriche[] = {"|", "||", "|||"};
 QByteArray Knopfname(int nummer)
 {
     return "SpeedButton" + QByteArray::number(nummer);
-}
-
-QToolButton *Schalter(QWidget *eltern, const char *name, const QRect &platz)
-{
-    auto *k = NeuesElement<QToolButton>(eltern, name, platz);
-    k->setCheckable(true);
-    k->setIcon(SchalterIcon(TGlyphe::Haken, TGlyphe::Weg));
-    return k;
 }
 
 QToolButton *Glyphe(QWidget *eltern, const char *name, const QRect &platz, TGlyphe glyphe)
@@ -216,7 +209,7 @@ void TVieleckDlg::BaueGruppen()
     Formgruppe = ErzeugeKnopfgruppe(this, {SpeedButton8, SpeedButton3, SpeedButton2});
     SpeedButton1 = NeuesElement<QToolButton>(GroupBox1, "SpeedButton1", QRect(78, fuss, 50, 22), QStringLiteral("Farbe"));
     SpeedButton17 = Glyphe(GroupBox1, "SpeedButton17", QRect(130, fuss, 22, 22), TGlyphe::Schrift);
-    SpeedButton36 = Schalter(GroupBox1, "SpeedButton36", QRect(180, fuss, 22, 22));
+    SpeedButton36 = NeuerSchalter(GroupBox1, "SpeedButton36", QRect(180, fuss, 22, 22));
     SpeedButtonEraser1 = Glyphe(GroupBox1, "SpeedButtonEraser1", QRect(204, fuss, 22, 22), TGlyphe::Weg);
 
     // Lines.
@@ -235,7 +228,7 @@ void TVieleckDlg::BaueGruppen()
         *knoepfe[0].first = NeuesElement<QToolButton>(g, knoepfe[0].second, QRect(6, fuss, 48, 22), QStringLiteral("Schrift"));
         *knoepfe[1].first = NeuesElement<QToolButton>(g, knoepfe[1].second, QRect(56, fuss, 52, 22), QStringLiteral("Füllung"));
         *knoepfe[2].first = Glyphe(g, knoepfe[2].second, QRect(110, fuss, 22, 22), TGlyphe::Schrift);
-        *knoepfe[3].first = Schalter(g, knoepfe[3].second, QRect(152, fuss, 22, 22));
+        *knoepfe[3].first = NeuerSchalter(g, knoepfe[3].second, QRect(152, fuss, 22, 22));
         const char *texte[] = {"gefüllt", "farblos", "transp."};
         gruppe = new QButtonGroup(this);
         for (int i = 0; i < 3; ++i) {
@@ -322,7 +315,7 @@ void TVieleckDlg::BaueZeilen()
         }
         z.X = NeuesElement<QLineEdit>(GroupBox1, n.x, QRect(66, y, 54, 22));
         z.Y = NeuesElement<QLineEdit>(GroupBox1, n.y, QRect(128, y, 52, 22));
-        z.Zeigen = Schalter(GroupBox1, n.zeigen, QRect(204, y, 22, 22));
+        z.Zeigen = NeuerSchalter(GroupBox1, n.zeigen, QRect(204, y, 22, 22));
         z.Seite = NeuesElement<QLineEdit>(GroupBox2, n.seite, QRect(6, y, 100, 22));
         z.Winkel = Winkelliste(GroupBox4, n.winkel, QRect(6, y, 56, 22));
         z.Winkel2 = Winkelliste(GroupBox6, n.winkel2, QRect(6, y, 56, 22));
@@ -338,10 +331,10 @@ void TVieleckDlg::BaueZeilen()
         z.Strichgruppe2 = ErzeugeKnopfgruppe(this, {z.Striche2[0], z.Striche2[1], z.Striche2[2]});
         z.WinkelSchrift = Glyphe(GroupBox4, Knopfname(n.schrift).constData(), QRect(128, y, 22, 22), TGlyphe::Farbe);
         z.WinkelFuellung = Glyphe(GroupBox4, Knopfname(n.fuellung).constData(), QRect(150, y, 22, 22), TGlyphe::Quadrat);
-        z.WinkelZeigen = Schalter(GroupBox4, Knopfname(n.winkelZeigen).constData(), QRect(176, y, 22, 22));
+        z.WinkelZeigen = NeuerSchalter(GroupBox4, Knopfname(n.winkelZeigen).constData(), QRect(176, y, 22, 22));
         z.Winkel2Schrift = Glyphe(GroupBox6, Knopfname(n.schrift2).constData(), QRect(128, y, 22, 22), TGlyphe::Farbe);
         z.Winkel2Fuellung = Glyphe(GroupBox6, Knopfname(n.fuellung2).constData(), QRect(150, y, 22, 22), TGlyphe::Quadrat);
-        z.Winkel2Zeigen = Schalter(GroupBox6, Knopfname(n.winkel2Zeigen).constData(), QRect(176, y, 22, 22));
+        z.Winkel2Zeigen = NeuerSchalter(GroupBox6, Knopfname(n.winkel2Zeigen).constData(), QRect(176, y, 22, 22));
         // Each row control carries 100·k + 1; the coordinate edits carry 1.
         for (QObject *o : std::initializer_list<QObject *>{
                  z.Name, z.Zeigen, z.Seite, z.Winkel, z.Winkel2, z.Striche[0], z.Striche[1], z.Striche[2],
@@ -498,7 +491,7 @@ void TVieleckDlg::VerbindeFigur()
     connect(TrackBar2, &QSlider::valueChanged, this, [this](int wert) { SetzeTransparenz(this, wert); });
     connect(OKBtn, &QPushButton::clicked, this, [this] { SchliesseGeometriedialog(this); });
     connect(SpeedButton127, &QPushButton::clicked, this, [] {
-        QAction *haken = Form1 ? Form1->findChild<QAction *>(QStringLiteral("InfotabelleGeometrie1")) : nullptr;
+        QAction *haken = GibElement<QAction>(Form1, QStringLiteral("InfotabelleGeometrie1"));
         if (haken && haken->isChecked())
             return;
         if (Form23)
@@ -848,7 +841,7 @@ void TVieleckDlg::SetzeWerkzeugzaehlerZurueck()
     if (!Graphik)
         return;
     Graphik->Punktezahl = 6;
-    if (auto *sechs = Graphik->findChild<QToolButton *>(QStringLiteral("SpeedButton162")))
+    if (auto *sechs = GibElement<QToolButton>(Graphik, QStringLiteral("SpeedButton162")))
         sechs->setChecked(true);
 }
 
@@ -953,7 +946,7 @@ void TVieleckDlg::SpeedInterClick()
     if (!Graphik)
         return;
     const char *knopf = SpeedInter->isChecked() ? Werkzeug() : "UrsprungButton";
-    Rufe(Dienste().Graphik_WaehleWerkzeug, Graphik->findChild<QObject *>(QLatin1String(knopf)));
+    Rufe(Dienste().Graphik_WaehleWerkzeug, GibElement<QObject>(Graphik, QLatin1String(knopf)));
 }
 
 bool TVieleckDlg::FormShortCut(int taste)

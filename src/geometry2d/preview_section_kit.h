@@ -3,6 +3,7 @@
 // state, the label size S and the figure pen W, and a few canvas shorthands.
 #pragma once
 
+#include "geometry2d/slope_triangle.h"
 #include "platform/canvas.h"
 
 #include <QPoint>
@@ -12,9 +13,8 @@ class TGraphik;
 struct TFlagge;
 struct TVorschaukontext;
 
-// The colours of these previews.
+// The colours of these previews; their orange is the slope triangle's (kVorschauOrange).
 inline constexpr TColor kVorschauGruen = RGBColor(0, 128, 0);
-inline constexpr TColor kVorschauOrange = RGBColor(255, 128, 0);
 inline constexpr TColor kVorschauBlau = RGBColor(0, 0, 255);
 inline constexpr TColor kVorschauRot = RGBColor(255, 0, 0);
 

@@ -15,6 +15,7 @@
 #include "platform/bitmap.h"
 #include "platform/core/number_text.h"
 #include "platform/core/numbers.h"
+#include "platform/program_faults.h"
 #include "shell/services.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
@@ -281,7 +282,9 @@ void AnimatorTimer()
         // it (the status bar repaints only on a change).
         if (!FuehreVorschauAus(g, k) && HatVorschau(modus) && !HatVorschauabschnitt(modus))
             SchreibeMauskoordinaten(g, k);
-    } catch (...) {
+    } catch (const TZeichenfehler &) {
         // The next tick tries again.
+    } catch (const std::exception &e) {
+        MeldeProgrammfehler("the preview", e);
     }
 }

@@ -1,5 +1,6 @@
 #include "geometry2d/prompt_box.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "formula/function_object.h"
 #include "functions/function_rows.h"
@@ -481,7 +482,7 @@ TKastenlage GibKastenlage()
     l.geometrieI = GeometrieIGezeigt();
     if (f) {
         l.datenpunkte = AktuellesModul() == mDaten && f->PageControl2 && f->PageControl2->currentIndex() == 0;
-        if (const auto *franz = f->findChild<QAction *>(QStringLiteral("franzsisch1")))
+        if (const auto *franz = GibElement<QAction>(f, QStringLiteral("franzsisch1")))
             l.franzoesisch = franz->isChecked();
         if (f->Edit1)
             l.F = f->Edit1->text();

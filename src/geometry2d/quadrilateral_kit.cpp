@@ -1,5 +1,6 @@
 #include "geometry2d/quadrilateral_kit.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "functions/edit_colors.h"
 #include "geometry2d/dialog_kit.h"
@@ -78,12 +79,12 @@ TVierecksbaukastenDlg::TVierecksbaukastenDlg()
             NeuesElement<QLabel>(this, z.einheit, QRect(120, y + 3, 20, 16), QStringLiteral("cm"));
         connect(edit, &QLineEdit::textChanged, this, [this, edit] { SpeedButton1Click(edit); });
     }
-    Label4 = findChild<QLabel *>(QStringLiteral("Label4"));
+    Label4 = GibElement<QLabel>(this, QStringLiteral("Label4"));
     Label4->setText(QStringLiteral("°"));
-    Label7 = findChild<QLabel *>(QStringLiteral("Label7"));
-    Label8 = findChild<QLabel *>(QStringLiteral("Label8"));
-    Label9 = findChild<QLabel *>(QStringLiteral("Label9"));
-    Label10 = findChild<QLabel *>(QStringLiteral("Label10"));
+    Label7 = GibElement<QLabel>(this, QStringLiteral("Label7"));
+    Label8 = GibElement<QLabel>(this, QStringLiteral("Label8"));
+    Label9 = GibElement<QLabel>(this, QStringLiteral("Label9"));
+    Label10 = GibElement<QLabel>(this, QStringLiteral("Label10"));
     CheckBox1 = NeuesElement<QCheckBox>(this, "CheckBox1", QRect(142, 110, 60, 20), QStringLiteral("β ≤ 90°"));
     CheckBox1->setChecked(true);
     connect(w, &QComboBox::currentIndexChanged, this, [this] { SpeedButton1Click(w); });
@@ -112,7 +113,7 @@ void TVierecksbaukastenDlg::SpeedButton1Click(QObject *Sender)
     // The controls of the shape show, the others hide.
     const QStringList sichtbar = QString::fromLatin1(kSichtbar[form]).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (const QString &name : QString::fromLatin1(kWechselnd).split(QLatin1Char(' ')))
-        if (QWidget *element = findChild<QWidget *>(name))
+        if (QWidget *element = GibElement<QWidget>(this, name))
             element->setVisible(sichtbar.contains(name));
     // Every measure of the shape is read and coloured; the one just typed also gets the
     // current separator.

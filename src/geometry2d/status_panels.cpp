@@ -1,5 +1,6 @@
 #include "geometry2d/status_panels.h"
 
+#include "platform/control_lookup.h"
 #include "geometry2d/circles_dialog.h"
 #include "geometry2d/construction_undo.h"
 #include "geometry2d/points_dialog.h"
@@ -63,7 +64,7 @@ std::vector<QAbstractButton *> Knoepfe(QWidget *dialog, const std::vector<const 
 {
     std::vector<QAbstractButton *> k;
     for (const char *n : namen)
-        if (auto *b = dialog->findChild<QAbstractButton *>(QLatin1String(n)))
+        if (auto *b = GibElement<QAbstractButton>(dialog, QLatin1String(n)))
             k.push_back(b);
     return k;
 }
@@ -128,7 +129,7 @@ void ZeigeVieleck(int code)
 
 bool Unten(const char *name)
 {
-    auto *k = Graphik ? Graphik->findChild<QAbstractButton *>(QLatin1String(name)) : nullptr;
+    auto *k = GibElement<QAbstractButton>(Graphik, QLatin1String(name));
     return k && k->isChecked();
 }
 

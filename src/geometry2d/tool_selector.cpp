@@ -3,11 +3,13 @@
 // layout of the tool panels.
 #include "geometry2d/tool_selector.h"
 #include "geometry2d/panel_tools.h"
+#include "platform/control_lookup.h"
 
 #include "document/document_globals.h"
 #include "formula/function_object.h"
 #include "geometry2d/paint_box_input.h"
 #include "geometry2d/tool_modes.h"
+#include "platform/program_faults.h"
 #include "platform/status_bar.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
@@ -46,7 +48,7 @@ namespace {
 template <typename T>
 T *Element(QWidget *fenster, const char *name)
 {
-    return fenster ? fenster->findChild<T *>(QString::fromLatin1(name)) : nullptr;
+    return GibElement<T>(fenster, name);
 }
 
 void Zeige(QWidget *fenster, const char *name, bool sichtbar)
@@ -138,9 +140,11 @@ TKnopflage Knopflage()
 // Shows the text of `Sprachtexte` entry in the hint label and both "Foto mit" boxes.
 void Fotozeile(bool sichtbar, int eintrag)
 {
+    for (QWidget *fenster : {static_cast<QWidget *>(Graphik), static_cast<QWidget *>(Form1)}) {
+        Zeige(fenster, "LabelText", sichtbar);
+        SetzeText(fenster, "LabelText", Sprachtext(eintrag));
+    }
     Zeige(Graphik, "CheckBox2", sichtbar);
-    Zeige(Graphik, "LabelText", sichtbar);
-    SetzeText(Graphik, "LabelText", Sprachtext(eintrag));
 }
 
 // Places a window with its top-left corner at a client point of a control.
@@ -525,7 +529,8 @@ void SpiegeleWerkzeugzustand(TGraphik &g, int m, int modul)
         Form1->CheckBox2->setVisible(!foto->isHidden());
     }
     auto *hinweis = Element<QLabel>(&g, "LabelText");
-    if (auto *haupt = Element<QLabel>(Form1, "LabelText"); hinweis && haupt) {
+    // The main window builds no hint label of its own yet: it follows where there is one.
+    if (auto *haupt = Form1->findChild<QLabel *>(QStringLiteral("LabelText")); hinweis && haupt) {
         haupt->setVisible(!hinweis->isHidden());
         haupt->setText(hinweis->text());
     }
@@ -546,7 +551,9 @@ void PasseKaestenUndTouchleisteAn(TGraphik &g, int m, int modul)
         g.PanelTouch->setVisible(Touchmodus() && m != 1 && m != 5052 && m != 5062
                                  && (modul == mFunktionen || modul == mStochastik
                                      || modul == mGeometrie || modul == m3DGeometrie));
-    SetzeText(Form1, "Label152", Sprachtext(Touchmodus() ? 1868 : 1651));
+    // The label comes with the stochastics pages, which set it as they are built.
+    if (auto *label = Form1 ? Form1->findChild<QLabel *>(QStringLiteral("Label152")) : nullptr)
+        label->setText(Sprachtext(Touchmodus() ? 1868 : 1651));
 }
 
 // Step 32: the option panel with captions (EP2) or the one with icons (EP).
@@ -574,8 +581,9 @@ void TracebuttonClick(QObject *Sender)
     Flagge.winkel1s = Flagge.winkel2s = Flagge.winkel3s = QStringLiteral("0");
     try {
         WaehleWerkzeugDesKnopfs(*g, Sender);
-    } catch (...) {
-        // A failure while choosing leaves the tool as it is; the layout below still follows.
+    } catch (const std::exception &e) {
+        // The tool stays as it is; the layout below still follows.
+        MeldeProgrammfehler("the tool choice", e);
     }
     const int m = Modusnummer;
     const int modul = AktuellesModul();

@@ -1,6 +1,7 @@
 // The tool strip of the graph window (panel " Interaktiv "), its popup menus and the small
 // handlers around the tool selector.
 #include "geometry2d/tool_selector.h"
+#include "platform/control_lookup.h"
 
 #include "document/document_globals.h"
 #include "formula/function_object.h"
@@ -53,7 +54,7 @@ namespace {
 template <typename T>
 T *Element(QWidget *fenster, const char *name)
 {
-    return fenster ? fenster->findChild<T *>(QString::fromLatin1(name)) : nullptr;
+    return GibElement<T>(fenster, name);
 }
 
 // --- glyphs of the tool buttons ---
@@ -245,7 +246,7 @@ protected:
 
 QMenu *Menue(const char *name)
 {
-    return Graphik ? Graphik->findChild<QMenu *>(QString::fromLatin1(name)) : nullptr;
+    return GibElement<QMenu>(Graphik, name);
 }
 
 // A popup opener: the button released, its menu at the client point `punkt`, the button
@@ -264,7 +265,7 @@ void OeffneWerkzeugmenue(QObject *Sender, const char *menue, bool unten = false)
 void ErzeugeMenues(TGraphik &g)
 {
     for (const TWerkzeugmenue &menue : kMenues) {
-        if (Menue(menue.name))
+        if (g.findChild<QMenu *>(QLatin1String(menue.name)))
             continue;
         auto *m = new QMenu(&g);
         m->setObjectName(QString::fromLatin1(menue.name));
@@ -306,7 +307,7 @@ void ErzeugeMenues(TGraphik &g)
 
 void ErzeugeStreckenzugpanel(TGraphik &g)
 {
-    if (!g.PanelStreckenzug || Element<QWidget>(&g, "SpeedButton159"))
+    if (!g.PanelStreckenzug || g.findChild<QWidget *>(QStringLiteral("SpeedButton159")))
         return;
     auto *gruppe = new QButtonGroup(g.PanelStreckenzug);
     gruppe->setExclusive(true);
@@ -327,7 +328,7 @@ void ErzeugeKnoepfe(TGraphik &g)
 {
     auto *filter = new TLoslassfilter(&g);
     for (const TWerkzeugknopf &k : kWerkzeugknoepfe) {
-        auto *knopf = Element<QToolButton>(&g, k.name);
+        auto *knopf = g.findChild<QToolButton *>(QLatin1String(k.name));
         if (!knopf) {
             knopf = new QToolButton(&g);
             knopf->setObjectName(QString::fromLatin1(k.name));
@@ -358,7 +359,7 @@ void ErzeugeKnoepfe(TGraphik &g)
             kasten->setToolTip(QStringLiteral("Hinweis"));
         }
     // "Foto mit" starts checked; the main window's box follows it.
-    auto *foto = Element<QCheckBox>(&g, "CheckBox2");
+    auto *foto = g.findChild<QCheckBox *>(QStringLiteral("CheckBox2"));
     if (!foto) {
         foto = new QCheckBox(QStringLiteral("Foto mit"), &g);
         foto->setObjectName(QStringLiteral("CheckBox2"));
@@ -377,8 +378,6 @@ void ErzeugeKnoepfe(TGraphik &g)
             });
     if (auto *wuerfel = Element<QToolButton>(&g, "WuerfelB"))
         QObject::connect(wuerfel, &QToolButton::clicked, &g, [wuerfel] { WuerfelBClick(wuerfel); });
-    if (auto *zweiD = Element<QToolButton>(&g, "zweiDButt"))
-        QObject::connect(zweiD, &QToolButton::clicked, &g, [zweiD] { zweiDButtClick(zweiD); });
 }
 
 } // namespace
@@ -425,7 +424,7 @@ void WuerfelBClick(QObject *)
         return;
     }
     if (Form1)
-        TracebuttonClick(Form1->findChild<QObject *>(QStringLiteral("WuerfelB")));
+        TracebuttonClick(GibElement<QObject>(Form1, QStringLiteral("WuerfelB")));
 }
 
 void ZweiDIButtClick(QObject *Sender)
@@ -527,7 +526,7 @@ void PruefeTouchBedienung(bool beruehrung)
     else
         ++Mausklickzahl;
     if (Form1)
-        if (auto *label = Element<QLabel>(Form1, "Label152"))
+        if (auto *label = Form1->findChild<QLabel *>(QStringLiteral("Label152")))
             label->setText(Sprachtext(Touchmodus() ? 1868 : 1651));
     const bool an = Touchmodus();
     if (an && Mausklickzahl > 3 && Mausklickzahl < 10) {
@@ -564,7 +563,7 @@ void CheckBox2Click(QObject *Sender)
     WendeKnopfzustaendeAn(z);
     // The twin in the other window follows.
     QCheckBox *zwilling = Form1 && box == Form1->CheckBox2
-                              ? (Graphik ? Graphik->findChild<QCheckBox *>(QStringLiteral("CheckBox2")) : nullptr)
+                              ? (GibElement<QCheckBox>(Graphik, QStringLiteral("CheckBox2")))
                               : (Form1 ? Form1->CheckBox2 : nullptr);
     if (zwilling && zwilling != box)
         zwilling->setChecked(box->isChecked());

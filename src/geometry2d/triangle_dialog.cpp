@@ -76,9 +76,7 @@ QToolButton *Farbrad(QWidget *eltern, const char *name, const QRect &platz)
 
 QToolButton *Schalter(QWidget *eltern, const char *name, const QRect &platz, int eintrag)
 {
-    auto *k = NeuesElement<QToolButton>(eltern, name, platz);
-    k->setCheckable(true);
-    k->setIcon(SchalterIcon(TGlyphe::Haken, TGlyphe::Weg));
+    auto *k = NeuerSchalter(eltern, name, platz);
     SetzeZeile(k, eintrag);
     return k;
 }

@@ -1,9 +1,11 @@
 #include "geometry2d/two_point_dialogs.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "functions/edit_colors.h"
 #include "functions/object_dialog_rows.h"
 #include "geometry2d/dialog_kit.h"
+#include "geometry2d/figure_dialog_wiring.h"
 #include "platform/core/number_text.h"
 #include "platform/glyphs.h"
 #include "shell/control_texts.h"
@@ -81,13 +83,6 @@ QString Zahltext(long double wert)
     return FloatToTextGeneral(wert, 15);
 }
 
-QToolButton *Knopf(QWidget *eltern, const char *name, const QRect &platz, const QString &text = {})
-{
-    auto *k = NeuesElement<QToolButton>(eltern, name, platz, text);
-    k->setIconSize(QSize(16, 16));
-    return k;
-}
-
 QString Rahmen(int eintrag)
 {
     return QLatin1Char(' ') + Sprachtext(eintrag) + QLatin1Char(' ');
@@ -135,14 +130,14 @@ TGeraden2Dlg::TGeraden2Dlg(int gruppe, QWidget *parent) : QDialog(parent), c(gru
     zeichen(GroupBox1, "|", 137, 25);
     Edit5 = NeuesElement<QLineEdit>(GroupBox1, "Edit5", QRect(146, 22, 70, 24));
     zeichen(GroupBox1, ")", 219, 25);
-    SpeedButton6 = Knopf(GroupBox1, "SpeedButton6", QRect(232, 23, 22, 22));
+    SpeedButton6 = NeuerGlyphenknopf(GroupBox1, "SpeedButton6", QRect(232, 23, 22, 22));
     Edit2 = NeuesElement<QLineEdit>(GroupBox1, "Edit2", QRect(8, 52, 44, 24), QStringLiteral("Q"));
     zeichen(GroupBox1, "(", 56, 55);
     Edit6 = NeuesElement<QLineEdit>(GroupBox1, "Edit6", QRect(64, 52, 70, 24));
     zeichen(GroupBox1, "|", 137, 55);
     Edit7 = NeuesElement<QLineEdit>(GroupBox1, "Edit7", QRect(146, 52, 70, 24));
     zeichen(GroupBox1, ")", 219, 55);
-    SpeedButton7 = Knopf(GroupBox1, "SpeedButton7", QRect(232, 53, 22, 22));
+    SpeedButton7 = NeuerGlyphenknopf(GroupBox1, "SpeedButton7", QRect(232, 53, 22, 22));
     for (QToolButton *k : {SpeedButton6, SpeedButton7}) {
         k->setCheckable(true);
         k->setIcon(GlyphenIcon(TGlyphe::Punkt));
@@ -153,19 +148,19 @@ TGeraden2Dlg::TGeraden2Dlg(int gruppe, QWidget *parent) : QDialog(parent), c(gru
     const TGlyphe formglyphen[] = {TGlyphe::Punkt, TGlyphe::Schraeg, TGlyphe::Kreuz, TGlyphe::Doppelpfeil,
                                    TGlyphe::Ring};
     for (int i = 0; i < 5; ++i) {
-        Formen[i] = Knopf(GroupBox1, formnamen[i], QRect(8 + 24 * i, 90, 22, 22));
+        Formen[i] = NeuerGlyphenknopf(GroupBox1, formnamen[i], QRect(8 + 24 * i, 90, 22, 22));
         Formen[i]->setIcon(GlyphenIcon(formglyphen[i]));
         Formen[i]->setProperty("Tag", 100 * i + 1);
     }
     Formgruppe = ErzeugeKnopfgruppe(this, {Formen[0], Formen[1], Formen[2], Formen[3], Formen[4]});
-    SpeedButton11 = Knopf(GroupBox1, "SpeedButton11", QRect(136, 90, 70, 22), QStringLiteral("Farbe"));
+    SpeedButton11 = NeuerGlyphenknopf(GroupBox1, "SpeedButton11", QRect(136, 90, 70, 22), QStringLiteral("Farbe"));
 
     // Line and label.
     GroupBox2 = NeuesElement<QGroupBox>(this, "GroupBox2", QRect(314, 34, 222, 134));
     GroupBox2->setTitle(QStringLiteral(" Linie und Beschriftung "));
-    SpeedButton3 = Knopf(GroupBox2, "SpeedButton3", QRect(80, 18, 26, 18), QStringLiteral("→"));
-    SpeedButton4 = Knopf(GroupBox2, "SpeedButton4", QRect(80, 18, 26, 18), QStringLiteral("—"));
-    SpeedButton5 = Knopf(GroupBox2, "SpeedButton5", QRect(80, 18, 26, 18), QStringLiteral("|—"));
+    SpeedButton3 = NeuerGlyphenknopf(GroupBox2, "SpeedButton3", QRect(80, 18, 26, 18), QStringLiteral("→"));
+    SpeedButton4 = NeuerGlyphenknopf(GroupBox2, "SpeedButton4", QRect(80, 18, 26, 18), QStringLiteral("—"));
+    SpeedButton5 = NeuerGlyphenknopf(GroupBox2, "SpeedButton5", QRect(80, 18, 26, 18), QStringLiteral("|—"));
     SetzeMarkierungsglyphen(SpeedButton3, SpeedButton4, SpeedButton5);
     Markierungen = ErzeugeKnopfgruppe(this, {SpeedButton3, SpeedButton4, SpeedButton5}, true);
     Edit8 = NeuesElement<QLineEdit>(GroupBox2, "Edit8", QRect(8, 40, 50, 24));
@@ -173,10 +168,10 @@ TGeraden2Dlg::TGeraden2Dlg(int gruppe, QWidget *parent) : QDialog(parent), c(gru
     Edit9 = NeuesElement<QLineEdit>(GroupBox2, "Edit9", QRect(158, 40, 50, 24));
     ComboBox1 = NeuesElement<QComboBox>(GroupBox2, "ComboBox1", QRect(8, 72, 66, 24));
     RichteLinienstilListeEin(ComboBox1, 9, [this] { return Figuren[Slot()].Farbe; });
-    SpeedButton1 = Knopf(GroupBox2, "SpeedButton1", QRect(80, 73, 22, 22));
+    SpeedButton1 = NeuerGlyphenknopf(GroupBox2, "SpeedButton1", QRect(80, 73, 22, 22));
     SpeedButton1->setIcon(GlyphenIcon(TGlyphe::Schrift));
-    SpeedButton8 = Knopf(GroupBox2, "SpeedButton8", QRect(106, 73, 64, 22), QStringLiteral("Farbe"));
-    SpeedButton15 = Knopf(GroupBox2, "SpeedButton15", QRect(176, 73, 32, 22), QStringLiteral("⇅"));
+    SpeedButton8 = NeuerGlyphenknopf(GroupBox2, "SpeedButton8", QRect(106, 73, 64, 22), QStringLiteral("Farbe"));
+    SpeedButton15 = NeuerGlyphenknopf(GroupBox2, "SpeedButton15", QRect(176, 73, 32, 22), QStringLiteral("⇅"));
     SpeedButton15->setCheckable(true);
     SetzeGlyphe(SpeedButton15, QStringLiteral("label_other_side"));
     CheckBox1 = NeuesElement<QCheckBox>(GroupBox2, "CheckBox1", QRect(8, 104, 140, 20), QStringLiteral("HG weiß"));
@@ -187,14 +182,14 @@ TGeraden2Dlg::TGeraden2Dlg(int gruppe, QWidget *parent) : QDialog(parent), c(gru
     ComboBox2 = NeuesElement<QComboBox>(GroupBox4, "ComboBox2", QRect(8, 24, 100, 24));
     for (const char *art : {"Strecke", "Gerade", "Strahl", "Vektor"})
         ComboBox2->addItem(QLatin1String(art));
-    SpeedButton9 = Knopf(GroupBox4, "SpeedButton9", QRect(112, 24, 30, 24), QStringLiteral("⇄"));
+    SpeedButton9 = NeuerGlyphenknopf(GroupBox4, "SpeedButton9", QRect(112, 24, 30, 24), QStringLiteral("⇄"));
     SetzeGlyphe(SpeedButton9, QStringLiteral("swap_points"));
-    SpeedButton10 = Knopf(this, "SpeedButton10", QRect(542, 104, 150, 28), QStringLiteral("Zeigen"));
+    SpeedButton10 = NeuerGlyphenknopf(this, "SpeedButton10", QRect(542, 104, 150, 28), QStringLiteral("Zeigen"));
     SpeedButton10->setCheckable(true);
     // As in the polygon dialogs: up (tick) the figure is drawn, down (cross) it is hidden.
     SpeedButton10->setIcon(SchalterIcon(TGlyphe::Haken, TGlyphe::Weg));
     SpeedButton10->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    SpeedButton2 = Knopf(this, "SpeedButton2", QRect(542, 138, 150, 28), QStringLiteral("Reset"));
+    SpeedButton2 = NeuerGlyphenknopf(this, "SpeedButton2", QRect(542, 138, 150, 28), QStringLiteral("Reset"));
     SpeedButton2->setIcon(GlyphenIcon(TGlyphe::Zurueck));
     SpeedButton2->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
@@ -224,10 +219,10 @@ TGeraden2Dlg::TGeraden2Dlg(int gruppe, QWidget *parent) : QDialog(parent), c(gru
 
     const int unten = vektor ? 256 : 178;
     BitBtn5 = NeuesElement<QPushButton>(this, "BitBtn5", QRect(8, unten, 62, 28), QStringLiteral("Hilfe"));
-    SpeedInter = Knopf(this, "SpeedInter", QRect(74, unten, 84, 28), QStringLiteral("Interaktiv"));
+    SpeedInter = NeuerGlyphenknopf(this, "SpeedInter", QRect(74, unten, 84, 28), QStringLiteral("Interaktiv"));
     SpeedInter->setCheckable(true);
-    Pfeil_r = Knopf(this, "Pfeil_r", QRect(164, unten + 2, 24, 24), QStringLiteral("+"));
-    Pfeil_l = Knopf(this, "Pfeil_l", QRect(190, unten + 2, 24, 24), QStringLiteral("−"));
+    Pfeil_r = NeuerGlyphenknopf(this, "Pfeil_r", QRect(164, unten + 2, 24, 24), QStringLiteral("+"));
+    Pfeil_l = NeuerGlyphenknopf(this, "Pfeil_l", QRect(190, unten + 2, 24, 24), QStringLiteral("−"));
     SetzeGroessenpfeile(Pfeil_r, Pfeil_l);
     Label28 = NeuesElement<QLabel>(this, "Label28", QRect(218, unten + 5, 96, 18), QStringLiteral("Schriftgröße"));
     Label55 = NeuesElement<QLabel>(this, "Label55", QRect(318, unten + 5, 80, 18), QStringLiteral("Transparenz"));
@@ -265,16 +260,7 @@ TGeraden2Dlg::TGeraden2Dlg(int gruppe, QWidget *parent) : QDialog(parent), c(gru
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(SpeedButton9, &QToolButton::clicked, this, [this] { SpeedButton9Click(); });
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(SpeedButton2); });
-    connect(Pfeil_r, &QToolButton::clicked, this, [this] { Pfeil_rClick(); });
-    connect(Pfeil_l, &QToolButton::clicked, this, [this] { Pfeil_lClick(); });
-    connect(SpeedInter, &QToolButton::clicked, this, [this] { SpeedInterClick(); });
-    connect(TrackBar2, &QSlider::valueChanged, this, [this] { TrackBar2Change(); });
-    connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
-    connect(SpeedButton100, &QPushButton::clicked, this, [this] { SpeedButton100Click(SpeedButton100); });
-    connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
-
-    RichteDialoghinweiseEin(this);
-    RichteTastenvorschauEin(this, [this](QKeyEvent *e) { return FormShortCut(e->key()); });
+    VerbindeFigurendialog(this);
     SetzeLabelRoutine(QStringLiteral("TGeraden2Dlg.beschriften"), [](QWidget *form) {
         if (auto *dlg = qobject_cast<TGeraden2Dlg *>(form))
             dlg->beschriften();
@@ -725,7 +711,7 @@ void TGeraden2Dlg::SpeedInterClick()
     const char *werkzeug = !SpeedInter->isChecked() ? "UrsprungButton"
                            : raum                   ? kGruppen[c].werkzeug3D
                                                     : kGruppen[c].werkzeug;
-    Rufe(Dienste().Graphik_WaehleWerkzeug, Graphik->findChild<QObject *>(QLatin1String(werkzeug)));
+    Rufe(Dienste().Graphik_WaehleWerkzeug, GibElement<QObject>(Graphik, QLatin1String(werkzeug)));
 }
 
 void TGeraden2Dlg::TrackBar2Change()
@@ -745,12 +731,10 @@ void TGeraden2Dlg::OKBtnClick()
 
 bool TGeraden2Dlg::FormShortCut(int taste)
 {
-    if (!BlaettereReiter(TabControl1, taste))
-        return false;
-    tsIndex = TabControl1->currentIndex() + 1;
-    zeige(tsIndex);
-    Fokus();
-    return true;
+    return BlaettereFigurenreiter(TabControl1, taste, tsIndex, [this] {
+        zeige(tsIndex);
+        Fokus();
+    });
 }
 
 void TGeraden2Dlg::zeigeHint(bool an)

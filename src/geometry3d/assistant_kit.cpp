@@ -1,5 +1,6 @@
 #include "geometry3d/assistant_kit.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "geometry2d/dialog_kit.h"
 #include "geometry3d/figure3d_dialog.h"
@@ -136,7 +137,7 @@ void BeendeAssistent3D(const char *knopfname)
     if (Graphik)
         Rufe(Dienste().Graphik_WaehleWerkzeug, static_cast<QObject *>(Graphik->UrsprungButton));
     if (Dreieck3DDlg)
-        if (auto *knopf = Dreieck3DDlg->findChild<QAbstractButton *>(QLatin1String(knopfname))) {
+        if (auto *knopf = GibElement<QAbstractButton>(Dreieck3DDlg, QLatin1String(knopfname))) {
             const QSignalBlocker stumm(knopf);
             knopf->setChecked(false);
         }

@@ -1,5 +1,6 @@
 #include "geometry3d/body_assistant.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "functions/edit_colors.h"
 #include "functions/object_dialog_rows.h"
@@ -257,15 +258,6 @@ QPixmap Koerperbild(int reiter, QSize groesse)
     return pixmap;
 }
 
-QToolButton *Schalter(QWidget *eltern, int nummer, const QRect &platz, TGlyphe hoch, TGlyphe runter)
-{
-    auto *k = NeuesElement<QToolButton>(eltern, qPrintable(QStringLiteral("SpeedButton%1").arg(nummer)), platz);
-    k->setCheckable(true);
-    k->setIcon(SchalterIcon(hoch, runter));
-    k->setIconSize(QSize(16, 16));
-    return k;
-}
-
 void Setze(QAbstractButton *k, bool an)
 {
     if (!k)
@@ -322,8 +314,8 @@ TKoerperW::TKoerperW(QWidget *parent) : QDialog(parent)
                         return true;
             return false;
         }();
-        SpeedButton[std::size_t(n)] = ort ? Schalter(GroupBox1, n, QRect(246, 0, 24, 22), TGlyphe::Schraeg, TGlyphe::Doppelpfeil)
-                                          : Schalter(GroupBox1, n, QRect(272, 0, 24, 22), TGlyphe::Haken, TGlyphe::Weg);
+        SpeedButton[std::size_t(n)] = ort ? NeuerGlyphenschalter(GroupBox1, QStringLiteral("SpeedButton%1").arg(n), QRect(246, 0, 24, 22), TGlyphe::Schraeg, TGlyphe::Doppelpfeil)
+                                          : NeuerGlyphenschalter(GroupBox1, QStringLiteral("SpeedButton%1").arg(n), QRect(272, 0, 24, 22), TGlyphe::Haken, TGlyphe::Weg);
     }
     Label14 = NeuesElement<QLabel>(this, "Label14", QRect(8, 300, 70, 18));
     Statuslabel = NeuesElement<QLabel>(this, "Statuslabel", QRect(80, 300, 276, 18));
@@ -450,7 +442,7 @@ TKoerperW::~TKoerperW()
 
 QLineEdit *TKoerperW::Edit(const char *name) const
 {
-    return findChild<QLineEdit *>(QLatin1String(name));
+    return GibElement<QLineEdit>(this, QLatin1String(name));
 }
 
 void TKoerperW::FormCreate(QObject *)
@@ -461,7 +453,7 @@ void TKoerperW::FormCreate(QObject *)
     merksize = 10;
     // The plane dialog's toggle of this assistant.
     if (Dreieck3DDlg)
-        if (auto *inter = Dreieck3DDlg->findChild<QToolButton *>(QStringLiteral("SpeedInterK"));
+        if (auto *inter = GibElement<QToolButton>(Dreieck3DDlg, QStringLiteral("SpeedInterK"));
             inter && !inter->property("koerperVerbunden").toBool()) {
             inter->setProperty("koerperVerbunden", true);
             inter->show();
@@ -472,7 +464,7 @@ void TKoerperW::FormCreate(QObject *)
                 }
                 ComboBox1Change(inter);
                 if (Form1)
-                    Rufe(Dienste().Graphik_WaehleWerkzeug, Form1->findChild<QObject *>(QStringLiteral("WuerfelB")));
+                    Rufe(Dienste().Graphik_WaehleWerkzeug, GibElement<QObject>(Form1, QStringLiteral("WuerfelB")));
                 // Without the tool (no construction tools, another module) the toggle rises.
                 if (!isVisible())
                     Setze(inter, false);
@@ -552,7 +544,7 @@ void TKoerperW::Layout()
             w->setVisible(name || p.getippt);
         }
         if (const char *label = kZeilen[p.zeile].label)
-            if (auto *l = GroupBox1->findChild<QLabel *>(QLatin1String(label))) {
+            if (auto *l = GibElement<QLabel>(GroupBox1, QLatin1String(label))) {
                 l->move(l->x(), y);
                 l->setVisible(!p.getippt);
             }
@@ -585,7 +577,7 @@ void TKoerperW::Spitzenmodus()
 {
     const bool spitze = TabControl1->currentIndex() >= kPyramide4 && CheckBox[29]->isChecked() && CheckBox[30]->isChecked();
     for (const TBoxlabel &l : kBoxlabels)
-        if (auto *label = findChild<QLabel *>(QLatin1String(l.label)))
+        if (auto *label = GibElement<QLabel>(this, QLatin1String(l.label)))
             for (const TStrichelbox &b : GibStrichelboxen())
                 if (b.box == l.box)
                     label->setText(QLatin1String(spitze && b.spitze ? b.spitze : b.text));
@@ -597,7 +589,7 @@ void TKoerperW::beschrifte()
     for (int i = 0; i < 6; ++i)
         TabControl1->setTabText(i, kReiter[i]());
     for (const TBeschriftung &b : Fenstertexte())
-        if (QObject *o = findChild<QObject *>(QLatin1String(b.name)); o && !SetzeSichtbarenText(o, b.text()))
+        if (QObject *o = GibElement<QObject>(this, QLatin1String(b.name)); o && !SetzeSichtbarenText(o, b.text()))
             o->setProperty("title", b.text());
     if (!Label14->text().isEmpty())
         Label14->setText(Sprachtext(1275));
@@ -616,7 +608,7 @@ void TKoerperW::uebertrageKoerper()
     SetzeEingaben(e);
     for (const TZeilendef &d : kZeilen)
         if (d.label)
-            if (auto *l = findChild<QLabel *>(QLatin1String(d.label)))
+            if (auto *l = GibElement<QLabel>(this, QLatin1String(d.label)))
                 l->clear();
     eintragen = false;
     // Loading writes nothing: the slots are rewritten on the next change or "Zeichnen".
@@ -639,7 +631,7 @@ void TKoerperW::berechneKoerperpunkte()
     Statuslabel->setText(Punkte.status);
     SetzeSchriftfarbe(Statuslabel, Punkte.statusfarbe);
     for (auto it = Punkte.abgeleitet.cbegin(); it != Punkte.abgeleitet.cend(); ++it)
-        if (auto *l = findChild<QLabel *>(it.key()))
+        if (auto *l = GibElement<QLabel>(this, it.key()))
             l->setText(it.value());
     zeichnenok = Punkte.ok;
     // A frustum height that gives no frustum is marked like an unreadable number.
@@ -733,7 +725,7 @@ void TKoerperW::SpeedButton2Click(QObject *)
     SetzeEingaben(e);
     for (const TZeilendef &d : kZeilen)
         if (d.label)
-            if (auto *l = findChild<QLabel *>(QLatin1String(d.label)))
+            if (auto *l = GibElement<QLabel>(this, QLatin1String(d.label)))
                 l->clear();
     Layout();
     const int f = e.ErsteFigur();
@@ -803,7 +795,7 @@ void InstalliereKoerperdienste()
             return;
         {
             const QSignalBlocker stumm(KoerperW->ComboBox1);
-            KoerperW->ComboBox1->setCurrentIndex(1);
+            KoerperW->ComboBox1->setCurrentIndex(TKoerpereingaben().bereich);
         }
         KoerperW->SpeedButton2Click();
     };

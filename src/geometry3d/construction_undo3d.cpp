@@ -1,5 +1,6 @@
 #include "geometry3d/construction_undo3d.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "geometry2d/construction_undo.h"
 #include "geometry2d/status_panels.h"
@@ -75,7 +76,7 @@ void Raumkonstruktion_Zurueck(QObject *Sender)
     }
     if (GehtSchrittZurueck3D(Modusnummer)) {
         Modusnummer -= 1;
-        if (auto *k = g->findChild<QAbstractButton *>(QStringLiteral("PunktButton")))
+        if (auto *k = GibElement<QAbstractButton>(g, QStringLiteral("PunktButton")))
             k->setChecked(true);
         TracebuttonClick(Sender);
         g->altmovex = -6;

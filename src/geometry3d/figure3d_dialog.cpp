@@ -1,10 +1,12 @@
 #include "geometry3d/figure3d_dialog.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "formula/pi_fraction_text.h"
 #include "functions/edit_colors.h"
 #include "functions/object_dialog_rows.h"
 #include "geometry2d/dialog_kit.h"
+#include "geometry2d/figure_dialog_wiring.h"
 #include "geometry3d/piercing_points.h"
 #include "geometry3d/planar_figures.h"
 #include "geometry3d/points3d_dialog.h"
@@ -93,13 +95,6 @@ std::optional<QString> Differenz(const QString &q, const QString &p)
     if (!a || !b)
         return std::nullopt;
     return FloatToTextGeneral((long double)*b - *a, 15);
-}
-
-QToolButton *Knopf(QWidget *eltern, const char *name, const QRect &platz, const QString &text = {})
-{
-    auto *k = NeuesElement<QToolButton>(eltern, name, platz, text);
-    k->setIconSize(QSize(16, 16));
-    return k;
 }
 
 QLabel *Zeichen(QWidget *eltern, const char *name, const QString &text, const QRect &platz)
@@ -214,10 +209,22 @@ TGeraden3DDlg::TGeraden3DDlg(int gruppe, QWidget *parent) : QDialog(parent), c(g
         Fokus();
     });
 
-    QFont fett = font();
-    fett.setBold(true);
+    BauePunkte();
+    BaueLinie();
+    BaueGleichung();
+    BaueDurchstosspunkte();
+    BaueOptionen();
+    BaueFusszeile();
+    VerbindeElemente();
+    SetzeLabelRoutine(QStringLiteral("TGeraden3DDlg.beschriften"), [](QWidget *form) {
+        if (auto *dlg = qobject_cast<TGeraden3DDlg *>(form))
+            dlg->beschriften();
+    });
+}
 
-    // The two points.
+// The two points, their show toggles, markers and colour.
+void TGeraden3DDlg::BauePunkte()
+{
     GroupBox1 = NeuesElement<QGroupBox>(this, "GroupBox1", QRect(4, 32, 300, 110));
     GroupBox1->setTitle(QStringLiteral(" Punkte "));
     QLineEdit **punktEdits[2][4] = {{&Edit1, &Edit4, &Edit5, &Edit11}, {&Edit2, &Edit6, &Edit7, &Edit10}};
@@ -232,26 +239,29 @@ TGeraden3DDlg::TGeraden3DDlg(int gruppe, QWidget *parent) : QDialog(parent), c(g
         }
         Zeichen(GroupBox1, nullptr, QStringLiteral(")"), QRect(232, y + 2, 8, 18));
     }
-    SpeedButton6 = Knopf(GroupBox1, "SpeedButton6", QRect(246, 20, 22, 22));
-    SpeedButton7 = Knopf(GroupBox1, "SpeedButton7", QRect(246, 48, 22, 22));
+    SpeedButton6 = NeuerGlyphenknopf(GroupBox1, "SpeedButton6", QRect(246, 20, 22, 22));
+    SpeedButton7 = NeuerGlyphenknopf(GroupBox1, "SpeedButton7", QRect(246, 48, 22, 22));
     for (QToolButton *k : {SpeedButton6, SpeedButton7}) {
         k->setCheckable(true);
         k->setIcon(SchalterIcon(TGlyphe::Haken, TGlyphe::Weg));
     }
     for (int i = 0; i < 5; ++i) {
-        Marken[i] = Knopf(GroupBox1, kMarkenknoepfe[i].name, QRect(8 + 24 * i, 78, 22, 22));
+        Marken[i] = NeuerGlyphenknopf(GroupBox1, kMarkenknoepfe[i].name, QRect(8 + 24 * i, 78, 22, 22));
         Marken[i]->setIcon(GlyphenIcon(kMarkenknoepfe[i].glyphe));
         Marken[i]->setProperty("Tag", kMarkenknoepfe[i].tag);
     }
     Markengruppe = ErzeugeKnopfgruppe(this, {Marken[0], Marken[1], Marken[2], Marken[3], Marken[4]});
-    SpeedButton11 = Knopf(GroupBox1, "SpeedButton11", QRect(136, 78, 70, 22), QStringLiteral("Farbe"));
+    SpeedButton11 = NeuerGlyphenknopf(GroupBox1, "SpeedButton11", QRect(136, 78, 70, 22), QStringLiteral("Farbe"));
+}
 
-    // Line and label.
+// Line and label.
+void TGeraden3DDlg::BaueLinie()
+{
     GroupBox2 = NeuesElement<QGroupBox>(this, "GroupBox2", QRect(308, 32, 240, 110));
     GroupBox2->setTitle(QStringLiteral(" Linie und Beschriftung "));
-    SpeedButton3 = Knopf(GroupBox2, "SpeedButton3", QRect(100, 14, 26, 18), QStringLiteral("→"));
-    SpeedButton4 = Knopf(GroupBox2, "SpeedButton4", QRect(100, 14, 26, 18), QStringLiteral("—"));
-    SpeedButton5 = Knopf(GroupBox2, "SpeedButton5", QRect(100, 14, 26, 18), QStringLiteral("|—"));
+    SpeedButton3 = NeuerGlyphenknopf(GroupBox2, "SpeedButton3", QRect(100, 14, 26, 18), QStringLiteral("→"));
+    SpeedButton4 = NeuerGlyphenknopf(GroupBox2, "SpeedButton4", QRect(100, 14, 26, 18), QStringLiteral("—"));
+    SpeedButton5 = NeuerGlyphenknopf(GroupBox2, "SpeedButton5", QRect(100, 14, 26, 18), QStringLiteral("|—"));
     SetzeMarkierungsglyphen(SpeedButton3, SpeedButton4, SpeedButton5);
     Markierungen = ErzeugeKnopfgruppe(this, {SpeedButton3, SpeedButton4, SpeedButton5}, true);
     Edit8 = NeuesElement<QLineEdit>(GroupBox2, "Edit8", QRect(8, 34, 56, 22));
@@ -260,16 +270,21 @@ TGeraden3DDlg::TGeraden3DDlg(int gruppe, QWidget *parent) : QDialog(parent), c(g
     ComboBox1 = NeuesElement<QComboBox>(GroupBox2, "ComboBox1", QRect(8, 60, 62, 22));
     ComboBox1->setProperty("Tag", 1);
     RichteLinienstilListeEin(ComboBox1, 9, [this] { return Figur().Farbe; });
-    SpeedButton1 = Knopf(GroupBox2, "SpeedButton1", QRect(74, 60, 22, 22));
+    SpeedButton1 = NeuerGlyphenknopf(GroupBox2, "SpeedButton1", QRect(74, 60, 22, 22));
     SpeedButton1->setIcon(GlyphenIcon(TGlyphe::Schrift));
-    SpeedButton8 = Knopf(GroupBox2, "SpeedButton8", QRect(100, 60, 70, 22));
+    SpeedButton8 = NeuerGlyphenknopf(GroupBox2, "SpeedButton8", QRect(100, 60, 70, 22));
     SpeedButton8->setIcon(GlyphenIcon(TGlyphe::Farbe));
-    SpeedButton15 = Knopf(GroupBox2, "SpeedButton15", QRect(174, 60, 32, 22), QStringLiteral("⇅"));
+    SpeedButton15 = NeuerGlyphenknopf(GroupBox2, "SpeedButton15", QRect(174, 60, 32, 22), QStringLiteral("⇅"));
     SetzeGlyphe(SpeedButton15, QStringLiteral("label_other_side"));
     SpeedButton15->setCheckable(true);
     CheckBox1 = NeuesElement<QCheckBox>(GroupBox2, "CheckBox1", QRect(8, 86, 200, 20), QStringLiteral("HG weiß"));
+}
 
-    // The equation x = p + t (q - p).
+// The equation x = p + t (q - p); every coordinate edit in bold.
+void TGeraden3DDlg::BaueGleichung()
+{
+    QFont fett = font();
+    fett.setBold(true);
     GroupBox6 = NeuesElement<QGroupBox>(this, "GroupBox6", QRect(4, 146, 544, 92));
     GroupBox6->setTitle(QStringLiteral(" Geradengleichung "));
     Label9 = Zeichen(GroupBox6, "Label9", QStringLiteral("⟶"), QRect(8, 29, 20, 16));
@@ -296,8 +311,11 @@ TGeraden3DDlg::TGeraden3DDlg(int gruppe, QWidget *parent) : QDialog(parent), c(g
     for (QLineEdit *e : {Edit1, Edit2, Edit4, Edit5, Edit11, Edit6, Edit7, Edit10, Edit12, Edit13, Edit19, Edit14,
                          Edit15, Edit18})
         e->setFont(fett);
+}
 
-    // Piercing points.
+// Piercing points.
+void TGeraden3DDlg::BaueDurchstosspunkte()
+{
     GroupBox7 = NeuesElement<QGroupBox>(this, "GroupBox7", QRect(4, 242, 344, 130));
     GroupBox7->setTitle(QStringLiteral(" Durchstoßpunkte und Information "));
     QLineEdit **namen[3] = {&Edit24, &Edit23, &Edit22}, **orte[3] = {&Edit16, &Edit17, &Edit20};
@@ -309,7 +327,7 @@ TGeraden3DDlg::TGeraden3DDlg(int gruppe, QWidget *parent) : QDialog(parent), c(g
         *namen[i] = NeuesElement<QLineEdit>(GroupBox7, namenN[i], QRect(8, y, 64, 22));
         *orte[i] = NeuesElement<QLineEdit>(GroupBox7, orteN[i], QRect(76, y, 230, 22));
         (*orte[i])->setReadOnly(true);
-        *zeigen[i] = Knopf(GroupBox7, zeigenN[i], QRect(310, y, 22, 22));
+        *zeigen[i] = NeuerGlyphenknopf(GroupBox7, zeigenN[i], QRect(310, y, 22, 22));
         (*zeigen[i])->setCheckable(true);
         (*zeigen[i])->setChecked(true);
         (*zeigen[i])->setIcon(SchalterIcon(TGlyphe::Haken, TGlyphe::Weg));
@@ -327,19 +345,22 @@ TGeraden3DDlg::TGeraden3DDlg(int gruppe, QWidget *parent) : QDialog(parent), c(g
     Edit21->setReadOnly(true);
     Label29->hide();
     Edit21->hide();
+}
 
-    // Options, further vectors, 3D display.
+// Options, further vectors, 3D display.
+void TGeraden3DDlg::BaueOptionen()
+{
     GroupBox4 = NeuesElement<QGroupBox>(this, "GroupBox4", QRect(352, 242, 196, 130));
     GroupBox4->setTitle(QStringLiteral(" Optionen "));
     ComboBox2 = NeuesElement<QComboBox>(GroupBox4, "ComboBox2", QRect(8, 20, 180, 22));
     for (const char *art : {"Strecke", "Gerade", "Strahl", "Vektor"})
         ComboBox2->addItem(QLatin1String(art));
-    SpeedButton9 = Knopf(GroupBox4, "SpeedButton9", QRect(8, 46, 180, 22), QStringLiteral("Punkte tauschen"));
-    SpeedButton10 = Knopf(GroupBox4, "SpeedButton10", QRect(8, 72, 180, 24), QStringLiteral("Zeigen"));
+    SpeedButton9 = NeuerGlyphenknopf(GroupBox4, "SpeedButton9", QRect(8, 46, 180, 22), QStringLiteral("Punkte tauschen"));
+    SpeedButton10 = NeuerGlyphenknopf(GroupBox4, "SpeedButton10", QRect(8, 72, 180, 24), QStringLiteral("Zeigen"));
     SpeedButton10->setCheckable(true);
     SpeedButton10->setIcon(SchalterIcon(TGlyphe::Haken, TGlyphe::Weg));
     SpeedButton10->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    SpeedButton2 = Knopf(GroupBox4, "SpeedButton2", QRect(8, 100, 180, 24), QStringLiteral("Reset"));
+    SpeedButton2 = NeuerGlyphenknopf(GroupBox4, "SpeedButton2", QRect(8, 100, 180, 24), QStringLiteral("Reset"));
     SpeedButton2->setIcon(GlyphenIcon(TGlyphe::Zurueck));
     SpeedButton2->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     GroupBox8 = NeuesElement<QGroupBox>(this, "GroupBox8", QRect(148, 374, 400, 44));
@@ -351,17 +372,21 @@ TGeraden3DDlg::TGeraden3DDlg(int gruppe, QWidget *parent) : QDialog(parent), c(g
     GroupBox5->setTitle(QStringLiteral("3D-Optionen  "));
     const char *anzeigeN[3] = {"SpeedButton113", "SpeedButton123", "SpeedButton133"};
     for (int i = 0; i < 3; ++i) {
-        Anzeigen[i] = Knopf(GroupBox5, anzeigeN[i], QRect(8 + 26 * i, 16, 24, 22));
+        Anzeigen[i] = NeuerGlyphenknopf(GroupBox5, anzeigeN[i], QRect(8 + 26 * i, 16, 24, 22));
         Anzeigen[i]->setIcon(GibAnzeigeglyphe(i == 0 ? 1 : i == 1 ? 2 : 0));
     }
     Anzeigegruppe = ErzeugeKnopfgruppe(this, {Anzeigen[0], Anzeigen[1], Anzeigen[2]});
+}
 
+// The bottom row: help, interactive, font size, transparency, reset, close.
+void TGeraden3DDlg::BaueFusszeile()
+{
     const int unten = 422;
     BitBtn5 = NeuesElement<QPushButton>(this, "BitBtn5", QRect(4, unten, 58, 28), QStringLiteral("Hilfe"));
-    SpeedInter = Knopf(this, "SpeedInter", QRect(66, unten, 80, 28), QStringLiteral("Interaktiv"));
+    SpeedInter = NeuerGlyphenknopf(this, "SpeedInter", QRect(66, unten, 80, 28), QStringLiteral("Interaktiv"));
     SpeedInter->setCheckable(true);
-    Pfeil_r = Knopf(this, "Pfeil_r", QRect(150, unten + 2, 24, 24), QStringLiteral("+"));
-    Pfeil_l = Knopf(this, "Pfeil_l", QRect(176, unten + 2, 24, 24), QStringLiteral("−"));
+    Pfeil_r = NeuerGlyphenknopf(this, "Pfeil_r", QRect(150, unten + 2, 24, 24), QStringLiteral("+"));
+    Pfeil_l = NeuerGlyphenknopf(this, "Pfeil_l", QRect(176, unten + 2, 24, 24), QStringLiteral("−"));
     SetzeGroessenpfeile(Pfeil_r, Pfeil_l);
     Label28 = NeuesElement<QLabel>(this, "Label28", QRect(204, unten + 5, 90, 18), QStringLiteral("Schriftgröße"));
     TrackBar2 = NeuesElement<QSlider>(this, "TrackBar2", QRect(296, unten + 2, 90, 24));
@@ -369,22 +394,25 @@ TGeraden3DDlg::TGeraden3DDlg(int gruppe, QWidget *parent) : QDialog(parent), c(g
     SpeedButton100 = NeuesElement<QPushButton>(this, "SpeedButton100", QRect(390, unten, 70, 28), QStringLiteral("Reset"));
     OKBtn = NeuesElement<QPushButton>(this, "OKBtn", QRect(464, unten, 84, 28), QStringLiteral("Schließen"));
     OKBtn->setDefault(true);
+}
 
-    // Texts the program writes (zeige) arrive without textEdited, so a refill stores nothing.
+// The handlers; texts the program writes (zeige) arrive without textEdited, so a refill stores nothing.
+void TGeraden3DDlg::VerbindeElemente()
+{
     const std::pair<QLineEdit *, std::pair<int, int>> koordinaten[] = {
         {Edit4, {1, 0}}, {Edit5, {1, 1}}, {Edit11, {1, 2}}, {Edit12, {1, 0}}, {Edit13, {1, 1}},
         {Edit19, {1, 2}}, {Edit6, {2, 0}}, {Edit7, {2, 1}}, {Edit10, {2, 2}}};
     for (const auto &[e, wo] : koordinaten)
-        connect(e, &QLineEdit::textEdited, this, [this, e, wo] { Koordinatenedit(e, wo.first, wo.second); });
+        connect(e, &QLineEdit::textEdited, this, [this, e = e, wo = wo] { Koordinatenedit(e, wo.first, wo.second); });
     const std::pair<QLineEdit *, int> richtungen[] = {{Edit14, 0}, {Edit15, 1}, {Edit18, 2}};
     for (const auto &[e, achse] : richtungen)
-        connect(e, &QLineEdit::textEdited, this, [this, e, achse] { Richtungsedit(e, achse); });
+        connect(e, &QLineEdit::textEdited, this, [this, e = e, achse = achse] { Richtungsedit(e, achse); });
     for (QLineEdit *e : {Edit1, Edit2, Edit3, Edit8, Edit9, Edit22, Edit23, Edit24})
         connect(e, &QLineEdit::textEdited, this, [this, e] { Textedit(e); });
     const std::pair<QToolButton *, int> ausblenden[] = {
         {SpeedButton6, 1}, {SpeedButton7, 2}, {SpeedButton18, 3}, {SpeedButton19, 4}, {SpeedButton20, 5}};
     for (const auto &[k, punkt] : ausblenden)
-        connect(k, &QToolButton::clicked, this, [this, k, punkt] { AusblendenClick(k, punkt); });
+        connect(k, &QToolButton::clicked, this, [this, k = k, punkt = punkt] { AusblendenClick(k, punkt); });
     connect(SpeedButton10, &QToolButton::clicked, this, [this] { SpeedButton10Click(); });
     connect(Markengruppe, &QButtonGroup::idClicked, this,
             [this](int id) { MarkeClick(kMarkenknoepfe[id].tag / 100); });
@@ -402,20 +430,7 @@ TGeraden3DDlg::TGeraden3DDlg(int gruppe, QWidget *parent) : QDialog(parent), c(g
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(ComboBox2); });
     connect(Stuetzvektor, &QPushButton::clicked, this, [this] { StuetzvektorClick(); });
     connect(Richtungsvektor, &QPushButton::clicked, this, [this] { RichtungsvektorClick(); });
-    connect(Pfeil_r, &QToolButton::clicked, this, [this] { Pfeil_rClick(); });
-    connect(Pfeil_l, &QToolButton::clicked, this, [this] { Pfeil_lClick(); });
-    connect(SpeedInter, &QToolButton::clicked, this, [this] { SpeedInterClick(); });
-    connect(TrackBar2, &QSlider::valueChanged, this, [this] { TrackBar2Change(); });
-    connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
-    connect(SpeedButton100, &QPushButton::clicked, this, [this] { SpeedButton100Click(SpeedButton100); });
-    connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
-
-    RichteDialoghinweiseEin(this);
-    RichteTastenvorschauEin(this, [this](QKeyEvent *e) { return FormShortCut(e->key()); });
-    SetzeLabelRoutine(QStringLiteral("TGeraden3DDlg.beschriften"), [](QWidget *form) {
-        if (auto *dlg = qobject_cast<TGeraden3DDlg *>(form))
-            dlg->beschriften();
-    });
+    VerbindeFigurendialog(this);
 }
 
 TGeraden3DDlg::~TGeraden3DDlg()
@@ -439,7 +454,6 @@ TFigur3D &TGeraden3DDlg::Figur() const
 }
 
 void TGeraden3DDlg::Flaechenschritt(int) {}
-
 
 void TGeraden3DDlg::Neuzeichnen() const
 {
@@ -504,17 +518,12 @@ void TGeraden3DDlg::zeige(int t)
     angezeigt_ = s;
     auto &slot = Figuren3D[s];
     TFigur3D &f = slot[1];
-    TPunkte3D &P = f.Punkt[1];
-    TPunkte3D &Q = f.Punkt[2];
     const bool flaeche = c == 4;
     // The document's reset and readers leave unused slots blank: they get their defaults.
-    if (!flaeche && IstLeererPunkt3D(P) && IstLeererPunkt3D(Q) && f.Beschrift.isEmpty() && !f.geaendert)
+    if (!flaeche && IstLeererPunkt3D(f.Punkt[1]) && IstLeererPunkt3D(f.Punkt[2]) && f.Beschrift.isEmpty()
+        && !f.geaendert)
         loesche(s);
-    const auto hook = [&](int schritt) {
-        if (flaeche)
-            Flaechenschritt(schritt);
-    };
-    hook(1);
+    Schritt(1);
     for (int r = 1; r <= 3; ++r) {
         slot[r].fertig = false;
         slot[r].linieok = false;
@@ -524,6 +533,23 @@ void TGeraden3DDlg::zeige(int t)
         Beschriftungslage(f.Art % 10 == 3);
         GroupBox2->update();
     }
+    ZeigeEdits(s);
+    ZeigeSchalter(s);
+    ZeigeFigurenart(s);
+    // 24: planar figures are computed and shown by their own steps.
+    if (flaeche) {
+        Schritt(24);
+        return;
+    }
+    BerechneFigur(s);
+}
+
+// The slot's texts, coordinates, colours and label fonts in the edits.
+void TGeraden3DDlg::ZeigeEdits(int s)
+{
+    TFigur3D &f = Figuren3D[s][1];
+    TPunkte3D &P = f.Punkt[1];
+    TPunkte3D &Q = f.Punkt[2];
     {
         const QSignalBlocker stumm(CheckBox2);
         CheckBox2->setChecked(f.durchstossauto);
@@ -567,11 +593,20 @@ void TGeraden3DDlg::zeige(int t)
         schrift.setUnderline(P.SchriftReserv.style & fsUnderline);
         e->setFont(schrift);
     }
+}
+
+// The toggles, markers, display and marking buttons, the label offsets and the kind.
+void TGeraden3DDlg::ZeigeSchalter(int s)
+{
+    TFigur3D &f = Figuren3D[s][1];
+    TPunkte3D &P = f.Punkt[1];
+    TPunkte3D &Q = f.Punkt[2];
+    const bool flaeche = c == 4;
     {
         const QSignalBlocker s1(ComboBox1), s2(SpeedButton6), s3(SpeedButton7), s4(SpeedButton18),
             s5(SpeedButton19), s6(SpeedButton20), s7(SpeedButton10), s8(SpeedButton15), s9(CheckBox1);
         ComboBox1->setCurrentIndex(f.Gestrichelt >= 0 && f.Gestrichelt <= 8 ? f.Gestrichelt : -1);
-        hook(10);
+        Schritt(10);
         if (s <= 80) {
             SpeedButton6->setChecked(P.ausblenden);
             SpeedButton7->setChecked(Q.ausblenden);
@@ -580,13 +615,13 @@ void TGeraden3DDlg::zeige(int t)
             SpeedButton20->setChecked(f.Punkt[5].ausblenden);
             SpeedButton10->setChecked(f.Mode == 0);
         } else {
-            hook(11);
+            Schritt(11);
         }
         SpeedButton15->setChecked(f.Punkt[7].Ort == 1);
-        hook(16);
+        Schritt(16);
         if (!flaeche)
             CheckBox1->setChecked(!f.Punkt[7].merke);
-        hook(17);
+        Schritt(17);
     }
     ComboBox1->update();
     SetzeSchriftfarbe(SpeedButton8, f.Farbe);
@@ -610,7 +645,14 @@ void TGeraden3DDlg::zeige(int t)
         const int art = f.Art % 10;
         ComboBox2->setCurrentIndex(art >= 0 && art <= 3 ? art : -1);
     }
-    hook(19);
+    Schritt(19);
+}
+
+// The end buttons and equation of the kind, the hints naming it.
+void TGeraden3DDlg::ZeigeFigurenart(int s)
+{
+    TFigur3D &f = Figuren3D[s][1];
+    const bool flaeche = c == 4;
     const int index = ComboBox2->currentIndex();
     // One of the three end buttons at their common place: the open end's for kinds 0 and 1,
     // the half-open one's for kind 2, the arrow's otherwise.
@@ -629,12 +671,12 @@ void TGeraden3DDlg::zeige(int t)
     }
     if (!flaeche)
         Gleichungsbox(index);
-    hook(21);
+    Schritt(21);
     const QString art = ComboBox2->itemText(f.Art % 10);
     SetzeHinweisText(Edit3, Sprachtext(351) + QLatin1Char('|') + art);
     SetzeHinweisText(SpeedButton1, art + QLatin1Char('|') + Sprachtext(357));
     SetzeHinweisText(SpeedButton8, art + QLatin1Char('|') + Sprachtext(257));
-    hook(22);
+    Schritt(22);
     SetzeHinweisText(Edit8, Sprachtext(351) + QLatin1Char('|') + Sprachtext(810));
     SetzeHinweisText(Edit9, Sprachtext(351) + QLatin1Char('|') + Sprachtext(811));
     if (!flaeche) {
@@ -642,14 +684,20 @@ void TGeraden3DDlg::zeige(int t)
         Beschriftungslage(index == 3);
         Beschriftungslage(f.Art % 10 == 3);
     }
-    // 24: planar figures are computed and shown by their own steps.
-    if (flaeche) {
-        hook(24);
-        return;
-    }
+}
+
+// Reads the two points and computes and shows the piercing points; unreadable coordinates end
+// the computation.
+void TGeraden3DDlg::BerechneFigur(int s)
+{
+    auto &slot = Figuren3D[s];
+    TFigur3D &f = slot[1];
+    TPunkte3D &P = f.Punkt[1];
+    TPunkte3D &Q = f.Punkt[2];
+    const bool flaeche = c == 4;
     // 24: unreadable or empty coordinates end the computation as step 31 says.
     const auto fehler = [&] {
-        hook(31);
+        Schritt(31);
         for (int r = 1; r <= 3; ++r)
             slot[r].linieok = false;
         for (QLineEdit *e : {Edit16, Edit17, Edit20})
@@ -660,7 +708,7 @@ void TGeraden3DDlg::zeige(int t)
         if (!flaeche)
             zeigeTab();
         else
-            hook(32);
+            Schritt(32);
     };
     for (TPunkte3D *p : {&P, &Q})
         for (int a = 0; a < 3; ++a) {
@@ -671,12 +719,12 @@ void TGeraden3DDlg::zeige(int t)
             }
             (a == 0 ? p->x : a == 1 ? p->y : p->z) = *wert;
         }
-    hook(24);
+    Schritt(24);
     if (P.x == Q.x && P.y == Q.y && P.z == Q.z) {
         f.punktegleich = true;
         for (int r = 1; r <= 4; ++r)
             slot[r].linieok = false;
-        hook(25);
+        Schritt(25);
         // The piercing points of the figure shown before do not stay beside these points.
         for (QLineEdit *e : {Edit16, Edit17, Edit20})
             SchreibeEdit(e, QString());
@@ -685,7 +733,7 @@ void TGeraden3DDlg::zeige(int t)
         return;
     }
     BerechneDurchstosspunkte(f);
-    hook(27);
+    Schritt(27);
     if (!flaeche) {
         SchreibeEdit(Edit16, Durchstosstext(f.Punkt[3]));
         SchreibeEdit(Edit17, Durchstosstext(f.Punkt[4]));
@@ -700,8 +748,14 @@ void TGeraden3DDlg::zeige(int t)
         slot[2].linieok = true;
         slot[3].linieok = true;
     }
-    hook(32);
+    Schritt(32);
     zeigeTab();
+}
+
+void TGeraden3DDlg::Schritt(int schritt)
+{
+    if (c == 4)
+        Flaechenschritt(schritt);
 }
 
 void TGeraden3DDlg::zeigeTab()
@@ -1038,7 +1092,7 @@ void TGeraden3DDlg::SpeedInterClick()
     if (c > 3 || !Graphik)
         return;
     QObject *sender = SpeedInter->isChecked()
-                          ? Graphik->findChild<QObject *>(QLatin1String(kGruppen[c].werkzeug))
+                          ? GibElement<QObject>(Graphik, QLatin1String(kGruppen[c].werkzeug))
                           : static_cast<QObject *>(Graphik->UrsprungButton);
     Rufe(Dienste().Graphik_WaehleWerkzeug, sender);
 }
@@ -1060,27 +1114,10 @@ void TGeraden3DDlg::OKBtnClick()
 
 bool TGeraden3DDlg::FormShortCut(int taste)
 {
-    int index = TabControl1->currentIndex();
-    switch (taste) {
-    case Qt::Key_PageUp:
-    case Qt::Key_Up:
-        index = (index - 1 + kFiguren) % kFiguren;
-        break;
-    case Qt::Key_PageDown:
-    case Qt::Key_Down:
-        index = (index + 1) % kFiguren;
-        break;
-    default:
-        return false;
-    }
-    {
-        const QSignalBlocker stumm(TabControl1);
-        TabControl1->setCurrentIndex(index);
-    }
-    tsIndex = index + 1;
-    zeige(tsIndex);
-    Fokus();
-    return true;
+    return BlaettereFigurenreiter(TabControl1, taste, tsIndex, [this] {
+        zeige(tsIndex);
+        Fokus();
+    });
 }
 
 void TGeraden3DDlg::showEvent(QShowEvent *event)

@@ -138,6 +138,21 @@ protected:
     void ZeigeNachWahl();
 
 private:
+    // The constructor's groups, one routine each, and the handlers of the controls.
+    void BauePunkte();
+    void BaueLinie();
+    void BaueGleichung();
+    void BaueDurchstosspunkte();
+    void BaueOptionen();
+    void BaueFusszeile();
+    void VerbindeElemente();
+    // The parts of zeige for slot s, in their order.
+    void ZeigeEdits(int s);
+    void ZeigeSchalter(int s);
+    void ZeigeFigurenart(int s);
+    void BerechneFigur(int s);
+    // A step of zeige that planar figures take part in (Flaechenschritt); nothing for the others.
+    void Schritt(int schritt);
     void Beschriftungslage(bool vektor);
     void Gleichungsbox(int art);
     // Adds a vector from `von` to `bis` (coordinate texts) labelled `name` to the vectors group.

@@ -1,5 +1,6 @@
 #include "geometry3d/planar_dialog.h"
 
+#include "platform/control_lookup.h"
 #include "platform/glyphs.h"
 #include "document/document_globals.h"
 #include "formula/pi_fraction_text.h"
@@ -37,21 +38,8 @@ constexpr TColor kGrau = 0x808080, kRot = 0x0000FF;
 constexpr int kEcken[4] = {1, 2, 10, 11}; // P, Q, R, D
 // The rows of the lines group, top to bottom.
 constexpr int kZeilenY[4] = {20, 46, 72, 98};
-
-QToolButton *Knopf(QWidget *eltern, const char *name, const QRect &platz, const QString &text = {})
-{
-    auto *k = NeuesElement<QToolButton>(eltern, name, platz, text);
-    k->setIconSize(QSize(16, 16));
-    return k;
-}
-
-QToolButton *Schalter(QWidget *eltern, const char *name, const QRect &platz, TGlyphe hoch, TGlyphe runter)
-{
-    QToolButton *k = Knopf(eltern, name, platz);
-    k->setCheckable(true);
-    k->setIcon(SchalterIcon(hoch, runter));
-    return k;
-}
+// The size of the dialog.
+constexpr int kBreite = 640, kHoehe = 500;
 
 // The example buttons: button, example, picture (0 triangle, 1 parallelogram, 2 plane), the
 // number on the button and the tab of the figure the example writes.
@@ -110,11 +98,21 @@ void Setze(QAbstractButton *k, bool unten)
 TDreieck3DDlg::TDreieck3DDlg(QWidget *parent) : TGeraden3DDlg(4, parent)
 {
     setWindowTitle(QStringLiteral("Flächen 3D - Ebene"));
-    constexpr int breite = 640, hoehe = 500;
-    RichteWerkzeugfensterEin(this, breite, hoehe);
-    TabControl1->setGeometry(4, 4, breite - 8, 26);
+    RichteWerkzeugfensterEin(this, kBreite, kHoehe);
+    TabControl1->setGeometry(4, 4, kBreite - 8, 26);
 
-    // Points: P, Q (inherited), R and D, the side and show toggles, the right column.
+    BauePunktgruppe();
+    BaueLiniengruppe();
+    BaueGleichungsgruppe();
+    BaueFuellungUndOptionen();
+    BaueUntereZeile();
+    VerbindeFlaechenelemente();
+    RichteDialoghinweiseEin(this);
+}
+
+// Points: P, Q (inherited), R and D, the side and show toggles, the right column.
+void TDreieck3DDlg::BauePunktgruppe()
+{
     GroupBox1->setGeometry(4, 32, 420, 140);
     const auto zeichen = [this](const char *t, int x, int y) {
         auto *l = new QLabel(QString::fromUtf8(t), GroupBox1);
@@ -143,19 +141,19 @@ TDreieck3DDlg::TDreieck3DDlg(QWidget *parent) : TGeraden3DDlg(4, parent)
     }
     zeichen(")", 232, 76);
     zeichen(")", 232, 104);
-    SpeedButton30 = Schalter(GroupBox1, "SpeedButton30", QRect(244, 20, 22, 22), TGlyphe::Schraeg, TGlyphe::Doppelpfeil);
-    SpeedButton31 = Schalter(GroupBox1, "SpeedButton31", QRect(244, 48, 22, 22), TGlyphe::Schraeg, TGlyphe::Doppelpfeil);
-    SpeedButton32 = Schalter(GroupBox1, "SpeedButton32", QRect(244, 76, 22, 22), TGlyphe::Schraeg, TGlyphe::Doppelpfeil);
-    SpeedButton33 = Schalter(GroupBox1, "SpeedButton33", QRect(244, 104, 22, 22), TGlyphe::Schraeg, TGlyphe::Doppelpfeil);
+    SpeedButton30 = NeuerGlyphenschalter(GroupBox1, "SpeedButton30", QRect(244, 20, 22, 22), TGlyphe::Schraeg, TGlyphe::Doppelpfeil);
+    SpeedButton31 = NeuerGlyphenschalter(GroupBox1, "SpeedButton31", QRect(244, 48, 22, 22), TGlyphe::Schraeg, TGlyphe::Doppelpfeil);
+    SpeedButton32 = NeuerGlyphenschalter(GroupBox1, "SpeedButton32", QRect(244, 76, 22, 22), TGlyphe::Schraeg, TGlyphe::Doppelpfeil);
+    SpeedButton33 = NeuerGlyphenschalter(GroupBox1, "SpeedButton33", QRect(244, 104, 22, 22), TGlyphe::Schraeg, TGlyphe::Doppelpfeil);
     SpeedButton6->move(268, 20);
     SpeedButton7->move(268, 48);
-    SpeedButton21 = Schalter(GroupBox1, "SpeedButton21", QRect(268, 76, 22, 22), TGlyphe::Haken, TGlyphe::Weg);
-    SpeedButton26 = Schalter(GroupBox1, "SpeedButton26", QRect(268, 104, 22, 22), TGlyphe::Haken, TGlyphe::Weg);
+    SpeedButton21 = NeuerGlyphenschalter(GroupBox1, "SpeedButton21", QRect(268, 76, 22, 22), TGlyphe::Haken, TGlyphe::Weg);
+    SpeedButton26 = NeuerGlyphenschalter(GroupBox1, "SpeedButton26", QRect(268, 104, 22, 22), TGlyphe::Haken, TGlyphe::Weg);
     // In the row of D, which the plane kinds hide (with "bel. Viereck").
-    SpeedButton53 = Knopf(GroupBox1, "SpeedButton53", QRect(8, 104, 250, 22), QStringLiteral("Eingabe über Koordinatengleichung"));
-    SpeedButton54 = Knopf(GroupBox1, "SpeedButton54", QRect(262, 104, 124, 22), QStringLiteral("Normalenform"));
+    SpeedButton53 = NeuerGlyphenknopf(GroupBox1, "SpeedButton53", QRect(8, 104, 250, 22), QStringLiteral("Eingabe über Koordinatengleichung"));
+    SpeedButton54 = NeuerGlyphenknopf(GroupBox1, "SpeedButton54", QRect(262, 104, 124, 22), QStringLiteral("Normalenform"));
     CheckBox3 = NeuesElement<QCheckBox>(GroupBox1, "CheckBox3", QRect(300, 20, 112, 20), QStringLiteral("HG weiß"));
-    SpeedButton27 = Knopf(GroupBox1, "SpeedButton27", QRect(300, 46, 22, 22));
+    SpeedButton27 = NeuerGlyphenknopf(GroupBox1, "SpeedButton27", QRect(300, 46, 22, 22));
     SpeedButton27->setIcon(GlyphenIcon(TGlyphe::Schrift));
     SpeedButton11->setGeometry(326, 46, 86, 22);
     SpeedButton11->setIcon(GlyphenIcon(TGlyphe::Farbe));
@@ -166,12 +164,16 @@ TDreieck3DDlg::TDreieck3DDlg(QWidget *parent) : TGeraden3DDlg(4, parent)
     CheckBoxViereck = NeuesElement<QCheckBox>(GroupBox1, "CheckBoxViereck", QRect(300, 104, 116, 20),
                                               QStringLiteral("bel. Viereck"));
 
-    // Lines and labels: one row per record.
+}
+
+// Lines and labels: one row per record.
+void TDreieck3DDlg::BaueLiniengruppe()
+{
     GroupBox2->setGeometry(428, 32, 208, 140);
     GroupBox2->setTitle(QStringLiteral(" Linien und Beschriftung "));
     for (QWidget *w : std::initializer_list<QWidget *>{Edit8, Edit9, CheckBox1, SpeedButton1, SpeedButton3, SpeedButton4, SpeedButton5})
         w->hide();
-    SpeedButton41 = Schalter(GroupBox2, "SpeedButton41", QRect(), TGlyphe::Haken, TGlyphe::Weg);
+    SpeedButton41 = NeuerGlyphenschalter(GroupBox2, "SpeedButton41", QRect(), TGlyphe::Haken, TGlyphe::Weg);
     linien_[0] = {Edit3, SpeedButton15, SpeedButton8, ComboBox1, SpeedButton41};
     const struct
     {
@@ -187,15 +189,15 @@ TDreieck3DDlg::TDreieck3DDlg(QWidget *parent) : TGeraden3DDlg(4, parent)
     for (int i = 0; i < 3; ++i) {
         const int j = i + 2;
         *linienEdits[i] = NeuesElement<QLineEdit>(GroupBox2, namen[i].edit, QRect());
-        *seiten[i] = Knopf(GroupBox2, namen[i].seite, QRect(), QStringLiteral("⇅"));
+        *seiten[i] = NeuerGlyphenknopf(GroupBox2, namen[i].seite, QRect(), QStringLiteral("⇅"));
         SetzeGlyphe(*seiten[i], QStringLiteral("label_other_side"));
         (*seiten[i])->setCheckable(true);
-        *farben[i] = Knopf(GroupBox2, namen[i].farbe, QRect());
+        *farben[i] = NeuerGlyphenknopf(GroupBox2, namen[i].farbe, QRect());
         (*farben[i])->setIcon(GlyphenIcon(TGlyphe::Farbe));
         *stile[i] = NeuesElement<QComboBox>(GroupBox2, namen[i].stil, QRect());
         (*stile[i])->setProperty("Tag", j);
         RichteLinienstilListeEin(*stile[i], 9, [this, j] { return Figuren3D[Slot()][j].Farbe; });
-        *wege[i] = Schalter(GroupBox2, namen[i].weg, QRect(), TGlyphe::Haken, TGlyphe::Weg);
+        *wege[i] = NeuerGlyphenschalter(GroupBox2, namen[i].weg, QRect(), TGlyphe::Haken, TGlyphe::Weg);
         linien_[std::size_t(j - 1)] = {*linienEdits[i], *seiten[i], *farben[i], *stile[i], *wege[i]};
     }
     SpeedButton8->setText(QString());
@@ -208,8 +210,13 @@ TDreieck3DDlg::TDreieck3DDlg(QWidget *parent) : TGeraden3DDlg(4, parent)
     GroupBox9->setTitle(QStringLiteral(" Ortsvektor und Spannvektoren "));
     SpeedButton143 = NeuesElement<QPushButton>(GroupBox9, "SpeedButton143", QRect(8, 24, 190, 26), QStringLiteral("Vektoren"));
 
-    // The equation x = P + r u + s v and the coordinate equation; the four-point test box.
-    GroupBox6->setGeometry(4, 176, breite - 8, 118);
+}
+
+// The equation x = P + r u + s v and the coordinate equation; the four-point test box.
+void TDreieck3DDlg::BaueGleichungsgruppe()
+{
+    const QFont fett = Edit4->font();
+    GroupBox6->setGeometry(4, 176, kBreite - 8, 118);
     Label12->move(440, 44);
     Label16->move(472, 44);
     for (QLabel *l : {Label17, Label24})
@@ -230,18 +237,22 @@ TDreieck3DDlg::TDreieck3DDlg(QWidget *parent) : TGeraden3DDlg(4, parent)
     Edit29 = NeuesElement<QLineEdit>(GroupBox6, "Edit29", QRect(354, 66, 80, 22));
     for (QLineEdit *e : {Edit31, Edit30, Edit29})
         e->setFont(fett);
-    Label36 = NeuesElement<QLabel>(GroupBox6, "Label36", QRect(8, 94, breite - 24, 18), QStringLiteral("Koordinatengleichung"));
-    GroupBox11 = NeuesElement<QGroupBox>(this, "GroupBox11", QRect(4, 176, breite - 8, 118));
+    Label36 = NeuesElement<QLabel>(GroupBox6, "Label36", QRect(8, 94, kBreite - 24, 18), QStringLiteral("Koordinatengleichung"));
+    GroupBox11 = NeuesElement<QGroupBox>(this, "GroupBox11", QRect(4, 176, kBreite - 8, 118));
     GroupBox11->setTitle(QStringLiteral(" Test: Liegen die vier Punkte des Vierecks in einer Ebene? "));
     GroupBox11->hide();
-    Label42 = NeuesElement<QLabel>(this, "Label42", QRect(8, 298, breite - 16, 18));
+    Label42 = NeuesElement<QLabel>(this, "Label42", QRect(8, 298, kBreite - 16, 18));
 
-    // Fill, 3D options, options, normal vector; piercing points are not shown here.
+}
+
+// Fill, 3D options, options, normal vector (piercing points are not shown here), the examples.
+void TDreieck3DDlg::BaueFuellungUndOptionen()
+{
     GroupBox7->hide();
     GroupBox3 = NeuesElement<QGroupBox>(this, "GroupBox3", QRect(4, 320, 250, 74));
     GroupBox3->setTitle(QStringLiteral(" Füllfläche"));
-    SpeedButton34 = Knopf(GroupBox3, "SpeedButton34", QRect(8, 18, 76, 22), QStringLiteral("Füllung"));
-    SpeedButton35 = Knopf(GroupBox3, "SpeedButton35", QRect(88, 18, 76, 22), QStringLiteral("Aussen"));
+    SpeedButton34 = NeuerGlyphenknopf(GroupBox3, "SpeedButton34", QRect(8, 18, 76, 22), QStringLiteral("Füllung"));
+    SpeedButton35 = NeuerGlyphenknopf(GroupBox3, "SpeedButton35", QRect(88, 18, 76, 22), QStringLiteral("Aussen"));
     ComboBox6 = NeuesElement<QComboBox>(GroupBox3, "ComboBox6", QRect(170, 18, 70, 22));
     ComboBox6->setProperty("Tag", 10);
     RichteLinienstilListeEin(ComboBox6, 9, [this] { return Figur().Farbe3; });
@@ -268,33 +279,43 @@ TDreieck3DDlg::TDreieck3DDlg(QWidget *parent) : TGeraden3DDlg(4, parent)
     Richtungsvektor->hide();
     Normalenvektor = NeuesElement<QPushButton>(GroupBox8, "Normalenvektor", QRect(4, 3, 200, 24), QStringLiteral("Normalenvektor"));
     // The example buttons: a picture of the figure and its number, the name in the hint.
-    GroupBox10 = NeuesElement<QGroupBox>(this, "GroupBox10", QRect(4, 426, breite - 8, 38));
+    GroupBox10 = NeuesElement<QGroupBox>(this, "GroupBox10", QRect(4, 426, kBreite - 8, 38));
     GroupBox10->setTitle(QStringLiteral(" Beispiele (Dreiecke, Parallelogramme, Ebenen) "));
     for (std::size_t i = 0; i < std::size(kFlaechenbeispiele); ++i) {
         const TFlaechenbeispiel &b = kFlaechenbeispiele[i];
-        QToolButton *k = Knopf(GroupBox10, b.knopf, QRect(8 + 88 * int(i), 14, 84, 20), QLatin1String(b.ziffer));
+        QToolButton *k = NeuerGlyphenknopf(GroupBox10, b.knopf, QRect(8 + 88 * int(i), 14, 84, 20), QLatin1String(b.ziffer));
         k->setIcon(Beispielbild(b.form));
         k->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         connect(k, &QToolButton::clicked, this, [this, &b, k] { BeispielClick(k, b.beispiel, b.reiter); });
     }
 
-    // The bottom row and the two assistant toggles (they come with the assistants).
-    const int unten = hoehe - 34;
+}
+
+// The bottom row and the two assistant toggles (they come with the assistants).
+void TDreieck3DDlg::BaueUntereZeile()
+{
+    const int unten = kHoehe - 34;
     for (QWidget *w : std::initializer_list<QWidget *>{BitBtn5, SpeedInter, Pfeil_r, Pfeil_l, Label28, TrackBar2,
                                                        SpeedButton100, OKBtn})
         w->move(w->x() + 88, unten + (w->y() - 422));
     BitBtn5->move(4, unten);
-    SpeedInterK = Knopf(this, "SpeedInterK", QRect(66, unten, 166, 28), QStringLiteral("Körper"));
+    SpeedInterK = NeuerGlyphenknopf(this, "SpeedInterK", QRect(66, unten, 166, 28), QStringLiteral("Körper"));
     SpeedInterK->setCheckable(true);
     SpeedInterK->hide();
     // The surface assistant's toggle beside "Normalenvektor": its caption needs the room.
     SpeedInter->setParent(GroupBox8);
     SpeedInter->setGeometry(206, 3, 194, 24);
 
-    // Handlers of the planar controls; texts the program writes arrive without textEdited.
+}
+
+// The handlers of the planar controls.
+void TDreieck3DDlg::VerbindeFlaechenelemente()
+{
+    // Texts the program writes arrive without textEdited.
+    QLineEdit *const r[3] = {Edit25, Edit26, Edit28}, *const d[3] = {Edit39, Edit42, Edit43};
     for (int a = 0; a < 3; ++a) {
-        connect(*r[a], &QLineEdit::textEdited, this, [this, e = *r[a], a] { Koordinatenedit(e, 10, a); });
-        connect(*d[a], &QLineEdit::textEdited, this, [this, e = *d[a], a] { Koordinatenedit(e, 11, a); });
+        connect(r[a], &QLineEdit::textEdited, this, [this, e = r[a], a] { Koordinatenedit(e, 10, a); });
+        connect(d[a], &QLineEdit::textEdited, this, [this, e = d[a], a] { Koordinatenedit(e, 11, a); });
     }
     const std::pair<QLineEdit *, QLineEdit *> spann[3] = {{Edit31, Edit25}, {Edit30, Edit26}, {Edit29, Edit28}};
     for (int a = 0; a < 3; ++a)
@@ -317,7 +338,7 @@ TDreieck3DDlg::TDreieck3DDlg(QWidget *parent) : TGeraden3DDlg(4, parent)
                 [this, k = linien_[std::size_t(j - 1)].weg, j] { LinienwegClick(k, j); });
     const std::pair<QToolButton *, int> ort1[4] = {{SpeedButton30, 1}, {SpeedButton31, 2}, {SpeedButton32, 10}, {SpeedButton33, 11}};
     for (const auto &[k, punkt] : ort1)
-        connect(k, &QToolButton::clicked, this, [this, k, punkt] { Ort1Click(k, punkt); });
+        connect(k, &QToolButton::clicked, this, [this, k = k, punkt = punkt] { Ort1Click(k, punkt); });
     connect(SpeedButton21, &QToolButton::clicked, this, [this] { AusblendenClick(SpeedButton21, 10); });
     connect(SpeedButton26, &QToolButton::clicked, this, [this] { AusblendenClick(SpeedButton26, 11); });
     connect(SpeedButton34, &QToolButton::clicked, this, [this] { FuellfarbeClick(false); });
@@ -341,7 +362,6 @@ TDreieck3DDlg::TDreieck3DDlg(QWidget *parent) : TGeraden3DDlg(4, parent)
             FlaechenW->RadioGroup1Click();
         }
     });
-    RichteDialoghinweiseEin(this);
 }
 
 void TDreieck3DDlg::SetzeZeile(const TLinienzeile &z, int platz)
@@ -572,7 +592,7 @@ void TDreieck3DDlg::FlaechenassistentClick()
     FlaechenW->ComboBox1->setCurrentIndex(TabControl1->currentIndex());
     FlaechenW->RadioGroup1Click();
     if (Form1)
-        Rufe(Dienste().Graphik_WaehleWerkzeug, Form1->findChild<QObject *>(QStringLiteral("FlaechenB")));
+        Rufe(Dienste().Graphik_WaehleWerkzeug, GibElement<QObject>(Form1, QStringLiteral("FlaechenB")));
     // Without the tool (no construction tools, another module) the toggle does not stay down.
     if (!FlaechenW->isVisible())
         Setze(SpeedInter, false);
@@ -679,9 +699,7 @@ void TDreieck3DDlg::ZeigeArt(int art)
     }
     GroupBox6->setVisible(!frei);
     GroupBox11->setVisible(frei);
-    // The edges are vectors for the plane kinds until the computation sets them.
-    for (int j = 1; j <= 3; ++j)
-        Figuren3D[angezeigt_][j].Art = art >= 2 ? 13 : 0;
+    SetzeKantenart3D(angezeigt_, art);
 }
 
 void TDreieck3DDlg::Flaechenschritt(int schritt)

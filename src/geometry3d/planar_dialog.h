@@ -89,6 +89,13 @@ private:
     // The brackets of the fourth corner's row.
     std::vector<QLabel *> dKlammern_;
     void SetzeZeile(const TLinienzeile &z, int platz);
+    // The constructor's groups, one routine each, and the handlers of the planar controls.
+    void BauePunktgruppe();
+    void BaueLiniengruppe();
+    void BaueGleichungsgruppe();
+    void BaueFuellungUndOptionen();
+    void BaueUntereZeile();
+    void VerbindeFlaechenelemente();
     void OeffneEbenenform(TEbenenformular *form);
     void ZeigeArt(int art);
     void ZeigeErgebnis();

@@ -17,6 +17,11 @@
 // from 90.
 void SetzeFlaeche3DZurueck(int s);
 
+// The edges (records 1 to 3) of planar slot s by the figure kind `art`: segments for the
+// triangle and the quadrilateral (kinds 0, 1), vectors for the planes until the computation
+// sets them.
+void SetzeKantenart3D(int s, int art);
+
 struct TFlaechenergebnis
 {
     // The figure was computed (record 1's linieok).

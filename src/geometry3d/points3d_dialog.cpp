@@ -1,5 +1,6 @@
 #include "geometry3d/points3d_dialog.h"
 
+#include "platform/control_lookup.h"
 #include "platform/glyphs.h"
 
 #include "document/document_globals.h"
@@ -8,6 +9,7 @@
 #include "functions/edit_colors.h"
 #include "functions/object_dialog_rows.h"
 #include "geometry2d/dialog_kit.h"
+#include "geometry2d/figure_dialog_wiring.h"
 #include "shell/services.h"
 #include "shell/shell_routines.h"
 #include "windows/graph_window.h"
@@ -79,20 +81,8 @@ constexpr TZeilennamen kZeilennamen[kZeilen] = {
 };
 // clang-format on
 
-constexpr TGlyphe kMarkenglyphen[4] = {TGlyphe::Kreuz, TGlyphe::Ring, TGlyphe::Punkt, TGlyphe::Quadrat};
-constexpr TGlyphe kOrtpfeile[4] = {TGlyphe::PfeilLinks, TGlyphe::PfeilHoch, TGlyphe::PfeilRunter, TGlyphe::PfeilRechts};
 // The display buttons of a row stand for Anzeige3D 1, 2, 0.
 constexpr int kAnzeigen[3] = {1, 2, 0};
-
-
-QToolButton *Speedbutton(QWidget *eltern, const char *name, const QRect &platz, int zeile)
-{
-    auto *k = NeuesElement<QToolButton>(eltern, name, platz);
-    k->setAutoRaise(false);
-    k->setIconSize(QSize(16, 16));
-    SetzeZeile(k, zeile);
-    return k;
-}
 
 QString &Koordinatentext(TPunkte3D &p, int achse)
 {
@@ -182,10 +172,7 @@ TPunkte3DDlg::TPunkte3DDlg(QWidget *parent) : QDialog(parent)
     constexpr int breite = 684;
     RichteWerkzeugfensterEin(this, breite, 366);
 
-    TabControl1 = NeuesElement<QTabBar>(this, "TabControl1", QRect(8, 4, breite - 16, 26));
-    for (const char *text : {"Punkte 1 - 10", "Punkte 11 - 20", "Punkte 21 - 30"})
-        TabControl1->addTab(QString::fromLatin1(text));
-    connect(TabControl1, &QTabBar::currentChanged, this, [this] { TabControl1Change(TabControl1); });
+    ErzeugePunkteseiten(this, breite);
 
     QFont namensfont = font();
     namensfont.setPixelSize(13);
@@ -214,30 +201,23 @@ TPunkte3DDlg::TPunkte3DDlg(QWidget *parent) : QDialog(parent)
             FaerbeKoordinate(z.xyz[a], false);
         }
         zeichen(")", 220);
-        for (int i = 0; i < 4; ++i) {
-            z.marken[i] = Speedbutton(this, n.marken[i], QRect(232 + 21 * i, y + 1, 21, 22), r);
-            z.marken[i]->setIcon(GlyphenIcon(kMarkenglyphen[i]));
-            z.orte[i] = Speedbutton(this, n.orte[i], QRect(322 + 21 * i, y + 1, 21, 22), r);
-            z.orte[i]->setIcon(GlyphenIcon(kOrtpfeile[i]));
-        }
-        z.markengruppe = ErzeugeKnopfgruppe(this, {z.marken[0], z.marken[1], z.marken[2], z.marken[3]});
-        z.ortgruppe = ErzeugeKnopfgruppe(this, {z.orte[0], z.orte[1], z.orte[2], z.orte[3]});
+        BaueMarkenUndOrte(this, z, n, 232, y, r);
         z.hgWeiss = NeuesElement<QCheckBox>(this, n.hgWeiss, QRect(410, y + 2, 76, 20), QStringLiteral("HG weiß"));
         const QString anzeigenamen[3] = {QStringLiteral("SpeedButton%1").arg(112 + r),
                                          QStringLiteral("SpeedButton%1").arg(122 + r),
                                          QStringLiteral("SpeedButton%1").arg(132 + r)};
         for (int i = 0; i < 3; ++i) {
-            z.anzeigen[i] = Speedbutton(this, qPrintable(anzeigenamen[i]), QRect(488 + 23 * i, y + 1, 22, 22), r);
+            z.anzeigen[i] = NeuerZeilenknopf(this, qPrintable(anzeigenamen[i]), QRect(488 + 23 * i, y + 1, 22, 22), r);
             z.anzeigen[i]->setIcon(GibAnzeigeglyphe(kAnzeigen[i]));
         }
         z.anzeigegruppe = ErzeugeKnopfgruppe(this, {z.anzeigen[0], z.anzeigen[1], z.anzeigen[2]});
-        z.farbe = Speedbutton(this, n.farbe, QRect(560, y + 1, 22, 22), r);
+        z.farbe = NeuerZeilenknopf(this, n.farbe, QRect(560, y + 1, 22, 22), r);
         z.farbe->setIcon(GlyphenIcon(TGlyphe::Farbe));
-        z.schrift = Speedbutton(this, n.schrift, QRect(584, y + 1, 22, 22), r);
+        z.schrift = NeuerZeilenknopf(this, n.schrift, QRect(584, y + 1, 22, 22), r);
         z.schrift->setIcon(GlyphenIcon(TGlyphe::Schrift));
-        z.reset = Speedbutton(this, n.reset, QRect(608, y + 1, 22, 22), r);
+        z.reset = NeuerZeilenknopf(this, n.reset, QRect(608, y + 1, 22, 22), r);
         z.reset->setIcon(GlyphenIcon(TGlyphe::Zurueck));
-        z.vektor = Speedbutton(this, qPrintable(QStringLiteral("SpeedButton%1").arg(142 + r)),
+        z.vektor = NeuerZeilenknopf(this, qPrintable(QStringLiteral("SpeedButton%1").arg(142 + r)),
                                QRect(632, y + 1, 44, 22), r);
         // The position vector from the origin to the row's point.
         z.vektor->setText(QStringLiteral("0→"));
@@ -253,10 +233,6 @@ TPunkte3DDlg::TPunkte3DDlg(QWidget *parent) : QDialog(parent)
         connect(z.name, &QLineEdit::textEdited, this, [this, e = z.name] { Edit3Change(e); });
         for (int a = 0; a < 3; ++a)
             connect(z.xyz[a], &QLineEdit::textEdited, this, [this, e = z.xyz[a], a] { Koordinatenedit(e, a); });
-        for (int i = 0; i < 4; ++i) {
-            connect(z.marken[i], &QToolButton::clicked, this, [this, k = z.marken[i], i] { MarkeClick(k, i + 1); });
-            connect(z.orte[i], &QToolButton::clicked, this, [this, k = z.orte[i], i] { OrtClick(k, i + 1); });
-        }
         for (int i = 0; i < 3; ++i)
             connect(z.anzeigen[i], &QToolButton::clicked, this,
                     [this, k = z.anzeigen[i], i] { AnzeigeClick(k, kAnzeigen[i]); });
@@ -269,29 +245,15 @@ TPunkte3DDlg::TPunkte3DDlg(QWidget *parent) : QDialog(parent)
     }
 
     const int unten = 36 + kZeilen * 28 + 10;
-    BitBtn5 = NeuesElement<QPushButton>(this, "BitBtn5", QRect(8, unten, 62, 28), QStringLiteral("Hilfe"));
-    SpeedButton5 = NeuesElement<QToolButton>(this, "SpeedButton5", QRect(74, unten, 84, 28), QStringLiteral("Interaktiv"));
-    SpeedButton5->setCheckable(true);
-    Pfeil_r = NeuesElement<QToolButton>(this, "Pfeil_r", QRect(164, unten + 2, 24, 24), QStringLiteral("+"));
-    Pfeil_l = NeuesElement<QToolButton>(this, "Pfeil_l", QRect(190, unten + 2, 24, 24), QStringLiteral("−"));
-    SetzeGroessenpfeile(Pfeil_r, Pfeil_l);
-    NeuesElement<QLabel>(this, "Label28", QRect(218, unten + 5, 96, 18), QStringLiteral("Schriftgröße"));
+    BauePunktefuss(this, unten);
     NeuesElement<QLabel>(this, "Label55", QRect(318, unten + 5, 80, 18), QStringLiteral("Transparenz"));
     TrackBar2 = NeuesElement<QSlider>(this, "TrackBar2", QRect(400, unten + 2, 100, 24));
     RichteTransparenzreglerEin(TrackBar2);
     SpeedButton100 = NeuesElement<QPushButton>(this, "SpeedButton100", QRect(506, unten, 70, 28), QStringLiteral("Reset"));
     OKBtn = NeuesElement<QPushButton>(this, "OKBtn", QRect(582, unten, 94, 28), QStringLiteral("Schließen"));
     OKBtn->setDefault(true);
-    connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(BitBtn5); });
     connect(SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(SpeedButton5); });
-    connect(Pfeil_r, &QToolButton::clicked, this, [this] { Pfeil_rClick(Pfeil_r); });
-    connect(Pfeil_l, &QToolButton::clicked, this, [this] { Pfeil_lClick(Pfeil_l); });
-    connect(TrackBar2, &QSlider::valueChanged, this, [this] { TrackBar2Change(TrackBar2); });
-    connect(SpeedButton100, &QPushButton::clicked, this, [this] { SpeedButton100Click(SpeedButton100); });
-    connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(OKBtn); });
-
-    RichteDialoghinweiseEin(this);
-    RichteTastenvorschauEin(this, [this](QKeyEvent *e) { return FormShortCut(e->key()); });
+    VerbindeFigurendialog(this);
 }
 
 TPunkte3DDlg::~TPunkte3DDlg()
@@ -341,13 +303,7 @@ void TPunkte3DDlg::zeigepunk()
             z.groesse->setCurrentIndex(GroessenIndex(p.SchriftReserv.size));
             z.hgWeiss->setChecked(p.merkgegenwinkel);
         }
-        QFont namensfont = z.name->font();
-        namensfont.setFamily(p.SchriftReserv.name);
-        namensfont.setBold(p.SchriftReserv.style & fsBold);
-        namensfont.setItalic(p.SchriftReserv.style & fsItalic);
-        namensfont.setUnderline(p.SchriftReserv.style & fsUnderline);
-        namensfont.setStrikeOut(p.SchriftReserv.style & fsStrikeOut);
-        z.name->setFont(namensfont);
+        SetzeNamensschrift(z.name, p.SchriftReserv);
         SchreibeEdit(z.name, p.Text);
         SetzeSchriftfarbe(z.name, p.Farbe);
         const QString texte[3] = {p.xStr, p.yStr, p.zStr};
@@ -358,10 +314,7 @@ void TPunkte3DDlg::zeigepunk()
         for (int i = 0; i < 3; ++i)
             if (kAnzeigen[i] == p.Anzeige3D)
                 DrueckeKnopf(z.anzeigegruppe, i);
-        if (p.fuell >= 1 && p.fuell <= 4)
-            DrueckeKnopf(z.markengruppe, p.fuell - 1);
-        if (p.Ort >= 1 && p.Ort <= 4)
-            DrueckeKnopf(z.ortgruppe, p.Ort - 1);
+        ZeigeMarkeUndOrt(z, p);
     }
 }
 
@@ -460,12 +413,7 @@ void TPunkte3DDlg::SpeedButton101Click(QObject *Sender)
     if (!r)
         return;
     TPunkte3D &p = Punkte3D[Eintrag(r)];
-    TSchrift vorgabe = p.SchriftReserv;
-    vorgabe.color = p.Farbe;
-    if (const std::optional<TSchrift> schrift = WaehleSchrift ? WaehleSchrift(this, vorgabe) : std::nullopt) {
-        p.SchriftReserv = *schrift;
-        p.Farbe = schrift->color;
-    }
+    WaehlePunktschrift(this, p);
     if (geklickt) {
         zeigepunk();
         update();
@@ -554,7 +502,7 @@ void TPunkte3DDlg::SpeedButton5Click(QObject *)
 {
     if (!Graphik)
         return;
-    auto *punktknopf = Graphik->findChild<QAbstractButton *>(QStringLiteral("PunktButton"));
+    auto *punktknopf = GibElement<QAbstractButton>(Graphik, QStringLiteral("PunktButton"));
     Rufe(Dienste().Graphik_WaehleWerkzeug, punktknopf);
     SpeedButton5->setChecked(punktknopf && punktknopf->isChecked());
 }

@@ -1,5 +1,6 @@
 #include "geometry3d/surface_assistant.h"
 
+#include "platform/control_lookup.h"
 #include "platform/glyphs.h"
 #include "document/document_globals.h"
 #include "formula/pi_fraction_text.h"
@@ -7,6 +8,7 @@
 #include "functions/object_dialog_rows.h"
 #include "geometry2d/dialog_kit.h"
 #include "geometry3d/assistant_kit.h"
+#include "geometry3d/body_faces.h"
 #include "geometry3d/figure3d_dialog.h"
 #include "geometry3d/planar_figures.h"
 #include "geometry3d/plane_input_forms.h"
@@ -114,15 +116,6 @@ QString Text(const TText &t)
         if (e)
             s = s.arg(Sprachtext(e));
     return s;
-}
-
-QToolButton *Schalter(QWidget *eltern, const char *name, const QRect &platz, TGlyphe hoch, TGlyphe runter)
-{
-    auto *k = NeuesElement<QToolButton>(eltern, name, platz);
-    k->setCheckable(true);
-    k->setIconSize(QSize(16, 16));
-    k->setIcon(SchalterIcon(hoch, runter));
-    return k;
 }
 
 void Setze(QAbstractButton *k, bool unten)
@@ -322,8 +315,8 @@ TFlaechenW::TFlaechenW(QWidget *parent) : QDialog(parent)
         auto *zu = new QLabel(QStringLiteral(")"), GroupBox1);
         zu->setGeometry(290, y + 2, 8, 18);
         zu->setProperty("zeile", i);
-        *z.ort = Schalter(GroupBox1, z.ortName, QRect(304, y, 24, 22), TGlyphe::Schraeg, TGlyphe::Doppelpfeil);
-        *z.weg = Schalter(GroupBox1, z.wegName, QRect(332, y, 24, 22), TGlyphe::Haken, TGlyphe::Weg);
+        *z.ort = NeuerGlyphenschalter(GroupBox1, z.ortName, QRect(304, y, 24, 22), TGlyphe::Schraeg, TGlyphe::Doppelpfeil);
+        *z.weg = NeuerGlyphenschalter(GroupBox1, z.wegName, QRect(332, y, 24, 22), TGlyphe::Haken, TGlyphe::Weg);
     }
     LabelD = NeuesElement<QLabel>(GroupBox1, "LabelD", QRect(60, 20 + 28 * 3 + 2, 230, 18));
     LabelD->setFont(fett);
@@ -466,14 +459,14 @@ void TFlaechenW::beschrifte()
             setWindowTitle(Text(t));
             continue;
         }
-        if (QObject *o = findChild<QObject *>(QLatin1String(t.name)))
+        if (QObject *o = GibElement<QObject>(this, QLatin1String(t.name)))
             SetzeSichtbarenText(o, Text(t));
     }
     for (int i = 0; i < 5; ++i)
         TabControl1->setTabText(i, Text(kReitertexte[i]));
     for (const TText &t : kHinweise)
         for (const QString &name : QString::fromLatin1(t.name).split(QLatin1Char(' ')))
-            if (QObject *o = findChild<QObject *>(name))
+            if (QObject *o = GibElement<QObject>(this, name))
                 SetzeHinweisText(o, Text(t));
 }
 
@@ -958,6 +951,18 @@ void TFlaechenW::hideEvent(QHideEvent *event)
     laeuft = true;
     BeendeAssistent3D("SpeedInter");
     laeuft = false;
+}
+
+void SetzeAssistentenslotsZurueck()
+{
+    const int flaeche = FlaechenW ? FlaechenW->Slot() : 81;
+    const int koerper = 80 + TKoerpereingaben().ErsteFigur();
+    SetzeFlaeche3DZurueck(flaeche);
+    for (int k = 0; k < 6; ++k)
+        SetzeFlaeche3DZurueck(koerper + k);
+    // Each assistant shows its first slot, which takes the edges of its kind.
+    for (int s : {flaeche, koerper})
+        SetzeKantenart3D(s, Figuren3D[s][1].combobox2itemindex);
 }
 
 void InstalliereFlaechenassistentDienste()

@@ -120,13 +120,14 @@ public:
     QGroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr, *GroupBox3 = nullptr, *GroupBox4 = nullptr;
     std::array<TAssistentenbild *, 5> Bilder{};
 
+    // The slot of ComboBox1 (81..100).
+    int Slot() const;
+
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
-    // The slot of ComboBox1 (81..100).
-    int Slot() const;
     // Empties the inputs (names back to A..D, toggles up) without writing anything.
     void LeereEingaben();
     // Writes a text into an edit as the program does (eintragen is set by the caller).
@@ -141,6 +142,12 @@ private:
 };
 
 extern TFlaechenW *FlaechenW;
+
+// What "Reset" of the surface and body assistants leaves in the document, without touching
+// their panels: the surface assistant's slot and the six slots of the body assistant's
+// starting range emptied. The start runs it, so that it leaves the document a Reset leaves
+// while the assistants are laid out on their first use, at the scale of that moment.
+void SetzeAssistentenslotsZurueck();
 
 // Installs the services of the surface assistant and the plane forms.
 void InstalliereFlaechenassistentDienste();

@@ -33,14 +33,12 @@ bool IstRaumflaeche(int Nr)
 
 namespace {
 
-// Runs one step; a failure ends only that step.
+// Runs one step; a coordinate outside the canvas ends only that step, any other fault is
+// reported (Zeichenabschnitt).
 template <class F>
 void Schritt(F &&schritt)
 {
-    try {
-        schritt();
-    } catch (const std::exception &) {
-    }
+    Zeichenabschnitt("the 3D geometry view", schritt);
 }
 
 // Puts the stored type back however the branch is left.

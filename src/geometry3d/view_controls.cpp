@@ -1,6 +1,7 @@
 #include "geometry3d/construction_undo3d.h"
 #include "platform/glyphs.h"
 #include "geometry3d/view_controls.h"
+#include "platform/control_lookup.h"
 
 #include "geometry3d/view_layers.h"
 #include "geometry3d/body_assistant.h"
@@ -53,7 +54,7 @@ const char *const kSeiten[] = {"troupbox1tabs0", "TabAchs3D", "TabZahl3D"};
 template <class T>
 T *Kind(QWidget *fenster, const char *name)
 {
-    return fenster ? fenster->findChild<T *>(QLatin1String(name)) : nullptr;
+    return GibElement<T>(fenster, name);
 }
 
 bool ImRaummodul()
@@ -170,7 +171,7 @@ void ErzeugeGraphikfelder()
 {
     TGraphik &g = *Graphik;
     QGroupBox *box = g.Troupbox1;
-    auto *leiste = Kind<QTabBar>(box, "Troupbox1Reiter");
+    auto *leiste = box->findChild<QTabBar *>(QStringLiteral("Troupbox1Reiter"));
     if (!leiste) {
         leiste = new QTabBar(box);
         leiste->setObjectName(QStringLiteral("Troupbox1Reiter"));

@@ -252,7 +252,7 @@ void ZeichnePunktname3D(TZeichenkontext &k, const TPunkte3D &P, bool Durchgang)
         default:
             break;
         }
-    } catch (const std::exception &) {
+    } catch (const TZeichenfehler &) {
     }
 }
 
@@ -346,6 +346,6 @@ void ZeichnePunkt3D(TZeichenkontext &k, const TPunkte3D &Punkt, int ks3D, bool V
         } else if (!k.Durchgang && Punkt.sichtbar_vor_x2x3) {
             zeichne(false);
         }
-    } catch (const std::exception &) {
+    } catch (const TZeichenfehler &) {
     }
 }

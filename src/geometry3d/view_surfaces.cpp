@@ -263,7 +263,7 @@ void ZeichneEbene3D(TZeichenkontext &k, TFigur3D &Figur, int, int ks3D, bool Vor
                 kante.Punkt[i].ausblenden = true;
             Raumobjektzeichner().Figur(k, kante, 1, ks3D, Vordergrund);
         }
-    } catch (const std::exception &) {
+    } catch (const TZeichenfehler &) {
     }
 }
 
@@ -329,7 +329,7 @@ void ZeichneFlaeche3D(TZeichenkontext &k, int Modus, TFigur3D &Figur, int, int, 
             if (Modus == 0 && (!achsen || typ == 4))
                 Fuelle(k, ganz(), F.Farbe2, F.gefuellt);
         }
-    } catch (const std::exception &) {
+    } catch (const TZeichenfehler &) {
     }
     k.Canvas.Brush.Style = bsClear;
     k.Canvas.Brush.Color = clWhite;

@@ -167,7 +167,7 @@ private:
         try {
             k_.Canvas.MoveTo(X, GibBildY(k_, *y1 / k_.Fenster.faktory));
             k_.Canvas.LineTo(X, GibBildY(k_, *y2 / k_.Fenster.faktory));
-        } catch (const std::exception &) {
+        } catch (const TZeichenfehler &) {
         }
     }
 
@@ -188,7 +188,7 @@ void ZeichneFlaechen(TZeichenkontext &k)
             continue;
         try {
             TFlaechenzeichner(k, a).Zeichne();
-        } catch (const std::exception &) {
+        } catch (const TZeichenfehler &) {
         }
     }
     k.Canvas.Pen.Color = clBlack;

@@ -99,14 +99,14 @@ void ZeichneKreisUmriss(TZeichenkontext &k, int nr)
             e.kreisgezeichnet = true;
         }
         c.Pen.Style = psSolid;
-    } catch (const std::exception &) {
+    } catch (const TZeichenfehler &) {
         c.Pen.Style = psSolid;
         return;
     }
     if (e.mitte == QLatin1String("1") && !mitte.xStr.isEmpty() && !mitte.yStr.isEmpty()) {
         try {
             Mittelpunktmarke(k, mitte);
-        } catch (const std::exception &) {
+        } catch (const TZeichenfehler &) {
         }
         c.Brush.Color = clWhite;
     }
@@ -123,7 +123,7 @@ void ZeichneKreisScheibe(TZeichenkontext &k, int nr)
         c.Pen.Width = 0;
         c.Pen.Style = psSolid;
         Ellipse(k, nr);
-    } catch (const std::exception &) {
+    } catch (const TZeichenfehler &) {
     }
 }
 

@@ -9,44 +9,34 @@
 
 namespace {
 
-// Runs one section; a failure of a section that does not guard itself ends only that section.
-template <class F>
-void Abschnitt(F &&abschnitt)
-{
-    try {
-        abschnitt();
-    } catch (const std::exception &) {
-    }
-}
-
 void ZeichneDurchgang0(TZeichenkontext &k)
 {
-    Abschnitt([&] { ZeichneKreise(k, true); });
-    Abschnitt([&] { ZeichneVerbindungslinien(k); });
-    Abschnitt([&] { ZeichneFlaechen(k); });
-    Abschnitt([&] { ZeichneHistogramme(k); });
-    Abschnitt([&] { ZeichneVerteilungen(k); });
-    Abschnitt([&] { ZeichneSenkrechten(k); });
-    Abschnitt([&] { ZeichneFunktionsgraphen(k); });
-    Abschnitt([&] { ZeichneVielecke(k); });
-    Abschnitt([&] { ZeichneKreise(k, false); });
-    Abschnitt([&] { ZeichneZweipunktfiguren(k); });
-    Abschnitt([&] {
+    Zeichenabschnitt("ZeichneKreise", [&] { ZeichneKreise(k, true); });
+    Zeichenabschnitt("ZeichneVerbindungslinien", [&] { ZeichneVerbindungslinien(k); });
+    Zeichenabschnitt("ZeichneFlaechen", [&] { ZeichneFlaechen(k); });
+    Zeichenabschnitt("ZeichneHistogramme", [&] { ZeichneHistogramme(k); });
+    Zeichenabschnitt("ZeichneVerteilungen", [&] { ZeichneVerteilungen(k); });
+    Zeichenabschnitt("ZeichneSenkrechten", [&] { ZeichneSenkrechten(k); });
+    Zeichenabschnitt("ZeichneFunktionsgraphen", [&] { ZeichneFunktionsgraphen(k); });
+    Zeichenabschnitt("ZeichneVielecke", [&] { ZeichneVielecke(k); });
+    Zeichenabschnitt("ZeichneKreise", [&] { ZeichneKreise(k, false); });
+    Zeichenabschnitt("ZeichneZweipunktfiguren", [&] { ZeichneZweipunktfiguren(k); });
+    Zeichenabschnitt("ZeichneDatenpunkte", [&] {
         ZeichneDatenpunkte(k);
         ZeichneVerteilungspunkte(k);
     });
-    Abschnitt([&] { ZeichnePunkte(k); });
+    Zeichenabschnitt("ZeichnePunkte", [&] { ZeichnePunkte(k); });
 }
 
 void ZeichneDurchgang1(TZeichenkontext &k)
 {
-    Abschnitt([&] { ZeichneKreise(k, true); });
-    Abschnitt([&] { ZeichneVielecke(k); });
-    Abschnitt([&] { ZeichneKreise(k, false); });
-    Abschnitt([&] { ZeichneFlaechen(k); });
-    Abschnitt([&] { ZeichneHistogramme(k); });
-    Abschnitt([&] { ZeichneVerteilungen(k); });
-    Abschnitt([&] { ZeichnePolarraster(k); });
+    Zeichenabschnitt("ZeichneKreise", [&] { ZeichneKreise(k, true); });
+    Zeichenabschnitt("ZeichneVielecke", [&] { ZeichneVielecke(k); });
+    Zeichenabschnitt("ZeichneKreise", [&] { ZeichneKreise(k, false); });
+    Zeichenabschnitt("ZeichneFlaechen", [&] { ZeichneFlaechen(k); });
+    Zeichenabschnitt("ZeichneHistogramme", [&] { ZeichneHistogramme(k); });
+    Zeichenabschnitt("ZeichneVerteilungen", [&] { ZeichneVerteilungen(k); });
+    Zeichenabschnitt("ZeichnePolarraster", [&] { ZeichnePolarraster(k); });
 }
 
 } // namespace
@@ -58,11 +48,11 @@ void ZeichneInhalt(TZeichenkontext &k)
     k.HilfreserveC = GibLogY() && GibRand2cm() ? 1 : 0;
 
     if (e.GraphikModul == m3DGeometrie)
-        Abschnitt([&] { Rufe(Dienste().Zeichne3DGeometrie, k); });
+        Zeichenabschnitt("Zeichne3DGeometrie", [&] { Rufe(Dienste().Zeichne3DGeometrie, k); });
 
     if (e.Modul == mStochastik && (e.StochastikSeite == 0 || e.StochastikSeite == 1)) {
         LoescheGezeichnetMarken();
-        Abschnitt([&] {
+        Zeichenabschnitt("ZeichneBaumdiagramm", [&] {
             if (e.StochastikSeite == 1)
                 ZeichneBaumdiagramm(k);
             else

@@ -38,7 +38,7 @@ void ZeichneVerbindungslinien(TZeichenkontext &k)
                         begonnen = true;
                     }
                 }
-            } catch (const std::exception &) {
+            } catch (const TZeichenfehler &) {
             }
             c.Brush.Color = clWhite;
         }

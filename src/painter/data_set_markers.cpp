@@ -28,7 +28,7 @@ void ZeichneDatenpunkte(TZeichenkontext &k)
                 const TColor farbe = k.Einstellungen.farbig ? satz.PunktFarbe : clBlack;
                 if (ZeichneMarkenform(k, satz.PunktForm, x, p->y() / f.faktory, farbe, false))
                     zeile.punktgezeichnet = true;
-            } catch (const std::exception &) {
+            } catch (const TZeichenfehler &) {
             }
             k.Canvas.Brush.Color = clWhite;
         }

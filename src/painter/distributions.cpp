@@ -340,7 +340,7 @@ void ZeichneVerteilungen(TZeichenkontext &k)
                     Stufe(k, b);
                     break;
                 }
-            } catch (const std::exception &) {
+            } catch (const TZeichenfehler &) {
             }
             k.Canvas.Brush.Color = clWhite;
         }
@@ -366,7 +366,7 @@ void ZeichneVerteilungspunkte(TZeichenkontext &k)
                     continue;
                 ZeichneMarkenform(k, r.PunktForm, x / f.faktor, r.BerPunkte[n] / f.faktory,
                                   k.Einstellungen.farbig ? r.PunktFarbe[1] : clBlack, true);
-            } catch (const std::exception &) {
+            } catch (const TZeichenfehler &) {
             }
             k.Canvas.Brush.Color = clWhite;
         }

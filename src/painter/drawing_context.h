@@ -7,6 +7,7 @@
 #include "axes/scale.h"
 #include "geometry3d/view_settings.h"
 #include "platform/canvas.h"
+#include "platform/program_faults.h"
 
 #include <QPointF>
 
@@ -47,14 +48,6 @@ struct TMalEinstellungen
     // The canvas is the graph window's screen picture (not a print or an export): only there
     // the designer tree shows its highlight and records the node rectangles for the mouse.
     bool Bildschirm = false;
-};
-
-// A coordinate that cannot be mapped onto the canvas (too large to round); the section that
-// maps it skips the object or the point.
-class TZeichenfehler : public std::runtime_error
-{
-public:
-    TZeichenfehler() : std::runtime_error("coordinate outside the canvas range") {}
 };
 
 // Phase state of patterned graph lines: phase counter, length drawn in the current phase and

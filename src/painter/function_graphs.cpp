@@ -231,7 +231,7 @@ void ZeichneParameterkurven(TZeichenkontext &k, const TLogAchsen &log)
                                         && Zweitfunktion->GibErgebnisDefiniert();
                              });
             });
-        } catch (const std::exception &) {
+        } catch (const TZeichenfehler &) {
         }
     }
 }
@@ -265,7 +265,7 @@ void ZeichnePolarkurven(TZeichenkontext &k, const TLogAchsen &log)
                                  return f.GibErgebnisDefiniert();
                              });
             });
-        } catch (const std::exception &) {
+        } catch (const TZeichenfehler &) {
         }
     }
     k.Canvas.Pen.Color = clBlack;
@@ -518,7 +518,7 @@ void ZeichneExpliziteZeilen(TZeichenkontext &k, const TLogAchsen &log, bool fest
                 ZeichneExplizitenGraphen(k, f, code, muster, farbe, xs, xe, a, wert, &folge);
             });
             k.Canvas.Pen.Style = psSolid;
-        } catch (const std::exception &) {
+        } catch (const TZeichenfehler &) {
             k.Canvas.Pen.Style = psSolid;
         }
     }

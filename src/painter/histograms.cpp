@@ -78,7 +78,7 @@ void Klassenhistogramm(TZeichenkontext &k, const TDatenRecord &satz,
                 continue;
             Saeule(k, satz, pa->x(), pb->x(), pa->y(), Saeulenfarbe(satz, j),
                    k.Fenster.faktor / 2);
-        } catch (const std::exception &) {
+        } catch (const TZeichenfehler &) {
         }
         k.Canvas.Brush.Color = clWhite;
     }
@@ -171,7 +171,7 @@ void ZeichneSatz(TZeichenkontext &k, const TDatenRecord &satz, int s)
                 }
                 Saeule(k, satz, x - hbL, x + hbR, p->y(), farbe, d);
             }
-        } catch (const std::exception &) {
+        } catch (const TZeichenfehler &) {
         }
         k.Canvas.Brush.Color = clWhite;
     }

@@ -59,7 +59,7 @@ void ZeichnePunkt(TZeichenkontext &k, int i)
         const TColor farbe = k.Einstellungen.farbig ? p.Farbe : clBlack;
         if (ZeichneMarkenform(k, Markenform(p.fuell), x, y, farbe, false))
             p.punktgezeichnet = true;
-    } catch (const std::exception &) {
+    } catch (const TZeichenfehler &) {
     }
     k.Canvas.Brush.Color = clWhite;
 }

@@ -247,7 +247,7 @@ void ZeichneVielecke(TZeichenkontext &k)
             continue;
         try {
             ZeichneRecord(k, index);
-        } catch (const std::exception &) {
+        } catch (const TZeichenfehler &) {
             v.Figurgezeichnet = false;
         }
     }

@@ -322,7 +322,7 @@ void ZeichneZweipunktfiguren(TZeichenkontext &k)
     for (int i = 1; i <= 80; ++i) {
         try {
             ZeichneFigur(k, Figuren[i]);
-        } catch (const std::exception &) {
+        } catch (const TZeichenfehler &) {
             Figuren[i].liniegezeichnet = false;
         }
     }

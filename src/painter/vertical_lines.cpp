@@ -134,7 +134,7 @@ void ZeichneSenkrechten(TZeichenkontext &k)
             continue;
         try {
             ZeichneSenkrechte(k, s);
-        } catch (const std::exception &) {
+        } catch (const TZeichenfehler &) {
             s.outside = false;
         }
     }

@@ -1,6 +1,6 @@
 #include "shell/confirm_dialogs.h"
 
-#include "shell/dialog_controls.h"
+#include "platform/control_kit.h"
 #include "shell/document_hooks.h"
 #include "shell/start_state.h"
 #include "shell/settings_dialog.h"
@@ -26,14 +26,14 @@ namespace {
 
 QLabel *Bild(QWidget *eltern, QStyle::StandardPixmap symbol)
 {
-    QLabel *bild = ErzeugeSteuerelement<QLabel>(eltern, "Image1", 12, 12, 32, 32);
+    QLabel *bild = NeuesElement<QLabel>(eltern, "Image1", QRect(12, 12, 32, 32));
     bild->setPixmap(eltern->style()->standardIcon(symbol).pixmap(32, 32));
     return bild;
 }
 
 QFrame *Rahmen(QWidget *eltern, int breite, int hoehe)
 {
-    QFrame *rahmen = ErzeugeSteuerelement<QFrame>(eltern, "Shape1", 4, 4, breite - 8, hoehe - 8);
+    QFrame *rahmen = NeuesElement<QFrame>(eltern, "Shape1", QRect(4, 4, breite - 8, hoehe - 8));
     rahmen->setFrameShape(QFrame::Box);
     rahmen->lower();
     return rahmen;
@@ -53,10 +53,10 @@ TBestaetigungDlg::TBestaetigungDlg(QWidget *parent, const char *name, int breite
     setFixedSize(breite, hoehe);
     Shape1 = Rahmen(this, breite, hoehe);
     Image1 = Bild(this, QStyle::SP_MessageBoxQuestion);
-    Label1 = ErzeugeSteuerelement<QLabel>(this, "Label1", 56, 12, breite - 68, 44);
+    Label1 = NeuesElement<QLabel>(this, "Label1", QRect(56, 12, breite - 68, 44));
     Label1->setWordWrap(true);
-    OKBtn = ErzeugeSteuerelement<QPushButton>(this, "OKBtn", breite / 2 - 110, hoehe - 40, 100, 28);
-    CancelBtn = ErzeugeSteuerelement<QPushButton>(this, "CancelBtn", breite / 2 + 10, hoehe - 40, 100, 28);
+    OKBtn = NeuesElement<QPushButton>(this, "OKBtn", QRect(breite / 2 - 110, hoehe - 40, 100, 28));
+    CancelBtn = NeuesElement<QPushButton>(this, "CancelBtn", QRect(breite / 2 + 10, hoehe - 40, 100, 28));
     OKBtn->setDefault(true);
     connect(OKBtn, &QPushButton::clicked, this, [this] { done(ModalJa); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { done(ModalNein); });
@@ -77,14 +77,14 @@ TBestaetigungDlg2::TBestaetigungDlg2(QWidget *parent)
     : TBestaetigungDlg(parent, "BestaetigungDlg2", 286, 221)
 {
     Label1->setGeometry(56, 12, 218, 36);
-    GroupBox1 = ErzeugeSteuerelement<QGroupBox>(this, "GroupBox1", 12, 56, 262, 112);
-    CheckBox1 = ErzeugeSteuerelement<QCheckBox>(GroupBox1, "CheckBox1", 10, 22, 20, 20);
-    Label2 = ErzeugeSteuerelement<QLabel>(GroupBox1, "Label2", 32, 20, 224, 18);
-    Label3 = ErzeugeSteuerelement<QLabel>(GroupBox1, "Label3", 32, 38, 224, 18);
-    CheckBox2 = ErzeugeSteuerelement<QCheckBox>(GroupBox1, "CheckBox2", 10, 74, 20, 20);
-    Label4 = ErzeugeSteuerelement<QLabel>(GroupBox1, "Label4", 32, 74, 224, 20);
+    GroupBox1 = NeuesElement<QGroupBox>(this, "GroupBox1", QRect(12, 56, 262, 112));
+    CheckBox1 = NeuesElement<QCheckBox>(GroupBox1, "CheckBox1", QRect(10, 22, 20, 20));
+    Label2 = NeuesElement<QLabel>(GroupBox1, "Label2", QRect(32, 20, 224, 18));
+    Label3 = NeuesElement<QLabel>(GroupBox1, "Label3", QRect(32, 38, 224, 18));
+    CheckBox2 = NeuesElement<QCheckBox>(GroupBox1, "CheckBox2", QRect(10, 74, 20, 20));
+    Label4 = NeuesElement<QLabel>(GroupBox1, "Label4", QRect(32, 74, 224, 20));
     OKBtn->setGeometry(12, 181, 80, 28);
-    Button1 = ErzeugeSteuerelement<QPushButton>(this, "Button1", 103, 181, 80, 28);
+    Button1 = NeuesElement<QPushButton>(this, "Button1", QRect(103, 181, 80, 28));
     CancelBtn->setGeometry(194, 181, 80, 28);
 
     // "Ja" and "Speichern" run their handlers before the dialog closes with their result.
@@ -160,9 +160,9 @@ TBestaetigungDlg3::TBestaetigungDlg3(QWidget *parent)
     QLabel **labels[] = {&Label1, &Label2, &Label3, &Label4, &Label5};
     for (int i = 0; i < 5; ++i) {
         const QByteArray name = "Label" + QByteArray::number(i + 1);
-        *labels[i] = ErzeugeSteuerelement<QLabel>(this, name.constData(), 56, 12 + 24 * i, breite - 68, 20);
+        *labels[i] = NeuesElement<QLabel>(this, name.constData(), QRect(56, 12 + 24 * i, breite - 68, 20));
     }
-    OKBtn = ErzeugeSteuerelement<QPushButton>(this, "OKBtn", breite / 2 - 50, hoehe - 40, 100, 28);
+    OKBtn = NeuesElement<QPushButton>(this, "OKBtn", QRect(breite / 2 - 50, hoehe - 40, 100, 28));
     OKBtn->setDefault(true);
     OKBtn->setText(QStringLiteral("OK"));
     connect(OKBtn, &QPushButton::clicked, this, [this] { done(ModalJa); });

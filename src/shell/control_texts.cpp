@@ -184,11 +184,30 @@ void SetzeReiterSichtbar(QWidget *seite, bool sichtbar)
     if (!seite)
         return;
     const TSeitenreiter r = ReiterVonSeite(seite);
-    if (r.tabs)
-        r.tabs->setTabVisible(r.index, sichtbar);
-    else if (r.leiste)
-        r.leiste->setTabVisible(r.index, sichtbar);
+    if (r.tabs) {
+        SetzeReiterSichtbar(r.tabs, r.index, sichtbar);
+    } else if (r.leiste) {
+        SetzeReiterSichtbar(r.leiste, r.index, sichtbar);
+    }
     seite->setProperty("TabVisible", sichtbar);
+}
+
+void SetzeReiterSichtbar(QTabBar *leiste, int index, bool sichtbar)
+{
+    if (!leiste || index < 0 || index >= leiste->count() || leiste->isTabVisible(index) == sichtbar)
+        return;
+    leiste->setTabVisible(index, sichtbar);
+    // The bar lays its tabs out when asked for a tab's place: at once, before a later call can
+    // drop the pending layout.
+    leiste->tabRect(index);
+}
+
+void SetzeReiterSichtbar(QTabWidget *seiten, int index, bool sichtbar)
+{
+    if (!seiten || index < 0 || index >= seiten->count() || seiten->isTabVisible(index) == sichtbar)
+        return;
+    seiten->setTabVisible(index, sichtbar);
+    seiten->tabBar()->tabRect(index);
 }
 
 bool SetzeTabText(QObject *element, int index, const QString &text)

@@ -6,6 +6,8 @@
 #include <QString>
 
 class QObject;
+class QTabBar;
+class QTabWidget;
 class QWidget;
 
 // The visible text: the title of a group box or menu, the text of a button, label, edit,
@@ -29,6 +31,11 @@ bool SetzeTabText(QObject *element, int index, const QString &text);
 // tab bar names the page in its tab data); the page keeps the state in its property
 // "TabVisible" as well.
 void SetzeReiterSichtbar(QWidget *seite, bool sichtbar);
+// Shows or hides tab `index` of `leiste`. Unlike QTabBar::setTabVisible alone, a call that
+// leaves the tab as it is changes nothing: the bar's own routine then forgets that an earlier
+// change still has to be laid out, and a tab shown again keeps the width of a hidden one.
+void SetzeReiterSichtbar(QTabBar *leiste, int index, bool sichtbar);
+void SetzeReiterSichtbar(QTabWidget *seiten, int index, bool sichtbar);
 // Number of tabs, or -1 when the control has no tabs.
 int GibTabAnzahl(const QObject *element);
 // Current tab or page index (also of combo boxes and other controls with a "currentIndex"),

@@ -1,9 +1,11 @@
 #include "shell/form_labelling.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "formula/function_object.h"
 #include "platform/core/color.h"
 #include "platform/core/numbers.h"
+#include "platform/core/run_scope.h"
 #include "platform/text_fit.h"
 #include "shell/control_texts.h"
 #include "shell/decimal_separator_check.h"
@@ -211,30 +213,8 @@ private:
     const QList<QPointer<QObject>> leer_;
 };
 
-TNamensindex *gNamensindex = nullptr;
-
 // Keeps the index for the labelling run that starts with it; a nested run uses the outer one.
-class TIndexLauf
-{
-public:
-    TIndexLauf()
-    {
-        if (!gNamensindex && qApp) {
-            eigenes_ = std::make_unique<TNamensindex>();
-            gNamensindex = eigenes_.get();
-        }
-    }
-    ~TIndexLauf()
-    {
-        if (eigenes_)
-            gNamensindex = nullptr;
-    }
-    TIndexLauf(const TIndexLauf &) = delete;
-    TIndexLauf &operator=(const TIndexLauf &) = delete;
-
-private:
-    std::unique_ptr<TNamensindex> eigenes_;
-};
+using TIndexLauf = TLaufbereich<TNamensindex>;
 
 QWidget *SucheFenster(const QString &name)
 {
@@ -248,8 +228,8 @@ QWidget *FensterNachName(const QString &name)
 {
     if (name.isEmpty())
         return nullptr;
-    if (gNamensindex)
-        return gNamensindex->Fenster(name, SucheFenster);
+    if (TIndexLauf::Aktuell())
+        return TIndexLauf::Aktuell()->Fenster(name, SucheFenster);
     return SucheFenster(name);
 }
 
@@ -271,9 +251,9 @@ bool ImFenster(const QObject *o, const QWidget *fenster)
 // the main window's detached menu bar counts as its own.
 QList<QObject *> Gefundene(QWidget *fenster, const QString &name)
 {
-    if (gNamensindex) {
+    if (TIndexLauf::Aktuell()) {
         QObject *erster = nullptr;
-        const QList<QPointer<QObject>> &alle = gNamensindex->Alle(fenster, name, &erster);
+        const QList<QPointer<QObject>> &alle = TIndexLauf::Aktuell()->Alle(fenster, name, &erster);
         QList<QObject *> gefunden;
         gefunden.reserve(alle.size());
         if (erster)
@@ -289,7 +269,7 @@ QList<QObject *> Gefundene(QWidget *fenster, const QString &name)
             gefunden << Form1->MainMenu;
         gefunden << Form1->MainMenu->findChildren<QObject *>(name);
     }
-    if (QObject *erster = fenster->findChild<QObject *>(name); erster && gefunden.removeOne(erster))
+    if (QObject *erster = GibElement<QObject>(fenster, name); erster && gefunden.removeOne(erster))
         gefunden.prepend(erster);
     return gefunden;
 }
@@ -672,8 +652,8 @@ void WendeAn(const TLabelZeile &z, QList<TFehlendesLabelZiel> *fehlend)
         else if (!fehlt)
             RufeLabelRoutine(z.routine, form);
         // The routine may have built or closed windows.
-        if (gNamensindex)
-            gNamensindex->Fensterwahl();
+        if (TIndexLauf::Aktuell())
+            TIndexLauf::Aktuell()->Fensterwahl();
         return;
     }
     QWidget *fenster = GibLabelFenster(z.fenster);
@@ -851,6 +831,9 @@ void BeschrifteFenster(const QString &klasse)
         for (const TLabelZeile &z : liste.zeilen)
             if (z.aufruf ? (!name.isEmpty() && z.argument == name) : z.fenster == klasse)
                 WendeAn(z, nullptr);
+    // The lists hold the plain captions: the two main windows take the current module's again.
+    if (klasse == QLatin1String("TForm1") || klasse == QLatin1String("TGraphik"))
+        Rufe(Dienste().SetzeModulbeschriftungen);
     // As after the whole labelling: captions too long for their control get a smaller font.
     if (QWidget *fenster = GibLabelFenster(klasse))
         PasseSchriftenAn(fenster);

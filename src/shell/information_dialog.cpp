@@ -1,5 +1,6 @@
 #include "shell/information_dialog.h"
 
+#include "platform/control_kit.h"
 #include "shell/small_dialog.h"
 
 #include <QFrame>
@@ -37,28 +38,20 @@ TInformationDlg::TInformationDlg(QWidget *parent) : QDialog(parent)
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPointSize(8);
     setFont(tahoma);
-    auto *shape = new QFrame(this);
-    shape->setObjectName(QStringLiteral("Shape1"));
-    shape->setGeometry(8, 8, 369, 90);
+    auto *shape = NeuesElement<QFrame>(this, QStringLiteral("Shape1"), QRect(8, 8, 369, 90));
     shape->setAutoFillBackground(true);
     QPalette weiss = shape->palette();
     weiss.setColor(QPalette::Window, Qt::white);
     shape->setPalette(weiss);
-    auto *symbol = new QLabel(this);
-    symbol->setObjectName(QStringLiteral("Image1"));
-    symbol->setGeometry(11, 17, 51, 51);
+    auto *symbol = NeuesElement<QLabel>(this, QStringLiteral("Image1"), QRect(11, 17, 51, 51));
     symbol->setPixmap(Informationssymbol());
     // The message wraps inside its fixed area.
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(72, 16, 297, 82);
+    Label1 = NeuesElement<QLabel>(this, QStringLiteral("Label1"), QRect(72, 16, 297, 82));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setAutoFillBackground(true);
     Label1->setPalette(weiss);
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setGeometry(302, 103, 75, 25);
+    OKBtn = NeuesElement<QPushButton>(this, QStringLiteral("OKBtn"), QRect(302, 103, 75, 25), QStringLiteral("OK"));
     OKBtn->setDefault(true);
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -28,8 +28,8 @@ using TKnotenposition = std::pair<int, int>;
 #define SCHULMATHE_DIENSTE(X) \
     X(beschriften, void(), "TFormOeffne.beschriften: every window labelled from the label lists", "shell") \
     X(BeschrifteFenster, void(const QString &klasse), "the label lists' items of one window created late", "shell") \
+    X(SetzeModulbeschriftungen, void(), "the captions the current module gives the buttons the label lists name (\" 3D\" in the 3D geometry)", "windows") \
     X(buttonsanpassen, void(), "TForm1.buttonsanpassen", "windows") \
-    X(stopptimer3, void(), "TForm1.stopptimer3", "windows") \
     X(Graphik_Blasen, void(), "TGraphik.Blasen", "windows") \
     X(Graphik_Statusanzeige, void(), "TGraphik.Statusanzeige", "windows") \
     X(Graphik_vergroessere, void(), "TGraphik.vergroessere", "windows") \
@@ -43,8 +43,6 @@ using TKnotenposition = std::pair<int, int>;
     X(SpeedButton5Click, void(QObject *), "TForm1.SpeedButton5Click", "windows") \
     X(Graphik_SpeedButton5Click, void(QObject *), "TGraphik.SpeedButton5Click", "windows") \
     X(ZeigeHauptmenueleiste, void(bool an), "TForm1.ZeigeHauptmenuleiste1Click: the main menu bar attached or detached", "windows") \
-    X(Graphik_Tonyes, void(), "TGraphik.Tonyes", "windows") \
-    X(Graphik_Tonno, void(), "TGraphik.Tonno", "windows") \
     X(Graphik_Assistentantwort, void(QObject *Sender, bool ja), "TAssistentFenster.JaButtonClick/NeinButtonClick: the graph window's side of the answer", "windows") \
     X(TraceParam_SpinButton1UpClick, void(), "TTraceParam.SpinButton1UpClick", "functions") \
     X(TraceParam_SpinButton1DownClick, void(), "TTraceParam.SpinButton1DownClick", "functions") \
@@ -105,7 +103,6 @@ using TKnotenposition = std::pair<int, int>;
     X(SetzeRaumbeispielQuadrat, void(), "SetzeRaumbeispielQuadrat", "space") \
     X(SetzeRaumbeispielVivianiKurve, void(), "SetzeRaumbeispielVivianiKurve", "space") \
     X(SetzeZurueckRaumansicht, void(), "SetzeZurueckRaumansicht", "space") \
-    X(SetzeRaumbeispiele, void(), "TForm1.SetzeRaumbeispiele", "space") \
     X(ZeigeRaumseite, void(int art), "the graph window's 3D caption, the floating 3D windows and the status bar follow kind page art", "space") \
     X(uebertrageFunktion, void(), "TForm1.uebertrageFunktion", "space") \
     X(uebertragePlot3dSpeicher, void(), "TForm1.uebertragePlot3dSpeicher", "space") \
@@ -156,7 +153,7 @@ using TKnotenposition = std::pair<int, int>;
     X(Form2_weite, int(), "TForm2.weite: the value table's nominal width", "export") \
     X(Graphik_UrsprungButtonClick, void(), "TGraphik.UrsprungButtonClick", "export") \
     X(beispieleDatenanzeigen, void(), "TForm1.beispiele: regression, spline and logistic displays of row 1 and their data-dialog twins", "data") \
-    X(Graphik_WaehleWerkzeug, void(QObject *), "TGraphik.TracebuttonClick(Sender)", "functions") \
+    X(Graphik_WaehleWerkzeug, void(QObject *), "TGraphik.TracebuttonClick(Sender)", "geometry2d") \
     X(Graphik_SpeedButton26Click, void(QObject *), "TGraphik.SpeedButton26Click", "fractals") \
     X(FarbRot_uebertrageForm1, void(), "TFarbRot.uebertrageForm1", "space") \
     X(Graphik_TrackbarV2Change, void(), "TGraphik.TrackbarV2Change", "space") \
@@ -177,8 +174,7 @@ using TKnotenposition = std::pair<int, int>;
     X(GibtBeispiel, bool(const QString &name), "the example library holds an example of this name", "functions") \
     X(ZeigeLogBeispielmenue, void(QObject *knopf), "TGraphik.SpeedButton165Click: the menu PopupLog", "data") \
     X(ErzeugeFraktalbeispielmenues, void(), "TForm1: the fractal example menus", "fractals") \
-    X(ErzeugeRaumbeispielmenue, void(), "TForm1: the 3D module's entries of the example menu", "space") \
-    X(Graphik_SpeedButton38Click, void(QObject *), "TGraphik.SpeedButton38Click", "windows")
+    X(ErzeugeRaumbeispielmenue, void(), "TForm1: the 3D module's entries of the example menu", "space")
 
 // Every service as a typed member; an empty function is a service not installed (yet).
 struct TDienste

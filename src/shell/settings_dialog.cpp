@@ -1,7 +1,7 @@
 #include "shell/settings_dialog.h"
 
 #include "shell/confirm_dialogs.h"
-#include "shell/dialog_controls.h"
+#include "platform/control_kit.h"
 #include "shell/document_hooks.h"
 #include "shell/shell_routines.h"
 #include "shell/start_state.h"
@@ -23,18 +23,18 @@ TEinstellDlg::TEinstellDlg(QWidget *parent)
     setObjectName(QStringLiteral("EinstellDlg"));
     setFixedSize(406, 220);
 
-    GroupBox1 = ErzeugeSteuerelement<QGroupBox>(this, "GroupBox1", 8, 8, 390, 44);
-    CheckBox2 = ErzeugeSteuerelement<QCheckBox>(GroupBox1, "CheckBox2", 12, 14, 370, 22);
-    GroupBox2 = ErzeugeSteuerelement<QGroupBox>(this, "GroupBox2", 8, 60, 390, 110);
-    Label3 = ErzeugeSteuerelement<QLabel>(GroupBox2, "Label3", 12, 22, 200, 20);
-    Label2 = ErzeugeSteuerelement<QLabel>(GroupBox2, "Label2", 216, 22, 80, 20);
-    BitBtn3 = ErzeugeSteuerelement<QPushButton>(GroupBox2, "BitBtn3", 12, 48, 366, 26);
-    BitBtn4 = ErzeugeSteuerelement<QPushButton>(GroupBox2, "BitBtn4", 12, 78, 180, 26);
-    BitBtn5 = ErzeugeSteuerelement<QPushButton>(this, "BitBtn5", 8, 184, 100, 28);
-    Button1 = ErzeugeSteuerelement<QPushButton>(this, "Button1", 298, 184, 100, 28);
+    GroupBox1 = NeuesElement<QGroupBox>(this, "GroupBox1", QRect(8, 8, 390, 44));
+    CheckBox2 = NeuesElement<QCheckBox>(GroupBox1, "CheckBox2", QRect(12, 14, 370, 22));
+    GroupBox2 = NeuesElement<QGroupBox>(this, "GroupBox2", QRect(8, 60, 390, 110));
+    Label3 = NeuesElement<QLabel>(GroupBox2, "Label3", QRect(12, 22, 200, 20));
+    Label2 = NeuesElement<QLabel>(GroupBox2, "Label2", QRect(216, 22, 80, 20));
+    BitBtn3 = NeuesElement<QPushButton>(GroupBox2, "BitBtn3", QRect(12, 48, 366, 26));
+    BitBtn4 = NeuesElement<QPushButton>(GroupBox2, "BitBtn4", QRect(12, 78, 180, 26));
+    BitBtn5 = NeuesElement<QPushButton>(this, "BitBtn5", QRect(8, 184, 100, 28));
+    Button1 = NeuesElement<QPushButton>(this, "Button1", QRect(298, 184, 100, 28));
     // The two buttons below the visible area serve only as handlers for other callers.
-    OKBtn = ErzeugeSteuerelement<QPushButton>(this, "OKBtn", 8, 316, 100, 28);
-    CancelBtn = ErzeugeSteuerelement<QPushButton>(this, "CancelBtn", 120, 316, 100, 28);
+    OKBtn = NeuesElement<QPushButton>(this, "OKBtn", QRect(8, 316, 100, 28));
+    CancelBtn = NeuesElement<QPushButton>(this, "CancelBtn", QRect(120, 316, 100, 28));
     OKBtn->hide();
     CancelBtn->hide();
 

@@ -1,5 +1,6 @@
 #include "shell/small_dialogs.h"
 
+#include "platform/control_kit.h"
 #include "shell/help_link.h"
 #include "shell/start_state.h"
 #include "shell/services.h"
@@ -40,14 +41,6 @@ QLabel *NeuesLabel(QWidget *eltern, const char *name, const QString &text, int x
     label->move(x, y);
     label->adjustSize();
     return label;
-}
-
-QPushButton *NeuerKnopf(QWidget *eltern, const char *name, const QString &text, QRect platz)
-{
-    auto *knopf = new QPushButton(text, eltern);
-    knopf->setObjectName(QLatin1String(name));
-    knopf->setGeometry(platz);
-    return knopf;
 }
 
 void SetzeHintergrund(QWidget *w, const QColor &farbe)
@@ -194,9 +187,7 @@ THotkeyDlg::THotkeyDlg(QWidget *parent) : QDialog(parent)
     int zeilen[std::size(kHotkeyGruppen)] = {};
     for (std::size_t i = 0; i < std::size(kHotkeyGruppen); ++i) {
         const THotkeyGruppe &g = kHotkeyGruppen[i];
-        gruppen[i] = new QGroupBox(QString::fromUtf8(g.titel), this);
-        gruppen[i]->setObjectName(QLatin1String(g.name));
-        gruppen[i]->setGeometry(g.platz);
+        gruppen[i] = NeuesElement<QGroupBox>(this, QLatin1String(g.name), g.platz, QString::fromUtf8(g.titel));
     }
     for (const THotkeyZeile &z : kHotkeyZeilen) {
         QGroupBox *box = gruppen[z.gruppe];
@@ -209,8 +200,8 @@ THotkeyDlg::THotkeyDlg(QWidget *parent) : QDialog(parent)
         if (z.taste)
             NeuesLabel(box, z.taste, QString::fromUtf8(z.tastenText), kHotkeyGruppen[z.gruppe].schluesselX, y);
     }
-    BitBtn5 = NeuerKnopf(gruppen[6], "BitBtn5", QStringLiteral("Hilfe"), {10, 38, 90, 23});
-    OKBtn = NeuerKnopf(this, "OKBtn", QStringLiteral("OK"), {572, 476, 75, 25});
+    BitBtn5 = NeuesElement<QPushButton>(gruppen[6], "BitBtn5", {10, 38, 90, 23}, QStringLiteral("Hilfe"));
+    OKBtn = NeuesElement<QPushButton>(this, "OKBtn", {572, 476, 75, 25}, QStringLiteral("OK"));
     OKBtn->setDefault(true);
     connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(BitBtn5); });
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(OKBtn); });
@@ -240,9 +231,7 @@ TTastenDlg::TTastenDlg(QWidget *parent) : QDialog(parent)
     setFixedSize(247, 226);
     setFont(Tahoma(8));
     SetzeHintergrund(this, QColor(254, 253, 226));
-    GroupBox1 = new QGroupBox(QStringLiteral(" im Koordinatensystem "), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setGeometry(8, 4, 231, 180);
+    GroupBox1 = NeuesElement<QGroupBox>(this, QStringLiteral("GroupBox1"), QRect(8, 4, 231, 180), QStringLiteral(" im Koordinatensystem "));
     // The cursor-key block: a wide control key, and the four arrows with the enter key.
     struct Taste { const char *name; int x, y, breite; const char *symbol; };
     const Taste tasten[] = {
@@ -251,12 +240,10 @@ TTastenDlg::TTastenDlg(QWidget *parent) : QDialog(parent)
         {"Image5", 128, 64, 32, "\u2192"}, {"Image6", 96, 32, 32, "\u2191"},
     };
     for (const Taste &t : tasten) {
-        auto *bild = new QLabel(GroupBox1);
-        bild->setObjectName(QLatin1String(t.name));
-        bild->setGeometry(t.x - 8, t.y - 30, t.breite, 32);
+        auto *bild = NeuesElement<QLabel>(GroupBox1, QLatin1String(t.name), QRect(t.x - 8, t.y - 30, t.breite, 32));
         bild->setPixmap(Tastenbild(t.breite, QString::fromUtf8(t.symbol)));
     }
-    OKBtn = NeuerKnopf(this, "OKBtn", QStringLiteral("OK"), {86, 192, 75, 25});
+    OKBtn = NeuesElement<QPushButton>(this, "OKBtn", {86, 192, 75, 25}, QStringLiteral("OK"));
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(OKBtn); });
 }
 
@@ -278,16 +265,10 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Info"));
     setFixedSize(522, 335);
     setFont(Tahoma(8));
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setGeometry(8, 8, 506, 282);
-    TabSheet1 = new QWidget;
-    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
-    PageControl1->addTab(TabSheet1, QStringLiteral("Info"));
+    PageControl1 = NeuesElement<QTabWidget>(this, QStringLiteral("PageControl1"), QRect(8, 8, 506, 282));
+    TabSheet1 = NeueReiterseite(PageControl1, QStringLiteral("TabSheet1"), QStringLiteral("Info"));
     // The picture strip: a band of the program's colours.
-    auto *streifen = new QLabel(TabSheet1);
-    streifen->setObjectName(QStringLiteral("Image3"));
-    streifen->setGeometry(0, 0, 500, 36);
+    auto *streifen = NeuesElement<QLabel>(TabSheet1, QStringLiteral("Image3"), QRect(0, 0, 500, 36));
     QPixmap band(500, 36);
     QPainter p(&band);
     QLinearGradient verlauf(0, 0, 500, 0);
@@ -307,9 +288,7 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     lblVersion->setFont(Tahoma(8, true));
     lblVersion->adjustSize();
     // The logo: a parabola in a coordinate cross.
-    auto *logo = new QLabel(TabSheet1);
-    logo->setObjectName(QStringLiteral("Image2"));
-    logo->setGeometry(380, 50, 96, 96);
+    auto *logo = NeuesElement<QLabel>(TabSheet1, QStringLiteral("Image2"), QRect(380, 50, 96, 96));
     QPixmap bild(96, 96);
     bild.fill(Qt::white);
     QPainter q(&bild);
@@ -338,7 +317,7 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     Label5->setPalette(navy);
     Label5->setCursor(Qt::PointingHandCursor);
     Label5->installEventFilter(this);
-    OKButton = NeuerKnopf(this, "OKButton", QStringLiteral("OK"), {439, 300, 75, 25});
+    OKButton = NeuesElement<QPushButton>(this, "OKButton", {439, 300, 75, 25}, QStringLiteral("OK"));
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, [this] { done(1); });
 }
@@ -385,23 +364,19 @@ TUpdateDlg::TUpdateDlg(QWidget *parent) : QDialog(parent)
                               TabControl1);
     Groupbox1->setObjectName(QStringLiteral("Groupbox1"));
     Groupbox1->setGeometry(6, 4, 345, 88);
-    auto *symbol = new QLabel(Groupbox1);
-    symbol->setObjectName(QStringLiteral("Image1"));
-    symbol->setGeometry(10, 24, 32, 32);
+    auto *symbol = NeuesElement<QLabel>(Groupbox1, QStringLiteral("Image1"), QRect(10, 24, 32, 32));
     symbol->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
     Label1 = new QLabel(
         QStringLiteral("Die aktuelle Version und den Downloadlink finden Sie auf der Webseite:"), Groupbox1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
     Label1->setGeometry(52, 20, 285, 32);
-    LinkLabel2 = new QLabel(Groupbox1);
-    LinkLabel2->setObjectName(QStringLiteral("LinkLabel2"));
-    LinkLabel2->setGeometry(52, 58, 285, 18);
+    LinkLabel2 = NeuesElement<QLabel>(Groupbox1, QStringLiteral("LinkLabel2"), QRect(52, 58, 285, 18));
     LinkLabel2->setTextFormat(Qt::RichText);
     LinkLabel2->setOpenExternalLinks(false);
     LinkLabel2->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     connect(LinkLabel2, &QLabel::linkActivated, this, [this](const QString &adresse) { LinkLabel1LinkClick(adresse); });
-    OKBtn = NeuerKnopf(this, "OKBtn", QStringLiteral("Schließen"), {288, 110, 75, 25});
+    OKBtn = NeuesElement<QPushButton>(this, "OKBtn", {288, 110, 75, 25}, QStringLiteral("Schließen"));
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(OKBtn); });
 }
 
@@ -429,9 +404,7 @@ TAssistentFenster::TAssistentFenster(QWidget *parent)
     Shape1->setFrameShape(QFrame::Box);
     Shape1->setGeometry(0, 0, 218, 89);
     // The title and the question stand on a dark band, so their white text reads.
-    auto *band = new QFrame(this);
-    band->setObjectName(QStringLiteral("Titelband"));
-    band->setGeometry(1, 1, 216, 54);
+    auto *band = NeuesElement<QFrame>(this, QStringLiteral("Titelband"), QRect(1, 1, 216, 54));
     SetzeHintergrund(band, QColor(70, 110, 170));
     Feld1 = NeuesLabel(this, "Feld1", QStringLiteral("Start"), 7, 3);
     Feld1->setFixedWidth(210);
@@ -445,8 +418,8 @@ TAssistentFenster::TAssistentFenster(QWidget *parent)
         weiss.setColor(QPalette::WindowText, Qt::white);
         feld->setPalette(weiss);
     }
-    JaButton = NeuerKnopf(this, "JaButton", QStringLiteral("Ja"), {48, 59, 60, 22});
-    NeinButton = NeuerKnopf(this, "NeinButton", QStringLiteral("Nein"), {120, 59, 60, 22});
+    JaButton = NeuesElement<QPushButton>(this, "JaButton", {48, 59, 60, 22}, QStringLiteral("Ja"));
+    NeinButton = NeuesElement<QPushButton>(this, "NeinButton", {120, 59, 60, 22}, QStringLiteral("Nein"));
     connect(JaButton, &QPushButton::clicked, this, [this] { JaButtonClick(JaButton); });
     connect(NeinButton, &QPushButton::clicked, this, [this] { NeinButtonClick(NeinButton); });
 }

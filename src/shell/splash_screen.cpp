@@ -1,5 +1,6 @@
 #include "shell/splash_screen.h"
 
+#include "platform/control_kit.h"
 #include "platform/core/numbers.h"
 #include "shell/program_start.h"
 #include "shell/settings_record.h"
@@ -121,9 +122,7 @@ Tsplashscreen::Tsplashscreen(QWidget *parent)
     setPalette(farben);
     setFont(QFont(QStringLiteral("Tahoma")));
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(-5, 0, 520, 350);
+    Image1 = NeuesElement<QLabel>(this, QStringLiteral("Image1"), QRect(-5, 0, 520, 350));
     Image1->setPixmap(Startbild());
 
     const auto beschriftung = [this](const char *name, const char *text, const char *schrift,
@@ -143,13 +142,9 @@ Tsplashscreen::Tsplashscreen(QWidget *parent)
     LabelWine->setStyleSheet(QStringLiteral("color: #8AA0B9; background: transparent;"));
     LabelWine->hide();
 
-    Shapeg = new TFormShape(this);
-    Shapeg->setObjectName(QStringLiteral("Shapeg"));
-    Shapeg->setGeometry(33, 182, 0, 9);
+    Shapeg = NeuesElement<TFormShape>(this, QStringLiteral("Shapeg"), QRect(33, 182, 0, 9));
     Shapeg->setzeStift(Qt::white);
-    Shapeh = new TFormShape(this);
-    Shapeh->setObjectName(QStringLiteral("Shapeh"));
-    Shapeh->setGeometry(124, 63, 9, 0);
+    Shapeh = NeuesElement<TFormShape>(this, QStringLiteral("Shapeh"), QRect(124, 63, 9, 0));
     Shapeh->setzeStift(AlsQFarbe(kHintergrund));
     Shapeh->setzePinsel(AlsQFarbe(kHintergrund));
 

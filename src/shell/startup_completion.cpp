@@ -1,5 +1,6 @@
 #include "shell/startup_completion.h"
 #include "shell/services.h"
+#include "platform/control_lookup.h"
 
 #include "axes/scale.h"
 #include "document/document_globals.h"
@@ -8,6 +9,7 @@
 #include "document/module_numbers.h"
 #include "formula/function_object.h"
 #include "functions/function_rows.h"
+#include "geometry3d/surface_assistant.h"
 #include "platform/core/numbers.h"
 #include "shell/confirm_dialogs.h"
 #include "shell/form_labelling.h"
@@ -27,6 +29,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -96,7 +99,7 @@ void SetzeText(QWidget *fenster, const char *name, const QString &text)
 {
     if (!fenster)
         return;
-    QWidget *w = fenster->findChild<QWidget *>(QLatin1String(name));
+    QWidget *w = GibElement<QWidget>(fenster, QLatin1String(name));
     if (auto *edit = qobject_cast<QLineEdit *>(w))
         edit->setText(text);
     else if (auto *label = qobject_cast<QLabel *>(w))
@@ -109,7 +112,7 @@ void SetzeComboIndex(QWidget *fenster, const char *name, int index)
 {
     if (!fenster)
         return;
-    if (auto *combo = fenster->findChild<QComboBox *>(QLatin1String(name)))
+    if (auto *combo = GibElement<QComboBox>(fenster, QLatin1String(name)))
         if (index < combo->count())
             combo->setCurrentIndex(index);
 }
@@ -118,7 +121,7 @@ void SetzeHaken(QWidget *fenster, const char *name, bool haken)
 {
     if (!fenster)
         return;
-    if (auto *knopf = fenster->findChild<QAbstractButton *>(QLatin1String(name))) {
+    if (auto *knopf = GibElement<QAbstractButton>(fenster, QLatin1String(name))) {
         knopf->setCheckable(true);
         knopf->setChecked(haken);
     }
@@ -130,9 +133,15 @@ void ZeichneStatusleisteNeu()
         Graphik->StatusBar1->update();
 }
 
-// Labels every form from the text table.
+// Labels every form from the text table. The controls the module tables name are created
+// first, so the first module switch finds them all and need not label the forms again; the
+// windows are polished first, so the buttons get their glyphs before their captions (a picture
+// button keeps its caption as after any later labelling).
 void BeschrifteAlleFormulare()
 {
+    ErgaenzeModulsteuerelemente();
+    for (QWidget *fenster : QApplication::topLevelWidgets())
+        fenster->ensurePolished();
     beschriften();
     if (EinstellDlg)
         EinstellDlg->CheckFile();
@@ -374,7 +383,7 @@ void RichteModulEin(int tab)
             Funktionszeilen[1]->SetzeGleichung(QStringLiteral("f(x) = "));
         }
     }
-    if (QSlider *genauigkeit = Form1->findChild<QSlider *>(QStringLiteral("TrackBar3")))
+    if (QSlider *genauigkeit = GibElement<QSlider>(Form1, QStringLiteral("TrackBar3")))
         genauigkeit->setValue(tab == mStochastik ? 1 : 2);
     SetzeHaken(Form1, "CheckBox2", tab != mStochastik && tab != m3DGeometrie);
     if (tab == mRaummodul)
@@ -429,9 +438,9 @@ void ZeigeFenster()
     if (tab == mFunktionen)
         Rufe(Dienste().buttonsanpassen);
     const int art = Funktionsnummer >= 1 && Funktionsnummer <= 9 ? Funktionsspeicher[Funktionsnummer].id : 0;
-    QTimer *animator = Graphik ? Graphik->findChild<QTimer *>(QStringLiteral("Animator")) : nullptr;
+    QTimer *animator = GibElement<QTimer>(Graphik, QStringLiteral("Animator"));
     const auto unten = [](const char *name) {
-        auto *knopf = Graphik ? Graphik->findChild<QAbstractButton *>(QLatin1String(name)) : nullptr;
+        auto *knopf = GibElement<QAbstractButton>(Graphik, QLatin1String(name));
         return knopf && knopf->isChecked();
     };
     if ((tab == mFunktionen && art == faFlaeche) || art >= faFesteParameter) {
@@ -456,7 +465,7 @@ void PasseWineAn()
     SetzeText(Form1, "TabDat1", QStringLiteral("1. ") + Sprachtext(1396));
     for (const char *fenster : {"Form1", "Stochdlg"})
         if (QWidget *f = GibModulfenster(fenster))
-            if (auto *tabs = f->findChild<QTabBar *>(QStringLiteral("TabSet3")))
+            if (auto *tabs = GibElement<QTabBar>(f, QStringLiteral("TabSet3")))
                 if (tabs->count() > 1)
                     tabs->setTabText(1, Sprachtext(1736));
     for (const TArialListe &liste : kArialSteuerelemente) {
@@ -464,7 +473,7 @@ void PasseWineAn()
         if (!f)
             continue;
         for (const QString &name : QString::fromLatin1(liste.namen).split(QLatin1Char(' ')))
-            if (QWidget *w = f->findChild<QWidget *>(name)) {
+            if (QWidget *w = GibElement<QWidget>(f, name)) {
                 QFont schrift = w->font();
                 schrift.setFamily(QStringLiteral("Arial"));
                 w->setFont(schrift);
@@ -593,6 +602,7 @@ void TFormOeffne::FormCreate(QObject *)
         tab = WaehleStartmodul();
         for (TDienstFeld reset : kGeometrieResets)
             Rufe(reset);
+        SetzeAssistentenslotsZurueck();
         OeffneStartdokument(tab);
     } else {
         // 19: the enlarged presentation by the screen, the default line, German labels.
@@ -622,6 +632,7 @@ void TFormOeffne::FormCreate(QObject *)
         Rufe(Dienste().SetzeZurueckRaumachsen);
         for (TDienstFeld reset : kGeometrieResets)
             Rufe(reset);
+        SetzeAssistentenslotsZurueck();
     }
 
     RichteModulEin(Form1->TabSet1->currentIndex());

@@ -1,5 +1,6 @@
 #include "shell/symbol_keypad.h"
 
+#include "platform/control_kit.h"
 #include "platform/glyphs.h"
 #include "shell/shell_routines.h"
 
@@ -144,9 +145,7 @@ TSymbolfeld::TSymbolfeld(QWidget *parent)
     setFont(tahoma);
 
     for (const TSymbolKnopf &k : kSymbole) {
-        auto *knopf = new QPushButton(QString::fromUtf8(k.symbol), this);
-        knopf->setObjectName(QLatin1String(k.name));
-        knopf->setGeometry(k.left, k.top, 23, 22);
+        auto *knopf = NeuesElement<QPushButton>(this, QLatin1String(k.name), QRect(k.left, k.top, 23, 22), QString::fromUtf8(k.symbol));
         knopf->setFocusPolicy(Qt::NoFocus);
         knopf->setFont(KnopfSchrift(k.schrift));
         QPalette farbe = knopf->palette();
@@ -158,9 +157,7 @@ TSymbolfeld::TSymbolfeld(QWidget *parent)
         });
     }
 
-    BitBtn5 = new QPushButton(this);
-    BitBtn5->setObjectName(QStringLiteral("BitBtn5"));
-    BitBtn5->setGeometry(120, 2, 46, 22);
+    BitBtn5 = NeuesElement<QPushButton>(this, QStringLiteral("BitBtn5"), QRect(120, 2, 46, 22));
     BitBtn5->setFocusPolicy(Qt::NoFocus);
     SetzeGlyphe(BitBtn5, QStringLiteral("delete_left"));
     BitBtn5->setToolTip(QStringLiteral("Löschen links vom Cursor"));
@@ -169,12 +166,8 @@ TSymbolfeld::TSymbolfeld(QWidget *parent)
             beiLoeschen(BitBtn5);
     });
 
-    Panelx = new QFrame(this);
-    Panelx->setObjectName(QStringLiteral("Panelx"));
-    Panelx->setGeometry(167, 2, 23, 23);
-    SpeedButton228 = new QToolButton(Panelx);
-    SpeedButton228->setObjectName(QStringLiteral("SpeedButton228"));
-    SpeedButton228->setGeometry(1, 1, 21, 21);
+    Panelx = NeuesElement<QFrame>(this, QStringLiteral("Panelx"), QRect(167, 2, 23, 23));
+    SpeedButton228 = NeuesElement<QToolButton>(Panelx, QStringLiteral("SpeedButton228"), QRect(1, 1, 21, 21));
     SpeedButton228->setAutoRaise(true);
     SetzeGlyphe(SpeedButton228, QStringLiteral("red_cross"));
     connect(SpeedButton228, &QToolButton::clicked, this, [this] {

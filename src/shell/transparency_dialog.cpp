@@ -1,7 +1,9 @@
 #include "shell/transparency_dialog.h"
+#include "platform/control_lookup.h"
 
 #include <algorithm>
 
+#include "platform/control_kit.h"
 #include "shell/start_state.h"
 #include "shell/settings_record.h"
 #include "shell/shell_routines.h"
@@ -77,7 +79,7 @@ void Uebertrage(const TDeckkraftFenster &eintrag, QWidget *fenster, int alpha, i
         return;
     SetzeTransparenz(fenster, alpha);
     if (regler && eintrag.eigenerRegler)
-        if (QSlider *eigener = fenster->findChild<QSlider *>(QStringLiteral("TrackBar2")))
+        if (QSlider *eigener = GibElement<QSlider>(fenster, QStringLiteral("TrackBar2")))
             eigener->setValue(stellung);
 }
 } // namespace
@@ -113,9 +115,7 @@ TTransparDlg::TTransparDlg(QWidget *parent) : TKleinerDialog(parent)
     setFixedSize(300, 150);
     setStyleSheet(QStringLiteral("TTransparDlg { background-color: #FEFDE2; }"));
 
-    GroupBox3 = new QGroupBox(QStringLiteral(" Transparenz "), this);
-    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
-    GroupBox3->setGeometry(8, 8, 284, 96);
+    GroupBox3 = NeuesElement<QGroupBox>(this, QStringLiteral("GroupBox3"), QRect(8, 8, 284, 96), QStringLiteral(" Transparenz "));
     TrackBar2 = new QSlider(Qt::Horizontal, GroupBox3);
     TrackBar2->setObjectName(QStringLiteral("TrackBar2"));
     TrackBar2->setGeometry(10, 22, 264, 26);
@@ -142,21 +142,15 @@ TTransparDlg::TTransparDlg(QWidget *parent) : TKleinerDialog(parent)
         {&TTransparDlg::Label7, "Label7", "0", "#008000", true, 262},
     };
     for (const TSkala &s : skala) {
-        auto *label = new QLabel(QString::fromLatin1(s.text), GroupBox3);
-        label->setObjectName(QLatin1String(s.name));
-        label->setGeometry(s.x, 54, std::min(30, GroupBox3->width() - 2 - s.x), 16);
+        auto *label = NeuesElement<QLabel>(GroupBox3, QLatin1String(s.name), QRect(s.x, 54, std::min(30, GroupBox3->width() - 2 - s.x), 16), QString::fromLatin1(s.text));
         label->setStyleSheet(QStringLiteral("color: %1;%2").arg(QLatin1String(s.farbe),
             s.fett ? QStringLiteral(" font-weight: bold;") : QString()));
         this->*s.feld = label;
     }
 
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setGeometry(120, 114, 80, 26);
+    OKBtn = NeuesElement<QPushButton>(this, QStringLiteral("OKBtn"), QRect(120, 114, 80, 26), QStringLiteral("OK"));
     OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("Abbrechen"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    CancelBtn->setGeometry(208, 114, 84, 26);
+    CancelBtn = NeuesElement<QPushButton>(this, QStringLiteral("CancelBtn"), QRect(208, 114, 84, 26), QStringLiteral("Abbrechen"));
 
     // Positions set from code preview as well.
     connect(TrackBar2, &QSlider::valueChanged, this, [this] { TrackBar2Change(TrackBar2); });

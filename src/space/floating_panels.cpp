@@ -1,6 +1,7 @@
 #include "space/floating_panels.h"
 
 #include "document/document_globals.h"
+#include "platform/control_kit.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
 #include "space/space_functions.h"
@@ -32,9 +33,7 @@ void AlsWerkzeugfenster(QWidget *w, const QString &name, const QString &titel, Q
 
 QWidget *Seite(QWidget *fenster, int art)
 {
-    auto *seite = new QWidget(fenster);
-    seite->setObjectName(QStringLiteral("TabControl%1").arg(art + 1));
-    seite->setGeometry(0, 0, fenster->width(), fenster->height());
+    auto *seite = NeuesElement<QWidget>(fenster, QStringLiteral("TabControl%1").arg(art + 1), QRect(0, 0, fenster->width(), fenster->height()));
     seite->setVisible(art == 0);
     return seite;
 }

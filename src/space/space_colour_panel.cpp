@@ -1,5 +1,6 @@
 #include "space/space_colour_panel.h"
 
+#include "platform/control_kit.h"
 #include "space/colour_gradient.h"
 #include "windows/form_shape.h"
 
@@ -61,18 +62,6 @@ QColor Farbe(TColor c)
     return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
 }
 
-template <class T> T *Neu(QWidget *eltern, const QString &name, const QRect &ort, const QString &text = {})
-{
-    auto *w = new T(eltern);
-    w->setObjectName(name);
-    w->setGeometry(ort);
-    if constexpr (requires { w->setTitle(text); })
-        w->setTitle(text);
-    else if constexpr (requires { w->setText(text); })
-        w->setText(text);
-    return w;
-}
-
 // The glyph of a colour option: its four colours side by side.
 QIcon Optionsbild(int option)
 {
@@ -114,28 +103,28 @@ TFarbseite BaueFarbseite(QWidget *eltern, int art, const TFarbseitenMasse &m)
     const auto name = [](const char *t) { return QString::fromUtf8(t); };
     // The contents start below the group titles.
     const int t = QFontMetrics(eltern->font()).height() + 4;
-    s.modusBox = Neu<QGroupBox>(eltern, name(n.modusBox), m.modus, QStringLiteral(" Farbmodus"));
+    s.modusBox = NeuesElement<QGroupBox>(eltern, name(n.modusBox), m.modus, QStringLiteral(" Farbmodus"));
     auto *modi = new QButtonGroup(s.modusBox);
     for (int i = 0; i < 3; ++i) {
-        s.modus[i] = Neu<QRadioButton>(s.modusBox, name(n.modus[i]), {4, t + 20 * i, m.modus.width() - 6, 18},
+        s.modus[i] = NeuesElement<QRadioButton>(s.modusBox, name(n.modus[i]), {4, t + 20 * i, m.modus.width() - 6, 18},
                                        QString::fromUtf8(kModusTexte[art][i]));
         modi->addButton(s.modus[i]);
     }
     const int farbBreite = m.farbe.width();
-    s.farbBox = Neu<QGroupBox>(eltern, name(n.farbBox), m.farbe, QStringLiteral(" Farbe "));
-    s.zellenPanel = Neu<QFrame>(s.farbBox, name(n.panel), {4, t, 20, 50});
+    s.farbBox = NeuesElement<QGroupBox>(eltern, name(n.farbBox), m.farbe, QStringLiteral(" Farbe "));
+    s.zellenPanel = NeuesElement<QFrame>(s.farbBox, name(n.panel), {4, t, 20, 50});
     for (int i = 0; i < 4; ++i) {
-        s.zellen[i] = Neu<TFormShape>(s.zellenPanel, name(n.zellen[i]), {1, 1, 18, 12});
+        s.zellen[i] = NeuesElement<TFormShape>(s.zellenPanel, name(n.zellen[i]), {1, 1, 18, 12});
         s.zellen[i]->setCursor(Qt::PointingHandCursor);
     }
     auto *anzahl = new QButtonGroup(s.farbBox);
     for (int i = 0; i < 3; ++i) {
-        s.anzahl[i] = Neu<QRadioButton>(s.farbBox, name(n.anzahl[i]), {28, t + 16 * i, 36, 16},
+        s.anzahl[i] = NeuesElement<QRadioButton>(s.farbBox, name(n.anzahl[i]), {28, t + 16 * i, 36, 16},
                                         QString::number(i + 2));
         anzahl->addButton(s.anzahl[i]);
     }
-    s.oben = Neu<QLabel>(s.farbBox, name(n.oben), {28, t + 2, 38, 16}, QString::fromUtf8("x ≥ 0"));
-    s.unten = Neu<QLabel>(s.farbBox, name(n.unten), {28, t + 32, 38, 16}, QStringLiteral("x < 0"));
+    s.oben = NeuesElement<QLabel>(s.farbBox, name(n.oben), {28, t + 2, 38, 16}, QString::fromUtf8("x ≥ 0"));
+    s.unten = NeuesElement<QLabel>(s.farbBox, name(n.unten), {28, t + 32, 38, 16}, QStringLiteral("x < 0"));
     // The colour options right of the count radios, in as many columns as the narrow box holds.
     const int spalten = std::clamp((farbBreite - 70) / 19, 1, 6);
     const int zeilen = (12 + spalten - 1) / spalten;
@@ -143,29 +132,29 @@ TFarbseite BaueFarbseite(QWidget *eltern, int art, const TFarbseitenMasse &m)
     for (int tag = 1; tag <= 12; ++tag) {
         const QString knopfname = QStringLiteral("SpeedButton%1").arg(n.ersterKnopf + kTagVersatz[tag - 1]);
         const int spalte = (tag - 1) % spalten, zeile = (tag - 1) / spalten;
-        auto *k = Neu<QToolButton>(s.farbBox, knopfname, {66 + 19 * spalte, t + zeilenhoehe * zeile, 18, zeilenhoehe});
+        auto *k = NeuesElement<QToolButton>(s.farbBox, knopfname, {66 + 19 * spalte, t + zeilenhoehe * zeile, 18, zeilenhoehe});
         k->setProperty("Tag", tag);
         k->setIcon(Optionsbild(FarboptionZuTag(tag)));
         k->setIconSize(QSize(14, zeilenhoehe - 4));
         s.vorlagen[std::size_t(tag - 1)] = k;
     }
     // Formula radios in two columns where the box is wide enough, else in one.
-    s.formelBox = Neu<QGroupBox>(eltern, name(n.formelBox), m.formel, QStringLiteral(" Farbformel "));
+    s.formelBox = NeuesElement<QGroupBox>(eltern, name(n.formelBox), m.formel, QStringLiteral(" Farbformel "));
     auto *formeln = new QButtonGroup(s.formelBox);
     const int formelSpalten = m.formel.width() >= 70 ? 2 : 1;
     const int spaltenbreite = (m.formel.width() - 6) / formelSpalten;
     const int formelZeilen = 6 / formelSpalten;
     for (int i = 0; i < 6; ++i) {
-        s.formel[i] = Neu<QRadioButton>(s.formelBox, QStringLiteral("Radio%1Abstand%2").arg(i + 1).arg(name(n.formelSuffix)),
+        s.formel[i] = NeuesElement<QRadioButton>(s.formelBox, QStringLiteral("Radio%1Abstand%2").arg(i + 1).arg(name(n.formelSuffix)),
                                         {4 + spaltenbreite * (i / formelZeilen), t + 18 * (i % formelZeilen), spaltenbreite, 18},
                                         QString::fromUtf8(kFormelTexte[art == 1][i]));
         formeln->addButton(s.formel[i]);
     }
     if (n.ebeneBox) {
-        s.ebeneBox = Neu<QGroupBox>(eltern, name(n.ebeneBox), m.formel, QStringLiteral(" Trennebene "));
+        s.ebeneBox = NeuesElement<QGroupBox>(eltern, name(n.ebeneBox), m.formel, QStringLiteral(" Trennebene "));
         auto *ebenen = new QButtonGroup(s.ebeneBox);
         for (int i = 0; i < 3; ++i) {
-            s.ebene[i] = Neu<QRadioButton>(s.ebeneBox, QStringLiteral("Radio%1Rot%2").arg(i + 1).arg(name(n.ebeneSuffix)),
+            s.ebene[i] = NeuesElement<QRadioButton>(s.ebeneBox, QStringLiteral("Radio%1Rot%2").arg(i + 1).arg(name(n.ebeneSuffix)),
                                            {4, t + 20 * i, m.formel.width() - 6, 18}, QString::fromUtf8(kEbenenTexte[i]));
             ebenen->addButton(s.ebene[i]);
         }

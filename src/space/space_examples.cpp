@@ -10,6 +10,7 @@
 #include "space/space_functions.h"
 #include "space/space_input_panel.h"
 #include "space/space_presets.h"
+#include "space/space_services.h"
 #include "space/space_toolbar.h"
 #include "windows/example_popup.h"
 #include "windows/example_shows.h"
@@ -94,9 +95,10 @@ void LadeRaumbeispiel(int nr, QObject *Sender, bool menue)
     if (nr >= 1 && nr <= RaumbeispielAnzahl)
         SetzeRaumbeispiel(nr);
     Rufe(Dienste().uebertragePlot3dSpeicher2);
-    if (!menue)
-        Rufe(Dienste().FarbRot_uebertrageForm1);
-    Rufe(Dienste().Graphik_TrackbarV2Change);
+    if (!menue && FarbRot)
+        FarbRot->uebertrageForm1();
+    if (Graphik && Graphik->Rot3D1)
+        RaumleisteLupeGeaendert(*Graphik);
     Form1->beispiel3dmode = false;
     Rufe(Dienste().ZeichneRaummodul);
     RaumAnimatorNachRotieren(g);
@@ -146,7 +148,8 @@ void p11Click(QObject *Sender)
     LadeRaumbeispiel(Graphik->merktagRot, Sender, true);
     if (TRaumeingabe *e = Raumeingabe())
         e->PageControl1Change();
-    Rufe(Dienste().FarbRot_uebertrageForm1);
+    if (FarbRot)
+        FarbRot->uebertrageForm1();
 }
 
 QString RaumHilfeseite(int seite)

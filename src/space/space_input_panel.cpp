@@ -1,5 +1,6 @@
 #include "space/space_input_panel.h"
 #include "space/space_kind_pages.h"
+#include "platform/control_lookup.h"
 
 #include "document/document_globals.h"
 #include "formula/pi_fraction_text.h"
@@ -14,6 +15,7 @@
 #include "space/space_functions.h"
 #include "space/space_presets.h"
 #include "space/colour_gradient.h"
+#include "space/space_services.h"
 #include "space/space_toolbar.h"
 #include "windows/form_shape.h"
 #include "windows/graph_window.h"
@@ -565,9 +567,9 @@ void TRaumeingabe::KopiereLinienoptionen()
     static const char *const punkte[4] = {"CheckPunkte1", "CheckPunkte2", "CheckPunkte3", "CheckPunkte4"};
     TSetzeFlagge wechsel(form.wechsel);
     for (int art = 0; art < 4; ++art) {
-        if (auto *c = Graphik->findChild<QCheckBox *>(QString::fromLatin1(fein[art])))
+        if (auto *c = GibElement<QCheckBox>(Graphik, QString::fromLatin1(fein[art])))
             c->setChecked(CheckFein[std::size_t(art)]->isChecked());
-        if (auto *c = Graphik->findChild<QCheckBox *>(QString::fromLatin1(punkte[art])))
+        if (auto *c = GibElement<QCheckBox>(Graphik, QString::fromLatin1(punkte[art])))
             c->setChecked(CheckPunkte[std::size_t(art)]->isChecked());
     }
 }
@@ -628,7 +630,7 @@ void TRaumeingabe::PageControl1Change()
     });
     RaumAnimatorNachRotieren(*Graphik);
     const int modul = form.TabSet1 ? form.TabSet1->currentIndex() : -1;
-    const auto *ksid4 = form.findChild<QAbstractButton *>(QStringLiteral("ksid4"));
+    const auto *ksid4 = GibElement<QAbstractButton>(&form, QStringLiteral("ksid4"));
     if ((modul == mFunktionen && ksid4 && ksid4->isChecked()) || modul == mStochastik || modul == mGeometrie
         || modul == m3DGeometrie)
         Graphik->Troupbox2->show();

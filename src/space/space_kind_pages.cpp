@@ -1,5 +1,6 @@
 #include "space/space_kind_pages.h"
 
+#include "platform/control_kit.h"
 #include "space/floating_panels.h"
 #include "space/space_examples.h"
 #include "space/space_input_panel.h"
@@ -69,9 +70,7 @@ void ErzeugeRaumartseiten(TGraphik &g)
 {
     if (Raumartseiten(g))
         return;
-    auto *tabs = new QTabWidget(g.PageControl1_2);
-    tabs->setObjectName(QString::fromLatin1(kSeitenname));
-    tabs->setGeometry(0, 0, 1200, g.PageControl1_2->height());
+    auto *tabs = NeuesElement<QTabWidget>(g.PageControl1_2, QString::fromLatin1(kSeitenname), QRect(0, 0, 1200, g.PageControl1_2->height()));
     for (int art = 0; art < 4; ++art) {
         auto *seite = new QWidget;
         seite->setObjectName(QString::fromLatin1(kSeiten[art].seite));
@@ -99,13 +98,9 @@ void ErzeugeRaumartseiten(TGraphik &g)
         farben->setText(Sprachtext(996));
         farben->setGeometry(x, 26, 90, 22);
         QObject::connect(farben, &QToolButton::clicked, &g, [&g] { SpeedButton53Click(g); });
-        auto *fein = new QCheckBox(Sprachtext(1298), seite);
-        fein->setObjectName(QString::fromLatin1(kSeiten[art].fein));
-        fein->setGeometry(x + 96, 4, 80, 18);
+        auto *fein = NeuesElement<QCheckBox>(seite, QString::fromLatin1(kSeiten[art].fein), QRect(x + 96, 4, 80, 18), Sprachtext(1298));
         QObject::connect(fein, &QCheckBox::clicked, &g, [art](bool an) { LinienoptionGeklickt(art, true, an); });
-        auto *punkte = new QCheckBox(Sprachtext(51), seite);
-        punkte->setObjectName(QString::fromLatin1(kSeiten[art].punkte));
-        punkte->setGeometry(x + 96, 28, 80, 18);
+        auto *punkte = NeuesElement<QCheckBox>(seite, QString::fromLatin1(kSeiten[art].punkte), QRect(x + 96, 28, 80, 18), Sprachtext(51));
         QObject::connect(punkte, &QCheckBox::clicked, &g, [art](bool an) { LinienoptionGeklickt(art, false, an); });
     }
     tabs->setCurrentIndex(RaumeingabeSeite());

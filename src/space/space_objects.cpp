@@ -119,79 +119,115 @@ int RaumVerlaufsindex(long double J, long double jmin, long double jmax)
     return int(std::clamp<std::int64_t>(*k, 0, kLetzter));
 }
 
-void ZeichneRaumkurve(TRaumszene &szene, int A, int B)
-{
-    if (!szene.viewer || !TFunktionenArray::contains(A) || !TFunktionenArray::contains(B))
-        return;
-    TRot3D &v = *szene.viewer;
-    const TFunktionSpeicher &r1 = Raumfunktionen[A];
-    const TFunktionSpeicher &r2 = Raumfunktionen[B];
-    const int art = Raumart();
-    const bool farbig = szene.Farbig;
+namespace {
 
-    // Set-up.
-    v.LineWidth = r1.checked ? 1 : 2;
-    const int mk = r1.checked ? 0 : 1;
-    const qint64 N = r1.mode;
-    long double dt = 1;
-    qint64 L = 0;
-    if (art == raParameter) {
-        if (N != 0) {
-            dt = (static_cast<long double>(r1.Tbis) - r1.Tvon) / N;
-            if (!std::isfinite(dt))
-                dt = 1;
-        }
-    } else
-        L = std::clamp<qint64>(r1.Modus, 0, RaumGrenzeSchritte);
-    // Steps drawn: at most the limit, the leading steps counted in.
-    const qint64 schritte = std::min(N, RaumGrenzeSchritte - L);
-    if (!AnalysiereRaumfunktion(A)) {
-        v.Clear();
-        return;
+// Draws one space curve: the state of the walk along it (the current point P, the one before Q,
+// the pen) and its colour rules, one routine per part.
+class TRaumkurve
+{
+public:
+    TRaumkurve(TRaumszene &szene, int A, int B)
+        : szene(szene), v(*szene.viewer), A(A), r1(Raumfunktionen[A]), r2(Raumfunktionen[B]), art(Raumart()),
+          farbig(szene.Farbig), mk(r1.checked ? 0 : 1), N(r1.mode), F(r1.TrackbarFposition), modus(r1.id)
+    {
+        v.LineWidth = r1.checked ? 1 : 2;
+        if (art == raParameter) {
+            if (N != 0) {
+                dt = (static_cast<long double>(r1.Tbis) - r1.Tvon) / N;
+                if (!std::isfinite(dt))
+                    dt = 1;
+            }
+        } else
+            L = std::clamp<qint64>(r1.Modus, 0, RaumGrenzeSchritte);
+        // Steps drawn: at most the limit, the leading steps counted in.
+        schritte = std::min(N, RaumGrenzeSchritte - L);
+        tvon = std::isfinite(r1.Tvon) ? r1.Tvon : 0.0L;
     }
 
+    // The gradient's range over the curve (gradient colours) or the plain colour.
+    void BereiteFarbenVor();
+    // The first point: moved to, or marked in its colour.
+    void SetzeAn();
+    // Every step: coloured by the curve's rule, joined or marked.
+    void ZeichneSchritte();
+
+private:
+    void Berechne();
+    // Start values, the point at Tvon or the start point, then the leading steps.
+    void Start();
+    // One step.
+    void Schritt(qint64 i);
+    long double Mass() const;
+    // The coordinate of the separating plane: x for "yz", y for "xz", z for "xy".
+    long double Gewaehlt(const TPunkt &p) const { return r2.Staerke <= 1 ? p.x : r2.Staerke == 2 ? p.y : p.z; }
+    void Seitenfarbe();
+    void Eintrag(int k) { v.ColorData = Raumfarbverlauf[std::size_t(k)]; }
+    // The gradient colour of step i.
+    void Verlaufsfarbe(qint64 i);
+    // The region rule of a line step Q -> P; the crossing with the plane is drawn in the colour
+    // of Q's side. Without a defined Q and P there is no crossing.
+    void Bereichsfarbe();
+    void Kreuzung(long double s, long double q, TColor vorher, TColor nachher);
+
+    TRaumszene &szene;
+    TRot3D &v;
+    const int A;
+    const TFunktionSpeicher &r1, &r2;
+    const int art;
+    const bool farbig;
+    const int mk;
+    const qint64 N;
+    const int F, modus;
+    long double dt = 1;
+    qint64 L = 0;
+    qint64 schritte = 0;
+    long double tvon = 0;
     TPunkt P, Q;
     bool definiert = true, qDefiniert = true;
     // Whether the pen stands at a point of this curve; until it does, the first visible point
     // is moved to and not joined to whatever the scene drew last.
     bool angesetzt = false;
-    const long double tvon = std::isfinite(r1.Tvon) ? r1.Tvon : 0.0L;
-    const auto Berechne = [&] {
-        long double X = P.x, Y = P.y, Z = P.z;
-        BerechneRaumpunkt(Raumvariablen, X, Y, Z, definiert);
-        P = {X, Y, Z};
-    };
-    // S: start values, the point at Tvon or the start point, then the leading steps.
-    const auto Start = [&] {
-        FELD werte{};
-        SetzeRaumparameter(A, werte);
-        Raumvariablen = werte;
-        definiert = true;
-        P = {werte[0], werte[1], werte[2]};
-        if (art == raParameter)
-            Berechne();
-        for (qint64 l = 0; l < L; ++l)
-            Berechne();
-    };
-    // T(i): one step.
-    const auto Schritt = [&](qint64 i) {
-        Q = P;
-        qDefiniert = definiert;
-        if (art == raParameter)
-            Raumvariablen[0] = tvon + i * dt;
-        Berechne();
-    };
-
-    const int F = r1.TrackbarFposition;
-    const int modus = r1.id;
-    const auto Mass = [&] {
-        const long double J = KurvenMass(Q, P, F);
-        return std::isfinite(J) ? J : 1.0L;
-    };
-
-    // Colour preparation.
     long double jmin = 1e13L, jmax = 0;
-    bool verlauf = false;
+    bool verlauf = false, spreizung = false;
+};
+
+void TRaumkurve::Berechne()
+{
+    long double X = P.x, Y = P.y, Z = P.z;
+    BerechneRaumpunkt(Raumvariablen, X, Y, Z, definiert);
+    P = {X, Y, Z};
+}
+
+void TRaumkurve::Start()
+{
+    FELD werte{};
+    SetzeRaumparameter(A, werte);
+    Raumvariablen = werte;
+    definiert = true;
+    P = {werte[0], werte[1], werte[2]};
+    if (art == raParameter)
+        Berechne();
+    for (qint64 l = 0; l < L; ++l)
+        Berechne();
+}
+
+void TRaumkurve::Schritt(qint64 i)
+{
+    Q = P;
+    qDefiniert = definiert;
+    if (art == raParameter)
+        Raumvariablen[0] = tvon + i * dt;
+    Berechne();
+}
+
+long double TRaumkurve::Mass() const
+{
+    const long double J = KurvenMass(Q, P, F);
+    return std::isfinite(J) ? J : 1.0L;
+}
+
+void TRaumkurve::BereiteFarbenVor()
+{
     if (modus == 2) {
         Start();
         for (qint64 i = 1; i <= schritte; ++i) {
@@ -214,116 +250,117 @@ void ZeichneRaumkurve(TRaumszene &szene, int A, int B)
         if (!farbig)
             FuelleVerlauf(clBlack);
     }
-    const bool spreizung = std::abs(jmax - jmin) > kBereichstoleranz;
+    spreizung = std::abs(jmax - jmin) > kBereichstoleranz;
+}
 
-    // The coordinate of the separating plane: x for "yz", y for "xz", z for "xy".
-    const auto Gewaehlt = [&](const TPunkt &p) {
-        return r2.Staerke <= 1 ? p.x : r2.Staerke == 2 ? p.y : p.z;
-    };
-    const auto Seitenfarbe = [&] {
-        v.ColorData = !farbig ? clBlack : Gewaehlt(P) < kEbenentoleranz ? r1.Farbe2 : r1.Farbe;
-    };
-    const auto Eintrag = [&](int k) { v.ColorData = Raumfarbverlauf[std::size_t(k)]; };
+void TRaumkurve::Seitenfarbe()
+{
+    v.ColorData = !farbig ? clBlack : Gewaehlt(P) < kEbenentoleranz ? r1.Farbe2 : r1.Farbe;
+}
 
-    // The gradient colour of step i.
-    const auto Verlaufsfarbe = [&](qint64 i) {
-        if (!verlauf || !farbig) {
-            Eintrag(0);
-            return;
-        }
-        const long double J = KurvenMass(Q, P, F);
-        if (!std::isfinite(J)) {
-            Eintrag(0);
-            return;
-        }
-        if (spreizung) {
-            Eintrag(RaumVerlaufsindex(J, jmin, jmax));
-            return;
-        }
-        std::optional<int> k;
-        if (F == 1 || F == 4)
-            k = Anteil(i - 1, N - 1);
-        else if (F == 2 || F == 5)
-            k = i <= (N + 1) / 2 ? Anteil(2 * (i - 1), N - 1) : Anteil(2 * (N - i), N - 1);
-        else if (F == 3 || F == 6)
-            k = 0;
+void TRaumkurve::Verlaufsfarbe(qint64 i)
+{
+    if (!verlauf || !farbig) {
+        Eintrag(0);
+        return;
+    }
+    const long double J = KurvenMass(Q, P, F);
+    if (!std::isfinite(J)) {
+        Eintrag(0);
+        return;
+    }
+    if (spreizung) {
+        Eintrag(RaumVerlaufsindex(J, jmin, jmax));
+        return;
+    }
+    std::optional<int> k;
+    if (F == 1 || F == 4)
+        k = Anteil(i - 1, N - 1);
+    else if (F == 2 || F == 5)
+        k = i <= (N + 1) / 2 ? Anteil(2 * (i - 1), N - 1) : Anteil(2 * (N - i), N - 1);
+    else if (F == 3 || F == 6)
+        k = 0;
+    else
+        return;
+    Eintrag(k.value_or(0));
+}
+
+void TRaumkurve::Kreuzung(long double s, long double q, TColor vorher, TColor nachher)
+{
+    if (!definiert || !qDefiniert) {
+        v.ColorData = nachher;
+        return;
+    }
+    const long double f = -q / (s - q);
+    TPunkt K{Q.x + f * (P.x - Q.x), Q.y + f * (P.y - Q.y), Q.z + f * (P.z - Q.z)};
+    (r2.Staerke <= 1 ? K.x : r2.Staerke == 2 ? K.y : K.z) = 0;
+    v.ColorData = vorher;
+    if (angesetzt)
+        Ziehe(v, szene, K);
+    v.ColorData = nachher;
+}
+
+void TRaumkurve::Bereichsfarbe()
+{
+    if (!farbig) {
+        v.ColorData = clBlack;
+        return;
+    }
+    const long double s = Gewaehlt(P), q = Gewaehlt(Q);
+    const long double c = kEbenentoleranz;
+    if (s >= c && q >= c)
+        v.ColorData = r1.Farbe;
+    if (s > c && q <= c) {
+        if (s > 0 && q < 0)
+            Kreuzung(s, q, r1.Farbe2, r1.Farbe);
         else
-            return;
-        Eintrag(k.value_or(0));
-    };
-
-    // The region rule of a line step Q -> P; the crossing with the plane is drawn in the colour
-    // of Q's side. Without a defined Q and P there is no crossing.
-    const auto Bereichsfarbe = [&] {
-        if (!farbig) {
-            v.ColorData = clBlack;
-            return;
-        }
-        const long double s = Gewaehlt(P), q = Gewaehlt(Q);
-        const long double c = kEbenentoleranz;
-        const auto Kreuzung = [&](TColor vorher, TColor nachher) {
-            if (!definiert || !qDefiniert) {
-                v.ColorData = nachher;
-                return;
-            }
-            const long double f = -q / (s - q);
-            TPunkt K{Q.x + f * (P.x - Q.x), Q.y + f * (P.y - Q.y), Q.z + f * (P.z - Q.z)};
-            (r2.Staerke <= 1 ? K.x : r2.Staerke == 2 ? K.y : K.z) = 0;
-            v.ColorData = vorher;
-            if (angesetzt)
-                Ziehe(v, szene, K);
-            v.ColorData = nachher;
-        };
-        if (s >= c && q >= c)
-            v.ColorData = r1.Farbe;
-        if (s > c && q <= c) {
-            if (s > 0 && q < 0)
-                Kreuzung(r1.Farbe2, r1.Farbe);
-            else
-                v.ColorData = r1.Farbe2;
-        }
-        if (s <= c && q <= c)
             v.ColorData = r1.Farbe2;
-        if (s < c && q >= c) {
-            if (s < 0 && q > 0)
-                Kreuzung(r1.Farbe, r1.Farbe2);
-            else
-                v.ColorData = r1.Farbe2;
-        }
-    };
+    }
+    if (s <= c && q <= c)
+        v.ColorData = r1.Farbe2;
+    if (s < c && q >= c) {
+        if (s < 0 && q > 0)
+            Kreuzung(s, q, r1.Farbe, r1.Farbe2);
+        else
+            v.ColorData = r1.Farbe2;
+    }
+}
 
-    // Start of the drawing.
+void TRaumkurve::SetzeAn()
+{
     Start();
     Q = P;
     qDefiniert = definiert;
-    if (definiert) {
-        if (r1.Staerke == 0) {
-            if (Sichtbar(P, definiert, szene)) {
-                Gehe(v, szene, P);
-                angesetzt = true;
-            }
-        } else {
-            if (modus == 2) {
-                if (art == raParameter)
-                    Raumvariablen[0] = tvon + dt;
-                else
-                    Berechne();
-                if (verlauf && farbig)
-                    Eintrag(spreizung ? RaumVerlaufsindex(Mass(), jmin, jmax) : 0);
-                else
-                    Eintrag(0);
-            } else if (modus == 3)
-                Seitenfarbe();
-            else
-                Eintrag(0);
-            Start();
-            Q = P;
-            qDefiniert = definiert;
-            Marke(v, szene, P, mk);
+    if (!definiert)
+        return;
+    if (r1.Staerke == 0) {
+        if (Sichtbar(P, definiert, szene)) {
+            Gehe(v, szene, P);
+            angesetzt = true;
         }
+        return;
     }
+    if (modus == 2) {
+        if (art == raParameter)
+            Raumvariablen[0] = tvon + dt;
+        else
+            Berechne();
+        if (verlauf && farbig)
+            Eintrag(spreizung ? RaumVerlaufsindex(Mass(), jmin, jmax) : 0);
+        else
+            Eintrag(0);
+    } else if (modus == 3)
+        Seitenfarbe();
+    else
+        Eintrag(0);
+    Start();
+    Q = P;
+    qDefiniert = definiert;
+    Marke(v, szene, P, mk);
+}
 
-    // Main loop.
+void TRaumkurve::ZeichneSchritte()
+{
     for (qint64 i = 1; i <= schritte; ++i) {
         Schritt(i);
         if (modus == 2)
@@ -346,6 +383,22 @@ void ZeichneRaumkurve(TRaumszene &szene, int A, int B)
             angesetzt = true;
         }
     }
+}
+
+} // namespace
+
+void ZeichneRaumkurve(TRaumszene &szene, int A, int B)
+{
+    if (!szene.viewer || !TFunktionenArray::contains(A) || !TFunktionenArray::contains(B))
+        return;
+    TRaumkurve kurve(szene, A, B);
+    if (!AnalysiereRaumfunktion(A)) {
+        szene.viewer->Clear();
+        return;
+    }
+    kurve.BereiteFarbenVor();
+    kurve.SetzeAn();
+    kurve.ZeichneSchritte();
 }
 
 void ZeichneRaumflaeche(TRaumszene &szene)

@@ -1,6 +1,7 @@
 #include "space/space_services.h"
 
 #include "document/document_globals.h"
+#include "document/module_numbers.h"
 #include "shell/services.h"
 #include "space/floating_panels.h"
 #include "space/space_input_panel.h"
@@ -15,7 +16,6 @@
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 #include "windows/module_tab_set.h"
-#include "document/module_numbers.h"
 
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -38,6 +38,48 @@ void VerbindeBetrachter(TRot3D *viewer)
 
 } // namespace
 
+void ZeichneRaummodul()
+{
+    if (!Graphik || !Graphik->Rot3D1 || !Form1)
+        return;
+    ErzeugeRaumleiste(*Graphik);
+    Raumeingabe();
+    TRaumszenenSchalter s = RaumszenenSchalterAusLeiste(*Graphik);
+    s.Zeichnen = !Form1->oeffnen3dmode && !Form1->beispiel3dmode
+                 && Form1->TabSet1->currentIndex() == mRaummodul;
+    if (s.Zeichnen)
+        UebernimmUngesetzteBereiche(*Graphik);
+    s.DPIKorrektur = Graphik->DPIKorrektur;
+    VerbindeBetrachter(Graphik->Rot3D1);
+    ZeichneRaummodul(*Graphik->Rot3D1, s);
+}
+
+// The stored state into the viewer, the graph window's toolbar and the input panel's four
+// pages, with every handler held off meanwhile. The caller redraws.
+void UebertragePlot3dSpeicher2()
+{
+    if (!Graphik || !Graphik->Rot3D1)
+        return;
+    TGraphik &g = *Graphik;
+    ErzeugeRaumleiste(g);
+    ErzeugeRaumartseiten(g);
+    TRaumeingabe *e = Raumeingabe();
+    const bool vorher = g.resetmode3D2;
+    g.resetmode3D2 = true;
+    const int art = std::clamp(int(Plot3dSpeicher2.reserv[0]), 0, 3);
+    if (e) {
+        const QSignalBlocker stumm(e->PageControl1);
+        e->PageControl1->setCurrentIndex(art);
+    }
+    SetzeRaumleistenSeite(g, art);
+    UebertrageRaumansichtInLeiste(g);
+    UebertrageRaumansichtInBetrachter(*g.Rot3D1);
+    ZeigeRaumachsnamen(g);
+    if (e)
+        e->UebertrageSeiten();
+    g.resetmode3D2 = vorher;
+}
+
 void InstalliereRaumdienste()
 {
     Dienste().ErzeugeRaumbeispielmenue = [] {
@@ -57,54 +99,22 @@ void InstalliereRaumdienste()
     for (int nr = 1; nr <= RaumbeispielAnzahl; ++nr)
         shows.Raummodul[std::size_t(nr)] = [nr] { SetzeRaumbeispiel(nr); };
     SetzeRaumobjektZeichner(ZeichneRaumobjekt);
-    d.ZeichneRaummodul = [] {
-        if (!Graphik || !Graphik->Rot3D1 || !Form1)
-            return;
-        ErzeugeRaumleiste(*Graphik);
-        Raumeingabe();
-        TRaumszenenSchalter s = RaumszenenSchalterAusLeiste(*Graphik);
-        s.Zeichnen = !Form1->oeffnen3dmode && !Form1->beispiel3dmode
-                     && Form1->TabSet1->currentIndex() == mRaummodul;
-        if (s.Zeichnen)
-            UebernimmUngesetzteBereiche(*Graphik);
-        s.DPIKorrektur = Graphik->DPIKorrektur;
-        VerbindeBetrachter(Graphik->Rot3D1);
-        ZeichneRaummodul(*Graphik->Rot3D1, s);
-    };
+    d.ZeichneRaummodul = [] { ZeichneRaummodul(); };
     d.ZeigeBlickwinkel = [] {
         if (Graphik && Graphik->Rot3D1)
             ZeigeBlickwinkel(TRot3DBlickwinkel(*Graphik->Rot3D1));
     };
-    // The stored state into the viewer, the graph window's toolbar and the input panel's four
-    // pages, with every handler held off meanwhile. The caller redraws.
-    d.uebertragePlot3dSpeicher2 = [] {
+    d.uebertragePlot3dSpeicher2 = [] { UebertragePlot3dSpeicher2(); };
+    // Every save, resume and template write takes the viewer's state. Only while the module is
+    // shown is the viewer in step with the record: a document opened in another module has
+    // written Plot3dSpeicher2 without reaching the viewer yet. The magnification stored is the
+    // one the viewer shows for the stored slider, the value an open computes again from the
+    // slider and the viewer's size.
+    d.Plot3dSpeicher2AusAnsicht = [](bool mitNamenUndFarben) {
         if (!Graphik || !Graphik->Rot3D1)
             return;
-        TGraphik &g = *Graphik;
-        ErzeugeRaumleiste(g);
-        ErzeugeRaumartseiten(g);
-        TRaumeingabe *e = Raumeingabe();
-        const bool vorher = g.resetmode3D2;
-        g.resetmode3D2 = true;
-        const int art = std::clamp(int(Plot3dSpeicher2.reserv[0]), 0, 3);
-        if (e) {
-            const QSignalBlocker stumm(e->PageControl1);
-            e->PageControl1->setCurrentIndex(art);
-        }
-        SetzeRaumleistenSeite(g, art);
-        UebertrageRaumansichtInLeiste(g);
-        UebertrageRaumansichtInBetrachter(*g.Rot3D1);
-        ZeigeRaumachsnamen(g);
-        if (e)
-            e->UebertrageSeiten();
-        g.resetmode3D2 = vorher;
-    };
-    // The save stores the magnification the viewer shows for the stored slider, the value an
-    // open computes again from the slider and the viewer's size; the other fields of the
-    // viewer reach Plot3dSpeicher2 through their own handlers as they change.
-    d.Plot3dSpeicher2AusAnsicht = [](bool) {
-        if (!Graphik || !Graphik->Rot3D1)
-            return;
+        if (Form1 && Form1->TabSet1->currentIndex() == mRaummodul)
+            Plot3dSpeicher2AusAnsicht(*Graphik, mitNamenUndFarben);
         const TRot3D &v = *Graphik->Rot3D1;
         Plot3dSpeicher2.Magnification =
             RaumLupe(Plot3dSpeicher2.Trackbarvposition, std::max(1, std::min(v.width(), v.height())));

@@ -2,3 +2,11 @@
 #pragma once
 
 void InstalliereRaumdienste();
+
+// The 3D module drawn anew: the toolbar and the input panel built if need be, the scene from
+// their switches and the stored state.
+void ZeichneRaummodul();
+
+// The stored state into the viewer, the graph window's toolbar and the input panel's four
+// pages, with every handler held off meanwhile. The caller redraws.
+void UebertragePlot3dSpeicher2();

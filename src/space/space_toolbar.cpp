@@ -6,6 +6,7 @@
 #include "space/range_edit_text.h"
 #include "formula/pi_fraction_text.h"
 #include "stochastics/designer_page.h"
+#include "space/space_services.h"
 #include "space/toolbar_controls.h"
 
 #include "document/document_globals.h"
@@ -23,6 +24,7 @@
 #include "windows/module_tab_set.h"
 #include "document/module_numbers.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QEvent>
@@ -114,19 +116,14 @@ const TAchsnamenfeld kAchsnamen[] = {
 
 bool Unten(const TGraphik &g, const char *name)
 {
-    if (auto *k = Element<QToolButton>(g, name))
-        return k->isChecked();
-    if (auto *c = Element<QCheckBox>(g, name))
-        return c->isChecked();
-    return false;
+    const auto *k = Element<QAbstractButton>(g, name);
+    return k && k->isChecked();
 }
 
 void Setze(const TGraphik &g, const char *name, bool an)
 {
-    if (auto *k = Element<QToolButton>(g, name))
+    if (auto *k = Element<QAbstractButton>(g, name))
         k->setChecked(an);
-    else if (auto *c = Element<QCheckBox>(g, name))
-        c->setChecked(an);
 }
 
 TFunktionSpeicher &Bereichssatz()
@@ -492,6 +489,9 @@ void VerbindeMaus(TGraphik &g)
         if (knopf == Qt::LeftButton)
             v->unsetCursor();
         ZeigeBlickwinkel(TRot3DBlickwinkel(*v));
+        // The turned view stays when the module is left and shown again.
+        Plot3dSpeicher2.ViewAngleX = v->GetViewAngleX();
+        Plot3dSpeicher2.ViewAngleZ = v->GetViewAngleZ();
         if (knopf == Qt::RightButton)
             if (const std::optional<int> stellung = RaumLupenstellung(v->Magnification, std::min(v->width(), v->height())))
                 g.TrackbarV2->setValue(*stellung);
@@ -821,7 +821,7 @@ void ErzeugeRaumleiste(TGraphik &g)
 
 void UebertrageRaumansichtInLeiste(TGraphik &g)
 {
-    if (!Element<QGroupBox>(g, kGruppe))
+    if (!Gebaut(g, kGruppe))
         return;
     const bool vorher = g.resetmode3D2;
     g.resetmode3D2 = true;
@@ -854,6 +854,36 @@ void UebertrageRaumansichtInLeiste(TGraphik &g)
     g.resetmode3D2 = vorher;
 }
 
+void Plot3dSpeicher2AusAnsicht(const TGraphik &g, bool mitNamenUndFarben)
+{
+    if (!g.Rot3D1)
+        return;
+    const TRot3D &v = *g.Rot3D1;
+    TPlot3DSpeicher &p = Plot3dSpeicher2;
+    p.Boundboxstyle = RaumBoxstilImSatz(v.BoundBoxStyle);
+    if (mitNamenUndFarben) {
+        p.AxNamex = v.AxNameX;
+        p.AxNamey = v.AxNameY;
+        p.Axnamez = v.AxNameZ;
+        p.ColorBakGnd = v.ColorChart;
+        p.ColorCubeFacehigh = v.ColorCubeFaceHigh;
+        p.ColorCubeFaceLow = v.ColorCubeFaceLow;
+        p.ColorCubeFrame = v.ColorCubeFrame;
+        p.ColorCubeHidLin = v.ColorCubeHidLin;
+    }
+    p.ViewAngleX = v.GetViewAngleX();
+    p.ViewAngleZ = v.GetViewAngleZ();
+    if (g.TrackbarV2)
+        p.Trackbarvposition = g.TrackbarV2->value();
+    if (!Gebaut(g, kGruppe))
+        return;
+    p.Rot3DBdown = Unten(g, "Rot3DB2");
+    p.würfel3Dchecked = Unten(g, "Würfel3D2");
+    p.farbig3dchecked = Unten(g, "farbig3d2");
+    p.Vorhang3Dchecked = Unten(g, "Vorhang3d2");
+    p.Skaliert3Dchecked = Unten(g, "skaliert3d3");
+}
+
 void UebernimmUngesetzteBereiche(const TGraphik &g)
 {
     TFunktionSpeicher &r = Bereichssatz();
@@ -870,7 +900,7 @@ void UebernimmUngesetzteBereiche(const TGraphik &g)
 TRaumszenenSchalter RaumszenenSchalterAusLeiste(const TGraphik &g)
 {
     TRaumszenenSchalter s = RaumszenenSchalterAusSpeicher();
-    if (!Element<QGroupBox>(g, kGruppe))
+    if (!Gebaut(g, kGruppe))
         return s;
     s.Zahlen = Unten(g, "Zahlen3d3");
     s.Achsen = Unten(g, "skaliert3d3");

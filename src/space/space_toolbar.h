@@ -44,6 +44,11 @@ TRaumszenenSchalter RaumszenenSchalterAusLeiste(const TGraphik &g);
 // handlers held off (resetmode3D2) meanwhile.
 void UebertrageRaumansichtInLeiste(TGraphik &g);
 
+// The viewer and the box panel into Plot3dSpeicher2, as every save, resume and template write
+// needs them: box style, view angles, slider and switches; with
+// `mitNamenUndFarben` also the axis names and the five colours (documents saved by the user).
+void Plot3dSpeicher2AusAnsicht(const TGraphik &g, bool mitNamenUndFarben);
+
 // A kind whose six ranges are all 0 (never set by an example, a document or the edits) takes
 // the ranges the edits show, so that the scene has a box to fit.
 void UebernimmUngesetzteBereiche(const TGraphik &g);

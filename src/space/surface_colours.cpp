@@ -12,7 +12,9 @@
 #include "space/surface_panel.h"
 #include "windows/form_shape.h"
 #include "windows/graph_window.h"
+#include "windows/interface_scale.h"
 #include "windows/main_window.h"
+#include "windows/module_switch.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -248,7 +250,8 @@ void ErzeugeFenster(int fenster, QWidget *eltern, const TFarblage &l, const char
     }
 }
 
-// Places the main window's group below the kind tabs, and the examples' group beside the
+// Places the main window's group in the row of the kind buttons, between the kind tabs and
+// the row "Senkrechte", "Flächen", "Punkte" below, and the examples' group beside the
 // accessory group at the bottom.
 void PlatziereGruppe()
 {
@@ -256,19 +259,14 @@ void PlatziereGruppe()
         return;
     if (auto *gruppe = Form1->findChild<QGroupBox *>(QString::fromLatin1(kGruppe))) {
         const QRect tabs = Form1->TabControl3->geometry();
-        gruppe->setGeometry(tabs.x(), tabs.bottom() + 1, 276, 58);
+        int unten = tabs.bottom() + 1 + SkaliereLaenge(48, Graphik && Graphik->gross);
+        if (QWidget *reihe = Form1->findChild<QWidget *>(QStringLiteral("SpeedButton11")))
+            if (reihe->parentWidget() == gruppe->parentWidget() && reihe->y() > tabs.bottom())
+                unten = reihe->y() - 1;
+        gruppe->setGeometry(tabs.x(), tabs.bottom() + 1, tabs.width(), unten - tabs.bottom() - 1);
         gruppe->raise();
     }
-    auto *beispiele = Form1->findChild<QGroupBox *>(QStringLiteral("BeispielBox"));
-    auto *zubehoer = Form1->findChild<QWidget *>(QStringLiteral("PanelZub"));
-    if (beispiele && zubehoer && zubehoer->parentWidget() == beispiele->parentWidget()) {
-        const QRect z = zubehoer->geometry();
-        beispiele->setGeometry(z.x() + 90, z.y(), 186, std::max(z.height(), 50));
-        beispiele->raise();
-        // The accessory group ends before the examples.
-        if (auto *zub = zubehoer->findChild<QGroupBox *>(QStringLiteral("GroupBox3Zub")))
-            zub->resize(beispiele->x() - 20, zub->height());
-    }
+    OrdneZubehoerzeileAn(true);
 }
 
 // The group " Beispiele " with the buttons of six surface examples.
@@ -285,8 +283,7 @@ void ErzeugeBeispielgruppe(TForm1 &f, QWidget *eltern)
             knopf = new QToolButton;
             knopf->setObjectName(QString::fromLatin1(knoepfe[k]));
         }
-        knopf->setParent(box);
-        knopf->setGeometry(4 + (k % 3) * 60, 15 + (k / 3) * 17, 58, 16);
+        knopf->setParent(box);  // placed with the accessory row
         QFont klein = knopf->font();
         klein.setPointSizeF(klein.pointSizeF() * 0.8);
         knopf->setFont(klein);
@@ -359,8 +356,8 @@ void ErzeugeFlaechenfarben(TForm1 &f, TGraphik &g)
     auto *gruppe = new QGroupBox(FarbenGraphTitel(1), f.Panel1 ? static_cast<QWidget *>(f.Panel1) : static_cast<QWidget *>(&f));
     gruppe->setObjectName(QString::fromLatin1(kGruppe));
     ErzeugeFenster(0, gruppe,
-                   {{4, 14, 82, 18}, {4, 35, 82, 18}, {89, 14, 45, 19}, {119, 14, 30, 19},
-                    {134, 14, 45, 19}, {88, 35, 142, 20}, {234, 35, 36, 20}, {184, 12}, 22, 21},
+                   {{4, 15, 82, 15}, {4, 30, 82, 15}, {89, 15, 45, 15}, {119, 15, 30, 15},
+                    {134, 15, 45, 15}, {88, 30, 142, 15}, {234, 30, 36, 15}, {184, 13}, 22, 16},
                    "ButtF");
     gruppe->hide();
     ErzeugeBeispielgruppe(f, gruppe->parentWidget());

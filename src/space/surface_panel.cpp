@@ -1,5 +1,6 @@
 #include "space/surface_panel.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "functions/function_rows.h"
 #include "platform/core/numbers.h"
@@ -17,6 +18,7 @@
 #include "space/toolbar_controls.h"
 #include "windows/graph_window.h"
 #include "windows/form_shape.h"
+#include "windows/interface_scale.h"
 #include "windows/main_window.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
@@ -100,11 +102,16 @@ public:
             Platziere();
             gruppe->show();
             ZeigeFlaechenfarben(true);
+            ZeigeMassstab(false);
             FlaecheErzeugeGitter(g);
             break;
         case QEvent::Hide:
             gruppe->hide();
             ZeigeFlaechenfarben(false);
+            // Leaving the kind in the functions module: the plane drawing's scale bar again
+            // (another module shows it as its table says).
+            if (Form1 && Form1->TabSet1 && Form1->TabSet1->currentIndex() == mFunktionen)
+                ZeigeMassstab(true);
             break;
         case QEvent::Move:
         case QEvent::Resize:
@@ -120,12 +127,22 @@ public:
     {
         QWidget *chart = g.Plot3D1;
         const QRect r = chart->geometry();
-        if (r == gesetzt || r.width() < 2 * kBreite)
+        // The panel's width and least height at the interface scale.
+        const int breite = SkaliereLaenge(kBreite, g.gross);
+        if (r == gesetzt || r.width() < 2 * breite)
             return;
-        gesetzt = QRect(r.x(), r.y(), r.width() - kBreite - 2, r.height());
-        gruppe->setGeometry(r.right() - kBreite + 1, r.y(), kBreite, std::max(r.height(), 476));
+        gesetzt = QRect(r.x(), r.y(), r.width() - breite - 2, r.height());
+        gruppe->setGeometry(r.right() - breite + 1, r.y(), breite, std::max(r.height(), SkaliereLaenge(476, g.gross)));
         chart->setGeometry(gesetzt);
         gruppe->raise();
+    }
+
+    // The scale bar "1 cm" under the drawing measures the plane drawing, not the chart.
+    void ZeigeMassstab(bool zeigen)
+    {
+        for (QWidget *w : {static_cast<QWidget *>(g.cm3), static_cast<QWidget *>(g.Shape6)})
+            if (w)
+                w->setVisible(zeigen);
     }
 
 private:
@@ -219,7 +236,7 @@ const QString kWuerfel = QString::fromUtf8("w\u00fcrfel3D");
 
 QCheckBox *Schalter(const TGraphik &g, const QString &name)
 {
-    return g.findChild<QCheckBox *>(name);
+    return GibElement<QCheckBox>(&g, name);
 }
 
 // The mesh colour cells: design fill, the fill while pressed and the mesh colour.
@@ -596,7 +613,7 @@ void FlaecheLupeGeaendert(TGraphik &g)
 
 void ErzeugeFlaechenleiste(TGraphik &g)
 {
-    if (!g.Plot3D1 || Element<QGroupBox>(g, kGruppe))
+    if (!g.Plot3D1 || Gebaut(g, kGruppe))
         return;
     auto *gruppe = new QGroupBox(&g);
     gruppe->setObjectName(QString::fromLatin1(kGruppe));
@@ -688,6 +705,9 @@ void ErzeugeFlaechenleiste(TGraphik &g)
         platz->Platziere();
         gruppe->show();
         ZeigeFlaechenfarben(true);
+        platz->ZeigeMassstab(false);
+        // The buttons under the drawing make room for the panel.
+        g.GraphikResize();
     }
     // A new equation or another row of kind "Plot" is sampled again while the chart shows
     // (after the main window has taken the text into the row).

@@ -1,5 +1,6 @@
 #include "space/surface_transfer.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "platform/plot3d.h"
 #include "shell/services.h"
@@ -84,13 +85,13 @@ void uebertragePlot3dSpeicher(TGraphik &g)
     g.XREs = p.XRes;
     g.YRes = p.Yres;
     BegrenzeGittergroesse(g.XREs, g.YRes);
-    QCheckBox *wuerfel = g.findChild<QCheckBox *>(QString::fromUtf8("w\u00fcrfel3D"));
-    QCheckBox *farbig = g.findChild<QCheckBox *>(QStringLiteral("farbig3D"));
-    QCheckBox *skaliert = g.findChild<QCheckBox *>(QStringLiteral("skaliert3D"));
+    QCheckBox *wuerfel = GibElement<QCheckBox>(&g, QString::fromUtf8("w\u00fcrfel3D"));
+    QCheckBox *farbig = GibElement<QCheckBox>(&g, QStringLiteral("farbig3D"));
+    QCheckBox *skaliert = GibElement<QCheckBox>(&g, QStringLiteral("skaliert3D"));
     Setze(wuerfel, p.würfel3Dchecked);
     Setze(farbig, p.farbig3dchecked);
     Setze(skaliert, p.Skaliert3Dchecked);
-    Setze(g.findChild<QCheckBox *>(QStringLiteral("Vorhang3D")), p.Vorhang3Dchecked);
+    Setze(GibElement<QCheckBox>(&g, QStringLiteral("Vorhang3D")), p.Vorhang3Dchecked);
     const bool box = p.Boundboxstyle == 1 || p.Boundboxstyle == 2;
     c.BoundBoxStyle = p.Boundboxstyle == 1 ? bbFaces : p.Boundboxstyle == 2 ? bbFrame : bbNone;
     Setze(wuerfel, box);
@@ -180,7 +181,7 @@ void uebertragePlot3dSpeicher(TGraphik &g)
 void Plot3dSpeicherAusAnsicht(TGraphik &g)
 {
     // Only a chart that the stored settings have reached describes them.
-    if (!g.Plot3D1 || !Element<QWidget>(g, "Aktivbox3D"))
+    if (!g.Plot3D1 || !Gebaut(g, "Aktivbox3D"))
         return;
     TPlot3D &c = *g.Plot3D1;
     const bool vorher = c.SuppressPaint();

@@ -1,18 +1,25 @@
 // Finding and taking over the graph window's controls for the 3D toolbars.
 #pragma once
 
+#include "platform/control_lookup.h"
 #include "windows/graph_window.h"
 
 template <class T> T *Element(const TGraphik &g, const char *name)
 {
-    return g.findChild<T *>(QString::fromUtf8(name));
+    return GibElement<T>(&g, name);
+}
+
+// Whether the control is built yet (no miss is recorded).
+inline bool Gebaut(const TGraphik &g, const char *name)
+{
+    return g.findChild<QWidget *>(QString::fromUtf8(name)) != nullptr;
 }
 
 // The control of that name and type (the module table may have made it already, hidden and
 // without a place), moved into `eltern`; a new one when there is none.
 template <class T> T *Hole(TGraphik &g, const char *name, QWidget *eltern)
 {
-    T *w = Element<T>(g, name);
+    T *w = g.findChild<T *>(QString::fromUtf8(name));
     if (w)
         w->setParent(eltern);
     else

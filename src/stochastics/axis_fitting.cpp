@@ -1,5 +1,6 @@
 #include "stochastics/axis_fitting.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
@@ -185,7 +186,7 @@ void SchreibeEinheitEdit(const char *dialog, const QString &text)
     QWidget *d = GibFormular(QString::fromLatin1(dialog));
     if (!d)
         return;
-    if (auto *e = d->findChild<QLineEdit *>(QStringLiteral("Edit1")))
+    if (auto *e = GibElement<QLineEdit>(d, QStringLiteral("Edit1")))
         e->setText(text);
 }
 
@@ -213,6 +214,8 @@ void AktualisiereAchsen()
     constexpr double pi = std::numbers::pi;
     Graphik->faktor = a.faktor;
     Graphik->faktory = a.faktory;
+    // The y unit slider shows the fitted unit, so that the document stores the view's unit.
+    Graphik->ZeigeYEinheitstellung();
     SchreibeEinheitEdit("EinheitXDlg", EinheitText(a.faktor, {{pi / 4, "Pi/4"}}));
     SchreibeEinheitEdit("EinheitYDlg",
                         EinheitText(a.faktory, {{pi, "Pi"}, {pi / 2, "Pi/2"}, {pi / 3, "Pi/3"}, {pi / 4, "Pi/4"}}));
@@ -273,7 +276,7 @@ void SpeedButtonAutoClick(QObject *Sender)
             b->setChecked(knopf->isChecked());
         }
     if (QWidget *twin = GibFormular(QStringLiteral("Stochdlg")))
-        if (auto *b = twin->findChild<QAbstractButton *>(QStringLiteral("SpeedButton209"))) {
+        if (auto *b = GibElement<QAbstractButton>(twin, QStringLiteral("SpeedButton209"))) {
             const QSignalBlocker stumm(b);
             b->setChecked(knopf->isChecked());
         }

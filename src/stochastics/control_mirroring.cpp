@@ -1,9 +1,11 @@
 #include "stochastics/control_mirroring.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "formula/pi_fraction_text.h"
 #include "functions/edit_colors.h"
 #include "platform/colors.h"
+#include "platform/core/run_scope.h"
 #include "shell/program_start.h"
 #include "shell/text_table.h"
 #include "stochastics/distribution_arrays.h"
@@ -14,13 +16,18 @@
 #include "windows/main_window.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QEvent>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabBar>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -265,6 +272,63 @@ void Schreibe(QWidget *w, TSpiegelArt art, const QVariant &wert)
     }
 }
 
+// The widgets of each window by name, in findChildren's order, kept while a mirroring run
+// lasts (the runs the rows' handlers start inside it use the same). An object added to or
+// removed from any parent lets the windows be walked again; a control renamed or deleted since
+// is noticed by its name and its guard.
+class TSpiegelindex : public QObject
+{
+public:
+    TSpiegelindex() { qApp->installEventFilter(this); }
+    ~TSpiegelindex() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject *, QEvent *ereignis) override
+    {
+        if (ereignis->type() == QEvent::ChildAdded || ereignis->type() == QEvent::ChildRemoved)
+            fenster_.clear();
+        return false;
+    }
+
+    // The controls named `name` in `fenster`, as findChildren gives them.
+    QList<QPointer<QWidget>> Alle(QWidget *fenster, const QString &name)
+    {
+        auto it = fenster_.find(fenster);
+        if (it == fenster_.end())
+            it = fenster_.insert(fenster, Baue(fenster));
+        auto treffer = it->constFind(name);
+        if (treffer != it->cend()
+            && std::any_of(treffer->cbegin(), treffer->cend(),
+                           [&name](const QPointer<QWidget> &w) { return !w || w->objectName() != name; })) {
+            it = fenster_.insert(fenster, Baue(fenster));
+            treffer = it->constFind(name);
+        }
+        return treffer == it->cend() ? QList<QPointer<QWidget>>() : *treffer;
+    }
+
+private:
+    using TNamen = QHash<QString, QList<QPointer<QWidget>>>;
+
+    // One walk in findChildren's order: each object before its children.
+    static TNamen Baue(QWidget *fenster)
+    {
+        TNamen namen;
+        const auto walk = [&namen](const auto &selbst, const QObject *eltern) -> void {
+            for (QObject *kind : eltern->children()) {
+                if (kind->isWidgetType() && !kind->objectName().isEmpty())
+                    namen[kind->objectName()].append(static_cast<QWidget *>(kind));
+                selbst(selbst, kind);
+            }
+        };
+        walk(walk, fenster);
+        return namen;
+    }
+
+    QHash<const QWidget *, TNamen> fenster_;
+};
+
+// Keeps the index for the mirroring run that starts with it; a nested run uses the outer one.
+using TIndexLauf = TLaufbereich<TSpiegelindex>;
+
 } // namespace
 
 std::span<const TSpiegelzeile> SpiegelgruppeA() { return kGruppeA; }
@@ -275,14 +339,15 @@ void Spiegle(std::span<const TSpiegelzeile> zeilen, const TBerDatenRecord &r, co
     TSpiegelLage l = lage;
     if (!l.Anzeige)
         l.Anzeige = &r;
+    const TIndexLauf lauf;
     for (const TSpiegelzeile &z : zeilen) {
         if (z.Bedingung && !z.Bedingung(r, l))
             continue;
         const QVariant wert = z.Wert(r, l);
         for (QWidget *fenster : Fenster(z.Fenster))
             for (const QString &name : QString::fromLatin1(z.Namen).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                for (QWidget *w : fenster->findChildren<QWidget *>(name))
-                    if (w->window() == fenster)
+                for (const QPointer<QWidget> &w : TIndexLauf::Aktuell()->Alle(fenster, name))
+                    if (w && w->window() == fenster)
                         Schreibe(w, z.Art, wert);
     }
 }
@@ -298,11 +363,11 @@ TSpiegelLage Spiegellage(const TBerDatenRecord &r, int i)
         l.schreibp1 = Form1->schreibp1;
         l.schreibalf = Form1->schreibalf;
         l.schreibtabset5 = Form1->schreibtabset5;
-        if (auto *n = Form1->findChild<QLineEdit *>(QStringLiteral("Edit21")))
+        if (auto *n = GibElement<QLineEdit>(Form1, QStringLiteral("Edit21")))
             l.nImHauptfenster = LiesGanzzahl(n->text()).value_or(-1);
     }
     if (QWidget *d = GibFormular(QStringLiteral("Stochdlg")))
-        if (auto *alt = d->findChild<QRadioButton *>(QStringLiteral("RadioButton2")))
+        if (auto *alt = GibElement<QRadioButton>(d, QStringLiteral("RadioButton2")))
             l.Alternativ = l.Seite == sTest && alt->isChecked();
     if (l.Alternativ && i <= 3)
         l.Anzeige = &BerDaten[i + 3];

@@ -2,6 +2,7 @@
 // record operations of tree_commands.h on `Baumdiagramm2`, refresh the page and redraw.
 #include "stochastics/designer_page.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "functions/edit_colors.h"
 #include "platform/colors.h"
@@ -277,7 +278,7 @@ void SpeedButton173Click()
             t.SpeedButton174->setEnabled(true);
     if (Graphik)
         for (const char *name : {"menuuebertr", "menuuebertr2"})
-            if (auto *a = Graphik->findChild<QAction *>(QLatin1String(name)))
+            if (auto *a = GibElement<QAction>(Graphik, QLatin1String(name)))
                 a->setEnabled(true);
     KnotenDesign = *k;
     Blinke();

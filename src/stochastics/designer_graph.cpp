@@ -1,5 +1,6 @@
 #include "stochastics/designer_graph.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "shell/settings_record.h"
 #include "shell/text_table.h"
@@ -9,7 +10,7 @@
 #include "stochastics/designer_twin.h"
 #include "stochastics/example_buttons.h"
 #include "stochastics/graph_distribution_controls.h"
-#include "stochastics/page_controls.h"
+#include "platform/control_kit.h"
 #include "stochastics/page_switch.h"
 #include "stochastics/tree_commands.h"
 #include "stochastics/tree_tips.h"
@@ -59,7 +60,7 @@ bool BaumHatKnoten()
 template <typename T>
 T *ImGraph(const char *name)
 {
-    return Graphik ? Graphik->findChild<T *>(QLatin1String(name)) : nullptr;
+    return GibElement<T>(Graphik, name);
 }
 
 // The three pictures of the flash: a burst of rays, large, medium and small.
@@ -128,7 +129,7 @@ void BaueSeite(TGraphik &g)
     QWidget *rahmen = g.PageControlStochGra;
     if (!rahmen || rahmen->findChild<QWidget *>(QStringLiteral("TabSheet9")))
         return;
-    auto *seite = NeuesSteuerelement<QWidget>(rahmen, "TabSheet9", {0, 24, rahmen->width(), rahmen->height() - 24});
+    auto *seite = NeuesElement<QWidget>(rahmen, "TabSheet9", {0, 24, rahmen->width(), rahmen->height() - 24});
     QWidget *inhalt = RollbarerSeiteninhalt(seite, 4);
     QToolButton *designer = NeuerGrafikseitenknopf(inhalt, "SpeedButton113", 0, Sprachtext(1627));
     QObject::connect(designer, &QToolButton::clicked, seite, [] { GrafikSpeedButton113Click(); });
@@ -156,7 +157,7 @@ void BaueSeite(TGraphik &g)
 
 void BaueBlitz(TGraphik &g)
 {
-    if (!g.PaintBox1 || Blitz("camera"))
+    if (!g.PaintBox1 || g.findChild<QLabel *>(QStringLiteral("camera")))
         return;
     QWidget *eltern = g.PaintBox1->parentWidget();
     const char *namen[] = {"camera", "camera2", "camera3"};
@@ -194,7 +195,7 @@ void StimmeMenueAb()
 QToolButton *NeuerGrafikseitenknopf(QWidget *seite, const char *name, int platz, const QString &text)
 {
     const int w = (seite->width() - 8) / 3;
-    auto *k = NeuesSteuerelement<QToolButton>(seite, name, {2 + (platz % 3) * (w + 2), 1 + (platz / 3) * 19, w, 18}, text);
+    auto *k = NeuesElement<QToolButton>(seite, name, {2 + (platz % 3) * (w + 2), 1 + (platz / 3) * 19, w, 18}, text);
     QFont klein = k->font();
     klein.setPointSizeF(klein.pointSizeF() * 0.8);
     k->setFont(klein);
@@ -229,7 +230,7 @@ void FolgeHauptseite(QWidget *grafikseite, QWidget *hauptseite)
 
 QMenu &GibPopupKnoten()
 {
-    if (auto *m = ImGraph<QMenu>("PopupKnoten"))
+    if (auto *m = Graphik->findChild<QMenu *>(QStringLiteral("PopupKnoten")))
         return *m;
     auto *m = new QMenu(Graphik);
     m->setObjectName(QStringLiteral("PopupKnoten"));
@@ -389,7 +390,7 @@ void StarteKlickblitz(int stufe, int knoten)
         }
     SpieleKlang(QStringLiteral("klick"));
     QLabel *gross = bilder[2];
-    auto *timer = Graphik->findChild<QTimer *>(QStringLiteral("Klickblitz"));
+    auto *timer = GibElement<QTimer>(Graphik, QStringLiteral("Klickblitz"));
     if (!gross || !timer)
         return;
     const int mitte = gross->y() + gross->height() / 2;
@@ -420,7 +421,7 @@ void KlickblitzTimer()
         zeige("camera2", false);
         zeige("camera", true);
     } else if (gCounterA >= 20) {
-        if (auto *timer = Graphik ? Graphik->findChild<QTimer *>(QStringLiteral("Klickblitz")) : nullptr)
+        if (auto *timer = GibElement<QTimer>(Graphik, QStringLiteral("Klickblitz")))
             timer->stop();
         if (Graphik)
             Graphik->Animation = false;

@@ -1,5 +1,6 @@
 #include "stochastics/designer_page.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "document/module_numbers.h"
 #include "functions/edit_colors.h"
@@ -11,10 +12,11 @@
 #include "stochastics/designer_tree.h"
 #include "stochastics/distribution_arrays.h"
 #include "stochastics/example_buttons.h"
-#include "stochastics/page_controls.h"
+#include "platform/control_kit.h"
 #include "stochastics/page_switch.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
+#include "windows/main_window_commands.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -63,7 +65,7 @@ QWidget *Zwilling()
 template <typename T>
 T *Im(QWidget *fenster, const char *name)
 {
-    return fenster ? fenster->findChild<T *>(QLatin1String(name)) : nullptr;
+    return GibElement<T>(fenster, name);
 }
 
 // The twin's controls under the page's names (null where the twin has none).
@@ -318,13 +320,13 @@ void Baue(TBaumseite &s, TForm1 &f)
 {
     QWidget *seite = s.Seite;
     // Navigator.
-    s.GroupBox63 = NeuesSteuerelement<QGroupBox>(seite, "GroupBox63", {4, 0, 276, 150}, Gruppentitel(1563));
+    s.GroupBox63 = NeuesElement<QGroupBox>(seite, "GroupBox63", {4, 0, 276, 150}, Gruppentitel(1563));
     QGroupBox *nav = s.GroupBox63;
     s.SpeedButton141 = Knopf(nav, "SpeedButton141", {8, 18, 62, 22}, Sprachtext(593));
-    s.Label150 = NeuesSteuerelement<QLabel>(nav, "Label150", {74, 20, 62, 18}, Sprachtext(1559));
+    s.Label150 = NeuesElement<QLabel>(nav, "Label150", {74, 20, 62, 18}, Sprachtext(1559));
     s.Edit17 = Uebernimm(f.Edit17, nav, "Edit17", {136, 18, 36, 22});
     s.SpeedButton143 = Knopf(nav, "SpeedButton143", {8, 44, 62, 22}, Sprachtext(1630));
-    s.Label151 = NeuesSteuerelement<QLabel>(nav, "Label151", {74, 46, 62, 18}, Sprachtext(1559));
+    s.Label151 = NeuesElement<QLabel>(nav, "Label151", {74, 46, 62, 18}, Sprachtext(1559));
     s.Edit18 = Uebernimm(f.Edit18, nav, "Edit18", {136, 44, 36, 22});
     s.SpeedButton142 = Knopf(nav, "SpeedButton142", {178, 18, 90, 22}, Sprachtext(1560));
     s.Speeddrueber = Knopf(nav, "Speeddrueber", {8, 70, 128, 22}, Sprachtext(1637));
@@ -336,9 +338,9 @@ void Baue(TBaumseite &s, TForm1 &f)
     s.SpeedButton144 = Knopf(nav, "SpeedButton144", {178, 44, 90, 22}, QStringLiteral("Zeige Pfade"));
 
     // Node designer.
-    s.GroupBox64 = NeuesSteuerelement<QGroupBox>(seite, "GroupBox64", {4, 152, 276, 122}, Gruppentitel(1564));
+    s.GroupBox64 = NeuesElement<QGroupBox>(seite, "GroupBox64", {4, 152, 276, 122}, Gruppentitel(1564));
     QGroupBox *kn = s.GroupBox64;
-    s.Edit19 = NeuesSteuerelement<QLineEdit>(kn, "Edit19", {8, 18, 120, 22});
+    s.Edit19 = NeuesElement<QLineEdit>(kn, "Edit19", {8, 18, 120, 22});
     s.Edit19->setToolTip(Sprachtext(56));
     s.SpeedButton145 = Knopf(kn, "SpeedButton145", {132, 18, 26, 22}, QStringLiteral("\u2014"), true);
     s.SpeedButton145->setToolTip(Sprachtext(1483));
@@ -348,49 +350,54 @@ void Baue(TBaumseite &s, TForm1 &f)
     s.SpeedButton148->setToolTip(Sprachtext(1573));
     s.SpeedButton147 = Knopf(kn, "SpeedButton147", {8, 44, 110, 22}, Sprachtext(1566));
     s.SpeedButton171 = Knopf(kn, "SpeedButton171", {122, 44, 110, 22}, Sprachtext(1567).trimmed());
-    s.Shape53 = NeuesSteuerelement<TFormfeld>(kn, "Shape53", {240, 44, 26, 22});
-    s.CheckBox4 = NeuesSteuerelement<QCheckBox>(kn, "CheckBox4", {8, 72, 120, 20}, Sprachtext(1568));
-    s.CheckBox64 = NeuesSteuerelement<QCheckBox>(kn, "CheckBox64", {132, 72, 140, 20}, Sprachtext(1739) + QLatin1Char('!'));
-    s.CheckBox57 = NeuesSteuerelement<QCheckBox>(kn, "CheckBox57", {8, 96, 262, 20}, Sprachtext(1650));
+    s.Shape53 = NeuesElement<TFormfeld>(kn, "Shape53", {240, 44, 26, 22});
+    s.CheckBox4 = NeuesElement<QCheckBox>(kn, "CheckBox4", {8, 72, 120, 20}, Sprachtext(1568));
+    s.CheckBox64 = NeuesElement<QCheckBox>(kn, "CheckBox64", {132, 72, 140, 20}, Sprachtext(1739) + QLatin1Char('!'));
+    s.CheckBox57 = NeuesElement<QCheckBox>(kn, "CheckBox57", {8, 96, 262, 20}, Sprachtext(1650));
     s.CheckBox57->setChecked(!Einstellungen.NurRechtsklickMenue);
 
     // Path designer.
-    s.GroupBox66 = NeuesSteuerelement<QGroupBox>(seite, "GroupBox66", {4, 276, 276, 104}, Gruppentitel(1565));
+    s.GroupBox66 = NeuesElement<QGroupBox>(seite, "GroupBox66", {4, 276, 276, 104}, Gruppentitel(1565));
     QGroupBox *pf = s.GroupBox66;
-    s.Label153 = NeuesSteuerelement<QLabel>(pf, "Label153", {8, 18, 108, 20}, Sprachtext(1571));
-    s.Edit30 = NeuesSteuerelement<QLineEdit>(pf, "Edit30", {118, 16, 62, 22});
+    s.Label153 = NeuesElement<QLabel>(pf, "Label153", {8, 18, 108, 20}, Sprachtext(1571));
+    s.Edit30 = NeuesElement<QLineEdit>(pf, "Edit30", {118, 16, 62, 22});
     s.Edit30->setToolTip(Sprachtext(1571));
-    s.Shape10 = NeuesSteuerelement<TFormfeld>(pf, "Shape10", {118, 40, 62, 3});
-    s.Label154 = NeuesSteuerelement<QLabel>(pf, "Label154", {8, 46, 108, 20}, Sprachtext(1572));
-    s.Edit31 = NeuesSteuerelement<QLineEdit>(pf, "Edit31", {118, 45, 62, 22});
+    s.Shape10 = NeuesElement<TFormfeld>(pf, "Shape10", {118, 40, 62, 3});
+    s.Label154 = NeuesElement<QLabel>(pf, "Label154", {8, 46, 108, 20}, Sprachtext(1572));
+    s.Edit31 = NeuesElement<QLineEdit>(pf, "Edit31", {118, 45, 62, 22});
     s.Edit31->setToolTip(Sprachtext(1572));
     s.SpeedFarbPfad = Knopf(pf, "SpeedFarbPfad", {186, 16, 82, 22}, Sprachtext(147));
-    s.ComboBox19 = NeuesSteuerelement<QComboBox>(pf, "ComboBox19", {186, 45, 82, 22});
+    s.ComboBox19 = NeuesElement<QComboBox>(pf, "ComboBox19", {186, 45, 82, 22});
     for (int i = 1; i <= 5; ++i)
         s.ComboBox19->addItem(QString::number(i) + QLatin1Char('.'));
     s.ComboBox19->setItemDelegate(new TLinienbreiten(s.ComboBox19));
-    s.CheckBox63 = NeuesSteuerelement<QCheckBox>(pf, "CheckBox63", {8, 76, 130, 20}, Sprachtext(1740) + QLatin1Char('!'));
-    s.PfadGestrichelt = NeuesSteuerelement<QCheckBox>(pf, "PfadGestrichelt", {142, 76, 126, 20}, Sprachtext(1925));
+    s.CheckBox63 = NeuesElement<QCheckBox>(pf, "CheckBox63", {8, 76, 130, 20}, Sprachtext(1740) + QLatin1Char('!'));
+    s.PfadGestrichelt = NeuesElement<QCheckBox>(pf, "PfadGestrichelt", {142, 76, 126, 20}, Sprachtext(1925));
     // The straight path is chosen by the until-type option; its edit stays hidden.
-    s.EditWaag = NeuesSteuerelement<QLineEdit>(pf, "EditWaag", {8, 76, 30, 20});
+    s.EditWaag = NeuesElement<QLineEdit>(pf, "EditWaag", {8, 76, 30, 20});
     s.EditWaag->hide();
-    s.Label268 = NeuesSteuerelement<QLabel>(pf, "Label268", {40, 78, 90, 18});
+    s.Label268 = NeuesElement<QLabel>(pf, "Label268", {40, 78, 90, 18});
     s.Label268->hide();
 
     s.SpeedButton151 = Knopf(nav, "SpeedButton151", {140, 96, 128, 22}, Sprachtext(1653));
+    // "Aktueller Pfad" blinks the same branch, in the navigator's title row.
+    s.SpeedButton159 = Knopf(nav, "SpeedButton159", {170, 0, 98, 16}, Sprachtext(1659));
     s.Timer2 = new QTimer(seite);
     s.Timer2->setObjectName(QStringLiteral("Timer2"));
     s.Timer2->setInterval(150);
     s.Timer2->setSingleShot(true);
 
+    // The label dialog of the drawing; the page's last row places it beside "Aufgabe".
+    ErzeugeDialogstarter(f, seite, {"SpeedButton172", TStarterart::Beschriftung, {188, 550, 92, 20}});
+
     // Until-type tree.
-    s.GroupBox85 = NeuesSteuerelement<QGroupBox>(seite, "GroupBox85", {4, 382, 276, 44}, Gruppentitel(1768));
-    s.CheckBox5 = NeuesSteuerelement<QCheckBox>(s.GroupBox85, "CheckBox5", {8, 18, 180, 20}, Sprachtext(1769));
+    s.GroupBox85 = NeuesElement<QGroupBox>(seite, "GroupBox85", {4, 382, 276, 44}, Gruppentitel(1768));
+    s.CheckBox5 = NeuesElement<QCheckBox>(s.GroupBox85, "CheckBox5", {8, 18, 180, 20}, Sprachtext(1769));
     s.SpeedTipps = Knopf(s.GroupBox85, "SpeedTipps", {192, 16, 76, 22}, Sprachtext(1580));
 
     // Templates.
-    s.GroupBox68 = NeuesSteuerelement<QGroupBox>(seite, "GroupBox68", {4, 428, 276, 120}, Gruppentitel(1878));
-    s.ComboAuswahl = NeuesSteuerelement<QComboBox>(s.GroupBox68, "ComboAuswahl", {8, 18, 260, 22});
+    s.GroupBox68 = NeuesElement<QGroupBox>(seite, "GroupBox68", {4, 428, 276, 120}, Gruppentitel(1878));
+    s.ComboAuswahl = NeuesElement<QComboBox>(s.GroupBox68, "ComboAuswahl", {8, 18, 260, 22});
     for (int i = 1879; i <= 1882; ++i)
         s.ComboAuswahl->addItem(Sprachtext(i));
     s.ComboAuswahl->setCurrentIndex(2);
@@ -444,6 +451,7 @@ void Verbinde(TBaumseite &s)
         {s.Speeddrunter, SpeeddrunterClick},     {s.Speednachfolger, SpeednachfolgerClick},
         {s.SpeedButton147, SpeedButton147Click}, {s.SpeedButton171, SpeedButton171Click},
         {s.SpeedFarbPfad, SpeedFarbPfadClick},   {s.SpeedButton151, SpeedButton151Click},
+        {s.SpeedButton159, SpeedButton151Click},
         {s.SpeedButton173, SpeedButton173Click}, {s.SpeedButton144, SpeedButton144Click},
         {s.SpeedTipps, SpeedTippsClick},
     };
@@ -481,7 +489,7 @@ void TFormfeld::paintEvent(QPaintEvent *)
 
 QToolButton *NeuerBaumknopf(QWidget *eltern, const char *name, QRect platz, const QString &text, bool schalter)
 {
-    auto *b = NeuesSteuerelement<QToolButton>(eltern, name, platz, text);
+    auto *b = NeuesElement<QToolButton>(eltern, name, platz, text);
     b->setCheckable(schalter);
     return b;
 }
@@ -511,9 +519,7 @@ TBaumseite &ErzeugeBaumseite(TForm1 &f, const QRect &platz)
     delete gBaum;
     gBaum = new TBaumseite;
     gBaumForm = &f;
-    gBaum->Seite = new QWidget(f.PanelStoch);
-    gBaum->Seite->setObjectName(QStringLiteral("SeiteBaum"));
-    gBaum->Seite->setGeometry(platz);
+    gBaum->Seite = NeuesElement<QWidget>(f.PanelStoch, QStringLiteral("SeiteBaum"), platz);
     Baue(*gBaum, f);
     f.Edit17 = gBaum->Edit17;
     f.Edit18 = gBaum->Edit18;
@@ -564,7 +570,8 @@ void AktualisiereBaum2()
     // 1: the graph window's tree controls.
     if (Graphik) {
         SetzeHaken(Graphik->findChild<QCheckBox *>(QStringLiteral("CheckBox7")), b.aktuellerPfad);
-        if (BaumAktiv())
+        // The tree controls follow once the graph window has built them.
+        if (BaumAktiv() && Graphik->findChild<QSlider *>(QStringLiteral("TrackBar11")))
             SpiegleBaumregler(b);
     }
     // 2: the current node.

@@ -54,7 +54,8 @@ struct TBaumseite
     // Node designer.
     QLineEdit *Edit19 = nullptr;
     QToolButton *SpeedButton145 = nullptr, *SpeedButton146 = nullptr, *SpeedButton147 = nullptr,
-                *SpeedButton148 = nullptr, *SpeedButton171 = nullptr, *SpeedButton151 = nullptr;
+                *SpeedButton148 = nullptr, *SpeedButton171 = nullptr, *SpeedButton151 = nullptr,
+                *SpeedButton159 = nullptr;
     QCheckBox *CheckBox4 = nullptr, *CheckBox64 = nullptr, *CheckBox57 = nullptr;
     TFormfeld *Shape53 = nullptr;
     // Path designer.

@@ -1,5 +1,6 @@
 #include "stochastics/designer_twin.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "functions/edit_colors.h"
 #include "shell/program_start.h"
@@ -7,7 +8,7 @@
 #include "shell/text_table.h"
 #include "stochastics/designer_page.h"
 #include "stochastics/graph_tree_controls.h"
-#include "stochastics/page_controls.h"
+#include "platform/control_kit.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 
@@ -83,14 +84,14 @@ TBaumDesigner::TBaumDesigner(QWidget *eltern) : QDialog(eltern, Qt::Tool)
     resize(292, 484);
 
     // Navigator.
-    GroupBox63 = NeuesSteuerelement<QGroupBox>(this, "GroupBox63", {8, 4, 276, 150}, Baumgruppentitel(1563));
+    GroupBox63 = NeuesElement<QGroupBox>(this, "GroupBox63", {8, 4, 276, 150}, Baumgruppentitel(1563));
     QGroupBox *nav = GroupBox63;
     SpeedButton141 = NeuerBaumknopf(nav, "SpeedButton141", {8, 18, 62, 22}, Sprachtext(593));
-    Label150 = NeuesSteuerelement<QLabel>(nav, "Label150", {74, 20, 62, 18}, Sprachtext(1559));
-    Edit17 = NeuesSteuerelement<QLineEdit>(nav, "Edit17", {136, 18, 36, 22});
+    Label150 = NeuesElement<QLabel>(nav, "Label150", {74, 20, 62, 18}, Sprachtext(1559));
+    Edit17 = NeuesElement<QLineEdit>(nav, "Edit17", {136, 18, 36, 22});
     SpeedButton143 = NeuerBaumknopf(nav, "SpeedButton143", {8, 44, 62, 22}, Sprachtext(1630));
-    Label151 = NeuesSteuerelement<QLabel>(nav, "Label151", {74, 46, 62, 18}, Sprachtext(1559));
-    Edit18 = NeuesSteuerelement<QLineEdit>(nav, "Edit18", {136, 44, 36, 22});
+    Label151 = NeuesElement<QLabel>(nav, "Label151", {74, 46, 62, 18}, Sprachtext(1559));
+    Edit18 = NeuesElement<QLineEdit>(nav, "Edit18", {136, 44, 36, 22});
     SpeedButton142 = NeuerBaumknopf(nav, "SpeedButton142", {178, 18, 90, 22}, Sprachtext(1560));
     Speeddrueber = NeuerBaumknopf(nav, "Speeddrueber", {8, 70, 128, 22}, Sprachtext(1637));
     Speeddrunter = NeuerBaumknopf(nav, "Speeddrunter", {140, 70, 128, 22}, Sprachtext(1638));
@@ -100,44 +101,44 @@ TBaumDesigner::TBaumDesigner(QWidget *eltern) : QDialog(eltern, Qt::Tool)
     SpeedButton174 = NeuerBaumknopf(nav, "SpeedButton174", {140, 122, 128, 22}, Sprachtext(1562));
 
     // Node designer.
-    GroupBox64 = NeuesSteuerelement<QGroupBox>(this, "GroupBox64", {8, 156, 276, 122}, Baumgruppentitel(1564));
+    GroupBox64 = NeuesElement<QGroupBox>(this, "GroupBox64", {8, 156, 276, 122}, Baumgruppentitel(1564));
     QGroupBox *kn = GroupBox64;
-    Edit19 = NeuesSteuerelement<QLineEdit>(kn, "Edit19", {8, 18, 120, 22});
+    Edit19 = NeuesElement<QLineEdit>(kn, "Edit19", {8, 18, 120, 22});
     SpeedButton145 = NeuerBaumknopf(kn, "SpeedButton145", {132, 18, 26, 22}, QStringLiteral("\u2014"), true);
     SpeedButton146 = NeuerBaumknopf(kn, "SpeedButton146", {161, 18, 26, 22}, QStringLiteral("W"), true);
     SpeedButton148 = NeuerBaumknopf(kn, "SpeedButton148", {190, 18, 78, 22}, Sprachtext(1397), true);
     SpeedButton147 = NeuerBaumknopf(kn, "SpeedButton147", {8, 44, 110, 22}, Sprachtext(1566));
     SpeedButton171 = NeuerBaumknopf(kn, "SpeedButton171", {122, 44, 110, 22}, Sprachtext(1567).trimmed());
-    Shape53 = NeuesSteuerelement<TFormfeld>(kn, "Shape53", {240, 44, 26, 22});
-    CheckBox4 = NeuesSteuerelement<QCheckBox>(kn, "CheckBox4", {8, 72, 120, 20}, Sprachtext(1568));
-    CheckBox64 = NeuesSteuerelement<QCheckBox>(kn, "CheckBox64", {132, 72, 140, 20}, Sprachtext(1739) + QLatin1Char('!'));
-    CheckBox57 = NeuesSteuerelement<QCheckBox>(kn, "CheckBox57", {8, 96, 262, 20}, Sprachtext(1650));
+    Shape53 = NeuesElement<TFormfeld>(kn, "Shape53", {240, 44, 26, 22});
+    CheckBox4 = NeuesElement<QCheckBox>(kn, "CheckBox4", {8, 72, 120, 20}, Sprachtext(1568));
+    CheckBox64 = NeuesElement<QCheckBox>(kn, "CheckBox64", {132, 72, 140, 20}, Sprachtext(1739) + QLatin1Char('!'));
+    CheckBox57 = NeuesElement<QCheckBox>(kn, "CheckBox57", {8, 96, 262, 20}, Sprachtext(1650));
 
     // Path designer.
-    GroupBox66 = NeuesSteuerelement<QGroupBox>(this, "GroupBox66", {8, 280, 276, 104}, Baumgruppentitel(1658));
+    GroupBox66 = NeuesElement<QGroupBox>(this, "GroupBox66", {8, 280, 276, 104}, Baumgruppentitel(1658));
     QGroupBox *pf = GroupBox66;
-    Edit30 = NeuesSteuerelement<QLineEdit>(pf, "Edit30", {8, 16, 62, 22});
-    Shape10 = NeuesSteuerelement<TFormfeld>(pf, "Shape10", {8, 40, 62, 3});
-    Edit31 = NeuesSteuerelement<QLineEdit>(pf, "Edit31", {8, 45, 62, 22});
+    Edit30 = NeuesElement<QLineEdit>(pf, "Edit30", {8, 16, 62, 22});
+    Shape10 = NeuesElement<TFormfeld>(pf, "Shape10", {8, 40, 62, 3});
+    Edit31 = NeuesElement<QLineEdit>(pf, "Edit31", {8, 45, 62, 22});
     SpeedFarbPfad = NeuerBaumknopf(pf, "SpeedFarbPfad", {76, 16, 82, 22}, Sprachtext(147));
-    Label202 = NeuesSteuerelement<QLabel>(pf, "Label202", {76, 48, 50, 18}, Sprachtext(281));
-    ComboBox19 = NeuesSteuerelement<QComboBox>(pf, "ComboBox19", {128, 45, 70, 22});
+    Label202 = NeuesElement<QLabel>(pf, "Label202", {76, 48, 50, 18}, Sprachtext(281));
+    ComboBox19 = NeuesElement<QComboBox>(pf, "ComboBox19", {128, 45, 70, 22});
     for (int i = 1; i <= 5; ++i)
         ComboBox19->addItem(QString::number(i) + QLatin1Char('.'));
     ComboBox19->setItemDelegate(new TTwinLinienbreiten(ComboBox19));
-    CheckBox63 = NeuesSteuerelement<QCheckBox>(pf, "CheckBox63", {164, 18, 106, 20}, Sprachtext(1741) + QLatin1Char('!'));
-    PfadGestrichelt = NeuesSteuerelement<QCheckBox>(pf, "PfadGestrichelt", {8, 76, 110, 20}, Sprachtext(1925));
+    CheckBox63 = NeuesElement<QCheckBox>(pf, "CheckBox63", {164, 18, 106, 20}, Sprachtext(1741) + QLatin1Char('!'));
+    PfadGestrichelt = NeuesElement<QCheckBox>(pf, "PfadGestrichelt", {8, 76, 110, 20}, Sprachtext(1925));
     // The straight path is set through the until-type option; its edit stays hidden as on
     // the page.
-    EditWaag = NeuesSteuerelement<QLineEdit>(pf, "EditWaag", {124, 76, 30, 20});
+    EditWaag = NeuesElement<QLineEdit>(pf, "EditWaag", {124, 76, 30, 20});
     EditWaag->hide();
-    Label268 = NeuesSteuerelement<QLabel>(pf, "Label268", {156, 78, 100, 18});
+    Label268 = NeuesElement<QLabel>(pf, "Label268", {156, 78, 100, 18});
     Label268->hide();
 
-    CheckBox7 = NeuesSteuerelement<QCheckBox>(this, "CheckBox7", {16, 390, 268, 20}, Sprachtext(1660));
-    Label1 = NeuesSteuerelement<QLabel>(this, "Label1", {16, 416, 70, 18}, Sprachtext(1770));
-    CheckBox1 = NeuesSteuerelement<QCheckBox>(this, "CheckBox1", {90, 414, 190, 20}, Sprachtext(1764));
-    OKBtn = NeuesSteuerelement<QPushButton>(this, "OKBtn", {196, 446, 88, 28}, Sprachtext(336));
+    CheckBox7 = NeuesElement<QCheckBox>(this, "CheckBox7", {16, 390, 268, 20}, Sprachtext(1660));
+    Label1 = NeuesElement<QLabel>(this, "Label1", {16, 416, 70, 18}, Sprachtext(1770));
+    CheckBox1 = NeuesElement<QCheckBox>(this, "CheckBox1", {90, 414, 190, 20}, Sprachtext(1764));
+    OKBtn = NeuesElement<QPushButton>(this, "OKBtn", {196, 446, 88, 28}, Sprachtext(336));
 
     connect(Edit17, &QLineEdit::textChanged, this, [this] { Edit17Change(); });
     connect(Edit18, &QLineEdit::textChanged, this, [this] { Edit18Change(); });
@@ -245,7 +246,7 @@ void TBaumDesigner::CheckBox7Click()
 {
     if (!Graphik)
         return;
-    if (auto *haupt = Graphik->findChild<QCheckBox *>(QStringLiteral("CheckBox7"))) {
+    if (auto *haupt = GibElement<QCheckBox>(Graphik, QStringLiteral("CheckBox7"))) {
         SetzeStill(haupt, CheckBox7->isChecked());
         GrafikCheckBox7Click();
     }

@@ -1,5 +1,6 @@
 #include "stochastics/distribution_examples.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "formula/function_object.h"
 #include "functions/example_library.h"
@@ -10,13 +11,15 @@
 #include "shell/text_table.h"
 #include "stochastics/axis_fitting.h"
 #include "stochastics/distribution_pages.h"
-#include "stochastics/page_controls.h"
+#include "platform/control_kit.h"
 #include "stochastics/page_help.h"
 #include "stochastics/page_switch.h"
 #include "stochastics/test_page.h"
 #include "stochastics/test_page_controls.h"
+#include "platform/glyphs.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
+#include "windows/main_window_commands.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -200,7 +203,7 @@ void Grafikhaken(const Z &z, L &)
 {
     if (!Graphik || z.woerter.size() != 1)
         return;
-    if (auto *box = Graphik->findChild<QCheckBox *>(z.woerter.first()))
+    if (auto *box = GibElement<QCheckBox>(Graphik, z.woerter.first()))
         if (box->isChecked() != (z.Ganzzahl(QStringLiteral("an")) != 0))
             box->click();
 }
@@ -230,7 +233,7 @@ void Neuberechnung(const Z &z, L &)
 // "niveau": the level edit's handler computes the test.
 void Niveau(const Z &, L &)
 {
-    Edit64Change(Form1->findChild<QLineEdit *>(QStringLiteral("Edit64")));
+    Edit64Change(GibElement<QLineEdit>(Form1, QStringLiteral("Edit64")));
 }
 
 // The example files' lines that name the places loading an example; read by
@@ -304,32 +307,55 @@ bool LadeVerteilungsbeispiel(const QString &name, QObject *Sender)
 void ErzeugeVerteilungsbeispiele(TForm1 &f, TVerteilungsseiten &s, QWidget *testseite)
 {
     // "Norm.": below " Einblenden ".
-    QGroupBox *norm = NeuesSteuerelement<QGroupBox>(s.SeiteNorm, "GroupBox80", {4, 322, 276, 72}, QStringLiteral(" Beispiele "));
-    NeuesSteuerelement<QToolButton>(norm, "Button4", {6, 18, 86, 22}, QStringLiteral("µ = 6"));
-    NeuesSteuerelement<QToolButton>(norm, "Button5", {95, 18, 86, 22}, QStringLiteral("µ = 20"));
-    NeuesSteuerelement<QToolButton>(norm, "Button6", {184, 18, 86, 22}, QStringLiteral("µ = 33"));
-    NeuesSteuerelement<QToolButton>(norm, "SpeedButton182", {6, 44, 86, 22}, QStringLiteral("φ(x)"));
-    NeuesSteuerelement<QToolButton>(norm, "SpeedButton213", {95, 44, 86, 22}, QStringLiteral("Φ(x)"));
+    QGroupBox *norm = NeuesElement<QGroupBox>(s.SeiteNorm, "GroupBox80", {4, 322, 276, 72}, QStringLiteral(" Beispiele "));
+    NeuesElement<QToolButton>(norm, "Button4", {6, 18, 86, 22}, QStringLiteral("µ = 6"));
+    NeuesElement<QToolButton>(norm, "Button5", {95, 18, 86, 22}, QStringLiteral("µ = 20"));
+    NeuesElement<QToolButton>(norm, "Button6", {184, 18, 86, 22}, QStringLiteral("µ = 33"));
+    NeuesElement<QToolButton>(norm, "SpeedButton182", {6, 44, 86, 22}, QStringLiteral("φ(x)"));
+    NeuesElement<QToolButton>(norm, "SpeedButton213", {95, 44, 86, 22}, QStringLiteral("Φ(x)"));
     Aufgabenknopf(f, norm, "SpeedButton196", {184, 44, 86, 22});
     // "Bin.": below the scales.
-    QGroupBox *bin = NeuesSteuerelement<QGroupBox>(s.SeiteBin, "GroupBox74", {4, 496, 276, 72}, QStringLiteral(" Beispiele "));
-    NeuesSteuerelement<QToolButton>(bin, "Button1", {6, 18, 86, 22}, QStringLiteral("n=10 p=0") + DecimalSeparator() + QLatin1Char('6'));
-    NeuesSteuerelement<QToolButton>(bin, "Button2", {95, 18, 86, 22}, QStringLiteral("n=50 p=0") + DecimalSeparator() + QLatin1Char('4'));
-    NeuesSteuerelement<QToolButton>(bin, "Button3", {184, 18, 86, 22}, QStringLiteral("n=100 p=1/3"));
+    QGroupBox *bin = NeuesElement<QGroupBox>(s.SeiteBin, "GroupBox74", {4, 496, 276, 72}, QStringLiteral(" Beispiele "));
+    NeuesElement<QToolButton>(bin, "Button1", {6, 18, 86, 22}, QStringLiteral("n=10 p=0") + DecimalSeparator() + QLatin1Char('6'));
+    NeuesElement<QToolButton>(bin, "Button2", {95, 18, 86, 22}, QStringLiteral("n=50 p=0") + DecimalSeparator() + QLatin1Char('4'));
+    NeuesElement<QToolButton>(bin, "Button3", {184, 18, 86, 22}, QStringLiteral("n=100 p=1/3"));
     Aufgabenknopf(f, bin, "SpeedButton175", {6, 44, 86, 22});
     // "Test": below the axis buttons, in one row.
     if (testseite) {
-        QGroupBox *test = NeuesSteuerelement<QGroupBox>(testseite, "GroupBox83", {4, 522, 276, 46}, QLatin1Char(' ') + Sprachtext(2019) + QLatin1Char(' '));
-        NeuesSteuerelement<QToolButton>(test, "Button7", {4, 18, 58, 22}, Sprachtext(1750))->setToolTip(Sprachtext(1724));
-        NeuesSteuerelement<QToolButton>(test, "Button9", {64, 18, 58, 22}, Sprachtext(1750))->setToolTip(Sprachtext(1723));
-        NeuesSteuerelement<QToolButton>(test, "Button8", {124, 18, 94, 22}, Sprachtext(1736))->setToolTip(Sprachtext(1725));
+        QGroupBox *test = NeuesElement<QGroupBox>(testseite, "GroupBox83", {4, 522, 276, 46}, QLatin1Char(' ') + Sprachtext(2019) + QLatin1Char(' '));
+        NeuesElement<QToolButton>(test, "Button7", {4, 18, 58, 22}, Sprachtext(1750))->setToolTip(Sprachtext(1724));
+        NeuesElement<QToolButton>(test, "Button9", {64, 18, 58, 22}, Sprachtext(1750))->setToolTip(Sprachtext(1723));
+        NeuesElement<QToolButton>(test, "Button8", {124, 18, 94, 22}, Sprachtext(1736))->setToolTip(Sprachtext(1725));
         Aufgabenknopf(f, test, "SpeedButton170", {220, 18, 52, 22});
+        // The label dialog by its glyph, beside the settings buttons above the group.
+        SetzeGlyphe(ErzeugeDialogstarter(f, testseite, {"SpeedButton197", TStarterart::Beschriftung, {206, 488, 26, 22}}),
+                    QStringLiteral("label_text"));
         // Four buttons in one row: a size smaller, so that their captions fit.
         for (QToolButton *k : test->findChildren<QToolButton *>()) {
             QFont schrift = k->font();
             schrift.setPointSizeF(schrift.pointSizeF() * 0.85);
             k->setFont(schrift);
         }
+    }
+    // The dialogs of the module, as the function panel opens them: on "Norm." below the
+    // examples, on "Bin." beside the axis and gallery buttons (two rows a size smaller).
+    using A = TStarterart;
+    static constexpr TDialogstarter kNorm[] = {
+        {"SpeedButton190", A::Editor, {6, 18, 86, 22}},     {"SpeedButton191", A::Beschriftung, {95, 18, 86, 22}},
+        {"SpeedButton192", A::Senkrechte, {184, 18, 86, 22}}, {"SpeedButton193", A::Punkte, {6, 44, 86, 22}},
+        {"SpeedButton194", A::Flaechen, {95, 44, 86, 22}},  {"SpeedButton195", A::ZweiD, {184, 44, 86, 22}},
+    };
+    ErzeugeBearbeitengruppe(f, s.SeiteNorm, "GroupBox65", {4, 450, 276, 72}, kNorm);
+    static constexpr TDialogstarter kBin[] = {
+        {"SpeedButton169", A::Editor, {4, 15, 68, 17}},     {"SpeedButton176", A::Beschriftung, {74, 15, 70, 17}},
+        {"SpeedButton177", A::Senkrechte, {146, 15, 68, 17}}, {"SpeedButton179", A::Punkte, {4, 33, 68, 17}},
+        {"SpeedButton180", A::Flaechen, {74, 33, 70, 17}},  {"SpeedButton183", A::ZweiD, {146, 33, 68, 17}},
+    };
+    QGroupBox *bearbeiten = ErzeugeBearbeitengruppe(f, s.SeiteBin, "GroupBox75", {62, 398, 218, 52}, kBin);
+    for (QToolButton *k : bearbeiten->findChildren<QToolButton *>()) {
+        QFont schrift = k->font();
+        schrift.setPointSizeF(schrift.pointSizeF() * 0.85);
+        k->setFont(schrift);
     }
     // "Beschriftung" shows once the distributions allow captions (the mirroring decides).
     s.SpeedButton199->setCheckable(true);

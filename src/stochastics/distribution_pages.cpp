@@ -1,4 +1,5 @@
 #include "stochastics/distribution_pages.h"
+#include "platform/control_kit.h"
 #include "stochastics/graph_tree_controls.h"
 
 #include "document/document_globals.h"
@@ -32,6 +33,7 @@
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 #include "windows/module_tab_set.h"
+#include "windows/tab_fit.h"
 #include "document/module_numbers.h"
 
 #include <QCheckBox>
@@ -357,18 +359,7 @@ struct TBauer
     template <typename T>
     T *Neu(T *&feld, const char *name, QRect platz, const char *text = nullptr)
     {
-        feld = new T(eltern);
-        if (name)
-            feld->setObjectName(QLatin1String(name));
-        feld->setGeometry(platz);
-        if (text) {
-            const QString t = QString::fromUtf8(text);
-            if constexpr (requires { feld->setTitle(t); })
-                feld->setTitle(t);
-            else if constexpr (requires { feld->setText(t); })
-                feld->setText(t);
-        }
-        return feld;
+        return feld = NeuesElement<T>(eltern, QString::fromLatin1(name), platz, QString::fromUtf8(text));
     }
     QLabel *Text(QRect platz, const char *text)
     {
@@ -378,15 +369,16 @@ struct TBauer
     }
 };
 
+} // namespace
+
 QLineEdit *Ergebnisfeld(QLineEdit *e)
 {
     e->setReadOnly(true);
     SetzeHintergrund(e, kErgebnisgrund);
     SetzeSchriftfarbe(e, kAqua);
+    e->setProperty(kZahlentext, true);
     return e;
 }
-
-} // namespace
 
 QFrame *BaueNaeherungspanel(QWidget *eltern, QPoint ort)
 {
@@ -480,7 +472,7 @@ void BaueBin(TVerteilungsseiten &s)
     s.TabSet3->addTab(QStringLiteral("Binomialverteilung"));
     s.TabSet3->addTab(QStringLiteral("Näherungsformel von de Moivre-Laplace"));
     s.TabSet3->setExpanding(false);
-    s.TabSet3->setElideMode(Qt::ElideRight);
+    LassReiterPassen(s.TabSet3);
 
     // The exact probabilities.
     b.Neu(s.PanelExakt, "PanelBinomialExakt", {4, 248, 276, 150});
@@ -572,7 +564,7 @@ void BaueNorm(TVerteilungsseiten &s)
     s.TabSet5->addTab(QStringLiteral("Normalverteilung"));
     s.TabSet5->addTab(QStringLiteral("Standardnormalverteilung"));
     s.TabSet5->setExpanding(false);
-    s.TabSet5->setElideMode(Qt::ElideRight);
+    LassReiterPassen(s.TabSet5);
     s.ComboBox17->addItems({QStringLiteral("1."), QStringLiteral("2."), QStringLiteral("3.")});
 
     // µ, σ and the bounds, each with the box and the colour of its vertical line.
@@ -742,12 +734,8 @@ TVerteilungsseiten &ErzeugeVerteilungsseiten(TForm1 &f)
     gSeitenForm = &f;
     TVerteilungsseiten &s = *gSeiten;
     const QRect platz(0, 30, f.PanelStoch->width(), f.PanelStoch->height() - 30);
-    s.SeiteNorm = new QWidget(f.PanelStoch);
-    s.SeiteNorm->setObjectName(QStringLiteral("SeiteNormalverteilung"));
-    s.SeiteNorm->setGeometry(platz);
-    s.SeiteBin = new QWidget(f.PanelStoch);
-    s.SeiteBin->setObjectName(QStringLiteral("SeiteBinomialverteilung"));
-    s.SeiteBin->setGeometry(platz);
+    s.SeiteNorm = NeuesElement<QWidget>(f.PanelStoch, QStringLiteral("SeiteNormalverteilung"), platz);
+    s.SeiteBin = NeuesElement<QWidget>(f.PanelStoch, QStringLiteral("SeiteBinomialverteilung"), platz);
     // The swatches and the test page's controls are made first: the pages put them in place.
     ErzeugeTestseitenelemente(f.PanelStoch);
     BaueBin(s);

@@ -79,6 +79,10 @@ TVerteilungsseiten &ErzeugeVerteilungsseiten(TForm1 &f);
 // their names) at `ort` of `eltern`, as the page "Bin." and the settings dialog show it; the
 // caller connects the controls.
 QFrame *BaueNaeherungspanel(QWidget *eltern, QPoint ort);
+// Makes `e` a result field of the distribution pages, the test page and the settings dialog:
+// read-only, aqua on dark teal, its numbers (also those among text) following the language's
+// decimal separator through a switch. Returns `e`.
+QLineEdit *Ergebnisfeld(QLineEdit *e);
 // Shows the controls of page `seite` of the stochastics panel and hides the others.
 void ZeigeVerteilungsseite(int seite);
 

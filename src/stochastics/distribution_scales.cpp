@@ -1,5 +1,6 @@
 #include "stochastics/distribution_scales.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "platform/core/number_text.h"
 #include "platform/core/numbers.h"
@@ -93,7 +94,7 @@ void GrenzenVorher(TScale *s, TCanvas &c)
         const double b = AufSkala(s, r.k2 - 0.5);
         // The dialog's lower scale takes the upper one's high end for the lower bound.
         if (!oben && ImDialog(s) && s->parentWidget())
-            if (auto *k1 = s->parentWidget()->findChild<TScale *>(QStringLiteral("Scale4")); k1 && r.k1 + 0.5 > k1->RangeHigh)
+            if (auto *k1 = GibElement<TScale>(s->parentWidget(), QStringLiteral("Scale4")); k1 && r.k1 + 0.5 > k1->RangeHigh)
                 a = double(Round(k1->RangeHigh)) + 0.5;
         if (oben) {
             Rechteck(c, s->ConvertToPixelCoords(a), (H + 10) / 2, s->ConvertToPixelCoords(b), H, r.HistoFarbe[1]);

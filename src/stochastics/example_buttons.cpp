@@ -1,11 +1,12 @@
 #include "stochastics/example_buttons.h"
 
+#include "platform/control_lookup.h"
 #include "shell/services.h"
 #include "shell/text_table.h"
 #include "stochastics/designer_graph.h"
 #include "stochastics/designer_page.h"
 #include "stochastics/graph_distribution_controls.h"
-#include "stochastics/page_controls.h"
+#include "platform/control_kit.h"
 #include "stochastics/urn_page.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
@@ -69,7 +70,7 @@ void BaueUrnengruppe()
     int unten = 0;
     for (QGroupBox *g : u->Seite->findChildren<QGroupBox *>(QString(), Qt::FindDirectChildrenOnly))
         unten = std::max(unten, g->geometry().bottom() + 1);
-    auto *knopf = NeuesSteuerelement<QToolButton>(u->Seite, "GroupBox62", {4, unten + 3, 276, 24},
+    auto *knopf = NeuesElement<QToolButton>(u->Seite, "GroupBox62", {4, unten + 3, 276, 24},
                                                   QLatin1Char(' ') + Sprachtext(20) + QLatin1Char(' '));
     knopf->setPopupMode(QToolButton::InstantPopup);
     auto *menue = new QMenu(knopf);
@@ -96,7 +97,7 @@ void BaueGrafikUrnenseite()
     QWidget *rahmen = Graphik ? Graphik->PageControlStochGra : nullptr;
     if (!rahmen || rahmen->findChild<QWidget *>(QStringLiteral("TabSheet5")))
         return;
-    auto *seite = NeuesSteuerelement<QWidget>(rahmen, "TabSheet5", {0, 24, rahmen->width(), rahmen->height() - 24});
+    auto *seite = NeuesElement<QWidget>(rahmen, "TabSheet5", {0, 24, rahmen->width(), rahmen->height() - 24});
     const std::pair<const char *, int> knoepfe[] = {
         {"SpeedButton132", 1489}, {"SpeedButton133", 1495}, {"SpeedButton134", 1490},
         {"SpeedButton135", 1496}, {"SpeedButton130", 1522}, {"SpeedButton136", 1480},
@@ -138,5 +139,5 @@ void ErzeugeGrafikStochastikbeispiele()
     BaueGrafikUrnenseite();
     if (Graphik && Graphik->PageControlStochGra)
         for (const char *seite : {"TabSheet5", "TabSheet9"})
-            VerbindeKnoepfe(Graphik->PageControlStochGra->findChild<QWidget *>(QLatin1String(seite)));
+            VerbindeKnoepfe(GibElement<QWidget>(Graphik->PageControlStochGra, QLatin1String(seite)));
 }

@@ -1,5 +1,6 @@
 #include "stochastics/graph_distribution_controls.h"
 
+#include "platform/control_lookup.h"
 #include "platform/core/numbers.h"
 #include "shell/program_start.h"
 #include "shell/shell_routines.h"
@@ -8,7 +9,7 @@
 #include "stochastics/distribution_examples.h"
 #include "stochastics/designer_graph.h"
 #include "stochastics/distribution_pages.h"
-#include "stochastics/page_controls.h"
+#include "platform/control_kit.h"
 #include "stochastics/settings_dialog.h"
 #include "stochastics/test_page.h"
 #include "windows/graph_window.h"
@@ -149,7 +150,7 @@ void BaueEingaben(QWidget *inhalt, std::initializer_list<TGrafikeingabe> eingabe
         const int w = inhalt->fontMetrics().horizontalAdvance(text) + 4;
         l->setGeometry(x, 1, w, 18);
         x += w;
-        auto *edit = NeuesSteuerelement<QLineEdit>(inhalt, e.Edit, {x, 0, feld, 20});
+        auto *edit = NeuesElement<QLineEdit>(inhalt, e.Edit, {x, 0, feld, 20});
         // The caption goes with its edit (µ and σ hide in the standard normal mode).
         new TSeitenfolge(l, edit);
         auto *handler = e.Handler;
@@ -161,7 +162,7 @@ void BaueEingaben(QWidget *inhalt, std::initializer_list<TGrafikeingabe> eingabe
 void BaueSeite(QWidget *rahmen, const TGrafikseite &t)
 {
     // Laid out for the frame's designed width: the frame only grows (with the maximised window).
-    auto *seite = NeuesSteuerelement<QWidget>(rahmen, t.Name, {0, 24, kSeitenbreite, rahmen->height() - 24});
+    auto *seite = NeuesElement<QWidget>(rahmen, t.Name, {0, 24, kSeitenbreite, rahmen->height() - 24});
     // Four rows: the inputs, the settings and help, the examples, the list and the options. The
     // page shows three and scrolls.
     QWidget *inhalt = RollbarerSeiteninhalt(seite, 4);
@@ -186,19 +187,19 @@ void BaueSeite(QWidget *rahmen, const TGrafikseite &t)
     const int k = test ? 62 : w;
     const int y = 20;
     auto erste = [&](int i) { return i < 2 ? QRect(2 + i * (k + 2), y, k, 18) : QRect(2 + 2 * (k + 2), y, test ? 40 : w, 18); };
-    auto *darstellung = NeuesSteuerelement<QToolButton>(inhalt, t.Darstellung, erste(0), Sprachtext(1684));
+    auto *darstellung = NeuesElement<QToolButton>(inhalt, t.Darstellung, erste(0), Sprachtext(1684));
     darstellung->setToolTip(Sprachtext(1684) + QLatin1Char('|') + Sprachtext(1683));
     QObject::connect(darstellung, &QToolButton::clicked, seite, [] { GrafikStochdlgKnopf(0); });
-    auto *berechnung = NeuesSteuerelement<QToolButton>(inhalt, t.Berechnung, erste(1), Sprachtext(1685));
+    auto *berechnung = NeuesElement<QToolButton>(inhalt, t.Berechnung, erste(1), Sprachtext(1685));
     berechnung->setToolTip(Sprachtext(1685) + QLatin1Char('|') + Sprachtext(1683));
     QObject::connect(berechnung, &QToolButton::clicked, seite, [] { GrafikStochdlgKnopf(1); });
-    auto *hilfe = NeuesSteuerelement<QToolButton>(inhalt, t.Hilfe, erste(2), Sprachtext(60));
+    auto *hilfe = NeuesElement<QToolButton>(inhalt, t.Hilfe, erste(2), Sprachtext(60));
     QObject::connect(hilfe, &QToolButton::clicked, hilfe, [hilfe] { GrafikHilfeKnopfClick(hilfe); });
     if (test) {
         const int x = erste(2).right() + 4;
         auto *text = new QLabel(QStringLiteral("p₁ ="), inhalt);
         text->setGeometry(x, y, 26, 18);
-        auto *p1 = NeuesSteuerelement<QLineEdit>(inhalt, "Edit81", {x + 26, y - 1, breite - x - 28, 20});
+        auto *p1 = NeuesElement<QLineEdit>(inhalt, "Edit81", {x + 26, y - 1, breite - x - 28, 20});
         QObject::connect(p1, &QLineEdit::textChanged, p1, [p1] {
             // The main handler writes this copy itself while it computes.
             if (Form1 && !Form1->schreibp1)
@@ -207,7 +208,7 @@ void BaueSeite(QWidget *rahmen, const TGrafikseite &t)
     }
     int i = 6;
     for (const auto &[knopf, beispiel] : t.Beispiele) {
-        auto *b = NeuesSteuerelement<QToolButton>(inhalt, knopf, platz(i++), Beispieltext(knopf));
+        auto *b = NeuesElement<QToolButton>(inhalt, knopf, platz(i++), Beispieltext(knopf));
         b->setToolTip(b->text());
         const QString name = QLatin1String(beispiel);
         QObject::connect(b, &QToolButton::clicked, b, [name, b] { LadeVerteilungsbeispiel(name, b); });
@@ -223,23 +224,23 @@ void BaueSeite(QWidget *rahmen, const TGrafikseite &t)
         x += breite + 2;
         return r;
     };
-    auto *liste = NeuesSteuerelement<QComboBox>(inhalt, t.Liste, naechster(40));
+    auto *liste = NeuesElement<QComboBox>(inhalt, t.Liste, naechster(40));
     liste->addItems({QStringLiteral("1."), QStringLiteral("2."), QStringLiteral("3.")});
     liste->setToolTip(Sprachtext(1678) + QLatin1Char('|') + Sprachtext(1679));
     QObject::connect(liste, &QComboBox::activated, liste, [liste] { ComboBox16Change(liste); });
     if (t.Seite == sNorm)
         for (const auto &[knopf, text, beispiel] : {std::tuple{"SpeedButton121", u"φ(x)", "x1Click"},
                                                     std::tuple{"SpeedButton122", u"Φ(x)", "x2Click"}}) {
-            auto *b = NeuesSteuerelement<QToolButton>(inhalt, knopf, naechster(30), QString::fromUtf16(text));
+            auto *b = NeuesElement<QToolButton>(inhalt, knopf, naechster(30), QString::fromUtf16(text));
             const QString name = QLatin1String(beispiel);
             QObject::connect(b, &QToolButton::clicked, b, [name, b] { LadeVerteilungsbeispiel(name, b); });
         }
     const int rechts = breite - 2;
     if (t.Kumuliert) {
         const int breite = (rechts - x) / 2 - 2;
-        auto *kumuliert = NeuesSteuerelement<QCheckBox>(inhalt, t.Kumuliert, naechster(breite), Sprachtext(1681));
+        auto *kumuliert = NeuesElement<QCheckBox>(inhalt, t.Kumuliert, naechster(breite), Sprachtext(1681));
         QObject::connect(kumuliert, &QCheckBox::clicked, kumuliert, [kumuliert] { CheckBox9Click(kumuliert); });
-        auto *normiert = NeuesSteuerelement<QCheckBox>(inhalt, t.Standardisiert, naechster(rechts - x), Sprachtext(1682));
+        auto *normiert = NeuesElement<QCheckBox>(inhalt, t.Standardisiert, naechster(rechts - x), Sprachtext(1682));
         QObject::connect(normiert, &QCheckBox::clicked, normiert, [normiert] { CheckBox10Click(normiert); });
         for (QCheckBox *c : {kumuliert, normiert})
             c->setToolTip(c->text());
@@ -250,12 +251,12 @@ void BaueSeite(QWidget *rahmen, const TGrafikseite &t)
     const int knopfbreite = (rechts - x) / 3 - 2;
     for (int k = 0; k < 3; ++k) {
         const char *name = k == 0 ? "RadioButton4" : k == 1 ? "RadioButton5" : "RadioButton6";
-        auto *r = NeuesSteuerelement<QRadioButton>(inhalt, name, naechster(knopfbreite), Sprachtext(1723 + k));
+        auto *r = NeuesElement<QRadioButton>(inhalt, name, naechster(knopfbreite), Sprachtext(1723 + k));
         r->setToolTip(r->text());
         const QString n = QLatin1String(name);
         QObject::connect(r, &QRadioButton::clicked, r, [n] {
             if (QWidget *test = Testseite())
-                if (auto *haupt = test->findChild<QRadioButton *>(n); haupt && !haupt->isChecked())
+                if (auto *haupt = GibElement<QRadioButton>(test, n); haupt && !haupt->isChecked())
                     haupt->click();
         });
     }
@@ -318,7 +319,7 @@ void GrafikStochdlgKnopf(int seite)
         d->move(DialogplatzUnter(bezug, d->frameGeometry().size(), VerfuegbarerBereich(bezug.bottomRight())));
     }
     d->Zeige(seite);
-    if (auto *p = d->findChild<QWidget *>(QStringLiteral("Panel1")))
+    if (auto *p = GibElement<QWidget>(d, QStringLiteral("Panel1")))
         p->setVisible(Form1 && Form1->PageControlStochU1 && Form1->PageControlStochU1->currentIndex() == sTest);
 }
 

@@ -1,5 +1,7 @@
 #include "stochastics/graph_tree_controls.h"
 
+#include "platform/control_kit.h"
+#include "platform/control_lookup.h"
 #include "platform/glyphs.h"
 #include "stochastics/designer_graph.h"
 #include "stochastics/graph_distribution_controls.h"
@@ -39,21 +41,16 @@ constexpr TColor kUngueltig = 0xC8E6FF;
 template <typename T>
 T *Neu(QWidget *eltern, const char *name, QRect platz, const QString &text = {})
 {
-    auto *w = new T(eltern);
-    w->setObjectName(QLatin1String(name));
-    w->setGeometry(platz);
+    auto *w = NeuesElement<T>(eltern, QString::fromLatin1(name), platz, text);
     // Shown explicitly: the panel may be visible already, and a child added then stays hidden.
     w->show();
-    if constexpr (requires { w->setText(text); })
-        if (!text.isEmpty())
-            w->setText(text);
     return w;
 }
 
 template <typename T>
 T *Element(const char *name)
 {
-    return Graphik ? Graphik->findChild<T *>(QString::fromLatin1(name)) : nullptr;
+    return GibElement<T>(Graphik, name);
 }
 
 int Position(const char *name)
@@ -125,7 +122,7 @@ constexpr TRegler kRegler[] = {
 // The panel: the one the module table created empty (moved into `eltern`), or a new hidden one.
 QFrame *Tafel(const char *name, QWidget *eltern, QRect platz)
 {
-    QFrame *f = Element<QFrame>(name);
+    QFrame *f = Graphik->findChild<QFrame *>(QLatin1String(name));
     if (!f) {
         f = Neu<QFrame>(eltern, name, platz);
         f->hide();
@@ -144,7 +141,7 @@ void ErzeugeGrafikBaumregler()
 {
     ErzeugeGrafikBaumdesigner();
     ErzeugeGrafikVerteilungsseiten();
-    if (!Graphik || Element<QSlider>("TrackBar11"))
+    if (!Graphik || Graphik->findChild<QSlider *>(QStringLiteral("TrackBar11")))
         return;
     // Sliders: in the left tool strip below the example show.
     QWidget *leiste = Graphik->TabLinks ? static_cast<QWidget *>(Graphik->TabLinks) : Graphik;
@@ -338,7 +335,7 @@ void GrafikCheckBox7Click()
         return;
     const bool an = aktuell->isChecked();
     if (QWidget *designer = GibFormular(QStringLiteral("BaumDesigner")))
-        if (auto *zwilling = designer->findChild<QCheckBox *>(QStringLiteral("CheckBox7"))) {
+        if (auto *zwilling = GibElement<QCheckBox>(designer, QStringLiteral("CheckBox7"))) {
             const QSignalBlocker still(zwilling);
             zwilling->setChecked(an);
         }

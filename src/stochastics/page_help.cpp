@@ -1,5 +1,6 @@
 #include "stochastics/page_help.h"
 
+#include "platform/control_lookup.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
 
@@ -63,7 +64,7 @@ void SetzeBaumhilfeknoepfe(QWidget *panel, QWidget *seiteBaum, QWidget *seiteUrn
     if (!panel)
         return;
     const auto setze = [panel](QWidget *seite, const char *name, QRect platz) {
-        if (auto *b = panel->findChild<QToolButton *>(QLatin1String(name))) {
+        if (auto *b = GibElement<QToolButton>(panel, QLatin1String(name))) {
             b->setParent(seite);
             b->setGeometry(platz);
             b->show();
@@ -73,8 +74,11 @@ void SetzeBaumhilfeknoepfe(QWidget *panel, QWidget *seiteBaum, QWidget *seiteUrn
         int unten = 0;
         for (QGroupBox *g : seiteBaum->findChildren<QGroupBox *>(QString(), Qt::FindDirectChildrenOnly))
             unten = std::max(unten, g->geometry().bottom() + 1);
-        setze(seiteBaum, "SpeedButton149", {4, unten + 2, 136, 20});
-        setze(seiteBaum, "SpeedButton262", {144, unten + 2, 136, 20});
+        // "Aufgabe", "Galerie" and the page's label dialog button share the last row.
+        setze(seiteBaum, "SpeedButton149", {4, unten + 2, 90, 20});
+        setze(seiteBaum, "SpeedButton262", {96, unten + 2, 90, 20});
+        if (auto *beschriftung = seiteBaum->findChild<QToolButton *>(QStringLiteral("SpeedButton172")))
+            beschriftung->setGeometry(188, unten + 2, 92, 20);
     }
     if (seiteUrne && beispiele) {
         // The examples button gives up the right half of its row.
@@ -101,7 +105,7 @@ void BeschrifteHilfeknoepfe(QWidget *panel)
     if (!panel)
         return;
     for (const THilfeKnopf &k : kKnoepfe)
-        if (auto *b = panel->findChild<QToolButton *>(QLatin1String(k.Name))) {
+        if (auto *b = GibElement<QToolButton>(panel, QLatin1String(k.Name))) {
             if (!QLatin1String(k.Suffix).startsWith(QLatin1String("/stoch")))
                 b->setText(Sprachtext(526));
             b->setToolTip(k.GalerieHinweis ? Sprachtext(526) : QString());

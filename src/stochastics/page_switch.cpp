@@ -1,8 +1,11 @@
 #include "stochastics/page_switch.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "platform/text_fit.h"
+#include "shell/control_texts.h"
 #include "shell/confirm_dialogs.h"
+#include "shell/control_texts.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
 #include "shell/text_table.h"
@@ -61,7 +64,7 @@ void Zeige(QWidget *fenster, const char *name, bool sichtbar)
 {
     if (!fenster)
         return;
-    if (auto *w = fenster->findChild<QWidget *>(QString::fromLatin1(name)))
+    if (auto *w = GibElement<QWidget>(fenster, QString::fromLatin1(name)))
         w->setVisible(sichtbar);
 }
 
@@ -78,7 +81,7 @@ void Verberge(const char *formular, bool schliessen)
 template <class T>
 T *Element(QWidget *fenster, const char *name)
 {
-    return fenster ? fenster->findChild<T *>(QString::fromLatin1(name)) : nullptr;
+    return GibElement<T>(fenster, name);
 }
 
 int Links(QWidget *fenster, const char *name)
@@ -99,10 +102,11 @@ void SetzeLinks(QWidget *fenster, const char *name, int links)
         w->move(links, w->y());
 }
 
+// A hint "short|long": the tooltip shows the short part, as the labelling writes it.
 void SetzeHinweis(QWidget *fenster, const char *name, const QString &text)
 {
     if (QWidget *w = Element<QWidget>(fenster, name))
-        w->setToolTip(text);
+        SetzeHinweisText(w, text);
 }
 
 void SetzeText(QWidget *fenster, const char *name, const QString &text)
@@ -248,7 +252,7 @@ QTabBar *GrafikSeitenreiter()
         for (int i = 0; i < Form1->PageControlStochU1->count(); ++i)
             tabs->addTab(Form1->PageControlStochU1->tabText(i));
     if (tabs->count() > sHistogramm)
-        tabs->setTabVisible(sHistogramm, false);
+        SetzeReiterSichtbar(tabs, sHistogramm, false);
     QObject::connect(tabs, &QTabBar::currentChanged, rahmen, [rahmen](int) {
         // Step 9 sets the index with the signals blocked: a change arriving here is the user's.
         PageControlStochGraChange(rahmen);
@@ -522,7 +526,7 @@ void VerbindeSeitenwechsel(TForm1 &f)
 {
     QTabBar *tabs = f.PageControlStochU1;
     gGezeigteSeite = tabs->currentIndex();
-    tabs->setTabVisible(sHistogramm, false); // no command selects the histogram page
+    SetzeReiterSichtbar(tabs, sHistogramm, false); // no command selects the histogram page
     ErzeugeSeitentasten(f);
     GrafikSeitenreiter();
     auto *filter = new TBenutzerfilter(tabs);

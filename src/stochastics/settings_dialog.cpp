@@ -1,5 +1,7 @@
 #include "stochastics/settings_dialog.h"
 
+#include "platform/control_kit.h"
+#include "platform/control_lookup.h"
 #include "stochastics/dialog_size.h"
 
 #include "document/document_globals.h"
@@ -21,6 +23,7 @@
 #include "stochastics/test_page_controls.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
+#include "windows/tab_fit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,7 +48,6 @@
 namespace {
 
 QPointer<TStochdlg> gDlg;
-constexpr TColor kErgebnisgrund = 0x696027;
 constexpr TColor kBlassgruen = 0xB3EACF;
 
 int Seite()
@@ -66,28 +68,10 @@ struct TBauer
     template <typename T>
     T *Neu(const char *name, QRect platz, const char *text = nullptr)
     {
-        auto *w = new T(eltern);
-        if (name)
-            w->setObjectName(QLatin1String(name));
-        w->setGeometry(platz);
-        if (text) {
-            const QString t = QString::fromUtf8(text);
-            if constexpr (requires { w->setTitle(t); })
-                w->setTitle(t);
-            else if constexpr (requires { w->setText(t); })
-                w->setText(t);
-        }
-        return w;
+        return NeuesElement<T>(eltern, QString::fromLatin1(name), platz, QString::fromUtf8(text));
     }
     QLabel *Text(QRect platz, const char *text) { return Neu<QLabel>(nullptr, platz, text); }
-    QLineEdit *Ergebnis(const char *name, QRect platz)
-    {
-        auto *e = Neu<QLineEdit>(name, platz);
-        e->setReadOnly(true);
-        SetzeHintergrund(e, kErgebnisgrund);
-        SetzeSchriftfarbe(e, kAqua);
-        return e;
-    }
+    QLineEdit *Ergebnis(const char *name, QRect platz) { return Ergebnisfeld(Neu<QLineEdit>(name, platz)); }
     // An edit whose changes go to the main window's handler.
     QLineEdit *Eingabe(const char *name, QRect platz, void (*handler)(QObject *))
     {
@@ -459,9 +443,9 @@ void BaueNorm(QWidget *panel)
     tabs->addTab(QStringLiteral("Normalverteilung"));
     tabs->addTab(QStringLiteral("Standardnormalverteilung"));
     tabs->setExpanding(true);
-    tabs->setElideMode(Qt::ElideRight);
+    LassReiterPassen(tabs);
     QObject::connect(tabs, &QTabBar::tabBarClicked, tabs, [](int i) {
-        if (auto *haupt = Form1 ? Form1->findChild<QTabBar *>(QStringLiteral("TabSet5")) : nullptr)
+        if (auto *haupt = GibElement<QTabBar>(Form1, QStringLiteral("TabSet5")))
             haupt->setCurrentIndex(i);
     });
     // µ, σ and the bounds, each with the colour of its vertical line.
@@ -542,7 +526,7 @@ void BaueBin(QWidget *panel)
     tabs->addTab(QStringLiteral("Binomialverteilung"));
     tabs->addTab(QStringLiteral("Näherungsformel"));
     tabs->setExpanding(true);
-    tabs->setElideMode(Qt::ElideRight);
+    LassReiterPassen(tabs);
     QObject::connect(tabs, &QTabBar::tabBarClicked, tabs, [](int i) { TabSet3Click(i); });
     b.Haken("CheckBox13", {4, 84, 18, 18}, nullptr, CheckBox13Click);
     b.Text({24, 85, 40, 16}, "P(X ≤");
@@ -578,7 +562,7 @@ void BaueBin(QWidget *panel)
     // The approximation of de Moivre-Laplace, shown on the second tab.
     auto *naeherung = BaueNaeherungspanel(panel, {8, 398});
     const auto verbinde = [naeherung](const char *name, void (*handler)(QObject *)) {
-        QObject *o = naeherung->findChild<QObject *>(QLatin1String(name));
+        QObject *o = GibElement<QObject>(naeherung, QLatin1String(name));
         if (auto *e = qobject_cast<QLineEdit *>(o))
             QObject::connect(e, &QLineEdit::textChanged, e, [e, handler] { handler(e); });
         else if (auto *c = qobject_cast<QCheckBox *>(o))
@@ -612,7 +596,7 @@ void BaueTest(QWidget *panel)
         const QString n = QLatin1String(name);
         QObject::connect(r, &QRadioButton::clicked, r, [n] {
             // The main window's button of the same name is checked; its handler runs.
-            if (auto *haupt = Form1 ? Form1->findChild<QRadioButton *>(n) : nullptr)
+            if (auto *haupt = GibElement<QRadioButton>(Form1, n))
                 haupt->click();
         });
         x += 92;
@@ -633,7 +617,7 @@ void BaueTest(QWidget *panel)
     tabs->addTab(QStringLiteral("mit Näherung"));
     tabs->setExpanding(true);
     tabs->setUsesScrollButtons(false);
-    tabs->setElideMode(Qt::ElideRight);
+    LassReiterPassen(tabs);
     QObject::connect(tabs, &QTabBar::tabBarClicked, tabs, [](int i) { TabSet6Click(i); });
     e.Neu<QLabel>("Label279", {4, 49, 42, 16}, "links:");
     e.Text({46, 49, 36, 16}, "P(X≤");
@@ -692,7 +676,7 @@ bool StochdlgAlternativ()
 {
     if (!gDlg || Seite() != sTest)
         return false;
-    auto *p = gDlg->findChild<QRadioButton *>(QStringLiteral("RadioButton2"));
+    auto *p = GibElement<QRadioButton>(gDlg, QStringLiteral("RadioButton2"));
     return p && p->isChecked();
 }
 
@@ -702,9 +686,7 @@ TStochdlg::TStochdlg(QWidget *parent) : QDialog(parent, Qt::Tool)
     setWindowTitle(QStringLiteral("Einstellungen"));
     setMinimumSize(300, 500);
     resize(300, 500);
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setGeometry(2, 2, 296, 458);
+    PageControl1 = NeuesElement<QTabWidget>(this, QStringLiteral("PageControl1"), QRect(2, 2, 296, 458));
     auto *darstellung = new QWidget;
     darstellung->setObjectName(QStringLiteral("TabSheet4"));
     auto *berechnung = new QWidget;
@@ -740,9 +722,9 @@ void TStochdlg::Anpass()
         return;
     for (const auto &[name, seite] : {std::pair{"PanelN", int(sNorm)}, std::pair{"PanelB", int(sBin)},
                                       std::pair{"PanelT", int(sTest)}})
-        if (auto *p = findChild<QWidget *>(QLatin1String(name)))
+        if (auto *p = GibElement<QWidget>(this, QLatin1String(name)))
             p->setVisible(s == seite);
-    if (auto *p = findChild<QWidget *>(QStringLiteral("Panel1")))
+    if (auto *p = GibElement<QWidget>(this, QStringLiteral("Panel1")))
         p->setVisible(s == sTest);
 }
 
@@ -757,8 +739,8 @@ void TStochdlg::resizeEvent(QResizeEvent *event)
 {
     // The pages fill the window; "Hilfe" and "Schließen" stay at its foot.
     // (By the buttons' own heights, so that the foot holds them at either interface scale.)
-    auto *hilfe = findChild<QWidget *>(QStringLiteral("SpeedButton175"));
-    auto *ok = findChild<QWidget *>(QStringLiteral("OKBtn"));
+    auto *hilfe = GibElement<QWidget>(this, QStringLiteral("SpeedButton175"));
+    auto *ok = GibElement<QWidget>(this, QStringLiteral("OKBtn"));
     const int fuss = ok ? ok->height() + 14 : 40;
     PageControl1->setGeometry(2, 2, width() - 4, height() - fuss);
     if (hilfe)

@@ -18,6 +18,7 @@ void InstalliereStochastikDienste()
     d.AktualisiereBinomial = [] { AktualisiereBinomial(); };
     d.BerechneBinomial = [] { BerechneBinomial(); };
     d.AktualisiereAchsen = [] { AktualisiereAchsen(); };
+    d.beschrifteNaeherung = [] { BeschrifteNaeherung(); };
     d.SetzeZurueckVerteilungsseiten = [] { SetzeZurueckVerteilungsseiten(); };
     d.SetzeZurueckBaumdiagramm = [] { SetzeZurueckBaumdiagramm(); };
     d.AktualisiereBaumdiagramm = [] { AktualisiereBaumdiagramm(); };

@@ -1,14 +1,17 @@
 #include "stochastics/test_page.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "formula/pi_fraction_text.h"
 #include "functions/edit_colors.h"
 #include "platform/colors.h"
+#include "platform/control_kit.h"
 #include "platform/slider_scale.h"
 #include "shell/label_registry.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
 #include "shell/text_table.h"
+#include "stochastics/axis_fitting.h"
 #include "stochastics/distribution_input.h"
 #include "stochastics/distribution_pages.h"
 #include "stochastics/distribution_results.h"
@@ -18,6 +21,7 @@
 #include "stochastics/test_page_controls.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
+#include "windows/tab_fit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,7 +43,6 @@ bool StochNaeherung = false;
 namespace {
 
 constexpr TColor kBlassgruen = 0xB3EACF; // a valid value on the slider panels
-constexpr TColor kErgebnisgrund = 0x696027;
 
 QPointer<QWidget> gSeite;
 
@@ -240,14 +243,7 @@ struct TBauer
         return w;
     }
     QLabel *Text(QRect platz, const char *text) { return Neu<QLabel>(nullptr, platz, text); }
-    QLineEdit *Ergebnis(const char *name, QRect platz)
-    {
-        auto *e = Neu<QLineEdit>(name, platz);
-        e->setReadOnly(true);
-        SetzeHintergrund(e, kErgebnisgrund);
-        SetzeSchriftfarbe(e, kAqua);
-        return e;
-    }
+    QLineEdit *Ergebnis(const char *name, QRect platz) { return Ergebnisfeld(Neu<QLineEdit>(name, platz)); }
 };
 
 QFrame *Schiebepanel(TBauer &b, const char *name, QRect platz)
@@ -300,12 +296,12 @@ void Baue(TForm1 &f, QWidget *seite)
 
     auto *g3 = b.Neu<QGroupBox>("GroupBox81", {4, 184, 276, 186}, " 3. Ablehnungsbereich (Verwerfungsbereich) ");
     TBauer e{g3, f.PanelStoch};
-    if (auto *tabs = f.PanelStoch->findChild<QTabBar *>(QStringLiteral("TabSet6"))) {
+    if (auto *tabs = GibElement<QTabBar>(f.PanelStoch, QStringLiteral("TabSet6"))) {
         tabs->setParent(g3);
         tabs->setGeometry(6, 18, 220, 24);
         tabs->setExpanding(true);
         tabs->setUsesScrollButtons(false);
-        tabs->setElideMode(Qt::ElideRight);
+        LassReiterPassen(tabs);
         tabs->show();
     }
     // Beside the tabs the mean: with the approximation its line (box and colour), with the
@@ -411,9 +407,7 @@ QWidget *ErzeugeTestseite(TForm1 &f, const QRect &platz)
 {
     if (gSeite && gSeite->window() == &f)
         return gSeite;
-    auto *seite = new QWidget(f.PanelStoch);
-    seite->setObjectName(QStringLiteral("SeiteTest"));
-    seite->setGeometry(platz);
+    auto *seite = NeuesElement<QWidget>(f.PanelStoch, QStringLiteral("SeiteTest"), platz);
     Baue(f, seite);
     seite->hide();
     gSeite = seite;
@@ -487,6 +481,9 @@ void Edit64Change(QObject *Sender)
                 NiveauUngueltig(r, i);
                 return;
             }
+            // A one-sided test writes only its own side: the other side's results of the
+            // test before (a reset's example, the document before) go first.
+            LeereTestergebnisse();
             for (const auto &[name, wert] : e->Felder)
                 for (QLineEdit *feld : Felder<QLineEdit>(name, fHaupt | fDialog))
                     feld->setText(wert);
@@ -603,6 +600,11 @@ void SpeedButton200Click(QObject *)
     Edit64Change(nullptr);
     if (Graphik)
         Graphik->resizeoff = false;
+    BeschrifteNaeherung();
+}
+
+void BeschrifteNaeherung()
+{
     for (QToolButton *b : Felder<QToolButton>("SpeedButton200", fHaupt | fDialog))
         b->setText(Sprachtext(StochNaeherung ? 1754 : 1753));
     for (QToolButton *b : Felder<QToolButton>("SpeedButton202", fHaupt | fDialog))

@@ -25,6 +25,8 @@ void Edit64Change(QObject *Sender);
 void Edit81Change(QObject *Sender);
 // TForm1.SpeedButton200Click (and SpeedButton202): switches the approximation.
 void SpeedButton200Click(QObject *Sender);
+// The binomial/approximation toggles of both windows captioned after StochNaeherung.
+void BeschrifteNaeherung();
 
 // Writes text into the edits of that name in the main window, the graph window and the
 // settings dialog; mitHandler: their change handlers run (only the first edit's, the others

@@ -1,9 +1,11 @@
 #include "stochastics/test_page_controls.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "platform/colors.h"
 #include "shell/services.h"
 #include "stochastics/distribution_pages.h"
+#include "stochastics/test_page.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 
@@ -73,7 +75,7 @@ QWidget *gPanel = nullptr;
 template <typename T>
 T *Element(const char *name)
 {
-    return gPanel ? gPanel->findChild<T *>(QLatin1String(name)) : nullptr;
+    return GibElement<T>(gPanel, name);
 }
 
 // The controls of the "Test" page stay hidden while the page is not laid out; what the page
@@ -119,6 +121,8 @@ void SetzeFarbfeldfarbe(QFrame *feld, TColor farbe)
     p.setColor(QPalette::Window, ColorToQColor(farbe));
     feld->setPalette(p);
 }
+
+const TRichtung *ZeigeTestrichtung();
 
 } // namespace
 
@@ -180,6 +184,11 @@ void ErzeugeTestseitenelemente(QWidget *panel)
         b->setObjectName(QLatin1String(kRichtungen[i].Knopf));
         b->hide();
         QObject::connect(b, &QRadioButton::clicked, b, [b] { RadioButton5Click(b); });
+        // A direction the program checks (a document, a reset) shows its panels too.
+        QObject::connect(b, &QRadioButton::toggled, b, [](bool an) {
+            if (an)
+                ZeigeTestrichtung();
+        });
     }
 }
 
@@ -276,14 +285,17 @@ void TabSet6Click(int t)
     }
 }
 
-void RadioButton5Click(QObject *)
+namespace {
+
+// The checked direction's panels, level captions and hypothesis; null while none is checked.
+const TRichtung *ZeigeTestrichtung()
 {
     const TRichtung *richtung = nullptr;
     for (const TRichtung &r : kRichtungen)
         if (auto *b = Element<QRadioButton>(r.Knopf); b && b->isChecked())
             richtung = &r;
     if (!richtung)
-        return;
+        return nullptr;
     const std::pair<const char *, bool> panels[] = {{"Panel24", richtung->Rechts},
                                                    {"Panel26", richtung->Rechts},
                                                    {"Panel25", richtung->Links},
@@ -297,8 +309,19 @@ void RadioButton5Click(QObject *)
     if (auto *l = Element<QLabel>("Label238"))
         l->setText(hypothese);
     if (Graphik)
+        // The graph window's twin, once its test page is built.
         if (auto *l = Graphik->findChild<QLabel *>(QStringLiteral("Label238")))
             l->setText(hypothese);
+    return richtung;
+}
+
+} // namespace
+
+void RadioButton5Click(QObject *)
+{
+    const TRichtung *richtung = ZeigeTestrichtung();
+    if (!richtung)
+        return;
     for (int i = 1; i <= 6; ++i) {
         TBerDatenRecord &r = BerDaten[i];
         if (!r.aktuell || r.aktualisiere)

@@ -3,7 +3,7 @@
 #include "shell/program_start.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
-#include "stochastics/page_controls.h"
+#include "platform/control_kit.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 
@@ -31,15 +31,15 @@ TTippsBaumDlg::TTippsBaumDlg(QWidget *eltern) : QDialog(eltern, Qt::Tool)
     setObjectName(QStringLiteral("TippsBaumDlg"));
     setWindowTitle(Sprachtext(1580));
     resize(420, 190);
-    GroupBox65 = NeuesSteuerelement<QGroupBox>(this, "GroupBox65", {8, 8, 404, 174},
+    GroupBox65 = NeuesElement<QGroupBox>(this, "GroupBox65", {8, 8, 404, 174},
                                                QLatin1Char(' ') + Sprachtext(1582) + QLatin1Char(' '));
     int y = 22;
     for (const TTippzeile &z : kZeilen) {
         const QByteArray links = "Label" + QByteArray::number(z.einstellung);
         const QByteArray rechts = "Label" + QByteArray::number(z.ort);
-        Label[z.einstellung] = NeuesSteuerelement<QLabel>(GroupBox65, links.constData(), {12, y, 210, 20},
+        Label[z.einstellung] = NeuesElement<QLabel>(GroupBox65, links.constData(), {12, y, 210, 20},
                                                           Sprachtext(z.einstellungText));
-        Label[z.ort] = NeuesSteuerelement<QLabel>(GroupBox65, rechts.constData(), {226, y, 172, 20},
+        Label[z.ort] = NeuesElement<QLabel>(GroupBox65, rechts.constData(), {226, y, 172, 20},
                                                   QStringLiteral("→ ") + Sprachtext(z.ortText));
         y += 24;
     }

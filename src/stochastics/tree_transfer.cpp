@@ -1,5 +1,6 @@
 #include "stochastics/tree_transfer.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "platform/core/number_text.h"
 #include "platform/core/numbers.h"
@@ -38,7 +39,7 @@ void WaehleModul(int modul)
 void Achsentitel(const char *name, const QString &text)
 {
     if (Graphik)
-        if (auto *e = Graphik->findChild<QLineEdit *>(QLatin1String(name)))
+        if (auto *e = GibElement<QLineEdit>(Graphik, QLatin1String(name)))
             e->setText(text);
 }
 

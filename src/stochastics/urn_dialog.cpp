@@ -1,5 +1,6 @@
 #include "stochastics/urn_dialog.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "painter/urn_tree_layout.h"
 #include "platform/colors.h"
@@ -7,7 +8,7 @@
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
 #include "stochastics/dialog_size.h"
-#include "stochastics/page_controls.h"
+#include "platform/control_kit.h"
 #include "stochastics/urn_inputs.h"
 #include "stochastics/urn_page.h"
 #include "windows/graph_window.h"
@@ -48,7 +49,7 @@ constexpr int kTransparent = 7;
 
 QToolButton *Schalter(QWidget *eltern, const char *name, QRect platz, const QString &text, int tag)
 {
-    auto *b = NeuesSteuerelement<QToolButton>(eltern, name, platz, text);
+    auto *b = NeuesElement<QToolButton>(eltern, name, platz, text);
     b->setCheckable(true);
     b->setProperty("Tag", tag);
     return b;
@@ -79,75 +80,71 @@ TBaumDlg::TBaumDlg(QWidget *eltern) : QDialog(eltern, Qt::Tool)
     setObjectName(QStringLiteral("BaumDlg"));
     setWindowTitle(Sprachtext(1531));
     resize(300, 392);
-    PageControl1 = NeuesSteuerelement<QTabWidget>(this, "PageControl1", {4, 4, 292, 350});
-    TabSheet5 = new QWidget;
-    TabSheet5->setObjectName(QStringLiteral("TabSheet5"));
-    TabSheet6 = new QWidget;
-    TabSheet6->setObjectName(QStringLiteral("TabSheet6"));
-    PageControl1->addTab(TabSheet5, Sprachtext(1516));
-    PageControl1->addTab(TabSheet6, Sprachtext(1527));
+    PageControl1 = NeuesElement<QTabWidget>(this, "PageControl1", {4, 4, 292, 350});
+    TabSheet5 = NeueReiterseite(PageControl1, QStringLiteral("TabSheet5"), Sprachtext(1516));
+    TabSheet6 = NeueReiterseite(PageControl1, QStringLiteral("TabSheet6"), Sprachtext(1527));
 
     // "Urne und Versuch": the six ball rows, the draws and the replacement.
-    auto *urne = NeuesSteuerelement<QGroupBox>(TabSheet5, "GroupBoxUrne", {4, 4, 278, 168},
+    auto *urne = NeuesElement<QGroupBox>(TabSheet5, "GroupBoxUrne", {4, 4, 278, 168},
                                                QLatin1Char(' ') + Sprachtext(1480) + QLatin1Char(' '));
     for (int i = 1; i <= 6; ++i) {
         const int y = 18 + (i - 1) * 24;
         const QByteArray n = QByteArray::number(i);
-        EditAnz[i] = NeuesSteuerelement<QLineEdit>(urne, ("EditAnz" + n).constData(), {8, y, 60, 22});
+        EditAnz[i] = NeuesElement<QLineEdit>(urne, ("EditAnz" + n).constData(), {8, y, 60, 22});
         EditAnz[i]->setToolTip(Sprachtext(1481));
-        EditEreig[i] = NeuesSteuerelement<QLineEdit>(urne, ("EditEreig" + n).constData(), {74, y, 110, 22});
+        EditEreig[i] = NeuesElement<QLineEdit>(urne, ("EditEreig" + n).constData(), {74, y, 110, 22});
         EditEreig[i]->setToolTip(Sprachtext(56));
         SBEditEreig[i] = Schalter(urne, ("SBEditEreig" + n).constData(), {190, y, 24, 22}, QStringLiteral("\u2014"), 10 + i);
         SBEditEreig[i]->setToolTip(Sprachtext(1483));
         SBweiss[i] = Schalter(urne, ("SBweiss" + n).constData(), {218, y, 24, 22}, QStringLiteral("W"), 10 + i);
         SBweiss[i]->setToolTip(Sprachtext(1482));
-        Farbknopf[i] = NeuesSteuerelement<QToolButton>(urne, ("SpeedButton" + QByteArray::number(183 + i)).constData(),
+        Farbknopf[i] = NeuesElement<QToolButton>(urne, ("SpeedButton" + QByteArray::number(183 + i)).constData(),
                                                        {246, y, 24, 22}, QStringLiteral("\u25A0"));
         Farbknopf[i]->setToolTip(Sprachtext(147));
         for (QWidget *w : {static_cast<QWidget *>(EditAnz[i]), static_cast<QWidget *>(EditEreig[i]),
                            static_cast<QWidget *>(Farbknopf[i])})
             w->setProperty("Tag", i);
     }
-    auto *versuch = NeuesSteuerelement<QGroupBox>(TabSheet5, "GroupBox58", {4, 176, 278, 52},
+    auto *versuch = NeuesElement<QGroupBox>(TabSheet5, "GroupBox58", {4, 176, 278, 52},
                                                   QLatin1Char(' ') + Sprachtext(1518) + QLatin1Char(' '));
-    NeuesSteuerelement<QLabel>(versuch, "LabelZiehungen", {4, 22, 68, 20}, Sprachtext(1484));
-    ComboBoxZieh = NeuesSteuerelement<QComboBox>(versuch, "ComboBoxZieh", {72, 20, 44, 22});
+    NeuesElement<QLabel>(versuch, "LabelZiehungen", {4, 22, 68, 20}, Sprachtext(1484));
+    ComboBoxZieh = NeuesElement<QComboBox>(versuch, "ComboBoxZieh", {72, 20, 44, 22});
     for (int i = 1; i <= 6; ++i)
         ComboBoxZieh->addItem(QString::number(i));
-    NeuesSteuerelement<QLabel>(versuch, "LabelZuruecklegen", {124, 22, 74, 20}, Sprachtext(1487));
-    RadioButtonMit = NeuesSteuerelement<QRadioButton>(versuch, "RadioButtonMit", {198, 14, 74, 16}, Sprachtext(1485));
-    RadioButtonOhne = NeuesSteuerelement<QRadioButton>(versuch, "RadioButtonOhne", {198, 30, 74, 16}, Sprachtext(1486));
+    NeuesElement<QLabel>(versuch, "LabelZuruecklegen", {124, 22, 74, 20}, Sprachtext(1487));
+    RadioButtonMit = NeuesElement<QRadioButton>(versuch, "RadioButtonMit", {198, 14, 74, 16}, Sprachtext(1485));
+    RadioButtonOhne = NeuesElement<QRadioButton>(versuch, "RadioButtonOhne", {198, 30, 74, 16}, Sprachtext(1486));
 
     // "Baum beschriften".
-    auto *sim = NeuesSteuerelement<QGroupBox>(TabSheet6, "GroupBox59", {4, 4, 278, 48},
+    auto *sim = NeuesElement<QGroupBox>(TabSheet6, "GroupBox59", {4, 4, 278, 48},
                                               QLatin1Char(' ') + Sprachtext(1529) + QLatin1Char(' '));
-    Beschriftung[8] = NeuesSteuerelement<QCheckBox>(sim, "CheckboxRelH", {8, 20, 94, 20}, Sprachtext(1504));
-    Beschriftung[9] = NeuesSteuerelement<QCheckBox>(sim, "CheckBoxAbsH", {104, 20, 94, 20}, Sprachtext(1517));
-    Beschriftung[kTransparent] = NeuesSteuerelement<QCheckBox>(sim, "CheckBoxTransparent", {198, 20, 78, 20}, Sprachtext(670));
-    auto *allgemein = NeuesSteuerelement<QGroupBox>(TabSheet6, "GroupBox2", {4, 54, 278, 46},
+    Beschriftung[8] = NeuesElement<QCheckBox>(sim, "CheckboxRelH", {8, 20, 94, 20}, Sprachtext(1504));
+    Beschriftung[9] = NeuesElement<QCheckBox>(sim, "CheckBoxAbsH", {104, 20, 94, 20}, Sprachtext(1517));
+    Beschriftung[kTransparent] = NeuesElement<QCheckBox>(sim, "CheckBoxTransparent", {198, 20, 78, 20}, Sprachtext(670));
+    auto *allgemein = NeuesElement<QGroupBox>(TabSheet6, "GroupBox2", {4, 54, 278, 46},
                                                     QLatin1Char(' ') + Sprachtext(1530) + QLatin1Char(' '));
-    SpeedButton128 = NeuesSteuerelement<QToolButton>(allgemein, "SpeedButton128", {8, 18, 120, 22}, Sprachtext(56));
-    auto *marken = NeuesSteuerelement<QGroupBox>(TabSheet6, "GroupBox60", {4, 102, 278, 90},
+    SpeedButton128 = NeuesElement<QToolButton>(allgemein, "SpeedButton128", {8, 18, 120, 22}, Sprachtext(56));
+    auto *marken = NeuesElement<QGroupBox>(TabSheet6, "GroupBox60", {4, 102, 278, 90},
                                                  QLatin1Char(' ') + Sprachtext(1488) + QLatin1Char(' '));
     for (int n = 1; n <= 3; ++n) {
         const int y = 18 + (n - 1) * 24;
         const QByteArray z = QByteArray::number(n);
-        CheckFarbe[n] = NeuesSteuerelement<QCheckBox>(marken, ("CheckFarbe" + z).constData(), {8, y + 2, 20, 18});
-        EditPfade[n] = NeuesSteuerelement<QLineEdit>(marken, ("EditPfade" + z).constData(), {30, y, 200, 22});
-        SBFarbe[n] = NeuesSteuerelement<QToolButton>(marken, ("SBFarbe" + z).constData(), {236, y, 30, 22}, QStringLiteral("\u25A0"));
+        CheckFarbe[n] = NeuesElement<QCheckBox>(marken, ("CheckFarbe" + z).constData(), {8, y + 2, 20, 18});
+        EditPfade[n] = NeuesElement<QLineEdit>(marken, ("EditPfade" + z).constData(), {30, y, 200, 22});
+        SBFarbe[n] = NeuesElement<QToolButton>(marken, ("SBFarbe" + z).constData(), {236, y, 30, 22}, QStringLiteral("\u25A0"));
         SBFarbe[n]->setToolTip(Sprachtext(147));
     }
-    auto *baum = NeuesSteuerelement<QGroupBox>(TabSheet6, "GroupBox1", {4, 194, 278, 110},
+    auto *baum = NeuesElement<QGroupBox>(TabSheet6, "GroupBox1", {4, 194, 278, 110},
                                                QLatin1Char(' ') + Sprachtext(1528) + QLatin1Char(' '));
     const std::pair<int, QRect> plaetze[] = {
         {0, {8, 18, 134, 20}},  {1, {144, 18, 130, 20}}, {2, {8, 40, 134, 20}}, {3, {144, 40, 130, 20}},
         {4, {8, 62, 134, 20}},  {5, {144, 62, 130, 20}}, {6, {8, 84, 134, 20}}};
     const int eintraege[] = {1498, 1497, 1501, 1502, 1503, 1500, 1499};
     for (const auto &[i, platz] : plaetze)
-        Beschriftung[size_t(i)] = NeuesSteuerelement<QCheckBox>(baum, kBeschriftungsnamen[i], platz, Sprachtext(eintraege[i]));
-    CheckBox7 = NeuesSteuerelement<QCheckBox>(baum, "CheckBox7", {144, 84, 130, 20}, Sprachtext(670));
+        Beschriftung[size_t(i)] = NeuesElement<QCheckBox>(baum, kBeschriftungsnamen[i], platz, Sprachtext(eintraege[i]));
+    CheckBox7 = NeuesElement<QCheckBox>(baum, "CheckBox7", {144, 84, 130, 20}, Sprachtext(670));
 
-    OKBtn = NeuesSteuerelement<QToolButton>(this, "OKBtn", {196, 360, 100, 26}, Sprachtext(336));
+    OKBtn = NeuesElement<QToolButton>(this, "OKBtn", {196, 360, 100, 26}, Sprachtext(336));
 
     // Handlers.
     for (int i = 1; i <= 6; ++i) {
@@ -290,7 +287,7 @@ void TBaumDlg::SBFarbe1Click(int gruppe)
 void TBaumDlg::SpeedButton128Click()
 {
     if (Form1)
-        Form1->SpeedButton12Click(Form1->findChild<QToolButton *>(QStringLiteral("SpeedButton12")));
+        Form1->SpeedButton12Click(GibElement<QToolButton>(Form1, QStringLiteral("SpeedButton12")));
 }
 
 void TBaumDlg::showEvent(QShowEvent *ereignis)
@@ -360,7 +357,7 @@ void SpiegleInBaumDlg(const QString &name, const QString &text)
 {
     if (!gDlg)
         return;
-    QLineEdit *e = gDlg->findChild<QLineEdit *>(name);
+    QLineEdit *e = GibElement<QLineEdit>(gDlg, name);
     SetzeText(e, text);
     // A count from the main window was accepted there.
     if (e && name.startsWith(QLatin1String("EditAnz")))
@@ -371,7 +368,7 @@ void SpiegleInBaumDlg(const QString &name, bool an)
 {
     if (!gDlg)
         return;
-    SetzeHaken(gDlg->findChild<QAbstractButton *>(name), an);
+    SetzeHaken(GibElement<QAbstractButton>(gDlg, name), an);
     // The tree's "transparent" is shown twice.
     if (name == QLatin1String(kBeschriftungsnamen[kTransparent]))
         SetzeHaken(gDlg->CheckBox7, an);
@@ -386,7 +383,7 @@ void ZeigeBaumDlg()
     d->show(); // first, so that the window has grown to its pages
     // Below the graph window's panel that holds the urn controls, flush with its right edge.
     if (Graphik)
-        if (auto *knopf = Graphik->findChild<QWidget *>(QStringLiteral("SpeedButton112"))) {
+        if (auto *knopf = GibElement<QWidget>(Graphik, QStringLiteral("SpeedButton112"))) {
             QWidget *bezug = knopf->parentWidget() && knopf->parentWidget()->parentWidget()
                                  ? knopf->parentWidget()->parentWidget()
                                  : knopf;
@@ -435,12 +432,12 @@ void ErzeugeUrnendialogknopf()
     if (!Graphik || Graphik->findChild<QToolButton *>(QStringLiteral("SpeedButton112")))
         return;
     auto *start = Graphik->findChild<QWidget *>(QStringLiteral("PanelStochSlider2"));
-    auto *versuche = Graphik->findChild<QWidget *>(QStringLiteral("Edit10"));
+    auto *versuche = GibElement<QWidget>(Graphik, QStringLiteral("Edit10"));
     if (!start || !versuche || !start->parentWidget())
         return;
     // Below the start point, beside the two rows of the size box.
-    auto *tafel = NeuesSteuerelement<QFrame>(start->parentWidget(), "PanelUrnenknopf", {96, 62, 90, 20});
-    auto *knopf = NeuesSteuerelement<QToolButton>(tafel, "SpeedButton112", {0, 0, 90, 20}, Sprachtext(1543));
+    auto *tafel = NeuesElement<QFrame>(start->parentWidget(), "PanelUrnenknopf", {96, 62, 90, 20});
+    auto *knopf = NeuesElement<QToolButton>(tafel, "SpeedButton112", {0, 0, 90, 20}, Sprachtext(1543));
     QObject::connect(knopf, &QToolButton::clicked, knopf, [] { ZeigeBaumDlg(); });
     new TUrnenknopfWache(tafel, start, versuche);
 }

@@ -8,13 +8,15 @@
 #include "shell/program_start.h"
 #include "shell/text_table.h"
 #include "stochastics/distribution_arrays.h"
-#include "stochastics/page_controls.h"
+#include "platform/control_kit.h"
 #include "stochastics/page_switch.h"
+#include "stochastics/tree_tips.h"
 #include "stochastics/urn_dialog.h"
 #include "stochastics/urn_inputs.h"
 #include "stochastics/urn_simulation.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
+#include "windows/main_window_commands.h"
 #include "windows/module_tab_set.h"
 
 #include <QCheckBox>
@@ -120,16 +122,16 @@ void ZeigeSorte(TUrnenseite &s, int i)
 
 QToolButton *Schalter(QWidget *eltern, const char *name, QRect platz, const QString &text)
 {
-    auto *b = NeuesSteuerelement<QToolButton>(eltern, name, platz, text);
+    auto *b = NeuesElement<QToolButton>(eltern, name, platz, text);
     b->setCheckable(true);
     return b;
 }
 
-void Baue(TUrnenseite &s)
+void Baue(TForm1 &f, TUrnenseite &s)
 {
     QWidget *seite = s.Seite;
     // The urn: one row per kind.
-    auto *urne = NeuesSteuerelement<QGroupBox>(seite, "GroupBoxUrne", {4, 0, 276, 168}, QLatin1Char(' ') + Sprachtext(1480) + QLatin1Char(' '));
+    auto *urne = NeuesElement<QGroupBox>(seite, "GroupBoxUrne", {4, 0, 276, 168}, QLatin1Char(' ') + Sprachtext(1480) + QLatin1Char(' '));
     static const char *anzahl[] = {nullptr, "EditAnz1", "EditAnz2", "EditAnz3", "EditAnz4", "EditAnz5", "EditAnz6"};
     static const char *ereig[] = {nullptr, "EditEreig1", "EditEreig2", "EditEreig3", "EditEreig4", "EditEreig5", "EditEreig6"};
     static const char *quer[] = {nullptr, "SBEditEreig1", "SBEditEreig2", "SBEditEreig3", "SBEditEreig4", "SBEditEreig5", "SBEditEreig6"};
@@ -137,15 +139,15 @@ void Baue(TUrnenseite &s)
     static const char *farbe[] = {nullptr, "SpeedButton184", "SpeedButton185", "SpeedButton186", "SpeedButton187", "SpeedButton188", "SpeedButton189"};
     for (int i = 1; i <= 6; ++i) {
         const int y = 18 + (i - 1) * 24;
-        s.EditAnz[i] = NeuesSteuerelement<QLineEdit>(urne, anzahl[i], {8, y, 60, 22});
+        s.EditAnz[i] = NeuesElement<QLineEdit>(urne, anzahl[i], {8, y, 60, 22});
         s.EditAnz[i]->setToolTip(Sprachtext(1481));
-        s.EditEreig[i] = NeuesSteuerelement<QLineEdit>(urne, ereig[i], {74, y, 110, 22});
+        s.EditEreig[i] = NeuesElement<QLineEdit>(urne, ereig[i], {74, y, 110, 22});
         s.EditEreig[i]->setToolTip(Sprachtext(56));
         s.SBEditEreig[i] = Schalter(urne, quer[i], {190, y, 24, 22}, QStringLiteral("\u2014"));
         s.SBEditEreig[i]->setToolTip(Sprachtext(1483));
         s.SBweiss[i] = Schalter(urne, weiss[i], {218, y, 24, 22}, QStringLiteral("W"));
         s.SBweiss[i]->setToolTip(Sprachtext(1482));
-        s.Farbknopf[i] = NeuesSteuerelement<QToolButton>(urne, farbe[i], {246, y, 24, 22}, QStringLiteral("\u25A0"));
+        s.Farbknopf[i] = NeuesElement<QToolButton>(urne, farbe[i], {246, y, 24, 22}, QStringLiteral("\u25A0"));
         s.Farbknopf[i]->setToolTip(Sprachtext(147));
         for (QWidget *w : {static_cast<QWidget *>(s.EditAnz[i]), static_cast<QWidget *>(s.EditEreig[i]),
                            static_cast<QWidget *>(s.SBEditEreig[i]), static_cast<QWidget *>(s.SBweiss[i])})
@@ -153,36 +155,39 @@ void Baue(TUrnenseite &s)
     }
 
     // Draws and replacement.
-    auto *versuch = NeuesSteuerelement<QGroupBox>(seite, "GroupBox58", {4, 170, 276, 48}, QLatin1Char(' ') + Sprachtext(1518) + QLatin1Char(' '));
-    NeuesSteuerelement<QLabel>(versuch, "LabelZiehungen", {8, 20, 64, 20}, Sprachtext(1484));
-    s.ComboBoxZieh = NeuesSteuerelement<QComboBox>(versuch, "ComboBoxZieh", {72, 18, 44, 22});
+    auto *versuch = NeuesElement<QGroupBox>(seite, "GroupBox58", {4, 170, 276, 48}, QLatin1Char(' ') + Sprachtext(1518) + QLatin1Char(' '));
+    NeuesElement<QLabel>(versuch, "LabelZiehungen", {8, 20, 64, 20}, Sprachtext(1484));
+    s.ComboBoxZieh = NeuesElement<QComboBox>(versuch, "ComboBoxZieh", {72, 18, 44, 22});
     for (int i = 1; i <= 6; ++i)
         s.ComboBoxZieh->addItem(QString::number(i));
     // "Zurücklegen" fits its label; the two radio buttons stand one above the other.
-    NeuesSteuerelement<QLabel>(versuch, "LabelZuruecklegen", {120, 20, 78, 20}, Sprachtext(1487));
-    s.RadioButtonMit = NeuesSteuerelement<QRadioButton>(versuch, "RadioButtonMit", {198, 10, 74, 18}, Sprachtext(1485));
-    s.RadioButtonOhne = NeuesSteuerelement<QRadioButton>(versuch, "RadioButtonOhne", {198, 28, 74, 18}, Sprachtext(1486));
+    NeuesElement<QLabel>(versuch, "LabelZuruecklegen", {120, 20, 78, 20}, Sprachtext(1487));
+    s.RadioButtonMit = NeuesElement<QRadioButton>(versuch, "RadioButtonMit", {198, 10, 74, 18}, Sprachtext(1485));
+    s.RadioButtonOhne = NeuesElement<QRadioButton>(versuch, "RadioButtonOhne", {198, 28, 74, 18}, Sprachtext(1486));
 
     // Orientation of the tree.
-    auto *richtung = NeuesSteuerelement<QGroupBox>(seite, "GroupBox57", {4, 220, 276, 40}, QLatin1Char(' ') + Sprachtext(1521) + QLatin1Char(' '));
-    s.Radiowaagerecht = NeuesSteuerelement<QRadioButton>(richtung, "Radiowaagerecht", {8, 16, 120, 20}, Sprachtext(1519));
-    s.Radiosenkrecht = NeuesSteuerelement<QRadioButton>(richtung, "Radiosenkrecht", {140, 16, 120, 20}, Sprachtext(1520));
+    auto *richtung = NeuesElement<QGroupBox>(seite, "GroupBox57", {4, 220, 276, 40}, QLatin1Char(' ') + Sprachtext(1521) + QLatin1Char(' '));
+    s.Radiowaagerecht = NeuesElement<QRadioButton>(richtung, "Radiowaagerecht", {8, 16, 120, 20}, Sprachtext(1519));
+    s.Radiosenkrecht = NeuesElement<QRadioButton>(richtung, "Radiosenkrecht", {140, 16, 120, 20}, Sprachtext(1520));
+    // The tips on tree diagrams, as the tree page's "Tipps", in the group's title row.
+    auto *tipps = NeuesElement<QToolButton>(richtung, "SpeedButton150", {200, 0, 70, 16}, Sprachtext(1580));
+    QObject::connect(tipps, &QToolButton::clicked, tipps, [] { SpeedTippsClick(); });
 
     // Path marks.
-    auto *marken = NeuesSteuerelement<QGroupBox>(seite, "GroupBox60", {4, 262, 276, 90}, QLatin1Char(' ') + Sprachtext(1488) + QLatin1Char(' '));
+    auto *marken = NeuesElement<QGroupBox>(seite, "GroupBox60", {4, 262, 276, 90}, QLatin1Char(' ') + Sprachtext(1488) + QLatin1Char(' '));
     static const char *pfade[] = {nullptr, "EditPfade1", "EditPfade2", "EditPfade3"};
     static const char *check[] = {nullptr, "CheckFarbe1", "CheckFarbe2", "CheckFarbe3"};
     static const char *sb[] = {nullptr, "SBFarbe1", "SBFarbe2", "SBFarbe3"};
     for (int n = 1; n <= 3; ++n) {
         const int y = 18 + (n - 1) * 24;
-        s.CheckFarbe[n] = NeuesSteuerelement<QCheckBox>(marken, check[n], {8, y + 2, 20, 18});
-        s.EditPfade[n] = NeuesSteuerelement<QLineEdit>(marken, pfade[n], {30, y, 200, 22});
-        s.SBFarbe[n] = NeuesSteuerelement<QToolButton>(marken, sb[n], {236, y, 30, 22}, QStringLiteral("\u25A0"));
+        s.CheckFarbe[n] = NeuesElement<QCheckBox>(marken, check[n], {8, y + 2, 20, 18});
+        s.EditPfade[n] = NeuesElement<QLineEdit>(marken, pfade[n], {30, y, 200, 22});
+        s.SBFarbe[n] = NeuesElement<QToolButton>(marken, sb[n], {236, y, 30, 22}, QStringLiteral("\u25A0"));
         s.SBFarbe[n]->setToolTip(Sprachtext(147));
     }
 
     // Labels of the tree.
-    auto *beschrift = NeuesSteuerelement<QGroupBox>(seite, "GroupBox59", {4, 354, 276, 112}, QLatin1Char(' ') + Sprachtext(56) + QLatin1Char(' '));
+    auto *beschrift = NeuesElement<QGroupBox>(seite, "GroupBox59", {4, 354, 276, 112}, QLatin1Char(' ') + Sprachtext(56) + QLatin1Char(' '));
     struct TKasten
     {
         const char *name;
@@ -197,15 +202,17 @@ void Baue(TUrnenseite &s)
         {"CheckBoxSchwarz", 1499, {8, 84, 140, 20}},         {"CheckBoxTransparent", 670, {150, 84, 122, 20}},
     };
     for (int i = 0; i < 8; ++i)
-        s.Beschriftung[i] = NeuesSteuerelement<QCheckBox>(beschrift, kaesten[i].name, kaesten[i].platz, Sprachtext(kaesten[i].eintrag));
+        s.Beschriftung[i] = NeuesElement<QCheckBox>(beschrift, kaesten[i].name, kaesten[i].platz, Sprachtext(kaesten[i].eintrag));
+    // The label dialog of the drawing, in the group's title row.
+    ErzeugeDialogstarter(f, beschrift, {"SpeedButton128", TStarterart::Beschriftung, {180, 0, 92, 16}});
 
     // Simulation.
-    auto *sim = NeuesSteuerelement<QGroupBox>(seite, "GroupBox61", {4, 468, 276, 72}, QLatin1Char(' ') + Sprachtext(1506) + QLatin1Char(' '));
-    NeuesSteuerelement<QLabel>(sim, "Label146", {8, 20, 60, 20}, Sprachtext(1505));
-    s.Edit13 = NeuesSteuerelement<QLineEdit>(sim, "Edit13", {70, 18, 80, 22});
-    s.SpeedButton129 = NeuesSteuerelement<QToolButton>(sim, "SpeedButton129", {160, 18, 100, 22}, Sprachtext(79));
-    s.Beschriftung[8] = NeuesSteuerelement<QCheckBox>(sim, "CheckboxRelH", {8, 46, 130, 20}, Sprachtext(1504));
-    s.Beschriftung[9] = NeuesSteuerelement<QCheckBox>(sim, "CheckBoxAbsH", {140, 46, 130, 20}, Sprachtext(1517));
+    auto *sim = NeuesElement<QGroupBox>(seite, "GroupBox61", {4, 468, 276, 72}, QLatin1Char(' ') + Sprachtext(1506) + QLatin1Char(' '));
+    NeuesElement<QLabel>(sim, "Label146", {8, 20, 60, 20}, Sprachtext(1505));
+    s.Edit13 = NeuesElement<QLineEdit>(sim, "Edit13", {70, 18, 80, 22});
+    s.SpeedButton129 = NeuesElement<QToolButton>(sim, "SpeedButton129", {160, 18, 100, 22}, Sprachtext(79));
+    s.Beschriftung[8] = NeuesElement<QCheckBox>(sim, "CheckboxRelH", {8, 46, 130, 20}, Sprachtext(1504));
+    s.Beschriftung[9] = NeuesElement<QCheckBox>(sim, "CheckBoxAbsH", {140, 46, 130, 20}, Sprachtext(1517));
 }
 
 void Verbinde(TUrnenseite &s)
@@ -286,10 +293,8 @@ TUrnenseite &ErzeugeUrnenseite(TForm1 &f, const QRect &platz)
     delete gUrne;
     gUrne = new TUrnenseite;
     gUrneForm = &f;
-    gUrne->Seite = new QWidget(f.PanelStoch);
-    gUrne->Seite->setObjectName(QStringLiteral("SeiteUrne"));
-    gUrne->Seite->setGeometry(platz);
-    Baue(*gUrne);
+    gUrne->Seite = NeuesElement<QWidget>(f.PanelStoch, QStringLiteral("SeiteUrne"), platz);
+    Baue(f, *gUrne);
     Verbinde(*gUrne);
     ErzeugeBaumDlg(&f);
     AktualisiereBaumdiagramm();
@@ -484,12 +489,12 @@ TUebernahmeDlg::TUebernahmeDlg(QWidget *eltern) : QDialog(eltern, Qt::Tool)
     setObjectName(QStringLiteral("UebernahmeDlg"));
     setWindowTitle(Sprachtext(1535));
     resize(300, 264);
-    Label1 = NeuesSteuerelement<QLabel>(this, "Label1", {8, 8, 200, 18}, Sprachtext(1536));
-    Label2 = NeuesSteuerelement<QLabel>(this, "Label2", {210, 8, 80, 18});
-    Label5 = NeuesSteuerelement<QLabel>(this, "Label5", {8, 30, 284, 18});
-    Memo1 = NeuesSteuerelement<QPlainTextEdit>(this, "Memo1", {8, 50, 284, 80});
+    Label1 = NeuesElement<QLabel>(this, "Label1", {8, 8, 200, 18}, Sprachtext(1536));
+    Label2 = NeuesElement<QLabel>(this, "Label2", {210, 8, 80, 18});
+    Label5 = NeuesElement<QLabel>(this, "Label5", {8, 30, 284, 18});
+    Memo1 = NeuesElement<QPlainTextEdit>(this, "Memo1", {8, 50, 284, 80});
     Memo1->setReadOnly(true);
-    RadioGroup1 = NeuesSteuerelement<QGroupBox>(this, "RadioGroup1", {8, 136, 284, 60}, Sprachtext(1539));
+    RadioGroup1 = NeuesElement<QGroupBox>(this, "RadioGroup1", {8, 136, 284, 60}, Sprachtext(1539));
     RadioGroup1Items[0] = new QRadioButton(Sprachtext(1540), RadioGroup1);
     RadioGroup1Items[0]->setGeometry(8, 18, 270, 18);
     RadioGroup1Items[1] = new QRadioButton(Sprachtext(1541), RadioGroup1);
@@ -497,13 +502,13 @@ TUebernahmeDlg::TUebernahmeDlg(QWidget *eltern) : QDialog(eltern, Qt::Tool)
     RadioGroup1Items[0]->setChecked(true);
     for (QRadioButton *r : RadioGroup1Items)
         QObject::connect(r, &QRadioButton::clicked, this, [this] { RadioGroup1Click(); });
-    SpeedButton126 = NeuesSteuerelement<QToolButton>(this, "SpeedButton126", {8, 202, 138, 24}, Sprachtext(1542));
+    SpeedButton126 = NeuesElement<QToolButton>(this, "SpeedButton126", {8, 202, 138, 24}, Sprachtext(1542));
     QObject::connect(SpeedButton126, &QToolButton::clicked, this, [this] { SpeedButton126Click(); });
-    SpeedButton1 = NeuesSteuerelement<QToolButton>(this, "SpeedButton1", {154, 202, 138, 24}, Sprachtext(1676));
+    SpeedButton1 = NeuesElement<QToolButton>(this, "SpeedButton1", {154, 202, 138, 24}, Sprachtext(1676));
     QObject::connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
-    SpeedButton129 = NeuesSteuerelement<QToolButton>(this, "SpeedButton129", {8, 232, 138, 24}, Sprachtext(79));
+    SpeedButton129 = NeuesElement<QToolButton>(this, "SpeedButton129", {8, 232, 138, 24}, Sprachtext(79));
     QObject::connect(SpeedButton129, &QToolButton::clicked, this, [] { SpeedButton129Click(); });
-    OKBtn = NeuesSteuerelement<QToolButton>(this, "OKBtn", {192, 232, 100, 24}, Sprachtext(336));
+    OKBtn = NeuesElement<QToolButton>(this, "OKBtn", {192, 232, 100, 24}, Sprachtext(336));
     QObject::connect(OKBtn, &QToolButton::clicked, this, [this] { OKBtnClick(); });
     UebernahmeDlg = this;
     QObject::connect(this, &QObject::destroyed, [] { UebernahmeDlg = nullptr; });

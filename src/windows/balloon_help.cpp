@@ -4,6 +4,7 @@
 #include "shell/settings_record.h"
 #include "windows/interface_scale.h"
 #include "windows/main_window.h"
+#include "windows/module_switch.h"
 
 #include <QAction>
 #include <QApplication>
@@ -90,11 +91,8 @@ void InstalliereDarstellungsdienste()
         if (Form1)
             Form1->buttonsanpassen();
     };
-    Dienste().stopptimer3 = [] {
-        if (Form1)
-            Form1->stopptimer3();
-    };
     Dienste().SpeedButton5Click = StarteVollbild;
     Dienste().Graphik_SpeedButton5Click = BeendeVollbild;
     Dienste().ZeigeHauptmenueleiste = ZeigeHauptmenueleiste;
+    Dienste().SetzeModulbeschriftungen = SetzeModulbeschriftungen;
 }

@@ -2,6 +2,7 @@
 // control, its objectName, its parent (by name; none: the form) and its bounds and caption.
 #pragma once
 
+#include "platform/control_kit.h"
 #include "windows/tab_fit.h"
 
 #include <QRect>
@@ -33,17 +34,8 @@ void ErzeugeSteuerelemente(Form *form, const TSteuerelement<Form, T> (&tabelle)[
                     QString::fromLatin1(zeile.eltern)))
                 eltern = gefunden;
         }
-        T *steuerelement = new T(eltern);
-        steuerelement->setObjectName(QString::fromLatin1(zeile.name));
-        steuerelement->setGeometry(zeile.platz);
-        if (zeile.text) {
-            const QString text = QString::fromUtf8(zeile.text);
-            if constexpr (requires { steuerelement->setTitle(text); })
-                steuerelement->setTitle(text);
-            else if constexpr (requires { steuerelement->setText(text); })
-                steuerelement->setText(text);
-        }
-        form->*zeile.feld = steuerelement;
+        form->*zeile.feld = NeuesElement<T>(eltern, QString::fromLatin1(zeile.name), zeile.platz,
+                                            QString::fromUtf8(zeile.text));
     }
 }
 
@@ -61,9 +53,7 @@ inline QTabBar *ErzeugeReiterleiste(QWidget *behaelter, const QStringList &seite
         if (seite.isEmpty())
             continue;
         leiste->setTabData(index, seite);
-        auto *blatt = new QWidget(behaelter);
-        blatt->setObjectName(seite);
-        blatt->setGeometry(0, 0, 0, 0);
+        auto *blatt = NeuesElement<QWidget>(behaelter, seite, QRect(0, 0, 0, 0));
         blatt->hide();
     }
     leiste->setGeometry(0, 0, behaelter->width(), 18);

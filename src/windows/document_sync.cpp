@@ -7,6 +7,7 @@
 // yet stay empty until their module fills them in.
 #include "windows/document_sync.h"
 
+#include "platform/control_lookup.h"
 #include "windows/main_window.h"
 
 #include "document/document_conversions.h"
@@ -67,7 +68,8 @@ void Winkeleinheit(TForm1 &f, TLesung &)
     f.Bog2->setChecked(grad);
     if (Graphik)
         Graphik->Bog3->setChecked(grad);
-    Rufe(Dienste().Bogaktualisieren);
+    if (Form1)
+        Form1->Bogaktualisieren();
 }
 
 // 2: probability trees.
@@ -95,7 +97,7 @@ void Achseneinheiten(TForm1 &, TLesung &)
     const std::pair<const char *, QString> namen[] = {
         {"EdiX1", Achsenreserve[13].oben}, {"EdiX2", Achsenreserve[13].mitte}, {"EdiX3", Achsenreserve[13].rechts}};
     for (const auto &[name, text] : namen)
-        if (auto *edit = Graphik->findChild<QLineEdit *>(QLatin1String(name)))
+        if (auto *edit = GibElement<QLineEdit>(Graphik, QLatin1String(name)))
             edit->setText(text);
 }
 
@@ -112,7 +114,7 @@ void LogAchsenAngebot(TForm1 &f, TLesung &)
 {
     const bool erlaubt = LogAchsenErlaubt(f);
     if (Graphik)
-        SetzeReiterSichtbar(Graphik->findChild<QWidget *>(QStringLiteral("TabLog")), erlaubt);
+        SetzeReiterSichtbar(GibElement<QWidget>(Graphik, QStringLiteral("TabLog")), erlaubt);
     if (BeschriftungDlg)
         for (const auto &achse : BeschriftungDlg->Achsen)
             if (achse.cblog)
@@ -160,8 +162,8 @@ void LogSteuerelemente(TForm1 &f, TLesung &)
         QLineEdit *exponent;
     };
     const TAchse achsen[] = {
-        {Achsenreserve[16].Art == 1, {g.TrackBar1, g.BitBtn2}, {g.TrackBar5, g.ComboBox12, g.findChild<QWidget *>(QStringLiteral("Label38"))}, g.Edit11},
-        {Achsenreserve[15].Art == 1, {g.TrackBar2, g.BitBtn1}, {g.TrackBar6, g.ComboBox13, g.findChild<QWidget *>(QStringLiteral("Label42"))}, g.Edit14},
+        {Achsenreserve[16].Art == 1, {g.TrackBar1, g.BitBtn2}, {g.TrackBar5, g.ComboBox12, GibElement<QWidget>(&g, QStringLiteral("Label38"))}, g.Edit11},
+        {Achsenreserve[15].Art == 1, {g.TrackBar2, g.BitBtn1}, {g.TrackBar6, g.ComboBox13, GibElement<QWidget>(&g, QStringLiteral("Label42"))}, g.Edit14},
     };
     for (const TAchse &a : achsen) {
         for (QWidget *w : a.linear)
@@ -175,15 +177,15 @@ void LogSteuerelemente(TForm1 &f, TLesung &)
     }
     const bool log = achsen[0].log || achsen[1].log;
     for (const char *name : {"ParabelButton", "TangenteButton", "NormaleButton"})
-        if (QWidget *knopf = g.findChild<QWidget *>(QLatin1String(name)))
+        if (QWidget *knopf = GibElement<QWidget>(&g, QLatin1String(name)))
             knopf->setVisible(!log);
     g.CheckBoxLinksRand->setEnabled(log);
-    if (QWidget *stil = g.findChild<QWidget *>(QStringLiteral("ComboBoxSchriftStyle")))
+    if (QWidget *stil = GibElement<QWidget>(&g, QStringLiteral("ComboBoxSchriftStyle")))
         stil->setEnabled(log);
     for (const char *name : kLogZweiDMenuepunkte)
         for (QAction *punkt : g.findChildren<QAction *>(QLatin1String(name)))
             punkt->setVisible(!log);
-    if (auto *objekte = g.findChild<QAbstractButton *>(QStringLiteral("SpeedButton37"))) {
+    if (auto *objekte = GibElement<QAbstractButton>(&g, QStringLiteral("SpeedButton37"))) {
         objekte->setText(log ? QStringLiteral("2D-") + Sprachtext(281) : Sprachtext(1208));
         SetzeHinweisText(objekte, Sprachtext(1208) + QLatin1Char('|') + Sprachtext(log ? 281 : 1209));
     }
@@ -207,7 +209,8 @@ void LogDekaden(TForm1 &, TLesung &)
 // both axes from the records.
 void Zahlenstil(TForm1 &, TLesung &)
 {
-    Rufe(Dienste().BeschriftungDlg_zeigeBeschr);
+    if (BeschriftungDlg)
+        BeschriftungDlg->zeigeBeschr();
 }
 
 // 10: the shown data set.
@@ -514,7 +517,8 @@ void Artreiter(TForm1 &f, TLesung &)
         const QSignalBlocker sperre(f.TabControl3);
         f.TabControl3->setCurrentIndex(reiter);
     }
-    Rufe(Dienste().buttonsanpassen);
+    if (Form1)
+        Form1->buttonsanpassen();
 }
 
 // 30: the range in multiples of pi.
@@ -730,7 +734,8 @@ void Parameterbeschriftung(TForm1 &f, TLesung &)
 // 49: the caption dialog shows the captions.
 void Beschriftungsdialog(TForm1 &, TLesung &)
 {
-    Rufe(Dienste().BeschriftungDlg_zeigeBeschr);
+    if (BeschriftungDlg)
+        BeschriftungDlg->zeigeBeschr();
 }
 
 // The steps in their order, each with the oldest format that runs it.

@@ -1,5 +1,6 @@
 #include "windows/example_help_links.h"
 
+#include "platform/control_lookup.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
 #include "windows/main_window.h"
@@ -36,7 +37,7 @@ void SpeedButton253Click(QObject *Sender)
 void SpeedButton285Click(QObject *Sender)
 {
     auto *knopf = qobject_cast<QToolButton *>(Sender);
-    QMenu *menue = Form1 ? Form1->findChild<QMenu *>(QStringLiteral("PopupLog3")) : nullptr;
+    QMenu *menue = GibElement<QMenu>(Form1, QStringLiteral("PopupLog3"));
     if (!knopf || !menue)
         return;
     knopf->setDown(true);

@@ -1,5 +1,6 @@
 #include "windows/example_popup.h"
 
+#include "platform/control_lookup.h"
 #include "platform/glyphs.h"
 
 #include "shell/control_texts.h"
@@ -34,9 +35,9 @@ QString Webadresse(const char *seite)
 // the gallery item "Projekt Fraktale" of the first section.
 void BeschrifteGalerienkopf(QMenu *popup)
 {
-    if (auto *kopf = popup->findChild<QAction *>(QStringLiteral("Galerien0")))
+    if (auto *kopf = GibElement<QAction>(popup, QStringLiteral("Galerien0")))
         kopf->setText(Einstellungen.Sprache == 1 ? QStringLiteral("Galleries") : QStringLiteral("Galerien"));
-    if (auto *fraktale = popup->findChild<QAction *>(QStringLiteral("ProjektFraktale2")))
+    if (auto *fraktale = GibElement<QAction>(popup, QStringLiteral("ProjektFraktale2")))
         fraktale->setText(Sprachtext(1853));
 }
 

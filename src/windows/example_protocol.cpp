@@ -1,5 +1,6 @@
 #include "windows/example_protocol.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "formula/function_object.h"
 #include "functions/edit_colors.h"
@@ -44,7 +45,7 @@ constexpr const char *kFarbeGrafik[] = {
 template <typename T>
 T *Element(QWidget *fenster, const char *name)
 {
-    return fenster ? fenster->findChild<T *>(QLatin1String(name)) : nullptr;
+    return GibElement<T>(fenster, name);
 }
 
 void SetzeText(QWidget *fenster, const char *name, const QString &text)
@@ -192,7 +193,7 @@ void TForm1::Timer1Timer(QObject *)
         if (!fenster)
             continue;
         // Look the arrow up wherever timestart placed it.
-        if (auto *pfeil = fenster->findChild<QLabel *>(QStringLiteral("Pfeil%1").arg(nummer)))
+        if (auto *pfeil = GibElement<QLabel>(fenster, QStringLiteral("Pfeil%1").arg(nummer)))
             pfeil->setVisible(pfeil->isHidden());
     }
     if (blinki >= Zeitblink) {

@@ -1,5 +1,7 @@
 #include "windows/example_shows.h"
 
+#include "platform/control_kit.h"
+#include "platform/control_lookup.h"
 #include "platform/glyphs.h"
 #include "functions/function_rows.h"
 #include "platform/rot3d.h"
@@ -24,7 +26,7 @@ namespace {
 template <typename T>
 T *Element(QWidget *fenster, const char *name)
 {
-    return fenster ? fenster->findChild<T *>(QLatin1String(name)) : nullptr;
+    return GibElement<T>(fenster, name);
 }
 
 bool IstUnten(QWidget *fenster, const char *name)
@@ -169,17 +171,13 @@ void TGraphik::ErzeugeBeispielshows()
           {&TGraphik::Speed2zurueck, "Speed2zurueck", Qt::RightArrow, nullptr}}},
     };
     for (const auto &p : panels) {
-        auto *panel = new QFrame(box);
-        panel->setObjectName(QLatin1String(p.name));
-        panel->setGeometry(2, 42, 54, 24);
+        auto *panel = NeuesElement<QFrame>(box, QLatin1String(p.name), QRect(2, 42, 54, 24));
         panel->hide();
         this->*p.feld = panel;
         const int breite = 54 / int(p.knoepfe.size());
         int x = 0;
         for (const TShowknopf &k : p.knoepfe) {
-            auto *knopf = new QToolButton(panel);
-            knopf->setObjectName(QLatin1String(k.name));
-            knopf->setGeometry(x, 0, breite, 24);
+            auto *knopf = NeuesElement<QToolButton>(panel, QLatin1String(k.name), QRect(x, 0, breite, 24));
             if (k.text)
                 knopf->setText(QString::fromUtf8(k.text));
             else

@@ -1,5 +1,7 @@
 #include "windows/form_shape.h"
 
+#include "platform/control_kit.h"
+
 #include <QPainter>
 
 TFormShape::TFormShape(QWidget *parent) : QWidget(parent) {}
@@ -22,4 +24,11 @@ void TFormShape::paintEvent(QPaintEvent *)
     p.fillRect(rect(), pinsel_);
     p.setPen(stift_);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+TFormShape *NeuesFarbfeld(QWidget *eltern, const QString &name, const QRect &platz)
+{
+    auto *feld = NeuesElement<TFormShape>(eltern, name, platz);
+    feld->setCursor(Qt::PointingHandCursor);
+    return feld;
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QColor>
+#include <QRect>
+#include <QString>
 #include <QWidget>
 
 class TFormShape : public QWidget
@@ -24,3 +26,7 @@ private:
     QColor stift_{Qt::black};
     QColor pinsel_{Qt::white};
 };
+
+// A colour field that the user clicks to choose a colour: a shape named `name` at `platz` in
+// `eltern`, with the pointing-hand cursor.
+TFormShape *NeuesFarbfeld(QWidget *eltern, const QString &name, const QRect &platz);

@@ -3,6 +3,7 @@
 #include "windows/interface_scale.h"
 #include "platform/glyphs.h"
 #include "platform/status_bar.h"
+#include "platform/control_lookup.h"
 
 #include "document/document_globals.h"
 #include "formula/canvas/marker_line.h"
@@ -173,7 +174,7 @@ const TSteuerelement<G, QComboBox> kCombos[] = {
     {&G::ComboBox2a, "ComboBox2a", "Troupbox1", {212, 18, 44, 22}, nullptr},
     {&G::ComboBox12, "ComboBox12", "Troupbox1", {100, 40, 44, 22}, nullptr},
     {&G::ComboBox13, "ComboBox13", "Troupbox1", {150, 40, 44, 22}, nullptr},
-    {&G::ComboBox3, "ComboBox3", "PanelFunk", {2, 52, 76, 22}, nullptr},
+    {&G::ComboBox3, "ComboBox3", "PanelFunk", {2, 52, 38, 22}, nullptr},
     {&G::ComboBox4, "ComboBox4", "Troupbox2", {54, 40, 90, 22}, nullptr},
     {&G::ComboBox5, "ComboBox5", "PanelG8", {4, 30, 50, 22}, nullptr},
     {&G::ComboBox6, "ComboBox6", "PanelG8", {60, 30, 50, 22}, nullptr},
@@ -310,7 +311,7 @@ void TGraphik::ErzeugeSteuerelemente()
     RichteStatusleisteEin();
 
     for (const char *name : kVerborgen)
-        if (QWidget *w = findChild<QWidget *>(QString::fromLatin1(name)))
+        if (QWidget *w = GibElement<QWidget>(this, QString::fromLatin1(name)))
             w->hide();
 
     for (QCheckBox *box : {CB3, CB2, InteraktivBox})

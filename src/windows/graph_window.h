@@ -343,6 +343,9 @@ public:
     void ZeigeRaumansicht(bool zeigen);
     void TrackBar2Change(QObject *Sender = nullptr);
     void TrackBar1Change(QObject *Sender = nullptr);
+    // The y unit slider at the position whose range holds faktory, without running its change
+    // handler.
+    void ZeigeYEinheitstellung();
     void PfeillClick(QObject *Sender = nullptr);
     void PfeilrClick(QObject *Sender = nullptr);
     void PfeiloClick(QObject *Sender = nullptr);

@@ -3,6 +3,8 @@
 // sizes and start exponents.
 #include "windows/graph_window.h"
 
+#include "platform/control_kit.h"
+#include "platform/control_lookup.h"
 #include "platform/glyphs.h"
 #include "platform/colors.h"
 #include "axes/axis_panels.h"
@@ -229,21 +231,16 @@ QTabBar *Reiterleiste(QWidget *behaelter)
                      : nullptr;
 }
 
-} // namespace
-
-void TGraphik::RichteAchsenfelderEin()
+// The unit and decade controls of the axis panel, the axis caption edits.
+void RichteEinheitenfelderEin(TGraphik &g)
 {
     // The unit sliders, each with the button that opens its unit dialog at its right end; the
     // y slider on the first row, the x slider below it; the decade controls of logarithmic
     // axes take the rest of the second row.
-    TrackBar1->setGeometry(6, 18, 92, 20);
-    TrackBar2->setGeometry(6, 40, 92, 20);
-    BitBtn2 = new QToolButton(Troupbox1);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setGeometry(98, 19, 18, 18);
-    BitBtn1 = new QToolButton(Troupbox1);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(98, 41, 18, 18);
+    g.TrackBar1->setGeometry(6, 18, 92, 20);
+    g.TrackBar2->setGeometry(6, 40, 92, 20);
+    g.BitBtn2 = NeuesElement<QToolButton>(g.Troupbox1, QStringLiteral("BitBtn2"), QRect(98, 19, 18, 18));
+    g.BitBtn1 = NeuesElement<QToolButton>(g.Troupbox1, QStringLiteral("BitBtn1"), QRect(98, 41, 18, 18));
     // A logarithmic axis shows "Dekade", the decade slider and the decade combo in the place
     // of its unit slider and button.
     const struct
@@ -253,38 +250,39 @@ void TGraphik::RichteAchsenfelderEin()
         int y;
         QSlider *schieber;
         QComboBox *combo;
-    } dekaden[] = {{&TGraphik::Label38, "Label38", 18, TrackBar5, ComboBox12},
-                   {&TGraphik::Label42, "Label42", 40, TrackBar6, ComboBox13}};
+    } dekaden[] = {{&TGraphik::Label38, "Label38", 18, g.TrackBar5, g.ComboBox12},
+                   {&TGraphik::Label42, "Label42", 40, g.TrackBar6, g.ComboBox13}};
     for (const auto &d : dekaden) {
-        auto *label = new QLabel(QStringLiteral("Dekade"), Troupbox1);
-        label->setObjectName(QLatin1String(d.name));
-        label->setGeometry(4, d.y + 2, 40, 16);
+        auto *label = NeuesElement<QLabel>(g.Troupbox1, QLatin1String(d.name), QRect(4, d.y + 2, 40, 16), QStringLiteral("Dekade"));
         label->hide();
-        this->*d.label = label;
+        g.*d.label = label;
         d.schieber->setGeometry(44, d.y, 36, 20);
         d.combo->setGeometry(80, d.y, 38, 22);
     }
-    for (QToolButton *knopf : {BitBtn1, BitBtn2})
+    for (QToolButton *knopf : {g.BitBtn1, g.BitBtn2})
         knopf->setText(QStringLiteral("…"));
     // The caption edits share the row with the decade combos of their axes.
-    Edit1->setText(QStringLiteral("x"));
-    Edit2->setText(QStringLiteral("y"));
-    connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(Edit1); });
-    connect(Edit2, &QLineEdit::textChanged, this, [this] { Edit2Change(Edit2); });
-    connect(BitBtn1, &QToolButton::clicked, this, [this] { BitBtn1Click(BitBtn1); });
-    connect(BitBtn2, &QToolButton::clicked, this, [this] { BitBtn2Click(BitBtn2); });
+    g.Edit1->setText(QStringLiteral("x"));
+    g.Edit2->setText(QStringLiteral("y"));
+    QObject::connect(g.Edit1, &QLineEdit::textChanged, &g, [&g] { g.Edit1Change(g.Edit1); });
+    QObject::connect(g.Edit2, &QLineEdit::textChanged, &g, [&g] { g.Edit2Change(g.Edit2); });
+    QObject::connect(g.BitBtn1, &QToolButton::clicked, &g, [&g] { g.BitBtn1Click(g.BitBtn1); });
+    QObject::connect(g.BitBtn2, &QToolButton::clicked, &g, [&g] { g.BitBtn2Click(g.BitBtn2); });
+}
 
-    // Grid page.
+// The grid page: its buttons with their grid pictures, the line style, the units and colours.
+void RichteGitterseiteEin(TGraphik &g)
+{
     const struct
     {
         QToolButton *knopf;
         void (TGraphik::*klick)(QObject *);
     } gitter[] = {
-        {SpeedButton1, &TGraphik::SpeedButton1Click},   {SpeedButton2, &TGraphik::SpeedButton2Click},
-        {SpeedButton3, &TGraphik::SpeedButton1Click5},  {SpeedButton6, &TGraphik::SpeedButton6Click},
-        {SpeedButton32, &TGraphik::SpeedButton32Click}, {SpeedButton33, &TGraphik::SpeedButton33Click},
-        {SpeedButton155, &TGraphik::SpeedButton155Click},
-        {SpeedButton156, &TGraphik::SpeedButton156Click},
+        {g.SpeedButton1, &TGraphik::SpeedButton1Click},   {g.SpeedButton2, &TGraphik::SpeedButton2Click},
+        {g.SpeedButton3, &TGraphik::SpeedButton1Click5},  {g.SpeedButton6, &TGraphik::SpeedButton6Click},
+        {g.SpeedButton32, &TGraphik::SpeedButton32Click}, {g.SpeedButton33, &TGraphik::SpeedButton33Click},
+        {g.SpeedButton155, &TGraphik::SpeedButton155Click},
+        {g.SpeedButton156, &TGraphik::SpeedButton156Click},
     };
     // The grid each button chooses, in the order of the buttons.
     const char *const glyphen[] = {"grid_none",        "grid_half_cm",
@@ -292,38 +290,41 @@ void TGraphik::RichteAchsenfelderEin()
                                    "polar_paper_fine", "polar_grid_coarse",
                                    "lines_horizontal_whole_cm", "lines_horizontal_half_cm"};
     int nr = 0;
-    for (const auto &g : gitter) {
-        QToolButton *knopf = g.knopf;
+    for (const auto &eintrag : gitter) {
+        QToolButton *knopf = eintrag.knopf;
         SetzeGlyphe(knopf, QLatin1String(glyphen[nr++]));
-        const auto klick = g.klick;
-        connect(knopf, &QToolButton::clicked, this, [this, knopf, klick] { (this->*klick)(knopf); });
+        const auto klick = eintrag.klick;
+        QObject::connect(knopf, &QToolButton::clicked, &g, [&g, knopf, klick] { (g.*klick)(knopf); });
     }
-    connect(ComboStrich, &QComboBox::activated, this, [this] { ComboStrichChange(ComboStrich); });
-    ComboStrich->setItemDelegate(new TStrichDelegat(*this));
-    for (QLabel *einheit : {cm1, cm2, cm2_2, cm3}) {
+    QObject::connect(g.ComboStrich, &QComboBox::activated, &g, [&g] { g.ComboStrichChange(g.ComboStrich); });
+    g.ComboStrich->setItemDelegate(new TStrichDelegat(g));
+    for (QLabel *einheit : {g.cm1, g.cm2, g.cm2_2, g.cm3}) {
         einheit->setCursor(Qt::PointingHandCursor);
-        einheit->installEventFilter(new TDrueckFilter(einheit, [this, einheit] { cm2Click(einheit); }));
+        einheit->installEventFilter(new TDrueckFilter(einheit, [&g, einheit] { g.cm2Click(einheit); }));
     }
-    ComboStrich->installEventFilter(new TStrichFlaeche(*this));
-    ComboStrich->setToolTip(QStringLiteral("Linien durchgehend, gestrichelt oder gepunktet"));
-    connect(CB2, &QCheckBox::clicked, this, [this] { CB2Click(CB2); });
-    connect(Vorhang, &QCheckBox::clicked, this, [this] { VorhangClick(Vorhang); });
-    if (Vorhang->text().isEmpty())
-        Vorhang->setText(QStringLiteral("Vorhang"));
+    g.ComboStrich->installEventFilter(new TStrichFlaeche(g));
+    g.ComboStrich->setToolTip(QStringLiteral("Linien durchgehend, gestrichelt oder gepunktet"));
+    QObject::connect(g.CB2, &QCheckBox::clicked, &g, [&g] { g.CB2Click(g.CB2); });
+    QObject::connect(g.Vorhang, &QCheckBox::clicked, &g, [&g] { g.VorhangClick(g.Vorhang); });
+    if (g.Vorhang->text().isEmpty())
+        g.Vorhang->setText(QStringLiteral("Vorhang"));
     for (const TGitterfeld &f : kGitterfelder) {
-        TFormShape *feld = this->*f.feld;
-        feld->installEventFilter(new TFarbfeldMaus(*this, *feld, QChar::fromLatin1(f.buchstabe)));
+        TFormShape *feld = g.*f.feld;
+        feld->installEventFilter(new TFarbfeldMaus(g, *feld, QChar::fromLatin1(f.buchstabe)));
     }
+}
 
-    // Log-axis page: the two switches live on it; the grid controls only on the grid page.
-    Log2->setParent(Troupbox2);
-    Log1->setParent(Troupbox2);
-    Log2->setGeometry(4, 20, 70, 20);
-    Log1->setGeometry(76, 20, 70, 20);
-    Log2->setText(QStringLiteral("x-Achse"));
-    Log1->setText(QStringLiteral("y-Achse"));
-    connect(Log1, &QToolButton::clicked, this, [this] { Log0Click(Log1); });
-    connect(Log2, &QToolButton::clicked, this, [this] { Log0Click(Log2); });
+// The log-axis page: the two switches live on it; the grid controls only on the grid page.
+void RichteLogseiteEin(TGraphik &g)
+{
+    g.Log2->setParent(g.Troupbox2);
+    g.Log1->setParent(g.Troupbox2);
+    g.Log2->setGeometry(4, 20, 70, 20);
+    g.Log1->setGeometry(76, 20, 70, 20);
+    g.Log2->setText(QStringLiteral("x-Achse"));
+    g.Log1->setText(QStringLiteral("y-Achse"));
+    QObject::connect(g.Log1, &QToolButton::clicked, &g, [&g] { g.Log0Click(g.Log1); });
+    QObject::connect(g.Log2, &QToolButton::clicked, &g, [&g] { g.Log0Click(g.Log2); });
     // Below each switch the start exponent of its axis: "10  ", the edit and the button that
     // applies it again.
     const struct
@@ -335,77 +336,78 @@ void TGraphik::RichteAchsenfelderEin()
         QLineEdit *edit;
         int x;
     } starts[] = {{&TGraphik::PanelStartx, "PanelStartx", "Label41", "ResHx", &TGraphik::Label41,
-                   &TGraphik::ResHx, Edit14, 4},
+                   &TGraphik::ResHx, g.Edit14, 4},
                   {&TGraphik::PanelStarty, "PanelStarty", "Label37", "ResHZ", &TGraphik::Label37,
-                   &TGraphik::ResHZ, Edit11, 76}};
+                   &TGraphik::ResHZ, g.Edit11, 76}};
     for (const auto &st : starts) {
-        auto *panel = new QFrame(Troupbox2);
-        panel->setObjectName(QLatin1String(st.name));
-        panel->setGeometry(st.x, 42, 70, 20);
+        auto *panel = NeuesElement<QFrame>(g.Troupbox2, QLatin1String(st.name), QRect(st.x, 42, 70, 20));
         panel->setAutoFillBackground(true);
-        auto *label = new QLabel(QStringLiteral("10  "), panel);
-        label->setObjectName(QLatin1String(st.label));
-        label->setGeometry(2, 2, 16, 16);
+        auto *label = NeuesElement<QLabel>(panel, QLatin1String(st.label), QRect(2, 2, 16, 16), QStringLiteral("10  "));
         st.edit->setParent(panel);
         st.edit->setGeometry(18, 0, 32, 20);
         st.edit->show();
-        auto *knopf = new QToolButton(panel);
-        knopf->setObjectName(QLatin1String(st.knopf));
-        knopf->setGeometry(50, 0, 20, 20);
+        auto *knopf = NeuesElement<QToolButton>(panel, QLatin1String(st.knopf), QRect(50, 0, 20, 20));
         knopf->setIcon(GibGlyphe(QStringLiteral("reset_arrow")));
         knopf->setEnabled(false);
-        this->*st.panel = panel;
-        this->*st.labelFeld = label;
-        this->*st.knopfFeld = knopf;
+        g.*st.panel = panel;
+        g.*st.labelFeld = label;
+        g.*st.knopfFeld = knopf;
         SetzeHintergrund(panel, 0xF4F4F4);
         SetzeHintergrund(st.edit, 0xF4F4F4);
         st.edit->setEnabled(false);
     }
-    SetzeHinweisText(Edit14, Sprachtext(2088) + QLatin1Char('|') + Sprachtext(2089));
-    SetzeHinweisText(ResHx, Sprachtext(2088) + QLatin1Char('|') + Sprachtext(2089));
-    SetzeHinweisText(Edit11, Sprachtext(2088) + QLatin1Char('|') + Sprachtext(2097));
-    SetzeHinweisText(ResHZ, Sprachtext(2088) + QLatin1Char('|') + Sprachtext(2097));
-    connect(ResHx, &QToolButton::clicked, this, [this] { ResHxClick(ResHx); });
-    connect(ResHZ, &QToolButton::clicked, this, [this] { ResHZClick(ResHZ); });
+    SetzeHinweisText(g.Edit14, Sprachtext(2088) + QLatin1Char('|') + Sprachtext(2089));
+    SetzeHinweisText(g.ResHx, Sprachtext(2088) + QLatin1Char('|') + Sprachtext(2089));
+    SetzeHinweisText(g.Edit11, Sprachtext(2088) + QLatin1Char('|') + Sprachtext(2097));
+    SetzeHinweisText(g.ResHZ, Sprachtext(2088) + QLatin1Char('|') + Sprachtext(2097));
+    QObject::connect(g.ResHx, &QToolButton::clicked, &g, [&g] { g.ResHxClick(g.ResHx); });
+    QObject::connect(g.ResHZ, &QToolButton::clicked, &g, [&g] { g.ResHZClick(g.ResHZ); });
     // The margin option and the number style: usable while a log axis is on.
-    CheckBoxLinksRand->setParent(Troupbox2);
-    CheckBoxLinksRand->setGeometry(4, 64, 72, 18);
-    CheckBoxLinksRand->setEnabled(false);
-    connect(CheckBoxLinksRand, &QCheckBox::clicked, this, [this] { CheckBoxLinksRandClick(CheckBoxLinksRand); });
-    ComboBoxSchriftStyle = new QComboBox(Troupbox2);
-    ComboBoxSchriftStyle->setObjectName(QStringLiteral("ComboBoxSchriftStyle"));
-    ComboBoxSchriftStyle->setGeometry(76, 62, 110, 22);
-    ComboBoxSchriftStyle->addItems(LogZahlstile());
-    ComboBoxSchriftStyle->setCurrentIndex(0);
-    ComboBoxSchriftStyle->setEnabled(false);
-    if (QAbstractItemView *liste = ComboBoxSchriftStyle->view())
+    g.CheckBoxLinksRand->setParent(g.Troupbox2);
+    g.CheckBoxLinksRand->setGeometry(4, 64, 72, 18);
+    g.CheckBoxLinksRand->setEnabled(false);
+    QObject::connect(g.CheckBoxLinksRand, &QCheckBox::clicked, &g, [&g] { g.CheckBoxLinksRandClick(g.CheckBoxLinksRand); });
+    g.ComboBoxSchriftStyle = NeuesElement<QComboBox>(g.Troupbox2, QStringLiteral("ComboBoxSchriftStyle"), QRect(76, 62, 110, 22));
+    g.ComboBoxSchriftStyle->addItems(LogZahlstile());
+    g.ComboBoxSchriftStyle->setCurrentIndex(0);
+    g.ComboBoxSchriftStyle->setEnabled(false);
+    if (QAbstractItemView *liste = g.ComboBoxSchriftStyle->view())
         liste->setMinimumWidth(130);
-    connect(ComboBoxSchriftStyle, &QComboBox::activated, this,
-            [this] { ComboBoxSchriftStyleChange(ComboBoxSchriftStyle); });
+    QObject::connect(g.ComboBoxSchriftStyle, &QComboBox::activated, &g,
+            [&g] { g.ComboBoxSchriftStyleChange(g.ComboBoxSchriftStyle); });
     // The examples on logarithmic axes, a menu of the data module.
-    auto *beispiele = new QToolButton(Troupbox2);
+    auto *beispiele = new QToolButton(g.Troupbox2);
     beispiele->setObjectName(QStringLiteral("SpeedButton165"));
     beispiele->setText(QStringLiteral("Beispiele"));
     beispiele->setGeometry(148, 20, 60, 20);
-    connect(beispiele, &QToolButton::clicked, this, [this, beispiele] {
+    QObject::connect(beispiele, &QToolButton::clicked, &g, [&g, beispiele] {
         Rufe(Dienste().ZeigeLogBeispielmenue, beispiele);
-        if (Edit3)
-            Edit3->end(false);
+        if (g.Edit3)
+            g.Edit3->end(false);
     });
     // "mehr...": the label dialog's axis page, from the grid page and from the log page.
     for (const auto &[name, platz] : {std::pair{"SpeedButton127", QRect(178, 40, 52, 22)},
                                       std::pair{"SBLog", QRect(148, 42, 60, 20)}}) {
-        auto *mehr = new QToolButton(Troupbox2);
+        auto *mehr = new QToolButton(g.Troupbox2);
         mehr->setObjectName(QLatin1String(name));
         mehr->setText(QStringLiteral("mehr..."));
         mehr->setGeometry(platz);
-        connect(mehr, &QToolButton::clicked, this, [this, mehr] { BearbeitButtonClick(mehr); });
+        QObject::connect(mehr, &QToolButton::clicked, &g, [&g, mehr] { g.BearbeitButtonClick(mehr); });
     }
-    if (QTabBar *leiste = Reiterleiste(Troupbox2)) {
-        connect(leiste, &QTabBar::currentChanged, this, [this](int seite) { ZeigeGitterseite(seite); });
+    if (QTabBar *leiste = Reiterleiste(g.Troupbox2)) {
+        QObject::connect(leiste, &QTabBar::currentChanged, &g, [&g](int seite) { g.ZeigeGitterseite(seite); });
         leiste->setTabIcon(1, GibGlyphe(QStringLiteral("log_axes_none")));
     }
-    ZeigeGitterseite(0);
+    g.ZeigeGitterseite(0);
+}
+
+} // namespace
+
+void TGraphik::RichteAchsenfelderEin()
+{
+    RichteEinheitenfelderEin(*this);
+    RichteGitterseiteEin(*this);
+    RichteLogseiteEin(*this);
 
     // The snap precision of the construction tools; shown with them.
     TrackBar3 = new QSlider(Qt::Vertical, this);
@@ -449,11 +451,11 @@ void TGraphik::ZeigeGitterseite(int seite)
     for (QWidget *w : std::initializer_list<QWidget *>{Log1, Log2, PanelStartx, PanelStarty, CheckBoxLinksRand,
                                                        ComboBoxSchriftStyle})
         w->setVisible(!gitter);
-    if (auto *mehr = Troupbox2->findChild<QToolButton *>(QStringLiteral("SpeedButton127")))
+    if (auto *mehr = GibElement<QToolButton>(Troupbox2, QStringLiteral("SpeedButton127")))
         mehr->setVisible(gitter);
-    if (auto *mehr = Troupbox2->findChild<QToolButton *>(QStringLiteral("SBLog")))
+    if (auto *mehr = GibElement<QToolButton>(Troupbox2, QStringLiteral("SBLog")))
         mehr->setVisible(!gitter);
-    if (auto *beispiele = Troupbox2->findChild<QToolButton *>(QStringLiteral("SpeedButton165")))
+    if (auto *beispiele = GibElement<QToolButton>(Troupbox2, QStringLiteral("SpeedButton165")))
         beispiele->setVisible(!gitter && Dienste().ZeigeLogBeispielmenue);
 }
 
@@ -537,7 +539,7 @@ void TGraphik::CB2Click(QObject *)
     GraphikResize();
     // The print dialog's black-and-white box says the opposite.
     if (QWidget *druck = GibFormular(QStringLiteral("DruckDlg")))
-        if (auto *sw = druck->findChild<QCheckBox *>(QStringLiteral("CB2")))
+        if (auto *sw = GibElement<QCheckBox>(druck, QStringLiteral("CB2")))
             sw->setChecked(!CB2->isChecked());
 }
 
@@ -960,7 +962,7 @@ void TGraphik::SchreibeLaengeneinheitInDialoge()
     for (const auto &k : kaesten)
         if (QWidget *form = GibFormular(QLatin1String(k.form)))
             for (const char *name : k.labels)
-                if (auto *label = form->findChild<QLabel *>(QLatin1String(name));
+                if (auto *label = GibElement<QLabel>(form, QLatin1String(name));
                     label && label->text() != QStringLiteral("°"))
                     label->setText(cm1->text());
 }

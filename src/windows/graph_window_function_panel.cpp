@@ -2,6 +2,7 @@
 // to the main window's controls, whose handlers store, mirror and redraw.
 #include "windows/graph_window.h"
 
+#include "platform/control_lookup.h"
 #include "platform/glyphs.h"
 #include "shell/settings_record.h"
 #include "shell/shell_routines.h"
@@ -52,8 +53,9 @@ const TSteuerelement<G, QToolButton> kFeldSchalter[] = {
     {&G::SpeedButton40, "SpeedButton40", "TabControl3Gra", {104, 32, 48, 18}, "Sonderzeichen"},
 };
 const TSteuerelement<G, QPushButton> kFeldKnoepfe[] = {
-    {&G::SFarbe, "SFarbe", "PanelFunk", {2, 52, 36, 20}, nullptr},
-    {&G::SFarbe2, "SFarbe2", "PanelFunk", {40, 52, 18, 20}, nullptr},
+    // Beside the row combo; each shows its colour as the colour of its square.
+    {&G::SFarbe, "SFarbe", "PanelFunk", {42, 52, 24, 20}, "\u25A0"},
+    {&G::SFarbe2, "SFarbe2", "PanelFunk", {66, 52, 12, 20}, "\u25A0"},
 };
 
 } // namespace
@@ -67,9 +69,11 @@ void TGraphik::ErzeugeFunktionsfeld()
     GroupBox2->lower();
     CheckedButton->setCheckable(true);
     ksid5->setCheckable(true);
+    // The kind button "x,y(t)" stays hidden: the kind tabs above choose the kind, the button
+    // only follows the main window's.
     for (QWidget *w : std::initializer_list<QWidget *>{SpeedButton38, SpeedButton39,
                                                         SpeedButton40, Label6, Label8, Label9,
-                                                        SFarbe2})
+                                                        SFarbe2, kps})
         w->hide();
     // The row combo offers rows 1..9; the style list the items "1." .. "11.".
     for (int i = 1; i <= 9; ++i)
@@ -305,7 +309,7 @@ void TGraphik::ZeigeFormelknoepfe(bool formel)
 {
     // "Parameter" and "Beispiele" show once the family dialog and the examples menu exist.
     SpeedButton38->setVisible(formel && GibFormular(QStringLiteral("Formel_Dlg")));
-    SpeedButton39->setVisible(formel && Form1 && Form1->findChild<QMenu *>(QStringLiteral("PopupMenu4")));
+    SpeedButton39->setVisible(formel && Form1 && GibElement<QMenu>(Form1, QStringLiteral("PopupMenu4")));
     SpeedButton40->setVisible(formel);
 }
 

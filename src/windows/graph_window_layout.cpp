@@ -1,6 +1,7 @@
 // The graph window's layout: the drawing area and everything that hangs on it.
 #include "windows/graph_window.h"
 
+#include "platform/control_lookup.h"
 #include "platform/text_fit.h"
 
 #include "platform/bitmap.h"
@@ -120,7 +121,14 @@ void TGraphik::PasseZeichenflaecheAn()
     begleiter.knoepfe = GibKnopfgroessen(gross || dpi > 105);
     begleiter.panelTouch = PanelTouch->size();
     begleiter.panelStreckenzug = PanelStreckenzug->size();
-    const TBegleiter b = BerechneBegleiter(begleiter);
+    TBegleiter b = BerechneBegleiter(begleiter);
+    // The surface chart's side panel takes the drawing's right edge, down past the drawing when
+    // the window is low: the buttons under the drawing stand left of it.
+    if (const QWidget *leiste = findChild<QWidget *>(QStringLiteral("Aktivbox3D"));
+        leiste && leiste->isVisibleTo(this) && leiste->geometry().intersects(b.youtube)) {
+        b.youtube.moveRight(leiste->x() - 2);
+        b.geo.moveRight(b.youtube.left() - 1);
+    }
     Shape6->setGeometry(b.shape6);
     cm3->setGeometry(b.cm3);
     PanelTouch->setGeometry(b.panelTouch);
@@ -357,7 +365,7 @@ void TGraphik::SynchronisiereGitterfeld()
     if (linemode.isEmpty())
         return;
     if (const TGitterzeile *zeile = GibGitterzeile(linemode.at(0))) {
-        if (auto *knopf = findChild<QToolButton *>(QString::fromLatin1(zeile->knopf)))
+        if (auto *knopf = GibElement<QToolButton>(this, QString::fromLatin1(zeile->knopf)))
             knopf->setChecked(true);
         ComboStrich->setCurrentIndex(zeile->strichIndex);
         ComboStrich->setEnabled(zeile->strichAktiv);

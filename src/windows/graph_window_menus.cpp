@@ -1,6 +1,7 @@
 // The graph window's file menu, its toolbar strip of the presentation layout and the sound and
 // touch buttons of its left strip.
 #include "windows/graph_window.h"
+#include "platform/control_lookup.h"
 
 #include "platform/glyphs.h"
 #include "shell/services.h"
@@ -36,7 +37,7 @@ namespace {
 template <typename T>
 T *Element(QWidget *fenster, const char *name)
 {
-    return fenster ? fenster->findChild<T *>(QLatin1String(name)) : nullptr;
+    return GibElement<T>(fenster, name);
 }
 
 void SetzeUnten(QWidget *fenster, std::initializer_list<const char *> namen, bool unten)
@@ -100,7 +101,7 @@ bool ModulZeigt(const QAction *punkt, int modul)
 // The main window's item of that name (the twin of a graph-window item).
 QAction *Hauptmenuepunkt(const char *name)
 {
-    return Form1 ? Form1->findChild<QAction *>(QLatin1String(name)) : nullptr;
+    return GibElement<QAction>(Form1, name);
 }
 
 // The pictures of the file menu's items.
@@ -171,7 +172,8 @@ void HalteAnimationenAn(TGraphik &g)
     if (g.Animator)
         g.Animator->stop();
     SetzeUnten(&g, {"Rot3DB", "Rot3DB2"}, false);
-    Rufe(Dienste().stopptimer3);
+    if (Form1)
+        Form1->stopptimer3();
 }
 
 } // namespace
@@ -427,7 +429,7 @@ void TGraphik::PasseDateimenueAn()
         zeige(tabelle, bool(d.ZeigeWertetabellenExport));
     // An info table's items run their twins in the main window.
     for (const TTabellenpunkt &t : kTabellenpunkte)
-        if (QAction *a = findChild<QAction *>(QLatin1String(t.name)))
+        if (QAction *a = GibElement<QAction>(this, QLatin1String(t.name)))
             zeige(a, (t.geometrie ? bool(d.Form23_Tabelle) : bool(d.Form36_Tabelle)) && Hauptmenuepunkt(t.name));
     bool kopieren = false;
     for (QAction *a : Kopieren1->actions())

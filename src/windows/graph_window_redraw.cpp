@@ -4,6 +4,7 @@
 
 #include "document/document_globals.h"
 #include "platform/bitmap.h"
+#include "platform/program_faults.h"
 #include "shell/services.h"
 #include "shell/program_start.h"
 #include "shell/text_table.h"
@@ -58,7 +59,9 @@ void TGraphik::GraphikResize(QObject *)
         if (trace && trace->isVisible())
             trace->move(Troupbox2->mapToGlobal(
                 QPoint(Troupbox2->width() - trace->width(), Troupbox2->height())));
-    } catch (const std::exception &) {
+    } catch (const TZeichenfehler &) {
+    } catch (const std::exception &e) {
+        MeldeZeichenfehler("the graph window's redraw", e);
     }
 
     // 9: the fractal picture stretched into its image.

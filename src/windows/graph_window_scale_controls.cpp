@@ -6,6 +6,7 @@
 #include "axes/scale_controls.h"
 #include "windows/main_window.h"
 #include "windows/module.h"
+#include "windows/module_controls_table.h"
 #include "windows/module_tab_set.h"
 #include "windows/unit_dialogs.h"
 #include "shell/services.h"
@@ -138,6 +139,16 @@ void TGraphik::TrackBar1Change(QObject *)
     if (EinheitYDlg)
         EinheitYDlg->Edit->setText(YEinheitText(faktory));
     GraphikResize();
+}
+
+void TGraphik::ZeigeYEinheitstellung()
+{
+    int stellung = 0;
+    if (!GibYEinheitstellung(faktory, stellung))
+        return;
+    einheitymode = false;
+    TrackBar1->setValue(stellung);
+    einheitymode = true;
 }
 
 void TGraphik::MerkeAusdehnung(bool breite, bool hoehe)

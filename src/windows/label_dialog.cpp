@@ -1,5 +1,7 @@
 #include "windows/label_dialog.h"
 
+#include "platform/control_kit.h"
+#include "platform/control_lookup.h"
 #include "platform/glyphs.h"
 #include "platform/colors.h"
 #include "shell/text_table.h"
@@ -99,20 +101,7 @@ private:
 // The graph window's in-place edit of the label tool.
 QLineEdit *BeschrEdit()
 {
-    return Graphik ? Graphik->findChild<QLineEdit *>(QStringLiteral("BeschrEdit")) : nullptr;
-}
-
-template <class T>
-T *Neu(QWidget *eltern, const QString &name, const QRect &platz, const QString &text = {})
-{
-    T *w = new T(eltern);
-    w->setObjectName(name);
-    w->setGeometry(platz);
-    if (!text.isEmpty()) {
-        if constexpr (requires { w->setText(text); })
-            w->setText(text);
-    }
-    return w;
+    return GibElement<QLineEdit>(Graphik, QStringLiteral("BeschrEdit"));
 }
 
 } // namespace
@@ -125,39 +114,39 @@ TBeschriftungDlg::TBeschriftungDlg(QWidget *parent)
     setWindowTitle(QStringLiteral("Beschriftung"));
     setFixedSize(841, kBeschriftungsfuss + 39);
 
-    TabControl1 = Neu<QTabBar>(this, QStringLiteral("TabControl1"), QRect(8, 6, 825, 22));
+    TabControl1 = NeuesElement<QTabBar>(this, QStringLiteral("TabControl1"), QRect(8, 6, 825, 22));
     for (const char *text : {"Beschriftung 1 - 9", "Beschriftung 10 - 18", "Beschriftung 19 - 27",
                              "Achsenbeschriftung (2D)"})
         TabControl1->addTab(QString::fromUtf8(text));
     connect(TabControl1, &QTabBar::currentChanged, this, [this] { TabControl1Change(TabControl1); });
 
-    Panel2 = Neu<QWidget>(this, QStringLiteral("Panel2"), QRect(8, 30, 825, kAchsenseitenhoehe));
-    Panel1 = Neu<QWidget>(this, QStringLiteral("Panel1"), QRect(8, 30, 825, kAchsenseitenhoehe));
+    Panel2 = NeuesElement<QWidget>(this, QStringLiteral("Panel2"), QRect(8, 30, 825, kAchsenseitenhoehe));
+    Panel1 = NeuesElement<QWidget>(this, QStringLiteral("Panel1"), QRect(8, 30, 825, kAchsenseitenhoehe));
     Panel1->hide();
 
     for (int r = 1; r <= 9; ++r) {
         const int y = 8 + (r - 1) * 40;
-        TextEdits[r] = Neu<QLineEdit>(Panel2, QString::fromLatin1(kEditNamen[r]), QRect(8, y, 140, 24));
+        TextEdits[r] = NeuesElement<QLineEdit>(Panel2, QString::fromLatin1(kEditNamen[r]), QRect(8, y, 140, 24));
         QFont schrift(QStringLiteral("Arial"));
         schrift.setPixelSize(15);
         TextEdits[r]->setFont(schrift);
-        Farbknoepfe[r] = Neu<QToolButton>(Panel2, QString::fromLatin1(kFarbNamen[r]), QRect(152, y, 24, 24),
+        Farbknoepfe[r] = NeuesElement<QToolButton>(Panel2, QString::fromLatin1(kFarbNamen[r]), QRect(152, y, 24, 24),
                                           QStringLiteral("F"));
         Farbknoepfe[r]->setToolTip(QStringLiteral("Farbe"));
         SetzeGlyphe(Farbknoepfe[r], QStringLiteral("colour_wheel"));
-        Schriftknoepfe[r] = Neu<QToolButton>(Panel2, QString::fromLatin1(kSchriftNamen[r]),
+        Schriftknoepfe[r] = NeuesElement<QToolButton>(Panel2, QString::fromLatin1(kSchriftNamen[r]),
                                              QRect(178, y, 24, 24), QStringLiteral("A"));
         Schriftknoepfe[r]->setToolTip(QStringLiteral("Schrift"));
         SetzeGlyphe(Schriftknoepfe[r], QStringLiteral("letters_small_large"));
-        Groessen[r] = Neu<QComboBox>(Panel2, QString::fromLatin1(kGroessenNamen[r]), QRect(206, y, 56, 24));
+        Groessen[r] = NeuesElement<QComboBox>(Panel2, QString::fromLatin1(kGroessenNamen[r]), QRect(206, y, 56, 24));
         Groessen[r]->addItems(GroessenlistenTexte());
-        HintergrundWeiss[r] = Neu<QCheckBox>(Panel2, QStringLiteral("CheckBox%1").arg(r),
+        HintergrundWeiss[r] = NeuesElement<QCheckBox>(Panel2, QStringLiteral("CheckBox%1").arg(r),
                                              QRect(266, y + 3, 74, 18), QStringLiteral("HG weiß"));
-        Fest[r] = Neu<QCheckBox>(Panel2, QStringLiteral("CheckBox%1").arg(r + 9),
+        Fest[r] = NeuesElement<QCheckBox>(Panel2, QStringLiteral("CheckBox%1").arg(r + 9),
                                  QRect(342, y + 3, 50, 18), QStringLiteral("fest"));
         Fest[r]->setToolTip(QStringLiteral("bleibt beim Verschieben fest"));
         for (int m = 0; m < 3; ++m) {
-            auto *k = Neu<QToolButton>(Panel2, QString::fromLatin1(kMarkenNamen[r][m]), QRect(394 + 24 * m, y, 22, 24));
+            auto *k = NeuesElement<QToolButton>(Panel2, QString::fromLatin1(kMarkenNamen[r][m]), QRect(394 + 24 * m, y, 22, 24));
             SetzeGlyphe(k, QLatin1String(kMarkenglyphen[m]));
             k->setToolTip(QString::fromUtf8(kMarkenHinweise[m]));
             k->setCheckable(true);
@@ -165,10 +154,10 @@ TBeschriftungDlg::TBeschriftungDlg(QWidget *parent)
             Marken[r][std::size_t(m)] = k;
             connect(k, &QToolButton::clicked, this, [this, r, m] { UeberzeichenClick(r, m); });
         }
-        Zeig[r] = Neu<QToolButton>(Panel2, QStringLiteral("zeig%1").arg(r), QRect(468, y, 60, 24),
+        Zeig[r] = NeuesElement<QToolButton>(Panel2, QStringLiteral("zeig%1").arg(r), QRect(468, y, 60, 24),
                                    QStringLiteral("verbergen"));
         Zeig[r]->setCheckable(true);
-        Zuruecksetzen[r] = Neu<QToolButton>(Panel2, QString::fromLatin1(kResetNamen[r]),
+        Zuruecksetzen[r] = NeuesElement<QToolButton>(Panel2, QString::fromLatin1(kResetNamen[r]),
                                             QRect(532, y, 44, 24), QStringLiteral("Reset"));
         Zuruecksetzen[r]->setToolTip(QStringLiteral("Reset"));
         for (QWidget *w : std::initializer_list<QWidget *>{Farbknoepfe[r], Schriftknoepfe[r]})
@@ -185,7 +174,7 @@ TBeschriftungDlg::TBeschriftungDlg(QWidget *parent)
         connect(Fest[r], &QCheckBox::clicked, this, [this, r] { CheckBox10Click(r); });
         connect(Zeig[r], &QToolButton::clicked, this, [this, r] { zeig1Click(r); });
         connect(Zuruecksetzen[r], &QToolButton::clicked, this, [this, r] { SpeedButton5Click(r); });
-        Verschieben[r] = Neu<QToolButton>(Panel2, QStringLiteral("B%1").arg(r), QRect(580, y, 84, 24),
+        Verschieben[r] = NeuesElement<QToolButton>(Panel2, QStringLiteral("B%1").arg(r), QRect(580, y, 84, 24),
                                           QStringLiteral("Verschieben"));
         Verschieben[r]->setCheckable(true);
         Verschieben[r]->setProperty("tag", r);
@@ -201,16 +190,16 @@ TBeschriftungDlg::TBeschriftungDlg(QWidget *parent)
     for (QWidget *w : findChildren<QWidget *>())
         w->installEventFilter(this);
 
-    SpeedButton1 = Neu<QToolButton>(this, QStringLiteral("SpeedButton1"), QRect(312, kBeschriftungsfuss, 78, 28),
+    SpeedButton1 = NeuesElement<QToolButton>(this, QStringLiteral("SpeedButton1"), QRect(312, kBeschriftungsfuss, 78, 28),
                                     QStringLiteral("Interaktiv"));
     SpeedButton1->setCheckable(true);
-    SpeedButton3 = Neu<QToolButton>(this, QStringLiteral("SpeedButton3"), QRect(394, kBeschriftungsfuss, 132, 28),
+    SpeedButton3 = NeuesElement<QToolButton>(this, QStringLiteral("SpeedButton3"), QRect(394, kBeschriftungsfuss, 132, 28),
                                     QStringLiteral("Tipp: tiefgestellter Text"));
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(SpeedButton1); });
     connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(SpeedButton3); });
-    SpeedButton100 = Neu<QPushButton>(this, QStringLiteral("SpeedButton100"), QRect(620, kBeschriftungsfuss, 80, 28),
+    SpeedButton100 = NeuesElement<QPushButton>(this, QStringLiteral("SpeedButton100"), QRect(620, kBeschriftungsfuss, 80, 28),
                                       QStringLiteral("Reset"));
-    OKBtn = Neu<QPushButton>(this, QStringLiteral("OKBtn"), QRect(712, kBeschriftungsfuss, 90, 28), QStringLiteral("Schließen"));
+    OKBtn = NeuesElement<QPushButton>(this, QStringLiteral("OKBtn"), QRect(712, kBeschriftungsfuss, 90, 28), QStringLiteral("Schließen"));
     connect(SpeedButton100, &QPushButton::clicked, this, [this] { SpeedButton100Click(SpeedButton100); });
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(OKBtn); });
 }
@@ -363,7 +352,7 @@ void TBeschriftungDlg::B1Click(int r)
         Verschieben[r]->setText(Sprachtext(507));
         Modusnummer = mdBeschriftung;
         if (Graphik)
-            if (auto *werkzeug = Graphik->findChild<QToolButton *>(QStringLiteral("BeschriftButton")))
+            if (auto *werkzeug = GibElement<QToolButton>(Graphik, QStringLiteral("BeschriftButton")))
                 werkzeug->setChecked(true);
         Rufe(Dienste().Graphik_WaehleWerkzeug, static_cast<QObject *>(Verschieben[r]));
         if (edit) {
@@ -419,7 +408,7 @@ void TBeschriftungDlg::SpeedButton3Click(QObject *)
     auto *tipps = qobject_cast<QDialog *>(GibFormular(QStringLiteral("BestaetigungDlgT")));
     if (!tipps)
         return;
-    if (auto *markup = tipps->findChild<QWidget *>(QStringLiteral("Panel2")))
+    if (auto *markup = GibElement<QWidget>(tipps, QStringLiteral("Panel2")))
         markup->show();
     tipps->setWindowModality(Qt::ApplicationModal);
     tipps->show();

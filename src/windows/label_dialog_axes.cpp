@@ -3,6 +3,7 @@
 // is built and handled by the same code; the document's axis records 1..4 hold the result.
 #include "windows/label_dialog.h"
 
+#include "platform/control_lookup.h"
 #include "axes/axis_panels.h"
 #include "document/document_globals.h"
 #include "functions/edit_colors.h"
@@ -209,12 +210,12 @@ void TBeschriftungDlg::BaueAchsenseite()
         for (auto [w, e] : {std::pair{titelfarbe, t}, std::pair{zahlenfarbe, z}}) {
             w->setToolTip(QStringLiteral("Farbe"));
             w->setProperty("tag", e);
-            connect(w, &QToolButton::clicked, this, [this, e] { AchsenFarbeClick(e); });
+            connect(w, &QToolButton::clicked, this, [this, e = e] { AchsenFarbeClick(e); });
         }
         for (auto [w, e] : {std::pair{titelschrift, t}, std::pair{zahlenschrift, z}}) {
             w->setToolTip(QStringLiteral("Schrift"));
             w->setProperty("tag", e);
-            connect(w, &QToolButton::clicked, this, [this, e] { AchsenSchriftClick(e); });
+            connect(w, &QToolButton::clicked, this, [this, e = e] { AchsenSchriftClick(e); });
         }
         connect(a.sicht, &QCheckBox::clicked, this, [this, y] { sichtClick(y); });
         connect(a.Stopcheck, &QCheckBox::clicked, this, [this, y] { StopcheckClick(y); });
@@ -464,7 +465,7 @@ void TBeschriftungDlg::TitelChange(bool y)
     const QString text = Achsen[y ? 1 : 0].Titel->text();
     Achsenbeschriftungen[Titelrecord(y)].Text = text;
     if (Graphik)
-        if (auto *edit = Graphik->findChild<QLineEdit *>(QLatin1String(y ? "Edit2" : "Edit1")))
+        if (auto *edit = GibElement<QLineEdit>(Graphik, QLatin1String(y ? "Edit2" : "Edit1")))
             edit->setText(text);
     AchsenNeuzeichnen();
 }
@@ -567,10 +568,10 @@ void TBeschriftungDlg::SchreibeLaengeneinheit(bool zoll)
     const QString u = zoll ? QStringLiteral("in") : QStringLiteral("cm");
     const QString je = Sprachtext(zoll ? 1123 : 1122);
     for (const char *name : {"Label7", "Label8"})
-        if (auto *label = findChild<QLabel *>(QLatin1String(name)))
+        if (auto *label = GibElement<QLabel>(this, QLatin1String(name)))
             label->setText(je);
     for (const char *name : {"Label9", "Label10"})
-        if (auto *label = findChild<QLabel *>(QLatin1String(name)))
+        if (auto *label = GibElement<QLabel>(this, QLatin1String(name)))
             label->setText(u);
     for (TAchsenhaelfte &a : Achsen) {
         a.LinksRand->setText(Sprachtext(2114) + QStringLiteral(" 2") + u);

@@ -2,6 +2,7 @@
 // label, its over-mark, the special-character keypad and the size buttons for all labels.
 #include "windows/label_dialog.h"
 
+#include "platform/control_kit.h"
 #include "platform/glyphs.h"
 #include "document/document_globals.h"
 #include "shell/shell_routines.h"
@@ -57,9 +58,7 @@ std::vector<QToolButton *> BaueTastenfeld(QWidget *gruppe, bool achsen, int spal
 {
     std::vector<QToolButton *> tasten;
     for (int i = 0; i < 50; ++i) {
-        auto *k = new QToolButton(gruppe);
-        k->setObjectName(name(i));
-        k->setGeometry(links + (i % spalten) * (breite + 2), oben + (i / spalten) * 28, breite, 26);
+        auto *k = NeuesElement<QToolButton>(gruppe, name(i), QRect(links + (i % spalten) * (breite + 2), oben + (i / spalten) * 28, breite, 26));
         k->setText(Tastenbeschriftung(i, achsen));
         if (kTasten[i][0] == '<') { // the markup tags in a smaller face, so they fit
             QFont klein = k->font();
@@ -114,24 +113,16 @@ void TBeschriftungDlg::BaueTasten()
                   {"Pfeil_r", "size_larger", &TBeschriftungDlg::Pfeil_rClick}};
     int x = 8;
     for (const auto &p : pfeile) {
-        auto *k = new QToolButton(this);
-        k->setObjectName(QLatin1String(p.name));
-        k->setGeometry(x, kBeschriftungsfuss + 4, 22, 22);
+        auto *k = NeuesElement<QToolButton>(this, QLatin1String(p.name), QRect(x, kBeschriftungsfuss + 4, 22, 22));
         SetzeGlyphe(k, QLatin1String(p.glyphe));
         const auto klick = p.klick;
         connect(k, &QToolButton::clicked, this, [this, klick, k] { (this->*klick)(k); });
         x += 24;
     }
-    auto *label = new QLabel(QStringLiteral("Schriftgröße"), this);
-    label->setObjectName(QStringLiteral("Label28"));
-    label->setGeometry(x + 4, kBeschriftungsfuss + 6, 100, 18);
-    auto *hilfe = new QPushButton(QStringLiteral("Hilfe"), this);
-    hilfe->setObjectName(QStringLiteral("BitBtn5"));
-    hilfe->setGeometry(530, kBeschriftungsfuss, 80, 28);
+    auto *label = NeuesElement<QLabel>(this, QStringLiteral("Label28"), QRect(x + 4, kBeschriftungsfuss + 6, 100, 18), QStringLiteral("Schriftgröße"));
+    auto *hilfe = NeuesElement<QPushButton>(this, QStringLiteral("BitBtn5"), QRect(530, kBeschriftungsfuss, 80, 28), QStringLiteral("Hilfe"));
     connect(hilfe, &QPushButton::clicked, this, [this, hilfe] { BitBtn5Click(hilfe); });
-    auto *regler = new QSlider(this);
-    regler->setObjectName(QStringLiteral("TrackBar2"));
-    regler->setGeometry(x + 110, kBeschriftungsfuss + 6, 140, 20);
+    auto *regler = NeuesElement<QSlider>(this, QStringLiteral("TrackBar2"), QRect(x + 110, kBeschriftungsfuss + 6, 140, 20));
     RichteTransparenzreglerEin(regler);
     regler->setToolTip(QStringLiteral("Transparenz"));
     connect(regler, &QSlider::valueChanged, this, [this](int alpha) { SetzeTransparenz(this, alpha); });

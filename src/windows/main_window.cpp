@@ -212,9 +212,7 @@ void TForm1::ErzeugeSteuerelemente()
     for (const char *text : {"Baum", "Urne", "Norm.", "Bin.", "Test", "Histogr."})
         PageControlStochU1->addTab(QString::fromUtf8(text));
 
-    StringGrid1 = new TDatengitter(PanelDaten);
-    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setGeometry(4, 80, 276, 200);
+    StringGrid1 = NeuesElement<TDatengitter>(PanelDaten, QStringLiteral("StringGrid1"), QRect(4, 80, 276, 200));
 
     StatusBar1 = new TStatusleiste(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));

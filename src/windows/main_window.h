@@ -480,7 +480,11 @@ public:
     // Module switch (module_switch.cpp): brings every control of both windows in line with the
     // module TabSet1 shows; idempotent. Runs whenever the tab index changes.
     void TabSet1Click(QObject *Sender = nullptr);
-    // The tab set's mouse-up: the switch once more, the start tab saved, the reset question.
+    // Builds everything the module TabSet1 shows, as the release of its tab does, without the
+    // start tab and the reset question: the switch, the fractal type or the redraw, the touch
+    // panel. Every way into a module ends here (a tab, a document, an example of another module).
+    void ZeigeModul(QObject *Sender = nullptr);
+    // The tab set's mouse-up: ZeigeModul, the start tab saved, the reset question.
     void TabSet1MouseUp(QObject *Sender = nullptr);
     // Unchecks the tool and module entries of the "Interaktiv" menu.
     void Hakenweg();
@@ -572,7 +576,7 @@ public:
     // "Datei" button.
     QToolButton *SpeedButton14 = nullptr;
     // Export and poster (module "Fraktale") of the toolbar.
-    QToolButton *SpeedButton2 = nullptr, *SpeedButton18 = nullptr;
+    QToolButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *SpeedButton18 = nullptr;
     // The example menu PopupMenu2 below the examples button (main_window_examples.cpp).
     void SpeedButton16Click(QObject *Sender = nullptr);
     void ErzeugeBeispielknopf();

@@ -2,6 +2,8 @@
 // that open a tutorial page: their controls (tables below) and their handlers.
 #include "windows/main_window_commands.h"
 
+#include "platform/control_kit.h"
+#include "platform/control_lookup.h"
 #include "shell/control_texts.h"
 #include "shell/help_link.h"
 #include "shell/services.h"
@@ -12,6 +14,7 @@
 #include "windows/module_tab_set.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,7 +23,8 @@
 namespace {
 
 // The "2D" buttons: name, the panel that holds them and their place. The data and stochastics
-// panels have no row of tool buttons yet; their "2D" buttons wait there hidden.
+// panels' "2D" buttons wait there hidden until their pages put them into their groups
+// " Bearbeiten " (ErzeugeBearbeitengruppe).
 struct TZweiDKnopf
 {
     const char *name;
@@ -35,15 +39,6 @@ constexpr TZweiDKnopf kZweiDKnoepfe[] = {
     {"SpeedButton183", "PanelStoch", {0, 0, 40, 24}, false},
     {"SpeedButton195", "PanelStoch", {0, 0, 40, 24}, false},
 };
-
-QToolButton *NeuerKnopf(QWidget *eltern, const char *name, const QRect &platz, const QString &text)
-{
-    auto *knopf = new QToolButton(eltern);
-    knopf->setObjectName(QLatin1String(name));
-    knopf->setText(text);
-    knopf->setGeometry(platz);
-    return knopf;
-}
 
 QAction *Menuepunkt(const QMenu *menue, const char *name)
 {
@@ -60,11 +55,78 @@ QMenu *Untermenue(const QMenu *menue, const char *name)
     return a ? a->menu() : nullptr;
 }
 
+// Per kind of launcher: its caption and the handler it shares with the function panel's twin.
+// The hints are the label lists' (they name one for most launchers), so each follows the
+// language.
+struct TStarterbild
+{
+    int text;
+    void (TForm1::*handler)(QObject *);
+};
+TStarterbild Starterbild(TStarterart art)
+{
+    switch (art) {
+    case TStarterart::Editor:
+        return {668, &TForm1::SpeedButton13Click};
+    case TStarterart::Beschriftung:
+        return {56, &TForm1::SpeedButton12Click};
+    case TStarterart::Senkrechte:
+        return {50, &TForm1::SpeedButton11Click};
+    case TStarterart::Punkte:
+        return {51, &TForm1::SpeedButton10Click};
+    case TStarterart::Flaechen:
+        return {53, &TForm1::SpeedButton9Click};
+    case TStarterart::ZweiD:
+        break;
+    }
+    return {1107, &TForm1::ZweiDButtonClick};
+}
+
+// Shows its button exactly while the button lies inside the watched container.
+class TPlatzwaechter : public QObject
+{
+public:
+    explicit TPlatzwaechter(QWidget *knopf) : QObject(knopf), m_knopf(knopf) {}
+    bool eventFilter(QObject *behaelter, QEvent *e) override
+    {
+        if (e->type() == QEvent::Resize)
+            m_knopf->setVisible(m_knopf->geometry().right() < static_cast<QWidget *>(behaelter)->width());
+        return false;
+    }
+
+private:
+    QWidget *m_knopf;
+};
+
 } // namespace
+
+QToolButton *ErzeugeDialogstarter(TForm1 &f, QWidget *eltern, const TDialogstarter &s)
+{
+    const TStarterbild bild = Starterbild(s.art);
+    if (auto *da = f.findChild<QToolButton *>(QLatin1String(s.name))) {
+        da->setParent(eltern);
+        da->setGeometry(s.platz);
+        da->show();
+        return da;
+    }
+    QToolButton *knopf = NeuesElement<QToolButton>(eltern, s.name, s.platz, Sprachtext(bild.text));
+    const auto handler = bild.handler;
+    QObject::connect(knopf, &QToolButton::clicked, &f, [&f, knopf, handler] { (f.*handler)(knopf); });
+    return knopf;
+}
+
+QGroupBox *ErzeugeBearbeitengruppe(TForm1 &f, QWidget *seite, const char *name, const QRect &platz,
+                                   std::span<const TDialogstarter> starter)
+{
+    auto *gruppe = NeuesElement<QGroupBox>(seite, name, platz, QLatin1Char(' ') + Sprachtext(55) + QLatin1Char(' '));
+    for (const TDialogstarter &s : starter)
+        ErzeugeDialogstarter(f, gruppe, s);
+    return gruppe;
+}
 
 QMenu *GibZweiDMenue()
 {
-    return Graphik ? Graphik->findChild<QMenu *>(QStringLiteral("PopupMenu7")) : nullptr;
+    return GibElement<QMenu>(Graphik, QStringLiteral("PopupMenu7"));
 }
 
 void ErzeugeBefehlsknoepfe(TForm1 &f)
@@ -72,32 +134,33 @@ void ErzeugeBefehlsknoepfe(TForm1 &f)
     // The accessory row of the function panel with its group " Bearbeiten "; the overview
     // dialog adds its "Editor" button at the left.
     QWidget *funktionen = f.Panel1 ? static_cast<QWidget *>(f.Panel1) : &f;
-    auto *zubehoer = new QWidget(funktionen);
-    zubehoer->setObjectName(QStringLiteral("PanelZub"));
-    zubehoer->setGeometry(4, 548, 276, 50);
-    auto *gruppe = new QGroupBox(QStringLiteral(" Bearbeiten "), zubehoer);
-    gruppe->setObjectName(QStringLiteral("GroupBox3Zub"));
-    gruppe->setGeometry(0, 0, 276, 50);
+    auto *zubehoer = NeuesElement<QWidget>(funktionen, QStringLiteral("PanelZub"), QRect(4, 548, 276, 50));
+    auto *gruppe = NeuesElement<QGroupBox>(zubehoer, QStringLiteral("GroupBox3Zub"), QRect(0, 0, 276, 50), QStringLiteral(" Bearbeiten "));
+    // "Beschriftung" right of the editor button, while the group has room for it (beside the
+    // surface examples it has none; the menu item "Beschriftung" stays).
+    QToolButton *beschriftung =
+        ErzeugeDialogstarter(f, gruppe, {"SpeedButton12", TStarterart::Beschriftung, {72, 18, 100, 24}});
+    gruppe->installEventFilter(new TPlatzwaechter(beschriftung));
 
     const QString zweiD = QStringLiteral("2D");
     for (const TZweiDKnopf &k : kZweiDKnoepfe) {
-        QWidget *panel = f.findChild<QWidget *>(QLatin1String(k.panel));
-        QToolButton *knopf = NeuerKnopf(panel ? panel : &f, k.name, k.platz, zweiD);
+        QWidget *panel = GibElement<QWidget>(&f, QLatin1String(k.panel));
+        QToolButton *knopf = NeuesElement<QToolButton>(panel ? panel : &f, k.name, k.platz, zweiD);
         SetzeHinweisText(knopf, Sprachtext(55) + QLatin1Char('|') + Sprachtext(1208));
         knopf->setVisible(k.sichtbar && panel);
         QObject::connect(knopf, &QToolButton::clicked, &f, [&f, knopf] { f.ZweiDButtonClick(knopf); });
     }
 
     // The colour button of the family panel, right of the parameter range.
-    QWidget *schar = f.findChild<QGroupBox *>(QStringLiteral("GroupBox67"));
-    QToolButton *farbe = NeuerKnopf(schar ? schar : &f, "SpeedButton223", {216, 64, 56, 20},
+    QWidget *schar = GibElement<QGroupBox>(&f, QStringLiteral("GroupBox67"));
+    QToolButton *farbe = NeuesElement<QToolButton>(schar ? schar : &f, "SpeedButton223", {216, 64, 56, 20},
                                     Sprachtext(147));
     farbe->setVisible(schar != nullptr);
     QObject::connect(farbe, &QToolButton::clicked, &f, [&f, farbe] { f.SpeedButton137Click(farbe); });
 
     // F10 in the file menu: the fractal picture to the clipboard; the info tables of the
     // fractals follow it (the fractal module gives them their exports).
-    if (QMenu *datei = f.MainMenu ? f.MainMenu->findChild<QMenu *>(QStringLiteral("Datei1")) : nullptr) {
+    if (QMenu *datei = GibElement<QMenu>(f.MainMenu, QStringLiteral("Datei1"))) {
         auto *fraktal = new QAction(Sprachtext(983), &f);
         fraktal->setObjectName(QStringLiteral("FraktalbildalsBitmap1"));
         fraktal->setShortcut(QKeySequence(Qt::Key_F10));
@@ -141,7 +204,7 @@ void ErzeugeBefehlsknoepfe(TForm1 &f)
 
 void PasseZweiDKnoepfeAn(TForm1 &f)
 {
-    if (auto *knopf = f.findChild<QToolButton *>(QStringLiteral("ZweiDButton")))
+    if (auto *knopf = GibElement<QToolButton>(&f, QStringLiteral("ZweiDButton")))
         knopf->setVisible(GibZweiDMenue() != nullptr);
 }
 

@@ -1,5 +1,6 @@
 #include "windows/main_window_commands.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "formula/function_object.h"
 #include "shell/confirm_dialogs.h"
@@ -36,7 +37,7 @@ namespace {
 template <typename T>
 T *Element(QWidget *fenster, const char *name)
 {
-    return fenster ? fenster->findChild<T *>(QLatin1String(name)) : nullptr;
+    return GibElement<T>(fenster, name);
 }
 
 constexpr TWerkzeugeintrag kWerkzeuge[] = {
@@ -607,12 +608,12 @@ void TForm1::ErzeugeBefehle()
     SpeedButton14 = new QToolButton(CoolBar1 ? static_cast<QWidget *>(CoolBar1) : this);
     SpeedButton14->setObjectName(QStringLiteral("SpeedButton14"));
     SpeedButton14->setText(QStringLiteral(" Datei"));
-    SpeedButton14->setGeometry(52, 2, 62, 22);  // room for the folder glyph beside the caption
+    SpeedButton14->setGeometry(48, 2, 58, 22);  // room for the folder glyph beside the caption
     connect(SpeedButton14, &QToolButton::clicked, this, [this] { SpeedButton14Click(SpeedButton14); });
     SpeedButton4 = new QToolButton(CoolBar1 ? static_cast<QWidget *>(CoolBar1) : this);
     SpeedButton4->setObjectName(QStringLiteral("SpeedButton4"));
     SpeedButton4->setText(QStringLiteral("Tabelle"));
-    SpeedButton4->setGeometry(116, 2, 56, 22);
+    SpeedButton4->setGeometry(108, 2, 52, 22);
     connect(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(SpeedButton4); });
     // Export (every module but "Fraktale") and the fractal poster (only there) share one place
     // beside the sound button; the module table shows one of them.
@@ -629,6 +630,16 @@ void TForm1::ErzeugeBefehle()
     SpeedButton18->setToolTip(QStringLiteral("Poster erstellen"));
     SpeedButton18->hide();
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(SpeedButton2); });
+    // Print, by its glyph, between the examples and "Vollbild"; there while printing is part of
+    // the program, as the menu entry "Drucken...".
+    SpeedButton1 = new QToolButton(CoolBar1 ? static_cast<QWidget *>(CoolBar1) : this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setText(QStringLiteral("Druck"));
+    SpeedButton1->setToolTip(QStringLiteral("Drucken..."));
+    SpeedButton1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    SpeedButton1->setGeometry(190, 2, 26, 22);
+    SpeedButton1->setVisible(bool(Dienste().DruckDlg_Zeige));
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(SpeedButton1); });
     connect(SpeedButton18, &QToolButton::clicked, this, [this] { SpeedButton18Click(SpeedButton18); });
 
     // The vertical-lines and areas buttons of the function panel.

@@ -12,9 +12,14 @@
 
 #include "shell/print_requests.h"
 
+#include <QRect>
 #include <QString>
 
+#include <span>
+
+class QGroupBox;
 class QMenu;
+class QToolButton;
 class QWidget;
 class TForm1;
 
@@ -85,3 +90,20 @@ void ErzeugeBefehlsknoepfe(TForm1 &f);
 QMenu *GibZweiDMenue();
 // The function panel's "2D" button shows while that menu exists.
 void PasseZweiDKnoepfeAn(TForm1 &f);
+
+// The dialog launchers of the input panels: each panel of a module (functions, data,
+// stochastics pages) has its own twins of "Editor", "Beschriftung", "Senkrechte", "Punkte",
+// "Flächen" and "2D", which open the same dialogs as the function panel's buttons.
+enum class TStarterart { Editor, Beschriftung, Senkrechte, Punkte, Flaechen, ZweiD };
+struct TDialogstarter
+{
+    const char *name;
+    TStarterart art;
+    QRect platz;
+};
+// The launcher `s` in `eltern` with its caption, hint and handler; a launcher of that name that
+// already exists in the main window (a "2D" button waiting hidden) moves there.
+QToolButton *ErzeugeDialogstarter(TForm1 &f, QWidget *eltern, const TDialogstarter &s);
+// The group " Bearbeiten " named `name` at `platz` of `seite` with the launchers `starter`.
+QGroupBox *ErzeugeBearbeitengruppe(TForm1 &f, QWidget *seite, const char *name, const QRect &platz,
+                                   std::span<const TDialogstarter> starter);

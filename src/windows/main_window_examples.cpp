@@ -41,13 +41,13 @@ void TForm1::ErzeugeBeispielknopf()
 {
     if (SpeedButton16)
         return;
-    // Between "Tabelle" and "Vollbild" in the first row of the toolbar.
+    // Between "Tabelle" and the print button in the first row of the toolbar.
     SpeedButton16 = new QToolButton(CoolBar1 ? static_cast<QWidget *>(CoolBar1) : this);
     SpeedButton16->setObjectName(QStringLiteral("SpeedButton16"));
     SpeedButton16->setText(Sprachtext(20));
     SpeedButton16->setToolTip(Sprachtext(20));
     SpeedButton16->setIcon(GibBeispielsymbol());
     SpeedButton16->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    SpeedButton16->setGeometry(174, 2, 30, 22);
+    SpeedButton16->setGeometry(162, 2, 26, 22);
     connect(SpeedButton16, &QToolButton::clicked, this, [this] { SpeedButton16Click(SpeedButton16); });
 }

@@ -3,6 +3,7 @@
 // the balloon help.
 #include "windows/main_window.h"
 
+#include "platform/control_lookup.h"
 #include "formula/function_object.h"
 #include "formula/pi_fraction_text.h"
 #include "functions/edit_colors.h"
@@ -14,6 +15,7 @@
 #include "platform/colors.h"
 #include "platform/core/number_text.h"
 #include "platform/event_hook.h"
+#include "platform/program_faults.h"
 #include "platform/status_bar.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
@@ -173,7 +175,7 @@ void TForm1::ErzeugeArtUndScharfeld()
     auto *vollbild = new QToolButton(CoolBar1);
     vollbild->setObjectName(QStringLiteral("SpeedButton5"));
     vollbild->setText(QStringLiteral("Vollbild"));
-    vollbild->setGeometry(206, 2, 74, 22); // wide enough for "Full screen"
+    vollbild->setGeometry(218, 2, 66, 22); // wide enough for "Full screen"
     connect(vollbild, &QToolButton::clicked, this, [vollbild] { StarteVollbild(vollbild); });
     connect(BlasenButton, &QToolButton::clicked, this, [this] { BlasenButtonClick(BlasenButton); });
 
@@ -276,7 +278,8 @@ void TForm1::TabSetVChange(int NewTab)
             zeile->SetzeTabsetVtabindex(NewTab);
         for (QLineEdit *edit : {EvonParameter, EbisParameter, EstepParameter, EditTAkut})
             edit->end(false);
-    } catch (...) {
+    } catch (const std::exception &e) {
+        MeldeProgrammfehler("the parameter tab", e);
     }
     verhindereaendern = false;
 }
@@ -525,7 +528,8 @@ void TForm1::TrackBar6Change(QObject *)
                 SchreibeParameterreiter(*this);
                 ErneuereFormeltabelle();
             }
-        } catch (...) {
+        } catch (const std::exception &e) {
+            MeldeProgrammfehler("the parameter slider", e);
         }
         // The row panels of the graph window's status bar name the parameter's new value.
         if (Graphik && Graphik->StatusBar1) {
@@ -649,7 +653,7 @@ void ZeigeSprechblasenzustand(TForm1 &f, bool aus)
     SetzeUnten(f.BlasenButton, aus);
     if (Graphik)
         for (const char *name : {"BlasenButton", "Blasenbutton2"})
-            SetzeUnten(Graphik->findChild<QToolButton *>(QLatin1String(name)), aus);
+            SetzeUnten(GibElement<QToolButton>(Graphik, QLatin1String(name)), aus);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // and the failure path that every reader shares.
 #include "windows/main_window.h"
 #include "platform/status_bar.h"
+#include "platform/control_lookup.h"
 
 #include "document/document_format.h"
 #include "document/document_globals.h"
@@ -48,7 +49,7 @@ using F = TForm1;
 
 const TSteuerelement<F, QToolButton> kDateiKnoepfe[] = {
     // The Reset button of the tool bar; saving and opening are menu items with short cuts.
-    {&F::SpeedButton3, "SpeedButton3", "CoolBar1", {0, 2, 50, 22}, "Reset"},
+    {&F::SpeedButton3, "SpeedButton3", "CoolBar1", {0, 2, 46, 22}, "Reset"},
     {&F::Bog2, "Bog2", "Panel1", {0, 0, 24, 20}, "R"},
     {&F::SpeedZahl, "SpeedZahl", "Panel2", {196, 32, 84, 20}, nullptr},
     {&F::Ursprungbutton, "Ursprungbutton", "Panel2", {0, 0, 24, 20}, nullptr},
@@ -133,7 +134,7 @@ void NimmSchnappschuss(TForm1 &f, TSchnappschuss art)
     // while those edits are not built).
     if (Graphik) {
         const auto titel = [](const char *name, int record) {
-            const QLineEdit *edit = Graphik->findChild<QLineEdit *>(QLatin1String(name));
+            const QLineEdit *edit = GibElement<QLineEdit>(Graphik, QLatin1String(name));
             return edit ? edit->text() : Achsenbeschriftungen[record].Text;
         };
         AllesSp.GraphikSp.Edit1Text = titel("Edit1", 1);
@@ -263,8 +264,16 @@ void TForm1::ErzeugeDateisteuerelemente()
          &F::GraphenalsMetadatei1Click},
     };
     const bool exportDa = bool(Dienste().KopierDlg_Zeige) && bool(Dienste().Graphik_Button1Click);
+    // The submenu "Kopieren..." after "Drucken..." gathers the copy entries once more.
+    auto *kopieren = new QMenu(QStringLiteral("Kopieren..."), this);
+    kopieren->menuAction()->setObjectName(QStringLiteral("Druckereinrichtung1"));
+    kopieren->menuAction()->setVisible(exportDa);
     for (const auto &p : export_punkte) {
         QAction *aktion = datei->addAction(QString::fromUtf8(p.text));
+        if (p.handler == &F::Drucken1Click)
+            datei->addMenu(kopieren);
+        else
+            kopieren->addAction(aktion);
         aktion->setObjectName(QLatin1String(p.name));
         aktion->setShortcut(p.taste);
         aktion->setShortcutContext(Qt::WidgetShortcut);
@@ -431,8 +440,14 @@ void TForm1::SpeedButton7Click(QObject *Sender)
     oeffnen3dmode = false;
 }
 
+namespace {
+// Set by a read that failed while a document opens (its reset has rebuilt the windows).
+bool LesefehlerGemeldet = false;
+} // namespace
+
 void TForm1::oeffne(const QString &filename)
 {
+    LesefehlerGemeldet = false;
     oeffnen3dmode = true;
     if (Graphik)
         Graphik->resizeoff = true;
@@ -449,10 +464,17 @@ void TForm1::oeffne(const QString &filename)
                 return;
             const int tab = f.TabSet1->currentIndex();
             if (tab == mFunktionen)
-                Rufe(Dienste().buttonsanpassen);
+                f.buttonsanpassen();
             if (Graphik)
                 Graphik->resizeoff = false;
-            // 3: the stored 3D settings into the surface chart and the 3D viewer.
+            // The module of the document is built as its tab builds it, now that the
+            // document's kind, page and type are in place (the switch of the reading ran
+            // before them, and none runs when the module stays). A failed read has reset
+            // the windows already (it leaves the document without a name of its own).
+            if (!LesefehlerGemeldet)
+                f.ZeigeModul(&f);
+            // 3: the stored 3D settings into the surface chart and the 3D viewer, after the
+            // module entry (which halts a turning view): a document saved turning turns again.
             Rufe(Dienste().uebertragePlot3dSpeicher);
             Rufe(Dienste().uebertragePlot3dSpeicher2);
             // 4: the surface of a row of kind 4 on tab 0 (the animator follows with the 3D
@@ -530,6 +552,7 @@ void TForm1::SetzeGrafiktitelOhneDatei()
 
 void TForm1::Lesefehler()
 {
+    LesefehlerGemeldet = true;
     Datei.unbenannt = true;
     SetzeGrafiktitelOhneDatei();
     // The reset of a failure path never opens the template: a damaged template must not
@@ -659,7 +682,7 @@ void TGraphik::SpeedButton15Click(QObject *)
     // The animator and the rotation buttons stop here once the 3D views have them.
     if (!Form1)
         return;
-    Rufe(Dienste().stopptimer3);
+    Form1->stopptimer3();
     resetGraphik = true;
     Form1->SpeedButton3Click(SpeedButton15);
     resetGraphik = false;

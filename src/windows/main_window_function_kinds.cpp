@@ -210,7 +210,7 @@ void TForm1::buttonsanpassen()
             Zeige(w, feld.piBereich);
         Zeige(Edit1p, feld.zweitgleichung);
         // The surface kind's colours take the row of the kind buttons.
-        for (QWidget *w : std::initializer_list<QWidget *>{ks, kb, kp, kps})
+        for (QWidget *w : std::initializer_list<QWidget *>{PanelZei, ks, kb, kp, kps})
             Zeige(w, art != faFlaeche);
         Zeige(BitBtn1p, feld.zweitgleichung);
         // The family panel only for the formula with parameters.

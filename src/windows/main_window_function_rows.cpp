@@ -10,6 +10,7 @@
 #include "functions/function_rows.h"
 #include "platform/core/number_text.h"
 #include "platform/core/numbers.h"
+#include "platform/program_faults.h"
 #include "windows/control_table.h"
 #include "windows/form_shape.h"
 #include "windows/graph_window.h"
@@ -362,7 +363,8 @@ void TForm1::ComboBox1Change(QObject *)
         Edit1->end(false);
         // Last, the axis pages of the graph window for the module.
         SetzeAchsenseiten();
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        MeldeProgrammfehler("the row choice", e);
     }
     if (Graphik)
         Graphik->resizeoff = false;

@@ -13,6 +13,7 @@ constexpr TKnopfglyphe kHauptfensterGlyphen[] = {
     // toolbar
     {"SpeedButton14", "folder", Daneben},
     {"SoundButton", "speaker"},
+    {"SpeedButton1", "printer"},
     {"SpeedButton2", "picture_export"},
     {"SpeedButton18", "picture_export"},
     // function panel

@@ -2,6 +2,7 @@
 // all its buttons, the function library menu of the term edits and the gallery button.
 #include "windows/main_window.h"
 
+#include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "formula/function_object.h"
 #include "functions/edit_colors.h"
@@ -212,18 +213,14 @@ void TForm1::ErzeugeEingabehilfen()
     SpeedButton259->setToolTip(Sprachtext(526));
     connect(SpeedButton259, &QToolButton::clicked, this,
             [this] { SpeedButton259Click(SpeedButton259); });
-    PanelFkt = new QFrame(Panel1);
-    PanelFkt->setObjectName(QStringLiteral("PanelFkt"));
-    PanelFkt->setGeometry(kTastaturplatz.adjusted(0, 0, 0, GibTastaturzeilen() * kTastenhoehe));
+    PanelFkt = NeuesElement<QFrame>(Panel1, QStringLiteral("PanelFkt"), kTastaturplatz.adjusted(0, 0, 0, GibTastaturzeilen() * kTastenhoehe));
     for (const TTaste &taste : GibTastatur()) {
-        auto *knopf = new QPushButton(QString::fromUtf8(taste.text), PanelFkt);
-        knopf->setObjectName(QString::fromLatin1(taste.name));
-        knopf->setGeometry(GibTastenplatz(taste, PanelFkt->width(), kTastenhoehe));
+        auto *knopf = NeuesElement<QPushButton>(PanelFkt, QString::fromLatin1(taste.name), GibTastenplatz(taste, PanelFkt->width(), kTastenhoehe), QString::fromUtf8(taste.text));
         knopf->setFocusPolicy(Qt::NoFocus);
         connect(knopf, &QPushButton::clicked, this, [this, knopf] { ClickButton(knopf); });
     }
-    Bsin = PanelFkt->findChild<QPushButton *>(QStringLiteral("Bsin"));
-    if (auto *omega = PanelFkt->findChild<QPushButton *>(QStringLiteral("Byvonx2Pi")))
+    Bsin = GibElement<QPushButton>(PanelFkt, QStringLiteral("Bsin"));
+    if (auto *omega = GibElement<QPushButton>(PanelFkt, QStringLiteral("Byvonx2Pi")))
         omega->installEventFilter(
             new TEreignishaken(this, QEvent::Enter, [this](QObject *ziel) { Byvonx2PiMouseEnter(ziel); }));
     Tastaturanpassen();
@@ -384,7 +381,7 @@ void TForm1::Bogaktualisieren()
         Graphik->Bog3->setText(Bog2->text());
     const TColor farbe = grad ? 0x2B39C0 : 0x138813;
     for (const char *name : kWinkelknoepfe)
-        if (auto *k = findChild<QAbstractButton *>(QString::fromLatin1(name)))
+        if (auto *k = GibElement<QAbstractButton>(this, QString::fromLatin1(name)))
             SetzeSchriftfarbe(k, farbe);
 }
 

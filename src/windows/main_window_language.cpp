@@ -55,7 +55,8 @@ QMenu *Sprachmenue(TForm1 *form, QMenu *eltern, const char *name)
 
 // The edits whose whole text is one decimal number (a percentage too) written with the other
 // language's separator take the current one, as a start in this language writes them (the stochastics values and
-// results, the defaults of the pages). Their value does not change, so no handler runs.
+// results, the defaults of the pages); so do the numbers inside the edits marked as holding
+// numbers among text (results such as "(-1,64)"). Their value does not change, so no handler runs.
 void WandleZahlenfelder()
 {
     const QChar jetzt = DecimalSeparator();
@@ -67,10 +68,15 @@ void WandleZahlenfelder()
             // The edit inside a combo box or spin box belongs to that control.
             if (qobject_cast<QComboBox *>(feld->parent()) || qobject_cast<QAbstractSpinBox *>(feld->parent()))
                 continue;
-            if (!zahl.match(feld->text()).hasMatch())
+            QString text = feld->text();
+            if (zahl.match(text).hasMatch())
+                text.replace(fremd, jetzt);
+            else if (feld->property(kZahlentext).toBool())
+                text = WandleDezimaltrenner(text, fremd, jetzt);
+            if (text == feld->text())
                 continue;
             const QSignalBlocker sperre(feld);
-            feld->setText(feld->text().replace(fremd, jetzt));
+            feld->setText(text);
         }
 }
 

@@ -3,6 +3,7 @@
 // handler. Every option handler mirrors its new state into all controls that show it, writes
 // it into the settings record and saves the record at once.
 #include "windows/main_window.h"
+#include "platform/control_lookup.h"
 
 #include "document/module_numbers.h"
 #include "platform/core/numbers.h"
@@ -41,7 +42,7 @@ namespace {
 template <typename T>
 T *Element(QWidget *fenster, const char *name)
 {
-    return fenster ? fenster->findChild<T *>(QLatin1String(name)) : nullptr;
+    return GibElement<T>(fenster, name);
 }
 
 // Sets the down state of the named buttons of a window; a change made here runs no handler.

@@ -30,7 +30,7 @@ using W = TModulWirkung;
 // Modules:                                                     0123456
 const std::vector<TModulSteuerzeile> kSteuertabelle = {
     // Main window: input panels and toolbar.
-    {"Form1", 'F', "Panel1", "+---...", W::Sichtbar},
+    {"Form1", 'F', "Panel1", "+------", W::Sichtbar},
     {"Form1", 'F', "Panel4_2", "-+-----", W::Sichtbar},
     {"Form1", 'F', "PanelStoch", "--+----", W::Sichtbar},
     {"Form1", 'F', "PanelDaten", "---+---", W::Sichtbar},
@@ -351,10 +351,10 @@ void WendeTabelleAn(const std::vector<TModulSteuerzeile> &tabelle, int spalte)
         WendeZeileAn(zeile, spalte);
 }
 
-void ErzeugeModulsteuerelemente()
+bool ErgaenzeModulsteuerelemente()
 {
     if (!Form1 || !Graphik)
-        return;
+        return false;
     const auto anzahl = [] {
         return Form1->findChildren<QObject *>().size() + Graphik->findChildren<QObject *>().size();
     };
@@ -376,8 +376,13 @@ void ErzeugeModulsteuerelemente()
             knopf->hide();
         }
     }
+    return anzahl() != vorher;
+}
+
+void ErzeugeModulsteuerelemente()
+{
     // Controls created after the labelling of the windows get their texts now.
-    if (anzahl() != vorher)
+    if (ErgaenzeModulsteuerelemente())
         Rufe(Dienste().beschriften);
 }
 

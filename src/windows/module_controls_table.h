@@ -63,8 +63,10 @@ void WendeTabelleAn(const std::vector<TModulSteuerzeile> &tabelle, int spalte);
 
 // Creates, in the main window and the graph window, the controls and menu entries the tables
 // name that do not exist yet; they start with no size and hidden. Nothing while a window is
-// missing.
+// missing. Labels the windows again when it created any.
 void ErzeugeModulsteuerelemente();
+// The same without the labelling, for a caller that labels next; whether it created any.
+bool ErgaenzeModulsteuerelemente();
 
 // Captions of the geometry tools: window, control, text entry in module 5 when it differs
 // from the plain one, whether it is set only in module 5, whether it is a menu entry.

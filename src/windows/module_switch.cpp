@@ -1,7 +1,9 @@
 // The module switch of both windows, the tab release with its reset question, the check marks
 // of the "Interaktiv" menu and the hidden "Modus" menu.
 #include "windows/module_switch.h"
+#include "windows/label_dialog.h"
 #include "windows/main_window_commands.h"
+#include "platform/control_lookup.h"
 
 #include "document/document_globals.h"
 #include "shell/confirm_dialogs.h"
@@ -14,6 +16,7 @@
 #include "shell/window_lookup.h"
 #include "windows/axis_pages.h"
 #include "windows/graph_window.h"
+#include "windows/interface_scale.h"
 #include "windows/main_window.h"
 #include "windows/module.h"
 #include "windows/module_controls_table.h"
@@ -122,13 +125,41 @@ constexpr TModusEintrag kModus[] = {
 template <typename T>
 T *Element(QWidget *fenster, const char *name)
 {
-    return fenster ? fenster->findChild<T *>(QLatin1String(name)) : nullptr;
+    return GibElement<T>(fenster, name);
 }
 
 void Zeige(QWidget *fenster, const char *name, bool sichtbar)
 {
     if (QWidget *w = Element<QWidget>(fenster, name))
         w->setVisible(sichtbar);
+}
+
+// A control that is built with its module's first use, or that not every layout has: null,
+// without a record, while it is missing.
+template <typename T>
+T *FallsGebaut(QWidget *fenster, const char *name)
+{
+    return fenster ? fenster->findChild<T *>(QLatin1String(name)) : nullptr;
+}
+
+void ZeigeFallsGebaut(QWidget *fenster, const char *name, bool sichtbar)
+{
+    if (QWidget *w = FallsGebaut<QWidget>(fenster, name))
+        w->setVisible(sichtbar);
+}
+
+bool UntenFallsGebaut(QWidget *fenster, const char *name)
+{
+    const auto *knopf = FallsGebaut<QAbstractButton>(fenster, name);
+    return knopf && knopf->isChecked();
+}
+
+void LoeseFallsGebaut(QWidget *fenster, const char *name)
+{
+    if (auto *knopf = FallsGebaut<QAbstractButton>(fenster, name)) {
+        knopf->setCheckable(true);
+        knopf->setChecked(false);
+    }
 }
 
 // The check mark of a menu entry of the main window.
@@ -155,7 +186,7 @@ void SetzeUnten(QWidget *fenster, const char *name, bool unten)
 // The selected page or tab of a tab bar, tab widget or combo box (0 while it is missing).
 int Seite(QWidget *fenster, const char *name)
 {
-    QWidget *w = Element<QWidget>(fenster, name);
+    QWidget *w = FallsGebaut<QWidget>(fenster, name);
     if (auto *tabs = qobject_cast<QTabBar *>(w))
         return std::max(tabs->currentIndex(), 0);
     if (auto *seiten = qobject_cast<QTabWidget *>(w))
@@ -250,31 +281,9 @@ int Rechts(QWidget *fenster, const char *name)
 bool Hat(QWidget *fenster, std::initializer_list<const char *> namen)
 {
     for (const char *name : namen)
-        if (!Element<QWidget>(fenster, name))
+        if (!FallsGebaut<QWidget>(fenster, name))
             return false;
     return true;
-}
-
-// The accessory row of the function panel: wide with the examples box of the "Plot" kind.
-// Each width is set only when the controls it is taken from exist.
-void SetzeZubehoerzeile(bool plot)
-{
-    QWidget *f = Form1;
-    if (plot) {
-        if (Hat(f, {"BeispielBox"}))
-            SetzeBreite(f, "GroupBox3Zub", Links(f, "BeispielBox") - 20);
-        if (Hat(f, {"SpeedButton9", "SpeedButton12"}))
-            SetzeBreite(f, "SpeedButton13", Breite(f, "SpeedButton9") + Links(f, "SpeedButton12") - Links(f, "SpeedButton13"));
-        if (Hat(f, {"SpeedButton13"}))
-            SetzeBreite(f, "PanelZub", std::max(Rechts(f, "SpeedButton13") + 1, Breite(f, "GroupBox3Zub")));
-    } else {
-        if (Hat(f, {"Panel32"}))
-            SetzeBreite(f, "SpeedButton13", Breite(f, "Panel32"));
-        if (Hat(f, {"GroupBox4"}))
-            SetzeBreite(f, "GroupBox3Zub", Breite(f, "GroupBox4"));
-        if (Hat(f, {"ZweiDButton"}))
-            SetzeBreite(f, "PanelZub", std::max(Rechts(f, "ZweiDButton") + 1, Breite(f, "GroupBox3Zub")));
-    }
 }
 
 // The figure row of the geometry panel: the space module lines up the line, ray and vector
@@ -318,15 +327,15 @@ void SetzeFunktionspanel(int modul, int art)
 {
     const bool formel = art == arFormel;
     Zeige(Form1, "PanelFkt", !formel);
-    Zeige(Form1, "PanelSchar", formel);
+    ZeigeFallsGebaut(Form1, "PanelSchar", formel);
     if (formel && modul == mFunktionen)
         if (auto *edit = Element<QLineEdit>(Form1, "Editfkt4")) {
             edit->setFocus();
             edit->end(false);
         }
     const bool plot = modul == mFunktionen && art == arPlot;
-    Zeige(Form1, "BeispielBox", plot);
-    SetzeZubehoerzeile(plot);
+    ZeigeFallsGebaut(Form1, "BeispielBox", plot);
+    OrdneZubehoerzeileAn(plot);
     Zeige(Graphik, "CheckBoxBeschriftPlot3D", plot);
     Zeige(Graphik, "EditBeschriftPlot3D", plot);
 }
@@ -342,7 +351,7 @@ void WendeUnterzustaendeAn(int modul, int art, int stochSeite)
         if (art == arPlot && Unten(Form1, "ksid4")) {
             for (const char *name : {"Plot3D1", "Panel10", "AktivBox3D"})
                 Zeige(Graphik, name, true);
-            for (const char *name : {"AktivBox", "Troupbox2"})
+            for (const char *name : {"AktivBox", "Troupbox2", "cm3", "Shape6"})
                 Zeige(Graphik, name, false);
         }
     }
@@ -430,12 +439,7 @@ void SetzeEinheiten(int modul)
         SetzeBeschriftung(einheitY, "Label1", achseY + QLatin1Char(' ') + einheit, false);
     SetzeHinweis(Graphik->TrackBar2, achseX + QLatin1Char('|') + einheit);
     SetzeHinweis(Graphik->TrackBar1, achseY + QLatin1Char('|') + einheit);
-    int stellung = 0;
-    if (GibYEinheitstellung(Graphik->faktory, stellung)) {
-        Graphik->einheitymode = false;
-        Graphik->TrackBar1->setValue(stellung);
-        Graphik->einheitymode = true;
-    }
+    Graphik->ZeigeYEinheitstellung();
 }
 
 // Status panel 0 of the main window for modules 0, 2, 3, 4, 5 and 6.
@@ -502,11 +506,11 @@ QString GibModulstatus(int modul, int art, int stochSeite, int datenSeite, int f
 void SetzeFraktalhaken()
 {
     const int typ = Seite(Form1, "TabControl1");
-    const bool ausschneiden = Unten(Graphik, "SpeedButton21");
+    const bool ausschneiden = UntenFallsGebaut(Graphik, "SpeedButton21");
     if (typ == 0) {
         if (ausschneiden)
             SetzeMenueHaken({"M1"}, true);
-        if (Unten(Graphik, "SpeedButton22"))
+        if (UntenFallsGebaut(Graphik, "SpeedButton22"))
             SetzeMenueHaken({"M2"}, true);
         if (Unten(Graphik, "SpeedButton26"))
             SetzeMenueHaken({"M3"}, true);
@@ -537,6 +541,62 @@ private:
 };
 
 } // namespace
+
+void SetzeModulbeschriftungen()
+{
+    if (!Form1 || !Form1->TabSet1 || !Graphik)
+        return;
+    SetzeGeometriebeschriftungen(Form1->TabSet1->currentIndex());
+    Form1->SetzePunktButton();
+}
+
+void OrdneZubehoerzeileAn(bool plot)
+{
+    QWidget *f = Form1;
+    auto *zeile = Element<QWidget>(f, "PanelZub");
+    auto *gruppe = Element<QGroupBox>(f, "GroupBox3Zub");
+    auto *tasten = Element<QWidget>(f, "PanelFkt");
+    if (!zeile || !gruppe || !tasten)
+        return;
+    const bool gross = Graphik && Graphik->gross;
+    // The surface examples' box is built with the first surface.
+    auto *beispiele = f->findChild<QGroupBox *>(QStringLiteral("BeispielBox"));
+    QWidget *zweiD = Element<QWidget>(f, "ZweiDButton");
+    // The row spans the key panel above it.
+    const int breite = tasten->geometry().right() + 1 - zeile->x();
+    int gruppenbreite = breite;
+    // "Beschriftung" beside the editor only while the group has the row's width (the menu item
+    // stays beside the examples).
+    if (auto *beschriftung = Element<QWidget>(f, "SpeedButton12"))
+        beschriftung->setVisible(!(plot && beispiele));
+    if (plot && beispiele) {
+        // The group as narrow as its "Editor" button and its title allow, the examples beside it
+        // to the row's end, their six buttons in two rows of three.
+        int innen = 0;
+        for (QWidget *w : gruppe->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (!w->isHidden())
+                innen = std::max(innen, w->geometry().right() + 1 + w->x());
+        const int titel = gruppe->fontMetrics().horizontalAdvance(gruppe->title()) + SkaliereLaenge(16, gross);
+        gruppenbreite = std::max(innen, titel);
+        const int luecke = SkaliereLaenge(2, gross);
+        beispiele->setGeometry(zeile->x() + gruppenbreite + luecke, zeile->y(), breite - gruppenbreite - luecke,
+                               zeile->height());
+        const int rand = SkaliereLaenge(4, gross), abstand = SkaliereLaenge(2, gross);
+        const int knopfbreite = (beispiele->width() - 2 * rand - 2 * abstand) / 3;
+        const QList<QToolButton *> knoepfe = beispiele->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly);
+        for (qsizetype k = 0; k < knoepfe.size(); ++k)
+            knoepfe[k]->setGeometry(rand + int(k % 3) * (knopfbreite + abstand), SkaliereLaenge(15 + int(k / 3) * 17, gross),
+                                    knopfbreite, SkaliereLaenge(16, gross));
+        beispiele->raise();
+    }
+    // The surface chart has no "2D" button; elsewhere it stands at the row's right end.
+    const bool mitZweiD = zweiD && !plot && GibZweiDMenue();
+    if (zweiD)
+        zweiD->setVisible(mitZweiD);
+    gruppe->resize(gruppenbreite, gruppe->height());
+    const int zeilenbreite = mitZweiD ? std::max(zweiD->geometry().right() + 1, gruppenbreite) : gruppenbreite;
+    zeile->resize(zeilenbreite, zeile->height());
+}
 
 QString GibResetFrage(int modul, bool geometrieEinfach)
 {
@@ -661,7 +721,7 @@ void TForm1::SetzeGeometrieTabs()
         TabControl5->setCurrentIndex(einfach ? 0 : 1);
     }
     if (QWidget *gruppe = Element<QWidget>(this, "GroupBox5U1"))
-        if (QWidget *vorlage = Element<QWidget>(this, modul == m3DGeometrie ? "Paneloben" : "Panelunten"))
+        if (QWidget *vorlage = FallsGebaut<QWidget>(this, modul == m3DGeometrie ? "Paneloben" : "Panelunten"))
             gruppe->setGeometry(gruppe->x(), vorlage->y(), gruppe->width(), vorlage->height());
     if (QWidget *gruppe = Element<QWidget>(this, "GroupBox5U1"))
         if (QWidget *tasten = Element<QWidget>(this, "PanelTas"))
@@ -904,7 +964,7 @@ void StelleModulpaneleEin(const TModulwechsel &w)
         f.SetzeGeometrieTabs();
         if (modul == mGeometrie)
             SetzeMenueHaken({f.TabControl5->currentIndex() == 1 ? "Geometrie1" : "Geometrie2"}, true);
-        Zeige(Graphik, "SpeedButton30", false);
+        ZeigeFallsGebaut(Graphik, "SpeedButton30", false);
     } else if (modul == mFraktale) {
         StelleFraktalmodulEin(w);
     }
@@ -969,7 +1029,8 @@ void SetzeBeschriftungsachsenseite(const TModulwechsel &w)
                              : Sprachtext(1089) + QStringLiteral(" (") + Sprachtext(1107) + QLatin1Char(')'));
     if (ohne && tabs->currentIndex() == 3) {
         tabs->setCurrentIndex(0);
-        Rufe(Dienste().BeschriftungDlg_TabControl1Change);
+        if (BeschriftungDlg)
+            BeschriftungDlg->TabControl1Change();
     }
 }
 
@@ -996,7 +1057,8 @@ void StarteRaumansichten(const TModulwechsel &w, QObject *Sender)
 // Steps 38, 39: the buttons fit the module; the space module draws.
 void PasseKnoepfeAn(const TModulwechsel &w)
 {
-    Rufe(Dienste().buttonsanpassen);
+    if (Form1)
+        Form1->buttonsanpassen();
     if (w.modul == mRaummodul) {
         Zeige(Graphik, "GroupBox12", true);
         Rufe(Dienste().ZeichneRaummodul);
@@ -1039,14 +1101,16 @@ void HalteRaumdrehungAn()
         return;
     if (auto *animator = Graphik->findChild<QTimer *>(QStringLiteral("Animator")))
         animator->stop();
-    SetzeUnten(Graphik, "Rot3DB", false);
-    SetzeUnten(Graphik, "Rot3DB2", false);
+    // The turn buttons come with the space module's tool strip.
+    LoeseFallsGebaut(Graphik, "Rot3DB");
+    LoeseFallsGebaut(Graphik, "Rot3DB2");
 }
 
 void HalteDrehungAn()
 {
     HalteRaumdrehungAn();
-    Rufe(Dienste().stopptimer3);
+    if (Form1)
+        Form1->stopptimer3();
 }
 
 void TForm1::TabSet1Click(QObject *Sender)
@@ -1085,13 +1149,10 @@ void TForm1::TabSet1Click(QObject *Sender)
     ErneuereGrafikfenster(w);
 }
 
-void TForm1::TabSet1MouseUp(QObject *Sender)
+void TForm1::ZeigeModul(QObject *Sender)
 {
     TabSet1Click(Sender);
     const int modul = TabSet1->currentIndex();
-    Einstellungen.LetztesModul = modul;
-    if (StartAbgeschlossen)
-        SpeichereEinstellung();
     if (modul == mFraktale) {
         Rufe(Dienste().TabControl1Change);
     } else if (Graphik) {
@@ -1114,6 +1175,18 @@ void TForm1::TabSet1MouseUp(QObject *Sender)
             w->update();
         QCoreApplication::processEvents();
     }
+    SetzePunktButton();
+    if (modul == mDaten && Modusnummer == mdKeiner && Graphik)
+        Zeige(Graphik, "GroupBox12", true);
+}
+
+void TForm1::TabSet1MouseUp(QObject *Sender)
+{
+    const int modul = TabSet1->currentIndex();
+    Einstellungen.LetztesModul = modul;
+    if (StartAbgeschlossen)
+        SpeichereEinstellung();
+    ZeigeModul(Sender);
     if (oldtab != modul && modul != mRaummodul && modul != mFraktale) {
         const QString frage = BestaetigungDlg ? BestaetigungDlg->Label1->text()
                                               : GibResetFrage(modul, Einstellungen.GeometrieEinfach);

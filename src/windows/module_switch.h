@@ -7,6 +7,14 @@
 #include <functional>
 #include <vector>
 
+// The captions the current module gives the geometry buttons and menu items of both windows
+// (" 3D" in the 3D geometry, the names of geometry I or II), after a labelling wrote the plain
+// ones.
+void SetzeModulbeschriftungen();
+// The accessory row of the function panel: the group " Bearbeiten " across the row with the
+// "2D" button at its end; with the examples of the "Plot" kind (`plot`) the group narrows to
+// its "Editor" button and the examples box takes the rest of the row.
+void OrdneZubehoerzeileAn(bool plot);
 // The 3D views stop turning: the animator stopped, the two rotation buttons up.
 void HalteRaumdrehungAn();
 // The 3D rotation and the family animation stop; the two rotation buttons come up.

@@ -1,5 +1,6 @@
 #include "windows/presentation_layout.h"
 
+#include "platform/control_lookup.h"
 #include "platform/glyphs.h"
 #include "platform/core/numbers.h"
 #include "shell/program_start.h"
@@ -49,7 +50,7 @@ bool RahmenknoepfeZeigen(const TGraphik &g)
 
 QToolButton *Leistenknopf(const TGraphik &g, const char *name)
 {
-    return g.CoolBar2 ? g.CoolBar2->findChild<QToolButton *>(QLatin1String(name)) : nullptr;
+    return GibElement<QToolButton>(g.CoolBar2, name);
 }
 
 void BeobachteLeistenknoepfe(TGraphik &g);
@@ -267,7 +268,7 @@ void SetzeMenueleistenschalterAktiv(bool aktiv)
 {
     if (!Form1)
         return;
-    if (auto *punkt = Form1->findChild<QAction *>(QStringLiteral("ZeigeHauptmenuleiste1")))
+    if (auto *punkt = GibElement<QAction>(Form1, QStringLiteral("ZeigeHauptmenuleiste1")))
         punkt->setEnabled(aktiv);
 }
 
@@ -280,7 +281,7 @@ void PlatziereWerkzeugfenster(TGraphik &g)
         einheitX->move(GibEinheitXPlatz(g));
     if (QWidget *einheitY = GibFormular(QStringLiteral("EinheitYDlg")))
         einheitY->move(GibEinheitYPlatz(g, einheitX ? einheitX->width() : einheitY->width()));
-    if (auto *konstrukt = g.findChild<QWidget *>(QStringLiteral("KonstruktButton")))
+    if (auto *konstrukt = GibElement<QWidget>(&g, QStringLiteral("KonstruktButton")))
         for (const char *name : {"VierecksbaukastenDlg", "DreiecksbaukastenDlg"})
             if (QWidget *kit = GibFormular(QLatin1String(name)))
                 kit->move(konstrukt->mapToGlobal(QPoint(konstrukt->width(), 0)));
@@ -295,7 +296,7 @@ void ZeichneFraktalvorschau(TGraphik &g)
     if (AktuellesModul() != mFraktale || !Form1)
         return;
     // With the mouse mode "Julia Konstante" the preview shows the Julia set of the constant.
-    auto *julia = g.findChild<QToolButton *>(QStringLiteral("SpeedButton26"));
+    auto *julia = GibElement<QToolButton>(&g, QStringLiteral("SpeedButton26"));
     if (julia && julia->isChecked()) {
         Rufe(Dienste().ZeichneJuliaVorschau);
         return;
@@ -365,7 +366,7 @@ void PlatziereLjapDlg(bool praesentation)
     if (!dlg || !dlg->isVisible() || !Graphik || !Form1)
         return;
     QWidget *anker = praesentation ? Graphik->findChild<QWidget *>(QStringLiteral("Panel12"))
-                                   : Form1->findChild<QWidget *>(QStringLiteral("GroupBox7"));
+                                   : GibElement<QWidget>(Form1, QStringLiteral("GroupBox7"));
     if (!anker)
         return;
     dlg->hide();
@@ -476,7 +477,8 @@ void StartePraesentation(bool randlos)
     TGraphik &g = *Graphik;
     g.resizeoff = true;
     g.resetmode3D2 = true;
-    Rufe(Dienste().stopptimer3);
+    if (Form1)
+        Form1->stopptimer3();
     g.windows7scharf = false;
     MerkeDockgroesse(g);
     // A window that keeps its frame is maximised as it stands: hidden and shown again, the
@@ -488,7 +490,7 @@ void StartePraesentation(bool randlos)
     g.showMaximized();
     if (g.InteraktivBox)
         g.InteraktivBox->setChecked(true);
-    const auto *werteTabelle = Form1->findChild<QAction *>(QStringLiteral("Wertetabelle1"));
+    const auto *werteTabelle = GibElement<QAction>(Form1, QStringLiteral("Wertetabelle1"));
     Form1->wertetab = werteTabelle && werteTabelle->isChecked();
     WendePraesentationslayoutAn(g);
     g.resizeoff = false;
@@ -551,7 +553,7 @@ void BeendePraesentation()
 void StarteVollbild(QObject *Sender)
 {
     const bool randlos = Form1 && Sender
-                         && Sender == Form1->findChild<QObject *>(QStringLiteral("SpeedButton5"));
+                         && Sender == GibElement<QObject>(Form1, QStringLiteral("SpeedButton5"));
     StartePraesentation(randlos);
 }
 
@@ -671,7 +673,7 @@ constexpr char kMenuehoehe[] = "schulmatheMenueleistenhoehe";
 
 QAction *Menuepunkt(const char *name)
 {
-    return Form1 ? Form1->findChild<QAction *>(QLatin1String(name)) : nullptr;
+    return GibElement<QAction>(Form1, name);
 }
 
 // Step 4 of the switch: the graph window and the fractal preview follow the main window.

@@ -4,6 +4,7 @@
 // are typed services (shell/services.h) that each module installs; a missing one is skipped.
 #include "windows/main_window.h"
 #include "platform/status_bar.h"
+#include "platform/control_lookup.h"
 
 #include "axes/axis_records.h"
 #include "document/document_globals.h"
@@ -11,6 +12,7 @@
 #include "formula/function_object.h"
 #include "formula/pi_fraction_text.h"
 #include "functions/edit_colors.h"
+#include "functions/function_rows.h"
 #include "platform/core/number_text.h"
 #include "platform/core/numbers.h"
 #include "shell/program_start.h"
@@ -25,6 +27,8 @@
 #include "windows/form_shape.h"
 #include "windows/graph_window.h"
 #include "windows/module_controls_table.h"
+#include "windows/paint_box.h"
+#include "platform/plot3d.h"
 #include "windows/label_dialog.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
@@ -98,7 +102,8 @@ void Datenseite(TForm1 &f, const TReset &r)
 void BewegungAus(TForm1 &f, const TReset &)
 {
     // The animator and the rotation buttons stop here once the 3D views have them.
-    Rufe(Dienste().stopptimer3);
+    if (Form1)
+        Form1->stopptimer3();
     Datei.filename.clear();
     if (Graphik)
         Graphik->resizeoff = true;
@@ -111,7 +116,8 @@ void BewegungAus(TForm1 &f, const TReset &)
     f.Bog2->setChecked(false);
     if (Graphik)
         Graphik->Bog3->setChecked(false);
-    Rufe(Dienste().Bogaktualisieren);
+    if (Form1)
+        Form1->Bogaktualisieren();
 }
 
 // 3: logarithmic axes off.
@@ -164,16 +170,16 @@ void Werkzeugleisten(TForm1 &f, const TReset &r)
     for (const char *name : kLogZweiDMenuepunkte)
         for (QAction *punkt : g.findChildren<QAction *>(QLatin1String(name)))
             punkt->setVisible(true);
-    if (auto *objekte = g.findChild<QAbstractButton *>(QStringLiteral("SpeedButton37"))) {
+    if (auto *objekte = GibElement<QAbstractButton>(&g, QStringLiteral("SpeedButton37"))) {
         objekte->setText(Sprachtext(1208));
         SetzeHinweisText(objekte, Sprachtext(1208) + QLatin1Char('|') + Sprachtext(1209));
     }
     for (QToolButton *b : {g.SpeedButton38, g.SpeedButton39, g.SpeedButton40})
         b->hide();
-    if (QWidget *box = g.findChild<QWidget *>(QStringLiteral("But2c")))
+    if (QWidget *box = GibElement<QWidget>(&g, QStringLiteral("But2c")))
         box->setVisible(r.tab == m3DGeometrie);
     for (QWidget *fenster : {static_cast<QWidget *>(&f), static_cast<QWidget *>(&g)})
-        if (QWidget *negativ = fenster->findChild<QWidget *>(QStringLiteral("CBnegativ")))
+        if (QWidget *negativ = GibElement<QWidget>(fenster, QStringLiteral("CBnegativ")))
             negativ->hide();
     if (f.SpeedZahl)
         f.SpeedZahl->show();
@@ -233,9 +239,9 @@ void SetzeOptionsleiste(TForm1 &f, const TReset &r)
                          && ((r.tab == mFunktionen && f.TabControl3->currentIndex() == 3)
                              || (r.tab == mStochastik && f.PageControlStochU1->currentIndex() >= 2)
                              || r.tab == mDaten || r.tab == mGeometrie || r.tab == m3DGeometrie);
-    if (QWidget *ep = Graphik->findChild<QWidget *>(QStringLiteral("EP")))
+    if (QWidget *ep = GibElement<QWidget>(Graphik, QStringLiteral("EP")))
         ep->setVisible(!mitText);
-    if (QWidget *ep2 = Graphik->findChild<QWidget *>(QStringLiteral("EP2")))
+    if (QWidget *ep2 = GibElement<QWidget>(Graphik, QStringLiteral("EP2")))
         ep2->setVisible(mitText);
 }
 
@@ -452,7 +458,7 @@ void Zeichenbereich(TForm1 &f, const TReset &r)
     SetzeZurueckAchsentitel(Dokument, r.tab, f.PageControlStochU1->currentIndex());
     const char *const titeledits[] = {"Edit1", "Edit2"};
     for (int i = 0; i < 2; ++i)
-        if (auto *edit = g.findChild<QLineEdit *>(QLatin1String(titeledits[i])))
+        if (auto *edit = GibElement<QLineEdit>(&g, QLatin1String(titeledits[i])))
             edit->setText(Achsenbeschriftungen[i + 1].Text);
     g.linemode = r.tab == mGeometrie && Einstellungen.GeometrieEinfach ? QStringLiteral("0b")
                                                                         : QStringLiteral("1b");
@@ -605,7 +611,9 @@ void Geometrie(TForm1 &, const TReset &)
 // 21: caption dialog, fractal defaults, geometry dialogs and the function kind.
 void Dialoge(TForm1 &f, const TReset &r)
 {
-    if (!Rufe(Dienste().BeschriftungDlg_SpeedButton100Click)) {
+    if (BeschriftungDlg) {
+        BeschriftungDlg->SpeedButton100Click();
+    } else {
         // Until the label dialog exists, its reset of the records runs here.
         SetzeAchsenRecordsZurueck(false);
         SetzeZurueckFreieBeschriftungen(Dokument, Graphik ? Graphik->v1 : 7, WineModus);
@@ -682,7 +690,14 @@ void Abschluss(TForm1 &f, const TReset &r)
             w->close();
     f.oeffnenmodus = false;
     f.ComboBox3->setCurrentIndex(0);
-    Rufe(Dienste().buttonsanpassen);
+    if (Form1)
+        Form1->buttonsanpassen();
+    // The kind buttons show the row's kind now, without the kind switch: a row that is no
+    // surface is drawn in place of the 3D chart an earlier surface left shown.
+    if (Graphik && r.tab == mFunktionen && GibFunktionsart(Funktionsnummer) != faFlaeche) {
+        Graphik->Plot3D1->hide();
+        Graphik->PaintBox1->show();
+    }
     if (Graphik) {
         // The rectangle tools up and hidden; the axis pages on the modules that have axes.
         for (QToolButton *b : {Graphik->Rechteck1, Graphik->Rechteck2}) {

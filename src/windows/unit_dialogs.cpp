@@ -3,6 +3,7 @@
 #include "axes/axis_panels.h"
 #include "document/document_globals.h"
 #include "functions/edit_colors.h"
+#include "platform/control_kit.h"
 #include "platform/core/numbers.h"
 #include "shell/shell_routines.h"
 #include "windows/graph_window.h"
@@ -30,17 +31,11 @@ TEinheitDlg::TEinheitDlg(const char *name, QWidget *parent)
 {
     setObjectName(QString::fromLatin1(name));
     setFixedSize(290, 92);
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(8, 6, 220, 16);
-    Edit = new QLineEdit(this);
-    Edit->setObjectName(QStringLiteral("Edit"));
-    Edit->setGeometry(8, 24, 100, 22);
+    Label1 = NeuesElement<QLabel>(this, QStringLiteral("Label1"), QRect(8, 6, 220, 16));
+    Edit = NeuesElement<QLineEdit>(this, QStringLiteral("Edit"), QRect(8, 24, 100, 22));
     Edit->setToolTip(QString::fromUtf8(kHinweis));
     Edit->installEventFilter(this);
-    Label2 = new QLabel(QStringLiteral("(auch Pi, Pi/2, Pi/3, Pi/4)"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(114, 27, 170, 16);
+    Label2 = NeuesElement<QLabel>(this, QStringLiteral("Label2"), QRect(114, 27, 170, 16), QStringLiteral("(auch Pi, Pi/2, Pi/3, Pi/4)"));
     OKBtn = new QPushButton(QStringLiteral("Schließen"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     OKBtn->setDefault(true);
@@ -70,9 +65,7 @@ TEinheitXDlg::TEinheitXDlg(QWidget *parent) : TEinheitDlg("EinheitXDlg", parent)
     EinheitXDlg = this;
     setWindowTitle(QStringLiteral("Einheit der x-Achse"));
     Label1->setText(QStringLiteral("Einheit der x-Achse je 1 cm:"));
-    CheckBoxx = new QCheckBox(QStringLiteral("2 Dezimale (Währung)"), this);
-    CheckBoxx->setObjectName(QStringLiteral("CheckBoxx"));
-    CheckBoxx->setGeometry(8, 54, 220, 18);
+    CheckBoxx = NeuesElement<QCheckBox>(this, QStringLiteral("CheckBoxx"), QRect(8, 54, 220, 18), QStringLiteral("2 Dezimale (Währung)"));
     connect(CheckBoxx, &QCheckBox::clicked, this, [this] { CheckBoxxClick(CheckBoxx); });
 }
 
@@ -122,9 +115,7 @@ TEinheitYDlg::TEinheitYDlg(QWidget *parent) : TEinheitDlg("EinheitYDlg", parent)
     EinheitYDlg = this;
     setWindowTitle(QStringLiteral("Einheit der y-Achse"));
     Label1->setText(QStringLiteral("Einheit der y-Achse je 1cm:"));
-    CheckBoxy = new QCheckBox(QStringLiteral("2 Dezimale (Währung)"), this);
-    CheckBoxy->setObjectName(QStringLiteral("CheckBoxy"));
-    CheckBoxy->setGeometry(8, 54, 220, 18);
+    CheckBoxy = NeuesElement<QCheckBox>(this, QStringLiteral("CheckBoxy"), QRect(8, 54, 220, 18), QStringLiteral("2 Dezimale (Währung)"));
     connect(CheckBoxy, &QCheckBox::clicked, this, [this] { CheckBoxyClick(CheckBoxy); });
     const QSignalBlocker stumm(Edit);
     Edit->setText(QStringLiteral("1"));

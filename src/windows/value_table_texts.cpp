@@ -1,5 +1,6 @@
 #include "windows/value_table_texts.h"
 
+#include "platform/control_lookup.h"
 #include "shell/program_start.h"
 
 #include <QLineEdit>
@@ -9,7 +10,7 @@ namespace {
 QLineEdit *GibWertetabellenEdit(const char *name)
 {
     QWidget *wertetabelle = GibFormular(QStringLiteral("Form2"));
-    return wertetabelle ? wertetabelle->findChild<QLineEdit *>(QLatin1String(name)) : nullptr;
+    return GibElement<QLineEdit>(wertetabelle, name);
 }
 
 } // namespace

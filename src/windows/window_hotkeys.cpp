@@ -3,6 +3,7 @@
 // virtual-key code, and in the graph window moves a keyboard cursor over the drawing.
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
+#include "platform/control_lookup.h"
 
 #include "shell/program_start.h"
 #include "shell/services.h"
@@ -125,7 +126,7 @@ void WaehleHauptseite(int modul, int seite)
     const TSeitensteuerung *s = GibSeitensteuerung(modul);
     if (!s || seite < 0)
         return;
-    QObject *element = Form1->findChild<QObject *>(QLatin1String(s->haupt));
+    QObject *element = GibElement<QObject>(Form1, QLatin1String(s->haupt));
     const bool dienst = s->handler && Dienste().*(s->handler);
     SetzeSeite(element, seite, dienst);
     if (dienst)
@@ -140,7 +141,7 @@ void WaehleModul(TTastenfenster fenster, const TTastenaktion &a)
         // The graph window's page control shows the page; its handler hands the index to the
         // main window's control.
         if (const TSeitensteuerung *s = GibSeitensteuerung(a.modul))
-            SetzeSeite(Graphik->findChild<QObject *>(QLatin1String(s->grafik)), a.seite, true);
+            SetzeSeite(GibElement<QObject>(Graphik, QLatin1String(s->grafik)), a.seite, true);
     }
     WaehleHauptseite(a.modul, a.seite);
 }
@@ -187,10 +188,12 @@ bool TForm1::FuehreTastenaktionAus(bool grafikfenster, const TTastenaktion &a, Q
         break;
     case TTastenbefehl::Ton:
         // Played whatever the sound option says.
+        if (!Graphik)
+            break;
         if (Edit1->palette().color(QPalette::Base) == kGueltig)
-            Rufe(Dienste().Graphik_Tonyes);
+            Graphik->Tonyes();
         else
-            Rufe(Dienste().Graphik_Tonno);
+            Graphik->Tonno();
         break;
     case TTastenbefehl::Neu:
         if (Graphik)
@@ -236,9 +239,9 @@ bool TForm1::FuehreTastenaktionAus(bool grafikfenster, const TTastenaktion &a, Q
         bool gewechselt = false;
         if (grafikfenster && Graphik->isMaximized()) {
             gewechselt = Rufe(Dienste().Graphik_SpeedButton5Click,
-                              Graphik->findChild<QObject *>(QStringLiteral("SpeedButton5")));
+                              GibElement<QObject>(Graphik, QStringLiteral("SpeedButton5")));
         } else {
-            gewechselt = Rufe(Dienste().SpeedButton5Click, findChild<QObject *>(QStringLiteral("SpeedButton5")));
+            gewechselt = Rufe(Dienste().SpeedButton5Click, GibElement<QObject>(this, QStringLiteral("SpeedButton5")));
             if (gewechselt && grafikfenster)
                 Warte(2000);
         }
@@ -312,7 +315,7 @@ bool TGraphik::TastenzeigerBewegen(int &Key, TUmschaltung Shift, const QRect &fl
     };
     auto fokus = [this] {
         if (Modusnummer != mdBeschriftung)
-            Fokussiere(findChild<QWidget *>(QStringLiteral("CursorBar")));
+            Fokussiere(GibElement<QWidget>(this, QStringLiteral("CursorBar")));
     };
     const int L = flaeche.left(), T = flaeche.top();
     const int R = L + flaeche.width(), B = T + flaeche.height();

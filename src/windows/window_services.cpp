@@ -34,12 +34,4 @@ void InstalliereFensterdienste()
         if (Graphik)
             Graphik->Statusanzeige();
     };
-    Dienste().Graphik_Tonyes = [] {
-        if (Graphik)
-            Graphik->Tonyes();
-    };
-    Dienste().Graphik_Tonno = [] {
-        if (Graphik)
-            Graphik->Tonno();
-    };
 }

@@ -22,6 +22,8 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+#include <optional>
+
 namespace {
 
 // What the controls of a window show: every visible named line edit, check box, radio and
@@ -181,14 +183,6 @@ protected:
     {
         EXPECT_EQ(Form1->TabSet1->currentIndex(), modul) << wo;
         const QStringList anders = Unterschiede(erwartet.steuer, ist.steuer);
-        // Still open: the test page of the stochastics leaves the y unit slider at 1 beside a
-        // scale of another position; a start shows the slider of the scale (and the beta
-        // result edits), the file menu the stored slider. Reported when it agrees.
-        const bool offen = modul == mStochastik && wo.find("file menu") == std::string::npos;
-        if (offen) {
-            EXPECT_FALSE(anders.isEmpty()) << wo << ": agrees now, take it off the open list";
-            return;
-        }
         EXPECT_TRUE(anders.isEmpty()) << wo << ":\n" << anders.join(QLatin1Char('\n')).toStdString();
         EXPECT_LT(Abweichung(erwartet.bild, ist.bild), 0.002) << wo;
         EXPECT_EQ(erwartet.bytes.size(), ist.bytes.size()) << wo;
@@ -264,10 +258,6 @@ TEST_F(Dokumentwege, ADocumentOpenedAfterAnotherIsAsOpenedAlone)
         dateien.push_back(Pfad(QStringLiteral("modul%1.kv12").arg(b.modul)));
         ASSERT_FALSE(Speichere(QStringLiteral("modul%1").arg(b.modul)).isEmpty()) << b.name;
     }
-    // Still open: in these modules the graph window keeps some panels of the module before
-    // (the stochastics page's tree and axis controls, the function row's kind buttons) beside
-    // the document's; the bytes and the picture agree. Reported when all controls agree.
-    const std::vector<int> steuerOffen = {mStochastik, mGeometrie, m3DGeometrie, mFraktale};
     const std::vector<TModulbeispiel> &beispiele = Modulbeispiele();
     for (std::size_t nb = 0; nb < beispiele.size(); ++nb) {
         modul = beispiele[nb].modul;
@@ -276,8 +266,6 @@ TEST_F(Dokumentwege, ADocumentOpenedAfterAnotherIsAsOpenedAlone)
         Starte();
         Oeffne(dateien[nb]);
         const TStand allein = Stand(modul, QStringLiteral("allein"));
-        const bool offen = std::find(steuerOffen.begin(), steuerOffen.end(), modul) != steuerOffen.end();
-        bool steuerAnders = false;
         for (std::size_t na = 0; na < beispiele.size(); ++na) {
             if (na == nb)
                 continue;
@@ -289,14 +277,36 @@ TEST_F(Dokumentwege, ADocumentOpenedAfterAnotherIsAsOpenedAlone)
             EXPECT_LT(Abweichung(allein.bild, danach.bild), 0.002) << wo;
             EXPECT_TRUE(danach.bytes == allein.bytes) << wo << ": " << Stelle(allein.bytes, danach.bytes);
             const QStringList anders = Unterschiede(allein.steuer, danach.steuer);
-            steuerAnders = steuerAnders || !anders.isEmpty();
-            if (!offen)
-                EXPECT_TRUE(anders.isEmpty()) << wo << ":\n" << anders.join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(anders.isEmpty()) << wo << ":\n" << anders.join(QLatin1Char('\n')).toStdString();
         }
-        if (offen)
-            EXPECT_TRUE(steuerAnders) << beispiele[nb].name << ": the controls agree now, take it off the open list";
     }
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'\n').toStdString();
+}
+
+// A click on a module's tab shows the same controls in both windows whatever module was shown
+// before.
+TEST_F(Dokumentwege, AModuleTabShowsTheSameControlsAfterEveryOtherModule)
+{
+    Starte();
+    for (int b = 0; b < ModulAnzahl; ++b) {
+        std::optional<QStringList> erst;
+        int erstVon = -1;
+        for (int a = 0; a < ModulAnzahl; ++a) {
+            if (a == b)
+                continue;
+            Klicke(a);
+            Klicke(b);
+            const QStringList steuer = Steuerzustand(Form1) + Steuerzustand(Graphik);
+            if (!erst) {
+                erst = steuer;
+                erstVon = a;
+                continue;
+            }
+            const QStringList anders = Unterschiede(*erst, steuer);
+            EXPECT_TRUE(anders.isEmpty()) << "module " << b << " after " << a << " / after " << erstVon << ":\n"
+                                          << anders.join(QLatin1Char('\n')).toStdString();
+        }
+    }
 }
 
 // A fractal example started from another module right after the start (the fractal panels
@@ -508,6 +518,32 @@ TEST_F(Dokumentwege, ResetLooksLikeAFirstStart)
     EXPECT_TRUE(anders.isEmpty()) << anders.size() << " differences:\n" << anders.join(u'\n').toStdString();
 }
 
+// The first Reset in the 3D geometry builds the surface strip, which labels both windows
+// again: the buttons keep the captions the module gives them (" 3D").
+TEST_F(Dokumentwege, TheThreeDGeometryKeepsItsCaptionsThroughAReset)
+{
+    Starte();
+    const auto frage = StelleResetFrage;
+    StelleResetFrage = [](const QString &) { return ModalNein; };
+    Klicke(m3DGeometrie);
+    const auto beschriftungen = [] {
+        QStringList texte;
+        for (QWidget *fenster : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik)})
+            for (QAbstractButton *knopf : fenster->findChildren<QAbstractButton *>())
+                if (knopf->isVisibleTo(fenster) && !knopf->objectName().isEmpty())
+                    texte << knopf->objectName() + QStringLiteral(": ") + knopf->text();
+        texte.sort();
+        return texte;
+    };
+    const QStringList vorher = beschriftungen();
+    ASSERT_TRUE(vorher.join(u'\n').contains(QStringLiteral(" 3D")));
+    Form1->SpeedButton3Click(Form1->SpeedButton3);
+    Laufe();
+    EXPECT_TRUE(beschriftungen() == vorher) << Unterschiede(vorher, beschriftungen()).join(u'\n').toStdString();
+    Klicke(mFunktionen);
+    StelleResetFrage = frage;
+}
+
 } // namespace
 
 namespace {
@@ -574,6 +610,10 @@ QStringList Dokumentunterschiede(const TDokument &a, const TDokument &b)
                                   std::pair{"Plot3dSpeicher2", &TDokument::Plot3dSpeicher2}})
         if (!(a.*p == b.*p))
             anders << QLatin1String(name) + QStringLiteral(" (") + Feldunterschiede(a.*p, b.*p, layouts::TPlot3DSpeicher) + QLatin1Char(')');
+    for (int i = a.Figuren3D.low; i < a.Figuren3D.low + a.Figuren3D.count; ++i)
+        for (int j = a.Figuren3D[i].low; j < a.Figuren3D[i].low + a.Figuren3D[i].count; ++j)
+            if (!(a.Figuren3D[i][j] == b.Figuren3D[i][j]))
+                anders << QStringLiteral("Figuren3D[%1][%2] (").arg(i).arg(j) + Feldunterschiede(a.Figuren3D[i][j], b.Figuren3D[i][j], layouts::TFigur3D) + QLatin1Char(')');
     for (int i = a.BerDaten.low; i < a.BerDaten.low + a.BerDaten.count; ++i)
         if (!(a.BerDaten[i] == b.BerDaten[i]))
             anders << QStringLiteral("BerDaten[%1] (").arg(i) + Feldunterschiede(a.BerDaten[i], b.BerDaten[i], layouts::TBerDatenRecord) + QLatin1Char(')');
@@ -592,10 +632,10 @@ QStringList Dokumentunterschiede(const TDokument &a, const TDokument &b)
 // views agree field by field.
 TEST_F(Dokumentwege, ResetGivesTheDocumentOfAFirstStart)
 {
-    // Still open: the slots of the 3D surface and body assistants, which the Reset empties
-    // through the assistants and the start leaves to their first use (emptying them at start
-    // lays their panels out before the scale is known). Reported when they agree.
-    const QStringList offen = {QStringLiteral("Figuren3D")};
+    // Still open: a Reset after the first leaves the planar dialog on another surface slot
+    // (85), whose edges take the kind of the shown figure (Art 0 for 13) while a start leaves
+    // that blank slot's edges as vectors. Reported when they agree.
+    bool erster = true;
     Starte();
     Speichere(QStringLiteral("start"));
     const auto startdokument = std::make_unique<TDokument>(Dokument);
@@ -618,12 +658,11 @@ TEST_F(Dokumentwege, ResetGivesTheDocumentOfAFirstStart)
         Laufe();
         Speichere(QStringLiteral("reset"));
         QStringList anders, bekannt;
-        for (const QString &item : Dokumentunterschiede(*startdokument, Dokument)) {
-            const QString name = item.section(u' ', 0, 0);
-            (offen.contains(name) ? bekannt : anders) << item;
-        }
+        for (const QString &item : Dokumentunterschiede(*startdokument, Dokument))
+            (erster || !item.startsWith(QLatin1String("Figuren3D")) ? anders : bekannt) << item;
         EXPECT_TRUE(anders.isEmpty()) << "after " << wo << ":\n" << anders.join(u'\n').toStdString();
-        EXPECT_FALSE(bekannt.isEmpty()) << "after " << wo << ": every item agrees now, empty the open list";
+        EXPECT_TRUE(erster || !bekannt.isEmpty()) << "after " << wo << ": every item agrees now, take off the open item";
+        erster = false;
     }
 }
 

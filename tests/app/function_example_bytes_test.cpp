@@ -2,13 +2,42 @@
 // bytes.
 #include "round_trip_fixture.h"
 
+#include <QAbstractButton>
+#include <QTimer>
+
 namespace {
 
 using Funktionsbeispielbytes = Rundreise;
 
 TEST_F(Funktionsbeispielbytes, FunctionExamples)
 {
-    PruefeShow("functions", 142, [](int n) { Rufe(Beispielshows().Funktionen.at(std::size_t(n)), nullptr); });
+    // 127 and 129 set a y factor together with a bar position that is not the factor's; the
+    // opened document shows the bar at the factor's position.
+    PruefeShow("functions", 142, [](int n) { Rufe(Beispielshows().Funktionen.at(std::size_t(n)), nullptr); },
+               {127, 129});
+}
+
+} // namespace
+
+namespace {
+
+// A function surface saved while it turns turns again once its document is opened: the module
+// entry of the opening halts every turning view, the stored settings then set it going.
+TEST_F(Funktionsbeispielbytes, TurningSurfaceTurnsAgainAfterOpening)
+{
+    Form1->AntwortJa = true;
+    Rufe(Beispielshows().Funktionen.at(96), nullptr);
+    Laufe();
+    ASSERT_TRUE(Plot3dSpeicher.Rot3DBdown);
+    ASSERT_FALSE(Speichere(QStringLiteral("drehend")).isEmpty());
+    HalteDrehungAn();
+    Oeffne(Pfad(QStringLiteral("drehend.kv12")));
+    const auto *rotieren = Graphik->findChild<QAbstractButton *>(QStringLiteral("Rot3DB"));
+    ASSERT_NE(rotieren, nullptr);
+    EXPECT_TRUE(rotieren->isChecked());
+    EXPECT_TRUE(Plot3dSpeicher.Rot3DBdown);
+    EXPECT_TRUE(Graphik->Animator->isActive());
+    HalteDrehungAn();
 }
 
 } // namespace

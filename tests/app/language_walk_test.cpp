@@ -6,6 +6,7 @@
 #include "document/document_globals.h"
 #include "formula/function_object.h"
 #include "platform/core/numbers.h"
+#include "platform/control_lookup.h"
 #include "platform/fonts.h"
 #include "shell/confirm_dialogs.h"
 #include "document/module_numbers.h"
@@ -49,6 +50,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabBar>
@@ -305,6 +307,7 @@ protected:
         Einstellungen = TEinstellungen();
         WaehleSprache(0);
         Modusnummer = 1;
+        LoescheFehlgriffe();
         // As the program starts: every form in order, the last one completes the start (German,
         // without a settings file).
         ErzeugeFormulare({});
@@ -597,18 +600,27 @@ TEST_F(Sprachgang, QtDialogsAndShortcutTextsFollowTheSwitch)
 }
 
 // The shown edits of both windows and the stochastics settings that hold a number (or a
-// percentage) written with `fremd` as its decimal separator.
+// percentage) written with `fremd` as its decimal separator, and the shown result edits that
+// hold such a number among text (outside the braces of a set, whose commas part elements).
 QStringList ZahlenMitFremdemTrenner(QChar fremd)
 {
-    const QRegularExpression zahl(QStringLiteral("^-?\\d+") + QRegularExpression::escape(QString(fremd))
-                                  + QStringLiteral("\\d+( %)?$"));
+    const QString trenner = QRegularExpression::escape(QString(fremd));
+    const QRegularExpression zahl(QStringLiteral("^-?\\d+") + trenner + QStringLiteral("\\d+( %)?$"));
+    const QRegularExpression inText(QStringLiteral("\\d") + trenner + QStringLiteral("\\d"));
+    const QRegularExpression menge(QStringLiteral("\\{[^}]*\\}"));
+    const auto fremdeZahl = [&](const QLineEdit *e) {
+        const QString text = e->text().trimmed();
+        if (zahl.match(text).hasMatch())
+            return true;
+        return e->isReadOnly() && QString(text).remove(menge).contains(inText);
+    };
     QStringList funde;
     for (QWidget *fenster : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik),
                              GibFormular(QStringLiteral("Stochdlg"))}) {
         if (!fenster)
             continue;
         for (QLineEdit *e : fenster->findChildren<QLineEdit *>())
-            if (e->window() == fenster && e->isVisibleTo(fenster) && zahl.match(e->text().trimmed()).hasMatch())
+            if (e->window() == fenster && e->isVisibleTo(fenster) && fremdeZahl(e))
                 funde << fenster->objectName() + QLatin1Char('.') + e->objectName() + QStringLiteral(": ") + e->text();
     }
     return funde;
@@ -639,6 +651,37 @@ TEST_F(Sprachgang, TheSwitchKeepsTheStochasticsPageAndRewritesItsNumbers)
         const QStringList deutsch = ZahlenMitFremdemTrenner(QLatin1Char('.'));
         EXPECT_TRUE(deutsch.isEmpty()) << "page " << seite << ":\n" << deutsch.join(QLatin1Char('\n')).toStdString();
     }
+}
+
+// A result that holds a number among text, the critical factor "(-0,25)" of a left-tailed
+// approximated test at a level above 50 %, takes the new separator in its number; the regions,
+// whose braces part their elements by commas, stay as they are.
+TEST_F(Sprachgang, AResultWithTextTakesTheSeparatorInItsNumberOnly)
+{
+    Modul(mStochastik);
+    WaehleStochastikseite(4, nullptr);
+    auto *verfahren = Form1->PanelStoch->findChild<QTabBar *>(QStringLiteral("TabSet6"));
+    auto *links = Form1->PanelStoch->findChild<QRadioButton *>(QStringLiteral("RadioButton4"));
+    auto *niveau = Form1->PanelStoch->findChild<QLineEdit *>(QStringLiteral("Edit64"));
+    auto *faktor = Form1->PanelStoch->findChild<QLineEdit *>(QStringLiteral("Edit65"));
+    auto *bereich = Form1->PanelStoch->findChild<QLineEdit *>(QStringLiteral("Edit93"));
+    ASSERT_TRUE(verfahren && links && niveau && faktor && bereich);
+    // The page's starting example (n = 50, p = 0,6), tested with the normal approximation.
+    Rufe(Dienste().SetzeZurueckVerteilungsseiten);
+    verfahren->setCurrentIndex(1);
+    links->click();
+    niveau->setText(QStringLiteral("60"));
+    ASSERT_TRUE(faktor->text().startsWith(QStringLiteral("(-0,"))) << faktor->text().toStdString();
+    const QString deutsch = faktor->text();
+    const QString menge = bereich->text();
+    ASSERT_TRUE(menge.contains(QLatin1Char('{'))) << menge.toStdString();
+
+    Form1->english1Click(Form1);
+    EXPECT_EQ(faktor->text(), QString(deutsch).replace(QLatin1Char(','), QLatin1Char('.')));
+    EXPECT_EQ(bereich->text(), menge);
+    Form1->deutsch1Click(Form1);
+    EXPECT_EQ(faktor->text(), deutsch);
+    EXPECT_EQ(bereich->text(), menge);
 }
 
 // The graph window's log page stays as it is through a switch: the labels do not bring the grid
@@ -693,3 +736,23 @@ TEST_F(Sprachgang, TheGeometryPanelsLabelButtonTakesItsOwnItem)
 }
 
 } // namespace
+
+// Every control that the program looks up by name while it starts and while a user walks every
+// module, page, window and menu exists: a renamed control fails here instead of leaving its
+// caller silently without effect.
+TEST_F(Sprachgang, EveryControlLookedUpByNameExists)
+{
+    Gang([](QWidget *, const QString &) {});
+    EXPECT_TRUE(Fehlgriffe().isEmpty()) << Fehlgriffe().join(QLatin1Char('\n')).toStdString();
+
+    // A control renamed: the lookup that needs it is recorded.
+    LoescheFehlgriffe();
+    QWidget *reiter = Form1->Panel4->findChild<QWidget *>(QStringLiteral("TabControl1"));
+    ASSERT_TRUE(reiter);
+    reiter->setObjectName(QStringLiteral("TabControl1x"));
+    Modul(mFraktale);
+    reiter->setObjectName(QStringLiteral("TabControl1"));
+    Modul(mFunktionen);
+    EXPECT_TRUE(Fehlgriffe().join(QLatin1Char('\n')).contains(QStringLiteral("TabControl1"))) << Fehlgriffe().join(QLatin1Char('\n')).toStdString();
+    LoescheFehlgriffe();
+}

@@ -122,8 +122,9 @@ TEST_F(Ljapunowknoepfe, ExampleButtonsShowAndLoadTheVariantOfTheMap)
             EXPECT_EQ(Funktionsspeicher[43].yvon, v.yvon);
             EXPECT_EQ(Funktionsspeicher[43].Zustand, QLatin1String(v.folge));
             EXPECT_EQ(Funktionsspeicher[47].Modus, v.abbildung) << "a variant keeps the map";
-            if (v.abbildung == 1 && v.zeile == 4)
+            if (v.abbildung == 1 && v.zeile == 4) {
                 EXPECT_EQ(Funktionsspeicher[41].bbis, 84.0);
+            }
         }
     }
 }

@@ -68,35 +68,6 @@ void StelleGrafikbreiteEin()
     Graphik->GraphikResize(Graphik);
 }
 
-// Findings still open, each with what is wrong there: a finding that names the place is left
-// out until it is mended (then its line goes).
-struct TOffenerBefund
-{
-    const char *ort;
-    const char *fehler;
-};
-const TOffenerBefund kNochOffen[] = {
-    {"TabControl3 page 3,", "\"Plot\": the colour group lies on the kind row, the accessory row under the examples"},
-    {"text cut in GroupBox3Zub", "after \"Plot\" the accessory group keeps the width beside the examples"},
-    {"of PageControl2", "the data panel's page tabs shorten their names"},
-    {"of TabSet3", "the binomial page's tabs shorten their names"},
-    {"of TabSet5", "the normal distribution page's tabs shorten their names"},
-    {"of TabSet6", "the test page's tabs shorten their names"},
-    {"in tab \"logarithm", "the grid box's tab \"logarithmisch\" at 125 %"},
-    {"TabControl3Gra: blank kps", "\"Vollbild\": the graph window's kind button has no caption"},
-    {"PanelFunk: blank SFarbe", "\"Vollbild\": the graph window's colour button shows only its colour"},
-    {"PanelFunk: ComboBox3 on SFarbe", "\"Vollbild\": the row combo and the colour button share their place"},
-};
-void LassOffeneBefundeAus(QStringList &fehler)
-{
-    fehler.removeIf([](const QString &f) {
-        for (const TOffenerBefund &o : kNochOffen)
-            if (f.contains(QLatin1String(o.ort)))
-                return true;
-        return false;
-    });
-}
-
 // The tab strips `fenster` shows (those of its tab widgets too), but the module tabs: a click
 // on one of them is the walk's own step.
 std::vector<QPointer<QTabBar>> GibReiter(QWidget *fenster)
@@ -177,7 +148,6 @@ TEST_F(Fensterbild, NoBlankButtonsOverlapsOrCutTextsInAnyModule)
     StelleResetFrage = frage;
     Graphik->weitegrafik = weite;
     Graphik->resize(breite, Graphik->height());
-    LassOffeneBefundeAus(fehler);
     fehler.removeDuplicates();
     EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " findings:\n"
                                   << fehler.join(QLatin1Char('\n')).toStdString();
@@ -693,7 +663,6 @@ TEST_F(Gesamtbild, ThePresentationLayoutKeepsTheInputTabsWhole)
         }
     }
     Vergroessere(false, kArbeit, 96);
-    LassOffeneBefundeAus(fehler);
     fehler.removeDuplicates();
     EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " findings:\n" << fehler.join(QLatin1Char('\n')).toStdString();
 }

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -135,6 +136,29 @@ TEST(TermProgram, FusedSignChangeAndSquareKeepBitsAndFlags)
             FELD feld{};
             feld[0] = x;
             feld[1] = 2;
+            bool ok = false, signum = false;
+            FlatAndTreeAgree(r.f, feld, ok, signum);
+        }
+    }
+}
+
+// A lone square of a variable takes a short way for the middle magnitudes; at the edges of that
+// range and beyond it the bits and flags are the tree walk's.
+TEST(TermProgram, LoneSquareAtTheEdgesOfItsShortWay)
+{
+    std::vector<long double> punkte{0, -0.0L, 3, HUGE_VALL, -HUGE_VALL, NAN, 0x1p-16445L, 0x1p-8000L, 0x1p8000L};
+    for (const long double kante : {0x1p-63L, 0x1p-62L, 0x1p-61L, 0x1p61L, 0x1p62L, 0x1p63L, 0x1p-126L, 0x1p127L}) {
+        for (const long double x : {std::nextafter(kante, 0.0L), kante, std::nextafter(kante, HUGE_VALL)}) {
+            punkte.push_back(x);
+            punkte.push_back(-x);
+        }
+    }
+    for (const int variable : {0, 1}) {
+        const ParseResult r = Parse(variable == 0 ? QStringLiteral("f(x)=x^2") : QStringLiteral("f(x,a)=a^2"));
+        ASSERT_TRUE(r.ok);
+        for (const long double x : punkte) {
+            FELD feld{};
+            feld[std::size_t(variable)] = x;
             bool ok = false, signum = false;
             FlatAndTreeAgree(r.f, feld, ok, signum);
         }

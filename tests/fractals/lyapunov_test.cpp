@@ -110,7 +110,44 @@ double SinusquadratDirekt(const QString &S, int n1, int n2, long double rb, long
     return summe / n2 / double(S.size());
 }
 
+// The logistic map 0 as its definition reads, with the divergence tests of every map.
+double LogistischDirekt(const QString &S, int n1, int n2, long double rb, long double ra, long double rc)
+{
+    long double x = 0.5L;
+    double summe = 0;
+    for (int pass = 0; pass < n1 + n2; ++pass) {
+        for (QChar ch : S) {
+            if (!(x > -1e10L && x < 1e10L))
+                break;
+            const long double r = ch == QLatin1Char('a') ? ra : ch == QLatin1Char('c') ? rc : rb;
+            x = r * x * (1 - x);
+            const long double D = r - 2 * r * x;
+            if (pass >= n1) {
+                const double d = double(D);
+                summe += D == 0 ? -1000.0 : d != 0 ? std::log(std::fabs(d)) : double(std::log(std::fabs(D)));
+            }
+        }
+        if (pass < n1 && (x < -1e10L || std::isnan(x)))
+            return LjapunowDivergiert;
+    }
+    return summe / n2 / double(S.size());
+}
+
 } // namespace
+
+TEST(Ljapunow, LogistischeSchleifeGibtDieWerteDerDefinition)
+{
+    // Stable, chaotic and escaping parameters, with and without the third letter.
+    for (const char *folge : {"ab", "bbbbbbaaaaaa", "bababc", "a"})
+        for (long double b : {2.5L, 3.2L, 3.83L, 4.0L, 4.2L})
+            for (long double a : {2.0L, 3.57L, 3.99L, 4.5L}) {
+                const QString S = QString::fromLatin1(folge);
+                const double l = BerechneLjapunowLogistischC(S, 10, 30, b, a, 3.7L);
+                const double erwartet = LogistischDirekt(S, 10, 30, b, a, 3.7L);
+                EXPECT_EQ(std::memcmp(&l, &erwartet, sizeof l), 0)
+                    << folge << " " << double(b) << " " << double(a) << ": " << l << " " << erwartet;
+            }
+}
 
 TEST(Ljapunow, SinusquadratGibtDieWerteDerDefinition)
 {

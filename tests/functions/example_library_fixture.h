@@ -9,10 +9,12 @@
 #include "data/data_set_stats.h"
 #include "formula/data_set_curves.h"
 #include "functions/example_library.h"
+#include "functions/function_dialogs.h"
 #include "geometry2d/construction_examples.h"
 #include "geometry3d/space_examples.h"
 #include "platform/bitmap.h"
 #include "shell/program_start.h"
+#include "shell/start_state.h"
 #include "shell/services.h"
 #include "space/surface_panel.h"
 #include "stochastics/stochastics_services.h"
@@ -20,6 +22,7 @@
 #include "windows/paint_box.h"
 
 #include <array>
+#include <memory>
 
 class Beispielbibliothek : public DokumentDateien
 {
@@ -42,6 +45,9 @@ protected:
         gesichert = Beispielshows();
         TrageBeispielgalerienEin();
         ErzeugeBeispielmenue(*Form1);
+        // The parameter window of the families, created and registered as the start does.
+        parameterfenster.reset(ErzeugeFormelDlg());
+        MeldeFormularAn(QStringLiteral("Formel_Dlg"), parameterfenster.get());
     }
     void TearDown() override
     {
@@ -49,6 +55,7 @@ protected:
         ZeichnenErlaubt = true;
         WineModus = false;
         WaehleSprache(0);
+        parameterfenster.reset(); // before the graph window, which may have become its parent
         DokumentDateien::TearDown();
         Dienste() = dienste;
         for (int s = 0; s < 4; ++s)
@@ -89,6 +96,7 @@ protected:
         return {n, bereich};
     }
 
+    std::unique_ptr<QWidget> parameterfenster;
     TBeispielshows gesichert;
     TDienste dienste;
     std::array<TCurveFit, 4> statistik;

@@ -5,6 +5,7 @@
 
 #include "data/data_services.h"
 #include "data/data_set_stats.h"
+#include "shell/start_state.h"
 #include "stochastics/stochastics_services.h"
 #include "formula/data_set_curves.h"
 #include "functions/example_library.h"
@@ -94,6 +95,19 @@ TEST_F(Beispielbibliothek, AFunctionExampleAfterASurfaceExampleDrawsItsCurve)
         EXPECT_FALSE(Form1->ksid4->isChecked());
         EXPECT_FALSE(Graphik->Plot3D1->isVisible());
     }
+}
+
+TEST_F(Beispielbibliothek, TheResetAfterASurfaceExampleShowsTheDrawingInPlaceOfTheChart)
+{
+    Zeige();
+    antwort = ModalJa;
+    ASSERT_TRUE(LadeBeispiel(QStringLiteral("Bsp1Click")));
+    ASSERT_TRUE(Graphik->Plot3D1->isVisible());
+    Form1->SpeedButton3Click(Form1->SpeedButton3);
+    EXPECT_NE(GibFunktionsart(1), faFlaeche);
+    EXPECT_FALSE(Form1->ksid4->isChecked());
+    EXPECT_FALSE(Graphik->Plot3D1->isVisible());
+    EXPECT_TRUE(Graphik->PaintBox1->isVisible());
 }
 
 TEST_F(Beispielbibliothek, FunctionGalleryStepsThroughTheMenuExamplesInOrder)
@@ -945,13 +959,10 @@ TEST_F(Beispielbibliothek, FormulaExamplesKeepTheirParametersScalesAndTabs)
     EXPECT_EQ(Achsenbeschriftungen.at(1).Text, QStringLiteral("t (s)"));
 
     // Noise cancelling ends with f2 chosen in both parameter tab sets.
-    std::unique_ptr<QWidget> dialog(ErzeugeFormelDlg());
-    MeldeFormularAn(QStringLiteral("Formel_Dlg"), dialog.get());
     ASSERT_TRUE(LadeBeispiel(QStringLiteral("SpeedButton230Click")));
     const int hauptreiter = Form1->TabSetV->currentIndex();
-    const int dialogreiter = dialog->findChild<QTabBar *>(QStringLiteral("TabSetV"))->currentIndex();
-    MeldeFormularAn(QStringLiteral("Formel_Dlg"), nullptr);
-    dialog.reset();
+    const int dialogreiter =
+        parameterfenster->findChild<QTabBar *>(QStringLiteral("TabSetV"))->currentIndex();
     EXPECT_EQ(hauptreiter, 1);
     EXPECT_EQ(dialogreiter, 1);
     EXPECT_FALSE(Beschriftungen.at(2).vorne);
@@ -1093,26 +1104,28 @@ TEST_F(Beispielbibliothek, TheHelpButtonsOfTheFormulaExamplesOpenTheirTutorialPa
     EXPECT_TRUE(beispiele->findChild<QToolButton *>(QStringLiteral("SpeedButton238"))->toolTip().isEmpty());
 }
 
-TEST_F(Beispielbibliothek, AFormulaExampleTogglesTheParameterWindowOfTheMaximisedGraphEvenWhenDeclined)
+TEST_F(Beispielbibliothek, AFormulaExampleOpensTheParameterWindowOfTheMaximisedGraphEvenWhenDeclined)
 {
-    int umgeschaltet = 0;
-    TDienstErsatz<void(QObject *)> fenster(&TDienste::Graphik_SpeedButton38Click,
-                                           [&](QObject *) { ++umgeschaltet; });
+    QWidget *formel = GibFormular(QStringLiteral("Formel_Dlg"));
+    ASSERT_TRUE(formel);
+    formel->hide();
     antwort = ModalJa;
     ASSERT_TRUE(LadeBeispiel(QStringLiteral("SpeedButton157Click")));
-    EXPECT_EQ(umgeschaltet, 0); // not maximised
+    EXPECT_FALSE(formel->isVisible()); // not maximised
     Graphik->show();
     Graphik->showMaximized();
     ASSERT_TRUE(LadeBeispiel(QStringLiteral("SpeedButton226Click")));
-    EXPECT_EQ(umgeschaltet, 1);
+    EXPECT_TRUE(formel->isVisible());
+    EXPECT_EQ(formel->parentWidget(), Graphik);
     EXPECT_FALSE(Graphik->resetGraphik);
     Form1->AntwortJa = false;
     antwort = ModalNein;
     const QString vorher = Gleichung(1);
     EXPECT_FALSE(LadeBeispiel(QStringLiteral("SpeedButton167Click")));
     EXPECT_EQ(Gleichung(1), vorher);
-    EXPECT_EQ(umgeschaltet, 2);
+    EXPECT_TRUE(formel->isVisible()); // open already: it stays open
     EXPECT_FALSE(Graphik->resetGraphik);
+    formel->hide();
     Graphik->showNormal();
 }
 

@@ -3,7 +3,9 @@
 #include "windows/document_files_fixture.h"
 
 #include "functions/example_library.h"
+#include "functions/function_dialogs.h"
 #include "functions/function_rows.h"
+#include "shell/start_state.h"
 #include "functions/term_inserts.h"
 #include "platform/core/numbers.h"
 #include "platform/status_bar.h"
@@ -18,6 +20,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -32,10 +35,14 @@ protected:
         DokumentDateien::SetUp();
         ErzeugeBeispielmenue(*Form1);
         ResetAuf(mFunktionen);
+        // The parameter window of the families, created and registered as the start does.
+        parameterfenster.reset(ErzeugeFormelDlg());
+        MeldeFormularAn(QStringLiteral("Formel_Dlg"), parameterfenster.get());
     }
     void TearDown() override
     {
         WaehleSprache(0);
+        parameterfenster.reset(); // before the graph window, which may have become its parent
         DokumentDateien::TearDown();
     }
 
@@ -68,6 +75,8 @@ protected:
         t.replace(QLatin1Char(','), QLatin1Char('.'));
         return t.toDouble() * faktor;
     }
+
+    std::unique_ptr<QWidget> parameterfenster;
 };
 
 TEST_F(Einsaetze, EveryInsertWritesItsTermKindAndRangeIntoTheCurrentRow)
@@ -283,11 +292,11 @@ TEST_F(Einsaetze, FormulaInsertsDrawAgainAfterAFaultAndFollowTheMaximisedGraph)
         EXPECT_FALSE(Graphik->resetGraphik);
     }
     // While the graph window is maximised the parameter window follows each insert.
-    int umgeschaltet = 0;
-    TDienstErsatz<void(QObject *)> fenster(&TDienste::Graphik_SpeedButton38Click,
-                                           [&](QObject *) { ++umgeschaltet; });
+    QWidget *formel = GibFormular(QStringLiteral("Formel_Dlg"));
+    ASSERT_TRUE(formel);
+    formel->hide();
     FuegeFormelEin(Formel("fm1Click"));
-    EXPECT_EQ(umgeschaltet, 0);
+    EXPECT_FALSE(formel->isVisible());
     EXPECT_EQ(AktuelleFunktion, Funktionszeilen[std::size_t(Funktionsnummer)]);
     Graphik->show();
     Graphik->showMaximized();
@@ -295,7 +304,7 @@ TEST_F(Einsaetze, FormulaInsertsDrawAgainAfterAFaultAndFollowTheMaximisedGraph)
     TDienstErsatz<void()> beobachter(&TDienste::TraceParam_Anpassen,
                                      [&] { waehrend = waehrend || Graphik->resetGraphik; });
     FuegeFormelEin(Formel("fm2Click"));
-    EXPECT_EQ(umgeschaltet, 1);
+    EXPECT_TRUE(formel->isVisible());
     EXPECT_TRUE(waehrend);
     EXPECT_FALSE(Graphik->resetGraphik);
     // The term menu runs the formula inserts.
@@ -304,7 +313,9 @@ TEST_F(Einsaetze, FormulaInsertsDrawAgainAfterAFaultAndFollowTheMaximisedGraph)
     EXPECT_TRUE(fm4->isEnabled());
     fm4->trigger();
     EXPECT_EQ(Gleichung(Funktionsnummer), QStringLiteral("f(x,a,x₁,x₂) = a∙(x-x₁)∙(x-x₂)"));
-    EXPECT_EQ(umgeschaltet, 2);
+    EXPECT_TRUE(formel->isVisible()); // open already: it stays open
+    formel->hide();
+    Graphik->showNormal();
 }
 
 } // namespace

@@ -1,8 +1,14 @@
 #include "painter/content_painter.h"
+#include "document/module_numbers.h"
 #include "painter/line_primitives.h"
 #include "painter_fixture.h"
 
 #include "platform/canvas.h"
+#include "shell/services.h"
+
+#include <gtest/gtest-spi.h>
+
+#include <stdexcept>
 
 namespace {
 
@@ -69,6 +75,38 @@ TEST_F(ContentPainter, MarginFlagFollowsTheLogarithmicYAxisWithTwoCentimetres)
     Achsenreserve[16].c = true;
     ZeichneInhalt(k);
     EXPECT_EQ(k.HilfreserveC, 1);
+}
+
+// A coordinate outside the canvas ends its section quietly; any other fault of a section
+// reaches a warning, and the test programs turn that warning into a failure. The drawing
+// goes on with the next section either way.
+TEST_F(ContentPainter, OnlyTheCanvasRangeFaultIsSilentOtherFaultsFailTheTest)
+{
+    Setze(1, QStringLiteral("f(x) = x"));
+    Funktionsnummer = 1;
+    einstellungen_.GraphikModul = m3DGeometrie;
+    TZeichenkontext &k = Kontext(false);
+    const auto zeichne = [&](std::function<void()> fehler) {
+        const TDienstErsatz<void(TZeichenkontext &)> ersatz(&TDienste::Zeichne3DGeometrie,
+                                                            [&](TZeichenkontext &) { fehler(); });
+        schritte_.clear();
+        ::testing::TestPartResultArray meldungen;
+        {
+            const ::testing::ScopedFakeTestPartResultReporter abfang(
+                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &meldungen);
+            ZeichneInhalt(k);
+        }
+        EXPECT_FALSE(schritte_.empty()); // row 1's graph drawn after the failed section
+        QStringList texte;
+        for (int i = 0; i < meldungen.size(); ++i)
+            texte << QString::fromStdString(meldungen.GetTestPartResult(i).message());
+        return texte;
+    };
+    EXPECT_TRUE(zeichne([] { throw TZeichenfehler(); }).isEmpty());
+    const QStringList gemeldet = zeichne([] { throw std::logic_error("index out of step"); });
+    ASSERT_EQ(gemeldet.size(), 1);
+    EXPECT_TRUE(gemeldet[0].contains(QStringLiteral("drawing fault in Zeichne3DGeometrie: index out of step")))
+        << gemeldet[0].toStdString();
 }
 
 } // namespace

@@ -172,6 +172,12 @@ TEST_F(GrafikBaumreglerTest, OrientationFollowsTheTreeOfThePage)
     EXPECT_FALSE(Baumdiagramm.waagerecht);
     EXPECT_TRUE(G<QLineEdit>("Editlx")->isVisibleTo(Graphik));
     EXPECT_FALSE(G<QLineEdit>("Editox")->isVisibleTo(Graphik));
+    // The two size buttons swap their hints with the orientation; the tooltip is the short part.
+    EXPECT_EQ(G<QToolButton>("Buttonhoch")->toolTip(), Sprachtext(1613));
+    EXPECT_EQ(G<QToolButton>("ButtonQuer")->toolTip(), Sprachtext(1612));
+    G<QRadioButton>("Radiosenkrecht")->click();
+    EXPECT_EQ(G<QToolButton>("Buttonhoch")->toolTip(), Sprachtext(1612));
+    EXPECT_EQ(G<QToolButton>("ButtonQuer")->toolTip(), Sprachtext(1613));
 }
 
 TEST_F(GrafikBaumreglerTest, TrialCountReachesTheMainWindow)

@@ -71,6 +71,9 @@ protected:
         r.k1Norm = 90;
         r.k2Norm = 120;
         r.Tabset3tabindex = 0;
+        // A two-sided test: both critical values with their lines (a one-sided test shows
+        // the panel of its own side only).
+        r.testart = 0;
         for (int j = 1; j <= 3; ++j)
             r.checkBereichNorm[j] = r.checkSenkrechtNorm[j] = true;
     }

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
+#include <QString>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -37,6 +38,20 @@ void WacheUeberModaleFenster(QTimer &waechter)
     waechter.start(1000);
 }
 
+// A fault in the drawing code other than the designed coordinate overflow, and a fault that a
+// handler outlives, reach a warning (platform/program_faults.h); here it fails the running
+// test. Every message goes on to Qt's own handler.
+QtMessageHandler vorigeAusgabe = nullptr;
+
+void MeldeZeichenfehler(QtMsgType art, const QMessageLogContext &ort, const QString &text)
+{
+    if (art == QtWarningMsg
+        && (text.startsWith(QLatin1String("drawing fault")) || text.startsWith(QLatin1String("program fault"))))
+        ADD_FAILURE() << text.toStdString();
+    if (vorigeAusgabe)
+        vorigeAusgabe(art, ort, text);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -45,6 +60,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    vorigeAusgabe = qInstallMessageHandler(MeldeZeichenfehler);
     QTimer waechter;
     WacheUeberModaleFenster(waechter);
     return RUN_ALL_TESTS();

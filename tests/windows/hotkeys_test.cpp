@@ -1,5 +1,6 @@
 #include "windows/hotkey_table.h"
 
+#include "document/document_globals.h"
 #include "platform/virtual_keys.h"
 #include "shell/confirm_dialogs.h"
 #include "shell/program_start.h"
@@ -131,6 +132,7 @@ protected:
         ASSERT_TRUE(temp.isValid());
         SetzeEinstellungsOrdner(temp.path() + QStringLiteral("/schulmathe"));
         SetzeInfoAnzeige([](const QString &, const QString &) {});
+        dokument = Dokument;
         einstellungen = Einstellungen;
         modus = Modusnummer;
         alterReset = ResetAllerModule;
@@ -150,6 +152,7 @@ protected:
         ResetAllerModule = alterReset;
         SetzeInfoAnzeige(nullptr);
         SetzeEinstellungsOrdner(QString());
+        Dokument = dokument;
         Einstellungen = einstellungen;
         Modusnummer = modus;
     }
@@ -166,6 +169,7 @@ protected:
     }
 
     QTemporaryDir temp;
+    TDokument dokument; // the function keys change the rows' kinds
     TEinstellungen einstellungen;
     int modus = 1;
     std::function<void()> alterReset;

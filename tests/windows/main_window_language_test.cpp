@@ -26,6 +26,7 @@
 #include <QAbstractButton>
 #include <QToolButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QComboBox>
 #include <gtest/gtest.h>
 
@@ -98,19 +99,17 @@ protected:
             for (const char *name : {"Label11", "Label2", "Label1", "Label32"})
                 if (!form->findChild<QLabel *>(QLatin1String(name)))
                     (new QLabel(form))->setObjectName(QLatin1String(name));
-        // Every run of the module switch stops the parameter timer: that marks the reselect.
-        vorherStopptimer = std::exchange(Dienste().stopptimer3, [this] { ++modulwahl; });
         // As the start: every window labelled, then the start module selected.
         Form1->SetzeSprachhaken(0);
         beschriften();
         Form1->TabSet1Click(Form1);
-        modulwahl = 0;
+        LaufeParametertimer();
     }
 
     void TearDown() override
     {
         Datensaetze = TDatenarray();
-        Dienste().stopptimer3 = std::move(vorherStopptimer);
+        Form1->Timer3->stop();
         GibFormulareFrei();
         SetzeInfoAnzeige(nullptr);
         SetzeEinstellungsOrdner(QString());
@@ -126,8 +125,15 @@ protected:
 
     QTemporaryDir temp;
     std::vector<std::pair<QString, QString>> meldungen;
-    int modulwahl = 0;
-    std::function<void()> vorherStopptimer;
+    // Every run of the module switch stops the parameter timer: a running timer found stopped
+    // marks the reselect (and runs again for the next one).
+    static void LaufeParametertimer() { Form1->Timer3->start(3600 * 1000); }
+    static bool ModulNeuGewaehlt()
+    {
+        const bool gestoppt = !Form1->Timer3->isActive();
+        LaufeParametertimer();
+        return gestoppt;
+    }
     // The language switch labels the windows through the labelling's services.
     const TDienstErsatz<void()> beschriftung{&TDienste::beschriften, beschriften};
     const TDienstErsatz<void(const QString &)> fensterbeschriftung{&TDienste::BeschrifteFenster, BeschrifteFenster};
@@ -255,7 +261,7 @@ TEST_F(Sprachwechsel, ChoiceIsStoredAndMarkedInBothMenus)
     QFile datei(EinstellungsPfad(EinstellungsDateiName));
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     EXPECT_EQ(LiesEinstellungen(datei.readAll()).Sprache, 1);
-    EXPECT_EQ(modulwahl, 1);
+    EXPECT_TRUE(ModulNeuGewaehlt());
     EXPECT_TRUE(meldungen.empty());
 }
 
@@ -292,12 +298,12 @@ TEST_F(Sprachwechsel, AnUnwritableSettingsFolderStillCompletesTheSwitch)
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0].first, Sprachtext(757));
     EXPECT_EQ(meldungen[0].second, Sprachtext(221));
-    EXPECT_EQ(modulwahl, 1);
+    EXPECT_TRUE(ModulNeuGewaehlt());
     EXPECT_EQ(Text(Form1, "Label11"), QStringLiteral("0.1"));
     // Every switch that cannot store its choice says so.
     Form1->deutsch1Click(Form1);
     EXPECT_EQ(meldungen.size(), 2u);
-    EXPECT_EQ(modulwahl, 2);
+    EXPECT_TRUE(ModulNeuGewaehlt());
 }
 
 } // namespace

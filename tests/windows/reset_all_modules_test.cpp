@@ -157,13 +157,10 @@ TEST_F(AllesZuruecksetzen, WindowsOfTheLogAndToolStepsComeBackForTheModule)
 TEST_F(AllesZuruecksetzen, RoutinesOfOtherModulesRunInStepOrder)
 {
     const std::pair<TDienstFeld, const char *> dienste[] = {
-        {&TDienste::stopptimer3, "stopptimer3"},
         {&TDienste::SetzeZurueckBaumdiagramm, "SetzeZurueckBaumdiagramm"},
         {&TDienste::SpeedButton121Click, "SpeedButton121Click"},
-        {&TDienste::BeschriftungDlg_SpeedButton100Click, "BeschriftungDlg_SpeedButton100Click"},
         {&TDienste::Kreise2dlg_SpeedButton100Click, "Kreise2dlg_SpeedButton100Click"},
         {&TDienste::Form39_loesche, "Form39_loesche"},
-        {&TDienste::buttonsanpassen, "buttonsanpassen"},
         {&TDienste::Graphik_Statusanzeige, "Graphik_Statusanzeige"}};
     ResetAuf(3);
     QStringList aufrufe;
@@ -177,13 +174,13 @@ TEST_F(AllesZuruecksetzen, RoutinesOfOtherModulesRunInStepOrder)
     Form1->oeffne(Pfad("kaputt.kv12"));
     ersatz.clear();
 
-    const QStringList reset = {"stopptimer3", "SetzeZurueckBaumdiagramm", "SpeedButton121Click",
-                               "BeschriftungDlg_SpeedButton100Click",
+    // The button refresh of the main window (its own routine) shows the status last.
+    const QStringList reset = {"SetzeZurueckBaumdiagramm", "SpeedButton121Click",
                                "Kreise2dlg_SpeedButton100Click", "Form39_loesche",
-                               "buttonsanpassen"};
+                               "Graphik_Statusanzeige"};
     // The reset on tab 3 (sample data included); then the failed open: its reset, and the
     // dispatcher's closing steps.
     QStringList erwartet = reset;
     erwartet << QStringLiteral("--") << reset << QStringLiteral("Graphik_Statusanzeige");
-    EXPECT_EQ(aufrufe.join(QLatin1Char(' ')), erwartet.join(QLatin1Char(' ')));
+    EXPECT_EQ(aufrufe.join(QLatin1Char(' ')).toStdString(), erwartet.join(QLatin1Char(' ')).toStdString());
 }

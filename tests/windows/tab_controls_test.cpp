@@ -85,6 +85,14 @@ TEST_F(Reitertexte, LogAxisPageTakesItsTabTextAndTabVisibility)
     EXPECT_TRUE(leiste->isTabVisible(0));
     SetzeReiterSichtbar(static_cast<QWidget *>(seite), true);
     EXPECT_TRUE(leiste->isTabVisible(1));
+    // Laid out while hidden (the bar painted), shown again and asked once more to show, as the
+    // module switch does: the tab takes its width back (a repeated call used to drop the
+    // pending layout and leave it 0 wide).
+    SetzeReiterSichtbar(static_cast<QWidget *>(seite), false);
+    leiste->tabRect(0);
+    SetzeReiterSichtbar(static_cast<QWidget *>(seite), true);
+    SetzeReiterSichtbar(static_cast<QWidget *>(seite), true);
+    EXPECT_GT(leiste->tabRect(1).width(), leiste->fontMetrics().horizontalAdvance(leiste->tabText(1)));
 }
 
 } // namespace

@@ -84,3 +84,20 @@ void SetDecimalSeparator(QChar separator)
 {
     g_decimalSeparator = separator;
 }
+
+QString WandleDezimaltrenner(const QString &text, QChar von, QChar nach)
+{
+    QString aus = text;
+    int klammern = 0;
+    for (qsizetype i = 0; i < aus.size(); ++i) {
+        const QChar c = aus.at(i);
+        if (c == QLatin1Char('{'))
+            ++klammern;
+        else if (c == QLatin1Char('}') && klammern > 0)
+            --klammern;
+        else if (c == von && klammern == 0 && i > 0 && i + 1 < aus.size() && aus.at(i - 1).isDigit()
+                 && aus.at(i + 1).isDigit())
+            aus[i] = nach;
+    }
+    return aus;
+}

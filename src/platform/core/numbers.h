@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QChar>
+#include <QString>
 #include <cstdint>
 #include <optional>
 
@@ -21,3 +22,12 @@ std::int64_t Trunc(long double x);
 // The program-wide decimal separator: ',' in German, '.' in English.
 QChar DecimalSeparator();
 void SetDecimalSeparator(QChar separator);
+
+// A text that holds numbers among other characters (a result such as "(-1,64)" or
+// "P = 0,25 (25 %)") with each decimal separator `von` that stands between two digits written
+// as `nach`. Inside braces `von` separates the elements of a set ("{0,1,2}") and stays.
+QString WandleDezimaltrenner(const QString &text, QChar von, QChar nach);
+
+// The name of the property that marks an edit whose text holds numbers among other
+// characters, so a language switch gives its numbers the new separator.
+inline constexpr char kZahlentext[] = "Zahlentext";

@@ -46,3 +46,30 @@ TEST(Numbers, TruncGoesTowardZero)
     EXPECT_EQ(Trunc(-2.9L), -2);
     EXPECT_EQ(Trunc(-0.1L), 0);
 }
+
+// A language switch rewrites the numbers inside a result text and leaves what only looks like
+// one: the elements of a set, a list of whole numbers in braces, text without digits round the
+// separator.
+TEST(Numbers, ResultTextsTakeTheOtherDecimalSeparatorInTheirNumbersOnly)
+{
+    const struct
+    {
+        const char *vorher, *nachher;
+    } faelle[] = {
+        {"(-1,64)", "(-1.64)"},
+        {" 5,94 %", " 5.94 %"},
+        {"P = 0,25 (25,5 %)", "P = 0.25 (25.5 %)"},
+        {"{0,1,2}", "{0,1,2}"},
+        {" {0,...,23} ∪ {37,...,50}", " {0,...,23} ∪ {37,...,50}"},
+        {"µ=6 σ≈1,5 {3,4} 2,5", "µ=6 σ≈1.5 {3,4} 2.5"},
+        {"a, b ,c ,", "a, b ,c ,"},
+        {",5", ",5"},
+        {"", ""},
+    };
+    for (const auto &f : faelle)
+        EXPECT_EQ(WandleDezimaltrenner(QString::fromUtf8(f.vorher), QLatin1Char(','), QLatin1Char('.')),
+                  QString::fromUtf8(f.nachher))
+            << f.vorher;
+    EXPECT_EQ(WandleDezimaltrenner(QStringLiteral("(-1.64)"), QLatin1Char('.'), QLatin1Char(',')),
+              QStringLiteral("(-1,64)"));
+}
