@@ -140,7 +140,7 @@ TForm37::TForm37(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
                   {"Label24", "Ränder", "TrackBar4", "Edit10", 66, 693, 1174},
                   {"Label25", "Grenze λ", "TrackBar5", "EditLambda", 66, 0, 100}};
     for (const auto &z : zeilen) {
-        auto *l = NeuesElement<QLabel>(gruppe, QLatin1String(z.label), QRect(164, z.y, 54, 18), QString::fromUtf8(z.labeltext));
+        NeuesElement<QLabel>(gruppe, QLatin1String(z.label), QRect(164, z.y, 54, 18), QString::fromUtf8(z.labeltext));
         auto *s = new QSlider(Qt::Horizontal, gruppe);
         s->setObjectName(QLatin1String(z.schieber));
         s->setRange(z.min, z.max);

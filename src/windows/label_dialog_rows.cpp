@@ -119,7 +119,7 @@ void TBeschriftungDlg::BaueTasten()
         connect(k, &QToolButton::clicked, this, [this, klick, k] { (this->*klick)(k); });
         x += 24;
     }
-    auto *label = NeuesElement<QLabel>(this, QStringLiteral("Label28"), QRect(x + 4, kBeschriftungsfuss + 6, 100, 18), QStringLiteral("Schriftgröße"));
+    NeuesElement<QLabel>(this, QStringLiteral("Label28"), QRect(x + 4, kBeschriftungsfuss + 6, 100, 18), QStringLiteral("Schriftgröße"));
     auto *hilfe = NeuesElement<QPushButton>(this, QStringLiteral("BitBtn5"), QRect(530, kBeschriftungsfuss, 80, 28), QStringLiteral("Hilfe"));
     connect(hilfe, &QPushButton::clicked, this, [this, hilfe] { BitBtn5Click(hilfe); });
     auto *regler = NeuesElement<QSlider>(this, QStringLiteral("TrackBar2"), QRect(x + 110, kBeschriftungsfuss + 6, 140, 20));

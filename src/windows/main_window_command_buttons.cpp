@@ -14,7 +14,6 @@
 #include "windows/module_tab_set.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -82,22 +81,6 @@ TStarterbild Starterbild(TStarterart art)
     return {1107, &TForm1::ZweiDButtonClick};
 }
 
-// Shows its button exactly while the button lies inside the watched container.
-class TPlatzwaechter : public QObject
-{
-public:
-    explicit TPlatzwaechter(QWidget *knopf) : QObject(knopf), m_knopf(knopf) {}
-    bool eventFilter(QObject *behaelter, QEvent *e) override
-    {
-        if (e->type() == QEvent::Resize)
-            m_knopf->setVisible(m_knopf->geometry().right() < static_cast<QWidget *>(behaelter)->width());
-        return false;
-    }
-
-private:
-    QWidget *m_knopf;
-};
-
 } // namespace
 
 QToolButton *ErzeugeDialogstarter(TForm1 &f, QWidget *eltern, const TDialogstarter &s)
@@ -136,11 +119,9 @@ void ErzeugeBefehlsknoepfe(TForm1 &f)
     QWidget *funktionen = f.Panel1 ? static_cast<QWidget *>(f.Panel1) : &f;
     auto *zubehoer = NeuesElement<QWidget>(funktionen, QStringLiteral("PanelZub"), QRect(4, 548, 276, 50));
     auto *gruppe = NeuesElement<QGroupBox>(zubehoer, QStringLiteral("GroupBox3Zub"), QRect(0, 0, 276, 50), QStringLiteral(" Bearbeiten "));
-    // "Beschriftung" right of the editor button, while the group has room for it (beside the
-    // surface examples it has none; the menu item "Beschriftung" stays).
-    QToolButton *beschriftung =
-        ErzeugeDialogstarter(f, gruppe, {"SpeedButton12", TStarterart::Beschriftung, {72, 18, 100, 24}});
-    gruppe->installEventFilter(new TPlatzwaechter(beschriftung));
+    // "Beschriftung" right of the editor button; the row's arrangement hides it beside the
+    // surface examples (OrdneZubehoerzeileAn), where the menu item "Beschriftung" stays.
+    ErzeugeDialogstarter(f, gruppe, {"SpeedButton12", TStarterart::Beschriftung, {72, 18, 100, 24}});
 
     const QString zweiD = QStringLiteral("2D");
     for (const TZweiDKnopf &k : kZweiDKnoepfe) {
