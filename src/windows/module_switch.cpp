@@ -28,6 +28,7 @@
 #include "windows/tool_numbers.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -672,8 +673,17 @@ void TForm1::ErzeugeModulmenues()
 
 void TForm1::Hakenweg()
 {
-    for (const char *name : kHakenweg)
-        for (QAction *aktion : findChildren<QAction *>(QLatin1String(name)))
+    // One walk over the window's actions (a lookup per name would walk the whole window
+    // once per name), then the names in their order.
+    std::vector<QList<QAction *>> je_name(std::size(kHakenweg));
+    for (QAction *aktion : findChildren<QAction *>()) {
+        const QString name = aktion->objectName();
+        for (std::size_t k = 0; k < std::size(kHakenweg); ++k)
+            if (name == QLatin1String(kHakenweg[k]))
+                je_name[k].append(aktion);
+    }
+    for (const QList<QAction *> &aktionen : je_name)
+        for (QAction *aktion : aktionen)
             aktion->setChecked(false);
 }
 
