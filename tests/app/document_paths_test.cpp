@@ -8,9 +8,11 @@
 #include "document/record_layouts.h"
 #include "fractals/lyapunov_examples.h"
 #include "platform/rot3d.h"
+#include "space/space_examples.h"
 #include "shell/control_texts.h"
 #include "windows/example_shows.h"
 #include "windows/form_shape.h"
+#include "windows/interface_scale.h"
 #include "windows/module_controls_table.h"
 #include "windows/paint_box.h"
 
@@ -107,6 +109,8 @@ qint64 Farbig(const QImage &bild)
     return n;
 }
 
+QStringList Dokumentunterschiede(const TDokument &a, const TDokument &b);
+
 // A typical example of each module: the loader of its show or gallery.
 struct TModulbeispiel
 {
@@ -127,10 +131,14 @@ const std::vector<TModulbeispiel> &Modulbeispiele()
 {
     static const std::vector<TModulbeispiel> beispiele = {
         {mFunktionen, "GanzrationaleFunktion3Click", {}},
-        // A preset whose view stands still (a turning view stores the angle of the moment).
+        // A preset whose view stands still (a turning view stores the angle of the moment),
+        // from the example menu, which reaches it from every module.
         {mRaummodul, "a still preset", [] {
+             Form1->AntwortJa = true;
              for (int n = 14; n <= 52; ++n) {
-                 LadeRaumbeispiel(n);
+                 QAction punkt;
+                 punkt.setToolTip(QString::number(n));
+                 p11Click(&punkt);
                  if (!Plot3dSpeicher2.Rot3DBdown)
                      break;
              }
@@ -158,6 +166,7 @@ protected:
         QStringList steuer;
         QImage bild;
         QByteArray bytes;
+        std::shared_ptr<const TDokument> dokument; // the document saved, to name what differs
     };
 
     TStand Stand(int modul, const QString &name)
@@ -167,6 +176,7 @@ protected:
         s.steuer = Steuerzustand(Form1) + Steuerzustand(Graphik);
         s.bild = Bild(modul);
         s.bytes = Speichere(name);
+        s.dokument = std::make_shared<const TDokument>(Dokument);
         return s;
     }
 
@@ -191,7 +201,8 @@ protected:
             ++i;
         EXPECT_TRUE(erwartet.bytes == ist.bytes) << wo << ", first difference at byte " << i << ": "
                                                  << erwartet.bytes.mid(std::max<qsizetype>(0, i - 16), 40).toHex(' ').toStdString()
-                                                 << " / " << ist.bytes.mid(std::max<qsizetype>(0, i - 16), 40).toHex(' ').toStdString();
+                                                 << " / " << ist.bytes.mid(std::max<qsizetype>(0, i - 16), 40).toHex(' ').toStdString()
+                                                 << "\n" << Dokumentunterschiede(*erwartet.dokument, *ist.dokument).join(u'\n').toStdString();
     }
 
     int modul = 0;
@@ -282,6 +293,45 @@ TEST_F(Dokumentwege, ADocumentOpenedAfterAnotherIsAsOpenedAlone)
     }
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'\n').toStdString();
 }
+
+// An example of a module loaded while another module is shown gives what it gives loaded in its
+// own module after a visit of that other module (a fractal example sets only the fractal
+// records, so what a visit left in the document stays): the controls of both windows, the
+// picture and the bytes saved.
+TEST_F(Dokumentwege, AnExampleLoadedFromAnotherModuleIsAsLoadedInItsOwn)
+{
+    const auto lade = [](const TModulbeispiel &b) {
+        if (b.lade)
+            b.lade();
+        else
+            ASSERT_TRUE(Dienste().LadeBeispielNamens(QString::fromLatin1(b.name), nullptr, false)) << b.name;
+        Laufe();
+    };
+    const auto neustart = [this] {
+        Beende();
+        QFile::remove(Einstellungspfad(EinstellungsDateiName)); // each start in "Funktionen"
+        Starte();
+    };
+    for (const TModulbeispiel &b : Modulbeispiele()) {
+        modul = b.modul;
+        for (int von = 0; von < ModulAnzahl; ++von) {
+            if (von == modul)
+                continue;
+            neustart();
+            Klicke(von);
+            Klicke(modul);
+            lade(b);
+            const TStand eigen = Stand(modul, QStringLiteral("eigen"));
+            neustart();
+            Klicke(von);
+            lade(b);
+            Vergleiche(eigen, Stand(modul, QStringLiteral("fremd")),
+                       std::string(b.name) + " loaded in module " + std::to_string(von));
+        }
+    }
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'\n').toStdString();
+}
+
 
 // A click on a module's tab shows the same controls in both windows whatever module was shown
 // before.
@@ -518,6 +568,46 @@ TEST_F(Dokumentwege, ResetLooksLikeAFirstStart)
     EXPECT_TRUE(anders.isEmpty()) << anders.size() << " differences:\n" << anders.join(u'\n').toStdString();
 }
 
+// The first sheet of the graph window's axis panel keeps its module's caption when the graph
+// window is labelled again after the module switch (the first Reset builds the surface strip and
+// labels it, the first function example does so too), in both languages.
+TEST_F(Dokumentwege, TheAxisSheetKeepsItsModulesCaptionThroughALateLabelling)
+{
+    struct TFall
+    {
+        int modul, stochSeite, eintrag;
+    };
+    for (const bool englisch : {false, true}) {
+        Starte();
+        if (englisch)
+            Form1->english1Click(Form1);
+        auto *leiste = Graphik->findChild<QTabBar *>(QStringLiteral("Troupbox1Seiten"));
+        ASSERT_TRUE(leiste);
+        // The first function example of the show, its Reset labelling the graph window.
+        Form1->AntwortJa = false;
+        Graphik->Speed3vorClick(Graphik->Speed3vor);
+        Laufe();
+        EXPECT_EQ(leiste->tabText(0), Sprachtext(354)) << "English " << englisch;
+        const TFall faelle[] = {{mFunktionen, 0, 354},
+                                {mDaten, 0, 354},
+                                {mStochastik, 0, 731},
+                                {mStochastik, 3, 354},
+                                {mGeometrie, 0, Einstellungen.GeometrieEinfach ? 731 : 354}};
+        for (const TFall &f : faelle) {
+            Klicke(f.modul);
+            if (f.modul == mStochastik) {
+                Form1->PageControlStochU1->setCurrentIndex(f.stochSeite);
+                Laufe();
+            }
+            Rufe(Dienste().BeschrifteFenster, QStringLiteral("TGraphik"));
+            EXPECT_EQ(leiste->tabText(0), Sprachtext(f.eintrag))
+                << "module " << f.modul << ", page " << f.stochSeite << ", English " << englisch;
+        }
+        Beende();
+        QFile::remove(Einstellungspfad(EinstellungsDateiName));
+    }
+}
+
 // The first Reset in the 3D geometry builds the surface strip, which labels both windows
 // again: the buttons keep the captions the module gives them (" 3D").
 TEST_F(Dokumentwege, TheThreeDGeometryKeepsItsCaptionsThroughAReset)
@@ -628,20 +718,19 @@ QStringList Dokumentunterschiede(const TDokument &a, const TDokument &b)
 }
 
 // "Reset" gives the document of a first start, whatever came before it: right after the start,
-// a second time in a row, after a visit of the 3D module and after a preset there. The 3D
-// views agree field by field.
+// a second and a third time in a row, after a visit of the 3D module and after a preset there.
+// The 3D views agree field by field, the files byte by byte, and Resets in a row leave both
+// windows alike.
 TEST_F(Dokumentwege, ResetGivesTheDocumentOfAFirstStart)
 {
-    // Still open: a Reset after the first leaves the planar dialog on another surface slot
-    // (85), whose edges take the kind of the shown figure (Art 0 for 13) while a start leaves
-    // that blank slot's edges as vectors. Reported when they agree.
-    bool erster = true;
     Starte();
-    Speichere(QStringLiteral("start"));
+    const QByteArray startbytes = Speichere(QStringLiteral("start"));
     const auto startdokument = std::make_unique<TDokument>(Dokument);
+    std::optional<QStringList> ersterReset;
     const std::vector<std::pair<const char *, std::function<void()>>> wege = {
         {"a Reset", [] {}},
         {"a second Reset", [] {}},
+        {"a third Reset", [] {}},
         {"a visit of the 3D module", [] {
              Klicke(mRaummodul);
              Klicke(mFunktionen);
@@ -653,16 +742,21 @@ TEST_F(Dokumentwege, ResetGivesTheDocumentOfAFirstStart)
          }},
     };
     for (const auto &[wo, vorher] : wege) {
+        const bool inFolge = !ersterReset || std::string_view(wo).ends_with("Reset");
         vorher();
         Form1->SpeedButton3Click(Form1->SpeedButton3);
         Laufe();
-        Speichere(QStringLiteral("reset"));
-        QStringList anders, bekannt;
-        for (const QString &item : Dokumentunterschiede(*startdokument, Dokument))
-            (erster || !item.startsWith(QLatin1String("Figuren3D")) ? anders : bekannt) << item;
+        const QByteArray bytes = Speichere(QStringLiteral("reset"));
+        const QStringList anders = Dokumentunterschiede(*startdokument, Dokument);
         EXPECT_TRUE(anders.isEmpty()) << "after " << wo << ":\n" << anders.join(u'\n').toStdString();
-        EXPECT_TRUE(erster || !bekannt.isEmpty()) << "after " << wo << ": every item agrees now, take off the open item";
-        erster = false;
+        EXPECT_TRUE(bytes == startbytes) << "after " << wo << ": " << Stelle(startbytes, bytes);
+        if (!inFolge)
+            continue;
+        const QStringList steuer = Aussehen(Form1) + Aussehen(Graphik);
+        if (!ersterReset)
+            ersterReset = steuer;
+        EXPECT_TRUE(steuer == *ersterReset) << "after " << wo << ":\n"
+                                            << Unterschiede(*ersterReset, steuer).join(u'\n').toStdString();
     }
 }
 
