@@ -252,6 +252,82 @@ TEST_F(Dokumentwege, EveryModuleReopensAsSavedByFileMenuCommandLineAndResume)
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'\n').toStdString();
 }
 
+// What a Reset keeps by its rules, taken back from the document `von` of a Reset before: the
+// kind of the 3D module's view (the Reset leaves the current 3D selection) and the
+// distributions' standardised bounds and probabilities (their reset leaves them).
+void NimmBehalteneWerte(const TDokument &von)
+{
+    Plot3dSpeicher2.reserv[0] = von.Plot3dSpeicher2.reserv[0];
+    for (int i = 1; i <= 6; ++i) {
+        TBerDatenRecord &r = BerDaten[i];
+        const TBerDatenRecord &v = von.BerDaten[i];
+        for (double TBerDatenRecord::*feld :
+             {&TBerDatenRecord::xNormPhi1, &TBerDatenRecord::xNormPhi2, &TBerDatenRecord::xNormPhi3,
+              &TBerDatenRecord::xNormPhi4, &TBerDatenRecord::xNorm1, &TBerDatenRecord::xNorm2,
+              &TBerDatenRecord::xNorm3, &TBerDatenRecord::xNorm4, &TBerDatenRecord::yNormPhi1,
+              &TBerDatenRecord::yNormPhi2, &TBerDatenRecord::yNormPhi3, &TBerDatenRecord::yNormPhi4,
+              &TBerDatenRecord::yNorm1, &TBerDatenRecord::yNorm2, &TBerDatenRecord::yNorm3,
+              &TBerDatenRecord::yNorm4})
+            r.*feld = v.*feld;
+        r.p0oderp1 = v.p0oderp1;
+    }
+}
+
+// In English and at 125 % as in German at 100 %: the example of each module saved, opened
+// again from another module, shows the same controls and picture and saves the same bytes; a
+// Reset after them gives the document of a Reset before them (but what a Reset keeps by its
+// rules); no message comes up (a number
+// text written with the other language's separator would fail to read).
+TEST_F(Dokumentwege, EveryModuleReopensAsSavedInEnglishAndAtBothScales)
+{
+    struct TFassung
+    {
+        bool englisch, gross;
+    };
+    for (const TFassung &fassung : {TFassung{true, false}, TFassung{true, true}, TFassung{false, true}}) {
+        const std::string art = std::string(fassung.englisch ? "English" : "German") + (fassung.gross ? " 125 %" : " 100 %");
+        QFile::remove(Einstellungspfad(EinstellungsDateiName));
+        Starte();
+        if (fassung.englisch)
+            Form1->english1Click(Form1);
+        Vergroessere(fassung.gross, QRect(0, 0, 1600, 1000), 96);
+        const auto reset = [this] {
+            Klicke(mFunktionen);
+            Form1->SpeedButton3Click(Form1->SpeedButton3);
+            Laufe();
+            return Speichere(QStringLiteral("reset"));
+        };
+        const QByteArray erst = reset();
+        const auto erstdokument = std::make_unique<TDokument>(Dokument);
+        for (const TModulbeispiel &b : Modulbeispiele()) {
+            modul = b.modul;
+            const std::string wo = art + ", module " + std::to_string(modul) + ", " + b.name;
+            Klicke(modul);
+            if (b.lade)
+                b.lade();
+            else
+                ASSERT_TRUE(Dienste().LadeBeispielNamens(QString::fromLatin1(b.name), nullptr, false)) << wo;
+            Laufe();
+            const TStand gespeichert = Stand(modul, QStringLiteral("dokument"));
+            ASSERT_FALSE(gespeichert.bytes.isEmpty()) << wo;
+            Klicke(modul == mFunktionen ? mDaten : mFunktionen);
+            Oeffne(Pfad(QStringLiteral("dokument.kv12")));
+            Vergleiche(gespeichert, Stand(modul, QStringLiteral("wieder")), wo);
+        }
+        NimmBehalteneWerte(*erstdokument);
+        // The Reset keeps the stochastics page too (its steps only decide by it).
+        Klicke(mStochastik);
+        Form1->PageControlStochU1->setCurrentIndex(erstdokument->AllesSp.Form1Sp.Int3);
+        Laufe();
+        const QByteArray danach = reset();
+        EXPECT_TRUE(danach == erst) << art << ", Reset: " << Stelle(erst, danach) << "\n"
+                                    << Dokumentunterschiede(*erstdokument, Dokument).join(u'\n').toStdString();
+        EXPECT_TRUE(meldungen.isEmpty()) << art << ":\n" << meldungen.join(u'\n').toStdString();
+        meldungen.clear();
+        Beende();
+    }
+}
+
 // Opening a document after another one gives what opening it alone gives, for a document of
 // each module after a document of each other module: the module's controls, its picture and
 // the bytes saved again.
@@ -332,6 +408,42 @@ TEST_F(Dokumentwege, AnExampleLoadedFromAnotherModuleIsAsLoadedInItsOwn)
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'\n').toStdString();
 }
 
+
+
+// A document saved in one language opens in the other without a message (its number texts read
+// with the other separator) and draws the picture it drew.
+TEST_F(Dokumentwege, ADocumentSavedInOneLanguageOpensInTheOther)
+{
+    for (const bool nachEnglisch : {true, false}) {
+        QFile::remove(Einstellungspfad(EinstellungsDateiName));
+        Starte();
+        if (!nachEnglisch)
+            Form1->english1Click(Form1);
+        std::vector<std::pair<int, QImage>> bilder;
+        for (const TModulbeispiel &b : Modulbeispiele()) {
+            modul = b.modul;
+            Klicke(modul);
+            if (b.lade)
+                b.lade();
+            else
+                ASSERT_TRUE(Dienste().LadeBeispielNamens(QString::fromLatin1(b.name), nullptr, false)) << b.name;
+            Laufe();
+            bilder.push_back({modul, Stand(modul, QStringLiteral("modul%1").arg(modul)).bild});
+        }
+        nachEnglisch ? Form1->english1Click(Form1) : Form1->deutsch1Click(Form1);
+        for (const auto &[m, bild] : bilder) {
+            modul = m;
+            Klicke(modul == mFunktionen ? mDaten : mFunktionen);
+            Oeffne(Pfad(QStringLiteral("modul%1.kv12").arg(m)));
+            EXPECT_EQ(Form1->TabSet1->currentIndex(), m);
+            // The axis numbers change their separator.
+            EXPECT_LT(Abweichung(bild, Bild(m)), 0.002) << "module " << m << (nachEnglisch ? " in English" : " in German");
+        }
+        EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'\n').toStdString();
+        meldungen.clear();
+        Beende();
+    }
+}
 
 // A click on a module's tab shows the same controls in both windows whatever module was shown
 // before.
