@@ -445,6 +445,45 @@ TEST_F(Dokumentwege, ADocumentSavedInOneLanguageOpensInTheOther)
     }
 }
 
+// The example show crosses modules: its step from the last stochastics example to the first
+// data example, and from the last plane geometry example to the first 3D geometry one, enters
+// the next module as its tab does (controls, picture and bytes as loaded in that module).
+TEST_F(Dokumentwege, AShowStepIntoTheNextModuleIsAsTheExampleLoadedThere)
+{
+    struct TFall
+    {
+        int von, nach, letzte;
+        bool stochastik;
+    };
+    for (const TFall &f : {TFall{mStochastik, mDaten, 25, true}, TFall{mGeometrie, m3DGeometrie, 15, false}}) {
+        modul = f.nach;
+        const auto lade = [&f](bool zeige) {
+            Form1->AntwortJa = true;
+            if (zeige) {
+                (f.stochastik ? Graphik->merktags : Graphik->merktagg) = f.letzte;
+                Graphik->SpeedvorClick(Graphik->Speedzurueck); // one step on
+            } else {
+                const std::size_t n = std::size_t(f.letzte + 1);
+                Rufe(f.stochastik ? Beispielshows().StochastikDaten.at(n) : Beispielshows().Geometrie.at(n), nullptr);
+            }
+            Laufe();
+        };
+        QFile::remove(Einstellungspfad(EinstellungsDateiName));
+        Starte();
+        Klicke(f.von);
+        Klicke(f.nach);
+        lade(false);
+        const TStand dort = Stand(modul, QStringLiteral("dort"));
+        Beende();
+        QFile::remove(Einstellungspfad(EinstellungsDateiName));
+        Starte();
+        Klicke(f.von);
+        lade(true);
+        Vergleiche(dort, Stand(modul, QStringLiteral("show")), "show step from module " + std::to_string(f.von));
+        Beende();
+    }
+}
+
 // A click on a module's tab shows the same controls in both windows whatever module was shown
 // before.
 TEST_F(Dokumentwege, AModuleTabShowsTheSameControlsAfterEveryOtherModule)
