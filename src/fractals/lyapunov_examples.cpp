@@ -221,7 +221,7 @@ void WaehleLjapunow(int nummer)
     Form1->beispielwahl = true;
     Form1->boxzeichnen = true;
     ZeigeFraktaltyp(2);
-    Form1->TabSet1->setCurrentIndex(mFraktale);
+    Form1->BetreteModul(mFraktale);
     TabControl1Change();
     Form1->boxzeichnen = true;
 }

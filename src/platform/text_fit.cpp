@@ -16,8 +16,10 @@
 
 namespace {
 
-// The property that keeps a control's own point size while a smaller one is in use.
-constexpr char kEigeneGroesse[] = "schulmatheEigeneSchrift";
+// The property that keeps, while a smaller font is in use, how much larger the control's own
+// font is: a factor, not a size, so that the own size follows a switch of the interface scale
+// made meanwhile (which scales the smaller font).
+constexpr char kEigenerFaktor[] = "schulmatheEigeneSchrift";
 
 // The caption and the room around it, for the kinds of control that show one line of text.
 bool Beschriftung(const QWidget *w, QString &text, int &rand)
@@ -71,12 +73,12 @@ void PasseAn(QWidget *w)
     if (!Beschriftung(w, text, rand) || text.trimmed().isEmpty() || w->width() <= 0)
         return;
     // Start from the control's own size, so that a shorter caption gets it back.
-    const QVariant eigene = w->property(kEigeneGroesse);
-    if (eigene.isValid()) {
+    const QVariant faktor = w->property(kEigenerFaktor);
+    if (faktor.isValid()) {
         QFont f = w->font();
-        f.setPointSizeF(eigene.toDouble());
+        f.setPointSizeF(f.pointSizeF() * faktor.toDouble());
         w->setFont(f);
-        w->setProperty(kEigeneGroesse, QVariant());
+        w->setProperty(kEigenerFaktor, QVariant());
     }
     if (Passt(w, text, rand))
         return;
@@ -93,7 +95,7 @@ void PasseAn(QWidget *w)
     }
     if (neu == groesse)
         return;
-    w->setProperty(kEigeneGroesse, groesse);
+    w->setProperty(kEigenerFaktor, groesse / neu);
     w->setFont(f);
 }
 

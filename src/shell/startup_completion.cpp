@@ -419,10 +419,11 @@ void OeffneStartdatei()
     ZeichneStatusleisteNeu();
 }
 
-// Step 18: the module switch, both windows shown, the start marked complete.
+// Step 18: the start module entered as its tab's release enters it, both windows shown, the
+// start marked complete.
 void ZeigeFenster()
 {
-    Form1->TabSet1Click(Form1);
+    Form1->ZeigeModul(Form1);
     Form1->show();
     // The enlarged view may have widened the main window while it was hidden, when the graph
     // window could not dock yet: dock it at the edge as it is now.

@@ -321,8 +321,7 @@ void ErzeugeSeitentasten(TForm1 &f)
         QObject::connect(kurz, &QShortcut::activated, kurz, [kurz, s] {
             if (!Form1 || !Form1->TabSet1)
                 return;
-            if (Form1->TabSet1->currentIndex() != mStochastik)
-                Form1->TabSet1->setCurrentIndex(mStochastik);
+            Form1->BetreteModul(mStochastik, kurz);
             WaehleStochastikseite(s, kurz);
         });
     }

@@ -218,8 +218,7 @@ bool TForm1::BeginneBeispiel(int TGraphik::*merker, int nummer, int modul, QObje
     if (Graphik && merker)
         Graphik->*merker = nummer;
     ZeichnenErlaubt = false;
-    if (TabSet1->currentIndex() != modul)
-        TabSet1->setCurrentIndex(modul);
+    BetreteModul(modul, Sender);
     if (zwischen) {
         zwischen(7);
         zwischen(8);

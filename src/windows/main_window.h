@@ -484,6 +484,10 @@ public:
     // start tab and the reset question: the switch, the fractal type or the redraw, the touch
     // panel. Every way into a module ends here (a tab, a document, an example of another module).
     void ZeigeModul(QObject *Sender = nullptr);
+    // A way into `modul` from the program (an example or a show step of another module, a tool
+    // of the menu, the start module): the tab of both windows on it, then ZeigeModul, as a
+    // click on its tab and the release do. Shown already, it changes nothing.
+    void BetreteModul(int modul, QObject *Sender = nullptr);
     // The tab set's mouse-up: ZeigeModul, the start tab saved, the reset question.
     void TabSet1MouseUp(QObject *Sender = nullptr);
     // Unchecks the tool and module entries of the "Interaktiv" menu.

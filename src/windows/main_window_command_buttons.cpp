@@ -208,8 +208,7 @@ void TForm1::SpeedButton137Click(QObject *Sender)
 
 void TForm1::FraktalbildalsBitmap1Click(QObject *)
 {
-    if (TabSet1->currentIndex() != mFraktale)
-        TabSet1->setCurrentIndex(mFraktale);
+    BetreteModul(mFraktale);
     Rufe(Dienste().Graphik_Button1Click);
 }
 

@@ -259,8 +259,7 @@ void TForm1::I1Click(QObject *Sender)
     if (w->fraktaltyp >= 0)
         SetzeMenueHaken({"Frak1", kFraktalmenue[w->fraktaltyp]}, true);
     const int modul = w->modul >= 0 ? w->modul : GibMenueModul();
-    if (TabSet1->currentIndex() != modul)
-        TabSet1->setCurrentIndex(modul);
+    BetreteModul(modul, Sender);
     QObject *werkzeug = Graphik ? Graphik->findChild<QObject *>(QLatin1String(w->werkzeug))
                                 : nullptr;
     if (w->fraktaltyp >= 0) {

@@ -541,14 +541,33 @@ private:
     TForm1 *form_;
 };
 
+// Whether the axis panel holds only the size of the drawing area: on the tree pages of
+// stochastics and in the simple plane geometry.
+bool ZeigtZeichenflaechenmasse(int modul, int stochSeite)
+{
+    return (modul == mStochastik && stochSeite <= 1) || (modul == mGeometrie && Einstellungen.GeometrieEinfach);
+}
+
+// The caption of the axis panel's first sheet in `modul`: "Maße der Zeichenfläche" where the
+// panel holds only those, else "Achsen". The module switch writes it, and so does a labelling
+// of the graph window after it (the lists hold the caption of the simple geometry).
+void SetzeAchsenblatttitel(int modul, int stochSeite)
+{
+    SetzeBeschriftung(Graphik, "troupbox1tabs0", Sprachtext(ZeigtZeichenflaechenmasse(modul, stochSeite) ? 731 : 354),
+                      false);
+}
+
 } // namespace
 
 void SetzeModulbeschriftungen()
 {
     if (!Form1 || !Form1->TabSet1 || !Graphik)
         return;
-    SetzeGeometriebeschriftungen(Form1->TabSet1->currentIndex());
+    const int modul = Form1->TabSet1->currentIndex();
+    SetzeGeometriebeschriftungen(modul);
     Form1->SetzePunktButton();
+    if (modul != mFraktale)
+        SetzeAchsenblatttitel(modul, Form1->PageControlStochU1->currentIndex());
 }
 
 void OrdneZubehoerzeileAn(bool plot)
@@ -984,9 +1003,7 @@ void StelleModulpaneleEin(const TModulwechsel &w)
 void SetzeGroessenfelder(const TModulwechsel &w)
 {
     const int modul = w.modul;
-    const bool masse = (modul == mStochastik && w.stochSeite <= 1) ||
-                       (modul == mGeometrie && Einstellungen.GeometrieEinfach);
-    if (masse) {
+    if (ZeigtZeichenflaechenmasse(modul, w.stochSeite)) {
         const int links = Links(Graphik, "lb2") + Breite(Graphik, "lb2") + 20;
         for (const char *name : {"ComboBox2a", "ComboBox2", "ComboBox1a", "ComboBox1"})
             SetzeLinks(Graphik, name, links);
@@ -995,11 +1012,11 @@ void SetzeGroessenfelder(const TModulwechsel &w)
         // With one left edge for both, the height box goes one row below the width box
         // (beside the axes they stand side by side).
         Graphik->SetzeHoehenfeldInZweiteZeile();
-        SetzeBeschriftung(Graphik, "troupbox1tabs0", Sprachtext(731), false);
     } else if (modul != mFraktale) {
         Graphik->StelleGroessenfelderWiederHer();
-        SetzeBeschriftung(Graphik, "troupbox1tabs0", Sprachtext(354), false);
     }
+    if (modul != mFraktale)
+        SetzeAchsenblatttitel(modul, w.stochSeite);
     const bool pfeile = Einstellungen.GeometrieEinfach;
     if (QWidget *vektoren = GibFormular(QStringLiteral("Vektor2Dlg")))
         vektoren->setWindowTitle(Sprachtext(pfeile ? 733 : 655));
@@ -1188,6 +1205,14 @@ void TForm1::ZeigeModul(QObject *Sender)
     SetzePunktButton();
     if (modul == mDaten && Modusnummer == mdKeiner && Graphik)
         Zeige(Graphik, "GroupBox12", true);
+}
+
+void TForm1::BetreteModul(int modul, QObject *Sender)
+{
+    if (modul < 0 || modul >= ModulAnzahl || TabSet1->currentIndex() == modul)
+        return;
+    TabSet1->setCurrentIndex(modul); // runs the switch (TabSet1Click)
+    ZeigeModul(Sender);
 }
 
 void TForm1::TabSet1MouseUp(QObject *Sender)

@@ -49,6 +49,26 @@ TEST(Schriftanpassung, TooLongCaptionsShrinkUntilTheyFitAndComeBackWhenShorter)
     EXPECT_EQ(haken->font().pointSizeF(), vorher);
 }
 
+// The interface scale switched while a caption has the smaller font (it scales that font): the
+// caption that fits again gets the control's own size at the new scale, not the one from before.
+TEST(Schriftanpassung, TheOwnSizeFollowsAScaleSwitchMadeMeanwhile)
+{
+    QWidget fenster;
+    fenster.setFont(Schrift(12.4)); // 125 %
+    auto *knopf = new QPushButton(QStringLiteral("Full screen"), &fenster);
+    knopf->resize(GibBeschriftungsbreite(knopf) * 4 / 5, 22);
+    PasseSchriftenAn(&fenster);
+    ASSERT_LT(knopf->font().pointSizeF(), 12.4);
+    // Back to 100 %: every font by 100 / 124, the size of each control with it.
+    QFont kleiner = knopf->font();
+    kleiner.setPointSizeF(kleiner.pointSizeF() * 100 / 124);
+    knopf->setFont(kleiner);
+    knopf->resize(knopf->width() * 100 / 124, 22);
+    knopf->setText(QStringLiteral("Voll"));
+    PasseSchriftenAn(&fenster);
+    EXPECT_NEAR(knopf->font().pointSizeF(), 10, 1e-9);
+}
+
 TEST(Schriftanpassung, NeverBelowTheFloorAndLeavesLayoutsAndRichTextAlone)
 {
     QWidget fenster;
