@@ -626,7 +626,8 @@ TEST_F(Gesamtbild, EveryDialogFitsA1280By800WorkAreaAt125Percent)
 
 // "Vollbild" in every module, at 100 % and 125 %: the graph window's copy of the module's input
 // tabs lies below its own tab strip and beside the grid box, every button with its caption or
-// picture.
+// picture; the whole maximised window keeps its controls inside their boxes and off each other
+// (the copy on none of the boxes of the axes and the grid).
 TEST_F(Gesamtbild, ThePresentationLayoutKeepsTheInputTabsWhole)
 {
     StelleResetFrage = [](const QString &) { return ModalNein; };
@@ -643,6 +644,7 @@ TEST_F(Gesamtbild, ThePresentationLayoutKeepsTheInputTabsWhole)
             Form1->TabSet1MouseUp(Form1->TabSet1);
             vollbild->click();
             QCoreApplication::processEvents();
+            PruefeGanzesFenster(Graphik, QStringLiteral("%1 %, module %2, graph window").arg(gross ? 125 : 100).arg(modul), fehler);
             for (QWidget *seite : {static_cast<QWidget *>(Graphik->TabControl3Gra), static_cast<QWidget *>(Graphik->PanelG8)})
                 if (seite && seite->isVisible()) {
                     const QString wo = QStringLiteral("%1 %, module %2, %3").arg(gross ? 125 : 100).arg(modul).arg(seite->objectName());

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QString>
 #include <QStringList>
 #include <QStyle>
@@ -278,9 +279,12 @@ inline bool InRollbereich(const QWidget *w, const QWidget *wurzel)
 }
 
 // Every shown control lies wholly inside its container and inside the window `wurzel`: a
-// control pushed out of its window is cut away, not merely drawn on another.
+// control pushed out of its window is cut away, not merely drawn on another. None reaches under
+// the window's status bar, which is drawn over the window's foot.
 inline void PruefeInnerhalb(QWidget *wurzel, const QString &wo, QStringList &fehler)
 {
+    const QStatusBar *leiste = wurzel->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly);
+    const QRect fuss = leiste && leiste->isVisibleTo(wurzel) ? leiste->geometry() : QRect();
     for (QWidget *w : wurzel->findChildren<QWidget *>()) {
         if (w->isWindow() || !w->isVisibleTo(wurzel) || w->objectName().isEmpty()
             || w->objectName().startsWith(QLatin1String("qt_")) || w->size().isEmpty()
@@ -299,6 +303,14 @@ inline void PruefeInnerhalb(QWidget *wurzel, const QString &wo, QStringList &feh
                           + QStringLiteral(" (%1,%2 %3x%4 in %5x%6)")
                                 .arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height())
                                 .arg(eltern->width()).arg(eltern->height());
+        // What shows of it (cut by its containers) stays above the status bar.
+        if (fuss.isEmpty() || w == leiste || leiste->isAncestorOf(w))
+            continue;
+        QRect sichtbar(w->mapTo(wurzel, QPoint(0, 0)), w->size());
+        for (QWidget *e = eltern; e && e != wurzel; e = e->parentWidget())
+            sichtbar &= QRect(e->mapTo(wurzel, QPoint(0, 0)), e->size());
+        if (sichtbar.intersects(fuss))
+            fehler << wo + QStringLiteral(": ") + w->objectName() + QStringLiteral(" under the status bar");
     }
 }
 
