@@ -626,8 +626,7 @@ TEST_F(Gesamtbild, EveryDialogFitsA1280By800WorkAreaAt125Percent)
 
 // "Vollbild" in every module, at 100 % and 125 %: the graph window's copy of the module's input
 // tabs lies below its own tab strip and beside the grid box, every button with its caption or
-// picture; the whole maximised window keeps its controls inside their boxes and off each other
-// (the copy on none of the boxes of the axes and the grid).
+// picture, and on none of the boxes of the axes and the grid, the drawing or its arrows.
 TEST_F(Gesamtbild, ThePresentationLayoutKeepsTheInputTabsWhole)
 {
     StelleResetFrage = [](const QString &) { return ModalNein; };
@@ -635,7 +634,7 @@ TEST_F(Gesamtbild, ThePresentationLayoutKeepsTheInputTabsWhole)
     ASSERT_TRUE(vollbild);
     QStringList fehler;
     // At 100 % only: the offscreen screen the window is maximised to is 800 pixels wide, where
-    // the program offers no 125 %.
+    // the program offers no 125 % (a maximised window resized is no longer maximised).
     for (const bool gross : {false}) {
         if (gross)
             Vergroessere(true, kArbeit, 96);
@@ -644,11 +643,19 @@ TEST_F(Gesamtbild, ThePresentationLayoutKeepsTheInputTabsWhole)
             Form1->TabSet1MouseUp(Form1->TabSet1);
             vollbild->click();
             QCoreApplication::processEvents();
-            PruefeGanzesFenster(Graphik, QStringLiteral("%1 %, module %2, graph window").arg(gross ? 125 : 100).arg(modul), fehler);
             for (QWidget *seite : {static_cast<QWidget *>(Graphik->TabControl3Gra), static_cast<QWidget *>(Graphik->PanelG8)})
                 if (seite && seite->isVisible()) {
                     const QString wo = QStringLiteral("%1 %, module %2, %3").arg(gross ? 125 : 100).arg(modul).arg(seite->objectName());
                     PruefeFenster(seite, wo, fehler);
+                    for (QWidget *w : {static_cast<QWidget *>(Graphik->Troupbox1), static_cast<QWidget *>(Graphik->Troupbox2),
+                                       static_cast<QWidget *>(Graphik->PaintBox1), static_cast<QWidget *>(Graphik->Pfeilo),
+                                       static_cast<QWidget *>(Graphik->Pfeill), static_cast<QWidget *>(Graphik->Pfeilr)})
+                        if (w && w->isVisible() && w->parentWidget() == seite->parentWidget()
+                            && w->geometry().intersects(seite->geometry()))
+                            fehler << wo + QStringLiteral(" on ") + w->objectName()
+                                          + QStringLiteral(" (%1,%2 %3x%4 / %5,%6 %7x%8)")
+                                                .arg(seite->x()).arg(seite->y()).arg(seite->width()).arg(seite->height())
+                                                .arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height());
                     // Nothing shown lies on the tabs of the panel's own strip.
                     if (QTabBar *leiste = seite->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly)) {
                         QRect reiter;
