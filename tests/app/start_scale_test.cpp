@@ -117,8 +117,11 @@ TEST_F(Startskala, EveryModuleStaysWholeAt125PercentAndAfterTheSwitchTo100Percen
             for (int modul = mFunktionen; modul <= mFraktale; ++modul) {
                 Klicke(modul);
                 const QString wo = QStringLiteral("%1 %, language %2, module %3").arg(gross ? 125 : 100).arg(sprache).arg(modul);
-                PruefeGanzesFenster(Form1, wo + QStringLiteral(", main window"), fehler);
-                PruefeGanzesFenster(Graphik, wo + QStringLiteral(", graph window"), fehler);
+                for (QWidget *fenster : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik)}) {
+                    const QString wer = wo + (fenster == Form1 ? QStringLiteral(", main window") : QStringLiteral(", graph window"));
+                    PruefeGanzesFenster(fenster, wer, fehler);
+                    PruefeReiter(fenster, wer, fehler);
+                }
             }
             Klicke(mFunktionen);
             if (sprache == 1)

@@ -229,8 +229,8 @@ inline void PruefeBlaetter(QWidget *wurzel, const QString &wo, QStringList &fehl
         }
 }
 
-// Every shown tab of a shown tab strip shows its whole caption (a strip scrolled by its arrows
-// is its own business).
+// Every shown tab of a shown tab strip shows its whole caption and lies, from side to side,
+// within the strip (unless the strip scrolls by its arrows) and within what its boxes show of it.
 inline void PruefeReiter(QWidget *wurzel, const QString &wo, QStringList &fehler)
 {
     for (QTabBar *leiste : wurzel->findChildren<QTabBar *>()) {
@@ -243,6 +243,10 @@ inline void PruefeReiter(QWidget *wurzel, const QString &wo, QStringList &fehler
                                  ? leiste->parentWidget()->objectName()
                                  : leiste->objectName();
         const int rand = leiste->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, leiste);
+        const QPoint ecke = leiste->mapTo(wurzel, QPoint(0, 0));
+        QRect sicht = QRect(ecke, leiste->size()) & wurzel->rect();
+        for (QWidget *e = leiste->parentWidget(); e && e != wurzel; e = e->parentWidget())
+            sicht &= QRect(e->mapTo(wurzel, QPoint(0, 0)), e->size());
         for (int i = 0; i < leiste->count(); ++i) {
             if (!leiste->isTabVisible(i))
                 continue;
@@ -252,6 +256,12 @@ inline void PruefeReiter(QWidget *wurzel, const QString &wo, QStringList &fehler
             if (r.left() >= 0 && r.right() < leiste->width() && !text.trimmed().isEmpty()
                 && leiste->fontMetrics().horizontalAdvance(text.trimmed()) + rand / 2 > r.width())
                 fehler << wo + QStringLiteral(": text cut in tab \"") + text + QStringLiteral("\" of ") + name;
+            else if (r.left() >= 0 && r.left() < leiste->width()
+                     && ((r.right() >= leiste->width() && !leiste->usesScrollButtons())
+                         || r.left() + ecke.x() < sicht.left()
+                         || std::min(r.right(), leiste->width() - 1) + ecke.x() > sicht.right()))
+                fehler << wo + QStringLiteral(": tab \"") + text + QStringLiteral("\" of ") + name
+                              + QStringLiteral(" cut by its box");
         }
     }
 }
