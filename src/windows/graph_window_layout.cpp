@@ -58,6 +58,13 @@ void TGraphik::PasseZeichenflaecheAn()
     if (auto *zeile = findChild<QGroupBox *>(QStringLiteral("Aktivbox3D2"), Qt::FindDirectChildrenOnly);
         zeile && zeile->isVisibleTo(this))
         eingabe.troupbox1.setBottom(std::max(eingabe.troupbox1.bottom(), zeile->geometry().bottom()));
+    // So does the copy of the module's input tabs in "Vollbild" where it reaches lower than the
+    // box (its second row of buttons).
+    for (QWidget *seite : {static_cast<QWidget *>(TabControl3Gra), static_cast<QWidget *>(PageControl1_2),
+                           static_cast<QWidget *>(TabControlGeoGr), static_cast<QWidget *>(PageControlStochGra),
+                           static_cast<QWidget *>(PageControl1), static_cast<QWidget *>(PanelG8)})
+        if (seite && seite->parentWidget() == this && seite->isVisibleTo(this))
+            eingabe.troupbox1.setBottom(std::max(eingabe.troupbox1.bottom(), seite->geometry().bottom()));
     eingabe.tabSet1Sichtbar = TabSet1->isVisible();
     eingabe.tabSet1Breite = TabSet1->width();
     eingabe.interaktiv = InteraktivBox->isChecked();
