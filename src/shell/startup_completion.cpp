@@ -174,9 +174,7 @@ void ZeigeDatenVorgaben()
 // Steps 6 and 7: the options of the settings record in the windows.
 void WendeOptionenAn()
 {
-    const QScreen *bildschirm = QGuiApplication::primaryScreen();
-    const QRect arbeitsflaeche =
-        bildschirm ? bildschirm->availableGeometry() : QRect(0, 0, 1280, 800);
+    const QRect arbeitsflaeche = GibArbeitsflaeche();
     Einstellungen.GrafikGross = GrafikGrossNachDatei(Einstellungen.GrafikGross,
                                                      arbeitsflaeche.width(), GibBildschirmDPI());
 
@@ -607,8 +605,7 @@ void TFormOeffne::FormCreate(QObject *)
         OeffneStartdokument(tab);
     } else {
         // 19: the enlarged presentation by the screen, the default line, German labels.
-        const QScreen *bildschirm = QGuiApplication::primaryScreen();
-        const QRect flaeche = bildschirm ? bildschirm->availableGeometry() : QRect(0, 0, 1280, 800);
+        const QRect flaeche = GibArbeitsflaeche();
         Einstellungen.GrafikGross = GrafikGrossOhneDatei(flaeche.width(), flaeche.height(),
                                                          GibBildschirmDPI(), Form1->height());
         if (Einstellungen.GrafikGross == 1) {

@@ -757,7 +757,7 @@ void ErzeugeRaumleiste(TGraphik &g)
             w = Hole<QCheckBox>(g, s.name, g.TroupBox2_2);
         }
         w->setText(QString::fromUtf8(s.text));
-        w->setGeometry(s.ort);
+        SetzeEntwurfsplatz(w, s.ort);
         w->show();
         const char *name = s.name;
         QObject::connect(w, &QAbstractButton::clicked, &g, [&g, name] { SchalterGeklickt(g, name); });
@@ -766,18 +766,18 @@ void ErzeugeRaumleiste(TGraphik &g)
     for (const auto &f : kFarbschemata) {
         auto *knopf = Hole<QToolButton>(g, f.name, g.TroupBox2_2);
         knopf->setIcon(SchemaBild(f.schema));
-        knopf->setGeometry(fx, 38, 22, 20);
+        SetzeEntwurfsplatz(knopf, {fx, 38, 22, 20});
         fx += 24;
         const int schema = f.schema;
         QObject::connect(knopf, &QToolButton::clicked, &g, [&g, schema] { FarbschemaGeklickt(g, schema); });
     }
     auto *linienfarbe = Hole<QToolButton>(g, "SpeedButton67", g.TroupBox2_2);
     linienfarbe->setText(QStringLiteral("A"));
-    linienfarbe->setGeometry(96, 38, 20, 20);
+    SetzeEntwurfsplatz(linienfarbe, {96, 38, 20, 20});
     QObject::connect(linienfarbe, &QToolButton::clicked, &g, [&g] { LinienfarbeGeklickt(g); });
     for (const auto &b : kBildteile) {
         auto *form = Hole<TFormShape>(g, b.name, g.TroupBox2_2);
-        form->setGeometry(b.ort);
+        SetzeEntwurfsplatz(form, b.ort);
         form->raise();
         form->installEventFilter(new TBildklick(g, b.teil, form));
     }
@@ -797,7 +797,7 @@ void ErzeugeRaumleiste(TGraphik &g)
     for (const TBereichsfeld &f : kBereiche) {
         auto *edit = Hole<QLineEdit>(g, f.name, g.TroupBox2_2);
         edit->setText(QString::fromUtf8(f.text));
-        edit->setGeometry(bx, 60, 44, 20);
+        SetzeEntwurfsplatz(edit, {bx, 60, 44, 20});
         edit->show();
         bx += 46;
         QObject::connect(edit, &QLineEdit::textEdited, &g, [&g, edit, &f] { BereichGeaendert(g, edit, f); });
@@ -807,7 +807,7 @@ void ErzeugeRaumleiste(TGraphik &g)
     for (const TAchsnamenfeld &f : kAchsnamen) {
         auto *edit = Hole<QLineEdit>(g, f.name, g.TroupBox2_2);
         edit->setText(QString::fromUtf8(f.text));
-        edit->setGeometry(bx, 60, 15, 20);
+        SetzeEntwurfsplatz(edit, {bx, 60, 15, 20});
         edit->setAlignment(Qt::AlignCenter);
         edit->show();
         bx += 16;

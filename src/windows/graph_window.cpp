@@ -507,8 +507,7 @@ void TGraphik::FormCreate(QObject *)
     LegeBildpufferAn();
 
     // Steps 6, 8: the window's width by the work area.
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const QRect arbeitsflaeche = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
+    const QRect arbeitsflaeche = GibArbeitsflaeche();
     const bool vergroessert = Form1 && Form1->vergroessert;
     const QRect haupt = Form1 ? Form1->frameGeometry() : QRect();
     resize(BerechneGrafikfensterbreite(width(), Troupbox1->width(), vergroessert,

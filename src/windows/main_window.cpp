@@ -371,8 +371,7 @@ void SetzeRaummodulZurueck(TForm1 &f)
 // Steps 14, 15: placement by the work area, and the fractal defaults of the three types by it.
 void PlatziereNachArbeitsflaeche(TForm1 &f)
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const QRect arbeitsflaeche = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
+    const QRect arbeitsflaeche = GibArbeitsflaeche();
     const THauptfensterplatz platz =
         BerechneHauptfensterplatz(arbeitsflaeche, GibBildschirmDPI(), f.frameGeometry().height());
     f.move(platz.ecke);
@@ -454,13 +453,12 @@ void TForm1::AlignForm()
     const QRect haupt = frameGeometry();
     Graphik->move(BerechneAndockplatz(haupt, DockKorrekturX, DockKorrekturY, WineModus,
                                       istwin10));
-    const QScreen *screen = this->screen();
-    const int arbeitshoehe = screen ? screen->availableGeometry().height() : 800;
+    const QRect arbeitsflaeche = GibArbeitsflaeche(this);
     for (const char *name : {"Form2", "Form23", "Form36"}) {
         QWidget *tabelle = GibFormular(QString::fromLatin1(name));
         if (!tabelle)
             continue;
-        tabelle->move(haupt.left(), BerechneTabellenoben(haupt, DockKorrekturX, arbeitshoehe,
+        tabelle->move(haupt.left(), BerechneTabellenoben(haupt, DockKorrekturX, arbeitsflaeche,
                                                          tabelle->frameGeometry().height()));
     }
     // The first docking after the start gives the value table and the geometry info table

@@ -339,8 +339,7 @@ void Grafikfensterplatz(TForm1 &f, const TReset &)
 {
     if (!Graphik || Graphik->resetGraphik)
         return;
-    const QScreen *screen = f.screen();
-    const QRect arbeit = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
+    const QRect arbeit = GibArbeitsflaeche(&f);
     const QRect haupt = f.frameGeometry();
     int breite = Graphik->weitegrafik;
     if (Graphik->gross && arbeit.width() < 1370)
