@@ -91,6 +91,44 @@ int BerechneSpaltenParallel(int Breite, int threads,
     return vorne;
 }
 
+// The columns' buffers between their worker and the take-in: one taken in goes back to a free
+// list for the next column, so a picture asks the allocator for about as many buffers as
+// columns are in flight, not once per column.
+class TSpaltenpuffer
+{
+public:
+    explicit TSpaltenpuffer(int Breite) : spalten(std::size_t(Breite)) {}
+
+    // Column x's buffer of n pixels (zeroed).
+    QRgb *Neu(int x, int n)
+    {
+        std::vector<QRgb> &p = spalten[std::size_t(x)];
+        {
+            std::lock_guard<std::mutex> sperre(mutex);
+            if (!frei.empty()) {
+                p.swap(frei.back());
+                frei.pop_back();
+            }
+        }
+        p.assign(std::size_t(n), 0);
+        return p.data();
+    }
+
+    std::vector<QRgb> &operator[](int x) { return spalten[std::size_t(x)]; }
+
+    // Column x is taken in: its buffer serves another column.
+    void Frei(int x)
+    {
+        std::lock_guard<std::mutex> sperre(mutex);
+        frei.push_back(std::move(spalten[std::size_t(x)]));
+        spalten[std::size_t(x)] = {};
+    }
+
+private:
+    std::vector<std::vector<QRgb>> spalten, frei;
+    std::mutex mutex;
+};
+
 int Threadzahl(int threads)
 {
     return threads <= 0 ? GibRasterThreads() : threads;
@@ -157,6 +195,7 @@ struct TFraktalRechner
     // shared vector): to fill, or to read with ausCache.
     std::vector<double *> werte, betrag2;
     bool ausCache = false;
+    TFarbtafel farben = TFarbtafel::Fraktal(a.farben, a.nmax, a.Po, a.Oo, a.Pi, a.Oi);
 
     TComplex Punkt(double cx, int y) const
     {
@@ -174,10 +213,14 @@ struct TFraktalRechner
 
     QRgb Farbe(double Z, double B) const
     {
-        return AlsPixel(GibFraktalfarbe(a.farben, a.nmax, a.Po, a.Oo, Z, B, a.Pi, a.Oi));
+        return AlsPixel(farben.Fraktalfarbe(Z, B));
     }
 
-    QRgb *Zeile(int y) const { return reinterpret_cast<QRgb *>(bild.scanLine(y)); }
+    // The picture's rows, taken once (scanLine would ask for a detach at every call).
+    uchar *bits = bild.bits();
+    qsizetype zeilenbytes = bild.bytesPerLine();
+
+    QRgb *Zeile(int y) const { return reinterpret_cast<QRgb *>(bits + y * zeilenbytes); }
 
     void Setze(int x, int y, double Z, double B) const { Zeile(y)[x] = Farbe(Z, B); }
 
@@ -211,7 +254,7 @@ int ZeichneFraktalRaster(const TFraktalbild &a, QImage &bild, TVorschauCache *ca
         return 0;
     bild.detach();
     TFraktalRechner r{a, bild, Breite, Hoehe, (a.Xbis - a.Xvon) / Breite,
-                      (a.ybis - a.yvon) / Hoehe, {}, {}, false};
+                      (a.ybis - a.yvon) / Hoehe};
     r.ausCache = CacheVerwendbar(cache, Breite, Hoehe);
     if (cache && !r.ausCache)
         BereiteCacheVor(cache, Breite, Hoehe, true);
@@ -256,7 +299,7 @@ int ZeichneFraktalRaster(const TFraktalbild &a, QImage &bild, TVorschauCache *ca
     if (a.Formel == 7 && !spalteBleibt)
         for (auto &e : editoren)
             e = std::make_unique<TEditorObjekte>(a);
-    std::vector<std::vector<QRgb>> puffer(static_cast<std::size_t>(Breite));
+    TSpaltenpuffer puffer(Breite);
     std::vector<int> offen(std::size_t(Breite), 0);         // leading pixels not yet coloured
     std::vector<double> letzteZ(std::size_t(Breite), 0.0), letzteB(std::size_t(Breite), 0.0);
     std::vector<char> keinerIteriert(std::size_t(Breite), 0);
@@ -269,8 +312,7 @@ int ZeichneFraktalRaster(const TFraktalbild &a, QImage &bild, TVorschauCache *ca
         const double cx = x * r.dx + a.Xvon;
         const TFormeleditorZugang *editor =
             editoren[std::size_t(w)] ? &editoren[std::size_t(w)]->zugang : nullptr;
-        std::vector<QRgb> &farben = puffer[std::size_t(x)];
-        farben.assign(std::size_t(Hoehe), 0);
+        QRgb *farben = puffer.Neu(x, Hoehe);
         double Z = 0, B = 0;
         bool hat = false;
         int fuehrend = 0;
@@ -328,7 +370,7 @@ int ZeichneFraktalRaster(const TFraktalbild &a, QImage &bild, TVorschauCache *ca
         const auto i = std::size_t(x);
         if (spalteBleibt)
             return;
-        std::vector<QRgb> &farben = puffer[i];
+        std::vector<QRgb> &farben = puffer[x];
         for (int y = 0; y < offen[i]; ++y) {
             r.Merke(x, y, vorZ, vorB);
             farben[std::size_t(y)] = r.Farbe(vorZ, vorB);
@@ -339,7 +381,7 @@ int ZeichneFraktalRaster(const TFraktalbild &a, QImage &bild, TVorschauCache *ca
         }
         for (int y = 0; y < Hoehe; ++y)
             r.Zeile(y)[x] = farben[std::size_t(y)];
-        std::vector<QRgb>().swap(farben);
+        puffer.Frei(x);
     };
     return BerechneSpaltenParallel(Breite, threads, spalte, inOrdnung, rueckruf);
 }
@@ -423,6 +465,7 @@ int ZeichneLjapunowRaster(const TLjapunowbild &a, QImage &bild, TVorschauCache *
     for (auto &o : objekte)
         o = std::make_unique<TLjapunowObjekte>(a);
 
+    const TFarbtafel farbtafel = TFarbtafel::Ljapunow(a.farben, a.Pn, a.On, a.Pp, a.Op);
     // The exponents of column x into `farben`; false when `halt` was set on the way.
     auto rechne = [&](int x, int w, QRgb *farben, std::size_t schritt, const std::atomic<bool> *halt) {
         const TLjapunowObjekte &o = *objekte[std::size_t(w)];
@@ -440,7 +483,7 @@ int ZeichneLjapunowRaster(const TLjapunowbild &a, QImage &bild, TVorschauCache *
                     werte[std::size_t(x)][y] = lambda;
             }
             farben[std::size_t(y) * schritt] =
-                AlsPixel(GibLjapunowFarbe(a.farben, a.Pn, a.On, a.Pp, a.Op, lambda));
+                AlsPixel(farbtafel.Ljapunowfarbe(lambda));
         }
         return true;
     };
@@ -454,17 +497,16 @@ int ZeichneLjapunowRaster(const TLjapunowbild &a, QImage &bild, TVorschauCache *
         }
         return x;
     }
-    std::vector<std::vector<QRgb>> puffer(static_cast<std::size_t>(Breite));
+    TSpaltenpuffer puffer(Breite);
     auto spalte = [&](int x, int w, const std::atomic<bool> &halt) {
-        std::vector<QRgb> &farben = puffer[std::size_t(x)];
-        farben.assign(std::size_t(Hoehe), 0);
-        return rechne(x, w, farben.data(), 1, &halt);
+        return rechne(x, w, puffer.Neu(x, Hoehe), 1, &halt);
     };
     auto inOrdnung = [&](int x) {
-        std::vector<QRgb> &farben = puffer[std::size_t(x)];
+        const std::vector<QRgb> &farben = puffer[x];
+        QRgb *ziel = reinterpret_cast<QRgb *>(bild.bits()) + x;
         for (int y = 0; y < Hoehe; ++y)
-            reinterpret_cast<QRgb *>(bild.scanLine(y))[x] = farben[std::size_t(y)];
-        std::vector<QRgb>().swap(farben);
+            ziel[std::size_t(y) * zeilenschritt] = farben[std::size_t(y)];
+        puffer.Frei(x);
     };
     return BerechneSpaltenParallel(Breite, threads, spalte, inOrdnung, rueckruf);
 }
