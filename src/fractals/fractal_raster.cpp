@@ -10,6 +10,8 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -26,6 +28,87 @@ QRgb AlsPixel(std::uint32_t farbe)
 // Width of the column bands the workers take one after another: narrow, so that a stop ends
 // soon and the load stays even.
 constexpr int kBandbreite = 2;
+
+// Workers kept from picture to picture: a thread started for every picture costs the system
+// more than a quick picture's columns (each new thread maps a stack and a heap, each ending one
+// gives them back with a flush on every core).
+class TRasterArbeiter
+{
+public:
+    static TRasterArbeiter &Gemeinsam()
+    {
+        static TRasterArbeiter arbeiter;
+        return arbeiter;
+    }
+
+    // Runs aufgabe(w) for w = 0 .. n-1 on the workers and returns at once; Warte() waits until
+    // all have returned. False (and nothing runs) while another picture has them.
+    bool Starte(int n, const std::function<void(int)> &aufgabe)
+    {
+        std::lock_guard<std::mutex> sperre(mutex);
+        if (belegt)
+            return false;
+        belegt = true;
+        while (int(threads.size()) < n) {
+            const int w = int(threads.size());
+            threads.emplace_back([this, w] { Arbeite(w); });
+        }
+        this->aufgabe = &aufgabe;
+        anzahl = n;
+        offen = n;
+        ++runde;
+        start.notify_all();
+        return true;
+    }
+
+    void Warte()
+    {
+        std::unique_lock<std::mutex> sperre(mutex);
+        fertig.wait(sperre, [&] { return offen == 0; });
+        aufgabe = nullptr;
+        belegt = false;
+    }
+
+    ~TRasterArbeiter()
+    {
+        {
+            std::lock_guard<std::mutex> sperre(mutex);
+            ende = true;
+        }
+        start.notify_all();
+        for (std::thread &t : threads)
+            t.join();
+    }
+
+private:
+    void Arbeite(int w)
+    {
+        std::unique_lock<std::mutex> sperre(mutex);
+        std::uint64_t gesehen = 0;
+        while (true) {
+            start.wait(sperre, [&] { return ende || runde != gesehen; });
+            if (ende)
+                return;
+            gesehen = runde;
+            if (w >= anzahl)
+                continue;
+            const std::function<void(int)> &f = *aufgabe;
+            sperre.unlock();
+            f(w);
+            sperre.lock();
+            if (--offen == 0)
+                fertig.notify_all();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable start, fertig;
+    std::vector<std::thread> threads;
+    const std::function<void(int)> *aufgabe = nullptr;
+    int anzahl = 0, offen = 0;
+    std::uint64_t runde = 0;
+    bool belegt = false, ende = false;
+};
 
 // Runs spalte(x, w, halt) for every column on `threads` workers (w = the worker's index) in
 // bands taken in increasing order. A column computes into a buffer of its own; `inOrdnung`
@@ -63,10 +146,35 @@ int BerechneSpaltenParallel(int Breite, int threads,
         signal.notify_one();
     };
 
-    std::vector<std::jthread> arbeiter;
-    arbeiter.reserve(std::size_t(threads));
-    for (int w = 0; w < threads; ++w)
-        arbeiter.emplace_back(arbeite, w);
+    // The shared workers, or threads of its own while another picture has them; either way
+    // joined when this call ends, also by an exception of `rueckruf`.
+    const std::function<void(int)> aufgabe = arbeite;
+    TRasterArbeiter &gemeinsam = TRasterArbeiter::Gemeinsam();
+    const bool geteilt = gemeinsam.Starte(threads, aufgabe);
+    std::vector<std::jthread> eigene;
+    if (!geteilt) {
+        eigene.reserve(std::size_t(threads));
+        for (int w = 0; w < threads; ++w)
+            eigene.emplace_back(arbeite, w);
+    }
+    struct TWarten
+    {
+        TRasterArbeiter *arbeiter;
+        std::vector<std::jthread> &eigene;
+        ~TWarten()
+        {
+            if (arbeiter)
+                arbeiter->Warte();
+            eigene.clear(); // joins
+        }
+        void operator()()
+        {
+            if (arbeiter)
+                arbeiter->Warte();
+            arbeiter = nullptr;
+            eigene.clear();
+        }
+    } warten{geteilt ? &gemeinsam : nullptr, eigene};
 
     int vorne = 0;
     auto rueckeVor = [&] {
@@ -86,7 +194,7 @@ int BerechneSpaltenParallel(int Breite, int threads,
             return fertig[std::size_t(vorne)].load(std::memory_order_acquire);
         });
     }
-    arbeiter.clear(); // joins
+    warten();
     rueckeVor();
     return vorne;
 }
