@@ -577,21 +577,33 @@ int ZeichneLjapunowRaster(const TLjapunowbild &a, QImage &bild, TVorschauCache *
     // The exponents of column x into `farben`; false when `halt` was set on the way.
     auto rechne = [&](int x, int w, QRgb *farben, std::size_t schritt, const std::atomic<bool> *halt) {
         const TLjapunowObjekte &o = *objekte[std::size_t(w)];
-        for (int y = 0; y < Hoehe; ++y) {
+        // Two pixels at a time (the last one of an odd column alone).
+        for (int y = 0; y < Hoehe; y += 2) {
             if (halt && halt->load(std::memory_order_relaxed))
                 return false;
-            double lambda;
+            const int anzahl = std::min(2, Hoehe - y);
+            double lambda[2];
             if (ausCache) {
-                lambda = werte[std::size_t(x)][y];
+                for (int k = 0; k < anzahl; ++k)
+                    lambda[k] = werte[std::size_t(x)][y + k];
             } else {
-                double b, av;
-                GibLjapunowParameter(a, Breite, Hoehe, x, y, b, av);
-                lambda = BerechneLjapunow(o.abb, a.folge, a.n1, a.n2, b, av, a.rc);
+                long double b[2], av[2];
+                for (int k = 0; k < anzahl; ++k) {
+                    double bk, ak;
+                    GibLjapunowParameter(a, Breite, Hoehe, x, y + k, bk, ak);
+                    b[k] = bk;
+                    av[k] = ak;
+                }
+                if (anzahl == 2)
+                    BerechneLjapunowZwei(o.abb, a.folge, a.n1, a.n2, b, av, a.rc, lambda);
+                else
+                    lambda[0] = BerechneLjapunow(o.abb, a.folge, a.n1, a.n2, b[0], av[0], a.rc);
                 if (!werte.empty())
-                    werte[std::size_t(x)][y] = lambda;
+                    for (int k = 0; k < anzahl; ++k)
+                        werte[std::size_t(x)][y + k] = lambda[k];
             }
-            farben[std::size_t(y) * schritt] =
-                AlsPixel(farbtafel.Ljapunowfarbe(lambda));
+            for (int k = 0; k < anzahl; ++k)
+                farben[std::size_t(y + k) * schritt] = AlsPixel(farbtafel.Ljapunowfarbe(lambda[k]));
         }
         return true;
     };
