@@ -201,11 +201,32 @@ int BerechneSpaltenParallel(int Breite, int threads,
 
 // The columns' buffers between their worker and the take-in: one taken in goes back to a free
 // list for the next column, so a picture asks the allocator for about as many buffers as
-// columns are in flight, not once per column.
+// columns are in flight, not once per column. The free list outlives the picture (up to a
+// few megabytes): else the workers' heaps would hand the memory back to the system at every
+// picture's end and fault it in again at the next.
 class TSpaltenpuffer
 {
 public:
-    explicit TSpaltenpuffer(int Breite) : spalten(std::size_t(Breite)) {}
+    explicit TSpaltenpuffer(int Breite) : spalten(std::size_t(Breite))
+    {
+        std::lock_guard<std::mutex> sperre(VorratSperre());
+        frei.swap(Vorrat());
+    }
+
+    ~TSpaltenpuffer()
+    {
+        std::size_t bytes = 0;
+        std::vector<std::vector<QRgb>> behalten;
+        for (std::vector<QRgb> &p : frei) {
+            bytes += p.capacity() * sizeof(QRgb);
+            if (bytes > kVorratBytes)
+                break;
+            behalten.push_back(std::move(p));
+        }
+        std::lock_guard<std::mutex> sperre(VorratSperre());
+        if (Vorrat().empty())
+            Vorrat().swap(behalten);
+    }
 
     // Column x's buffer of n pixels (zeroed).
     QRgb *Neu(int x, int n)
@@ -233,6 +254,20 @@ public:
     }
 
 private:
+    static constexpr std::size_t kVorratBytes = std::size_t(8) << 20;
+
+    static std::mutex &VorratSperre()
+    {
+        static std::mutex m;
+        return m;
+    }
+
+    static std::vector<std::vector<QRgb>> &Vorrat()
+    {
+        static std::vector<std::vector<QRgb>> v;
+        return v;
+    }
+
     std::vector<std::vector<QRgb>> spalten, frei;
     std::mutex mutex;
 };
