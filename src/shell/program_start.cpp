@@ -429,9 +429,10 @@ int ErzeugeFormulare(const std::function<void()> &splashSchritt)
 
 int Programmstart()
 {
-    // The windows built next and the document record (first filled by the start-up
-    // completion) take some 50 MB in small pieces; large pages spare most of the faults.
-    RateGrosseSeitenFuerHeap(std::size_t(64) << 20);
+    // The windows built next take some 50 MB in small pieces and the document record is first
+    // filled by the start-up completion: large pages spare most of their faults (the heap's
+    // advice stands already when the program's entry gave it).
+    RateGrosseSeitenFuerHeap(kStartvorrat);
     RateGrosseSeiten(&Dokument, sizeof Dokument);
     QApplication::setApplicationName(QStringLiteral("Schulmathe 12"));
     QApplication::setApplicationDisplayName(QStringLiteral("Schulmathe 12"));

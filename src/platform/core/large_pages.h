@@ -11,6 +11,9 @@
 // mapped and not yet touched (a large global record before its first use).
 void RateGrosseSeiten(void *anfang, std::size_t laenge);
 
+// What the start takes from the heap in small pieces, rounded up.
+inline constexpr std::size_t kStartvorrat = std::size_t(64) << 20;
+
 // Grows the heap by `vorrat` bytes at once and advises large pages for it, so the many small
 // blocks of the windows built next come out of it. Runs once; later calls do nothing.
 void RateGrosseSeitenFuerHeap(std::size_t vorrat);
