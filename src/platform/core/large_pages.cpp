@@ -41,6 +41,10 @@ void RateGrosseSeitenFuerHeap(std::size_t vorrat)
     // are freed (so the advised part stays); blocks below the size malloc maps on its own bring
     // the growth about.
     mallopt(M_TOP_PAD, int(vorrat));
+    // Setting the pad ends malloc's own raising of the size from which it maps blocks apart;
+    // set that size to the top of its range, where the raising would end, so the pictures of
+    // each redraw keep coming from the heap instead of from fresh pages.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
     const auto oben = reinterpret_cast<std::uintptr_t>(sbrk(0));
     void *bloecke[64] = {};
     int n = 0;
