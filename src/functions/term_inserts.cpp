@@ -5,6 +5,7 @@
 #include "functions/example_library.h"
 #include "functions/function_input.h"
 #include "functions/function_rows.h"
+#include "platform/action_names.h"
 #include "platform/core/numbers.h"
 #include "shell/text_table.h"
 #include "windows/graph_window.h"
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -428,18 +430,19 @@ void ErzeugeEinfuegemenues(TForm1 &f)
         }
     }
     // Every item an insert names runs it, in the term menu and the main menu.
-    QList<QObject *> menues{&f};
+    std::vector<TAktionsnamen> menues;
+    menues.emplace_back(&f);
     if (f.MainMenu)
-        menues << f.MainMenu;
+        menues.emplace_back(f.MainMenu);
     if (f.PopupMenu1)
-        menues << f.PopupMenu1;
+        menues.emplace_back(f.PopupMenu1);
     for (const TFormeleinsatz &e : kFormeln)
-        for (QObject *wurzel : menues)
-            for (QAction *a : wurzel->findChildren<QAction *>(QLatin1String(e.menue)))
+        for (const TAktionsnamen &wurzel : menues)
+            for (QAction *a : wurzel[QLatin1String(e.menue)])
                 Verbinde(f, a, e, &FuegeFormelEin);
     for (const TTermEinsatz &e : kEinsaetze)
         for (const char *name : e.menues)
-            for (QObject *wurzel : menues)
-                for (QAction *a : wurzel->findChildren<QAction *>(QLatin1String(name)))
+            for (const TAktionsnamen &wurzel : menues)
+                for (QAction *a : wurzel[QLatin1String(name)])
                     Verbinde(f, a, e, &FuegeTermEin);
 }

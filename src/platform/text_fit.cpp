@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -57,9 +58,34 @@ bool Beschriftung(const QWidget *w, QString &text, int &rand)
     return true;
 }
 
+// The width of `text` in `f` on the density of `geraet` (the screen's default when null), from
+// the run's store when it has measured it already.
+int Textbreite(const QFont &f, const QWidget *geraet, const QString &text)
+{
+    const auto messe = [&] {
+        return geraet ? QFontMetrics(f, geraet).horizontalAdvance(text) : QFontMetrics(f).horizontalAdvance(text);
+    };
+    TBreitenspeicher *speicher = TBreitenLauf::Aktuell();
+    if (!speicher)
+        return messe();
+    const int dichte = geraet ? geraet->logicalDpiY() : 0;
+    auto schrift = std::find_if(speicher->schriften.begin(), speicher->schriften.end(),
+                                [&](const TBreitenspeicher::TSchriftbreiten &s) {
+                                    return s.dichte == dichte && s.schrift == f;
+                                });
+    if (schrift == speicher->schriften.end())
+        schrift = speicher->schriften.insert(speicher->schriften.end(), {f, dichte, {}});
+    const auto it = schrift->breiten.constFind(text);
+    if (it != schrift->breiten.constEnd())
+        return it.value();
+    const int breite = messe();
+    schrift->breiten.insert(text, breite);
+    return breite;
+}
+
 bool Passt(const QWidget *w, const QString &text, int rand)
 {
-    return w->fontMetrics().horizontalAdvance(text) + rand <= w->width();
+    return Textbreite(w->font(), w, text) + rand <= w->width();
 }
 
 void PasseAn(QWidget *w)
@@ -90,7 +116,7 @@ void PasseAn(QWidget *w)
     while (neu - 0.5 >= kKleinsteSchrift) {
         neu -= 0.5;
         f.setPointSizeF(neu);
-        if (QFontMetrics(f).horizontalAdvance(text) + rand <= w->width())
+        if (Textbreite(f, nullptr, text) + rand <= w->width())
             break;
     }
     if (neu == groesse)
@@ -121,6 +147,7 @@ void PasseSchriftenAn(QWidget *wurzel)
 {
     if (!wurzel)
         return;
+    const TBreitenLauf lauf;
     PasseAn(wurzel);
     for (QWidget *w : wurzel->findChildren<QWidget *>())
         PasseAn(w);

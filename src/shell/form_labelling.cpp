@@ -812,6 +812,7 @@ void beschriften()
             Graphik->ZeigeGitterseite(leiste->currentIndex());
     CheckKomma();
     // The new captions: those too long for their control get a smaller font.
+    const TBreitenLauf breiten;
     for (QWidget *fenster : QApplication::topLevelWidgets())
         PasseSchriftenAn(fenster);
 }

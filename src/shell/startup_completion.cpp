@@ -578,8 +578,11 @@ void TFormOeffne::FormCreate(QObject *)
     Einstellungen.Menueleiste = 0;
     Einstellungen.Sprache = 0;
     Einstellungen.LetztesModul = 0;
-    SetzeMenueHaken({"deutsch1", "Altdeutsch1", "cm", "Altcm"}, true);
-    SetzeMenueHaken({"english1", "Altenglish1", "franzsisch1", "inch", "AltInch"}, false);
+    {
+        const TMenueHakenLauf haken;
+        SetzeMenueHaken({"deutsch1", "Altdeutsch1", "cm", "Altcm"}, true);
+        SetzeMenueHaken({"english1", "Altenglish1", "franzsisch1", "inch", "AltInch"}, false);
+    }
     SetDecimalSeparator(QLatin1Char(','));
     for (int zeile = 1; zeile <= 9; ++zeile) {
         Funktionsspeicher[zeile].bvon = -1;

@@ -151,6 +151,7 @@ void TForm1::SetzeSprachhaken(int sprache)
 {
     // Only 1 is English; every other value (the hidden third language among them) shows German.
     const bool englisch = sprache == 1;
+    const TMenueHakenLauf haken;
     SetzeMenueHaken({"deutsch1", "Altdeutsch1"}, !englisch);
     SetzeMenueHaken({"english1", "Altenglish1"}, englisch);
     SetzeMenueHaken({"franzsisch1"}, false);

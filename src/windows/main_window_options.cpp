@@ -315,6 +315,7 @@ void TForm1::ErzeugeMenueleistenzwillinge()
 
 void TForm1::WendeOptionenAn()
 {
+    const TMenueHakenLauf haken;
     const bool tonAus = Einstellungen.TonAus;
     SetzeMenueHaken({"Sound1", "AltSound1"}, !tonAus);
     SetzeUnten(this, {"SoundButton"}, tonAus);

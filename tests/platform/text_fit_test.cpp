@@ -89,4 +89,38 @@ TEST(Schriftanpassung, NeverBelowTheFloorAndLeavesLayoutsAndRichTextAlone)
     EXPECT_EQ(imLayout->font().pointSizeF(), 9);
 }
 
+// The labelling fits every window in one run that measures each caption once: a caption that
+// fits one control in a small font still has to shrink in a control of the same width whose
+// font is larger or bold, and ends at the size a fitting outside the run gives it.
+TEST(Schriftanpassung, OneRunOverSeveralWindowsKeepsTheWidthsOfEachFontApart)
+{
+    const QString text = QStringLiteral("Schließen");
+    QFont fett = Schrift(11);
+    fett.setBold(true);
+    const auto baue = [&](QWidget &fenster, const QFont &schrift) {
+        fenster.setFont(Schrift(8));
+        auto *knopf = new QPushButton(text, &fenster);
+        knopf->resize(GibBeschriftungsbreite(knopf), 22); // fits in 8 pt exactly
+        knopf->setFont(schrift);
+        return knopf;
+    };
+    QWidget klein, gross, fettes, allein;
+    QPushButton *k = baue(klein, Schrift(8));
+    QPushButton *g = baue(gross, Schrift(11));
+    QPushButton *f = baue(fettes, fett);
+    QPushButton *a = baue(allein, fett);
+    PasseSchriftenAn(&allein);
+    {
+        const TBreitenLauf lauf;
+        for (QWidget *fenster : {&klein, &gross, &fettes})
+            PasseSchriftenAn(fenster);
+    }
+    EXPECT_EQ(k->font().pointSizeF(), 8);
+    EXPECT_LT(g->font().pointSizeF(), 11);
+    EXPECT_LE(GibBeschriftungsbreite(g), g->width());
+    EXPECT_LT(f->font().pointSizeF(), 11);
+    EXPECT_TRUE(f->font().bold());
+    EXPECT_EQ(f->font().pointSizeF(), a->font().pointSizeF());
+}
+
 } // namespace
