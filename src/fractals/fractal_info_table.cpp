@@ -197,7 +197,7 @@ void TForm36::beschriftung()
     const int typ = Modusnummer >= mdMandelbrot && Modusnummer <= mdLjapunow ? Modusnummer : int(mdMandelbrot);
     for (int z = 0; z < kZeilen; ++z)
         SetzeZelle(0, z, GibInfoZeilentitel(z, typ));
-    const auto *reiter = Form1 ? qobject_cast<QTabBar *>(Fraktalelement("TabControl1")) : nullptr;
+    const auto *reiter = Form1 ? Fraktalelement<QTabBar>("TabControl1") : nullptr;
     SetzeZelle(1, 0, reiter ? reiter->tabText(reiter->currentIndex()) : QString());
     SetzeZelle(2, 0, GibAktuellenFormeltext());
     const struct

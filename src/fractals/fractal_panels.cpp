@@ -78,7 +78,7 @@ T *Als(QWidget *w)
 }
 
 QLineEdit *HauptEdit(const char *name) { return Als<QLineEdit>(Fraktalelement(name)); }
-QLineEdit *GrafikEdit(const char *name) { return Als<QLineEdit>(Grafikelement(name)); }
+QLineEdit *GrafikEdit(const char *name) { return Als<QLineEdit>(GibElement<QWidget>(Graphik, name)); }
 
 // The record of the current fractal type.
 int Aktuell()
@@ -214,7 +214,7 @@ TLjapDlg *Drittparameterfenster() { return LjapDlg; }
 QString EditorText(const char *name, const QString &ersatz)
 {
     if (QWidget *editor = Formeleditor())
-        if (auto *edit = editor->findChild<QLineEdit *>(QLatin1String(name)))
+        if (auto *edit = GibElementFallsGebaut<QLineEdit>(editor, QLatin1String(name)))
             return edit->text();
     return ersatz;
 }
@@ -398,7 +398,7 @@ void ErzeugeAusTabelle(QWidget *wurzel, const TElement *anfang, const TElement *
         QWidget *eltern = e->eltern ? finde(e->eltern) : wurzel;
         if (!eltern)
             continue;
-        if (QWidget *da = eltern->findChild<QWidget *>(QLatin1String(e->name), Qt::FindDirectChildrenOnly);
+        if (QWidget *da = GibElementFallsGebaut<QWidget>(eltern, QLatin1String(e->name), Qt::FindDirectChildrenOnly);
             da && da->property("fraktalpanel").toBool())
             continue;
         QWidget *w = uebernimm(e->name, e->art);
@@ -534,7 +534,7 @@ void CheckBox1Click()
     const auto *box = Als<QCheckBox>(Fraktalelement("CheckBox1"));
     if (!box)
         return;
-    SetzeHakenStill(Grafikelement("CheckBox4"), box->isChecked());
+    SetzeHakenStill(GibElement<QWidget>(Graphik, "CheckBox4"), box->isChecked());
     Funktionsspeicher[41].id = Funktionsspeicher[42].id = box->isChecked() ? 1 : 0;
     Vorschau();
     Veraltet();
@@ -746,20 +746,14 @@ protected:
 
 } // namespace
 
-QWidget *Fraktalelement(const char *name)
+QWidget *Fraktalpanel()
 {
-    if (!Form1 || !Form1->Panel4)
-        return nullptr;
-    // Before the module's first use (ErzeugeFraktalpanels) the panel holds none of its
-    // controls: callers then go by the stored state, and nothing is missing yet.
-    if (!Form1->Panel4->property("fraktalpanels").toBool())
-        return Form1->Panel4->findChild<QWidget *>(QLatin1String(name));
-    return GibElement<QWidget>(Form1->Panel4, name);
+    return Form1 ? Form1->Panel4 : nullptr;
 }
 
-QWidget *Grafikelement(const char *name)
+bool FraktalpanelsGebaut()
 {
-    return GibElement<QWidget>(Graphik, name);
+    return Form1 && Form1->Panel4 && Form1->Panel4->property("fraktalpanels").toBool();
 }
 
 namespace {
@@ -779,7 +773,7 @@ void ErzeugeHauptpanel(QWidget *panel)
     // The main window: take over the hidden stand-ins of the module table (direct children of
     // the window), never controls of other panels with the same names.
     const auto uebernimmHaupt = [](const char *name, char art) -> QWidget * {
-        QWidget *w = Form1->findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+        QWidget *w = GibElementFallsGebaut<QWidget>(Form1, QLatin1String(name), Qt::FindDirectChildrenOnly);
         return w && PasstZu(w, art) ? w : nullptr;
     };
     ErzeugeAusTabelle(panel, std::begin(kHauptpanel), std::end(kHauptpanel),
@@ -887,11 +881,11 @@ void ErzeugeHauptpanel(QWidget *panel)
 void ErzeugeGrafikpanel(TGraphik &g)
 {
     const auto uebernimmGrafik = [](const char *name, char art) -> QWidget * {
-        QWidget *w = Graphik->findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+        QWidget *w = GibElementFallsGebaut<QWidget>(Graphik, QLatin1String(name), Qt::FindDirectChildrenOnly);
         return w && PasstZu(w, art) ? w : nullptr;
     };
     const auto findeGrafik = [](const char *name) -> QWidget * {
-        if (QWidget *w = Grafikelement(name))
+        if (QWidget *w = GibElement<QWidget>(Graphik, name))
             return w;
         return nullptr;
     };
@@ -899,44 +893,44 @@ void ErzeugeGrafikpanel(TGraphik &g)
     g.PanelG8->resize(575, 86);
     g.TabControl2->setGeometry(0, 0, 436, 86);
     // The tips of the presentation live in the example-tip control until the examples use them.
-    if (QWidget *tipps = Grafikelement("TabControl1"))
+    if (QWidget *tipps = GibElement<QWidget>(Graphik, "TabControl1"))
         for (QWidget *w : std::initializer_list<QWidget *>{g.Label20, g.Label23, g.Label33, g.ImageFraktal,
                                                            g.ImageFarbe, g.ImageStift, g.ImageDreieck, g.cm2_2})
             if (w && w->parentWidget() == g.PanelG8)
                 w->setParent(tipps);
     g.RotPfeil->setParent(g.PanelG8);
     g.RotPfeil->setGeometry(553, 34, 16, 16);
-    g.ButtonEdit->setParent(Grafikelement("GroupBox10"));
+    g.ButtonEdit->setParent(GibElement<QWidget>(Graphik, "GroupBox10"));
     g.ButtonEdit->setGeometry(158, 40, 40, 22);
     g.ButtonEdit->setText(QStringLiteral("..."));
     g.ButtonEdit->setVisible(Formeleditor() != nullptr);
     QObject::connect(g.ButtonEdit, &QPushButton::clicked, g.ButtonEdit, [] { GraphikButtonEditClick(Graphik->ButtonEdit); });
-    FuelleListe(Als<QComboBox>(Grafikelement("ComboBox9")), kFormelnamen);
-    FuelleListe(Als<QComboBox>(Grafikelement("ComboBox10")), kAbbildungsnamen);
+    FuelleListe(Als<QComboBox>(GibElement<QWidget>(Graphik, "ComboBox9")), kFormelnamen);
+    FuelleListe(Als<QComboBox>(GibElement<QWidget>(Graphik, "ComboBox10")), kAbbildungsnamen);
     for (const TZwillingsfeld &f : kZwillingsfelder)
         VerbindeEdit(GrafikEdit(f.name), [&f] { Zwillingsaenderung(f); });
     VerbindeEdit(GrafikEdit("EditZustaende"), [] { GrafikEditZustaendeChange(); });
-    if (auto *combo = Als<QComboBox>(Grafikelement("ComboBox9")))
+    if (auto *combo = Als<QComboBox>(GibElement<QWidget>(Graphik, "ComboBox9")))
         QObject::connect(combo, &QComboBox::activated, combo, [combo] {
             SetzeIndexStill(Formelliste(), combo->currentIndex());
             ComboBox3Change(Formelliste());
         });
-    if (auto *combo = Als<QComboBox>(Grafikelement("ComboBox10")))
+    if (auto *combo = Als<QComboBox>(GibElement<QWidget>(Graphik, "ComboBox10")))
         QObject::connect(combo, &QComboBox::activated, combo, [combo] {
             auto *haupt = Als<QComboBox>(Fraktalelement("ComboBox4"));
             SetzeIndexStill(haupt, combo->currentIndex());
             ComboBox4Change(haupt);
         });
-    if (auto *invers = Als<QCheckBox>(Grafikelement("CheckBox4")))
+    if (auto *invers = Als<QCheckBox>(GibElement<QWidget>(Graphik, "CheckBox4")))
         QObject::connect(invers, &QCheckBox::toggled, invers, [invers] {
             if (auto *haupt = Als<QCheckBox>(Fraktalelement("CheckBox1")))
                 haupt->setChecked(invers->isChecked());
         });
-    if (auto *knopf = Als<QToolButton>(Grafikelement("SpeedButton232"))) {
+    if (auto *knopf = Als<QToolButton>(GibElement<QWidget>(Graphik, "SpeedButton232"))) {
         knopf->setVisible(Drittparameterfenster() != nullptr);
         QObject::connect(knopf, &QToolButton::clicked, knopf, [] { SpeedButton232Click(true); });
     }
-    if (auto *knopf = Als<QToolButton>(Grafikelement("SpeedButton31"))) {
+    if (auto *knopf = Als<QToolButton>(GibElement<QWidget>(Graphik, "SpeedButton31"))) {
         knopf->setVisible(Ljapunoweditor() != nullptr);
         QObject::connect(knopf, &QToolButton::clicked, knopf, [knopf] {
             // TGraphik.SpeedButton31Click: closes a shown editor, else opens it on the map's page.
@@ -977,13 +971,13 @@ void ErzeugeBildgroessen(TGraphik &g)
     QObject::connect(g.ComboBox8, &QComboBox::activated, &g, [] { GraphikComboBox6Change(Graphik->ComboBox8); });
     const char *drehung[] = {"KRadioButton", "RRadioButton", "LRadioButton"};
     for (int tag = 0; tag < 3; ++tag)
-        if (auto *knopf = Als<QRadioButton>(Grafikelement(drehung[tag]))) {
+        if (auto *knopf = Als<QRadioButton>(GibElement<QWidget>(Graphik, drehung[tag]))) {
             knopf->setChecked(tag == 0);
             QObject::connect(knopf, &QRadioButton::clicked, knopf, [tag] { KRadioButtonMouseUp(tag); });
         }
 
     // The step-back button in the group " Neu zeichnen ".
-    if (QWidget *gruppe = Grafikelement("AktivBox2")) {
+    if (QWidget *gruppe = GibElement<QWidget>(Graphik, "AktivBox2")) {
         gruppe->resize(gruppe->width(), 140);
         g.SpeedButton16->setParent(gruppe);
         g.SpeedButton16->setGeometry(2, 110, gruppe->width() - 4, 26);
@@ -1014,7 +1008,7 @@ void ErzeugeFraktalpanels()
     ErzeugeFraktalinteraktion();
     ErzeugeFarbpanel();
     // The preview of the presentation panel and the button beside it open the colour window.
-    if (QWidget *gbox = Grafikelement("GBox")) {
+    if (QWidget *gbox = GibElement<QWidget>(Graphik, "GBox")) {
         gbox->setCursor(Qt::PointingHandCursor);
         gbox->setToolTip(Sprachtext(991));
         gbox->installEventFilter(new TVorschauklick(gbox));
@@ -1077,8 +1071,8 @@ void PasseVorschaugroessenAn()
     const int a = Groessentext(Graphik->ComboBox5), b = Groessentext(Graphik->ComboBox6);
     if (a < 1 || b < 1)
         return;
-    if (QWidget *panel = Grafikelement("Panel6"))
-        if (QWidget *gbox = Grafikelement("GBox"))
+    if (QWidget *panel = GibElement<QWidget>(Graphik, "Panel6"))
+        if (QWidget *gbox = GibElement<QWidget>(Graphik, "GBox"))
             gbox->setGeometry(GibVorschauGBox(panel->size(), a, b));
     if (QWidget *gruppe = Fraktalelement("GroupBox7"))
         if (Form1->Box)
@@ -1089,7 +1083,7 @@ void massstabboxzeigen()
 {
     if (!Graphik)
         return;
-    QWidget *einstellungen = Grafikelement("AktivBox3");
+    QWidget *einstellungen = GibElement<QWidget>(Graphik, "AktivBox3");
     QWidget *wurzel = einstellungen ? einstellungen : Graphik;
     auto *massstab = GibElement<QCheckBox>(wurzel, QStringLiteral("CheckBox1"));
     auto *zweite = GibElement<QCheckBox>(wurzel, QStringLiteral("CheckBox5"));
@@ -1228,7 +1222,7 @@ void ButtonEditClick(QObject *Sender)
     if (formeln && (Sender == Fraktalelement("ButtonEdit") || Sender == Graphik->ButtonEdit)
         && formeln->currentIndex() != 7) {
         SetzeIndexStill(formeln, 7);
-        SetzeIndexStill(Grafikelement("ComboBox9"), 7);
+        SetzeIndexStill(GibElement<QWidget>(Graphik, "ComboBox9"), 7);
         gewechselt = true;
     }
     const struct
@@ -1271,7 +1265,7 @@ void ComboBox3Change(QObject *Sender)
     if (!formeln || !Form1)
         return;
     const int index = formeln->currentIndex();
-    SetzeIndexStill(Grafikelement("ComboBox9"), index);
+    SetzeIndexStill(GibElement<QWidget>(Graphik, "ComboBox9"), index);
     Funktionsspeicher[41].Staerke = index;
     const bool vomEditor = Sender == Fraktalelement("ButtonEdit") || (Graphik && Sender == Graphik->ButtonEdit);
     if (!vomEditor && Fraktalbitmap && Graphik) {
@@ -1311,7 +1305,7 @@ void ComboBox4Change(QObject *Sender)
     auto *abb = Als<QComboBox>(Fraktalelement("ComboBox4"));
     if (!abb)
         return;
-    SetzeIndexStill(Grafikelement("ComboBox10"), abb->currentIndex());
+    SetzeIndexStill(GibElement<QWidget>(Graphik, "ComboBox10"), abb->currentIndex());
     if (Sender != abb)
         return;
     Funktionsspeicher[47].Modus = abb->currentIndex();
@@ -1344,7 +1338,7 @@ void ZeigeTypUndFormelwahl(int nummer, TFunktionSpeicher &m)
         if (auto *invers = Als<QCheckBox>(Fraktalelement("CheckBox1")))
             invers->setChecked(Funktionsspeicher[nummer].id == 1);
         SetzeIndexStill(Formelliste(), m.Staerke);
-        SetzeIndexStill(Grafikelement("ComboBox9"), m.Staerke);
+        SetzeIndexStill(GibElement<QWidget>(Graphik, "ComboBox9"), m.Staerke);
     }
     if (!(m.Takut >= 1.001))
         m.Takut = 2.0;
@@ -1441,19 +1435,19 @@ void ZeigeIterationUndBereich(int nummer, const TFunktionSpeicher &satz)
         SetzeText(Fraktalelement("Edit8"), QString::number(Round(satz.bstep)));
     }
     SetzeIndexStill(Fraktalelement("ComboBox4"), Funktionsspeicher[47].Modus);
-    SetzeIndexStill(Grafikelement("ComboBox10"), Funktionsspeicher[47].Modus);
+    SetzeIndexStill(GibElement<QWidget>(Graphik, "ComboBox10"), Funktionsspeicher[47].Modus);
     if (TForm38 *editor = Ljapunoweditor())
         editor->ZeigeSaetze();
     SetzeText(Fraktalelement("EditLambda"), Festtext(Funktionsspeicher[47].Takut));
     const char *fensteredits[] = {"Edit4", "Edit7", "Edit5", "Edit6"};
     const double fenster[] = {satz.Xvon, satz.yvon, satz.Xbis, satz.ybis};
     for (int i = 0; i < 4; ++i)
-        if (QWidget *bereich = Grafikelement("troupbox6"))
+        if (QWidget *bereich = GibElement<QWidget>(Graphik, "troupbox6"))
             SetzeText(GibElement<QLineEdit>(bereich, QLatin1String(fensteredits[i])), Zahltext(fenster[i]));
     FarbmodusAussen = std::clamp(Funktionsspeicher[44].Modus, 1, 3);
     FarbmodusInnen = std::clamp(Funktionsspeicher[45].Modus, 1, 3);
     const char *drehung[] = {"KRadioButton", "RRadioButton", "LRadioButton"};
-    SetzeHakenStill(Grafikelement(drehung[std::clamp(Funktionsspeicher[48].id, 0, 2)]), true);
+    SetzeHakenStill(GibElement<QWidget>(Graphik, drehung[std::clamp(Funktionsspeicher[48].id, 0, 2)]), true);
 }
 
 // Step 16: the side of the colour tab.
@@ -1463,7 +1457,7 @@ void ZeigeFarbseite(const TFunktionSpeicher &m)
     SetzeHakenStill(Fraktalelement("CheckBox3"), innen ? Funktionsspeicher[48].checked : Funktionsspeicher[47].checked);
     const char *flecken[] = {"Shape1", "Shape3", "Shape4", "Shape5", "Shape14", "Shape15", "Shape18"};
     for (int i = 0; i < 7; ++i)
-        if (auto *fleck = qobject_cast<TFormShape *>(Fraktalelement(flecken[i])))
+        if (auto *fleck = Fraktalelement<TFormShape>(flecken[i]))
             fleck->setzePinsel(ColorToQColor(TColor(Fraktalfarben[std::size_t(i + (innen ? 7 : 0))])));
     const double periode = innen ? m.cvon : m.bvon, offset = innen ? m.cbis : m.bbis;
     SetzeText(Fraktalelement("Edit3"), QString::number(GibWechsel(offset, periode)));
@@ -1517,7 +1511,7 @@ void FraktalUpdate()
     ZeigeIterationUndBereich(nummer, satz);
     ZeigeFarbseite(m);
     // Steps 17, 18: the scale box and the picture window of the record.
-    if (QWidget *bereich = Grafikelement("AktivBox3"))
+    if (QWidget *bereich = GibElement<QWidget>(Graphik, "AktivBox3"))
         SetzeHakenStill(GibElement<QCheckBox>(bereich, QStringLiteral("CheckBox1")), satz.mode == 1);
     Bildfenster = {satz.Xvon, satz.Xbis, satz.yvon, satz.ybis};
     FuelleFraktalinfo(nummer, m, satz);
@@ -1550,7 +1544,7 @@ void BeschrifteFraktalpanels()
     for (const char *name : {"GroupBox13", "GroupBox15", "GroupBox11"})
         if (auto *gruppe = Als<QGroupBox>(Fraktalelement(name)))
             gruppe->setTitle(QLatin1Char(' ') + Sprachtext(20) + QStringLiteral(", ") + Sprachtext(950) + QLatin1Char(' '));
-    if (QWidget *bereich = Grafikelement("AktivBox3")) {
+    if (QWidget *bereich = GibElement<QWidget>(Graphik, "AktivBox3")) {
         if (auto *sofort = GibElement<QCheckBox>(bereich, QStringLiteral("CheckBox3")))
             sofort->setText(Sprachtext(911));
         if (auto *l = GibElement<QLabel>(bereich, QStringLiteral("Label19")))

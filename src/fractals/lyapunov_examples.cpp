@@ -335,7 +335,7 @@ void LadeDrittbeispiel(int nummer)
     LjapDlg->EditC->setText(Ctext(b->cStart));
     if (nummer == 1)
         LjapDlg->RadioGroup1Click(0);
-    if (auto *folge = qobject_cast<QLineEdit *>(Fraktalelement("EditZustaende")))
+    if (auto *folge = Fraktalelement<QLineEdit>("EditZustaende"))
         folge->setText(QString::fromLatin1(b->folge));
     SpeedButton232Click(false);
     SetzeBeispielgroesse(13, 9);
@@ -422,7 +422,7 @@ void BeschrifteLjapunowknoepfe()
         return;
     const int abbildung = Funktionsspeicher[47].Modus;
     for (int k = 1; k <= 4; ++k) {
-        auto *knopf = gruppe->findChild<QToolButton *>(QStringLiteral("Bsp%1Button").arg(k));
+        auto *knopf = GibElement<QToolButton>(gruppe, QStringLiteral("Bsp%1Button").arg(k));
         auto *c = GibElement<QToolButton>(gruppe, QStringLiteral("c%1").arg(k));
         if (!knopf || !c)
             continue;

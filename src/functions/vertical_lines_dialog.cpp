@@ -1,4 +1,5 @@
 #include "functions/vertical_lines_dialog.h"
+#include "platform/control_lookup.h"
 
 #include "document/document_globals.h"
 #include "functions/edit_colors.h"
@@ -223,7 +224,7 @@ void TSenkrechteDlg::SpeedButton4Click(QObject *)
 {
     // The graph window's tool button "Senkrechte" is pressed (or released) and the tool
     // selection runs for it; "Interaktiv" shows the button's state.
-    auto *werkzeug = Graphik ? Graphik->findChild<QToolButton *>(QStringLiteral("Senkrechtebutton")) : nullptr;
+    auto *werkzeug = Graphik ? GibElement<QToolButton>(Graphik, QStringLiteral("Senkrechtebutton")) : nullptr;
     if (!werkzeug) {
         SpeedButton4->setChecked(false);
         return;

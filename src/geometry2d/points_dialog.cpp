@@ -1,4 +1,5 @@
 #include "geometry2d/points_dialog.h"
+#include "geometry2d/tool_selector.h"
 
 #include "platform/control_lookup.h"
 #include "document/document_globals.h"
@@ -460,11 +461,11 @@ void TPunkteDlg::SpeedButton5Click(QObject *)
     if (!Graphik)
         return;
     if (Modul(m3DGeometrie)) {
-        Rufe(Dienste().Graphik_WaehleWerkzeug, GibElement<QObject>(Graphik, QStringLiteral("MenuItem6")));
+        TracebuttonClick(GibElement<QObject>(Graphik, QStringLiteral("MenuItem6")));
         return;
     }
     auto *punktknopf = GibElement<QAbstractButton>(Graphik, QStringLiteral("PunktButton"));
-    Rufe(Dienste().Graphik_WaehleWerkzeug, punktknopf);
+    TracebuttonClick(punktknopf);
     SpeedButton5->setChecked(punktknopf && punktknopf->isChecked());
 }
 
@@ -512,8 +513,8 @@ void TPunkteDlg::showEvent(QShowEvent *event)
     const bool funktionen = Modul(mFunktionen);
     for (int r = 1; r <= kZeilen; ++r)
         Zeilen[r].rechner->setVisible(funktionen);
-    // The point tool comes with the graph window's construction tools.
-    SpeedButton5->setVisible(bool(Dienste().Graphik_WaehleWerkzeug));
+    // The point tool works with the graph window's construction tools: shown when there is one.
+    SpeedButton5->setVisible(Graphik != nullptr);
     zeigePunk();
 }
 

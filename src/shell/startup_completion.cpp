@@ -194,7 +194,6 @@ void WendeOptionenAn()
     }
     if (Einstellungen.TippsAus)
         Rufe(Dienste().Graphik_Blasen);
-    SetzeText(Form1, "Label152", Sprachtext(Einstellungen.TouchModus == 1 ? 1868 : 1651));
     if (Graphik && Graphik->PanelTouch) {
         const int modul = Form1 ? Form1->TabSet1->currentIndex() : 0;
         const bool werkzeugFrei = Modusnummer != mdKeiner && Modusnummer != mdFlaechenassistent
@@ -222,7 +221,7 @@ void WaehleStartsprache()
     }
     // The German-only help item; the short introduction "neu3a" has no address and stays hidden.
     if ((Einstellungen.Sprache == 0 || Einstellungen.Sprache == 1) && Form1)
-        for (QAction *aktion : Form1->findChildren<QAction *>(QStringLiteral("AltNeu3")))
+        for (QAction *aktion : GibElemente<QAction>(Form1, QStringLiteral("AltNeu3")))
             aktion->setVisible(Einstellungen.Sprache == 0);
     BeschrifteAlleFormulare();
 }

@@ -78,40 +78,34 @@ void Verberge(const char *formular, bool schliessen)
     }
 }
 
-template <class T>
-T *Element(QWidget *fenster, const char *name)
-{
-    return GibElement<T>(fenster, name);
-}
-
 int Links(QWidget *fenster, const char *name)
 {
-    QWidget *w = Element<QWidget>(fenster, name);
+    QWidget *w = GibElement<QWidget>(fenster, name);
     return w ? w->x() : 0;
 }
 
 int Breite(QWidget *fenster, const char *name)
 {
-    QWidget *w = Element<QWidget>(fenster, name);
+    QWidget *w = GibElement<QWidget>(fenster, name);
     return w ? w->width() : 0;
 }
 
 void SetzeLinks(QWidget *fenster, const char *name, int links)
 {
-    if (QWidget *w = Element<QWidget>(fenster, name))
+    if (QWidget *w = GibElement<QWidget>(fenster, name))
         w->move(links, w->y());
 }
 
 // A hint "short|long": the tooltip shows the short part, as the labelling writes it.
 void SetzeHinweis(QWidget *fenster, const char *name, const QString &text)
 {
-    if (QWidget *w = Element<QWidget>(fenster, name))
+    if (QWidget *w = GibElement<QWidget>(fenster, name))
         SetzeHinweisText(w, text);
 }
 
 void SetzeText(QWidget *fenster, const char *name, const QString &text)
 {
-    if (auto *l = Element<QLabel>(fenster, name))
+    if (auto *l = GibElement<QLabel>(fenster, name))
         l->setText(text);
 }
 
@@ -154,7 +148,7 @@ void ZeigeTippfelder(int M, int P)
 // Step 5: tab 3 of the label dialog has no caption on the tree pages and in the 3D geometry.
 void SetzeBeschriftungsreiter(int M, bool baum)
 {
-    auto *tabs = Element<QTabBar>(GibFormular(QStringLiteral("BeschriftungDlg")), "TabControl1");
+    auto *tabs = GibElement<QTabBar>(GibFormular(QStringLiteral("BeschriftungDlg")), "TabControl1");
     if (!tabs || tabs->count() <= 3)
         return;
     if (M == m3DGeometrie || baum) {
@@ -545,10 +539,10 @@ void VerbindeSeitenwechsel(TForm1 &f)
 
 void SetzeBaumrichtung(bool waagerecht)
 {
-    auto *hoch = Element<QAbstractButton>(Graphik, "Buttonhoch");
-    auto *quer = Element<QAbstractButton>(Graphik, "ButtonQuer");
-    auto *hochBild = Element<QAbstractButton>(Graphik, "Buttonhochglyph");
-    auto *querBild = Element<QAbstractButton>(Graphik, "Buttonquerglyph");
+    auto *hoch = GibElement<QAbstractButton>(Graphik, "Buttonhoch");
+    auto *quer = GibElement<QAbstractButton>(Graphik, "ButtonQuer");
+    auto *hochBild = GibElement<QAbstractButton>(Graphik, "Buttonhochglyph");
+    auto *querBild = GibElement<QAbstractButton>(Graphik, "Buttonquerglyph");
     if (hoch && quer && hochBild && querBild) {
         hoch->setIcon((waagerecht ? hochBild : querBild)->icon());
         quer->setIcon((waagerecht ? querBild : hochBild)->icon());
@@ -568,7 +562,7 @@ void SetzeBaumrichtung(bool waagerecht)
 
 void SpiegleBaumregler(const TBaumDiagramm &baum)
 {
-    if (auto *r = Element<QRadioButton>(Graphik, baum.waagerecht ? "Radiowaagerecht" : "Radiosenkrecht")) {
+    if (auto *r = GibElement<QRadioButton>(Graphik, baum.waagerecht ? "Radiowaagerecht" : "Radiosenkrecht")) {
         const QSignalBlocker still(r);
         r->setChecked(true);
     }
@@ -579,10 +573,10 @@ void SpiegleBaumregler(const TBaumDiagramm &baum)
         {"TrackBar10", 21 - 40 * baum.rady},
     };
     for (const auto &[name, wert] : regler)
-        if (auto *s = Element<QSlider>(Graphik, name)) {
+        if (auto *s = GibElement<QSlider>(Graphik, name)) {
             const QSignalBlocker still(s);
             s->setValue(Stellung(wert));
         }
-    auto *waag = Element<QRadioButton>(Graphik, "Radiowaagerecht");
+    auto *waag = GibElement<QRadioButton>(Graphik, "Radiowaagerecht");
     SetzeBaumrichtung(waag ? waag->isChecked() : baum.waagerecht);
 }

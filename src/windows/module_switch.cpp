@@ -122,41 +122,27 @@ constexpr TModusEintrag kModus[] = {
     {"Geometrie1", 4, 3, 578, " II"},
 };
 
-template <typename T>
-T *Element(QWidget *fenster, const char *name)
-{
-    return GibElement<T>(fenster, name);
-}
-
 void Zeige(QWidget *fenster, const char *name, bool sichtbar)
 {
-    if (QWidget *w = Element<QWidget>(fenster, name))
+    if (QWidget *w = GibElement<QWidget>(fenster, name))
         w->setVisible(sichtbar);
-}
-
-// A control that is built with its module's first use, or that not every layout has: null,
-// without a record, while it is missing.
-template <typename T>
-T *FallsGebaut(QWidget *fenster, const char *name)
-{
-    return fenster ? fenster->findChild<T *>(QLatin1String(name)) : nullptr;
 }
 
 void ZeigeFallsGebaut(QWidget *fenster, const char *name, bool sichtbar)
 {
-    if (QWidget *w = FallsGebaut<QWidget>(fenster, name))
+    if (QWidget *w = GibElementFallsGebaut<QWidget>(fenster, name))
         w->setVisible(sichtbar);
 }
 
 bool UntenFallsGebaut(QWidget *fenster, const char *name)
 {
-    const auto *knopf = FallsGebaut<QAbstractButton>(fenster, name);
+    const auto *knopf = GibElementFallsGebaut<QAbstractButton>(fenster, name);
     return knopf && knopf->isChecked();
 }
 
 void LoeseFallsGebaut(QWidget *fenster, const char *name)
 {
-    if (auto *knopf = FallsGebaut<QAbstractButton>(fenster, name)) {
+    if (auto *knopf = GibElementFallsGebaut<QAbstractButton>(fenster, name)) {
         knopf->setCheckable(true);
         knopf->setChecked(false);
     }
@@ -165,19 +151,19 @@ void LoeseFallsGebaut(QWidget *fenster, const char *name)
 // The check mark of a menu entry of the main window.
 bool Haken(const char *name)
 {
-    const QAction *aktion = Form1 ? Form1->findChild<QAction *>(QLatin1String(name)) : nullptr;
+    const QAction *aktion = Form1 ? GibElementFallsGebaut<QAction>(Form1, QLatin1String(name)) : nullptr;
     return aktion && aktion->isChecked();
 }
 
 bool Unten(QWidget *fenster, const char *name)
 {
-    const auto *knopf = Element<QAbstractButton>(fenster, name);
+    const auto *knopf = GibElement<QAbstractButton>(fenster, name);
     return knopf && knopf->isChecked();
 }
 
 void SetzeUnten(QWidget *fenster, const char *name, bool unten)
 {
-    if (auto *knopf = Element<QAbstractButton>(fenster, name)) {
+    if (auto *knopf = GibElement<QAbstractButton>(fenster, name)) {
         knopf->setCheckable(true);
         knopf->setChecked(unten);
     }
@@ -186,7 +172,7 @@ void SetzeUnten(QWidget *fenster, const char *name, bool unten)
 // The selected page or tab of a tab bar, tab widget or combo box (0 while it is missing).
 int Seite(QWidget *fenster, const char *name)
 {
-    QWidget *w = FallsGebaut<QWidget>(fenster, name);
+    QWidget *w = GibElementFallsGebaut<QWidget>(fenster, name);
     if (auto *tabs = qobject_cast<QTabBar *>(w))
         return std::max(tabs->currentIndex(), 0);
     if (auto *seiten = qobject_cast<QTabWidget *>(w))
@@ -210,19 +196,19 @@ void SchliesseFenster(const char *name)
 
 void SetzeLinks(QWidget *fenster, const char *name, int links)
 {
-    if (QWidget *w = Element<QWidget>(fenster, name))
+    if (QWidget *w = GibElement<QWidget>(fenster, name))
         w->move(links, w->y());
 }
 
 int Links(QWidget *fenster, const char *name)
 {
-    QWidget *w = Element<QWidget>(fenster, name);
+    QWidget *w = GibElement<QWidget>(fenster, name);
     return w ? w->x() : 0;
 }
 
 int Breite(QWidget *fenster, const char *name)
 {
-    QWidget *w = Element<QWidget>(fenster, name);
+    QWidget *w = GibElement<QWidget>(fenster, name);
     return w ? w->width() : 0;
 }
 
@@ -268,7 +254,7 @@ void SetzeLogAchsen(bool erlaubt)
 
 void SetzeBreite(QWidget *fenster, const char *name, int breite)
 {
-    if (QWidget *w = Element<QWidget>(fenster, name))
+    if (QWidget *w = GibElement<QWidget>(fenster, name))
         w->resize(std::max(breite, 0), w->height());
 }
 
@@ -281,7 +267,7 @@ int Rechts(QWidget *fenster, const char *name)
 bool Hat(QWidget *fenster, std::initializer_list<const char *> namen)
 {
     for (const char *name : namen)
-        if (!FallsGebaut<QWidget>(fenster, name))
+        if (!GibElementFallsGebaut<QWidget>(fenster, name))
             return false;
     return true;
 }
@@ -291,13 +277,13 @@ bool Hat(QWidget *fenster, std::initializer_list<const char *> namen)
 void OrdneFigurenreiheAn(int modul)
 {
     QWidget *f = Form1;
-    QWidget *gerade = Element<QWidget>(f, "GeradButton");
-    QWidget *strahl = Element<QWidget>(f, "HalbgeradButton");
-    QWidget *vektor = Element<QWidget>(f, "VektorButton");
+    QWidget *gerade = GibElement<QWidget>(f, "GeradButton");
+    QWidget *strahl = GibElement<QWidget>(f, "HalbgeradButton");
+    QWidget *vektor = GibElement<QWidget>(f, "VektorButton");
     if (!gerade || !strahl || !vektor)
         return;
     // The geometry panel's tool strip lays its buttons out in rows itself.
-    if (Element<QWidget>(f, "PanelTas"))
+    if (GibElement<QWidget>(f, "PanelTas"))
         return;
     if (modul == m3DGeometrie) {
         if (!Hat(f, {"Punktbutton", "VieleckButton", "Kreisbutton"}))
@@ -326,10 +312,10 @@ void OrdneFigurenreiheAn(int modul)
 void SetzeFunktionspanel(int modul, int art)
 {
     const bool formel = art == arFormel;
+    // The family panel (GroupBox67) follows the function kind itself.
     Zeige(Form1, "PanelFkt", !formel);
-    ZeigeFallsGebaut(Form1, "PanelSchar", formel);
     if (formel && modul == mFunktionen)
-        if (auto *edit = Element<QLineEdit>(Form1, "Editfkt4")) {
+        if (auto *edit = GibElement<QLineEdit>(Form1, "Editfkt4")) {
             edit->setFocus();
             edit->end(false);
         }
@@ -347,7 +333,7 @@ void WendeUnterzustaendeAn(int modul, int art, int stochSeite)
         const bool logErlaubt = art == arFunktion || art == arFormel;
         for (const char *name : {"cblogx", "cblogy"})
             Zeige(GibFormular(QStringLiteral("BeschriftungDlg")), name, logErlaubt);
-        SetzeReiterSichtbar(Element<QWidget>(Graphik, "TabLog"), logErlaubt);
+        SetzeReiterSichtbar(GibElement<QWidget>(Graphik, "TabLog"), logErlaubt);
         if (art == arPlot && Unten(Form1, "ksid4")) {
             for (const char *name : {"Plot3D1", "Panel10", "AktivBox3D"})
                 Zeige(Graphik, name, true);
@@ -410,7 +396,7 @@ void SetzeGeometriebeschriftungen(int modul)
         SetzeBeschriftung(GibModulfenster(v.fenster), v.name, text, v.menue);
     }
     for (QWidget *fenster : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik)})
-        if (auto *knopf = Element<QAbstractButton>(fenster, "VektorenButton"))
+        if (auto *knopf = GibElement<QAbstractButton>(fenster, "VektorenButton"))
             SetzeHinweis(knopf, Sprachtext(177) + QLatin1Char('|') + knopf->text());
 }
 
@@ -426,12 +412,14 @@ void SetzeEinheiten(int modul)
         einheitX->setWindowTitle(achseX);
     if (einheitY)
         einheitY->setWindowTitle(achseY);
-    SetzeHinweis(Element<QWidget>(Graphik, "BitBtn1"),
+    SetzeHinweis(GibElement<QWidget>(Graphik, "BitBtn1"),
                  Sprachtext(285) + QLatin1Char('|') + Sprachtext(raum ? 1103 : 270));
-    SetzeHinweis(Element<QWidget>(Graphik, "BitBtn2"),
+    SetzeHinweis(GibElement<QWidget>(Graphik, "BitBtn2"),
                  Sprachtext(285) + QLatin1Char('|') + Sprachtext(raum ? 1105 : 271));
     SetzeHinweis(Graphik->CB3, raum ? Sprachtext(255) + QLatin1Char('?') : Sprachtext(280));
-    const QString einheit = Sprachtext(344) + (Haken("inch") ? QStringLiteral(" 1/2 in")
+    // The unit items live in the menu bar, a window of its own: asked through the main window.
+    const bool zoll = Form1 && Form1->inch && Form1->inch->isChecked();
+    const QString einheit = Sprachtext(344) + (zoll ? QStringLiteral(" 1/2 in")
                                                                      : QStringLiteral(" 1 cm"));
     if (einheitX)
         SetzeBeschriftung(einheitX, "Label1", achseX + QLatin1Char(' ') + einheit, false);
@@ -553,21 +541,21 @@ void SetzeModulbeschriftungen()
 void OrdneZubehoerzeileAn(bool plot)
 {
     QWidget *f = Form1;
-    auto *zeile = Element<QWidget>(f, "PanelZub");
-    auto *gruppe = Element<QGroupBox>(f, "GroupBox3Zub");
-    auto *tasten = Element<QWidget>(f, "PanelFkt");
+    auto *zeile = GibElement<QWidget>(f, "PanelZub");
+    auto *gruppe = GibElement<QGroupBox>(f, "GroupBox3Zub");
+    auto *tasten = GibElement<QWidget>(f, "PanelFkt");
     if (!zeile || !gruppe || !tasten)
         return;
     const bool gross = Graphik && Graphik->gross;
     // The surface examples' box is built with the first surface.
-    auto *beispiele = f->findChild<QGroupBox *>(QStringLiteral("BeispielBox"));
-    QWidget *zweiD = Element<QWidget>(f, "ZweiDButton");
+    auto *beispiele = GibElementFallsGebaut<QGroupBox>(f, QStringLiteral("BeispielBox"));
+    QWidget *zweiD = GibElement<QWidget>(f, "ZweiDButton");
     // The row spans the key panel above it.
     const int breite = tasten->geometry().right() + 1 - zeile->x();
     int gruppenbreite = breite;
     // "Beschriftung" beside the editor only while the group has the row's width (the menu item
     // stays beside the examples).
-    if (auto *beschriftung = Element<QWidget>(f, "SpeedButton12"))
+    if (auto *beschriftung = GibElement<QWidget>(f, "SpeedButton12"))
         beschriftung->setVisible(!(plot && beispiele));
     if (plot && beispiele) {
         // The group as narrow as its "Editor" button and its title allow, the examples beside it
@@ -639,7 +627,7 @@ void TForm1::ErzeugeModulmenues()
             menue->addAction(aktion);
         }
     }
-    if (QAction *geodreieck = findChild<QAction *>(QStringLiteral("I3100")))
+    if (QAction *geodreieck = GibElement<QAction>(this, QStringLiteral("I3100")))
         geodreieck->setVisible(false);
 
     // "Modus", never shown, in the settings menu.
@@ -658,11 +646,11 @@ void TForm1::ErzeugeModulmenues()
         gruppe->addAction(aktion);
         modus->addAction(aktion);
     }
-    connect(findChild<QAction *>(QStringLiteral("Funktionen1")), &QAction::triggered, this,
+    connect(GibElement<QAction>(this, QStringLiteral("Funktionen1")), &QAction::triggered, this,
             [this] { Funktionen1Click(this); });
-    connect(findChild<QAction *>(QStringLiteral("Geometrie2")), &QAction::triggered, this,
+    connect(GibElement<QAction>(this, QStringLiteral("Geometrie2")), &QAction::triggered, this,
             [this] { Geometrie2Click(this); });
-    connect(findChild<QAction *>(QStringLiteral("Geometrie1")), &QAction::triggered, this,
+    connect(GibElement<QAction>(this, QStringLiteral("Geometrie1")), &QAction::triggered, this,
             [this] { Geometrie1Click(this); });
 
     // The switch runs whenever the tab index changes; the release follows the click.
@@ -699,7 +687,7 @@ void TForm1::SetzePunktButton()
         text = Sprachtext(512);
         hinweis = Sprachtext(512) + QLatin1Char(' ') + klick;
     }
-    if (auto *knopf = Element<QAbstractButton>(Graphik, "PunktButton")) {
+    if (auto *knopf = GibElement<QAbstractButton>(Graphik, "PunktButton")) {
         knopf->setText(text);
         SetzeHinweis(knopf, hinweis);
     }
@@ -720,11 +708,8 @@ void TForm1::SetzeGeometrieTabs()
         const QSignalBlocker stumm(TabControl5);
         TabControl5->setCurrentIndex(einfach ? 0 : 1);
     }
-    if (QWidget *gruppe = Element<QWidget>(this, "GroupBox5U1"))
-        if (QWidget *vorlage = FallsGebaut<QWidget>(this, modul == m3DGeometrie ? "Paneloben" : "Panelunten"))
-            gruppe->setGeometry(gruppe->x(), vorlage->y(), gruppe->width(), vorlage->height());
-    if (QWidget *gruppe = Element<QWidget>(this, "GroupBox5U1"))
-        if (QWidget *tasten = Element<QWidget>(this, "PanelTas"))
+    if (QWidget *gruppe = GibElement<QWidget>(this, "GroupBox5U1"))
+        if (QWidget *tasten = GibElement<QWidget>(this, "PanelTas"))
             tasten->resize(tasten->width(), std::max(gruppe->height() - tasten->y() - 10, 0));
     if (QTabBar *geoGr = GibGeometrieReiter()) {
         const QSignalBlocker stumm(geoGr);
@@ -852,7 +837,7 @@ void StelleRaumgeometrieEin(const TModulwechsel &w)
         SchliesseFenster("Sonderz_Dlg");
     }
     if (w.modul == m3DGeometrie) {
-        if (auto *raste = Element<QSlider>(Graphik, "TrackBar3"))
+        if (auto *raste = GibElement<QSlider>(Graphik, "TrackBar3"))
             raste->setValue(1);
         const QString anzeige = QStringLiteral("3D");
         SetzeStatusfeld(Graphik->StatusBar1, 0, QLatin1Char(' ') + anzeige);
@@ -964,7 +949,6 @@ void StelleModulpaneleEin(const TModulwechsel &w)
         f.SetzeGeometrieTabs();
         if (modul == mGeometrie)
             SetzeMenueHaken({f.TabControl5->currentIndex() == 1 ? "Geometrie1" : "Geometrie2"}, true);
-        ZeigeFallsGebaut(Graphik, "SpeedButton30", false);
     } else if (modul == mFraktale) {
         StelleFraktalmodulEin(w);
     }
@@ -993,7 +977,7 @@ void SetzeGroessenfelder(const TModulwechsel &w)
     const bool pfeile = Einstellungen.GeometrieEinfach;
     if (QWidget *vektoren = GibFormular(QStringLiteral("Vektor2Dlg")))
         vektoren->setWindowTitle(Sprachtext(pfeile ? 733 : 655));
-    SetzeHinweis(Element<QWidget>(&w.f, "VektorButton"),
+    SetzeHinweis(GibElement<QWidget>(&w.f, "VektorButton"),
                  Sprachtext(pfeile && modul != m3DGeometrie ? 732 : 583) + QLatin1Char(' ') +
                      Sprachtext(528) + QLatin1Char('|') + Sprachtext(266) + QStringLiteral("|31"));
 }
@@ -1001,7 +985,7 @@ void SetzeGroessenfelder(const TModulwechsel &w)
 // Steps 31, 32: the table button, the tool menu of the module and its checks.
 void SetzeTabellenknopfUndHaken(const TModulwechsel &w)
 {
-    if (auto *tabelle = Element<QAbstractButton>(&w.f, "SpeedButton4")) {
+    if (auto *tabelle = GibElement<QAbstractButton>(&w.f, "SpeedButton4")) {
         tabelle->setText(Sprachtext(58));
         if (w.modul == mFraktale)
             SetzeHinweis(tabelle, Sprachtext(775) + QLatin1Char('|') + Sprachtext(866));
@@ -1021,7 +1005,7 @@ void SetzeTabellenknopfUndHaken(const TModulwechsel &w)
 void SetzeBeschriftungsachsenseite(const TModulwechsel &w)
 {
     QWidget *beschriftung = GibFormular(QStringLiteral("BeschriftungDlg"));
-    auto *tabs = beschriftung ? beschriftung->findChild<QTabBar *>(QStringLiteral("TabControl1")) : nullptr;
+    auto *tabs = beschriftung ? GibElement<QTabBar>(beschriftung, QStringLiteral("TabControl1")) : nullptr;
     if (!tabs || tabs->count() <= 3)
         return;
     const bool ohne = w.modul == m3DGeometrie || (w.modul == mStochastik && w.stochSeite <= 1);
@@ -1040,7 +1024,7 @@ void StarteRaumansichten(const TModulwechsel &w, QObject *Sender)
     if (w.modul == mRaummodul) {
         Rufe(Dienste().uebertragePlot3dSpeicher2);
         if (Unten(Graphik, "Rot3DB2"))
-            if (auto *animator = Graphik->findChild<QTimer *>(QStringLiteral("Animator")))
+            if (auto *animator = GibElement<QTimer>(Graphik, QStringLiteral("Animator")))
                 animator->start();
         w.f.SetzeRaummodulStatus();
     }
@@ -1049,7 +1033,7 @@ void StarteRaumansichten(const TModulwechsel &w, QObject *Sender)
         Rufe(Dienste().uebertrageFunktion);
         Graphik->Plot3D1->show();
         if (Unten(Graphik, "Rot3DB"))
-            if (auto *animator = Graphik->findChild<QTimer *>(QStringLiteral("Animator")))
+            if (auto *animator = GibElement<QTimer>(Graphik, QStringLiteral("Animator")))
                 animator->start();
     }
 }
@@ -1099,7 +1083,7 @@ void HalteRaumdrehungAn()
 {
     if (!Graphik)
         return;
-    if (auto *animator = Graphik->findChild<QTimer *>(QStringLiteral("Animator")))
+    if (auto *animator = GibElement<QTimer>(Graphik, QStringLiteral("Animator")))
         animator->stop();
     // The turn buttons come with the space module's tool strip.
     LoeseFallsGebaut(Graphik, "Rot3DB");
@@ -1162,7 +1146,6 @@ void TForm1::ZeigeModul(QObject *Sender)
             BestaetigungDlg->Label1->setText(frage);
     }
     const bool touch = Einstellungen.TouchModus == 1;
-    SetzeBeschriftung(this, "Label152", Sprachtext(touch ? 1868 : 1651), false);
     if (Graphik && Graphik->PanelTouch) {
         const bool werkzeugFrei = Modusnummer != mdKeiner && Modusnummer != mdFlaechenassistent
             && Modusnummer != mdKoerperassistent;
