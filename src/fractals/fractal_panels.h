@@ -24,7 +24,7 @@ void ErzeugeFraktalpanels();
 // The main window's panel that holds the fractal controls (the main window holds other
 // controls of the same names, so they are looked up inside it only), and whether the module's
 // first use built them yet.
-QWidget *Fraktalpanel();
+QWidget *Fraktalbehaelter();
 bool FraktalpanelsGebaut();
 
 // A control of the main window's fractal panel by name. Before the module's first use the panel
@@ -32,7 +32,7 @@ bool FraktalpanelsGebaut();
 template <class T = QWidget>
 T *Fraktalelement(const char *name)
 {
-    QWidget *panel = Fraktalpanel();
+    QWidget *panel = Fraktalbehaelter();
     return FraktalpanelsGebaut() ? GibElement<T>(panel, name) : GibElementFallsGebaut<T>(panel, name);
 }
 

@@ -161,7 +161,7 @@ const struct
     {"SpeedButton22", 49}, {"c1", -1},            {"c2", -2},            {"c3", -3},
 };
 
-// Step 5 of the protocols: the window, the passes, the map's parameters and the sequence.
+// The protocols' window, the passes, the map's parameters and the sequence.
 void SchreibeEinstellungen(const TLjapunowbeispiel &b, bool abbildungSetzen)
 {
     TFunktionSpeicher &l = Funktionsspeicher[43];
@@ -214,7 +214,7 @@ void Abschluss()
 
 QString Ctext(const char *text) { return QString::fromLatin1(text).replace(QLatin1Char('.'), DecimalSeparator()); }
 
-// Steps 1 to 3 of the named protocol: the number, the flags, the module and the Lyapunov tab.
+// The start of the named protocol: the number, the flags, the module and the Lyapunov tab.
 void WaehleLjapunow(int nummer)
 {
     Graphik->merktagf = nummer;

@@ -428,7 +428,8 @@ void ErzeugeEinfuegemenues(TForm1 &f)
             }
         }
     }
-    // Every item an insert names runs it, in the term menu and the main menu.
+    // Every item an insert names runs it, in the term menu and the main menu (each item sits in
+    // one or more of them).
     QList<QObject *> menues{&f};
     if (f.MainMenu)
         menues << f.MainMenu;

@@ -178,6 +178,7 @@ void StarteKamerablitz(int Y)
     }
 }
 
+// One step of the camera flash.
 void Graphikanimation::Timer1Timer()
 {
     TGraphik *g = Graphik;
@@ -227,6 +228,7 @@ void StarteSchreibmaschine(int X, int Y)
     SpieleKlang(TKlang::Schreib);
 }
 
+// One step of the typing animation of a label.
 void Graphikanimation::Timer2Timer()
 {
     TGraphik *g = Graphik;

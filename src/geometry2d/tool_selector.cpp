@@ -194,7 +194,7 @@ void WendeWahlAn(const TWahl &w, QObject *Sender)
     Q_UNUSED(Sender);
 }
 
-// Step 5: the assistant window's title and width.
+// The assistant window's title and width.
 void BeschrifteAssistent(int modus)
 {
     TAssistentFenster *a = AssistentFenster;
@@ -232,7 +232,7 @@ void ZeigeRaumstatus(TGraphik &g, int modul)
     Panel0(QLatin1Char(' ') + g.Anzeige, Textbreite(QStringLiteral(" 3D")) + 12);
 }
 
-// Step 7: a tool chosen by its base value; an assistant opens its window when a row can take
+// A tool chosen by its base value; an assistant opens its window when a row can take
 // its result, else it starts its working tool at once.
 void BereiteGrundwerkzeugVor(TGraphik &g, int m, int modul, const TStatusvorgabe &status)
 {
@@ -268,7 +268,7 @@ void BereiteGrundwerkzeugVor(TGraphik &g, int m, int modul, const TStatusvorgabe
     }
 }
 
-// Steps 8, 9: the point tool and the point-setting geometry tools.
+// The point tool and the point-setting geometry tools.
 void BereitePunktwerkzeugVor(TGraphik &g, int n, int modul, const TStatusvorgabe &status)
 {
     if (n == 2) {
@@ -289,7 +289,7 @@ void BereitePunktwerkzeugVor(TGraphik &g, int n, int modul, const TStatusvorgabe
     }
 }
 
-// Steps 11 to 15: the function tools (values 3, 4, 5, 7 and 58): snap row, photo row and prompt.
+// The function tools (values 3, 4, 5, 7 and 58): snap row, photo row and prompt.
 void BereiteKurvenwerkzeugVor(TGraphik &g, int n)
 {
     if (n == 3 || n == 58 || n == 4) {
@@ -307,7 +307,7 @@ void BereiteKurvenwerkzeugVor(TGraphik &g, int n)
     }
 }
 
-// Step 16: the label tool gets an empty black edit and its cursor; any other tool releases
+// The label tool gets an empty black edit and its cursor; any other tool releases
 // the label dialog's placing buttons.
 void BereiteBeschriftungVor(TGraphik &g, int n)
 {
@@ -340,7 +340,7 @@ void BereiteBeschriftungVor(TGraphik &g, int n)
     }
 }
 
-// Steps 7 to 16: prompts, snap controls and hint label of the value.
+// Prompts, snap controls and hint label of the value.
 void BereiteWerkzeugVor(QObject *)
 {
     TGraphik &g = *Graphik;
@@ -448,7 +448,7 @@ void ZeigePunktfang(bool sichtbar)
 
 namespace {
 
-// Steps 2 to 19: the assistants close, the tool of the button is chosen, the buttons, prompts
+// The assistants close, the tool of the button is chosen, the buttons, prompts
 // and snap controls follow, and the drawing is repainted.
 void WaehleWerkzeugDesKnopfs(TGraphik &g, QObject *Sender)
 {
@@ -495,7 +495,7 @@ void WaehleWerkzeugDesKnopfs(TGraphik &g, QObject *Sender)
     g.Statusanzeige();
 }
 
-// Steps 21, 22: the curtain repaints; the prompt-box toggles and the set-square button show
+// The curtain repaints; the prompt-box toggles and the set-square button show
 // with the tools that use them.
 void ZeigeWerkzeugrahmen(TGraphik &g, int m, int modul)
 {
@@ -510,7 +510,7 @@ void ZeigeWerkzeugrahmen(TGraphik &g, int m, int modul)
                                 && modul != mFraktale);
 }
 
-// Steps 23 to 25: the dialogs' buttons, the tool number and the photo and hint controls of
+// The dialogs' buttons, the tool number and the photo and hint controls of
 // the main window mirror the graph window.
 void SpiegeleWerkzeugzustand(TGraphik &g, int m, int modul)
 {
@@ -532,7 +532,7 @@ void SpiegeleWerkzeugzustand(TGraphik &g, int m, int modul)
     }
 }
 
-// Steps 26, 27, 29: the construction kits close with other tools; the touch strip shows
+// The construction kits close with other tools; the touch strip shows
 // while a tool works in a module with a drawing.
 void PasseKaestenUndTouchleisteAn(TGraphik &g, int m, int modul)
 {
@@ -549,7 +549,7 @@ void PasseKaestenUndTouchleisteAn(TGraphik &g, int m, int modul)
                                      || modul == mGeometrie || modul == m3DGeometrie));
 }
 
-// Step 32: the option panel with captions (EP2) or the one with icons (EP).
+// The option panel with captions (EP2) or the one with icons (EP).
 void WaehleEingabefeld(TGraphik &g, int m, int modul)
 {
     bool gross = false;
@@ -583,7 +583,7 @@ void TracebuttonClick(QObject *Sender)
     ZeigeWerkzeugrahmen(*g, m, modul);
     SpiegeleWerkzeugzustand(*g, m, modul);
     PasseKaestenUndTouchleisteAn(*g, m, modul);
-    // Steps 28, 30: the layout of the left tool column follows in the redraw.
+    // The layout of the left tool column follows in the redraw.
     if (modul != mFraktale && modul != mRaummodul)
         g->GraphikResize(Sender);
     g->Statusanzeige();

@@ -34,62 +34,51 @@ void MerkeVorabgriff(const QObject *fenster, const QString &name, const QMetaObj
 QStringList Fehlgriffe();
 void LoescheFehlgriffe();
 
+// A control's name as the callers write it: a QString, a UTF-8 literal or a Latin-1 view.
+struct TElementname
+{
+    QString text;
+    TElementname(const QString &name) : text(name) {}
+    TElementname(const char *name) : text(QString::fromUtf8(name)) {}
+    TElementname(QLatin1String name) : text(name) {}
+};
+
 // The control `name` of type T among the descendants of `fenster` (only its children with
 // Qt::FindDirectChildrenOnly); null (and recorded) when there is none. A null `fenster` gives
 // null without a record: the window is not built.
 template <class T>
-T *GibElement(const QObject *fenster, const QString &name,
+T *GibElement(const QObject *fenster, const TElementname &name,
               Qt::FindChildOptions optionen = Qt::FindChildrenRecursively,
               const std::source_location &ort = std::source_location::current())
 {
     if (!fenster)
         return nullptr;
-    T *w = fenster->findChild<T *>(name, optionen);
+    T *w = fenster->findChild<T *>(name.text, optionen);
     if (!w)
-        MerkeFehlgriff(fenster, name, T::staticMetaObject.className(), ort);
+        MerkeFehlgriff(fenster, name.text, T::staticMetaObject.className(), ort);
     return w;
-}
-
-template <class T>
-T *GibElement(const QObject *fenster, const char *name,
-              Qt::FindChildOptions optionen = Qt::FindChildrenRecursively,
-              const std::source_location &ort = std::source_location::current())
-{
-    return GibElement<T>(fenster, QString::fromUtf8(name), optionen, ort);
 }
 
 // Every control `name` of type T among the descendants of `fenster` (a window may hold twins of
 // one name in different panels); an empty list is recorded like a miss.
 template <class T>
-QList<T *> GibElemente(const QObject *fenster, const QString &name,
+QList<T *> GibElemente(const QObject *fenster, const TElementname &name,
                        const std::source_location &ort = std::source_location::current())
 {
-    if (!fenster)
-        return {};
-    QList<T *> alle = fenster->findChildren<T *>(name);
-    if (alle.isEmpty())
-        MerkeFehlgriff(fenster, name, T::staticMetaObject.className(), ort);
+    QList<T *> alle = fenster ? fenster->findChildren<T *>(name.text) : QList<T *>();
+    if (fenster && alle.isEmpty())
+        MerkeFehlgriff(fenster, name.text, T::staticMetaObject.className(), ort);
     return alle;
 }
 
 // The control `name` of type T in `fenster` when it is built already, null otherwise; see above.
 template <class T>
-T *GibElementFallsGebaut(const QObject *fenster, const QString &name,
+T *GibElementFallsGebaut(const QObject *fenster, const TElementname &name,
                          Qt::FindChildOptions optionen = Qt::FindChildrenRecursively,
                          const std::source_location &ort = std::source_location::current())
 {
-    if (!fenster)
-        return nullptr;
-    T *w = fenster->findChild<T *>(name, optionen);
-    if (!w)
-        MerkeVorabgriff(fenster, name, T::staticMetaObject, ort);
+    T *w = fenster ? fenster->findChild<T *>(name.text, optionen) : nullptr;
+    if (fenster && !w)
+        MerkeVorabgriff(fenster, name.text, T::staticMetaObject, ort);
     return w;
-}
-
-template <class T>
-T *GibElementFallsGebaut(const QObject *fenster, const char *name,
-                         Qt::FindChildOptions optionen = Qt::FindChildrenRecursively,
-                         const std::source_location &ort = std::source_location::current())
-{
-    return GibElementFallsGebaut<T>(fenster, QString::fromUtf8(name), optionen, ort);
 }

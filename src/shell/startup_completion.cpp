@@ -147,7 +147,7 @@ void BeschrifteAlleFormulare()
         EinstellDlg->CheckFile();
 }
 
-// Step 3: the data controls of the main window and the data dialog follow the defaults.
+// The data controls of the main window and the data dialog follow the defaults.
 void ZeigeDatenVorgaben()
 {
     QWidget *spline = GibModulfenster("SplineDlg");
@@ -171,7 +171,7 @@ void ZeigeDatenVorgaben()
     SetzeText(Form1, "Edit20", QStringLiteral("0") + DecimalSeparator() + QStringLiteral("5"));
 }
 
-// Steps 6 and 7: the options of the settings record in the windows.
+// The options of the settings record in the windows.
 void WendeOptionenAn()
 {
     const QScreen *bildschirm = QGuiApplication::primaryScreen();
@@ -208,7 +208,7 @@ void WendeOptionenAn()
     }
 }
 
-// Step 8: the language, its menu marks and the labels of every form.
+// The language, its menu marks and the labels of every form.
 void WaehleStartsprache()
 {
     WaehleSprache(Einstellungen.Sprache);
@@ -226,7 +226,7 @@ void WaehleStartsprache()
     BeschrifteAlleFormulare();
 }
 
-// Step 10: the start module and what it loads.
+// The start module and what it loads.
 int WaehleStartmodul()
 {
     const int tab = BestimmeStartmodul(Einstellungen);
@@ -267,7 +267,7 @@ void ZeigeStartdokument()
     ZeichneStatusleisteNeu();
 }
 
-// Steps 12 to 15: the start template, the resume document or the default input line.
+// The start template, the resume document or the default input line.
 void OeffneStartdokument(int tab)
 {
     const QString vorlage = EinstellungsPfad(VorlageDateiName);
@@ -328,7 +328,7 @@ void OeffneStartdokument(int tab)
         Form1->resetStart = false;
 }
 
-// Step 16: what every start runs.
+// What every start runs.
 void RichteModulEin(int tab)
 {
     const bool ohneDokument = !Einstellungen.Weiterarbeiten && !Einstellungen.EigeneVorlage;
@@ -393,7 +393,7 @@ void RichteModulEin(int tab)
     ZeichneStatusleisteNeu();
 }
 
-// Step 17: the document named on the command line replaces any start document.
+// The document named on the command line replaces any start document.
 void OeffneStartdatei()
 {
     if (Startdatei.isEmpty())
@@ -418,7 +418,7 @@ void OeffneStartdatei()
     ZeichneStatusleisteNeu();
 }
 
-// Step 18: the module switch, both windows shown, the start marked complete.
+// The module switch, both windows shown, the start marked complete.
 void ZeigeFenster()
 {
     Form1->TabSet1Click(Form1);
@@ -456,7 +456,7 @@ void ZeigeFenster()
         PasseStatusfelderAn(Graphik->StatusBar1);
 }
 
-// Step 20: under Wine some captions and the fonts of the symbol controls change.
+// Under Wine some captions and the fonts of the symbol controls change.
 void PasseWineAn()
 {
     if (!WineModus)
@@ -586,7 +586,7 @@ void TFormOeffne::FormCreate(QObject *)
         Funktionsspeicher[zeile].bbis = 1;
     }
 
-    // 5: the settings file. A missing file leaves the defaults (step 19); an unreadable one
+    // 5: the settings file. A missing file leaves the defaults; an unreadable one
     // has been reported by the reader and is treated the same way.
     const bool gelesen = LadeEinstellungen() == EinstellungsDateiZustand::Gelesen;
     int tab = mFunktionen;

@@ -168,7 +168,7 @@ QString Knotentitel()
            + QLatin1Char(' ') + QString::number(b.Stufeindex);
 }
 
-// Steps 5 to 7 of the refresh for one window: the enabling table, the design controls and
+// The refresh for one window: the enabling table, the design controls and
 // the parent edits.
 void ZeigeFreigaben(TBaumseite &s, bool zwilling)
 {
@@ -231,7 +231,7 @@ void ZeigeFreigaben(TBaumseite &s, bool zwilling)
             SetzeHintergrund(e, kGesperrt);
 }
 
-// Step 10 for one window: the design of the current node.
+// For one window: the design of the current node.
 void ZeigeKnoten(TBaumseite &s, const TKnoten &k)
 {
     const TBaumDiagramm &b = Baumdiagramm2;

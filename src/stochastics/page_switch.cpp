@@ -134,7 +134,7 @@ void StochdlgAnpass(int P)
     Zeige(twin, "PanelT", P == sTest);
 }
 
-// Step 4: the large tip panel on the pages with axes while the origin tool is active.
+// The large tip panel on the pages with axes while the origin tool is active.
 void ZeigeTippfelder(int M, int P)
 {
     const int art = Form1 && Form1->TabControl3 ? Form1->TabControl3->currentIndex() : 0;
@@ -145,7 +145,7 @@ void ZeigeTippfelder(int M, int P)
     Zeige(Graphik, "EP", !gross);
 }
 
-// Step 5: tab 3 of the label dialog has no caption on the tree pages and in the 3D geometry.
+// Tab 3 of the label dialog has no caption on the tree pages and in the 3D geometry.
 void SetzeBeschriftungsreiter(int M, bool baum)
 {
     auto *tabs = GibElement<QTabBar>(GibFormular(QStringLiteral("BeschriftungDlg")), "TabControl1");
@@ -163,7 +163,7 @@ void SetzeBeschriftungsreiter(int M, bool baum)
     }
 }
 
-// Step 12: grid buttons and the axis check boxes.
+// Grid buttons and the axis check boxes.
 void ZeigeGitterknoepfe(int M, bool baum)
 {
     if (baum) {
@@ -182,7 +182,7 @@ void ZeigeGitterknoepfe(int M, bool baum)
     Zeige(Graphik, "SpeedButton127", M != m3DGeometrie);
 }
 
-// Step 13: the graph window's axis panel becomes the panel of the drawing area's size, and the
+// The graph window's axis panel becomes the panel of the drawing area's size, and the
 // tree's layout sliders show the tree of the page.
 void OrdneBaumseiteAn(int P)
 {
@@ -213,7 +213,7 @@ void OrdneBaumseiteAn(int P)
     SpiegleBaumregler(P == 0 ? Baumdiagramm2 : Baumdiagramm);
 }
 
-// Step 14: the axis panel of the pages with axes.
+// The axis panel of the pages with axes.
 void OrdneAchsenseiteAn()
 {
     for (const char *name : {"lb2", "lb4"})
@@ -248,13 +248,13 @@ QTabBar *GrafikSeitenreiter()
     if (tabs->count() > sHistogramm)
         SetzeReiterSichtbar(tabs, sHistogramm, false);
     QObject::connect(tabs, &QTabBar::currentChanged, rahmen, [rahmen](int) {
-        // Step 9 sets the index with the signals blocked: a change arriving here is the user's.
+        // The page switch sets the index with the signals blocked: a change arriving here is the user's.
         PageControlStochGraChange(rahmen);
     });
     return tabs;
 }
 
-// Step 9, and the captions of the tabs in the language now chosen.
+// The page, and the captions of the tabs in the language now chosen.
 void FolgeGrafikSeitenreiter(int P)
 {
     QTabBar *tabs = GrafikSeitenreiter();

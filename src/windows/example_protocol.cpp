@@ -399,7 +399,7 @@ void ZeichnenFreigeben(TAbschluss &a)
         a.g->GraphikResize(&a.f);
 }
 
-// Steps 2 to 14 in order; an error in one of them ends the row there.
+// The row's steps in order; an error in one of them ends the row there.
 constexpr Abschlussschritt kAbschlussschritte[] = {
     HauptfensterHinterGrafik, Zeile1Aktuell,       FunktionspanelInZeilenfarbe,
     GroessenboxenAusAusdehnung, GrafikpanelInZeilenfarbe, ZeilennummerImDatenpanel,

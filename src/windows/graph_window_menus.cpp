@@ -257,7 +257,7 @@ void TGraphik::ErzeugeMenues()
     Reset1 = neuerPunkt(PopupMenu1, "Reset1", "Reset", QKeySequence(Qt::CTRL | Qt::Key_R), 5);
     Beenden1 = neuerPunkt(PopupMenu1, "Beenden1", "Beenden", QKeySequence(Qt::ALT | Qt::Key_F4), 5);
     for (const auto &[name, bild] : kDateibilder)
-        for (QAction *a : findChildren<QAction *>(QLatin1String(name)))
+        for (QAction *a : GibElemente<QAction>(this, QLatin1String(name)))
             SetzeMenuebild(a, bild);
     SetzeMenuStil(PopupMenu1);
     installEventFilter(new TMenueaussehenfilter(this));

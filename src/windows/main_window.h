@@ -300,7 +300,7 @@ public:
     // The closing synchronisation of every example: row 1 into every mirrored control,
     // drawing allowed again, redraw, extents stored for the module.
     void beispiele();
-    // Steps 1 to 6 of every loader: confirmation, example number into `merker`, drawing
+    // The start of every loader: confirmation, example number into `merker`, drawing
     // locked, module selected, reset of all modules. False (and nothing changed) when the
     // user declined. `zwischen` (if given) runs with 3 right after the confirmation, with 7
     // after the module is selected and with 8 just before the reset.

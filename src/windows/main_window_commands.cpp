@@ -658,7 +658,7 @@ void TForm1::ErzeugeBefehle()
 
     // Every entry of the "Interaktiv" menu selects its tool.
     for (const TWerkzeugeintrag &w : kWerkzeuge)
-        for (QAction *a : findChildren<QAction *>(QLatin1String(w.name)))
+        for (QAction *a : GibElemente<QAction>(this, QLatin1String(w.name)))
             if (!a->menu())
                 connect(a, &QAction::triggered, this, [this, a] { I1Click(a); });
 

@@ -333,7 +333,7 @@ void WendeZeileAn(const TModulSteuerzeile &zeile, int spalte)
         if (!fenster)
             return;
         for (const QString &name : Namen(zeile.namen))
-            for (QAction *aktion : fenster->findChildren<QAction *>(name))
+            for (QAction *aktion : GibElemente<QAction>(fenster, name))
                 aktion->setVisible(an);
         return;
     }
@@ -397,7 +397,7 @@ void SetzeBeschriftung(QWidget *fenster, const char *name, const QString &text, 
     }
     const QString n = QString::fromLatin1(name);
     if (menue) {
-        for (QAction *aktion : fenster->findChildren<QAction *>(n))
+        for (QAction *aktion : GibElemente<QAction>(fenster, n))
             aktion->setText(text);
         return;
     }

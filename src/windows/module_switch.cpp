@@ -308,7 +308,7 @@ void OrdneFigurenreiheAn(int modul)
     }
 }
 
-// Steps 12 and 13: the function panel of module 0 and the width of its accessory row.
+// The function panel of module 0 and the width of its accessory row.
 void SetzeFunktionspanel(int modul, int art)
 {
     const bool formel = art == arFormel;
@@ -374,7 +374,7 @@ void WendeUnterzustaendeAn(int modul, int art, int stochSeite)
     ZeigeModulseitenkopie(*Graphik, modul);
 }
 
-// Step 19 and the geometry I/II captions.
+// The captions of the geometry tools, the geometry I/II ones too.
 void SetzeGeometriebeschriftungen(int modul)
 {
     const bool raum = modul == m3DGeometrie;
@@ -400,7 +400,7 @@ void SetzeGeometriebeschriftungen(int modul)
             SetzeHinweis(knopf, Sprachtext(177) + QLatin1Char('|') + knopf->text());
 }
 
-// Step 20: the unit texts and the y unit slider.
+// The unit texts and the y unit slider.
 void SetzeEinheiten(int modul)
 {
     const bool raum = modul == m3DGeometrie;
@@ -490,7 +490,7 @@ QString GibModulstatus(int modul, int art, int stochSeite, int datenSeite, int f
     }
 }
 
-// Step 32: the fractal mouse-mode checks of the "Interaktiv" menu.
+// The fractal mouse-mode checks of the "Interaktiv" menu.
 void SetzeFraktalhaken()
 {
     const int typ = Seite(Form1, "TabControl1");
@@ -661,7 +661,7 @@ void TForm1::ErzeugeModulmenues()
 void TForm1::Hakenweg()
 {
     for (const char *name : kHakenweg)
-        for (QAction *aktion : findChildren<QAction *>(QLatin1String(name)))
+        for (QAction *aktion : GibElemente<QAction>(this, QLatin1String(name)))
             aktion->setChecked(false);
 }
 
@@ -762,7 +762,7 @@ bool LogAchsenErlaubt(const TModulwechsel &w)
     return (w.modul == mFunktionen && w.art % 4 == 0) || w.modul == mDaten;
 }
 
-// Steps 1 - 3: the tool dialogs close, the tool checks go, the log-axis controls follow the module.
+// The tool dialogs close, the tool checks go, the log-axis controls follow the module.
 void RaeumeWerkzeugeAb(const TModulwechsel &w)
 {
     for (const char *name : kWerkzeugdialoge)
@@ -771,7 +771,7 @@ void RaeumeWerkzeugeAb(const TModulwechsel &w)
     SetzeLogAchsen(LogAchsenErlaubt(w));
 }
 
-// Steps 4, 5: the origin tool and the point button.
+// The origin tool and the point button.
 void SetzeWerkzeugZurueck(const TModulwechsel &w)
 {
     if (Modusnummer != mdKeiner && w.modul != mRaummodul && w.modul != mFraktale)
@@ -779,7 +779,7 @@ void SetzeWerkzeugZurueck(const TModulwechsel &w)
     w.f.SetzePunktButton();
 }
 
-// Steps 7 - 9: the graph window's view and tab set follow; the zoom and magnifier windows close.
+// The graph window's view and tab set follow; the zoom and magnifier windows close.
 void FolgeImGrafikfenster(const TModulwechsel &w)
 {
     Graphik->ZeigeRaumansicht(w.modul == mRaummodul);
@@ -792,7 +792,7 @@ void FolgeImGrafikfenster(const TModulwechsel &w)
         SchliesseFenster(name);
 }
 
-// Step 10: the fractal options of the graph window hide outside the fractal module.
+// The fractal options of the graph window hide outside the fractal module.
 void VerbergeFraktaloptionen(const TModulwechsel &w)
 {
     if (w.modul != mFraktale)
@@ -800,7 +800,7 @@ void VerbergeFraktaloptionen(const TModulwechsel &w)
             Zeige(Graphik, name, false);
 }
 
-// Step 15: the tree windows stay only on their own stochastics page.
+// The tree windows stay only on their own stochastics page.
 void SchliesseBaumfenster(const TModulwechsel &w)
 {
     if (w.modul == mStochastik) {
@@ -816,7 +816,7 @@ void SchliesseBaumfenster(const TModulwechsel &w)
     }
 }
 
-// Step 16: the extents of the module.
+// The extents of the module.
 void WaehleAusdehnung(const TModulwechsel &w)
 {
     if (w.modul == m3DGeometrie) {
@@ -828,7 +828,7 @@ void WaehleAusdehnung(const TModulwechsel &w)
     }
 }
 
-// Steps 17, 18: the formula dialogs close outside the function module; the space grid and
+// The formula dialogs close outside the function module; the space grid and
 // the "3D" status of the 3D geometry.
 void StelleRaumgeometrieEin(const TModulwechsel &w)
 {
@@ -844,7 +844,7 @@ void StelleRaumgeometrieEin(const TModulwechsel &w)
     }
 }
 
-// Steps 11, 14, 21, 24: the controls of both windows by module.
+// The controls of both windows by module.
 void WendeModultabellenAn(const TModulwechsel &w)
 {
     WendeTabelleAn(GibModulSteuertabelle(), w.modul);
@@ -858,7 +858,7 @@ void WendeModultabellenAn(const TModulwechsel &w)
         Zeige(&w.f, "GroupBox2a", true);
 }
 
-// Steps 22, 23: the mode and the windows of the other modules.
+// The mode and the windows of the other modules.
 void SchliesseFremdeFenster(const TModulwechsel &w)
 {
     if (w.modul != mFraktale)
@@ -874,7 +874,7 @@ void SchliesseFremdeFenster(const TModulwechsel &w)
     }
 }
 
-// Step 24: the video button at the right edge of the drawing surface, else left of "1 inch".
+// The video button at the right edge of the drawing surface, else left of "1 inch".
 void StelleVideoknopf(const TModulwechsel &w)
 {
     QWidget *youtube = Graphik->YoutubeButton;
@@ -886,7 +886,7 @@ void StelleVideoknopf(const TModulwechsel &w)
         youtube->move(Graphik->cm3->x() - youtube->width(), youtube->y());
 }
 
-// Step 25: status hint and cursor of the graph window.
+// Status hint and cursor of the graph window.
 void SetzeGrafikhinweis(const TModulwechsel &w)
 {
     const int modul = w.modul;
@@ -925,7 +925,7 @@ void StelleFraktalmodulEin(const TModulwechsel &w)
     Rufe(Dienste().bl);
 }
 
-// Steps 26 - 29, 33: the module blocks, the status panel and the panels of the module.
+// The module blocks, the status panel and the panels of the module.
 void StelleModulpaneleEin(const TModulwechsel &w)
 {
     TForm1 &f = w.f;
@@ -954,7 +954,7 @@ void StelleModulpaneleEin(const TModulwechsel &w)
     }
 }
 
-// Step 30: sizes of the drawing area and the vector captions.
+// Sizes of the drawing area and the vector captions.
 void SetzeGroessenfelder(const TModulwechsel &w)
 {
     const int modul = w.modul;
@@ -982,7 +982,7 @@ void SetzeGroessenfelder(const TModulwechsel &w)
                      Sprachtext(528) + QLatin1Char('|') + Sprachtext(266) + QStringLiteral("|31"));
 }
 
-// Steps 31, 32: the table button, the tool menu of the module and its checks.
+// The table button, the tool menu of the module and its checks.
 void SetzeTabellenknopfUndHaken(const TModulwechsel &w)
 {
     if (auto *tabelle = GibElement<QAbstractButton>(&w.f, "SpeedButton4")) {
@@ -1001,7 +1001,7 @@ void SetzeTabellenknopfUndHaken(const TModulwechsel &w)
         SetzeFraktalhaken();
 }
 
-// Step 34: the label dialog's axis page, empty where the module has no axes to label.
+// The label dialog's axis page, empty where the module has no axes to label.
 void SetzeBeschriftungsachsenseite(const TModulwechsel &w)
 {
     QWidget *beschriftung = GibFormular(QStringLiteral("BeschriftungDlg"));
@@ -1018,7 +1018,7 @@ void SetzeBeschriftungsachsenseite(const TModulwechsel &w)
     }
 }
 
-// Steps 35, 36: the space module and the 3D function plot take up their drawing and turning.
+// The space module and the 3D function plot take up their drawing and turning.
 void StarteRaumansichten(const TModulwechsel &w, QObject *Sender)
 {
     if (w.modul == mRaummodul) {
@@ -1038,7 +1038,7 @@ void StarteRaumansichten(const TModulwechsel &w, QObject *Sender)
     }
 }
 
-// Steps 38, 39: the buttons fit the module; the space module draws.
+// The buttons fit the module; the space module draws.
 void PasseKnoepfeAn(const TModulwechsel &w)
 {
     if (Form1)
@@ -1050,7 +1050,7 @@ void PasseKnoepfeAn(const TModulwechsel &w)
     }
 }
 
-// Step 40: the final state once more, after the services above may have changed it.
+// The final state once more, after the services above may have changed it.
 void SetzeEndzustand(const TModulwechsel &w)
 {
     SetzeFunktionspanel(w.modul, w.art);
@@ -1061,7 +1061,7 @@ void SetzeEndzustand(const TModulwechsel &w)
     w.f.SetzePunktButton();
 }
 
-// Steps 41, 42: title, status and toolbars of the graph window.
+// Title, status and toolbars of the graph window.
 void ErneuereGrafikfenster(const TModulwechsel &w)
 {
     Graphik->StatusBar1->update();

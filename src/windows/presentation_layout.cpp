@@ -666,7 +666,7 @@ namespace {
 
 constexpr char kMenuehoehe[] = "schulmatheMenueleistenhoehe";
 
-// Step 4 of the switch: the graph window and the fractal preview follow the main window.
+// After the switch the graph window and the fractal preview follow the main window.
 void FolgeMenueleiste()
 {
     TForm1 &f = *Form1;
