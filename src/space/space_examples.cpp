@@ -94,13 +94,13 @@ void LadeRaumbeispiel(int nr, QObject *Sender, bool menue)
     Form1->beispiel3dmode = true;
     if (nr >= 1 && nr <= RaumbeispielAnzahl)
         SetzeRaumbeispiel(nr);
-    UebertragePlot3dSpeicher2();
+    Rufe(Dienste().uebertragePlot3dSpeicher2);
     if (!menue && FarbRot)
         FarbRot->uebertrageForm1();
     if (Graphik && Graphik->Rot3D1)
         RaumleisteLupeGeaendert(*Graphik);
     Form1->beispiel3dmode = false;
-    ZeichneRaummodul();
+    Rufe(Dienste().ZeichneRaummodul);
     RaumAnimatorNachRotieren(g);
     g.Rot3D1->show();
 }

@@ -187,7 +187,7 @@ bool Schutz()
 void Zeichne()
 {
     if (!Schutz())
-        ZeichneRaummodul();
+        Rufe(Dienste().ZeichneRaummodul);
 }
 
 void Faerbe(QLineEdit *edit, const QColor &farbe)
@@ -581,7 +581,7 @@ void TRaumeingabe::CheckFeinClick(QObject *)
         return;
     const int art = RaumeingabeSeite();
     Raumfunktionen[RaumRecordIndex(art)].checked = CheckFein[std::size_t(art)]->isChecked();
-    ZeichneRaummodul();
+    Rufe(Dienste().ZeichneRaummodul);
 }
 
 void TRaumeingabe::CheckPunkte1Click(QObject *)
@@ -591,7 +591,7 @@ void TRaumeingabe::CheckPunkte1Click(QObject *)
         return;
     const int art = RaumeingabeSeite();
     Raumfunktionen[RaumRecordIndex(art)].Staerke = CheckPunkte[std::size_t(art)]->isChecked() ? 1 : 0;
-    ZeichneRaummodul();
+    Rufe(Dienste().ZeichneRaummodul);
 }
 
 void ZeigeRaumseite(int art)
@@ -626,7 +626,7 @@ void TRaumeingabe::PageControl1Change()
     // What is pending runs first; the scene follows unless a transfer started meanwhile.
     QTimer::singleShot(0, Graphik, [] {
         if (Graphik && !Graphik->resetmode3D2)
-            ZeichneRaummodul();
+            Rufe(Dienste().ZeichneRaummodul);
     });
     RaumAnimatorNachRotieren(*Graphik);
     const int modul = form.TabSet1 ? form.TabSet1->currentIndex() : -1;
@@ -678,7 +678,7 @@ void TRaumeingabe::ShapeStartMouseDown(TFormShape *Sender)
                 }
             }
     farbanpassungRot();
-    ZeichneRaummodul();
+    Rufe(Dienste().ZeichneRaummodul);
     RaumAnimatorNachRotieren(*Graphik);
 }
 

@@ -32,7 +32,7 @@ void VerbindeBetrachter(TRot3D *viewer)
     viewer->setProperty(kVerbunden, true);
     QObject::connect(viewer, &TRot3D::Rot3DMouseUp, viewer, [](Qt::MouseButton, QPoint) {
         if (Plot3dSpeicher2.OhneGitter3Ddown && Plot3dSpeicher2.Skaliert3Dchecked)
-            ZeichneRaummodul();
+            Rufe(Dienste().ZeichneRaummodul);
     });
 }
 

@@ -161,7 +161,7 @@ void Blickknopf(TGraphik &g, const TBlickknopf &k)
     v.SetViewAngles(k.x, k.y, k.z);
     ZeigeBlickwinkel(TRot3DBlickwinkel(v));
     if (Unten(g, "Zahlen3d3"))
-        ZeichneRaummodul();
+        Rufe(Dienste().ZeichneRaummodul);
 }
 
 void ZeigeWuerfelbild(const TGraphik &g);
@@ -221,7 +221,7 @@ void FarbschemaGeklickt(TGraphik &g, int schema)
     v.ColorCubeFaceLow = p.ColorCubeFaceLow;
     ZeigeWuerfelbild(g);
     if (Unten(g, "skaliert3d3") || Unten(g, "xyEb") || Unten(g, "xzEb") || Unten(g, "yzEb"))
-        ZeichneRaummodul();
+        Rufe(Dienste().ZeichneRaummodul);
     else
         v.Repaint();
     AnimatorNachRotation(g);
@@ -352,7 +352,7 @@ void LinienfarbeGeklickt(TGraphik &g)
     if (const std::optional<QColor> wahl = WaehleFarbe(g, Farbe(Plot3dSpeicher2.ColorMesh))) {
         Plot3dSpeicher2.ColorMesh = AlsTColor(*wahl);
         if (Unten(g, "skaliert3d3") || Unten(g, "xyEb") || Unten(g, "xzEb") || Unten(g, "yzEb"))
-            ZeichneRaummodul();
+            Rufe(Dienste().ZeichneRaummodul);
     }
     AnimatorNachRotation(g);
 }
@@ -379,7 +379,7 @@ void RotationGeklickt(TGraphik &g)
     Plot3dSpeicher2.Rot3DBdown = Unten(g, "Rot3DB2");
     AnimatorNachRotation(g);
     if (!g.resetmode3D2 && g.Animator && !g.Animator->isActive() && Unten(g, "Zahlen3d3"))
-        ZeichneRaummodul();
+        Rufe(Dienste().ZeichneRaummodul);
 }
 
 void SchalterGeklickt(TGraphik &g, const char *name)
@@ -408,7 +408,7 @@ void SchalterGeklickt(TGraphik &g, const char *name)
         g.Rot3D1->Repaint();
         return;
     }
-    ZeichneRaummodul();
+    Rufe(Dienste().ZeichneRaummodul);
 }
 
 void BereichGeaendert(TGraphik &g, QLineEdit *edit, const TBereichsfeld &f)
@@ -420,7 +420,7 @@ void BereichGeaendert(TGraphik &g, QLineEdit *edit, const TBereichsfeld &f)
     if (!LiesBereichsfeld(edit, LiesRaumbereich, wert, text))
         return;
     Bereichssatz().*f.feld = wert;
-    ZeichneRaummodul();
+    Rufe(Dienste().ZeichneRaummodul);
 }
 
 // An axis name typed: one letter (a longer text keeps its first character, a character below
@@ -442,7 +442,7 @@ void AchsnameGeaendert(TGraphik &g, QLineEdit *edit, const TAchsnamenfeld &f)
     }
     g.Rot3D1->*f.betrachter = edit->text();
     Plot3dSpeicher2.*f.feld = g.Rot3D1->*f.betrachter;
-    ZeichneRaummodul();
+    Rufe(Dienste().ZeichneRaummodul);
 }
 
 // The viewer's magnification follows its size: the slider position stands for a share of
@@ -791,7 +791,7 @@ void ErzeugeRaumleiste(TGraphik &g)
     QObject::connect(g.CheckBoxBeschriftRot3D, &QCheckBox::clicked, &g, [&g](bool an) {
         Bereichssatz().checked = an;
         if (!g.resetmode3D2)
-            ZeichneRaummodul();
+            Rufe(Dienste().ZeichneRaummodul);
     });
     int bx = 4;
     for (const TBereichsfeld &f : kBereiche) {
