@@ -317,6 +317,7 @@ void TPunkteDlg::OrtClick(QObject *Sender, int ort)
         Neuzeichnen();
 }
 
+// The font size of a row's point name.
 void TPunkteDlg::ComboBox2Change(QObject *Sender)
 {
     const int r = ZeileVon(Sender);
@@ -327,6 +328,7 @@ void TPunkteDlg::ComboBox2Change(QObject *Sender)
     Neuzeichnen();
 }
 
+// A row's white background behind the point name.
 void TPunkteDlg::CheckBox1Click(QObject *Sender)
 {
     const int r = ZeileVon(Sender);
@@ -430,6 +432,7 @@ void TPunkteDlg::SpeedButton100Click(QObject *)
     FokusZeile(1);
 }
 
+// Another page of ten points: shown, the first row focused.
 void TPunkteDlg::TabControl1Change(QObject *)
 {
     zeigePunk();
@@ -456,6 +459,7 @@ void TPunkteDlg::Pfeil_lClick(QObject *)
     zeigePunk();
 }
 
+// Switches the point tool on or off.
 void TPunkteDlg::SpeedButton5Click(QObject *)
 {
     if (!Graphik)
@@ -469,12 +473,14 @@ void TPunkteDlg::SpeedButton5Click(QObject *)
     SpeedButton5->setChecked(punktknopf && punktknopf->isChecked());
 }
 
+// The dialog's transparency.
 void TPunkteDlg::TrackBar2Change(QObject *)
 {
     if (geklickt)
         SetzeTransparenz(this, TrackBar2->value());
 }
 
+// Opens the help page of the module.
 void TPunkteDlg::BitBtn5Click(QObject *)
 {
     const bool funktionen = Graphik && Graphik->TabSet1 && Graphik->TabSet1->currentIndex() == mFunktionen;
