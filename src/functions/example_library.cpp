@@ -292,7 +292,6 @@ void InstalliereBeispielbibliothek()
             return false;
         }
     };
-    Dienste().GibtBeispiel = [](const QString &name) { return GibBeispiel(name) != nullptr; };
 }
 
 void ErzeugeBeispielmenue(TForm1 &f)

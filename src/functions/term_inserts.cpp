@@ -1,4 +1,5 @@
 #include "functions/term_inserts.h"
+#include "platform/control_lookup.h"
 
 #include "document/document_globals.h"
 #include "formula/function_object.h"
@@ -411,7 +412,7 @@ void FuegeFormelEin(const TFormeleinsatz &e, QObject *Sender)
 
 void ErzeugeEinfuegemenues(TForm1 &f)
 {
-    if (f.MainMenu && !f.findChild<QMenu *>(QStringLiteral("EinfuegenMenue"))) {
+    if (f.MainMenu && !GibElementFallsGebaut<QMenu>(&f, QStringLiteral("EinfuegenMenue"))) {
         auto *einfuegen = new QMenu(Sprachtext(1630), &f);
         einfuegen->setObjectName(QStringLiteral("EinfuegenMenue"));
         einfuegen->menuAction()->setObjectName(QStringLiteral("Beispiele1"));

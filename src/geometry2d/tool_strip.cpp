@@ -51,12 +51,6 @@
 
 namespace {
 
-template <typename T>
-T *Element(QWidget *fenster, const char *name)
-{
-    return GibElement<T>(fenster, name);
-}
-
 // --- glyphs of the tool buttons ---
 
 QIcon Symbol(const char *glyphe)
@@ -196,7 +190,7 @@ void OrdneWerkzeugknoepfe()
     const int links = std::max(3, (g->AktivBox->width() - 53) / 2);
     int n = 0;
     for (const TWerkzeugknopf &k : kWerkzeugknoepfe) {
-        auto *knopf = Element<QToolButton>(g, k.name);
+        auto *knopf = GibElement<QToolButton>(g, k.name);
         if (!knopf)
             continue;
         // A button whose visibility the module switch keeps (no module list here) has its
@@ -244,17 +238,12 @@ protected:
     }
 };
 
-QMenu *Menue(const char *name)
-{
-    return GibElement<QMenu>(Graphik, name);
-}
-
 // A popup opener: the button released, its menu at the client point `punkt`, the button
 // pressed again when the value (from before the choice) belongs to its group.
 void OeffneWerkzeugmenue(QObject *Sender, const char *menue, bool unten = false)
 {
     auto *knopf = qobject_cast<QAbstractButton *>(Sender);
-    QMenu *m = Menue(menue);
+    QMenu *m = GibElement<QMenu>(Graphik, menue);
     if (!knopf || !m)
         return;
     knopf->setChecked(false);
@@ -265,12 +254,12 @@ void OeffneWerkzeugmenue(QObject *Sender, const char *menue, bool unten = false)
 void ErzeugeMenues(TGraphik &g)
 {
     for (const TWerkzeugmenue &menue : kMenues) {
-        if (g.findChild<QMenu *>(QLatin1String(menue.name)))
+        if (GibElementFallsGebaut<QMenu>(&g, QLatin1String(menue.name)))
             continue;
         auto *m = new QMenu(&g);
         m->setObjectName(QString::fromLatin1(menue.name));
         for (const TMenuepunkt &p : menue.punkte) {
-            auto *a = g.findChild<QAction *>(QString::fromLatin1(p.name));
+            auto *a = GibElementFallsGebaut<QAction>(&g, QString::fromLatin1(p.name));
             if (!a) {
                 a = new QAction(QString::fromUtf8(p.text), &g);
                 a->setObjectName(QString::fromLatin1(p.name));
@@ -289,7 +278,7 @@ void ErzeugeMenues(TGraphik &g)
                                          [d] { SchalteObjektdialog(d.dialog, d.edit); }, Qt::QueuedConnection);
             } else if (name == QLatin1String("Kreis1")) {
                 QObject::connect(a, &QAction::triggered, &g,
-                                 [] { TracebuttonClick(Element<QObject>(Graphik, "KreisButton")); },
+                                 [] { TracebuttonClick(GibElement<QObject>(Graphik, "KreisButton")); },
                                  Qt::QueuedConnection);
             } else if (name == QLatin1String("Ursprung2")) {
                 QObject::connect(a, &QAction::triggered, &g, [a] {
@@ -307,7 +296,7 @@ void ErzeugeMenues(TGraphik &g)
 
 void ErzeugeStreckenzugpanel(TGraphik &g)
 {
-    if (!g.PanelStreckenzug || g.findChild<QWidget *>(QStringLiteral("SpeedButton159")))
+    if (!g.PanelStreckenzug || GibElementFallsGebaut<QWidget>(&g, QStringLiteral("SpeedButton159")))
         return;
     auto *gruppe = new QButtonGroup(g.PanelStreckenzug);
     gruppe->setExclusive(true);
@@ -328,7 +317,7 @@ void ErzeugeKnoepfe(TGraphik &g)
 {
     auto *filter = new TLoslassfilter(&g);
     for (const TWerkzeugknopf &k : kWerkzeugknoepfe) {
-        auto *knopf = g.findChild<QToolButton *>(QLatin1String(k.name));
+        auto *knopf = GibElementFallsGebaut<QToolButton>(&g, QLatin1String(k.name));
         if (!knopf) {
             knopf = new QToolButton(&g);
             knopf->setObjectName(QString::fromLatin1(k.name));
@@ -359,7 +348,7 @@ void ErzeugeKnoepfe(TGraphik &g)
             kasten->setToolTip(QStringLiteral("Hinweis"));
         }
     // "Foto mit" starts checked; the main window's box follows it.
-    auto *foto = g.findChild<QCheckBox *>(QStringLiteral("CheckBox2"));
+    auto *foto = GibElementFallsGebaut<QCheckBox>(&g, QStringLiteral("CheckBox2"));
     if (!foto) {
         foto = new QCheckBox(QStringLiteral("Foto mit"), &g);
         foto->setObjectName(QStringLiteral("CheckBox2"));
@@ -376,7 +365,7 @@ void ErzeugeKnoepfe(TGraphik &g)
             QObject::connect(reiter, &QTabBar::tabBarClicked, &g, [&g](int) {
                 QTimer::singleShot(0, &g, [&g] { TabControlGeoGrChange(g.TabControlGeoGr); });
             });
-    if (auto *wuerfel = Element<QToolButton>(&g, "WuerfelB"))
+    if (auto *wuerfel = GibElement<QToolButton>(&g, "WuerfelB"))
         QObject::connect(wuerfel, &QToolButton::clicked, &g, [wuerfel] { WuerfelBClick(wuerfel); });
 }
 
@@ -407,7 +396,7 @@ void ErzeugeWerkzeuge(TGraphik &g)
         QObject::connect(Form1->TabSet1, &QTabBar::currentChanged, &g, [] { OrdneWerkzeugknoepfe(); });
     // The graph window marks the tools a logarithmic axis puts away; the strip closes up.
     for (const TWerkzeugknopf &k : kWerkzeugknoepfe)
-        if (auto *knopf = Element<QToolButton>(&g, k.name))
+        if (auto *knopf = GibElement<QToolButton>(&g, k.name))
             knopf->installEventFilter(new TLogMarkefilter(knopf));
 }
 
@@ -430,10 +419,10 @@ void WuerfelBClick(QObject *)
 void ZweiDIButtClick(QObject *Sender)
 {
     auto *knopf = qobject_cast<QAbstractButton *>(Sender);
-    QMenu *m = Menue("PopupMenu8");
+    QMenu *m = GibElement<QMenu>(Graphik, "PopupMenu8");
     if (!knopf || !m)
         return;
-    if (auto *punkte = Element<QAction>(Graphik, "MenuItem6"))
+    if (auto *punkte = GibElement<QAction>(Graphik, "MenuItem6"))
         punkte->setVisible(knopf->objectName() != QLatin1String("SpeedButton37"));
     knopf->setChecked(false);
     ZeigeWerkzeugmenue()(m, knopf->mapToGlobal(QPoint(knopf->width(), 0)));
@@ -443,12 +432,12 @@ void ZweiDIButtClick(QObject *Sender)
 void zweiDButtClick(QObject *Sender)
 {
     auto *knopf = qobject_cast<QAbstractButton *>(Sender);
-    QMenu *m = Menue("PopupMenu7");
+    QMenu *m = GibElement<QMenu>(Graphik, "PopupMenu7");
     if (!knopf || !m)
         return;
     // Only the dialogs that exist are offered.
     for (const auto &d : kObjektdialoge)
-        if (auto *a = Element<QAction>(Graphik, d.punkt))
+        if (auto *a = GibElement<QAction>(Graphik, d.punkt))
             a->setVisible(GibFormular(QString::fromLatin1(d.dialog)) != nullptr);
     // The 3D views do not turn while the popup is open.
     const int modul = AktuellesModul();
@@ -515,7 +504,7 @@ void SpeedButton159Click(QObject *Sender)
     ZeigeInfo(Sprachtext(757) + QLatin1Char(' ') + Sprachtext(2046) + QStringLiteral(": ") + Sprachtext(2052),
               Sprachtext(2053) + QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ') + Sprachtext(2054)
                   + QStringLiteral("\n\r\n\r") + Sprachtext(2055));
-    if (auto *alt = Element<QAbstractButton>(g, QStringLiteral("SpeedButton%1").arg(156 + g->Punktezahl).toLatin1().constData()))
+    if (auto *alt = GibElement<QAbstractButton>(g, QStringLiteral("SpeedButton%1").arg(156 + g->Punktezahl).toLatin1().constData()))
         alt->setChecked(true);
 }
 
@@ -525,9 +514,6 @@ void PruefeTouchBedienung(bool beruehrung)
         ++Touchklickzahl;
     else
         ++Mausklickzahl;
-    if (Form1)
-        if (auto *label = Form1->findChild<QLabel *>(QStringLiteral("Label152")))
-            label->setText(Sprachtext(Touchmodus() ? 1868 : 1651));
     const bool an = Touchmodus();
     if (an && Mausklickzahl > 3 && Mausklickzahl < 10) {
         ZeigeInfo(Sprachtext(757) + QStringLiteral(": ") + Sprachtext(1856) + QLatin1Char(' ') + Sprachtext(1857)
@@ -591,13 +577,13 @@ void InteraktivBoxClick(QObject *)
     if (Form1 && Form1->Interaktiv1)
         Form1->Interaktiv1->setChecked(an);
     for (const char *name : {"AktivPanel2", "AktivBox3", "AktivBox"})
-        if (auto *w = Element<QWidget>(g, name))
+        if (auto *w = GibElement<QWidget>(g, name))
             w->hide();
     if (an) {
         const bool fraktale = g->TabSet1 && g->TabSet1->currentIndex() == mFraktale;
         for (const char *name : fraktale ? std::vector<const char *>{"AktivPanel2", "AktivBox3"}
                                          : std::vector<const char *>{"AktivBox"})
-            if (auto *w = Element<QWidget>(g, name))
+            if (auto *w = GibElement<QWidget>(g, name))
                 w->show();
         if (g->GroupBoxPanel4)
             g->GroupBoxPanel4->show();

@@ -147,7 +147,7 @@ void BeschrifteAlleFormulare()
         EinstellDlg->CheckFile();
 }
 
-// Step 3: the data controls of the main window and the data dialog follow the defaults.
+// The data controls of the main window and the data dialog follow the defaults.
 void ZeigeDatenVorgaben()
 {
     QWidget *spline = GibModulfenster("SplineDlg");
@@ -171,7 +171,7 @@ void ZeigeDatenVorgaben()
     SetzeText(Form1, "Edit20", QStringLiteral("0") + DecimalSeparator() + QStringLiteral("5"));
 }
 
-// Steps 6 and 7: the options of the settings record in the windows.
+// The options of the settings record in the windows.
 void WendeOptionenAn()
 {
     const QRect arbeitsflaeche = GibArbeitsflaeche();
@@ -192,7 +192,6 @@ void WendeOptionenAn()
     }
     if (Einstellungen.TippsAus)
         Rufe(Dienste().Graphik_Blasen);
-    SetzeText(Form1, "Label152", Sprachtext(Einstellungen.TouchModus == 1 ? 1868 : 1651));
     if (Graphik && Graphik->PanelTouch) {
         const int modul = Form1 ? Form1->TabSet1->currentIndex() : 0;
         const bool werkzeugFrei = Modusnummer != mdKeiner && Modusnummer != mdFlaechenassistent
@@ -207,7 +206,7 @@ void WendeOptionenAn()
     }
 }
 
-// Step 8: the language, its menu marks and the labels of every form.
+// The language, its menu marks and the labels of every form.
 void WaehleStartsprache()
 {
     WaehleSprache(Einstellungen.Sprache);
@@ -220,12 +219,12 @@ void WaehleStartsprache()
     }
     // The German-only help item; the short introduction "neu3a" has no address and stays hidden.
     if ((Einstellungen.Sprache == 0 || Einstellungen.Sprache == 1) && Form1)
-        for (QAction *aktion : Form1->findChildren<QAction *>(QStringLiteral("AltNeu3")))
+        for (QAction *aktion : GibElemente<QAction>(Form1, QStringLiteral("AltNeu3")))
             aktion->setVisible(Einstellungen.Sprache == 0);
     BeschrifteAlleFormulare();
 }
 
-// Step 10: the start module and what it loads.
+// The start module and what it loads.
 int WaehleStartmodul()
 {
     const int tab = BestimmeStartmodul(Einstellungen);
@@ -266,7 +265,7 @@ void ZeigeStartdokument()
     ZeichneStatusleisteNeu();
 }
 
-// Steps 12 to 15: the start template, the resume document or the default input line.
+// The start template, the resume document or the default input line.
 void OeffneStartdokument(int tab)
 {
     const QString vorlage = EinstellungsPfad(VorlageDateiName);
@@ -327,7 +326,7 @@ void OeffneStartdokument(int tab)
         Form1->resetStart = false;
 }
 
-// Step 16: what every start runs.
+// What every start runs.
 void RichteModulEin(int tab)
 {
     const bool ohneDokument = !Einstellungen.Weiterarbeiten && !Einstellungen.EigeneVorlage;
@@ -392,7 +391,7 @@ void RichteModulEin(int tab)
     ZeichneStatusleisteNeu();
 }
 
-// Step 17: the document named on the command line replaces any start document.
+// The document named on the command line replaces any start document.
 void OeffneStartdatei()
 {
     if (Startdatei.isEmpty())
@@ -417,7 +416,7 @@ void OeffneStartdatei()
     ZeichneStatusleisteNeu();
 }
 
-// Step 18: the start module entered as its tab's release enters it, both windows shown, the
+// The start module entered as its tab's release enters it, both windows shown, the
 // start marked complete.
 void ZeigeFenster()
 {
@@ -456,7 +455,7 @@ void ZeigeFenster()
         PasseStatusfelderAn(Graphik->StatusBar1);
 }
 
-// Step 20: under Wine some captions and the fonts of the symbol controls change.
+// Under Wine some captions and the fonts of the symbol controls change.
 void PasseWineAn()
 {
     if (!WineModus)
@@ -589,7 +588,7 @@ void TFormOeffne::FormCreate(QObject *)
         Funktionsspeicher[zeile].bbis = 1;
     }
 
-    // 5: the settings file. A missing file leaves the defaults (step 19); an unreadable one
+    // 5: the settings file. A missing file leaves the defaults; an unreadable one
     // has been reported by the reader and is treated the same way.
     const bool gelesen = LadeEinstellungen() == EinstellungsDateiZustand::Gelesen;
     int tab = mFunktionen;

@@ -551,11 +551,3 @@ void SetzeRaumbeispiel(int nr)
     const int index = RaumRecordIndex(RaumbeispielArt(nr));
     SetzeRaumbeispiel(nr, Raumfunktionen[index], Raumfunktionen[index + 1]);
 }
-
-#define RAUMBEISPIEL_ROUTINE(n, name)                                                              \
-    void SetzeRaumbeispiel##name(TFunktionSpeicher &r1, TFunktionSpeicher &r2)                     \
-    {                                                                                              \
-        SetzeRaumbeispiel(n, r1, r2);                                                              \
-    }
-RAUMBEISPIELE(RAUMBEISPIEL_ROUTINE)
-#undef RAUMBEISPIEL_ROUTINE

@@ -62,12 +62,6 @@ QWidget *Zwilling()
     return GibFormular(QStringLiteral("BaumDesigner"));
 }
 
-template <typename T>
-T *Im(QWidget *fenster, const char *name)
-{
-    return GibElement<T>(fenster, name);
-}
-
 // The twin's controls under the page's names (null where the twin has none).
 TBaumseite ZwillingsseiteAus()
 {
@@ -76,40 +70,40 @@ TBaumseite ZwillingsseiteAus()
     if (!w)
         return z;
     z.Seite = w;
-    z.SpeedButton141 = Im<QToolButton>(w, "SpeedButton141");
-    z.SpeedButton142 = Im<QToolButton>(w, "SpeedButton142");
-    z.SpeedButton143 = Im<QToolButton>(w, "SpeedButton143");
-    z.SpeedButton173 = Im<QToolButton>(w, "SpeedButton173");
-    z.SpeedButton174 = Im<QToolButton>(w, "SpeedButton174");
-    z.Speeddrueber = Im<QToolButton>(w, "Speeddrueber");
-    z.Speeddrunter = Im<QToolButton>(w, "Speeddrunter");
-    z.Speednachfolger = Im<QToolButton>(w, "Speednachfolger");
-    z.Edit17 = Im<QLineEdit>(w, "Edit17");
-    z.Edit18 = Im<QLineEdit>(w, "Edit18");
-    z.Label150 = Im<QLabel>(w, "Label150");
-    z.Label151 = Im<QLabel>(w, "Label151");
-    z.Edit19 = Im<QLineEdit>(w, "Edit19");
-    z.SpeedButton145 = Im<QToolButton>(w, "SpeedButton145");
-    z.SpeedButton146 = Im<QToolButton>(w, "SpeedButton146");
-    z.SpeedButton147 = Im<QToolButton>(w, "SpeedButton147");
-    z.SpeedButton148 = Im<QToolButton>(w, "SpeedButton148");
-    z.SpeedButton171 = Im<QToolButton>(w, "SpeedButton171");
-    z.CheckBox4 = Im<QCheckBox>(w, "CheckBox4");
-    z.CheckBox64 = Im<QCheckBox>(w, "CheckBox64");
-    z.CheckBox57 = Im<QCheckBox>(w, "CheckBox57");
-    z.SpeedButton151 = Im<QToolButton>(w, "SpeedButton151");
-    z.Shape53 = dynamic_cast<TFormfeld *>(Im<QWidget>(w, "Shape53"));
-    z.Edit30 = Im<QLineEdit>(w, "Edit30");
-    z.Edit31 = Im<QLineEdit>(w, "Edit31");
-    z.EditWaag = Im<QLineEdit>(w, "EditWaag");
-    z.Shape10 = dynamic_cast<TFormfeld *>(Im<QWidget>(w, "Shape10"));
-    z.SpeedFarbPfad = Im<QToolButton>(w, "SpeedFarbPfad");
-    z.ComboBox19 = Im<QComboBox>(w, "ComboBox19");
-    z.CheckBox63 = Im<QCheckBox>(w, "CheckBox63");
-    z.PfadGestrichelt = Im<QCheckBox>(w, "PfadGestrichelt");
-    z.CheckBox5 = Im<QCheckBox>(w, "CheckBox1"); // "Solange-bis-Baum"
-    z.GroupBox64 = Im<QGroupBox>(w, "GroupBox64");
-    z.GroupBox66 = Im<QGroupBox>(w, "GroupBox66");
+    z.SpeedButton141 = GibElement<QToolButton>(w, "SpeedButton141");
+    z.SpeedButton142 = GibElement<QToolButton>(w, "SpeedButton142");
+    z.SpeedButton143 = GibElement<QToolButton>(w, "SpeedButton143");
+    z.SpeedButton173 = GibElement<QToolButton>(w, "SpeedButton173");
+    z.SpeedButton174 = GibElement<QToolButton>(w, "SpeedButton174");
+    z.Speeddrueber = GibElement<QToolButton>(w, "Speeddrueber");
+    z.Speeddrunter = GibElement<QToolButton>(w, "Speeddrunter");
+    z.Speednachfolger = GibElement<QToolButton>(w, "Speednachfolger");
+    z.Edit17 = GibElement<QLineEdit>(w, "Edit17");
+    z.Edit18 = GibElement<QLineEdit>(w, "Edit18");
+    z.Label150 = GibElement<QLabel>(w, "Label150");
+    z.Label151 = GibElement<QLabel>(w, "Label151");
+    z.Edit19 = GibElement<QLineEdit>(w, "Edit19");
+    z.SpeedButton145 = GibElement<QToolButton>(w, "SpeedButton145");
+    z.SpeedButton146 = GibElement<QToolButton>(w, "SpeedButton146");
+    z.SpeedButton147 = GibElement<QToolButton>(w, "SpeedButton147");
+    z.SpeedButton148 = GibElement<QToolButton>(w, "SpeedButton148");
+    z.SpeedButton171 = GibElement<QToolButton>(w, "SpeedButton171");
+    z.CheckBox4 = GibElement<QCheckBox>(w, "CheckBox4");
+    z.CheckBox64 = GibElement<QCheckBox>(w, "CheckBox64");
+    z.CheckBox57 = GibElement<QCheckBox>(w, "CheckBox57");
+    z.SpeedButton151 = GibElement<QToolButton>(w, "SpeedButton151");
+    z.Shape53 = dynamic_cast<TFormfeld *>(GibElement<QWidget>(w, "Shape53"));
+    z.Edit30 = GibElement<QLineEdit>(w, "Edit30");
+    z.Edit31 = GibElement<QLineEdit>(w, "Edit31");
+    z.EditWaag = GibElement<QLineEdit>(w, "EditWaag");
+    z.Shape10 = dynamic_cast<TFormfeld *>(GibElement<QWidget>(w, "Shape10"));
+    z.SpeedFarbPfad = GibElement<QToolButton>(w, "SpeedFarbPfad");
+    z.ComboBox19 = GibElement<QComboBox>(w, "ComboBox19");
+    z.CheckBox63 = GibElement<QCheckBox>(w, "CheckBox63");
+    z.PfadGestrichelt = GibElement<QCheckBox>(w, "PfadGestrichelt");
+    z.CheckBox5 = GibElement<QCheckBox>(w, "CheckBox1"); // "Solange-bis-Baum"
+    z.GroupBox64 = GibElement<QGroupBox>(w, "GroupBox64");
+    z.GroupBox66 = GibElement<QGroupBox>(w, "GroupBox66");
     return z;
 }
 
@@ -138,7 +132,7 @@ void Freigabe(QWidget *w, bool an)
 void GrafikMenue(const char *name, bool an)
 {
     if (Graphik)
-        if (auto *a = Graphik->findChild<QAction *>(QLatin1String(name)))
+        if (auto *a = GibElementFallsGebaut<QAction>(Graphik, QLatin1String(name)))
             a->setEnabled(an);
 }
 
@@ -174,7 +168,7 @@ QString Knotentitel()
            + QLatin1Char(' ') + QString::number(b.Stufeindex);
 }
 
-// Steps 5 to 7 of the refresh for one window: the enabling table, the design controls and
+// The refresh for one window: the enabling table, the design controls and
 // the parent edits.
 void ZeigeFreigaben(TBaumseite &s, bool zwilling)
 {
@@ -237,7 +231,7 @@ void ZeigeFreigaben(TBaumseite &s, bool zwilling)
             SetzeHintergrund(e, kGesperrt);
 }
 
-// Step 10 for one window: the design of the current node.
+// For one window: the design of the current node.
 void ZeigeKnoten(TBaumseite &s, const TKnoten &k)
 {
     const TBaumDiagramm &b = Baumdiagramm2;
@@ -275,12 +269,12 @@ void ZeigeKnoten(TBaumseite &s, const TKnoten &k)
 // Writes `text` into the twin's control of the same name.
 void SpiegleText(const char *name, const QString &text)
 {
-    SetzeText(Im<QLineEdit>(Zwilling(), name), text);
+    SetzeText(GibElement<QLineEdit>(Zwilling(), name), text);
 }
 
 void SpiegleHaken(const char *name, bool an)
 {
-    SetzeHaken(Im<QAbstractButton>(Zwilling(), name), an);
+    SetzeHaken(GibElement<QAbstractButton>(Zwilling(), name), an);
 }
 
 QToolButton *Knopf(QWidget *eltern, const char *name, QRect platz, const QString &text, bool schalter = false)
@@ -569,9 +563,9 @@ void AktualisiereBaum2()
 
     // 1: the graph window's tree controls.
     if (Graphik) {
-        SetzeHaken(Graphik->findChild<QCheckBox *>(QStringLiteral("CheckBox7")), b.aktuellerPfad);
+        SetzeHaken(GibElementFallsGebaut<QCheckBox>(Graphik, QStringLiteral("CheckBox7")), b.aktuellerPfad);
         // The tree controls follow once the graph window has built them.
-        if (BaumAktiv() && Graphik->findChild<QSlider *>(QStringLiteral("TrackBar11")))
+        if (BaumAktiv() && GibElementFallsGebaut<QSlider>(Graphik, QStringLiteral("TrackBar11")))
             SpiegleBaumregler(b);
     }
     // 2: the current node.
@@ -883,9 +877,9 @@ void ComboAuswahlChange(int index, QObject *Sender)
     WaehleStochastikseite(sBaum, nullptr);
     // 5: the graph window's settings.
     if (TGraphik *g = Graphik) {
-        if (auto *e = g->findChild<QLineEdit *>(QStringLiteral("Edit1")))
+        if (auto *e = GibElement<QLineEdit>(g, QStringLiteral("Edit1")))
             e->setText(QStringLiteral("x"));
-        if (auto *e = g->findChild<QLineEdit *>(QStringLiteral("Edit2")))
+        if (auto *e = GibElement<QLineEdit>(g, QStringLiteral("Edit2")))
             e->setText(QStringLiteral("y"));
         for (QCheckBox *c : {g->CB2, g->CB4, g->CB3})
             if (c)

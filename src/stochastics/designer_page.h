@@ -95,7 +95,7 @@ TBaumseite *Baumseite();
 
 // The twin TBaumDesigner's controls under the page's names (all null without the twin).
 TBaumseite Zwillingsseite();
-// Shows the current node's design in the page and the twin (step 10 of the refresh).
+// Shows the current node's design in the page and the twin.
 void ZeigeKnotendesign();
 
 // TForm1.SetzeZurueckBaum2: the default tree.

@@ -173,7 +173,7 @@ void Testrichtung(const Z &z, L &)
 {
     if (z.woerter.size() != 1)
         throw std::invalid_argument("testrichtung names one radio button");
-    auto *knopf = Form1->findChild<QRadioButton *>(z.woerter.first());
+    auto *knopf = GibElement<QRadioButton>(Form1, z.woerter.first());
     if (!knopf)
         throw std::invalid_argument("no test direction button " + z.woerter.first().toStdString());
     knopf->setChecked(true);
@@ -264,7 +264,7 @@ QList<TBeispielort> Beispielorte()
 // example group.
 void Aufgabenknopf(TForm1 &f, QWidget *gruppe, const char *name, QRect platz)
 {
-    auto *k = f.PanelStoch->findChild<QToolButton *>(QLatin1String(name));
+    auto *k = GibElement<QToolButton>(f.PanelStoch, QLatin1String(name));
     if (!k)
         return;
     k->setParent(gruppe);
@@ -376,7 +376,7 @@ void ErzeugeVerteilungsbeispiele(TForm1 &f, TVerteilungsseiten &s, QWidget *test
     for (const TBeispielort &ort : Beispielorte()) {
         const QString name = ort.beispiel;
         for (const QString &knopfname : ort.knoepfe)
-            for (QWidget *seite : seiten)
+            for (QWidget *seite : seiten) // each button sits on one of the pages
                 if (auto *k = seite->findChild<QToolButton *>(knopfname))
                     QObject::connect(k, &QToolButton::clicked, k, [name, k] { LadeVerteilungsbeispiel(name, k); });
     }

@@ -71,7 +71,8 @@ QList<QWidget *> Fenster(int welche)
     return f;
 }
 
-// The controls of a name in the windows (not those of a dialog the window owns).
+// The controls of a name in the windows (not those of a dialog the window owns); a name that
+// only some of the windows hold is no miss.
 template <typename T>
 QList<T *> Felder(const char *name, int welche = fHaupt | fDialog | fGrafik)
 {
@@ -217,6 +218,7 @@ struct TBauer
     T *Neu(const char *name, QRect platz, const char *text = nullptr)
     {
         T *w = nullptr;
+        // Only some controls have a stand-in waiting: a missing one is built.
         if (name && vorrat)
             w = vorrat->findChild<T *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
         if (w) {
@@ -388,7 +390,7 @@ void Baue(TForm1 &f, QWidget *seite)
     const std::pair<const char *, QRect> knoepfeUnten[] = {{"SpeedButton210", {4, 488, 26, 22}},
                                                            {"SpeedButton265", {34, 488, 26, 22}}};
     for (const auto &[name, platz] : knoepfeUnten)
-        if (auto *k = f.PanelStoch->findChild<QToolButton *>(QLatin1String(name), Qt::FindDirectChildrenOnly)) {
+        if (auto *k = GibElement<QToolButton>(f.PanelStoch, QLatin1String(name), Qt::FindDirectChildrenOnly)) {
             k->setParent(seite);
             k->setGeometry(platz);
             k->show();

@@ -55,7 +55,7 @@ void TGraphik::PasseZeichenflaecheAn()
     eingabe.troupbox1 = Troupbox1->geometry();
     // The space viewer's view and rotation row hangs below its box panel: the drawing starts
     // below that row while it shows.
-    if (auto *zeile = findChild<QGroupBox *>(QStringLiteral("Aktivbox3D2"), Qt::FindDirectChildrenOnly);
+    if (auto *zeile = GibElement<QGroupBox>(this, QStringLiteral("Aktivbox3D2"), Qt::FindDirectChildrenOnly);
         zeile && zeile->isVisibleTo(this))
         eingabe.troupbox1.setBottom(std::max(eingabe.troupbox1.bottom(), zeile->geometry().bottom()));
     // So does the copy of the module's input tabs in "Vollbild" where it reaches lower than the
@@ -131,7 +131,7 @@ void TGraphik::PasseZeichenflaecheAn()
     TBegleiter b = BerechneBegleiter(begleiter);
     // The surface chart's side panel takes the drawing's right edge, down past the drawing when
     // the window is low: the buttons under the drawing stand left of it.
-    if (const QWidget *leiste = findChild<QWidget *>(QStringLiteral("Aktivbox3D"));
+    if (const QWidget *leiste = GibElementFallsGebaut<QWidget>(this, QStringLiteral("Aktivbox3D"));
         leiste && leiste->isVisibleTo(this) && leiste->geometry().intersects(b.youtube)) {
         b.youtube.moveRight(leiste->x() - 2);
         b.geo.moveRight(b.youtube.left() - 1);
@@ -251,7 +251,7 @@ void TGraphik::PasseLeistenbreiteAn()
     AktivBox->resize(breite, AktivBox->height());  // its tool buttons centre themselves
     // The fractal module's groups of the strip: what spans a group's width spans the new one.
     for (const char *name : {"AktivBox2", "AktivBox3"}) {
-        QWidget *gruppe = PanelTabLinks->findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+        QWidget *gruppe = GibElementFallsGebaut<QWidget>(PanelTabLinks, QLatin1String(name), Qt::FindDirectChildrenOnly);
         const int mehr = gruppe ? breite - gruppe->width() : 0;
         if (mehr == 0)
             continue;
@@ -357,7 +357,7 @@ void TGraphik::StapeleLeistengruppen()
     constexpr char kGrundY[] = "schulmatheLeistenY";
     int unten = -5;
     for (const char *name : {"AktivBox2", "AktivBox3", "AktivBox", "GroupBox4", "GroupBox12"}) {
-        auto *gruppe = PanelTabLinks->findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+        auto *gruppe = GibElementFallsGebaut<QWidget>(PanelTabLinks, QLatin1String(name), Qt::FindDirectChildrenOnly);
         if (!gruppe || !gruppe->isVisibleTo(this))
             continue;
         // Noted in the 100 % layout, as the strip's contents are (PasseLeistenbreiteAn).
@@ -370,7 +370,7 @@ void TGraphik::StapeleLeistengruppen()
         PanelTabLinks->resize(PanelTabLinks->width(), unten + 2);
     // The tree sliders of the stochastics pages stand in the strip below its groups, centred.
     // Where the strip ends sooner the sliders get shorter, so they stay inside it.
-    if (auto *regler = TabLinks->findChild<QWidget *>(QStringLiteral("PanelStochSlider"), Qt::FindDirectChildrenOnly)) {
+    if (auto *regler = GibElement<QWidget>(TabLinks, QStringLiteral("PanelStochSlider"), Qt::FindDirectChildrenOnly)) {
         const int oben = PanelTabLinks->geometry().bottom() + 3;
         regler->move(std::max(0, (TabLinks->width() - regler->width()) / 2), oben);
         const int hoehe = std::clamp(TabLinks->height() - oben - 2, 60, SkaliereLaenge(146, gross));

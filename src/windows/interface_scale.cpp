@@ -124,7 +124,7 @@ void SkaliereSchrift(QWidget *w, bool gross)
 
 // The windows besides the two main ones that the interface scale resizes: dialogs, kits, tables
 // and tool windows (not menus, tips or the splash); the three floating helpers are placed again
-// of their own (step 11).
+// of their own.
 bool IstProgrammfenster(const QWidget *w)
 {
     if (w == Form1 || w == Graphik || !w->isWindow())

@@ -300,7 +300,7 @@ public:
     // The closing synchronisation of every example: row 1 into every mirrored control,
     // drawing allowed again, redraw, extents stored for the module.
     void beispiele();
-    // Steps 1 to 6 of every loader: confirmation, example number into `merker`, drawing
+    // The start of every loader: confirmation, example number into `merker`, drawing
     // locked, module selected, reset of all modules. False (and nothing changed) when the
     // user declined. `zwischen` (if given) runs with 3 right after the confirmation, with 7
     // after the module is selected and with 8 just before the reset.
@@ -545,7 +545,7 @@ public:
     // Print and export: they choose what the print and copy dialogs offer and open them.
     void SpeedButton1Click(QObject *Sender = nullptr);
     void Drucken1Click(QObject *Sender = nullptr);
-    void SpeedButton2Click(QObject *Sender = nullptr);
+    void SpeedButton2Click(QObject *Sender = nullptr); // opens the copy dialog for the drawing
     void Exportieren1Click(QObject *Sender = nullptr);
     void GraphenalsBitmap1Click(QObject *Sender = nullptr);
     void GraphenalsMetadatei1Click(QObject *Sender = nullptr);
@@ -569,9 +569,9 @@ public:
     // "Infotabelle Fraktale" of the window menu: shows the fractal info table with its mark, or
     // hides it and clears the mark.
     void Fraktale1Click(QObject *Sender = nullptr);
-    void SpeedButton4Click(QObject *Sender = nullptr);
-    void SpeedButton9Click(QObject *Sender = nullptr);
-    void SpeedButton10Click(QObject *Sender = nullptr);
+    void SpeedButton4Click(QObject *Sender = nullptr);  // shows or hides the table of the module
+    void SpeedButton9Click(QObject *Sender = nullptr);  // shows or hides the areas dialog
+    void SpeedButton10Click(QObject *Sender = nullptr); // shows or hides the points dialog
     void SpeedButton11Click(QObject *Sender = nullptr);
     void SpeedButton12Click(QObject *Sender = nullptr);
     void SpeedButton13Click(QObject *Sender = nullptr);

@@ -86,7 +86,7 @@ TStarterbild Starterbild(TStarterart art)
 QToolButton *ErzeugeDialogstarter(TForm1 &f, QWidget *eltern, const TDialogstarter &s)
 {
     const TStarterbild bild = Starterbild(s.art);
-    if (auto *da = f.findChild<QToolButton *>(QLatin1String(s.name))) {
+    if (auto *da = GibElementFallsGebaut<QToolButton>(&f, QLatin1String(s.name))) {
         da->setParent(eltern);
         da->setGeometry(s.platz);
         da->show();

@@ -203,7 +203,7 @@ void TForm1::Reset()
 
 namespace {
 
-// Steps 2, 3: the row named by the combo's text; an unknown text keeps the current row.
+// The row named by the combo's text; an unknown text keeps the current row.
 void WaehleZeileAusCombo(TForm1 &f)
 {
     SetzeHintergrund(f.ComboBox1, FarbeUngueltig);
@@ -218,7 +218,7 @@ void WaehleZeileAusCombo(TForm1 &f)
     AktuelleFunktion = Funktionszeilen[std::size_t(Funktionsnummer)];
 }
 
-// Step 4: the row colour on every control that shows the row.
+// The row colour on every control that shows the row.
 void FaerbeZeilenfelder(TForm1 &f, const TFunktion &zeile)
 {
     for (QWidget *w : std::initializer_list<QWidget *>{
@@ -230,7 +230,7 @@ void FaerbeZeilenfelder(TForm1 &f, const TFunktion &zeile)
         SetzeSchriftfarbe(Graphik->Edit3p, zeile.GibFarbe());
 }
 
-// Steps 5 - 7: the kind buttons and kind tabs; logarithmic axes only for kinds 0 and 5; the
+// The kind buttons and kind tabs; logarithmic axes only for kinds 0 and 5; the
 // captions of the surface chart only with the surface kind.
 void ZeigeZeilenart(TForm1 &f)
 {
@@ -255,7 +255,7 @@ void ZeigeZeilenart(TForm1 &f)
     }
 }
 
-// Steps 9 - 11: visibility toggles, texts and line style. A changed equation runs the
+// Visibility toggles, texts and line style. A changed equation runs the
 // function input for the new row.
 void ZeigeZeileninhalt(TForm1 &f, const TFunktion &zeile)
 {
@@ -276,7 +276,7 @@ void ZeigeZeileninhalt(TForm1 &f, const TFunktion &zeile)
     }
 }
 
-// Step 12: the row combos and their twins in the graph window.
+// The row combos and their twins in the graph window.
 void GleicheZeilencombosAn(TForm1 &f, const TFunktion &zeile)
 {
     for (QComboBox *zeilen : {f.ComboBox8, f.ComboBox14}) {
@@ -301,7 +301,7 @@ void GleicheZeilencombosAn(TForm1 &f, const TFunktion &zeile)
         SetzeSchriftfarbe(edit, zeile.GibFarbe());
 }
 
-// Step 13: redraw (the surface kind shows the row's colours and recomputes its colour scale
+// Redraw (the surface kind shows the row's colours and recomputes its colour scale
 // and grid instead). The table shows the new row even when its equation text equals the old
 // row's.
 void ZeichneZeileNeu(TForm1 &f)
@@ -316,7 +316,7 @@ void ZeichneZeileNeu(TForm1 &f)
     Rufe(Dienste().Form2_Wertetabelle);
 }
 
-// Step 14: the formula parameters of the selected parameter tab, shown without storing.
+// The formula parameters of the selected parameter tab, shown without storing.
 void ZeigeFormelparameter(TForm1 &f, const TFunktion &zeile)
 {
     f.verhindereaendern = true;

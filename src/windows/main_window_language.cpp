@@ -1,4 +1,5 @@
 #include "windows/language_switch.h"
+#include "platform/control_lookup.h"
 #include "windows/main_window.h"
 
 #include "document/document_globals.h"
@@ -29,7 +30,7 @@ namespace {
 // A checkable menu item of the main window, created once under its specified name.
 QAction *Sprachpunkt(TForm1 *form, QMenu *menue, const char *name, const char *text)
 {
-    QAction *punkt = form->findChild<QAction *>(QLatin1String(name));
+    QAction *punkt = GibElementFallsGebaut<QAction>(form, QLatin1String(name));
     if (!punkt) {
         punkt = new QAction(QString::fromUtf8(text), form);
         punkt->setObjectName(QLatin1String(name));

@@ -168,7 +168,7 @@ void Werkzeugleisten(TForm1 &f, const TReset &r)
         if (w)
             w->setVisible(einheiten);
     for (const char *name : kLogZweiDMenuepunkte)
-        for (QAction *punkt : g.findChildren<QAction *>(QLatin1String(name)))
+        for (QAction *punkt : GibElemente<QAction>(&g, QLatin1String(name)))
             punkt->setVisible(true);
     if (auto *objekte = GibElement<QAbstractButton>(&g, QStringLiteral("SpeedButton37"))) {
         objekte->setText(Sprachtext(1208));

@@ -293,7 +293,7 @@ TEST_F(Fensterbild, TheFractalPanelShowsItsTabsAndPreviewTitleWhole)
             auto *julia = Graphik->findChild<QToolButton *>(QStringLiteral("SpeedButton26"));
             ASSERT_TRUE(julia);
             julia->click();
-            auto *vorschau = qobject_cast<QGroupBox *>(Fraktalelement("GroupBox7"));
+            auto *vorschau = Fraktalelement<QGroupBox>("GroupBox7");
             ASSERT_TRUE(vorschau);
             ASSERT_TRUE(vorschau->title().contains(Sprachtext(869)));
             const QString wo = QStringLiteral("%1 %, language %2").arg(gross ? 125 : 100).arg(sprache);
@@ -537,7 +537,7 @@ TEST_F(Gesamtbild, EveryDialogFitsAsItsOpenerShowsIt)
         {mGeometrie, "PunkteDlg", knopf(Form1, "SpeedButton7")},
         {m3DGeometrie, "Punkte3DDlg", knopf(Form1, "SpeedButton7")},
         {mFraktale, "Form35", [] {
-             auto *k = qobject_cast<QAbstractButton *>(Fraktalelement("ButtonEdit"));
+             auto *k = Fraktalelement<QAbstractButton>("ButtonEdit");
              ASSERT_TRUE(k);
              k->click();
          }},
