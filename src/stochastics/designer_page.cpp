@@ -320,25 +320,25 @@ void Baue(TBaumseite &s, TForm1 &f)
 {
     QWidget *seite = s.Seite;
     // Navigator.
-    s.GroupBox63 = NeuesElement<QGroupBox>(seite, "GroupBox63", {4, 0, 276, 150}, Gruppentitel(1563));
+    s.GroupBox63 = NeuesElement<QGroupBox>(seite, "GroupBox63", {4, 0, 276, 142}, Gruppentitel(1563));
     QGroupBox *nav = s.GroupBox63;
     s.SpeedButton141 = Knopf(nav, "SpeedButton141", {8, 18, 62, 22}, Sprachtext(593));
     s.Label150 = NeuesElement<QLabel>(nav, "Label150", {74, 20, 62, 18}, Sprachtext(1559));
     s.Edit17 = Uebernimm(f.Edit17, nav, "Edit17", {136, 18, 36, 22});
-    s.SpeedButton143 = Knopf(nav, "SpeedButton143", {8, 44, 62, 22}, Sprachtext(1630));
-    s.Label151 = NeuesElement<QLabel>(nav, "Label151", {74, 46, 62, 18}, Sprachtext(1559));
-    s.Edit18 = Uebernimm(f.Edit18, nav, "Edit18", {136, 44, 36, 22});
+    s.SpeedButton143 = Knopf(nav, "SpeedButton143", {8, 42, 62, 22}, Sprachtext(1630));
+    s.Label151 = NeuesElement<QLabel>(nav, "Label151", {74, 44, 62, 18}, Sprachtext(1559));
+    s.Edit18 = Uebernimm(f.Edit18, nav, "Edit18", {136, 42, 36, 22});
     s.SpeedButton142 = Knopf(nav, "SpeedButton142", {178, 18, 90, 22}, Sprachtext(1560));
-    s.Speeddrueber = Knopf(nav, "Speeddrueber", {8, 70, 128, 22}, Sprachtext(1637));
-    s.Speeddrunter = Knopf(nav, "Speeddrunter", {140, 70, 128, 22}, Sprachtext(1638));
-    s.Speednachfolger = Knopf(nav, "Speednachfolger", {8, 96, 128, 22}, Sprachtext(1639));
-    s.SpeedButton173 = Knopf(nav, "SpeedButton173", {8, 122, 128, 22}, Sprachtext(1561).trimmed());
-    s.SpeedButton174 = Knopf(nav, "SpeedButton174", {140, 122, 128, 22}, Sprachtext(1562));
+    s.Speeddrueber = Knopf(nav, "Speeddrueber", {8, 66, 128, 22}, Sprachtext(1637));
+    s.Speeddrunter = Knopf(nav, "Speeddrunter", {140, 66, 128, 22}, Sprachtext(1638));
+    s.Speednachfolger = Knopf(nav, "Speednachfolger", {8, 90, 128, 22}, Sprachtext(1639));
+    s.SpeedButton173 = Knopf(nav, "SpeedButton173", {8, 114, 128, 22}, Sprachtext(1561).trimmed());
+    s.SpeedButton174 = Knopf(nav, "SpeedButton174", {140, 114, 128, 22}, Sprachtext(1562));
     // Shows the path table; its caption is not translated.
-    s.SpeedButton144 = Knopf(nav, "SpeedButton144", {178, 44, 90, 22}, QStringLiteral("Zeige Pfade"));
+    s.SpeedButton144 = Knopf(nav, "SpeedButton144", {178, 42, 90, 22}, QStringLiteral("Zeige Pfade"));
 
     // Node designer.
-    s.GroupBox64 = NeuesElement<QGroupBox>(seite, "GroupBox64", {4, 152, 276, 122}, Gruppentitel(1564));
+    s.GroupBox64 = NeuesElement<QGroupBox>(seite, "GroupBox64", {4, 144, 276, 130}, Gruppentitel(1564));
     QGroupBox *kn = s.GroupBox64;
     s.Edit19 = NeuesElement<QLineEdit>(kn, "Edit19", {8, 18, 120, 22});
     s.Edit19->setToolTip(Sprachtext(56));
@@ -348,13 +348,19 @@ void Baue(TBaumseite &s, TForm1 &f)
     s.SpeedButton146->setToolTip(Sprachtext(1482));
     s.SpeedButton148 = Knopf(kn, "SpeedButton148", {190, 18, 78, 22}, Sprachtext(1397), true);
     s.SpeedButton148->setToolTip(Sprachtext(1573));
-    s.SpeedButton147 = Knopf(kn, "SpeedButton147", {8, 44, 110, 22}, Sprachtext(1566));
-    s.SpeedButton171 = Knopf(kn, "SpeedButton171", {122, 44, 110, 22}, Sprachtext(1567).trimmed());
-    s.Shape53 = NeuesElement<TFormfeld>(kn, "Shape53", {240, 44, 26, 22});
-    s.CheckBox4 = NeuesElement<QCheckBox>(kn, "CheckBox4", {8, 72, 120, 20}, Sprachtext(1568));
-    s.CheckBox64 = NeuesElement<QCheckBox>(kn, "CheckBox64", {132, 72, 140, 20}, Sprachtext(1739) + QLatin1Char('!'));
-    s.CheckBox57 = NeuesElement<QCheckBox>(kn, "CheckBox57", {8, 96, 262, 20}, Sprachtext(1650));
+    s.SpeedButton147 = Knopf(kn, "SpeedButton147", {8, 42, 110, 22}, Sprachtext(1566));
+    s.SpeedButton171 = Knopf(kn, "SpeedButton171", {122, 42, 110, 22}, Sprachtext(1567).trimmed());
+    s.Shape53 = NeuesElement<TFormfeld>(kn, "Shape53", {240, 42, 26, 22});
+    s.CheckBox4 = NeuesElement<QCheckBox>(kn, "CheckBox4", {8, 68, 120, 20}, Sprachtext(1568));
+    s.CheckBox64 = NeuesElement<QCheckBox>(kn, "CheckBox64", {132, 68, 140, 20}, Sprachtext(1739) + QLatin1Char('!'));
+    s.CheckBox57 = NeuesElement<QCheckBox>(kn, "CheckBox57", {8, 90, 262, 20}, Sprachtext(1650));
     s.CheckBox57->setChecked(!Einstellungen.NurRechtsklickMenue);
+    // How the node menu opens, by the touch mode (which sets the text from now on); a size
+    // smaller, so that the line fits the group.
+    s.Label152 = NeuesElement<QLabel>(kn, "Label152", {8, 110, 264, 16}, Sprachtext(Einstellungen.TouchModus == 1 ? 1868 : 1651));
+    QFont klein = s.Label152->font();
+    klein.setPointSizeF(klein.pointSizeF() * 0.8);
+    s.Label152->setFont(klein);
 
     // Path designer.
     s.GroupBox66 = NeuesElement<QGroupBox>(seite, "GroupBox66", {4, 276, 276, 104}, Gruppentitel(1565));
@@ -379,7 +385,7 @@ void Baue(TBaumseite &s, TForm1 &f)
     s.Label268 = NeuesElement<QLabel>(pf, "Label268", {40, 78, 90, 18});
     s.Label268->hide();
 
-    s.SpeedButton151 = Knopf(nav, "SpeedButton151", {140, 96, 128, 22}, Sprachtext(1653));
+    s.SpeedButton151 = Knopf(nav, "SpeedButton151", {140, 90, 128, 22}, Sprachtext(1653));
     // "Aktueller Pfad" blinks the same branch, in the navigator's title row.
     s.SpeedButton159 = Knopf(nav, "SpeedButton159", {170, 0, 98, 16}, Sprachtext(1659));
     s.Timer2 = new QTimer(seite);

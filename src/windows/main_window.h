@@ -122,6 +122,7 @@ public:
     QPushButton *BitBtn1 = nullptr, *BitBtn1p = nullptr, *SFarbe = nullptr, *SFarbe2 = nullptr;
     // Frame of the equation edits at the top of the function panel.
     QGroupBox *GroupBox1 = nullptr;
+    QGroupBox *GroupBox2 = nullptr; // domain, colour and line style
     // Captions "t von", "bis" and "Schritt" of the parameter range edits.
     QLabel *Label4 = nullptr, *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr;
     // Show-graph toggles of the current row (function panel and its twins).
