@@ -444,6 +444,8 @@ public:
     void Anzeige1Click(QObject *Sender = nullptr);
     void GroesserButtonClick(QObject *Sender = nullptr);
     void Touch1Click(QObject *Sender = nullptr);
+    // The tree pages' hint how the node menu opens, by the touch mode (after every labelling).
+    void SetzeTouchHinweis(bool touch);
     void ransparenzderZubehrfenster1Click(QObject *Sender = nullptr);
     void cmClick(QObject *Sender);
     void ProStartClick(QObject *Sender = nullptr);

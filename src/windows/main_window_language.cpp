@@ -114,6 +114,8 @@ void WechsleSprache(TForm1 *form, int sprache)
         EinstellDlg->CheckFile();
     Rufe(Dienste().Form36_beschriftung);
     Rufe(Dienste().StringGrid1KeyUp);
+    // The lists give the tree pages' hint without touch; the touch mode keeps its own.
+    form->SetzeTouchHinweis(Einstellungen.TouchModus == 1);
     QCoreApplication::processEvents();
     // 9: the choice is stored; a failure is reported once and the switch still completes.
     if (!SchreibeEinstellungsdatei())

@@ -392,6 +392,12 @@ void TForm1::GroesserButtonClick(QObject *)
     Vergroessere(gross);
 }
 
+void TForm1::SetzeTouchHinweis(bool touch)
+{
+    for (QWidget *fenster : {static_cast<QWidget *>(this), GibFormular(QStringLiteral("BaumDesigner"))})
+        SetzeBeschriftung(fenster, "Label152", Sprachtext(touch ? 1868 : 1651));
+}
+
 void TForm1::Touch1Click(QObject *)
 {
     const bool an = !Touch1->isChecked();
@@ -401,8 +407,7 @@ void TForm1::Touch1Click(QObject *)
     for (const char *name : {"TouchSpeed", "TouchSpeed2"})
         if (QWidget *knopf = Element<QWidget>(Graphik, name))
             SetzeHinweisText(knopf, hinweis);
-    for (QWidget *fenster : {static_cast<QWidget *>(this), GibFormular(QStringLiteral("BaumDesigner"))})
-        SetzeBeschriftung(fenster, "Label152", Sprachtext(an ? 1868 : 1651));
+    SetzeTouchHinweis(an);
     if (QWidget *panel = Element<QWidget>(Graphik, "PanelTouch")) {
         const int modul = TabSet1 ? TabSet1->currentIndex() : 0;
         const bool werkzeugFrei = Modusnummer != mdKeiner && Modusnummer != mdFlaechenassistent

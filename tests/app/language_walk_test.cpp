@@ -47,6 +47,7 @@
 #include <QAbstractSpinBox>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
@@ -712,6 +713,23 @@ TEST_F(Sprachgang, TheLogPageKeepsOnlyItsOwnControlsThroughTheSwitch)
         EXPECT_EQ(GibSichtbarenText(Graphik->Troupbox2->findChild<QWidget *>(QStringLiteral("Log2"))).toStdString(),
                   Sprachtext(1796).toStdString());
     }
+}
+
+// The tree page's hint how the node menu opens follows the touch mode, also through a switch of
+// the language, whose labels give the hint without touch.
+TEST_F(Sprachgang, TheTreePagesHintFollowsTheTouchModeThroughTheSwitch)
+{
+    Modul(2);
+    auto *hinweis = Form1->PanelStoch->findChild<QLabel *>(QStringLiteral("Label152"));
+    ASSERT_TRUE(hinweis);
+    EXPECT_EQ(hinweis->text(), Sprachtext(1651));
+    Form1->Touch1Click(Form1);
+    EXPECT_EQ(hinweis->text(), Sprachtext(1868));
+    Form1->english1Click(Form1);
+    EXPECT_EQ(hinweis->text().toStdString(), "Touch a node in the diagram and keep pressed: menu");
+    Form1->Touch1Click(Form1);
+    EXPECT_EQ(hinweis->text().toStdString(), "Right click on a node in the diagram: selection menu");
+    Modul(0);
 }
 
 // The geometry panel's "Beschriftung" button shares its name with a hidden button of the
