@@ -100,7 +100,10 @@ void WechsleSprache(TForm1 *form, int sprache)
     // modifier names of the menus' shortcuts) in the same language, as a start in it has them.
     QCoreApplication::processEvents();
     SetzeQtSprache(sprache);
+    const QStringList vorher(Sprachtexte.begin(), Sprachtexte.end());
     FuelleSprachtexte(LiesSprachliste(sprache));
+    // The examples' captions in the 3D module as a start in this language writes them.
+    Rufe(Dienste().UebersetzeRaumbeispieltitel, vorher);
     // 7: the unit of length stays as it is. Marking "1 inch" here while no unit has been
     // chosen would turn the drawing's captions and print factor to inches while the length
     // boxes keep their centimetre values and the stored unit stays unchosen, so the drawing
