@@ -338,7 +338,7 @@ void Baue(TBaumseite &s, TForm1 &f)
     s.SpeedButton144 = Knopf(nav, "SpeedButton144", {178, 42, 90, 22}, QStringLiteral("Zeige Pfade"));
 
     // Node designer.
-    s.GroupBox64 = NeuesElement<QGroupBox>(seite, "GroupBox64", {4, 144, 276, 130}, Gruppentitel(1564));
+    s.GroupBox64 = NeuesElement<QGroupBox>(seite, "GroupBox64", {4, 144, 276, 138}, Gruppentitel(1564));
     QGroupBox *kn = s.GroupBox64;
     s.Edit19 = NeuesElement<QLineEdit>(kn, "Edit19", {8, 18, 120, 22});
     s.Edit19->setToolTip(Sprachtext(56));
@@ -355,15 +355,18 @@ void Baue(TBaumseite &s, TForm1 &f)
     s.CheckBox64 = NeuesElement<QCheckBox>(kn, "CheckBox64", {132, 68, 140, 20}, Sprachtext(1739) + QLatin1Char('!'));
     s.CheckBox57 = NeuesElement<QCheckBox>(kn, "CheckBox57", {8, 90, 262, 20}, Sprachtext(1650));
     s.CheckBox57->setChecked(!Einstellungen.NurRechtsklickMenue);
-    // How the node menu opens, by the touch mode (which sets the text from now on); a size
-    // smaller, so that the line fits the group.
-    s.Label152 = NeuesElement<QLabel>(kn, "Label152", {8, 110, 264, 16}, Sprachtext(Einstellungen.TouchModus == 1 ? 1868 : 1651));
-    QFont klein = s.Label152->font();
-    klein.setPointSizeF(klein.pointSizeF() * 0.8);
-    s.Label152->setFont(klein);
+    // How the node menu opens, by the touch mode (which sets the text from now on), and what
+    // it offers; a size smaller, so that each line fits the group.
+    s.Label152 = NeuesElement<QLabel>(kn, "Label152", {8, 110, 264, 13}, Sprachtext(Einstellungen.TouchModus == 1 ? 1868 : 1651));
+    s.Label155 = NeuesElement<QLabel>(kn, "Label155", {8, 123, 264, 13}, Sprachtext(1652));
+    for (QLabel *zeile : {s.Label152, s.Label155}) {
+        QFont klein = zeile->font();
+        klein.setPointSizeF(klein.pointSizeF() * 0.8);
+        zeile->setFont(klein);
+    }
 
     // Path designer.
-    s.GroupBox66 = NeuesElement<QGroupBox>(seite, "GroupBox66", {4, 276, 276, 104}, Gruppentitel(1565));
+    s.GroupBox66 = NeuesElement<QGroupBox>(seite, "GroupBox66", {4, 284, 276, 98}, Gruppentitel(1565));
     QGroupBox *pf = s.GroupBox66;
     s.Label153 = NeuesElement<QLabel>(pf, "Label153", {8, 18, 108, 20}, Sprachtext(1571));
     s.Edit30 = NeuesElement<QLineEdit>(pf, "Edit30", {118, 16, 62, 22});
@@ -377,12 +380,12 @@ void Baue(TBaumseite &s, TForm1 &f)
     for (int i = 1; i <= 5; ++i)
         s.ComboBox19->addItem(QString::number(i) + QLatin1Char('.'));
     s.ComboBox19->setItemDelegate(new TLinienbreiten(s.ComboBox19));
-    s.CheckBox63 = NeuesElement<QCheckBox>(pf, "CheckBox63", {8, 76, 130, 20}, Sprachtext(1740) + QLatin1Char('!'));
-    s.PfadGestrichelt = NeuesElement<QCheckBox>(pf, "PfadGestrichelt", {142, 76, 126, 20}, Sprachtext(1925));
+    s.CheckBox63 = NeuesElement<QCheckBox>(pf, "CheckBox63", {8, 72, 130, 20}, Sprachtext(1740) + QLatin1Char('!'));
+    s.PfadGestrichelt = NeuesElement<QCheckBox>(pf, "PfadGestrichelt", {142, 72, 126, 20}, Sprachtext(1925));
     // The straight path is chosen by the until-type option; its edit stays hidden.
-    s.EditWaag = NeuesElement<QLineEdit>(pf, "EditWaag", {8, 76, 30, 20});
+    s.EditWaag = NeuesElement<QLineEdit>(pf, "EditWaag", {8, 72, 30, 20});
     s.EditWaag->hide();
-    s.Label268 = NeuesElement<QLabel>(pf, "Label268", {40, 78, 90, 18});
+    s.Label268 = NeuesElement<QLabel>(pf, "Label268", {40, 74, 90, 18});
     s.Label268->hide();
 
     s.SpeedButton151 = Knopf(nav, "SpeedButton151", {140, 90, 128, 22}, Sprachtext(1653));
@@ -397,12 +400,12 @@ void Baue(TBaumseite &s, TForm1 &f)
     ErzeugeDialogstarter(f, seite, {"SpeedButton172", TStarterart::Beschriftung, {188, 550, 92, 20}});
 
     // Until-type tree.
-    s.GroupBox85 = NeuesElement<QGroupBox>(seite, "GroupBox85", {4, 382, 276, 44}, Gruppentitel(1768));
+    s.GroupBox85 = NeuesElement<QGroupBox>(seite, "GroupBox85", {4, 384, 276, 44}, Gruppentitel(1768));
     s.CheckBox5 = NeuesElement<QCheckBox>(s.GroupBox85, "CheckBox5", {8, 18, 180, 20}, Sprachtext(1769));
     s.SpeedTipps = Knopf(s.GroupBox85, "SpeedTipps", {192, 16, 76, 22}, Sprachtext(1580));
 
     // Templates.
-    s.GroupBox68 = NeuesElement<QGroupBox>(seite, "GroupBox68", {4, 428, 276, 120}, Gruppentitel(1878));
+    s.GroupBox68 = NeuesElement<QGroupBox>(seite, "GroupBox68", {4, 430, 276, 118}, Gruppentitel(1878));
     s.ComboAuswahl = NeuesElement<QComboBox>(s.GroupBox68, "ComboAuswahl", {8, 18, 260, 22});
     for (int i = 1879; i <= 1882; ++i)
         s.ComboAuswahl->addItem(Sprachtext(i));
@@ -425,8 +428,8 @@ void Baue(TBaumseite &s, TForm1 &f)
         {&TBaumseite::SpeedButton212, "SpeedButton212", Sprachtext(1763) + QStringLiteral(" 2")},
     };
     // Three rows: the goat problems take half a row each for their longer captions.
-    const QRect plaetze[] = {{8, 46, 84, 22},  {96, 46, 84, 22},  {184, 46, 84, 22}, {8, 70, 128, 22},
-                             {140, 70, 128, 22}, {8, 94, 84, 22}, {96, 94, 84, 22}, {184, 94, 84, 22}};
+    const QRect plaetze[] = {{8, 44, 84, 22},  {96, 44, 84, 22},  {184, 44, 84, 22}, {8, 68, 128, 22},
+                             {140, 68, 128, 22}, {8, 92, 84, 22}, {96, 92, 84, 22}, {184, 92, 84, 22}};
     int i = 0;
     for (const TBeispielknopf &b : beispiele)
         s.*b.knopf = Knopf(s.GroupBox68, b.name, plaetze[i++], b.text);
