@@ -99,6 +99,7 @@ struct TMenuepunkt
     const char *name;
     const char *text;
     bool versteckt = false;
+    bool kopf = false; // the caption of the items below it, not an item to choose
 };
 struct TWerkzeugmenue
 {
@@ -108,7 +109,7 @@ struct TWerkzeugmenue
 
 const std::vector<TWerkzeugmenue> kMenues = {
     {"PopupMenu3",
-     {{"Strecke1", "Strecke"}, {"Gerade1", "Gerade"}, {"Halbgerade1", "Halbgerade"},
+     {{"Linien", "Linien", false, true}, {"Strecke1", "Strecke"}, {"Gerade1", "Gerade"}, {"Halbgerade1", "Halbgerade"},
       {"Vektor1", "Vektor"}, {"Streckenzug1", "Streckenzug"}}},
     {"PopupMenu5",
      {{"Koerper1", "Körper", true}, {"Mittelpunkt1", "Mittelpunkt"}, {"Mittelsenkrechte1", "Mittelsenkrechte"},
@@ -121,14 +122,16 @@ const std::vector<TWerkzeugmenue> kMenues = {
       {"Sekante1", "Sekante"}, {"ParabelMenu", "Assistent: Parabelgleichung"},
       {"NormalparabelMenu", "Normalparabel verschieben"}, {"ParabeldurchdreiPunkte", "Parabel durch drei Punkte"}}},
     {"PopupMenu8",
-     {{"MenuItem6", "Punkte"}, {"MenuItem7", "Kreissektoren"}, {"MenuItem8", "Winkel"},
-      {"MenuItem10", "Strecke"}, {"MenuItem11", "Gerade"}, {"MenuItem12", "Halbgerade"},
-      {"MenuItem13", "Pfeil"}, {"MenuItem17a", "Streckenzug"}, {"MenuItem15", "Dreieck"},
+     {{"MenuItem5", "Bogen, Winkel,...", false, true}, {"MenuItem6", "Punkte"}, {"MenuItem7", "Kreissektoren"},
+      {"MenuItem8", "Winkel"}, {"MenuItem9", "Linien", false, true}, {"MenuItem10", "Strecke"},
+      {"MenuItem11", "Gerade"}, {"MenuItem12", "Halbgerade"}, {"MenuItem13", "Pfeil"},
+      {"MenuItem17a", "Streckenzug"}, {"MenuItem14", "Flächen", false, true}, {"MenuItem15", "Dreieck"},
       {"MenuItem16", "Viereck"}, {"MenuItem17", "Vieleck"}, {"MenuItem18", "Kreis"}}},
     {"PopupMenu7",
-     {{"Punkte1", "Punkte"}, {"Kreissektoren1", "Kreissektoren"}, {"Winkel1", "Winkel"},
+     {{"PunkteWinkel1", "Bogen, Winkel,...", false, true}, {"Punkte1", "Punkte"},
+      {"Kreissektoren1", "Kreissektoren"}, {"Winkel1", "Winkel"}, {"Linien1", "Linien", false, true},
       {"Strecke2", "Strecke"}, {"Gerade2", "Gerade"}, {"Halbgerade2", "Halbgerade"},
-      {"Vektor2", "Pfeil"}, {"MenuItem1", "Dreieck"}, {"MenuItem2", "Viereck"},
+      {"Vektor2", "Pfeil"}, {"Flchen1", "Flächen", false, true}, {"MenuItem1", "Dreieck"}, {"MenuItem2", "Viereck"},
       {"MenuItem3", "Vieleck"}, {"MenuItem3a", "Streckenzüge"}, {"MenuItem4", "Kreis"}}},
 };
 
@@ -265,6 +268,12 @@ void ErzeugeMenues(TGraphik &g)
                 a->setObjectName(QString::fromLatin1(p.name));
             }
             a->setVisible(!p.versteckt);
+            if (p.kopf) {
+                a->setEnabled(false);
+                QFont fett = a->font();
+                fett.setBold(true);
+                a->setFont(fett);
+            }
             m->addAction(a);
             const QString name = a->objectName();
             // An item's command runs after its opener has returned.

@@ -101,6 +101,7 @@ using TKnotenposition = std::pair<int, int>;
     X(SetzeRaumbeispielQuadrat, void(), "SetzeRaumbeispielQuadrat", "space") \
     X(SetzeRaumbeispielVivianiKurve, void(), "SetzeRaumbeispielVivianiKurve", "space") \
     X(SetzeZurueckRaumansicht, void(), "SetzeZurueckRaumansicht", "space") \
+    X(UebersetzeRaumbeispieltitel, void(const QStringList &vorher), "the shown 3D examples' captions that still read as written with the language list vorher take the active language", "space") \
     X(ZeigeRaumseite, void(int art), "the graph window's 3D caption, the floating 3D windows and the status bar follow kind page art", "space") \
     X(uebertrageFunktion, void(), "TForm1.uebertrageFunktion", "space") \
     X(uebertragePlot3dSpeicher, void(), "TForm1.uebertragePlot3dSpeicher", "space") \

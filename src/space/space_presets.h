@@ -9,6 +9,7 @@
 #include "document/record_types.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -74,6 +75,12 @@ int RaumbeispielArt(int nr);
 // The caption of example nr in the active language (language value 2 of the settings takes the
 // second form). Empty outside 1..52.
 QString RaumbeispielTitel(int nr);
+// The caption of example nr with the entries of the language list `texte` (line k = entry k).
+QString RaumbeispielTitel(int nr, const QStringList &texte);
+// The captions of the kinds' shown examples that still read as the example wrote them in the
+// language list `vorher` take the active language, as a start in it writes them; a caption
+// the user typed stays. The graph window's caption edit follows.
+void UebersetzeRaumbeispieltitel(const QStringList &vorher);
 
 // Runs example nr (1..52) into the pair r1, r2: box colours, view, colour option, then the
 // fields of record 1 and record 2. Any other nr changes nothing.

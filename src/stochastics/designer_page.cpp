@@ -314,25 +314,25 @@ void Baue(TBaumseite &s, TForm1 &f)
 {
     QWidget *seite = s.Seite;
     // Navigator.
-    s.GroupBox63 = NeuesElement<QGroupBox>(seite, "GroupBox63", {4, 0, 276, 150}, Gruppentitel(1563));
+    s.GroupBox63 = NeuesElement<QGroupBox>(seite, "GroupBox63", {4, 0, 276, 142}, Gruppentitel(1563));
     QGroupBox *nav = s.GroupBox63;
     s.SpeedButton141 = Knopf(nav, "SpeedButton141", {8, 18, 62, 22}, Sprachtext(593));
     s.Label150 = NeuesElement<QLabel>(nav, "Label150", {74, 20, 62, 18}, Sprachtext(1559));
     s.Edit17 = Uebernimm(f.Edit17, nav, "Edit17", {136, 18, 36, 22});
-    s.SpeedButton143 = Knopf(nav, "SpeedButton143", {8, 44, 62, 22}, Sprachtext(1630));
-    s.Label151 = NeuesElement<QLabel>(nav, "Label151", {74, 46, 62, 18}, Sprachtext(1559));
-    s.Edit18 = Uebernimm(f.Edit18, nav, "Edit18", {136, 44, 36, 22});
+    s.SpeedButton143 = Knopf(nav, "SpeedButton143", {8, 42, 62, 22}, Sprachtext(1630));
+    s.Label151 = NeuesElement<QLabel>(nav, "Label151", {74, 44, 62, 18}, Sprachtext(1559));
+    s.Edit18 = Uebernimm(f.Edit18, nav, "Edit18", {136, 42, 36, 22});
     s.SpeedButton142 = Knopf(nav, "SpeedButton142", {178, 18, 90, 22}, Sprachtext(1560));
-    s.Speeddrueber = Knopf(nav, "Speeddrueber", {8, 70, 128, 22}, Sprachtext(1637));
-    s.Speeddrunter = Knopf(nav, "Speeddrunter", {140, 70, 128, 22}, Sprachtext(1638));
-    s.Speednachfolger = Knopf(nav, "Speednachfolger", {8, 96, 128, 22}, Sprachtext(1639));
-    s.SpeedButton173 = Knopf(nav, "SpeedButton173", {8, 122, 128, 22}, Sprachtext(1561).trimmed());
-    s.SpeedButton174 = Knopf(nav, "SpeedButton174", {140, 122, 128, 22}, Sprachtext(1562));
+    s.Speeddrueber = Knopf(nav, "Speeddrueber", {8, 66, 128, 22}, Sprachtext(1637));
+    s.Speeddrunter = Knopf(nav, "Speeddrunter", {140, 66, 128, 22}, Sprachtext(1638));
+    s.Speednachfolger = Knopf(nav, "Speednachfolger", {8, 90, 128, 22}, Sprachtext(1639));
+    s.SpeedButton173 = Knopf(nav, "SpeedButton173", {8, 114, 128, 22}, Sprachtext(1561).trimmed());
+    s.SpeedButton174 = Knopf(nav, "SpeedButton174", {140, 114, 128, 22}, Sprachtext(1562));
     // Shows the path table; its caption is not translated.
-    s.SpeedButton144 = Knopf(nav, "SpeedButton144", {178, 44, 90, 22}, QStringLiteral("Zeige Pfade"));
+    s.SpeedButton144 = Knopf(nav, "SpeedButton144", {178, 42, 90, 22}, QStringLiteral("Zeige Pfade"));
 
     // Node designer.
-    s.GroupBox64 = NeuesElement<QGroupBox>(seite, "GroupBox64", {4, 152, 276, 122}, Gruppentitel(1564));
+    s.GroupBox64 = NeuesElement<QGroupBox>(seite, "GroupBox64", {4, 144, 276, 138}, Gruppentitel(1564));
     QGroupBox *kn = s.GroupBox64;
     s.Edit19 = NeuesElement<QLineEdit>(kn, "Edit19", {8, 18, 120, 22});
     s.Edit19->setToolTip(Sprachtext(56));
@@ -342,16 +342,25 @@ void Baue(TBaumseite &s, TForm1 &f)
     s.SpeedButton146->setToolTip(Sprachtext(1482));
     s.SpeedButton148 = Knopf(kn, "SpeedButton148", {190, 18, 78, 22}, Sprachtext(1397), true);
     s.SpeedButton148->setToolTip(Sprachtext(1573));
-    s.SpeedButton147 = Knopf(kn, "SpeedButton147", {8, 44, 110, 22}, Sprachtext(1566));
-    s.SpeedButton171 = Knopf(kn, "SpeedButton171", {122, 44, 110, 22}, Sprachtext(1567).trimmed());
-    s.Shape53 = NeuesElement<TFormfeld>(kn, "Shape53", {240, 44, 26, 22});
-    s.CheckBox4 = NeuesElement<QCheckBox>(kn, "CheckBox4", {8, 72, 120, 20}, Sprachtext(1568));
-    s.CheckBox64 = NeuesElement<QCheckBox>(kn, "CheckBox64", {132, 72, 140, 20}, Sprachtext(1739) + QLatin1Char('!'));
-    s.CheckBox57 = NeuesElement<QCheckBox>(kn, "CheckBox57", {8, 96, 262, 20}, Sprachtext(1650));
+    s.SpeedButton147 = Knopf(kn, "SpeedButton147", {8, 42, 110, 22}, Sprachtext(1566));
+    s.SpeedButton171 = Knopf(kn, "SpeedButton171", {122, 42, 110, 22}, Sprachtext(1567).trimmed());
+    s.Shape53 = NeuesElement<TFormfeld>(kn, "Shape53", {240, 42, 26, 22});
+    s.CheckBox4 = NeuesElement<QCheckBox>(kn, "CheckBox4", {8, 68, 120, 20}, Sprachtext(1568));
+    s.CheckBox64 = NeuesElement<QCheckBox>(kn, "CheckBox64", {132, 68, 140, 20}, Sprachtext(1739) + QLatin1Char('!'));
+    s.CheckBox57 = NeuesElement<QCheckBox>(kn, "CheckBox57", {8, 90, 262, 20}, Sprachtext(1650));
     s.CheckBox57->setChecked(!Einstellungen.NurRechtsklickMenue);
+    // How the node menu opens, by the touch mode (which sets the text from now on), and what
+    // it offers; a size smaller, so that each line fits the group.
+    s.Label152 = NeuesElement<QLabel>(kn, "Label152", {8, 110, 264, 13}, Sprachtext(Einstellungen.TouchModus == 1 ? 1868 : 1651));
+    s.Label155 = NeuesElement<QLabel>(kn, "Label155", {8, 123, 264, 13}, Sprachtext(1652));
+    for (QLabel *zeile : {s.Label152, s.Label155}) {
+        QFont klein = zeile->font();
+        klein.setPointSizeF(klein.pointSizeF() * 0.8);
+        zeile->setFont(klein);
+    }
 
     // Path designer.
-    s.GroupBox66 = NeuesElement<QGroupBox>(seite, "GroupBox66", {4, 276, 276, 104}, Gruppentitel(1565));
+    s.GroupBox66 = NeuesElement<QGroupBox>(seite, "GroupBox66", {4, 284, 276, 98}, Gruppentitel(1565));
     QGroupBox *pf = s.GroupBox66;
     s.Label153 = NeuesElement<QLabel>(pf, "Label153", {8, 18, 108, 20}, Sprachtext(1571));
     s.Edit30 = NeuesElement<QLineEdit>(pf, "Edit30", {118, 16, 62, 22});
@@ -365,15 +374,15 @@ void Baue(TBaumseite &s, TForm1 &f)
     for (int i = 1; i <= 5; ++i)
         s.ComboBox19->addItem(QString::number(i) + QLatin1Char('.'));
     s.ComboBox19->setItemDelegate(new TLinienbreiten(s.ComboBox19));
-    s.CheckBox63 = NeuesElement<QCheckBox>(pf, "CheckBox63", {8, 76, 130, 20}, Sprachtext(1740) + QLatin1Char('!'));
-    s.PfadGestrichelt = NeuesElement<QCheckBox>(pf, "PfadGestrichelt", {142, 76, 126, 20}, Sprachtext(1925));
+    s.CheckBox63 = NeuesElement<QCheckBox>(pf, "CheckBox63", {8, 72, 130, 20}, Sprachtext(1740) + QLatin1Char('!'));
+    s.PfadGestrichelt = NeuesElement<QCheckBox>(pf, "PfadGestrichelt", {142, 72, 126, 20}, Sprachtext(1925));
     // The straight path is chosen by the until-type option; its edit stays hidden.
-    s.EditWaag = NeuesElement<QLineEdit>(pf, "EditWaag", {8, 76, 30, 20});
+    s.EditWaag = NeuesElement<QLineEdit>(pf, "EditWaag", {8, 72, 30, 20});
     s.EditWaag->hide();
-    s.Label268 = NeuesElement<QLabel>(pf, "Label268", {40, 78, 90, 18});
+    s.Label268 = NeuesElement<QLabel>(pf, "Label268", {40, 74, 90, 18});
     s.Label268->hide();
 
-    s.SpeedButton151 = Knopf(nav, "SpeedButton151", {140, 96, 128, 22}, Sprachtext(1653));
+    s.SpeedButton151 = Knopf(nav, "SpeedButton151", {140, 90, 128, 22}, Sprachtext(1653));
     // "Aktueller Pfad" blinks the same branch, in the navigator's title row.
     s.SpeedButton159 = Knopf(nav, "SpeedButton159", {170, 0, 98, 16}, Sprachtext(1659));
     s.Timer2 = new QTimer(seite);
@@ -385,12 +394,12 @@ void Baue(TBaumseite &s, TForm1 &f)
     ErzeugeDialogstarter(f, seite, {"SpeedButton172", TStarterart::Beschriftung, {188, 550, 92, 20}});
 
     // Until-type tree.
-    s.GroupBox85 = NeuesElement<QGroupBox>(seite, "GroupBox85", {4, 382, 276, 44}, Gruppentitel(1768));
+    s.GroupBox85 = NeuesElement<QGroupBox>(seite, "GroupBox85", {4, 384, 276, 44}, Gruppentitel(1768));
     s.CheckBox5 = NeuesElement<QCheckBox>(s.GroupBox85, "CheckBox5", {8, 18, 180, 20}, Sprachtext(1769));
     s.SpeedTipps = Knopf(s.GroupBox85, "SpeedTipps", {192, 16, 76, 22}, Sprachtext(1580));
 
     // Templates.
-    s.GroupBox68 = NeuesElement<QGroupBox>(seite, "GroupBox68", {4, 428, 276, 120}, Gruppentitel(1878));
+    s.GroupBox68 = NeuesElement<QGroupBox>(seite, "GroupBox68", {4, 430, 276, 118}, Gruppentitel(1878));
     s.ComboAuswahl = NeuesElement<QComboBox>(s.GroupBox68, "ComboAuswahl", {8, 18, 260, 22});
     for (int i = 1879; i <= 1882; ++i)
         s.ComboAuswahl->addItem(Sprachtext(i));
@@ -413,8 +422,8 @@ void Baue(TBaumseite &s, TForm1 &f)
         {&TBaumseite::SpeedButton212, "SpeedButton212", Sprachtext(1763) + QStringLiteral(" 2")},
     };
     // Three rows: the goat problems take half a row each for their longer captions.
-    const QRect plaetze[] = {{8, 46, 84, 22},  {96, 46, 84, 22},  {184, 46, 84, 22}, {8, 70, 128, 22},
-                             {140, 70, 128, 22}, {8, 94, 84, 22}, {96, 94, 84, 22}, {184, 94, 84, 22}};
+    const QRect plaetze[] = {{8, 44, 84, 22},  {96, 44, 84, 22},  {184, 44, 84, 22}, {8, 68, 128, 22},
+                             {140, 68, 128, 22}, {8, 92, 84, 22}, {96, 92, 84, 22}, {184, 92, 84, 22}};
     int i = 0;
     for (const TBeispielknopf &b : beispiele)
         s.*b.knopf = Knopf(s.GroupBox68, b.name, plaetze[i++], b.text);

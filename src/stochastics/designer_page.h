@@ -57,6 +57,7 @@ struct TBaumseite
                 *SpeedButton148 = nullptr, *SpeedButton171 = nullptr, *SpeedButton151 = nullptr,
                 *SpeedButton159 = nullptr;
     QCheckBox *CheckBox4 = nullptr, *CheckBox64 = nullptr, *CheckBox57 = nullptr;
+    QLabel *Label152 = nullptr, *Label155 = nullptr; // how the node menu opens, what it offers
     TFormfeld *Shape53 = nullptr;
     // Path designer.
     QLineEdit *Edit30 = nullptr, *Edit31 = nullptr, *EditWaag = nullptr;

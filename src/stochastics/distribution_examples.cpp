@@ -327,8 +327,9 @@ void ErzeugeVerteilungsbeispiele(TForm1 &f, TVerteilungsseiten &s, QWidget *test
         NeuesElement<QToolButton>(test, "Button9", {64, 18, 58, 22}, Sprachtext(1750))->setToolTip(Sprachtext(1723));
         NeuesElement<QToolButton>(test, "Button8", {124, 18, 94, 22}, Sprachtext(1736))->setToolTip(Sprachtext(1725));
         Aufgabenknopf(f, test, "SpeedButton170", {220, 18, 52, 22});
-        // The label dialog by its glyph, beside the settings buttons above the group.
-        SetzeGlyphe(ErzeugeDialogstarter(f, testseite, {"SpeedButton197", TStarterart::Beschriftung, {206, 488, 26, 22}}),
+        // The label dialog by its glyph, beside the axis and gallery buttons right of α.
+        QWidget *niveau = GibElement<QGroupBox>(testseite, QStringLiteral("GroupBox78"));
+        SetzeGlyphe(ErzeugeDialogstarter(f, niveau ? niveau : testseite, {"SpeedButton197", TStarterart::Beschriftung, {242, 18, 26, 22}}),
                     QStringLiteral("label_text"));
         // Four buttons in one row: a size smaller, so that their captions fit.
         for (QToolButton *k : test->findChildren<QToolButton *>()) {

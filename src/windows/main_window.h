@@ -122,6 +122,7 @@ public:
     QPushButton *BitBtn1 = nullptr, *BitBtn1p = nullptr, *SFarbe = nullptr, *SFarbe2 = nullptr;
     // Frame of the equation edits at the top of the function panel.
     QGroupBox *GroupBox1 = nullptr;
+    QGroupBox *GroupBox2 = nullptr; // domain, colour and line style
     // Captions "t von", "bis" and "Schritt" of the parameter range edits.
     QLabel *Label4 = nullptr, *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr;
     // Show-graph toggles of the current row (function panel and its twins).
@@ -443,6 +444,8 @@ public:
     void Anzeige1Click(QObject *Sender = nullptr);
     void GroesserButtonClick(QObject *Sender = nullptr);
     void Touch1Click(QObject *Sender = nullptr);
+    // The tree pages' hint how the node menu opens, by the touch mode (after every labelling).
+    void SetzeTouchHinweis(bool touch);
     void ransparenzderZubehrfenster1Click(QObject *Sender = nullptr);
     void cmClick(QObject *Sender);
     void ProStartClick(QObject *Sender = nullptr);

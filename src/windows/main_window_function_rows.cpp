@@ -38,7 +38,7 @@ using F = TForm1;
 
 const TSteuerelement<F, QComboBox> kFeldCombos[] = {
     {&F::ComboBox1, "ComboBox1", "Panel1", {4, 44, 44, 22}, nullptr},
-    {&F::ComboBox2, "ComboBox2", "Panel1", {64, 131, 60, 18}, nullptr},
+    {&F::ComboBox2, "ComboBox2", "GroupBox2", {64, 23, 60, 18}, nullptr},
     {&F::ComboBox8, "ComboBox8", "Panel1", {0, 0, 44, 22}, nullptr},
     {&F::ComboBox9, "ComboBox9", "Panel1", {0, 0, 60, 22}, nullptr},
     {&F::ComboBox14, "ComboBox14", "GroupBox67", {4, 38, 44, 20}, nullptr},
@@ -46,9 +46,12 @@ const TSteuerelement<F, QComboBox> kFeldCombos[] = {
 };
 const TSteuerelement<F, QGroupBox> kFeldGruppen[] = {
     {&F::GroupBox1, "GroupBox1", "Panel1", {0, 0, 284, 72}, nullptr},
+    // The row of the visibility toggle, the line style, the domain and the colour; it grows
+    // with the family range (OrdneFeldAn) and hides for the 3D chart and the formula kind.
+    {&F::GroupBox2, "GroupBox2", "Panel1", {0, 104, 284, 62}, " Definitionsbereich, Farbe, Linienstärke "},
 };
 const TSteuerelement<F, QFrame> kFeldRahmen[] = {
-    {&F::PanelFunkX, "PanelFunkX", "Panel1", {130, 130, 150, 36}, nullptr},
+    {&F::PanelFunkX, "PanelFunkX", "GroupBox2", {130, 22, 150, 36}, nullptr},
 };
 const TSteuerelement<F, QLineEdit> kFeldEdits[] = {
     {&F::Edit1p, "Edit1p", "Panel1", {102, 44, 178, 22}, nullptr},
@@ -84,14 +87,14 @@ const TSteuerelement<F, QLabel> kFeldLabels[] = {
     {&F::Label8, "Label8", "PanelFunkX", {88, 38, 42, 16}, "Schritt"},
 };
 const TSteuerelement<F, QToolButton> kFeldSchalter[] = {
-    {&F::CheckedButton, "CheckedButton", "Panel1", {4, 131, 24, 18}, "✓"},
+    {&F::CheckedButton, "CheckedButton", "GroupBox2", {4, 23, 24, 18}, "✓"},
     {&F::SpeedButton139, "SpeedButton139", "Panel1", {4, 134, 24, 14}, nullptr},
     {&F::SpeedButton181, "SpeedButton181", "Panel1", {4, 134, 24, 14}, nullptr},
     {&F::ksid5, "ksid5", "Panel1", {30, 131, 30, 18}, "---"},
 };
 const TSteuerelement<F, TFormShape> kFeldMarken[] = {
-    {&F::ShapeFunkX1, "ShapeFunkX1", "Panel1", {130, 124, 4, 4}, nullptr},
-    {&F::ShapeFunkX2, "ShapeFunkX2", "Panel1", {130, 130, 4, 4}, nullptr},
+    {&F::ShapeFunkX1, "ShapeFunkX1", "GroupBox2", {130, 16, 4, 4}, nullptr},
+    {&F::ShapeFunkX2, "ShapeFunkX2", "GroupBox2", {130, 22, 4, 4}, nullptr},
 };
 
 // Writes a text into an edit without running its change handler (the row switch only shows
@@ -106,8 +109,8 @@ void ZeigeText(QLineEdit *edit, const QString &text)
 
 void TForm1::ErzeugeFunktionsfeld()
 {
-    ::ErzeugeSteuerelemente(this, kFeldCombos);
     ::ErzeugeSteuerelemente(this, kFeldGruppen);
+    ::ErzeugeSteuerelemente(this, kFeldCombos);
     ::ErzeugeSteuerelemente(this, kFeldRahmen);
     ::ErzeugeSteuerelemente(this, kFeldEdits);
     ::ErzeugeSteuerelemente(this, kFeldKnoepfe);

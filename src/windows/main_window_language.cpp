@@ -101,7 +101,10 @@ void WechsleSprache(TForm1 *form, int sprache)
     // modifier names of the menus' shortcuts) in the same language, as a start in it has them.
     QCoreApplication::processEvents();
     SetzeQtSprache(sprache);
+    const QStringList vorher(Sprachtexte.begin(), Sprachtexte.end());
     FuelleSprachtexte(LiesSprachliste(sprache));
+    // The examples' captions in the 3D module as a start in this language writes them.
+    Rufe(Dienste().UebersetzeRaumbeispieltitel, vorher);
     // 7: the unit of length stays as it is. Marking "1 inch" here while no unit has been
     // chosen would turn the drawing's captions and print factor to inches while the length
     // boxes keep their centimetre values and the stored unit stays unchosen, so the drawing
@@ -115,6 +118,8 @@ void WechsleSprache(TForm1 *form, int sprache)
         EinstellDlg->CheckFile();
     Rufe(Dienste().Form36_beschriftung);
     Rufe(Dienste().StringGrid1KeyUp);
+    // The lists give the tree pages' hint without touch; the touch mode keeps its own.
+    form->SetzeTouchHinweis(Einstellungen.TouchModus == 1);
     QCoreApplication::processEvents();
     // 9: the choice is stored; a failure is reported once and the switch still completes.
     if (!SchreibeEinstellungsdatei())

@@ -386,6 +386,12 @@ void TForm1::GroesserButtonClick(QObject *)
     Vergroessere(gross);
 }
 
+void TForm1::SetzeTouchHinweis(bool touch)
+{
+    for (QWidget *fenster : {static_cast<QWidget *>(this), GibFormular(QStringLiteral("BaumDesigner"))})
+        SetzeBeschriftung(fenster, "Label152", Sprachtext(touch ? 1868 : 1651));
+}
+
 void TForm1::Touch1Click(QObject *)
 {
     const bool an = !Touch1->isChecked();
@@ -395,8 +401,7 @@ void TForm1::Touch1Click(QObject *)
     for (const char *name : {"TouchSpeed", "TouchSpeed2"})
         if (QWidget *knopf = GibElement<QWidget>(Graphik, name))
             SetzeHinweisText(knopf, hinweis);
-    // The tree hint: the designer twin's label (the main window builds none of its own).
-    SetzeBeschriftung(GibFormular(QStringLiteral("BaumDesigner")), "Label152", Sprachtext(an ? 1868 : 1651));
+    SetzeTouchHinweis(an);
     if (QWidget *panel = GibElement<QWidget>(Graphik, "PanelTouch")) {
         const int modul = TabSet1 ? TabSet1->currentIndex() : 0;
         const bool werkzeugFrei = Modusnummer != mdKeiner && Modusnummer != mdFlaechenassistent
