@@ -31,12 +31,12 @@ QString Text(const QObject *fenster, const QString &name, const char *typ)
 }
 
 // The file below the source folder and the line.
-QString Ort(const std::source_location &ort)
+QString Ort(const TQuellort &ort)
 {
-    QString datei = QString::fromUtf8(ort.file_name());
+    QString datei = QString::fromUtf8(ort.datei);
     if (const int src = datei.lastIndexOf(QLatin1String("src/")); src >= 0)
         datei = datei.mid(src + 4);
-    return QStringLiteral(" at %1:%2").arg(datei).arg(ort.line());
+    return QStringLiteral(" at %1:%2").arg(datei).arg(ort.zeile);
 }
 
 bool Hat(const QObject *fenster, const QString &name, const QMetaObject *typ)
@@ -51,7 +51,7 @@ bool Hat(const QObject *fenster, const QString &name, const QMetaObject *typ)
 } // namespace
 
 void MerkeFehlgriff(const QObject *fenster, const QString &name, const char *typ,
-                    const std::source_location &ort)
+                    const TQuellort &ort)
 {
     const QString text = Text(fenster, name, typ) + Ort(ort);
     if (!Liste().contains(text))
@@ -59,7 +59,7 @@ void MerkeFehlgriff(const QObject *fenster, const QString &name, const char *typ
 }
 
 void MerkeVorabgriff(const QObject *fenster, const QString &name, const QMetaObject &typ,
-                     const std::source_location &ort)
+                     const TQuellort &ort)
 {
     Vorabgriffe().insert(Text(fenster, name, typ.className()) + Ort(ort),
                          {const_cast<QObject *>(fenster), name, &typ});

@@ -18,15 +18,25 @@
 #include <QString>
 #include <QStringList>
 
-#include <source_location>
+// The place in the source where a lookup is written, taken at its call like
+// std::source_location::current() (which Debian 12's clang cannot give with its library).
+struct TQuellort
+{
+    const char *datei;
+    int zeile;
+    constexpr TQuellort(const char *d = __builtin_FILE(), int z = __builtin_LINE())
+        : datei(d), zeile(z)
+    {
+    }
+};
 
 // Records that `fenster` holds no control `name` of type `typ`.
 void MerkeFehlgriff(const QObject *fenster, const QString &name, const char *typ,
-                    const std::source_location &ort);
+                    const TQuellort &ort);
 
 // Remembers that `fenster` was asked for a control `name` of class `typ` that may not be built yet.
 void MerkeVorabgriff(const QObject *fenster, const QString &name, const QMetaObject &typ,
-                     const std::source_location &ort);
+                     const TQuellort &ort);
 
 // The lookups that found nothing since the last LoescheFehlgriffe, one text each: the window's
 // name, the control's name and its type, and the place of the lookup in the source; then the early lookups whose window still exists and
@@ -49,7 +59,7 @@ struct TElementname
 template <class T>
 T *GibElement(const QObject *fenster, const TElementname &name,
               Qt::FindChildOptions optionen = Qt::FindChildrenRecursively,
-              const std::source_location &ort = std::source_location::current())
+              const TQuellort &ort = TQuellort())
 {
     if (!fenster)
         return nullptr;
@@ -63,7 +73,7 @@ T *GibElement(const QObject *fenster, const TElementname &name,
 // one name in different panels); an empty list is recorded like a miss.
 template <class T>
 QList<T *> GibElemente(const QObject *fenster, const TElementname &name,
-                       const std::source_location &ort = std::source_location::current())
+                       const TQuellort &ort = TQuellort())
 {
     QList<T *> alle = fenster ? fenster->findChildren<T *>(name.text) : QList<T *>();
     if (fenster && alle.isEmpty())
@@ -75,7 +85,7 @@ QList<T *> GibElemente(const QObject *fenster, const TElementname &name,
 template <class T>
 T *GibElementFallsGebaut(const QObject *fenster, const TElementname &name,
                          Qt::FindChildOptions optionen = Qt::FindChildrenRecursively,
-                         const std::source_location &ort = std::source_location::current())
+                         const TQuellort &ort = TQuellort())
 {
     T *w = fenster ? fenster->findChild<T *>(name.text, optionen) : nullptr;
     if (fenster && !w)
