@@ -463,6 +463,7 @@ void ErzeugeDatenpanel(TForm1 &f)
         leiste->setUsesScrollButtons(false);
         leiste->setExpanding(false);
         leiste->setFont(klein);
+        LassReiterPassen(leiste);
     }
     for (int i = 0; i < f.ComboBox5->count(); ++i)
         f.ComboBox5->setItemText(i, QStringLiteral("%1.").arg(i));

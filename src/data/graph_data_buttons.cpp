@@ -40,7 +40,7 @@ constexpr TDatenknopf kKnoepfe[] = {
 void ErzeugeGrafikDatenknoepfe()
 {
     if (!Graphik || !Graphik->PageControl1
-        || Graphik->PageControl1->findChild<QToolButton *>(QStringLiteral("SplineBButt1")))
+        || GibElementFallsGebaut<QToolButton>(Graphik->PageControl1, QStringLiteral("SplineBButt1")))
         return;
     QFrame *rahmen = Graphik->PageControl1;
     const int breite = (rahmen->width() - 8) / 3;

@@ -265,7 +265,7 @@ std::optional<double> LiesLogistischeSchranke(TFitArt art)
     return LiesDatenzahl(t);
 }
 
-// Steps 1, 2: the pairs of the data set into the fit; what loading adjusted is reported.
+// The pairs of the data set into the fit; what loading adjusted is reported.
 void LadeFitpaare(TFitArt art, int satz, std::optional<double> S, TCurveFit &fit)
 {
     std::vector<int> meldungen;
@@ -275,7 +275,7 @@ void LadeFitpaare(TFitArt art, int satz, std::optional<double> S, TCurveFit &fit
         ZeigeInfo(logiTitel, Sprachtext(text));
 }
 
-// Step 4: the fit with the page's degree, number format and spline position.
+// The fit with the page's degree, number format and spline position.
 TRegressionsergebnis BerechneFit(TFitArt art, int satz, std::optional<double> S, TCurveFit &fit)
 {
     const TRegressionsseite &p = g_seite;
@@ -319,7 +319,7 @@ bool UebernehmeFitergebnis(TForm1 &f, TFitArt art, int satz, const TRegressionse
     return true;
 }
 
-// Step 6, the common end: the displays and the fit settings kept with the current row; a fit
+// The common end: the displays and the fit settings kept with the current row; a fit
 // without quality empties them.
 void MerkeFitInZeile(TForm1 &f, int satz, double guete)
 {
@@ -377,7 +377,7 @@ void MerkeFitInZeile(TForm1 &f, int satz, double guete)
     UebertrageInZeile(Funktionsnummer);
 }
 
-// Steps 5, 6: the term into the row.
+// The term into the row.
 void SchreibeFittermInZeile(TForm1 &f)
 {
     TFunktionSpeicher &s = Funktionsspeicher[Funktionsnummer];
@@ -394,7 +394,7 @@ void SchreibeFittermInZeile(TForm1 &f)
     f.Edit1->end(false);
 }
 
-// Step 7: the titles of the spline and logistic dialogs name the data set.
+// The titles of the spline and logistic dialogs name the data set.
 void BeschrifteFitfenster(int satz)
 {
     if (SplineForm)

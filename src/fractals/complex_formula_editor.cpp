@@ -430,7 +430,7 @@ void TForm35::SchreibeVormerk()
 {
     if (vormerk == QLatin1String("20"))
         return;
-    if (auto *raender = qobject_cast<QLineEdit *>(Fraktalelement("Edit10")))
+    if (auto *raender = Fraktalelement<QLineEdit>("Edit10"))
         raender->setText(vormerk);
     vormerk = QStringLiteral("20");
 }
@@ -479,9 +479,9 @@ void TForm35::UebernimmKomplex()
     SchreibeStartwerte();
     for (const auto &[ziel, quelle] : {std::pair{Edit5, Edit2}, {Edit6, Edit4}, {Edit10, Edit8}, {Edit11, Edit9}})
         ziel->setText(quelle->text());
-    if (auto *cx = qobject_cast<QLineEdit *>(Fraktalelement("Edit4")))
+    if (auto *cx = Fraktalelement<QLineEdit>("Edit4"))
         cx->setText(Edit8->text());
-    if (auto *cy = qobject_cast<QLineEdit *>(Fraktalelement("Edit7")))
+    if (auto *cy = Fraktalelement<QLineEdit>("Edit7"))
         cy->setText(Edit9->text());
     Funktionsspeicher[43].Gleichung = formel;
     Funktionsspeicher[41].xStep = 0.0;
@@ -511,9 +511,9 @@ void TForm35::UebernimmReell()
     SchreibeStartwerte();
     for (const auto &[ziel, quelle] : {std::pair{Edit2, Edit5}, {Edit4, Edit6}, {Edit8, Edit10}, {Edit9, Edit11}})
         ziel->setText(quelle->text());
-    if (auto *cx = qobject_cast<QLineEdit *>(Fraktalelement("Edit4")))
+    if (auto *cx = Fraktalelement<QLineEdit>("Edit4"))
         cx->setText(Edit10->text());
-    if (auto *cy = qobject_cast<QLineEdit *>(Fraktalelement("Edit7")))
+    if (auto *cy = Fraktalelement<QLineEdit>("Edit7"))
         cy->setText(Edit11->text());
     Funktionsspeicher[41].Gleichung = Edit3->text();
     Funktionsspeicher[42].Gleichung = Edit1->text();
@@ -528,8 +528,8 @@ void TForm35::UebernimmEnde()
         SetzeInfozelle(1, 2, QStringLiteral("x = ") + Edit2->text());
         SetzeInfozelle(2, 2, QStringLiteral("y = ") + Edit4->text());
     } else {
-        const auto *cx = qobject_cast<QLineEdit *>(Fraktalelement("Edit4"));
-        const auto *cy = qobject_cast<QLineEdit *>(Fraktalelement("Edit7"));
+        const auto *cx = Fraktalelement<QLineEdit>("Edit4");
+        const auto *cy = Fraktalelement<QLineEdit>("Edit7");
         SetzeInfozelle(1, 2, QStringLiteral("cx = ") + (cx ? cx->text() : QString()));
         SetzeInfozelle(2, 2, QStringLiteral("cy = ") + (cy ? cy->text() : QString()));
     }

@@ -37,7 +37,7 @@ namespace {
 template <typename T>
 T *H(const char *name)
 {
-    return qobject_cast<T *>(Fraktalelement(name));
+    return Fraktalelement<T>(name);
 }
 
 QTabBar *Farbreiter()
@@ -89,7 +89,7 @@ void FaerbeFlecken()
 {
     const int basis = GibFarbseite() == 1 ? 7 : 0;
     for (int i = 0; i < 7; ++i)
-        if (auto *fleck = qobject_cast<TFormShape *>(Fraktalelement(kFlecken[i])))
+        if (auto *fleck = Fraktalelement<TFormShape>(kFlecken[i]))
             fleck->setzePinsel(ColorToQColor(TColor(Fraktalfarben[std::size_t(basis + i)])));
 }
 

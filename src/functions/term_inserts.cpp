@@ -1,10 +1,12 @@
 #include "functions/term_inserts.h"
+#include "platform/control_lookup.h"
 
 #include "document/document_globals.h"
 #include "formula/function_object.h"
 #include "functions/example_library.h"
 #include "functions/function_input.h"
 #include "functions/function_rows.h"
+#include "platform/action_names.h"
 #include "platform/core/numbers.h"
 #include "shell/text_table.h"
 #include "windows/graph_window.h"
@@ -23,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -409,7 +412,7 @@ void FuegeFormelEin(const TFormeleinsatz &e, QObject *Sender)
 
 void ErzeugeEinfuegemenues(TForm1 &f)
 {
-    if (f.MainMenu && !f.findChild<QMenu *>(QStringLiteral("EinfuegenMenue"))) {
+    if (f.MainMenu && !GibElementFallsGebaut<QMenu>(&f, QStringLiteral("EinfuegenMenue"))) {
         auto *einfuegen = new QMenu(Sprachtext(1630), &f);
         einfuegen->setObjectName(QStringLiteral("EinfuegenMenue"));
         einfuegen->menuAction()->setObjectName(QStringLiteral("Beispiele1"));
@@ -428,18 +431,19 @@ void ErzeugeEinfuegemenues(TForm1 &f)
         }
     }
     // Every item an insert names runs it, in the term menu and the main menu.
-    QList<QObject *> menues{&f};
+    std::vector<TAktionsnamen> menues;
+    menues.emplace_back(&f);
     if (f.MainMenu)
-        menues << f.MainMenu;
+        menues.emplace_back(f.MainMenu);
     if (f.PopupMenu1)
-        menues << f.PopupMenu1;
+        menues.emplace_back(f.PopupMenu1);
     for (const TFormeleinsatz &e : kFormeln)
-        for (QObject *wurzel : menues)
-            for (QAction *a : wurzel->findChildren<QAction *>(QLatin1String(e.menue)))
+        for (const TAktionsnamen &wurzel : menues)
+            for (QAction *a : wurzel[QLatin1String(e.menue)])
                 Verbinde(f, a, e, &FuegeFormelEin);
     for (const TTermEinsatz &e : kEinsaetze)
         for (const char *name : e.menues)
-            for (QObject *wurzel : menues)
-                for (QAction *a : wurzel->findChildren<QAction *>(QLatin1String(name)))
+            for (const TAktionsnamen &wurzel : menues)
+                for (QAction *a : wurzel[QLatin1String(name)])
                     Verbinde(f, a, e, &FuegeTermEin);
 }

@@ -1,4 +1,5 @@
 #include "geometry2d/circles_dialog.h"
+#include "geometry2d/tool_selector.h"
 
 #include "platform/control_lookup.h"
 #include "document/document_globals.h"
@@ -512,7 +513,7 @@ void TKreise2dlg::SpeedButton99Click()
     if (!Graphik)
         return;
     const char *knopf = SpeedButton99->isChecked() ? "KreisButton" : "UrsprungButton";
-    Rufe(Dienste().Graphik_WaehleWerkzeug, GibElement<QObject>(Graphik, QLatin1String(knopf)));
+    TracebuttonClick(GibElement<QObject>(Graphik, QLatin1String(knopf)));
 }
 
 void TKreise2dlg::TrackBar2Change()
@@ -581,8 +582,8 @@ void TKreise2dlg::beschriften()
 void TKreise2dlg::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    // The circle tool comes with the graph window's construction tools.
-    SpeedButton99->setVisible(bool(Dienste().Graphik_WaehleWerkzeug));
+    // The circle tool works with the graph window's construction tools: shown when there is one.
+    SpeedButton99->setVisible(Graphik != nullptr);
     zeige(tsIndex);
 }
 

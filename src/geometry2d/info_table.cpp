@@ -247,7 +247,7 @@ void InfotabelleGeometrie1Click()
 
 void ErzeugeInfotabellenmenue(TForm1 &f)
 {
-    if (!f.MainMenu || f.findChild<QAction *>(QStringLiteral("InfotabelleGeometrie1")))
+    if (!f.MainMenu || GibElementFallsGebaut<QAction>(&f, QStringLiteral("InfotabelleGeometrie1")))
         return;
     // The window menu holds the table's item; it is built here while no other part has.
     QMenu *fenster = nullptr;
@@ -269,7 +269,7 @@ void ErzeugeInfotabellenmenue(TForm1 &f)
     });
 
     // The file menu's table exports run the table's own buttons.
-    auto *datei = f.MainMenu->findChild<QMenu *>(QStringLiteral("Datei1"));
+    auto *datei = GibElement<QMenu>(f.MainMenu, QStringLiteral("Datei1"));
     if (!datei)
         return;
     datei->addSeparator();

@@ -265,7 +265,7 @@ void TBaukastenDlg::mouseMoveEvent(QMouseEvent *event)
 
 void RichteBaukastenknoepfeEin(TForm1 &f)
 {
-    auto *zeichnen = f.findChild<QWidget *>(QStringLiteral("GroupBox5U1"));
+    auto *zeichnen = GibElement<QWidget>(&f, QStringLiteral("GroupBox5U1"));
     if (!zeichnen)
         return;
     const struct
@@ -276,7 +276,7 @@ void RichteBaukastenknoepfeEin(TForm1 &f)
     std::vector<QToolButton *> knoepfe;
     for (const auto &k : kKnoepfe) {
         // A button the module table made already keeps its visibility; a new one shows.
-        auto *knopf = f.findChild<QToolButton *>(QLatin1String(k.knopf));
+        auto *knopf = GibElementFallsGebaut<QToolButton>(&f, QLatin1String(k.knopf));
         const bool sichtbar = !knopf || !knopf->isHidden();
         if (!knopf)
             knopf = NeuesElement<QToolButton>(zeichnen, k.knopf, QRect(), QString::fromUtf8(k.text));

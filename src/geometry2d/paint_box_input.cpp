@@ -40,19 +40,14 @@ TMauszustand Mauszustand;
 
 namespace {
 
-QPushButton *TouchKnopf(const char *name)
-{
-    return GibElement<QPushButton>(Graphik, name);
-}
-
 bool IstSpeichern(QObject *Sender)
 {
-    return Sender && Sender == TouchKnopf("SpeicherButton");
+    return Sender && Sender == GibElement<QPushButton>(Graphik, "SpeicherButton");
 }
 
 bool IstZurueck(QObject *Sender)
 {
-    return Sender && Sender == TouchKnopf("ZurückButton");
+    return Sender && Sender == GibElement<QPushButton>(Graphik, "ZurückButton");
 }
 
 bool VorhangZu()
@@ -346,7 +341,7 @@ void PaintBox1MouseUp(QObject *, Qt::MouseButton Button, int, int, bool beruehru
 void SpeicherButtonClick(QObject *)
 {
     if (Touchmodus())
-        PaintBox1MouseDown(TouchKnopf("SpeicherButton"), Qt::LeftButton, Qt::NoButton, Mauszustand.movex,
+        PaintBox1MouseDown(GibElement<QPushButton>(Graphik, "SpeicherButton"), Qt::LeftButton, Qt::NoButton, Mauszustand.movex,
                            Mauszustand.movey);
 }
 
@@ -354,7 +349,7 @@ void ZurueckButtonClick(QObject *)
 {
     if (!Touchmodus() || !Graphik)
         return;
-    PaintBox1MouseDown(TouchKnopf("ZurückButton"), Qt::RightButton, Qt::NoButton, Mauszustand.movex,
+    PaintBox1MouseDown(GibElement<QPushButton>(Graphik, "ZurückButton"), Qt::RightButton, Qt::NoButton, Mauszustand.movex,
                        Mauszustand.movey);
     Graphik->GraphikResize();
 }
@@ -409,7 +404,7 @@ void ErzeugeMauseingabe(TGraphik &g)
     g.PaintBox1->installEventFilter(new TMausfilter(&g));
     if (g.Animator)
         QObject::connect(g.Animator, &QTimer::timeout, &g, [] { AnimatorTimer(); });
-    if (!g.PanelTouch || g.findChild<QPushButton *>(QStringLiteral("SpeicherButton")))
+    if (!g.PanelTouch || GibElementFallsGebaut<QPushButton>(&g, QStringLiteral("SpeicherButton")))
         return;
     const struct
     {

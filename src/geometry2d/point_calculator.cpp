@@ -510,6 +510,7 @@ void TPunktrech::Edit3Change(QObject *Sender)
         anderes->setText(text);
 }
 
+// The calculator's transparency, which the point dialog follows.
 void TPunktrech::TrackBar2Change()
 {
     SetzeTransparenz(this, TrackBar2->value());

@@ -1,4 +1,5 @@
 #include "geometry2d/points_dialog.h"
+#include "geometry2d/tool_selector.h"
 
 #include "platform/control_lookup.h"
 #include "document/document_globals.h"
@@ -316,6 +317,7 @@ void TPunkteDlg::OrtClick(QObject *Sender, int ort)
         Neuzeichnen();
 }
 
+// The font size of a row's point name.
 void TPunkteDlg::ComboBox2Change(QObject *Sender)
 {
     const int r = ZeileVon(Sender);
@@ -326,6 +328,7 @@ void TPunkteDlg::ComboBox2Change(QObject *Sender)
     Neuzeichnen();
 }
 
+// A row's white background behind the point name.
 void TPunkteDlg::CheckBox1Click(QObject *Sender)
 {
     const int r = ZeileVon(Sender);
@@ -429,6 +432,7 @@ void TPunkteDlg::SpeedButton100Click(QObject *)
     FokusZeile(1);
 }
 
+// Another page of ten points: shown, the first row focused.
 void TPunkteDlg::TabControl1Change(QObject *)
 {
     zeigePunk();
@@ -455,25 +459,28 @@ void TPunkteDlg::Pfeil_lClick(QObject *)
     zeigePunk();
 }
 
+// Switches the point tool on or off.
 void TPunkteDlg::SpeedButton5Click(QObject *)
 {
     if (!Graphik)
         return;
     if (Modul(m3DGeometrie)) {
-        Rufe(Dienste().Graphik_WaehleWerkzeug, GibElement<QObject>(Graphik, QStringLiteral("MenuItem6")));
+        TracebuttonClick(GibElement<QObject>(Graphik, QStringLiteral("MenuItem6")));
         return;
     }
     auto *punktknopf = GibElement<QAbstractButton>(Graphik, QStringLiteral("PunktButton"));
-    Rufe(Dienste().Graphik_WaehleWerkzeug, punktknopf);
+    TracebuttonClick(punktknopf);
     SpeedButton5->setChecked(punktknopf && punktknopf->isChecked());
 }
 
+// The dialog's transparency.
 void TPunkteDlg::TrackBar2Change(QObject *)
 {
     if (geklickt)
         SetzeTransparenz(this, TrackBar2->value());
 }
 
+// Opens the help page of the module.
 void TPunkteDlg::BitBtn5Click(QObject *)
 {
     const bool funktionen = Graphik && Graphik->TabSet1 && Graphik->TabSet1->currentIndex() == mFunktionen;
@@ -512,8 +519,8 @@ void TPunkteDlg::showEvent(QShowEvent *event)
     const bool funktionen = Modul(mFunktionen);
     for (int r = 1; r <= kZeilen; ++r)
         Zeilen[r].rechner->setVisible(funktionen);
-    // The point tool comes with the graph window's construction tools.
-    SpeedButton5->setVisible(bool(Dienste().Graphik_WaehleWerkzeug));
+    // The point tool works with the graph window's construction tools: shown when there is one.
+    SpeedButton5->setVisible(Graphik != nullptr);
     zeigePunk();
 }
 

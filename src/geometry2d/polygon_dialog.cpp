@@ -1,4 +1,5 @@
 #include "geometry2d/polygon_dialog.h"
+#include "geometry2d/tool_selector.h"
 
 #include "platform/control_lookup.h"
 #include "document/document_globals.h"
@@ -946,7 +947,7 @@ void TVieleckDlg::SpeedInterClick()
     if (!Graphik)
         return;
     const char *knopf = SpeedInter->isChecked() ? Werkzeug() : "UrsprungButton";
-    Rufe(Dienste().Graphik_WaehleWerkzeug, GibElement<QObject>(Graphik, QLatin1String(knopf)));
+    TracebuttonClick(GibElement<QObject>(Graphik, QLatin1String(knopf)));
 }
 
 bool TVieleckDlg::FormShortCut(int taste)
@@ -1048,8 +1049,8 @@ void TVieleckDlg::beschriften()
 void TVieleckDlg::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    // The construction tools come with the graph window's tool selection.
-    SpeedInter->setVisible(bool(Dienste().Graphik_WaehleWerkzeug));
+    // The construction tools work with the graph window's tool selection: shown when there is one.
+    SpeedInter->setVisible(Graphik != nullptr);
     zeige(tsIndex);
 }
 

@@ -75,7 +75,7 @@ TVierecksbaukastenDlg::TVierecksbaukastenDlg()
         edit->setFont(fett);
         SetzeSchriftfarbe(edit, z.farbe);
         FaerbeKoordinate(edit, true);
-        if (!findChild<QLabel *>(QLatin1String(z.einheit)))
+        if (!GibElementFallsGebaut<QLabel>(this, QLatin1String(z.einheit)))
             NeuesElement<QLabel>(this, z.einheit, QRect(120, y + 3, 20, 16), QStringLiteral("cm"));
         connect(edit, &QLineEdit::textChanged, this, [this, edit] { SpeedButton1Click(edit); });
     }

@@ -1,4 +1,5 @@
 #include "geometry2d/two_point_dialogs.h"
+#include "geometry2d/tool_selector.h"
 
 #include "platform/control_lookup.h"
 #include "document/document_globals.h"
@@ -711,7 +712,7 @@ void TGeraden2Dlg::SpeedInterClick()
     const char *werkzeug = !SpeedInter->isChecked() ? "UrsprungButton"
                            : raum                   ? kGruppen[c].werkzeug3D
                                                     : kGruppen[c].werkzeug;
-    Rufe(Dienste().Graphik_WaehleWerkzeug, GibElement<QObject>(Graphik, QLatin1String(werkzeug)));
+    TracebuttonClick(GibElement<QObject>(Graphik, QLatin1String(werkzeug)));
 }
 
 void TGeraden2Dlg::TrackBar2Change()
@@ -793,7 +794,7 @@ void TGeraden2Dlg::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     // The two-point tools come with the graph window's construction tools.
-    SpeedInter->setVisible(bool(Dienste().Graphik_WaehleWerkzeug));
+    SpeedInter->setVisible(Graphik != nullptr);
     zeige(tsIndex);
 }
 

@@ -651,6 +651,7 @@ void TKoerperW::zeichneKoerper()
         Graphik->GraphikResize();
 }
 
+// A coordinate edit: takes the coordinate and redraws the body.
 void TKoerperW::Edit4Change(QLineEdit *edit)
 {
     NimmAssistentenkoordinateAn(edit);
@@ -685,6 +686,7 @@ void TKoerperW::CheckBox29Click()
         zeichneKoerper();
 }
 
+// "Zeichnen" is offered only while this button is down.
 void TKoerperW::SpeedButton14Click()
 {
     SpeedButton[15]->setEnabled(SpeedButton[14]->isChecked());

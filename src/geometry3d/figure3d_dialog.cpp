@@ -1154,7 +1154,20 @@ void InstalliereFigurendialog3Ddienste()
     d.Vektor3DDlg_SpeedButton100Click = gruppenreset(Vektor3DDlg);
     d.Strecken3DDlg_SpeedButton100Click = gruppenreset(Strecken3DDlg);
     d.Strahl3DDlg_SpeedButton100Click = gruppenreset(Strahl3DDlg);
-    d.Dreieck3DDlg_SpeedButton100Click = gruppenreset(Dreieck3DDlg);
+    // The start and the reset of the whole document empty the planar figures from the first
+    // tab, as on a fresh dialog: the dialog's own "Reset" stays on the kind of the tab shown,
+    // and a document reset that did so would show the blank parallelogram of tab 5 after the
+    // body assistant left the dialog on tab 9, whose display writes its edge kinds (a second
+    // Reset would give another document than the first).
+    d.Dreieck3DDlg_SpeedButton100Click = [] {
+        if (!Dreieck3DDlg)
+            return;
+        {
+            const QSignalBlocker stumm(Dreieck3DDlg->TabControl1);
+            Dreieck3DDlg->TabControl1->setCurrentIndex(0);
+        }
+        Dreieck3DDlg->SpeedButton100Click(Dreieck3DDlg->SpeedButton100);
+    };
     // A 3D point or figure the construction tools just made, on its page or tab.
     d.ZeigeRaumkonstruktion = [](int art, int slot) {
         if (art < 0) {

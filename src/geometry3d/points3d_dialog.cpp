@@ -375,6 +375,7 @@ void TPunkte3DDlg::AnzeigeClick(QObject *Sender, int anzeige)
         Neuzeichnen();
 }
 
+// The font size of a row's point name.
 void TPunkte3DDlg::ComboBox2Change(QObject *Sender)
 {
     const int r = Zeile(Sender);
@@ -385,6 +386,7 @@ void TPunkte3DDlg::ComboBox2Change(QObject *Sender)
     Neuzeichnen();
 }
 
+// A row's white background behind the point name.
 void TPunkte3DDlg::CheckBox1Click(QObject *Sender)
 {
     const int r = Zeile(Sender);
@@ -456,6 +458,7 @@ void TPunkte3DDlg::SpeedButton143Click(QObject *Sender)
     Neuzeichnen();
 }
 
+// Clears every point.
 void TPunkte3DDlg::SpeedButton100Click(QObject *)
 {
     for (int n = 1; n <= kPunkte; ++n) {
@@ -473,6 +476,7 @@ void TPunkte3DDlg::SpeedButton100Click(QObject *)
     FokusZeile(1);
 }
 
+// Another page of points: shown, the first row focused.
 void TPunkte3DDlg::TabControl1Change(QObject *)
 {
     zeigepunk();
@@ -498,6 +502,7 @@ void TPunkte3DDlg::Pfeil_lClick(QObject *)
     Schriftgroessen(KleinerePunktgroesse);
 }
 
+// Switches the point tool on or off.
 void TPunkte3DDlg::SpeedButton5Click(QObject *)
 {
     if (!Graphik)
@@ -507,12 +512,14 @@ void TPunkte3DDlg::SpeedButton5Click(QObject *)
     SpeedButton5->setChecked(punktknopf && punktknopf->isChecked());
 }
 
+// The dialog's transparency.
 void TPunkte3DDlg::TrackBar2Change(QObject *)
 {
     if (geklickt)
         SetzeTransparenz(this, TrackBar2->value());
 }
 
+// Opens the dialog's help page.
 void TPunkte3DDlg::BitBtn5Click(QObject *)
 {
     OeffneDialoghilfe(BitBtn5, QStringLiteral("/3d6.html"));

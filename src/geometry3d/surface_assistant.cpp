@@ -516,6 +516,7 @@ void TFlaechenW::Fuelle(QLineEdit *edit, const QString &text)
     edit->setText(text);
 }
 
+// A coordinate edit: takes the coordinate and redraws the figure.
 void TFlaechenW::Edit4Change(QLineEdit *edit)
 {
     NimmAssistentenkoordinateAn(edit);
@@ -529,6 +530,7 @@ void TFlaechenW::EditAChange()
         zeichneFlaeche();
 }
 
+// Redraws the figure of the edits.
 void TFlaechenW::SpeedButton31Click()
 {
     if (!eintragen)
@@ -542,6 +544,7 @@ void TFlaechenW::CheckBox19Click()
         zeichneFlaeche();
 }
 
+// Another kind of figure: its page, the checked inputs and the drawing.
 void TFlaechenW::TabControl1Change()
 {
     ZeigeReiter();
@@ -550,6 +553,7 @@ void TFlaechenW::TabControl1Change()
         zeichneFlaeche();
 }
 
+// "Zeichnen" is offered only while this button is down.
 void TFlaechenW::SpeedButton14Click()
 {
     SpeedButton15->setEnabled(SpeedButton14->isChecked());
@@ -872,6 +876,7 @@ void TFlaechenW::OKBtnClick()
     hide();
 }
 
+// Opens the help page of the shown kind.
 void TFlaechenW::BitBtn5Click()
 {
     OeffneDialoghilfe(BitBtn5, TabControl1->currentIndex() > 2 ? QStringLiteral("/3d9.html")

@@ -143,7 +143,7 @@ void p11Click(QObject *Sender)
         Form1->Meldung();
     if (!Form1->AntwortJa)
         return;
-    Form1->TabSet1->setCurrentIndex(mRaummodul);
+    Form1->BetreteModul(mRaummodul, Sender);
     Graphik->merktagRot = eintrag->toolTip().toInt();
     LadeRaumbeispiel(Graphik->merktagRot, Sender, true);
     if (TRaumeingabe *e = Raumeingabe())

@@ -35,7 +35,7 @@ int Ziffer(std::int64_t zahl, int k)
     return int(zahl % 10);
 }
 
-// Steps 2 and 3 of the tick rule for one step m; false when a bound cannot be rounded.
+// The tick rule's index range for one step m; false when a bound cannot be rounded.
 bool Indexbereich(double lo, double hi, TTeilung &t)
 {
     const double m = t.m;

@@ -1,4 +1,5 @@
 #include "stochastics/distribution_pages.h"
+#include "platform/control_lookup.h"
 #include "platform/control_kit.h"
 #include "stochastics/graph_tree_controls.h"
 
@@ -506,7 +507,7 @@ void BaueBin(TVerteilungsseiten &s)
     // The approximation of de Moivre-Laplace.
     s.Panel17 = BaueNaeherungspanel(s.SeiteBin, {4, 248});
     const auto hole = [&s](auto *&feld, const char *name) {
-        feld = s.Panel17->findChild<std::remove_reference_t<decltype(*feld)> *>(QLatin1String(name));
+        feld = GibElement<std::remove_reference_t<decltype(*feld)>>(s.Panel17, QLatin1String(name));
     };
     hole(s.CheckBox17, "CheckBox17");
     hole(s.CheckBox18, "CheckBox18");
@@ -750,7 +751,7 @@ TVerteilungsseiten &ErzeugeVerteilungsseiten(TForm1 &f)
     ErzeugeBaumseite(f, platz);
     {
         TUrnenseite *urne = Urnenseite();
-        QWidget *beispiele = urne ? urne->Seite->findChild<QWidget *>(QStringLiteral("GroupBox62")) : nullptr;
+        QWidget *beispiele = urne ? GibElement<QWidget>(urne->Seite, QStringLiteral("GroupBox62")) : nullptr;
         SetzeBaumhilfeknoepfe(f.PanelStoch, Baumseite() ? Baumseite()->Seite : nullptr, urne ? urne->Seite : nullptr,
                               beispiele);
     }
@@ -869,9 +870,9 @@ void AchsenBinomial()
     FuerAktuelle(
         [&](TBerDatenRecord &r, int) {
             if (const auto texte = Achsentexte(r, lage, altertab)) {
-                if (auto *x = Graphik->findChild<QLineEdit *>(QStringLiteral("Edit1")))
+                if (auto *x = GibElement<QLineEdit>(Graphik, QStringLiteral("Edit1")))
                     x->setText(texte->first);
-                if (auto *y = Graphik->findChild<QLineEdit *>(QStringLiteral("Edit2")))
+                if (auto *y = GibElement<QLineEdit>(Graphik, QStringLiteral("Edit2")))
                     y->setText(texte->second);
             }
             return true;

@@ -388,7 +388,7 @@ void AktualisiereSkalen(const char *name)
 {
     for (QWidget *fenster : {static_cast<QWidget *>(Form1), GibFormular(QStringLiteral("Stochdlg"))})
         if (fenster)
-            for (TScale *s : fenster->findChildren<TScale *>(QLatin1String(name)))
+            for (TScale *s : GibElemente<TScale>(fenster, QLatin1String(name)))
                 s->update();
 }
 
@@ -398,7 +398,7 @@ void PasseGrenzskalenAn(int n)
         if (!fenster)
             continue;
         for (const char *name : {"Scale4", "Scale1"})
-            for (TScale *s : fenster->findChildren<TScale *>(QLatin1String(name))) {
+            for (TScale *s : GibElemente<TScale>(fenster, QLatin1String(name))) {
                 s->RangeHigh = n < 1 ? 10.5 : n + 0.5;
                 s->MinTicks = (n == 19 || n == 20 || n == 40) ? 3 : 2;
                 s->update();

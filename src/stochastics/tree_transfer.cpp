@@ -32,8 +32,8 @@ int Modul()
 
 void WaehleModul(int modul)
 {
-    if (Form1 && Form1->TabSet1 && Form1->TabSet1->currentIndex() != modul)
-        Form1->TabSet1->setCurrentIndex(modul);
+    if (Form1 && Form1->TabSet1)
+        Form1->BetreteModul(modul);
 }
 
 void Achsentitel(const char *name, const QString &text)

@@ -429,9 +429,9 @@ private:
 
 void ErzeugeUrnendialogknopf()
 {
-    if (!Graphik || Graphik->findChild<QToolButton *>(QStringLiteral("SpeedButton112")))
+    if (!Graphik || GibElementFallsGebaut<QToolButton>(Graphik, QStringLiteral("SpeedButton112")))
         return;
-    auto *start = Graphik->findChild<QWidget *>(QStringLiteral("PanelStochSlider2"));
+    auto *start = GibElement<QWidget>(Graphik, QStringLiteral("PanelStochSlider2"));
     auto *versuche = GibElement<QWidget>(Graphik, QStringLiteral("Edit10"));
     if (!start || !versuche || !start->parentWidget())
         return;

@@ -1,4 +1,5 @@
 #include "stochastics/urn_page.h"
+#include "platform/control_lookup.h"
 
 #include "document/document_globals.h"
 #include "document/module_numbers.h"
@@ -273,7 +274,7 @@ void Verbinde(TUrnenseite &s)
             return;
         Baumdiagramm.Simulationsversuche = *wert;
         if (Graphik)
-            if (auto *e = Graphik->findChild<QLineEdit *>(QStringLiteral("Edit10")))
+            if (auto *e = GibElement<QLineEdit>(Graphik, QStringLiteral("Edit10")))
                 e->setText(text);
     });
     QObject::connect(s.SpeedButton129, &QToolButton::clicked, s.Seite, [] { SpeedButton129Click(); });
@@ -338,7 +339,7 @@ void AktualisiereBaumdiagramm()
         const std::pair<const char *, double> start[] = {
             {"Editlx", b.startlinksx}, {"Editly", b.startlinksy}, {"Editox", b.startobenx}, {"Editoy", b.startobeny}};
         for (const auto &[name, wert] : start)
-            if (auto *e = Graphik->findChild<QLineEdit *>(QString::fromLatin1(name))) {
+            if (auto *e = GibElementFallsGebaut<QLineEdit>(Graphik, QString::fromLatin1(name))) {
                 const QSignalBlocker still(e);
                 e->setText(QString::number(wert).replace(QLatin1Char('.'), DecimalSeparator()));
             }
@@ -359,7 +360,7 @@ void AktualisiereBaumdiagramm()
     const QSignalBlocker still(s->Edit13);
     s->Edit13->setText(QString::number(b.Simulationsversuche));
     if (Graphik)
-        if (auto *e = Graphik->findChild<QLineEdit *>(QStringLiteral("Edit10"))) {
+        if (auto *e = GibElementFallsGebaut<QLineEdit>(Graphik, QStringLiteral("Edit10"))) {
             const QSignalBlocker auch(e);
             e->setText(s->Edit13->text());
         }
@@ -391,7 +392,7 @@ void RadiowaagerechtClick()
     Baumdiagramm.waagerecht = s->Radiowaagerecht->isChecked();
     SetzeBaumrichtung(Baumdiagramm.waagerecht);
     if (Graphik)
-        if (auto *r = Graphik->findChild<QRadioButton *>(
+        if (auto *r = GibElement<QRadioButton>(Graphik, 
                 QString::fromLatin1(Baumdiagramm.waagerecht ? "Radiowaagerecht" : "Radiosenkrecht"))) {
             const QSignalBlocker still(r);
             r->setChecked(true);
@@ -449,7 +450,7 @@ void SpeedButton184Click(int sorte)
         Baumdiagramm.Kugel[sorte].Farbe = farbe;
         ZeigeSorte(*s, sorte);
         if (QWidget *zwilling = GibFormular(QStringLiteral("BaumDlg")))
-            if (auto *e = zwilling->findChild<QLineEdit *>(s->EditEreig[sorte]->objectName()))
+            if (auto *e = GibElement<QLineEdit>(zwilling, s->EditEreig[sorte]->objectName()))
                 SetzeEditgrund(e, farbe);
     }
     Neuzeichnen();

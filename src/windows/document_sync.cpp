@@ -183,7 +183,7 @@ void LogSteuerelemente(TForm1 &f, TLesung &)
     if (QWidget *stil = GibElement<QWidget>(&g, QStringLiteral("ComboBoxSchriftStyle")))
         stil->setEnabled(log);
     for (const char *name : kLogZweiDMenuepunkte)
-        for (QAction *punkt : g.findChildren<QAction *>(QLatin1String(name)))
+        for (QAction *punkt : GibElemente<QAction>(&g, QLatin1String(name)))
             punkt->setVisible(!log);
     if (auto *objekte = GibElement<QAbstractButton>(&g, QStringLiteral("SpeedButton37"))) {
         objekte->setText(log ? QStringLiteral("2D-") + Sprachtext(281) : Sprachtext(1208));
@@ -748,7 +748,7 @@ struct TSchritt
 constexpr TLeseformat alle = TLeseformat::kvd, kvn = TLeseformat::kvn, k11 = TLeseformat::k11,
                       k12 = TLeseformat::k12, cur = TLeseformat::aktuell;
 
-// Steps 1 to 16 belong to the protected stretch: everything in them that could fail on a
+// The steps up to the plotted functions belong to the protected stretch: everything in them that could fail on a
 // damaged file (row number, shown data set and its head row) is checked while reading.
 constexpr TSchritt Synchronisation[] = {
     {Winkeleinheit, cur},         {Wahrscheinlichkeitsbaeume, k11}, {Achseneinheiten, cur},

@@ -42,15 +42,9 @@ constexpr const char *kFarbeGrafik[] = {
     "ComboBox4", "Edit3p",
 };
 
-template <typename T>
-T *Element(QWidget *fenster, const char *name)
-{
-    return GibElement<T>(fenster, name);
-}
-
 void SetzeText(QWidget *fenster, const char *name, const QString &text)
 {
-    if (auto *edit = Element<QLineEdit>(fenster, name))
+    if (auto *edit = GibElement<QLineEdit>(fenster, name))
         edit->setText(text);
 }
 
@@ -121,7 +115,7 @@ QString GibBeispielfrage()
 QWidget *GibHinweispfeil(QWidget *fenster, int k)
 {
     const QString name = QStringLiteral("Pfeil%1").arg(k);
-    if (auto *pfeil = fenster->findChild<QLabel *>(name))
+    if (auto *pfeil = GibElementFallsGebaut<QLabel>(fenster, name))
         return pfeil;
     auto *pfeil = new QLabel(fenster);
     pfeil->setObjectName(name);
@@ -218,8 +212,7 @@ bool TForm1::BeginneBeispiel(int TGraphik::*merker, int nummer, int modul, QObje
     if (Graphik && merker)
         Graphik->*merker = nummer;
     ZeichnenErlaubt = false;
-    if (TabSet1->currentIndex() != modul)
-        TabSet1->setCurrentIndex(modul);
+    BetreteModul(modul, Sender);
     if (zwischen) {
         zwischen(7);
         zwischen(8);
@@ -288,11 +281,11 @@ void ZeigeStrichstaerke(QComboBox *breite, int staerke)
 void FunktionspanelInZeilenfarbe(TAbschluss &a)
 {
     for (const char *name : kFarbeHaupt)
-        if (QWidget *w = Element<QWidget>(&a.f, name))
+        if (QWidget *w = GibElement<QWidget>(&a.f, name))
             SetzeSchriftfarbe(w, a.farbe);
     if (!a.zeile)
         return;
-    SetzeSchriftfarbe(Element<QWidget>(&a.f, "SFarbe2"), a.zeile->GibFarbe2());
+    SetzeSchriftfarbe(GibElement<QWidget>(&a.f, "SFarbe2"), a.zeile->GibFarbe2());
     for (QComboBox *breite : {a.f.ComboBox2, a.f.ComboBox9, a.f.ComboBox15})
         ZeigeStrichstaerke(breite, a.zeile->GibStaerke());
 }
@@ -325,11 +318,11 @@ void GrafikpanelInZeilenfarbe(TAbschluss &a)
     if (!a.g)
         return;
     for (const char *name : kFarbeGrafik)
-        if (QWidget *w = Element<QWidget>(a.g, name))
+        if (QWidget *w = GibElement<QWidget>(a.g, name))
             SetzeSchriftfarbe(w, a.farbe);
     if (!a.zeile)
         return;
-    SetzeSchriftfarbe(Element<QWidget>(a.g, "SFarbe2"), a.zeile->GibFarbe2());
+    SetzeSchriftfarbe(GibElement<QWidget>(a.g, "SFarbe2"), a.zeile->GibFarbe2());
     ZeigeStrichstaerke(a.g->ComboBox4, a.zeile->GibStaerke());
 }
 
@@ -405,7 +398,7 @@ void ZeichnenFreigeben(TAbschluss &a)
         a.g->GraphikResize(&a.f);
 }
 
-// Steps 2 to 14 in order; an error in one of them ends the row there.
+// The row's steps in order; an error in one of them ends the row there.
 constexpr Abschlussschritt kAbschlussschritte[] = {
     HauptfensterHinterGrafik, Zeile1Aktuell,       FunktionspanelInZeilenfarbe,
     GroessenboxenAusAusdehnung, GrafikpanelInZeilenfarbe, ZeilennummerImDatenpanel,

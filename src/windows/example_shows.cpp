@@ -23,21 +23,15 @@
 
 namespace {
 
-template <typename T>
-T *Element(QWidget *fenster, const char *name)
-{
-    return GibElement<T>(fenster, name);
-}
-
 bool IstUnten(QWidget *fenster, const char *name)
 {
-    auto *knopf = Element<QAbstractButton>(fenster, name);
+    auto *knopf = GibElement<QAbstractButton>(fenster, name);
     return knopf && knopf->isChecked();
 }
 
 int Seitenindex(QWidget *fenster, const char *name)
 {
-    QWidget *w = Element<QWidget>(fenster, name);
+    QWidget *w = GibElement<QWidget>(fenster, name);
     if (auto *tabs = qobject_cast<QTabBar *>(w))
         return std::max(tabs->currentIndex(), 0);
     if (auto *seiten = qobject_cast<QTabWidget *>(w))
@@ -293,7 +287,7 @@ void TGraphik::Speed2vorClick(QObject *Sender)
     if (Form1->AntwortJa)
         merktagf = n;
     // 5: with "sofort neu" the fractal redraw enables the arrows at its end.
-    auto *sofort = Element<QCheckBox>(this, "CheckBox3");
+    auto *sofort = GibElement<QCheckBox>(this, "CheckBox3");
     if (!sofort || !sofort->isChecked() || !Beispielshows().Fraktale.at(n)) {
         Speed2zurueck->setEnabled(true);
         Speed2vor->setEnabled(true);

@@ -722,7 +722,7 @@ void TGraphik::ZeigeLogWerkzeuge(bool logarithmisch)
     // The tool strip lays its buttons out again when this mark changes.
     const bool hier = !Form1 || !Form1->TabSet1 || Form1->TabSet1->currentIndex() == mFunktionen;
     for (const char *name : {"ParabelButton", "TangenteButton", "NormaleButton"})
-        for (QToolButton *knopf : findChildren<QToolButton *>(QLatin1String(name))) {
+        for (QToolButton *knopf : GibElemente<QToolButton>(this, QLatin1String(name))) {
             knopf->setProperty("schulmatheLogVerborgen", logarithmisch);
             knopf->setVisible(!logarithmisch && hier);
         }
@@ -730,9 +730,9 @@ void TGraphik::ZeigeLogWerkzeuge(bool logarithmisch)
                              "MenuItem16", "MenuItem17", "MenuItem18", "MenuItem1", "MenuItem2", "MenuItem3",
                              "MenuItem3a", "MenuItem4", "Flchen1", "Streckenzge1", "Winkel1", "Kreissektoren1",
                              "PunkteWinkel1"})
-        for (QAction *punkt : findChildren<QAction *>(QLatin1String(name)))
+        for (QAction *punkt : GibElemente<QAction>(this, QLatin1String(name)))
             punkt->setVisible(!logarithmisch);
-    for (QToolButton *objekte : findChildren<QToolButton *>(QStringLiteral("SpeedButton37"))) {
+    for (QToolButton *objekte : GibElemente<QToolButton>(this, QStringLiteral("SpeedButton37"))) {
         objekte->setText(logarithmisch ? QStringLiteral("2D-") + Sprachtext(281) : Sprachtext(1208));
         SetzeHinweisText(objekte, Sprachtext(1208) + QLatin1Char('|') + Sprachtext(logarithmisch ? 281 : 1209));
     }

@@ -335,7 +335,7 @@ void TGraphik::SpeedButton38Click(QObject *)
 
 void TGraphik::SpeedButton39Click(QObject *)
 {
-    auto *menue = Form1 ? Form1->findChild<QMenu *>(QStringLiteral("PopupMenu4")) : nullptr;
+    auto *menue = Form1 ? GibElement<QMenu>(Form1, QStringLiteral("PopupMenu4")) : nullptr;
     if (!menue)
         return;
     SpeedButton39->setDown(true);

@@ -1,6 +1,7 @@
 // The status bars of both windows: the graph window's prompt panel and its recall list or
 // function rows, and the main window's module panel in the module's tab colour.
 #include "windows/graph_window.h"
+#include "platform/control_lookup.h"
 #include "windows/main_window.h"
 
 #include "document/document_globals.h"
@@ -45,7 +46,7 @@ int Textbreite(const QString &text, TFontStyles stil = fsBold)
 
 bool Unten(QWidget *fenster, const char *name)
 {
-    auto *knopf = fenster ? fenster->findChild<QAbstractButton *>(QLatin1String(name)) : nullptr;
+    auto *knopf = fenster ? GibElementFallsGebaut<QAbstractButton>(fenster, QLatin1String(name)) : nullptr;
     return knopf && knopf->isChecked();
 }
 
@@ -92,14 +93,14 @@ void TGraphik::Statusanzeige()
         const QString vorlage = GibStatusvorlage(Modusnummer, plot3D, TangentenModus);
         if (!vorlage.isEmpty())
             StatusBar1->SetzeText(0, vorlage);
-        auto *raste = findChild<QSlider *>(QStringLiteral("TrackBar3"));
+        auto *raste = GibElement<QSlider>(this, QStringLiteral("TrackBar3"));
         const bool polar = GibFunktionsart(Funktionsnummer) == faPolar || linemode.startsWith(QLatin1Char('8'))
                            || linemode.startsWith(QLatin1Char('9'));
         const int breite = GibStatusbreite(Modusnummer, raste ? raste->value() : 0, plot3D, polar, gross,
                                            Textbreite(QStringLiteral("P(1234,1234,1234)"), 0));
         if (breite >= 0)
             StatusBar1->SetzeBreite(0, breite);
-        if (QWidget *edit = findChild<QWidget *>(QStringLiteral("BeschrEdit")))
+        if (QWidget *edit = GibElement<QWidget>(this, QStringLiteral("BeschrEdit")))
             edit->hide();
         statusanzeige_mode = false;
     }
@@ -138,7 +139,7 @@ void TGraphik::GraphikOnMouseOver()
     statusanzeige_mode = true;
     Statusanzeige();
     statusanzeige_mode = false;
-    if (QWidget *edit = findChild<QWidget *>(QStringLiteral("BeschrEdit")))
+    if (QWidget *edit = GibElement<QWidget>(this, QStringLiteral("BeschrEdit")))
         edit->hide();
 }
 

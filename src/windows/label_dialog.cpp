@@ -394,7 +394,7 @@ void TBeschriftungDlg::B1MouseUp(int r)
 
 void TBeschriftungDlg::SpeedButton1Click(QObject *)
 {
-    auto *werkzeug = Graphik ? Graphik->findChild<QToolButton *>(QStringLiteral("BeschriftButton")) : nullptr;
+    auto *werkzeug = Graphik ? GibElement<QToolButton>(Graphik, QStringLiteral("BeschriftButton")) : nullptr;
     if (!werkzeug) {
         SpeedButton1->setChecked(false);
         return;

@@ -86,7 +86,7 @@ TStarterbild Starterbild(TStarterart art)
 QToolButton *ErzeugeDialogstarter(TForm1 &f, QWidget *eltern, const TDialogstarter &s)
 {
     const TStarterbild bild = Starterbild(s.art);
-    if (auto *da = f.findChild<QToolButton *>(QLatin1String(s.name))) {
+    if (auto *da = GibElementFallsGebaut<QToolButton>(&f, QLatin1String(s.name))) {
         da->setParent(eltern);
         da->setGeometry(s.platz);
         da->show();
@@ -208,8 +208,7 @@ void TForm1::SpeedButton137Click(QObject *Sender)
 
 void TForm1::FraktalbildalsBitmap1Click(QObject *)
 {
-    if (TabSet1->currentIndex() != mFraktale)
-        TabSet1->setCurrentIndex(mFraktale);
+    BetreteModul(mFraktale);
     Rufe(Dienste().Graphik_Button1Click);
 }
 

@@ -34,12 +34,6 @@
 
 namespace {
 
-template <typename T>
-T *Element(QWidget *fenster, const char *name)
-{
-    return GibElement<T>(fenster, name);
-}
-
 constexpr TWerkzeugeintrag kWerkzeuge[] = {
     {"I1", 0, -1, "UrsprungButton", true},
     {"I2", 0, -1, "BeschriftButton", true},
@@ -109,7 +103,7 @@ bool Umschalten(QWidget *fenster)
 
 void Fokussiere(QWidget *fenster, const char *edit)
 {
-    if (auto *e = Element<QLineEdit>(fenster, edit); e && e->isVisible() && e->isEnabled()) {
+    if (auto *e = GibElement<QLineEdit>(fenster, edit); e && e->isVisible() && e->isEnabled()) {
         e->setFocus();
         e->end(false);
     }
@@ -259,12 +253,11 @@ void TForm1::I1Click(QObject *Sender)
     if (w->fraktaltyp >= 0)
         SetzeMenueHaken({"Frak1", kFraktalmenue[w->fraktaltyp]}, true);
     const int modul = w->modul >= 0 ? w->modul : GibMenueModul();
-    if (TabSet1->currentIndex() != modul)
-        TabSet1->setCurrentIndex(modul);
-    QObject *werkzeug = Graphik ? Graphik->findChild<QObject *>(QLatin1String(w->werkzeug))
+    BetreteModul(modul, Sender);
+    QObject *werkzeug = Graphik ? GibElement<QObject>(Graphik, QLatin1String(w->werkzeug))
                                 : nullptr;
     if (w->fraktaltyp >= 0) {
-        if (auto *typ = findChild<QTabBar *>(QStringLiteral("TabControl1"))) {
+        if (auto *typ = GibElement<QTabBar>(this, QStringLiteral("TabControl1"))) {
             typ->setCurrentIndex(w->fraktaltyp);
             Rufe(Dienste().TabControl1Change);
         }
@@ -297,7 +290,7 @@ void TForm1::SpeedButton1Click(QObject *Sender)
     lage.modul = modul;
     lage.baumseite = baumseite;
     lage.geometrieFlag = Einstellungen.ModulGeometrie;
-    lage.deutsch = IstAn(findChild<QAction *>(QStringLiteral("deutsch1")));
+    lage.deutsch = IstAn(GibElement<QAction>(this, QStringLiteral("deutsch1")));
     lage.fraktalmodus = Modusnummer >= mdMandelbrot && Modusnummer <= mdLjapunow;
     lage.stochastikSeite = PageControlStochU1 ? PageControlStochU1->currentIndex() : 0;
     lage.linemode = Graphik ? Graphik->linemode : QString();
@@ -324,7 +317,7 @@ void TForm1::SpeedButton1Click(QObject *Sender)
     }
     TFunktion *f = AktuelleFunktion;
     QWidget *tabelle = GibFormular(QStringLiteral("Form2"));
-    auto *parameterEdit = Element<QLineEdit>(tabelle, "Edit3");
+    auto *parameterEdit = GibElement<QLineEdit>(tabelle, "Edit3");
     lage.wertetabellentext = GibWertetabellentext(
         f ? f->GibGleichung() : QString(), f && f->GibGleichungOK(),
         Zustand == QLatin1String(" Funktionenschar "),
@@ -373,7 +366,7 @@ void TForm1::SpeedButton2Click(QObject *Sender)
          GibExportauftrag(modul, baumseite, Graphik ? Graphik->linemode : QString(), seite));
     // 5: the 3D view goes on rotating.
     if (modul == mRaummodul && Graphik && Graphik->Animator) {
-        auto *rotieren = Element<QAbstractButton>(Graphik, "Rot3DB2");
+        auto *rotieren = GibElement<QAbstractButton>(Graphik, "Rot3DB2");
         if (rotieren && rotieren->isChecked())
             Graphik->Animator->start();
     }
@@ -434,8 +427,8 @@ void TForm1::WertetabelleanWord1Click(QObject *)
 void TForm1::SpeedButton18Click(QObject *)
 {
     // The Julia-constant tool gives way to the cut-out tool.
-    auto *julia = Element<QAbstractButton>(Graphik, "SpeedButton26");
-    auto *ausschneiden = Element<QAbstractButton>(Graphik, "SpeedButton21");
+    auto *julia = GibElement<QAbstractButton>(Graphik, "SpeedButton26");
+    auto *ausschneiden = GibElement<QAbstractButton>(Graphik, "SpeedButton21");
     if (julia && julia->isChecked() && ausschneiden) {
         ausschneiden->setChecked(true);
         Rufe(Dienste().Graphik_SpeedButton26Click, ausschneiden);
@@ -453,7 +446,7 @@ void TForm1::Beenden1Click(QObject *)
 void TForm1::Wertetabelle1Click(QObject *)
 {
     QWidget *tabelle = GibFormular(QStringLiteral("Form2"));
-    auto *haken = findChild<QAction *>(QStringLiteral("Wertetabelle1"));
+    auto *haken = GibElement<QAction>(this, QStringLiteral("Wertetabelle1"));
     const bool an = haken ? haken->isChecked() : (tabelle && tabelle->isVisible());
     if (an) {
         SetzeMenueHaken({"Wertetabelle1"}, false);
@@ -472,7 +465,7 @@ void TForm1::Graphen1Click(QObject *Sender)
 {
     if (!Graphik)
         return;
-    auto *haken = findChild<QAction *>(QStringLiteral("Graphen1"));
+    auto *haken = GibElement<QAction>(this, QStringLiteral("Graphen1"));
     const bool an = haken ? haken->isChecked() : Graphik->isVisible();
     if (an) {
         SetzeMenueHaken({"Graphen1"}, false);
@@ -532,7 +525,7 @@ void TForm1::SpeedButton11Click(QObject *)
 {
     QWidget *dialog = GibFormular(QStringLiteral("SenkrechteDlg"));
     if (Umschalten(dialog))
-        if (auto *e = Element<QLineEdit>(dialog, "Edit1"); e && e->isVisible())
+        if (auto *e = GibElement<QLineEdit>(dialog, "Edit1"); e && e->isVisible())
             e->setFocus();
 }
 
@@ -561,7 +554,7 @@ void TForm1::SpeedButton12Click(QObject *)
     dialog->setProperty("geklickt", true);
     if (TabSet1->currentIndex() != m3DGeometrie && Graphik) {
         auto setze = [dialog](const char *name, const QString &text) {
-            if (auto *e = Element<QLineEdit>(dialog, name))
+            if (auto *e = GibElement<QLineEdit>(dialog, name))
                 e->setText(text);
         };
         setze("Edity", GibEinheitstextY(Graphik->faktory));
@@ -664,7 +657,7 @@ void TForm1::ErzeugeBefehle()
 
     // Every entry of the "Interaktiv" menu selects its tool.
     for (const TWerkzeugeintrag &w : kWerkzeuge)
-        for (QAction *a : findChildren<QAction *>(QLatin1String(w.name)))
+        for (QAction *a : GibElemente<QAction>(this, QLatin1String(w.name)))
             if (!a->menu())
                 connect(a, &QAction::triggered, this, [this, a] { I1Click(a); });
 
@@ -674,11 +667,11 @@ void TForm1::ErzeugeBefehle()
 
 void TForm1::ErzeugeFenstermenue()
 {
-    if (!MainMenu || findChild<QAction *>(QStringLiteral("Graphen1")))
+    if (!MainMenu || GibElementFallsGebaut<QAction>(this, QStringLiteral("Graphen1")))
         return;
     // The window menu is owned by the main window, so its items are found there.
     QMenu *fenster = nullptr;
-    if (QAction *a = findChild<QAction *>(QStringLiteral("Fenster1")))
+    if (QAction *a = GibElementFallsGebaut<QAction>(this, QStringLiteral("Fenster1")))
         fenster = a->menu();
     if (!fenster) {
         fenster = new QMenu(QStringLiteral("Fenster"), this);
@@ -713,7 +706,7 @@ void TForm1::ErzeugeFenstermenue()
 void TForm1::Fraktale1Click(QObject *)
 {
     QWidget *tabelle = GibFormular(QStringLiteral("Form36"));
-    auto *haken = findChild<QAction *>(QStringLiteral("Fraktale1"));
+    auto *haken = GibElement<QAction>(this, QStringLiteral("Fraktale1"));
     if (haken && haken->isChecked()) {
         SetzeMenueHaken({"Fraktale1"}, false);
         if (tabelle)

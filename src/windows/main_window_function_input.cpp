@@ -70,6 +70,10 @@ void OrdneFeldAn(TForm1 &f, bool schar)
     const QWidget *letzte = schar ? f.Evont : f.Evonx;
     f.PanelFunkX->setGeometry(f.PanelFunkX->x(), marke->y(), f.PanelFunkX->width(),
                               letzte->y() + letzte->height());
+    // The frame round the row ends a little below the panel (the family's second row reaches
+    // down to the kind tabs).
+    f.GroupBox2->resize(f.GroupBox2->width(), f.PanelFunkX->y() + f.PanelFunkX->height() + 4);
+    f.GroupBox2->setVisible(!feste && !f.ksid4->isChecked());
     f.GroupBox1->setVisible(!feste);
     if (!Graphik)
         return;

@@ -202,7 +202,11 @@ void TForm1::buttonsanpassen()
     const int art = GibFunktionsart(Funktionsnummer);
     // The kind buttons show the row's kind also after a document or a reset wrote it.
     ZeigeArtknoepfe(art);
+    // The domain row has no use for the 3D chart and the formula kind, in every module.
+    if (art == faFlaeche || art == faFesteParameter)
+        GroupBox2->hide();
     if (TabSet1->currentIndex() == mFunktionen) {
+        GroupBox2->setVisible(art != faFlaeche && art != faFesteParameter);
         const TArtfeld feld = GibArtfeld(art);
         for (QWidget *w : std::initializer_list<QWidget *>{Evonx, Ebisx})
             Zeige(w, feld.xBereich);

@@ -1,4 +1,5 @@
 #include "windows/language_switch.h"
+#include "platform/control_lookup.h"
 #include "windows/main_window.h"
 
 #include "document/document_globals.h"
@@ -29,7 +30,7 @@ namespace {
 // A checkable menu item of the main window, created once under its specified name.
 QAction *Sprachpunkt(TForm1 *form, QMenu *menue, const char *name, const char *text)
 {
-    QAction *punkt = form->findChild<QAction *>(QLatin1String(name));
+    QAction *punkt = GibElementFallsGebaut<QAction>(form, QLatin1String(name));
     if (!punkt) {
         punkt = new QAction(QString::fromUtf8(text), form);
         punkt->setObjectName(QLatin1String(name));
@@ -100,7 +101,10 @@ void WechsleSprache(TForm1 *form, int sprache)
     // modifier names of the menus' shortcuts) in the same language, as a start in it has them.
     QCoreApplication::processEvents();
     SetzeQtSprache(sprache);
+    const QStringList vorher(Sprachtexte.begin(), Sprachtexte.end());
     FuelleSprachtexte(LiesSprachliste(sprache));
+    // The examples' captions in the 3D module as a start in this language writes them.
+    Rufe(Dienste().UebersetzeRaumbeispieltitel, vorher);
     // 7: the unit of length stays as it is. Marking "1 inch" here while no unit has been
     // chosen would turn the drawing's captions and print factor to inches while the length
     // boxes keep their centimetre values and the stored unit stays unchosen, so the drawing
@@ -114,6 +118,8 @@ void WechsleSprache(TForm1 *form, int sprache)
         EinstellDlg->CheckFile();
     Rufe(Dienste().Form36_beschriftung);
     Rufe(Dienste().StringGrid1KeyUp);
+    // The lists give the tree pages' hint without touch; the touch mode keeps its own.
+    form->SetzeTouchHinweis(Einstellungen.TouchModus == 1);
     QCoreApplication::processEvents();
     // 9: the choice is stored; a failure is reported once and the switch still completes.
     if (!SchreibeEinstellungsdatei())
@@ -151,6 +157,7 @@ void TForm1::SetzeSprachhaken(int sprache)
 {
     // Only 1 is English; every other value (the hidden third language among them) shows German.
     const bool englisch = sprache == 1;
+    const TMenueHakenLauf haken;
     SetzeMenueHaken({"deutsch1", "Altdeutsch1"}, !englisch);
     SetzeMenueHaken({"english1", "Altenglish1"}, englisch);
     SetzeMenueHaken({"franzsisch1"}, false);

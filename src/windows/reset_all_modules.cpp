@@ -168,7 +168,7 @@ void Werkzeugleisten(TForm1 &f, const TReset &r)
         if (w)
             w->setVisible(einheiten);
     for (const char *name : kLogZweiDMenuepunkte)
-        for (QAction *punkt : g.findChildren<QAction *>(QLatin1String(name)))
+        for (QAction *punkt : GibElemente<QAction>(&g, QLatin1String(name)))
             punkt->setVisible(true);
     if (auto *objekte = GibElement<QAbstractButton>(&g, QStringLiteral("SpeedButton37"))) {
         objekte->setText(Sprachtext(1208));
@@ -339,8 +339,7 @@ void Grafikfensterplatz(TForm1 &f, const TReset &)
 {
     if (!Graphik || Graphik->resetGraphik)
         return;
-    const QScreen *screen = f.screen();
-    const QRect arbeit = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
+    const QRect arbeit = GibArbeitsflaeche(&f);
     const QRect haupt = f.frameGeometry();
     int breite = Graphik->weitegrafik;
     if (Graphik->gross && arbeit.width() < 1370)
