@@ -201,6 +201,7 @@ void Tsplashscreen::position()
     Shapeh->repaint();
 }
 
+// The splash timer: sizes the graph window once, fades the splash out and closes it at the end.
 void Tsplashscreen::Timer1Timer(QObject *)
 {
     ++i;
