@@ -327,6 +327,7 @@ void TGraphik::ErzeugeAchsenseiten()
     Troupbox1Change();
 }
 
+// The axis panel's tabs: shows the page of the chosen tab and fills it from the label settings.
 void TGraphik::Troupbox1Change(QObject *)
 {
     auto *leiste = GibElement<QTabBar>(Troupbox1, QStringLiteral("Troupbox1Seiten"), Qt::FindDirectChildrenOnly);
@@ -375,16 +376,19 @@ void RaumachsennameGeaendert(TGraphik &g, int achse)
 
 } // namespace
 
+// The first space axis's name edit: takes over the new name.
 void TGraphik::EdiX1Change(QObject *)
 {
     RaumachsennameGeaendert(*this, 0);
 }
 
+// The second space axis's name edit: takes over the new name.
 void TGraphik::EdiX2Change(QObject *)
 {
     RaumachsennameGeaendert(*this, 1);
 }
 
+// The third space axis's name edit: takes over the new name.
 void TGraphik::EdiX3Change(QObject *)
 {
     RaumachsennameGeaendert(*this, 2);

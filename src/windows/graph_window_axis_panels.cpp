@@ -461,6 +461,7 @@ void TGraphik::ZeigeGitterseite(int seite)
 
 // --- unit dialogs ---
 
+// Opens the dialog for the unit on the x axis beside the graph, filled with the current unit.
 void TGraphik::BitBtn1Click(QObject *)
 {
     TEinheitXDlg &dlg = GibEinheitXDlg();
@@ -471,6 +472,7 @@ void TGraphik::BitBtn1Click(QObject *)
     dlg.Edit->end(false);
 }
 
+// Opens the dialog for the unit on the y axis beside the x unit dialog, filled with the current unit.
 void TGraphik::BitBtn2Click(QObject *)
 {
     TEinheitYDlg &dlg = GibEinheitYDlg();
@@ -497,6 +499,7 @@ void GitterAnwenden(TGraphik &g, TGitterKnopf knopf)
 }
 } // namespace
 
+// The grid buttons: each draws its kind of grid (none, half, full, millimetre and the special ones).
 void TGraphik::SpeedButton1Click(QObject *) { GitterAnwenden(*this, TGitterKnopf::Keine); }
 void TGraphik::SpeedButton2Click(QObject *) { GitterAnwenden(*this, TGitterKnopf::Halb); }
 void TGraphik::SpeedButton1Click5(QObject *) { GitterAnwenden(*this, TGitterKnopf::Ganz); }
@@ -534,6 +537,7 @@ void TGraphik::ComboStrichDrawItem(QPainter &p, int i, const QRect &R)
     p.restore();
 }
 
+// The colour box: redraws the graph in colour or black and white; the print dialog follows it.
 void TGraphik::CB2Click(QObject *)
 {
     GraphikResize();
@@ -589,6 +593,7 @@ void TGraphik::GitterfarbeWaehlen(QChar farbe)
 
 // --- logarithmic axes ---
 
+// The log axis boxes: switch log x and y axes on or off, unless the current graph forbids them.
 void TGraphik::Log0Click(QObject *Sender)
 {
     if ((Sender == Log1 || Sender == Log2) && (Log1->isChecked() || Log2->isChecked()) && VerweigereLogachsen()) {
@@ -856,6 +861,7 @@ void TGraphik::Edit11Change(QObject *Sender)
     GraphikResize();
 }
 
+// The log x axis's start exponent edit: checks it, colours the edit and redraws from that power.
 void TGraphik::Edit14Change(QObject *Sender)
 {
     const std::optional<int> n = LiesStartexponent(Edit14->text());

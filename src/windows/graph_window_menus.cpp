@@ -185,6 +185,7 @@ void TGraphik::FormCloseQuery(QCloseEvent *event)
         event->accept();
 }
 
+// The module tabs: switch the main window to the chosen module and stop running animations.
 void TGraphik::TabSet1Click(QObject *)
 {
     if (!Form1)
@@ -195,6 +196,7 @@ void TGraphik::TabSet1Click(QObject *)
         Form1->TabSet1->setCurrentIndex(TabSet1->currentIndex());
 }
 
+// A release on the module tabs: remembers and shows the module as the main window's tabs do.
 void TGraphik::TabSet1MouseUp(QObject *)
 {
     if (Form1)
@@ -455,11 +457,13 @@ void TGraphik::OeffneMenueknopf(QToolButton *knopf, QMenu *menue, bool rechts)
     Setze3DMausaktion(true);
 }
 
+// Opens the file menu below the button.
 void TGraphik::SpeedButton4Click(QObject *)
 {
     OeffneMenueknopf(SpeedButton4, PopupMenu1);
 }
 
+// Opens the examples menu below the button and returns to the end of the equation.
 void TGraphik::SpeedButton14Click(QObject *)
 {
     if (Form1)
