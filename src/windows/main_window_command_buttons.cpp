@@ -201,11 +201,13 @@ void TForm1::ZweiDButtonClick(QObject *Sender)
     OeffneMenueknopf(knopf, menue, true);
 }
 
+// Picks the colour of the current function, as the colour button does.
 void TForm1::SpeedButton137Click(QObject *Sender)
 {
     BFarbeClick(Sender);
 }
 
+// Switches to the fractals and copies the fractal picture as a bitmap.
 void TForm1::FraktalbildalsBitmap1Click(QObject *)
 {
     BetreteModul(mFraktale);
@@ -219,6 +221,7 @@ void TForm1::neu3aClick(QObject *Sender)
         OeffneWebAdresse(GibHinweisText(punkt));
 }
 
+// Opens the web page the menu item carries, as the help contents item does.
 void TForm1::ExperimentierenmitGraphen2Click(QObject *Sender)
 {
     Inhalt1Click(Sender);

@@ -242,6 +242,7 @@ int GibMenueModul(int modul)
 
 // --- the interactive tools menu ---
 
+// A tool menu item: enters its module, selects its tool in the graph window and ticks the item.
 void TForm1::I1Click(QObject *Sender)
 {
     auto *eintrag = qobject_cast<QAction *>(Sender);
@@ -274,6 +275,7 @@ void TForm1::I1Click(QObject *Sender)
 
 // --- print and export ---
 
+// Prints the graph, or what the current module and its page show.
 void TForm1::SpeedButton1Click(QObject *Sender)
 {
     const int modul = TabSet1->currentIndex();
@@ -345,11 +347,13 @@ void TForm1::SpeedButton1Click(QObject *Sender)
         Graphik->fraktaldruck = false;
 }
 
+// Prints, as the print button does.
 void TForm1::Drucken1Click(QObject *)
 {
     SpeedButton1Click(this);
 }
 
+// Opens the copy and export dialog for the graph of the current module.
 void TForm1::SpeedButton2Click(QObject *Sender)
 {
     const int modul = TabSet1->currentIndex();
@@ -372,6 +376,7 @@ void TForm1::SpeedButton2Click(QObject *Sender)
     }
 }
 
+// Exports the formulas (or, with fractals, opens the poster dialog).
 void TForm1::Exportieren1Click(QObject *Sender)
 {
     if (TabSet1->currentIndex() == mFraktale) {
@@ -382,6 +387,7 @@ void TForm1::Exportieren1Click(QObject *Sender)
     SpeedButton2Click(Sender);
 }
 
+// Copies the graph as a bitmap.
 void TForm1::GraphenalsBitmap1Click(QObject *Sender)
 {
     NeutralesWerkzeug(Sender);
@@ -389,6 +395,7 @@ void TForm1::GraphenalsBitmap1Click(QObject *Sender)
     Rufe(Dienste().Graphik_Button1Click);
 }
 
+// Copies the graph as a metafile.
 void TForm1::GraphenalsMetadatei1Click(QObject *Sender)
 {
     NeutralesWerkzeug(Sender);
@@ -396,6 +403,7 @@ void TForm1::GraphenalsMetadatei1Click(QObject *Sender)
     Rufe(Dienste().Graphik_Button1Click);
 }
 
+// Shows the value table and the dialog that copies it to the clipboard.
 void TForm1::WertetabelleinZwischenablage1Click(QObject *)
 {
     Rufe(Dienste().ZeigeWertetabellenExport, 0);
@@ -405,6 +413,7 @@ void TForm1::WertetabelleinZwischenablage1Click(QObject *)
     }
 }
 
+// Shows the value table and the dialog that sends it to the spreadsheet program.
 void TForm1::WertetabelleanExcel1Click(QObject *)
 {
     Rufe(Dienste().ZeigeWertetabellenExport, 1);
@@ -414,6 +423,7 @@ void TForm1::WertetabelleanExcel1Click(QObject *)
     }
 }
 
+// Shows the value table and the dialog that sends it to the word processor.
 void TForm1::WertetabelleanWord1Click(QObject *)
 {
     Rufe(Dienste().ZeigeWertetabellenExport, 2);
@@ -438,11 +448,13 @@ void TForm1::SpeedButton18Click(QObject *)
 
 // --- main-window commands, window toggles and tool dialogs ---
 
+// Quits the program through the main window's closing.
 void TForm1::Beenden1Click(QObject *)
 {
     close();
 }
 
+// Shows or hides the value table and ticks the menu item to match.
 void TForm1::Wertetabelle1Click(QObject *)
 {
     QWidget *tabelle = GibFormular(QStringLiteral("Form2"));
@@ -461,6 +473,7 @@ void TForm1::Wertetabelle1Click(QObject *)
     }
 }
 
+// Shows or hides the graph window and ticks the menu item to match.
 void TForm1::Graphen1Click(QObject *Sender)
 {
     if (!Graphik)
@@ -477,6 +490,7 @@ void TForm1::Graphen1Click(QObject *Sender)
     }
 }
 
+// Shows or hides the value table, or the table window of the current module and page.
 void TForm1::SpeedButton4Click(QObject *)
 {
     const int modul = TabSet1->currentIndex();
@@ -515,6 +529,7 @@ void TForm1::SpeedButton4Click(QObject *)
     }
 }
 
+// Shows or hides the dialog of the areas.
 void TForm1::SpeedButton9Click(QObject *)
 {
     Umschalten(GibFormular(QStringLiteral("FlaechenDlg")));
@@ -529,6 +544,7 @@ void TForm1::SpeedButton11Click(QObject *)
             e->setFocus();
 }
 
+// Shows or hides the points dialog (the 3D one in space geometry) and focuses its edit.
 void TForm1::SpeedButton10Click(QObject *)
 {
     const char *name = TabSet1->currentIndex() == m3DGeometrie ? "Punkte3DDlg" : "PunkteDlg";
@@ -587,6 +603,7 @@ void TForm1::SpeedButton13Click(QObject *)
         Fokussiere(dialog, kZeilenedits[Funktionsnummer - 1]);
 }
 
+// Opens the graph window's file menu below the button.
 void TForm1::SpeedButton14Click(QObject *)
 {
     if (!Graphik || !SpeedButton14)
@@ -703,6 +720,7 @@ void TForm1::ErzeugeFenstermenue()
     }
 }
 
+// Shows or hides the fractals' window and ticks the menu item to match.
 void TForm1::Fraktale1Click(QObject *)
 {
     QWidget *tabelle = GibFormular(QStringLiteral("Form36"));

@@ -303,6 +303,7 @@ void TForm1::ErzeugeDateisteuerelemente()
         SpeichereDokument = [] { return Form1 && Form1->SpeedButton6Click(Form1); };
 }
 
+// Saves the document, asking for a name unless it goes straight to its file; false if not saved.
 bool TForm1::SpeedButton6Click(QObject *)
 {
     // 1: the name.
@@ -351,6 +352,7 @@ bool TForm1::SpeedButton6Click(QObject *)
     return true;
 }
 
+// Saves the document to its file, or asks for a name when it has none yet.
 void TForm1::Speichern1Click(QObject *)
 {
     // A document without a file of its own (a new one, the resume document, a template) has
@@ -359,17 +361,20 @@ void TForm1::Speichern1Click(QObject *)
     SpeedButton6Click(this);
 }
 
+// Saves the document under a name to be chosen.
 void TForm1::Speichernunter1Click(QObject *)
 {
     SpeedButton6Click(this);
 }
 
+// Asks whether to save the document and, if so, saves it.
 void TForm1::Neu2Click(QObject *)
 {
     if (FrageBestaetigung(Sprachtext(226) + QStringLiteral("?")) == ModalJa)
         SpeedButton6Click(this);
 }
 
+// Starts anew, as the reset button does.
 void TForm1::Neu1Click(QObject *)
 {
     SpeedButton3Click(this);
@@ -395,6 +400,7 @@ void TForm1::ffnen1Click(QObject *)
     SpeedButton7Click(this);
 }
 
+// Opens a document chosen in the file dialog.
 void TForm1::SpeedButton7Click(QObject *Sender)
 {
     oeffnen3dmode = true;
@@ -652,18 +658,21 @@ void TGraphik::ErzeugeDateibefehle()
     Edit14->setObjectName(QStringLiteral("Edit14"));
 }
 
+// Saves the document, as the main window's "save" item does.
 void TGraphik::Speichern2Click(QObject *)
 {
     if (Form1)
         Form1->Speichern1Click(this);
 }
 
+// Saves the document, as the main window's save button does.
 void TGraphik::Speichern1Click(QObject *)
 {
     if (Form1)
         Form1->SpeedButton6Click(this);
 }
 
+// Asks whether to save the document and, if so, saves it, as the main window does.
 void TGraphik::Neu1Click(QObject *)
 {
     if (Form1)
