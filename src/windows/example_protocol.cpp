@@ -175,6 +175,7 @@ void TForm1::timestart(const std::array<QWidget *, 6> &s, const std::array<bool,
     sizeueberspringen = true;
 }
 
+// The blink timer: lets the pointing arrows blink and hides them once the time is up.
 void TForm1::Timer1Timer(QObject *)
 {
     ++blinki;

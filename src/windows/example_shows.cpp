@@ -213,6 +213,7 @@ void TGraphik::SpeedvorClick(QObject *Sender)
         this->*merker = n;
 }
 
+// The example arrows: show the next or previous function or space example.
 void TGraphik::Speed3vorClick(QObject *Sender)
 {
     if (!Form1)
@@ -263,6 +264,7 @@ void TGraphik::Speed3vorClick(QObject *Sender)
     Rufe(Dienste().ZeigeRaumseite, GibRaumbeispielseite(merktagRot));
 }
 
+// The fractal example arrows: show the next or previous fractal example.
 void TGraphik::Speed2vorClick(QObject *Sender)
 {
     if (!Form1)

@@ -520,11 +520,13 @@ void SchalteDocking(TForm1 *form, QAction *geklickt)
 }
 } // namespace
 
+// Switches the docking of the graph window on or off and saves the setting.
 void TForm1::Grafikfenster1Click(QObject *)
 {
     SchalteDocking(this, Grafikfenster1);
 }
 
+// Switches the docking of the graph window on or off, as the other menu item does.
 void TForm1::Grafikfenster2Click(QObject *)
 {
     SchalteDocking(this, Grafikfenster2);

@@ -139,6 +139,7 @@ void TForm1::BeschrifteBereiche()
         Graphik->Label6->setText(Label5->text());
 }
 
+// The equation edit: takes over the new equation for the current function and redraws.
 void TForm1::Edit1Change(QObject *)
 {
     if (!AktuelleFunktion || !ComboBox1)
@@ -190,6 +191,7 @@ void TForm1::Edit1Change(QObject *)
     Rufe(Dienste().Form2_Wertetabelle);
 }
 
+// The second equation edit: takes over the second equation of a parameter curve.
 void TForm1::Edit1pChange(QObject *)
 {
     if (!AktuelleFunktion || !Zweitfunktion || !ComboBox1)
@@ -217,6 +219,7 @@ void TForm1::Edit1pChange(QObject *)
     Rufe(Dienste().Form2_Wertetabelle);
 }
 
+// Clears the equation left of the caret.
 void TForm1::BitBtn1Click(QObject *)
 {
     edit1gek = true;
@@ -237,6 +240,7 @@ void TForm1::BitBtn20Click(QObject *)
     LoescheLinksIn(Editfkt4);
 }
 
+// The formula edit: copies its text into the equation edit and names the parameter tabs.
 void TForm1::Editfkt4Change(QObject *)
 {
     if (Edit1->text() != Editfkt4->text())

@@ -110,6 +110,7 @@ void TForm1::ZeigeArtknoepfe(int art)
     }
 }
 
+// The kind tabs: switch the current function's kind and the controls and axes that go with it.
 void TForm1::TabControl3Change(QObject *Sender)
 {
     const int reiter = TabControl3->currentIndex();

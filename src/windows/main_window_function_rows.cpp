@@ -176,6 +176,7 @@ void TForm1::ErzeugeFunktionsfeld()
     connect(BitBtn20, &QPushButton::clicked, this, [this] { BitBtn20Click(BitBtn20); });
 }
 
+// The second function list: selects the same row as the main function list.
 void TForm1::ComboBox14Change(QObject *)
 {
     ComboBox1->setEditText(ComboBox14->currentText());
@@ -352,6 +353,7 @@ void ZeigeFormelparameter(TForm1 &f, const TFunktion &zeile)
 
 } // namespace
 
+// The function list: makes the chosen row current and fills the edits with its function.
 void TForm1::ComboBox1Change(QObject *)
 {
     if (Graphik)

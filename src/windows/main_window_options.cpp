@@ -346,6 +346,7 @@ void TForm1::SpeichereEinstellung()
     ::SpeichereEinstellung();
 }
 
+// Switches the sound on or off, sets the sound buttons to match and saves the setting.
 void TForm1::Sound1Click(QObject *)
 {
     const bool an = !Sound1->isChecked();
@@ -365,6 +366,7 @@ void TForm1::SoundButtonClick(QObject *)
     SpeichereEinstellung();
 }
 
+// Switches the enlarged display of the graph on or off, with its buttons, and saves it.
 void TForm1::Anzeige1Click(QObject *)
 {
     const bool gross = !IstUnten(Graphik, "GroesserButton");
@@ -392,6 +394,7 @@ void TForm1::SetzeTouchHinweis(bool touch)
         SetzeBeschriftung(fenster, "Label152", Sprachtext(touch ? 1868 : 1651));
 }
 
+// Switches touch operation on or off and sets the touch buttons and their tips to match.
 void TForm1::Touch1Click(QObject *)
 {
     const bool an = !Touch1->isChecked();
@@ -473,6 +476,7 @@ void TForm1::BeDiClick(QObject *)
     SpeichereEinstellung();
 }
 
+// Shows or hides the set square in the graph and saves the setting.
 void TForm1::Geodreieck1Click(QObject *)
 {
     const bool zeigen = !Geodreieck1->isChecked();
@@ -486,6 +490,7 @@ void TForm1::Geodreieck1Click(QObject *)
         Graphik->GraphikResize(this);
 }
 
+// Switches interactive mode on or off together with the graph window's box.
 void TForm1::Interaktiv1Click(QObject *)
 {
     const bool an = !Interaktiv1->isChecked();
@@ -494,6 +499,7 @@ void TForm1::Interaktiv1Click(QObject *)
         Graphik->InteraktivBox->setChecked(an);
 }
 
+// Opens the settings dialog for the own template used at start and reset.
 void TForm1::EigeneVorlagefrStartundReset1Click(QObject *)
 {
     if (!EinstellDlg)
@@ -534,21 +540,25 @@ void TForm1::SpeedButtonHilfeClick(QObject *)
     ZeigeMenueUnter(SpeedButtonHilfe, PopupMenuHilfe);
 }
 
+// Shows the list of shortcut keys.
 void TForm1::Hotkeys2Click(QObject *)
 {
     ZeigeWennVerborgen("HotkeyDlg");
 }
 
+// Shows the tips window.
 void TForm1::Kopieren1Click(QObject *)
 {
     ZeigeWennVerborgen("TippsDlg");
 }
 
+// Shows the dialog of the Alt key control.
 void TForm1::Altastensteuerung1Click(QObject *)
 {
     ZeigeWennVerborgen("TastenDlg");
 }
 
+// Shows or closes the update notice.
 void TForm1::Update1Click(QObject *)
 {
     QWidget *fenster = GibFormular(QStringLiteral("UpdateDlg"));
@@ -566,6 +576,7 @@ void TForm1::ber1Click(QObject *)
         info->exec();
 }
 
+// After a confirmation, links the document file endings to this program and reports the result.
 void TForm1::Endungen1Click(QObject *)
 {
     if (FrageBestaetigung(Sprachtext(163)) != ModalJa)
@@ -584,6 +595,7 @@ void TForm1::TotalresetClick(QObject *)
         Graphik->otalresetundbeenden1Click(this);
 }
 
+// A help menu item: opens the web page the item carries.
 void TForm1::Inhalt1Click(QObject *Sender)
 {
     if (auto *aktion = qobject_cast<QAction *>(Sender))

@@ -293,5 +293,6 @@ void TForm1::EbisxPiChange(QObject *) { Bereichsaenderung(*this, TBereich::BisXP
 void TForm1::EvontChange(QObject *) { Bereichsaenderung(*this, TBereich::VonT); }
 void TForm1::EbistChange(QObject *) { Bereichsaenderung(*this, TBereich::BisT); }
 void TForm1::EsteptChange(QObject *) { Bereichsaenderung(*this, TBereich::SchrittT); }
+// The x range edits of the slider box: pass their text on to the x range edits.
 void TForm1::Edit71Change(QObject *) { ReicheBereichstextWeiter(Edit71, Evonx); }
 void TForm1::Edit70Change(QObject *) { ReicheBereichstextWeiter(Edit70, Ebisx); }

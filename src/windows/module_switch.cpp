@@ -1124,6 +1124,7 @@ void HalteDrehungAn()
         Form1->stopptimer3();
 }
 
+// The module tabs: switches to the chosen module and sets up its controls.
 void TForm1::TabSet1Click(QObject *Sender)
 {
     if (!Graphik)
@@ -1198,6 +1199,7 @@ void TForm1::BetreteModul(int modul, QObject *Sender)
     ZeigeModul(Sender);
 }
 
+// A release on the module tabs: remembers the module, shows it and may ask to reset it.
 void TForm1::TabSet1MouseUp(QObject *Sender)
 {
     const int modul = TabSet1->currentIndex();
@@ -1236,16 +1238,19 @@ void WaehleModusEintrag(TForm1 *form, const TModusEintrag &e, QObject *Sender)
 }
 } // namespace
 
+// Switches to the functions module.
 void TForm1::Funktionen1Click(QObject *Sender)
 {
     WaehleModusEintrag(this, kModus[0], Sender);
 }
 
+// Switches to geometry I.
 void TForm1::Geometrie2Click(QObject *Sender)
 {
     WaehleModusEintrag(this, kModus[1], Sender);
 }
 
+// Switches to geometry II.
 void TForm1::Geometrie1Click(QObject *Sender)
 {
     WaehleModusEintrag(this, kModus[2], Sender);

@@ -717,6 +717,7 @@ void ZeigeHauptmenueleiste(bool an)
     FolgeMenueleiste();
 }
 
+// Shows or hides the main menu bar and saves the setting.
 void ZeigeHauptmenuleiste1Click()
 {
     QAction *punkt = GibElement<QAction>(Form1, "ZeigeHauptmenuleiste1");
@@ -728,6 +729,7 @@ void ZeigeHauptmenuleiste1Click()
     ZeigeHauptmenueleiste(an);
 }
 
+// The menu bar's own item: takes the menu bar away and saves the setting.
 void ZeigeHauptmenuleiste2Click()
 {
     // The item in the bar itself is always checked: it takes the bar away.

@@ -744,6 +744,7 @@ static_assert(std::size(Resetschritte) == 24);
 
 } // namespace
 
+// Resets the current module, going through all reset steps in turn.
 void TForm1::SpeedButton3Click(QObject *Sender)
 {
     const TReset r{TabSet1->currentIndex(), Sender};
