@@ -212,7 +212,7 @@ void TKopierDlg::B65Click()
     MB->setText(GibMegapixelText(Graphik->u2 - Graphik->u1, Graphik->v1 - Graphik->v2, Aufloesung()));
 }
 
-// Shows the transparency option only while the format that supports it is chosen.
+// Shows the transparency option only while "PNG (*.png)" is chosen.
 void TKopierDlg::R5Click()
 {
     TransparentBox->setVisible(RadioButton2->isChecked() && !RadioButton2->isHidden());

@@ -351,7 +351,7 @@ void TForm2::BerechneErgebnis()
     EditErgebnis->setText(f.GibErgebnisDefiniert() ? FloatToText(v) : QStringLiteral(" ") + Sprachtext(313));
 }
 
-// The term edit: checks the term, colours the edit and computes the result.
+// The x edit: checks the x value, colours the edit and computes the function value there.
 void TForm2::Edit2Change(QObject *)
 {
     if (KorrigiereTrennzeichen(Edit2))
@@ -376,7 +376,7 @@ void TForm2::ZeigeParameterfehler()
     setWindowTitle(titel + QStringLiteral(", ") + Sprachtext(314));
 }
 
-// The number edit: checks the number, colours the edit, computes the result and refills the table.
+// The t edit: checks the value of t, colours the edit, computes the result, refills the table.
 void TForm2::Edit3Change(QObject *)
 {
     if (KorrigiereTrennzeichen(Edit3))

@@ -87,7 +87,7 @@ void TEinstellDlg::CancelBtnClick()
     close();
 }
 
-// Shows the explanation of where and how the settings and documents are kept.
+// Explains how to set up and save own start settings as a template.
 void TEinstellDlg::BitBtn2Click()
 {
     const QString zeilenende = QStringLiteral("\n");

@@ -472,7 +472,7 @@ void TGraphik::BitBtn1Click(QObject *)
     dlg.Edit->end(false);
 }
 
-// Opens the dialog for the unit on the y axis beside the x unit dialog, filled with the current unit.
+// Opens the dialog for the unit on the y axis beside the x unit dialog, with the current unit.
 void TGraphik::BitBtn2Click(QObject *)
 {
     TEinheitYDlg &dlg = GibEinheitYDlg();
@@ -499,7 +499,7 @@ void GitterAnwenden(TGraphik &g, TGitterKnopf knopf)
 }
 } // namespace
 
-// The grid buttons: each draws its kind of grid (none, half, full, millimetre and the special ones).
+// The grid buttons: each draws its kind of grid (none, half, full, millimetre, special ones).
 void TGraphik::SpeedButton1Click(QObject *) { GitterAnwenden(*this, TGitterKnopf::Keine); }
 void TGraphik::SpeedButton2Click(QObject *) { GitterAnwenden(*this, TGitterKnopf::Halb); }
 void TGraphik::SpeedButton1Click5(QObject *) { GitterAnwenden(*this, TGitterKnopf::Ganz); }

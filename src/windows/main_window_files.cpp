@@ -367,7 +367,7 @@ void TForm1::Speichernunter1Click(QObject *)
     SpeedButton6Click(this);
 }
 
-// Asks whether to save the document and, if so, saves it.
+// Asks whether to save everything in a new file and, if so, saves it under a chosen name.
 void TForm1::Neu2Click(QObject *)
 {
     if (FrageBestaetigung(Sprachtext(226) + QStringLiteral("?")) == ModalJa)
@@ -672,7 +672,7 @@ void TGraphik::Speichern1Click(QObject *)
         Form1->SpeedButton6Click(this);
 }
 
-// Asks whether to save the document and, if so, saves it, as the main window does.
+// Asks whether to save everything in a new file and does so, as the main window does.
 void TGraphik::Neu1Click(QObject *)
 {
     if (Form1)
