@@ -595,6 +595,7 @@ void TKoerperW::beschrifte()
         Label14->setText(Sprachtext(1275));
 }
 
+// The body list: takes over the chosen body.
 void TKoerperW::ComboBox1Change(QObject *)
 {
     uebertrageKoerper();
@@ -616,6 +617,7 @@ void TKoerperW::uebertrageKoerper()
     berechneKoerperpunkte();
 }
 
+// Switching tabs lays out the controls of that body and draws it.
 void TKoerperW::TabControl1Change(QObject *)
 {
     Layout();
@@ -665,12 +667,14 @@ void TKoerperW::EditAChange()
         zeichneKoerper();
 }
 
+// Redraws the body, unless the fields are being filled.
 void TKoerperW::SpeedButton31Click()
 {
     if (!eintragen)
         zeichneKoerper();
 }
 
+// Lays the controls out again and redraws the body.
 void TKoerperW::CheckBox1Click()
 {
     Layout();
@@ -720,6 +724,7 @@ void TKoerperW::SpeedButton50Click()
     zeichneKoerper();
 }
 
+// "Lösche": clears the inputs and the body's faces.
 void TKoerperW::SpeedButton2Click(QObject *)
 {
     TKoerpereingaben e = Eingaben();
@@ -768,6 +773,7 @@ void TKoerperW::OKBtnClick()
     hide();
 }
 
+// Opens the help page of the body assistant.
 void TKoerperW::BitBtn5Click()
 {
     OeffneDialoghilfe(BitBtn5, QStringLiteral("/3d10.html"));
