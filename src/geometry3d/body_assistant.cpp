@@ -667,14 +667,14 @@ void TKoerperW::EditAChange()
         zeichneKoerper();
 }
 
-// Redraws the body, unless the fields are being filled.
+// The point switches, colours and last checkbox: redraw the body, unless fields are being filled.
 void TKoerperW::SpeedButton31Click()
 {
     if (!eintragen)
         zeichneKoerper();
 }
 
-// Lays the controls out again and redraws the body.
+// The body's other checkboxes: lay the controls out again and redraw the body.
 void TKoerperW::CheckBox1Click()
 {
     Layout();

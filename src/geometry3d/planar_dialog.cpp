@@ -489,7 +489,7 @@ void TDreieck3DDlg::Linientext(QLineEdit *edit, int j)
     Neuzeichnen();
 }
 
-// A point's place button: sets the point's second place setting and redraws.
+// The place buttons of points 1, 2, 10 and 11: switch that point's placing and redraw.
 void TDreieck3DDlg::Ort1Click(QToolButton *knopf, int punkt)
 {
     Figur().Punkt[punkt].Ort1 = knopf->isChecked() ? 1 : 0;
