@@ -225,7 +225,7 @@ void TBaumDesigner::EditWaagChange()
     ::EditWaagChange(EditWaag);
 }
 
-// Lays the path texts horizontally or not and redraws; the main page's box follows.
+// Writes the path probabilities horizontally or not and redraws; the main page's box follows.
 void TBaumDesigner::CheckBox1Click()
 {
     Baumdiagramm2.pfadwaag = CheckBox1->isChecked();
