@@ -479,6 +479,7 @@ void ErzeugeDatenpanel(TForm1 &f)
 
 // ---- grid and data sets ----
 
+// After a key in the data table: reads the pairs into the current data set.
 void StringGrid1KeyUp()
 {
     if (!Form1 || !Form1->StringGrid1 || !g_panel.Seiten)
@@ -616,6 +617,7 @@ void EdityTabChange()
     Form1->StringGrid1->SetzeZelle(0, 2, Form1->EdityTab->text());
 }
 
+// The data-set tabs: shows the chosen set's pairs and settings.
 void TabSet2Change(int s)
 {
     if (!Form1 || s < 0 || s > 3 || !g_panel.CheckBox67)
@@ -786,6 +788,7 @@ void WendeAutoHistogrammSperreAn()
             c->setEnabled(true);
 }
 
+// The point shape list: draws the set's points with the chosen shape.
 void ComboBox5Change()
 {
     const int form = std::clamp(Form1->ComboBox5->currentIndex(), 0, 5);
@@ -1109,6 +1112,7 @@ void ZeichneBitmapForm1()
 
 // ---- pages ----
 
+// The data module's page tabs: show the chosen page and its controls.
 void PageControl2Change()
 {
     TForm1 &f = *Form1;

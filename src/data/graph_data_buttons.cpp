@@ -76,6 +76,7 @@ QPoint DatendialogPlatz(int bezugUnten, const QSize &groesse, const QRect &berei
     return p;
 }
 
+// Opens the data dialog below the graph window's edits, on the given page.
 void SplineBButt1Click(int seite)
 {
     TSplineDlg &d = GibSplineDlg();

@@ -409,6 +409,7 @@ void BeschrifteFitfenster(int satz)
 
 } // namespace
 
+// Fits a curve of the given kind to the current data set and shows its equation.
 void SpeedButton41Click(TFitArt art)
 {
     if (!Form1 || !AktuelleFunktion)
@@ -516,6 +517,7 @@ void DezimalChange()
         Funktionsspeicher[Funktionsnummer].DezimalItemIndex = g_seite.Dezimal->currentIndex();
 }
 
+// The regression function: copied to the function edit; a changed text clears the results.
 void Edit14Change()
 {
     if (!Form1)
@@ -542,6 +544,7 @@ void Edit14Change()
     UebertrageInZeile(Funktionsnummer);
 }
 
+// The upper x bound of the regression curve: copied to the main window's bound.
 void Edit15Change()
 {
     if (Form1 && g_seite.Edit15)

@@ -304,12 +304,14 @@ void TForm35::Startwertaenderung(QLineEdit *edit, double TForm35::*feld)
     this->*feld = *wert;
 }
 
+// The complex formula: clears its colour and checks the two real formulas anew.
 void TForm35::Edit7Change()
 {
     FaerbeEditor(Edit7, kWeiss);
     Edit3Change();
 }
 
+// The formulas for the new x and y: coloured green when they parse, pink when not.
 void TForm35::Edit3Change()
 {
     if (FunktionXneuPruef) {
@@ -333,6 +335,7 @@ void TForm35::ButzClick(const QString &taste)
     Edit7->setCursorPosition(neu.caret);
 }
 
+// Resets the editor to the default formula z^2+a+c; the pictures keep the applied one.
 void TForm35::BitBtn1Click()
 {
     // A new parser holding the applied formula: the pictures keep drawing what was applied.
@@ -355,6 +358,7 @@ void TForm35::Edit7RightButtonClick(QLineEdit *edit)
     edit->setCursorPosition(int(edit->text().size()));
 }
 
+// The editor's tabs: offers the complex presets in the menu only on the complex tab.
 void TForm35::PageControl1Change()
 {
     const bool komplex = PageControl1->currentIndex() == 0;
@@ -364,12 +368,14 @@ void TForm35::PageControl1Change()
                 eintrag->setVisible(komplex);
 }
 
+// Stops the fractal that is being drawn.
 void TForm35::SpeedButton6Click()
 {
     if (Form1)
         Form1->stop = true;
 }
 
+// Shows the hint with the editor's help page.
 void TForm35::BitBtn5Click()
 {
     BitBtn5->setToolTip(Sprachtext(521) + QStringLiteral("/f_for.html"));

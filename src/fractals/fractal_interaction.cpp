@@ -452,6 +452,7 @@ void SetzeVorschautitel(QGroupBox &gruppe, const QString &titel)
 } // namespace
 
 
+// The mouse-mode buttons: switch what a drag in the picture does and tick the menus.
 void SpeedButton26Click(QObject *)
 {
     if (!Form1 || !Graphik)
@@ -528,6 +529,7 @@ void SpeedButton26Click(QObject *)
     Form1->boxzeichnen = false;
 }
 
+// Pressing the mouse in the picture: starts what the mouse mode does at that point.
 void Image1MouseDown(int X, int Y)
 {
     if (!Graphik || !Form1)
@@ -717,6 +719,7 @@ void ZoomAusRechteck(int px1, int py1, int px2, int py2, bool ohneDrehung, bool 
 }
 } // namespace
 
+// Zooms the fractal out by half the picture's size on every side.
 void SpeedButton23Click()
 {
     if (!Form1 || !Graphik)

@@ -497,6 +497,7 @@ void Typwechsel(bool vomReiter)
 
 } // namespace
 
+// The fractal-type tabs: switches to the chosen kind of fractal.
 void TabControl1Change() { Typwechsel(false); }
 
 void ZeigeFraktaltyp(int typ)

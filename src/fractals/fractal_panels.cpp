@@ -1097,6 +1097,7 @@ void massstabboxzeigen()
         Graphik->Label14->hide();
 }
 
+// The picture width and height lists: resize the fractal picture.
 void GraphikComboBox5Change(QObject *Sender) { Groessenaenderung(Sender, true); }
 void GraphikComboBox6Change(QObject *Sender) { Groessenaenderung(Sender, false); }
 
@@ -1116,6 +1117,7 @@ void KRadioButtonMouseUp(int tag)
     Veraltet();
 }
 
+// The graph window's fractal-type tabs: switch the type like the main window's tabs.
 void GraphikTabControl2Change()
 {
     if (!Graphik || !Graphik->isMaximized())
@@ -1134,6 +1136,7 @@ void GraphikTabControl2Change()
     Graphik->GraphikResize(Graphik);
 }
 
+// Opens the third-parameter window below its panel when the states use c.
 void SpeedButton232Click(bool ausGraphik)
 {
     QCoreApplication::processEvents();
@@ -1254,6 +1257,7 @@ void FormeleditLjapButtonClick(QObject *Sender)
     Graphik->form38gestartet = true;
 }
 
+// The formula list: picks the fractal's formula; the last entry opens the formula editor.
 void ComboBox3Change(QObject *Sender)
 {
     QComboBox *formeln = Formelliste();
@@ -1295,6 +1299,7 @@ void ComboBox3Change(QObject *Sender)
     Veraltet();
 }
 
+// The Lyapunov mapping list: picks the mapping and relabels its buttons.
 void ComboBox4Change(QObject *Sender)
 {
     auto *abb = Fraktalelement<QComboBox>("ComboBox4");

@@ -317,6 +317,7 @@ void TForm38::stopaus()
     Formeltab->setEnabled(true);
 }
 
+// Applies the formulas of the current tab when all are valid; otherwise tells the user.
 void TForm38::SpeedButton9Click()
 {
     stopein();

@@ -695,6 +695,7 @@ void TUebersicht_Dlg::ksClick(int zeile, int art)
         Form1->TabControl3Change(Form1->TabControl3);
 }
 
+// A row's edit button: opens the formula dialog for that row's function.
 void TUebersicht_Dlg::SpeedButton124Click(int zeile)
 {
     WaehleZeile(zeile);
@@ -787,6 +788,7 @@ void TUebersicht_Dlg::SGauge1MouseMove(int zeile, int x, bool links)
     }
 }
 
+// A row's reset button: sets the row's density back to 0.
 void TUebersicht_Dlg::ButtF1Click(int zeile)
 {
     if (IstAktiv() && Form1 && Form1->ksid4 && Form1->ksid4->isChecked())
@@ -820,6 +822,7 @@ void TUebersicht_Dlg::FarboptionClick(int satz)
         Graphik->GraphikResize(this);
 }
 
+// Switches angles between degrees and radians, together with the other windows' buttons.
 void TUebersicht_Dlg::Bog4Click()
 {
     if (!Form1 || !Form1->Bog) {
@@ -839,11 +842,13 @@ void TUebersicht_Dlg::Bog4Click()
         Graphik->GraphikResize(this);
 }
 
+// The transparency slider: makes the dialog more or less see-through.
 void TUebersicht_Dlg::TrackBar2Change()
 {
     SetzeTransparenz(this, TrackBar2->value());
 }
 
+// Shows the hint with the dialog's help page.
 void TUebersicht_Dlg::BitBtn5Click()
 {
     BitBtn5->setToolTip(Sprachtext(521) + QStringLiteral("/fb1.html"));

@@ -88,6 +88,7 @@ void TTraceParam::EditChange(QObject *)
     SetzeHintergrund(Edit, 0xFFFFFF);
 }
 
+// The up arrow: raises the parameter value by one step.
 void TTraceParam::SpinButton1UpClick(QObject *)
 {
     Schritt(1);

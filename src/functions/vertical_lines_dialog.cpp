@@ -155,16 +155,19 @@ void TSenkrechteDlg::WerteditGeaendert(int r, QLineEdit *edit, QString TGerade::
         Neuzeichnen();
 }
 
+// The x value of the vertical line: stores it and redraws.
 void TSenkrechteDlg::Edit1Change(int r)
 {
     WerteditGeaendert(r, xEdits[r], &TGerade::xgleichStr, true);
 }
 
+// The lower y end of the vertical line: stores it and redraws.
 void TSenkrechteDlg::Edit2Change(int r)
 {
     WerteditGeaendert(r, vonEdits[r], &TGerade::yvonStr, false);
 }
 
+// The upper y end of the vertical line: stores it and redraws.
 void TSenkrechteDlg::Edit3Change(int r)
 {
     WerteditGeaendert(r, bisEdits[r], &TGerade::ybisStr, false);

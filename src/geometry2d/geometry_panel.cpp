@@ -425,6 +425,7 @@ void ErzeugeGeometriepanel(TForm1 &f)
     }
 }
 
+// Switching geometry's variant: stores it, renames the arrow kind and may offer a reset.
 void TabControl5Change(bool gefragt)
 {
     TForm1 *f = Form1;

@@ -171,6 +171,7 @@ int TBaukastenDlg::Ampelstand() const
     return Shape4->isHidden() ? 0 : 3;
 }
 
+// "&Ablegen": places the built figure at the placing point.
 void TBaukastenDlg::BitBtn1Click()
 {
     LegeAb(QPointF(xAblage, yAblage));
@@ -188,6 +189,7 @@ void TBaukastenDlg::Edit8Change()
     xAblage = LiesWert(Edit8, true).value_or(1.0);
 }
 
+// The placing point's y: 1 where the edit holds no number.
 void TBaukastenDlg::Edit9Change()
 {
     yAblage = LiesWert(Edit9, true).value_or(1.0);

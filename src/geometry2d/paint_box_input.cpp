@@ -148,6 +148,7 @@ void PaintBoxClick_Rechts_1000(QObject *Sender, int X, int Y)
         w->Rechtsklick({Graphik, Sender, X, Y});
 }
 
+// A press on the drawing area: sets or picks points for the active tool, or moves the crosshair.
 void PaintBox1MouseDown(QObject *Sender, Qt::MouseButton Button, Qt::MouseButtons gehalten, int X, int Y)
 {
     TGraphik *gp = Graphik;
@@ -322,6 +323,7 @@ void PaintBox1MouseMove(QObject *, Qt::MouseButtons gehalten, int X, int Y)
     g.statusanzeige_mode = true;
 }
 
+// Releasing on the drawing area: without a tool updates the value table; ends a drag.
 void PaintBox1MouseUp(QObject *, Qt::MouseButton Button, int, int, bool beruehrung)
 {
     if (!Graphik)

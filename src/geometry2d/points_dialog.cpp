@@ -264,6 +264,7 @@ void TPunkteDlg::zeigePunk()
     }
 }
 
+// A row's name edit: renames that point and redraws.
 void TPunkteDlg::Edit3Change(QObject *Sender)
 {
     const int r = ZeileVon(Sender);
@@ -287,11 +288,13 @@ void TPunkteDlg::Koordinatenedit(QObject *Sender, bool x)
         Neuzeichnen();
 }
 
+// A row's x edit: takes the coordinate of that point.
 void TPunkteDlg::Edit1Change(QObject *Sender)
 {
     Koordinatenedit(Sender, true);
 }
 
+// A row's y edit: takes the coordinate of that point.
 void TPunkteDlg::Edit2Change(QObject *Sender)
 {
     Koordinatenedit(Sender, false);
@@ -347,6 +350,7 @@ void TPunkteDlg::zeig1Click(QObject *Sender)
     Neuzeichnen();
 }
 
+// Lets the user pick the colour of the row's point.
 void TPunkteDlg::SpeedButton10Click(QObject *Sender)
 {
     const int r = ZeileVon(Sender);
@@ -360,6 +364,7 @@ void TPunkteDlg::SpeedButton10Click(QObject *Sender)
     Neuzeichnen();
 }
 
+// Lets the user pick the font of the row's point name.
 void TPunkteDlg::SpeedButton101Click(QObject *Sender)
 {
     const int r = ZeileVon(Sender);
@@ -374,6 +379,7 @@ void TPunkteDlg::SpeedButton101Click(QObject *Sender)
     }
 }
 
+// Opens the point calculator for the row's point, beside the pressed button.
 void TPunkteDlg::SpeedButton124Click(QObject *Sender)
 {
     const int r = ZeileVon(Sender);
@@ -388,6 +394,7 @@ void TPunkteDlg::SpeedButton124Click(QObject *Sender)
     ZeigePunktrechner(Punktrech);
 }
 
+// Clears the row's point: empty coordinates, its default name, mark and place.
 void TPunkteDlg::SpeedButton90Click(QObject *Sender)
 {
     const int r = ZeileVon(Sender);
@@ -411,6 +418,7 @@ void TPunkteDlg::SpeedButton90Click(QObject *Sender)
     }
 }
 
+// "Reset" below the dialog: clears every point and its traces, back to the first tab.
 void TPunkteDlg::SpeedButton100Click(QObject *)
 {
     if (Graphik) {

@@ -858,16 +858,19 @@ void TVieleckDlg::SetzeAktuellenZurueck(bool werkzeugZaehler)
         SetzeWerkzeugzaehlerZurueck();
 }
 
+// "Reset" below the dialog: clears every polygon and the polygon tool's corner count.
 void TVieleckDlg::Speedbutton100Click()
 {
     SetzeAlleZurueck(true);
 }
 
+// "Reset" beside the tabs: clears the current polygon and the tool's corner count.
 void TVieleckDlg::SpeedButton20Click()
 {
     SetzeAktuellenZurueck(true);
 }
 
+// Switching tabs selects that polygon.
 void TVieleckDlg::TabControl1Change()
 {
     umschalt = true;
@@ -883,12 +886,14 @@ void TVieleckDlg::TabControl1MouseUp()
     Fokus();
 }
 
+// Shows or hides the dialog's extra group of controls, widening or narrowing it.
 void TVieleckDlg::SpeedButton126Click()
 {
     anzeige(SpeedButton126->isChecked());
     update();
 }
 
+// Opens the help page of the polygon dialog.
 void TVieleckDlg::BitBtn5Click()
 {
     OeffneDialoghilfe(BitBtn5, Hilfeseite());

@@ -105,6 +105,7 @@ std::array<QLineEdit *, Viereckmasse> TVierecksbaukastenDlg::Masse() const
     return {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7};
 }
 
+// Any input of the quadrilateral kit: shows the shape's measures, checks them and sets the light.
 void TVierecksbaukastenDlg::SpeedButton1Click(QObject *Sender)
 {
     for (QLabel *einheit : {Label7, Label8, Label9, Label10})

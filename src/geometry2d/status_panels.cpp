@@ -245,6 +245,7 @@ bool ZeigeStatusobjekt(int code, QObject *Sender)
     return false;
 }
 
+// A click on the status bar: shows the object of the panel clicked.
 void StatusBar1MouseDown(QObject *Sender, Qt::MouseButton Button, int x)
 {
     TGraphik *g = Graphik;

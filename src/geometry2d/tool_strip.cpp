@@ -498,6 +498,7 @@ void NeinButtonClick(QObject *Sender)
     AnimatorTimer();
 }
 
+// The corner-count buttons of the polygon tool: set the count, unless more corners are set already.
 void SpeedButton159Click(QObject *Sender)
 {
     TGraphik *g = Graphik;
@@ -539,6 +540,7 @@ void PruefeTouchBedienung(bool beruehrung)
     Touchklickzahl = 11;
 }
 
+// The tool checkbox: sets the tool buttons' flat look; its twin in the other window follows.
 void CheckBox2Click(QObject *Sender)
 {
     auto *box = qobject_cast<QCheckBox *>(Sender);

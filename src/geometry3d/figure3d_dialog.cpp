@@ -765,6 +765,7 @@ void TGeraden3DDlg::zeigeTab()
                                                                                                : QStringLiteral(".")));
 }
 
+// Switching tabs selects that figure.
 void TGeraden3DDlg::TabControl1Change(QObject *)
 {
     tsIndex = TabControl1->currentIndex() + 1;
@@ -839,6 +840,7 @@ void TGeraden3DDlg::AusblendenClick(QToolButton *knopf, int punkt)
     Neuzeichnen();
 }
 
+// "Zeigen": shows or hides the figure.
 void TGeraden3DDlg::SpeedButton10Click()
 {
     Figur().Mode = SpeedButton10->isChecked() ? 0 : 1;
@@ -883,12 +885,14 @@ void TGeraden3DDlg::SpeedButton15Click()
     Neuzeichnen();
 }
 
+// "HG weiß": gives the label a white background.
 void TGeraden3DDlg::CheckBox1Click()
 {
     Figur().Punkt[7].merke = !CheckBox1->isChecked();
     Neuzeichnen();
 }
 
+// "je nach Koordinatensystem automatisch zeichnen": switches that on or off.
 void TGeraden3DDlg::CheckBox2Click()
 {
     Figur().durchstossauto = CheckBox2->isChecked();
@@ -915,6 +919,7 @@ void TGeraden3DDlg::SpeedButton11Click()
     ZeigeNachWahl();
 }
 
+// Lets the user pick the font of the point names.
 void TGeraden3DDlg::SpeedButton1Click()
 {
     TPunkte3D &p = Figur().Punkt[1];
@@ -926,6 +931,7 @@ void TGeraden3DDlg::SpeedButton1Click()
     }
 }
 
+// "Punkte tauschen": swaps the two points.
 void TGeraden3DDlg::SpeedButton9Click()
 {
     TFigur3D &f = Figur();
@@ -937,6 +943,7 @@ void TGeraden3DDlg::SpeedButton9Click()
     }
 }
 
+// "Reset" beside the tabs: clears the current figure.
 void TGeraden3DDlg::SpeedButton2Click()
 {
     const int s = Slot();
@@ -950,6 +957,7 @@ void TGeraden3DDlg::SpeedButton2Click()
     Fokus();
 }
 
+// The line style list: sets the figure's line style.
 void TGeraden3DDlg::ComboBox1Change()
 {
     Linienstil(ComboBox1);
@@ -966,6 +974,7 @@ void TGeraden3DDlg::Linienstil(QComboBox *liste)
     Neuzeichnen();
 }
 
+// The kind list: sets the figure's kind and redraws.
 void TGeraden3DDlg::ComboBox2Change(QObject *)
 {
     TFigur3D &f = Figur();
@@ -978,6 +987,7 @@ void TGeraden3DDlg::ComboBox2Change(QObject *)
     Neuzeichnen();
 }
 
+// "Reset" below the dialog: clears every figure and goes back to the first tab of the group.
 void TGeraden3DDlg::SpeedButton100Click(QObject *)
 {
     int index = 0;
@@ -1097,11 +1107,13 @@ void TGeraden3DDlg::SpeedInterClick()
     Rufe(Dienste().Graphik_WaehleWerkzeug, sender);
 }
 
+// The transparency slider: sets how see-through the dialog is.
 void TGeraden3DDlg::TrackBar2Change()
 {
     SetzeTransparenz(this, TrackBar2->value());
 }
 
+// Opens the help page of the 3D figures dialog.
 void TGeraden3DDlg::BitBtn5Click()
 {
     OeffneDialoghilfe(BitBtn5, QStringLiteral("/3d3.html"));

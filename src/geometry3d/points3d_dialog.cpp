@@ -318,6 +318,7 @@ void TPunkte3DDlg::zeigepunk()
     }
 }
 
+// A row's name edit: renames that point and redraws.
 void TPunkte3DDlg::Edit3Change(QObject *Sender)
 {
     const int r = Zeile(Sender);
@@ -396,6 +397,7 @@ void TPunkte3DDlg::CheckBox1Click(QObject *Sender)
     Neuzeichnen();
 }
 
+// Lets the user pick the colour of the row's point.
 void TPunkte3DDlg::SpeedButton10Click(QObject *Sender)
 {
     const int r = Zeile(Sender);
@@ -409,6 +411,7 @@ void TPunkte3DDlg::SpeedButton10Click(QObject *Sender)
     Neuzeichnen();
 }
 
+// Lets the user pick the font of the row's point name.
 void TPunkte3DDlg::SpeedButton101Click(QObject *Sender)
 {
     const int r = Zeile(Sender);
@@ -423,6 +426,7 @@ void TPunkte3DDlg::SpeedButton101Click(QObject *Sender)
     }
 }
 
+// Clears the row's point: empty coordinates, its default name, mark, place and display.
 void TPunkte3DDlg::SpeedButton90Click(QObject *Sender)
 {
     const int r = Zeile(Sender);
@@ -445,6 +449,7 @@ void TPunkte3DDlg::SpeedButton90Click(QObject *Sender)
     }
 }
 
+// Makes the position vector of the row's point and shows it.
 void TPunkte3DDlg::SpeedButton143Click(QObject *Sender)
 {
     const int r = Zeile(Sender);

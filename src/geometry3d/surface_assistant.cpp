@@ -800,6 +800,7 @@ void TFlaechenW::LeereEingaben()
     eintragen = vorher;
 }
 
+// Clears the inputs and the surface.
 void TFlaechenW::SpeedButton2Click()
 {
     merksize = 10;
@@ -883,6 +884,7 @@ void TFlaechenW::BitBtn5Click()
                                                                : QStringLiteral("/3d8.html"));
 }
 
+// These three open the coordinate, parameter or normal form of the plane through the points.
 void TFlaechenW::SpeedButton1Click() { OeffneEbenenform(0); }
 void TFlaechenW::SpeedButton3Click() { OeffneEbenenform(1); }
 void TFlaechenW::SpeedButton4Click() { OeffneEbenenform(2); }

@@ -584,6 +584,7 @@ void TRaumeingabe::CheckFeinClick(QObject *)
     Rufe(Dienste().ZeichneRaummodul);
 }
 
+// Draws the current object with points or without, and redraws the 3D module.
 void TRaumeingabe::CheckPunkte1Click(QObject *)
 {
     KopiereLinienoptionen();
@@ -606,6 +607,7 @@ void ZeigeRaumseite(int art)
         Form1->SetzeRaummodulStatus();
 }
 
+// The 3D input tabs: show the chosen kind of object and redraw it.
 void TRaumeingabe::PageControl1Change()
 {
     const int art = RaumeingabeSeite();

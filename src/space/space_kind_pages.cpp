@@ -123,11 +123,13 @@ void SetzeRaumleistenSeite(TGraphik &g, int art)
     }
 }
 
+// Shows or hides the floating input window of the 3D module.
 void SpeedButton48Click(TGraphik &g)
 {
     ZeigeSchwebend(g, GleiRot, FarbRot);
 }
 
+// Shows or hides the floating colour window of the 3D module.
 void SpeedButton53Click(TGraphik &g)
 {
     if (FarbRot && FarbRot->isVisible()) {

@@ -294,6 +294,7 @@ bool Unten(const TGraphik &g, const char *name)
     return k && k->isChecked();
 }
 
+// The rotation buttons: start or stop turning the surface in the chosen direction.
 void Rot3DBClick(TGraphik &g)
 {
     int code = Unten(g, "Rot3DBu") ? -1 : Unten(g, "Rot3dbd") ? -3 : 1;
@@ -534,6 +535,7 @@ void farbig3DClick(TGraphik &g)
     c.SetSuppressPaint(false);
 }
 
+// Draws the surface with or without its curtain and remembers the choice.
 void Vorhang3DClick(TGraphik &g)
 {
     if (g.resetmode3D || !g.Plot3D1)

@@ -665,6 +665,7 @@ void PruefeVorgaenger(QLineEdit *e, const char *name, const std::function<bool(i
 
 } // namespace
 
+// The predecessor edit for appending: colours it by whether that node may get a child.
 void Edit17Change()
 {
     if (TBaumseite *s = Baumseite())
@@ -707,6 +708,7 @@ void Edit30Change()
     SpiegleText("Edit30", s->Edit30->text());
 }
 
+// The second fraction edit: stores it in the node, shows the fraction bar and redraws.
 void Edit31Change()
 {
     TBaumseite *s = Baumseite();
@@ -822,6 +824,7 @@ void PfadGestricheltClick()
     }
 }
 
+// Shows the designer's controls or leaves only its right-click menu; saved at once.
 void CheckBox57Click()
 {
     TBaumseite *s = Baumseite();
@@ -834,6 +837,7 @@ void CheckBox57Click()
         Form1->SpeichereEinstellung();
 }
 
+// Writes the node's text across or along its branch and redraws.
 void SpeedButton145Click()
 {
     TBaumseite *s = Baumseite();

@@ -383,6 +383,7 @@ void ErzeugeVerteilungsbeispiele(TForm1 &f, TVerteilungsseiten &s, QWidget *test
     }
 }
 
+// Shows or hides the labels of every current distribution's drawing and redraws.
 void SpeedButton199Click(QObject *Sender)
 {
     auto *knopf = qobject_cast<QToolButton *>(Sender);

@@ -344,6 +344,7 @@ TScale *ErzeugeVerteilungsskala(QWidget *parent, TSkalenart art, bool imDialog)
     return s;
 }
 
+// A click on the lower or upper bound's scale sets the left or right bound k there.
 void Scale4MouseDown(TScale *s, Qt::MouseButtons b, int x) { Grenzklick(s, b, x, true); }
 void Scale1MouseDown(TScale *s, Qt::MouseButtons b, int x) { Grenzklick(s, b, x, false); }
 

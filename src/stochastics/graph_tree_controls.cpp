@@ -221,6 +221,7 @@ void ZeigeGrafikUrnenstart(bool urne)
             w->setVisible(urne);
 }
 
+// The node size slider: resizes the tree's nodes and redraws.
 void TrackBar10Change(QObject *Sender)
 {
     if (TBaumDiagramm *b = BaumDerSeite()) {
@@ -232,6 +233,7 @@ void TrackBar10Change(QObject *Sender)
     Neuzeichnen();
 }
 
+// The vertical spacing slider: moves the tree's nodes further apart or closer vertically; redraws.
 void TrackBar11Change()
 {
     if (TBaumDiagramm *b = BaumDerSeite())
@@ -239,6 +241,7 @@ void TrackBar11Change()
     Neuzeichnen();
 }
 
+// The horizontal spacing slider: moves the tree's stages further apart or closer; redraws.
 void TrackBar12Change()
 {
     if (TBaumDiagramm *b = BaumDerSeite())
@@ -305,6 +308,7 @@ void GrafikRadiowaagerechtClick(QObject *Sender)
     Neuzeichnen();
 }
 
+// The graph window's number of draws: colours it by validity and copies it to the urn page.
 void GrafikEdit10Change()
 {
     auto *edit = GibElement<QLineEdit>(Graphik, "Edit10");
@@ -322,6 +326,7 @@ void GrafikEdit10Change()
             u->Edit13->setText(edit->text());
 }
 
+// Highlights the current path of the tree or not; the designer's box follows.
 void GrafikCheckBox7Click()
 {
     auto *aktuell = GibElement<QCheckBox>(Graphik, "CheckBox7");

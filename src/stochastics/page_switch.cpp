@@ -446,6 +446,7 @@ void FrageNachSeitenwechsel(TForm1 &f, int P, QObject *Sender)
 
 } // namespace
 
+// Switching the stochastics page: shows its controls, axes and drawing.
 void PageControlStochU1Change(QObject *Sender)
 {
     if (!Form1 || !Form1->PageControlStochU1)

@@ -460,6 +460,7 @@ void LeereTestergebnisse()
             e->clear();
 }
 
+// The significance level alpha: stores a valid alpha and recalculates the test.
 void Edit64Change(QObject *Sender)
 {
     if (!Form1)
@@ -532,6 +533,7 @@ void Edit64Change(QObject *Sender)
     }
 }
 
+// The probability p1 of the test: stores a valid p1 and recalculates the type II error.
 void Edit81Change(QObject *Sender)
 {
     if (!Form1)
@@ -610,6 +612,7 @@ void Edit81Change(QObject *Sender)
     }
 }
 
+// Switches between exact values and the approximation and recalculates the test.
 void SpeedButton200Click(QObject *)
 {
     StochNaeherung = !StochNaeherung;

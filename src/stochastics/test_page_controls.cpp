@@ -240,6 +240,7 @@ void FarbfeldMouseDown(QObject *Sender)
         Rufe(Dienste().SenkrechteDlg_zeigeSenk);
 }
 
+// The tabs of the test page: shows the panel of the chosen tab and its drawing.
 void TabSet6Click(int t)
 {
     Zeigen("Panel22", t != 0);
@@ -311,6 +312,7 @@ const TRichtung *ZeigeTestrichtung()
 
 } // namespace
 
+// The direction of the test: stores the chosen direction and recalculates the test.
 void RadioButton5Click(QObject *)
 {
     const TRichtung *richtung = ZeigeTestrichtung();

@@ -401,6 +401,7 @@ void RadiowaagerechtClick()
     Neuzeichnen();
 }
 
+// A ball's text-across button: writes its label across the branch and redraws.
 void SBEditEreig1Click(int sorte)
 {
     const int i = sorte > 10 ? sorte - 10 : sorte;
@@ -412,6 +413,7 @@ void SBEditEreig1Click(int sorte)
     Neuzeichnen();
 }
 
+// A ball's white-text button: writes its label in white and redraws.
 void SBweiss1Click(int sorte)
 {
     const int i = sorte > 10 ? sorte - 10 : sorte;
@@ -425,6 +427,7 @@ void SBweiss1Click(int sorte)
     Neuzeichnen();
 }
 
+// A group's colour button: lets the user pick the colour of its paths' labels.
 void SBFarbe1Click(int gruppe)
 {
     TUrnenseite *s = Urnenseite();
@@ -440,6 +443,7 @@ void SBFarbe1Click(int gruppe)
     Neuzeichnen();
 }
 
+// A ball's colour button: lets the user pick the ball's colour and redraws.
 void SpeedButton184Click(int sorte)
 {
     TUrnenseite *s = Urnenseite();
@@ -456,6 +460,7 @@ void SpeedButton184Click(int sorte)
     Neuzeichnen();
 }
 
+// Simulates drawing from the urn and shows the frequencies.
 void SpeedButton129Click()
 {
     TBaumDiagramm &b = Baumdiagramm;
