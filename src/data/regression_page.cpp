@@ -738,10 +738,10 @@ void ZeigeBeispielregression()
         return;
     TForm1 &f = *Form1;
     const TFunktion &a = *zeile;
-    // 9: the fit's texts in the colours stored with them.
+    // The fit's texts in the colours stored with them.
     ZeigeAnzeige(f.EditQualitaet, a.GibEditQualitaetText(), a.GibEditQualitaetFontColor());
     ZeigeAnzeige(f.EditNaeh, a.GibEditNaehText(), a.GibEditNaehFontColor());
-    // 10: the fit's data set is shown (its handler fills the grid); a number outside the four
+    // The fit's data set is shown (its handler fills the grid); a number outside the four
     // sets shows the first.
     const int satz = a.GibTabset2tabindex() >= 0 && a.GibTabset2tabindex() <= 3 ? a.GibTabset2tabindex() : 0;
     if (f.TabSet2)

@@ -285,12 +285,12 @@ void FuegeTermEin(const TTermEinsatz &e, QObject *Sender)
         return;
     }
     TZeichensperre sperre(e.einmal, false);
-    // 2, 3: the kind button as it stood before the row took its kind.
+    // The kind button as it stood before the row took its kind.
     const bool unten = IstArtknopfUnten(e.art);
     SetzeFunktionsart(Funktionsnummer, e.art);
     if (!unten)
         f.kbClick(e.art, Sender);
-    // 4, 5: the range edits as the user's input, so their handlers store the bounds.
+    // The range edits as the user's input, so their handlers store the bounds.
     auto bereich = [&] {
         const bool polar = e.art == faPolar;
         SchreibeBereichseingabe(polar ? f.EvonxPi : f.Evonx, MitTrenner(e.von));
@@ -368,7 +368,7 @@ void FuegeFormelEin(const TFormeleinsatz &e, QObject *Sender)
             const QSignalBlocker stumm(f.TabControl3);
             f.TabControl3->setCurrentIndex(GibArtReiter(faFesteParameter));
         }
-        // 4: the domain texts; the row takes the numbers in step 9.
+        // The domain texts; the row takes the numbers in step 9.
         Schreibe(f.Evonx, e.von);
         Schreibe(f.Ebisx, e.bis);
         f.Editfkt4->setText(term);

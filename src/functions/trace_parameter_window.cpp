@@ -113,7 +113,7 @@ void TTraceParam::Schritt(int richtung)
     if (!std::isfinite(neu))
         return;
     Edit->setText(FloatToText(neu));
-    // 4, 5: the trace preview and the picture follow the new value without moving the pointer.
+    // The trace preview and the picture follow the new value without moving the pointer.
     Rufe(Dienste().Graphik_AktualisiereVorschau);
     if (Graphik)
         Graphik->PaintBox1Paint(this);

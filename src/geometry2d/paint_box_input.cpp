@@ -158,7 +158,7 @@ void PaintBox1MouseDown(QObject *Sender, Qt::MouseButton Button, Qt::MouseButton
     const bool touch = Touchmodus();
     const bool speichern = IstSpeichern(Sender);
     const bool zurueck = IstZurueck(Sender);
-    // 1: in touch mode a tap only moves the crosshair.
+    // In touch mode a tap only moves the crosshair.
     if (touch && !speichern && !zurueck && Modusnummer != mdKeiner) {
         PaintBox1MouseMove(Sender, gehalten | Qt::LeftButton, X, Y);
         return;
@@ -183,10 +183,10 @@ void PaintBox1MouseDown(QObject *Sender, Qt::MouseButton Button, Qt::MouseButton
                 if (KlickAngenommen(Modusnummer, Flagge, g.mOK, p) && !(touch && !speichern))
                     AngenommenerKlick(Sender, X, Y, sekanteFertig);
             }
-            // 7: in touch mode the press picks the tree node (the designer selects it).
+            // In touch mode the press picks the tree node (the designer selects it).
             if (touch && AktuellesModul() == mStochastik && Stochastikseite() == 0)
                 ZeigeKnotenUnter(X, Y);
-            // 9: a closing click has advanced the tool itself.
+            // A closing click has advanced the tool itself.
             if (Flagge.ecken != 0 && festlegen) {
                 g.GraphikResize(Sender);
                 return;

@@ -536,7 +536,7 @@ void TGeraden3DDlg::zeige(int t)
     ZeigeEdits(s);
     ZeigeSchalter(s);
     ZeigeFigurenart(s);
-    // 24: planar figures are computed and shown by their own steps.
+    // Planar figures are computed and shown by their own steps.
     if (flaeche) {
         Schritt(24);
         return;
@@ -564,11 +564,11 @@ void TGeraden3DDlg::ZeigeEdits(int s)
     SchreibeEdit(Edit24, f.Punkt[3].Text);
     SchreibeEdit(Edit23, f.Punkt[4].Text);
     SchreibeEdit(Edit22, f.Punkt[5].Text);
-    // 6: the second point's edits still show the figure shown before.
+    // The second point's edits still show the figure shown before.
     for (int a = 0; a < 3; ++a)
         if (pEdits[a]->text().isEmpty() || qEdits[a]->text().isEmpty())
             SchreibeEdit(richtung[a], QString());
-    // 7, 8: an edit the user is typing in keeps its text. What is written into the direction
+    // An edit the user is typing in keeps its text. What is written into the direction
     // edits never changes Q (only typing there does).
     for (int a = 0; a < 3; ++a) {
         if (!qEdits[a]->hasFocus())
@@ -695,7 +695,7 @@ void TGeraden3DDlg::BerechneFigur(int s)
     TPunkte3D &P = f.Punkt[1];
     TPunkte3D &Q = f.Punkt[2];
     const bool flaeche = c == 4;
-    // 24: unreadable or empty coordinates end the computation as step 31 says.
+    // Unreadable or empty coordinates end the computation as step 31 says.
     const auto fehler = [&] {
         Schritt(31);
         for (int r = 1; r <= 3; ++r)

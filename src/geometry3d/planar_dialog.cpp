@@ -816,7 +816,7 @@ void TDreieck3DDlg::ZeigeErgebnis()
         if (!dEingabe[a]->hasFocus())
             SchreibeEdit(dEingabe[a], dTexte[a]);
     }
-    // 32: colours, names, R's edits, the second spanning vector, the equation, the status.
+    // Colours, names, R's edits, the second spanning vector, the equation, the status.
     SetzeSchriftfarbe(SpeedButton34, f.Farbe2);
     SetzeSchriftfarbe(SpeedButton35, f.Farbe3);
     {

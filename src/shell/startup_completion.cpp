@@ -565,7 +565,7 @@ void TFormOeffne::FormCreate(QObject *)
     SetzeZurueckObjekte(Dokument);
     ZeigeDatenVorgaben();
 
-    // 4: defaults before the settings are read.
+    // Defaults before the settings are read.
     StartAbgeschlossen = false;
     Dokumentmodul = 0;
     Datei.unbenannt = true;
@@ -588,7 +588,7 @@ void TFormOeffne::FormCreate(QObject *)
         Funktionsspeicher[zeile].bbis = 1;
     }
 
-    // 5: the settings file. A missing file leaves the defaults; an unreadable one
+    // The settings file. A missing file leaves the defaults; an unreadable one
     // has been reported by the reader and is treated the same way.
     const bool gelesen = LadeEinstellungen() == EinstellungsDateiZustand::Gelesen;
     int tab = mFunktionen;
@@ -606,7 +606,7 @@ void TFormOeffne::FormCreate(QObject *)
         SetzeAssistentenslotsZurueck();
         OeffneStartdokument(tab);
     } else {
-        // 19: the enlarged presentation by the screen, the default line, German labels.
+        // The enlarged presentation by the screen, the default line, German labels.
         const QRect flaeche = GibArbeitsflaeche();
         Einstellungen.GrafikGross = GrafikGrossOhneDatei(flaeche.width(), flaeche.height(),
                                                          GibBildschirmDPI(), Form1->height());

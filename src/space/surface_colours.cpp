@@ -536,7 +536,7 @@ void uebertrageFunktion(const TFunktion &funk)
             c->ColorCodingMode = zwei ? ccmTwoColors : ccmThreeColors;
         }
     }
-    // 12: the flags are down again.
+    // The flags are down again.
     if (Form1)
         if (auto *gruppe = GibElementFallsGebaut<QGroupBox>(Form1, QString::fromLatin1(kGruppe)))
             gruppe->setTitle(FarbenGraphTitel(Funktionsnummer));

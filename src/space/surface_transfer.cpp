@@ -134,7 +134,7 @@ void uebertragePlot3dSpeicher(TGraphik &g)
     c.MinTicksX = p.MinTickX;
     c.MinTicksY = p.MinTickY;
     c.MinTicksZ = p.MinTickZ;
-    // 11: the mesh follows the preset code alone.
+    // The mesh follows the preset code alone.
     for (const TGittervorgabe &v : Gittervorgaben)
         if (v.code == p.meshkind) {
             Setze(GibElement<QToolButton>(&g, v.knopf), true);
@@ -167,7 +167,7 @@ void uebertragePlot3dSpeicher(TGraphik &g)
     for (const auto &[name, text] : texte)
         if (auto *edit = GibElement<QLineEdit>(&g, name))
             edit->setText(text);
-    // 16: the chart turns only with "Rotieren" down; in "Funktionen" a chart that may not
+    // The chart turns only with "Rotieren" down; in "Funktionen" a chart that may not
     // turn stops (the timer is not left running from an earlier load).
     const bool funktionen = Form1 && Form1->TabSet1 && Form1->TabSet1->currentIndex() == mFunktionen;
     if (g.Animator && funktionen) {

@@ -212,7 +212,7 @@ void ZeigeFreigaben(TBaumseite &s, bool zwilling)
         }
     }
 
-    // 6: the design controls.
+    // The design controls.
     const bool knotenDesign = neu || einfuegen || v == 0;
     const bool pfadDesign = knotenDesign && v != 0;
     for (QWidget *w : {static_cast<QWidget *>(s.SpeedButton145), static_cast<QWidget *>(s.SpeedButton146),
@@ -225,7 +225,7 @@ void ZeigeFreigaben(TBaumseite &s, bool zwilling)
         Freigabe(w, pfadDesign);
     Bruchstrich(s.Shape10, pfadDesign);
 
-    // 7: the parent edits are checked again; a disabled one is grey.
+    // The parent edits are checked again; a disabled one is grey.
     for (QLineEdit *e : {s.Edit17, s.Edit18})
         if (e && !e->isEnabled())
             SetzeHintergrund(e, kGesperrt);
@@ -570,14 +570,14 @@ void AktualisiereBaum2()
     // The paths first, so that the straight path is judged against the tree shown.
     BerechneBaum2(b);
 
-    // 1: the graph window's tree controls.
+    // The graph window's tree controls.
     if (Graphik) {
         SetzeHaken(GibElementFallsGebaut<QCheckBox>(Graphik, QStringLiteral("CheckBox7")), b.aktuellerPfad);
         // The tree controls follow once the graph window has built them.
         if (BaumAktiv() && GibElementFallsGebaut<QSlider>(Graphik, QStringLiteral("TrackBar11")))
             SpiegleBaumregler(b);
     }
-    // 2: the current node.
+    // The current node.
     if (b.Stufeindex == 0) {
         b.Knotenindex = 1;
         b.KnotenjeStufe[0] = 1;
@@ -589,13 +589,13 @@ void AktualisiereBaum2()
 
     TBaumseite *haupt = Baumseite();
     TBaumseite zwilling = Zwillingsseite();
-    // 3: pasting a design.
+    // Pasting a design.
     Freigabe(haupt ? haupt->SpeedButton174 : nullptr, KnotenDesignKopiert);
     Freigabe(zwilling.SpeedButton174, KnotenDesignKopiert);
     GrafikMenue("menuuebertr", KnotenDesignKopiert);
     GrafikMenue("menuuebertr2", KnotenDesignKopiert);
 
-    // 4: the straight path and the until-type option.
+    // The straight path and the until-type option.
     const QString waag =
         b.pfadwaagerecht < 0 || b.pfadwaagerecht > b.Pfadegesamt ? QStringLiteral("0") : QString::number(b.pfadwaagerecht);
     for (TBaumseite *s : {haupt, &zwilling})
@@ -618,7 +618,7 @@ void AktualisiereBaum2()
             s->ComboBox19->setCurrentIndex(b.DickePfad - 1);
         }
 
-    // 10: the current node's design.
+    // The current node's design.
     ZeigeKnotendesign();
     if (QWidget *z = Zwilling())
         z->setWindowTitle(Sprachtext(1627) + QStringLiteral(" - ") + Knotentitel());
@@ -886,9 +886,9 @@ void ComboAuswahlChange(int index, QObject *Sender)
         return;
     if (Graphik)
         Graphik->resizeoff = true;
-    // 4: the page "Baum" in both windows.
+    // The page "Baum" in both windows.
     WaehleStochastikseite(sBaum, nullptr);
-    // 5: the graph window's settings.
+    // The graph window's settings.
     if (TGraphik *g = Graphik) {
         if (auto *e = GibElement<QLineEdit>(g, QStringLiteral("Edit1")))
             e->setText(QStringLiteral("x"));
@@ -899,7 +899,7 @@ void ComboAuswahlChange(int index, QObject *Sender)
                 c->setChecked(true);
         g->linemode = QStringLiteral("1b");
     }
-    // 6: the tree; the fourth template needs a taller drawing.
+    // The tree; the fourth template needs a taller drawing.
     if (index == 3 && Graphik) {
         Graphik->v1 = 12;
         Graphik->v2 = -5;

@@ -139,7 +139,7 @@ void TForm1::timestart(const std::array<QWidget *, 6> &s, const std::array<bool,
     std::array<bool *, 6> blink = {&blink1, &blink2, &blink3, &blink4, &blink5, &blink6};
     for (bool *f : blink)
         *f = false;
-    // 2, 3: each arrow lies on the parent of its button, beside the button.
+    // Each arrow lies on the parent of its button, beside the button.
     const bool funktionen = TabSet1->currentIndex() == mFunktionen;
     for (int k = 1; k <= 6; ++k) {
         if (!b[k - 1] || !s[k - 1])
@@ -236,14 +236,14 @@ struct TAbschluss
 
 using Abschlussschritt = void (*)(TAbschluss &);
 
-// 2: a maximised graph window keeps the main window hidden.
+// A maximised graph window keeps the main window hidden.
 void HauptfensterHinterGrafik(TAbschluss &a)
 {
     if (a.g && a.g->isMaximized())
         a.f.hide();
 }
 
-// 3: row 1 becomes the current row; a plain function shows its kind in both windows' kind
+// Row 1 becomes the current row; a plain function shows its kind in both windows' kind
 // tabs without running the kind choice. The surface and formula buttons stay as they are: an
 // example that leaves one of them down over a plain function runs the kind choice itself.
 void Zeile1Aktuell(TAbschluss &a)
@@ -278,7 +278,7 @@ void ZeigeStrichstaerke(QComboBox *breite, int staerke)
     breite->update();
 }
 
-// 4: the main window's function panel in row 1's colour.
+// The main window's function panel in row 1's colour.
 void FunktionspanelInZeilenfarbe(TAbschluss &a)
 {
     for (const char *name : kFarbeHaupt)
@@ -291,7 +291,7 @@ void FunktionspanelInZeilenfarbe(TAbschluss &a)
         ZeigeStrichstaerke(breite, a.zeile->GibStaerke());
 }
 
-// 5: the graph window's size boxes from the extents, and their twins.
+// The graph window's size boxes from the extents, and their twins.
 void GroessenboxenAusAusdehnung(TAbschluss &a)
 {
     TGraphik *g = a.g;
@@ -313,7 +313,7 @@ void GroessenboxenAusAusdehnung(TAbschluss &a)
     g->ComboBox7->setCurrentIndex(g->ComboBox2a->currentIndex());
 }
 
-// 6: the graph window's function panel in row 1's colour.
+// The graph window's function panel in row 1's colour.
 void GrafikpanelInZeilenfarbe(TAbschluss &a)
 {
     if (!a.g)
@@ -327,7 +327,7 @@ void GrafikpanelInZeilenfarbe(TAbschluss &a)
     ZeigeStrichstaerke(a.g->ComboBox4, a.zeile->GibStaerke());
 }
 
-// 7: the data panel's row selector shows the row number.
+// The data panel's row selector shows the row number.
 void ZeilennummerImDatenpanel(TAbschluss &a)
 {
     if (a.zeile && a.f.ComboBox8 && a.f.ComboBox1) {
@@ -336,21 +336,21 @@ void ZeilennummerImDatenpanel(TAbschluss &a)
     }
 }
 
-// 8: row 1's equation into the function input, which runs its handler.
+// Row 1's equation into the function input, which runs its handler.
 void GleichungInEingabe(TAbschluss &a)
 {
     if (a.zeile && a.f.Edit1)
         a.f.Edit1->setText(a.zeile->GibGleichung());
 }
 
-// 9, 10: the regression, spline and logistic displays and the data set of row 1 (with the
+// The regression, spline and logistic displays and the data set of row 1 (with the
 // data dialog's twins) belong to the data module.
 void Regressionsanzeigen(TAbschluss &)
 {
     Rufe(Dienste().beispieleDatenanzeigen);
 }
 
-// 11: the x and t ranges of row 1 in the range edits of both windows, read back by their
+// The x and t ranges of row 1 in the range edits of both windows, read back by their
 // handlers in example mode.
 void Bereichsfelder(TAbschluss &a)
 {
@@ -377,7 +377,7 @@ void Bereichsfelder(TAbschluss &a)
     a.f.beispielmode = false;
 }
 
-// 12: the status bar, the width combo and the carets after the equations.
+// The status bar, the width combo and the carets after the equations.
 void StatusUndEingabemarken(TAbschluss &a)
 {
     HauptfensterHinterGrafik(a);
@@ -391,7 +391,7 @@ void StatusUndEingabemarken(TAbschluss &a)
         a.g->Edit3->end(false);
 }
 
-// 13, 14: drawing allowed again, and the graph window applies and redraws.
+// Drawing allowed again, and the graph window applies and redraws.
 void ZeichnenFreigeben(TAbschluss &a)
 {
     ZeichnenErlaubt = true;
@@ -422,7 +422,7 @@ bool SynchronisiereMitZeile1(TForm1 &f)
     }
 }
 
-// 15: runs however the steps before it ended.
+// Runs however the steps before it ended.
 void GibOberflaecheFrei(TForm1 &f)
 {
     QApplication::restoreOverrideCursor();
@@ -431,7 +431,7 @@ void GibOberflaecheFrei(TForm1 &f)
     f.beispielmode = false;
 }
 
-// 16: the formula kind shows its current-value edit with the caret after the formula; a
+// The formula kind shows its current-value edit with the caret after the formula; a
 // hidden or disabled edit takes no focus.
 void FokussiereFormelwert(TForm1 &f)
 {
@@ -443,7 +443,7 @@ void FokussiereFormelwert(TForm1 &f)
     }
 }
 
-// 17: the extents are kept for the module (3D or plane), the module is recorded, and the
+// The extents are kept for the module (3D or plane), the module is recorded, and the
 // status bar follows once pending work has run.
 void MerkeModulausdehnung(TForm1 &f)
 {
@@ -469,7 +469,7 @@ void MerkeModulausdehnung(TForm1 &f)
 
 void TForm1::beispiele()
 {
-    // 1: the hourglass until step 15.
+    // The hourglass until step 15.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool vollstaendig = SynchronisiereMitZeile1(*this);
     GibOberflaecheFrei(*this);

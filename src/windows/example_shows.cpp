@@ -260,7 +260,7 @@ void TGraphik::Speed3vorClick(QObject *Sender)
     SetzeAnimatorNachRotation(*this);
     Rot3D1->show();
     Rufe(Dienste().FarbRot_uebertrageForm1);
-    // 8: the caption box and the floating slider and colour windows follow the preset's page.
+    // The caption box and the floating slider and colour windows follow the preset's page.
     Rufe(Dienste().ZeigeRaumseite, GibRaumbeispielseite(merktagRot));
 }
 
@@ -288,7 +288,7 @@ void TGraphik::Speed2vorClick(QObject *Sender)
     // As in the other shows, a declined example leaves the number where it was.
     if (Form1->AntwortJa)
         merktagf = n;
-    // 5: with "sofort neu" the fractal redraw enables the arrows at its end.
+    // With "sofort neu" the fractal redraw enables the arrows at its end.
     auto *sofort = GibElement<QCheckBox>(this, "CheckBox3");
     if (!sofort || !sofort->isChecked() || !Beispielshows().Fraktale.at(n)) {
         Speed2zurueck->setEnabled(true);

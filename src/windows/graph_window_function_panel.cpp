@@ -170,7 +170,7 @@ void TGraphik::TabControl3GraChange(QObject *Sender)
     if (!Form1 || !leiste || leiste->currentIndex() < 0)
         return;
     const int reiter = leiste->currentIndex();
-    // 6: the graph window's "Parameter" tab always takes the plain parameter range; the main
+    // The graph window's "Parameter" tab always takes the plain parameter range; the main
     // window's kind tabs switch the log axes, the animation and the kind.
     if (reiter == 2)
         SetzeFunktionsart(Funktionsnummer, faParameter);
@@ -180,7 +180,7 @@ void TGraphik::TabControl3GraChange(QObject *Sender)
     }
     Form1->TabControl3Change(Sender);
     ZeigeFormelknoepfe(reiter == 4);
-    // 9: the formula dialogs stay only with the formula kind in the maximised window.
+    // The formula dialogs stay only with the formula kind in the maximised window.
     if (!(Form1->TabSet1->currentIndex() == mFunktionen && reiter == 4 && isMaximized())) {
         if (QWidget *formel = GibFormular(QStringLiteral("Formel_Dlg")))
             formel->hide();

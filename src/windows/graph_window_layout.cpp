@@ -45,7 +45,7 @@ void SetzeGroesse(TBitmap *bild, const QSize &groesse)
 
 void TGraphik::PasseZeichenflaecheAn()
 {
-    // 1, 2: nothing while hidden; extents the layout cannot use fall back to the defaults.
+    // Nothing while hidden; extents the layout cannot use fall back to the defaults.
     if (!isVisible())
         return;
     KorrigiereAusdehnung(Form1 && Form1->vergroessert);
@@ -83,7 +83,7 @@ void TGraphik::PasseZeichenflaecheAn()
     PaintBox1->setGeometry(flaeche);
     const int L = flaeche.left(), T = flaeche.top(), W = flaeche.width(), H = flaeche.height();
 
-    // 7: companions of the box.
+    // Companions of the box.
     SetzeGroesse(Bildschirmbitmap, flaeche.size());
     SetzeGroesse(Zeichenbitmap, flaeche.size());
     ShapeImage1->setGeometry(flaeche);
@@ -153,7 +153,7 @@ void TGraphik::PasseZeichenflaecheAn()
     Pfeilo->setGeometry(b.pfeilo);
     Pfeilu->setGeometry(b.pfeilu);
 
-    // 19: the 125 % interface only on wide screens.
+    // The 125 % interface only on wide screens.
     const int arbeitsbreite = GibArbeitsflaeche(this).width();
     const bool moeglich = IstVergroesserungMoeglich(arbeitsbreite, dpi);
     GroesserButton->setEnabled(moeglich);

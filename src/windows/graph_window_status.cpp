@@ -78,9 +78,9 @@ void TGraphik::Statusanzeige()
     anzeigetab1 = Sprachtext(1281);
     anzeigetab4 = QStringLiteral("3D");
     const bool plot3D = Form1->ksid4 && Form1->ksid4->isChecked();
-    // 1: not in the 3D modules, nor in "Stochastik" without a page.
+    // Not in the 3D modules, nor in "Stochastik" without a page.
     if (modul != mRaummodul && modul != m3DGeometrie && !(modul == mStochastik && seite < 0)) {
-        // 2: the preview timer runs only for the kit tools, or for a rotating surface plot.
+        // The preview timer runs only for the kit tools, or for a rotating surface plot.
         if (Animator && Modusnummer != mdDreiecksbaukasten && Modusnummer != mdViereckbaukasten) {
             Animator->stop();
             if (modul == mFunktionen && GibFunktionsart(Funktionsnummer) == faFlaeche
@@ -104,7 +104,7 @@ void TGraphik::Statusanzeige()
             edit->hide();
         statusanzeige_mode = false;
     }
-    // 7: the module texts.
+    // The module texts.
     auto leereListe = [this] {
         for (int i = 1; i < kPanelAnzahl; ++i) {
             StatusBar1->SetzeText(i, QString());
@@ -209,7 +209,7 @@ void TGraphik::StatusBar1Vorbereiten()
             StatusBar1->SetzeBreite(i, 0);
         }
     }
-    // 4: the parameter label under the function edit.
+    // The parameter label under the function edit.
     if (LabelDG) {
         const bool funktionen = Form1->TabSet1->currentIndex() == mFunktionen;
         const bool zeigen = funktionen && (GibFunktionsart(Funktionsnummer) == faFesteParameter
@@ -231,7 +231,7 @@ void TGraphik::StatusBar1Vorbereiten()
 void TGraphik::StatusBar1DrawPanel(TCanvas &Canvas, int Panel, const TRect &Rect)
 {
     const TColor flaeche = Knopfflaeche(StatusBar1);
-    // 1: the background, reaching over the panel's bevel.
+    // The background, reaching over the panel's bevel.
     Canvas.Brush.Style = bsSolid;
     Canvas.Brush.Color = flaeche;
     Canvas.Pen.Style = psSolid;

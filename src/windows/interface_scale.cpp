@@ -411,14 +411,14 @@ void Vergroessere(bool gross, const QRect &arbeitsflaeche, int dpi)
             punkt->setChecked(gross);
     if (g.GroesserButton2)
         g.GroesserButton2->setText(gross ? QStringLiteral("125%") : QStringLiteral("100%"));
-    // 2: the docked width; going back gives the width from before exactly.
+    // The docked width; going back gives the width from before exactly.
     if (gross) {
         g.setProperty("weitegrafikVor125", g.weitegrafik);
         g.weitegrafik = Hoch(g.weitegrafik);
     } else {
         g.weitegrafik = Zurueck(g.weitegrafik, g.property("weitegrafikVor125"));
     }
-    // 3: the main window, scaled and placed in the work area.
+    // The main window, scaled and placed in the work area.
     const bool resizeoff = g.resizeoff;
     g.resizeoff = true;
     f.vergroesserbar = true;
@@ -426,7 +426,7 @@ void Vergroessere(bool gross, const QRect &arbeitsflaeche, int dpi)
     if (KannFensterPlatzieren())
         f.move(BerechneSkalierungsplatz(arbeitsflaeche, gross, f.frameGeometry().height()));
     f.vergroesserbar = false;
-    // 4: the graph window.
+    // The graph window.
     const bool maximiert = IstMaximiert();
     SkaliereFenster(&g, gross, false);
     if (!maximiert) {
@@ -441,16 +441,16 @@ void Vergroessere(bool gross, const QRect &arbeitsflaeche, int dpi)
         g.verkleinern1 = true;
     }
     g.resizeoff = resizeoff;
-    // 9: every other window of the program takes the scale too.
+    // Every other window of the program takes the scale too.
     for (QWidget *fenster : QApplication::topLevelWidgets())
         if (IstNebenfenster(fenster))
             SkaliereFenster(fenster, gross, true);
-    // 7: the fractal previews take the proportion of the axes again in their scaled boxes.
+    // The fractal previews take the proportion of the axes again in their scaled boxes.
     Rufe(Dienste().PasseVorschaugroessenAn);
     if (!maximiert)
         f.AlignForm();
     g.GraphikResize(&g);
-    // 11: the formula help, the symbol keypad and the fractals' third-parameter window take the
+    // The formula help, the symbol keypad and the fractals' third-parameter window take the
     // new scale; a shown one opens again at the control it belongs to.
     struct
     {
@@ -490,7 +490,7 @@ void Vergroessere(bool gross, const QRect &arbeitsflaeche, int dpi)
         SetzeTransparenz(dlg, WirksameDeckkraft(Einstellungen));
         dlg->show();
     }
-    // 12: every shown window that grew past the work area is pulled back into it.
+    // Every shown window that grew past the work area is pulled back into it.
     for (QWidget *fenster : QApplication::topLevelWidgets())
         if (fenster->isVisible() && IstProgrammfenster(fenster))
             PlatziereImArbeitsbereich(fenster, arbeitsflaeche);

@@ -487,7 +487,7 @@ void TForm1::ErzeugeFunktionen()
     FunktionYneu->SetzeGleichung(QStringLiteral("yneu(x,y,cx,cy) = 2*x*y+cy"));
     FunktionXneuPruef->SetzeGleichung(QStringLiteral("xneu(x,y,cx,cy) = x*x-y*y+cx"));
     FunktionYneuPruef->SetzeGleichung(QStringLiteral("yneu(x,y,cx,cy) = 2*x*y+cy"));
-    // 19: the thirteen rows; row 13 is the constant zero.
+    // The thirteen rows; row 13 is the constant zero.
     for (int zeile = 1; zeile <= 13; ++zeile)
         Funktionszeilen[zeile] = new TFunktion;
     Funktionszeilen[13]->SetzeGleichung(QStringLiteral("f(x) = 0"));

@@ -281,7 +281,7 @@ void TForm1::SpeedButton1Click(QObject *Sender)
     const int modul = TabSet1->currentIndex();
     const bool baumseite = modul == mStochastik && PageControlStochU1
                            && PageControlStochU1->currentIndex() <= 1;
-    // 2: the 3D views print at once.
+    // The 3D views print at once.
     if ((modul == mFunktionen && ksid4 && ksid4->isChecked()) || modul == mRaummodul) {
         Rufe(Dienste().Graphik_BDruckClick);
         if (Graphik)
@@ -310,7 +310,7 @@ void TForm1::SpeedButton1Click(QObject *Sender)
     if (Graphik)
         Graphik->fraktaldruck = false;
     NeutralesWerkzeug(Sender);
-    // 5: hatched circles only go to the clipboard as a bitmap.
+    // Hatched circles only go to the clipboard as a bitmap.
     if (HatSchraffiertenKreis()) {
         ZeigeInfo(Sprachtext(757), Sprachtext(158) + QLatin1Char(' ') + Sprachtext(159));
         Rufe(Dienste().KopierDlg_Zeige, GibExportauftrag(modul, baumseite, lage.linemode, -1));
@@ -325,7 +325,7 @@ void TForm1::SpeedButton1Click(QObject *Sender)
         Zustand == QLatin1String(" Funktionenschar "),
         parameterEdit && parameterEdit->property("Tag").toInt() == 1,
         f ? f->GibParameter() : QString(), parameterEdit ? parameterEdit->text() : QString());
-    // 7: the table windows that print with the graph.
+    // The table windows that print with the graph.
     auto zeigeWertetabelle = [tabelle] {
         if (tabelle) {
             tabelle->show();
@@ -368,7 +368,7 @@ void TForm1::SpeedButton2Click(QObject *Sender)
     Formeltabseite = -1;
     Rufe(Dienste().KopierDlg_Zeige,
          GibExportauftrag(modul, baumseite, Graphik ? Graphik->linemode : QString(), seite));
-    // 5: the 3D view goes on rotating.
+    // The 3D view goes on rotating.
     if (modul == mRaummodul && Graphik && Graphik->Animator) {
         auto *rotieren = GibElement<QAbstractButton>(Graphik, "Rot3DB2");
         if (rotieren && rotieren->isChecked())

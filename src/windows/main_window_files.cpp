@@ -306,7 +306,7 @@ void TForm1::ErzeugeDateisteuerelemente()
 // Saves the document, asking for a name unless it goes straight to its file; false if not saved.
 bool TForm1::SpeedButton6Click(QObject *)
 {
-    // 1: the name.
+    // The name.
     QString name;
     if (Datei.direkt) {
         name = Datei.filename;
@@ -317,7 +317,7 @@ bool TForm1::SpeedButton6Click(QObject *)
         LetzterDialogname() = name;
     }
 
-    // 2: hourglass until the end, however the routine ends. A save that does not complete
+    // Hourglass until the end, however the routine ends. A save that does not complete
     // also drops "write without dialog", so that "Speichern unter..." asks again.
     const bool direkt = Datei.direkt;
     Datei.direkt = false;
@@ -327,7 +327,7 @@ bool TForm1::SpeedButton6Click(QObject *)
         ~Sanduhr() { QApplication::restoreOverrideCursor(); }
     } sanduhr;
 
-    // 3, 4: the current extension; only "Ja" replaces an existing file. "Speichern" writes
+    // The current extension; only "Ja" replaces an existing file. "Speichern" writes
     // over its own file without asking, but asks before a document of an older format
     // replaces a file under its new name.
     const QString ziel = NormalisiereDokumentname(name);
@@ -344,7 +344,7 @@ bool TForm1::SpeedButton6Click(QObject *)
         return false;
     }
 
-    // 8: the current document.
+    // The current document.
     Datei.unbenannt = false;
     SetzeDateipfad(Datei, ziel);
     if (Graphik)
@@ -479,11 +479,11 @@ void TForm1::oeffne(const QString &filename)
             // the windows already (it leaves the document without a name of its own).
             if (!LesefehlerGemeldet)
                 f.ZeigeModul(&f);
-            // 3: the stored 3D settings into the surface chart and the 3D viewer, after the
+            // The stored 3D settings into the surface chart and the 3D viewer, after the
             // module entry (which halts a turning view): a document saved turning turns again.
             Rufe(Dienste().uebertragePlot3dSpeicher);
             Rufe(Dienste().uebertragePlot3dSpeicher2);
-            // 4: the surface of a row of kind 4 on tab 0 (the animator follows with the 3D
+            // The surface of a row of kind 4 on tab 0 (the animator follows with the 3D
             // function module).
             if (tab == mFunktionen && Funktionsspeicher[Funktionsnummer].id == faFlaeche) {
                 Rufe(Dienste().Graphik_erzeugeGitter);

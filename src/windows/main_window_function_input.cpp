@@ -168,7 +168,7 @@ void TForm1::Edit1Change(QObject *)
     if (!f.GibGleichungOK()) {
         BeschrifteWertetabelle(Sprachtext(132));
     } else if (art != faFesteParameter) {
-        // 8: the value table's caption.
+        // The value table's caption.
         const bool kurve = art == faParameterPi || art == faParameter;
         if (kurve && Zweitfunktion)
             Zweitfunktion->SetzeGleichung(Edit1p->text());
@@ -177,10 +177,10 @@ void TForm1::Edit1Change(QObject *)
             kurve, QString(), QString()));
     }
 
-    // 12, 13: the row keeps the object; the twins show the text.
+    // The row keeps the object; the twins show the text.
     Funktionszeilen[std::size_t(Funktionsnummer)] = AktuelleFunktion;
     SpiegeleInGrafikfenster(*this);
-    // 14: an edit made outside the overview reaches it; 15: the trace-parameter window.
+    // An edit made outside the overview reaches it; the trace-parameter window.
     if (QWidget *aktiv = QApplication::activeWindow();
         aktiv && (aktiv == this || aktiv == Graphik || aktiv == GibFormular(QStringLiteral("SplineDlg"))))
         Rufe(Dienste().Uebersicht_Dlg_zeichneneu);

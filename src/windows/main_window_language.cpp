@@ -85,11 +85,11 @@ void WandleZahlenfelder()
 void WechsleSprache(TForm1 *form, int sprache)
 {
     const bool englisch = sprache == 1;
-    // 1, 2: check marks and the decimal separator.
+    // Check marks and the decimal separator.
     SetzeMenueHaken({"deutsch1"}, !englisch);
     SetzeMenueHaken({"english1"}, englisch);
     SetDecimalSeparator(englisch ? QLatin1Char('.') : QLatin1Char(','));
-    // 3: the number texts of the data sets.
+    // The number texts of the data sets.
     for (TDatenRecord &satz : Datensaetze)
         WandleDatenpunkte(satz.Punkt);
     WandleZahlenfelder();
@@ -97,7 +97,7 @@ void WechsleSprache(TForm1 *form, int sprache)
     SetzeMenueHaken({"Altdeutsch1"}, !englisch);
     SetzeMenueHaken({"Altenglish1"}, englisch);
     Einstellungen.Sprache = sprache;
-    // 6: the text table from the chosen list, and Qt's own texts (its dialogs' buttons, the
+    // The text table from the chosen list, and Qt's own texts (its dialogs' buttons, the
     // modifier names of the menus' shortcuts) in the same language, as a start in it has them.
     QCoreApplication::processEvents();
     SetzeQtSprache(sprache);
@@ -105,12 +105,12 @@ void WechsleSprache(TForm1 *form, int sprache)
     FuelleSprachtexte(LiesSprachliste(sprache));
     // The examples' captions in the 3D module as a start in this language writes them.
     Rufe(Dienste().UebersetzeRaumbeispieltitel, vorher);
-    // 7: the unit of length stays as it is. Marking "1 inch" here while no unit has been
+    // The unit of length stays as it is. Marking "1 inch" here while no unit has been
     // chosen would turn the drawing's captions and print factor to inches while the length
     // boxes keep their centimetre values and the stored unit stays unchosen, so the drawing
     // would read "13 in" for 6.5 inches until the next start shows centimetres again; the
     // unit changes only through the unit items.
-    // 8: every window relabelled, the fractal table and the data grid follow.
+    // Every window relabelled, the fractal table and the data grid follow.
     QCoreApplication::processEvents();
     Rufe(Dienste().beschriften);
     // As the start labels them: the settings dialog's "ja"/"nein" for its file.
@@ -121,7 +121,7 @@ void WechsleSprache(TForm1 *form, int sprache)
     // The lists give the tree pages' hint without touch; the touch mode keeps its own.
     form->SetzeTouchHinweis(Einstellungen.TouchModus == 1);
     QCoreApplication::processEvents();
-    // 9: the choice is stored; a failure is reported once and the switch still completes.
+    // The choice is stored; a failure is reported once and the switch still completes.
     if (!SchreibeEinstellungsdatei())
         ZeigeInfo(Sprachtext(757), Sprachtext(221));
     if (Graphik)

@@ -628,7 +628,7 @@ void TForm1::SpeedButton155Click(QObject *)
 
 bool TForm1::FormClose()
 {
-    // 1: stop the animations.
+    // Stop the animations.
     HalteRaumdrehungAn();
     stopptimer3();
     const auto schliesse = [](const char *name) {
@@ -638,13 +638,13 @@ bool TForm1::FormClose()
     schliesse("LjapDlg");
 
     if (Einstellungen.OhneBeendenDialog) {
-        // 2: quit without asking; write the resume document when asked for.
+        // Quit without asking; write the resume document when asked for.
         schliesse("KoerperW");
         schliesse("FlaechenW");
         if (ProStart->isChecked() && EinstellDlg)
             EinstellDlg->BitBtn1Click();
     } else if (BeendenBestaetigt) {
-        // 3: the exit dialog has confirmed and closed the window itself.
+        // The exit dialog has confirmed and closed the window itself.
         return true;
     } else {
         if (!BestaetigungDlg2)
@@ -656,7 +656,7 @@ bool TForm1::FormClose()
         schliesse("KoerperW");
         schliesse("FlaechenW");
     }
-    // 4: end the program.
+    // End the program.
     stop = true;
     hide();
     if (QWidget *wertetabelle = GibFormular(QStringLiteral("Form2")))

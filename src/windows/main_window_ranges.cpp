@@ -168,7 +168,7 @@ void Bereichsaenderung(TForm1 &f, TBereich b)
         return;
     const bool getippt = edit->isModified() || weitergereicht;
     const bool pi = b == TBereich::VonXPi || b == TBereich::BisXPi;
-    // 2: the separator of the other language; the rewritten text comes back through here. A
+    // The separator of the other language; the rewritten text comes back through here. A
     // domain text that code shows keeps its separator ("31.5" of a document or an example):
     // it reads the same, and saving again writes it as it came.
     const bool korrigieren = getippt || pi;

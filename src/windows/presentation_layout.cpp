@@ -522,7 +522,7 @@ void BeendePraesentation()
         farben->hide();
     g.windows7scharf = false;
     g.windowstatewsnormal = true;
-    // 2, 4: the windows that belong to the presentation layout close.
+    // The windows that belong to the presentation layout close.
     for (const char *name : {"Form37", "BaumDlg", "BaumDesigner", "Formel_Dlg", "Sonderz_Dlg"})
         if (QWidget *fenster = GibFormular(QLatin1String(name)))
             fenster->close();

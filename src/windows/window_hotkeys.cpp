@@ -274,7 +274,7 @@ bool TGraphik::FormKeyDown(QObject *Sender, int &Key, TUmschaltung Shift)
 {
     if (!Form1)
         return false;
-    // 1: whether the pointer is on the drawing, decided once.
+    // Whether the pointer is on the drawing, decided once.
     const QPoint links_oben = PaintBox1->mapToGlobal(QPoint(0, 0));
     const int L = links_oben.x(), T = links_oben.y();
     const int R = L + PaintBox1->width(), B = T + PaintBox1->height();
@@ -294,7 +294,7 @@ bool TGraphik::FormKeyDown(QObject *Sender, int &Key, TUmschaltung Shift)
         if (knoten && knoten(zeiger.x() - L, zeiger.y() - T))
             return true;
     }
-    // 3: the keyboard cursor.
+    // The keyboard cursor.
     if (!aufZeichnung)
         return genommen;
     return TastenzeigerBewegen(Key, Shift, QRect(L, T, R - L, B - T)) || genommen;
