@@ -368,7 +368,7 @@ void FuegeFormelEin(const TFormeleinsatz &e, QObject *Sender)
             const QSignalBlocker stumm(f.TabControl3);
             f.TabControl3->setCurrentIndex(GibArtReiter(faFesteParameter));
         }
-        // The domain texts; the row takes the numbers in step 9.
+        // The domain texts; the row takes the numbers when it is synchronised.
         Schreibe(f.Evonx, e.von);
         Schreibe(f.Ebisx, e.bis);
         f.Editfkt4->setText(term);

@@ -695,7 +695,7 @@ void TGeraden3DDlg::BerechneFigur(int s)
     TPunkte3D &P = f.Punkt[1];
     TPunkte3D &Q = f.Punkt[2];
     const bool flaeche = c == 4;
-    // Unreadable or empty coordinates end the computation as step 31 says.
+    // Unreadable or empty coordinates end the computation.
     const auto fehler = [&] {
         Schritt(31);
         for (int r = 1; r <= 3; ++r)

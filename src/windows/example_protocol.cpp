@@ -407,7 +407,7 @@ constexpr Abschlussschritt kAbschlussschritte[] = {
     StatusUndEingabemarken,   ZeichnenFreigeben,
 };
 
-// Runs steps 2 to 14; false when one of them failed.
+// Runs the synchronisation's steps in their order; false when one of them failed.
 bool SynchronisiereMitZeile1(TForm1 &f)
 {
     try {
@@ -469,7 +469,7 @@ void MerkeModulausdehnung(TForm1 &f)
 
 void TForm1::beispiele()
 {
-    // The hourglass until step 15.
+    // The hourglass until the synchronisation is done.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool vollstaendig = SynchronisiereMitZeile1(*this);
     GibOberflaecheFrei(*this);

@@ -720,8 +720,7 @@ void Abschluss(TForm1 &f, const TReset &r)
             b->hide();
     }
     Rufe(Dienste().SetzeZurueckVerteilungsseiten);
-    // The option panel and the axis pages of step 10, the axis visibility of step 18 and the
-    // 3D viewer once more.
+    // The option panel and the axis pages, the axis visibility and the 3D viewer once more.
     SetzeOptionsleiste(f, r);
     SetzeAchsenseiten();
     SetzeAchsensichtbarkeit(f, r);
