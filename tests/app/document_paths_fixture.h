@@ -110,6 +110,16 @@ struct TModulbeispiel
     int modul;
     const char *name;
     std::function<void()> lade;
+
+    // Loads the example: by its own loader, or by its name from the example library.
+    bool Lade() const
+    {
+        if (lade) {
+            lade();
+            return true;
+        }
+        return Dienste().LadeBeispielNamens(QString::fromLatin1(name), nullptr, false);
+    }
 };
 
 inline void LadeRaumbeispiel(int nummer)

@@ -25,10 +25,7 @@ TEST_F(Dokumentwege, EveryModuleReopensAsSavedByFileMenuCommandLineAndResume)
         const std::string wo = std::string("module ") + std::to_string(modul) + ", " + b.name;
         Starte();
         Klicke(modul);
-        if (b.lade)
-            b.lade();
-        else
-            ASSERT_TRUE(Dienste().LadeBeispielNamens(QString::fromLatin1(b.name), nullptr, false)) << wo;
+        ASSERT_TRUE(b.Lade()) << wo;
         Laufe();
         ASSERT_EQ(Form1->TabSet1->currentIndex(), modul) << wo;
         const TStand gespeichert = Stand(modul, QStringLiteral("dokument"));
@@ -71,10 +68,7 @@ TEST_F(Dokumentwege, ADocumentOpenedAfterAnotherIsAsOpenedAlone)
     std::vector<QString> dateien;
     for (const TModulbeispiel &b : Modulbeispiele()) {
         Klicke(b.modul);
-        if (b.lade)
-            b.lade();
-        else
-            ASSERT_TRUE(Dienste().LadeBeispielNamens(QString::fromLatin1(b.name), nullptr, false)) << b.name;
+        ASSERT_TRUE(b.Lade()) << b.name;
         Laufe();
         dateien.push_back(Pfad(QStringLiteral("modul%1.kv12").arg(b.modul)));
         ASSERT_FALSE(Speichere(QStringLiteral("modul%1").arg(b.modul)).isEmpty()) << b.name;

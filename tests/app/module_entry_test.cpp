@@ -61,10 +61,7 @@ TEST_F(Dokumentwege, EveryModuleReopensAsSavedInEnglishAndAtBothScales)
             modul = b.modul;
             const std::string wo = art + ", module " + std::to_string(modul) + ", " + b.name;
             Klicke(modul);
-            if (b.lade)
-                b.lade();
-            else
-                ASSERT_TRUE(Dienste().LadeBeispielNamens(QString::fromLatin1(b.name), nullptr, false)) << wo;
+            ASSERT_TRUE(b.Lade()) << wo;
             Laufe();
             const TStand gespeichert = Stand(modul, QStringLiteral("dokument"));
             ASSERT_FALSE(gespeichert.bytes.isEmpty()) << wo;
@@ -93,10 +90,7 @@ TEST_F(Dokumentwege, EveryModuleReopensAsSavedInEnglishAndAtBothScales)
 TEST_F(Dokumentwege, AnExampleLoadedFromAnotherModuleIsAsLoadedInItsOwn)
 {
     const auto lade = [](const TModulbeispiel &b) {
-        if (b.lade)
-            b.lade();
-        else
-            ASSERT_TRUE(Dienste().LadeBeispielNamens(QString::fromLatin1(b.name), nullptr, false)) << b.name;
+        ASSERT_TRUE(b.Lade()) << b.name;
         Laufe();
     };
     const auto neustart = [this] {
@@ -176,10 +170,7 @@ TEST_F(Dokumentwege, ADocumentSavedInOneLanguageOpensInTheOther)
         for (const TModulbeispiel &b : Modulbeispiele()) {
             modul = b.modul;
             Klicke(modul);
-            if (b.lade)
-                b.lade();
-            else
-                ASSERT_TRUE(Dienste().LadeBeispielNamens(QString::fromLatin1(b.name), nullptr, false)) << b.name;
+            ASSERT_TRUE(b.Lade()) << b.name;
             Laufe();
             bilder.push_back({modul, Stand(modul, QStringLiteral("modul%1").arg(modul)).bild});
         }
