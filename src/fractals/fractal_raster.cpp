@@ -181,14 +181,16 @@ int BerechneSpaltenParallel(int Breite, int threads,
         while (vorne < Breite && fertig[std::size_t(vorne)].load(std::memory_order_acquire))
             inOrdnung(vorne++);
     };
+    // The stop is asked before the finished columns are taken, so a stop that is already
+    // pending ends the picture even when the workers are quicker than this thread.
     while (true) {
-        rueckeVor();
-        if (vorne >= Breite)
-            break;
         if (rueckruf && !rueckruf(vorne, true)) {
             halt.store(true, std::memory_order_release);
             break;
         }
+        rueckeVor();
+        if (vorne >= Breite)
+            break;
         std::unique_lock<std::mutex> sperre(mutex);
         signal.wait_for(sperre, std::chrono::milliseconds(20), [&] {
             return fertig[std::size_t(vorne)].load(std::memory_order_acquire);
