@@ -11,6 +11,7 @@
 #include "app/service_installer.h"
 #include "document/document_format.h"
 #include "document/document_reset.h"
+#include "platform/core/large_pages.h"
 #include "shell/program_start.h"
 #include "windows/graph_window.h"
 #include "windows/paint_box.h"
@@ -76,6 +77,7 @@ int EinStart(int argc, char **argv)
     // The program sees a document given after the switch as its only argument.
     char *argumente[] = {argv[0], argc > 2 ? argv[2] : nullptr, nullptr};
     int anzahl = argc > 2 ? 2 : 1;
+    RateGrosseSeitenFuerHeap(kStartvorrat); // as the program's entry does
     QApplication app(anzahl, argumente);
     InstalliereDienste();
     TErsterZeichner zeichner;

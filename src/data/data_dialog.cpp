@@ -676,6 +676,7 @@ void TSplineDlg::Spiegele(bool mitGitter)
     spiegelt_ = false;
 }
 
+// The dialog's data-set tabs: select the same set in the main window and show it.
 void TSplineDlg::TabSet2Change(int t)
 {
     if (!Form1 || (Form1->Schaltesplinetab))
@@ -684,6 +685,7 @@ void TSplineDlg::TabSet2Change(int t)
     Spiegele(true);
 }
 
+// After a key in the dialog's table: copies its pairs into the main window's table.
 void TSplineDlg::StringGrid1KeyUp()
 {
     if (!Form1)
@@ -727,6 +729,7 @@ void TSplineDlg::EdityTabChange()
     Form1->EdityTab->setText(EdityTab->text());
 }
 
+// The spacing of the bars: coloured by validity, a valid value goes to the main window.
 void TSplineDlg::Edit3Change()
 {
     if (!Form1 || Form1->beispielmode)
@@ -743,6 +746,7 @@ void TSplineDlg::Edit3Change()
         GibDatenpanel().Edit116->setText(t);
 }
 
+// A colour number: coloured by validity and copied to the main window's edit.
 void TSplineDlg::Edit4Change(QLineEdit *edit)
 {
     if (!Form1 || Form1->beispielmode)
@@ -782,6 +786,7 @@ void TSplineDlg::HilfeClick()
     HilfeknopfClick(SpeedButton125);
 }
 
+// The transparency slider: makes this dialog and its companions more or less see-through.
 void TSplineDlg::TrackBar2Change()
 {
     const int alpha = TrackBar2->value();

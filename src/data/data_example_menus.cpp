@@ -311,7 +311,7 @@ QString Lexikonadresse(int sprache, const QString &deutsch, const QString &engli
 void ErzeugeDatenbeispielseite(TForm1 &f)
 {
     TDatenpanel &p = GibDatenpanel();
-    if (!p.TabDat4 || p.TabDat4->findChild<QGroupBox *>(QStringLiteral("GroupBox70")))
+    if (!p.TabDat4 || GibElementFallsGebaut<QGroupBox>(p.TabDat4, QStringLiteral("GroupBox70")))
         return;
     BaueMenue(f, "PopupMenuSpline", kPopupMenuSpline);
     QMenu *log2 = BaueMenue(f, "PopupLog2", kPopupLog2);

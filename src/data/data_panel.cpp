@@ -463,6 +463,7 @@ void ErzeugeDatenpanel(TForm1 &f)
         leiste->setUsesScrollButtons(false);
         leiste->setExpanding(false);
         leiste->setFont(klein);
+        LassReiterPassen(leiste);
     }
     for (int i = 0; i < f.ComboBox5->count(); ++i)
         f.ComboBox5->setItemText(i, QStringLiteral("%1.").arg(i));
@@ -478,6 +479,7 @@ void ErzeugeDatenpanel(TForm1 &f)
 
 // ---- grid and data sets ----
 
+// After a key in the data table: reads the pairs into the current data set.
 void StringGrid1KeyUp()
 {
     if (!Form1 || !Form1->StringGrid1 || !g_panel.Seiten)
@@ -615,6 +617,7 @@ void EdityTabChange()
     Form1->StringGrid1->SetzeZelle(0, 2, Form1->EdityTab->text());
 }
 
+// The data-set tabs: shows the chosen set's pairs and settings.
 void TabSet2Change(int s)
 {
     if (!Form1 || s < 0 || s > 3 || !g_panel.CheckBox67)
@@ -785,6 +788,7 @@ void WendeAutoHistogrammSperreAn()
             c->setEnabled(true);
 }
 
+// The point shape list: draws the set's points with the chosen shape.
 void ComboBox5Change()
 {
     const int form = std::clamp(Form1->ComboBox5->currentIndex(), 0, 5);
@@ -1108,6 +1112,7 @@ void ZeichneBitmapForm1()
 
 // ---- pages ----
 
+// The data module's page tabs: show the chosen page and its controls.
 void PageControl2Change()
 {
     TForm1 &f = *Form1;

@@ -40,7 +40,7 @@ constexpr TDatenknopf kKnoepfe[] = {
 void ErzeugeGrafikDatenknoepfe()
 {
     if (!Graphik || !Graphik->PageControl1
-        || Graphik->PageControl1->findChild<QToolButton *>(QStringLiteral("SplineBButt1")))
+        || GibElementFallsGebaut<QToolButton>(Graphik->PageControl1, QStringLiteral("SplineBButt1")))
         return;
     QFrame *rahmen = Graphik->PageControl1;
     const int breite = (rahmen->width() - 8) / 3;
@@ -76,6 +76,7 @@ QPoint DatendialogPlatz(int bezugUnten, const QSize &groesse, const QRect &berei
     return p;
 }
 
+// Opens the data dialog below the graph window's edits, on the given page.
 void SplineBButt1Click(int seite)
 {
     TSplineDlg &d = GibSplineDlg();

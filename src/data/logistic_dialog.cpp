@@ -202,6 +202,7 @@ void TLogiDlg::EditSChange()
     Label20->setText(t);
 }
 
+// Searches the best limit S for the data set.
 void TLogiDlg::SpeedButton1Click()
 {
     const TDatenRecord &satz = Datensaetze[AktuellerDatensatz()];
@@ -212,6 +213,7 @@ void TLogiDlg::SpeedButton1Click()
     EditSopt->setText(S ? FloatToTextGeneral(*S, 6) : Sprachtext(1945));
 }
 
+// Takes the best limit S and fits again.
 void TLogiDlg::SpeedButton2Click()
 {
     if (!IstZahl(EditSopt->text())) {
@@ -223,6 +225,7 @@ void TLogiDlg::SpeedButton2Click()
     logiButClick();
 }
 
+// Marks the inflection point W(x|y).
 void TLogiDlg::SpeedButton4Click()
 {
     if (Edit3->text() == kLeer)
@@ -238,6 +241,7 @@ void TLogiDlg::SpeedButton4Click()
     Neuzeichnen();
 }
 
+// Clears the inflection point's mark.
 void TLogiDlg::SpeedButton3Click()
 {
     if (Edit3->text() == kLeer)

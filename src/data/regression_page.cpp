@@ -265,7 +265,7 @@ std::optional<double> LiesLogistischeSchranke(TFitArt art)
     return LiesDatenzahl(t);
 }
 
-// Steps 1, 2: the pairs of the data set into the fit; what loading adjusted is reported.
+// The pairs of the data set into the fit; what loading adjusted is reported.
 void LadeFitpaare(TFitArt art, int satz, std::optional<double> S, TCurveFit &fit)
 {
     std::vector<int> meldungen;
@@ -275,7 +275,7 @@ void LadeFitpaare(TFitArt art, int satz, std::optional<double> S, TCurveFit &fit
         ZeigeInfo(logiTitel, Sprachtext(text));
 }
 
-// Step 4: the fit with the page's degree, number format and spline position.
+// The fit with the page's degree, number format and spline position.
 TRegressionsergebnis BerechneFit(TFitArt art, int satz, std::optional<double> S, TCurveFit &fit)
 {
     const TRegressionsseite &p = g_seite;
@@ -319,7 +319,7 @@ bool UebernehmeFitergebnis(TForm1 &f, TFitArt art, int satz, const TRegressionse
     return true;
 }
 
-// Step 6, the common end: the displays and the fit settings kept with the current row; a fit
+// The common end: the displays and the fit settings kept with the current row; a fit
 // without quality empties them.
 void MerkeFitInZeile(TForm1 &f, int satz, double guete)
 {
@@ -377,7 +377,7 @@ void MerkeFitInZeile(TForm1 &f, int satz, double guete)
     UebertrageInZeile(Funktionsnummer);
 }
 
-// Steps 5, 6: the term into the row.
+// The term into the row.
 void SchreibeFittermInZeile(TForm1 &f)
 {
     TFunktionSpeicher &s = Funktionsspeicher[Funktionsnummer];
@@ -394,7 +394,7 @@ void SchreibeFittermInZeile(TForm1 &f)
     f.Edit1->end(false);
 }
 
-// Step 7: the titles of the spline and logistic dialogs name the data set.
+// The titles of the spline and logistic dialogs name the data set.
 void BeschrifteFitfenster(int satz)
 {
     if (SplineForm)
@@ -409,6 +409,7 @@ void BeschrifteFitfenster(int satz)
 
 } // namespace
 
+// Fits a curve of the given kind to the current data set and shows its equation.
 void SpeedButton41Click(TFitArt art)
 {
     if (!Form1 || !AktuelleFunktion)
@@ -516,6 +517,7 @@ void DezimalChange()
         Funktionsspeicher[Funktionsnummer].DezimalItemIndex = g_seite.Dezimal->currentIndex();
 }
 
+// The regression function: copied to the function edit; a changed text clears the results.
 void Edit14Change()
 {
     if (!Form1)
@@ -542,6 +544,7 @@ void Edit14Change()
     UebertrageInZeile(Funktionsnummer);
 }
 
+// The upper x bound of the regression curve: copied to the main window's bound.
 void Edit15Change()
 {
     if (Form1 && g_seite.Edit15)
@@ -735,10 +738,10 @@ void ZeigeBeispielregression()
         return;
     TForm1 &f = *Form1;
     const TFunktion &a = *zeile;
-    // 9: the fit's texts in the colours stored with them.
+    // The fit's texts in the colours stored with them.
     ZeigeAnzeige(f.EditQualitaet, a.GibEditQualitaetText(), a.GibEditQualitaetFontColor());
     ZeigeAnzeige(f.EditNaeh, a.GibEditNaehText(), a.GibEditNaehFontColor());
-    // 10: the fit's data set is shown (its handler fills the grid); a number outside the four
+    // The fit's data set is shown (its handler fills the grid); a number outside the four
     // sets shows the first.
     const int satz = a.GibTabset2tabindex() >= 0 && a.GibTabset2tabindex() <= 3 ? a.GibTabset2tabindex() : 0;
     if (f.TabSet2)

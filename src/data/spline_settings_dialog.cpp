@@ -198,6 +198,7 @@ void TSplineForm::WendeRandAn()
     d.SplineDerivYN = zahl(Edit2);
 }
 
+// A free end hides its slope edit; the spline is fitted again.
 void TSplineForm::CheckBox1Click()
 {
     const bool links = CheckBox1->isChecked() || CheckBox1->isHidden();
@@ -218,6 +219,7 @@ void TSplineForm::CheckBox1Click()
         Neuzeichnen();
 }
 
+// A slope edit: checked, stored with the row and applied.
 void TSplineForm::Edit2Change(QLineEdit *edit)
 {
     if (Beispielmodus())

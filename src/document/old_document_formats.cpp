@@ -43,9 +43,9 @@ void LiesBisUntercode(TStream1 &s, TDokument &d, TFensterwerte &w, Funktionslayo
     w.S = s.ReadInteger();                        // block 24
 }
 
-bool AktiveZeileGueltig(const TDokument &d)
+bool AktiveZeileGueltig(const Alles &alles)
 {
-    return d.AllesSp.aktivSp >= 1 && d.AllesSp.aktivSp <= 12;
+    return alles.aktivSp >= 1 && alles.aktivSp <= 12;
 }
 
 // The module mapping of the current format; formats without data sets have no arm for
@@ -108,7 +108,7 @@ std::optional<TGelesenesDokument> LiesFormat1x(const QByteArray &bytes, TDokumen
         } catch (const EStreamError &) {
             return std::nullopt;
         }
-        if (!AktiveZeileGueltig(*neu))
+        if (!AktiveZeileGueltig(neu->AllesSp))
             return std::nullopt;
         neu->Baumdiagramm.MaxwertArr = 0;
         PruefeDesignerbaum(neu->Baumdiagramm2);
@@ -155,7 +155,7 @@ std::optional<TGelesenesDokument> LiesKvnFormat(const QByteArray &bytes, TDokume
         } catch (const EStreamError &) {
             return std::nullopt;
         }
-        if (!AktiveZeileGueltig(*neu))
+        if (!AktiveZeileGueltig(neu->AllesSp))
             return std::nullopt;
         const TGelesenesDokument g = Modul(*neu, fenster, false);
         WandleArt2InArt3(*neu);
@@ -187,7 +187,7 @@ std::optional<TGelesenesDokument> LiesKvfFormat(const QByteArray &bytes, TDokume
         } catch (const EStreamError &) {
             return std::nullopt;
         }
-        if (!AktiveZeileGueltig(*neu))
+        if (!AktiveZeileGueltig(neu->AllesSp))
             return std::nullopt;
         // No sub-code: code 2 always means the old geometry page.
         const TGelesenesDokument g = Modul(*neu, fenster, false);
@@ -207,23 +207,25 @@ std::optional<TGelesenesDokument> LiesKvdFormat(const QByteArray &bytes, TDokume
     if (bytes.size() < KvdMindestgroesse)
         return std::nullopt;
     const QByteArrayView v(bytes);
-    return ErstZurProbe(d, [&](TDokument &dokument) -> std::optional<TGelesenesDokument> {
-        TDokument *const neu = &dokument;
-        ConvertOldDocument(v.sliced(0, 4680), neu->AllesSp);
-        ConvertOldFunktionenArray(v.sliced(4680, 12264), neu->Funktionsspeicher);
-        ConvertOldBeschriftungsArray(v.sliced(16944, 19584), neu->Beschriftungen);
-        ConvertOldGeradeArray(v.sliced(36528, 25840), neu->Senkrechten);
-        ConvertOldPunkteArray(v.sliced(62368, 20960), neu->Punkte);
-        ConvertOldFlaechenArray(v.sliced(83328, 8416), neu->Flaechen);
-        ConvertOldReserveArray(v.sliced(91744, 21888), neu->Ellipsen);
-        ConvertOldKreisArray(v.sliced(113632, 1808), neu->Kreise);
-        // Block 9, the byte at 115440, is ignored.
-        if (!AktiveZeileGueltig(*neu))
-            return std::nullopt;
-        TGelesenesDokument g;
-        g.modultab = -1;
-        return g;
-    });
+    // The conversions cannot fail, and the current row is the only value checked: it is
+    // checked on a copy of the first block's record, and nothing else is written before. So a
+    // .kvd file, unlike the streamed formats, needs no trial read on the scratch document.
+    Alles alles = d.AllesSp;
+    ConvertOldDocument(v.sliced(0, 4680), alles);
+    if (!AktiveZeileGueltig(alles))
+        return std::nullopt;
+    d.AllesSp = std::move(alles);
+    ConvertOldFunktionenArray(v.sliced(4680, 12264), d.Funktionsspeicher);
+    ConvertOldBeschriftungsArray(v.sliced(16944, 19584), d.Beschriftungen);
+    ConvertOldGeradeArray(v.sliced(36528, 25840), d.Senkrechten);
+    ConvertOldPunkteArray(v.sliced(62368, 20960), d.Punkte);
+    ConvertOldFlaechenArray(v.sliced(83328, 8416), d.Flaechen);
+    ConvertOldReserveArray(v.sliced(91744, 21888), d.Ellipsen);
+    ConvertOldKreisArray(v.sliced(113632, 1808), d.Kreise);
+    // Block 9, the byte at 115440, is ignored.
+    TGelesenesDokument g;
+    g.modultab = -1;
+    return g;
 }
 
 std::optional<TGelesenesDokument> LiesAltesFormat(TLeseformat format, const QByteArray &bytes,

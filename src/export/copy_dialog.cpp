@@ -200,6 +200,7 @@ bool TKopierDlg::Kopierseite() const
     return Formeltab->currentWidget() == TabSheet1;
 }
 
+// The resolution buttons: shows how many megapixels the copy will have at the chosen resolution.
 void TKopierDlg::B65Click()
 {
     const QRadioButton *knoepfe[] = {B65, B130, B200, B260, B400, B1000};
@@ -211,11 +212,13 @@ void TKopierDlg::B65Click()
     MB->setText(GibMegapixelText(Graphik->u2 - Graphik->u1, Graphik->v1 - Graphik->v2, Aufloesung()));
 }
 
+// Shows the transparency option only while "PNG (*.png)" is chosen.
 void TKopierDlg::R5Click()
 {
     TransparentBox->setVisible(RadioButton2->isChecked() && !RadioButton2->isHidden());
 }
 
+// While ticked, drops the colour from the graph's line mode for the copy; unticked restores it.
 void TKopierDlg::CB3Click()
 {
     if (!Graphik)

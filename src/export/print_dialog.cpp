@@ -121,12 +121,14 @@ void TDruckDlg::Zeige(const TDruckauftrag &auftrag)
         CancelBtnClick();
 }
 
+// Black and white: unticks the graph window's colour box while ticked, and ticks it again after.
 void TDruckDlg::CB2Click()
 {
     if (Graphik && Graphik->CB2)
         Graphik->CB2->setChecked(!CB2->isChecked());
 }
 
+// While ticked, drops the colour from the graph's line mode for printing; unticked restores it.
 void TDruckDlg::CB3Click()
 {
     if (!Graphik)

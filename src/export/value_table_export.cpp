@@ -149,6 +149,7 @@ bool TWertetabExportDlg::Sende()
     return false;
 }
 
+// Sends the value table and closes the dialog when that worked.
 void TWertetabExportDlg::SpeedButton1Click(QObject *)
 {
     if (Sende())
@@ -161,6 +162,7 @@ void TWertetabExportDlg::CancelBtnClick(QObject *)
     close();
 }
 
+// Opens the help page of the value table export.
 void TWertetabExportDlg::BitBtn5Click(QObject *)
 {
     BitBtn5->setToolTip(Sprachtext(521) + QStringLiteral("/bd5.html"));

@@ -298,6 +298,7 @@ void TForm2::Wertetabelle()
     }
 }
 
+// A click on a column: moves the x range so the origin lies at that column and refills the table.
 void TForm2::StringGrid1Click(int spalte)
 {
     if (!Graphik || spalte < 0 || spalte > WertetabellenSpalten)
@@ -310,12 +311,14 @@ void TForm2::StringGrid1Click(int spalte)
     Wertetabelle();
 }
 
+// The x unit slider: passes its position on to the graph window's x unit slider.
 void TForm2::TrackBar2Change(QObject *)
 {
     if (Graphik && Graphik->TrackBar2)
         Graphik->TrackBar2->setValue(TrackBar2->value());
 }
 
+// Opens the graph window's dialog for the unit on the x axis.
 void TForm2::BitBtn1Click(QObject *)
 {
     if (Graphik)
@@ -348,6 +351,7 @@ void TForm2::BerechneErgebnis()
     EditErgebnis->setText(f.GibErgebnisDefiniert() ? FloatToText(v) : QStringLiteral(" ") + Sprachtext(313));
 }
 
+// The x edit: checks the x value, colours the edit and computes the function value there.
 void TForm2::Edit2Change(QObject *)
 {
     if (KorrigiereTrennzeichen(Edit2))
@@ -372,6 +376,7 @@ void TForm2::ZeigeParameterfehler()
     setWindowTitle(titel + QStringLiteral(", ") + Sprachtext(314));
 }
 
+// The t edit: checks the value of t, colours the edit, computes the result, refills the table.
 void TForm2::Edit3Change(QObject *)
 {
     if (KorrigiereTrennzeichen(Edit3))
@@ -390,6 +395,7 @@ void TForm2::Edit3Change(QObject *)
     }
 }
 
+// Prints, as the main window's print button does.
 void TForm2::SpeedButton1Click(QObject *)
 {
     if (Form1)

@@ -32,11 +32,11 @@ public:
     void Wertetabelle_leer();  // empties columns 1..25 of row 1
     // Origin shift by a click on column `spalte`.
     void StringGrid1Click(int spalte);
-    void TrackBar2Change(QObject *Sender = nullptr);
-    void BitBtn1Click(QObject *Sender = nullptr);
-    void Edit2Change(QObject *Sender = nullptr);
-    void Edit3Change(QObject *Sender = nullptr);
-    void SpeedButton1Click(QObject *Sender = nullptr);
+    void TrackBar2Change(QObject *Sender = nullptr);   // the window's transparency
+    void BitBtn1Click(QObject *Sender = nullptr);      // the graph window's x unit dialog
+    void Edit2Change(QObject *Sender = nullptr);       // the x value (a term) of the single result
+    void Edit3Change(QObject *Sender = nullptr);       // the parameter t of the single result
+    void SpeedButton1Click(QObject *Sender = nullptr); // the main window's button of the same name
     void SpeedButton149Click(QObject *Sender = nullptr);
 
     // The cells of the table, row by row (for the exporters).

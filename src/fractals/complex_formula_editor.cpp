@@ -304,12 +304,14 @@ void TForm35::Startwertaenderung(QLineEdit *edit, double TForm35::*feld)
     this->*feld = *wert;
 }
 
+// The complex formula: clears its colour and checks the two real formulas anew.
 void TForm35::Edit7Change()
 {
     FaerbeEditor(Edit7, kWeiss);
     Edit3Change();
 }
 
+// The formulas for the new x and y: coloured green when they parse, pink when not.
 void TForm35::Edit3Change()
 {
     if (FunktionXneuPruef) {
@@ -333,6 +335,7 @@ void TForm35::ButzClick(const QString &taste)
     Edit7->setCursorPosition(neu.caret);
 }
 
+// Resets the editor to the default formula z^2+a+c; the pictures keep the applied one.
 void TForm35::BitBtn1Click()
 {
     // A new parser holding the applied formula: the pictures keep drawing what was applied.
@@ -355,6 +358,7 @@ void TForm35::Edit7RightButtonClick(QLineEdit *edit)
     edit->setCursorPosition(int(edit->text().size()));
 }
 
+// The editor's tabs: offers the complex presets in the menu only on the complex tab.
 void TForm35::PageControl1Change()
 {
     const bool komplex = PageControl1->currentIndex() == 0;
@@ -364,12 +368,14 @@ void TForm35::PageControl1Change()
                 eintrag->setVisible(komplex);
 }
 
+// Stops the fractal that is being drawn.
 void TForm35::SpeedButton6Click()
 {
     if (Form1)
         Form1->stop = true;
 }
 
+// Shows the hint with the editor's help page.
 void TForm35::BitBtn5Click()
 {
     BitBtn5->setToolTip(Sprachtext(521) + QStringLiteral("/f_for.html"));
@@ -430,7 +436,7 @@ void TForm35::SchreibeVormerk()
 {
     if (vormerk == QLatin1String("20"))
         return;
-    if (auto *raender = qobject_cast<QLineEdit *>(Fraktalelement("Edit10")))
+    if (auto *raender = Fraktalelement<QLineEdit>("Edit10"))
         raender->setText(vormerk);
     vormerk = QStringLiteral("20");
 }
@@ -479,9 +485,9 @@ void TForm35::UebernimmKomplex()
     SchreibeStartwerte();
     for (const auto &[ziel, quelle] : {std::pair{Edit5, Edit2}, {Edit6, Edit4}, {Edit10, Edit8}, {Edit11, Edit9}})
         ziel->setText(quelle->text());
-    if (auto *cx = qobject_cast<QLineEdit *>(Fraktalelement("Edit4")))
+    if (auto *cx = Fraktalelement<QLineEdit>("Edit4"))
         cx->setText(Edit8->text());
-    if (auto *cy = qobject_cast<QLineEdit *>(Fraktalelement("Edit7")))
+    if (auto *cy = Fraktalelement<QLineEdit>("Edit7"))
         cy->setText(Edit9->text());
     Funktionsspeicher[43].Gleichung = formel;
     Funktionsspeicher[41].xStep = 0.0;
@@ -511,9 +517,9 @@ void TForm35::UebernimmReell()
     SchreibeStartwerte();
     for (const auto &[ziel, quelle] : {std::pair{Edit2, Edit5}, {Edit4, Edit6}, {Edit8, Edit10}, {Edit9, Edit11}})
         ziel->setText(quelle->text());
-    if (auto *cx = qobject_cast<QLineEdit *>(Fraktalelement("Edit4")))
+    if (auto *cx = Fraktalelement<QLineEdit>("Edit4"))
         cx->setText(Edit10->text());
-    if (auto *cy = qobject_cast<QLineEdit *>(Fraktalelement("Edit7")))
+    if (auto *cy = Fraktalelement<QLineEdit>("Edit7"))
         cy->setText(Edit11->text());
     Funktionsspeicher[41].Gleichung = Edit3->text();
     Funktionsspeicher[42].Gleichung = Edit1->text();
@@ -528,8 +534,8 @@ void TForm35::UebernimmEnde()
         SetzeInfozelle(1, 2, QStringLiteral("x = ") + Edit2->text());
         SetzeInfozelle(2, 2, QStringLiteral("y = ") + Edit4->text());
     } else {
-        const auto *cx = qobject_cast<QLineEdit *>(Fraktalelement("Edit4"));
-        const auto *cy = qobject_cast<QLineEdit *>(Fraktalelement("Edit7"));
+        const auto *cx = Fraktalelement<QLineEdit>("Edit4");
+        const auto *cy = Fraktalelement<QLineEdit>("Edit7");
         SetzeInfozelle(1, 2, QStringLiteral("cx = ") + (cx ? cx->text() : QString()));
         SetzeInfozelle(2, 2, QStringLiteral("cy = ") + (cy ? cy->text() : QString()));
     }

@@ -172,7 +172,7 @@ void LadeFluchtbeispiel(const TFluchtbeispiel &b)
         Form35->hide();
     }
     ZeigeFraktaltyp(nummer - 41);
-    Form1->TabSet1->setCurrentIndex(mFraktale);
+    Form1->BetreteModul(mFraktale);
     TabControl1Change();
     Form1->boxzeichnen = true;
     SetzeBeispielgroesse(b.breite, b.hoehe);

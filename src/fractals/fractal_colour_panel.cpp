@@ -37,7 +37,7 @@ namespace {
 template <typename T>
 T *H(const char *name)
 {
-    return qobject_cast<T *>(Fraktalelement(name));
+    return Fraktalelement<T>(name);
 }
 
 QTabBar *Farbreiter()
@@ -89,7 +89,7 @@ void FaerbeFlecken()
 {
     const int basis = GibFarbseite() == 1 ? 7 : 0;
     for (int i = 0; i < 7; ++i)
-        if (auto *fleck = qobject_cast<TFormShape *>(Fraktalelement(kFlecken[i])))
+        if (auto *fleck = Fraktalelement<TFormShape>(kFlecken[i]))
             fleck->setzePinsel(ColorToQColor(TColor(Fraktalfarben[std::size_t(basis + i)])));
 }
 
@@ -140,6 +140,7 @@ void PasseFarbzeilenAn()
         Zeige(name, ljap);
 }
 
+// The colour mode of the inner or outer region: stores it and recolours the fractal.
 void RadioButton1Click(int tag)
 {
     if (!Form1 || Form1->farbwahl)
@@ -156,6 +157,7 @@ void RadioButton1Click(int tag)
     Veraltet();
 }
 
+// A colour field: lets the user pick that colour of the fractal's palette.
 void Shape1MouseDown(int tag)
 {
     if (!Form1 || tag < 1 || tag > 7)
@@ -184,6 +186,7 @@ void Shape1MouseDown(int tag)
     AktualisiereFarbfenster();
 }
 
+// Switches the palette between linear and stepped shading and recolours the preview.
 void CheckBox3Click(bool vomKasten)
 {
     const auto *box = H<QCheckBox>("CheckBox3");
@@ -199,6 +202,7 @@ void CheckBox3Click(bool vomKasten)
     Form1->farbwahl = false;
 }
 
+// A preset palette: stops the drawing and applies the preset's colours.
 void Stern1Click(int tag)
 {
     if (!Form1)
@@ -230,6 +234,7 @@ void Stern1Click(int tag)
     AktualisiereFarbfenster();
 }
 
+// The inner/outer colour tabs: shows the chosen region's colours and settings.
 void FarbTabControl2Change()
 {
     if (!Form1 || !Graphik)

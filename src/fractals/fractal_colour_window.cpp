@@ -39,12 +39,6 @@ void Faerbe(QWidget *w, TColor farbe)
     w->setPalette(p);
 }
 
-template <typename T>
-T *Haupt(const char *name)
-{
-    return qobject_cast<T *>(Fraktalelement(name));
-}
-
 const char *const kFlecken[] = {"Shape1", "Shape3", "Shape4", "Shape5", "Shape14", "Shape15", "Shape18"};
 const char *const kAnzahl[] = {"RadioButton1", "RadioButton3", "RadioButton2"};
 const char *const kSichtbar[] = {"Shape1", "Shape3", "Shape4", "Shape5", "Shape14", "Shape15", "Shape18",
@@ -96,7 +90,7 @@ TForm37::TForm37(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
         connect(k, &QRadioButton::clicked, this, [this, tag] {
             if (updatemode || (Form1 && Form1->farbwahl))
                 return;
-            if (auto *haupt = Haupt<QRadioButton>(kAnzahl[tag - 1])) {
+            if (auto *haupt = Fraktalelement<QRadioButton>(kAnzahl[tag - 1])) {
                 const QSignalBlocker sperre(haupt);
                 haupt->setChecked(true);
             }
@@ -159,7 +153,7 @@ TForm37::TForm37(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
     connect(CheckBox1, &QCheckBox::clicked, this, [this] {
         if (updatemode)
             return;
-        if (auto *haupt = Haupt<QCheckBox>("CheckBox3")) {
+        if (auto *haupt = Fraktalelement<QCheckBox>("CheckBox3")) {
             const QSignalBlocker sperre(haupt);
             haupt->setChecked(CheckBox1->isChecked());
         }
@@ -192,7 +186,7 @@ TForm37::TForm37(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
         updaten();
     });
     for (const char *name : {"Label25", "TrackBar5", "EditLambda"})
-        Element<QWidget>(name)->hide();
+        GibElement<QWidget>(this, name)->hide();
 }
 
 TForm37::~TForm37()
@@ -205,7 +199,7 @@ void TForm37::Editaenderung(const char *name)
 {
     if (updatemode)
         return;
-    auto *edit = Element<QLineEdit>(name);
+    auto *edit = GibElement<QLineEdit>(this, name);
     const QString n = QString::fromLatin1(name);
     QString text = edit->text();
     std::optional<double> wert;
@@ -236,11 +230,11 @@ void TForm37::Editaenderung(const char *name)
     const char *schieber = n == QLatin1String("Edit2") ? "TrackBar1" : n == QLatin1String("Edit3") ? "TrackBar2"
                            : n == QLatin1String("EditLambda") ? "TrackBar5" : nullptr;
     if (schieber) {
-        auto *s = Element<QSlider>(schieber);
+        auto *s = GibElement<QSlider>(this, schieber);
         const QSignalBlocker sperre(s);
         s->setValue(n == QLatin1String("EditLambda") ? int(Round(*wert * 100 + 10)) : int(*wert));
     }
-    if (auto *haupt = Haupt<QLineEdit>(name))
+    if (auto *haupt = Fraktalelement<QLineEdit>(name))
         haupt->setText(text);
 }
 
@@ -248,16 +242,16 @@ void TForm37::Schieberlos(const char *name)
 {
     if (updatemode)
         return;
-    const int p = Element<QSlider>(name)->value();
+    const int p = GibElement<QSlider>(this, name)->value();
     const QString n = QString::fromLatin1(name);
     if (n == QLatin1String("TrackBar1"))
-        Element<QLineEdit>("Edit2")->setText(QString::number(p));
+        GibElement<QLineEdit>(this, "Edit2")->setText(QString::number(p));
     else if (n == QLatin1String("TrackBar2"))
-        Element<QLineEdit>("Edit3")->setText(QString::number(p));
+        GibElement<QLineEdit>(this, "Edit3")->setText(QString::number(p));
     else if (n == QLatin1String("TrackBar4"))
-        Element<QLineEdit>("Edit10")->setText(FloatToTextFixed(std::exp(p / 300.0) / 10, 15, 2));
+        GibElement<QLineEdit>(this, "Edit10")->setText(FloatToTextFixed(std::exp(p / 300.0) / 10, 15, 2));
     else
-        Element<QLineEdit>("EditLambda")->setText(FloatToTextFixed((p - 10) / 100.0, 15, 2));
+        GibElement<QLineEdit>(this, "EditLambda")->setText(FloatToTextFixed((p - 10) / 100.0, 15, 2));
 }
 
 void TForm37::updaten()
@@ -270,30 +264,30 @@ void TForm37::updaten()
     } sperre(updatemode);
     TabControl2->setCurrentIndex(GibFarbseite());
     for (const char *name : kFlecken)
-        if (auto *haupt = qobject_cast<TFormShape *>(Fraktalelement(name)))
-            Element<TFormShape>(name)->setzePinsel(haupt->pinsel());
+        if (auto *haupt = Fraktalelement<TFormShape>(name))
+            GibElement<TFormShape>(this, name)->setzePinsel(haupt->pinsel());
     for (const char *name : {"TrackBar1", "TrackBar2", "TrackBar4", "TrackBar5"})
-        if (auto *haupt = Haupt<QSlider>(name))
-            Element<QSlider>(name)->setValue(haupt->value());
+        if (auto *haupt = Fraktalelement<QSlider>(name))
+            GibElement<QSlider>(this, name)->setValue(haupt->value());
     for (const char *name : {"Edit10", "Edit2", "Edit3", "EditLambda"})
-        if (auto *haupt = Haupt<QLineEdit>(name))
-            Element<QLineEdit>(name)->setText(haupt->text());
+        if (auto *haupt = Fraktalelement<QLineEdit>(name))
+            GibElement<QLineEdit>(this, name)->setText(haupt->text());
     for (const char *name : kSichtbar)
         if (QWidget *haupt = Fraktalelement(name))
-            Element<QWidget>(name)->setVisible(!haupt->isHidden());
+            GibElement<QWidget>(this, name)->setVisible(!haupt->isHidden());
     for (const char *name : kAnzahl)
-        if (auto *haupt = Haupt<QRadioButton>(name); haupt && haupt->isChecked())
-            Element<QRadioButton>(name)->setChecked(true);
-    if (auto *haupt = Haupt<QCheckBox>("CheckBox3"))
+        if (auto *haupt = Fraktalelement<QRadioButton>(name); haupt && haupt->isChecked())
+            GibElement<QRadioButton>(this, name)->setChecked(true);
+    if (auto *haupt = Fraktalelement<QCheckBox>("CheckBox3"))
         CheckBox1->setChecked(haupt->isChecked());
 }
 
 void TForm37::GradientZeichnen()
 {
-    QWidget *rahmen = Element<QWidget>("Shape2");
+    QWidget *rahmen = GibElement<QWidget>(this, "Shape2");
     GradientImage->setGeometry(rahmen->geometry().adjusted(1, 1, -1, -1));
     // The main window's bar shows the same gradient; it is drawn for the side of this window.
-    if (auto *haupt = Haupt<QLabel>("GradientImage"); haupt && !haupt->pixmap().isNull())
+    if (auto *haupt = Fraktalelement<QLabel>("GradientImage"); haupt && !haupt->pixmap().isNull())
         GradientImage->setPixmap(haupt->pixmap().scaled(GradientImage->size()));
 }
 
@@ -328,7 +322,7 @@ void GBoxClick()
         return;
     }
     if (!Graphik->form37gestartet)
-        if (QWidget *panel = Grafikelement("Panel6"))
+        if (QWidget *panel = GibElement<QWidget>(Graphik, "Panel6"))
             Form37->move(panel->mapToGlobal(QPoint(0, panel->height())));
     Form37->show();
     Form37->updaten();
@@ -345,15 +339,15 @@ void BeschrifteFarbfenster()
     f.setWindowTitle(Sprachtext(900));
     f.TabControl2->setTabText(0, Sprachtext(897));
     f.TabControl2->setTabText(1, Sprachtext(898));
-    if (auto *g = f.Element<QGroupBox>("GroupBox12"))
+    if (auto *g = GibElement<QGroupBox>(&f, "GroupBox12"))
         g->setTitle(QLatin1Char(' ') + Sprachtext(899) + QLatin1Char(' '));
-    f.Element<QRadioButton>("RadioButton1")->setText(QStringLiteral("1 ") + Sprachtext(257));
-    f.Element<QRadioButton>("RadioButton3")->setText(QStringLiteral("2 ") + Sprachtext(900));
-    f.Element<QRadioButton>("RadioButton2")->setText(QStringLiteral("4 ") + Sprachtext(900));
-    f.Element<QLabel>("Label16")->setText(Sprachtext(901));
-    f.Element<QLabel>("Label17")->setText(Sprachtext(902));
-    f.Element<QLabel>("Label24")->setText(Sprachtext(903));
-    f.Element<QLabel>("Label25")->setText(Sprachtext(948));
+    GibElement<QRadioButton>(&f, "RadioButton1")->setText(QStringLiteral("1 ") + Sprachtext(257));
+    GibElement<QRadioButton>(&f, "RadioButton3")->setText(QStringLiteral("2 ") + Sprachtext(900));
+    GibElement<QRadioButton>(&f, "RadioButton2")->setText(QStringLiteral("4 ") + Sprachtext(900));
+    GibElement<QLabel>(&f, "Label16")->setText(Sprachtext(901));
+    GibElement<QLabel>(&f, "Label17")->setText(Sprachtext(902));
+    GibElement<QLabel>(&f, "Label24")->setText(Sprachtext(903));
+    GibElement<QLabel>(&f, "Label25")->setText(Sprachtext(948));
     f.CheckBox1->setText(Sprachtext(603));
-    f.Element<QToolButton>("YoutubeButton")->setText(Sprachtext(1131));
+    GibElement<QToolButton>(&f, "YoutubeButton")->setText(Sprachtext(1131));
 }

@@ -27,13 +27,6 @@ public:
     QCheckBox *CheckBox1 = nullptr;
     QLabel *GradientImage = nullptr;
 
-    // A control of the window by name.
-    template <typename T>
-    T *Element(const char *name) const
-    {
-        return findChild<T *>(QLatin1String(name));
-    }
-
 private:
     void Editaenderung(const char *name);
     void Schieberlos(const char *name);

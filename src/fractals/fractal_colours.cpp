@@ -2,6 +2,8 @@
 
 
 #include <cmath>
+#include <cstdint>
+#include <span>
 
 namespace {
 
@@ -19,28 +21,63 @@ std::int64_t GanzerTeil(long double v)
 
 } // namespace
 
+namespace {
+
+// Trunc in extended precision; a product beyond the 64-bit range has no position.
+constexpr long double kRestGrenze = 9.2e18L;
+
+// Trunc(1000 P), 0 when P has no divisor.
+std::int64_t RestTeiler(double P)
+{
+    const long double b = 1000.0L * P;
+    return std::isfinite(P) && std::fabs(b) < kRestGrenze ? GanzerTeil(b) : 0;
+}
+
+// The cycle position of X for the divisor Trunc(1000 P) (not 0).
+std::optional<double> RestTausendstel(double X, std::int64_t ib)
+{
+    if (!std::isfinite(X))
+        return std::nullopt;
+    const long double a = 1000.0L * X;
+    if (!(std::fabs(a) < kRestGrenze))
+        return std::nullopt;
+    return double(GanzerTeil(a) % ib) / 1000.0;
+}
+
+} // namespace
+
 std::optional<double> GibRestTausendstel(double X, double P)
 {
-    if (!std::isfinite(X) || !std::isfinite(P))
-        return std::nullopt;
-    // Trunc in extended precision; a product beyond the 64-bit range has no position.
-    constexpr long double kGrenze = 9.2e18L;
-    const long double a = 1000.0L * X, b = 1000.0L * P;
-    if (!(std::fabs(a) < kGrenze) || !(std::fabs(b) < kGrenze))
-        return std::nullopt;
-    const std::int64_t ia = GanzerTeil(a), ib = GanzerTeil(b);
+    const std::int64_t ib = RestTeiler(P);
     if (ib == 0)
         return std::nullopt;
-    return double(ia % ib) / 1000.0;
+    return RestTausendstel(X, ib);
 }
 
 bool PruefeIntervall(double x, double lo, double hi) { return lo <= x && x < hi; }
 
+namespace {
+
+// Slope and intercept of a channel from y0 at x0 to y1 at x1.
+long double KanalSteigung(int x0, int y0, int x1, int y1)
+{
+    return (long double)(y1 - y0) / (long double)(x1 - x0);
+}
+
+long double KanalAbschnitt(int x0, int y0, long double e) { return y0 - e * x0; }
+
+int KanalWert(long double e, double x, long double c)
+{
+    const long double wert = e * x + c;
+    return std::fabs(wert) < 2e9L ? int(GanzerTeil(wert)) : 0;
+}
+
+} // namespace
+
 int InterpoliereKanal(int x0, int y0, int x1, double x, int y1)
 {
-    const long double e = (long double)(y1 - y0) / (long double)(x1 - x0);
-    const long double wert = e * x + (y0 - e * x0);
-    return std::fabs(wert) < 2e9L ? int(GanzerTeil(wert)) : 0;
+    const long double e = KanalSteigung(x0, y0, x1, y1);
+    return KanalWert(e, x, KanalAbschnitt(x0, y0, e));
 }
 
 namespace {
@@ -77,7 +114,7 @@ struct TSegment
 };
 
 template <std::size_t N>
-std::uint32_t Verlauf(const TFarbschema &s, int P, double x, const TSegment (&seg)[N])
+std::uint32_t Verlauf(const TFarbschema &s, int P, double x, const std::array<TSegment, N> &seg)
 {
     if (P <= 0)
         return s.farben[seg[0].farbeStart];
@@ -88,21 +125,28 @@ std::uint32_t Verlauf(const TFarbschema &s, int P, double x, const TSegment (&se
     return s.farben[seg[0].farbeStart];
 }
 
-std::uint32_t Vier(const TFarbschema &s, int P, int b, double x, double f1, double f2, double f3)
+std::array<TSegment, 4> VierSegmente(int P, int b, double f1, double f2, double f3)
 {
     // Round, halves to even (the default rounding mode).
     const int p1 = int(std::nearbyint(f1 * P)), p2 = int(std::nearbyint(f2 * P)),
               p3 = int(std::nearbyint(f3 * P));
-    const TSegment seg[] = {
-        {0, b, p1, b + 1}, {p1, b + 1, p2, b + 2}, {p2, b + 2, p3, b + 3}, {p3, b + 3, P, b}};
-    return Verlauf(s, P, x, seg);
+    return {{{0, b, p1, b + 1}, {p1, b + 1, p2, b + 2}, {p2, b + 2, p3, b + 3}, {p3, b + 3, P, b}}};
+}
+
+std::array<TSegment, 2> ZweiSegmente(int P, int b, double f)
+{
+    const int p = int(std::nearbyint(f * P));
+    return {{{0, b + 4, p, b + 5}, {p, b + 5, P, b + 4}}};
+}
+
+std::uint32_t Vier(const TFarbschema &s, int P, int b, double x, double f1, double f2, double f3)
+{
+    return Verlauf(s, P, x, VierSegmente(P, b, f1, f2, f3));
 }
 
 std::uint32_t Zwei(const TFarbschema &s, int P, int b, double x, double f)
 {
-    const int p = int(std::nearbyint(f * P));
-    const TSegment seg[] = {{0, b + 4, p, b + 5}, {p, b + 5, P, b + 4}};
-    return Verlauf(s, P, x, seg);
+    return Verlauf(s, P, x, ZweiSegmente(P, b, f));
 }
 
 } // namespace
@@ -192,6 +236,185 @@ std::uint32_t GibLjapunowFarbe(const TFarbschema &s, int Pn, int On, int Pp, int
     default:
         return s.linearInnen ? GibFarbeVierLinear(s, Pp, 7, h) : GibFarbeVierVerlauf(s, Pp, 7, h);
     }
+}
+
+namespace {
+
+using TZyklus = TFarbtafel::TZyklus;
+
+// A cycle of period P over the segments `seg` (a gradient), its colours taken from s.
+TZyklus Verlaufszyklus(const TFarbschema &s, int P, std::span<const TSegment> seg)
+{
+    TZyklus z;
+    z.P = P;
+    z.teiler = RestTeiler(P);
+    z.farbe = s.farben[seg[0].farbeStart];
+    z.einfarbig = P <= 0;
+    for (const TSegment &g : seg) {
+        if (!(g.start < g.ende))
+            continue;
+        TZyklus::TSegment &t = z.segment[z.segmente++];
+        t.start = g.start;
+        t.ende = g.ende;
+        for (int k = 0; k < 3; ++k) {
+            const int y0 = Kanal(s.farben[g.farbeStart], k), y1 = Kanal(s.farben[g.farbeEnde], k);
+            t.e[k] = KanalSteigung(g.start, y0, g.ende, y1);
+            t.c[k] = KanalAbschnitt(g.start, y0, t.e[k]);
+            t.ed[k] = double(t.e[k]);
+            t.cd[k] = double(t.c[k]);
+        }
+    }
+    return z;
+}
+
+TZyklus Einfarbig(std::uint32_t farbe)
+{
+    TZyklus z;
+    z.farbe = farbe;
+    return z;
+}
+
+// The cycle of the four- or two-colour gradient from palette base b, or of the single colour
+// `einzeln` in mode 1; `zweiAlsRampe` takes the ramp for the non-linear two colours.
+TZyklus Zyklus(const TFarbschema &s, int modus, bool linear, int P, int b, int einzeln,
+               bool zweiAlsRampe = false)
+{
+    if (modus == 1)
+        return Einfarbig(s.farben[std::size_t(einzeln)]);
+    if (modus == 2) {
+        if (zweiAlsRampe && !linear) {
+            const TSegment rampe[] = {{0, b + 4, P, b + 5}};
+            return Verlaufszyklus(s, P, rampe);
+        }
+        return Verlaufszyklus(s, P, ZweiSegmente(P, b, linear ? 0.5 : 0.6));
+    }
+    return Verlaufszyklus(s, P, linear ? VierSegmente(P, b, 0.25, 0.5, 0.75)
+                                       : VierSegmente(P, b, 0.6, 0.65, 0.9));
+}
+
+} // namespace
+
+namespace {
+
+// The quick paths below give the extended-precision results in doubles, and fall back to the
+// extended precision where a double cannot tell.
+constexpr double kGanzGrenze = 0x1p52; // below it, every whole number and half is a double
+
+// Trunc(1000 X) as GanzerTeil(1000.0L * X) gives it (the product is exact in extended
+// precision). The double product p is 1000 X rounded; its rounding error, exact by Dekker's
+// splitting of X, decides only where p is whole: then the exact product may lie just below p
+// (X > 0) or just above (X < 0). A p that is not whole has no whole number between it and the
+// exact product.
+std::optional<std::int64_t> TausendfachGanz(double X)
+{
+    const double p = X * 1000.0;
+    if (!(std::fabs(p) < kGanzGrenze))
+        return std::nullopt;
+    std::int64_t t = std::int64_t(p); // truncates
+    if (double(t) == p) {
+        const double teil = X * 134217729.0; // 2^27 + 1
+        const double hoch = teil - (teil - X), tief = X - hoch;
+        const double fehler = (hoch * 1000.0 - p) + tief * 1000.0;
+        if (X > 0 && fehler < 0)
+            --t;
+        else if (X < 0 && fehler > 0)
+            ++t;
+    }
+    return t;
+}
+
+// A modulus in 32 bits where both numbers fit (the same remainder, a cheaper division).
+std::int64_t Rest(std::int64_t a, std::int64_t b)
+{
+    if (a >= INT32_MIN && a <= INT32_MAX && b >= INT32_MIN && b <= INT32_MAX && b != -1)
+        return std::int32_t(a) % std::int32_t(b);
+    return a % b;
+}
+
+// KanalWert(e, x, c): in doubles where the truncation of every value within the rounding
+// bound of the double result is the same, else in extended precision.
+int SchnellerKanalWert(const TFarbtafel::TZyklus::TSegment &g, int k, double x)
+{
+    const double ex = g.ed[k] * x;
+    const double w = ex + g.cd[k];
+    const double schranke = 0x1p-50 * (std::fabs(ex) + std::fabs(g.cd[k]) + std::fabs(w));
+    if (std::fabs(w) < 1e9) {
+        const std::int64_t unten = std::int64_t(w - schranke), oben = std::int64_t(w + schranke);
+        if (unten == oben)
+            return int(unten);
+    }
+    return KanalWert(g.e[k], x, g.c[k]);
+}
+
+} // namespace
+
+std::uint32_t TFarbtafel::TZyklus::Farbe(double X) const
+{
+    if (einfarbig)
+        return farbe;
+    double h = 0.0;
+    if (teiler != 0 && std::isfinite(X)) {
+        if (const auto ganz = TausendfachGanz(X))
+            h = double(Rest(*ganz, teiler)) / 1000.0;
+        else
+            h = RestTausendstel(X, teiler).value_or(0.0);
+    }
+    const double x = Wickle(h, P);
+    for (int i = 0; i < segmente; ++i) {
+        const TSegment &g = segment[i];
+        if (PruefeIntervall(x, g.start, g.ende)) {
+            std::uint32_t r = 0;
+            for (int k = 0; k < 3; ++k)
+                r |= std::uint32_t(SchnellerKanalWert(g, k, x) & 0xFF) << (8 * k);
+            return r;
+        }
+    }
+    return farbe;
+}
+
+TFarbtafel TFarbtafel::Fraktal(const TFarbschema &s, int nmax, int Po, int Oo, int Pi, int Oi)
+{
+    TFarbtafel t;
+    t.aussen = Zyklus(s, s.modusAussen, s.linearAussen, Po, 0, 6);
+    t.innen = Zyklus(s, s.modusInnen, s.linearInnen, Pi, 7, 13);
+    t.nmax = nmax;
+    t.Oo = Oo;
+    t.Oi = Oi;
+    return t;
+}
+
+TFarbtafel TFarbtafel::Ljapunow(const TFarbschema &s, int Pn, int On, int Pp, int Op)
+{
+    TFarbtafel t;
+    t.aussen = Zyklus(s, s.modusAussen, s.linearAussen, Pn, 0, 6);
+    t.innen = Zyklus(s, s.modusInnen, s.linearInnen, Pp, 7, 13, true);
+    t.On = On;
+    t.Op = Op;
+    t.linearAussen = s.linearAussen;
+    t.lambda0 = s.lambda0;
+    return t;
+}
+
+std::uint32_t TFarbtafel::Fraktalfarbe(double Zaehler, double Betrag2) const
+{
+    if (!(Zaehler >= nmax))
+        return aussen.Farbe(Zaehler + Oo);
+    return innen.Farbe(Betrag2 * 100 + Oi);
+}
+
+std::uint32_t TFarbtafel::Ljapunowfarbe(double lambda) const
+{
+    if (lambda == LjapunowDivergiert)
+        return LjapunowDivergiertFarbe;
+    double v = lambda - lambda0;
+    if (v <= 0) {
+        if (lambda0 < 0)
+            v = lambda;
+        return aussen.Farbe(linearAussen ? -v * 40 + On : -v * 70 + On);
+    }
+    if (lambda0 > 0)
+        v = lambda;
+    return innen.Farbe(v * 180 + Op);
 }
 
 namespace {

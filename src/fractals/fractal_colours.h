@@ -54,6 +54,48 @@ inline constexpr std::uint32_t LjapunowDivergiertFarbe = 16770790;
 std::uint32_t GibLjapunowFarbe(const TFarbschema &s, int Pn, int On, int Pp, int Op,
                                double lambda);
 
+// The colouring of one picture with what depends only on the scheme and its cycles worked out
+// once: each cycle's divisor, breakpoints and every channel's slope and intercept. Its colours
+// are GibFraktalfarbe's and GibLjapunowFarbe's bit for bit (the same operations on the same
+// numbers, only fewer of them per pixel).
+class TFarbtafel
+{
+public:
+    // The colours of GibFraktalfarbe(s, nmax, Po, Oo, Zaehler, Betrag2, Pi, Oi).
+    static TFarbtafel Fraktal(const TFarbschema &s, int nmax, int Po, int Oo, int Pi, int Oi);
+    // The colours of GibLjapunowFarbe(s, Pn, On, Pp, Op, lambda).
+    static TFarbtafel Ljapunow(const TFarbschema &s, int Pn, int On, int Pp, int Op);
+
+    std::uint32_t Fraktalfarbe(double Zaehler, double Betrag2) const;
+    std::uint32_t Ljapunowfarbe(double lambda) const;
+
+    // One cycle of period P: a single colour or a gradient of up to four segments.
+    struct TZyklus
+    {
+        struct TSegment
+        {
+            int start, ende;
+            long double e[3], c[3]; // channel k = Trunc(e[k] x + c[k])
+            double ed[3], cd[3];     // the same rounded to doubles (for the quick path)
+        };
+        int P = 0;
+        std::int64_t teiler = 0;    // Trunc(1000 P); 0: no position
+        bool einfarbig = true;      // mode 1, or a period <= 0
+        std::uint32_t farbe = 0;    // the colour then, and where no segment holds the position
+        int segmente = 0;
+        TSegment segment[4];
+
+        // The colour at cycle position X (before GibRestTausendstel).
+        std::uint32_t Farbe(double X) const;
+    };
+
+private:
+    TZyklus aussen, innen;
+    int nmax = 0, Oo = 0, Oi = 0, On = 0, Op = 0;
+    bool linearAussen = false;
+    double lambda0 = 0;
+};
+
 // Preset `nummer` (1..11): palette entries 0..13 in order.
 const std::array<std::uint32_t, 14> &GibFarbpreset(int nummer);
 

@@ -1,4 +1,5 @@
 #include "fractals/fractal_editor_widgets.h"
+#include "platform/control_lookup.h"
 
 #include "fractals/fractal_editor_rules.h"
 
@@ -50,7 +51,7 @@ void SetzeFokusStill(QWidget *w)
 void ErzeugeEditorelemente(QWidget *fenster, const TEditorelement *anfang, const TEditorelement *ende)
 {
     for (const TEditorelement *e = anfang; e != ende; ++e) {
-        QWidget *eltern = e->eltern ? fenster->findChild<QWidget *>(QLatin1String(e->eltern)) : fenster;
+        QWidget *eltern = e->eltern ? GibElement<QWidget>(fenster, QLatin1String(e->eltern)) : fenster;
         if (!eltern)
             continue;
         QString text = QString::fromUtf8(e->text);
@@ -122,7 +123,7 @@ void ErzeugeEditorbeispiele(QWidget *fenster, const TEditorknopf *anfang, const 
 {
     QHash<QString, int> anzahl;
     for (const TEditorknopf *k = anfang; k != ende; ++k) {
-        auto *gruppe = fenster->findChild<QGroupBox *>(QLatin1String(k->gruppe));
+        auto *gruppe = GibElement<QGroupBox>(fenster, QLatin1String(k->gruppe));
         if (!gruppe)
             continue;
         const int i = anzahl[QLatin1String(k->gruppe)]++;

@@ -1,4 +1,5 @@
 #include "fractals/fractal_example_menus.h"
+#include "platform/control_lookup.h"
 
 #include "fractals/escape_time_examples.h"
 #include "fractals/lyapunov_examples.h"
@@ -162,7 +163,7 @@ void FuelleUntermenue(TForm1 &f, QMenu *ziel, const TFraktalmenue &m)
         if (!unter || !unter->isEmpty())
             return;
     } else {
-        if (!ziel || f.findChild<QAction *>(QLatin1String(m.name)))
+        if (!ziel || GibElementFallsGebaut<QAction>(&f, QLatin1String(m.name)))
             return;
         unter = new QMenu(Untermenuetext(m.name), &f);
         unter->menuAction()->setObjectName(QLatin1String(m.name));
@@ -199,10 +200,10 @@ const std::vector<TFraktalmenue> &GibFraktalmenues()
 
 void ErzeugeFraktalbeispielmenues(TForm1 &f)
 {
-    QMenu *haupt = f.findChild<QMenu *>(QStringLiteral("BeispieleMenue"));
+    QMenu *haupt = GibElement<QMenu>(&f, QStringLiteral("BeispieleMenue"));
     for (const TFraktalmenue &m : GibFraktalmenues()) {
         if (!m.popup && haupt && m.name == GibFraktalmenues().front().name
-            && !f.findChild<QAction *>(QLatin1String(m.name)))
+            && !GibElementFallsGebaut<QAction>(&f, QLatin1String(m.name)))
             haupt->addSeparator();
         FuelleUntermenue(f, m.popup ? nullptr : haupt, m);
     }

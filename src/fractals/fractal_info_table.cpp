@@ -197,7 +197,7 @@ void TForm36::beschriftung()
     const int typ = Modusnummer >= mdMandelbrot && Modusnummer <= mdLjapunow ? Modusnummer : int(mdMandelbrot);
     for (int z = 0; z < kZeilen; ++z)
         SetzeZelle(0, z, GibInfoZeilentitel(z, typ));
-    const auto *reiter = Form1 ? qobject_cast<QTabBar *>(Fraktalelement("TabControl1")) : nullptr;
+    const auto *reiter = Form1 ? Fraktalelement<QTabBar>("TabControl1") : nullptr;
     SetzeZelle(1, 0, reiter ? reiter->tabText(reiter->currentIndex()) : QString());
     SetzeZelle(2, 0, GibAktuellenFormeltext());
     const struct
@@ -232,6 +232,7 @@ void TForm36::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
 }
 
+// Opens the table's help page.
 void TForm36::BitBtn5Click()
 {
     BitBtn5->setToolTip(Sprachtext(521) + QStringLiteral("/f_tab.html"));
@@ -239,17 +240,20 @@ void TForm36::BitBtn5Click()
     BitBtn5->setToolTip(QString());
 }
 
+// The main window's button of the same name.
 void TForm36::SpeedButton1Click()
 {
     if (Form1)
         Form1->SpeedButton1Click(SpeedButton1);
 }
 
+// Copies the table as text.
 void TForm36::SpeedButton3Click()
 {
     QApplication::clipboard()->setText(GibTabellentext(Tabelle()));
 }
 
+// Opens the table as a spreadsheet.
 void TForm36::SpeedButton5Click()
 {
     const QString datei = Uebergabedatei(QStringLiteral("xlsx"));
@@ -259,6 +263,7 @@ void TForm36::SpeedButton5Click()
         ZeigeInfo(Sprachtext(757), Sprachtext(495));
 }
 
+// Opens the table as a text document.
 void TForm36::SpeedButton2Click()
 {
     const QString datei = Uebergabedatei(QStringLiteral("rtf"));

@@ -54,12 +54,6 @@ void Faerbe(QWidget *w, TColor farbe)
     w->setPalette(p);
 }
 
-template <typename T>
-T *G(const char *name)
-{
-    return qobject_cast<T *>(Grafikelement(name));
-}
-
 int Aktuell()
 {
     return Modusnummer >= mdMandelbrot && Modusnummer <= mdLjapunow ? Modusnummer : int(mdMandelbrot);
@@ -82,14 +76,14 @@ TMaus &Maus()
 
 bool Sofort()
 {
-    const auto *box = G<QCheckBox>("CheckBox3");
+    const auto *box = GibElement<QCheckBox>(Graphik, "CheckBox3");
     return box && box->isChecked();
 }
 
 bool Massstab()
 {
-    QWidget *panel = Grafikelement("AktivBox3");
-    const auto *box = panel ? panel->findChild<QCheckBox *>(QStringLiteral("CheckBox1")) : nullptr;
+    QWidget *panel = GibElement<QWidget>(Graphik, "AktivBox3");
+    const auto *box = panel ? GibElement<QCheckBox>(panel, QStringLiteral("CheckBox1")) : nullptr;
     return box && box->isChecked();
 }
 
@@ -114,7 +108,7 @@ std::function<std::optional<unsigned>(unsigned)> &Farbwahl()
 
 QLineEdit *Fensteredit(const char *name)
 {
-    QWidget *bereich = Grafikelement("troupbox6");
+    QWidget *bereich = GibElement<QWidget>(Graphik, "troupbox6");
     return GibElement<QLineEdit>(bereich, name);
 }
 
@@ -274,10 +268,10 @@ T *Platziere(const char *name, QWidget *eltern, QRect platz, const QString &text
 {
     if (!eltern)
         return nullptr;
-    T *w = eltern->findChild<T *>(QLatin1String(name));
+    T *w = GibElementFallsGebaut<T>(eltern, QLatin1String(name));
     if (!w) {
         // The window's controls have unique names; a hidden stand-in is taken over.
-        w = Graphik->findChild<T *>(QLatin1String(name));
+        w = GibElementFallsGebaut<T>(Graphik, QLatin1String(name));
         if (!w)
             w = new T(eltern);
         w->setParent(eltern);
@@ -299,7 +293,7 @@ void SetzeHaken(std::initializer_list<const char *> namen)
     if (!Form1)
         return;
     for (const char *name : namen)
-        if (QAction *a = Form1->findChild<QAction *>(QLatin1String(name)))
+        if (QAction *a = GibElement<QAction>(Form1, QLatin1String(name)))
             a->setChecked(true);
 }
 
@@ -309,7 +303,7 @@ void ZeichneJuliaVorschau()
 {
     if (!Form1 || !Graphik)
         return;
-    QLabel *ziel = Graphik->windowstatewsnormal ? Form1->Box : G<QLabel>("GBox");
+    QLabel *ziel = Graphik->windowstatewsnormal ? Form1->Box : GibElement<QLabel>(Graphik, "GBox");
     if (!ziel || ziel->width() <= 0 || ziel->height() <= 0)
         return;
     QImage bild(ziel->size(), QImage::Format_RGB32);
@@ -395,9 +389,9 @@ TBildabbildung GibAktuelleAbbildung()
 
 int GibMausmodus()
 {
-    if (const auto *k = G<QToolButton>("SpeedButton22"); k && k->isChecked())
+    if (const auto *k = GibElement<QToolButton>(Graphik, "SpeedButton22"); k && k->isChecked())
         return 1;
-    if (const auto *k = G<QToolButton>("SpeedButton26"); k && k->isChecked() && k->isVisibleTo(k->parentWidget()))
+    if (const auto *k = GibElement<QToolButton>(Graphik, "SpeedButton26"); k && k->isChecked() && k->isVisibleTo(k->parentWidget()))
         return 2;
     return 0;
 }
@@ -458,6 +452,7 @@ void SetzeVorschautitel(QGroupBox &gruppe, const QString &titel)
 } // namespace
 
 
+// The mouse-mode buttons: switch what a drag in the picture does and tick the menus.
 void SpeedButton26Click(QObject *)
 {
     if (!Form1 || !Graphik)
@@ -478,10 +473,10 @@ void SpeedButton26Click(QObject *)
             w->setVisible(an);
     };
     const bool deutsch = [] {
-        const QAction *a = Form1->findChild<QAction *>(QStringLiteral("deutsch1"));
+        const QAction *a = GibElement<QAction>(Form1, QStringLiteral("deutsch1"));
         return !a || !a->isCheckable() || a->isChecked();
     }();
-    auto *vorschau = qobject_cast<QGroupBox *>(Fraktalelement("GroupBox7"));
+    auto *vorschau = Fraktalelement<QGroupBox>("GroupBox7");
     if (modus == 2) {
         if (!Graphik->juliamessagegezeigt) {
             Graphik->juliamessagegezeigt = true;
@@ -490,14 +485,14 @@ void SpeedButton26Click(QObject *)
         for (const char *name : {"Form37", "Form35"})
             if (QWidget *w = GibFormular(QLatin1String(name)))
                 w->close();
-        zeige(Grafikelement("GroupBox10"), false);
+        zeige(GibElement<QWidget>(Graphik, "GroupBox10"), false);
         for (const char *name : {"GroupBox13", "GroupBox10", "TabControl2", "Stern1", "Stern2", "Stern3",
                                  "Stern4", "Stern5", "Stern6"})
             zeige(Fraktalelement(name), false);
-        zeige(Grafikelement("TabControl1"), false);
+        zeige(GibElement<QWidget>(Graphik, "TabControl1"), false);
         zeige(Fraktalelement("GroupBox9"), false);
         zeige(Fraktalelement("GroupBox6"), true);
-        zeige(Grafikelement("GroupBox9"), true);
+        zeige(GibElement<QWidget>(Graphik, "GroupBox9"), true);
         ZeichneJuliaVorschau();
         if (vorschau)
             SetzeVorschautitel(*vorschau, QLatin1Char(' ') + Sprachtext(884) + QStringLiteral(": ") + Sprachtext(869)
@@ -512,9 +507,9 @@ void SpeedButton26Click(QObject *)
         zeige(Fraktalelement("GroupBox13"), Modusnummer == mdMandelbrot);
         zeige(Fraktalelement("GroupBox9"), Modusnummer == mdMandelbrot);
         zeige(Fraktalelement("GroupBox6"), Modusnummer == mdJulia);
-        zeige(Grafikelement("GroupBox9"), Modusnummer == mdJulia);
+        zeige(GibElement<QWidget>(Graphik, "GroupBox9"), Modusnummer == mdJulia);
         zeige(Fraktalelement("GroupBox10"), Modusnummer != mdLjapunow);
-        zeige(Grafikelement("GroupBox10"), Modusnummer != mdLjapunow);
+        zeige(GibElement<QWidget>(Graphik, "GroupBox10"), Modusnummer != mdLjapunow);
         if (Modusnummer != mdLjapunow) {
             Form1->boxzeichnen = true;
             EinmalZeichnen();
@@ -534,6 +529,7 @@ void SpeedButton26Click(QObject *)
     Form1->boxzeichnen = false;
 }
 
+// Pressing the mouse in the picture: starts what the mouse mode does at that point.
 void Image1MouseDown(int X, int Y)
 {
     if (!Graphik || !Form1)
@@ -555,11 +551,11 @@ void Image1MouseDown(int X, int Y)
         Form1->boxzeichnen = true;
         const bool gross = !Graphik->windowstatewsnormal;
         // Long numbers show their start.
-        if (QLineEdit *e = gross ? G<QLineEdit>("Edit16") : qobject_cast<QLineEdit *>(Fraktalelement("Edit4"))) {
+        if (QLineEdit *e = gross ? GibElement<QLineEdit>(Graphik, "Edit16") : Fraktalelement<QLineEdit>("Edit4")) {
             e->setText(Zahl(c.x()));
             e->setCursorPosition(0);
         }
-        if (QLineEdit *e = gross ? G<QLineEdit>("Edit17") : qobject_cast<QLineEdit *>(Fraktalelement("Edit7"))) {
+        if (QLineEdit *e = gross ? GibElement<QLineEdit>(Graphik, "Edit17") : Fraktalelement<QLineEdit>("Edit7")) {
             e->setText(Zahl(c.y()));
             e->setCursorPosition(0);
         }
@@ -686,7 +682,7 @@ void ResetButtonClick()
     Form1->boxzeichnen = true;
     EinmalZeichnen();
     if (GibMausmodus() == 2)
-        if (auto *knopf = G<QToolButton>("SpeedButton21")) {
+        if (auto *knopf = GibElement<QToolButton>(Graphik, "SpeedButton21")) {
             knopf->setChecked(true);
             SpeedButton26Click(knopf);
         }
@@ -723,6 +719,7 @@ void ZoomAusRechteck(int px1, int py1, int px2, int py2, bool ohneDrehung, bool 
 }
 } // namespace
 
+// Zooms the fractal out by half the picture's size on every side.
 void SpeedButton23Click()
 {
     if (!Form1 || !Graphik)
@@ -731,7 +728,7 @@ void SpeedButton23Click()
     ZoomAusRechteck(-int(Round(0.5 * W)), -int(Round(0.5 * H)), int(Round(1.5 * W)), int(Round(1.5 * H)), false,
                     false);
     if (GibMausmodus() == 2)
-        if (auto *knopf = G<QToolButton>("SpeedButton21")) {
+        if (auto *knopf = GibElement<QToolButton>(Graphik, "SpeedButton21")) {
             knopf->setChecked(true);
             SpeedButton26Click(knopf);
         }
@@ -782,7 +779,7 @@ void ErzeugeFraktalinteraktion()
             QObject::connect(edit, &QLineEdit::textChanged, edit, [&f] { Fensteraenderung(f); });
 
     // " Neu zeichnen ": redraw, start picture, zoom out, step back, stop.
-    if (auto *gruppe = G<QGroupBox>("AktivBox2")) {
+    if (auto *gruppe = GibElement<QGroupBox>(Graphik, "AktivBox2")) {
         gruppe->resize(gruppe->width(), 122);
         g.ZeichnenButton->setGeometry(2, 16, gruppe->width() - 4, 30);
         auto *reset = Platziere<QToolButton>("ResetButton", gruppe, {2, 48, 26, 22});
@@ -794,11 +791,11 @@ void ErzeugeFraktalinteraktion()
         QObject::connect(reset, &QToolButton::clicked, reset, [] { ResetButtonClick(); });
         QObject::connect(klein, &QToolButton::clicked, klein, [] { SpeedButton23Click(); });
         g.SpeedButton16->setGeometry(2, 72, gruppe->width() - 4, 22);
-        if (QWidget *stopp = G<QWidget>("StopButton"))
+        if (QWidget *stopp = GibElement<QWidget>(Graphik, "StopButton"))
             stopp->setGeometry(2, 96, gruppe->width() - 4, 22);
     }
     // " Interaktiv ": the three mouse modes.
-    QGroupBox *interaktiv = G<QGroupBox>("AktivBox3");
+    QGroupBox *interaktiv = GibElement<QGroupBox>(Graphik, "AktivBox3");
     if (!interaktiv) {
         interaktiv = new QGroupBox(g.PanelTabLinks);
         interaktiv->setObjectName(QStringLiteral("AktivBox3"));
@@ -806,7 +803,7 @@ void ErzeugeFraktalinteraktion()
     interaktiv->setParent(g.PanelTabLinks);
     interaktiv->setGeometry(0, 126, g.GibLeistenbreite(), 46);
     interaktiv->setTitle(QLatin1Char(' ') + Sprachtext(507) + QLatin1Char(' '));
-    interaktiv->setFont(G<QGroupBox>("AktivBox2") ? G<QGroupBox>("AktivBox2")->font() : interaktiv->font());
+    interaktiv->setFont(GibElement<QGroupBox>(Graphik, "AktivBox2") ? GibElement<QGroupBox>(Graphik, "AktivBox2")->font() : interaktiv->font());
     interaktiv->setVisible(Form1->TabSet1->currentIndex() == mFraktale);
     const char *modi[] = {"SpeedButton21", "SpeedButton22", "SpeedButton26"};
     const int hinweise[] = {909, 264, 973};
@@ -819,7 +816,7 @@ void ErzeugeFraktalinteraktion()
         knopf->setChecked(i == 0);
         QObject::connect(knopf, &QToolButton::clicked, knopf, [knopf] { SpeedButton26Click(knopf); });
     }
-    G<QWidget>("SpeedButton26")->setVisible(Modusnummer == mdMandelbrot);
+    GibElement<QWidget>(Graphik, "SpeedButton26")->setVisible(Modusnummer == mdMandelbrot);
     // "sofort neu" and "Maßstab" below the mouse modes: the settings group of the left bar
     // holds the scale buttons of the other modules.
     {
@@ -859,7 +856,7 @@ void ErzeugeFraktalinteraktion()
     // along.
     VerbreitereFuerBeschriftung(angleichen, g.Troupbox7->width() - 100);
     for (const char *name : {"KRadioButton", "RRadioButton", "LRadioButton"})
-        if (auto *seite = g.Troupbox7->findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly))
+        if (auto *seite = GibElement<QWidget>(g.Troupbox7, QLatin1String(name), Qt::FindDirectChildrenOnly))
             seite->move(std::max(seite->x(), angleichen->geometry().right() + 4), seite->y());
     angleichen->setToolTip(Sprachtext(962));
     QObject::connect(angleichen, &QToolButton::clicked, angleichen, [] { SpeedButton24Click(); });

@@ -53,18 +53,12 @@
 
 namespace {
 
-template <typename T>
-T *Finde(QWidget *fenster, const char *name)
-{
-    return GibElement<T>(fenster, name);
-}
-
-QTabBar *Typreiter() { return qobject_cast<QTabBar *>(Fraktalelement("TabControl1")); }
+QTabBar *Typreiter() { return Fraktalelement<QTabBar>("TabControl1"); }
 
 // The "invers" box of the main window's fractal panel (not the other boxes of that name).
 bool Invers()
 {
-    const QCheckBox *box = Form1 ? Finde<QCheckBox>(Form1->Panel4, "CheckBox1") : nullptr;
+    const QCheckBox *box = Form1 ? GibElement<QCheckBox>(Form1->Panel4, "CheckBox1") : nullptr;
     return box && box->isChecked();
 }
 
@@ -254,11 +248,11 @@ public:
                                             "Beispiele2", "Fenster1", "Einstellungen2",
                                             "Hilfe1", "Hotkeys1"};
         for (const char *name : graphik)
-            Sperre(Finde<QWidget>(Graphik, name));
+            Sperre(GibElement<QWidget>(Graphik, name));
         for (const char *name : haupt)
-            Sperre(Finde<QWidget>(Form1, name));
+            Sperre(GibElement<QWidget>(Form1, name));
         for (const char *name : menue)
-            if (QAction *a = Form1 ? Form1->findChild<QAction *>(QLatin1String(name)) : nullptr)
+            if (QAction *a = Form1 ? GibElement<QAction>(Form1, QLatin1String(name)) : nullptr)
                 if (a->isEnabled()) {
                     a->setEnabled(false);
                     aktionen.push_back(a);
@@ -268,9 +262,9 @@ public:
             Graphik->Image1->setAttribute(Qt::WA_TransparentForMouseEvents, true);
             bild = Graphik->Image1;
         }
-        if (QWidget *stopp = Finde<QWidget>(Graphik, "StopButton"))
+        if (QWidget *stopp = GibElement<QWidget>(Graphik, "StopButton"))
             stopp->show();
-        if (QWidget *klein = Finde<QWidget>(Graphik, "Speed2Stop"))
+        if (QWidget *klein = GibElement<QWidget>(Graphik, "Speed2Stop"))
             klein->setEnabled(true);
         QApplication::setOverrideCursor(Qt::WaitCursor);
     }
@@ -285,9 +279,9 @@ public:
                 a->setEnabled(true);
         if (bild)
             bild->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-        if (QWidget *stopp = Finde<QWidget>(Graphik, "StopButton"))
+        if (QWidget *stopp = GibElement<QWidget>(Graphik, "StopButton"))
             stopp->hide();
-        if (QWidget *klein = Finde<QWidget>(Graphik, "Speed2Stop"))
+        if (QWidget *klein = GibElement<QWidget>(Graphik, "Speed2Stop"))
             klein->setEnabled(false);
     }
     TSperre(const TSperre &) = delete;
@@ -354,7 +348,7 @@ void EinmalZeichnen()
         && Modusnummer <= mdLjapunow) {
         QLabel *ziel = Form1->Box;
         if (Graphik && !Graphik->windowstatewsnormal)
-            if (QLabel *gbox = Finde<QLabel>(Graphik, "GBox"))
+            if (QLabel *gbox = GibElement<QLabel>(Graphik, "GBox"))
                 ziel = gbox;
         if (ziel && ziel->width() > 0 && ziel->height() > 0) {
             QImage bild = Bild(ziel, ziel->size());
@@ -455,10 +449,10 @@ void Typwechsel(bool vomReiter)
     massstabboxzeigen();
     PasseFraktalpraesentationAn();
     // The mouse mode "Julia Konstante" belongs to the Mandelbrot-type set.
-    if (QWidget *julia = Finde<QWidget>(Graphik, "SpeedButton26")) {
+    if (QWidget *julia = GibElement<QWidget>(Graphik, "SpeedButton26")) {
         auto *knopf = qobject_cast<QToolButton *>(julia);
         if (Modusnummer != mdMandelbrot && knopf && knopf->isChecked())
-            if (auto *aus = Finde<QToolButton>(Graphik, "SpeedButton21")) {
+            if (auto *aus = GibElement<QToolButton>(Graphik, "SpeedButton21")) {
                 const QSignalBlocker sperre(aus);
                 aus->setChecked(true);
             }
@@ -471,22 +465,22 @@ void Typwechsel(bool vomReiter)
         Graphik->StatusBar1->SetzeBreite(0, 2000);
         Graphik->StatusBar1->SetzeText(0, QLatin1String(punkt[Modusnummer - 41]));
         static const int name[][2] = {{868, 870}, {869, 870}, {871, 934}};
-        const QAction *deutsch = Form1->findChild<QAction *>(QStringLiteral("deutsch1"));
+        const QAction *deutsch = GibElement<QAction>(Form1, QStringLiteral("deutsch1"));
         const bool de = !deutsch || !deutsch->isCheckable() || deutsch->isChecked();
         SetzeStatusfeld(Form1->StatusBar1, 0, QLatin1Char(' ') + Sprachtext(866) + QStringLiteral(": ")
                         + Sprachtext(name[Modusnummer - 41][0]) + (de ? QStringLiteral("-") : QStringLiteral(" "))
                         + Sprachtext(name[Modusnummer - 41][1]));
         const bool ljap = Modusnummer == mdLjapunow;
         if (QWidget *bereich = Graphik->troupbox6) {
-            if (auto *l = bereich->findChild<QLabel *>(QStringLiteral("Label18")))
+            if (auto *l = GibElement<QLabel>(bereich, QStringLiteral("Label18")))
                 l->setText(Sprachtext(ljap ? 914 : 142));
-            if (auto *l = bereich->findChild<QLabel *>(QStringLiteral("Label17")))
+            if (auto *l = GibElement<QLabel>(bereich, QStringLiteral("Label17")))
                 l->setText(Sprachtext(ljap ? 913 : 373));
         }
     }
     if (Graphik) {
         Graphik->Image1->raise(); // over the frame shape behind it
-        if (QWidget *gruppe = Finde<QWidget>(Graphik, "AktivBox2"))
+        if (QWidget *gruppe = GibElement<QWidget>(Graphik, "AktivBox2"))
             gruppe->show();
     }
     for (int nummer = 41; nummer <= 43; ++nummer)
@@ -503,6 +497,7 @@ void Typwechsel(bool vomReiter)
 
 } // namespace
 
+// The fractal-type tabs: switches to the chosen kind of fractal.
 void TabControl1Change() { Typwechsel(false); }
 
 void ZeigeFraktaltyp(int typ)
@@ -557,10 +552,10 @@ void ErzeugeFraktalsteuerelementeOhnePanels()
         reiter->show();
         QObject::connect(reiter, &QTabBar::currentChanged, reiter, [] { Typwechsel(true); });
     }
-    if (Graphik && Graphik->TabLinks && !Graphik->findChild<QWidget *>(QStringLiteral("StopButton"))) {
+    if (Graphik && Graphik->TabLinks && !GibElementFallsGebaut<QWidget>(Graphik, QStringLiteral("StopButton"))) {
         // The group " Aktiv " at the top of the left bar holds the redraw button and, while a
         // picture is drawn, the stop button; the module table shows it in "Fraktale" only.
-        auto *gruppe = Finde<QGroupBox>(Graphik, "AktivBox2");
+        auto *gruppe = GibElement<QGroupBox>(Graphik, "AktivBox2");
         if (!gruppe) {
             gruppe = new QGroupBox(Graphik->PanelTabLinks);
             gruppe->setObjectName(QStringLiteral("AktivBox2"));

@@ -71,14 +71,8 @@ void Faerbe(QWidget *w, TColor farbe)
     w->setPalette(p);
 }
 
-template <typename T>
-T *Als(QWidget *w)
-{
-    return qobject_cast<T *>(w);
-}
-
-QLineEdit *HauptEdit(const char *name) { return Als<QLineEdit>(Fraktalelement(name)); }
-QLineEdit *GrafikEdit(const char *name) { return Als<QLineEdit>(Grafikelement(name)); }
+QLineEdit *HauptEdit(const char *name) { return Fraktalelement<QLineEdit>(name); }
+QLineEdit *GrafikEdit(const char *name) { return GibElement<QLineEdit>(Graphik, name); }
 
 // The record of the current fractal type.
 int Aktuell()
@@ -86,7 +80,7 @@ int Aktuell()
     return Modusnummer >= mdMandelbrot && Modusnummer <= mdLjapunow ? Modusnummer : int(mdMandelbrot);
 }
 
-QTabBar *Typreiter() { return Als<QTabBar>(Fraktalelement("TabControl1")); }
+QTabBar *Typreiter() { return Fraktalelement<QTabBar>("TabControl1"); }
 
 // The colour tab of the main panel: 0 outer colours, 1 inner colours.
 int Farbseite()
@@ -174,7 +168,7 @@ void ZeigeAnfang(QLineEdit *edit)
 // Sets an edit's text as typing would: its change handler runs when the text changes.
 void SetzeText(QWidget *w, const QString &text)
 {
-    if (auto *edit = Als<QLineEdit>(w)) {
+    if (auto *edit = qobject_cast<QLineEdit *>(w)) {
         edit->setText(text);
         ZeigeAnfang(edit);
     }
@@ -182,7 +176,7 @@ void SetzeText(QWidget *w, const QString &text)
 
 void SetzeStill(QWidget *w, const QString &text)
 {
-    if (auto *edit = Als<QLineEdit>(w)) {
+    if (auto *edit = qobject_cast<QLineEdit *>(w)) {
         const QSignalBlocker sperre(edit);
         edit->setText(text);
         ZeigeAnfang(edit);
@@ -191,7 +185,7 @@ void SetzeStill(QWidget *w, const QString &text)
 
 void SetzeIndexStill(QWidget *w, int index)
 {
-    if (auto *combo = Als<QComboBox>(w)) {
+    if (auto *combo = qobject_cast<QComboBox *>(w)) {
         const QSignalBlocker sperre(combo);
         combo->setCurrentIndex(std::clamp(index, 0, std::max(combo->count() - 1, 0)));
     }
@@ -214,7 +208,7 @@ TLjapDlg *Drittparameterfenster() { return LjapDlg; }
 QString EditorText(const char *name, const QString &ersatz)
 {
     if (QWidget *editor = Formeleditor())
-        if (auto *edit = editor->findChild<QLineEdit *>(QLatin1String(name)))
+        if (auto *edit = GibElementFallsGebaut<QLineEdit>(editor, QLatin1String(name)))
             return edit->text();
     return ersatz;
 }
@@ -378,13 +372,13 @@ void SetzeFormtext(QWidget *w, const char *text)
     if (!text)
         return;
     const QString t = QString::fromUtf8(text);
-    if (auto *g = Als<QGroupBox>(w))
+    if (auto *g = qobject_cast<QGroupBox *>(w))
         g->setTitle(t);
-    else if (auto *e = Als<QLineEdit>(w))
+    else if (auto *e = qobject_cast<QLineEdit *>(w))
         e->setText(t);
-    else if (auto *l = Als<QLabel>(w))
+    else if (auto *l = qobject_cast<QLabel *>(w))
         l->setText(t);
-    else if (auto *b = Als<QAbstractButton>(w))
+    else if (auto *b = qobject_cast<QAbstractButton *>(w))
         b->setText(t);
 }
 
@@ -398,7 +392,7 @@ void ErzeugeAusTabelle(QWidget *wurzel, const TElement *anfang, const TElement *
         QWidget *eltern = e->eltern ? finde(e->eltern) : wurzel;
         if (!eltern)
             continue;
-        if (QWidget *da = eltern->findChild<QWidget *>(QLatin1String(e->name), Qt::FindDirectChildrenOnly);
+        if (QWidget *da = GibElementFallsGebaut<QWidget>(eltern, QLatin1String(e->name), Qt::FindDirectChildrenOnly);
             da && da->property("fraktalpanel").toBool())
             continue;
         QWidget *w = uebernimm(e->name, e->art);
@@ -417,10 +411,10 @@ void ErzeugeAusTabelle(QWidget *wurzel, const TElement *anfang, const TElement *
 bool PasstZu(QWidget *w, char art)
 {
     switch (art) {
-    case 'G': return Als<QGroupBox>(w);
-    case 'R': return Als<QRadioButton>(w);
-    case 'B': return Als<QToolButton>(w);
-    case 'L': return Als<QLabel>(w);
+    case 'G': return qobject_cast<QGroupBox *>(w);
+    case 'R': return qobject_cast<QRadioButton *>(w);
+    case 'B': return qobject_cast<QToolButton *>(w);
+    case 'L': return qobject_cast<QLabel *>(w);
     default: return false;
     }
 }
@@ -529,12 +523,13 @@ void EditZustaendeChange()
     Veraltet();
 }
 
+// The main window's option box, mirrored to the graph window's; the preview is redrawn.
 void CheckBox1Click()
 {
-    const auto *box = Als<QCheckBox>(Fraktalelement("CheckBox1"));
+    const auto *box = Fraktalelement<QCheckBox>("CheckBox1");
     if (!box)
         return;
-    SetzeHakenStill(Grafikelement("CheckBox4"), box->isChecked());
+    SetzeHakenStill(GibElement<QWidget>(Graphik, "CheckBox4"), box->isChecked());
     Funktionsspeicher[41].id = Funktionsspeicher[42].id = box->isChecked() ? 1 : 0;
     Vorschau();
     Veraltet();
@@ -543,7 +538,7 @@ void CheckBox1Click()
 // The colour edits: density, shift, the smoothing base and the Lyapunov limit.
 void SetzeSchieberStill(const char *name, int wert)
 {
-    if (auto *schieber = Als<QSlider>(Fraktalelement(name))) {
+    if (auto *schieber = Fraktalelement<QSlider>(name)) {
         const QSignalBlocker sperre(schieber);
         schieber->setValue(wert);
     }
@@ -746,20 +741,14 @@ protected:
 
 } // namespace
 
-QWidget *Fraktalelement(const char *name)
+QWidget *Fraktalbehaelter()
 {
-    if (!Form1 || !Form1->Panel4)
-        return nullptr;
-    // Before the module's first use (ErzeugeFraktalpanels) the panel holds none of its
-    // controls: callers then go by the stored state, and nothing is missing yet.
-    if (!Form1->Panel4->property("fraktalpanels").toBool())
-        return Form1->Panel4->findChild<QWidget *>(QLatin1String(name));
-    return GibElement<QWidget>(Form1->Panel4, name);
+    return Form1 ? Form1->Panel4 : nullptr;
 }
 
-QWidget *Grafikelement(const char *name)
+bool FraktalpanelsGebaut()
 {
-    return GibElement<QWidget>(Graphik, name);
+    return Form1 && Form1->Panel4 && Form1->Panel4->property("fraktalpanels").toBool();
 }
 
 namespace {
@@ -779,7 +768,7 @@ void ErzeugeHauptpanel(QWidget *panel)
     // The main window: take over the hidden stand-ins of the module table (direct children of
     // the window), never controls of other panels with the same names.
     const auto uebernimmHaupt = [](const char *name, char art) -> QWidget * {
-        QWidget *w = Form1->findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+        QWidget *w = GibElementFallsGebaut<QWidget>(Form1, QLatin1String(name), Qt::FindDirectChildrenOnly);
         return w && PasstZu(w, art) ? w : nullptr;
     };
     ErzeugeAusTabelle(panel, std::begin(kHauptpanel), std::end(kHauptpanel),
@@ -802,7 +791,7 @@ void ErzeugeHauptpanel(QWidget *panel)
         FuelleListe(formeln, kFormelnamen);
         QObject::connect(formeln, &QComboBox::activated, formeln, [formeln] { ComboBox3Change(formeln); });
     }
-    FuelleListe(Als<QComboBox>(Fraktalelement("ComboBox4")), kAbbildungsnamen);
+    FuelleListe(Fraktalelement<QComboBox>("ComboBox4"), kAbbildungsnamen);
     // The web buttons (glyphs of the main window's table): the address goes into the hint for
     // the opening, then the tooltip returns.
     const struct
@@ -817,7 +806,7 @@ void ErzeugeHauptpanel(QWidget *panel)
                       {"SpeedButton268", 943, nullptr, 883}, {"SpeedButton269", 0, "/f_lja.html", 61},
                       {"SpeedButton267", 0, "/galerie5.html", 526}};
     for (const auto &w : webknoepfe)
-        if (auto *knopf = Als<QToolButton>(Fraktalelement(w.name))) {
+        if (auto *knopf = Fraktalelement<QToolButton>(w.name)) {
             knopf->setToolTip(Sprachtext(w.hinweis));
             QObject::connect(knopf, &QToolButton::clicked, knopf, [knopf, w] {
                 knopf->setToolTip(w.adresse ? Sprachtext(w.adresse)
@@ -856,27 +845,27 @@ void ErzeugeHauptpanel(QWidget *panel)
     VerbindeEdit(HauptEdit("EditZustaende"), [] { EditZustaendeChange(); });
     for (const char *name : {"Edit2", "Edit3", "Edit10", "EditLambda"})
         VerbindeEdit(HauptEdit(name), [name] { Farbeditaenderung(name); });
-    if (auto *invers = Als<QCheckBox>(Fraktalelement("CheckBox1")))
+    if (auto *invers = Fraktalelement<QCheckBox>("CheckBox1"))
         QObject::connect(invers, &QCheckBox::toggled, invers, [] { CheckBox1Click(); });
-    if (auto *abb = Als<QComboBox>(Fraktalelement("ComboBox4")))
+    if (auto *abb = Fraktalelement<QComboBox>("ComboBox4"))
         QObject::connect(abb, &QComboBox::activated, abb, [abb] { ComboBox4Change(abb); });
-    if (auto *knopf = Als<QPushButton>(Fraktalelement("ButtonEdit")))
+    if (auto *knopf = Fraktalelement<QPushButton>("ButtonEdit"))
         QObject::connect(knopf, &QPushButton::clicked, knopf, [knopf] { ButtonEditClick(knopf); });
-    if (auto *knopf = Als<QToolButton>(Fraktalelement("SpeedButton232"))) {
+    if (auto *knopf = Fraktalelement<QToolButton>("SpeedButton232")) {
         knopf->setVisible(Drittparameterfenster() != nullptr);
         QObject::connect(knopf, &QToolButton::clicked, knopf, [] { SpeedButton232Click(false); });
     }
-    if (auto *knopf = Als<QPushButton>(Fraktalelement("FormeleditLjapButton"))) {
+    if (auto *knopf = Fraktalelement<QPushButton>("FormeleditLjapButton")) {
         knopf->setVisible(Ljapunoweditor() != nullptr);
         QObject::connect(knopf, &QPushButton::clicked, knopf, [knopf] { FormeleditLjapButtonClick(knopf); });
     }
-    if (auto *knopf = Als<QPushButton>(Fraktalelement("ButtonEdit")))
+    if (auto *knopf = Fraktalelement<QPushButton>("ButtonEdit"))
         knopf->setVisible(Formeleditor() != nullptr);
     if (QAction *menue = GibElement<QAction>(Form1, QStringLiteral("Formeleditor1")))
         QObject::connect(menue, &QAction::triggered, menue, [] { ButtonEditClick(Fraktalelement("ButtonEdit")); });
     for (const auto &[schieber, min, max, wert] : {std::tuple{"TrackBar1", 0, 101, 100}, {"TrackBar2", 0, 101, 0},
                                                    {"TrackBar4", 693, 1174, 898}, {"TrackBar5", 0, 100, 10}})
-        if (auto *s = Als<QSlider>(Fraktalelement(schieber))) {
+        if (auto *s = Fraktalelement<QSlider>(schieber)) {
             s->setRange(min, max);
             s->setValue(wert);
         }
@@ -887,11 +876,11 @@ void ErzeugeHauptpanel(QWidget *panel)
 void ErzeugeGrafikpanel(TGraphik &g)
 {
     const auto uebernimmGrafik = [](const char *name, char art) -> QWidget * {
-        QWidget *w = Graphik->findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+        QWidget *w = GibElementFallsGebaut<QWidget>(Graphik, QLatin1String(name), Qt::FindDirectChildrenOnly);
         return w && PasstZu(w, art) ? w : nullptr;
     };
     const auto findeGrafik = [](const char *name) -> QWidget * {
-        if (QWidget *w = Grafikelement(name))
+        if (QWidget *w = GibElement<QWidget>(Graphik, name))
             return w;
         return nullptr;
     };
@@ -899,44 +888,44 @@ void ErzeugeGrafikpanel(TGraphik &g)
     g.PanelG8->resize(575, 86);
     g.TabControl2->setGeometry(0, 0, 436, 86);
     // The tips of the presentation live in the example-tip control until the examples use them.
-    if (QWidget *tipps = Grafikelement("TabControl1"))
+    if (QWidget *tipps = GibElement<QWidget>(Graphik, "TabControl1"))
         for (QWidget *w : std::initializer_list<QWidget *>{g.Label20, g.Label23, g.Label33, g.ImageFraktal,
                                                            g.ImageFarbe, g.ImageStift, g.ImageDreieck, g.cm2_2})
             if (w && w->parentWidget() == g.PanelG8)
                 w->setParent(tipps);
     g.RotPfeil->setParent(g.PanelG8);
     g.RotPfeil->setGeometry(553, 34, 16, 16);
-    g.ButtonEdit->setParent(Grafikelement("GroupBox10"));
+    g.ButtonEdit->setParent(GibElement<QWidget>(Graphik, "GroupBox10"));
     g.ButtonEdit->setGeometry(158, 40, 40, 22);
     g.ButtonEdit->setText(QStringLiteral("..."));
     g.ButtonEdit->setVisible(Formeleditor() != nullptr);
     QObject::connect(g.ButtonEdit, &QPushButton::clicked, g.ButtonEdit, [] { GraphikButtonEditClick(Graphik->ButtonEdit); });
-    FuelleListe(Als<QComboBox>(Grafikelement("ComboBox9")), kFormelnamen);
-    FuelleListe(Als<QComboBox>(Grafikelement("ComboBox10")), kAbbildungsnamen);
+    FuelleListe(GibElement<QComboBox>(Graphik, "ComboBox9"), kFormelnamen);
+    FuelleListe(GibElement<QComboBox>(Graphik, "ComboBox10"), kAbbildungsnamen);
     for (const TZwillingsfeld &f : kZwillingsfelder)
         VerbindeEdit(GrafikEdit(f.name), [&f] { Zwillingsaenderung(f); });
     VerbindeEdit(GrafikEdit("EditZustaende"), [] { GrafikEditZustaendeChange(); });
-    if (auto *combo = Als<QComboBox>(Grafikelement("ComboBox9")))
+    if (auto *combo = GibElement<QComboBox>(Graphik, "ComboBox9"))
         QObject::connect(combo, &QComboBox::activated, combo, [combo] {
             SetzeIndexStill(Formelliste(), combo->currentIndex());
             ComboBox3Change(Formelliste());
         });
-    if (auto *combo = Als<QComboBox>(Grafikelement("ComboBox10")))
+    if (auto *combo = GibElement<QComboBox>(Graphik, "ComboBox10"))
         QObject::connect(combo, &QComboBox::activated, combo, [combo] {
-            auto *haupt = Als<QComboBox>(Fraktalelement("ComboBox4"));
+            auto *haupt = Fraktalelement<QComboBox>("ComboBox4");
             SetzeIndexStill(haupt, combo->currentIndex());
             ComboBox4Change(haupt);
         });
-    if (auto *invers = Als<QCheckBox>(Grafikelement("CheckBox4")))
+    if (auto *invers = GibElement<QCheckBox>(Graphik, "CheckBox4"))
         QObject::connect(invers, &QCheckBox::toggled, invers, [invers] {
-            if (auto *haupt = Als<QCheckBox>(Fraktalelement("CheckBox1")))
+            if (auto *haupt = Fraktalelement<QCheckBox>("CheckBox1"))
                 haupt->setChecked(invers->isChecked());
         });
-    if (auto *knopf = Als<QToolButton>(Grafikelement("SpeedButton232"))) {
+    if (auto *knopf = GibElement<QToolButton>(Graphik, "SpeedButton232")) {
         knopf->setVisible(Drittparameterfenster() != nullptr);
         QObject::connect(knopf, &QToolButton::clicked, knopf, [] { SpeedButton232Click(true); });
     }
-    if (auto *knopf = Als<QToolButton>(Grafikelement("SpeedButton31"))) {
+    if (auto *knopf = GibElement<QToolButton>(Graphik, "SpeedButton31")) {
         knopf->setVisible(Ljapunoweditor() != nullptr);
         QObject::connect(knopf, &QToolButton::clicked, knopf, [knopf] {
             // TGraphik.SpeedButton31Click: closes a shown editor, else opens it on the map's page.
@@ -977,13 +966,13 @@ void ErzeugeBildgroessen(TGraphik &g)
     QObject::connect(g.ComboBox8, &QComboBox::activated, &g, [] { GraphikComboBox6Change(Graphik->ComboBox8); });
     const char *drehung[] = {"KRadioButton", "RRadioButton", "LRadioButton"};
     for (int tag = 0; tag < 3; ++tag)
-        if (auto *knopf = Als<QRadioButton>(Grafikelement(drehung[tag]))) {
+        if (auto *knopf = GibElement<QRadioButton>(Graphik, drehung[tag])) {
             knopf->setChecked(tag == 0);
             QObject::connect(knopf, &QRadioButton::clicked, knopf, [tag] { KRadioButtonMouseUp(tag); });
         }
 
     // The step-back button in the group " Neu zeichnen ".
-    if (QWidget *gruppe = Grafikelement("AktivBox2")) {
+    if (QWidget *gruppe = GibElement<QWidget>(Graphik, "AktivBox2")) {
         gruppe->resize(gruppe->width(), 140);
         g.SpeedButton16->setParent(gruppe);
         g.SpeedButton16->setGeometry(2, 110, gruppe->width() - 4, 26);
@@ -1014,7 +1003,7 @@ void ErzeugeFraktalpanels()
     ErzeugeFraktalinteraktion();
     ErzeugeFarbpanel();
     // The preview of the presentation panel and the button beside it open the colour window.
-    if (QWidget *gbox = Grafikelement("GBox")) {
+    if (QWidget *gbox = GibElement<QWidget>(Graphik, "GBox")) {
         gbox->setCursor(Qt::PointingHandCursor);
         gbox->setToolTip(Sprachtext(991));
         gbox->installEventFilter(new TVorschauklick(gbox));
@@ -1077,8 +1066,8 @@ void PasseVorschaugroessenAn()
     const int a = Groessentext(Graphik->ComboBox5), b = Groessentext(Graphik->ComboBox6);
     if (a < 1 || b < 1)
         return;
-    if (QWidget *panel = Grafikelement("Panel6"))
-        if (QWidget *gbox = Grafikelement("GBox"))
+    if (QWidget *panel = GibElement<QWidget>(Graphik, "Panel6"))
+        if (QWidget *gbox = GibElement<QWidget>(Graphik, "GBox"))
             gbox->setGeometry(GibVorschauGBox(panel->size(), a, b));
     if (QWidget *gruppe = Fraktalelement("GroupBox7"))
         if (Form1->Box)
@@ -1089,7 +1078,7 @@ void massstabboxzeigen()
 {
     if (!Graphik)
         return;
-    QWidget *einstellungen = Grafikelement("AktivBox3");
+    QWidget *einstellungen = GibElement<QWidget>(Graphik, "AktivBox3");
     QWidget *wurzel = einstellungen ? einstellungen : Graphik;
     auto *massstab = GibElement<QCheckBox>(wurzel, QStringLiteral("CheckBox1"));
     auto *zweite = GibElement<QCheckBox>(wurzel, QStringLiteral("CheckBox5"));
@@ -1108,6 +1097,7 @@ void massstabboxzeigen()
         Graphik->Label14->hide();
 }
 
+// The picture width and height lists: resize the fractal picture.
 void GraphikComboBox5Change(QObject *Sender) { Groessenaenderung(Sender, true); }
 void GraphikComboBox6Change(QObject *Sender) { Groessenaenderung(Sender, false); }
 
@@ -1127,6 +1117,7 @@ void KRadioButtonMouseUp(int tag)
     Veraltet();
 }
 
+// The graph window's fractal-type tabs: switch the type like the main window's tabs.
 void GraphikTabControl2Change()
 {
     if (!Graphik || !Graphik->isMaximized())
@@ -1145,6 +1136,7 @@ void GraphikTabControl2Change()
     Graphik->GraphikResize(Graphik);
 }
 
+// Opens the third-parameter window below its panel when the states use c.
 void SpeedButton232Click(bool ausGraphik)
 {
     QCoreApplication::processEvents();
@@ -1167,7 +1159,7 @@ void SpeedButton232Click(bool ausGraphik)
 QString GibAktuellenFormeltext()
 {
     if (Modusnummer == mdLjapunow) {
-        const auto *abb = Als<QComboBox>(Fraktalelement("ComboBox4"));
+        const auto *abb = Fraktalelement<QComboBox>("ComboBox4");
         if (Funktionsspeicher[47].Modus == 3)
             return QStringLiteral("x(n+1) = ") + Funktionsspeicher[48].Gleichung;
         return abb ? abb->currentText() : QString();
@@ -1228,7 +1220,7 @@ void ButtonEditClick(QObject *Sender)
     if (formeln && (Sender == Fraktalelement("ButtonEdit") || Sender == Graphik->ButtonEdit)
         && formeln->currentIndex() != 7) {
         SetzeIndexStill(formeln, 7);
-        SetzeIndexStill(Grafikelement("ComboBox9"), 7);
+        SetzeIndexStill(GibElement<QWidget>(Graphik, "ComboBox9"), 7);
         gewechselt = true;
     }
     const struct
@@ -1265,13 +1257,14 @@ void FormeleditLjapButtonClick(QObject *Sender)
     Graphik->form38gestartet = true;
 }
 
+// The formula list: picks the fractal's formula; the last entry opens the formula editor.
 void ComboBox3Change(QObject *Sender)
 {
     QComboBox *formeln = Formelliste();
     if (!formeln || !Form1)
         return;
     const int index = formeln->currentIndex();
-    SetzeIndexStill(Grafikelement("ComboBox9"), index);
+    SetzeIndexStill(GibElement<QWidget>(Graphik, "ComboBox9"), index);
     Funktionsspeicher[41].Staerke = index;
     const bool vomEditor = Sender == Fraktalelement("ButtonEdit") || (Graphik && Sender == Graphik->ButtonEdit);
     if (!vomEditor && Fraktalbitmap && Graphik) {
@@ -1306,12 +1299,13 @@ void ComboBox3Change(QObject *Sender)
     Veraltet();
 }
 
+// The Lyapunov mapping list: picks the mapping and relabels its buttons.
 void ComboBox4Change(QObject *Sender)
 {
-    auto *abb = Als<QComboBox>(Fraktalelement("ComboBox4"));
+    auto *abb = Fraktalelement<QComboBox>("ComboBox4");
     if (!abb)
         return;
-    SetzeIndexStill(Grafikelement("ComboBox10"), abb->currentIndex());
+    SetzeIndexStill(GibElement<QWidget>(Graphik, "ComboBox10"), abb->currentIndex());
     if (Sender != abb)
         return;
     Funktionsspeicher[47].Modus = abb->currentIndex();
@@ -1330,7 +1324,7 @@ void ComboBox4Change(QObject *Sender)
 // the working state.
 namespace {
 
-// Steps 2 - 5: the type tab of the marked type, the colour scheme, the inverse option, the
+// The type tab of the marked type, the colour scheme, the inverse option, the
 // formula and line boxes and the exponent.
 void ZeigeTypUndFormelwahl(int nummer, TFunktionSpeicher &m)
 {
@@ -1341,17 +1335,17 @@ void ZeigeTypUndFormelwahl(int nummer, TFunktionSpeicher &m)
         }
     SetzeFarbschema();
     if (nummer != 43) {
-        if (auto *invers = Als<QCheckBox>(Fraktalelement("CheckBox1")))
+        if (auto *invers = Fraktalelement<QCheckBox>("CheckBox1"))
             invers->setChecked(Funktionsspeicher[nummer].id == 1);
         SetzeIndexStill(Formelliste(), m.Staerke);
-        SetzeIndexStill(Grafikelement("ComboBox9"), m.Staerke);
+        SetzeIndexStill(GibElement<QWidget>(Graphik, "ComboBox9"), m.Staerke);
     }
     if (!(m.Takut >= 1.001))
         m.Takut = 2.0;
     SetzeText(Fraktalelement("Edit10"), Festtext(m.Takut));
 }
 
-// Step 6: the real iteration formulas in the editor and in their function objects.
+// The real iteration formulas in the editor and in their function objects.
 void UebertrageIterationsformeln(const TFunktionSpeicher &m)
 {
     if (QWidget *editor = Formeleditor()) {
@@ -1368,7 +1362,7 @@ void UebertrageIterationsformeln(const TFunktionSpeicher &m)
         FunktionLjapG->SetzeGleichung(QStringLiteral("g(x,r) = ") + Funktionsspeicher[47].Gleichung);
 }
 
-// Steps 7, 8: the editor page and the complex formula, parsed and test-evaluated once as the
+// The editor page and the complex formula, parsed and test-evaluated once as the
 // editor does; a formula that cannot be evaluated is reported once and the update goes on.
 void PruefeKomplexeFormel(const TFunktionSpeicher &m)
 {
@@ -1396,7 +1390,7 @@ void PruefeKomplexeFormel(const TFunktionSpeicher &m)
     }
 }
 
-// Step 9: the Lyapunov states and the window of the third parameter.
+// The Lyapunov states and the window of the third parameter.
 void ZeigeZustaende(int nummer)
 {
     if (nummer == 43)
@@ -1409,7 +1403,7 @@ void ZeigeZustaende(int nummer)
     }
 }
 
-// Step 10: the start values in the panel and in the formula editor.
+// The start values in the panel and in the formula editor.
 void ZeigeStartwerte(const TFunktionSpeicher &m)
 {
     SetzeText(Fraktalelement("Edit11"), Zahltext(m.avon));
@@ -1429,7 +1423,7 @@ void ZeigeStartwerte(const TFunktionSpeicher &m)
     }
 }
 
-// Steps 11 - 15: iteration counts, the Lyapunov mode, the picture extent, the colour modes and
+// Iteration counts, the Lyapunov mode, the picture extent, the colour modes and
 // the turn of the iteration.
 void ZeigeIterationUndBereich(int nummer, const TFunktionSpeicher &satz)
 {
@@ -1441,29 +1435,29 @@ void ZeigeIterationUndBereich(int nummer, const TFunktionSpeicher &satz)
         SetzeText(Fraktalelement("Edit8"), QString::number(Round(satz.bstep)));
     }
     SetzeIndexStill(Fraktalelement("ComboBox4"), Funktionsspeicher[47].Modus);
-    SetzeIndexStill(Grafikelement("ComboBox10"), Funktionsspeicher[47].Modus);
+    SetzeIndexStill(GibElement<QWidget>(Graphik, "ComboBox10"), Funktionsspeicher[47].Modus);
     if (TForm38 *editor = Ljapunoweditor())
         editor->ZeigeSaetze();
     SetzeText(Fraktalelement("EditLambda"), Festtext(Funktionsspeicher[47].Takut));
     const char *fensteredits[] = {"Edit4", "Edit7", "Edit5", "Edit6"};
     const double fenster[] = {satz.Xvon, satz.yvon, satz.Xbis, satz.ybis};
     for (int i = 0; i < 4; ++i)
-        if (QWidget *bereich = Grafikelement("troupbox6"))
+        if (QWidget *bereich = GibElement<QWidget>(Graphik, "troupbox6"))
             SetzeText(GibElement<QLineEdit>(bereich, QLatin1String(fensteredits[i])), Zahltext(fenster[i]));
     FarbmodusAussen = std::clamp(Funktionsspeicher[44].Modus, 1, 3);
     FarbmodusInnen = std::clamp(Funktionsspeicher[45].Modus, 1, 3);
     const char *drehung[] = {"KRadioButton", "RRadioButton", "LRadioButton"};
-    SetzeHakenStill(Grafikelement(drehung[std::clamp(Funktionsspeicher[48].id, 0, 2)]), true);
+    SetzeHakenStill(GibElement<QWidget>(Graphik, drehung[std::clamp(Funktionsspeicher[48].id, 0, 2)]), true);
 }
 
-// Step 16: the side of the colour tab.
+// The side of the colour tab.
 void ZeigeFarbseite(const TFunktionSpeicher &m)
 {
     const bool innen = Farbseite() == 1;
     SetzeHakenStill(Fraktalelement("CheckBox3"), innen ? Funktionsspeicher[48].checked : Funktionsspeicher[47].checked);
     const char *flecken[] = {"Shape1", "Shape3", "Shape4", "Shape5", "Shape14", "Shape15", "Shape18"};
     for (int i = 0; i < 7; ++i)
-        if (auto *fleck = qobject_cast<TFormShape *>(Fraktalelement(flecken[i])))
+        if (auto *fleck = Fraktalelement<TFormShape>(flecken[i]))
             fleck->setzePinsel(ColorToQColor(TColor(Fraktalfarben[std::size_t(i + (innen ? 7 : 0))])));
     const double periode = innen ? m.cvon : m.bvon, offset = innen ? m.cbis : m.bbis;
     SetzeText(Fraktalelement("Edit3"), QString::number(GibWechsel(offset, periode)));
@@ -1474,7 +1468,7 @@ void ZeigeFarbseite(const TFunktionSpeicher &m)
     PasseFarbzeilenAn();
 }
 
-// Step 19: the info table of the fractal module.
+// The info table of the fractal module.
 void FuelleFraktalinfo(int nummer, const TFunktionSpeicher &m, const TFunktionSpeicher &satz)
 {
     if (nummer != 43) {
@@ -1516,12 +1510,12 @@ void FraktalUpdate()
     const TFunktionSpeicher &satz = Funktionsspeicher[nummer];
     ZeigeIterationUndBereich(nummer, satz);
     ZeigeFarbseite(m);
-    // Steps 17, 18: the scale box and the picture window of the record.
-    if (QWidget *bereich = Grafikelement("AktivBox3"))
+    // The scale box and the picture window of the record.
+    if (QWidget *bereich = GibElement<QWidget>(Graphik, "AktivBox3"))
         SetzeHakenStill(GibElement<QCheckBox>(bereich, QStringLiteral("CheckBox1")), satz.mode == 1);
     Bildfenster = {satz.Xvon, satz.Xbis, satz.yvon, satz.ybis};
     FuelleFraktalinfo(nummer, m, satz);
-    // Step 20: the colour window refreshes itself once it exists.
+    // The colour window refreshes itself once it exists.
     BeschrifteLjapunowknoepfe();
     bl();
     Form36_beschriftung();
@@ -1531,7 +1525,7 @@ void BeschrifteFraktalpanels()
 {
     if (!Form1 || !Graphik || Sprachtext(923).isEmpty())
         return;
-    if (auto *gruppe = Als<QGroupBox>(Fraktalelement("GroupBox9")))
+    if (auto *gruppe = Fraktalelement<QGroupBox>("GroupBox9"))
         gruppe->setTitle(QLatin1Char(' ') + Sprachtext(923) + QStringLiteral(" z  "));
     Graphik->SpeedButton16->setText(Sprachtext(992));
     Graphik->SpeedButton16->setToolTip(Sprachtext(992));
@@ -1543,14 +1537,14 @@ void BeschrifteFraktalpanels()
                  {"SpeedButton270", 883}, {"SpeedButton271", 61}, {"SpeedButton272", 526},
                  {"SpeedButton268", 883}, {"SpeedButton269", 61}, {"SpeedButton267", 526}};
     for (const auto &t : texte)
-        if (auto *knopf = Als<QToolButton>(Fraktalelement(t.name))) {
+        if (auto *knopf = Fraktalelement<QToolButton>(t.name)) {
             knopf->setText(Sprachtext(t.text));
             knopf->setToolTip(Sprachtext(t.text));
         }
     for (const char *name : {"GroupBox13", "GroupBox15", "GroupBox11"})
-        if (auto *gruppe = Als<QGroupBox>(Fraktalelement(name)))
+        if (auto *gruppe = Fraktalelement<QGroupBox>(name))
             gruppe->setTitle(QLatin1Char(' ') + Sprachtext(20) + QStringLiteral(", ") + Sprachtext(950) + QLatin1Char(' '));
-    if (QWidget *bereich = Grafikelement("AktivBox3")) {
+    if (QWidget *bereich = GibElement<QWidget>(Graphik, "AktivBox3")) {
         if (auto *sofort = GibElement<QCheckBox>(bereich, QStringLiteral("CheckBox3")))
             sofort->setText(Sprachtext(911));
         if (auto *l = GibElement<QLabel>(bereich, QStringLiteral("Label19")))
@@ -1559,7 +1553,7 @@ void BeschrifteFraktalpanels()
             massstab->setText(Sprachtext(916));
         if (auto *l = GibElement<QLabel>(bereich, QStringLiteral("Label13")))
             l->setText(Sprachtext(935));
-        if (auto *gruppe = Als<QGroupBox>(bereich))
+        if (auto *gruppe = qobject_cast<QGroupBox *>(bereich))
             gruppe->setTitle(QLatin1Char(' ') + Sprachtext(507) + QLatin1Char(' '));
     }
     BeschrifteFarbfenster();

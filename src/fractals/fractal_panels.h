@@ -13,18 +13,28 @@
 
 #include <QString>
 
-class QObject;
-class QWidget;
+#include "platform/control_lookup.h"
+
+#include <QWidget>
 
 // Creates the panels' controls that do not exist yet (taking over the hidden stand-ins the
 // module table made) and connects their handlers.
 void ErzeugeFraktalpanels();
 
-// A control of the main window's fractal panel or of the graph window's fractal panels, by
-// name (null when it does not exist). The main window holds other controls of the same names,
-// so its fractal controls are looked up inside Panel4 only.
-QWidget *Fraktalelement(const char *name);
-QWidget *Grafikelement(const char *name);
+// The main window's panel that holds the fractal controls (the main window holds other
+// controls of the same names, so they are looked up inside it only), and whether the module's
+// first use built them yet.
+QWidget *Fraktalbehaelter();
+bool FraktalpanelsGebaut();
+
+// A control of the main window's fractal panel by name. Before the module's first use the panel
+// holds none of its controls: callers then go by the stored state, and nothing is missing yet.
+template <class T = QWidget>
+T *Fraktalelement(const char *name)
+{
+    QWidget *panel = Fraktalbehaelter();
+    return FraktalpanelsGebaut() ? GibElement<T>(panel, name) : GibElementFallsGebaut<T>(panel, name);
+}
 
 // The texts of the panels that no label list writes, in the current language (run with the
 // info table's labelling after a language switch).

@@ -10,6 +10,8 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -26,6 +28,87 @@ QRgb AlsPixel(std::uint32_t farbe)
 // Width of the column bands the workers take one after another: narrow, so that a stop ends
 // soon and the load stays even.
 constexpr int kBandbreite = 2;
+
+// Workers kept from picture to picture: a thread started for every picture costs the system
+// more than a quick picture's columns (each new thread maps a stack and a heap, each ending one
+// gives them back with a flush on every core).
+class TRasterArbeiter
+{
+public:
+    static TRasterArbeiter &Gemeinsam()
+    {
+        static TRasterArbeiter arbeiter;
+        return arbeiter;
+    }
+
+    // Runs aufgabe(w) for w = 0 .. n-1 on the workers and returns at once; Warte() waits until
+    // all have returned. False (and nothing runs) while another picture has them.
+    bool Starte(int n, const std::function<void(int)> &aufgabe)
+    {
+        std::lock_guard<std::mutex> sperre(mutex);
+        if (belegt)
+            return false;
+        belegt = true;
+        while (int(threads.size()) < n) {
+            const int w = int(threads.size());
+            threads.emplace_back([this, w] { Arbeite(w); });
+        }
+        this->aufgabe = &aufgabe;
+        anzahl = n;
+        offen = n;
+        ++runde;
+        start.notify_all();
+        return true;
+    }
+
+    void Warte()
+    {
+        std::unique_lock<std::mutex> sperre(mutex);
+        fertig.wait(sperre, [&] { return offen == 0; });
+        aufgabe = nullptr;
+        belegt = false;
+    }
+
+    ~TRasterArbeiter()
+    {
+        {
+            std::lock_guard<std::mutex> sperre(mutex);
+            ende = true;
+        }
+        start.notify_all();
+        for (std::thread &t : threads)
+            t.join();
+    }
+
+private:
+    void Arbeite(int w)
+    {
+        std::unique_lock<std::mutex> sperre(mutex);
+        std::uint64_t gesehen = 0;
+        while (true) {
+            start.wait(sperre, [&] { return ende || runde != gesehen; });
+            if (ende)
+                return;
+            gesehen = runde;
+            if (w >= anzahl)
+                continue;
+            const std::function<void(int)> &f = *aufgabe;
+            sperre.unlock();
+            f(w);
+            sperre.lock();
+            if (--offen == 0)
+                fertig.notify_all();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable start, fertig;
+    std::vector<std::thread> threads;
+    const std::function<void(int)> *aufgabe = nullptr;
+    int anzahl = 0, offen = 0;
+    std::uint64_t runde = 0;
+    bool belegt = false, ende = false;
+};
 
 // Runs spalte(x, w, halt) for every column on `threads` workers (w = the worker's index) in
 // bands taken in increasing order. A column computes into a buffer of its own; `inOrdnung`
@@ -63,33 +146,133 @@ int BerechneSpaltenParallel(int Breite, int threads,
         signal.notify_one();
     };
 
-    std::vector<std::jthread> arbeiter;
-    arbeiter.reserve(std::size_t(threads));
-    for (int w = 0; w < threads; ++w)
-        arbeiter.emplace_back(arbeite, w);
+    // The shared workers, or threads of its own while another picture has them; either way
+    // joined when this call ends, also by an exception of `rueckruf`.
+    const std::function<void(int)> aufgabe = arbeite;
+    TRasterArbeiter &gemeinsam = TRasterArbeiter::Gemeinsam();
+    const bool geteilt = gemeinsam.Starte(threads, aufgabe);
+    std::vector<std::jthread> eigene;
+    if (!geteilt) {
+        eigene.reserve(std::size_t(threads));
+        for (int w = 0; w < threads; ++w)
+            eigene.emplace_back(arbeite, w);
+    }
+    struct TWarten
+    {
+        TRasterArbeiter *arbeiter;
+        std::vector<std::jthread> &eigene;
+        ~TWarten()
+        {
+            if (arbeiter)
+                arbeiter->Warte();
+            eigene.clear(); // joins
+        }
+        void operator()()
+        {
+            if (arbeiter)
+                arbeiter->Warte();
+            arbeiter = nullptr;
+            eigene.clear();
+        }
+    } warten{geteilt ? &gemeinsam : nullptr, eigene};
 
     int vorne = 0;
     auto rueckeVor = [&] {
         while (vorne < Breite && fertig[std::size_t(vorne)].load(std::memory_order_acquire))
             inOrdnung(vorne++);
     };
+    // The stop is asked before the finished columns are taken, so a stop that is already
+    // pending ends the picture even when the workers are quicker than this thread.
     while (true) {
-        rueckeVor();
-        if (vorne >= Breite)
-            break;
         if (rueckruf && !rueckruf(vorne, true)) {
             halt.store(true, std::memory_order_release);
             break;
         }
+        rueckeVor();
+        if (vorne >= Breite)
+            break;
         std::unique_lock<std::mutex> sperre(mutex);
         signal.wait_for(sperre, std::chrono::milliseconds(20), [&] {
             return fertig[std::size_t(vorne)].load(std::memory_order_acquire);
         });
     }
-    arbeiter.clear(); // joins
+    warten();
     rueckeVor();
     return vorne;
 }
+
+// The columns' buffers between their worker and the take-in: one taken in goes back to a free
+// list for the next column, so a picture asks the allocator for about as many buffers as
+// columns are in flight, not once per column. The free list outlives the picture (up to a
+// few megabytes): else the workers' heaps would hand the memory back to the system at every
+// picture's end and fault it in again at the next.
+class TSpaltenpuffer
+{
+public:
+    explicit TSpaltenpuffer(int Breite) : spalten(std::size_t(Breite))
+    {
+        std::lock_guard<std::mutex> sperre(VorratSperre());
+        frei.swap(Vorrat());
+    }
+
+    ~TSpaltenpuffer()
+    {
+        std::size_t bytes = 0;
+        std::vector<std::vector<QRgb>> behalten;
+        for (std::vector<QRgb> &p : frei) {
+            bytes += p.capacity() * sizeof(QRgb);
+            if (bytes > kVorratBytes)
+                break;
+            behalten.push_back(std::move(p));
+        }
+        std::lock_guard<std::mutex> sperre(VorratSperre());
+        if (Vorrat().empty())
+            Vorrat().swap(behalten);
+    }
+
+    // Column x's buffer of n pixels (zeroed).
+    QRgb *Neu(int x, int n)
+    {
+        std::vector<QRgb> &p = spalten[std::size_t(x)];
+        {
+            std::lock_guard<std::mutex> sperre(mutex);
+            if (!frei.empty()) {
+                p.swap(frei.back());
+                frei.pop_back();
+            }
+        }
+        p.assign(std::size_t(n), 0);
+        return p.data();
+    }
+
+    std::vector<QRgb> &operator[](int x) { return spalten[std::size_t(x)]; }
+
+    // Column x is taken in: its buffer serves another column.
+    void Frei(int x)
+    {
+        std::lock_guard<std::mutex> sperre(mutex);
+        frei.push_back(std::move(spalten[std::size_t(x)]));
+        spalten[std::size_t(x)] = {};
+    }
+
+private:
+    static constexpr std::size_t kVorratBytes = std::size_t(8) << 20;
+
+    static std::mutex &VorratSperre()
+    {
+        static std::mutex m;
+        return m;
+    }
+
+    static std::vector<std::vector<QRgb>> &Vorrat()
+    {
+        static std::vector<std::vector<QRgb>> v;
+        return v;
+    }
+
+    std::vector<std::vector<QRgb>> spalten, frei;
+    std::mutex mutex;
+};
 
 int Threadzahl(int threads)
 {
@@ -157,6 +340,7 @@ struct TFraktalRechner
     // shared vector): to fill, or to read with ausCache.
     std::vector<double *> werte, betrag2;
     bool ausCache = false;
+    TFarbtafel farben = TFarbtafel::Fraktal(a.farben, a.nmax, a.Po, a.Oo, a.Pi, a.Oi);
 
     TComplex Punkt(double cx, int y) const
     {
@@ -174,10 +358,14 @@ struct TFraktalRechner
 
     QRgb Farbe(double Z, double B) const
     {
-        return AlsPixel(GibFraktalfarbe(a.farben, a.nmax, a.Po, a.Oo, Z, B, a.Pi, a.Oi));
+        return AlsPixel(farben.Fraktalfarbe(Z, B));
     }
 
-    QRgb *Zeile(int y) const { return reinterpret_cast<QRgb *>(bild.scanLine(y)); }
+    // The picture's rows, taken once (scanLine would ask for a detach at every call).
+    uchar *bits = bild.bits();
+    qsizetype zeilenbytes = bild.bytesPerLine();
+
+    QRgb *Zeile(int y) const { return reinterpret_cast<QRgb *>(bits + y * zeilenbytes); }
 
     void Setze(int x, int y, double Z, double B) const { Zeile(y)[x] = Farbe(Z, B); }
 
@@ -211,7 +399,7 @@ int ZeichneFraktalRaster(const TFraktalbild &a, QImage &bild, TVorschauCache *ca
         return 0;
     bild.detach();
     TFraktalRechner r{a, bild, Breite, Hoehe, (a.Xbis - a.Xvon) / Breite,
-                      (a.ybis - a.yvon) / Hoehe, {}, {}, false};
+                      (a.ybis - a.yvon) / Hoehe};
     r.ausCache = CacheVerwendbar(cache, Breite, Hoehe);
     if (cache && !r.ausCache)
         BereiteCacheVor(cache, Breite, Hoehe, true);
@@ -256,7 +444,7 @@ int ZeichneFraktalRaster(const TFraktalbild &a, QImage &bild, TVorschauCache *ca
     if (a.Formel == 7 && !spalteBleibt)
         for (auto &e : editoren)
             e = std::make_unique<TEditorObjekte>(a);
-    std::vector<std::vector<QRgb>> puffer(static_cast<std::size_t>(Breite));
+    TSpaltenpuffer puffer(Breite);
     std::vector<int> offen(std::size_t(Breite), 0);         // leading pixels not yet coloured
     std::vector<double> letzteZ(std::size_t(Breite), 0.0), letzteB(std::size_t(Breite), 0.0);
     std::vector<char> keinerIteriert(std::size_t(Breite), 0);
@@ -269,8 +457,7 @@ int ZeichneFraktalRaster(const TFraktalbild &a, QImage &bild, TVorschauCache *ca
         const double cx = x * r.dx + a.Xvon;
         const TFormeleditorZugang *editor =
             editoren[std::size_t(w)] ? &editoren[std::size_t(w)]->zugang : nullptr;
-        std::vector<QRgb> &farben = puffer[std::size_t(x)];
-        farben.assign(std::size_t(Hoehe), 0);
+        QRgb *farben = puffer.Neu(x, Hoehe);
         double Z = 0, B = 0;
         bool hat = false;
         int fuehrend = 0;
@@ -328,7 +515,7 @@ int ZeichneFraktalRaster(const TFraktalbild &a, QImage &bild, TVorschauCache *ca
         const auto i = std::size_t(x);
         if (spalteBleibt)
             return;
-        std::vector<QRgb> &farben = puffer[i];
+        std::vector<QRgb> &farben = puffer[x];
         for (int y = 0; y < offen[i]; ++y) {
             r.Merke(x, y, vorZ, vorB);
             farben[std::size_t(y)] = r.Farbe(vorZ, vorB);
@@ -339,7 +526,7 @@ int ZeichneFraktalRaster(const TFraktalbild &a, QImage &bild, TVorschauCache *ca
         }
         for (int y = 0; y < Hoehe; ++y)
             r.Zeile(y)[x] = farben[std::size_t(y)];
-        std::vector<QRgb>().swap(farben);
+        puffer.Frei(x);
     };
     return BerechneSpaltenParallel(Breite, threads, spalte, inOrdnung, rueckruf);
 }
@@ -423,24 +610,37 @@ int ZeichneLjapunowRaster(const TLjapunowbild &a, QImage &bild, TVorschauCache *
     for (auto &o : objekte)
         o = std::make_unique<TLjapunowObjekte>(a);
 
+    const TFarbtafel farbtafel = TFarbtafel::Ljapunow(a.farben, a.Pn, a.On, a.Pp, a.Op);
     // The exponents of column x into `farben`; false when `halt` was set on the way.
     auto rechne = [&](int x, int w, QRgb *farben, std::size_t schritt, const std::atomic<bool> *halt) {
         const TLjapunowObjekte &o = *objekte[std::size_t(w)];
-        for (int y = 0; y < Hoehe; ++y) {
+        // Two pixels at a time (the last one of an odd column alone).
+        for (int y = 0; y < Hoehe; y += 2) {
             if (halt && halt->load(std::memory_order_relaxed))
                 return false;
-            double lambda;
+            const int anzahl = std::min(2, Hoehe - y);
+            double lambda[2];
             if (ausCache) {
-                lambda = werte[std::size_t(x)][y];
+                for (int k = 0; k < anzahl; ++k)
+                    lambda[k] = werte[std::size_t(x)][y + k];
             } else {
-                double b, av;
-                GibLjapunowParameter(a, Breite, Hoehe, x, y, b, av);
-                lambda = BerechneLjapunow(o.abb, a.folge, a.n1, a.n2, b, av, a.rc);
+                long double b[2], av[2];
+                for (int k = 0; k < anzahl; ++k) {
+                    double bk, ak;
+                    GibLjapunowParameter(a, Breite, Hoehe, x, y + k, bk, ak);
+                    b[k] = bk;
+                    av[k] = ak;
+                }
+                if (anzahl == 2)
+                    BerechneLjapunowZwei(o.abb, a.folge, a.n1, a.n2, b, av, a.rc, lambda);
+                else
+                    lambda[0] = BerechneLjapunow(o.abb, a.folge, a.n1, a.n2, b[0], av[0], a.rc);
                 if (!werte.empty())
-                    werte[std::size_t(x)][y] = lambda;
+                    for (int k = 0; k < anzahl; ++k)
+                        werte[std::size_t(x)][y + k] = lambda[k];
             }
-            farben[std::size_t(y) * schritt] =
-                AlsPixel(GibLjapunowFarbe(a.farben, a.Pn, a.On, a.Pp, a.Op, lambda));
+            for (int k = 0; k < anzahl; ++k)
+                farben[std::size_t(y + k) * schritt] = AlsPixel(farbtafel.Ljapunowfarbe(lambda[k]));
         }
         return true;
     };
@@ -454,17 +654,16 @@ int ZeichneLjapunowRaster(const TLjapunowbild &a, QImage &bild, TVorschauCache *
         }
         return x;
     }
-    std::vector<std::vector<QRgb>> puffer(static_cast<std::size_t>(Breite));
+    TSpaltenpuffer puffer(Breite);
     auto spalte = [&](int x, int w, const std::atomic<bool> &halt) {
-        std::vector<QRgb> &farben = puffer[std::size_t(x)];
-        farben.assign(std::size_t(Hoehe), 0);
-        return rechne(x, w, farben.data(), 1, &halt);
+        return rechne(x, w, puffer.Neu(x, Hoehe), 1, &halt);
     };
     auto inOrdnung = [&](int x) {
-        std::vector<QRgb> &farben = puffer[std::size_t(x)];
+        const std::vector<QRgb> &farben = puffer[x];
+        QRgb *ziel = reinterpret_cast<QRgb *>(bild.bits()) + x;
         for (int y = 0; y < Hoehe; ++y)
-            reinterpret_cast<QRgb *>(bild.scanLine(y))[x] = farben[std::size_t(y)];
-        std::vector<QRgb>().swap(farben);
+            ziel[std::size_t(y) * zeilenschritt] = farben[std::size_t(y)];
+        puffer.Frei(x);
     };
     return BerechneSpaltenParallel(Breite, threads, spalte, inOrdnung, rueckruf);
 }

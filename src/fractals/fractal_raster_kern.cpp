@@ -26,6 +26,29 @@ double Quadratgrenze(double radius)
     return s;
 }
 
+// The bound and the logarithms of a radius and a power, kept from the previous call on this
+// thread: a picture asks for them once per eight points, always with the same numbers.
+struct TKernKonstanten
+{
+    bool gesetzt = false;
+    double radius = 0, grenze = 0, lnR = 0;
+    double d = 0, lnd = 0;
+
+    void Setze(double r, double dd)
+    {
+        if (!gesetzt || !(r == radius)) {
+            radius = r;
+            grenze = Quadratgrenze(r);
+            lnR = std::log(r);
+        }
+        if (!gesetzt || !(dd == d)) {
+            d = dd;
+            lnd = std::log(dd);
+        }
+        gesetzt = true;
+    }
+};
+
 } // namespace
 
 TKernPfad GibKernPfad()
@@ -41,13 +64,15 @@ void IteriereFraktalAcht(const TComplex z0[kKernSpuren], const TComplex c[kKernS
 {
     const double radius = std::max(R, 2);
     double zx[8], zy[8], cx[8], cy[8];
-    for (int k = 0; k < 8; ++k) {
-        zx[k] = z0[k].x;
-        zy[k] = z0[k].y;
-        cx[k] = c[k].x;
-        cy[k] = c[k].y;
+    for (int j = 0; j < 8; ++j) {
+        zx[j] = z0[j].x;
+        zy[j] = z0[j].y;
+        cx[j] = c[j].x;
+        cy[j] = c[j].y;
     }
-    const double grenze = Quadratgrenze(radius);
+    thread_local TKernKonstanten k;
+    k.Setze(radius, d);
+    const double grenze = k.grenze;
     long long schritte[8];
     double s[8], x[8], y[8];
     if (pfad == TKernPfad::Avx2 && GibKernPfad() == TKernPfad::Avx2) {
@@ -61,15 +86,15 @@ void IteriereFraktalAcht(const TComplex z0[kKernSpuren], const TComplex c[kKernS
         std::copy(e.y, e.y + 8, y);
     }
     // The smoothed count as GeglaetteterZaehler, with ln R and ln d taken once.
-    const double lnR = std::log(radius), lnd = std::log(d);
-    for (int k = 0; k < 8; ++k) {
-        const int i = int(schritte[k]);
-        blieb[k] = i >= nmax;
+    const double lnR = k.lnR, lnd = k.lnd;
+    for (int j = 0; j < 8; ++j) {
+        const int i = int(schritte[j]);
+        blieb[j] = i >= nmax;
         if (i < nmax) {
-            Zaehler[k] = i + std::log(lnR / std::log(std::sqrt(s[k]))) / lnd;
+            Zaehler[j] = i + std::log(lnR / std::log(std::sqrt(s[j]))) / lnd;
         } else {
-            Zaehler[k] = nmax + 1;
-            Betrag2[k] = x[k] * x[k] + y[k] * y[k];
+            Zaehler[j] = nmax + 1;
+            Betrag2[j] = x[j] * x[j] + y[j] * y[j];
         }
     }
 }

@@ -134,6 +134,9 @@ void Iteriere(const double zx[8], const double zy[8], const double cxs[8], const
     for (int i = 0; i < nmax;) {
         const int block = nmax - i < 4 ? nmax - i : 4;
         for (int j = 0; j < block; ++j)
+            // Unrolled, so the groups' state stays in registers instead of going through memory
+            // at every step.
+#pragma GCC unroll 4
             for (int h = 0; h < kGruppen; ++h) {
                 if constexpr (F == 0) {
                     const v4d xn = xx[h] - yy[h] + cx[h];

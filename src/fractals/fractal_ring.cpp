@@ -101,6 +101,7 @@ void aenderungsetzen()
     ZeichnenButtonClick();
 }
 
+// Goes back to the previous stored picture in the list of changes.
 void SpeedButton16Click()
 {
     if (!Graphik)
@@ -113,12 +114,14 @@ void SpeedButton16Click()
         Graphik->SpeedButton16->setEnabled(false);
 }
 
+// Saves the fractal picture as a bitmap.
 void FraktalbildalsBitmap1Click()
 {
     if (Form1)
         Form1->FraktalbildalsBitmap1Click(Form1);
 }
 
+// The fractal menu entry: shows or hides the fractal info table and ticks the entry.
 void Fraktale1Click()
 {
     if (!Form1)

@@ -32,6 +32,20 @@ long double GanzePotenz(long double r, int n)
     return n < 0 ? 1.0L / ergebnis : ergebnis;
 }
 
+// One step of the logistic map with parameter r; gives its derivative at the new x.
+[[gnu::always_inline]] inline long double LogistischerSchritt(long double &x, long double r)
+{
+    x = r * x * (1 - x);
+    return r - 2 * r * x;
+}
+
+// ln|D| in double precision unless D is too small for a double; -1000 for D = 0.
+[[gnu::always_inline]] inline double LnBetrag(long double D)
+{
+    const double d = double(D);
+    return D == 0 ? -1000.0 : d != 0 ? std::log(std::fabs(d)) : double(std::log(std::fabs(D)));
+}
+
 struct TLauf
 {
     const TLjapunowAbbildung &abb;
@@ -51,8 +65,7 @@ struct TLauf
         long double D = 0;
         switch (Art < 0 ? abb.art : Art) {
         case 0:
-            x = r * x * (1 - x);
-            D = r - 2 * r * x;
+            D = LogistischerSchritt(x, r);
             break;
         case 1: {
             // sin(x + r) of the derivative is the next step's sine when the parameter stays
@@ -100,11 +113,8 @@ struct TLauf
             break;
         }
         }
-        if constexpr (summieren) {
-            // ln|D| in double precision unless D is too small for a double.
-            const double d = double(D);
-            summe += D == 0 ? -1000.0 : d != 0 ? std::log(std::fabs(d)) : double(std::log(std::fabs(D)));
-        }
+        if constexpr (summieren)
+            summe += LnBetrag(D);
     }
 };
 
@@ -137,6 +147,47 @@ double Exponent(const TLjapunowAbbildung &abb, const QVarLengthArray<long double
     return lauf.summe / n2 / double(r.size());
 }
 
+// The parameter of each letter, looked up once (on the stack for usual sequences).
+QVarLengthArray<long double, 64> Parameter(const QString &S, long double rb, long double ra,
+                                           long double rc)
+{
+    QVarLengthArray<long double, 64> r;
+    r.reserve(S.size());
+    for (QChar ch : S)
+        r.push_back(ch == QLatin1Char('a') ? ra : ch == QLatin1Char('c') ? rc : rb);
+    return r;
+}
+
+// Two orbits of the logistic map side by side while both stay inside the bounds (the usual
+// case): false as soon as one leaves them, and the caller takes each point alone.
+bool LogistischZwei(long double start, const QVarLengthArray<long double, 64> &r0,
+                    const QVarLengthArray<long double, 64> &r1, int n1, int n2, double lambda[2])
+{
+    long double x0 = start, x1 = start;
+    const auto innen = [](long double x) { return x > -kGrenze && x < kGrenze; };
+    const qsizetype n = r0.size();
+    for (int pass = 0; pass < n1; ++pass)
+        for (qsizetype i = 0; i < n; ++i) {
+            if (!innen(x0) || !innen(x1))
+                return false;
+            LogistischerSchritt(x0, r0[i]);
+            LogistischerSchritt(x1, r1[i]);
+        }
+    double summe0 = 0, summe1 = 0;
+    for (int pass = 0; pass < n2; ++pass)
+        for (qsizetype i = 0; i < n; ++i) {
+            if (!innen(x0) || !innen(x1))
+                return false;
+            const long double D0 = LogistischerSchritt(x0, r0[i]);
+            const long double D1 = LogistischerSchritt(x1, r1[i]);
+            summe0 += LnBetrag(D0);
+            summe1 += LnBetrag(D1);
+        }
+    lambda[0] = summe0 / n2 / double(n);
+    lambda[1] = summe1 / n2 / double(n);
+    return true;
+}
+
 } // namespace
 
 double BerechneLjapunow(const TLjapunowAbbildung &abb, const QString &S, int n1, int n2,
@@ -146,13 +197,21 @@ double BerechneLjapunow(const TLjapunowAbbildung &abb, const QString &S, int n1,
         return LjapunowDivergiert;
     if (abb.art == 3 && (!abb.f || !abb.g))
         return LjapunowDivergiert;
-    // The parameter of each letter, looked up once (on the stack for usual sequences).
-    QVarLengthArray<long double, 64> r;
-    r.reserve(S.size());
-    for (QChar ch : S)
-        r.push_back(ch == QLatin1Char('a') ? ra : ch == QLatin1Char('c') ? rc : rb);
+    const QVarLengthArray<long double, 64> r = Parameter(S, rb, ra, rc);
     // The logistic map's short step goes into a loop of its own.
     return abb.art == 0 ? Exponent<0>(abb, r, n1, n2) : Exponent<-1>(abb, r, n1, n2);
+}
+
+void BerechneLjapunowZwei(const TLjapunowAbbildung &abb, const QString &S, int n1, int n2,
+                          const long double rb[2], const long double ra[2], long double rc,
+                          double lambda[2])
+{
+    if (abb.art == 0 && n2 >= 1 && !S.isEmpty()
+        && LogistischZwei(abb.x0, Parameter(S, rb[0], ra[0], rc), Parameter(S, rb[1], ra[1], rc), n1, n2,
+                          lambda))
+        return;
+    for (int k = 0; k < 2; ++k)
+        lambda[k] = BerechneLjapunow(abb, S, n1, n2, rb[k], ra[k], rc);
 }
 
 double BerechneLjapunowLogistisch(const QString &S, int n1, int n2, long double rb,

@@ -32,6 +32,12 @@ double GibRestReell(double a, double b);
 double BerechneLjapunow(const TLjapunowAbbildung &abb, const QString &S, int n1, int n2,
                         long double rb, long double ra, long double rc);
 
+// The exponents of two points (parameters rb[k], ra[k]), each as BerechneLjapunow gives it; the
+// logistic map steps both orbits side by side, so one's steps fill the other's waits.
+void BerechneLjapunowZwei(const TLjapunowAbbildung &abb, const QString &S, int n1, int n2,
+                          const long double rb[2], const long double ra[2], long double rc,
+                          double lambda[2]);
+
 // The named kernels of the four maps, without and with the letter c.
 double BerechneLjapunowLogistisch(const QString &S, int n1, int n2, long double rb,
                                   long double ra);

@@ -161,7 +161,7 @@ const struct
     {"SpeedButton22", 49}, {"c1", -1},            {"c2", -2},            {"c3", -3},
 };
 
-// Step 5 of the protocols: the window, the passes, the map's parameters and the sequence.
+// The protocols' window, the passes, the map's parameters and the sequence.
 void SchreibeEinstellungen(const TLjapunowbeispiel &b, bool abbildungSetzen)
 {
     TFunktionSpeicher &l = Funktionsspeicher[43];
@@ -214,14 +214,14 @@ void Abschluss()
 
 QString Ctext(const char *text) { return QString::fromLatin1(text).replace(QLatin1Char('.'), DecimalSeparator()); }
 
-// Steps 1 to 3 of the named protocol: the number, the flags, the module and the Lyapunov tab.
+// The start of the named protocol: the number, the flags, the module and the Lyapunov tab.
 void WaehleLjapunow(int nummer)
 {
     Graphik->merktagf = nummer;
     Form1->beispielwahl = true;
     Form1->boxzeichnen = true;
     ZeigeFraktaltyp(2);
-    Form1->TabSet1->setCurrentIndex(mFraktale);
+    Form1->BetreteModul(mFraktale);
     TabControl1Change();
     Form1->boxzeichnen = true;
 }
@@ -335,7 +335,7 @@ void LadeDrittbeispiel(int nummer)
     LjapDlg->EditC->setText(Ctext(b->cStart));
     if (nummer == 1)
         LjapDlg->RadioGroup1Click(0);
-    if (auto *folge = qobject_cast<QLineEdit *>(Fraktalelement("EditZustaende")))
+    if (auto *folge = Fraktalelement<QLineEdit>("EditZustaende"))
         folge->setText(QString::fromLatin1(b->folge));
     SpeedButton232Click(false);
     SetzeBeispielgroesse(13, 9);
@@ -422,7 +422,7 @@ void BeschrifteLjapunowknoepfe()
         return;
     const int abbildung = Funktionsspeicher[47].Modus;
     for (int k = 1; k <= 4; ++k) {
-        auto *knopf = gruppe->findChild<QToolButton *>(QStringLiteral("Bsp%1Button").arg(k));
+        auto *knopf = GibElement<QToolButton>(gruppe, QStringLiteral("Bsp%1Button").arg(k));
         auto *c = GibElement<QToolButton>(gruppe, QStringLiteral("c%1").arg(k));
         if (!knopf || !c)
             continue;

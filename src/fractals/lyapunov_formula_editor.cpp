@@ -317,6 +317,7 @@ void TForm38::stopaus()
     Formeltab->setEnabled(true);
 }
 
+// Applies the formulas of the current tab when all are valid; otherwise tells the user.
 void TForm38::SpeedButton9Click()
 {
     stopein();
@@ -334,7 +335,7 @@ void TForm38::SpeedButton9Click()
     const auto zahl = [](const QLineEdit *e) { return double(TextToFloat(e->text()).value_or(0)); };
     const auto ganz = [](const QLineEdit *e) { return e->text().trimmed().toInt(); };
     Funktionsspeicher[47].Modus = seite;
-    for (QWidget *liste : {Fraktalelement("ComboBox4"), Grafikelement("ComboBox10")})
+    for (QWidget *liste : {Fraktalelement("ComboBox4"), GibElement<QWidget>(Graphik, "ComboBox10")})
         if (auto *combo = qobject_cast<QComboBox *>(liste)) {
             const QSignalBlocker sperre(combo);
             combo->setCurrentIndex(seite);
@@ -368,7 +369,7 @@ void TForm38::SpeedButton9Click()
     }
     const QString folge = Sequenzedit(seite)->text();
     Funktionsspeicher[43].Zustand = folge;
-    SetzeText(qobject_cast<QLineEdit *>(Fraktalelement("EditZustaende")), folge);
+    SetzeText(Fraktalelement<QLineEdit>("EditZustaende"), folge);
     bl();
     if (Form1) {
         Form1->boxzeichnen = false;
@@ -382,7 +383,7 @@ void TForm38::SpeedButton9Click()
 
 void TForm38::CKnopfClick(int seite)
 {
-    const auto *folge = qobject_cast<QLineEdit *>(Fraktalelement("EditZustaende"));
+    const auto *folge = Fraktalelement<QLineEdit>("EditZustaende");
     if (folge && folge->text().contains(QLatin1Char('c'))) {
         ZeigeUnterEdit(LjapDlg, Sequenzedit(seite));
         return;

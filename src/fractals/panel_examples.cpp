@@ -165,6 +165,6 @@ void BeschriftePanelbeispiele()
     const bool deutsch = Deutsch();
     for (const TPanelbeispiel &b : GibPanelbeispiele())
         if (QWidget *gruppe = Fraktalelement(b.julia ? "GroupBox15" : "GroupBox13"))
-            if (auto *knopf = gruppe->findChild<QToolButton *>(QLatin1String(b.knopf), Qt::FindDirectChildrenOnly))
+            if (auto *knopf = GibElement<QToolButton>(gruppe, QLatin1String(b.knopf), Qt::FindDirectChildrenOnly))
                 knopf->setToolTip(GibPanelbeispieltext(b, deutsch));
 }

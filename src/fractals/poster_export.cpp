@@ -273,11 +273,13 @@ void TForm34::RadioGroup2Click()
     TransparentLjap->setVisible(Auswahl(RadioGroup2) == 0 && Modusnummer == mdLjapunow);
 }
 
+// The Lyapunov option shows with the first kind of picture only.
 void TForm34::RadioGroup3Click()
 {
     CheckBox1->setVisible(Auswahl(RadioGroup3) == 0 && Modusnummer == mdLjapunow);
 }
 
+// Fits the preview to the chosen paper format and orientation.
 void TForm34::SpeedButton1Click()
 {
     const auto groesse = GibPostervorschau(ComboBox1->currentIndex(), ComboBox2->currentIndex());
@@ -294,6 +296,7 @@ void TForm34::SpeedButton1Click()
     GraphikComboBox6Change(Graphik->ComboBox6);
 }
 
+// Takes the chosen screen format as the picture size of the graph window.
 void TForm34::SpeedButton4Click()
 {
     const int i = Auswahl(RadioGroup1);

@@ -179,6 +179,7 @@ void TLjapDlg::EditCChange()
     bl();
 }
 
+// The step width of the third parameter: adapts the slider's range and keeps its place.
 void TLjapDlg::RadioGroup1Click(int k)
 {
     StoppeLaeufe();
@@ -268,6 +269,7 @@ void TLjapDlg::StoppeLaeufe()
     Speedzurueck->setChecked(false);
 }
 
+// Stops the running sweeps of the third parameter and enables the main window again.
 void TLjapDlg::SpeedButton2Click()
 {
     StoppeLaeufe();
@@ -279,6 +281,7 @@ void TLjapDlg::TrackBarMouseUp()
     EditC->setText(FloatToText((long double)TrackBar1->value() / Skala()));
 }
 
+// Shows the hint of the info button.
 void TLjapDlg::BitBtnWiki1Click()
 {
     BitBtnWiki1->setToolTip(Sprachtext(2000));

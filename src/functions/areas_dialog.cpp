@@ -202,11 +202,13 @@ void TFlaechenDlg::GrenzeGeaendert(int r, QComboBox *liste, qint32 TFlaeche::*fe
         Neuzeichnen();
 }
 
+// The first boundary of the area: stores the chosen curve and redraws.
 void TFlaechenDlg::ComboBox1Change(int r)
 {
     GrenzeGeaendert(r, Erste[r], &TFlaeche::zwischen);
 }
 
+// The second boundary of the area: stores the chosen curve and redraws.
 void TFlaechenDlg::ComboBox2Change(int r)
 {
     GrenzeGeaendert(r, Zweite[r], &TFlaeche::und);
@@ -222,22 +224,26 @@ void TFlaechenDlg::IntervallGeaendert(int r, QLineEdit *edit, QString TFlaeche::
         Neuzeichnen();
 }
 
+// The lower x bound of the area: stores the typed bound and redraws.
 void TFlaechenDlg::Edit1Change(int r)
 {
     IntervallGeaendert(r, vonEdits[r], &TFlaeche::vonxStr);
 }
 
+// The upper x bound of the area: stores the typed bound and redraws.
 void TFlaechenDlg::Edit2Change(int r)
 {
     IntervallGeaendert(r, bisEdits[r], &TFlaeche::bisxStr);
 }
 
+// Draws the area hatched with lines instead of filled, and redraws.
 void TFlaechenDlg::CheckBox1Click(int r)
 {
     Flaechen[Element(r)].Art = Linien[r]->isChecked();
     Neuzeichnen();
 }
 
+// Draws the area transparent or not, and redraws.
 void TFlaechenDlg::CheckBox8Click(int r)
 {
     Flaechen[Element(r)].id = Transparent[r]->isChecked() ? 1 : 0;
@@ -260,6 +266,7 @@ void TFlaechenDlg::zeig1Click(int r)
     Neuzeichnen();
 }
 
+// Resets this row's area to its defaults and redraws.
 void TFlaechenDlg::SpeedButton9Click(int r)
 {
     if (!geklickt)
@@ -269,6 +276,7 @@ void TFlaechenDlg::SpeedButton9Click(int r)
     Neuzeichnen();
 }
 
+// Resets all the areas to their defaults and goes back to the first tab.
 void TFlaechenDlg::SpeedButton100Click(QObject *)
 {
     if (!geklickt)
@@ -283,11 +291,13 @@ void TFlaechenDlg::SpeedButton100Click(QObject *)
     Neuzeichnen();
 }
 
+// Opens the dialog's help page.
 void TFlaechenDlg::BitBtn5Click(QObject *)
 {
     OeffneDialoghilfe(BitBtn5, QStringLiteral("/fb5.html"));
 }
 
+// The transparency slider: makes the dialog more or less see-through.
 void TFlaechenDlg::TrackBar2Change(QObject *)
 {
     SetzeTransparenz(this, TrackBar2->value());
@@ -298,6 +308,7 @@ void TFlaechenDlg::OKBtnClick(QObject *)
     close();
 }
 
+// The tabs: show the areas of the chosen tab and focus the first bound.
 void TFlaechenDlg::TabControl1Change(QObject *)
 {
     ZeigeFlae(TabControl1);

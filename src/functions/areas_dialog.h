@@ -33,10 +33,10 @@ public:
     void ZeigeFlae(QObject *Sender = nullptr);
     // Rewrites the row items of all fourteen boundary lists ("1.  f(x)" for a valid row).
     void schreibecomboboxen();
-    void TabControl1Change(QObject *Sender = nullptr);
-    void SpeedButton100Click(QObject *Sender = nullptr);
-    void BitBtn5Click(QObject *Sender = nullptr);
-    void TrackBar2Change(QObject *Sender = nullptr);
+    void TabControl1Change(QObject *Sender = nullptr);   // another page of areas
+    void SpeedButton100Click(QObject *Sender = nullptr); // clears every area
+    void BitBtn5Click(QObject *Sender = nullptr);        // opens the dialog's help page
+    void TrackBar2Change(QObject *Sender = nullptr);     // the dialog's transparency
     void OKBtnClick(QObject *Sender = nullptr);
 
     // Row handlers; r is the row 1..7 (the controls' tag).
@@ -48,7 +48,7 @@ public:
     void CheckBox8Click(int r);  // "transparent"
     void SFarbeClick(int r);
     void zeig1Click(int r);
-    void SpeedButton9Click(int r);
+    void SpeedButton9Click(int r); // clears the area of the row
 
     // The area that row r edits on the current tab (1..14).
     int Element(int r) const;

@@ -1,5 +1,6 @@
 #include "functions/example_library.h"
 
+#include "platform/action_names.h"
 #include "platform/control_lookup.h"
 #include "functions/example_links.h"
 #include "functions/function_rows.h"
@@ -291,7 +292,6 @@ void InstalliereBeispielbibliothek()
             return false;
         }
     };
-    Dienste().GibtBeispiel = [](const QString &name) { return GibBeispiel(name) != nullptr; };
 }
 
 void ErzeugeBeispielmenue(TForm1 &f)
@@ -302,14 +302,13 @@ void ErzeugeBeispielmenue(TForm1 &f)
     ErzeugeEinfuegemenues(f);
     // Menu items ("menue"; "popup": entries of the example menu) and buttons an example names
     // load it.
+    const TAktionsnamen imFenster(&f), imMenue(f.MainMenu);
     for (const TBeispiel &b : Beispiele()) {
         const QString name = b.name;
         for (const TBeispielZeile &z : b.zeilen) {
             if (z.verb == QLatin1String("menue") || z.verb == QLatin1String("popup")) {
                 for (const QString &element : z.woerter) {
-                    QList<QAction *> aktionen = f.findChildren<QAction *>(element);
-                    if (f.MainMenu)
-                        aktionen += f.MainMenu->findChildren<QAction *>(element);
+                    const QList<QAction *> aktionen = imFenster[element] + imMenue[element];
                     for (QAction *a : aktionen)
                         if (!a->property("beispiel").isValid()
                             && VerbindeBeispielpunkt(a, [name](QObject *Sender) { LadeBeispielSicher(name, Sender, false); }))

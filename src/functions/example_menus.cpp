@@ -189,7 +189,7 @@ private:
 void ErzeugeFormelbeispielgruppe(TForm1 &f)
 {
     QWidget *formel = f.GroupBox67;
-    if (!formel || !formel->parentWidget() || f.findChild<QGroupBox *>(QStringLiteral("GroupBox97")))
+    if (!formel || !formel->parentWidget() || GibElementFallsGebaut<QGroupBox>(&f, QStringLiteral("GroupBox97")))
         return;
     auto *gruppe = new QGroupBox(QStringLiteral(" ") + Sprachtext(20) + QStringLiteral(" "), formel->parentWidget());
     gruppe->setObjectName(QStringLiteral("GroupBox97"));
@@ -198,7 +198,7 @@ void ErzeugeFormelbeispielgruppe(TForm1 &f)
     gruppe->resize(breite, kTitelhoehe + 5 * kZeilenhoehe + 2);
     for (const TGruppenplatz &p : kGruppe97) {
         const QString name = QLatin1String(p.name);
-        auto *knopf = f.findChild<QToolButton *>(name);
+        auto *knopf = GibElement<QToolButton>(&f, name);
         if (!knopf) {
             knopf = new QToolButton;
             knopf->setObjectName(name);
@@ -255,7 +255,7 @@ const TPopupzeile kFormelmenue[] = {
 
 void ErzeugeBeispielmenueleiste(TForm1 &f)
 {
-    if (!f.MainMenu || f.findChild<QMenu *>(QStringLiteral("BeispieleMenue")))
+    if (!f.MainMenu || GibElementFallsGebaut<QMenu>(&f, QStringLiteral("BeispieleMenue")))
         return;
     auto *beispiele = new QMenu(Sprachtext(20), &f);
     beispiele->setObjectName(QStringLiteral("BeispieleMenue"));
@@ -290,7 +290,7 @@ void ErzeugeBeispielmenueleiste(TForm1 &f)
             autor->setToolTip(Sprachtext(521) + QStringLiteral("/galerie7.html"));
             f.Inhalt1Click(autor);
         });
-    if (!f.findChild<QMenu *>(QStringLiteral("PopupMenu4"))) {
+    if (!GibElementFallsGebaut<QMenu>(&f, QStringLiteral("PopupMenu4"))) {
         auto *formeln = new QMenu(&f);
         formeln->setObjectName(QStringLiteral("PopupMenu4"));
         BaueMenuezeilen(formeln, kFormelmenue, std::size(kFormelmenue));
@@ -298,7 +298,7 @@ void ErzeugeBeispielmenueleiste(TForm1 &f)
     }
     for (const TBeispielknopf &k : kFormelknoepfe) {
         const QString name = QLatin1String(k.name);
-        if (f.findChild<QToolButton *>(name))
+        if (GibElementFallsGebaut<QToolButton>(&f, name))
             continue;
         auto *knopf = new QToolButton(&f);
         knopf->setObjectName(name);
@@ -320,6 +320,6 @@ void SetzeBeispielmenuestile(TForm1 &f)
         {"PopupMenuEinstell", TMenueschema::Verschiedene}, {"PopupMenuHilfe", TMenueschema::Verschiedene},
     };
     for (const auto &[name, schema] : menues)
-        if (auto *m = f.findChild<QMenu *>(QLatin1String(name), Qt::FindDirectChildrenOnly))
+        if (auto *m = GibElement<QMenu>(&f, QLatin1String(name), Qt::FindDirectChildrenOnly))
             SetzeMenuStil(m, schema);
 }

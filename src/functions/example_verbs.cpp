@@ -35,12 +35,6 @@ namespace {
 using Z = TBeispielZeile;
 using L = TBeispielLauf;
 
-template <typename T>
-T *Element(QWidget *fenster, const QString &name)
-{
-    return GibElement<T>(fenster, name);
-}
-
 // A coordinate text: "2.828" becomes "2,828" in German; a value with several pieces is
 // joined as written.
 QString Koordinate(const TBeispielWert &w)
@@ -105,7 +99,7 @@ void Pfeile(const Z &z, L &)
         for (const auto &[fenster, name, platz] :
              {std::tuple{static_cast<QWidget *>(Form1), k->haupt, frei},
               std::tuple{static_cast<QWidget *>(Graphik), k->grafik, frei + 3}}) {
-            QWidget *knopf = Element<QWidget>(fenster, QLatin1String(name));
+            QWidget *knopf = GibElement<QWidget>(fenster, QLatin1String(name));
             if (knopf && !knopf->isHidden()) {
                 knoepfe[std::size_t(platz)] = knopf;
                 an[std::size_t(platz)] = true;
@@ -161,7 +155,7 @@ void Sicht(const Z &z, L &)
                 box->setChecked(false);
         if (QWidget *dialog = GibFenster(QStringLiteral("BeschriftungDlg")))
             for (const char *name : {"sichtx", "sichty"})
-                if (auto *box = Element<QCheckBox>(dialog, QLatin1String(name)))
+                if (auto *box = GibElement<QCheckBox>(dialog, QLatin1String(name)))
                     box->setChecked(false);
         Achsenbeschriftungen.at(1).id = 0;
         Achsenbeschriftungen.at(2).id = 0;
@@ -208,7 +202,7 @@ void Grad(const Z &z, L &)
         if (Graphik && Graphik->Bog3)
             Graphik->Bog3->setChecked(true);
         if (QWidget *uebersicht = GibFormular(QStringLiteral("Uebersicht_Dlg")))
-            if (auto *bog4 = Element<QAbstractButton>(uebersicht, QStringLiteral("Bog4")))
+            if (auto *bog4 = GibElement<QAbstractButton>(uebersicht, QStringLiteral("Bog4")))
                 bog4->setChecked(true);
     }
     Form1->Bogaktualisieren();
@@ -245,7 +239,7 @@ void FormelBehalten(const Z &, L &lauf)
 void Eingaben(const Z &z, L &)
 {
     for (const auto &[name, wert] : z.felder) {
-        auto *edit = Element<QLineEdit>(Form1, name);
+        auto *edit = GibElement<QLineEdit>(Form1, name);
         if (!edit)
             throw std::invalid_argument(("no input edit " + name).toStdString());
         edit->setText(wert.Text());
@@ -545,7 +539,7 @@ void Parameterreiter(const Z &z, L &lauf)
 void FormelfensterReiter(const Z &z, L &)
 {
     if (QWidget *dialog = GibFormular(QStringLiteral("Formel_Dlg")))
-        if (auto *tabs = Element<QTabBar>(dialog, QStringLiteral("TabSetV")))
+        if (auto *tabs = GibElement<QTabBar>(dialog, QStringLiteral("TabSetV")))
             if (z.Nummer() < tabs->count())
                 tabs->setCurrentIndex(z.Nummer());
 }
@@ -562,7 +556,7 @@ void RegistriereAchsenverben();
 
 void SetzeAchsentitel(int achse, const QString &text)
 {
-    if (auto *edit = Element<QLineEdit>(Graphik, achse == 1 ? QStringLiteral("Edit1") : QStringLiteral("Edit2")))
+    if (auto *edit = GibElement<QLineEdit>(Graphik, achse == 1 ? QStringLiteral("Edit1") : QStringLiteral("Edit2")))
         edit->setText(text);
     Achsenbeschriftungen.at(achse).Text = text;
 }

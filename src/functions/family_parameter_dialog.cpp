@@ -263,7 +263,7 @@ void TFormel_Dlg::SpielknopfClick(QToolButton *knopf)
 {
     if (!Form1)
         return;
-    QToolButton *zwilling = Form1->findChild<QToolButton *>(knopf->objectName());
+    QToolButton *zwilling = GibElement<QToolButton>(Form1, knopf->objectName());
     if (!zwilling)
         return;
     {

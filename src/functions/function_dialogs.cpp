@@ -1,4 +1,5 @@
 #include "functions/function_dialogs.h"
+#include "platform/control_lookup.h"
 
 #include "functions/family_parameter_dialog.h"
 #include "formula/function_object.h"
@@ -48,7 +49,7 @@ QWidget *ErzeugeUebersichtDlg()
 QWidget *GibZubehoergruppe(TForm1 &f)
 {
     // The main window builds the accessory row with its group.
-    if (auto *gruppe = f.findChild<QGroupBox *>(QStringLiteral("GroupBox3Zub")))
+    if (auto *gruppe = GibElementFallsGebaut<QGroupBox>(&f, QStringLiteral("GroupBox3Zub")))
         return gruppe;
     return f.Panel1 ? static_cast<QWidget *>(f.Panel1) : &f;
 }
@@ -56,7 +57,7 @@ QWidget *GibZubehoergruppe(TForm1 &f)
 QToolButton *ErzeugeEditorknopf(TForm1 &f)
 {
     QWidget *gruppe = GibZubehoergruppe(f);
-    if (auto *knopf = gruppe->findChild<QToolButton *>(QStringLiteral("SpeedButton13")))
+    if (auto *knopf = GibElementFallsGebaut<QToolButton>(gruppe, QStringLiteral("SpeedButton13")))
         return knopf;
     auto *knopf = new QToolButton(gruppe);
     knopf->setObjectName(QStringLiteral("SpeedButton13"));

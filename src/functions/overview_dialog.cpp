@@ -496,7 +496,7 @@ void TUebersicht_Dlg::GleichungChange(int r, QObject *Sender)
 {
     TZeile &z = Zeilen[std::size_t(r)];
     if (Sender == z.Gleichung && IstAktiv() && Form1) {
-        // 2: text, caret and selection, and whether the family range shows.
+        // Text, caret and selection, and whether the family range shows.
         const QString text = z.Gleichung->text();
         const int caret = z.Gleichung->cursorPosition();
         const int auswahlStart = z.Gleichung->selectionStart();
@@ -509,7 +509,7 @@ void TUebersicht_Dlg::GleichungChange(int r, QObject *Sender)
             z.Gleichung->setSelection(auswahlStart, auswahlLaenge);
         else
             z.Gleichung->setCursorPosition(std::min(caret, int(z.Gleichung->text().size())));
-        // 5, 6: the family range follows the main window's.
+        // The family range follows the main window's.
         const bool schar = Form1->Evont && !Form1->Evont->isHidden();
         ZeigeScharbereich(z, schar);
         if (schar != tVorher)
@@ -544,7 +544,7 @@ void TUebersicht_Dlg::BereichChange(int r, TBereich bereich)
     TZeile &z = Zeilen[std::size_t(r)];
     QLineEdit *const edits[] = {z.Xvon, z.Xbis, z.Tvon, z.Tbis, z.Tstep};
     QLineEdit *edit = edits[bereich];
-    // 1: the decimal separator; the corrected text runs this handler again.
+    // The decimal separator; the corrected text runs this handler again.
     if (const std::optional<QString> neu = KorrigiereTrennzeichen(edit->text(), DecimalSeparator())) {
         edit->setText(*neu);
         edit->end(false);
@@ -607,7 +607,7 @@ void TUebersicht_Dlg::CheckedButtonClick(int r)
         f->SetzeChecked(!unten);
     if (!Form1)
         return;
-    // 2: the current row's twins elsewhere.
+    // The current row's twins elsewhere.
     if (r == Funktionsnummer) {
         for (QToolButton *k : {Form1->CheckedButton, Form1->SpeedButton139, Form1->SpeedButton181,
                                Graphik ? Graphik->CheckedButton : nullptr})
@@ -638,7 +638,7 @@ void SetzeSichtbar(QWidget *fenster, const char *name, bool sichtbar)
 
 void TUebersicht_Dlg::ksClick(int zeile, int art)
 {
-    // 1: every row's kind from its buttons.
+    // Every row's kind from its buttons.
     for (int r = 1; r <= 9; ++r)
         for (int k = 0; k < 6; ++k)
             if (Zeilen[std::size_t(r)].Art[std::size_t(k)]->isChecked())
@@ -650,7 +650,7 @@ void TUebersicht_Dlg::ksClick(int zeile, int art)
         z.Zusammenfassung->setVisible((formel || !z.Tvon->isHidden()) && !z.Zusammenfassung->text().isEmpty());
     }
     QObject *sender = Zeilen[std::size_t(zeile)].Art[std::size_t(art)];
-    // 3: the pointer tool comes back for a 3D plot.
+    // The pointer tool comes back for a 3D plot.
     if (IstAktiv() && Form1) {
         WaehleZeile(zeile);
         if (GibFunktionsart(zeile) == faFlaeche && Graphik) {
@@ -675,7 +675,7 @@ void TUebersicht_Dlg::ksClick(int zeile, int art)
     for (int r = 1; r <= 9; ++r)
         Zeilen[std::size_t(r)].Stil->update();
     if (Form1 && Graphik) {
-        // 5: the option panel.
+        // The option panel.
         const int modul = Form1->TabSet1->currentIndex();
         const int reiter = Form1->TabControl3->currentIndex();
         const int stochseite = Form1->PageControlStochU1 ? Form1->PageControlStochU1->currentIndex() : 0;
@@ -684,10 +684,10 @@ void TUebersicht_Dlg::ksClick(int zeile, int art)
                                  || modul == mDaten || modul == mGeometrie || modul == m3DGeometrie);
         SetzeSichtbar(Graphik, "EP", !mitText);
         SetzeSichtbar(Graphik, "EP2", mitText);
-        // 6: the axis pages.
+        // The axis pages.
         SetzeAchsenseiten();
     }
-    // 7: the parameter dialog belongs to the row it was opened for.
+    // The parameter dialog belongs to the row it was opened for.
     if (art == faFesteParameter && Formel_Dlg && Formel_Dlg->merkeaktiv != zeile)
         Formel_Dlg->hide();
     zeichneneu();
@@ -695,6 +695,7 @@ void TUebersicht_Dlg::ksClick(int zeile, int art)
         Form1->TabControl3Change(Form1->TabControl3);
 }
 
+// A row's edit button: opens the formula dialog for that row's function.
 void TUebersicht_Dlg::SpeedButton124Click(int zeile)
 {
     WaehleZeile(zeile);
@@ -787,6 +788,7 @@ void TUebersicht_Dlg::SGauge1MouseMove(int zeile, int x, bool links)
     }
 }
 
+// A row's reset button: sets the row's density back to 0.
 void TUebersicht_Dlg::ButtF1Click(int zeile)
 {
     if (IstAktiv() && Form1 && Form1->ksid4 && Form1->ksid4->isChecked())
@@ -820,6 +822,7 @@ void TUebersicht_Dlg::FarboptionClick(int satz)
         Graphik->GraphikResize(this);
 }
 
+// Switches angles between degrees and radians, together with the other windows' buttons.
 void TUebersicht_Dlg::Bog4Click()
 {
     if (!Form1 || !Form1->Bog) {
@@ -839,11 +842,13 @@ void TUebersicht_Dlg::Bog4Click()
         Graphik->GraphikResize(this);
 }
 
+// The transparency slider: makes the dialog more or less see-through.
 void TUebersicht_Dlg::TrackBar2Change()
 {
     SetzeTransparenz(this, TrackBar2->value());
 }
 
+// Shows the hint with the dialog's help page.
 void TUebersicht_Dlg::BitBtn5Click()
 {
     BitBtn5->setToolTip(Sprachtext(521) + QStringLiteral("/fb1.html"));

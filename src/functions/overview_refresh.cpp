@@ -44,7 +44,7 @@ void Schreibe(QLineEdit *edit, const QString &text)
 void TUebersicht_Dlg::zeichneneu()
 {
     std::array<TColor, 10> c{}, e{}, p{};
-    // 1, 2: row colours and the validity of both equations.
+    // Row colours and the validity of both equations.
     for (int r = 1; r <= 9; ++r) {
         const TFunktion *f = Funktionszeilen[std::size_t(r)];
         if (!f)
@@ -67,24 +67,24 @@ void TUebersicht_Dlg::zeichneneu()
         TZeile &z = Zeilen[std::size_t(r)];
         const TFunktion &f = *Funktionszeilen[std::size_t(r)];
         const std::size_t i = std::size_t(r);
-        // 3: line style.
+        // Line style.
         {
             const QSignalBlocker stumm(z.Stil);
             z.Stil->setCurrentIndex(std::clamp(f.GibStaerke(), 0, z.Stil->count() - 1));
         }
         z.Stil->update();
-        // 4: the row colour on its edits.
+        // The row colour on its edits.
         for (QWidget *w : std::initializer_list<QWidget *>{z.Gleichung, z.Zweitgleichung, z.Xvon, z.Xbis,
                                                             z.Tvon, z.Tbis, z.Tstep, z.XvonPi, z.XbisPi})
             SetzeSchriftfarbe(w, c[i]);
-        // 5: while another window is active the range edits turn valid; while the overview is
+        // While another window is active the range edits turn valid; while the overview is
         // active they keep what their own handlers gave them.
         if (!aktiv)
             for (QLineEdit *w : {z.Xvon, z.Xbis, z.Tvon, z.Tbis, z.Tstep})
                 SetzeHintergrund(w, FarbeGueltig);
         SetzeHintergrund(z.Gleichung, e[i]);
         SetzeHintergrund(z.Zweitgleichung, p[i]);
-        // 7: texts; their change handlers forward nothing while another window is active.
+        // Texts; their change handlers forward nothing while another window is active.
         Schreibe(z.Gleichung, f.GibGleichung());
         Schreibe(z.Zweitgleichung, GibZweitgleichung(r));
         Schreibe(z.Xvon, FormatierePiBruch(f.GibXvon()));
@@ -93,7 +93,7 @@ void TUebersicht_Dlg::zeichneneu()
         Schreibe(z.Tbis, FormatierePiBruch(f.GibTbis()));
         Schreibe(z.Tstep, FormatierePiBruch(f.GibTstep()));
     }
-    // 8: a logarithmic x axis takes no domain at or below zero, where it is in effect.
+    // A logarithmic x axis takes no domain at or below zero, where it is in effect.
     const int modul = Form1 ? Form1->TabSet1->currentIndex() : mFunktionen;
     const int reiter = Form1 ? Form1->TabControl3->currentIndex() : 0;
     const bool logX = Achsenreserve[15].Art == 1
@@ -110,16 +110,16 @@ void TUebersicht_Dlg::zeichneneu()
             SetzeHintergrund(z.Xvon, FarbeGueltig);
             SetzeHintergrund(z.Xbis, FarbeGueltig);
         }
-        // 9: the range in multiples of pi as a plain number.
+        // The range in multiples of pi as a plain number.
         Schreibe(z.XvonPi, FloatToText(GibBereichVonPi(r)));
         Schreibe(z.XbisPi, FloatToText(GibBereichBisPi(r)));
-        // 10: the family range only for a family that is no formula.
+        // The family range only for a family that is no formula.
         ZeigeScharbereich(z, f.GibZustand() == ZustandSchar && !z.Art[faFesteParameter]->isChecked());
-        // 11: a pressed button means the row is not drawn.
+        // A pressed button means the row is not drawn.
         z.Sichtbar->setChecked(!f.GibChecked());
         z.Sichtbar->setText(z.Sichtbar->isChecked() ? QStringLiteral("\u2013") : QStringLiteral("\u2713"));
     }
-    // 12: the parameter summaries.
+    // The parameter summaries.
     for (int r = 1; r <= 9; ++r)
         stab[std::size_t(r)] = GibParameterzusammenfassung(*Funktionszeilen[std::size_t(r)],
                                                            GibFunktionsart(r), Sprachtext(1485));
@@ -128,7 +128,7 @@ void TUebersicht_Dlg::zeichneneu()
         TZeile &z = Zeilen[std::size_t(r)];
         z.Zusammenfassung->setText(stab[std::size_t(r)]);
         SetzeSchriftfarbe(z.Zusammenfassung, c[std::size_t(r)]);
-        // 13, 14: the colour panel of a 3D plot.
+        // The colour panel of a 3D plot.
         const TFunktion &f = *Funktionszeilen[std::size_t(r)];
         const QColor oben = ColorToQColor(f.GibColorHigh()), mitte = ColorToQColor(f.GibColorMid()),
                      unten = ColorToQColor(f.GibColorLow());
@@ -156,7 +156,7 @@ void TUebersicht_Dlg::zeichneneu()
         SetzeSchriftfarbe(z.Farbe, c[std::size_t(r)]);
         SetzeSchriftfarbe(z.Farbe2, f.GibFarbe2());
     }
-    // 17: the parameter dialog goes with the formula kind of the current row.
+    // The parameter dialog goes with the formula kind of the current row.
     if (Formel_Dlg) {
         bool irgendeine = false;
         for (int r = 1; r <= 9; ++r)
@@ -197,10 +197,10 @@ void TUebersicht_Dlg::zeigeEditsundlabels()
             for (QWidget *w : std::initializer_list<QWidget *>{z.XvonPi, z.XbisPi, z.LabelPiVon, z.LabelPiBis})
                 w->setVisible(pi);
         }
-        // 3: the kind's button goes down (the group keeps one at most).
+        // The kind's button goes down (the group keeps one at most).
         if (art >= 0 && art < 6)
             z.Art[std::size_t(art)]->setChecked(true);
-        // 4: the kind caption under the kind's button.
+        // The kind caption under the kind's button.
         if (const std::optional<int> eintrag = GibArtbeschriftung(art)) {
             z.Artbeschriftung->setText(Sprachtext(*eintrag));
             const int links = Zeilen[1].Art[std::size_t(art)]->x() + 1;

@@ -1,10 +1,12 @@
 #include "functions/term_inserts.h"
+#include "platform/control_lookup.h"
 
 #include "document/document_globals.h"
 #include "formula/function_object.h"
 #include "functions/example_library.h"
 #include "functions/function_input.h"
 #include "functions/function_rows.h"
+#include "platform/action_names.h"
 #include "platform/core/numbers.h"
 #include "shell/text_table.h"
 #include "windows/graph_window.h"
@@ -23,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -282,12 +285,12 @@ void FuegeTermEin(const TTermEinsatz &e, QObject *Sender)
         return;
     }
     TZeichensperre sperre(e.einmal, false);
-    // 2, 3: the kind button as it stood before the row took its kind.
+    // The kind button as it stood before the row took its kind.
     const bool unten = IstArtknopfUnten(e.art);
     SetzeFunktionsart(Funktionsnummer, e.art);
     if (!unten)
         f.kbClick(e.art, Sender);
-    // 4, 5: the range edits as the user's input, so their handlers store the bounds.
+    // The range edits as the user's input, so their handlers store the bounds.
     auto bereich = [&] {
         const bool polar = e.art == faPolar;
         SchreibeBereichseingabe(polar ? f.EvonxPi : f.Evonx, MitTrenner(e.von));
@@ -365,7 +368,7 @@ void FuegeFormelEin(const TFormeleinsatz &e, QObject *Sender)
             const QSignalBlocker stumm(f.TabControl3);
             f.TabControl3->setCurrentIndex(GibArtReiter(faFesteParameter));
         }
-        // 4: the domain texts; the row takes the numbers in step 9.
+        // The domain texts; the row takes the numbers when it is synchronised.
         Schreibe(f.Evonx, e.von);
         Schreibe(f.Ebisx, e.bis);
         f.Editfkt4->setText(term);
@@ -409,7 +412,7 @@ void FuegeFormelEin(const TFormeleinsatz &e, QObject *Sender)
 
 void ErzeugeEinfuegemenues(TForm1 &f)
 {
-    if (f.MainMenu && !f.findChild<QMenu *>(QStringLiteral("EinfuegenMenue"))) {
+    if (f.MainMenu && !GibElementFallsGebaut<QMenu>(&f, QStringLiteral("EinfuegenMenue"))) {
         auto *einfuegen = new QMenu(Sprachtext(1630), &f);
         einfuegen->setObjectName(QStringLiteral("EinfuegenMenue"));
         einfuegen->menuAction()->setObjectName(QStringLiteral("Beispiele1"));
@@ -428,18 +431,19 @@ void ErzeugeEinfuegemenues(TForm1 &f)
         }
     }
     // Every item an insert names runs it, in the term menu and the main menu.
-    QList<QObject *> menues{&f};
+    std::vector<TAktionsnamen> menues;
+    menues.emplace_back(&f);
     if (f.MainMenu)
-        menues << f.MainMenu;
+        menues.emplace_back(f.MainMenu);
     if (f.PopupMenu1)
-        menues << f.PopupMenu1;
+        menues.emplace_back(f.PopupMenu1);
     for (const TFormeleinsatz &e : kFormeln)
-        for (QObject *wurzel : menues)
-            for (QAction *a : wurzel->findChildren<QAction *>(QLatin1String(e.menue)))
+        for (const TAktionsnamen &wurzel : menues)
+            for (QAction *a : wurzel[QLatin1String(e.menue)])
                 Verbinde(f, a, e, &FuegeFormelEin);
     for (const TTermEinsatz &e : kEinsaetze)
         for (const char *name : e.menues)
-            for (QObject *wurzel : menues)
-                for (QAction *a : wurzel->findChildren<QAction *>(QLatin1String(name)))
+            for (const TAktionsnamen &wurzel : menues)
+                for (QAction *a : wurzel[QLatin1String(name)])
                     Verbinde(f, a, e, &FuegeTermEin);
 }

@@ -88,6 +88,7 @@ void TTraceParam::EditChange(QObject *)
     SetzeHintergrund(Edit, 0xFFFFFF);
 }
 
+// The up arrow: raises the parameter value by one step.
 void TTraceParam::SpinButton1UpClick(QObject *)
 {
     Schritt(1);
@@ -112,7 +113,7 @@ void TTraceParam::Schritt(int richtung)
     if (!std::isfinite(neu))
         return;
     Edit->setText(FloatToText(neu));
-    // 4, 5: the trace preview and the picture follow the new value without moving the pointer.
+    // The trace preview and the picture follow the new value without moving the pointer.
     Rufe(Dienste().Graphik_AktualisiereVorschau);
     if (Graphik)
         Graphik->PaintBox1Paint(this);

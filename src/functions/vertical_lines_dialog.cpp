@@ -1,4 +1,5 @@
 #include "functions/vertical_lines_dialog.h"
+#include "platform/control_lookup.h"
 
 #include "document/document_globals.h"
 #include "functions/edit_colors.h"
@@ -154,21 +155,25 @@ void TSenkrechteDlg::WerteditGeaendert(int r, QLineEdit *edit, QString TGerade::
         Neuzeichnen();
 }
 
+// The x value of the vertical line: stores it and redraws.
 void TSenkrechteDlg::Edit1Change(int r)
 {
     WerteditGeaendert(r, xEdits[r], &TGerade::xgleichStr, true);
 }
 
+// The lower y end of the vertical line: stores it and redraws.
 void TSenkrechteDlg::Edit2Change(int r)
 {
     WerteditGeaendert(r, vonEdits[r], &TGerade::yvonStr, false);
 }
 
+// The upper y end of the vertical line: stores it and redraws.
 void TSenkrechteDlg::Edit3Change(int r)
 {
     WerteditGeaendert(r, bisEdits[r], &TGerade::ybisStr, false);
 }
 
+// The line style of row r.
 void TSenkrechteDlg::ComboBox2Change(int r)
 {
     Senkrechten[Element(r)].Art = Stile[r]->currentIndex();
@@ -192,6 +197,7 @@ void TSenkrechteDlg::zeig1Click(int r)
     Neuzeichnen();
 }
 
+// Clears the line of row r.
 void TSenkrechteDlg::SpeedButton9Click(int r)
 {
     if (!geklickt)
@@ -201,6 +207,7 @@ void TSenkrechteDlg::SpeedButton9Click(int r)
     Neuzeichnen();
 }
 
+// Clears every line.
 void TSenkrechteDlg::SpeedButton100Click(QObject *)
 {
     if (geklickt) {
@@ -219,11 +226,12 @@ void TSenkrechteDlg::SpeedButton100Click(QObject *)
     Neuzeichnen();
 }
 
+// Switches the vertical-line tool of the graph window on or off.
 void TSenkrechteDlg::SpeedButton4Click(QObject *)
 {
     // The graph window's tool button "Senkrechte" is pressed (or released) and the tool
     // selection runs for it; "Interaktiv" shows the button's state.
-    auto *werkzeug = Graphik ? Graphik->findChild<QToolButton *>(QStringLiteral("Senkrechtebutton")) : nullptr;
+    auto *werkzeug = Graphik ? GibElement<QToolButton>(Graphik, QStringLiteral("Senkrechtebutton")) : nullptr;
     if (!werkzeug) {
         SpeedButton4->setChecked(false);
         return;
@@ -232,11 +240,13 @@ void TSenkrechteDlg::SpeedButton4Click(QObject *)
     SpeedButton4->setChecked(werkzeug->isChecked());
 }
 
+// Opens the dialog's help page.
 void TSenkrechteDlg::BitBtn5Click(QObject *)
 {
     OeffneDialoghilfe(BitBtn5, QStringLiteral("/fb2.html"));
 }
 
+// The dialog's transparency.
 void TSenkrechteDlg::TrackBar2Change(QObject *)
 {
     SetzeTransparenz(this, TrackBar2->value());
@@ -247,6 +257,7 @@ void TSenkrechteDlg::OKBtnClick(QObject *)
     close();
 }
 
+// Another page of lines: shown, its first edit focused.
 void TSenkrechteDlg::TabControl1Change(QObject *)
 {
     zeigeSenk(TabControl1);

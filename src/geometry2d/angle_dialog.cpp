@@ -434,6 +434,7 @@ void TWinkelDlg::EditWinkelChange()
     Winkelgrad1 = false;
 }
 
+// The second angle's arc-measure edit: stores it and, when typed, sets the angle and its ray.
 void TWinkelDlg::EditBog1Change()
 {
     Pruefe(EditBog1);
@@ -452,6 +453,7 @@ void TWinkelDlg::EditBog1Change()
     winkelbog1 = false;
 }
 
+// The second angle's degree edit: stores it and its arc marks, then checks the point again.
 void TWinkelDlg::EditWinkel1Change()
 {
     Pruefe(EditWinkel1);
@@ -527,6 +529,7 @@ void TWinkelDlg::Koordinatenaenderung(int k, bool x, QLineEdit *edit)
     }
 }
 
+// Swaps the two ray points; the shown points and both angles follow.
 void TWinkelDlg::SpeedButton142Click()
 {
     TVieleck &r = Satz();
@@ -632,16 +635,19 @@ void TWinkelDlg::anzeige(bool)
     PasseBreiteAn();
 }
 
+// "Reset" below the dialog: clears every angle.
 void TWinkelDlg::Speedbutton100Click()
 {
     SetzeAlleZurueck(false, TGesamtreset::Gezeichnet);
 }
 
+// Clears the angle on the current tab.
 void TWinkelDlg::SpeedButton20Click()
 {
     SetzeAktuellenZurueck(false);
 }
 
+// Switching tabs shows that angle's points and angles.
 void TWinkelDlg::TabControl1Change()
 {
     umschalt = true;

@@ -104,11 +104,13 @@ void TKreisbogenDlg::RadiusVonPunkt(int k)
     EditRadiusChange();
 }
 
+// Takes the radius from the centre's distance to the second point.
 void TKreisbogenDlg::SpeedButton129Click()
 {
     RadiusVonPunkt(2);
 }
 
+// Takes the radius from the centre's distance to the third point.
 void TKreisbogenDlg::SpeedButton143Click()
 {
     RadiusVonPunkt(3);

@@ -29,7 +29,7 @@ QString Zahl3(double w)
 
 // --- the line assistants ---------------------------------------------------------------------
 
-// Step 38: the intercept b at the mouse height, as a dash on the y axis and the axis piece.
+// The intercept b at the mouse height, as a dash on the y axis and the axis piece.
 void Achsenabschnitt(B &b)
 {
     TGraphik &g = b.g;
@@ -86,7 +86,7 @@ void RingAnDerMaus(B &b)
     ZeigeVorschaubild(b.g);
 }
 
-// Step 381: the slope through the mouse point, the line through (0, b) with its triangle.
+// The slope through the mouse point, the line through (0, b) with its triangle.
 void SteigungDurchPunkt(B &b)
 {
     TGraphik &g = b.g;
@@ -110,7 +110,7 @@ void SteigungDurchPunkt(B &b)
     RingAnDerMaus(b);
 }
 
-// Step 8: the line through the origin and the mouse point.
+// The line through the origin and the mouse point.
 void Ursprungsgerade(B &b)
 {
     TGraphik &g = b.g;
@@ -125,7 +125,7 @@ void Ursprungsgerade(B &b)
     RingAnDerMaus(b);
 }
 
-// Step 81: the line of slope Steigungm moved to the intercept at the mouse height.
+// The line of slope Steigungm moved to the intercept at the mouse height.
 void Parallelverschiebung(B &b)
 {
     TGraphik &g = b.g;
@@ -197,7 +197,7 @@ void DVerschiebung(B &b, int spalte)
     DBeschriftung(b, spalte);
 }
 
-// Step 9: the standard parabola moved sideways to the mouse x.
+// The standard parabola moved sideways to the mouse x.
 void Horizontalverschiebung(B &b)
 {
     TGraphik &g = b.g;
@@ -214,7 +214,7 @@ void Horizontalverschiebung(B &b)
     ZeigeVorschaubild(g);
 }
 
-// Step 91: moved on up or down to the mouse height.
+// Moved on up or down to the mouse height.
 void Vertikalverschiebung(B &b)
 {
     TGraphik &g = b.g;
@@ -235,7 +235,7 @@ void Vertikalverschiebung(B &b)
     ZeigeVorschaubild(g);
 }
 
-// Step 93: stretched by the height a of the mouse above the vertex, one unit right of it.
+// Stretched by the height a of the mouse above the vertex, one unit right of it.
 void Streckung(B &b)
 {
     TGraphik &g = b.g;
@@ -269,7 +269,7 @@ void Streckung(B &b)
     ZeigeVorschaubild(g);
 }
 
-// Step 109: the standard parabola with its vertex at the mouse.
+// The standard parabola with its vertex at the mouse.
 void ScheitelAnDerMaus(B &b)
 {
     TGraphik &g = b.g;

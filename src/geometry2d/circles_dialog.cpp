@@ -1,4 +1,5 @@
 #include "geometry2d/circles_dialog.h"
+#include "geometry2d/tool_selector.h"
 
 #include "platform/control_lookup.h"
 #include "document/document_globals.h"
@@ -300,6 +301,7 @@ void TKreise2dlg::zeigeTabKreis()
                                                                                          : QStringLiteral(".")));
 }
 
+// Switching tabs selects that circle.
 void TKreise2dlg::TabControl1Change(QObject *)
 {
     tsIndex = TabControl1->currentIndex() + 1;
@@ -325,16 +327,19 @@ void TKreise2dlg::Radius(QLineEdit *edit, bool x)
         Neuzeichnen();
 }
 
+// The centre's x edit: stores the coordinate and redraws.
 void TKreise2dlg::Edit1Change()
 {
     Mittelpunktkoordinate(Edit1, true);
 }
 
+// The centre's y edit: stores the coordinate and redraws.
 void TKreise2dlg::Edit2Change()
 {
     Mittelpunktkoordinate(Edit2, false);
 }
 
+// The name edit: renames the circle's centre and redraws.
 void TKreise2dlg::Edit3Change()
 {
     Punkte[10 + tsIndex].Text = Edit3->text();
@@ -342,11 +347,13 @@ void TKreise2dlg::Edit3Change()
         Neuzeichnen();
 }
 
+// "Radius x": stores the radius in x and redraws.
 void TKreise2dlg::Edit31Change()
 {
     Radius(Edit31, true);
 }
 
+// "Radius y": stores the radius in y and redraws.
 void TKreise2dlg::Edit32Change()
 {
     Radius(Edit32, false);
@@ -366,6 +373,7 @@ void TKreise2dlg::OrtClick(int ort)
         Neuzeichnen();
 }
 
+// "HG weiß": gives the name a white background.
 void TKreise2dlg::CheckBox3Click()
 {
     Punkte[10 + tsIndex].merkgegenwinkel = CheckBox3->isChecked();
@@ -380,6 +388,7 @@ void TKreise2dlg::SpeedButton102Click()
         Neuzeichnen();
 }
 
+// The line style list: sets the circle's line style and redraws.
 void TKreise2dlg::ComboBox2Change()
 {
     Ellipsen[tsIndex].Art = ComboBox2->currentIndex();
@@ -399,6 +408,7 @@ void TKreise2dlg::SFarbeClick()
     }
 }
 
+// Lets the user pick the colour of the filled area.
 void TKreise2dlg::SpeedButton90Click()
 {
     TReserve &e = Ellipsen[tsIndex];
@@ -411,6 +421,7 @@ void TKreise2dlg::SpeedButton90Click()
     }
 }
 
+// Lets the user pick the name's font; the circle line takes its colour.
 void TKreise2dlg::SpeedButton101Click()
 {
     TPunkte &m = Punkte[10 + tsIndex];
@@ -427,6 +438,7 @@ void TKreise2dlg::SpeedButton101Click()
     }
 }
 
+// "vorne": draws the filled area in front of or behind the other objects.
 void TKreise2dlg::CheckBox2Click()
 {
     Ellipsen[tsIndex].unten = !CheckBox2->isChecked();
@@ -434,6 +446,7 @@ void TKreise2dlg::CheckBox2Click()
         Neuzeichnen();
 }
 
+// " Optionen Füllfläche ": sets which area around the circle is filled.
 void TKreise2dlg::RadioGroup1Click(int item)
 {
     if (item < 0 || item > 5)
@@ -482,6 +495,7 @@ void TKreise2dlg::Pfeil_r_2Click()
         Neuzeichnen();
 }
 
+// "Reset" beside the tabs: clears the current circle.
 void TKreise2dlg::SpeedButton20Click()
 {
     loesche(tsIndex);
@@ -491,6 +505,7 @@ void TKreise2dlg::SpeedButton20Click()
     Fokus();
 }
 
+// "Reset" below the dialog: clears every circle and goes back to the first tab.
 void TKreise2dlg::SpeedButton100Click(QObject *)
 {
     {
@@ -512,14 +527,16 @@ void TKreise2dlg::SpeedButton99Click()
     if (!Graphik)
         return;
     const char *knopf = SpeedButton99->isChecked() ? "KreisButton" : "UrsprungButton";
-    Rufe(Dienste().Graphik_WaehleWerkzeug, GibElement<QObject>(Graphik, QLatin1String(knopf)));
+    TracebuttonClick(GibElement<QObject>(Graphik, QLatin1String(knopf)));
 }
 
+// The transparency slider: sets how see-through the dialog is.
 void TKreise2dlg::TrackBar2Change()
 {
     SetzeTransparenz(this, TrackBar2->value());
 }
 
+// Opens the help page of the circles dialog.
 void TKreise2dlg::BitBtn5Click()
 {
     OeffneDialoghilfe(BitBtn5, QStringLiteral("/G") + QStringLiteral("I") + QStringLiteral("k.html"));
@@ -581,8 +598,8 @@ void TKreise2dlg::beschriften()
 void TKreise2dlg::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    // The circle tool comes with the graph window's construction tools.
-    SpeedButton99->setVisible(bool(Dienste().Graphik_WaehleWerkzeug));
+    // The circle tool works with the graph window's construction tools: shown when there is one.
+    SpeedButton99->setVisible(Graphik != nullptr);
     zeige(tsIndex);
 }
 

@@ -47,23 +47,23 @@ public:
     void Edit32Change(); // radius y
     void MarkeClick(int fuell);
     void OrtClick(int ort);
-    void CheckBox3Click();
-    void SpeedButton102Click();
-    void ComboBox2Change();
+    void CheckBox3Click(); // white background behind the centre's name
+    void SpeedButton102Click(); // hides or shows the centre
+    void ComboBox2Change(); // line style of the circle
     void SFarbeClick();
-    void SpeedButton90Click();
-    void SpeedButton101Click();
-    void CheckBox2Click();
-    void RadioGroup1Click(int item);
+    void SpeedButton90Click(); // picks the circle's colour
+    void SpeedButton101Click(); // picks the name's font, whose colour the circle line takes
+    void CheckBox2Click(); // circle drawn in front of the other figures or behind
+    void RadioGroup1Click(int item); // how the radius is given
     void zeig1Click();
     void Pfeil_rClick(); // all ten names larger
     void Pfeil_lClick(); // all ten names smaller
     void Pfeil_l_2Click(); // this centre's name larger
     void Pfeil_r_2Click(); // this centre's name smaller
-    void SpeedButton20Click();
-    void SpeedButton99Click();
-    void TrackBar2Change();
-    void BitBtn5Click();
+    void SpeedButton20Click(); // clears the shown circle
+    void SpeedButton99Click(); // switches the circle tool on or off
+    void TrackBar2Change(); // the dialog's transparency
+    void BitBtn5Click(); // opens the dialog's help page
     void OKBtnClick();
 
     int tsIndex = 1;

@@ -170,14 +170,9 @@ void Statusleiste()
         Graphik->StatusBar1->update();
 }
 
-QAbstractButton *Grafikknopf(const char *name)
-{
-    return GibElement<QAbstractButton>(Graphik, name);
-}
-
 void Druecke(const char *name)
 {
-    if (QAbstractButton *k = Grafikknopf(name))
+    if (QAbstractButton *k = GibElement<QAbstractButton>(Graphik, name))
         k->setChecked(true);
 }
 

@@ -134,7 +134,7 @@ void PaintBoxClick_Links_4(const TKlickaufruf &a)
     if (!gp)
         return;
     TGraphik &g = *gp;
-    // 1: the row, and when row 9 is replaced, the entry it ends and the point it made.
+    // The row, and when row 9 is replaced, the entry it ends and the point it made.
     const int r = FreieFunktionszeile(Gleichung);
     int wegTangente = 0, wegNormale = 0;
     std::optional<int> b;
@@ -146,7 +146,7 @@ void PaintBoxClick_Links_4(const TKlickaufruf &a)
     }
     SchreibeZeile(g, r);
     Rufe(Dienste().Uebersicht_Dlg_zeichneneu);
-    // 4: the history of the kind drawn.
+    // The history of the kind drawn.
     const bool tangente = g.TangentenModus;
     QString &verlauf = tangente ? g.FunkS : g.NormS;
     verlauf.chop(tangente ? wegTangente : wegNormale);
@@ -154,7 +154,7 @@ void PaintBoxClick_Links_4(const TKlickaufruf &a)
     const bool fotoMit = FotoMit(g);
     if (!fotoMit)
         verlauf += QLatin1Char('x');
-    // 5: the point of contact.
+    // The point of contact.
     std::vector<TVerlaufsplatz> plaetze{{TVerlaufsplatz::TArt::Funktionszeile, r}};
     if (fotoMit && g.AnzeigeR != kKeinWert) {
         const int k = FreierSeitenplatz(Punkte, 9, b);
@@ -185,7 +185,7 @@ void PaintBoxClick_Links_481(const TKlickaufruf &a)
     if (!gp)
         return;
     TGraphik &g = *gp;
-    // 1: the row; a replaced secant of row 9 gives its two point slots back, the first to A and
+    // The row; a replaced secant of row 9 gives its two point slots back, the first to A and
     // the second to B, so the two new points never share one slot.
     const int r = FreieFunktionszeile(Gleichung);
     const int weg = r == 9 ? EintragVonZeile9(g.FunkNeuS, 3) : 0;
@@ -201,7 +201,7 @@ void PaintBoxClick_Links_481(const TKlickaufruf &a)
     const bool fotoMit = FotoMit(g);
     if (!fotoMit)
         g.FunkNeuS += QStringLiteral("xx");
-    // 4: the points A (the first click) and B (this one).
+    // The points A (the first click) and B (this one).
     std::vector<TVerlaufsplatz> plaetze{{TVerlaufsplatz::TArt::Funktionszeile, r}};
     if (fotoMit && g.AnzeigeR != kKeinWert) {
         const int kA = FreierSeitenplatz(Punkte, 8, wiederA);

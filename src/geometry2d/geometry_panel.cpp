@@ -1,4 +1,5 @@
 #include "geometry2d/geometry_panel.h"
+#include "platform/control_lookup.h"
 
 #include "document/document_globals.h"
 #include "geometry2d/button_rows.h"
@@ -106,14 +107,14 @@ const TListenknopf *Listenknopf(const char *knopf)
 
 void ErzeugeZubehoermenue(TForm1 &f)
 {
-    if (!f.MainMenu || f.findChild<QAction *>(QStringLiteral("Zubehr1")))
+    if (!f.MainMenu || GibElementFallsGebaut<QAction>(&f, QStringLiteral("Zubehr1")))
         return;
     auto *menue = new QMenu(QStringLiteral("Zubehör"), &f);
     menue->menuAction()->setObjectName(QStringLiteral("Zubehr1"));
     QAction *vor = nullptr;
     for (const char *name : {"Beispiele2", "Fenster1"})
         if (!vor)
-            vor = f.findChild<QAction *>(QLatin1String(name));
+            vor = GibElementFallsGebaut<QAction>(&f, QLatin1String(name));
     if (!vor && f.Einstellungen1)
         vor = f.Einstellungen1->menuAction();
     if (vor && f.MainMenu->actions().contains(vor))
@@ -127,7 +128,7 @@ void ErzeugeZubehoermenue(TForm1 &f)
             a->setShortcut(QKeySequence(QLatin1String(e.kurz)));
         if (e.handler)
             QObject::connect(a, &QAction::triggered, &f, [&f, &e] {
-                (f.*e.handler)(f.findChild<QObject *>(QLatin1String(e.name)));
+                (f.*e.handler)(GibElement<QObject>(&f, QLatin1String(e.name)));
             });
         else if (const TListenknopf *k = e.listenknopf ? Listenknopf(e.listenknopf) : nullptr)
             QObject::connect(a, &QAction::triggered, &f, [k] { SchalteListenknopf(*k); });
@@ -226,13 +227,13 @@ void SchalteListenknopf(const TListenknopf &knopf)
 {
     if (knopf.handler) {
         if (Form1)
-            (Form1->*knopf.handler)(Form1->findChild<QObject *>(QLatin1String(knopf.knopf)));
+            (Form1->*knopf.handler)(GibElement<QObject>(Form1, QLatin1String(knopf.knopf)));
         return;
     }
     QWidget *dialog = Listendialog(knopf);
     const bool raum = Form1 && Form1->TabSet1 && Form1->TabSet1->currentIndex() == m3DGeometrie;
     const char *edit = raum && knopf.edit3D ? knopf.edit3D : knopf.edit;
-    auto *reiter = dialog && raum && knopf.bisReiter > 0 ? dialog->findChild<QTabBar *>(QStringLiteral("TabControl1")) : nullptr;
+    auto *reiter = dialog && raum && knopf.bisReiter > 0 ? GibElement<QTabBar>(dialog, QStringLiteral("TabControl1")) : nullptr;
     if (!reiter) {
         SchalteDialog(dialog, edit);
         return;
@@ -277,7 +278,7 @@ void ZeigeListenknoepfe()
     UebernimmWerkzeugknoepfe();
     for (const TListenknopf &k : kListenknoepfe)
         if (!k.handler)
-            if (auto *knopf = Form1->findChild<QToolButton *>(QLatin1String(k.knopf)))
+            if (auto *knopf = GibElement<QToolButton>(Form1, QLatin1String(k.knopf)))
                 knopf->setVisible(Listendialog(k) != nullptr
                                   && !(k.nurEben && Form1->TabSet1 && Form1->TabSet1->currentIndex() == m3DGeometrie));
     // A menu entry of a list button works in both geometry modules: hidden while the module
@@ -287,7 +288,7 @@ void ZeigeListenknoepfe()
         return;
     for (const TMenueeintrag &e : kZubehoer)
         if (const TListenknopf *k = e.listenknopf ? Listenknopf(e.listenknopf) : nullptr)
-            if (auto *a = Form1->findChild<QAction *>(QLatin1String(e.name)))
+            if (auto *a = GibElement<QAction>(Form1, QLatin1String(e.name)))
                 a->setVisible(Listendialog(*k) != nullptr);
 }
 
@@ -319,7 +320,7 @@ void ErzeugeGeometriepanel(TForm1 &f)
         f.TrackBar3->show();
         QObject::connect(f.TrackBar3, &QSlider::valueChanged, &f, [](int stellung) {
             if (Graphik)
-                if (auto *raste = Graphik->findChild<QSlider *>(QStringLiteral("TrackBar3")))
+                if (auto *raste = GibElement<QSlider>(Graphik, QStringLiteral("TrackBar3")))
                     raste->setValue(stellung);
         });
         auto *filter = new TRastenfilter(zeichnen, f.TrackBar3);
@@ -357,7 +358,7 @@ void ErzeugeGeometriepanel(TForm1 &f)
     };
     for (const auto &a : assistenten) {
         QWidget *eltern = a.zwilling ? panel : bearbeiten;
-        auto *knopf = f.findChild<QToolButton *>(QLatin1String(a.name));
+        auto *knopf = GibElementFallsGebaut<QToolButton>(&f, QLatin1String(a.name));
         if (!knopf)
             knopf = NeuesElement<QToolButton>(eltern, a.name, QRect(0, 0, 136, 26));
         knopf->setParent(eltern);
@@ -383,14 +384,14 @@ void ErzeugeGeometriepanel(TForm1 &f)
     OrdneKnopfreihen(bearbeiten, 22, 8, 4, [bearbeiten](int, int) {
         // The 3D coordinate-system group follows below.
         if (QWidget *panel = bearbeiten->parentWidget())
-            if (auto *raum = panel->findChild<QWidget *>(QStringLiteral("GroupBox16"), Qt::FindDirectChildrenOnly)) {
+            if (auto *raum = GibElementFallsGebaut<QWidget>(panel, QStringLiteral("GroupBox16"), Qt::FindDirectChildrenOnly)) {
                 raum->move(raum->x(), bearbeiten->geometry().bottom() + bearbeiten->width() * 6 / 276);
                 // The assistants' twins side by side below it.
                 const int oben = raum->geometry().bottom() + bearbeiten->width() * 6 / 276;
                 const int breite = (bearbeiten->width() - 4) / 2;
                 int links = bearbeiten->x();
                 for (const char *name : {"FlaechenB2", "WuerfelB2"})
-                    if (auto *zwilling = panel->findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly)) {
+                    if (auto *zwilling = GibElementFallsGebaut<QWidget>(panel, QLatin1String(name), Qt::FindDirectChildrenOnly)) {
                         zwilling->setGeometry(links, oben, breite, zwilling->height());
                         links += breite + 4;
                     }
@@ -424,6 +425,7 @@ void ErzeugeGeometriepanel(TForm1 &f)
     }
 }
 
+// Switching geometry's variant: stores it, renames the arrow kind and may offer a reset.
 void TabControl5Change(bool gefragt)
 {
     TForm1 *f = Form1;
@@ -456,7 +458,7 @@ void FlaechenBClick()
         return;
     }
     if (Form1)
-        Rufe(Dienste().Graphik_WaehleWerkzeug, Form1->findChild<QObject *>(QStringLiteral("FlaechenB")));
+        TracebuttonClick(GibElement<QObject>(Form1, QStringLiteral("FlaechenB")));
 }
 
 void InstalliereGeometriepaneldienste()

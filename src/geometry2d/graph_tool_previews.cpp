@@ -58,7 +58,7 @@ void Punkttext(B &b, int qx, int qy)
     b.c.TextOut(qx + (2 * b.S()) / 3, ZentrierteTextzeile(b.c, qy), b.g.Anzeige);
 }
 
-// Step 5: the green vertical line at the mouse column across the whole paint box.
+// The green vertical line at the mouse column across the whole paint box.
 void Senkrechte(B &b)
 {
     TGraphik &g = b.g;
@@ -71,7 +71,7 @@ void Senkrechte(B &b)
     ZeigeVorschaubild(g);
 }
 
-// Step 4 on a graph: the tangent or normal at the graph point of the mouse column.
+// On a graph: the tangent or normal at the graph point of the mouse column.
 void TangenteAmGraph(B &b)
 {
     TGraphik &g = b.g;
@@ -86,7 +86,7 @@ void TangenteAmGraph(B &b)
     ZeigeVorschaubild(g);
 }
 
-// Step 3 on a graph: the square on the graph point with its coordinates. On a logarithmic
+// On a graph: the square on the graph point with its coordinates. On a logarithmic
 // y axis the square sits at the logarithm of f(x), where the graph is drawn.
 void SpurpunktAmGraph(B &b)
 {
@@ -237,7 +237,7 @@ void Kurvenkoordinaten(TGraphik &g, const TKurvenpunkt &p)
     g.StatusBar1->SetzeText(0, text);
 }
 
-// Step 4 on a curve: the tangent or normal at the curve point of the parameter on the scale.
+// On a curve: the tangent or normal at the curve point of the parameter on the scale.
 void TangenteAnKurve(B &b)
 {
     TGraphik &g = b.g;
@@ -269,7 +269,7 @@ void TangenteAnKurve(B &b)
     ZeigeVorschaubild(g);
 }
 
-// Step 3 on a curve: the square on the curve point of the parameter on the scale.
+// On a curve: the square on the curve point of the parameter on the scale.
 void SpurpunktAnKurve(B &b)
 {
     TGraphik &g = b.g;

@@ -165,6 +165,7 @@ std::vector<QStringList> TForm23::Tabelle() const
     return tabelle;
 }
 
+// Opens printing with the info table ticked.
 void TForm23::SpeedButton1Click()
 {
     Rufe(Dienste().DruckDlg_HakeTabelleAn);
@@ -172,6 +173,7 @@ void TForm23::SpeedButton1Click()
         Form1->SpeedButton1Click(SpeedButton1);
 }
 
+// Copies the info table, tab-separated, to the clipboard.
 void TForm23::SpeedButton3Click()
 {
     QString text;
@@ -186,16 +188,19 @@ void TForm23::Exportiere(int ziel)
     Rufe(Dienste().SendeTabelle, QList<QStringList>(tabelle.begin(), tabelle.end()), ziel);
 }
 
+// Sends the info table to the first export target.
 void TForm23::SpeedButton5Click()
 {
     Exportiere(1);
 }
 
+// Sends the info table to the second export target.
 void TForm23::SpeedButton2Click()
 {
     Exportiere(2);
 }
 
+// Opens the help hint for the info table.
 void TForm23::BitBtn5Click()
 {
     BitBtn5->setToolTip(Sprachtext(521) + QStringLiteral("/Bi.html"));
@@ -225,6 +230,7 @@ QWidget *ErzeugeForm23()
     return form;
 }
 
+// The menu item shows or hides the info table.
 void InfotabelleGeometrie1Click()
 {
     QAction *haken = Menuehaken();
@@ -247,7 +253,7 @@ void InfotabelleGeometrie1Click()
 
 void ErzeugeInfotabellenmenue(TForm1 &f)
 {
-    if (!f.MainMenu || f.findChild<QAction *>(QStringLiteral("InfotabelleGeometrie1")))
+    if (!f.MainMenu || GibElementFallsGebaut<QAction>(&f, QStringLiteral("InfotabelleGeometrie1")))
         return;
     // The window menu holds the table's item; it is built here while no other part has.
     QMenu *fenster = nullptr;
@@ -269,7 +275,7 @@ void ErzeugeInfotabellenmenue(TForm1 &f)
     });
 
     // The file menu's table exports run the table's own buttons.
-    auto *datei = f.MainMenu->findChild<QMenu *>(QStringLiteral("Datei1"));
+    auto *datei = GibElement<QMenu>(f.MainMenu, QStringLiteral("Datei1"));
     if (!datei)
         return;
     datei->addSeparator();

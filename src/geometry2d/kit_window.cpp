@@ -171,6 +171,7 @@ int TBaukastenDlg::Ampelstand() const
     return Shape4->isHidden() ? 0 : 3;
 }
 
+// "&Ablegen": places the built figure at the placing point.
 void TBaukastenDlg::BitBtn1Click()
 {
     LegeAb(QPointF(xAblage, yAblage));
@@ -188,6 +189,7 @@ void TBaukastenDlg::Edit8Change()
     xAblage = LiesWert(Edit8, true).value_or(1.0);
 }
 
+// The placing point's y: 1 where the edit holds no number.
 void TBaukastenDlg::Edit9Change()
 {
     yAblage = LiesWert(Edit9, true).value_or(1.0);
@@ -265,7 +267,7 @@ void TBaukastenDlg::mouseMoveEvent(QMouseEvent *event)
 
 void RichteBaukastenknoepfeEin(TForm1 &f)
 {
-    auto *zeichnen = f.findChild<QWidget *>(QStringLiteral("GroupBox5U1"));
+    auto *zeichnen = GibElement<QWidget>(&f, QStringLiteral("GroupBox5U1"));
     if (!zeichnen)
         return;
     const struct
@@ -276,7 +278,7 @@ void RichteBaukastenknoepfeEin(TForm1 &f)
     std::vector<QToolButton *> knoepfe;
     for (const auto &k : kKnoepfe) {
         // A button the module table made already keeps its visibility; a new one shows.
-        auto *knopf = f.findChild<QToolButton *>(QLatin1String(k.knopf));
+        auto *knopf = GibElementFallsGebaut<QToolButton>(&f, QLatin1String(k.knopf));
         const bool sichtbar = !knopf || !knopf->isHidden();
         if (!knopf)
             knopf = NeuesElement<QToolButton>(zeichnen, k.knopf, QRect(), QString::fromUtf8(k.text));

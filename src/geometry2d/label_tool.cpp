@@ -31,15 +31,9 @@ namespace {
 int counterA = 0;
 int counterB = 0;
 
-template <typename T = QWidget>
-T *Element(const char *name)
-{
-    return GibElement<T>(Graphik, name);
-}
-
 void Zeige(const char *name, bool sichtbar)
 {
-    if (QWidget *w = Element(name))
+    if (QWidget *w = GibElement<QWidget>(Graphik, name))
         w->setVisible(sichtbar);
 }
 
@@ -130,7 +124,7 @@ void SetzeEditZurueck(QLineEdit *edit)
 
 void ErzeugeAnimationen(TGraphik &g)
 {
-    if (g.findChild<QWidget *>(QStringLiteral("BeschrEdit")))
+    if (GibElementFallsGebaut<QWidget>(&g, QStringLiteral("BeschrEdit")))
         return;
     NeuesBild(g, "typer", Schreibmaschinenbild(0));
     NeuesBild(g, "typer2", Schreibmaschinenbild(1));
@@ -149,15 +143,15 @@ void StarteKamerablitz(int Y)
     TGraphik *g = Graphik;
     // The camera frames are the graph window's one set, made on the first flash unless the
     // designer tree's flash made them before.
-    if (g && !Element("camera")) {
+    if (g && !GibElement<QWidget>(Graphik, "camera")) {
         NeuesBild(*g, "camera", Kamerabild(0));
         NeuesBild(*g, "camera2", Kamerabild(1));
         NeuesBild(*g, "camera3", Kamerabild(2));
     }
-    auto *camera = Element("camera");
-    auto *camera2 = Element("camera2");
-    auto *camera3 = Element("camera3");
-    auto *timer = Element<QTimer>("Timer1");
+    auto *camera = GibElement<QWidget>(Graphik, "camera");
+    auto *camera2 = GibElement<QWidget>(Graphik, "camera2");
+    auto *camera3 = GibElement<QWidget>(Graphik, "camera3");
+    auto *timer = GibElement<QTimer>(Graphik, "Timer1");
     if (!g || !camera || !camera2 || !camera3 || !timer)
         return;
     const auto xText = LiesKlickpunkt(g->AnzeigeL, QStringLiteral("0"));
@@ -184,6 +178,7 @@ void StarteKamerablitz(int Y)
     }
 }
 
+// One step of the camera flash.
 void Graphikanimation::Timer1Timer()
 {
     TGraphik *g = Graphik;
@@ -192,18 +187,18 @@ void Graphikanimation::Timer1Timer()
     ++counterA;
     if (counterA == 6) {
         Zeige("camera3", false);
-        if (QWidget *w = Element("camera2")) {
+        if (QWidget *w = GibElement<QWidget>(Graphik, "camera2")) {
             w->raise();
             w->show();
         }
     } else if (counterA == 8) {
         Zeige("camera2", false);
-        if (QWidget *w = Element("camera")) {
+        if (QWidget *w = GibElement<QWidget>(Graphik, "camera")) {
             w->raise();
             w->show();
         }
     } else if (counterA >= 20) {
-        if (auto *timer = Element<QTimer>("Timer1"))
+        if (auto *timer = GibElement<QTimer>(Graphik, "Timer1"))
             timer->stop();
         g->Animation = false;
         Zeige("camera", false);
@@ -216,8 +211,8 @@ void Graphikanimation::Timer1Timer()
 void StarteSchreibmaschine(int X, int Y)
 {
     TGraphik *g = Graphik;
-    auto *typer = Element("typer");
-    auto *typer2 = Element("typer2");
+    auto *typer = GibElement<QWidget>(Graphik, "typer");
+    auto *typer2 = GibElement<QWidget>(Graphik, "typer2");
     if (!g || !typer || !typer2)
         return;
     counterB = 0;
@@ -228,11 +223,12 @@ void StarteSchreibmaschine(int X, int Y)
     typer->raise();
     typer->show();
     g->Animation = true;
-    if (auto *timer = Element<QTimer>("Timer2"))
+    if (auto *timer = GibElement<QTimer>(Graphik, "Timer2"))
         timer->start();
     SpieleKlang(TKlang::Schreib);
 }
 
+// One step of the typing animation of a label.
 void Graphikanimation::Timer2Timer()
 {
     TGraphik *g = Graphik;
@@ -243,7 +239,7 @@ void Graphikanimation::Timer2Timer()
     g->PaintBox1->setCursor(GibCursor(4713));
     const auto wechsle = [](const char *aus, const char *an) {
         Zeige(aus, false);
-        if (QWidget *w = Element(an)) {
+        if (QWidget *w = GibElement<QWidget>(Graphik, an)) {
             w->raise();
             w->show();
         }
@@ -254,7 +250,7 @@ void Graphikanimation::Timer2Timer()
         wechsle("typer2", "typer");
     else if (counterB > 45) {
         g->Animation = false;
-        if (auto *timer = Element<QTimer>("Timer2"))
+        if (auto *timer = GibElement<QTimer>(Graphik, "Timer2"))
             timer->stop();
         Zeige("typer", false);
     }
@@ -263,7 +259,7 @@ void Graphikanimation::Timer2Timer()
 void BeschriftungFolgtMaus(int X, int Y)
 {
     TGraphik *g = Graphik;
-    auto *edit = Element<QLineEdit>("BeschrEdit");
+    auto *edit = GibElement<QLineEdit>(Graphik, "BeschrEdit");
     if (!g || !edit)
         return;
     const QWidget *box = g->PaintBox1;
@@ -298,7 +294,7 @@ void BeschriftungFolgtMaus(int X, int Y)
 
 void BeschrEditChange(QObject *)
 {
-    auto *edit = Element<QLineEdit>("BeschrEdit");
+    auto *edit = GibElement<QLineEdit>(Graphik, "BeschrEdit");
     if (!edit)
         return;
     if (Beschriftungsnummer >= 1 && Beschriftungsnummer <= 9)
@@ -311,7 +307,7 @@ void BeschrEditChange(QObject *)
 void PlatziereBeschriftung(int X, int Y)
 {
     TGraphik *g = Graphik;
-    auto *edit = Element<QLineEdit>("BeschrEdit");
+    auto *edit = GibElement<QLineEdit>(Graphik, "BeschrEdit");
     if (!g || !edit || edit->text().isEmpty())
         return;
     const QString text = edit->text();

@@ -51,7 +51,7 @@ void PaintBoxClick_Links_71(const TKlickaufruf &)
     const int k = FreierKreis(Punkte);
     if (Graphik)
         ErweitereVerlauf(Graphik->KreiseS, QString::number(k % 10), QStringLiteral("0"));
-    // 3: the dialog on the circle's tab, the circle reset.
+    // The dialog on the circle's tab, the circle reset.
     TKreise2dlg *dlg = Kreise2dlg;
     if (dlg) {
         if (dlg->TabControl1)

@@ -40,19 +40,14 @@ TMauszustand Mauszustand;
 
 namespace {
 
-QPushButton *TouchKnopf(const char *name)
-{
-    return GibElement<QPushButton>(Graphik, name);
-}
-
 bool IstSpeichern(QObject *Sender)
 {
-    return Sender && Sender == TouchKnopf("SpeicherButton");
+    return Sender && Sender == GibElement<QPushButton>(Graphik, "SpeicherButton");
 }
 
 bool IstZurueck(QObject *Sender)
 {
-    return Sender && Sender == TouchKnopf("ZurückButton");
+    return Sender && Sender == GibElement<QPushButton>(Graphik, "ZurückButton");
 }
 
 bool VorhangZu()
@@ -153,6 +148,7 @@ void PaintBoxClick_Rechts_1000(QObject *Sender, int X, int Y)
         w->Rechtsklick({Graphik, Sender, X, Y});
 }
 
+// A press on the drawing area: sets or picks points for the active tool, or moves the crosshair.
 void PaintBox1MouseDown(QObject *Sender, Qt::MouseButton Button, Qt::MouseButtons gehalten, int X, int Y)
 {
     TGraphik *gp = Graphik;
@@ -162,7 +158,7 @@ void PaintBox1MouseDown(QObject *Sender, Qt::MouseButton Button, Qt::MouseButton
     const bool touch = Touchmodus();
     const bool speichern = IstSpeichern(Sender);
     const bool zurueck = IstZurueck(Sender);
-    // 1: in touch mode a tap only moves the crosshair.
+    // In touch mode a tap only moves the crosshair.
     if (touch && !speichern && !zurueck && Modusnummer != mdKeiner) {
         PaintBox1MouseMove(Sender, gehalten | Qt::LeftButton, X, Y);
         return;
@@ -187,10 +183,10 @@ void PaintBox1MouseDown(QObject *Sender, Qt::MouseButton Button, Qt::MouseButton
                 if (KlickAngenommen(Modusnummer, Flagge, g.mOK, p) && !(touch && !speichern))
                     AngenommenerKlick(Sender, X, Y, sekanteFertig);
             }
-            // 7: in touch mode the press picks the tree node (the designer selects it).
+            // In touch mode the press picks the tree node (the designer selects it).
             if (touch && AktuellesModul() == mStochastik && Stochastikseite() == 0)
                 ZeigeKnotenUnter(X, Y);
-            // 9: a closing click has advanced the tool itself.
+            // A closing click has advanced the tool itself.
             if (Flagge.ecken != 0 && festlegen) {
                 g.GraphikResize(Sender);
                 return;
@@ -327,6 +323,7 @@ void PaintBox1MouseMove(QObject *, Qt::MouseButtons gehalten, int X, int Y)
     g.statusanzeige_mode = true;
 }
 
+// Releasing on the drawing area: without a tool updates the value table; ends a drag.
 void PaintBox1MouseUp(QObject *, Qt::MouseButton Button, int, int, bool beruehrung)
 {
     if (!Graphik)
@@ -346,7 +343,7 @@ void PaintBox1MouseUp(QObject *, Qt::MouseButton Button, int, int, bool beruehru
 void SpeicherButtonClick(QObject *)
 {
     if (Touchmodus())
-        PaintBox1MouseDown(TouchKnopf("SpeicherButton"), Qt::LeftButton, Qt::NoButton, Mauszustand.movex,
+        PaintBox1MouseDown(GibElement<QPushButton>(Graphik, "SpeicherButton"), Qt::LeftButton, Qt::NoButton, Mauszustand.movex,
                            Mauszustand.movey);
 }
 
@@ -354,7 +351,7 @@ void ZurueckButtonClick(QObject *)
 {
     if (!Touchmodus() || !Graphik)
         return;
-    PaintBox1MouseDown(TouchKnopf("ZurückButton"), Qt::RightButton, Qt::NoButton, Mauszustand.movex,
+    PaintBox1MouseDown(GibElement<QPushButton>(Graphik, "ZurückButton"), Qt::RightButton, Qt::NoButton, Mauszustand.movex,
                        Mauszustand.movey);
     Graphik->GraphikResize();
 }
@@ -409,7 +406,7 @@ void ErzeugeMauseingabe(TGraphik &g)
     g.PaintBox1->installEventFilter(new TMausfilter(&g));
     if (g.Animator)
         QObject::connect(g.Animator, &QTimer::timeout, &g, [] { AnimatorTimer(); });
-    if (!g.PanelTouch || g.findChild<QPushButton *>(QStringLiteral("SpeicherButton")))
+    if (!g.PanelTouch || GibElementFallsGebaut<QPushButton>(&g, QStringLiteral("SpeicherButton")))
         return;
     const struct
     {

@@ -84,7 +84,7 @@ void OrdneZeichengruppe(QWidget *zeichnen, QWidget *tasten)
     // takes its room only while it shows.
     int hoehe = 4;
     for (const TRastenplatz &r : kRastenzeile)
-        if (auto *w = zeichnen->findChild<QWidget *>(QLatin1String(r.name), Qt::FindDirectChildrenOnly)) {
+        if (auto *w = GibElement<QWidget>(zeichnen, QLatin1String(r.name), Qt::FindDirectChildrenOnly)) {
             w->move(skaliert(r.links), unter + skaliert(r.oben));
             platziert << w;
             if (!w->isHidden())
@@ -104,8 +104,8 @@ void OrdneZeichengruppe(QWidget *zeichnen, QWidget *tasten)
     }
     zeichnen->resize(zeichnen->width(), y + skaliert(4));
     if (QWidget *panel = zeichnen->parentWidget()) {
-        auto *bearbeiten = panel->findChild<QWidget *>(QStringLiteral("GroupBox4"), Qt::FindDirectChildrenOnly);
-        auto *raum = panel->findChild<QWidget *>(QStringLiteral("GroupBox16"), Qt::FindDirectChildrenOnly);
+        auto *bearbeiten = GibElement<QWidget>(panel, QStringLiteral("GroupBox4"), Qt::FindDirectChildrenOnly);
+        auto *raum = GibElementFallsGebaut<QWidget>(panel, QStringLiteral("GroupBox16"), Qt::FindDirectChildrenOnly);
         if (bearbeiten)
             bearbeiten->move(bearbeiten->x(), zeichnen->geometry().bottom() + skaliert(6));
         if (bearbeiten && raum)
@@ -122,7 +122,7 @@ void ErzeugeWerkzeugknoepfe(TForm1 &, QWidget *zeichnen)
         // The main window keeps a hidden stand-in of some buttons in the panel (the reset puts
         // "Ursprung verschieben" down): that one becomes the button.
         QWidget *panel = zeichnen->parentWidget();
-        auto *knopf = panel ? panel->findChild<QToolButton *>(QLatin1String(w.name), Qt::FindDirectChildrenOnly) : nullptr;
+        auto *knopf = panel ? GibElementFallsGebaut<QToolButton>(panel, QLatin1String(w.name), Qt::FindDirectChildrenOnly) : nullptr;
         if (knopf) {
             knopf->setParent(tasten);
             knopf->setText(QString::fromUtf8(w.text));
@@ -157,19 +157,19 @@ void OrdneZeichengruppeNeu(QWidget *zeichnen)
 {
     if (!zeichnen)
         return;
-    if (auto *tasten = zeichnen->findChild<QWidget *>(QStringLiteral("PanelTas"), Qt::FindDirectChildrenOnly))
+    if (auto *tasten = GibElement<QWidget>(zeichnen, QStringLiteral("PanelTas"), Qt::FindDirectChildrenOnly))
         OrdneZeichengruppe(zeichnen, tasten);
 }
 
 void UebernimmWerkzeugknoepfe()
 {
-    QWidget *tasten = Form1 ? Form1->findChild<QWidget *>(QStringLiteral("PanelTas")) : nullptr;
+    QWidget *tasten = Form1 ? GibElement<QWidget>(Form1, QStringLiteral("PanelTas")) : nullptr;
     if (!tasten)
         return;
     bool neu = false;
     for (const char *name : {"DreiecksbaukastenButton", "VierecksbaukastenButton", "FlaechenB2", "WuerfelB2",
                              "KoerperbaukastenButton"}) {
-        auto *knopf = Form1->findChild<QAbstractButton *>(QLatin1String(name));
+        auto *knopf = GibElement<QAbstractButton>(Form1, QLatin1String(name));
         if (!knopf || knopf->parentWidget() == tasten)
             continue;
         const bool versteckt = knopf->isHidden();

@@ -281,6 +281,7 @@ void TPunktrech::zeigePunktRech()
     Edit7Change(Edit7);
 }
 
+// The parameter edit: computes the point of the current function at that value.
 void TPunktrech::Edit7Change(QObject *Sender)
 {
     if (auto *edit = qobject_cast<QLineEdit *>(Sender)) {
@@ -417,11 +418,13 @@ void TPunktrech::Kartesisch(QLineEdit *edit, bool x)
     }
 }
 
+// The x edit: takes the cartesian coordinate and updates the polar ones.
 void TPunktrech::Edit1Change()
 {
     Kartesisch(Edit1, true);
 }
 
+// The y edit: takes the cartesian coordinate and updates the polar ones.
 void TPunktrech::Edit2Change()
 {
     Kartesisch(Edit2, false);
@@ -481,21 +484,25 @@ void TPunktrech::Polar(QLineEdit *edit, int welche)
     Auffrischen();
 }
 
+// The r edit: takes the polar radius and updates the cartesian coordinates.
 void TPunktrech::Edit4Change()
 {
     Polar(Edit4, 0);
 }
 
+// The phi edit (radians): takes the polar angle and updates the cartesian coordinates.
 void TPunktrech::Edit5Change()
 {
     Polar(Edit5, 1);
 }
 
+// The alpha edit (degrees): takes the polar angle and updates the cartesian coordinates.
 void TPunktrech::Edit9Change()
 {
     Polar(Edit9, 2);
 }
 
+// Either name edit: renames the point and keeps the other name edit in step.
 void TPunktrech::Edit3Change(QObject *Sender)
 {
     auto *edit = qobject_cast<QLineEdit *>(Sender);
@@ -510,6 +517,7 @@ void TPunktrech::Edit3Change(QObject *Sender)
         anderes->setText(text);
 }
 
+// The calculator's transparency, which the point dialog follows.
 void TPunktrech::TrackBar2Change()
 {
     SetzeTransparenz(this, TrackBar2->value());

@@ -143,11 +143,11 @@ void PaintBoxClick_Links_23(const TKlickaufruf &a)
     TGraphik &g = *gp;
     const int modus = Modusnummer;
     const bool fotoMit = FotoMit(g);
-    // 1: a measured value, when the data page takes it.
+    // A measured value, when the data page takes it.
     if (modus == mdPunkt)
         if (const auto &messwert = Dienste().FuegeMesswertHinzu; messwert && messwert(g.AnzeigeL, g.AnzeigeR))
             return;
-    // 2: a plane point or a trace point.
+    // A plane point or a trace point.
     if (modus == mdPunkt || modus == mdTrace) {
         QString &verlauf = modus == mdTrace ? g.TraceS : g.PunktS;
         const int s = SetzeEbenenpunkt(Punkte, verlauf, {modus, g.AnzeigeL, g.AnzeigeR, fotoMit});
@@ -161,7 +161,7 @@ void PaintBoxClick_Links_23(const TKlickaufruf &a)
         g.GraphikResize();
         return;
     }
-    // 3: a 3D point.
+    // A 3D point.
     if (modus == mdPunkt3DK1) {
         const int s = SetzeRaumpunkt(Punkte3D, g.Punkt3Ds, Flagge, fotoMit);
         MerkeVerlauf(g, TVerlauf::Punkt3D, {{TVerlaufsplatz::TArt::Punkt3D, s}});
@@ -170,7 +170,7 @@ void PaintBoxClick_Links_23(const TKlickaufruf &a)
         Rufe(Dienste().Punkte3DDlg_zeigepunk);
         return;
     }
-    // 4: the end points of a 3D figure.
+    // The end points of a 3D figure.
     if (modus == mdStrecke3DK3 || modus == mdGerade3DK3 || modus == mdHalbgerade3DK3
         || modus == mdVektor3DK3) {
         const int art = (modus - 5005) / 10 - 1;

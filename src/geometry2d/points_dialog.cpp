@@ -1,4 +1,5 @@
 #include "geometry2d/points_dialog.h"
+#include "geometry2d/tool_selector.h"
 
 #include "platform/control_lookup.h"
 #include "document/document_globals.h"
@@ -263,6 +264,7 @@ void TPunkteDlg::zeigePunk()
     }
 }
 
+// A row's name edit: renames that point and redraws.
 void TPunkteDlg::Edit3Change(QObject *Sender)
 {
     const int r = ZeileVon(Sender);
@@ -286,11 +288,13 @@ void TPunkteDlg::Koordinatenedit(QObject *Sender, bool x)
         Neuzeichnen();
 }
 
+// A row's x edit: takes the coordinate of that point.
 void TPunkteDlg::Edit1Change(QObject *Sender)
 {
     Koordinatenedit(Sender, true);
 }
 
+// A row's y edit: takes the coordinate of that point.
 void TPunkteDlg::Edit2Change(QObject *Sender)
 {
     Koordinatenedit(Sender, false);
@@ -316,6 +320,7 @@ void TPunkteDlg::OrtClick(QObject *Sender, int ort)
         Neuzeichnen();
 }
 
+// The font size of a row's point name.
 void TPunkteDlg::ComboBox2Change(QObject *Sender)
 {
     const int r = ZeileVon(Sender);
@@ -326,6 +331,7 @@ void TPunkteDlg::ComboBox2Change(QObject *Sender)
     Neuzeichnen();
 }
 
+// A row's white background behind the point name.
 void TPunkteDlg::CheckBox1Click(QObject *Sender)
 {
     const int r = ZeileVon(Sender);
@@ -344,6 +350,7 @@ void TPunkteDlg::zeig1Click(QObject *Sender)
     Neuzeichnen();
 }
 
+// Lets the user pick the colour of the row's point.
 void TPunkteDlg::SpeedButton10Click(QObject *Sender)
 {
     const int r = ZeileVon(Sender);
@@ -357,6 +364,7 @@ void TPunkteDlg::SpeedButton10Click(QObject *Sender)
     Neuzeichnen();
 }
 
+// Lets the user pick the font of the row's point name.
 void TPunkteDlg::SpeedButton101Click(QObject *Sender)
 {
     const int r = ZeileVon(Sender);
@@ -371,6 +379,7 @@ void TPunkteDlg::SpeedButton101Click(QObject *Sender)
     }
 }
 
+// Opens the point calculator for the row's point, beside the pressed button.
 void TPunkteDlg::SpeedButton124Click(QObject *Sender)
 {
     const int r = ZeileVon(Sender);
@@ -385,6 +394,7 @@ void TPunkteDlg::SpeedButton124Click(QObject *Sender)
     ZeigePunktrechner(Punktrech);
 }
 
+// Clears the row's point: empty coordinates, its default name, mark and place.
 void TPunkteDlg::SpeedButton90Click(QObject *Sender)
 {
     const int r = ZeileVon(Sender);
@@ -408,6 +418,7 @@ void TPunkteDlg::SpeedButton90Click(QObject *Sender)
     }
 }
 
+// "Reset" below the dialog: clears every point and its traces, back to the first tab.
 void TPunkteDlg::SpeedButton100Click(QObject *)
 {
     if (Graphik) {
@@ -429,6 +440,7 @@ void TPunkteDlg::SpeedButton100Click(QObject *)
     FokusZeile(1);
 }
 
+// Another page of ten points: shown, the first row focused.
 void TPunkteDlg::TabControl1Change(QObject *)
 {
     zeigePunk();
@@ -455,25 +467,28 @@ void TPunkteDlg::Pfeil_lClick(QObject *)
     zeigePunk();
 }
 
+// Switches the point tool on or off.
 void TPunkteDlg::SpeedButton5Click(QObject *)
 {
     if (!Graphik)
         return;
     if (Modul(m3DGeometrie)) {
-        Rufe(Dienste().Graphik_WaehleWerkzeug, GibElement<QObject>(Graphik, QStringLiteral("MenuItem6")));
+        TracebuttonClick(GibElement<QObject>(Graphik, QStringLiteral("MenuItem6")));
         return;
     }
     auto *punktknopf = GibElement<QAbstractButton>(Graphik, QStringLiteral("PunktButton"));
-    Rufe(Dienste().Graphik_WaehleWerkzeug, punktknopf);
+    TracebuttonClick(punktknopf);
     SpeedButton5->setChecked(punktknopf && punktknopf->isChecked());
 }
 
+// The dialog's transparency.
 void TPunkteDlg::TrackBar2Change(QObject *)
 {
     if (geklickt)
         SetzeTransparenz(this, TrackBar2->value());
 }
 
+// Opens the help page of the module.
 void TPunkteDlg::BitBtn5Click(QObject *)
 {
     const bool funktionen = Graphik && Graphik->TabSet1 && Graphik->TabSet1->currentIndex() == mFunktionen;
@@ -512,8 +527,8 @@ void TPunkteDlg::showEvent(QShowEvent *event)
     const bool funktionen = Modul(mFunktionen);
     for (int r = 1; r <= kZeilen; ++r)
         Zeilen[r].rechner->setVisible(funktionen);
-    // The point tool comes with the graph window's construction tools.
-    SpeedButton5->setVisible(bool(Dienste().Graphik_WaehleWerkzeug));
+    // The point tool works with the graph window's construction tools: shown when there is one.
+    SpeedButton5->setVisible(Graphik != nullptr);
     zeigePunk();
 }
 

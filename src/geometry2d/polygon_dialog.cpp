@@ -1,4 +1,5 @@
 #include "geometry2d/polygon_dialog.h"
+#include "geometry2d/tool_selector.h"
 
 #include "platform/control_lookup.h"
 #include "document/document_globals.h"
@@ -675,7 +676,7 @@ void TVieleckDlg::zeige(int fig)
     const int n = GezeigteEcken(r);
     const bool offen = IstStreckenzug(r);
 
-    // 1, 2: mode panel and kind list.
+    // Mode panel and kind list.
     SetzeKnopf(OnOff2Speed, !offen);
     SetzeKnopf(OnOffSpeed, offen);
     SetzeSchriftfarbe(OnOff2Speed, offen ? kPassiv : kAktiv);
@@ -733,24 +734,24 @@ void TVieleckDlg::zeige(int fig)
             SetzeSchriftfarbe(z.Striche[i], r.Winkel[k].Farbe);
             SetzeSchriftfarbe(z.Striche2[i], r.Winkel2[k].Farbe);
         }
-        // 13: show toggles, down while hidden.
+        // Show toggles, down while hidden.
         SetzeKnopf(z.Zeigen, p.fuell == 0);
         SetzeKnopf(z.WinkelZeigen, r.Winkel[k].fuell == 0);
         SetzeKnopf(z.Winkel2Zeigen, r.Winkel2[k].fuell == 0);
-        // 14: strokes; a value outside 1..3 leaves the row as it was.
+        // Strokes; a value outside 1..3 leaves the row as it was.
         if (r.Winkel[k].art2 >= 1 && r.Winkel[k].art2 <= 3)
             DrueckeKnopf(z.Strichgruppe, r.Winkel[k].art2 - 1);
         if (r.Winkel2[k].art2 >= 1 && r.Winkel2[k].art2 <= 3)
             DrueckeKnopf(z.Strichgruppe2, r.Winkel2[k].art2 - 1);
     }
 
-    // 6: figure label.
+    // Figure label.
     SetzeHintergrund(Edit49, r.Farbe2);
     SetzeSchriftfarbe(Edit49, r.Farbe8);
     SchreibeEdit(Edit49, r.Beschrift);
     SetzeSchriftart(Edit49, r.Schrift2);
 
-    // 8: caption colours of the colour buttons.
+    // Caption colours of the colour buttons.
     const std::pair<QToolButton *, TColor> farben[] = {{SpeedButton125, r.Farbe8}, {SpeedButton16, r.Farbe},
                                                        {SpeedButton1, r.Farbe3},   {SpeedButton35, r.Farbe4},
                                                        {SpeedButton39, r.Farbe6}};
@@ -783,17 +784,17 @@ void TVieleckDlg::zeige(int fig)
 
     ZeigeReitertexte(fig);
 
-    // 18: panel hints.
+    // Panel hints.
     const QString art = Sprachtext(offen ? 2046 : 667);
     const QString vorne = QString::number(fig) + QStringLiteral(". ") + art + QLatin1Char('|');
     SetzeHinweisText(SpeedButton20, vorne + Sprachtext(358));
     SetzeHinweisText(SpeedButton19, vorne + Sprachtext(647));
 
-    // 19: the info table follows the figure shown.
+    // The info table follows the figure shown.
     if (geklickt && Form23)
         Form23->beschriftung(c + fig);
 
-    // 20: erasers.
+    // Erasers.
     bool winkel = false, namen = false, seiten = false;
     for (int k = 1; k <= kZeilen; ++k) {
         winkel = winkel || !r.Winkel[k].Text.isEmpty();
@@ -857,16 +858,19 @@ void TVieleckDlg::SetzeAktuellenZurueck(bool werkzeugZaehler)
         SetzeWerkzeugzaehlerZurueck();
 }
 
+// "Reset" below the dialog: clears every polygon and the polygon tool's corner count.
 void TVieleckDlg::Speedbutton100Click()
 {
     SetzeAlleZurueck(true);
 }
 
+// "Reset" beside the tabs: clears the current polygon and the tool's corner count.
 void TVieleckDlg::SpeedButton20Click()
 {
     SetzeAktuellenZurueck(true);
 }
 
+// Switching tabs selects that polygon.
 void TVieleckDlg::TabControl1Change()
 {
     umschalt = true;
@@ -882,12 +886,14 @@ void TVieleckDlg::TabControl1MouseUp()
     Fokus();
 }
 
+// Shows or hides the dialog's extra group of controls, widening or narrowing it.
 void TVieleckDlg::SpeedButton126Click()
 {
     anzeige(SpeedButton126->isChecked());
     update();
 }
 
+// Opens the help page of the polygon dialog.
 void TVieleckDlg::BitBtn5Click()
 {
     OeffneDialoghilfe(BitBtn5, Hilfeseite());
@@ -946,7 +952,7 @@ void TVieleckDlg::SpeedInterClick()
     if (!Graphik)
         return;
     const char *knopf = SpeedInter->isChecked() ? Werkzeug() : "UrsprungButton";
-    Rufe(Dienste().Graphik_WaehleWerkzeug, GibElement<QObject>(Graphik, QLatin1String(knopf)));
+    TracebuttonClick(GibElement<QObject>(Graphik, QLatin1String(knopf)));
 }
 
 bool TVieleckDlg::FormShortCut(int taste)
@@ -976,7 +982,7 @@ void TVieleckDlg::beschriften()
         k->setText(Sprachtext(723));
     for (QToolButton *k : {SpeedButton33, SpeedButton40, SpeedButton34})
         k->setText(Sprachtext(724));
-    // 4: points.
+    // Points.
     GroupBox1->setTitle(Rahmen(Sprachtext(51)));
     for (QToolButton *k : {SpeedButton8, SpeedButton3, SpeedButton2})
         SetzeHinweisText(k, Hinweis(51, 650));
@@ -1017,7 +1023,7 @@ void TVieleckDlg::beschriften()
     RadioButton1->setText(Sprachtext(386));
     RadioButton2->setText(Sprachtext(387));
     RadioButton3->setText(Sprachtext(671));
-    // 8: area and label.
+    // Area and label.
     GroupBox7->setTitle(Rahmen(Sprachtext(383)));
     SetzeHinweisText(SpeedButton125, Hinweis(351, 147));
     SetzeHinweisText(SpeedButton34, Hinweis(383, 147));
@@ -1041,15 +1047,15 @@ void TVieleckDlg::beschriften()
     SetzeHinweisText(Speedbutton100, Hinweis(661, 358));
     Speedbutton100->setText(Sprachtext(358));
     OKBtn->setText(Sprachtext(336));
-    // 12: the kind list keeps its choice.
+    // The kind list keeps its choice.
     zeige(tsIndex);
 }
 
 void TVieleckDlg::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    // The construction tools come with the graph window's tool selection.
-    SpeedInter->setVisible(bool(Dienste().Graphik_WaehleWerkzeug));
+    // The construction tools work with the graph window's tool selection: shown when there is one.
+    SpeedInter->setVisible(Graphik != nullptr);
     zeige(tsIndex);
 }
 

@@ -125,14 +125,14 @@ void ZeichneVorErstemKlick(TVorschaukontext &k)
         return;
     TGraphik &g = *gp;
     const int modus = Modusnummer;
-    // 1, 2: the readout reads the value; the drawing stands on the axis.
+    // The readout reads the value; the drawing stands on the axis.
     SchreibeMauskoordinaten(g, k);
     if (LogPruefungAktiv() && GibLogY() && HatFreieMausY(modus))
         k.yMaus = k.yMausAchse;
     BeginneVorschaubild(g, k, true);
     TCanvas &c = Bildschirmbitmap->Canvas;
     const int G = k.Schriftgroesse;
-    // 3: the candidate for the first click.
+    // The candidate for the first click.
     Flagge.x = k.xMaus;
     Flagge.y = k.yMaus;
     const QPoint maus(k.pxMaus, k.pyMaus);
@@ -142,13 +142,13 @@ void ZeichneVorErstemKlick(TVorschaukontext &k)
         Punktring(c, maus.x(), maus.y(), clGreen, G);
     c.Pen.Color = clGreen;
     c.Pen.Width = DuennerStift(G);
-    // 6: the flag, or the compasses of the circle and arc tools.
+    // The flag, or the compasses of the circle and arc tools.
     const bool zirkel = In(modus, {mdKreis, mdKreisbogen});
     if (zirkel && g.Geodreieckein)
         ZeichneVorschauzirkel(g, k, Flagge.x, Flagge.y, Flagge.x, Flagge.y);
     else if (modus != mdPunkt && (modus != mdSekante || k.Definiert))
         ZeichneFahne(c, maus.x(), maus.y());
-    // 7: the coordinates beside the mouse.
+    // The coordinates beside the mouse.
     c.Brush.Style = bsSolid;
     if (modus != mdSekante || k.Definiert)
         Beschrifte(c, maus, (2 * G) / 3 + 4, g.Anzeige);
@@ -190,7 +190,7 @@ void ZeichneParabelDurchDreiPunkte(TVorschaukontext &k)
     TCanvas *cp = Beginne(&g, k);
     TCanvas &c = *cp;
     const int G = k.Schriftgroesse;
-    // 3: the parabola through the three points. Points too close in x for a curve give no
+    // The parabola through the three points. Points too close in x for a curve give no
     // curve and refuse the click, so it never stores a term of an earlier frame.
     double a = 0, b = 0, cc = 0, xS = 0, w = 0, yS = 0;
     bool gerade = false, gleicheX = false;
@@ -219,7 +219,7 @@ void ZeichneParabelDurchDreiPunkte(TVorschaukontext &k)
     Beschrifte(c, B, 12, Punkttext("B", Flagge.x2, Flagge.y2));
     Schrift(c, G, clRed);
     Beschrifte(c, maus, 12, g.Anzeige);
-    // 6, 7: the curve between the columns where it leaves the paint box.
+    // The curve between the columns where it leaves the paint box.
     const bool zeichnen = berechnet && std::abs(k.xMaus - Flagge.x2) > 1e-7 && std::abs(k.xMaus - Flagge.x) > 1e-7;
     const int breite = g.PaintBox1 ? g.PaintBox1->width() : 0, hoehe = g.PaintBox1 ? g.PaintBox1->height() : 0;
     c.Pen.Color = kOrange;
@@ -249,7 +249,7 @@ void ZeichneParabelDurchDreiPunkte(TVorschaukontext &k)
     ZeichneFahne(c, A.x(), A.y());
     ZeichneFahne(c, B.x(), B.y());
     ZeichneFahne(c, maus.x(), maus.y());
-    // 9: the vertex of a parabola (three points on a line have none).
+    // The vertex of a parabola (three points on a line have none).
     if (zeichnen && !k.IstGerade) {
         Schrift(c, G, clBlue);
         const QString S = QStringLiteral("S(") + FloatToTextFixed(g.mein_b, 8, 2) + QLatin1Char('|')

@@ -76,7 +76,7 @@ std::optional<long double> WerteAus(std::array<long double, 11> werte)
     return f->GibErgebnis();
 }
 
-// Step 5: the snapped mouse position.
+// The snapped mouse position.
 void LiesMaus(TGraphik &g, TVorschaukontext &k, int modus)
 {
     Flagge.drin = 0;
@@ -92,7 +92,7 @@ void LiesMaus(TGraphik &g, TVorschaukontext &k, int modus)
     k.Definiert = true;
 }
 
-// Step 6: the graph of the current row at the mouse column.
+// The graph of the current row at the mouse column.
 void FolgeAktuellemGraph(TGraphik &g, TVorschaukontext &k, int modus)
 {
     if (IstSchar()) {
@@ -104,7 +104,7 @@ void FolgeAktuellemGraph(TGraphik &g, TVorschaukontext &k, int modus)
     g.mOK = FolgeGraph(k, modus, g.TangentenModus, LogPruefungAktiv() && GibLogX(), WerteAus);
 }
 
-// Steps 3 and 4: auto-rotation of the view shown; false when the tick previews instead.
+// Auto-rotation of the view shown; false when the tick previews instead.
 bool DreheAnsicht(TGraphik &g)
 {
     const int modul = AktuellesModul();

@@ -59,7 +59,7 @@ int Vorschaustift(double k, int schriftgroesse, double zollfaktor);
 // position remembered as the last frame's.
 void BeginneVorschaubild(TGraphik &g, TVorschaukontext &k, bool ohneAnzeige = false);
 void ZeigeVorschaubild(TGraphik &g);
-// The info box of the frame's step 5 on Bildschirmbitmap, with the window's state.
+// The frame's info box on Bildschirmbitmap, with the window's state.
 void ZeichneVorschauInfokasten(TGraphik &g, TVorschaukontext &k);
 
 // Whether the mouse moved since the last frame (or a tool stored a sentinel in altmovex).
@@ -69,6 +69,6 @@ bool MausBewegt(const TGraphik &g);
 // readout itself).
 bool HatVorschauabschnitt(int modus);
 
-// The tick's preview branch for `modus` with the context of step 5 and 6 (exposed for tests):
+// The tick's preview branch for `modus` with the frame's context (exposed for tests):
 // runs the registry's sections at `modus` in their order; true when one of them drew.
 bool FuehreVorschauAus(TGraphik &g, TVorschaukontext &k);

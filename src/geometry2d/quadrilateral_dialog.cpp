@@ -122,12 +122,14 @@ void TViereckDlg::anzeige(bool gross)
         GroupBox3->move(GroupBox7->x(), GroupBox3->y());
 }
 
+// "Reset" below the dialog: clears every quadrilateral.
 void TViereckDlg::Speedbutton100Click()
 {
     // The polygon tool's corner count stays as it is.
     SetzeAlleZurueck(false);
 }
 
+// Clears the quadrilateral on the current tab.
 void TViereckDlg::SpeedButton20Click()
 {
     SetzeAktuellenZurueck(false);

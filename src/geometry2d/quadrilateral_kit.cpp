@@ -75,7 +75,7 @@ TVierecksbaukastenDlg::TVierecksbaukastenDlg()
         edit->setFont(fett);
         SetzeSchriftfarbe(edit, z.farbe);
         FaerbeKoordinate(edit, true);
-        if (!findChild<QLabel *>(QLatin1String(z.einheit)))
+        if (!GibElementFallsGebaut<QLabel>(this, QLatin1String(z.einheit)))
             NeuesElement<QLabel>(this, z.einheit, QRect(120, y + 3, 20, 16), QStringLiteral("cm"));
         connect(edit, &QLineEdit::textChanged, this, [this, edit] { SpeedButton1Click(edit); });
     }
@@ -105,6 +105,7 @@ std::array<QLineEdit *, Viereckmasse> TVierecksbaukastenDlg::Masse() const
     return {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7};
 }
 
+// Any input of the quadrilateral kit: shows the shape's measures, checks them and sets the light.
 void TVierecksbaukastenDlg::SpeedButton1Click(QObject *Sender)
 {
     for (QLabel *einheit : {Label7, Label8, Label9, Label10})

@@ -245,6 +245,7 @@ bool ZeigeStatusobjekt(int code, QObject *Sender)
     return false;
 }
 
+// A click on the status bar: shows the object of the panel clicked.
 void StatusBar1MouseDown(QObject *Sender, Qt::MouseButton Button, int x)
 {
     TGraphik *g = Graphik;
@@ -270,7 +271,7 @@ void StatusBar1MouseDown(QObject *Sender, Qt::MouseButton Button, int x)
 void ErzeugeStatusklick(TGraphik &g)
 {
     const QString name = QStringLiteral("Statusklick");
-    if (!g.StatusBar1 || g.StatusBar1->findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
+    if (!g.StatusBar1 || GibElementFallsGebaut<QObject>(g.StatusBar1, name, Qt::FindDirectChildrenOnly))
         return;
     auto *filter = new TStatusklick(g.StatusBar1);
     filter->setObjectName(name);

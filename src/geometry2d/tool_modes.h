@@ -160,5 +160,5 @@ bool ZeigeRechteck2(int modus);
 bool ZeigeGeoButton(int modus);
 // The values the mouse move hands to the preview timer.
 bool HatVorschau(int modus);
-// The values at which the snap controls and the tool's prompt are prepared (selector step 7).
+// The values at which the snap controls and the tool's prompt are prepared.
 bool IstGrundwert(int modus);

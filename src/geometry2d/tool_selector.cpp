@@ -45,21 +45,15 @@ int Touchklickzahl = 0;
 
 namespace {
 
-template <typename T>
-T *Element(QWidget *fenster, const char *name)
-{
-    return GibElement<T>(fenster, name);
-}
-
 void Zeige(QWidget *fenster, const char *name, bool sichtbar)
 {
-    if (auto *w = Element<QWidget>(fenster, name))
+    if (auto *w = GibElement<QWidget>(fenster, name))
         w->setVisible(sichtbar);
 }
 
 void SetzeText(QWidget *fenster, const char *name, const QString &text)
 {
-    if (auto *l = Element<QLabel>(fenster, name))
+    if (auto *l = GibElement<QLabel>(fenster, name))
         l->setText(text);
 }
 
@@ -71,12 +65,13 @@ void Druecke(char fenster, const std::string &name, bool wert)
     if (!f)
         return;
     const QString n = QString::fromStdString(name);
+    // A tool's name belongs to a menu entry or to a button: it is asked as the one, then the other.
     if (auto *a = f->findChild<QAction *>(n)) {
         a->setCheckable(true);
         a->setChecked(wert);
         return;
     }
-    auto *knopf = f->findChild<QAbstractButton *>(n);
+    auto *knopf = GibElement<QAbstractButton>(f, n);
     if (!knopf)
         return;
     knopf->setCheckable(true);
@@ -88,7 +83,7 @@ void Druecke(char fenster, const std::string &name, bool wert)
         return;
     for (const char *anderer : gruppe)
         if (name != anderer)
-            if (auto *b = Element<QAbstractButton>(Form1, anderer))
+            if (auto *b = GibElement<QAbstractButton>(Form1, anderer))
                 b->setChecked(false);
 }
 
@@ -169,21 +164,21 @@ void WendeWahlAn(const TWahl &w, QObject *Sender)
     if (w.datenpunkteFolgen) {
         const bool zweiDI = IstUnten("Graphik", "ZweiDIButt");
         Druecke('F', "DatenPunktInteraktiv", zweiDI);
-        if (auto *d = Element<QAbstractButton>(GibFormular(QStringLiteral("SplineDlg")), "DatenPunktInteraktiv"))
+        if (auto *d = GibElement<QAbstractButton>(GibFormular(QStringLiteral("SplineDlg")), "DatenPunktInteraktiv"))
             d->setChecked(IstUnten("Form1", "DatenPunktInteraktiv"));
     }
     if (w.baukasten != TBaukasten::Keiner) {
         QWidget *kit = GibFormular(w.baukasten == TBaukasten::Dreieck ? QStringLiteral("DreiecksbaukastenDlg")
                                                                       : QStringLiteral("VierecksbaukastenDlg"));
         if (kit) {
-            auto *knopf = Element<QWidget>(&g, "KonstruktButton");
+            auto *knopf = GibElement<QWidget>(&g, "KonstruktButton");
             Platziere(kit, knopf, QPoint(knopf ? knopf->width() : 0, 0));
             kit->show();
         }
     }
     if (w.assistent != TAssistent::Keiner) {
         const bool flaeche = w.assistent == TAssistent::Flaeche;
-        if (auto *inter = Element<QAbstractButton>(GibFormular(QStringLiteral("Dreieck3DDlg")),
+        if (auto *inter = GibElement<QAbstractButton>(GibFormular(QStringLiteral("Dreieck3DDlg")),
                                                    flaeche ? "SpeedInter" : "SpeedInterK"))
             inter->setChecked(!w.ausgeschaltet);
         // The assistant loads the chosen slot or range before it shows, writing nothing.
@@ -199,7 +194,7 @@ void WendeWahlAn(const TWahl &w, QObject *Sender)
     Q_UNUSED(Sender);
 }
 
-// Step 5: the assistant window's title and width.
+// The assistant window's title and width.
 void BeschrifteAssistent(int modus)
 {
     TAssistentFenster *a = AssistentFenster;
@@ -237,7 +232,7 @@ void ZeigeRaumstatus(TGraphik &g, int modul)
     Panel0(QLatin1Char(' ') + g.Anzeige, Textbreite(QStringLiteral(" 3D")) + 12);
 }
 
-// Step 7: a tool chosen by its base value; an assistant opens its window when a row can take
+// A tool chosen by its base value; an assistant opens its window when a row can take
 // its result, else it starts its working tool at once.
 void BereiteGrundwerkzeugVor(TGraphik &g, int m, int modul, const TStatusvorgabe &status)
 {
@@ -273,7 +268,7 @@ void BereiteGrundwerkzeugVor(TGraphik &g, int m, int modul, const TStatusvorgabe
     }
 }
 
-// Steps 8, 9: the point tool and the point-setting geometry tools.
+// The point tool and the point-setting geometry tools.
 void BereitePunktwerkzeugVor(TGraphik &g, int n, int modul, const TStatusvorgabe &status)
 {
     if (n == 2) {
@@ -294,7 +289,7 @@ void BereitePunktwerkzeugVor(TGraphik &g, int n, int modul, const TStatusvorgabe
     }
 }
 
-// Steps 11 to 15: the function tools (values 3, 4, 5, 7 and 58): snap row, photo row and prompt.
+// The function tools (values 3, 4, 5, 7 and 58): snap row, photo row and prompt.
 void BereiteKurvenwerkzeugVor(TGraphik &g, int n)
 {
     if (n == 3 || n == 58 || n == 4) {
@@ -312,11 +307,11 @@ void BereiteKurvenwerkzeugVor(TGraphik &g, int n)
     }
 }
 
-// Step 16: the label tool gets an empty black edit and its cursor; any other tool releases
+// The label tool gets an empty black edit and its cursor; any other tool releases
 // the label dialog's placing buttons.
 void BereiteBeschriftungVor(TGraphik &g, int n)
 {
-    auto *edit = Element<QLineEdit>(&g, "BeschrEdit");
+    auto *edit = GibElement<QLineEdit>(&g, "BeschrEdit");
     if (n == 6) {
         ZeigePunktfang(false);
         Fotozeile(false, 510);
@@ -332,20 +327,20 @@ void BereiteBeschriftungVor(TGraphik &g, int n)
         }
         VerbergeTraceParam();
         for (const char *name : {"typer", "typer2"})
-            if (auto *w = Element<QWidget>(&g, name))
+            if (auto *w = GibElement<QWidget>(&g, name))
                 w->setCursor(GibCursor(4713));
         g.PaintBox1->setCursor(GibCursor(4713));
     } else {
         g.PaintBox1->setCursor(GibCursor(4716));
         if (QWidget *dlg = GibFormular(QStringLiteral("BeschriftungDlg")))
             for (int i = 1; i <= 9; ++i)
-                if (auto *b = Element<QAbstractButton>(dlg, QStringLiteral("B%1").arg(i).toLatin1().constData()))
+                if (auto *b = GibElement<QAbstractButton>(dlg, QStringLiteral("B%1").arg(i).toLatin1().constData()))
                     if (b->isChecked())
                         b->click();
     }
 }
 
-// Steps 7 to 16: prompts, snap controls and hint label of the value.
+// Prompts, snap controls and hint label of the value.
 void BereiteWerkzeugVor(QObject *)
 {
     TGraphik &g = *Graphik;
@@ -401,6 +396,7 @@ bool IstUnten(const char *formular, const char *name)
     QWidget *f = GibModulfenster(formular);
     if (!f)
         return false;
+    // A menu entry or a button of this name (the button is looked up with its record).
     if (auto *a = f->findChild<QAction *>(QString::fromLatin1(name)))
         return a->isChecked();
     auto *knopf = EigenerKnopf(f, QString::fromLatin1(name));
@@ -415,7 +411,7 @@ void WendeKnopfzustaendeAn(const std::vector<TKnopfzustand> &zustaende)
             continue;
         const QString name = QString::fromStdString(z.name);
         if (z.art == TZustandsart::Haken) {
-            if (auto *a = f->findChild<QAction *>(name)) {
+            if (auto *a = GibElement<QAction>(f, name)) {
                 a->setCheckable(true);
                 a->setChecked(z.wert);
             }
@@ -439,7 +435,7 @@ void ZeigePunktfang(bool sichtbar)
 {
     for (QWidget *f : {static_cast<QWidget *>(Graphik), static_cast<QWidget *>(Form1)})
         for (const char *name : {"Label12", "Label10", "Label11", "Label2", "Label1", "Label32", "TrackBar3"}) {
-            auto *w = Element<QWidget>(f, name);
+            auto *w = GibElement<QWidget>(f, name);
             // The graph window keeps its snap slider as a hidden twin of the main window's
             // until its snap row has a place in a panel.
             if (w && (f != Graphik || w->parentWidget() != Graphik))
@@ -447,12 +443,12 @@ void ZeigePunktfang(bool sichtbar)
         }
     // The geometry panel's drawing group closes or opens the row's room.
     if (Form1)
-        OrdneZeichengruppeNeu(Form1->findChild<QWidget *>(QStringLiteral("GroupBox5U1")));
+        OrdneZeichengruppeNeu(GibElement<QWidget>(Form1, QStringLiteral("GroupBox5U1")));
 }
 
 namespace {
 
-// Steps 2 to 19: the assistants close, the tool of the button is chosen, the buttons, prompts
+// The assistants close, the tool of the button is chosen, the buttons, prompts
 // and snap controls follow, and the drawing is repainted.
 void WaehleWerkzeugDesKnopfs(TGraphik &g, QObject *Sender)
 {
@@ -483,12 +479,12 @@ void WaehleWerkzeugDesKnopfs(TGraphik &g, QObject *Sender)
     BeschrifteAssistent(Modusnummer);
     Panel0(QString());
     for (const char *name : {"CheckBox2", "LabelText"})
-        if (auto *w = Element<QWidget>(&g, name)) {
+        if (auto *w = GibElement<QWidget>(&g, name)) {
             QPalette p = w->palette();
             p.setColor(QPalette::WindowText, Qt::black);
             w->setPalette(p);
         }
-    if (auto *foto = Element<QWidget>(&g, "CheckBox2"))
+    if (auto *foto = GibElement<QWidget>(&g, "CheckBox2"))
         foto->setEnabled(true);
     BereiteWerkzeugVor(Sender);
     Rufe(Dienste().TraceParam_Anpassen);
@@ -499,7 +495,7 @@ void WaehleWerkzeugDesKnopfs(TGraphik &g, QObject *Sender)
     g.Statusanzeige();
 }
 
-// Steps 21, 22: the curtain repaints; the prompt-box toggles and the set-square button show
+// The curtain repaints; the prompt-box toggles and the set-square button show
 // with the tools that use them.
 void ZeigeWerkzeugrahmen(TGraphik &g, int m, int modul)
 {
@@ -514,7 +510,7 @@ void ZeigeWerkzeugrahmen(TGraphik &g, int m, int modul)
                                 && modul != mFraktale);
 }
 
-// Steps 23 to 25: the dialogs' buttons, the tool number and the photo and hint controls of
+// The dialogs' buttons, the tool number and the photo and hint controls of
 // the main window mirror the graph window.
 void SpiegeleWerkzeugzustand(TGraphik &g, int m, int modul)
 {
@@ -523,20 +519,20 @@ void SpiegeleWerkzeugzustand(TGraphik &g, int m, int modul)
         Form1->StatusBar1->SetzeText(1, modul == mRaummodul ? QString() : QString::number(m));
     if (!Form1)
         return;
-    auto *foto = Element<QCheckBox>(&g, "CheckBox2");
+    auto *foto = GibElement<QCheckBox>(&g, "CheckBox2");
     if (foto && Form1->CheckBox2) {
         Form1->CheckBox2->setChecked(foto->isChecked());
         Form1->CheckBox2->setVisible(!foto->isHidden());
     }
-    auto *hinweis = Element<QLabel>(&g, "LabelText");
-    // The main window builds no hint label of its own yet: it follows where there is one.
-    if (auto *haupt = Form1->findChild<QLabel *>(QStringLiteral("LabelText")); hinweis && haupt) {
+    auto *hinweis = GibElement<QLabel>(&g, "LabelText");
+    // The main window's twin comes with its geometry panel, built at the module's first use.
+    if (auto *haupt = GibElementFallsGebaut<QLabel>(Form1, QStringLiteral("LabelText")); hinweis && haupt) {
         haupt->setVisible(!hinweis->isHidden());
         haupt->setText(hinweis->text());
     }
 }
 
-// Steps 26, 27, 29: the construction kits close with other tools; the touch strip shows
+// The construction kits close with other tools; the touch strip shows
 // while a tool works in a module with a drawing.
 void PasseKaestenUndTouchleisteAn(TGraphik &g, int m, int modul)
 {
@@ -551,12 +547,9 @@ void PasseKaestenUndTouchleisteAn(TGraphik &g, int m, int modul)
         g.PanelTouch->setVisible(Touchmodus() && m != 1 && m != 5052 && m != 5062
                                  && (modul == mFunktionen || modul == mStochastik
                                      || modul == mGeometrie || modul == m3DGeometrie));
-    // The label comes with the stochastics pages, which set it as they are built.
-    if (auto *label = Form1 ? Form1->findChild<QLabel *>(QStringLiteral("Label152")) : nullptr)
-        label->setText(Sprachtext(Touchmodus() ? 1868 : 1651));
 }
 
-// Step 32: the option panel with captions (EP2) or the one with icons (EP).
+// The option panel with captions (EP2) or the one with icons (EP).
 void WaehleEingabefeld(TGraphik &g, int m, int modul)
 {
     bool gross = false;
@@ -590,7 +583,7 @@ void TracebuttonClick(QObject *Sender)
     ZeigeWerkzeugrahmen(*g, m, modul);
     SpiegeleWerkzeugzustand(*g, m, modul);
     PasseKaestenUndTouchleisteAn(*g, m, modul);
-    // Steps 28, 30: the layout of the left tool column follows in the redraw.
+    // The layout of the left tool column follows in the redraw.
     if (modul != mFraktale && modul != mRaummodul)
         g->GraphikResize(Sender);
     g->Statusanzeige();

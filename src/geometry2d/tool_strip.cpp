@@ -51,12 +51,6 @@
 
 namespace {
 
-template <typename T>
-T *Element(QWidget *fenster, const char *name)
-{
-    return GibElement<T>(fenster, name);
-}
-
 // --- glyphs of the tool buttons ---
 
 QIcon Symbol(const char *glyphe)
@@ -105,6 +99,7 @@ struct TMenuepunkt
     const char *name;
     const char *text;
     bool versteckt = false;
+    bool kopf = false; // the caption of the items below it, not an item to choose
 };
 struct TWerkzeugmenue
 {
@@ -114,7 +109,7 @@ struct TWerkzeugmenue
 
 const std::vector<TWerkzeugmenue> kMenues = {
     {"PopupMenu3",
-     {{"Strecke1", "Strecke"}, {"Gerade1", "Gerade"}, {"Halbgerade1", "Halbgerade"},
+     {{"Linien", "Linien", false, true}, {"Strecke1", "Strecke"}, {"Gerade1", "Gerade"}, {"Halbgerade1", "Halbgerade"},
       {"Vektor1", "Vektor"}, {"Streckenzug1", "Streckenzug"}}},
     {"PopupMenu5",
      {{"Koerper1", "Körper", true}, {"Mittelpunkt1", "Mittelpunkt"}, {"Mittelsenkrechte1", "Mittelsenkrechte"},
@@ -127,14 +122,16 @@ const std::vector<TWerkzeugmenue> kMenues = {
       {"Sekante1", "Sekante"}, {"ParabelMenu", "Assistent: Parabelgleichung"},
       {"NormalparabelMenu", "Normalparabel verschieben"}, {"ParabeldurchdreiPunkte", "Parabel durch drei Punkte"}}},
     {"PopupMenu8",
-     {{"MenuItem6", "Punkte"}, {"MenuItem7", "Kreissektoren"}, {"MenuItem8", "Winkel"},
-      {"MenuItem10", "Strecke"}, {"MenuItem11", "Gerade"}, {"MenuItem12", "Halbgerade"},
-      {"MenuItem13", "Pfeil"}, {"MenuItem17a", "Streckenzug"}, {"MenuItem15", "Dreieck"},
+     {{"MenuItem5", "Bogen, Winkel,...", false, true}, {"MenuItem6", "Punkte"}, {"MenuItem7", "Kreissektoren"},
+      {"MenuItem8", "Winkel"}, {"MenuItem9", "Linien", false, true}, {"MenuItem10", "Strecke"},
+      {"MenuItem11", "Gerade"}, {"MenuItem12", "Halbgerade"}, {"MenuItem13", "Pfeil"},
+      {"MenuItem17a", "Streckenzug"}, {"MenuItem14", "Flächen", false, true}, {"MenuItem15", "Dreieck"},
       {"MenuItem16", "Viereck"}, {"MenuItem17", "Vieleck"}, {"MenuItem18", "Kreis"}}},
     {"PopupMenu7",
-     {{"Punkte1", "Punkte"}, {"Kreissektoren1", "Kreissektoren"}, {"Winkel1", "Winkel"},
+     {{"PunkteWinkel1", "Bogen, Winkel,...", false, true}, {"Punkte1", "Punkte"},
+      {"Kreissektoren1", "Kreissektoren"}, {"Winkel1", "Winkel"}, {"Linien1", "Linien", false, true},
       {"Strecke2", "Strecke"}, {"Gerade2", "Gerade"}, {"Halbgerade2", "Halbgerade"},
-      {"Vektor2", "Pfeil"}, {"MenuItem1", "Dreieck"}, {"MenuItem2", "Viereck"},
+      {"Vektor2", "Pfeil"}, {"Flchen1", "Flächen", false, true}, {"MenuItem1", "Dreieck"}, {"MenuItem2", "Viereck"},
       {"MenuItem3", "Vieleck"}, {"MenuItem3a", "Streckenzüge"}, {"MenuItem4", "Kreis"}}},
 };
 
@@ -196,7 +193,7 @@ void OrdneWerkzeugknoepfe()
     const int links = std::max(3, (g->AktivBox->width() - 53) / 2);
     int n = 0;
     for (const TWerkzeugknopf &k : kWerkzeugknoepfe) {
-        auto *knopf = Element<QToolButton>(g, k.name);
+        auto *knopf = GibElement<QToolButton>(g, k.name);
         if (!knopf)
             continue;
         // A button whose visibility the module switch keeps (no module list here) has its
@@ -244,17 +241,12 @@ protected:
     }
 };
 
-QMenu *Menue(const char *name)
-{
-    return GibElement<QMenu>(Graphik, name);
-}
-
 // A popup opener: the button released, its menu at the client point `punkt`, the button
 // pressed again when the value (from before the choice) belongs to its group.
 void OeffneWerkzeugmenue(QObject *Sender, const char *menue, bool unten = false)
 {
     auto *knopf = qobject_cast<QAbstractButton *>(Sender);
-    QMenu *m = Menue(menue);
+    QMenu *m = GibElement<QMenu>(Graphik, menue);
     if (!knopf || !m)
         return;
     knopf->setChecked(false);
@@ -265,17 +257,23 @@ void OeffneWerkzeugmenue(QObject *Sender, const char *menue, bool unten = false)
 void ErzeugeMenues(TGraphik &g)
 {
     for (const TWerkzeugmenue &menue : kMenues) {
-        if (g.findChild<QMenu *>(QLatin1String(menue.name)))
+        if (GibElementFallsGebaut<QMenu>(&g, QLatin1String(menue.name)))
             continue;
         auto *m = new QMenu(&g);
         m->setObjectName(QString::fromLatin1(menue.name));
         for (const TMenuepunkt &p : menue.punkte) {
-            auto *a = g.findChild<QAction *>(QString::fromLatin1(p.name));
+            auto *a = GibElementFallsGebaut<QAction>(&g, QString::fromLatin1(p.name));
             if (!a) {
                 a = new QAction(QString::fromUtf8(p.text), &g);
                 a->setObjectName(QString::fromLatin1(p.name));
             }
             a->setVisible(!p.versteckt);
+            if (p.kopf) {
+                a->setEnabled(false);
+                QFont fett = a->font();
+                fett.setBold(true);
+                a->setFont(fett);
+            }
             m->addAction(a);
             const QString name = a->objectName();
             // An item's command runs after its opener has returned.
@@ -289,7 +287,7 @@ void ErzeugeMenues(TGraphik &g)
                                          [d] { SchalteObjektdialog(d.dialog, d.edit); }, Qt::QueuedConnection);
             } else if (name == QLatin1String("Kreis1")) {
                 QObject::connect(a, &QAction::triggered, &g,
-                                 [] { TracebuttonClick(Element<QObject>(Graphik, "KreisButton")); },
+                                 [] { TracebuttonClick(GibElement<QObject>(Graphik, "KreisButton")); },
                                  Qt::QueuedConnection);
             } else if (name == QLatin1String("Ursprung2")) {
                 QObject::connect(a, &QAction::triggered, &g, [a] {
@@ -307,7 +305,7 @@ void ErzeugeMenues(TGraphik &g)
 
 void ErzeugeStreckenzugpanel(TGraphik &g)
 {
-    if (!g.PanelStreckenzug || g.findChild<QWidget *>(QStringLiteral("SpeedButton159")))
+    if (!g.PanelStreckenzug || GibElementFallsGebaut<QWidget>(&g, QStringLiteral("SpeedButton159")))
         return;
     auto *gruppe = new QButtonGroup(g.PanelStreckenzug);
     gruppe->setExclusive(true);
@@ -328,7 +326,7 @@ void ErzeugeKnoepfe(TGraphik &g)
 {
     auto *filter = new TLoslassfilter(&g);
     for (const TWerkzeugknopf &k : kWerkzeugknoepfe) {
-        auto *knopf = g.findChild<QToolButton *>(QLatin1String(k.name));
+        auto *knopf = GibElementFallsGebaut<QToolButton>(&g, QLatin1String(k.name));
         if (!knopf) {
             knopf = new QToolButton(&g);
             knopf->setObjectName(QString::fromLatin1(k.name));
@@ -359,7 +357,7 @@ void ErzeugeKnoepfe(TGraphik &g)
             kasten->setToolTip(QStringLiteral("Hinweis"));
         }
     // "Foto mit" starts checked; the main window's box follows it.
-    auto *foto = g.findChild<QCheckBox *>(QStringLiteral("CheckBox2"));
+    auto *foto = GibElementFallsGebaut<QCheckBox>(&g, QStringLiteral("CheckBox2"));
     if (!foto) {
         foto = new QCheckBox(QStringLiteral("Foto mit"), &g);
         foto->setObjectName(QStringLiteral("CheckBox2"));
@@ -376,7 +374,7 @@ void ErzeugeKnoepfe(TGraphik &g)
             QObject::connect(reiter, &QTabBar::tabBarClicked, &g, [&g](int) {
                 QTimer::singleShot(0, &g, [&g] { TabControlGeoGrChange(g.TabControlGeoGr); });
             });
-    if (auto *wuerfel = Element<QToolButton>(&g, "WuerfelB"))
+    if (auto *wuerfel = GibElement<QToolButton>(&g, "WuerfelB"))
         QObject::connect(wuerfel, &QToolButton::clicked, &g, [wuerfel] { WuerfelBClick(wuerfel); });
 }
 
@@ -407,7 +405,7 @@ void ErzeugeWerkzeuge(TGraphik &g)
         QObject::connect(Form1->TabSet1, &QTabBar::currentChanged, &g, [] { OrdneWerkzeugknoepfe(); });
     // The graph window marks the tools a logarithmic axis puts away; the strip closes up.
     for (const TWerkzeugknopf &k : kWerkzeugknoepfe)
-        if (auto *knopf = Element<QToolButton>(&g, k.name))
+        if (auto *knopf = GibElement<QToolButton>(&g, k.name))
             knopf->installEventFilter(new TLogMarkefilter(knopf));
 }
 
@@ -430,10 +428,10 @@ void WuerfelBClick(QObject *)
 void ZweiDIButtClick(QObject *Sender)
 {
     auto *knopf = qobject_cast<QAbstractButton *>(Sender);
-    QMenu *m = Menue("PopupMenu8");
+    QMenu *m = GibElement<QMenu>(Graphik, "PopupMenu8");
     if (!knopf || !m)
         return;
-    if (auto *punkte = Element<QAction>(Graphik, "MenuItem6"))
+    if (auto *punkte = GibElement<QAction>(Graphik, "MenuItem6"))
         punkte->setVisible(knopf->objectName() != QLatin1String("SpeedButton37"));
     knopf->setChecked(false);
     ZeigeWerkzeugmenue()(m, knopf->mapToGlobal(QPoint(knopf->width(), 0)));
@@ -443,12 +441,12 @@ void ZweiDIButtClick(QObject *Sender)
 void zweiDButtClick(QObject *Sender)
 {
     auto *knopf = qobject_cast<QAbstractButton *>(Sender);
-    QMenu *m = Menue("PopupMenu7");
+    QMenu *m = GibElement<QMenu>(Graphik, "PopupMenu7");
     if (!knopf || !m)
         return;
     // Only the dialogs that exist are offered.
     for (const auto &d : kObjektdialoge)
-        if (auto *a = Element<QAction>(Graphik, d.punkt))
+        if (auto *a = GibElement<QAction>(Graphik, d.punkt))
             a->setVisible(GibFormular(QString::fromLatin1(d.dialog)) != nullptr);
     // The 3D views do not turn while the popup is open.
     const int modul = AktuellesModul();
@@ -500,6 +498,7 @@ void NeinButtonClick(QObject *Sender)
     AnimatorTimer();
 }
 
+// The corner-count buttons of the polygon tool: set the count, unless more corners are set already.
 void SpeedButton159Click(QObject *Sender)
 {
     TGraphik *g = Graphik;
@@ -515,7 +514,7 @@ void SpeedButton159Click(QObject *Sender)
     ZeigeInfo(Sprachtext(757) + QLatin1Char(' ') + Sprachtext(2046) + QStringLiteral(": ") + Sprachtext(2052),
               Sprachtext(2053) + QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ') + Sprachtext(2054)
                   + QStringLiteral("\n\r\n\r") + Sprachtext(2055));
-    if (auto *alt = Element<QAbstractButton>(g, QStringLiteral("SpeedButton%1").arg(156 + g->Punktezahl).toLatin1().constData()))
+    if (auto *alt = GibElement<QAbstractButton>(g, QStringLiteral("SpeedButton%1").arg(156 + g->Punktezahl).toLatin1().constData()))
         alt->setChecked(true);
 }
 
@@ -525,9 +524,6 @@ void PruefeTouchBedienung(bool beruehrung)
         ++Touchklickzahl;
     else
         ++Mausklickzahl;
-    if (Form1)
-        if (auto *label = Form1->findChild<QLabel *>(QStringLiteral("Label152")))
-            label->setText(Sprachtext(Touchmodus() ? 1868 : 1651));
     const bool an = Touchmodus();
     if (an && Mausklickzahl > 3 && Mausklickzahl < 10) {
         ZeigeInfo(Sprachtext(757) + QStringLiteral(": ") + Sprachtext(1856) + QLatin1Char(' ') + Sprachtext(1857)
@@ -544,6 +540,7 @@ void PruefeTouchBedienung(bool beruehrung)
     Touchklickzahl = 11;
 }
 
+// The tool checkbox: sets the tool buttons' flat look; its twin in the other window follows.
 void CheckBox2Click(QObject *Sender)
 {
     auto *box = qobject_cast<QCheckBox *>(Sender);
@@ -591,13 +588,13 @@ void InteraktivBoxClick(QObject *)
     if (Form1 && Form1->Interaktiv1)
         Form1->Interaktiv1->setChecked(an);
     for (const char *name : {"AktivPanel2", "AktivBox3", "AktivBox"})
-        if (auto *w = Element<QWidget>(g, name))
+        if (auto *w = GibElement<QWidget>(g, name))
             w->hide();
     if (an) {
         const bool fraktale = g->TabSet1 && g->TabSet1->currentIndex() == mFraktale;
         for (const char *name : fraktale ? std::vector<const char *>{"AktivPanel2", "AktivBox3"}
                                          : std::vector<const char *>{"AktivBox"})
-            if (auto *w = Element<QWidget>(g, name))
+            if (auto *w = GibElement<QWidget>(g, name))
                 w->show();
         if (g->GroupBoxPanel4)
             g->GroupBoxPanel4->show();

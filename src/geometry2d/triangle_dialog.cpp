@@ -240,11 +240,13 @@ QString TDreieckDlg::Winkelknopftext(bool) const
     return Sprachtext(699); // "Winkel, Linien, Kreise"
 }
 
+// "Reset" below the dialog: clears every triangle.
 void TDreieckDlg::Speedbutton100Click()
 {
     SetzeAlleZurueck(false, TGesamtreset::Nur);
 }
 
+// Clears the triangle on the current tab.
 void TDreieckDlg::SpeedButton20Click()
 {
     SetzeAktuellenZurueck(false);

@@ -61,6 +61,7 @@ TDreiecksbaukastenDlg::~TDreiecksbaukastenDlg()
         DreiecksbaukastenDlg = nullptr;
 }
 
+// Any input of the triangle kit: solves the triangle and shows its status and light.
 void TDreiecksbaukastenDlg::SpeedButton1Click(QObject *Sender)
 {
     const std::array<QComboBox *, 3> listen = {ComboBox1, ComboBox2, ComboBox3};

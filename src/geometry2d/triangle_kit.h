@@ -18,7 +18,7 @@ public:
     TDreiecksbaukastenDlg();
     ~TDreiecksbaukastenDlg() override;
 
-    void SpeedButton1Click(QObject *Sender) override;
+    void SpeedButton1Click(QObject *Sender) override; // builds the triangle of the given parts
 
     QComboBox *ComboBox1 = nullptr, *ComboBox2 = nullptr, *ComboBox3 = nullptr;
     QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr;

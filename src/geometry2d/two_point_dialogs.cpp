@@ -1,4 +1,5 @@
 #include "geometry2d/two_point_dialogs.h"
+#include "geometry2d/tool_selector.h"
 
 #include "platform/control_lookup.h"
 #include "document/document_globals.h"
@@ -412,23 +413,27 @@ void TGeraden2Dlg::zeigeTab()
                                                                  : QStringLiteral(".")));
 }
 
+// Switching tabs selects that figure.
 void TGeraden2Dlg::TabControl1Change(QObject *)
 {
     tsIndex = TabControl1->currentIndex() + 1;
 }
 
+// The first point's name edit: renames it and redraws.
 void TGeraden2Dlg::Edit1Change()
 {
     Figuren[Slot()].Punkt1.Text = Edit1->text();
     Neuzeichnen();
 }
 
+// The second point's name edit: renames it and redraws.
 void TGeraden2Dlg::Edit2Change()
 {
     Figuren[Slot()].Punkt2.Text = Edit2->text();
     Neuzeichnen();
 }
 
+// The figure's label edit: sets the label and redraws.
 void TGeraden2Dlg::Edit3Change()
 {
     Figuren[Slot()].Beschrift = Edit3->text();
@@ -442,6 +447,7 @@ void TGeraden2Dlg::Edit8Change()
     Neuzeichnen();
 }
 
+// The second text of the figure's label point.
 void TGeraden2Dlg::Edit9Change()
 {
     Figuren[Slot()].Punkt7.yStr = Edit9->text();
@@ -499,38 +505,45 @@ void TGeraden2Dlg::Komponente(QLineEdit *edit, bool x)
     Neuzeichnen();
 }
 
+// The start point's x edit: takes it and redraws.
 void TGeraden2Dlg::Edit12Change()
 {
     Startpunkt(Edit12, true);
 }
 
+// The start point's y edit: takes it and redraws.
 void TGeraden2Dlg::Edit13Change()
 {
     Startpunkt(Edit13, false);
 }
 
+// The vector's x component edit: takes it and redraws.
 void TGeraden2Dlg::Edit14Change()
 {
     Komponente(Edit14, true);
 }
 
+// The vector's y component edit: takes it and redraws.
 void TGeraden2Dlg::Edit15Change()
 {
     Komponente(Edit15, false);
 }
 
+// Shows the first point filled or hollow.
 void TGeraden2Dlg::SpeedButton6Click()
 {
     Figuren[Slot()].Punkt1.fuell = SpeedButton6->isChecked() ? 0 : 5;
     Neuzeichnen();
 }
 
+// Shows the second point filled or hollow.
 void TGeraden2Dlg::SpeedButton7Click()
 {
     Figuren[Slot()].Punkt2.fuell = SpeedButton7->isChecked() ? 0 : 5;
     Neuzeichnen();
 }
 
+// "Zeigen": shows or hides the figure.
 void TGeraden2Dlg::SpeedButton10Click()
 {
     // Down hides the figure: the painter, the captions, the tools and stored documents draw
@@ -546,6 +559,7 @@ void TGeraden2Dlg::SpeedButton15Click()
     Neuzeichnen();
 }
 
+// "HG weiß": gives the label a white background.
 void TGeraden2Dlg::CheckBox1Click()
 {
     Figuren[Slot()].Punkt7.merke = !CheckBox1->isChecked();
@@ -566,12 +580,14 @@ void TGeraden2Dlg::MarkierungClick(int stufe)
     Neuzeichnen();
 }
 
+// The line style list: sets the figure's dash style and redraws.
 void TGeraden2Dlg::ComboBox1Change()
 {
     Figuren[Slot()].Gestrichelt = ComboBox1->currentIndex();
     Neuzeichnen();
 }
 
+// The kind list: sets the figure's kind and shows the buttons that fit it.
 void TGeraden2Dlg::ComboBox2Change()
 {
     TFigur &f = Figuren[Slot()];
@@ -637,6 +653,7 @@ void TGeraden2Dlg::SpeedButton11Click()
     }
 }
 
+// Lets the user pick the font of the point names.
 void TGeraden2Dlg::SpeedButton1Click()
 {
     TFigur &f = Figuren[Slot()];
@@ -649,6 +666,7 @@ void TGeraden2Dlg::SpeedButton1Click()
     }
 }
 
+// "⇄": swaps the two points.
 void TGeraden2Dlg::SpeedButton9Click()
 {
     TFigur &f = Figuren[Slot()];
@@ -660,6 +678,7 @@ void TGeraden2Dlg::SpeedButton9Click()
     }
 }
 
+// "Reset" beside the tabs: clears the current figure.
 void TGeraden2Dlg::SpeedButton2Click(QObject *)
 {
     loesche(Slot());
@@ -672,6 +691,7 @@ void TGeraden2Dlg::SpeedButton2Click(QObject *)
     Fokus();
 }
 
+// "Reset" below the dialog: clears every figure and goes back to the first tab.
 void TGeraden2Dlg::SpeedButton100Click(QObject *)
 {
     {
@@ -711,14 +731,16 @@ void TGeraden2Dlg::SpeedInterClick()
     const char *werkzeug = !SpeedInter->isChecked() ? "UrsprungButton"
                            : raum                   ? kGruppen[c].werkzeug3D
                                                     : kGruppen[c].werkzeug;
-    Rufe(Dienste().Graphik_WaehleWerkzeug, GibElement<QObject>(Graphik, QLatin1String(werkzeug)));
+    TracebuttonClick(GibElement<QObject>(Graphik, QLatin1String(werkzeug)));
 }
 
+// The transparency slider: sets how see-through the dialog is.
 void TGeraden2Dlg::TrackBar2Change()
 {
     SetzeTransparenz(this, TrackBar2->value());
 }
 
+// Opens the help page of the two-point dialogs.
 void TGeraden2Dlg::BitBtn5Click()
 {
     OeffneDialoghilfe(BitBtn5, QStringLiteral("/G") + QStringLiteral("I") + QStringLiteral("se.html"));
@@ -793,7 +815,7 @@ void TGeraden2Dlg::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     // The two-point tools come with the graph window's construction tools.
-    SpeedInter->setVisible(bool(Dienste().Graphik_WaehleWerkzeug));
+    SpeedInter->setVisible(Graphik != nullptr);
     zeige(tsIndex);
 }
 

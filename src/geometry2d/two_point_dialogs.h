@@ -46,34 +46,34 @@ public:
     void zeigeTab();
     bool FormShortCut(int taste);
 
-    void Edit1Change();
-    void Edit2Change();
-    void Edit3Change();
-    void Edit8Change();
-    void Edit9Change();
+    void Edit1Change(); // name of the first point
+    void Edit2Change(); // name of the second point
+    void Edit3Change(); // the figure's label
+    void Edit8Change(); // label point x
+    void Edit9Change(); // label point y
     void Koordinate(QLineEdit *edit); // Edit4 .. Edit7
     void Edit12Change();              // vector start x
     void Edit13Change();              // vector start y
     void Edit14Change();              // x component
     void Edit15Change();              // y component
-    void SpeedButton6Click();
-    void SpeedButton7Click();
-    void SpeedButton10Click();
-    void SpeedButton15Click();
-    void CheckBox1Click();
+    void SpeedButton6Click(); // hides or shows the first point
+    void SpeedButton7Click(); // hides or shows the second point
+    void SpeedButton10Click(); // hides or shows the figure
+    void SpeedButton15Click(); // label point at its own place or along the figure
+    void CheckBox1Click(); // the label point is kept or follows the figure
     void FormClick(int form); // SpeedButton13Click / SpeedButton17Click: Punkt1.Ort
     void MarkierungClick(int stufe); // SpeedButton3/4/5Click: 1 arrow, 2 bar, 3 bar with tick
-    void ComboBox1Change();
-    void ComboBox2Change();
-    void SpeedButton8Click();
-    void SpeedButton11Click();
-    void SpeedButton1Click();
-    void SpeedButton9Click();
+    void ComboBox1Change(); // line style
+    void ComboBox2Change(); // kind of the figure's end marks
+    void SpeedButton8Click(); // picks the figure's colour
+    void SpeedButton11Click(); // picks the points' colour
+    void SpeedButton1Click(); // picks the points' font
+    void SpeedButton9Click(); // swaps the two points
     void Pfeil_rClick();
     void Pfeil_lClick();
     void SpeedInterClick();
-    void TrackBar2Change();
-    void BitBtn5Click();
+    void TrackBar2Change(); // the dialog's transparency
+    void BitBtn5Click(); // opens the dialog's help page
     void OKBtnClick();
 
     // The figure on show: slot 20 * c + tsIndex.

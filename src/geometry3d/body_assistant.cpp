@@ -595,6 +595,7 @@ void TKoerperW::beschrifte()
         Label14->setText(Sprachtext(1275));
 }
 
+// The body list: takes over the chosen body.
 void TKoerperW::ComboBox1Change(QObject *)
 {
     uebertrageKoerper();
@@ -616,6 +617,7 @@ void TKoerperW::uebertrageKoerper()
     berechneKoerperpunkte();
 }
 
+// Switching tabs lays out the controls of that body and draws it.
 void TKoerperW::TabControl1Change(QObject *)
 {
     Layout();
@@ -651,6 +653,7 @@ void TKoerperW::zeichneKoerper()
         Graphik->GraphikResize();
 }
 
+// A coordinate edit: takes the coordinate and redraws the body.
 void TKoerperW::Edit4Change(QLineEdit *edit)
 {
     NimmAssistentenkoordinateAn(edit);
@@ -664,12 +667,14 @@ void TKoerperW::EditAChange()
         zeichneKoerper();
 }
 
+// The point switches, colours and last checkbox: redraw the body, unless fields are being filled.
 void TKoerperW::SpeedButton31Click()
 {
     if (!eintragen)
         zeichneKoerper();
 }
 
+// The body's other checkboxes: lay the controls out again and redraw the body.
 void TKoerperW::CheckBox1Click()
 {
     Layout();
@@ -685,6 +690,7 @@ void TKoerperW::CheckBox29Click()
         zeichneKoerper();
 }
 
+// "Zeichnen" is offered only while this button is down.
 void TKoerperW::SpeedButton14Click()
 {
     SpeedButton[15]->setEnabled(SpeedButton[14]->isChecked());
@@ -718,6 +724,7 @@ void TKoerperW::SpeedButton50Click()
     zeichneKoerper();
 }
 
+// "Lösche": clears the inputs and the body's faces.
 void TKoerperW::SpeedButton2Click(QObject *)
 {
     TKoerpereingaben e = Eingaben();
@@ -766,6 +773,7 @@ void TKoerperW::OKBtnClick()
     hide();
 }
 
+// Opens the help page of the body assistant.
 void TKoerperW::BitBtn5Click()
 {
     OeffneDialoghilfe(BitBtn5, QStringLiteral("/3d10.html"));

@@ -52,7 +52,7 @@ public:
     void Pfeil_rClick();
     void Pfeil_lClick();
     void OKBtnClick();
-    void BitBtn5Click();
+    void BitBtn5Click(); // opens the assistant's help page
 
     // The inputs as the controls hold them, and the controls set from inputs (no handler runs).
     TKoerpereingaben Eingaben() const;

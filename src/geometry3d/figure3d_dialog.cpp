@@ -536,7 +536,7 @@ void TGeraden3DDlg::zeige(int t)
     ZeigeEdits(s);
     ZeigeSchalter(s);
     ZeigeFigurenart(s);
-    // 24: planar figures are computed and shown by their own steps.
+    // Planar figures are computed and shown by their own steps.
     if (flaeche) {
         Schritt(24);
         return;
@@ -564,11 +564,11 @@ void TGeraden3DDlg::ZeigeEdits(int s)
     SchreibeEdit(Edit24, f.Punkt[3].Text);
     SchreibeEdit(Edit23, f.Punkt[4].Text);
     SchreibeEdit(Edit22, f.Punkt[5].Text);
-    // 6: the second point's edits still show the figure shown before.
+    // The second point's edits still show the figure shown before.
     for (int a = 0; a < 3; ++a)
         if (pEdits[a]->text().isEmpty() || qEdits[a]->text().isEmpty())
             SchreibeEdit(richtung[a], QString());
-    // 7, 8: an edit the user is typing in keeps its text. What is written into the direction
+    // An edit the user is typing in keeps its text. What is written into the direction
     // edits never changes Q (only typing there does).
     for (int a = 0; a < 3; ++a) {
         if (!qEdits[a]->hasFocus())
@@ -695,7 +695,7 @@ void TGeraden3DDlg::BerechneFigur(int s)
     TPunkte3D &P = f.Punkt[1];
     TPunkte3D &Q = f.Punkt[2];
     const bool flaeche = c == 4;
-    // 24: unreadable or empty coordinates end the computation as step 31 says.
+    // Unreadable or empty coordinates end the computation.
     const auto fehler = [&] {
         Schritt(31);
         for (int r = 1; r <= 3; ++r)
@@ -765,6 +765,7 @@ void TGeraden3DDlg::zeigeTab()
                                                                                                : QStringLiteral(".")));
 }
 
+// Switching tabs selects that figure.
 void TGeraden3DDlg::TabControl1Change(QObject *)
 {
     tsIndex = TabControl1->currentIndex() + 1;
@@ -839,6 +840,7 @@ void TGeraden3DDlg::AusblendenClick(QToolButton *knopf, int punkt)
     Neuzeichnen();
 }
 
+// "Zeigen": shows or hides the figure.
 void TGeraden3DDlg::SpeedButton10Click()
 {
     Figur().Mode = SpeedButton10->isChecked() ? 0 : 1;
@@ -883,12 +885,14 @@ void TGeraden3DDlg::SpeedButton15Click()
     Neuzeichnen();
 }
 
+// "HG weiß": gives the label a white background.
 void TGeraden3DDlg::CheckBox1Click()
 {
     Figur().Punkt[7].merke = !CheckBox1->isChecked();
     Neuzeichnen();
 }
 
+// "je nach Koordinatensystem automatisch zeichnen": switches that on or off.
 void TGeraden3DDlg::CheckBox2Click()
 {
     Figur().durchstossauto = CheckBox2->isChecked();
@@ -915,6 +919,7 @@ void TGeraden3DDlg::SpeedButton11Click()
     ZeigeNachWahl();
 }
 
+// Lets the user pick the font of the point names.
 void TGeraden3DDlg::SpeedButton1Click()
 {
     TPunkte3D &p = Figur().Punkt[1];
@@ -926,6 +931,7 @@ void TGeraden3DDlg::SpeedButton1Click()
     }
 }
 
+// "Punkte tauschen": swaps the two points.
 void TGeraden3DDlg::SpeedButton9Click()
 {
     TFigur3D &f = Figur();
@@ -937,6 +943,7 @@ void TGeraden3DDlg::SpeedButton9Click()
     }
 }
 
+// "Reset" beside the tabs: clears the current figure.
 void TGeraden3DDlg::SpeedButton2Click()
 {
     const int s = Slot();
@@ -950,6 +957,7 @@ void TGeraden3DDlg::SpeedButton2Click()
     Fokus();
 }
 
+// The line style list: sets the figure's line style.
 void TGeraden3DDlg::ComboBox1Change()
 {
     Linienstil(ComboBox1);
@@ -966,6 +974,7 @@ void TGeraden3DDlg::Linienstil(QComboBox *liste)
     Neuzeichnen();
 }
 
+// The kind list: sets the figure's kind and redraws.
 void TGeraden3DDlg::ComboBox2Change(QObject *)
 {
     TFigur3D &f = Figur();
@@ -978,6 +987,7 @@ void TGeraden3DDlg::ComboBox2Change(QObject *)
     Neuzeichnen();
 }
 
+// "Reset" below the dialog: clears every figure and goes back to the first tab of the group.
 void TGeraden3DDlg::SpeedButton100Click(QObject *)
 {
     int index = 0;
@@ -1097,11 +1107,13 @@ void TGeraden3DDlg::SpeedInterClick()
     Rufe(Dienste().Graphik_WaehleWerkzeug, sender);
 }
 
+// The transparency slider: sets how see-through the dialog is.
 void TGeraden3DDlg::TrackBar2Change()
 {
     SetzeTransparenz(this, TrackBar2->value());
 }
 
+// Opens the help page of the 3D figures dialog.
 void TGeraden3DDlg::BitBtn5Click()
 {
     OeffneDialoghilfe(BitBtn5, QStringLiteral("/3d3.html"));
@@ -1154,7 +1166,20 @@ void InstalliereFigurendialog3Ddienste()
     d.Vektor3DDlg_SpeedButton100Click = gruppenreset(Vektor3DDlg);
     d.Strecken3DDlg_SpeedButton100Click = gruppenreset(Strecken3DDlg);
     d.Strahl3DDlg_SpeedButton100Click = gruppenreset(Strahl3DDlg);
-    d.Dreieck3DDlg_SpeedButton100Click = gruppenreset(Dreieck3DDlg);
+    // The start and the reset of the whole document empty the planar figures from the first
+    // tab, as on a fresh dialog: the dialog's own "Reset" stays on the kind of the tab shown,
+    // and a document reset that did so would show the blank parallelogram of tab 5 after the
+    // body assistant left the dialog on tab 9, whose display writes its edge kinds (a second
+    // Reset would give another document than the first).
+    d.Dreieck3DDlg_SpeedButton100Click = [] {
+        if (!Dreieck3DDlg)
+            return;
+        {
+            const QSignalBlocker stumm(Dreieck3DDlg->TabControl1);
+            Dreieck3DDlg->TabControl1->setCurrentIndex(0);
+        }
+        Dreieck3DDlg->SpeedButton100Click(Dreieck3DDlg->SpeedButton100);
+    };
     // A 3D point or figure the construction tools just made, on its page or tab.
     d.ZeigeRaumkonstruktion = [](int art, int slot) {
         if (art < 0) {

@@ -45,9 +45,9 @@ public:
     void zeigeTab();
     // Writes the defaults of slot s (1..100); nothing is shown or redrawn.
     void loesche(int s);
-    void TabControl1Change(QObject *Sender = nullptr);
-    void ComboBox2Change(QObject *Sender = nullptr);
-    void SpeedButton100Click(QObject *Sender = nullptr);
+    void TabControl1Change(QObject *Sender = nullptr);   // another slot: its number
+    void ComboBox2Change(QObject *Sender = nullptr);     // kind of the figure (or of its display)
+    void SpeedButton100Click(QObject *Sender = nullptr); // clears every slot of the group
     void beschriften();
     void zeigeHint(bool an);
     bool FormShortCut(int taste);
@@ -62,26 +62,26 @@ public:
     void Linienstil(QComboBox *liste);
     void Textedit(QLineEdit *edit); // Edit1, 2, 3, 8, 9, 22, 23, 24
     virtual void AusblendenClick(QToolButton *knopf, int punkt); // SpeedButton6, 7, 18, 19, 20
-    virtual void SpeedButton10Click();
+    virtual void SpeedButton10Click(); // hides or shows the figure
     virtual void MarkeClick(int fuell);       // SpeedButton12/13/14/16/17Click
     virtual void AnzeigeClick(int anzeige);   // SpeedButton113/123/133Click
     void MarkierungClick(int stufe);  // SpeedButton3/4/5Click
     void SpeedButton15Click();
-    virtual void CheckBox1Click();
-    void CheckBox2Click();
+    virtual void CheckBox1Click(); // the label point is kept or follows the figure
+    void CheckBox2Click();         // the piercing points are drawn by themselves
     void SpeedButton8Click();
     virtual void SpeedButton11Click();
-    virtual void SpeedButton1Click();
-    void SpeedButton9Click();
-    void SpeedButton2Click();
-    void ComboBox1Change();
+    virtual void SpeedButton1Click(); // picks the points' font
+    void SpeedButton9Click();         // swaps the two points
+    void SpeedButton2Click();         // clears the shown slot
+    void ComboBox1Change();           // line style
     void StuetzvektorClick();
     void RichtungsvektorClick();
     virtual void Pfeil_rClick();
     virtual void Pfeil_lClick();
     void SpeedInterClick();
-    void TrackBar2Change();
-    virtual void BitBtn5Click();
+    void TrackBar2Change();       // the dialog's transparency
+    virtual void BitBtn5Click(); // opens the dialog's help page
     void OKBtnClick();
 
     // The figure on show: slot 20 * c + tsIndex.

@@ -2,6 +2,7 @@
 // get which texts of the text table. A value is pieces joined by " + ": an entry number or a
 // literal in double quotes; an item list separates its values by ", ".
 #include "geometry3d/figure3d_dialog.h"
+#include "platform/control_lookup.h"
 
 #include "document/document_globals.h"
 #include "shell/control_texts.h"
@@ -174,6 +175,7 @@ void TGeraden3DDlg::beschriften()
             continue;
         }
         for (const QString &name : QString::fromLatin1(z.namen).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            // A row names the controls of every kind of the dialog; this kind lacks some.
             QObject *o = findChild<QObject *>(name);
             if (!o)
                 continue;

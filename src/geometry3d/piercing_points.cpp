@@ -195,7 +195,7 @@ void BerechneDurchstosspunkte(TFigur3D &F)
             Reihe[n].x1 = Koordinate(Pkt[k], schluessel);
         }
     SortiereNachSchluessel(n, Reihe);
-    // 7: coincident neighbours, the last pair first, until none is left.
+    // Coincident neighbours, the last pair first, until none is left.
     for (;;) {
         int gefunden = 0;
         for (int i = 1; i < n; ++i)
@@ -258,7 +258,7 @@ void BerechneDurchstosspunkte(TFigur3D &F)
     Pkt[6].sichtbar = m.sichtbar;
     Pkt[6].sichtbar2 = m.z >= 0;
     Pkt[6].sichtbar_vor_x2x3 = m.x >= 0;
-    // 13: of two neighbouring sections only the first carries the midpoint.
+    // Of two neighbouring sections only the first carries the midpoint.
     F.Abschnitt[0].mittelpunktdrin = false;
     F.Abschnitt[n].mittelpunktdrin = false;
     for (int j = 1; j < n; ++j) {

@@ -381,6 +381,7 @@ void TDreieck3DDlg::AusblendenClick(QToolButton *knopf, int punkt)
     Neuzeichnen();
 }
 
+// Hides or shows the whole figure.
 void TDreieck3DDlg::SpeedButton10Click()
 {
     Figur().komplettweg = SpeedButton10->isChecked();
@@ -423,6 +424,7 @@ void TDreieck3DDlg::SpeedButton11Click()
     ZeigeNachWahl();
 }
 
+// Lets the user pick the font of all the figure's names.
 void TDreieck3DDlg::SpeedButton1Click()
 {
     auto &slot = Figuren3D[Slot()];
@@ -464,6 +466,7 @@ void TDreieck3DDlg::Pfeil_lClick()
     Neuzeichnen();
 }
 
+// Opens the help page of the plane or of the triangle, by the kind chosen.
 void TDreieck3DDlg::BitBtn5Click()
 {
     OeffneDialoghilfe(BitBtn5, ComboBox2->currentIndex() >= 2 ? QStringLiteral("/3d9.html") : QStringLiteral("/3d8.html"));
@@ -486,6 +489,7 @@ void TDreieck3DDlg::Linientext(QLineEdit *edit, int j)
     Neuzeichnen();
 }
 
+// The place buttons of points 1, 2, 10 and 11: switch that point's placing and redraw.
 void TDreieck3DDlg::Ort1Click(QToolButton *knopf, int punkt)
 {
     Figur().Punkt[punkt].Ort1 = knopf->isChecked() ? 1 : 0;
@@ -523,6 +527,7 @@ void TDreieck3DDlg::FuellfarbeClick(bool aussen)
     ZeigeNachWahl();
 }
 
+// "HG weiß": gives the figure's labels a white background.
 void TDreieck3DDlg::CheckBox3Click()
 {
     auto &slot = Figuren3D[Slot()];
@@ -562,6 +567,7 @@ void TDreieck3DDlg::BeispielClick(QObject *Sender, const char *beispiel, int rei
     show();
 }
 
+// "Vektoren": switches the figure to its vector kind.
 void TDreieck3DDlg::SpeedButton143Click()
 {
     {
@@ -598,6 +604,7 @@ void TDreieck3DDlg::FlaechenassistentClick()
         Setze(SpeedInter, false);
 }
 
+// Opens the plane's coordinate form.
 void TDreieck3DDlg::SpeedButton53Click()
 {
     OeffneEbenenform(Form39);
@@ -809,7 +816,7 @@ void TDreieck3DDlg::ZeigeErgebnis()
         if (!dEingabe[a]->hasFocus())
             SchreibeEdit(dEingabe[a], dTexte[a]);
     }
-    // 32: colours, names, R's edits, the second spanning vector, the equation, the status.
+    // Colours, names, R's edits, the second spanning vector, the equation, the status.
     SetzeSchriftfarbe(SpeedButton34, f.Farbe2);
     SetzeSchriftfarbe(SpeedButton35, f.Farbe3);
     {

@@ -22,12 +22,12 @@ public:
     void SpeedButton10Click() override;                            // komplettweg
     void MarkeClick(int fuell) override;
     void AnzeigeClick(int anzeige) override;
-    void CheckBox1Click() override {}
+    void CheckBox1Click() override {} // the 3D dialogs have no such box
     void SpeedButton11Click() override;
-    void SpeedButton1Click() override;
+    void SpeedButton1Click() override; // picks the font of the corners' names
     void Pfeil_rClick() override;
     void Pfeil_lClick() override;
-    void BitBtn5Click() override;
+    void BitBtn5Click() override; // opens the help page of the shown kind
 
     void Eckentext(QLineEdit *edit);           // Edit1, Edit2, Edit27, Edit34
     void Linientext(QLineEdit *edit, int j);   // Edit32, Edit33, Edit38: record j
@@ -36,10 +36,10 @@ public:
     void LinienwegClick(QToolButton *knopf, int j);
     void Linienfarbe(int j);                   // SpeedButton22, 24, 28 (and 8 for record 1)
     void FuellfarbeClick(bool aussen);         // SpeedButton34, SpeedButton35
-    void CheckBox3Click();
+    void CheckBox3Click(); // the label point is kept or follows the figure
     void CheckBoxViereckClick();
     void RadioButtonClick();
-    void SpeedButton143Click();
+    void SpeedButton143Click(); // switches the dialog to its fourth kind
     // An example button: the example loads (it writes and shows its figure), then the
     // dialog shows the tab of that figure.
     void BeispielClick(QObject *Sender, const char *beispiel, int reiter);

@@ -378,7 +378,7 @@ TFlaechenergebnis BerechneFlaeche3D(int s, double faktor, double faktory)
     // The edges are segments (kinds 0 and 1) or vectors while they are cut.
     SetzeKantenart3D(s, art);
     BerechneDurchstosspunkte(f);
-    // 1, 2: the fourth corner.
+    // The fourth corner.
     if (viereck && !frei) {
         D.x = P.x + R.x - Q.x;
         D.y = P.y + R.y - Q.y;

@@ -230,6 +230,7 @@ std::array<QString, 9> TEbenenformular::Punkttexte() const
     return t;
 }
 
+// Takes over the form's points, if they are valid, and closes the form.
 void TEbenenformular::Button1Click()
 {
     if (okpunkte) {

@@ -318,6 +318,7 @@ void TPunkte3DDlg::zeigepunk()
     }
 }
 
+// A row's name edit: renames that point and redraws.
 void TPunkte3DDlg::Edit3Change(QObject *Sender)
 {
     const int r = Zeile(Sender);
@@ -375,6 +376,7 @@ void TPunkte3DDlg::AnzeigeClick(QObject *Sender, int anzeige)
         Neuzeichnen();
 }
 
+// The font size of a row's point name.
 void TPunkte3DDlg::ComboBox2Change(QObject *Sender)
 {
     const int r = Zeile(Sender);
@@ -385,6 +387,7 @@ void TPunkte3DDlg::ComboBox2Change(QObject *Sender)
     Neuzeichnen();
 }
 
+// A row's white background behind the point name.
 void TPunkte3DDlg::CheckBox1Click(QObject *Sender)
 {
     const int r = Zeile(Sender);
@@ -394,6 +397,7 @@ void TPunkte3DDlg::CheckBox1Click(QObject *Sender)
     Neuzeichnen();
 }
 
+// Lets the user pick the colour of the row's point.
 void TPunkte3DDlg::SpeedButton10Click(QObject *Sender)
 {
     const int r = Zeile(Sender);
@@ -407,6 +411,7 @@ void TPunkte3DDlg::SpeedButton10Click(QObject *Sender)
     Neuzeichnen();
 }
 
+// Lets the user pick the font of the row's point name.
 void TPunkte3DDlg::SpeedButton101Click(QObject *Sender)
 {
     const int r = Zeile(Sender);
@@ -421,6 +426,7 @@ void TPunkte3DDlg::SpeedButton101Click(QObject *Sender)
     }
 }
 
+// Clears the row's point: empty coordinates, its default name, mark, place and display.
 void TPunkte3DDlg::SpeedButton90Click(QObject *Sender)
 {
     const int r = Zeile(Sender);
@@ -443,6 +449,7 @@ void TPunkte3DDlg::SpeedButton90Click(QObject *Sender)
     }
 }
 
+// Makes the position vector of the row's point and shows it.
 void TPunkte3DDlg::SpeedButton143Click(QObject *Sender)
 {
     const int r = Zeile(Sender);
@@ -456,6 +463,7 @@ void TPunkte3DDlg::SpeedButton143Click(QObject *Sender)
     Neuzeichnen();
 }
 
+// Clears every point.
 void TPunkte3DDlg::SpeedButton100Click(QObject *)
 {
     for (int n = 1; n <= kPunkte; ++n) {
@@ -473,6 +481,7 @@ void TPunkte3DDlg::SpeedButton100Click(QObject *)
     FokusZeile(1);
 }
 
+// Another page of points: shown, the first row focused.
 void TPunkte3DDlg::TabControl1Change(QObject *)
 {
     zeigepunk();
@@ -498,6 +507,7 @@ void TPunkte3DDlg::Pfeil_lClick(QObject *)
     Schriftgroessen(KleinerePunktgroesse);
 }
 
+// Switches the point tool on or off.
 void TPunkte3DDlg::SpeedButton5Click(QObject *)
 {
     if (!Graphik)
@@ -507,12 +517,14 @@ void TPunkte3DDlg::SpeedButton5Click(QObject *)
     SpeedButton5->setChecked(punktknopf && punktknopf->isChecked());
 }
 
+// The dialog's transparency.
 void TPunkte3DDlg::TrackBar2Change(QObject *)
 {
     if (geklickt)
         SetzeTransparenz(this, TrackBar2->value());
 }
 
+// Opens the dialog's help page.
 void TPunkte3DDlg::BitBtn5Click(QObject *)
 {
     OeffneDialoghilfe(BitBtn5, QStringLiteral("/3d6.html"));

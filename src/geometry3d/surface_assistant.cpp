@@ -516,6 +516,7 @@ void TFlaechenW::Fuelle(QLineEdit *edit, const QString &text)
     edit->setText(text);
 }
 
+// A coordinate edit: takes the coordinate and redraws the figure.
 void TFlaechenW::Edit4Change(QLineEdit *edit)
 {
     NimmAssistentenkoordinateAn(edit);
@@ -529,6 +530,7 @@ void TFlaechenW::EditAChange()
         zeichneFlaeche();
 }
 
+// Redraws the figure of the edits.
 void TFlaechenW::SpeedButton31Click()
 {
     if (!eintragen)
@@ -542,6 +544,7 @@ void TFlaechenW::CheckBox19Click()
         zeichneFlaeche();
 }
 
+// Another kind of figure: its page, the checked inputs and the drawing.
 void TFlaechenW::TabControl1Change()
 {
     ZeigeReiter();
@@ -550,6 +553,7 @@ void TFlaechenW::TabControl1Change()
         zeichneFlaeche();
 }
 
+// "Zeichnen" is offered only while this button is down.
 void TFlaechenW::SpeedButton14Click()
 {
     SpeedButton15->setEnabled(SpeedButton14->isChecked());
@@ -636,13 +640,13 @@ void TFlaechenW::schreibeFlaeche(int n, const TVektor &A, const TVektor &B, cons
     TFigur3D &f = slot[1];
     const int tab = TabControl1->currentIndex();
     const bool viereck = tab == 2 && art == 1;
-    // 1, 2: label size and side names.
+    // Label size and side names.
     SetzeFlaechenschrift3D(s, merksize);
     f.Beschrift = seiten[0];
     f.Beschrift2 = slot[2].Beschrift = seiten[1];
     f.Beschrift3 = slot[3].Beschrift = seiten[3];
     f.Beschrift4 = slot[4].Beschrift = seiten[2];
-    // 3, 6: the colour scheme.
+    // The colour scheme.
     const int schema = std::clamp(Farbgruppe->checkedId(), 0, 3);
     if (schema == 3)
         SetzeEckfarbe3D(s, kEckfarbe4);
@@ -651,16 +655,16 @@ void TFlaechenW::schreibeFlaeche(int n, const TVektor &A, const TVektor &B, cons
         slot[2].Farbe = kSpannfarbe;
     f.Farbe3 = kSchemata[schema].farbe3;
     f.Farbe2 = kSchemata[schema].fuellung;
-    // 4: which side the side labels take.
+    // Which side the side labels take.
     f.Punkt[7].Ort = SpeedButton5->isChecked() ? 1 : 0;
     slot[2].Punkt[7].Ort = SpeedButton6->isChecked() ? 1 : 0;
     slot[4].Punkt[7].Ort = SpeedButton7->isChecked() ? 1 : 0;
     slot[3].Punkt[7].Ort = SpeedButton20->isChecked() ? 1 : 0;
-    // 5, 7, 10: kind and the flags of a written figure.
+    // Kind and the flags of a written figure.
     f.combobox2itemindex = art;
     f.ReserveB = viereck;
     MarkiereFlaecheGeschrieben3D(s);
-    // 8: the corners; a typed text that reads as the value is kept as typed.
+    // The corners; a typed text that reads as the value is kept as typed.
     const struct
     {
         int nr;
@@ -680,7 +684,7 @@ void TFlaechenW::schreibeFlaeche(int n, const TVektor &A, const TVektor &B, cons
         p.yStr = Textwert(ecken[i].y->text(), ecken[i].v->Y);
         p.zStr = Textwert(ecken[i].z->text(), ecken[i].v->Z);
     }
-    // 9: a plane by vectors names its spanning vectors u and v and its support A's letter.
+    // A plane by vectors names its spanning vectors u and v and its support A's letter.
     if (art == 3) {
         f.Beschrift3 = slot[3].Beschrift = QStringLiteral("v");
         f.Beschrift = QStringLiteral("u");
@@ -688,7 +692,7 @@ void TFlaechenW::schreibeFlaeche(int n, const TVektor &A, const TVektor &B, cons
         for (int j = 1; j <= 3; ++j)
             slot[j].Reservei = 13;
     }
-    // 11: hidden points and labels on the other side.
+    // Hidden points and labels on the other side.
     const std::pair<QToolButton *, int> weg[4] = {
         {SpeedButton21, 1}, {SpeedButton22, 2}, {SpeedButton23, 10}, {SpeedButton24, 11}};
     for (const auto &[k, nr] : weg)
@@ -718,7 +722,7 @@ void TFlaechenW::uebertrageParallelogramm()
     const TFigur3D &f = quelle[1];
     const bool vorher = eintragen;
     eintragen = true;
-    // 1: the tab of the kind.
+    // The tab of the kind.
     int tab = 0;
     switch (f.combobox2itemindex) {
     case 1: tab = f.ReserveB ? 2 : 1; break;
@@ -730,7 +734,7 @@ void TFlaechenW::uebertrageParallelogramm()
         const QSignalBlocker stumm(TabControl1);
         TabControl1->setCurrentIndex(tab);
     }
-    // 2, 3: side names, point names and coordinates.
+    // Side names, point names and coordinates.
     Fuelle(Editaa, f.Beschrift);
     Fuelle(Editbb, f.Beschrift2);
     Fuelle(Editcc, f.Beschrift4);
@@ -750,12 +754,12 @@ void TFlaechenW::uebertrageParallelogramm()
         Fuelle(e.x, p.xStr);
         Fuelle(e.y, p.yStr);
         Fuelle(e.z, p.zStr);
-        // 4: hidden points and label sides.
+        // Hidden points and label sides.
         Setze(e.weg, p.weg);
         Setze(e.ort, p.Ort1 == 1);
     }
     Setze(CheckBox19, f.Punkt[1].Anzeige3D == 1);
-    // 5: the colour scheme; a later match wins.
+    // The colour scheme; a later match wins.
     int schema = -1;
     if (f.Farbe == kSchemata[0].rand)
         schema = 0;
@@ -767,13 +771,13 @@ void TFlaechenW::uebertrageParallelogramm()
         schema = 3;
     if (schema >= 0)
         DrueckeKnopf(Farbgruppe, schema);
-    // 6: side label positions.
+    // Side label positions.
     Setze(SpeedButton5, quelle[1].Punkt[7].Ort == 1);
     Setze(SpeedButton6, quelle[2].Punkt[7].Ort == 1);
     Setze(SpeedButton7, quelle[4].Punkt[7].Ort == 1);
     Setze(SpeedButton20, quelle[3].Punkt[7].Ort == 1);
     eintragen = vorher;
-    // 7: the layout and the check; the slot is written on the user's next change.
+    // The layout and the check; the slot is written on the user's next change.
     ZeigeReiter();
     pruefeEingaben();
 }
@@ -796,6 +800,7 @@ void TFlaechenW::LeereEingaben()
     eintragen = vorher;
 }
 
+// Clears the inputs and the surface.
 void TFlaechenW::SpeedButton2Click()
 {
     merksize = 10;
@@ -872,12 +877,14 @@ void TFlaechenW::OKBtnClick()
     hide();
 }
 
+// Opens the help page of the shown kind.
 void TFlaechenW::BitBtn5Click()
 {
     OeffneDialoghilfe(BitBtn5, TabControl1->currentIndex() > 2 ? QStringLiteral("/3d9.html")
                                                                : QStringLiteral("/3d8.html"));
 }
 
+// These three open the coordinate, parameter or normal form of the plane through the points.
 void TFlaechenW::SpeedButton1Click() { OeffneEbenenform(0); }
 void TFlaechenW::SpeedButton3Click() { OeffneEbenenform(1); }
 void TFlaechenW::SpeedButton4Click() { OeffneEbenenform(2); }

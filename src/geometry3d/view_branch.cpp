@@ -141,7 +141,7 @@ void Zeichne3DGeometrie(TZeichenkontext &k)
         alleFlaechen(0);
     }
     Schritt([&] { ZeichneBoxHinten3D(k, r.box); });
-    // 7: type 4 painted as type 3 shows its negative halves only with "negativ".
+    // Type 4 painted as type 3 shows its negative halves only with "negativ".
     if (sichtbar && !(k.ks3D == 3 && k.merkks3d == 4 && !r.negativ)) {
         Schritt([&] { ZeichneEbenenrand3D(k, k.merkks3d); });
         Schritt([&] { ZeichneAchsenteilung3D(k, k.merkks3d); });
@@ -158,7 +158,7 @@ void Zeichne3DGeometrie(TZeichenkontext &k)
         ZeichneGruppe(k, flaechen, true, sichtbar, false);
         ZeichneEbenenVorn(k, flaechen, true);
     } else {
-        // 12: the parts behind, the axis numbers once more, the parts in front.
+        // The parts behind, the axis numbers once more, the parts in front.
         ZeichneGruppe(k, flaechen, false, sichtbar, true);
         Schritt([&] { ZeichneAchsenzahlen3D(k, k.ks3D); });
         ZeichneGruppe(k, flaechen, true, sichtbar, true);

@@ -51,12 +51,6 @@ constexpr std::array<TTypknopf, 4> kTypknoepfe = {{{"But1", 1}, {"But3", 0}, {"B
 // The page names of the graph window's axis box while "3D Geometrie" is shown.
 const char *const kSeiten[] = {"troupbox1tabs0", "TabAchs3D", "TabZahl3D"};
 
-template <class T>
-T *Kind(QWidget *fenster, const char *name)
-{
-    return GibElement<T>(fenster, name);
-}
-
 bool ImRaummodul()
 {
     return Form1 && Form1->TabSet1 && Form1->TabSet1->currentIndex() == m3DGeometrie;
@@ -73,7 +67,7 @@ void Neuzeichnen()
 template <class T>
 T *Neu(QWidget *fenster, QWidget *eltern, const char *name, QRect platz, const QString &text = {})
 {
-    QWidget *alt = fenster->findChild<QWidget *>(QLatin1String(name));
+    QWidget *alt = GibElementFallsGebaut<QWidget>(fenster, QLatin1String(name));
     T *element = qobject_cast<T *>(alt);
     if (!element) {
         delete alt;
@@ -125,7 +119,7 @@ QCheckBox *Kaestchen(QWidget *fenster, QWidget *eltern, const char *name, QRect 
 void SetzeBeide(const char *name, bool an)
 {
     for (QWidget *fenster : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik)})
-        if (QCheckBox *box = Kind<QCheckBox>(fenster, name)) {
+        if (QCheckBox *box = GibElement<QCheckBox>(fenster, name)) {
             const QSignalBlocker sperre(box);
             box->setChecked(an);
         }
@@ -133,7 +127,7 @@ void SetzeBeide(const char *name, bool an)
 
 void Zeige(QWidget *fenster, const char *name, bool sichtbar)
 {
-    if (QWidget *w = Kind<QWidget>(fenster, name))
+    if (QWidget *w = GibElement<QWidget>(fenster, name))
         w->setVisible(sichtbar);
 }
 
@@ -161,17 +155,17 @@ void ErzeugeHauptfensterfelder()
     zahl->setCheckable(true);
     QObject::disconnect(zahl, &QToolButton::clicked, nullptr, nullptr);
     QObject::connect(zahl, &QToolButton::clicked, zahl, [](bool an) { Raum_SpeedZahlKlick(an); });
-    f.CBnegativ = Kind<QCheckBox>(&f, "CBnegativ");
-    f.CBNull = Kind<QCheckBox>(&f, "CBNull");
+    f.CBnegativ = GibElement<QCheckBox>(&f, "CBnegativ");
+    f.CBNull = GibElement<QCheckBox>(&f, "CBNull");
     f.SpeedZahl = zahl;
-    Kind<QToolButton>(&f, "But1")->setChecked(true);
+    GibElement<QToolButton>(&f, "But1")->setChecked(true);
 }
 
 void ErzeugeGraphikfelder()
 {
     TGraphik &g = *Graphik;
     QGroupBox *box = g.Troupbox1;
-    auto *leiste = box->findChild<QTabBar *>(QStringLiteral("Troupbox1Reiter"));
+    auto *leiste = GibElementFallsGebaut<QTabBar>(box, QStringLiteral("Troupbox1Reiter"));
     if (!leiste) {
         leiste = new QTabBar(box);
         leiste->setObjectName(QStringLiteral("Troupbox1Reiter"));
@@ -239,7 +233,7 @@ void ErzeugeGraphikfelder()
     }
 
     Kaestchen(&g, g.Troupbox2, "But2c", {6, 42, 46, 18}, QStringLiteral("Box"), Raum_But2cKlick);
-    Kind<QToolButton>(&g, "But1")->setChecked(true);
+    GibElement<QToolButton>(&g, "But1")->setChecked(true);
     if (g.CB3) {
         QObject::disconnect(g.CB3, &QCheckBox::clicked, nullptr, nullptr);
         QObject::connect(g.CB3, &QCheckBox::clicked, g.CB3, [](bool an) { Raum_CB3Klick(an); });
@@ -249,7 +243,7 @@ void ErzeugeGraphikfelder()
 QButtonGroup *Stufengruppe(int achse)
 {
     const char *gruppen[] = {"AchsG1", "AchsG2", "AchsG3"};
-    QGroupBox *gruppe = Kind<QGroupBox>(Graphik, gruppen[achse - 1]);
+    QGroupBox *gruppe = GibElement<QGroupBox>(Graphik, gruppen[achse - 1]);
     return gruppe ? gruppe->findChild<QButtonGroup *>() : nullptr;
 }
 
@@ -270,22 +264,22 @@ void PasseRaumachsenfelderAn()
         return;
     const bool raum = ImRaummodul();
     Zeige(Form1, "GroupBox16", raum);
-    QTabBar *leiste = Kind<QTabBar>(Graphik->Troupbox1, "Troupbox1Reiter");
+    QTabBar *leiste = GibElement<QTabBar>(Graphik->Troupbox1, "Troupbox1Reiter");
     if (leiste)
         leiste->setVisible(raum);
     const int seite = raum && leiste ? leiste->currentIndex() : 0;
     Zeige(Graphik, "TabAchs3D", seite == 1);
     Zeige(Graphik, "TabZahl3D", seite == 2);
     for (const char *name : {"TabAchs3D", "TabZahl3D"})
-        if (QWidget *w = Kind<QWidget>(Graphik, name))
+        if (QWidget *w = GibElement<QWidget>(Graphik, name))
             w->raise();
-    if (QToolButton *zahl = Kind<QToolButton>(Form1, "SpeedZahl"))
+    if (QToolButton *zahl = GibElement<QToolButton>(Form1, "SpeedZahl"))
         zahl->setChecked(seite == 2);
     if (!raum)
         return;
     // "sichtbar" may have changed in another module: the main window's twin follows.
-    if (auto *graphikCB3 = Kind<QCheckBox>(Graphik, "CB3"))
-        if (auto *haupt = Kind<QCheckBox>(Form1, "CB3")) {
+    if (auto *graphikCB3 = GibElement<QCheckBox>(Graphik, "CB3"))
+        if (auto *haupt = GibElement<QCheckBox>(Form1, "CB3")) {
             const QSignalBlocker stumm(haupt);
             haupt->setChecked(graphikCB3->isChecked());
         }
@@ -307,7 +301,7 @@ void LiesRaumeinstellungen(TRaumEinstellungen &r)
     r.ks3D = g.ks3D;
     r.box = g.box;
     const auto an = [&](const char *name, bool sonst) {
-        const QCheckBox *box = Kind<QCheckBox>(&g, name);
+        const QCheckBox *box = GibElement<QCheckBox>(&g, name);
         return box ? box->isChecked() : sonst;
     };
     r.sichtbar = an("CB3", true);
@@ -320,7 +314,7 @@ void LiesRaumeinstellungen(TRaumEinstellungen &r)
     r.xEinheitPosition = g.TrackBar2 ? g.TrackBar2->value() : 0;
     const char *namen[] = {"EdiX1", "EdiX2", "EdiX3"};
     for (int i = 0; i < 3; ++i)
-        if (const QLineEdit *edit = Kind<QLineEdit>(&g, namen[i]))
+        if (const QLineEdit *edit = GibElement<QLineEdit>(&g, namen[i]))
             r.Achsenname[i] = edit->text();
     r.keineLinien = g.SpeedButton1 && g.SpeedButton1->isChecked();
     r.halbeLinien = g.SpeedButton2 && g.SpeedButton2->isChecked();
@@ -339,7 +333,7 @@ void ZeigeRaumachsenoptionen()
     for (const TTypknopf &t : kTypknoepfe)
         if (t.typ == Graphik->ks3D)
             for (QWidget *fenster : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik)})
-                if (QToolButton *knopf = Kind<QToolButton>(fenster, t.name))
+                if (QToolButton *knopf = GibElement<QToolButton>(fenster, t.name))
                     knopf->setChecked(true);
     for (int achse = 1; achse <= 3; ++achse)
         if (QButtonGroup *gruppe = Stufengruppe(achse)) {
@@ -366,7 +360,7 @@ void Raum_TypKlick(int typ)
     for (const TTypknopf &t : kTypknoepfe)
         if (t.typ == typ)
             for (QWidget *fenster : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik)})
-                if (QToolButton *knopf = Kind<QToolButton>(fenster, t.name))
+                if (QToolButton *knopf = GibElement<QToolButton>(fenster, t.name))
                     knopf->setChecked(true);
     PasseRaumachsenfelderAn();
     Neuzeichnen();
@@ -401,10 +395,10 @@ void Raum_CB3Klick(bool an)
     // grid stay available once it is back.
     for (QWidget *fenster : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik)}) {
         for (const char *name : {"CB4", "But1", "But2", "But3", "But4", "CBnegativ"})
-            if (QWidget *w = Kind<QWidget>(fenster, name))
+            if (QWidget *w = GibElement<QWidget>(fenster, name))
                 w->setEnabled(an);
-        if (QWidget *w = Kind<QWidget>(fenster, "CBNull"))
-            w->setEnabled(Kind<QWidget>(fenster, "CBnegativ") && Kind<QWidget>(fenster, "CBnegativ")->isEnabled());
+        if (QWidget *w = GibElement<QWidget>(fenster, "CBNull"))
+            w->setEnabled(GibElement<QWidget>(fenster, "CBnegativ") && GibElement<QWidget>(fenster, "CBnegativ")->isEnabled());
     }
     for (QWidget *w : std::initializer_list<QWidget *>{Graphik->ComboStrich, Graphik->Shape2, Graphik->Shape3,
                                                        Graphik->Shape4, Graphik->Shape5})
@@ -486,7 +480,7 @@ void Raum_SpeedZahlKlick(bool an)
 {
     if (!Graphik)
         return;
-    if (QTabBar *leiste = Kind<QTabBar>(Graphik->Troupbox1, "Troupbox1Reiter"))
+    if (QTabBar *leiste = GibElement<QTabBar>(Graphik->Troupbox1, "Troupbox1Reiter"))
         leiste->setCurrentIndex(an ? 2 : 0);
     PasseRaumachsenfelderAn();
 }

@@ -39,7 +39,7 @@ void ZeichneStrahlBisRand3D(TZeichenkontext &k, int Linientyp, long double X0, l
     const long double L = m.u1 * m.faktor, R = m.u2 * m.faktor, T = m.v1 * m.faktory, B = m.v2 * m.faktory;
     bool phase = false;
     const auto linie = [&](long double x, long double y) { ZeichneLinie(k, Linientyp, phase, X0, Y0, x, y); };
-    // 1: vertical
+    // Vertical
     if (std::fabs(double(X0 - X1)) < 1e-8) {
         if (Y0 >= Y1) {
             if (!(Y1 >= T))
@@ -53,7 +53,7 @@ void ZeichneStrahlBisRand3D(TZeichenkontext &k, int Linientyp, long double X0, l
     const long double b = Y1 - mm * X1;
     const long double yL = mm * L + b, yR = mm * R + b;
     const bool links = B <= yL && yL <= T, rechts = B <= yR && yR <= T;
-    // 3: horizontal
+    // Horizontal
     if (mm == 0) {
         if (X0 > X1) {
             if (!(X1 >= R))
@@ -67,7 +67,7 @@ void ZeichneStrahlBisRand3D(TZeichenkontext &k, int Linientyp, long double X0, l
     const bool unten = L <= xB && xB <= R, oben = L <= xT && xT <= R;
     if (int(links) + int(rechts) + int(unten) + int(oben) < 2)
         return; // the line misses the window
-    // 4: the exit crossing by the running direction, while P1 is still inside that border.
+    // The exit crossing by the running direction, while P1 is still inside that border.
     enum TRand { Unten, Oben, Links, Rechts, Keiner };
     TRand ausgang = Keiner;
     if (Y0 < Y1)
@@ -148,7 +148,7 @@ void ZeichneFigurname3D(TZeichenkontext &k, const TPunkte3D &Mitte, const TPunkt
 
 void ZeichneFigur3D(TZeichenkontext &k, TFigur3D &Figur, int Nr, int ks3D, bool Vordergrund)
 {
-    // 1: on a copy.
+    // On a copy.
     const TFigur3D F = Figur;
     if (!F.linieok || F.Mode != 1)
         return;

@@ -312,7 +312,7 @@ void ZeichneEinzelpunkt3D(TZeichenkontext &k, const TPunkte3D &P, int Nummer, in
     const bool vektorende = Art == 13 && Nummer == 2;
     const TColor eigen = (P.fuell == 5 || vektorende) ? Farbe : P.Farbe;
     TColor stift = Teilfarbe(k, eigen, vektorende ? Farbe : P.Farbe, verdeckt);
-    // 5: piercing points take the figure's marker, a filled circle for arrows and strokes.
+    // Piercing points take the figure's marker, a filled circle for arrows and strokes.
     int code = P.fuell;
     if (code == 0) {
         code = Punkt1.fuell > 4 ? 3 : Punkt1.fuell;

@@ -271,11 +271,11 @@ void ZeichneFlaeche3D(TZeichenkontext &k, int Modus, TFigur3D &Figur, int, int, 
 {
     try {
         const TFigur3D F = Figur;
-        // 1: faces are not filled in black and white.
+        // Faces are not filled in black and white.
         if (!k.Einstellungen.farbig)
             return;
         const TEcke P1 = Ecke(F.Punkt[1]), P2 = Ecke(F.Punkt[2]), P3 = Ecke(F.Punkt[10]);
-        // 2: seen edge-on.
+        // Seen edge-on.
         if (F.linieok && !F.komplettweg) {
             const QPointF a = Lage(k, P1), b = Lage(k, P2), c = Lage(k, P3);
             if (std::fabs((b.x() - a.x()) * (c.y() - a.y()) - (c.x() - a.x()) * (b.y() - a.y())) < 0.001)

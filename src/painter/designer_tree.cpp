@@ -92,7 +92,7 @@ void ZeichneBaum2(TZeichenkontext &k)
         return m >= 1 && m <= P && E(s - 1, m).ok ? &E(s - 1, m) : nullptr;
     };
 
-    // 2: measuring, and the rectangles for the mouse.
+    // Measuring, and the rectangles for the mouse.
     for (int s = S; s >= 1; --s)
         for (int i = 1; i <= P; ++i)
             if (l.Zeichnet(b, s, i))
@@ -104,7 +104,7 @@ void ZeichneBaum2(TZeichenkontext &k)
     if (start)
         messe(0, 1);
 
-    // 3: the halo of the current node, on screen only.
+    // The halo of the current node, on screen only.
     TKnoten *aktuell = nullptr;
     if (b.Stufeindex >= 0 && b.Stufeindex < b.Knoten.size() && b.Knotenindex >= 1
         && b.Knotenindex <= b.KnotenjeStufe[std::clamp(b.Stufeindex, 0, 12)] && b.Knotenindex < b.Knoten[b.Stufeindex].size())
@@ -132,7 +132,7 @@ void ZeichneBaum2(TZeichenkontext &k)
         }
     }
 
-    // 4: branches, nodes and branch labels. The start node has no branch, so its path design
+    // Branches, nodes and branch labels. The start node has no branch, so its path design
     // is never copied into the others.
     const bool alleK = b.alleK && aktuell;
     const bool alleP = b.alleP && aktuell && b.Stufeindex >= 1;
@@ -163,7 +163,7 @@ void ZeichneBaum2(TZeichenkontext &k)
             }
         }
 
-    // 5: the start node last.
+    // The start node last.
     if (start) {
         TKnoten &n = b.Knoten[0][1];
         if (alleK)

@@ -68,7 +68,7 @@ TBaum2Lage PositioniereBaum2(const TBaumDiagramm &b, int pfadwaagerecht)
     const double dy = b.schritty;
     const double y0 = (P - 1) * dy / 2;
 
-    // 2: entries, and the representative of each parent.
+    // Entries, and the representative of each parent.
     for (int s = 1; s <= S; ++s)
         for (int i = 1; i <= P; ++i) {
             E(s, i).ok = true;
@@ -101,7 +101,7 @@ TBaum2Lage PositioniereBaum2(const TBaumDiagramm &b, int pfadwaagerecht)
         E(0, 1).Pfadindex = 1;
     }
 
-    // 4: parents centred between their outermost drawn children; an early end in its row.
+    // Parents centred between their outermost drawn children; an early end in its row.
     auto eltern = [&] {
         for (int s = S - 1; s >= 1; --s)
             for (int m = 1; m <= P; ++m) {
@@ -132,14 +132,14 @@ TBaum2Lage PositioniereBaum2(const TBaumDiagramm &b, int pfadwaagerecht)
     };
 
     if (a == 0) {
-        // 3: every path keeps its row.
+        // Every path keeps its row.
         for (int i = 1; i <= P; ++i) {
             E(S, i).x = S * b.schrittx;
             E(S, i).y = y0 - (i - 1) * dy;
         }
         eltern();
     } else {
-        // 5: path a runs along y = 0, the others beside it in path order.
+        // Path a runs along y = 0, the others beside it in path order.
         for (int s = 1; s <= S; ++s)
             for (int i = 1; i <= P; ++i) {
                 E(s, i).x = s * b.schrittx;

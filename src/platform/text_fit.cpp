@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -16,8 +17,10 @@
 
 namespace {
 
-// The property that keeps a control's own point size while a smaller one is in use.
-constexpr char kEigeneGroesse[] = "schulmatheEigeneSchrift";
+// The property that keeps, while a smaller font is in use, how much larger the control's own
+// font is: a factor, not a size, so that the own size follows a switch of the interface scale
+// made meanwhile (which scales the smaller font).
+constexpr char kEigenerFaktor[] = "schulmatheEigeneSchrift";
 
 // The caption and the room around it, for the kinds of control that show one line of text.
 bool Beschriftung(const QWidget *w, QString &text, int &rand)
@@ -55,9 +58,34 @@ bool Beschriftung(const QWidget *w, QString &text, int &rand)
     return true;
 }
 
+// The width of `text` in `f` on the density of `geraet` (the screen's default when null), from
+// the run's store when it has measured it already.
+int Textbreite(const QFont &f, const QWidget *geraet, const QString &text)
+{
+    const auto messe = [&] {
+        return geraet ? QFontMetrics(f, geraet).horizontalAdvance(text) : QFontMetrics(f).horizontalAdvance(text);
+    };
+    TBreitenspeicher *speicher = TBreitenLauf::Aktuell();
+    if (!speicher)
+        return messe();
+    const int dichte = geraet ? geraet->logicalDpiY() : 0;
+    auto schrift = std::find_if(speicher->schriften.begin(), speicher->schriften.end(),
+                                [&](const TBreitenspeicher::TSchriftbreiten &s) {
+                                    return s.dichte == dichte && s.schrift == f;
+                                });
+    if (schrift == speicher->schriften.end())
+        schrift = speicher->schriften.insert(speicher->schriften.end(), {f, dichte, {}});
+    const auto it = schrift->breiten.constFind(text);
+    if (it != schrift->breiten.constEnd())
+        return it.value();
+    const int breite = messe();
+    schrift->breiten.insert(text, breite);
+    return breite;
+}
+
 bool Passt(const QWidget *w, const QString &text, int rand)
 {
-    return w->fontMetrics().horizontalAdvance(text) + rand <= w->width();
+    return Textbreite(w->font(), w, text) + rand <= w->width();
 }
 
 void PasseAn(QWidget *w)
@@ -71,12 +99,12 @@ void PasseAn(QWidget *w)
     if (!Beschriftung(w, text, rand) || text.trimmed().isEmpty() || w->width() <= 0)
         return;
     // Start from the control's own size, so that a shorter caption gets it back.
-    const QVariant eigene = w->property(kEigeneGroesse);
-    if (eigene.isValid()) {
+    const QVariant faktor = w->property(kEigenerFaktor);
+    if (faktor.isValid()) {
         QFont f = w->font();
-        f.setPointSizeF(eigene.toDouble());
+        f.setPointSizeF(f.pointSizeF() * faktor.toDouble());
         w->setFont(f);
-        w->setProperty(kEigeneGroesse, QVariant());
+        w->setProperty(kEigenerFaktor, QVariant());
     }
     if (Passt(w, text, rand))
         return;
@@ -88,12 +116,12 @@ void PasseAn(QWidget *w)
     while (neu - 0.5 >= kKleinsteSchrift) {
         neu -= 0.5;
         f.setPointSizeF(neu);
-        if (QFontMetrics(f).horizontalAdvance(text) + rand <= w->width())
+        if (Textbreite(f, nullptr, text) + rand <= w->width())
             break;
     }
     if (neu == groesse)
         return;
-    w->setProperty(kEigeneGroesse, groesse);
+    w->setProperty(kEigenerFaktor, groesse / neu);
     w->setFont(f);
 }
 
@@ -119,6 +147,7 @@ void PasseSchriftenAn(QWidget *wurzel)
 {
     if (!wurzel)
         return;
+    const TBreitenLauf lauf;
     PasseAn(wurzel);
     for (QWidget *w : wurzel->findChildren<QWidget *>())
         PasseAn(w);

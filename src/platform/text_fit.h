@@ -5,7 +5,30 @@
 // keeps (or gets back) its own font.
 #pragma once
 
+#include "platform/core/run_scope.h"
+
+#include <QFont>
+#include <QHash>
+#include <QString>
+
+#include <vector>
+
 class QWidget;
+
+// The caption widths measured during one run of fittings, by font, screen density and text:
+// the many controls of one caption ("Reset", "Schließen", the row numbers) are measured once.
+struct TBreitenspeicher
+{
+    struct TSchriftbreiten
+    {
+        QFont schrift;
+        int dichte;
+        QHash<QString, int> breiten;
+    };
+    std::vector<TSchriftbreiten> schriften;
+};
+// Held around several PasseSchriftenAn (the labelling of every window); each one holds its own.
+using TBreitenLauf = TLaufbereich<TBreitenspeicher>;
 
 // The room a control's caption takes beside its frame, indicator or margins, in pixels; 0 for
 // a control without a caption or one this routine leaves alone (layouts, rich text, pictures).

@@ -107,6 +107,7 @@ void TBestaetigungDlg2::OKBtnClick()
         EinstellDlg->BitBtn1Click();
 }
 
+// Saves the document (and the continuation file if ticked) and quits once the save went through.
 void TBestaetigungDlg2::Button1Click()
 {
     if (CheckBox1->isChecked() && EinstellDlg)
@@ -119,6 +120,7 @@ void TBestaetigungDlg2::Button1Click()
         BeendeProgramm();
 }
 
+// Turns continuing with the last work at start on or off and ticks the menus to match.
 void TBestaetigungDlg2::CheckBox1Click()
 {
     if (gestartet)
@@ -138,6 +140,7 @@ void TBestaetigungDlg2::CheckBox1Click()
         MeldeEinstellungsFehler();
 }
 
+// Turns quitting without this dialog on or off, ticks the menus and saves the setting.
 void TBestaetigungDlg2::CheckBox2Click()
 {
     if (gestartet)

@@ -1,4 +1,5 @@
 #include "shell/decimal_separator_check.h"
+#include "platform/control_lookup.h"
 
 #include "document/document_globals.h"
 #include "shell/control_texts.h"
@@ -42,7 +43,7 @@ void WandleFenstereingaben()
         if (!fenster)
             continue;
         for (const char *name : zeile.eingaben) {
-            QObject *eingabe = fenster->findChild<QObject *>(QLatin1String(name));
+            QObject *eingabe = GibElement<QObject>(fenster, QLatin1String(name));
             if (!eingabe)
                 continue;
             QString text = GibSichtbarenText(eingabe);

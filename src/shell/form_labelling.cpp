@@ -812,6 +812,7 @@ void beschriften()
             Graphik->ZeigeGitterseite(leiste->currentIndex());
     CheckKomma();
     // The new captions: those too long for their control get a smaller font.
+    const TBreitenLauf breiten;
     for (QWidget *fenster : QApplication::topLevelWidgets())
         PasseSchriftenAn(fenster);
 }
@@ -853,14 +854,14 @@ void beschriftenBeispielButtons()
     QWidget *gruppe = nullptr;
     for (QWidget *knopf : form->findChildren<QWidget *>(QStringLiteral("Bsp1Button")))
         if (QWidget *eltern = knopf->parentWidget();
-            eltern && eltern->findChild<QWidget *>(QStringLiteral("c1"), Qt::FindDirectChildrenOnly)) {
+            eltern && GibElement<QWidget>(eltern, QStringLiteral("c1"), Qt::FindDirectChildrenOnly)) {
             gruppe = eltern;
             break;
         }
     if (!gruppe)
         return;
     const auto inGruppe = [gruppe](const char *name) {
-        return gruppe->findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+        return GibElement<QWidget>(gruppe, QLatin1String(name), Qt::FindDirectChildrenOnly);
     };
     // The template shapes give the widths: narrow beside the "c" buttons, wide without them;
     // without templates the buttons keep the widths their panel gives them.

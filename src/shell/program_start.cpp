@@ -1,5 +1,6 @@
 #include "shell/program_start.h"
 
+#include "document/document_globals.h"
 #include "document/document_names.h"
 #include "export/copy_dialog.h"
 #include "export/metafile_tips_dialog.h"
@@ -33,6 +34,7 @@
 #include "geometry3d/plane_input_forms.h"
 #include "geometry3d/surface_assistant.h"
 #include "geometry3d/points3d_dialog.h"
+#include "platform/core/large_pages.h"
 #include "platform/fonts.h"
 #include "shell/confirm_dialogs.h"
 #include "space/floating_panels.h"
@@ -427,6 +429,11 @@ int ErzeugeFormulare(const std::function<void()> &splashSchritt)
 
 int Programmstart()
 {
+    // The windows built next take some 50 MB in small pieces and the document record is first
+    // filled by the start-up completion: large pages spare most of their faults (the heap's
+    // advice stands already when the program's entry gave it).
+    RateGrosseSeitenFuerHeap(kStartvorrat);
+    RateGrosseSeiten(&Dokument, sizeof Dokument);
     QApplication::setApplicationName(QStringLiteral("Schulmathe 12"));
     QApplication::setApplicationDisplayName(QStringLiteral("Schulmathe 12"));
     LoadApplicationFonts();

@@ -40,8 +40,6 @@ using TKnotenposition = std::pair<int, int>;
     X(Formel_Dlg_UebernimmPanel, void(), "TFormel_Dlg: the main window's parameter panel copied into the dialog", "functions") \
     X(TraceParam_Anpassen, void(), "TTraceParam: shown, placed or hidden for the current row", "functions") \
     X(Graphik_AktualisiereVorschau, void(), "TGraphik.PaintBox1MouseMove at the pointer: the construction preview", "windows") \
-    X(SpeedButton5Click, void(QObject *), "TForm1.SpeedButton5Click", "windows") \
-    X(Graphik_SpeedButton5Click, void(QObject *), "TGraphik.SpeedButton5Click", "windows") \
     X(ZeigeHauptmenueleiste, void(bool an), "TForm1.ZeigeHauptmenuleiste1Click: the main menu bar attached or detached", "windows") \
     X(Graphik_Assistentantwort, void(QObject *Sender, bool ja), "TAssistentFenster.JaButtonClick/NeinButtonClick: the graph window's side of the answer", "windows") \
     X(TraceParam_SpinButton1UpClick, void(), "TTraceParam.SpinButton1UpClick", "functions") \
@@ -103,6 +101,7 @@ using TKnotenposition = std::pair<int, int>;
     X(SetzeRaumbeispielQuadrat, void(), "SetzeRaumbeispielQuadrat", "space") \
     X(SetzeRaumbeispielVivianiKurve, void(), "SetzeRaumbeispielVivianiKurve", "space") \
     X(SetzeZurueckRaumansicht, void(), "SetzeZurueckRaumansicht", "space") \
+    X(UebersetzeRaumbeispieltitel, void(const QStringList &vorher), "the shown 3D examples' captions that still read as written with the language list vorher take the active language", "space") \
     X(ZeigeRaumseite, void(int art), "the graph window's 3D caption, the floating 3D windows and the status bar follow kind page art", "space") \
     X(uebertrageFunktion, void(), "TForm1.uebertrageFunktion", "space") \
     X(uebertragePlot3dSpeicher, void(), "TForm1.uebertragePlot3dSpeicher", "space") \
@@ -171,7 +170,6 @@ using TKnotenposition = std::pair<int, int>;
     X(Form34_Zeige, void(), "TForm34.ShowModal", "fractals") \
     X(ErzeugeBeispielmenue, void(), "TForm1: the example menus and buttons", "functions") \
     X(LadeBeispielNamens, bool(const QString &name, QObject *Sender, bool rahmen), "LadeBeispiel: the example of this name, with the frame of a gallery step when asked", "functions") \
-    X(GibtBeispiel, bool(const QString &name), "the example library holds an example of this name", "functions") \
     X(ZeigeLogBeispielmenue, void(QObject *knopf), "TGraphik.SpeedButton165Click: the menu PopupLog", "data") \
     X(ErzeugeFraktalbeispielmenues, void(), "TForm1: the fractal example menus", "fractals") \
     X(ErzeugeRaumbeispielmenue, void(), "TForm1: the 3D module's entries of the example menu", "space")

@@ -60,6 +60,7 @@ void TEinstellDlg::CheckFile()
     Label2->repaint();
 }
 
+// Turns the own template for start and reset on or off, ticks the menus and saves the setting.
 void TEinstellDlg::CheckBox2Click()
 {
     const bool an = CheckBox2->isChecked();
@@ -86,6 +87,7 @@ void TEinstellDlg::CancelBtnClick()
     close();
 }
 
+// Explains how to set up and save own start settings as a template.
 void TEinstellDlg::BitBtn2Click()
 {
     const QString zeilenende = QStringLiteral("\n");
@@ -93,6 +95,7 @@ void TEinstellDlg::BitBtn2Click()
                    + zeilenende + Sprachtext(439) + zeilenende + Sprachtext(440));
 }
 
+// Opens the help page of the settings dialog.
 void TEinstellDlg::BitBtn5Click()
 {
     BitBtn5->setToolTip(Sprachtext(521) + QStringLiteral("/be2.html"));
@@ -109,11 +112,13 @@ void TEinstellDlg::SchreibeDokumentdatei(const char *dateiname, const char *anla
     CheckFile();
 }
 
+// Writes the current document as the one to continue with at the next start.
 void TEinstellDlg::BitBtn1Click()
 {
     SchreibeDokumentdatei(FortsetzungsDateiName, "Fortsetzung schreiben");
 }
 
+// Writes the current document as the template for start and reset.
 void TEinstellDlg::BitBtn3Click()
 {
     SchreibeDokumentdatei(VorlageDateiName, "Vorlage schreiben");

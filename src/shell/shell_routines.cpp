@@ -137,6 +137,27 @@ int GibBildschirmDPI()
     return int(std::nearbyint(dpi));
 }
 
+namespace {
+QRect &Arbeitsflaechenvorgabe()
+{
+    static QRect vorgabe;
+    return vorgabe;
+}
+} // namespace
+
+QRect GibArbeitsflaeche(const QWidget *fenster)
+{
+    if (!Arbeitsflaechenvorgabe().isEmpty())
+        return Arbeitsflaechenvorgabe();
+    const QScreen *screen = fenster && fenster->screen() ? fenster->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
+}
+
+void SetzeArbeitsflaeche(const QRect &flaeche)
+{
+    Arbeitsflaechenvorgabe() = flaeche;
+}
+
 void Warte(int millisekunden)
 {
     if (millisekunden <= 0 || QCoreApplication::closingDown())

@@ -3,6 +3,8 @@
 // points and the openers of help addresses kept in a button's hint.
 #pragma once
 
+#include <QRect>
+
 #include <QString>
 
 #include <functional>
@@ -49,6 +51,13 @@ bool IstWindows10();
 
 // Vertical resolution of the primary screen in dots per inch (96 when there is no screen).
 int GibBildschirmDPI();
+
+// The work area the program places its windows in and chooses its interface scale by: the
+// available area of the screen `fenster` is on (the primary screen without one; 1280 x 800
+// without a screen), or the one a test set with `SetzeArbeitsflaeche` (an empty rectangle goes
+// back to the screen's).
+QRect GibArbeitsflaeche(const QWidget *fenster = nullptr);
+void SetzeArbeitsflaeche(const QRect &flaeche);
 
 // Waits the given milliseconds while the user interface keeps working; returns early when
 // the application is quitting. Zero or less returns at once.

@@ -207,6 +207,7 @@ THotkeyDlg::THotkeyDlg(QWidget *parent) : QDialog(parent)
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(OKBtn); });
 }
 
+// Opens the help page of the shortcut keys.
 void THotkeyDlg::BitBtn5Click(QObject *Sender)
 {
     auto *knopf = qobject_cast<QPushButton *>(Sender);
@@ -329,6 +330,7 @@ bool TAboutBox::eventFilter(QObject *objekt, QEvent *ereignis)
     return QDialog::eventFilter(objekt, ereignis);
 }
 
+// A web address label: opens the address it carries in the browser.
 void TAboutBox::Label5Click(QObject *Sender)
 {
     if (auto *label = qobject_cast<QLabel *>(Sender))
@@ -380,6 +382,7 @@ TUpdateDlg::TUpdateDlg(QWidget *parent) : QDialog(parent)
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(OKBtn); });
 }
 
+// Opens the clicked link of the update notice in the browser.
 void TUpdateDlg::LinkLabel1LinkClick(const QString &adresse)
 {
     OeffneWebAdresse(adresse);

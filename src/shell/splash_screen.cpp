@@ -162,13 +162,13 @@ Tsplashscreen::~Tsplashscreen()
 
 void Tsplashscreen::FormCreate(QObject *)
 {
-    // 1, 2: placement by the density, centred on a small work area.
+    // Placement by the density, centred on a small work area.
     const QScreen *bildschirm = QGuiApplication::primaryScreen();
     const QRect arbeitsflaeche =
         bildschirm ? bildschirm->availableGeometry() : QRect(0, 0, 1280, 800);
     move(BerechneSplashEcke(GibBildschirmDPI(), arbeitsflaeche, size()));
 
-    // 3: rounded corners of 15 x 15 pixels.
+    // Rounded corners of 15 x 15 pixels.
     RundeEckenAb(this);
 
     Shapeg->resize(0, Shapeg->height());
@@ -182,7 +182,7 @@ void Tsplashscreen::FormCreate(QObject *)
     i = 0;
     SplashBeendet = false;
 
-    // 6: never under Wine here.
+    // Never under Wine here.
     WineModus = false;
     LabelWine->setVisible(WineModus);
 
@@ -201,6 +201,7 @@ void Tsplashscreen::position()
     Shapeh->repaint();
 }
 
+// The splash timer: sizes the graph window once, fades the splash out and closes it at the end.
 void Tsplashscreen::Timer1Timer(QObject *)
 {
     ++i;

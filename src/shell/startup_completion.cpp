@@ -147,7 +147,7 @@ void BeschrifteAlleFormulare()
         EinstellDlg->CheckFile();
 }
 
-// Step 3: the data controls of the main window and the data dialog follow the defaults.
+// The data controls of the main window and the data dialog follow the defaults.
 void ZeigeDatenVorgaben()
 {
     QWidget *spline = GibModulfenster("SplineDlg");
@@ -171,12 +171,10 @@ void ZeigeDatenVorgaben()
     SetzeText(Form1, "Edit20", QStringLiteral("0") + DecimalSeparator() + QStringLiteral("5"));
 }
 
-// Steps 6 and 7: the options of the settings record in the windows.
+// The options of the settings record in the windows.
 void WendeOptionenAn()
 {
-    const QScreen *bildschirm = QGuiApplication::primaryScreen();
-    const QRect arbeitsflaeche =
-        bildschirm ? bildschirm->availableGeometry() : QRect(0, 0, 1280, 800);
+    const QRect arbeitsflaeche = GibArbeitsflaeche();
     Einstellungen.GrafikGross = GrafikGrossNachDatei(Einstellungen.GrafikGross,
                                                      arbeitsflaeche.width(), GibBildschirmDPI());
 
@@ -194,7 +192,6 @@ void WendeOptionenAn()
     }
     if (Einstellungen.TippsAus)
         Rufe(Dienste().Graphik_Blasen);
-    SetzeText(Form1, "Label152", Sprachtext(Einstellungen.TouchModus == 1 ? 1868 : 1651));
     if (Graphik && Graphik->PanelTouch) {
         const int modul = Form1 ? Form1->TabSet1->currentIndex() : 0;
         const bool werkzeugFrei = Modusnummer != mdKeiner && Modusnummer != mdFlaechenassistent
@@ -209,7 +206,7 @@ void WendeOptionenAn()
     }
 }
 
-// Step 8: the language, its menu marks and the labels of every form.
+// The language, its menu marks and the labels of every form.
 void WaehleStartsprache()
 {
     WaehleSprache(Einstellungen.Sprache);
@@ -222,12 +219,12 @@ void WaehleStartsprache()
     }
     // The German-only help item; the short introduction "neu3a" has no address and stays hidden.
     if ((Einstellungen.Sprache == 0 || Einstellungen.Sprache == 1) && Form1)
-        for (QAction *aktion : Form1->findChildren<QAction *>(QStringLiteral("AltNeu3")))
+        for (QAction *aktion : GibElemente<QAction>(Form1, QStringLiteral("AltNeu3")))
             aktion->setVisible(Einstellungen.Sprache == 0);
     BeschrifteAlleFormulare();
 }
 
-// Step 10: the start module and what it loads.
+// The start module and what it loads.
 int WaehleStartmodul()
 {
     const int tab = BestimmeStartmodul(Einstellungen);
@@ -268,7 +265,7 @@ void ZeigeStartdokument()
     ZeichneStatusleisteNeu();
 }
 
-// Steps 12 to 15: the start template, the resume document or the default input line.
+// The start template, the resume document or the default input line.
 void OeffneStartdokument(int tab)
 {
     const QString vorlage = EinstellungsPfad(VorlageDateiName);
@@ -329,7 +326,7 @@ void OeffneStartdokument(int tab)
         Form1->resetStart = false;
 }
 
-// Step 16: what every start runs.
+// What every start runs.
 void RichteModulEin(int tab)
 {
     const bool ohneDokument = !Einstellungen.Weiterarbeiten && !Einstellungen.EigeneVorlage;
@@ -394,7 +391,7 @@ void RichteModulEin(int tab)
     ZeichneStatusleisteNeu();
 }
 
-// Step 17: the document named on the command line replaces any start document.
+// The document named on the command line replaces any start document.
 void OeffneStartdatei()
 {
     if (Startdatei.isEmpty())
@@ -419,10 +416,11 @@ void OeffneStartdatei()
     ZeichneStatusleisteNeu();
 }
 
-// Step 18: the module switch, both windows shown, the start marked complete.
+// The start module entered as its tab's release enters it, both windows shown, the
+// start marked complete.
 void ZeigeFenster()
 {
-    Form1->TabSet1Click(Form1);
+    Form1->ZeigeModul(Form1);
     Form1->show();
     // The enlarged view may have widened the main window while it was hidden, when the graph
     // window could not dock yet: dock it at the edge as it is now.
@@ -457,7 +455,7 @@ void ZeigeFenster()
         PasseStatusfelderAn(Graphik->StatusBar1);
 }
 
-// Step 20: under Wine some captions and the fonts of the symbol controls change.
+// Under Wine some captions and the fonts of the symbol controls change.
 void PasseWineAn()
 {
     if (!WineModus)
@@ -567,7 +565,7 @@ void TFormOeffne::FormCreate(QObject *)
     SetzeZurueckObjekte(Dokument);
     ZeigeDatenVorgaben();
 
-    // 4: defaults before the settings are read.
+    // Defaults before the settings are read.
     StartAbgeschlossen = false;
     Dokumentmodul = 0;
     Datei.unbenannt = true;
@@ -579,15 +577,18 @@ void TFormOeffne::FormCreate(QObject *)
     Einstellungen.Menueleiste = 0;
     Einstellungen.Sprache = 0;
     Einstellungen.LetztesModul = 0;
-    SetzeMenueHaken({"deutsch1", "Altdeutsch1", "cm", "Altcm"}, true);
-    SetzeMenueHaken({"english1", "Altenglish1", "franzsisch1", "inch", "AltInch"}, false);
+    {
+        const TMenueHakenLauf haken;
+        SetzeMenueHaken({"deutsch1", "Altdeutsch1", "cm", "Altcm"}, true);
+        SetzeMenueHaken({"english1", "Altenglish1", "franzsisch1", "inch", "AltInch"}, false);
+    }
     SetDecimalSeparator(QLatin1Char(','));
     for (int zeile = 1; zeile <= 9; ++zeile) {
         Funktionsspeicher[zeile].bvon = -1;
         Funktionsspeicher[zeile].bbis = 1;
     }
 
-    // 5: the settings file. A missing file leaves the defaults (step 19); an unreadable one
+    // The settings file. A missing file leaves the defaults; an unreadable one
     // has been reported by the reader and is treated the same way.
     const bool gelesen = LadeEinstellungen() == EinstellungsDateiZustand::Gelesen;
     int tab = mFunktionen;
@@ -605,9 +606,8 @@ void TFormOeffne::FormCreate(QObject *)
         SetzeAssistentenslotsZurueck();
         OeffneStartdokument(tab);
     } else {
-        // 19: the enlarged presentation by the screen, the default line, German labels.
-        const QScreen *bildschirm = QGuiApplication::primaryScreen();
-        const QRect flaeche = bildschirm ? bildschirm->availableGeometry() : QRect(0, 0, 1280, 800);
+        // The enlarged presentation by the screen, the default line, German labels.
+        const QRect flaeche = GibArbeitsflaeche();
         Einstellungen.GrafikGross = GrafikGrossOhneDatei(flaeche.width(), flaeche.height(),
                                                          GibBildschirmDPI(), Form1->height());
         if (Einstellungen.GrafikGross == 1) {

@@ -229,11 +229,13 @@ void TSonderz_Dlg::BitBtnEintrag(QObject *Sender)
         FuegeSymbolEin(Ziel(), knopf->text());
 }
 
+// The delete key: removes the character left of the cursor in the target edit.
 void TSonderz_Dlg::BitBtn5Click(QObject *)
 {
     LoescheLinksVomCursor(Ziel());
 }
 
+// Closes the symbol keypad.
 void TSonderz_Dlg::SpeedButton228Click(QObject *)
 {
     hide();

@@ -172,6 +172,7 @@ void TTransparDlg::FormCreate(QObject *)
     SetzeTransparenz(this, 255);
 }
 
+// The opacity slider: applies the chosen opacity to this dialog and the windows that follow it.
 void TTransparDlg::TrackBar2Change(QObject *)
 {
     ti = DeckkraftVonReglerstellung(TrackBar2->value());

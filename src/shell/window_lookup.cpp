@@ -9,23 +9,46 @@
 
 namespace {
 
-// The actions of every window with one of `namen`, per name in the order of `namen` (each in
-// the windows' and findChildren's order), found by one walk.
+// Every named action of the windows in the windows' and findChildren's order. A window with a
+// parent (a dialog or menu of the main window) is walked with its parent's window, not once
+// more on its own.
+std::vector<std::pair<QString, QPointer<QAction>>> AlleAktionen()
+{
+    std::vector<std::pair<QString, QPointer<QAction>>> alle;
+    for (QWidget *fenster : QApplication::topLevelWidgets()) {
+        if (fenster->parentWidget())
+            continue;
+        for (QAction *aktion : fenster->findChildren<QAction *>())
+            if (QString name = aktion->objectName(); !name.isEmpty())
+                alle.emplace_back(std::move(name), aktion);
+    }
+    return alle;
+}
+
+// The actions with one of `namen`, per name in the order of `namen` (each in the order of
+// AlleAktionen), from the run's index when a run is open.
 std::vector<QList<QPointer<QAction>>> Aktionen(std::initializer_list<const char *> namen)
 {
-    std::vector<QList<QPointer<QAction>>> gefunden(namen.size());
-    for (QWidget *fenster : QApplication::topLevelWidgets())
-        for (QAction *aktion : fenster->findChildren<QAction *>()) {
-            const QString name = aktion->objectName();
-            if (name.isEmpty())
-                continue;
-            std::size_t i = 0;
-            for (const char *gesucht : namen) {
-                if (name == QLatin1String(gesucht))
-                    gefunden[i].append(aktion);
-                ++i;
-            }
+    std::vector<std::pair<QString, QPointer<QAction>>> eigene;
+    const std::vector<std::pair<QString, QPointer<QAction>>> *alle = &eigene;
+    if (TAktionsindex *index = TMenueHakenLauf::Aktuell()) {
+        if (!index->gebaut) {
+            index->aktionen = AlleAktionen();
+            index->gebaut = true;
         }
+        alle = &index->aktionen;
+    } else {
+        eigene = AlleAktionen();
+    }
+    std::vector<QList<QPointer<QAction>>> gefunden(namen.size());
+    for (const auto &[name, aktion] : *alle) {
+        std::size_t i = 0;
+        for (const char *gesucht : namen) {
+            if (name == QLatin1String(gesucht))
+                gefunden[i].append(aktion);
+            ++i;
+        }
+    }
     return gefunden;
 }
 

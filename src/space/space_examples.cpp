@@ -117,6 +117,7 @@ int RaumbeispielZuKnopf(const QString &name, bool graphik)
     return 0;
 }
 
+// An example button: loads that example of the 3D module and draws it.
 void SpeedButton32Click(QObject *Sender)
 {
     if (!Form1 || !Graphik || !Sender)
@@ -143,7 +144,7 @@ void p11Click(QObject *Sender)
         Form1->Meldung();
     if (!Form1->AntwortJa)
         return;
-    Form1->TabSet1->setCurrentIndex(mRaummodul);
+    Form1->BetreteModul(mRaummodul, Sender);
     Graphik->merktagRot = eintrag->toolTip().toInt();
     LadeRaumbeispiel(Graphik->merktagRot, Sender, true);
     if (TRaumeingabe *e = Raumeingabe())
@@ -157,6 +158,7 @@ QString RaumHilfeseite(int seite)
     return QStringLiteral("Rot%1.html").arg(std::clamp(seite, 0, 3) + 1);
 }
 
+// Shows the hint with the help page of the current 3D input page.
 void BitBtn5Click(QObject *Sender)
 {
     auto *knopf = qobject_cast<QWidget *>(Sender);

@@ -492,12 +492,12 @@ void TRaumeingabe::EditGeaendert(QLineEdit *Sender)
     if (it == felder.end())
         return;
     const TRaumfeld &f = alle[std::size_t(it - felder.begin())];
-    // 1, 2: the texts go to the floating twins; while an example of another module loads,
+    // The texts go to the floating twins; while an example of another module loads,
     // nothing else happens.
     KopiereGruppe(f.gruppe, false);
     if (form.beispielmode)
         return;
-    // 3: every separator of the other kind becomes the current one.
+    // Every separator of the other kind becomes the current one.
     const QChar trenner = DecimalSeparator();
     const QChar anderer = trenner == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
     QString text = Sender->text();
@@ -555,7 +555,7 @@ void TRaumeingabe::EditGeaendert(QLineEdit *Sender)
         if (lesung == TRaumlesung::Negativ)
             ZeigeInfo(Sprachtext(757), Sprachtext(156));
     }
-    // 8: the colours go to the twins.
+    // The colours go to the twins.
     KopiereGruppe(f.gruppe, true);
 }
 
@@ -584,6 +584,7 @@ void TRaumeingabe::CheckFeinClick(QObject *)
     Rufe(Dienste().ZeichneRaummodul);
 }
 
+// Draws the current object with points or without, and redraws the 3D module.
 void TRaumeingabe::CheckPunkte1Click(QObject *)
 {
     KopiereLinienoptionen();
@@ -606,6 +607,7 @@ void ZeigeRaumseite(int art)
         Form1->SetzeRaummodulStatus();
 }
 
+// The 3D input tabs: show the chosen kind of object and redraw it.
 void TRaumeingabe::PageControl1Change()
 {
     const int art = RaumeingabeSeite();

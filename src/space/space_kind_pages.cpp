@@ -1,4 +1,5 @@
 #include "space/space_kind_pages.h"
+#include "platform/control_lookup.h"
 
 #include "platform/control_kit.h"
 #include "space/floating_panels.h"
@@ -63,7 +64,7 @@ void ZeigeSchwebend(TGraphik &g, QWidget *fenster, QWidget *anderes)
 
 QTabWidget *Raumartseiten(const TGraphik &g)
 {
-    return g.findChild<QTabWidget *>(QString::fromLatin1(kSeitenname));
+    return GibElementFallsGebaut<QTabWidget>(&g, QString::fromLatin1(kSeitenname));
 }
 
 void ErzeugeRaumartseiten(TGraphik &g)
@@ -122,11 +123,13 @@ void SetzeRaumleistenSeite(TGraphik &g, int art)
     }
 }
 
+// Shows or hides the floating input window of the 3D module.
 void SpeedButton48Click(TGraphik &g)
 {
     ZeigeSchwebend(g, GleiRot, FarbRot);
 }
 
+// Shows or hides the floating colour window of the 3D module.
 void SpeedButton53Click(TGraphik &g)
 {
     if (FarbRot && FarbRot->isVisible()) {

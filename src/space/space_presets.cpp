@@ -6,8 +6,13 @@
 #include "space/colour_gradient.h"
 #include "space/space_functions.h"
 #include "space/space_view.h"
+#include "windows/graph_window.h"
 
+#include <QLineEdit>
 #include <QRegularExpression>
+#include <QSignalBlocker>
+
+#include <functional>
 
 const std::array<TRaumansichtVariante, 11> Raumansichtvarianten = {{
     //  names           xz     yz     xy     axes   numbers box    faces coloured
@@ -455,7 +460,9 @@ int RaumbeispielArt(int nr)
     return nr <= 12 ? raParameter : nr <= 28 ? raOberflaechen : nr <= 40 ? raFolgen : raAttraktoren;
 }
 
-QString RaumbeispielTitel(int nr)
+namespace {
+
+QString Titel(int nr, const std::function<QString(int)> &text)
 {
     if (nr < 1 || nr > RaumbeispielAnzahl)
         return {};
@@ -468,10 +475,39 @@ QString RaumbeispielTitel(int nr)
     for (auto it = eintrag.globalMatch(muster); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         titel += muster.mid(ab, m.capturedStart() - ab);
-        titel += Sprachtext(m.captured(1).toInt());
+        titel += text(m.captured(1).toInt());
         ab = m.capturedEnd();
     }
     return titel + muster.mid(ab);
+}
+
+} // namespace
+
+QString RaumbeispielTitel(int nr)
+{
+    return Titel(nr, Sprachtext);
+}
+
+QString RaumbeispielTitel(int nr, const QStringList &texte)
+{
+    return Titel(nr, [&texte](int i) { return texte.value(i); });
+}
+
+void UebersetzeRaumbeispieltitel(const QStringList &vorher)
+{
+    for (int art : {raParameter, raOberflaechen, raFolgen, raAttraktoren}) {
+        TFunktionSpeicher &r2 = Raumfunktionen[RaumRecordIndex(art) + 1];
+        for (int nr = 1; nr <= RaumbeispielAnzahl; ++nr)
+            if (RaumbeispielArt(nr) == art && r2.Zustand == RaumbeispielTitel(nr, vorher)) {
+                const QString neu = RaumbeispielTitel(nr);
+                if (Graphik && Graphik->EditBeschrift3D->text() == r2.Zustand) {
+                    const QSignalBlocker sperre(Graphik->EditBeschrift3D);
+                    Graphik->EditBeschrift3D->setText(neu);
+                }
+                r2.Zustand = neu;
+                break;
+            }
+    }
 }
 
 void SetzeRaumbeispiel(int nr, TFunktionSpeicher &r1, TFunktionSpeicher &r2)
@@ -551,11 +587,3 @@ void SetzeRaumbeispiel(int nr)
     const int index = RaumRecordIndex(RaumbeispielArt(nr));
     SetzeRaumbeispiel(nr, Raumfunktionen[index], Raumfunktionen[index + 1]);
 }
-
-#define RAUMBEISPIEL_ROUTINE(n, name)                                                              \
-    void SetzeRaumbeispiel##name(TFunktionSpeicher &r1, TFunktionSpeicher &r2)                     \
-    {                                                                                              \
-        SetzeRaumbeispiel(n, r1, r2);                                                              \
-    }
-RAUMBEISPIELE(RAUMBEISPIEL_ROUTINE)
-#undef RAUMBEISPIEL_ROUTINE

@@ -9,6 +9,7 @@
 #include "document/record_types.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -74,28 +75,15 @@ int RaumbeispielArt(int nr);
 // The caption of example nr in the active language (language value 2 of the settings takes the
 // second form). Empty outside 1..52.
 QString RaumbeispielTitel(int nr);
+// The caption of example nr with the entries of the language list `texte` (line k = entry k).
+QString RaumbeispielTitel(int nr, const QStringList &texte);
+// The captions of the kinds' shown examples that still read as the example wrote them in the
+// language list `vorher` take the active language, as a start in it writes them; a caption
+// the user typed stays. The graph window's caption edit follows.
+void UebersetzeRaumbeispieltitel(const QStringList &vorher);
 
 // Runs example nr (1..52) into the pair r1, r2: box colours, view, colour option, then the
 // fields of record 1 and record 2. Any other nr changes nothing.
 void SetzeRaumbeispiel(int nr, TFunktionSpeicher &r1, TFunktionSpeicher &r2);
 // The same into the kind's pair of Raumfunktionen.
 void SetzeRaumbeispiel(int nr);
-
-// One routine per example, each taking record 1 and record 2.
-#define RAUMBEISPIELE(X)                                                                           \
-    X(1, VivianiKurve) X(2, Strecke) X(3, Normalparabel) X(4, TrefoilKnoten) X(5, TorusKnoten1)   \
-    X(6, TorusKnoten2) X(7, Spirale) X(8, SphaerischeSpirale) X(9, Helix) X(10, Lissajous1)       \
-    X(11, Lissajous2) X(12, Lissajous3) X(13, Quadrat) X(14, RotationY) X(15, RotationX)          \
-    X(16, Oberflaechenplot) X(17, Torus) X(18, Ellipsoid) X(19, KleinscheFlasche)                 \
-    X(20, Moebiusband) X(21, Nautilus) X(22, Pseudoheliceras) X(23, Bellerophina)                 \
-    X(24, MyaArenaria) X(25, Turitella) X(26, Astroceras) X(27, Euhoplites)                       \
-    X(28, NaticaStellata) X(29, Pickover1) X(30, Pickover2) X(31, PolynomialA)                    \
-    X(32, PolynomialB) X(33, LorenzFolge1) X(34, LorenzFolge2) X(35, DeJong1) X(36, DeJong2)      \
-    X(37, Tinkerbell) X(38, Gingerbread) X(39, Kakadu) X(40, Kaneko) X(41, Lorenz)                \
-    X(42, Roessler) X(43, Chua) X(44, LotkaVolterra) X(45, Chen) X(46, Aizawa) X(47, Bouali)      \
-    X(48, TSUCS1) X(49, DequanLi) X(50, Halvorsen) X(51, NoseHoover) X(52, Arneodo)
-
-#define RAUMBEISPIEL_DEKLARATION(n, name)                                                          \
-    void SetzeRaumbeispiel##name(TFunktionSpeicher &r1, TFunktionSpeicher &r2);
-RAUMBEISPIELE(RAUMBEISPIEL_DEKLARATION)
-#undef RAUMBEISPIEL_DEKLARATION

@@ -35,7 +35,7 @@ int Ziffer(std::int64_t zahl, int k)
     return int(zahl % 10);
 }
 
-// Steps 2 and 3 of the tick rule for one step m; false when a bound cannot be rounded.
+// The tick rule's index range for one step m; false when a bound cannot be rounded.
 bool Indexbereich(double lo, double hi, TTeilung &t)
 {
     const double m = t.m;
@@ -227,7 +227,7 @@ void ZeichneRaummodul(TRot3D &viewer, const TRaumszenenSchalter &s)
     p.RangezHigh = std::max(r.Tbis, r.Tvon);
     p.Rangezlow = std::min(r.Tbis, r.Tvon);
 
-    // 4: a range of no width (or no number) gives an empty view.
+    // A range of no width (or no number) gives an empty view.
     const auto leer = [](double a, double b) { return !(std::abs(b - a) >= 1e-8); };
     if (leer(r.Xvon, r.Xbis) || leer(r.yvon, r.ybis) || leer(r.Tvon, r.Tbis)
         || !std::isfinite(r.Xbis - r.Xvon) || !std::isfinite(r.ybis - r.yvon)
@@ -251,7 +251,7 @@ void ZeichneRaummodul(TRot3D &viewer, const TRaumszenenSchalter &s)
     viewer.OriginZ = szene.oZ;
     const double oX = szene.oX, oY = szene.oY, oZ = szene.oZ;
 
-    // 6: the axes, each ending 120 units before the positive end of the box.
+    // The axes, each ending 120 units before the positive end of the box.
     const auto Name = [](const QString &name) { return name.isEmpty() ? -1 : int(name.at(0).unicode() & 0xFF); };
     if (s.Achsen) {
         if (s.GitterXZ || s.GitterXY || s.GitterYZ)
@@ -301,7 +301,7 @@ void ZeichneRaummodul(TRot3D &viewer, const TRaumszenenSchalter &s)
         }
     }
 
-    // 7, 8: ticks and numbers per axis.
+    // Ticks and numbers per axis.
     const TAchsenseiten seiten = BerechneAchsenseiten(TRot3DBlickwinkel(viewer));
     szene.sA = seiten.sA;
     szene.sB = seiten.sB;
@@ -345,7 +345,7 @@ void ZeichneRaummodul(TRot3D &viewer, const TRaumszenenSchalter &s)
         }
     }
 
-    // 9: the plane grids, each family's whole lines first, then the half steps.
+    // The plane grids, each family's whole lines first, then the half steps.
     viewer.LineWidth = 1;
     const auto Linien = [&](int achse, auto &&linie) {
         const int g0 = szene.gfirst[std::size_t(achse)], g1 = szene.glast[std::size_t(achse)];

@@ -89,6 +89,7 @@ void InstalliereRaumdienste()
     TDienste &d = Dienste();
     d.SetzeZurueckRaumansicht = [] { SetzeZurueckRaumansicht(); };
     d.ZeigeRaumseite = [](int art) { ZeigeRaumseite(art); };
+    d.UebersetzeRaumbeispieltitel = [](const QStringList &vorher) { UebersetzeRaumbeispieltitel(vorher); };
     // The four default objects of start and reset, each into its kind's pair.
     d.SetzeRaumbeispielVivianiKurve = [] { SetzeRaumbeispiel(1); };
     d.SetzeRaumbeispielQuadrat = [] { SetzeRaumbeispiel(13); };

@@ -116,13 +116,13 @@ const TAchsnamenfeld kAchsnamen[] = {
 
 bool Unten(const TGraphik &g, const char *name)
 {
-    const auto *k = Element<QAbstractButton>(g, name);
+    const auto *k = GibElement<QAbstractButton>(&g, name);
     return k && k->isChecked();
 }
 
 void Setze(const TGraphik &g, const char *name, bool an)
 {
-    if (auto *k = Element<QAbstractButton>(g, name))
+    if (auto *k = GibElement<QAbstractButton>(&g, name))
         k->setChecked(an);
 }
 
@@ -173,7 +173,7 @@ void WuerfelGeklickt(TGraphik &g)
     ZeigeWuerfelbild(g);
     if (g.resetmode3D2)
         return;
-    Element<QCheckBox>(g, "farbig3d2")->setEnabled(wuerfel);
+    GibElement<QCheckBox>(&g, "farbig3d2")->setEnabled(wuerfel);
     g.Rot3D1->BoundBoxStyle = wuerfel && flaechen ? bbFaces : wuerfel ? bbFrame : bbNone;
     TPlot3DSpeicher &p = Plot3dSpeicher2;
     p.Boundboxstyle = RaumBoxstilImSatz(g.Rot3D1->BoundBoxStyle);
@@ -283,7 +283,7 @@ void ZeigeWuerfelbild(const TGraphik &g)
 {
     const bool wuerfel = Unten(g, "Würfel3D2"), flaechen = Unten(g, "farbig3d2");
     for (const auto &b : kBildteile)
-        if (auto *form = Element<TFormShape>(g, b.name)) {
+        if (auto *form = GibElement<TFormShape>(&g, b.name)) {
             const QColor farbe = Farbe(TeilFarbe(b.teil));
             form->setzeStift(farbe);
             form->setzePinsel(farbe);
@@ -396,7 +396,7 @@ void SchalterGeklickt(TGraphik &g, const char *name)
         p.Isometric = Unten(g, "farbeIn3d2");
         FarbschemaGeklickt(g, 1); // unchecked: the white scheme
     } else if (n == "skaliert3d3" || n == "Zahlen3d3") {
-        Element<QToolButton>(g, "Zahlen3d3")->setEnabled(Unten(g, "skaliert3d3"));
+        GibElement<QToolButton>(&g, "Zahlen3d3")->setEnabled(Unten(g, "skaliert3d3"));
         p.OhneGitter3Ddown = Unten(g, "Zahlen3d3");
         p.Skaliert3Dchecked = Unten(g, "skaliert3d3");
     } else if (n == "xyEb" || n == "xzEb" || n == "yzEb") {
@@ -530,7 +530,7 @@ void OrdneSchalter(TGraphik &g)
         oben = std::max(oben, reiter->geometry().bottom() + 1);
     int x = 4;
     for (const TSchalter &s : kSchalter) {
-        auto *w = Element<QAbstractButton>(g, s.name);
+        auto *w = GibElement<QAbstractButton>(&g, s.name);
         if (!w)
             continue;
         if (s.knopf) {
@@ -541,15 +541,15 @@ void OrdneSchalter(TGraphik &g)
         }
     }
     for (const auto &f : kFarbschemata)
-        if (auto *k = Element<QToolButton>(g, f.name))
+        if (auto *k = GibElement<QToolButton>(&g, f.name))
             k->move(k->x(), oben + L(19));
-    if (auto *k = Element<QToolButton>(g, "SpeedButton67"))
+    if (auto *k = GibElement<QToolButton>(&g, "SpeedButton67"))
         k->move(k->x(), oben + L(19));
     for (const TBereichsfeld &f : kBereiche)
-        if (auto *edit = Element<QLineEdit>(g, f.name))
+        if (auto *edit = GibElement<QLineEdit>(&g, f.name))
             edit->move(edit->x(), oben + L(40));
     for (const TAchsnamenfeld &f : kAchsnamen)
-        if (auto *edit = Element<QLineEdit>(g, f.name))
+        if (auto *edit = GibElement<QLineEdit>(&g, f.name))
             edit->move(edit->x(), oben + L(40));
 }
 
@@ -581,7 +581,7 @@ void ZeigeRaumachsnamen(TGraphik &g)
     const bool vorher = g.resetmode3D2;
     g.resetmode3D2 = true;
     for (const TAchsnamenfeld &f : kAchsnamen)
-        if (auto *edit = Element<QLineEdit>(g, f.name))
+        if (auto *edit = GibElement<QLineEdit>(&g, f.name))
             edit->setText(g.Rot3D1->*f.betrachter);
     g.resetmode3D2 = vorher;
 }
@@ -661,7 +661,7 @@ void ZeigeRaumbereiche(TGraphik &g, const std::function<QString(double)> &text)
     if (BereicheUngesetzt(r))
         return;
     for (const TBereichsfeld &f : kBereiche)
-        if (auto *edit = Element<QLineEdit>(g, f.name))
+        if (auto *edit = GibElement<QLineEdit>(&g, f.name))
             edit->setText(text(r.*f.feld));
 }
 
@@ -684,7 +684,7 @@ void RaumleisteLupeGeaendert(TGraphik &g)
 
 void ErzeugeRaumleiste(TGraphik &g)
 {
-    auto *gruppe = Element<QGroupBox>(g, kGruppe);
+    auto *gruppe = GibElement<QGroupBox>(&g, kGruppe);
     if (gruppe && g.property("raumleiste").toBool()) {
         PlatziereGruppe(g, gruppe);
         return;
@@ -745,7 +745,7 @@ void ErzeugeRaumleiste(TGraphik &g)
     schnell->setGeometry(rx + 4, 42, 24, 22);
     SetzeGlyphe(schnell, QStringLiteral("rotate_fast"));
     for (const char *name : {"Rot3DB2", "rot3dbw2", "rot3dbu2", "rot3dbd2", "rot3dbs2"})
-        QObject::connect(Element<QToolButton>(g, name), &QToolButton::clicked, &g, [&g] { RotationGeklickt(g); });
+        QObject::connect(GibElement<QToolButton>(&g, name), &QToolButton::clicked, &g, [&g] { RotationGeklickt(g); });
 
     for (const TSchalter &s : kSchalter) {
         QAbstractButton *w;
@@ -757,7 +757,7 @@ void ErzeugeRaumleiste(TGraphik &g)
             w = Hole<QCheckBox>(g, s.name, g.TroupBox2_2);
         }
         w->setText(QString::fromUtf8(s.text));
-        w->setGeometry(s.ort);
+        SetzeEntwurfsplatz(w, s.ort);
         w->show();
         const char *name = s.name;
         QObject::connect(w, &QAbstractButton::clicked, &g, [&g, name] { SchalterGeklickt(g, name); });
@@ -766,18 +766,18 @@ void ErzeugeRaumleiste(TGraphik &g)
     for (const auto &f : kFarbschemata) {
         auto *knopf = Hole<QToolButton>(g, f.name, g.TroupBox2_2);
         knopf->setIcon(SchemaBild(f.schema));
-        knopf->setGeometry(fx, 38, 22, 20);
+        SetzeEntwurfsplatz(knopf, {fx, 38, 22, 20});
         fx += 24;
         const int schema = f.schema;
         QObject::connect(knopf, &QToolButton::clicked, &g, [&g, schema] { FarbschemaGeklickt(g, schema); });
     }
     auto *linienfarbe = Hole<QToolButton>(g, "SpeedButton67", g.TroupBox2_2);
     linienfarbe->setText(QStringLiteral("A"));
-    linienfarbe->setGeometry(96, 38, 20, 20);
+    SetzeEntwurfsplatz(linienfarbe, {96, 38, 20, 20});
     QObject::connect(linienfarbe, &QToolButton::clicked, &g, [&g] { LinienfarbeGeklickt(g); });
     for (const auto &b : kBildteile) {
         auto *form = Hole<TFormShape>(g, b.name, g.TroupBox2_2);
-        form->setGeometry(b.ort);
+        SetzeEntwurfsplatz(form, b.ort);
         form->raise();
         form->installEventFilter(new TBildklick(g, b.teil, form));
     }
@@ -797,7 +797,7 @@ void ErzeugeRaumleiste(TGraphik &g)
     for (const TBereichsfeld &f : kBereiche) {
         auto *edit = Hole<QLineEdit>(g, f.name, g.TroupBox2_2);
         edit->setText(QString::fromUtf8(f.text));
-        edit->setGeometry(bx, 60, 44, 20);
+        SetzeEntwurfsplatz(edit, {bx, 60, 44, 20});
         edit->show();
         bx += 46;
         QObject::connect(edit, &QLineEdit::textEdited, &g, [&g, edit, &f] { BereichGeaendert(g, edit, f); });
@@ -807,7 +807,7 @@ void ErzeugeRaumleiste(TGraphik &g)
     for (const TAchsnamenfeld &f : kAchsnamen) {
         auto *edit = Hole<QLineEdit>(g, f.name, g.TroupBox2_2);
         edit->setText(QString::fromUtf8(f.text));
-        edit->setGeometry(bx, 60, 15, 20);
+        SetzeEntwurfsplatz(edit, {bx, 60, 15, 20});
         edit->setAlignment(Qt::AlignCenter);
         edit->show();
         bx += 16;
@@ -830,12 +830,12 @@ void UebertrageRaumansichtInLeiste(TGraphik &g)
     Setze(g, "Würfel3D2", stil != bbNone);
     // Without a box "Flächen" keeps the stored state, disabled.
     Setze(g, "farbig3d2", stil == bbNone ? p.farbig3dchecked : stil == bbFaces);
-    Element<QCheckBox>(g, "farbig3d2")->setEnabled(stil != bbNone);
+    GibElement<QCheckBox>(&g, "farbig3d2")->setEnabled(stil != bbNone);
     Setze(g, "farbeIn3d2", p.Isometric);
     Setze(g, "Vorhang3d2", p.Vorhang3Dchecked);
     Setze(g, "skaliert3d3", p.Skaliert3Dchecked);
     Setze(g, "Zahlen3d3", p.OhneGitter3Ddown);
-    Element<QToolButton>(g, "Zahlen3d3")->setEnabled(p.Skaliert3Dchecked);
+    GibElement<QToolButton>(&g, "Zahlen3d3")->setEnabled(p.Skaliert3Dchecked);
     Setze(g, "xyEb", p.NormalesGitter3Ddown);
     Setze(g, "xzEb", p.GrossesGitter3ddown);
     Setze(g, "yzEb", p.KleinesGitter3Ddown);
@@ -890,7 +890,7 @@ void UebernimmUngesetzteBereiche(const TGraphik &g)
     if (!BereicheUngesetzt(r))
         return;
     for (const TBereichsfeld &f : kBereiche)
-        if (auto *edit = Element<QLineEdit>(g, f.name)) {
+        if (auto *edit = GibElement<QLineEdit>(&g, f.name)) {
             double wert = 0;
             if (LiesRaumbereich(edit->text(), DecimalSeparator(), wert))
                 r.*f.feld = wert;

@@ -1,4 +1,5 @@
 #include "space/surface_colours.h"
+#include "platform/control_lookup.h"
 #include "shell/settings_record.h"
 #include "platform/text_fit.h"
 
@@ -257,10 +258,10 @@ void PlatziereGruppe()
 {
     if (!Form1 || !Form1->TabControl3)
         return;
-    if (auto *gruppe = Form1->findChild<QGroupBox *>(QString::fromLatin1(kGruppe))) {
+    if (auto *gruppe = GibElement<QGroupBox>(Form1, QString::fromLatin1(kGruppe))) {
         const QRect tabs = Form1->TabControl3->geometry();
         int unten = tabs.bottom() + 1 + SkaliereLaenge(48, Graphik && Graphik->gross);
-        if (QWidget *reihe = Form1->findChild<QWidget *>(QStringLiteral("SpeedButton11")))
+        if (QWidget *reihe = GibElement<QWidget>(Form1, QStringLiteral("SpeedButton11")))
             if (reihe->parentWidget() == gruppe->parentWidget() && reihe->y() > tabs.bottom())
                 unten = reihe->y() - 1;
         gruppe->setGeometry(tabs.x(), tabs.bottom() + 1, tabs.width(), unten - tabs.bottom() - 1);
@@ -278,7 +279,7 @@ void ErzeugeBeispielgruppe(TForm1 &f, QWidget *eltern)
     const char *knoepfe[] = {"SpeedButton217", "SpeedButton218", "SpeedButton219", "SpeedButton220",
                              "SpeedButton221", "SpeedButton222"};
     for (int k = 0; k < 6; ++k) {
-        QToolButton *knopf = f.findChild<QToolButton *>(QString::fromLatin1(knoepfe[k]));
+        QToolButton *knopf = GibElement<QToolButton>(&f, QString::fromLatin1(knoepfe[k]));
         if (!knopf) {
             knopf = new QToolButton;
             knopf->setObjectName(QString::fromLatin1(knoepfe[k]));
@@ -294,7 +295,7 @@ void ErzeugeBeispielgruppe(TForm1 &f, QWidget *eltern)
 // The caption switch and texts below the chart write into the current row and repaint.
 void VerbindeBeschriftung(TGraphik &g)
 {
-    auto *zweit = g.findChild<QLineEdit *>(QStringLiteral("Edit2BeschriftPlot3D"));
+    auto *zweit = GibElementFallsGebaut<QLineEdit>(&g, QStringLiteral("Edit2BeschriftPlot3D"));
     if (!zweit) {
         zweit = new QLineEdit(&g);
         zweit->setObjectName(QStringLiteral("Edit2BeschriftPlot3D"));
@@ -351,7 +352,7 @@ void ErzeugeFlaechenfarben(TForm1 &f, TGraphik &g)
             VerbreitereFuerBeschriftung(r, panel->width());
         VerbindeBeschriftung(g);
     }
-    if (f.findChild<QGroupBox *>(QString::fromLatin1(kGruppe)))
+    if (GibElementFallsGebaut<QGroupBox>(&f, QString::fromLatin1(kGruppe)))
         return;
     auto *gruppe = new QGroupBox(FarbenGraphTitel(1), f.Panel1 ? static_cast<QWidget *>(f.Panel1) : static_cast<QWidget *>(&f));
     gruppe->setObjectName(QString::fromLatin1(kGruppe));
@@ -370,7 +371,7 @@ void ZeigeFlaechenfarben(bool zeigen)
     if (zeigen)
         PlatziereGruppe();
     for (const char *name : {kGruppe, "BeispielBox"})
-        if (auto *gruppe = Form1->findChild<QGroupBox *>(QString::fromLatin1(name)))
+        if (auto *gruppe = GibElement<QGroupBox>(Form1, QString::fromLatin1(name)))
             gruppe->setVisible(zeigen);
     if (Graphik && Graphik->PanelFunk3D) {
         Graphik->PanelFunk3D->setVisible(zeigen);
@@ -525,7 +526,7 @@ void uebertrageFunktion(const TFunktion &funk)
                 Graphik->CheckBoxBeschriftPlot3D->setChecked(beschrift);
             if (Graphik->EditBeschriftPlot3D)
                 Graphik->EditBeschriftPlot3D->setText(text1);
-            if (auto *zweit = Graphik->findChild<QLineEdit *>(QStringLiteral("Edit2BeschriftPlot3D")))
+            if (auto *zweit = GibElementFallsGebaut<QLineEdit>(Graphik, QStringLiteral("Edit2BeschriftPlot3D")))
                 zweit->setText(text2);
         }
         if (TPlot3D *c = Chart()) {
@@ -535,8 +536,8 @@ void uebertrageFunktion(const TFunktion &funk)
             c->ColorCodingMode = zwei ? ccmTwoColors : ccmThreeColors;
         }
     }
-    // 12: the flags are down again.
+    // The flags are down again.
     if (Form1)
-        if (auto *gruppe = Form1->findChild<QGroupBox *>(QString::fromLatin1(kGruppe)))
+        if (auto *gruppe = GibElementFallsGebaut<QGroupBox>(Form1, QString::fromLatin1(kGruppe)))
             gruppe->setTitle(FarbenGraphTitel(Funktionsnummer));
 }

@@ -85,7 +85,7 @@ const TSchieber kSchieber[] = {
 
 QSlider *Schieber(const TGraphik &g, int k)
 {
-    return Element<QSlider>(g, kSchieber[k].name);
+    return GibElement<QSlider>(&g, kSchieber[k].name);
 }
 
 // The panel sits at the chart's right edge: the chart gives up the panel's width whenever the
@@ -234,11 +234,6 @@ void VerbindeChart(TGraphik &g)
 
 const QString kWuerfel = QString::fromUtf8("w\u00fcrfel3D");
 
-QCheckBox *Schalter(const TGraphik &g, const QString &name)
-{
-    return GibElement<QCheckBox>(&g, name);
-}
-
 // The mesh colour cells: design fill, the fill while pressed and the mesh colour.
 struct TGitterfarbfeld
 {
@@ -295,10 +290,11 @@ const char *const kDrehknoepfe[] = {"Rot3dbw", "Rot3DBu", "Rot3dbd"};
 
 bool Unten(const TGraphik &g, const char *name)
 {
-    const auto *k = Element<QToolButton>(g, name);
+    const auto *k = GibElement<QToolButton>(&g, name);
     return k && k->isChecked();
 }
 
+// The rotation buttons: start or stop turning the surface in the chosen direction.
 void Rot3DBClick(TGraphik &g)
 {
     int code = Unten(g, "Rot3DBu") ? -1 : Unten(g, "Rot3dbd") ? -3 : 1;
@@ -373,7 +369,7 @@ void ErzeugeWuerfelteil(TGraphik &g, QWidget *gruppe)
     schnell->setText(QStringLiteral("\u00BB"));
     schnell->setGeometry(90, 422, 24, 22);
     for (const char *name : {"Rot3DB", "Rot3dbw", "Rot3DBu", "Rot3dbd", "Rot3dbs"})
-        QObject::connect(Element<QToolButton>(g, name), &QToolButton::clicked, &g, [&g] { Rot3DBClick(g); });
+        QObject::connect(GibElement<QToolButton>(&g, name), &QToolButton::clicked, &g, [&g] { Rot3DBClick(g); });
     // The axis names: the chart's captions and the record's.
     const struct
     {
@@ -494,7 +490,7 @@ void FlaecheGezeichnet(TGraphik &g, QPainter &painter)
 {
     TPlot3D &c = *g.Plot3D1;
     painter.save();
-    if (const QCheckBox *vorhang = Schalter(g, QStringLiteral("Vorhang3D")); vorhang && vorhang->isChecked()) {
+    if (const QCheckBox *vorhang = GibElement<QCheckBox>(&g, QStringLiteral("Vorhang3D")); vorhang && vorhang->isChecked()) {
         painter.setPen(QFarbe(clSilver));
         painter.setBrush(QFarbe(RGBColor(235, 245, 255)));
         painter.drawRect(0, 0, c.width() - 1, c.height() - 1);
@@ -517,8 +513,8 @@ void farbig3DClick(TGraphik &g)
 {
     if (g.resetmode3D || !g.Plot3D1)
         return;
-    QCheckBox *wuerfel = Schalter(g, kWuerfel), *farbig = Schalter(g, QStringLiteral("farbig3D")),
-              *skaliert = Schalter(g, QStringLiteral("skaliert3D"));
+    QCheckBox *wuerfel = GibElement<QCheckBox>(&g, kWuerfel), *farbig = GibElement<QCheckBox>(&g, QStringLiteral("farbig3D")),
+              *skaliert = GibElement<QCheckBox>(&g, QStringLiteral("skaliert3D"));
     if (!wuerfel || !farbig || !skaliert)
         return;
     TPlot3D &c = *g.Plot3D1;
@@ -539,19 +535,20 @@ void farbig3DClick(TGraphik &g)
     c.SetSuppressPaint(false);
 }
 
+// Draws the surface with or without its curtain and remembers the choice.
 void Vorhang3DClick(TGraphik &g)
 {
     if (g.resetmode3D || !g.Plot3D1)
         return;
     g.Plot3D1->Repaint();
-    if (const QCheckBox *vorhang = Schalter(g, QStringLiteral("Vorhang3D")))
+    if (const QCheckBox *vorhang = GibElement<QCheckBox>(&g, QStringLiteral("Vorhang3D")))
         Plot3dSpeicher.Vorhang3Dchecked = vorhang->isChecked();
 }
 
 void WaehleGitterfarbe(TGraphik &g, const char *feld)
 {
     for (const TGitterfarbfeld &f : kGitterfarben) {
-        if (auto *s = Element<TFormShape>(g, f.name))
+        if (auto *s = GibElement<TFormShape>(&g, f.name))
             s->setzeStift(QFarbe(qstrcmp(f.name, feld) == 0 ? clLime : kGitterRahmen));
         if (qstrcmp(f.name, feld) == 0 && g.Plot3D1) {
             g.Plot3D1->ColorMesh = f.gitter;
@@ -564,7 +561,7 @@ void WaehleGitterfarbe(TGraphik &g, const char *feld)
 void MarkiereGitterfarbe(TGraphik &g, TColor gitter)
 {
     for (const TGitterfarbfeld &f : kGitterfarben)
-        if (auto *s = Element<TFormShape>(g, f.name))
+        if (auto *s = GibElement<TFormShape>(&g, f.name))
             s->setzeStift(QFarbe(f.gitter == gitter ? clLime : kGitterRahmen));
 }
 

@@ -59,12 +59,13 @@ constexpr TDrehcode kDrehcodes[] = {
     {-2, "Rot3DBu", true}, {-3, "Rot3dbd", false}, {-6, "Rot3dbd", true},
 };
 
-// The record's fields from the controls of a table (name, field) that exist.
+// The record's fields from the controls of a table (name, field) that exist (the toolbars are
+// built with the module's first use).
 template <class W, class T, std::size_t n, class Wert>
 void Uebernimm(const TGraphik &g, const std::pair<const char *, T TPlot3DSpeicher::*> (&tabelle)[n], Wert wert)
 {
     for (const auto &[name, feld] : tabelle)
-        if (const W *w = g.findChild<const W *>(QString::fromUtf8(name)))
+        if (const W *w = GibElementFallsGebaut<W>(&g, QString::fromUtf8(name)))
             Plot3dSpeicher.*feld = wert(*w);
 }
 
@@ -133,10 +134,10 @@ void uebertragePlot3dSpeicher(TGraphik &g)
     c.MinTicksX = p.MinTickX;
     c.MinTicksY = p.MinTickY;
     c.MinTicksZ = p.MinTickZ;
-    // 11: the mesh follows the preset code alone.
+    // The mesh follows the preset code alone.
     for (const TGittervorgabe &v : Gittervorgaben)
         if (v.code == p.meshkind) {
-            Setze(Element<QToolButton>(g, v.knopf), true);
+            Setze(GibElement<QToolButton>(&g, v.knopf), true);
             g.XREs = v.xres;
             g.YRes = v.yres;
             c.MeshKind = v.art;
@@ -150,23 +151,23 @@ void uebertragePlot3dSpeicher(TGraphik &g)
     c.RangeZLow = p.Rangezlow;
     c.SetViewAngles(p.ViewAngleX, p.ViewAngleZ);
     Setze(g.TrackBarV, p.Trackbarvposition);
-    Setze(Element<QSlider>(g, "TrackBarZ"), p.Trackbarzposition);
-    Setze(Element<QSlider>(g, "TrackBarZhoch"), p.Trackbarzhochposition);
+    Setze(GibElement<QSlider>(&g, "TrackBarZ"), p.Trackbarzposition);
+    Setze(GibElement<QSlider>(&g, "TrackBarZhoch"), p.Trackbarzhochposition);
     for (const TDrehcode &d : kDrehcodes)
         if (d.code == p.rotzahl) {
-            Setze(Element<QToolButton>(g, d.richtung), true);
-            Setze(Element<QToolButton>(g, "Rot3dbs"), d.schnell);
+            Setze(GibElement<QToolButton>(&g, d.richtung), true);
+            Setze(GibElement<QToolButton>(&g, "Rot3dbs"), d.schnell);
         }
-    Setze(Element<QToolButton>(g, "Rot3DB"), p.Rot3DBdown);
+    Setze(GibElement<QToolButton>(&g, "Rot3DB"), p.Rot3DBdown);
     const std::pair<const char *, QString> texte[] = {
         {"XHigh", p.RangeXHighS}, {"XLow", p.RangeXlowS}, {"YHigh", p.RangeyHighS},
         {"YLow", p.RangeylowS},   {"ZHigh", p.RangezHighS}, {"ZLow", p.RangezlowS},
         {"Editx3d", p.CaptionX},  {"Edity3d", p.CaptionY}, {"Editz3d", p.CaptionZ},
     };
     for (const auto &[name, text] : texte)
-        if (auto *edit = Element<QLineEdit>(g, name))
+        if (auto *edit = GibElement<QLineEdit>(&g, name))
             edit->setText(text);
-    // 16: the chart turns only with "Rotieren" down; in "Funktionen" a chart that may not
+    // The chart turns only with "Rotieren" down; in "Funktionen" a chart that may not
     // turn stops (the timer is not left running from an earlier load).
     const bool funktionen = Form1 && Form1->TabSet1 && Form1->TabSet1->currentIndex() == mFunktionen;
     if (g.Animator && funktionen) {
@@ -217,7 +218,7 @@ void Plot3dSpeicherAusAnsicht(TGraphik &g)
     p.Rangezlow = c.RangeZLow;
     // The last preset button that is down.
     for (const TGittervorgabe &v : Gittervorgaben)
-        if (const auto *k = Element<QToolButton>(g, v.knopf); k && k->isChecked())
+        if (const auto *k = GibElement<QToolButton>(&g, v.knopf); k && k->isChecked())
             p.meshkind = v.code;
     const std::pair<const char *, QString TPlot3DSpeicher::*> texte[] = {
         {"XHigh", &TPlot3DSpeicher::RangeXHighS}, {"XLow", &TPlot3DSpeicher::RangeXlowS},

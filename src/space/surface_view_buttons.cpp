@@ -49,9 +49,9 @@ public:
         if (ordnet)
             return;
         ordnet = true;
-        const auto *namen = Element<QLineEdit>(g, "Editx3d");
-        const auto *zelle = Element<QWidget>(g, "Shape5a");
-        const auto *letzter = Element<QLineEdit>(g, "Editz3d");
+        const auto *namen = GibElement<QLineEdit>(&g, "Editx3d");
+        const auto *zelle = GibElement<QWidget>(&g, "Shape5a");
+        const auto *letzter = GibElement<QLineEdit>(&g, "Editz3d");
         const int links = namen ? namen->x() : 6;
         const int rechts = gruppe->width() - links;
         // Not placed yet: the panel is narrower than its own rows.
@@ -64,7 +64,7 @@ public:
         const int hoehe = zelle ? zelle->height() : 16;
         const int breite = std::max(10, std::min(hoehe, (rechts - x - 3) / 4));
         for (const TDiagrammschema &s : Diagrammschemata)
-            if (auto *b = Element<QToolButton>(g, s.knopf)) {
+            if (auto *b = GibElement<QToolButton>(&g, s.knopf)) {
                 b->setIconSize(QSize(breite - 2, hoehe - 2));
                 b->setGeometry(x, zelle ? zelle->y() : 0, breite, hoehe);
                 x += breite + 1;
@@ -72,7 +72,7 @@ public:
         // The view buttons.
         std::vector<QToolButton *> knoepfe;
         for (const char *name : kBlickknoepfe)
-            if (auto *b = Element<QToolButton>(g, name))
+            if (auto *b = GibElement<QToolButton>(&g, name))
                 knoepfe.push_back(b);
         const int y0 = namen ? namen->geometry().bottom() + 3 : 474;
         const int h = namen ? namen->height() - 2 : 20;

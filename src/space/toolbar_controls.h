@@ -4,22 +4,17 @@
 #include "platform/control_lookup.h"
 #include "windows/graph_window.h"
 
-template <class T> T *Element(const TGraphik &g, const char *name)
-{
-    return GibElement<T>(&g, name);
-}
-
-// Whether the control is built yet (no miss is recorded).
+// Whether the control is built yet (no miss is recorded while it is not).
 inline bool Gebaut(const TGraphik &g, const char *name)
 {
-    return g.findChild<QWidget *>(QString::fromUtf8(name)) != nullptr;
+    return GibElementFallsGebaut<QWidget>(&g, QString::fromUtf8(name)) != nullptr;
 }
 
 // The control of that name and type (the module table may have made it already, hidden and
 // without a place), moved into `eltern`; a new one when there is none.
 template <class T> T *Hole(TGraphik &g, const char *name, QWidget *eltern)
 {
-    T *w = g.findChild<T *>(QString::fromUtf8(name));
+    T *w = GibElementFallsGebaut<T>(&g, QString::fromUtf8(name));
     if (w)
         w->setParent(eltern);
     else

@@ -31,6 +31,7 @@ TFrageDlg::TFrageDlg(QWidget *eltern) : QDialog(eltern)
     connect(this, &QObject::destroyed, [] { FrageDlg = nullptr; });
 }
 
+// The confirming button: records the answer yes and closes the question.
 void TFrageDlg::Button1Click()
 {
     antwort = true;

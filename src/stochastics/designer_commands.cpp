@@ -140,6 +140,7 @@ void SperreNachMenue()
         s->Timer2->start();
 }
 
+// Appends a new node to the predecessor typed in its edit and moves on to the next one.
 void SpeedButton141Click()
 {
     TBaumseite *s = Baumseite();
@@ -152,6 +153,7 @@ void SpeedButton141Click()
     Fertig();
 }
 
+// Inserts a new node after the predecessor typed in its edit and moves on to the next one.
 void SpeedButton143Click()
 {
     TBaumseite *s = Baumseite();
@@ -164,6 +166,7 @@ void SpeedButton143Click()
     Fertig();
 }
 
+// Deletes the current node of the tree, with its sound.
 void SpeedButton142Click()
 {
     EndeBlinken();
@@ -188,6 +191,7 @@ void SpeednachfolgerClick()
     Struktur(NeuerNachfolger, true);
 }
 
+// Lets the user pick the fill colour of the current node.
 void SpeedButton147Click()
 {
     TBaumseite *s = Baumseite();
@@ -202,6 +206,7 @@ void SpeedButton147Click()
     Neuzeichnen();
 }
 
+// Lets the user pick the border colour of the current node; both designer pages show it.
 void SpeedButton171Click()
 {
     TBaumseite *s = Baumseite();
@@ -240,11 +245,13 @@ void SpeedFarbPfadClick()
     Neuzeichnen();
 }
 
+// Shows the table of all paths of the tree in a message.
 void SpeedButton144Click()
 {
     ZeigeNachricht(Pfadtabellentext(Baumdiagramm2));
 }
 
+// Makes the current node blink so the user sees which one it is.
 void SpeedButton151Click()
 {
     if (gBlinken.laeuft || !AktuellerKnoten(Baumdiagramm2))
@@ -253,6 +260,7 @@ void SpeedButton151Click()
     Blinke();
 }
 
+// Ends the blinking of the node and restores its look.
 void Timer2Timer()
 {
     if (TBaumseite *s = Baumseite())
@@ -265,6 +273,7 @@ void Timer2Timer()
     }
 }
 
+// Copies the design of the current node for a later paste.
 void SpeedButton173Click()
 {
     // A press while the node blinks would copy the inverted colours.
@@ -284,6 +293,7 @@ void SpeedButton173Click()
     Blinke();
 }
 
+// Pastes the copied node design onto the current node, with or without its probability.
 void SpeedButton174Click(bool mitWK)
 {
     // Nothing to paste into on the place of a new stage, nor while the node blinks.

@@ -57,12 +57,6 @@ bool BaumHatKnoten()
     return Baumdiagramm2.KnotenjeStufe[0] > 0 && !Baumdiagramm2.Knoten.isEmpty();
 }
 
-template <typename T>
-T *ImGraph(const char *name)
-{
-    return GibElement<T>(Graphik, name);
-}
-
 // The three pictures of the flash: a burst of rays, large, medium and small.
 QPixmap Blitzbild(int stufe)
 {
@@ -85,7 +79,7 @@ QPixmap Blitzbild(int stufe)
 
 QLabel *Blitz(const char *name)
 {
-    return ImGraph<QLabel>(name);
+    return GibElement<QLabel>(Graphik, name);
 }
 
 // Watches the paint box for presses on the designer tree's nodes.
@@ -127,7 +121,7 @@ private:
 void BaueSeite(TGraphik &g)
 {
     QWidget *rahmen = g.PageControlStochGra;
-    if (!rahmen || rahmen->findChild<QWidget *>(QStringLiteral("TabSheet9")))
+    if (!rahmen || GibElementFallsGebaut<QWidget>(rahmen, QStringLiteral("TabSheet9")))
         return;
     auto *seite = NeuesElement<QWidget>(rahmen, "TabSheet9", {0, 24, rahmen->width(), rahmen->height() - 24});
     QWidget *inhalt = RollbarerSeiteninhalt(seite, 4);
@@ -157,7 +151,7 @@ void BaueSeite(TGraphik &g)
 
 void BaueBlitz(TGraphik &g)
 {
-    if (!g.PaintBox1 || g.findChild<QLabel *>(QStringLiteral("camera")))
+    if (!g.PaintBox1 || GibElementFallsGebaut<QLabel>(&g, QStringLiteral("camera")))
         return;
     QWidget *eltern = g.PaintBox1->parentWidget();
     const char *namen[] = {"camera", "camera2", "camera3"};
@@ -179,14 +173,14 @@ void BaueBlitz(TGraphik &g)
 void StimmeMenueAb()
 {
     TBaumseite *s = Baumseite();
-    QAction *verbergen = ImGraph<QAction>("verstecken1");
+    QAction *verbergen = GibElement<QAction>(Graphik, "verstecken1");
     if (verbergen)
         verbergen->setText(Sprachtext(s && s->SpeedButton148 && s->SpeedButton148->isChecked() ? 380 : 1667));
     // Above and below for a horizontal tree, left and right for a vertical one.
     const bool waag = Baumdiagramm2.waagerecht;
-    if (QAction *a = ImGraph<QAction>("Menudrueber"))
+    if (QAction *a = GibElement<QAction>(Graphik, "Menudrueber"))
         a->setText(Sprachtext(waag ? 1641 : 1647));
-    if (QAction *a = ImGraph<QAction>("Menudrunter"))
+    if (QAction *a = GibElement<QAction>(Graphik, "Menudrunter"))
         a->setText(Sprachtext(waag ? 1642 : 1648));
 }
 
@@ -230,7 +224,7 @@ void FolgeHauptseite(QWidget *grafikseite, QWidget *hauptseite)
 
 QMenu &GibPopupKnoten()
 {
-    if (auto *m = Graphik->findChild<QMenu *>(QStringLiteral("PopupKnoten")))
+    if (auto *m = GibElementFallsGebaut<QMenu>(Graphik, QStringLiteral("PopupKnoten")))
         return *m;
     auto *m = new QMenu(Graphik);
     m->setObjectName(QStringLiteral("PopupKnoten"));

@@ -62,12 +62,6 @@ QWidget *Zwilling()
     return GibFormular(QStringLiteral("BaumDesigner"));
 }
 
-template <typename T>
-T *Im(QWidget *fenster, const char *name)
-{
-    return GibElement<T>(fenster, name);
-}
-
 // The twin's controls under the page's names (null where the twin has none).
 TBaumseite ZwillingsseiteAus()
 {
@@ -76,40 +70,40 @@ TBaumseite ZwillingsseiteAus()
     if (!w)
         return z;
     z.Seite = w;
-    z.SpeedButton141 = Im<QToolButton>(w, "SpeedButton141");
-    z.SpeedButton142 = Im<QToolButton>(w, "SpeedButton142");
-    z.SpeedButton143 = Im<QToolButton>(w, "SpeedButton143");
-    z.SpeedButton173 = Im<QToolButton>(w, "SpeedButton173");
-    z.SpeedButton174 = Im<QToolButton>(w, "SpeedButton174");
-    z.Speeddrueber = Im<QToolButton>(w, "Speeddrueber");
-    z.Speeddrunter = Im<QToolButton>(w, "Speeddrunter");
-    z.Speednachfolger = Im<QToolButton>(w, "Speednachfolger");
-    z.Edit17 = Im<QLineEdit>(w, "Edit17");
-    z.Edit18 = Im<QLineEdit>(w, "Edit18");
-    z.Label150 = Im<QLabel>(w, "Label150");
-    z.Label151 = Im<QLabel>(w, "Label151");
-    z.Edit19 = Im<QLineEdit>(w, "Edit19");
-    z.SpeedButton145 = Im<QToolButton>(w, "SpeedButton145");
-    z.SpeedButton146 = Im<QToolButton>(w, "SpeedButton146");
-    z.SpeedButton147 = Im<QToolButton>(w, "SpeedButton147");
-    z.SpeedButton148 = Im<QToolButton>(w, "SpeedButton148");
-    z.SpeedButton171 = Im<QToolButton>(w, "SpeedButton171");
-    z.CheckBox4 = Im<QCheckBox>(w, "CheckBox4");
-    z.CheckBox64 = Im<QCheckBox>(w, "CheckBox64");
-    z.CheckBox57 = Im<QCheckBox>(w, "CheckBox57");
-    z.SpeedButton151 = Im<QToolButton>(w, "SpeedButton151");
-    z.Shape53 = dynamic_cast<TFormfeld *>(Im<QWidget>(w, "Shape53"));
-    z.Edit30 = Im<QLineEdit>(w, "Edit30");
-    z.Edit31 = Im<QLineEdit>(w, "Edit31");
-    z.EditWaag = Im<QLineEdit>(w, "EditWaag");
-    z.Shape10 = dynamic_cast<TFormfeld *>(Im<QWidget>(w, "Shape10"));
-    z.SpeedFarbPfad = Im<QToolButton>(w, "SpeedFarbPfad");
-    z.ComboBox19 = Im<QComboBox>(w, "ComboBox19");
-    z.CheckBox63 = Im<QCheckBox>(w, "CheckBox63");
-    z.PfadGestrichelt = Im<QCheckBox>(w, "PfadGestrichelt");
-    z.CheckBox5 = Im<QCheckBox>(w, "CheckBox1"); // "Solange-bis-Baum"
-    z.GroupBox64 = Im<QGroupBox>(w, "GroupBox64");
-    z.GroupBox66 = Im<QGroupBox>(w, "GroupBox66");
+    z.SpeedButton141 = GibElement<QToolButton>(w, "SpeedButton141");
+    z.SpeedButton142 = GibElement<QToolButton>(w, "SpeedButton142");
+    z.SpeedButton143 = GibElement<QToolButton>(w, "SpeedButton143");
+    z.SpeedButton173 = GibElement<QToolButton>(w, "SpeedButton173");
+    z.SpeedButton174 = GibElement<QToolButton>(w, "SpeedButton174");
+    z.Speeddrueber = GibElement<QToolButton>(w, "Speeddrueber");
+    z.Speeddrunter = GibElement<QToolButton>(w, "Speeddrunter");
+    z.Speednachfolger = GibElement<QToolButton>(w, "Speednachfolger");
+    z.Edit17 = GibElement<QLineEdit>(w, "Edit17");
+    z.Edit18 = GibElement<QLineEdit>(w, "Edit18");
+    z.Label150 = GibElement<QLabel>(w, "Label150");
+    z.Label151 = GibElement<QLabel>(w, "Label151");
+    z.Edit19 = GibElement<QLineEdit>(w, "Edit19");
+    z.SpeedButton145 = GibElement<QToolButton>(w, "SpeedButton145");
+    z.SpeedButton146 = GibElement<QToolButton>(w, "SpeedButton146");
+    z.SpeedButton147 = GibElement<QToolButton>(w, "SpeedButton147");
+    z.SpeedButton148 = GibElement<QToolButton>(w, "SpeedButton148");
+    z.SpeedButton171 = GibElement<QToolButton>(w, "SpeedButton171");
+    z.CheckBox4 = GibElement<QCheckBox>(w, "CheckBox4");
+    z.CheckBox64 = GibElement<QCheckBox>(w, "CheckBox64");
+    z.CheckBox57 = GibElement<QCheckBox>(w, "CheckBox57");
+    z.SpeedButton151 = GibElement<QToolButton>(w, "SpeedButton151");
+    z.Shape53 = dynamic_cast<TFormfeld *>(GibElement<QWidget>(w, "Shape53"));
+    z.Edit30 = GibElement<QLineEdit>(w, "Edit30");
+    z.Edit31 = GibElement<QLineEdit>(w, "Edit31");
+    z.EditWaag = GibElement<QLineEdit>(w, "EditWaag");
+    z.Shape10 = dynamic_cast<TFormfeld *>(GibElement<QWidget>(w, "Shape10"));
+    z.SpeedFarbPfad = GibElement<QToolButton>(w, "SpeedFarbPfad");
+    z.ComboBox19 = GibElement<QComboBox>(w, "ComboBox19");
+    z.CheckBox63 = GibElement<QCheckBox>(w, "CheckBox63");
+    z.PfadGestrichelt = GibElement<QCheckBox>(w, "PfadGestrichelt");
+    z.CheckBox5 = GibElement<QCheckBox>(w, "CheckBox1"); // "Solange-bis-Baum"
+    z.GroupBox64 = GibElement<QGroupBox>(w, "GroupBox64");
+    z.GroupBox66 = GibElement<QGroupBox>(w, "GroupBox66");
     return z;
 }
 
@@ -138,7 +132,7 @@ void Freigabe(QWidget *w, bool an)
 void GrafikMenue(const char *name, bool an)
 {
     if (Graphik)
-        if (auto *a = Graphik->findChild<QAction *>(QLatin1String(name)))
+        if (auto *a = GibElementFallsGebaut<QAction>(Graphik, QLatin1String(name)))
             a->setEnabled(an);
 }
 
@@ -174,7 +168,7 @@ QString Knotentitel()
            + QLatin1Char(' ') + QString::number(b.Stufeindex);
 }
 
-// Steps 5 to 7 of the refresh for one window: the enabling table, the design controls and
+// The refresh for one window: the enabling table, the design controls and
 // the parent edits.
 void ZeigeFreigaben(TBaumseite &s, bool zwilling)
 {
@@ -218,7 +212,7 @@ void ZeigeFreigaben(TBaumseite &s, bool zwilling)
         }
     }
 
-    // 6: the design controls.
+    // The design controls.
     const bool knotenDesign = neu || einfuegen || v == 0;
     const bool pfadDesign = knotenDesign && v != 0;
     for (QWidget *w : {static_cast<QWidget *>(s.SpeedButton145), static_cast<QWidget *>(s.SpeedButton146),
@@ -231,13 +225,13 @@ void ZeigeFreigaben(TBaumseite &s, bool zwilling)
         Freigabe(w, pfadDesign);
     Bruchstrich(s.Shape10, pfadDesign);
 
-    // 7: the parent edits are checked again; a disabled one is grey.
+    // The parent edits are checked again; a disabled one is grey.
     for (QLineEdit *e : {s.Edit17, s.Edit18})
         if (e && !e->isEnabled())
             SetzeHintergrund(e, kGesperrt);
 }
 
-// Step 10 for one window: the design of the current node.
+// For one window: the design of the current node.
 void ZeigeKnoten(TBaumseite &s, const TKnoten &k)
 {
     const TBaumDiagramm &b = Baumdiagramm2;
@@ -275,12 +269,12 @@ void ZeigeKnoten(TBaumseite &s, const TKnoten &k)
 // Writes `text` into the twin's control of the same name.
 void SpiegleText(const char *name, const QString &text)
 {
-    SetzeText(Im<QLineEdit>(Zwilling(), name), text);
+    SetzeText(GibElement<QLineEdit>(Zwilling(), name), text);
 }
 
 void SpiegleHaken(const char *name, bool an)
 {
-    SetzeHaken(Im<QAbstractButton>(Zwilling(), name), an);
+    SetzeHaken(GibElement<QAbstractButton>(Zwilling(), name), an);
 }
 
 QToolButton *Knopf(QWidget *eltern, const char *name, QRect platz, const QString &text, bool schalter = false)
@@ -320,25 +314,25 @@ void Baue(TBaumseite &s, TForm1 &f)
 {
     QWidget *seite = s.Seite;
     // Navigator.
-    s.GroupBox63 = NeuesElement<QGroupBox>(seite, "GroupBox63", {4, 0, 276, 150}, Gruppentitel(1563));
+    s.GroupBox63 = NeuesElement<QGroupBox>(seite, "GroupBox63", {4, 0, 276, 142}, Gruppentitel(1563));
     QGroupBox *nav = s.GroupBox63;
     s.SpeedButton141 = Knopf(nav, "SpeedButton141", {8, 18, 62, 22}, Sprachtext(593));
     s.Label150 = NeuesElement<QLabel>(nav, "Label150", {74, 20, 62, 18}, Sprachtext(1559));
     s.Edit17 = Uebernimm(f.Edit17, nav, "Edit17", {136, 18, 36, 22});
-    s.SpeedButton143 = Knopf(nav, "SpeedButton143", {8, 44, 62, 22}, Sprachtext(1630));
-    s.Label151 = NeuesElement<QLabel>(nav, "Label151", {74, 46, 62, 18}, Sprachtext(1559));
-    s.Edit18 = Uebernimm(f.Edit18, nav, "Edit18", {136, 44, 36, 22});
+    s.SpeedButton143 = Knopf(nav, "SpeedButton143", {8, 42, 62, 22}, Sprachtext(1630));
+    s.Label151 = NeuesElement<QLabel>(nav, "Label151", {74, 44, 62, 18}, Sprachtext(1559));
+    s.Edit18 = Uebernimm(f.Edit18, nav, "Edit18", {136, 42, 36, 22});
     s.SpeedButton142 = Knopf(nav, "SpeedButton142", {178, 18, 90, 22}, Sprachtext(1560));
-    s.Speeddrueber = Knopf(nav, "Speeddrueber", {8, 70, 128, 22}, Sprachtext(1637));
-    s.Speeddrunter = Knopf(nav, "Speeddrunter", {140, 70, 128, 22}, Sprachtext(1638));
-    s.Speednachfolger = Knopf(nav, "Speednachfolger", {8, 96, 128, 22}, Sprachtext(1639));
-    s.SpeedButton173 = Knopf(nav, "SpeedButton173", {8, 122, 128, 22}, Sprachtext(1561).trimmed());
-    s.SpeedButton174 = Knopf(nav, "SpeedButton174", {140, 122, 128, 22}, Sprachtext(1562));
+    s.Speeddrueber = Knopf(nav, "Speeddrueber", {8, 66, 128, 22}, Sprachtext(1637));
+    s.Speeddrunter = Knopf(nav, "Speeddrunter", {140, 66, 128, 22}, Sprachtext(1638));
+    s.Speednachfolger = Knopf(nav, "Speednachfolger", {8, 90, 128, 22}, Sprachtext(1639));
+    s.SpeedButton173 = Knopf(nav, "SpeedButton173", {8, 114, 128, 22}, Sprachtext(1561).trimmed());
+    s.SpeedButton174 = Knopf(nav, "SpeedButton174", {140, 114, 128, 22}, Sprachtext(1562));
     // Shows the path table; its caption is not translated.
-    s.SpeedButton144 = Knopf(nav, "SpeedButton144", {178, 44, 90, 22}, QStringLiteral("Zeige Pfade"));
+    s.SpeedButton144 = Knopf(nav, "SpeedButton144", {178, 42, 90, 22}, QStringLiteral("Zeige Pfade"));
 
     // Node designer.
-    s.GroupBox64 = NeuesElement<QGroupBox>(seite, "GroupBox64", {4, 152, 276, 122}, Gruppentitel(1564));
+    s.GroupBox64 = NeuesElement<QGroupBox>(seite, "GroupBox64", {4, 144, 276, 138}, Gruppentitel(1564));
     QGroupBox *kn = s.GroupBox64;
     s.Edit19 = NeuesElement<QLineEdit>(kn, "Edit19", {8, 18, 120, 22});
     s.Edit19->setToolTip(Sprachtext(56));
@@ -348,16 +342,25 @@ void Baue(TBaumseite &s, TForm1 &f)
     s.SpeedButton146->setToolTip(Sprachtext(1482));
     s.SpeedButton148 = Knopf(kn, "SpeedButton148", {190, 18, 78, 22}, Sprachtext(1397), true);
     s.SpeedButton148->setToolTip(Sprachtext(1573));
-    s.SpeedButton147 = Knopf(kn, "SpeedButton147", {8, 44, 110, 22}, Sprachtext(1566));
-    s.SpeedButton171 = Knopf(kn, "SpeedButton171", {122, 44, 110, 22}, Sprachtext(1567).trimmed());
-    s.Shape53 = NeuesElement<TFormfeld>(kn, "Shape53", {240, 44, 26, 22});
-    s.CheckBox4 = NeuesElement<QCheckBox>(kn, "CheckBox4", {8, 72, 120, 20}, Sprachtext(1568));
-    s.CheckBox64 = NeuesElement<QCheckBox>(kn, "CheckBox64", {132, 72, 140, 20}, Sprachtext(1739) + QLatin1Char('!'));
-    s.CheckBox57 = NeuesElement<QCheckBox>(kn, "CheckBox57", {8, 96, 262, 20}, Sprachtext(1650));
+    s.SpeedButton147 = Knopf(kn, "SpeedButton147", {8, 42, 110, 22}, Sprachtext(1566));
+    s.SpeedButton171 = Knopf(kn, "SpeedButton171", {122, 42, 110, 22}, Sprachtext(1567).trimmed());
+    s.Shape53 = NeuesElement<TFormfeld>(kn, "Shape53", {240, 42, 26, 22});
+    s.CheckBox4 = NeuesElement<QCheckBox>(kn, "CheckBox4", {8, 68, 120, 20}, Sprachtext(1568));
+    s.CheckBox64 = NeuesElement<QCheckBox>(kn, "CheckBox64", {132, 68, 140, 20}, Sprachtext(1739) + QLatin1Char('!'));
+    s.CheckBox57 = NeuesElement<QCheckBox>(kn, "CheckBox57", {8, 90, 262, 20}, Sprachtext(1650));
     s.CheckBox57->setChecked(!Einstellungen.NurRechtsklickMenue);
+    // How the node menu opens, by the touch mode (which sets the text from now on), and what
+    // it offers; a size smaller, so that each line fits the group.
+    s.Label152 = NeuesElement<QLabel>(kn, "Label152", {8, 110, 264, 13}, Sprachtext(Einstellungen.TouchModus == 1 ? 1868 : 1651));
+    s.Label155 = NeuesElement<QLabel>(kn, "Label155", {8, 123, 264, 13}, Sprachtext(1652));
+    for (QLabel *zeile : {s.Label152, s.Label155}) {
+        QFont klein = zeile->font();
+        klein.setPointSizeF(klein.pointSizeF() * 0.8);
+        zeile->setFont(klein);
+    }
 
     // Path designer.
-    s.GroupBox66 = NeuesElement<QGroupBox>(seite, "GroupBox66", {4, 276, 276, 104}, Gruppentitel(1565));
+    s.GroupBox66 = NeuesElement<QGroupBox>(seite, "GroupBox66", {4, 284, 276, 98}, Gruppentitel(1565));
     QGroupBox *pf = s.GroupBox66;
     s.Label153 = NeuesElement<QLabel>(pf, "Label153", {8, 18, 108, 20}, Sprachtext(1571));
     s.Edit30 = NeuesElement<QLineEdit>(pf, "Edit30", {118, 16, 62, 22});
@@ -371,15 +374,15 @@ void Baue(TBaumseite &s, TForm1 &f)
     for (int i = 1; i <= 5; ++i)
         s.ComboBox19->addItem(QString::number(i) + QLatin1Char('.'));
     s.ComboBox19->setItemDelegate(new TLinienbreiten(s.ComboBox19));
-    s.CheckBox63 = NeuesElement<QCheckBox>(pf, "CheckBox63", {8, 76, 130, 20}, Sprachtext(1740) + QLatin1Char('!'));
-    s.PfadGestrichelt = NeuesElement<QCheckBox>(pf, "PfadGestrichelt", {142, 76, 126, 20}, Sprachtext(1925));
+    s.CheckBox63 = NeuesElement<QCheckBox>(pf, "CheckBox63", {8, 72, 130, 20}, Sprachtext(1740) + QLatin1Char('!'));
+    s.PfadGestrichelt = NeuesElement<QCheckBox>(pf, "PfadGestrichelt", {142, 72, 126, 20}, Sprachtext(1925));
     // The straight path is chosen by the until-type option; its edit stays hidden.
-    s.EditWaag = NeuesElement<QLineEdit>(pf, "EditWaag", {8, 76, 30, 20});
+    s.EditWaag = NeuesElement<QLineEdit>(pf, "EditWaag", {8, 72, 30, 20});
     s.EditWaag->hide();
-    s.Label268 = NeuesElement<QLabel>(pf, "Label268", {40, 78, 90, 18});
+    s.Label268 = NeuesElement<QLabel>(pf, "Label268", {40, 74, 90, 18});
     s.Label268->hide();
 
-    s.SpeedButton151 = Knopf(nav, "SpeedButton151", {140, 96, 128, 22}, Sprachtext(1653));
+    s.SpeedButton151 = Knopf(nav, "SpeedButton151", {140, 90, 128, 22}, Sprachtext(1653));
     // "Aktueller Pfad" blinks the same branch, in the navigator's title row.
     s.SpeedButton159 = Knopf(nav, "SpeedButton159", {170, 0, 98, 16}, Sprachtext(1659));
     s.Timer2 = new QTimer(seite);
@@ -391,12 +394,12 @@ void Baue(TBaumseite &s, TForm1 &f)
     ErzeugeDialogstarter(f, seite, {"SpeedButton172", TStarterart::Beschriftung, {188, 550, 92, 20}});
 
     // Until-type tree.
-    s.GroupBox85 = NeuesElement<QGroupBox>(seite, "GroupBox85", {4, 382, 276, 44}, Gruppentitel(1768));
+    s.GroupBox85 = NeuesElement<QGroupBox>(seite, "GroupBox85", {4, 384, 276, 44}, Gruppentitel(1768));
     s.CheckBox5 = NeuesElement<QCheckBox>(s.GroupBox85, "CheckBox5", {8, 18, 180, 20}, Sprachtext(1769));
     s.SpeedTipps = Knopf(s.GroupBox85, "SpeedTipps", {192, 16, 76, 22}, Sprachtext(1580));
 
     // Templates.
-    s.GroupBox68 = NeuesElement<QGroupBox>(seite, "GroupBox68", {4, 428, 276, 120}, Gruppentitel(1878));
+    s.GroupBox68 = NeuesElement<QGroupBox>(seite, "GroupBox68", {4, 430, 276, 118}, Gruppentitel(1878));
     s.ComboAuswahl = NeuesElement<QComboBox>(s.GroupBox68, "ComboAuswahl", {8, 18, 260, 22});
     for (int i = 1879; i <= 1882; ++i)
         s.ComboAuswahl->addItem(Sprachtext(i));
@@ -419,8 +422,8 @@ void Baue(TBaumseite &s, TForm1 &f)
         {&TBaumseite::SpeedButton212, "SpeedButton212", Sprachtext(1763) + QStringLiteral(" 2")},
     };
     // Three rows: the goat problems take half a row each for their longer captions.
-    const QRect plaetze[] = {{8, 46, 84, 22},  {96, 46, 84, 22},  {184, 46, 84, 22}, {8, 70, 128, 22},
-                             {140, 70, 128, 22}, {8, 94, 84, 22}, {96, 94, 84, 22}, {184, 94, 84, 22}};
+    const QRect plaetze[] = {{8, 44, 84, 22},  {96, 44, 84, 22},  {184, 44, 84, 22}, {8, 68, 128, 22},
+                             {140, 68, 128, 22}, {8, 92, 84, 22}, {96, 92, 84, 22}, {184, 92, 84, 22}};
     int i = 0;
     for (const TBeispielknopf &b : beispiele)
         s.*b.knopf = Knopf(s.GroupBox68, b.name, plaetze[i++], b.text);
@@ -567,14 +570,14 @@ void AktualisiereBaum2()
     // The paths first, so that the straight path is judged against the tree shown.
     BerechneBaum2(b);
 
-    // 1: the graph window's tree controls.
+    // The graph window's tree controls.
     if (Graphik) {
-        SetzeHaken(Graphik->findChild<QCheckBox *>(QStringLiteral("CheckBox7")), b.aktuellerPfad);
+        SetzeHaken(GibElementFallsGebaut<QCheckBox>(Graphik, QStringLiteral("CheckBox7")), b.aktuellerPfad);
         // The tree controls follow once the graph window has built them.
-        if (BaumAktiv() && Graphik->findChild<QSlider *>(QStringLiteral("TrackBar11")))
+        if (BaumAktiv() && GibElementFallsGebaut<QSlider>(Graphik, QStringLiteral("TrackBar11")))
             SpiegleBaumregler(b);
     }
-    // 2: the current node.
+    // The current node.
     if (b.Stufeindex == 0) {
         b.Knotenindex = 1;
         b.KnotenjeStufe[0] = 1;
@@ -586,13 +589,13 @@ void AktualisiereBaum2()
 
     TBaumseite *haupt = Baumseite();
     TBaumseite zwilling = Zwillingsseite();
-    // 3: pasting a design.
+    // Pasting a design.
     Freigabe(haupt ? haupt->SpeedButton174 : nullptr, KnotenDesignKopiert);
     Freigabe(zwilling.SpeedButton174, KnotenDesignKopiert);
     GrafikMenue("menuuebertr", KnotenDesignKopiert);
     GrafikMenue("menuuebertr2", KnotenDesignKopiert);
 
-    // 4: the straight path and the until-type option.
+    // The straight path and the until-type option.
     const QString waag =
         b.pfadwaagerecht < 0 || b.pfadwaagerecht > b.Pfadegesamt ? QStringLiteral("0") : QString::number(b.pfadwaagerecht);
     for (TBaumseite *s : {haupt, &zwilling})
@@ -615,7 +618,7 @@ void AktualisiereBaum2()
             s->ComboBox19->setCurrentIndex(b.DickePfad - 1);
         }
 
-    // 10: the current node's design.
+    // The current node's design.
     ZeigeKnotendesign();
     if (QWidget *z = Zwilling())
         z->setWindowTitle(Sprachtext(1627) + QStringLiteral(" - ") + Knotentitel());
@@ -662,6 +665,7 @@ void PruefeVorgaenger(QLineEdit *e, const char *name, const std::function<bool(i
 
 } // namespace
 
+// The predecessor edit for appending: colours it by whether that node may get a child.
 void Edit17Change()
 {
     if (TBaumseite *s = Baumseite())
@@ -704,6 +708,7 @@ void Edit30Change()
     SpiegleText("Edit30", s->Edit30->text());
 }
 
+// The second fraction edit: stores it in the node, shows the fraction bar and redraws.
 void Edit31Change()
 {
     TBaumseite *s = Baumseite();
@@ -819,6 +824,7 @@ void PfadGestricheltClick()
     }
 }
 
+// Shows the designer's controls or leaves only its right-click menu; saved at once.
 void CheckBox57Click()
 {
     TBaumseite *s = Baumseite();
@@ -831,6 +837,7 @@ void CheckBox57Click()
         Form1->SpeichereEinstellung();
 }
 
+// Writes the node's text across or along its branch and redraws.
 void SpeedButton145Click()
 {
     TBaumseite *s = Baumseite();
@@ -879,20 +886,20 @@ void ComboAuswahlChange(int index, QObject *Sender)
         return;
     if (Graphik)
         Graphik->resizeoff = true;
-    // 4: the page "Baum" in both windows.
+    // The page "Baum" in both windows.
     WaehleStochastikseite(sBaum, nullptr);
-    // 5: the graph window's settings.
+    // The graph window's settings.
     if (TGraphik *g = Graphik) {
-        if (auto *e = g->findChild<QLineEdit *>(QStringLiteral("Edit1")))
+        if (auto *e = GibElement<QLineEdit>(g, QStringLiteral("Edit1")))
             e->setText(QStringLiteral("x"));
-        if (auto *e = g->findChild<QLineEdit *>(QStringLiteral("Edit2")))
+        if (auto *e = GibElement<QLineEdit>(g, QStringLiteral("Edit2")))
             e->setText(QStringLiteral("y"));
         for (QCheckBox *c : {g->CB2, g->CB4, g->CB3})
             if (c)
                 c->setChecked(true);
         g->linemode = QStringLiteral("1b");
     }
-    // 6: the tree; the fourth template needs a taller drawing.
+    // The tree; the fourth template needs a taller drawing.
     if (index == 3 && Graphik) {
         Graphik->v1 = 12;
         Graphik->v2 = -5;

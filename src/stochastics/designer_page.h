@@ -57,6 +57,7 @@ struct TBaumseite
                 *SpeedButton148 = nullptr, *SpeedButton171 = nullptr, *SpeedButton151 = nullptr,
                 *SpeedButton159 = nullptr;
     QCheckBox *CheckBox4 = nullptr, *CheckBox64 = nullptr, *CheckBox57 = nullptr;
+    QLabel *Label152 = nullptr, *Label155 = nullptr; // how the node menu opens, what it offers
     TFormfeld *Shape53 = nullptr;
     // Path designer.
     QLineEdit *Edit30 = nullptr, *Edit31 = nullptr, *EditWaag = nullptr;
@@ -95,7 +96,7 @@ TBaumseite *Baumseite();
 
 // The twin TBaumDesigner's controls under the page's names (all null without the twin).
 TBaumseite Zwillingsseite();
-// Shows the current node's design in the page and the twin (step 10 of the refresh).
+// Shows the current node's design in the page and the twin.
 void ZeigeKnotendesign();
 
 // TForm1.SetzeZurueckBaum2: the default tree.

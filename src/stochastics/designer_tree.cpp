@@ -181,7 +181,7 @@ void BerechneBaum2(TBaumDiagramm &b)
     auto anzahl = [&](int s) {
         return std::clamp<int>(b.KnotenjeStufe[s], 0, std::max<int>(0, int(b.Knoten[s].size()) - 1));
     };
-    // 1, 2: children.
+    // Children.
     if (b.Knoten[0].size() > 1)
         b.Knoten[0][1].Anzahlkinder = 0;
     for (int s = 1; s < S; ++s)
@@ -195,7 +195,7 @@ void BerechneBaum2(TBaumDiagramm &b)
         for (int j = 1; j <= anzahl(S); ++j)
             b.Knoten[S][j].Anzahlkinder = 0;
 
-    // 3: one path per end node.
+    // One path per end node.
     int P = 1;
     if (S == 1) {
         P = anzahl(1);
@@ -218,13 +218,13 @@ void BerechneBaum2(TBaumDiagramm &b)
     b.Pfadfeld = QList<QList<qint32>>(S + 1, QList<qint32>(P + 1, 0));
     auto &F = b.Pfadfeld;
 
-    // 5: the end nodes of the last stage.
+    // The end nodes of the last stage.
     for (int j = 1; j <= std::min(anzahl(S), P); ++j) {
         F[S][j] = j;
         F[S - 1][j] = b.Knoten[S][j].Mutter;
     }
 
-    // 6: the paths that end above the last stage, stage by stage upward.
+    // The paths that end above the last stage, stage by stage upward.
     for (int s = S - 1; s >= 1; --s) {
         for (int k = 1; k <= anzahl(s); ++k) {
             if (std::find(F[s].begin() + 1, F[s].end(), k) != F[s].end())

@@ -177,6 +177,7 @@ TBaumDesigner::TBaumDesigner(QWidget *eltern) : QDialog(eltern, Qt::Tool)
     connect(this, &QObject::destroyed, [] { BaumDesigner = nullptr; });
 }
 
+// The floating designer's predecessor edit: checked like its twin on the main page.
 void TBaumDesigner::Edit17Change()
 {
     TBaumseite *s = Baumseite();
@@ -208,6 +209,7 @@ void TBaumDesigner::Edit30Change()
     ::Edit30Change();
 }
 
+// The floating designer's second fraction edit: copied to the main page, which stores it.
 void TBaumDesigner::Edit31Change()
 {
     TBaumseite *s = Baumseite();
@@ -223,6 +225,7 @@ void TBaumDesigner::EditWaagChange()
     ::EditWaagChange(EditWaag);
 }
 
+// Writes the path probabilities horizontally or not and redraws; the main page's box follows.
 void TBaumDesigner::CheckBox1Click()
 {
     Baumdiagramm2.pfadwaag = CheckBox1->isChecked();
@@ -252,6 +255,7 @@ void TBaumDesigner::CheckBox7Click()
     }
 }
 
+// The floating designer's right-click-menu box: mirrored to the main page, which applies it.
 void TBaumDesigner::CheckBox57Click()
 {
     TBaumseite *s = Baumseite();
@@ -335,6 +339,7 @@ TBaumDesigner &GibBaumDesigner()
     return *BaumDesigner;
 }
 
+// The graph window's designer button: opens the tree designer below the tabs, or closes it.
 void GrafikSpeedButton113Click()
 {
     TBaumDesigner &d = GibBaumDesigner();

@@ -126,7 +126,7 @@ std::optional<TKurvenzeile> BerechneVerteilung(TBerDatenRecord &r, const TVertei
     };
 
     if (IstVerteilungsseite(lage.Seite) && n >= 1) {
-        // 1: arrays, moments, colour classes and the binomial term.
+        // Arrays, moments, colour classes and the binomial term.
         const double p = r.pBer;
         r.mue = n * p;
         r.Sigma = std::sqrt(n * p * (1 - p));
@@ -154,7 +154,7 @@ std::optional<TKurvenzeile> BerechneVerteilung(TBerDatenRecord &r, const TVertei
                 r.HistoFarbArray[k] = 4;
         r.FunkNormal = BinomialKurventerm(r);
     } else if (IstVerteilungsseite(lage.Seite)) {
-        // 2: no distribution (n = 0 as well as n < 0).
+        // No distribution (n = 0 as well as n < 0).
         r.BerPunkte.clear();
         r.Bersumme.clear();
         r.HistoFarbArray.clear();
@@ -169,7 +169,7 @@ std::optional<TKurvenzeile> BerechneVerteilung(TBerDatenRecord &r, const TVertei
         }
     }
 
-    // 3: the binomial curve row on the pages after "Norm.".
+    // The binomial curve row on the pages after "Norm.".
     if (stochastik && lage.Seite > sNorm && r.Sigma > 0 && r.aktuell) {
         TKurvenzeile z = kurve(r.FunkNormal);
         if (!r.normiert) {
@@ -181,7 +181,7 @@ std::optional<TKurvenzeile> BerechneVerteilung(TBerDatenRecord &r, const TVertei
         zeile = z;
     }
 
-    // 4: the normal curve of the page "Norm.".
+    // The normal curve of the page "Norm.".
     if (stochastik && lage.Seite == sNorm) {
         if (r.sigmanorm != 0 || r.Normalmodus == 2)
             r.FunkNormal = NormalKurventerm(r);
@@ -202,7 +202,7 @@ std::optional<TKurvenzeile> BerechneVerteilung(TBerDatenRecord &r, const TVertei
         }
     }
 
-    // 5: the normal fields follow the binomial distribution. On "Test" with the regions from
+    // The normal fields follow the binomial distribution. On "Test" with the regions from
     // the approximation the bounds k1Norm, k2Norm are the critical values the test wrote; mu and
     // sigma still follow, so the test's c is found from the distribution shown, not an old one.
     if (lage.Seite > sNorm && r.Sigma > 0) {

@@ -173,7 +173,7 @@ void Testrichtung(const Z &z, L &)
 {
     if (z.woerter.size() != 1)
         throw std::invalid_argument("testrichtung names one radio button");
-    auto *knopf = Form1->findChild<QRadioButton *>(z.woerter.first());
+    auto *knopf = GibElement<QRadioButton>(Form1, z.woerter.first());
     if (!knopf)
         throw std::invalid_argument("no test direction button " + z.woerter.first().toStdString());
     knopf->setChecked(true);
@@ -264,7 +264,7 @@ QList<TBeispielort> Beispielorte()
 // example group.
 void Aufgabenknopf(TForm1 &f, QWidget *gruppe, const char *name, QRect platz)
 {
-    auto *k = f.PanelStoch->findChild<QToolButton *>(QLatin1String(name));
+    auto *k = GibElement<QToolButton>(f.PanelStoch, QLatin1String(name));
     if (!k)
         return;
     k->setParent(gruppe);
@@ -327,8 +327,9 @@ void ErzeugeVerteilungsbeispiele(TForm1 &f, TVerteilungsseiten &s, QWidget *test
         NeuesElement<QToolButton>(test, "Button9", {64, 18, 58, 22}, Sprachtext(1750))->setToolTip(Sprachtext(1723));
         NeuesElement<QToolButton>(test, "Button8", {124, 18, 94, 22}, Sprachtext(1736))->setToolTip(Sprachtext(1725));
         Aufgabenknopf(f, test, "SpeedButton170", {220, 18, 52, 22});
-        // The label dialog by its glyph, beside the settings buttons above the group.
-        SetzeGlyphe(ErzeugeDialogstarter(f, testseite, {"SpeedButton197", TStarterart::Beschriftung, {206, 488, 26, 22}}),
+        // The label dialog by its glyph, beside the axis and gallery buttons right of α.
+        QWidget *niveau = GibElement<QGroupBox>(testseite, QStringLiteral("GroupBox78"));
+        SetzeGlyphe(ErzeugeDialogstarter(f, niveau ? niveau : testseite, {"SpeedButton197", TStarterart::Beschriftung, {242, 18, 26, 22}}),
                     QStringLiteral("label_text"));
         // Four buttons in one row: a size smaller, so that their captions fit.
         for (QToolButton *k : test->findChildren<QToolButton *>()) {
@@ -376,12 +377,13 @@ void ErzeugeVerteilungsbeispiele(TForm1 &f, TVerteilungsseiten &s, QWidget *test
     for (const TBeispielort &ort : Beispielorte()) {
         const QString name = ort.beispiel;
         for (const QString &knopfname : ort.knoepfe)
-            for (QWidget *seite : seiten)
+            for (QWidget *seite : seiten) // each button sits on one of the pages
                 if (auto *k = seite->findChild<QToolButton *>(knopfname))
                     QObject::connect(k, &QToolButton::clicked, k, [name, k] { LadeVerteilungsbeispiel(name, k); });
     }
 }
 
+// Shows or hides the labels of every current distribution's drawing and redraws.
 void SpeedButton199Click(QObject *Sender)
 {
     auto *knopf = qobject_cast<QToolButton *>(Sender);

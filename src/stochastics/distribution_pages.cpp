@@ -1,4 +1,5 @@
 #include "stochastics/distribution_pages.h"
+#include "platform/control_lookup.h"
 #include "platform/control_kit.h"
 #include "stochastics/graph_tree_controls.h"
 
@@ -506,7 +507,7 @@ void BaueBin(TVerteilungsseiten &s)
     // The approximation of de Moivre-Laplace.
     s.Panel17 = BaueNaeherungspanel(s.SeiteBin, {4, 248});
     const auto hole = [&s](auto *&feld, const char *name) {
-        feld = s.Panel17->findChild<std::remove_reference_t<decltype(*feld)> *>(QLatin1String(name));
+        feld = GibElement<std::remove_reference_t<decltype(*feld)>>(s.Panel17, QLatin1String(name));
     };
     hole(s.CheckBox17, "CheckBox17");
     hole(s.CheckBox18, "CheckBox18");
@@ -750,7 +751,7 @@ TVerteilungsseiten &ErzeugeVerteilungsseiten(TForm1 &f)
     ErzeugeBaumseite(f, platz);
     {
         TUrnenseite *urne = Urnenseite();
-        QWidget *beispiele = urne ? urne->Seite->findChild<QWidget *>(QStringLiteral("GroupBox62")) : nullptr;
+        QWidget *beispiele = urne ? GibElement<QWidget>(urne->Seite, QStringLiteral("GroupBox62")) : nullptr;
         SetzeBaumhilfeknoepfe(f.PanelStoch, Baumseite() ? Baumseite()->Seite : nullptr, urne ? urne->Seite : nullptr,
                               beispiele);
     }
@@ -869,9 +870,9 @@ void AchsenBinomial()
     FuerAktuelle(
         [&](TBerDatenRecord &r, int) {
             if (const auto texte = Achsentexte(r, lage, altertab)) {
-                if (auto *x = Graphik->findChild<QLineEdit *>(QStringLiteral("Edit1")))
+                if (auto *x = GibElement<QLineEdit>(Graphik, QStringLiteral("Edit1")))
                     x->setText(texte->first);
-                if (auto *y = Graphik->findChild<QLineEdit *>(QStringLiteral("Edit2")))
+                if (auto *y = GibElement<QLineEdit>(Graphik, QStringLiteral("Edit2")))
                     y->setText(texte->second);
             }
             return true;
@@ -879,6 +880,7 @@ void AchsenBinomial()
         true);
 }
 
+// The tabs of the distribution page: shows the approximation panel or the exact one.
 void TabSet3Click(int index)
 {
     TVerteilungsseiten *s = Verteilungsseiten();
@@ -958,6 +960,7 @@ void RechneAchsen(bool mitErgebnissen)
 
 // --- handlers ---
 
+// The number of trials n: stores a valid n for every current distribution and recalculates.
 void Edit21Change(QObject *Sender)
 {
     const auto n = LiesAnzahlVersuche(Text(Sender));
@@ -1059,6 +1062,7 @@ std::optional<double> LiesNormEdit(QObject *Sender, int modus, bool mitTerm)
 
 } // namespace
 
+// The bound edits of the interval: each sets k1 or k2 of the current distributions.
 void Edit53Change(QObject *Sender) { GrenzeGeaendert(Sender, &TBerDatenRecord::k1, 0); }
 void Edit55Change(QObject *Sender) { GrenzeGeaendert(Sender, &TBerDatenRecord::k2, 0); }
 void Edit59Change(QObject *Sender) { GrenzeGeaendert(Sender, &TBerDatenRecord::k1, -1); }
@@ -1176,6 +1180,7 @@ void CheckBox6Click(QObject *Sender)
     RechneEinfach();
 }
 
+// Shows or hides the points of the current distributions; all the twin boxes follow.
 void CheckBox8Click(QObject *Sender)
 {
     const bool an = Haken(Sender);
@@ -1260,6 +1265,7 @@ void BereichGeaendert(QObject *Sender, int element, std::initializer_list<const 
 
 } // namespace
 
+// The three area boxes: show or hide area 1, 2 or 3 and tick their twins alike.
 void CheckBox12Click(QObject *Sender) { BereichGeaendert(Sender, 1, {"CheckBox12"}); }
 void CheckBox13Click(QObject *Sender) { BereichGeaendert(Sender, 2, {"CheckBox13", "CheckBox17"}); }
 void CheckBox14Click(QObject *Sender) { BereichGeaendert(Sender, 3, {"CheckBox14", "CheckBox18"}); }
@@ -1283,6 +1289,7 @@ void SenkrechteGeaendert(QObject *Sender, int j, std::initializer_list<const cha
 
 } // namespace
 
+// The three vertical-line boxes: show or hide line 1, 2 or 3 and tick their twins alike.
 void CheckBox23Click(QObject *Sender) { SenkrechteGeaendert(Sender, 1, {"CheckBox23", "CheckBox26"}); }
 void CheckBox37Click(QObject *Sender) { SenkrechteGeaendert(Sender, 2, {"CheckBox37", "CheckBox39"}); }
 void CheckBox38Click(QObject *Sender) { SenkrechteGeaendert(Sender, 3, {"CheckBox38", "CheckBox40"}); }

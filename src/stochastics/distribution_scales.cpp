@@ -344,6 +344,7 @@ TScale *ErzeugeVerteilungsskala(QWidget *parent, TSkalenart art, bool imDialog)
     return s;
 }
 
+// A click on the lower or upper bound's scale sets the left or right bound k there.
 void Scale4MouseDown(TScale *s, Qt::MouseButtons b, int x) { Grenzklick(s, b, x, true); }
 void Scale1MouseDown(TScale *s, Qt::MouseButtons b, int x) { Grenzklick(s, b, x, false); }
 
@@ -388,7 +389,7 @@ void AktualisiereSkalen(const char *name)
 {
     for (QWidget *fenster : {static_cast<QWidget *>(Form1), GibFormular(QStringLiteral("Stochdlg"))})
         if (fenster)
-            for (TScale *s : fenster->findChildren<TScale *>(QLatin1String(name)))
+            for (TScale *s : GibElemente<TScale>(fenster, QLatin1String(name)))
                 s->update();
 }
 
@@ -398,7 +399,7 @@ void PasseGrenzskalenAn(int n)
         if (!fenster)
             continue;
         for (const char *name : {"Scale4", "Scale1"})
-            for (TScale *s : fenster->findChildren<TScale *>(QLatin1String(name))) {
+            for (TScale *s : GibElemente<TScale>(fenster, QLatin1String(name))) {
                 s->RangeHigh = n < 1 ? 10.5 : n + 0.5;
                 s->MinTicks = (n == 19 || n == 20 || n == 40) ? 3 : 2;
                 s->update();

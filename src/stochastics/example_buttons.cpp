@@ -65,7 +65,7 @@ void VerbindeKnoepfe(QWidget *fenster)
 void BaueUrnengruppe()
 {
     TUrnenseite *u = Urnenseite();
-    if (!u || u->Seite->findChild<QToolButton *>(QStringLiteral("GroupBox62")))
+    if (!u || GibElementFallsGebaut<QToolButton>(u->Seite, QStringLiteral("GroupBox62")))
         return;
     int unten = 0;
     for (QGroupBox *g : u->Seite->findChildren<QGroupBox *>(QString(), Qt::FindDirectChildrenOnly))
@@ -95,7 +95,7 @@ void BaueUrnengruppe()
 void BaueGrafikUrnenseite()
 {
     QWidget *rahmen = Graphik ? Graphik->PageControlStochGra : nullptr;
-    if (!rahmen || rahmen->findChild<QWidget *>(QStringLiteral("TabSheet5")))
+    if (!rahmen || GibElementFallsGebaut<QWidget>(rahmen, QStringLiteral("TabSheet5")))
         return;
     auto *seite = NeuesElement<QWidget>(rahmen, "TabSheet5", {0, 24, rahmen->width(), rahmen->height() - 24});
     const std::pair<const char *, int> knoepfe[] = {

@@ -278,10 +278,10 @@ void ErzeugeGrafikVerteilungsseiten()
         return;
     QWidget *rahmen = Graphik->PageControlStochGra;
     for (const TGrafikseite &t : kSeiten) {
-        if (rahmen->findChild<QWidget *>(QLatin1String(t.Name), Qt::FindDirectChildrenOnly))
+        if (GibElementFallsGebaut<QWidget>(rahmen, QLatin1String(t.Name), Qt::FindDirectChildrenOnly))
             continue;
         BaueSeite(rahmen, t);
-        auto *seite = rahmen->findChild<QWidget *>(QLatin1String(t.Name), Qt::FindDirectChildrenOnly);
+        auto *seite = GibElement<QWidget>(rahmen, QLatin1String(t.Name), Qt::FindDirectChildrenOnly);
         if (QWidget *haupt = Hauptseite(t.Seite))
             new TSeitenfolge(seite, haupt);
         else

@@ -47,15 +47,9 @@ T *Neu(QWidget *eltern, const char *name, QRect platz, const QString &text = {})
     return w;
 }
 
-template <typename T>
-T *Element(const char *name)
-{
-    return GibElement<T>(Graphik, name);
-}
-
 int Position(const char *name)
 {
-    const QSlider *s = Element<QSlider>(name);
+    const QSlider *s = GibElement<QSlider>(Graphik, name);
     return s ? s->value() : 0;
 }
 
@@ -122,7 +116,7 @@ constexpr TRegler kRegler[] = {
 // The panel: the one the module table created empty (moved into `eltern`), or a new hidden one.
 QFrame *Tafel(const char *name, QWidget *eltern, QRect platz)
 {
-    QFrame *f = Graphik->findChild<QFrame *>(QLatin1String(name));
+    QFrame *f = GibElementFallsGebaut<QFrame>(Graphik, QLatin1String(name));
     if (!f) {
         f = Neu<QFrame>(eltern, name, platz);
         f->hide();
@@ -141,7 +135,7 @@ void ErzeugeGrafikBaumregler()
 {
     ErzeugeGrafikBaumdesigner();
     ErzeugeGrafikVerteilungsseiten();
-    if (!Graphik || Graphik->findChild<QSlider *>(QStringLiteral("TrackBar11")))
+    if (!Graphik || GibElementFallsGebaut<QSlider>(Graphik, QStringLiteral("TrackBar11")))
         return;
     // Sliders: in the left tool strip below the example show.
     QWidget *leiste = Graphik->TabLinks ? static_cast<QWidget *>(Graphik->TabLinks) : Graphik;
@@ -165,16 +159,16 @@ void ErzeugeGrafikBaumregler()
         s->setProperty("Normal", r.normal);
         QObject::connect(knopf, &QToolButton::clicked, s, [s] { s->setValue(s->property("Normal").toInt()); });
     }
-    Element<QToolButton>("ButtonVergr")->setIcon(GibGlyphe(QStringLiteral("zoom_in")));
-    Element<QToolButton>("ButtonKreis")->setIcon(GibGlyphe(QStringLiteral("node_width")));
-    Element<QToolButton>("ButtonVergr")->setToolTip(Sprachtext(14));
-    Element<QToolButton>("ButtonKreis")->setToolTip(Sprachtext(14));
-    QObject::connect(Element<QSlider>("TrackBar10"), &QSlider::valueChanged, regler,
-                     [] { TrackBar10Change(Element<QSlider>("TrackBar10")); });
-    QObject::connect(Element<QSlider>("TrackBar4"), &QSlider::valueChanged, regler,
-                     [] { TrackBar10Change(Element<QSlider>("TrackBar4")); });
-    QObject::connect(Element<QSlider>("TrackBar11"), &QSlider::valueChanged, regler, [] { TrackBar11Change(); });
-    QObject::connect(Element<QSlider>("TrackBar12"), &QSlider::valueChanged, regler, [] { TrackBar12Change(); });
+    GibElement<QToolButton>(Graphik, "ButtonVergr")->setIcon(GibGlyphe(QStringLiteral("zoom_in")));
+    GibElement<QToolButton>(Graphik, "ButtonKreis")->setIcon(GibGlyphe(QStringLiteral("node_width")));
+    GibElement<QToolButton>(Graphik, "ButtonVergr")->setToolTip(Sprachtext(14));
+    GibElement<QToolButton>(Graphik, "ButtonKreis")->setToolTip(Sprachtext(14));
+    QObject::connect(GibElement<QSlider>(Graphik, "TrackBar10"), &QSlider::valueChanged, regler,
+                     [] { TrackBar10Change(GibElement<QSlider>(Graphik, "TrackBar10")); });
+    QObject::connect(GibElement<QSlider>(Graphik, "TrackBar4"), &QSlider::valueChanged, regler,
+                     [] { TrackBar10Change(GibElement<QSlider>(Graphik, "TrackBar4")); });
+    QObject::connect(GibElement<QSlider>(Graphik, "TrackBar11"), &QSlider::valueChanged, regler, [] { TrackBar11Change(); });
+    QObject::connect(GibElement<QSlider>(Graphik, "TrackBar12"), &QSlider::valueChanged, regler, [] { TrackBar12Change(); });
 
     // Orientation, start point, trials and "Start": in the axis panel, where the tree pages
     // leave the place of the scale controls free.
@@ -190,7 +184,7 @@ void ErzeugeGrafikBaumregler()
     for (const char *name : {"Editly", "Editoy"})
         Neu<QLineEdit>(start, name, {40, 24, 38, 22});
     for (const char *name : {"Editlx", "Editox", "Editly", "Editoy"}) {
-        auto *e = Element<QLineEdit>(name);
+        auto *e = GibElement<QLineEdit>(Graphik, name);
         QObject::connect(e, &QLineEdit::textChanged, start, [e] { StartpunktChange(e); });
     }
     auto *versuche = Neu<QLineEdit>(start, "Edit10", {82, 24, 50, 22});
@@ -212,7 +206,7 @@ void ErzeugeGrafikBaumregler()
     const std::pair<const char *, double> punkte[] = {
         {"Editlx", b.startlinksx}, {"Editly", b.startlinksy}, {"Editox", b.startobenx}, {"Editoy", b.startobeny}};
     for (const auto &[name, wert] : punkte) {
-        auto *e = Element<QLineEdit>(name);
+        auto *e = GibElement<QLineEdit>(Graphik, name);
         const QSignalBlocker still(e);
         e->setText(QString::number(wert).replace(QLatin1Char('.'), DecimalSeparator()));
     }
@@ -223,21 +217,23 @@ void ErzeugeGrafikBaumregler()
 void ZeigeGrafikUrnenstart(bool urne)
 {
     for (const char *name : {"Edit10", "SpeedButton129"})
-        if (auto *w = Element<QWidget>(name))
+        if (auto *w = GibElement<QWidget>(Graphik, name))
             w->setVisible(urne);
 }
 
+// The node size slider: resizes the tree's nodes and redraws.
 void TrackBar10Change(QObject *Sender)
 {
     if (TBaumDiagramm *b = BaumDerSeite()) {
         b->schritty = (22 - Position("TrackBar11")) * 0.125;
-        if (Sender && Sender == Element<QSlider>("TrackBar10"))
+        if (Sender && Sender == GibElement<QSlider>(Graphik, "TrackBar10"))
             b->rady = (21 - Position("TrackBar10")) * 0.025;
         b->radx = Position("TrackBar4") * 0.1 + b->rady;
     }
     Neuzeichnen();
 }
 
+// The vertical spacing slider: moves the tree's nodes further apart or closer vertically; redraws.
 void TrackBar11Change()
 {
     if (TBaumDiagramm *b = BaumDerSeite())
@@ -245,6 +241,7 @@ void TrackBar11Change()
     Neuzeichnen();
 }
 
+// The horizontal spacing slider: moves the tree's stages further apart or closer; redraws.
 void TrackBar12Change()
 {
     if (TBaumDiagramm *b = BaumDerSeite())
@@ -283,13 +280,13 @@ void StartpunktChange(QLineEdit *edit)
 
 void GrafikRadiowaagerechtClick(QObject *Sender)
 {
-    auto *waag = Element<QRadioButton>("Radiowaagerecht");
+    auto *waag = GibElement<QRadioButton>(Graphik, "Radiowaagerecht");
     if (!waag || !Form1)
         return;
     const bool waagerecht = waag->isChecked();
     const bool vomKnopf = Sender && Sender->inherits("QRadioButton");
     auto fokus = [] {
-        if (auto *s = Element<QSlider>("TrackBar12"); s && s->isVisible())
+        if (auto *s = GibElement<QSlider>(Graphik, "TrackBar12"); s && s->isVisible())
             s->setFocus();
     };
     if (Seite() == sUrne) {
@@ -311,9 +308,10 @@ void GrafikRadiowaagerechtClick(QObject *Sender)
     Neuzeichnen();
 }
 
+// The graph window's number of draws: colours it by validity and copies it to the urn page.
 void GrafikEdit10Change()
 {
-    auto *edit = Element<QLineEdit>("Edit10");
+    auto *edit = GibElement<QLineEdit>(Graphik, "Edit10");
     if (!edit)
         return;
     bool ok = false;
@@ -328,9 +326,10 @@ void GrafikEdit10Change()
             u->Edit13->setText(edit->text());
 }
 
+// Highlights the current path of the tree or not; the designer's box follows.
 void GrafikCheckBox7Click()
 {
-    auto *aktuell = Element<QCheckBox>("CheckBox7");
+    auto *aktuell = GibElement<QCheckBox>(Graphik, "CheckBox7");
     if (!aktuell)
         return;
     const bool an = aktuell->isChecked();

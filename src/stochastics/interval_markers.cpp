@@ -51,7 +51,7 @@ bool SetzeIntervallmarken(int i, const TBerDatenRecord &r, const TVerteilungsLag
     if (lage.Modul != mStochastik || (lage.Seite != sNorm && lage.Seite != sBin && lage.Seite != sTest))
         return false;
     const TMarkenPlaetze plaetze = MarkenPlaetze(i);
-    // 1: curve parameters and bounds.
+    // Curve parameters and bounds.
     const bool standardmodus = lage.Seite == sNorm && r.Normalmodus == 2;
     double mue0 = r.mueNorm, s0 = r.sigmanorm, a = r.k1Norm, b = r.k2Norm;
     if (standardmodus) {
@@ -63,7 +63,7 @@ bool SetzeIntervallmarken(int i, const TBerDatenRecord &r, const TVerteilungsLag
         mue0 = 0, s0 = 1;
     }
     if (s0 > 0 && r.ZeigeFunk) {
-        // 3: heights.
+        // Heights.
         const double G = 0.6 * faktory;
         const QString yUnten = Text15(-0.55 * faktory);
         const auto kurve = [&](double x) {
@@ -139,7 +139,7 @@ bool SetzeIntervallmarken(int i, const TBerDatenRecord &r, const TVerteilungsLag
         }
         return muePlatziert;
     }
-    // 5: the current record loses its markers.
+    // The current record loses its markers.
     if (!r.aktuell)
         return false;
     for (int j = 0; j < 3; ++j) {

@@ -77,7 +77,7 @@ void SetzeBaumhilfeknoepfe(QWidget *panel, QWidget *seiteBaum, QWidget *seiteUrn
         // "Aufgabe", "Galerie" and the page's label dialog button share the last row.
         setze(seiteBaum, "SpeedButton149", {4, unten + 2, 90, 20});
         setze(seiteBaum, "SpeedButton262", {96, unten + 2, 90, 20});
-        if (auto *beschriftung = seiteBaum->findChild<QToolButton *>(QStringLiteral("SpeedButton172")))
+        if (auto *beschriftung = GibElement<QToolButton>(seiteBaum, QStringLiteral("SpeedButton172")))
             beschriftung->setGeometry(188, unten + 2, 92, 20);
     }
     if (seiteUrne && beispiele) {

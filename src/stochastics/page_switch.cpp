@@ -78,40 +78,34 @@ void Verberge(const char *formular, bool schliessen)
     }
 }
 
-template <class T>
-T *Element(QWidget *fenster, const char *name)
-{
-    return GibElement<T>(fenster, name);
-}
-
 int Links(QWidget *fenster, const char *name)
 {
-    QWidget *w = Element<QWidget>(fenster, name);
+    QWidget *w = GibElement<QWidget>(fenster, name);
     return w ? w->x() : 0;
 }
 
 int Breite(QWidget *fenster, const char *name)
 {
-    QWidget *w = Element<QWidget>(fenster, name);
+    QWidget *w = GibElement<QWidget>(fenster, name);
     return w ? w->width() : 0;
 }
 
 void SetzeLinks(QWidget *fenster, const char *name, int links)
 {
-    if (QWidget *w = Element<QWidget>(fenster, name))
+    if (QWidget *w = GibElement<QWidget>(fenster, name))
         w->move(links, w->y());
 }
 
 // A hint "short|long": the tooltip shows the short part, as the labelling writes it.
 void SetzeHinweis(QWidget *fenster, const char *name, const QString &text)
 {
-    if (QWidget *w = Element<QWidget>(fenster, name))
+    if (QWidget *w = GibElement<QWidget>(fenster, name))
         SetzeHinweisText(w, text);
 }
 
 void SetzeText(QWidget *fenster, const char *name, const QString &text)
 {
-    if (auto *l = Element<QLabel>(fenster, name))
+    if (auto *l = GibElement<QLabel>(fenster, name))
         l->setText(text);
 }
 
@@ -140,7 +134,7 @@ void StochdlgAnpass(int P)
     Zeige(twin, "PanelT", P == sTest);
 }
 
-// Step 4: the large tip panel on the pages with axes while the origin tool is active.
+// The large tip panel on the pages with axes while the origin tool is active.
 void ZeigeTippfelder(int M, int P)
 {
     const int art = Form1 && Form1->TabControl3 ? Form1->TabControl3->currentIndex() : 0;
@@ -151,10 +145,10 @@ void ZeigeTippfelder(int M, int P)
     Zeige(Graphik, "EP", !gross);
 }
 
-// Step 5: tab 3 of the label dialog has no caption on the tree pages and in the 3D geometry.
+// Tab 3 of the label dialog has no caption on the tree pages and in the 3D geometry.
 void SetzeBeschriftungsreiter(int M, bool baum)
 {
-    auto *tabs = Element<QTabBar>(GibFormular(QStringLiteral("BeschriftungDlg")), "TabControl1");
+    auto *tabs = GibElement<QTabBar>(GibFormular(QStringLiteral("BeschriftungDlg")), "TabControl1");
     if (!tabs || tabs->count() <= 3)
         return;
     if (M == m3DGeometrie || baum) {
@@ -169,7 +163,7 @@ void SetzeBeschriftungsreiter(int M, bool baum)
     }
 }
 
-// Step 12: grid buttons and the axis check boxes.
+// Grid buttons and the axis check boxes.
 void ZeigeGitterknoepfe(int M, bool baum)
 {
     if (baum) {
@@ -188,7 +182,7 @@ void ZeigeGitterknoepfe(int M, bool baum)
     Zeige(Graphik, "SpeedButton127", M != m3DGeometrie);
 }
 
-// Step 13: the graph window's axis panel becomes the panel of the drawing area's size, and the
+// The graph window's axis panel becomes the panel of the drawing area's size, and the
 // tree's layout sliders show the tree of the page.
 void OrdneBaumseiteAn(int P)
 {
@@ -219,7 +213,7 @@ void OrdneBaumseiteAn(int P)
     SpiegleBaumregler(P == 0 ? Baumdiagramm2 : Baumdiagramm);
 }
 
-// Step 14: the axis panel of the pages with axes.
+// The axis panel of the pages with axes.
 void OrdneAchsenseiteAn()
 {
     for (const char *name : {"lb2", "lb4"})
@@ -254,13 +248,13 @@ QTabBar *GrafikSeitenreiter()
     if (tabs->count() > sHistogramm)
         SetzeReiterSichtbar(tabs, sHistogramm, false);
     QObject::connect(tabs, &QTabBar::currentChanged, rahmen, [rahmen](int) {
-        // Step 9 sets the index with the signals blocked: a change arriving here is the user's.
+        // The page switch sets the index with the signals blocked: a change arriving here is the user's.
         PageControlStochGraChange(rahmen);
     });
     return tabs;
 }
 
-// Step 9, and the captions of the tabs in the language now chosen.
+// The page, and the captions of the tabs in the language now chosen.
 void FolgeGrafikSeitenreiter(int P)
 {
     QTabBar *tabs = GrafikSeitenreiter();
@@ -321,8 +315,7 @@ void ErzeugeSeitentasten(TForm1 &f)
         QObject::connect(kurz, &QShortcut::activated, kurz, [kurz, s] {
             if (!Form1 || !Form1->TabSet1)
                 return;
-            if (Form1->TabSet1->currentIndex() != mStochastik)
-                Form1->TabSet1->setCurrentIndex(mStochastik);
+            Form1->BetreteModul(mStochastik, kurz);
             WaehleStochastikseite(s, kurz);
         });
     }
@@ -453,6 +446,7 @@ void FrageNachSeitenwechsel(TForm1 &f, int P, QObject *Sender)
 
 } // namespace
 
+// Switching the stochastics page: shows its controls, axes and drawing.
 void PageControlStochU1Change(QObject *Sender)
 {
     if (!Form1 || !Form1->PageControlStochU1)
@@ -545,10 +539,10 @@ void VerbindeSeitenwechsel(TForm1 &f)
 
 void SetzeBaumrichtung(bool waagerecht)
 {
-    auto *hoch = Element<QAbstractButton>(Graphik, "Buttonhoch");
-    auto *quer = Element<QAbstractButton>(Graphik, "ButtonQuer");
-    auto *hochBild = Element<QAbstractButton>(Graphik, "Buttonhochglyph");
-    auto *querBild = Element<QAbstractButton>(Graphik, "Buttonquerglyph");
+    auto *hoch = GibElement<QAbstractButton>(Graphik, "Buttonhoch");
+    auto *quer = GibElement<QAbstractButton>(Graphik, "ButtonQuer");
+    auto *hochBild = GibElement<QAbstractButton>(Graphik, "Buttonhochglyph");
+    auto *querBild = GibElement<QAbstractButton>(Graphik, "Buttonquerglyph");
     if (hoch && quer && hochBild && querBild) {
         hoch->setIcon((waagerecht ? hochBild : querBild)->icon());
         quer->setIcon((waagerecht ? querBild : hochBild)->icon());
@@ -568,7 +562,7 @@ void SetzeBaumrichtung(bool waagerecht)
 
 void SpiegleBaumregler(const TBaumDiagramm &baum)
 {
-    if (auto *r = Element<QRadioButton>(Graphik, baum.waagerecht ? "Radiowaagerecht" : "Radiosenkrecht")) {
+    if (auto *r = GibElement<QRadioButton>(Graphik, baum.waagerecht ? "Radiowaagerecht" : "Radiosenkrecht")) {
         const QSignalBlocker still(r);
         r->setChecked(true);
     }
@@ -579,10 +573,10 @@ void SpiegleBaumregler(const TBaumDiagramm &baum)
         {"TrackBar10", 21 - 40 * baum.rady},
     };
     for (const auto &[name, wert] : regler)
-        if (auto *s = Element<QSlider>(Graphik, name)) {
+        if (auto *s = GibElement<QSlider>(Graphik, name)) {
             const QSignalBlocker still(s);
             s->setValue(Stellung(wert));
         }
-    auto *waag = Element<QRadioButton>(Graphik, "Radiowaagerecht");
+    auto *waag = GibElement<QRadioButton>(Graphik, "Radiowaagerecht");
     SetzeBaumrichtung(waag ? waag->isChecked() : baum.waagerecht);
 }

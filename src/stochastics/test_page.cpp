@@ -71,7 +71,8 @@ QList<QWidget *> Fenster(int welche)
     return f;
 }
 
-// The controls of a name in the windows (not those of a dialog the window owns).
+// The controls of a name in the windows (not those of a dialog the window owns); a name that
+// only some of the windows hold is no miss.
 template <typename T>
 QList<T *> Felder(const char *name, int welche = fHaupt | fDialog | fGrafik)
 {
@@ -217,6 +218,7 @@ struct TBauer
     T *Neu(const char *name, QRect platz, const char *text = nullptr)
     {
         T *w = nullptr;
+        // Only some controls have a stand-in waiting: a missing one is built.
         if (name && vorrat)
             w = vorrat->findChild<T *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
         if (w) {
@@ -384,20 +386,38 @@ void Baue(TForm1 &f, QWidget *seite)
     be.Text({160, 80, 44, 16}, "1 − β =");
     be.Ergebnis("Edit115", {204, 76, 64, 22});
 
-    // The page's "automatisch anpassen" and gallery buttons wait in the panel until now.
-    const std::pair<const char *, QRect> knoepfeUnten[] = {{"SpeedButton210", {4, 488, 26, 22}},
-                                                           {"SpeedButton265", {34, 488, 26, 22}}};
-    for (const auto &[name, platz] : knoepfeUnten)
-        if (auto *k = f.PanelStoch->findChild<QToolButton *>(QLatin1String(name), Qt::FindDirectChildrenOnly)) {
-            k->setParent(seite);
+    // The page's "automatisch anpassen" and gallery buttons wait in the panel until now; they
+    // stand right of α (the label dialog's glyph joins them).
+    const std::pair<const char *, QRect> knoepfe[] = {{"SpeedButton210", {186, 18, 26, 22}},
+                                                      {"SpeedButton265", {214, 18, 26, 22}}};
+    for (const auto &[name, platz] : knoepfe)
+        if (auto *k = GibElement<QToolButton>(f.PanelStoch, QLatin1String(name), Qt::FindDirectChildrenOnly)) {
+            k->setParent(g2);
             k->setGeometry(platz);
             k->show();
         }
-    // The settings dialog: "Einstellungen" opens its display page, the small button beside it
-    // its calculation page (each hides it when that page shows already).
-    auto *einstellungen = b.Neu<QToolButton>("SpeedButton208", {64, 488, 110, 22}, "Einstellungen");
+
+    // What is drawn: the density of the normal distribution and the bars of the binomial one,
+    // the same switches as on "Norm." and "Bin."; the settings dialog beside the title:
+    // "Einstellungen" opens its display page, the small button its calculation page (each
+    // hides it when that page shows already).
+    auto *g5 = b.Neu<QGroupBox>("GroupBox84", {4, 484, 276, 38}, " Was wird gezeichnet? ");
+    TBauer w{g5, f.PanelStoch};
+    const struct
+    {
+        const char *haken, *label, *text;
+        QRect platz;
+        void (*klick)(QObject *);
+    } zeichne[] = {{"CheckBox58", "Label149", "Normalverteilung", {6, 18, 130, 18}, CheckBox6Click},
+                   {"CheckBox61", "Label260", "Binomialverteilung", {138, 18, 134, 18}, CheckBox8Click}};
+    for (const auto &z : zeichne) {
+        auto *haken = w.Neu<QCheckBox>(z.haken, {z.platz.x(), z.platz.y(), 18, 18});
+        QObject::connect(haken, &QCheckBox::toggled, haken, [haken, klick = z.klick] { klick(haken); });
+        w.Neu<QLabel>(z.label, {z.platz.x() + 20, z.platz.y() + 1, z.platz.width() - 20, 16}, z.text);
+    }
+    auto *einstellungen = w.Neu<QToolButton>("SpeedButton208", {150, 0, 92, 18}, "Einstellungen");
     QObject::connect(einstellungen, &QToolButton::clicked, einstellungen, [] { StochdlgKnopf(0); });
-    auto *berechnung = b.Neu<QToolButton>("SpeedButton216", {176, 488, 26, 22}, "…");
+    auto *berechnung = w.Neu<QToolButton>("SpeedButton216", {244, 0, 28, 18}, "…");
     QObject::connect(berechnung, &QToolButton::clicked, berechnung, [] { StochdlgKnopf(1); });
 }
 
@@ -440,6 +460,7 @@ void LeereTestergebnisse()
             e->clear();
 }
 
+// The significance level alpha: stores a valid alpha and recalculates the test.
 void Edit64Change(QObject *Sender)
 {
     if (!Form1)
@@ -512,6 +533,7 @@ void Edit64Change(QObject *Sender)
     }
 }
 
+// The probability p1 of the test: stores a valid p1 and recalculates the type II error.
 void Edit81Change(QObject *Sender)
 {
     if (!Form1)
@@ -590,6 +612,7 @@ void Edit81Change(QObject *Sender)
     }
 }
 
+// Switches between exact values and the approximation and recalculates the test.
 void SpeedButton200Click(QObject *)
 {
     StochNaeherung = !StochNaeherung;

@@ -72,17 +72,11 @@ constexpr TRichtung kRichtungen[] = {
 
 QWidget *gPanel = nullptr;
 
-template <typename T>
-T *Element(const char *name)
-{
-    return GibElement<T>(gPanel, name);
-}
-
 // The controls of the "Test" page stay hidden while the page is not laid out; what the page
 // is to show is kept in their property "gezeigt".
 void Zeigen(const char *name, bool an)
 {
-    if (auto *w = Element<QWidget>(name))
+    if (auto *w = GibElement<QWidget>(gPanel, name))
         w->setProperty("gezeigt", an);
 }
 
@@ -129,7 +123,7 @@ const TRichtung *ZeigeTestrichtung();
 void ZeigeFarbfelder(const TBerDatenRecord &r)
 {
     for (const TFarbfeld &f : kFarbfelder) {
-        auto *feld = Element<QFrame>(f.Name);
+        auto *feld = GibElement<QFrame>(gPanel, f.Name);
         if (!feld)
             continue;
         const TColor farbe = f.Art == TFarbfeldArt::Histogramm    ? r.HistoFarbe[f.Tag]
@@ -194,7 +188,7 @@ void ErzeugeTestseitenelemente(QWidget *panel)
 
 QFrame *SetzeFarbfeld(QWidget *eltern, const char *name, QPoint ort)
 {
-    auto *feld = Element<QFrame>(name);
+    auto *feld = GibElement<QFrame>(gPanel, name);
     if (!feld || !eltern)
         return nullptr;
     feld->setParent(eltern);
@@ -246,6 +240,7 @@ void FarbfeldMouseDown(QObject *Sender)
         Rufe(Dienste().SenkrechteDlg_zeigeSenk);
 }
 
+// The tabs of the test page: shows the panel of the chosen tab and its drawing.
 void TabSet6Click(int t)
 {
     Zeigen("Panel22", t != 0);
@@ -253,7 +248,7 @@ void TabSet6Click(int t)
     Zeigen("CheckBox26", t != 0);
     Zeigen("Shape23", t != 0);
     Zeigen("Shape52", t == 0);
-    if (auto *tabs = Element<QTabBar>("TabSet6"); tabs && tabs->currentIndex() != t) {
+    if (auto *tabs = GibElement<QTabBar>(gPanel, "TabSet6"); tabs && tabs->currentIndex() != t) {
         const QSignalBlocker stumm(tabs);
         tabs->setCurrentIndex(t);
     }
@@ -292,7 +287,7 @@ const TRichtung *ZeigeTestrichtung()
 {
     const TRichtung *richtung = nullptr;
     for (const TRichtung &r : kRichtungen)
-        if (auto *b = Element<QRadioButton>(r.Knopf); b && b->isChecked())
+        if (auto *b = GibElement<QRadioButton>(gPanel, r.Knopf); b && b->isChecked())
             richtung = &r;
     if (!richtung)
         return nullptr;
@@ -303,13 +298,13 @@ const TRichtung *ZeigeTestrichtung()
     for (const auto &[name, an] : panels)
         Zeigen(name, an);
     for (const char *name : {"Label285", "Label288"})
-        if (auto *l = Element<QLabel>(name))
+        if (auto *l = GibElement<QLabel>(gPanel, name))
             l->setText(QString::fromUtf8(richtung->Niveau));
     const QString hypothese = QString::fromUtf8(richtung->Hypothese);
-    if (auto *l = Element<QLabel>("Label238"))
+    if (auto *l = GibElement<QLabel>(gPanel, "Label238"))
         l->setText(hypothese);
     if (Graphik)
-        // The graph window's twin, once its test page is built.
+        // The graph window's twin: the graph window builds no test page of its own yet.
         if (auto *l = Graphik->findChild<QLabel *>(QStringLiteral("Label238")))
             l->setText(hypothese);
     return richtung;
@@ -317,6 +312,7 @@ const TRichtung *ZeigeTestrichtung()
 
 } // namespace
 
+// The direction of the test: stores the chosen direction and recalculates the test.
 void RadioButton5Click(QObject *)
 {
     const TRichtung *richtung = ZeigeTestrichtung();

@@ -32,8 +32,8 @@ int Modul()
 
 void WaehleModul(int modul)
 {
-    if (Form1 && Form1->TabSet1 && Form1->TabSet1->currentIndex() != modul)
-        Form1->TabSet1->setCurrentIndex(modul);
+    if (Form1 && Form1->TabSet1)
+        Form1->BetreteModul(modul);
 }
 
 void Achsentitel(const char *name, const QString &text)
@@ -113,6 +113,7 @@ void TUebernahmeDlg::SetzeKnoepfe()
     SpeedButton1->setEnabled(!stochastik);
 }
 
+// Transfers the tree's results as histograms into the data module.
 void TUebernahmeDlg::SpeedButton126Click()
 {
     if (!Form1)
@@ -137,12 +138,14 @@ void TUebernahmeDlg::SpeedButton126Click()
     show();
 }
 
+// Choosing what to transfer: repeats the transfer at once while the data module is shown.
 void TUebernahmeDlg::RadioGroup1Click()
 {
     if (Modul() == kDaten)
         SpeedButton126Click();
 }
 
+// Goes back to the urn page with the tree's view as it was before the transfer.
 void TUebernahmeDlg::SpeedButton1Click()
 {
     auto zurueck = [this] {

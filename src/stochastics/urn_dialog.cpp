@@ -173,6 +173,7 @@ TBaumDlg::TBaumDlg(QWidget *eltern) : QDialog(eltern, Qt::Tool)
     SetzeTransparenz(this, 255);
 }
 
+// A count of balls in the dialog: checked, and a valid count goes to the urn page.
 void TBaumDlg::EditAnz1Change(int sorte)
 {
     TUrnenseite *s = Urnenseite();
@@ -184,18 +185,21 @@ void TBaumDlg::EditAnz1Change(int sorte)
         s->EditAnz[sorte]->setText(EditAnz[sorte]->text());
 }
 
+// A ball's label in the dialog: copied to the urn page.
 void TBaumDlg::EditEreig1Change(int sorte)
 {
     if (TUrnenseite *s = Urnenseite())
         s->EditEreig[sorte]->setText(EditEreig[sorte]->text());
 }
 
+// A group of paths in the dialog: copied to the urn page.
 void TBaumDlg::EditPfade1Change(int gruppe)
 {
     if (TUrnenseite *s = Urnenseite())
         s->EditPfade[gruppe]->setText(EditPfade[gruppe]->text());
 }
 
+// A group's colour box in the dialog: ticked alike on the urn page.
 void TBaumDlg::CheckFarbe1Click(int gruppe)
 {
     if (TUrnenseite *s = Urnenseite())
@@ -244,6 +248,7 @@ void TBaumDlg::RadioButtonMitClick()
     ::RadioButtonMitClick();
 }
 
+// A ball's text-across button in the dialog: mirrored to the urn page, which applies it.
 void TBaumDlg::SBEditEreig1Click(int tag)
 {
     TUrnenseite *s = Urnenseite();
@@ -254,6 +259,7 @@ void TBaumDlg::SBEditEreig1Click(int tag)
     ::SBEditEreig1Click(tag);
 }
 
+// A ball's white-text button in the dialog: mirrored to the urn page, which applies it.
 void TBaumDlg::SBweiss1Click(int tag)
 {
     TUrnenseite *s = Urnenseite();
@@ -264,6 +270,7 @@ void TBaumDlg::SBweiss1Click(int tag)
     ::SBweiss1Click(tag);
 }
 
+// A ball's colour button in the dialog: lets the user pick the colour and redraws.
 void TBaumDlg::SpeedButton184Click(int sorte)
 {
     TKugel &kugel = Baumdiagramm.Kugel[sorte];
@@ -277,6 +284,7 @@ void TBaumDlg::SpeedButton184Click(int sorte)
     Neuzeichnen();
 }
 
+// A group's colour button in the dialog: picks the colour of its paths' labels.
 void TBaumDlg::SBFarbe1Click(int gruppe)
 {
     ::SBFarbe1Click(gruppe);
@@ -429,9 +437,9 @@ private:
 
 void ErzeugeUrnendialogknopf()
 {
-    if (!Graphik || Graphik->findChild<QToolButton *>(QStringLiteral("SpeedButton112")))
+    if (!Graphik || GibElementFallsGebaut<QToolButton>(Graphik, QStringLiteral("SpeedButton112")))
         return;
-    auto *start = Graphik->findChild<QWidget *>(QStringLiteral("PanelStochSlider2"));
+    auto *start = GibElement<QWidget>(Graphik, QStringLiteral("PanelStochSlider2"));
     auto *versuche = GibElement<QWidget>(Graphik, QStringLiteral("Edit10"));
     if (!start || !versuche || !start->parentWidget())
         return;

@@ -1,4 +1,5 @@
 #include "stochastics/urn_page.h"
+#include "platform/control_lookup.h"
 
 #include "document/document_globals.h"
 #include "document/module_numbers.h"
@@ -273,7 +274,7 @@ void Verbinde(TUrnenseite &s)
             return;
         Baumdiagramm.Simulationsversuche = *wert;
         if (Graphik)
-            if (auto *e = Graphik->findChild<QLineEdit *>(QStringLiteral("Edit10")))
+            if (auto *e = GibElement<QLineEdit>(Graphik, QStringLiteral("Edit10")))
                 e->setText(text);
     });
     QObject::connect(s.SpeedButton129, &QToolButton::clicked, s.Seite, [] { SpeedButton129Click(); });
@@ -338,7 +339,7 @@ void AktualisiereBaumdiagramm()
         const std::pair<const char *, double> start[] = {
             {"Editlx", b.startlinksx}, {"Editly", b.startlinksy}, {"Editox", b.startobenx}, {"Editoy", b.startobeny}};
         for (const auto &[name, wert] : start)
-            if (auto *e = Graphik->findChild<QLineEdit *>(QString::fromLatin1(name))) {
+            if (auto *e = GibElementFallsGebaut<QLineEdit>(Graphik, QString::fromLatin1(name))) {
                 const QSignalBlocker still(e);
                 e->setText(QString::number(wert).replace(QLatin1Char('.'), DecimalSeparator()));
             }
@@ -359,7 +360,7 @@ void AktualisiereBaumdiagramm()
     const QSignalBlocker still(s->Edit13);
     s->Edit13->setText(QString::number(b.Simulationsversuche));
     if (Graphik)
-        if (auto *e = Graphik->findChild<QLineEdit *>(QStringLiteral("Edit10"))) {
+        if (auto *e = GibElementFallsGebaut<QLineEdit>(Graphik, QStringLiteral("Edit10"))) {
             const QSignalBlocker auch(e);
             e->setText(s->Edit13->text());
         }
@@ -391,7 +392,7 @@ void RadiowaagerechtClick()
     Baumdiagramm.waagerecht = s->Radiowaagerecht->isChecked();
     SetzeBaumrichtung(Baumdiagramm.waagerecht);
     if (Graphik)
-        if (auto *r = Graphik->findChild<QRadioButton *>(
+        if (auto *r = GibElement<QRadioButton>(Graphik, 
                 QString::fromLatin1(Baumdiagramm.waagerecht ? "Radiowaagerecht" : "Radiosenkrecht"))) {
             const QSignalBlocker still(r);
             r->setChecked(true);
@@ -400,6 +401,7 @@ void RadiowaagerechtClick()
     Neuzeichnen();
 }
 
+// A ball's text-across button: writes its label across the branch and redraws.
 void SBEditEreig1Click(int sorte)
 {
     const int i = sorte > 10 ? sorte - 10 : sorte;
@@ -411,6 +413,7 @@ void SBEditEreig1Click(int sorte)
     Neuzeichnen();
 }
 
+// A ball's white-text button: writes its label in white and redraws.
 void SBweiss1Click(int sorte)
 {
     const int i = sorte > 10 ? sorte - 10 : sorte;
@@ -424,6 +427,7 @@ void SBweiss1Click(int sorte)
     Neuzeichnen();
 }
 
+// A group's colour button: lets the user pick the colour of its paths' labels.
 void SBFarbe1Click(int gruppe)
 {
     TUrnenseite *s = Urnenseite();
@@ -439,6 +443,7 @@ void SBFarbe1Click(int gruppe)
     Neuzeichnen();
 }
 
+// A ball's colour button: lets the user pick the ball's colour and redraws.
 void SpeedButton184Click(int sorte)
 {
     TUrnenseite *s = Urnenseite();
@@ -449,12 +454,13 @@ void SpeedButton184Click(int sorte)
         Baumdiagramm.Kugel[sorte].Farbe = farbe;
         ZeigeSorte(*s, sorte);
         if (QWidget *zwilling = GibFormular(QStringLiteral("BaumDlg")))
-            if (auto *e = zwilling->findChild<QLineEdit *>(s->EditEreig[sorte]->objectName()))
+            if (auto *e = GibElement<QLineEdit>(zwilling, s->EditEreig[sorte]->objectName()))
                 SetzeEditgrund(e, farbe);
     }
     Neuzeichnen();
 }
 
+// Simulates drawing from the urn and shows the frequencies.
 void SpeedButton129Click()
 {
     TBaumDiagramm &b = Baumdiagramm;

@@ -1,4 +1,5 @@
 #include "windows/axis_pages.h"
+#include "platform/control_lookup.h"
 
 #include "document/document_globals.h"
 #include "functions/function_rows.h"
@@ -80,21 +81,21 @@ void SetzeAchsenseiten()
         return;
     TAchsenseiten seiten;
     if (!GibAchsenseiten(Form1->TabSet1->currentIndex(), Index(Form1->TabControl3), Index(Form1->PageControlStochU1),
-                         Index(Form1->findChild<QWidget *>(QStringLiteral("TabControl5"))), seiten))
+                         Index(GibElement<QWidget>(Form1, QStringLiteral("TabControl5"))), seiten))
         return;
-    if (QWidget *achsen = Graphik->findChild<QWidget *>(QStringLiteral("troupbox1tabs0")))
+    if (QWidget *achsen = GibElement<QWidget>(Graphik, QStringLiteral("troupbox1tabs0")))
         achsen->setProperty("ImageIndex", seiten.bild);
     for (const char *name : {"TabAchs1", "TabAchs2"})
-        SetzeReiterSichtbar(Graphik->findChild<QWidget *>(QLatin1String(name)), seiten.achsen2D);
+        SetzeReiterSichtbar(GibElement<QWidget>(Graphik, QLatin1String(name)), seiten.achsen2D);
     // Without the two axis pages the box shows its own controls and no tabs.
-    if (auto *leiste = Graphik->Troupbox1->findChild<QTabBar *>(QStringLiteral("Troupbox1Seiten"))) {
+    if (auto *leiste = GibElement<QTabBar>(Graphik->Troupbox1, QStringLiteral("Troupbox1Seiten"))) {
         if (!seiten.achsen2D)
             leiste->setCurrentIndex(0);
         leiste->setVisible(seiten.achsen2D);
         Graphik->Troupbox1Change();
     }
     for (const char *name : {"TabAchs3D", "TabZahl3D"})
-        SetzeReiterSichtbar(Graphik->findChild<QWidget *>(QLatin1String(name)), seiten.achsen3D);
+        SetzeReiterSichtbar(GibElement<QWidget>(Graphik, QLatin1String(name)), seiten.achsen3D);
 }
 
 // --- the pages "1. Achse" and "2. Achse" ---
@@ -272,7 +273,7 @@ void TGraphik::ErzeugeAchsenseiten()
     leiste->setFont(reiter);
     std::array<QWidget *, 2> seiten{};
     for (int s = 0; s < 2; ++s) {
-        QWidget *seite = Troupbox1->findChild<QWidget *>(QLatin1String(kSeitennamen[s]), Qt::FindDirectChildrenOnly);
+        QWidget *seite = GibElement<QWidget>(Troupbox1, QLatin1String(kSeitennamen[s]), Qt::FindDirectChildrenOnly);
         seite->setGeometry(2, 18, Troupbox1->width() - 4, Troupbox1->height() - 20);
         seite->setAutoFillBackground(true);
         seite->setFont(klein);
@@ -292,7 +293,7 @@ void TGraphik::ErzeugeAchsenseiten()
         QAbstractButton *knopf = nullptr;
         if (e.art == TZwillingsart::Kaestchen || e.art == TZwillingsart::HG || e.art == TZwillingsart::Log) {
             // The stand-ins made with the file commands take their places here.
-            auto *box = findChild<QCheckBox *>(QLatin1String(e.name));
+            auto *box = GibElementFallsGebaut<QCheckBox>(this, QLatin1String(e.name));
             if (!box) {
                 box = new QCheckBox(eltern);
                 box->setObjectName(QLatin1String(e.name));
@@ -326,12 +327,13 @@ void TGraphik::ErzeugeAchsenseiten()
     Troupbox1Change();
 }
 
+// The axis panel's tabs: shows the page of the chosen tab and fills it from the label settings.
 void TGraphik::Troupbox1Change(QObject *)
 {
-    auto *leiste = Troupbox1->findChild<QTabBar *>(QStringLiteral("Troupbox1Seiten"), Qt::FindDirectChildrenOnly);
+    auto *leiste = GibElement<QTabBar>(Troupbox1, QStringLiteral("Troupbox1Seiten"), Qt::FindDirectChildrenOnly);
     const int seite = leiste && leiste->isVisible() ? leiste->currentIndex() : 0;
     for (int s = 0; s < 2; ++s)
-        if (QWidget *w = Troupbox1->findChild<QWidget *>(QLatin1String(kSeitennamen[s]), Qt::FindDirectChildrenOnly)) {
+        if (QWidget *w = GibElement<QWidget>(Troupbox1, QLatin1String(kSeitennamen[s]), Qt::FindDirectChildrenOnly)) {
             w->setVisible(seite == s + 1);
             w->raise();
         }
@@ -343,14 +345,14 @@ void TGraphik::Troupbox1Change(QObject *)
         for (const TSeitenelement &e : kSeitenelemente)
             if (e.seite == seite - 1)
                 if (QAbstractButton *zwilling = Zwilling(e))
-                    if (auto *eigen = findChild<QAbstractButton *>(QLatin1String(e.name))) {
+                    if (auto *eigen = GibElement<QAbstractButton>(this, QLatin1String(e.name))) {
                         const QSignalBlocker stumm(eigen);
                         eigen->setChecked(zwilling->isChecked());
                     }
     // "Zahlen" of the 3D geometry's coordinate system has its button in the main window.
     if (Form1)
-        if (auto *zahl = Form1->findChild<QToolButton *>(QStringLiteral("SpeedZahl")))
-            if (auto *zahlen = findChild<QWidget *>(QStringLiteral("TabZahl3D")))
+        if (auto *zahl = GibElement<QToolButton>(Form1, QStringLiteral("SpeedZahl")))
+            if (auto *zahlen = GibElementFallsGebaut<QWidget>(this, QStringLiteral("TabZahl3D")))
                 zahl->setChecked(zahlen->isVisible());
 }
 
@@ -366,7 +368,7 @@ const struct
 void RaumachsennameGeaendert(TGraphik &g, int achse)
 {
     const auto &a = kRaumachsennamen[achse];
-    if (const auto *edit = g.findChild<QLineEdit *>(QLatin1String(a.name))) {
+    if (const auto *edit = GibElement<QLineEdit>(&g, QLatin1String(a.name))) {
         Achsenreserve[13].*a.feld = edit->text();
         Achsenreserve[13].c = true;
     }
@@ -374,16 +376,19 @@ void RaumachsennameGeaendert(TGraphik &g, int achse)
 
 } // namespace
 
+// The first space axis's name edit: takes over the new name.
 void TGraphik::EdiX1Change(QObject *)
 {
     RaumachsennameGeaendert(*this, 0);
 }
 
+// The second space axis's name edit: takes over the new name.
 void TGraphik::EdiX2Change(QObject *)
 {
     RaumachsennameGeaendert(*this, 1);
 }
 
+// The third space axis's name edit: takes over the new name.
 void TGraphik::EdiX3Change(QObject *)
 {
     RaumachsennameGeaendert(*this, 2);

@@ -91,8 +91,6 @@ void InstalliereDarstellungsdienste()
         if (Form1)
             Form1->buttonsanpassen();
     };
-    Dienste().SpeedButton5Click = StarteVollbild;
-    Dienste().Graphik_SpeedButton5Click = BeendeVollbild;
     Dienste().ZeigeHauptmenueleiste = ZeigeHauptmenueleiste;
     Dienste().SetzeModulbeschriftungen = SetzeModulbeschriftungen;
 }

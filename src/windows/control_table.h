@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/control_kit.h"
+#include "platform/control_lookup.h"
 #include "windows/tab_fit.h"
 
 #include <QRect>
@@ -30,8 +31,7 @@ void ErzeugeSteuerelemente(Form *form, const TSteuerelement<Form, T> (&tabelle)[
     for (const TSteuerelement<Form, T> &zeile : tabelle) {
         QWidget *eltern = form;
         if (zeile.eltern) {
-            if (QWidget *gefunden = form->template findChild<QWidget *>(
-                    QString::fromLatin1(zeile.eltern)))
+            if (QWidget *gefunden = GibElement<QWidget>(form, QString::fromLatin1(zeile.eltern)))
                 eltern = gefunden;
         }
         form->*zeile.feld = NeuesElement<T>(eltern, QString::fromLatin1(zeile.name), zeile.platz,

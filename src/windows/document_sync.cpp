@@ -60,7 +60,7 @@ struct TLesung
 using Schritt = void (*)(TForm1 &, TLesung &);
 
 
-// 1: the angle unit.
+// The angle unit.
 void Winkeleinheit(TForm1 &f, TLesung &)
 {
     const bool grad = Achsenreserve[1].c;
@@ -72,14 +72,14 @@ void Winkeleinheit(TForm1 &f, TLesung &)
         Form1->Bogaktualisieren();
 }
 
-// 2: probability trees.
+// Probability trees.
 void Wahrscheinlichkeitsbaeume(TForm1 &, TLesung &)
 {
     Rufe(Dienste().AktualisiereBaumdiagramm);
     Rufe(Dienste().AktualisiereBaum2);
 }
 
-// 3: axis units: the unit dialogs' check boxes and the names of the 3D axes.
+// Axis units: the unit dialogs' check boxes and the names of the 3D axes.
 void Achseneinheiten(TForm1 &, TLesung &)
 {
     {
@@ -109,7 +109,7 @@ bool LogAchsenErlaubt(const TForm1 &f)
     return (modul == mFunktionen && f.TabControl3->currentIndex() % 4 == 0) || modul == mDaten;
 }
 
-// 4: which windows offer logarithmic axes (the log tab, the caption dialog's switches).
+// Which windows offer logarithmic axes (the log tab, the caption dialog's switches).
 void LogAchsenAngebot(TForm1 &f, TLesung &)
 {
     const bool erlaubt = LogAchsenErlaubt(f);
@@ -121,7 +121,7 @@ void LogAchsenAngebot(TForm1 &f, TLesung &)
                 achse.cblog->setVisible(erlaubt);
 }
 
-// 5: the log buttons and boxes of both axes.
+// The log buttons and boxes of both axes.
 void LogAchsen(TForm1 &, TLesung &)
 {
     if (!Graphik)
@@ -139,14 +139,14 @@ void LogAchsen(TForm1 &, TLesung &)
             seiten->setCurrentIndex(1);
 }
 
-// 6: the log panels of the caption dialog.
+// The log panels of the caption dialog.
 void LogPanele(TForm1 &, TLesung &)
 {
     if (BeschriftungDlg)
         BeschriftungDlg->ZeigeLogPanels();
 }
 
-// 7: the log controls of the graph window, where logarithmic axes are offered: the decade
+// The log controls of the graph window, where logarithmic axes are offered: the decade
 // controls take the unit slider's place, the start exponents open, and the tools that need
 // a linear plane leave.
 void LogSteuerelemente(TForm1 &f, TLesung &)
@@ -183,7 +183,7 @@ void LogSteuerelemente(TForm1 &f, TLesung &)
     if (QWidget *stil = GibElement<QWidget>(&g, QStringLiteral("ComboBoxSchriftStyle")))
         stil->setEnabled(log);
     for (const char *name : kLogZweiDMenuepunkte)
-        for (QAction *punkt : g.findChildren<QAction *>(QLatin1String(name)))
+        for (QAction *punkt : GibElemente<QAction>(&g, QLatin1String(name)))
             punkt->setVisible(!log);
     if (auto *objekte = GibElement<QAbstractButton>(&g, QStringLiteral("SpeedButton37"))) {
         objekte->setText(log ? QStringLiteral("2D-") + Sprachtext(281) : Sprachtext(1208));
@@ -191,7 +191,7 @@ void LogSteuerelemente(TForm1 &f, TLesung &)
     }
 }
 
-// 8: decades and start exponents of the log axes.
+// Decades and start exponents of the log axes.
 void LogDekaden(TForm1 &, TLesung &)
 {
     if (!Graphik)
@@ -205,7 +205,7 @@ void LogDekaden(TForm1 &, TLesung &)
     Graphik->CheckBoxLinksRand->setChecked(Achsenreserve[16].c);
 }
 
-// 9: the number style buttons of the axes: the caption dialog shows the caption place of
+// The number style buttons of the axes: the caption dialog shows the caption place of
 // both axes from the records.
 void Zahlenstil(TForm1 &, TLesung &)
 {
@@ -213,20 +213,20 @@ void Zahlenstil(TForm1 &, TLesung &)
         BeschriftungDlg->zeigeBeschr();
 }
 
-// 10: the shown data set.
+// The shown data set.
 void GezeigterDatensatz(TForm1 &f, TLesung &l)
 {
     f.TabSet2->setCurrentIndex(l.g.datensatz);
 }
 
-// 11: the row-count choice of the shown set.
+// The row-count choice of the shown set.
 void Zeilenanzahl(TForm1 &f, TLesung &l)
 {
     const auto auswahl = GibZeilenauswahl(Datensaetze[l.g.datensatz].AnzahlDaten);
     f.ComboBox6->setCurrentIndex(auswahl.value_or(0));
 }
 
-// 12: rows of the data grid.
+// Rows of the data grid.
 void Tabellenzeilen(TForm1 &f, TLesung &l)
 {
     const int anzahl = Datensaetze[l.g.datensatz].AnzahlDaten;
@@ -236,7 +236,7 @@ void Tabellenzeilen(TForm1 &f, TLesung &l)
     f.StringGrid1->SetzeZeilenhoehe(f.StringGrid1->height() / 19 - 2);
 }
 
-// 13: the numbers of the data sets with the current decimal separator.
+// The numbers of the data sets with the current decimal separator.
 void Datentrenner(TForm1 &, TLesung &)
 {
     for (TDatenRecord &satz : Datensaetze)
@@ -246,13 +246,13 @@ void Datentrenner(TForm1 &, TLesung &)
         }
 }
 
-// 14: the value columns of the grid emptied.
+// The value columns of the grid emptied.
 void TabelleLeeren(TForm1 &f, TLesung &)
 {
     f.StringGrid1->LeereWerte();
 }
 
-// 15: the data panel of the shown set (the data dialog and the fits follow with the data
+// The data panel of the shown set (the data dialog and the fits follow with the data
 // module).
 void Datenpanel(TForm1 &f, TLesung &l)
 {
@@ -274,7 +274,7 @@ void Datenpanel(TForm1 &f, TLesung &l)
         f.beispielmode = false;
 }
 
-// 16: the module tab and kind 3 were converted with the document; a document of the
+// The module tab and kind 3 were converted with the document; a document of the
 // Raummodul keeps the 3D module from drawing until the closing steps.
 void Raummodulsperre(TForm1 &f, TLesung &l)
 {
@@ -284,7 +284,7 @@ void Raummodulsperre(TForm1 &f, TLesung &l)
     }
 }
 
-// 17: the module tabs of both windows.
+// The module tabs of both windows.
 void Modulreiter(TForm1 &f, TLesung &)
 {
     f.TabSet1->setCurrentIndex(Dokumentmodul);
@@ -292,7 +292,7 @@ void Modulreiter(TForm1 &f, TLesung &)
         Graphik->TabSet1->setCurrentIndex(Dokumentmodul);
 }
 
-// 18: fractal defaults when no fractal is chosen.
+// Fractal defaults when no fractal is chosen.
 void Fraktalstandard(TForm1 &f, TLesung &)
 {
     if (KeinFraktalGewaehlt(Dokument))
@@ -300,7 +300,7 @@ void Fraktalstandard(TForm1 &f, TLesung &)
             f.FraktalInit(nummer);
 }
 
-// 19: label fonts of the points.
+// Label fonts of the points.
 void Punktschriften(TForm1 &, TLesung &)
 {
     SetzePunktschriften(Dokument);
@@ -318,7 +318,7 @@ void LadeAktuelleFunktion(TParameterLaden parameter, TLeseformat format)
         LadeFunktionAusAltemSpeicher(*AktuelleFunktion, Funktionsspeicher[0], format);
 }
 
-// 20: the function rows and the current row. Every row takes its t value and mode too, so
+// The function rows and the current row. Every row takes its t value and mode too, so
 // that opening and saving again keeps what the save stored of each row.
 void Funktionszeilenladen(TForm1 &, TLesung &l)
 {
@@ -352,7 +352,7 @@ void WaehleLaenge(QComboBox *combo, const QString &text)
         combo->setCurrentIndex(laenge - 3);
 }
 
-// 21: the scale of the graph window.
+// The scale of the graph window.
 void Massstab(TForm1 &, TLesung &l)
 {
     if (!Graphik)
@@ -403,7 +403,7 @@ void Massstab(TForm1 &, TLesung &l)
     Graphik->linemode = g.linienmodus;
 }
 
-// 22: the geometry page.
+// The geometry page.
 void Geometrieseite(TForm1 &f, TLesung &)
 {
     Einstellungen.GeometrieEinfach = AllesSp.Form1Sp.Bool1;
@@ -411,13 +411,13 @@ void Geometrieseite(TForm1 &f, TLesung &)
     Rufe(Dienste().TabControl5Change);
 }
 
-// 23: the stochastics page.
+// The stochastics page.
 void Stochastikseite(TForm1 &f, TLesung &)
 {
     f.PageControlStochU1->setCurrentIndex(AllesSp.Form1Sp.Int3);
 }
 
-// 24: the texts of the main window and the value table.
+// The texts of the main window and the value table.
 void Fenstertexte(TForm1 &f, TLesung &)
 {
     const Form1Speicher &s = AllesSp.Form1Sp;
@@ -432,13 +432,13 @@ void Fenstertexte(TForm1 &f, TLesung &)
     f.ComboBox1->setCurrentText(s.Combobox1Text);
 }
 
-// 25, 41: the current row once more, its parameters kept.
+// The current row once more, its parameters kept.
 void AktuelleZeileErneut(TForm1 &, TLesung &l)
 {
     LadeAktuelleFunktion(TParameterLaden::Zurueckholen, l.format);
 }
 
-// 26: the visibility buttons of the current row and its colour on the controls that show it.
+// The visibility buttons of the current row and its colour on the controls that show it.
 void Zeigeknoepfe(TForm1 &f, TLesung &l)
 {
     if (!AktuelleFunktion)
@@ -468,7 +468,7 @@ void Zeigeknoepfe(TForm1 &f, TLesung &l)
     }
 }
 
-// 27: captions of the surface chart.
+// Captions of the surface chart.
 void Flaechenbeschriftung(TForm1 &, TLesung &)
 {
     if (!Graphik || !AktuelleFunktion)
@@ -477,7 +477,7 @@ void Flaechenbeschriftung(TForm1 &, TLesung &)
     Graphik->EditBeschriftPlot3D->setText(AktuelleFunktion->GibBeschrift1());
 }
 
-// 28: the fit panel of the current row: quality and fit texts, data page, data-set tab.
+// The fit panel of the current row: quality and fit texts, data page, data-set tab.
 void Naeherungspanel(TForm1 &f, TLesung &l)
 {
     if (!AktuelleFunktion)
@@ -501,7 +501,7 @@ void Naeherungspanel(TForm1 &f, TLesung &l)
                                      : QLatin1String(namen[f.TabSet2->currentIndex()]));
 }
 
-// 29: the kind tab of the current row.
+// The kind tab of the current row.
 void Artreiter(TForm1 &f, TLesung &)
 {
     int reiter = 0;
@@ -521,7 +521,7 @@ void Artreiter(TForm1 &f, TLesung &)
         Form1->buttonsanpassen();
 }
 
-// 30: the range in multiples of pi.
+// The range in multiples of pi.
 void Pibereich(TForm1 &f, TLesung &)
 {
     const TFunktionSpeicher &r = Funktionsspeicher[Funktionsnummer];
@@ -533,7 +533,7 @@ void Pibereich(TForm1 &f, TLesung &)
     }
 }
 
-// 31: the graph window's row combo.
+// The graph window's row combo.
 void Zeilenzwillinge(TForm1 &f, TLesung &)
 {
     if (!Graphik || !AktuelleFunktion)
@@ -543,13 +543,13 @@ void Zeilenzwillinge(TForm1 &f, TLesung &)
     SetzeSchriftfarbe(Graphik->ComboBox3, AktuelleFunktion->GibFarbe());
 }
 
-// 32: the 3D axis buttons and options (3D geometry).
+// The 3D axis buttons and options (3D geometry).
 void Achsen3D(TForm1 &, TLesung &)
 {
     Rufe(Dienste().ZeigeRaumachsenoptionen);
 }
 
-// 33: the row combos of the family and data panels.
+// The row combos of the family and data panels.
 void Zeilenauswahlzwillinge(TForm1 &f, TLesung &)
 {
     if (!AktuelleFunktion)
@@ -561,14 +561,14 @@ void Zeilenauswahlzwillinge(TForm1 &f, TLesung &)
     }
 }
 
-// 34: the function input and the second equation.
+// The function input and the second equation.
 void Funktionseingabe(TForm1 &f, TLesung &)
 {
     f.Edit1->setText(AllesSp.Form1Sp.Edit1Text);
     f.Edit1p->setText(Zweitgleichungen.at(Funktionsnummer).mitte);
 }
 
-// 35: the line width of the current row.
+// The line width of the current row.
 void Linienbreite(TForm1 &f, TLesung &)
 {
     if (!AktuelleFunktion)
@@ -584,14 +584,14 @@ void Linienbreite(TForm1 &f, TLesung &)
     }
 }
 
-// 36: the caret of the graph window's input.
+// The caret of the graph window's input.
 void Eingabemarke(TForm1 &, TLesung &)
 {
     if (Graphik)
         Graphik->Edit3->end(false);
 }
 
-// 37: the object dialogs show the document.
+// The object dialogs show the document.
 void Objektdialoge(TForm1 &, TLesung &)
 {
     if (Graphik)
@@ -605,7 +605,7 @@ void Objektdialoge(TForm1 &, TLesung &)
     }
 }
 
-// 38: the caret of the function input; the fractal size combos.
+// The caret of the function input; the fractal size combos.
 void Fraktalgroessen(TForm1 &f, TLesung &)
 {
     f.Edit1->end(false);
@@ -619,7 +619,7 @@ void Fraktalgroessen(TForm1 &f, TLesung &)
     Rufe(Dienste().Graphik_ComboBox6Change);
 }
 
-// 39: the extents again, kept for the module.
+// The extents again, kept for the module.
 void Ausdehnung(TForm1 &f, TLesung &)
 {
     if (!Graphik)
@@ -641,7 +641,7 @@ void Ausdehnung(TForm1 &f, TLesung &)
     f.boxzeichnen = true;
 }
 
-// 40: the fractal module shows the type the document chose (the last one marked wins) and
+// The fractal module shows the type the document chose (the last one marked wins) and
 // draws it.
 void Fraktalzeichnen(TForm1 &f, TLesung &)
 {
@@ -659,7 +659,7 @@ void Fraktalzeichnen(TForm1 &f, TLesung &)
         Graphik->Neuzeichnen(&f);
 }
 
-// 42: the parameter player shows parameter 1.
+// The parameter player shows parameter 1.
 void Parameterspieler(TForm1 &f, TLesung &)
 {
     if (!AktuelleFunktion)
@@ -686,14 +686,14 @@ void Parameterspieler(TForm1 &f, TLesung &)
     f.verhindereaendern = false;
 }
 
-// 43: the distributions (the stochastics buttons follow with the stochastics module).
+// The distributions (the stochastics buttons follow with the stochastics module).
 void Stochastikknoepfe(TForm1 &, TLesung &)
 {
     Rufe(Dienste().BerechneBinomial);
     Rufe(Dienste().AktualisiereBinomial);
 }
 
-// 44: the row selector.
+// The row selector.
 void Zeilenauswahl(TForm1 &f, TLesung &)
 {
     if (Funktionsnummer <= 0)
@@ -706,32 +706,32 @@ void Zeilenauswahl(TForm1 &f, TLesung &)
     Rufe(Dienste().Edit64Change);
 }
 
-// 45: the point forms of the data tabs.
+// The point forms of the data tabs.
 void Datenfarben(TForm1 &, TLesung &)
 {
     Rufe(Dienste().ZeichnePunkteForm1);
 }
 
-// 46: the label steps of the 3D axes (AchsG1 .. AchsG3) from data sets 1 to 3; the 3D axis
+// The label steps of the 3D axes (AchsG1 .. AchsG3) from data sets 1 to 3; the 3D axis
 // options show them.
 void Regressionsachsen(TForm1 &, TLesung &)
 {
     Rufe(Dienste().ZeigeRaumachsenoptionen);
 }
 
-// 47: the point tool's caption by module.
+// The point tool's caption by module.
 void Punktwerkzeug(TForm1 &f, TLesung &)
 {
     f.SetzePunktButton();
 }
 
-// 48: the labels of the parameter range.
+// The labels of the parameter range.
 void Parameterbeschriftung(TForm1 &f, TLesung &)
 {
     f.BeschrifteBereiche();
 }
 
-// 49: the caption dialog shows the captions.
+// The caption dialog shows the captions.
 void Beschriftungsdialog(TForm1 &, TLesung &)
 {
     if (BeschriftungDlg)
@@ -748,7 +748,7 @@ struct TSchritt
 constexpr TLeseformat alle = TLeseformat::kvd, kvn = TLeseformat::kvn, k11 = TLeseformat::k11,
                       k12 = TLeseformat::k12, cur = TLeseformat::aktuell;
 
-// Steps 1 to 16 belong to the protected stretch: everything in them that could fail on a
+// The steps up to the plotted functions belong to the protected stretch: everything in them that could fail on a
 // damaged file (row number, shown data set and its head row) is checked while reading.
 constexpr TSchritt Synchronisation[] = {
     {Winkeleinheit, cur},         {Wahrscheinlichkeitsbaeume, k11}, {Achseneinheiten, cur},

@@ -23,6 +23,7 @@ void OeffneTutorialseite(QObject *Sender, const char *seite)
 
 } // namespace
 
+// Opens the tutorial page behind this button.
 void SpeedButton238Click(QObject *Sender)
 {
     OeffneTutorialseite(Sender, "/fe7.html");
@@ -34,6 +35,7 @@ void SpeedButton253Click(QObject *Sender)
     OeffneTutorialseite(Sender, "/galerie13.html");
 }
 
+// Opens the menu of the log examples below the button.
 void SpeedButton285Click(QObject *Sender)
 {
     auto *knopf = qobject_cast<QToolButton *>(Sender);

@@ -129,7 +129,7 @@ void BaueMenuezeilen(QMenu *menue, const TPopupzeile *zeilen, std::size_t anzahl
 
 QMenu *GibBeispielpopup(QWidget &form1)
 {
-    if (auto *popup = form1.findChild<QMenu *>(QStringLiteral("PopupMenu2"), Qt::FindDirectChildrenOnly))
+    if (auto *popup = GibElementFallsGebaut<QMenu>(&form1, QStringLiteral("PopupMenu2"), Qt::FindDirectChildrenOnly))
         return popup;
     auto *popup = new QMenu(&form1);
     popup->setObjectName(QStringLiteral("PopupMenu2"));
@@ -154,7 +154,7 @@ QMenu *GibBeispielgruppe(QWidget &form1, const QString &gruppe)
 
 QAction *GibBeispielpunkt(QWidget &form1, const QString &name)
 {
-    return GibBeispielpopup(form1)->findChild<QAction *>(name);
+    return GibElement<QAction>(GibBeispielpopup(form1), name);
 }
 
 void PasseBeispielmenueAn(QMenu *menue)

@@ -42,15 +42,9 @@ constexpr const char *kFarbeGrafik[] = {
     "ComboBox4", "Edit3p",
 };
 
-template <typename T>
-T *Element(QWidget *fenster, const char *name)
-{
-    return GibElement<T>(fenster, name);
-}
-
 void SetzeText(QWidget *fenster, const char *name, const QString &text)
 {
-    if (auto *edit = Element<QLineEdit>(fenster, name))
+    if (auto *edit = GibElement<QLineEdit>(fenster, name))
         edit->setText(text);
 }
 
@@ -121,7 +115,7 @@ QString GibBeispielfrage()
 QWidget *GibHinweispfeil(QWidget *fenster, int k)
 {
     const QString name = QStringLiteral("Pfeil%1").arg(k);
-    if (auto *pfeil = fenster->findChild<QLabel *>(name))
+    if (auto *pfeil = GibElementFallsGebaut<QLabel>(fenster, name))
         return pfeil;
     auto *pfeil = new QLabel(fenster);
     pfeil->setObjectName(name);
@@ -145,7 +139,7 @@ void TForm1::timestart(const std::array<QWidget *, 6> &s, const std::array<bool,
     std::array<bool *, 6> blink = {&blink1, &blink2, &blink3, &blink4, &blink5, &blink6};
     for (bool *f : blink)
         *f = false;
-    // 2, 3: each arrow lies on the parent of its button, beside the button.
+    // Each arrow lies on the parent of its button, beside the button.
     const bool funktionen = TabSet1->currentIndex() == mFunktionen;
     for (int k = 1; k <= 6; ++k) {
         if (!b[k - 1] || !s[k - 1])
@@ -181,6 +175,7 @@ void TForm1::timestart(const std::array<QWidget *, 6> &s, const std::array<bool,
     sizeueberspringen = true;
 }
 
+// The blink timer: lets the pointing arrows blink and hides them once the time is up.
 void TForm1::Timer1Timer(QObject *)
 {
     ++blinki;
@@ -218,8 +213,7 @@ bool TForm1::BeginneBeispiel(int TGraphik::*merker, int nummer, int modul, QObje
     if (Graphik && merker)
         Graphik->*merker = nummer;
     ZeichnenErlaubt = false;
-    if (TabSet1->currentIndex() != modul)
-        TabSet1->setCurrentIndex(modul);
+    BetreteModul(modul, Sender);
     if (zwischen) {
         zwischen(7);
         zwischen(8);
@@ -242,14 +236,14 @@ struct TAbschluss
 
 using Abschlussschritt = void (*)(TAbschluss &);
 
-// 2: a maximised graph window keeps the main window hidden.
+// A maximised graph window keeps the main window hidden.
 void HauptfensterHinterGrafik(TAbschluss &a)
 {
     if (a.g && a.g->isMaximized())
         a.f.hide();
 }
 
-// 3: row 1 becomes the current row; a plain function shows its kind in both windows' kind
+// Row 1 becomes the current row; a plain function shows its kind in both windows' kind
 // tabs without running the kind choice. The surface and formula buttons stay as they are: an
 // example that leaves one of them down over a plain function runs the kind choice itself.
 void Zeile1Aktuell(TAbschluss &a)
@@ -284,20 +278,20 @@ void ZeigeStrichstaerke(QComboBox *breite, int staerke)
     breite->update();
 }
 
-// 4: the main window's function panel in row 1's colour.
+// The main window's function panel in row 1's colour.
 void FunktionspanelInZeilenfarbe(TAbschluss &a)
 {
     for (const char *name : kFarbeHaupt)
-        if (QWidget *w = Element<QWidget>(&a.f, name))
+        if (QWidget *w = GibElement<QWidget>(&a.f, name))
             SetzeSchriftfarbe(w, a.farbe);
     if (!a.zeile)
         return;
-    SetzeSchriftfarbe(Element<QWidget>(&a.f, "SFarbe2"), a.zeile->GibFarbe2());
+    SetzeSchriftfarbe(GibElement<QWidget>(&a.f, "SFarbe2"), a.zeile->GibFarbe2());
     for (QComboBox *breite : {a.f.ComboBox2, a.f.ComboBox9, a.f.ComboBox15})
         ZeigeStrichstaerke(breite, a.zeile->GibStaerke());
 }
 
-// 5: the graph window's size boxes from the extents, and their twins.
+// The graph window's size boxes from the extents, and their twins.
 void GroessenboxenAusAusdehnung(TAbschluss &a)
 {
     TGraphik *g = a.g;
@@ -319,21 +313,21 @@ void GroessenboxenAusAusdehnung(TAbschluss &a)
     g->ComboBox7->setCurrentIndex(g->ComboBox2a->currentIndex());
 }
 
-// 6: the graph window's function panel in row 1's colour.
+// The graph window's function panel in row 1's colour.
 void GrafikpanelInZeilenfarbe(TAbschluss &a)
 {
     if (!a.g)
         return;
     for (const char *name : kFarbeGrafik)
-        if (QWidget *w = Element<QWidget>(a.g, name))
+        if (QWidget *w = GibElement<QWidget>(a.g, name))
             SetzeSchriftfarbe(w, a.farbe);
     if (!a.zeile)
         return;
-    SetzeSchriftfarbe(Element<QWidget>(a.g, "SFarbe2"), a.zeile->GibFarbe2());
+    SetzeSchriftfarbe(GibElement<QWidget>(a.g, "SFarbe2"), a.zeile->GibFarbe2());
     ZeigeStrichstaerke(a.g->ComboBox4, a.zeile->GibStaerke());
 }
 
-// 7: the data panel's row selector shows the row number.
+// The data panel's row selector shows the row number.
 void ZeilennummerImDatenpanel(TAbschluss &a)
 {
     if (a.zeile && a.f.ComboBox8 && a.f.ComboBox1) {
@@ -342,21 +336,21 @@ void ZeilennummerImDatenpanel(TAbschluss &a)
     }
 }
 
-// 8: row 1's equation into the function input, which runs its handler.
+// Row 1's equation into the function input, which runs its handler.
 void GleichungInEingabe(TAbschluss &a)
 {
     if (a.zeile && a.f.Edit1)
         a.f.Edit1->setText(a.zeile->GibGleichung());
 }
 
-// 9, 10: the regression, spline and logistic displays and the data set of row 1 (with the
+// The regression, spline and logistic displays and the data set of row 1 (with the
 // data dialog's twins) belong to the data module.
 void Regressionsanzeigen(TAbschluss &)
 {
     Rufe(Dienste().beispieleDatenanzeigen);
 }
 
-// 11: the x and t ranges of row 1 in the range edits of both windows, read back by their
+// The x and t ranges of row 1 in the range edits of both windows, read back by their
 // handlers in example mode.
 void Bereichsfelder(TAbschluss &a)
 {
@@ -383,7 +377,7 @@ void Bereichsfelder(TAbschluss &a)
     a.f.beispielmode = false;
 }
 
-// 12: the status bar, the width combo and the carets after the equations.
+// The status bar, the width combo and the carets after the equations.
 void StatusUndEingabemarken(TAbschluss &a)
 {
     HauptfensterHinterGrafik(a);
@@ -397,7 +391,7 @@ void StatusUndEingabemarken(TAbschluss &a)
         a.g->Edit3->end(false);
 }
 
-// 13, 14: drawing allowed again, and the graph window applies and redraws.
+// Drawing allowed again, and the graph window applies and redraws.
 void ZeichnenFreigeben(TAbschluss &a)
 {
     ZeichnenErlaubt = true;
@@ -405,7 +399,7 @@ void ZeichnenFreigeben(TAbschluss &a)
         a.g->GraphikResize(&a.f);
 }
 
-// Steps 2 to 14 in order; an error in one of them ends the row there.
+// The row's steps in order; an error in one of them ends the row there.
 constexpr Abschlussschritt kAbschlussschritte[] = {
     HauptfensterHinterGrafik, Zeile1Aktuell,       FunktionspanelInZeilenfarbe,
     GroessenboxenAusAusdehnung, GrafikpanelInZeilenfarbe, ZeilennummerImDatenpanel,
@@ -413,7 +407,7 @@ constexpr Abschlussschritt kAbschlussschritte[] = {
     StatusUndEingabemarken,   ZeichnenFreigeben,
 };
 
-// Runs steps 2 to 14; false when one of them failed.
+// Runs the synchronisation's steps in their order; false when one of them failed.
 bool SynchronisiereMitZeile1(TForm1 &f)
 {
     try {
@@ -428,7 +422,7 @@ bool SynchronisiereMitZeile1(TForm1 &f)
     }
 }
 
-// 15: runs however the steps before it ended.
+// Runs however the steps before it ended.
 void GibOberflaecheFrei(TForm1 &f)
 {
     QApplication::restoreOverrideCursor();
@@ -437,7 +431,7 @@ void GibOberflaecheFrei(TForm1 &f)
     f.beispielmode = false;
 }
 
-// 16: the formula kind shows its current-value edit with the caret after the formula; a
+// The formula kind shows its current-value edit with the caret after the formula; a
 // hidden or disabled edit takes no focus.
 void FokussiereFormelwert(TForm1 &f)
 {
@@ -449,7 +443,7 @@ void FokussiereFormelwert(TForm1 &f)
     }
 }
 
-// 17: the extents are kept for the module (3D or plane), the module is recorded, and the
+// The extents are kept for the module (3D or plane), the module is recorded, and the
 // status bar follows once pending work has run.
 void MerkeModulausdehnung(TForm1 &f)
 {
@@ -475,7 +469,7 @@ void MerkeModulausdehnung(TForm1 &f)
 
 void TForm1::beispiele()
 {
-    // 1: the hourglass until step 15.
+    // The hourglass until the synchronisation is done.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool vollstaendig = SynchronisiereMitZeile1(*this);
     GibOberflaecheFrei(*this);

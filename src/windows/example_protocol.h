@@ -28,7 +28,7 @@ class QWidget;
 class TGraphik;
 using TBeispielMerker = int TGraphik::*;
 
-// The texts of the size combo boxes for the extents (step 5 of the closing synchronisation):
+// The texts of the size combo boxes for the extents (in the closing synchronisation):
 // half-size texts ("6", "6.5") and the item indexes of the width and height combos (items
 // "3" .. "30"), -1 where the size lies outside 3 .. 30 cm and the index stays as it is.
 struct TGroessenAuswahl

@@ -23,21 +23,15 @@
 
 namespace {
 
-template <typename T>
-T *Element(QWidget *fenster, const char *name)
-{
-    return GibElement<T>(fenster, name);
-}
-
 bool IstUnten(QWidget *fenster, const char *name)
 {
-    auto *knopf = Element<QAbstractButton>(fenster, name);
+    auto *knopf = GibElement<QAbstractButton>(fenster, name);
     return knopf && knopf->isChecked();
 }
 
 int Seitenindex(QWidget *fenster, const char *name)
 {
-    QWidget *w = Element<QWidget>(fenster, name);
+    QWidget *w = GibElement<QWidget>(fenster, name);
     if (auto *tabs = qobject_cast<QTabBar *>(w))
         return std::max(tabs->currentIndex(), 0);
     if (auto *seiten = qobject_cast<QTabWidget *>(w))
@@ -219,6 +213,7 @@ void TGraphik::SpeedvorClick(QObject *Sender)
         this->*merker = n;
 }
 
+// The example arrows: show the next or previous function or space example.
 void TGraphik::Speed3vorClick(QObject *Sender)
 {
     if (!Form1)
@@ -265,10 +260,11 @@ void TGraphik::Speed3vorClick(QObject *Sender)
     SetzeAnimatorNachRotation(*this);
     Rot3D1->show();
     Rufe(Dienste().FarbRot_uebertrageForm1);
-    // 8: the caption box and the floating slider and colour windows follow the preset's page.
+    // The caption box and the floating slider and colour windows follow the preset's page.
     Rufe(Dienste().ZeigeRaumseite, GibRaumbeispielseite(merktagRot));
 }
 
+// The fractal example arrows: show the next or previous fractal example.
 void TGraphik::Speed2vorClick(QObject *Sender)
 {
     if (!Form1)
@@ -292,8 +288,8 @@ void TGraphik::Speed2vorClick(QObject *Sender)
     // As in the other shows, a declined example leaves the number where it was.
     if (Form1->AntwortJa)
         merktagf = n;
-    // 5: with "sofort neu" the fractal redraw enables the arrows at its end.
-    auto *sofort = Element<QCheckBox>(this, "CheckBox3");
+    // With "sofort neu" the fractal redraw enables the arrows at its end.
+    auto *sofort = GibElement<QCheckBox>(this, "CheckBox3");
     if (!sofort || !sofort->isChecked() || !Beispielshows().Fraktale.at(n)) {
         Speed2zurueck->setEnabled(true);
         Speed2vor->setEnabled(true);

@@ -366,7 +366,7 @@ QColor AlsQFarbe(unsigned farbe)
     return QColor(farbe & 0xFF, (farbe >> 8) & 0xFF, (farbe >> 16) & 0xFF);
 }
 
-// Steps 1, 2: the status bar as high as the main window's.
+// The status bar as high as the main window's.
 void StelleGrafikstatusleisteEin(TGraphik &g)
 {
     Achsenreserve[14].c = false;
@@ -378,7 +378,7 @@ void StelleGrafikstatusleisteEin(TGraphik &g)
     g.StatusBar1->move(0, g.height() - g.StatusBar1->height());
 }
 
-// Steps 3, 4, 7: resolution corrections and the start flags.
+// Resolution corrections and the start flags.
 void SetzeAufloesungUndSchalter(TGraphik &g, int dpi)
 {
     g.DPIKorrektur = BerechneDPIKorrektur(dpi);
@@ -393,7 +393,7 @@ void SetzeAufloesungUndSchalter(TGraphik &g, int dpi)
     DPIFaktor = BerechneDPIFaktor(dpi);
 }
 
-// Step 5: the off-screen pictures (sized by the first layout).
+// The off-screen pictures (sized by the first layout).
 void LegeBildpufferAn()
 {
     for (TBitmap **bild : {&Bildschirmbitmap, &Zeichenbitmap, &Fraktalbitmap})
@@ -401,7 +401,7 @@ void LegeBildpufferAn()
             *bild = new TBitmap(1, 1);
 }
 
-// Steps 9, 10: cursors and the empty point stores.
+// Cursors and the empty point stores.
 void SetzeZeigerUndPunktspeicher(TGraphik &g)
 {
     g.Geodreieckein = true;
@@ -420,7 +420,7 @@ void SetzeZeigerUndPunktspeicher(TGraphik &g)
     g.Statusbar3D.fill(-1);
 }
 
-// Step 11: flags, colours, tool and grid.
+// Flags, colours, tool and grid.
 void SetzeFarbenUndWerkzeug(TGraphik &g)
 {
     g.merktagg = g.merktags = g.merktagx = g.merktagRot = g.merkindex = g.correcLaenge = g.correcTop = 0;
@@ -442,7 +442,7 @@ void SetzeFarbenUndWerkzeug(TGraphik &g)
     g.ComboStrich->setCurrentIndex(0);
 }
 
-// Steps 12, 14: valid-input colour of the edits; the marker line draws on the screen composite.
+// Valid-input colour of the edits; the marker line draws on the screen composite.
 void FaerbeEingabenUndMarker(TGraphik &g)
 {
     const QString gueltig = QStringLiteral("background-color: #E6FFC8;");
@@ -454,7 +454,7 @@ void FaerbeEingabenUndMarker(TGraphik &g)
     Linienmarker->SetzeZeichnenFlaeche(&Bildschirmbitmap->Canvas);
 }
 
-// Step 15: start extents, wider on an enlarged main window.
+// Start extents, wider on an enlarged main window.
 void SetzeStartausdehnung(TGraphik &g, bool vergroessert)
 {
     if (vergroessert) {
@@ -483,7 +483,7 @@ void SetzeStartausdehnung(TGraphik &g, bool vergroessert)
     g.faktor = g.faktory = g.zollfaktor = 1.0;
 }
 
-// Step 17: docked place right of the main window.
+// Docked place right of the main window.
 void DockeRechtsAnsHauptfenster(TGraphik &g, const QRect &haupt)
 {
     g.weite2 = g.GroupBoxPanel4->height();
@@ -506,9 +506,8 @@ void TGraphik::FormCreate(QObject *)
     SetzeAufloesungUndSchalter(*this, dpi);
     LegeBildpufferAn();
 
-    // Steps 6, 8: the window's width by the work area.
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const QRect arbeitsflaeche = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
+    // The window's width by the work area.
+    const QRect arbeitsflaeche = GibArbeitsflaeche();
     const bool vergroessert = Form1 && Form1->vergroessert;
     const QRect haupt = Form1 ? Form1->frameGeometry() : QRect();
     resize(BerechneGrafikfensterbreite(width(), Troupbox1->width(), vergroessert,
@@ -519,11 +518,11 @@ void TGraphik::FormCreate(QObject *)
     SetzeFarbenUndWerkzeug(*this);
     FaerbeEingabenUndMarker(*this);
     SetzeStartausdehnung(*this, vergroessert);
-    // Step 16: the current function row starts with the standard parabola.
+    // The current function row starts with the standard parabola.
     if (AktuelleFunktion)
         AktuelleFunktion->SetzeGleichung(QStringLiteral("f(x) = x^2"));
     DockeRechtsAnsHauptfenster(*this, haupt);
-    // Step 18: first layout.
+    // First layout.
     if (isVisible())
         PasseZeichenflaecheAn();
     weitegrafik = width();

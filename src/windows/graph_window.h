@@ -356,7 +356,8 @@ public:
 
     // Axis panels (graph_window_axis_panels.cpp): unit dialog buttons, grid page, log axes.
     void BitBtn1Click(QObject *Sender = nullptr);
-    void BitBtn2Click(QObject *Sender = nullptr);
+    void BitBtn2Click(QObject *Sender = nullptr); // opens the y unit dialog beside the x one
+    // The grid buttons: none, half, whole, millimetre, the two special grids, the two half ones.
     void SpeedButton1Click(QObject *Sender = nullptr);
     void SpeedButton2Click(QObject *Sender = nullptr);
     void SpeedButton1Click5(QObject *Sender = nullptr);

@@ -42,11 +42,13 @@ TAchsenEinstellungen TGraphik::GibAchsenEinstellungen() const
     return e;
 }
 
+// The x axis title edit: takes over the new title.
 void TGraphik::Edit1Change(QObject *)
 {
     SchreibeAchsentitel(false);
 }
 
+// The y axis title edit: takes over the new title.
 void TGraphik::Edit2Change(QObject *)
 {
     SchreibeAchsentitel(true);

@@ -461,6 +461,7 @@ void TGraphik::ZeigeGitterseite(int seite)
 
 // --- unit dialogs ---
 
+// Opens the dialog for the unit on the x axis beside the graph, filled with the current unit.
 void TGraphik::BitBtn1Click(QObject *)
 {
     TEinheitXDlg &dlg = GibEinheitXDlg();
@@ -471,6 +472,7 @@ void TGraphik::BitBtn1Click(QObject *)
     dlg.Edit->end(false);
 }
 
+// Opens the dialog for the unit on the y axis beside the x unit dialog, with the current unit.
 void TGraphik::BitBtn2Click(QObject *)
 {
     TEinheitYDlg &dlg = GibEinheitYDlg();
@@ -497,6 +499,7 @@ void GitterAnwenden(TGraphik &g, TGitterKnopf knopf)
 }
 } // namespace
 
+// The grid buttons: each draws its kind of grid (none, half, full, millimetre, special ones).
 void TGraphik::SpeedButton1Click(QObject *) { GitterAnwenden(*this, TGitterKnopf::Keine); }
 void TGraphik::SpeedButton2Click(QObject *) { GitterAnwenden(*this, TGitterKnopf::Halb); }
 void TGraphik::SpeedButton1Click5(QObject *) { GitterAnwenden(*this, TGitterKnopf::Ganz); }
@@ -534,6 +537,7 @@ void TGraphik::ComboStrichDrawItem(QPainter &p, int i, const QRect &R)
     p.restore();
 }
 
+// The colour box: redraws the graph in colour or black and white; the print dialog follows it.
 void TGraphik::CB2Click(QObject *)
 {
     GraphikResize();
@@ -589,6 +593,7 @@ void TGraphik::GitterfarbeWaehlen(QChar farbe)
 
 // --- logarithmic axes ---
 
+// The log axis boxes: switch log x and y axes on or off, unless the current graph forbids them.
 void TGraphik::Log0Click(QObject *Sender)
 {
     if ((Sender == Log1 || Sender == Log2) && (Log1->isChecked() || Log2->isChecked()) && VerweigereLogachsen()) {
@@ -722,7 +727,7 @@ void TGraphik::ZeigeLogWerkzeuge(bool logarithmisch)
     // The tool strip lays its buttons out again when this mark changes.
     const bool hier = !Form1 || !Form1->TabSet1 || Form1->TabSet1->currentIndex() == mFunktionen;
     for (const char *name : {"ParabelButton", "TangenteButton", "NormaleButton"})
-        for (QToolButton *knopf : findChildren<QToolButton *>(QLatin1String(name))) {
+        for (QToolButton *knopf : GibElemente<QToolButton>(this, QLatin1String(name))) {
             knopf->setProperty("schulmatheLogVerborgen", logarithmisch);
             knopf->setVisible(!logarithmisch && hier);
         }
@@ -730,9 +735,9 @@ void TGraphik::ZeigeLogWerkzeuge(bool logarithmisch)
                              "MenuItem16", "MenuItem17", "MenuItem18", "MenuItem1", "MenuItem2", "MenuItem3",
                              "MenuItem3a", "MenuItem4", "Flchen1", "Streckenzge1", "Winkel1", "Kreissektoren1",
                              "PunkteWinkel1"})
-        for (QAction *punkt : findChildren<QAction *>(QLatin1String(name)))
+        for (QAction *punkt : GibElemente<QAction>(this, QLatin1String(name)))
             punkt->setVisible(!logarithmisch);
-    for (QToolButton *objekte : findChildren<QToolButton *>(QStringLiteral("SpeedButton37"))) {
+    for (QToolButton *objekte : GibElemente<QToolButton>(this, QStringLiteral("SpeedButton37"))) {
         objekte->setText(logarithmisch ? QStringLiteral("2D-") + Sprachtext(281) : Sprachtext(1208));
         SetzeHinweisText(objekte, Sprachtext(1208) + QLatin1Char('|') + Sprachtext(logarithmisch ? 281 : 1209));
     }
@@ -856,6 +861,7 @@ void TGraphik::Edit11Change(QObject *Sender)
     GraphikResize();
 }
 
+// The log x axis's start exponent edit: checks it, colours the edit and redraws from that power.
 void TGraphik::Edit14Change(QObject *Sender)
 {
     const std::optional<int> n = LiesStartexponent(Edit14->text());

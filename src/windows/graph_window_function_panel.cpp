@@ -163,13 +163,14 @@ QTabBar *TGraphik::GibArtReiterleiste() const
                           : nullptr;
 }
 
+// The kind tabs above the equation: switch the function's kind as the main window's tabs do.
 void TGraphik::TabControl3GraChange(QObject *Sender)
 {
     QTabBar *leiste = GibArtReiterleiste();
     if (!Form1 || !leiste || leiste->currentIndex() < 0)
         return;
     const int reiter = leiste->currentIndex();
-    // 6: the graph window's "Parameter" tab always takes the plain parameter range; the main
+    // The graph window's "Parameter" tab always takes the plain parameter range; the main
     // window's kind tabs switch the log axes, the animation and the kind.
     if (reiter == 2)
         SetzeFunktionsart(Funktionsnummer, faParameter);
@@ -179,7 +180,7 @@ void TGraphik::TabControl3GraChange(QObject *Sender)
     }
     Form1->TabControl3Change(Sender);
     ZeigeFormelknoepfe(reiter == 4);
-    // 9: the formula dialogs stay only with the formula kind in the maximised window.
+    // The formula dialogs stay only with the formula kind in the maximised window.
     if (!(Form1->TabSet1->currentIndex() == mFunktionen && reiter == 4 && isMaximized())) {
         if (QWidget *formel = GibFormular(QStringLiteral("Formel_Dlg")))
             formel->hide();
@@ -188,6 +189,7 @@ void TGraphik::TabControl3GraChange(QObject *Sender)
     }
 }
 
+// Shows or hides the symbol keypad (hiding the formula dialog when it opens).
 void TGraphik::SpeedButton40Click(QObject *)
 {
     if (!Sonderz_Dlg)
@@ -211,6 +213,7 @@ void TGraphik::SpeedButton40Click(QObject *)
     SpeedButton40->setChecked(true);
 }
 
+// The equation edit: copies its text into the main window's equation edit.
 void TGraphik::Edit3Change(QObject *)
 {
     if (Form1 && Form1->Edit1 && Form1->Edit1->text() != Edit3->text())
@@ -224,6 +227,7 @@ void TGraphik::Edit3pChange(QObject *)
         Form1->Edit1p->setText(Edit3p->text());
 }
 
+// The function list: selects the same row in the main window's list.
 void TGraphik::ComboBox3Change(QObject *)
 {
     if (!Form1)
@@ -246,6 +250,7 @@ void TGraphik::EvontChange(QObject *) { ReicheBereichstextWeiter(Evont, Form1 ? 
 void TGraphik::EbistChange(QObject *) { ReicheBereichstextWeiter(Ebist, Form1 ? Form1->Ebist : nullptr); }
 void TGraphik::EsteptChange(QObject *) { ReicheBereichstextWeiter(Estept, Form1 ? Form1->Estept : nullptr); }
 
+// The line style list: sets the style of the current function's line.
 void TGraphik::ComboBox4Change(QObject *)
 {
     if (Form1)
@@ -258,12 +263,14 @@ void TGraphik::SFarbeClick(QObject *)
         Form1->BFarbeClick(Form1->SFarbe);
 }
 
+// Picks the second colour of the current function, as the main window's button does.
 void TGraphik::SFarbe2Click(QObject *)
 {
     if (Form1)
         Form1->SFarbe2Click(Form1->SFarbe2);
 }
 
+// Switches between radians and degrees together with the main window's button.
 void TGraphik::Bog3Click(QObject *)
 {
     if (!Form1)
@@ -274,6 +281,7 @@ void TGraphik::Bog3Click(QObject *)
     Form1->BogClick(Bog3);
 }
 
+// Opens the function library menu below the button and returns to the equation edit.
 void TGraphik::SitBtn3Click(QObject *)
 {
     if (!Form1 || !Form1->PopupMenu1)
@@ -297,6 +305,7 @@ void TGraphik::Edit3RightButtonClick(QObject *)
     Edit3->end(false);
 }
 
+// Shows or hides the value table, as the main window's button does.
 void TGraphik::SpeedButton17Click(QObject *)
 {
     if (Form1)
@@ -313,6 +322,7 @@ void TGraphik::ZeigeFormelknoepfe(bool formel)
     SpeedButton40->setVisible(formel);
 }
 
+// Shows or hides the formula dialog (hiding the symbol keypad when it opens).
 void TGraphik::SpeedButton38Click(QObject *)
 {
     QWidget *formel = GibFormular(QStringLiteral("Formel_Dlg"));
@@ -333,9 +343,10 @@ void TGraphik::SpeedButton38Click(QObject *)
     SpeedButton38->setChecked(true);
 }
 
+// Opens the main window's further examples menu below the button.
 void TGraphik::SpeedButton39Click(QObject *)
 {
-    auto *menue = Form1 ? Form1->findChild<QMenu *>(QStringLiteral("PopupMenu4")) : nullptr;
+    auto *menue = Form1 ? GibElement<QMenu>(Form1, QStringLiteral("PopupMenu4")) : nullptr;
     if (!menue)
         return;
     SpeedButton39->setDown(true);

@@ -45,7 +45,7 @@ void SetzeGroesse(TBitmap *bild, const QSize &groesse)
 
 void TGraphik::PasseZeichenflaecheAn()
 {
-    // 1, 2: nothing while hidden; extents the layout cannot use fall back to the defaults.
+    // Nothing while hidden; extents the layout cannot use fall back to the defaults.
     if (!isVisible())
         return;
     KorrigiereAusdehnung(Form1 && Form1->vergroessert);
@@ -55,9 +55,16 @@ void TGraphik::PasseZeichenflaecheAn()
     eingabe.troupbox1 = Troupbox1->geometry();
     // The space viewer's view and rotation row hangs below its box panel: the drawing starts
     // below that row while it shows.
-    if (auto *zeile = findChild<QGroupBox *>(QStringLiteral("Aktivbox3D2"), Qt::FindDirectChildrenOnly);
+    if (auto *zeile = GibElement<QGroupBox>(this, QStringLiteral("Aktivbox3D2"), Qt::FindDirectChildrenOnly);
         zeile && zeile->isVisibleTo(this))
         eingabe.troupbox1.setBottom(std::max(eingabe.troupbox1.bottom(), zeile->geometry().bottom()));
+    // So does the copy of the module's input tabs in "Vollbild" where it reaches lower than the
+    // box (its second row of buttons).
+    for (QWidget *seite : {static_cast<QWidget *>(TabControl3Gra), static_cast<QWidget *>(PageControl1_2),
+                           static_cast<QWidget *>(TabControlGeoGr), static_cast<QWidget *>(PageControlStochGra),
+                           static_cast<QWidget *>(PageControl1), static_cast<QWidget *>(PanelG8)})
+        if (seite && seite->parentWidget() == this && seite->isVisibleTo(this))
+            eingabe.troupbox1.setBottom(std::max(eingabe.troupbox1.bottom(), seite->geometry().bottom()));
     eingabe.tabSet1Sichtbar = TabSet1->isVisible();
     eingabe.tabSet1Breite = TabSet1->width();
     eingabe.interaktiv = InteraktivBox->isChecked();
@@ -76,7 +83,7 @@ void TGraphik::PasseZeichenflaecheAn()
     PaintBox1->setGeometry(flaeche);
     const int L = flaeche.left(), T = flaeche.top(), W = flaeche.width(), H = flaeche.height();
 
-    // 7: companions of the box.
+    // Companions of the box.
     SetzeGroesse(Bildschirmbitmap, flaeche.size());
     SetzeGroesse(Zeichenbitmap, flaeche.size());
     ShapeImage1->setGeometry(flaeche);
@@ -124,7 +131,7 @@ void TGraphik::PasseZeichenflaecheAn()
     TBegleiter b = BerechneBegleiter(begleiter);
     // The surface chart's side panel takes the drawing's right edge, down past the drawing when
     // the window is low: the buttons under the drawing stand left of it.
-    if (const QWidget *leiste = findChild<QWidget *>(QStringLiteral("Aktivbox3D"));
+    if (const QWidget *leiste = GibElementFallsGebaut<QWidget>(this, QStringLiteral("Aktivbox3D"));
         leiste && leiste->isVisibleTo(this) && leiste->geometry().intersects(b.youtube)) {
         b.youtube.moveRight(leiste->x() - 2);
         b.geo.moveRight(b.youtube.left() - 1);
@@ -146,9 +153,8 @@ void TGraphik::PasseZeichenflaecheAn()
     Pfeilo->setGeometry(b.pfeilo);
     Pfeilu->setGeometry(b.pfeilu);
 
-    // 19: the 125 % interface only on wide screens.
-    const QScreen *screen = this->screen();
-    const int arbeitsbreite = screen ? screen->availableGeometry().width() : 1280;
+    // The 125 % interface only on wide screens.
+    const int arbeitsbreite = GibArbeitsflaeche(this).width();
     const bool moeglich = IstVergroesserungMoeglich(arbeitsbreite, dpi);
     GroesserButton->setEnabled(moeglich);
     GroesserButton2->setEnabled(moeglich);
@@ -236,17 +242,30 @@ void TGraphik::PasseLeistenbreiteAn()
 {
     constexpr int kGrundbreite = 58;
     constexpr char kGrundX[] = "schulmatheLeistenX";
+    // The contents' places are noted in the 100 % layout, whichever scale lays the strip out
+    // first (a start at 125 %), and each layout takes them at its own scale.
     const int breite = GibLeistenbreite();
-    const int versatz = (breite - kGrundbreite) / 2;
+    const int versatz = (breite - SkaliereLaenge(kGrundbreite, gross)) / 2;
     TabLinks->resize(breite, TabLinks->height());
     PanelTabLinks->resize(breite, PanelTabLinks->height());
     AktivBox->resize(breite, AktivBox->height());  // its tool buttons centre themselves
+    // The fractal module's groups of the strip: what spans a group's width spans the new one.
+    for (const char *name : {"AktivBox2", "AktivBox3"}) {
+        QWidget *gruppe = GibElementFallsGebaut<QWidget>(PanelTabLinks, QLatin1String(name), Qt::FindDirectChildrenOnly);
+        const int mehr = gruppe ? breite - gruppe->width() : 0;
+        if (mehr == 0)
+            continue;
+        for (QWidget *kind : gruppe->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (kind->geometry().right() >= gruppe->width() - 3)
+                kind->resize(kind->width() + mehr, kind->height());
+        gruppe->resize(breite, gruppe->height());
+    }
     for (QGroupBox *gruppe : {GroupBox4, GroupBox12}) {
         gruppe->resize(breite, gruppe->height());
         for (QWidget *kind : gruppe->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
             if (!kind->property(kGrundX).isValid())
-                kind->setProperty(kGrundX, kind->x());
-            kind->move(kind->property(kGrundX).toInt() + versatz, kind->y());
+                kind->setProperty(kGrundX, EntwurfsLaenge(kind->x(), gross));
+            kind->move(SkaliereLaenge(kind->property(kGrundX).toInt(), gross) + versatz, kind->y());
         }
     }
 }
@@ -338,19 +357,20 @@ void TGraphik::StapeleLeistengruppen()
     constexpr char kGrundY[] = "schulmatheLeistenY";
     int unten = -5;
     for (const char *name : {"AktivBox2", "AktivBox3", "AktivBox", "GroupBox4", "GroupBox12"}) {
-        auto *gruppe = PanelTabLinks->findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+        auto *gruppe = GibElementFallsGebaut<QWidget>(PanelTabLinks, QLatin1String(name), Qt::FindDirectChildrenOnly);
         if (!gruppe || !gruppe->isVisibleTo(this))
             continue;
+        // Noted in the 100 % layout, as the strip's contents are (PasseLeistenbreiteAn).
         if (!gruppe->property(kGrundY).isValid())
-            gruppe->setProperty(kGrundY, gruppe->y());
-        gruppe->move(gruppe->x(), std::max(gruppe->property(kGrundY).toInt(), unten + 5));
+            gruppe->setProperty(kGrundY, EntwurfsLaenge(gruppe->y(), gross));
+        gruppe->move(gruppe->x(), std::max(SkaliereLaenge(gruppe->property(kGrundY).toInt(), gross), unten + 5));
         unten = gruppe->geometry().bottom();
     }
     if (PanelTabLinks->height() < unten + 2)
         PanelTabLinks->resize(PanelTabLinks->width(), unten + 2);
     // The tree sliders of the stochastics pages stand in the strip below its groups, centred.
     // Where the strip ends sooner the sliders get shorter, so they stay inside it.
-    if (auto *regler = TabLinks->findChild<QWidget *>(QStringLiteral("PanelStochSlider"), Qt::FindDirectChildrenOnly)) {
+    if (auto *regler = GibElement<QWidget>(TabLinks, QStringLiteral("PanelStochSlider"), Qt::FindDirectChildrenOnly)) {
         const int oben = PanelTabLinks->geometry().bottom() + 3;
         regler->move(std::max(0, (TabLinks->width() - regler->width()) / 2), oben);
         const int hoehe = std::clamp(TabLinks->height() - oben - 2, 60, SkaliereLaenge(146, gross));

@@ -34,16 +34,10 @@
 
 namespace {
 
-template <typename T>
-T *Element(QWidget *fenster, const char *name)
-{
-    return GibElement<T>(fenster, name);
-}
-
 void SetzeUnten(QWidget *fenster, std::initializer_list<const char *> namen, bool unten)
 {
     for (const char *name : namen)
-        if (auto *knopf = Element<QAbstractButton>(fenster, name)) {
+        if (auto *knopf = GibElement<QAbstractButton>(fenster, name)) {
             const QSignalBlocker stumm(knopf);
             knopf->setChecked(unten);
         }
@@ -96,12 +90,6 @@ bool ModulZeigt(const QAction *punkt, int modul)
             return zustand == '.' ? punkt->isVisible() : zustand == '+';
         }
     return true;
-}
-
-// The main window's item of that name (the twin of a graph-window item).
-QAction *Hauptmenuepunkt(const char *name)
-{
-    return GibElement<QAction>(Form1, name);
 }
 
 // The pictures of the file menu's items.
@@ -197,6 +185,7 @@ void TGraphik::FormCloseQuery(QCloseEvent *event)
         event->accept();
 }
 
+// The module tabs: switch the main window to the chosen module and stop running animations.
 void TGraphik::TabSet1Click(QObject *)
 {
     if (!Form1)
@@ -207,6 +196,7 @@ void TGraphik::TabSet1Click(QObject *)
         Form1->TabSet1->setCurrentIndex(TabSet1->currentIndex());
 }
 
+// A release on the module tabs: remembers and shows the module as the main window's tabs do.
 void TGraphik::TabSet1MouseUp(QObject *)
 {
     if (Form1)
@@ -259,7 +249,7 @@ void TGraphik::ErzeugeMenues()
     for (const TTabellenpunkt &t : kTabellenpunkte) {
         QAction *a = neuerPunkt(Kopieren1, t.name, t.text, {}, 4);
         connect(a, &QAction::triggered, this, [name = t.name] {
-            if (QAction *zwilling = Hauptmenuepunkt(name))
+            if (QAction *zwilling = GibElement<QAction>(Form1, name))
                 zwilling->trigger();
         });
     }
@@ -269,7 +259,7 @@ void TGraphik::ErzeugeMenues()
     Reset1 = neuerPunkt(PopupMenu1, "Reset1", "Reset", QKeySequence(Qt::CTRL | Qt::Key_R), 5);
     Beenden1 = neuerPunkt(PopupMenu1, "Beenden1", "Beenden", QKeySequence(Qt::ALT | Qt::Key_F4), 5);
     for (const auto &[name, bild] : kDateibilder)
-        for (QAction *a : findChildren<QAction *>(QLatin1String(name)))
+        for (QAction *a : GibElemente<QAction>(this, QLatin1String(name)))
             SetzeMenuebild(a, bild);
     SetzeMenuStil(PopupMenu1);
     installEventFilter(new TMenueaussehenfilter(this));
@@ -430,7 +420,7 @@ void TGraphik::PasseDateimenueAn()
     // An info table's items run their twins in the main window.
     for (const TTabellenpunkt &t : kTabellenpunkte)
         if (QAction *a = GibElement<QAction>(this, QLatin1String(t.name)))
-            zeige(a, (t.geometrie ? bool(d.Form23_Tabelle) : bool(d.Form36_Tabelle)) && Hauptmenuepunkt(t.name));
+            zeige(a, (t.geometrie ? bool(d.Form23_Tabelle) : bool(d.Form36_Tabelle)) && GibElement<QAction>(Form1, t.name));
     bool kopieren = false;
     for (QAction *a : Kopieren1->actions())
         kopieren = kopieren || a->isVisible();
@@ -467,11 +457,13 @@ void TGraphik::OeffneMenueknopf(QToolButton *knopf, QMenu *menue, bool rechts)
     Setze3DMausaktion(true);
 }
 
+// Opens the file menu below the button.
 void TGraphik::SpeedButton4Click(QObject *)
 {
     OeffneMenueknopf(SpeedButton4, PopupMenu1);
 }
 
+// Opens the examples menu below the button and returns to the end of the equation.
 void TGraphik::SpeedButton14Click(QObject *)
 {
     if (Form1)

@@ -31,7 +31,7 @@ void TGraphik::GraphikResize(QObject *)
 
     // 3 - 8 end silently on any failure; 9 and 10 run in any case.
     try {
-        // 4, 5: a change of window state made by the window frame.
+        // A change of window state made by the window frame.
         if (windows7scharf) {
             if (isMaximized() && windowstatewsnormal) {
                 windowstatewsnormal = false;
@@ -43,7 +43,7 @@ void TGraphik::GraphikResize(QObject *)
                     Form1->AlignForm();
             }
         }
-        // 6, 7: layout, then the screen redraw unless a 3D component draws itself.
+        // Layout, then the screen redraw unless a 3D component draws itself.
         PasseZeichenflaecheAn();
         ZeigeAchsenlaengen();
         ZeigeAchsentitel();
@@ -51,7 +51,7 @@ void TGraphik::GraphikResize(QObject *)
         const bool plot3D = modul == mFunktionen && Form1 && Form1->ksid4->isChecked();
         if (!plot3D && modul != mRaummodul)
             ZeichneBildschirm();
-        // 8: satellites.
+        // Satellites.
         QWidget *assistent = GibFormular(QStringLiteral("AssistentFenster"));
         if (assistent && assistent->isVisible())
             assistent->move(PaintBox1->mapToGlobal(QPoint(5, 5)));
@@ -64,7 +64,7 @@ void TGraphik::GraphikResize(QObject *)
         MeldeZeichenfehler("the graph window's redraw", e);
     }
 
-    // 9: the fractal picture stretched into its image.
+    // The fractal picture stretched into its image.
     if (Image1->isVisible() && Fraktalbitmap && Fraktalbitmap->Width() > 0)
         Image1->setPixmap(QPixmap::fromImage(Fraktalbitmap->Image().scaled(
             Image1->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)));

@@ -85,6 +85,7 @@ void TGraphik::RichteAchsenEin()
     connect(Rechteck2, &QToolButton::clicked, this, [this] { Rechteck2Click(Rechteck2); });
 }
 
+// The width list: sets the drawing's width, redraws and refills the value table.
 void TGraphik::ComboBox2Change(QObject *Sender)
 {
     GleicheLaengenAb(Sender, ComboBox2, ComboBox2a, ComboBox5, ComboBox7);
@@ -96,6 +97,7 @@ void TGraphik::ComboBox2Change(QObject *Sender)
     MerkeBreite(*this, Raumgeometrie());
 }
 
+// The height list: sets the drawing's height and redraws.
 void TGraphik::ComboBox1Change(QObject *Sender)
 {
     GleicheLaengenAb(Sender, ComboBox1, ComboBox1a, ComboBox6, ComboBox8);
@@ -119,6 +121,7 @@ void TGraphik::ZeigeAchsenlaengen()
                 combo->setCurrentIndex(l.laenge - 3);
 }
 
+// The x unit slider: sets the scale factor of the x axis, shows it in the unit dialog, redraws.
 void TGraphik::TrackBar2Change(QObject *)
 {
     if (!einheitxmode)
@@ -184,9 +187,11 @@ void TGraphik::PfeiluClick(QObject *)
     MerkeAusdehnung(false, true);
 }
 
+// The first frame: redraws the graph.
 void TGraphik::Rechteck1Click(QObject *)
 {
     GraphikResize();
 }
 
+// The second frame: a click on it does nothing.
 void TGraphik::Rechteck2Click(QObject *) {}

@@ -1,6 +1,7 @@
 // The status bars of both windows: the graph window's prompt panel and its recall list or
 // function rows, and the main window's module panel in the module's tab colour.
 #include "windows/graph_window.h"
+#include "platform/control_lookup.h"
 #include "windows/main_window.h"
 
 #include "document/document_globals.h"
@@ -45,7 +46,7 @@ int Textbreite(const QString &text, TFontStyles stil = fsBold)
 
 bool Unten(QWidget *fenster, const char *name)
 {
-    auto *knopf = fenster ? fenster->findChild<QAbstractButton *>(QLatin1String(name)) : nullptr;
+    auto *knopf = fenster ? GibElementFallsGebaut<QAbstractButton>(fenster, QLatin1String(name)) : nullptr;
     return knopf && knopf->isChecked();
 }
 
@@ -77,9 +78,9 @@ void TGraphik::Statusanzeige()
     anzeigetab1 = Sprachtext(1281);
     anzeigetab4 = QStringLiteral("3D");
     const bool plot3D = Form1->ksid4 && Form1->ksid4->isChecked();
-    // 1: not in the 3D modules, nor in "Stochastik" without a page.
+    // Not in the 3D modules, nor in "Stochastik" without a page.
     if (modul != mRaummodul && modul != m3DGeometrie && !(modul == mStochastik && seite < 0)) {
-        // 2: the preview timer runs only for the kit tools, or for a rotating surface plot.
+        // The preview timer runs only for the kit tools, or for a rotating surface plot.
         if (Animator && Modusnummer != mdDreiecksbaukasten && Modusnummer != mdViereckbaukasten) {
             Animator->stop();
             if (modul == mFunktionen && GibFunktionsart(Funktionsnummer) == faFlaeche
@@ -92,18 +93,18 @@ void TGraphik::Statusanzeige()
         const QString vorlage = GibStatusvorlage(Modusnummer, plot3D, TangentenModus);
         if (!vorlage.isEmpty())
             StatusBar1->SetzeText(0, vorlage);
-        auto *raste = findChild<QSlider *>(QStringLiteral("TrackBar3"));
+        auto *raste = GibElement<QSlider>(this, QStringLiteral("TrackBar3"));
         const bool polar = GibFunktionsart(Funktionsnummer) == faPolar || linemode.startsWith(QLatin1Char('8'))
                            || linemode.startsWith(QLatin1Char('9'));
         const int breite = GibStatusbreite(Modusnummer, raste ? raste->value() : 0, plot3D, polar, gross,
                                            Textbreite(QStringLiteral("P(1234,1234,1234)"), 0));
         if (breite >= 0)
             StatusBar1->SetzeBreite(0, breite);
-        if (QWidget *edit = findChild<QWidget *>(QStringLiteral("BeschrEdit")))
+        if (QWidget *edit = GibElement<QWidget>(this, QStringLiteral("BeschrEdit")))
             edit->hide();
         statusanzeige_mode = false;
     }
-    // 7: the module texts.
+    // The module texts.
     auto leereListe = [this] {
         for (int i = 1; i < kPanelAnzahl; ++i) {
             StatusBar1->SetzeText(i, QString());
@@ -138,7 +139,7 @@ void TGraphik::GraphikOnMouseOver()
     statusanzeige_mode = true;
     Statusanzeige();
     statusanzeige_mode = false;
-    if (QWidget *edit = findChild<QWidget *>(QStringLiteral("BeschrEdit")))
+    if (QWidget *edit = GibElement<QWidget>(this, QStringLiteral("BeschrEdit")))
         edit->hide();
 }
 
@@ -208,7 +209,7 @@ void TGraphik::StatusBar1Vorbereiten()
             StatusBar1->SetzeBreite(i, 0);
         }
     }
-    // 4: the parameter label under the function edit.
+    // The parameter label under the function edit.
     if (LabelDG) {
         const bool funktionen = Form1->TabSet1->currentIndex() == mFunktionen;
         const bool zeigen = funktionen && (GibFunktionsart(Funktionsnummer) == faFesteParameter
@@ -230,7 +231,7 @@ void TGraphik::StatusBar1Vorbereiten()
 void TGraphik::StatusBar1DrawPanel(TCanvas &Canvas, int Panel, const TRect &Rect)
 {
     const TColor flaeche = Knopfflaeche(StatusBar1);
-    // 1: the background, reaching over the panel's bevel.
+    // The background, reaching over the panel's bevel.
     Canvas.Brush.Style = bsSolid;
     Canvas.Brush.Color = flaeche;
     Canvas.Pen.Style = psSolid;

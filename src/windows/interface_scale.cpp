@@ -23,6 +23,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVariant>
 
@@ -123,7 +124,7 @@ void SkaliereSchrift(QWidget *w, bool gross)
 
 // The windows besides the two main ones that the interface scale resizes: dialogs, kits, tables
 // and tool windows (not menus, tips or the splash); the three floating helpers are placed again
-// of their own (step 11).
+// of their own.
 bool IstProgrammfenster(const QWidget *w)
 {
     if (w == Form1 || w == Graphik || !w->isWindow())
@@ -150,6 +151,11 @@ bool IstMaximiert()
 int SkaliereLaenge(int wert, bool gross)
 {
     return gross ? Hoch(wert) : wert;
+}
+
+int EntwurfsLaenge(int wert, bool gross)
+{
+    return gross ? Runter(wert) : wert;
 }
 
 int BerechneGrafikbreiteGross(int breite, int arbeitsbreite, int dpi, int troupbox1Breite,
@@ -297,6 +303,18 @@ void SkaliereFenster(QWidget *fenster, bool gross, bool mitGroesse)
                 LassTextPassen(label);
 }
 
+void SetzeEntwurfsplatz(QWidget *w, const QRect &entwurf)
+{
+    if (!IstSkaliert(w->window())) {
+        w->setGeometry(entwurf);
+        return;
+    }
+    const QRect neu = SkaliereKanten(entwurf, Hoch);
+    w->setGeometry(neu);
+    w->setProperty("platzVor125", entwurf);
+    w->setProperty("platzVor125Bei", neu);
+}
+
 void SkaliereNeueSteuerelemente(QWidget *wurzel)
 {
     if (!wurzel || !IstSkaliert(wurzel->window()))
@@ -330,14 +348,17 @@ QPoint BerechneFensterplatz(const QRect &rahmen, const QRect &arbeitsflaeche)
 
 void PlatziereImArbeitsbereich(QWidget *fenster)
 {
+    if (fenster)
+        PlatziereImArbeitsbereich(fenster, GibArbeitsflaeche(fenster));
+}
+
+void PlatziereImArbeitsbereich(QWidget *fenster, const QRect &arbeitsflaeche)
+{
     if (!fenster || !fenster->isWindow() || !KannFensterPlatzieren())
-        return;
-    const QScreen *schirm = fenster->screen() ? fenster->screen() : QGuiApplication::primaryScreen();
-    if (!schirm)
         return;
     // Before the first show the frame is not known yet: the window's own rectangle stands in.
     const QRect rahmen = fenster->frameGeometry();
-    const QPoint ecke = BerechneFensterplatz(rahmen, schirm->availableGeometry());
+    const QPoint ecke = BerechneFensterplatz(rahmen, arbeitsflaeche);
     if (ecke != rahmen.topLeft())
         fenster->move(fenster->pos() + (ecke - rahmen.topLeft()));
 }
@@ -360,11 +381,13 @@ protected:
         if (!Graphik || !fenster->isWindow() || !IstProgrammfenster(fenster))
             return false;
         SkaliereFenster(fenster, Graphik->gross, true);
-        // A dialog not placed by code is centred on its owner by the dialog itself, inside the
-        // screen; every other window is pulled into the work area here.
-        auto *dialog = qobject_cast<QDialog *>(fenster);
-        if (!dialog || fenster->testAttribute(Qt::WA_Moved))
-            PlatziereImArbeitsbereich(fenster);
+        // Every window, a dialog centred on its owner too, shows inside the work area; once
+        // more after the show, for a window that grows as it shows.
+        PlatziereImArbeitsbereich(fenster);
+        QTimer::singleShot(0, fenster, [fenster] {
+            if (fenster->isVisible())
+                PlatziereImArbeitsbereich(fenster);
+        });
         return false;
     }
 };
@@ -388,14 +411,14 @@ void Vergroessere(bool gross, const QRect &arbeitsflaeche, int dpi)
             punkt->setChecked(gross);
     if (g.GroesserButton2)
         g.GroesserButton2->setText(gross ? QStringLiteral("125%") : QStringLiteral("100%"));
-    // 2: the docked width; going back gives the width from before exactly.
+    // The docked width; going back gives the width from before exactly.
     if (gross) {
         g.setProperty("weitegrafikVor125", g.weitegrafik);
         g.weitegrafik = Hoch(g.weitegrafik);
     } else {
         g.weitegrafik = Zurueck(g.weitegrafik, g.property("weitegrafikVor125"));
     }
-    // 3: the main window, scaled and placed in the work area.
+    // The main window, scaled and placed in the work area.
     const bool resizeoff = g.resizeoff;
     g.resizeoff = true;
     f.vergroesserbar = true;
@@ -403,7 +426,7 @@ void Vergroessere(bool gross, const QRect &arbeitsflaeche, int dpi)
     if (KannFensterPlatzieren())
         f.move(BerechneSkalierungsplatz(arbeitsflaeche, gross, f.frameGeometry().height()));
     f.vergroesserbar = false;
-    // 4: the graph window.
+    // The graph window.
     const bool maximiert = IstMaximiert();
     SkaliereFenster(&g, gross, false);
     if (!maximiert) {
@@ -418,16 +441,16 @@ void Vergroessere(bool gross, const QRect &arbeitsflaeche, int dpi)
         g.verkleinern1 = true;
     }
     g.resizeoff = resizeoff;
-    // 9: every other window of the program takes the scale too.
+    // Every other window of the program takes the scale too.
     for (QWidget *fenster : QApplication::topLevelWidgets())
         if (IstNebenfenster(fenster))
             SkaliereFenster(fenster, gross, true);
-    // 7: the fractal previews take the proportion of the axes again in their scaled boxes.
+    // The fractal previews take the proportion of the axes again in their scaled boxes.
     Rufe(Dienste().PasseVorschaugroessenAn);
     if (!maximiert)
         f.AlignForm();
     g.GraphikResize(&g);
-    // 11: the formula help, the symbol keypad and the fractals' third-parameter window take the
+    // The formula help, the symbol keypad and the fractals' third-parameter window take the
     // new scale; a shown one opens again at the control it belongs to.
     struct
     {
@@ -467,17 +490,15 @@ void Vergroessere(bool gross, const QRect &arbeitsflaeche, int dpi)
         SetzeTransparenz(dlg, WirksameDeckkraft(Einstellungen));
         dlg->show();
     }
-    // 12: every shown window that grew past the work area is pulled back into it.
+    // Every shown window that grew past the work area is pulled back into it.
     for (QWidget *fenster : QApplication::topLevelWidgets())
         if (fenster->isVisible() && IstProgrammfenster(fenster))
-            PlatziereImArbeitsbereich(fenster);
+            PlatziereImArbeitsbereich(fenster, arbeitsflaeche);
 }
 
 void Vergroessere(bool gross)
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const QRect arbeit = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
-    Vergroessere(gross, arbeit, GibBildschirmDPI());
+    Vergroessere(gross, GibArbeitsflaeche(), GibBildschirmDPI());
 }
 
 void VerbindeSkalierungsknoepfe(TGraphik &g)

@@ -26,8 +26,10 @@ int BerechneGrafikbreiteGross(int breite, int arbeitsbreite, int dpi, int troupb
 // wider than 1052 pixels, else two; never lower than the work area allows for its height.
 QPoint BerechneSkalierungsplatz(const QRect &arbeitsflaeche, bool gross, int fensterhoehe);
 
-// A length of the 100 % layout at the interface scale `gross` (125 %) or as it is.
+// A length of the 100 % layout at the interface scale `gross` (125 %) or as it is, and a
+// length at that scale back in the 100 % layout (EntwurfsLaenge(SkaliereLaenge(w, g), g) == w).
 int SkaliereLaenge(int wert, bool gross);
+int EntwurfsLaenge(int wert, bool gross);
 
 // Scales every child control of `fenster` (geometry, explicitly set fonts and any fixed,
 // minimum or maximum size) and, with `mitGroesse`, the window's own size with its bounds (a
@@ -39,6 +41,11 @@ void SkaliereFenster(QWidget *fenster, bool gross, bool mitGroesse);
 // Whether `fenster` has the 125 % scale (SkaliereFenster).
 bool IstSkaliert(const QWidget *fenster);
 
+// Puts `w` at `entwurf`, a place of the 100 % layout, at the scale its window has: a control
+// placed again by its builder while 125 % is on (one the start made without a place) gets the
+// scaled place, and the switch back to 100 % gives it `entwurf` exactly.
+void SetzeEntwurfsplatz(QWidget *w, const QRect &entwurf);
+
 // Controls built below `wurzel` (not `wurzel` itself) in a window that has the 125 % scale
 // take it as the window's own controls did, so that the switch back to 100 % gives them their
 // design places. Their fonts already follow the window's.
@@ -48,9 +55,10 @@ void SkaliereNeueSteuerelemente(QWidget *wurzel);
 // can; a frame larger than the work area starts at its left or top edge.
 QPoint BerechneFensterplatz(const QRect &rahmen, const QRect &arbeitsflaeche);
 
-// Moves a top-level window into its screen's work area (where the window system lets the
-// program place windows).
+// Moves a top-level window into its screen's work area (`GibArbeitsflaeche`), or into
+// `arbeitsflaeche`, where the window system lets the program place windows.
 void PlatziereImArbeitsbereich(QWidget *fenster);
+void PlatziereImArbeitsbereich(QWidget *fenster, const QRect &arbeitsflaeche);
 
 // Every dialog, table and tool window of the program takes the current interface scale when
 // it is shown and is placed inside the work area (the two main windows keep their own rules).

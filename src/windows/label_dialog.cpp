@@ -259,6 +259,7 @@ void TBeschriftungDlg::zeigeBeschr(QObject *)
     fuellt_ = false;
 }
 
+// The dialog's tabs: shows the chosen page; the axis page only where the module has plane axes.
 void TBeschriftungDlg::TabControl1Change(QObject *)
 {
     const bool achsen = TabControl1->currentIndex() == 3;
@@ -278,6 +279,7 @@ void TBeschriftungDlg::TabControl1Change(QObject *)
     }
 }
 
+// Resets the labels (or the axis labels on the axis page) to their standard look and redraws.
 void TBeschriftungDlg::SpeedButton100Click(QObject *Sender)
 {
     const bool achsenVorher = !Graphik || !Graphik->CB3 || Graphik->CB3->isChecked();
@@ -323,6 +325,7 @@ void TBeschriftungDlg::OKBtnClick(QObject *)
     close();
 }
 
+// A row's text edit: takes over the label's new text (via the label tool while it is moved).
 void TBeschriftungDlg::Edit3Change(int r)
 {
     if (fuellt_)
@@ -337,6 +340,7 @@ void TBeschriftungDlg::Edit3Change(int r)
     Neuzeichnen();
 }
 
+// A row's move button: picks up that label to place it anew in the graph, or puts it down.
 void TBeschriftungDlg::B1Click(int r)
 {
     const int n = Nummer(r);
@@ -386,15 +390,17 @@ void TBeschriftungDlg::B1Click(int r)
         Graphik->GraphikResize();
 }
 
+// A release on a row's move button: gives the pressed button its normal caption back.
 void TBeschriftungDlg::B1MouseUp(int r)
 {
     if (Verschieben[r]->isChecked())
         Verschieben[r]->setText(Sprachtext(600));
 }
 
+// Switches the graph window's label tool on or off and keeps this button in step.
 void TBeschriftungDlg::SpeedButton1Click(QObject *)
 {
-    auto *werkzeug = Graphik ? Graphik->findChild<QToolButton *>(QStringLiteral("BeschriftButton")) : nullptr;
+    auto *werkzeug = Graphik ? GibElement<QToolButton>(Graphik, QStringLiteral("BeschriftButton")) : nullptr;
     if (!werkzeug) {
         SpeedButton1->setChecked(false);
         return;
@@ -403,6 +409,7 @@ void TBeschriftungDlg::SpeedButton1Click(QObject *)
     SpeedButton1->setChecked(werkzeug->isChecked());
 }
 
+// Opens the tips on formatting labels as a modal window.
 void TBeschriftungDlg::SpeedButton3Click(QObject *)
 {
     auto *tipps = qobject_cast<QDialog *>(GibFormular(QStringLiteral("BestaetigungDlgT")));
@@ -415,6 +422,7 @@ void TBeschriftungDlg::SpeedButton3Click(QObject *)
     tipps->raise();
 }
 
+// A row's size list: sets the font size of that label and redraws.
 void TBeschriftungDlg::ComboBox2Change(int r)
 {
     const int k = Groessen[r]->currentIndex();
@@ -424,6 +432,7 @@ void TBeschriftungDlg::ComboBox2Change(int r)
     }
 }
 
+// A row's white background box: draws that label in front on white or not, and redraws.
 void TBeschriftungDlg::CheckBox1Click(int r)
 {
     Beschriftungen[Nummer(r)].vorne = HintergrundWeiss[r]->isChecked();
@@ -452,6 +461,7 @@ void TBeschriftungDlg::zeig1Click(int r)
     Neuzeichnen();
 }
 
+// A row's reset button: gives that label its standard look again and redraws.
 void TBeschriftungDlg::SpeedButton5Click(int r)
 {
     const int n = Nummer(r);

@@ -424,6 +424,7 @@ void TBeschriftungDlg::AchsenHGClick(int e)
         Graphik->GraphikResize();
 }
 
+// An axis's zero box: stores whether that axis's numbers show the zero and redraws the graph.
 void TBeschriftungDlg::Zeige0Click(int e)
 {
     Achsenbeschriftungen[e].Rahmen = Achsen[e == 4 ? 1 : 0].Zeige0->isChecked() ? 1 : 0;

@@ -164,6 +164,7 @@ void TBeschriftungDlg::ZeigeAchsentasten(bool y)
     Achsentastenfeld->show();
 }
 
+// A symbol button: inserts its symbol into the last used caption edit (the x axis title at first).
 void TBeschriftungDlg::BitBtn30Click(const QString &text)
 {
     QLineEdit *ziel = merkobject2 ? merkobject2 : Achsen[0].Titel;
@@ -212,6 +213,7 @@ void WaehleSchrift(QWidget *eltern, TSchrift &s)
                           (neu.underline() ? fsUnderline : 0) | (neu.strikeOut() ? fsStrikeOut : 0));
 }
 
+// A row's colour button: picks the font colour of that label and redraws.
 void TBeschriftungDlg::SpeedButton4Click(int r)
 {
     WaehleSchriftfarbe(this, Beschriftungen[Nummer(r)].Schrift);
@@ -220,6 +222,7 @@ void TBeschriftungDlg::SpeedButton4Click(int r)
     Neuzeichnen();
 }
 
+// A row's font button: picks the font of that label and redraws.
 void TBeschriftungDlg::SpeedButton23Click(int r)
 {
     WaehleSchrift(this, Beschriftungen[Nummer(r)].Schrift);
@@ -310,6 +313,7 @@ bool TBeschriftungDlg::FormShortCut(int key)
     return true;
 }
 
+// Opens the help page that fits the open tab and the current module.
 void TBeschriftungDlg::BitBtn5Click(QObject *Sender)
 {
     auto *knopf = qobject_cast<QPushButton *>(Sender);

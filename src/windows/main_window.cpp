@@ -269,7 +269,7 @@ void TForm1::ErzeugeMenue()
 
 namespace {
 
-// Step 1: status bar and panels.
+// Status bar and panels.
 void StelleStatusleisteUndPaneleEin(TForm1 &f)
 {
     f.oeffnenmodus = false;
@@ -280,7 +280,7 @@ void StelleStatusleisteUndPaneleEin(TForm1 &f)
         f.TabSetV->setPalette(f.GroupBox67->palette());
 }
 
-// Steps 2, 3: field values (the table of initial values).
+// Field values (the table of initial values).
 void SetzeAnfangswerte(TForm1 &f)
 {
     Achsenreserve[13].c = false;
@@ -295,7 +295,7 @@ void SetzeAnfangswerte(TForm1 &f)
     f.istwin10 = IstWindows10();
 }
 
-// Step 4: the data grid.
+// The data grid.
 void BeschrifteDatentabelle(TForm1 &f)
 {
     f.FormResize(&f);
@@ -305,7 +305,7 @@ void BeschrifteDatentabelle(TForm1 &f)
     f.EdityTab->setText(QStringLiteral("y"));
 }
 
-// Step 5: the spline and fit inputs.
+// The spline and fit inputs.
 void SetzeDateneingabenZurueck(TForm1 &f)
 {
     f.Schaltesplinetab = false;
@@ -316,7 +316,7 @@ void SetzeDateneingabenZurueck(TForm1 &f)
     f.wechsel = f.oeffnenmode = f.beispiel3dmode = false;
 }
 
-// Step 7: the fractal preview cache and the choice modes.
+// The fractal preview cache and the choice modes.
 void SetzeVorschauZurueck(TForm1 &f)
 {
     f.sizeueberspringen = f.boxarrayverwenden = false;
@@ -327,7 +327,7 @@ void SetzeVorschauZurueck(TForm1 &f)
     f.farbwahl = f.beispielwahl = f.oeffnenmode = false;
 }
 
-// Step 8: the fractal parser, palette and colour modes.
+// The fractal parser, palette and colour modes.
 void StelleFraktalparserEin()
 {
     if (!Fraktalparser)
@@ -339,7 +339,7 @@ void StelleFraktalparserEin()
     FarbmodusInnen = 2;
 }
 
-// Step 9: the hand cursor on the colour and choice shapes and the module tabs.
+// The hand cursor on the colour and choice shapes and the module tabs.
 void SetzeHandzeiger(TForm1 &f)
 {
     for (QWidget *w : std::initializer_list<QWidget *>{
@@ -350,7 +350,7 @@ void SetzeHandzeiger(TForm1 &f)
         w->setCursor(Qt::PointingHandCursor);
 }
 
-// Steps 12, 13: the 3D plot and the space module with their default objects (the surface
+// The 3D plot and the space module with their default objects (the surface
 // last); export, blinking and the window size start off.
 void SetzeRaummodulZurueck(TForm1 &f)
 {
@@ -368,11 +368,10 @@ void SetzeRaummodulZurueck(TForm1 &f)
     f.vergroesserbar = f.beispielmode = f.wertetab = f.vergroessert = false;
 }
 
-// Steps 14, 15: placement by the work area, and the fractal defaults of the three types by it.
+// Placement by the work area, and the fractal defaults of the three types by it.
 void PlatziereNachArbeitsflaeche(TForm1 &f)
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const QRect arbeitsflaeche = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
+    const QRect arbeitsflaeche = GibArbeitsflaeche();
     const THauptfensterplatz platz =
         BerechneHauptfensterplatz(arbeitsflaeche, GibBildschirmDPI(), f.frameGeometry().height());
     f.move(platz.ecke);
@@ -383,7 +382,7 @@ void PlatziereNachArbeitsflaeche(TForm1 &f)
         f.FraktalInit(nummer);
 }
 
-// Step 17: the frame of the function edit on dense screens.
+// The frame of the function edit on dense screens.
 void StelleFunktionseingabeEin(TForm1 &f)
 {
     f.boxzeichnen = true;
@@ -393,7 +392,7 @@ void StelleFunktionseingabeEin(TForm1 &f)
     f.AntwortJa = false;
 }
 
-// Step 20: row 1 current, the reset, and the panels the data, geometry and example modules build.
+// Row 1 current, the reset, and the panels the data, geometry and example modules build.
 void BaueModulpanele(TForm1 &f)
 {
     Funktionsnummer = 1;
@@ -427,7 +426,7 @@ void TForm1::FormCreate(QObject *)
     SetzeAnfangswerte(*this);
     BeschrifteDatentabelle(*this);
     SetzeDateneingabenZurueck(*this);
-    // Step 6: no menu bar until the option shows it.
+    // No menu bar until the option shows it.
     MainMenu->setParent(nullptr);
     SetzeVorschauZurueck(*this);
     StelleFraktalparserEin();
@@ -435,12 +434,12 @@ void TForm1::FormCreate(QObject *)
     SetzeRaummodulZurueck(*this);
     PlatziereNachArbeitsflaeche(*this);
     StelleFunktionseingabeEin(*this);
-    // Step 18: the single function objects; the four iteration objects get their equations.
+    // The single function objects; the four iteration objects get their equations.
     ErzeugeFunktionen();
     for (int zeile = 1; zeile <= 9; ++zeile)
         Zweitgleichungen[zeile].mitte = QStringLiteral("y(t) = t");
     BaueModulpanele(*this);
-    // Step 21: the document named on the command line.
+    // The document named on the command line.
     Startdatei = GibStartdatei(QCoreApplication::arguments().mid(1));
     BeendeProgramm = BeendeHauptfenster;
 }
@@ -454,13 +453,12 @@ void TForm1::AlignForm()
     const QRect haupt = frameGeometry();
     Graphik->move(BerechneAndockplatz(haupt, DockKorrekturX, DockKorrekturY, WineModus,
                                       istwin10));
-    const QScreen *screen = this->screen();
-    const int arbeitshoehe = screen ? screen->availableGeometry().height() : 800;
+    const QRect arbeitsflaeche = GibArbeitsflaeche(this);
     for (const char *name : {"Form2", "Form23", "Form36"}) {
         QWidget *tabelle = GibFormular(QString::fromLatin1(name));
         if (!tabelle)
             continue;
-        tabelle->move(haupt.left(), BerechneTabellenoben(haupt, DockKorrekturX, arbeitshoehe,
+        tabelle->move(haupt.left(), BerechneTabellenoben(haupt, DockKorrekturX, arbeitsflaeche,
                                                          tabelle->frameGeometry().height()));
     }
     // The first docking after the start gives the value table and the geometry info table
@@ -489,7 +487,7 @@ void TForm1::ErzeugeFunktionen()
     FunktionYneu->SetzeGleichung(QStringLiteral("yneu(x,y,cx,cy) = 2*x*y+cy"));
     FunktionXneuPruef->SetzeGleichung(QStringLiteral("xneu(x,y,cx,cy) = x*x-y*y+cx"));
     FunktionYneuPruef->SetzeGleichung(QStringLiteral("yneu(x,y,cx,cy) = 2*x*y+cy"));
-    // 19: the thirteen rows; row 13 is the constant zero.
+    // The thirteen rows; row 13 is the constant zero.
     for (int zeile = 1; zeile <= 13; ++zeile)
         Funktionszeilen[zeile] = new TFunktion;
     Funktionszeilen[13]->SetzeGleichung(QStringLiteral("f(x) = 0"));
@@ -522,11 +520,13 @@ void SchalteDocking(TForm1 *form, QAction *geklickt)
 }
 } // namespace
 
+// Switches the docking of the graph window on or off and saves the setting.
 void TForm1::Grafikfenster1Click(QObject *)
 {
     SchalteDocking(this, Grafikfenster1);
 }
 
+// Switches the docking of the graph window on or off, as the other menu item does.
 void TForm1::Grafikfenster2Click(QObject *)
 {
     SchalteDocking(this, Grafikfenster2);

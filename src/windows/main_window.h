@@ -122,6 +122,7 @@ public:
     QPushButton *BitBtn1 = nullptr, *BitBtn1p = nullptr, *SFarbe = nullptr, *SFarbe2 = nullptr;
     // Frame of the equation edits at the top of the function panel.
     QGroupBox *GroupBox1 = nullptr;
+    QGroupBox *GroupBox2 = nullptr; // domain, colour and line style
     // Captions "t von", "bis" and "Schritt" of the parameter range edits.
     QLabel *Label4 = nullptr, *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr;
     // Show-graph toggles of the current row (function panel and its twins).
@@ -300,7 +301,7 @@ public:
     // The closing synchronisation of every example: row 1 into every mirrored control,
     // drawing allowed again, redraw, extents stored for the module.
     void beispiele();
-    // Steps 1 to 6 of every loader: confirmation, example number into `merker`, drawing
+    // The start of every loader: confirmation, example number into `merker`, drawing
     // locked, module selected, reset of all modules. False (and nothing changed) when the
     // user declined. `zwischen` (if given) runs with 3 right after the confirmation, with 7
     // after the module is selected and with 8 just before the reset.
@@ -443,6 +444,8 @@ public:
     void Anzeige1Click(QObject *Sender = nullptr);
     void GroesserButtonClick(QObject *Sender = nullptr);
     void Touch1Click(QObject *Sender = nullptr);
+    // The tree pages' hint how the node menu opens, by the touch mode (after every labelling).
+    void SetzeTouchHinweis(bool touch);
     void ransparenzderZubehrfenster1Click(QObject *Sender = nullptr);
     void cmClick(QObject *Sender);
     void ProStartClick(QObject *Sender = nullptr);
@@ -484,6 +487,10 @@ public:
     // start tab and the reset question: the switch, the fractal type or the redraw, the touch
     // panel. Every way into a module ends here (a tab, a document, an example of another module).
     void ZeigeModul(QObject *Sender = nullptr);
+    // A way into `modul` from the program (an example or a show step of another module, a tool
+    // of the menu, the start module): the tab of both windows on it, then ZeigeModul, as a
+    // click on its tab and the release do. Shown already, it changes nothing.
+    void BetreteModul(int modul, QObject *Sender = nullptr);
     // The tab set's mouse-up: ZeigeModul, the start tab saved, the reset question.
     void TabSet1MouseUp(QObject *Sender = nullptr);
     // Unchecks the tool and module entries of the "Interaktiv" menu.
@@ -541,7 +548,7 @@ public:
     // Print and export: they choose what the print and copy dialogs offer and open them.
     void SpeedButton1Click(QObject *Sender = nullptr);
     void Drucken1Click(QObject *Sender = nullptr);
-    void SpeedButton2Click(QObject *Sender = nullptr);
+    void SpeedButton2Click(QObject *Sender = nullptr); // opens the copy dialog for the drawing
     void Exportieren1Click(QObject *Sender = nullptr);
     void GraphenalsBitmap1Click(QObject *Sender = nullptr);
     void GraphenalsMetadatei1Click(QObject *Sender = nullptr);
@@ -565,9 +572,9 @@ public:
     // "Infotabelle Fraktale" of the window menu: shows the fractal info table with its mark, or
     // hides it and clears the mark.
     void Fraktale1Click(QObject *Sender = nullptr);
-    void SpeedButton4Click(QObject *Sender = nullptr);
-    void SpeedButton9Click(QObject *Sender = nullptr);
-    void SpeedButton10Click(QObject *Sender = nullptr);
+    void SpeedButton4Click(QObject *Sender = nullptr);  // shows or hides the table of the module
+    void SpeedButton9Click(QObject *Sender = nullptr);  // shows or hides the areas dialog
+    void SpeedButton10Click(QObject *Sender = nullptr); // shows or hides the points dialog
     void SpeedButton11Click(QObject *Sender = nullptr);
     void SpeedButton12Click(QObject *Sender = nullptr);
     void SpeedButton13Click(QObject *Sender = nullptr);

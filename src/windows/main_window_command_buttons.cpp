@@ -86,7 +86,7 @@ TStarterbild Starterbild(TStarterart art)
 QToolButton *ErzeugeDialogstarter(TForm1 &f, QWidget *eltern, const TDialogstarter &s)
 {
     const TStarterbild bild = Starterbild(s.art);
-    if (auto *da = f.findChild<QToolButton *>(QLatin1String(s.name))) {
+    if (auto *da = GibElementFallsGebaut<QToolButton>(&f, QLatin1String(s.name))) {
         da->setParent(eltern);
         da->setGeometry(s.platz);
         da->show();
@@ -201,15 +201,16 @@ void TForm1::ZweiDButtonClick(QObject *Sender)
     OeffneMenueknopf(knopf, menue, true);
 }
 
+// Picks the colour of the current function, as the colour button does.
 void TForm1::SpeedButton137Click(QObject *Sender)
 {
     BFarbeClick(Sender);
 }
 
+// Switches to the fractals and copies the fractal picture as a bitmap.
 void TForm1::FraktalbildalsBitmap1Click(QObject *)
 {
-    if (TabSet1->currentIndex() != mFraktale)
-        TabSet1->setCurrentIndex(mFraktale);
+    BetreteModul(mFraktale);
     Rufe(Dienste().Graphik_Button1Click);
 }
 
@@ -220,6 +221,7 @@ void TForm1::neu3aClick(QObject *Sender)
         OeffneWebAdresse(GibHinweisText(punkt));
 }
 
+// Opens the web page the menu item carries, as the help contents item does.
 void TForm1::ExperimentierenmitGraphen2Click(QObject *Sender)
 {
     Inhalt1Click(Sender);

@@ -34,12 +34,6 @@
 
 namespace {
 
-template <typename T>
-T *Element(QWidget *fenster, const char *name)
-{
-    return GibElement<T>(fenster, name);
-}
-
 constexpr TWerkzeugeintrag kWerkzeuge[] = {
     {"I1", 0, -1, "UrsprungButton", true},
     {"I2", 0, -1, "BeschriftButton", true},
@@ -109,7 +103,7 @@ bool Umschalten(QWidget *fenster)
 
 void Fokussiere(QWidget *fenster, const char *edit)
 {
-    if (auto *e = Element<QLineEdit>(fenster, edit); e && e->isVisible() && e->isEnabled()) {
+    if (auto *e = GibElement<QLineEdit>(fenster, edit); e && e->isVisible() && e->isEnabled()) {
         e->setFocus();
         e->end(false);
     }
@@ -248,6 +242,7 @@ int GibMenueModul(int modul)
 
 // --- the interactive tools menu ---
 
+// A tool menu item: enters its module, selects its tool in the graph window and ticks the item.
 void TForm1::I1Click(QObject *Sender)
 {
     auto *eintrag = qobject_cast<QAction *>(Sender);
@@ -259,12 +254,11 @@ void TForm1::I1Click(QObject *Sender)
     if (w->fraktaltyp >= 0)
         SetzeMenueHaken({"Frak1", kFraktalmenue[w->fraktaltyp]}, true);
     const int modul = w->modul >= 0 ? w->modul : GibMenueModul();
-    if (TabSet1->currentIndex() != modul)
-        TabSet1->setCurrentIndex(modul);
-    QObject *werkzeug = Graphik ? Graphik->findChild<QObject *>(QLatin1String(w->werkzeug))
+    BetreteModul(modul, Sender);
+    QObject *werkzeug = Graphik ? GibElement<QObject>(Graphik, QLatin1String(w->werkzeug))
                                 : nullptr;
     if (w->fraktaltyp >= 0) {
-        if (auto *typ = findChild<QTabBar *>(QStringLiteral("TabControl1"))) {
+        if (auto *typ = GibElement<QTabBar>(this, QStringLiteral("TabControl1"))) {
             typ->setCurrentIndex(w->fraktaltyp);
             Rufe(Dienste().TabControl1Change);
         }
@@ -281,12 +275,13 @@ void TForm1::I1Click(QObject *Sender)
 
 // --- print and export ---
 
+// Prints the graph, or what the current module and its page show.
 void TForm1::SpeedButton1Click(QObject *Sender)
 {
     const int modul = TabSet1->currentIndex();
     const bool baumseite = modul == mStochastik && PageControlStochU1
                            && PageControlStochU1->currentIndex() <= 1;
-    // 2: the 3D views print at once.
+    // The 3D views print at once.
     if ((modul == mFunktionen && ksid4 && ksid4->isChecked()) || modul == mRaummodul) {
         Rufe(Dienste().Graphik_BDruckClick);
         if (Graphik)
@@ -297,7 +292,7 @@ void TForm1::SpeedButton1Click(QObject *Sender)
     lage.modul = modul;
     lage.baumseite = baumseite;
     lage.geometrieFlag = Einstellungen.ModulGeometrie;
-    lage.deutsch = IstAn(findChild<QAction *>(QStringLiteral("deutsch1")));
+    lage.deutsch = IstAn(GibElement<QAction>(this, QStringLiteral("deutsch1")));
     lage.fraktalmodus = Modusnummer >= mdMandelbrot && Modusnummer <= mdLjapunow;
     lage.stochastikSeite = PageControlStochU1 ? PageControlStochU1->currentIndex() : 0;
     lage.linemode = Graphik ? Graphik->linemode : QString();
@@ -315,7 +310,7 @@ void TForm1::SpeedButton1Click(QObject *Sender)
     if (Graphik)
         Graphik->fraktaldruck = false;
     NeutralesWerkzeug(Sender);
-    // 5: hatched circles only go to the clipboard as a bitmap.
+    // Hatched circles only go to the clipboard as a bitmap.
     if (HatSchraffiertenKreis()) {
         ZeigeInfo(Sprachtext(757), Sprachtext(158) + QLatin1Char(' ') + Sprachtext(159));
         Rufe(Dienste().KopierDlg_Zeige, GibExportauftrag(modul, baumseite, lage.linemode, -1));
@@ -324,13 +319,13 @@ void TForm1::SpeedButton1Click(QObject *Sender)
     }
     TFunktion *f = AktuelleFunktion;
     QWidget *tabelle = GibFormular(QStringLiteral("Form2"));
-    auto *parameterEdit = Element<QLineEdit>(tabelle, "Edit3");
+    auto *parameterEdit = GibElement<QLineEdit>(tabelle, "Edit3");
     lage.wertetabellentext = GibWertetabellentext(
         f ? f->GibGleichung() : QString(), f && f->GibGleichungOK(),
         Zustand == QLatin1String(" Funktionenschar "),
         parameterEdit && parameterEdit->property("Tag").toInt() == 1,
         f ? f->GibParameter() : QString(), parameterEdit ? parameterEdit->text() : QString());
-    // 7: the table windows that print with the graph.
+    // The table windows that print with the graph.
     auto zeigeWertetabelle = [tabelle] {
         if (tabelle) {
             tabelle->show();
@@ -352,11 +347,13 @@ void TForm1::SpeedButton1Click(QObject *Sender)
         Graphik->fraktaldruck = false;
 }
 
+// Prints, as the print button does.
 void TForm1::Drucken1Click(QObject *)
 {
     SpeedButton1Click(this);
 }
 
+// Opens the copy and export dialog for the graph of the current module.
 void TForm1::SpeedButton2Click(QObject *Sender)
 {
     const int modul = TabSet1->currentIndex();
@@ -371,14 +368,15 @@ void TForm1::SpeedButton2Click(QObject *Sender)
     Formeltabseite = -1;
     Rufe(Dienste().KopierDlg_Zeige,
          GibExportauftrag(modul, baumseite, Graphik ? Graphik->linemode : QString(), seite));
-    // 5: the 3D view goes on rotating.
+    // The 3D view goes on rotating.
     if (modul == mRaummodul && Graphik && Graphik->Animator) {
-        auto *rotieren = Element<QAbstractButton>(Graphik, "Rot3DB2");
+        auto *rotieren = GibElement<QAbstractButton>(Graphik, "Rot3DB2");
         if (rotieren && rotieren->isChecked())
             Graphik->Animator->start();
     }
 }
 
+// Exports the formulas (or, with fractals, opens the poster dialog).
 void TForm1::Exportieren1Click(QObject *Sender)
 {
     if (TabSet1->currentIndex() == mFraktale) {
@@ -389,6 +387,7 @@ void TForm1::Exportieren1Click(QObject *Sender)
     SpeedButton2Click(Sender);
 }
 
+// Copies the graph as a bitmap.
 void TForm1::GraphenalsBitmap1Click(QObject *Sender)
 {
     NeutralesWerkzeug(Sender);
@@ -396,6 +395,7 @@ void TForm1::GraphenalsBitmap1Click(QObject *Sender)
     Rufe(Dienste().Graphik_Button1Click);
 }
 
+// Copies the graph as a metafile.
 void TForm1::GraphenalsMetadatei1Click(QObject *Sender)
 {
     NeutralesWerkzeug(Sender);
@@ -403,6 +403,7 @@ void TForm1::GraphenalsMetadatei1Click(QObject *Sender)
     Rufe(Dienste().Graphik_Button1Click);
 }
 
+// Shows the value table and the dialog that copies it to the clipboard.
 void TForm1::WertetabelleinZwischenablage1Click(QObject *)
 {
     Rufe(Dienste().ZeigeWertetabellenExport, 0);
@@ -412,6 +413,7 @@ void TForm1::WertetabelleinZwischenablage1Click(QObject *)
     }
 }
 
+// Shows the value table and the dialog that sends it to the spreadsheet program.
 void TForm1::WertetabelleanExcel1Click(QObject *)
 {
     Rufe(Dienste().ZeigeWertetabellenExport, 1);
@@ -421,6 +423,7 @@ void TForm1::WertetabelleanExcel1Click(QObject *)
     }
 }
 
+// Shows the value table and the dialog that sends it to the word processor.
 void TForm1::WertetabelleanWord1Click(QObject *)
 {
     Rufe(Dienste().ZeigeWertetabellenExport, 2);
@@ -434,8 +437,8 @@ void TForm1::WertetabelleanWord1Click(QObject *)
 void TForm1::SpeedButton18Click(QObject *)
 {
     // The Julia-constant tool gives way to the cut-out tool.
-    auto *julia = Element<QAbstractButton>(Graphik, "SpeedButton26");
-    auto *ausschneiden = Element<QAbstractButton>(Graphik, "SpeedButton21");
+    auto *julia = GibElement<QAbstractButton>(Graphik, "SpeedButton26");
+    auto *ausschneiden = GibElement<QAbstractButton>(Graphik, "SpeedButton21");
     if (julia && julia->isChecked() && ausschneiden) {
         ausschneiden->setChecked(true);
         Rufe(Dienste().Graphik_SpeedButton26Click, ausschneiden);
@@ -445,15 +448,17 @@ void TForm1::SpeedButton18Click(QObject *)
 
 // --- main-window commands, window toggles and tool dialogs ---
 
+// Quits the program through the main window's closing.
 void TForm1::Beenden1Click(QObject *)
 {
     close();
 }
 
+// Shows or hides the value table and ticks the menu item to match.
 void TForm1::Wertetabelle1Click(QObject *)
 {
     QWidget *tabelle = GibFormular(QStringLiteral("Form2"));
-    auto *haken = findChild<QAction *>(QStringLiteral("Wertetabelle1"));
+    auto *haken = GibElement<QAction>(this, QStringLiteral("Wertetabelle1"));
     const bool an = haken ? haken->isChecked() : (tabelle && tabelle->isVisible());
     if (an) {
         SetzeMenueHaken({"Wertetabelle1"}, false);
@@ -468,11 +473,12 @@ void TForm1::Wertetabelle1Click(QObject *)
     }
 }
 
+// Shows or hides the graph window and ticks the menu item to match.
 void TForm1::Graphen1Click(QObject *Sender)
 {
     if (!Graphik)
         return;
-    auto *haken = findChild<QAction *>(QStringLiteral("Graphen1"));
+    auto *haken = GibElement<QAction>(this, QStringLiteral("Graphen1"));
     const bool an = haken ? haken->isChecked() : Graphik->isVisible();
     if (an) {
         SetzeMenueHaken({"Graphen1"}, false);
@@ -484,6 +490,7 @@ void TForm1::Graphen1Click(QObject *Sender)
     }
 }
 
+// Shows or hides the value table, or the table window of the current module and page.
 void TForm1::SpeedButton4Click(QObject *)
 {
     const int modul = TabSet1->currentIndex();
@@ -522,6 +529,7 @@ void TForm1::SpeedButton4Click(QObject *)
     }
 }
 
+// Shows or hides the dialog of the areas.
 void TForm1::SpeedButton9Click(QObject *)
 {
     Umschalten(GibFormular(QStringLiteral("FlaechenDlg")));
@@ -532,10 +540,11 @@ void TForm1::SpeedButton11Click(QObject *)
 {
     QWidget *dialog = GibFormular(QStringLiteral("SenkrechteDlg"));
     if (Umschalten(dialog))
-        if (auto *e = Element<QLineEdit>(dialog, "Edit1"); e && e->isVisible())
+        if (auto *e = GibElement<QLineEdit>(dialog, "Edit1"); e && e->isVisible())
             e->setFocus();
 }
 
+// Shows or hides the points dialog (the 3D one in space geometry) and focuses its edit.
 void TForm1::SpeedButton10Click(QObject *)
 {
     const char *name = TabSet1->currentIndex() == m3DGeometrie ? "Punkte3DDlg" : "PunkteDlg";
@@ -561,7 +570,7 @@ void TForm1::SpeedButton12Click(QObject *)
     dialog->setProperty("geklickt", true);
     if (TabSet1->currentIndex() != m3DGeometrie && Graphik) {
         auto setze = [dialog](const char *name, const QString &text) {
-            if (auto *e = Element<QLineEdit>(dialog, name))
+            if (auto *e = GibElement<QLineEdit>(dialog, name))
                 e->setText(text);
         };
         setze("Edity", GibEinheitstextY(Graphik->faktory));
@@ -594,6 +603,7 @@ void TForm1::SpeedButton13Click(QObject *)
         Fokussiere(dialog, kZeilenedits[Funktionsnummer - 1]);
 }
 
+// Opens the graph window's file menu below the button.
 void TForm1::SpeedButton14Click(QObject *)
 {
     if (!Graphik || !SpeedButton14)
@@ -664,7 +674,7 @@ void TForm1::ErzeugeBefehle()
 
     // Every entry of the "Interaktiv" menu selects its tool.
     for (const TWerkzeugeintrag &w : kWerkzeuge)
-        for (QAction *a : findChildren<QAction *>(QLatin1String(w.name)))
+        for (QAction *a : GibElemente<QAction>(this, QLatin1String(w.name)))
             if (!a->menu())
                 connect(a, &QAction::triggered, this, [this, a] { I1Click(a); });
 
@@ -674,11 +684,11 @@ void TForm1::ErzeugeBefehle()
 
 void TForm1::ErzeugeFenstermenue()
 {
-    if (!MainMenu || findChild<QAction *>(QStringLiteral("Graphen1")))
+    if (!MainMenu || GibElementFallsGebaut<QAction>(this, QStringLiteral("Graphen1")))
         return;
     // The window menu is owned by the main window, so its items are found there.
     QMenu *fenster = nullptr;
-    if (QAction *a = findChild<QAction *>(QStringLiteral("Fenster1")))
+    if (QAction *a = GibElementFallsGebaut<QAction>(this, QStringLiteral("Fenster1")))
         fenster = a->menu();
     if (!fenster) {
         fenster = new QMenu(QStringLiteral("Fenster"), this);
@@ -710,10 +720,11 @@ void TForm1::ErzeugeFenstermenue()
     }
 }
 
+// Shows or hides the fractals' window and ticks the menu item to match.
 void TForm1::Fraktale1Click(QObject *)
 {
     QWidget *tabelle = GibFormular(QStringLiteral("Form36"));
-    auto *haken = findChild<QAction *>(QStringLiteral("Fraktale1"));
+    auto *haken = GibElement<QAction>(this, QStringLiteral("Fraktale1"));
     if (haken && haken->isChecked()) {
         SetzeMenueHaken({"Fraktale1"}, false);
         if (tabelle)

@@ -32,6 +32,7 @@ void TForm1::OeffneMenueknopf(QToolButton *knopf, QMenu *menue, bool obenRechts)
                 sicht->setProperty("maRotAndZoom", true);
 }
 
+// Opens the examples menu below the button.
 void TForm1::SpeedButton16Click(QObject *)
 {
     OeffneMenueknopf(SpeedButton16, GibBeispielpopup(*this));

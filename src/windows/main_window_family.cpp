@@ -578,6 +578,7 @@ void TForm1::SetzeZeilenstil(int stil)
     Rufe(Dienste().SpiegeleZeilenbereich);
 }
 
+// The line style list: sets the style of the current function's line.
 void TForm1::ComboBox2Change(QObject *)
 {
     SetzeZeilenstil(ComboBox2->currentIndex());
@@ -625,6 +626,7 @@ void TForm1::BFarbeClick(QObject *)
     Edit1->end(false);
 }
 
+// Picks the second colour of the current function and colours its buttons to match.
 void TForm1::SFarbe2Click(QObject *)
 {
     if (!AktuelleFunktion)
@@ -667,6 +669,7 @@ void TForm1::BlasenButtonClick(QObject *Sender)
     SetzeSprechblasen(aus);
 }
 
+// The menu item for the speech bubble help: switches the bubbles on or off.
 void TForm1::Sprechblasenhilfe1Click(QObject *)
 {
     Sprechblasenhilfe1->setChecked(!Sprechblasenhilfe1->isChecked());
@@ -674,6 +677,7 @@ void TForm1::Sprechblasenhilfe1Click(QObject *)
     BlasenButtonClick(Sprechblasenhilfe1);
 }
 
+// The second speech bubble item: switches the bubbles on or off as it is ticked.
 void TForm1::Sprechblasenhilfe2Click(QObject *)
 {
     const bool aus = Sprechblasenhilfe2->isChecked();

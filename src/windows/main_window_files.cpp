@@ -303,9 +303,10 @@ void TForm1::ErzeugeDateisteuerelemente()
         SpeichereDokument = [] { return Form1 && Form1->SpeedButton6Click(Form1); };
 }
 
+// Saves the document, asking for a name unless it goes straight to its file; false if not saved.
 bool TForm1::SpeedButton6Click(QObject *)
 {
-    // 1: the name.
+    // The name.
     QString name;
     if (Datei.direkt) {
         name = Datei.filename;
@@ -316,7 +317,7 @@ bool TForm1::SpeedButton6Click(QObject *)
         LetzterDialogname() = name;
     }
 
-    // 2: hourglass until the end, however the routine ends. A save that does not complete
+    // Hourglass until the end, however the routine ends. A save that does not complete
     // also drops "write without dialog", so that "Speichern unter..." asks again.
     const bool direkt = Datei.direkt;
     Datei.direkt = false;
@@ -326,7 +327,7 @@ bool TForm1::SpeedButton6Click(QObject *)
         ~Sanduhr() { QApplication::restoreOverrideCursor(); }
     } sanduhr;
 
-    // 3, 4: the current extension; only "Ja" replaces an existing file. "Speichern" writes
+    // The current extension; only "Ja" replaces an existing file. "Speichern" writes
     // over its own file without asking, but asks before a document of an older format
     // replaces a file under its new name.
     const QString ziel = NormalisiereDokumentname(name);
@@ -343,7 +344,7 @@ bool TForm1::SpeedButton6Click(QObject *)
         return false;
     }
 
-    // 8: the current document.
+    // The current document.
     Datei.unbenannt = false;
     SetzeDateipfad(Datei, ziel);
     if (Graphik)
@@ -351,6 +352,7 @@ bool TForm1::SpeedButton6Click(QObject *)
     return true;
 }
 
+// Saves the document to its file, or asks for a name when it has none yet.
 void TForm1::Speichern1Click(QObject *)
 {
     // A document without a file of its own (a new one, the resume document, a template) has
@@ -359,17 +361,20 @@ void TForm1::Speichern1Click(QObject *)
     SpeedButton6Click(this);
 }
 
+// Saves the document under a name to be chosen.
 void TForm1::Speichernunter1Click(QObject *)
 {
     SpeedButton6Click(this);
 }
 
+// Asks whether to save everything in a new file and, if so, saves it under a chosen name.
 void TForm1::Neu2Click(QObject *)
 {
     if (FrageBestaetigung(Sprachtext(226) + QStringLiteral("?")) == ModalJa)
         SpeedButton6Click(this);
 }
 
+// Starts anew, as the reset button does.
 void TForm1::Neu1Click(QObject *)
 {
     SpeedButton3Click(this);
@@ -395,6 +400,7 @@ void TForm1::ffnen1Click(QObject *)
     SpeedButton7Click(this);
 }
 
+// Opens a document chosen in the file dialog.
 void TForm1::SpeedButton7Click(QObject *Sender)
 {
     oeffnen3dmode = true;
@@ -473,11 +479,11 @@ void TForm1::oeffne(const QString &filename)
             // the windows already (it leaves the document without a name of its own).
             if (!LesefehlerGemeldet)
                 f.ZeigeModul(&f);
-            // 3: the stored 3D settings into the surface chart and the 3D viewer, after the
+            // The stored 3D settings into the surface chart and the 3D viewer, after the
             // module entry (which halts a turning view): a document saved turning turns again.
             Rufe(Dienste().uebertragePlot3dSpeicher);
             Rufe(Dienste().uebertragePlot3dSpeicher2);
-            // 4: the surface of a row of kind 4 on tab 0 (the animator follows with the 3D
+            // The surface of a row of kind 4 on tab 0 (the animator follows with the 3D
             // function module).
             if (tab == mFunktionen && Funktionsspeicher[Funktionsnummer].id == faFlaeche) {
                 Rufe(Dienste().Graphik_erzeugeGitter);
@@ -652,18 +658,21 @@ void TGraphik::ErzeugeDateibefehle()
     Edit14->setObjectName(QStringLiteral("Edit14"));
 }
 
+// Saves the document, as the main window's "save" item does.
 void TGraphik::Speichern2Click(QObject *)
 {
     if (Form1)
         Form1->Speichern1Click(this);
 }
 
+// Saves the document, as the main window's save button does.
 void TGraphik::Speichern1Click(QObject *)
 {
     if (Form1)
         Form1->SpeedButton6Click(this);
 }
 
+// Asks whether to save everything in a new file and does so, as the main window does.
 void TGraphik::Neu1Click(QObject *)
 {
     if (Form1)

@@ -70,6 +70,10 @@ void OrdneFeldAn(TForm1 &f, bool schar)
     const QWidget *letzte = schar ? f.Evont : f.Evonx;
     f.PanelFunkX->setGeometry(f.PanelFunkX->x(), marke->y(), f.PanelFunkX->width(),
                               letzte->y() + letzte->height());
+    // The frame round the row ends a little below the panel (the family's second row reaches
+    // down to the kind tabs).
+    f.GroupBox2->resize(f.GroupBox2->width(), f.PanelFunkX->y() + f.PanelFunkX->height() + 4);
+    f.GroupBox2->setVisible(!feste && !f.ksid4->isChecked());
     f.GroupBox1->setVisible(!feste);
     if (!Graphik)
         return;
@@ -135,6 +139,7 @@ void TForm1::BeschrifteBereiche()
         Graphik->Label6->setText(Label5->text());
 }
 
+// The equation edit: takes over the new equation for the current function and redraws.
 void TForm1::Edit1Change(QObject *)
 {
     if (!AktuelleFunktion || !ComboBox1)
@@ -163,7 +168,7 @@ void TForm1::Edit1Change(QObject *)
     if (!f.GibGleichungOK()) {
         BeschrifteWertetabelle(Sprachtext(132));
     } else if (art != faFesteParameter) {
-        // 8: the value table's caption.
+        // The value table's caption.
         const bool kurve = art == faParameterPi || art == faParameter;
         if (kurve && Zweitfunktion)
             Zweitfunktion->SetzeGleichung(Edit1p->text());
@@ -172,10 +177,10 @@ void TForm1::Edit1Change(QObject *)
             kurve, QString(), QString()));
     }
 
-    // 12, 13: the row keeps the object; the twins show the text.
+    // The row keeps the object; the twins show the text.
     Funktionszeilen[std::size_t(Funktionsnummer)] = AktuelleFunktion;
     SpiegeleInGrafikfenster(*this);
-    // 14: an edit made outside the overview reaches it; 15: the trace-parameter window.
+    // An edit made outside the overview reaches it; the trace-parameter window.
     if (QWidget *aktiv = QApplication::activeWindow();
         aktiv && (aktiv == this || aktiv == Graphik || aktiv == GibFormular(QStringLiteral("SplineDlg"))))
         Rufe(Dienste().Uebersicht_Dlg_zeichneneu);
@@ -186,6 +191,7 @@ void TForm1::Edit1Change(QObject *)
     Rufe(Dienste().Form2_Wertetabelle);
 }
 
+// The second equation edit: takes over the second equation of a parameter curve.
 void TForm1::Edit1pChange(QObject *)
 {
     if (!AktuelleFunktion || !Zweitfunktion || !ComboBox1)
@@ -213,6 +219,7 @@ void TForm1::Edit1pChange(QObject *)
     Rufe(Dienste().Form2_Wertetabelle);
 }
 
+// Clears the equation left of the caret.
 void TForm1::BitBtn1Click(QObject *)
 {
     edit1gek = true;
@@ -233,6 +240,7 @@ void TForm1::BitBtn20Click(QObject *)
     LoescheLinksIn(Editfkt4);
 }
 
+// The formula edit: copies its text into the equation edit and names the parameter tabs.
 void TForm1::Editfkt4Change(QObject *)
 {
     if (Edit1->text() != Editfkt4->text())

@@ -110,11 +110,12 @@ void TForm1::ZeigeArtknoepfe(int art)
     }
 }
 
+// The kind tabs: switch the current function's kind and the controls and axes that go with it.
 void TForm1::TabControl3Change(QObject *Sender)
 {
     const int reiter = TabControl3->currentIndex();
     const bool modul0 = TabSet1->currentIndex() == mFunktionen;
-    // 2, 3: logarithmic axes only where the kind allows them.
+    // Logarithmic axes only where the kind allows them.
     if (modul0 && !IstLogVertraeglich(reiter)) {
         SchalteLogAchsenAus();
         if (Graphik) {
@@ -129,7 +130,7 @@ void TForm1::TabControl3Change(QObject *Sender)
         }
     }
     stopptimer3();
-    // 7, 9: the kind of the tab; the "Parameter" tab keeps a row of kind 2 as it is.
+    // The kind of the tab; the "Parameter" tab keeps a row of kind 2 as it is.
     int art = GibReiterArt(reiter);
     if (reiter == 2 && GibFunktionsart(Funktionsnummer) == faParameterPi)
         art = faParameterPi;
@@ -141,11 +142,11 @@ void TForm1::kbClick(int art, QObject *)
     if (art < faExplizit || art > faFesteParameter)
         art = faExplizit;
     const bool modul0 = TabSet1->currentIndex() == mFunktionen;
-    // 1: status text.
+    // Status text.
     if (modul0)
         StatusBar1->SetzeText(0, QStringLiteral(" ") + Sprachtext(657) + QStringLiteral(": ")
                                      + GibArtStatustext(art, false));
-    // 4: the kind of the current row. A curve in multiples of pi without a range of its own
+    // The kind of the current row. A curve in multiples of pi without a range of its own
     // starts with one full turn.
     SetzeFunktionsart(Funktionsnummer, art);
     if (art == faPolar || art == faParameterPi) {
@@ -154,7 +155,7 @@ void TForm1::kbClick(int art, QObject *)
         // The range edits in multiples of pi come into view: they show the row's range.
         ZeigeZeilenbereiche();
     }
-    // 5, 7: the kind tabs and buttons of both windows.
+    // The kind tabs and buttons of both windows.
     {
         const QSignalBlocker stumm(TabControl3);
         TabControl3->setCurrentIndex(GibArtReiter(art));
@@ -165,9 +166,9 @@ void TForm1::kbClick(int art, QObject *)
             const QSignalBlocker stumm(leiste);
             leiste->setCurrentIndex(GibArtReiter(art));
         }
-    // 3: the axis pages of the graph window follow the kind tab.
+    // The axis pages of the graph window follow the kind tab.
     SetzeAchsenseiten();
-    // 6: the surface kind shows the 3D chart in place of the drawing.
+    // The surface kind shows the 3D chart in place of the drawing.
     if (Graphik && modul0) {
         const bool flaeche = art == faFlaeche;
         Zeige(Graphik->Plot3D1, flaeche);
@@ -180,14 +181,14 @@ void TForm1::kbClick(int art, QObject *)
     if (art >= faParameterPi && art <= faParameter)
         Edit1pChange(this);
     if (art == faFlaeche && modul0) {
-        // 2: the row's colours go to the chart (not while a 3D document opens).
+        // The row's colours go to the chart (not while a 3D document opens).
         if (!oeffnen3dmode)
             Rufe(Dienste().uebertrageFunktion);
         Rufe(Dienste().Graphik_erzeugeGitter);
     }
     if (Graphik && art != faFlaeche)
         Graphik->GraphikResize(this);
-    // 14: a formula row's value table lists its parameter values; 15: the graph window's
+    // A formula row's value table lists its parameter values; the graph window's
     // caption names the kind unless it names a file.
     if (modul0 && art == faFesteParameter) {
         ErneuereFormeltabelle();
@@ -202,7 +203,11 @@ void TForm1::buttonsanpassen()
     const int art = GibFunktionsart(Funktionsnummer);
     // The kind buttons show the row's kind also after a document or a reset wrote it.
     ZeigeArtknoepfe(art);
+    // The domain row has no use for the 3D chart and the formula kind, in every module.
+    if (art == faFlaeche || art == faFesteParameter)
+        GroupBox2->hide();
     if (TabSet1->currentIndex() == mFunktionen) {
+        GroupBox2->setVisible(art != faFlaeche && art != faFesteParameter);
         const TArtfeld feld = GibArtfeld(art);
         for (QWidget *w : std::initializer_list<QWidget *>{Evonx, Ebisx})
             Zeige(w, feld.xBereich);

@@ -38,7 +38,7 @@ using F = TForm1;
 
 const TSteuerelement<F, QComboBox> kFeldCombos[] = {
     {&F::ComboBox1, "ComboBox1", "Panel1", {4, 44, 44, 22}, nullptr},
-    {&F::ComboBox2, "ComboBox2", "Panel1", {64, 131, 60, 18}, nullptr},
+    {&F::ComboBox2, "ComboBox2", "GroupBox2", {64, 23, 60, 18}, nullptr},
     {&F::ComboBox8, "ComboBox8", "Panel1", {0, 0, 44, 22}, nullptr},
     {&F::ComboBox9, "ComboBox9", "Panel1", {0, 0, 60, 22}, nullptr},
     {&F::ComboBox14, "ComboBox14", "GroupBox67", {4, 38, 44, 20}, nullptr},
@@ -46,9 +46,12 @@ const TSteuerelement<F, QComboBox> kFeldCombos[] = {
 };
 const TSteuerelement<F, QGroupBox> kFeldGruppen[] = {
     {&F::GroupBox1, "GroupBox1", "Panel1", {0, 0, 284, 72}, nullptr},
+    // The row of the visibility toggle, the line style, the domain and the colour; it grows
+    // with the family range (OrdneFeldAn) and hides for the 3D chart and the formula kind.
+    {&F::GroupBox2, "GroupBox2", "Panel1", {0, 104, 284, 62}, " Definitionsbereich, Farbe, Linienstärke "},
 };
 const TSteuerelement<F, QFrame> kFeldRahmen[] = {
-    {&F::PanelFunkX, "PanelFunkX", "Panel1", {130, 130, 150, 36}, nullptr},
+    {&F::PanelFunkX, "PanelFunkX", "GroupBox2", {130, 22, 150, 36}, nullptr},
 };
 const TSteuerelement<F, QLineEdit> kFeldEdits[] = {
     {&F::Edit1p, "Edit1p", "Panel1", {102, 44, 178, 22}, nullptr},
@@ -84,14 +87,14 @@ const TSteuerelement<F, QLabel> kFeldLabels[] = {
     {&F::Label8, "Label8", "PanelFunkX", {88, 38, 42, 16}, "Schritt"},
 };
 const TSteuerelement<F, QToolButton> kFeldSchalter[] = {
-    {&F::CheckedButton, "CheckedButton", "Panel1", {4, 131, 24, 18}, "✓"},
+    {&F::CheckedButton, "CheckedButton", "GroupBox2", {4, 23, 24, 18}, "✓"},
     {&F::SpeedButton139, "SpeedButton139", "Panel1", {4, 134, 24, 14}, nullptr},
     {&F::SpeedButton181, "SpeedButton181", "Panel1", {4, 134, 24, 14}, nullptr},
     {&F::ksid5, "ksid5", "Panel1", {30, 131, 30, 18}, "---"},
 };
 const TSteuerelement<F, TFormShape> kFeldMarken[] = {
-    {&F::ShapeFunkX1, "ShapeFunkX1", "Panel1", {130, 124, 4, 4}, nullptr},
-    {&F::ShapeFunkX2, "ShapeFunkX2", "Panel1", {130, 130, 4, 4}, nullptr},
+    {&F::ShapeFunkX1, "ShapeFunkX1", "GroupBox2", {130, 16, 4, 4}, nullptr},
+    {&F::ShapeFunkX2, "ShapeFunkX2", "GroupBox2", {130, 22, 4, 4}, nullptr},
 };
 
 // Writes a text into an edit without running its change handler (the row switch only shows
@@ -106,8 +109,8 @@ void ZeigeText(QLineEdit *edit, const QString &text)
 
 void TForm1::ErzeugeFunktionsfeld()
 {
-    ::ErzeugeSteuerelemente(this, kFeldCombos);
     ::ErzeugeSteuerelemente(this, kFeldGruppen);
+    ::ErzeugeSteuerelemente(this, kFeldCombos);
     ::ErzeugeSteuerelemente(this, kFeldRahmen);
     ::ErzeugeSteuerelemente(this, kFeldEdits);
     ::ErzeugeSteuerelemente(this, kFeldKnoepfe);
@@ -173,6 +176,7 @@ void TForm1::ErzeugeFunktionsfeld()
     connect(BitBtn20, &QPushButton::clicked, this, [this] { BitBtn20Click(BitBtn20); });
 }
 
+// The second function list: selects the same row as the main function list.
 void TForm1::ComboBox14Change(QObject *)
 {
     ComboBox1->setEditText(ComboBox14->currentText());
@@ -203,7 +207,7 @@ void TForm1::Reset()
 
 namespace {
 
-// Steps 2, 3: the row named by the combo's text; an unknown text keeps the current row.
+// The row named by the combo's text; an unknown text keeps the current row.
 void WaehleZeileAusCombo(TForm1 &f)
 {
     SetzeHintergrund(f.ComboBox1, FarbeUngueltig);
@@ -218,7 +222,7 @@ void WaehleZeileAusCombo(TForm1 &f)
     AktuelleFunktion = Funktionszeilen[std::size_t(Funktionsnummer)];
 }
 
-// Step 4: the row colour on every control that shows the row.
+// The row colour on every control that shows the row.
 void FaerbeZeilenfelder(TForm1 &f, const TFunktion &zeile)
 {
     for (QWidget *w : std::initializer_list<QWidget *>{
@@ -230,7 +234,7 @@ void FaerbeZeilenfelder(TForm1 &f, const TFunktion &zeile)
         SetzeSchriftfarbe(Graphik->Edit3p, zeile.GibFarbe());
 }
 
-// Steps 5 - 7: the kind buttons and kind tabs; logarithmic axes only for kinds 0 and 5; the
+// The kind buttons and kind tabs; logarithmic axes only for kinds 0 and 5; the
 // captions of the surface chart only with the surface kind.
 void ZeigeZeilenart(TForm1 &f)
 {
@@ -255,7 +259,7 @@ void ZeigeZeilenart(TForm1 &f)
     }
 }
 
-// Steps 9 - 11: visibility toggles, texts and line style. A changed equation runs the
+// Visibility toggles, texts and line style. A changed equation runs the
 // function input for the new row.
 void ZeigeZeileninhalt(TForm1 &f, const TFunktion &zeile)
 {
@@ -276,7 +280,7 @@ void ZeigeZeileninhalt(TForm1 &f, const TFunktion &zeile)
     }
 }
 
-// Step 12: the row combos and their twins in the graph window.
+// The row combos and their twins in the graph window.
 void GleicheZeilencombosAn(TForm1 &f, const TFunktion &zeile)
 {
     for (QComboBox *zeilen : {f.ComboBox8, f.ComboBox14}) {
@@ -301,7 +305,7 @@ void GleicheZeilencombosAn(TForm1 &f, const TFunktion &zeile)
         SetzeSchriftfarbe(edit, zeile.GibFarbe());
 }
 
-// Step 13: redraw (the surface kind shows the row's colours and recomputes its colour scale
+// Redraw (the surface kind shows the row's colours and recomputes its colour scale
 // and grid instead). The table shows the new row even when its equation text equals the old
 // row's.
 void ZeichneZeileNeu(TForm1 &f)
@@ -316,7 +320,7 @@ void ZeichneZeileNeu(TForm1 &f)
     Rufe(Dienste().Form2_Wertetabelle);
 }
 
-// Step 14: the formula parameters of the selected parameter tab, shown without storing.
+// The formula parameters of the selected parameter tab, shown without storing.
 void ZeigeFormelparameter(TForm1 &f, const TFunktion &zeile)
 {
     f.verhindereaendern = true;
@@ -349,6 +353,7 @@ void ZeigeFormelparameter(TForm1 &f, const TFunktion &zeile)
 
 } // namespace
 
+// The function list: makes the chosen row current and fills the edits with its function.
 void TForm1::ComboBox1Change(QObject *)
 {
     if (Graphik)

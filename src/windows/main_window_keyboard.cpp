@@ -272,6 +272,7 @@ void TForm1::ErzeugeEingabehilfen()
     connect(bib4, &QAction::triggered, this, [this] { Editfkt4RightButtonClick(Editfkt4); });
 }
 
+// Sets the tip of the variable key: the parameter on the parameter curves tab, else the variable.
 void TForm1::Byvonx2PiMouseEnter(QObject *Sender)
 {
     // On the tab of parameter curves the key stands for the parameter, else for a variable.
@@ -334,6 +335,7 @@ void TForm1::BitBtnEintrag(QObject *Sender)
     SchreibeEin(ziel, token);
 }
 
+// Shows or hides the panel of special characters.
 void TForm1::SpeedButton225Click(QObject *)
 {
     PanelSonderzeichen->setVisible(SpeedButton225->isChecked());
@@ -341,12 +343,14 @@ void TForm1::SpeedButton225Click(QObject *)
         PanelSonderzeichen->raise();
 }
 
+// Closes the panel of special characters.
 void TForm1::SpeedButton228Click(QObject *)
 {
     SpeedButton225->setChecked(false);
     PanelSonderzeichen->hide();
 }
 
+// The delete key of the special characters: removes the character left of the cursor.
 void TForm1::BitBtn5Click(QObject *)
 {
     LoescheLinksVomCursor(edit1gek ? Editfkt4 : Edit1p);
@@ -364,6 +368,7 @@ void TForm1::BogClick(QObject *)
         Graphik->GraphikResize(this);
 }
 
+// The second radians/degrees button: switches the unit together with the first.
 void TForm1::Bog2Click(QObject *)
 {
     Bog2->setChecked(!Bog->isChecked());
@@ -399,16 +404,19 @@ void OeffneBibliothek(TForm1 &f, QLineEdit *vorher, QLineEdit *nachher)
 
 } // namespace
 
+// The equation edit's library button: opens the function library menu below the edit.
 void TForm1::Edit1RightButtonClick(QObject *)
 {
     OeffneBibliothek(*this, Edit1, Edit1);
 }
 
+// The formula edit's library button: opens the function library menu below it.
 void TForm1::Editfkt4RightButtonClick(QObject *)
 {
     OeffneBibliothek(*this, Edit1, Editfkt4);
 }
 
+// Opens the gallery page of the current function kind.
 void TForm1::SpeedButton259Click(QObject *Sender)
 {
     auto *knopf = qobject_cast<QToolButton *>(Sender);

@@ -1,4 +1,5 @@
 #include "windows/language_switch.h"
+#include "platform/control_lookup.h"
 #include "windows/main_window.h"
 
 #include "document/document_globals.h"
@@ -29,7 +30,7 @@ namespace {
 // A checkable menu item of the main window, created once under its specified name.
 QAction *Sprachpunkt(TForm1 *form, QMenu *menue, const char *name, const char *text)
 {
-    QAction *punkt = form->findChild<QAction *>(QLatin1String(name));
+    QAction *punkt = GibElementFallsGebaut<QAction>(form, QLatin1String(name));
     if (!punkt) {
         punkt = new QAction(QString::fromUtf8(text), form);
         punkt->setObjectName(QLatin1String(name));
@@ -84,11 +85,11 @@ void WandleZahlenfelder()
 void WechsleSprache(TForm1 *form, int sprache)
 {
     const bool englisch = sprache == 1;
-    // 1, 2: check marks and the decimal separator.
+    // Check marks and the decimal separator.
     SetzeMenueHaken({"deutsch1"}, !englisch);
     SetzeMenueHaken({"english1"}, englisch);
     SetDecimalSeparator(englisch ? QLatin1Char('.') : QLatin1Char(','));
-    // 3: the number texts of the data sets.
+    // The number texts of the data sets.
     for (TDatenRecord &satz : Datensaetze)
         WandleDatenpunkte(satz.Punkt);
     WandleZahlenfelder();
@@ -96,17 +97,20 @@ void WechsleSprache(TForm1 *form, int sprache)
     SetzeMenueHaken({"Altdeutsch1"}, !englisch);
     SetzeMenueHaken({"Altenglish1"}, englisch);
     Einstellungen.Sprache = sprache;
-    // 6: the text table from the chosen list, and Qt's own texts (its dialogs' buttons, the
+    // The text table from the chosen list, and Qt's own texts (its dialogs' buttons, the
     // modifier names of the menus' shortcuts) in the same language, as a start in it has them.
     QCoreApplication::processEvents();
     SetzeQtSprache(sprache);
+    const QStringList vorher(Sprachtexte.begin(), Sprachtexte.end());
     FuelleSprachtexte(LiesSprachliste(sprache));
-    // 7: the unit of length stays as it is. Marking "1 inch" here while no unit has been
+    // The examples' captions in the 3D module as a start in this language writes them.
+    Rufe(Dienste().UebersetzeRaumbeispieltitel, vorher);
+    // The unit of length stays as it is. Marking "1 inch" here while no unit has been
     // chosen would turn the drawing's captions and print factor to inches while the length
     // boxes keep their centimetre values and the stored unit stays unchosen, so the drawing
     // would read "13 in" for 6.5 inches until the next start shows centimetres again; the
     // unit changes only through the unit items.
-    // 8: every window relabelled, the fractal table and the data grid follow.
+    // Every window relabelled, the fractal table and the data grid follow.
     QCoreApplication::processEvents();
     Rufe(Dienste().beschriften);
     // As the start labels them: the settings dialog's "ja"/"nein" for its file.
@@ -114,8 +118,10 @@ void WechsleSprache(TForm1 *form, int sprache)
         EinstellDlg->CheckFile();
     Rufe(Dienste().Form36_beschriftung);
     Rufe(Dienste().StringGrid1KeyUp);
+    // The lists give the tree pages' hint without touch; the touch mode keeps its own.
+    form->SetzeTouchHinweis(Einstellungen.TouchModus == 1);
     QCoreApplication::processEvents();
-    // 9: the choice is stored; a failure is reported once and the switch still completes.
+    // The choice is stored; a failure is reported once and the switch still completes.
     if (!SchreibeEinstellungsdatei())
         ZeigeInfo(Sprachtext(757), Sprachtext(221));
     if (Graphik)
@@ -151,6 +157,7 @@ void TForm1::SetzeSprachhaken(int sprache)
 {
     // Only 1 is English; every other value (the hidden third language among them) shows German.
     const bool englisch = sprache == 1;
+    const TMenueHakenLauf haken;
     SetzeMenueHaken({"deutsch1", "Altdeutsch1"}, !englisch);
     SetzeMenueHaken({"english1", "Altenglish1"}, englisch);
     SetzeMenueHaken({"franzsisch1"}, false);

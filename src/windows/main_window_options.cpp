@@ -38,18 +38,11 @@
 
 namespace {
 
-// A control of a window by name; null while the window or the control does not exist.
-template <typename T>
-T *Element(QWidget *fenster, const char *name)
-{
-    return GibElement<T>(fenster, name);
-}
-
 // Sets the down state of the named buttons of a window; a change made here runs no handler.
 void SetzeUnten(QWidget *fenster, std::initializer_list<const char *> namen, bool unten)
 {
     for (const char *name : namen)
-        if (QAbstractButton *knopf = Element<QAbstractButton>(fenster, name)) {
+        if (QAbstractButton *knopf = GibElement<QAbstractButton>(fenster, name)) {
             knopf->setCheckable(true);
             knopf->setChecked(unten);
         }
@@ -57,13 +50,13 @@ void SetzeUnten(QWidget *fenster, std::initializer_list<const char *> namen, boo
 
 bool IstUnten(QWidget *fenster, const char *name)
 {
-    const QAbstractButton *knopf = Element<QAbstractButton>(fenster, name);
+    const QAbstractButton *knopf = GibElement<QAbstractButton>(fenster, name);
     return knopf && knopf->isChecked();
 }
 
 void SetzeBeschriftung(QWidget *fenster, const char *name, const QString &text)
 {
-    if (QWidget *element = Element<QWidget>(fenster, name))
+    if (QWidget *element = GibElement<QWidget>(fenster, name))
         SetzeSichtbarenText(element, text);
 }
 
@@ -146,7 +139,7 @@ void TForm1::ErzeugeOptionen()
         {&TForm1::SpeedButton155, "SpeedButton155", "PanelDaten", {236, 54, 40, 20}, "Hilfe", false},
     };
     for (const TKnopf &k : knoepfe) {
-        QWidget *eltern = k.eltern ? findChild<QWidget *>(QLatin1String(k.eltern)) : nullptr;
+        QWidget *eltern = k.eltern ? GibElement<QWidget>(this, QLatin1String(k.eltern)) : nullptr;
         auto *knopf = new QToolButton(eltern ? eltern : this);
         knopf->setObjectName(QLatin1String(k.name));
         knopf->setGeometry(k.platz);
@@ -231,7 +224,7 @@ void TForm1::ErzeugeOptionen()
             hilfe1->addSeparator();
             continue;
         }
-        QAction *original = findChild<QAction *>(QLatin1String(zwilling));
+        QAction *original = GibElement<QAction>(this, QLatin1String(zwilling));
         QAction *aktion = NeueAktion(this, name, "", false);
         aktion->setText(original->text());
         hilfe1->addAction(aktion);
@@ -258,19 +251,19 @@ void TForm1::ErzeugeOptionen()
     verbinde(Geodreieck1, &TForm1::Geodreieck1Click);
     verbinde(Interaktiv1, &TForm1::Interaktiv1Click);
     verbinde(EigeneVorlagefrStartundReset1, &TForm1::EigeneVorlagefrStartundReset1Click);
-    verbinde(findChild<QAction *>(QStringLiteral("Kopieren1")), &TForm1::Kopieren1Click);
-    verbinde(findChild<QAction *>(QStringLiteral("astensteuerung1")), &TForm1::Altastensteuerung1Click);
-    verbinde(findChild<QAction *>(QStringLiteral("Hotkeys2")), &TForm1::Hotkeys2Click);
-    verbinde(findChild<QAction *>(QStringLiteral("Update1")), &TForm1::Update1Click);
-    verbinde(findChild<QAction *>(QStringLiteral("ber1")), &TForm1::ber1Click);
-    verbinde(findChild<QAction *>(QStringLiteral("Endungen1")), &TForm1::Endungen1Click);
+    verbinde(GibElement<QAction>(this, QStringLiteral("Kopieren1")), &TForm1::Kopieren1Click);
+    verbinde(GibElement<QAction>(this, QStringLiteral("astensteuerung1")), &TForm1::Altastensteuerung1Click);
+    verbinde(GibElement<QAction>(this, QStringLiteral("Hotkeys2")), &TForm1::Hotkeys2Click);
+    verbinde(GibElement<QAction>(this, QStringLiteral("Update1")), &TForm1::Update1Click);
+    verbinde(GibElement<QAction>(this, QStringLiteral("ber1")), &TForm1::ber1Click);
+    verbinde(GibElement<QAction>(this, QStringLiteral("Endungen1")), &TForm1::Endungen1Click);
     verbinde(Totalreset, &TForm1::TotalresetClick);
     for (const TWebHilfe &h : kWebHilfe)
         if (h.art == TWebHilfe::Eintrag)
-            verbinde(findChild<QAction *>(QLatin1String(h.name)), &TForm1::Inhalt1Click);
+            verbinde(GibElement<QAction>(this, QLatin1String(h.name)), &TForm1::Inhalt1Click);
     verbinde(Inhalt1, &TForm1::Inhalt1Click);
     for (const char *name : kWeitereVerweise)
-        verbinde(findChild<QAction *>(QLatin1String(name)), &TForm1::Inhalt1Click);
+        verbinde(GibElement<QAction>(this, QLatin1String(name)), &TForm1::Inhalt1Click);
 }
 
 void TForm1::ErzeugeMenueleistenzwillinge()
@@ -279,7 +272,7 @@ void TForm1::ErzeugeMenueleistenzwillinge()
     for (QAction *geteilt : {cm, inch, Anzeige1, ProStart, Sound1, ransparenzderZubehrfenster1,
                              EigeneVorlagefrStartundReset1, BeDi, Sprechblasenhilfe1})
         Einstellungen1->removeAction(geteilt);
-    QAction *sprache = findChild<QAction *>(QStringLiteral("AltSprache1"));
+    QAction *sprache = GibElementFallsGebaut<QAction>(MainMenu, QStringLiteral("AltSprache1"));
     const QList<QAction *> punkte = Einstellungen1->actions();
     const int nach = punkte.indexOf(sprache);
     QAction *vor = nach >= 0 && nach + 1 < punkte.size() ? punkte[nach + 1] : nullptr;
@@ -315,6 +308,7 @@ void TForm1::ErzeugeMenueleistenzwillinge()
 
 void TForm1::WendeOptionenAn()
 {
+    const TMenueHakenLauf haken;
     const bool tonAus = Einstellungen.TonAus;
     SetzeMenueHaken({"Sound1", "AltSound1"}, !tonAus);
     SetzeUnten(this, {"SoundButton"}, tonAus);
@@ -352,6 +346,7 @@ void TForm1::SpeichereEinstellung()
     ::SpeichereEinstellung();
 }
 
+// Switches the sound on or off, sets the sound buttons to match and saves the setting.
 void TForm1::Sound1Click(QObject *)
 {
     const bool an = !Sound1->isChecked();
@@ -371,6 +366,7 @@ void TForm1::SoundButtonClick(QObject *)
     SpeichereEinstellung();
 }
 
+// Switches the enlarged display of the graph on or off, with its buttons, and saves it.
 void TForm1::Anzeige1Click(QObject *)
 {
     const bool gross = !IstUnten(Graphik, "GroesserButton");
@@ -392,6 +388,13 @@ void TForm1::GroesserButtonClick(QObject *)
     Vergroessere(gross);
 }
 
+void TForm1::SetzeTouchHinweis(bool touch)
+{
+    for (QWidget *fenster : {static_cast<QWidget *>(this), GibFormular(QStringLiteral("BaumDesigner"))})
+        SetzeBeschriftung(fenster, "Label152", Sprachtext(touch ? 1868 : 1651));
+}
+
+// Switches touch operation on or off and sets the touch buttons and their tips to match.
 void TForm1::Touch1Click(QObject *)
 {
     const bool an = !Touch1->isChecked();
@@ -399,11 +402,10 @@ void TForm1::Touch1Click(QObject *)
     SetzeUnten(Graphik, {"TouchSpeed", "TouchSpeed2"}, an);
     const QString hinweis = Sprachtext(1856) + QLatin1Char('|') + Sprachtext(an ? 1857 : 1858);
     for (const char *name : {"TouchSpeed", "TouchSpeed2"})
-        if (QWidget *knopf = Element<QWidget>(Graphik, name))
+        if (QWidget *knopf = GibElement<QWidget>(Graphik, name))
             SetzeHinweisText(knopf, hinweis);
-    for (QWidget *fenster : {static_cast<QWidget *>(this), GibFormular(QStringLiteral("BaumDesigner"))})
-        SetzeBeschriftung(fenster, "Label152", Sprachtext(an ? 1868 : 1651));
-    if (QWidget *panel = Element<QWidget>(Graphik, "PanelTouch")) {
+    SetzeTouchHinweis(an);
+    if (QWidget *panel = GibElement<QWidget>(Graphik, "PanelTouch")) {
         const int modul = TabSet1 ? TabSet1->currentIndex() : 0;
         const bool werkzeugFrei = Modusnummer != mdKeiner && Modusnummer != mdFlaechenassistent
             && Modusnummer != mdKoerperassistent;
@@ -423,7 +425,7 @@ void TForm1::ransparenzderZubehrfenster1Click(QObject *)
     auto *fenster = qobject_cast<QDialog *>(dialog);
     if (!fenster)
         return;
-    if (QSlider *regler = Element<QSlider>(fenster, "TrackBar2"))
+    if (QSlider *regler = GibElement<QSlider>(fenster, "TrackBar2"))
         regler->setValue((Einstellungen.Deckkraft - 130) / 5);
     SetzeTransparenz(fenster, Einstellungen.Deckkraft & 0xFF);
     fenster->exec();
@@ -474,6 +476,7 @@ void TForm1::BeDiClick(QObject *)
     SpeichereEinstellung();
 }
 
+// Shows or hides the set square in the graph and saves the setting.
 void TForm1::Geodreieck1Click(QObject *)
 {
     const bool zeigen = !Geodreieck1->isChecked();
@@ -487,6 +490,7 @@ void TForm1::Geodreieck1Click(QObject *)
         Graphik->GraphikResize(this);
 }
 
+// Switches interactive mode on or off together with the graph window's box.
 void TForm1::Interaktiv1Click(QObject *)
 {
     const bool an = !Interaktiv1->isChecked();
@@ -495,6 +499,7 @@ void TForm1::Interaktiv1Click(QObject *)
         Graphik->InteraktivBox->setChecked(an);
 }
 
+// Opens the settings dialog for the own template used at start and reset.
 void TForm1::EigeneVorlagefrStartundReset1Click(QObject *)
 {
     if (!EinstellDlg)
@@ -535,21 +540,25 @@ void TForm1::SpeedButtonHilfeClick(QObject *)
     ZeigeMenueUnter(SpeedButtonHilfe, PopupMenuHilfe);
 }
 
+// Shows the list of shortcut keys.
 void TForm1::Hotkeys2Click(QObject *)
 {
     ZeigeWennVerborgen("HotkeyDlg");
 }
 
+// Shows the tips window.
 void TForm1::Kopieren1Click(QObject *)
 {
     ZeigeWennVerborgen("TippsDlg");
 }
 
+// Shows the dialog of the Alt key control.
 void TForm1::Altastensteuerung1Click(QObject *)
 {
     ZeigeWennVerborgen("TastenDlg");
 }
 
+// Shows or closes the update notice.
 void TForm1::Update1Click(QObject *)
 {
     QWidget *fenster = GibFormular(QStringLiteral("UpdateDlg"));
@@ -567,6 +576,7 @@ void TForm1::ber1Click(QObject *)
         info->exec();
 }
 
+// After a confirmation, links the document file endings to this program and reports the result.
 void TForm1::Endungen1Click(QObject *)
 {
     if (FrageBestaetigung(Sprachtext(163)) != ModalJa)
@@ -585,6 +595,7 @@ void TForm1::TotalresetClick(QObject *)
         Graphik->otalresetundbeenden1Click(this);
 }
 
+// A help menu item: opens the web page the item carries.
 void TForm1::Inhalt1Click(QObject *Sender)
 {
     if (auto *aktion = qobject_cast<QAction *>(Sender))
@@ -617,7 +628,7 @@ void TForm1::SpeedButton155Click(QObject *)
 
 bool TForm1::FormClose()
 {
-    // 1: stop the animations.
+    // Stop the animations.
     HalteRaumdrehungAn();
     stopptimer3();
     const auto schliesse = [](const char *name) {
@@ -627,13 +638,13 @@ bool TForm1::FormClose()
     schliesse("LjapDlg");
 
     if (Einstellungen.OhneBeendenDialog) {
-        // 2: quit without asking; write the resume document when asked for.
+        // Quit without asking; write the resume document when asked for.
         schliesse("KoerperW");
         schliesse("FlaechenW");
         if (ProStart->isChecked() && EinstellDlg)
             EinstellDlg->BitBtn1Click();
     } else if (BeendenBestaetigt) {
-        // 3: the exit dialog has confirmed and closed the window itself.
+        // The exit dialog has confirmed and closed the window itself.
         return true;
     } else {
         if (!BestaetigungDlg2)
@@ -645,7 +656,7 @@ bool TForm1::FormClose()
         schliesse("KoerperW");
         schliesse("FlaechenW");
     }
-    // 4: end the program.
+    // End the program.
     stop = true;
     hide();
     if (QWidget *wertetabelle = GibFormular(QStringLiteral("Form2")))

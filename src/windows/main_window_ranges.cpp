@@ -168,7 +168,7 @@ void Bereichsaenderung(TForm1 &f, TBereich b)
         return;
     const bool getippt = edit->isModified() || weitergereicht;
     const bool pi = b == TBereich::VonXPi || b == TBereich::BisXPi;
-    // 2: the separator of the other language; the rewritten text comes back through here. A
+    // The separator of the other language; the rewritten text comes back through here. A
     // domain text that code shows keeps its separator ("31.5" of a document or an example):
     // it reads the same, and saving again writes it as it came.
     const bool korrigieren = getippt || pi;
@@ -293,5 +293,6 @@ void TForm1::EbisxPiChange(QObject *) { Bereichsaenderung(*this, TBereich::BisXP
 void TForm1::EvontChange(QObject *) { Bereichsaenderung(*this, TBereich::VonT); }
 void TForm1::EbistChange(QObject *) { Bereichsaenderung(*this, TBereich::BisT); }
 void TForm1::EsteptChange(QObject *) { Bereichsaenderung(*this, TBereich::SchrittT); }
+// The x range edits of the slider box: pass their text on to the x range edits.
 void TForm1::Edit71Change(QObject *) { ReicheBereichstextWeiter(Edit71, Evonx); }
 void TForm1::Edit70Change(QObject *) { ReicheBereichstextWeiter(Edit70, Ebisx); }

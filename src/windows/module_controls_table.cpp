@@ -1,4 +1,5 @@
 #include "windows/module_controls_table.h"
+#include "platform/control_lookup.h"
 
 #include "shell/control_texts.h"
 #include "shell/services.h"
@@ -252,14 +253,14 @@ void ErzeugeFehlende(const std::vector<TModulSteuerzeile> &tabelle)
             continue;
         for (const QString &name : Namen(zeile.namen)) {
             if (zeile.art == 'A') {
-                if (!fenster->findChild<QAction *>(name)) {
+                if (!GibElementFallsGebaut<QAction>(fenster, name)) {
                     auto *aktion = new QAction(name, fenster);
                     aktion->setObjectName(name);
                     aktion->setVisible(false);
                 }
                 continue;
             }
-            if (fenster->findChild<QWidget *>(name))
+            if (GibElementFallsGebaut<QWidget>(fenster, name))
                 continue;
             QWidget *element = NeuesElement(zeile.art, fenster);
             element->setObjectName(name);
@@ -314,7 +315,7 @@ std::vector<QWidget *> GibZeilenelemente(const TModulSteuerzeile &zeile)
         return elemente;
     }
     for (const QString &name : Namen(zeile.namen))
-        if (QWidget *w = fenster->findChild<QWidget *>(name))
+        if (QWidget *w = GibElement<QWidget>(fenster, name))
             elemente.push_back(w);
     return elemente;
 }
@@ -332,7 +333,7 @@ void WendeZeileAn(const TModulSteuerzeile &zeile, int spalte)
         if (!fenster)
             return;
         for (const QString &name : Namen(zeile.namen))
-            for (QAction *aktion : fenster->findChildren<QAction *>(name))
+            for (QAction *aktion : GibElemente<QAction>(fenster, name))
                 aktion->setVisible(an);
         return;
     }
@@ -365,11 +366,11 @@ bool ErgaenzeModulsteuerelemente()
     for (const TGeometriebeschriftung &b : kGeometriebeschriftungen) {
         QWidget *fenster = GibModulfenster(b.fenster);
         const QString name = QString::fromLatin1(b.name);
-        if (b.menue && !fenster->findChild<QAction *>(name)) {
+        if (b.menue && !GibElementFallsGebaut<QAction>(fenster, name)) {
             auto *aktion = new QAction(name, fenster);
             aktion->setObjectName(name);
             aktion->setVisible(false);
-        } else if (!b.menue && !fenster->findChild<QWidget *>(name)) {
+        } else if (!b.menue && !GibElementFallsGebaut<QWidget>(fenster, name)) {
             QWidget *knopf = NeuesElement('B', fenster);
             knopf->setObjectName(name);
             knopf->setGeometry(0, 0, 0, 0);
@@ -396,11 +397,11 @@ void SetzeBeschriftung(QWidget *fenster, const char *name, const QString &text, 
     }
     const QString n = QString::fromLatin1(name);
     if (menue) {
-        for (QAction *aktion : fenster->findChildren<QAction *>(n))
+        for (QAction *aktion : GibElemente<QAction>(fenster, n))
             aktion->setText(text);
         return;
     }
-    if (QWidget *w = fenster->findChild<QWidget *>(n))
+    if (QWidget *w = GibElementFallsGebaut<QWidget>(fenster, n))
         if (!SetzeSichtbarenText(w, text))
             w->setProperty("Caption", text);
 }

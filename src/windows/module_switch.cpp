@@ -28,6 +28,7 @@
 #include "windows/tool_numbers.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -122,41 +123,27 @@ constexpr TModusEintrag kModus[] = {
     {"Geometrie1", 4, 3, 578, " II"},
 };
 
-template <typename T>
-T *Element(QWidget *fenster, const char *name)
-{
-    return GibElement<T>(fenster, name);
-}
-
 void Zeige(QWidget *fenster, const char *name, bool sichtbar)
 {
-    if (QWidget *w = Element<QWidget>(fenster, name))
+    if (QWidget *w = GibElement<QWidget>(fenster, name))
         w->setVisible(sichtbar);
-}
-
-// A control that is built with its module's first use, or that not every layout has: null,
-// without a record, while it is missing.
-template <typename T>
-T *FallsGebaut(QWidget *fenster, const char *name)
-{
-    return fenster ? fenster->findChild<T *>(QLatin1String(name)) : nullptr;
 }
 
 void ZeigeFallsGebaut(QWidget *fenster, const char *name, bool sichtbar)
 {
-    if (QWidget *w = FallsGebaut<QWidget>(fenster, name))
+    if (QWidget *w = GibElementFallsGebaut<QWidget>(fenster, name))
         w->setVisible(sichtbar);
 }
 
 bool UntenFallsGebaut(QWidget *fenster, const char *name)
 {
-    const auto *knopf = FallsGebaut<QAbstractButton>(fenster, name);
+    const auto *knopf = GibElementFallsGebaut<QAbstractButton>(fenster, name);
     return knopf && knopf->isChecked();
 }
 
 void LoeseFallsGebaut(QWidget *fenster, const char *name)
 {
-    if (auto *knopf = FallsGebaut<QAbstractButton>(fenster, name)) {
+    if (auto *knopf = GibElementFallsGebaut<QAbstractButton>(fenster, name)) {
         knopf->setCheckable(true);
         knopf->setChecked(false);
     }
@@ -165,19 +152,19 @@ void LoeseFallsGebaut(QWidget *fenster, const char *name)
 // The check mark of a menu entry of the main window.
 bool Haken(const char *name)
 {
-    const QAction *aktion = Form1 ? Form1->findChild<QAction *>(QLatin1String(name)) : nullptr;
+    const QAction *aktion = Form1 ? GibElementFallsGebaut<QAction>(Form1, QLatin1String(name)) : nullptr;
     return aktion && aktion->isChecked();
 }
 
 bool Unten(QWidget *fenster, const char *name)
 {
-    const auto *knopf = Element<QAbstractButton>(fenster, name);
+    const auto *knopf = GibElement<QAbstractButton>(fenster, name);
     return knopf && knopf->isChecked();
 }
 
 void SetzeUnten(QWidget *fenster, const char *name, bool unten)
 {
-    if (auto *knopf = Element<QAbstractButton>(fenster, name)) {
+    if (auto *knopf = GibElement<QAbstractButton>(fenster, name)) {
         knopf->setCheckable(true);
         knopf->setChecked(unten);
     }
@@ -186,7 +173,7 @@ void SetzeUnten(QWidget *fenster, const char *name, bool unten)
 // The selected page or tab of a tab bar, tab widget or combo box (0 while it is missing).
 int Seite(QWidget *fenster, const char *name)
 {
-    QWidget *w = FallsGebaut<QWidget>(fenster, name);
+    QWidget *w = GibElementFallsGebaut<QWidget>(fenster, name);
     if (auto *tabs = qobject_cast<QTabBar *>(w))
         return std::max(tabs->currentIndex(), 0);
     if (auto *seiten = qobject_cast<QTabWidget *>(w))
@@ -210,19 +197,19 @@ void SchliesseFenster(const char *name)
 
 void SetzeLinks(QWidget *fenster, const char *name, int links)
 {
-    if (QWidget *w = Element<QWidget>(fenster, name))
+    if (QWidget *w = GibElement<QWidget>(fenster, name))
         w->move(links, w->y());
 }
 
 int Links(QWidget *fenster, const char *name)
 {
-    QWidget *w = Element<QWidget>(fenster, name);
+    QWidget *w = GibElement<QWidget>(fenster, name);
     return w ? w->x() : 0;
 }
 
 int Breite(QWidget *fenster, const char *name)
 {
-    QWidget *w = Element<QWidget>(fenster, name);
+    QWidget *w = GibElement<QWidget>(fenster, name);
     return w ? w->width() : 0;
 }
 
@@ -268,7 +255,7 @@ void SetzeLogAchsen(bool erlaubt)
 
 void SetzeBreite(QWidget *fenster, const char *name, int breite)
 {
-    if (QWidget *w = Element<QWidget>(fenster, name))
+    if (QWidget *w = GibElement<QWidget>(fenster, name))
         w->resize(std::max(breite, 0), w->height());
 }
 
@@ -281,7 +268,7 @@ int Rechts(QWidget *fenster, const char *name)
 bool Hat(QWidget *fenster, std::initializer_list<const char *> namen)
 {
     for (const char *name : namen)
-        if (!FallsGebaut<QWidget>(fenster, name))
+        if (!GibElementFallsGebaut<QWidget>(fenster, name))
             return false;
     return true;
 }
@@ -291,13 +278,13 @@ bool Hat(QWidget *fenster, std::initializer_list<const char *> namen)
 void OrdneFigurenreiheAn(int modul)
 {
     QWidget *f = Form1;
-    QWidget *gerade = Element<QWidget>(f, "GeradButton");
-    QWidget *strahl = Element<QWidget>(f, "HalbgeradButton");
-    QWidget *vektor = Element<QWidget>(f, "VektorButton");
+    QWidget *gerade = GibElement<QWidget>(f, "GeradButton");
+    QWidget *strahl = GibElement<QWidget>(f, "HalbgeradButton");
+    QWidget *vektor = GibElement<QWidget>(f, "VektorButton");
     if (!gerade || !strahl || !vektor)
         return;
     // The geometry panel's tool strip lays its buttons out in rows itself.
-    if (Element<QWidget>(f, "PanelTas"))
+    if (GibElement<QWidget>(f, "PanelTas"))
         return;
     if (modul == m3DGeometrie) {
         if (!Hat(f, {"Punktbutton", "VieleckButton", "Kreisbutton"}))
@@ -322,14 +309,14 @@ void OrdneFigurenreiheAn(int modul)
     }
 }
 
-// Steps 12 and 13: the function panel of module 0 and the width of its accessory row.
+// The function panel of module 0 and the width of its accessory row.
 void SetzeFunktionspanel(int modul, int art)
 {
     const bool formel = art == arFormel;
+    // The family panel (GroupBox67) follows the function kind itself.
     Zeige(Form1, "PanelFkt", !formel);
-    ZeigeFallsGebaut(Form1, "PanelSchar", formel);
     if (formel && modul == mFunktionen)
-        if (auto *edit = Element<QLineEdit>(Form1, "Editfkt4")) {
+        if (auto *edit = GibElement<QLineEdit>(Form1, "Editfkt4")) {
             edit->setFocus();
             edit->end(false);
         }
@@ -347,7 +334,7 @@ void WendeUnterzustaendeAn(int modul, int art, int stochSeite)
         const bool logErlaubt = art == arFunktion || art == arFormel;
         for (const char *name : {"cblogx", "cblogy"})
             Zeige(GibFormular(QStringLiteral("BeschriftungDlg")), name, logErlaubt);
-        SetzeReiterSichtbar(Element<QWidget>(Graphik, "TabLog"), logErlaubt);
+        SetzeReiterSichtbar(GibElement<QWidget>(Graphik, "TabLog"), logErlaubt);
         if (art == arPlot && Unten(Form1, "ksid4")) {
             for (const char *name : {"Plot3D1", "Panel10", "AktivBox3D"})
                 Zeige(Graphik, name, true);
@@ -388,7 +375,7 @@ void WendeUnterzustaendeAn(int modul, int art, int stochSeite)
     ZeigeModulseitenkopie(*Graphik, modul);
 }
 
-// Step 19 and the geometry I/II captions.
+// The captions of the geometry tools, the geometry I/II ones too.
 void SetzeGeometriebeschriftungen(int modul)
 {
     const bool raum = modul == m3DGeometrie;
@@ -410,11 +397,11 @@ void SetzeGeometriebeschriftungen(int modul)
         SetzeBeschriftung(GibModulfenster(v.fenster), v.name, text, v.menue);
     }
     for (QWidget *fenster : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik)})
-        if (auto *knopf = Element<QAbstractButton>(fenster, "VektorenButton"))
+        if (auto *knopf = GibElement<QAbstractButton>(fenster, "VektorenButton"))
             SetzeHinweis(knopf, Sprachtext(177) + QLatin1Char('|') + knopf->text());
 }
 
-// Step 20: the unit texts and the y unit slider.
+// The unit texts and the y unit slider.
 void SetzeEinheiten(int modul)
 {
     const bool raum = modul == m3DGeometrie;
@@ -426,12 +413,14 @@ void SetzeEinheiten(int modul)
         einheitX->setWindowTitle(achseX);
     if (einheitY)
         einheitY->setWindowTitle(achseY);
-    SetzeHinweis(Element<QWidget>(Graphik, "BitBtn1"),
+    SetzeHinweis(GibElement<QWidget>(Graphik, "BitBtn1"),
                  Sprachtext(285) + QLatin1Char('|') + Sprachtext(raum ? 1103 : 270));
-    SetzeHinweis(Element<QWidget>(Graphik, "BitBtn2"),
+    SetzeHinweis(GibElement<QWidget>(Graphik, "BitBtn2"),
                  Sprachtext(285) + QLatin1Char('|') + Sprachtext(raum ? 1105 : 271));
     SetzeHinweis(Graphik->CB3, raum ? Sprachtext(255) + QLatin1Char('?') : Sprachtext(280));
-    const QString einheit = Sprachtext(344) + (Haken("inch") ? QStringLiteral(" 1/2 in")
+    // The unit items live in the menu bar, a window of its own: asked through the main window.
+    const bool zoll = Form1 && Form1->inch && Form1->inch->isChecked();
+    const QString einheit = Sprachtext(344) + (zoll ? QStringLiteral(" 1/2 in")
                                                                      : QStringLiteral(" 1 cm"));
     if (einheitX)
         SetzeBeschriftung(einheitX, "Label1", achseX + QLatin1Char(' ') + einheit, false);
@@ -502,7 +491,7 @@ QString GibModulstatus(int modul, int art, int stochSeite, int datenSeite, int f
     }
 }
 
-// Step 32: the fractal mouse-mode checks of the "Interaktiv" menu.
+// The fractal mouse-mode checks of the "Interaktiv" menu.
 void SetzeFraktalhaken()
 {
     const int typ = Seite(Form1, "TabControl1");
@@ -540,34 +529,53 @@ private:
     TForm1 *form_;
 };
 
+// Whether the axis panel holds only the size of the drawing area: on the tree pages of
+// stochastics and in the simple plane geometry.
+bool ZeigtZeichenflaechenmasse(int modul, int stochSeite)
+{
+    return (modul == mStochastik && stochSeite <= 1) || (modul == mGeometrie && Einstellungen.GeometrieEinfach);
+}
+
+// The caption of the axis panel's first sheet in `modul`: "Maße der Zeichenfläche" where the
+// panel holds only those, else "Achsen". The module switch writes it, and so does a labelling
+// of the graph window after it (the lists hold the caption of the simple geometry).
+void SetzeAchsenblatttitel(int modul, int stochSeite)
+{
+    SetzeBeschriftung(Graphik, "troupbox1tabs0", Sprachtext(ZeigtZeichenflaechenmasse(modul, stochSeite) ? 731 : 354),
+                      false);
+}
+
 } // namespace
 
 void SetzeModulbeschriftungen()
 {
     if (!Form1 || !Form1->TabSet1 || !Graphik)
         return;
-    SetzeGeometriebeschriftungen(Form1->TabSet1->currentIndex());
+    const int modul = Form1->TabSet1->currentIndex();
+    SetzeGeometriebeschriftungen(modul);
     Form1->SetzePunktButton();
+    if (modul != mFraktale)
+        SetzeAchsenblatttitel(modul, Form1->PageControlStochU1->currentIndex());
 }
 
 void OrdneZubehoerzeileAn(bool plot)
 {
     QWidget *f = Form1;
-    auto *zeile = Element<QWidget>(f, "PanelZub");
-    auto *gruppe = Element<QGroupBox>(f, "GroupBox3Zub");
-    auto *tasten = Element<QWidget>(f, "PanelFkt");
+    auto *zeile = GibElement<QWidget>(f, "PanelZub");
+    auto *gruppe = GibElement<QGroupBox>(f, "GroupBox3Zub");
+    auto *tasten = GibElement<QWidget>(f, "PanelFkt");
     if (!zeile || !gruppe || !tasten)
         return;
     const bool gross = Graphik && Graphik->gross;
     // The surface examples' box is built with the first surface.
-    auto *beispiele = f->findChild<QGroupBox *>(QStringLiteral("BeispielBox"));
-    QWidget *zweiD = Element<QWidget>(f, "ZweiDButton");
+    auto *beispiele = GibElementFallsGebaut<QGroupBox>(f, QStringLiteral("BeispielBox"));
+    QWidget *zweiD = GibElement<QWidget>(f, "ZweiDButton");
     // The row spans the key panel above it.
     const int breite = tasten->geometry().right() + 1 - zeile->x();
     int gruppenbreite = breite;
     // "Beschriftung" beside the editor only while the group has the row's width (the menu item
     // stays beside the examples).
-    if (auto *beschriftung = Element<QWidget>(f, "SpeedButton12"))
+    if (auto *beschriftung = GibElement<QWidget>(f, "SpeedButton12"))
         beschriftung->setVisible(!(plot && beispiele));
     if (plot && beispiele) {
         // The group as narrow as its "Editor" button and its title allow, the examples beside it
@@ -639,7 +647,7 @@ void TForm1::ErzeugeModulmenues()
             menue->addAction(aktion);
         }
     }
-    if (QAction *geodreieck = findChild<QAction *>(QStringLiteral("I3100")))
+    if (QAction *geodreieck = GibElement<QAction>(this, QStringLiteral("I3100")))
         geodreieck->setVisible(false);
 
     // "Modus", never shown, in the settings menu.
@@ -658,11 +666,11 @@ void TForm1::ErzeugeModulmenues()
         gruppe->addAction(aktion);
         modus->addAction(aktion);
     }
-    connect(findChild<QAction *>(QStringLiteral("Funktionen1")), &QAction::triggered, this,
+    connect(GibElement<QAction>(this, QStringLiteral("Funktionen1")), &QAction::triggered, this,
             [this] { Funktionen1Click(this); });
-    connect(findChild<QAction *>(QStringLiteral("Geometrie2")), &QAction::triggered, this,
+    connect(GibElement<QAction>(this, QStringLiteral("Geometrie2")), &QAction::triggered, this,
             [this] { Geometrie2Click(this); });
-    connect(findChild<QAction *>(QStringLiteral("Geometrie1")), &QAction::triggered, this,
+    connect(GibElement<QAction>(this, QStringLiteral("Geometrie1")), &QAction::triggered, this,
             [this] { Geometrie1Click(this); });
 
     // The switch runs whenever the tab index changes; the release follows the click.
@@ -672,8 +680,17 @@ void TForm1::ErzeugeModulmenues()
 
 void TForm1::Hakenweg()
 {
-    for (const char *name : kHakenweg)
-        for (QAction *aktion : findChildren<QAction *>(QLatin1String(name)))
+    // One walk over the window's actions (a lookup per name would walk the whole window
+    // once per name), then the names in their order.
+    std::vector<QList<QAction *>> je_name(std::size(kHakenweg));
+    for (QAction *aktion : findChildren<QAction *>()) {
+        const QString name = aktion->objectName();
+        for (std::size_t k = 0; k < std::size(kHakenweg); ++k)
+            if (name == QLatin1String(kHakenweg[k]))
+                je_name[k].append(aktion);
+    }
+    for (const QList<QAction *> &aktionen : je_name)
+        for (QAction *aktion : aktionen)
             aktion->setChecked(false);
 }
 
@@ -699,7 +716,7 @@ void TForm1::SetzePunktButton()
         text = Sprachtext(512);
         hinweis = Sprachtext(512) + QLatin1Char(' ') + klick;
     }
-    if (auto *knopf = Element<QAbstractButton>(Graphik, "PunktButton")) {
+    if (auto *knopf = GibElement<QAbstractButton>(Graphik, "PunktButton")) {
         knopf->setText(text);
         SetzeHinweis(knopf, hinweis);
     }
@@ -720,11 +737,8 @@ void TForm1::SetzeGeometrieTabs()
         const QSignalBlocker stumm(TabControl5);
         TabControl5->setCurrentIndex(einfach ? 0 : 1);
     }
-    if (QWidget *gruppe = Element<QWidget>(this, "GroupBox5U1"))
-        if (QWidget *vorlage = FallsGebaut<QWidget>(this, modul == m3DGeometrie ? "Paneloben" : "Panelunten"))
-            gruppe->setGeometry(gruppe->x(), vorlage->y(), gruppe->width(), vorlage->height());
-    if (QWidget *gruppe = Element<QWidget>(this, "GroupBox5U1"))
-        if (QWidget *tasten = Element<QWidget>(this, "PanelTas"))
+    if (QWidget *gruppe = GibElement<QWidget>(this, "GroupBox5U1"))
+        if (QWidget *tasten = GibElement<QWidget>(this, "PanelTas"))
             tasten->resize(tasten->width(), std::max(gruppe->height() - tasten->y() - 10, 0));
     if (QTabBar *geoGr = GibGeometrieReiter()) {
         const QSignalBlocker stumm(geoGr);
@@ -777,7 +791,7 @@ bool LogAchsenErlaubt(const TModulwechsel &w)
     return (w.modul == mFunktionen && w.art % 4 == 0) || w.modul == mDaten;
 }
 
-// Steps 1 - 3: the tool dialogs close, the tool checks go, the log-axis controls follow the module.
+// The tool dialogs close, the tool checks go, the log-axis controls follow the module.
 void RaeumeWerkzeugeAb(const TModulwechsel &w)
 {
     for (const char *name : kWerkzeugdialoge)
@@ -786,7 +800,7 @@ void RaeumeWerkzeugeAb(const TModulwechsel &w)
     SetzeLogAchsen(LogAchsenErlaubt(w));
 }
 
-// Steps 4, 5: the origin tool and the point button.
+// The origin tool and the point button.
 void SetzeWerkzeugZurueck(const TModulwechsel &w)
 {
     if (Modusnummer != mdKeiner && w.modul != mRaummodul && w.modul != mFraktale)
@@ -794,7 +808,7 @@ void SetzeWerkzeugZurueck(const TModulwechsel &w)
     w.f.SetzePunktButton();
 }
 
-// Steps 7 - 9: the graph window's view and tab set follow; the zoom and magnifier windows close.
+// The graph window's view and tab set follow; the zoom and magnifier windows close.
 void FolgeImGrafikfenster(const TModulwechsel &w)
 {
     Graphik->ZeigeRaumansicht(w.modul == mRaummodul);
@@ -807,7 +821,7 @@ void FolgeImGrafikfenster(const TModulwechsel &w)
         SchliesseFenster(name);
 }
 
-// Step 10: the fractal options of the graph window hide outside the fractal module.
+// The fractal options of the graph window hide outside the fractal module.
 void VerbergeFraktaloptionen(const TModulwechsel &w)
 {
     if (w.modul != mFraktale)
@@ -815,7 +829,7 @@ void VerbergeFraktaloptionen(const TModulwechsel &w)
             Zeige(Graphik, name, false);
 }
 
-// Step 15: the tree windows stay only on their own stochastics page.
+// The tree windows stay only on their own stochastics page.
 void SchliesseBaumfenster(const TModulwechsel &w)
 {
     if (w.modul == mStochastik) {
@@ -831,7 +845,7 @@ void SchliesseBaumfenster(const TModulwechsel &w)
     }
 }
 
-// Step 16: the extents of the module.
+// The extents of the module.
 void WaehleAusdehnung(const TModulwechsel &w)
 {
     if (w.modul == m3DGeometrie) {
@@ -843,7 +857,7 @@ void WaehleAusdehnung(const TModulwechsel &w)
     }
 }
 
-// Steps 17, 18: the formula dialogs close outside the function module; the space grid and
+// The formula dialogs close outside the function module; the space grid and
 // the "3D" status of the 3D geometry.
 void StelleRaumgeometrieEin(const TModulwechsel &w)
 {
@@ -852,14 +866,14 @@ void StelleRaumgeometrieEin(const TModulwechsel &w)
         SchliesseFenster("Sonderz_Dlg");
     }
     if (w.modul == m3DGeometrie) {
-        if (auto *raste = Element<QSlider>(Graphik, "TrackBar3"))
+        if (auto *raste = GibElement<QSlider>(Graphik, "TrackBar3"))
             raste->setValue(1);
         const QString anzeige = QStringLiteral("3D");
         SetzeStatusfeld(Graphik->StatusBar1, 0, QLatin1Char(' ') + anzeige);
     }
 }
 
-// Steps 11, 14, 21, 24: the controls of both windows by module.
+// The controls of both windows by module.
 void WendeModultabellenAn(const TModulwechsel &w)
 {
     WendeTabelleAn(GibModulSteuertabelle(), w.modul);
@@ -873,7 +887,7 @@ void WendeModultabellenAn(const TModulwechsel &w)
         Zeige(&w.f, "GroupBox2a", true);
 }
 
-// Steps 22, 23: the mode and the windows of the other modules.
+// The mode and the windows of the other modules.
 void SchliesseFremdeFenster(const TModulwechsel &w)
 {
     if (w.modul != mFraktale)
@@ -889,7 +903,7 @@ void SchliesseFremdeFenster(const TModulwechsel &w)
     }
 }
 
-// Step 24: the video button at the right edge of the drawing surface, else left of "1 inch".
+// The video button at the right edge of the drawing surface, else left of "1 inch".
 void StelleVideoknopf(const TModulwechsel &w)
 {
     QWidget *youtube = Graphik->YoutubeButton;
@@ -901,7 +915,7 @@ void StelleVideoknopf(const TModulwechsel &w)
         youtube->move(Graphik->cm3->x() - youtube->width(), youtube->y());
 }
 
-// Step 25: status hint and cursor of the graph window.
+// Status hint and cursor of the graph window.
 void SetzeGrafikhinweis(const TModulwechsel &w)
 {
     const int modul = w.modul;
@@ -940,7 +954,7 @@ void StelleFraktalmodulEin(const TModulwechsel &w)
     Rufe(Dienste().bl);
 }
 
-// Steps 26 - 29, 33: the module blocks, the status panel and the panels of the module.
+// The module blocks, the status panel and the panels of the module.
 void StelleModulpaneleEin(const TModulwechsel &w)
 {
     TForm1 &f = w.f;
@@ -964,19 +978,16 @@ void StelleModulpaneleEin(const TModulwechsel &w)
         f.SetzeGeometrieTabs();
         if (modul == mGeometrie)
             SetzeMenueHaken({f.TabControl5->currentIndex() == 1 ? "Geometrie1" : "Geometrie2"}, true);
-        ZeigeFallsGebaut(Graphik, "SpeedButton30", false);
     } else if (modul == mFraktale) {
         StelleFraktalmodulEin(w);
     }
 }
 
-// Step 30: sizes of the drawing area and the vector captions.
+// Sizes of the drawing area and the vector captions.
 void SetzeGroessenfelder(const TModulwechsel &w)
 {
     const int modul = w.modul;
-    const bool masse = (modul == mStochastik && w.stochSeite <= 1) ||
-                       (modul == mGeometrie && Einstellungen.GeometrieEinfach);
-    if (masse) {
+    if (ZeigtZeichenflaechenmasse(modul, w.stochSeite)) {
         const int links = Links(Graphik, "lb2") + Breite(Graphik, "lb2") + 20;
         for (const char *name : {"ComboBox2a", "ComboBox2", "ComboBox1a", "ComboBox1"})
             SetzeLinks(Graphik, name, links);
@@ -985,23 +996,23 @@ void SetzeGroessenfelder(const TModulwechsel &w)
         // With one left edge for both, the height box goes one row below the width box
         // (beside the axes they stand side by side).
         Graphik->SetzeHoehenfeldInZweiteZeile();
-        SetzeBeschriftung(Graphik, "troupbox1tabs0", Sprachtext(731), false);
     } else if (modul != mFraktale) {
         Graphik->StelleGroessenfelderWiederHer();
-        SetzeBeschriftung(Graphik, "troupbox1tabs0", Sprachtext(354), false);
     }
+    if (modul != mFraktale)
+        SetzeAchsenblatttitel(modul, w.stochSeite);
     const bool pfeile = Einstellungen.GeometrieEinfach;
     if (QWidget *vektoren = GibFormular(QStringLiteral("Vektor2Dlg")))
         vektoren->setWindowTitle(Sprachtext(pfeile ? 733 : 655));
-    SetzeHinweis(Element<QWidget>(&w.f, "VektorButton"),
+    SetzeHinweis(GibElement<QWidget>(&w.f, "VektorButton"),
                  Sprachtext(pfeile && modul != m3DGeometrie ? 732 : 583) + QLatin1Char(' ') +
                      Sprachtext(528) + QLatin1Char('|') + Sprachtext(266) + QStringLiteral("|31"));
 }
 
-// Steps 31, 32: the table button, the tool menu of the module and its checks.
+// The table button, the tool menu of the module and its checks.
 void SetzeTabellenknopfUndHaken(const TModulwechsel &w)
 {
-    if (auto *tabelle = Element<QAbstractButton>(&w.f, "SpeedButton4")) {
+    if (auto *tabelle = GibElement<QAbstractButton>(&w.f, "SpeedButton4")) {
         tabelle->setText(Sprachtext(58));
         if (w.modul == mFraktale)
             SetzeHinweis(tabelle, Sprachtext(775) + QLatin1Char('|') + Sprachtext(866));
@@ -1017,11 +1028,11 @@ void SetzeTabellenknopfUndHaken(const TModulwechsel &w)
         SetzeFraktalhaken();
 }
 
-// Step 34: the label dialog's axis page, empty where the module has no axes to label.
+// The label dialog's axis page, empty where the module has no axes to label.
 void SetzeBeschriftungsachsenseite(const TModulwechsel &w)
 {
     QWidget *beschriftung = GibFormular(QStringLiteral("BeschriftungDlg"));
-    auto *tabs = beschriftung ? beschriftung->findChild<QTabBar *>(QStringLiteral("TabControl1")) : nullptr;
+    auto *tabs = beschriftung ? GibElement<QTabBar>(beschriftung, QStringLiteral("TabControl1")) : nullptr;
     if (!tabs || tabs->count() <= 3)
         return;
     const bool ohne = w.modul == m3DGeometrie || (w.modul == mStochastik && w.stochSeite <= 1);
@@ -1034,13 +1045,13 @@ void SetzeBeschriftungsachsenseite(const TModulwechsel &w)
     }
 }
 
-// Steps 35, 36: the space module and the 3D function plot take up their drawing and turning.
+// The space module and the 3D function plot take up their drawing and turning.
 void StarteRaumansichten(const TModulwechsel &w, QObject *Sender)
 {
     if (w.modul == mRaummodul) {
         Rufe(Dienste().uebertragePlot3dSpeicher2);
         if (Unten(Graphik, "Rot3DB2"))
-            if (auto *animator = Graphik->findChild<QTimer *>(QStringLiteral("Animator")))
+            if (auto *animator = GibElement<QTimer>(Graphik, QStringLiteral("Animator")))
                 animator->start();
         w.f.SetzeRaummodulStatus();
     }
@@ -1049,12 +1060,12 @@ void StarteRaumansichten(const TModulwechsel &w, QObject *Sender)
         Rufe(Dienste().uebertrageFunktion);
         Graphik->Plot3D1->show();
         if (Unten(Graphik, "Rot3DB"))
-            if (auto *animator = Graphik->findChild<QTimer *>(QStringLiteral("Animator")))
+            if (auto *animator = GibElement<QTimer>(Graphik, QStringLiteral("Animator")))
                 animator->start();
     }
 }
 
-// Steps 38, 39: the buttons fit the module; the space module draws.
+// The buttons fit the module; the space module draws.
 void PasseKnoepfeAn(const TModulwechsel &w)
 {
     if (Form1)
@@ -1066,7 +1077,7 @@ void PasseKnoepfeAn(const TModulwechsel &w)
     }
 }
 
-// Step 40: the final state once more, after the services above may have changed it.
+// The final state once more, after the services above may have changed it.
 void SetzeEndzustand(const TModulwechsel &w)
 {
     SetzeFunktionspanel(w.modul, w.art);
@@ -1077,7 +1088,7 @@ void SetzeEndzustand(const TModulwechsel &w)
     w.f.SetzePunktButton();
 }
 
-// Steps 41, 42: title, status and toolbars of the graph window.
+// Title, status and toolbars of the graph window.
 void ErneuereGrafikfenster(const TModulwechsel &w)
 {
     Graphik->StatusBar1->update();
@@ -1099,7 +1110,7 @@ void HalteRaumdrehungAn()
 {
     if (!Graphik)
         return;
-    if (auto *animator = Graphik->findChild<QTimer *>(QStringLiteral("Animator")))
+    if (auto *animator = GibElement<QTimer>(Graphik, QStringLiteral("Animator")))
         animator->stop();
     // The turn buttons come with the space module's tool strip.
     LoeseFallsGebaut(Graphik, "Rot3DB");
@@ -1113,6 +1124,7 @@ void HalteDrehungAn()
         Form1->stopptimer3();
 }
 
+// The module tabs: switches to the chosen module and sets up its controls.
 void TForm1::TabSet1Click(QObject *Sender)
 {
     if (!Graphik)
@@ -1162,7 +1174,6 @@ void TForm1::ZeigeModul(QObject *Sender)
             BestaetigungDlg->Label1->setText(frage);
     }
     const bool touch = Einstellungen.TouchModus == 1;
-    SetzeBeschriftung(this, "Label152", Sprachtext(touch ? 1868 : 1651), false);
     if (Graphik && Graphik->PanelTouch) {
         const bool werkzeugFrei = Modusnummer != mdKeiner && Modusnummer != mdFlaechenassistent
             && Modusnummer != mdKoerperassistent;
@@ -1180,6 +1191,15 @@ void TForm1::ZeigeModul(QObject *Sender)
         Zeige(Graphik, "GroupBox12", true);
 }
 
+void TForm1::BetreteModul(int modul, QObject *Sender)
+{
+    if (modul < 0 || modul >= ModulAnzahl || TabSet1->currentIndex() == modul)
+        return;
+    TabSet1->setCurrentIndex(modul); // runs the switch (TabSet1Click)
+    ZeigeModul(Sender);
+}
+
+// A release on the module tabs: remembers the module, shows it and may ask to reset it.
 void TForm1::TabSet1MouseUp(QObject *Sender)
 {
     const int modul = TabSet1->currentIndex();
@@ -1218,16 +1238,19 @@ void WaehleModusEintrag(TForm1 *form, const TModusEintrag &e, QObject *Sender)
 }
 } // namespace
 
+// Switches to the functions module.
 void TForm1::Funktionen1Click(QObject *Sender)
 {
     WaehleModusEintrag(this, kModus[0], Sender);
 }
 
+// Switches to geometry I.
 void TForm1::Geometrie2Click(QObject *Sender)
 {
     WaehleModusEintrag(this, kModus[1], Sender);
 }
 
+// Switches to geometry II.
 void TForm1::Geometrie1Click(QObject *Sender)
 {
     WaehleModusEintrag(this, kModus[2], Sender);

@@ -48,18 +48,13 @@ bool RahmenknoepfeZeigen(const TGraphik &g)
     return WineModus ? g.isMaximized() : bool(g.windowFlags() & Qt::FramelessWindowHint);
 }
 
-QToolButton *Leistenknopf(const TGraphik &g, const char *name)
-{
-    return GibElement<QToolButton>(g.CoolBar2, name);
-}
-
 void BeobachteLeistenknoepfe(TGraphik &g);
 
 // The presentation's own buttons in the strip, made once: "Präsentation beenden" and `MaxiB`
 // ("(F11)") both lead back to the docked layout.
 void ErzeugeLeistenknoepfe(TGraphik &g)
 {
-    if (!g.CoolBar2 || Leistenknopf(g, "SpeedButton5"))
+    if (!g.CoolBar2 || GibElement<QToolButton>(g.CoolBar2, "SpeedButton5"))
         return;
     auto *ende = new QToolButton(g.CoolBar2);
     ende->setObjectName(QStringLiteral("SpeedButton5"));
@@ -365,7 +360,7 @@ void PlatziereLjapDlg(bool praesentation)
     QWidget *dlg = GibFormular(QStringLiteral("LjapDlg"));
     if (!dlg || !dlg->isVisible() || !Graphik || !Form1)
         return;
-    QWidget *anker = praesentation ? Graphik->findChild<QWidget *>(QStringLiteral("Panel12"))
+    QWidget *anker = praesentation ? GibElement<QWidget>(Graphik, QStringLiteral("Panel12"))
                                    : GibElement<QWidget>(Form1, QStringLiteral("GroupBox7"));
     if (!anker)
         return;
@@ -398,8 +393,8 @@ void OrdnePraesentationsleisteAn(TGraphik &g)
     const QScopedValueRollback<bool> ordnen(leisteWirdGeordnet, true);
     const int breite = g.width();
     const bool rahmenknoepfe = RahmenknoepfeZeigen(g);
-    auto *ende = Leistenknopf(g, "SpeedButton5");
-    auto *maxi = Leistenknopf(g, "MaxiB");
+    auto *ende = GibElement<QToolButton>(g.CoolBar2, "SpeedButton5");
+    auto *maxi = GibElement<QToolButton>(g.CoolBar2, "MaxiB");
     const int zeile = (g.ExitB ? g.ExitB->height() : 23) + 4;
     // The right end of the first row.
     int rechts = breite - 1;
@@ -527,7 +522,7 @@ void BeendePraesentation()
         farben->hide();
     g.windows7scharf = false;
     g.windowstatewsnormal = true;
-    // 2, 4: the windows that belong to the presentation layout close.
+    // The windows that belong to the presentation layout close.
     for (const char *name : {"Form37", "BaumDlg", "BaumDesigner", "Formel_Dlg", "Sonderz_Dlg"})
         if (QWidget *fenster = GibFormular(QLatin1String(name)))
             fenster->close();
@@ -671,12 +666,7 @@ namespace {
 
 constexpr char kMenuehoehe[] = "schulmatheMenueleistenhoehe";
 
-QAction *Menuepunkt(const char *name)
-{
-    return GibElement<QAction>(Form1, name);
-}
-
-// Step 4 of the switch: the graph window and the fractal preview follow the main window.
+// After the switch the graph window and the fractal preview follow the main window.
 void FolgeMenueleiste()
 {
     TForm1 &f = *Form1;
@@ -722,14 +712,15 @@ void ZeigeHauptmenueleiste(bool an)
         f.vergroesserbar = false;
         f.setProperty(kMenuehoehe, hoehe);
     }
-    if (QAction *punkt = Menuepunkt("ZeigeHauptmenuleiste1"))
+    if (QAction *punkt = GibElement<QAction>(Form1, "ZeigeHauptmenuleiste1"))
         punkt->setChecked(an);
     FolgeMenueleiste();
 }
 
+// Shows or hides the main menu bar and saves the setting.
 void ZeigeHauptmenuleiste1Click()
 {
-    QAction *punkt = Menuepunkt("ZeigeHauptmenuleiste1");
+    QAction *punkt = GibElement<QAction>(Form1, "ZeigeHauptmenuleiste1");
     if (!punkt)
         return;
     const bool an = !punkt->isChecked();
@@ -738,13 +729,14 @@ void ZeigeHauptmenuleiste1Click()
     ZeigeHauptmenueleiste(an);
 }
 
+// The menu bar's own item: takes the menu bar away and saves the setting.
 void ZeigeHauptmenuleiste2Click()
 {
     // The item in the bar itself is always checked: it takes the bar away.
     Einstellungen.Menueleiste = 0;
     SpeichereEinstellung();
     if (Graphik && Graphik->isMaximized()) {
-        if (QAction *punkt = Menuepunkt("ZeigeHauptmenuleiste1"))
+        if (QAction *punkt = GibElement<QAction>(Form1, "ZeigeHauptmenuleiste1"))
             punkt->setChecked(false);
         return;
     }
@@ -754,7 +746,7 @@ void ZeigeHauptmenuleiste2Click()
 void RichtePraesentationEin(TForm1 &f)
 {
     f.installEventFilter(new TFensterzustand(&f));
-    if (f.findChild<QAction *>(QStringLiteral("ZeigeHauptmenuleiste1")))
+    if (GibElementFallsGebaut<QAction>(&f, QStringLiteral("ZeigeHauptmenuleiste1")))
         return;
     const QString text = QStringLiteral("Zeige Hauptmenuleiste");
     auto *eins = new QAction(text, &f);

@@ -91,14 +91,14 @@ void Verberge(const char *formular)
         w->hide();
 }
 
-// 1: the data page 0 after a Reset button.
+// The data page 0 after a Reset button.
 void Datenseite(TForm1 &f, const TReset &r)
 {
     if (r.Sender && (r.Sender == f.SpeedButton3 || (Graphik && r.Sender == Graphik->SpeedButton15)))
         f.PageControl2->setCurrentIndex(0);
 }
 
-// 2: motion off, no file, no redraw, angle buttons up.
+// Motion off, no file, no redraw, angle buttons up.
 void BewegungAus(TForm1 &f, const TReset &)
 {
     // The animator and the rotation buttons stop here once the 3D views have them.
@@ -120,7 +120,7 @@ void BewegungAus(TForm1 &f, const TReset &)
         Form1->Bogaktualisieren();
 }
 
-// 3: logarithmic axes off.
+// Logarithmic axes off.
 void LogAchsenAus(TForm1 &, const TReset &)
 {
     SetzeZurueckLogAchsen(Dokument);
@@ -156,7 +156,7 @@ bool MitEinheitsschiebern(TForm1 &f, const TReset &r)
              || (r.tab == mGeometrie && f.TabControl5->currentIndex() == 0));
 }
 
-// 4: tool bars of the graph window.
+// Tool bars of the graph window.
 void Werkzeugleisten(TForm1 &f, const TReset &r)
 {
     f.SetzePunktButton();
@@ -168,7 +168,7 @@ void Werkzeugleisten(TForm1 &f, const TReset &r)
         if (w)
             w->setVisible(einheiten);
     for (const char *name : kLogZweiDMenuepunkte)
-        for (QAction *punkt : g.findChildren<QAction *>(QLatin1String(name)))
+        for (QAction *punkt : GibElemente<QAction>(&g, QLatin1String(name)))
             punkt->setVisible(true);
     if (auto *objekte = GibElement<QAbstractButton>(&g, QStringLiteral("SpeedButton37"))) {
         objekte->setText(Sprachtext(1208));
@@ -185,20 +185,20 @@ void Werkzeugleisten(TForm1 &f, const TReset &r)
         f.SpeedZahl->show();
 }
 
-// 5: stochastics.
+// Stochastics.
 void Stochastik(TForm1 &, const TReset &)
 {
     SetzeZurueckStochastik(Dokument);
 }
 
-// 6: the 3D viewer (3D function module) shows only there; elsewhere it is emptied.
+// The 3D viewer (3D function module) shows only there; elsewhere it is emptied.
 void Raumansicht(TForm1 &, const TReset &r)
 {
     if (Graphik)
         Graphik->ZeigeRaumansicht(r.tab == mRaummodul);
 }
 
-// 7: trees and distributions.
+// Trees and distributions.
 void Baeume(TForm1 &f, const TReset &)
 {
     Rufe(Dienste().SetzeZurueckBaumdiagramm);
@@ -211,7 +211,7 @@ void Baeume(TForm1 &f, const TReset &)
     Rufe(Dienste().AktualisiereBinomial);
 }
 
-// 8: grid and colour controls of the graph window enabled.
+// Grid and colour controls of the graph window enabled.
 void Gitterfarben(TForm1 &, const TReset &)
 {
     if (!Graphik)
@@ -223,7 +223,7 @@ void Gitterfarben(TForm1 &, const TReset &)
         w->setEnabled(true);
 }
 
-// 9: the logistic-growth texts of the current row.
+// The logistic-growth texts of the current row.
 void Logistik(TForm1 &, const TReset &)
 {
     SetzeZurueckLogistiktexte(Dokument, Funktionsnummer);
@@ -245,7 +245,7 @@ void SetzeOptionsleiste(TForm1 &f, const TReset &r)
         ep2->setVisible(mitText);
 }
 
-// 10: axis tabs by module (graph window), the option panel and the start values of the axes.
+// Axis tabs by module (graph window), the option panel and the start values of the axes.
 void Achsenreiter(TForm1 &f, const TReset &r)
 {
     SetzeAchsenseiten();
@@ -253,7 +253,7 @@ void Achsenreiter(TForm1 &f, const TReset &r)
     SetzeZurueckAchsenstarts(Dokument);
 }
 
-// 11: the data sets and the data panel.
+// The data sets and the data panel.
 void Daten(TForm1 &f, const TReset &r)
 {
     TDatengitter *grid = f.StringGrid1;
@@ -280,7 +280,7 @@ void Daten(TForm1 &f, const TReset &r)
         Rufe(Dienste().SpeedButton121Click);
 }
 
-// 12: the 3D module and the fractal history.
+// The 3D module and the fractal history.
 void Raummodul(TForm1 &, const TReset &)
 {
     SetzeZurueckPlot3D();
@@ -302,7 +302,7 @@ void Raummodul(TForm1 &, const TReset &)
     Fraktalaenderungen = MerkReserve;
 }
 
-// 13: tools, windows and the number options of the axes.
+// Tools, windows and the number options of the axes.
 void Werkzeuge(TForm1 &f, const TReset &r)
 {
     if (Graphik) {
@@ -334,13 +334,12 @@ void Werkzeuge(TForm1 &f, const TReset &r)
     SetzeMenueHaken({"Wertetabelle1"}, wertetabelle);
 }
 
-// 14: size and place of the graph window, unless its own Reset button runs.
+// Size and place of the graph window, unless its own Reset button runs.
 void Grafikfensterplatz(TForm1 &f, const TReset &)
 {
     if (!Graphik || Graphik->resetGraphik)
         return;
-    const QScreen *screen = f.screen();
-    const QRect arbeit = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
+    const QRect arbeit = GibArbeitsflaeche(&f);
     const QRect haupt = f.frameGeometry();
     int breite = Graphik->weitegrafik;
     if (Graphik->gross && arbeit.width() < 1370)
@@ -361,7 +360,7 @@ void Grafikfensterplatz(TForm1 &f, const TReset &)
     Graphik->show();
 }
 
-// 15: status text and the graph window's caption.
+// Status text and the graph window's caption.
 void Beschriftungen(TForm1 &f, const TReset &r)
 {
     if (r.tab == mFunktionen)
@@ -387,7 +386,7 @@ void SetzeLaengen(const std::array<int, 4> &items)
     }
 }
 
-// 16: the default drawing area and scale.
+// The default drawing area and scale.
 void Zeichenbereich(TForm1 &f, const TReset &r)
 {
     if (!Graphik)
@@ -469,7 +468,7 @@ void Zeichenbereich(TForm1 &f, const TReset &r)
     SetzeWertetabellenText("Edit3", QStringLiteral("0"));
 }
 
-// 17: the function rows.
+// The function rows.
 void Funktionszeilen_(TForm1 &f, const TReset &r)
 {
     Funktionsnummer = 1;
@@ -548,7 +547,7 @@ void SetzeAchsensichtbarkeit(TForm1 &f, const TReset &r)
             }
 }
 
-// 18: axis visibility, precision and the range edits of row 1.
+// Axis visibility, precision and the range edits of row 1.
 void Achsensichtbarkeit(TForm1 &f, const TReset &r)
 {
     SetzeAchsensichtbarkeit(f, r);
@@ -575,7 +574,7 @@ void Achsensichtbarkeit(TForm1 &f, const TReset &r)
     f.EbisxPi->setText(FloatToTextGeneral(Funktionsspeicher[1].bbis, 4));
 }
 
-// 19: the tool mode, the second equation and the parameter player.
+// The tool mode, the second equation and the parameter player.
 void Werkzeugmodus(TForm1 &f, const TReset &r)
 {
     if (Graphik)
@@ -600,7 +599,7 @@ void Werkzeugmodus(TForm1 &f, const TReset &r)
         Graphik->ComboBox4->setCurrentIndex(1);
 }
 
-// 20: the plane geometry records, and every object entry back to its start value (figures,
+// The plane geometry records, and every object entry back to its start value (figures,
 // polygons, 3D points and 3D figures), so no object of the previous document survives.
 void Geometrie(TForm1 &, const TReset &)
 {
@@ -608,7 +607,7 @@ void Geometrie(TForm1 &, const TReset &)
     SetzeZurueckGeometrie(Dokument);
 }
 
-// 21: caption dialog, fractal defaults, geometry dialogs and the function kind.
+// Caption dialog, fractal defaults, geometry dialogs and the function kind.
 void Dialoge(TForm1 &f, const TReset &r)
 {
     if (BeschriftungDlg) {
@@ -631,7 +630,7 @@ void Dialoge(TForm1 &f, const TReset &r)
     }
 }
 
-// 22: the own start template, after a Reset button only.
+// The own start template, after a Reset button only.
 void Vorlage(TForm1 &f, const TReset &)
 {
     if (!Einstellungen.EigeneVorlage || !f.resetStart || f.vorlageGesperrt)
@@ -654,7 +653,7 @@ void Vorlage(TForm1 &f, const TReset &)
         f.oeffne(erststart);
 }
 
-// 23: focus on the function input (refused focus changes are ignored).
+// Focus on the function input (refused focus changes are ignored).
 void Fokus(TForm1 &f, const TReset &)
 {
     if (Graphik && Graphik->resetGraphik) {
@@ -668,7 +667,7 @@ void Fokus(TForm1 &f, const TReset &)
     }
 }
 
-// 24: no file, and the redraw.
+// No file, and the redraw.
 void Abschluss(TForm1 &f, const TReset &r)
 {
     SetzeZurueckDatei(Datei);
@@ -721,8 +720,7 @@ void Abschluss(TForm1 &f, const TReset &r)
             b->hide();
     }
     Rufe(Dienste().SetzeZurueckVerteilungsseiten);
-    // The option panel and the axis pages of step 10, the axis visibility of step 18 and the
-    // 3D viewer once more.
+    // The option panel and the axis pages, the axis visibility and the 3D viewer once more.
     SetzeOptionsleiste(f, r);
     SetzeAchsenseiten();
     SetzeAchsensichtbarkeit(f, r);
@@ -745,6 +743,7 @@ static_assert(std::size(Resetschritte) == 24);
 
 } // namespace
 
+// Resets the current module, going through all reset steps in turn.
 void TForm1::SpeedButton3Click(QObject *Sender)
 {
     const TReset r{TabSet1->currentIndex(), Sender};

@@ -27,7 +27,8 @@ class TReiterEinpasser : public QObject
 {
 public:
     TReiterEinpasser(QTabBar *leiste, bool behaelterbreit)
-        : QObject(leiste), leiste_(leiste), grund_(leiste->font()), behaelterbreit_(behaelterbreit)
+        : QObject(leiste), leiste_(leiste), grund_(leiste->font()), behaelterbreit_(behaelterbreit),
+          pfeile_(leiste->usesScrollButtons())
     {
     }
 
@@ -117,6 +118,10 @@ private:
         const double kleinste = std::min(groesse, pixel ? 8.0 : 6.0);
         while (ziel < groesse && ziel - stufe >= kleinste && !passt(ziel))
             ziel -= stufe;
+        // Too wide even at the smallest size: the arrows bring every tab within reach.
+        const bool pfeile = pfeile_ || !passt(ziel);
+        if (leiste_->usesScrollButtons() != pfeile)
+            leiste_->setUsesScrollButtons(pfeile);
         const double jetzt = pixel ? leiste_->font().pixelSize() : leiste_->font().pointSizeF();
         if (std::abs(ziel - jetzt) < 0.01)
             return;
@@ -130,6 +135,7 @@ private:
     QPointer<QTabBar> leiste_;
     QFont grund_;
     bool behaelterbreit_;
+    bool pfeile_; // the bar's own choice of scroll arrows
     bool eigene_ = false;
     double angewandt_ = 0; // the smaller size set here, 0 while the bar has its own size
 };

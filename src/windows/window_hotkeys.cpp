@@ -2,6 +2,7 @@
 // (one application-wide filter), runs the key tables of windows/hotkey_table.h on the key's
 // virtual-key code, and in the graph window moves a keyboard cursor over the drawing.
 #include "windows/graph_window.h"
+#include "windows/presentation_layout.h"
 #include "windows/main_window.h"
 #include "platform/control_lookup.h"
 
@@ -236,18 +237,13 @@ bool TForm1::FuehreTastenaktionAus(bool grafikfenster, const TTastenaktion &a, Q
         if (!Graphik || !Graphik->fertiggewechselt)
             return false;
         Graphik->fertiggewechselt = false;
-        bool gewechselt = false;
         if (grafikfenster && Graphik->isMaximized()) {
-            gewechselt = Rufe(Dienste().Graphik_SpeedButton5Click,
-                              GibElement<QObject>(Graphik, QStringLiteral("SpeedButton5")));
+            BeendeVollbild(GibElement<QObject>(Graphik, QStringLiteral("SpeedButton5")));
         } else {
-            gewechselt = Rufe(Dienste().SpeedButton5Click, GibElement<QObject>(this, QStringLiteral("SpeedButton5")));
-            if (gewechselt && grafikfenster)
+            StarteVollbild(GibElement<QObject>(this, QStringLiteral("SpeedButton5")));
+            if (grafikfenster)
                 Warte(2000);
         }
-        // Without a switch nothing would ever report it finished.
-        if (!gewechselt)
-            Graphik->fertiggewechselt = true;
         break;
     }
     case TTastenbefehl::Zeile:
@@ -278,7 +274,7 @@ bool TGraphik::FormKeyDown(QObject *Sender, int &Key, TUmschaltung Shift)
 {
     if (!Form1)
         return false;
-    // 1: whether the pointer is on the drawing, decided once.
+    // Whether the pointer is on the drawing, decided once.
     const QPoint links_oben = PaintBox1->mapToGlobal(QPoint(0, 0));
     const int L = links_oben.x(), T = links_oben.y();
     const int R = L + PaintBox1->width(), B = T + PaintBox1->height();
@@ -298,7 +294,7 @@ bool TGraphik::FormKeyDown(QObject *Sender, int &Key, TUmschaltung Shift)
         if (knoten && knoten(zeiger.x() - L, zeiger.y() - T))
             return true;
     }
-    // 3: the keyboard cursor.
+    // The keyboard cursor.
     if (!aufZeichnung)
         return genommen;
     return TastenzeigerBewegen(Key, Shift, QRect(L, T, R - L, B - T)) || genommen;

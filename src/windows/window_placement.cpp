@@ -76,11 +76,11 @@ QPoint BerechneAndockplatz(const QRect &hauptfenster, int korrekturX, int korrek
                   hauptfenster.top() + korrekturY);
 }
 
-int BerechneTabellenoben(const QRect &hauptfenster, int korrekturX, int arbeitshoehe,
+int BerechneTabellenoben(const QRect &hauptfenster, int korrekturX, const QRect &arbeitsflaeche,
                          int tabellenhoehe)
 {
-    return std::min(hauptfenster.top() + hauptfenster.height() + korrekturX + 2,
-                    arbeitshoehe - 30 - tabellenhoehe);
+    const int darunter = hauptfenster.top() + hauptfenster.height() + korrekturX + 2;
+    return std::max(std::min(darunter, arbeitsflaeche.bottom() + 1 - tabellenhoehe), arbeitsflaeche.top());
 }
 
 bool IstVergroesserungMoeglich(int arbeitsbreite, int dpi)

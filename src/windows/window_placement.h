@@ -35,9 +35,11 @@ int BerechneGrafikfensterbreite(int entwurfsbreite, int troupbox1Breite, bool ve
 QPoint BerechneAndockplatz(const QRect &hauptfenster, int korrekturX, int korrekturY,
                            bool wine, bool windows10);
 
-// The top edge of a docked table below the main window, pulled up so that its bottom edge
-// stays 30 pixels above the bottom of the work area.
-int BerechneTabellenoben(const QRect &hauptfenster, int korrekturX, int arbeitshoehe,
+// The top edge of a docked table just below the main window, pulled up only as far as the
+// work area's bottom edge needs: a table that fits below the main window leaves its status bar
+// (and the graph window's beside it) free. The work area is the one without the task bar, so
+// no further margin is kept; a table higher than the work area starts at its top.
+int BerechneTabellenoben(const QRect &hauptfenster, int korrekturX, const QRect &arbeitsflaeche,
                          int tabellenhoehe);
 
 // Whether the 125 % interface may be chosen: the work area is at least 1270 pixels wide, or

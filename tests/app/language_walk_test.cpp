@@ -35,6 +35,9 @@
 #include "stochastics/urn_page.h"
 #include "support/control_look.h"
 
+#include "space/space_functions.h"
+#include "space/space_presets.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -47,6 +50,7 @@
 #include <QAbstractSpinBox>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
@@ -712,6 +716,43 @@ TEST_F(Sprachgang, TheLogPageKeepsOnlyItsOwnControlsThroughTheSwitch)
         EXPECT_EQ(GibSichtbarenText(Graphik->Troupbox2->findChild<QWidget *>(QStringLiteral("Log2"))).toStdString(),
                   Sprachtext(1796).toStdString());
     }
+}
+
+// The tree page's hint how the node menu opens follows the touch mode, also through a switch of
+// the language, whose labels give the hint without touch.
+TEST_F(Sprachgang, TheTreePagesHintFollowsTheTouchModeThroughTheSwitch)
+{
+    Modul(2);
+    auto *hinweis = Form1->PanelStoch->findChild<QLabel *>(QStringLiteral("Label152"));
+    ASSERT_TRUE(hinweis);
+    EXPECT_EQ(hinweis->text(), Sprachtext(1651));
+    Form1->Touch1Click(Form1);
+    EXPECT_EQ(hinweis->text(), Sprachtext(1868));
+    Form1->english1Click(Form1);
+    EXPECT_EQ(hinweis->text().toStdString(), "Touch a node in the diagram and keep pressed: menu");
+    Form1->Touch1Click(Form1);
+    EXPECT_EQ(hinweis->text().toStdString(), "Right click on a node in the diagram: selection menu");
+    Modul(0);
+}
+
+// The 3D examples' captions that read as the example wrote them follow a switch, as a start in
+// the language writes them; a caption the user typed stays.
+TEST_F(Sprachgang, TheSpaceExamplesCaptionsFollowTheSwitchButTypedOnesStay)
+{
+    Modul(1);
+    TFunktionSpeicher &flaeche = Raumfunktionen[RaumRecordIndex(raOberflaechen) + 1];
+    TFunktionSpeicher &kurve = Raumfunktionen[RaumRecordIndex(raParameter) + 1];
+    const QString deutsch = RaumbeispielTitel(13);
+    ASSERT_EQ(flaeche.Zustand, deutsch);
+    kurve.Zustand = QStringLiteral("Meine Kurve");
+    Form1->english1Click(Form1);
+    EXPECT_NE(RaumbeispielTitel(13), deutsch);
+    EXPECT_EQ(flaeche.Zustand, RaumbeispielTitel(13));
+    EXPECT_EQ(Graphik->EditBeschrift3D->text(), flaeche.Zustand);
+    EXPECT_EQ(kurve.Zustand, QStringLiteral("Meine Kurve"));
+    Form1->deutsch1Click(Form1);
+    EXPECT_EQ(flaeche.Zustand, deutsch);
+    Modul(0);
 }
 
 // The geometry panel's "Beschriftung" button shares its name with a hidden button of the

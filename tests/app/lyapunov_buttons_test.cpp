@@ -43,7 +43,7 @@ protected:
         if (auto *sofort = Graphik->findChild<QCheckBox *>(QStringLiteral("CheckBox3")))
             sofort->setChecked(false);
         Fraktalelement("GroupBox7")->resize(40, 34);
-        auto *typen = qobject_cast<QTabBar *>(Fraktalelement("TabControl1"));
+        auto *typen = Fraktalelement<QTabBar>("TabControl1");
         ASSERT_TRUE(typen);
         typen->setCurrentIndex(2);
         TabControl1Change();
@@ -65,7 +65,7 @@ protected:
     // The map chosen in the panel's map list.
     static void WaehleAbbildung(int abbildung)
     {
-        auto *liste = qobject_cast<QComboBox *>(Fraktalelement("ComboBox4"));
+        auto *liste = Fraktalelement<QComboBox>("ComboBox4");
         ASSERT_TRUE(liste);
         liste->setCurrentIndex(abbildung);
         emit liste->activated(abbildung);

@@ -293,7 +293,7 @@ TEST_F(Fensterbild, TheFractalPanelShowsItsTabsAndPreviewTitleWhole)
             auto *julia = Graphik->findChild<QToolButton *>(QStringLiteral("SpeedButton26"));
             ASSERT_TRUE(julia);
             julia->click();
-            auto *vorschau = qobject_cast<QGroupBox *>(Fraktalelement("GroupBox7"));
+            auto *vorschau = Fraktalelement<QGroupBox>("GroupBox7");
             ASSERT_TRUE(vorschau);
             ASSERT_TRUE(vorschau->title().contains(Sprachtext(869)));
             const QString wo = QStringLiteral("%1 %, language %2").arg(gross ? 125 : 100).arg(sprache);
@@ -537,7 +537,7 @@ TEST_F(Gesamtbild, EveryDialogFitsAsItsOpenerShowsIt)
         {mGeometrie, "PunkteDlg", knopf(Form1, "SpeedButton7")},
         {m3DGeometrie, "Punkte3DDlg", knopf(Form1, "SpeedButton7")},
         {mFraktale, "Form35", [] {
-             auto *k = qobject_cast<QAbstractButton *>(Fraktalelement("ButtonEdit"));
+             auto *k = Fraktalelement<QAbstractButton>("ButtonEdit");
              ASSERT_TRUE(k);
              k->click();
          }},
@@ -626,7 +626,7 @@ TEST_F(Gesamtbild, EveryDialogFitsA1280By800WorkAreaAt125Percent)
 
 // "Vollbild" in every module, at 100 % and 125 %: the graph window's copy of the module's input
 // tabs lies below its own tab strip and beside the grid box, every button with its caption or
-// picture.
+// picture, and on none of the boxes of the axes and the grid, the drawing or its arrows.
 TEST_F(Gesamtbild, ThePresentationLayoutKeepsTheInputTabsWhole)
 {
     StelleResetFrage = [](const QString &) { return ModalNein; };
@@ -634,7 +634,7 @@ TEST_F(Gesamtbild, ThePresentationLayoutKeepsTheInputTabsWhole)
     ASSERT_TRUE(vollbild);
     QStringList fehler;
     // At 100 % only: the offscreen screen the window is maximised to is 800 pixels wide, where
-    // the program offers no 125 %.
+    // the program offers no 125 % (a maximised window resized is no longer maximised).
     for (const bool gross : {false}) {
         if (gross)
             Vergroessere(true, kArbeit, 96);
@@ -647,6 +647,15 @@ TEST_F(Gesamtbild, ThePresentationLayoutKeepsTheInputTabsWhole)
                 if (seite && seite->isVisible()) {
                     const QString wo = QStringLiteral("%1 %, module %2, %3").arg(gross ? 125 : 100).arg(modul).arg(seite->objectName());
                     PruefeFenster(seite, wo, fehler);
+                    for (QWidget *w : {static_cast<QWidget *>(Graphik->Troupbox1), static_cast<QWidget *>(Graphik->Troupbox2),
+                                       static_cast<QWidget *>(Graphik->PaintBox1), static_cast<QWidget *>(Graphik->Pfeilo),
+                                       static_cast<QWidget *>(Graphik->Pfeill), static_cast<QWidget *>(Graphik->Pfeilr)})
+                        if (w && w->isVisible() && w->parentWidget() == seite->parentWidget()
+                            && w->geometry().intersects(seite->geometry()))
+                            fehler << wo + QStringLiteral(" on ") + w->objectName()
+                                          + QStringLiteral(" (%1,%2 %3x%4 / %5,%6 %7x%8)")
+                                                .arg(seite->x()).arg(seite->y()).arg(seite->width()).arg(seite->height())
+                                                .arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height());
                     // Nothing shown lies on the tabs of the panel's own strip.
                     if (QTabBar *leiste = seite->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly)) {
                         QRect reiter;

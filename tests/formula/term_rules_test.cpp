@@ -129,8 +129,10 @@ TEST(TermRules, ShortcutOfWholePowersKeepsTheRangeOfThePowerRule)
 
 TEST(TermRules, FunctionValuesBeyondTheExtendedRangeAreUndefined)
 {
-    for (const auto &[fktnr, x] : std::vector<std::pair<int, long double>>{
+    for (const auto &fall : std::vector<std::pair<int, long double>>{
              {F_GAMMA, 1800}, {F_SINH, 11354.9L}, {F_COSH, -11354.9L}, {F_EXP, 10000}}) {
+        const int fktnr = fall.first;
+        const long double x = fall.second;
         bool ok = true, signum = false;
         const long double w = termregeln::Funktion(fktnr, x, ok, signum);
         const long double roh = [&] {

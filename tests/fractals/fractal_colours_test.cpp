@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -136,4 +138,49 @@ TEST(Fraktalfarben, Presets)
     EXPECT_EQ(zehn->cbis, 86);
     EXPECT_FALSE(GibSternzeile(0));
     EXPECT_FALSE(GibSternzeile(13));
+}
+
+TEST(Fraktalfarben, FarbtafelGibtDieFarbenDerEinzelnenAufrufe)
+{
+    // Every preset, mode and linear flag, periods with breakpoints on and off whole numbers, no
+    // or a negative period, and counts, moduli and exponents across the cycles, on their
+    // breakpoints, negative, huge and not numbers.
+    std::vector<double> werte = {0, 0.0005, -0.0005, 6.9999999, 7, 59.9995, 60, 64.999, 65, 89.9999, 90,
+                                 99.9999, 100, 1e15 + 0.5, 1e300, -1e300, std::nan(""),
+                                 std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                                 std::nextafter(200.0, 0.0), 200, 201};
+    for (int i = -400; i <= 400; ++i)
+        werte.push_back(i * 0.731 + 0.0137 * (i % 7));
+    // Whole thousandths (1000 X rounds to a whole number, the exact product lies beside it)
+    // and whole positions (channel values on and next to whole numbers), with their neighbours.
+    for (int i = -3000; i <= 3000; i += 7)
+        for (double w : {i * 0.001, i * 0.1 + 0.001 * (i % 3)})
+            for (double n : {w, std::nextafter(w, -1e9), std::nextafter(w, 1e9)})
+                werte.push_back(n);
+    for (int preset : {1, 4, 11})
+        for (int modus = 1; modus <= 3; ++modus)
+            for (bool linear : {false, true})
+                for (const auto &[P, O] : {std::pair{100, 0}, {7, 3}, {33, -5}, {1, 0}, {0, 2}, {-20, 1}}) {
+                    TFarbschema s = Schema(preset);
+                    s.modusAussen = modus;
+                    s.modusInnen = 4 - modus;
+                    s.linearAussen = linear;
+                    s.linearInnen = !linear;
+                    s.lambda0 = O == 3 ? 0.2 : O == -5 ? -0.1 : 0;
+                    const TFarbtafel fraktal = TFarbtafel::Fraktal(s, 200, P, O, 33 - P, -O);
+                    const TFarbtafel ljapunow = TFarbtafel::Ljapunow(s, P, O, 33 - P, -O);
+                    const auto fall = [&](double w) {
+                        return testing::Message() << "preset " << preset << " mode " << modus << " linear "
+                                                  << linear << " P " << P << " value " << w;
+                    };
+                    for (double w : werte) {
+                        ASSERT_EQ(fraktal.Fraktalfarbe(w, 0.37), GibFraktalfarbe(s, 200, P, O, w, 0.37, 33 - P, -O))
+                            << fall(w);
+                        ASSERT_EQ(fraktal.Fraktalfarbe(201, w), GibFraktalfarbe(s, 200, P, O, 201, w, 33 - P, -O))
+                            << fall(w);
+                        ASSERT_EQ(ljapunow.Ljapunowfarbe(w / 50), GibLjapunowFarbe(s, P, O, 33 - P, -O, w / 50))
+                            << fall(w);
+                    }
+                    ASSERT_EQ(ljapunow.Ljapunowfarbe(LjapunowDivergiert), LjapunowDivergiertFarbe);
+                }
 }

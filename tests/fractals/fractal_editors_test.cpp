@@ -326,7 +326,7 @@ TEST_F(Fraktaleditoren, LjapunowSeiteEinsWirdUebernommen)
     EXPECT_EQ(Funktionsspeicher[47].Tbis, 1.95);
     EXPECT_EQ(Funktionsspeicher[47].Tstep, 0.5);
     EXPECT_EQ(Funktionsspeicher[43].Zustand, QStringLiteral("ab"));
-    EXPECT_EQ(qobject_cast<QComboBox *>(Fraktalelement("ComboBox4"))->currentIndex(), 1);
+    EXPECT_EQ(Fraktalelement<QComboBox>("ComboBox4")->currentIndex(), 1);
     EXPECT_EQ(Haupt("EditZustaende")->text(), QStringLiteral("ab"));
     EXPECT_FALSE(Form1->boxzeichnen);
     EXPECT_TRUE(Form38->SpeedButton9->isEnabled());

@@ -263,16 +263,16 @@ TEST_F(Fraktalinteraktion, FarbfensterHalltNichtZurueck)
     EXPECT_FALSE(Form37->updatemode);
 
     // The window's edits hand their values on.
-    Form37->Element<QLineEdit>("Edit2")->setText(QStringLiteral("101"));
+    GibElement<QLineEdit>(Form37, "Edit2")->setText(QStringLiteral("101"));
     EXPECT_EQ(Haupt("Edit2")->text(), QStringLiteral("101"));
-    EXPECT_EQ(Form37->Element<QSlider>("TrackBar1")->value(), 100);
-    Form37->Element<QLineEdit>("Edit2")->setText(QStringLiteral("102"));
+    EXPECT_EQ(GibElement<QSlider>(Form37, "TrackBar1")->value(), 100);
+    GibElement<QLineEdit>(Form37, "Edit2")->setText(QStringLiteral("102"));
     EXPECT_EQ(Haupt("Edit2")->text(), QStringLiteral("101"));
-    Form37->Element<QSlider>("TrackBar4")->setValue(693);
-    EXPECT_EQ(Form37->Element<QLineEdit>("Edit10")->text(), QStringLiteral("1,01"));
+    GibElement<QSlider>(Form37, "TrackBar4")->setValue(693);
+    EXPECT_EQ(GibElement<QLineEdit>(Form37, "Edit10")->text(), QStringLiteral("1,01"));
     EXPECT_EQ(Haupt("Edit10")->text(), QStringLiteral("1,01"));
-    Form37->Element<QSlider>("TrackBar5")->setValue(0);
-    EXPECT_EQ(Form37->Element<QLineEdit>("EditLambda")->text(), QStringLiteral("-0,10"));
+    GibElement<QSlider>(Form37, "TrackBar5")->setValue(0);
+    EXPECT_EQ(GibElement<QLineEdit>(Form37, "EditLambda")->text(), QStringLiteral("-0,10"));
     GBoxClick();
     EXPECT_FALSE(Form37->isVisible()) << "the preview click closes the open window";
 }

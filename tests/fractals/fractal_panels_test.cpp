@@ -228,10 +228,10 @@ TEST_F(Fraktalpanel, EditsPruefenKopierenInDenZwillingUndSpeichern)
     EXPECT_EQ(Haupt("EditZustaende")->text(), QStringLiteral("bcc"));
 
     // "invers" of either window sets both records.
-    qobject_cast<QCheckBox *>(Grafikelement("CheckBox4"))->setChecked(true);
+    GibElement<QCheckBox>(Graphik, "CheckBox4")->setChecked(true);
     EXPECT_EQ(Funktionsspeicher[41].id, 1);
     EXPECT_EQ(Funktionsspeicher[42].id, 1);
-    EXPECT_TRUE(qobject_cast<QCheckBox *>(Fraktalelement("CheckBox1"))->isChecked());
+    EXPECT_TRUE(Fraktalelement<QCheckBox>("CheckBox1")->isChecked());
 
     // The colour edits: density and shift of the outer colours.
     Haupt("Edit3")->setText(QStringLiteral("50"));
@@ -251,13 +251,13 @@ TEST_F(Fraktalpanel, FormellisteSetztRaenderUndDenZwilling)
     Form1->ComboBox3->setCurrentIndex(5);
     ComboBox3Change(Form1->ComboBox3);
     EXPECT_EQ(Funktionsspeicher[41].Staerke, 5);
-    EXPECT_EQ(qobject_cast<QComboBox *>(Grafikelement("ComboBox9"))->currentIndex(), 5);
+    EXPECT_EQ(GibElement<QComboBox>(Graphik, "ComboBox9")->currentIndex(), 5);
     EXPECT_EQ(Haupt("Edit10")->text(), QStringLiteral("1,73"));
     EXPECT_EQ(Funktionsspeicher[41].Takut, 1.73);
     EXPECT_EQ(Form36->Zelle(1, 2), QStringLiteral("x = 0"));
 
     // The map list of the presentation panel chooses the map.
-    auto *karten = qobject_cast<QComboBox *>(Grafikelement("ComboBox10"));
+    auto *karten = GibElement<QComboBox>(Graphik, "ComboBox10");
     karten->setCurrentIndex(2);
     emit karten->activated(2);
     EXPECT_EQ(Funktionsspeicher[47].Modus, 2);
@@ -278,7 +278,7 @@ TEST_F(Fraktalpanel, BildgroesseHaeltDieZwillingeGleichUndRichtetDieVorschauAus)
     EXPECT_EQ(breite->currentText(), QStringLiteral("13"));
     Graphik->ComboBox6->setCurrentIndex(Graphik->ComboBox6->findText(QStringLiteral("9")));
     GraphikComboBox6Change(Graphik->ComboBox6);
-    EXPECT_EQ(Grafikelement("GBox")->geometry(), QRect(0, 3, 107, 74));
+    EXPECT_EQ(GibElement<QWidget>(Graphik, "GBox")->geometry(), QRect(0, 3, 107, 74));
     EXPECT_EQ(Form1->Box->geometry(), GibVorschauBox(Fraktalelement("GroupBox7")->size(), 13, 9));
     EXPECT_EQ(Form1->Box->pixmap().size(), Form1->Box->size()) << "the preview is drawn at the new size";
 }

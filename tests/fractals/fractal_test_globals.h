@@ -160,7 +160,7 @@ protected:
     virtual void ErzeugeZusatzfenster() {}
     virtual void LoescheZusatzfenster() {}
 
-    static QTabBar *Reiter() { return qobject_cast<QTabBar *>(Fraktalelement("TabControl1")); }
-    static QLineEdit *Haupt(const char *name) { return qobject_cast<QLineEdit *>(Fraktalelement(name)); }
-    static QLineEdit *Grafik(const char *name) { return qobject_cast<QLineEdit *>(Grafikelement(name)); }
+    static QTabBar *Reiter() { return Fraktalelement<QTabBar>("TabControl1"); }
+    static QLineEdit *Haupt(const char *name) { return Fraktalelement<QLineEdit>(name); }
+    static QLineEdit *Grafik(const char *name) { return GibElement<QLineEdit>(Graphik, name); }
 };

@@ -168,3 +168,30 @@ TEST(Ljapunow, SinusquadratGibtDieWerteDerDefinition)
                         << folge << " " << k1 << " " << b << " " << a << ": " << l << " " << erwartet;
                 }
 }
+
+TEST(Ljapunow, ZweiPunkteGebenDieWerteDerEinzelnen)
+{
+    // Pairs of stable, chaotic and escaping parameters (one orbit leaves the bounds while the
+    // other stays), with and without the letter c, from two start values, and for a map
+    // without a paired loop.
+    const long double werte[] = {2.5L, 3.2L, 3.83L, 3.99L, 4.0L, 4.3L};
+    for (int art : {0, 1})
+        for (long double x0 : {0.5L, 0.123L})
+            for (const char *folge : {"ab", "bbbbbbaaaaaa", "bababc", "a"})
+                for (long double b0 : werte)
+                    for (long double a1 : werte) {
+                        TLjapunowAbbildung abb;
+                        abb.art = art;
+                        abb.x0 = x0;
+                        const QString S = QString::fromLatin1(folge);
+                        const long double rb[2] = {b0, 3.7L}, ra[2] = {3.1L, a1};
+                        double lambda[2];
+                        BerechneLjapunowZwei(abb, S, 10, 30, rb, ra, 3.6L, lambda);
+                        for (int k = 0; k < 2; ++k) {
+                            const double einzeln = BerechneLjapunow(abb, S, 10, 30, rb[k], ra[k], 3.6L);
+                            EXPECT_EQ(std::memcmp(&lambda[k], &einzeln, sizeof einzeln), 0)
+                                << art << " " << folge << " " << double(b0) << " " << double(a1) << " point " << k
+                                << ": " << lambda[k] << " " << einzeln;
+                        }
+                    }
+}

@@ -334,8 +334,8 @@ TEST_F(Posterfenster, PosterButtonsPrepareTheDialogAndTheGraphWindowShowsItsTips
         Form34->Zeige();
     });
     TGraphik &g = *Graphik;
-    auto *julia = qobject_cast<QAbstractButton *>(Grafikelement("SpeedButton26"));
-    auto *ausschneiden = qobject_cast<QAbstractButton *>(Grafikelement("SpeedButton21"));
+    auto *julia = GibElement<QAbstractButton>(Graphik, "SpeedButton26");
+    auto *ausschneiden = GibElement<QAbstractButton>(Graphik, "SpeedButton21");
     ASSERT_TRUE(julia && ausschneiden);
     julia->setChecked(true);
     Groesse("10000", "10000");

@@ -78,6 +78,40 @@ TEST_F(Panelwerkzeuge, VieleckUndStreckenzugTeilenSichDasWerkzeug)
     EXPECT_TRUE(Unten(F("Ursprungbutton")));
 }
 
+// The menus of the plane objects group their items under captions that cannot be chosen; the
+// logarithmic axes hide the groups of arcs and areas with their captions and keep the lines.
+TEST_F(Panelwerkzeuge, DieObjektmenuesGliedernIhrePunkteUnterUeberschriften)
+{
+    Modul(m3DGeometrie);
+    struct TGruppe
+    {
+        const char *menue, *kopf, *erster;
+        bool logGezeigt;
+    };
+    const TGruppe gruppen[] = {
+        {"PopupMenu8", "MenuItem5", "MenuItem6", false}, {"PopupMenu8", "MenuItem9", "MenuItem10", true},
+        {"PopupMenu8", "MenuItem14", "MenuItem15", false}, {"PopupMenu7", "PunkteWinkel1", "Punkte1", false},
+        {"PopupMenu7", "Linien1", "Strecke2", true},      {"PopupMenu7", "Flchen1", "MenuItem1", false},
+        {"PopupMenu3", "Linien", "Strecke1", true},
+    };
+    for (bool logarithmisch : {false, true}) {
+        Graphik->ZeigeLogWerkzeuge(logarithmisch);
+        for (const TGruppe &g : gruppen) {
+            auto *menue = Graphik->findChild<QMenu *>(QLatin1String(g.menue));
+            ASSERT_TRUE(menue) << g.menue;
+            const QList<QAction *> punkte = menue->actions();
+            qsizetype k = 0;
+            while (k < punkte.size() && punkte[k]->objectName() != QLatin1String(g.kopf))
+                ++k;
+            ASSERT_TRUE(k >= 0 && k + 1 < punkte.size()) << g.kopf;
+            EXPECT_EQ(punkte[k + 1]->objectName(), QLatin1String(g.erster)) << g.kopf;
+            EXPECT_FALSE(punkte[k]->isEnabled()) << g.kopf;
+            EXPECT_EQ(punkte[k]->isVisible(), !logarithmisch || g.logGezeigt) << g.kopf << " log " << logarithmisch;
+        }
+    }
+    Graphik->ZeigeLogWerkzeuge(false);
+}
+
 TEST_F(Panelwerkzeuge, ZweiDObjekteOeffnetDasWerkzeugmenueDesGrafikfensters)
 {
     Modul(m3DGeometrie);

@@ -49,6 +49,26 @@ TEST(Schriftanpassung, TooLongCaptionsShrinkUntilTheyFitAndComeBackWhenShorter)
     EXPECT_EQ(haken->font().pointSizeF(), vorher);
 }
 
+// The interface scale switched while a caption has the smaller font (it scales that font): the
+// caption that fits again gets the control's own size at the new scale, not the one from before.
+TEST(Schriftanpassung, TheOwnSizeFollowsAScaleSwitchMadeMeanwhile)
+{
+    QWidget fenster;
+    fenster.setFont(Schrift(12.4)); // 125 %
+    auto *knopf = new QPushButton(QStringLiteral("Full screen"), &fenster);
+    knopf->resize(GibBeschriftungsbreite(knopf) * 4 / 5, 22);
+    PasseSchriftenAn(&fenster);
+    ASSERT_LT(knopf->font().pointSizeF(), 12.4);
+    // Back to 100 %: every font by 100 / 124, the size of each control with it.
+    QFont kleiner = knopf->font();
+    kleiner.setPointSizeF(kleiner.pointSizeF() * 100 / 124);
+    knopf->setFont(kleiner);
+    knopf->resize(knopf->width() * 100 / 124, 22);
+    knopf->setText(QStringLiteral("Voll"));
+    PasseSchriftenAn(&fenster);
+    EXPECT_NEAR(knopf->font().pointSizeF(), 10, 1e-9);
+}
+
 TEST(Schriftanpassung, NeverBelowTheFloorAndLeavesLayoutsAndRichTextAlone)
 {
     QWidget fenster;
@@ -67,6 +87,40 @@ TEST(Schriftanpassung, NeverBelowTheFloorAndLeavesLayoutsAndRichTextAlone)
     EXPECT_EQ(eng->font().pointSizeF(), kKleinsteSchrift);
     EXPECT_EQ(reich->font().pointSizeF(), 9);
     EXPECT_EQ(imLayout->font().pointSizeF(), 9);
+}
+
+// The labelling fits every window in one run that measures each caption once: a caption that
+// fits one control in a small font still has to shrink in a control of the same width whose
+// font is larger or bold, and ends at the size a fitting outside the run gives it.
+TEST(Schriftanpassung, OneRunOverSeveralWindowsKeepsTheWidthsOfEachFontApart)
+{
+    const QString text = QStringLiteral("Schließen");
+    QFont fett = Schrift(11);
+    fett.setBold(true);
+    const auto baue = [&](QWidget &fenster, const QFont &schrift) {
+        fenster.setFont(Schrift(8));
+        auto *knopf = new QPushButton(text, &fenster);
+        knopf->resize(GibBeschriftungsbreite(knopf), 22); // fits in 8 pt exactly
+        knopf->setFont(schrift);
+        return knopf;
+    };
+    QWidget klein, gross, fettes, allein;
+    QPushButton *k = baue(klein, Schrift(8));
+    QPushButton *g = baue(gross, Schrift(11));
+    QPushButton *f = baue(fettes, fett);
+    QPushButton *a = baue(allein, fett);
+    PasseSchriftenAn(&allein);
+    {
+        const TBreitenLauf lauf;
+        for (QWidget *fenster : {&klein, &gross, &fettes})
+            PasseSchriftenAn(fenster);
+    }
+    EXPECT_EQ(k->font().pointSizeF(), 8);
+    EXPECT_LT(g->font().pointSizeF(), 11);
+    EXPECT_LE(GibBeschriftungsbreite(g), g->width());
+    EXPECT_LT(f->font().pointSizeF(), 11);
+    EXPECT_TRUE(f->font().bold());
+    EXPECT_EQ(f->font().pointSizeF(), a->font().pointSizeF());
 }
 
 } // namespace

@@ -481,13 +481,10 @@ TEST_F(RaumBeispiele, EveryPresetsTermsParseInItsKind)
     }
 }
 
-TEST_F(RaumBeispiele, NamedRoutinesRunTheirNumber)
+TEST_F(RaumBeispiele, TheLastExampleIsTheArneodoAttractor)
 {
-    TFunktionSpeicher a1, a2, b1, b2;
-    SetzeRaumbeispielNaticaStellata(a1, a2);
-    SetzeRaumbeispiel(28, b1, b2);
-    EXPECT_TRUE(a1 == b1 && a2 == b2);
-    SetzeRaumbeispielArneodo(a1, a2);
+    TFunktionSpeicher a1, a2;
+    SetzeRaumbeispiel(52, a1, a2);
     EXPECT_EQ(a1.Gleichung, QStringLiteral("y"));
     EXPECT_EQ(a2.Gleichung, QStringLiteral("-a*x-b*y-z+c*x^3"));
 }

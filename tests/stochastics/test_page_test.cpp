@@ -14,6 +14,7 @@
 #include "support/both_windows.h"
 #include "windows/module_tab_set.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QLabel>
 #include <QRadioButton>
@@ -253,6 +254,35 @@ TEST(Verteilungsskalen, LabelRules)
 namespace {
 
 // The mirroring of a record into the controls (groups A and B).
+// The test page's switches of what is drawn are those of "Norm." and "Bin.": each writes the
+// current record and its twins on the other pages follow, and a refresh shows the record's state.
+TEST_F(Testseitenbedienung, WhatIsDrawnSwitchesTheCurvesAndTheBarsWithTheirTwins)
+{
+    struct TSchalter
+    {
+        const char *haken;
+        bool TBerDatenRecord::*feld;
+        std::initializer_list<const char *> zwillinge;
+    };
+    const TSchalter schalter[] = {{"CheckBox58", &TBerDatenRecord::ZeigeFunk, {"CheckBox6", "CheckBox19"}},
+                                  {"CheckBox61", &TBerDatenRecord::PunktZeigeDat, {"CheckBox8", "CheckBox22"}}};
+    for (const TSchalter &s : schalter) {
+        auto *haken = Feld<QCheckBox>(s.haken);
+        ASSERT_TRUE(haken);
+        EXPECT_TRUE(haken->isVisibleTo(Form1)) << s.haken;
+        EXPECT_EQ(haken->parentWidget()->objectName(), QStringLiteral("GroupBox84"));
+        for (bool an : {!haken->isChecked(), haken->isChecked()}) {
+            haken->click();
+            EXPECT_EQ(BerDaten[1].*s.feld, an) << s.haken;
+            for (const char *zwilling : s.zwillinge)
+                EXPECT_EQ(Feld<QCheckBox>(zwilling)->isChecked(), an) << zwilling;
+        }
+        BerDaten[1].*s.feld = !haken->isChecked();
+        AktualisiereBinomial();
+        EXPECT_EQ(haken->isChecked(), BerDaten[1].*s.feld) << s.haken;
+    }
+}
+
 TEST_F(Testseitenbedienung, MirroringMarksAndKeepsTypedTexts)
 {
     // A record with n = 0 shows its n edits pink.

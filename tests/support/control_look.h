@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QString>
 #include <QStringList>
 #include <QStyle>
@@ -228,8 +229,8 @@ inline void PruefeBlaetter(QWidget *wurzel, const QString &wo, QStringList &fehl
         }
 }
 
-// Every shown tab of a shown tab strip shows its whole caption (a strip scrolled by its arrows
-// is its own business).
+// Every shown tab of a shown tab strip shows its whole caption and lies, from side to side,
+// within the strip (unless the strip scrolls by its arrows) and within what its boxes show of it.
 inline void PruefeReiter(QWidget *wurzel, const QString &wo, QStringList &fehler)
 {
     for (QTabBar *leiste : wurzel->findChildren<QTabBar *>()) {
@@ -242,6 +243,10 @@ inline void PruefeReiter(QWidget *wurzel, const QString &wo, QStringList &fehler
                                  ? leiste->parentWidget()->objectName()
                                  : leiste->objectName();
         const int rand = leiste->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, leiste);
+        const QPoint ecke = leiste->mapTo(wurzel, QPoint(0, 0));
+        QRect sicht = QRect(ecke, leiste->size()) & wurzel->rect();
+        for (QWidget *e = leiste->parentWidget(); e && e != wurzel; e = e->parentWidget())
+            sicht &= QRect(e->mapTo(wurzel, QPoint(0, 0)), e->size());
         for (int i = 0; i < leiste->count(); ++i) {
             if (!leiste->isTabVisible(i))
                 continue;
@@ -251,6 +256,12 @@ inline void PruefeReiter(QWidget *wurzel, const QString &wo, QStringList &fehler
             if (r.left() >= 0 && r.right() < leiste->width() && !text.trimmed().isEmpty()
                 && leiste->fontMetrics().horizontalAdvance(text.trimmed()) + rand / 2 > r.width())
                 fehler << wo + QStringLiteral(": text cut in tab \"") + text + QStringLiteral("\" of ") + name;
+            else if (r.left() >= 0 && r.left() < leiste->width()
+                     && ((r.right() >= leiste->width() && !leiste->usesScrollButtons())
+                         || r.left() + ecke.x() < sicht.left()
+                         || std::min(r.right(), leiste->width() - 1) + ecke.x() > sicht.right()))
+                fehler << wo + QStringLiteral(": tab \"") + text + QStringLiteral("\" of ") + name
+                              + QStringLiteral(" cut by its box");
         }
     }
 }
@@ -278,9 +289,12 @@ inline bool InRollbereich(const QWidget *w, const QWidget *wurzel)
 }
 
 // Every shown control lies wholly inside its container and inside the window `wurzel`: a
-// control pushed out of its window is cut away, not merely drawn on another.
+// control pushed out of its window is cut away, not merely drawn on another. None reaches under
+// the window's status bar, which is drawn over the window's foot.
 inline void PruefeInnerhalb(QWidget *wurzel, const QString &wo, QStringList &fehler)
 {
+    const QStatusBar *leiste = wurzel->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly);
+    const QRect fuss = leiste && leiste->isVisibleTo(wurzel) ? leiste->geometry() : QRect();
     for (QWidget *w : wurzel->findChildren<QWidget *>()) {
         if (w->isWindow() || !w->isVisibleTo(wurzel) || w->objectName().isEmpty()
             || w->objectName().startsWith(QLatin1String("qt_")) || w->size().isEmpty()
@@ -299,6 +313,14 @@ inline void PruefeInnerhalb(QWidget *wurzel, const QString &wo, QStringList &feh
                           + QStringLiteral(" (%1,%2 %3x%4 in %5x%6)")
                                 .arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height())
                                 .arg(eltern->width()).arg(eltern->height());
+        // What shows of it (cut by its containers) stays above the status bar.
+        if (fuss.isEmpty() || w == leiste || leiste->isAncestorOf(w))
+            continue;
+        QRect sichtbar(w->mapTo(wurzel, QPoint(0, 0)), w->size());
+        for (QWidget *e = eltern; e && e != wurzel; e = e->parentWidget())
+            sichtbar &= QRect(e->mapTo(wurzel, QPoint(0, 0)), e->size());
+        if (sichtbar.intersects(fuss))
+            fehler << wo + QStringLiteral(": ") + w->objectName() + QStringLiteral(" under the status bar");
     }
 }
 

@@ -43,7 +43,15 @@ protected:
         EXPECT_TRUE(k) << name;
         return k;
     }
-    bool Gezeigt(const char *name) { return Taste(name)->isVisibleTo(&f()); }
+    // A key of the keyboard, else a control of the function panel.
+    bool Gezeigt(const char *name)
+    {
+        QWidget *w = f().PanelFkt->findChild<QPushButton *>(QLatin1String(name));
+        if (!w)
+            w = f().Panel1->findChild<QWidget *>(QLatin1String(name));
+        EXPECT_TRUE(w) << name;
+        return w && w->isVisibleTo(&f());
+    }
     void Art(int reiter) { f().TabControl3->setCurrentIndex(reiter); }
 };
 
@@ -83,7 +91,7 @@ TEST_F(Funktionsfeld, KeysInsertAtTheCaretAndHeadsReplaceTheEquation)
     EXPECT_EQ(f().Edit1->text(), QStringLiteral("x(t) = "));
 }
 
-TEST_F(Funktionsfeld, KeyboardShowsTheButtonsOfTheKind)
+TEST_F(Funktionsfeld, KeyboardAndDomainRowShowTheControlsOfTheKind)
 {
     struct TFall
     {
@@ -92,11 +100,11 @@ TEST_F(Funktionsfeld, KeyboardShowsTheButtonsOfTheKind)
         std::vector<const char *> gezeigt, verborgen;
     };
     const TFall faelle[] = {
-        {0, "f(x) = x^2", {"Bfvonx", "Bfvonxt", "Byvonx", "Bx"}, {"Bt", "By", "BxPi", "xyt", "abtn", "BFvonxy"}},
+        {0, "f(x) = x^2", {"Bfvonx", "Bfvonxt", "Byvonx", "Bx", "GroupBox2", "CheckedButton", "Evonx"}, {"Bt", "By", "BxPi", "xyt", "abtn", "BFvonxy"}},
         {0, "f(x,t) = t*x", {"Bfvonx", "Bx", "Bt"}, {"By", "tbtn"}},
-        {1, "r(φ) = 2", {"BfvonxPi", "BxPi", "BfvonxtPi", "ByvonxPi", "Byvonx2Pi"}, {"Bfvonx", "Bx", "By", "Bt"}},
-        {2, "x(t) = cos(t)", {"xyt", "xyta", "BXPiklein", "tbtn", "abtn", "Byvonx2Pi"}, {"Bfvonx", "xyphi", "phibtn"}},
-        {3, "f(x,y) = x*y", {"BFvonxy", "Bzvonxy", "Bfvonxt", "By"}, {"Bfvonx", "Bt", "xyt"}},
+        {1, "r(φ) = 2", {"GroupBox2", "EvonxPi", "BfvonxPi", "BxPi", "BfvonxtPi", "ByvonxPi", "Byvonx2Pi"}, {"Bfvonx", "Bx", "By", "Bt"}},
+        {2, "x(t) = cos(t)", {"GroupBox2", "xyt", "xyta", "BXPiklein", "tbtn", "abtn", "Byvonx2Pi"}, {"Bfvonx", "xyphi", "phibtn"}},
+        {3, "f(x,y) = x*y", {"BFvonxy", "Bzvonxy", "Bfvonxt", "By"}, {"Bfvonx", "Bt", "xyt", "GroupBox2", "CheckedButton", "Evonx"}},
     };
     for (const TFall &fall : faelle) {
         Art(fall.reiter);
@@ -113,6 +121,8 @@ TEST_F(Funktionsfeld, KeyboardShowsTheButtonsOfTheKind)
     Art(4);
     EXPECT_FALSE(f().PanelFkt->isVisibleTo(&f()));
     EXPECT_TRUE(f().GroupBox67->isVisibleTo(&f()));
+    EXPECT_FALSE(Gezeigt("GroupBox2"));
+    EXPECT_FALSE(Gezeigt("Evonx"));
 }
 
 TEST_F(Funktionsfeld, SymbolPanelWritesIntoTheFormulaEdit)
@@ -165,6 +175,7 @@ TEST_F(Funktionsfeld, ShownControlsNeitherOverlapNorCutTheirTexts)
                                        .arg(QString::fromUtf8(gleichung));
                 for (QWidget *eltern : {static_cast<QWidget *>(f().Panel1),
                                         static_cast<QWidget *>(f().PanelFkt),
+                                        static_cast<QWidget *>(f().GroupBox2),
                                         static_cast<QWidget *>(f().PanelFunkX),
                                         static_cast<QWidget *>(f().GroupBox67)})
                     if (eltern->isVisibleTo(&f()))

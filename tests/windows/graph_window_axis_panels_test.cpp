@@ -680,6 +680,10 @@ TEST_F(Achsenfelder, UnitLabelsSwitchBetweenCentimetresAndInchesAndBack)
     EXPECT_FALSE(g.ComboBox2->isVisibleTo(&g));
     EXPECT_EQ(g.u2 - g.u1, breite);
     EXPECT_TRUE(EinheitXDlg->Label1->text().endsWith(QStringLiteral(" 1/2 in")));
+    // A module switch writes the unit captions again, still in inches.
+    Form1->TabSet1Click(Form1->TabSet1);
+    EXPECT_TRUE(EinheitXDlg->Label1->text().endsWith(QStringLiteral(" 1/2 in")))
+        << EinheitXDlg->Label1->text().toStdString();
     auto *je = BeschriftungDlg->findChild<QLabel *>(QStringLiteral("Label7"));
     ASSERT_NE(je, nullptr);
     EXPECT_EQ(je->text(), Sprachtext(1123));

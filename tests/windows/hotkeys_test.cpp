@@ -15,6 +15,7 @@
 #include "windows/module_switch.h"
 #include "windows/module_tab_set.h"
 #include "windows/paint_box.h"
+#include "windows/presentation_layout.h"
 #include "windows/window_services.h"
 #include "platform/sounds.h"
 
@@ -208,18 +209,17 @@ TEST_F(Tasten, CtrlKeypadFourSelectsRowFourAndTypesNothing)
     EXPECT_EQ(Form1->Edit1->text(), QStringLiteral("4"));
 }
 
-TEST_F(Tasten, FullScreenKeyStartsOneSwitchUntilTheSwitchHasEnded)
+TEST_F(Tasten, FullScreenKeyStartsNoSwitchWhileOneIsRunning)
 {
-    int wechsel = 0;
-    // A switch that is still running when the next key comes.
-    TDienstErsatz<void(QObject *)> vollbild(&TDienste::SpeedButton5Click, [&](QObject *) { ++wechsel; });
-    Graphik->fertiggewechselt = true;
+    Graphik->fertiggewechselt = false; // a switch is still running
     Taste(Form1->Edit1, Qt::Key_F11, Qt::NoModifier);
-    Taste(Form1->Edit1, Qt::Key_F11, Qt::NoModifier);
-    EXPECT_EQ(wechsel, 1);
+    EXPECT_FALSE(Praesentationsmodus);
     Graphik->fertiggewechselt = true; // the switch has ended
     Taste(Form1->Edit1, Qt::Key_F11, Qt::NoModifier);
-    EXPECT_EQ(wechsel, 2);
+    EXPECT_TRUE(Praesentationsmodus);
+    EXPECT_TRUE(Graphik->fertiggewechselt);
+    BeendeVollbild(nullptr);
+    EXPECT_FALSE(Praesentationsmodus);
     Graphik->fertiggewechselt = true;
 }
 

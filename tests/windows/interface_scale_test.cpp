@@ -257,8 +257,6 @@ TEST_F(Skalierung, PresentationHidesTheMainWindowAndShowsTheModuleTabs)
 
 TEST_F(Skalierung, F11SwitchesToFullScreenAndTheGraphWindowBack)
 {
-    const TDienstErsatz<void(QObject *)> ein(&TDienste::SpeedButton5Click, StarteVollbild);
-    const TDienstErsatz<void(QObject *)> aus(&TDienste::Graphik_SpeedButton5Click, BeendeVollbild);
     Graphik->fertiggewechselt = true;
     int taste = 0x7A;
     EXPECT_TRUE(Form1->FormKeyDown(Form1->Edit1, taste, TUmschaltung{}));
@@ -275,7 +273,6 @@ TEST_F(Skalierung, F11SwitchesToFullScreenAndTheGraphWindowBack)
 
 TEST_F(Skalierung, PresentationStripHoldsTheButtonsThatEndItAndTheToolbarsComeBack)
 {
-    const TDienstErsatz<void(QObject *)> ein(&TDienste::SpeedButton5Click, StarteVollbild);
     QWidget *leisten[] = {Graphik->Troupbox1, Graphik->Troupbox2, Graphik->TabControl3Gra,
                           Graphik->TabLinks};
     std::map<QWidget *, QRect> gedockt;
@@ -287,7 +284,7 @@ TEST_F(Skalierung, PresentationStripHoldsTheButtonsThatEndItAndTheToolbarsComeBa
     // other caller a framed one with "Präsentation beenden".
     for (QObject *sender : {static_cast<QObject *>(vollbild), static_cast<QObject *>(nullptr)}) {
         SCOPED_TRACE(sender ? "frameless" : "framed");
-        Rufe(Dienste().SpeedButton5Click, sender);
+        StarteVollbild(sender);
         ASSERT_TRUE(Praesentationsmodus);
         QFrame *leiste = Graphik->CoolBar2;
         ASSERT_TRUE(leiste->isVisible());
@@ -362,7 +359,6 @@ TEST_F(Skalierung, MaximisingThroughTheFrameSwitchesTheLayout)
 // presentation with a framed graph window; the main window itself never stays maximised.
 TEST_F(Skalierung, MaximisingTheMainWindowStartsThePresentation)
 {
-    const TDienstErsatz<void(QObject *)> ein(&TDienste::SpeedButton5Click, StarteVollbild);
     Form1->showMaximized();
     QCoreApplication::processEvents();
     EXPECT_TRUE(Praesentationsmodus);

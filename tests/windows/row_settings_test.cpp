@@ -164,13 +164,20 @@ TEST_F(RowSettings, RangeCaptionsStandRightAboveTheEditsOfTheirRow)
                 EXPECT_EQ(titel.bottom() + 1, edit.top()) << hier;
             }
             // The parameter captions lie below the domain edits, not over them, and the panel
-            // lies on no other control of the function panel.
+            // lies on no other control of the function panel: neither in its frame nor does the
+            // frame, grown with it, reach the controls below.
             EXPECT_GE(f.Label5->y(), f.Evonx->y() + f.Evonx->height()) << wo.toStdString();
             EXPECT_EQ(f.PanelFunkX->height(), f.Evont->y() + f.Evont->height()) << wo.toStdString();
+            EXPECT_TRUE(f.GroupBox2->rect().contains(f.PanelFunkX->geometry())) << wo.toStdString();
             const QRect feld = f.PanelFunkX->geometry();
-            for (QWidget *w : f.Panel1->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            for (QWidget *w : f.PanelFunkX->parentWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
                 if (w != f.PanelFunkX && w->isVisibleTo(&f) && !w->isWindow() && !w->size().isEmpty())
                     EXPECT_FALSE(w->geometry().intersects(feld))
+                        << (wo + QStringLiteral(": ") + w->objectName()).toStdString();
+            const QRect rahmen = f.GroupBox2->geometry();
+            for (QWidget *w : f.Panel1->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+                if (w != f.GroupBox2 && w->isVisibleTo(&f) && !w->isWindow() && !w->size().isEmpty())
+                    EXPECT_FALSE(w->geometry().intersects(rahmen))
                         << (wo + QStringLiteral(": ") + w->objectName()).toStdString();
 
             // A plain function shows the domain row with its captions only, in the panel's

@@ -78,6 +78,29 @@ TEST(Reitergroesse, LangeTexteWerdenKleinerGesetztUndKurzeWiederInDerEigenenGroe
     EXPECT_GE(leiste->font().pixelSize(), 15);
 }
 
+// A bar without scroll arrows that is too narrow even at the smallest size shows its arrows,
+// so its last tab stays within reach; wide enough again, it goes without them.
+TEST(Reitergroesse, ZuSchmalAuchInDerKleinstenGroesseZeigtDiePfeile)
+{
+    auto fenster = std::make_unique<QWidget>();
+    fenster->resize(400, 100);
+    auto *leiste = new QTabBar(fenster.get());
+    for (const char *text : {"1. Dateneingabe", "2. Regression", "3. Histogramm", "Beispiele"})
+        leiste->addTab(QLatin1String(text));
+    leiste->setUsesScrollButtons(false);
+    leiste->setGeometry(0, 0, 120, 24);
+    LassReiterPassen(leiste);
+    fenster->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_TRUE(leiste->usesScrollButtons());
+    leiste->resize(400, 24);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_FALSE(leiste->usesScrollButtons());
+    EXPECT_LE(leiste->tabRect(3).right(), leiste->width());
+}
+
 TEST(Reitergroesse, DieLeisteEinesBehaeltersNimmtDessenBreite)
 {
     auto behaelter = std::make_unique<QWidget>();

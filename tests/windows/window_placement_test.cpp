@@ -75,10 +75,17 @@ TEST(Andocken, GraphWindowBesideTheMainWindow)
     EXPECT_EQ(BerechneAndockplatz(haupt, 3, -5, false, false), QPoint(20 + 318 + 5, 15));
 }
 
+// Below the main window where the table fits (its status bar stays free: at 125 % on a
+// 1600 x 1000 area the main window ends at 858, the info table is 125 high), else pulled up
+// just as far as the work area's bottom needs, never above its top.
 TEST(Andocken, TablesArePulledUpAboveTheBottomOfTheWorkArea)
 {
-    EXPECT_EQ(BerechneTabellenoben({0, 0, 318, 400}, 0, 1000, 200), 402);
-    EXPECT_EQ(BerechneTabellenoben({0, 300, 318, 400}, 0, 800, 200), 800 - 30 - 200);
+    const QRect arbeit(0, 0, 1600, 1000);
+    EXPECT_EQ(BerechneTabellenoben({0, 0, 318, 400}, 0, arbeit, 200), 402);
+    EXPECT_EQ(BerechneTabellenoben({2, 2, 394, 856}, 0, arbeit, 125), 860);
+    EXPECT_EQ(BerechneTabellenoben({0, 300, 318, 400}, 0, QRect(0, 0, 1280, 800), 200), 800 - 200);
+    EXPECT_EQ(BerechneTabellenoben({0, 300, 318, 400}, 0, QRect(0, 40, 1280, 760), 200), 800 - 200);
+    EXPECT_EQ(BerechneTabellenoben({0, 300, 318, 400}, 0, QRect(0, 40, 1280, 150), 200), 40);
 }
 
 TEST(Vergroesserung, OnlyOnWideWorkAreas)

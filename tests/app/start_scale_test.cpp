@@ -1,0 +1,177 @@
+// The program started on the work areas its interface scale is chosen for, as a new user meets
+// it: on 1600 x 1000 it starts at 125 % and lays its windows out at that scale first. Every
+// module keeps its controls whole there and after the switch to 100 %, every window opens
+// inside the work area wherever it was, and the docked tables leave the status bars of both
+// main windows free.
+#include "program_start_fixture.h"
+#include "support/control_look.h"
+
+#include "windows/interface_scale.h"
+
+#include <QApplication>
+#include <QStatusBar>
+
+namespace {
+
+const QRect kGross(0, 0, 1600, 1000);
+const QRect kKlein(0, 0, 1280, 800);
+
+class Startskala : public Programmstarttest
+{
+protected:
+    void TearDown() override
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != Form1 && w != Graphik)
+                w->hide();
+        Programmstarttest::TearDown();
+        SetzeArbeitsflaeche(QRect());
+    }
+
+    // Starts the program as on a screen with the work area `flaeche`, both windows shown.
+    void StarteAuf(const QRect &flaeche)
+    {
+        SetzeArbeitsflaeche(flaeche);
+        Starte();
+        Form1->show();
+        Graphik->show();
+        Form1->AlignForm();
+        Laufe();
+    }
+
+    // A click on the main window's scale button ("100%" / "125%").
+    static void SchalteSkala()
+    {
+        Form1->GroesserButton->click();
+        Laufe();
+    }
+
+    // The windows of the program a user opens: dialogs, tables, kits and tool windows.
+    static std::vector<QWidget *> Programmfenster()
+    {
+        std::vector<QWidget *> fenster;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            const Qt::WindowType art = w->windowType();
+            if (w != Form1 && w != Graphik && !w->objectName().isEmpty()
+                && !w->objectName().startsWith(QLatin1String("qt_"))
+                && (qobject_cast<QDialog *>(w) || art == Qt::Tool || art == Qt::Dialog || art == Qt::Window))
+                fenster.push_back(w);
+        }
+        return fenster;
+    }
+
+    // Each shown window's frame inside the work area (one larger than it at its top left corner);
+    // the two main windows keep their own rules.
+    static void PruefePlatz(const QRect &flaeche, const QString &wo, QStringList &fehler)
+    {
+        for (QWidget *w : Programmfenster()) {
+            if (!w->isVisible())
+                continue;
+            const QRect r = w->frameGeometry();
+            const bool waagerecht = r.left() >= flaeche.left()
+                                    && (r.right() <= flaeche.right() || r.left() == flaeche.left());
+            const bool senkrecht = r.top() >= flaeche.top()
+                                   && (r.bottom() <= flaeche.bottom() || r.top() == flaeche.top());
+            if (!waagerecht || !senkrecht)
+                fehler << wo + QStringLiteral(": %1 at %2,%3 %4x%5 outside the work area")
+                                   .arg(w->objectName()).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        }
+    }
+
+    // No shown table lies on the status bar of the main window or of the graph window.
+    static void PruefeStatusleisten(const QString &wo, QStringList &fehler)
+    {
+        for (const char *name : {"Form2", "Form23", "Form36"}) {
+            QWidget *tabelle = GibFormular(QLatin1String(name));
+            if (!tabelle || !tabelle->isVisible())
+                continue;
+            for (QWidget *fenster : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik)}) {
+                const QStatusBar *leiste = fenster->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly);
+                if (!leiste || !leiste->isVisible())
+                    continue;
+                const QRect r(leiste->mapToGlobal(QPoint(0, 0)), leiste->size());
+                if (tabelle->frameGeometry().intersects(r))
+                    fehler << wo + QStringLiteral(": %1 on the status bar of %2").arg(QLatin1String(name), fenster->objectName());
+            }
+        }
+    }
+};
+
+// Started on 1600 x 1000 the program is at 125 %; every module's two windows show their
+// controls whole, inside their containers and on no other, at 125 % and after the user's
+// switch to 100 %, in German and English (the tree sliders of the stochastics strip stay whole
+// below the example show, whose place is noted in the 100 % layout; the 3D box panel built
+// at 125 % has its switches side by side).
+TEST_F(Startskala, EveryModuleStaysWholeAt125PercentAndAfterTheSwitchTo100Percent)
+{
+    StarteAuf(kGross);
+    ASSERT_TRUE(Graphik->gross);
+    QStringList fehler;
+    for (const bool gross : {true, false}) {
+        if (!gross)
+            SchalteSkala();
+        ASSERT_EQ(Graphik->gross, gross);
+        for (const int sprache : {0, 1}) {
+            if (sprache == 1)
+                Form1->english1Click(Form1);
+            for (int modul = mFunktionen; modul <= mFraktale; ++modul) {
+                Klicke(modul);
+                const QString wo = QStringLiteral("%1 %, language %2, module %3").arg(gross ? 125 : 100).arg(sprache).arg(modul);
+                for (QWidget *fenster : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik)}) {
+                    const QString wer = wo + (fenster == Form1 ? QStringLiteral(", main window") : QStringLiteral(", graph window"));
+                    PruefeGanzesFenster(fenster, wer, fehler);
+                    PruefeReiter(fenster, wer, fehler);
+                }
+            }
+            Klicke(mFunktionen);
+            if (sprache == 1)
+                Form1->deutsch1Click(Form1);
+        }
+    }
+    fehler.removeDuplicates();
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " findings:\n" << fehler.join(QLatin1Char('\n')).toStdString();
+}
+
+// On both work areas every window opened where it would lie outside (left of the screen, above
+// it, beyond its lower right corner) shows inside the work area; the value table and the two
+// info tables docked below the main window leave both status bars free on 1600 x 1000; after
+// the scale switch every shown window is placed inside again and the tables still leave the
+// status bars free.
+TEST_F(Startskala, WindowsOpenAndStayInsideTheWorkAreaAndOffTheStatusBars)
+{
+    QStringList fehler;
+    for (const QRect &flaeche : {kGross, kKlein}) {
+        StarteAuf(flaeche);
+        const QString wo = QStringLiteral("%1x%2 at %3 %").arg(flaeche.width()).arg(flaeche.height());
+        const QString vorher = wo.arg(Graphik->gross ? 125 : 100);
+        for (QWidget *fenster : Programmfenster())
+            for (const QPoint ecke : {QPoint(-11, 200), QPoint(300, -30), flaeche.bottomRight() - QPoint(50, 50)}) {
+                fenster->move(ecke);
+                fenster->show();
+                QCoreApplication::processEvents();
+                PruefePlatz(flaeche, vorher + QStringLiteral(", opened at %1,%2").arg(ecke.x()).arg(ecke.y()), fehler);
+                fenster->hide();
+            }
+        // The tables as the user keeps them open, docked below the main window.
+        for (const char *name : {"Form2", "Form23", "Form36"})
+            GibFormular(QLatin1String(name))->show();
+        Form1->AlignForm();
+        QCoreApplication::processEvents();
+        PruefePlatz(flaeche, vorher + QStringLiteral(", docked"), fehler);
+        if (flaeche == kGross)
+            PruefeStatusleisten(vorher + QStringLiteral(", docked"), fehler);
+        SchalteSkala();
+        const QString nachher = wo.arg(Graphik->gross ? 125 : 100) + QStringLiteral(" after the switch");
+        PruefePlatz(flaeche, nachher, fehler);
+        if (flaeche == kGross)
+            PruefeStatusleisten(nachher, fehler);
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != Form1 && w != Graphik)
+                w->hide();
+        Beende();
+    }
+    fehler.removeDuplicates();
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " findings:\n" << fehler.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
