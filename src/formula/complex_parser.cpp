@@ -2,8 +2,10 @@
 
 #include "platform/core/number_text.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -37,7 +39,7 @@ const Operator Operatoren[] = {
 };
 
 // Removes blanks and control characters at both ends.
-QString Beschneide(const QString &text)
+QStringView Beschneide(QStringView text)
 {
     qsizetype anfang = 0;
     qsizetype ende = text.size();
@@ -45,7 +47,7 @@ QString Beschneide(const QString &text)
         ++anfang;
     while (ende > anfang && text.at(ende - 1).unicode() <= 0x20)
         --ende;
-    return text.mid(anfang, ende - anfang);
+    return text.sliced(anfang, ende - anfang);
 }
 
 bool IstAsciiBuchstabe(QChar c)
@@ -61,8 +63,9 @@ bool IstZiffer(QChar c)
 
 // Writes "*" between ")" or a digit and a following "(" or letter: "2z" -> "2*z",
 // ")(" -> ")*(". "z(" stays as it is. An inserted "*" never forms a new such pair, so one
-// pass from the left finds all of them.
-QString FuegeMalEin(const QString &text)
+// pass from the left finds all of them, and no part of the result holds such a pair: the
+// formula is prepared once, and its parts are never prepared again.
+QString FuegeMalEin(QStringView text)
 {
     QString ergebnis;
     ergebnis.reserve(text.size() * 2);
@@ -78,20 +81,37 @@ QString FuegeMalEin(const QString &text)
     return ergebnis;
 }
 
-// The last position of `op` outside all brackets, scanning from the right; -1 when none.
-qsizetype LastOpPos(const QString &text, QChar op)
+// The weakest operator outside all brackets and its last position, scanning from the right
+// once for all of them; nothing when there is none.
+struct Teilung {
+    const Operator *op = nullptr;
+    qsizetype pos = -1;
+};
+
+Teilung SchwaechsterOperator(QStringView text)
 {
+    constexpr std::size_t n = std::size(Operatoren);
+    qsizetype letzte[n];
+    std::fill(std::begin(letzte), std::end(letzte), qsizetype(-1));
     int ebene = 0;
     for (qsizetype i = text.size() - 1; i >= 0; --i) {
         const QChar c = text.at(i);
-        if (c == QLatin1Char(')'))
+        if (c == QLatin1Char(')')) {
             ++ebene;
-        else if (c == QLatin1Char('('))
+        } else if (c == QLatin1Char('(')) {
             --ebene;
-        else if (c == op && ebene == 0)
-            return i;
+        } else if (ebene == 0) {
+            for (std::size_t k = 0; k < n; ++k) {
+                if (c == Operatoren[k].zeichen && letzte[k] < 0)
+                    letzte[k] = i;
+            }
+        }
     }
-    return -1;
+    for (std::size_t k = 0; k < n; ++k) {
+        if (letzte[k] >= 0)
+            return {&Operatoren[k], letzte[k]};
+    }
+    return {};
 }
 
 // A real number with "," or "." as the decimal separator; nothing when the text is no number
@@ -144,7 +164,8 @@ bool TCNode::IstVollstaendig() const
 
 void TCQParser::ParseC(const QString &s)
 {
-    rootC = ParseNode(s, 0);
+    const QString text = FuegeMalEin(Beschneide(s));
+    rootC = ParseNode(text, false, 0);
     vollstaendig_ = rootC && rootC->IstVollstaendig();
 }
 
@@ -158,44 +179,48 @@ std::optional<TComplex> TCQParser::SolveC() const
     return ergebnis;
 }
 
-// Builds the node for one place of the tree; nothing for an empty place.
-std::unique_ptr<TCNode> TCQParser::ParseNode(QString text, int tiefe) const
+// Builds the node for one place of the tree; nothing for an empty place. The place's text is
+// a part of the prepared formula, after a "0" when nullVorn: a text that starts with "-" is
+// read with a "0" before it, and the "0" stays with the left side of each split.
+std::unique_ptr<TCNode> TCQParser::ParseNode(QStringView text, bool nullVorn, int tiefe) const
 {
+    // After a "0" the text starts with "-" or is empty, so trimming leaves the "0" in front.
     text = Beschneide(text);
-    if (text.isEmpty() || tiefe > MaxTiefe)
+    if ((!nullVorn && text.isEmpty()) || tiefe > MaxTiefe)
         return nullptr;
-    if (text.startsWith(QLatin1Char('-')))
-        text.prepend(QLatin1Char('0'));
-    text = FuegeMalEin(text);
+    nullVorn = nullVorn || text.startsWith(QLatin1Char('-'));
 
-    for (const Operator &op : Operatoren) {
-        const qsizetype pos = LastOpPos(text, op.zeichen);
-        if (pos < 0)
-            continue;
-        auto knoten = std::make_unique<TCNode>(op.funktion);
-        knoten->subNodes[0] = ParseNode(text.left(pos), tiefe + 1);
-        knoten->subNodes[1] = ParseNode(text.mid(pos + 1), tiefe + 1);
+    if (const Teilung t = SchwaechsterOperator(text); t.op != nullptr) {
+        auto knoten = std::make_unique<TCNode>(t.op->funktion);
+        knoten->subNodes[0] = ParseNode(text.first(t.pos), nullVorn, tiefe + 1);
+        knoten->subNodes[1] = ParseNode(text.sliced(t.pos + 1), false, tiefe + 1);
         return knoten;
     }
-
-    for (const Funktionsname &f : Funktionen) {
-        const QLatin1StringView name(f.name);
-        if (!text.startsWith(name))
-            continue;
-        auto knoten = std::make_unique<TCNode>(f.funktion);
-        knoten->subNodes[0] = ParseNode(text.mid(name.size()), tiefe + 1);
-        return knoten;
+    // A text after "0" is no function, bracket or name: at most a number.
+    if (!nullVorn) {
+        for (const Funktionsname &f : Funktionen) {
+            const QLatin1StringView name(f.name);
+            if (!text.startsWith(name))
+                continue;
+            auto knoten = std::make_unique<TCNode>(f.funktion);
+            knoten->subNodes[0] = ParseNode(text.sliced(name.size()), false, tiefe + 1);
+            return knoten;
+        }
+        if (text.startsWith(QLatin1Char('(')))
+            return text.size() < 2 ? nullptr
+                                   : ParseNode(text.sliced(1, text.size() - 2), false, tiefe + 1);
+        if (text == QLatin1String("a") || text == QLatin1String("A"))
+            return std::make_unique<TCNode>(&Ac);
+        if (text == QLatin1String("c") || text == QLatin1String("C"))
+            return std::make_unique<TCNode>(&Cc);
+        if (text == QLatin1String("z") || text == QLatin1String("Z"))
+            return std::make_unique<TCNode>(&Zc);
     }
-
-    if (text.startsWith(QLatin1Char('(')))
-        return text.size() < 2 ? nullptr : ParseNode(text.mid(1, text.size() - 2), tiefe + 1);
-    if (text == QLatin1String("a") || text == QLatin1String("A"))
-        return std::make_unique<TCNode>(&Ac);
-    if (text == QLatin1String("c") || text == QLatin1String("C"))
-        return std::make_unique<TCNode>(&Cc);
-    if (text == QLatin1String("z") || text == QLatin1String("Z"))
-        return std::make_unique<TCNode>(&Zc);
-    if (const std::optional<double> wert = LiesKonstante(text))
+    QString zahl;
+    if (nullVorn)
+        zahl.append(QLatin1Char('0'));
+    zahl.append(text);
+    if (const std::optional<double> wert = LiesKonstante(zahl))
         return std::make_unique<TCNode>(TComplex{*wert, 0.0});
     return nullptr;
 }

@@ -77,6 +77,6 @@ public:
     TComplex Zc{};
 
 private:
-    std::unique_ptr<TCNode> ParseNode(QString text, int tiefe) const;
+    std::unique_ptr<TCNode> ParseNode(QStringView text, bool nullVorn, int tiefe) const;
     bool vollstaendig_ = false;
 };
