@@ -219,13 +219,15 @@ std::optional<TGelesenesDokument> LiesKvdFormat(const QByteArray &bytes, TDokume
         return std::nullopt;
     const QByteArrayView v(bytes);
     // The conversions cannot fail, and the current row is the only value checked: it is
-    // checked on a copy of the first block's record, and nothing else is written before. So a
-    // .kvd file, unlike the streamed formats, needs no trial read on the scratch document.
-    Alles alles = d.AllesSp;
-    ConvertOldDocument(v.sliced(0, 4680), alles);
-    if (!AktiveZeileGueltig(alles))
+    // checked on a record of its own, and nothing is written before. So a .kvd file, unlike
+    // the streamed formats, needs no trial read on the scratch document. The conversions write
+    // only the fields that change.
+    const QByteArrayView block1 = v.sliced(0, 4680);
+    Alles probe;
+    ConvertOldDocument(block1, probe);
+    if (!AktiveZeileGueltig(probe))
         return std::nullopt;
-    d.AllesSp = std::move(alles);
+    ConvertOldDocument(block1, d.AllesSp);
     ConvertOldFunktionenArray(v.sliced(4680, 12264), d.Funktionsspeicher);
     ConvertOldBeschriftungsArray(v.sliced(16944, 19584), d.Beschriftungen);
     ConvertOldGeradeArray(v.sliced(36528, 25840), d.Senkrechten);
