@@ -3,12 +3,10 @@
 // or the run stops with the input that changed it.
 //
 // The document is ten megabytes, and comparing all of it after every read would cost more than
-// the reads. So its pages are read-only while a read runs: the first write to a block of pages
-// stops in the handler below, which notes the block and makes it writable. After a read only
-// the blocks written are compared with (after a failed read) or copied into (after a successful
-// one) the image of the document as the last successful read left it, and made read-only again.
-// A block is 16 pages: a read that succeeds writes whole arrays, a few hundred kilobytes, and a
-// fault and a change of protection per page cost more than comparing or copying the block.
+// the reads. So its pages are read-only while a read runs: the first write to a page stops in
+// the handler below, which notes the page and makes it writable. After a read only the pages
+// written are compared with (after a failed read) or copied into (after a successful one) the
+// image of the document as the last successful read left it, and made read-only again.
 #pragma once
 
 #include "document/document_globals.h"
@@ -30,17 +28,17 @@
 namespace dokumentwache {
 
 inline char *anfang = nullptr;  // the document's pages
-inline std::size_t bloecke = 0; // their number in blocks
-inline std::size_t block = 0;   // the size of a block, 16 pages
-inline unsigned char *beschrieben = nullptr; // per block: written during this read
+inline std::size_t seiten = 0;  // their number
+inline std::size_t seite = 0;   // the page size
+inline unsigned char *beschrieben = nullptr; // per page: written during this read
 inline struct sigaction vorher{};            // the handler before ours (the sanitizer's)
 
 inline void Bei_Schreibzugriff(int signal, siginfo_t *info, void *kontext)
 {
     char *const adresse = static_cast<char *>(info->si_addr);
-    if (anfang != nullptr && adresse >= anfang && adresse < anfang + bloecke * block) {
-        const std::size_t k = std::size_t(adresse - anfang) / block;
-        if (!beschrieben[k] && mprotect(anfang + k * block, block, PROT_READ | PROT_WRITE) == 0) {
+    if (anfang != nullptr && adresse >= anfang && adresse < anfang + seiten * seite) {
+        const std::size_t k = std::size_t(adresse - anfang) / seite;
+        if (!beschrieben[k] && mprotect(anfang + k * seite, seite, PROT_READ | PROT_WRITE) == 0) {
             beschrieben[k] = 1;
             return; // the write is done again, now on a writable page
         }
@@ -62,23 +60,23 @@ inline void Bei_Schreibzugriff(int signal, siginfo_t *info, void *kontext)
 inline TDokument &Wachdokument()
 {
     static TDokument *const dokument = [] {
-        block = 16 * std::size_t(sysconf(_SC_PAGESIZE));
-        bloecke = (sizeof(TDokument) + block - 1) / block;
-        void *const speicher = mmap(nullptr, bloecke * block, PROT_READ | PROT_WRITE,
+        seite = std::size_t(sysconf(_SC_PAGESIZE));
+        seiten = (sizeof(TDokument) + seite - 1) / seite;
+        void *const speicher = mmap(nullptr, seiten * seite, PROT_READ | PROT_WRITE,
                                     MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (speicher == MAP_FAILED) {
             std::perror("mmap");
             std::abort();
         }
         anfang = static_cast<char *>(speicher);
-        beschrieben = new unsigned char[bloecke]();
+        beschrieben = new unsigned char[seiten]();
         auto *const d = new (speicher) TDokument;
         struct sigaction neu{};
         neu.sa_sigaction = Bei_Schreibzugriff;
         neu.sa_flags = SA_SIGINFO | SA_ONSTACK;
         sigemptyset(&neu.sa_mask);
         sigaction(SIGSEGV, &neu, &vorher);
-        mprotect(anfang, bloecke * block, PROT_READ);
+        mprotect(anfang, seiten * seite, PROT_READ);
         return d;
     }();
     return *dokument;
@@ -91,30 +89,30 @@ inline TDokument &Wachdokument()
 template <class Lesen>
 int LiesUndPruefe(const std::uint8_t *daten, std::size_t groesse, Lesen lesen)
 {
-    using dokumentwache::anfang, dokumentwache::beschrieben, dokumentwache::block,
-        dokumentwache::bloecke;
+    using dokumentwache::anfang, dokumentwache::beschrieben, dokumentwache::seite,
+        dokumentwache::seiten;
     TDokument &dokument = dokumentwache::Wachdokument();
     // The document's pages after the last read that succeeded.
     static char *const abbild = [] {
-        auto *const bytes = new char[bloecke * block];
-        std::memcpy(bytes, anfang, bloecke * block);
+        auto *const bytes = new char[seiten * seite];
+        std::memcpy(bytes, anfang, seiten * seite);
         return bytes;
     }();
     const QByteArray bytes =
         QByteArray::fromRawData(reinterpret_cast<const char *>(daten), qsizetype(groesse));
     const bool gelesen = bool(lesen(bytes, dokument));
-    for (std::size_t k = 0; k < bloecke; ++k) {
+    for (std::size_t k = 0; k < seiten; ++k) {
         if (!beschrieben[k])
             continue;
-        // Blocks written one after the other are compared or copied, and protected, at once.
+        // Pages written one after the other are compared or copied, and protected, at once.
         std::size_t ende = k + 1;
-        while (ende < bloecke && beschrieben[ende])
+        while (ende < seiten && beschrieben[ende])
             ++ende;
-        char *const s = anfang + k * block;
-        const std::size_t laenge = (ende - k) * block;
+        char *const s = anfang + k * seite;
+        const std::size_t laenge = (ende - k) * seite;
         if (gelesen) {
-            std::memcpy(abbild + k * block, s, laenge);
-        } else if (std::memcmp(abbild + k * block, s, laenge) != 0) {
+            std::memcpy(abbild + k * seite, s, laenge);
+        } else if (std::memcmp(abbild + k * seite, s, laenge) != 0) {
             std::fputs("a read that failed changed the document\n", stderr);
             std::abort();
         }
