@@ -33,7 +33,7 @@ struct Operator {
 };
 
 // Operators from the weakest binding to the strongest.
-const Operator Operatoren[] = {
+constexpr Operator Operatoren[] = {
     {QLatin1Char('+'), CAdd}, {QLatin1Char('-'), CSub}, {QLatin1Char('*'), CMul},
     {QLatin1Char('/'), CDiv}, {QLatin1Char('^'), CPowOp},
 };
@@ -82,30 +82,42 @@ QString FuegeMalEin(QStringView text)
 }
 
 // The weakest operator outside all brackets and its last position, scanning from the right
-// once for all of them; nothing when there is none.
+// once for all of them; nothing when there is none. The last "+" ends the scan: nothing binds
+// weaker.
 struct Teilung {
     const Operator *op = nullptr;
     qsizetype pos = -1;
 };
+
+// The scan below finds the operators by their place in the table.
+static_assert(Operatoren[0].zeichen == u'+' && Operatoren[1].zeichen == u'-'
+              && Operatoren[2].zeichen == u'*' && Operatoren[3].zeichen == u'/'
+              && Operatoren[4].zeichen == u'^' && std::size(Operatoren) == 5);
 
 Teilung SchwaechsterOperator(QStringView text)
 {
     constexpr std::size_t n = std::size(Operatoren);
     qsizetype letzte[n];
     std::fill(std::begin(letzte), std::end(letzte), qsizetype(-1));
+    const char16_t *const zeichen = text.utf16();
     int ebene = 0;
     for (qsizetype i = text.size() - 1; i >= 0; --i) {
-        const QChar c = text.at(i);
-        if (c == QLatin1Char(')')) {
-            ++ebene;
-        } else if (c == QLatin1Char('(')) {
-            --ebene;
-        } else if (ebene == 0) {
-            for (std::size_t k = 0; k < n; ++k) {
-                if (c == Operatoren[k].zeichen && letzte[k] < 0)
-                    letzte[k] = i;
-            }
+        std::size_t k;
+        switch (zeichen[i]) {
+        case u')': ++ebene; continue;
+        case u'(': --ebene; continue;
+        case u'+': k = 0; break;
+        case u'-': k = 1; break;
+        case u'*': k = 2; break;
+        case u'/': k = 3; break;
+        case u'^': k = 4; break;
+        default: continue;
         }
+        if (ebene != 0 || letzte[k] >= 0)
+            continue;
+        if (k == 0)
+            return {&Operatoren[0], i};
+        letzte[k] = i;
     }
     for (std::size_t k = 0; k < n; ++k) {
         if (letzte[k] >= 0)
