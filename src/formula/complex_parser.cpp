@@ -6,6 +6,8 @@
 #include <cfloat>
 #include <cmath>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -81,9 +83,8 @@ QString FuegeMalEin(QStringView text)
     return ergebnis;
 }
 
-// The weakest operator outside all brackets and its last position, scanning from the right
-// once for all of them; nothing when there is none. The last "+" ends the scan: nothing binds
-// weaker.
+// The weakest operator outside all brackets of a part of a prepared formula and its position in
+// the part; nothing when there is none.
 struct Teilung {
     const Operator *op = nullptr;
     qsizetype pos = -1;
@@ -94,37 +95,65 @@ static_assert(Operatoren[0].zeichen == u'+' && Operatoren[1].zeichen == u'-'
               && Operatoren[2].zeichen == u'*' && Operatoren[3].zeichen == u'/'
               && Operatoren[4].zeichen == u'^' && std::size(Operatoren) == 5);
 
-Teilung SchwaechsterOperator(QStringView text)
+int OperatorNummer(char16_t c)
 {
-    constexpr std::size_t n = std::size(Operatoren);
-    qsizetype letzte[n];
-    std::fill(std::begin(letzte), std::end(letzte), qsizetype(-1));
-    const char16_t *const zeichen = text.utf16();
-    int ebene = 0;
-    for (qsizetype i = text.size() - 1; i >= 0; --i) {
-        std::size_t k;
-        switch (zeichen[i]) {
-        case u')': ++ebene; continue;
-        case u'(': --ebene; continue;
-        case u'+': k = 0; break;
-        case u'-': k = 1; break;
-        case u'*': k = 2; break;
-        case u'/': k = 3; break;
-        case u'^': k = 4; break;
-        default: continue;
-        }
-        if (ebene != 0 || letzte[k] >= 0)
-            continue;
-        if (k == 0)
-            return {&Operatoren[0], i};
-        letzte[k] = i;
+    switch (c) {
+    case u'+': return 0;
+    case u'-': return 1;
+    case u'*': return 2;
+    case u'/': return 3;
+    case u'^': return 4;
+    default: return -1;
     }
-    for (std::size_t k = 0; k < n; ++k) {
-        if (letzte[k] >= 0)
-            return {&Operatoren[k], letzte[k]};
-    }
-    return {};
 }
+
+} // namespace
+
+// Where the operators of a prepared formula stand. The level of a place is the count of "("
+// minus the count of ")" before it. Scanned from the right end b of a part, an operator at i is
+// outside all brackets of the part exactly when its level equals the level at b; so the last
+// such operator of a part is found by a binary search in the operator's places, sorted by level
+// and place, and no part is scanned (a tree of 500 levels over a long text would scan it 500
+// times).
+struct TCOperatorstellen
+{
+    explicit TCOperatorstellen(QStringView text) : anfang(text.utf16()), ebene(text.size() + 1)
+    {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t c = text.utf16()[i];
+            ebene[i + 1] = ebene[i] + (c == u'(') - (c == u')');
+            if (const int k = OperatorNummer(c); k >= 0)
+                stellen[k].push_back({ebene[i], i});
+        }
+        for (auto &s : stellen)
+            std::sort(s.begin(), s.end());
+    }
+
+    // The weakest operator outside all brackets of teil, a part of the text.
+    Teilung Schwaechster(QStringView teil) const
+    {
+        if (teil.isEmpty())
+            return {};
+        const qsizetype a = teil.utf16() - anfang;
+        const qsizetype b = a + teil.size();
+        const std::pair<qsizetype, qsizetype> ende{ebene[b], b};
+        for (std::size_t k = 0; k < std::size(stellen); ++k) {
+            auto it = std::lower_bound(stellen[k].begin(), stellen[k].end(), ende);
+            if (it == stellen[k].begin())
+                continue;
+            --it;
+            if (it->first == ende.first && it->second >= a)
+                return {&Operatoren[k], it->second - a};
+        }
+        return {};
+    }
+
+    const char16_t *anfang;
+    std::vector<qsizetype> ebene;
+    std::vector<std::pair<qsizetype, qsizetype>> stellen[5]; // (level, place) per operator
+};
+
+namespace {
 
 // A real number with "," or "." as the decimal separator; nothing when the text is no number
 // or beyond the double range.
@@ -177,7 +206,8 @@ bool TCNode::IstVollstaendig() const
 void TCQParser::ParseC(const QString &s)
 {
     const QString text = FuegeMalEin(Beschneide(s));
-    rootC = ParseNode(text, false, 0);
+    const TCOperatorstellen stellen(text);
+    rootC = ParseNode(text, false, 0, stellen);
     vollstaendig_ = rootC && rootC->IstVollstaendig();
 }
 
@@ -194,7 +224,8 @@ std::optional<TComplex> TCQParser::SolveC() const
 // Builds the node for one place of the tree; nothing for an empty place. The place's text is
 // a part of the prepared formula, after a "0" when nullVorn: a text that starts with "-" is
 // read with a "0" before it, and the "0" stays with the left side of each split.
-std::unique_ptr<TCNode> TCQParser::ParseNode(QStringView text, bool nullVorn, int tiefe) const
+std::unique_ptr<TCNode> TCQParser::ParseNode(QStringView text, bool nullVorn, int tiefe,
+                                             const TCOperatorstellen &stellen) const
 {
     // After a "0" the text starts with "-" or is empty, so trimming leaves the "0" in front.
     text = Beschneide(text);
@@ -202,10 +233,10 @@ std::unique_ptr<TCNode> TCQParser::ParseNode(QStringView text, bool nullVorn, in
         return nullptr;
     nullVorn = nullVorn || text.startsWith(QLatin1Char('-'));
 
-    if (const Teilung t = SchwaechsterOperator(text); t.op != nullptr) {
+    if (const Teilung t = stellen.Schwaechster(text); t.op != nullptr) {
         auto knoten = std::make_unique<TCNode>(t.op->funktion);
-        knoten->subNodes[0] = ParseNode(text.first(t.pos), nullVorn, tiefe + 1);
-        knoten->subNodes[1] = ParseNode(text.sliced(t.pos + 1), false, tiefe + 1);
+        knoten->subNodes[0] = ParseNode(text.first(t.pos), nullVorn, tiefe + 1, stellen);
+        knoten->subNodes[1] = ParseNode(text.sliced(t.pos + 1), false, tiefe + 1, stellen);
         return knoten;
     }
     // A text after "0" is no function, bracket or name: at most a number.
@@ -215,12 +246,13 @@ std::unique_ptr<TCNode> TCQParser::ParseNode(QStringView text, bool nullVorn, in
             if (!text.startsWith(name))
                 continue;
             auto knoten = std::make_unique<TCNode>(f.funktion);
-            knoten->subNodes[0] = ParseNode(text.sliced(name.size()), false, tiefe + 1);
+            knoten->subNodes[0] = ParseNode(text.sliced(name.size()), false, tiefe + 1, stellen);
             return knoten;
         }
         if (text.startsWith(QLatin1Char('(')))
             return text.size() < 2 ? nullptr
-                                   : ParseNode(text.sliced(1, text.size() - 2), false, tiefe + 1);
+                                   : ParseNode(text.sliced(1, text.size() - 2), false, tiefe + 1,
+                                               stellen);
         if (text == QLatin1String("a") || text == QLatin1String("A"))
             return std::make_unique<TCNode>(&Ac);
         if (text == QLatin1String("c") || text == QLatin1String("C"))
