@@ -125,8 +125,24 @@ struct TCOperatorstellen
             if (const int k = OperatorNummer(c); k >= 0)
                 stellen[k].push_back({ebene[i], i});
         }
-        for (auto &s : stellen)
-            std::sort(s.begin(), s.end());
+        // The places come in ascending order, so sorting by level alone, stable, sorts them;
+        // the levels lie between -n and n, so they are counted out instead of compared.
+        for (auto &s : stellen) {
+            if (s.size() < 2)
+                continue;
+            const auto [tiefste, hoechste] = std::minmax_element(
+                s.begin(), s.end(), [](const auto &x, const auto &y) { return x.first < y.first; });
+            const qsizetype unten = tiefste->first;
+            std::vector<qsizetype> anfaenge(std::size_t(hoechste->first - unten + 2), 0);
+            for (const auto &e : s)
+                ++anfaenge[std::size_t(e.first - unten + 1)];
+            for (std::size_t j = 1; j < anfaenge.size(); ++j)
+                anfaenge[j] += anfaenge[j - 1];
+            std::vector<std::pair<qsizetype, qsizetype>> sortiert(s.size());
+            for (const auto &e : s)
+                sortiert[std::size_t(anfaenge[std::size_t(e.first - unten)]++)] = e;
+            s = std::move(sortiert);
+        }
     }
 
     // The weakest operator outside all brackets of teil, a part of the text.
