@@ -330,6 +330,24 @@ std::vector<double *> Spalten(QVector<QVector<double>> *feld)
     return zeiger;
 }
 
+// The points of a column and the kernel's results for them, kept per worker thread.
+struct TReihe
+{
+    std::vector<double> zx, zy, cx, cy, Z, B;
+    std::unique_ptr<bool[]> blieb;
+    int groesse = 0;
+
+    void Groesse(int n)
+    {
+        if (n <= groesse)
+            return;
+        for (std::vector<double> *v : {&zx, &zy, &cx, &cy, &Z, &B})
+            v->resize(std::size_t(n));
+        blieb = std::make_unique<bool[]>(std::size_t(n));
+        groesse = n;
+    }
+};
+
 struct TFraktalRechner
 {
     const TFraktalbild &a;
@@ -463,28 +481,32 @@ int ZeichneFraktalRaster(const TFraktalbild &a, QImage &bild, TVorschauCache *ca
         int fuehrend = 0;
         int y = 0;
         if (vektor) {
-            // Blocks of kKernSpuren pixels down the column; the last block repeats its last
-            // pixel in the unused lanes.
-            for (; y < Hoehe; y += kKernSpuren) {
-                if (halt.load(std::memory_order_relaxed))
-                    return false;
-                const int anzahl = std::min(kKernSpuren, Hoehe - y);
-                TComplex z0[kKernSpuren], c[kKernSpuren];
-                for (int k = 0; k < kKernSpuren; ++k) {
-                    const TComplex P = r.Punkt(cx, y + std::min(k, anzahl - 1));
-                    z0[k] = a.Typ == 41 ? a.K : P;
-                    c[k] = a.Typ == 41 ? P : a.K;
-                }
-                double Zs[kKernSpuren], Bs[kKernSpuren];
-                bool blieb[kKernSpuren];
-                IteriereFraktalAcht(z0, c, a.nmax, a.R, a.Formel, a.d, Zs, Bs, blieb);
-                for (int k = 0; k < anzahl; ++k) {
-                    Z = Zs[k];
-                    if (blieb[k])
-                        B = Bs[k]; // an escaping pixel keeps Betrag2 of the pixel before
-                    r.Merke(x, y + k, Z, B);
-                    farben[std::size_t(y + k)] = r.Farbe(Z, B);
-                }
+            // The whole column in one run of the vector kernel, then its colours.
+            thread_local TReihe reihe;
+            reihe.Groesse(Hoehe);
+            const bool mandelbrot = a.Typ == 41;
+            double *px = mandelbrot ? reihe.cx.data() : reihe.zx.data();
+            double *py = mandelbrot ? reihe.cy.data() : reihe.zy.data();
+            double *kx = mandelbrot ? reihe.zx.data() : reihe.cx.data();
+            double *ky = mandelbrot ? reihe.zy.data() : reihe.cy.data();
+            for (int k = 0; k < Hoehe; ++k) {
+                const TComplex P = r.Punkt(cx, k);
+                px[k] = P.x;
+                py[k] = P.y;
+                kx[k] = a.K.x;
+                ky[k] = a.K.y;
+            }
+            IteriereFraktalReihe(Hoehe, reihe.zx.data(), reihe.zy.data(), reihe.cx.data(),
+                                 reihe.cy.data(), a.nmax, a.R, a.Formel, a.d, reihe.Z.data(),
+                                 reihe.B.data(), reihe.blieb.get());
+            if (halt.load(std::memory_order_relaxed))
+                return false;
+            for (; y < Hoehe; ++y) {
+                Z = reihe.Z[std::size_t(y)];
+                if (reihe.blieb[std::size_t(y)])
+                    B = reihe.B[std::size_t(y)]; // an escaping pixel keeps Betrag2 of the pixel before
+                r.Merke(x, y, Z, B);
+                farben[std::size_t(y)] = r.Farbe(Z, B);
             }
             hat = true;
         }
