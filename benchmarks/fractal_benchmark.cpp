@@ -105,11 +105,13 @@ void BM_Ljapunow(benchmark::State &state)
                                                       benchmark::Counter::kIsRate);
 }
 
-// The kernel of formula 0 alone over the deep zoom's first 40 columns: scalar (0), the vector
-// kernel in SSE2 pairs (1), with AVX2 (2) or with AVX-512 (3, each where the processor has it).
+// The kernel of formula 0 with its smoothed counts on one thread: scalar (0), the vector kernel
+// in SSE2 pairs (1), with AVX2 (2) or with AVX-512 (3, each where the processor has it); over
+// the deep zoom's first 40 columns (second argument 0) or every 25th column of the default view
+// (1).
 void BM_Kern(benchmark::State &state)
 {
-    const TFraktalbild a = TieferZoom();
+    const TFraktalbild a = state.range(1) ? Standardansicht() : TieferZoom();
     const double dx = (a.Xbis - a.Xvon) / kBreite, dy = (a.ybis - a.yvon) / kHoehe;
     const int art = int(state.range(0));
     const TKernPfad pfad = art == 3 ? TKernPfad::Avx512 : art == 2 ? TKernPfad::Avx2 : TKernPfad::Sse2;
@@ -121,7 +123,8 @@ void BM_Kern(benchmark::State &state)
     std::unique_ptr<bool[]> blieb(new bool[kHoehe]);
     for (auto _ : state) {
         double summe = 0;
-        for (int x = 0; x < 40; ++x) {
+        const int schritt = state.range(1) ? 25 : 1;
+        for (int x = 0; x < 40 * schritt; x += schritt) {
             for (int y = 0; y < kHoehe; ++y) {
                 cx[std::size_t(y)] = x * dx + a.Xvon;
                 cy[std::size_t(y)] = y * dy + a.yvon;
@@ -139,7 +142,7 @@ void BM_Kern(benchmark::State &state)
         benchmark::DoNotOptimize(summe);
     }
 }
-BENCHMARK(BM_Kern)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Kern)->ArgsProduct({{0, 1, 2, 3}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 // Args: 1 = the plain loop, 0 = one worker per core.
 BENCHMARK_CAPTURE(BM_Mandelbrot, Standard, Standardansicht())->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();

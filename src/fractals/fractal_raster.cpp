@@ -418,6 +418,7 @@ int ZeichneFraktalRaster(const TFraktalbild &a, QImage &bild, TVorschauCache *ca
     bild.detach();
     TFraktalRechner r{a, bild, Breite, Hoehe, (a.Xbis - a.Xvon) / Breite,
                       (a.ybis - a.yvon) / Hoehe};
+    r.farben.BehalteFarben(std::int64_t(Breite) * Hoehe);
     r.ausCache = CacheVerwendbar(cache, Breite, Hoehe);
     if (cache && !r.ausCache)
         BereiteCacheVor(cache, Breite, Hoehe, true);
@@ -501,12 +502,15 @@ int ZeichneFraktalRaster(const TFraktalbild &a, QImage &bild, TVorschauCache *ca
                                  reihe.B.data(), reihe.blieb.get());
             if (halt.load(std::memory_order_relaxed))
                 return false;
+            // The colours look at Betrag2 only where the pixel stays.
+            r.farben.Fraktalfarben(Hoehe, reihe.Z.data(), reihe.B.data(), farben);
+            for (int k = 0; k < Hoehe; ++k)
+                farben[k] = AlsPixel(farben[k]);
             for (; y < Hoehe; ++y) {
                 Z = reihe.Z[std::size_t(y)];
                 if (reihe.blieb[std::size_t(y)])
                     B = reihe.B[std::size_t(y)]; // an escaping pixel keeps Betrag2 of the pixel before
                 r.Merke(x, y, Z, B);
-                farben[std::size_t(y)] = r.Farbe(Z, B);
             }
             hat = true;
         }

@@ -6,8 +6,8 @@
 
 bool IteriereFraktalReiheAvx2(int Formel, int anzahl, const double zx[], const double zy[],
                               const double cx[], const double cy[], int nmax, double grenze,
-                              long long schritte[], double s[])
+                              long long wer[], long long schritte[], double s[])
 {
-    const kern_spuren::TStrom p{anzahl, zx, zy, cx, cy, schritte, s};
+    const kern_spuren::TStrom p{anzahl, zx, zy, cx, cy, wer, schritte, s};
     return kern_spuren::IteriereFormel(Formel, p, nmax, grenze);
 }

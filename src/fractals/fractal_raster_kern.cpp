@@ -12,10 +12,10 @@
 // fractal_raster_avx2.cpp and fractal_raster_avx512.cpp
 bool IteriereFraktalReiheAvx2(int Formel, int anzahl, const double zx[], const double zy[],
                               const double cx[], const double cy[], int nmax, double grenze,
-                              long long schritte[], double s[]);
+                              long long wer[], long long schritte[], double s[]);
 bool IteriereFraktalReiheAvx512(int Formel, int anzahl, const double zx[], const double zy[],
                                 const double cx[], const double cy[], int nmax, double grenze,
-                                long long schritte[], double s[]);
+                                long long wer[], long long schritte[], double s[]);
 
 namespace {
 
@@ -59,7 +59,8 @@ struct TKernKonstanten
 
 TKernPfad GibKernPfad()
 {
-    static const TKernPfad pfad = __builtin_cpu_supports("avx512f") ? TKernPfad::Avx512
+    static const TKernPfad pfad = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("popcnt")
+                                      ? TKernPfad::Avx512
                                   : __builtin_cpu_supports("avx2")  ? TKernPfad::Avx2
                                                                     : TKernPfad::Sse2;
     return pfad;
@@ -75,18 +76,20 @@ void IteriereFraktalReihe(int anzahl, const double zx[], const double zy[], cons
     thread_local TKernKonstanten k;
     k.Setze(radius, d);
     // Scratch kept per thread: a picture asks once per column.
-    thread_local std::vector<long long> schritte;
+    thread_local std::vector<long long> wer, schritte;
     thread_local std::vector<double> s, w;
     thread_local std::vector<int> aussen;
     const auto n = std::size_t(anzahl);
-    if (schritte.size() < n) {
-        schritte.resize(n);
-        s.resize(n);
+    if (schritte.size() < n + kern_spuren::kLogReserve) {
+        wer.resize(n + kern_spuren::kLogReserve);
+        schritte.resize(n + kern_spuren::kLogReserve);
+        s.resize(n + kern_spuren::kLogReserve);
         w.resize(n);
         aussen.resize(n);
     }
     if (nmax <= 0) {
         for (int j = 0; j < anzahl; ++j) {
+            wer[std::size_t(j)] = j;
             schritte[std::size_t(j)] = 0;
             s[std::size_t(j)] = zx[j] * zx[j] + zy[j] * zy[j];
         }
@@ -97,29 +100,30 @@ void IteriereFraktalReihe(int anzahl, const double zx[], const double zy[], cons
         bool fertig = false;
         if (pfad == TKernPfad::Avx512)
             fertig = IteriereFraktalReiheAvx512(Formel, anzahl, zx, zy, cx, cy, nmax, k.grenze,
-                                                schritte.data(), s.data());
+                                                wer.data(), schritte.data(), s.data());
         else if (pfad == TKernPfad::Avx2)
             fertig = IteriereFraktalReiheAvx2(Formel, anzahl, zx, zy, cx, cy, nmax, k.grenze,
-                                              schritte.data(), s.data());
+                                              wer.data(), schritte.data(), s.data());
         if (!fertig) {
-            const kern_spuren::TStrom p{anzahl, zx, zy, cx, cy, schritte.data(), s.data()};
+            const kern_spuren::TStrom p{anzahl, zx, zy, cx, cy, wer.data(), schritte.data(), s.data()};
             if (!kern_spuren::IteriereFormel(Formel, p, nmax, k.grenze))
                 return;
         }
     }
     // The smoothed count as GeglaetteterZaehler, with ln R and ln d taken once: each operation
     // in a pass of its own over the escaped points, so the logarithms of different points
-    // overlap instead of waiting for each other.
+    // overlap instead of waiting for each other. The kernel's log lists the points in the order
+    // they were done.
     int m = 0;
-    for (int j = 0; j < anzahl; ++j) {
-        const auto i = std::size_t(j);
-        blieb[j] = schritte[i] >= nmax;
+    for (std::size_t e = 0; e < n; ++e) {
+        const auto j = std::size_t(wer[e]);
+        blieb[j] = schritte[e] >= nmax;
         if (blieb[j]) {
             Zaehler[j] = nmax + 1;
-            Betrag2[j] = s[i];
+            Betrag2[j] = s[e];
         } else {
-            aussen[std::size_t(m)] = j;
-            w[std::size_t(m++)] = s[i];
+            aussen[std::size_t(m)] = int(e);
+            w[std::size_t(m++)] = s[e];
         }
     }
     double *v = w.data();
@@ -136,7 +140,7 @@ void IteriereFraktalReihe(int anzahl, const double zx[], const double zy[], cons
     for (i = 0; i < m; ++i)
         v[i] = std::log(v[i]);
     for (i = 0; i < m; ++i) {
-        const int j = aussen[std::size_t(i)];
-        Zaehler[j] = int(schritte[std::size_t(j)]) + v[i] / lnd;
+        const auto e = std::size_t(aussen[std::size_t(i)]);
+        Zaehler[wer[e]] = int(schritte[e]) + v[i] / lnd;
     }
 }

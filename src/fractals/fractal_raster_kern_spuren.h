@@ -26,6 +26,7 @@ typedef long long v4l __attribute__((vector_size(KERN_VEKTORBYTES)));
 constexpr int kBreite = KERN_VEKTORBYTES / 8; // lanes of one vector
 constexpr int kGruppen = KERN_GRUPPEN;        // independent vectors, so the steps overlap
 constexpr int kBlock = 4;                     // steps between two looks at the lanes
+constexpr int kLogReserve = 8;
 
 inline v4d Voll(double w)
 {
@@ -55,13 +56,15 @@ inline unsigned Bits(v4l maske)
 #endif
 }
 
-// The points of one run and what the kernel hands back for each.
+// The points of one run, and the log the kernel writes: one entry per point in the order the
+// points are done (anzahl entries in all; the log arrays have room for kLogReserve more).
 struct TStrom
 {
     int anzahl = 0;
     const double *zx = nullptr, *zy = nullptr, *cx = nullptr, *cy = nullptr; // z0 and c
-    long long *schritte = nullptr; // the steps made
-    double *s = nullptr;           // |z|^2 after the last step
+    long long *wer = nullptr;      // the point's index
+    long long *schritte = nullptr; // the steps it made
+    double *s = nullptr;           // |z|^2 after its last step
 };
 
 inline v4d Betragsweise(v4d v)
@@ -133,7 +136,7 @@ void Iteriere(const TStrom &p, int nmax, double grenze)
     v4d x[kGruppen], y[kGruppen], xa[kGruppen], ya[kGruppen], cx[kGruppen], cy[kGruppen],
         s[kGruppen], xx[kGruppen], yy[kGruppen];
     v4l aktiv[kGruppen], n[kGruppen];
-    int wer[kGruppen][kBreite];   // the point in each lane
+    v4l wer[kGruppen];            // the point in each lane
     unsigned belegt[kGruppen];    // lanes with a point not yet handed back
     v4l spur;                     // 0, 1, 2, ... : lane k's mask is spur == k
     for (int k = 0; k < kBreite; ++k)
@@ -144,33 +147,35 @@ void Iteriere(const TStrom &p, int nmax, double grenze)
 
     for (int h = 0; h < kGruppen; ++h) {
         x[h] = y[h] = xa[h] = ya[h] = cx[h] = cy[h] = s[h] = xx[h] = yy[h] = Voll(0);
-        aktiv[h] = n[h] = VollGanz(0);
+        aktiv[h] = n[h] = wer[h] = VollGanz(0);
         belegt[h] = 0;
     }
 
-    // Hands back the points of the lanes in `fertig` of group h and gives those lanes the
-    // next points of the run.
+    int fertigGezaehlt = 0; // entries of the log written
+    // Hands back the points of the lanes in `fertig` of group h (to the log) and gives those
+    // lanes the next points of the run.
     auto Wechsle = [&](int h, unsigned fertig) __attribute__((always_inline)) {
-        alignas(KERN_VEKTORBYTES) long long nk[kBreite];
+        alignas(KERN_VEKTORBYTES) long long nk[kBreite], wk[kBreite];
         alignas(KERN_VEKTORBYTES) double sk[kBreite];
         *reinterpret_cast<v4l *>(nk) = n[h];
+        *reinterpret_cast<v4l *>(wk) = wer[h];
         *reinterpret_cast<v4d *>(sk) = s[h];
         while (fertig) {
             const int k = __builtin_ctz(fertig);
             fertig &= fertig - 1;
             if (belegt[h] & (1u << k)) {
-                const int j = wer[h][k];
-                p.schritte[j] = nk[k];
-                p.s[j] = sk[k];
+                p.wer[fertigGezaehlt] = wk[k];
+                p.schritte[fertigGezaehlt] = nk[k];
+                p.s[fertigGezaehlt++] = sk[k];
             }
             if (naechster >= p.anzahl) {
                 belegt[h] &= ~(1u << k);
                 continue;
             }
             const int j = naechster++;
-            wer[h][k] = j;
             belegt[h] |= 1u << k;
             const v4l m = spur == VollGanz(k);
+            wer[h] = m ? VollGanz(j) : wer[h];
             x[h] = Waehle(m, Voll(p.zx[j]), x[h]);
             y[h] = Waehle(m, Voll(p.zy[j]), y[h]);
             if constexpr (F == 6) {
