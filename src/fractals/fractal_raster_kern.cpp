@@ -59,8 +59,7 @@ struct TKernKonstanten
 
 TKernPfad GibKernPfad()
 {
-    static const TKernPfad pfad = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("popcnt")
-                                      ? TKernPfad::Avx512
+    static const TKernPfad pfad = __builtin_cpu_supports("avx512f") ? TKernPfad::Avx512
                                   : __builtin_cpu_supports("avx2")  ? TKernPfad::Avx2
                                                                     : TKernPfad::Sse2;
     return pfad;

@@ -25,7 +25,7 @@ typedef long long v4l __attribute__((vector_size(KERN_VEKTORBYTES)));
 
 constexpr int kBreite = KERN_VEKTORBYTES / 8; // lanes of one vector
 constexpr int kGruppen = KERN_GRUPPEN;        // independent vectors, so the steps overlap
-constexpr int kBlock = 4;                     // steps between two looks at the lanes
+constexpr int kBlock = 8;                     // steps between two looks at the lanes
 constexpr int kLogReserve = 8;
 
 inline v4d Voll(double w)
@@ -126,10 +126,10 @@ inline void Schritt(v4d &x, v4d &y, v4d &xa, v4d &ya, v4d cx, v4d cy, v4d xx, v4
 
 // Iterates every point of the run until it has left the disc (|z|^2 >= grenze, the least
 // square whose rounded root reaches the radius) or made nmax steps (nmax > 0, which leaves
-// every s written). The lanes do
-// not wait for each other: a lane whose point is done takes the next point of the run, so a
-// slow point holds up no other. A lane that has left keeps iterating unseen until then; its
-// count and |z|^2 stay as they were when it left.
+// every s written). The lanes do not wait for each other: once two lanes of a vector are done
+// (or the run has no more points), its done lanes take the next points of the run, so a slow
+// point holds up no other. A lane that has left keeps iterating unseen until then; its count
+// and |z|^2 stay as they were when it left.
 template <int F>
 void Iteriere(const TStrom &p, int nmax, double grenze)
 {
@@ -229,7 +229,7 @@ void Iteriere(const TStrom &p, int nmax, double grenze)
 #pragma GCC unroll 8
         for (int h = 0; h < kGruppen; ++h) {
             const unsigned fertig = belegt[h] & ~Bits(aktiv[h]);
-            if (fertig)
+            if ((fertig & (fertig - 1)) || (fertig && naechster >= p.anzahl))
                 Wechsle(h, fertig);
             laeuft |= Bits(aktiv[h]);
         }
