@@ -506,11 +506,23 @@ int ZeichneFraktalRaster(const TFraktalbild &a, QImage &bild, TVorschauCache *ca
             r.farben.Fraktalfarben(Hoehe, reihe.Z.data(), reihe.B.data(), farben);
             for (int k = 0; k < Hoehe; ++k)
                 farben[k] = AlsPixel(farben[k]);
-            for (; y < Hoehe; ++y) {
-                Z = reihe.Z[std::size_t(y)];
-                if (reihe.blieb[std::size_t(y)])
-                    B = reihe.B[std::size_t(y)]; // an escaping pixel keeps Betrag2 of the pixel before
-                r.Merke(x, y, Z, B);
+            // An escaping pixel keeps Betrag2 of the pixel before, in the cache and in the
+            // values the column ends with.
+            if (!r.werte.empty() && !r.ausCache) {
+                for (; y < Hoehe; ++y) {
+                    Z = reihe.Z[std::size_t(y)];
+                    if (reihe.blieb[std::size_t(y)])
+                        B = reihe.B[std::size_t(y)];
+                    r.Merke(x, y, Z, B);
+                }
+            } else {
+                Z = reihe.Z[std::size_t(Hoehe - 1)];
+                for (int k = Hoehe - 1; k >= 0; --k)
+                    if (reihe.blieb[std::size_t(k)]) {
+                        B = reihe.B[std::size_t(k)];
+                        break;
+                    }
+                y = Hoehe;
             }
             hat = true;
         }
