@@ -79,10 +79,10 @@ void IteriereFraktalReihe(int anzahl, const double zx[], const double zy[], cons
     thread_local std::vector<double> s, w;
     thread_local std::vector<int> aussen;
     const auto n = std::size_t(anzahl);
-    if (schritte.size() < n + kern_spuren::kLogReserve) {
-        wer.resize(n + kern_spuren::kLogReserve);
-        schritte.resize(n + kern_spuren::kLogReserve);
-        s.resize(n + kern_spuren::kLogReserve);
+    if (schritte.size() < n) {
+        wer.resize(n);
+        schritte.resize(n);
+        s.resize(n);
         w.resize(n);
         aussen.resize(n);
     }

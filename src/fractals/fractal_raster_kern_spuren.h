@@ -26,7 +26,6 @@ typedef long long v4l __attribute__((vector_size(KERN_VEKTORBYTES)));
 constexpr int kBreite = KERN_VEKTORBYTES / 8; // lanes of one vector
 constexpr int kGruppen = KERN_GRUPPEN;        // independent vectors, so the steps overlap
 constexpr int kBlock = 8;                     // steps between two looks at the lanes
-constexpr int kLogReserve = 8;
 
 inline v4d Voll(double w)
 {
@@ -57,7 +56,7 @@ inline unsigned Bits(v4l maske)
 }
 
 // The points of one run, and the log the kernel writes: one entry per point in the order the
-// points are done (anzahl entries in all; the log arrays have room for kLogReserve more).
+// points are done (anzahl entries in all).
 struct TStrom
 {
     int anzahl = 0;
