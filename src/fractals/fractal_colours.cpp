@@ -260,6 +260,9 @@ TZyklus Verlaufszyklus(const TFarbschema &s, int P, std::span<const TSegment> se
     TZyklus z;
     z.P = P;
     z.teiler = RestTeiler(P);
+    // x mod teiler = (((kehrwert * x) mod 2^64) * teiler) / 2^64 for every 32-bit x.
+    if (z.teiler > 0 && z.teiler <= INT64_C(0xFFFFFFFF))
+        z.kehrwert = UINT64_MAX / std::uint64_t(z.teiler) + 1;
     z.farbe = s.farben[seg[0].farbeStart];
     z.einfarbig = P <= 0;
     for (const TSegment &g : seg) {
@@ -361,6 +364,23 @@ int SchnellerKanalWert(const TFarbtafel::TZyklus::TSegment &g, int k, double x)
 } // namespace
 
 std::int64_t TFarbtafel::TZyklus::Rest(double X) const
+{
+    // Quick path: |1000 X| below 2^31 and not whole, so Trunc is the truncated double (as
+    // TausendfachGanz finds), and the remainder by the multiplier, exact for 32-bit numbers.
+    const double p = X * 1000.0;
+    if (kehrwert != 0 && std::fabs(p) < 2147483648.0) {
+        const auto t = std::int32_t(p);
+        if (double(t) != p) {
+            const std::uint32_t u = t < 0 ? 0u - std::uint32_t(t) : std::uint32_t(t);
+            const std::uint64_t tief = kehrwert * u;
+            const auto r = std::int64_t(std::uint64_t((unsigned __int128)tief * std::uint64_t(teiler) >> 64));
+            return t < 0 ? -r : r;
+        }
+    }
+    return LangsamerRest(X);
+}
+
+std::int64_t TFarbtafel::TZyklus::LangsamerRest(double X) const
 {
     // 0 where X has no position (its colour is position 0's).
     if (teiler == 0 || !std::isfinite(X))

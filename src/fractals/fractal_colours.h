@@ -90,6 +90,7 @@ public:
         };
         int P = 0;
         std::int64_t teiler = 0;    // Trunc(1000 P); 0: no position
+        std::uint64_t kehrwert = 0; // for the quick remainder by teiler (0: none)
         bool einfarbig = true;      // mode 1, or a period <= 0
         std::uint32_t farbe = 0;    // the colour then, and where no segment holds the position
         int segmente = 0;
@@ -104,6 +105,7 @@ public:
         std::uint32_t Farbe(double X) const;
         // Trunc(1000 X) mod teiler: the position of X in thousandths (0 where it has none).
         std::int64_t Rest(double X) const;
+        std::int64_t LangsamerRest(double X) const;
         // The colour at the position of remainder `rest`, worked out, or kept (GemerkteFarbe,
         // only with `behalten`).
         std::uint32_t FarbeBeiRest(std::int64_t rest) const;
