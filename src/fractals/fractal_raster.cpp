@@ -490,13 +490,22 @@ int ZeichneFraktalRaster(const TFraktalbild &a, QImage &bild, TVorschauCache *ca
             double *py = mandelbrot ? reihe.cy.data() : reihe.zy.data();
             double *kx = mandelbrot ? reihe.zx.data() : reihe.cx.data();
             double *ky = mandelbrot ? reihe.zy.data() : reihe.cy.data();
-            for (int k = 0; k < Hoehe; ++k) {
-                const TComplex P = r.Punkt(cx, k);
-                px[k] = P.x;
-                py[k] = P.y;
-                kx[k] = a.K.x;
-                ky[k] = a.K.y;
+            if (a.invers) {
+                for (int k = 0; k < Hoehe; ++k) {
+                    const TComplex P = r.Punkt(cx, k);
+                    px[k] = P.x;
+                    py[k] = P.y;
+                }
+            } else {
+                // Punkt without the inversion, in a loop the compiler can widen.
+                const double dy = r.dy, y0 = a.yvon;
+                for (int k = 0; k < Hoehe; ++k) {
+                    px[k] = cx;
+                    py[k] = k * dy + y0;
+                }
             }
+            std::fill(kx, kx + Hoehe, a.K.x);
+            std::fill(ky, ky + Hoehe, a.K.y);
             IteriereFraktalReihe(Hoehe, reihe.zx.data(), reihe.zy.data(), reihe.cx.data(),
                                  reihe.cy.data(), a.nmax, a.R, a.Formel, a.d, reihe.Z.data(),
                                  reihe.B.data(), reihe.blieb.get());
