@@ -506,11 +506,18 @@ int ZeichneFraktalRaster(const TFraktalbild &a, QImage &bild, TVorschauCache *ca
             }
             std::fill(kx, kx + Hoehe, a.K.x);
             std::fill(ky, ky + Hoehe, a.K.y);
-            IteriereFraktalReihe(Hoehe, reihe.zx.data(), reihe.zy.data(), reihe.cx.data(),
-                                 reihe.cy.data(), a.nmax, a.R, a.Formel, a.d, reihe.Z.data(),
-                                 reihe.B.data(), reihe.blieb.get());
-            if (halt.load(std::memory_order_relaxed))
-                return false;
+            // In pieces of at most about 2^22 steps where the limit is high, so a stop need not
+            // wait for a whole column of points that stay.
+            const int stueck = std::clamp((1 << 22) / std::max(a.nmax, 1), 64, std::max(Hoehe, 64));
+            for (int von = 0; von < Hoehe; von += stueck) {
+                const int n = std::min(stueck, Hoehe - von);
+                IteriereFraktalReihe(n, reihe.zx.data() + von, reihe.zy.data() + von,
+                                     reihe.cx.data() + von, reihe.cy.data() + von, a.nmax, a.R,
+                                     a.Formel, a.d, reihe.Z.data() + von, reihe.B.data() + von,
+                                     reihe.blieb.get() + von);
+                if (halt.load(std::memory_order_relaxed))
+                    return false;
+            }
             // The colours look at Betrag2 only where the pixel stays.
             r.farben.Fraktalfarben(Hoehe, reihe.Z.data(), reihe.B.data(), farben);
             for (int k = 0; k < Hoehe; ++k)
