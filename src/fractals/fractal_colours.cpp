@@ -498,7 +498,9 @@ void TFarbtafel::Fraktalfarben(int anzahl, const double Zaehler[], const double 
         const std::int64_t stelle = reste[std::size_t(i)];
         if (stelle >= 0) {
             const TZyklus &z = !(Zaehler[i] >= nmax) ? aussen : innen;
-            farben[i] = z.GemerkteFarbe(stelle - z.teiler);
+            const std::uint32_t gemerkt =
+                std::atomic_ref<std::uint32_t>(z.behalten.get()[stelle]).load(std::memory_order_relaxed);
+            farben[i] = gemerkt ? gemerkt & ~TZyklus::kBehalten : z.GemerkteFarbe(stelle - z.teiler);
         }
     }
 }
