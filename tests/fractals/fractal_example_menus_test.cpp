@@ -1,10 +1,14 @@
 #include "fractals/escape_time_examples.h"
 #include "fractals/fractal_example_menus.h"
 #include "fractals/lyapunov_examples.h"
+#include "fractals/third_parameter_window.h"
 
 #include "fractal_test_globals.h"
+#include "support/control_look.h"
 
 #include <QAction>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -42,7 +46,24 @@ protected:
     }
 };
 
-// Every item of both menus loads the example of its gallery number.
+// The edits of the fractal panels, the graph window's fractal bar and the third-parameter
+// window too narrow for their number that do not show its start: a long number the program
+// writes shows its sign and leading digits, not its last ones.
+std::string ZeigenNichtIhrenAnfang()
+{
+    QStringList namen;
+    for (QWidget *wurzel : {Fraktalbehaelter(), static_cast<QWidget *>(Graphik->Troupbox7),
+                            static_cast<QWidget *>(Graphik->PanelG8), static_cast<QWidget *>(LjapDlg)})
+        if (wurzel)
+            for (QLineEdit *edit : wurzel->findChildren<QLineEdit *>())
+                if (edit->fontMetrics().horizontalAdvance(edit->text()) > TextbreiteImEdit(edit)
+                    && edit->cursorPosition() != 0 && !edit->hasFocus())
+                    namen << edit->objectName() + QStringLiteral(" \"") + edit->text() + QLatin1Char('"');
+    return namen.join(QLatin1Char(' ')).toStdString();
+}
+
+// Every item of both menus loads the example of its gallery number, its numbers showing
+// their start.
 TEST_F(Fraktalmenues, JederEintragLaedtSeinBeispiel)
 {
     std::set<int> haupt, popup;
@@ -59,6 +80,7 @@ TEST_F(Fraktalmenues, JederEintragLaedtSeinBeispiel)
             Modusnummer = 0;
             a->trigger();
             EXPECT_EQ(Graphik->merktagf, e.nummer);
+            EXPECT_EQ(ZeigenNichtIhrenAnfang(), "");
             if (e.art == TFraktalmenueeintrag::Flucht) {
                 const TFluchtbeispiel *b = GibFluchtbeispiel(e.nummer);
                 ASSERT_NE(b, nullptr);
