@@ -1,4 +1,6 @@
 #include "fractals/escape_time_examples.h"
+#include "fractals/lyapunov_formula_editor.h"
+#include "fractals/complex_formula_editor.h"
 #include "fractals/fractal_example_menus.h"
 #include "fractals/lyapunov_examples.h"
 #include "fractals/third_parameter_window.h"
@@ -20,6 +22,19 @@ namespace {
 class Fraktalmenues : public FraktalFenstertest
 {
 protected:
+    // The editors as the program starts them: examples of the editors' formulas go through them.
+    void ErzeugeZusatzfenster() override
+    {
+        ErzeugeForm35();
+        ErzeugeForm38();
+        ErzeugeLjapDlg();
+    }
+    void LoescheZusatzfenster() override
+    {
+        delete LjapDlg;
+        delete Form38;
+        delete Form35;
+    }
     void SetUp() override
     {
         FraktalFenstertest::SetUp();
@@ -56,7 +71,9 @@ std::string ZeigenNichtIhrenAnfang()
                             static_cast<QWidget *>(Graphik->PanelG8), static_cast<QWidget *>(LjapDlg)})
         if (wurzel)
             for (QLineEdit *edit : wurzel->findChildren<QLineEdit *>())
-                if (edit->fontMetrics().horizontalAdvance(edit->text()) > TextbreiteImEdit(edit)
+                // (A focus catcher kept out of sight shows nothing.)
+                if (edit->parentWidget()->rect().intersects(edit->geometry())
+                    && edit->fontMetrics().horizontalAdvance(edit->text()) > TextbreiteImEdit(edit)
                     && edit->cursorPosition() != 0 && !edit->hasFocus())
                     namen << edit->objectName() + QStringLiteral(" \"") + edit->text() + QLatin1Char('"');
     return namen.join(QLatin1Char(' ')).toStdString();
