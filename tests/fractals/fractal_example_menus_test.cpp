@@ -61,14 +61,15 @@ protected:
     }
 };
 
-// The edits of the fractal panels, the graph window's fractal bar and the third-parameter
-// window too narrow for their number that do not show its start: a long number the program
+// The edits of the fractal panels, the graph window's fractal bar, the complex-formula editor
+// and the third-parameter window too narrow for their number that do not show its start: a long number the program
 // writes shows its sign and leading digits, not its last ones.
 std::string ZeigenNichtIhrenAnfang()
 {
     QStringList namen;
     for (QWidget *wurzel : {Fraktalbehaelter(), static_cast<QWidget *>(Graphik->Troupbox7),
-                            static_cast<QWidget *>(Graphik->PanelG8), static_cast<QWidget *>(LjapDlg)})
+                            static_cast<QWidget *>(Graphik->PanelG8), static_cast<QWidget *>(Form35),
+                            static_cast<QWidget *>(LjapDlg)})
         if (wurzel)
             for (QLineEdit *edit : wurzel->findChildren<QLineEdit *>())
                 // (A focus catcher kept out of sight shows nothing.)
