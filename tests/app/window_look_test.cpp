@@ -696,12 +696,13 @@ struct TPlatz
         return QStringLiteral("%1,%2 %3x%4 %5 pt").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).arg(punkte, 0, 'f', 2);
     }
     // The same to the eye: each edge within a pixel (rounded at the other scale), the font
-    // within half a point (a caption fitted at the other scale).
+    // within one step of the caption fitting (half a point: fitted at the other scale or for
+    // the caption of another language).
     bool gleich(const TPlatz &p) const
     {
         return std::abs(r.left() - p.r.left()) <= 1 && std::abs(r.top() - p.r.top()) <= 1
                && std::abs(r.right() - p.r.right()) <= 1 && std::abs(r.bottom() - p.r.bottom()) <= 1
-               && std::abs(punkte - p.punkte) < 0.5;
+               && std::abs(punkte - p.punkte) <= 0.5 + 1e-9;
     }
 };
 
@@ -725,7 +726,7 @@ std::map<QString, TPlatz> GibPlaetze()
 // Panels built while 125 % is on (the space module's pages and the fractal panels of both
 // windows on their first visit, the pages of any module built as they first show) take the
 // scale with their window: whole at 125 %, and after the switch back to 100 % every control
-// where a visit at 100 % puts it, with its font.
+// where a visit at 100 % puts it, with its font; whole in English at either scale too.
 TEST_F(Gesamtbild, PanelsBuiltAt125PercentComeBackWholeAt100Percent)
 {
     StelleResetFrage = [](const QString &) { return ModalNein; };
@@ -765,6 +766,13 @@ TEST_F(Gesamtbild, PanelsBuiltAt125PercentComeBackWholeAt100Percent)
                 }
             PruefeModul(wo, fehler);
         }
+        // The same in English.
+        Form1->english1Click(Form1);
+        for (int modul = mFunktionen; modul <= mFraktale; ++modul) {
+            besuche(modul);
+            PruefeModul(QStringLiteral("built at 125 %, %1 %, English, module %2").arg(gross ? 125 : 100).arg(modul), fehler);
+        }
+        Form1->deutsch1Click(Form1);
     }
     besuche(mFunktionen);
     fehler.removeDuplicates();
