@@ -520,7 +520,8 @@ void VerbindeMaus(TGraphik &g)
 }
 
 // The rows of the box panel below its tab (whose height depends on the font): the check boxes
-// each as wide as its caption needs (at least as designed), then the toggle buttons, then the range edits.
+// each as wide as its caption needs (at least as designed), then the toggle buttons, then the
+// range edits.
 void OrdneSchalter(TGraphik &g)
 {
     // Places of the 100 % layout at the interface scale, so the rows match the scaled controls.
