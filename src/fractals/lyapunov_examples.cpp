@@ -333,6 +333,7 @@ void LadeDrittbeispiel(int nummer)
     Form1->beispielwahl = true;
     Form1->boxzeichnen = true;
     LjapDlg->EditC->setText(Ctext(b->cStart));
+    ZeigeAnfang(LjapDlg->EditC);
     if (nummer == 1)
         LjapDlg->RadioGroup1Click(0);
     if (auto *folge = Fraktalelement<QLineEdit>("EditZustaende"))
@@ -351,6 +352,7 @@ void LadeDrittbeispiel(int nummer)
     EinmalZeichnen();
     LjapDlg->vorlauf(b->cLauf);
     LjapDlg->EditC->setText(Ctext(b->cEnde));
+    ZeigeAnfang(LjapDlg->EditC);
     if (SofortNeuGewaehlt())
         ZeichnenButtonClick();
 }

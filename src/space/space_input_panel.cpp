@@ -445,8 +445,6 @@ void TRaumeingabe::Baue()
     });
     ErzeugeRaumbeispielmenue(form);
     Rufe(Dienste().BeschrifteFenster, QStringLiteral("TForm1"));
-    // Built while 125 % is on: the pages take the scale with the window.
-    SkaliereNeueSteuerelemente(PageControl1);
 }
 
 bool TRaumeingabe::eventFilter(QObject *ziel, QEvent *ereignis)
@@ -765,7 +763,8 @@ TRaumeingabe *Raumeingabe()
     static bool imBau = false;
     if (!Instanz() && !imBau && Form1 && Form1->Panel4_2) {
         imBau = true;
-        Instanz() = new TRaumeingabe(*Form1);
+        // Built with the places of the 100 % layout, taking the scale with the window.
+        BaueImEntwurfsmass([] { Instanz() = new TRaumeingabe(*Form1); });
         imBau = false;
         QObject::connect(Instanz(), &QObject::destroyed, [] { VergissRaumeingabe(); });
     }

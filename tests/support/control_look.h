@@ -1,19 +1,25 @@
 // What a user must never see among the shown children of a container: two controls on top of
 // each other (unless one is a group box round the other), a button with neither caption nor
-// picture, a caption wider than its control. Each finding is one line naming the controls.
+// picture, a caption wider than its control, a text wider than the field of the combo box, spin
+// box or read-only edit that shows it. Each finding is one line naming the controls.
 #pragma once
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QString>
 #include <QStringList>
 #include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -109,6 +115,52 @@ inline void PruefeZellen(QTableWidget *tabelle, const QString &wo, QStringList &
         }
 }
 
+// The width a line edit shows its text in: its contents without frame and text margins, less
+// the edit's own margin of 2 pixels on either side and the caret's pixel.
+inline int TextbreiteImEdit(const QLineEdit *edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->rect();
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    const QRect r = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+                        .marginsRemoved(edit->textMargins());
+    return r.width() - 2 * 2 - 1;
+}
+
+// The text a shown edit, combo box or spin box shows and the width it has for it, or an empty
+// text: a combo's field without frame, arrow and item picture; a spin box's field without its
+// arrows; a read-only edit's contents (an edit the user types in scrolls its number, and a long
+// number shows its start on purpose).
+inline std::pair<QString, int> GibFeldtext(const QWidget *w)
+{
+    if (const auto *combo = qobject_cast<const QComboBox *>(w)) {
+        if (const QLineEdit *edit = combo->lineEdit())
+            return {edit->text(), TextbreiteImEdit(edit)};
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = false;
+        option.frame = combo->hasFrame();
+        option.currentText = combo->currentText();
+        option.subControls = QStyle::SC_All;
+        int breite = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
+        if (!combo->itemIcon(combo->currentIndex()).isNull())
+            breite -= combo->iconSize().width() + 4;
+        // The label is drawn a pixel in from either side of the field.
+        return {combo->currentText(), breite - 2};
+    }
+    if (const auto *zahl = qobject_cast<const QAbstractSpinBox *>(w)) {
+        const QLineEdit *edit = zahl->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
+        return edit ? std::pair{edit->text(), TextbreiteImEdit(edit)} : std::pair{QString(), 0};
+    }
+    if (const auto *edit = qobject_cast<const QLineEdit *>(w); edit && edit->isReadOnly()
+        && edit->echoMode() == QLineEdit::Normal)
+        return {edit->text(), TextbreiteImEdit(edit)};
+    return {};
+}
+
 inline void PruefeGeschwister(QWidget *eltern, const QString &wo, QStringList &fehler)
 {
     std::vector<QWidget *> gezeigt;
@@ -172,6 +224,11 @@ inline void PruefeGeschwister(QWidget *eltern, const QString &wo, QStringList &f
             rand = 16;
         } else if (auto *tabelle = qobject_cast<QTableWidget *>(a)) {
             PruefeZellen(tabelle, wo, fehler);
+        } else if (const auto [feldtext, feldbreite] = GibFeldtext(a); !feldtext.trimmed().isEmpty()) {
+            // The text within the field the control shows it in.
+            if (const int noetig = a->fontMetrics().horizontalAdvance(feldtext.trimmed()); noetig > feldbreite)
+                fehler << wo + QStringLiteral(": text cut in ") + a->objectName() + QStringLiteral(" \"")
+                              + feldtext + QStringLiteral("\" (%1 of %2 pixels) ").arg(feldbreite).arg(noetig);
         }
         int breite = 0;
         // Blanks at a line's end take room but show nothing.
