@@ -44,8 +44,10 @@
 
 namespace {
 
-constexpr const char *kGruppe = "Aktivbox3D";
+constexpr const char *kGruppe = "AktivBox3D";
 constexpr int kBreite = 156;
+// The room of the panel's caption " Interaktiv " above its first row.
+constexpr int kTitel = 10;
 
 double &FarbdichteWert()
 {
@@ -132,7 +134,7 @@ public:
         if (r == gesetzt || r.width() < 2 * breite)
             return;
         gesetzt = QRect(r.x(), r.y(), r.width() - breite - 2, r.height());
-        gruppe->setGeometry(r.right() - breite + 1, r.y(), breite, std::max(r.height(), SkaliereLaenge(476, g.gross)));
+        gruppe->setGeometry(r.right() - breite + 1, r.y(), breite, std::max(r.height(), SkaliereLaenge(476 + kTitel, g.gross)));
         chart->setGeometry(gesetzt);
         gruppe->raise();
     }
@@ -692,6 +694,8 @@ void ErzeugeFlaechenleiste(TGraphik &g)
     }
 
     ErzeugeWuerfelteil(g, gruppe);
+    for (QWidget *w : gruppe->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        w->move(w->x(), w->y() + kTitel);
     ErzeugeDiagrammansichtsknoepfe(g, gruppe);
     VerbindeChart(g);
     if (Form1)

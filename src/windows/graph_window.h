@@ -217,6 +217,10 @@ public:
     // Sound switch: down means sound off; every sound switch of both windows follows.
     void SoundButtonClick(QObject *Sender = nullptr);
     void soundbutton2Click(QObject *Sender = nullptr);
+    // Balloon-help switches ("Tipps"): down means the hints are off; the main window's switch
+    // does the work, and every balloon switch of both windows follows.
+    void BlasenButtonClick(QObject *Sender = nullptr);
+    void Blasenbutton2Click(QObject *Sender = nullptr);
     // Touch buttons: the press writes their hints, the click runs the main window's switch.
     void TouchSpeedMouseDown(QObject *Sender = nullptr);
     void TouchSpeedClick(QObject *Sender = nullptr);
@@ -254,6 +258,8 @@ public:
     QToolButton *SoundButton = nullptr, *soundbutton2 = nullptr;
     // Touch mode toggles.
     QToolButton *TouchSpeed = nullptr, *TouchSpeed2 = nullptr;
+    // Balloon-help toggles: the picture in the tool bar, "Tipps" in the settings box.
+    QToolButton *BlasenButton = nullptr, *Blasenbutton2 = nullptr;
 
     // Marks the fractal picture as stale (red "Neu zeichnen") or as current (green
     // "Gezeichnet").

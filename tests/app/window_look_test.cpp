@@ -184,6 +184,55 @@ TEST_F(Fensterbild, TheSettingsGroupOfTheStripShowsOnlyWithContent)
     Graphik->GraphikResize();
 }
 
+// While a tool is at work the strip's settings box shows its switches "100%", "Tipps",
+// "Sound" and "Touch " in a column, whole, inside the box and on no other control, in both
+// languages and at both scales.
+TEST_F(Fensterbild, TheSettingsBoxShowsItsSwitchesWholeInBothLanguagesAndScales)
+{
+    const int modus = Modusnummer;
+    Graphik->show();
+    Form1->TabSet1->setCurrentIndex(0);
+    Form1->TabSet1MouseUp(Form1->TabSet1);
+    QStringList fehler;
+    for (int schritt = 0; schritt < 4; ++schritt) {
+        const bool gross = schritt >= 2;
+        const int sprache = schritt % 2;
+        Vergroessere(gross, kArbeit, 96);
+        if (sprache == 1)
+            Form1->english1Click(Form1);
+        else
+            Form1->deutsch1Click(Form1);
+        Modusnummer = 2;
+        Graphik->GraphikResize();
+        const QString wo = QStringLiteral("%1 %, language %2").arg(gross ? 125 : 100).arg(sprache);
+        QWidget *kasten = Graphik->GroupBoxPanel4;
+        ASSERT_TRUE(kasten->isVisible()) << wo.toStdString();
+        const std::pair<QToolButton *, int> schalter[] = {{Graphik->GroesserButton, -1},
+                                                          {Graphik->Blasenbutton2, 1580},
+                                                          {Graphik->soundbutton2, 128},
+                                                          {Graphik->TouchSpeed2, -1}};
+        int unten = -1;
+        for (const auto &[k, eintrag] : schalter) {
+            ASSERT_TRUE(k);
+            EXPECT_TRUE(k->isVisible()) << k->objectName().toStdString() << ", " << wo.toStdString();
+            EXPECT_GT(k->y(), unten) << k->objectName().toStdString() << " stands below the one before";
+            unten = k->geometry().bottom();
+            if (eintrag >= 0)
+                EXPECT_EQ(k->text().trimmed(), Sprachtext(eintrag)) << wo.toStdString();
+            EXPECT_TRUE(Graphik->GroupBox4->rect().contains(
+                QRect(k->mapTo(Graphik->GroupBox4, QPoint(0, 0)), k->size())))
+                << k->objectName().toStdString() << " lies outside the box, " << wo.toStdString();
+        }
+        PruefeGanzesFenster(Graphik, wo + QStringLiteral(", graph window with a tool"), fehler);
+    }
+    Vergroessere(false, kArbeit, 96);
+    Form1->deutsch1Click(Form1);
+    Modusnummer = modus;
+    Graphik->GraphikResize();
+    fehler.removeDuplicates();
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
+}
+
 // Captions the module walk does not reach at 125 %: the surface colours of a plot and the
 // fractal window's button that equalises the scale.
 TEST_F(Fensterbild, CaptionsOfLaterPanelsFitAtTheLargerScale)
