@@ -46,7 +46,7 @@ namespace {
 
 constexpr const char *kGruppe = "AktivBox3D";
 constexpr int kBreite = 156;
-// The room of the panel's caption " Interaktiv " above its first row.
+// The room of the panel's caption " Interaktiv " above its first row; the sliders give it up.
 constexpr int kTitel = 10;
 
 double &FarbdichteWert()
@@ -134,7 +134,7 @@ public:
         if (r == gesetzt || r.width() < 2 * breite)
             return;
         gesetzt = QRect(r.x(), r.y(), r.width() - breite - 2, r.height());
-        gruppe->setGeometry(r.right() - breite + 1, r.y(), breite, std::max(r.height(), SkaliereLaenge(476 + kTitel, g.gross)));
+        gruppe->setGeometry(r.right() - breite + 1, r.y(), breite, std::max(r.height(), SkaliereLaenge(476, g.gross)));
         chart->setGeometry(gesetzt);
         gruppe->raise();
     }
@@ -642,11 +642,11 @@ void ErzeugeFlaechenleiste(TGraphik &g)
     const char *achsen[3] = {"x", "y", "z"};
     for (int a = 0; a < 3; ++a) {
         auto *l = new QLabel(QString::fromLatin1(achsen[a]), gruppe);
-        l->setGeometry(6, 8 + a * 26, 12, 22);
+        l->setGeometry(6, kTitel + 8 + a * 26, 12, 22);
         for (int k = 0; k < 2; ++k) {
             const int nr = 2 * a + k;
             auto *edit = Hole<QLineEdit>(g, Flaechenbereichsnamen[std::size_t(nr)], gruppe);
-            edit->setGeometry(20 + k * 66, 8 + a * 26, 62, 22);
+            edit->setGeometry(20 + k * 66, kTitel + 8 + a * 26, 62, 22);
             edit->setText(texte[nr]);
             QObject::connect(edit, &QLineEdit::textChanged, &g,
                              [&g, edit, nr] { BereichGeaendert(g, edit, TFlaechenbereich(nr)); });
@@ -660,7 +660,7 @@ void ErzeugeFlaechenleiste(TGraphik &g)
         auto *knopf = Hole<QToolButton>(g, v.knopf, gruppe);
         knopf->setCheckable(true);
         knopf->setIcon(Vorgabebild(v));
-        knopf->setGeometry(6 + int(k) * 24, 88, 23, 23);
+        knopf->setGeometry(6 + int(k) * 24, kTitel + 88, 23, 23);
         knopf->setChecked(v.code == 2);
         knopfgruppe->addButton(knopf);
         QObject::connect(knopf, &QToolButton::clicked, &g, [&g, &v, knopf] {
@@ -682,7 +682,7 @@ void ErzeugeFlaechenleiste(TGraphik &g)
             schieber->setValue(k == 0 ? std::clamp(p.Trackbarvposition > 0 ? p.Trackbarvposition : s.start, s.min, s.max)
                                       : s.start);
         }
-        schieber->setGeometry(14 + k * 48, 120, 24, 150);
+        schieber->setGeometry(14 + k * 48, kTitel + 120, 24, 150 - kTitel);
         auto *knopf = Hole<QToolButton>(g, s.knopf, gruppe);
         knopf->setText(QString::fromUtf8("\u21BA"));
         knopf->setGeometry(12 + k * 48, 274, 28, 22);
@@ -694,8 +694,6 @@ void ErzeugeFlaechenleiste(TGraphik &g)
     }
 
     ErzeugeWuerfelteil(g, gruppe);
-    for (QWidget *w : gruppe->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        w->move(w->x(), w->y() + kTitel);
     ErzeugeDiagrammansichtsknoepfe(g, gruppe);
     VerbindeChart(g);
     if (Form1)

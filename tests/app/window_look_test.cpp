@@ -44,6 +44,8 @@
 #include "windows/presentation_layout.h"
 
 #include <QGroupBox>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QLabel>
 #include <QTabBar>
 #include <QToolButton>
@@ -229,6 +231,50 @@ TEST_F(Fensterbild, TheSettingsBoxShowsItsSwitchesWholeInBothLanguagesAndScales)
     Form1->deutsch1Click(Form1);
     Modusnummer = modus;
     Graphik->GraphikResize();
+    fehler.removeDuplicates();
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
+}
+
+// The surface chart's side panel is its " Interaktiv " box: the title in the language of the
+// moment, every control of the box below it, whole and on no other, at both scales.
+TEST_F(Fensterbild, TheChartsInteractiveBoxShowsItsTitleAboveItsControls)
+{
+    Graphik->show();
+    Rufe(Dienste().Graphik_erzeugeGitter);
+    ASSERT_TRUE(Graphik->Plot3D1);
+    Graphik->Plot3D1->show();
+    QCoreApplication::processEvents();
+    auto *box = Graphik->findChild<QGroupBox *>(QStringLiteral("AktivBox3D"));
+    ASSERT_TRUE(box);
+    QStringList fehler;
+    for (int schritt = 0; schritt < 4; ++schritt) {
+        const bool gross = schritt >= 2;
+        const int sprache = schritt % 2;
+        Vergroessere(gross, kArbeit, 96);
+        if (sprache == 1)
+            Form1->english1Click(Form1);
+        else
+            Form1->deutsch1Click(Form1);
+        QCoreApplication::processEvents();
+        const QString wo = QStringLiteral("%1 %, language %2").arg(gross ? 125 : 100).arg(sprache);
+        EXPECT_TRUE(box->isVisible()) << wo.toStdString();
+        EXPECT_EQ(box->title(), QLatin1Char(' ') + Sprachtext(507) + QLatin1Char(' ')) << wo.toStdString();
+        QStyleOptionGroupBox art;
+        art.initFrom(box);
+        art.text = box->title();
+        art.textAlignment = box->alignment();
+        art.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        art.lineWidth = 1;
+        const QRect titel = box->style()->subControlRect(QStyle::CC_GroupBox, &art, QStyle::SC_GroupBoxLabel, box);
+        ASSERT_FALSE(titel.isEmpty());
+        for (QWidget *w : box->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (w->isVisibleTo(box) && !w->size().isEmpty())
+                EXPECT_GT(w->y(), titel.bottom()) << w->objectName().toStdString() << " under the title, " << wo.toStdString();
+        PruefeGeschwister(box, wo + QStringLiteral(", AktivBox3D"), fehler);
+    }
+    Vergroessere(false, kArbeit, 96);
+    Form1->deutsch1Click(Form1);
+    Graphik->Plot3D1->hide();
     fehler.removeDuplicates();
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
 }
