@@ -163,8 +163,19 @@ TEST_F(Funktionsarten, KindButtonsChooseTheKindAndShowTheRowsKind)
             EXPECT_TRUE(f().StatusBar1->Text(0).endsWith(Sprachtext(fall.statustext)));
             for (QToolButton *k : alle)
                 EXPECT_EQ(k->isChecked(), k == knopf) << k->objectName().toStdString();
+            // The graph window's buttons of the same names follow.
+            for (QToolButton *k : Graphik->GibArtknoepfe())
+                EXPECT_EQ(k->isChecked(), k->objectName() == knopf->objectName()) << "graph window " << k->objectName().toStdString();
         }
     }
+    // A graph window's kind button chooses its kind as its twin does.
+    Graphik->kb->click();
+    EXPECT_EQ(GibFunktionsart(1), faPolar);
+    EXPECT_TRUE(f().kb->isChecked());
+    EXPECT_EQ(f().TabControl3->currentIndex(), 1);
+    Graphik->ks->click();
+    EXPECT_EQ(GibFunktionsart(1), faExplizit);
+    EXPECT_TRUE(f().ks->isChecked());
     // Without a file the graph window's caption names the kind.
     EXPECT_TRUE(Graphik->windowTitle().startsWith(f().StatusBar1->Text(0)));
 
