@@ -695,6 +695,10 @@ void ErzeugeFlaechenleiste(TGraphik &g)
 
     ErzeugeWuerfelteil(g, gruppe);
     ErzeugeDiagrammansichtsknoepfe(g, gruppe);
+    // Built while 125 % is on: the panel's controls take the scale the panel's width has (the
+    // window's own controls it took over among them, whose 100 % places are the ones set here).
+    for (QWidget *w : gruppe->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        SetzeEntwurfsplatz(w, w->geometry());
     VerbindeChart(g);
     if (Form1)
         ErzeugeFlaechenfarben(*Form1, g);

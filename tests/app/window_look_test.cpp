@@ -47,6 +47,7 @@
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -236,10 +237,12 @@ TEST_F(Fensterbild, TheSettingsBoxShowsItsSwitchesWholeInBothLanguagesAndScales)
 }
 
 // The surface chart's side panel is its " Interaktiv " box: the title in the language of the
-// moment, every control of the box below it, whole and on no other, at both scales.
+// moment, every control of the box below it, whole and on no other, at both scales, also when
+// the first chart comes while 125 % is on.
 TEST_F(Fensterbild, TheChartsInteractiveBoxShowsItsTitleAboveItsControls)
 {
     Graphik->show();
+    Vergroessere(true, kArbeit, 96);
     Rufe(Dienste().Graphik_erzeugeGitter);
     ASSERT_TRUE(Graphik->Plot3D1);
     Graphik->Plot3D1->show();
@@ -247,8 +250,8 @@ TEST_F(Fensterbild, TheChartsInteractiveBoxShowsItsTitleAboveItsControls)
     auto *box = Graphik->findChild<QGroupBox *>(QStringLiteral("AktivBox3D"));
     ASSERT_TRUE(box);
     QStringList fehler;
-    for (int schritt = 0; schritt < 4; ++schritt) {
-        const bool gross = schritt >= 2;
+    for (int schritt = 0; schritt < 6; ++schritt) {
+        const bool gross = schritt < 2 || schritt >= 4;
         const int sprache = schritt % 2;
         Vergroessere(gross, kArbeit, 96);
         if (sprache == 1)
@@ -256,8 +259,12 @@ TEST_F(Fensterbild, TheChartsInteractiveBoxShowsItsTitleAboveItsControls)
         else
             Form1->deutsch1Click(Form1);
         QCoreApplication::processEvents();
-        const QString wo = QStringLiteral("%1 %, language %2").arg(gross ? 125 : 100).arg(sprache);
+        const QString wo = QStringLiteral("step %1: %2 %, language %3").arg(schritt).arg(gross ? 125 : 100).arg(sprache);
         EXPECT_TRUE(box->isVisible()) << wo.toStdString();
+        // The controls take the box's scale: the range edits fill its width as at 100 %.
+        auto *bis = Graphik->findChild<QLineEdit *>(QStringLiteral("XHigh"));
+        ASSERT_TRUE(bis);
+        EXPECT_GT(bis->geometry().right(), box->width() * 9 / 10) << wo.toStdString();
         EXPECT_EQ(box->title(), QLatin1Char(' ') + Sprachtext(507) + QLatin1Char(' ')) << wo.toStdString();
         QStyleOptionGroupBox art;
         art.initFrom(box);
