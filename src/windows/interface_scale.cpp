@@ -306,8 +306,10 @@ void SkaliereFenster(QWidget *fenster, bool gross, bool mitGroesse)
                 LassTextPassen(label);
 }
 
-void SetzeEntwurfsplatz(QWidget *w, const QRect &entwurf)
+void SetzeEntwurfsplatz(QWidget *w, const QRect &platz)
 {
+    // A copy: the place may be the control's own geometry, which the move changes.
+    const QRect entwurf = platz;
     if (!IstSkaliert(w->window())) {
         w->setGeometry(entwurf);
         return;

@@ -47,7 +47,10 @@
 #include "windows/presentation_layout.h"
 
 #include <QGroupBox>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -192,6 +195,105 @@ TEST_F(Fensterbild, TheSettingsGroupOfTheStripShowsOnlyWithContent)
     EXPECT_TRUE(Graphik->GroupBoxPanel4->isVisible());
     Modusnummer = modus;
     Graphik->GraphikResize();
+}
+
+// While a tool is at work the strip's settings box shows its switches "100%", "Tipps",
+// "Sound" and "Touch " in a column, whole, inside the box and on no other control, in both
+// languages and at both scales.
+TEST_F(Fensterbild, TheSettingsBoxShowsItsSwitchesWholeInBothLanguagesAndScales)
+{
+    const int modus = Modusnummer;
+    Graphik->show();
+    Form1->TabSet1->setCurrentIndex(0);
+    Form1->TabSet1MouseUp(Form1->TabSet1);
+    QStringList fehler;
+    for (int schritt = 0; schritt < 4; ++schritt) {
+        const bool gross = schritt >= 2;
+        const int sprache = schritt % 2;
+        Vergroessere(gross, kArbeit, 96);
+        if (sprache == 1)
+            Form1->english1Click(Form1);
+        else
+            Form1->deutsch1Click(Form1);
+        Modusnummer = 2;
+        Graphik->GraphikResize();
+        const QString wo = QStringLiteral("%1 %, language %2").arg(gross ? 125 : 100).arg(sprache);
+        QWidget *kasten = Graphik->GroupBoxPanel4;
+        ASSERT_TRUE(kasten->isVisible()) << wo.toStdString();
+        const std::pair<QToolButton *, int> schalter[] = {{Graphik->GroesserButton, -1},
+                                                          {Graphik->Blasenbutton2, 1580},
+                                                          {Graphik->soundbutton2, 128},
+                                                          {Graphik->TouchSpeed2, -1}};
+        int unten = -1;
+        for (const auto &[k, eintrag] : schalter) {
+            ASSERT_TRUE(k);
+            EXPECT_TRUE(k->isVisible()) << k->objectName().toStdString() << ", " << wo.toStdString();
+            EXPECT_GT(k->y(), unten) << k->objectName().toStdString() << " stands below the one before";
+            unten = k->geometry().bottom();
+            if (eintrag >= 0)
+                EXPECT_EQ(k->text().trimmed(), Sprachtext(eintrag)) << wo.toStdString();
+            EXPECT_TRUE(Graphik->GroupBox4->rect().contains(
+                QRect(k->mapTo(Graphik->GroupBox4, QPoint(0, 0)), k->size())))
+                << k->objectName().toStdString() << " lies outside the box, " << wo.toStdString();
+        }
+        PruefeGanzesFenster(Graphik, wo + QStringLiteral(", graph window with a tool"), fehler);
+    }
+    Vergroessere(false, kArbeit, 96);
+    Form1->deutsch1Click(Form1);
+    Modusnummer = modus;
+    Graphik->GraphikResize();
+    fehler.removeDuplicates();
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
+}
+
+// The surface chart's side panel is its " Interaktiv " box: the title in the language of the
+// moment, every control of the box below it, whole and on no other, at both scales, also when
+// the first chart comes while 125 % is on.
+TEST_F(Fensterbild, TheChartsInteractiveBoxShowsItsTitleAboveItsControls)
+{
+    Graphik->show();
+    Vergroessere(true, kArbeit, 96);
+    Rufe(Dienste().Graphik_erzeugeGitter);
+    ASSERT_TRUE(Graphik->Plot3D1);
+    Graphik->Plot3D1->show();
+    QCoreApplication::processEvents();
+    auto *box = Graphik->findChild<QGroupBox *>(QStringLiteral("AktivBox3D"));
+    ASSERT_TRUE(box);
+    QStringList fehler;
+    for (int schritt = 0; schritt < 6; ++schritt) {
+        const bool gross = schritt < 2 || schritt >= 4;
+        const int sprache = schritt % 2;
+        Vergroessere(gross, kArbeit, 96);
+        if (sprache == 1)
+            Form1->english1Click(Form1);
+        else
+            Form1->deutsch1Click(Form1);
+        QCoreApplication::processEvents();
+        const QString wo = QStringLiteral("step %1: %2 %, language %3").arg(schritt).arg(gross ? 125 : 100).arg(sprache);
+        EXPECT_TRUE(box->isVisible()) << wo.toStdString();
+        // The controls take the box's scale: the range edits fill its width as at 100 %.
+        auto *bis = Graphik->findChild<QLineEdit *>(QStringLiteral("XHigh"));
+        ASSERT_TRUE(bis);
+        EXPECT_GT(bis->geometry().right(), box->width() * 9 / 10) << wo.toStdString();
+        EXPECT_EQ(box->title(), QLatin1Char(' ') + Sprachtext(507) + QLatin1Char(' ')) << wo.toStdString();
+        QStyleOptionGroupBox art;
+        art.initFrom(box);
+        art.text = box->title();
+        art.textAlignment = box->alignment();
+        art.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        art.lineWidth = 1;
+        const QRect titel = box->style()->subControlRect(QStyle::CC_GroupBox, &art, QStyle::SC_GroupBoxLabel, box);
+        ASSERT_FALSE(titel.isEmpty());
+        for (QWidget *w : box->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (w->isVisibleTo(box) && !w->size().isEmpty())
+                EXPECT_GT(w->y(), titel.bottom()) << w->objectName().toStdString() << " under the title, " << wo.toStdString();
+        PruefeGeschwister(box, wo + QStringLiteral(", AktivBox3D"), fehler);
+    }
+    Vergroessere(false, kArbeit, 96);
+    Form1->deutsch1Click(Form1);
+    Graphik->Plot3D1->hide();
+    fehler.removeDuplicates();
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
 }
 
 // Captions the module walk does not reach at 125 %: the surface colours of a plot and the
