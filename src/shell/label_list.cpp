@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -309,6 +310,7 @@ TLabelListe LiesLabelListe(const QString &text, const QString &datei)
     QString fenster;
     QStringList fensterBehaelter;
     const QStringList zeilen = text.split(QLatin1Char('\n'));
+    liste.zeilen.reserve(zeilen.size());
     for (int i = 0; i < zeilen.size(); ++i) {
         QString s = zeilen[i];
         if (s.endsWith(QLatin1Char('\r')))
@@ -384,7 +386,7 @@ TLabelListe LiesLabelListe(const QString &text, const QString &datei)
                 gelesen = LiesEintrag(eintrag, z, fehler);
         }
         if (gelesen)
-            liste.zeilen << z;
+            liste.zeilen << std::move(z);
         else
             liste.fehler << QStringLiteral("%1:%2: %3").arg(datei).arg(i + 1).arg(fehler);
     }
