@@ -119,6 +119,10 @@ void SetzeSchriftart(QWidget *w, const TSchrift &s)
         f.setFamily(s.name);
     f.setBold(s.style & fsBold);
     f.setItalic(s.style & fsItalic);
+    // Every refresh sets the fonts of all rows; a font the control has of its own already
+    // (the usual case) is not set again, which would only work out the inherited font anew.
+    if (w->testAttribute(Qt::WA_SetFont) && f == w->font() && f.resolveMask() == w->font().resolveMask())
+        return;
     w->setFont(f);
 }
 
