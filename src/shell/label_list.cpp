@@ -34,10 +34,21 @@ QStringList TeileAusserhalbVonTexten(const QString &s, const QString &trenner)
     return teile;
 }
 
+// A whole number: an optional "-" and decimal digits (as the pattern ^-?\d+$ takes them: the
+// digits of every script, a last line break allowed). Checked by hand: the lists hold thousands of
+// values, and the pattern was a part of the start.
 bool IstZahl(const QString &s)
 {
-    static const QRegularExpression zahl(QStringLiteral("^-?\\d+$"));
-    return zahl.match(s).hasMatch();
+    qsizetype ende = s.size();
+    if (ende > 0 && s[ende - 1] == QLatin1Char('\n'))
+        --ende;
+    qsizetype i = ende > 0 && s[0] == QLatin1Char('-') ? 1 : 0;
+    if (i >= ende)
+        return false;
+    for (; i < ende; ++i)
+        if (!s[i].isDigit())
+            return false;
+    return true;
 }
 
 std::optional<TLabelStueck> LiesStueck(const QString &roh, QString &fehler)
