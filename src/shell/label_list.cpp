@@ -34,9 +34,9 @@ QStringList TeileAusserhalbVonTexten(const QString &s, const QString &trenner)
     return teile;
 }
 
-// A whole number: an optional "-" and decimal digits (as the pattern ^-?\d+$ takes them: the
-// digits of every script, a last line break allowed). Checked by hand: the lists hold thousands of
-// values, and the pattern was a part of the start.
+// A whole number: an optional "-" and the digits 0-9 (as the pattern ^-?\d+$ takes them, a last
+// line break allowed). Checked by hand: the lists hold thousands of values, and the pattern was
+// a part of the start.
 bool IstZahl(const QString &s)
 {
     qsizetype ende = s.size();
@@ -46,7 +46,7 @@ bool IstZahl(const QString &s)
     if (i >= ende)
         return false;
     for (; i < ende; ++i)
-        if (!s[i].isDigit())
+        if (s[i] < QLatin1Char('0') || s[i] > QLatin1Char('9'))
             return false;
     return true;
 }
