@@ -447,7 +447,7 @@ void zweiDButtClick(QObject *Sender)
     // Only the dialogs that exist are offered.
     for (const auto &d : kObjektdialoge)
         if (auto *a = GibElement<QAction>(Graphik, d.punkt))
-            a->setVisible(GibFormular(QString::fromLatin1(d.dialog)) != nullptr);
+            a->setVisible(FormularVorhanden(QString::fromLatin1(d.dialog)));
     // The 3D views do not turn while the popup is open.
     const int modul = AktuellesModul();
     const bool dreiD = (modul == mFunktionen && Form1 && Form1->ksid4 && Form1->ksid4->isChecked())

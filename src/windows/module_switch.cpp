@@ -191,7 +191,7 @@ void SetzeHinweis(QWidget *w, const QString &hinweis)
 
 void SchliesseFenster(const char *name)
 {
-    if (QWidget *fenster = GibFormular(QString::fromLatin1(name)))
+    if (QWidget *fenster = GibFormularFallsGebaut(QString::fromLatin1(name)))
         fenster->hide();
 }
 
