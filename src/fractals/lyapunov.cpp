@@ -305,34 +305,45 @@ QVarLengthArray<long double, 64> Parameter(const QString &S, long double rb, lon
 }
 
 // Two orbits of the logistic map side by side while both stay inside the bounds (the usual
-// case): false as soon as one leaves them, and the caller takes each point alone.
+// case): false as soon as one leaves them, and the caller takes each point alone. With every
+// |r| >= 1e-5 an orbit that leaves the bounds never comes back (|x| >= 1e10 gives
+// |r x (1 - x)| > 1e14, infinities and NaN stay), so the bounds are tested once per block.
 bool LogistischZwei(long double start, const QVarLengthArray<long double, 64> &r0,
                     const QVarLengthArray<long double, 64> &r1, int n1, int n2, double lambda[2])
 {
+    const auto fern = [](const QVarLengthArray<long double, 64> &r) {
+        return std::all_of(r.begin(), r.end(), [](long double p) { return std::fabs(p) >= 1e-5L; });
+    };
+    if (!fern(r0) || !fern(r1))
+        return false;
     long double x0 = start, x1 = start;
     const qsizetype n = r0.size();
-    for (int pass = 0; pass < n1; ++pass)
-        for (qsizetype i = 0; i < n; ++i) {
-            if (!Innen(x0) || !Innen(x1))
-                return false;
+    qsizetype i = 0;
+    for (long long rest = (long long)n1 * n; rest > 0; rest -= TLnBlock::kSchritte) {
+        const int m = int(std::min<long long>(rest, TLnBlock::kSchritte));
+        for (int k = 0; k < m; ++k) {
             LogistischerSchritt(x0, r0[i]);
             LogistischerSchritt(x1, r1[i]);
+            if (++i == n)
+                i = 0;
         }
+        if (!Innen(x0) || !Innen(x1))
+            return false;
+    }
     double summe0 = 0, summe1 = 0;
-    qsizetype i = 0;
+    i = 0;
     for (long long rest = (long long)n2 * n; rest > 0; rest -= TLnBlock::kSchritte) {
         const int m = int(std::min<long long>(rest, TLnBlock::kSchritte));
         TLnBlock block0, block1;
         for (int k = 0; k < m; ++k) {
-            if (!Innen(x0) || !Innen(x1))
-                return false;
             block0.Dazu(LogistischerSchritt(x0, r0[i]), summe0);
             block1.Dazu(LogistischerSchritt(x1, r1[i]), summe1);
             if (++i == n)
                 i = 0;
         }
-        // A block to be summed step by step is left to the single orbits.
-        if (!block0.Passt() || !block1.Passt())
+        // An orbit outside the bounds, or a block to be summed step by step, is left to the
+        // single orbits.
+        if (!Innen(x0) || !Innen(x1) || !block0.Passt() || !block1.Passt())
             return false;
         summe0 += block0.Ln();
         summe1 += block1.Ln();
