@@ -173,12 +173,13 @@ TEST(Ljapunow, LogistischeSchleifeGibtDieWerteDerDefinition)
     // The logistic loop takes one logarithm per block of steps, so its sum may differ from the
     // step-by-step one in the last bits, never more; D = 0 (the fixed point 0.5 of r = 2) and a
     // diverging orbit give their values exactly. Stable, chaotic and escaping parameters, with
-    // and without the third letter; from x0 = 0.3, r = 2 runs into 0.5 (tiny and zero D, which
-    // a block takes step by step), r = 1e30 leaves the bounds at once with a huge D.
+    // and without the third letter; from x0 = 0.3, r = 2 runs into 0.5 (D = 0); r = 1e30
+    // leaves the bounds at once with a huge D; with a = b = 1e-30 every D is about 1e-30, whose
+    // products over a block would fall below the range of a double.
     for (long double x0 : {0.5L, 0.3L})
         for (const char *folge : {"ab", "bbbbbbaaaaaa", "bababc", "a"})
-            for (long double b : {2.0L, 2.5L, 3.2L, 3.83L, 4.0L, 4.2L, 1e30L})
-                for (long double a : {2.0L, 3.57L, 3.99L, 4.5L}) {
+            for (long double b : {2.0L, 2.5L, 3.2L, 3.83L, 4.0L, 4.2L, 1e30L, 1e-30L})
+                for (long double a : {2.0L, 3.57L, 3.99L, 4.5L, 1e-30L}) {
                     const QString S = QString::fromLatin1(folge);
                     const double l = BerechneLjapunow(Logistisch(x0), S, 10, 30, b, a, 3.7L);
                     const double erwartet = ExponentDirekt(Logistisch(x0), S, 10, 30, b, a, 3.7L);
