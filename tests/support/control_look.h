@@ -162,9 +162,11 @@ inline void PruefeGeschwister(QWidget *eltern, const QString &wo, QStringList &f
             if (qobject_cast<QPushButton *>(a))
                 rand = a->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, a);
             else if (qobject_cast<QCheckBox *>(a))
-                rand = a->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, a);
+                rand = a->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, a)
+                       + a->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, a);
             else if (qobject_cast<QRadioButton *>(a))
-                rand = a->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, a);
+                rand = a->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, a)
+                       + a->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, a);
             if (!knopf->icon().isNull()) {
                 // A picture alone, or a caption beside it that needs the picture's room too.
                 const bool nurBild = werkzeug && werkzeug->toolButtonStyle() == Qt::ToolButtonIconOnly;
