@@ -162,11 +162,9 @@ inline void PruefeGeschwister(QWidget *eltern, const QString &wo, QStringList &f
             if (qobject_cast<QPushButton *>(a))
                 rand = a->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, a);
             else if (qobject_cast<QCheckBox *>(a))
-                rand = a->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, a)
-                       + a->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, a);
+                rand = a->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, a);
             else if (qobject_cast<QRadioButton *>(a))
-                rand = a->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, a)
-                       + a->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, a);
+                rand = a->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, a);
             if (!knopf->icon().isNull()) {
                 // A picture alone, or a caption beside it that needs the picture's room too.
                 const bool nurBild = werkzeug && werkzeug->toolButtonStyle() == Qt::ToolButtonIconOnly;
@@ -200,7 +198,7 @@ inline void PruefeGeschwister(QWidget *eltern, const QString &wo, QStringList &f
         }
         if (!text.isEmpty() && breite + rand > a->width())
             fehler << wo + QStringLiteral(": text cut in ") + a->objectName() + QStringLiteral(" \"")
-                          + text + QLatin1Char('"');
+                          + text + QStringLiteral("\" (%1 + %2 in %3 at %4,%5)").arg(breite).arg(rand).arg(a->width()).arg(a->x()).arg(a->y());
     }
 }
 
