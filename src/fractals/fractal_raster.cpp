@@ -196,8 +196,9 @@ int BerechneSpaltenParallel(int Breite, int threads,
             return fertig[std::size_t(vorne)].load(std::memory_order_acquire);
         });
     }
+    // Columns the workers finished after the stop are not taken: the picture ends where this
+    // thread saw the stop, whatever the workers did meanwhile.
     warten();
-    rueckeVor();
     return vorne;
 }
 

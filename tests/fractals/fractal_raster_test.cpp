@@ -139,8 +139,8 @@ TEST(Fraktalraster, SpaltenUndZeilenAbbildung)
 
 TEST(Fraktalraster, StoppBehaeltDieGezeichnetenSpalten)
 {
-    // The plain loop stops before column 25; the workers are stopped at once and abandon their
-    // columns. Either way the picture gets exactly the columns 0 .. n-1 of the full picture.
+    // The plain loop stops before column 25; the workers are stopped at once. Either way the
+    // picture gets exactly the columns 0 .. n-1 of the full picture and nothing after them.
     TFraktalbild a = Standardbild(41, 0);
     a.nmax = 20000;
     QImage ganz = Leer(60, 30);
@@ -150,9 +150,9 @@ TEST(Fraktalraster, StoppBehaeltDieGezeichnetenSpalten)
         const int gezeichnet = ZeichneFraktalRaster(a, halb, nullptr, threads, [&](int x, bool) {
             return threads == 1 ? x < 25 : false;
         });
-        if (threads == 1)
-            EXPECT_EQ(gezeichnet, 25);
-        ASSERT_LT(gezeichnet, 60) << threads;
+        // The workers may have finished every column before the stop is seen; none of them is
+        // taken once it is.
+        ASSERT_EQ(gezeichnet, threads == 1 ? 25 : 0) << threads;
         for (int x = 0; x < 60; ++x) {
             const QImage spalte = halb.copy(x, 0, 1, 30);
             if (x < gezeichnet)
