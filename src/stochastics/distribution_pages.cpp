@@ -299,10 +299,15 @@ void RichteKurvenzeileEin(const TKurvenzeile &z)
         f.Edit1->setText(z.Term);
     // A domain edit that shows the bound already keeps its text (a document's or an
     // example's, with more digits than the curve's own).
-    if (f.Evonx && !ZeigtBereichswert(f.Evonx->text(), z.Von))
+    // A long bound shows its start in the narrow edit.
+    if (f.Evonx && !ZeigtBereichswert(f.Evonx->text(), z.Von)) {
         f.Evonx->setText(z.VonText);
-    if (f.Ebisx && !ZeigtBereichswert(f.Ebisx->text(), z.Bis))
+        f.Evonx->setCursorPosition(0);
+    }
+    if (f.Ebisx && !ZeigtBereichswert(f.Ebisx->text(), z.Bis)) {
         f.Ebisx->setText(z.BisText);
+        f.Ebisx->setCursorPosition(0);
+    }
 }
 
 // --- mirroring the record into the input controls ---

@@ -104,6 +104,8 @@ TEST_F(Fensterbild, NoBlankButtonsOverlapsOrCutTextsInAnyModule)
             const QString wo = QStringLiteral("%1 %, language %2, module %3").arg(schritt < 2 ? 100 : 125).arg(sprache).arg(modul);
             PruefeGanzesFenster(Form1, wo + QStringLiteral(", main window"), fehler);
             PruefeGanzesFenster(Graphik, wo + QStringLiteral(", graph window"), fehler);
+            PruefeTextanfaenge(Form1, wo + QStringLiteral(", main window"), fehler);
+            PruefeTextanfaenge(Graphik, wo + QStringLiteral(", graph window"), fehler);
             // Every other page of every tab strip the two windows show in this module, as a
             // click on its tab shows it, then the page from before again.
             for (QWidget *fenster : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik)})
@@ -143,6 +145,7 @@ TEST_F(Fensterbild, NoBlankButtonsOverlapsOrCutTextsInAnyModule)
                         const QString wer = hier + (w == Form1 ? QStringLiteral("main window") : QStringLiteral("graph window"));
                         PruefeGanzesFenster(w, wer, fehler);
                         PruefeReiter(w, wer, fehler);
+                        PruefeTextanfaenge(w, wer, fehler);
                     }
                 }
             }

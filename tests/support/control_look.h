@@ -336,7 +336,6 @@ inline void PruefeTextanfaenge(QWidget *wurzel, const QString &wo, QStringList &
 // The same for every shown container below `wurzel`, `wurzel` included.
 inline void PruefeFenster(QWidget *wurzel, const QString &wo, QStringList &fehler)
 {
-    PruefeTextanfaenge(wurzel, wo, fehler);
     PruefeBlaetter(wurzel, wo, fehler);
     PruefeGeschwister(wurzel, wo, fehler);
     // A tab bar's scroll buttons are its own business.
