@@ -241,6 +241,7 @@ QGroupBox *BaueFeldbox(QWidget *seite, const TFeldbox &b, const QRect &ort, std:
         const std::size_t k = RaumfeldIndex(editname);
         felder.at(k) = edit;
         edit->setText(QString::fromUtf8(Raumfelder()[k].vorgabe));
+        edit->setCursorPosition(0);
         lege(int(i), label, edit);
     }
     return box;
@@ -478,8 +479,13 @@ void TRaumeingabe::KopiereGruppe(TRaumfeldgruppe gruppe, bool farben)
         if (alle[i].gruppe == gruppe) {
             if (farben)
                 GleiRot->Feld(i)->setPalette(felder[i]->palette());
-            else
-                GleiRot->Feld(i)->setText(felder[i]->text());
+            else {
+                QLineEdit *zwilling = GleiRot->Feld(i);
+                zwilling->setText(felder[i]->text());
+                // A narrow edit shows the start of its number, unless it is being typed in.
+                if (!zwilling->hasFocus())
+                    zwilling->setCursorPosition(0);
+            }
         }
 }
 

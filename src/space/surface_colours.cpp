@@ -362,6 +362,9 @@ void ErzeugeFlaechenfarben(TForm1 &f, TGraphik &g)
                    "ButtF");
     gruppe->hide();
     ErzeugeBeispielgruppe(f, gruppe->parentWidget());
+    // Built while 125 % is on (the first plot at that scale): the groups take it, as the
+    // window's own controls did.
+    SkaliereNeueSteuerelemente(gruppe->parentWidget());
 }
 
 void ZeigeFlaechenfarben(bool zeigen)

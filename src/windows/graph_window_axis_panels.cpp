@@ -365,10 +365,10 @@ void RichteLogseiteEin(TGraphik &g)
     QObject::connect(g.ResHZ, &QToolButton::clicked, &g, [&g] { g.ResHZClick(g.ResHZ); });
     // The margin option and the number style: usable while a log axis is on.
     g.CheckBoxLinksRand->setParent(g.Troupbox2);
-    g.CheckBoxLinksRand->setGeometry(4, 64, 72, 18);
+    g.CheckBoxLinksRand->setGeometry(4, 64, 80, 18);
     g.CheckBoxLinksRand->setEnabled(false);
     QObject::connect(g.CheckBoxLinksRand, &QCheckBox::clicked, &g, [&g] { g.CheckBoxLinksRandClick(g.CheckBoxLinksRand); });
-    g.ComboBoxSchriftStyle = NeuesElement<QComboBox>(g.Troupbox2, QStringLiteral("ComboBoxSchriftStyle"), QRect(76, 62, 110, 22));
+    g.ComboBoxSchriftStyle = NeuesElement<QComboBox>(g.Troupbox2, QStringLiteral("ComboBoxSchriftStyle"), QRect(84, 62, 110, 22));
     g.ComboBoxSchriftStyle->addItems(LogZahlstile());
     g.ComboBoxSchriftStyle->setCurrentIndex(0);
     g.ComboBoxSchriftStyle->setEnabled(false);

@@ -34,6 +34,7 @@
 #include "platform/fonts.h"
 #include "shell/services.h"
 #include "shell/confirm_dialogs.h"
+#include "stochastics/distribution_arrays.h"
 #include "stochastics/page_switch.h"
 #include "windows/module_switch.h"
 #include "windows/module_tab_set.h"
@@ -91,6 +92,8 @@ void PruefeModul(const QString &wo, QStringList &fehler)
 {
     PruefeGanzesFenster(Form1, wo + QStringLiteral(", main window"), fehler);
     PruefeGanzesFenster(Graphik, wo + QStringLiteral(", graph window"), fehler);
+    PruefeTextanfaenge(Form1, wo + QStringLiteral(", main window"), fehler);
+    PruefeTextanfaenge(Graphik, wo + QStringLiteral(", graph window"), fehler);
     // Every other page of every tab strip the two windows show in this module, as a
     // click on its tab shows it, then the page from before again.
     for (QWidget *fenster : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik)})
@@ -126,8 +129,12 @@ void PruefeModul(const QString &wo, QStringList &fehler)
                 continue;
             WaehleStochastikseite(s, nullptr);
             const QString hier = wo + QStringLiteral(", stochastics page %1, ").arg(s);
-            PruefeFenster(Form1, hier + QStringLiteral("main window"), fehler);
-            PruefeFenster(Graphik, hier + QStringLiteral("graph window"), fehler);
+            for (QWidget *w : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik)}) {
+                const QString wer = hier + (w == Form1 ? QStringLiteral("main window") : QStringLiteral("graph window"));
+                PruefeGanzesFenster(w, wer, fehler);
+                PruefeReiter(w, wer, fehler);
+                PruefeTextanfaenge(w, wer, fehler);
+            }
         }
     }
 }
@@ -759,6 +766,7 @@ TEST_F(Gesamtbild, ThePresentationLayoutKeepsTheInputTabsWhole)
                 if (seite && seite->isVisible()) {
                     const QString wo = QStringLiteral("%1 %, module %2, %3").arg(gross ? 125 : 100).arg(modul).arg(seite->objectName());
                     PruefeFenster(seite, wo, fehler);
+                    PruefeReiter(Graphik, wo, fehler);
                     for (QWidget *w : {static_cast<QWidget *>(Graphik->Troupbox1), static_cast<QWidget *>(Graphik->Troupbox2),
                                        static_cast<QWidget *>(Graphik->PaintBox1), static_cast<QWidget *>(Graphik->Pfeilo),
                                        static_cast<QWidget *>(Graphik->Pfeill), static_cast<QWidget *>(Graphik->Pfeilr)})
@@ -879,6 +887,45 @@ TEST_F(Gesamtbild, PanelsBuiltAt125PercentComeBackWholeAt100Percent)
     besuche(mFunktionen);
     fehler.removeDuplicates();
     EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " findings:\n" << fehler.join(QLatin1Char('\n')).toStdString();
+}
+
+// The binomial and test pages write their axis captions ("P(X=k)") into the graph window's
+// narrow caption edits: each shows the start of its caption, at 100 % and 125 %, also after a
+// language switch.
+TEST_F(Gesamtbild, TheDistributionPagesShowTheStartsOfTheirAxisCaptions)
+{
+    StelleResetFrage = [](const QString &) { return ModalNein; };
+    const auto seitenfrage = FrageZuruecksetzen;
+    FrageZuruecksetzen = [](const QString &) { return false; };  // "Nein" to the page's question
+    Form1->show();
+    Graphik->show();
+    Form1->TabSet1->setCurrentIndex(mStochastik);
+    Form1->TabSet1MouseUp(Form1->TabSet1);
+    QStringList fehler;
+    for (const bool gross : {false, true}) {
+        if (gross)
+            Vergroessere(true, kArbeit, 96);
+        for (int sprache : {0, 1}) {
+            if (sprache == 1)
+                Form1->english1Click(Form1);
+            else
+                Form1->deutsch1Click(Form1);
+            for (int seite : {sBin, sTest}) {
+                // As a click on the page's tab does.
+                WaehleStochastikseite(seite, Form1->PageControlStochU1);
+                QCoreApplication::processEvents();
+                ASSERT_EQ(Graphik->Edit2->text(), QStringLiteral("P(X=k)"));
+                PruefeTextanfaenge(Graphik, QStringLiteral("%1 %, language %2, page %3").arg(gross ? 125 : 100).arg(sprache).arg(seite),
+                                   fehler);
+                WaehleStochastikseite(sBaum, Form1->PageControlStochU1);
+            }
+        }
+    }
+    Vergroessere(false, kArbeit, 96);
+    FrageZuruecksetzen = seitenfrage;
+    Form1->TabSet1->setCurrentIndex(mFunktionen);
+    Form1->TabSet1MouseUp(Form1->TabSet1);
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
 }
 
 // The polyline tool with its corner buttons, as a user clicks: the button "5" is what lies at
