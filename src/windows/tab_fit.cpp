@@ -87,14 +87,15 @@ public:
     }
 
 private:
-    static double Groesse(const QFont &f) { return f.pointSizeF() > 0 ? f.pointSizeF() : f.pixelSize(); }
 
     void UebernimmSchrift()
     {
+        // The bar's font stays smaller than the base by the same factor until the next fit,
+        // also through several font changes in a row (a build at the design scale between two
+        // scale switches).
         const QFont neu = leiste_->font();
-        const double faktor = angewandt_ > 0 ? Groesse(grund_) / angewandt_ : 1.0;
+        const double faktor = verhaeltnis_;
         grund_ = neu;
-        angewandt_ = 0;
         if (faktor > 1.0) {
             if (neu.pointSizeF() > 0)
                 grund_.setPointSizeF(neu.pointSizeF() * faktor);
@@ -184,6 +185,7 @@ private:
         const bool pfeile = pfeile_ || !passt(ziel);
         if (leiste_->usesScrollButtons() != pfeile)
             leiste_->setUsesScrollButtons(pfeile);
+        verhaeltnis_ = ziel < groesse && ziel > 0 ? groesse / ziel : 1.0;
         const double jetzt = pixel ? leiste_->font().pixelSize() : leiste_->font().pointSizeF();
         if (std::abs(ziel - jetzt) < 0.01)
             return;
@@ -191,7 +193,6 @@ private:
         eigene_ = true;
         leiste_->setFont(schrift);
         eigene_ = false;
-        angewandt_ = ziel < groesse ? ziel : 0;
     }
 
     QPointer<QTabBar> leiste_;
@@ -199,7 +200,7 @@ private:
     bool behaelterbreit_;
     bool pfeile_; // the bar's own choice of scroll arrows
     bool eigene_ = false;
-    double angewandt_ = 0; // the smaller size set here, 0 while the bar has its own size
+    double verhaeltnis_ = 1.0; // the base's size over the size set here
 };
 
 } // namespace
