@@ -87,7 +87,6 @@ public:
     }
 
 private:
-
     void UebernimmSchrift()
     {
         // The bar's font stays smaller than the base by the same factor until the next fit,
