@@ -1,5 +1,6 @@
 // Speed of evaluating complex iteration formulas, as the fractal renderer does once per
 // iteration step and pixel. The counter "allocs" reports heap allocations per evaluation.
+// Parsing is measured on a long nested text, as a pasted text or a fuzzer gives it.
 #include "formula/complex_parser.h"
 
 #include <benchmark/benchmark.h>
@@ -76,6 +77,21 @@ void BM_HandGeschrieben(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * 64);
 }
 BENCHMARK(BM_HandGeschrieben);
+
+// 8 KB: 4,000 brackets around a short formula; every level of the tree down to the depth limit
+// looks at its part of the text.
+void BM_ParseTief(benchmark::State &state)
+{
+    const QString formel =
+        QString(4000, QLatin1Char('(')) + QStringLiteral("z^2+c") + QString(4000, QLatin1Char(')'));
+    TCQParser parser;
+    for (auto _ : state) {
+        parser.ParseC(formel);
+        benchmark::DoNotOptimize(parser.rootC.get());
+    }
+    state.SetBytesProcessed(state.iterations() * formel.size() * 2);
+}
+BENCHMARK(BM_ParseTief)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

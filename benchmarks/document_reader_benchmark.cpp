@@ -1,9 +1,11 @@
 // Reads per second of the current-format reader (the checked decode, the take-over and the
 // conversions, as opening a file runs them) into one document that every read reuses, as a
-// fuzzer drives it. Must stay above 1,000 reads per second for a typical document.
+// fuzzer drives it. Must stay above 1,000 reads per second for a typical document. The oldest
+// format (.kvd) is read the same way, from two files that differ in one text.
 #include "document/document_conversions.h"
 #include "document/document_format.h"
 #include "document/document_reset.h"
+#include "document/old_document_formats.h"
 
 #include <benchmark/benchmark.h>
 
@@ -114,6 +116,33 @@ void KaputtesLesen(benchmark::State &state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(KaputtesLesen)->Unit(benchmark::kMicrosecond);
+
+// A .kvd file: current row 1 and the text of the first point (a short string at the start of
+// the point block, offset 62,368), the other bytes zero.
+QByteArray KvdDatei(char zeichen)
+{
+    QByteArray bytes(KvdMindestgroesse, '\0');
+    bytes[4672] = 1;
+    bytes[62368] = 1;
+    bytes[62369] = zeichen;
+    return bytes;
+}
+
+void KvdLesen(benchmark::State &state)
+{
+    static const QByteArray dateien[] = {KvdDatei('1'), KvdDatei('2')};
+    static TDokument *const ziel = new TDokument();
+    int k = 0;
+    for (auto _ : state) {
+        if (!LiesKvdFormat(dateien[k], *ziel)) {
+            state.SkipWithError("the file does not read");
+            return;
+        }
+        k = 1 - k;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(KvdLesen)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -104,41 +105,44 @@ void BM_Ljapunow(benchmark::State &state)
                                                       benchmark::Counter::kIsRate);
 }
 
-// The kernel of formula 0 alone over the deep zoom's first 40 columns: scalar (0), the vector
-// kernel in SSE2 pairs (1) or with AVX2 (2, where the processor has it).
+// The kernel of formula 0 with its smoothed counts on one thread: scalar (0), the vector kernel
+// in SSE2 pairs (1), with AVX2 (2) or with AVX-512 (3, each where the processor has it); over
+// the deep zoom's first 40 columns (second argument 0) or every 25th column of the default view
+// (1).
 void BM_Kern(benchmark::State &state)
 {
-    const TFraktalbild a = TieferZoom();
+    const TFraktalbild a = state.range(1) ? Standardansicht() : TieferZoom();
     const double dx = (a.Xbis - a.Xvon) / kBreite, dy = (a.ybis - a.yvon) / kHoehe;
     const int art = int(state.range(0));
-    if (art == 2 && GibKernPfad() != TKernPfad::Avx2) {
-        state.SkipWithError("no AVX2");
+    const TKernPfad pfad = art == 3 ? TKernPfad::Avx512 : art == 2 ? TKernPfad::Avx2 : TKernPfad::Sse2;
+    if (art > 0 && GibKernPfad() < pfad) {
+        state.SkipWithError("the processor lacks this path");
         return;
     }
+    std::vector<double> zx(kHoehe, 0.0), zy(kHoehe, 0.0), cx(kHoehe), cy(kHoehe), Z(kHoehe), B(kHoehe);
+    std::unique_ptr<bool[]> blieb(new bool[kHoehe]);
     for (auto _ : state) {
         double summe = 0;
-        for (int x = 0; x < 40; ++x) {
-            for (int y = 0; y + kKernSpuren <= kHoehe; y += kKernSpuren) {
-                TComplex z0[kKernSpuren] = {}, c[kKernSpuren];
-                double Z[kKernSpuren], B[kKernSpuren];
-                bool blieb[kKernSpuren];
-                for (int k = 0; k < kKernSpuren; ++k)
-                    c[k] = {x * dx + a.Xvon, (y + k) * dy + a.yvon};
-                if (art > 0) {
-                    IteriereFraktalAcht(z0, c, a.nmax, a.R, 0, a.d, Z, B, blieb,
-                                        art == 2 ? TKernPfad::Avx2 : TKernPfad::Sse2);
-                } else {
-                    for (int k = 0; k < kKernSpuren; ++k)
-                        IteriereFraktalpunkt(z0[k], c[k], a.nmax, a.R, 0, a.d, Z[k], B[k]);
-                }
-                for (double z : Z)
-                    summe += z;
+        const int schritt = state.range(1) ? 25 : 1;
+        for (int x = 0; x < 40 * schritt; x += schritt) {
+            for (int y = 0; y < kHoehe; ++y) {
+                cx[std::size_t(y)] = x * dx + a.Xvon;
+                cy[std::size_t(y)] = y * dy + a.yvon;
             }
+            if (art > 0) {
+                IteriereFraktalReihe(kHoehe, zx.data(), zy.data(), cx.data(), cy.data(), a.nmax, a.R, 0, a.d,
+                                     Z.data(), B.data(), blieb.get(), pfad);
+            } else {
+                for (std::size_t y = 0; y < std::size_t(kHoehe); ++y)
+                    IteriereFraktalpunkt({0, 0}, {cx[y], cy[y]}, a.nmax, a.R, 0, a.d, Z[y], B[y]);
+            }
+            for (double z : Z)
+                summe += z;
         }
         benchmark::DoNotOptimize(summe);
     }
 }
-BENCHMARK(BM_Kern)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Kern)->ArgsProduct({{0, 1, 2, 3}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 // Args: 1 = the plain loop, 0 = one worker per core.
 BENCHMARK_CAPTURE(BM_Mandelbrot, Standard, Standardansicht())->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -238,7 +242,8 @@ void Zusammenfassung()
                 LjapunowSchritte(l) / vieleL, eins / vieleL);
     std::printf("worker threads: %d; vector kernel: %s; \"to ref.\" is the threaded steps/s over the reference's "
                 "vector threaded iterations/s in this run\n",
-                GibRasterThreads(), GibKernPfad() == TKernPfad::Avx2 ? "AVX2" : "SSE2");
+                GibRasterThreads(),
+                GibKernPfad() == TKernPfad::Avx512 ? "AVX-512" : GibKernPfad() == TKernPfad::Avx2 ? "AVX2" : "SSE2");
     for (const auto &[name, wert] : referenz)
         std::printf("reference %-22s %.3g iterations/s\n", name.c_str(), wert);
 }

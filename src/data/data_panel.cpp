@@ -291,7 +291,8 @@ void ErzeugeSeite3(TForm1 &f, QWidget *seite)
     p.LabelVerbinden = NeuesElement<QLabel>(p.GroupBox95, "LabelVerbinden", {98, 110, 60, 18}, "Verbinden");
     p.Shape76 = NeuesFarbfeld(p.GroupBox95, QStringLiteral("Shape76"), {160, 110, 18, 18});
     p.ComboBox22 = NeuesElement<QComboBox>(p.GroupBox95, QStringLiteral("ComboBox22"), QRect(184, 108, 84, 22));
-    p.ComboBox22->setIconSize(QSize(44, 12));
+    // The line's sample beside its number ("1." whole at either scale).
+    p.ComboBox22->setIconSize(QSize(40, 12));
     for (const char *text : {"1.", "2.", "3."})
         p.ComboBox22->addItem(QLatin1String(text));
 

@@ -166,40 +166,51 @@ std::optional<TGelesenesDokument> LiesKvnFormat(const QByteArray &bytes, TDokume
 
 std::optional<TGelesenesDokument> LiesKvfFormat(const QByteArray &bytes, TDokument &d)
 {
-    return ErstZurProbe(d, [&](TDokument &dokument) -> std::optional<TGelesenesDokument> {
-        TDokument *const neu = &dokument;
-        TFensterwerte fenster;
-        try {
-            TStream1 s(bytes);
-            neu->AllesSp = s.ReadAlles();                     // block 1
-            s.ReadTFunktionenArray(neu->Funktionsspeicher);   // block 2
-            s.ReadTBeschriftungsArray(neu->Beschriftungen);   // block 3
-            s.ReadTGeradeArray(neu->Senkrechten);             // block 4
-            s.ReadTPunkteArray(neu->Punkte);                  // block 5
-            s.ReadTFlaechenArray(neu->Flaechen);              // block 6
-            s.ReadTReserveArray(neu->Ellipsen);               // block 7
-            s.ReadTKreisArray(neu->Kreise);                   // block 8
-            s.ReadBoolean();                                  // 9, any value
-            s.ReadTZweipunktArray(neu->Figuren);              // block 10
-            s.ReadTMehrpunktArray(neu->Vielecke);             // block 11
-            s.ReadTReserveArray(neu->Zweitgleichungen);       // block 12
-            fenster.M = s.ReadInteger();                      // block 13
-        } catch (const EStreamError &) {
-            return std::nullopt;
-        }
-        if (!AktiveZeileGueltig(neu->AllesSp))
-            return std::nullopt;
-        // No sub-code: code 2 always means the old geometry page.
-        const TGelesenesDokument g = Modul(*neu, fenster, false);
-        // The figures in use are marked, so that the next save writes them.
-        for (TFigur &figur : neu->Figuren)
-            if (!figur.Punkt1.xStr.isEmpty())
-                figur.geaendert = true;
-        for (TVieleck &vieleck : neu->Vielecke)
-            if (!vieleck.Punkt[1].xStr.isEmpty())
-                vieleck.geaendert = true;
-        return g;
-    });
+    // Every block of a .kvf file is dense: it is read on the scratch document once and, when
+    // the whole file was read, taken over by d, where the conversions run.
+    TDokument &neu = Probedokument();
+    TFensterwerte fenster;
+    try {
+        TStream1 s(bytes);
+        neu.AllesSp = s.ReadAlles();                     // block 1
+        s.ReadTFunktionenArray(neu.Funktionsspeicher);   // block 2
+        s.ReadTBeschriftungsArray(neu.Beschriftungen);   // block 3
+        s.ReadTGeradeArray(neu.Senkrechten);             // block 4
+        s.ReadTPunkteArray(neu.Punkte);                  // block 5
+        s.ReadTFlaechenArray(neu.Flaechen);              // block 6
+        s.ReadTReserveArray(neu.Ellipsen);               // block 7
+        s.ReadTKreisArray(neu.Kreise);                   // block 8
+        s.ReadBoolean();                                 // 9, any value
+        s.ReadTZweipunktArray(neu.Figuren);              // block 10
+        s.ReadTMehrpunktArray(neu.Vielecke);             // block 11
+        s.ReadTReserveArray(neu.Zweitgleichungen);       // block 12
+        fenster.M = s.ReadInteger();                     // block 13
+    } catch (const EStreamError &) {
+        return std::nullopt;
+    }
+    if (!AktiveZeileGueltig(neu.AllesSp))
+        return std::nullopt;
+    d.AllesSp = std::move(neu.AllesSp);
+    d.Funktionsspeicher = std::move(neu.Funktionsspeicher);
+    d.Beschriftungen = std::move(neu.Beschriftungen);
+    d.Senkrechten = std::move(neu.Senkrechten);
+    d.Punkte = std::move(neu.Punkte);
+    d.Flaechen = std::move(neu.Flaechen);
+    d.Ellipsen = std::move(neu.Ellipsen);
+    d.Kreise = std::move(neu.Kreise);
+    d.Figuren = std::move(neu.Figuren);
+    d.Vielecke = std::move(neu.Vielecke);
+    d.Zweitgleichungen = std::move(neu.Zweitgleichungen);
+    // No sub-code: code 2 always means the old geometry page.
+    const TGelesenesDokument g = Modul(d, fenster, false);
+    // The figures in use are marked, so that the next save writes them.
+    for (TFigur &figur : d.Figuren)
+        if (!figur.Punkt1.xStr.isEmpty())
+            figur.geaendert = true;
+    for (TVieleck &vieleck : d.Vielecke)
+        if (!vieleck.Punkt[1].xStr.isEmpty())
+            vieleck.geaendert = true;
+    return g;
 }
 
 std::optional<TGelesenesDokument> LiesKvdFormat(const QByteArray &bytes, TDokument &d)
@@ -208,13 +219,15 @@ std::optional<TGelesenesDokument> LiesKvdFormat(const QByteArray &bytes, TDokume
         return std::nullopt;
     const QByteArrayView v(bytes);
     // The conversions cannot fail, and the current row is the only value checked: it is
-    // checked on a copy of the first block's record, and nothing else is written before. So a
-    // .kvd file, unlike the streamed formats, needs no trial read on the scratch document.
-    Alles alles = d.AllesSp;
-    ConvertOldDocument(v.sliced(0, 4680), alles);
-    if (!AktiveZeileGueltig(alles))
+    // checked on a record of its own, and nothing is written before. So a .kvd file, unlike
+    // the streamed formats, needs no trial read on the scratch document. The conversions write
+    // only the fields that change.
+    const QByteArrayView block1 = v.sliced(0, 4680);
+    Alles probe;
+    ConvertOldDocument(block1, probe);
+    if (!AktiveZeileGueltig(probe))
         return std::nullopt;
-    d.AllesSp = std::move(alles);
+    ConvertOldDocument(block1, d.AllesSp);
     ConvertOldFunktionenArray(v.sliced(4680, 12264), d.Funktionsspeicher);
     ConvertOldBeschriftungsArray(v.sliced(16944, 19584), d.Beschriftungen);
     ConvertOldGeradeArray(v.sliced(36528, 25840), d.Senkrechten);

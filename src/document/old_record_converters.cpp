@@ -1,6 +1,10 @@
 #include "document/old_record_converters.h"
 
+#include <QtEndian>
+
+#include <cmath>
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -16,6 +20,8 @@ public:
     }
     qint32 i32(qsizetype off) const
     {
+        if (off >= 0 && off <= v.size() - 4)
+            return qFromLittleEndian<qint32>(v.data() + off);
         quint32 u = 0;
         for (int i = 0; i < 4; ++i)
             u |= quint32(byte(off + i)) << (8 * i);
@@ -24,8 +30,12 @@ public:
     double real(qsizetype off) const
     {
         quint64 u = 0;
-        for (int i = 0; i < 8; ++i)
-            u |= quint64(byte(off + i)) << (8 * i);
+        if (off >= 0 && off <= v.size() - 8) {
+            u = qFromLittleEndian<quint64>(v.data() + off);
+        } else {
+            for (int i = 0; i < 8; ++i)
+                u |= quint64(byte(off + i)) << (8 * i);
+        }
         double d;
         std::memcpy(&d, &u, sizeof d);
         return d;
@@ -42,6 +52,29 @@ public:
 private:
     QByteArrayView v;
 };
+
+// Stores a converted value only where it differs from the value held: numbers bit for bit,
+// texts with their null state. The converters write into the document's records, and a
+// document that takes in a file much like the one it holds gets only the changed fields written.
+template <class T, class W>
+void Setze(T &feld, const W &wert)
+{
+    const T neu = T(wert);
+    if constexpr (std::is_floating_point_v<T>) {
+        // Equal numbers of one sign are equal bit for bit; NaN is stored each time.
+        if (feld == neu && std::signbit(feld) == std::signbit(neu))
+            return;
+    } else if (feld == neu) {
+        return;
+    }
+    feld = neu;
+}
+
+void Setze(QString &feld, QString &&wert)
+{
+    if (feld.isNull() != wert.isNull() || feld != wert)
+        feld = std::move(wert);
+}
 
 // The characters of 0x80..0x9F; the other bytes are their own code points.
 constexpr char16_t Zeichen80bis9F[32] = {
@@ -84,36 +117,36 @@ QString LiesKurzstring(QByteArrayView bytes)
 void ConvertOldSchrift(QByteArrayView alt, TSchrift &r)
 {
     const Altbild b(alt);
-    r.name = b.text(0);
-    r.color = b.i32(256);
-    r.size = b.i32(260);
-    r.style = b.byte(264);
+    Setze(r.name, b.text(0));
+    Setze(r.color, b.i32(256));
+    Setze(r.size, b.i32(260));
+    Setze(r.style, b.byte(264));
 }
 
 void ConvertOldGraphikSpeicher(QByteArrayView alt, GraphikSpeicher &r)
 {
     const Altbild b(alt);
-    r.u1 = b.i32(0);
-    r.u2 = b.i32(4);
-    r.v1 = b.i32(8);
-    r.v2 = b.i32(12);
-    r.TrackBar1Position = b.i32(16);
-    r.TrackBar2Position = b.i32(20);
-    r.TrackbarReserve = b.i32(24);
-    r.faktor = b.real(32);
-    r.faktory = b.real(40);
-    r.Reserve1 = b.real(48);
-    r.Edit1Text = b.text(56);
-    r.Edit2Text = b.text(312);
-    r.ComboBox1Text = b.text(568);
-    r.Combobox2Text = b.text(824);
-    r.linienmodus = b.text(1080);
-    r.Reserve = b.text(1336);
-    r.CheckBox1checked = b.boolean(1592);
-    r.CB4checked = b.boolean(1593);
-    r.CB2checked = b.boolean(1594);
-    r.CB3checked = b.boolean(1595);
-    r.reserve2 = b.boolean(1596);
+    Setze(r.u1, b.i32(0));
+    Setze(r.u2, b.i32(4));
+    Setze(r.v1, b.i32(8));
+    Setze(r.v2, b.i32(12));
+    Setze(r.TrackBar1Position, b.i32(16));
+    Setze(r.TrackBar2Position, b.i32(20));
+    Setze(r.TrackbarReserve, b.i32(24));
+    Setze(r.faktor, b.real(32));
+    Setze(r.faktory, b.real(40));
+    Setze(r.Reserve1, b.real(48));
+    Setze(r.Edit1Text, b.text(56));
+    Setze(r.Edit2Text, b.text(312));
+    Setze(r.ComboBox1Text, b.text(568));
+    Setze(r.Combobox2Text, b.text(824));
+    Setze(r.linienmodus, b.text(1080));
+    Setze(r.Reserve, b.text(1336));
+    Setze(r.CheckBox1checked, b.boolean(1592));
+    Setze(r.CB4checked, b.boolean(1593));
+    Setze(r.CB2checked, b.boolean(1594));
+    Setze(r.CB3checked, b.boolean(1595));
+    Setze(r.reserve2, b.boolean(1596));
 }
 
 void ConvertOldForm1Speicher(QByteArrayView alt, Form1Speicher &r)
@@ -123,7 +156,7 @@ void ConvertOldForm1Speicher(QByteArrayView alt, Form1Speicher &r)
                               &r.EsteptText, &r.Edit1Text, &r.Edit2Text, &r.Edit3Text,
                               &r.EditErgebnisText, &r.Combobox1Text, &r.Reserve1, &r.Reserve2};
     for (qsizetype i = 0; i < qsizetype(std::size(texte)); ++i)
-        *texte[i] = b.text(i * AltGroesse::Kurzstring);
+        Setze(*texte[i], b.text(i * AltGroesse::Kurzstring));
 }
 
 void ConvertOldDocument(QByteArrayView alt, Alles &r)
@@ -131,113 +164,113 @@ void ConvertOldDocument(QByteArrayView alt, Alles &r)
     const Altbild b(alt);
     ConvertOldGraphikSpeicher(b.teil(0, AltGroesse::GraphikSpeicher), r.GraphikSp);
     ConvertOldForm1Speicher(b.teil(1600, AltGroesse::Form1Speicher), r.Form1Sp);
-    r.aktivSp = b.i32(4672);
+    Setze(r.aktivSp, b.i32(4672));
 }
 
 void ConvertOldFunktionSpeicher(QByteArrayView alt, TFunktionSpeicher &r)
 {
     const Altbild b(alt);
-    r.Tbis = b.real(0);
-    r.Tstep = b.real(8);
-    r.Tvon = b.real(16);
-    r.Takut = b.real(24);
-    r.Modus = b.i32(32);
-    r.Xbis = b.real(40);
-    r.Xvon = b.real(48);
-    r.Gleichung = b.text(56);
-    r.Zustand = b.text(312);
-    r.Farbe = b.i32(568);
-    r.Farbe2 = b.i32(572);
-    r.Farbe3 = b.i32(576);
-    r.Staerke = b.i32(580);
+    Setze(r.Tbis, b.real(0));
+    Setze(r.Tstep, b.real(8));
+    Setze(r.Tvon, b.real(16));
+    Setze(r.Takut, b.real(24));
+    Setze(r.Modus, b.i32(32));
+    Setze(r.Xbis, b.real(40));
+    Setze(r.Xvon, b.real(48));
+    Setze(r.Gleichung, b.text(56));
+    Setze(r.Zustand, b.text(312));
+    Setze(r.Farbe, b.i32(568));
+    Setze(r.Farbe2, b.i32(572));
+    Setze(r.Farbe3, b.i32(576));
+    Setze(r.Staerke, b.i32(580));
 }
 
 void ConvertOldBeschrift(QByteArrayView alt, TBeschrift &r)
 {
     const Altbild b(alt);
-    r.Text = b.text(0);
-    r.ortx = b.real(256);
-    r.orty = b.real(264);
+    Setze(r.Text, b.text(0));
+    Setze(r.ortx, b.real(256));
+    Setze(r.orty, b.real(264));
     ConvertOldSchrift(b.teil(272, AltGroesse::Schrift), r.Schrift);
-    r.vorne = b.boolean(540);
+    Setze(r.vorne, b.boolean(540));
 }
 
 void ConvertOldGerade(QByteArrayView alt, TGerade &r)
 {
     const Altbild b(alt);
-    r.xgleichStr = b.text(0);
-    r.yvonStr = b.text(256);
-    r.ybisStr = b.text(512);
-    r.xvonStr = b.text(768);
-    r.xbisStr = b.text(1024);
-    r.Farbe = b.i32(1280);
-    r.Art = b.i32(1284);
-    r.Gestrichelt = b.i32(1288);
+    Setze(r.xgleichStr, b.text(0));
+    Setze(r.yvonStr, b.text(256));
+    Setze(r.ybisStr, b.text(512));
+    Setze(r.xvonStr, b.text(768));
+    Setze(r.xbisStr, b.text(1024));
+    Setze(r.Farbe, b.i32(1280));
+    Setze(r.Art, b.i32(1284));
+    Setze(r.Gestrichelt, b.i32(1288));
 }
 
 void ConvertOldPunkte(QByteArrayView alt, TPunkte &r)
 {
     const Altbild b(alt);
-    r.xStr = b.text(0);
-    r.yStr = b.text(256);
-    r.Text = b.text(512);
-    r.fuell = b.i32(768);
-    r.Ort = b.i32(772);
-    r.Farbe = b.i32(776);
+    Setze(r.xStr, b.text(0));
+    Setze(r.yStr, b.text(256));
+    Setze(r.Text, b.text(512));
+    Setze(r.fuell, b.i32(768));
+    Setze(r.Ort, b.i32(772));
+    Setze(r.Farbe, b.i32(776));
     ConvertOldSchrift(b.teil(780, AltGroesse::Schrift), r.SchriftReserv);
 }
 
 void ConvertOldFlaeche(QByteArrayView alt, TFlaeche &r)
 {
     const Altbild b(alt);
-    r.zwischen = b.i32(0);
-    r.und = b.i32(4);
-    r.vonxStr = b.text(8);
-    r.bisxStr = b.text(264);
-    r.BeschriftReserv = b.text(520);
-    r.Farbe = b.i32(776);
-    r.Art = b.boolean(780);
+    Setze(r.zwischen, b.i32(0));
+    Setze(r.und, b.i32(4));
+    Setze(r.vonxStr, b.text(8));
+    Setze(r.bisxStr, b.text(264));
+    Setze(r.BeschriftReserv, b.text(520));
+    Setze(r.Farbe, b.i32(776));
+    Setze(r.Art, b.boolean(780));
     ConvertOldSchrift(b.teil(784, AltGroesse::Schrift), r.SchriftReserv);
 }
 
 void ConvertOldReserve(QByteArrayView alt, TReserve &r)
 {
     const Altbild b(alt);
-    r.unten = b.boolean(0);
-    r.c = b.boolean(1);
-    r.Art = b.i32(4);
-    r.j = b.i32(8);
-    r.m = b.i32(12);
-    r.n = b.i32(16);
-    r.k = b.i32(20);
-    r.r = b.real(24);
-    r.t = b.real(32);
-    r.x = b.real(40);
-    r.y = b.real(48);
-    r.z = b.real(56);
-    r.rechts = b.text(64);
-    r.oben = b.text(320);
-    r.mitte = b.text(576);
-    r.Radius = b.text(832);
+    Setze(r.unten, b.boolean(0));
+    Setze(r.c, b.boolean(1));
+    Setze(r.Art, b.i32(4));
+    Setze(r.j, b.i32(8));
+    Setze(r.m, b.i32(12));
+    Setze(r.n, b.i32(16));
+    Setze(r.k, b.i32(20));
+    Setze(r.r, b.real(24));
+    Setze(r.t, b.real(32));
+    Setze(r.x, b.real(40));
+    Setze(r.y, b.real(48));
+    Setze(r.z, b.real(56));
+    Setze(r.rechts, b.text(64));
+    Setze(r.oben, b.text(320));
+    Setze(r.mitte, b.text(576));
+    Setze(r.Radius, b.text(832));
     ConvertOldSchrift(b.teil(1088, AltGroesse::Schrift), r.Schrift);
-    r.Farbe = b.i32(1356);
-    r.Farbe2 = b.i32(1360);
+    Setze(r.Farbe, b.i32(1356));
+    Setze(r.Farbe2, b.i32(1360));
 }
 
 void ConvertOldKreis(QByteArrayView alt, TKreis &r)
 {
     const Altbild b(alt);
-    r.Mitte = b.text(0);
-    r.Radius = b.text(256);
-    r.links = b.text(512);
-    r.oben = b.text(768);
-    r.rechts = b.text(1024);
-    r.unten = b.text(1280);
-    r.Text = b.text(1536);
-    r.Farbe = b.i32(1792);
-    r.Art = b.i32(1796);
-    r.gefuellt = b.i32(1800);
-    r.Gestrichelt = b.i32(1804);
+    Setze(r.Mitte, b.text(0));
+    Setze(r.Radius, b.text(256));
+    Setze(r.links, b.text(512));
+    Setze(r.oben, b.text(768));
+    Setze(r.rechts, b.text(1024));
+    Setze(r.unten, b.text(1280));
+    Setze(r.Text, b.text(1536));
+    Setze(r.Farbe, b.i32(1792));
+    Setze(r.Art, b.i32(1796));
+    Setze(r.gefuellt, b.i32(1800));
+    Setze(r.Gestrichelt, b.i32(1804));
 }
 
 void ConvertOldFunktionenArray(QByteArrayView block, TFunktionenArray &a)

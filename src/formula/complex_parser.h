@@ -77,6 +77,7 @@ public:
     TComplex Zc{};
 
 private:
-    std::unique_ptr<TCNode> ParseNode(QString text, int tiefe) const;
+    std::unique_ptr<TCNode> ParseNode(QStringView text, bool nullVorn, int tiefe,
+                                      const struct TCOperatorstellen &stellen) const;
     bool vollstaendig_ = false;
 };

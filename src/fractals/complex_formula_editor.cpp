@@ -483,12 +483,19 @@ void TForm35::UebernimmKomplex()
         return;
     }
     SchreibeStartwerte();
-    for (const auto &[ziel, quelle] : {std::pair{Edit5, Edit2}, {Edit6, Edit4}, {Edit10, Edit8}, {Edit11, Edit9}})
+    // The numbers show their start in the narrow edits.
+    for (const auto &[ziel, quelle] : {std::pair{Edit5, Edit2}, {Edit6, Edit4}, {Edit10, Edit8}, {Edit11, Edit9}}) {
         ziel->setText(quelle->text());
-    if (auto *cx = Fraktalelement<QLineEdit>("Edit4"))
+        ZeigeAnfang(ziel);
+    }
+    if (auto *cx = Fraktalelement<QLineEdit>("Edit4")) {
         cx->setText(Edit8->text());
-    if (auto *cy = Fraktalelement<QLineEdit>("Edit7"))
+        ZeigeAnfang(cx);
+    }
+    if (auto *cy = Fraktalelement<QLineEdit>("Edit7")) {
         cy->setText(Edit9->text());
+        ZeigeAnfang(cy);
+    }
     Funktionsspeicher[43].Gleichung = formel;
     Funktionsspeicher[41].xStep = 0.0;
     UebernimmEnde();
@@ -515,12 +522,19 @@ void TForm35::UebernimmReell()
         FunktionYneu->SetzeGleichung(QStringLiteral("yneu(x,y,cx,cy) = ") + Edit1->text());
     SchreibeVormerk();
     SchreibeStartwerte();
-    for (const auto &[ziel, quelle] : {std::pair{Edit2, Edit5}, {Edit4, Edit6}, {Edit8, Edit10}, {Edit9, Edit11}})
+    // The numbers show their start in the narrow edits.
+    for (const auto &[ziel, quelle] : {std::pair{Edit2, Edit5}, {Edit4, Edit6}, {Edit8, Edit10}, {Edit9, Edit11}}) {
         ziel->setText(quelle->text());
-    if (auto *cx = Fraktalelement<QLineEdit>("Edit4"))
+        ZeigeAnfang(ziel);
+    }
+    if (auto *cx = Fraktalelement<QLineEdit>("Edit4")) {
         cx->setText(Edit10->text());
-    if (auto *cy = Fraktalelement<QLineEdit>("Edit7"))
+        ZeigeAnfang(cx);
+    }
+    if (auto *cy = Fraktalelement<QLineEdit>("Edit7")) {
         cy->setText(Edit11->text());
+        ZeigeAnfang(cy);
+    }
     Funktionsspeicher[41].Gleichung = Edit3->text();
     Funktionsspeicher[42].Gleichung = Edit1->text();
     Funktionsspeicher[41].xStep = 1.0;

@@ -1,9 +1,12 @@
 #include "fractals/fractal_colours.h"
 
 
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace {
 
@@ -33,15 +36,24 @@ std::int64_t RestTeiler(double P)
     return std::isfinite(P) && std::fabs(b) < kRestGrenze ? GanzerTeil(b) : 0;
 }
 
-// The cycle position of X for the divisor Trunc(1000 P) (not 0).
-std::optional<double> RestTausendstel(double X, std::int64_t ib)
+// Trunc(1000 X) mod ib, in thousandths of the cycle position of X for the divisor
+// ib = Trunc(1000 P) (not 0).
+std::optional<std::int64_t> RestGanz(double X, std::int64_t ib)
 {
     if (!std::isfinite(X))
         return std::nullopt;
     const long double a = 1000.0L * X;
     if (!(std::fabs(a) < kRestGrenze))
         return std::nullopt;
-    return double(GanzerTeil(a) % ib) / 1000.0;
+    return GanzerTeil(a) % ib;
+}
+
+// The cycle position of X for the divisor Trunc(1000 P) (not 0).
+std::optional<double> RestTausendstel(double X, std::int64_t ib)
+{
+    if (const auto r = RestGanz(X, ib))
+        return double(*r) / 1000.0;
+    return std::nullopt;
 }
 
 } // namespace
@@ -248,6 +260,9 @@ TZyklus Verlaufszyklus(const TFarbschema &s, int P, std::span<const TSegment> se
     TZyklus z;
     z.P = P;
     z.teiler = RestTeiler(P);
+    // x mod teiler = (((kehrwert * x) mod 2^64) * teiler) / 2^64 for every 32-bit x.
+    if (z.teiler > 0 && z.teiler <= INT64_C(0xFFFFFFFF))
+        z.kehrwert = UINT64_MAX / std::uint64_t(z.teiler) + 1;
     z.farbe = s.farben[seg[0].farbeStart];
     z.einfarbig = P <= 0;
     for (const TSegment &g : seg) {
@@ -348,18 +363,57 @@ int SchnellerKanalWert(const TFarbtafel::TZyklus::TSegment &g, int k, double x)
 
 } // namespace
 
+std::int64_t TFarbtafel::TZyklus::Rest(double X) const
+{
+    // Quick path: |1000 X| below 2^31 and not whole, so Trunc is the truncated double (as
+    // TausendfachGanz finds), and the remainder by the multiplier, exact for 32-bit numbers.
+    const double p = X * 1000.0;
+    if (kehrwert != 0 && std::fabs(p) < 2147483648.0) {
+        const auto t = std::int32_t(p);
+        if (double(t) != p) {
+            const std::uint32_t u = t < 0 ? 0u - std::uint32_t(t) : std::uint32_t(t);
+            const std::uint64_t tief = kehrwert * u;
+            const auto r = std::int64_t(std::uint64_t((unsigned __int128)tief * std::uint64_t(teiler) >> 64));
+            return t < 0 ? -r : r;
+        }
+    }
+    return LangsamerRest(X);
+}
+
+std::int64_t TFarbtafel::TZyklus::LangsamerRest(double X) const
+{
+    // 0 where X has no position (its colour is position 0's).
+    if (teiler == 0 || !std::isfinite(X))
+        return 0;
+    if (const auto ganz = TausendfachGanz(X))
+        return ::Rest(*ganz, teiler);
+    return RestGanz(X, teiler).value_or(0);
+}
+
 std::uint32_t TFarbtafel::TZyklus::Farbe(double X) const
 {
     if (einfarbig)
         return farbe;
-    double h = 0.0;
-    if (teiler != 0 && std::isfinite(X)) {
-        if (const auto ganz = TausendfachGanz(X))
-            h = double(Rest(*ganz, teiler)) / 1000.0;
-        else
-            h = RestTausendstel(X, teiler).value_or(0.0);
-    }
-    const double x = Wickle(h, P);
+    return behalten ? GemerkteFarbe(Rest(X)) : FarbeBeiRest(Rest(X));
+}
+
+std::uint32_t TFarbtafel::TZyklus::GemerkteFarbe(std::int64_t rest) const
+{
+    // A kept colour carries the bit kBehalten; 0 is a position not yet worked out. Workers
+    // may fill the same position at once: both write the same colour.
+    std::atomic_ref<std::uint32_t> eintrag(behalten.get()[rest + teiler]);
+    const std::uint32_t gemerkt = eintrag.load(std::memory_order_relaxed);
+    if (gemerkt)
+        return gemerkt & ~kBehalten;
+    const std::uint32_t neu = FarbeBeiRest(rest);
+    if (!(neu & kBehalten))
+        eintrag.store(neu | kBehalten, std::memory_order_relaxed);
+    return neu;
+}
+
+std::uint32_t TFarbtafel::TZyklus::FarbeBeiRest(std::int64_t rest) const
+{
+    const double x = Wickle(double(rest) / 1000.0, P);
     for (int i = 0; i < segmente; ++i) {
         const TSegment &g = segment[i];
         if (PruefeIntervall(x, g.start, g.ende)) {
@@ -372,6 +426,17 @@ std::uint32_t TFarbtafel::TZyklus::Farbe(double X) const
     return farbe;
 }
 
+void TFarbtafel::TZyklus::Behalte(std::int64_t bildpunkte)
+{
+    behalten.reset();
+    if (einfarbig || teiler <= 0 || teiler > kBehaltenGrenze || 2 * teiler > bildpunkte)
+        return;
+    // Zeroed pages from the system: a position is only touched when a pixel meets it.
+    auto *feld = static_cast<std::uint32_t *>(std::calloc(std::size_t(2 * teiler), sizeof(std::uint32_t)));
+    if (feld)
+        behalten = std::shared_ptr<std::uint32_t>(feld, [](std::uint32_t *f) { std::free(f); });
+}
+
 TFarbtafel TFarbtafel::Fraktal(const TFarbschema &s, int nmax, int Po, int Oo, int Pi, int Oi)
 {
     TFarbtafel t;
@@ -381,6 +446,12 @@ TFarbtafel TFarbtafel::Fraktal(const TFarbschema &s, int nmax, int Po, int Oo, i
     t.Oo = Oo;
     t.Oi = Oi;
     return t;
+}
+
+void TFarbtafel::BehalteFarben(std::int64_t bildpunkte)
+{
+    aussen.Behalte(bildpunkte);
+    innen.Behalte(bildpunkte);
 }
 
 TFarbtafel TFarbtafel::Ljapunow(const TFarbschema &s, int Pn, int On, int Pp, int Op)
@@ -400,6 +471,38 @@ std::uint32_t TFarbtafel::Fraktalfarbe(double Zaehler, double Betrag2) const
     if (!(Zaehler >= nmax))
         return aussen.Farbe(Zaehler + Oo);
     return innen.Farbe(Betrag2 * 100 + Oi);
+}
+
+void TFarbtafel::Fraktalfarben(int anzahl, const double Zaehler[], const double Betrag2[],
+                               std::uint32_t farben[]) const
+{
+    // First every pixel's position, with its kept colour asked from memory ahead; then the
+    // colours, whose entries have arrived by then.
+    thread_local std::vector<std::int64_t> reste;
+    if (reste.size() < std::size_t(anzahl))
+        reste.resize(std::size_t(anzahl));
+    for (int i = 0; i < anzahl; ++i) {
+        const bool aussenPunkt = !(Zaehler[i] >= nmax);
+        const TZyklus &z = aussenPunkt ? aussen : innen;
+        const double X = aussenPunkt ? Zaehler[i] + Oo : Betrag2[i] * 100 + Oi;
+        if (z.einfarbig || !z.behalten) {
+            farben[i] = z.Farbe(X);
+            reste[std::size_t(i)] = -1;
+            continue;
+        }
+        const std::int64_t rest = z.Rest(X);
+        reste[std::size_t(i)] = rest + z.teiler;
+        __builtin_prefetch(z.behalten.get() + rest + z.teiler);
+    }
+    for (int i = 0; i < anzahl; ++i) {
+        const std::int64_t stelle = reste[std::size_t(i)];
+        if (stelle >= 0) {
+            const TZyklus &z = !(Zaehler[i] >= nmax) ? aussen : innen;
+            const std::uint32_t gemerkt =
+                std::atomic_ref<std::uint32_t>(z.behalten.get()[stelle]).load(std::memory_order_relaxed);
+            farben[i] = gemerkt ? gemerkt & ~TZyklus::kBehalten : z.GemerkteFarbe(stelle - z.teiler);
+        }
+    }
 }
 
 std::uint32_t TFarbtafel::Ljapunowfarbe(double lambda) const

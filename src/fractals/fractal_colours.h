@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 // Everything the colouring reads besides the numbers of one pixel.
@@ -68,6 +69,15 @@ public:
 
     std::uint32_t Fraktalfarbe(double Zaehler, double Betrag2) const;
     std::uint32_t Ljapunowfarbe(double lambda) const;
+    // farben[i] := Fraktalfarbe(Zaehler[i], Betrag2[i]) for i < anzahl.
+    void Fraktalfarben(int anzahl, const double Zaehler[], const double Betrag2[],
+                       std::uint32_t farben[]) const;
+
+    // From now on keeps the colour of each cycle position (in whole thousandths) once worked
+    // out, for a picture of `bildpunkte` pixels; safe to colour from several threads at once.
+    // Only for a cycle with at most 2^20 positions and at most half as many as the picture has
+    // pixels (else working them out again costs less than the store). Copies share the store.
+    void BehalteFarben(std::int64_t bildpunkte);
 
     // One cycle of period P: a single colour or a gradient of up to four segments.
     struct TZyklus
@@ -80,13 +90,27 @@ public:
         };
         int P = 0;
         std::int64_t teiler = 0;    // Trunc(1000 P); 0: no position
+        std::uint64_t kehrwert = 0; // for the quick remainder by teiler (0: none)
         bool einfarbig = true;      // mode 1, or a period <= 0
         std::uint32_t farbe = 0;    // the colour then, and where no segment holds the position
         int segmente = 0;
         TSegment segment[4];
 
+        // The kept colours by remainder + teiler (see BehalteFarben), or none.
+        std::shared_ptr<std::uint32_t> behalten;
+        static constexpr std::int64_t kBehaltenGrenze = std::int64_t(1) << 20;
+        static constexpr std::uint32_t kBehalten = 0x80000000u;
+
         // The colour at cycle position X (before GibRestTausendstel).
         std::uint32_t Farbe(double X) const;
+        // Trunc(1000 X) mod teiler: the position of X in thousandths (0 where it has none).
+        std::int64_t Rest(double X) const;
+        std::int64_t LangsamerRest(double X) const;
+        // The colour at the position of remainder `rest`, worked out, or kept (GemerkteFarbe,
+        // only with `behalten`).
+        std::uint32_t FarbeBeiRest(std::int64_t rest) const;
+        std::uint32_t GemerkteFarbe(std::int64_t rest) const;
+        void Behalte(std::int64_t bildpunkte);
     };
 
 private:

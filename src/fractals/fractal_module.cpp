@@ -29,6 +29,7 @@
 #include "shell/splash_screen.h"
 #include "shell/text_table.h"
 #include "windows/graph_window.h"
+#include "windows/interface_scale.h"
 #include "windows/main_window.h"
 #include "windows/tool_numbers.h"
 
@@ -520,12 +521,18 @@ static void ErzeugeFraktalsteuerelementeOhnePanels();
 void ErzeugeFraktalsteuerelemente()
 {
     if (Form1 && Graphik && Form1->Panel4 && !Form1->Panel4->property("fraktalpanels").toBool()) {
-        ErzeugeFraktalsteuerelementeOhnePanels();
-        ErzeugeFraktalpanels();
-        // The panels are built on the first visit of the module: they take the captions and
-        // hints of the language of the moment, not the German they are created with.
-        Rufe(Dienste().BeschrifteFenster, QStringLiteral("TForm1"));
-        Rufe(Dienste().BeschrifteFenster, QStringLiteral("TGraphik"));
+        // Built on the first visit of the module, with the places of the 100 % layout: while
+        // 125 % is on, they take the scale with their windows.
+        BaueImEntwurfsmass([] {
+            ErzeugeFraktalsteuerelementeOhnePanels();
+            ErzeugeFraktalpanels();
+            // They take the captions and hints of the language of the moment, not the German
+            // they are created with.
+            Rufe(Dienste().BeschrifteFenster, QStringLiteral("TForm1"));
+            Rufe(Dienste().BeschrifteFenster, QStringLiteral("TGraphik"));
+        });
+        PasseVorschaugroessenAn();
+        PasseFraktalpraesentationAn();
         return;
     }
     ErzeugeFraktalsteuerelementeOhnePanels();

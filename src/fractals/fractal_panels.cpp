@@ -157,14 +157,6 @@ std::optional<double> LiesWert(const QString &text, bool ganz, double min, doubl
 QString Zahltext(double wert) { return FloatToText(wert); }
 QString Festtext(double wert) { return FloatToTextFixed(wert, 15, 2); }
 
-// A number written by code shows its start (sign and leading digits) in a narrow edit; the
-// caret of an edit being typed in stays where it is.
-void ZeigeAnfang(QLineEdit *edit)
-{
-    if (!edit->hasFocus())
-        edit->setCursorPosition(0);
-}
-
 // Sets an edit's text as typing would: its change handler runs when the text changes.
 void SetzeText(QWidget *w, const QString &text)
 {
@@ -740,6 +732,12 @@ protected:
 };
 
 } // namespace
+
+void ZeigeAnfang(QLineEdit *edit)
+{
+    if (!edit->hasFocus())
+        edit->setCursorPosition(0);
+}
 
 QWidget *Fraktalbehaelter()
 {

@@ -36,6 +36,11 @@ T *Fraktalelement(const char *name)
     return FraktalpanelsGebaut() ? GibElement<T>(panel, name) : GibElementFallsGebaut<T>(panel, name);
 }
 
+// A number written by code shows its start (sign and leading digits) in a narrow edit; the
+// caret of an edit being typed in stays where it is.
+class QLineEdit;
+void ZeigeAnfang(QLineEdit *edit);
+
 // The texts of the panels that no label list writes, in the current language (run with the
 // info table's labelling after a language switch).
 void BeschrifteFraktalpanels();

@@ -331,6 +331,24 @@ std::vector<double *> Spalten(QVector<QVector<double>> *feld)
     return zeiger;
 }
 
+// The points of a column and the kernel's results for them, kept per worker thread.
+struct TReihe
+{
+    std::vector<double> zx, zy, cx, cy, Z, B;
+    std::unique_ptr<bool[]> blieb;
+    int groesse = 0;
+
+    void Groesse(int n)
+    {
+        if (n <= groesse)
+            return;
+        for (std::vector<double> *v : {&zx, &zy, &cx, &cy, &Z, &B})
+            v->resize(std::size_t(n));
+        blieb = std::make_unique<bool[]>(std::size_t(n));
+        groesse = n;
+    }
+};
+
 struct TFraktalRechner
 {
     const TFraktalbild &a;
@@ -401,6 +419,7 @@ int ZeichneFraktalRaster(const TFraktalbild &a, QImage &bild, TVorschauCache *ca
     bild.detach();
     TFraktalRechner r{a, bild, Breite, Hoehe, (a.Xbis - a.Xvon) / Breite,
                       (a.ybis - a.yvon) / Hoehe};
+    r.farben.BehalteFarben(std::int64_t(Breite) * Hoehe);
     r.ausCache = CacheVerwendbar(cache, Breite, Hoehe);
     if (cache && !r.ausCache)
         BereiteCacheVor(cache, Breite, Hoehe, true);
@@ -464,28 +483,63 @@ int ZeichneFraktalRaster(const TFraktalbild &a, QImage &bild, TVorschauCache *ca
         int fuehrend = 0;
         int y = 0;
         if (vektor) {
-            // Blocks of kKernSpuren pixels down the column; the last block repeats its last
-            // pixel in the unused lanes.
-            for (; y < Hoehe; y += kKernSpuren) {
+            // The whole column in one run of the vector kernel, then its colours.
+            thread_local TReihe reihe;
+            reihe.Groesse(Hoehe);
+            const bool mandelbrot = a.Typ == 41;
+            double *px = mandelbrot ? reihe.cx.data() : reihe.zx.data();
+            double *py = mandelbrot ? reihe.cy.data() : reihe.zy.data();
+            double *kx = mandelbrot ? reihe.zx.data() : reihe.cx.data();
+            double *ky = mandelbrot ? reihe.zy.data() : reihe.cy.data();
+            if (a.invers) {
+                for (int k = 0; k < Hoehe; ++k) {
+                    const TComplex P = r.Punkt(cx, k);
+                    px[k] = P.x;
+                    py[k] = P.y;
+                }
+            } else {
+                // Punkt without the inversion, in a loop the compiler can widen.
+                const double dy = r.dy, y0 = a.yvon;
+                for (int k = 0; k < Hoehe; ++k) {
+                    px[k] = cx;
+                    py[k] = k * dy + y0;
+                }
+            }
+            std::fill(kx, kx + Hoehe, a.K.x);
+            std::fill(ky, ky + Hoehe, a.K.y);
+            // In pieces of at most about 2^22 steps where the limit is high, so a stop need not
+            // wait for a whole column of points that stay.
+            const int stueck = std::clamp((1 << 22) / std::max(a.nmax, 1), 64, std::max(Hoehe, 64));
+            for (int von = 0; von < Hoehe; von += stueck) {
+                const int n = std::min(stueck, Hoehe - von);
+                IteriereFraktalReihe(n, reihe.zx.data() + von, reihe.zy.data() + von,
+                                     reihe.cx.data() + von, reihe.cy.data() + von, a.nmax, a.R,
+                                     a.Formel, a.d, reihe.Z.data() + von, reihe.B.data() + von,
+                                     reihe.blieb.get() + von);
                 if (halt.load(std::memory_order_relaxed))
                     return false;
-                const int anzahl = std::min(kKernSpuren, Hoehe - y);
-                TComplex z0[kKernSpuren], c[kKernSpuren];
-                for (int k = 0; k < kKernSpuren; ++k) {
-                    const TComplex P = r.Punkt(cx, y + std::min(k, anzahl - 1));
-                    z0[k] = a.Typ == 41 ? a.K : P;
-                    c[k] = a.Typ == 41 ? P : a.K;
+            }
+            // The colours look at Betrag2 only where the pixel stays.
+            r.farben.Fraktalfarben(Hoehe, reihe.Z.data(), reihe.B.data(), farben);
+            for (int k = 0; k < Hoehe; ++k)
+                farben[k] = AlsPixel(farben[k]);
+            // An escaping pixel keeps Betrag2 of the pixel before, in the cache and in the
+            // values the column ends with.
+            if (!r.werte.empty() && !r.ausCache) {
+                for (; y < Hoehe; ++y) {
+                    Z = reihe.Z[std::size_t(y)];
+                    if (reihe.blieb[std::size_t(y)])
+                        B = reihe.B[std::size_t(y)];
+                    r.Merke(x, y, Z, B);
                 }
-                double Zs[kKernSpuren], Bs[kKernSpuren];
-                bool blieb[kKernSpuren];
-                IteriereFraktalAcht(z0, c, a.nmax, a.R, a.Formel, a.d, Zs, Bs, blieb);
-                for (int k = 0; k < anzahl; ++k) {
-                    Z = Zs[k];
-                    if (blieb[k])
-                        B = Bs[k]; // an escaping pixel keeps Betrag2 of the pixel before
-                    r.Merke(x, y + k, Z, B);
-                    farben[std::size_t(y + k)] = r.Farbe(Z, B);
-                }
+            } else {
+                Z = reihe.Z[std::size_t(Hoehe - 1)];
+                for (int k = Hoehe - 1; k >= 0; --k)
+                    if (reihe.blieb[std::size_t(k)]) {
+                        B = reihe.B[std::size_t(k)];
+                        break;
+                    }
+                y = Hoehe;
             }
             hat = true;
         }

@@ -5,11 +5,17 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
-// fractal_raster_avx2.cpp
-bool IteriereFraktalAchtAvx2(int Formel, const double zx[8], const double zy[8],
-                             const double cx[8], const double cy[8], int nmax, double grenze,
-                             long long schritte[8], double s[8], double x[8], double y[8]);
+#include <emmintrin.h>
+
+// fractal_raster_avx2.cpp and fractal_raster_avx512.cpp
+bool IteriereFraktalReiheAvx2(int Formel, int anzahl, const double zx[], const double zy[],
+                              const double cx[], const double cy[], int nmax, double grenze,
+                              long long wer[], long long schritte[], double s[]);
+bool IteriereFraktalReiheAvx512(int Formel, int anzahl, const double zx[], const double zy[],
+                                const double cx[], const double cy[], int nmax, double grenze,
+                                long long wer[], long long schritte[], double s[]);
 
 namespace {
 
@@ -53,48 +59,87 @@ struct TKernKonstanten
 
 TKernPfad GibKernPfad()
 {
-    static const TKernPfad pfad =
-        __builtin_cpu_supports("avx2") ? TKernPfad::Avx2 : TKernPfad::Sse2;
+    static const TKernPfad pfad = __builtin_cpu_supports("avx512f") ? TKernPfad::Avx512
+                                  : __builtin_cpu_supports("avx2")  ? TKernPfad::Avx2
+                                                                    : TKernPfad::Sse2;
     return pfad;
 }
 
-void IteriereFraktalAcht(const TComplex z0[kKernSpuren], const TComplex c[kKernSpuren], int nmax,
-                         int R, int Formel, double d, double Zaehler[kKernSpuren],
-                         double Betrag2[kKernSpuren], bool blieb[kKernSpuren], TKernPfad pfad)
+void IteriereFraktalReihe(int anzahl, const double zx[], const double zy[], const double cx[],
+                          const double cy[], int nmax, int R, int Formel, double d,
+                          double Zaehler[], double Betrag2[], bool blieb[], TKernPfad pfad)
 {
+    if (anzahl <= 0)
+        return;
     const double radius = std::max(R, 2);
-    double zx[8], zy[8], cx[8], cy[8];
-    for (int j = 0; j < 8; ++j) {
-        zx[j] = z0[j].x;
-        zy[j] = z0[j].y;
-        cx[j] = c[j].x;
-        cy[j] = c[j].y;
-    }
     thread_local TKernKonstanten k;
     k.Setze(radius, d);
-    const double grenze = k.grenze;
-    long long schritte[8];
-    double s[8], x[8], y[8];
-    if (pfad == TKernPfad::Avx2 && GibKernPfad() == TKernPfad::Avx2) {
-        IteriereFraktalAchtAvx2(Formel, zx, zy, cx, cy, nmax, grenze, schritte, s, x, y);
-    } else {
-        kern_spuren::TSpurenErgebnis e;
-        kern_spuren::IteriereFormel(Formel, zx, zy, cx, cy, nmax, grenze, e);
-        std::copy(e.schritte, e.schritte + 8, schritte);
-        std::copy(e.s, e.s + 8, s);
-        std::copy(e.x, e.x + 8, x);
-        std::copy(e.y, e.y + 8, y);
+    // Scratch kept per thread: a picture asks once per column.
+    thread_local std::vector<long long> wer, schritte;
+    thread_local std::vector<double> s, w;
+    thread_local std::vector<int> aussen;
+    const auto n = std::size_t(anzahl);
+    if (schritte.size() < n) {
+        wer.resize(n);
+        schritte.resize(n);
+        s.resize(n);
+        w.resize(n);
+        aussen.resize(n);
     }
-    // The smoothed count as GeglaetteterZaehler, with ln R and ln d taken once.
-    const double lnR = k.lnR, lnd = k.lnd;
-    for (int j = 0; j < 8; ++j) {
-        const int i = int(schritte[j]);
-        blieb[j] = i >= nmax;
-        if (i < nmax) {
-            Zaehler[j] = i + std::log(lnR / std::log(std::sqrt(s[j]))) / lnd;
-        } else {
-            Zaehler[j] = nmax + 1;
-            Betrag2[j] = x[j] * x[j] + y[j] * y[j];
+    if (nmax <= 0) {
+        for (int j = 0; j < anzahl; ++j) {
+            wer[std::size_t(j)] = j;
+            schritte[std::size_t(j)] = 0;
+            s[std::size_t(j)] = zx[j] * zx[j] + zy[j] * zy[j];
         }
+    } else {
+        const TKernPfad hat = GibKernPfad();
+        if (pfad > hat)
+            pfad = hat;
+        bool fertig = false;
+        if (pfad == TKernPfad::Avx512)
+            fertig = IteriereFraktalReiheAvx512(Formel, anzahl, zx, zy, cx, cy, nmax, k.grenze,
+                                                wer.data(), schritte.data(), s.data());
+        else if (pfad == TKernPfad::Avx2)
+            fertig = IteriereFraktalReiheAvx2(Formel, anzahl, zx, zy, cx, cy, nmax, k.grenze,
+                                              wer.data(), schritte.data(), s.data());
+        if (!fertig) {
+            const kern_spuren::TStrom p{anzahl, zx, zy, cx, cy, wer.data(), schritte.data(), s.data()};
+            if (!kern_spuren::IteriereFormel(Formel, p, nmax, k.grenze))
+                return;
+        }
+    }
+    // The smoothed count as GeglaetteterZaehler, with ln R and ln d taken once: each operation
+    // in a pass of its own over the escaped points, so the logarithms of different points
+    // overlap instead of waiting for each other. The kernel's log lists the points in the order
+    // they were done.
+    int m = 0;
+    for (std::size_t e = 0; e < n; ++e) {
+        const auto j = std::size_t(wer[e]);
+        blieb[j] = schritte[e] >= nmax;
+        if (blieb[j]) {
+            Zaehler[j] = nmax + 1;
+            Betrag2[j] = s[e];
+        } else {
+            aussen[std::size_t(m)] = int(e);
+            w[std::size_t(m++)] = s[e];
+        }
+    }
+    double *v = w.data();
+    int i = 0;
+    for (; i + 2 <= m; i += 2) // the rounded root, as std::sqrt gives it
+        _mm_storeu_pd(v + i, _mm_sqrt_pd(_mm_loadu_pd(v + i)));
+    for (; i < m; ++i)
+        v[i] = std::sqrt(v[i]);
+    for (i = 0; i < m; ++i)
+        v[i] = std::log(v[i]);
+    const double lnR = k.lnR, lnd = k.lnd;
+    for (i = 0; i < m; ++i)
+        v[i] = lnR / v[i];
+    for (i = 0; i < m; ++i)
+        v[i] = std::log(v[i]);
+    for (i = 0; i < m; ++i) {
+        const auto e = std::size_t(aussen[std::size_t(i)]);
+        Zaehler[wer[e]] = int(schritte[e]) + v[i] / lnd;
     }
 }

@@ -1,23 +1,31 @@
-// The lane code of the vector escape-time kernel, included by the plain and by the AVX2
-// translation unit. Each compiles it for its own target; the unnamed namespace keeps the two
-// copies apart, so the linker never takes one unit's code for the other's.
+// The lane code of the vector escape-time kernel, included by the plain, the AVX2 and the
+// AVX-512 translation unit. Each compiles it for its own target; the unnamed namespace keeps
+// the copies apart, so the linker never takes one unit's code for another's.
 // Not a public header: use fractal_raster_kern.h.
 #pragma once
 
+#include <immintrin.h>
+
 #include <cmath>
+#include <type_traits>
 
 namespace {
 namespace kern_spuren {
 
-// The including unit sets the vector width in bytes: 32 for AVX2, else 16 (SSE2 pairs).
+// The including unit sets the vector width in bytes: 64 for AVX-512, 32 for AVX2, else 16
+// (SSE2 pairs), and the number of vectors stepped side by side.
 #ifndef KERN_VEKTORBYTES
 #define KERN_VEKTORBYTES 16
+#endif
+#ifndef KERN_GRUPPEN
+#define KERN_GRUPPEN 4
 #endif
 typedef double v4d __attribute__((vector_size(KERN_VEKTORBYTES)));
 typedef long long v4l __attribute__((vector_size(KERN_VEKTORBYTES)));
 
-constexpr int kBreite = KERN_VEKTORBYTES / 8;  // lanes of one vector
-constexpr int kGruppen = 8 / kBreite;          // independent vectors per call, so the steps overlap
+constexpr int kBreite = KERN_VEKTORBYTES / 8; // lanes of one vector
+constexpr int kGruppen = KERN_GRUPPEN;        // independent vectors, so the steps overlap
+constexpr int kBlock = 8;                     // steps between two looks at the lanes
 
 inline v4d Voll(double w)
 {
@@ -35,11 +43,27 @@ inline v4l VollGanz(long long w)
     return v;
 }
 
-struct TSpurenErgebnis
+// Bit k set where lane k of the mask is set.
+inline unsigned Bits(v4l maske)
 {
-    long long schritte[8];
-    double s[8];  // |z|^2 when the lane left the disc
-    double x[8], y[8];
+#if KERN_VEKTORBYTES == 64
+    return _mm512_test_epi64_mask((__m512i)maske, (__m512i)maske);
+#elif KERN_VEKTORBYTES == 32
+    return unsigned(_mm256_movemask_pd((__m256d)maske));
+#else
+    return unsigned(_mm_movemask_pd((__m128d)maske));
+#endif
+}
+
+// The points of one run, and the log the kernel writes: one entry per point in the order the
+// points are done (anzahl entries in all).
+struct TStrom
+{
+    int anzahl = 0;
+    const double *zx = nullptr, *zy = nullptr, *cx = nullptr, *cy = nullptr; // z0 and c
+    long long *wer = nullptr;      // the point's index
+    long long *schritte = nullptr; // the steps it made
+    double *s = nullptr;           // |z|^2 after its last step
 };
 
 inline v4d Betragsweise(v4d v)
@@ -50,13 +74,14 @@ inline v4d Betragsweise(v4d v)
 inline v4d Waehle(v4l maske, v4d ja, v4d nein) { return maske ? ja : nein; }
 
 // One step of formula F; the expressions follow the scalar helpers of escape_time.h term for
-// term (order of operations and constants included).
+// term (order of operations and constants included). Formula 0 takes x*x and y*y of the
+// current z from the step before.
 template <int F>
-inline void Schritt(v4d &x, v4d &y, v4d &xa, v4d &ya, v4d cx, v4d cy)
+inline void Schritt(v4d &x, v4d &y, v4d &xa, v4d &ya, v4d cx, v4d cy, v4d xx, v4d yy)
 {
     const v4d zwei = Voll(2), null = Voll(0);
     if constexpr (F == 0) {
-        const v4d xn = x * x - y * y + cx;
+        const v4d xn = xx - yy + cx;
         y = zwei * x * y + cy;
         x = xn;
     } else if constexpr (F == 1) {
@@ -98,90 +123,130 @@ inline void Schritt(v4d &x, v4d &y, v4d &xa, v4d &ya, v4d cx, v4d cy)
     }
 }
 
-// Iterates the lanes until each has left the disc (|z|^2 >= grenze, the least square whose
-// rounded root reaches the radius) or made nmax steps. A lane that has left keeps iterating
-// unseen; its count and |z|^2 stay as they were when it left.
+// Iterates every point of the run until it has left the disc (|z|^2 >= grenze, the least
+// square whose rounded root reaches the radius) or made nmax steps (nmax > 0, which leaves
+// every s written). The lanes do not wait for each other: once two lanes of a vector are done
+// (or the run has no more points), its done lanes take the next points of the run, so a slow
+// point holds up no other. A lane that has left keeps iterating unseen until then; its count
+// and |z|^2 stay as they were when it left.
 template <int F>
-void Iteriere(const double zx[8], const double zy[8], const double cxs[8], const double cys[8],
-              int nmax, double grenze, TSpurenErgebnis &e)
+void Iteriere(const TStrom &p, int nmax, double grenze)
 {
     v4d x[kGruppen], y[kGruppen], xa[kGruppen], ya[kGruppen], cx[kGruppen], cy[kGruppen],
-        s[kGruppen];
+        s[kGruppen], xx[kGruppen], yy[kGruppen];
     v4l aktiv[kGruppen], n[kGruppen];
+    v4l wer[kGruppen];            // the point in each lane
+    unsigned belegt[kGruppen];    // lanes with a point not yet handed back
+    v4l spur;                     // 0, 1, 2, ... : lane k's mask is spur == k
+    for (int k = 0; k < kBreite; ++k)
+        spur[k] = k;
     const v4d g = Voll(grenze);
+    const v4l grenzeN = VollGanz(nmax), fastAmEnde = VollGanz(nmax - kBlock - 1);
+    int naechster = 0;
+
     for (int h = 0; h < kGruppen; ++h) {
-        for (int k = 0; k < kBreite; ++k) {
-            x[h][k] = zx[kBreite * h + k];
-            y[h][k] = zy[kBreite * h + k];
-            cx[h][k] = cxs[kBreite * h + k];
-            cy[h][k] = cys[kBreite * h + k];
-        }
-        xa[h] = x[h];
-        ya[h] = y[h];
-        s[h] = Voll(0);
-        n[h] = VollGanz(0);
-        aktiv[h] = VollGanz(nmax > 0 ? -1 : 0);
+        x[h] = y[h] = xa[h] = ya[h] = cx[h] = cy[h] = s[h] = xx[h] = yy[h] = Voll(0);
+        aktiv[h] = n[h] = wer[h] = VollGanz(0);
+        belegt[h] = 0;
     }
-    // x*x and y*y of the current z: |z|^2 is their sum, and formula 0's next step starts
-    // from their difference (the same products the scalar step forms).
-    v4d xx[kGruppen], yy[kGruppen];
-    for (int h = 0; h < kGruppen; ++h) {
+
+    int fertigGezaehlt = 0; // entries of the log written
+    // Hands back the points of the lanes in `fertig` of group h (to the log) and gives those
+    // lanes the next points of the run.
+    auto Wechsle = [&](int h, unsigned fertig) __attribute__((always_inline)) {
+        alignas(KERN_VEKTORBYTES) long long nk[kBreite], wk[kBreite];
+        alignas(KERN_VEKTORBYTES) double sk[kBreite];
+        *reinterpret_cast<v4l *>(nk) = n[h];
+        *reinterpret_cast<v4l *>(wk) = wer[h];
+        *reinterpret_cast<v4d *>(sk) = s[h];
+        while (fertig) {
+            const int k = __builtin_ctz(fertig);
+            fertig &= fertig - 1;
+            if (belegt[h] & (1u << k)) {
+                p.wer[fertigGezaehlt] = wk[k];
+                p.schritte[fertigGezaehlt] = nk[k];
+                p.s[fertigGezaehlt++] = sk[k];
+            }
+            if (naechster >= p.anzahl) {
+                belegt[h] &= ~(1u << k);
+                continue;
+            }
+            const int j = naechster++;
+            belegt[h] |= 1u << k;
+            const v4l m = spur == VollGanz(k);
+            wer[h] = m ? VollGanz(j) : wer[h];
+            x[h] = Waehle(m, Voll(p.zx[j]), x[h]);
+            y[h] = Waehle(m, Voll(p.zy[j]), y[h]);
+            if constexpr (F == 6) {
+                xa[h] = Waehle(m, Voll(p.zx[j]), xa[h]);
+                ya[h] = Waehle(m, Voll(p.zy[j]), ya[h]);
+            }
+            cx[h] = Waehle(m, Voll(p.cx[j]), cx[h]);
+            cy[h] = Waehle(m, Voll(p.cy[j]), cy[h]);
+            n[h] &= ~m;
+            aktiv[h] |= m;
+        }
         xx[h] = x[h] * x[h];
         yy[h] = y[h] * y[h];
-    }
-    // Steps in blocks of up to four between the checks whether any lane is still going; a
-    // lane that stops inside a block counts no further step.
-    for (int i = 0; i < nmax;) {
-        const int block = nmax - i < 4 ? nmax - i : 4;
-        for (int j = 0; j < block; ++j)
-            // Unrolled, so the groups' state stays in registers instead of going through memory
-            // at every step.
-#pragma GCC unroll 4
-            for (int h = 0; h < kGruppen; ++h) {
-                if constexpr (F == 0) {
-                    const v4d xn = xx[h] - yy[h] + cx[h];
-                    y[h] = Voll(2) * x[h] * y[h] + cy[h];
-                    x[h] = xn;
-                } else {
-                    Schritt<F>(x[h], y[h], xa[h], ya[h], cx[h], cy[h]);
-                }
-                xx[h] = x[h] * x[h];
-                yy[h] = y[h] * y[h];
-                const v4d q = xx[h] + yy[h];
-                n[h] -= aktiv[h];
-                s[h] = Waehle(aktiv[h], q, s[h]);
-                aktiv[h] &= q < g;
-            }
-        i += block;
-        v4l irgendeine = VollGanz(0);
+    };
+
+    constexpr unsigned alle = (1u << kBreite) - 1;
+#pragma GCC unroll 8
+    for (int h = 0; h < kGruppen; ++h)
+        Wechsle(h, alle);
+
+    while (true) {
+        // Where a lane may reach nmax within the block (n + kBlock >= nmax), every step looks at
+        // the count too.
+        v4l nahe = VollGanz(0);
+#pragma GCC unroll 8
         for (int h = 0; h < kGruppen; ++h)
-            irgendeine |= aktiv[h];
-        long long weiter = 0;
-        for (int k = 0; k < kBreite; ++k)
-            weiter |= irgendeine[k];
-        if (!weiter)
+            nahe |= aktiv[h] & (n[h] > fastAmEnde);
+        // Unrolled, so the groups' state stays in registers instead of going through memory
+        // at every step.
+        auto Block = [&](auto genau) __attribute__((always_inline)) {
+            for (int j = 0; j < kBlock; ++j)
+#pragma GCC unroll 8
+                for (int h = 0; h < kGruppen; ++h) {
+                    Schritt<F>(x[h], y[h], xa[h], ya[h], cx[h], cy[h], xx[h], yy[h]);
+                    xx[h] = x[h] * x[h];
+                    yy[h] = y[h] * y[h];
+                    const v4d q = xx[h] + yy[h];
+                    n[h] -= aktiv[h];
+                    s[h] = Waehle(aktiv[h], q, s[h]);
+                    if constexpr (decltype(genau)::value)
+                        aktiv[h] &= (q < g) & (n[h] < grenzeN);
+                    else
+                        aktiv[h] &= q < g;
+                }
+        };
+        if (Bits(nahe))
+            Block(std::true_type{});
+        else
+            Block(std::false_type{});
+        unsigned laeuft = 0;
+#pragma GCC unroll 8
+        for (int h = 0; h < kGruppen; ++h) {
+            const unsigned fertig = belegt[h] & ~Bits(aktiv[h]);
+            if ((fertig & (fertig - 1)) || (fertig && naechster >= p.anzahl))
+                Wechsle(h, fertig);
+            laeuft |= Bits(aktiv[h]);
+        }
+        if (!laeuft)
             break;
     }
-    for (int h = 0; h < kGruppen; ++h)
-        for (int k = 0; k < kBreite; ++k) {
-            e.schritte[kBreite * h + k] = n[h][k];
-            e.s[kBreite * h + k] = s[h][k];
-            e.x[kBreite * h + k] = x[h][k];
-            e.y[kBreite * h + k] = y[h][k];
-        }
 }
 
-inline bool IteriereFormel(int F, const double zx[8], const double zy[8], const double cx[8],
-                           const double cy[8], int nmax, double grenze, TSpurenErgebnis &e)
+inline bool IteriereFormel(int F, const TStrom &p, int nmax, double grenze)
 {
     switch (F) {
-    case 0: Iteriere<0>(zx, zy, cx, cy, nmax, grenze, e); return true;
-    case 1: Iteriere<1>(zx, zy, cx, cy, nmax, grenze, e); return true;
-    case 2: Iteriere<2>(zx, zy, cx, cy, nmax, grenze, e); return true;
-    case 3: Iteriere<3>(zx, zy, cx, cy, nmax, grenze, e); return true;
-    case 4: Iteriere<4>(zx, zy, cx, cy, nmax, grenze, e); return true;
-    case 5: Iteriere<5>(zx, zy, cx, cy, nmax, grenze, e); return true;
-    case 6: Iteriere<6>(zx, zy, cx, cy, nmax, grenze, e); return true;
+    case 0: Iteriere<0>(p, nmax, grenze); return true;
+    case 1: Iteriere<1>(p, nmax, grenze); return true;
+    case 2: Iteriere<2>(p, nmax, grenze); return true;
+    case 3: Iteriere<3>(p, nmax, grenze); return true;
+    case 4: Iteriere<4>(p, nmax, grenze); return true;
+    case 5: Iteriere<5>(p, nmax, grenze); return true;
+    case 6: Iteriere<6>(p, nmax, grenze); return true;
     default: return false;
     }
 }

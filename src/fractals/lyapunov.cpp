@@ -6,8 +6,10 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 double GibRestReell(double a, double b)
 {
@@ -46,21 +48,51 @@ long double GanzePotenz(long double r, int n)
     return D == 0 ? -1000.0 : d != 0 ? std::log(std::fabs(d)) : double(std::log(std::fabs(D)));
 }
 
+// The sum of ln|D| over the summed steps of the logistic map, with one logarithm per block of
+// kSchritte steps instead of one per step: the product of the |D| of a block, in double, while
+// each factor lies between 2^-60 and 2^60 (so the product cannot leave the range); D = 0 adds
+// -1000 at once. A block with a factor outside is summed step by step as LnBetrag gives it. The
+// sum differs from the step-by-step one only in its last bits.
+struct TLnBlock
+{
+    static constexpr int kSchritte = 16;
+    double produkt = 1, klein = 1, gross = 1;
+
+    [[gnu::always_inline]] void Dazu(long double D, double &summe)
+    {
+        if (D == 0) [[unlikely]] {
+            summe += -1000.0;
+            return;
+        }
+        const double d = std::fabs(double(D));
+        produkt *= d;
+        klein = std::min(klein, d);
+        gross = std::max(gross, d);
+    }
+
+    // False when a factor was outside the range: the block is then summed step by step.
+    [[gnu::always_inline]] bool Passt() const { return klein >= 0x1p-60 && gross <= 0x1p60; }
+
+    double Ln() const { return std::log(produkt); }
+};
+
+// -1e10 < x < 1e10 (false for a NaN).
+[[gnu::always_inline]] inline bool Innen(long double x) { return std::fabs(x) < kGrenze; }
+
 struct TLauf
 {
     const TLjapunowAbbildung &abb;
     long double x;
-    double summe = 0;
     bool undefiniert = false;
     FELD werte{};
     // Map 1: the last sine computed and its argument.
     bool sinusGemerkt = false;
     long double sinusArgument = 0, sinusWert = 0;
 
-    // One step of map `Art` (-1: the map's own number) with parameter r; adds ln|D| (or -1000
-    // for D = 0) when `summieren` (the derivative is only formed then).
+    // One step of map `Art` (-1: the map's own number) with parameter r; gives the derivative
+    // D when `summieren` (it is only formed then).
     template <int Art, bool summieren>
-    void Schritt(long double r)
+    long double Schritt(long double r)
     {
         long double D = 0;
         switch (Art < 0 ? abb.art : Art) {
@@ -99,13 +131,13 @@ struct TLauf
             abb.f->SetzeWertDerVariablen(werte);
             if (!abb.f->GibErgebnisDefiniert()) {
                 undefiniert = true;
-                return;
+                return 0;
             }
             if constexpr (summieren) {
                 abb.g->SetzeWertDerVariablen(werte);
                 if (!abb.g->GibErgebnisDefiniert()) {
                     undefiniert = true;
-                    return;
+                    return 0;
                 }
                 D = abb.g->GibErgebnis();
             }
@@ -113,10 +145,58 @@ struct TLauf
             break;
         }
         }
-        if constexpr (summieren)
-            summe += LnBetrag(D);
+        return D;
     }
 };
+
+// The values x started the last passes with. A step depends on nothing but x and the letter,
+// so an orbit that starts a pass with exactly the value of an earlier pass repeats the passes
+// since then for ever: the rest is taken from them without a step. Attracting orbits settle
+// on such a cycle in long double within a few passes.
+class TPassgedaechtnis
+{
+public:
+    static constexpr int kTiefe = 8; // passes remembered (a power of two)
+
+    // The number P of passes back to the one that started with x (1 .. kTiefe), else 0. A
+    // zero counts as equal only with the same sign (an own formula may divide by it).
+    int Periode(long double x) const
+    {
+        for (int p = 1; p <= anzahl; ++p)
+            if (anfang[Platz(p)] == x && std::signbit(anfang[Platz(p)]) == std::signbit(x))
+                return p;
+        return 0;
+    }
+
+    // The place of the pass p passes back (1: the last one).
+    int Platz(int p) const { return (naechster - p) & (kTiefe - 1); }
+
+    long double Anfang(int p) const { return anfang[Platz(p)]; }
+
+    // Remembers the start of the next pass; gives its place.
+    int Merke(long double x)
+    {
+        const int platz = naechster;
+        anfang[platz] = x;
+        naechster = (naechster + 1) & (kTiefe - 1);
+        anzahl = std::min(anzahl + 1, kTiefe);
+        return platz;
+    }
+
+private:
+    long double anfang[kTiefe];
+    int anzahl = 0, naechster = 0;
+};
+
+// ln|D| of the summed steps of the remembered passes, kTiefe rows of one value per letter.
+std::vector<double> &Logpuffer(qsizetype buchstaben)
+{
+    thread_local std::vector<double> puffer;
+    const auto n = std::size_t(buchstaben) * TPassgedaechtnis::kTiefe;
+    if (puffer.size() < n)
+        puffer.resize(n);
+    return puffer;
+}
 
 // The exponent of map `Art` (-1: the map's own number) for the parameters of the sequence's
 // letters: n1 passes to settle, n2 passes summed.
@@ -124,27 +204,93 @@ template <int Art>
 double Exponent(const TLjapunowAbbildung &abb, const QVarLengthArray<long double, 64> &r, int n1, int n2)
 {
     TLauf lauf{abb, abb.art == 2 ? (long double)double(abb.x0) : abb.x0};
-    for (int pass = 0; pass < n1; ++pass) {
-        for (long double p : r) {
-            if (!(lauf.x > -kGrenze && lauf.x < kGrenze))
+    const qsizetype n = r.size();
+    {
+        TPassgedaechtnis gedaechtnis;
+        for (int pass = 0; pass < n1; ++pass) {
+            if (const int P = gedaechtnis.Periode(lauf.x)) {
+                // The passes left repeat the last P, whose ends all passed the test below:
+                // the summing starts with the value that pass n1 would start with.
+                lauf.x = gedaechtnis.Anfang(P - (n1 - pass) % P);
                 break;
-            lauf.Schritt<Art, false>(p);
-            if (lauf.undefiniert)
+            }
+            gedaechtnis.Merke(lauf.x);
+            for (long double p : r) {
+                if (!Innen(lauf.x))
+                    break;
+                lauf.Schritt<Art, false>(p);
+                if (lauf.undefiniert)
+                    return LjapunowDivergiert;
+            }
+            if (lauf.x < -kGrenze || std::isnan(lauf.x))
                 return LjapunowDivergiert;
         }
-        if (lauf.x < -kGrenze || std::isnan(lauf.x))
-            return LjapunowDivergiert;
     }
+    if constexpr (Art == 0) {
+        // Blocks of steps, the letters running on from pass to pass; an orbit that leaves the
+        // bounds makes no further step.
+        double summe = 0;
+        qsizetype i = 0;
+        for (long long rest = (long long)n2 * n; rest > 0; rest -= TLnBlock::kSchritte) {
+            const int m = int(std::min<long long>(rest, TLnBlock::kSchritte));
+            const long double x = lauf.x;
+            const qsizetype i0 = i;
+            const double summe0 = summe;
+            TLnBlock block;
+            int k = 0;
+            for (; k < m && Innen(lauf.x); ++k) {
+                block.Dazu(LogistischerSchritt(lauf.x, r[i]), summe);
+                if (++i == n)
+                    i = 0;
+            }
+            if (block.Passt()) {
+                if (k > 0)
+                    summe += block.Ln();
+            } else {
+                lauf.x = x;
+                i = i0;
+                summe = summe0;
+                for (int j = 0; j < k; ++j) {
+                    summe += LnBetrag(LogistischerSchritt(lauf.x, r[i]));
+                    if (++i == n)
+                        i = 0;
+                }
+            }
+            if (k < m)
+                break;
+        }
+        return summe / n2 / double(n);
+    }
+    TPassgedaechtnis gedaechtnis;
+    std::vector<double> &logs = Logpuffer(n);
+    int schritte[TPassgedaechtnis::kTiefe];
+    double summe = 0;
     for (int pass = 0; pass < n2; ++pass) {
+        if (const int P = gedaechtnis.Periode(lauf.x)) {
+            // The passes left repeat the last P: their terms are added in the same order.
+            for (int q = 0; q < n2 - pass; ++q) {
+                const int platz = gedaechtnis.Platz(P - q % P);
+                const double *l = logs.data() + std::size_t(platz) * std::size_t(n);
+                for (int i = 0; i < schritte[platz]; ++i)
+                    summe += l[i];
+            }
+            break;
+        }
+        const int platz = gedaechtnis.Merke(lauf.x);
+        double *l = logs.data() + std::size_t(platz) * std::size_t(n);
+        int i = 0;
         for (long double p : r) {
-            if (!(lauf.x > -kGrenze && lauf.x < kGrenze))
+            if (!Innen(lauf.x))
                 break;
-            lauf.Schritt<Art, true>(p);
+            const long double D = lauf.Schritt<Art, true>(p);
             if (lauf.undefiniert)
                 return LjapunowDivergiert;
+            l[i] = LnBetrag(D);
+            summe += l[i++];
         }
+        schritte[platz] = i;
     }
-    return lauf.summe / n2 / double(r.size());
+    return summe / n2 / double(n);
 }
 
 // The parameter of each letter, looked up once (on the stack for usual sequences).
@@ -159,30 +305,49 @@ QVarLengthArray<long double, 64> Parameter(const QString &S, long double rb, lon
 }
 
 // Two orbits of the logistic map side by side while both stay inside the bounds (the usual
-// case): false as soon as one leaves them, and the caller takes each point alone.
+// case): false as soon as one leaves them, and the caller takes each point alone. With every
+// |r| >= 1e-5 an orbit that leaves the bounds never comes back (|x| >= 1e10 gives
+// |r x (1 - x)| > 1e14, infinities and NaN stay), so the bounds are tested once per block.
 bool LogistischZwei(long double start, const QVarLengthArray<long double, 64> &r0,
                     const QVarLengthArray<long double, 64> &r1, int n1, int n2, double lambda[2])
 {
+    const auto fern = [](const QVarLengthArray<long double, 64> &r) {
+        return std::all_of(r.begin(), r.end(), [](long double p) { return std::fabs(p) >= 1e-5L; });
+    };
+    if (!fern(r0) || !fern(r1))
+        return false;
     long double x0 = start, x1 = start;
-    const auto innen = [](long double x) { return x > -kGrenze && x < kGrenze; };
     const qsizetype n = r0.size();
-    for (int pass = 0; pass < n1; ++pass)
-        for (qsizetype i = 0; i < n; ++i) {
-            if (!innen(x0) || !innen(x1))
-                return false;
+    qsizetype i = 0;
+    for (long long rest = (long long)n1 * n; rest > 0; rest -= TLnBlock::kSchritte) {
+        const int m = int(std::min<long long>(rest, TLnBlock::kSchritte));
+        for (int k = 0; k < m; ++k) {
             LogistischerSchritt(x0, r0[i]);
             LogistischerSchritt(x1, r1[i]);
+            if (++i == n)
+                i = 0;
         }
+        if (!Innen(x0) || !Innen(x1))
+            return false;
+    }
     double summe0 = 0, summe1 = 0;
-    for (int pass = 0; pass < n2; ++pass)
-        for (qsizetype i = 0; i < n; ++i) {
-            if (!innen(x0) || !innen(x1))
-                return false;
-            const long double D0 = LogistischerSchritt(x0, r0[i]);
-            const long double D1 = LogistischerSchritt(x1, r1[i]);
-            summe0 += LnBetrag(D0);
-            summe1 += LnBetrag(D1);
+    i = 0;
+    for (long long rest = (long long)n2 * n; rest > 0; rest -= TLnBlock::kSchritte) {
+        const int m = int(std::min<long long>(rest, TLnBlock::kSchritte));
+        TLnBlock block0, block1;
+        for (int k = 0; k < m; ++k) {
+            block0.Dazu(LogistischerSchritt(x0, r0[i]), summe0);
+            block1.Dazu(LogistischerSchritt(x1, r1[i]), summe1);
+            if (++i == n)
+                i = 0;
         }
+        // An orbit outside the bounds, or a block to be summed step by step, is left to the
+        // single orbits.
+        if (!Innen(x0) || !Innen(x1) || !block0.Passt() || !block1.Passt())
+            return false;
+        summe0 += block0.Ln();
+        summe1 += block1.Ln();
+    }
     lambda[0] = summe0 / n2 / double(n);
     lambda[1] = summe1 / n2 / double(n);
     return true;

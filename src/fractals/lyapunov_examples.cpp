@@ -282,6 +282,41 @@ const TLjapunowbeispiel *GibLjapunowvariante(int knopf, int abbildung)
     return nullptr;
 }
 
+TLjapunowbild GibLjapunowbeispielbild(const TLjapunowbeispiel &b)
+{
+    TLjapunowbild a;
+    a.Xvon = b.Xvon;
+    a.Xbis = b.Xbis;
+    a.yvon = b.yvon;
+    a.ybis = b.ybis;
+    a.n1 = b.pre;
+    a.n2 = b.sum;
+    a.folge = QString::fromLatin1(b.folge);
+    a.rotation = b.rotation;
+    a.farben.farben = GibFarbpreset(1);
+    a.farben.lambda0 = b.lambda;
+    TLjapunowAbbildung &m = a.abbildung;
+    m.art = b.abbildung;
+    if (m.art == 1) {
+        m.k1 = b.p[0];
+        m.x0 = b.p[1];
+    } else if (m.art == 2) {
+        m.k2 = b.p[0];
+        m.A = b.p[1];
+        m.B = b.p[2];
+        m.N = int(b.p[3]);
+        m.M = int(b.p[4]);
+        m.x0 = b.p[5];
+    } else if (m.art == 3) {
+        m.x0 = b.p[0];
+        a.fText = QString::fromLatin1(b.f);
+        a.gText = QString::fromLatin1(b.g);
+    }
+    if (b.cStart)
+        a.rc = QString::fromLatin1(b.cStart).toDouble(); // written with "." in the table
+    return a;
+}
+
 QString GibLjapunowbeispieltext(const TLjapunowbeispiel &b)
 {
     return b.text && !Sprachtext(b.text).isEmpty() ? Sprachtext(b.text) : QString::fromUtf8(b.name);
@@ -333,6 +368,7 @@ void LadeDrittbeispiel(int nummer)
     Form1->beispielwahl = true;
     Form1->boxzeichnen = true;
     LjapDlg->EditC->setText(Ctext(b->cStart));
+    ZeigeAnfang(LjapDlg->EditC);
     if (nummer == 1)
         LjapDlg->RadioGroup1Click(0);
     if (auto *folge = Fraktalelement<QLineEdit>("EditZustaende"))
@@ -351,6 +387,7 @@ void LadeDrittbeispiel(int nummer)
     EinmalZeichnen();
     LjapDlg->vorlauf(b->cLauf);
     LjapDlg->EditC->setText(Ctext(b->cEnde));
+    ZeigeAnfang(LjapDlg->EditC);
     if (SofortNeuGewaehlt())
         ZeichnenButtonClick();
 }

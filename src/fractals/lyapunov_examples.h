@@ -5,6 +5,8 @@
 // and redraws. They ask nothing and reset nothing else.
 #pragma once
 
+#include "fractals/fractal_raster.h"
+
 #include <QString>
 
 #include <vector>
@@ -65,6 +67,10 @@ void SchreibeNachwerte(int stern, const std::vector<TNachwert> &nachher);
 const TLjapunowbeispiel *GibLjapunowbeispiel(int nummer);
 // The variant of a map-dependent button (1..4) for the map.
 const TLjapunowbeispiel *GibLjapunowvariante(int knopf, int abbildung);
+
+// The drawing settings of an example without the program's windows: its map, sequence,
+// window, passes, rotation, λ0 and start value of c, with the colours of the first preset.
+TLjapunowbild GibLjapunowbeispielbild(const TLjapunowbeispiel &beispiel);
 
 // The caption of an example in the current language.
 QString GibLjapunowbeispieltext(const TLjapunowbeispiel &beispiel);

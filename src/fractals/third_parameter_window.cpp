@@ -203,6 +203,7 @@ void TLjapDlg::SetzeC(int position)
         TrackBar1->setValue(position);
     }
     EditC->setText(FloatToText((long double)TrackBar1->value() / Skala()));
+    ZeigeAnfang(EditC);
     SetzeFokusStill(Editf);
 }
 
@@ -279,6 +280,7 @@ void TLjapDlg::SpeedButton2Click()
 void TLjapDlg::TrackBarMouseUp()
 {
     EditC->setText(FloatToText((long double)TrackBar1->value() / Skala()));
+    ZeigeAnfang(EditC);
 }
 
 // Shows the hint of the info button.

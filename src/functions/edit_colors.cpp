@@ -5,13 +5,36 @@
 #include <QPalette>
 #include <QWidget>
 
+#include <initializer_list>
+
+namespace {
+
+// Gives the roles of w's palette the colour in every group. A palette that has them of its own
+// in that colour already is left as it is: setting it again would change nothing but costs the
+// working out of the inherited palette, and the dialogs set their colours on every refresh.
+void SetzeFarben(QWidget *w, std::initializer_list<QPalette::ColorRole> rollen, TColor farbe)
+{
+    const QColor farbwert = ColorToQColor(farbe);
+    const QPalette &jetzt = w->palette();
+    bool gleich = w->testAttribute(Qt::WA_SetPalette);
+    for (QPalette::ColorRole rolle : rollen)
+        for (QPalette::ColorGroup gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            gleich = gleich && jetzt.isBrushSet(gruppe, rolle) && jetzt.brush(gruppe, rolle) == QBrush(farbwert);
+    if (gleich)
+        return;
+    QPalette p = jetzt;
+    for (QPalette::ColorRole rolle : rollen)
+        p.setColor(rolle, farbwert);
+    w->setPalette(p);
+}
+
+} // namespace
+
 void SetzeHintergrund(QWidget *w, TColor farbe)
 {
     if (!w)
         return;
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, ColorToQColor(farbe));
-    w->setPalette(p);
+    SetzeFarben(w, {QPalette::Base}, farbe);
 }
 
 TColor GibHintergrund(const QWidget *w)
@@ -23,13 +46,9 @@ void SetzeSchriftfarbe(QWidget *w, TColor farbe)
 {
     if (!w)
         return;
-    QPalette p = w->palette();
     // Edits and lists paint with Text, buttons with ButtonText, labels and check boxes with
     // WindowText.
-    p.setColor(QPalette::Text, ColorToQColor(farbe));
-    p.setColor(QPalette::ButtonText, ColorToQColor(farbe));
-    p.setColor(QPalette::WindowText, ColorToQColor(farbe));
-    w->setPalette(p);
+    SetzeFarben(w, {QPalette::Text, QPalette::ButtonText, QPalette::WindowText}, farbe);
 }
 
 TColor GibSchriftfarbe(const QWidget *w)

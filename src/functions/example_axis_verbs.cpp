@@ -225,8 +225,10 @@ void Bereichstexte(const Z &z, L &)
     Form1->beispielmode = true;
     for (const auto &[schluessel, name] : {std::pair{"von", "Evonx"}, std::pair{"bis", "Ebisx"}})
         if (z.Hat(QLatin1String(schluessel)))
-            if (auto *edit = GibElement<QLineEdit>(Form1, QLatin1String(name)))
+            if (auto *edit = GibElement<QLineEdit>(Form1, QLatin1String(name))) {
                 edit->setText(z.Text(QLatin1String(schluessel)));
+                edit->setCursorPosition(0);  // a long bound ("1,496E04") shows its start
+            }
     Form1->beispielmode = vorher;
 }
 

@@ -619,13 +619,19 @@ int TWinkelDlg::RechterRand() const
     return PGroupBox5->x() + PGroupBox5->width();
 }
 
+void TWinkelDlg::LoescheWinkel(int i)
+{
+    if (i >= 0 && i <= 49)
+        SetzeWinkelZurueck(Vielecke[i]);
+}
+
 void TWinkelDlg::loesche(int i)
 {
     if (i < 0 || i > 49)
         return;
     for (QLineEdit *e : {EditWinkel1, EditWinkel, EditBog, EditBog1})
         SchreibeEdit(e, QString());
-    SetzeWinkelZurueck(Vielecke[i]);
+    LoescheWinkel(i);
 }
 
 void TWinkelDlg::anzeige(bool)
@@ -737,5 +743,8 @@ QWidget *ErzeugeWinkelDlg()
 void InstalliereWinkeldienste()
 {
     InstalliereFamiliendienste([]() -> TVieleckDlg * { return WinkelDlg; }, nullptr,
-                               &TDienste::WinkelDlg_SpeedButton100Click);
+                               &TDienste::WinkelDlg_SpeedButton100Click, [] {
+                                   TVieleckDlg::SetzeDatenZurueck(9, TWinkelDlg::LoescheWinkel,
+                                                                  TVieleckDlg::TGesamtreset::Gezeichnet, false);
+                               });
 }

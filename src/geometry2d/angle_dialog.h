@@ -25,6 +25,8 @@ public:
     void FormCreate(QObject *Sender = nullptr) override;
     void zeige(int fig) override;
     void loesche(int i) override;
+    // The default values of record i (0..49) of an angle.
+    static void LoescheWinkel(int i);
     void anzeige(bool gross) override;
     void Speedbutton100Click() override;
     void SpeedButton20Click() override;

@@ -78,13 +78,19 @@ TKreisbogenDlg::~TKreisbogenDlg()
         KreisbogenDlg = nullptr;
 }
 
+void TKreisbogenDlg::LoescheKreisbogen(int i)
+{
+    if (i >= 0 && i <= 49)
+        SetzeKreisbogenZurueck(Vielecke[i]);
+}
+
 void TKreisbogenDlg::loesche(int i)
 {
     if (i < 0 || i > 49)
         return;
     for (QLineEdit *e : {EditWinkel1, EditWinkel, EditBog, EditBog1})
         SchreibeEdit(e, QString());
-    SetzeKreisbogenZurueck(Vielecke[i]);
+    LoescheKreisbogen(i);
 }
 
 void TKreisbogenDlg::SetzeRadius(TVieleck &r, double wert)
@@ -168,5 +174,8 @@ QWidget *ErzeugeKreisbogenDlg()
 void InstalliereKreisbogendienste()
 {
     InstalliereFamiliendienste([]() -> TVieleckDlg * { return KreisbogenDlg; }, nullptr,
-                               &TDienste::KreisbogenDlg_SpeedButton100Click);
+                               &TDienste::KreisbogenDlg_SpeedButton100Click, [] {
+                                   TVieleckDlg::SetzeDatenZurueck(-1, TKreisbogenDlg::LoescheKreisbogen,
+                                                                  TVieleckDlg::TGesamtreset::Gezeichnet, false);
+                               });
 }

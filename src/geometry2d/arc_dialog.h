@@ -14,6 +14,8 @@ public:
     ~TKreisbogenDlg() override;
 
     void loesche(int i) override;
+    // The default values of record i (0..49) of an arc.
+    static void LoescheKreisbogen(int i);
     void beschriften() override;
     // "Radius von Punkt 1. Schenkel" and "... 2. Schenkel": the radius from the centre to that
     // point.

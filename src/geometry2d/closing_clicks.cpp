@@ -104,11 +104,11 @@ TGeraden2Dlg *Zweipunktdialog(D d)
 TVieleckDlg *Vieleckdialog(D d)
 {
     switch (d) {
-    case D::Kreisbogen: return KreisbogenDlg;
-    case D::Winkel: return WinkelDlg;
-    case D::Vierecke: return ViereckDlg;
-    case D::Vielecke: return VieleckDlg;
-    case D::Dreiecke: return DreieckDlg;
+    case D::Kreisbogen: return GibVieleckdialog("KreisbogenDlg");
+    case D::Winkel: return GibVieleckdialog("WinkelDlg");
+    case D::Vierecke: return GibVieleckdialog("ViereckDlg");
+    case D::Vielecke: return GibVieleckdialog("VieleckDlg");
+    case D::Dreiecke: return GibVieleckdialog("DreieckDlg");
     default: return nullptr;
     }
 }

@@ -411,11 +411,11 @@ void ZeigeObjektImDialog(const TObjektanzeige &a)
 TVieleckDlg *Vieleckdialog(int d)
 {
     switch (d / 10) {
-    case 0: return KreisbogenDlg;
-    case 1: return WinkelDlg;
-    case 2: return ViereckDlg;
-    case 3: return VieleckDlg;
-    default: return DreieckDlg;
+    case 0: return GibVieleckdialog("KreisbogenDlg");
+    case 1: return GibVieleckdialog("WinkelDlg");
+    case 2: return GibVieleckdialog("ViereckDlg");
+    case 3: return GibVieleckdialog("VieleckDlg");
+    default: return GibVieleckdialog("DreieckDlg");
     }
 }
 

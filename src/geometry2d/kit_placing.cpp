@@ -52,7 +52,7 @@ int LegeKitfigurAb(TBaukasten art, std::span<const QPointF> ecken)
     if (!Graphik || art == TBaukasten::Keiner)
         return -1;
     const bool dreieck = art == TBaukasten::Dreieck;
-    TVieleckDlg *dialog = dreieck ? static_cast<TVieleckDlg *>(DreieckDlg) : ViereckDlg;
+    TVieleckDlg *dialog = GibVieleckdialog(dreieck ? "DreieckDlg" : "ViereckDlg");
     const int erster = dreieck ? kErstesDreieck : kErstesViereck;
     const int letzter = dreieck ? kLetztesDreieck : kLetztesViereck;
     const int platz = FreierVieleckplatz(erster, letzter, Graphik->VieleckS);

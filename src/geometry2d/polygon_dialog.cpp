@@ -1,4 +1,8 @@
 #include "geometry2d/polygon_dialog.h"
+#include "geometry2d/angle_dialog.h"
+#include "geometry2d/arc_dialog.h"
+#include "geometry2d/quadrilateral_dialog.h"
+#include "geometry2d/triangle_dialog.h"
 #include "geometry2d/tool_selector.h"
 
 #include "platform/control_lookup.h"
@@ -12,6 +16,7 @@
 #include "shell/label_registry.h"
 #include "shell/services.h"
 #include "shell/settings_record.h"
+#include "shell/start_state.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
 #include "windows/graph_window.h"
@@ -119,6 +124,10 @@ void SetzeSchriftart(QWidget *w, const TSchrift &s)
         f.setFamily(s.name);
     f.setBold(s.style & fsBold);
     f.setItalic(s.style & fsItalic);
+    // Every refresh sets the fonts of all rows; a font the control has of its own already
+    // (the usual case) is not set again, which would only work out the inherited font anew.
+    if (w->testAttribute(Qt::WA_SetFont) && f == w->font() && f.resolveMask() == w->font().resolveMask())
+        return;
     w->setFont(f);
 }
 
@@ -484,8 +493,9 @@ void TVieleckDlg::VerbindeFigur()
     connect(Modusgruppe, &QButtonGroup::idClicked, this, [this] {
         Satz().tt = OnOffSpeed->isChecked() ? 1.0 : 0.0;
         zeige(tsIndex);
-        if (VieleckDlg && VieleckDlg->SpeedInter->isChecked())
-            VieleckDlg->SpeedInterClick();
+        // The polygon dialog's tool button mirrors the tool, built or not.
+        if (TVieleckDlg *vieleck = GibVieleckdialog("VieleckDlg"); vieleck && vieleck->SpeedInter->isChecked())
+            vieleck->SpeedInterClick();
         Neuzeichnen();
     });
     connect(SpeedButton126, &QToolButton::clicked, this, [this] { SpeedButton126Click(); });
@@ -806,34 +816,58 @@ void TVieleckDlg::zeige(int fig)
     SpeedButtonEraser2->setEnabled(seiten);
 }
 
-void TVieleckDlg::loesche(int i)
+void TVieleckDlg::LoescheVieleck(int i)
 {
     if (i >= 0 && i <= 49)
         SetzeVieleckZurueck(Vielecke[i], Einstellungen.GeometrieEinfach);
 }
 
+void TVieleckDlg::loesche(int i)
+{
+    LoescheVieleck(i);
+}
+
 void TVieleckDlg::SetzeAlleZurueck(bool werkzeugZaehler, TGesamtreset art)
+{
+    for (int fig = 1; fig <= 10; ++fig)
+        loesche(c + fig);
+    SetzeMarkenZurueck(c, art, false);
+    ZeigeGrundzustand();
+    Neuzeichnen();
+    Fokus();
+    if (werkzeugZaehler)
+        SetzeWerkzeugzaehlerZurueck();
+}
+
+void TVieleckDlg::ZeigeGrundzustand()
 {
     {
         const QSignalBlocker stumm(TabControl1);
         TabControl1->setCurrentIndex(0);
     }
     tsIndex = 1;
-    for (int fig = 1; fig <= 10; ++fig)
-        loesche(c + fig);
+    for (int i = 1; i <= 10; ++i)
+        TabControl1->setTabText(i - 1, QString::number(i) + QLatin1Char('.'));
+    zeige(tsIndex);
+}
+
+void TVieleckDlg::SetzeMarkenZurueck(int c, TGesamtreset art, bool werkzeugZaehler)
+{
     for (int fig = 1; fig <= 10; ++fig) {
         if (art == TGesamtreset::Werkzeugmarken && Graphik)
             Graphik->VieleckS[std::size_t(c + fig)] = 0;
         else if (art == TGesamtreset::Gezeichnet)
             Vielecke[c + fig].Figurgezeichnet = false;
     }
-    for (int i = 1; i <= 10; ++i)
-        TabControl1->setTabText(i - 1, QString::number(i) + QLatin1Char('.'));
-    zeige(tsIndex);
-    Neuzeichnen();
-    Fokus();
     if (werkzeugZaehler)
         SetzeWerkzeugzaehlerZurueck();
+}
+
+void TVieleckDlg::SetzeDatenZurueck(int c, void (*loesche)(int i), TGesamtreset art, bool werkzeugZaehler)
+{
+    for (int fig = 1; fig <= 10; ++fig)
+        loesche(c + fig);
+    SetzeMarkenZurueck(c, art, werkzeugZaehler);
 }
 
 void TVieleckDlg::SetzeWerkzeugzaehlerZurueck()
@@ -1066,6 +1100,15 @@ void TVieleckDlg::mouseMoveEvent(QMouseEvent *event)
         Rufe(Dienste().Graphik_Statusanzeige);
 }
 
+TVieleckDlg *GibVieleckdialog(const char *name)
+{
+    for (TVieleckDlg *d : {VieleckDlg, static_cast<TVieleckDlg *>(ViereckDlg), static_cast<TVieleckDlg *>(DreieckDlg),
+                           static_cast<TVieleckDlg *>(WinkelDlg), static_cast<TVieleckDlg *>(KreisbogenDlg)})
+        if (d && d->objectName() == QLatin1String(name))
+            return d;
+    return qobject_cast<TVieleckDlg *>(GibFormular(QLatin1String(name)));
+}
+
 QWidget *ErzeugeVieleckDlg()
 {
     auto *dlg = new TVieleckDlg; // sets VieleckDlg
@@ -1074,21 +1117,27 @@ QWidget *ErzeugeVieleckDlg()
 }
 
 void InstalliereFamiliendienste(TVieleckDlg *(*dialog)(), std::function<void()> TDienste::*anzeige,
-                                std::function<void()> TDienste::*reset)
+                                std::function<void()> TDienste::*reset, void (*datenreset)())
 {
     if (anzeige)
         Dienste().*anzeige = [dialog] {
             if (TVieleckDlg *d = dialog())
                 d->anzeige(false);
         };
-    Dienste().*reset = [dialog] {
+    // A dialog not built yet shows the emptied records when it is built.
+    Dienste().*reset = [dialog, datenreset] {
         if (TVieleckDlg *d = dialog())
             d->Speedbutton100Click();
+        else
+            datenreset();
     };
 }
 
 void InstalliereVieleckdienste()
 {
     InstalliereFamiliendienste([]() -> TVieleckDlg * { return VieleckDlg; }, &TDienste::VieleckDlg_anzeige,
-                               &TDienste::VieleckDlg_SpeedButton100Click);
+                               &TDienste::VieleckDlg_SpeedButton100Click, [] {
+                                   TVieleckDlg::SetzeDatenZurueck(29, TVieleckDlg::LoescheVieleck,
+                                                                  TVieleckDlg::TGesamtreset::Werkzeugmarken, true);
+                               });
 }

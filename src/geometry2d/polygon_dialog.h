@@ -77,6 +77,18 @@ public:
     virtual void BitBtn5Click();
     // Captions and hints from the text table; ends with zeige(tsIndex).
     virtual void beschriften();
+    // The controls as a Reset of all records leaves them, for records that are at their start
+    // already: the first tab, the tab captions, its record shown (a dialog built after the
+    // start's Reset ran on the records alone).
+    void ZeigeGrundzustand();
+    enum class TGesamtreset { Werkzeugmarken, Gezeichnet, Nur };
+    // What the Reset of all ten records does besides the dialog's controls (for a dialog not
+    // built): `loesche` empties records c + 1 .. c + 10 of the document, then the marks the graph
+    // keeps of them and the polygon tool's corner count go back.
+    static void SetzeDatenZurueck(int c, void (*loesche)(int i), TGesamtreset art, bool werkzeugZaehler);
+    static void SetzeMarkenZurueck(int c, TGesamtreset art, bool werkzeugZaehler);
+    // The default values of record i (0..49) of a polygon.
+    static void LoescheVieleck(int i);
     void SpeedInterClick();
     // Page and arrow keys; true when the key was handled.
     bool FormShortCut(int taste);
@@ -164,7 +176,6 @@ protected:
     // Resets of the current record and of all ten through the dialog's own loesche and zeige;
     // `werkzeugZaehler` gives the polygon tool its six corners again. What a total reset clears
     // beyond the records: the polygon tool's marks of them, their drawn flags, or neither.
-    enum class TGesamtreset { Werkzeugmarken, Gezeichnet, Nur };
     void SetzeAlleZurueck(bool werkzeugZaehler, TGesamtreset art = TGesamtreset::Werkzeugmarken);
     void SetzeAktuellenZurueck(bool werkzeugZaehler);
 
@@ -184,7 +195,7 @@ protected:
     }
 
 private:
-    void SetzeWerkzeugzaehlerZurueck();
+    static void SetzeWerkzeugzaehlerZurueck();
     void BaueZeilen();
     void BaueGruppen();
     // The wiring of the controls: the corner rows, the whole figure, colours and fonts.
@@ -198,10 +209,15 @@ private:
 
 extern TVieleckDlg *VieleckDlg;
 
+// A dialog of the family by its reference name ("DreieckDlg"): the family is built on first use,
+// so a caller that works with the dialog asks here rather than reading its global.
+TVieleckDlg *GibVieleckdialog(const char *name);
+
 // Installs the two services of a dialog of the family, found through `dialog` when called: its
-// narrow layout (for the module switch) and its total reset.
+// narrow layout (for the module switch) and its total reset. A dialog not built yet (the
+// family is built on first use) has `datenreset` empty its records instead.
 void InstalliereFamiliendienste(TVieleckDlg *(*dialog)(), std::function<void()> TDienste::*anzeige,
-                                std::function<void()> TDienste::*reset);
+                                std::function<void()> TDienste::*reset, void (*datenreset)());
 
 QWidget *ErzeugeVieleckDlg();
 

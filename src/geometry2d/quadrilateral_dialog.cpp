@@ -109,10 +109,15 @@ void TViereckDlg::zeige(int fig)
     SetzeHinweisText(SpeedButton19, vorne + Sprachtext(647));
 }
 
-void TViereckDlg::loesche(int i)
+void TViereckDlg::LoescheViereck(int i)
 {
     if (i >= 0 && i <= 49)
         SetzeViereckZurueck(Vielecke[i], Einstellungen.GeometrieEinfach);
+}
+
+void TViereckDlg::loesche(int i)
+{
+    LoescheViereck(i);
 }
 
 void TViereckDlg::anzeige(bool gross)
@@ -154,6 +159,10 @@ QWidget *ErzeugeViereckDlg()
 
 void InstalliereViereckdienste()
 {
+    // The quadrilaterals' Reset leaves the polygon tool's corner count as it is.
     InstalliereFamiliendienste([]() -> TVieleckDlg * { return ViereckDlg; }, &TDienste::ViereckDlg_anzeige,
-                               &TDienste::ViereckDlg_SpeedButton100Click);
+                               &TDienste::ViereckDlg_SpeedButton100Click, [] {
+                                   TVieleckDlg::SetzeDatenZurueck(19, TViereckDlg::LoescheViereck,
+                                                                  TVieleckDlg::TGesamtreset::Werkzeugmarken, false);
+                               });
 }

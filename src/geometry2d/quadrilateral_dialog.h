@@ -15,6 +15,8 @@ public:
     void FormCreate(QObject *Sender = nullptr) override;
     void zeige(int fig) override;
     void loesche(int i) override;
+    // The default values of record i (0..49) of a quadrilateral.
+    static void LoescheViereck(int i);
     void anzeige(bool gross) override;
     void Speedbutton100Click() override;
     void SpeedButton20Click() override;

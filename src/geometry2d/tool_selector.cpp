@@ -2,6 +2,7 @@
 // of every tool control, the status prompt, the snap controls, the assistant window and the
 // layout of the tool panels.
 #include "geometry2d/tool_selector.h"
+#include "shell/start_state.h"
 #include "geometry2d/panel_tools.h"
 #include "platform/control_lookup.h"
 
@@ -389,11 +390,29 @@ QAbstractButton *EigenerKnopf(QWidget *f, const QString &name)
     return nullptr;
 }
 
+// A window of the state lists as far as it is built: a dialog built later takes the states
+// then (SpiegeleDialogknoepfe).
+QWidget *GebautesFenster(const char *name)
+{
+    const QString n = QString::fromLatin1(name);
+    if (n == QLatin1String("Form1"))
+        return Form1;
+    if (n == QLatin1String("Graphik"))
+        return Graphik;
+    return GibFormularFallsGebaut(n);
+}
+
 } // namespace
+
+void SpiegeleDialogknoepfe()
+{
+    if (Graphik)
+        WendeKnopfzustaendeAn(Dialogspiegel(Knopflage(), IstUnten));
+}
 
 bool IstUnten(const char *formular, const char *name)
 {
-    QWidget *f = GibModulfenster(formular);
+    QWidget *f = GebautesFenster(formular);
     if (!f)
         return false;
     // A menu entry or a button of this name (the button is looked up with its record).
@@ -406,7 +425,7 @@ bool IstUnten(const char *formular, const char *name)
 void WendeKnopfzustaendeAn(const std::vector<TKnopfzustand> &zustaende)
 {
     for (const TKnopfzustand &z : zustaende) {
-        QWidget *f = GibModulfenster(z.formular.c_str());
+        QWidget *f = GebautesFenster(z.formular.c_str());
         if (!f)
             continue;
         const QString name = QString::fromStdString(z.name);
@@ -514,7 +533,7 @@ void ZeigeWerkzeugrahmen(TGraphik &g, int m, int modul)
 // the main window mirror the graph window.
 void SpiegeleWerkzeugzustand(TGraphik &g, int m, int modul)
 {
-    WendeKnopfzustaendeAn(Dialogspiegel(Knopflage(), IstUnten));
+    SpiegeleDialogknoepfe();
     if (Form1 && Form1->StatusBar1 && Form1->StatusBar1->PanelAnzahl() > 1)
         Form1->StatusBar1->SetzeText(1, modul == mRaummodul ? QString() : QString::number(m));
     if (!Form1)

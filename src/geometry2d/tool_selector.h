@@ -39,6 +39,8 @@ void ZeigePunktfang(bool sichtbar);
 void WendeKnopfzustaendeAn(const std::vector<TKnopfzustand> &zustaende);
 // Reads the pressed state of a control of a window or dialog.
 bool IstUnten(const char *formular, const char *name);
+// The dialogs' buttons that mirror the graph window's tools (a dialog built late takes them).
+void SpiegeleDialogknoepfe();
 
 // The assistant window's answer.
 void JaButtonClick(QObject *Sender);

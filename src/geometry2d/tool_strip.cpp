@@ -131,8 +131,8 @@ const std::vector<TWerkzeugmenue> kMenues = {
      {{"PunkteWinkel1", "Bogen, Winkel,...", false, true}, {"Punkte1", "Punkte"},
       {"Kreissektoren1", "Kreissektoren"}, {"Winkel1", "Winkel"}, {"Linien1", "Linien", false, true},
       {"Strecke2", "Strecke"}, {"Gerade2", "Gerade"}, {"Halbgerade2", "Halbgerade"},
-      {"Vektor2", "Pfeil"}, {"Flchen1", "Flächen", false, true}, {"MenuItem1", "Dreieck"}, {"MenuItem2", "Viereck"},
-      {"MenuItem3", "Vieleck"}, {"MenuItem3a", "Streckenzüge"}, {"MenuItem4", "Kreis"}}},
+      {"Vektor2", "Pfeil"}, {"Streckenzge1", "Streckenzüge"}, {"Flchen1", "Flächen", false, true},
+      {"MenuItem1", "Dreieck"}, {"MenuItem2", "Viereck"}, {"MenuItem3", "Vieleck"}, {"MenuItem4", "Kreis"}}},
 };
 
 // The object dialogs of PopupMenu7: item, dialog, edit that gets the focus.
@@ -147,7 +147,7 @@ const struct
     {"Gerade2", "Geraden2Dlg", "Edit1"},      {"Halbgerade2", "Strahl2Dlg", "Edit1"},
     {"Vektor2", "Vektor2Dlg", "Edit1"},       {"MenuItem1", "DreieckDlg", "Edit5"},
     {"MenuItem2", "ViereckDlg", "Edit5"},     {"MenuItem3", "VieleckDlg", "Edit5"},
-    {"MenuItem3a", "VieleckDlg", "Edit5"},    {"MenuItem4", "Kreise2dlg", "Edit3"},
+    {"Streckenzge1", "VieleckDlg", "Edit5"},  {"MenuItem4", "Kreise2dlg", "Edit3"},
 };
 
 // The pictures of the 2D objects menu's items.
@@ -447,7 +447,7 @@ void zweiDButtClick(QObject *Sender)
     // Only the dialogs that exist are offered.
     for (const auto &d : kObjektdialoge)
         if (auto *a = GibElement<QAction>(Graphik, d.punkt))
-            a->setVisible(GibFormular(QString::fromLatin1(d.dialog)) != nullptr);
+            a->setVisible(FormularVorhanden(QString::fromLatin1(d.dialog)));
     // The 3D views do not turn while the popup is open.
     const int modul = AktuellesModul();
     const bool dreiD = (modul == mFunktionen && Form1 && Form1->ksid4 && Form1->ksid4->isChecked())

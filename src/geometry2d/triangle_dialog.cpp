@@ -216,10 +216,15 @@ void TDreieckDlg::zeige(int fig)
     SetzeHinweisText(SpeedButton19, vorne + Sprachtext(647));
 }
 
-void TDreieckDlg::loesche(int i)
+void TDreieckDlg::LoescheDreieck(int i)
 {
     if (i >= 0 && i <= 49)
         SetzeDreieckZurueck(Vielecke[i], Einstellungen.GeometrieEinfach);
+}
+
+void TDreieckDlg::loesche(int i)
+{
+    LoescheDreieck(i);
 }
 
 void TDreieckDlg::anzeige(bool gross)
@@ -272,5 +277,8 @@ QWidget *ErzeugeDreieckDlg()
 void InstalliereDreieckdienste()
 {
     InstalliereFamiliendienste([]() -> TVieleckDlg * { return DreieckDlg; }, &TDienste::DreieckDlg_anzeige,
-                               &TDienste::DreieckDlg_SpeedButton100Click);
+                               &TDienste::DreieckDlg_SpeedButton100Click, [] {
+                                   TVieleckDlg::SetzeDatenZurueck(39, TDreieckDlg::LoescheDreieck,
+                                                                  TVieleckDlg::TGesamtreset::Nur, false);
+                               });
 }

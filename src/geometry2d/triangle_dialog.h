@@ -16,6 +16,8 @@ public:
 
     void zeige(int fig) override;
     void loesche(int i) override;
+    // The default values of record i (0..49) of a triangle.
+    static void LoescheDreieck(int i);
     void anzeige(bool gross) override;
     void Speedbutton100Click() override;
     void SpeedButton20Click() override;

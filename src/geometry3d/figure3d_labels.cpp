@@ -205,5 +205,8 @@ void TGeraden3DDlg::beschriften()
     const QChar bar = QLatin1Char('|');
     SetzeHinweisText(Edit3, Sprachtext(351) + bar + ComboBox2->itemText(Figur().Art % 10));
     SetzeHinweisText(SpeedButton8, ComboBox2->itemText(Figuren3D[20 * c + 1][1].Art % 10) + bar + Sprachtext(257));
-    QCoreApplication::processEvents();
+    // An open dialog shows its new texts at once; a hidden one has nothing to show (the start
+    // labels all four hidden ones).
+    if (isVisible())
+        QCoreApplication::processEvents();
 }

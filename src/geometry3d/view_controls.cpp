@@ -17,6 +17,7 @@
 #include "windows/form_shape.h"
 #include "windows/graph_window.h"
 #include "windows/label_dialog.h"
+#include "windows/tab_fit.h"
 #include "windows/main_window.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
@@ -178,6 +179,7 @@ void ErzeugeGraphikfelder()
         QObject::connect(leiste, &QTabBar::currentChanged, leiste, [] { PasseRaumachsenfelderAn(); });
     }
     leiste->setGeometry(2, 0, box->width() - 4, 18);
+    LassReiterPassen(leiste);
     auto *skala = Neu<QWidget>(&g, box, "troupbox1tabs0", {0, 0, 0, 0});
     skala->hide();
 

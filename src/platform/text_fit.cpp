@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QToolButton>
 #include <QVariant>
 
@@ -21,6 +23,27 @@ namespace {
 // font is: a factor, not a size, so that the own size follows a switch of the interface scale
 // made meanwhile (which scales the smaller font).
 constexpr char kEigenerFaktor[] = "schulmatheEigeneSchrift";
+// Set on a list box whose font follows its chosen item.
+constexpr char kListeFolgt[] = "schulmatheListeFolgt";
+
+// A list box the user cannot type in shows its chosen item in the field beside its arrow: the
+// item's text and the room of frame, arrow and item picture.
+bool Listentext(const QComboBox *combo, QString &text, int &rand)
+{
+    if (combo->isEditable())
+        return false;
+    text = combo->currentText().trimmed();
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.frame = combo->hasFrame();
+    option.subControls = QStyle::SC_All;
+    const QRect feld = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    // The chosen item is drawn a pixel in from either side of the field, after its picture.
+    rand = combo->width() - feld.width() + 2;
+    if (!combo->itemIcon(combo->currentIndex()).isNull())
+        rand += combo->iconSize().width() + 4;
+    return true;
+}
 
 // The caption and the room around it, for the kinds of control that show one line of text.
 bool Beschriftung(const QWidget *w, QString &text, int &rand)
@@ -38,6 +61,8 @@ bool Beschriftung(const QWidget *w, QString &text, int &rand)
         rand = 2 * label->margin() + 2 * label->indent() * (label->indent() > 0);
         return true;
     }
+    if (const auto *combo = qobject_cast<const QComboBox *>(w))
+        return Listentext(combo, text, rand);
     const auto *knopf = qobject_cast<const QAbstractButton *>(w);
     if (!knopf || !knopf->icon().isNull())
         return false;
@@ -94,9 +119,14 @@ void PasseAn(QWidget *w)
     if (w->parentWidget() && w->parentWidget()->layout()
         && w->parentWidget()->layout()->indexOf(w) >= 0)
         return;
+    // A list box fits its item again when another one is chosen.
+    if (auto *combo = qobject_cast<QComboBox *>(w); combo && !combo->property(kListeFolgt).toBool()) {
+        combo->setProperty(kListeFolgt, true);
+        QObject::connect(combo, &QComboBox::currentTextChanged, combo, [combo] { PasseAn(combo); });
+    }
     QString text;
     int rand = 0;
-    if (!Beschriftung(w, text, rand) || text.trimmed().isEmpty() || w->width() <= 0)
+    if (!Beschriftung(w, text, rand) || w->width() <= 0)
         return;
     // Start from the control's own size, so that a shorter caption gets it back.
     const QVariant faktor = w->property(kEigenerFaktor);
@@ -106,7 +136,7 @@ void PasseAn(QWidget *w)
         w->setFont(f);
         w->setProperty(kEigenerFaktor, QVariant());
     }
-    if (Passt(w, text, rand))
+    if (text.trimmed().isEmpty() || Passt(w, text, rand))
         return;
     QFont f = w->font();
     const double groesse = f.pointSizeF();

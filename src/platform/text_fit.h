@@ -2,7 +2,8 @@
 // 8 pt interface font; with the wider fonts of this platform, and with the longer English
 // texts, some captions would be cut off. `PasseSchriftenAn` gives each such control a smaller
 // font, step by step down to a floor, until its caption fits; a control whose caption fits
-// keeps (or gets back) its own font.
+// keeps (or gets back) its own font. A list box the user cannot type in counts its chosen item
+// as its caption, and is fitted again whenever another item is chosen.
 #pragma once
 
 #include "platform/core/run_scope.h"

@@ -216,9 +216,10 @@ private:
 // Keeps the index for the labelling run that starts with it; a nested run uses the outer one.
 using TIndexLauf = TLaufbereich<TNamensindex>;
 
+// A form not built yet is labelled when it is built (BeschrifteFenster).
 QWidget *SucheFenster(const QString &name)
 {
-    if (QWidget *form = GibFormular(name))
+    if (QWidget *form = GibFormularFallsGebaut(name))
         return form;
     return GibFenster(name);
 }
@@ -241,7 +242,7 @@ bool ImFenster(const QObject *o, const QWidget *fenster)
         auto *w = qobject_cast<const QWidget *>(p);
         if (!w || !w->isWindow() || qobject_cast<const QMenu *>(w))
             continue;
-        if (qobject_cast<const QDialog *>(w) || GibFormular(w->objectName()) == w)
+        if (qobject_cast<const QDialog *>(w) || GibFormularFallsGebaut(w->objectName()) == w)
             return false;
     }
     return true;

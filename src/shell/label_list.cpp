@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -33,10 +34,21 @@ QStringList TeileAusserhalbVonTexten(const QString &s, const QString &trenner)
     return teile;
 }
 
+// A whole number: an optional "-" and the digits 0-9 (as the pattern ^-?\d+$ takes them, a last
+// line break allowed). Checked by hand: the lists hold thousands of values, and the pattern was
+// a part of the start.
 bool IstZahl(const QString &s)
 {
-    static const QRegularExpression zahl(QStringLiteral("^-?\\d+$"));
-    return zahl.match(s).hasMatch();
+    qsizetype ende = s.size();
+    if (ende > 0 && s[ende - 1] == QLatin1Char('\n'))
+        --ende;
+    qsizetype i = ende > 0 && s[0] == QLatin1Char('-') ? 1 : 0;
+    if (i >= ende)
+        return false;
+    for (; i < ende; ++i)
+        if (s[i] < QLatin1Char('0') || s[i] > QLatin1Char('9'))
+            return false;
+    return true;
 }
 
 std::optional<TLabelStueck> LiesStueck(const QString &roh, QString &fehler)
@@ -309,6 +321,7 @@ TLabelListe LiesLabelListe(const QString &text, const QString &datei)
     QString fenster;
     QStringList fensterBehaelter;
     const QStringList zeilen = text.split(QLatin1Char('\n'));
+    liste.zeilen.reserve(zeilen.size());
     for (int i = 0; i < zeilen.size(); ++i) {
         QString s = zeilen[i];
         if (s.endsWith(QLatin1Char('\r')))
@@ -384,7 +397,7 @@ TLabelListe LiesLabelListe(const QString &text, const QString &datei)
                 gelesen = LiesEintrag(eintrag, z, fehler);
         }
         if (gelesen)
-            liste.zeilen << z;
+            liste.zeilen << std::move(z);
         else
             liste.fehler << QStringLiteral("%1:%2: %3").arg(datei).arg(i + 1).arg(fehler);
     }

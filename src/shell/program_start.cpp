@@ -27,6 +27,7 @@
 #include "geometry2d/quadrilateral_kit.h"
 #include "geometry2d/triangle_dialog.h"
 #include "geometry2d/triangle_kit.h"
+#include "geometry2d/tool_selector.h"
 #include "geometry2d/two_point_dialogs.h"
 #include "geometry3d/body_assistant.h"
 #include "geometry3d/figure3d_dialog.h"
@@ -37,6 +38,7 @@
 #include "platform/core/large_pages.h"
 #include "platform/fonts.h"
 #include "shell/confirm_dialogs.h"
+#include "shell/form_labelling.h"
 #include "space/floating_panels.h"
 #include "shell/information_dialog.h"
 #include "shell/settings_dialog.h"
@@ -401,7 +403,6 @@ const std::vector<TFormularEintrag> &Reihenfolge()
     return liste;
 }
 
-
 } // namespace
 
 const std::vector<TFormularEintrag> &GibErzeugungsreihenfolge()
@@ -409,11 +410,47 @@ const std::vector<TFormularEintrag> &GibErzeugungsreihenfolge()
     return Reihenfolge();
 }
 
+namespace {
+
+// The hidden dialogs that are slow to build and are built on their first use (GibFormular):
+// the polygon family of plane geometry, some eighty angle lists among them. The start empties
+// their records all the same (their Reset services work on the records alone while a dialog is
+// not built).
+constexpr const char *kBeiBedarf[] = {"TVieleckDlg", "TWinkelDlg", "TKreisbogenDlg", "TViereckDlg", "TDreieckDlg"};
+
+bool BeiBedarf(const char *klasse)
+{
+    for (const char *k : kBeiBedarf)
+        if (std::strcmp(k, klasse) == 0)
+            return true;
+    return false;
+}
+
+// Builds a form left to its first use as the start would have left it: labelled in the language
+// in use, its opacity, the state a Reset of its records shows and the tool buttons it mirrors.
+QWidget *BaueNachStart(const TFormularEintrag &eintrag)
+{
+    const QString klasse = QString::fromLatin1(eintrag.klasse);
+    QWidget *form = eintrag.erzeuge();
+    MeldeFormularAn(klasse.mid(1), form);
+    form->ensurePolished();
+    BeschrifteFenster(klasse);
+    WendeStartDeckkraftAn(klasse, form);
+    if (auto *dialog = qobject_cast<TVieleckDlg *>(form))
+        dialog->ZeigeGrundzustand();
+    SpiegeleDialogknoepfe();
+    return form;
+}
+
+} // namespace
+
 int ErzeugeFormulare(const std::function<void()> &splashSchritt)
 {
     int schritte = 0;
     for (const TFormularEintrag &eintrag : Reihenfolge()) {
-        if (eintrag.erzeuge) {
+        if (eintrag.erzeuge && BeiBedarf(eintrag.klasse)) {
+            MeldeBauerAn(QString::fromLatin1(eintrag.klasse + 1), [eintrag] { return BaueNachStart(eintrag); });
+        } else if (eintrag.erzeuge) {
             QWidget *form = eintrag.erzeuge();
             MeldeFormularAn(QString::fromLatin1(eintrag.klasse + 1), form);
         }

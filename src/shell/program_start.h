@@ -25,7 +25,9 @@ struct TFormularEintrag
 const std::vector<TFormularEintrag> &GibErzeugungsreihenfolge();
 
 // Creates the forms in order, calling splashSchritt once per progress step; each created form
-// is registered under its reference name. Returns the number of steps taken.
+// is registered under its reference name. The hidden dialogs of the polygon family are left to
+// their first use (GibFormular builds them, labelled and in the state the start leaves). Returns
+// the number of steps taken.
 int ErzeugeFormulare(const std::function<void()> &splashSchritt);
 
 // The program's main routine after the application object exists: creates the forms, shows

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <span>
+#include <utility>
 #include <vector>
 
 bool StartAbgeschlossen = false;
@@ -107,6 +108,13 @@ std::vector<TAngemeldet> &Angemeldete()
     return liste;
 }
 
+// The forms left to their first use, with what builds them.
+std::vector<std::pair<QString, std::function<QWidget *()>>> &Bauer()
+{
+    static std::vector<std::pair<QString, std::function<QWidget *()>>> liste;
+    return liste;
+}
+
 } // namespace
 
 std::span<const TFormularklasse> GibFormularklassen()
@@ -114,12 +122,42 @@ std::span<const TFormularklasse> GibFormularklassen()
     return kFormularklassen;
 }
 
-QWidget *GibFormular(const QString &name)
+QWidget *GibFormularFallsGebaut(const QString &name)
 {
     for (const TAngemeldet &eintrag : Angemeldete())
         if (eintrag.name == name)
             return eintrag.form;
     return nullptr;
+}
+
+QWidget *GibFormular(const QString &name)
+{
+    if (QWidget *form = GibFormularFallsGebaut(name))
+        return form;
+    auto &bauer = Bauer();
+    for (auto it = bauer.begin(); it != bauer.end(); ++it)
+        if (it->first == name) {
+            // Taken off the list first: the building may look the form up itself.
+            const std::function<QWidget *()> baue = std::move(it->second);
+            bauer.erase(it);
+            return baue();
+        }
+    return nullptr;
+}
+
+bool FormularVorhanden(const QString &name)
+{
+    if (GibFormularFallsGebaut(name))
+        return true;
+    for (const auto &[bauername, bauer] : Bauer())
+        if (bauername == name)
+            return true;
+    return false;
+}
+
+void MeldeBauerAn(const QString &name, std::function<QWidget *()> bauer)
+{
+    Bauer().emplace_back(name, std::move(bauer));
 }
 
 void MeldeFormularAn(const QString &name, QWidget *form)
@@ -134,6 +172,7 @@ void MeldeFormularAn(const QString &name, QWidget *form)
 
 void GibFormulareFrei()
 {
+    Bauer().clear();
     std::vector<TAngemeldet> &liste = Angemeldete();
     while (!liste.empty()) {
         QPointer<QWidget> form = liste.back().form;

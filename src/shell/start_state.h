@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <span>
 
 class QWidget;
@@ -22,13 +23,25 @@ struct TFormularklasse
 // (shell/program_start.h) creates those the program has, in this order.
 std::span<const TFormularklasse> GibFormularklassen();
 
-// A created form by its reference name ("Form2", "EinheitXDlg"); null when it does not exist.
+// A form by its reference name ("Form2", "EinheitXDlg"); a form the start left to its first use
+// is built now. Null when the program has no such form.
 QWidget *GibFormular(const QString &name);
+
+// The form when it has been built, else null: for those who only hide, mirror or refresh a
+// form, which a form built later shows by itself.
+QWidget *GibFormularFallsGebaut(const QString &name);
+
+// Whether the program has the form, built or left to its first use.
+bool FormularVorhanden(const QString &name);
 
 // Registers a form under its reference name (done by ErzeugeFormulare; tests use it too).
 void MeldeFormularAn(const QString &name, QWidget *form);
 
-// Deletes the created forms in reverse order of creation.
+// Registers a form that is built on its first use: `bauer` builds it and registers it with
+// MeldeFormularAn (done by ErzeugeFormulare).
+void MeldeBauerAn(const QString &name, std::function<QWidget *()> bauer);
+
+// Deletes the created forms in reverse order of creation and forgets the forms not built.
 void GibFormulareFrei();
 
 // The document path of the command line: a single argument as it stands, several joined with

@@ -94,7 +94,9 @@ void WendeStartDeckkraftAn()
     if (Einstellungen.Deckkraft == 0)
         Einstellungen.Deckkraft = 240;
     for (const TDeckkraftFenster &eintrag : kFenster)
-        WendeStartDeckkraftAn(QString::fromLatin1(eintrag.klasse), Fenster(eintrag.klasse));
+        // A window built later takes its start opacity then.
+        WendeStartDeckkraftAn(QString::fromLatin1(eintrag.klasse),
+                              GibFormularFallsGebaut(QString::fromLatin1(eintrag.klasse + 1)));
 }
 
 void WendeStartDeckkraftAn(const QString &klasse, QWidget *fenster)

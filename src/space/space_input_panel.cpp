@@ -241,6 +241,7 @@ QGroupBox *BaueFeldbox(QWidget *seite, const TFeldbox &b, const QRect &ort, std:
         const std::size_t k = RaumfeldIndex(editname);
         felder.at(k) = edit;
         edit->setText(QString::fromUtf8(Raumfelder()[k].vorgabe));
+        edit->setCursorPosition(0);
         lege(int(i), label, edit);
     }
     return box;
@@ -445,8 +446,6 @@ void TRaumeingabe::Baue()
     });
     ErzeugeRaumbeispielmenue(form);
     Rufe(Dienste().BeschrifteFenster, QStringLiteral("TForm1"));
-    // Built while 125 % is on: the pages take the scale with the window.
-    SkaliereNeueSteuerelemente(PageControl1);
 }
 
 bool TRaumeingabe::eventFilter(QObject *ziel, QEvent *ereignis)
@@ -480,8 +479,13 @@ void TRaumeingabe::KopiereGruppe(TRaumfeldgruppe gruppe, bool farben)
         if (alle[i].gruppe == gruppe) {
             if (farben)
                 GleiRot->Feld(i)->setPalette(felder[i]->palette());
-            else
-                GleiRot->Feld(i)->setText(felder[i]->text());
+            else {
+                QLineEdit *zwilling = GleiRot->Feld(i);
+                zwilling->setText(felder[i]->text());
+                // A narrow edit shows the start of its number, unless it is being typed in.
+                if (!zwilling->hasFocus())
+                    zwilling->setCursorPosition(0);
+            }
         }
 }
 
@@ -765,7 +769,8 @@ TRaumeingabe *Raumeingabe()
     static bool imBau = false;
     if (!Instanz() && !imBau && Form1 && Form1->Panel4_2) {
         imBau = true;
-        Instanz() = new TRaumeingabe(*Form1);
+        // Built with the places of the 100 % layout, taking the scale with the window.
+        BaueImEntwurfsmass([] { Instanz() = new TRaumeingabe(*Form1); });
         imBau = false;
         QObject::connect(Instanz(), &QObject::destroyed, [] { VergissRaumeingabe(); });
     }

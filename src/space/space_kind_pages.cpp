@@ -9,6 +9,7 @@
 #include "shell/services.h"
 #include "shell/text_table.h"
 #include "windows/graph_window.h"
+#include "windows/interface_scale.h"
 #include "windows/main_window.h"
 
 #include <QCheckBox>
@@ -62,6 +63,10 @@ void ZeigeSchwebend(TGraphik &g, QWidget *fenster, QWidget *anderes)
 
 } // namespace
 
+namespace {
+void BaueRaumartseiten(TGraphik &g);
+} // namespace
+
 QTabWidget *Raumartseiten(const TGraphik &g)
 {
     return GibElementFallsGebaut<QTabWidget>(&g, QString::fromLatin1(kSeitenname));
@@ -71,6 +76,14 @@ void ErzeugeRaumartseiten(TGraphik &g)
 {
     if (Raumartseiten(g))
         return;
+    // Built with the places of the 100 % layout, taking the scale with the window.
+    BaueImEntwurfsmass([&g] { BaueRaumartseiten(g); });
+}
+
+namespace {
+
+void BaueRaumartseiten(TGraphik &g)
+{
     auto *tabs = NeuesElement<QTabWidget>(g.PageControl1_2, QString::fromLatin1(kSeitenname), QRect(0, 0, 1200, g.PageControl1_2->height()));
     for (int art = 0; art < 4; ++art) {
         auto *seite = new QWidget;
@@ -114,6 +127,8 @@ void ErzeugeRaumartseiten(TGraphik &g)
     tabs->show();
     Rufe(Dienste().BeschrifteFenster, QStringLiteral("TGraphik"));
 }
+
+} // namespace
 
 void SetzeRaumleistenSeite(TGraphik &g, int art)
 {

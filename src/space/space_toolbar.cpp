@@ -520,7 +520,8 @@ void VerbindeMaus(TGraphik &g)
 }
 
 // The rows of the box panel below its tab (whose height depends on the font): the check boxes
-// each as wide as its caption needs, then the toggle buttons, then the range edits.
+// each as wide as its caption needs (at least as designed), then the toggle buttons, then the
+// range edits.
 void OrdneSchalter(TGraphik &g)
 {
     // Places of the 100 % layout at the interface scale, so the rows match the scaled controls.
@@ -536,7 +537,9 @@ void OrdneSchalter(TGraphik &g)
         if (s.knopf) {
             w->move(L(s.ort.x()), oben + L(19));
         } else {
-            w->setGeometry(x, oben, w->sizeHint().width(), L(s.ort.height()));
+            // No narrower than designed: a caption that a smaller font once fitted does not
+            // narrow its box for good.
+            w->setGeometry(x, oben, std::max(w->sizeHint().width(), L(s.ort.width())), L(s.ort.height()));
             x += w->width() + 2;
         }
     }
@@ -682,6 +685,12 @@ void RaumleisteLupeGeaendert(TGraphik &g)
     v.Repaint();
 }
 
+namespace {
+
+void BaueRaumleiste(TGraphik &g, QGroupBox *&gruppe);
+
+} // namespace
+
 void ErzeugeRaumleiste(TGraphik &g)
 {
     auto *gruppe = GibElement<QGroupBox>(&g, kGruppe);
@@ -689,6 +698,15 @@ void ErzeugeRaumleiste(TGraphik &g)
         PlatziereGruppe(g, gruppe);
         return;
     }
+    // Built with the places of the 100 % layout, taking the scale with the window.
+    BaueImEntwurfsmass([&g, &gruppe] { BaueRaumleiste(g, gruppe); });
+    PlatziereGruppe(g, gruppe);
+}
+
+namespace {
+
+void BaueRaumleiste(TGraphik &g, QGroupBox *&gruppe)
+{
     if (!gruppe) {
         gruppe = new QGroupBox(&g);
         gruppe->setObjectName(QString::fromLatin1(kGruppe));
@@ -818,6 +836,8 @@ void ErzeugeRaumleiste(TGraphik &g)
     PlatziereGruppe(g, gruppe);
     UebertrageRaumansichtInLeiste(g);
 }
+
+} // namespace
 
 void UebertrageRaumansichtInLeiste(TGraphik &g)
 {

@@ -354,14 +354,18 @@ void ErzeugeFlaechenfarben(TForm1 &f, TGraphik &g)
     }
     if (GibElementFallsGebaut<QGroupBox>(&f, QString::fromLatin1(kGruppe)))
         return;
-    auto *gruppe = new QGroupBox(FarbenGraphTitel(1), f.Panel1 ? static_cast<QWidget *>(f.Panel1) : static_cast<QWidget *>(&f));
-    gruppe->setObjectName(QString::fromLatin1(kGruppe));
-    ErzeugeFenster(0, gruppe,
-                   {{4, 15, 82, 15}, {4, 30, 82, 15}, {89, 15, 45, 15}, {119, 15, 30, 15},
-                    {134, 15, 45, 15}, {88, 30, 142, 15}, {234, 30, 36, 15}, {184, 13}, 22, 16},
-                   "ButtF");
-    gruppe->hide();
-    ErzeugeBeispielgruppe(f, gruppe->parentWidget());
+    // Built while 125 % is on (the first plot at that scale), the groups are placed at their
+    // design sizes and take the scale with the window's own controls.
+    BaueImEntwurfsmass([&f] {
+        auto *gruppe = new QGroupBox(FarbenGraphTitel(1), f.Panel1 ? static_cast<QWidget *>(f.Panel1) : static_cast<QWidget *>(&f));
+        gruppe->setObjectName(QString::fromLatin1(kGruppe));
+        ErzeugeFenster(0, gruppe,
+                       {{4, 15, 82, 15}, {4, 30, 82, 15}, {89, 15, 45, 15}, {119, 15, 30, 15},
+                        {134, 15, 45, 15}, {88, 30, 142, 15}, {234, 30, 36, 15}, {184, 13}, 22, 16},
+                       "ButtF");
+        gruppe->hide();
+        ErzeugeBeispielgruppe(f, gruppe->parentWidget());
+    });
 }
 
 void ZeigeFlaechenfarben(bool zeigen)

@@ -44,8 +44,10 @@
 
 namespace {
 
-constexpr const char *kGruppe = "Aktivbox3D";
+constexpr const char *kGruppe = "AktivBox3D";
 constexpr int kBreite = 156;
+// The room of the panel's caption " Interaktiv " above its first row; the sliders give it up.
+constexpr int kTitel = 10;
 
 double &FarbdichteWert()
 {
@@ -640,11 +642,11 @@ void ErzeugeFlaechenleiste(TGraphik &g)
     const char *achsen[3] = {"x", "y", "z"};
     for (int a = 0; a < 3; ++a) {
         auto *l = new QLabel(QString::fromLatin1(achsen[a]), gruppe);
-        l->setGeometry(6, 8 + a * 26, 12, 22);
+        l->setGeometry(6, kTitel + 8 + a * 26, 12, 22);
         for (int k = 0; k < 2; ++k) {
             const int nr = 2 * a + k;
             auto *edit = Hole<QLineEdit>(g, Flaechenbereichsnamen[std::size_t(nr)], gruppe);
-            edit->setGeometry(20 + k * 66, 8 + a * 26, 62, 22);
+            edit->setGeometry(20 + k * 66, kTitel + 8 + a * 26, 62, 22);
             edit->setText(texte[nr]);
             QObject::connect(edit, &QLineEdit::textChanged, &g,
                              [&g, edit, nr] { BereichGeaendert(g, edit, TFlaechenbereich(nr)); });
@@ -658,7 +660,7 @@ void ErzeugeFlaechenleiste(TGraphik &g)
         auto *knopf = Hole<QToolButton>(g, v.knopf, gruppe);
         knopf->setCheckable(true);
         knopf->setIcon(Vorgabebild(v));
-        knopf->setGeometry(6 + int(k) * 24, 88, 23, 23);
+        knopf->setGeometry(6 + int(k) * 24, kTitel + 88, 23, 23);
         knopf->setChecked(v.code == 2);
         knopfgruppe->addButton(knopf);
         QObject::connect(knopf, &QToolButton::clicked, &g, [&g, &v, knopf] {
@@ -680,7 +682,7 @@ void ErzeugeFlaechenleiste(TGraphik &g)
             schieber->setValue(k == 0 ? std::clamp(p.Trackbarvposition > 0 ? p.Trackbarvposition : s.start, s.min, s.max)
                                       : s.start);
         }
-        schieber->setGeometry(14 + k * 48, 120, 24, 150);
+        schieber->setGeometry(14 + k * 48, kTitel + 120, 24, 150 - kTitel);
         auto *knopf = Hole<QToolButton>(g, s.knopf, gruppe);
         knopf->setText(QString::fromUtf8("\u21BA"));
         knopf->setGeometry(12 + k * 48, 274, 28, 22);
@@ -693,6 +695,10 @@ void ErzeugeFlaechenleiste(TGraphik &g)
 
     ErzeugeWuerfelteil(g, gruppe);
     ErzeugeDiagrammansichtsknoepfe(g, gruppe);
+    // Built while 125 % is on: the panel's controls take the scale the panel's width has (the
+    // window's own controls it took over among them, whose 100 % places are the ones set here).
+    for (QWidget *w : gruppe->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        SetzeEntwurfsplatz(w, w->geometry());
     VerbindeChart(g);
     if (Form1)
         ErzeugeFlaechenfarben(*Form1, g);

@@ -182,7 +182,7 @@ void uebertragePlot3dSpeicher(TGraphik &g)
 void Plot3dSpeicherAusAnsicht(TGraphik &g)
 {
     // Only a chart that the stored settings have reached describes them.
-    if (!g.Plot3D1 || !Gebaut(g, "Aktivbox3D"))
+    if (!g.Plot3D1 || !Gebaut(g, "AktivBox3D"))
         return;
     TPlot3D &c = *g.Plot3D1;
     const bool vorher = c.SuppressPaint();

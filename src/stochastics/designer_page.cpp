@@ -317,10 +317,10 @@ void Baue(TBaumseite &s, TForm1 &f)
     s.GroupBox63 = NeuesElement<QGroupBox>(seite, "GroupBox63", {4, 0, 276, 142}, Gruppentitel(1563));
     QGroupBox *nav = s.GroupBox63;
     s.SpeedButton141 = Knopf(nav, "SpeedButton141", {8, 18, 62, 22}, Sprachtext(593));
-    s.Label150 = NeuesElement<QLabel>(nav, "Label150", {74, 20, 62, 18}, Sprachtext(1559));
+    s.Label150 = NeuesElement<QLabel>(nav, "Label150", {72, 20, 64, 18}, Sprachtext(1559));
     s.Edit17 = Uebernimm(f.Edit17, nav, "Edit17", {136, 18, 36, 22});
     s.SpeedButton143 = Knopf(nav, "SpeedButton143", {8, 42, 62, 22}, Sprachtext(1630));
-    s.Label151 = NeuesElement<QLabel>(nav, "Label151", {74, 44, 62, 18}, Sprachtext(1559));
+    s.Label151 = NeuesElement<QLabel>(nav, "Label151", {72, 44, 64, 18}, Sprachtext(1559));
     s.Edit18 = Uebernimm(f.Edit18, nav, "Edit18", {136, 42, 36, 22});
     s.SpeedButton142 = Knopf(nav, "SpeedButton142", {178, 18, 90, 22}, Sprachtext(1560));
     s.Speeddrueber = Knopf(nav, "Speeddrueber", {8, 66, 128, 22}, Sprachtext(1637));

@@ -87,10 +87,10 @@ TBaumDesigner::TBaumDesigner(QWidget *eltern) : QDialog(eltern, Qt::Tool)
     GroupBox63 = NeuesElement<QGroupBox>(this, "GroupBox63", {8, 4, 276, 150}, Baumgruppentitel(1563));
     QGroupBox *nav = GroupBox63;
     SpeedButton141 = NeuerBaumknopf(nav, "SpeedButton141", {8, 18, 62, 22}, Sprachtext(593));
-    Label150 = NeuesElement<QLabel>(nav, "Label150", {74, 20, 62, 18}, Sprachtext(1559));
+    Label150 = NeuesElement<QLabel>(nav, "Label150", {72, 20, 64, 18}, Sprachtext(1559));
     Edit17 = NeuesElement<QLineEdit>(nav, "Edit17", {136, 18, 36, 22});
     SpeedButton143 = NeuerBaumknopf(nav, "SpeedButton143", {8, 44, 62, 22}, Sprachtext(1630));
-    Label151 = NeuesElement<QLabel>(nav, "Label151", {74, 46, 62, 18}, Sprachtext(1559));
+    Label151 = NeuesElement<QLabel>(nav, "Label151", {72, 46, 64, 18}, Sprachtext(1559));
     Edit18 = NeuesElement<QLineEdit>(nav, "Edit18", {136, 44, 36, 22});
     SpeedButton142 = NeuerBaumknopf(nav, "SpeedButton142", {178, 18, 90, 22}, Sprachtext(1560));
     Speeddrueber = NeuerBaumknopf(nav, "Speeddrueber", {8, 70, 128, 22}, Sprachtext(1637));

@@ -299,10 +299,15 @@ void RichteKurvenzeileEin(const TKurvenzeile &z)
         f.Edit1->setText(z.Term);
     // A domain edit that shows the bound already keeps its text (a document's or an
     // example's, with more digits than the curve's own).
-    if (f.Evonx && !ZeigtBereichswert(f.Evonx->text(), z.Von))
+    // A long bound shows its start in the narrow edit.
+    if (f.Evonx && !ZeigtBereichswert(f.Evonx->text(), z.Von)) {
         f.Evonx->setText(z.VonText);
-    if (f.Ebisx && !ZeigtBereichswert(f.Ebisx->text(), z.Bis))
+        f.Evonx->setCursorPosition(0);
+    }
+    if (f.Ebisx && !ZeigtBereichswert(f.Ebisx->text(), z.Bis)) {
         f.Ebisx->setText(z.BisText);
+        f.Ebisx->setCursorPosition(0);
+    }
 }
 
 // --- mirroring the record into the input controls ---
@@ -429,9 +434,9 @@ void BaueBin(TVerteilungsseiten &s)
 {
     TBauer b{s.SeiteBin};
     b.Neu(s.ComboBox16, "ComboBox16", {4, 4, 44, 22});
-    b.Neu(s.Label158, "Label158", {54, 7, 22, 16}, "n =");
+    b.Neu(s.Label158, "Label158", {52, 7, 24, 16}, "n =");
     b.Neu(s.Edit21, "Edit21", {76, 4, 64, 22});
-    b.Neu(s.Label156, "Label156", {148, 7, 22, 16}, "p =");
+    b.Neu(s.Label156, "Label156", {146, 7, 24, 16}, "p =");
     b.Neu(s.Edit20, "Edit20", {170, 4, 80, 22});
     b.Neu(s.CheckBox12, "CheckBox12", {4, 32, 18, 18});
     b.Neu(s.Label172, "Label172", {24, 33, 24, 16}, "µ =");
@@ -870,10 +875,12 @@ void AchsenBinomial()
     FuerAktuelle(
         [&](TBerDatenRecord &r, int) {
             if (const auto texte = Achsentexte(r, lage, altertab)) {
-                if (auto *x = GibElement<QLineEdit>(Graphik, QStringLiteral("Edit1")))
-                    x->setText(texte->first);
-                if (auto *y = GibElement<QLineEdit>(Graphik, QStringLiteral("Edit2")))
-                    y->setText(texte->second);
+                // The narrow caption edits show their texts' starts.
+                for (const auto &[name, text] : {std::pair{"Edit1", texte->first}, std::pair{"Edit2", texte->second}})
+                    if (auto *edit = GibElement<QLineEdit>(Graphik, QLatin1String(name))) {
+                        edit->setText(text);
+                        edit->setCursorPosition(0);
+                    }
             }
             return true;
         },

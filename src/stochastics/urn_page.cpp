@@ -157,7 +157,7 @@ void Baue(TForm1 &f, TUrnenseite &s)
 
     // Draws and replacement.
     auto *versuch = NeuesElement<QGroupBox>(seite, "GroupBox58", {4, 170, 276, 48}, QLatin1Char(' ') + Sprachtext(1518) + QLatin1Char(' '));
-    NeuesElement<QLabel>(versuch, "LabelZiehungen", {8, 20, 64, 20}, Sprachtext(1484));
+    NeuesElement<QLabel>(versuch, "LabelZiehungen", {6, 20, 66, 20}, Sprachtext(1484));
     s.ComboBoxZieh = NeuesElement<QComboBox>(versuch, "ComboBoxZieh", {72, 18, 44, 22});
     for (int i = 1; i <= 6; ++i)
         s.ComboBoxZieh->addItem(QString::number(i));

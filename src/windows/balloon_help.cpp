@@ -2,6 +2,7 @@
 
 #include "shell/services.h"
 #include "shell/settings_record.h"
+#include "windows/graph_window.h"
 #include "windows/interface_scale.h"
 #include "windows/main_window.h"
 #include "windows/module_switch.h"
@@ -70,17 +71,26 @@ bool SprechblasenAus()
     return !Filter.isNull();
 }
 
+void ZeigeSprechblasenschalter(bool aus)
+{
+    if (Form1) {
+        for (QAction *punkt : {Form1->Sprechblasenhilfe1, Form1->Sprechblasenhilfe2})
+            if (punkt)
+                punkt->setChecked(!aus);
+        if (Form1->BlasenButton)
+            Form1->BlasenButton->setChecked(aus);
+    }
+    if (Graphik)
+        for (QToolButton *knopf : {Graphik->BlasenButton, Graphik->Blasenbutton2})
+            if (knopf)
+                knopf->setChecked(aus);
+}
+
 void WendeSprechblasenEinstellungAn()
 {
     const bool aus = Einstellungen.TippsAus;
     SetzeSprechblasen(aus);
-    if (!Form1)
-        return;
-    for (QAction *punkt : {Form1->Sprechblasenhilfe1, Form1->Sprechblasenhilfe2})
-        if (punkt)
-            punkt->setChecked(!aus);
-    if (Form1->BlasenButton)
-        Form1->BlasenButton->setChecked(aus);
+    ZeigeSprechblasenschalter(aus);
 }
 
 void InstalliereDarstellungsdienste()

@@ -12,6 +12,10 @@ void SetzeSprechblasen(bool aus);
 void MeldeSprechblasenbeobachter(QObject *besitzer, std::function<void(bool an)> beobachter);
 bool SprechblasenAus();
 
+// Shows the state on the switches of both windows: the menu items checked while the hints
+// are on, the balloon buttons down while they are off.
+void ZeigeSprechblasenschalter(bool aus);
+
 // Applies the stored option (settings byte 129) to the hints and to the switches showing it.
 void WendeSprechblasenEinstellungAn();
 

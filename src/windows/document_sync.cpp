@@ -421,11 +421,13 @@ void Stochastikseite(TForm1 &f, TLesung &)
 void Fenstertexte(TForm1 &f, TLesung &)
 {
     const Form1Speicher &s = AllesSp.Form1Sp;
-    f.Evonx->setText(s.EvonxText);
-    f.Ebisx->setText(s.EbisxText);
-    f.Evont->setText(s.EvontText);
-    f.Ebist->setText(s.EbistText);
-    f.Estept->setText(s.EsteptText);
+    // The narrow range edits show the starts of long numbers.
+    for (const auto &[edit, text] : {std::pair{f.Evonx, s.EvonxText}, std::pair{f.Ebisx, s.EbisxText},
+                                     std::pair{f.Evont, s.EvontText}, std::pair{f.Ebist, s.EbistText},
+                                     std::pair{f.Estept, s.EsteptText}}) {
+        edit->setText(text);
+        edit->setCursorPosition(0);
+    }
     SetzeWertetabellenText("Edit2", s.Edit2Text);
     SetzeWertetabellenText("Edit3", s.Edit3Text);
     SetzeWertetabellenText("EditErgebnis", s.EditErgebnisText);

@@ -106,8 +106,11 @@ public:
     void Edit3RightButtonClick(QObject *Sender = nullptr);
     // "Wertetabelle und Rechner": the value table of the main window.
     void SpeedButton17Click(QObject *Sender = nullptr);
-    // The graph window's kind buttons only hold the state the row switch copies.
+    // The graph window's kind buttons hold the state the kind choice copies; a click chooses
+    // the button's kind through the main window's kind choice.
     void kbClick(QObject *Sender = nullptr);
+    // The six kind buttons in the order of the kinds.
+    std::array<QToolButton *, 6> GibArtknoepfe() const;
     // The kind tabs of the graph window's function panel: the kind of the chosen tab through
     // the main window's kind tabs ("Parameter" always the plain parameter range), the
     // formula buttons only on the formula tab.
@@ -217,6 +220,10 @@ public:
     // Sound switch: down means sound off; every sound switch of both windows follows.
     void SoundButtonClick(QObject *Sender = nullptr);
     void soundbutton2Click(QObject *Sender = nullptr);
+    // Balloon-help switches ("Tipps"): down means the hints are off; the main window's switch
+    // does the work, and every balloon switch of both windows follows.
+    void BlasenButtonClick(QObject *Sender = nullptr);
+    void Blasenbutton2Click(QObject *Sender = nullptr);
     // Touch buttons: the press writes their hints, the click runs the main window's switch.
     void TouchSpeedMouseDown(QObject *Sender = nullptr);
     void TouchSpeedClick(QObject *Sender = nullptr);
@@ -254,6 +261,8 @@ public:
     QToolButton *SoundButton = nullptr, *soundbutton2 = nullptr;
     // Touch mode toggles.
     QToolButton *TouchSpeed = nullptr, *TouchSpeed2 = nullptr;
+    // Balloon-help toggles: the picture in the tool bar, "Tipps" in the settings box.
+    QToolButton *BlasenButton = nullptr, *Blasenbutton2 = nullptr;
 
     // Marks the fractal picture as stale (red "Neu zeichnen") or as current (green
     // "Gezeichnet").
@@ -485,8 +494,10 @@ public:
     QToolButton *SpeedButton155 = nullptr, *SpeedButton156 = nullptr;
     // "Zurück", "Wertetabelle und Rechner" and the function library button.
     QToolButton *SpeedButton16 = nullptr, *SpeedButton34 = nullptr, *SitBtn3 = nullptr;
-    // Kind button: parametric form with parameter.
-    QToolButton *kps = nullptr;
+    // Kind buttons of the function panel (hidden: the kind tabs choose the kind), in the order
+    // of the kinds: explicit, polar, parameter in multiples of pi, parameter, surface; the
+    // formula kind's button ksid5 stands beside the check button.
+    QToolButton *ks = nullptr, *kb = nullptr, *kp = nullptr, *kps = nullptr, *ksid4 = nullptr;
     // Arrows that move the origin right, left, up and down.
     QToolButton *Pfeilr = nullptr, *Pfeill = nullptr, *Pfeilo = nullptr, *Pfeilu = nullptr;
     // Prompt-box toggles.

@@ -79,6 +79,8 @@ void TGraphik::ZeigeAchsentitel()
         if (t.edit->text() != Achsenbeschriftungen[t.record].Text) {
             const QSignalBlocker stumm(t.edit);
             t.edit->setText(Achsenbeschriftungen[t.record].Text);
+            if (!t.edit->hasFocus())
+                t.edit->setCursorPosition(0);  // a caption wider than the edit shows its start
         }
     }
 }

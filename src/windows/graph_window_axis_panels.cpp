@@ -23,6 +23,7 @@
 #include "windows/main_window_commands.h"
 #include "windows/main_window.h"
 #include "windows/module.h"
+#include "windows/module_controls_table.h"
 #include "windows/module_tab_set.h"
 #include "windows/presentation_layout.h"
 #include "windows/unit_dialogs.h"
@@ -364,10 +365,10 @@ void RichteLogseiteEin(TGraphik &g)
     QObject::connect(g.ResHZ, &QToolButton::clicked, &g, [&g] { g.ResHZClick(g.ResHZ); });
     // The margin option and the number style: usable while a log axis is on.
     g.CheckBoxLinksRand->setParent(g.Troupbox2);
-    g.CheckBoxLinksRand->setGeometry(4, 64, 72, 18);
+    g.CheckBoxLinksRand->setGeometry(4, 64, 80, 18);
     g.CheckBoxLinksRand->setEnabled(false);
     QObject::connect(g.CheckBoxLinksRand, &QCheckBox::clicked, &g, [&g] { g.CheckBoxLinksRandClick(g.CheckBoxLinksRand); });
-    g.ComboBoxSchriftStyle = NeuesElement<QComboBox>(g.Troupbox2, QStringLiteral("ComboBoxSchriftStyle"), QRect(76, 62, 110, 22));
+    g.ComboBoxSchriftStyle = NeuesElement<QComboBox>(g.Troupbox2, QStringLiteral("ComboBoxSchriftStyle"), QRect(84, 62, 110, 22));
     g.ComboBoxSchriftStyle->addItems(LogZahlstile());
     g.ComboBoxSchriftStyle->setCurrentIndex(0);
     g.ComboBoxSchriftStyle->setEnabled(false);
@@ -731,10 +732,7 @@ void TGraphik::ZeigeLogWerkzeuge(bool logarithmisch)
             knopf->setProperty("schulmatheLogVerborgen", logarithmisch);
             knopf->setVisible(!logarithmisch && hier);
         }
-    for (const char *name : {"MenuItem5", "MenuItem7", "MenuItem8", "MenuItem17a", "MenuItem14", "MenuItem15",
-                             "MenuItem16", "MenuItem17", "MenuItem18", "MenuItem1", "MenuItem2", "MenuItem3",
-                             "MenuItem3a", "MenuItem4", "Flchen1", "Streckenzge1", "Winkel1", "Kreissektoren1",
-                             "PunkteWinkel1"})
+    for (const char *name : kLogZweiDMenuepunkte)
         for (QAction *punkt : GibElemente<QAction>(this, QLatin1String(name)))
             punkt->setVisible(!logarithmisch);
     for (QToolButton *objekte : GibElemente<QToolButton>(this, QStringLiteral("SpeedButton37"))) {

@@ -69,11 +69,11 @@ void TGraphik::ErzeugeFunktionsfeld()
     GroupBox2->lower();
     CheckedButton->setCheckable(true);
     ksid5->setCheckable(true);
-    // The kind button "x,y(t)" stays hidden: the kind tabs above choose the kind, the button
-    // only follows the main window's.
+    // The kind buttons but "---" stay hidden: the kind tabs above choose the kind, the buttons
+    // follow the main window's.
     for (QWidget *w : std::initializer_list<QWidget *>{SpeedButton38, SpeedButton39,
                                                         SpeedButton40, Label6, Label8, Label9,
-                                                        SFarbe2, kps})
+                                                        SFarbe2, ks, kb, kp, kps, ksid4})
         w->hide();
     // The row combo offers rows 1..9; the style list the items "1." .. "11.".
     for (int i = 1; i <= 9; ++i)
@@ -119,7 +119,10 @@ void TGraphik::ErzeugeFunktionsfeld()
     SetzeGlyphe(SpeedButton34, QStringLiteral("calculator"));
     connect(SitBtn3, &QToolButton::clicked, this, [this] { SitBtn3Click(SitBtn3); });
     connect(SpeedButton34, &QToolButton::clicked, this, [this] { SpeedButton17Click(SpeedButton34); });
-    connect(kps, &QToolButton::clicked, this, [this] { kbClick(kps); });
+    for (QToolButton *knopf : GibArtknoepfe()) {
+        knopf->setCheckable(true);
+        connect(knopf, &QToolButton::clicked, this, [this, knopf] { kbClick(knopf); });
+    }
     SpeedButton38->setCheckable(true);
     connect(SpeedButton38, &QToolButton::clicked, this, [this] { SpeedButton38Click(SpeedButton38); });
     connect(SpeedButton39, &QToolButton::clicked, this, [this] { SpeedButton39Click(SpeedButton39); });
@@ -312,7 +315,18 @@ void TGraphik::SpeedButton17Click(QObject *)
         Form1->SpeedButton4Click(Form1);
 }
 
-void TGraphik::kbClick(QObject *) {}
+std::array<QToolButton *, 6> TGraphik::GibArtknoepfe() const
+{
+    return {ks, kb, kp, kps, ksid4, ksid5};
+}
+
+void TGraphik::kbClick(QObject *Sender)
+{
+    const std::array<QToolButton *, 6> knoepfe = GibArtknoepfe();
+    const auto *stelle = std::find(knoepfe.begin(), knoepfe.end(), Sender);
+    if (Form1 && stelle != knoepfe.end())
+        Form1->kbClick(faExplizit + int(stelle - knoepfe.begin()), Sender);
+}
 
 void TGraphik::ZeigeFormelknoepfe(bool formel)
 {

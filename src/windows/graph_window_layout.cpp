@@ -131,7 +131,7 @@ void TGraphik::PasseZeichenflaecheAn()
     TBegleiter b = BerechneBegleiter(begleiter);
     // The surface chart's side panel takes the drawing's right edge, down past the drawing when
     // the window is low: the buttons under the drawing stand left of it.
-    if (const QWidget *leiste = GibElementFallsGebaut<QWidget>(this, QStringLiteral("Aktivbox3D"));
+    if (const QWidget *leiste = GibElementFallsGebaut<QWidget>(this, QStringLiteral("AktivBox3D"));
         leiste && leiste->isVisibleTo(this) && leiste->geometry().intersects(b.youtube)) {
         b.youtube.moveRight(leiste->x() - 2);
         b.geo.moveRight(b.youtube.left() - 1);

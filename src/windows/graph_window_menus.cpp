@@ -17,6 +17,7 @@
 #include "windows/module_controls_table.h"
 #include "windows/module_tab_set.h"
 
+#include <algorithm>
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -315,6 +316,7 @@ void TGraphik::ErzeugeMenues()
         {&TGraphik::SpeedButton12, "SpeedButton12", "Beschriftung", 80, false, nullptr},
         {&TGraphik::EinstButtonG, "EinstButtonG", "Einstellungen", 24, false, "settings_gear"},
         {&TGraphik::SpeedButton36, "SpeedButton36", "Hilfe", 24, false, "question_mark"},
+        {&TGraphik::BlasenButton, "BlasenButton", "Tipps", 24, true, "speech_balloon"},
         {&TGraphik::SoundButton, "SoundButton", "Sound", 24, true, "speaker"},
         {&TGraphik::TouchSpeed, "TouchSpeed", "Touch", 24, true, "touch_finger"},
         {&TGraphik::MiniB, "MiniB", "_", 24, false, "window_minimise"},
@@ -378,18 +380,31 @@ void TGraphik::ErzeugeMenues()
     });
     connect(ExitB, &QToolButton::clicked, this, [this] { close(); });
 
-    // --- sound and touch in the left strip's settings box ---
+    // --- tips, sound and touch in the left strip's settings box, below "100%" ---
     QWidget *einstellungen = GroupBoxPanel4 ? static_cast<QWidget *>(GroupBoxPanel4) : this;
-    soundbutton2 = new QToolButton(einstellungen);
-    soundbutton2->setObjectName(QStringLiteral("soundbutton2"));
-    soundbutton2->setText(QStringLiteral("Sound"));
-    soundbutton2->setCheckable(true);
-    soundbutton2->setGeometry(2, 24, 50, 20);
-    TouchSpeed2 = new QToolButton(einstellungen);
-    TouchSpeed2->setObjectName(QStringLiteral("TouchSpeed2"));
-    TouchSpeed2->setText(QStringLiteral("Touch "));
-    TouchSpeed2->setCheckable(true);
-    TouchSpeed2->setGeometry(2, 46, 50, 20);
+    const struct
+    {
+        QToolButton *TGraphik::*feld;
+        const char *name, *text;
+    } schalter[] = {
+        {&TGraphik::Blasenbutton2, "Blasenbutton2", "Tipps"},
+        {&TGraphik::soundbutton2, "soundbutton2", "Sound"},
+        {&TGraphik::TouchSpeed2, "TouchSpeed2", "Touch "},
+    };
+    int y = GroesserButton ? GroesserButton->geometry().bottom() + 3 : 2;
+    for (const auto &k : schalter) {
+        auto *knopf = new QToolButton(einstellungen);
+        knopf->setObjectName(QLatin1String(k.name));
+        knopf->setText(QString::fromUtf8(k.text));
+        knopf->setCheckable(true);
+        knopf->setGeometry(2, y, 50, 20);
+        y += 22;
+        this->*k.feld = knopf;
+    }
+    if (GroupBoxPanel4)
+        GroupBoxPanel4->resize(GroupBoxPanel4->width(), std::max(GroupBoxPanel4->height(), y));
+    connect(BlasenButton, &QToolButton::clicked, this, [this] { BlasenButtonClick(BlasenButton); });
+    connect(Blasenbutton2, &QToolButton::clicked, this, [this] { Blasenbutton2Click(Blasenbutton2); });
     connect(SoundButton, &QToolButton::clicked, this, [this] { SoundButtonClick(SoundButton); });
     connect(soundbutton2, &QToolButton::clicked, this, [this] { soundbutton2Click(soundbutton2); });
     for (QToolButton *touch : {TouchSpeed, TouchSpeed2}) {
@@ -523,6 +538,17 @@ void TGraphik::SoundButtonClick(QObject *Sender)
 void TGraphik::soundbutton2Click(QObject *Sender)
 {
     SoundButtonClick(Sender ? Sender : soundbutton2);
+}
+
+void TGraphik::BlasenButtonClick(QObject *Sender)
+{
+    if (Form1)
+        Form1->BlasenButtonClick(Sender ? Sender : BlasenButton);
+}
+
+void TGraphik::Blasenbutton2Click(QObject *Sender)
+{
+    BlasenButtonClick(Sender ? Sender : Blasenbutton2);
 }
 
 void TGraphik::TouchSpeedMouseDown(QObject *)

@@ -1,6 +1,7 @@
 #include "windows/interface_scale.h"
 
 #include "platform/core/numbers.h"
+#include "platform/text_fit.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
 #include "shell/settings_record.h"
@@ -20,9 +21,7 @@
 #include <QLabel>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QStackedWidget>
 #include <QStatusBar>
-#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVariant>
@@ -67,17 +66,21 @@ QRect SkaliereKanten(const QRect &r, int (*f)(int))
 // The rectangle at the new scale; `rahmen` (when not empty) is the container's new size, which
 // a control inside its container before stays inside of (edges rounded in two containers may
 // differ by a pixel). Going back gives the rectangle from before exactly unless the control was
-// changed at 125 %.
+// changed at 125 %; one only moved there keeps its size from before.
 QRect SkaliereRechteck(QWidget *w, const char *merkname, const QRect &r, bool gross,
                        const QSize &rahmen = QSize())
 {
     const QByteArray bei = QByteArray(merkname) + "Bei";
+    QRect neu = SkaliereKanten(r, gross ? Hoch : Runter);
     if (!gross) {
         const QVariant vorher = w->property(merkname);
-        if (vorher.isValid() && w->property(bei.constData()).toRect() == r)
+        const QRect damals = w->property(bei.constData()).toRect();
+        if (vorher.isValid() && damals == r)
             return vorher.toRect();
+        // Only moved at 125 %: the size from before at the new place.
+        if (vorher.isValid() && damals.size() == r.size())
+            neu = QRect(neu.topLeft(), vorher.toRect().size());
     }
-    QRect neu = SkaliereKanten(r, gross ? Hoch : Runter);
     if (!rahmen.isEmpty()) {
         neu.setRight(std::min(neu.right(), std::max(rahmen.width() - 1, neu.left())));
         neu.setBottom(std::min(neu.bottom(), std::max(rahmen.height() - 1, neu.top())));
@@ -303,8 +306,10 @@ void SkaliereFenster(QWidget *fenster, bool gross, bool mitGroesse)
                 LassTextPassen(label);
 }
 
-void SetzeEntwurfsplatz(QWidget *w, const QRect &entwurf)
+void SetzeEntwurfsplatz(QWidget *w, const QRect &platz)
 {
+    // A copy: the place may be the control's own geometry, which the move changes.
+    const QRect entwurf = platz;
     if (!IstSkaliert(w->window())) {
         w->setGeometry(entwurf);
         return;
@@ -315,27 +320,28 @@ void SetzeEntwurfsplatz(QWidget *w, const QRect &entwurf)
     w->setProperty("platzVor125Bei", neu);
 }
 
-void SkaliereNeueSteuerelemente(QWidget *wurzel)
+void BaueImEntwurfsmass(const std::function<void()> &baue)
 {
-    if (!wurzel || !IstSkaliert(wurzel->window()))
+    if (!Graphik || !Form1 || !Graphik->gross) {
+        baue();
         return;
-    QWidget *fenster = wurzel->window();
-    QList<QWidget *> kinder = wurzel->findChildren<QWidget *>();
-    // The parts a tab widget places itself (its tab bar, its stack and pages) keep to it.
-    kinder.removeIf([fenster](QWidget *w) {
-        const QWidget *eltern = w->parentWidget();
-        return w->window() != fenster || w->property("platzVor125").isValid()
-               || qobject_cast<const QTabWidget *>(eltern) || qobject_cast<const QStackedWidget *>(eltern);
-    });
-    QList<bool> innen;
-    for (QWidget *w : kinder)
-        innen << w->parentWidget()->rect().contains(w->geometry());
-    // Containers come before what they hold, so each control knows its container's new size.
-    for (qsizetype i = 0; i < kinder.size(); ++i) {
-        QWidget *w = kinder[i];
-        const QSize rahmen = innen[i] ? w->parentWidget()->size() : QSize();
-        SetzeSkaliert(w, SkaliereRechteck(w, "platzVor125", w->geometry(), true, rahmen), true, false);
     }
+    // The windows keep their sizes; their layouts wait until the scale is back.
+    TGraphik &g = *Graphik;
+    const bool resizeoff = g.resizeoff;
+    g.resizeoff = true;
+    g.gross = false;
+    SkaliereFenster(Form1, false, false);
+    SkaliereFenster(&g, false, false);
+    baue();
+    SkaliereFenster(Form1, true, false);
+    SkaliereFenster(&g, true, false);
+    g.gross = true;
+    g.resizeoff = resizeoff;
+    // Texts do not grow exactly with the factor: the captions fitted at 100 % are fitted again.
+    const TBreitenLauf lauf;
+    PasseSchriftenAn(Form1);
+    PasseSchriftenAn(&g);
 }
 
 QPoint BerechneFensterplatz(const QRect &rahmen, const QRect &arbeitsflaeche)
@@ -489,6 +495,13 @@ void Vergroessere(bool gross, const QRect &arbeitsflaeche, int dpi)
         s.platziere(dlg);
         SetzeTransparenz(dlg, WirksameDeckkraft(Einstellungen));
         dlg->show();
+    }
+    // Texts do not grow exactly with the factor: the captions fitted at the other scale are
+    // fitted again.
+    {
+        const TBreitenLauf lauf;
+        for (QWidget *fenster : QApplication::topLevelWidgets())
+            PasseSchriftenAn(fenster);
     }
     // Every shown window that grew past the work area is pulled back into it.
     for (QWidget *fenster : QApplication::topLevelWidgets())

@@ -12,6 +12,8 @@
 #include <QPoint>
 #include <QRect>
 
+#include <functional>
+
 class QObject;
 class QWidget;
 
@@ -46,10 +48,11 @@ bool IstSkaliert(const QWidget *fenster);
 // scaled place, and the switch back to 100 % gives it `entwurf` exactly.
 void SetzeEntwurfsplatz(QWidget *w, const QRect &entwurf);
 
-// Controls built below `wurzel` (not `wurzel` itself) in a window that has the 125 % scale
-// take it as the window's own controls did, so that the switch back to 100 % gives them their
-// design places. Their fonts already follow the window's.
-void SkaliereNeueSteuerelemente(QWidget *wurzel);
+// Runs `baue`, which builds controls with places and fonts of the 100 % layout, as at 100 %:
+// while 125 % is on, the two main windows' controls go back to their design places and fonts
+// for it and take the scale again afterwards, the new ones with them, so that the switch back
+// to 100 % gives every one its design place. At 100 % it only runs `baue`.
+void BaueImEntwurfsmass(const std::function<void()> &baue);
 
 // The corner that puts a window frame `rahmen` inside the work area, moved as little as it
 // can; a frame larger than the work area starts at its left or top edge.

@@ -211,6 +211,8 @@ void TForm1::ErzeugeSteuerelemente()
     LassReiterPassen(TabControl5);
     for (const char *text : {"Baum", "Urne", "Norm.", "Bin.", "Test", "Histogr."})
         PageControlStochU1->addTab(QString::fromUtf8(text));
+    LassReiterPassen(PageControlStochU1);
+    LassReiterPassen(TabSetV);
 
     StringGrid1 = NeuesElement<TDatengitter>(PanelDaten, QStringLiteral("StringGrid1"), QRect(4, 80, 276, 200));
 

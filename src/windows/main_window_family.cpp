@@ -645,25 +645,13 @@ void TForm1::SFarbe2Click(QObject *)
 
 // ---- balloon help -----------------------------------------------------------------------------
 
-namespace {
-
-// Shows the balloon-help state on the three menu items and the buttons of both windows.
-void ZeigeSprechblasenzustand(TForm1 &f, bool aus)
-{
-    for (QAction *punkt : {f.Sprechblasenhilfe1, f.Sprechblasenhilfe2})
-        punkt->setChecked(!aus);
-    SetzeUnten(f.BlasenButton, aus);
-    if (Graphik)
-        for (const char *name : {"BlasenButton", "Blasenbutton2"})
-            SetzeUnten(GibElement<QToolButton>(Graphik, QLatin1String(name)), aus);
-}
-
-} // namespace
-
+// A balloon switch of either window has toggled already (down: hints off); a menu item of
+// this window tells the state by the check mark of the first one.
 void TForm1::BlasenButtonClick(QObject *Sender)
 {
-    const bool aus = Sender == BlasenButton ? BlasenButton->isChecked() : !Sprechblasenhilfe1->isChecked();
-    ZeigeSprechblasenzustand(*this, aus);
+    const auto *knopf = qobject_cast<const QAbstractButton *>(Sender);
+    const bool aus = knopf ? knopf->isChecked() : !Sprechblasenhilfe1->isChecked();
+    ZeigeSprechblasenschalter(aus);
     Einstellungen.TippsAus = aus;
     SpeichereEinstellung();
     SetzeSprechblasen(aus);
@@ -673,7 +661,7 @@ void TForm1::BlasenButtonClick(QObject *Sender)
 void TForm1::Sprechblasenhilfe1Click(QObject *)
 {
     Sprechblasenhilfe1->setChecked(!Sprechblasenhilfe1->isChecked());
-    ZeigeSprechblasenzustand(*this, !Sprechblasenhilfe1->isChecked());
+    ZeigeSprechblasenschalter(!Sprechblasenhilfe1->isChecked());
     BlasenButtonClick(Sprechblasenhilfe1);
 }
 
@@ -681,6 +669,6 @@ void TForm1::Sprechblasenhilfe1Click(QObject *)
 void TForm1::Sprechblasenhilfe2Click(QObject *)
 {
     const bool aus = Sprechblasenhilfe2->isChecked();
-    ZeigeSprechblasenzustand(*this, aus);
+    ZeigeSprechblasenschalter(aus);
     BlasenButtonClick(Sprechblasenhilfe2);
 }

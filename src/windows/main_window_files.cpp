@@ -414,7 +414,7 @@ void TForm1::SpeedButton7Click(QObject *Sender)
               "Geraden3DDlg", "Vektor3DDlg", "Strecken3DDlg", "Strahl3DDlg", "Dreieck3DDlg",
               "Vektor2Dlg", "Strecken2Dlg", "Strahl2Dlg", "VieleckDlg", "ViereckDlg",
               "DreieckDlg", "KreisbogenDlg", "WinkelDlg"})
-            if (QWidget *w = GibFormular(QLatin1String(dialog)))
+            if (QWidget *w = GibFormularFallsGebaut(QLatin1String(dialog)))
                 w->hide();
         // A file that is missing or unreadable is reported before anything is reset.
         QFile datei(pfad);

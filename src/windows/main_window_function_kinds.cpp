@@ -3,8 +3,8 @@
 //
 // The kind tab set `TabControl3` hands the tab's kind (GibReiterArt) to `kbClick`: it stores the
 // kind in the current row, writes status panel 0, presses the kind buttons (`ks`, `kb`, `kp`,
-// `kps`, `ksid4`; `ksid5` stays hidden), applies the axis pages and names the kind in the graph
-// window's caption while no file is open; `buttonsanpassen` shows the inputs the kind needs and
+// `kps`, `ksid4`; `ksid5` stays hidden) and the graph window's buttons of the same names,
+// applies the axis pages and names the kind in the graph window's caption while no file is open; `buttonsanpassen` shows the inputs the kind needs and
 // presses the current row's button after every row switch, reset or document. Curve kinds switch
 // the logarithmic axes off.
 #include "windows/main_window.h"
@@ -101,9 +101,9 @@ void TForm1::ZeigeArtknoepfe(int art)
             knopf->setChecked(k == art);
         }
     if (Graphik) {
-        for (const auto &[knopf, k] : {std::pair{Graphik->kps, int(faParameter)},
-                                       std::pair{Graphik->ksid5, int(faFesteParameter)}})
-            if (knopf) {
+        const std::array<QToolButton *, 6> knoepfe = Graphik->GibArtknoepfe();
+        for (int k = faExplizit; k <= faFesteParameter; ++k)
+            if (QToolButton *knopf = knoepfe[std::size_t(k - faExplizit)]) {
                 const QSignalBlocker stumm(knopf);
                 knopf->setChecked(k == art);
             }

@@ -77,7 +77,11 @@ void WandleZahlenfelder()
             if (text == feld->text())
                 continue;
             const QSignalBlocker sperre(feld);
+            // The caret stays where it was: a narrow edit that showed the start of its number
+            // goes on showing it.
+            const int stelle = feld->cursorPosition();
             feld->setText(text);
+            feld->setCursorPosition(stelle);
         }
 }
 

@@ -98,6 +98,9 @@ void ZeigeText(QLineEdit *edit, const QString &text)
         return;
     const QSignalBlocker sperre(edit);
     edit->setText(text);
+    // A long number written by code shows its start; an edit being typed in keeps its caret.
+    if (!edit->hasFocus())
+        edit->setCursorPosition(0);
 }
 
 // Shows a stored range value; a text that already shows it stays.

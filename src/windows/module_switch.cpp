@@ -191,7 +191,7 @@ void SetzeHinweis(QWidget *w, const QString &hinweis)
 
 void SchliesseFenster(const char *name)
 {
-    if (QWidget *fenster = GibFormular(QString::fromLatin1(name)))
+    if (QWidget *fenster = GibFormularFallsGebaut(QString::fromLatin1(name)))
         fenster->hide();
 }
 
@@ -336,8 +336,10 @@ void WendeUnterzustaendeAn(int modul, int art, int stochSeite)
             Zeige(GibFormular(QStringLiteral("BeschriftungDlg")), name, logErlaubt);
         SetzeReiterSichtbar(GibElement<QWidget>(Graphik, "TabLog"), logErlaubt);
         if (art == arPlot && Unten(Form1, "ksid4")) {
-            for (const char *name : {"Plot3D1", "Panel10", "AktivBox3D"})
+            for (const char *name : {"Plot3D1", "Panel10"})
                 Zeige(Graphik, name, true);
+            // The chart's " Interaktiv " box is built with the chart's first picture.
+            ZeigeFallsGebaut(Graphik, "AktivBox3D", true);
             for (const char *name : {"AktivBox", "Troupbox2", "cm3", "Shape6"})
                 Zeige(Graphik, name, false);
         }

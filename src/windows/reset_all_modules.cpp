@@ -87,7 +87,7 @@ constexpr TDienstFeld kDialogResets[] = {
 
 void Verberge(const char *formular)
 {
-    if (QWidget *w = GibFormular(QLatin1String(formular)))
+    if (QWidget *w = GibFormularFallsGebaut(QLatin1String(formular)))
         w->hide();
 }
 

@@ -3,6 +3,10 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPointer>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QTabBar>
 
 #include <algorithm>
@@ -22,6 +26,29 @@ struct TReiterZugang : QTabBar
         return (leiste.*wunsch)(index);
     }
 };
+
+// The style of a bar whose tabs do not fit even in the smallest font: the margin beside each
+// text a third of the usual one.
+class TSchmaleReiter : public QProxyStyle
+{
+public:
+    TSchmaleReiter() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        const int wert = QProxyStyle::pixelMetric(metric, option, widget);
+        return metric == PM_TabBarTabHSpace ? wert / 3 : wert;
+    }
+};
+
+QStyle *SchmaleReiter()
+{
+    static TSchmaleReiter *stil = [] {
+        auto *s = new TSchmaleReiter;
+        s->setParent(qApp);
+        return s;
+    }();
+    return stil;
+}
 
 class TReiterEinpasser : public QObject
 {
@@ -60,14 +87,14 @@ public:
     }
 
 private:
-    static double Groesse(const QFont &f) { return f.pointSizeF() > 0 ? f.pointSizeF() : f.pixelSize(); }
-
     void UebernimmSchrift()
     {
+        // The bar's font stays smaller than the base by the same factor until the next fit,
+        // also through several font changes in a row (a build at the design scale between two
+        // scale switches).
         const QFont neu = leiste_->font();
-        const double faktor = angewandt_ > 0 ? Groesse(grund_) / angewandt_ : 1.0;
+        const double faktor = verhaeltnis_;
         grund_ = neu;
-        angewandt_ = 0;
         if (faktor > 1.0) {
             if (neu.pointSizeF() > 0)
                 grund_.setPointSizeF(neu.pointSizeF() * faktor);
@@ -118,10 +145,46 @@ private:
         const double kleinste = std::min(groesse, pixel ? 8.0 : 6.0);
         while (ziel < groesse && ziel - stufe >= kleinste && !passt(ziel))
             ziel -= stufe;
-        // Too wide even at the smallest size: the arrows bring every tab within reach.
+        // Too wide even at the smallest size: first the tabs take narrower margins, and only
+        // where that is not enough either the arrows bring every tab within reach.
+        if (!passt(ziel) && leiste_->style() != SchmaleReiter()) {
+            leiste_->setStyle(SchmaleReiter());
+            Passe();
+            return;
+        }
+        // The texts also keep within the bar's height: a tab's text stands in the middle of
+        // its tab (as tall as its text or its picture, with the style's margin), an unselected
+        // one lower by the style's shift.
+        const QStyle *stil = leiste_->style();
+        const int versatz = stil->pixelMetric(QStyle::PM_TabBarTabShiftVertical, nullptr, leiste_);
+        int bild = 0, hoehenrand = 0;
+        for (int i = 0; i < leiste_->count(); ++i)
+            if (leiste_->isTabVisible(i) && !leiste_->tabIcon(i).isNull())
+                bild = leiste_->iconSize().height();
+        for (int i = 0; i < leiste_->count(); ++i)
+            if (leiste_->isTabVisible(i)) {
+                const int schrift = QFontMetrics(leiste_->font()).height();
+                const int eigenesBild = leiste_->tabIcon(i).isNull() ? 0 : bild;
+                hoehenrand = TReiterZugang::Wunsch(*leiste_, i).height() - std::max(schrift, eigenesBild);
+                break;
+            }
+        const auto schrifthoehe = [&](double g) { return QFontMetrics(mitGroesse(g)).height(); };
+        const auto passtHoch = [&](double g, int b) {
+            const int schrift = schrifthoehe(g);
+            return (std::max(schrift, b) + hoehenrand + schrift) / 2 + versatz <= leiste_->height();
+        };
+        // A picture may shrink to the text's height.
+        while (ziel - stufe >= kleinste && !passtHoch(ziel, std::min(bild, schrifthoehe(ziel))))
+            ziel -= stufe;
+        int neuesBild = bild;
+        while (neuesBild > schrifthoehe(ziel) && !passtHoch(ziel, neuesBild))
+            --neuesBild;
+        if (neuesBild != bild)
+            leiste_->setIconSize(QSize(neuesBild, neuesBild));
         const bool pfeile = pfeile_ || !passt(ziel);
         if (leiste_->usesScrollButtons() != pfeile)
             leiste_->setUsesScrollButtons(pfeile);
+        verhaeltnis_ = ziel < groesse && ziel > 0 ? groesse / ziel : 1.0;
         const double jetzt = pixel ? leiste_->font().pixelSize() : leiste_->font().pointSizeF();
         if (std::abs(ziel - jetzt) < 0.01)
             return;
@@ -129,7 +192,6 @@ private:
         eigene_ = true;
         leiste_->setFont(schrift);
         eigene_ = false;
-        angewandt_ = ziel < groesse ? ziel : 0;
     }
 
     QPointer<QTabBar> leiste_;
@@ -137,7 +199,7 @@ private:
     bool behaelterbreit_;
     bool pfeile_; // the bar's own choice of scroll arrows
     bool eigene_ = false;
-    double angewandt_ = 0; // the smaller size set here, 0 while the bar has its own size
+    double verhaeltnis_ = 1.0; // the base's size over the size set here
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QMenu>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -41,14 +42,22 @@ TEST_F(Geometriepanelbild, TheLabelButtonOfThePanelIsLabelledInEveryLanguage)
                                                           {"SenkButton", Sprachtext(538)}};
     for (const auto &[name, text] : werkzeuge)
         EXPECT_EQ(Form1->findChild<QToolButton *>(QLatin1String(name))->text(), text) << name;
-    // The graph window's objects menu, down to its last items.
-    const std::pair<const char *, int> punkte[] = {{"MenuItem3", 661}, {"MenuItem3a", 2048}, {"MenuItem4", 52}};
+    // The graph window's objects menu, down to its last items; the polylines stand after the
+    // arrow, among the lines.
+    const std::pair<const char *, int> punkte[] = {{"MenuItem3", 661}, {"Streckenzge1", 2048}, {"MenuItem4", 52}};
     for (const auto &[name, eintrag] : punkte) {
         auto *punkt = Graphik->findChild<QAction *>(QLatin1String(name));
         ASSERT_TRUE(punkt) << name;
         EXPECT_EQ(punkt->text(), Sprachtext(eintrag)) << name;
     }
-    EXPECT_EQ(Graphik->findChild<QAction *>(QStringLiteral("MenuItem3a"))->text(), QStringLiteral("Linestrings"));
+    auto *zuege = Graphik->findChild<QAction *>(QStringLiteral("Streckenzge1"));
+    EXPECT_EQ(zuege->text(), QStringLiteral("Linestrings"));
+    auto *menue = Graphik->findChild<QMenu *>(QStringLiteral("PopupMenu7"));
+    ASSERT_TRUE(menue);
+    const QList<QAction *> eintraege = menue->actions();
+    const qsizetype stelle = eintraege.indexOf(zuege);
+    ASSERT_GT(stelle, 0);
+    EXPECT_EQ(eintraege[stelle - 1]->objectName(), QStringLiteral("Vektor2"));
 }
 
 TEST_F(Geometriepanelbild, TheCoordinateSystemGroupStandsBelowTheListButtons)

@@ -27,10 +27,14 @@
 #include <QMouseEvent>
 #include <QPointer>
 
+#include <cmath>
+#include <map>
+
 #include "app/service_installer.h"
 #include "platform/fonts.h"
 #include "shell/services.h"
 #include "shell/confirm_dialogs.h"
+#include "stochastics/distribution_arrays.h"
 #include "stochastics/page_switch.h"
 #include "windows/module_switch.h"
 #include "windows/module_tab_set.h"
@@ -44,7 +48,10 @@
 #include "windows/presentation_layout.h"
 
 #include <QGroupBox>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -79,6 +86,59 @@ std::vector<QPointer<QTabBar>> GibReiter(QWidget *fenster)
     return reiter;
 }
 
+// Both windows as the module shown now has them, with every other page of every tab strip
+// they show and every page of the stochastics panel.
+void PruefeModul(const QString &wo, QStringList &fehler)
+{
+    PruefeGanzesFenster(Form1, wo + QStringLiteral(", main window"), fehler);
+    PruefeGanzesFenster(Graphik, wo + QStringLiteral(", graph window"), fehler);
+    PruefeTextanfaenge(Form1, wo + QStringLiteral(", main window"), fehler);
+    PruefeTextanfaenge(Graphik, wo + QStringLiteral(", graph window"), fehler);
+    // Every other page of every tab strip the two windows show in this module, as a
+    // click on its tab shows it, then the page from before again.
+    for (QWidget *fenster : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik)})
+        for (const QPointer<QTabBar> &leiste : GibReiter(fenster)) {
+            if (!leiste || !leiste->isVisibleTo(fenster))
+                continue;
+            const int vorher = leiste->currentIndex();
+            const QString name = leiste->objectName().startsWith(QLatin1String("qt_"))
+                                     ? leiste->parentWidget()->objectName()
+                                     : leiste->objectName();
+            for (int seite = 0; leiste && seite < leiste->count(); ++seite) {
+                if (seite == vorher || !leiste->isTabVisible(seite) || !leiste->isTabEnabled(seite))
+                    continue;
+                leiste->setCurrentIndex(seite);
+                QCoreApplication::processEvents();
+                const QString hier = wo + QStringLiteral(", %1 page %2").arg(name).arg(seite);
+                for (QWidget *w : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik)}) {
+                    const QString wer = hier + (w == Form1 ? QStringLiteral(", main window") : QStringLiteral(", graph window"));
+                    PruefeGanzesFenster(w, wer, fehler);
+                    PruefeReiter(w, wer, fehler);
+                }
+            }
+            if (leiste)
+                leiste->setCurrentIndex(vorher);
+        }
+    // Every page of the stochastics panel, switched as a command does (nothing asks),
+    // with both windows arranged for it.
+    auto *stoch = Form1->PageControlStochU1;
+    if (stoch && stoch->isVisibleTo(Form1)) {
+        for (int seite = 1; seite <= stoch->count(); ++seite) {
+            const int s = seite % stoch->count(); // ends on the first page again
+            if (!stoch->isTabVisible(s))
+                continue;
+            WaehleStochastikseite(s, nullptr);
+            const QString hier = wo + QStringLiteral(", stochastics page %1, ").arg(s);
+            for (QWidget *w : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik)}) {
+                const QString wer = hier + (w == Form1 ? QStringLiteral("main window") : QStringLiteral("graph window"));
+                PruefeGanzesFenster(w, wer, fehler);
+                PruefeReiter(w, wer, fehler);
+                PruefeTextanfaenge(w, wer, fehler);
+            }
+        }
+    }
+}
+
 TEST_F(Fensterbild, NoBlankButtonsOverlapsOrCutTextsInAnyModule)
 {
     const auto frage = StelleResetFrage;
@@ -101,47 +161,7 @@ TEST_F(Fensterbild, NoBlankButtonsOverlapsOrCutTextsInAnyModule)
             Form1->TabSet1->setCurrentIndex(modul);
             Form1->TabSet1MouseUp(Form1->TabSet1);
             const QString wo = QStringLiteral("%1 %, language %2, module %3").arg(schritt < 2 ? 100 : 125).arg(sprache).arg(modul);
-            PruefeGanzesFenster(Form1, wo + QStringLiteral(", main window"), fehler);
-            PruefeGanzesFenster(Graphik, wo + QStringLiteral(", graph window"), fehler);
-            // Every other page of every tab strip the two windows show in this module, as a
-            // click on its tab shows it, then the page from before again.
-            for (QWidget *fenster : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik)})
-                for (const QPointer<QTabBar> &leiste : GibReiter(fenster)) {
-                    if (!leiste || !leiste->isVisibleTo(fenster))
-                        continue;
-                    const int vorher = leiste->currentIndex();
-                    const QString name = leiste->objectName().startsWith(QLatin1String("qt_"))
-                                             ? leiste->parentWidget()->objectName()
-                                             : leiste->objectName();
-                    for (int seite = 0; leiste && seite < leiste->count(); ++seite) {
-                        if (seite == vorher || !leiste->isTabVisible(seite) || !leiste->isTabEnabled(seite))
-                            continue;
-                        leiste->setCurrentIndex(seite);
-                        QCoreApplication::processEvents();
-                        const QString hier = wo + QStringLiteral(", %1 page %2").arg(name).arg(seite);
-                        for (QWidget *w : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik)}) {
-                            const QString wer = hier + (w == Form1 ? QStringLiteral(", main window") : QStringLiteral(", graph window"));
-                            PruefeGanzesFenster(w, wer, fehler);
-                            PruefeReiter(w, wer, fehler);
-                        }
-                    }
-                    if (leiste)
-                        leiste->setCurrentIndex(vorher);
-                }
-            // Every page of the stochastics panel, switched as a command does (nothing asks),
-            // with both windows arranged for it.
-            auto *stoch = Form1->PageControlStochU1;
-            if (stoch && stoch->isVisibleTo(Form1)) {
-                for (int seite = 1; seite <= stoch->count(); ++seite) {
-                    const int s = seite % stoch->count(); // ends on the first page again
-                    if (!stoch->isTabVisible(s))
-                        continue;
-                    WaehleStochastikseite(s, nullptr);
-                    const QString hier = wo + QStringLiteral(", stochastics page %1, ").arg(s);
-                    PruefeFenster(Form1, hier + QStringLiteral("main window"), fehler);
-                    PruefeFenster(Graphik, hier + QStringLiteral("graph window"), fehler);
-                }
-            }
+            PruefeModul(wo, fehler);
         }
     }
     Vergroessere(false, kArbeit, 96);
@@ -182,6 +202,105 @@ TEST_F(Fensterbild, TheSettingsGroupOfTheStripShowsOnlyWithContent)
     EXPECT_TRUE(Graphik->GroupBoxPanel4->isVisible());
     Modusnummer = modus;
     Graphik->GraphikResize();
+}
+
+// While a tool is at work the strip's settings box shows its switches "100%", "Tipps",
+// "Sound" and "Touch " in a column, whole, inside the box and on no other control, in both
+// languages and at both scales.
+TEST_F(Fensterbild, TheSettingsBoxShowsItsSwitchesWholeInBothLanguagesAndScales)
+{
+    const int modus = Modusnummer;
+    Graphik->show();
+    Form1->TabSet1->setCurrentIndex(0);
+    Form1->TabSet1MouseUp(Form1->TabSet1);
+    QStringList fehler;
+    for (int schritt = 0; schritt < 4; ++schritt) {
+        const bool gross = schritt >= 2;
+        const int sprache = schritt % 2;
+        Vergroessere(gross, kArbeit, 96);
+        if (sprache == 1)
+            Form1->english1Click(Form1);
+        else
+            Form1->deutsch1Click(Form1);
+        Modusnummer = 2;
+        Graphik->GraphikResize();
+        const QString wo = QStringLiteral("%1 %, language %2").arg(gross ? 125 : 100).arg(sprache);
+        QWidget *kasten = Graphik->GroupBoxPanel4;
+        ASSERT_TRUE(kasten->isVisible()) << wo.toStdString();
+        const std::pair<QToolButton *, int> schalter[] = {{Graphik->GroesserButton, -1},
+                                                          {Graphik->Blasenbutton2, 1580},
+                                                          {Graphik->soundbutton2, 128},
+                                                          {Graphik->TouchSpeed2, -1}};
+        int unten = -1;
+        for (const auto &[k, eintrag] : schalter) {
+            ASSERT_TRUE(k);
+            EXPECT_TRUE(k->isVisible()) << k->objectName().toStdString() << ", " << wo.toStdString();
+            EXPECT_GT(k->y(), unten) << k->objectName().toStdString() << " stands below the one before";
+            unten = k->geometry().bottom();
+            if (eintrag >= 0)
+                EXPECT_EQ(k->text().trimmed(), Sprachtext(eintrag)) << wo.toStdString();
+            EXPECT_TRUE(Graphik->GroupBox4->rect().contains(
+                QRect(k->mapTo(Graphik->GroupBox4, QPoint(0, 0)), k->size())))
+                << k->objectName().toStdString() << " lies outside the box, " << wo.toStdString();
+        }
+        PruefeGanzesFenster(Graphik, wo + QStringLiteral(", graph window with a tool"), fehler);
+    }
+    Vergroessere(false, kArbeit, 96);
+    Form1->deutsch1Click(Form1);
+    Modusnummer = modus;
+    Graphik->GraphikResize();
+    fehler.removeDuplicates();
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
+}
+
+// The surface chart's side panel is its " Interaktiv " box: the title in the language of the
+// moment, every control of the box below it, whole and on no other, at both scales, also when
+// the first chart comes while 125 % is on.
+TEST_F(Fensterbild, TheChartsInteractiveBoxShowsItsTitleAboveItsControls)
+{
+    Graphik->show();
+    Vergroessere(true, kArbeit, 96);
+    Rufe(Dienste().Graphik_erzeugeGitter);
+    ASSERT_TRUE(Graphik->Plot3D1);
+    Graphik->Plot3D1->show();
+    QCoreApplication::processEvents();
+    auto *box = Graphik->findChild<QGroupBox *>(QStringLiteral("AktivBox3D"));
+    ASSERT_TRUE(box);
+    QStringList fehler;
+    for (int schritt = 0; schritt < 6; ++schritt) {
+        const bool gross = schritt < 2 || schritt >= 4;
+        const int sprache = schritt % 2;
+        Vergroessere(gross, kArbeit, 96);
+        if (sprache == 1)
+            Form1->english1Click(Form1);
+        else
+            Form1->deutsch1Click(Form1);
+        QCoreApplication::processEvents();
+        const QString wo = QStringLiteral("step %1: %2 %, language %3").arg(schritt).arg(gross ? 125 : 100).arg(sprache);
+        EXPECT_TRUE(box->isVisible()) << wo.toStdString();
+        // The controls take the box's scale: the range edits fill its width as at 100 %.
+        auto *bis = Graphik->findChild<QLineEdit *>(QStringLiteral("XHigh"));
+        ASSERT_TRUE(bis);
+        EXPECT_GT(bis->geometry().right(), box->width() * 9 / 10) << wo.toStdString();
+        EXPECT_EQ(box->title(), QLatin1Char(' ') + Sprachtext(507) + QLatin1Char(' ')) << wo.toStdString();
+        QStyleOptionGroupBox art;
+        art.initFrom(box);
+        art.text = box->title();
+        art.textAlignment = box->alignment();
+        art.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        art.lineWidth = 1;
+        const QRect titel = box->style()->subControlRect(QStyle::CC_GroupBox, &art, QStyle::SC_GroupBoxLabel, box);
+        ASSERT_FALSE(titel.isEmpty());
+        for (QWidget *w : box->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (w->isVisibleTo(box) && !w->size().isEmpty())
+                EXPECT_GT(w->y(), titel.bottom()) << w->objectName().toStdString() << " under the title, " << wo.toStdString();
+        PruefeGeschwister(box, wo + QStringLiteral(", AktivBox3D"), fehler);
+    }
+    Vergroessere(false, kArbeit, 96);
+    Form1->deutsch1Click(Form1);
+    Graphik->Plot3D1->hide();
+    fehler.removeDuplicates();
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
 }
 
 // Captions the module walk does not reach at 125 %: the surface colours of a plot and the
@@ -647,6 +766,7 @@ TEST_F(Gesamtbild, ThePresentationLayoutKeepsTheInputTabsWhole)
                 if (seite && seite->isVisible()) {
                     const QString wo = QStringLiteral("%1 %, module %2, %3").arg(gross ? 125 : 100).arg(modul).arg(seite->objectName());
                     PruefeFenster(seite, wo, fehler);
+                    PruefeReiter(Graphik, wo, fehler);
                     for (QWidget *w : {static_cast<QWidget *>(Graphik->Troupbox1), static_cast<QWidget *>(Graphik->Troupbox2),
                                        static_cast<QWidget *>(Graphik->PaintBox1), static_cast<QWidget *>(Graphik->Pfeilo),
                                        static_cast<QWidget *>(Graphik->Pfeill), static_cast<QWidget *>(Graphik->Pfeilr)})
@@ -676,29 +796,136 @@ TEST_F(Gesamtbild, ThePresentationLayoutKeepsTheInputTabsWhole)
     EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " findings:\n" << fehler.join(QLatin1Char('\n')).toStdString();
 }
 
-// Panels built while 125 % is on (the space module's pages on its first visit) take the scale
-// with the window, so that the switch back to 100 % gives them their design places, inside
-// their pages.
+// The place and font size of a control.
+struct TPlatz
+{
+    QRect r;
+    double punkte;
+    QString text() const
+    {
+        return QStringLiteral("%1,%2 %3x%4 %5 pt").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).arg(punkte, 0, 'f', 2);
+    }
+    // The same to the eye: each edge within a pixel (rounded at the other scale), the font
+    // within one step of the caption fitting (half a point: fitted at the other scale or for
+    // the caption of another language).
+    bool gleich(const TPlatz &p) const
+    {
+        return std::abs(r.left() - p.r.left()) <= 1 && std::abs(r.top() - p.r.top()) <= 1
+               && std::abs(r.right() - p.r.right()) <= 1 && std::abs(r.bottom() - p.r.bottom()) <= 1
+               && std::abs(punkte - p.punkte) <= 0.5 + 1e-9;
+    }
+};
+
+// The place and font size of every shown control of both windows, by its path of names.
+std::map<QString, TPlatz> GibPlaetze()
+{
+    std::map<QString, TPlatz> plaetze;
+    for (QWidget *fenster : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik)})
+        for (QWidget *w : fenster->findChildren<QWidget *>()) {
+            if (w->isWindow() || !w->isVisibleTo(fenster) || w->objectName().isEmpty()
+                || w->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            QString pfad = w->objectName();
+            for (QWidget *e = w->parentWidget(); e && e != fenster->parentWidget(); e = e->parentWidget())
+                pfad.prepend(e->objectName() + QLatin1Char('/'));
+            plaetze[pfad] = {w->geometry(), w->font().pointSizeF()};
+        }
+    return plaetze;
+}
+
+// Panels built while 125 % is on (the space module's pages and the fractal panels of both
+// windows on their first visit, the pages of any module built as they first show) take the
+// scale with their window: whole at 125 %, and after the switch back to 100 % every control
+// where a visit at 100 % puts it, with its font; whole in English at either scale too.
 TEST_F(Gesamtbild, PanelsBuiltAt125PercentComeBackWholeAt100Percent)
 {
     StelleResetFrage = [](const QString &) { return ModalNein; };
-    Vergroessere(true, kArbeit, 96);
-    Form1->TabSet1->setCurrentIndex(mRaummodul);
-    Form1->TabSet1MouseUp(Form1->TabSet1);
-    Vergroessere(false, kArbeit, 96);
     QStringList fehler;
-    auto *seiten = Form1->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
-    ASSERT_TRUE(seiten);
-    for (int seite = 0; seite < seiten->count(); ++seite) {
-        seiten->setCurrentIndex(seite);
-        QCoreApplication::processEvents();
-        PruefeGanzesFenster(Form1, QStringLiteral("space page %1").arg(seite), fehler);
-        PruefeReiter(Form1, QStringLiteral("space page %1").arg(seite), fehler);
+    // Each module as its first visit at 100 % shows it, in a program that never left 100 %.
+    const auto besuche = [](int modul) {
+        Form1->TabSet1->setCurrentIndex(modul);
+        Form1->TabSet1MouseUp(Form1->TabSet1);
+    };
+    std::vector<std::map<QString, TPlatz>> entwurf;
+    for (int modul = mFunktionen; modul <= mFraktale; ++modul) {
+        besuche(modul);
+        entwurf.push_back(GibPlaetze());
     }
-    Form1->TabSet1->setCurrentIndex(mFunktionen);
-    Form1->TabSet1MouseUp(Form1->TabSet1);
+    // A fresh program: every module first visited at 125 %.
+    besuche(mFunktionen);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w != Form1 && w != Graphik)
+            w->hide();
+    GibFormulareFrei();
+    ErzeugeFormulare({});
+    ASSERT_TRUE(Form1 && Graphik);
+    StelleGrafikbreiteEin();
+    Vergroessere(true, kArbeit, 96);
+    for (const bool gross : {true, false}) {
+        if (!gross)
+            Vergroessere(false, kArbeit, 96);
+        for (int modul = mFunktionen; modul <= mFraktale; ++modul) {
+            besuche(modul);
+            const QString wo = QStringLiteral("built at 125 %, %1 %, module %2").arg(gross ? 125 : 100).arg(modul);
+            if (!gross)
+                for (const auto &[pfad, platz] : GibPlaetze()) {
+                    const auto soll = entwurf[std::size_t(modul)].find(pfad);
+                    if (soll != entwurf[std::size_t(modul)].end() && !soll->second.gleich(platz))
+                        fehler << wo + QStringLiteral(": ") + pfad + QStringLiteral(" at ") + platz.text()
+                                      + QStringLiteral(", at 100 % ") + soll->second.text();
+                }
+            PruefeModul(wo, fehler);
+        }
+        // The same in English.
+        Form1->english1Click(Form1);
+        for (int modul = mFunktionen; modul <= mFraktale; ++modul) {
+            besuche(modul);
+            PruefeModul(QStringLiteral("built at 125 %, %1 %, English, module %2").arg(gross ? 125 : 100).arg(modul), fehler);
+        }
+        Form1->deutsch1Click(Form1);
+    }
+    besuche(mFunktionen);
     fehler.removeDuplicates();
     EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " findings:\n" << fehler.join(QLatin1Char('\n')).toStdString();
+}
+
+// The binomial and test pages write their axis captions ("P(X=k)") into the graph window's
+// narrow caption edits: each shows the start of its caption, at 100 % and 125 %, also after a
+// language switch.
+TEST_F(Gesamtbild, TheDistributionPagesShowTheStartsOfTheirAxisCaptions)
+{
+    StelleResetFrage = [](const QString &) { return ModalNein; };
+    const auto seitenfrage = FrageZuruecksetzen;
+    FrageZuruecksetzen = [](const QString &) { return false; };  // "Nein" to the page's question
+    Form1->show();
+    Graphik->show();
+    Form1->TabSet1->setCurrentIndex(mStochastik);
+    Form1->TabSet1MouseUp(Form1->TabSet1);
+    QStringList fehler;
+    for (const bool gross : {false, true}) {
+        if (gross)
+            Vergroessere(true, kArbeit, 96);
+        for (int sprache : {0, 1}) {
+            if (sprache == 1)
+                Form1->english1Click(Form1);
+            else
+                Form1->deutsch1Click(Form1);
+            for (int seite : {sBin, sTest}) {
+                // As a click on the page's tab does.
+                WaehleStochastikseite(seite, Form1->PageControlStochU1);
+                QCoreApplication::processEvents();
+                ASSERT_EQ(Graphik->Edit2->text(), QStringLiteral("P(X=k)"));
+                PruefeTextanfaenge(Graphik, QStringLiteral("%1 %, language %2, page %3").arg(gross ? 125 : 100).arg(sprache).arg(seite),
+                                   fehler);
+                WaehleStochastikseite(sBaum, Form1->PageControlStochU1);
+            }
+        }
+    }
+    Vergroessere(false, kArbeit, 96);
+    FrageZuruecksetzen = seitenfrage;
+    Form1->TabSet1->setCurrentIndex(mFunktionen);
+    Form1->TabSet1MouseUp(Form1->TabSet1);
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
 }
 
 // The polyline tool with its corner buttons, as a user clicks: the button "5" is what lies at

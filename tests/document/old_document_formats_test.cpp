@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <numbers>
 
@@ -317,4 +318,42 @@ TEST(OldDocumentFormats, KvdBlocksReachTheirRecords)
     EXPECT_EQ(d->Kreise[2].Text, QStringLiteral("bleibt"));
     EXPECT_EQ(d->Raumfunktionen[2].Gleichung, QStringLiteral("raum"));
     EXPECT_EQ(d->Datenseite, 2);
+}
+
+TEST(OldDocumentFormats, ReadingOverAnEarlierDocumentGivesWhatAFreshReadGives)
+{
+    // The second file differs from the first in a sign of zero, a text made empty and a
+    // number; read over the first, it leaves the document as a read into a fresh one does.
+    KvdDatei kvd1;
+    kvd1.real(KvdDatei::Funktionen + 3 * 584, 0.0).kurz(KvdDatei::Punkte, "1");
+    kvd1.i32(KvdDatei::Senkrechten + 1280, 5);
+    KvdDatei kvd2;
+    kvd2.real(KvdDatei::Funktionen + 3 * 584, -0.0).i32(KvdDatei::Senkrechten + 1280, 6);
+
+    auto q1 = Quelle();
+    q1->Figuren[4].Punkt1.xStr = QStringLiteral("1");
+    q1->Punkte[1].xStr = QStringLiteral("7");
+    auto q2 = Quelle();
+    q2->Funktionsspeicher[3].Tbis = -0.0;
+
+    const struct
+    {
+        TLeseformat format;
+        QByteArray erste, zweite;
+    } faelle[] = {
+        {TLeseformat::kvd, kvd1, kvd2},
+        {TLeseformat::kvf, Baue(TLeseformat::kvf, *q1), Baue(TLeseformat::kvf, *q2)},
+    };
+    for (const auto &f : faelle) {
+        auto d = Ziel();
+        ASSERT_TRUE(Lies(f.format, f.erste, *d)) << int(f.format);
+        ASSERT_TRUE(Lies(f.format, f.zweite, *d)) << int(f.format);
+        auto frisch = Ziel();
+        ASSERT_TRUE(Lies(f.format, f.zweite, *frisch)) << int(f.format);
+        EXPECT_TRUE(*d == *frisch) << int(f.format);
+        EXPECT_TRUE(std::signbit(d->Funktionsspeicher[3].Tbis)) << int(f.format);
+        EXPECT_TRUE(d->Punkte[1].xStr.isEmpty()) << int(f.format);
+        EXPECT_EQ(d->Punkte[1].xStr.isNull(), frisch->Punkte[1].xStr.isNull()) << int(f.format);
+        EXPECT_FALSE(d->Figuren[4].geaendert) << int(f.format);
+    }
 }

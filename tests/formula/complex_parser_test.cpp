@@ -47,6 +47,14 @@ const Fall GueltigeFormeln[] = {
     {"-z", {-1, -1}},
     {"z*(-1)", {-1, -1}},
     {"z^2+-c", {-0.5, 2}},
+    // A leading "-" subtracts from 0, which stays with the left side of every split.
+    {"-z-c", {-1.5, -1}},
+    {"-z+c", {-0.5, -1}},
+    {"-2^2", {-4, 0}},
+    {"- z*2", {-2, -2}},
+    {"(-z)*c", {-0.5, -0.5}},
+    {"-(z)", {-1, -1}},
+    {"-sin(z)", CSub({0, 0}, CSin(Z))},
     {"((z))", {1, 1}},
     // Implicit multiplication after ")" and digits.
     {"(z+1)(z-1)", {-1, 2}}, // z^2 - 1
@@ -100,7 +108,7 @@ TEST_F(ComplexParser, InvalidFormulasFailToEvaluate)
 {
     const char *const formeln[] = {
         "", "   ", "z(z+1)", "zc", "x", "Sin(z)", "sin", "z+", "+z", "z*-1", "z^-2", "1e3",
-        "2,5.1", "(", "()", "z)", "inf", "nan", "z+(", "z*()",
+        "2,5.1", "(", "()", "z)", "inf", "nan", "z+(", "z*()", "-", "--z",
     };
     for (const char *formel : formeln) {
         SCOPED_TRACE(formel);

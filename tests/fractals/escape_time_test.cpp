@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -169,37 +170,47 @@ TEST(Fluchtzeit, ReellesPaarGleichtMandelbrot)
 
 TEST(Fluchtzeit, VektorkernGleichtDemSkalarenBitFuerBit)
 {
-    // Every built-in formula, both vector paths (AVX2 only where the processor has it), points
-    // across the default window inside and outside the set, both argument orders, a radius
+    // Every built-in formula, every vector path the processor has, runs shorter than one
+    // vector group and runs whose points need very different counts (so lanes take new points
+    // while others go on), points inside and outside the set in both argument orders, a radius
     // whose square is not where the root reaches it, and limits 0 and 1.
     std::vector<TKernPfad> pfade{TKernPfad::Sse2};
-    if (GibKernPfad() == TKernPfad::Avx2)
-        pfade.push_back(TKernPfad::Avx2);
+    for (TKernPfad p : {TKernPfad::Avx2, TKernPfad::Avx512})
+        if (GibKernPfad() >= p)
+            pfade.push_back(p);
     for (TKernPfad pfad : pfade)
         for (int formel = 0; formel <= 6; ++formel)
             for (int R : {2, 3, 128})
                 for (int nmax : {0, 1, 7, 200})
-                    for (int zeile = 0; zeile < 20; ++zeile) {
-                        TComplex z0[kKernSpuren], c[kKernSpuren];
-                        for (int k = 0; k < kKernSpuren; ++k) {
-                            const TComplex p{-2.45 + 0.0443 * (zeile + 11 * k),
-                                             1.4 - 0.035 * (zeile * 3 + k)};
-                            z0[k] = zeile % 2 ? p : TComplex{0, 0};
-                            c[k] = zeile % 2 ? TComplex{-0.73967, 0.15778} : p;
+                    for (int anzahl : {3, 83})
+                        for (bool julia : {false, true}) {
+                            std::vector<double> zx(anzahl), zy(anzahl), cx(anzahl), cy(anzahl);
+                            for (int j = 0; j < anzahl; ++j) {
+                                const TComplex p{-2.45 + 3.55 * ((j * 37) % 83) / 83.0,
+                                                 1.4 - 2.8 * ((j * 17) % 83) / 83.0};
+                                const TComplex z0 = julia ? p : TComplex{0, 0};
+                                const TComplex c = julia ? TComplex{-0.73967, 0.15778} : p;
+                                zx[j] = z0.x;
+                                zy[j] = z0.y;
+                                cx[j] = c.x;
+                                cy[j] = c.y;
+                            }
+                            std::vector<double> Z(anzahl), B(anzahl, -1.0);
+                            std::unique_ptr<bool[]> blieb(new bool[anzahl]);
+                            IteriereFraktalReihe(anzahl, zx.data(), zy.data(), cx.data(), cy.data(),
+                                                 nmax, R, formel, 2.0, Z.data(), B.data(),
+                                                 blieb.get(), pfad);
+                            for (int j = 0; j < anzahl; ++j) {
+                                double z = -2, b = -1;
+                                IteriereFraktalpunkt({zx[j], zy[j]}, {cx[j], cy[j]}, nmax, R, formel,
+                                                     2.0, z, b);
+                                const auto wo = testing::Message()
+                                                << "path " << int(pfad) << " formula " << formel
+                                                << " R " << R << " nmax " << nmax << " julia "
+                                                << julia << " point " << j << " of " << anzahl;
+                                EXPECT_EQ(std::memcmp(&z, &Z[j], sizeof z), 0) << wo;
+                                EXPECT_EQ(std::memcmp(&b, &B[j], sizeof b), 0) << wo;
+                                EXPECT_EQ(blieb[j], z >= nmax + 1) << wo;
+                            }
                         }
-                        double Z[kKernSpuren], B[kKernSpuren];
-                        bool blieb[kKernSpuren];
-                        std::fill(B, B + kKernSpuren, -1.0);
-                        IteriereFraktalAcht(z0, c, nmax, R, formel, 2.0, Z, B, blieb, pfad);
-                        for (int k = 0; k < kKernSpuren; ++k) {
-                            double z = -2, b = -1;
-                            IteriereFraktalpunkt(z0[k], c[k], nmax, R, formel, 2.0, z, b);
-                            const auto wo = testing::Message()
-                                            << "path " << int(pfad) << " formula " << formel << " R "
-                                            << R << " nmax " << nmax << " row " << zeile << " lane " << k;
-                            EXPECT_EQ(std::memcmp(&z, &Z[k], sizeof z), 0) << wo;
-                            EXPECT_EQ(std::memcmp(&b, &B[k], sizeof b), 0) << wo;
-                            EXPECT_EQ(blieb[k], z >= nmax + 1) << wo;
-                        }
-                    }
 }

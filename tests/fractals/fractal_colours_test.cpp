@@ -173,13 +173,34 @@ TEST(Fraktalfarben, FarbtafelGibtDieFarbenDerEinzelnenAufrufe)
                         return testing::Message() << "preset " << preset << " mode " << modus << " linear "
                                                   << linear << " P " << P << " value " << w;
                     };
+                    // The same with the colours kept: each asked twice, worked out and kept.
+                    TFarbtafel behalten = fraktal;
+                    behalten.BehalteFarben(std::int64_t(1) << 30);
                     for (double w : werte) {
                         ASSERT_EQ(fraktal.Fraktalfarbe(w, 0.37), GibFraktalfarbe(s, 200, P, O, w, 0.37, 33 - P, -O))
                             << fall(w);
+                        for (int mal = 0; mal < 2; ++mal) {
+                            ASSERT_EQ(behalten.Fraktalfarbe(w, 0.37), fraktal.Fraktalfarbe(w, 0.37)) << fall(w);
+                            ASSERT_EQ(behalten.Fraktalfarbe(201, w), fraktal.Fraktalfarbe(201, w)) << fall(w);
+                        }
                         ASSERT_EQ(fraktal.Fraktalfarbe(201, w), GibFraktalfarbe(s, 200, P, O, 201, w, 33 - P, -O))
                             << fall(w);
                         ASSERT_EQ(ljapunow.Ljapunowfarbe(w / 50), GibLjapunowFarbe(s, P, O, 33 - P, -O, w / 50))
                             << fall(w);
+                    }
+                    // A whole column at once, counts and moduli mixed, with and without kept
+                    // colours (twice: worked out, then kept).
+                    std::vector<double> Z, B;
+                    for (std::size_t i = 0; i < werte.size(); ++i) {
+                        Z.push_back(i % 3 ? werte[i] : 201.0);
+                        B.push_back(werte[werte.size() - 1 - i]);
+                    }
+                    std::vector<std::uint32_t> spalte(werte.size());
+                    const TFarbtafel &gemerkt = behalten;
+                    for (const TFarbtafel *tafel : {&fraktal, &gemerkt, &gemerkt}) {
+                        tafel->Fraktalfarben(int(Z.size()), Z.data(), B.data(), spalte.data());
+                        for (std::size_t i = 0; i < Z.size(); ++i)
+                            ASSERT_EQ(spalte[i], fraktal.Fraktalfarbe(Z[i], B[i])) << fall(Z[i]) << " " << B[i];
                     }
                     ASSERT_EQ(ljapunow.Ljapunowfarbe(LjapunowDivergiert), LjapunowDivergiertFarbe);
                 }

@@ -1,10 +1,16 @@
 #include "fractals/escape_time_examples.h"
+#include "fractals/lyapunov_formula_editor.h"
+#include "fractals/complex_formula_editor.h"
 #include "fractals/fractal_example_menus.h"
 #include "fractals/lyapunov_examples.h"
+#include "fractals/third_parameter_window.h"
 
 #include "fractal_test_globals.h"
+#include "support/control_look.h"
 
 #include <QAction>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -16,6 +22,19 @@ namespace {
 class Fraktalmenues : public FraktalFenstertest
 {
 protected:
+    // The editors as the program starts them: examples of the editors' formulas go through them.
+    void ErzeugeZusatzfenster() override
+    {
+        ErzeugeForm35();
+        ErzeugeForm38();
+        ErzeugeLjapDlg();
+    }
+    void LoescheZusatzfenster() override
+    {
+        delete LjapDlg;
+        delete Form38;
+        delete Form35;
+    }
     void SetUp() override
     {
         FraktalFenstertest::SetUp();
@@ -42,7 +61,27 @@ protected:
     }
 };
 
-// Every item of both menus loads the example of its gallery number.
+// The edits of the fractal panels, the graph window's fractal bar, the complex-formula editor
+// and the third-parameter window too narrow for their number that do not show its start: a long number the program
+// writes shows its sign and leading digits, not its last ones.
+std::string ZeigenNichtIhrenAnfang()
+{
+    QStringList namen;
+    for (QWidget *wurzel : {Fraktalbehaelter(), static_cast<QWidget *>(Graphik->Troupbox7),
+                            static_cast<QWidget *>(Graphik->PanelG8), static_cast<QWidget *>(Form35),
+                            static_cast<QWidget *>(LjapDlg)})
+        if (wurzel)
+            for (QLineEdit *edit : wurzel->findChildren<QLineEdit *>())
+                // (A focus catcher kept out of sight shows nothing.)
+                if (edit->parentWidget()->rect().intersects(edit->geometry())
+                    && edit->fontMetrics().horizontalAdvance(edit->text()) > TextbreiteImEdit(edit)
+                    && edit->cursorPosition() != 0 && !edit->hasFocus())
+                    namen << edit->objectName() + QStringLiteral(" \"") + edit->text() + QLatin1Char('"');
+    return namen.join(QLatin1Char(' ')).toStdString();
+}
+
+// Every item of both menus loads the example of its gallery number, its numbers showing
+// their start.
 TEST_F(Fraktalmenues, JederEintragLaedtSeinBeispiel)
 {
     std::set<int> haupt, popup;
@@ -59,6 +98,7 @@ TEST_F(Fraktalmenues, JederEintragLaedtSeinBeispiel)
             Modusnummer = 0;
             a->trigger();
             EXPECT_EQ(Graphik->merktagf, e.nummer);
+            EXPECT_EQ(ZeigenNichtIhrenAnfang(), "");
             if (e.art == TFraktalmenueeintrag::Flucht) {
                 const TFluchtbeispiel *b = GibFluchtbeispiel(e.nummer);
                 ASSERT_NE(b, nullptr);

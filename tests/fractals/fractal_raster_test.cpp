@@ -57,7 +57,7 @@ TEST(Fraktalraster, VektorkernGibtDieBildpunkteDesSkalarenKerns)
 {
     // The one-thread loop iterates pixel by pixel with the scalar kernel; the bands take the
     // vector kernel. Pictures and the cached counts agree on the default view, a deep zoom, a
-    // Julia set and a view that lies almost wholly inside the set.
+    // Julia set, a view that lies almost wholly inside the set and one with a very high limit.
     struct Ansicht { const char *name; int Typ; double x0, x1, y0, y1; int nmax; };
     const double mx = -0.743643887037151, my = 0.131825904205330, h = 0.75e-4;
     const Ansicht ansichten[] = {
@@ -65,6 +65,8 @@ TEST(Fraktalraster, VektorkernGibtDieBildpunkteDesSkalarenKerns)
         {"deep zoom", 41, mx - h, mx + h, my + 0.7 * h, my - 0.7 * h, 2000},
         {"Julia", 42, -1.7, 1.7, 1.388, -1.388, 150},
         {"inside", 41, -0.5, 0.1, 0.3, -0.3, 1000},
+        // A limit so high that the bands iterate each column in pieces.
+        {"pieces", 41, 0.3, 1.1, 0.6, -0.6, 70000},
     };
     for (const Ansicht &v : ansichten) {
         TFraktalbild a = Standardbild(v.Typ, 0);

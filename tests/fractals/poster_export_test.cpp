@@ -308,6 +308,9 @@ TEST_F(Posterfenster, StoppSchreibtDasBisherGezeichnete)
     Groesse("1200", "800");
     dateiname = ordner.filePath(QStringLiteral("teil.bmp"));
     Form34->Waehle(Form34->RadioGroup2, 2);
+    // A limit so high that the poster would take minutes: the workers cannot finish it while
+    // the first columns are reported, however quick the kernel.
+    Funktionsspeicher[41].astep = 300000;
     // Stop as soon as the first columns are reported: the vector kernel on every core may
     // finish a small poster before a timer of the event loop comes round.
     const QMetaObject::Connection halt = QObject::connect(Form34->ProgressBar1, &QProgressBar::valueChanged,

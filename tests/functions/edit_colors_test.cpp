@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
+#include <QWidget>
 
 namespace {
 
@@ -40,6 +42,43 @@ TEST(Schriftfarbe, LabelsCheckBoxesAndEditsPaintTheirTextInTheColourSet)
         SetzeSchriftfarbe(w, rot);
         EXPECT_TRUE(HatFarbe(w->grab().toImage(), qrot));
         EXPECT_EQ(GibSchriftfarbe(w), rot);
+    }
+}
+
+// Setting a colour the control already shows makes it the control's own: a colour it only
+// took from its parent, or set before, stays when the parent changes to another one.
+TEST(Schriftfarbe, AColourSetEqualToTheShownOneStaysWhenTheParentChanges)
+{
+    const TColor rot = 0x0000FF, blau = 0xFF0000;
+    struct Fall
+    {
+        const char *name;
+        void (*setze)(QWidget *, TColor);
+        QPalette::ColorRole rolle;
+        bool vorherEigene;
+    };
+    const Fall faelle[] = {
+        {"font colour taken from the parent", SetzeSchriftfarbe, QPalette::Text, false},
+        {"font colour set before", SetzeSchriftfarbe, QPalette::Text, true},
+        {"background taken from the parent", SetzeHintergrund, QPalette::Base, false},
+        {"background set before", SetzeHintergrund, QPalette::Base, true},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        QWidget eltern;
+        QPalette p = eltern.palette();
+        p.setColor(f.rolle, ColorToQColor(rot));
+        eltern.setPalette(p);
+        auto *edit = new QLineEdit(&eltern);
+        if (f.vorherEigene)
+            f.setze(edit, rot);
+        ASSERT_EQ(edit->palette().color(f.rolle), ColorToQColor(rot));
+        f.setze(edit, rot);
+        p.setColor(f.rolle, ColorToQColor(blau));
+        eltern.setPalette(p);
+        EXPECT_EQ(edit->palette().color(f.rolle), ColorToQColor(rot));
+        f.setze(edit, blau);
+        EXPECT_EQ(edit->palette().color(f.rolle), ColorToQColor(blau));
     }
 }
 

@@ -104,15 +104,21 @@ int LiesUndPruefe(const std::uint8_t *daten, std::size_t groesse, Lesen lesen)
     for (std::size_t k = 0; k < seiten; ++k) {
         if (!beschrieben[k])
             continue;
+        // Pages written one after the other are compared or copied, and protected, at once.
+        std::size_t ende = k + 1;
+        while (ende < seiten && beschrieben[ende])
+            ++ende;
         char *const s = anfang + k * seite;
+        const std::size_t laenge = (ende - k) * seite;
         if (gelesen) {
-            std::memcpy(abbild + k * seite, s, seite);
-        } else if (std::memcmp(abbild + k * seite, s, seite) != 0) {
+            std::memcpy(abbild + k * seite, s, laenge);
+        } else if (std::memcmp(abbild + k * seite, s, laenge) != 0) {
             std::fputs("a read that failed changed the document\n", stderr);
             std::abort();
         }
-        mprotect(s, seite, PROT_READ);
-        beschrieben[k] = 0;
+        mprotect(s, laenge, PROT_READ);
+        std::memset(beschrieben + k, 0, ende - k);
+        k = ende - 1;
     }
     return 0;
 }

@@ -3,10 +3,12 @@
 #include "platform/text_fit.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -67,6 +69,43 @@ TEST(Schriftanpassung, TheOwnSizeFollowsAScaleSwitchMadeMeanwhile)
     knopf->setText(QStringLiteral("Voll"));
     PasseSchriftenAn(&fenster);
     EXPECT_NEAR(knopf->font().pointSizeF(), 10, 1e-9);
+}
+
+// The width the field of a list box (without frame and arrow) leaves its chosen item.
+int Feldbreite(const QComboBox *combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.subControls = QStyle::SC_All;
+    return combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width() - 2;
+}
+
+// A list box fits the item it shows beside its arrow, and again as soon as another is chosen;
+// one the user types in is left alone.
+TEST(Schriftanpassung, AListBoxFitsItsChosenItemAndFollowsTheChoice)
+{
+    QWidget fenster;
+    fenster.setFont(Schrift(9));
+    auto *liste = new QComboBox(&fenster);
+    liste->addItems({QStringLiteral("Line"), QStringLiteral("Line segment")});
+    liste->resize(100, 22);
+    const int feld = Feldbreite(liste);
+    // As wide as the long item in 9 pt less a fifth: it shrinks, not past the floor.
+    liste->resize(100 - feld + liste->fontMetrics().horizontalAdvance(QStringLiteral("Line segment")) * 4 / 5, 22);
+    auto *tippen = new QComboBox(&fenster);
+    tippen->setEditable(true);
+    tippen->addItem(QStringLiteral("Line segment"));
+    tippen->resize(liste->size());
+
+    PasseSchriftenAn(&fenster);
+    EXPECT_EQ(liste->font().pointSizeF(), 9) << "the short item fits";
+    liste->setCurrentIndex(1);
+    EXPECT_LT(liste->font().pointSizeF(), 9);
+    EXPECT_GE(liste->font().pointSizeF(), kKleinsteSchrift);
+    EXPECT_LE(liste->fontMetrics().horizontalAdvance(QStringLiteral("Line segment")), Feldbreite(liste));
+    liste->setCurrentIndex(0);
+    EXPECT_EQ(liste->font().pointSizeF(), 9);
+    EXPECT_EQ(tippen->font().pointSizeF(), 9);
 }
 
 TEST(Schriftanpassung, NeverBelowTheFloorAndLeavesLayoutsAndRichTextAlone)

@@ -11,7 +11,6 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMap>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -19,7 +18,6 @@
 #include <QToolButton>
 #include <QWidget>
 
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -369,37 +367,6 @@ TEST(Labellisten, EveryLineReadsAndNamesAKnownWindow)
         EXPECT_FALSE(liste.zeilen.isEmpty());
     EXPECT_TRUE(LabelFensterName(QStringLiteral("TKeinFenster")).isEmpty());
     EXPECT_EQ(LabelFensterName(QStringLiteral("TUebersicht_Dlg")), QStringLiteral("Uebersicht_Dlg"));
-}
-
-// The program's windows as the start-up creates them.
-class Programmfenster : public ShellTest {
-protected:
-    void SetUp() override
-    {
-        ShellTest::SetUp();
-        ErzeugeFormulare({});
-        ASSERT_TRUE(Form1);
-        ASSERT_TRUE(Graphik);
-    }
-
-    void TearDown() override
-    {
-        GibFormulareFrei();
-        ShellTest::TearDown();
-    }
-};
-
-TEST_F(Programmfenster, ListsTheItemsWhoseControlsAreStillMissing)
-{
-    const QList<TFehlendesLabelZiel> fehlend = FehlendeLabelZiele();
-    QMap<QString, int> jeFenster;
-    for (const TFehlendesLabelZiel &f : fehlend)
-        ++jeFenster[f.fenster.isEmpty() ? QStringLiteral("(routine)") : f.fenster];
-    std::printf("Label items not applied yet: %lld\n", static_cast<long long>(fehlend.size()));
-    for (auto it = jeFenster.cbegin(); it != jeFenster.cend(); ++it)
-        std::printf("  %s: %d\n", qPrintable(it.key()), it.value());
-    for (const TFehlendesLabelZiel &f : fehlend)
-        std::printf("  %s %s %s\n", qPrintable(f.ort), qPrintable(f.fenster), qPrintable(f.ziel));
 }
 
 } // namespace

@@ -485,7 +485,7 @@ TEST_F(FlaechenSteuerung, ViewAndSchemeButtonsHaveTheirOwnPlaceInThePanel)
 {
     Graphik->show();
     C().show();
-    auto *gruppe = G<QGroupBox>("Aktivbox3D");
+    auto *gruppe = G<QGroupBox>("AktivBox3D");
     ASSERT_TRUE(gruppe->isVisible());
     ASSERT_GE(C().height(), 500) << "the panel has the chart's height";
     const auto pruefe = [&](QWidget *w) {

@@ -1,19 +1,25 @@
 // What a user must never see among the shown children of a container: two controls on top of
 // each other (unless one is a group box round the other), a button with neither caption nor
-// picture, a caption wider than its control. Each finding is one line naming the controls.
+// picture, a caption wider than its control, a text wider than the field of the combo box, spin
+// box or read-only edit that shows it. Each finding is one line naming the controls.
 #pragma once
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QString>
 #include <QStringList>
 #include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -55,6 +61,15 @@ inline bool IstAbsichtlicheLage(const QWidget *a, const QWidget *b)
             continue;
         else if ((a->objectName() == QLatin1String(l.a) && b->objectName() == QLatin1String(l.b))
             || (a->objectName() == QLatin1String(l.b) && b->objectName() == QLatin1String(l.a)))
+            return true;
+    return false;
+}
+
+// Whether `w` is a control kept outside its window on purpose.
+inline bool IstAbsichtlichDraussen(const QWidget *w)
+{
+    for (const TAbsichtlicheLage &l : GibAbsichtlicheLagen())
+        if (!l.b && w->objectName() == QLatin1String(l.a))
             return true;
     return false;
 }
@@ -107,6 +122,52 @@ inline void PruefeZellen(QTableWidget *tabelle, const QString &wo, QStringList &
                      || masse.ascent() + masse.descent() > r.height())
                 fehler << wo2 + QStringLiteral(" cut");
         }
+}
+
+// The width a line edit shows its text in: its contents without frame and text margins, less
+// the edit's own margin of 2 pixels on either side and the caret's pixel.
+inline int TextbreiteImEdit(const QLineEdit *edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->rect();
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    const QRect r = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+                        .marginsRemoved(edit->textMargins());
+    return r.width() - 2 * 2 - 1;
+}
+
+// The text a shown edit, combo box or spin box shows and the width it has for it, or an empty
+// text: a combo's field without frame, arrow and item picture; a spin box's field without its
+// arrows; a read-only edit's contents (an edit the user types in scrolls its number, and a long
+// number shows its start on purpose).
+inline std::pair<QString, int> GibFeldtext(const QWidget *w)
+{
+    if (const auto *combo = qobject_cast<const QComboBox *>(w)) {
+        if (const QLineEdit *edit = combo->lineEdit())
+            return {edit->text(), TextbreiteImEdit(edit)};
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = false;
+        option.frame = combo->hasFrame();
+        option.currentText = combo->currentText();
+        option.subControls = QStyle::SC_All;
+        int breite = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
+        if (!combo->itemIcon(combo->currentIndex()).isNull())
+            breite -= combo->iconSize().width() + 4;
+        // The label is drawn a pixel in from either side of the field.
+        return {combo->currentText(), breite - 2};
+    }
+    if (const auto *zahl = qobject_cast<const QAbstractSpinBox *>(w)) {
+        const QLineEdit *edit = zahl->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
+        return edit ? std::pair{edit->text(), TextbreiteImEdit(edit)} : std::pair{QString(), 0};
+    }
+    if (const auto *edit = qobject_cast<const QLineEdit *>(w); edit && edit->isReadOnly()
+        && edit->echoMode() == QLineEdit::Normal)
+        return {edit->text(), TextbreiteImEdit(edit)};
+    return {};
 }
 
 inline void PruefeGeschwister(QWidget *eltern, const QString &wo, QStringList &fehler)
@@ -167,11 +228,22 @@ inline void PruefeGeschwister(QWidget *eltern, const QString &wo, QStringList &f
         } else if (auto *label = qobject_cast<QLabel *>(a)) {
             if (!label->wordWrap() && label->pixmap().isNull() && !Qt::mightBeRichText(label->text()))
                 text = label->text();
+            // A glyph's ink may reach to the end of its advance: a caption as wide as its label
+            // touches a control that starts where the label ends, and its last letter looks cut.
+            for (QWidget *b : gezeigt)
+                if (b != a && b->x() == a->geometry().right() + 1 && b->y() <= a->geometry().bottom()
+                    && b->geometry().bottom() >= a->y())
+                    rand = 1;
         } else if (auto *gruppe = qobject_cast<QGroupBox *>(a)) {
             text = gruppe->title();
             rand = 16;
         } else if (auto *tabelle = qobject_cast<QTableWidget *>(a)) {
             PruefeZellen(tabelle, wo, fehler);
+        } else if (const auto [feldtext, feldbreite] = GibFeldtext(a); !feldtext.trimmed().isEmpty()) {
+            // The text within the field the control shows it in.
+            if (const int noetig = a->fontMetrics().horizontalAdvance(feldtext.trimmed()); noetig > feldbreite)
+                fehler << wo + QStringLiteral(": text cut in ") + a->objectName() + QStringLiteral(" \"")
+                              + feldtext + QStringLiteral("\" (%1 of %2 pixels) ").arg(feldbreite).arg(noetig);
         }
         int breite = 0;
         // Blanks at a line's end take room but show nothing.
@@ -182,7 +254,7 @@ inline void PruefeGeschwister(QWidget *eltern, const QString &wo, QStringList &f
         }
         if (!text.isEmpty() && breite + rand > a->width())
             fehler << wo + QStringLiteral(": text cut in ") + a->objectName() + QStringLiteral(" \"")
-                          + text + QLatin1Char('"');
+                          + text + QStringLiteral("\" (%1 + %2 in %3 at %4,%5)").arg(breite).arg(rand).arg(a->width()).arg(a->x()).arg(a->y());
     }
 }
 
@@ -229,8 +301,9 @@ inline void PruefeBlaetter(QWidget *wurzel, const QString &wo, QStringList &fehl
         }
 }
 
-// Every shown tab of a shown tab strip shows its whole caption and lies, from side to side,
-// within the strip (unless the strip scrolls by its arrows) and within what its boxes show of it.
+// Every shown tab of a shown tab strip shows its whole caption, from side to side and down to
+// the strip's foot, and lies within the strip and within what its boxes show of it: a strip
+// that shows its scroll arrows hides a tab.
 inline void PruefeReiter(QWidget *wurzel, const QString &wo, QStringList &fehler)
 {
     for (QTabBar *leiste : wurzel->findChildren<QTabBar *>()) {
@@ -239,7 +312,8 @@ inline void PruefeReiter(QWidget *wurzel, const QString &wo, QStringList &fehler
                                 || form == QTabBar::TriangularNorth || form == QTabBar::TriangularSouth;
         if (!waagerecht || !leiste->isVisibleTo(wurzel) || leiste->size().isEmpty() || IstVerdeckt(leiste, wurzel))
             continue;
-        const QString name = leiste->objectName().startsWith(QLatin1String("qt_")) && leiste->parentWidget()
+        const QString name = (leiste->objectName().isEmpty() || leiste->objectName().startsWith(QLatin1String("qt_")))
+                                     && leiste->parentWidget()
                                  ? leiste->parentWidget()->objectName()
                                  : leiste->objectName();
         const int rand = leiste->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, leiste);
@@ -247,12 +321,26 @@ inline void PruefeReiter(QWidget *wurzel, const QString &wo, QStringList &fehler
         QRect sicht = QRect(ecke, leiste->size()) & wurzel->rect();
         for (QWidget *e = leiste->parentWidget(); e && e != wurzel; e = e->parentWidget())
             sicht &= QRect(e->mapTo(wurzel, QPoint(0, 0)), e->size());
+        // Scroll arrows mean a tab stands out of sight: the bar's captions must fit it.
+        for (const QToolButton *pfeil : leiste->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly))
+            if (pfeil->isVisibleTo(leiste)) {
+                fehler << wo + QStringLiteral(": scroll arrows in the tabs of ") + name;
+                break;
+            }
+        // A tab's text stands in the middle of its tab, an unselected one lower by the style's
+        // shift; the bar cuts what reaches below its foot.
+        const int versatz = leiste->style()->pixelMetric(QStyle::PM_TabBarTabShiftVertical, nullptr, leiste);
         for (int i = 0; i < leiste->count(); ++i) {
             if (!leiste->isTabVisible(i))
                 continue;
             QString text = leiste->tabText(i);
             text.remove(QLatin1Char('&'));
             const QRect r = leiste->tabRect(i);
+            const int fuss = r.top() + (r.height() + leiste->fontMetrics().height()) / 2
+                             + (i == leiste->currentIndex() ? 0 : versatz);
+            if (!text.trimmed().isEmpty() && fuss > leiste->height())
+                fehler << wo + QStringLiteral(": text of tab \"") + text + QStringLiteral("\" of ") + name
+                              + QStringLiteral(" cut at the bar's foot (%1 in %2)").arg(fuss).arg(leiste->height());
             if (r.left() >= 0 && r.right() < leiste->width() && !text.trimmed().isEmpty()
                 && leiste->fontMetrics().horizontalAdvance(text.trimmed()) + rand / 2 > r.width())
                 fehler << wo + QStringLiteral(": text cut in tab \"") + text + QStringLiteral("\" of ") + name;
@@ -263,6 +351,41 @@ inline void PruefeReiter(QWidget *wurzel, const QString &wo, QStringList &fehler
                 fehler << wo + QStringLiteral(": tab \"") + text + QStringLiteral("\" of ") + name
                               + QStringLiteral(" cut by its box");
         }
+    }
+}
+
+// Where the edit draws the caret, from its left edge: painted first, since the edit scrolls
+// its text when it paints.
+inline int Caretlage(QLineEdit *edit)
+{
+    edit->grab();
+    return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+}
+
+// Every shown edit shows the start of its text: one too narrow for it, whose caret stands at
+// the end after the text was set, has scrolled its first characters out of sight. The caret
+// is compared with that of a twin so wide that it need not scroll.
+inline void PruefeTextanfaenge(QWidget *wurzel, const QString &wo, QStringList &fehler)
+{
+    for (QLineEdit *edit : wurzel->findChildren<QLineEdit *>()) {
+        if (!edit->isVisibleTo(wurzel) || edit->objectName().isEmpty()
+            || edit->objectName().startsWith(QLatin1String("qt_")) || edit->text().isEmpty()
+            || edit->echoMode() != QLineEdit::Normal || edit->cursorPosition() == 0 || IstAbsichtlichDraussen(edit)
+            || IstVerdeckt(edit, wurzel))
+            continue;
+        QLineEdit weit;
+        weit.setAttribute(Qt::WA_DontShowOnScreen);
+        weit.setStyle(edit->style());
+        weit.setFont(edit->font());
+        weit.setFrame(edit->hasFrame());
+        weit.setTextMargins(edit->textMargins());
+        weit.setAlignment(Qt::AlignLeft | (edit->alignment() & Qt::AlignVertical_Mask));
+        weit.resize(edit->width() + edit->fontMetrics().horizontalAdvance(edit->text()) + 20, edit->height());
+        weit.setText(edit->text());
+        weit.setCursorPosition(edit->cursorPosition());
+        if (Caretlage(&weit) - Caretlage(edit) > 1)
+            fehler << wo + QStringLiteral(": the start of \"") + edit->text() + QStringLiteral("\" hidden in ")
+                          + edit->objectName();
     }
 }
 
@@ -304,10 +427,7 @@ inline void PruefeInnerhalb(QWidget *wurzel, const QString &wo, QStringList &feh
         // A tab bar's own buttons and a combo's list are the controls' business.
         if (qobject_cast<QTabBar *>(eltern))
             continue;
-        bool absichtlich = false;
-        for (const TAbsichtlicheLage &l : GibAbsichtlicheLagen())
-            absichtlich |= !l.b && w->objectName() == QLatin1String(l.a);
-        if (!absichtlich && !eltern->rect().contains(w->geometry()))
+        if (!IstAbsichtlichDraussen(w) && !eltern->rect().contains(w->geometry()))
             fehler << wo + QStringLiteral(": ") + w->objectName() + QStringLiteral(" outside ")
                           + (eltern == wurzel ? QStringLiteral("the window") : eltern->objectName())
                           + QStringLiteral(" (%1,%2 %3x%4 in %5x%6)")

@@ -163,8 +163,19 @@ TEST_F(Funktionsarten, KindButtonsChooseTheKindAndShowTheRowsKind)
             EXPECT_TRUE(f().StatusBar1->Text(0).endsWith(Sprachtext(fall.statustext)));
             for (QToolButton *k : alle)
                 EXPECT_EQ(k->isChecked(), k == knopf) << k->objectName().toStdString();
+            // The graph window's buttons of the same names follow.
+            for (QToolButton *k : Graphik->GibArtknoepfe())
+                EXPECT_EQ(k->isChecked(), k->objectName() == knopf->objectName()) << "graph window " << k->objectName().toStdString();
         }
     }
+    // A graph window's kind button chooses its kind as its twin does.
+    Graphik->kb->click();
+    EXPECT_EQ(GibFunktionsart(1), faPolar);
+    EXPECT_TRUE(f().kb->isChecked());
+    EXPECT_EQ(f().TabControl3->currentIndex(), 1);
+    Graphik->ks->click();
+    EXPECT_EQ(GibFunktionsart(1), faExplizit);
+    EXPECT_TRUE(f().ks->isChecked());
     // Without a file the graph window's caption names the kind.
     EXPECT_TRUE(Graphik->windowTitle().startsWith(f().StatusBar1->Text(0)));
 
@@ -380,6 +391,9 @@ protected:
     }
 };
 
+// Each balloon switch of both windows ("Tipps": the main window's, the graph window's picture
+// and its captioned one) turns every hint off, presses the other two and writes the option;
+// the menu item and the start bring all of them to the same state.
 TEST_F(Funktionsarten, BalloonHelpOffSuppressesTooltipsAndPersists)
 {
     TTippzaehler zaehler;
@@ -387,37 +401,58 @@ TEST_F(Funktionsarten, BalloonHelpOffSuppressesTooltipsAndPersists)
     for (QWidget *w : ziele)
         w->installEventFilter(&zaehler);
     const auto frage = [&] {
+        zaehler.n = 0;
         for (QWidget *w : ziele) {
             QHelpEvent tipp(QEvent::ToolTip, QPoint(2, 2), w->mapToGlobal(QPoint(2, 2)));
             QApplication::sendEvent(w, &tipp);
         }
+        return zaehler.n;
     };
-    f().BlasenButton->click();
-    EXPECT_TRUE(Einstellungen.TippsAus);
-    EXPECT_FALSE(f().Sprechblasenhilfe1->isChecked());
-    EXPECT_FALSE(f().Sprechblasenhilfe2->isChecked());
-    frage();
-    EXPECT_EQ(zaehler.n, 0);
-    QFile datei(EinstellungsPfad(EinstellungsDateiName));
-    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
-    const QByteArray bytes = datei.readAll();
-    ASSERT_GT(bytes.size(), 129);
-    EXPECT_EQ(bytes[129], char(1));
-    EXPECT_TRUE(LiesEinstellungen(SchreibeEinstellungen(Einstellungen)).TippsAus);
+    QToolButton *const schalter[] = {f().BlasenButton, Graphik->BlasenButton, Graphik->Blasenbutton2};
+    for (QToolButton *k : schalter)
+        ASSERT_TRUE(k);
+    const auto alleUnten = [&](bool unten) {
+        for (QToolButton *k : schalter)
+            EXPECT_EQ(k->isChecked(), unten) << k->objectName().toStdString() << " of " << k->window()->objectName().toStdString();
+        EXPECT_EQ(f().Sprechblasenhilfe1->isChecked(), !unten);
+        EXPECT_EQ(f().Sprechblasenhilfe2->isChecked(), !unten);
+    };
+    for (QToolButton *k : schalter) {
+        SCOPED_TRACE(k->window()->objectName().toStdString() + "." + k->objectName().toStdString());
+        k->click();
+        EXPECT_TRUE(Einstellungen.TippsAus);
+        alleUnten(true);
+        EXPECT_EQ(frage(), 0);
+        QFile datei(EinstellungsPfad(EinstellungsDateiName));
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        const QByteArray bytes = datei.readAll();
+        ASSERT_GT(bytes.size(), 129);
+        EXPECT_EQ(bytes[129], char(1));
+        EXPECT_TRUE(LiesEinstellungen(SchreibeEinstellungen(Einstellungen)).TippsAus);
+        // Released again: the hints come back.
+        k->click();
+        EXPECT_FALSE(Einstellungen.TippsAus);
+        alleUnten(false);
+        EXPECT_EQ(frage(), 2);
+    }
 
-    // the menu item switches them on again and releases the button
+    // the menu item switches them off and on again, the buttons with it
+    f().Sprechblasenhilfe1->trigger();
+    EXPECT_TRUE(Einstellungen.TippsAus);
+    alleUnten(true);
     f().Sprechblasenhilfe1->trigger();
     EXPECT_FALSE(Einstellungen.TippsAus);
-    EXPECT_FALSE(f().BlasenButton->isChecked());
-    EXPECT_TRUE(f().Sprechblasenhilfe1->isChecked());
-    frage();
-    EXPECT_EQ(zaehler.n, 2);
+    alleUnten(false);
+    EXPECT_EQ(frage(), 2);
 
     // the start applies the stored value
     Einstellungen.TippsAus = true;
     WendeSprechblasenEinstellungAn();
     EXPECT_TRUE(SprechblasenAus());
-    EXPECT_TRUE(f().BlasenButton->isChecked());
+    alleUnten(true);
+    Einstellungen.TippsAus = false;
+    WendeSprechblasenEinstellungAn();
+    EXPECT_FALSE(SprechblasenAus());
 }
 
 } // namespace

@@ -158,6 +158,26 @@ TEST_F(Skalierung, DialogsTakeTheScaleAndComeBackExactly)
     EXPECT_EQ(knopf->geometry(), QRect(10, 20, 50, 22));
 }
 
+// A control a builder places while 125 % is on, also at the place it has (its own geometry),
+// takes the scaled place, and the switch back gives the place it was given.
+TEST_F(Skalierung, AControlPlacedAt125PercentComesBackToItsDesignPlace)
+{
+    const QRect arbeit(0, 0, 1300, 1000);
+    Vergroessere(true, arbeit, 96);
+    auto *neu = new QToolButton(Graphik);
+    auto *eigen = new QToolButton(Graphik);
+    SetzeEntwurfsplatz(neu, QRect(10, 20, 50, 22));
+    eigen->setGeometry(10, 20, 50, 22);
+    SetzeEntwurfsplatz(eigen, eigen->geometry());
+    for (QToolButton *k : {neu, eigen})
+        EXPECT_EQ(k->geometry(), QRect(12, 25, 62, 27));
+    Vergroessere(false, arbeit, 96);
+    for (QToolButton *k : {neu, eigen})
+        EXPECT_EQ(k->geometry(), QRect(10, 20, 50, 22));
+    delete neu;
+    delete eigen;
+}
+
 // A dialog of fixed size grows with its controls (a fixed-size button too), one created and
 // shown while 125 % is on takes the scale when it shows, and switching back gives exactly the
 // sizes from before.

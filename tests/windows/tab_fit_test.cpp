@@ -4,6 +4,9 @@
 #include "windows/tab_fit.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <QStyle>
 #include <QTabBar>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -72,7 +75,7 @@ TEST(Reitergroesse, LangeTexteWerdenKleinerGesetztUndKurzeWiederInDerEigenenGroe
     ASSERT_LT(klein, 13);
     schrift.setPixelSize(klein * 5 / 4);
     leiste->setFont(schrift);
-    leiste->resize(2000, 24);
+    leiste->resize(2000, 30);  // the scale makes the bar a quarter higher, too
     QApplication::processEvents();
     QApplication::processEvents();
     EXPECT_GE(leiste->font().pixelSize(), 15);
@@ -99,6 +102,62 @@ TEST(Reitergroesse, ZuSchmalAuchInDerKleinstenGroesseZeigtDiePfeile)
     QApplication::processEvents();
     EXPECT_FALSE(leiste->usesScrollButtons());
     EXPECT_LE(leiste->tabRect(3).right(), leiste->width());
+}
+
+// Two texts that do not fit side by side even in the smallest font: the tabs take narrower
+// margins and show whole, without arrows.
+TEST(Reitergroesse, ZuBreiteTexteNehmenSchmalereRaenderVorDenPfeilen)
+{
+    auto fenster = std::make_unique<QWidget>();
+    fenster->resize(400, 100);
+    auto *leiste = new QTabBar(fenster.get());
+    for (const char *text : {"mit Binomialverteilung", "mit Näherungsverfahren"})
+        leiste->addTab(QString::fromUtf8(text));
+    leiste->setUsesScrollButtons(false);
+    leiste->setGeometry(0, 0, 220, 24);
+    QFont schrift = leiste->font();
+    schrift.setPointSizeF(9);
+    leiste->setFont(schrift);
+    // Measured at the smallest size with the usual margins, the two tabs are too wide.
+    QTabBar probe;
+    QFont klein = schrift;
+    klein.setPointSizeF(6);
+    probe.setFont(klein);
+    for (int i = 0; i < 2; ++i)
+        probe.addTab(leiste->tabText(i));
+    ASSERT_GT(probe.tabRect(1).right(), 220);
+    LassReiterPassen(leiste);
+    fenster->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_FALSE(leiste->usesScrollButtons());
+    EXPECT_LE(leiste->tabRect(1).right(), leiste->width()) << "the last tab shows whole";
+}
+
+// A bar lower than its tabs: font and picture shrink until the text's foot lies inside the bar
+// (the text stands in the middle of its tab, an unselected one lower by the style's shift).
+TEST(Reitergroesse, DieTexteBleibenInDerHoeheDerLeiste)
+{
+    auto fenster = std::make_unique<QWidget>();
+    fenster->resize(400, 100);
+    auto *leiste = new QTabBar(fenster.get());
+    leiste->setDrawBase(false);
+    leiste->addTab(QStringLiteral("Gitterlinien"));
+    QPixmap bild(16, 16);
+    bild.fill(Qt::black);
+    leiste->addTab(QIcon(bild), QStringLiteral("logarithmisch"));
+    leiste->setGeometry(0, 0, 300, 18);
+    ASSERT_GT(leiste->tabRect(1).height(), 18) << "the fixture's tabs are higher than the bar";
+    LassReiterPassen(leiste);
+    fenster->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    const int versatz = leiste->style()->pixelMetric(QStyle::PM_TabBarTabShiftVertical, nullptr, leiste);
+    for (int i = 0; i < 2; ++i) {
+        const QRect r = leiste->tabRect(i);
+        EXPECT_LE(r.top() + (r.height() + leiste->fontMetrics().height()) / 2 + versatz, leiste->height()) << i;
+    }
+    EXPECT_LE(leiste->iconSize().height(), 16);
 }
 
 TEST(Reitergroesse, DieLeisteEinesBehaeltersNimmtDessenBreite)
