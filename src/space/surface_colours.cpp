@@ -382,6 +382,10 @@ void ZeigeFlaechenfarben(bool zeigen)
         if (zeigen && Graphik->PanelFunk)
             Graphik->PanelFunk->hide();
     }
+    // Without the chart the accessory row takes its full width again, "Beschriftung" and "2D"
+    // with it.
+    if (!zeigen)
+        OrdneZubehoerzeileAn(false);
 }
 
 void ZweiFarbenClick(bool zwei)

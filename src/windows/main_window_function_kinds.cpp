@@ -8,6 +8,7 @@
 // presses the current row's button after every row switch, reset or document. Curve kinds switch
 // the logarithmic axes off.
 #include "windows/main_window.h"
+#include "windows/module_switch.h"
 
 #include "formula/function_object.h"
 #include "formula/pi_fraction_text.h"
@@ -220,6 +221,8 @@ void TForm1::buttonsanpassen()
         Zeige(BitBtn1p, feld.zweitgleichung);
         // The family panel only for the formula with parameters.
         Zeige(GroupBox67, art == faFesteParameter);
+        // The surface kind shows the chart with its own controls in place of the 2D ones.
+        ZeigeFlaechendiagramm(art == faFlaeche);
         if (Graphik) {
             TGraphik &g = *Graphik;
             Zeige(g.Edit3p, feld.zweitgleichung);

@@ -335,14 +335,8 @@ void WendeUnterzustaendeAn(int modul, int art, int stochSeite)
         for (const char *name : {"cblogx", "cblogy"})
             Zeige(GibFormular(QStringLiteral("BeschriftungDlg")), name, logErlaubt);
         SetzeReiterSichtbar(GibElement<QWidget>(Graphik, "TabLog"), logErlaubt);
-        if (art == arPlot && Unten(Form1, "ksid4")) {
-            for (const char *name : {"Plot3D1", "Panel10"})
-                Zeige(Graphik, name, true);
-            // The chart's " Interaktiv " box is built with the chart's first picture.
-            ZeigeFallsGebaut(Graphik, "AktivBox3D", true);
-            for (const char *name : {"AktivBox", "Troupbox2", "cm3", "Shape6"})
-                Zeige(Graphik, name, false);
-        }
+        if (art == arPlot && Unten(Form1, "ksid4"))
+            ZeigeFlaechendiagramm(true);
     }
     if (modul == mStochastik) {
         const bool achsen = stochSeite >= 2;
@@ -548,6 +542,18 @@ void SetzeAchsenblatttitel(int modul, int stochSeite)
 }
 
 } // namespace
+
+void ZeigeFlaechendiagramm(bool diagramm)
+{
+    if (!Graphik)
+        return;
+    for (const char *name : {"Plot3D1", "Panel10"})
+        Zeige(Graphik, name, diagramm);
+    // The chart's " Interaktiv " box is built with the chart's first picture.
+    ZeigeFallsGebaut(Graphik, "AktivBox3D", diagramm);
+    for (const char *name : {"AktivBox", "Troupbox2", "cm3", "Shape6"})
+        Zeige(Graphik, name, !diagramm);
+}
 
 void SetzeModulbeschriftungen()
 {

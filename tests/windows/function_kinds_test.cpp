@@ -124,14 +124,22 @@ TEST_F(Funktionsarten, CurveKindsSwitchLogarithmicAxesOffAndSurfaceShowsTheChart
     EXPECT_FALSE(GibLogY());
     EXPECT_FALSE(GibLogX());
 
+    // The chart takes the drawing's place with its own controls; the 2D tool box and the grid
+    // pages make way for it and come back with the next kind.
     Reiter(3);
     EXPECT_TRUE(Graphik->Plot3D1->isVisibleTo(Graphik));
     EXPECT_FALSE(Graphik->PaintBox1->isVisibleTo(Graphik));
     EXPECT_TRUE(f().ksid4->isChecked());
+    for (QWidget *w : {static_cast<QWidget *>(Graphik->AktivBox), static_cast<QWidget *>(Graphik->Troupbox2)})
+        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
     Reiter(0);
     EXPECT_FALSE(Graphik->Plot3D1->isVisibleTo(Graphik));
     EXPECT_TRUE(Graphik->PaintBox1->isVisibleTo(Graphik));
     EXPECT_FALSE(f().ksid4->isChecked());
+    for (QWidget *w : {static_cast<QWidget *>(Graphik->AktivBox), static_cast<QWidget *>(Graphik->Troupbox2)})
+        EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
+    // The accessory row has its "Beschriftung" button again.
+    EXPECT_FALSE(f().findChild<QWidget *>(QStringLiteral("SpeedButton12"))->isHidden());
 }
 
 TEST_F(Funktionsarten, KindButtonsChooseTheKindAndShowTheRowsKind)
