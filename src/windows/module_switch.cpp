@@ -547,8 +547,7 @@ void ZeigeFlaechendiagramm(bool diagramm)
 {
     if (!Graphik)
         return;
-    for (const char *name : {"Plot3D1", "Panel10"})
-        Zeige(Graphik, name, diagramm);
+    Zeige(Graphik, "Plot3D1", diagramm);
     // The chart's " Interaktiv " box is built with the chart's first picture.
     ZeigeFallsGebaut(Graphik, "AktivBox3D", diagramm);
     for (const char *name : {"AktivBox", "Troupbox2", "cm3", "Shape6"})

@@ -15,9 +15,9 @@ void SetzeModulbeschriftungen();
 // "2D" button at its end; with the examples of the "Plot" kind (`plot`) the group narrows to
 // its "Editor" button and the examples box takes the rest of the row.
 void OrdneZubehoerzeileAn(bool plot);
-// The surface chart in place of the drawing (`diagramm`) or the drawing again: the chart, its
-// rotation buttons and its " Interaktiv " box against the 2D tool box, the grid pages, the
-// unit button and its frame.
+// The surface chart in place of the drawing (`diagramm`) or the drawing again: the chart and
+// its " Interaktiv " box against the 2D tool box, the grid pages, the unit button and its
+// frame.
 void ZeigeFlaechendiagramm(bool diagramm);
 // The 3D views stop turning: the animator stopped, the two rotation buttons up.
 void HalteRaumdrehungAn();

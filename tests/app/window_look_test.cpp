@@ -16,6 +16,7 @@
 #include "windows/file_dialogs.h"
 #include "windows/paint_box.h"
 #include "document/document_globals.h"
+#include "functions/function_rows.h"
 #include "platform/core/numbers.h"
 
 #include <QApplication>
@@ -262,8 +263,11 @@ TEST_F(Fensterbild, TheChartsInteractiveBoxShowsItsTitleAboveItsControls)
     Vergroessere(true, kArbeit, 96);
     Rufe(Dienste().Graphik_erzeugeGitter);
     ASSERT_TRUE(Graphik->Plot3D1);
-    Graphik->Plot3D1->show();
+    // The current row becomes a surface, as the "Plot" tab makes it.
+    const int art = GibFunktionsart(Funktionsnummer);
+    Form1->kbClick(faFlaeche, Form1);
     QCoreApplication::processEvents();
+    ASSERT_TRUE(Graphik->Plot3D1->isVisibleTo(Graphik));
     auto *box = Graphik->findChild<QGroupBox *>(QStringLiteral("AktivBox3D"));
     ASSERT_TRUE(box);
     QStringList fehler;
@@ -298,7 +302,7 @@ TEST_F(Fensterbild, TheChartsInteractiveBoxShowsItsTitleAboveItsControls)
     }
     Vergroessere(false, kArbeit, 96);
     Form1->deutsch1Click(Form1);
-    Graphik->Plot3D1->hide();
+    Form1->kbClick(art, Form1);
     fehler.removeDuplicates();
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
 }
