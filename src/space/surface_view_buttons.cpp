@@ -77,24 +77,33 @@ public:
         const int y0 = namen ? namen->geometry().bottom() + 3 : 474;
         const int h = namen ? namen->height() - 2 : 20;
         QFont schrift = gruppe->font();
+        int rand = 8; // beside each caption
         const auto gesamt = [&] {
             int w = 0;
             for (QToolButton *b : knoepfe)
-                w += QFontMetrics(schrift).horizontalAdvance(b->text()) + 8 + 2;
+                w += QFontMetrics(schrift).horizontalAdvance(b->text()) + rand + 2;
             return w - 2;
         };
-        // Smaller by half a point (or one pixel) at a time, down to about 6.5 points.
-        if (schrift.pixelSize() > 0)
-            while (gesamt() > rechts - links && schrift.pixelSize() > 9)
-                schrift.setPixelSize(schrift.pixelSize() - 1);
-        else
-            while (gesamt() > rechts - links && schrift.pointSizeF() > 6.5)
-                schrift.setPointSizeF(schrift.pointSizeF() - 0.5);
+        // Smaller by half a point (or one pixel) at a time, down to about 6.5 points; then
+        // narrower margins, and then down to about 5.5 points, so that the longer captions of
+        // another language keep one row before they wrap.
+        const auto verkleinere = [&](double punkte, int pixel) {
+            if (schrift.pixelSize() > 0)
+                while (gesamt() > rechts - links && schrift.pixelSize() > pixel)
+                    schrift.setPixelSize(schrift.pixelSize() - 1);
+            else
+                while (gesamt() > rechts - links && schrift.pointSizeF() > punkte)
+                    schrift.setPointSizeF(schrift.pointSizeF() - 0.5);
+        };
+        verkleinere(6.5, 9);
+        if (gesamt() > rechts - links)
+            rand = 4;
+        verkleinere(5.5, 8);
         int y = y0;
         x = links;
         for (QToolButton *b : knoepfe) {
             b->setFont(schrift);
-            const int w = QFontMetrics(schrift).horizontalAdvance(b->text()) + 8;
+            const int w = QFontMetrics(schrift).horizontalAdvance(b->text()) + rand;
             if (x > links && x + w > rechts) {
                 x = links;
                 y += h + 2;

@@ -299,6 +299,13 @@ TEST_F(Fensterbild, TheChartsInteractiveBoxShowsItsTitleAboveItsControls)
             if (w->isVisibleTo(box) && !w->size().isEmpty())
                 EXPECT_GT(w->y(), titel.bottom()) << w->objectName().toStdString() << " under the title, " << wo.toStdString();
         PruefeGeschwister(box, wo + QStringLiteral(", AktivBox3D"), fehler);
+        // The view buttons keep one row, also with the English captions at 100 %.
+        const auto *start = box->findChild<QWidget *>(QStringLiteral("Start3DB"));
+        for (const char *name : {"Vorn3DB", "Oben3DB"}) {
+            const auto *knopf = box->findChild<QWidget *>(QLatin1String(name));
+            ASSERT_TRUE(start && knopf) << name;
+            EXPECT_EQ(knopf->y(), start->y()) << name << ", " << wo.toStdString();
+        }
     }
     Vergroessere(false, kArbeit, 96);
     Form1->deutsch1Click(Form1);
