@@ -58,15 +58,7 @@ protected:
     // Starte, which builds every form at once.
     void StarteMitSpaetenFormen()
     {
-        static const TDokument *const leer = new TDokument();
-        Dokument = *leer;
-        Einstellungen = TEinstellungen();
-        Datei = TDatei();
-        ZeichnenErlaubt = true;
-        Modusnummer = 1;
-        if (Funktionszeilen[1])
-            for (std::size_t zeile = 1; zeile <= 13; ++zeile)
-                *Funktionszeilen[zeile] = TFunktion();
+        SetzeFrischenZustand();
         ErzeugeFormulare({});
         SplashBeendet = true;
         Laufe();

@@ -91,9 +91,8 @@ protected:
         QDir::setCurrent(arbeitsordner);
     }
 
-    // Starts the program (with the document `kommandozeile` on the command line, when set): a
-    // fresh document and fresh function rows, the forms in their order.
-    void Starte()
+    // The state of a fresh process: a fresh document, settings and function rows.
+    static void SetzeFrischenZustand()
     {
         static const TDokument *const leer = new TDokument();
         Dokument = *leer;
@@ -104,6 +103,13 @@ protected:
         if (Funktionszeilen[1])
             for (std::size_t zeile = 1; zeile <= 13; ++zeile)
                 *Funktionszeilen[zeile] = TFunktion();
+    }
+
+    // Starts the program (with the document `kommandozeile` on the command line, when set): a
+    // fresh document and fresh function rows, the forms in their order.
+    void Starte()
+    {
+        SetzeFrischenZustand();
         for (const TFormularEintrag &eintrag : GibErzeugungsreihenfolge()) {
             if (!eintrag.erzeuge)
                 continue;

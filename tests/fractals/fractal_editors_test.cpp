@@ -110,21 +110,9 @@ TEST(Formeleditorregeln, SkalaDesDrittenParameters)
 
 // Both windows in the module "Fraktale" with the info table and the three editor windows, as the
 // program starts them; every global the editors change is restored afterwards.
-class Fraktaleditoren : public FraktalFenstertest
+class Fraktaleditoren : public FraktalEditortest
 {
 protected:
-    void ErzeugeZusatzfenster() override
-    {
-        ErzeugeForm35();
-        ErzeugeForm38();
-        ErzeugeLjapDlg();
-    }
-    void LoescheZusatzfenster() override
-    {
-        delete LjapDlg;
-        delete Form38;
-        delete Form35;
-    }
     template <typename T = QToolButton>
     static T *Knopf(QWidget *fenster, const char *name)
     {

@@ -19,22 +19,9 @@
 
 namespace {
 
-class Fraktalmenues : public FraktalFenstertest
+class Fraktalmenues : public FraktalEditortest
 {
 protected:
-    // The editors as the program starts them: examples of the editors' formulas go through them.
-    void ErzeugeZusatzfenster() override
-    {
-        ErzeugeForm35();
-        ErzeugeForm38();
-        ErzeugeLjapDlg();
-    }
-    void LoescheZusatzfenster() override
-    {
-        delete LjapDlg;
-        delete Form38;
-        delete Form35;
-    }
     void SetUp() override
     {
         FraktalFenstertest::SetUp();

@@ -16,7 +16,10 @@
 #include "shell/shell_routines.h"
 #include "shell/splash_screen.h"
 #include "shell/text_table.h"
+#include "fractals/complex_formula_editor.h"
 #include "fractals/fractal_info_table.h"
+#include "fractals/lyapunov_formula_editor.h"
+#include "fractals/third_parameter_window.h"
 #include "fractals/fractal_module.h"
 #include "support/both_windows.h"
 #include "windows/graph_window.h"
@@ -163,4 +166,23 @@ protected:
     static QTabBar *Reiter() { return Fraktalelement<QTabBar>("TabControl1"); }
     static QLineEdit *Haupt(const char *name) { return Fraktalelement<QLineEdit>(name); }
     static QLineEdit *Grafik(const char *name) { return GibElement<QLineEdit>(Graphik, name); }
+};
+
+// The same with the complex-formula editor, the Lyapunov map editor and the third-parameter
+// window, as the program starts them: examples of the editors' formulas go through them.
+class FraktalEditortest : public FraktalFenstertest
+{
+protected:
+    void ErzeugeZusatzfenster() override
+    {
+        ErzeugeForm35();
+        ErzeugeForm38();
+        ErzeugeLjapDlg();
+    }
+    void LoescheZusatzfenster() override
+    {
+        delete LjapDlg;
+        delete Form38;
+        delete Form35;
+    }
 };
