@@ -1,6 +1,7 @@
 #include "fractals/lyapunov.h"
 
 #include "fractals/fractal_colours.h"
+#include "fractals/lyapunov_sine.h"
 #include "formula/function_object.h"
 #include "platform/core/numbers.h"
 
@@ -104,14 +105,15 @@ struct TLauf
             // (a run of equal letters): taken from there, not computed twice. Only s * s is
             // used, so an argument equal to the remembered one gives the same step.
             const long double arg = x + r;
-            const long double s = sinusGemerkt && arg == sinusArgument ? sinusWert : std::sin(arg);
+            const long double s = sinusGemerkt && arg == sinusArgument ? sinusWert : SinusErweitert(arg);
             x = abb.k1 * s * s;
             sinusGemerkt = false;
             if constexpr (summieren) {
                 sinusArgument = x + r;
-                sinusWert = std::sin(sinusArgument);
+                long double c;
+                SinusCosinusErweitert(sinusArgument, sinusWert, c);
                 sinusGemerkt = true;
-                D = std::cos(sinusArgument) * 2 * abb.k1 * sinusWert;
+                D = c * 2 * abb.k1 * sinusWert;
             }
             break;
         }

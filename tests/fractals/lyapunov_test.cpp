@@ -3,6 +3,7 @@
 #include "fractals/fractal_colours.h"
 #include "fractals/fractal_raster.h"
 #include "fractals/lyapunov_examples.h"
+#include "fractals/lyapunov_sine.h"
 #include "formula/function_object.h"
 
 #include <gtest/gtest.h>
@@ -121,9 +122,9 @@ double ExponentDirekt(const TLjapunowAbbildung &abb, const QString &S, int n1, i
                 x = r * x * (1 - x);
                 D = r - 2 * r * x;
             } else if (abb.art == 1) {
-                const long double s = std::sin(x + r);
+                const long double s = SinusErweitert(x + r);
                 x = abb.k1 * s * s;
-                D = std::cos(x + r) * 2 * abb.k1 * std::sin(x + r);
+                D = KosinusErweitert(x + r) * 2 * abb.k1 * SinusErweitert(x + r);
             } else if (abb.art == 2) {
                 long double potenz = 1;
                 for (int k = 0; k < abb.N; ++k)
