@@ -1,7 +1,7 @@
 #include "fractals/lyapunov.h"
 
 #include "fractals/fractal_colours.h"
-#include "fractals/lyapunov_sine.h"
+#include "formula/extended_sine.h"
 #include "formula/function_object.h"
 #include "platform/core/numbers.h"
 

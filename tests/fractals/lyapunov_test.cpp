@@ -3,7 +3,7 @@
 #include "fractals/fractal_colours.h"
 #include "fractals/fractal_raster.h"
 #include "fractals/lyapunov_examples.h"
-#include "fractals/lyapunov_sine.h"
+#include "formula/extended_sine.h"
 #include "formula/function_object.h"
 
 #include <gtest/gtest.h>

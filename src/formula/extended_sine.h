@@ -1,12 +1,13 @@
-// Sine and cosine of a long double, for the sine maps of the Lyapunov diagrams: their arguments
-// lie within a few units, where the maths library's long double routines spend most of their
-// time in a reduction made for any argument. Here the argument is reduced by the nearest
-// multiple n of pi/2, with pi/2 cut into pieces whose products with n are exact, and the sine
-// and cosine of the rest r come from their Taylor series: the first terms in long double, the
-// small ones (below 2^-14 of the result) in double, the sine's and the cosine's side by side in
-// one SSE2 register. The error stays below one unit in the last place of a long double (the
-// tests measure it against quad precision). Outside [2^-32, 2^20], and for infinities and NaN,
-// the maths library's routines are used.
+// Sine and cosine of a long double, inline for loops that take many of them (the term
+// language's circular functions, the sine maps of the Lyapunov diagrams). The maths library's
+// long double routines spend most of their time in a reduction made for any argument and in
+// polynomials that wait on each term. Here the argument is reduced by the nearest multiple n of
+// pi/2, with pi/2 cut into pieces whose products with n are exact, and the sine and cosine of
+// the rest r come from their Taylor series: the first terms in long double, the small ones
+// (below 2^-14 of the result) in double, the sine's and the cosine's side by side in one SSE2
+// register. The error stays below one unit in the last place of a long double (the tests
+// measure it against quad precision). Outside [2^-32, 2^20], and for infinities and NaN, the
+// maths library's routines are used.
 #pragma once
 
 #include <emmintrin.h>
@@ -14,7 +15,7 @@
 #include <cmath>
 #include <cstring>
 
-namespace lyapunov_sinus {
+namespace erweiterter_sinus {
 
 // pi/2 cut into pieces (from pi by Machin's formula in integer arithmetic, 400 bits; rounded to
 // the width, subtracted, repeated). All are doubles, loaded in one step.
@@ -125,12 +126,12 @@ inline constexpr long double kKehrwert = 1.0L / Fakultaet(k);
     return w + (((1 - w) - hz) + ((z * z) * q - (rh * rl + 0.5L * zFehler)));
 }
 
-} // namespace lyapunov_sinus
+} // namespace erweiterter_sinus
 
 // sin x in long double.
 [[gnu::always_inline]] inline long double SinusErweitert(long double x)
 {
-    using namespace lyapunov_sinus;
+    using namespace erweiterter_sinus;
     const long double b = std::fabs(x);
     if (!(b >= kWinzig && b <= kGrenze)) [[unlikely]]
         return std::sin(x);
@@ -146,7 +147,7 @@ inline constexpr long double kKehrwert = 1.0L / Fakultaet(k);
 // sin x and cos x in long double, from one reduction; the sine equals SinusErweitert's.
 [[gnu::always_inline]] inline void SinusCosinusErweitert(long double x, long double &s, long double &c)
 {
-    using namespace lyapunov_sinus;
+    using namespace erweiterter_sinus;
     const long double b = std::fabs(x);
     if (!(b >= kWinzig && b <= kGrenze)) [[unlikely]] {
         s = std::sin(x);

@@ -1,4 +1,4 @@
-#include "fractals/lyapunov_sine.h"
+#include "formula/extended_sine.h"
 
 #include <gtest/gtest.h>
 
