@@ -105,9 +105,10 @@ inline constexpr long double kKehrwert = 1.0L / Fakultaet(k);
 // large first term rh is added last. z = rh^2, ts = Ts(z).
 [[gnu::always_inline]] inline long double SinusRest(long double rh, long double rl, long double z, double ts)
 {
-    // The terms up to z joined with the rest by z^2, so that they wait for nothing.
-    const long double p = (-kKehrwert<3> + z * kKehrwert<5>) + (z * z) * (-(long double)double(kKehrwert<7>) + z * ts);
-    return rh + (rl * (1 - 0.5L * z) + (z * rh) * p);
+    // What does not wait for the tail is summed first: rh^3 (-1/3! + z/5!) and the low part.
+    const long double u = z * rh;
+    const long double frueh = u * (-kKehrwert<3> + z * kKehrwert<5>) + rl * (1 - 0.5L * z);
+    return rh + (frueh + (u * (z * z)) * (-(long double)double(kKehrwert<7>) + z * ts));
 }
 
 // cos(rh + rl) = 1 - rh^2/2 + rh^4 q(rh^2) - rh rl; tq = Tq(z). 1 - rh^2/2 is formed with
@@ -126,17 +127,15 @@ inline constexpr long double kKehrwert = 1.0L / Fakultaet(k);
     return w + (((1 - w) - hz) + ((z * z) * q - (rh * rl + 0.5L * zFehler)));
 }
 
-} // namespace erweiterter_sinus
-
-// sin x in long double.
-[[gnu::always_inline]] inline long double SinusErweitert(long double x)
+// sin x, or cos x = sin(x + pi/2), alone: the polynomial of the quadrant only.
+template <bool kosinus>
+[[gnu::always_inline]] inline long double Einzeln(long double x)
 {
-    using namespace erweiterter_sinus;
     const long double b = std::fabs(x);
     if (!(b >= kWinzig && b <= kGrenze)) [[unlikely]]
-        return std::sin(x);
+        return kosinus ? std::cos(x) : std::sin(x);
     long double rh, rl;
-    const unsigned q = Reduziere(x, rh, rl);
+    const unsigned q = Reduziere(x, rh, rl) + (kosinus ? 1u : 0u);
     const long double z = rh * rh;
     const __m128d t = Schwaenze(z);
     const long double w = (q & 1u) ? KosinusRest(rh, rl, z, _mm_cvtsd_f64(_mm_unpackhi_pd(t, t)))
@@ -144,7 +143,10 @@ inline constexpr long double kKehrwert = 1.0L / Fakultaet(k);
     return (q & 2u) ? -w : w;
 }
 
-// sin x and cos x in long double, from one reduction; the sine equals SinusErweitert's.
+} // namespace erweiterter_sinus
+
+// sin x and cos x in long double, from one reduction; each equals SinusErweitert's and
+// KosinusErweitert's.
 [[gnu::always_inline]] inline void SinusCosinusErweitert(long double x, long double &s, long double &c)
 {
     using namespace erweiterter_sinus;
@@ -166,10 +168,14 @@ inline constexpr long double kKehrwert = 1.0L / Fakultaet(k);
     c = ((q + 1u) & 2u) ? -c0 : c0;
 }
 
-// cos x in long double (the cosine of SinusCosinusErweitert).
-inline long double KosinusErweitert(long double x)
+// sin x in long double.
+[[gnu::always_inline]] inline long double SinusErweitert(long double x)
 {
-    long double s, c;
-    SinusCosinusErweitert(x, s, c);
-    return c;
+    return erweiterter_sinus::Einzeln<false>(x);
+}
+
+// cos x in long double (the cosine of SinusCosinusErweitert).
+[[gnu::always_inline]] inline long double KosinusErweitert(long double x)
+{
+    return erweiterter_sinus::Einzeln<true>(x);
 }
