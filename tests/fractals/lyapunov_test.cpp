@@ -312,9 +312,9 @@ TEST(Ljapunow, BilderGleichenDenenDerSchrittweisenRechnung)
 TEST(Ljapunow, ZweiPunkteGebenDieWerteDerEinzelnen)
 {
     // Pairs of stable, chaotic and escaping parameters (one orbit leaves the bounds while the
-    // other stays), with and without the letter c, from three start values, and for a map
-    // without a paired loop. With "b" and b = 2 the first orbit stays at 0.5 (D = 0 at every
-    // step) or runs into it from 0.3 (D too small for a block's product).
+    // other stays), with and without the letter c, from three start values, for the logistic
+    // and the sine map. With "b" and b = 2 the first logistic orbit stays at 0.5 (D = 0 at
+    // every step) or runs into it from 0.3 (D too small for a block's product).
     const long double werte[] = {2.0L, 2.5L, 3.2L, 3.83L, 3.99L, 4.0L, 4.3L};
     for (int art : {0, 1})
         for (long double x0 : {0.5L, 0.123L, 0.3L})
@@ -333,6 +333,11 @@ TEST(Ljapunow, ZweiPunkteGebenDieWerteDerEinzelnen)
                             EXPECT_TRUE(Bitgleich(lambda[k], einzeln))
                                 << art << " " << folge << " " << double(b0) << " " << double(a1) << " point " << k
                                 << ": " << lambda[k] << " " << einzeln;
+                            // The sine map's pair ends one orbit while the other goes on, or
+                            // sums one while the other settles: still the definition's value.
+                            if (art == 1)
+                                EXPECT_TRUE(Bitgleich(lambda[k], ExponentDirekt(abb, S, 10, 30, rb[k], ra[k], 3.6L)))
+                                    << folge << " " << double(b0) << " " << double(a1) << " point " << k;
                         }
                     }
 }
