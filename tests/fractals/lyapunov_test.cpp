@@ -104,7 +104,8 @@ double LnBetragDirekt(long double D)
 
 // The exponent of any map as its definition reads, step by step: every sine computed afresh,
 // ln|D| added at every summed step, no pass remembered, the divergence tests of every map.
-// Map 2 takes N of 1 or 2 only (r^N as repeated products).
+// Map 2 takes N of 1 or 2 only (r^N as repeated products). Map 1 takes the program's long
+// double sine and cosine, whose accuracy has its own tests.
 double ExponentDirekt(const TLjapunowAbbildung &abb, const QString &S, int n1, int n2, long double rb,
                       long double ra, long double rc)
 {
