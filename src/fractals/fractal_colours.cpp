@@ -1,10 +1,11 @@
 #include "fractals/fractal_colours.h"
 
-
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <cstdint>
+#include <mutex>
 #include <span>
 #include <vector>
 
@@ -426,15 +427,73 @@ std::uint32_t TFarbtafel::TZyklus::FarbeBeiRest(std::int64_t rest) const
     return farbe;
 }
 
+namespace {
+
+// Two cycles give the same colour at every position when their period, their colour outside
+// the segments and their segments agree.
+bool GleicheFarben(const TZyklus &a, const TZyklus &b)
+{
+    if (a.P != b.P || a.teiler != b.teiler || a.farbe != b.farbe || a.segmente != b.segmente)
+        return false;
+    for (int i = 0; i < a.segmente; ++i) {
+        const TZyklus::TSegment &g = a.segment[i], &h = b.segment[i];
+        if (g.start != h.start || g.ende != h.ende)
+            return false;
+        for (int k = 0; k < 3; ++k)
+            if (g.e[k] != h.e[k] || g.c[k] != h.c[k])
+                return false;
+    }
+    return true;
+}
+
+// The kept colours of the cycles coloured last, newest first: the next picture with the same
+// colours (a zoom, the preview and the picture, a poster) finds the positions worked out
+// already instead of filling a zeroed store again. At most kVorratBytes are kept.
+class TFarbvorrat
+{
+public:
+    static std::shared_ptr<std::uint32_t> Gib(const TZyklus &z)
+    {
+        static TFarbvorrat vorrat;
+        std::lock_guard<std::mutex> sperre(vorrat.mutex);
+        auto &e = vorrat.eintraege;
+        for (auto i = e.begin(); i != e.end(); ++i)
+            if (GleicheFarben(*i, z)) {
+                std::rotate(e.begin(), i, i + 1);
+                return e.front().behalten;
+            }
+        // Zeroed pages from the system: a position is only touched when a pixel meets it.
+        auto *feld = static_cast<std::uint32_t *>(std::calloc(std::size_t(2 * z.teiler), sizeof(std::uint32_t)));
+        if (!feld)
+            return {};
+        TZyklus neu = z;
+        neu.behalten = std::shared_ptr<std::uint32_t>(feld, [](std::uint32_t *f) { std::free(f); });
+        e.insert(e.begin(), neu);
+        std::size_t bytes = 0;
+        for (auto i = e.begin(); i != e.end(); ++i) {
+            bytes += std::size_t(2 * i->teiler) * sizeof(std::uint32_t);
+            if (bytes > kVorratBytes && i != e.begin()) {
+                e.erase(i, e.end());
+                break;
+            }
+        }
+        return neu.behalten;
+    }
+
+private:
+    static constexpr std::size_t kVorratBytes = std::size_t(16) << 20;
+    std::mutex mutex;
+    std::vector<TZyklus> eintraege;
+};
+
+} // namespace
+
 void TFarbtafel::TZyklus::Behalte(std::int64_t bildpunkte)
 {
     behalten.reset();
     if (einfarbig || teiler <= 0 || teiler > kBehaltenGrenze || 2 * teiler > bildpunkte)
         return;
-    // Zeroed pages from the system: a position is only touched when a pixel meets it.
-    auto *feld = static_cast<std::uint32_t *>(std::calloc(std::size_t(2 * teiler), sizeof(std::uint32_t)));
-    if (feld)
-        behalten = std::shared_ptr<std::uint32_t>(feld, [](std::uint32_t *f) { std::free(f); });
+    behalten = TFarbvorrat::Gib(*this);
 }
 
 TFarbtafel TFarbtafel::Fraktal(const TFarbschema &s, int nmax, int Po, int Oo, int Pi, int Oi)

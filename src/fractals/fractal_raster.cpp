@@ -110,11 +110,13 @@ private:
     bool belegt = false, ende = false;
 };
 
-// Runs spalte(x, w, halt) for every column on `threads` workers (w = the worker's index) in
-// bands taken in increasing order. A column computes into a buffer of its own; `inOrdnung`
-// takes the finished columns into the picture on the calling thread, strictly left to right,
-// and `rueckruf` is asked between waits. When it says stop, the workers abandon their columns
-// (spalte sees `halt` and returns false), so the picture gets exactly the columns 0 .. n-1.
+// Runs spalte(x, w, halt) for every column in bands taken in increasing order, on threads - 1
+// workers and the calling thread (w = the thread's index; the calling thread's is threads - 1).
+// A column computes into a buffer of its own; `inOrdnung` takes the finished columns into the
+// picture on the calling thread, strictly left to right, and `rueckruf` is asked before each
+// band the calling thread takes and between its waits. When it says stop, the workers abandon
+// their columns (spalte sees `halt` and returns false), so the picture gets exactly the columns
+// 0 .. n-1.
 int BerechneSpaltenParallel(int Breite, int threads,
                             const std::function<bool(int x, int w, const std::atomic<bool> &halt)> &spalte,
                             const std::function<void(int x)> &inOrdnung,
@@ -125,36 +127,48 @@ int BerechneSpaltenParallel(int Breite, int threads,
     std::unique_ptr<std::atomic<bool>[]> fertig(new std::atomic<bool>[std::size_t(Breite)]);
     for (int x = 0; x < Breite; ++x)
         fertig[std::size_t(x)].store(false, std::memory_order_relaxed);
+    // The column the calling thread sleeps for (-1: none). A worker wakes it only when it has
+    // finished that column, so the calling thread is not woken for every band.
+    std::atomic<int> wartet{-1};
     std::mutex mutex;
     std::condition_variable signal;
 
-    auto arbeite = [&](int w) {
-        while (!halt.load(std::memory_order_acquire)) {
-            const int start = naechste.fetch_add(kBandbreite);
-            if (start >= Breite)
-                break;
-            const int ende = std::min(start + kBandbreite, Breite);
-            for (int x = start; x < ende; ++x) {
-                if (!spalte(x, w, halt))
-                    break;
-                fertig[std::size_t(x)].store(true, std::memory_order_release);
+    // One band for thread w; false when none is left or the drawing is stopped.
+    auto band = [&](int w) {
+        if (halt.load(std::memory_order_acquire))
+            return false;
+        const int start = naechste.fetch_add(kBandbreite);
+        if (start >= Breite)
+            return false;
+        const int ende = std::min(start + kBandbreite, Breite);
+        for (int x = start; x < ende; ++x) {
+            if (!spalte(x, w, halt))
+                return false;
+            // Both sides in sequential consistency: either this thread sees the column the
+            // calling thread waits for, or the calling thread sees the column finished.
+            fertig[std::size_t(x)].store(true);
+            if (wartet.load() == x) {
+                std::lock_guard<std::mutex> sperre(mutex);
+                signal.notify_one();
             }
-            std::lock_guard<std::mutex> sperre(mutex);
-            signal.notify_one();
         }
-        std::lock_guard<std::mutex> sperre(mutex);
-        signal.notify_one();
+        return true;
+    };
+    auto arbeite = [&](int w) {
+        while (band(w)) {
+        }
     };
 
     // The shared workers, or threads of its own while another picture has them; either way
     // joined when this call ends, also by an exception of `rueckruf`.
+    const int helfer = threads - 1;
     const std::function<void(int)> aufgabe = arbeite;
     TRasterArbeiter &gemeinsam = TRasterArbeiter::Gemeinsam();
-    const bool geteilt = gemeinsam.Starte(threads, aufgabe);
+    const bool geteilt = helfer > 0 && gemeinsam.Starte(helfer, aufgabe);
     std::vector<std::jthread> eigene;
     if (!geteilt) {
-        eigene.reserve(std::size_t(threads));
-        for (int w = 0; w < threads; ++w)
+        eigene.reserve(std::size_t(helfer));
+        for (int w = 0; w < helfer; ++w)
             eigene.emplace_back(arbeite, w);
     }
     struct TWarten
@@ -183,6 +197,7 @@ int BerechneSpaltenParallel(int Breite, int threads,
     };
     // The stop is asked before the finished columns are taken, so a stop that is already
     // pending ends the picture even when the workers are quicker than this thread.
+    bool baender = true;
     while (true) {
         if (rueckruf && !rueckruf(vorne, true)) {
             halt.store(true, std::memory_order_release);
@@ -191,10 +206,16 @@ int BerechneSpaltenParallel(int Breite, int threads,
         rueckeVor();
         if (vorne >= Breite)
             break;
-        std::unique_lock<std::mutex> sperre(mutex);
-        signal.wait_for(sperre, std::chrono::milliseconds(20), [&] {
-            return fertig[std::size_t(vorne)].load(std::memory_order_acquire);
-        });
+        if (baender && band(helfer))
+            continue;
+        baender = false;
+        wartet.store(vorne);
+        {
+            std::unique_lock<std::mutex> sperre(mutex);
+            signal.wait_for(sperre, std::chrono::milliseconds(20),
+                            [&] { return fertig[std::size_t(vorne)].load(); });
+        }
+        wartet.store(-1, std::memory_order_relaxed);
     }
     // Columns the workers finished after the stop are not taken: the picture ends where this
     // thread saw the stop, whatever the workers did meanwhile.
@@ -231,7 +252,7 @@ public:
             Vorrat().swap(behalten);
     }
 
-    // Column x's buffer of n pixels (zeroed).
+    // Column x's buffer of n pixels (their values left over; the column writes every one).
     QRgb *Neu(int x, int n)
     {
         std::vector<QRgb> &p = spalten[std::size_t(x)];
@@ -242,7 +263,8 @@ public:
                 frei.pop_back();
             }
         }
-        p.assign(std::size_t(n), 0);
+        if (p.size() < std::size_t(n))
+            p.resize(std::size_t(n));
         return p.data();
     }
 
