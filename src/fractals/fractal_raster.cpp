@@ -6,11 +6,15 @@
 #include "formula/function_object.h"
 #include "platform/core/numbers.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -359,6 +363,11 @@ struct TReihe
     std::vector<double> zx, zy, cx, cy, Z, B;
     std::unique_ptr<bool[]> blieb;
     int groesse = 0;
+    // What the rows' parts and the constant point were written for (the same in every column
+    // of a picture without inversion), bit for bit; gueltig false: written for nothing.
+    bool gueltig = false;
+    std::array<double, 4> geschrieben{};
+    std::array<int, 2> geschriebenFuer{};
 
     void Groesse(int n)
     {
@@ -368,8 +377,35 @@ struct TReihe
             v->resize(std::size_t(n));
         blieb = std::make_unique<bool[]>(std::size_t(n));
         groesse = n;
+        gueltig = false;
+    }
+
+    // True when the rows' parts dy * k + y0 and the constant K of `anzahl` rows of this kind
+    // are written already; else takes them as written from now on.
+    bool Geschrieben(int anzahl, bool mandelbrot, double dy, double y0, TComplex K)
+    {
+        const std::array<double, 4> jetzt{dy, y0, K.x, K.y};
+        const std::array<int, 2> fuer{anzahl, mandelbrot};
+        if (gueltig && fuer == geschriebenFuer
+            && std::memcmp(jetzt.data(), geschrieben.data(), sizeof jetzt) == 0)
+            return true;
+        gueltig = true;
+        geschrieben = jetzt;
+        geschriebenFuer = fuer;
+        return false;
     }
 };
+
+// p[0 .. n-1] := w, two at a time.
+void Fuelle(double *p, int n, double w)
+{
+    const __m128d paar = _mm_set1_pd(w);
+    int k = 0;
+    for (; k + 2 <= n; k += 2)
+        _mm_storeu_pd(p + k, paar);
+    if (k < n)
+        p[k] = w;
+}
 
 struct TFraktalRechner
 {
@@ -401,6 +437,9 @@ struct TFraktalRechner
     {
         return AlsPixel(farben.Fraktalfarbe(Z, B));
     }
+
+    // The colour as $00BBGGRR (a column's buffer holds these; AlsPixel when taken in).
+    std::uint32_t Rohfarbe(double Z, double B) const { return farben.Fraktalfarbe(Z, B); }
 
     // The picture's rows, taken once (scanLine would ask for a detach at every call).
     uchar *bits = bild.bits();
@@ -479,9 +518,9 @@ int ZeichneFraktalRaster(const TFraktalbild &a, QImage &bild, TVorschauCache *ca
         return x;
     }
 
-    // Worker threads. Each column is coloured into a buffer of its own and copied into the
-    // picture in order. A column whose first pixels fail to iterate (formula 7) needs the values
-    // the previous column ended with; those pixels are coloured when it is taken in.
+    // Worker threads. Each column is coloured into a buffer of its own ($00BBGGRR) and copied
+    // into the picture in order. A column whose first pixels fail to iterate (formula 7) needs
+    // the values the previous column ended with; those pixels are coloured when it is taken in.
     std::vector<std::unique_ptr<TEditorObjekte>> editoren(static_cast<std::size_t>(threads));
     if (a.Formel == 7 && !spalteBleibt)
         for (auto &e : editoren)
@@ -519,16 +558,21 @@ int ZeichneFraktalRaster(const TFraktalbild &a, QImage &bild, TVorschauCache *ca
                     px[k] = P.x;
                     py[k] = P.y;
                 }
+                reihe.gueltig = false;
+                Fuelle(kx, Hoehe, a.K.x);
+                Fuelle(ky, Hoehe, a.K.y);
             } else {
-                // Punkt without the inversion, in a loop the compiler can widen.
-                const double dy = r.dy, y0 = a.yvon;
-                for (int k = 0; k < Hoehe; ++k) {
-                    px[k] = cx;
-                    py[k] = k * dy + y0;
+                // Punkt without the inversion: only the real part changes from column to
+                // column; the rest stays from this thread's previous column of the picture.
+                Fuelle(px, Hoehe, cx);
+                if (!reihe.Geschrieben(Hoehe, mandelbrot, r.dy, a.yvon, a.K)) {
+                    const double dy = r.dy, y0 = a.yvon;
+                    for (int k = 0; k < Hoehe; ++k)
+                        py[k] = k * dy + y0;
+                    Fuelle(kx, Hoehe, a.K.x);
+                    Fuelle(ky, Hoehe, a.K.y);
                 }
             }
-            std::fill(kx, kx + Hoehe, a.K.x);
-            std::fill(ky, ky + Hoehe, a.K.y);
             // In pieces of at most about 2^22 steps where the limit is high, so a stop need not
             // wait for a whole column of points that stay.
             const int stueck = std::clamp((1 << 22) / std::max(a.nmax, 1), 64, std::max(Hoehe, 64));
@@ -543,8 +587,6 @@ int ZeichneFraktalRaster(const TFraktalbild &a, QImage &bild, TVorschauCache *ca
             }
             // The colours look at Betrag2 only where the pixel stays.
             r.farben.Fraktalfarben(Hoehe, reihe.Z.data(), reihe.B.data(), farben);
-            for (int k = 0; k < Hoehe; ++k)
-                farben[k] = AlsPixel(farben[k]);
             // An escaping pixel keeps Betrag2 of the pixel before, in the cache and in the
             // values the column ends with.
             if (!r.werte.empty() && !r.ausCache) {
@@ -578,7 +620,7 @@ int ZeichneFraktalRaster(const TFraktalbild &a, QImage &bild, TVorschauCache *ca
             }
             hat = true;
             r.Merke(x, y, Z, B);
-            farben[std::size_t(y)] = r.Farbe(Z, B);
+            farben[std::size_t(y)] = r.Rohfarbe(Z, B);
         }
         offen[std::size_t(x)] = fuehrend;
         keinerIteriert[std::size_t(x)] = !hat;
@@ -595,14 +637,14 @@ int ZeichneFraktalRaster(const TFraktalbild &a, QImage &bild, TVorschauCache *ca
         std::vector<QRgb> &farben = puffer[x];
         for (int y = 0; y < offen[i]; ++y) {
             r.Merke(x, y, vorZ, vorB);
-            farben[std::size_t(y)] = r.Farbe(vorZ, vorB);
+            farben[std::size_t(y)] = r.Rohfarbe(vorZ, vorB);
         }
         if (!keinerIteriert[i]) {
             vorZ = letzteZ[i];
             vorB = letzteB[i];
         }
         for (int y = 0; y < Hoehe; ++y)
-            r.Zeile(y)[x] = farben[std::size_t(y)];
+            r.Zeile(y)[x] = AlsPixel(farben[std::size_t(y)]);
         puffer.Frei(x);
     };
     return BerechneSpaltenParallel(Breite, threads, spalte, inOrdnung, rueckruf);
