@@ -364,22 +364,29 @@ int SchnellerKanalWert(const TFarbtafel::TZyklus::TSegment &g, int k, double x)
 
 } // namespace
 
-std::int64_t TFarbtafel::TZyklus::Rest(double X) const
+namespace {
+
+// TZyklus::Rest, inlined where a column is coloured.
+inline __attribute__((always_inline)) std::int64_t SchnellerRest(const TZyklus &z, double X)
 {
     // Quick path: |1000 X| below 2^31 and not whole, so Trunc is the truncated double (as
     // TausendfachGanz finds), and the remainder by the multiplier, exact for 32-bit numbers.
     const double p = X * 1000.0;
-    if (kehrwert != 0 && std::fabs(p) < 2147483648.0) {
+    if (z.kehrwert != 0 && std::fabs(p) < 2147483648.0) {
         const auto t = std::int32_t(p);
         if (double(t) != p) {
             const std::uint32_t u = t < 0 ? 0u - std::uint32_t(t) : std::uint32_t(t);
-            const std::uint64_t tief = kehrwert * u;
-            const auto r = std::int64_t(std::uint64_t((unsigned __int128)tief * std::uint64_t(teiler) >> 64));
+            const std::uint64_t tief = z.kehrwert * u;
+            const auto r = std::int64_t(std::uint64_t((unsigned __int128)tief * std::uint64_t(z.teiler) >> 64));
             return t < 0 ? -r : r;
         }
     }
-    return LangsamerRest(X);
+    return z.LangsamerRest(X);
 }
+
+} // namespace
+
+std::int64_t TFarbtafel::TZyklus::Rest(double X) const { return SchnellerRest(*this, X); }
 
 std::int64_t TFarbtafel::TZyklus::LangsamerRest(double X) const
 {
@@ -549,7 +556,7 @@ void TFarbtafel::Fraktalfarben(int anzahl, const double Zaehler[], const double 
             reste[std::size_t(i)] = -1;
             continue;
         }
-        const std::int64_t rest = z.Rest(X);
+        const std::int64_t rest = SchnellerRest(z, X);
         reste[std::size_t(i)] = rest + z.teiler;
         __builtin_prefetch(z.behalten.get() + rest + z.teiler);
     }

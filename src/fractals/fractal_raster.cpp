@@ -33,6 +33,9 @@ QRgb AlsPixel(std::uint32_t farbe)
 // soon and the load stays even.
 constexpr int kBandbreite = 2;
 
+// Most columns taken into the picture at once.
+constexpr int kUebernahme = 64;
+
 // Workers kept from picture to picture: a thread started for every picture costs the system
 // more than a quick picture's columns (each new thread maps a stack and a heap, each ending one
 // gives them back with a flush on every core).
@@ -116,14 +119,15 @@ private:
 
 // Runs spalte(x, w, halt) for every column in bands taken in increasing order, on threads - 1
 // workers and the calling thread (w = the thread's index; the calling thread's is threads - 1).
-// A column computes into a buffer of its own; `inOrdnung` takes the finished columns into the
-// picture on the calling thread, strictly left to right, and `rueckruf` is asked before each
+// A column computes into a buffer of its own; inOrdnung(von, bis) takes the finished columns
+// von .. bis-1 into the picture on the calling thread, strictly left to right (a run of
+// neighbours at once, so a row's pixels are written side by side), and `rueckruf` is asked before each
 // band the calling thread takes and between its waits. When it says stop, the workers abandon
 // their columns (spalte sees `halt` and returns false), so the picture gets exactly the columns
 // 0 .. n-1.
 int BerechneSpaltenParallel(int Breite, int threads,
                             const std::function<bool(int x, int w, const std::atomic<bool> &halt)> &spalte,
-                            const std::function<void(int x)> &inOrdnung,
+                            const std::function<void(int von, int bis)> &inOrdnung,
                             const TSpaltenRueckruf &rueckruf)
 {
     std::atomic<int> naechste{0};
@@ -196,8 +200,14 @@ int BerechneSpaltenParallel(int Breite, int threads,
 
     int vorne = 0;
     auto rueckeVor = [&] {
-        while (vorne < Breite && fertig[std::size_t(vorne)].load(std::memory_order_acquire))
-            inOrdnung(vorne++);
+        while (vorne < Breite && fertig[std::size_t(vorne)].load(std::memory_order_acquire)) {
+            int bis = vorne + 1;
+            while (bis < Breite && bis - vorne < kUebernahme
+                   && fertig[std::size_t(bis)].load(std::memory_order_acquire))
+                ++bis;
+            inOrdnung(vorne, bis);
+            vorne = bis;
+        }
     };
     // The stop is asked before the finished columns are taken, so a stop that is already
     // pending ends the picture even when the workers are quicker than this thread.
@@ -274,12 +284,25 @@ public:
 
     std::vector<QRgb> &operator[](int x) { return spalten[std::size_t(x)]; }
 
-    // Column x is taken in: its buffer serves another column.
-    void Frei(int x)
+    // Writes the buffers of columns von .. bis-1 (at most kUebernahme) into the picture row
+    // by row, each pixel through `pixel`, and frees them: their buffers serve other columns.
+    template <typename F>
+    void Uebernimm(int von, int bis, uchar *bits, qsizetype zeilenbytes, int Hoehe, F pixel)
     {
+        const QRgb *quellen[kUebernahme];
+        const int n = bis - von;
+        for (int k = 0; k < n; ++k)
+            quellen[k] = spalten[std::size_t(von + k)].data();
+        for (int y = 0; y < Hoehe; ++y) {
+            QRgb *zeile = reinterpret_cast<QRgb *>(bits + y * zeilenbytes) + von;
+            for (int k = 0; k < n; ++k)
+                zeile[k] = pixel(quellen[k][y]);
+        }
         std::lock_guard<std::mutex> sperre(mutex);
-        frei.push_back(std::move(spalten[std::size_t(x)]));
-        spalten[std::size_t(x)] = {};
+        for (int x = von; x < bis; ++x) {
+            frei.push_back(std::move(spalten[std::size_t(x)]));
+            spalten[std::size_t(x)] = {};
+        }
     }
 
 private:
@@ -630,22 +653,23 @@ int ZeichneFraktalRaster(const TFraktalbild &a, QImage &bild, TVorschauCache *ca
     };
 
     double vorZ = 0, vorB = 0; // the values the previous column ended with
-    auto inOrdnung = [&](int x) {
-        const auto i = std::size_t(x);
+    auto inOrdnung = [&](int von, int bis) {
         if (spalteBleibt)
             return;
-        std::vector<QRgb> &farben = puffer[x];
-        for (int y = 0; y < offen[i]; ++y) {
-            r.Merke(x, y, vorZ, vorB);
-            farben[std::size_t(y)] = r.Rohfarbe(vorZ, vorB);
+        for (int x = von; x < bis; ++x) {
+            const auto i = std::size_t(x);
+            std::vector<QRgb> &farben = puffer[x];
+            for (int y = 0; y < offen[i]; ++y) {
+                r.Merke(x, y, vorZ, vorB);
+                farben[std::size_t(y)] = r.Rohfarbe(vorZ, vorB);
+            }
+            if (!keinerIteriert[i]) {
+                vorZ = letzteZ[i];
+                vorB = letzteB[i];
+            }
         }
-        if (!keinerIteriert[i]) {
-            vorZ = letzteZ[i];
-            vorB = letzteB[i];
-        }
-        for (int y = 0; y < Hoehe; ++y)
-            r.Zeile(y)[x] = AlsPixel(farben[std::size_t(y)]);
-        puffer.Frei(x);
+        puffer.Uebernimm(von, bis, r.bits, r.zeilenbytes, Hoehe,
+                         [](std::uint32_t farbe) { return AlsPixel(farbe); });
     };
     return BerechneSpaltenParallel(Breite, threads, spalte, inOrdnung, rueckruf);
 }
@@ -777,12 +801,9 @@ int ZeichneLjapunowRaster(const TLjapunowbild &a, QImage &bild, TVorschauCache *
     auto spalte = [&](int x, int w, const std::atomic<bool> &halt) {
         return rechne(x, w, puffer.Neu(x, Hoehe), 1, &halt);
     };
-    auto inOrdnung = [&](int x) {
-        const std::vector<QRgb> &farben = puffer[x];
-        QRgb *ziel = reinterpret_cast<QRgb *>(bild.bits()) + x;
-        for (int y = 0; y < Hoehe; ++y)
-            ziel[std::size_t(y) * zeilenschritt] = farben[std::size_t(y)];
-        puffer.Frei(x);
+    uchar *bits = bild.bits();
+    auto inOrdnung = [&](int von, int bis) {
+        puffer.Uebernimm(von, bis, bits, bild.bytesPerLine(), Hoehe, [](QRgb p) { return p; });
     };
     return BerechneSpaltenParallel(Breite, threads, spalte, inOrdnung, rueckruf);
 }
