@@ -5,9 +5,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <span>
 #include <vector>
+
+#include <immintrin.h>
 
 namespace {
 
@@ -539,9 +542,92 @@ std::uint32_t TFarbtafel::Fraktalfarbe(double Zaehler, double Betrag2) const
     return innen.Farbe(Betrag2 * 100 + Oi);
 }
 
+namespace {
+
+// Fraktalfarben for eight pixels at a time where both cycles keep their colours and the
+// processor has AVX-512: the same operations as Fraktalfarbe in each lane (the cycle position,
+// its remainder, the kept colour). The remainder divides in doubles: for |t| < 2^31 and a
+// divisor d the rounded quotient t / d lies within 2^-22 / d of the exact one, so its floor is
+// the exact quotient, and t - floor * d is exact. A block with a lane off the quick path (a
+// whole thousandth, a position beyond 2^31 thousandths, one not a number) is coloured pixel by
+// pixel; a position not yet kept is worked out and kept. Returns the pixels done (a multiple
+// of eight).
+__attribute__((target("avx512f"))) int FraktalfarbenAcht(const TZyklus &aussen, const TZyklus &innen,
+                                                         int nmax, int Oo, int Oi, int anzahl,
+                                                         const double Zaehler[], const double Betrag2[],
+                                                         std::uint32_t farben[],
+                                                         const std::function<std::uint32_t(int)> &einzeln)
+{
+    const __m512d grenze = _mm512_set1_pd(nmax), oo = _mm512_set1_pd(Oo), oi = _mm512_set1_pd(Oi);
+    const __m512d hundert = _mm512_set1_pd(100), tausend = _mm512_set1_pd(1000.0);
+    const __m512d weit = _mm512_set1_pd(2147483648.0), null = _mm512_setzero_pd();
+    const __m512d teilerAussen = _mm512_set1_pd(double(aussen.teiler));
+    const __m512d teilerInnen = _mm512_set1_pd(double(innen.teiler));
+    const __m256i ohneMarke = _mm256_set1_epi32(int(~TZyklus::kBehalten));
+    // The masked forms name every lane (GCC warns about the start the plain ones leave open).
+    const __mmask8 alle = 0xFF;
+    const std::uint32_t *feldAussen = aussen.behalten.get(), *feldInnen = innen.behalten.get();
+    int i = 0;
+    for (; i + 8 <= anzahl; i += 8) {
+        const __m512d Z = _mm512_loadu_pd(Zaehler + i), B = _mm512_loadu_pd(Betrag2 + i);
+        const __mmask8 aus = _mm512_cmp_pd_mask(Z, grenze, _CMP_NGE_UQ); // !(Z >= nmax)
+        const __m512d X = _mm512_mask_blend_pd(aus, _mm512_add_pd(_mm512_mul_pd(B, hundert), oi),
+                                               _mm512_add_pd(Z, oo));
+        const __m512d p = _mm512_mul_pd(X, tausend);
+        const __m256i t = _mm512_mask_cvttpd_epi32(_mm256_setzero_si256(), alle, p);
+        const __m512d td = _mm512_mask_cvtepi32_pd(null, alle, t);
+        const __mmask8 schnell = _mm512_cmp_pd_mask(_mm512_abs_pd(p), weit, _CMP_LT_OQ)
+                                 & _mm512_cmp_pd_mask(td, p, _CMP_NEQ_UQ);
+        if (schnell != 0xFF) {
+            for (int k = i; k < i + 8; ++k)
+                farben[k] = einzeln(k);
+            continue;
+        }
+        const __m512d teiler = _mm512_mask_blend_pd(aus, teilerInnen, teilerAussen);
+        const __m512d u = _mm512_abs_pd(td);
+        const __m512d q = _mm512_mask_roundscale_pd(null, alle, _mm512_div_pd(u, teiler),
+                                                    _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
+        __m512d rest = _mm512_sub_pd(u, _mm512_mul_pd(q, teiler));
+        rest = _mm512_mask_sub_pd(rest, _mm512_cmp_pd_mask(td, null, _CMP_LT_OQ), null, rest);
+        const __m256i stelle = _mm512_mask_cvttpd_epi32(_mm256_setzero_si256(), alle, _mm512_add_pd(rest, teiler));
+        const __m512i stelle64 = _mm512_maskz_cvtepi32_epi64(alle, stelle);
+        __m256i farbe = _mm512_mask_i64gather_epi32(_mm256_setzero_si256(), aus, stelle64, feldAussen, 4);
+        farbe = _mm512_mask_i64gather_epi32(farbe, __mmask8(~aus), stelle64, feldInnen, 4);
+        const unsigned offen =
+            unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(farbe, _mm256_setzero_si256()))));
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(farben + i), _mm256_and_si256(farbe, ohneMarke));
+        if (offen) {
+            alignas(32) std::int32_t stellen[8];
+            _mm256_store_si256(reinterpret_cast<__m256i *>(stellen), stelle);
+            for (int k = 0; k < 8; ++k)
+                if (offen & (1u << k)) {
+                    const TZyklus &z = (aus & (1u << k)) ? aussen : innen;
+                    farben[i + k] = z.GemerkteFarbe(stellen[k] - z.teiler);
+                }
+        }
+    }
+    return i;
+}
+
+bool HatAvx512()
+{
+    static const bool hat = __builtin_cpu_supports("avx512f");
+    return hat;
+}
+
+} // namespace
+
 void TFarbtafel::Fraktalfarben(int anzahl, const double Zaehler[], const double Betrag2[],
                                std::uint32_t farben[]) const
 {
+    if (aussen.behalten && innen.behalten && HatAvx512()) {
+        const int fertig = FraktalfarbenAcht(aussen, innen, nmax, Oo, Oi, anzahl, Zaehler, Betrag2, farben,
+                                             [&](int k) { return Fraktalfarbe(Zaehler[k], Betrag2[k]); });
+        Zaehler += fertig;
+        Betrag2 += fertig;
+        farben += fertig;
+        anzahl -= fertig;
+    }
     // First every pixel's position, with its kept colour asked from memory ahead; then the
     // colours, whose entries have arrived by then.
     thread_local std::vector<std::int64_t> reste;

@@ -250,7 +250,7 @@ inline void Speichere(double *p, v4d v) { __builtin_memcpy(p, &v, sizeof v); }
 inline v4d Wurzel(v4d v)
 {
 #if KERN_VEKTORBYTES == 64
-    return (v4d)_mm512_sqrt_pd((__m512d)v);
+    return (v4d)_mm512_mask_sqrt_pd((__m512d)v, 0xFF, (__m512d)v); // all lanes; GCC warns about the plain form
 #elif KERN_VEKTORBYTES == 32
     return (v4d)_mm256_sqrt_pd((__m256d)v);
 #else
