@@ -117,15 +117,16 @@ private:
     bool belegt = false, ende = false;
 };
 
-// Runs spalte(x, w, halt) for every column in bands taken in increasing order, on threads - 1
-// workers and the calling thread (w = the thread's index; the calling thread's is threads - 1).
-// A column computes into a buffer of its own; inOrdnung(von, bis) takes the finished columns
-// von .. bis-1 into the picture on the calling thread, strictly left to right (a run of
-// neighbours at once, so a row's pixels are written side by side), and `rueckruf` is asked before each
-// band the calling thread takes and between its waits. When it says stop, the workers abandon
-// their columns (spalte sees `halt` and returns false), so the picture gets exactly the columns
-// 0 .. n-1.
-int BerechneSpaltenParallel(int Breite, int threads,
+// Runs spalte(x, w, halt) for every column in bands taken in increasing order on `threads`
+// threads (w = the thread's index). With `mitnehmen` the calling thread is one of them (index
+// threads - 1, besides threads - 1 workers): only for quick columns, as it asks `rueckruf` only
+// between its bands. A column computes into a buffer of its own; inOrdnung(von, bis) takes the
+// finished columns von .. bis-1 into the picture on the calling thread, strictly left to right
+// (a run of neighbours at once, so a row's pixels are written side by side), and `rueckruf` is
+// asked before each band the calling thread takes and between its waits. When it says stop,
+// the workers abandon their columns (spalte sees `halt` and returns false), so the picture gets
+// exactly the columns 0 .. n-1.
+int BerechneSpaltenParallel(int Breite, int threads, bool mitnehmen,
                             const std::function<bool(int x, int w, const std::atomic<bool> &halt)> &spalte,
                             const std::function<void(int von, int bis)> &inOrdnung,
                             const TSpaltenRueckruf &rueckruf)
@@ -169,7 +170,7 @@ int BerechneSpaltenParallel(int Breite, int threads,
 
     // The shared workers, or threads of its own while another picture has them; either way
     // joined when this call ends, also by an exception of `rueckruf`.
-    const int helfer = threads - 1;
+    const int helfer = mitnehmen ? threads - 1 : threads;
     const std::function<void(int)> aufgabe = arbeite;
     TRasterArbeiter &gemeinsam = TRasterArbeiter::Gemeinsam();
     const bool geteilt = helfer > 0 && gemeinsam.Starte(helfer, aufgabe);
@@ -211,7 +212,7 @@ int BerechneSpaltenParallel(int Breite, int threads,
     };
     // The stop is asked before the finished columns are taken, so a stop that is already
     // pending ends the picture even when the workers are quicker than this thread.
-    bool baender = true;
+    bool baender = mitnehmen;
     while (true) {
         if (rueckruf && !rueckruf(vorne, true)) {
             halt.store(true, std::memory_order_release);
@@ -671,7 +672,12 @@ int ZeichneFraktalRaster(const TFraktalbild &a, QImage &bild, TVorschauCache *ca
         puffer.Uebernimm(von, bis, r.bits, r.zeilenbytes, Hoehe,
                          [](std::uint32_t farbe) { return AlsPixel(farbe); });
     };
-    return BerechneSpaltenParallel(Breite, threads, spalte, inOrdnung, rueckruf);
+    // The calling thread takes bands too where a band of the built-in formulas has at most
+    // about 2^23 steps, or the colours come from the cache: it then asks `rueckruf` (and the
+    // stop) at least every few milliseconds.
+    const std::int64_t schritte = std::int64_t(std::max(a.nmax, 1)) * Hoehe * kBandbreite;
+    const bool mitnehmen = r.ausCache || (vektor && schritte <= (std::int64_t(1) << 23));
+    return BerechneSpaltenParallel(Breite, threads, mitnehmen, spalte, inOrdnung, rueckruf);
 }
 
 void GibLjapunowParameter(const TLjapunowbild &a, int Breite, int Hoehe, int x, int y, double &b,
@@ -805,7 +811,12 @@ int ZeichneLjapunowRaster(const TLjapunowbild &a, QImage &bild, TVorschauCache *
     auto inOrdnung = [&](int von, int bis) {
         puffer.Uebernimm(von, bis, bits, bild.bytesPerLine(), Hoehe, [](QRgb p) { return p; });
     };
-    return BerechneSpaltenParallel(Breite, threads, spalte, inOrdnung, rueckruf);
+    // The calling thread takes bands too where a band has at most about 2^22 steps of a
+    // built-in map (see the fractal raster).
+    const std::int64_t schritte = std::int64_t(Hoehe) * kBandbreite * (std::int64_t(a.n1) + a.n2 + 1)
+                                  * std::max<qsizetype>(a.folge.size(), 1);
+    const bool mitnehmen = ausCache || (a.abbildung.art != 3 && schritte <= (std::int64_t(1) << 22));
+    return BerechneSpaltenParallel(Breite, threads, mitnehmen, spalte, inOrdnung, rueckruf);
 }
 
 QString FormatiereDauer(qint64 Millisekunden)
