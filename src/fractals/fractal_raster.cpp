@@ -184,8 +184,11 @@ int BerechneSpaltenParallel(int Breite, int threads, bool mitnehmen,
     {
         TRasterArbeiter *arbeiter;
         std::vector<std::jthread> &eigene;
+        std::atomic<bool> &halt;
         ~TWarten()
         {
+            // Left by an exception: the workers abandon their columns.
+            halt.store(true, std::memory_order_release);
             if (arbeiter)
                 arbeiter->Warte();
             eigene.clear(); // joins
@@ -197,7 +200,7 @@ int BerechneSpaltenParallel(int Breite, int threads, bool mitnehmen,
             arbeiter = nullptr;
             eigene.clear();
         }
-    } warten{geteilt ? &gemeinsam : nullptr, eigene};
+    } warten{geteilt ? &gemeinsam : nullptr, eigene, halt};
 
     int vorne = 0;
     auto rueckeVor = [&] {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -177,6 +178,27 @@ TEST(Fraktalraster, StoppBehaeltDieGezeichnetenSpalten)
                 EXPECT_EQ(spalte, Leer(1, 30)) << f.threads << " " << x;
         }
     }
+}
+
+TEST(Fraktalraster, AusnahmeDesRueckrufsLaesstDieThreadsFrei)
+{
+    // An exception of the progress call leaves the drawing; its threads are joined, and the
+    // next picture gets all of them again.
+    TFraktalbild a = Standardbild(41, 0);
+    a.nmax = 20000;
+    QImage bild = Leer(60, 30);
+    int rufe = 0;
+    EXPECT_THROW(ZeichneFraktalRaster(a, bild, nullptr, 4,
+                                      [&](int, bool) {
+                                          if (++rufe > 1)
+                                              throw std::runtime_error("stop");
+                                          return true;
+                                      }),
+                 std::runtime_error);
+    QImage eins = Leer(60, 30), viele = Leer(60, 30);
+    ZeichneFraktalRaster(a, eins, nullptr, 1);
+    EXPECT_EQ(ZeichneFraktalRaster(a, viele, nullptr, 4), 60);
+    EXPECT_EQ(viele, eins);
 }
 
 TEST(Fraktalraster, VorschauCacheFaerbtUmOhneZuIterieren)
