@@ -319,22 +319,7 @@ static_assert(F_ABS == 1 && F_SQR == 2 && F_SQRT == 5 && F_MINUS == 12 && F_GAMM
 
 } // namespace
 
-namespace {
-
-// Whether 2^-62 <= |x| < 2^62, read from the exponent of the stored value without a comparison
-// of extended numbers: the square of such an x lies inside the range every rule accepts, so
-// Quadrat takes it as it is.
-[[gnu::always_inline]] inline bool MittlererBetrag(const long double &x)
-{
-    static_assert(std::numeric_limits<long double>::digits == 64, "x87 extended format");
-    std::uint16_t vorzeichenExponent;
-    std::memcpy(&vorzeichenExponent, reinterpret_cast<const char *>(&x) + 8, sizeof vorzeichenExponent);
-    return std::uint16_t((vorzeichenExponent & 0x7fff) - (0x3fff - 62)) < 124;
-}
-
-} // namespace
-
-long double FUNKTIONSWERT(const FUNKTIONRec &F, const FELD &feld, bool &OK, bool &SignumVonNull)
+long double FunktionswertAllgemein(const FUNKTIONRec &F, const FELD &feld, bool &OK, bool &SignumVonNull)
 {
     SignumVonNull = false;
     OK = true;
@@ -343,8 +328,6 @@ long double FUNKTIONSWERT(const FUNKTIONRec &F, const FELD &feld, bool &OK, bool
     if (ende - b == 1 && (b->code == B_VAR_POT2 || b->code == B_VAR_POT3 || b->code == B_VAR_POTN)) {
         // A lone whole power of a variable (x^2, x^3, x^n): the same rule, without the loop.
         const long double x = feld[b->I];
-        if (b->code == B_VAR_POT2 && MittlererBetrag(feld[b->I])) [[likely]]
-            return x * x;
         bool ok = true;
         const long double w = b->code == B_VAR_POT2 ? Quadrat(x, ok)
                               : b->code == B_VAR_POT3 ? Kubus(x, ok)

@@ -284,4 +284,6 @@ void UebersetzeTerm(FUNKTIONRec &F)
     F.Programm.Befehle = std::move(u.befehle);
     F.Programm.Stapelbedarf = bedarf;
     F.Programm.Aufruffrei = std::all_of(F.Programm.Befehle.begin(), F.Programm.Befehle.end(), RuftNichts);
+    if (F.Programm.Befehle.size() == 1 && F.Programm.Befehle[0].code == B_VAR_POT2)
+        F.Programm.Quadratvariable = std::int8_t(F.Programm.Befehle[0].I);
 }

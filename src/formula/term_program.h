@@ -59,6 +59,9 @@ struct TTermProgramm {
     // No instruction calls a library routine (only numbers, variables, + - * /, whole powers,
     // abs, sqr, sqrt and the sign change): the evaluator runs such a term in a leaner loop.
     bool Aufruffrei = false;
+    // The variable of a term that is nothing but its square (x^2), else -1: the evaluator
+    // reaches it first.
+    std::int8_t Quadratvariable = -1;
 };
 
 // The value stack of one evaluation lives on the machine stack with this many places; the

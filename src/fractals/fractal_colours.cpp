@@ -1,12 +1,16 @@
 #include "fractals/fractal_colours.h"
 
-
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <cstdint>
+#include <functional>
+#include <mutex>
 #include <span>
 #include <vector>
+
+#include <immintrin.h>
 
 namespace {
 
@@ -363,22 +367,29 @@ int SchnellerKanalWert(const TFarbtafel::TZyklus::TSegment &g, int k, double x)
 
 } // namespace
 
-std::int64_t TFarbtafel::TZyklus::Rest(double X) const
+namespace {
+
+// TZyklus::Rest, inlined where a column is coloured.
+inline __attribute__((always_inline)) std::int64_t SchnellerRest(const TZyklus &z, double X)
 {
     // Quick path: |1000 X| below 2^31 and not whole, so Trunc is the truncated double (as
     // TausendfachGanz finds), and the remainder by the multiplier, exact for 32-bit numbers.
     const double p = X * 1000.0;
-    if (kehrwert != 0 && std::fabs(p) < 2147483648.0) {
+    if (z.kehrwert != 0 && std::fabs(p) < 2147483648.0) {
         const auto t = std::int32_t(p);
         if (double(t) != p) {
             const std::uint32_t u = t < 0 ? 0u - std::uint32_t(t) : std::uint32_t(t);
-            const std::uint64_t tief = kehrwert * u;
-            const auto r = std::int64_t(std::uint64_t((unsigned __int128)tief * std::uint64_t(teiler) >> 64));
+            const std::uint64_t tief = z.kehrwert * u;
+            const auto r = std::int64_t(std::uint64_t((unsigned __int128)tief * std::uint64_t(z.teiler) >> 64));
             return t < 0 ? -r : r;
         }
     }
-    return LangsamerRest(X);
+    return z.LangsamerRest(X);
 }
+
+} // namespace
+
+std::int64_t TFarbtafel::TZyklus::Rest(double X) const { return SchnellerRest(*this, X); }
 
 std::int64_t TFarbtafel::TZyklus::LangsamerRest(double X) const
 {
@@ -426,15 +437,73 @@ std::uint32_t TFarbtafel::TZyklus::FarbeBeiRest(std::int64_t rest) const
     return farbe;
 }
 
+namespace {
+
+// Two cycles give the same colour at every position when their period, their colour outside
+// the segments and their segments agree.
+bool GleicheFarben(const TZyklus &a, const TZyklus &b)
+{
+    if (a.P != b.P || a.teiler != b.teiler || a.farbe != b.farbe || a.segmente != b.segmente)
+        return false;
+    for (int i = 0; i < a.segmente; ++i) {
+        const TZyklus::TSegment &g = a.segment[i], &h = b.segment[i];
+        if (g.start != h.start || g.ende != h.ende)
+            return false;
+        for (int k = 0; k < 3; ++k)
+            if (g.e[k] != h.e[k] || g.c[k] != h.c[k])
+                return false;
+    }
+    return true;
+}
+
+// The kept colours of the cycles coloured last, newest first: the next picture with the same
+// colours (a zoom, the preview and the picture, a poster) finds the positions worked out
+// already instead of filling a zeroed store again. At most kVorratBytes are kept.
+class TFarbvorrat
+{
+public:
+    static std::shared_ptr<std::uint32_t> Gib(const TZyklus &z)
+    {
+        static TFarbvorrat vorrat;
+        std::lock_guard<std::mutex> sperre(vorrat.mutex);
+        auto &e = vorrat.eintraege;
+        for (auto i = e.begin(); i != e.end(); ++i)
+            if (GleicheFarben(*i, z)) {
+                std::rotate(e.begin(), i, i + 1);
+                return e.front().behalten;
+            }
+        // Zeroed pages from the system: a position is only touched when a pixel meets it.
+        auto *feld = static_cast<std::uint32_t *>(std::calloc(std::size_t(2 * z.teiler), sizeof(std::uint32_t)));
+        if (!feld)
+            return {};
+        TZyklus neu = z;
+        neu.behalten = std::shared_ptr<std::uint32_t>(feld, [](std::uint32_t *f) { std::free(f); });
+        e.insert(e.begin(), neu);
+        std::size_t bytes = 0;
+        for (auto i = e.begin(); i != e.end(); ++i) {
+            bytes += std::size_t(2 * i->teiler) * sizeof(std::uint32_t);
+            if (bytes > kVorratBytes && i != e.begin()) {
+                e.erase(i, e.end());
+                break;
+            }
+        }
+        return neu.behalten;
+    }
+
+private:
+    static constexpr std::size_t kVorratBytes = std::size_t(16) << 20;
+    std::mutex mutex;
+    std::vector<TZyklus> eintraege;
+};
+
+} // namespace
+
 void TFarbtafel::TZyklus::Behalte(std::int64_t bildpunkte)
 {
     behalten.reset();
     if (einfarbig || teiler <= 0 || teiler > kBehaltenGrenze || 2 * teiler > bildpunkte)
         return;
-    // Zeroed pages from the system: a position is only touched when a pixel meets it.
-    auto *feld = static_cast<std::uint32_t *>(std::calloc(std::size_t(2 * teiler), sizeof(std::uint32_t)));
-    if (feld)
-        behalten = std::shared_ptr<std::uint32_t>(feld, [](std::uint32_t *f) { std::free(f); });
+    behalten = TFarbvorrat::Gib(*this);
 }
 
 TFarbtafel TFarbtafel::Fraktal(const TFarbschema &s, int nmax, int Po, int Oo, int Pi, int Oi)
@@ -473,9 +542,92 @@ std::uint32_t TFarbtafel::Fraktalfarbe(double Zaehler, double Betrag2) const
     return innen.Farbe(Betrag2 * 100 + Oi);
 }
 
+namespace {
+
+// Fraktalfarben for eight pixels at a time where both cycles keep their colours and the
+// processor has AVX-512: the same operations as Fraktalfarbe in each lane (the cycle position,
+// its remainder, the kept colour). The remainder divides in doubles: for |t| < 2^31 and a
+// divisor d the rounded quotient t / d lies within 2^-22 / d of the exact one, so its floor is
+// the exact quotient, and t - floor * d is exact. A block with a lane off the quick path (a
+// whole thousandth, a position beyond 2^31 thousandths, one not a number) is coloured pixel by
+// pixel; a position not yet kept is worked out and kept. Returns the pixels done (a multiple
+// of eight).
+__attribute__((target("avx512f"))) int FraktalfarbenAcht(const TZyklus &aussen, const TZyklus &innen,
+                                                         int nmax, int Oo, int Oi, int anzahl,
+                                                         const double Zaehler[], const double Betrag2[],
+                                                         std::uint32_t farben[],
+                                                         const std::function<std::uint32_t(int)> &einzeln)
+{
+    const __m512d grenze = _mm512_set1_pd(nmax), oo = _mm512_set1_pd(Oo), oi = _mm512_set1_pd(Oi);
+    const __m512d hundert = _mm512_set1_pd(100), tausend = _mm512_set1_pd(1000.0);
+    const __m512d weit = _mm512_set1_pd(2147483648.0), null = _mm512_setzero_pd();
+    const __m512d teilerAussen = _mm512_set1_pd(double(aussen.teiler));
+    const __m512d teilerInnen = _mm512_set1_pd(double(innen.teiler));
+    const __m256i ohneMarke = _mm256_set1_epi32(int(~TZyklus::kBehalten));
+    // The masked forms name every lane (GCC warns about the start the plain ones leave open).
+    const __mmask8 alle = 0xFF;
+    const std::uint32_t *feldAussen = aussen.behalten.get(), *feldInnen = innen.behalten.get();
+    int i = 0;
+    for (; i + 8 <= anzahl; i += 8) {
+        const __m512d Z = _mm512_loadu_pd(Zaehler + i), B = _mm512_loadu_pd(Betrag2 + i);
+        const __mmask8 aus = _mm512_cmp_pd_mask(Z, grenze, _CMP_NGE_UQ); // !(Z >= nmax)
+        const __m512d X = _mm512_mask_blend_pd(aus, _mm512_add_pd(_mm512_mul_pd(B, hundert), oi),
+                                               _mm512_add_pd(Z, oo));
+        const __m512d p = _mm512_mul_pd(X, tausend);
+        const __m256i t = _mm512_mask_cvttpd_epi32(_mm256_setzero_si256(), alle, p);
+        const __m512d td = _mm512_mask_cvtepi32_pd(null, alle, t);
+        const __mmask8 schnell = _mm512_cmp_pd_mask(_mm512_abs_pd(p), weit, _CMP_LT_OQ)
+                                 & _mm512_cmp_pd_mask(td, p, _CMP_NEQ_UQ);
+        if (schnell != 0xFF) {
+            for (int k = i; k < i + 8; ++k)
+                farben[k] = einzeln(k);
+            continue;
+        }
+        const __m512d teiler = _mm512_mask_blend_pd(aus, teilerInnen, teilerAussen);
+        const __m512d u = _mm512_abs_pd(td);
+        const __m512d q = _mm512_mask_roundscale_pd(null, alle, _mm512_div_pd(u, teiler),
+                                                    _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
+        __m512d rest = _mm512_sub_pd(u, _mm512_mul_pd(q, teiler));
+        rest = _mm512_mask_sub_pd(rest, _mm512_cmp_pd_mask(td, null, _CMP_LT_OQ), null, rest);
+        const __m256i stelle = _mm512_mask_cvttpd_epi32(_mm256_setzero_si256(), alle, _mm512_add_pd(rest, teiler));
+        const __m512i stelle64 = _mm512_maskz_cvtepi32_epi64(alle, stelle);
+        __m256i farbe = _mm512_mask_i64gather_epi32(_mm256_setzero_si256(), aus, stelle64, feldAussen, 4);
+        farbe = _mm512_mask_i64gather_epi32(farbe, __mmask8(~aus), stelle64, feldInnen, 4);
+        const unsigned offen =
+            unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(farbe, _mm256_setzero_si256()))));
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(farben + i), _mm256_and_si256(farbe, ohneMarke));
+        if (offen) {
+            alignas(32) std::int32_t stellen[8];
+            _mm256_store_si256(reinterpret_cast<__m256i *>(stellen), stelle);
+            for (int k = 0; k < 8; ++k)
+                if (offen & (1u << k)) {
+                    const TZyklus &z = (aus & (1u << k)) ? aussen : innen;
+                    farben[i + k] = z.GemerkteFarbe(stellen[k] - z.teiler);
+                }
+        }
+    }
+    return i;
+}
+
+bool HatAvx512()
+{
+    static const bool hat = __builtin_cpu_supports("avx512f");
+    return hat;
+}
+
+} // namespace
+
 void TFarbtafel::Fraktalfarben(int anzahl, const double Zaehler[], const double Betrag2[],
                                std::uint32_t farben[]) const
 {
+    if (aussen.behalten && innen.behalten && HatAvx512()) {
+        const int fertig = FraktalfarbenAcht(aussen, innen, nmax, Oo, Oi, anzahl, Zaehler, Betrag2, farben,
+                                             [&](int k) { return Fraktalfarbe(Zaehler[k], Betrag2[k]); });
+        Zaehler += fertig;
+        Betrag2 += fertig;
+        farben += fertig;
+        anzahl -= fertig;
+    }
     // First every pixel's position, with its kept colour asked from memory ahead; then the
     // colours, whose entries have arrived by then.
     thread_local std::vector<std::int64_t> reste;
@@ -490,7 +642,7 @@ void TFarbtafel::Fraktalfarben(int anzahl, const double Zaehler[], const double 
             reste[std::size_t(i)] = -1;
             continue;
         }
-        const std::int64_t rest = z.Rest(X);
+        const std::int64_t rest = SchnellerRest(z, X);
         reste[std::size_t(i)] = rest + z.teiler;
         __builtin_prefetch(z.behalten.get() + rest + z.teiler);
     }

@@ -76,7 +76,8 @@ public:
     // From now on keeps the colour of each cycle position (in whole thousandths) once worked
     // out, for a picture of `bildpunkte` pixels; safe to colour from several threads at once.
     // Only for a cycle with at most 2^20 positions and at most half as many as the picture has
-    // pixels (else working them out again costs less than the store). Copies share the store.
+    // pixels (else working them out again costs less than the store). Copies share the store,
+    // and so do later tables with the same colours (the stores of the last few are kept).
     void BehalteFarben(std::int64_t bildpunkte);
 
     // One cycle of period P: a single colour or a gradient of up to four segments.

@@ -6,11 +6,15 @@
 #include "formula/function_object.h"
 #include "platform/core/numbers.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -28,6 +32,9 @@ QRgb AlsPixel(std::uint32_t farbe)
 // Width of the column bands the workers take one after another: narrow, so that a stop ends
 // soon and the load stays even.
 constexpr int kBandbreite = 2;
+
+// Most columns taken into the picture at once.
+constexpr int kUebernahme = 64;
 
 // Workers kept from picture to picture: a thread started for every picture costs the system
 // more than a quick picture's columns (each new thread maps a stack and a heap, each ending one
@@ -110,14 +117,18 @@ private:
     bool belegt = false, ende = false;
 };
 
-// Runs spalte(x, w, halt) for every column on `threads` workers (w = the worker's index) in
-// bands taken in increasing order. A column computes into a buffer of its own; `inOrdnung`
-// takes the finished columns into the picture on the calling thread, strictly left to right,
-// and `rueckruf` is asked between waits. When it says stop, the workers abandon their columns
-// (spalte sees `halt` and returns false), so the picture gets exactly the columns 0 .. n-1.
-int BerechneSpaltenParallel(int Breite, int threads,
+// Runs spalte(x, w, halt) for every column in bands taken in increasing order on `threads`
+// threads (w = the thread's index). With `mitnehmen` the calling thread is one of them (index
+// threads - 1, besides threads - 1 workers): only for quick columns, as it asks `rueckruf` only
+// between its bands. A column computes into a buffer of its own; inOrdnung(von, bis) takes the
+// finished columns von .. bis-1 into the picture on the calling thread, strictly left to right
+// (a run of neighbours at once, so a row's pixels are written side by side), and `rueckruf` is
+// asked before each band the calling thread takes and between its waits. When it says stop,
+// the workers abandon their columns (spalte sees `halt` and returns false), so the picture gets
+// exactly the columns 0 .. n-1.
+int BerechneSpaltenParallel(int Breite, int threads, bool mitnehmen,
                             const std::function<bool(int x, int w, const std::atomic<bool> &halt)> &spalte,
-                            const std::function<void(int x)> &inOrdnung,
+                            const std::function<void(int von, int bis)> &inOrdnung,
                             const TSpaltenRueckruf &rueckruf)
 {
     std::atomic<int> naechste{0};
@@ -125,44 +136,59 @@ int BerechneSpaltenParallel(int Breite, int threads,
     std::unique_ptr<std::atomic<bool>[]> fertig(new std::atomic<bool>[std::size_t(Breite)]);
     for (int x = 0; x < Breite; ++x)
         fertig[std::size_t(x)].store(false, std::memory_order_relaxed);
+    // The column the calling thread sleeps for (-1: none). A worker wakes it only when it has
+    // finished that column, so the calling thread is not woken for every band.
+    std::atomic<int> wartet{-1};
     std::mutex mutex;
     std::condition_variable signal;
 
-    auto arbeite = [&](int w) {
-        while (!halt.load(std::memory_order_acquire)) {
-            const int start = naechste.fetch_add(kBandbreite);
-            if (start >= Breite)
-                break;
-            const int ende = std::min(start + kBandbreite, Breite);
-            for (int x = start; x < ende; ++x) {
-                if (!spalte(x, w, halt))
-                    break;
-                fertig[std::size_t(x)].store(true, std::memory_order_release);
+    // One band for thread w; false when none is left or the drawing is stopped.
+    auto band = [&](int w) {
+        if (halt.load(std::memory_order_acquire))
+            return false;
+        const int start = naechste.fetch_add(kBandbreite);
+        if (start >= Breite)
+            return false;
+        const int ende = std::min(start + kBandbreite, Breite);
+        for (int x = start; x < ende; ++x) {
+            if (!spalte(x, w, halt))
+                return false;
+            // Both sides in sequential consistency: either this thread sees the column the
+            // calling thread waits for, or the calling thread sees the column finished.
+            fertig[std::size_t(x)].store(true);
+            if (wartet.load() == x) {
+                std::lock_guard<std::mutex> sperre(mutex);
+                signal.notify_one();
             }
-            std::lock_guard<std::mutex> sperre(mutex);
-            signal.notify_one();
         }
-        std::lock_guard<std::mutex> sperre(mutex);
-        signal.notify_one();
+        return true;
+    };
+    auto arbeite = [&](int w) {
+        while (band(w)) {
+        }
     };
 
     // The shared workers, or threads of its own while another picture has them; either way
     // joined when this call ends, also by an exception of `rueckruf`.
+    const int helfer = mitnehmen ? threads - 1 : threads;
     const std::function<void(int)> aufgabe = arbeite;
     TRasterArbeiter &gemeinsam = TRasterArbeiter::Gemeinsam();
-    const bool geteilt = gemeinsam.Starte(threads, aufgabe);
+    const bool geteilt = helfer > 0 && gemeinsam.Starte(helfer, aufgabe);
     std::vector<std::jthread> eigene;
     if (!geteilt) {
-        eigene.reserve(std::size_t(threads));
-        for (int w = 0; w < threads; ++w)
+        eigene.reserve(std::size_t(helfer));
+        for (int w = 0; w < helfer; ++w)
             eigene.emplace_back(arbeite, w);
     }
     struct TWarten
     {
         TRasterArbeiter *arbeiter;
         std::vector<std::jthread> &eigene;
+        std::atomic<bool> &halt;
         ~TWarten()
         {
+            // Left by an exception: the workers abandon their columns.
+            halt.store(true, std::memory_order_release);
             if (arbeiter)
                 arbeiter->Warte();
             eigene.clear(); // joins
@@ -174,15 +200,22 @@ int BerechneSpaltenParallel(int Breite, int threads,
             arbeiter = nullptr;
             eigene.clear();
         }
-    } warten{geteilt ? &gemeinsam : nullptr, eigene};
+    } warten{geteilt ? &gemeinsam : nullptr, eigene, halt};
 
     int vorne = 0;
     auto rueckeVor = [&] {
-        while (vorne < Breite && fertig[std::size_t(vorne)].load(std::memory_order_acquire))
-            inOrdnung(vorne++);
+        while (vorne < Breite && fertig[std::size_t(vorne)].load(std::memory_order_acquire)) {
+            int bis = vorne + 1;
+            while (bis < Breite && bis - vorne < kUebernahme
+                   && fertig[std::size_t(bis)].load(std::memory_order_acquire))
+                ++bis;
+            inOrdnung(vorne, bis);
+            vorne = bis;
+        }
     };
     // The stop is asked before the finished columns are taken, so a stop that is already
     // pending ends the picture even when the workers are quicker than this thread.
+    bool baender = mitnehmen;
     while (true) {
         if (rueckruf && !rueckruf(vorne, true)) {
             halt.store(true, std::memory_order_release);
@@ -191,10 +224,16 @@ int BerechneSpaltenParallel(int Breite, int threads,
         rueckeVor();
         if (vorne >= Breite)
             break;
-        std::unique_lock<std::mutex> sperre(mutex);
-        signal.wait_for(sperre, std::chrono::milliseconds(20), [&] {
-            return fertig[std::size_t(vorne)].load(std::memory_order_acquire);
-        });
+        if (baender && band(helfer))
+            continue;
+        baender = false;
+        wartet.store(vorne);
+        {
+            std::unique_lock<std::mutex> sperre(mutex);
+            signal.wait_for(sperre, std::chrono::milliseconds(20),
+                            [&] { return fertig[std::size_t(vorne)].load(); });
+        }
+        wartet.store(-1, std::memory_order_relaxed);
     }
     // Columns the workers finished after the stop are not taken: the picture ends where this
     // thread saw the stop, whatever the workers did meanwhile.
@@ -231,7 +270,7 @@ public:
             Vorrat().swap(behalten);
     }
 
-    // Column x's buffer of n pixels (zeroed).
+    // Column x's buffer of n pixels (their values left over; the column writes every one).
     QRgb *Neu(int x, int n)
     {
         std::vector<QRgb> &p = spalten[std::size_t(x)];
@@ -242,18 +281,32 @@ public:
                 frei.pop_back();
             }
         }
-        p.assign(std::size_t(n), 0);
+        if (p.size() < std::size_t(n))
+            p.resize(std::size_t(n));
         return p.data();
     }
 
     std::vector<QRgb> &operator[](int x) { return spalten[std::size_t(x)]; }
 
-    // Column x is taken in: its buffer serves another column.
-    void Frei(int x)
+    // Writes the buffers of columns von .. bis-1 (at most kUebernahme) into the picture row
+    // by row, each pixel through `pixel`, and frees them: their buffers serve other columns.
+    template <typename F>
+    void Uebernimm(int von, int bis, uchar *bits, qsizetype zeilenbytes, int Hoehe, F pixel)
     {
+        const QRgb *quellen[kUebernahme];
+        const int n = bis - von;
+        for (int k = 0; k < n; ++k)
+            quellen[k] = spalten[std::size_t(von + k)].data();
+        for (int y = 0; y < Hoehe; ++y) {
+            QRgb *zeile = reinterpret_cast<QRgb *>(bits + y * zeilenbytes) + von;
+            for (int k = 0; k < n; ++k)
+                zeile[k] = pixel(quellen[k][y]);
+        }
         std::lock_guard<std::mutex> sperre(mutex);
-        frei.push_back(std::move(spalten[std::size_t(x)]));
-        spalten[std::size_t(x)] = {};
+        for (int x = von; x < bis; ++x) {
+            frei.push_back(std::move(spalten[std::size_t(x)]));
+            spalten[std::size_t(x)] = {};
+        }
     }
 
 private:
@@ -337,6 +390,11 @@ struct TReihe
     std::vector<double> zx, zy, cx, cy, Z, B;
     std::unique_ptr<bool[]> blieb;
     int groesse = 0;
+    // What the rows' parts and the constant point were written for (the same in every column
+    // of a picture without inversion), bit for bit; gueltig false: written for nothing.
+    bool gueltig = false;
+    std::array<double, 4> geschrieben{};
+    std::array<int, 2> geschriebenFuer{};
 
     void Groesse(int n)
     {
@@ -346,8 +404,35 @@ struct TReihe
             v->resize(std::size_t(n));
         blieb = std::make_unique<bool[]>(std::size_t(n));
         groesse = n;
+        gueltig = false;
+    }
+
+    // True when the rows' parts dy * k + y0 and the constant K of `anzahl` rows of this kind
+    // are written already; else takes them as written from now on.
+    bool Geschrieben(int anzahl, bool mandelbrot, double dy, double y0, TComplex K)
+    {
+        const std::array<double, 4> jetzt{dy, y0, K.x, K.y};
+        const std::array<int, 2> fuer{anzahl, mandelbrot};
+        if (gueltig && fuer == geschriebenFuer
+            && std::memcmp(jetzt.data(), geschrieben.data(), sizeof jetzt) == 0)
+            return true;
+        gueltig = true;
+        geschrieben = jetzt;
+        geschriebenFuer = fuer;
+        return false;
     }
 };
+
+// p[0 .. n-1] := w, two at a time.
+void Fuelle(double *p, int n, double w)
+{
+    const __m128d paar = _mm_set1_pd(w);
+    int k = 0;
+    for (; k + 2 <= n; k += 2)
+        _mm_storeu_pd(p + k, paar);
+    if (k < n)
+        p[k] = w;
+}
 
 struct TFraktalRechner
 {
@@ -379,6 +464,9 @@ struct TFraktalRechner
     {
         return AlsPixel(farben.Fraktalfarbe(Z, B));
     }
+
+    // The colour as $00BBGGRR (a column's buffer holds these; AlsPixel when taken in).
+    std::uint32_t Rohfarbe(double Z, double B) const { return farben.Fraktalfarbe(Z, B); }
 
     // The picture's rows, taken once (scanLine would ask for a detach at every call).
     uchar *bits = bild.bits();
@@ -457,9 +545,9 @@ int ZeichneFraktalRaster(const TFraktalbild &a, QImage &bild, TVorschauCache *ca
         return x;
     }
 
-    // Worker threads. Each column is coloured into a buffer of its own and copied into the
-    // picture in order. A column whose first pixels fail to iterate (formula 7) needs the values
-    // the previous column ended with; those pixels are coloured when it is taken in.
+    // Worker threads. Each column is coloured into a buffer of its own ($00BBGGRR) and copied
+    // into the picture in order. A column whose first pixels fail to iterate (formula 7) needs
+    // the values the previous column ended with; those pixels are coloured when it is taken in.
     std::vector<std::unique_ptr<TEditorObjekte>> editoren(static_cast<std::size_t>(threads));
     if (a.Formel == 7 && !spalteBleibt)
         for (auto &e : editoren)
@@ -497,16 +585,21 @@ int ZeichneFraktalRaster(const TFraktalbild &a, QImage &bild, TVorschauCache *ca
                     px[k] = P.x;
                     py[k] = P.y;
                 }
+                reihe.gueltig = false;
+                Fuelle(kx, Hoehe, a.K.x);
+                Fuelle(ky, Hoehe, a.K.y);
             } else {
-                // Punkt without the inversion, in a loop the compiler can widen.
-                const double dy = r.dy, y0 = a.yvon;
-                for (int k = 0; k < Hoehe; ++k) {
-                    px[k] = cx;
-                    py[k] = k * dy + y0;
+                // Punkt without the inversion: only the real part changes from column to
+                // column; the rest stays from this thread's previous column of the picture.
+                Fuelle(px, Hoehe, cx);
+                if (!reihe.Geschrieben(Hoehe, mandelbrot, r.dy, a.yvon, a.K)) {
+                    const double dy = r.dy, y0 = a.yvon;
+                    for (int k = 0; k < Hoehe; ++k)
+                        py[k] = k * dy + y0;
+                    Fuelle(kx, Hoehe, a.K.x);
+                    Fuelle(ky, Hoehe, a.K.y);
                 }
             }
-            std::fill(kx, kx + Hoehe, a.K.x);
-            std::fill(ky, ky + Hoehe, a.K.y);
             // In pieces of at most about 2^22 steps where the limit is high, so a stop need not
             // wait for a whole column of points that stay.
             const int stueck = std::clamp((1 << 22) / std::max(a.nmax, 1), 64, std::max(Hoehe, 64));
@@ -521,8 +614,6 @@ int ZeichneFraktalRaster(const TFraktalbild &a, QImage &bild, TVorschauCache *ca
             }
             // The colours look at Betrag2 only where the pixel stays.
             r.farben.Fraktalfarben(Hoehe, reihe.Z.data(), reihe.B.data(), farben);
-            for (int k = 0; k < Hoehe; ++k)
-                farben[k] = AlsPixel(farben[k]);
             // An escaping pixel keeps Betrag2 of the pixel before, in the cache and in the
             // values the column ends with.
             if (!r.werte.empty() && !r.ausCache) {
@@ -556,7 +647,7 @@ int ZeichneFraktalRaster(const TFraktalbild &a, QImage &bild, TVorschauCache *ca
             }
             hat = true;
             r.Merke(x, y, Z, B);
-            farben[std::size_t(y)] = r.Farbe(Z, B);
+            farben[std::size_t(y)] = r.Rohfarbe(Z, B);
         }
         offen[std::size_t(x)] = fuehrend;
         keinerIteriert[std::size_t(x)] = !hat;
@@ -566,24 +657,30 @@ int ZeichneFraktalRaster(const TFraktalbild &a, QImage &bild, TVorschauCache *ca
     };
 
     double vorZ = 0, vorB = 0; // the values the previous column ended with
-    auto inOrdnung = [&](int x) {
-        const auto i = std::size_t(x);
+    auto inOrdnung = [&](int von, int bis) {
         if (spalteBleibt)
             return;
-        std::vector<QRgb> &farben = puffer[x];
-        for (int y = 0; y < offen[i]; ++y) {
-            r.Merke(x, y, vorZ, vorB);
-            farben[std::size_t(y)] = r.Farbe(vorZ, vorB);
+        for (int x = von; x < bis; ++x) {
+            const auto i = std::size_t(x);
+            std::vector<QRgb> &farben = puffer[x];
+            for (int y = 0; y < offen[i]; ++y) {
+                r.Merke(x, y, vorZ, vorB);
+                farben[std::size_t(y)] = r.Rohfarbe(vorZ, vorB);
+            }
+            if (!keinerIteriert[i]) {
+                vorZ = letzteZ[i];
+                vorB = letzteB[i];
+            }
         }
-        if (!keinerIteriert[i]) {
-            vorZ = letzteZ[i];
-            vorB = letzteB[i];
-        }
-        for (int y = 0; y < Hoehe; ++y)
-            r.Zeile(y)[x] = farben[std::size_t(y)];
-        puffer.Frei(x);
+        puffer.Uebernimm(von, bis, r.bits, r.zeilenbytes, Hoehe,
+                         [](std::uint32_t farbe) { return AlsPixel(farbe); });
     };
-    return BerechneSpaltenParallel(Breite, threads, spalte, inOrdnung, rueckruf);
+    // The calling thread takes bands too where a band of the built-in formulas has at most
+    // about 2^23 steps, or the colours come from the cache: it then asks `rueckruf` (and the
+    // stop) at least every few milliseconds.
+    const std::int64_t schritte = std::int64_t(std::max(a.nmax, 1)) * Hoehe * kBandbreite;
+    const bool mitnehmen = r.ausCache || (vektor && schritte <= (std::int64_t(1) << 23));
+    return BerechneSpaltenParallel(Breite, threads, mitnehmen, spalte, inOrdnung, rueckruf);
 }
 
 void GibLjapunowParameter(const TLjapunowbild &a, int Breite, int Hoehe, int x, int y, double &b,
@@ -713,14 +810,16 @@ int ZeichneLjapunowRaster(const TLjapunowbild &a, QImage &bild, TVorschauCache *
     auto spalte = [&](int x, int w, const std::atomic<bool> &halt) {
         return rechne(x, w, puffer.Neu(x, Hoehe), 1, &halt);
     };
-    auto inOrdnung = [&](int x) {
-        const std::vector<QRgb> &farben = puffer[x];
-        QRgb *ziel = reinterpret_cast<QRgb *>(bild.bits()) + x;
-        for (int y = 0; y < Hoehe; ++y)
-            ziel[std::size_t(y) * zeilenschritt] = farben[std::size_t(y)];
-        puffer.Frei(x);
+    uchar *bits = bild.bits();
+    auto inOrdnung = [&](int von, int bis) {
+        puffer.Uebernimm(von, bis, bits, bild.bytesPerLine(), Hoehe, [](QRgb p) { return p; });
     };
-    return BerechneSpaltenParallel(Breite, threads, spalte, inOrdnung, rueckruf);
+    // The calling thread takes bands too where a band has at most about 2^22 steps of a
+    // built-in map (see the fractal raster).
+    const std::int64_t schritte = std::int64_t(Hoehe) * kBandbreite * (std::int64_t(a.n1) + a.n2 + 1)
+                                  * std::max<qsizetype>(a.folge.size(), 1);
+    const bool mitnehmen = ausCache || (a.abbildung.art != 3 && schritte <= (std::int64_t(1) << 22));
+    return BerechneSpaltenParallel(Breite, threads, mitnehmen, spalte, inOrdnung, rueckruf);
 }
 
 QString FormatiereDauer(qint64 Millisekunden)

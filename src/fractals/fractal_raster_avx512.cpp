@@ -11,3 +11,10 @@ bool IteriereFraktalReiheAvx512(int Formel, int anzahl, const double zx[], const
     const kern_spuren::TStrom p{anzahl, zx, zy, cx, cy, wer, schritte, s};
     return kern_spuren::IteriereFormel(Formel, p, nmax, grenze);
 }
+
+void GlaetteAvx512(int anzahl, long long wer[], long long schritte[], double s[], int nmax, double lnR,
+                 double lnd, double Zaehler[], double Betrag2[], bool blieb[], int aussen[], double w[])
+{
+    const kern_spuren::TStrom p{anzahl, nullptr, nullptr, nullptr, nullptr, wer, schritte, s};
+    kern_spuren::Glaette(p, nmax, lnR, lnd, Zaehler, Betrag2, blieb, aussen, w);
+}

@@ -7,7 +7,6 @@
 #include <limits>
 #include <vector>
 
-#include <emmintrin.h>
 
 // fractal_raster_avx2.cpp and fractal_raster_avx512.cpp
 bool IteriereFraktalReiheAvx2(int Formel, int anzahl, const double zx[], const double zy[],
@@ -16,6 +15,10 @@ bool IteriereFraktalReiheAvx2(int Formel, int anzahl, const double zx[], const d
 bool IteriereFraktalReiheAvx512(int Formel, int anzahl, const double zx[], const double zy[],
                                 const double cx[], const double cy[], int nmax, double grenze,
                                 long long wer[], long long schritte[], double s[]);
+void GlaetteAvx2(int anzahl, long long wer[], long long schritte[], double s[], int nmax, double lnR,
+                 double lnd, double Zaehler[], double Betrag2[], bool blieb[], int aussen[], double w[]);
+void GlaetteAvx512(int anzahl, long long wer[], long long schritte[], double s[], int nmax, double lnR,
+                   double lnd, double Zaehler[], double Betrag2[], bool blieb[], int aussen[], double w[]);
 
 namespace {
 
@@ -86,6 +89,7 @@ void IteriereFraktalReihe(int anzahl, const double zx[], const double zy[], cons
         w.resize(n);
         aussen.resize(n);
     }
+    pfad = std::min(pfad, GibKernPfad());
     if (nmax <= 0) {
         for (int j = 0; j < anzahl; ++j) {
             wer[std::size_t(j)] = j;
@@ -93,9 +97,6 @@ void IteriereFraktalReihe(int anzahl, const double zx[], const double zy[], cons
             s[std::size_t(j)] = zx[j] * zx[j] + zy[j] * zy[j];
         }
     } else {
-        const TKernPfad hat = GibKernPfad();
-        if (pfad > hat)
-            pfad = hat;
         bool fertig = false;
         if (pfad == TKernPfad::Avx512)
             fertig = IteriereFraktalReiheAvx512(Formel, anzahl, zx, zy, cx, cy, nmax, k.grenze,
@@ -109,37 +110,14 @@ void IteriereFraktalReihe(int anzahl, const double zx[], const double zy[], cons
                 return;
         }
     }
-    // The smoothed count as GeglaetteterZaehler, with ln R and ln d taken once: each operation
-    // in a pass of its own over the escaped points, so the logarithms of different points
-    // overlap instead of waiting for each other. The kernel's log lists the points in the order
-    // they were done.
-    int m = 0;
-    for (std::size_t e = 0; e < n; ++e) {
-        const auto j = std::size_t(wer[e]);
-        blieb[j] = schritte[e] >= nmax;
-        if (blieb[j]) {
-            Zaehler[j] = nmax + 1;
-            Betrag2[j] = s[e];
-        } else {
-            aussen[std::size_t(m)] = int(e);
-            w[std::size_t(m++)] = s[e];
-        }
-    }
-    double *v = w.data();
-    int i = 0;
-    for (; i + 2 <= m; i += 2) // the rounded root, as std::sqrt gives it
-        _mm_storeu_pd(v + i, _mm_sqrt_pd(_mm_loadu_pd(v + i)));
-    for (; i < m; ++i)
-        v[i] = std::sqrt(v[i]);
-    for (i = 0; i < m; ++i)
-        v[i] = std::log(v[i]);
-    const double lnR = k.lnR, lnd = k.lnd;
-    for (i = 0; i < m; ++i)
-        v[i] = lnR / v[i];
-    for (i = 0; i < m; ++i)
-        v[i] = std::log(v[i]);
-    for (i = 0; i < m; ++i) {
-        const auto e = std::size_t(aussen[std::size_t(i)]);
-        Zaehler[wer[e]] = int(schritte[e]) + v[i] / lnd;
-    }
+    // The counts, in the widest lanes the processor has (the same numbers in every width).
+    if (pfad == TKernPfad::Avx512)
+        GlaetteAvx512(anzahl, wer.data(), schritte.data(), s.data(), nmax, k.lnR, k.lnd, Zaehler, Betrag2,
+                      blieb, aussen.data(), w.data());
+    else if (pfad == TKernPfad::Avx2)
+        GlaetteAvx2(anzahl, wer.data(), schritte.data(), s.data(), nmax, k.lnR, k.lnd, Zaehler, Betrag2,
+                    blieb, aussen.data(), w.data());
+    else
+        kern_spuren::Glaette({anzahl, zx, zy, cx, cy, wer.data(), schritte.data(), s.data()}, nmax, k.lnR,
+                             k.lnd, Zaehler, Betrag2, blieb, aussen.data(), w.data());
 }

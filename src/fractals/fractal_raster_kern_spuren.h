@@ -237,6 +237,71 @@ void Iteriere(const TStrom &p, int nmax, double grenze)
     }
 }
 
+inline v4d Lade(const double *p)
+{
+    v4d v;
+    __builtin_memcpy(&v, p, sizeof v);
+    return v;
+}
+
+inline void Speichere(double *p, v4d v) { __builtin_memcpy(p, &v, sizeof v); }
+
+// The lanes' square roots, each rounded as std::sqrt rounds it.
+inline v4d Wurzel(v4d v)
+{
+#if KERN_VEKTORBYTES == 64
+    return (v4d)_mm512_mask_sqrt_pd((__m512d)v, 0xFF, (__m512d)v); // all lanes; GCC warns about the plain form
+#elif KERN_VEKTORBYTES == 32
+    return (v4d)_mm256_sqrt_pd((__m256d)v);
+#else
+    return (v4d)_mm_sqrt_pd((__m128d)v);
+#endif
+}
+
+// The counts of a run from the kernel's log (p.anzahl entries): a point that made nmax steps
+// stays (Zaehler nmax + 1, Betrag2 its |z|^2, written for no other point); an escaped one gets the smoothed count as
+// GeglaetteterZaehler gives it, with ln R and ln d taken once. Each operation runs in a pass of
+// its own over the escaped points: the roots and quotients lane by lane (each lane rounds as the
+// scalar operation does), and the logarithms of different points overlap instead of waiting
+// for each other. `aussen` and `w` are scratch of p.anzahl entries.
+inline void Glaette(const TStrom &p, int nmax, double lnR, double lnd, double Zaehler[],
+                    double Betrag2[], bool blieb[], int aussen[], double w[])
+{
+    int m = 0;
+    for (int e = 0; e < p.anzahl; ++e) {
+        const auto j = std::size_t(p.wer[e]);
+        const bool bleibt = p.schritte[e] >= nmax;
+        blieb[j] = bleibt;
+        Zaehler[j] = nmax + 1;
+        Betrag2[j] = bleibt ? p.s[e] : Betrag2[j];
+        aussen[m] = e;
+        w[m] = p.s[e];
+        m += !bleibt;
+    }
+    int i = 0;
+    for (; i + kBreite <= m; i += kBreite)
+        Speichere(w + i, Wurzel(Lade(w + i)));
+    for (; i < m; ++i)
+        w[i] = std::sqrt(w[i]);
+    for (i = 0; i < m; ++i)
+        w[i] = std::log(w[i]);
+    const v4d R = Voll(lnR), D = Voll(lnd);
+    for (i = 0; i + kBreite <= m; i += kBreite)
+        Speichere(w + i, R / Lade(w + i));
+    for (; i < m; ++i)
+        w[i] = lnR / w[i];
+    for (i = 0; i < m; ++i)
+        w[i] = std::log(w[i]);
+    for (i = 0; i + kBreite <= m; i += kBreite)
+        Speichere(w + i, Lade(w + i) / D);
+    for (; i < m; ++i)
+        w[i] = w[i] / lnd;
+    for (i = 0; i < m; ++i) {
+        const int e = aussen[i];
+        Zaehler[p.wer[e]] = int(p.schritte[e]) + w[i];
+    }
+}
+
 inline bool IteriereFormel(int F, const TStrom &p, int nmax, double grenze)
 {
     switch (F) {

@@ -222,7 +222,7 @@ void TForm1::buttonsanpassen()
         // The family panel only for the formula with parameters.
         Zeige(GroupBox67, art == faFesteParameter);
         // The surface kind shows the chart with its own controls in place of the 2D ones.
-        ZeigeFlaechendiagramm(art == faFlaeche);
+        ZeigeFlaechendiagramm(art == faFlaeche, art == faExplizit || art == faFesteParameter);
         if (Graphik) {
             TGraphik &g = *Graphik;
             Zeige(g.Edit3p, feld.zweitgleichung);

@@ -336,7 +336,7 @@ void WendeUnterzustaendeAn(int modul, int art, int stochSeite)
             Zeige(GibFormular(QStringLiteral("BeschriftungDlg")), name, logErlaubt);
         SetzeReiterSichtbar(GibElement<QWidget>(Graphik, "TabLog"), logErlaubt);
         if (art == arPlot && Unten(Form1, "ksid4"))
-            ZeigeFlaechendiagramm(true);
+            ZeigeFlaechendiagramm(true, false);
     }
     if (modul == mStochastik) {
         const bool achsen = stochSeite >= 2;
@@ -543,15 +543,25 @@ void SetzeAchsenblatttitel(int modul, int stochSeite)
 
 } // namespace
 
-void ZeigeFlaechendiagramm(bool diagramm)
+void ZeigeFlaechendiagramm(bool diagramm, bool logErlaubt)
 {
     if (!Graphik)
         return;
     Zeige(Graphik, "Plot3D1", diagramm);
     // The chart's " Interaktiv " box is built with the chart's first picture.
     ZeigeFallsGebaut(Graphik, "AktivBox3D", diagramm);
-    for (const char *name : {"AktivBox", "Troupbox2", "cm3", "Shape6"})
+    for (const char *name : {"AktivBox", "Troupbox2", "cm3", "Shape6", "Edit1", "Edit2", "Pfeilu", "Pfeilo",
+                             "Pfeilr", "Pfeill"})
         Zeige(Graphik, name, !diagramm);
+    // The units and decades of the plane's axes mean nothing to the chart; back in the plane
+    // they follow the axes' kind again.
+    if (diagramm) {
+        for (const char *name : {"TrackBar1", "TrackBar2", "BitBtn1", "BitBtn2", "Label38", "TrackBar5",
+                                 "ComboBox12", "Label42", "TrackBar6", "ComboBox13", "Rechteck1", "Rechteck2"})
+            Zeige(Graphik, name, false);
+    } else {
+        SetzeLogAchsen(logErlaubt);
+    }
 }
 
 void SetzeModulbeschriftungen()

@@ -17,8 +17,9 @@ void SetzeModulbeschriftungen();
 void OrdneZubehoerzeileAn(bool plot);
 // The surface chart in place of the drawing (`diagramm`) or the drawing again: the chart and
 // its " Interaktiv " box against the 2D tool box, the grid pages, the unit button and its
-// frame.
-void ZeigeFlaechendiagramm(bool diagramm);
+// frame, the axis captions, unit sliders and shift arrows; back in the plane the unit or
+// decade controls follow the axes (decades only where `logErlaubt`).
+void ZeigeFlaechendiagramm(bool diagramm, bool logErlaubt);
 // The 3D views stop turning: the animator stopped, the two rotation buttons up.
 void HalteRaumdrehungAn();
 // The 3D rotation and the family animation stop; the two rotation buttons come up.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -94,6 +95,22 @@ TEST(TermEvaluator, WholePowersAreExact)
         {u"x^(-2)", 0, U},
         {u"x^64", 2, 0x1p64L},
     });
+}
+
+TEST(TermEvaluator, SquareShortcutAgreesWithTheTreeAtItsEdges)
+{
+    // The caller's shortcut for x^2 ends at 2^-62 and 2^62; on both sides of each edge, and
+    // for the values no rule accepts, the flat form must give the tree's value and flags.
+    const long double grenzen[] = {0x1p62L, 0x1p-62L};
+    for (long double g : grenzen)
+        for (long double x : {g, std::nextafter(g, 0.0L), std::nextafter(g, 1e4000L)})
+            for (long double v : {x, -x})
+                Value(QStringLiteral("f(x)=x^2"), {v});
+    for (long double v : {std::numeric_limits<long double>::quiet_NaN(), std::numeric_limits<long double>::infinity(),
+                          std::numeric_limits<long double>::denorm_min(), 0.0L, 1e19L, 1e-19L})
+        Value(QStringLiteral("f(x)=x^2"), {v});
+    // The shortcut reads the variable the term names.
+    EXPECT_EQ(Value(QStringLiteral("f(x,a)=a^2"), {5, 3}), 9.0L);
 }
 
 TEST(TermEvaluator, PowersAreNearExact)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -141,28 +142,63 @@ TEST(Fraktalraster, SpaltenUndZeilenAbbildung)
 
 TEST(Fraktalraster, StoppBehaeltDieGezeichnetenSpalten)
 {
-    // The plain loop stops before column 25; the workers are stopped at once. Either way the
-    // picture gets exactly the columns 0 .. n-1 of the full picture and nothing after them.
+    // The plain loop stops before column 25; the threads are stopped at once or once 12
+    // columns are in. Either way the picture gets exactly the columns 0 .. n-1 of the full
+    // picture and nothing after them, and whenever the stop is asked the columns before x are
+    // finished already (the picture grows from the left).
     TFraktalbild a = Standardbild(41, 0);
     a.nmax = 20000;
     QImage ganz = Leer(60, 30);
     ZeichneFraktalRaster(a, ganz, nullptr, 1);
-    for (int threads : {1, 4}) {
+    struct Fall
+    {
+        int threads, stoppAb;
+    };
+    for (const Fall f : {Fall{1, 25}, Fall{4, 0}, Fall{4, 12}}) {
         QImage halb = Leer(60, 30);
-        const int gezeichnet = ZeichneFraktalRaster(a, halb, nullptr, threads, [&](int x, bool) {
-            return threads == 1 ? x < 25 : false;
+        int zuletzt = 0;
+        const int gezeichnet = ZeichneFraktalRaster(a, halb, nullptr, f.threads, [&](int x, bool) {
+            EXPECT_GE(x, zuletzt);
+            zuletzt = x;
+            if (x > 0)
+                EXPECT_EQ(halb.copy(x - 1, 0, 1, 30), ganz.copy(x - 1, 0, 1, 30)) << f.threads << " " << x;
+            return x < f.stoppAb;
         });
         // The workers may have finished every column before the stop is seen; none of them is
         // taken once it is.
-        ASSERT_EQ(gezeichnet, threads == 1 ? 25 : 0) << threads;
+        if (f.threads == 1 || f.stoppAb == 0)
+            ASSERT_EQ(gezeichnet, f.stoppAb) << f.threads;
+        else
+            ASSERT_GE(gezeichnet, f.stoppAb);
         for (int x = 0; x < 60; ++x) {
             const QImage spalte = halb.copy(x, 0, 1, 30);
             if (x < gezeichnet)
-                EXPECT_EQ(spalte, ganz.copy(x, 0, 1, 30)) << threads << " " << x;
+                EXPECT_EQ(spalte, ganz.copy(x, 0, 1, 30)) << f.threads << " " << x;
             else
-                EXPECT_EQ(spalte, Leer(1, 30)) << threads << " " << x;
+                EXPECT_EQ(spalte, Leer(1, 30)) << f.threads << " " << x;
         }
     }
+}
+
+TEST(Fraktalraster, AusnahmeDesRueckrufsLaesstDieThreadsFrei)
+{
+    // An exception of the progress call leaves the drawing; its threads are joined, and the
+    // next picture gets all of them again.
+    TFraktalbild a = Standardbild(41, 0);
+    a.nmax = 20000;
+    QImage bild = Leer(60, 30);
+    int rufe = 0;
+    EXPECT_THROW(ZeichneFraktalRaster(a, bild, nullptr, 4,
+                                      [&](int, bool) {
+                                          if (++rufe > 1)
+                                              throw std::runtime_error("stop");
+                                          return true;
+                                      }),
+                 std::runtime_error);
+    QImage eins = Leer(60, 30), viele = Leer(60, 30);
+    ZeichneFraktalRaster(a, eins, nullptr, 1);
+    EXPECT_EQ(ZeichneFraktalRaster(a, viele, nullptr, 4), 60);
+    EXPECT_EQ(viele, eins);
 }
 
 TEST(Fraktalraster, VorschauCacheFaerbtUmOhneZuIterieren)

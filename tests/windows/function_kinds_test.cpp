@@ -132,7 +132,19 @@ TEST_F(Funktionsarten, CurveKindsSwitchLogarithmicAxesOffAndSurfaceShowsTheChart
     EXPECT_TRUE(f().ksid4->isChecked());
     for (QWidget *w : {static_cast<QWidget *>(Graphik->AktivBox), static_cast<QWidget *>(Graphik->Troupbox2)})
         EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+    // Nor do the plane's axis captions, units, decades and shift arrows stay on the axis panel.
+    const auto verborgen = [](const char *name) {
+        auto *w = Graphik->findChild<QWidget *>(QLatin1String(name));
+        return w && w->isHidden();
+    };
+    for (const char *name : {"Edit1", "Edit2", "TrackBar1", "TrackBar2", "BitBtn1", "BitBtn2", "TrackBar5",
+                             "ComboBox12", "Label38", "Pfeilo", "Pfeilu", "Pfeill", "Pfeilr"})
+        EXPECT_TRUE(verborgen(name)) << name;
     Reiter(0);
+    for (const char *name : {"Edit1", "Edit2", "TrackBar1", "TrackBar2", "BitBtn1", "BitBtn2", "Pfeilo", "Pfeilu",
+                             "Pfeill", "Pfeilr"})
+        EXPECT_FALSE(verborgen(name)) << name;
+    EXPECT_TRUE(verborgen("TrackBar5"));
     EXPECT_FALSE(Graphik->Plot3D1->isVisibleTo(Graphik));
     EXPECT_TRUE(Graphik->PaintBox1->isVisibleTo(Graphik));
     EXPECT_FALSE(f().ksid4->isChecked());
