@@ -32,7 +32,8 @@ inline constexpr double kC3 = 0xb80dc1cd129p-135;
 inline constexpr double kC4 = 0x93822299f31dp-189;
 inline constexpr long double kGrenze = 0x1p20L;
 inline constexpr double kZweiDurchPi = 0x1.45f306dc9c883p-1; // 2/pi (a double suffices for n)
-// Adding and subtracting 1.5 * 2^63 rounds a long double below 2^62 to the nearest integer.
+// Adding and subtracting 1.5 * 2^63 rounds a long double below 2^62 to the nearest integer (in
+// the rounding to nearest, which the program never changes).
 inline constexpr double kRunden = 0x3p62;
 inline constexpr long double kWinzig = 0x1p-32L; // below: sin x = x and cos x = 1 after rounding
 
