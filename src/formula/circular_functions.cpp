@@ -1,11 +1,12 @@
 #include "formula/circular_functions.h"
 
+#include "formula/extended_sine.h"
+
 #include <cmath>
 
 namespace kreisfunktionen {
 namespace {
 
-constexpr long double kViertelPi = 0x1.921fb54442d18469898cc51701b8p-1L;
 constexpr long double kZweiDurchPi = 0x517cc1b727220a95p-63L;
 // pi/2 = kP1 + kP2 + kP3 to some 140 bits. kP1 and kP2 hold 37 bits each, so that n * kP1 and
 // n * kP2 are exact for every n below 2^27.
@@ -29,17 +30,11 @@ inline long double Runde(long double x)
 #endif
 }
 
-// x = n * pi/2 + r with |r| about pi/4 at most; q = n mod 4. False where the library must
-// reduce itself.
+// x = n * pi/2 + r with |r| about pi/4 at most; q = n mod 4. For |x| beyond the inline
+// routines' range; false where the library must reduce itself.
 inline bool Reduziere(long double x, long double &r, int &q)
 {
-    const long double betrag = std::fabs(x);
-    if (betrag <= kViertelPi) {
-        r = x;
-        q = 0;
-        return true;
-    }
-    if (!(betrag < kGrenze))
+    if (!(std::fabs(x) < kGrenze))
         return false;
     const long double n = Runde(x * kZweiDurchPi);
     // x - n * kP1 and n * kP2 are exact; the rounding error of their difference is carried
@@ -59,6 +54,8 @@ inline bool Reduziere(long double x, long double &r, int &q)
 
 long double Sinus(long double x)
 {
+    if (std::fabs(x) <= erweiterter_sinus::kGrenze)
+        return SinusErweitert(x);
     long double r;
     int q;
     if (!Reduziere(x, r, q))
@@ -77,6 +74,8 @@ long double Sinus(long double x)
 
 long double Kosinus(long double x)
 {
+    if (std::fabs(x) <= erweiterter_sinus::kGrenze)
+        return KosinusErweitert(x);
     long double r;
     int q;
     if (!Reduziere(x, r, q))
@@ -95,6 +94,10 @@ long double Kosinus(long double x)
 
 void SinusKosinus(long double x, long double &s, long double &c)
 {
+    if (std::fabs(x) <= erweiterter_sinus::kGrenze) {
+        SinusCosinusErweitert(x, s, c);
+        return;
+    }
     long double r;
     int q;
     if (!Reduziere(x, r, q)) {

@@ -1,6 +1,7 @@
 #include "fractals/lyapunov.h"
 
 #include "fractals/fractal_colours.h"
+#include "formula/extended_sine.h"
 #include "formula/function_object.h"
 #include "platform/core/numbers.h"
 
@@ -104,14 +105,15 @@ struct TLauf
             // (a run of equal letters): taken from there, not computed twice. Only s * s is
             // used, so an argument equal to the remembered one gives the same step.
             const long double arg = x + r;
-            const long double s = sinusGemerkt && arg == sinusArgument ? sinusWert : std::sin(arg);
+            const long double s = sinusGemerkt && arg == sinusArgument ? sinusWert : SinusErweitert(arg);
             x = abb.k1 * s * s;
             sinusGemerkt = false;
             if constexpr (summieren) {
                 sinusArgument = x + r;
-                sinusWert = std::sin(sinusArgument);
+                long double c;
+                SinusCosinusErweitert(sinusArgument, sinusWert, c);
                 sinusGemerkt = true;
-                D = std::cos(sinusArgument) * 2 * abb.k1 * sinusWert;
+                D = c * 2 * abb.k1 * sinusWert;
             }
             break;
         }
@@ -188,14 +190,155 @@ private:
     int anzahl = 0, naechster = 0;
 };
 
-// ln|D| of the summed steps of the remembered passes, kTiefe rows of one value per letter.
-std::vector<double> &Logpuffer(qsizetype buchstaben)
+// ln|D| of the summed steps of the remembered passes, kTiefe rows of one value per letter, for
+// each of `bahnen` orbits one after the other.
+std::vector<double> &Logpuffer(qsizetype buchstaben, int bahnen = 1)
 {
     thread_local std::vector<double> puffer;
-    const auto n = std::size_t(buchstaben) * TPassgedaechtnis::kTiefe;
+    const auto n = std::size_t(buchstaben) * TPassgedaechtnis::kTiefe * std::size_t(bahnen);
     if (puffer.size() < n)
         puffer.resize(n);
     return puffer;
+}
+
+// An orbit of the sine map (map 1) pass by pass, so that two orbits can be stepped side by
+// side: each sine waits for the one before, so the steps of one orbit fill the waits of the
+// other. Its steps, remembered sines and passes are those of the general loop in Exponent, so
+// the exponent is the same bit for bit. Only for orbits that never leave the bounds (see
+// SinusBahnGeht): no step tests them.
+class TSinusBahn
+{
+public:
+    TSinusBahn(const QVarLengthArray<long double, 64> &r, long double k, long double x0, int n1, int n2,
+               double *logs)
+        : r(r.data()), n(r.size()), k(k), n1(n1), n2(n2), x(x0), logs(logs)
+    {
+    }
+
+    // At the start of a pass: ends the warm-up after n1 passes or when x repeats a remembered
+    // start, and the sum after n2 passes or likewise. False when the exponent is known.
+    bool Anfang()
+    {
+        if (!summieren) {
+            const int P = pass < n1 ? gedaechtnis.Periode(x) : 0;
+            if (pass < n1 && !P) {
+                gedaechtnis.Merke(x);
+                return true;
+            }
+            // The passes left repeat the last P: the sum starts where pass n1 would.
+            if (P)
+                x = gedaechtnis.Anfang(P - (n1 - pass) % P);
+            summieren = true;
+            pass = 0;
+            gedaechtnis = TPassgedaechtnis();
+        }
+        if (pass < n2) {
+            if (const int P = gedaechtnis.Periode(x)) {
+                // The passes left repeat the last P: their terms are added in the same order.
+                for (int q = 0; q < n2 - pass; ++q) {
+                    const double *l = logs + std::size_t(gedaechtnis.Platz(P - q % P)) * std::size_t(n);
+                    for (qsizetype i = 0; i < n; ++i)
+                        summe += l[i];
+                }
+            } else {
+                zeile = logs + std::size_t(gedaechtnis.Merke(x)) * std::size_t(n);
+                return true;
+            }
+        }
+        lambda = summe / n2 / double(n);
+        return false;
+    }
+
+    bool Summiert() const { return summieren; }
+
+    // The step with the parameter of letter i.
+    template <bool summe_>
+    [[gnu::always_inline]] void Schritt(qsizetype i)
+    {
+        const long double p = r[i];
+        const long double arg = x + p;
+        // The warm-up remembers no sine; in the sum, sin(x + r) of the derivative is the next
+        // step's sine while the parameter stays.
+        const long double s = summe_ && gemerkt && arg == sinusArgument ? sinusWert : SinusErweitert(arg);
+        x = k * s * s;
+        if constexpr (summe_) {
+            sinusArgument = x + p;
+            long double c;
+            SinusCosinusErweitert(sinusArgument, sinusWert, c);
+            gemerkt = true;
+            const double l = LnBetrag(c * 2 * k * sinusWert);
+            zeile[i] = l;
+            summe += l;
+        }
+    }
+
+    template <bool summe_>
+    void Durchlauf()
+    {
+        for (qsizetype i = 0; i < n; ++i)
+            Schritt<summe_>(i);
+        ++pass;
+    }
+
+    // One pass of two orbits (of the same sequence), step by step side by side.
+    template <bool summe0, bool summe1>
+    static void Durchlauf(TSinusBahn &a, TSinusBahn &b)
+    {
+        for (qsizetype i = 0; i < a.n; ++i) {
+            a.Schritt<summe0>(i);
+            b.Schritt<summe1>(i);
+        }
+        ++a.pass;
+        ++b.pass;
+    }
+
+    double lambda = LjapunowDivergiert;
+
+private:
+    const long double *r;
+    qsizetype n;
+    long double k;
+    int n1, n2;
+    long double x;
+    bool summieren = false;
+    int pass = 0; // passes done in the current part
+    bool gemerkt = false;
+    long double sinusArgument = 0, sinusWert = 0;
+    TPassgedaechtnis gedaechtnis;
+    double *logs;            // kTiefe rows of n values
+    double *zeile = nullptr; // the row of the running summed pass
+    double summe = 0;
+};
+
+// An orbit of the sine map stays within the bounds when it starts there, the factor k is
+// below them and every parameter is finite: x = k sin^2(x + r) then lies between 0 and k.
+bool SinusBahnGeht(const TLjapunowAbbildung &abb, const QVarLengthArray<long double, 64> &r)
+{
+    return abb.art == 1 && std::fabs((long double)abb.k1) < kGrenze && std::fabs(abb.x0) < kGrenze
+           && std::all_of(r.begin(), r.end(), [](long double p) { return std::isfinite(p); });
+}
+
+// The exponents of one or two orbits of the sine map (each SinusBahnGeht).
+void SinusBahnen(TSinusBahn *bahnen, int anzahl)
+{
+    bool weiter[2] = {bahnen[0].Anfang(), anzahl > 1 && bahnen[1].Anfang()};
+    if (anzahl > 1) {
+        TSinusBahn &a = bahnen[0], &b = bahnen[1];
+        while (weiter[0] && weiter[1]) {
+            if (a.Summiert())
+                b.Summiert() ? TSinusBahn::Durchlauf<true, true>(a, b) : TSinusBahn::Durchlauf<true, false>(a, b);
+            else
+                b.Summiert() ? TSinusBahn::Durchlauf<false, true>(a, b) : TSinusBahn::Durchlauf<false, false>(a, b);
+            weiter[0] = a.Anfang();
+            weiter[1] = b.Anfang();
+        }
+    }
+    // The orbit left goes on alone.
+    for (int j = 0; j < anzahl; ++j)
+        while (weiter[j]) {
+            bahnen[j].Summiert() ? bahnen[j].Durchlauf<true>() : bahnen[j].Durchlauf<false>();
+            weiter[j] = bahnen[j].Anfang();
+        }
 }
 
 // The exponent of map `Art` (-1: the map's own number) for the parameters of the sequence's
@@ -363,6 +506,11 @@ double BerechneLjapunow(const TLjapunowAbbildung &abb, const QString &S, int n1,
     if (abb.art == 3 && (!abb.f || !abb.g))
         return LjapunowDivergiert;
     const QVarLengthArray<long double, 64> r = Parameter(S, rb, ra, rc);
+    if (SinusBahnGeht(abb, r)) {
+        TSinusBahn bahn(r, abb.k1, abb.x0, n1, n2, Logpuffer(r.size()).data());
+        SinusBahnen(&bahn, 1);
+        return bahn.lambda;
+    }
     // The logistic map's short step goes into a loop of its own.
     return abb.art == 0 ? Exponent<0>(abb, r, n1, n2) : Exponent<-1>(abb, r, n1, n2);
 }
@@ -375,6 +523,18 @@ void BerechneLjapunowZwei(const TLjapunowAbbildung &abb, const QString &S, int n
         && LogistischZwei(abb.x0, Parameter(S, rb[0], ra[0], rc), Parameter(S, rb[1], ra[1], rc), n1, n2,
                           lambda))
         return;
+    if (abb.art == 1 && n2 >= 1 && !S.isEmpty()) {
+        const QVarLengthArray<long double, 64> r0 = Parameter(S, rb[0], ra[0], rc), r1 = Parameter(S, rb[1], ra[1], rc);
+        if (SinusBahnGeht(abb, r0) && SinusBahnGeht(abb, r1)) {
+            double *logs = Logpuffer(S.size(), 2).data();
+            TSinusBahn bahnen[2] = {{r0, abb.k1, abb.x0, n1, n2, logs},
+                                    {r1, abb.k1, abb.x0, n1, n2, logs + std::size_t(S.size()) * TPassgedaechtnis::kTiefe}};
+            SinusBahnen(bahnen, 2);
+            lambda[0] = bahnen[0].lambda;
+            lambda[1] = bahnen[1].lambda;
+            return;
+        }
+    }
     for (int k = 0; k < 2; ++k)
         lambda[k] = BerechneLjapunow(abb, S, n1, n2, rb[k], ra[k], rc);
 }

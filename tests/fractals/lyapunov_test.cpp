@@ -3,6 +3,7 @@
 #include "fractals/fractal_colours.h"
 #include "fractals/fractal_raster.h"
 #include "fractals/lyapunov_examples.h"
+#include "formula/extended_sine.h"
 #include "formula/function_object.h"
 
 #include <gtest/gtest.h>
@@ -103,7 +104,8 @@ double LnBetragDirekt(long double D)
 
 // The exponent of any map as its definition reads, step by step: every sine computed afresh,
 // ln|D| added at every summed step, no pass remembered, the divergence tests of every map.
-// Map 2 takes N of 1 or 2 only (r^N as repeated products).
+// Map 2 takes N of 1 or 2 only (r^N as repeated products). Map 1 takes the program's long
+// double sine and cosine, whose accuracy has its own tests.
 double ExponentDirekt(const TLjapunowAbbildung &abb, const QString &S, int n1, int n2, long double rb,
                       long double ra, long double rc)
 {
@@ -121,9 +123,9 @@ double ExponentDirekt(const TLjapunowAbbildung &abb, const QString &S, int n1, i
                 x = r * x * (1 - x);
                 D = r - 2 * r * x;
             } else if (abb.art == 1) {
-                const long double s = std::sin(x + r);
+                const long double s = SinusErweitert(x + r);
                 x = abb.k1 * s * s;
-                D = std::cos(x + r) * 2 * abb.k1 * std::sin(x + r);
+                D = KosinusErweitert(x + r) * 2 * abb.k1 * SinusErweitert(x + r);
             } else if (abb.art == 2) {
                 long double potenz = 1;
                 for (int k = 0; k < abb.N; ++k)
@@ -311,9 +313,9 @@ TEST(Ljapunow, BilderGleichenDenenDerSchrittweisenRechnung)
 TEST(Ljapunow, ZweiPunkteGebenDieWerteDerEinzelnen)
 {
     // Pairs of stable, chaotic and escaping parameters (one orbit leaves the bounds while the
-    // other stays), with and without the letter c, from three start values, and for a map
-    // without a paired loop. With "b" and b = 2 the first orbit stays at 0.5 (D = 0 at every
-    // step) or runs into it from 0.3 (D too small for a block's product).
+    // other stays), with and without the letter c, from three start values, for the logistic
+    // and the sine map. With "b" and b = 2 the first logistic orbit stays at 0.5 (D = 0 at
+    // every step) or runs into it from 0.3 (D too small for a block's product).
     const long double werte[] = {2.0L, 2.5L, 3.2L, 3.83L, 3.99L, 4.0L, 4.3L};
     for (int art : {0, 1})
         for (long double x0 : {0.5L, 0.123L, 0.3L})
@@ -332,6 +334,11 @@ TEST(Ljapunow, ZweiPunkteGebenDieWerteDerEinzelnen)
                             EXPECT_TRUE(Bitgleich(lambda[k], einzeln))
                                 << art << " " << folge << " " << double(b0) << " " << double(a1) << " point " << k
                                 << ": " << lambda[k] << " " << einzeln;
+                            // The sine map's pair ends one orbit while the other goes on, or
+                            // sums one while the other settles: still the definition's value.
+                            if (art == 1)
+                                EXPECT_TRUE(Bitgleich(lambda[k], ExponentDirekt(abb, S, 10, 30, rb[k], ra[k], 3.6L)))
+                                    << folge << " " << double(b0) << " " << double(a1) << " point " << k;
                         }
                     }
 }
