@@ -19,6 +19,7 @@
 #include "windows/main_window.h"
 #include "windows/row_settings.h"
 #include "windows/tool_numbers.h"
+#include "windows/tab_fit.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -171,14 +172,13 @@ TForm35::TForm35(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
     setFixedSize(342, 423);
 
     PageControl1 = NeuesElement<QTabWidget>(this, QStringLiteral("PageControl1"), QRect(0, 0, 342, 384));
-    PageControl1->setUsesScrollButtons(false);
-    PageControl1->setElideMode(Qt::ElideRight);
     auto *komplex = new QWidget;
     komplex->setObjectName(QStringLiteral("TabSheet1"));
     auto *reell = new QWidget;
     reell->setObjectName(QStringLiteral("TabSheet2"));
     PageControl1->addTab(komplex, QStringLiteral("Formeleditor (komplex)"));
     PageControl1->addTab(reell, QStringLiteral("Formeleditor (reell)"));
+    LassReiterPassen(PageControl1->tabBar());
 
     ErzeugeEditorelemente(this, std::begin(kElemente), std::end(kElemente));
     const auto edit = [this](const char *name) { return GibElement<QLineEdit>(this, QLatin1String(name)); };

@@ -9,6 +9,7 @@
 #include "fractals/fractal_module.h"
 #include "fractals/fractal_panels.h"
 #include "fractals/lyapunov_examples.h"
+#include "windows/tab_fit.h"
 #include "fractals/third_parameter_window.h"
 #include "document/document_globals.h"
 #include "formula/function_object.h"
@@ -142,8 +143,6 @@ TForm38::TForm38(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
     SetzeTransparenz(this, 255);
 
     Formeltab = NeuesElement<QTabWidget>(this, QStringLiteral("Formeltab"), QRect(0, 0, 378, 374));
-    Formeltab->setUsesScrollButtons(false); // all four maps stay in view, their names shortened
-    Formeltab->setElideMode(Qt::ElideRight);
     const char *seiten[][2] = {{"TabSheet1", "Logistische Gleichung"}, {"Sinusfunktion", "Sinus²"},
                                {"TabSheet2", "Sinus² Ziduvu"}, {"TabSheet3", "Eigene Formel"}};
     for (const auto &seite : seiten) {
@@ -151,6 +150,8 @@ TForm38::TForm38(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
         blatt->setObjectName(QLatin1String(seite[0]));
         Formeltab->addTab(blatt, QString::fromUtf8(seite[1]));
     }
+    // All four maps in view with their whole names, in a smaller font where the strip needs it.
+    LassReiterPassen(Formeltab->tabBar());
     ErzeugeEditorelemente(this, std::begin(kElemente), std::end(kElemente));
     MemoEdit2 = new QPlainTextEdit(QStringLiteral("r-2*r*x"), GibElement<QWidget>(this, QStringLiteral("GroupBox7")));
     MemoEdit2->setObjectName(QStringLiteral("MemoEdit2"));

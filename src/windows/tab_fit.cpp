@@ -8,6 +8,7 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QTabBar>
+#include <QTabWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -103,10 +104,21 @@ private:
         }
     }
 
+    // The width the tabs have: the bar's own, or for the bar of a page control all of the
+    // control's width (the control makes its bar only as wide as the bar asks, so the bar's
+    // width would shrink with every smaller font).
+    int Platz() const
+    {
+        if (const auto *seiten = qobject_cast<const QTabWidget *>(leiste_->parentWidget()))
+            return seiten->width() - leiste_->x();
+        return leiste_->width();
+    }
+
     void Passe()
     {
-        if (!leiste_ || leiste_->count() == 0 || leiste_->width() <= 0)
+        if (!leiste_ || leiste_->count() == 0 || Platz() <= 0)
             return;
+        const int breite = Platz();
         // Text widths at the base font; the rest of each tab (frame, padding) stays as it is.
         const QFontMetricsF masse(leiste_->font()), grund(grund_);
         std::vector<int> texte, raender;
@@ -121,8 +133,8 @@ private:
         const bool pixel = grund_.pointSizeF() <= 0;
         const double stufe = pixel ? 1.0 : 0.5;
         const double groesse = pixel ? grund_.pixelSize() : grund_.pointSizeF();
-        double ziel = PassendeReitergroesse(groesse, texte.data(), raender.data(), int(texte.size()),
-                                            leiste_->width(), stufe);
+        double ziel = PassendeReitergroesse(groesse, texte.data(), raender.data(), int(texte.size()), breite,
+                                            stufe);
         // Text widths do not scale quite in proportion: measured at the size found, one step
         // smaller while the tabs would still stick out.
         const auto mitGroesse = [&](double g) {
@@ -140,7 +152,7 @@ private:
             for (int k = 0; k < leiste_->count(); ++k)
                 if (leiste_->isTabVisible(k))
                     summe += std::ceil(m.horizontalAdvance(leiste_->tabText(k))) + raender[std::size_t(i++)];
-            return summe <= leiste_->width();
+            return summe <= breite;
         };
         const double kleinste = std::min(groesse, pixel ? 8.0 : 6.0);
         while (ziel < groesse && ziel - stufe >= kleinste && !passt(ziel))

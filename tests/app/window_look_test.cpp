@@ -672,6 +672,11 @@ TEST_F(Gesamtbild, EveryDialogFitsAsItsOpenerShowsIt)
              k->click();
          }},
         {mFraktale, "Form36", knopf(Form1, "SpeedButton4")},
+        {mFraktale, "Form38", [] {
+             auto *k = Fraktalelement<QAbstractButton>("FormeleditLjapButton");
+             ASSERT_TRUE(k);
+             k->click();
+         }},
     };
     QStringList fehler;
     for (int schritt = 0; schritt < 4; ++schritt) {

@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QStyle>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -171,6 +172,41 @@ TEST(Reitergroesse, DieLeisteEinesBehaeltersNimmtDessenBreite)
     behaelter->resize(330, 60);
     QApplication::processEvents();
     EXPECT_EQ(leiste->width(), 330);
+}
+
+// A page control makes its bar only as wide as the bar asks: the tabs fit the control's
+// width, in the largest font that does, not a bar that narrows with every smaller font.
+TEST(Reitergroesse, DieReiterEinerSeitensteuerungNutzenDerenBreite)
+{
+    QTabWidget seiten;
+    QFont schrift = seiten.font();
+    schrift.setPixelSize(15);
+    seiten.setFont(schrift);
+    seiten.resize(380, 200);
+    for (const char *text : {"Logistische Gleichung", "Sinus\u00B2", "Sinus\u00B2 Ziduvu", "Eigene Formel"})
+        seiten.addTab(new QWidget, QString::fromUtf8(text));
+    QTabBar *leiste = seiten.tabBar();
+    LassReiterPassen(leiste);
+    seiten.show();
+    // Every fit asks the control for a new layout, and every layout resizes the bar.
+    for (int i = 0; i < 10; ++i) {
+        seiten.resize(380 + i % 2, 200);
+        QApplication::processEvents();
+    }
+    const int groesse = leiste->font().pixelSize();
+    EXPECT_LT(groesse, 15) << "the texts do not fit at 15 pixels";
+    EXPECT_LE(leiste->tabRect(3).right(), seiten.width());
+    // One pixel more would no longer fit the control.
+    QFont groesser = leiste->font();
+    groesser.setPixelSize(groesse + 1);
+    const QFontMetrics masse(groesser), jetzt(leiste->font());
+    int breite = 0;
+    for (int i = 0; i < 4; ++i)
+        breite += leiste->tabRect(i).width() + masse.horizontalAdvance(leiste->tabText(i))
+                  - jetzt.horizontalAdvance(leiste->tabText(i));
+    EXPECT_GT(breite, seiten.width());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_GE(leiste->tabRect(i).width(), jetzt.horizontalAdvance(leiste->tabText(i))) << i;
 }
 
 } // namespace
