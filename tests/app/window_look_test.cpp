@@ -29,6 +29,7 @@
 #include <QPointer>
 
 #include <cmath>
+#include <functional>
 #include <map>
 
 #include "app/service_installer.h"
@@ -74,6 +75,29 @@ void StelleGrafikbreiteEin()
                     Graphik->height());
     Graphik->weitegrafik = Graphik->width();
     Graphik->GraphikResize(Graphik);
+}
+
+// The program's language as its menu chooses it: 0 German, 1 English.
+void WaehleProgrammsprache(int sprache)
+{
+    if (sprache == 1)
+        Form1->english1Click(Form1);
+    else
+        Form1->deutsch1Click(Form1);
+}
+
+// Runs `schritt` at 100 % and after the switch to 125 % for the work area, each time in German
+// and in English; the program stays at 125 %.
+void JedesMassUndJedeSprache(const std::function<void(bool gross, int sprache)> &schritt)
+{
+    for (const bool gross : {false, true}) {
+        if (gross)
+            Vergroessere(true, kArbeit, 96);
+        for (int sprache : {0, 1}) {
+            WaehleProgrammsprache(sprache);
+            schritt(gross, sprache);
+        }
+    }
 }
 
 // The tab strips `fenster` shows (those of its tab widgets too), but the module tabs: a click
@@ -152,10 +176,7 @@ TEST_F(Fensterbild, NoBlankButtonsOverlapsOrCutTextsInAnyModule)
         const int sprache = schritt % 2;
         if (schritt == 2)
             Vergroessere(true, kArbeit, 96);
-        if (sprache == 1)
-            Form1->english1Click(Form1);
-        else
-            Form1->deutsch1Click(Form1);
+        WaehleProgrammsprache(sprache);
         for (int modul = 0; modul <= 6; ++modul) {
             // As a click on the module tab does (the fractal panel comes with the mouse-up),
             // answering the reset question with "Nein".
@@ -219,10 +240,7 @@ TEST_F(Fensterbild, TheSettingsBoxShowsItsSwitchesWholeInBothLanguagesAndScales)
         const bool gross = schritt >= 2;
         const int sprache = schritt % 2;
         Vergroessere(gross, kArbeit, 96);
-        if (sprache == 1)
-            Form1->english1Click(Form1);
-        else
-            Form1->deutsch1Click(Form1);
+        WaehleProgrammsprache(sprache);
         Modusnummer = 2;
         Graphik->GraphikResize();
         const QString wo = QStringLiteral("%1 %, language %2").arg(gross ? 125 : 100).arg(sprache);
@@ -275,10 +293,7 @@ TEST_F(Fensterbild, TheChartsInteractiveBoxShowsItsTitleAboveItsControls)
         const bool gross = schritt < 2 || schritt >= 4;
         const int sprache = schritt % 2;
         Vergroessere(gross, kArbeit, 96);
-        if (sprache == 1)
-            Form1->english1Click(Form1);
-        else
-            Form1->deutsch1Click(Form1);
+        WaehleProgrammsprache(sprache);
         QCoreApplication::processEvents();
         const QString wo = QStringLiteral("step %1: %2 %, language %3").arg(schritt).arg(gross ? 125 : 100).arg(sprache);
         EXPECT_TRUE(box->isVisible()) << wo.toStdString();
@@ -410,30 +425,22 @@ TEST_F(Fensterbild, TheFractalPanelShowsItsTabsAndPreviewTitleWhole)
     Graphik->juliamessagegezeigt = true;  // the hint box is checked on its own
     const int modus = Modusnummer;
     QStringList fehler;
-    for (const bool gross : {false, true}) {
-        if (gross)
-            Vergroessere(true, kArbeit, 96);
-        for (int sprache : {0, 1}) {
-            if (sprache == 1)
-                Form1->english1Click(Form1);
-            else
-                Form1->deutsch1Click(Form1);
-            Form1->TabSet1->setCurrentIndex(mFraktale);
-            Form1->TabSet1MouseUp(Form1->TabSet1);
-            auto *julia = Graphik->findChild<QToolButton *>(QStringLiteral("SpeedButton26"));
-            ASSERT_TRUE(julia);
-            julia->click();
-            auto *vorschau = Fraktalelement<QGroupBox>("GroupBox7");
-            ASSERT_TRUE(vorschau);
-            ASSERT_TRUE(vorschau->title().contains(Sprachtext(869)));
-            const QString wo = QStringLiteral("%1 %, language %2").arg(gross ? 125 : 100).arg(sprache);
-            PruefeGeschwister(vorschau->parentWidget(), wo, fehler);
-            PruefeReiter(Form1, wo, fehler);
-            Graphik->findChild<QToolButton *>(QStringLiteral("SpeedButton21"))->click();
-            Form1->TabSet1->setCurrentIndex(mFunktionen);
-            Form1->TabSet1MouseUp(Form1->TabSet1);
-        }
-    }
+    JedesMassUndJedeSprache([&](bool gross, int sprache) {
+        Form1->TabSet1->setCurrentIndex(mFraktale);
+        Form1->TabSet1MouseUp(Form1->TabSet1);
+        auto *julia = Graphik->findChild<QToolButton *>(QStringLiteral("SpeedButton26"));
+        ASSERT_TRUE(julia);
+        julia->click();
+        auto *vorschau = Fraktalelement<QGroupBox>("GroupBox7");
+        ASSERT_TRUE(vorschau);
+        ASSERT_TRUE(vorschau->title().contains(Sprachtext(869)));
+        const QString wo = QStringLiteral("%1 %, language %2").arg(gross ? 125 : 100).arg(sprache);
+        PruefeGeschwister(vorschau->parentWidget(), wo, fehler);
+        PruefeReiter(Form1, wo, fehler);
+        Graphik->findChild<QToolButton *>(QStringLiteral("SpeedButton21"))->click();
+        Form1->TabSet1->setCurrentIndex(mFunktionen);
+        Form1->TabSet1MouseUp(Form1->TabSet1);
+    });
     Vergroessere(false, kArbeit, 96);
     Modusnummer = modus;
     Graphik->juliamessagegezeigt = hinweis;
@@ -683,10 +690,7 @@ TEST_F(Gesamtbild, EveryDialogFitsAsItsOpenerShowsIt)
         const bool gross = schritt >= 2;
         if (schritt == 2)
             Vergroessere(true, kArbeit, 96);
-        if (schritt % 2 == 1)
-            Form1->english1Click(Form1);
-        else
-            Form1->deutsch1Click(Form1);
+        WaehleProgrammsprache(schritt % 2);
         for (const TOeffner &o : oeffner) {
             Form1->TabSet1->setCurrentIndex(o.modul);
             Form1->TabSet1MouseUp(Form1->TabSet1);
@@ -918,25 +922,17 @@ TEST_F(Gesamtbild, TheDistributionPagesShowTheStartsOfTheirAxisCaptions)
     Form1->TabSet1->setCurrentIndex(mStochastik);
     Form1->TabSet1MouseUp(Form1->TabSet1);
     QStringList fehler;
-    for (const bool gross : {false, true}) {
-        if (gross)
-            Vergroessere(true, kArbeit, 96);
-        for (int sprache : {0, 1}) {
-            if (sprache == 1)
-                Form1->english1Click(Form1);
-            else
-                Form1->deutsch1Click(Form1);
-            for (int seite : {sBin, sTest}) {
-                // As a click on the page's tab does.
-                WaehleStochastikseite(seite, Form1->PageControlStochU1);
-                QCoreApplication::processEvents();
-                ASSERT_EQ(Graphik->Edit2->text(), QStringLiteral("P(X=k)"));
-                PruefeTextanfaenge(Graphik, QStringLiteral("%1 %, language %2, page %3").arg(gross ? 125 : 100).arg(sprache).arg(seite),
-                                   fehler);
-                WaehleStochastikseite(sBaum, Form1->PageControlStochU1);
-            }
+    JedesMassUndJedeSprache([&](bool gross, int sprache) {
+        for (int seite : {sBin, sTest}) {
+            // As a click on the page's tab does.
+            WaehleStochastikseite(seite, Form1->PageControlStochU1);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(Graphik->Edit2->text(), QStringLiteral("P(X=k)"));
+            PruefeTextanfaenge(Graphik, QStringLiteral("%1 %, language %2, page %3").arg(gross ? 125 : 100).arg(sprache).arg(seite),
+                               fehler);
+            WaehleStochastikseite(sBaum, Form1->PageControlStochU1);
         }
-    }
+    });
     Vergroessere(false, kArbeit, 96);
     FrageZuruecksetzen = seitenfrage;
     Form1->TabSet1->setCurrentIndex(mFunktionen);
