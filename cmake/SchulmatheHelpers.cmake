@@ -5,8 +5,9 @@
 # file that defines macros, opens a namespace with `using namespace` or includes a .moc file.
 # A file is kept out by the line "// unity build: alone" in it, or in CMake with
 #   set_source_files_properties(<file> PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-# The groups are worked out whenever CMake runs (scripts/build runs it every time; a new file
-# runs it anyway); an edit that makes two files of a group meet fails to compile.
+# The groups are worked out whenever CMake runs (Ninja runs it when a CMake file changes or a
+# folder gains or loses a file); an edit that makes two files of a group meet fails to compile,
+# and scripts/build then configures once more and builds again.
 option(SCHULMATHE_UNITY "Compile the files of each library and test program in groups" ON)
 set(SCHULMATHE_UNITY_SIZE 12 CACHE STRING "Most files of one unity group")
 find_package(Python3 REQUIRED COMPONENTS Interpreter)

@@ -183,18 +183,20 @@ TEST(Fraktalraster, StoppBehaeltDieGezeichnetenSpalten)
 TEST(Fraktalraster, AusnahmeDesRueckrufsLaesstDieThreadsFrei)
 {
     // An exception of the progress call leaves the drawing; its threads are joined, and the
-    // next picture gets all of them again.
+    // next picture gets all of them again. The call is asked once before the first column is
+    // taken, whatever the speed of the machine, and the workers are running by then: it throws
+    // there, so the exception is certain on any number of cores.
     TFraktalbild a = Standardbild(41, 0);
     a.nmax = 20000;
     QImage bild = Leer(60, 30);
     int rufe = 0;
     EXPECT_THROW(ZeichneFraktalRaster(a, bild, nullptr, 4,
-                                      [&](int, bool) {
-                                          if (++rufe > 1)
-                                              throw std::runtime_error("stop");
-                                          return true;
+                                      [&](int, bool) -> bool {
+                                          ++rufe;
+                                          throw std::runtime_error("stop");
                                       }),
                  std::runtime_error);
+    EXPECT_EQ(rufe, 1);
     QImage eins = Leer(60, 30), viele = Leer(60, 30);
     ZeichneFraktalRaster(a, eins, nullptr, 1);
     EXPECT_EQ(ZeichneFraktalRaster(a, viele, nullptr, 4), 60);
