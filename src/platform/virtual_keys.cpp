@@ -53,22 +53,7 @@ int VirtuellerTastencode(int qtTaste, Qt::KeyboardModifiers modifier)
     }
 }
 
-namespace {
-// X keymaps give Ctrl+Alt+F1 .. F12 and Ctrl+Alt+keypad -/+ to the console switch and the
-// video mode keys (XF86Switch_VT_1 .. 12, XF86Prev_VMode, XF86Next_VMode); as keys of the
-// program they are the function keys and the keypad keys they lie on.
-constexpr quint32 kKonsole1 = 0x1008FE01, kKonsole12 = 0x1008FE0C;
-constexpr quint32 kVorigerModus = 0x1008FE23, kNaechsterModus = 0x1008FE22;
-} // namespace
-
 int VirtuellerTastencode(const QKeyEvent &ereignis)
 {
-    const quint32 nativ = ereignis.nativeVirtualKey();
-    if (nativ >= kKonsole1 && nativ <= kKonsole12)
-        return VK::F1 + int(nativ - kKonsole1);
-    if (nativ == kVorigerModus)
-        return VK::Subtract;
-    if (nativ == kNaechsterModus)
-        return VK::Add;
     return VirtuellerTastencode(ereignis.key(), ereignis.modifiers());
 }

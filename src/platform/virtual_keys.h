@@ -29,6 +29,5 @@ TUmschaltung GibUmschaltung(Qt::KeyboardModifiers modifier);
 // (digits 0x60..0x69, "*" 0x6A, "+" 0x6B, "-" 0x6D, "/" 0x6F, and the decimal key 0x6E whether it
 // types a point or a comma); 0 for keys without a code.
 int VirtuellerTastencode(int qtTaste, Qt::KeyboardModifiers modifier);
-// The same for a key event; the console switch keys that X makes of Ctrl+Alt+F1 .. F12 and the
-// video mode keys of Ctrl+Alt+keypad -/+ give the codes of those keys.
+// The same for a key event.
 int VirtuellerTastencode(const QKeyEvent &ereignis);

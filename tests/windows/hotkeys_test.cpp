@@ -232,63 +232,6 @@ TEST_F(Tasten, ModuleHotkeysSwitchModuleAndPage)
     EXPECT_EQ(Form1->TabSet1->currentIndex(), int(mFunktionen));
 }
 
-// Ctrl+Alt+F1 .. F12 and Ctrl+Alt+keypad -/+ arrive from X as the console switch keys and the
-// video mode keys; they still run the entries of their function and keypad keys.
-TEST_F(Tasten, CtrlAltFunctionKeysArriveAsConsoleKeysAndRunTheirEntries)
-{
-    const auto seite = [](const char *name) {
-        QObject *element = Form1->findChild<QObject *>(QLatin1String(name));
-        if (auto *leiste = qobject_cast<QTabBar *>(element))
-            return leiste->currentIndex();
-        return element ? element->property("currentIndex").toInt() : -1;
-    };
-    const struct
-    {
-        quint32 nativ;
-        int code;
-        int modul; // -1: no entry, the module stays
-        const char *seiten;
-        int seite;
-    } faelle[] = {
-        {0x1008FE01, 0x70, mFunktionen, "TabControl3", 1}, // F1: "Polar"
-        {0x1008FE02, 0x71, -1, nullptr, 0},
-        {0x1008FE03, 0x72, mFunktionen, "TabControl3", 2}, // F3: "Parameter"
-        {0x1008FE04, 0x73, -1, nullptr, 0},
-        {0x1008FE05, 0x74, mFunktionen, "TabControl3", 3}, // F5: "Plot"
-        {0x1008FE06, 0x75, mStochastik, "PageControlStochU1", 1}, // F6: "Urne"
-        {0x1008FE07, 0x76, mStochastik, "PageControlStochU1", 3}, // F7: "Bin."
-        {0x1008FE08, 0x77, -1, nullptr, 0},
-        {0x1008FE09, 0x78, -1, nullptr, 0},
-        {0x1008FE0A, 0x79, mStochastik, "PageControlStochU1", 4}, // F10: "Test"
-        {0x1008FE0B, 0x7A, -1, nullptr, 0},
-        {0x1008FE0C, 0x7B, -1, nullptr, 0},
-        {0x1008FE22, 0x6B, mRaummodul, nullptr, 0}, // keypad +: "Parameter"
-        {0x1008FE23, 0x6D, mFraktale, nullptr, 0}, // keypad -: "Mandelbrot-Menge"
-    };
-    const Qt::KeyboardModifiers ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
-    for (const auto &f : faelle) {
-        const QKeyEvent roh(QEvent::KeyPress, Qt::Key_unknown, ctrlAlt, 0, f.nativ, 0);
-        EXPECT_EQ(VirtuellerTastencode(roh), f.code) << std::hex << f.nativ;
-        // Start from another module and page, so that each entry shows in what it sets.
-        Form1->TabSet1->setCurrentIndex(mDaten);
-        Form1->TabSet1Click(Form1->TabSet1);
-        QKeyEvent pruefung(QEvent::ShortcutOverride, Qt::Key_unknown, ctrlAlt, 0, f.nativ, 0);
-        pruefung.ignore();
-        QApplication::sendEvent(Form1->Edit1, &pruefung);
-        QKeyEvent druck(QEvent::KeyPress, Qt::Key_unknown, ctrlAlt, 0, f.nativ, 0);
-        QApplication::sendEvent(Form1->Edit1, &druck);
-        if (f.modul < 0) {
-            EXPECT_EQ(Form1->TabSet1->currentIndex(), int(mDaten)) << std::hex << f.nativ;
-            continue;
-        }
-        EXPECT_EQ(Form1->TabSet1->currentIndex(), f.modul) << std::hex << f.nativ;
-        if (f.seiten)
-            EXPECT_EQ(seite(f.seiten), f.seite) << std::hex << f.nativ;
-    }
-    Form1->TabSet1->setCurrentIndex(mFunktionen);
-    Form1->TabSet1Click(Form1->TabSet1);
-}
-
 TEST_F(Tasten, KeyboardCursorMovesInsideTheDrawingOnly)
 {
     Graphik->GraphikResize(Graphik);
