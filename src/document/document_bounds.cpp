@@ -13,7 +13,9 @@ struct TGrenze
 
 const TGrenze kGrenzen[] = {
     {[](TDokument &d, int i) -> qint32 & { return d.BerDaten[i].nBer; }, 6, 0, kHoechstesN},
-    {[](TDokument &d, int) -> qint32 & { return d.Baumdiagramm.Simulationsversuche; }, 1, 1,
+    // No trial below one: the edit refuses it, the simulation runs none; a document without an
+    // urn of its own keeps the 0 it holds.
+    {[](TDokument &d, int) -> qint32 & { return d.Baumdiagramm.Simulationsversuche; }, 1, 0,
      kHoechsteSimulationsversuche},
 };
 

@@ -13,5 +13,6 @@ inline constexpr qint32 kHoechsteSimulationsversuche = 1000001;
 
 // Every bounded count of d clamped into its control's range: n of the six distributions
 // (0 .. kHoechstesN; beyond it a distribution would take gigabytes and minutes), the urn
-// simulation's trials (1 .. kHoechsteSimulationsversuche).
+// simulation's trials (0 .. kHoechsteSimulationsversuche; 0 runs none, as any count below the
+// edit's 1 would).
 void BegrenzeAufSteuerelemente(TDokument &d);

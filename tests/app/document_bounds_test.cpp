@@ -47,7 +47,7 @@ TEST_F(Dokumentgrenzen, CountsBeyondTheirControlsOpenAsTheControlsWouldShowThem)
         {"trials", Versuche, "Edit13", urne, kHoechsteSimulationsversuche, kHoechsteSimulationsversuche},
         {"trials", Versuche, "Edit13", urne, kHoechsteSimulationsversuche + 1, kHoechsteSimulationsversuche},
         {"trials", Versuche, "Edit13", urne, INT_MAX, kHoechsteSimulationsversuche},
-        {"trials", Versuche, "Edit13", urne, -1, 1},
+        {"trials", Versuche, "Edit13", urne, -1, 0},
     };
     // The reset document as the program saves it, read back.
     Form1->SpeedButton3Click(Form1->SpeedButton3);
