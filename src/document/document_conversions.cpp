@@ -1,6 +1,7 @@
 #include "document/document_conversions.h"
 
 #include "document/designer_tree_record.h"
+#include "document/document_bounds.h"
 
 #include "formula/pi_fraction_text.h"
 
@@ -161,6 +162,7 @@ std::optional<TGelesenesDokument> LiesAktuellesFormat(const QByteArray &bytes, T
         return std::nullopt;
     d.Baumdiagramm.MaxwertArr = 0;
     PruefeDesignerbaum(d.Baumdiagramm2);
+    BegrenzeAufSteuerelemente(d);
     KonvertiereAchsenreserve(d);
     KorrigiereDatenanzahl(d, gezeigt);
     TGelesenesDokument g = RechneModulcodeUm(d, fenster);

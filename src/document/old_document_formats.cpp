@@ -1,6 +1,7 @@
 #include "document/old_document_formats.h"
 
 #include "document/designer_tree_record.h"
+#include "document/document_bounds.h"
 #include "document/old_record_converters.h"
 #include "document/record_stream.h"
 
@@ -244,13 +245,16 @@ std::optional<TGelesenesDokument> LiesKvdFormat(const QByteArray &bytes, TDokume
 std::optional<TGelesenesDokument> LiesAltesFormat(TLeseformat format, const QByteArray &bytes,
                                                   TDokument &d, TFensterwerte &w)
 {
+    std::optional<TGelesenesDokument> g;
     switch (format) {
-    case TLeseformat::kvd: return LiesKvdFormat(bytes, d);
-    case TLeseformat::kvf: return LiesKvfFormat(bytes, d);
-    case TLeseformat::kvn: return LiesKvnFormat(bytes, d, w);
-    case TLeseformat::k11: return LiesFormat11(bytes, d, w);
-    case TLeseformat::k12: return LiesFormat12(bytes, d, w);
+    case TLeseformat::kvd: g = LiesKvdFormat(bytes, d); break;
+    case TLeseformat::kvf: g = LiesKvfFormat(bytes, d); break;
+    case TLeseformat::kvn: g = LiesKvnFormat(bytes, d, w); break;
+    case TLeseformat::k11: g = LiesFormat11(bytes, d, w); break;
+    case TLeseformat::k12: g = LiesFormat12(bytes, d, w); break;
     case TLeseformat::aktuell: return LiesAktuellesFormat(bytes, d, w);
     }
-    return std::nullopt;
+    if (g)
+        BegrenzeAufSteuerelemente(d);
+    return g;
 }

@@ -30,24 +30,36 @@ inline long double Runde(long double x)
 #endif
 }
 
-// x = n * pi/2 + r with |r| about pi/4 at most; q = n mod 4. For |x| beyond the inline
-// routines' range; false where the library must reduce itself.
-inline bool Reduziere(long double x, long double &r, int &q)
+// x = n * pi/2 + rh + rl with |rh| about pi/4 at most and rl below half a unit of rh's last
+// place; q = n mod 4. For |x| beyond the inline routines' range; false where the library must
+// reduce itself.
+inline bool Reduziere(long double x, long double &rh, long double &rl, unsigned &q)
 {
     if (!(std::fabs(x) < kGrenze))
         return false;
     const long double n = Runde(x * kZweiDurchPi);
-    // x - n * kP1 and n * kP2 are exact; the rounding error of their difference is carried
-    // along, so r is rounded once.
+    // x - n * kP1 and n * kP2 are exact; the rounding errors of the differences are carried
+    // along into rl, so the rest is never rounded before the polynomials see it.
     const long double t = x - n * kP1;
     const long double p2 = n * kP2;
     const long double hoch = t - p2;
     const long double tief = (t - hoch) - p2;
-    r = hoch + (tief - n * kP3);
-    if (std::fabs(r) < kKleinsterRest)
+    erweiterter_sinus::ZweiSumme(hoch, tief - n * kP3, rh, rl);
+    if (std::fabs(rh) < kKleinsterRest)
         return false;
-    q = static_cast<int>(static_cast<long long>(n) & 3);
+    q = static_cast<unsigned>(static_cast<long long>(n) & 3);
     return true;
+}
+
+// sin or cos of rh + rl by the quadrant q (the cosine is the sine one quadrant on).
+inline long double Quadrant(long double rh, long double rl, unsigned q)
+{
+    using namespace erweiterter_sinus;
+    const long double z = rh * rh;
+    const __m128d t = Schwaenze(z);
+    const long double w = (q & 1u) ? KosinusRest(rh, rl, z, _mm_cvtsd_f64(_mm_unpackhi_pd(t, t)))
+                                   : SinusRest(rh, rl, z, _mm_cvtsd_f64(t));
+    return (q & 2u) ? -w : w;
 }
 
 } // namespace
@@ -56,40 +68,22 @@ long double Sinus(long double x)
 {
     if (std::fabs(x) <= erweiterter_sinus::kGrenze)
         return SinusErweitert(x);
-    long double r;
-    int q;
-    if (!Reduziere(x, r, q))
+    long double rh, rl;
+    unsigned q;
+    if (!Reduziere(x, rh, rl, q))
         return std::sin(x);
-    switch (q) {
-    case 0:
-        return std::sin(r);
-    case 1:
-        return std::cos(r);
-    case 2:
-        return -std::sin(r);
-    default:
-        return -std::cos(r);
-    }
+    return Quadrant(rh, rl, q);
 }
 
 long double Kosinus(long double x)
 {
     if (std::fabs(x) <= erweiterter_sinus::kGrenze)
         return KosinusErweitert(x);
-    long double r;
-    int q;
-    if (!Reduziere(x, r, q))
+    long double rh, rl;
+    unsigned q;
+    if (!Reduziere(x, rh, rl, q))
         return std::cos(x);
-    switch (q) {
-    case 0:
-        return std::cos(r);
-    case 1:
-        return -std::sin(r);
-    case 2:
-        return -std::cos(r);
-    default:
-        return std::sin(r);
-    }
+    return Quadrant(rh, rl, q + 1u);
 }
 
 void SinusKosinus(long double x, long double &s, long double &c)
@@ -98,33 +92,15 @@ void SinusKosinus(long double x, long double &s, long double &c)
         SinusCosinusErweitert(x, s, c);
         return;
     }
-    long double r;
-    int q;
-    if (!Reduziere(x, r, q)) {
+    long double rh, rl;
+    unsigned q;
+    if (!Reduziere(x, rh, rl, q)) {
         s = std::sin(x);
         c = std::cos(x);
         return;
     }
-    long double sr, cr;
-    sincosl(r, &sr, &cr);
-    switch (q) {
-    case 0:
-        s = sr;
-        c = cr;
-        break;
-    case 1:
-        s = cr;
-        c = -sr;
-        break;
-    case 2:
-        s = -sr;
-        c = -cr;
-        break;
-    default:
-        s = -cr;
-        c = sr;
-        break;
-    }
+    s = Quadrant(rh, rl, q);
+    c = Quadrant(rh, rl, q + 1u);
 }
 
 } // namespace kreisfunktionen

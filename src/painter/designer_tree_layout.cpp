@@ -75,6 +75,19 @@ TBaum2Lage PositioniereBaum2(const TBaumDiagramm &b, int pfadwaagerecht)
             E(s, i).Pfadindex = b.Pfadfeld[s][i];
             E(s, i).Mutter = -2;
         }
+    // The first column of each node of a stage, so that a child finds its parent's column at
+    // once.
+    std::vector<std::vector<int>> ersteSpalte(std::size_t(S + 1));
+    for (int s = 1; s <= S; ++s) {
+        std::vector<int> &erste = ersteSpalte[std::size_t(s)];
+        int groesste = 0;
+        for (int j = 1; j <= P; ++j)
+            groesste = std::max(groesste, E(s, j).Pfadindex);
+        erste.assign(std::size_t(groesste) + 1, 0);
+        for (int j = P; j >= 1; --j)
+            if (const int n = E(s, j).Pfadindex; n >= 1)
+                erste[std::size_t(n)] = j;
+    }
     for (int s = S; s >= 1; --s)
         for (int i = P; i >= 1; --i) {
             const int n = E(s, i).Pfadindex;
@@ -90,11 +103,9 @@ TBaum2Lage PositioniereBaum2(const TBaumDiagramm &b, int pfadwaagerecht)
                 continue;
             }
             const int mutter = b.Knoten[s][n].Mutter;
-            for (int j = 1; j <= P; ++j)
-                if (E(s - 1, j).Pfadindex == mutter) {
-                    E(s, i).Mutter = j;
-                    break;
-                }
+            if (mutter >= 1 && std::size_t(mutter) < ersteSpalte[std::size_t(s - 1)].size()
+                && ersteSpalte[std::size_t(s - 1)][std::size_t(mutter)] > 0)
+                E(s, i).Mutter = ersteSpalte[std::size_t(s - 1)][std::size_t(mutter)];
         }
     if (P >= 1) {
         E(0, 1).ok = true;
@@ -103,7 +114,20 @@ TBaum2Lage PositioniereBaum2(const TBaumDiagramm &b, int pfadwaagerecht)
 
     // Parents centred between their outermost drawn children; an early end in its row.
     auto eltern = [&] {
-        for (int s = S - 1; s >= 1; --s)
+        // Per parent column h: the highest and lowest y of its drawn children.
+        std::vector<double> hoechste(std::size_t(P + 1)), tiefste(std::size_t(P + 1));
+        std::vector<char> hatKind(std::size_t(P + 1));
+        for (int s = S - 1; s >= 1; --s) {
+            std::fill(hatKind.begin(), hatKind.end(), 0);
+            for (int j = 1; j <= P; ++j) {
+                const TPunktBaum &e = E(s + 1, j);
+                if (!e.ok || e.Mutter < 1 || e.Mutter > P)
+                    continue;
+                const std::size_t h = std::size_t(e.Mutter);
+                hoechste[h] = hatKind[h] ? std::max(hoechste[h], e.y) : e.y;
+                tiefste[h] = hatKind[h] ? std::min(tiefste[h], e.y) : e.y;
+                hatKind[h] = 1;
+            }
             for (int m = 1; m <= P; ++m) {
                 E(s, m).x = s * b.schrittx;
                 TPunktBaum &kind = E(s + 1, m);
@@ -116,19 +140,10 @@ TBaum2Lage PositioniereBaum2(const TBaumDiagramm &b, int pfadwaagerecht)
                 const int h = kind.Mutter;
                 if (h <= 0 || h > P || !kind.ok)
                     continue;
-                double hoch = 0, tief = 0;
-                bool gefunden = false;
-                for (int j = 1; j <= P; ++j) {
-                    const TPunktBaum &e = E(s + 1, j);
-                    if (!e.ok || e.Mutter != h)
-                        continue;
-                    hoch = gefunden ? std::max(hoch, e.y) : e.y;
-                    tief = gefunden ? std::min(tief, e.y) : e.y;
-                    gefunden = true;
-                }
-                E(s, h).y = (hoch + tief) / 2;
+                E(s, h).y = (hoechste[std::size_t(h)] + tiefste[std::size_t(h)]) / 2;
                 E(s, h).ok = true;
             }
+        }
     };
 
     if (a == 0) {

@@ -135,6 +135,61 @@ QList<qint32> *Zeile(TBaumDiagramm &b, int s)
     return s >= 0 && s < b.Pfadfeld.size() ? &b.Pfadfeld[s] : nullptr;
 }
 
+// Every node below stage 1 has a parent of the stage above, and the parents do not fall
+// along a stage: the children of each node stand together, in the order of their parents.
+// Every tree the designer builds is so.
+template <class Anzahl>
+bool ElternGeordnet(const TBaumDiagramm &b, int S, Anzahl anzahl)
+{
+    for (int s = 2; s <= S; ++s) {
+        int vorige = 1;
+        for (int k = 1; k <= anzahl(s); ++k) {
+            const int mutter = b.Knoten[s][k].Mutter;
+            if (mutter < vorige || mutter > anzahl(s - 1))
+                return false;
+            vorige = mutter;
+        }
+    }
+    return true;
+}
+
+// The path table of an ordered tree in one walk from the root: the leaves in the order of
+// their nodes stage by stage, which is the order the insertion of the early ends gives. Each
+// column is written once.
+template <class Anzahl>
+void LegePfadeDerReiheNach(TBaumDiagramm &b, int S, Anzahl anzahl)
+{
+    auto &F = b.Pfadfeld;
+    const int P = b.Pfadegesamt;
+    // The first child of each node (children of one parent stand together).
+    std::vector<std::vector<int>> erstesKind(std::size_t(S) + 1);
+    for (int s = 1; s < S; ++s) {
+        std::vector<int> &erstes = erstesKind[std::size_t(s)];
+        erstes.assign(std::size_t(anzahl(s)) + 2, 0);
+        for (int k = anzahl(s + 1); k >= 1; --k)
+            erstes[std::size_t(b.Knoten[s + 1][k].Mutter)] = k;
+    }
+    int pfad[kBaumStufen + 1] = {};
+    int p = 0;
+    const auto besuche = [&](auto &selbst, int s, int j) -> void {
+        pfad[s] = j;
+        const int kinder = s < S ? b.Knoten[s][j].Anzahlkinder : 0;
+        if (kinder == 0) {
+            if (++p > P)
+                return;
+            F[0][p] = b.Knoten[1][pfad[1]].Mutter;
+            for (int r = 1; r <= S; ++r)
+                F[r][p] = r <= s ? pfad[r] : -1;
+            return;
+        }
+        const int erstes = erstesKind[std::size_t(s)][std::size_t(j)];
+        for (int k = erstes; k < erstes + kinder; ++k)
+            selbst(selbst, s + 1, k);
+    };
+    for (int j = 1; j <= anzahl(1); ++j)
+        besuche(besuche, 1, j);
+}
+
 } // namespace
 
 void SetzeBaum2Vorgaben(TBaumDiagramm &b)
@@ -181,20 +236,22 @@ void BerechneBaum2(TBaumDiagramm &b)
     auto anzahl = [&](int s) {
         return std::clamp<int>(b.KnotenjeStufe[s], 0, std::max<int>(0, int(b.Knoten[s].size()) - 1));
     };
-    // Children.
+    // Children, counted in one pass over each stage.
     if (b.Knoten[0].size() > 1)
         b.Knoten[0][1].Anzahlkinder = 0;
-    for (int s = 1; s < S; ++s)
-        for (int j = 1; j <= anzahl(s); ++j) {
-            int kinder = 0;
-            for (int k = 1; k <= anzahl(s + 1); ++k)
-                kinder += b.Knoten[s + 1][k].Mutter == j;
-            b.Knoten[s][j].Anzahlkinder = kinder;
+    for (int s = 1; s < S; ++s) {
+        std::vector<int> kinder(std::size_t(anzahl(s)) + 1, 0);
+        for (int k = 1; k <= anzahl(s + 1); ++k) {
+            const int mutter = b.Knoten[s + 1][k].Mutter;
+            if (mutter >= 1 && mutter <= anzahl(s))
+                ++kinder[std::size_t(mutter)];
         }
+        for (int j = 1; j <= anzahl(s); ++j)
+            b.Knoten[s][j].Anzahlkinder = kinder[std::size_t(j)];
+    }
     if (S >= 1)
         for (int j = 1; j <= anzahl(S); ++j)
             b.Knoten[S][j].Anzahlkinder = 0;
-
     // One path per end node.
     int P = 1;
     if (S == 1) {
@@ -218,6 +275,13 @@ void BerechneBaum2(TBaumDiagramm &b)
     b.Pfadfeld = QList<QList<qint32>>(S + 1, QList<qint32>(P + 1, 0));
     auto &F = b.Pfadfeld;
 
+    if (ElternGeordnet(b, S, anzahl)) {
+        LegePfadeDerReiheNach(b, S, anzahl);
+        return;
+    }
+
+    // A tree whose parents are out of order (only a damaged document holds one): the end
+    // nodes in their order, then every path that ends early inserted where its node falls.
     // The end nodes of the last stage.
     for (int j = 1; j <= std::min(anzahl(S), P); ++j) {
         F[S][j] = j;

@@ -1,5 +1,6 @@
 #include "stochastics/distribution_arrays.h"
 
+#include "document/document_bounds.h"
 #include "document/module_numbers.h"
 #include "formula/gamma_and_erf.h"
 #include "formula/pi_fraction_text.h"
@@ -24,9 +25,9 @@ bool IstVerteilungsseite(int seite) { return seite == sNorm || seite == sBin || 
 
 QList<double> BinomialWahrscheinlichkeiten(int n, double p)
 {
-    QList<double> b(n + 1, 0.0);
     if (n < 1)
         return n == 0 ? QList<double>{1.0} : QList<double>{};
+    QList<double> b(n + 1, 0.0);
     const long double q = 1 - (long double)p;
     const long double aufwaerts = (long double)p / q, abwaerts = q / p;
     const int modus = int(std::clamp<long double>(std::floor((n + 1) * (long double)p), 0, n));
@@ -125,7 +126,8 @@ std::optional<TKurvenzeile> BerechneVerteilung(TBerDatenRecord &r, const TVertei
         return z;
     };
 
-    if (IstVerteilungsseite(lage.Seite) && n >= 1) {
+    // No more bars than the n edits allow (the readers bound a document's n the same way).
+    if (IstVerteilungsseite(lage.Seite) && n >= 1 && n <= kHoechstesN) {
         // Arrays, moments, colour classes and the binomial term.
         const double p = r.pBer;
         r.mue = n * p;
@@ -154,7 +156,7 @@ std::optional<TKurvenzeile> BerechneVerteilung(TBerDatenRecord &r, const TVertei
                 r.HistoFarbArray[k] = 4;
         r.FunkNormal = BinomialKurventerm(r);
     } else if (IstVerteilungsseite(lage.Seite)) {
-        // No distribution (n = 0 as well as n < 0).
+        // No distribution (n = 0, n < 0, or n beyond the edits' range).
         r.BerPunkte.clear();
         r.Bersumme.clear();
         r.HistoFarbArray.clear();

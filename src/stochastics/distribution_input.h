@@ -2,6 +2,8 @@
 // number edits and the integer conversion of the n and k edits; no widgets.
 #pragma once
 
+#include "document/document_bounds.h"
+
 #include <QString>
 
 #include <optional>
@@ -14,8 +16,7 @@ std::optional<QString> NormalisiereTrenner(const QString &text);
 // range; nothing otherwise.
 std::optional<int> LiesGanzzahl(const QString &text);
 
-// n of the binomial pages: an integer in 0..1000000.
-inline constexpr int kHoechstesN = 1000000;
+// n of the binomial pages: an integer in 0..kHoechstesN.
 std::optional<int> LiesAnzahlVersuche(const QString &text);
 // A bound k of the binomial pages: an integer in -1..1000000.
 std::optional<int> LiesGrenze(const QString &text);

@@ -1,6 +1,7 @@
 #include "stochastics/urn_page.h"
 #include "platform/control_lookup.h"
 
+#include "document/document_bounds.h"
 #include "document/document_globals.h"
 #include "document/module_numbers.h"
 #include "painter/urn_tree_layout.h"
@@ -268,7 +269,7 @@ void Verbinde(TUrnenseite &s)
         TUrnenseite *u = Urnenseite();
         if (!u)
             return;
-        const auto wert = LiesUrnenzahl(text, 1, 1000001);
+        const auto wert = LiesUrnenzahl(text, 1, kHoechsteSimulationsversuche);
         SetzeEditgrund(u->Edit13, wert ? kUrneGueltig : kUrneUngueltig);
         if (!wert)
             return;

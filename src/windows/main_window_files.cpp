@@ -477,8 +477,18 @@ void TForm1::oeffne(const QString &filename)
             // document's kind, page and type are in place (the switch of the reading ran
             // before them, and none runs when the module stays). A failed read has reset
             // the windows already (it leaves the document without a name of its own).
-            if (!LesefehlerGemeldet)
+            if (!LesefehlerGemeldet) {
+                // The build puts the y unit slider where the y factor stands in its table; the
+                // document keeps the place it stored, also beside a factor of its own that no
+                // place gives (as some examples pair them).
+                const int yStellung = Graphik ? Graphik->TrackBar1->value() : 0;
                 f.ZeigeModul(&f);
+                if (Graphik && Graphik->TrackBar1->value() != yStellung) {
+                    Graphik->einheitymode = false;
+                    Graphik->TrackBar1->setValue(yStellung);
+                    Graphik->einheitymode = true;
+                }
+            }
             // The stored 3D settings into the surface chart and the 3D viewer, after the
             // module entry (which halts a turning view): a document saved turning turns again.
             Rufe(Dienste().uebertragePlot3dSpeicher);

@@ -11,10 +11,7 @@ using Funktionsbeispielbytes = Rundreise;
 
 TEST_F(Funktionsbeispielbytes, FunctionExamples)
 {
-    // 127 and 129 set a y factor together with a bar position that is not the factor's; the
-    // opened document shows the bar at the factor's position.
-    PruefeShow("functions", 142, [](int n) { Rufe(Beispielshows().Funktionen.at(std::size_t(n)), nullptr); },
-               {127, 129});
+    PruefeShow("functions", 142, [](int n) { Rufe(Beispielshows().Funktionen.at(std::size_t(n)), nullptr); });
 }
 
 } // namespace

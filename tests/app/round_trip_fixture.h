@@ -4,6 +4,7 @@
 
 #include "program_start_fixture.h"
 
+#include "support/fuzz_seeds.h"
 #include "windows/example_shows.h"
 
 #include <algorithm>
@@ -49,6 +50,7 @@ protected:
         const QByteArray erst = Speichere(QStringLiteral("beispiel"));
         if (erst.isEmpty())
             return {};
+        SchreibeFuzzSaat("document_sync", erst);
         const QByteArray wieder = OeffneUndSpeichere(Pfad(QStringLiteral("beispiel.kv12")), QStringLiteral("wieder"));
         const bool dreht = (!Graphik->Rot3D1->isHidden() && Plot3dSpeicher2.Rot3DBdown)
                            || (!Graphik->Plot3D1->isHidden() && Plot3dSpeicher.Rot3DBdown);

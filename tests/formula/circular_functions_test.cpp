@@ -3,7 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <random>
+#include <vector>
+
+#if SCHULMATHE_QUADMATH
+#include <quadmath.h>
+#endif
 
 using kreisfunktionen::Kosinus;
 using kreisfunktionen::Sinus;
@@ -72,3 +78,70 @@ TEST(CircularFunctions, OddAndEvenAndOutsideValuesPassThrough)
     EXPECT_EQ(Sinus(0.0L), 0.0L);
     EXPECT_EQ(Kosinus(0.0L), 1.0L);
 }
+
+#if SCHULMATHE_QUADMATH
+namespace {
+
+// |v - ref| in units of the last place of ref rounded to a long double.
+double EinheitenGegenQuad(long double v, __float128 ref)
+{
+    const long double gerundet = (long double)ref;
+    if (gerundet == 0)
+        return v == 0 ? 0.0 : INFINITY;
+    int e;
+    std::frexp(gerundet, &e);
+    const __float128 d = (__float128(v) - ref) / __float128(std::ldexp(1.0L, e - 64));
+    return double(d < 0 ? -d : d);
+}
+
+} // namespace
+
+TEST(CircularFunctions, AboveTwoToTheTwentyWithinOneUnitUpToTheBound)
+{
+    // From 2^20 to 1e8 the rest after the multiples of pi/2 is not rounded before the
+    // polynomials: within one unit in the last place against quad precision, with 64 random bits
+    // in each argument and the long doubles around multiples of pi/4 (where the rest cancels or
+    // the quadrant changes).
+    std::mt19937_64 zufall(115);
+    std::uniform_real_distribution<double> grob(0, 1);
+    std::vector<long double> werte;
+    for (long double von : {0x1p20L, 1e6L, 1e7L, 5e7L}) {
+        const long double bis = von == 5e7L ? 1e8L : von * 10;
+        for (int i = 0; i < 40000; ++i) {
+            const long double t = (long double)grob(zufall) + (long double)grob(zufall) * 0x1p-53L;
+            werte.push_back(von + (bis - von) * t);
+        }
+    }
+    const __float128 pi = 4 * atanq(__float128(1));
+    for (long long k : {(1LL << 22) + 1, 1273239LL, 12345677LL, 127323953LL}) {
+        long double oben = (long double)(__float128(k) * pi / 4), unten = oben;
+        for (int s = 0; s < 5; ++s) {
+            werte.push_back(oben);
+            werte.push_back(unten);
+            oben = nextafterl(oben, INFINITY);
+            unten = nextafterl(unten, 0);
+        }
+    }
+    double sinusMax = 0, kosinusMax = 0;
+    long double sinusWo = 0, kosinusWo = 0;
+    for (long double x : werte)
+        for (long double v : {x, -x}) {
+            long double s, c;
+            SinusKosinus(v, s, c);
+            ASSERT_EQ(s, Sinus(v));
+            ASSERT_EQ(c, Kosinus(v));
+            if (const double e = EinheitenGegenQuad(s, sinq(__float128(v))); e > sinusMax) {
+                sinusMax = e;
+                sinusWo = v;
+            }
+            if (const double e = EinheitenGegenQuad(c, cosq(__float128(v))); e > kosinusMax) {
+                kosinusMax = e;
+                kosinusWo = v;
+            }
+        }
+    char wo[80];
+    std::snprintf(wo, sizeof wo, "%.21Lg / %.21Lg", sinusWo, kosinusWo);
+    EXPECT_LE(sinusMax, 1.0) << wo;
+    EXPECT_LE(kosinusMax, 1.0) << wo;
+}
+#endif

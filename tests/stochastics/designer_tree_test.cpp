@@ -52,6 +52,37 @@ TEST(Pfadtabelle, OnePathPerLeafInTheOrderOfTheLeaves)
     }
 }
 
+TEST(Pfadtabelle, ThreeStagesOfFourNodesKeepTheirPathOrder)
+{
+    // Early ends at every stage between full paths, and parents out of order (a damaged
+    // document), which keep the order the end nodes give.
+    const TPfadfall faelle[] = {
+        {"ends at stages 1 and 2 between full paths",
+         {{1, 1, 1, 1}, {1, 1, 3, 4}, {2, 2, 3, 4}},
+         6,
+         {{-1, 1, 2, -1, 3, 4}, {1, 2, 2, -1, 3, 4}, {1, 1, 1, 2, 3, 4}, {1, 1, 1, 1, 1, 1}}},
+        {"first and last stage-1 nodes are leaves",
+         {{1, 1, 1, 1}, {2, 2, 3, 3}, {1, 2, 3, 4}},
+         6,
+         {{-1, 1, 2, 3, 4, -1}, {-1, 1, 2, 3, 4, -1}, {1, 2, 2, 3, 3, 4}, {1, 1, 1, 1, 1, 1}}},
+        {"every node of stage 2 under one parent",
+         {{1, 1, 1, 1}, {4, 4, 4, 4}, {1, 1, 4, 4}},
+         9,
+         {{-1, -1, -1, 1, 2, -1, -1, 3, 4}, {-1, -1, -1, 1, 1, 2, 3, 4, 4}, {1, 2, 3, 4, 4, 4, 4, 4, 4},
+          {1, 1, 1, 1, 1, 1, 1, 1, 1}}},
+        {"parents out of order",
+         {{1, 1, 1, 1}, {1, 1, 3, 4}, {4, 2, 3, 2}},
+         6,
+         {{-1, -1, 1, 2, 3, 4}, {1, -1, 4, 2, 3, 2}, {1, 2, 4, 1, 3, 1}, {1, 1, 1, 1, 1, 1}}},
+    };
+    for (const TPfadfall &f : faelle) {
+        TBaumDiagramm b = BaumAusEltern(f.eltern);
+        BerechneBaum2(b);
+        EXPECT_EQ(b.Pfadegesamt, f.pfade) << f.name;
+        EXPECT_EQ(Tabelle(b), f.tabelle) << f.name;
+    }
+}
+
 TEST(Pfadtabelle, StartNodeAloneIsOnePath)
 {
     TBaumDiagramm b = BaumAusEltern({});
