@@ -15,7 +15,9 @@ void SetzeVorlage(TBaumDiagramm &b, int nummer);
 
 // Recomputes `Anzahlkinder` of every node, `Pfadegesamt` and `Pfadfeld` ([stage][path], paths
 // from 1 in the order of the leaves; -1 where a path ended above the stage). Nothing for an
-// empty tree. A node that breaks the parent order and finds no column is left out.
+// empty tree. A node that breaks the parent order and finds no column is left out. A tree whose
+// parents stand in order (every tree the designer builds) takes one walk, linear in the table;
+// only a damaged one falls back to inserting its early ends one by one.
 void BerechneBaum2(TBaumDiagramm &b);
 
 // Inserts `wert` into row `zeile` of the path table at column `spalte`, shifting the entries

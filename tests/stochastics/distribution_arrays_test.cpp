@@ -2,6 +2,9 @@
 
 #include "distribution_fixture.h"
 
+#include "document/document_bounds.h"
+
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -79,6 +82,15 @@ TEST_F(VerteilungsfelderTest, NZeroIsNoDistribution)
     BerechneVerteilung(r, {2, sBin});
     r.nBer = 0;
     const auto zeile = BerechneVerteilung(r, {2, sBin});
+    // An n beyond the edits' range (a record no reader lets through) is none either, not an
+    // array of 2^31 bars.
+    for (qint32 n : {kHoechstesN + 1, INT_MAX}) {
+        TBerDatenRecord gross = r;
+        gross.nBer = n;
+        BerechneVerteilung(gross, {2, sBin});
+        EXPECT_TRUE(gross.BerPunkte.isEmpty()) << n;
+        EXPECT_TRUE(gross.HistoFarbArray.isEmpty()) << n;
+    }
     EXPECT_TRUE(r.Bersumme.isEmpty());
     EXPECT_TRUE(r.BerPunkte.isEmpty());
     EXPECT_TRUE(r.HistoFarbArray.isEmpty());
