@@ -980,4 +980,50 @@ TEST_F(Gesamtbild, FiveOnTheCornerPanelAndFiveClicksMakeAPentagon)
     Graphik->UrsprungButton->click();
 }
 
+// The 3D figure dialogs show all twenty tabs, each with the mark " *" of a computed figure,
+// without scroll arrows; and no window's group title lies under a control. At 100 % and
+// 125 %, in German and English.
+TEST_F(Gesamtbild, FigureDialogTabsAllShowAndNoGroupTitleLiesUnderAControl)
+{
+    StelleResetFrage = [](const QString &) { return ModalNein; };
+    Form1->TabSet1->setCurrentIndex(m3DGeometrie);
+    Form1->TabSet1MouseUp(Form1->TabSet1);
+    QStringList fehler;
+    JedesMassUndJedeSprache([&](bool gross, int sprache) {
+        const QString zustand = QStringLiteral("%1 %, %2").arg(gross ? 125 : 100).arg(sprache ? QStringLiteral("en") : QStringLiteral("de"));
+        for (const char *name : {"Strecken3DDlg", "Geraden3DDlg", "Strahl3DDlg", "Vektor3DDlg", "Dreieck3DDlg"}) {
+            QWidget *dialog = GibFormular(QLatin1String(name));
+            auto *leiste = dialog ? dialog->findChild<QTabBar *>(QStringLiteral("TabControl1")) : nullptr;
+            if (!leiste) {
+                fehler << zustand + QStringLiteral(": no tabs in ") + QLatin1String(name);
+                continue;
+            }
+            // The widest captions the display writes: every figure computed.
+            for (int n = 1; n <= leiste->count(); ++n)
+                leiste->setTabText(n - 1, QString::number(n) + QStringLiteral(". *"));
+            const bool gezeigt = dialog->isVisible();
+            dialog->show();
+            QCoreApplication::processEvents();
+            PruefeReiter(dialog, zustand + QStringLiteral(", ") + QLatin1String(name), fehler);
+            if (!gezeigt)
+                dialog->hide();
+        }
+        for (QWidget *fenster : QApplication::topLevelWidgets()) {
+            const Qt::WindowType art = fenster->windowType();
+            if (!(qobject_cast<QDialog *>(fenster) || art == Qt::Tool || art == Qt::Dialog || art == Qt::Window)
+                || fenster->objectName().isEmpty() || fenster->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            const bool gezeigt = fenster->isVisible();
+            fenster->show();
+            QCoreApplication::processEvents();
+            PruefeGruppentitel(fenster, zustand + QStringLiteral(", ") + fenster->objectName(), fehler);
+            if (!gezeigt)
+                fenster->hide();
+        }
+    });
+    Vergroessere(false, kArbeit, 96);
+    fehler.removeDuplicates();
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " findings:\n" << fehler.join(QLatin1Char('\n')).toStdString();
+}
+
 } // namespace
