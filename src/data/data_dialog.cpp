@@ -568,12 +568,7 @@ void TSplineDlg::beschrifteUeberschrift()
     const QString fuer = QLatin1Char(' ') + Sprachtext(154) + QLatin1Char(' ');
     setWindowTitle(name + fuer + QString::number(Funktionsnummer) + QStringLiteral(". ")
                    + (Form1 ? Form1->Edit1->text() : QString()));
-    if (SplineForm)
-        SplineForm->setWindowTitle(Sprachtext(1398) + fuer + name);
-    if (LogiDlg) {
-        LogiDlg->setWindowTitle(Sprachtext(1926) + fuer + name);
-        LogiDlg->Label3->setText(name);
-    }
+    BeschrifteFitfenster();
 }
 
 void TSplineDlg::Spiegele(bool mitGitter)
