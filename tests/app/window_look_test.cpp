@@ -17,6 +17,7 @@
 #include "windows/paint_box.h"
 #include "document/document_globals.h"
 #include "functions/function_rows.h"
+#include "data/data_dialog.h"
 #include "platform/core/numbers.h"
 
 #include <QApplication>
@@ -55,6 +56,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 
 namespace {
@@ -1021,6 +1023,28 @@ TEST_F(Gesamtbild, FigureDialogTabsAllShowAndNoGroupTitleLiesUnderAControl)
                 fenster->hide();
         }
     });
+    Vergroessere(false, kArbeit, 96);
+    fehler.removeDuplicates();
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " findings:\n" << fehler.join(QLatin1Char('\n')).toStdString();
+}
+
+// The data dialog, built on its first use, at 100 % and 125 % in German and English: its lists
+// show their chosen item whole ("Polynom  Grad 3" among them), no control on another.
+TEST_F(Gesamtbild, TheDataDialogShowsItsListsWhole)
+{
+    TSplineDlg *dialog = &GibSplineDlg();
+    dialog->show();
+    QStringList fehler;
+    JedesMassUndJedeSprache([&](bool gross, int sprache) {
+        for (int seite = 0; seite < dialog->PageControl1->count(); ++seite) {
+            dialog->PageControl1->setCurrentIndex(seite);
+            QCoreApplication::processEvents();
+            PruefeFenster(dialog, QStringLiteral("%1 %, %2, page %3").arg(gross ? 125 : 100)
+                                            .arg(sprache ? QStringLiteral("en") : QStringLiteral("de")).arg(seite),
+                                fehler);
+        }
+    });
+    dialog->hide();
     Vergroessere(false, kArbeit, 96);
     fehler.removeDuplicates();
     EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " findings:\n" << fehler.join(QLatin1Char('\n')).toStdString();
