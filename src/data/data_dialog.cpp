@@ -141,7 +141,7 @@ void TSplineDlg::BaueDatenseite()
     SpeedButton2 = NeuesElement<QToolButton>(GroupBoxImport, "SpeedButton2", {6, 18, 154, 22}, "Import CSV");
     SpeedButton1a = NeuesElement<QToolButton>(GroupBoxImport, "SpeedButton1a", {6, 42, 154, 22}, "Vorlage");
     LabelImport1 = NeuesElement<QLabel>(GroupBoxImport, "Label1", {6, 66, 156, 16}, "Tabelle dreispaltig");
-    LabelImport2 = NeuesElement<QLabel>(GroupBoxImport, "Label4", {6, 81, 156, 16}, "mit Trennzeichen  ;");
+    LabelImport2 = NeuesElement<QLabel>(GroupBoxImport, "Label4", {6, 82, 156, 16}, "mit Trennzeichen  ;");
     GroupBoxExport = NeuesElement<QGroupBox>(s, "GroupBox4", {174, 256, 164, 46}, " Export ");
     SpeedButton1 = NeuesElement<QToolButton>(GroupBoxExport, "SpeedButton1", {6, 18, 150, 22}, "Export CSV");
     GroupBox5 = NeuesElement<QGroupBox>(s, "GroupBox5", {174, 306, 164, 46}, " Datenpunkt zeichnen ");
@@ -161,7 +161,7 @@ void TSplineDlg::BaueRegressionsseite()
     SpeedButton100 = NeuesElement<QToolButton>(g, "SpeedButton100", {300, 18, 26, 22}, "X");
     SpeedButton139 = NeuesElement<QToolButton>(g, "SpeedButton139", {8, 44, 26, 22}, "\u2713");
     SpeedButton139->setCheckable(true);
-    LabelVon = NeuesElement<QLabel>(g, "Label148", {38, 47, 26, 16}, "von");
+    LabelVon = NeuesElement<QLabel>(g, "Label148", {34, 47, 30, 16}, "von");
     Edit16 = NeuesElement<QLineEdit>(g, "Edit16", {64, 44, 52, 22}, "-20");
     LabelBis = NeuesElement<QLabel>(g, "Label147", {120, 47, 24, 16}, "bis");
     Edit15 = NeuesElement<QLineEdit>(g, "Edit15", {144, 44, 52, 22}, "20");
@@ -187,8 +187,9 @@ void TSplineDlg::BaueRegressionsseite()
     g = GroupBoxAusgleich;
     SpeedButton41 = NeuesElement<QToolButton>(g, "SpeedButton41", {8, 18, 80, 22}, "Gerade");
     rezi = NeuesElement<QToolButton>(g, "rezi", {90, 18, 44, 22}, "rezip.");
-    SpeedButton122 = NeuesElement<QToolButton>(g, "SpeedButton122", {138, 18, 90, 22}, "Parabel");
-    Ordnung = NeuesElement<QComboBox>(g, "Ordnung", {232, 18, 94, 22});
+    SpeedButton122 = NeuesElement<QToolButton>(g, "SpeedButton122", {138, 18, 60, 22}, "Parabel");
+    // As wide as the main window's list: "Polynom  Grad 3" whole in either language.
+    Ordnung = NeuesElement<QComboBox>(g, "Ordnung", {202, 18, 124, 22});
     for (int i = 1; i <= 8; ++i)
         Ordnung->addItem(QStringLiteral("Polynom  Grad %1").arg(i));
     Ordnung->setCurrentIndex(2);
@@ -238,7 +239,7 @@ void TSplineDlg::BaueHistogrammseite()
         punktgruppe->addButton(k, i);
         pb7ti[size_t(i)] = k;
     }
-    LabelForm = NeuesElement<QLabel>(GroupBoxPunkte, "Label140", {8, 68, 34, 18}, "Form");
+    LabelForm = NeuesElement<QLabel>(GroupBoxPunkte, "Label140", {6, 68, 36, 18}, "Form");
     ComboBox5 = NeuesElement<QComboBox>(GroupBoxPunkte, "ComboBox5", {42, 66, 50, 22});
     for (int i = 0; i <= 5; ++i)
         ComboBox5->addItem(QStringLiteral("%1.").arg(i));
@@ -568,12 +569,7 @@ void TSplineDlg::beschrifteUeberschrift()
     const QString fuer = QLatin1Char(' ') + Sprachtext(154) + QLatin1Char(' ');
     setWindowTitle(name + fuer + QString::number(Funktionsnummer) + QStringLiteral(". ")
                    + (Form1 ? Form1->Edit1->text() : QString()));
-    if (SplineForm)
-        SplineForm->setWindowTitle(Sprachtext(1398) + fuer + name);
-    if (LogiDlg) {
-        LogiDlg->setWindowTitle(Sprachtext(1926) + fuer + name);
-        LogiDlg->Label3->setText(name);
-    }
+    BeschrifteFitfenster();
 }
 
 void TSplineDlg::Spiegele(bool mitGitter)

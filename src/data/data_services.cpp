@@ -7,6 +7,7 @@
 #include "data/graph_data_buttons.h"
 #include "data/histogram_import.h"
 #include "data/regression_page.h"
+#include "shell/label_registry.h"
 #include "shell/services.h"
 #include "windows/main_window.h"
 
@@ -14,6 +15,9 @@ void InstalliereDatendienste()
 {
     RegistriereDatensatzkurven();
     RegistriereDatenbeispielverben();
+    // The fit dialogs' titles: labelled when built and at each switch of the language.
+    for (const char *routine : {"TLogiDlg.beschrifte", "TSplineForm.beschrifte"})
+        SetzeLabelRoutine(QLatin1String(routine), [](QWidget *) { BeschrifteFitfenster(); });
     TDienste &d = Dienste();
     d.ErzeugeDatenpanel = [] {
         if (Form1) {

@@ -394,20 +394,19 @@ void SchreibeFittermInZeile(TForm1 &f)
     f.Edit1->end(false);
 }
 
-// The titles of the spline and logistic dialogs name the data set.
-void BeschrifteFitfenster(int satz)
+} // namespace
+
+void BeschrifteFitfenster()
 {
+    const QString name = Datensatzname(AktuellerDatensatz());
+    const QString fuer = QLatin1Char(' ') + Sprachtext(154) + QLatin1Char(' ');
     if (SplineForm)
-        SplineForm->setWindowTitle(Sprachtext(1398) + QLatin1Char(' ') + Sprachtext(154) + QLatin1Char(' ')
-                                   + Datensatzname(satz));
+        SplineForm->setWindowTitle(Sprachtext(1398) + fuer + name);
     if (LogiDlg) {
-        LogiDlg->setWindowTitle(Sprachtext(1926) + QLatin1Char(' ') + Sprachtext(154) + QLatin1Char(' ')
-                                + Datensatzname(satz));
-        LogiDlg->Label3->setText(Datensatzname(satz));
+        LogiDlg->setWindowTitle(Sprachtext(1926) + fuer + name);
+        LogiDlg->Label3->setText(name);
     }
 }
-
-} // namespace
 
 // Fits a curve of the given kind to the current data set and shows its equation.
 void SpeedButton41Click(TFitArt art)
@@ -430,7 +429,7 @@ void SpeedButton41Click(TFitArt art)
         return;
     MerkeFitInZeile(f, satz, e.guete);
     SchreibeFittermInZeile(f);
-    BeschrifteFitfenster(satz);
+    BeschrifteFitfenster();
     SpiegeleDatendialog(false);
     g_checkprozedur = true;
 }

@@ -61,6 +61,9 @@ void SpeedloeschClick();
 void ButDefClick();
 // The axis buttons of the data pages: fits the axes to the current set (at least 2 pairs).
 void ButAchsClick();
+// The titles of the spline and logistic dialogs, in the language in use, name the current data
+// set (the logistic dialog's data-set label too); the labelling runs it for each of them.
+void BeschrifteFitfenster();
 // Shows the current row's stored regression texts (row switch, documents).
 void ZeigeRegressionDerZeile();
 // The data displays of an example just loaded: row 1's fit texts and data set in the colours

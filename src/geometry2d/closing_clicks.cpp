@@ -400,6 +400,11 @@ void MarkiereSchlussplatz(const TSchlussfamilie &familie, TGraphik &g, int p)
     const std::span<int> marken = Markenfeld(g, familie.marken);
     if (std::size_t(p) < marken.size())
         marken[std::size_t(p)] = 1;
+    // The figure is in use from now on: the status bar lists it and a press there reopens it.
+    if (familie.bestand == B::Figuren)
+        Figuren[p].geaendert = true;
+    else if (familie.bestand == B::Vielecke)
+        Vielecke[p].geaendert = true;
 }
 
 void SchliesseFigurAb(const TKlickaufruf &a)

@@ -59,7 +59,8 @@ int FreierPlatz(const TSchlussfamilie &familie, TGraphik &g);
 
 // Marks slot p as written by the family's tool and clears the marks the other tools sharing
 // the slot range left on it (a perpendicular's line slot later filled by the line tool must
-// not be taken back by the perpendicular's undo).
+// not be taken back by the perpendicular's undo); a figure or polygon record is marked in use
+// (`geaendert`).
 void MarkiereSchlussplatz(const TSchlussfamilie &familie, TGraphik &g, int p);
 
 // The closing click: Modusnummer, Flagge and the readout of `a.graphik` (the graph window when

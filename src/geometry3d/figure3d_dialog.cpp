@@ -19,6 +19,7 @@
 #include "shell/text_table.h"
 #include "windows/balloon_help.h"
 #include "windows/graph_window.h"
+#include "windows/tab_fit.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -203,6 +204,8 @@ TGeraden3DDlg::TGeraden3DDlg(int gruppe, QWidget *parent) : QDialog(parent), c(g
         TabControl1->addTab(QString::number(n) + QLatin1Char('.'));
     TabControl1->setUsesScrollButtons(true);
     TabControl1->setExpanding(false);
+    // All twenty tabs in sight, their marks " *" too: none needs the scroll arrows.
+    LassReiterPassen(TabControl1);
     connect(TabControl1, &QTabBar::currentChanged, this, [this] {
         TabControl1Change(TabControl1);
         zeige(tsIndex);

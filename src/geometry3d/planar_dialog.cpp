@@ -39,7 +39,7 @@ constexpr int kEcken[4] = {1, 2, 10, 11}; // P, Q, R, D
 // The rows of the lines group, top to bottom.
 constexpr int kZeilenY[4] = {20, 46, 72, 98};
 // The size of the dialog.
-constexpr int kBreite = 640, kHoehe = 500;
+constexpr int kBreite = 640, kHoehe = 514;
 
 // The example buttons: button, example, picture (0 triangle, 1 parallelogram, 2 plane), the
 // number on the button and the tab of the figure the example writes.
@@ -273,13 +273,13 @@ void TDreieck3DDlg::BaueFuellungUndOptionen()
     SpeedButton9->hide();
     SpeedButton10->setGeometry(8, 44, 208, 24);
     SpeedButton2->setGeometry(8, 72, 208, 24);
-    GroupBox8->setGeometry(4, 396, 404, 30);
-    GroupBox8->setTitle(QString());
+    // "Erzeuge weitere Vektoren": the title in its own line above the buttons.
+    GroupBox8->setGeometry(4, 396, 404, 44);
     Stuetzvektor->hide();
     Richtungsvektor->hide();
-    Normalenvektor = NeuesElement<QPushButton>(GroupBox8, "Normalenvektor", QRect(4, 3, 200, 24), QStringLiteral("Normalenvektor"));
+    Normalenvektor = NeuesElement<QPushButton>(GroupBox8, "Normalenvektor", QRect(4, 16, 200, 24), QStringLiteral("Normalenvektor"));
     // The example buttons: a picture of the figure and its number, the name in the hint.
-    GroupBox10 = NeuesElement<QGroupBox>(this, "GroupBox10", QRect(4, 426, kBreite - 8, 38));
+    GroupBox10 = NeuesElement<QGroupBox>(this, "GroupBox10", QRect(4, 440, kBreite - 8, 38));
     GroupBox10->setTitle(QStringLiteral(" Beispiele (Dreiecke, Parallelogramme, Ebenen) "));
     for (std::size_t i = 0; i < std::size(kFlaechenbeispiele); ++i) {
         const TFlaechenbeispiel &b = kFlaechenbeispiele[i];
@@ -304,7 +304,7 @@ void TDreieck3DDlg::BaueUntereZeile()
     SpeedInterK->hide();
     // The surface assistant's toggle beside "Normalenvektor": its caption needs the room.
     SpeedInter->setParent(GroupBox8);
-    SpeedInter->setGeometry(206, 3, 194, 24);
+    SpeedInter->setGeometry(206, 16, 194, 24);
 
 }
 

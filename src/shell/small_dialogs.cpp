@@ -233,7 +233,8 @@ TTastenDlg::TTastenDlg(QWidget *parent) : QDialog(parent)
     setFont(Tahoma(8));
     SetzeHintergrund(this, QColor(254, 253, 226));
     GroupBox1 = NeuesElement<QGroupBox>(this, QStringLiteral("GroupBox1"), QRect(8, 4, 231, 180), QStringLiteral(" im Koordinatensystem "));
-    // The cursor-key block: a wide control key, and the four arrows with the enter key.
+    // The cursor-key block below the group's title: a wide control key, and the four arrows with
+    // the enter key.
     struct Taste { const char *name; int x, y, breite; const char *symbol; };
     const Taste tasten[] = {
         {"Image1", 56, 120, 64, "Strg"}, {"Image2", 136, 120, 32, "\u21B5"},
@@ -241,7 +242,7 @@ TTastenDlg::TTastenDlg(QWidget *parent) : QDialog(parent)
         {"Image5", 128, 64, 32, "\u2192"}, {"Image6", 96, 32, 32, "\u2191"},
     };
     for (const Taste &t : tasten) {
-        auto *bild = NeuesElement<QLabel>(GroupBox1, QLatin1String(t.name), QRect(t.x - 8, t.y - 30, t.breite, 32));
+        auto *bild = NeuesElement<QLabel>(GroupBox1, QLatin1String(t.name), QRect(t.x - 8, t.y - 16, t.breite, 32));
         bild->setPixmap(Tastenbild(t.breite, QString::fromUtf8(t.symbol)));
     }
     OKBtn = NeuesElement<QPushButton>(this, "OKBtn", {86, 192, 75, 25}, QStringLiteral("OK"));

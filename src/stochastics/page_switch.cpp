@@ -18,6 +18,7 @@
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 #include "windows/module_tab_set.h"
+#include "windows/tab_fit.h"
 #include "windows/module_controls_table.h"
 #include "document/module_numbers.h"
 #include "functions/function_rows.h"
@@ -247,6 +248,8 @@ QTabBar *GrafikSeitenreiter()
             tabs->addTab(Form1->PageControlStochU1->tabText(i));
     if (tabs->count() > sHistogramm)
         SetzeReiterSichtbar(tabs, sHistogramm, false);
+    // The bar spans the frame at either scale, every page's tab in sight.
+    LassReiterPassen(tabs, true);
     QObject::connect(tabs, &QTabBar::currentChanged, rahmen, [rahmen](int) {
         // The page switch sets the index with the signals blocked: a change arriving here is the user's.
         PageControlStochGraChange(rahmen);

@@ -75,7 +75,7 @@ struct TGeometriebeschriftung
     const char *fenster;
     const char *name;
     int eintrag;
-    int eintrag3D;  // 0: the plain entry, with " 3D" appended
+    int eintrag3D;  // the entry in module 5 (0: the plain entry); module 5 appends " 3D" to either
     bool nur3D;
     bool menue;
 };

@@ -379,7 +379,7 @@ void SetzeGeometriebeschriftungen(int modul)
         if (b.nur3D && !raum)
             continue;
         QString text = Sprachtext(raum && b.eintrag3D ? b.eintrag3D : b.eintrag);
-        if (raum && !b.eintrag3D)
+        if (raum)
             text += QStringLiteral(" 3D");
         SetzeBeschriftung(GibModulfenster(b.fenster), b.name, text, b.menue);
     }

@@ -1,55 +1,12 @@
 // The dialogs the start leaves to their first use: built after the start, each is the dialog the
 // start used to build with every other form (same controls, captions, states, places, fonts and
 // colours), in both languages and in another module.
+#include "dialog_picture.h"
 #include "program_start_fixture.h"
-
-#include <QAbstractButton>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QTabBar>
 
 namespace {
 
 constexpr const char *kSpaeteDialoge[] = {"VieleckDlg", "ViereckDlg", "DreieckDlg", "WinkelDlg", "KreisbogenDlg"};
-
-// What a user sees of every control of `dialog`, one line per control in the order of the tree.
-QStringList Abbild(QWidget *dialog)
-{
-    QStringList zeilen{dialog->windowTitle() + QStringLiteral(" %1x%2").arg(dialog->width()).arg(dialog->height())};
-    for (QWidget *w : dialog->findChildren<QWidget *>()) {
-        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
-            continue;
-        const QRect g = w->geometry();
-        QString z = QStringLiteral("%1 %2 %3,%4 %5x%6 v%7 e%8 ")
-                        .arg(QLatin1String(w->metaObject()->className()), w->objectName())
-                        .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())
-                        .arg(w->isVisibleTo(dialog)).arg(w->isEnabled());
-        z += w->font().toString() + QLatin1Char(' ') + w->toolTip() + QLatin1Char(' ');
-        for (QPalette::ColorRole rolle : {QPalette::Text, QPalette::Base, QPalette::ButtonText, QPalette::WindowText})
-            z += w->palette().color(rolle).name() + QLatin1Char(' ');
-        if (auto *k = qobject_cast<QAbstractButton *>(w))
-            z += k->text() + QStringLiteral(" c%1").arg(k->isChecked());
-        else if (auto *l = qobject_cast<QLabel *>(w))
-            z += l->text();
-        else if (auto *e = qobject_cast<QLineEdit *>(w))
-            z += e->text();
-        else if (auto *g2 = qobject_cast<QGroupBox *>(w))
-            z += g2->title();
-        else if (auto *c = qobject_cast<QComboBox *>(w)) {
-            z += c->currentText() + QStringLiteral(" #%1:").arg(c->currentIndex());
-            for (int i = 0; i < c->count(); ++i)
-                z += c->itemText(i) + QLatin1Char('|');
-        } else if (auto *t = qobject_cast<QTabBar *>(w)) {
-            z += QStringLiteral("#%1:").arg(t->currentIndex());
-            for (int i = 0; i < t->count(); ++i)
-                z += t->tabText(i) + QLatin1Char('|');
-        }
-        zeilen << z;
-    }
-    return zeilen;
-}
 
 class FormBeiBedarf : public Programmstarttest
 {
@@ -73,7 +30,7 @@ protected:
         for (const char *name : kSpaeteDialoge) {
             QWidget *dialog = GibFormular(QLatin1String(name));
             EXPECT_TRUE(dialog) << name;
-            bilder.push_back(dialog ? Abbild(dialog) : QStringList());
+            bilder.push_back(dialog ? Dialogabbild(dialog) : QStringList());
         }
         Beende();
         return bilder;

@@ -34,6 +34,7 @@
 #include "stochastics/tree_tips.h"
 #include "stochastics/urn_page.h"
 #include "support/control_look.h"
+#include "dialog_picture.h"
 
 #include "space/space_functions.h"
 #include "space/space_presets.h"
@@ -796,4 +797,68 @@ TEST_F(Sprachgang, EveryControlLookedUpByNameExists)
     Modul(mFunktionen);
     EXPECT_TRUE(Fehlgriffe().join(QLatin1Char('\n')).contains(QStringLiteral("TabControl1"))) << Fehlgriffe().join(QLatin1Char('\n')).toStdString();
     LoescheFehlgriffe();
+}
+
+// A dialog built on its first use after a switch of the language is the dialog a program
+// started in that language builds: same title, captions, hints and places, both ways (the
+// values its edits show are the document's business).
+TEST_F(Sprachgang, DialogsBuiltOnFirstUseAfterASwitchAreThoseOfAProgramStartedInThatLanguage)
+{
+    const std::pair<const char *, std::function<QWidget *()>> dialoge[] = {
+        {"SplineDlg", [] { return static_cast<QWidget *>(&GibSplineDlg()); }},
+        {"SplineForm", [] { return static_cast<QWidget *>(&GibSplineForm()); }},
+        {"LogiDlg", [] { return static_cast<QWidget *>(&GibLogiDlg()); }},
+        {"FrageDlg", [] { return static_cast<QWidget *>(&GibFrageDlg()); }},
+        {"UebernahmeDlg", [] { return static_cast<QWidget *>(&GibUebernahmeDlg()); }},
+        {"BaumDesigner", [] { return static_cast<QWidget *>(&GibBaumDesigner()); }},
+        {"TippsBaumDlg", [] { return static_cast<QWidget *>(&GibTippsBaumDlg()); }},
+        {"VieleckDlg", [] { return GibFormular(QStringLiteral("VieleckDlg")); }},
+        {"ViereckDlg", [] { return GibFormular(QStringLiteral("ViereckDlg")); }},
+        {"DreieckDlg", [] { return GibFormular(QStringLiteral("DreieckDlg")); }},
+        {"WinkelDlg", [] { return GibFormular(QStringLiteral("WinkelDlg")); }},
+        {"KreisbogenDlg", [] { return GibFormular(QStringLiteral("KreisbogenDlg")); }},
+    };
+    // The program started afresh in `sprache` (its settings file says so), then switched to
+    // `wechsel` when that differs; the pictures of the dialogs built then.
+    const auto bilder = [&](int sprache, int wechsel) {
+        GibFormulareFrei();
+        static const TDokument *const leer = new TDokument();
+        Dokument = *leer;
+        TEinstellungen gespeichert;
+        gespeichert.Sprache = sprache;
+        QFile datei(ordner.filePath(QLatin1String(EinstellungsDateiName)));
+        EXPECT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write(SchreibeEinstellungen(gespeichert));
+        datei.close();
+        Einstellungen = TEinstellungen();
+        WaehleSprache(0);
+        Modusnummer = 1;
+        ErzeugeFormulare({});
+        EXPECT_EQ(Einstellungen.Sprache, sprache);
+        if (wechsel != sprache)
+            wechsel == 1 ? Form1->english1Click(Form1) : Form1->deutsch1Click(Form1);
+        std::vector<QStringList> ergebnis;
+        for (const auto &[name, baue] : dialoge) {
+            QWidget *dialog = baue();
+            EXPECT_TRUE(dialog) << name;
+            ergebnis.push_back(dialog ? Dialogabbild(dialog, false) : QStringList());
+        }
+        // The fit dialogs' titles name the data set in the language in use.
+        const QString fuer = QLatin1Char(' ') + Sprachtext(154) + QStringLiteral(" DatA");
+        EXPECT_EQ(GibLogiDlg().windowTitle().toStdString(), (Sprachtext(1926) + fuer).toStdString());
+        EXPECT_EQ(GibSplineForm().windowTitle().toStdString(), (Sprachtext(1398) + fuer).toStdString());
+        return ergebnis;
+    };
+    for (const int sprache : {1, 0}) {
+        SCOPED_TRACE(sprache == 1 ? "English" : "German");
+        const std::vector<QStringList> gewechselt = bilder(1 - sprache, sprache);
+        const std::vector<QStringList> gestartet = bilder(sprache, sprache);
+        for (std::size_t i = 0; i < std::size(dialoge); ++i) {
+            SCOPED_TRACE(dialoge[i].first);
+            ASSERT_EQ(gewechselt[i].size(), gestartet[i].size());
+            for (qsizetype z = 0; z < gestartet[i].size(); ++z)
+                EXPECT_EQ(gewechselt[i][z].toStdString(), gestartet[i][z].toStdString());
+        }
+    }
+    QFile::remove(ordner.filePath(QLatin1String(EinstellungsDateiName)));
 }

@@ -17,6 +17,7 @@
 #include "windows/paint_box.h"
 #include "document/document_globals.h"
 #include "functions/function_rows.h"
+#include "data/data_dialog.h"
 #include "platform/core/numbers.h"
 
 #include <QApplication>
@@ -55,6 +56,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 
 namespace {
@@ -978,6 +980,74 @@ TEST_F(Gesamtbild, FiveOnTheCornerPanelAndFiveClicksMakeAPentagon)
     EXPECT_EQ(nachher, vorher + 1);
     EXPECT_GT(fuenfeck, 0) << "no polygon of five corners";
     Graphik->UrsprungButton->click();
+}
+
+// The 3D figure dialogs show all twenty tabs, each with the mark " *" of a computed figure,
+// without scroll arrows; and no window's group title lies under a control. At 100 % and
+// 125 %, in German and English.
+TEST_F(Gesamtbild, FigureDialogTabsAllShowAndNoGroupTitleLiesUnderAControl)
+{
+    StelleResetFrage = [](const QString &) { return ModalNein; };
+    Form1->TabSet1->setCurrentIndex(m3DGeometrie);
+    Form1->TabSet1MouseUp(Form1->TabSet1);
+    QStringList fehler;
+    JedesMassUndJedeSprache([&](bool gross, int sprache) {
+        const QString zustand = QStringLiteral("%1 %, %2").arg(gross ? 125 : 100).arg(sprache ? QStringLiteral("en") : QStringLiteral("de"));
+        for (const char *name : {"Strecken3DDlg", "Geraden3DDlg", "Strahl3DDlg", "Vektor3DDlg", "Dreieck3DDlg"}) {
+            QWidget *dialog = GibFormular(QLatin1String(name));
+            auto *leiste = dialog ? dialog->findChild<QTabBar *>(QStringLiteral("TabControl1")) : nullptr;
+            if (!leiste) {
+                fehler << zustand + QStringLiteral(": no tabs in ") + QLatin1String(name);
+                continue;
+            }
+            // The widest captions the display writes: every figure computed.
+            for (int n = 1; n <= leiste->count(); ++n)
+                leiste->setTabText(n - 1, QString::number(n) + QStringLiteral(". *"));
+            const bool gezeigt = dialog->isVisible();
+            dialog->show();
+            QCoreApplication::processEvents();
+            PruefeReiter(dialog, zustand + QStringLiteral(", ") + QLatin1String(name), fehler);
+            if (!gezeigt)
+                dialog->hide();
+        }
+        for (QWidget *fenster : QApplication::topLevelWidgets()) {
+            const Qt::WindowType art = fenster->windowType();
+            if (!(qobject_cast<QDialog *>(fenster) || art == Qt::Tool || art == Qt::Dialog || art == Qt::Window)
+                || fenster->objectName().isEmpty() || fenster->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            const bool gezeigt = fenster->isVisible();
+            fenster->show();
+            QCoreApplication::processEvents();
+            PruefeGruppentitel(fenster, zustand + QStringLiteral(", ") + fenster->objectName(), fehler);
+            if (!gezeigt)
+                fenster->hide();
+        }
+    });
+    Vergroessere(false, kArbeit, 96);
+    fehler.removeDuplicates();
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " findings:\n" << fehler.join(QLatin1Char('\n')).toStdString();
+}
+
+// The data dialog, built on its first use, at 100 % and 125 % in German and English: its lists
+// show their chosen item whole ("Polynom  Grad 3" among them), no control on another.
+TEST_F(Gesamtbild, TheDataDialogShowsItsListsWhole)
+{
+    TSplineDlg *dialog = &GibSplineDlg();
+    dialog->show();
+    QStringList fehler;
+    JedesMassUndJedeSprache([&](bool gross, int sprache) {
+        for (int seite = 0; seite < dialog->PageControl1->count(); ++seite) {
+            dialog->PageControl1->setCurrentIndex(seite);
+            QCoreApplication::processEvents();
+            PruefeFenster(dialog, QStringLiteral("%1 %, %2, page %3").arg(gross ? 125 : 100)
+                                            .arg(sprache ? QStringLiteral("en") : QStringLiteral("de")).arg(seite),
+                                fehler);
+        }
+    });
+    dialog->hide();
+    Vergroessere(false, kArbeit, 96);
+    fehler.removeDuplicates();
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " findings:\n" << fehler.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -441,6 +442,47 @@ inline void PruefeInnerhalb(QWidget *wurzel, const QString &wo, QStringList &feh
             sichtbar &= QRect(e->mapTo(wurzel, QPoint(0, 0)), e->size());
         if (sichtbar.intersects(fuss))
             fehler << wo + QStringLiteral(": ") + w->objectName() + QStringLiteral(" under the status bar");
+    }
+}
+
+// No shown group box's title lies under a shown control: neither one of the group's own
+// controls nor one stacked over the group reaches into the title's letters.
+inline void PruefeGruppentitel(QWidget *wurzel, const QString &wo, QStringList &fehler)
+{
+    for (QGroupBox *gruppe : wurzel->findChildren<QGroupBox *>()) {
+        if (gruppe->title().trimmed().isEmpty() || !gruppe->isVisibleTo(wurzel) || gruppe->size().isEmpty()
+            || IstVerdeckt(gruppe, wurzel))
+            continue;
+        QStyleOptionGroupBox option;
+        option.initFrom(gruppe);
+        option.text = gruppe->title();
+        option.textAlignment = gruppe->alignment();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        option.features = gruppe->isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
+        const QRect zeile = gruppe->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, gruppe);
+        // The letters down to their baseline: a control may start below it, over the line's
+        // descent, as the designs have their rows there.
+        const QFontMetrics schrift = gruppe->fontMetrics();
+        const QRect titel(zeile.left(), zeile.top() + (zeile.height() - schrift.height()) / 2, zeile.width(),
+                          schrift.ascent());
+        std::vector<std::pair<QWidget *, QRect>> darauf;
+        for (QWidget *w : gruppe->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            darauf.push_back({w, w->geometry()});
+        // Siblings stacked above the group, in the group's own coordinates.
+        if (QWidget *eltern = gruppe->parentWidget()) {
+            const QObjectList &geschwister = eltern->children();
+            for (qsizetype i = geschwister.indexOf(gruppe) + 1; i < geschwister.size(); ++i)
+                if (auto *w = qobject_cast<QWidget *>(geschwister[i]); w && !w->isWindow())
+                    darauf.push_back({w, w->geometry().translated(-gruppe->pos())});
+        }
+        for (const auto &[w, r] : darauf)
+            if (w->isVisibleTo(wurzel) && !w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"))
+                && !w->size().isEmpty() && r.intersects(titel))
+                fehler << wo + QStringLiteral(": the title \"") + gruppe->title() + QStringLiteral("\" of ")
+                              + gruppe->objectName() + QStringLiteral(" under ") + w->objectName()
+                              + QStringLiteral(" (%1,%2 %3x%4 / %5,%6 %7x%8)")
+                                    .arg(titel.x()).arg(titel.y()).arg(titel.width()).arg(titel.height())
+                                    .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
     }
 }
 

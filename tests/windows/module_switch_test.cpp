@@ -14,6 +14,7 @@
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -313,9 +314,6 @@ TEST_F(Modulwechsel, SpaceGeometryDisablesTheGridControlsUnlessTheAxesAreShown)
     Form1->TabSet1->setCurrentIndex(5);
     EXPECT_FALSE(Element(Graphik, "SpeedButton2")->isEnabled());
     EXPECT_TRUE(Gezeigt(Graphik, "Panel5"));
-    EXPECT_EQ(qobject_cast<QToolButton *>(Element(Form1, "HalbgeradButton"))->text(),
-              QStringLiteral("Halbgerade"));
-    EXPECT_TRUE(qobject_cast<QToolButton *>(Element(Form1, "GeradenButton"))->text().endsWith(QStringLiteral(" 3D")));
     Graphik->CB3->setChecked(true);
     Form1->TabSet1Click(Form1);
     EXPECT_TRUE(Element(Graphik, "SpeedButton2")->isEnabled());
@@ -323,8 +321,49 @@ TEST_F(Modulwechsel, SpaceGeometryDisablesTheGridControlsUnlessTheAxesAreShown)
     Form1->TabSet1Click(Form1);
     Form1->TabSet1->setCurrentIndex(4);
     EXPECT_TRUE(Element(Graphik, "SpeedButton2")->isEnabled());
-    EXPECT_EQ(qobject_cast<QToolButton *>(Element(Form1, "HalbgeradButton"))->text(), QStringLiteral("Strahl"));
-    EXPECT_FALSE(qobject_cast<QToolButton *>(Element(Form1, "GeradenButton"))->text().endsWith(QStringLiteral(" 3D")));
+}
+
+// The geometry tools' captions: in "3D Geometrie" every one ends in " 3D", the ray button of the
+// main window reading "Halbgerade 3D" beside "Gerade 3D"; back in "Geometrie" the plain captions
+// with "Strahl" again.
+TEST_F(Modulwechsel, GeometryCaptionsEndIn3DInSpaceGeometryOnly)
+{
+    struct TFall
+    {
+        const char *fenster, *name, *raum, *ebene;  // ebene null: only in module 5
+    };
+    const TFall faelle[] = {
+        {"Form1", "HalbgeradButton", "Halbgerade 3D", "Strahl"},
+        {"Form1", "GeradButton", "Gerade 3D", "Gerade"},
+        {"Form1", "StreckButton", "Strecke 3D", "Strecke"},
+        {"Form1", "VektorButton", "Vektor 3D", "Vektor"},
+        {"Form1", "StreckenButton", "Strecken 3D", "Strecken"},
+        {"Graphik", "StreckenButton", "Strecken 3D", "Strecken"},
+        {"Graphik", "GeradenButton", "Geraden 3D", "Geraden"},
+        {"Form1", "HalbgeradenButton", "Halbgeraden 3D", "Halbgeraden"},
+        {"Graphik", "VektorenButton", "Vektoren 3D", "Vektoren"},
+        {"Graphik", "DreieckeButton", "Dreiecke 3D", "Dreiecke"},
+        {"Graphik", "Halbgerade3D1", "Halbgerade 3D", nullptr},
+    };
+    const auto beschriftung = [](const char *fenster, const char *name) {
+        QWidget *w = GibModulfenster(fenster);
+        if (QAction *aktion = w->findChild<QAction *>(QLatin1String(name)))
+            return aktion->text();
+        auto *knopf = w->findChild<QAbstractButton *>(QLatin1String(name));
+        return knopf ? knopf->text() : QStringLiteral("(none)");
+    };
+    Einstellungen.GeometrieEinfach = false;
+    for (int runde = 0; runde < 2; ++runde) {
+        Klicke(m3DGeometrie);
+        for (const TFall &f : faelle)
+            EXPECT_EQ(beschriftung(f.fenster, f.name), QString::fromUtf8(f.raum)) << f.fenster << " " << f.name;
+        for (const TGeometriebeschriftung &b : GibGeometriebeschriftungen())
+            EXPECT_TRUE(beschriftung(b.fenster, b.name).endsWith(QStringLiteral(" 3D"))) << b.fenster << " " << b.name;
+        Klicke(mGeometrie);
+        for (const TFall &f : faelle)
+            if (f.ebene)
+                EXPECT_EQ(beschriftung(f.fenster, f.name), QString::fromUtf8(f.ebene)) << f.fenster << " " << f.name;
+    }
 }
 
 TEST_F(Modulwechsel, GeometryVariantTabsOfBothWindows)

@@ -342,3 +342,56 @@ TEST_F(Statusleisten, BackFromFractalsTheMainPanelStartsWithTheModuleText)
 }
 
 } // namespace
+
+namespace {
+
+// The last column of `bild` inside `bereich` holding ink on white, or -1.
+int LetzteSpalte(const QImage &bild, const QRect &bereich)
+{
+    for (int x = bereich.right(); x >= bereich.left(); --x)
+        for (int y = bereich.top(); y <= bereich.bottom(); ++y)
+            if ((bild.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
+                return x;
+    return -1;
+}
+
+} // namespace
+
+// An arc's and an angle's panels show their captions whole in both languages: the last letter
+// ("1. Circular arc") ends left of the panel's outline, not under it.
+TEST_F(Statusleisten, ArcAndAnglePanelsShowTheirLastLetterInsideTheOutline)
+{
+    Klicke(mGeometrie);
+    for (int sprache : {0, 1}) {
+        WaehleSprache(sprache);
+        LeereGeometrie();
+        for (int r : {0, 10}) {
+            Vielecke[r].geaendert = true;
+            Vielecke[r].Farbe = 0x0000FF;   // text and outline
+            Vielecke[r].Farbe2 = 0xFFFFFF;  // brush
+        }
+        const QImage bild = Graphik->StatusBar1->Bild();
+        for (int panel = 1; panel <= 2; ++panel) {
+            const int code = Graphik->StatusbarS[std::size_t(panel)];
+            ASSERT_TRUE(code == 0 || code == 10) << code;
+            const QString text = Graphik->StatusBar1->Text(panel);
+            SCOPED_TRACE(text.toStdString());
+            // The caption alone, as the panel draws it, from the left edge of a wide picture.
+            TBitmap allein(400, 30, 96);
+            allein.Canvas.SetPixelsPerInch(96);
+            allein.Canvas.Brush.Color = 0xFFFFFF;
+            allein.Canvas.FillRect(TRect{0, 0, 400, 30});
+            allein.Canvas.Font = TFont{};
+            allein.Canvas.Font.Color = 0x0000FF;
+            allein.Canvas.TextOut(0, 0, text);
+            const int tinte = LetzteSpalte(allein.Image(), QRect(0, 0, 400, 30));
+            ASSERT_GT(tinte, 0);
+            const TRect r = Graphik->StatusBar1->PanelRechteck(panel);
+            // Drawn from two pixels right of the panel's left edge; the outline is its right column.
+            EXPECT_LT(r.Left + 2 + tinte, r.Right - 1) << "panel " << panel << " " << r.Left << ".." << r.Right;
+            EXPECT_EQ(LetzteSpalte(bild, QRect(r.Left + 1, r.Top + 2, r.Width() - 2, r.Height() - 4)),
+                      r.Left + 2 + tinte);
+        }
+    }
+    WaehleSprache(0);
+}

@@ -1,0 +1,116 @@
+// The stochastics pages as a user reaches them with the mouse: through the main window's page
+// tabs while the graph window is docked, through the graph window's own copy of them in full
+// screen, at 100 % and 125 %. Every page's tab is there to click (after the scroll arrows, where
+// a strip shows them), and both windows then show that page.
+#include "program_start_fixture.h"
+
+#include "document/module_numbers.h"
+#include "shell/confirm_dialogs.h"
+#include "shell/shell_routines.h"
+#include "stochastics/distribution_arrays.h"
+#include "stochastics/page_switch.h"
+#include "windows/interface_scale.h"
+#include "windows/module_switch.h"
+#include "windows/module_tab_set.h"
+#include "windows/presentation_layout.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QMouseEvent>
+#include <QTabBar>
+#include <QToolButton>
+
+namespace {
+
+using Stochastikreiter = Programmstarttest;
+
+// A left click at `p` of `w`, as the mouse gives it.
+void KlickeAuf(QWidget *w, const QPoint &p)
+{
+    const QPointF hier(p), global(w->mapToGlobal(p));
+    QMouseEvent druck(QEvent::MouseButtonPress, hier, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &druck);
+    QMouseEvent los(QEvent::MouseButtonRelease, hier, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &los);
+    QCoreApplication::processEvents();
+}
+
+// The graph window's copy of the page tabs.
+QTabBar *Grafikreiter()
+{
+    return Graphik->PageControlStochGra->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// Brings tab `i` of `leiste` into sight with the strip's scroll arrows, as a user would; false
+// when the arrows cannot.
+bool Scrolle(QTabBar *leiste, int i)
+{
+    for (int versuch = 0; versuch < 2 * leiste->count(); ++versuch) {
+        const QRect r = leiste->tabRect(i);
+        QToolButton *links = nullptr, *rechts = nullptr;
+        for (QToolButton *pfeil : leiste->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly))
+            if (pfeil->isVisibleTo(leiste))
+                (pfeil->arrowType() == Qt::LeftArrow ? links : rechts) = pfeil;
+        const int sichtRechts = links ? std::min(links->x(), rechts ? rechts->x() : links->x()) : leiste->width();
+        if (r.left() >= 0 && r.right() < sichtRechts)
+            return true;
+        QToolButton *pfeil = r.left() < 0 ? links : rechts;
+        if (!pfeil || !pfeil->isEnabled())
+            return false;
+        KlickeAuf(pfeil, pfeil->rect().center());
+    }
+    return false;
+}
+
+TEST_F(Stochastikreiter, EveryPageIsReachedWithTheMouseAtBothScalesDockedAndInFullScreen)
+{
+    const QRect arbeit(0, 0, 1600, 1000);
+    // A user's page switch asks whether to reset the page: "Nein".
+    const auto frage = FrageZuruecksetzen;
+    FrageZuruecksetzen = [](const QString &) { return false; };
+    Starte();
+    Form1->show();
+    Graphik->show();
+    auto *vollbild = Form1->findChild<QAbstractButton *>(QStringLiteral("SpeedButton5"));
+    ASSERT_TRUE(vollbild);
+    for (const bool gross : {false, true}) {
+        Vergroessere(gross, arbeit, 96);
+        for (const bool ganz : {false, true}) {
+            SCOPED_TRACE(std::string(gross ? "125 %" : "100 %") + (ganz ? ", full screen" : ", docked"));
+            Klicke(mStochastik);
+            if (ganz)
+                vollbild->click();
+            QCoreApplication::processEvents();
+            QWidget *fenster = ganz ? static_cast<QWidget *>(Graphik) : static_cast<QWidget *>(Form1);
+            QTabBar *leiste = ganz ? Grafikreiter() : Form1->PageControlStochU1;
+            ASSERT_TRUE(leiste);
+            ASSERT_TRUE(leiste->isVisible());
+            // The pages of both windows ("Histogr." belongs to the main window alone), from the
+            // last back to the first, so that each click changes the page.
+            for (int seite = sTest; seite >= sBaum; --seite) {
+                ASSERT_TRUE(leiste->isTabVisible(seite));
+                SCOPED_TRACE(leiste->tabText(seite).toStdString());
+                ASSERT_TRUE(Scrolle(leiste, seite));
+                const QPoint mitte = leiste->mapTo(fenster, leiste->tabRect(seite).center());
+                QWidget *getroffen = fenster->childAt(mitte);
+                ASSERT_EQ(getroffen, leiste) << (getroffen ? getroffen->objectName().toStdString() : "nothing");
+                KlickeAuf(getroffen, getroffen->mapFrom(fenster, mitte));
+                EXPECT_EQ(Form1->PageControlStochU1->currentIndex(), seite);
+                if (Grafikreiter())
+                    EXPECT_EQ(Grafikreiter()->currentIndex(), seite);
+                // The graph window shows the page: its tree or its distribution controls.
+                for (const auto &[name, ab] : {std::pair{"TabSheet9", sBaum}, std::pair{"TabSheet10", sNorm},
+                                               std::pair{"TabSheet7", sBin}, std::pair{"TabSheet8", sTest}})
+                    if (QWidget *blatt = Graphik->PageControlStochGra->findChild<QWidget *>(QLatin1String(name)))
+                        EXPECT_EQ(blatt->isVisibleTo(Graphik->PageControlStochGra), seite == ab) << name;
+            }
+            if (ganz)
+                BeendeVollbild(nullptr);
+            QCoreApplication::processEvents();
+        }
+    }
+    Vergroessere(false, arbeit, 96);
+    FrageZuruecksetzen = frage;
+}
+
+} // namespace
