@@ -10,6 +10,8 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
+#include <numbers>
+
 namespace {
 
 class Wertetabellenansicht : public Programmstarttest
@@ -114,6 +116,15 @@ TEST_F(Wertetabellenansicht, PiHeadersAreWhole)
             ZeigeTabelle();
             PruefeTabelle(skala + ", slider " + std::to_string(schieber));
         }
+        // The unit pi/4 typed into the unit dialog: x values such as -1.5 pi, rounded to fit.
+        Graphik->TrackBar2->setValue(1);
+        Graphik->u1 = -8;
+        Graphik->u2 = 8;
+        Graphik->faktor = std::numbers::pi / 4;
+        Laufe();
+        ZeigeTabelle();
+        PruefeTabelle(skala + ", unit pi/4");
+        EXPECT_EQ(Form2->StringGrid1->item(0, 1)->text(), QStringLiteral("-4,7124")) << skala;
         Beende();
     }
 }
