@@ -133,13 +133,18 @@ int GibGezeigtenDatensatz(const TDokument &d, int gespeichert)
 
 int GibGezeigtenDatensatz(const TFunktionenArray &funktionen, int aktivSp, int gespeichert)
 {
-    QString gleichung = funktionen.at(aktivSp).Gleichung;
-    for (QChar &c : gleichung)
+    return GibDatensatzDerGleichung(funktionen.at(aktivSp).Gleichung, gespeichert);
+}
+
+int GibDatensatzDerGleichung(const QString &gleichung, int sonst)
+{
+    QString gross = gleichung;
+    for (QChar &c : gross)
         c = c.toUpper();
-    int gezeigt = gespeichert;
+    int gezeigt = sonst;
     const char *const namen[] = {"SPLINE_DATA", "SPLINE_DATB", "SPLINE_DATC", "SPLINE_DATD"};
     for (int k = 0; k < 4; ++k)
-        if (gleichung.contains(QLatin1String(namen[k])))
+        if (gross.contains(QLatin1String(namen[k])))
             gezeigt = k;
     return gezeigt;
 }

@@ -48,6 +48,9 @@ std::optional<int> GibZeilenauswahl(int anzahl);
 // row's equation fits (SPLINE_DATA .. SPLINE_DATD, any case; the last match wins).
 int GibGezeigtenDatensatz(const TDokument &d, int gespeichert);
 int GibGezeigtenDatensatz(const TFunktionenArray &funktionen, int aktivSp, int gespeichert);
+// The data set an equation reads the curve of (SPLINE_DATA .. SPLINE_DATD, any case; the last
+// one named wins), else `sonst`.
+int GibDatensatzDerGleichung(const QString &gleichung, int sonst);
 
 // Reads a document of the current format into d and w and applies the conversions of the
 // reader's protected part (module code, kind 2, tree maximum, axis settings, row counts).

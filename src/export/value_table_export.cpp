@@ -267,6 +267,10 @@ void InstalliereWertetabellendienste()
             Form2->Wertetabelle();
     };
     d.Form2_weite = [] { return Form2 ? Form2->weite : 0; };
+    d.Form2_BerechneErgebnis = [](bool ausZweitgleichung) {
+        if (Form2)
+            Form2->BerechneErgebnis(ausZweitgleichung);
+    };
     d.ZeigeWertetabellenExport = [](int art) {
         if (art >= 0 && art <= 2)
             ZeigeWertetabellenExportdialog(TExportziel(art));

@@ -15,7 +15,7 @@ bool IstPiSchieber(int schieber)
     return schieber == 2 || schieber == 3 || schieber == 5;
 }
 
-QString GibSpaltenkopf(int i, int schieber, double faktor)
+QString GibSpaltenkopf(int i, int schieber, double faktor, int stellen)
 {
     double wert;
     switch (schieber) {
@@ -31,7 +31,7 @@ QString GibSpaltenkopf(int i, int schieber, double faktor)
     default:
         wert = i / 2.0 * faktor;
     }
-    return FloatToTextGeneral(wert, 8);
+    return FloatToTextGeneral(wert, stellen);
 }
 
 QString GibWertetext(long double v)

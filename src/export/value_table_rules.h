@@ -18,8 +18,8 @@ int GibErsteTabellenposition(int u1, int u2);
 
 // Header of the column at position i: with the x-unit slider at 2, 3 or 5 (units of pi/3,
 // pi/2, pi) the multiple of pi rounded to two decimals, otherwise the x value i / 2 * faktor;
-// general format with 8 significant digits and the current decimal separator.
-QString GibSpaltenkopf(int i, int schieber, double faktor);
+// general format with 8 significant digits (or `stellen`) and the current decimal separator.
+QString GibSpaltenkopf(int i, int schieber, double faktor, int stellen = 8);
 
 // Whether the x-unit slider position labels the axis in multiples of pi.
 bool IstPiSchieber(int schieber);

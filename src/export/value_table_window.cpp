@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -41,6 +42,8 @@ namespace {
 constexpr TColor kHellgruen = 0xC8FFE6;
 constexpr TColor kRosa = 0xC8E6FF;
 constexpr TColor kTabellenfarbe = 13828090;
+// The room a cell's frame and margins take from its column's width.
+constexpr int kZellrand = 6;
 const QString kFamilie = QStringLiteral(" Funktionenschar ");
 
 bool IstParameterkurve()
@@ -78,6 +81,10 @@ TForm2::TForm2(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTo
     StringGrid1->setColumnCount(WertetabellenSpalten + 1);
     StringGrid1->horizontalHeader()->hide();
     StringGrid1->verticalHeader()->hide();
+    // The rows share the table's height however small the font makes them (the headers'
+    // minimum section size would push the third row of a curve out of the window).
+    StringGrid1->horizontalHeader()->setMinimumSectionSize(1);
+    StringGrid1->verticalHeader()->setMinimumSectionSize(1);
     StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -207,6 +214,24 @@ void TForm2::PasseZeilenAn(int zeilen)
     const int breite = StringGrid1->width() / StringGrid1->columnCount() - 1;
     for (int s = 0; s < StringGrid1->columnCount(); ++s)
         StringGrid1->setColumnWidth(s, breite);
+    PasseZellschriftenAn();
+}
+
+void TForm2::PasseZellschriftenAn()
+{
+    const QFont grund = StringGrid1->font();
+    for (int z = 0; z < StringGrid1->rowCount(); ++z)
+        for (int s = 0; s < StringGrid1->columnCount(); ++s) {
+            QTableWidgetItem *item = StringGrid1->item(z, s);
+            if (!item)
+                continue;
+            const int platz = StringGrid1->columnWidth(s) - kZellrand;
+            QFont schrift = grund;
+            while (schrift.pointSize() > 5 && QFontMetrics(schrift).horizontalAdvance(item->text()) > platz)
+                schrift.setPointSize(schrift.pointSize() - 1);
+            if (item->font() != schrift)
+                item->setFont(schrift);
+        }
 }
 
 TTabellenzellen TForm2::Zellen() const
@@ -244,8 +269,16 @@ void TForm2::Wertetabelle()
         SetzeZelle(0, 2, Zweitfunktion->GibFunktion());
 
     const int i0 = GibErsteTabellenposition(Graphik->u1, Graphik->u2);
-    for (int k = 1; k <= WertetabellenSpalten; ++k)
-        SetzeZelle(k, 0, GibSpaltenkopf(i0 + k - 1, schieber, Graphik->faktor));
+    // A header too wide for its column is rounded to fewer digits (down to 5) before its font
+    // shrinks.
+    const QFontMetrics masse(StringGrid1->font());
+    for (int k = 1; k <= WertetabellenSpalten; ++k) {
+        QString kopf = GibSpaltenkopf(i0 + k - 1, schieber, Graphik->faktor);
+        for (int stellen = 7; stellen >= 5 && masse.horizontalAdvance(kopf) > StringGrid1->columnWidth(k) - kZellrand;
+             --stellen)
+            kopf = GibSpaltenkopf(i0 + k - 1, schieber, Graphik->faktor, stellen);
+        SetzeZelle(k, 0, kopf);
+    }
 
     TFunktion *zweit = nullptr;
     if (parameterkurve && Zweitfunktion) {
@@ -260,6 +293,7 @@ void TForm2::Wertetabelle()
     // whose y equation is not), and is emptied otherwise.
     if (!f.GibGleichungOK()) {
         LeereZeile(1);
+        PasseZellschriftenAn();
         return;
     }
     const bool eigeneParameter = GibFunktionsart(Funktionsnummer) == faFesteParameter;
@@ -296,6 +330,7 @@ void TForm2::Wertetabelle()
             }
         }
     }
+    PasseZellschriftenAn();
 }
 
 // A click on a column: moves the x range so the origin lies at that column and refills the table.
@@ -325,30 +360,52 @@ void TForm2::BitBtn1Click(QObject *)
         Graphik->BitBtn1Click(Graphik->BitBtn1);
 }
 
-void TForm2::BerechneErgebnis()
+void TForm2::BerechneErgebnis(bool ausZweitgleichung)
 {
-    if (!AktuelleFunktion || !AktuelleFunktion->GibGleichungOK()) {
-        EditErgebnis->clear();
+    // Whatever cannot be read or evaluated leaves the line empty.
+    EditErgebnis->clear();
+    if (!AktuelleFunktion)
         return;
-    }
     TFunktion &f = *AktuelleFunktion;
-    const std::optional<double> x = LiesTerm(Edit2->text());
-    const std::optional<double> t = GibFunktionsart(Funktionsnummer) == faFesteParameter
-                                        ? std::optional<double>(f.GibVakut(1))
-                                        : LiesZahl(Edit3->text());
-    if (!x || !t) {
-        EditErgebnis->clear();
+    const int art = GibFunktionsart(Funktionsnummer);
+    TFunktion *y = IstParameterkurve() ? Zweitfunktion : nullptr;
+    if (ausZweitgleichung ? !y || !y->GibGleichungOK() : !f.GibGleichungOK())
         return;
-    }
+    const std::optional<double> x = LiesTerm(Edit2->text());
+    const std::optional<double> t =
+        art == faFesteParameter ? std::optional<double>(f.GibVakut(1)) : LiesZahl(Edit3->text());
+    if (!x || !t)
+        return;
     FELD w{};
     w[0] = *x;
     w[1] = *t;
-    for (int j = 2; j <= 10; ++j)
-        w[std::size_t(j)] = f.GibVakut(j);
-    f.SetzeErgebnisDefiniert(true);
-    f.SetzeWertDerVariablen(w);
-    const long double v = f.GibErgebnis();
-    EditErgebnis->setText(f.GibErgebnisDefiniert() ? FloatToText(v) : QStringLiteral(" ") + Sprachtext(313));
+    // The y equation's input sets no further variable.
+    if (!ausZweitgleichung)
+        for (int j = 2; j <= 10; ++j)
+            w[std::size_t(j)] = f.GibVakut(j);
+    const auto wert = [&w](TFunktion &g) -> std::optional<long double> {
+        g.SetzeErgebnisDefiniert(true);
+        g.SetzeWertDerVariablen(w);
+        const long double v = g.GibErgebnis();
+        return g.GibErgebnisDefiniert() ? std::optional<long double>(v) : std::nullopt;
+    };
+    const QString undefiniert = QStringLiteral(" ") + Sprachtext(153);
+    try {
+        if (!y) {
+            const std::optional<long double> v = wert(f);
+            EditErgebnis->setText(v ? QStringLiteral(" ") + FloatToTextGeneral(*v, 8, 3) : undefiniert);
+            return;
+        }
+        // A curve: the point, when both equations hold and both are defined there.
+        const bool beideGueltig = f.GibGleichungOK() && y->GibGleichungOK();
+        const std::optional<long double> vx = beideGueltig ? wert(f) : std::nullopt;
+        const std::optional<long double> vy = beideGueltig ? wert(*y) : std::nullopt;
+        EditErgebnis->setText(vx && vy ? QStringLiteral(" (") + FloatToTextGeneral(*vx, 5, 2) + QLatin1Char('|')
+                                             + FloatToTextGeneral(*vy, 5, 2) + QLatin1Char(')')
+                                       : undefiniert);
+    } catch (const std::exception &) {
+        EditErgebnis->clear();
+    }
 }
 
 // The x edit: checks the x value, colours the edit and computes the function value there.
@@ -386,6 +443,9 @@ void TForm2::Edit3Change(QObject *)
         SetzeHintergrund(Edit3, kHellgruen);
         BerechneErgebnis();
         Wertetabelle();
+        // The caption names the family member shown.
+        if (Form1)
+            Form1->BeschrifteWertetabelle();
     } else {
         SetzeHintergrund(Edit3, kRosa);
         EditErgebnis->clear();

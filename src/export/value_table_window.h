@@ -38,6 +38,11 @@ public:
     void Edit3Change(QObject *Sender = nullptr);       // the parameter t of the single result
     void SpeedButton1Click(QObject *Sender = nullptr); // the main window's button of the same name
     void SpeedButton149Click(QObject *Sender = nullptr);
+    // The calculator line: the current row at the x value of Edit2 and the t value of Edit3
+    // (a formula row's own first parameter); for curves the point "(x|y)". After a change of
+    // the y equation (`ausZweitgleichung`) an invalid y equation leaves the line empty, after
+    // one of the x equation an invalid x equation does.
+    void BerechneErgebnis(bool ausZweitgleichung = false);
 
     // The cells of the table, row by row (for the exporters).
     TTabellenzellen Zellen() const;
@@ -64,8 +69,9 @@ private:
     void SetzeZelle(int spalte, int zeile, const QString &text);
     void LeereZeile(int zeile);
     void PasseZeilenAn(int zeilen);
-    // The result of the calculator for the current x and t.
-    void BerechneErgebnis();
+    // A cell whose text is wider than its column takes a smaller font (down to 5 points), so
+    // a number shows whole instead of cut.
+    void PasseZellschriftenAn();
     // The window caption with the message that the t value cannot be read.
     void ZeigeParameterfehler();
 };

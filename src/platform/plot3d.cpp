@@ -25,6 +25,10 @@ TColor Mische(TColor a, TColor b, double t)
 
 // Pixels per box unit at magnification 1: the box of edge 2 fills about 530 pixels.
 constexpr double kEinheit = 145.0;
+// The short side of the chart that magnification 1 is made for (the magnification slider and
+// the stored views assume it); a smaller chart draws its picture smaller in proportion, so
+// the surface stays inside it.
+constexpr double kBezugsseite = 560.0;
 
 // Position of v in lo .. hi (either order) mapped to -1 .. 1, clamped.
 double Normiert(double v, double a, double b)
@@ -138,8 +142,10 @@ void TPlot3D::SetViewAngles(double x, double z)
 
 TProjektion3D TPlot3D::Projektion(QSize groesse) const
 {
+    const double kurz = std::min(groesse.width(), groesse.height());
+    const double einheit = kurz > 0 ? kEinheit * std::min(1.0, kurz / kBezugsseite) : kEinheit;
     return TProjektion3D(winkelX, 0, winkelZ, lupe, {}, QPointF(groesse.width() / 2.0, groesse.height() / 2.0),
-                         kEinheit);
+                         einheit);
 }
 
 TPunkt3D TPlot3D::Szenenpunkt(double i, double j, double z) const

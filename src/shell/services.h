@@ -149,6 +149,7 @@ using TKnotenposition = std::pair<int, int>;
     X(Form36_beschriftung, void(), "TForm36.beschriftung", "fractals") \
     X(aenderungspeichern, void(), "TForm1.aenderungspeichern", "fractals") \
     X(Form2_Wertetabelle, void(), "TForm2.Wertetabelle", "export") \
+    X(Form2_BerechneErgebnis, void(bool ausZweitgleichung), "TForm2: the calculator line for the current row, from the x or the y equation's input", "export") \
     X(Form2_weite, int(), "TForm2.weite: the value table's nominal width", "export") \
     X(Graphik_UrsprungButtonClick, void(), "TGraphik.UrsprungButtonClick", "export") \
     X(beispieleDatenanzeigen, void(), "TForm1.beispiele: regression, spline and logistic displays of row 1 and their data-dialog twins", "data") \

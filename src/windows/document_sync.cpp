@@ -31,6 +31,7 @@
 #include "windows/unit_dialogs.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
+#include "windows/module_switch.h"
 #include "windows/value_table_texts.h"
 
 #include <QAbstractButton>
@@ -101,24 +102,11 @@ void Achseneinheiten(TForm1 &, TLesung &)
             edit->setText(text);
 }
 
-// Logarithmic axes are offered for the Cartesian and formula kinds and in the data module,
-// by the module and kind the windows show before the document's own are applied.
-bool LogAchsenErlaubt(const TForm1 &f)
+// Which windows offer logarithmic axes (the log tab, the caption dialog's switches), by the
+// module and kind the windows show before the document's own are applied.
+void LogAchsenAngebot(TForm1 &, TLesung &)
 {
-    const int modul = f.TabSet1->currentIndex();
-    return (modul == mFunktionen && f.TabControl3->currentIndex() % 4 == 0) || modul == mDaten;
-}
-
-// Which windows offer logarithmic axes (the log tab, the caption dialog's switches).
-void LogAchsenAngebot(TForm1 &f, TLesung &)
-{
-    const bool erlaubt = LogAchsenErlaubt(f);
-    if (Graphik)
-        SetzeReiterSichtbar(GibElement<QWidget>(Graphik, QStringLiteral("TabLog")), erlaubt);
-    if (BeschriftungDlg)
-        for (const auto &achse : BeschriftungDlg->Achsen)
-            if (achse.cblog)
-                achse.cblog->setVisible(erlaubt);
+    ZeigeArtabhaengigeSteuerelemente();
 }
 
 // The log buttons and boxes of both axes.
@@ -151,7 +139,7 @@ void LogPanele(TForm1 &, TLesung &)
 // a linear plane leave.
 void LogSteuerelemente(TForm1 &f, TLesung &)
 {
-    if (!Graphik || !LogAchsenErlaubt(f))
+    if (!Graphik || !LogAchsenErlaubt(f.TabSet1->currentIndex(), f.TabControl3->currentIndex()))
         return;
     TGraphik &g = *Graphik;
     struct TAchse

@@ -86,6 +86,10 @@ public:
     void BeschrifteBereiche();
     // The second (y) equation of parametric rows.
     void Edit1pChange(QObject *Sender = nullptr);
+    // The value table's caption for the current row: its equations, a formula row's parameter
+    // values, a family's t value while the table shows one member; "Wertetabelle" alone for an
+    // invalid equation.
+    void BeschrifteWertetabelle();
     // Delete left of the caret in Edit1 / Edit1p.
     void BitBtn1Click(QObject *Sender = nullptr);
     void BitBtn1pClick(QObject *Sender = nullptr);
@@ -156,6 +160,7 @@ public:
     void ZeigeParameterreiter();
     // Rebuilds the value table of a formula row and names its parameter values in the caption.
     void ErneuereFormeltabelle();
+    void BeschrifteFormeltabelle();
     // Stops the family animation and releases the play buttons.
     void stopptimer3();
     void SpeedvorClick(QObject *Sender = nullptr);

@@ -544,6 +544,11 @@ void TForm1::TrackBar6Change(QObject *)
 void TForm1::ErneuereFormeltabelle()
 {
     Rufe(Dienste().Form2_Wertetabelle);
+    BeschrifteFormeltabelle();
+}
+
+void TForm1::BeschrifteFormeltabelle()
+{
     QWidget *tabelle = GibFormular(QStringLiteral("Form2"));
     if (!tabelle || !AktuelleFunktion)
         return;

@@ -2,7 +2,9 @@
 // (y) equation for curves, their delete-left buttons and the twins in the graph window.
 #include "windows/main_window.h"
 
+#include "document/document_conversions.h"
 #include "formula/function_object.h"
+#include "platform/control_lookup.h"
 #include "functions/edit_colors.h"
 #include "functions/function_input.h"
 #include "functions/function_rows.h"
@@ -94,6 +96,14 @@ void BeschrifteWertetabelle(const QString &titel)
         tabelle->setWindowTitle(titel);
 }
 
+// The value table's t edit while the table shows one member of a family (its Tag is set while
+// its text reads as a number).
+const QLineEdit *GibTabellenparameter()
+{
+    const auto *edit = GibElement<QLineEdit>(GibFormular(QStringLiteral("Form2")), "Edit3");
+    return edit && edit->property("Tag").toInt() != 0 ? edit : nullptr;
+}
+
 // Copies the equation edits into their twins: texts, font and background.
 void SpiegeleInGrafikfenster(TForm1 &f)
 {
@@ -127,6 +137,27 @@ void LoescheLinksIn(QLineEdit *edit)
 }
 
 } // namespace
+
+void TForm1::BeschrifteWertetabelle()
+{
+    if (!AktuelleFunktion)
+        return;
+    const TFunktion &f = *AktuelleFunktion;
+    const int art = GibFunktionsart(Funktionsnummer);
+    if (!f.GibGleichungOK()) {
+        ::BeschrifteWertetabelle(Sprachtext(132));
+        return;
+    }
+    if (art == faFesteParameter) {
+        BeschrifteFormeltabelle();
+        return;
+    }
+    const bool kurve = (art == faParameterPi || art == faParameter) && Zweitfunktion;
+    const QLineEdit *t = Zustand == ZustandSchar ? GibTabellenparameter() : nullptr;
+    ::BeschrifteWertetabelle(GibWertetabellentitel(Funktionsnummer, f.GibGleichung(),
+                                                   kurve ? Zweitfunktion->GibGleichung() : QString(), kurve,
+                                                   t ? f.GibParameter() : QString(), t ? t->text() : QString()));
+}
 
 void TForm1::BeschrifteBereiche()
 {
@@ -165,17 +196,11 @@ void TForm1::Edit1Change(QObject *)
     BitBtn1->setEnabled(!text.isEmpty());
     f.SetzeGleichung(text);
     ZeigeGueltigkeit(Edit1, f.GibGleichungOK());
-    if (!f.GibGleichungOK()) {
-        BeschrifteWertetabelle(Sprachtext(132));
-    } else if (art != faFesteParameter) {
-        // The value table's caption.
-        const bool kurve = art == faParameterPi || art == faParameter;
-        if (kurve && Zweitfunktion)
-            Zweitfunktion->SetzeGleichung(Edit1p->text());
-        BeschrifteWertetabelle(GibWertetabellentitel(
-            Funktionsnummer, f.GibGleichung(), kurve && Zweitfunktion ? Zweitfunktion->GibGleichung() : QString(),
-            kurve, QString(), QString()));
-    }
+    // The calculator line and the value table's caption.
+    if (f.GibGleichungOK() && (art == faParameterPi || art == faParameter) && Zweitfunktion)
+        Zweitfunktion->SetzeGleichung(Edit1p->text());
+    Rufe(Dienste().Form2_BerechneErgebnis, false);
+    BeschrifteWertetabelle();
 
     // The row keeps the object; the twins show the text.
     Funktionszeilen[std::size_t(Funktionsnummer)] = AktuelleFunktion;
@@ -185,6 +210,9 @@ void TForm1::Edit1Change(QObject *)
         aktiv && (aktiv == this || aktiv == Graphik || aktiv == GibFormular(QStringLiteral("SplineDlg"))))
         Rufe(Dienste().Uebersicht_Dlg_zeichneneu);
     Rufe(Dienste().TraceParam_Anpassen);
+    // An equation that reads a data set's curve shows that set (the last one named wins).
+    if (TabSet2)
+        TabSet2->setCurrentIndex(GibDatensatzDerGleichung(text, TabSet2->currentIndex()));
     if (Graphik)
         Graphik->StatusBar1->update();
     // The value table follows the equation.
@@ -207,8 +235,11 @@ void TForm1::Edit1pChange(QObject *)
     OrdneFeldAn(*this, schar);
     BitBtn1p->setEnabled(!text.isEmpty());
     ZeigeGueltigkeit(Edit1p, Zweitfunktion->GibGleichungOK());
-    if (!Zweitfunktion->GibGleichungOK())
-        BeschrifteWertetabelle(Sprachtext(132));
+    Rufe(Dienste().Form2_BerechneErgebnis, true);
+    if (Zweitfunktion->GibGleichungOK())
+        BeschrifteWertetabelle();
+    else
+        ::BeschrifteWertetabelle(Sprachtext(132));
     SetzeZweitgleichung(Funktionsnummer, text);
     Funktionszeilen[std::size_t(Funktionsnummer)] = AktuelleFunktion;
     if (Graphik && Graphik->Edit3p->text() != text)

@@ -234,6 +234,7 @@ void TForm1::buttonsanpassen()
         GroupBox1->setTitle(GibGleichungsboxTitel(art, Zustand == ZustandSchar));
         Tastaturanpassen();
     }
+    ZeigeArtabhaengigeSteuerelemente();
     Rufe(Dienste().Graphik_Statusanzeige);
     // The overview and the parameter dialog follow the row's kind.
     Rufe(Dienste().Uebersicht_Dlg_zeigeEditsundlabels);

@@ -16,6 +16,7 @@
 #include "windows/graph_window.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
+#include "windows/module_switch.h"
 #include "shell/services.h"
 
 #include <QCheckBox>
@@ -250,13 +251,7 @@ void ZeigeZeilenart(TForm1 &f)
         if (Graphik)
             Graphik->SetzeLogSteuerelementeZurueck();
     }
-    if (Graphik) {
-        const bool flaeche = f.TabSet1->currentIndex() == mFunktionen && reiter == 3;
-        for (QWidget *w : std::initializer_list<QWidget *>{Graphik->CheckBoxBeschriftPlot3D,
-                                                            Graphik->EditBeschriftPlot3D})
-            if (w)
-                w->setVisible(flaeche);
-    }
+    ZeigeArtabhaengigeSteuerelemente();
 }
 
 // Visibility toggles, texts and line style. A changed equation runs the

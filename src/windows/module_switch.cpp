@@ -323,21 +323,15 @@ void SetzeFunktionspanel(int modul, int art)
     const bool plot = modul == mFunktionen && art == arPlot;
     ZeigeFallsGebaut(Form1, "BeispielBox", plot);
     OrdneZubehoerzeileAn(plot);
-    Zeige(Graphik, "CheckBoxBeschriftPlot3D", plot);
-    Zeige(Graphik, "EditBeschriftPlot3D", plot);
+    ZeigeArtabhaengigeSteuerelemente();
 }
 
 // The sub-states of the modules the table does not cover.
 void WendeUnterzustaendeAn(int modul, int art, int stochSeite)
 {
-    if (modul == mFunktionen) {
-        const bool logErlaubt = art == arFunktion || art == arFormel;
-        for (const char *name : {"cblogx", "cblogy"})
-            Zeige(GibFormular(QStringLiteral("BeschriftungDlg")), name, logErlaubt);
-        SetzeReiterSichtbar(GibElement<QWidget>(Graphik, "TabLog"), logErlaubt);
-        if (art == arPlot && Unten(Form1, "ksid4"))
-            ZeigeFlaechendiagramm(true, false);
-    }
+    ZeigeArtabhaengigeSteuerelemente();
+    if (modul == mFunktionen && art == arPlot && Unten(Form1, "ksid4"))
+        ZeigeFlaechendiagramm(true, false);
     if (modul == mStochastik) {
         const bool achsen = stochSeite >= 2;
         if (achsen) {
@@ -802,10 +796,9 @@ struct TModulwechsel
     int vorherTyp;  // Modusnummer before the switch
 };
 
-// Logarithmic axes are offered for the Cartesian and formula kinds and for the data module.
 bool LogAchsenErlaubt(const TModulwechsel &w)
 {
-    return (w.modul == mFunktionen && w.art % 4 == 0) || w.modul == mDaten;
+    return ::LogAchsenErlaubt(w.modul, w.art);
 }
 
 // The tool dialogs close, the tool checks go, the log-axis controls follow the module.
@@ -1122,6 +1115,29 @@ void ErneuereGrafikfenster(const TModulwechsel &w)
 }
 
 } // namespace
+
+bool LogAchsenErlaubt(int modul, int artReiter)
+{
+    return (modul == mFunktionen && IstLogVertraeglich(artReiter)) || modul == mDaten;
+}
+
+void ZeigeArtabhaengigeSteuerelemente()
+{
+    if (!Form1 || !Form1->TabSet1 || !Form1->TabControl3)
+        return;
+    const int modul = Form1->TabSet1->currentIndex();
+    const int reiter = Form1->TabControl3->currentIndex();
+    const bool log = LogAchsenErlaubt(modul, reiter);
+    if (Graphik)
+        SetzeReiterSichtbar(GibElement<QWidget>(Graphik, "TabLog"), log);
+    if (BeschriftungDlg)
+        for (const auto &achse : BeschriftungDlg->Achsen)
+            if (achse.cblog)
+                achse.cblog->setVisible(log);
+    const bool plot = modul == mFunktionen && reiter == arPlot;
+    Zeige(Graphik, "CheckBoxBeschriftPlot3D", plot);
+    Zeige(Graphik, "EditBeschriftPlot3D", plot);
+}
 
 void HalteRaumdrehungAn()
 {

@@ -20,6 +20,14 @@ void OrdneZubehoerzeileAn(bool plot);
 // frame, the axis captions, unit sliders and shift arrows; back in the plane the unit or
 // decade controls follow the axes (decades only where `logErlaubt`).
 void ZeigeFlaechendiagramm(bool diagramm, bool logErlaubt);
+// Logarithmic axes are offered in "Funktionen" for the kind tabs "Funktion" and "---" and
+// always in "Daten".
+bool LogAchsenErlaubt(int modul, int artReiter);
+// The controls that follow the module and the kind tab, however either was chosen (a tab of
+// either window, a hotkey, the row switch, the module switch, a document): the graph window's
+// page "logarithmisch" and the caption dialog's log switches where log axes are offered, the
+// surface chart's caption switch and edit in the "Plot" kind of "Funktionen".
+void ZeigeArtabhaengigeSteuerelemente();
 // The 3D views stop turning: the animator stopped, the two rotation buttons up.
 void HalteRaumdrehungAn();
 // The 3D rotation and the family animation stop; the two rotation buttons come up.

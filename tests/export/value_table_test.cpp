@@ -4,6 +4,7 @@
 #include "export/value_table_rules.h"
 #include "export/value_table_window.h"
 #include "functions/edit_colors.h"
+#include "functions/function_rows.h"
 #include "platform/core/number_text.h"
 #include "platform/core/numbers.h"
 #include "platform/office_files.h"
@@ -19,6 +20,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTableWidget>
 
 #include <memory>
@@ -203,6 +205,7 @@ protected:
         OeffneMitStandardprogramm = oeffnen_;
         SetzeInfoAnzeige(nullptr);
         Dienste().Form2_Wertetabelle = nullptr;
+        Dienste().Form2_BerechneErgebnis = nullptr;
         Dienste().Form2_weite = nullptr;
         Dienste().SendeTabelle = nullptr;
         Dienste().ZeigeWertetabellenExport = nullptr;
@@ -287,7 +290,7 @@ TEST_F(Wertetabellenfenster, CalculatorEdits)
     EXPECT_EQ(fenster_->Edit2->text(), QStringLiteral("2,5"));
     EXPECT_EQ(fenster_->Edit2->cursorPosition(), 3);
     EXPECT_EQ(GibHintergrund(fenster_->Edit2), TColor(0xC8FFE6));
-    EXPECT_EQ(fenster_->EditErgebnis->text(), QStringLiteral("12,5"));
+    EXPECT_EQ(fenster_->EditErgebnis->text(), QStringLiteral(" 12,5"));
     fenster_->Edit2->setText(QStringLiteral("pi/2"));
     EXPECT_EQ(fenster_->Edit2->property("Tag").toInt(), 1);
 
@@ -304,6 +307,95 @@ TEST_F(Wertetabellenfenster, CalculatorEdits)
     fenster_->Edit2->setText(QStringLiteral("x+"));
     EXPECT_EQ(GibHintergrund(fenster_->Edit2), TColor(0xC8E6FF));
     EXPECT_EQ(fenster_->Edit2->property("Tag").toInt(), 0);
+}
+
+// The calculator line follows every change of the equation, not only of its own edits:
+// (equation before -> after, kind, x, t) -> result.
+TEST_F(Wertetabellenfenster, CalculatorLineFollowsTheEquation)
+{
+    struct TFall
+    {
+        const char *vorher, *nachher;
+        int art;
+        const char *x, *t, *y;
+        const char *ergebnis;
+    };
+    const TFall faelle[] = {
+        {"f(x) = x^2", "f(x) = x^3", faExplizit, "3", "2", nullptr, " 27"},
+        {"f(x,t) = t*x^2", "f(x,t) = t*x^3", faExplizit, "3", "2", nullptr, " 54"},
+        {"f(x) = x^2", "f(x) = x^", faExplizit, "3", "2", nullptr, ""},
+        {"f(x) = x^2", "f(x) = 1/x", faExplizit, "0", "2", nullptr, " nicht definiert"},
+        {"f(x) = x^2", "f(x) = x/3", faExplizit, "1", "2", nullptr, " 0,33333333"},
+        {"f(x) = x^2", "f(x) = 2^x", faExplizit, "40", "2", nullptr, " 1,0995116E012"},
+        {"r(x) = 1", "r(x) = 2*x", faPolar, "pi", "0", nullptr, " 6,2831853"},
+        {"x(t) = t", "x(t) = t^2", faParameter, "3", "0", "y(t) = 2*t", " (9|6)"},
+        {"x(t) = t", "x(t) = t/3", faParameter, "1", "0", "y(t) = 2*t", " (0,33333|2)"},
+        // An invalid y equation leaves no point.
+        {"x(t) = t", "x(t) = t^2", faParameter, "3", "0", "y(t) = 2*", " nicht definiert"},
+        // The formula kind takes t from its own first parameter, not from the t edit.
+        {"f(x) = x", "f(x,t) = t*x^2", faFesteParameter, "3", "100", nullptr, " 45"},
+    };
+    for (const TFall &fall : faelle) {
+        SCOPED_TRACE(std::string(fall.vorher) + " -> " + fall.nachher);
+        Funktionsspeicher[1].id = fall.art;
+        AktuelleFunktion->SetzeVakut(5, 1);
+        if (fall.y)
+            Form1->Edit1p->setText(QString::fromUtf8(fall.y));
+        fenster_->Edit3->setText(QString::fromUtf8(fall.t));
+        Gleichung(QString::fromUtf8(fall.vorher));
+        fenster_->Edit2->setText(QString::fromUtf8(fall.x));
+        Gleichung(QString::fromUtf8(fall.nachher));
+        EXPECT_EQ(fenster_->EditErgebnis->text(), QString::fromUtf8(fall.ergebnis));
+    }
+}
+
+// The y equation of a curve: the point follows it, an invalid one empties the line.
+TEST_F(Wertetabellenfenster, CalculatorLineFollowsTheSecondEquation)
+{
+    Funktionsspeicher[1].id = faParameter;
+    Form1->Edit1p->setText(QStringLiteral("y(t) = t"));
+    Gleichung(QStringLiteral("x(t) = 2*t"));
+    fenster_->Edit2->setText(QStringLiteral("3"));
+    EXPECT_EQ(fenster_->EditErgebnis->text(), QStringLiteral(" (6|3)"));
+    Form1->Edit1p->setText(QStringLiteral("y(t) = t^2"));
+    EXPECT_EQ(fenster_->EditErgebnis->text(), QStringLiteral(" (6|9)"));
+    Form1->Edit1p->setText(QStringLiteral("y(t) = t^"));
+    EXPECT_EQ(fenster_->EditErgebnis->text(), QString());
+    Form1->Edit1p->setText(QStringLiteral("y(t) = 1/(t-3)"));
+    EXPECT_EQ(fenster_->EditErgebnis->text(), QStringLiteral(" nicht definiert"));
+}
+
+// A family shown for one t value names it in the caption, and the caption follows the t edit.
+TEST_F(Wertetabellenfenster, CaptionNamesTheFamilyValue)
+{
+    fenster_->Edit3->setText(QStringLiteral("2"));
+    Gleichung(QStringLiteral("f(x,t) = t*x^2"));
+    EXPECT_EQ(fenster_->windowTitle(), QStringLiteral("Wertetabelle:      1.  f(x,t) = t*x^2  für  t=2"));
+    fenster_->Edit3->setText(QStringLiteral("3"));
+    EXPECT_EQ(fenster_->windowTitle(), QStringLiteral("Wertetabelle:      1.  f(x,t) = t*x^2  für  t=3"));
+    // A plain function names no value.
+    Gleichung(QStringLiteral("f(x) = x^2"));
+    EXPECT_EQ(fenster_->windowTitle(), QStringLiteral("Wertetabelle:      1.  f(x) = x^2"));
+}
+
+// An equation that reads a data set's curve shows that set; the last one named wins.
+TEST_F(Wertetabellenfenster, DataSetCurveSelectsItsSet)
+{
+    const struct
+    {
+        const char *gleichung;
+        int satz;
+    } faelle[] = {
+        {"f(x) = spline_datc(x)", 2},
+        {"f(x) = x^2", 2},
+        {"f(x) = SPLINE_DATB(x)", 1},
+        {"f(x) = spline_datd(x) + spline_data(x)", 3},
+        {"f(x) = Spline_DatA(x", 0},
+    };
+    for (const auto &fall : faelle) {
+        Gleichung(QString::fromUtf8(fall.gleichung));
+        EXPECT_EQ(Form1->TabSet2->currentIndex(), fall.satz) << fall.gleichung;
+    }
 }
 
 TEST_F(Wertetabellenfenster, ClipboardSenderAndMissingPrograms)
