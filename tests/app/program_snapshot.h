@@ -1,10 +1,10 @@
 // A picture of the whole program as a user meets it, to tell whether a round trip (a module
 // visited, the language or the scale switched and back, a reset answered) left a trace: every
 // shown control of every shown window (the main window, the graph window, each open dialog)
-// with its class, place in its window, font, text, current index, check and enabled state; the
-// pixels of the graph window's picture; and the bytes "Speichern" would write. Two pictures are
-// compared field by field; a difference the program's rules demand is named with its rule and
-// passes.
+// with its class, place in its window, font, text, current index, check and enabled state and
+// the picture a label shows; the pixels of the graph window's picture; and the bytes "Speichern"
+// would write. Two pictures are compared field by field; a difference the program's rules
+// demand is named with its rule and passes.
 #pragma once
 
 #include "document_paths_fixture.h"
@@ -38,13 +38,13 @@ namespace {
 // One shown control (or window): the fields compared, each as a text.
 struct TSteuerbild
 {
-    QString klasse, platz, schrift, text, index, haken, aktiv;
+    QString klasse, platz, schrift, text, index, haken, aktiv, pixel;
 
     // The fields by the names the comparison reports.
     std::vector<std::pair<const char *, const QString *>> Felder() const
     {
         return {{"class", &klasse}, {"geometry", &platz}, {"font", &schrift}, {"text", &text},
-                {"index", &index},  {"checked", &haken},  {"enabled", &aktiv}};
+                {"index", &index},  {"checked", &haken},  {"enabled", &aktiv}, {"pixels", &pixel}};
     }
 };
 
@@ -112,6 +112,15 @@ inline QString Steuerpfad(const QWidget *w)
     return glieder.join(QLatin1Char('/'));
 }
 
+inline QString Bildtext(const QImage &bild)
+{
+    if (bild.isNull())
+        return QStringLiteral("none");
+    const QByteArray hash = QCryptographicHash::hash(
+        QByteArrayView(bild.constBits(), bild.sizeInBytes()), QCryptographicHash::Md5);
+    return QStringLiteral("%1x%2 %3").arg(bild.width()).arg(bild.height()).arg(QLatin1String(hash.toHex().left(12)));
+}
+
 // The fields of one control.
 inline TSteuerbild Steuerbild(QWidget *w)
 {
@@ -136,6 +145,9 @@ inline TSteuerbild Steuerbild(QWidget *w)
             s.haken = k->isChecked() ? QStringLiteral("yes") : QStringLiteral("no");
     } else if (auto *l = qobject_cast<QLabel *>(w)) {
         s.text = l->text();
+        // A picture shown by a label (a preview, a gradient bar): its size and pixels.
+        if (!l->pixmap().isNull())
+            s.pixel = Bildtext(l->pixmap().toImage().convertToFormat(QImage::Format_RGB32));
     } else if (auto *e = qobject_cast<QLineEdit *>(w)) {
         s.text = e->text();
     } else if (auto *c = qobject_cast<QComboBox *>(w)) {
@@ -223,15 +235,6 @@ inline QImage Grafikbild()
     if (modul == mRaummodul && Graphik->Rot3D1 && Graphik->Rot3D1->isVisible())
         return Graphik->Rot3D1->grab().toImage().convertToFormat(QImage::Format_RGB32);
     return Graphik->PaintBox1->Angezeigt().convertToFormat(QImage::Format_RGB32);
-}
-
-inline QString Bildtext(const QImage &bild)
-{
-    if (bild.isNull())
-        return QStringLiteral("none");
-    const QByteArray hash = QCryptographicHash::hash(
-        QByteArrayView(bild.constBits(), bild.sizeInBytes()), QCryptographicHash::Md5);
-    return QStringLiteral("%1x%2 %3").arg(bild.width()).arg(bild.height()).arg(QLatin1String(hash.toHex().left(12)));
 }
 
 // Whether the difference at `pfad`, field `feld`, is allowed; the rule's text if so.
