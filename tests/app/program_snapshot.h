@@ -211,7 +211,8 @@ inline std::map<QString, TSteuerbild> Steuerbilder()
     for (QWidget *fenster : GezeigteFenster()) {
         bilder[Steuerpfad(fenster)] = Steuerbild(fenster);
         for (QWidget *w : fenster->findChildren<QWidget *>()) {
-            if (w->window() != fenster || !w->isVisibleTo(fenster))
+            // A control without room shows nothing.
+            if (w->window() != fenster || !w->isVisibleTo(fenster) || w->size().isEmpty())
                 continue;
             // The line edit inside a combo box or spin box: its owner shows its text.
             if (qobject_cast<QLineEdit *>(w)
