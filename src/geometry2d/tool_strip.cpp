@@ -19,6 +19,7 @@
 #include "shell/small_dialogs.h"
 #include "shell/text_table.h"
 #include "windows/graph_window.h"
+#include "windows/interface_scale.h"
 #include "windows/menu_style.h"
 #include "windows/main_window.h"
 #include "windows/main_window_commands.h"
@@ -189,8 +190,15 @@ void OrdneWerkzeugknoepfe()
     if (!g || !g->AktivBox)
         return;
     const int modul = AktuellesModul();
-    // Two columns of 26-pixel buttons, centred in the strip.
-    const int links = std::max(3, (g->AktivBox->width() - 53) / 2);
+    // Two columns of 26-pixel buttons, centred in the strip: places of the 100 % layout, which
+    // take the interface scale the window has. The strip's width at 100 % is noted there (at
+    // 125 % the strip is as wide as its titles need, not its scaled width).
+    QWidget *box = g->AktivBox;
+    if (!IstSkaliert(g))
+        box->setProperty("schulmatheEntwurfsbreite", box->width());
+    const QVariant notiert = box->property("schulmatheEntwurfsbreite");
+    const int breite = notiert.isValid() ? notiert.toInt() : GibEntwurfsplatz(box).width();
+    const int links = std::max(3, (breite - 53) / 2);
     int n = 0;
     for (const TWerkzeugknopf &k : kWerkzeugknoepfe) {
         auto *knopf = GibElement<QToolButton>(g, k.name);
@@ -205,7 +213,7 @@ void OrdneWerkzeugknoepfe()
             knopf->setVisible(hier);
         if (!hier)
             continue;
-        knopf->setGeometry(links + 27 * (n % 2), 18 + 27 * (n / 2), 26, 26);
+        SetzeEntwurfsplatz(knopf, QRect(links + 27 * (n % 2), 18 + 27 * (n / 2), 26, 26));
         ++n;
     }
 }

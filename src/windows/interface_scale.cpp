@@ -1,5 +1,6 @@
 #include "windows/interface_scale.h"
 
+#include "document/module_numbers.h"
 #include "platform/core/numbers.h"
 #include "platform/text_fit.h"
 #include "shell/program_start.h"
@@ -18,10 +19,13 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
+#include <QLineEdit>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVariant>
@@ -142,6 +146,20 @@ bool IstNebenfenster(const QWidget *w)
         if (w == GibFormular(QLatin1String(name)))
             return false;
     return IstProgrammfenster(w);
+}
+
+// The parts Qt places itself whenever their control's size changes: the buttons a line edit
+// holds for its actions (QLineEdit::addAction), a tab bar's scroll buttons, a scroll area's
+// viewport and its scroll bars with their containers.
+bool IstQtTeil(const QWidget *w)
+{
+    const QWidget *eltern = w->parentWidget();
+    if (w->objectName().startsWith(QLatin1String("qt_scrollarea_")) || qobject_cast<const QTabBar *>(eltern))
+        return true;
+    if (eltern && eltern->objectName().endsWith(QLatin1String("container"))
+        && eltern->objectName().startsWith(QLatin1String("qt_scrollarea_")))
+        return true;
+    return w->objectName().isEmpty() && qobject_cast<const QLineEdit *>(eltern);
 }
 
 bool IstMaximiert()
@@ -276,19 +294,30 @@ void SkaliereFenster(QWidget *fenster, bool gross, bool mitGroesse)
     fenster->setProperty("skala125", gross);
     // The controls of a dialog owned by this window belong to the dialog's own scaling.
     QList<QWidget *> kinder = fenster->findChildren<QWidget *>();
-    kinder.removeIf([fenster](QWidget *w) { return w->window() != fenster; });
+    kinder.removeIf([fenster](QWidget *w) { return w->window() != fenster || IstQtTeil(w); });
     QList<bool> innen;
     for (QWidget *w : kinder)
         innen << w->parentWidget()->rect().contains(w->geometry());
     const QRect fensterNeu = mitGroesse ? SkaliereRechteck(fenster, "groesseVor125", QRect(QPoint(), fenster->size()), gross)
                                         : QRect();
-    // Containers come before what they hold, so each control knows its container's new size.
+    // Every new place comes from the places before the switch: a control that follows another
+    // (a group below a group, a tab bar as wide as its box) may be moved while the other takes
+    // its place, and still gets its own. Containers come before what they hold, so each control
+    // knows its container's new size.
+    QHash<const QWidget *, QSize> neueGroesse;
+    QList<QRect> ziele;
     for (qsizetype i = 0; i < kinder.size(); ++i) {
         QWidget *w = kinder[i];
         QSize rahmen;
         if (innen[i])
-            rahmen = w->parentWidget() == fenster ? fensterNeu.size() : w->parentWidget()->size();
-        SetzeSkaliert(w, SkaliereRechteck(w, "platzVor125", w->geometry(), gross, rahmen), gross, false);
+            rahmen = w->parentWidget() == fenster ? fensterNeu.size()
+                                                  : neueGroesse.value(w->parentWidget(), w->parentWidget()->size());
+        ziele << SkaliereRechteck(w, "platzVor125", w->geometry(), gross, rahmen);
+        neueGroesse.insert(w, ziele.last().size());
+    }
+    for (qsizetype i = 0; i < kinder.size(); ++i) {
+        QWidget *w = kinder[i];
+        SetzeSkaliert(w, ziele[i], gross, false);
         if (w->testAttribute(Qt::WA_SetFont))
             SkaliereSchrift(w, gross);
     }
@@ -318,6 +347,23 @@ void SetzeEntwurfsplatz(QWidget *w, const QRect &platz)
     w->setGeometry(neu);
     w->setProperty("platzVor125", entwurf);
     w->setProperty("platzVor125Bei", neu);
+}
+
+QRect GibEntwurfsplatz(const QWidget *w)
+{
+    if (!IstSkaliert(w->window()))
+        return w->geometry();
+    const QVariant entwurf = w->property("platzVor125");
+    if (entwurf.isValid() && w->property("platzVor125Bei").toRect() == w->geometry())
+        return entwurf.toRect();
+    return SkaliereKanten(w->geometry(), Runter);
+}
+
+void SetzeEntwurfsbreite(QWidget *w, int breite)
+{
+    QRect entwurf = GibEntwurfsplatz(w);
+    entwurf.setWidth(breite);
+    SetzeEntwurfsplatz(w, entwurf);
 }
 
 void BaueImEntwurfsmass(const std::function<void()> &baue)
@@ -456,6 +502,11 @@ void Vergroessere(bool gross, const QRect &arbeitsflaeche, int dpi)
     if (!maximiert)
         f.AlignForm();
     g.GraphikResize(&g);
+    // The fractal preview and the gradient bar are drawn again at their new sizes.
+    if (f.TabSet1->currentIndex() == mFraktale) {
+        f.boxzeichnen = true;
+        Rufe(Dienste().EinmalZeichnen);
+    }
     // The formula help, the symbol keypad and the fractals' third-parameter window take the
     // new scale; a shown one opens again at the control it belongs to.
     struct

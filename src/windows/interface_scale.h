@@ -48,6 +48,14 @@ bool IstSkaliert(const QWidget *fenster);
 // scaled place, and the switch back to 100 % gives it `entwurf` exactly.
 void SetzeEntwurfsplatz(QWidget *w, const QRect &entwurf);
 
+// The place of `w` in the 100 % layout: while its window has the 125 % scale, the design place
+// noted for it when it still stands where the scale put it, else its geometry scaled back.
+QRect GibEntwurfsplatz(const QWidget *w);
+
+// Gives `w` the width `breite` of the 100 % layout at its design place, at the scale its window
+// has (a control sized by another's width keeps the size the scale gives every control).
+void SetzeEntwurfsbreite(QWidget *w, int breite);
+
 // Runs `baue`, which builds controls with places and fonts of the 100 % layout, as at 100 %:
 // while 125 % is on, the two main windows' controls go back to their design places and fonts
 // for it and take the scale again afterwards, the new ones with them, so that the switch back

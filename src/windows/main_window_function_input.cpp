@@ -13,6 +13,7 @@
 #include "shell/text_table.h"
 #include "windows/form_shape.h"
 #include "windows/graph_window.h"
+#include "windows/interface_scale.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -66,7 +67,7 @@ void OrdneFeldAn(TForm1 &f, bool schar)
     f.SFarbe->setIcon(schar ? Farbsymbol(1) : QIcon());
     if (f.SFarbe2->icon().isNull())
         f.SFarbe2->setIcon(Farbsymbol(2));
-    f.SFarbe->resize(schar ? f.SFarbe2->width() : 2 * f.SFarbe2->width(), f.SFarbe->height());
+    SetzeEntwurfsbreite(f.SFarbe, (schar ? 1 : 2) * GibEntwurfsplatz(f.SFarbe2).width());
     // The panel ends below the row of its last shown edits.
     const TFormShape *marke = schar ? f.ShapeFunkX1 : f.ShapeFunkX2;
     const QWidget *letzte = schar ? f.Evont : f.Evonx;
@@ -84,8 +85,7 @@ void OrdneFeldAn(TForm1 &f, bool schar)
     for (QWidget *w : std::initializer_list<QWidget *>{g.Evont, g.Ebist, g.Estept, g.Label6,
                                                         g.Label8, g.Label9, g.SFarbe2})
         w->setVisible(grafikSchar);
-    g.SFarbe->resize(grafikSchar ? g.SFarbe2->width() : 2 * g.SFarbe2->width(),
-                     g.SFarbe->height());
+    SetzeEntwurfsbreite(g.SFarbe, (grafikSchar ? 1 : 2) * GibEntwurfsplatz(g.SFarbe2).width());
     g.ZeigeFormelknoepfe(feste);
 }
 

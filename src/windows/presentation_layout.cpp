@@ -183,8 +183,7 @@ constexpr char kVorletzteGroesse[] = "schulmatheVorletzteGroesse";
 void MerkeDockgroesse(TGraphik &g)
 {
     QSize dock = g.size();
-    const QScreen *bildschirm = g.screen();
-    const bool deckt = bildschirm && g.width() >= bildschirm->availableGeometry().width() - 20;
+    const bool deckt = g.width() >= GibArbeitsflaeche(&g).width() - 20;
     const QSize vorletzte = g.property(kVorletzteGroesse).toSize();
     if (deckt && g.property(kLetzteGroesse).toSize() == g.size() && vorletzte.isValid())
         dock = vorletzte;

@@ -23,6 +23,7 @@
 #include "shell/text_table.h"
 #include "shell/window_lookup.h"
 #include "shell/control_texts.h"
+#include "windows/interface_scale.h"
 #include "windows/axis_pages.h"
 #include "windows/form_shape.h"
 #include "windows/graph_window.h"
@@ -558,7 +559,7 @@ void Achsensichtbarkeit(TForm1 &f, const TReset &r)
     if (r.tab == m3DGeometrie && Graphik && Graphik->TrackBar3)
         Graphik->TrackBar3->setValue(1);
     // The colour buttons: the row colour twice as wide as the second colour.
-    f.SFarbe->resize(2 * f.SFarbe2->width(), f.SFarbe->height());
+    SetzeEntwurfsbreite(f.SFarbe, 2 * GibEntwurfsplatz(f.SFarbe2).width());
     {
         const QSignalBlocker sperre(f.ComboBox1);
         f.ComboBox1->setCurrentIndex(0);

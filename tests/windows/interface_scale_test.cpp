@@ -84,7 +84,7 @@ protected:
         for (QWidget *fenster : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik)}) {
             plaetze[fenster] = QRect(fenster->pos(), fenster->size());
             for (QWidget *w : fenster->findChildren<QWidget *>())
-                if (!w->isWindow())
+                if (!w->isWindow() && w->isVisible())
                     plaetze[w] = w->geometry();
         }
         return plaetze;
@@ -113,10 +113,9 @@ TEST_F(Skalierung, TenSwitchesBackAndForthMoveAndShrinkNothing)
 {
     const QRect arbeit(0, 0, 1300, 1000);
     const int weite = Graphik->weitegrafik;
-    // the first switch places the main window by the work area
-    Vergroessere(true, arbeit, 96);
-    Vergroessere(false, arbeit, 96);
-    const std::map<QWidget *, QRect> vorher = Plaetze();
+    // The places before the first switch; the switch places the main window by the work area
+    // and docks the graph window beside it, so of the two windows only their sizes count.
+    std::map<QWidget *, QRect> vorher = Plaetze();
     const int schrift = Form1->font().pointSize();
     for (int i = 0; i < 10; ++i) {
         Vergroessere(true, arbeit, 96);
@@ -124,15 +123,17 @@ TEST_F(Skalierung, TenSwitchesBackAndForthMoveAndShrinkNothing)
     }
     EXPECT_EQ(Graphik->weitegrafik, weite);
     EXPECT_EQ(Form1->font().pointSize(), schrift);
-    const std::map<QWidget *, QRect> nachher = Plaetze();
+    std::map<QWidget *, QRect> nachher = Plaetze();
+    for (QWidget *fenster : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik)})
+        for (auto *plaetze : {&vorher, &nachher})
+            (*plaetze)[fenster].moveTo(0, 0);
     int verschoben = 0;
     for (const auto &[w, r] : vorher) {
-        const QRect n = nachher.at(w);
-        const bool nah = std::abs(n.x() - r.x()) <= 1 && std::abs(n.y() - r.y()) <= 1
-                         && std::abs(n.width() - r.width()) <= 1
-                         && std::abs(n.height() - r.height()) <= 1;
-        if (!nah && ++verschoben < 5)
-            ADD_FAILURE() << w->objectName().toStdString() << " moved from " << r.x() << "," << r.y()
+        const QRect n = nachher.count(w) ? nachher.at(w) : QRect();
+        if (n != r && ++verschoben < 10)
+            ADD_FAILURE() << w->metaObject()->className() << " " << w->objectName().toStdString() << " in "
+                          << (w->parentWidget() ? w->parentWidget()->objectName().toStdString() : std::string())
+                          << " moved from " << r.x() << "," << r.y()
                           << " " << r.width() << "x" << r.height() << " to " << n.x() << ","
                           << n.y() << " " << n.width() << "x" << n.height();
     }
