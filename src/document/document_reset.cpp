@@ -187,6 +187,14 @@ void SetzeZurueckLogAchsen(TDokument &d)
     a[16].c = false; // margin
     a[16].m = 0;     // number style
     a[14].c = false;
+    // What a log axis parked of the linear axes (their units, number sizes and grid) goes
+    // with the park.
+    const TReserve leer{};
+    a[13].Schrift.size = leer.Schrift.size;
+    a[14].Radius = leer.Radius;
+    a[14].rechts = leer.rechts;
+    a[14].Schrift.size = leer.Schrift.size;
+    a[14].mitte = leer.mitte;
 }
 
 void SetzeZurueckAchsenstarts(TDokument &d)

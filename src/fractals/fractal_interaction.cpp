@@ -452,6 +452,25 @@ void SetzeVorschautitel(QGroupBox &gruppe, const QString &titel)
 } // namespace
 
 
+void ZeigeOhneJuliamodus()
+{
+    const auto zeige = [](QWidget *w, bool an) {
+        if (w)
+            w->setVisible(an);
+    };
+    if (auto *vorschau = Fraktalelement<QGroupBox>("GroupBox7"))
+        SetzeVorschautitel(*vorschau, QLatin1Char(' ') + Sprachtext(884) + QLatin1Char(' '));
+    zeige(Fraktalelement("TabControl2"), true);
+    for (const char *name : {"Stern1", "Stern2", "Stern3", "Stern4", "Stern5", "Stern6"})
+        zeige(Fraktalelement(name), true);
+    zeige(Fraktalelement("GroupBox13"), Modusnummer == mdMandelbrot);
+    zeige(Fraktalelement("GroupBox9"), Modusnummer == mdMandelbrot);
+    zeige(Fraktalelement("GroupBox6"), Modusnummer == mdJulia);
+    zeige(GibElement<QWidget>(Graphik, "GroupBox9"), Modusnummer == mdJulia);
+    zeige(Fraktalelement("GroupBox10"), Modusnummer != mdLjapunow);
+    zeige(GibElement<QWidget>(Graphik, "GroupBox10"), Modusnummer != mdLjapunow);
+}
+
 // The mouse-mode buttons: switch what a drag in the picture does and tick the menus.
 void SpeedButton26Click(QObject *)
 {
@@ -499,17 +518,7 @@ void SpeedButton26Click(QObject *)
                                               + (deutsch ? QStringLiteral("-") : QStringLiteral(" ")) + Sprachtext(870)
                                               + QLatin1Char(' '));
     } else {
-        if (vorschau)
-            SetzeVorschautitel(*vorschau, QLatin1Char(' ') + Sprachtext(884) + QLatin1Char(' '));
-        zeige(Fraktalelement("TabControl2"), true);
-        for (const char *name : {"Stern1", "Stern2", "Stern3", "Stern4", "Stern5", "Stern6"})
-            zeige(Fraktalelement(name), true);
-        zeige(Fraktalelement("GroupBox13"), Modusnummer == mdMandelbrot);
-        zeige(Fraktalelement("GroupBox9"), Modusnummer == mdMandelbrot);
-        zeige(Fraktalelement("GroupBox6"), Modusnummer == mdJulia);
-        zeige(GibElement<QWidget>(Graphik, "GroupBox9"), Modusnummer == mdJulia);
-        zeige(Fraktalelement("GroupBox10"), Modusnummer != mdLjapunow);
-        zeige(GibElement<QWidget>(Graphik, "GroupBox10"), Modusnummer != mdLjapunow);
+        ZeigeOhneJuliamodus();
         if (Modusnummer != mdLjapunow) {
             Form1->boxzeichnen = true;
             EinmalZeichnen();

@@ -23,6 +23,9 @@ bool SofortNeuGewaehlt();
 
 // TGraphik.SpeedButton26Click: the mouse mode of the three buttons.
 void SpeedButton26Click(QObject *Sender);
+// What the mouse mode "Julia Konstante" put away comes back for the current type: the colour
+// tabs and presets, the type's groups and the preview's plain caption.
+void ZeigeOhneJuliamodus();
 // The Julia set of the chosen constant into the preview box of the layout shown (the main
 // window's, or the graph window's while it shows the presentation).
 void ZeichneJuliaVorschau();

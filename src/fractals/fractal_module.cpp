@@ -450,12 +450,16 @@ void Typwechsel(bool vomReiter)
     massstabboxzeigen();
     PasseFraktalpraesentationAn();
     // The mouse mode "Julia Konstante" belongs to the Mandelbrot-type set.
+    // Another type leaves the mode for "Ausschneiden", and what the mode put away comes back.
     if (QWidget *julia = GibElement<QWidget>(Graphik, "SpeedButton26")) {
         auto *knopf = qobject_cast<QToolButton *>(julia);
         if (Modusnummer != mdMandelbrot && knopf && knopf->isChecked())
             if (auto *aus = GibElement<QToolButton>(Graphik, "SpeedButton21")) {
-                const QSignalBlocker sperre(aus);
-                aus->setChecked(true);
+                {
+                    const QSignalBlocker sperre(aus);
+                    aus->setChecked(true);
+                }
+                ZeigeOhneJuliamodus();
             }
         julia->setVisible(Modusnummer == mdMandelbrot);
     }
@@ -471,6 +475,8 @@ void Typwechsel(bool vomReiter)
         SetzeStatusfeld(Form1->StatusBar1, 0, QLatin1Char(' ') + Sprachtext(866) + QStringLiteral(": ")
                         + Sprachtext(name[Modusnummer - 41][0]) + (de ? QStringLiteral("-") : QStringLiteral(" "))
                         + Sprachtext(name[Modusnummer - 41][1]));
+        // The graph window's title names the new type too (unless it names a document).
+        Form1->SetzeGrafiktitelOhneDatei();
         const bool ljap = Modusnummer == mdLjapunow;
         if (QWidget *bereich = Graphik->troupbox6) {
             if (auto *l = GibElement<QLabel>(bereich, QStringLiteral("Label18")))

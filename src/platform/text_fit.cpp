@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -177,6 +179,9 @@ void PasseSchriftenAn(QWidget *wurzel)
 {
     if (!wurzel)
         return;
+    // Captions just set have asked their rows and layouts for room: they get it before their
+    // widths are measured, or a caption would be fitted into the room of the one before.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const TBreitenLauf lauf;
     PasseAn(wurzel);
     for (QWidget *w : wurzel->findChildren<QWidget *>())

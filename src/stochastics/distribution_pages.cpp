@@ -332,6 +332,8 @@ void ZeigeNormalmodus(TVerteilungsseiten &s, int modus)
 void SpiegleEingaben(const TBerDatenRecord &r, int i, TVerteilungsseiten &s)
 {
     Spiegle(SpiegelgruppeA(), r, Spiegellage(r, i));
+    // The test's tab is set quietly there; its panels follow it here.
+    ZeigeTestgenauigkeit(r.Testgenau);
     // This window's own x/z labels of the page "Norm.".
     ZeigeNormalmodus(s, r.Normalmodus);
     s.ComboBox10->update();

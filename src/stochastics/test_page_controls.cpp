@@ -240,8 +240,7 @@ void FarbfeldMouseDown(QObject *Sender)
         Rufe(Dienste().SenkrechteDlg_zeigeSenk);
 }
 
-// The tabs of the test page: shows the panel of the chosen tab and its drawing.
-void TabSet6Click(int t)
+void ZeigeTestgenauigkeit(int t)
 {
     Zeigen("Panel22", t != 0);
     Zeigen("Panel23", t == 0);
@@ -252,6 +251,12 @@ void TabSet6Click(int t)
         const QSignalBlocker stumm(tabs);
         tabs->setCurrentIndex(t);
     }
+}
+
+// The tabs of the test page: shows the panel of the chosen tab and its drawing.
+void TabSet6Click(int t)
+{
+    ZeigeTestgenauigkeit(t);
     for (int i = 1; i <= 6; ++i) {
         TBerDatenRecord &r = BerDaten[i];
         if (!r.aktuell || r.aktualisiere)

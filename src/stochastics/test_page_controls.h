@@ -36,6 +36,10 @@ TColor Farbfeldfarbe(const QWidget *feld);
 
 // TForm1.TabSet6Click: index 0 tests with the binomial distribution, 1 with the approximation.
 void TabSet6Click(int t);
+// The panels of the test's tab `t` (the rows of the binomial distribution or of the
+// approximation, the mean's box and swatch): after a click on a tab, and wherever a record
+// sets the tab from code (a reset, a document, an example).
+void ZeigeTestgenauigkeit(int t);
 
 // TForm1.RadioButton5Click: the direction checked among "linksseitig", "rechtsseitig",
 // "beidseitig" sets the region panels, labels and every active distribution's `testart`.

@@ -136,47 +136,11 @@ void LogPanele(TForm1 &, TLesung &)
 
 // The log controls of the graph window, where logarithmic axes are offered: the decade
 // controls take the unit slider's place, the start exponents open, and the tools that need
-// a linear plane leave.
+// a linear plane leave (as after a click on the log buttons).
 void LogSteuerelemente(TForm1 &f, TLesung &)
 {
-    if (!Graphik || !LogAchsenErlaubt(f.TabSet1->currentIndex(), f.TabControl3->currentIndex()))
-        return;
-    TGraphik &g = *Graphik;
-    struct TAchse
-    {
-        bool log;
-        QWidget *linear[2];
-        QWidget *dekade[3];
-        QLineEdit *exponent;
-    };
-    const TAchse achsen[] = {
-        {Achsenreserve[16].Art == 1, {g.TrackBar1, g.BitBtn2}, {g.TrackBar5, g.ComboBox12, GibElement<QWidget>(&g, QStringLiteral("Label38"))}, g.Edit11},
-        {Achsenreserve[15].Art == 1, {g.TrackBar2, g.BitBtn1}, {g.TrackBar6, g.ComboBox13, GibElement<QWidget>(&g, QStringLiteral("Label42"))}, g.Edit14},
-    };
-    for (const TAchse &a : achsen) {
-        for (QWidget *w : a.linear)
-            if (w)
-                w->setVisible(!a.log);
-        for (QWidget *w : a.dekade)
-            if (w)
-                w->setVisible(a.log);
-        a.exponent->setEnabled(a.log);
-        SetzeHintergrund(a.exponent, a.log ? TColor(0xC8FFE6) : TColor(0xF4F4F4));
-    }
-    const bool log = achsen[0].log || achsen[1].log;
-    for (const char *name : {"ParabelButton", "TangenteButton", "NormaleButton"})
-        if (QWidget *knopf = GibElement<QWidget>(&g, QLatin1String(name)))
-            knopf->setVisible(!log);
-    g.CheckBoxLinksRand->setEnabled(log);
-    if (QWidget *stil = GibElement<QWidget>(&g, QStringLiteral("ComboBoxSchriftStyle")))
-        stil->setEnabled(log);
-    for (const char *name : kLogZweiDMenuepunkte)
-        for (QAction *punkt : GibElemente<QAction>(&g, QLatin1String(name)))
-            punkt->setVisible(!log);
-    if (auto *objekte = GibElement<QAbstractButton>(&g, QStringLiteral("SpeedButton37"))) {
-        objekte->setText(log ? QStringLiteral("2D-") + Sprachtext(281) : Sprachtext(1208));
-        SetzeHinweisText(objekte, Sprachtext(1208) + QLatin1Char('|') + Sprachtext(log ? 281 : 1209));
-    }
+    if (Graphik && LogAchsenErlaubt(f.TabSet1->currentIndex(), f.TabControl3->currentIndex()))
+        Graphik->ZeigeLogSteuerelemente(Achsenreserve[15].Art == 1, Achsenreserve[16].Art == 1);
 }
 
 // Decades and start exponents of the log axes.

@@ -185,6 +185,9 @@ public:
     void cblogMouseUp(bool y, QObject *Sender);
     // The tools and menu entries of plane geometry while a log axis is in effect.
     void ZeigeLogWerkzeuge(bool logarithmisch);
+    // The decade and unit controls of the two axes, where log axes take effect: after a
+    // switch of the log buttons and after a document with log axes is read.
+    void ZeigeLogSteuerelemente(bool x, bool y);
 
     // Example shows (example_shows.cpp): the arrow panels of the left strip and their steps.
     void ErzeugeBeispielshows();

@@ -660,34 +660,9 @@ void TGraphik::Log0Click(QObject *Sender)
         for (QWidget *dlg : {static_cast<QWidget *>(EinheitXDlg), static_cast<QWidget *>(EinheitYDlg)})
             if (dlg)
                 dlg->hide();
-        const struct
-        {
-            bool log;
-            QSlider *einheit;
-            QToolButton *knopf;
-            QSlider *dekade;
-            QComboBox *combo;
-            QLabel *label;
-            QLineEdit *start;
-            QToolButton *reset;
-            QFrame *panel;
-        } achsen[] = {{y, TrackBar1, BitBtn2, TrackBar5, ComboBox12, Label38, Edit11, ResHZ, PanelStarty},
-                      {x, TrackBar2, BitBtn1, TrackBar6, ComboBox13, Label42, Edit14, ResHx, PanelStartx}};
-        for (const auto &a : achsen) {
-            a.einheit->setVisible(!a.log);
-            a.knopf->setVisible(!a.log);
-            for (QWidget *w : std::initializer_list<QWidget *>{a.dekade, a.combo, a.label})
-                w->setVisible(a.log);
-            for (QWidget *w : std::initializer_list<QWidget *>{a.combo, a.start, a.reset})
-                w->setEnabled(a.log);
-            SetzeHintergrund(a.start, a.log ? kHellgruen : 0xF4F4F4);
-            SetzeHintergrund(a.panel, a.log ? kHellgruen : 0xF4F4F4);
-        }
-        CheckBoxLinksRand->setEnabled(x || y);
-        ComboBoxSchriftStyle->setEnabled(x || y);
+        ZeigeLogSteuerelemente(x, y);
         if (x || y)
             linemode = QStringLiteral("5d");
-        ZeigeLogWerkzeuge(x || y);
     }
     if (BeschriftungDlg)
         BeschriftungDlg->ZeigeLogPanels();
@@ -721,6 +696,39 @@ void TGraphik::cblogMouseUp(bool y, QObject *Sender)
             zwilling->setChecked(box->isChecked());
         }
     Log0Click(box);
+}
+
+// The log controls of both axes: a logarithmic axis shows its decade controls in place of the
+// unit slider and opens its start exponent; the tools that need a linear plane leave while
+// either axis is logarithmic.
+void TGraphik::ZeigeLogSteuerelemente(bool x, bool y)
+{
+    const struct
+    {
+        bool log;
+        QSlider *einheit;
+        QToolButton *knopf;
+        QSlider *dekade;
+        QComboBox *combo;
+        QLabel *label;
+        QLineEdit *start;
+        QToolButton *reset;
+        QFrame *panel;
+    } achsen[] = {{y, TrackBar1, BitBtn2, TrackBar5, ComboBox12, Label38, Edit11, ResHZ, PanelStarty},
+                  {x, TrackBar2, BitBtn1, TrackBar6, ComboBox13, Label42, Edit14, ResHx, PanelStartx}};
+    for (const auto &a : achsen) {
+        a.einheit->setVisible(!a.log);
+        a.knopf->setVisible(!a.log);
+        for (QWidget *w : std::initializer_list<QWidget *>{a.dekade, a.combo, a.label})
+            w->setVisible(a.log);
+        for (QWidget *w : std::initializer_list<QWidget *>{a.combo, a.start, a.reset})
+            w->setEnabled(a.log);
+        SetzeHintergrund(a.start, a.log ? kHellgruen : 0xF4F4F4);
+        SetzeHintergrund(a.panel, a.log ? kHellgruen : 0xF4F4F4);
+    }
+    CheckBoxLinksRand->setEnabled(x || y);
+    ComboBoxSchriftStyle->setEnabled(x || y);
+    ZeigeLogWerkzeuge(x || y);
 }
 
 void TGraphik::ZeigeLogWerkzeuge(bool logarithmisch)

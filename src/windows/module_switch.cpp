@@ -565,6 +565,12 @@ void SetzeModulbeschriftungen()
     const int modul = Form1->TabSet1->currentIndex();
     SetzeGeometriebeschriftungen(modul);
     Form1->SetzePunktButton();
+    // The lists hold the status text of a module alone; the module names its kind or page too.
+    const QString status = GibModulstatus(modul, Form1->TabControl3->currentIndex(),
+                                          Form1->PageControlStochU1->currentIndex(), Seite(Form1, "PageControl2"),
+                                          Seite(Form1, "TabControl1"));
+    if (!status.isEmpty())
+        SetzeStatusfeld(Form1->StatusBar1, 0, status);
     if (modul != mFraktale)
         SetzeAchsenblatttitel(modul, Form1->PageControlStochU1->currentIndex());
 }
@@ -737,16 +743,20 @@ void TForm1::SetzeGeometrieTabs()
 {
     const int modul = TabSet1->currentIndex();
     const bool einfach = Einstellungen.GeometrieEinfach;
-    if (modul == m3DGeometrie) {
-        while (TabControl5->count() > 0)
-            TabControl5->removeTab(0);
-    } else {
-        if (TabControl5->count() == 0) {
-            TabControl5->addTab(Sprachtext(578) + QStringLiteral(" I  (") + Sprachtext(752) + QLatin1Char(')'));
-            TabControl5->addTab(Sprachtext(578) + QStringLiteral(" II  (") + Sprachtext(753) + QLatin1Char(')'));
-        }
+    {
+        // Emptying and refilling the tab bar selects its first tab on the way; that is no
+        // choice of variant I, so the variant's handler must not see it.
         const QSignalBlocker stumm(TabControl5);
-        TabControl5->setCurrentIndex(einfach ? 0 : 1);
+        if (modul == m3DGeometrie) {
+            while (TabControl5->count() > 0)
+                TabControl5->removeTab(0);
+        } else {
+            if (TabControl5->count() == 0) {
+                TabControl5->addTab(Sprachtext(578) + QStringLiteral(" I  (") + Sprachtext(752) + QLatin1Char(')'));
+                TabControl5->addTab(Sprachtext(578) + QStringLiteral(" II  (") + Sprachtext(753) + QLatin1Char(')'));
+            }
+            TabControl5->setCurrentIndex(einfach ? 0 : 1);
+        }
     }
     if (QWidget *gruppe = GibElement<QWidget>(this, "GroupBox5U1"))
         if (QWidget *tasten = GibElement<QWidget>(this, "PanelTas"))
@@ -895,6 +905,12 @@ void WendeModultabellenAn(const TModulwechsel &w)
     WendeUnterzustaendeAn(w.modul, w.art, w.stochSeite);
     if (w.modul == mFunktionen && w.art == arPlot)
         Zeige(&w.f, "GroupBox2a", true);
+    // The table shows the grid page's buttons; while the axis panel shows another page (the
+    // log page) they wait on theirs.
+    if (Graphik && Graphik->Troupbox2)
+        if (auto *seiten = Graphik->Troupbox2->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly);
+            seiten && seiten->currentIndex() > 0)
+            Graphik->ZeigeGitterseite(seiten->currentIndex());
 }
 
 // The mode and the windows of the other modules.

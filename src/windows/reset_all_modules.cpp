@@ -134,14 +134,11 @@ void LogAchsenAus(TForm1 &, const TReset &)
     Graphik->Log2->setChecked(false);
     Graphik->cblogx->setChecked(false);
     Graphik->cblogy->setChecked(false);
-    for (QWidget *w : std::initializer_list<QWidget *>{Graphik->TrackBar5, Graphik->ComboBox12,
-                                                        Graphik->TrackBar6, Graphik->ComboBox13})
-        w->hide();
-    for (QLineEdit *edit : {Graphik->Edit11, Graphik->Edit14}) {
+    // The decade controls leave, the start exponents close, and the tools a log axis put away
+    // come back.
+    Graphik->ZeigeLogSteuerelemente(false, false);
+    for (QLineEdit *edit : {Graphik->Edit11, Graphik->Edit14})
         edit->setText(QStringLiteral("0"));
-        edit->setEnabled(false);
-        SetzeHintergrund(edit, 0xF4F4F4);
-    }
     Graphik->ComboBox12->setCurrentIndex(3);
     Graphik->ComboBox13->setCurrentIndex(3);
     Graphik->TrackBar5->setValue(3);
@@ -560,10 +557,13 @@ void Achsensichtbarkeit(TForm1 &f, const TReset &r)
         Graphik->TrackBar3->setValue(1);
     // The colour buttons: the row colour twice as wide as the second colour.
     SetzeEntwurfsbreite(f.SFarbe, 2 * GibEntwurfsplatz(f.SFarbe2).width());
-    {
-        const QSignalBlocker sperre(f.ComboBox1);
-        f.ComboBox1->setCurrentIndex(0);
-    }
+    // Every row combo shows row 1, the twins of the family and data panels and of the graph
+    // window with the main one.
+    for (QComboBox *zeilen : {f.ComboBox1, f.ComboBox8, f.ComboBox14, Graphik ? Graphik->ComboBox3 : nullptr})
+        if (zeilen) {
+            const QSignalBlocker sperre(zeilen);
+            zeilen->setCurrentIndex(0);
+        }
     if (AktuelleFunktion) {
         f.Evonx->setText(FormatierePiBruch(AktuelleFunktion->GibXvon()));
         f.Ebisx->setText(FormatierePiBruch(AktuelleFunktion->GibXbis()));
@@ -621,11 +621,22 @@ void Dialoge(TForm1 &f, const TReset &r)
     SetzeAchsensichtbarkeit(f, r);
     for (int nummer : {41, 42, 43})
         f.FraktalInit(nummer);
-    if (r.tab == mFraktale)
+    if (r.tab == mFraktale) {
         Rufe(Dienste().TabControl1Change);
+        // The mouse mode back to "Ausschneiden", as at the start: the Julia mode gives back
+        // the colour options it hid.
+        if (auto *aus = GibElementFallsGebaut<QToolButton>(Graphik, QStringLiteral("SpeedButton21"));
+            aus && !aus->isChecked()) {
+            aus->setChecked(true);
+            Rufe(Dienste().Graphik_SpeedButton26Click, static_cast<QObject *>(aus));
+        }
+    }
     for (TDienstFeld dienst : kDialogResets)
         Rufe(dienst);
     if (!f.beispielformel) {
+        // "Funktion" with its kind button down ("ks"): the panels of another kind (the
+        // formula's) leave with the next look at the equation.
+        f.ZeigeArtknoepfe(faExplizit);
         const QSignalBlocker sperre(f.TabControl3);
         f.TabControl3->setCurrentIndex(0);
     }

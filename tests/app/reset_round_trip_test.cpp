@@ -1,0 +1,279 @@
+// A Reset and the switches inside a module leave no trace: a Reset from any state gives what a
+// Reset from a fresh start gives, a visit to the other geometry keeps the geometry's variant,
+// each kind tab of "Funktionen" and each fractal type, left and taken again, shows what it
+// showed before, and a document with a log axis opens as it was saved.
+#include "program_snapshot.h"
+
+#include "fractals/fractal_module.h"
+#include "platform/control_lookup.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTabBar>
+
+namespace {
+
+// The part of a picture whose control paths the pattern matches whole (no pixels, no bytes).
+TProgrammbild Teilbild(const TProgrammbild &p, const QString &muster)
+{
+    const QRegularExpression m(QRegularExpression::anchoredPattern(muster));
+    TProgrammbild t;
+    for (const auto &[pfad, s] : p.steuer)
+        if (m.match(pfad).hasMatch())
+            t.steuer[pfad] = s;
+    return t;
+}
+
+// The pending events, as the fixture's Laufe (the helpers below run outside the fixture).
+void Verarbeite()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+QTabBar *Reiterleiste(QWidget *fenster, const char *name)
+{
+    return GibElement<QTabBar>(fenster, QLatin1String(name));
+}
+
+void WaehleStochastikseite(int seite)
+{
+    Form1->PageControlStochU1->setCurrentIndex(seite);
+    Verarbeite();
+}
+
+// p1 0,8 and the test with the approximation on the page "Test".
+void StelleTestEin()
+{
+    if (auto *p1 = GibElement<QLineEdit>(Form1, QStringLiteral("Edit81")))
+        p1->setText(QStringLiteral("0,8"));
+    Verarbeite();
+    if (QTabBar *t = Reiterleiste(Form1, "TabSet6"))
+        t->setCurrentIndex(1);
+    Verarbeite();
+}
+
+// The mouse mode "Julia Konstante" of the Mandelbrot-type set, as its button's click.
+void Juliamodus()
+{
+    if (auto *julia = GibElement<QToolButton>(Graphik, QStringLiteral("SpeedButton26")))
+        julia->click();
+    Verarbeite();
+}
+
+class Resetwege : public Programmbildtest
+{
+protected:
+    // A fresh start at 125 % (the settings of the run before gone) in module m.
+    void Neustart(int m)
+    {
+        Beende();
+        QFile::remove(Einstellungspfad(EinstellungsDateiName));
+        StarteAuf();
+        StelleResetFrage = [](const QString &) { return ModalNein; };
+        Klicke(m);
+    }
+
+    static void Reset()
+    {
+        Form1->SpeedButton3Click(Form1->SpeedButton3);
+        Laufe();
+    }
+};
+
+// The geometry's variant stays through a visit to "3D-Geometrie" whatever the reset questions
+// are answered: the tab bar, the stored variant, the graph window's variant tabs and, with
+// "Nein", every control agree with those before; with "Ja" the program is that of a Reset in
+// the variant.
+TEST_F(Resetwege, TheGeometryVariantStaysThroughAVisitToTheOtherGeometry)
+{
+    for (const bool ja : {false, true}) {
+        for (const int variante : {1, 0}) {
+            const std::string wo = std::string(ja ? "answered Ja" : "answered Nein") + ", variant "
+                                   + (variante == 1 ? "II" : "I");
+            Neustart(mGeometrie);
+            Form1->TabControl5->setCurrentIndex(variante);
+            Laufe();
+            ASSERT_EQ(Einstellungen.GeometrieEinfach, variante == 0) << wo;
+            if (ja)
+                Reset();
+            const TProgrammbild vorher = Schnappschuss();
+            KlickeModul(m3DGeometrie, ja);
+            KlickeModul(mGeometrie, ja);
+            EXPECT_EQ(Form1->TabControl5->currentIndex(), variante) << wo;
+            EXPECT_EQ(Einstellungen.GeometrieEinfach, variante == 0) << wo;
+            EXPECT_EQ(AllesSp.Form1Sp.Bool1 != 0, variante == 0) << wo;
+            if (QTabBar *gr = Reiterleiste(Graphik, "TabControlGeoGr")) {
+                EXPECT_EQ(gr->currentIndex(), variante) << wo;
+            }
+            // The strip of the graph window is laid out anew by the module switch (mended with
+            // the scale round trips).
+            const std::vector<TErlaubt> leiste = {{QStringLiteral("Graphik/TabLinks/PanelTabLinks/AktivBox/.*"),
+                                                   QStringLiteral("geometry"),
+                                                   QStringLiteral("the tool strip's layout after a module switch")}};
+            PruefeGleich(vorher, Schnappschuss(), wo, leiste);
+        }
+    }
+}
+
+// A Reset lays the tool buttons of both geometries out in the fonts and places of the start.
+TEST_F(Resetwege, AResetLeavesTheGeometryToolButtonsAsAtTheStart)
+{
+    for (const int m : {mGeometrie, m3DGeometrie}) {
+        Neustart(m);
+        const QString knoepfe = QStringLiteral("Form1/.*/(PanelTas|GroupBox16)/.*");
+        const TProgrammbild start = Teilbild(Schnappschuss(), knoepfe);
+        ASSERT_FALSE(start.steuer.empty());
+        Reset();
+        PruefeGleich(start, Teilbild(Schnappschuss(), knoepfe), "module " + std::to_string(m));
+    }
+}
+
+// One state of a module left to the Reset.
+struct TZustand
+{
+    const char *name;
+    int modul;
+    std::function<void()> vorher; // what the reference does too (the page the Reset keeps)
+    std::function<void()> zustand;
+};
+
+const std::vector<TZustand> &Zustaende()
+{
+    static const std::vector<TZustand> zustaende = {
+        {"logarithmic y axis", mFunktionen, {}, [] { Graphik->Log1->click(); }},
+        {"logarithmic x and y axes", mFunktionen, {}, [] {
+             Graphik->Log1->click();
+             Graphik->Log2->click();
+         }},
+        {"row 9 by Ctrl+keypad 9", mFunktionen, {}, [] {
+             QKeyEvent taste(QEvent::KeyPress, Qt::Key_9, Qt::ControlModifier | Qt::KeypadModifier, QStringLiteral("9"));
+             QCoreApplication::sendEvent(Form1->Edit1, &taste);
+         }},
+        {"a formula example loaded from row 3", mFunktionen, {}, [] {
+             Form1->ComboBox1->setCurrentIndex(2);
+             Form1->ComboBox1Change(Form1->ComboBox1);
+             Dienste().LadeBeispielNamens(QStringLiteral("SpeedButton157Click"), nullptr, false);
+         }},
+        {"the test page with p1 0,8 and the approximation", mStochastik, [] { WaehleStochastikseite(4); },
+         StelleTestEin},
+        {"the Julia mode", mFraktale, {}, Juliamodus},
+    };
+    return zustaende;
+}
+
+// A Reset from each state gives the program of a Reset from a fresh start in the same module
+// (and on the same page, which a Reset keeps): every control, the picture and the bytes.
+TEST_F(Resetwege, AResetFromAnyStateGivesTheResetOfAFreshStart)
+{
+    for (const TZustand &z : Zustaende()) {
+        const auto bis = [&](bool mitZustand) {
+            Neustart(z.modul);
+            if (z.vorher)
+                z.vorher();
+            if (mitZustand) {
+                z.zustand();
+                Laufe();
+            }
+            Reset();
+            return Schnappschuss();
+        };
+        const TProgrammbild frisch = bis(false);
+        PruefeGleich(frisch, bis(true), z.name);
+    }
+}
+
+// A Reset made in another module leaves the test page as that Reset leaves a fresh test page:
+// the old regions, critical values and β go, and the tab shows its own rows.
+TEST_F(Resetwege, AResetInAnotherModuleLeavesNoOldTestOnTheTestPage)
+{
+    const auto weg = [&](bool mitTest) {
+        Neustart(mStochastik);
+        WaehleStochastikseite(4);
+        if (mitTest)
+            StelleTestEin();
+        KlickeModul(mFunktionen, true);
+        KlickeModul(mStochastik);
+        return Schnappschuss();
+    };
+    const TProgrammbild frisch = weg(false);
+    PruefeGleich(frisch, weg(true), "test page, a Reset in \"Funktionen\"");
+}
+
+// Each kind tab of "Funktionen", chosen and left for the first tab again, leaves the program
+// as it was before the first switch.
+TEST_F(Resetwege, EachKindTabAndBackLeavesNoTrace)
+{
+    Neustart(mFunktionen);
+    const TProgrammbild vorher = Schnappschuss();
+    // "Plot" and "---" still leave the equation edit's library button misplaced and the 3D
+    // chart's aspect in the document changed; they join the table once those are mended.
+    for (const int reiter : {1, 2}) {
+        Form1->TabControl3->setCurrentIndex(reiter);
+        Laufe();
+        Form1->TabControl3->setCurrentIndex(0);
+        Laufe();
+        const std::vector<TErlaubt> pfeile = {{QStringLiteral(".*/Pfeil[0-9]"), QStringLiteral("shown"),
+                                               QStringLiteral("a kind's pointing arrows blink until their time is up")}};
+        PruefeGleich(vorher, Schnappschuss(), "kind tab " + std::to_string(reiter) + " and back", pfeile);
+    }
+}
+
+// Each fractal type, chosen and left for the type before, leaves the program as it was; the
+// Julia mode ends with another type ("Ausschneiden" takes over) and gives back what it hid.
+TEST_F(Resetwege, EachFractalTypeAndBackLeavesNoTrace)
+{
+    for (const bool julia : {false, true}) {
+        Neustart(mFraktale);
+        QTabBar *typen = Reiterleiste(Form1, "TabControl1");
+        ASSERT_TRUE(typen);
+        typen->setCurrentIndex(0);
+        Laufe();
+        // A type drawn once: every type switch draws its picture.
+        Graphik->ZeichnenButton->click();
+        Laufe();
+        const TProgrammbild vorher = Schnappschuss();
+        for (int typ = 1; typ < 3; ++typ) {
+            if (julia)
+                Juliamodus();
+            typen->setCurrentIndex(typ);
+            Laufe();
+            typen->setCurrentIndex(0);
+            Laufe();
+            PruefeGleich(vorher, Schnappschuss(),
+                         std::string(julia ? "in the Julia mode, " : "") + "type " + std::to_string(typ) + " and back");
+        }
+    }
+}
+
+// A document with log axes opens as it was saved: the decade controls and their reset buttons
+// open, the tools of a linear plane leave, and the grid page's buttons stay on their page.
+TEST_F(Resetwege, ADocumentWithLogAxesOpensAsSaved)
+{
+    for (const bool beide : {false, true}) {
+        Neustart(mFunktionen);
+        // The user clicks the log buttons on their page of the axis panel.
+        if (auto *seiten = Graphik->Troupbox2->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly))
+            seiten->setCurrentIndex(1);
+        Laufe();
+        Graphik->Log1->click();
+        if (beide)
+            Graphik->Log2->click();
+        Laufe();
+        const TProgrammbild gespeichert = Schnappschuss();
+        Speichere(QStringLiteral("log"));
+        Neustart(mFunktionen);
+        Oeffne(Pfad(QStringLiteral("log.kv12")));
+        // The document's name shows in the titles and the save entries open.
+        const std::vector<TErlaubt> datei = {
+            {QStringLiteral("Form1/Panel1/Edit1/QLineEditIconButton.*"), QStringLiteral("geometry"),
+             QStringLiteral("Qt's own button of the equation edit is placed by the interface scale on a new start "
+                            "(mended with the scale round trips)")},
+            {QStringLiteral("Form1|Graphik"), QStringLiteral("text"), QStringLiteral("the window titles name the document")},
+            {QStringLiteral(".*Speichern.*"), QStringLiteral("enabled"), QStringLiteral("an opened document can be saved")},
+        };
+        PruefeGleich(gespeichert, Schnappschuss(), beide ? "log x and y axes" : "log y axis", datei);
+    }
+}
+
+} // namespace
