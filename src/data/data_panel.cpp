@@ -502,6 +502,8 @@ void StringGrid1KeyUp()
 
 void StringGrid1SelectCell()
 {
+    if (!Form1 || !Form1->StringGrid1 || !g_panel.Seiten)
+        return;
     TDatengitter *g = Form1->StringGrid1;
     for (int r = 1; r < g->rowCount(); ++r)
         for (int c = 1; c <= 2; ++c) {

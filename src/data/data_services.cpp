@@ -29,6 +29,7 @@ void InstalliereDatendienste()
     d.ZeigeDatensatz = [] { ZeigeDatensatz(); };
     d.FuegeMesswertHinzu = [](const QString &x, const QString &y) { return FuegeMesswertHinzu(x, y); };
     d.StringGrid1KeyUp = [] { StringGrid1KeyUp(); };
+    d.StringGrid1SelectCell = [] { StringGrid1SelectCell(); };
     d.SpiegeleZeilenbereich = [] { SpiegeleZeilenbereich(); };
     d.EntferneLetztenMesswert = [](int satz) { return EntferneLetztenMesswert(satz); };
     d.UebernehmeHistogramme = [](const THistogrammUebernahme &u) { UebernehmeHistogramme(u); };

@@ -1088,9 +1088,10 @@ void massstabboxzeigen()
     zweite->setEnabled(false);
     zweite->setVisible(gedreht);
     massstab->setVisible(!gedreht);
-    // The second box reads "Maßstab angleichen".
-    if (QWidget *l = GibElement<QWidget>(wurzel, QStringLiteral("Label13")))
-        l->setVisible(gedreht);
+    // The second box reads "Maßstab angleichen": "Maßstab" beside it, "angleichen" below.
+    for (const char *name : {"Label19", "Label13"})
+        if (QWidget *l = GibElement<QWidget>(wurzel, QLatin1String(name)))
+            l->setVisible(gedreht);
     if (Graphik->Label14)
         Graphik->Label14->hide();
 }
@@ -1446,6 +1447,8 @@ void ZeigeIterationUndBereich(int nummer, const TFunktionSpeicher &satz)
     FarbmodusInnen = std::clamp(Funktionsspeicher[45].Modus, 1, 3);
     const char *drehung[] = {"KRadioButton", "RRadioButton", "LRadioButton"};
     SetzeHakenStill(GibElement<QWidget>(Graphik, drehung[std::clamp(Funktionsspeicher[48].id, 0, 2)]), true);
+    // A rotated view always has equal scales: the check box "Maßstab" gives way to its second box.
+    massstabboxzeigen();
 }
 
 // The side of the colour tab.

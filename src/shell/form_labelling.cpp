@@ -807,10 +807,12 @@ void beschriften()
     for (const TLabelListe &liste : GibLabelListen())
         WendeLabelListeAn(liste);
     // Items show and hide buttons of the graph window's grid pages without knowing which page
-    // is selected: the selected page shows its own controls again.
+    // is selected: the log page shows its own controls again (the grid page's buttons are the
+    // module's and its page's, which the module switch sets).
     if (Graphik && Graphik->Troupbox2)
         if (auto *leiste = Graphik->Troupbox2->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly))
-            Graphik->ZeigeGitterseite(leiste->currentIndex());
+            if (leiste->currentIndex() > 0)
+                Graphik->ZeigeGitterseite(leiste->currentIndex());
     CheckKomma();
     // The new captions: those too long for their control get a smaller font.
     const TBreitenLauf breiten;

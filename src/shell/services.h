@@ -117,6 +117,7 @@ using TKnotenposition = std::pair<int, int>;
     X(ZeichneBitmapForm1, void(), "TForm1.ZeichneBitmapForm1", "data") \
     X(ZeichnePunkteForm1, void(), "TForm1.ZeichnePunkteForm1", "data") \
     X(StringGrid1KeyUp, void(), "TForm1.StringGrid1KeyUp", "data") \
+    X(StringGrid1SelectCell, void(), "TForm1.StringGrid1SelectCell: the data grid's numbers written with the current decimal separator", "data") \
     X(SpiegeleZeilenbereich, void(), "the data module's twins of the row's domain and line style (regression page and TSplineDlg)", "data") \
     X(EntferneLetztenMesswert, bool(int satz), "TGraphik.PaintBoxClick_Rechts: the last measured value of data set satz taken back", "data") \
     X(UebernehmeHistogramme, void(const THistogrammUebernahme &), "TUebernahmeDlg.SpeedButton126Click: the data sets A and B, the grids and the display of the transfer", "data") \

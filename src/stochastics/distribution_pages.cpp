@@ -348,8 +348,11 @@ void WendeAn(const std::vector<TAnzeige> &anzeigen)
                 if (auto *edit = qobject_cast<QLineEdit *>(w)) {
                     if (edit->text() != *a.Text)
                         edit->setText(*a.Text);
-                } else if (auto *label = qobject_cast<QLabel *>(w))
+                } else if (auto *label = qobject_cast<QLabel *>(w)) {
                     label->setText(*a.Text);
+                    // A computed number (µ, σ): a language switch writes it with the new separator.
+                    label->setProperty(kZahlentext, true);
+                }
             }
             if (a.Schrift)
                 SetzeSchriftfarbe(w, *a.Schrift);

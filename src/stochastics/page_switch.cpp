@@ -13,6 +13,7 @@
 #include "stochastics/distribution_arrays.h"
 #include "stochastics/distribution_pages.h"
 #include "stochastics/graph_tree_controls.h"
+#include "shell/label_registry.h"
 #include "windows/axis_pages.h"
 #include "stochastics/page_help.h"
 #include "windows/graph_window.h"
@@ -526,6 +527,11 @@ void VerbindeSeitenwechsel(TForm1 &f)
     SetzeReiterSichtbar(tabs, sHistogramm, false); // no command selects the histogram page
     ErzeugeSeitentasten(f);
     GrafikSeitenreiter();
+    // The graph window's page tabs take the captions the labelling gives the main window's.
+    SetzeLabelRoutine(QStringLiteral("TGraphik.PageControlStochGraBeschriften"), [](QWidget *) {
+        if (Form1 && Form1->PageControlStochU1)
+            FolgeGrafikSeitenreiter(Form1->PageControlStochU1->currentIndex());
+    });
     auto *filter = new TBenutzerfilter(tabs);
     tabs->installEventFilter(filter);
     QObject::connect(tabs, &QTabBar::currentChanged, filter, [filter, tabs](int seite) {

@@ -441,10 +441,14 @@ void TGraphik::RichteAchsenfelderEin()
 void TGraphik::ZeigeGitterseite(int seite)
 {
     const bool gitter = seite == 0;
+    // Back from the log page the grid page shows the controls the current module keeps (the
+    // special grids 8 and 9 only in "Funktionen").
+    const int modul = Form1 && Form1->TabSet1 ? Form1->TabSet1->currentIndex() : -1;
+    const auto zeigt = [modul](const QWidget *w) { return ModulZeigt("Graphik", w->objectName(), modul); };
     for (QWidget *w : std::initializer_list<QWidget *>{
              SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton6, SpeedButton32, SpeedButton33,
              ComboStrich, Shape1, Shape2, Shape3, Shape4, Shape5, Shape7, CB2, Vorhang})
-        w->setVisible(gitter);
+        w->setVisible(gitter && zeigt(w));
     // The two special half-centimetre grids stay hidden until a module offers them.
     if (!gitter)
         for (QWidget *w : std::initializer_list<QWidget *>{SpeedButton155, SpeedButton156})
@@ -453,7 +457,7 @@ void TGraphik::ZeigeGitterseite(int seite)
                                                        ComboBoxSchriftStyle})
         w->setVisible(!gitter);
     if (auto *mehr = GibElement<QToolButton>(Troupbox2, QStringLiteral("SpeedButton127")))
-        mehr->setVisible(gitter);
+        mehr->setVisible(gitter && zeigt(mehr));
     if (auto *mehr = GibElement<QToolButton>(Troupbox2, QStringLiteral("SBLog")))
         mehr->setVisible(!gitter);
     if (auto *beispiele = GibElement<QToolButton>(Troupbox2, QStringLiteral("SpeedButton165")))

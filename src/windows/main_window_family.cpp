@@ -180,6 +180,8 @@ void TForm1::ErzeugeArtUndScharfeld()
     connect(BlasenButton, &QToolButton::clicked, this, [this] { BlasenButtonClick(BlasenButton); });
 
     connect(TabControl3, &QTabBar::currentChanged, this, [this] { TabControl3Change(TabControl3); });
+    // Its tabs read "name = value": a language switch writes the values with the new separator.
+    TabSetV->setProperty(kZahlentext, true);
     connect(TabSetV, &QTabBar::currentChanged, this, [this](int neu) {
         if (neu >= 0)
             TabSetVChange(neu);

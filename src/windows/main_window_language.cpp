@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSignalBlocker>
@@ -83,6 +84,19 @@ void WandleZahlenfelder()
             feld->setText(text);
             feld->setCursorPosition(stelle);
         }
+    // The labels that show a computed number (the distributions' µ and σ) and the tabs that
+    // show values (the family's "a = -0,2").
+    for (QWidget *fenster : QApplication::topLevelWidgets()) {
+        for (QLabel *label : fenster->findChildren<QLabel *>())
+            if (label->property(kZahlentext).toBool())
+                label->setText(WandleDezimaltrenner(label->text(), fremd, jetzt));
+        for (QTabBar *leiste : fenster->findChildren<QTabBar *>())
+            if (leiste->property(kZahlentext).toBool()) {
+                const QSignalBlocker sperre(leiste);
+                for (int i = 0; i < leiste->count(); ++i)
+                    leiste->setTabText(i, WandleDezimaltrenner(leiste->tabText(i), fremd, jetzt));
+            }
+    }
 }
 
 // The switch to `sprache` (0 German, 1 English), shared by both menu handlers.
@@ -121,6 +135,8 @@ void WechsleSprache(TForm1 *form, int sprache)
     if (EinstellDlg)
         EinstellDlg->CheckFile();
     Rufe(Dienste().Form36_beschriftung);
+    // The grid's cells are written with the new separator first, so that it shows what it holds.
+    Rufe(Dienste().StringGrid1SelectCell);
     Rufe(Dienste().StringGrid1KeyUp);
     // The lists give the tree pages' hint without touch; the touch mode keeps its own.
     form->SetzeTouchHinweis(Einstellungen.TouchModus == 1);
@@ -132,10 +148,12 @@ void WechsleSprache(TForm1 *form, int sprache)
         Graphik->Sonderfall = false;
     QCoreApplication::processEvents();
     form->TabSet1Click(form);
-    // The graph window's grid pages show the controls of the page that is selected.
+    // The graph window's log page shows its own controls, not the grid page's that the module
+    // switch gave the module.
     if (Graphik && Graphik->Troupbox2)
         if (auto *leiste = Graphik->Troupbox2->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly))
-            Graphik->ZeigeGitterseite(leiste->currentIndex());
+            if (leiste->currentIndex() > 0)
+                Graphik->ZeigeGitterseite(leiste->currentIndex());
 }
 
 } // namespace

@@ -346,6 +346,17 @@ void WendeZeileAn(const TModulSteuerzeile &zeile, int spalte)
     }
 }
 
+bool ModulZeigt(const char *fenster, const QString &name, int modul)
+{
+    if (modul < 0 || modul > 6)
+        return true;
+    for (const TModulSteuerzeile &zeile : kSteuertabelle)
+        if (zeile.wirkung == TModulWirkung::Sichtbar && zeile.namen && qstrcmp(zeile.fenster, fenster) == 0
+            && zeile.zustand[modul] == '-' && Namen(zeile.namen).contains(name))
+            return false;
+    return true;
+}
+
 void WendeTabelleAn(const std::vector<TModulSteuerzeile> &tabelle, int spalte)
 {
     for (const TModulSteuerzeile &zeile : tabelle)

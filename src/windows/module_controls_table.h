@@ -58,6 +58,9 @@ std::vector<QWidget *> GibZeilenelemente(const TModulSteuerzeile &zeile);
 
 // Applies one row for a module, or for a column of the fractal table.
 void WendeZeileAn(const TModulSteuerzeile &zeile, int spalte);
+// Whether the rows of the control table let module `modul` show the control `name` of the window
+// `fenster` (a row that hides it there says no; a control no row names may show).
+bool ModulZeigt(const char *fenster, const QString &name, int modul);
 // Applies every row of a table.
 void WendeTabelleAn(const std::vector<TModulSteuerzeile> &tabelle, int spalte);
 

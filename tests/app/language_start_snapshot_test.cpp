@@ -1,0 +1,34 @@
+// unity build: alone
+// After "englisch" the main window of every module, entered fresh with a typical example
+// loaded, is what a start in English shows.
+#include "language_switch_cases.h"
+
+namespace {
+
+// After the switch to English the main window of every module is what a start in English
+// shows with the same example.
+TEST_F(Sprachwechselbild, AfterTheSwitchTheMainWindowIsWhatAStartInEnglishShows)
+{
+    QSet<QString> gesehen;
+    for (const TModulfall &fall : Modulfaelle()) {
+        StarteFall(fall);
+        if (HasFatalFailure())
+            return;
+        Englisch();
+        const TProgrammbild umgeschaltet = Hauptfenster(Schnappschuss());
+        Beende();
+        // The next start reads English from the settings.
+        Einstellungen.Sprache = 1;
+        ASSERT_TRUE(SchreibeEinstellungsdatei());
+        StarteFall(fall);
+        if (HasFatalFailure())
+            return;
+        Vergleiche(Hauptfenster(Schnappschuss()), umgeschaltet, fall.name, kOffenStart, gesehen);
+        Beende();
+        Einstellungen.Sprache = 0;
+        ASSERT_TRUE(SchreibeEinstellungsdatei());
+    }
+    PruefeOffene(kOffenStart, gesehen);
+}
+
+} // namespace

@@ -1,0 +1,178 @@
+// The cases of the language switch's pictures: each module entered fresh with a typical example
+// loaded, the differences the switch may make by rule and the faults still open.
+#pragma once
+
+#include "program_snapshot.h"
+
+#include "data/data_grid.h"
+#include "fractals/fractal_module.h"
+#include "fractals/fractal_panels.h"
+#include "fractals/lyapunov_examples.h"
+#include "functions/example_library.h"
+#include "functions/function_rows.h"
+#include "platform/core/numbers.h"
+#include "shell/control_texts.h"
+#include "shell/settings_record.h"
+#include "space/space_input_panel.h"
+#include "stochastics/distribution_examples.h"
+#include "stochastics/page_switch.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QSet>
+
+namespace {
+
+// A module entered fresh and brought into the state a user typically has there; `pruefe`
+// checks that the state shows what the case is about.
+struct TModulfall
+{
+    int modul;
+    const char *name;
+    std::function<void()> bereite;
+};
+
+QWidget *Element(QWidget *fenster, const char *name)
+{
+    return fenster ? fenster->findChild<QWidget *>(QLatin1String(name)) : nullptr;
+}
+
+const std::vector<TModulfall> &Modulfaelle()
+{
+    static const std::vector<TModulfall> faelle = {
+        // The formula kind with a parameter at a negative decimal: its tab reads "a = -0,2".
+        {mFunktionen, "Funktionen", [] {
+             Form1->TabControl3->setCurrentIndex(arFormel);
+             Form1->Edit1->setText(QStringLiteral("f(x,a) = a*x^2"));
+             TFunktion &z = *AktuelleFunktion;
+             z.SetzeVvon(-5, 1);
+             z.SetzeVbis(5, 1);
+             z.SetzeVstep(0.1, 1);
+             z.SetzeVakut(1, 1);
+             Form1->TabSetVChange(0);
+             Form1->TrackBar6->setValue(48); // -5 + 48 * 0.1
+             ASSERT_TRUE(Form1->TabSetV->tabText(0).contains(QStringLiteral("-0") + DecimalSeparator() + QLatin1Char('2')))
+                 << Form1->TabSetV->tabText(0).toStdString();
+         }},
+        // The attractors' page with its twelve examples' short names.
+        {mRaummodul, "Raummodul", [] {
+             ASSERT_TRUE(Raumeingabe());
+             Raumeingabe()->PageControl1->setCurrentIndex(3);
+             ASSERT_EQ(GibSichtbarenText(Element(Form1, "SpeedButton32")), Sprachtext(1292));
+         }},
+        // "n=10 p=0,6" on "Bin.": µ = 6 and σ = 1,54919 in labels.
+        {mStochastik, "Stochastik", [] {
+             ASSERT_TRUE(LadeVerteilungsbeispiel(QStringLiteral("Button1Click"), nullptr));
+             auto *sigma = qobject_cast<QLabel *>(Element(Form1->PanelStoch, "Label168"));
+             ASSERT_TRUE(sigma && sigma->isVisibleTo(Form1));
+             ASSERT_TRUE(sigma->text().contains(DecimalSeparator())) << sigma->text().toStdString();
+         }},
+        // Kepler's planets: decimals in the data grid.
+        {mDaten, "Daten", [] {
+             ASSERT_TRUE(LadeBeispiel(QStringLiteral("Logxy7Click")));
+             ASSERT_EQ(Form1->StringGrid1->Zelle(3, 1), QStringLiteral("149") + DecimalSeparator() + QLatin1Char('6'));
+         }},
+        {mGeometrie, "Geometrie", [] {}},
+        {m3DGeometrie, "3D Geometrie", [] {}},
+        // "Ziduvu 134" on the Lyapunov tab: a view turned to the right, whose scale is always
+        // equal ("Maßstab angleichen" checked and disabled in place of "Maßstab").
+        {mFraktale, "Fraktale", [] {
+             if (auto *sofort = Element(Graphik->findChild<QWidget *>(QStringLiteral("AktivBox3")), "CheckBox3"))
+                 qobject_cast<QCheckBox *>(sofort)->setChecked(false); // only the previews are drawn
+             auto *typen = Fraktalelement<QTabBar>("TabControl1");
+             ASSERT_TRUE(typen);
+             typen->setCurrentIndex(2);
+             TabControl1Change();
+             LadeLjapunowbeispiel(*GibLjapunowbeispiel(31));
+             ASSERT_EQ(Funktionsspeicher[48].id, 1);
+         }},
+    };
+    return faelle;
+}
+
+// What the switch may change, by rule. The switch selects the current module again, and the
+// module switch writes the status text of the page shown and the graph window's title from it,
+// where loading an example left the module's plain name.
+const std::vector<TErlaubt> kRegeln = {
+    {QStringLiteral("Graphik"), QStringLiteral("text"), QStringLiteral("the module switch writes the graph window's title from the status text")},
+    {QStringLiteral("Form1/StatusBar1"), QStringLiteral("text"), QStringLiteral("the module switch writes the status text of the page shown")},
+    // The option panels of the tools take no room while no tool is at work.
+    {QStringLiteral("Graphik/EP2?"), QStringLiteral("shown"), QStringLiteral("the tools' option panels have no size while no tool is at work")},
+};
+
+// Differences that are faults still open, each named so that it shows in the output; an entry
+// that no longer shows is reported, so that it goes from its list. After the round trip:
+const std::vector<TErlaubt> kOffenRundreise = {
+    {QStringLiteral("<picture>|<document>"), QString(), QStringLiteral("open: in \"Geometrie\" the first function record and the drawing differ slightly after the round trip")},
+    {QStringLiteral("Form1/Panel2/GroupBox4/(FlaechenB|WuerfelB)"), QStringLiteral("font"),
+     QStringLiteral("open: the 3D geometry's tool captions keep the smaller font the English captions needed")},
+    {QStringLiteral("Form1/Panel4/GroupBox14/ComboBox4"), QStringLiteral("font"),
+     QStringLiteral("open: the Lyapunov map list's font differs from the one the module's entry gave it")},
+};
+// ... and against a start in English:
+const std::vector<TErlaubt> kOffenStart = {
+    {QStringLiteral("Form1/Panel2/GroupBox4/ParalleloButt|Form1/Panel2/TabControl5"), QStringLiteral("font"),
+     QStringLiteral("open: the 3D geometry's tool captions and tabs keep a smaller font than a start in English gives them")},
+    {QStringLiteral("Form1/Panel2/GroupBox16/CB3"), QStringLiteral("checked"), QStringLiteral("open: the 3D geometry's \"visible\" box is unchecked after the switch to English")},
+    {QStringLiteral("Form1/Panel4/GroupBox14/ComboBox4"), QStringLiteral("font"),
+     QStringLiteral("open: the Lyapunov map list's font differs from the one a start in English gives it")},
+};
+
+// Checks that `nachher` equals `vorher` but for the rules and the open faults `offen`; notes the
+// open faults seen.
+void Vergleiche(const TProgrammbild &vorher, const TProgrammbild &nachher, const std::string &wo,
+                const std::vector<TErlaubt> &offen, QSet<QString> &gesehen)
+{
+    std::vector<TErlaubt> alle = kRegeln;
+    alle.insert(alle.end(), offen.begin(), offen.end());
+    QStringList erlaubte;
+    const QStringList anders = Programmunterschiede(vorher, nachher, alle, &erlaubte);
+    EXPECT_TRUE(anders.isEmpty()) << wo << ": " << Unterschiedstext(anders);
+    for (const TErlaubt &o : offen)
+        for (const QString &zeile : erlaubte)
+            if (zeile.contains(o.regel))
+                gesehen << o.regel;
+}
+
+// Every open fault of the list still shows.
+void PruefeOffene(const std::vector<TErlaubt> &offen, const QSet<QString> &gesehen)
+{
+    for (const TErlaubt &o : offen)
+        EXPECT_TRUE(gesehen.contains(o.regel)) << "no longer differs, take it off the list: " << o.regel.toStdString();
+}
+
+class Sprachwechselbild : public Programmbildtest
+{
+protected:
+    // Started (in the language of the settings file), the module entered and prepared.
+    void StarteFall(const TModulfall &fall)
+    {
+        StarteAuf();
+        KlickeModul(fall.modul);
+        fall.bereite();
+        Laufe();
+    }
+
+    static void Englisch()
+    {
+        Form1->english1Click(Form1);
+        Laufe();
+    }
+    static void Deutsch()
+    {
+        Form1->deutsch1Click(Form1);
+        Laufe();
+    }
+
+    // The picture of the main window alone.
+    static TProgrammbild Hauptfenster(const TProgrammbild &p)
+    {
+        TProgrammbild h;
+        for (const auto &[pfad, bild] : p.steuer)
+            if (pfad == QLatin1String("Form1") || pfad.startsWith(QLatin1String("Form1/")))
+                h.steuer[pfad] = bild;
+        return h;
+    }
+};
+
+} // namespace
