@@ -1215,6 +1215,10 @@ void TForm1::ZeigeModul(QObject *Sender)
     TabSet1Click(Sender);
     const int modul = TabSet1->currentIndex();
     if (modul == mFraktale) {
+        // The picture's place follows the rows the switch left shown (the space views' row
+        // goes) before the fractal is drawn there.
+        if (Graphik)
+            Graphik->GraphikResize(this);
         Rufe(Dienste().TabControl1Change);
     } else if (Graphik) {
         Graphik->GraphikResize(this);

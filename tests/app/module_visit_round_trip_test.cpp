@@ -33,8 +33,6 @@ std::vector<TErlaubt> Offen(int modul)
     case mFraktale:
         dazu("Graphik", "text", "not mended yet: the title of the entry lacks the fractal type");
         dazu("Graphik/TabLinks/PanelTabLinks/AktivBox2/ZeichnenButton", "text", "not mended yet: the picture counts as outdated after a switch");
-        dazu("Graphik/(Image1|LabelMandel|ShapeImage1|YoutubeButton)", "geometry",
-             "not mended yet: after \"Raummodul\" the picture is laid out below the hidden row of the space views");
         dazu("Form1/Panel4/GroupBox7/Box", "", "not mended yet: the preview is fitted into its group again by a pixel");
         break;
     default:
