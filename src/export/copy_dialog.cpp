@@ -66,6 +66,13 @@ void OeffneHilfe()
     OeffneWebAdresse(Sprachtext(521) + QStringLiteral("/bd1.html"));
 }
 
+// "Hilfe und Tipps": the help on the copy options, modal.
+void ZeigeKopiertipps()
+{
+    if (TippsDlg)
+        TippsDlg->exec();
+}
+
 } // namespace
 
 bool IstDreiDAnsicht()
@@ -149,7 +156,8 @@ TKopierDlg::TKopierDlg(QWidget *parent)
 
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
-    connect(BitBtn1, &QPushButton::clicked, this, [] { OeffneHilfe(); });
+    for (QPushButton *tipps : {BitBtn1, BitBtn2})
+        connect(tipps, &QPushButton::clicked, this, [] { ZeigeKopiertipps(); });
     connect(BitBtn5, &QPushButton::clicked, this, [] { OeffneHilfe(); });
     for (QRadioButton *r : {R5, RadioButton1, RadioButton2, RadioButton3})
         connect(r, &QRadioButton::clicked, this, [this] { R5Click(); });

@@ -16,6 +16,8 @@ QLabel *Text(QWidget *eltern, const char *name, QRect ort, const char *text)
 {
     auto *label = NeuesElement<QLabel>(eltern, QLatin1String(name), ort, QString::fromUtf8(text));
     label->setWordWrap(true);
+    // The tips show the caption markup itself ("<h> ... </h>"), never rendered.
+    label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
@@ -58,8 +60,10 @@ TBestaetigungDlgT::TBestaetigungDlgT(QWidget *parent)
     Label38 = Text(seite, "Label38", {30, 184, 400, 20}, "Breite");
     Label38->hide(); // one sheet now shows the width line once
 
-    // The caption markup tips, hidden as designed.
+    // The caption markup tips, hidden as designed; shown, they cover the word-processor steps.
     Panel2 = NeuesElement<QFrame>(this, QStringLiteral("Panel2"), QRect(8, 106, 464, 236));
+    Panel2->setAutoFillBackground(true);
+    Panel2->raise();
     Label44 = Text(Panel2, "Label44", {10, 8, 440, 20}, "Hoch- oder tiefgestellter Text");
     Label55 = Text(Panel2, "Label55", {10, 30, 200, 20}, "Formatierung");
     Label50 = Text(Panel2, "Label50", {10, 52, 440, 20}, "<h>  Text hochgestellt  </h>");
@@ -74,7 +78,11 @@ TBestaetigungDlgT::TBestaetigungDlgT(QWidget *parent)
 
     OKBtn = NeuesElement<QPushButton>(this, QStringLiteral("OKBtn"), QRect(192, 352, 96, 28), QStringLiteral("OK"));
     OKBtn->setDefault(true);
-    connect(OKBtn, &QPushButton::clicked, this, [this] { done(ModalJa); });
+    // The markup tips are shown for the label dialog only: the next copy shows the steps.
+    connect(OKBtn, &QPushButton::clicked, this, [this] {
+        Panel2->hide();
+        done(ModalJa);
+    });
 }
 
 void TBestaetigungDlgT::SetzeBreitenzeile(const QString &zeile)

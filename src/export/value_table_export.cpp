@@ -20,6 +20,10 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
 
 TWertetabKopierDlg *WertetabKopierDlg = nullptr;
 TExcelDlg *ExcelDlg = nullptr;
@@ -253,10 +257,81 @@ TTippsDlg::TTippsDlg(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::WindowS
         memo->setReadOnly(true);
         memo->setFrameShape(QFrame::NoFrame);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         y += 54;
+        eintraege_.push_back({e.gruppe, titel, memo});
     }
     OKBtn = NeuesElement<QPushButton>(this, "OKBtn", QRect(236, 346, 88, 28), QStringLiteral("OK"));
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::close);
+    Ordne();
+}
+
+namespace {
+
+// The height a read-only memo needs to show all of its text at its width and font, as its
+// document lays the lines out: each paragraph wrapped at the viewport less the document's
+// margins, every line with its leading, the margins above and below and the frame.
+int MemoHoehe(const QPlainTextEdit *memo)
+{
+    const int rahmen = memo->frameWidth();
+    const qreal rand = memo->document()->documentMargin();
+    const qreal breite = memo->width() - 2 * rahmen - 2 * rand - 1;
+    qreal hoehe = 0;
+    for (const QString &absatz : memo->toPlainText().split(QLatin1Char('\n'))) {
+        QTextLayout satz(absatz, memo->font());
+        QTextOption art;
+        art.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        satz.setTextOption(art);
+        satz.beginLayout();
+        for (QTextLine zeile = satz.createLine(); zeile.isValid(); zeile = satz.createLine()) {
+            zeile.setLeadingIncluded(true);
+            zeile.setLineWidth(breite);
+            hoehe += zeile.height();
+        }
+        satz.endLayout();
+    }
+    return int(std::ceil(hoehe + 2 * rand)) + 2 * rahmen + 2;
+}
+
+} // namespace
+
+void TTippsDlg::Ordne()
+{
+    // Each title stands above its memo, the memo as high as its text; each group ends below
+    // its last memo and the next one follows it, the button below the groups and the window
+    // below the button. The distances go with the font.
+    const int luft = std::max(2, QFontMetrics(font()).height() / 4);
+    QGroupBox *gruppe = nullptr;
+    int oben = eintraege_.empty() ? 0 : eintraege_.front().gruppe->y();
+    int y = 0;
+    const auto schliesse = [&] {
+        if (!gruppe)
+            return;
+        gruppe->setGeometry(gruppe->x(), oben, gruppe->width(), y + luft);
+        oben = gruppe->geometry().bottom() + 1 + 2 * luft;
+    };
+    for (const TEintrag &e : eintraege_) {
+        if (e.gruppe != gruppe) {
+            schliesse();
+            gruppe = e.gruppe;
+            y = e.titel->y();
+        }
+        const int titelhoehe = std::max(e.titel->height(), e.titel->sizeHint().height());
+        e.titel->setGeometry(e.titel->x(), y, e.titel->width(), titelhoehe);
+        y += titelhoehe;
+        e.memo->setGeometry(e.memo->x(), y, e.memo->width(), MemoHoehe(e.memo));
+        y += e.memo->height() + luft;
+    }
+    schliesse();
+    OKBtn->move(OKBtn->x(), oben);
+    setFixedSize(width(), OKBtn->geometry().bottom() + 1 + 3 * luft);
+}
+
+void TTippsDlg::showEvent(QShowEvent *ereignis)
+{
+    // The labels came in the language of the moment, at the scale of the moment.
+    Ordne();
+    QDialog::showEvent(ereignis);
 }
 
 void InstalliereWertetabellendienste()

@@ -8,7 +8,11 @@
 
 #include <QDialog>
 
+#include <vector>
+
 class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -80,6 +84,20 @@ class TTippsDlg : public QDialog
 public:
     explicit TTippsDlg(QWidget *parent = nullptr);
     QPushButton *OKBtn = nullptr;
+
+protected:
+    void showEvent(QShowEvent *ereignis) override;
+
+private:
+    // Places titles, memos, groups and the button by the texts they show now.
+    void Ordne();
+    struct TEintrag
+    {
+        QGroupBox *gruppe;
+        QLabel *titel;
+        QPlainTextEdit *memo;
+    };
+    std::vector<TEintrag> eintraege_;
 };
 extern TTippsDlg *TippsDlg;
 

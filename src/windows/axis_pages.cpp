@@ -126,9 +126,9 @@ struct TSeitenelement
 // the button at the right end of its group's title line.
 constexpr TSeitenelement kSeitenelemente[] = {
     {"sichtx", 0, TZwillingsart::Kaestchen, "1. Achse", nullptr, nullptr, {2, 0, 60, 18}, -1, 0, true},
-    {"Stopxcheck", 0, TZwillingsart::Kaestchen, "Zahlen", nullptr, nullptr, {64, 0, 80, 18}, -1, 1, true},
-    {"StrichexCheck", 0, TZwillingsart::Kaestchen, "Striche", nullptr, nullptr, {64, 0, 80, 18}, -1, 2, false},
-    {"cblogx", 0, TZwillingsart::Log, "logarith.", nullptr, nullptr, {148, 0, 80, 18}, -1, 0, false},
+    {"Stopxcheck", 0, TZwillingsart::Kaestchen, "Zahlen", nullptr, nullptr, {64, 0, 58, 18}, -1, 1, true},
+    {"StrichexCheck", 0, TZwillingsart::Kaestchen, "Striche", nullptr, nullptr, {124, 0, 58, 18}, -1, 2, false},
+    {"cblogx", 0, TZwillingsart::Log, "logarith.", nullptr, nullptr, {184, 0, 80, 18}, -1, 0, false},
     {"SpeedButton139", 0, TZwillingsart::Knopf, nullptr, "arrow_up", "oben", {4, 20, 18, 18}, 0, 0, true},
     {"SpeedButton141", 0, TZwillingsart::Knopf, nullptr, "arrow_down", "unten", {22, 20, 18, 18}, 0, 1, false},
     {"SpeedButton166", 0, TZwillingsart::Mitte, nullptr, "caption_centre_below", "Mitte", {40, 20, 18, 18}, 0, 1, false},
@@ -141,9 +141,9 @@ constexpr TSeitenelement kSeitenelemente[] = {
     {"CheckBox15", 0, TZwillingsart::HG, "HG weiß", nullptr, nullptr, {62, 20, 66, 18}, 1, 3, true},
     {"SpeedButton143", 0, TZwillingsart::Mehr, "…", nullptr, nullptr, {112, 0, 18, 14}, 1, 0, false},
     {"sichty", 1, TZwillingsart::Kaestchen, "Achse", nullptr, nullptr, {2, 0, 60, 18}, -1, 0, true},
-    {"stopycheck", 1, TZwillingsart::Kaestchen, "Zahlen", nullptr, nullptr, {64, 0, 80, 18}, -1, 1, true},
-    {"Stricheycheck", 1, TZwillingsart::Kaestchen, "Striche", nullptr, nullptr, {64, 0, 80, 18}, -1, 2, false},
-    {"cblogy", 1, TZwillingsart::Log, "logarith.", nullptr, nullptr, {148, 0, 80, 18}, -1, 0, false},
+    {"stopycheck", 1, TZwillingsart::Kaestchen, "Zahlen", nullptr, nullptr, {64, 0, 58, 18}, -1, 1, true},
+    {"Stricheycheck", 1, TZwillingsart::Kaestchen, "Striche", nullptr, nullptr, {124, 0, 58, 18}, -1, 2, false},
+    {"cblogy", 1, TZwillingsart::Log, "logarith.", nullptr, nullptr, {184, 0, 80, 18}, -1, 0, false},
     {"SpeedButton153", 1, TZwillingsart::Knopf, nullptr, "arrow_left", "links", {4, 20, 18, 18}, 0, 1, false},
     {"SpeedButton152", 1, TZwillingsart::Knopf, nullptr, "arrow_right", "rechts", {22, 20, 18, 18}, 0, 0, true},
     {"SpeedButton158", 1, TZwillingsart::Mitte, nullptr, "caption_upright", "hoch", {40, 20, 18, 18}, 0, 2, false},
@@ -327,6 +327,23 @@ void TGraphik::ErzeugeAchsenseiten()
     Troupbox1Change();
 }
 
+void TGraphik::ZeigeAchsenzwillinge()
+{
+    for (const TSeitenelement &e : kSeitenelemente) {
+        QAbstractButton *zwilling = Zwilling(e);
+        auto *eigen = zwilling ? GibElementFallsGebaut<QAbstractButton>(this, QLatin1String(e.name)) : nullptr;
+        if (!eigen)
+            continue;
+        {
+            const QSignalBlocker stumm(eigen);
+            eigen->setChecked(zwilling->isChecked());
+        }
+        // "Zahlen" shows with its axis, "Striche" while the numbers are hidden.
+        if (e.art == TZwillingsart::Kaestchen && e.wert != 0)
+            eigen->setVisible(!zwilling->isHidden());
+    }
+}
+
 // The axis panel's tabs: shows the page of the chosen tab and fills it from the label settings.
 void TGraphik::Troupbox1Change(QObject *)
 {
@@ -342,13 +359,7 @@ void TGraphik::Troupbox1Change(QObject *)
     if (seite >= 1 && BeschriftungDlg)
         BeschriftungDlg->zeigeBeschr(BeschriftungDlg);
     if (seite >= 1)
-        for (const TSeitenelement &e : kSeitenelemente)
-            if (e.seite == seite - 1)
-                if (QAbstractButton *zwilling = Zwilling(e))
-                    if (auto *eigen = GibElement<QAbstractButton>(this, QLatin1String(e.name))) {
-                        const QSignalBlocker stumm(eigen);
-                        eigen->setChecked(zwilling->isChecked());
-                    }
+        ZeigeAchsenzwillinge();
     // "Zahlen" of the 3D geometry's coordinate system has its button in the main window.
     if (Form1)
         if (auto *zahl = GibElement<QToolButton>(Form1, QStringLiteral("SpeedZahl")))

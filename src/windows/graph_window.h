@@ -127,6 +127,8 @@ public:
     void VerbindeHauptfensterzwillinge();
     // The curtain picture; captions "t von", "bis" and "Schritt" of the parameter range.
     QLabel *Vorhangbmp = nullptr, *Label6 = nullptr, *Label8 = nullptr, *Label9 = nullptr;
+    // The captions of the domain edits of the function panel ("x von", "bis").
+    QLabel *Label5 = nullptr, *Label7 = nullptr;
     // Show-graph toggle of the current row; kind button of rows with fixed parameters.
     QToolButton *CheckedButton = nullptr, *ksid5 = nullptr;
     // "Parameter", "Beispiele" and "Sonderzeichen" buttons of the function row.
@@ -174,6 +176,9 @@ public:
     // dialog's axis page; each sets the twin and runs the twin's handler.
     void ErzeugeAchsenseiten();
     void AchsenseitenClick(QObject *Sender);
+    // The controls of the two axis pages take the state of their twins in the label dialog
+    // (without running their handlers); "Zahlen" and "Striche" show as their twins do.
+    void ZeigeAchsenzwillinge();
     // The page of Troupbox1 shown: the axis pages over the box's own controls.
     void Troupbox1Change(QObject *Sender = nullptr);
     // EdiX1Change .. EdiX3Change: the caption of the 3D geometry's axis x1, x2 or x3 goes into
@@ -619,6 +624,11 @@ private:
     void SetzeLaengeneinheit();
     void PasseWerkzeugleistenAn();
     void PasseFunktionszeileAn();
+    // The function panel of the presentation layout: the domain edits under their captions,
+    // the family's edits under theirs, the row and colour below, the panel as high as what it
+    // shows; with the formula kind the buttons "Parameter", "Beispiele", "Sonderzeichen" in a
+    // row of their own below.
+    void OrdneFunktionsfeldAn();
     void PasseLinkeLeisteAn();
     void PasseLeistenbreiteAn();
 };

@@ -4,6 +4,7 @@
 
 #include "platform/control_lookup.h"
 #include "platform/glyphs.h"
+#include "platform/text_fit.h"
 #include "shell/settings_record.h"
 #include "shell/shell_routines.h"
 #include "shell/symbol_keypad.h"
@@ -12,6 +13,7 @@
 #include "windows/control_table.h"
 #include "windows/main_window.h"
 #include "windows/module_tab_set.h"
+#include "windows/interface_scale.h"
 #include "windows/presentation_layout.h"
 #include "windows/row_settings.h"
 
@@ -21,6 +23,7 @@
 
 #include <QAbstractButton>
 #include <algorithm>
+#include <array>
 #include <QAction>
 #include <QMenu>
 #include <QSignalBlocker>
@@ -37,13 +40,19 @@ namespace {
 
 using G = TGraphik;
 
+// The height of the kind tabs the panel's controls were moved down by (100 % layout).
+constexpr char kReiterversatz[] = "schulmatheReiterversatz";
+
 const TSteuerelement<G, QGroupBox> kFeldGruppen[] = {
     {&G::GroupBox2, "GroupBox2", "TabControl3Gra", {158, 4, 80, 76}, nullptr},
 };
+// Their places are set by OrdneFunktionsfeldAn.
 const TSteuerelement<G, QLabel> kFeldLabels[] = {
-    {&G::Label6, "Label6", "PanelFunk", {2, 26, 76, 12}, "t von"},
-    {&G::Label8, "Label8", "PanelFunk", {28, 26, 24, 12}, "bis"},
-    {&G::Label9, "Label9", "PanelFunk", {54, 26, 24, 12}, "Schritt"},
+    {&G::Label5, "Label5", "PanelFunk", {2, 0, 36, 12}, "x von"},
+    {&G::Label7, "Label7", "PanelFunk", {42, 0, 36, 12}, "bis"},
+    {&G::Label6, "Label6", "PanelFunk", {2, 34, 34, 12}, "t von"},
+    {&G::Label8, "Label8", "PanelFunk", {38, 34, 34, 12}, "bis"},
+    {&G::Label9, "Label9", "PanelFunk", {74, 34, 34, 12}, "Schritt"},
 };
 const TSteuerelement<G, QToolButton> kFeldSchalter[] = {
     {&G::CheckedButton, "CheckedButton", "TabControl3Gra", {58, 52, 22, 24}, nullptr},
@@ -66,7 +75,12 @@ void TGraphik::ErzeugeFunktionsfeld()
     ::ErzeugeSteuerelemente(this, kFeldLabels);
     ::ErzeugeSteuerelemente(this, kFeldSchalter);
     ::ErzeugeSteuerelemente(this, kFeldKnoepfe);
-    GroupBox2->lower();
+    // The panel's edits stand under their captions; no frame round them.
+    GroupBox2->hide();
+    QFont klein = Label6->font();
+    klein.setPointSizeF(7);
+    for (QLabel *l : {Label5, Label7, Label6, Label8, Label9})
+        l->setFont(klein);
     CheckedButton->setCheckable(true);
     ksid5->setCheckable(true);
     // The kind buttons but "---" stay hidden: the kind tabs above choose the kind, the buttons
@@ -138,7 +152,68 @@ void TGraphik::ErzeugeFunktionsfeld()
             if (w != leiste && !w->size().isEmpty())
                 w->move(w->x(), w->y() + versatz);
         TabControl3Gra->resize(TabControl3Gra->width(), TabControl3Gra->height() + versatz);
+        TabControl3Gra->setProperty(kReiterversatz, versatz);
     }
+}
+
+void TGraphik::OrdneFunktionsfeldAn()
+{
+    if (!TabControl3Gra || !PanelFunk)
+        return;
+    const int v = TabControl3Gra->property(kReiterversatz).toInt();
+    const auto S = [this](int laenge) { return SkaliereLaenge(laenge, gross); };
+    const bool schar = !Evont->isHidden();
+    const bool formel = !SpeedButton40->isHidden();
+    // The panel's own controls, in the 100 % layout: the captions over their edits (the
+    // family's captions share the panel's width by their lengths), the row and the colours below.
+    const int breite = 80, hoehe = schar ? 90 : 76;
+    SetzeEntwurfsplatz(Label5, {2, 0, 36, 12});
+    SetzeEntwurfsplatz(Label7, {42, 0, 36, 12});
+    for (QWidget *w : {static_cast<QWidget *>(Evonx), static_cast<QWidget *>(EvonXPi)})
+        SetzeEntwurfsplatz(w, {2, 12, 36, 20});
+    for (QWidget *w : {static_cast<QWidget *>(Ebisx), static_cast<QWidget *>(EbisxPi)})
+        SetzeEntwurfsplatz(w, {42, 12, 36, 20});
+    const std::pair<QLabel *, QLineEdit *> familie[] = {{Label6, Evont}, {Label8, Ebist}, {Label9, Estept}};
+    const QRect titel[] = {{2, 34, 27, 12}, {30, 34, 19, 12}, {50, 34, 30, 12}};
+    for (int i = 0; i < 3; ++i) {
+        SetzeEntwurfsplatz(familie[i].first, titel[i]);
+        SetzeEntwurfsplatz(familie[i].second, {2 + 26 * i, 46, 24, 20});
+    }
+    const int zeile = schar ? 68 : 52;
+    SetzeEntwurfsplatz(ComboBox3, {2, zeile, 36, 22});
+    SetzeEntwurfsplatz(SFarbe, {40, zeile, schar ? 18 : 36, 20});
+    SetzeEntwurfsplatz(SFarbe2, {60, zeile, 18, 20});
+    PasseSchriftenAn(PanelFunk);
+    PanelFunk->resize(S(breite), S(hoehe));
+    PanelFunk->move(TabControl3Gra->width() - PanelFunk->width() - S(5), S(4 + v));
+    int unten = std::max(S(80 + v), PanelFunk->geometry().bottom() + 1);
+    // The formula kind's buttons share the width below both columns, each as wide as its
+    // caption needs, in a smaller font where the row is narrow.
+    if (formel) {
+        QToolButton *const knoepfe[] = {SpeedButton38, SpeedButton39, SpeedButton40};
+        const int links = S(4), rechts = TabControl3Gra->width() - S(5), luecke = S(2);
+        const int platz = std::max(rechts - links - 2 * luecke, 3);
+        QFont schrift = SpeedButton38->font();
+        std::array<int, 3> noetig{};
+        for (double punkte = Edit3->font().pointSizeF(); punkte >= kKleinsteSchrift - 1e-9; punkte -= 0.5) {
+            schrift.setPointSizeF(punkte);
+            const QFontMetrics masse(schrift);
+            for (int i = 0; i < 3; ++i)
+                noetig[std::size_t(i)] = masse.horizontalAdvance(knoepfe[i]->text()) + S(8);
+            if (noetig[0] + noetig[1] + noetig[2] <= platz)
+                break;
+        }
+        const int summe = std::max(noetig[0] + noetig[1] + noetig[2], 1);
+        int x = links;
+        for (int i = 0; i < 3; ++i) {
+            const int w = i == 2 ? rechts - x : platz * noetig[std::size_t(i)] / summe;
+            knoepfe[i]->setFont(schrift);
+            knoepfe[i]->setGeometry(x, unten + S(2), std::max(w, 1), S(18));
+            x += w + luecke;
+        }
+        unten = SpeedButton40->geometry().bottom() + 1;
+    }
+    TabControl3Gra->resize(TabControl3Gra->width(), std::max(unten + S(4), S(84 + v)));
 }
 
 void TGraphik::VerbindeHauptfensterzwillinge()
@@ -334,6 +409,7 @@ void TGraphik::ZeigeFormelknoepfe(bool formel)
     SpeedButton38->setVisible(formel && GibFormular(QStringLiteral("Formel_Dlg")));
     SpeedButton39->setVisible(formel && Form1 && GibElement<QMenu>(Form1, QStringLiteral("PopupMenu4")));
     SpeedButton40->setVisible(formel);
+    OrdneFunktionsfeldAn();
 }
 
 // Shows or hides the formula dialog (hiding the symbol keypad when it opens).
@@ -372,8 +448,8 @@ void TGraphik::SpeedButton39Click(QObject *)
 QPoint GibFormelDlgPlatz(const TGraphik &g)
 {
     const QToolButton *knopf = g.SpeedButton38;
-    return knopf->mapToGlobal(
-        QPoint(-knopf->x() - (g.PanelFunk ? g.PanelFunk->x() : 0) - 2, knopf->height() - 1));
+    // Under the button, at the left edge of the function panel that holds it.
+    return knopf->mapToGlobal(QPoint(-knopf->x() - 2, knopf->height() - 1));
 }
 
 QPoint GibSonderzDlgPlatz(const TGraphik &g)

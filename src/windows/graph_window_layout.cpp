@@ -60,6 +60,8 @@ void TGraphik::PasseZeichenflaecheAn()
         eingabe.troupbox1.setBottom(std::max(eingabe.troupbox1.bottom(), zeile->geometry().bottom()));
     // So does the copy of the module's input tabs in "Vollbild" where it reaches lower than the
     // box (its second row of buttons).
+    if (TabControl3Gra->isVisibleTo(this))
+        OrdneFunktionsfeldAn();
     for (QWidget *seite : {static_cast<QWidget *>(TabControl3Gra), static_cast<QWidget *>(PageControl1_2),
                            static_cast<QWidget *>(TabControlGeoGr), static_cast<QWidget *>(PageControlStochGra),
                            static_cast<QWidget *>(PageControl1), static_cast<QWidget *>(PanelG8)})
@@ -175,8 +177,8 @@ void TGraphik::PasseWerkzeugleistenAn()
             leiste->resize(std::max(width() - leiste->x() - r, 1), leiste->height());
         TabControl2->resize(std::max(PanelG8->width() - TabControl2->x(), 1),
                             TabControl2->height());
-        PanelFunk->move(TabControl3Gra->width() - PanelFunk->width() - 5, PanelFunk->y());
         PanelFunk3D->move(TabControl3Gra->width() - PanelFunk3D->width() - 5, PanelFunk3D->y());
+        OrdneFunktionsfeldAn();
         PasseFunktionszeileAn();
         const int luecke = Troupbox2->x() - (Troupbox1->x() + Troupbox1->width());
         Troupbox2->resize(std::max(TabControl3Gra->x() - Troupbox2->x() - luecke, 1),

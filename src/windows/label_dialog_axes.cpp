@@ -248,6 +248,17 @@ void TBeschriftungDlg::BaueAchsenseite()
     connect(CheckBoxy, &QCheckBox::clicked, this, [this] { CheckBoxyClick(CheckBoxy); });
 }
 
+namespace {
+
+// The graph window's axis pages show what this page shows.
+void ZeigeZwillingeImGrafikfenster()
+{
+    if (Graphik)
+        Graphik->ZeigeAchsenzwillinge();
+}
+
+} // namespace
+
 void TBeschriftungDlg::AchsenNeuzeichnen()
 {
     if (geklickt && Graphik)
@@ -296,6 +307,7 @@ void TBeschriftungDlg::ZeigeAchsenBeschr()
         a.Striche->setVisible(sichtbar && !a.Stopcheck->isChecked());
     }
     ZeigeLogPanels();
+    ZeigeZwillingeImGrafikfenster();
 }
 
 void TBeschriftungDlg::ZeigeLogPanels()
@@ -334,6 +346,7 @@ void TBeschriftungDlg::sichtClick(bool y)
     // The axes box of the graph window is off exactly when both axes are hidden.
     if (Graphik && Graphik->CB3)
         Graphik->CB3->setChecked(Achsen[0].sicht->isChecked() || Achsen[1].sicht->isChecked());
+    ZeigeZwillingeImGrafikfenster();
     AchsenNeuzeichnen();
 }
 
@@ -367,12 +380,14 @@ void TBeschriftungDlg::StopClick(bool y)
     // "skaliert" of the graph window is off exactly when both number sets are hidden.
     if (Graphik && Graphik->CB4)
         Graphik->CB4->setChecked(!(Achsen[0].Stop->isChecked() && Achsen[1].Stop->isChecked()));
+    ZeigeZwillingeImGrafikfenster();
     AchsenNeuzeichnen();
 }
 
 void TBeschriftungDlg::StricheCheckClick(bool y)
 {
     Achsenbeschriftungen[Titelrecord(y)].Art = Achsen[y ? 1 : 0].Striche->isChecked() ? 1 : 0;
+    ZeigeZwillingeImGrafikfenster();
     AchsenNeuzeichnen();
 }
 
@@ -386,6 +401,7 @@ void TBeschriftungDlg::TitelortClick(bool y, int ort, QObject *)
         // Centred below the drawing resp. upright at the left edge, in bold.
         besonders.Art = Achsen[y ? 1 : 0].Titelort[2]->isChecked() ? 1 : 0;
         titel.Schrift.style = TFontStyles(titel.Schrift.style | fsBold);
+        ZeigeZwillingeImGrafikfenster();
         if (Graphik)
             Graphik->GraphikResize();
         return;
@@ -393,12 +409,14 @@ void TBeschriftungDlg::TitelortClick(bool y, int ort, QObject *)
     Titelort(y) = ort;
     besonders.Art = 0;
     titel.Schrift.style = 0;
+    ZeigeZwillingeImGrafikfenster();
     AchsenNeuzeichnen();
 }
 
 void TBeschriftungDlg::ZahlenortClick(bool y, int ort)
 {
     Zahlenort(y) = Achsen[y ? 1 : 0].Stop->isChecked() ? 10 + ort : ort;
+    ZeigeZwillingeImGrafikfenster();
     AchsenNeuzeichnen();
 }
 

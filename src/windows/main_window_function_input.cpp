@@ -166,8 +166,10 @@ void TForm1::BeschrifteBereiche()
     const QString von = QLatin1Char(' ') + Sprachtext(150);
     Label4->setText(AktuelleFunktion->GibVariable() + von);
     Label5->setText(AktuelleFunktion->GibParameter() + von);
-    if (Graphik)
+    if (Graphik) {
+        Graphik->Label5->setText(Label4->text());
         Graphik->Label6->setText(Label5->text());
+    }
 }
 
 // The equation edit: takes over the new equation for the current function and redraws.

@@ -285,6 +285,14 @@ void TForm1::ZeigeZeilenbereiche()
     ZeigeBereichswert(Evont, f.GibTvon());
     ZeigeBereichswert(Ebist, f.GibTbis());
     ZeigeBereichswert(Estept, f.GibTstep());
+    // The domain edits now show stored values: a bound the log x axis forbids is pink, the
+    // others valid (as typing them makes them).
+    const std::pair<QLineEdit *, double> grenzen[] = {{Evonx, f.GibXvon()}, {Ebisx, f.GibXbis()}};
+    for (const auto &[edit, grenze] : grenzen)
+        if (LogXVerbietet(*this, grenze))
+            Faerbe(edit, FarbeUngueltig);
+        else if (GibHintergrund(edit) == FarbeUngueltig && LiesZahl(edit->text()))
+            Faerbe(edit, FarbeGueltig);
     for (TBereich b : kBereiche)
         Spiegele(*this, b);
 }

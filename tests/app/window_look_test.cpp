@@ -818,6 +818,95 @@ TEST_F(Gesamtbild, ThePresentationLayoutKeepsTheInputTabsWhole)
     EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " findings:\n" << fehler.join(QLatin1Char('\n')).toStdString();
 }
 
+// "Vollbild" with a family row current and with the formula kind, in both languages (at 100 %
+// only, as the walk above: the offscreen screen the window is maximised to is 800 pixels
+// wide, where the program offers no 125 %): the function panel shows every control whole and on no other, the domain and the
+// family edits under their captions, no frame or panel without a control in it; "Parameter"
+// opens the family dialog under the button.
+TEST_F(Gesamtbild, ThePresentationFunctionPanelShowsTheFamilyAndTheFormulaKindWhole)
+{
+    StelleResetFrage = [](const QString &) { return ModalNein; };
+    auto *vollbild = Form1->findChild<QAbstractButton *>(QStringLiteral("SpeedButton5"));
+    ASSERT_TRUE(vollbild);
+    QWidget *seite = Graphik->TabControl3Gra;
+    const QString gleichung = Form1->Edit1->text();
+    QStringList fehler;
+    for (const int sprache : {0, 1}) {
+        const bool gross = false;
+        WaehleProgrammsprache(sprache);
+        Form1->TabSet1->setCurrentIndex(mFunktionen);
+        Form1->TabSet1MouseUp(Form1->TabSet1);
+        Form1->TabControl3->setCurrentIndex(0);
+        Form1->Edit1->setText(QStringLiteral("f(x,t)=t*x^2"));
+        vollbild->click();
+        QCoreApplication::processEvents();
+        for (const bool formel : {false, true}) {
+            const QString wo = QStringLiteral("%1 %, language %2, %3")
+                                   .arg(gross ? 125 : 100)
+                                   .arg(sprache)
+                                   .arg(QLatin1String(formel ? "formula kind" : "family row"));
+            if (formel) {
+                Graphik->GibArtReiterleiste()->setCurrentIndex(4);
+                QCoreApplication::processEvents();
+            }
+            ASSERT_TRUE(seite->isVisible()) << wo.toStdString();
+            PruefeFenster(seite, wo, fehler);
+            PruefeInnerhalb(seite, wo, fehler);
+            // The edits of the domain, and of the family, each under its caption.
+            std::vector<std::pair<QWidget *, QWidget *>> paare{{Graphik->Label5, Graphik->Evonx},
+                                                               {Graphik->Label7, Graphik->Ebisx}};
+            if (!formel)
+                paare.insert(paare.end(), {{Graphik->Label6, Graphik->Evont},
+                                           {Graphik->Label8, Graphik->Ebist},
+                                           {Graphik->Label9, Graphik->Estept}});
+            for (const auto &[titel, edit] : paare) {
+                EXPECT_TRUE(titel->isVisibleTo(seite) && edit->isVisibleTo(seite))
+                    << wo.toStdString() << ", " << edit->objectName().toStdString();
+                EXPECT_TRUE(titel->geometry().bottom() < edit->y() && titel->x() <= edit->x() + 2
+                            && titel->geometry().right() >= edit->x())
+                    << wo.toStdString() << ", " << titel->objectName().toStdString() << " not over "
+                    << edit->objectName().toStdString();
+            }
+            // No frame or panel stands empty.
+            for (QWidget *w : seite->findChildren<QWidget *>()) {
+                const bool kasten = qobject_cast<QGroupBox *>(w) || qstrcmp(w->metaObject()->className(), "QFrame") == 0
+                                    || qstrcmp(w->metaObject()->className(), "QWidget") == 0;
+                if (!kasten || !w->isVisibleTo(seite) || w->size().isEmpty() || w->objectName().isEmpty()
+                    || w->objectName().startsWith(QLatin1String("qt_")))
+                    continue;
+                bool inhalt = false;
+                for (QWidget *k : w->findChildren<QWidget *>())
+                    inhalt |= k->isVisibleTo(w) && !k->objectName().isEmpty()
+                              && !k->objectName().startsWith(QLatin1String("qt_"));
+                if (!inhalt)
+                    fehler << wo + QStringLiteral(": empty ") + w->objectName();
+            }
+            if (formel) {
+                QWidget *dialog = GibFormular(QStringLiteral("Formel_Dlg"));
+                ASSERT_TRUE(dialog);
+                if (!dialog->isVisible())
+                    Graphik->SpeedButton38->click();
+                ASSERT_TRUE(dialog->isVisible()) << wo.toStdString();
+                // At the left edge of the panel, under the button (the window then keeps to the
+                // screen).
+                const QPoint knopf = Graphik->SpeedButton38->mapToGlobal(QPoint(0, 0));
+                const QPoint platz = GibFormelDlgPlatz(*Graphik);
+                EXPECT_LE(std::abs(platz.x() - seite->mapToGlobal(QPoint(0, 0)).x()), 2)
+                    << wo.toStdString() << ": the dialog at " << platz.x() << ", the button at " << knopf.x();
+                EXPECT_GE(dialog->frameGeometry().top(), knopf.y() + Graphik->SpeedButton38->height() - 2) << wo.toStdString();
+                dialog->hide();
+                Graphik->GibArtReiterleiste()->setCurrentIndex(0);
+            }
+        }
+        BeendeVollbild(nullptr);
+        QCoreApplication::processEvents();
+    }
+    Form1->deutsch1Click(Form1);
+    Form1->Edit1->setText(gleichung);
+    fehler.removeDuplicates();
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " findings:\n" << fehler.join(QLatin1Char('\n')).toStdString();
+}
+
 // The place and font size of a control.
 struct TPlatz
 {
@@ -1045,6 +1134,49 @@ TEST_F(Gesamtbild, TheDataDialogShowsItsListsWhole)
         }
     });
     dialog->hide();
+    Vergroessere(false, kArbeit, 96);
+    fehler.removeDuplicates();
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " findings:\n" << fehler.join(QLatin1Char('\n')).toStdString();
+}
+
+// The label dialog's "Tipp" shows the tips window with the markup tips over the word-processor
+// steps, readable, and after OK the window shows its steps again for the next copy; the export
+// dialog's "Hilfe und Tipps" shows the help on copying with every line of its memos. Both
+// scales, both languages.
+TEST_F(Gesamtbild, TheTipsWindowAndTheCopyHelpShowTheirTextsWhole)
+{
+    QWidget *beschriftung = GibFormular(QStringLiteral("BeschriftungDlg"));
+    auto *tipps = qobject_cast<QDialog *>(GibFormular(QStringLiteral("BestaetigungDlgT")));
+    auto *kopieren = GibFormular(QStringLiteral("KopierDlg"));
+    ASSERT_TRUE(beschriftung && tipps && kopieren);
+    auto *tipp = beschriftung->findChild<QAbstractButton *>(QStringLiteral("SpeedButton3"));
+    auto *markup = tipps->findChild<QWidget *>(QStringLiteral("Panel2"));
+    auto *ok = tipps->findChild<QAbstractButton *>(QStringLiteral("OKBtn"));
+    auto *hilfe = kopieren->findChild<QAbstractButton *>(QStringLiteral("BitBtn1"));
+    ASSERT_TRUE(tipp && markup && ok && hilfe);
+    QStringList fehler;
+    JedesMassUndJedeSprache([&](bool gross, int sprache) {
+        const QString wo = QStringLiteral("%1 %, language %2").arg(gross ? 125 : 100).arg(sprache);
+        beschriftung->show();
+        tipp->click();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(tipps->isVisible()) << wo.toStdString();
+        EXPECT_TRUE(markup->isVisibleTo(tipps)) << wo.toStdString();
+        PruefeGanzesFenster(tipps, wo + QStringLiteral(", tips after \"Tipp\""), fehler);
+        ok->click();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(tipps->isVisible()) << wo.toStdString();
+        EXPECT_FALSE(markup->isVisibleTo(tipps)) << wo.toStdString();
+        tipps->show();
+        QCoreApplication::processEvents();
+        PruefeGanzesFenster(tipps, wo + QStringLiteral(", tips after OK"), fehler);
+        tipps->hide();
+        beschriftung->hide();
+        // "Hilfe und Tipps" of the picture page.
+        kopieren->show();
+        PruefeModal([hilfe] { hilfe->click(); }, wo + QStringLiteral(", copy help"), fehler);
+        kopieren->hide();
+    });
     Vergroessere(false, kArbeit, 96);
     fehler.removeDuplicates();
     EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " findings:\n" << fehler.join(QLatin1Char('\n')).toStdString();

@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -19,11 +20,13 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QScrollBar>
 #include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QWidget>
 
@@ -123,6 +126,21 @@ inline void PruefeZellen(QTableWidget *tabelle, const QString &wo, QStringList &
                      || masse.ascent() + masse.descent() > r.height())
                 fehler << wo2 + QStringLiteral(" cut");
         }
+}
+
+// A read-only memo that offers no scroll bar shows all of its text: its document fits the
+// viewport (a last line cut at the memo's foot is a line the user never reads).
+inline void PruefeMemo(QAbstractScrollArea *memo, const QString &wo, QStringList &fehler)
+{
+    const auto *schlicht = qobject_cast<QPlainTextEdit *>(memo);
+    const auto *reich = qobject_cast<QTextEdit *>(memo);
+    if (!(schlicht && schlicht->isReadOnly()) && !(reich && reich->isReadOnly()))
+        return;
+    const QString was = wo + QStringLiteral(": text cut in memo ") + memo->objectName();
+    if (memo->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff && memo->verticalScrollBar()->maximum() > 0)
+        fehler << was + QStringLiteral(" (%1 more lines or pixels below)").arg(memo->verticalScrollBar()->maximum());
+    if (memo->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff && memo->horizontalScrollBar()->maximum() > 0)
+        fehler << was + QStringLiteral(" (%1 pixels to the right)").arg(memo->horizontalScrollBar()->maximum());
 }
 
 // The width a line edit shows its text in: its contents without frame and text margins, less
@@ -240,6 +258,9 @@ inline void PruefeGeschwister(QWidget *eltern, const QString &wo, QStringList &f
             rand = 16;
         } else if (auto *tabelle = qobject_cast<QTableWidget *>(a)) {
             PruefeZellen(tabelle, wo, fehler);
+        } else if (auto *memo = qobject_cast<QAbstractScrollArea *>(a);
+                   memo && (qobject_cast<QPlainTextEdit *>(a) || qobject_cast<QTextEdit *>(a))) {
+            PruefeMemo(memo, wo, fehler);
         } else if (const auto [feldtext, feldbreite] = GibFeldtext(a); !feldtext.trimmed().isEmpty()) {
             // The text within the field the control shows it in.
             if (const int noetig = a->fontMetrics().horizontalAdvance(feldtext.trimmed()); noetig > feldbreite)

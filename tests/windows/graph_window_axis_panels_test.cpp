@@ -16,6 +16,7 @@
 #include "windows/form_shape.h"
 #include "windows/unit_dialogs.h"
 #include "windows/paint_box.h"
+#include "windows/row_settings.h"
 #include "windows/module_tab_set.h"
 
 #include <QCheckBox>
@@ -454,6 +455,39 @@ TEST_F(Achsenfelder, LogPageTakesStartExponentAndMarginLikeTheLabelDialog)
     EXPECT_FALSE(g.CheckBoxLinksRand->isEnabled());
     EXPECT_TRUE(g.TrackBar1->isVisible());
     leiste->setCurrentIndex(0);
+}
+
+// Switching the log x axis on marks at once every domain bound it cannot show (<= 0) in the
+// main window's edits and their graph-window twins; switching it off makes them valid again.
+TEST_F(Achsenfelder, LogXMarksANonPositiveDomainBoundAtOnce)
+{
+    TGraphik &g = *Graphik;
+    Form1->TabSet1->setCurrentIndex(mFunktionen);
+    Form1->TabControl3->setCurrentIndex(0);
+    const struct
+    {
+        const char *von, *bis;
+        bool vonRosa, bisRosa;
+    } faelle[] = {{"-20", "20", true, false}, {"0", "5", true, false}, {"0,5", "20", false, false},
+                  {"-3", "-1", true, true}};
+    for (const auto &f : faelle) {
+        SchreibeBereichseingabe(Form1->Evonx, QString::fromLatin1(f.von));
+        SchreibeBereichseingabe(Form1->Ebisx, QString::fromLatin1(f.bis));
+        ASSERT_NE(GibHintergrund(Form1->Evonx), kRosa) << f.von;
+        g.Log2->click();
+        ASSERT_EQ(Achsenreserve[15].Art, 1);
+        const std::pair<QLineEdit *, bool> edits[] = {{Form1->Evonx, f.vonRosa}, {g.Evonx, f.vonRosa},
+                                                       {Form1->Ebisx, f.bisRosa}, {g.Ebisx, f.bisRosa}};
+        for (const auto &[edit, rosa] : edits)
+            EXPECT_EQ(GibHintergrund(edit) == kRosa, rosa)
+                << f.von << " .. " << f.bis << ", " << edit->window()->objectName().toStdString() << "."
+                << edit->objectName().toStdString();
+        g.Log2->click();
+        ASSERT_EQ(Achsenreserve[15].Art, 0);
+        for (const auto &[edit, rosa] : edits)
+            EXPECT_NE(GibHintergrund(edit), kRosa) << f.von << " .. " << f.bis << " after log off, "
+                                                   << edit->objectName().toStdString();
+    }
 }
 
 TEST_F(Achsenfelder, OutsideFunctionsTheLogSwitchLeavesGridAndPanelAlone)

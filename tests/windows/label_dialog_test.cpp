@@ -201,6 +201,67 @@ TEST_F(Beschriftungsfenster, AxisSwitchesHideAxesAndNumbersAndKeepTheGraphWindow
     EXPECT_FALSE(x.Striche->isVisibleTo(d.Panel1));
 }
 
+// With an axis page of the graph window open, the dialog's "Zahlen", "Striche" and place
+// buttons set their twins on that page: checked alike, "Striche" shown while the numbers are
+// hidden, "Zahlen" hidden with the axis.
+TEST_F(Beschriftungsfenster, AxisPageSwitchesSetTheirTwinsOnTheOpenAxisPageOfTheGraphWindow)
+{
+    TBeschriftungDlg &d = *BeschriftungDlg;
+    TGraphik &g = *Graphik;
+    d.geklickt = true;
+    d.zeigeBeschr();
+    auto *leiste = g.Troupbox1->findChild<QTabBar *>(QStringLiteral("Troupbox1Seiten"));
+    ASSERT_TRUE(leiste);
+    const auto zwilling = [&g](const char *name) {
+        auto *k = g.Troupbox1->findChild<QAbstractButton *>(QLatin1String(name));
+        EXPECT_TRUE(k) << name;
+        return k;
+    };
+    for (int h = 0; h < 2; ++h) {
+        const bool y = h == 1;
+        auto &a = d.Achsen[std::size_t(h)];
+        leiste->setCurrentIndex(h + 1);
+        QWidget *seite = g.Troupbox1->findChild<QWidget *>(QLatin1String(y ? "TabAchs2" : "TabAchs1"));
+        ASSERT_TRUE(seite && seite->isVisibleTo(g.Troupbox1));
+        QAbstractButton *zahlen = zwilling(y ? "stopycheck" : "Stopxcheck");
+        QAbstractButton *striche = zwilling(y ? "Stricheycheck" : "StrichexCheck");
+        ASSERT_TRUE(zahlen && striche);
+        const struct
+        {
+            QAbstractButton *knopf;
+            const char *zwilling;
+        } orte[] = {{a.Titelort[1], y ? "SpeedButton153" : "SpeedButton141"},
+                    {a.Titelort[0], y ? "SpeedButton152" : "SpeedButton139"},
+                    {a.Zahlenort[1], y ? "SpeedButton147" : "SpeedButton144"},
+                    {a.Zahlenort[0], y ? "SpeedButton148" : "SpeedButton145"}};
+        for (const auto &o : orte) {
+            o.knopf->click();
+            QAbstractButton *z = zwilling(o.zwilling);
+            ASSERT_TRUE(z);
+            EXPECT_TRUE(z->isChecked()) << o.zwilling;
+        }
+        // Numbers off: the twin unticked, "Striche" shown beside it on the page and ticked
+        // with the dialog's box.
+        a.Stopcheck->click();
+        EXPECT_FALSE(zahlen->isChecked()) << y;
+        EXPECT_TRUE(striche->isVisibleTo(seite)) << y;
+        EXPECT_FALSE(striche->geometry().intersects(zahlen->geometry())) << y;
+        a.Striche->click();
+        EXPECT_TRUE(striche->isChecked()) << y;
+        a.Striche->click();
+        // The axis hidden: neither box shows; shown again with its numbers.
+        a.sicht->click();
+        EXPECT_FALSE(zahlen->isVisibleTo(seite)) << y;
+        EXPECT_FALSE(striche->isVisibleTo(seite)) << y;
+        a.sicht->click();
+        a.Stopcheck->click();
+        EXPECT_TRUE(zahlen->isChecked()) << y;
+        EXPECT_TRUE(zahlen->isVisibleTo(seite)) << y;
+        EXPECT_FALSE(striche->isVisibleTo(seite)) << y;
+    }
+    leiste->setCurrentIndex(0);
+}
+
 TEST_F(Beschriftungsfenster, CaptionPlacesFontsAndSpacingGoIntoTheAxisRecords)
 {
     TBeschriftungDlg &d = *BeschriftungDlg;
