@@ -18,6 +18,7 @@
 #include "shell/text_table.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
+#include "windows/window_placement.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -165,8 +166,8 @@ void TForm2::FormCreate(QObject *)
     vergroesserbar = groesse = false;
     weite = width();
     if (Form1) {
-        const QRect haupt = Form1->frameGeometry();
-        move(haupt.left(), haupt.top() + haupt.height() + DockKorrekturX + 2);
+        const QRect haupt = GibRahmenrechteck(Form1);
+        SetzeRahmenecke(this, QPoint(haupt.left(), haupt.top() + haupt.height() + DockKorrekturX + 2));
     }
     SetzeZelle(0, 0, QStringLiteral("   x"));
     SetzeZelle(0, 1, QStringLiteral("   y"));

@@ -457,22 +457,14 @@ void zweiDButtClick(QObject *Sender)
         if (auto *a = GibElement<QAction>(Graphik, d.punkt))
             a->setVisible(FormularVorhanden(QString::fromLatin1(d.dialog)));
     // The 3D views do not turn while the popup is open.
-    const int modul = AktuellesModul();
-    const bool dreiD = (modul == mFunktionen && Form1 && Form1->ksid4 && Form1->ksid4->isChecked())
-                       || modul == mRaummodul;
-    const auto drehen = [](bool an) {
-        if (Graphik)
-            for (QWidget *sicht : {static_cast<QWidget *>(Graphik->Plot3D1), static_cast<QWidget *>(Graphik->Rot3D1)})
-                if (sicht)
-                    sicht->setProperty("maRotAndZoom", an);
-    };
-    if (dreiD)
-        drehen(false);
+    if (Graphik)
+        Graphik->SchalteMausdrehung3D(false);
     knopf->setChecked(true);
     ZeigeWerkzeugmenue()(m, knopf->mapToGlobal(QPoint(0, knopf->height())));
     knopf->setChecked(false);
     QCoreApplication::processEvents();
-    drehen(true);
+    if (Graphik)
+        Graphik->SchalteMausdrehung3D(true);
 }
 
 void JaButtonClick(QObject *Sender)

@@ -374,14 +374,16 @@ void TPlot3D::mouseMoveEvent(QMouseEvent *ereignis)
     const QPoint ort = ereignis->position().toPoint();
     const QPoint d = ort - letzterOrt;
     letzterOrt = ort;
-    if (ereignis->buttons() & Qt::LeftButton) {
+    // The buttons that turn or zoom: none while the mouse's turning is off.
+    const Qt::MouseButtons knoepfe = Mausdrehung() ? ereignis->buttons() : Qt::NoButton;
+    if (knoepfe & Qt::LeftButton) {
         // Dragging right turns the surface to the right, dragging down tilts it toward the eye;
         // the picture follows when the button is released.
         DreheMitMaus(winkelX, winkelZ, d.x(), d.y());
         gedreht = true;
         if (!unterdrueckt)
             update();
-    } else if (ereignis->buttons() & Qt::RightButton) {
+    } else if (knoepfe & Qt::RightButton) {
         lupe = ZoomeMitMaus(lupe, d.y(), 0.1, 5.0);
         gedreht = true;
         if (!unterdrueckt)
@@ -410,7 +412,7 @@ void TPlot3D::leaveEvent(QEvent *)
 void TPlot3D::wheelEvent(QWheelEvent *ereignis)
 {
     const double stufen = ereignis->angleDelta().y() / 120.0;
-    if (stufen == 0)
+    if (stufen == 0 || !Mausdrehung())
         return;
     SetMagnification(lupe * std::pow(1.1, stufen));
     emit ZoomPan();

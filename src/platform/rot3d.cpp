@@ -223,11 +223,13 @@ void TRot3D::mouseMoveEvent(QMouseEvent *ereignis)
     const QPoint ort = ereignis->position().toPoint();
     const QPoint d = ort - letzterOrt;
     letzterOrt = ort;
-    if (ereignis->buttons() & Qt::LeftButton) {
+    // The buttons that turn or zoom: none while the mouse's turning is off.
+    const Qt::MouseButtons knoepfe = Mausdrehung() ? ereignis->buttons() : Qt::NoButton;
+    if (knoepfe & Qt::LeftButton) {
         // Dragging right turns the scene to the right; dragging down tilts it toward the eye.
         DreheMitMaus(winkelX, winkelZ, d.x(), d.y());
         update();
-    } else if (ereignis->buttons() & Qt::RightButton) {
+    } else if (knoepfe & Qt::RightButton) {
         Magnification = ZoomeMitMaus(Magnification, d.y(), 0.001, 100.0);
         update();
     }

@@ -27,6 +27,8 @@ namespace {
 constexpr char kEigenerFaktor[] = "schulmatheEigeneSchrift";
 // Set on a list box whose font follows its chosen item.
 constexpr char kListeFolgt[] = "schulmatheListeFolgt";
+// The lines of one text: every label of it holds the first one.
+constexpr char kTextzeilen[] = "schulmatheTextzeilen";
 
 // A list box the user cannot type in shows its chosen item in the field beside its arrow: the
 // item's text and the room of frame, arrow and item picture.
@@ -175,6 +177,15 @@ void VerbreitereFuerBeschriftung(QWidget *w, int rechts)
         w->resize(std::max(w->width(), std::min(noetig, rechts - w->x())), w->height());
 }
 
+void VerbindeTextzeilen(std::initializer_list<QWidget *> zeilen)
+{
+    if (zeilen.size() == 0)
+        return;
+    QWidget *erste = *zeilen.begin();
+    for (QWidget *w : zeilen)
+        w->setProperty(kTextzeilen, QVariant::fromValue(static_cast<QObject *>(erste)));
+}
+
 void PasseSchriftenAn(QWidget *wurzel)
 {
     if (!wurzel)
@@ -186,4 +197,25 @@ void PasseSchriftenAn(QWidget *wurzel)
     PasseAn(wurzel);
     for (QWidget *w : wurzel->findChildren<QWidget *>())
         PasseAn(w);
+    // The lines of one text take the smallest font one of them needs.
+    QHash<QObject *, std::vector<QWidget *>> texte;
+    for (QWidget *w : wurzel->findChildren<QWidget *>())
+        if (QObject *erste = w->property(kTextzeilen).value<QObject *>())
+            texte[erste].push_back(w);
+    for (const std::vector<QWidget *> &zeilen : std::as_const(texte)) {
+        double kleinste = 0;
+        for (const QWidget *w : zeilen)
+            if (w->font().pointSizeF() > 0 && (kleinste == 0 || w->font().pointSizeF() < kleinste))
+                kleinste = w->font().pointSizeF();
+        for (QWidget *w : zeilen) {
+            QFont f = w->font();
+            const double groesse = f.pointSizeF();
+            if (groesse <= kleinste)
+                continue;
+            const double eigener = w->property(kEigenerFaktor).isValid() ? w->property(kEigenerFaktor).toDouble() : 1.0;
+            f.setPointSizeF(kleinste);
+            w->setProperty(kEigenerFaktor, eigener * groesse / kleinste);
+            w->setFont(f);
+        }
+    }
 }

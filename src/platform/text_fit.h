@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QString>
 
+#include <initializer_list>
 #include <vector>
 
 class QWidget;
@@ -44,3 +45,7 @@ void VerbreitereFuerBeschriftung(QWidget *w, int rechts);
 void PasseSchriftenAn(QWidget *wurzel);
 
 inline constexpr double kKleinsteSchrift = 6.5;
+
+// Marks labels that show one text in several lines (a long option written in two labels):
+// the fitting gives them one font, the smallest that one of them needs.
+void VerbindeTextzeilen(std::initializer_list<QWidget *> zeilen);

@@ -1,6 +1,7 @@
 #include "shell/confirm_dialogs.h"
 
 #include "platform/control_kit.h"
+#include "platform/text_fit.h"
 #include "shell/document_hooks.h"
 #include "shell/start_state.h"
 #include "shell/settings_dialog.h"
@@ -81,6 +82,8 @@ TBestaetigungDlg2::TBestaetigungDlg2(QWidget *parent)
     CheckBox1 = NeuesElement<QCheckBox>(GroupBox1, "CheckBox1", QRect(10, 22, 20, 20));
     Label2 = NeuesElement<QLabel>(GroupBox1, "Label2", QRect(32, 20, 224, 18));
     Label3 = NeuesElement<QLabel>(GroupBox1, "Label3", QRect(32, 38, 224, 18));
+    // The resume option's one text in two lines.
+    VerbindeTextzeilen({Label2, Label3});
     CheckBox2 = NeuesElement<QCheckBox>(GroupBox1, "CheckBox2", QRect(10, 74, 20, 20));
     Label4 = NeuesElement<QLabel>(GroupBox1, "Label4", QRect(32, 74, 224, 20));
     OKBtn->setGeometry(12, 181, 80, 28);

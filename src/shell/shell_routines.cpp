@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -55,18 +56,53 @@ void ZeigeInfoEinmal(const QString &anlass, const QString &caption, const QStrin
     ZeigeInfo(caption, text);
 }
 
+namespace {
+// The reports held back while `MeldungenGehalten`, each as the call that shows it.
+bool MeldungenGehalten = false;
+std::vector<std::function<void()>> &GehalteneMeldungen()
+{
+    static std::vector<std::function<void()>> meldungen;
+    return meldungen;
+}
+} // namespace
+
+void HalteMeldungenZurueck(bool halten)
+{
+    MeldungenGehalten = halten;
+    if (halten)
+        return;
+    std::vector<std::function<void()>> meldungen;
+    meldungen.swap(GehalteneMeldungen());
+    for (const auto &zeige : meldungen)
+        zeige();
+}
+
 void ZeigeNachricht(const QString &text)
 {
+    if (MeldungenGehalten) {
+        GehalteneMeldungen().push_back([text] { ZeigeNachricht(text); });
+        return;
+    }
     if (InfoAnzeige()) {
         InfoAnzeige()(QCoreApplication::applicationName(), text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok);
+    // The caller breaks the lines: each stays whole (the box would wrap a line wider than
+    // half the screen).
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), QString(), QMessageBox::Ok);
+    QString zeilen = text;
+    zeilen.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1String("\n\r"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    box.setTextFormat(Qt::RichText);
+    box.setText(QStringLiteral("<p style=\"white-space:pre\">") + zeilen.toHtmlEscaped() + QStringLiteral("</p>"));
     box.exec();
 }
 
 void ZeigeInfo(const QString &caption, const QString &text)
 {
+    if (MeldungenGehalten) {
+        GehalteneMeldungen().push_back([caption, text] { ZeigeInfo(caption, text); });
+        return;
+    }
     if (InfoAnzeige()) {
         InfoAnzeige()(caption, text);
         return;

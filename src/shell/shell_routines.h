@@ -25,8 +25,13 @@ void ZeigeInfo(const QString &caption, const QString &text);
 // Shows the information box only the first time `anlass` is reported in this run.
 void ZeigeInfoEinmal(const QString &anlass, const QString &caption, const QString &text);
 
-// Shows a plain message box with the program's name as caption.
+// Shows a plain message box with the program's name as caption, each line of `text` whole.
 void ZeigeNachricht(const QString &text);
+
+// While held (`halten` true) information boxes and messages wait instead of showing: the start
+// holds back what opening its documents reports until the main window shows. Releasing shows
+// what waited, in order.
+void HalteMeldungenZurueck(bool halten);
 
 // Replaces the information box (tests record the messages instead of showing a modal box);
 // an empty function restores the box. Also forgets which one-time reports were shown.

@@ -636,6 +636,9 @@ void TFormOeffne::FormCreate(QObject *)
     }
 
     RichteModulEin(Form1->TabSet1->currentIndex());
+    // What opening the document of the command line reports shows over the finished main
+    // window.
+    HalteMeldungenZurueck(true);
     OeffneStartdatei();
     ZeigeFenster();
     // The tool buttons of both windows, all built now, in the state of the origin tool (the
@@ -646,4 +649,5 @@ void TFormOeffne::FormCreate(QObject *)
     Form1->SetzePunktButton();
     QCoreApplication::processEvents();
     ZeichneStatusleisteNeu();
+    HalteMeldungenZurueck(false);
 }

@@ -9,6 +9,8 @@
 #include "formula/canvas/marker_line.h"
 #include "formula/function_object.h"
 #include "platform/bitmap.h"
+#include "platform/plot3d.h"
+#include "platform/rot3d.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
 #include "shell/shell_routines.h"
@@ -494,7 +496,7 @@ void DockeRechtsAnsHauptfenster(TGraphik &g, const QRect &haupt)
     g.weite = g.Troupbox2->width();
     if (Form1) {
         if (KannFensterPlatzieren())
-            g.move(Form1->x() + DockKorrekturX + 2 + haupt.width(), Form1->y() + DockKorrekturY);
+            SetzeRahmenecke(&g, QPoint(haupt.left() + DockKorrekturX + 2 + haupt.width(), haupt.top() + DockKorrekturY));
         g.resize(g.width(), Form1->height() + DockKorrekturH);
     }
     g.ComboBox4->setCurrentIndex(1);
@@ -513,7 +515,7 @@ void TGraphik::FormCreate(QObject *)
     // The window's width by the work area.
     const QRect arbeitsflaeche = GibArbeitsflaeche();
     const bool vergroessert = Form1 && Form1->vergroessert;
-    const QRect haupt = Form1 ? Form1->frameGeometry() : QRect();
+    const QRect haupt = Form1 ? GibRahmenrechteck(Form1) : QRect();
     resize(BerechneGrafikfensterbreite(width(), Troupbox1->width(), vergroessert,
                                        arbeitsflaeche.width(), dpi, haupt),
            height());
@@ -531,6 +533,18 @@ void TGraphik::FormCreate(QObject *)
         PasseZeichenflaecheAn();
     weitegrafik = width();
     hoehe = height();
+}
+
+void TGraphik::SchalteMausdrehung3D(bool an)
+{
+    if (!an && Form1) {
+        const int modul = Form1->TabSet1->currentIndex();
+        if (!(modul == mRaummodul || (modul == mFunktionen && Form1->ksid4 && Form1->ksid4->isChecked())))
+            return;
+    }
+    for (TDrehbareAnsicht *sicht : {static_cast<TDrehbareAnsicht *>(Plot3D1), static_cast<TDrehbareAnsicht *>(Rot3D1)})
+        if (sicht)
+            sicht->SetzeMausdrehung(an);
 }
 
 void TGraphik::AlignForm()

@@ -314,6 +314,11 @@ public:
     // Re-places the small windows that hang on the graph window's controls.
     void AlignForm();
 
+    // Switches the mouse's turning and zooming of the surface chart and the 3D viewer off
+    // while a menu or the open dialog lies over them: only where one of them shows (the
+    // function module's surface kind, the 3D module); on again always.
+    void SchalteMausdrehung3D(bool an);
+
     // The total reset: asks first; on "Ja" deletes the per-user files and closes the program.
     void otalresetundbeenden1Click(QObject *Sender = nullptr);
 

@@ -476,7 +476,7 @@ void Vergroessere(bool gross, const QRect &arbeitsflaeche, int dpi)
     f.vergroesserbar = true;
     SkaliereFenster(&f, gross, true);
     if (KannFensterPlatzieren())
-        f.move(BerechneSkalierungsplatz(arbeitsflaeche, gross, f.frameGeometry().height()));
+        SetzeRahmenecke(&f, BerechneSkalierungsplatz(arbeitsflaeche, gross, GibRahmenrechteck(&f).height()));
     f.vergroesserbar = false;
     // The graph window.
     const bool maximiert = IstMaximiert();
@@ -486,7 +486,7 @@ void Vergroessere(bool gross, const QRect &arbeitsflaeche, int dpi)
         if (gross)
             breite = BerechneGrafikbreiteGross(breite, arbeitsflaeche.width(), dpi,
                                                g.Troupbox1 ? g.Troupbox1->width() : 290,
-                                               f.frameGeometry());
+                                               GibRahmenrechteck(&f));
         g.resize(breite, f.height());
     } else {
         PassePraesentationAnSkalierungAn(gross);

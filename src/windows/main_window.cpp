@@ -1,6 +1,7 @@
 #include "windows/main_window.h"
 
 #include "shell/label_registry.h"
+#include "platform/text_start.h"
 #include "platform/sounds.h"
 #include "platform/status_bar.h"
 
@@ -375,8 +376,8 @@ void PlatziereNachArbeitsflaeche(TForm1 &f)
 {
     const QRect arbeitsflaeche = GibArbeitsflaeche();
     const THauptfensterplatz platz =
-        BerechneHauptfensterplatz(arbeitsflaeche, GibBildschirmDPI(), f.frameGeometry().height());
-    f.move(platz.ecke);
+        BerechneHauptfensterplatz(arbeitsflaeche, GibBildschirmDPI(), GibRahmenrechteck(&f).height());
+    SetzeRahmenecke(&f, platz.ecke);
     f.vergroessert = platz.vergroessert;
     if (!f.vergroessert)
         f.Box->setGeometry(23, f.Box->y(), 146, f.Box->height());
@@ -424,6 +425,8 @@ void BeendeHauptfenster()
 
 void TForm1::FormCreate(QObject *)
 {
+    // Every text the program fills its windows with shows its start.
+    InstalliereTextanfang();
     StelleStatusleisteUndPaneleEin(*this);
     SetzeAnfangswerte(*this);
     BeschrifteDatentabelle(*this);
@@ -452,16 +455,17 @@ void TForm1::AlignForm()
         return;
     if (!KannFensterPlatzieren())
         return;
-    const QRect haupt = frameGeometry();
-    Graphik->move(BerechneAndockplatz(haupt, DockKorrekturX, DockKorrekturY, WineModus,
-                                      istwin10));
+    // Positions of the frames: a window manager draws a title bar above each window.
+    const QRect haupt = GibRahmenrechteck(this);
+    SetzeRahmenecke(Graphik, BerechneAndockplatz(haupt, DockKorrekturX, DockKorrekturY, WineModus,
+                                                 istwin10));
     const QRect arbeitsflaeche = GibArbeitsflaeche(this);
     for (const char *name : {"Form2", "Form23", "Form36"}) {
         QWidget *tabelle = GibFormular(QString::fromLatin1(name));
         if (!tabelle)
             continue;
-        tabelle->move(haupt.left(), BerechneTabellenoben(haupt, DockKorrekturX, arbeitsflaeche,
-                                                         tabelle->frameGeometry().height()));
+        SetzeRahmenecke(tabelle, QPoint(haupt.left(), BerechneTabellenoben(haupt, DockKorrekturX, arbeitsflaeche,
+                                                                           GibRahmenrechteck(tabelle).height())));
     }
     // The first docking after the start gives the value table and the geometry info table
     // the value table's nominal width; later dockings only move them.

@@ -404,6 +404,8 @@ void TForm1::ffnen1Click(QObject *)
 void TForm1::SpeedButton7Click(QObject *Sender)
 {
     oeffnen3dmode = true;
+    if (Graphik)
+        Graphik->SchalteMausdrehung3D(false);
     const QString pfad = WaehleOeffnendatei(this);
     if (!pfad.isEmpty()) {
         if (Modusnummer == mdKeiner)
@@ -443,6 +445,8 @@ void TForm1::SpeedButton7Click(QObject *Sender)
         }
     }
     QCoreApplication::processEvents();
+    if (Graphik)
+        Graphik->SchalteMausdrehung3D(true);
     oeffnen3dmode = false;
 }
 

@@ -338,7 +338,7 @@ void Grafikfensterplatz(TForm1 &f, const TReset &)
     if (!Graphik || Graphik->resetGraphik)
         return;
     const QRect arbeit = GibArbeitsflaeche(&f);
-    const QRect haupt = f.frameGeometry();
+    const QRect haupt = GibRahmenrechteck(&f);
     int breite = Graphik->weitegrafik;
     if (Graphik->gross && arbeit.width() < 1370)
         breite = 844;
@@ -352,8 +352,8 @@ void Grafikfensterplatz(TForm1 &f, const TReset &)
     if (breite > 0)
         Graphik->resize(breite, Graphik->height());
     if (KannFensterPlatzieren())
-        Graphik->move(BerechneAndockplatz(haupt, DockKorrekturX, DockKorrekturY, WineModus,
-                                          f.istwin10));
+        SetzeRahmenecke(Graphik, BerechneAndockplatz(haupt, DockKorrekturX, DockKorrekturY, WineModus,
+                                                     f.istwin10));
     Graphik->resize(Graphik->width(), std::max(f.height() + DockKorrekturH, 1));
     Graphik->show();
 }

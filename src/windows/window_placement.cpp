@@ -3,6 +3,7 @@
 #include "platform/core/numbers.h"
 
 #include <QGuiApplication>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -95,4 +96,71 @@ bool IstVergroesserungMoeglich(int arbeitsbreite, int dpi)
 bool KannFensterPlatzieren()
 {
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+namespace {
+
+std::optional<QMargins> &Rahmenersatz()
+{
+    static std::optional<QMargins> rahmen;
+    return rahmen;
+}
+
+// The last frame the window manager gave a window of the program.
+QMargins &BekannterRahmen()
+{
+    static QMargins rahmen;
+    return rahmen;
+}
+
+} // namespace
+
+QMargins GibFensterrahmen(const QWidget *fenster)
+{
+    if (!fenster || !fenster->isWindow() || fenster->isFullScreen()
+        || fenster->windowFlags().testFlag(Qt::FramelessWindowHint))
+        return {};
+    if (Rahmenersatz())
+        return *Rahmenersatz();
+    const QRect rahmen = fenster->frameGeometry(), innen = fenster->geometry();
+    const QMargins eigener(innen.left() - rahmen.left(), innen.top() - rahmen.top(),
+                           rahmen.right() - innen.right(), rahmen.bottom() - innen.bottom());
+    if (!eigener.isNull()) {
+        BekannterRahmen() = eigener;
+        return eigener;
+    }
+    // Framed once, a window keeps its frame in Qt's knowledge.
+    return BekannterRahmen();
+}
+
+QRect GibRahmenrechteck(const QWidget *fenster)
+{
+    return fenster ? fenster->geometry().marginsAdded(GibFensterrahmen(fenster)) : QRect();
+}
+
+void SetzeRahmenecke(QWidget *fenster, const QPoint &ecke)
+{
+    if (!fenster)
+        return;
+    // Qt places the frame itself when it knows the frame, and for a window not made yet (the
+    // window manager frames it at that place); a window made but not framed yet is placed
+    // by its inside.
+    const bool rahmenBekannt = fenster->frameGeometry() != fenster->geometry();
+    if (!Rahmenersatz() && (rahmenBekannt || !fenster->testAttribute(Qt::WA_WState_Created))) {
+        fenster->move(ecke);
+        return;
+    }
+    const QMargins rahmen = GibFensterrahmen(fenster);
+    if (rahmen.isNull()) {
+        fenster->move(ecke);
+        return;
+    }
+    const QPoint innen = ecke + QPoint(rahmen.left(), rahmen.top());
+    if (fenster->geometry().topLeft() != innen)
+        fenster->setGeometry(QRect(innen, fenster->size()));
+}
+
+void SetzeFensterrahmen(std::optional<QMargins> rahmen)
+{
+    Rahmenersatz() = rahmen;
 }

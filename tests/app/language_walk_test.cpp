@@ -374,8 +374,7 @@ protected:
         Modul(0);
         for (const TFormularEintrag &eintrag : GibErzeugungsreihenfolge()) {
             QWidget *form = GibFormular(QLatin1String(eintrag.klasse + 1));
-            // The symbol keypad keeps its fixed German texts in every language.
-            if (!form || form == Form1 || form == Graphik || !form->isWindow() || form->objectName() == QLatin1String("Sonderz_Dlg"))
+            if (!form || form == Form1 || form == Graphik || !form->isWindow())
                 continue;
             const bool sichtbar = form->isVisible();
             form->show();

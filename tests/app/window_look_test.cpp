@@ -499,6 +499,7 @@ protected:
         fenster->show();
         QCoreApplication::processEvents();
         PruefeGanzesFenster(fenster, wo, fehler);
+        PruefeTextanfaenge(fenster, wo, fehler);
         // The window, with a title bar of 30 pixels, fits the work areas the scale is chosen
         // for: 1600 x 1000 and 1280 x 800 (at 125 % there when the test switched it for that
         // area: the program itself starts at 100 % on it).
@@ -524,6 +525,7 @@ protected:
                 return;
             gesehen = true;
             PruefeGanzesFenster(box, wo, fehler);
+            PruefeTextanfaenge(box, wo, fehler);
             if (auto *dialog = qobject_cast<QDialog *>(box))
                 dialog->done(ModalNein);
         });

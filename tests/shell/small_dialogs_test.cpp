@@ -160,13 +160,14 @@ TEST_F(KleineFenster, KeypadButtonTogglesTheKeypadBelowTheEditAndHidingReleasesI
     EXPECT_FALSE(knopf->isChecked());
 }
 
-TEST_F(KleineFenster, EnglishLeavesTheKeypadGermanAndLabelsTheOtherDialogs)
+TEST_F(KleineFenster, EnglishLabelsTheKeypadAndTheOtherDialogs)
 {
     WaehleSprache(1);
     beschriften();
-    EXPECT_EQ(Sonderz_Dlg->Label138->text(), QStringLiteral("Konstante"));
-    EXPECT_EQ(Sonderz_Dlg->Label300->text(), QStringLiteral("Zahlen tiefgestellt"));
-    EXPECT_EQ(Sonderz_Dlg->BitBtn5->toolTip(), QStringLiteral("Löschen links vom Cursor"));
+    EXPECT_EQ(Sonderz_Dlg->windowTitle(), QStringLiteral("Special characters"));
+    EXPECT_EQ(Sonderz_Dlg->Label138->text(), QStringLiteral("Constant"));
+    EXPECT_EQ(Sonderz_Dlg->Label300->text(), QStringLiteral("Subscript numbers"));
+    EXPECT_EQ(Sonderz_Dlg->BitBtn5->toolTip(), Sprachtext(233));
     // The hotkey sheet takes the control-key word of the language.
     auto *taste = HotkeyDlg->findChild<QLabel *>(QStringLiteral("Label20"));
     ASSERT_NE(taste, nullptr);

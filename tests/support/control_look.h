@@ -386,12 +386,16 @@ inline int Caretlage(QLineEdit *edit)
 
 // Every shown edit shows the start of its text: one too narrow for it, whose caret stands at
 // the end after the text was set, has scrolled its first characters out of sight. The caret
-// is compared with that of a twin so wide that it need not scroll.
+// is compared with that of a twin so wide that it need not scroll. The edits of spin boxes and
+// editable combo boxes go by the name of their box.
 inline void PruefeTextanfaenge(QWidget *wurzel, const QString &wo, QStringList &fehler)
 {
     for (QLineEdit *edit : wurzel->findChildren<QLineEdit *>()) {
-        if (!edit->isVisibleTo(wurzel) || edit->objectName().isEmpty()
-            || edit->objectName().startsWith(QLatin1String("qt_")) || edit->text().isEmpty()
+        QWidget *box = edit->parentWidget();
+        const bool inBox = qobject_cast<QAbstractSpinBox *>(box) || qobject_cast<QComboBox *>(box);
+        const QString name = inBox ? box->objectName() : edit->objectName();
+        if (!edit->isVisibleTo(wurzel) || name.isEmpty()
+            || name.startsWith(QLatin1String("qt_")) || edit->text().isEmpty()
             || edit->echoMode() != QLineEdit::Normal || edit->cursorPosition() == 0 || IstAbsichtlichDraussen(edit)
             || IstVerdeckt(edit, wurzel))
             continue;
@@ -407,7 +411,7 @@ inline void PruefeTextanfaenge(QWidget *wurzel, const QString &wo, QStringList &
         weit.setCursorPosition(edit->cursorPosition());
         if (Caretlage(&weit) - Caretlage(edit) > 1)
             fehler << wo + QStringLiteral(": the start of \"") + edit->text() + QStringLiteral("\" hidden in ")
-                          + edit->objectName();
+                          + name;
     }
 }
 

@@ -14,6 +14,14 @@ public:
     virtual void SetzeBlickwinkel(double x, double y, double z) = 0;
     // While set the view does not paint; clearing it paints once.
     virtual void SetzeMalsperre(bool ja) = 0;
+
+    // Whether dragging the mouse turns and zooms the view (and the wheel zooms it): off while
+    // a menu or the open dialog of the program lies over the view.
+    bool Mausdrehung() const { return mausdrehung_; }
+    void SetzeMausdrehung(bool an) { mausdrehung_ = an; }
+
+private:
+    bool mausdrehung_ = true;
 };
 
 // One animator step of the surface chart with rotation code `code`: 0.2 degrees, 0.4 for the

@@ -1,0 +1,189 @@
+#include "platform/text_start.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSpinBox>
+#include <QTimer>
+
+namespace {
+
+const char kVerbunden[] = "schulmathe_textanfang";
+
+// The rule: watches every line edit and spin box from its first show. The control whose keys,
+// input-method text or drop the application delivers now is remembered for the turn of the
+// event loop: a write into its own edit that answers the input (a text put right while the
+// user types) keeps the caret where Qt leaves it.
+class TTextanfang : public QObject
+{
+public:
+    explicit TTextanfang(QObject *eltern) : QObject(eltern) { qApp->installEventFilter(this); }
+    // Gone with the application object, or removed by a test.
+    ~TTextanfang() override
+    {
+        if (QCoreApplication::instance())
+            QCoreApplication::instance()->removeEventFilter(this);
+    }
+
+    bool eventFilter(QObject *ziel, QEvent *ereignis) override
+    {
+        switch (ereignis->type()) {
+        case QEvent::KeyPress:
+        case QEvent::InputMethod:
+        case QEvent::Drop:
+            if (ziel->isWidgetType())
+                MerkeEingabe(static_cast<QWidget *>(ziel));
+            break;
+        case QEvent::Polish:
+            if (auto *edit = qobject_cast<QLineEdit *>(ziel))
+                Beobachte(edit);
+            else if (auto *feld = qobject_cast<QAbstractSpinBox *>(ziel))
+                Beobachte(feld);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void MerkeEingabe(QWidget *w)
+    {
+        eingabe_ = w;
+        LoescheAmEnde();
+    }
+
+    // What this turn of the event loop marked is forgotten once it has run (what an input or
+    // a write started runs before).
+    void LoescheAmEnde()
+    {
+        if (loeschen_)
+            return;
+        loeschen_ = true;
+        QTimer::singleShot(0, this, [this] {
+            loeschen_ = false;
+            eingabe_ = nullptr;
+            geschrieben_ = nullptr;
+        });
+    }
+
+    // Whether the user's input goes to `edit` now: to the edit itself or to the spin box or
+    // combo box it serves.
+    bool InEingabe(const QLineEdit *edit) const
+    {
+        const QWidget *w = eingabe_;
+        return w && (w == edit || w == edit->parentWidget());
+    }
+
+    // The control whose input the edit takes: the edit, or the spin box or combo box around it.
+    static const QWidget *Traeger(const QLineEdit *edit)
+    {
+        QWidget *eltern = edit->parentWidget();
+        if (qobject_cast<QAbstractSpinBox *>(eltern) || qobject_cast<QComboBox *>(eltern))
+            return eltern;
+        return edit;
+    }
+
+    // Whether the edit is the one the user works in: its window's focus.
+    static bool Bearbeitet(const QLineEdit *edit)
+    {
+        const QWidget *traeger = Traeger(edit);
+        return traeger->window()->focusWidget() == traeger || edit->window()->focusWidget() == edit;
+    }
+
+    // A text set from code: Qt has put the caret at its end and the edit is unmodified.
+    void ZeigeAnfang(QLineEdit *edit) const
+    {
+        if (edit->isModified() || edit->hasSelectedText() || InEingabe(edit) || edit->cursorPosition() == 0)
+            return;
+        edit->setCursorPosition(0);
+    }
+
+    // The text changed: written by the program (the caret goes to the start) or typed.
+    void Geschrieben(QLineEdit *edit)
+    {
+        ZeigeAnfang(edit);
+        geschrieben_ = edit;
+        LoescheAmEnde();
+    }
+
+    // The caret jumped to the end without a change of text: the same text written again (Qt
+    // moves the caret to the end), or the program placing the caret after what it wrote just
+    // now, which stays. In the edit the user works in the caret stays too.
+    void Gesprungen(QLineEdit *edit, int alt, int neu)
+    {
+        if (neu == alt || neu != edit->text().size() || geschrieben_ == edit || Bearbeitet(edit))
+            return;
+        if (edit->isModified() || edit->hasSelectedText() || InEingabe(edit))
+            return;
+        edit->setCursorPosition(0);
+        geschrieben_ = edit;
+        LoescheAmEnde();
+    }
+
+    void Beobachte(QLineEdit *edit)
+    {
+        if (edit->property(kVerbunden).toBool())
+            return;
+        edit->setProperty(kVerbunden, true);
+        // What was written before the edit was first shown.
+        if (edit->cursorPosition() == edit->text().size() && !Bearbeitet(edit))
+            ZeigeAnfang(edit);
+        // A change handler that wrote the text again has had the newer write seen already.
+        connect(edit, &QLineEdit::textChanged, this, [this, edit](const QString &text) {
+            if (text == edit->text())
+                Geschrieben(edit);
+        });
+        connect(edit, &QLineEdit::cursorPositionChanged, this,
+                [this, edit](int alt, int neu) { Gesprungen(edit, alt, neu); });
+    }
+
+    // A spin box writes its value into its edit with the edit's signals blocked; its own
+    // signal says so.
+    void Beobachte(QAbstractSpinBox *feld)
+    {
+        if (feld->property(kVerbunden).toBool())
+            return;
+        feld->setProperty(kVerbunden, true);
+        const auto zeige = [this, feld] {
+            if (auto *edit = feld->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly))
+                ZeigeAnfang(edit);
+        };
+        if (auto *ganz = qobject_cast<QSpinBox *>(feld))
+            connect(ganz, &QSpinBox::textChanged, this, zeige);
+        else if (auto *dezimal = qobject_cast<QDoubleSpinBox *>(feld))
+            connect(dezimal, &QDoubleSpinBox::textChanged, this, zeige);
+    }
+
+    QPointer<QWidget> eingabe_;
+    // The edit whose text the program wrote last in this turn of the event loop.
+    QPointer<QLineEdit> geschrieben_;
+    bool loeschen_ = false;
+};
+
+QPointer<TTextanfang> regel;
+
+} // namespace
+
+void InstalliereTextanfang()
+{
+    if (!regel && qApp)
+        regel = new TTextanfang(qApp);
+}
+
+bool TextanfangInstalliert()
+{
+    return regel;
+}
+
+void EntferneTextanfang()
+{
+    delete regel;
+    // The edits watched so far are watched again by a new rule.
+    for (QWidget *w : QApplication::allWidgets())
+        w->setProperty(kVerbunden, QVariant());
+}
