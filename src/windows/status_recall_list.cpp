@@ -111,12 +111,14 @@ TStatuseintrag GibStatuseintrag(int code, bool geometrieModul)
         e.unterstrichen = true;
         e.schriftfarbe = Figuren[code - 100].Farbe;
     };
+    // Arcs and angles take the narrow room: five pixels, and one more for the last letter's
+    // ink, which may reach a pixel past its advance and would lie under the outline.
     if (code >= 0 && code <= 9) {
         vieleck(code + 1, 675, TStatusumriss::Abgerundet);
-        e.breiteZugabe = 5;
+        e.breiteZugabe = 6;
     } else if (code >= 10 && code <= 19) {
         vieleck(code - 9, 666, TStatusumriss::Rechteck);
-        e.breiteZugabe = 5;
+        e.breiteZugabe = 6;
     } else if (code >= 20 && code <= 29) {
         vieleck(code - 19, 585, TStatusumriss::Rechteck);
     } else if (code >= 30 && code <= 39) {

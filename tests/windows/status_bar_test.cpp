@@ -4,6 +4,7 @@
 #include "functions/function_rows.h"
 #include "platform/bitmap.h"
 #include "platform/colors.h"
+#include "platform/fonts.h"
 #include "platform/status_bar.h"
 #include "shell/confirm_dialogs.h"
 #include "shell/program_start.h"
@@ -140,7 +141,7 @@ TEST_F(Statusliste, TextsFontsAndColoursOfTheCodes)
     Vielecke[3].Farbe2 = 0x00FF00;
     const TStatuseintrag bogen = GibStatuseintrag(3, true);
     EXPECT_EQ(bogen.text, QStringLiteral(" 4. ") + Sprachtext(675));
-    EXPECT_EQ(bogen.breiteZugabe, 5);
+    EXPECT_EQ(bogen.breiteZugabe, 6);
     EXPECT_FALSE(bogen.fett);
     EXPECT_EQ(bogen.pinsel, TColor(0x00FF00));
     EXPECT_EQ(bogen.umriss, TStatusumriss::Abgerundet);
@@ -361,6 +362,8 @@ int LetzteSpalte(const QImage &bild, const QRect &bereich)
 // ("1. Circular arc") ends left of the panel's outline, not under it.
 TEST_F(Statusleisten, ArcAndAnglePanelsShowTheirLastLetterInsideTheOutline)
 {
+    // The program's own fonts, as at its start.
+    LoadApplicationFonts();
     Klicke(mGeometrie);
     for (int sprache : {0, 1}) {
         WaehleSprache(sprache);
