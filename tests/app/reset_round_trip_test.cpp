@@ -183,6 +183,23 @@ TEST_F(Resetwege, AResetFromAnyStateGivesTheResetOfAFreshStart)
     }
 }
 
+// A Reset shows row 1 in every row combo, also in those of panels not shown (the family
+// panel's, the data panel's) and in the graph window's, whichever row was chosen before.
+TEST_F(Resetwege, AResetShowsRowOneInEveryRowCombo)
+{
+    for (const TZustand &z : Zustaende()) {
+        if (QLatin1String(z.name).startsWith(QLatin1String("row 9")) || QLatin1String(z.name).startsWith(QLatin1String("a formula"))) {
+            Neustart(z.modul);
+            z.zustand();
+            Laufe();
+            ASSERT_NE(Form1->ComboBox1->currentIndex(), -1) << z.name;
+            Reset();
+            for (QComboBox *zeilen : {Form1->ComboBox1, Form1->ComboBox8, Form1->ComboBox14, Graphik->ComboBox3})
+                EXPECT_EQ(zeilen->currentText(), QStringLiteral("1.")) << z.name << ", " << zeilen->objectName().toStdString();
+        }
+    }
+}
+
 // A Reset made in another module leaves the test page as that Reset leaves a fresh test page:
 // the old regions, critical values and β go, and the tab shows its own rows.
 TEST_F(Resetwege, AResetInAnotherModuleLeavesNoOldTestOnTheTestPage)
