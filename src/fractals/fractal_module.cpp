@@ -627,8 +627,6 @@ void InstalliereFraktaldienste()
         return zeilen;
     };
     Dienste().Graphik_SpeedButton26Click = [](QObject *Sender) { SpeedButton26Click(Sender); };
-    Dienste().Graphik_ZeichnenButtonClick = [] { ZeichnenButtonClick(); };
-    Dienste().SofortNeuGewaehlt = [] { return SofortNeuGewaehlt(); };
     Dienste().FraktalUpdate = [] { FraktalUpdate(); };
     Dienste().EinmalZeichnen = [] { EinmalZeichnen(); };
     Dienste().ZeichneJuliaVorschau = [] { ZeichneJuliaVorschau(); };

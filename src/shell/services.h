@@ -156,8 +156,6 @@ using TKnotenposition = std::pair<int, int>;
     X(beispieleDatenanzeigen, void(), "TForm1.beispiele: regression, spline and logistic displays of row 1 and their data-dialog twins", "data") \
     X(Graphik_WaehleWerkzeug, void(QObject *), "TGraphik.TracebuttonClick(Sender)", "geometry2d") \
     X(Graphik_SpeedButton26Click, void(QObject *), "TGraphik.SpeedButton26Click", "fractals") \
-    X(Graphik_ZeichnenButtonClick, void(), "TGraphik.ZeichnenButtonClick: the current fractal type drawn into the graph window's picture", "fractals") \
-    X(SofortNeuGewaehlt, bool(), "TGraphik.CheckBox3 (\"sofort neu\") of the fractal panel is checked", "fractals") \
     X(FarbRot_uebertrageForm1, void(), "TFarbRot.uebertrageForm1", "space") \
     X(Graphik_TrackbarV2Change, void(), "TGraphik.TrackbarV2Change", "space") \
     X(Graphik_BDruckClick, void(), "TGraphik.BDruckClick", "export") \

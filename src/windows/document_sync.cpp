@@ -609,12 +609,7 @@ void Fraktalzeichnen(TForm1 &f, TLesung &)
     if (gewaehlt == 0)
         return;
     Rufe(Dienste().WaehleFraktaltyp, gewaehlt - 41);
-    if (!Graphik)
-        return;
-    // With "sofort neu" the picture is drawn now; without it the button asks for the drawing.
-    if (Dienste().SofortNeuGewaehlt && Dienste().SofortNeuGewaehlt())
-        Rufe(Dienste().Graphik_ZeichnenButtonClick);
-    else
+    if (Graphik)
         Graphik->Neuzeichnen(&f);
 }
 
