@@ -67,7 +67,6 @@ private:
         QTimer::singleShot(0, this, [this] {
             loeschen_ = false;
             eingabe_ = nullptr;
-            geschrieben_ = nullptr;
         });
     }
 
@@ -103,27 +102,9 @@ private:
         edit->setCursorPosition(0);
     }
 
-    // The text changed: written by the program (the caret goes to the start) or typed.
-    void Geschrieben(QLineEdit *edit)
-    {
-        ZeigeAnfang(edit);
-        geschrieben_ = edit;
-        LoescheAmEnde();
-    }
-
-    // The caret jumped to the end without a change of text: the same text written again (Qt
-    // moves the caret to the end), or the program placing the caret after what it wrote just
-    // now, which stays. In the edit the user works in the caret stays too.
-    void Gesprungen(QLineEdit *edit, int alt, int neu)
-    {
-        if (neu == alt || neu != edit->text().size() || geschrieben_ == edit || Bearbeitet(edit))
-            return;
-        if (edit->isModified() || edit->hasSelectedText() || InEingabe(edit))
-            return;
-        edit->setCursorPosition(0);
-        geschrieben_ = edit;
-        LoescheAmEnde();
-    }
+    // The text changed: written by the program (the caret goes to the start) or typed. A caret
+    // the program places afterwards stays (the function edits keep theirs at the end).
+    void Geschrieben(QLineEdit *edit) { ZeigeAnfang(edit); }
 
     void Beobachte(QLineEdit *edit)
     {
@@ -138,8 +119,6 @@ private:
             if (text == edit->text())
                 Geschrieben(edit);
         });
-        connect(edit, &QLineEdit::cursorPositionChanged, this,
-                [this, edit](int alt, int neu) { Gesprungen(edit, alt, neu); });
     }
 
     // A spin box writes its value into its edit with the edit's signals blocked; its own
@@ -160,8 +139,6 @@ private:
     }
 
     QPointer<QWidget> eingabe_;
-    // The edit whose text the program wrote last in this turn of the event loop.
-    QPointer<QLineEdit> geschrieben_;
     bool loeschen_ = false;
 };
 

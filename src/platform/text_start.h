@@ -1,9 +1,9 @@
 // Every text the program writes into a line edit shows its start: Qt leaves the caret after the
 // last character of a text set from code, so an edit narrower than its text shows the end
 // ("17959" of "6.28318530717959"). One application filter puts the caret before the first
-// character after each such write, in every line edit, those of spin boxes and editable combo
-// boxes included; what the user types, and a caret that code places after its write, stay as
-// they are.
+// character after each write that changes the text, in every line edit, those of spin boxes and
+// editable combo boxes included; what the user types, and a caret that code places after its
+// write, stay as they are.
 #pragma once
 
 class QLineEdit;
