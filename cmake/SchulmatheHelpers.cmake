@@ -124,9 +124,11 @@ endfunction()
 # one not named by an earlier test program of that folder; registered with CTest.
 # DEPS are the libraries under test (with what they need): link nothing else.
 # GUI tests get a main() that creates a QApplication; every test runs with the
-# offscreen platform unless the environment says otherwise.
+# offscreen platform unless the environment says otherwise. The tests matching WIDE (a gtest
+# filter) run apart, on an offscreen screen of 1600 x 1000 (the wide screen a window
+# maximises to at 125 %), the others on the plugin's own 800 x 600 screen.
 function(schulmathe_add_tests name)
-  cmake_parse_arguments(A "GUI" "DIR" "DEPS;FILES" ${ARGN})
+  cmake_parse_arguments(A "GUI" "DIR;WIDE" "DEPS;FILES" ${ARGN})
   if(NOT A_DIR)
     set(A_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
@@ -153,7 +155,14 @@ function(schulmathe_add_tests name)
   target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-O1>)
   # Every run takes the tests in a new random order (the seed is printed), so no test can
   # lean on what another one left behind.
-  add_test(NAME ${name} COMMAND ${name} --gtest_shuffle)
+  if(A_WIDE)
+    add_test(NAME ${name} COMMAND ${name} --gtest_shuffle --gtest_filter=-${A_WIDE})
+    add_test(NAME ${name}_wide_screen COMMAND ${name} --gtest_shuffle --gtest_filter=${A_WIDE})
+    set_tests_properties(${name}_wide_screen PROPERTIES TIMEOUT 600
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/wide_screen.json;QT_LOGGING_RULES=qt.qpa.*=false")
+  else()
+    add_test(NAME ${name} COMMAND ${name} --gtest_shuffle)
+  endif()
   # A test program that hangs fails after ten minutes instead of stalling the run.
   set_tests_properties(${name} PROPERTIES TIMEOUT 600
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false")

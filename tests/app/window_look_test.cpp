@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QStandardPaths>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QElapsedTimer>
@@ -767,6 +768,15 @@ TEST_F(Gesamtbild, EveryDialogFitsA1280By800WorkAreaAt125Percent)
     EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " findings:\n" << fehler.join(QLatin1Char('\n')).toStdString();
 }
 
+// The presentation layout maximises the graph window to the screen; 125 % needs the screen of
+// the work area (these tests run on the wide offscreen screen, see tests/app/CMakeLists.txt).
+void PruefeBreitbild()
+{
+    const QRect schirm = QGuiApplication::primaryScreen()->geometry();
+    ASSERT_GE(schirm.width(), kArbeit.width()) << "the screen is " << schirm.width() << " px wide";
+    ASSERT_GE(schirm.height(), kArbeit.height()) << "the screen is " << schirm.height() << " px high";
+}
+
 // "Vollbild" in every module, at 100 % and 125 %: the graph window's copy of the module's input
 // tabs lies below its own tab strip and beside the grid box, every button with its caption or
 // picture, and on none of the boxes of the axes and the grid, the drawing or its arrows.
@@ -776,9 +786,8 @@ TEST_F(Gesamtbild, ThePresentationLayoutKeepsTheInputTabsWhole)
     auto *vollbild = Form1->findChild<QAbstractButton *>(QStringLiteral("SpeedButton5"));
     ASSERT_TRUE(vollbild);
     QStringList fehler;
-    // At 100 % only: the offscreen screen the window is maximised to is 800 pixels wide, where
-    // the program offers no 125 % (a maximised window resized is no longer maximised).
-    for (const bool gross : {false}) {
+    ASSERT_NO_FATAL_FAILURE(PruefeBreitbild());
+    for (const bool gross : {false, true}) {
         if (gross)
             Vergroessere(true, kArbeit, 96);
         for (int modul = mFunktionen; modul <= mFraktale; ++modul) {
@@ -820,9 +829,8 @@ TEST_F(Gesamtbild, ThePresentationLayoutKeepsTheInputTabsWhole)
     EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " findings:\n" << fehler.join(QLatin1Char('\n')).toStdString();
 }
 
-// "Vollbild" with a family row current and with the formula kind, in both languages (at 100 %
-// only, as the walk above: the offscreen screen the window is maximised to is 800 pixels
-// wide, where the program offers no 125 %): the function panel shows every control whole and on no other, the domain and the
+// "Vollbild" with a family row current and with the formula kind, in both languages, at 100 %
+// and after the switch to 125 %: the function panel shows every control whole and on no other, the domain and the
 // family edits under their captions, no frame or panel without a control in it; "Parameter"
 // opens the family dialog under the button.
 TEST_F(Gesamtbild, ThePresentationFunctionPanelShowsTheFamilyAndTheFormulaKindWhole)
@@ -833,8 +841,12 @@ TEST_F(Gesamtbild, ThePresentationFunctionPanelShowsTheFamilyAndTheFormulaKindWh
     QWidget *seite = Graphik->TabControl3Gra;
     const QString gleichung = Form1->Edit1->text();
     QStringList fehler;
-    for (const int sprache : {0, 1}) {
-        const bool gross = false;
+    ASSERT_NO_FATAL_FAILURE(PruefeBreitbild());
+    for (const int lauf : {0, 1, 2, 3}) {
+        const int sprache = lauf % 2;
+        const bool gross = lauf >= 2;
+        if (lauf == 2)
+            Vergroessere(true, kArbeit, 96);
         WaehleProgrammsprache(sprache);
         Form1->TabSet1->setCurrentIndex(mFunktionen);
         Form1->TabSet1MouseUp(Form1->TabSet1);
@@ -903,6 +915,7 @@ TEST_F(Gesamtbild, ThePresentationFunctionPanelShowsTheFamilyAndTheFormulaKindWh
         BeendeVollbild(nullptr);
         QCoreApplication::processEvents();
     }
+    Vergroessere(false, kArbeit, 96);
     Form1->deutsch1Click(Form1);
     Form1->Edit1->setText(gleichung);
     fehler.removeDuplicates();
