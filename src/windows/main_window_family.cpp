@@ -126,6 +126,7 @@ void TForm1::ErzeugeArtUndScharfeld()
     EvonParameter->setText(QStringLiteral("-5"));
     EbisParameter->setText(QStringLiteral("5"));
     EstepParameter->setText(QStringLiteral("0,2"));
+    EditTAkut->setText(QStringLiteral("1"));
     EditTAkut->setToolTip(Sprachtext(154));
     for (QWidget *w : std::initializer_list<QWidget *>{EvonParameterSh, EbisParameterSh, Label302})
         w->hide();

@@ -76,6 +76,20 @@ TEST_F(Zeilenwerkzeuge, FormulaSliderGivesTheRowPanelTheParametersNewValue)
         << Graphik->StatusBar1->Text(n).toStdString();
 }
 
+// A family typed into the started program shows its parameter's value in the formula panel (and
+// so in the parameter dialog, which copies the panel), as the tab above it does.
+TEST_F(Zeilenwerkzeuge, ATypedFamilyShowsTheParametersValueInThePanel)
+{
+    Klicke(mFunktionen);
+    Form1->Edit1->setText(QStringLiteral("f(x,t)=t*x^2"));
+    Form1->TabControl3->setCurrentIndex(4);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Form1->TabSetV->tabText(0), QStringLiteral("t = 1"));
+    EXPECT_TRUE(Form1->EditTAkut->isVisible());
+    EXPECT_EQ(Form1->EditTAkut->text(), QStringLiteral("1"));
+    Form1->TabControl3->setCurrentIndex(0);
+}
+
 TEST_F(Zeilenwerkzeuge, FractalRedrawStopsThePreviewAndCaptionsThePicture)
 {
     Klicke(mFraktale);
