@@ -11,11 +11,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QToolButton>
 #include <QVariant>
 
@@ -25,7 +27,8 @@ namespace {
 // font is: a factor, not a size, so that the own size follows a switch of the interface scale
 // made meanwhile (which scales the smaller font).
 constexpr char kEigenerFaktor[] = "schulmatheEigeneSchrift";
-// Set on a list box whose font follows its chosen item.
+// Set on a list box whose font follows its chosen item, and on a display field whose font
+// follows its text.
 constexpr char kListeFolgt[] = "schulmatheListeFolgt";
 // The lines of one text: every label of it holds the first one.
 constexpr char kTextzeilen[] = "schulmatheTextzeilen";
@@ -49,9 +52,31 @@ bool Listentext(const QComboBox *combo, QString &text, int &rand)
     return true;
 }
 
+// A field the user cannot type in (a result shown by the program) shows its whole text: the
+// text and the room of frame and margins around it.
+bool Feldtext(const QLineEdit *edit, QString &text, int &rand)
+{
+    if (!edit->isReadOnly() || edit->echoMode() != QLineEdit::Normal)
+        return false;
+    text = edit->text().trimmed();
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->rect();
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    const QRect feld = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+                           .marginsRemoved(edit->textMargins());
+    // The text keeps two pixels from either side of the field, and its cursor one more.
+    rand = edit->width() - feld.width() + 2 * 2 + 1;
+    return true;
+}
+
 // The caption and the room around it, for the kinds of control that show one line of text.
 bool Beschriftung(const QWidget *w, QString &text, int &rand)
 {
+    if (const auto *edit = qobject_cast<const QLineEdit *>(w))
+        return Feldtext(edit, text, rand);
     if (const auto *gruppe = qobject_cast<const QGroupBox *>(w)) {
         text = gruppe->title();
         rand = 16;
@@ -127,6 +152,10 @@ void PasseAn(QWidget *w)
     if (auto *combo = qobject_cast<QComboBox *>(w); combo && !combo->property(kListeFolgt).toBool()) {
         combo->setProperty(kListeFolgt, true);
         QObject::connect(combo, &QComboBox::currentTextChanged, combo, [combo] { PasseAn(combo); });
+    }
+    if (auto *edit = qobject_cast<QLineEdit *>(w); edit && edit->isReadOnly() && !edit->property(kListeFolgt).toBool()) {
+        edit->setProperty(kListeFolgt, true);
+        QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] { PasseAn(edit); });
     }
     QString text;
     int rand = 0;

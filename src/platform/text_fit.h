@@ -3,7 +3,8 @@
 // texts, some captions would be cut off. `PasseSchriftenAn` gives each such control a smaller
 // font, step by step down to a floor, until its caption fits; a control whose caption fits
 // keeps (or gets back) its own font. A list box the user cannot type in counts its chosen item
-// as its caption, and is fitted again whenever another item is chosen.
+// as its caption, and is fitted again whenever another item is chosen; so does a read-only
+// field with the text the program shows in it.
 #pragma once
 
 #include "platform/core/run_scope.h"

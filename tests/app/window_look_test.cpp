@@ -1133,9 +1133,12 @@ TEST_F(Gesamtbild, FigureDialogTabsAllShowAndNoGroupTitleLiesUnderAControl)
 }
 
 // The data dialog, built on its first use, at 100 % and 125 % in German and English: its lists
-// show their chosen item whole ("Polynom  Grad 3" among them), no control on another.
+// show their chosen item whole ("Polynom  Grad 3" among them) and its fields the fit's quality,
+// no control on another.
 TEST_F(Gesamtbild, TheDataDialogShowsItsListsWhole)
 {
+    // The fit's quality as a fit of the free fall shows it.
+    Form1->EditQualitaet->setText(QStringLiteral(" Anpassung: 0,9995303"));
     TSplineDlg *dialog = &GibSplineDlg();
     dialog->show();
     QStringList fehler;

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyleOptionComboBox>
 #include <QWidget>
@@ -106,6 +107,30 @@ TEST(Schriftanpassung, AListBoxFitsItsChosenItemAndFollowsTheChoice)
     liste->setCurrentIndex(0);
     EXPECT_EQ(liste->font().pointSizeF(), 9);
     EXPECT_EQ(tippen->font().pointSizeF(), 9);
+}
+
+// A field showing a result: a longer result shrinks its font so that all of it shows, a short
+// one gives the own font back; a field the user types in keeps its font (it scrolls).
+TEST(Schriftanpassung, AReadOnlyFieldFitsTheTextTheProgramShowsInIt)
+{
+    QWidget fenster;
+    fenster.setFont(Schrift(9));
+    const QString lang = QStringLiteral("Anpassung: 0,9995303");
+    auto *anzeige = new QLineEdit(QStringLiteral("---"), &fenster);
+    anzeige->setReadOnly(true);
+    anzeige->resize(anzeige->fontMetrics().horizontalAdvance(lang) * 9 / 10, 20);
+    auto *eingabe = new QLineEdit(&fenster);
+    eingabe->resize(anzeige->size());
+
+    PasseSchriftenAn(&fenster);
+    EXPECT_EQ(anzeige->font().pointSizeF(), 9) << "the short text fits";
+    anzeige->setText(lang);
+    eingabe->setText(lang);
+    EXPECT_LT(anzeige->font().pointSizeF(), 9);
+    EXPECT_LT(anzeige->fontMetrics().horizontalAdvance(lang), anzeige->width() - 5);
+    EXPECT_EQ(eingabe->font().pointSizeF(), 9);
+    anzeige->setText(QStringLiteral("---"));
+    EXPECT_EQ(anzeige->font().pointSizeF(), 9);
 }
 
 TEST(Schriftanpassung, NeverBelowTheFloorAndLeavesLayoutsAndRichTextAlone)
