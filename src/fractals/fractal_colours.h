@@ -20,6 +20,7 @@ struct TFarbschema
     bool linearInnen = false;
     // The exponent limit that splits the Lyapunov colouring.
     double lambda0 = 0.0;
+    bool operator==(const TFarbschema &) const = default;
 };
 
 // The cycle position (Trunc(1000 X) mod Trunc(1000 P)) / 1000, with the sign of X. Nothing

@@ -50,6 +50,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -96,6 +97,17 @@ TFraktalbild GibFraktalbild(int Typ)
     return a;
 }
 
+namespace {
+
+// The third Lyapunov parameter: the text the third-parameter window shows (its text is kept
+// with the document, which stands in while there is no window).
+QString DrittParametertext()
+{
+    return LjapDlg && LjapDlg->EditC ? LjapDlg->EditC->text() : Zweitgleichungen[15].Radius;
+}
+
+} // namespace
+
 TLjapunowbild GibLjapunowbild()
 {
     const TFunktionSpeicher &m = Funktionsspeicher[41];
@@ -122,10 +134,8 @@ TLjapunowbild GibLjapunowbild()
     abb.M = k48.mode;
     a.fText = k48.Gleichung;
     a.gText = k47.Gleichung;
-    // The third parameter is the number the third-parameter window shows (its text is kept with
-    // the document, which stands in while there is no window); one that is not a number counts
-    // as 0.
-    const QString cText = LjapDlg && LjapDlg->EditC ? LjapDlg->EditC->text() : Zweitgleichungen[15].Radius;
+    // One that is not a number counts as 0.
+    const QString cText = DrittParametertext();
     bool ok = false;
     const double c = cText.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
     a.rc = ok ? c : 0;
@@ -222,15 +232,55 @@ void ZeigeTeil(QLabel *label, const QImage &alt, const QImage &teil)
 
 int Typ() { return 41 + std::clamp(Typreiter() ? Typreiter()->currentIndex() : Modusnummer - 41, 0, 2); }
 
-void Zeichne(QImage &bild, int typ, TZeichenziel ziel, const std::function<void(const QImage &)> &zeigen)
+// Draws type `typ` into `bild`; the number of columns drawn (all unless stopped).
+int Zeichne(QImage &bild, int typ, TZeichenziel ziel, const std::function<void(const QImage &)> &zeigen)
 {
     if (typ == 43)
-        ZeichnenLyapunow(bild, ziel, zeigen);
-    else
-        ZeichnenFraktale(bild, typ, ziel, zeigen);
+        return ZeichnenLyapunow(bild, ziel, zeigen);
+    return ZeichnenFraktale(bild, typ, ziel, zeigen);
 }
 
 bool zeichnetBild = false;
+
+// What the picture of the graph window was drawn from: the fractal records, the type, the
+// "invers" box, the working colours, the editor formula's state, the third Lyapunov parameter
+// and the picture's size; and the picture kept then. The picture is out of date exactly when
+// these are no longer what they were: a relayout or a visit to another module that keeps them
+// leaves it current, one that changes its size makes it a stretched copy until it is back.
+struct TBildstand
+{
+    std::vector<TFunktionSpeicher> saetze;
+    int typ = 0;
+    bool invers = false;
+    TFarbschema farben;
+    bool editorBrauchbar = true;
+    QString drittParameter;
+    QSize groesse;
+    qint64 bild = 0; // the cache key of the picture kept: a zoom or a shift alters it
+    bool operator==(const TBildstand &) const = default;
+};
+
+TBildstand AktuellerBildstand()
+{
+    TBildstand stand;
+    for (int nummer = 41; nummer <= 49; ++nummer)
+        stand.saetze.push_back(Funktionsspeicher[nummer]);
+    // Saving marks the module in record 44; the picture does not read it.
+    stand.saetze[44 - 41].checked = false;
+    stand.typ = Typ();
+    stand.invers = Invers();
+    stand.farben = GibFarbschema();
+    stand.editorBrauchbar = parserfunk;
+    stand.drittParameter = DrittParametertext();
+    if (Graphik && Graphik->Image1)
+        stand.groesse = Graphik->Image1->size();
+    if (Fraktalbitmap)
+        stand.bild = Fraktalbitmap->Image().cacheKey();
+    return stand;
+}
+
+// The state of the last picture drawn whole; none while the picture shows no finished drawing.
+std::optional<TBildstand> gezeichneterStand;
 
 // Disables the controls that could start other work while the picture is drawn, and enables
 // them again when it goes out of scope (also after an error).
@@ -328,7 +378,7 @@ void ZeichneWennLeer(bool auchVeraltet, int versuche = 100)
                 ZeichneWennLeer(auchVeraltet, versuche - 1);
             return;
         }
-        const bool noetig = BildLeer() || (auchVeraltet && Graphik->RotPfeil->isVisible());
+        const bool noetig = BildLeer() || (auchVeraltet && !Graphik->RotPfeil->isHidden());
         if (noetig && Graphik->Image1->isVisible())
             ZeichnenButtonClick();
     });
@@ -377,20 +427,39 @@ void ZeichnenButtonClick()
     QLabel *image1 = Graphik->Image1;
     const QSize groesse = image1->size();
     QImage bild = Bild(image1, groesse);
+    gezeichneterStand.reset();
+    bool ganz = false;
     {
         TSperre sperre;
         if (SplashBeendet) {
             const QImage alt = bild;
+            const TBildstand stand = AktuellerBildstand();
+            int spalten = 0;
             Zeichenabschnitt("the fractal", [&] {
-                Zeichne(bild, Typ(), TZeichenziel::Bild,
-                        [image1, &alt](const QImage &teil) { ZeigeTeil(image1, alt, teil); });
+                spalten = Zeichne(bild, Typ(), TZeichenziel::Bild,
+                                  [image1, &alt](const QImage &teil) { ZeigeTeil(image1, alt, teil); });
             });
             image1->setPixmap(QPixmap::fromImage(bild));
+            ganz = spalten >= bild.width();
+            if (ganz)
+                gezeichneterStand = stand;
         }
-        if (Fraktalbitmap)
+        if (Fraktalbitmap) {
             Fraktalbitmap->Assign(bild);
+            if (gezeichneterStand)
+                gezeichneterStand->bild = Fraktalbitmap->Image().cacheKey();
+        }
     }
     zeichnetBild = false;
+    // A drawing stopped before its last column (by the stop button, or by a change that came
+    // in while it ran) leaves a picture that is not the settings' one.
+    if (SplashBeendet && !ganz && Graphik)
+        Graphik->Neuzeichnen(Graphik);
+}
+
+bool FraktalbildVeraltet()
+{
+    return !gezeichneterStand || !(*gezeichneterStand == AktuellerBildstand());
 }
 
 void StopButtonClick()
@@ -627,6 +696,13 @@ void InstalliereFraktaldienste()
         return zeilen;
     };
     Dienste().Graphik_SpeedButton26Click = [](QObject *Sender) { SpeedButton26Click(Sender); };
+    Dienste().FraktalbildVeraltet = [] { return FraktalbildVeraltet(); };
+    // The picture of a document read: drawn with "sofort neu" once the read has laid the
+    // windows out (a drawing during the read would take a size the read has not set yet).
+    Dienste().ZeichneFraktalNachLesen = [] {
+        if (SofortNeuGewaehlt())
+            ZeichneWennLeer(true);
+    };
     Dienste().FraktalUpdate = [] { FraktalUpdate(); };
     Dienste().EinmalZeichnen = [] { EinmalZeichnen(); };
     Dienste().ZeichneJuliaVorschau = [] { ZeichneJuliaVorschau(); };

@@ -45,6 +45,10 @@ void EinmalZeichnen();
 // is kept in Fraktalbitmap. Before start-up has completed only the picture window is noted.
 void ZeichnenButtonClick();
 
+// Whether the graph window's picture is not the one the current settings and picture size
+// give: never drawn whole, or a record, the type or the size changed since it was drawn.
+bool FraktalbildVeraltet();
+
 // TGraphik.StopButtonClick: asks a running drawing to end at its next column.
 void StopButtonClick();
 

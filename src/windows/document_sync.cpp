@@ -609,8 +609,11 @@ void Fraktalzeichnen(TForm1 &f, TLesung &)
     if (gewaehlt == 0)
         return;
     Rufe(Dienste().WaehleFraktaltyp, gewaehlt - 41);
+    // The picture shown is the one before the read: out of date until it is drawn, at once
+    // with "sofort neu".
     if (Graphik)
         Graphik->Neuzeichnen(&f);
+    Rufe(Dienste().ZeichneFraktalNachLesen);
 }
 
 // The parameter player shows parameter 1.

@@ -21,13 +21,26 @@
 
 #include <exception>
 
+namespace {
+
+// The red arrow and the redraw button: the fractal picture out of date ("Neu zeichnen", red)
+// or current ("Gezeichnet", green).
+void ZeigeBildstand(TGraphik &g, bool veraltet)
+{
+    g.RotPfeil->setVisible(veraltet);
+    g.ZeichnenButton->setStyleSheet(veraltet ? QStringLiteral("color: #FF0000;") : QStringLiteral("color: #008000;"));
+    g.ZeichnenButton->setText(Sprachtext(veraltet ? 907 : 908));
+}
+
+} // namespace
+
 void TGraphik::GraphikResize(QObject *)
 {
     if (resizeoff)
         return;
+    // A drawing in progress ends (and leaves its picture out of date).
     if (Form1)
         Form1->stop = true;
-    Neuzeichnen(this);
 
     // 3 - 8 end silently on any failure; 9 and 10 run in any case.
     try {
@@ -64,6 +77,17 @@ void TGraphik::GraphikResize(QObject *)
         MeldeZeichenfehler("the graph window's redraw", e);
     }
 
+    // The fractal picture counts as out of date while it is not the one its settings give at
+    // its size: a relayout or a visit to another module that keeps both leaves it current, a
+    // size it was not drawn at shows a stretched copy, which is current again once the size
+    // is back.
+    if (!Form1 || Form1->TabSet1->currentIndex() == mFraktale) {
+        if (!Dienste().FraktalbildVeraltet)
+            Neuzeichnen(this);
+        else
+            ZeigeBildstand(*this, Dienste().FraktalbildVeraltet());
+    }
+
     // The fractal picture stretched into its image.
     if (Image1->isVisible() && Fraktalbitmap && Fraktalbitmap->Width() > 0)
         Image1->setPixmap(QPixmap::fromImage(Fraktalbitmap->Image().scaled(
@@ -73,16 +97,12 @@ void TGraphik::GraphikResize(QObject *)
 
 void TGraphik::Neuzeichnen(QObject *)
 {
-    RotPfeil->show();
-    ZeichnenButton->setStyleSheet(QStringLiteral("color: #FF0000;"));
-    ZeichnenButton->setText(Sprachtext(907));
+    ZeigeBildstand(*this, true);
 }
 
 void TGraphik::Gezeichnet(QObject *)
 {
-    RotPfeil->hide();
-    ZeichnenButton->setStyleSheet(QStringLiteral("color: #008000;"));
-    ZeichnenButton->setText(Sprachtext(908));
+    ZeigeBildstand(*this, false);
     SpeedButton16->setEnabled(true);
     // The change ring keeps the settings of every drawn picture, except a restored one.
     if (!Fraktalaenderungen.restore)

@@ -388,6 +388,9 @@ void BaueImEntwurfsmass(const std::function<void()> &baue)
     const TBreitenLauf lauf;
     PasseSchriftenAn(Form1);
     PasseSchriftenAn(&g);
+    // The fractal previews are fitted into their scaled boxes, not scaled from a design place:
+    // fitted again, they stand where they stood before.
+    Rufe(Dienste().PasseVorschaugroessenAn);
 }
 
 QPoint BerechneFensterplatz(const QRect &rahmen, const QRect &arbeitsflaeche)

@@ -8,9 +8,11 @@
 #include "shell/control_texts.h"
 #include "windows/form_shape.h"
 #include "windows/module_controls_table.h"
+#include "windows/tool_numbers.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 
@@ -154,6 +156,74 @@ TEST_F(Dokumentwege, FractalExamplesFromAnotherModuleOpenOnTheirType)
         Beende();
         QFile::remove(Einstellungspfad(EinstellungsDateiName)); // the next start in "Funktionen"
     }
+}
+
+// A Julia document opened with "sofort neu" checked is drawn: its picture is the one saved and
+// the redraw button reads "Gezeichnet", whatever picture was shown before. Unchecked, a picture
+// of other settings stays and the button asks for the drawing; the saved picture itself is
+// current.
+TEST_F(Dokumentwege, AFractalDocumentOpensDrawnWithRedrawAtOnce)
+{
+    const auto beispiel = [](bool julia) {
+        for (const TFluchtbeispiel &b : GibFluchtbeispiele())
+            if (b.julia == julia && b.menue && !b.editor)
+                return b.nummer;
+        return 0;
+    };
+    const auto lade = [](int nummer) {
+        Form1->AntwortJa = true;
+        Rufe(Beispielshows().Fraktale.at(std::size_t(nummer)), nullptr);
+        Laufe();
+    };
+    const auto sofort = [] {
+        QWidget *einstellungen = Graphik->findChild<QWidget *>(QStringLiteral("AktivBox3"));
+        return einstellungen ? einstellungen->findChild<QCheckBox *>(QStringLiteral("CheckBox3")) : nullptr;
+    };
+    const int julia = beispiel(true), mandelbrot = beispiel(false);
+    ASSERT_TRUE(julia && mandelbrot);
+    modul = mFraktale;
+    Starte();
+    Klicke(mFraktale);
+    lade(julia);
+    ASSERT_TRUE(sofort() && sofort()->isChecked());
+    ASSERT_EQ(Graphik->ZeichnenButton->text(), Sprachtext(908));
+    const TStand gespeichert = Stand(mFraktale, QStringLiteral("julia"));
+    ASSERT_GT(Farbig(gespeichert.bild), 100);
+    const QString datei = Pfad(QStringLiteral("julia.kv12"));
+
+    const struct
+    {
+        const char *fall;
+        bool sofortNeu;
+        std::function<void()> vorher;
+        bool gezeichnet; // the saved picture shows, the button reads "Gezeichnet"
+    } faelle[] = {
+        {"from \"Funktionen\"", true, [] { Klicke(mFunktionen); }, true},
+        {"over a Mandelbrot example", true, [&] { lade(mandelbrot); }, true},
+        {"over itself", true, [&] { Oeffne(datei); }, true},
+        {"over a Mandelbrot example, \"sofort neu\" unchecked", false, [&] { lade(mandelbrot); }, false},
+        {"over itself, \"sofort neu\" unchecked", false, [&] { Oeffne(datei); }, true},
+    };
+    for (const auto &f : faelle) {
+        sofort()->setChecked(true);
+        f.vorher();
+        sofort()->setChecked(f.sofortNeu);
+        const QImage davor = Bild(mFraktale);
+        Oeffne(datei);
+        EXPECT_EQ(Form1->TabSet1->currentIndex(), mFraktale) << f.fall;
+        EXPECT_EQ(Modusnummer, mdJulia) << f.fall;
+        EXPECT_EQ(Graphik->ZeichnenButton->text().toStdString(), Sprachtext(f.gezeichnet ? 908 : 907).toStdString()) << f.fall;
+        EXPECT_EQ(Graphik->RotPfeil->isHidden(), f.gezeichnet) << f.fall;
+        const QImage bild = Bild(mFraktale);
+        if (f.gezeichnet)
+            EXPECT_LT(Abweichung(gespeichert.bild, bild), 0.002) << f.fall;
+        else
+            EXPECT_EQ(Abweichung(davor, bild), 0) << f.fall << ": the picture waits for the drawing";
+        // Saving again writes what was opened.
+        EXPECT_TRUE(Speichere(QStringLiteral("wieder")) == gespeichert.bytes) << f.fall;
+    }
+    sofort()->setChecked(true);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'\n').toStdString();
 }
 
 // "Speichern" (Ctrl+S) on a document that has no file of its own asks for a name as

@@ -30,11 +30,6 @@ std::vector<TErlaubt> Offen(int modul)
     case m3DGeometrie:
         dazu("Form1/Panel2/GroupBox16", "geometry", "not mended yet: the group of the 3D coordinate systems is laid out again by a pixel");
         break;
-    case mFraktale:
-        dazu("Graphik", "text", "not mended yet: the title of the entry lacks the fractal type");
-        dazu("Graphik/TabLinks/PanelTabLinks/AktivBox2/ZeichnenButton", "text", "not mended yet: the picture counts as outdated after a switch");
-        dazu("Form1/Panel4/GroupBox7/Box", "", "not mended yet: the preview is fitted into its group again by a pixel");
-        break;
     default:
         break;
     }

@@ -43,9 +43,6 @@ TEST_P(Skalenreise, ScaleAndFullScreenRoundTripsLeaveNoTrace)
     case mGeometrie:
         dazu("Graphik/StatusBar1", "text", "not mended yet: the status bar keeps the panel the example left until a redraw");
         break;
-    case mFraktale:
-        dazu("Graphik/TabLinks/PanelTabLinks/AktivBox2/ZeichnenButton", "text", "not mended yet: the picture counts as outdated after a switch");
-        break;
     default:
         break;
     }

@@ -5,6 +5,7 @@
 #include "platform/bitmap.h"
 #include "shell/confirm_dialogs.h"
 #include "shell/program_start.h"
+#include "shell/services.h"
 #include "shell/settings_record.h"
 #include "shell/text_table.h"
 #include "windows/form_shape.h"
@@ -211,15 +212,42 @@ TEST_F(Totalreset, AnyOtherAnswerKeepsEverything)
     EXPECT_TRUE(Form1->isVisible());
 }
 
-TEST_F(Fenster, EveryRedrawMarksTheFractalPictureStale)
+// A redraw stops a fractal drawing; in the fractal module it marks the picture out of date
+// exactly while the picture is not the one the settings give at its size, and current again
+// once it is; outside the module it leaves the mark alone.
+TEST_F(Fenster, ARedrawMarksTheFractalPictureStaleWhileItIsNotTheSettingsOne)
 {
-    Graphik->Gezeichnet(Graphik);
-    EXPECT_EQ(Graphik->ZeichnenButton->text(), QStringLiteral("Gezeichnet"));
-    EXPECT_TRUE(Graphik->RotPfeil->isHidden());
-    Graphik->GraphikResize(Graphik);
-    EXPECT_EQ(Graphik->ZeichnenButton->text(), QStringLiteral("Neu zeichnen"));
-    EXPECT_FALSE(Graphik->RotPfeil->isHidden());
-    EXPECT_TRUE(Form1->stop);
+    bool veraltet = false;
+    const TDienstErsatz<bool()> ersatz(&TDienste::FraktalbildVeraltet, [&veraltet] { return veraltet; });
+    const int modul = Form1->TabSet1->currentIndex();
+    const struct
+    {
+        int modul;
+        bool veraltet, vorher, nachher; // out of date: the picture, the mark before and after
+    } faelle[] = {
+        {mFraktale, true, false, true},   {mFraktale, false, true, false},
+        {mFraktale, false, false, false}, {mFunktionen, true, false, false},
+        {mFunktionen, false, true, true},
+    };
+    for (const auto &f : faelle) {
+        {
+            const QSignalBlocker sperre(Form1->TabSet1);
+            Form1->TabSet1->setCurrentIndex(f.modul);
+        }
+        veraltet = f.veraltet;
+        if (f.vorher)
+            Graphik->Neuzeichnen(Graphik);
+        else
+            Graphik->Gezeichnet(Graphik);
+        Form1->stop = false;
+        Graphik->GraphikResize(Graphik);
+        const std::string wo = "module " + std::to_string(f.modul) + (f.veraltet ? ", picture out of date" : ", picture current");
+        EXPECT_EQ(Graphik->ZeichnenButton->text(), f.nachher ? QStringLiteral("Neu zeichnen") : QStringLiteral("Gezeichnet")) << wo;
+        EXPECT_EQ(Graphik->RotPfeil->isHidden(), !f.nachher) << wo;
+        EXPECT_TRUE(Form1->stop) << wo;
+    }
+    const QSignalBlocker sperre(Form1->TabSet1);
+    Form1->TabSet1->setCurrentIndex(modul);
 }
 
 TEST_F(Fenster, TipPanelShowsOneImage)
