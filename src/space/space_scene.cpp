@@ -201,6 +201,19 @@ std::function<void(TRaumszene &, int)> RaumobjektZeichner()
     return Objektzeichner();
 }
 
+const TFunktionSpeicher &SetzeRaumbereiche(int art)
+{
+    const TFunktionSpeicher &r = Raumfunktionen[RaumRecordIndex(art) + 1];
+    TPlot3DSpeicher &p = Plot3dSpeicher2;
+    p.RangeXHigh = std::max(r.Xbis, r.Xvon);
+    p.RangeXlow = std::min(r.Xbis, r.Xvon);
+    p.RangeyHigh = std::max(r.ybis, r.yvon);
+    p.Rangeylow = std::min(r.ybis, r.yvon);
+    p.RangezHigh = std::max(r.Tbis, r.Tvon);
+    p.Rangezlow = std::min(r.Tbis, r.Tvon);
+    return r;
+}
+
 void ZeichneRaummodul(TRot3D &viewer, const TRaumszenenSchalter &s)
 {
     if (!s.Zeichnen)
@@ -217,15 +230,8 @@ void ZeichneRaummodul(TRot3D &viewer, const TRaumszenenSchalter &s)
     viewer.TextMarkSize = textgroesse;
     viewer.LineWidth = 1;
 
-    const int index = RaumRecordIndex(s.Art) + 1;
-    const TFunktionSpeicher &r = Raumfunktionen[index];
-    TPlot3DSpeicher &p = Plot3dSpeicher2;
-    p.RangeXHigh = std::max(r.Xbis, r.Xvon);
-    p.RangeXlow = std::min(r.Xbis, r.Xvon);
-    p.RangeyHigh = std::max(r.ybis, r.yvon);
-    p.Rangeylow = std::min(r.ybis, r.yvon);
-    p.RangezHigh = std::max(r.Tbis, r.Tvon);
-    p.Rangezlow = std::min(r.Tbis, r.Tvon);
+    const TFunktionSpeicher &r = SetzeRaumbereiche(s.Art);
+    const TPlot3DSpeicher &p = Plot3dSpeicher2;
 
     // A range of no width (or no number) gives an empty view.
     const auto leer = [](double a, double b) { return !(std::abs(b - a) >= 1e-8); };

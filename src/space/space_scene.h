@@ -9,6 +9,7 @@
 // grid points clears the viewer.
 #pragma once
 
+#include "document/record_types.h"
 #include "platform/rot3d.h"
 #include "space/space_view.h"
 
@@ -68,6 +69,10 @@ struct TZiffernmarke
     double entlang, hoehe;
 };
 std::vector<TZiffernmarke> ZahlMarken(double v, bool zAchse, int seite, int dX, QChar trenner);
+
+// The x, y and z ranges of the scene of kind `art` (from the second record of the kind's pair,
+// each low end below its high end) into Plot3dSpeicher2; the record they come from.
+const TFunktionSpeicher &SetzeRaumbereiche(int art);
 
 // Rebuilds the viewer's items for the current kind (nothing while s.Zeichnen is false).
 void ZeichneRaummodul(TRot3D &viewer, const TRaumszenenSchalter &s);

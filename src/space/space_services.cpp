@@ -6,6 +6,7 @@
 #include "space/floating_panels.h"
 #include "space/space_input_panel.h"
 #include "space/space_examples.h"
+#include "space/space_functions.h"
 #include "space/space_kind_pages.h"
 #include "space/space_objects.h"
 #include "space/space_presets.h"
@@ -110,8 +111,11 @@ void InstalliereRaumdienste()
     // shown is the viewer in step with the record: a document opened in another module has
     // written Plot3dSpeicher2 without reaching the viewer yet. The magnification stored is the
     // one the viewer shows for the stored slider, the value an open computes again from the
-    // slider and the viewer's size.
+    // slider and the viewer's size. The ranges are those of the scene of the current kind,
+    // whether or not the module was shown since its records last changed, so that a visit to
+    // the module changes nothing that is saved.
     d.Plot3dSpeicher2AusAnsicht = [](bool mitNamenUndFarben) {
+        SetzeRaumbereiche(Raumart());
         if (!Graphik || !Graphik->Rot3D1)
             return;
         if (Form1 && Form1->TabSet1->currentIndex() == mRaummodul)

@@ -265,7 +265,9 @@ void TGraphik::StatusBar1DrawPanel(TCanvas &Canvas, int Panel, const TRect &Rect
 
 void TForm1::RichteStatusleisteEin()
 {
-    StatusBar1->SetzePanelAnzahl(1, width());
+    // Panel 0 takes the whole bar; panel 1 holds the tool number behind it.
+    StatusBar1->SetzePanelAnzahl(2, 0);
+    StatusBar1->SetzeBreite(0, width());
     StatusBar1->OnVorbereiten = [this] { StatusBar1->SetzeBreite(0, StatusBar1->width()); };
     StatusBar1->OnDrawPanel = [this](TCanvas &c, int panel, const TRect &r) { StatusBar1DrawPanel(c, panel, r); };
     setMouseTracking(true);

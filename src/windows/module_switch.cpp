@@ -789,8 +789,13 @@ void TForm1::SetzeRaummodulStatus()
     if (seite == 2)
         name += QStringLiteral(" (") + Sprachtext(1283) + QLatin1Char(')');
     SetzeStatusfeld(StatusBar1, 0, QLatin1Char(' ') + Sprachtext(1281) + QStringLiteral(": ") + name);
-    if (Graphik)
-        Graphik->StatusBar1->setToolTip(QString());
+    if (!Graphik)
+        return;
+    Graphik->StatusBar1->setToolTip(QString());
+    // The graph window's title names the page shown, as after the module's entry, also when an
+    // example turns to another page (a document's name stays).
+    if (TabSet1->currentIndex() == mRaummodul && !Graphik->windowTitle().contains(QLatin1Char('.')))
+        Graphik->setWindowTitle(GibStatusfeld(StatusBar1, 0) + QStringLiteral(" - ") + windowTitle());
 }
 
 namespace {
@@ -1099,7 +1104,6 @@ void PasseKnoepfeAn(const TModulwechsel &w)
     if (w.modul == mRaummodul) {
         Zeige(Graphik, "GroupBox12", true);
         Rufe(Dienste().ZeichneRaummodul);
-        SetzeStatusfeld(w.f.StatusBar1, 1, QString());
     }
 }
 
@@ -1112,6 +1116,10 @@ void SetzeEndzustand(const TModulwechsel &w)
         Zeige(Graphik, "GroupBox12", true);
     SetzeAchsenseiten();
     w.f.SetzePunktButton();
+    // The hidden panel behind the status text holds the tool number, empty in the modules
+    // without tools, whichever module the user comes from.
+    const bool ohneWerkzeug = w.modul == mRaummodul || w.modul == mFraktale;
+    SetzeStatusfeld(w.f.StatusBar1, 1, ohneWerkzeug ? QString() : QString::number(Modusnummer));
 }
 
 // Title, status and toolbars of the graph window.
