@@ -725,7 +725,10 @@ void ErzeugeFlaechenleiste(TGraphik &g)
             QObject::connect(Form1->ComboBox1, &QComboBox::currentIndexChanged, &g, neu);
     }
     FlaecheZFensterGeaendert(g);
-    FlaecheLupeGeaendert(g);
+    // The chart shows the stored magnification (the reset's, a document's or an example's);
+    // only the slider or the mouse changes it, so a look at the kind leaves the record as it was.
+    c.SetMagnification(Plot3dSpeicher.Magnification);
+    FlaecheZoomPan(g);
     // The new controls take the captions and hints of the language of the moment.
     Rufe(Dienste().BeschrifteFenster, QStringLiteral("TGraphik"));
     if (Form1)

@@ -80,24 +80,6 @@ void Verberge(const char *formular, bool schliessen)
     }
 }
 
-int Links(QWidget *fenster, const char *name)
-{
-    QWidget *w = GibElement<QWidget>(fenster, name);
-    return w ? w->x() : 0;
-}
-
-int Breite(QWidget *fenster, const char *name)
-{
-    QWidget *w = GibElement<QWidget>(fenster, name);
-    return w ? w->width() : 0;
-}
-
-void SetzeLinks(QWidget *fenster, const char *name, int links)
-{
-    if (QWidget *w = GibElement<QWidget>(fenster, name))
-        w->move(links, w->y());
-}
-
 // A hint "short|long": the tooltip shows the short part, as the labelling writes it.
 void SetzeHinweis(QWidget *fenster, const char *name, const QString &text)
 {
@@ -194,16 +176,9 @@ void OrdneBaumseiteAn(int P)
         Zeige(Graphik, name, false);
     for (const char *name : {"lb2", "lb4"})
         Zeige(Graphik, name, true);
-    const int links = Links(Graphik, "lb2") + Breite(Graphik, "lb2") + 20;
-    SetzeLinks(Graphik, "ComboBox2a", links);
-    SetzeLinks(Graphik, "ComboBox2", links);
-    SetzeLinks(Graphik, "cm1", links + Breite(Graphik, "ComboBox2a") + 5);
-    SetzeLinks(Graphik, "ComboBox1a", links);
-    SetzeLinks(Graphik, "ComboBox1", links);
-    SetzeLinks(Graphik, "cm2", Links(Graphik, "cm1"));
     // With one left edge for both, the height box goes one row below the width box.
     if (Graphik)
-        Graphik->SetzeHoehenfeldInZweiteZeile();
+        Graphik->StelleGroessenfelderUntereinander();
     if (Graphik && Graphik->Troupbox1)
         Graphik->Troupbox1->update();
     SetzeAchsenblattTitel(Sprachtext(731));

@@ -639,14 +639,49 @@ QString TGraphik::GibYoutubeSeite() const
     return seite;
 }
 
-void TGraphik::SetzeHoehenfeldInZweiteZeile()
+namespace {
+
+// The design place (at 100 %) of a control of the tables, by its name.
+template <class Tabelle>
+QRect Tabellenplatz(const Tabelle &tabelle, const char *name)
 {
-    const int zeile = SkaliereLaenge(24, gross);
-    for (QWidget *w : std::initializer_list<QWidget *>{ComboBox1, ComboBox1a})
-        if (w && ComboBox2)
-            w->move(w->x(), ComboBox2->y() + zeile);
-    if (cm2 && cm1)
-        cm2->move(cm2->x(), cm1->y() + zeile);
+    for (const auto &e : tabelle)
+        if (qstrcmp(e.name, name) == 0)
+            return QRect(e.platz);
+    return {};
+}
+
+} // namespace
+
+// The size boxes are placed by their design places, so that at 125 % each has the pixels its
+// place gives it whichever layout it came from (a box moved at 125 % would keep the size its
+// old place had rounded to).
+void TGraphik::StelleGroessenfelderUntereinander()
+{
+    QLabel *breite = findChild<QLabel *>(QStringLiteral("lb2"));
+    if (!breite)
+        return;
+    const QRect lb2 = GibEntwurfsplatz(breite);
+    const int links = lb2.x() + lb2.width() + 20;
+    const int zeile = 24;
+    const QRect kasten = Tabellenplatz(kCombos, "ComboBox2");
+    const QRect einheit = Tabellenplatz(kLabels, "cm1");
+    const int einheitLinks = links + kasten.width() + 5;
+    const struct
+    {
+        QWidget *w;
+        QRect platz;
+    } plaetze[] = {
+        {ComboBox2a, QRect(QPoint(links, kasten.y()), kasten.size())},
+        {ComboBox2, QRect(QPoint(links, kasten.y()), kasten.size())},
+        {ComboBox1a, QRect(QPoint(links, kasten.y() + zeile), kasten.size())},
+        {ComboBox1, QRect(QPoint(links, kasten.y() + zeile), kasten.size())},
+        {cm1, QRect(QPoint(einheitLinks, einheit.y()), einheit.size())},
+        {cm2, QRect(QPoint(einheitLinks, einheit.y() + zeile), einheit.size())},
+    };
+    for (const auto &p : plaetze)
+        if (p.w)
+            SetzeEntwurfsplatz(p.w, p.platz);
 }
 
 void TGraphik::StelleGroessenfelderWiederHer()
@@ -655,8 +690,7 @@ void TGraphik::StelleGroessenfelderWiederHer()
         for (const auto &e : tabelle)
             for (const char *name : namen)
                 if (qstrcmp(e.name, name) == 0 && this->*e.feld)
-                    (this->*e.feld)->move(SkaliereLaenge(e.platz.x(), gross),
-                                          SkaliereLaenge(e.platz.y(), gross));
+                    SetzeEntwurfsplatz(this->*e.feld, QRect(e.platz));
     };
     zurueck(kCombos, {"ComboBox1", "ComboBox2", "ComboBox1a", "ComboBox2a"});
     zurueck(kLabels, {"cm1", "cm2"});

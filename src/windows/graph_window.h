@@ -422,9 +422,9 @@ public:
     // The row switch for a curve kind: both log axes off, their controls disabled and grey,
     // the grid box back on its first page.
     void SetzeLogSteuerelementeZurueck();
-    // In the drawing-area layout the height boxes (ComboBox1, ComboBox1a, cm2) stand one row
-    // below the width boxes.
-    void SetzeHoehenfeldInZweiteZeile();
+    // The drawing-area layout: the size boxes and their unit labels at one left edge right of
+    // `lb2`, the height boxes (ComboBox1, ComboBox1a, cm2) one row below the width boxes.
+    void StelleGroessenfelderUntereinander();
     // Puts the size boxes of the drawing area and their unit labels back beside the unit sliders,
     // where the tree pages of the stochastics module moved them away.
     void StelleGroessenfelderWiederHer();

@@ -1019,14 +1019,9 @@ void SetzeGroessenfelder(const TModulwechsel &w)
 {
     const int modul = w.modul;
     if (ZeigtZeichenflaechenmasse(modul, w.stochSeite)) {
-        const int links = Links(Graphik, "lb2") + Breite(Graphik, "lb2") + 20;
-        for (const char *name : {"ComboBox2a", "ComboBox2", "ComboBox1a", "ComboBox1"})
-            SetzeLinks(Graphik, name, links);
-        SetzeLinks(Graphik, "cm1", links + Breite(Graphik, "ComboBox2a") + 5);
-        SetzeLinks(Graphik, "cm2", Links(Graphik, "cm1"));
         // With one left edge for both, the height box goes one row below the width box
         // (beside the axes they stand side by side).
-        Graphik->SetzeHoehenfeldInZweiteZeile();
+        Graphik->StelleGroessenfelderUntereinander();
     } else if (modul != mFraktale) {
         Graphik->StelleGroessenfelderWiederHer();
     }

@@ -56,7 +56,8 @@ class TReiterEinpasser : public QObject
 public:
     TReiterEinpasser(QTabBar *leiste, bool behaelterbreit)
         : QObject(leiste), leiste_(leiste), grund_(leiste->font()), behaelterbreit_(behaelterbreit),
-          pfeile_(leiste->usesScrollButtons())
+          pfeile_(leiste->usesScrollButtons()),
+          stil_(leiste->testAttribute(Qt::WA_SetStyle) ? leiste->style() : nullptr)
     {
     }
 
@@ -119,6 +120,11 @@ private:
         if (!leiste_ || leiste_->count() == 0 || Platz() <= 0)
             return;
         const int breite = Platz();
+        // Narrow margins hold for the font, room and texts they were chosen for: once one of
+        // them changes (a scale switch, a language) the tabs are fitted with their own margins
+        // first, as on a bar that never lacked room.
+        if (leiste_->style() == SchmaleReiter() && Lage(breite) != schmalFuer_)
+            leiste_->setStyle(stil_);
         // Text widths at the base font; the rest of each tab (frame, padding) stays as it is.
         const QFontMetricsF masse(leiste_->font()), grund(grund_);
         std::vector<int> texte, raender;
@@ -160,6 +166,7 @@ private:
         // Too wide even at the smallest size: first the tabs take narrower margins, and only
         // where that is not enough either the arrows bring every tab within reach.
         if (!passt(ziel) && leiste_->style() != SchmaleReiter()) {
+            schmalFuer_ = Lage(breite);
             leiste_->setStyle(SchmaleReiter());
             Passe();
             return;
@@ -206,12 +213,24 @@ private:
         eigene_ = false;
     }
 
+    // What the fit depends on: the base font, the room and the texts of the tabs shown.
+    QString Lage(int breite) const
+    {
+        QString lage = grund_.toString() + QLatin1Char('|') + QString::number(breite);
+        for (int i = 0; i < leiste_->count(); ++i)
+            if (leiste_->isTabVisible(i))
+                lage += QLatin1Char('|') + leiste_->tabText(i);
+        return lage;
+    }
+
     QPointer<QTabBar> leiste_;
     QFont grund_;
     bool behaelterbreit_;
     bool pfeile_; // the bar's own choice of scroll arrows
     bool eigene_ = false;
     double verhaeltnis_ = 1.0; // the base's size over the size set here
+    QPointer<QStyle> stil_;    // the bar's own style (none: the application's)
+    QString schmalFuer_;       // the fit's inputs the narrow margins were chosen for
 };
 
 } // namespace

@@ -10,13 +10,6 @@ std::vector<TErlaubt> Offen(int modul)
     std::vector<TErlaubt> offen;
     const auto dazu = [&offen](const char *pfad, const char *feld, const char *regel) { offen.push_back({QLatin1String(pfad), QLatin1String(feld), QLatin1String(regel)}); };
     switch (modul) {
-    case mFunktionen:
-    case mDaten:
-        dazu("Graphik", "text", "not mended yet: the entry shows the module's status and title without the page or kind");
-        break;
-    case mStochastik:
-        dazu("Graphik/Troupbox1/ComboBox1", "geometry", "not mended yet: the size combo box is placed again by a pixel");
-        break;
     case mGeometrie:
         dazu("Graphik/StatusBar1", "text", "not mended yet: the status bar keeps the panel the example left until a redraw");
         break;

@@ -223,9 +223,7 @@ TEST_F(Resetwege, EachKindTabAndBackLeavesNoTrace)
 {
     Neustart(mFunktionen);
     const TProgrammbild vorher = Schnappschuss();
-    // "Plot" and "---" still leave the equation edit's library button misplaced and the 3D
-    // chart's aspect in the document changed; they join the table once those are mended.
-    for (const int reiter : {1, 2}) {
+    for (const int reiter : {1, 2, 3, 4}) {
         Form1->TabControl3->setCurrentIndex(reiter);
         Laufe();
         Form1->TabControl3->setCurrentIndex(0);

@@ -135,6 +135,43 @@ TEST(Reitergroesse, ZuBreiteTexteNehmenSchmalereRaenderVorDenPfeilen)
     EXPECT_LE(leiste->tabRect(1).right(), leiste->width()) << "the last tab shows whole";
 }
 
+// Narrow margins are no trace: a bar that had to take them at a small scale and is then given
+// more room and a larger font (the interface scale back at 125 %) shows its tabs as a bar that
+// always had that room and font.
+TEST(Reitergroesse, SchmaleRaenderGeltenNurFuerDenPlatzFuerDenSieGewaehltWurden)
+{
+    const auto neueLeiste = [](QWidget *fenster, const QRect &platz, double punkte) {
+        auto *leiste = new QTabBar(fenster);
+        for (const char *text : {"mit Binomialverteilung", "mit Näherungsverfahren"})
+            leiste->addTab(QString::fromUtf8(text));
+        leiste->setUsesScrollButtons(false);
+        leiste->setGeometry(platz);
+        QFont schrift = leiste->font();
+        schrift.setPointSizeF(punkte);
+        leiste->setFont(schrift);
+        LassReiterPassen(leiste);
+        return leiste;
+    };
+    auto fenster = std::make_unique<QWidget>();
+    fenster->resize(700, 100);
+    const QRect gross(0, 40, 273, 30);
+    QTabBar *gewechselt = neueLeiste(fenster.get(), QRect(0, 0, 220, 24), 9);
+    QTabBar *frisch = neueLeiste(fenster.get(), gross, 11.16);
+    fenster->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_NE(gewechselt->style(), frisch->style()) << "the small bar takes narrow margins, the large one needs none";
+    gewechselt->setGeometry(gross.translated(300, 0));
+    QFont schrift = gewechselt->font();
+    schrift.setPointSizeF(schrift.pointSizeF() * 1.24);
+    gewechselt->setFont(schrift);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(gewechselt->style(), frisch->style());
+    EXPECT_DOUBLE_EQ(gewechselt->font().pointSizeF(), frisch->font().pointSizeF());
+    EXPECT_EQ(gewechselt->tabRect(1), frisch->tabRect(1));
+}
+
 // A bar lower than its tabs: font and picture shrink until the text's foot lies inside the bar
 // (the text stands in the middle of its tab, an unselected one lower by the style's shift).
 TEST(Reitergroesse, DieTexteBleibenInDerHoeheDerLeiste)
