@@ -24,9 +24,6 @@ std::vector<TErlaubt> Offen(int modul)
     case mStochastik:
         dazu("Graphik/Troupbox1/ComboBox1", "geometry", "not mended yet: the size combo box is placed again by a pixel");
         break;
-    case mGeometrie:
-        dazu("Graphik/StatusBar1", "text", "not mended yet: the status bar keeps the panel the example left until a redraw");
-        break;
     case m3DGeometrie:
         dazu("Form1/Panel2/GroupBox16", "geometry", "not mended yet: the group of the 3D coordinate systems is laid out again by a pixel");
         break;
