@@ -103,7 +103,6 @@ const std::vector<TErlaubt> kRegeln = {
 // Differences that are faults still open, each named so that it shows in the output; an entry
 // that no longer shows is reported, so that it goes from its list. After the round trip:
 const std::vector<TErlaubt> kOffenRundreise = {
-    {QStringLiteral("<picture>|<document>"), QString(), QStringLiteral("open: in \"Geometrie\" the first function record and the drawing differ slightly after the round trip")},
     {QStringLiteral("Form1/Panel4/GroupBox14/ComboBox4"), QStringLiteral("font"),
      QStringLiteral("open: the Lyapunov map list's font differs from the one the module's entry gave it")},
 };
