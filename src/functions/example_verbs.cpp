@@ -488,6 +488,10 @@ void Vieleck(const Z &z, L &)
             }
         }
     }
+    // A record with a first corner is in use at once: the graph window's status bar lists it,
+    // as it lists a figure drawn with the mouse.
+    if (!v.Punkt[1].xStr.isEmpty())
+        v.geaendert = true;
 }
 
 // A free label: fixed to the sheet (ortx, orty) or, with kortx and korty, attached to the

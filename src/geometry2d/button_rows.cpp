@@ -1,8 +1,11 @@
 #include "geometry2d/button_rows.h"
 
+#include "platform/text_fit.h"
+
 #include <QAbstractButton>
 #include <QChildEvent>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QWidget>
 
 #include <algorithm>
@@ -10,12 +13,15 @@
 
 namespace {
 
-// The width a button needs for its caption (its widest line) and its picture.
+// The width a button needs for its caption (its widest line) in its own font, and its
+// picture: a caption shrunk to fit a narrower place before (another language, another
+// scale) gets the cells its own font needs again.
 int Bedarf(const QAbstractButton *k)
 {
+    const QFontMetrics masse(GibEigeneSchrift(k), k);
     int breite = 0;
     for (const QString &zeile : k->text().split(QLatin1Char('\n')))
-        breite = std::max(breite, k->fontMetrics().horizontalAdvance(zeile));
+        breite = std::max(breite, masse.horizontalAdvance(zeile));
     if (!k->icon().isNull())
         breite += k->iconSize().width() + 4;
     return breite + 12;
@@ -62,6 +68,8 @@ public:
             }
             k->setGeometry(links + (zelle + kAbstand) * spalte, oben + kZeile * zeile,
                            zelle + (zelle + kAbstand) * (breite - 1), kHoehe);
+            // The caption fitted to its new place: its own font where that fits now.
+            PasseSchriftAn(k);
             spalte += breite;
         }
         const int zeilen = knoepfe.isEmpty() ? 0 : zeile + 1;

@@ -94,6 +94,8 @@ void Zweipunktfigur(const Z &z, int gruppe)
         f.Farbe = TColor(z.Ganzzahl(QStringLiteral("farbe")));
     if (z.Hat(QStringLiteral("gestrichelt")))
         f.Gestrichelt = z.Ganzzahl(QStringLiteral("gestrichelt"));
+    // In use at once, so that the status bar lists it.
+    f.geaendert = true;
 }
 
 void Strecke(const Z &z, L &)

@@ -190,6 +190,21 @@ void PasseAn(QWidget *w)
 
 } // namespace
 
+QFont GibEigeneSchrift(const QWidget *w)
+{
+    QFont f = w->font();
+    const QVariant faktor = w->property(kEigenerFaktor);
+    if (faktor.isValid() && f.pointSizeF() > 0)
+        f.setPointSizeF(f.pointSizeF() * faktor.toDouble());
+    return f;
+}
+
+void PasseSchriftAn(QWidget *w)
+{
+    if (w)
+        PasseAn(w);
+}
+
 int GibBeschriftungsbreite(const QWidget *w)
 {
     QString text;

@@ -41,6 +41,12 @@ int GibBeschriftungsbreite(const QWidget *w);
 // coordinates); a control that is wide enough keeps its width.
 void VerbreitereFuerBeschriftung(QWidget *w, int rechts);
 
+// The font a control has of its own: the one it had before a fitting gave it a smaller one.
+QFont GibEigeneSchrift(const QWidget *w);
+
+// Fits the caption of `w` alone (not its children) as `PasseSchriftenAn` does.
+void PasseSchriftAn(QWidget *w);
+
 // Shrinks the font of every control below `wurzel` (and of `wurzel`) whose caption does not fit
 // its width; the smallest size is `kKleinsteSchrift` points.
 void PasseSchriftenAn(QWidget *wurzel);

@@ -378,6 +378,10 @@ void RichteModulEin(int tab)
             Funktionszeilen[1]->SetzeZustand(QStringLiteral(" Funktion "));
             Funktionsspeicher[1].id = faExplizit;
             Funktionszeilen[1]->SetzeGleichung(QStringLiteral("f(x) = "));
+            // The function input shows the row it edits, as a Reset in "Daten" leaves it: the
+            // "f(x) = x^2" of the labelling would come back into the row with the next
+            // relabelling (a language switch).
+            Form1->Edit1->setText(Funktionszeilen[1]->GibGleichung());
         }
     }
     if (QSlider *genauigkeit = GibElement<QSlider>(Form1, QStringLiteral("TrackBar3")))

@@ -117,7 +117,19 @@ private:
 
     void Passe()
     {
-        if (!leiste_ || leiste_->count() == 0 || Platz() <= 0)
+        if (!leiste_)
+            return;
+        // A bar without tabs shows no text: it keeps its base font, whatever tabs it had.
+        if (leiste_->count() == 0) {
+            verhaeltnis_ = 1.0;
+            if (leiste_->font() != grund_) {
+                eigene_ = true;
+                leiste_->setFont(grund_);
+                eigene_ = false;
+            }
+            return;
+        }
+        if (Platz() <= 0)
             return;
         const int breite = Platz();
         // Narrow margins hold for the font, room and texts they were chosen for: once one of

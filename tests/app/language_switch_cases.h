@@ -103,15 +103,11 @@ const std::vector<TErlaubt> kRegeln = {
 // Differences that are faults still open, each named so that it shows in the output; an entry
 // that no longer shows is reported, so that it goes from its list. After the round trip:
 const std::vector<TErlaubt> kOffenRundreise = {
-    {QStringLiteral("<picture>|<document>"), QString(), QStringLiteral("open: in \"Geometrie\" the first function record and the drawing differ slightly after the round trip")},
     {QStringLiteral("Form1/Panel4/GroupBox14/ComboBox4"), QStringLiteral("font"),
      QStringLiteral("open: the Lyapunov map list's font differs from the one the module's entry gave it")},
 };
 // ... and against a start in English:
 const std::vector<TErlaubt> kOffenStart = {
-    {QStringLiteral("Form1/Panel2/GroupBox4/(ParalleloButt|StreckenButton|ViereckeButton)|Form1/Panel2/GroupBox5U1/PanelTas/VierecksbaukastenButton|Form1/Panel2/TabControl5"),
-     QStringLiteral("font"),
-     QStringLiteral("open: the geometry panels' tool captions and tabs keep another font than a start in English gives them")},
     {QStringLiteral("Form1/Panel2/GroupBox16/CB3"), QStringLiteral("checked"), QStringLiteral("open: the 3D geometry's \"visible\" box is unchecked after the switch to English")},
     {QStringLiteral("Form1/Panel4/GroupBox14/ComboBox4"), QStringLiteral("font"),
      QStringLiteral("open: the Lyapunov map list's font differs from the one a start in English gives it")},

@@ -36,9 +36,6 @@ TEST_P(Skalenreise, ScaleAndFullScreenRoundTripsLeaveNoTrace)
         dazu("Graphik/(Aktivbox3D2|CheckBoxBeschriftRot3D|EditBeschrift3D|TroupBox2_2/.*)", "geometry",
              "not mended yet: the rows of the box panel are laid out by their captions at 125 % and scaled at the switch");
         break;
-    case mGeometrie:
-        dazu("Graphik/StatusBar1", "text", "not mended yet: the status bar keeps the panel the example left until a redraw");
-        break;
     default:
         break;
     }

@@ -128,4 +128,33 @@ TEST_F(Werkzeugfiguren, EveryTwoPointToolsFigureIsListedAndReopenedFromTheStatus
     }
 }
 
+// The figures a geometry example loads are in use at once: the status bar lists each of them
+// right after the example, before any save.
+TEST_F(Werkzeugfiguren, EveryFigureAnExampleLoadsIsListedInTheStatusBar)
+{
+    struct TFall
+    {
+        const char *beispiel;
+        std::vector<int> codes; // a polygon record r is code r, two-point figure k code 100 + k
+    };
+    const TFall faelle[] = {
+        {"gleichsch1Click", {40}},                             // a triangle
+        {"achteck1Click", {30}},                               // a polygon
+        {"WinkelanparallelenGeraden1Click", {121, 123, 10, 12}}, // lines and angles
+        {"BeiKreisflae", {101, 105, 10}},                      // segments and a sector
+    };
+    Starte();
+    Klicke(mGeometrie);
+    Form1->show();
+    Graphik->show();
+    Laufe();
+    for (const TFall &f : faelle) {
+        SCOPED_TRACE(f.beispiel);
+        ASSERT_TRUE(Dienste().LadeBeispielNamens(QLatin1String(f.beispiel), nullptr, false));
+        Laufe();
+        for (const int code : f.codes)
+            EXPECT_GT(PanelMit(code), 0) << "code " << code << " not in the status bar";
+    }
+}
+
 } // namespace

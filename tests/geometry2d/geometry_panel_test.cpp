@@ -4,6 +4,7 @@
 #include "geometry2d/geometry_panel.h"
 #include "geometry2d/panel_tools.h"
 #include "geometry2d/tool_selector.h"
+#include "platform/text_fit.h"
 #include "shell/confirm_dialogs.h"
 #include "shell/help_link.h"
 #include "shell/text_table.h"
@@ -216,6 +217,35 @@ TEST_F(Geometriepanel, ShownButtonsFillTheRowsWithoutGapsOrOverlapsAndTheGroupFo
         EXPECT_TRUE(gezeigt.last()->objectName() == QLatin1String("SpeedButton266")) << "the gallery closes the group";
         kreise->setText(QStringLiteral("Kreise"));
     }
+}
+
+// A button's cells and font follow its caption alone, not the caption it showed before: a
+// caption that had to shrink in three cells, relabelled with one that fits two cells in the
+// button's own font, takes its own font and the two cells again (as a language switch meets
+// them, and as a start in that language lays them out).
+TEST_F(Geometriepanel, AButtonsCellsAndFontFollowItsCaptionNotTheOneBefore)
+{
+    auto *gruppe = Element<QGroupBox>("GroupBox4");
+    auto *knopf = Element<QToolButton>("SpeedButton8");
+    ASSERT_TRUE(gruppe && knopf);
+    Form1->show();
+    Form1->Panel2->show();
+    const double eigene = knopf->font().pointSizeF();
+    // Relabelled, then fitted as the labelling fits every caption.
+    const auto beschrifte = [&](const QString &text) {
+        knopf->setText(text);
+        QApplication::sendPostedEvents();
+        PasseSchriftenAn(gruppe);
+        QApplication::sendPostedEvents();
+        return std::pair{knopf->geometry(), knopf->font().pointSizeF()};
+    };
+    const QString mittel = QStringLiteral("Kreise, Ellipsen");
+    const auto frisch = beschrifte(mittel);
+    EXPECT_EQ(frisch.second, eigene) << "the caption fits its cells in the button's own font";
+    const auto lang = beschrifte(QStringLiteral("Kreise und Ellipsen mit sehr langen Namen, die nie passen"));
+    ASSERT_LT(lang.second, eigene);
+    EXPECT_EQ(beschrifte(mittel), frisch);
+    beschrifte(QStringLiteral("Kreise"));
 }
 
 // The snap row takes room in the drawing group only while it shows (while a tool works); the

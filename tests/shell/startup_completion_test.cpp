@@ -2,6 +2,7 @@
 #include "document/document_reset.h"
 
 #include "document/document_globals.h"
+#include "formula/function_object.h"
 #include "platform/core/numbers.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
@@ -250,6 +251,20 @@ TEST_F(Startabschluss, ResumeWithoutDocumentsReversesTheDefaultLine)
     Starte();
     EXPECT_EQ(Form1->TabSet1->currentIndex(), 4);
     EXPECT_EQ(Form1->Edit1->text(), QStringLiteral("f(x) = x^2"));
+}
+
+// A start in "Daten" empties row 1; the input line shows that row, not the parabola it was
+// given before, which the next relabelling (a language switch) would put into the row.
+TEST_F(Startabschluss, AStartInDataShowsTheEmptyFirstRowInTheInputLine)
+{
+    TEinstellungen e;
+    e.LetztesModul = mDaten;
+    SchreibeEinstellungen(e);
+    Starte();
+    ASSERT_EQ(Form1->TabSet1->currentIndex(), mDaten);
+    ASSERT_TRUE(Funktionszeilen[1]);
+    EXPECT_EQ(Funktionszeilen[1]->GibGleichung(), QStringLiteral("f(x) = "));
+    EXPECT_EQ(Form1->Edit1->text(), Funktionszeilen[1]->GibGleichung());
 }
 
 TEST_F(Startabschluss, CommandLineDocumentReplacesTheResumeDocument)

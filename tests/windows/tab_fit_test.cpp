@@ -82,6 +82,31 @@ TEST(Reitergroesse, LangeTexteWerdenKleinerGesetztUndKurzeWiederInDerEigenenGroe
     EXPECT_GE(leiste->font().pixelSize(), 15);
 }
 
+// A bar whose tabs were set smaller and that then loses every tab (the geometry variants in
+// "3D Geometrie") takes its own font back, whichever texts it had before.
+TEST(Reitergroesse, EineLeereLeisteNimmtIhreEigeneSchriftWieder)
+{
+    auto fenster = std::make_unique<QWidget>();
+    fenster->resize(400, 100);
+    auto *leiste = new QTabBar(fenster.get());
+    QFont schrift = leiste->font();
+    schrift.setPointSizeF(11);
+    leiste->setFont(schrift);
+    leiste->addTab(QStringLiteral("Geometry I  (simple, without coordinates)"));
+    leiste->addTab(QStringLiteral("Geometry II  (with coordinates)"));
+    leiste->setGeometry(0, 0, 300, 24);
+    LassReiterPassen(leiste);
+    fenster->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_LT(leiste->font().pointSizeF(), 11);
+    while (leiste->count() > 0)
+        leiste->removeTab(0);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(leiste->font().pointSizeF(), 11);
+}
+
 // A bar without scroll arrows that is too narrow even at the smallest size shows its arrows,
 // so its last tab stays within reach; wide enough again, it goes without them.
 TEST(Reitergroesse, ZuSchmalAuchInDerKleinstenGroesseZeigtDiePfeile)
