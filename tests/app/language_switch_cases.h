@@ -104,8 +104,6 @@ const std::vector<TErlaubt> kRegeln = {
 // that no longer shows is reported, so that it goes from its list. After the round trip:
 const std::vector<TErlaubt> kOffenRundreise = {
     {QStringLiteral("<picture>|<document>"), QString(), QStringLiteral("open: in \"Geometrie\" the first function record and the drawing differ slightly after the round trip")},
-    {QStringLiteral("Form1/Panel4/GroupBox14/ComboBox4"), QStringLiteral("font"),
-     QStringLiteral("open: the Lyapunov map list's font differs from the one the module's entry gave it")},
 };
 // ... and against a start in English:
 const std::vector<TErlaubt> kOffenStart = {
@@ -113,8 +111,6 @@ const std::vector<TErlaubt> kOffenStart = {
      QStringLiteral("font"),
      QStringLiteral("open: the geometry panels' tool captions and tabs keep another font than a start in English gives them")},
     {QStringLiteral("Form1/Panel2/GroupBox16/CB3"), QStringLiteral("checked"), QStringLiteral("open: the 3D geometry's \"visible\" box is unchecked after the switch to English")},
-    {QStringLiteral("Form1/Panel4/GroupBox14/ComboBox4"), QStringLiteral("font"),
-     QStringLiteral("open: the Lyapunov map list's font differs from the one a start in English gives it")},
 };
 
 // Checks that `nachher` equals `vorher` but for the rules and the open faults `offen`; notes the
