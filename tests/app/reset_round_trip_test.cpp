@@ -7,6 +7,7 @@
 #include "fractals/fractal_module.h"
 #include "platform/control_lookup.h"
 
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTabBar>
@@ -200,21 +201,48 @@ TEST_F(Resetwege, AResetShowsRowOneInEveryRowCombo)
     }
 }
 
-// A Reset made in another module leaves the test page as that Reset leaves a fresh test page:
-// the old regions, critical values and β go, and the tab shows its own rows.
-TEST_F(Resetwege, AResetInAnotherModuleLeavesNoOldTestOnTheTestPage)
+// A Reset made in another module leaves a module's state as that Reset leaves the module
+// fresh: on the test page the old regions, critical values and β go and the tab shows its own
+// rows; in "Fraktale" the Julia mode ends and gives back the colour options it hid.
+TEST_F(Resetwege, AResetInAnotherModuleLeavesNoStateOfTheModule)
 {
-    const auto weg = [&](bool mitTest) {
-        Neustart(mStochastik);
-        WaehleStochastikseite(4);
-        if (mitTest)
-            StelleTestEin();
-        KlickeModul(mFunktionen, true);
-        KlickeModul(mStochastik);
-        return Schnappschuss();
-    };
-    const TProgrammbild frisch = weg(false);
-    PruefeGleich(frisch, weg(true), "test page, a Reset in \"Funktionen\"");
+    for (const TZustand &z : Zustaende()) {
+        if (z.modul != mStochastik && z.modul != mFraktale)
+            continue;
+        const auto weg = [&](bool mitZustand) {
+            Neustart(z.modul);
+            if (z.vorher)
+                z.vorher();
+            if (mitZustand) {
+                z.zustand();
+                Laufe();
+            }
+            KlickeModul(mFunktionen, true);
+            KlickeModul(z.modul);
+            return Schnappschuss();
+        };
+        const TProgrammbild frisch = weg(false);
+        PruefeGleich(frisch, weg(true), std::string(z.name) + ", a Reset in \"Funktionen\"");
+    }
+}
+
+// A Reset in "Fraktale" leaves the axes shown: the modules with a plane show them afterwards
+// (their box ticked, their drawing the one the ticked box gives).
+TEST_F(Resetwege, AFractalResetLeavesTheAxesOfTheOtherModules)
+{
+    for (const int m : {mDaten, mFunktionen}) {
+        const std::string wo = "module " + std::to_string(m) + " after a Reset in \"Fraktale\"";
+        Neustart(mFraktale);
+        Reset();
+        KlickeModul(m);
+        EXPECT_TRUE(Achsenbeschriftungen[1].id == 1 && Achsenbeschriftungen[2].id == 1) << wo;
+        const TProgrammbild danach = Schnappschuss();
+        // The user ticks the axes: nothing changes, they show already.
+        if (!Graphik->CB3->isChecked())
+            Graphik->CB3->click();
+        Laufe();
+        PruefeGleich(danach, Schnappschuss(), wo);
+    }
 }
 
 // Each kind tab of "Funktionen", chosen and left for the first tab again, leaves the program
