@@ -62,9 +62,33 @@ void Juliamodus()
     Verarbeite();
 }
 
+// One state of a module left to the Reset.
+struct TZustand
+{
+    const char *name;
+    int modul;
+    std::function<void()> vorher; // what the reference does too (the page the Reset keeps)
+    std::function<void()> zustand;
+};
+
 class Resetwege : public Programmbildtest
 {
 protected:
+    // Module `z.modul` fresh (on the page `z.vorher` chooses), in the state `z.zustand` when
+    // `mitZustand`, then `danach` (the Reset and what follows it): the snapshot.
+    TProgrammbild Nach(const TZustand &z, bool mitZustand, const std::function<void()> &danach)
+    {
+        Neustart(z.modul);
+        if (z.vorher)
+            z.vorher();
+        if (mitZustand) {
+            z.zustand();
+            Laufe();
+        }
+        danach();
+        return Schnappschuss();
+    }
+
     // A fresh start at 125 % (the settings of the run before gone) in module m.
     void Neustart(int m)
     {
@@ -130,15 +154,6 @@ TEST_F(Resetwege, AResetLeavesTheGeometryToolButtonsAsAtTheStart)
     }
 }
 
-// One state of a module left to the Reset.
-struct TZustand
-{
-    const char *name;
-    int modul;
-    std::function<void()> vorher; // what the reference does too (the page the Reset keeps)
-    std::function<void()> zustand;
-};
-
 const std::vector<TZustand> &Zustaende()
 {
     static const std::vector<TZustand> zustaende = {
@@ -168,19 +183,8 @@ const std::vector<TZustand> &Zustaende()
 TEST_F(Resetwege, AResetFromAnyStateGivesTheResetOfAFreshStart)
 {
     for (const TZustand &z : Zustaende()) {
-        const auto bis = [&](bool mitZustand) {
-            Neustart(z.modul);
-            if (z.vorher)
-                z.vorher();
-            if (mitZustand) {
-                z.zustand();
-                Laufe();
-            }
-            Reset();
-            return Schnappschuss();
-        };
-        const TProgrammbild frisch = bis(false);
-        PruefeGleich(frisch, bis(true), z.name);
+        const TProgrammbild frisch = Nach(z, false, Reset);
+        PruefeGleich(frisch, Nach(z, true, Reset), z.name);
     }
 }
 
@@ -209,20 +213,12 @@ TEST_F(Resetwege, AResetInAnotherModuleLeavesNoStateOfTheModule)
     for (const TZustand &z : Zustaende()) {
         if (z.modul != mStochastik && z.modul != mFraktale)
             continue;
-        const auto weg = [&](bool mitZustand) {
-            Neustart(z.modul);
-            if (z.vorher)
-                z.vorher();
-            if (mitZustand) {
-                z.zustand();
-                Laufe();
-            }
+        const auto besuch = [&z] {
             KlickeModul(mFunktionen, true);
             KlickeModul(z.modul);
-            return Schnappschuss();
         };
-        const TProgrammbild frisch = weg(false);
-        PruefeGleich(frisch, weg(true), std::string(z.name) + ", a Reset in \"Funktionen\"");
+        const TProgrammbild frisch = Nach(z, false, besuch);
+        PruefeGleich(frisch, Nach(z, true, besuch), std::string(z.name) + ", a Reset in \"Funktionen\"");
     }
 }
 
