@@ -482,6 +482,25 @@ void Form1_beschriftungNachTyp()
     }
 }
 
+// The mouse mode "Ausschneiden" in place of the Julia mode (or with `jederModus`, of any
+// other), set without the mode switch's handler; what the Julia mode put away comes back.
+void VerlasseJuliamodus(bool jederModus = false)
+{
+    auto *aus = GibElementFallsGebaut<QToolButton>(Graphik, QStringLiteral("SpeedButton21"));
+    auto *julia = GibElementFallsGebaut<QToolButton>(Graphik, QStringLiteral("SpeedButton26"));
+    if (!aus || aus->isChecked())
+        return;
+    const bool warJulia = julia && julia->isChecked();
+    if (!warJulia && !jederModus)
+        return;
+    {
+        const QSignalBlocker sperre(aus);
+        aus->setChecked(true);
+    }
+    if (warJulia)
+        ZeigeOhneJuliamodus();
+}
+
 void Typwechsel(bool vomReiter)
 {
     if (!Form1)
@@ -521,15 +540,8 @@ void Typwechsel(bool vomReiter)
     // The mouse mode "Julia Konstante" belongs to the Mandelbrot-type set.
     // Another type leaves the mode for "Ausschneiden", and what the mode put away comes back.
     if (QWidget *julia = GibElement<QWidget>(Graphik, "SpeedButton26")) {
-        auto *knopf = qobject_cast<QToolButton *>(julia);
-        if (Modusnummer != mdMandelbrot && knopf && knopf->isChecked())
-            if (auto *aus = GibElement<QToolButton>(Graphik, "SpeedButton21")) {
-                {
-                    const QSignalBlocker sperre(aus);
-                    aus->setChecked(true);
-                }
-                ZeigeOhneJuliamodus();
-            }
+        if (Modusnummer != mdMandelbrot)
+            VerlasseJuliamodus();
         julia->setVisible(Modusnummer == mdMandelbrot);
     }
     PasseFarbzeilenAn();
@@ -696,6 +708,7 @@ void InstalliereFraktaldienste()
         return zeilen;
     };
     Dienste().Graphik_SpeedButton26Click = [](QObject *Sender) { SpeedButton26Click(Sender); };
+    Dienste().FraktalmausAusschneiden = [] { VerlasseJuliamodus(true); };
     Dienste().FraktalbildVeraltet = [] { return FraktalbildVeraltet(); };
     // The picture of a document read: drawn with "sofort neu" once the read has laid the
     // windows out (a drawing during the read would take a size the read has not set yet).

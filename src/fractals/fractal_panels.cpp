@@ -22,6 +22,7 @@
 #include "platform/colors.h"
 #include "platform/core/number_text.h"
 #include "platform/core/numbers.h"
+#include "platform/text_fit.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
 #include "shell/shell_routines.h"
@@ -178,8 +179,12 @@ void SetzeStill(QWidget *w, const QString &text)
 void SetzeIndexStill(QWidget *w, int index)
 {
     if (auto *combo = qobject_cast<QComboBox *>(w)) {
-        const QSignalBlocker sperre(combo);
-        combo->setCurrentIndex(std::clamp(index, 0, std::max(combo->count() - 1, 0)));
+        {
+            const QSignalBlocker sperre(combo);
+            combo->setCurrentIndex(std::clamp(index, 0, std::max(combo->count() - 1, 0)));
+        }
+        // The font follows the item shown, as it does when the user chooses it.
+        PasseListeAn(combo);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "fractals/lyapunov_formula_editor.h"
 
+#include "platform/text_fit.h"
 #include "platform/control_kit.h"
 #include "platform/control_lookup.h"
 #include "platform/glyphs.h"
@@ -338,8 +339,11 @@ void TForm38::SpeedButton9Click()
     Funktionsspeicher[47].Modus = seite;
     for (QWidget *liste : {Fraktalelement("ComboBox4"), GibElement<QWidget>(Graphik, "ComboBox10")})
         if (auto *combo = qobject_cast<QComboBox *>(liste)) {
-            const QSignalBlocker sperre(combo);
-            combo->setCurrentIndex(seite);
+            {
+                const QSignalBlocker sperre(combo);
+                combo->setCurrentIndex(seite);
+            }
+            PasseListeAn(combo); // its font follows the map shown
         }
     TFunktionSpeicher &k47 = Funktionsspeicher[47];
     TFunktionSpeicher &k48 = Funktionsspeicher[48];

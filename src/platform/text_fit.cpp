@@ -221,6 +221,12 @@ void VerbreitereFuerBeschriftung(QWidget *w, int rechts)
         w->resize(std::max(w->width(), std::min(noetig, rechts - w->x())), w->height());
 }
 
+void PasseListeAn(QComboBox *liste)
+{
+    if (liste && liste->property(kListeFolgt).toBool())
+        PasseAn(liste);
+}
+
 void VerbindeTextzeilen(std::initializer_list<QWidget *> zeilen)
 {
     if (zeilen.size() == 0)

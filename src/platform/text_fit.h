@@ -16,6 +16,7 @@
 #include <initializer_list>
 #include <vector>
 
+class QComboBox;
 class QWidget;
 
 // The caption widths measured during one run of fittings, by font, screen density and text:
@@ -52,6 +53,11 @@ void PasseSchriftAn(QWidget *w);
 void PasseSchriftenAn(QWidget *wurzel);
 
 inline constexpr double kKleinsteSchrift = 6.5;
+
+// A list box whose font follows its chosen item, fitted again to the item chosen now: for an
+// item chosen with the box's signals blocked, which the box does not hear of. A box the fitting
+// has not met yet is left alone.
+void PasseListeAn(QComboBox *liste);
 
 // Marks labels that show one text in several lines (a long option written in two labels):
 // the fitting gives them one font, the smallest that one of them needs.

@@ -527,11 +527,12 @@ void Funktionszeilen_(TForm1 &f, const TReset &r)
 }
 
 // Axis visibility by module: shown on tabs 0, 2, 3, 5 and on tab 4 with the page
-// "Geometrie II".
+// "Geometrie II". The fractal module draws no plane: a Reset there leaves the axes shown for
+// the modules that do (hidden, the next of them would show its grid without axes).
 void SetzeAchsensichtbarkeit(TForm1 &f, const TReset &r)
 {
     const bool sichtbar = r.tab == mFunktionen || r.tab == mStochastik || r.tab == mDaten
-                          || r.tab == m3DGeometrie
+                          || r.tab == m3DGeometrie || r.tab == mFraktale
                           || (r.tab == mGeometrie && f.TabControl5->currentIndex() == 1);
     SetzeAchsenSichtbar(Dokument, sichtbar);
     if (Graphik)
@@ -630,6 +631,9 @@ void Dialoge(TForm1 &f, const TReset &r)
             aus->setChecked(true);
             Rufe(Dienste().Graphik_SpeedButton26Click, static_cast<QObject *>(aus));
         }
+    } else {
+        // Made in another module, the same without the drawing the fractal module would do.
+        Rufe(Dienste().FraktalmausAusschneiden);
     }
     for (TDienstFeld dienst : kDialogResets)
         Rufe(dienst);

@@ -103,14 +103,10 @@ const std::vector<TErlaubt> kRegeln = {
 // Differences that are faults still open, each named so that it shows in the output; an entry
 // that no longer shows is reported, so that it goes from its list. After the round trip:
 const std::vector<TErlaubt> kOffenRundreise = {
-    {QStringLiteral("Form1/Panel4/GroupBox14/ComboBox4"), QStringLiteral("font"),
-     QStringLiteral("open: the Lyapunov map list's font differs from the one the module's entry gave it")},
 };
 // ... and against a start in English:
 const std::vector<TErlaubt> kOffenStart = {
     {QStringLiteral("Form1/Panel2/GroupBox16/CB3"), QStringLiteral("checked"), QStringLiteral("open: the 3D geometry's \"visible\" box is unchecked after the switch to English")},
-    {QStringLiteral("Form1/Panel4/GroupBox14/ComboBox4"), QStringLiteral("font"),
-     QStringLiteral("open: the Lyapunov map list's font differs from the one a start in English gives it")},
 };
 
 // Checks that `nachher` equals `vorher` but for the rules and the open faults `offen`; notes the

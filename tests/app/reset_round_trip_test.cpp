@@ -7,6 +7,7 @@
 #include "fractals/fractal_module.h"
 #include "platform/control_lookup.h"
 
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTabBar>
@@ -61,9 +62,33 @@ void Juliamodus()
     Verarbeite();
 }
 
+// One state of a module left to the Reset.
+struct TZustand
+{
+    const char *name;
+    int modul;
+    std::function<void()> vorher; // what the reference does too (the page the Reset keeps)
+    std::function<void()> zustand;
+};
+
 class Resetwege : public Programmbildtest
 {
 protected:
+    // Module `z.modul` fresh (on the page `z.vorher` chooses), in the state `z.zustand` when
+    // `mitZustand`, then `danach` (the Reset and what follows it): the snapshot.
+    TProgrammbild Nach(const TZustand &z, bool mitZustand, const std::function<void()> &danach)
+    {
+        Neustart(z.modul);
+        if (z.vorher)
+            z.vorher();
+        if (mitZustand) {
+            z.zustand();
+            Laufe();
+        }
+        danach();
+        return Schnappschuss();
+    }
+
     // A fresh start at 125 % (the settings of the run before gone) in module m.
     void Neustart(int m)
     {
@@ -129,15 +154,6 @@ TEST_F(Resetwege, AResetLeavesTheGeometryToolButtonsAsAtTheStart)
     }
 }
 
-// One state of a module left to the Reset.
-struct TZustand
-{
-    const char *name;
-    int modul;
-    std::function<void()> vorher; // what the reference does too (the page the Reset keeps)
-    std::function<void()> zustand;
-};
-
 const std::vector<TZustand> &Zustaende()
 {
     static const std::vector<TZustand> zustaende = {
@@ -167,19 +183,8 @@ const std::vector<TZustand> &Zustaende()
 TEST_F(Resetwege, AResetFromAnyStateGivesTheResetOfAFreshStart)
 {
     for (const TZustand &z : Zustaende()) {
-        const auto bis = [&](bool mitZustand) {
-            Neustart(z.modul);
-            if (z.vorher)
-                z.vorher();
-            if (mitZustand) {
-                z.zustand();
-                Laufe();
-            }
-            Reset();
-            return Schnappschuss();
-        };
-        const TProgrammbild frisch = bis(false);
-        PruefeGleich(frisch, bis(true), z.name);
+        const TProgrammbild frisch = Nach(z, false, Reset);
+        PruefeGleich(frisch, Nach(z, true, Reset), z.name);
     }
 }
 
@@ -200,21 +205,40 @@ TEST_F(Resetwege, AResetShowsRowOneInEveryRowCombo)
     }
 }
 
-// A Reset made in another module leaves the test page as that Reset leaves a fresh test page:
-// the old regions, critical values and β go, and the tab shows its own rows.
-TEST_F(Resetwege, AResetInAnotherModuleLeavesNoOldTestOnTheTestPage)
+// A Reset made in another module leaves a module's state as that Reset leaves the module
+// fresh: on the test page the old regions, critical values and β go and the tab shows its own
+// rows; in "Fraktale" the Julia mode ends and gives back the colour options it hid.
+TEST_F(Resetwege, AResetInAnotherModuleLeavesNoStateOfTheModule)
 {
-    const auto weg = [&](bool mitTest) {
-        Neustart(mStochastik);
-        WaehleStochastikseite(4);
-        if (mitTest)
-            StelleTestEin();
-        KlickeModul(mFunktionen, true);
-        KlickeModul(mStochastik);
-        return Schnappschuss();
-    };
-    const TProgrammbild frisch = weg(false);
-    PruefeGleich(frisch, weg(true), "test page, a Reset in \"Funktionen\"");
+    for (const TZustand &z : Zustaende()) {
+        if (z.modul != mStochastik && z.modul != mFraktale)
+            continue;
+        const auto besuch = [&z] {
+            KlickeModul(mFunktionen, true);
+            KlickeModul(z.modul);
+        };
+        const TProgrammbild frisch = Nach(z, false, besuch);
+        PruefeGleich(frisch, Nach(z, true, besuch), std::string(z.name) + ", a Reset in \"Funktionen\"");
+    }
+}
+
+// A Reset in "Fraktale" leaves the axes shown: the modules with a plane show them afterwards
+// (their box ticked, their drawing the one the ticked box gives).
+TEST_F(Resetwege, AFractalResetLeavesTheAxesOfTheOtherModules)
+{
+    for (const int m : {mDaten, mFunktionen}) {
+        const std::string wo = "module " + std::to_string(m) + " after a Reset in \"Fraktale\"";
+        Neustart(mFraktale);
+        Reset();
+        KlickeModul(m);
+        EXPECT_TRUE(Achsenbeschriftungen[1].id == 1 && Achsenbeschriftungen[2].id == 1) << wo;
+        const TProgrammbild danach = Schnappschuss();
+        // The user ticks the axes: nothing changes, they show already.
+        if (!Graphik->CB3->isChecked())
+            Graphik->CB3->click();
+        Laufe();
+        PruefeGleich(danach, Schnappschuss(), wo);
+    }
 }
 
 // Each kind tab of "Funktionen", chosen and left for the first tab again, leaves the program

@@ -107,6 +107,27 @@ TEST(Schriftanpassung, AListBoxFitsItsChosenItemAndFollowsTheChoice)
     liste->setCurrentIndex(0);
     EXPECT_EQ(liste->font().pointSizeF(), 9);
     EXPECT_EQ(tippen->font().pointSizeF(), 9);
+
+    // An item chosen with the box's signals blocked is fitted on request, both ways; a box the
+    // fitting has not met keeps its font.
+    const auto stillWaehlen = [](QComboBox *box, int index) {
+        {
+            const QSignalBlocker sperre(box);
+            box->setCurrentIndex(index);
+        }
+        PasseListeAn(box);
+    };
+    stillWaehlen(liste, 1);
+    EXPECT_LT(liste->font().pointSizeF(), 9);
+    EXPECT_LE(liste->fontMetrics().horizontalAdvance(QStringLiteral("Line segment")), Feldbreite(liste));
+    stillWaehlen(liste, 0);
+    EXPECT_EQ(liste->font().pointSizeF(), 9);
+    QComboBox fremd;
+    fremd.setFont(Schrift(9));
+    fremd.addItems({QStringLiteral("Line"), QStringLiteral("Line segment")});
+    fremd.resize(liste->size());
+    stillWaehlen(&fremd, 1);
+    EXPECT_EQ(fremd.font().pointSizeF(), 9);
 }
 
 // A field showing a result: a longer result shrinks its font so that all of it shows, a short

@@ -74,9 +74,14 @@ TEST_F(AllesZuruecksetzen, ModuleTabChoosesHistogramsAxesAndExtents)
     EXPECT_EQ(Graphik->v2, -1);
     EXPECT_EQ(Graphik->v1, 8);
 
-    ResetAuf(6);
+    // The space module hides the plane's axes; the fractal module, which draws no plane,
+    // leaves them shown for the modules that have one.
+    ResetAuf(1);
     EXPECT_EQ(Achsenbeschriftungen[1].id, 0);
     EXPECT_FALSE(Graphik->CB3->isChecked());
+    ResetAuf(6);
+    EXPECT_EQ(Achsenbeschriftungen[1].id, 1);
+    EXPECT_TRUE(Graphik->CB3->isChecked());
 
     Form1->vergroessert = true;
     ResetAuf(5);
