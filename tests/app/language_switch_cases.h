@@ -112,7 +112,6 @@ const std::vector<TErlaubt> kOffenStart = {
     {QStringLiteral("Form1/Panel2/GroupBox4/(ParalleloButt|StreckenButton|ViereckeButton)|Form1/Panel2/GroupBox5U1/PanelTas/VierecksbaukastenButton|Form1/Panel2/TabControl5"),
      QStringLiteral("font"),
      QStringLiteral("open: the geometry panels' tool captions and tabs keep another font than a start in English gives them")},
-    {QStringLiteral("Form1/Panel2/GroupBox16/CB3"), QStringLiteral("checked"), QStringLiteral("open: the 3D geometry's \"visible\" box is unchecked after the switch to English")},
     {QStringLiteral("Form1/Panel4/GroupBox14/ComboBox4"), QStringLiteral("font"),
      QStringLiteral("open: the Lyapunov map list's font differs from the one a start in English gives it")},
 };
