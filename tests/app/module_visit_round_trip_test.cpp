@@ -14,9 +14,6 @@ std::vector<TErlaubt> Offen(int modul)
     case mDaten:
         dazu("Graphik", "text", "not mended yet: the entry shows the module's status and title without the page or kind");
         break;
-    case mStochastik:
-        dazu("Graphik/Troupbox1/ComboBox1", "geometry", "not mended yet: the size combo box is placed again by a pixel");
-        break;
     case mGeometrie:
         dazu("Graphik/StatusBar1", "text", "not mended yet: the status bar keeps the panel the example left until a redraw");
         break;

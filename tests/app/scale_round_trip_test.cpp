@@ -34,7 +34,6 @@ TEST_P(Skalenreise, ScaleAndFullScreenRoundTripsLeaveNoTrace)
     switch (modul) {
     case mStochastik:
         dazu("Form1/PanelStoch/SeiteTest/GroupBox81/TabSet6", "font", "not mended yet: the tabs' fitted font");
-        dazu("Graphik/Troupbox1/ComboBox1", "geometry", "not mended yet: the size combo box is placed again by a pixel");
         break;
     case mGeometrie:
         dazu("Graphik/StatusBar1", "text", "not mended yet: the status bar keeps the panel the example left until a redraw");
