@@ -57,6 +57,24 @@ bool ImRaummodul()
     return Form1 && Form1->TabSet1 && Form1->TabSet1->currentIndex() == m3DGeometrie;
 }
 
+// Without the coordinate system ("sichtbar" unchecked) its options, the grid and the line
+// styles cannot be changed, in both windows; "Box" stays available. Whichever way the module
+// is entered or the box is clicked, they follow it.
+void SetzeAchsenoptionenAktiv(bool an)
+{
+    for (QWidget *fenster : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik)}) {
+        for (const char *name : {"CB4", "But1", "But2", "But3", "But4", "CBnegativ", "CBNull"})
+            if (QWidget *w = GibElementFallsGebaut<QWidget>(fenster, QLatin1String(name)))
+                w->setEnabled(an);
+    }
+    for (QWidget *w : std::initializer_list<QWidget *>{Graphik->ComboStrich, Graphik->Shape2, Graphik->Shape3,
+                                                       Graphik->Shape4, Graphik->Shape5, Graphik->SpeedButton1,
+                                                       Graphik->SpeedButton2, Graphik->SpeedButton3,
+                                                       Graphik->SpeedButton6, Graphik->CB2, Graphik->Vorhang})
+        if (w)
+            w->setEnabled(an);
+}
+
 void Neuzeichnen()
 {
     if (Graphik)
@@ -279,12 +297,15 @@ void PasseRaumachsenfelderAn()
         zahl->setChecked(seite == 2);
     if (!raum)
         return;
-    // "sichtbar" may have changed in another module: the main window's twin follows.
-    if (auto *graphikCB3 = GibElement<QCheckBox>(Graphik, "CB3"))
+    // "sichtbar" may have changed in another module: the main window's twin and the controls
+    // that depend on it follow.
+    if (auto *graphikCB3 = GibElement<QCheckBox>(Graphik, "CB3")) {
         if (auto *haupt = GibElement<QCheckBox>(Form1, "CB3")) {
             const QSignalBlocker stumm(haupt);
             haupt->setChecked(graphikCB3->isChecked());
         }
+        SetzeAchsenoptionenAktiv(graphikCB3->isChecked());
+    }
     const bool typ4 = Graphik->ks3D == 4;
     for (QWidget *fenster : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik)}) {
         Zeige(fenster, "But2c", true);
@@ -393,25 +414,7 @@ void Raum_CB3Klick(bool an)
                 sicht->setChecked(an);
                 dlg->sichtClick(h == 1);
             }
-    // Without the coordinate system its options cannot be changed; "Box", "farbig" and the
-    // grid stay available once it is back.
-    for (QWidget *fenster : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik)}) {
-        for (const char *name : {"CB4", "But1", "But2", "But3", "But4", "CBnegativ"})
-            if (QWidget *w = GibElement<QWidget>(fenster, name))
-                w->setEnabled(an);
-        if (QWidget *w = GibElement<QWidget>(fenster, "CBNull"))
-            w->setEnabled(GibElement<QWidget>(fenster, "CBnegativ") && GibElement<QWidget>(fenster, "CBnegativ")->isEnabled());
-    }
-    for (QWidget *w : std::initializer_list<QWidget *>{Graphik->ComboStrich, Graphik->Shape2, Graphik->Shape3,
-                                                       Graphik->Shape4, Graphik->Shape5})
-        if (w)
-            w->setEnabled(an);
-    if (an)
-        for (QWidget *w : std::initializer_list<QWidget *>{Graphik->SpeedButton1, Graphik->SpeedButton2,
-                                                           Graphik->SpeedButton3, Graphik->SpeedButton6,
-                                                           Graphik->CB2, Graphik->Vorhang})
-            if (w)
-                w->setEnabled(true);
+    SetzeAchsenoptionenAktiv(an);
     // Two redraws, the first with the next type, as the view has always done.
     const int typ = Graphik->ks3D;
     Graphik->ks3D = (typ + 1) % 4;

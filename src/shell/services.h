@@ -111,6 +111,7 @@ using TKnotenposition = std::pair<int, int>;
     X(Graphik_erzeugeGitter, void(), "TGraphik.erzeugeGitter", "space") \
     X(Graphik_TrackBarZhochChange, void(), "TGraphik.TrackBarZhochChange", "space") \
     X(ZeichneRaummodul, void(), "ZeichneRaummodul", "space") \
+    X(OrdneRaumleiste, void(), "the rows of the 3D module's box panel laid out again at the interface scale (once it is built)", "space") \
     X(ZeigeBlickwinkel, void(), "ZeigeBlickwinkel(TGraphik.Rot3D1): the viewer's view angles in the graph window", "space") \
     X(Edit64Change, void(), "TForm1.Edit64Change", "stochastics") \
     X(SpeedButton121Click, void(), "TForm1.SpeedButton121Click", "data") \

@@ -102,6 +102,10 @@ void InstalliereRaumdienste()
         shows.Raummodul[std::size_t(nr)] = [nr] { SetzeRaumbeispiel(nr); };
     SetzeRaumobjektZeichner(ZeichneRaumobjekt);
     d.ZeichneRaummodul = [] { ZeichneRaummodul(); };
+    d.OrdneRaumleiste = [] {
+        if (Graphik)
+            OrdneRaumleiste(*Graphik);
+    };
     d.ZeigeBlickwinkel = [] {
         if (Graphik && Graphik->Rot3D1)
             ZeigeBlickwinkel(TRot3DBlickwinkel(*Graphik->Rot3D1));

@@ -691,6 +691,14 @@ void BaueRaumleiste(TGraphik &g, QGroupBox *&gruppe);
 
 } // namespace
 
+void OrdneRaumleiste(TGraphik &g)
+{
+    if (!g.property("raumleiste").toBool())
+        return;
+    if (auto *gruppe = GibElementFallsGebaut<QGroupBox>(&g, QLatin1String(kGruppe)))
+        PlatziereGruppe(g, gruppe);
+}
+
 void ErzeugeRaumleiste(TGraphik &g)
 {
     auto *gruppe = GibElement<QGroupBox>(&g, kGruppe);

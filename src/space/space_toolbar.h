@@ -35,6 +35,9 @@ QIcon Wuerfelschemabild(TColor hintergrund, TColor flaeche, TColor rahmen);
 // Creates the controls in the graph window once (later calls only place the group) and
 // registers Label34/Label35 as the display of the view angles.
 void ErzeugeRaumleiste(TGraphik &g);
+// Lays the rows of the built box panel out again, as its build does at the interface scale the
+// window has now (after a switch of the scale, which scales them by their edges).
+void OrdneRaumleiste(TGraphik &g);
 
 // The switches of the scene as the toolbar's controls show them; the kind from Raumart().
 // Falls back to the record when the toolbar has not been created.

@@ -76,14 +76,21 @@ QRect SkaliereRechteck(QWidget *w, const char *merkname, const QRect &r, bool gr
 {
     const QByteArray bei = QByteArray(merkname) + "Bei";
     QRect neu = SkaliereKanten(r, gross ? Hoch : Runter);
+    const QByteArray behalten = QByteArray(merkname) + "Groesse";
     if (!gross) {
         const QVariant vorher = w->property(merkname);
         const QRect damals = w->property(bei.constData()).toRect();
+        // Whether the control kept its size at 125 % (it may have been moved there).
+        w->setProperty(behalten.constData(), vorher.isValid() && damals.size() == r.size());
         if (vorher.isValid() && damals == r)
             return vorher.toRect();
         // Only moved at 125 %: the size from before at the new place.
         if (vorher.isValid() && damals.size() == r.size())
             neu = QRect(neu.topLeft(), vorher.toRect().size());
+    } else if (w->property(behalten.constData()).toBool() && w->property(merkname).toRect().size() == r.size()) {
+        // Only moved at either scale: the size it had at 125 % before, at the new place (its
+        // edges there may round to a pixel more or less).
+        neu.setSize(w->property(bei.constData()).toRect().size());
     }
     if (!rahmen.isEmpty()) {
         neu.setRight(std::min(neu.right(), std::max(rahmen.width() - 1, neu.left())));
@@ -557,6 +564,8 @@ void Vergroessere(bool gross, const QRect &arbeitsflaeche, int dpi)
         for (QWidget *fenster : QApplication::topLevelWidgets())
             PasseSchriftenAn(fenster);
     }
+    // Rows laid out by their captions are laid out again, as a start at this scale does.
+    Rufe(Dienste().OrdneRaumleiste);
     // Every shown window that grew past the work area is pulled back into it.
     for (QWidget *fenster : QApplication::topLevelWidgets())
         if (fenster->isVisible() && IstProgrammfenster(fenster))

@@ -28,12 +28,7 @@ struct TOffenerHaken
     const char *kaestchen;
     TErlaubt spur;
 };
-const TOffenerHaken kOffeneHaken[] = {
-    {"Form1/Panel2/GroupBox16/CB3",
-     {QStringLiteral("Form1/Panel2/GroupBox16/(But[1-4]|CB4)|Graphik/Troupbox2/(CB2|SpeedButton[123]|Vorhang)"), QStringLiteral("enabled"),
-      QStringLiteral("open: the 3D geometry's \"sichtbar\" ticked and unticked leaves the coordinate types disabled and "
-                     "the graph window's grid buttons enabled, the reverse of what they showed before")}},
-};
+const std::vector<TOffenerHaken> kOffeneHaken = {};
 
 TEST_F(Sprachwechselbild, EachCheckBoxOfAModulesPanelTickedAndUntickedLeavesNoTrace)
 {

@@ -11,6 +11,13 @@ TEST_F(Sprachwechselbild, AfterTheSwitchTheMainWindowIsWhatAStartInEnglishShows)
 {
     QSet<QString> gesehen;
     for (const TModulfall &fall : Modulfaelle()) {
+        // Both programs start where the case's module was left last, as the one started in
+        // English does: a start in "Geometrie" I hides the axes, and "3D Geometrie" entered from
+        // there shows them hidden.
+        StarteFall(fall);
+        if (HasFatalFailure())
+            return;
+        Beende();
         StarteFall(fall);
         if (HasFatalFailure())
             return;

@@ -106,7 +106,6 @@ const std::vector<TErlaubt> kOffenRundreise = {
 };
 // ... and against a start in English:
 const std::vector<TErlaubt> kOffenStart = {
-    {QStringLiteral("Form1/Panel2/GroupBox16/CB3"), QStringLiteral("checked"), QStringLiteral("open: the 3D geometry's \"visible\" box is unchecked after the switch to English")},
 };
 
 // Checks that `nachher` equals `vorher` but for the rules and the open faults `offen`; notes the

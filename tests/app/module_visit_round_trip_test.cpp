@@ -10,9 +10,6 @@ std::vector<TErlaubt> Offen(int modul)
     std::vector<TErlaubt> offen;
     const auto dazu = [&offen](const char *pfad, const char *feld, const char *regel) { offen.push_back({QLatin1String(pfad), QLatin1String(feld), QLatin1String(regel)}); };
     switch (modul) {
-    case m3DGeometrie:
-        dazu("Form1/Panel2/GroupBox16", "geometry", "not mended yet: the group of the 3D coordinate systems is laid out again by a pixel");
-        break;
     default:
         break;
     }

@@ -32,10 +32,6 @@ TEST_P(Skalenreise, ScaleAndFullScreenRoundTripsLeaveNoTrace)
     std::vector<TErlaubt> offen;
     const auto dazu = [&offen](const char *pfad, const char *feld, const char *regel) { offen.push_back({QLatin1String(pfad), QLatin1String(feld), QLatin1String(regel)}); };
     switch (modul) {
-    case mRaummodul:
-        dazu("Graphik/(Aktivbox3D2|CheckBoxBeschriftRot3D|EditBeschrift3D|TroupBox2_2/.*)", "geometry",
-             "not mended yet: the rows of the box panel are laid out by their captions at 125 % and scaled at the switch");
-        break;
     default:
         break;
     }

@@ -285,3 +285,34 @@ TEST_F(Raumachsenfelder, HauptfensterSichtbarFolgtDemGraphikfensterBeimModulwech
     ASSERT_TRUE(haupt);
     EXPECT_FALSE(haupt->isChecked());
 }
+
+TEST_F(Raumachsenfelder, OptionenGitterUndLinienFolgenSichtbarBeimModulwechselUndBeimKlick)
+{
+    // In "3D Geometrie" the coordinate system's options, the grid and the line styles can be
+    // changed exactly while "sichtbar" is checked, in both windows, however the state came.
+    const auto pruefe = [this](bool sichtbar, const char *wo) {
+        for (QWidget *fenster : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik)})
+            for (const char *name : {"CB4", "But1", "But2", "But3", "But4"})
+                EXPECT_EQ(In(fenster, name)->isEnabled(), sichtbar) << wo << ": " << fenster->objectName().toStdString() << "/" << name;
+        // (The line style box follows the grid kind as well.)
+        const std::vector<QWidget *> gitter = {Graphik->SpeedButton1, Graphik->SpeedButton2, Graphik->SpeedButton3,
+                                               Graphik->CB2, Graphik->Vorhang};
+        for (QWidget *w : gitter)
+            EXPECT_EQ(w->isEnabled(), sichtbar) << wo << ": Graphik/" << w->objectName().toStdString();
+        EXPECT_TRUE(In(Form1, "But2c")->isEnabled()) << wo << ": \"Box\" stays available";
+    };
+    auto *graphikCB3 = Graphik->findChild<QCheckBox *>(QStringLiteral("CB3"));
+    ASSERT_TRUE(graphikCB3);
+    for (const bool sichtbar : {false, true}) {
+        // Left in another module (a start in "Geometrie" I hides the axes) and entered again.
+        Form1->TabSet1->setCurrentIndex(4);
+        graphikCB3->setChecked(sichtbar);
+        Form1->TabSet1->setCurrentIndex(5);
+        pruefe(sichtbar, sichtbar ? "entered with \"sichtbar\"" : "entered without \"sichtbar\"");
+        // Clicked off and on again, or on and off again: as it was.
+        Raum_CB3Klick(!sichtbar);
+        pruefe(!sichtbar, "clicked once");
+        Raum_CB3Klick(sichtbar);
+        pruefe(sichtbar, "clicked back");
+    }
+}
