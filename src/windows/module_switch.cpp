@@ -4,6 +4,7 @@
 #include "windows/label_dialog.h"
 #include "windows/main_window_commands.h"
 #include "platform/control_lookup.h"
+#include "platform/text_fit.h"
 
 #include "document/document_globals.h"
 #include "shell/confirm_dialogs.h"
@@ -542,6 +543,8 @@ void ZeigeFlaechendiagramm(bool diagramm, bool logErlaubt)
     if (!Graphik)
         return;
     Zeige(Graphik, "Plot3D1", diagramm);
+    // The plane drawing lies under the chart and its side panel, which lets it show through.
+    Zeige(Graphik, "PaintBox1", !diagramm);
     // The chart's " Interaktiv " box is built with the chart's first picture.
     ZeigeFallsGebaut(Graphik, "AktivBox3D", diagramm);
     for (const char *name : {"AktivBox", "Troupbox2", "cm3", "Shape6", "Edit1", "Edit2", "Pfeilu", "Pfeilo",
@@ -601,7 +604,10 @@ void OrdneZubehoerzeileAn(bool plot)
         for (QWidget *w : gruppe->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
             if (!w->isHidden())
                 innen = std::max(innen, w->geometry().right() + 1 + w->x());
-        const int titel = gruppe->fontMetrics().horizontalAdvance(gruppe->title()) + SkaliereLaenge(16, gross);
+        // The title in the group's own font: one fitted into a narrower group before (another
+        // language's title) must not keep the group narrow.
+        const int titel = QFontMetrics(GibEigeneSchrift(gruppe), gruppe).horizontalAdvance(gruppe->title())
+                          + SkaliereLaenge(16, gross);
         gruppenbreite = std::max(innen, titel);
         const int luecke = SkaliereLaenge(2, gross);
         beispiele->setGeometry(zeile->x() + gruppenbreite + luecke, zeile->y(), breite - gruppenbreite - luecke,
@@ -621,6 +627,8 @@ void OrdneZubehoerzeileAn(bool plot)
     gruppe->resize(gruppenbreite, gruppe->height());
     const int zeilenbreite = mitZweiD ? std::max(zweiD->geometry().right() + 1, gruppenbreite) : gruppenbreite;
     zeile->resize(zeilenbreite, zeile->height());
+    // The captions take their own fonts again where the new widths give them room.
+    PasseSchriftenAn(zeile);
 }
 
 QString GibResetFrage(int modul, bool geometrieEinfach)
