@@ -545,8 +545,11 @@ void ZeigeFlaechendiagramm(bool diagramm, bool logErlaubt)
     Zeige(Graphik, "Plot3D1", diagramm);
     // The plane drawing lies under the chart and its side panel, which lets it show through.
     Zeige(Graphik, "PaintBox1", !diagramm);
-    // The chart's " Interaktiv " box is built with the chart's first picture.
+    // The chart's " Interaktiv " box is built with the chart's first picture; its range and
+    // axis-name edits, which the other modules hide, come back with it.
     ZeigeFallsGebaut(Graphik, "AktivBox3D", diagramm);
+    for (const char *name : {"Editx3d", "Edity3d", "Editz3d", "XHigh", "XLow", "YHigh", "YLow", "ZHigh", "ZLow"})
+        ZeigeFallsGebaut(Graphik, name, diagramm);
     for (const char *name : {"AktivBox", "Troupbox2", "cm3", "Shape6", "Edit1", "Edit2", "Pfeilu", "Pfeilo",
                              "Pfeilr", "Pfeill"})
         Zeige(Graphik, name, !diagramm);
