@@ -618,9 +618,12 @@ void OrdneZubehoerzeileAn(bool plot)
         const int rand = SkaliereLaenge(4, gross), abstand = SkaliereLaenge(2, gross);
         const int knopfbreite = (beispiele->width() - 2 * rand - 2 * abstand) / 3;
         const QList<QToolButton *> knoepfe = beispiele->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly);
-        for (qsizetype k = 0; k < knoepfe.size(); ++k)
-            knoepfe[k]->setGeometry(rand + int(k % 3) * (knopfbreite + abstand), SkaliereLaenge(15 + int(k / 3) * 17, gross),
-                                    knopfbreite, SkaliereLaenge(16, gross));
+        // Each row's top and foot scaled as the interface scale scales them (by the edges).
+        for (qsizetype k = 0; k < knoepfe.size(); ++k) {
+            const int oben = 15 + int(k / 3) * 17;
+            knoepfe[k]->setGeometry(rand + int(k % 3) * (knopfbreite + abstand), SkaliereLaenge(oben, gross), knopfbreite,
+                                    SkaliereLaenge(oben + 16, gross) - SkaliereLaenge(oben, gross));
+        }
         beispiele->raise();
     }
     // The surface chart has no "2D" button; elsewhere it stands at the row's right end.
