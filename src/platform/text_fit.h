@@ -38,6 +38,11 @@ using TBreitenLauf = TLaufbereich<TBreitenspeicher>;
 // a control without a caption or one this routine leaves alone (layouts, rich text, pictures).
 int GibBeschriftungsbreite(const QWidget *w);
 
+// The font `w` has of its own: the one a fitting made smaller, at its size before. A layout
+// that makes room for a caption measures it in this font, so that the room does not shrink
+// with the fitted font.
+QFont GibEigeneSchrift(const QWidget *w);
+
 // Widens `w` until its caption fits, its right edge no further than `rechts` (in its parent's
 // coordinates); a control that is wide enough keeps its width.
 void VerbreitereFuerBeschriftung(QWidget *w, int rechts);

@@ -147,13 +147,20 @@ void BeschrifteAlleFormulare()
         EinstellDlg->CheckFile();
 }
 
+// The data defaults written as numbers (the histogram's class width, the splines' smoothing),
+// with the decimal separator of the language of the moment.
+void ZeigeDatenzahlen()
+{
+    const QString glaettung = QStringLiteral("0") + DecimalSeparator() + QStringLiteral("25");
+    SetzeText(Form1, "Edit116", glaettung);
+    SetzeText(GibModulfenster("SplineDlg"), "Edit3", glaettung);
+}
+
 // The data controls of the main window and the data dialog follow the defaults.
 void ZeigeDatenVorgaben()
 {
     QWidget *spline = GibModulfenster("SplineDlg");
-    const QString glaettung = QStringLiteral("0") + DecimalSeparator() + QStringLiteral("25");
-    SetzeText(Form1, "Edit116", glaettung);
-    SetzeText(spline, "Edit3", glaettung);
+    ZeigeDatenzahlen();
     SetzeComboIndex(Form1, "ComboBox5", 3);
     SetzeComboIndex(spline, "ComboBox5", 3);
     SetzeComboIndex(Form1, "ComboBox6", 0);
@@ -210,6 +217,7 @@ void WendeOptionenAn()
 void WaehleStartsprache()
 {
     WaehleSprache(Einstellungen.Sprache);
+    ZeigeDatenzahlen();
     Form1->SetzeSprachhaken(Einstellungen.Sprache);
     if (Einstellungen.Sprache == 1) {
         SetzeMenueHaken({"english1", "Altenglish1"}, true);
@@ -567,6 +575,8 @@ void TFormOeffne::FormCreate(QObject *)
     // 2, 3 (and every object entry at its start value, as the reset leaves it)
     SetzeDatensatzStandard(Dokument);
     SetzeZurueckObjekte(Dokument);
+    // The defaults are written in German until the settings name the language.
+    SetDecimalSeparator(QLatin1Char(','));
     ZeigeDatenVorgaben();
 
     // Defaults before the settings are read.
@@ -586,7 +596,6 @@ void TFormOeffne::FormCreate(QObject *)
         SetzeMenueHaken({"deutsch1", "Altdeutsch1", "cm", "Altcm"}, true);
         SetzeMenueHaken({"english1", "Altenglish1", "franzsisch1", "inch", "AltInch"}, false);
     }
-    SetDecimalSeparator(QLatin1Char(','));
     for (int zeile = 1; zeile <= 9; ++zeile) {
         Funktionsspeicher[zeile].bvon = -1;
         Funktionsspeicher[zeile].bbis = 1;

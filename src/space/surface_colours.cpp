@@ -266,6 +266,9 @@ void PlatziereGruppe()
                 unten = reihe->y() - 1;
         gruppe->setGeometry(tabs.x(), tabs.bottom() + 1, tabs.width(), unten - tabs.bottom() - 1);
         gruppe->raise();
+        // Fitted at its place: a caption shrunk while the group had its first, smaller size
+        // takes its own font again.
+        PasseSchriftenAn(gruppe);
     }
     OrdneZubehoerzeileAn(true);
 }

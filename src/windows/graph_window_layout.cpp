@@ -92,12 +92,13 @@ void TGraphik::PasseZeichenflaecheAn()
     Image1->setGeometry(L + 1, T + 1, std::max(W - 2, 1), std::max(H - 2, 1));
     Plot3D1->setGeometry(flaeche);
     Rot3D1->setGeometry(flaeche);
-    CheckBoxBeschriftRot3D->move(L + 1, T + H + 1);
-    CheckBoxBeschriftPlot3D->move(L + 1, T + H + 1);
-    EditBeschrift3D->move(CheckBoxBeschriftRot3D->x() + CheckBoxBeschriftRot3D->width(),
-                          T + H + 2);
-    EditBeschriftPlot3D->move(CheckBoxBeschriftPlot3D->x() + CheckBoxBeschriftPlot3D->width(),
-                              T + H + 2);
+    // The caption rows under the views keep their design sizes wherever they go (their height
+    // places the drawing above them).
+    VerschiebeMitEntwurfsgroesse(CheckBoxBeschriftRot3D, {L + 1, T + H + 1});
+    VerschiebeMitEntwurfsgroesse(CheckBoxBeschriftPlot3D, {L + 1, T + H + 1});
+    VerschiebeMitEntwurfsgroesse(EditBeschrift3D, {CheckBoxBeschriftRot3D->x() + CheckBoxBeschriftRot3D->width(), T + H + 2});
+    VerschiebeMitEntwurfsgroesse(EditBeschriftPlot3D,
+                                 {CheckBoxBeschriftPlot3D->x() + CheckBoxBeschriftPlot3D->width(), T + H + 2});
     LabelMandel->move(L + 1, T + H + 1);
     unten = PaintBox1->height() - 1;
     rechts = PaintBox1->width() - 1;

@@ -361,9 +361,27 @@ QRect GibEntwurfsplatz(const QWidget *w)
     if (!IstSkaliert(w->window()))
         return w->geometry();
     const QVariant entwurf = w->property("platzVor125");
-    if (entwurf.isValid() && w->property("platzVor125Bei").toRect() == w->geometry())
+    const QRect bei = w->property("platzVor125Bei").toRect();
+    if (entwurf.isValid() && bei == w->geometry())
         return entwurf.toRect();
-    return SkaliereKanten(w->geometry(), Runter);
+    const QRect zurueck = SkaliereKanten(w->geometry(), Runter);
+    // Only moved since: the design size at the new place.
+    if (entwurf.isValid() && bei.size() == w->size())
+        return QRect(zurueck.topLeft(), entwurf.toRect().size());
+    return zurueck;
+}
+
+void VerschiebeMitEntwurfsgroesse(QWidget *w, const QPoint &platz)
+{
+    if (!IstSkaliert(w->window())) {
+        w->move(platz);
+        return;
+    }
+    const QSize entwurf = GibEntwurfsplatz(w).size();
+    const QRect neu(platz, QSize(Hoch(entwurf.width()), Hoch(entwurf.height())));
+    w->setGeometry(neu);
+    w->setProperty("platzVor125", QRect(QPoint(Runter(platz.x()), Runter(platz.y())), entwurf));
+    w->setProperty("platzVor125Bei", neu);
 }
 
 void SetzeEntwurfsbreite(QWidget *w, int breite)

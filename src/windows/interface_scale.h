@@ -52,6 +52,11 @@ void SetzeEntwurfsplatz(QWidget *w, const QRect &entwurf);
 // noted for it when it still stands where the scale put it, else its geometry scaled back.
 QRect GibEntwurfsplatz(const QWidget *w);
 
+// Moves `w` to `platz` (a place at the scale its window has) with its design size at that
+// scale: a control that layouts move about while 125 % is on keeps one size wherever a scale
+// switch found it, and the switch back to 100 % gives its design size.
+void VerschiebeMitEntwurfsgroesse(QWidget *w, const QPoint &platz);
+
 // Gives `w` the width `breite` of the 100 % layout at its design place, at the scale its window
 // has (a control sized by another's width keeps the size the scale gives every control).
 void SetzeEntwurfsbreite(QWidget *w, int breite);

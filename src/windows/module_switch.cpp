@@ -4,6 +4,7 @@
 #include "windows/label_dialog.h"
 #include "windows/main_window_commands.h"
 #include "platform/control_lookup.h"
+#include "platform/text_fit.h"
 
 #include "document/document_globals.h"
 #include "shell/confirm_dialogs.h"
@@ -542,8 +543,13 @@ void ZeigeFlaechendiagramm(bool diagramm, bool logErlaubt)
     if (!Graphik)
         return;
     Zeige(Graphik, "Plot3D1", diagramm);
-    // The chart's " Interaktiv " box is built with the chart's first picture.
+    // The plane drawing lies under the chart and its side panel, which lets it show through.
+    Zeige(Graphik, "PaintBox1", !diagramm);
+    // The chart's " Interaktiv " box is built with the chart's first picture; its range and
+    // axis-name edits, which the other modules hide, come back with it.
     ZeigeFallsGebaut(Graphik, "AktivBox3D", diagramm);
+    for (const char *name : {"Editx3d", "Edity3d", "Editz3d", "XHigh", "XLow", "YHigh", "YLow", "ZHigh", "ZLow"})
+        ZeigeFallsGebaut(Graphik, name, diagramm);
     for (const char *name : {"AktivBox", "Troupbox2", "cm3", "Shape6", "Edit1", "Edit2", "Pfeilu", "Pfeilo",
                              "Pfeilr", "Pfeill"})
         Zeige(Graphik, name, !diagramm);
@@ -601,7 +607,10 @@ void OrdneZubehoerzeileAn(bool plot)
         for (QWidget *w : gruppe->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
             if (!w->isHidden())
                 innen = std::max(innen, w->geometry().right() + 1 + w->x());
-        const int titel = gruppe->fontMetrics().horizontalAdvance(gruppe->title()) + SkaliereLaenge(16, gross);
+        // The title in the group's own font: one fitted into a narrower group before (another
+        // language's title) must not keep the group narrow.
+        const int titel = QFontMetrics(GibEigeneSchrift(gruppe), gruppe).horizontalAdvance(gruppe->title())
+                          + SkaliereLaenge(16, gross);
         gruppenbreite = std::max(innen, titel);
         const int luecke = SkaliereLaenge(2, gross);
         beispiele->setGeometry(zeile->x() + gruppenbreite + luecke, zeile->y(), breite - gruppenbreite - luecke,
@@ -609,9 +618,12 @@ void OrdneZubehoerzeileAn(bool plot)
         const int rand = SkaliereLaenge(4, gross), abstand = SkaliereLaenge(2, gross);
         const int knopfbreite = (beispiele->width() - 2 * rand - 2 * abstand) / 3;
         const QList<QToolButton *> knoepfe = beispiele->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly);
-        for (qsizetype k = 0; k < knoepfe.size(); ++k)
-            knoepfe[k]->setGeometry(rand + int(k % 3) * (knopfbreite + abstand), SkaliereLaenge(15 + int(k / 3) * 17, gross),
-                                    knopfbreite, SkaliereLaenge(16, gross));
+        // Each row's top and foot scaled as the interface scale scales them (by the edges).
+        for (qsizetype k = 0; k < knoepfe.size(); ++k) {
+            const int oben = 15 + int(k / 3) * 17;
+            knoepfe[k]->setGeometry(rand + int(k % 3) * (knopfbreite + abstand), SkaliereLaenge(oben, gross), knopfbreite,
+                                    SkaliereLaenge(oben + 16, gross) - SkaliereLaenge(oben, gross));
+        }
         beispiele->raise();
     }
     // The surface chart has no "2D" button; elsewhere it stands at the row's right end.
@@ -621,6 +633,8 @@ void OrdneZubehoerzeileAn(bool plot)
     gruppe->resize(gruppenbreite, gruppe->height());
     const int zeilenbreite = mitZweiD ? std::max(zweiD->geometry().right() + 1, gruppenbreite) : gruppenbreite;
     zeile->resize(zeilenbreite, zeile->height());
+    // The captions take their own fonts again where the new widths give them room.
+    PasseSchriftenAn(zeile);
 }
 
 QString GibResetFrage(int modul, bool geometrieEinfach)

@@ -132,10 +132,12 @@ private:
         if (Platz() <= 0)
             return;
         const int breite = Platz();
-        // Narrow margins hold for the font, room and texts they were chosen for: once one of
-        // them changes (a scale switch, a language) the tabs are fitted with their own margins
-        // first, as on a bar that never lacked room.
-        if (leiste_->style() == SchmaleReiter() && Lage(breite) != schmalFuer_)
+        // Narrow margins hold for the font and texts they were chosen for, and for no more room
+        // than they were chosen in: once the font or a text changes or the bar has more room (a
+        // scale switch, a language) the tabs are fitted with their own margins first, as on a
+        // bar that never lacked room. (Less room never gives the margins back: a bar that a
+        // layout sizes by its tabs gets less with the narrow ones.)
+        if (leiste_->style() == SchmaleReiter() && (Lage() != schmalFuer_ || breite > schmalBreite_))
             leiste_->setStyle(stil_);
         // Text widths at the base font; the rest of each tab (frame, padding) stays as it is.
         const QFontMetricsF masse(leiste_->font()), grund(grund_);
@@ -178,7 +180,8 @@ private:
         // Too wide even at the smallest size: first the tabs take narrower margins, and only
         // where that is not enough either the arrows bring every tab within reach.
         if (!passt(ziel) && leiste_->style() != SchmaleReiter()) {
-            schmalFuer_ = Lage(breite);
+            schmalFuer_ = Lage();
+            schmalBreite_ = breite;
             leiste_->setStyle(SchmaleReiter());
             Passe();
             return;
@@ -225,10 +228,10 @@ private:
         eigene_ = false;
     }
 
-    // What the fit depends on: the base font, the room and the texts of the tabs shown.
-    QString Lage(int breite) const
+    // What the fit depends on besides the room: the base font and the texts of the tabs shown.
+    QString Lage() const
     {
-        QString lage = grund_.toString() + QLatin1Char('|') + QString::number(breite);
+        QString lage = grund_.toString();
         for (int i = 0; i < leiste_->count(); ++i)
             if (leiste_->isTabVisible(i))
                 lage += QLatin1Char('|') + leiste_->tabText(i);
@@ -242,7 +245,8 @@ private:
     bool eigene_ = false;
     double verhaeltnis_ = 1.0; // the base's size over the size set here
     QPointer<QStyle> stil_;    // the bar's own style (none: the application's)
-    QString schmalFuer_;       // the fit's inputs the narrow margins were chosen for
+    QString schmalFuer_;       // the font and texts the narrow margins were chosen for
+    int schmalBreite_ = 0;     // and the room
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // unity build: alone
 // After "englisch" the main window of every module, entered fresh with a typical example
-// loaded, is what a start in English shows.
+// loaded, is what a start in English shows (and in "Plot" the graph window's chart with its
+// side panel, too).
 #include "language_switch_cases.h"
 
 namespace {
@@ -22,7 +23,7 @@ TEST_F(Sprachwechselbild, AfterTheSwitchTheMainWindowIsWhatAStartInEnglishShows)
         if (HasFatalFailure())
             return;
         Englisch();
-        const TProgrammbild umgeschaltet = Hauptfenster(Schnappschuss());
+        const TProgrammbild umgeschaltet = Hauptfenster(Schnappschuss(), fall.grafikbild);
         Beende();
         // The next start reads English from the settings.
         Einstellungen.Sprache = 1;
@@ -30,7 +31,7 @@ TEST_F(Sprachwechselbild, AfterTheSwitchTheMainWindowIsWhatAStartInEnglishShows)
         StarteFall(fall);
         if (HasFatalFailure())
             return;
-        Vergleiche(Hauptfenster(Schnappschuss()), umgeschaltet, fall.name, kOffenStart, gesehen);
+        Vergleiche(Hauptfenster(Schnappschuss(), fall.grafikbild), umgeschaltet, fall.name, kOffenStart, gesehen);
         Beende();
         Einstellungen.Sprache = 0;
         ASSERT_TRUE(SchreibeEinstellungsdatei());

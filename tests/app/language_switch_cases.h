@@ -23,13 +23,15 @@
 
 namespace {
 
-// A module entered fresh and brought into the state a user typically has there; `pruefe`
-// checks that the state shows what the case is about.
+// A module entered fresh and brought into the state a user typically has there; `bereite`
+// checks that the state shows what the case is about. `grafikbild`: the graph window's
+// picture is compared with that of a start in the language, too.
 struct TModulfall
 {
     int modul;
     const char *name;
     std::function<void()> bereite;
+    bool grafikbild = false;
 };
 
 QWidget *Element(QWidget *fenster, const char *name)
@@ -85,6 +87,23 @@ const std::vector<TModulfall> &Modulfaelle()
              TabControl1Change();
              LadeLjapunowbeispiel(*GibLjapunowbeispiel(31));
              ASSERT_EQ(Funktionsspeicher[48].id, 1);
+         }},
+        // The surface chart of "Plot" with its side panel, whose captions change with the
+        // language: nothing of the plane drawing shows through it.
+        {mFunktionen, "Funktionen, Plot", [] {
+             Form1->Edit1->setText(QStringLiteral("f(x) = x^2"));
+             Form1->TabControl3->setCurrentIndex(arPlot);
+             ASSERT_TRUE(Graphik->Plot3D1->isVisible());
+         }, true},
+        // The histogram page, bars of variable width: the width at its default 0,25.
+        {mDaten, "Daten, Histogramm", [] {
+             Form1->PageControl2->setCurrentIndex(2);
+             if (auto *variabel = qobject_cast<QToolButton *>(Element(Form1, "cb7ti2")))
+                 variabel->click();
+             auto *breite = qobject_cast<QLineEdit *>(Element(Form1, "Edit116"));
+             ASSERT_TRUE(breite && breite->isVisibleTo(Form1));
+             // Written with the separator of the language the program runs in.
+             ASSERT_EQ(breite->text().toStdString(), (QStringLiteral("0") + DecimalSeparator() + QStringLiteral("25")).toStdString());
          }},
     };
     return faelle;
@@ -154,10 +173,12 @@ protected:
         Laufe();
     }
 
-    // The picture of the main window alone.
-    static TProgrammbild Hauptfenster(const TProgrammbild &p)
+    // The picture of the main window alone; with `grafikbild` the graph window's picture, too.
+    static TProgrammbild Hauptfenster(const TProgrammbild &p, bool grafikbild = false)
     {
         TProgrammbild h;
+        if (grafikbild)
+            h.bild = p.bild;
         for (const auto &[pfad, bild] : p.steuer)
             if (pfad == QLatin1String("Form1") || pfad.startsWith(QLatin1String("Form1/")))
                 h.steuer[pfad] = bild;

@@ -46,3 +46,27 @@ INSTANTIATE_TEST_SUITE_P(JedesModul, Modulbesuch, ::testing::Range(0, ModulAnzah
                          });
 
 } // namespace
+
+namespace {
+
+// With the surface chart of "Plot" shown, a visit to every other module and back gives the
+// chart back with its side panel and nothing of the plane drawing under it.
+TEST_F(Schalterrundreise, AVisitFromThePlotKindLeavesNoTrace)
+{
+    BetreteModul(mFunktionen);
+    Form1->TabControl3->setCurrentIndex(arPlot);
+    Laufe();
+    ASSERT_TRUE(Graphik->Plot3D1->isVisible());
+    std::vector<TRundreise> reisen;
+    for (int ziel = 0; ziel < ModulAnzahl; ++ziel)
+        if (ziel != mFunktionen)
+            reisen.push_back({std::string("\"Plot\", visit of ") + kModulnamen[ziel] + ", \"Nein\"",
+                              [=] {
+                                  KlickeModul(ziel);
+                                  KlickeModul(mFunktionen);
+                              },
+                              {}, {}, {}});
+    PruefeReisen(mFunktionen, reisen, Offen(mFunktionen));
+}
+
+} // namespace

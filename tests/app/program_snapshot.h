@@ -235,6 +235,14 @@ inline QImage Grafikbild()
         return Graphik->Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
     if (modul == mRaummodul && Graphik->Rot3D1 && Graphik->Rot3D1->isVisible())
         return Graphik->Rot3D1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The surface chart of "Plot" with its side panel, as the window shows them: whatever
+    // shows through the panel counts.
+    if (modul == mFunktionen && Graphik->Plot3D1 && Graphik->Plot3D1->isVisible()) {
+        QRect flaeche = Graphik->Plot3D1->geometry();
+        if (QWidget *leiste = Graphik->findChild<QWidget *>(QStringLiteral("AktivBox3D")); leiste && leiste->isVisible())
+            flaeche = flaeche.united(leiste->geometry());
+        return Graphik->grab(flaeche).toImage().convertToFormat(QImage::Format_RGB32);
+    }
     return Graphik->PaintBox1->Angezeigt().convertToFormat(QImage::Format_RGB32);
 }
 

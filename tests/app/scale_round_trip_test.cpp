@@ -17,7 +17,7 @@ TEST_P(Skalenreise, ScaleAndFullScreenRoundTripsLeaveNoTrace)
         SchalteSkala();
         SchalteSkala();
     };
-    const std::vector<TRundreise> reisen = {
+    std::vector<TRundreise> reisen = {
         {"125 % -> 100 % -> 125 %", hinUndZurueck, {}, {}, {}},
         {"100 % -> 125 % -> 100 %", hinUndZurueck, [] { SchalteSkala(); }, [] { SchalteSkala(); }, {}},
         // The examples box of the formula kind keeps its rows.
@@ -29,6 +29,26 @@ TEST_P(Skalenreise, ScaleAndFullScreenRoundTripsLeaveNoTrace)
              Vollbild(false);
          }, {}, {}, {}},
     };
+    // The surface chart with its side panel and colour group.
+    if (modul == mFunktionen) {
+        const std::vector<TRundreise> plot = {
+            {"125 % -> 100 % -> 125 % with the \"Plot\" kind", hinUndZurueck,
+             [] { Form1->TabControl3->setCurrentIndex(3); Laufe(); },
+             [] { Form1->TabControl3->setCurrentIndex(0); Laufe(); }, {}},
+            {"100 % -> 125 % -> 100 % with the \"Plot\" kind", hinUndZurueck,
+             [] {
+                 SchalteSkala();
+                 Form1->TabControl3->setCurrentIndex(3);
+                 Laufe();
+             },
+             [] {
+                 Form1->TabControl3->setCurrentIndex(0);
+                 Laufe();
+                 SchalteSkala();
+             }, {}},
+        };
+        reisen.insert(reisen.end(), plot.begin(), plot.end());
+    }
     std::vector<TErlaubt> offen;
     const auto dazu = [&offen](const char *pfad, const char *feld, const char *regel) { offen.push_back({QLatin1String(pfad), QLatin1String(feld), QLatin1String(regel)}); };
     switch (modul) {
