@@ -24,9 +24,6 @@ std::vector<TErlaubt> Offen(int modul)
     case mStochastik:
         dazu("Graphik/Troupbox1/ComboBox1", "geometry", "not mended yet: the size combo box is placed again by a pixel");
         break;
-    case m3DGeometrie:
-        dazu("Form1/Panel2/GroupBox16", "geometry", "not mended yet: the group of the 3D coordinate systems is laid out again by a pixel");
-        break;
     case mFraktale:
         dazu("Graphik", "text", "not mended yet: the title of the entry lacks the fractal type");
         dazu("Graphik/TabLinks/PanelTabLinks/AktivBox2/ZeichnenButton", "text", "not mended yet: the picture counts as outdated after a switch");
