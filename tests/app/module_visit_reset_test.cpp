@@ -69,8 +69,6 @@ std::vector<TErlaubt> Erlaubt(int modul, int ziel)
     std::vector<TErlaubt> erlaubt = {
         {QStringLiteral("Graphik/Troupbox1/ComboBox1"), QStringLiteral("geometry"),
          QStringLiteral("not mended yet: the size combo box is placed again by a pixel")},
-        {QStringLiteral("Form1/StatusBar1"), QStringLiteral("text"),
-         QStringLiteral("not mended yet: the first visit of \"Raummodul\" leaves a second status panel")},
         {QStringLiteral("Form1/PanelDaten/DatenSeiten/PageControl2"), QStringLiteral("font"),
          QStringLiteral("not mended yet: the data pages' tab bar keeps the font it was fitted to on the visits before")},
     };

@@ -8,7 +8,6 @@ namespace {
 std::vector<TErlaubt> Offen(int modul)
 {
     std::vector<TErlaubt> offen = {
-        {"Form1/StatusBar1", "text", "not mended yet: the first visit of \"Raummodul\" leaves a second status panel"},
         {"<document>", "bytes", "not mended yet: the first visit of \"Raummodul\" fills the view record's fields 44 to 49"},
     };
     const auto dazu = [&offen](const char *pfad, const char *feld, const char *regel) { offen.push_back({QLatin1String(pfad), QLatin1String(feld), QLatin1String(regel)}); };
