@@ -95,10 +95,15 @@ std::vector<TErlaubt> Erlaubt(int modul, int ziel)
              "not mended yet: a Reset made outside the distribution pages leaves the example's test results on \"Test\"");
         dazu("<document>", "bytes", "not mended yet: a Reset made outside the distribution pages leaves the example's computed distribution (BerDaten)");
         break;
-    case mFraktale:
-        dazu("Graphik/Image1", "pixels", "not mended yet: back in \"Fraktale\" after a Reset made elsewhere the picture is not the one the same way shows in a fresh program");
-        dazu("<picture>", "pixels", "not mended yet: back in \"Fraktale\" after a Reset made elsewhere the picture is not the one the same way shows in a fresh program");
+    case mFraktale: {
+        // Documents and controls agree; only the picture does not.
+        const char *regel = "not mended yet: back in \"Fraktale\" after the Julia example and a Reset made elsewhere "
+                            "the Julia set is drawn in black and white, where the same way in a fresh program draws it "
+                            "in the colours of the reset";
+        dazu("Graphik/Image1", "pixels", regel);
+        dazu("<picture>", "pixels", regel);
         break;
+    }
     default:
         break;
     }
