@@ -56,7 +56,8 @@ class TReiterEinpasser : public QObject
 public:
     TReiterEinpasser(QTabBar *leiste, bool behaelterbreit)
         : QObject(leiste), leiste_(leiste), grund_(leiste->font()), behaelterbreit_(behaelterbreit),
-          pfeile_(leiste->usesScrollButtons())
+          pfeile_(leiste->usesScrollButtons()),
+          eigenerStil_(leiste->testAttribute(Qt::WA_SetStyle) ? leiste->style() : nullptr)
     {
     }
 
@@ -164,11 +165,34 @@ private:
             for (int k = 0; k < leiste_->count(); ++k)
                 if (leiste_->isTabVisible(k))
                     summe += std::ceil(m.horizontalAdvance(leiste_->tabText(k))) + raender[std::size_t(i++)];
-            return summe <= breite;
+            return summe + breiteReserve_ <= breite;
         };
         const double kleinste = std::min(groesse, pixel ? 8.0 : 6.0);
         while (ziel < groesse && ziel - stufe >= kleinste && !passt(ziel))
             ziel -= stufe;
+        // Narrower margins taken before (the bar narrower, or other texts) go again where the
+        // own margins fit now at the smallest size, with a few pixels to spare: the margins
+        // follow the texts and the room the bar has, not what it met before.
+        if (leiste_->style() == SchmaleReiter()) {
+            const QStyle *eigen = eigenerStil_ ? eigenerStil_.data() : QApplication::style();
+            const int zuschlag = eigen->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, leiste_)
+                                 - SchmaleReiter()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, leiste_);
+            for (int &rand : raender)
+                rand += zuschlag;
+            const bool eigenePassen = [&] {
+                breiteReserve_ = 4;
+                const bool ja = passt(kleinste);
+                breiteReserve_ = 0;
+                return ja;
+            }();
+            for (int &rand : raender)
+                rand -= zuschlag;
+            if (eigenePassen) {
+                leiste_->setStyle(eigenerStil_);
+                Passe();
+                return;
+            }
+        }
         // Too wide even at the smallest size: first the tabs take narrower margins, and only
         // where that is not enough either the arrows bring every tab within reach.
         if (!passt(ziel) && leiste_->style() != SchmaleReiter()) {
@@ -224,6 +248,8 @@ private:
     bool pfeile_; // the bar's own choice of scroll arrows
     bool eigene_ = false;
     double verhaeltnis_ = 1.0; // the base's size over the size set here
+    QPointer<QStyle> eigenerStil_; // the bar's own style (null: the application's)
+    int breiteReserve_ = 0;        // pixels the tabs leave free in the check of `passt`
 };
 
 } // namespace

@@ -69,8 +69,6 @@ std::vector<TErlaubt> Erlaubt(int modul, int ziel)
     std::vector<TErlaubt> erlaubt = {
         {QStringLiteral("Graphik/Troupbox1/ComboBox1"), QStringLiteral("geometry"),
          QStringLiteral("not mended yet: the size combo box is placed again by a pixel")},
-        {QStringLiteral("Form1/PanelDaten/DatenSeiten/PageControl2"), QStringLiteral("font"),
-         QStringLiteral("not mended yet: the data pages' tab bar keeps the font it was fitted to on the visits before")},
     };
     const auto dazu = [&erlaubt](const char *pfad, const char *feld, const char *regel) {
         erlaubt.push_back({QLatin1String(pfad), QLatin1String(feld), QLatin1String(regel)});
