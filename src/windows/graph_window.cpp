@@ -639,14 +639,21 @@ QString TGraphik::GibYoutubeSeite() const
     return seite;
 }
 
+// The size boxes and their unit labels are placed by their places of the 100 % design: at 125 %
+// a box then has one size in each row however often it came there (a place scaled by its
+// edges gives the box's height by the row).
 void TGraphik::SetzeHoehenfeldInZweiteZeile()
 {
-    const int zeile = SkaliereLaenge(24, gross);
-    for (QWidget *w : std::initializer_list<QWidget *>{ComboBox1, ComboBox1a})
-        if (w && ComboBox2)
-            w->move(w->x(), ComboBox2->y() + zeile);
-    if (cm2 && cm1)
-        cm2->move(cm2->x(), cm1->y() + zeile);
+    const auto zweiteZeile = [](QWidget *w, QWidget *oben, const QSize &groesse) {
+        if (w && oben)
+            SetzeEntwurfsplatz(w, QRect(QPoint(GibEntwurfsplatz(w).x(), GibEntwurfsplatz(oben).y() + 24), groesse));
+    };
+    for (const auto &e : kCombos)
+        if (qstrcmp(e.name, "ComboBox1") == 0 || qstrcmp(e.name, "ComboBox1a") == 0)
+            zweiteZeile(this->*e.feld, ComboBox2, e.platz.size());
+    for (const auto &e : kLabels)
+        if (qstrcmp(e.name, "cm2") == 0)
+            zweiteZeile(cm2, cm1, e.platz.size());
 }
 
 void TGraphik::StelleGroessenfelderWiederHer()
@@ -655,8 +662,7 @@ void TGraphik::StelleGroessenfelderWiederHer()
         for (const auto &e : tabelle)
             for (const char *name : namen)
                 if (qstrcmp(e.name, name) == 0 && this->*e.feld)
-                    (this->*e.feld)->move(SkaliereLaenge(e.platz.x(), gross),
-                                          SkaliereLaenge(e.platz.y(), gross));
+                    SetzeEntwurfsplatz(this->*e.feld, e.platz);
     };
     zurueck(kCombos, {"ComboBox1", "ComboBox2", "ComboBox1a", "ComboBox2a"});
     zurueck(kLabels, {"cm1", "cm2"});

@@ -67,8 +67,6 @@ void SetzeSeite(int modul, int seite)
 std::vector<TErlaubt> Erlaubt(int modul, int ziel)
 {
     std::vector<TErlaubt> erlaubt = {
-        {QStringLiteral("Graphik/Troupbox1/ComboBox1"), QStringLiteral("geometry"),
-         QStringLiteral("not mended yet: the size combo box is placed again by a pixel")},
     };
     const auto dazu = [&erlaubt](const char *pfad, const char *feld, const char *regel) {
         erlaubt.push_back({QLatin1String(pfad), QLatin1String(feld), QLatin1String(regel)});

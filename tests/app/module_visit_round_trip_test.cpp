@@ -20,9 +20,6 @@ std::vector<TErlaubt> Offen(int modul)
         dazu("Graphik", "text", "not mended yet: the title keeps the page shown before the example");
         dazu("Graphik/(CheckBoxBeschriftRot3D|EditBeschrift3D)", "geometry", "not mended yet: the caption row of the view is placed again by a pixel");
         break;
-    case mStochastik:
-        dazu("Graphik/Troupbox1/ComboBox1", "geometry", "not mended yet: the size combo box is placed again by a pixel");
-        break;
     case mFraktale:
         dazu("Graphik", "text", "not mended yet: the title of the entry lacks the fractal type");
         dazu("Graphik/TabLinks/PanelTabLinks/AktivBox2/ZeichnenButton", "text", "not mended yet: the picture counts as outdated after a switch");

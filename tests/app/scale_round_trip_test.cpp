@@ -37,7 +37,6 @@ TEST_P(Skalenreise, ScaleAndFullScreenRoundTripsLeaveNoTrace)
              "not mended yet: the rows of the box panel are laid out by their captions at 125 % and scaled at the switch");
         break;
     case mStochastik:
-        dazu("Graphik/Troupbox1/ComboBox1", "geometry", "not mended yet: the size combo box is placed again by a pixel");
         break;
     case mFraktale:
         dazu("Graphik/TabLinks/PanelTabLinks/AktivBox2/ZeichnenButton", "text", "not mended yet: the picture counts as outdated after a switch");
