@@ -84,9 +84,7 @@ std::vector<TErlaubt> Erlaubt(int modul, int ziel)
     }
     switch (modul) {
     case mRaummodul:
-        // The Reset leaves the 3D module's current selection as it was: the kind of view the
-        // example chose stays in the view record.
-        dazu("<document>", "bytes", "a Reset keeps the 3D module's current selection (the view record's kind of view)");
+        dazu("<document>", "bytes", "not mended yet: the 3D module's example leaves field 92 of the view record at 2 through the Reset");
         break;
     case mStochastik:
         dazu("Form1/PanelStoch/SeiteTest/GroupBox8[12]/Edit(92|93|114|115)", "text",
