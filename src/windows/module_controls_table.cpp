@@ -461,6 +461,10 @@ void SetzeStatusfeld(QStatusBar *leiste, int feld, const QString &text)
     if (!leiste || feld < 0)
         return;
     if (auto *panels = qobject_cast<TStatusleiste *>(leiste)) {
+        // Emptying a panel the bar does not have leaves the bar as it is (the main window's bar
+        // has one panel; a second one would take the tool's number).
+        if (feld >= panels->PanelAnzahl() && text.isEmpty())
+            return;
         panels->SetzeText(feld, text);
         return;
     }

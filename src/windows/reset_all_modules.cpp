@@ -538,6 +538,12 @@ void SetzeAchsensichtbarkeit(TForm1 &f, const TReset &r)
     if (Graphik)
         for (QCheckBox *box : {Graphik->sichtx, Graphik->sichty, Graphik->CB3})
             box->setChecked(sichtbar);
+    // The 3D panel's twin of "sichtbar" follows at once: a Reset answered on entering
+    // "3D Geometrie" comes after the entry that matched the twins.
+    if (auto *zwilling = GibElementFallsGebaut<QCheckBox>(&f, QStringLiteral("CB3"))) {
+        const QSignalBlocker stumm(zwilling);
+        zwilling->setChecked(sichtbar);
+    }
     if (BeschriftungDlg)
         for (const auto &haelfte : BeschriftungDlg->Achsen)
             if (haelfte.sicht) {
@@ -550,6 +556,12 @@ void SetzeAchsensichtbarkeit(TForm1 &f, const TReset &r)
 void Achsensichtbarkeit(TForm1 &f, const TReset &r)
 {
     SetzeAchsensichtbarkeit(f, r);
+    // The visibility buttons follow row 1, which every row's reset showed.
+    const bool verborgen = AktuelleFunktion && !AktuelleFunktion->GibChecked();
+    for (QToolButton *knopf : {f.CheckedButton, f.SpeedButton139, f.SpeedButton181})
+        knopf->setChecked(verborgen);
+    if (Graphik)
+        Graphik->CheckedButton->setChecked(verborgen);
     const bool geometrieI = r.tab == mGeometrie && f.TabControl5->currentIndex() == 0;
     const bool eins = r.tab == mStochastik || geometrieI;
     f.TrackBar3->setValue(eins ? 1 : 2);

@@ -131,12 +131,7 @@ TEST_F(Resetwege, TheGeometryVariantStaysThroughAVisitToTheOtherGeometry)
             if (QTabBar *gr = Reiterleiste(Graphik, "TabControlGeoGr")) {
                 EXPECT_EQ(gr->currentIndex(), variante) << wo;
             }
-            // The strip of the graph window is laid out anew by the module switch (mended with
-            // the scale round trips).
-            const std::vector<TErlaubt> leiste = {{QStringLiteral("Graphik/TabLinks/PanelTabLinks/AktivBox/.*"),
-                                                   QStringLiteral("geometry"),
-                                                   QStringLiteral("the tool strip's layout after a module switch")}};
-            PruefeGleich(vorher, Schnappschuss(), wo, leiste);
+            PruefeGleich(vorher, Schnappschuss(), wo);
         }
     }
 }

@@ -197,6 +197,34 @@ TEST(Reitergroesse, SchmaleRaenderGeltenNurFuerDenPlatzFuerDenSieGewaehltWurden)
     EXPECT_EQ(gewechselt->tabRect(1), frisch->tabRect(1));
 }
 
+// The narrower margins follow the room the bar has, not the room it had: wide enough again for
+// its own margins, the bar takes them back, as a bar that was never narrow shows them.
+TEST(Reitergroesse, SchmalereRaenderGehenWiederWennDieEigenenPassen)
+{
+    auto fenster = std::make_unique<QWidget>();
+    fenster->resize(800, 100);
+    auto *leiste = new QTabBar(fenster.get());
+    for (const char *text : {"1. Dateneingabe", "2. Regression", "3. Histogramm", "Beispiele"})
+        leiste->addTab(QLatin1String(text));
+    leiste->setUsesScrollButtons(false);
+    QFont schrift = leiste->font();
+    schrift.setPointSizeF(9);
+    leiste->setFont(schrift);
+    const int eigen = leiste->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, leiste);
+    leiste->setGeometry(0, 0, 230, 24);
+    LassReiterPassen(leiste);
+    fenster->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_LT(leiste->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, leiste), eigen);
+    leiste->resize(600, 24);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(leiste->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, leiste), eigen);
+    EXPECT_EQ(leiste->font().pointSizeF(), 9);
+    EXPECT_LE(leiste->tabRect(3).right(), leiste->width());
+}
+
 // A bar lower than its tabs: font and picture shrink until the text's foot lies inside the bar
 // (the text stands in the middle of its tab, an unselected one lower by the style's shift).
 TEST(Reitergroesse, DieTexteBleibenInDerHoeheDerLeiste)
