@@ -214,15 +214,6 @@ int GibBeschriftungsbreite(const QWidget *w)
     return w->fontMetrics().horizontalAdvance(text) + rand;
 }
 
-QFont GibEigeneSchrift(const QWidget *w)
-{
-    QFont f = w->font();
-    const QVariant faktor = w->property(kEigenerFaktor);
-    if (faktor.isValid() && f.pointSizeF() > 0)
-        f.setPointSizeF(f.pointSizeF() * faktor.toDouble());
-    return f;
-}
-
 void VerbreitereFuerBeschriftung(QWidget *w, int rechts)
 {
     const int noetig = GibBeschriftungsbreite(w) + 2;

@@ -47,9 +47,6 @@ QFont GibEigeneSchrift(const QWidget *w);
 // coordinates); a control that is wide enough keeps its width.
 void VerbreitereFuerBeschriftung(QWidget *w, int rechts);
 
-// The font a control has of its own: the one it had before a fitting gave it a smaller one.
-QFont GibEigeneSchrift(const QWidget *w);
-
 // Fits the caption of `w` alone (not its children) as `PasseSchriftenAn` does.
 void PasseSchriftAn(QWidget *w);
 
