@@ -544,6 +544,9 @@ void SetzeAchsensichtbarkeit(TForm1 &f, const TReset &r)
         const QSignalBlocker stumm(zwilling);
         zwilling->setChecked(sichtbar);
     }
+    // ... and so do the options that can be changed only while the system is shown.
+    if (r.tab == m3DGeometrie)
+        Rufe(Dienste().PasseRaumachsenfelderAn);
     if (BeschriftungDlg)
         for (const auto &haelfte : BeschriftungDlg->Achsen)
             if (haelfte.sicht) {
