@@ -459,7 +459,13 @@ void ZeichnenButtonClick()
 
 bool FraktalbildVeraltet()
 {
-    return !gezeichneterStand || !(*gezeichneterStand == AktuellerBildstand());
+    // The picture and its size first: another picture (or none drawn) is out of date before
+    // the settings are looked at, which need the panels a drawing built.
+    if (!gezeichneterStand || !Fraktalbitmap || !Graphik
+        || Fraktalbitmap->Image().cacheKey() != gezeichneterStand->bild
+        || Graphik->Image1->size() != gezeichneterStand->groesse)
+        return true;
+    return !(*gezeichneterStand == AktuellerBildstand());
 }
 
 void StopButtonClick()
