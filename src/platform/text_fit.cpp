@@ -59,16 +59,7 @@ bool Feldtext(const QLineEdit *edit, QString &text, int &rand)
     if (!edit->isReadOnly() || edit->echoMode() != QLineEdit::Normal)
         return false;
     text = edit->text().trimmed();
-    QStyleOptionFrame option;
-    option.initFrom(edit);
-    option.rect = edit->rect();
-    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
-    option.midLineWidth = 0;
-    option.state |= QStyle::State_Sunken;
-    const QRect feld = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit)
-                           .marginsRemoved(edit->textMargins());
-    // The text keeps two pixels from either side of the field, and its cursor one more.
-    rand = edit->width() - feld.width() + 2 * 2 + 1;
+    rand = edit->width() - GibTextfeldbreite(edit);
     return true;
 }
 
@@ -203,6 +194,20 @@ void PasseSchriftAn(QWidget *w)
 {
     if (w)
         PasseAn(w);
+}
+
+int GibTextfeldbreite(const QLineEdit *edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->rect();
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    const QRect feld = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+                           .marginsRemoved(edit->textMargins());
+    // The text keeps two pixels from either side of the field, and its caret one more.
+    return feld.width() - 2 * 2 - 1;
 }
 
 int GibBeschriftungsbreite(const QWidget *w)

@@ -17,6 +17,7 @@
 #include <vector>
 
 class QComboBox;
+class QLineEdit;
 class QWidget;
 
 // The caption widths measured during one run of fittings, by font, screen density and text:
@@ -33,6 +34,10 @@ struct TBreitenspeicher
 };
 // Held around several PasseSchriftenAn (the labelling of every window); each one holds its own.
 using TBreitenLauf = TLaufbereich<TBreitenspeicher>;
+
+// The width a line edit shows its text in: its contents without frame and text margins, less
+// the edit's own margin of 2 pixels on either side and the caret's pixel.
+int GibTextfeldbreite(const QLineEdit *edit);
 
 // The room a control's caption takes beside its frame, indicator or margins, in pixels; 0 for
 // a control without a caption or one this routine leaves alone (layouts, rich text, pictures).

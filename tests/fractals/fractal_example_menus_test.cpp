@@ -61,7 +61,7 @@ std::string ZeigenNichtIhrenAnfang()
             for (QLineEdit *edit : wurzel->findChildren<QLineEdit *>())
                 // (A focus catcher kept out of sight shows nothing.)
                 if (edit->parentWidget()->rect().intersects(edit->geometry())
-                    && edit->fontMetrics().horizontalAdvance(edit->text()) > TextbreiteImEdit(edit)
+                    && edit->fontMetrics().horizontalAdvance(edit->text()) > GibTextfeldbreite(edit)
                     && edit->cursorPosition() != 0 && !edit->hasFocus())
                     namen << edit->objectName() + QStringLiteral(" \"") + edit->text() + QLatin1Char('"');
     return namen.join(QLatin1Char(' ')).toStdString();

@@ -4,6 +4,8 @@
 // box or read-only edit that shows it. Each finding is one line naming the controls.
 #pragma once
 
+#include "platform/text_fit.h"
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -143,20 +145,6 @@ inline void PruefeMemo(QAbstractScrollArea *memo, const QString &wo, QStringList
         fehler << was + QStringLiteral(" (%1 pixels to the right)").arg(memo->horizontalScrollBar()->maximum());
 }
 
-// The width a line edit shows its text in: its contents without frame and text margins, less
-// the edit's own margin of 2 pixels on either side and the caret's pixel.
-inline int TextbreiteImEdit(const QLineEdit *edit)
-{
-    QStyleOptionFrame option;
-    option.initFrom(edit);
-    option.rect = edit->rect();
-    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
-    option.midLineWidth = 0;
-    option.state |= QStyle::State_Sunken;
-    const QRect r = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit)
-                        .marginsRemoved(edit->textMargins());
-    return r.width() - 2 * 2 - 1;
-}
 
 // The text a shown edit, combo box or spin box shows and the width it has for it, or an empty
 // text: a combo's field without frame, arrow and item picture; a spin box's field without its
@@ -166,7 +154,7 @@ inline std::pair<QString, int> GibFeldtext(const QWidget *w)
 {
     if (const auto *combo = qobject_cast<const QComboBox *>(w)) {
         if (const QLineEdit *edit = combo->lineEdit())
-            return {edit->text(), TextbreiteImEdit(edit)};
+            return {edit->text(), GibTextfeldbreite(edit)};
         QStyleOptionComboBox option;
         option.initFrom(combo);
         option.editable = false;
@@ -181,11 +169,11 @@ inline std::pair<QString, int> GibFeldtext(const QWidget *w)
     }
     if (const auto *zahl = qobject_cast<const QAbstractSpinBox *>(w)) {
         const QLineEdit *edit = zahl->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
-        return edit ? std::pair{edit->text(), TextbreiteImEdit(edit)} : std::pair{QString(), 0};
+        return edit ? std::pair{edit->text(), GibTextfeldbreite(edit)} : std::pair{QString(), 0};
     }
     if (const auto *edit = qobject_cast<const QLineEdit *>(w); edit && edit->isReadOnly()
         && edit->echoMode() == QLineEdit::Normal)
-        return {edit->text(), TextbreiteImEdit(edit)};
+        return {edit->text(), GibTextfeldbreite(edit)};
     return {};
 }
 
