@@ -252,6 +252,9 @@ void TGraphik::PasseLeistenbreiteAn()
     TabLinks->resize(breite, TabLinks->height());
     PanelTabLinks->resize(breite, PanelTabLinks->height());
     AktivBox->resize(breite, AktivBox->height());  // its tool buttons centre themselves
+    // A title fitted while its group was narrower (before the strip took its width) gets its
+    // font back once the group is wide enough.
+    PasseSchriftAn(AktivBox);
     // The fractal module's groups of the strip: what spans a group's width spans the new one.
     for (const char *name : {"AktivBox2", "AktivBox3"}) {
         QWidget *gruppe = GibElementFallsGebaut<QWidget>(PanelTabLinks, QLatin1String(name), Qt::FindDirectChildrenOnly);
@@ -265,6 +268,7 @@ void TGraphik::PasseLeistenbreiteAn()
     }
     for (QGroupBox *gruppe : {GroupBox4, GroupBox12}) {
         gruppe->resize(breite, gruppe->height());
+        PasseSchriftAn(gruppe);
         for (QWidget *kind : gruppe->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
             if (!kind->property(kGrundX).isValid())
                 kind->setProperty(kGrundX, EntwurfsLaenge(kind->x(), gross));

@@ -1,14 +1,13 @@
 // unity build: alone
-// After "englisch" the main window of every module, entered fresh with a typical example
-// loaded, is what a start in English shows (and in "Plot" the graph window's chart with its
-// side panel, too).
+// After "englisch" every module, entered fresh with a typical example loaded, is what a start in
+// English shows: both windows, the graph window's picture and the document.
 #include "language_switch_cases.h"
 
 namespace {
 
-// After the switch to English the main window of every module is what a start in English
-// shows with the same example.
-TEST_F(Sprachwechselbild, AfterTheSwitchTheMainWindowIsWhatAStartInEnglishShows)
+// After the switch to English every module is what a start in English shows with the same
+// example, but for the example's content.
+TEST_F(Sprachwechselbild, AfterTheSwitchEveryWindowIsWhatAStartInEnglishShows)
 {
     QSet<QString> gesehen;
     for (const TModulfall &fall : Modulfaelle()) {
@@ -23,7 +22,7 @@ TEST_F(Sprachwechselbild, AfterTheSwitchTheMainWindowIsWhatAStartInEnglishShows)
         if (HasFatalFailure())
             return;
         Englisch();
-        const TProgrammbild umgeschaltet = Hauptfenster(Schnappschuss(), fall.grafikbild);
+        const TProgrammbild umgeschaltet = Schnappschuss();
         Beende();
         // The next start reads English from the settings.
         Einstellungen.Sprache = 1;
@@ -31,7 +30,7 @@ TEST_F(Sprachwechselbild, AfterTheSwitchTheMainWindowIsWhatAStartInEnglishShows)
         StarteFall(fall);
         if (HasFatalFailure())
             return;
-        Vergleiche(Hauptfenster(Schnappschuss(), fall.grafikbild), umgeschaltet, fall.name, kOffenStart, gesehen);
+        Vergleiche(Schnappschuss(), umgeschaltet, fall.name, kOffenStart, gesehen, fall.startregeln);
         Beende();
         Einstellungen.Sprache = 0;
         ASSERT_TRUE(SchreibeEinstellungsdatei());

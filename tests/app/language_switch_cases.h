@@ -24,15 +24,21 @@
 namespace {
 
 // A module entered fresh and brought into the state a user typically has there; `bereite`
-// checks that the state shows what the case is about. `grafikbild`: the graph window's
-// picture is compared with that of a start in the language, too.
+// checks that the state shows what the case is about. `startregeln`: what the switch leaves
+// different from a start in the other language with the same example, by rule.
 struct TModulfall
 {
     int modul;
     const char *name;
     std::function<void()> bereite;
-    bool grafikbild = false;
+    std::vector<TErlaubt> startregeln = {};
 };
+
+// The texts an example wrote into the document (the drawing's captions, the axis titles, the
+// terms it computed) are the user's from then on: the switch rewrites the data points' numbers
+// and relabels the controls, but translates no content. The term reader reads either
+// separator, so a term keeps its meaning.
+const QString kInhalt = QStringLiteral("the example's captions, titles and terms are the document's content");
 
 QWidget *Element(QWidget *fenster, const char *name)
 {
@@ -68,12 +74,21 @@ const std::vector<TModulfall> &Modulfaelle()
              auto *sigma = qobject_cast<QLabel *>(Element(Form1->PanelStoch, "Label168"));
              ASSERT_TRUE(sigma && sigma->isVisibleTo(Form1));
              ASSERT_TRUE(sigma->text().contains(DecimalSeparator())) << sigma->text().toStdString();
-         }},
+         },
+         // "Binomialverteilung" and "n=10 p=0,6" in the drawing, the curve term.
+         {{QStringLiteral("<picture>"), QStringLiteral("pixels"), kInhalt},
+          {QStringLiteral("<document>"), QStringLiteral("bytes"), kInhalt}}},
         // Kepler's planets: decimals in the data grid.
         {mDaten, "Daten", [] {
              ASSERT_TRUE(LadeBeispiel(QStringLiteral("Logxy7Click")));
              ASSERT_EQ(Form1->StringGrid1->Zelle(3, 1), QStringLiteral("149") + DecimalSeparator() + QLatin1Char('6'));
-         }},
+         },
+         // The axis titles in their edits and in the drawing, the regression's term in the
+         // status bar.
+         {{QStringLiteral("Graphik/Troupbox1/Edit[12]"), QStringLiteral("text"), kInhalt},
+          {QStringLiteral("Graphik/StatusBar1"), QStringLiteral("text"), kInhalt},
+          {QStringLiteral("<picture>"), QStringLiteral("pixels"), kInhalt},
+          {QStringLiteral("<document>"), QStringLiteral("bytes"), kInhalt}}},
         {mGeometrie, "Geometrie", [] {}},
         {m3DGeometrie, "3D Geometrie", [] {}},
         // "Ziduvu 134" on the Lyapunov tab: a view turned to the right, whose scale is always
@@ -94,7 +109,7 @@ const std::vector<TModulfall> &Modulfaelle()
              Form1->Edit1->setText(QStringLiteral("f(x) = x^2"));
              Form1->TabControl3->setCurrentIndex(arPlot);
              ASSERT_TRUE(Graphik->Plot3D1->isVisible());
-         }, true},
+         }},
         // The histogram page, bars of variable width: the width at its default 0,25.
         {mDaten, "Daten, Histogramm", [] {
              Form1->PageControl2->setCurrentIndex(2);
@@ -125,14 +140,24 @@ const std::vector<TErlaubt> kOffenRundreise = {
 };
 // ... and against a start in English:
 const std::vector<TErlaubt> kOffenStart = {
+    // At 125 % the scale widens a one-line label by the few pixels its caption misses at the
+    // larger font, for the caption it has then: the label is 2 px wider for "angleichen" and
+    // keeps that width for "equalize", which a start in English lays out 2 px narrower. Fitting
+    // the labels again after the switch is not the mend alone: the data page's "Verbinden"
+    // label is widened in a start in English too, for the design caption it has when the
+    // scale meets it.
+    {QStringLiteral("Graphik/TabLinks/PanelTabLinks/AktivBox3/Label13"), QStringLiteral("geometry"),
+     QStringLiteral("open: the fractal strip's \"equalize\" label keeps the width fitted to \"angleichen\" at 125 %")},
 };
 
 // Checks that `nachher` equals `vorher` but for the rules and the open faults `offen`; notes the
 // open faults seen.
 void Vergleiche(const TProgrammbild &vorher, const TProgrammbild &nachher, const std::string &wo,
-                const std::vector<TErlaubt> &offen, QSet<QString> &gesehen)
+                const std::vector<TErlaubt> &offen, QSet<QString> &gesehen,
+                const std::vector<TErlaubt> &regeln = {})
 {
     std::vector<TErlaubt> alle = kRegeln;
+    alle.insert(alle.end(), regeln.begin(), regeln.end());
     alle.insert(alle.end(), offen.begin(), offen.end());
     QStringList erlaubte;
     const QStringList anders = Programmunterschiede(vorher, nachher, alle, &erlaubte);
@@ -171,18 +196,6 @@ protected:
     {
         Form1->deutsch1Click(Form1);
         Laufe();
-    }
-
-    // The picture of the main window alone; with `grafikbild` the graph window's picture, too.
-    static TProgrammbild Hauptfenster(const TProgrammbild &p, bool grafikbild = false)
-    {
-        TProgrammbild h;
-        if (grafikbild)
-            h.bild = p.bild;
-        for (const auto &[pfad, bild] : p.steuer)
-            if (pfad == QLatin1String("Form1") || pfad.startsWith(QLatin1String("Form1/")))
-                h.steuer[pfad] = bild;
-        return h;
     }
 };
 
