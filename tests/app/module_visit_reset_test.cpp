@@ -62,12 +62,11 @@ void SetzeSeite(int modul, int seite)
         QCoreApplication::processEvents();
 }
 
-// What may differ on the way from module `modul` through `ziel` (answered "Ja"): the rules of
-// the Reset, and the differences known and not mended yet.
+// What may differ on the way from module `modul` through `ziel` (answered "Ja") by the rules
+// of the Reset.
 std::vector<TErlaubt> Erlaubt(int modul, int ziel)
 {
-    std::vector<TErlaubt> erlaubt = {
-    };
+    std::vector<TErlaubt> erlaubt;
     const auto dazu = [&erlaubt](const char *pfad, const char *feld, const char *regel) {
         erlaubt.push_back({QLatin1String(pfad), QLatin1String(feld), QLatin1String(regel)});
     };
@@ -82,6 +81,17 @@ std::vector<TErlaubt> Erlaubt(int modul, int ziel)
         dazu("<picture>", "pixels", regel);
         dazu("<document>", "bytes", regel);
     }
+    return erlaubt;
+}
+
+// The differences of the ways from module `modul` known and not mended yet; one that shows on
+// none of its ways is reported.
+std::vector<TErlaubt> Offen(int modul)
+{
+    std::vector<TErlaubt> offen;
+    const auto dazu = [&offen](const char *pfad, const char *feld, const char *regel) {
+        offen.push_back({QLatin1String(pfad), QLatin1String(feld), QLatin1String(regel)});
+    };
     switch (modul) {
     case mRaummodul:
         dazu("<document>", "bytes", "not mended yet: the 3D module's example leaves field 92 of the view record at 2 through the Reset");
@@ -103,7 +113,7 @@ std::vector<TErlaubt> Erlaubt(int modul, int ziel)
     default:
         break;
     }
-    return erlaubt;
+    return offen;
 }
 
 class Resetbesuch : public Schalterrundreise, public ::testing::WithParamInterface<int>
@@ -121,9 +131,14 @@ TEST_P(Resetbesuch, AVisitAnsweredJaLeavesWhatTheResetOfAFreshProgramLeaves)
 {
     const int modul = GetParam();
     QStringList fehler;
+    QSet<QString> gesehen;
+    const std::vector<TErlaubt> offen = Offen(modul);
     const auto vergleiche = [&](const TProgrammbild &erwartet, const TProgrammbild &ist, const QString &wo,
-                                const std::vector<TErlaubt> &erlaubt) {
-        const QStringList anders = Programmunterschiede(erwartet, ist, erlaubt);
+                                std::vector<TErlaubt> erlaubt) {
+        erlaubt.insert(erlaubt.end(), offen.begin(), offen.end());
+        QStringList erlaubte;
+        const QStringList anders = Programmunterschiede(erwartet, ist, erlaubt, &erlaubte);
+        MerkeOffene(offen, erlaubte, gesehen);
         if (!anders.isEmpty())
             fehler << QStringLiteral("== %1: ").arg(wo) + QString::fromStdString(Unterschiedstext(anders, 40));
     };
@@ -160,6 +175,7 @@ TEST_P(Resetbesuch, AVisitAnsweredJaLeavesWhatTheResetOfAFreshProgramLeaves)
         vergleiche(Schnappschuss(), zurueck, reise + QStringLiteral(", back (\"Nein\")"), Erlaubt(modul, ziel));
     }
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
+    PruefeOffene(offen, gesehen);
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
 }
 
