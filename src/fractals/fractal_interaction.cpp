@@ -698,10 +698,7 @@ void ResetButtonClick()
     if (Sofort()) {
         ZeichnenButtonClick();
     } else {
-        if (Fraktalbitmap) {
-            Fraktalbitmap->SetSize(Fraktalbitmap->Width(), Fraktalbitmap->Height());
-            Graphik->Image1->setPixmap(QPixmap::fromImage(Fraktalbitmap->Image()));
-        }
+        LeereFraktalbild();
         Veraltet();
     }
 }

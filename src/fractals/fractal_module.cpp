@@ -457,6 +457,14 @@ void ZeichnenButtonClick()
         Graphik->Neuzeichnen(Graphik);
 }
 
+void LeereFraktalbild()
+{
+    if (!Fraktalbitmap || !Graphik)
+        return;
+    Fraktalbitmap->SetSize(Fraktalbitmap->Width(), Fraktalbitmap->Height());
+    Graphik->Image1->setPixmap(QPixmap::fromImage(Fraktalbitmap->Image()));
+}
+
 bool FraktalbildVeraltet()
 {
     return !gezeichneterStand || !(*gezeichneterStand == AktuellerBildstand());
@@ -506,10 +514,8 @@ void Typwechsel(bool vomReiter)
     if (!Form1)
         return;
     ErzeugeFraktalsteuerelemente();
-    if (vomReiter && Fraktalbitmap && Graphik) {
-        Fraktalbitmap->SetSize(Fraktalbitmap->Width(), Fraktalbitmap->Height());
-        Graphik->Image1->setPixmap(QPixmap::fromImage(Fraktalbitmap->Image()));
-    }
+    if (vomReiter)
+        LeereFraktalbild();
     Modusnummer = Typ();
     // The editors of the other types close; the complex editor shows the controls of its type.
     if (LjapDlg && LjapDlg->isVisible()
@@ -710,6 +716,7 @@ void InstalliereFraktaldienste()
     Dienste().Graphik_SpeedButton26Click = [](QObject *Sender) { SpeedButton26Click(Sender); };
     Dienste().FraktalmausAusschneiden = [] { VerlasseJuliamodus(true); };
     Dienste().FraktalbildVeraltet = [] { return FraktalbildVeraltet(); };
+    Dienste().LeereFraktalbild = [] { LeereFraktalbild(); };
     // The picture of a document read: drawn with "sofort neu" once the read has laid the
     // windows out (a drawing during the read would take a size the read has not set yet).
     Dienste().ZeichneFraktalNachLesen = [] {

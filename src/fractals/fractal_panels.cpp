@@ -1132,10 +1132,7 @@ void GraphikTabControl2Change()
         haupt->setCurrentIndex(reiter->currentIndex());
     }
     TabControl1Change();
-    if (Fraktalbitmap) {
-        Fraktalbitmap->SetSize(Fraktalbitmap->Width(), Fraktalbitmap->Height());
-        Graphik->Image1->setPixmap(QPixmap::fromImage(Fraktalbitmap->Image()));
-    }
+    LeereFraktalbild();
     Veraltet();
     Graphik->GraphikResize(Graphik);
 }
