@@ -698,7 +698,10 @@ void ResetButtonClick()
     if (Sofort()) {
         ZeichnenButtonClick();
     } else {
-        LeereFraktalbild();
+        if (Fraktalbitmap) {
+            Fraktalbitmap->SetSize(Fraktalbitmap->Width(), Fraktalbitmap->Height());
+            Graphik->Image1->setPixmap(QPixmap::fromImage(Fraktalbitmap->Image()));
+        }
         Veraltet();
     }
 }

@@ -457,14 +457,6 @@ void ZeichnenButtonClick()
         Graphik->Neuzeichnen(Graphik);
 }
 
-void LeereFraktalbild()
-{
-    if (!Fraktalbitmap || !Graphik)
-        return;
-    Fraktalbitmap->SetSize(Fraktalbitmap->Width(), Fraktalbitmap->Height());
-    Graphik->Image1->setPixmap(QPixmap::fromImage(Fraktalbitmap->Image()));
-}
-
 bool FraktalbildVeraltet()
 {
     return !gezeichneterStand || !(*gezeichneterStand == AktuellerBildstand());
@@ -514,8 +506,10 @@ void Typwechsel(bool vomReiter)
     if (!Form1)
         return;
     ErzeugeFraktalsteuerelemente();
-    if (vomReiter)
-        LeereFraktalbild();
+    if (vomReiter && Fraktalbitmap && Graphik) {
+        Fraktalbitmap->SetSize(Fraktalbitmap->Width(), Fraktalbitmap->Height());
+        Graphik->Image1->setPixmap(QPixmap::fromImage(Fraktalbitmap->Image()));
+    }
     Modusnummer = Typ();
     // The editors of the other types close; the complex editor shows the controls of its type.
     if (LjapDlg && LjapDlg->isVisible()
@@ -716,7 +710,6 @@ void InstalliereFraktaldienste()
     Dienste().Graphik_SpeedButton26Click = [](QObject *Sender) { SpeedButton26Click(Sender); };
     Dienste().FraktalmausAusschneiden = [] { VerlasseJuliamodus(true); };
     Dienste().FraktalbildVeraltet = [] { return FraktalbildVeraltet(); };
-    Dienste().LeereFraktalbild = [] { LeereFraktalbild(); };
     // The picture of a document read: drawn with "sofort neu" once the read has laid the
     // windows out (a drawing during the read would take a size the read has not set yet).
     Dienste().ZeichneFraktalNachLesen = [] {

@@ -45,9 +45,6 @@ void EinmalZeichnen();
 // is kept in Fraktalbitmap. Before start-up has completed only the picture window is noted.
 void ZeichnenButtonClick();
 
-// The graph window's picture cleared to white (drawn again when the module shows it next).
-void LeereFraktalbild();
-
 // Whether the graph window's picture is not the one the current settings and picture size
 // give: never drawn whole, or a record, the type or the size changed since it was drawn.
 bool FraktalbildVeraltet();

@@ -1132,7 +1132,10 @@ void GraphikTabControl2Change()
         haupt->setCurrentIndex(reiter->currentIndex());
     }
     TabControl1Change();
-    LeereFraktalbild();
+    if (Fraktalbitmap) {
+        Fraktalbitmap->SetSize(Fraktalbitmap->Width(), Fraktalbitmap->Height());
+        Graphik->Image1->setPixmap(QPixmap::fromImage(Fraktalbitmap->Image()));
+    }
     Veraltet();
     Graphik->GraphikResize(Graphik);
 }

@@ -158,7 +158,6 @@ using TKnotenposition = std::pair<int, int>;
     X(Graphik_WaehleWerkzeug, void(QObject *), "TGraphik.TracebuttonClick(Sender)", "geometry2d") \
     X(Graphik_SpeedButton26Click, void(QObject *), "TGraphik.SpeedButton26Click", "fractals") \
     X(FraktalmausAusschneiden, void(), "the fractal mouse mode back to \"Ausschneiden\" without drawing; the Julia mode gives back what it hid", "fractals") \
-    X(LeereFraktalbild, void(), "the fractal picture of the graph window cleared to white", "fractals") \
     X(FraktalbildVeraltet, bool(), "the fractal picture is not the one the current settings and picture size give (TGraphik.GraphikResize marks it out of date then)", "fractals") \
     X(ZeichneFraktalNachLesen, void(), "TGraphik.ZeichnenButtonClick after a document is read, with \"sofort neu\" checked, once the windows are laid out", "fractals") \
     X(FarbRot_uebertrageForm1, void(), "TFarbRot.uebertrageForm1", "space") \

@@ -298,9 +298,6 @@ void Raummodul(TForm1 &, const TReset &)
     }
     Rufe(Dienste().SetzeZurueckRaumachsen);
     Fraktalaenderungen = MerkReserve;
-    // The fractal picture goes in every module: the fractal module draws the reset's picture
-    // when it shows next, not the one from before the Reset.
-    Rufe(Dienste().LeereFraktalbild);
 }
 
 // Tools, windows and the number options of the axes.

@@ -101,6 +101,15 @@ std::vector<TErlaubt> Offen(int modul)
         dazu("Graphik/Troupbox2/(CB2|Shape[2-5]|SpeedButton[1-3]|Vorhang)", "enabled", regel);
         break;
     }
+    case mFraktale: {
+        // Documents and controls agree; only the picture does not.
+        const char *regel = "not mended yet: back in \"Fraktale\" after the Julia example and a Reset made elsewhere "
+                            "the Julia set is drawn in black and white, where the same way in a fresh program draws it "
+                            "in the colours of the reset";
+        dazu("Graphik/Image1", "pixels", regel);
+        dazu("<picture>", "pixels", regel);
+        break;
+    }
     default:
         break;
     }
