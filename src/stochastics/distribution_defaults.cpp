@@ -27,6 +27,9 @@ void SetzeFarben(TArray<TColor, 1, 6> &feld, const TColor (&farben)[6])
 
 void Grundwerte(TBerDatenRecord &r, int i, bool testseite)
 {
+    // What a distribution computed goes too (its normal curve's points, its regions): a record
+    // is as at the start whatever was computed into it.
+    r = TBerDatenRecord{};
     r.aktuell = i == 1;
     r.nBer = 0;
     r.pBer = 0.5;

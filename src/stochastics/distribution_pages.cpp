@@ -856,6 +856,10 @@ void SetzeZurueckVerteilungsseiten()
 {
     // The caller redraws; the lock that mode 4 sets ends with this routine.
     TZeichnenGesperrt gesperrt;
+    // The test's results go with the test: the test page shows those of its example after a
+    // Reset made there, and none after one made elsewhere.
+    LeereTestergebnisse();
+    LeereBeta();
     for (int modus : {2, 3, 4})
         SetzeZurueckBinomial(modus);
     const TVerteilungsLage lage = Lage();

@@ -155,14 +155,6 @@ void FaerbeSender(QObject *Sender, TColor farbe)
         SetzeHintergrund(w, farbe);
 }
 
-// No beta: its two result edits of both windows empty.
-void LeereBeta()
-{
-    for (const char *name : {"Edit114", "Edit115"})
-        for (QLineEdit *e : Felder<QLineEdit>(name, fHaupt | fDialog))
-            e->clear();
-}
-
 // The test's invalid state: results empty, p1 back to 0, alpha marked.
 void NiveauUngueltig(TBerDatenRecord &r, int i)
 {
@@ -456,6 +448,13 @@ void SetzeTestfelder(const char *name, const QString &text, bool mitHandler)
 void LeereTestergebnisse()
 {
     for (const char *name : kTestergebnisfelder)
+        for (QLineEdit *e : Felder<QLineEdit>(name, fHaupt | fDialog))
+            e->clear();
+}
+
+void LeereBeta()
+{
+    for (const char *name : {"Edit114", "Edit115"})
         for (QLineEdit *e : Felder<QLineEdit>(name, fHaupt | fDialog))
             e->clear();
 }

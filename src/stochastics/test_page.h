@@ -34,6 +34,8 @@ void BeschrifteNaeherung();
 void SetzeTestfelder(const char *name, const QString &text, bool mitHandler);
 // Empties every result field of the page in the main window and the settings dialog.
 void LeereTestergebnisse();
+// No beta: its two result edits of the main window and the settings dialog empty.
+void LeereBeta();
 
 // The scales' share of the refresh (the rest is in the mirroring rows): the bound scales follow
 // n, and the level and alternative scales repaint.

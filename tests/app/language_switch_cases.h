@@ -162,17 +162,7 @@ void Vergleiche(const TProgrammbild &vorher, const TProgrammbild &nachher, const
     QStringList erlaubte;
     const QStringList anders = Programmunterschiede(vorher, nachher, alle, &erlaubte);
     EXPECT_TRUE(anders.isEmpty()) << wo << ": " << Unterschiedstext(anders);
-    for (const TErlaubt &o : offen)
-        for (const QString &zeile : erlaubte)
-            if (zeile.contains(o.regel))
-                gesehen << o.regel;
-}
-
-// Every open fault of the list still shows.
-void PruefeOffene(const std::vector<TErlaubt> &offen, const QSet<QString> &gesehen)
-{
-    for (const TErlaubt &o : offen)
-        EXPECT_TRUE(gesehen.contains(o.regel)) << "no longer differs, take it off the list: " << o.regel.toStdString();
+    MerkeOffene(offen, erlaubte, gesehen);
 }
 
 class Sprachwechselbild : public Programmbildtest

@@ -62,12 +62,11 @@ void SetzeSeite(int modul, int seite)
         QCoreApplication::processEvents();
 }
 
-// What may differ on the way from module `modul` through `ziel` (answered "Ja"): the rules of
-// the Reset, and the differences known and not mended yet.
+// What may differ on the way from module `modul` through `ziel` (answered "Ja") by the rules
+// of the Reset.
 std::vector<TErlaubt> Erlaubt(int modul, int ziel)
 {
-    std::vector<TErlaubt> erlaubt = {
-    };
+    std::vector<TErlaubt> erlaubt;
     const auto dazu = [&erlaubt](const char *pfad, const char *feld, const char *regel) {
         erlaubt.push_back({QLatin1String(pfad), QLatin1String(feld), QLatin1String(regel)});
     };
@@ -82,15 +81,26 @@ std::vector<TErlaubt> Erlaubt(int modul, int ziel)
         dazu("<picture>", "pixels", regel);
         dazu("<document>", "bytes", regel);
     }
+    return erlaubt;
+}
+
+// The differences of the ways from module `modul` known and not mended yet; one that shows on
+// none of its ways is reported.
+std::vector<TErlaubt> Offen(int modul)
+{
+    std::vector<TErlaubt> offen;
+    const auto dazu = [&offen](const char *pfad, const char *feld, const char *regel) {
+        offen.push_back({QLatin1String(pfad), QLatin1String(feld), QLatin1String(regel)});
+    };
     switch (modul) {
-    case mRaummodul:
-        dazu("<document>", "bytes", "not mended yet: the 3D module's example leaves field 92 of the view record at 2 through the Reset");
+    case mGeometrie: {
+        const char *regel = "not mended yet: \"3D Geometrie\" entered from \"Geometrie\" in a fresh program and "
+                            "answered \"Ja\" leaves the 3D tools and the axis page's controls enabled, where the "
+                            "same visit from the geometry's example leaves them disabled";
+        dazu("Form1/Panel2/GroupBox16/(But[1-4]|CB4)", "enabled", regel);
+        dazu("Graphik/Troupbox2/(CB2|Shape[2-5]|SpeedButton[1-3]|Vorhang)", "enabled", regel);
         break;
-    case mStochastik:
-        dazu("Form1/PanelStoch/SeiteTest/GroupBox8[12]/Edit(92|93|114|115)", "text",
-             "not mended yet: a Reset made outside the distribution pages leaves the example's test results on \"Test\"");
-        dazu("<document>", "bytes", "not mended yet: a Reset made outside the distribution pages leaves the example's computed distribution (BerDaten)");
-        break;
+    }
     case mFraktale: {
         // Documents and controls agree; only the picture does not.
         const char *regel = "not mended yet: back in \"Fraktale\" after the Julia example and a Reset made elsewhere "
@@ -103,7 +113,7 @@ std::vector<TErlaubt> Erlaubt(int modul, int ziel)
     default:
         break;
     }
-    return erlaubt;
+    return offen;
 }
 
 class Resetbesuch : public Schalterrundreise, public ::testing::WithParamInterface<int>
@@ -121,9 +131,14 @@ TEST_P(Resetbesuch, AVisitAnsweredJaLeavesWhatTheResetOfAFreshProgramLeaves)
 {
     const int modul = GetParam();
     QStringList fehler;
+    QSet<QString> gesehen;
+    const std::vector<TErlaubt> offen = Offen(modul);
     const auto vergleiche = [&](const TProgrammbild &erwartet, const TProgrammbild &ist, const QString &wo,
-                                const std::vector<TErlaubt> &erlaubt) {
-        const QStringList anders = Programmunterschiede(erwartet, ist, erlaubt);
+                                std::vector<TErlaubt> erlaubt) {
+        erlaubt.insert(erlaubt.end(), offen.begin(), offen.end());
+        QStringList erlaubte;
+        const QStringList anders = Programmunterschiede(erwartet, ist, erlaubt, &erlaubte);
+        MerkeOffene(offen, erlaubte, gesehen);
         if (!anders.isEmpty())
             fehler << QStringLiteral("== %1: ").arg(wo) + QString::fromStdString(Unterschiedstext(anders, 40));
     };
@@ -142,11 +157,19 @@ TEST_P(Resetbesuch, AVisitAnsweredJaLeavesWhatTheResetOfAFreshProgramLeaves)
         const TProgrammbild besucht = Schnappschuss();
         KlickeModul(modul);
         const TProgrammbild zurueck = Schnappschuss();
-        // The module visited, entered in a fresh program and reset.
+        // The module visited, entered in a fresh program and reset. A module whose page a Reset
+        // keeps (the 3D module's kind of view, the stochastics page, the data page, the
+        // geometry variant, the fractal type) is left on the example's page by the same visit.
         Frisch();
         StarteAuf();
-        KlickeModul(ziel);
-        ResetAllerModule();
+        if (seite >= 0) {
+            KlickeModul(modul);
+            SetzeSeite(modul, seite);
+            KlickeModul(ziel, true);
+        } else {
+            KlickeModul(ziel);
+            ResetAllerModule();
+        }
         Laufe();
         vergleiche(Schnappschuss(), besucht, reise + QStringLiteral(", the module visited"), Erlaubt(modul, ziel));
         // The module left, on the example's page, after the same visit in a fresh program.
@@ -160,6 +183,7 @@ TEST_P(Resetbesuch, AVisitAnsweredJaLeavesWhatTheResetOfAFreshProgramLeaves)
         vergleiche(Schnappschuss(), zurueck, reise + QStringLiteral(", back (\"Nein\")"), Erlaubt(modul, ziel));
     }
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
+    PruefeOffene(offen, gesehen);
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -24,11 +24,14 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <vector>
@@ -309,6 +312,30 @@ inline QStringList Programmunterschiede(const TProgrammbild &vorher, const TProg
     return anders;
 }
 
+// Open entries are differences known and not mended yet, listed beside the rules with a rule
+// text that starts "not mended yet" or "open:".
+inline bool IstOffen(const TErlaubt &e)
+{
+    return e.regel.startsWith(QLatin1String("not mended yet")) || e.regel.startsWith(QLatin1String("open:"));
+}
+
+// Notes the open entries of `offen` that allowed a line of `erlaubte` (as Programmunterschiede
+// lists them) ...
+inline void MerkeOffene(const std::vector<TErlaubt> &offen, const QStringList &erlaubte, QSet<QString> &gesehen)
+{
+    for (const TErlaubt &o : offen)
+        for (const QString &zeile : erlaubte)
+            if (zeile.endsWith(QStringLiteral("[allowed: ") + o.regel + QLatin1Char(']')))
+                gesehen << o.regel;
+}
+
+// ... and reports each open entry that allowed none, so that it goes from its list.
+inline void PruefeOffene(const std::vector<TErlaubt> &offen, const QSet<QString> &gesehen)
+{
+    for (const TErlaubt &o : offen)
+        EXPECT_TRUE(gesehen.contains(o.regel)) << "no longer differs, take it off the list: " << o.regel.toStdString();
+}
+
 // The differences as a failure message: the first `hoechstens` lines and how many there are.
 inline std::string Unterschiedstext(const QStringList &anders, qsizetype hoechstens = 80)
 {
@@ -370,12 +397,19 @@ protected:
         return p;
     }
 
-    // Checks that `nachher` equals `vorher` but for what `erlaubt` allows.
+    // Checks that `nachher` equals `vorher` but for what `erlaubt` allows; an open entry of
+    // `erlaubt` that allows nothing is reported.
     static void PruefeGleich(const TProgrammbild &vorher, const TProgrammbild &nachher, const std::string &wo,
                              const std::vector<TErlaubt> &erlaubt = {})
     {
-        const QStringList anders = Programmunterschiede(vorher, nachher, erlaubt);
+        QStringList erlaubte;
+        const QStringList anders = Programmunterschiede(vorher, nachher, erlaubt, &erlaubte);
         EXPECT_TRUE(anders.isEmpty()) << wo << ": " << Unterschiedstext(anders);
+        std::vector<TErlaubt> offen;
+        std::copy_if(erlaubt.begin(), erlaubt.end(), std::back_inserter(offen), IstOffen);
+        QSet<QString> gesehen;
+        MerkeOffene(offen, erlaubte, gesehen);
+        PruefeOffene(offen, gesehen);
     }
 
     // The user's switches.

@@ -45,10 +45,12 @@ protected:
     }
 
     // Runs the rows in turn; each compares with the snapshot taken before its first switch.
-    // `offen` names differences of the module's rows that are known and not mended yet.
+    // `offen` names differences of the module's rows that are known and not mended yet; one
+    // that shows in none of the rows is reported.
     void PruefeReisen(int modul, const std::vector<TRundreise> &reisen, const std::vector<TErlaubt> &offen = {})
     {
         QStringList fehler;
+        QSet<QString> gesehen;
         for (const TRundreise &r : reisen) {
             if (r.vorher)
                 r.vorher();
@@ -57,7 +59,9 @@ protected:
             const TProgrammbild nach = Schnappschuss();
             std::vector<TErlaubt> erlaubt = r.erlaubt;
             erlaubt.insert(erlaubt.end(), offen.begin(), offen.end());
-            const QStringList anders = Programmunterschiede(vor, nach, erlaubt);
+            QStringList erlaubte;
+            const QStringList anders = Programmunterschiede(vor, nach, erlaubt, &erlaubte);
+            MerkeOffene(offen, erlaubte, gesehen);
             if (!anders.isEmpty())
                 fehler << QStringLiteral("== %1, %2: ").arg(QLatin1String(kModulnamen[modul]), QString::fromStdString(r.name))
                               + QString::fromStdString(Unterschiedstext(anders, 40));
@@ -65,6 +69,7 @@ protected:
                 r.nachher();
         }
         EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
+        PruefeOffene(offen, gesehen);
         EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
     }
 };
