@@ -391,7 +391,11 @@ void TGraphik::SynchronisiereGitterfeld()
         if (auto *knopf = GibElement<QToolButton>(this, QString::fromLatin1(zeile->knopf)))
             knopf->setChecked(true);
         ComboStrich->setCurrentIndex(zeile->strichIndex);
-        ComboStrich->setEnabled(zeile->strichAktiv);
+        // In "3D Geometrie" the grid's line style can be chosen only while the coordinate
+        // system is shown ("sichtbar"), as its other grid controls.
+        const bool ohneAchsen3D = Form1 && Form1->TabSet1 && Form1->TabSet1->currentIndex() == m3DGeometrie
+                                  && CB3 && !CB3->isChecked();
+        ComboStrich->setEnabled(zeile->strichAktiv && !ohneAchsen3D);
     }
     SetzeGitterfeldStifte();
     Shape2->setToolTip(Sprachtext(532));
