@@ -114,3 +114,55 @@ TEST_F(Stochastikreiter, EveryPageIsReachedWithTheMouseAtBothScalesDockedAndInFu
 }
 
 } // namespace
+
+namespace {
+
+// However the main window's page is chosen, with the mouse or by the program, and from
+// whichever page, the graph window shows the same page, also after a scale round trip.
+TEST_F(Stochastikreiter, TheGraphWindowFollowsTheMainWindowsPageByEveryWayIn)
+{
+    const auto frage = FrageZuruecksetzen;
+    FrageZuruecksetzen = [](const QString &) { return false; };
+    Starte();
+    Form1->show();
+    Graphik->show();
+    Klicke(mStochastik);
+    QTabBar *leiste = Form1->PageControlStochU1;
+    const auto perKlick = [&](int seite) {
+        ASSERT_TRUE(Scrolle(leiste, seite));
+        KlickeAuf(leiste, leiste->tabRect(seite).center());
+    };
+    const auto perProgramm = [&](int seite) {
+        leiste->setCurrentIndex(seite);
+        QCoreApplication::processEvents();
+    };
+    const std::pair<const char *, std::function<void(int)>> wege[] = {{"tab click", perKlick}, {"program", perProgramm}};
+    for (const auto &[weg, waehle] : wege)
+        for (const int von : {sTest, sBin, sNorm, sUrne})
+            for (const int nach : {sBaum, sUrne, sNorm, sTest}) {
+                if (von == nach)
+                    continue;
+                SCOPED_TRACE(std::string(weg) + ": " + leiste->tabText(von).toStdString() + " -> " + leiste->tabText(nach).toStdString());
+                waehle(von);
+                waehle(nach);
+                ASSERT_EQ(leiste->currentIndex(), nach);
+                ASSERT_TRUE(Grafikreiter());
+                EXPECT_EQ(Grafikreiter()->currentIndex(), nach);
+            }
+    // A scale round trip after the program chose the tree page from the test page: both
+    // windows stay on the tree page.
+    perProgramm(sTest);
+    perProgramm(sBaum);
+    for (int i = 0; i < 2; ++i) {
+        Form1->GroesserButton->click();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(leiste->currentIndex(), sBaum);
+    EXPECT_EQ(Grafikreiter()->currentIndex(), sBaum);
+    QWidget *baum = Graphik->PageControlStochGra->findChild<QWidget *>(QStringLiteral("TabSheet9"));
+    ASSERT_TRUE(baum);
+    EXPECT_TRUE(baum->isVisibleTo(Graphik->PageControlStochGra));
+    FrageZuruecksetzen = frage;
+}
+
+} // namespace
