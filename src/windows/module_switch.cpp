@@ -917,6 +917,8 @@ void WendeModultabellenAn(const TModulwechsel &w)
 {
     WendeTabelleAn(GibModulSteuertabelle(), w.modul);
     WendeTabelleAn(GibModulMenuetabelle(), w.modul);
+    if (Graphik)
+        Graphik->SetzeStrichwahlAktiv();
     // A logarithmic axis keeps its decade controls where the table shows the unit sliders.
     if (LogAchsenErlaubt(w))
         SetzeLogAchsen(true);
