@@ -114,6 +114,7 @@ using TKnotenposition = std::pair<int, int>;
     X(OrdneRaumleiste, void(), "the rows of the 3D module's box panel laid out again at the interface scale (once it is built)", "space") \
     X(ZeigeBlickwinkel, void(), "ZeigeBlickwinkel(TGraphik.Rot3D1): the viewer's view angles in the graph window", "space") \
     X(Edit64Change, void(), "TForm1.Edit64Change", "stochastics") \
+    X(PageControlStochU1Change, void(), "TForm1.PageControlStochU1Change for a page the program chose (no reset question)", "stochastics") \
     X(SpeedButton121Click, void(), "TForm1.SpeedButton121Click", "data") \
     X(ZeichneBitmapForm1, void(), "TForm1.ZeichneBitmapForm1", "data") \
     X(ZeichnePunkteForm1, void(), "TForm1.ZeichnePunkteForm1", "data") \

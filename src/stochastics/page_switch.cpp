@@ -514,9 +514,11 @@ void VerbindeSeitenwechsel(TForm1 &f)
             PageControlStochU1Changing();
             PageControlStochU1Change(tabs);
         } else {
-            // Set from code: only the page's controls follow; the caller runs the switch.
+            // Set from code: only the page's controls and the graph window's page tabs follow;
+            // the caller runs the switch.
             gGezeigteSeite = seite;
             ZeigeVerteilungsseite(seite);
+            FolgeGrafikSeitenreiter(seite);
         }
     });
 }

@@ -6,6 +6,7 @@
 #include "stochastics/designer_page.h"
 #include "stochastics/distribution_examples.h"
 #include "stochastics/distribution_pages.h"
+#include "stochastics/page_switch.h"
 #include "stochastics/test_page.h"
 #include "stochastics/tree_example_verbs.h"
 #include "stochastics/urn_page.h"
@@ -25,6 +26,7 @@ void InstalliereStochastikDienste()
     d.SetzeZurueckBaum2 = [] { SetzeZurueckBaum2(); };
     d.AktualisiereBaum2 = [] { AktualisiereBaum2(); };
     d.Edit64Change = [] { Edit64Change(nullptr); };
+    d.PageControlStochU1Change = [] { PageControlStochU1Change(nullptr); };
     RegistriereStochastikbeispielverben();
     d.Graphik_KnotenLoeschtaste = [](int x, int y) { return KnotenLoeschtaste(QPoint(x, y)); };
 }

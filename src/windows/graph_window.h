@@ -605,6 +605,9 @@ public:
 
     // Width of the left tool strip, the same in both languages.
     int GibLeistenbreite() const;
+    // The line-style box enabled by the grid kind; in "3D Geometrie" only while the
+    // coordinate system is shown ("sichtbar").
+    void SetzeStrichwahlAktiv();
     // Places the strip's shown groups one below the other.
     void StapeleLeistengruppen();
 

@@ -387,6 +387,20 @@ void TGraphik::StapeleLeistengruppen()
     }
 }
 
+void TGraphik::SetzeStrichwahlAktiv()
+{
+    if (!ComboStrich || linemode.isEmpty())
+        return;
+    const TGitterzeile *zeile = GibGitterzeile(linemode.at(0));
+    if (!zeile)
+        return;
+    // In "3D Geometrie" the grid's line style can be chosen only while the coordinate system
+    // is shown, as its other grid controls.
+    const bool ohneAchsen3D = Form1 && Form1->TabSet1 && Form1->TabSet1->currentIndex() == m3DGeometrie
+                              && CB3 && !CB3->isChecked();
+    ComboStrich->setEnabled(zeile->strichAktiv && !ohneAchsen3D);
+}
+
 void TGraphik::SynchronisiereGitterfeld()
 {
     if (linemode.isEmpty())
@@ -395,7 +409,7 @@ void TGraphik::SynchronisiereGitterfeld()
         if (auto *knopf = GibElement<QToolButton>(this, QString::fromLatin1(zeile->knopf)))
             knopf->setChecked(true);
         ComboStrich->setCurrentIndex(zeile->strichIndex);
-        ComboStrich->setEnabled(zeile->strichAktiv);
+        SetzeStrichwahlAktiv();
     }
     SetzeGitterfeldStifte();
     Shape2->setToolTip(Sprachtext(532));

@@ -70,6 +70,14 @@ constexpr std::array<int, 8> kVerschluckt = {'N', 'O', 'S', 'U', 'D', 'I', 'R', 
 
 } // namespace
 
+int GibHauptseiteZurGrafikseite(int modul, int grafikseite)
+{
+    for (const TModulzeile &z : kModultasten)
+        if (z.modul == modul && z.grafikseite == grafikseite && grafikseite >= 0)
+            return z.hauptseite;
+    return grafikseite;
+}
+
 std::vector<TTastenaktion> GibTastenaktionen(TTastenfenster fenster, int code, TUmschaltung u, int hauptmodul)
 {
     std::vector<TTastenaktion> aktionen;

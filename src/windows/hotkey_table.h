@@ -48,6 +48,11 @@ struct TTastenaktion
 std::vector<TTastenaktion> GibTastenaktionen(TTastenfenster fenster, int code, TUmschaltung umschaltung,
                                              int hauptmodul);
 
+// The main window's page of module `modul` that the graph window's page `grafikseite` of a
+// module key stands for (the graph window's stochastics keys count without "Urne"); the page
+// itself where no key says otherwise.
+int GibHauptseiteZurGrafikseite(int modul, int grafikseite);
+
 // The main window swallows Ctrl with N, O, S, U, D, I, R, Q and their second codes (the key
 // goes no further and the focus moves on).
 bool WirdVerschluckt(int code, TUmschaltung umschaltung);

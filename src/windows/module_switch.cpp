@@ -1124,6 +1124,8 @@ void SetzeEndzustand(const TModulwechsel &w)
     if (w.modul == mStochastik)
         Zeige(Graphik, "GroupBox12", true);
     SetzeAchsenseiten();
+    // The line-style box by the grid kind, as the redraw sets it.
+    Graphik->SetzeStrichwahlAktiv();
     w.f.SetzePunktButton();
     // The hidden panel behind the status text holds the tool number, empty in the modules
     // without tools, whichever module the user comes from.

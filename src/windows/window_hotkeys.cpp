@@ -112,7 +112,7 @@ const TSeitensteuerung *GibSeitensteuerung(int modul)
     static const TSeitensteuerung kSteuerungen[] = {
         {"TabControl3", "TabControl3Gra", nullptr},
         {"PageControl1", "PageControl1_2", nullptr},
-        {"PageControlStochU1", "PageControlStochGra", nullptr},
+        {"PageControlStochU1", "PageControlStochGra", &TDienste::PageControlStochU1Change},
         {nullptr, nullptr, nullptr},
         {"TabControl5", "TabControlGeoGr", &TDienste::TabControl5Change},
         {nullptr, nullptr, nullptr},
@@ -143,6 +143,8 @@ void WaehleModul(TTastenfenster fenster, const TTastenaktion &a)
         // main window's control.
         if (const TSeitensteuerung *s = GibSeitensteuerung(a.modul))
             SetzeSeite(GibElement<QObject>(Graphik, QLatin1String(s->grafik)), a.seite, true);
+        WaehleHauptseite(a.modul, GibHauptseiteZurGrafikseite(a.modul, a.seite));
+        return;
     }
     WaehleHauptseite(a.modul, a.seite);
 }

@@ -3,6 +3,11 @@
 // on and off leave the whole program as it was.
 #include "switch_round_trip_fixture.h"
 
+#include "stochastics/distribution_arrays.h"
+#include "stochastics/page_switch.h"
+
+#include <QMouseEvent>
+
 namespace {
 
 class Skalenreise : public Schalterrundreise, public ::testing::WithParamInterface<int>
@@ -48,6 +53,32 @@ TEST_P(Skalenreise, ScaleAndFullScreenRoundTripsLeaveNoTrace)
              }, {}},
         };
         reisen.insert(reisen.end(), plot.begin(), plot.end());
+    }
+    // The tree page chosen from the test page with the main window's page tabs: both windows
+    // stay on the tree page through the switch and back.
+    if (modul == mStochastik) {
+        const auto klickeSeite = [](int seite) {
+            // The reset question of a page chosen by hand answered "Nein".
+            const auto frage = FrageZuruecksetzen;
+            FrageZuruecksetzen = [](const QString &) { return false; };
+            QTabBar *leiste = Form1->PageControlStochU1;
+            const QPointF hier(leiste->tabRect(seite).center());
+            const QPointF global(leiste->mapToGlobal(hier.toPoint()));
+            QMouseEvent druck(QEvent::MouseButtonPress, hier, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(leiste, &druck);
+            QMouseEvent los(QEvent::MouseButtonRelease, hier, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(leiste, &los);
+            Laufe();
+            FrageZuruecksetzen = frage;
+        };
+        const int vorher = Form1->PageControlStochU1->currentIndex();
+        reisen.push_back({"125 % -> 100 % -> 125 % on \"Baum\" chosen from \"Test\"", hinUndZurueck,
+                          [=] {
+                              klickeSeite(sTest);
+                              klickeSeite(sBaum);
+                              ASSERT_EQ(Form1->PageControlStochU1->currentIndex(), sBaum);
+                          },
+                          [=] { klickeSeite(vorher); }, {}});
     }
     std::vector<TErlaubt> offen;
     const auto dazu = [&offen](const char *pfad, const char *feld, const char *regel) { offen.push_back({QLatin1String(pfad), QLatin1String(feld), QLatin1String(regel)}); };

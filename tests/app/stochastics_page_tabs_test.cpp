@@ -10,15 +10,20 @@
 #include "stochastics/distribution_arrays.h"
 #include "stochastics/page_switch.h"
 #include "windows/interface_scale.h"
+#include "windows/module_controls_table.h"
 #include "windows/module_switch.h"
 #include "windows/module_tab_set.h"
 #include "windows/presentation_layout.h"
 
 #include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QToolButton>
+
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -110,6 +115,107 @@ TEST_F(Stochastikreiter, EveryPageIsReachedWithTheMouseAtBothScalesDockedAndInFu
         }
     }
     Vergroessere(false, arbeit, 96);
+    FrageZuruecksetzen = frage;
+}
+
+} // namespace
+
+namespace {
+
+// However the main window's page is chosen, with the mouse or by the program, and from
+// whichever page, the graph window shows the same page, also after a scale round trip.
+TEST_F(Stochastikreiter, TheGraphWindowFollowsTheMainWindowsPageByEveryWayIn)
+{
+    const auto frage = FrageZuruecksetzen;
+    FrageZuruecksetzen = [](const QString &) { return false; };
+    Starte();
+    Form1->show();
+    Graphik->show();
+    Klicke(mStochastik);
+    QTabBar *leiste = Form1->PageControlStochU1;
+    const auto perKlick = [&](int seite) {
+        ASSERT_TRUE(Scrolle(leiste, seite));
+        KlickeAuf(leiste, leiste->tabRect(seite).center());
+    };
+    const auto perProgramm = [&](int seite) {
+        leiste->setCurrentIndex(seite);
+        QCoreApplication::processEvents();
+    };
+    // Ctrl+Alt+B, U, H, V, Y in the main window: the module and the page.
+    const auto perTaste = [&](int seite) {
+        const int taste = QByteArrayLiteral("BUHVY").at(seite);
+        const Qt::KeyboardModifiers mod = Qt::ControlModifier | Qt::AltModifier;
+        QKeyEvent pruefung(QEvent::ShortcutOverride, taste, mod);
+        pruefung.ignore();
+        QApplication::sendEvent(Form1->Edit1, &pruefung);
+        QKeyEvent druck(QEvent::KeyPress, taste, mod);
+        QApplication::sendEvent(Form1->Edit1, &druck);
+        QCoreApplication::processEvents();
+    };
+    // The same keys in the graph window.
+    const auto perGrafiktaste = [&](int seite) {
+        const int taste = QByteArrayLiteral("BUHVY").at(seite);
+        const Qt::KeyboardModifiers mod = Qt::ControlModifier | Qt::AltModifier;
+        QKeyEvent pruefung(QEvent::ShortcutOverride, taste, mod);
+        pruefung.ignore();
+        QApplication::sendEvent(Graphik, &pruefung);
+        QKeyEvent druck(QEvent::KeyPress, taste, mod);
+        QApplication::sendEvent(Graphik, &druck);
+        QCoreApplication::processEvents();
+    };
+    // What each page looks like when its tab is clicked: the status text that names it, the
+    // graph window's title and tree sliders.
+    struct TSeitenbild
+    {
+        QString status, titel;
+        bool regler = false;
+        bool operator==(const TSeitenbild &) const = default;
+    };
+    const auto seitenbild = [] {
+        QWidget *regler = Graphik->findChild<QWidget *>(QStringLiteral("PanelStochSlider"));
+        return TSeitenbild{GibStatusfeld(Form1->StatusBar1, 0), Graphik->windowTitle(),
+                           regler && regler->isVisibleTo(Graphik)};
+    };
+    std::map<int, TSeitenbild> geklickt;
+    for (const int seite : {sTest, sBaum, sUrne, sNorm, sBin, sTest}) {
+        perKlick(seite);
+        geklickt[seite] = seitenbild();
+    }
+    const std::pair<const char *, std::function<void(int)>> wege[] = {
+        {"tab click", perKlick}, {"program", perProgramm}, {"hotkey", perTaste}, {"hotkey of the graph window", perGrafiktaste}};
+    for (const auto &[weg, waehle] : wege)
+        for (const int von : {sTest, sBin, sNorm, sUrne})
+            for (const int nach : {sBaum, sUrne, sNorm, sTest}) {
+                // No key of the graph window chooses "Urne".
+                const bool grafiktaste = std::string(weg) == "hotkey of the graph window";
+                if (von == nach || (grafiktaste && (von == sUrne || nach == sUrne)))
+                    continue;
+                SCOPED_TRACE(std::string(weg) + ": " + leiste->tabText(von).toStdString() + " -> " + leiste->tabText(nach).toStdString());
+                waehle(von);
+                waehle(nach);
+                ASSERT_EQ(leiste->currentIndex(), nach);
+                ASSERT_TRUE(Grafikreiter());
+                EXPECT_EQ(Grafikreiter()->currentIndex(), nach);
+                if (std::string(weg) != "program") {
+                    const TSeitenbild bild = seitenbild();
+                    EXPECT_EQ(bild.status, geklickt[nach].status);
+                    EXPECT_EQ(bild.titel, geklickt[nach].titel);
+                    EXPECT_EQ(bild.regler, geklickt[nach].regler);
+                }
+            }
+    // A scale round trip after the program chose the tree page from the test page: both
+    // windows stay on the tree page.
+    perProgramm(sTest);
+    perProgramm(sBaum);
+    for (int i = 0; i < 2; ++i) {
+        Form1->GroesserButton->click();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(leiste->currentIndex(), sBaum);
+    EXPECT_EQ(Grafikreiter()->currentIndex(), sBaum);
+    QWidget *baum = Graphik->PageControlStochGra->findChild<QWidget *>(QStringLiteral("TabSheet9"));
+    ASSERT_TRUE(baum);
+    EXPECT_TRUE(baum->isVisibleTo(Graphik->PageControlStochGra));
     FrageZuruecksetzen = frage;
 }
 

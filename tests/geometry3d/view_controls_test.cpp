@@ -17,6 +17,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QStandardPaths>
@@ -294,15 +295,19 @@ TEST_F(Raumachsenfelder, OptionenGitterUndLinienFolgenSichtbarBeimModulwechselUn
         for (QWidget *fenster : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik)})
             for (const char *name : {"CB4", "But1", "But2", "But3", "But4"})
                 EXPECT_EQ(In(fenster, name)->isEnabled(), sichtbar) << wo << ": " << fenster->objectName().toStdString() << "/" << name;
-        // (The line style box follows the grid kind as well.)
+        // A line grid is chosen, so the line style box may be enabled; it follows "sichtbar"
+        // through every redraw, too.
         const std::vector<QWidget *> gitter = {Graphik->SpeedButton1, Graphik->SpeedButton2, Graphik->SpeedButton3,
-                                               Graphik->CB2, Graphik->Vorhang};
+                                               Graphik->CB2, Graphik->Vorhang, Graphik->ComboStrich};
         for (QWidget *w : gitter)
             EXPECT_EQ(w->isEnabled(), sichtbar) << wo << ": Graphik/" << w->objectName().toStdString();
         EXPECT_TRUE(In(Form1, "But2c")->isEnabled()) << wo << ": \"Box\" stays available";
     };
     auto *graphikCB3 = Graphik->findChild<QCheckBox *>(QStringLiteral("CB3"));
     ASSERT_TRUE(graphikCB3);
+    graphikCB3->setChecked(true);
+    Graphik->SpeedButton2->click();
+    ASSERT_TRUE(Graphik->ComboStrich->isEnabled());
     for (const bool sichtbar : {false, true}) {
         // Left in another module (a start in "Geometrie" I hides the axes) and entered again.
         Form1->TabSet1->setCurrentIndex(4);
