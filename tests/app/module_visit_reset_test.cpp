@@ -93,14 +93,6 @@ std::vector<TErlaubt> Offen(int modul)
         offen.push_back({QLatin1String(pfad), QLatin1String(feld), QLatin1String(regel)});
     };
     switch (modul) {
-    case mGeometrie: {
-        const char *regel = "not mended yet: \"3D Geometrie\" entered from \"Geometrie\" in a fresh program and "
-                            "answered \"Ja\" leaves the 3D tools and the axis page's controls enabled, where the "
-                            "same visit from the geometry's example leaves them disabled";
-        dazu("Form1/Panel2/GroupBox16/(But[1-4]|CB4)", "enabled", regel);
-        dazu("Graphik/Troupbox2/(CB2|Shape[2-5]|SpeedButton[1-3]|Vorhang)", "enabled", regel);
-        break;
-    }
     case mFraktale: {
         // Documents and controls agree; only the picture does not.
         const char *regel = "not mended yet: back in \"Fraktale\" after the Julia example and a Reset made elsewhere "
