@@ -351,9 +351,7 @@ class Programmbildtest : public Programmstarttest
 protected:
     void TearDown() override
     {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w != Form1 && w != Graphik && w->isVisible())
-                w->hide();
+        VerbergeNebenfenster();
         if (Graphik && Praesentationsmodus)
             BeendePraesentation();
         Programmstarttest::TearDown();
@@ -365,12 +363,7 @@ protected:
     // windows shown.
     void StarteAuf(const QRect &flaeche = QRect(0, 0, 1600, 1000))
     {
-        SetzeArbeitsflaeche(flaeche);
-        Starte();
-        Form1->show();
-        Graphik->show();
-        Form1->AlignForm();
-        Laufe();
+        StarteAufFlaeche(flaeche);
     }
 
     // The snapshot. Saving leaves no trace: the document's name, the graph window's title and

@@ -28,6 +28,7 @@
 #include "windows/module_tab_set.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -120,6 +121,27 @@ protected:
         }
         SplashBeendet = true;
         Laufe();
+    }
+
+    // Starts the program as on a screen with the work area `flaeche`, both windows shown; with
+    // `ausrichten` the graph window docked beside the main window as the start places it.
+    void StarteAufFlaeche(const QRect &flaeche, bool ausrichten = true)
+    {
+        SetzeArbeitsflaeche(flaeche);
+        Starte();
+        Form1->show();
+        Graphik->show();
+        if (ausrichten)
+            Form1->AlignForm();
+        Laufe();
+    }
+
+    // Hides the windows a test opened besides the two main windows.
+    static void VerbergeNebenfenster()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != Form1 && w != Graphik)
+                w->hide();
     }
 
     // Ends the program (the forms go; the settings and documents in the folder stay).

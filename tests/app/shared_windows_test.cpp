@@ -30,9 +30,7 @@ class Gemeinsam : public Programmstarttest
 protected:
     void TearDown() override
     {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w != Form1 && w != Graphik)
-                w->hide();
+        VerbergeNebenfenster();
         if (Graphik && Graphik->gross)
             Vergroessere(false, kArbeit, 96);
         Programmstarttest::TearDown();

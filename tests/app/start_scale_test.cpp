@@ -21,9 +21,7 @@ class Startskala : public Programmstarttest
 protected:
     void TearDown() override
     {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w != Form1 && w != Graphik)
-                w->hide();
+        VerbergeNebenfenster();
         Programmstarttest::TearDown();
         SetzeArbeitsflaeche(QRect());
     }
@@ -31,12 +29,7 @@ protected:
     // Starts the program as on a screen with the work area `flaeche`, both windows shown.
     void StarteAuf(const QRect &flaeche)
     {
-        SetzeArbeitsflaeche(flaeche);
-        Starte();
-        Form1->show();
-        Graphik->show();
-        Form1->AlignForm();
-        Laufe();
+        StarteAufFlaeche(flaeche);
     }
 
     // A click on the main window's scale button ("100%" / "125%").

@@ -42,10 +42,7 @@ TEST_F(Flaechenbeispiele, SurfaceLiesInsideTheChartAtBothScales)
                                      "Bsp121Click", "Bsp91Click", "Bsp101Click", "Bsp111Click",
                                      "EasamFunktion1Click"};
     for (const bool gross : {false, true}) {
-        SetzeArbeitsflaeche(QRect(0, 0, 1600, 1000));
-        Starte();
-        Form1->show();
-        Graphik->show();
+        StarteAufFlaeche(QRect(0, 0, 1600, 1000), false);
         Vergroessere(gross, QRect(0, 0, 1600, 1000), 96);
         Laufe();
         const std::string skala = gross ? "125 %" : "100 %";

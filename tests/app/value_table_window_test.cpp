@@ -19,19 +19,14 @@ class Wertetabellenansicht : public Programmstarttest
 protected:
     void TearDown() override
     {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w != Form1 && w != Graphik)
-                w->hide();
+        VerbergeNebenfenster();
         Programmstarttest::TearDown();
         SetzeArbeitsflaeche(QRect());
     }
 
     void StarteMit(bool gross)
     {
-        SetzeArbeitsflaeche(QRect(0, 0, 1600, 1000));
-        Starte();
-        Form1->show();
-        Graphik->show();
+        StarteAufFlaeche(QRect(0, 0, 1600, 1000), false);
         Vergroessere(gross, QRect(0, 0, 1600, 1000), 96);
         Laufe();
     }
