@@ -716,9 +716,10 @@ void InstalliereFraktaldienste()
     Dienste().Graphik_SpeedButton26Click = [](QObject *Sender) { SpeedButton26Click(Sender); };
     Dienste().FraktalmausAusschneiden = [] { VerlasseJuliamodus(true); };
     Dienste().FraktalbildVeraltet = [] { return FraktalbildVeraltet(); };
-    // The picture of a document read: drawn with "sofort neu" once the read has laid the
-    // windows out (a drawing during the read would take a size the read has not set yet).
-    Dienste().ZeichneFraktalNachLesen = [] {
+    // A picture out of date where it can be drawn (a document read, the module shown again
+    // after a Reset made elsewhere): drawn with "sofort neu" once the windows are laid out (a
+    // drawing during the read would take a size the read has not set yet).
+    Dienste().ZeichneVeraltetesFraktalbild = [] {
         if (SofortNeuGewaehlt())
             ZeichneWennLeer(true);
     };

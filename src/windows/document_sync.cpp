@@ -613,7 +613,7 @@ void Fraktalzeichnen(TForm1 &f, TLesung &)
     // with "sofort neu".
     if (Graphik)
         Graphik->Neuzeichnen(&f);
-    Rufe(Dienste().ZeichneFraktalNachLesen);
+    Rufe(Dienste().ZeichneVeraltetesFraktalbild);
 }
 
 // The parameter player shows parameter 1.

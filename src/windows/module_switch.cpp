@@ -1239,6 +1239,8 @@ void TForm1::ZeigeModul(QObject *Sender)
         if (Graphik)
             Graphik->GraphikResize(this);
         Rufe(Dienste().TabControl1Change);
+        // The change a Reset made in another module ends here, where the picture is shown.
+        Rufe(Dienste().ZeichneVeraltetesFraktalbild);
     } else if (Graphik) {
         Graphik->GraphikResize(this);
         const QString frage = GibResetFrage(modul, Einstellungen.GeometrieEinfach);

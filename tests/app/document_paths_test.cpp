@@ -226,6 +226,59 @@ TEST_F(Dokumentwege, AFractalDocumentOpensDrawnWithRedrawAtOnce)
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'\n').toStdString();
 }
 
+// A Reset made in another module changes the fractal settings while the picture cannot be
+// drawn. Back in "Fraktale" with "sofort neu" checked, the picture is drawn then: it is the
+// reset's Julia set, as a fresh program draws it, and the button reads "Gezeichnet".
+// Unchecked, the example's picture stays and the button asks for the drawing.
+TEST_F(Dokumentwege, AResetMadeElsewhereIsDrawnOnReturnWithRedrawAtOnce)
+{
+    int julia = 0;
+    for (const TFluchtbeispiel &b : GibFluchtbeispiele())
+        if (b.julia && b.menue && !b.editor && !julia)
+            julia = b.nummer;
+    ASSERT_TRUE(julia);
+    const auto sofort = [] {
+        QWidget *einstellungen = Graphik->findChild<QWidget *>(QStringLiteral("AktivBox3"));
+        return einstellungen ? einstellungen->findChild<QCheckBox *>(QStringLiteral("CheckBox3")) : nullptr;
+    };
+    modul = mFraktale;
+    Starte();
+    Klicke(mFraktale);
+    auto *typ = Form1->findChild<QTabBar *>(QStringLiteral("TabControl1"));
+    ASSERT_TRUE(typ && sofort());
+    typ->setCurrentIndex(1);
+    Laufe();
+    ASSERT_EQ(Graphik->ZeichnenButton->text(), Sprachtext(908));
+    const QImage frisch = Bild(mFraktale);
+    ASSERT_GT(Farbig(frisch), 100);
+
+    for (const bool sofortNeu : {true, false}) {
+        sofort()->setChecked(true);
+        Form1->AntwortJa = true;
+        Rufe(Beispielshows().Fraktale.at(std::size_t(julia)), nullptr);
+        Laufe();
+        const QImage beispiel = Bild(mFraktale);
+        ASSERT_EQ(Graphik->ZeichnenButton->text(), Sprachtext(908));
+        ASSERT_GT(Abweichung(frisch.scaled(beispiel.size()), beispiel), 0.1) << "the example draws another picture";
+        sofort()->setChecked(sofortNeu);
+        Klicke(mFunktionen);
+        Form1->SpeedButton3Click(Form1->SpeedButton3);
+        Laufe();
+        Klicke(mFraktale);
+        Laufe();
+        EXPECT_EQ(Modusnummer, mdJulia) << sofortNeu;
+        EXPECT_EQ(Graphik->ZeichnenButton->text().toStdString(), Sprachtext(sofortNeu ? 908 : 907).toStdString())
+            << sofortNeu;
+        EXPECT_EQ(Graphik->RotPfeil->isHidden(), sofortNeu) << sofortNeu;
+        // The picture kept is shown stretched to the size the Reset gave the window.
+        const QImage bild = Bild(mFraktale);
+        const QImage erwartet = sofortNeu ? frisch : beispiel.scaled(bild.size(), Qt::IgnoreAspectRatio);
+        EXPECT_LT(Abweichung(erwartet, bild), 0.002) << sofortNeu;
+    }
+    sofort()->setChecked(true);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'\n').toStdString();
+}
+
 // "Speichern" (Ctrl+S) on a document that has no file of its own asks for a name as
 // "Speichern unter..." does; cancelled, nothing is written into the working folder.
 TEST_F(Dokumentwege, SaveOnANewDocumentAsksForANameAndWritesNothingWhenCancelled)

@@ -85,27 +85,10 @@ std::vector<TErlaubt> Erlaubt(int modul, int ziel)
 }
 
 // The differences of the ways from module `modul` known and not mended yet; one that shows on
-// none of its ways is reported.
-std::vector<TErlaubt> Offen(int modul)
+// none of its ways is reported. None is known now.
+std::vector<TErlaubt> Offen(int)
 {
-    std::vector<TErlaubt> offen;
-    const auto dazu = [&offen](const char *pfad, const char *feld, const char *regel) {
-        offen.push_back({QLatin1String(pfad), QLatin1String(feld), QLatin1String(regel)});
-    };
-    switch (modul) {
-    case mFraktale: {
-        // Documents and controls agree; only the picture does not.
-        const char *regel = "not mended yet: back in \"Fraktale\" after the Julia example and a Reset made elsewhere "
-                            "the Julia set is drawn in black and white, where the same way in a fresh program draws it "
-                            "in the colours of the reset";
-        dazu("Graphik/Image1", "pixels", regel);
-        dazu("<picture>", "pixels", regel);
-        break;
-    }
-    default:
-        break;
-    }
-    return offen;
+    return {};
 }
 
 class Resetbesuch : public Schalterrundreise, public ::testing::WithParamInterface<int>
