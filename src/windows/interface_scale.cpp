@@ -257,7 +257,9 @@ namespace {
 
 // A one-line caption that filled its label at 100 % may miss a pixel or two of the larger font
 // (texts do not grow exactly with the factor): the label takes them where nothing lies beside
-// it. The label's place from before stays noted, so going back is exact.
+// it, and keeps a pixel from a control beside it (a letter's ink may reach the end of its
+// advance and would touch it). The label's place from before stays noted, so going back is
+// exact.
 void LassTextPassen(QLabel *label)
 {
     if (label->wordWrap() || !label->pixmap().isNull() || Qt::mightBeRichText(label->text())
@@ -277,8 +279,9 @@ void LassTextPassen(QLabel *label)
     QWidget *eltern = label->parentWidget();
     if (!eltern->rect().contains(neu))
         return;
+    const QRect mitAbstand = label->alignment() & Qt::AlignRight ? neu.adjusted(-1, 0, 0, 0) : neu.adjusted(0, 0, 1, 0);
     for (QWidget *nachbar : eltern->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        if (nachbar != label && !nachbar->isHidden() && nachbar->geometry().intersects(neu)
+        if (nachbar != label && !nachbar->isHidden() && nachbar->geometry().intersects(mitAbstand)
             && !nachbar->geometry().intersects(label->geometry()) && !qobject_cast<QGroupBox *>(nachbar))
             return;
     label->setGeometry(neu);
