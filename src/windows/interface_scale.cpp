@@ -288,7 +288,35 @@ void LassTextPassen(QLabel *label)
     label->setProperty("platzVor125Bei", neu);
 }
 
+// The fitting at the scale, with the label's scaled place noted, so that a later caption is
+// fitted from it again.
+void LassTextPassenMitMerken(QLabel *label)
+{
+    const QRect skaliert = label->geometry();
+    const bool vomMassstab = label->property("platzVor125Bei").toRect() == skaliert;
+    LassTextPassen(label);
+    label->setProperty("platzOhnePassen", vomMassstab ? QVariant(skaliert) : QVariant());
+    label->setProperty("platzGepasst", vomMassstab ? QVariant(label->geometry()) : QVariant());
+}
+
 } // namespace
+
+void PasseLabelbreitenAn(QWidget *fenster)
+{
+    if (!IstSkaliert(fenster))
+        return;
+    for (QLabel *label : fenster->findChildren<QLabel *>()) {
+        const QVariant gepasst = label->property("platzGepasst");
+        // A label moved or resized since the scale fitted it keeps the place it was given.
+        if (label->window() != fenster || !gepasst.isValid() || gepasst.toRect() != label->geometry()
+            || label->property("platzVor125Bei").toRect() != label->geometry())
+            continue;
+        const QRect skaliert = label->property("platzOhnePassen").toRect();
+        label->setGeometry(skaliert);
+        label->setProperty("platzVor125Bei", skaliert);
+        LassTextPassenMitMerken(label);
+    }
+}
 
 bool IstSkaliert(const QWidget *fenster)
 {
@@ -342,7 +370,7 @@ void SkaliereFenster(QWidget *fenster, bool gross, bool mitGroesse)
     if (gross)
         for (QWidget *w : kinder)
             if (auto *label = qobject_cast<QLabel *>(w))
-                LassTextPassen(label);
+                LassTextPassenMitMerken(label);
 }
 
 void SetzeEntwurfsplatz(QWidget *w, const QRect &platz)
