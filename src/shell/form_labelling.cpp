@@ -15,6 +15,7 @@
 #include "shell/text_table.h"
 #include "shell/window_lookup.h"
 #include "windows/graph_window.h"
+#include "windows/interface_scale.h"
 #include "windows/main_window.h"
 
 #include <QAbstractButton>
@@ -814,10 +815,13 @@ void beschriften()
             if (leiste->currentIndex() > 0)
                 Graphik->ZeigeGitterseite(leiste->currentIndex());
     CheckKomma();
-    // The new captions: those too long for their control get a smaller font.
+    // The new captions: the labels the 125 % interface widened take the width for them, as the
+    // scale gives it; those too long for their control get a smaller font.
     const TBreitenLauf breiten;
-    for (QWidget *fenster : QApplication::topLevelWidgets())
+    for (QWidget *fenster : QApplication::topLevelWidgets()) {
+        PasseLabelbreitenAn(fenster);
         PasseSchriftenAn(fenster);
+    }
 }
 
 void WendeLabelListeAn(const TLabelListe &liste)
@@ -838,9 +842,12 @@ void BeschrifteFenster(const QString &klasse)
     // The lists hold the plain captions: the two main windows take the current module's again.
     if (klasse == QLatin1String("TForm1") || klasse == QLatin1String("TGraphik"))
         Rufe(Dienste().SetzeModulbeschriftungen);
-    // As after the whole labelling: captions too long for their control get a smaller font.
-    if (QWidget *fenster = GibLabelFenster(klasse))
+    // As after the whole labelling: the labels widened by the scale fitted to their captions,
+    // captions too long for their control get a smaller font.
+    if (QWidget *fenster = GibLabelFenster(klasse)) {
+        PasseLabelbreitenAn(fenster);
         PasseSchriftenAn(fenster);
+    }
 }
 
 void beschriftenBeispielButtons()

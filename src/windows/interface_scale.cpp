@@ -257,7 +257,9 @@ namespace {
 
 // A one-line caption that filled its label at 100 % may miss a pixel or two of the larger font
 // (texts do not grow exactly with the factor): the label takes them where nothing lies beside
-// it. The label's place from before stays noted, so going back is exact.
+// it, and keeps a pixel from a control beside it (a letter's ink may reach the end of its
+// advance and would touch it). The label's place from before stays noted, so going back is
+// exact.
 void LassTextPassen(QLabel *label)
 {
     if (label->wordWrap() || !label->pixmap().isNull() || Qt::mightBeRichText(label->text())
@@ -277,15 +279,44 @@ void LassTextPassen(QLabel *label)
     QWidget *eltern = label->parentWidget();
     if (!eltern->rect().contains(neu))
         return;
+    const QRect mitAbstand = label->alignment() & Qt::AlignRight ? neu.adjusted(-1, 0, 0, 0) : neu.adjusted(0, 0, 1, 0);
     for (QWidget *nachbar : eltern->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        if (nachbar != label && !nachbar->isHidden() && nachbar->geometry().intersects(neu)
+        if (nachbar != label && !nachbar->isHidden() && nachbar->geometry().intersects(mitAbstand)
             && !nachbar->geometry().intersects(label->geometry()) && !qobject_cast<QGroupBox *>(nachbar))
             return;
     label->setGeometry(neu);
     label->setProperty("platzVor125Bei", neu);
 }
 
+// The fitting at the scale, with the label's scaled place noted, so that a later caption is
+// fitted from it again.
+void LassTextPassenMitMerken(QLabel *label)
+{
+    const QRect skaliert = label->geometry();
+    const bool vomMassstab = label->property("platzVor125Bei").toRect() == skaliert;
+    LassTextPassen(label);
+    label->setProperty("platzOhnePassen", vomMassstab ? QVariant(skaliert) : QVariant());
+    label->setProperty("platzGepasst", vomMassstab ? QVariant(label->geometry()) : QVariant());
+}
+
 } // namespace
+
+void PasseLabelbreitenAn(QWidget *fenster)
+{
+    if (!IstSkaliert(fenster))
+        return;
+    for (QLabel *label : fenster->findChildren<QLabel *>()) {
+        const QVariant gepasst = label->property("platzGepasst");
+        // A label moved or resized since the scale fitted it keeps the place it was given.
+        if (label->window() != fenster || !gepasst.isValid() || gepasst.toRect() != label->geometry()
+            || label->property("platzVor125Bei").toRect() != label->geometry())
+            continue;
+        const QRect skaliert = label->property("platzOhnePassen").toRect();
+        label->setGeometry(skaliert);
+        label->setProperty("platzVor125Bei", skaliert);
+        LassTextPassenMitMerken(label);
+    }
+}
 
 bool IstSkaliert(const QWidget *fenster)
 {
@@ -339,7 +370,7 @@ void SkaliereFenster(QWidget *fenster, bool gross, bool mitGroesse)
     if (gross)
         for (QWidget *w : kinder)
             if (auto *label = qobject_cast<QLabel *>(w))
-                LassTextPassen(label);
+                LassTextPassenMitMerken(label);
 }
 
 void SetzeEntwurfsplatz(QWidget *w, const QRect &platz)

@@ -43,6 +43,12 @@ void SkaliereFenster(QWidget *fenster, bool gross, bool mitGroesse);
 // Whether `fenster` has the 125 % scale (SkaliereFenster).
 bool IstSkaliert(const QWidget *fenster);
 
+// The one-line labels of `fenster` that still stand where the 125 % scale put them, each as
+// wide as the scale makes it for the caption it shows now: the few pixels the scale added for
+// an earlier caption go, and the new one gets what it misses. A labelling calls it, so that a
+// label after a language switch stands as in a program started in that language.
+void PasseLabelbreitenAn(QWidget *fenster);
+
 // Puts `w` at `entwurf`, a place of the 100 % layout, at the scale its window has: a control
 // placed again by its builder while 125 % is on (one the start made without a place) gets the
 // scaled place, and the switch back to 100 % gives it `entwurf` exactly.

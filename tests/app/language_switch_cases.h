@@ -140,14 +140,6 @@ const std::vector<TErlaubt> kOffenRundreise = {
 };
 // ... and against a start in English:
 const std::vector<TErlaubt> kOffenStart = {
-    // At 125 % the scale widens a one-line label by the few pixels its caption misses at the
-    // larger font, for the caption it has then: the label is 2 px wider for "angleichen" and
-    // keeps that width for "equalize", which a start in English lays out 2 px narrower. Fitting
-    // the labels again after the switch is not the mend alone: the data page's "Verbinden"
-    // label is widened in a start in English too, for the design caption it has when the
-    // scale meets it.
-    {QStringLiteral("Graphik/TabLinks/PanelTabLinks/AktivBox3/Label13"), QStringLiteral("geometry"),
-     QStringLiteral("open: the fractal strip's \"equalize\" label keeps the width fitted to \"angleichen\" at 125 %")},
 };
 
 // Checks that `nachher` equals `vorher` but for the rules and the open faults `offen`; notes the

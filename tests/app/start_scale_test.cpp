@@ -125,6 +125,49 @@ TEST_F(Startskala, EveryModuleStaysWholeAt125PercentAndAfterTheSwitchTo100Percen
     EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " findings:\n" << fehler.join(QLatin1Char('\n')).toStdString();
 }
 
+// Started at 125 %, the data panel's pages show their captions whole in either language: a
+// label the scale widened for its caption keeps off the control that begins right after it
+// ("Verbinden" beside the line's colour on the points page), and the switch to English and back
+// leaves every page as the start laid it out.
+TEST_F(Startskala, TheDataPagesShowTheirCaptionsWholeAt125PercentInEitherLanguage)
+{
+    StarteAuf(kGross);
+    ASSERT_TRUE(Graphik->gross);
+    Klicke(mDaten);
+    QTabBar *seiten = Form1->PageControl2;
+    ASSERT_TRUE(seiten);
+    const auto platz = [seiten] {
+        QList<QRect> plaetze;
+        for (int seite = 0; seite < seiten->count(); ++seite) {
+            seiten->setCurrentIndex(seite);
+            QCoreApplication::processEvents();
+            for (const QWidget *w : Form1->findChildren<QWidget *>())
+                if (w->isVisibleTo(Form1))
+                    plaetze << w->geometry();
+        }
+        seiten->setCurrentIndex(0);
+        return plaetze;
+    };
+    const QList<QRect> vorher = platz();
+    QStringList fehler;
+    for (const int sprache : {0, 1, 0}) {
+        if (sprache == 1)
+            Form1->english1Click(Form1);
+        else if (Einstellungen.Sprache != 0)
+            Form1->deutsch1Click(Form1);
+        Laufe();
+        for (int seite = 0; seite < seiten->count(); ++seite) {
+            seiten->setCurrentIndex(seite);
+            QCoreApplication::processEvents();
+            PruefeGanzesFenster(Form1, QStringLiteral("language %1, page %2").arg(sprache).arg(seite), fehler);
+        }
+        seiten->setCurrentIndex(0);
+    }
+    fehler.removeDuplicates();
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " findings:\n" << fehler.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(platz(), vorher);
+}
+
 // On both work areas every window opened where it would lie outside (left of the screen, above
 // it, beyond its lower right corner) shows inside the work area; the value table and the two
 // info tables docked below the main window leave both status bars free on 1600 x 1000; after
