@@ -526,14 +526,12 @@ void Funktionszeilen_(TForm1 &f, const TReset &r)
         Rufe(Dienste().ZeichneRaummodul);
 }
 
-// Axis visibility by module: shown on tabs 0, 2, 3, 5 and on tab 4 with the page
-// "Geometrie II". The fractal module draws no plane: a Reset there leaves the axes shown for
-// the modules that do (hidden, the next of them would show its grid without axes).
+// Axis visibility by module: hidden only in "Geometrie I", whose sheet has no coordinates.
+// "Raummodul" and "Fraktale" draw no plane: a Reset there leaves the axes shown for the
+// modules that do (hidden, the next of them would show its grid without axes).
 void SetzeAchsensichtbarkeit(TForm1 &f, const TReset &r)
 {
-    const bool sichtbar = r.tab == mFunktionen || r.tab == mStochastik || r.tab == mDaten
-                          || r.tab == m3DGeometrie || r.tab == mFraktale
-                          || (r.tab == mGeometrie && f.TabControl5->currentIndex() == 1);
+    const bool sichtbar = r.tab != mGeometrie || f.TabControl5->currentIndex() == 1;
     SetzeAchsenSichtbar(Dokument, sichtbar);
     if (Graphik)
         for (QCheckBox *box : {Graphik->sichtx, Graphik->sichty, Graphik->CB3})

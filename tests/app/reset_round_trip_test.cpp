@@ -217,13 +217,15 @@ TEST_F(Resetwege, AResetInAnotherModuleLeavesNoStateOfTheModule)
     }
 }
 
-// A Reset in "Fraktale" leaves the axes shown: the modules with a plane show them afterwards
-// (their box ticked, their drawing the one the ticked box gives).
-TEST_F(Resetwege, AFractalResetLeavesTheAxesOfTheOtherModules)
+// A Reset in "Fraktale" or in "Raummodul", modules that draw no plane, leaves the axes shown:
+// the modules with a plane show them afterwards (their box ticked, their drawing the one the
+// ticked box gives).
+TEST_F(Resetwege, AResetWithoutAPlaneLeavesTheAxesOfTheOtherModules)
 {
-    for (const int m : {mDaten, mFunktionen}) {
-        const std::string wo = "module " + std::to_string(m) + " after a Reset in \"Fraktale\"";
-        Neustart(mFraktale);
+    for (const auto &[von, m] : {std::pair{mFraktale, mDaten}, std::pair{mFraktale, mFunktionen},
+                                 std::pair{mRaummodul, mDaten}, std::pair{mRaummodul, mFunktionen}}) {
+        const std::string wo = "module " + std::to_string(m) + " after a Reset in module " + std::to_string(von);
+        Neustart(von);
         Reset();
         KlickeModul(m);
         EXPECT_TRUE(Achsenbeschriftungen[1].id == 1 && Achsenbeschriftungen[2].id == 1) << wo;

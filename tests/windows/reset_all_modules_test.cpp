@@ -74,14 +74,22 @@ TEST_F(AllesZuruecksetzen, ModuleTabChoosesHistogramsAxesAndExtents)
     EXPECT_EQ(Graphik->v2, -1);
     EXPECT_EQ(Graphik->v1, 8);
 
-    // The space module hides the plane's axes; the fractal module, which draws no plane,
-    // leaves them shown for the modules that have one.
-    ResetAuf(1);
-    EXPECT_EQ(Achsenbeschriftungen[1].id, 0);
-    EXPECT_FALSE(Graphik->CB3->isChecked());
-    ResetAuf(6);
-    EXPECT_EQ(Achsenbeschriftungen[1].id, 1);
-    EXPECT_TRUE(Graphik->CB3->isChecked());
+    // The simple geometry hides the plane's axes on its sheet; the space and fractal modules,
+    // which draw no plane, leave them shown for the modules that have one.
+    {
+        const int variante = Form1->TabControl5->currentIndex();
+        const QSignalBlocker still(Form1->TabControl5);
+        Form1->TabControl5->setCurrentIndex(0);
+        ResetAuf(4);
+        EXPECT_EQ(Achsenbeschriftungen[1].id, 0);
+        EXPECT_FALSE(Graphik->CB3->isChecked());
+        Form1->TabControl5->setCurrentIndex(variante);
+    }
+    for (const int tab : {1, 6}) {
+        ResetAuf(tab);
+        EXPECT_EQ(Achsenbeschriftungen[1].id, 1) << tab;
+        EXPECT_TRUE(Graphik->CB3->isChecked()) << tab;
+    }
 
     Form1->vergroessert = true;
     ResetAuf(5);
@@ -155,7 +163,7 @@ TEST_F(AllesZuruecksetzen, WindowsOfTheLogAndToolStepsComeBackForTheModule)
         EXPECT_TRUE(Form1->CBnegativ->isHidden()) << fall.tab;
         EXPECT_FALSE(Form1->SpeedZahl->isHidden()) << fall.tab;
         EXPECT_EQ(Form1->SFarbe->width(), 2 * Form1->SFarbe2->width()) << fall.tab;
-        EXPECT_EQ(Graphik->CB3->isChecked(), fall.tab != mRaummodul) << fall.tab;
+        EXPECT_TRUE(Graphik->CB3->isChecked()) << fall.tab;
     }
 }
 
