@@ -64,9 +64,10 @@ const TSteuerelement<F, QTabBar> kModulReiter[] = {
     {&F::TabSet2, "TabSet2", "PanelDaten", {0, 0, 200, 20}, nullptr},
     {&F::PageControl2, "PageControl2", "PanelDaten", {0, 0, 200, 20}, nullptr},
 };
+// The tree designer's predecessor edits name the start node, as after a Reset.
 const TSteuerelement<F, QLineEdit> kModulEdits[] = {
-    {&F::Edit17, "Edit17", nullptr, {0, 0, 40, 20}, nullptr},
-    {&F::Edit18, "Edit18", nullptr, {0, 0, 40, 20}, nullptr},
+    {&F::Edit17, "Edit17", nullptr, {0, 0, 40, 20}, "1"},
+    {&F::Edit18, "Edit18", nullptr, {0, 0, 40, 20}, "1"},
 };
 const TSteuerelement<F, QComboBox> kModulCombos[] = {
     {&F::ComboBox3, "ComboBox3", "Panel4", {0, 0, 60, 20}, nullptr},

@@ -343,8 +343,12 @@ void WendeUnterzustaendeAn(int modul, int art, int stochSeite)
             for (const char *name : {"PanelStochSlider", "PanelStochSlider2", "PanelCheckbox7", "lb2", "lb4"})
                 Zeige(Graphik, name, false);
         }
-        if (stochSeite <= 1)
+        // Beside the start point: the designer's "aktueller Pfad", or the urn's trials.
+        if (stochSeite <= 1) {
             Zeige(Graphik, "PanelCheckbox7", stochSeite == 0);
+            for (const char *name : {"Edit10", "SpeedButton129"})
+                ZeigeFallsGebaut(Graphik, name, stochSeite == 1);
+        }
     }
     if (modul == mGeometrie && Einstellungen.GeometrieEinfach) {
         for (const char *name : {"TrackBar1", "BitBtn2", "TrackBar2", "BitBtn1", "Edit1", "Edit2"})

@@ -5,6 +5,8 @@
 #include "program_snapshot.h"
 
 #include "fractals/fractal_module.h"
+#include "stochastics/distribution_arrays.h"
+#include "stochastics/page_switch.h"
 #include "platform/control_lookup.h"
 
 #include <QCheckBox>
@@ -309,6 +311,40 @@ TEST_F(Resetwege, ADocumentWithLogAxesOpensAsSaved)
             {QStringLiteral(".*Speichern.*"), QStringLiteral("enabled"), QStringLiteral("an opened document can be saved")},
         };
         PruefeGleich(gespeichert, Schnappschuss(), beide ? "log x and y axes" : "log y axis", datei);
+    }
+}
+
+} // namespace
+namespace {
+
+// A stochastics document, opened on any other page, shows its page as it was saved: the
+// page's own controls in both windows, the status texts, the picture and the bytes (the open
+// lays the page out as its tab does).
+TEST_F(Resetwege, AStochasticsDocumentOpensOnItsPageFromEveryOtherPage)
+{
+    for (int seite = 0; seite <= 4; ++seite) {
+        Neustart(mStochastik);
+        ::WaehleStochastikseite(seite, nullptr);
+        Laufe();
+        const QString datei = QStringLiteral("seite%1").arg(seite);
+        Speichere(datei);
+        Laufe();
+        const TProgrammbild gespeichert = Schnappschuss();
+        for (int von = 0; von <= 4; ++von) {
+            if (von == seite)
+                continue;
+            ::WaehleStochastikseite(von, nullptr);
+            Laufe();
+            Oeffne(Pfad(datei + QStringLiteral(".kv12")));
+            // "Norm." with σ 0 puts the exact term "f(x)=" into the equation edit; read back, the
+            // row's equation is set from it, which makes every "f(x)=" "f(x) = ".
+            std::vector<TErlaubt> regeln;
+            if (seite == sNorm)
+                regeln.push_back({QStringLiteral("<document>"), QStringLiteral("bytes"),
+                                  QStringLiteral("the empty normal term \"f(x)=\" reads back as \"f(x) = \"")});
+            PruefeGleich(gespeichert, Schnappschuss(),
+                         "page " + std::to_string(seite) + " opened on page " + std::to_string(von), regeln);
+        }
     }
 }
 
