@@ -199,9 +199,11 @@ void TForm1::Reset()
             f->SetzeFarbe2(Zeilenstandardfarben[std::size_t(zeile - 1)].Farbe2);
         }
     }
-    {
-        const QSignalBlocker sperre(ComboBox2);
-        ComboBox2->setCurrentIndex(1);
+    // Row 1's line width in the main box and in its mirrors on the regression and formula
+    // panels.
+    for (QComboBox *breite : {ComboBox2, ComboBox9, ComboBox15}) {
+        const QSignalBlocker sperre(breite);
+        breite->setCurrentIndex(1);
     }
     ZeigeZeilenbereiche();
 }

@@ -317,33 +317,54 @@ TEST_F(Resetwege, ADocumentWithLogAxesOpensAsSaved)
 } // namespace
 namespace {
 
-// A stochastics document, opened on any other page, shows its page as it was saved: the
-// page's own controls in both windows, the status texts, the picture and the bytes (the open
-// lays the page out as its tab does).
-TEST_F(Resetwege, AStochasticsDocumentOpensOnItsPageFromEveryOtherPage)
+// The pages of a module that a document stores: how many, and how the program chooses one.
+struct TSeitenwahl
 {
-    for (int seite = 0; seite <= 4; ++seite) {
-        Neustart(mStochastik);
-        ::WaehleStochastikseite(seite, nullptr);
-        Laufe();
-        const QString datei = QStringLiteral("seite%1").arg(seite);
-        Speichere(datei);
-        Laufe();
-        const TProgrammbild gespeichert = Schnappschuss();
-        for (int von = 0; von <= 4; ++von) {
-            if (von == seite)
-                continue;
-            ::WaehleStochastikseite(von, nullptr);
+    int modul;
+    const char *name;
+    int seiten;
+    std::function<void(int)> waehle;
+};
+
+const std::vector<TSeitenwahl> &Seitenwahlen()
+{
+    static const std::vector<TSeitenwahl> wahlen = {
+        {mStochastik, "stochastics page", 5, [](int seite) { ::WaehleStochastikseite(seite, nullptr); }},
+        {mDaten, "data page", 4, [](int seite) { Form1->PageControl2->setCurrentIndex(seite); }},
+    };
+    return wahlen;
+}
+
+// A document, opened while another page of its module is shown, shows its page as it was
+// saved: the page's own controls in both windows, the status texts, the picture and the bytes
+// (the open lays the page out as its tab does).
+TEST_F(Resetwege, ADocumentOpensOnItsPageFromEveryOtherPage)
+{
+    for (const TSeitenwahl &w : Seitenwahlen()) {
+        for (int seite = 0; seite < w.seiten; ++seite) {
+            Neustart(w.modul);
+            w.waehle(seite);
             Laufe();
-            Oeffne(Pfad(datei + QStringLiteral(".kv12")));
-            // "Norm." with σ 0 puts the exact term "f(x)=" into the equation edit; read back, the
-            // row's equation is set from it, which makes every "f(x)=" "f(x) = ".
+            const QString datei = QStringLiteral("m%1seite%2").arg(w.modul).arg(seite);
+            Speichere(datei);
+            Laufe();
+            const TProgrammbild gespeichert = Schnappschuss();
+            // "Norm." with σ 0 puts the exact term "f(x)=" into the equation edit; read back,
+            // the row's equation is set from it, which makes every "f(x)=" "f(x) = ".
             std::vector<TErlaubt> regeln;
-            if (seite == sNorm)
+            if (w.modul == mStochastik && seite == sNorm)
                 regeln.push_back({QStringLiteral("<document>"), QStringLiteral("bytes"),
                                   QStringLiteral("the empty normal term \"f(x)=\" reads back as \"f(x) = \"")});
-            PruefeGleich(gespeichert, Schnappschuss(),
-                         "page " + std::to_string(seite) + " opened on page " + std::to_string(von), regeln);
+            for (int von = 0; von < w.seiten; ++von) {
+                if (von == seite)
+                    continue;
+                w.waehle(von);
+                Laufe();
+                Oeffne(Pfad(datei + QStringLiteral(".kv12")));
+                PruefeGleich(gespeichert, Schnappschuss(),
+                             std::string(w.name) + " " + std::to_string(seite) + " opened on " + std::to_string(von),
+                             regeln);
+            }
         }
     }
 }
