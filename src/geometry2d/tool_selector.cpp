@@ -440,6 +440,10 @@ void WendeKnopfzustaendeAn(const std::vector<TKnopfzustand> &zustaende)
         if (!knopf)
             continue;
         if (z.art == TZustandsart::Unten) {
+            // A button that cannot stay down has nothing to release (a name the lists share
+            // with a plain button, as the space module's example button "SpeedButton37").
+            if (!z.wert && !knopf->isCheckable())
+                continue;
             knopf->setCheckable(true);
             knopf->setChecked(z.wert);
         } else if (auto *tb = qobject_cast<QToolButton *>(knopf)) {

@@ -5,6 +5,7 @@
 #include "program_snapshot.h"
 
 #include "fractals/fractal_module.h"
+#include "space/space_input_panel.h"
 #include "stochastics/distribution_arrays.h"
 #include "stochastics/page_switch.h"
 #include "platform/control_lookup.h"
@@ -331,6 +332,7 @@ const std::vector<TSeitenwahl> &Seitenwahlen()
     static const std::vector<TSeitenwahl> wahlen = {
         {mStochastik, "stochastics page", 5, [](int seite) { ::WaehleStochastikseite(seite, nullptr); }},
         {mDaten, "data page", 4, [](int seite) { Form1->PageControl2->setCurrentIndex(seite); }},
+        {mRaummodul, "space page", 3, [](int seite) { Raumeingabe()->PageControl1->setCurrentIndex(seite); }},
     };
     return wahlen;
 }
