@@ -440,6 +440,11 @@ void BaueImEntwurfsmass(const std::function<void()> &baue)
     SkaliereFenster(&g, true, false);
     g.gross = true;
     g.resizeoff = resizeoff;
+    // The layout that waited runs now: the drawing area, the strip beside it and what hangs on
+    // them go to the places a layout at this scale gives (a down and up scaled place may be a
+    // pixel off), as after a scale switch.
+    if (!resizeoff)
+        g.PasseZeichenflaecheAn();
     // Texts do not grow exactly with the factor: the captions fitted at 100 % are fitted again.
     const TBreitenLauf lauf;
     PasseSchriftenAn(Form1);

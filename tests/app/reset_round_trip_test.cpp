@@ -372,3 +372,33 @@ TEST_F(Resetwege, ADocumentOpensOnItsPageFromEveryOtherPage)
 }
 
 } // namespace
+namespace {
+
+// A fractal document, opened while another type is shown, shows its type as it was saved: the
+// graph window's picture, its frame and caption and the strip beside it keep their places and
+// sizes, every other control, the picture's pixels and the bytes too.
+TEST_F(Resetwege, AFractalDocumentOpensOnItsTypeFromEveryOtherType)
+{
+    for (int typ = 0; typ < 3; ++typ) {
+        Neustart(mFraktale);
+        QTabBar *typen = Reiterleiste(Form1, "TabControl1");
+        ASSERT_TRUE(typen);
+        typen->setCurrentIndex(typ);
+        Laufe();
+        const QString datei = QStringLiteral("typ%1").arg(typ);
+        Speichere(datei);
+        Laufe();
+        const TProgrammbild gespeichert = Schnappschuss();
+        for (int von = 0; von < 3; ++von) {
+            if (von == typ)
+                continue;
+            typen->setCurrentIndex(von);
+            Laufe();
+            Oeffne(Pfad(datei + QStringLiteral(".kv12")));
+            PruefeGleich(gespeichert, Schnappschuss(),
+                         "type " + std::to_string(typ) + " opened on type " + std::to_string(von));
+        }
+    }
+}
+
+} // namespace
