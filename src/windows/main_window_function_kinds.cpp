@@ -25,6 +25,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -219,8 +220,16 @@ void TForm1::buttonsanpassen()
         for (QWidget *w : std::initializer_list<QWidget *>{PanelZei, ks, kb, kp, kps})
             Zeige(w, art != faFlaeche);
         Zeige(BitBtn1p, feld.zweitgleichung);
-        // The family panel only for the formula with parameters.
+        // The family panel only for the formula with parameters; it comes into view with the
+        // row's parameters and line width, as choosing the row shows them.
         Zeige(GroupBox67, art == faFesteParameter);
+        if (art == faFesteParameter && AktuelleFunktion) {
+            {
+                const QSignalBlocker stumm(ComboBox15);
+                ComboBox15->setCurrentIndex(AktuelleFunktion->GibStaerke());
+            }
+            ZeigeParameterreiter();
+        }
         // The surface kind shows the chart with its own controls in place of the 2D ones.
         ZeigeFlaechendiagramm(art == faFlaeche, art == faExplizit || art == faFesteParameter);
         if (Graphik) {
@@ -232,6 +241,8 @@ void TForm1::buttonsanpassen()
                 Zeige(w, feld.piBereich);
         }
         GroupBox1->setTitle(GibGleichungsboxTitel(art, Zustand == ZustandSchar));
+        // The formula kind has its own panel in place of the equation box.
+        GroupBox1->setVisible(art != faFesteParameter);
         Tastaturanpassen();
     }
     ZeigeArtabhaengigeSteuerelemente();

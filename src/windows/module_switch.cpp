@@ -426,27 +426,18 @@ void SetzeEinheiten(int modul)
     Graphik->ZeigeYEinheitstellung();
 }
 
-// Status panel 0 of the main window for modules 0, 2, 3, 4, 5 and 6.
-QString GibModulstatus(int modul, int art, int stochSeite, int datenSeite, int fraktaltyp)
+// Status panel 0 of the main window for modules 0, 2, 3, 4, 5 and 6. In "Funktionen" the
+// pressed kind button names the kind: the tab "Parameter" stands for two kinds, told apart
+// only by the button.
+QString GibModulstatus(int modul, int stochSeite, int datenSeite, int fraktaltyp)
 {
     const QString leer = QStringLiteral(" ");
     switch (modul) {
     case mFunktionen: {
         QString text = leer + Sprachtext(657);
-        const QString kartesisch = Sprachtext(1027) + QLatin1Char(' ') + Sprachtext(1033);
-        const QString trenner = QStringLiteral(": ");
-        if (Unten(Form1, "ksid4"))
-            text += trenner + kartesisch + QStringLiteral(" (") + Sprachtext(1109) + QLatin1Char(')');
-        else if (Unten(Form1, "ksid5"))
-            text += trenner + Sprachtext(1876) + QStringLiteral(" (") + Sprachtext(1877) + QLatin1Char(')');
-        else if (art == arPolar)
-            text += trenner + Sprachtext(1063);
-        else if (art == arParameter)
-            text += trenner + Sprachtext(1064);
-        else if (art == arPlot && !Unten(Form1, "ksid4"))
-            text += trenner + Sprachtext(1065);
-        else
-            text += trenner + kartesisch;
+        for (int art = faExplizit; art <= faFesteParameter; ++art)
+            if (Unten(Form1, GibArtKnopf(art)))
+                text += QStringLiteral(": ") + GibArtStatustext(art, false);
         return text;
     }
     case mStochastik: {
@@ -576,8 +567,7 @@ void SetzeModulbeschriftungen()
     SetzeGeometriebeschriftungen(modul);
     Form1->SetzePunktButton();
     // The lists hold the status text of a module alone; the module names its kind or page too.
-    const QString status = GibModulstatus(modul, Form1->TabControl3->currentIndex(),
-                                          Form1->PageControlStochU1->currentIndex(), Seite(Form1, "PageControl2"),
+    const QString status = GibModulstatus(modul, Form1->PageControlStochU1->currentIndex(), Seite(Form1, "PageControl2"),
                                           Seite(Form1, "TabControl1"));
     if (!status.isEmpty())
         SetzeStatusfeld(Form1->StatusBar1, 0, status);
@@ -1009,7 +999,7 @@ void StelleModulpaneleEin(const TModulwechsel &w)
     TForm1 &f = w.f;
     const int modul = w.modul;
     SchreibeModulbytes(modul);
-    const QString status = GibModulstatus(modul, w.art, w.stochSeite, w.datenSeite, Seite(&f, "TabControl1"));
+    const QString status = GibModulstatus(modul, w.stochSeite, w.datenSeite, Seite(&f, "TabControl1"));
     if (!status.isEmpty())
         SetzeStatusfeld(f.StatusBar1, 0, status);
     if (modul == mFunktionen) {

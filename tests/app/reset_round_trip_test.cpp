@@ -402,3 +402,31 @@ TEST_F(Resetwege, AFractalDocumentOpensOnItsTypeFromEveryOtherType)
 }
 
 } // namespace
+namespace {
+
+// A "Funktionen" document saved on one kind tab and opened while another kind tab is shown
+// gives back what was saved: the equation box, the kind's name in the status bar and the
+// formula panel with its parameter row and line width (the tab chosen as a click on it does).
+TEST_F(Resetwege, AFunctionDocumentOpensOnItsKindFromEveryOtherKind)
+{
+    for (int art = 0; art < 5; ++art) {
+        Neustart(mFunktionen);
+        Form1->TabControl3->setCurrentIndex(art);
+        Laufe();
+        const QString datei = QStringLiteral("art%1").arg(art);
+        Speichere(datei);
+        Laufe();
+        const TProgrammbild gespeichert = Schnappschuss();
+        for (int von = 0; von < 5; ++von) {
+            if (von == art)
+                continue;
+            Form1->TabControl3->setCurrentIndex(von);
+            Laufe();
+            Oeffne(Pfad(datei + QStringLiteral(".kv12")));
+            PruefeGleich(gespeichert, Schnappschuss(),
+                         "kind tab " + std::to_string(art) + " opened on kind tab " + std::to_string(von));
+        }
+    }
+}
+
+} // namespace
