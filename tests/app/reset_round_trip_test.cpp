@@ -333,13 +333,18 @@ const std::vector<TSeitenwahl> &Seitenwahlen()
         {mStochastik, "stochastics page", 5, [](int seite) { ::WaehleStochastikseite(seite, nullptr); }},
         {mDaten, "data page", 4, [](int seite) { Form1->PageControl2->setCurrentIndex(seite); }},
         {mRaummodul, "space page", 3, [](int seite) { Raumeingabe()->PageControl1->setCurrentIndex(seite); }},
+        // A click on a kind tab runs the kind switch, as its index set with the signals on.
+        {mFunktionen, "function kind tab", 5, [](int seite) { Form1->TabControl3->setCurrentIndex(seite); }},
+        {mFraktale, "fractal type", 3, [](int seite) { Reiterleiste(Form1, "TabControl1")->setCurrentIndex(seite); }},
     };
     return wahlen;
 }
 
 // A document, opened while another page of its module is shown, shows its page as it was
 // saved: the page's own controls in both windows, the status texts, the picture and the bytes
-// (the open lays the page out as its tab does).
+// (the open lays the page out as its tab does). In "Funktionen" that is the equation box, the
+// kind's name in the status bar and the formula panel; in "Fraktale" the picture, its frame
+// and the strip beside it keep their places at 125 %.
 TEST_F(Resetwege, ADocumentOpensOnItsPageFromEveryOtherPage)
 {
     for (const TSeitenwahl &w : Seitenwahlen()) {
@@ -367,64 +372,6 @@ TEST_F(Resetwege, ADocumentOpensOnItsPageFromEveryOtherPage)
                              std::string(w.name) + " " + std::to_string(seite) + " opened on " + std::to_string(von),
                              regeln);
             }
-        }
-    }
-}
-
-} // namespace
-namespace {
-
-// A fractal document, opened while another type is shown, shows its type as it was saved: the
-// graph window's picture, its frame and caption and the strip beside it keep their places and
-// sizes, every other control, the picture's pixels and the bytes too.
-TEST_F(Resetwege, AFractalDocumentOpensOnItsTypeFromEveryOtherType)
-{
-    for (int typ = 0; typ < 3; ++typ) {
-        Neustart(mFraktale);
-        QTabBar *typen = Reiterleiste(Form1, "TabControl1");
-        ASSERT_TRUE(typen);
-        typen->setCurrentIndex(typ);
-        Laufe();
-        const QString datei = QStringLiteral("typ%1").arg(typ);
-        Speichere(datei);
-        Laufe();
-        const TProgrammbild gespeichert = Schnappschuss();
-        for (int von = 0; von < 3; ++von) {
-            if (von == typ)
-                continue;
-            typen->setCurrentIndex(von);
-            Laufe();
-            Oeffne(Pfad(datei + QStringLiteral(".kv12")));
-            PruefeGleich(gespeichert, Schnappschuss(),
-                         "type " + std::to_string(typ) + " opened on type " + std::to_string(von));
-        }
-    }
-}
-
-} // namespace
-namespace {
-
-// A "Funktionen" document saved on one kind tab and opened while another kind tab is shown
-// gives back what was saved: the equation box, the kind's name in the status bar and the
-// formula panel with its parameter row and line width (the tab chosen as a click on it does).
-TEST_F(Resetwege, AFunctionDocumentOpensOnItsKindFromEveryOtherKind)
-{
-    for (int art = 0; art < 5; ++art) {
-        Neustart(mFunktionen);
-        Form1->TabControl3->setCurrentIndex(art);
-        Laufe();
-        const QString datei = QStringLiteral("art%1").arg(art);
-        Speichere(datei);
-        Laufe();
-        const TProgrammbild gespeichert = Schnappschuss();
-        for (int von = 0; von < 5; ++von) {
-            if (von == art)
-                continue;
-            Form1->TabControl3->setCurrentIndex(von);
-            Laufe();
-            Oeffne(Pfad(datei + QStringLiteral(".kv12")));
-            PruefeGleich(gespeichert, Schnappschuss(),
-                         "kind tab " + std::to_string(art) + " opened on kind tab " + std::to_string(von));
         }
     }
 }
