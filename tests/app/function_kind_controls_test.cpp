@@ -52,13 +52,7 @@ protected:
             break;
         case TWeg::Taste: {
             // Ctrl+Alt+F, P, R, T, D: "Funktionen" with that kind tab.
-            const int taste = QByteArrayLiteral("FPRTD").at(reiter);
-            const Qt::KeyboardModifiers mod = Qt::ControlModifier | Qt::AltModifier;
-            QKeyEvent pruefung(QEvent::ShortcutOverride, taste, mod);
-            pruefung.ignore();
-            QApplication::sendEvent(Form1->Edit1, &pruefung);
-            QKeyEvent druck(QEvent::KeyPress, taste, mod);
-            QApplication::sendEvent(Form1->Edit1, &druck);
+            DrueckeKuerzel(Form1->Edit1, QByteArrayLiteral("FPRTD").at(reiter), Qt::ControlModifier | Qt::AltModifier);
             break;
         }
         }

@@ -33,6 +33,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSlider>
 #include <QStandardPaths>
@@ -41,6 +42,17 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+// A key with modifiers typed into `ziel` as the platform delivers a shortcut: first the
+// override question, then the key press.
+inline void DrueckeKuerzel(QObject *ziel, int taste, Qt::KeyboardModifiers mod)
+{
+    QKeyEvent pruefung(QEvent::ShortcutOverride, taste, mod);
+    pruefung.ignore();
+    QApplication::sendEvent(ziel, &pruefung);
+    QKeyEvent druck(QEvent::KeyPress, taste, mod);
+    QApplication::sendEvent(ziel, &druck);
+}
 
 class Programmstarttest : public ::testing::Test
 {

@@ -143,24 +143,12 @@ TEST_F(Stochastikreiter, TheGraphWindowFollowsTheMainWindowsPageByEveryWayIn)
     };
     // Ctrl+Alt+B, U, H, V, Y in the main window: the module and the page.
     const auto perTaste = [&](int seite) {
-        const int taste = QByteArrayLiteral("BUHVY").at(seite);
-        const Qt::KeyboardModifiers mod = Qt::ControlModifier | Qt::AltModifier;
-        QKeyEvent pruefung(QEvent::ShortcutOverride, taste, mod);
-        pruefung.ignore();
-        QApplication::sendEvent(Form1->Edit1, &pruefung);
-        QKeyEvent druck(QEvent::KeyPress, taste, mod);
-        QApplication::sendEvent(Form1->Edit1, &druck);
+        DrueckeKuerzel(Form1->Edit1, QByteArrayLiteral("BUHVY").at(seite), Qt::ControlModifier | Qt::AltModifier);
         QCoreApplication::processEvents();
     };
     // The same keys in the graph window.
     const auto perGrafiktaste = [&](int seite) {
-        const int taste = QByteArrayLiteral("BUHVY").at(seite);
-        const Qt::KeyboardModifiers mod = Qt::ControlModifier | Qt::AltModifier;
-        QKeyEvent pruefung(QEvent::ShortcutOverride, taste, mod);
-        pruefung.ignore();
-        QApplication::sendEvent(Graphik, &pruefung);
-        QKeyEvent druck(QEvent::KeyPress, taste, mod);
-        QApplication::sendEvent(Graphik, &druck);
+        DrueckeKuerzel(Graphik, QByteArrayLiteral("BUHVY").at(seite), Qt::ControlModifier | Qt::AltModifier);
         QCoreApplication::processEvents();
     };
     // What each page looks like when its tab is clicked: the status text that names it, the
