@@ -119,16 +119,17 @@ function(schulmathe_add_library name)
 endfunction()
 
 # SCHULMATHE_ONLY_TESTS (a list) limits the test programs registered, for the sanitizer build.
-# schulmathe_add_tests(<name> [GUI] [DIR <folder>] [FILES <files>...] DEPS <targets>...)
+# schulmathe_add_tests(<name> [GUI|DESKTOP] [DIR <folder>] [FILES <files>...] DEPS <targets>...)
 # One GoogleTest program from the *_test.cpp files of <folder>: the FILES named, or else every
 # one not named by an earlier test program of that folder; registered with CTest.
 # DEPS are the libraries under test (with what they need): link nothing else.
 # GUI tests get a main() that creates a QApplication; every test runs with the
 # offscreen platform unless the environment says otherwise. The tests matching WIDE (a gtest
 # filter) run apart, on an offscreen screen of 1600 x 1000 (the wide screen a window
-# maximises to at 125 %), the others on the plugin's own 800 x 600 screen.
+# maximises to at 125 %), the others on the plugin's own 800 x 600 screen. DESKTOP tests run
+# on an X server with a window manager that their main() starts (support/desktop.h).
 function(schulmathe_add_tests name)
-  cmake_parse_arguments(A "GUI" "DIR;WIDE" "DEPS;FILES" ${ARGN})
+  cmake_parse_arguments(A "GUI;DESKTOP" "DIR;WIDE" "DEPS;FILES" ${ARGN})
   if(NOT A_DIR)
     set(A_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
@@ -141,7 +142,9 @@ function(schulmathe_add_tests name)
   endif()
   add_executable(${name} ${srcs})
   schulmathe_unity(${name} ${srcs})
-  if(A_GUI)
+  if(A_DESKTOP)
+    target_link_libraries(${name} PRIVATE test_support_desktop)
+  elseif(A_GUI)
     target_link_libraries(${name} PRIVATE test_support_gui)
   else()
     target_link_libraries(${name} PRIVATE test_support_core)
@@ -163,7 +166,12 @@ function(schulmathe_add_tests name)
   else()
     add_test(NAME ${name} COMMAND ${name} --gtest_shuffle)
   endif()
-  # A test program that hangs fails after ten minutes instead of stalling the run.
-  set_tests_properties(${name} PROPERTIES TIMEOUT 600
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false")
+  # A test program that hangs fails after ten minutes instead of stalling the run; one on a
+  # desktop of its own (its entry chooses the platform) after two.
+  if(A_DESKTOP)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 120 ENVIRONMENT "QT_LOGGING_RULES=qt.qpa.*=false")
+  else()
+    set_tests_properties(${name} PROPERTIES TIMEOUT 600
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false")
+  endif()
 endfunction()

@@ -5,7 +5,7 @@
 #include "data/data_panel.h"
 #include "data/data_sets.h"
 #include "document/document_globals.h"
-#include "platform/core/dialog_folder.h"
+#include "platform/file_dialog.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
 #include "windows/main_window.h"
@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSaveFile>
@@ -85,18 +84,12 @@ QString Zielname(const QString &vorgabe)
 
 std::function<QString(QWidget *, const QString &)> WaehleCsvSpeicherdatei = [](QWidget *eltern,
                                                                                const QString &vorgabe) {
-    QFileDialog dialog(eltern, QString(), GibDialogvorgabe(vorgabe, Datei.filename),
-                       QStringLiteral("CSV (*.csv *.CSV)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
     // The name gets ".csv" afterwards, so the question about an existing file comes then.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
-                                                                                 : QString();
+    return WaehleDateiZumSpeichern(eltern, vorgabe, QStringLiteral("CSV (*.csv *.CSV)"), Datei.filename);
 };
 
 std::function<QString(QWidget *)> WaehleCsvOeffnendatei = [](QWidget *eltern) {
-    return QFileDialog::getOpenFileName(eltern, QString(), GibDialogvorgabe(QString(), Datei.filename),
-                                        QStringLiteral("CSV (*.csv *.CSV)"));
+    return WaehleDateiZumOeffnen(eltern, QStringLiteral("CSV (*.csv *.CSV)"), Datei.filename);
 };
 
 std::function<bool(QWidget *, const QString &)> FrageCsvUeberschreiben = [](QWidget *eltern, const QString &pfad) {

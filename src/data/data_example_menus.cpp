@@ -265,7 +265,7 @@ void BaueKnoepfe(QWidget *eltern, const TSeitenknopf *knoepfe, std::size_t n, QM
         const TSeitenknopf &k = knoepfe[i];
         QAbstractButton *knopf = nullptr;
         if (k.art == K::Beispiel) {
-            knopf = new QPushButton(QString::fromUtf8(k.text), eltern);
+            knopf = NeuerKnopf(eltern, QString::fromUtf8(k.text));
         } else {
             auto *t = new QToolButton(eltern);
             t->setText(QString::fromUtf8(k.text));

@@ -121,10 +121,10 @@ TLogiDlg::TLogiDlg(QWidget *parent) : QDialog(parent)
     SpeedButton4 = NeuesElement<QToolButton>(GroupBox3, "SpeedButton4", {8, 80, 140, 24}, "Zeichne W");
     SpeedButton3 = NeuesElement<QToolButton>(GroupBox3, "SpeedButton3", {160, 80, 140, 24}, "Entferne W");
 
-    Button18 = new QPushButton(QStringLiteral("Hefewachstum"), TabSheet4);
-    Button20 = new QPushButton(QString::fromUtf8("Bevölkerungswachstum"), TabSheet4);
-    Button19 = new QPushButton(QStringLiteral("Kaninchenvermehrung"), TabSheet4);
-    Button21 = new QPushButton(QStringLiteral("Corona COC"), TabSheet4);
+    Button18 = NeuerKnopf(TabSheet4, QStringLiteral("Hefewachstum"));
+    Button20 = NeuerKnopf(TabSheet4, QString::fromUtf8("Bevölkerungswachstum"));
+    Button19 = NeuerKnopf(TabSheet4, QStringLiteral("Kaninchenvermehrung"));
+    Button21 = NeuerKnopf(TabSheet4, QStringLiteral("Corona COC"));
     const char *beispielnamen[] = {"Button18", "Button20", "Button19", "Button21"};
     QPushButton *beispiele[] = {Button18, Button20, Button19, Button21};
     for (int i = 0; i < 4; ++i) {

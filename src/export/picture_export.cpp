@@ -4,7 +4,7 @@
 #include "export/copy_dialog.h"
 #include "export/metafile_tips_dialog.h"
 #include "platform/bitmap.h"
-#include "platform/core/dialog_folder.h"
+#include "platform/file_dialog.h"
 #include "platform/core/numbers.h"
 #include "platform/emf_device.h"
 #include "platform/rot3d.h"
@@ -23,7 +23,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
@@ -60,9 +59,7 @@ TExportDialoge StandardDialoge()
 {
     TExportDialoge d;
     d.WaehleBilddatei = [](const QString &vorgabe, const QString &filter) {
-        return QFileDialog::getSaveFileName(Form1, QString(), GibDialogvorgabe(vorgabe, Datei.filename),
-                                            filter, nullptr,
-                                            QFileDialog::DontConfirmOverwrite);
+        return WaehleDateiZumSpeichern(Form1, vorgabe, filter, Datei.filename);
     };
     d.FrageUeberschreiben = [](const QString &frage) {
         if (!BestaetigungDlg)

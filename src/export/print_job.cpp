@@ -3,6 +3,8 @@
 #include "export/copy_dialog.h"
 #include "export/picture_export.h"
 #include "export/print_dialog.h"
+#include "platform/box_owner.h"
+#include "platform/file_dialog.h"
 #include "export/print_graph.h"
 #include "export/print_layout.h"
 #include "export/print_text.h"
@@ -41,7 +43,8 @@ namespace {
 
 bool SystemDruckdialog(QPrinter &drucker)
 {
-    QPrintDialog dialog(&drucker, Form1);
+    QPrintDialog dialog(&drucker, GibFragendesFenster(Form1));
+    ZentriereDialog(&dialog, Form1);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -1,5 +1,6 @@
 #include "fractals/fractal_module.h"
 
+#include "platform/control_kit.h"
 #include "platform/control_lookup.h"
 #include "fractals/complex_formula_editor.h"
 #include "fractals/fractal_colour_panel.h"
@@ -676,7 +677,7 @@ void ErzeugeFraktalsteuerelementeOhnePanels()
         zeichnen->setToolTip(Sprachtext(847));
         zeichnen->setGeometry(2, 18, gruppe->width() - 4, 40);
         zeichnen->show();
-        auto *stopp = new QPushButton(Sprachtext(906), gruppe);
+        auto *stopp = NeuerKnopf(gruppe, Sprachtext(906));
         stopp->setObjectName(QStringLiteral("StopButton"));
         stopp->setToolTip(Sprachtext(846));
         stopp->setFont(schrift);

@@ -1,5 +1,6 @@
 #include "fractals/fractal_panels.h"
 
+#include "platform/control_kit.h"
 #include "platform/control_lookup.h"
 
 #include "fractals/complex_formula_editor.h"
@@ -356,7 +357,7 @@ QWidget *NeuesElement(char art, QWidget *eltern)
     case 'C': return new QCheckBox(eltern);
     case 'O': return new QComboBox(eltern);
     case 'B': return new QToolButton(eltern);
-    case 'P': return new QPushButton(eltern);
+    case 'P': return NeuerKnopf(eltern);
     case 'R': return new QRadioButton(eltern);
     case 'S': return new QSlider(Qt::Horizontal, eltern);
     case 'W': return new TFormShape(eltern);

@@ -1,5 +1,6 @@
 #include "functions/family_parameter_dialog.h"
 
+#include "platform/control_kit.h"
 #include "platform/control_lookup.h"
 #include "formula/function_object.h"
 #include "functions/edit_colors.h"
@@ -39,10 +40,7 @@ void SetzeFlaechenfarbe(QWidget *w, TColor farbe)
 template <class T>
 T *Neu(QWidget *eltern, const char *name, const QRect &platz)
 {
-    T *w = new T(eltern);
-    w->setObjectName(QLatin1String(name));
-    w->setGeometry(platz);
-    return w;
+    return NeuesElement<T>(eltern, QLatin1String(name), platz);
 }
 
 } // namespace

@@ -206,9 +206,7 @@ int ZeilenTop(int r)
 template <class T>
 T *Neu(QWidget *eltern, const QString &name, const QRect &platz, int zeile)
 {
-    T *w = new T(eltern);
-    w->setObjectName(name);
-    w->setGeometry(platz);
+    T *w = NeuesElement<T>(eltern, name, platz);
     if (zeile > 0)
         w->setProperty("Tag", zeile);
     return w;
@@ -434,8 +432,6 @@ void TUebersicht_Dlg::ErzeugeFusszeile()
     BitBtn5->setText(QStringLiteral("Hilfe"));
     OKBtn = Neu<QPushButton>(this, QStringLiteral("OKBtn"), {892, y, 96, 26}, 0);
     OKBtn->setText(QStringLiteral("Schließen"));
-    OKBtn->setAutoDefault(false);
-    BitBtn5->setAutoDefault(false);
     connect(Bog4, &QToolButton::clicked, this, [this] { Bog4Click(); });
     connect(TrackBar2, &QSlider::valueChanged, this, [this] { TrackBar2Change(); });
     connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });

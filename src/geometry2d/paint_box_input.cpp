@@ -1,5 +1,6 @@
 #include "geometry2d/paint_box_input.h"
 
+#include "platform/control_kit.h"
 #include "platform/control_lookup.h"
 #include "document/document_globals.h"
 #include "functions/function_rows.h"
@@ -416,7 +417,7 @@ void ErzeugeMauseingabe(TGraphik &g)
     } knoepfe[] = {{"SpeicherButton", "Speichern", SpeicherButtonClick}, {"ZurückButton", "Zurück", ZurueckButtonClick}};
     int x = 1;
     for (const auto &k : knoepfe) {
-        auto *knopf = new QPushButton(QString::fromUtf8(k.text), g.PanelTouch);
+        auto *knopf = NeuerKnopf(g.PanelTouch, QString::fromUtf8(k.text));
         knopf->setObjectName(QString::fromUtf8(k.name));
         knopf->setGeometry(x, 1, 58, 24);
         x += 60;

@@ -4,12 +4,14 @@
 // else it needs (a glyph, a font, a handler) its form sets after.
 #pragma once
 
+#include <QPushButton>
 #include <QRect>
 #include <QString>
 #include <QTabWidget>
 #include <QWidget>
 
 #include <cstddef>
+#include <type_traits>
 #include <vector>
 
 // Writes a caption: a group box's title, a button's or label's or edit's text; a control with
@@ -23,12 +25,25 @@ void SetzeBeschriftung(T *steuerelement, const QString &text)
         steuerelement->setText(text);
 }
 
+// A push button in `eltern` with the caption `text`. Return in a dialog presses no push button
+// but the one its form makes the default (`setDefault`, an OK that closes): Qt would make every
+// push button of a dialog an auto-default one, so that Return in a text field pressed the first
+// of them ("Hilfe") or the one that had the focus last. Every push button is made here.
+inline QPushButton *NeuerKnopf(QWidget *eltern, const QString &text = {})
+{
+    auto *knopf = new QPushButton(text, eltern);
+    knopf->setAutoDefault(false);
+    return knopf;
+}
+
 // A control of class T in `eltern`, named `name` (its objectName), at `platz`; a non-empty
-// `text` becomes its caption.
+// `text` becomes its caption. A push button is no auto-default one, as `NeuerKnopf` makes it.
 template <class T>
 T *NeuesElement(QWidget *eltern, const QString &name, const QRect &platz, const QString &text = {})
 {
     T *steuerelement = new T(eltern);
+    if constexpr (std::is_base_of_v<QPushButton, T>)
+        steuerelement->setAutoDefault(false);
     steuerelement->setObjectName(name);
     steuerelement->setGeometry(platz);
     if (!text.isEmpty())

@@ -1,5 +1,7 @@
 #include "platform/text_start.h"
 
+#include "platform/text_start_rule.h"
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -114,11 +116,21 @@ private:
         // What was written before the edit was first shown.
         if (edit->cursorPosition() == edit->text().size() && !Bearbeitet(edit))
             ZeigeAnfang(edit);
+        // Every write reaches the edit's text control, whose signal no blocker of the edit's
+        // own signals stops: the rule listens there, so a text the program writes silently
+        // shows its start too. An edit without that control is heard through its own signal.
+        QObject *steuerung = nullptr;
+        for (QObject *kind : edit->children())
+            if (kind->inherits("QWidgetLineControl"))
+                steuerung = kind;
         // A change handler that wrote the text again has had the newer write seen already.
-        connect(edit, &QLineEdit::textChanged, this, [this, edit](const QString &text) {
-            if (text == edit->text())
-                Geschrieben(edit);
+        auto *waechter = new TTextwaechter(edit, [regel = QPointer<TTextanfang>(this), edit](const QString &text) {
+            if (regel && text == edit->text())
+                regel->Geschrieben(edit);
         });
+        if (!steuerung
+            || !connect(steuerung, SIGNAL(textChanged(QString)), waechter, SLOT(TextGeaendert(QString))))
+            connect(edit, &QLineEdit::textChanged, waechter, &TTextwaechter::TextGeaendert);
     }
 
     // A spin box writes its value into its edit with the edit's signals blocked; its own

@@ -2,8 +2,10 @@
 // last character of a text set from code, so an edit narrower than its text shows the end
 // ("17959" of "6.28318530717959"). One application filter puts the caret before the first
 // character after each write that changes the text, in every line edit, those of spin boxes and
-// editable combo boxes included; what the user types, and a caret that code places after its
-// write, stay as they are.
+// editable combo boxes included; it hears the write where every write passes, the edit's text
+// control, so a write made while the edit's signals are blocked (a twin copied, a field filled
+// without running its handler) shows its start too. What the user types, and a caret that code
+// places after its write, stay as they are.
 #pragma once
 
 class QLineEdit;

@@ -1,5 +1,6 @@
 #include "space/space_input_panel.h"
 #include "space/space_kind_pages.h"
+#include "platform/control_kit.h"
 #include "platform/control_lookup.h"
 
 #include "document/document_globals.h"
@@ -415,7 +416,7 @@ void TRaumeingabe::Baue()
         }
         beispiele->setGeometry(2, y, kSeitenbreite - 4, t + ((k + spalten - 1) / spalten) * 21 + 2);
         y += beispiele->height() + 4;
-        auto *hilfe = new QPushButton(QStringLiteral("Hilfe"), seite);
+        auto *hilfe = NeuerKnopf(seite, QStringLiteral("Hilfe"));
         hilfe->setObjectName(QString::fromUtf8(bau.hilfe));
         if (eng)
             hilfe->setGeometry(darstellungsbreite + 4, knopfzeile, knopfbreite, 24);

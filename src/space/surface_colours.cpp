@@ -1,4 +1,5 @@
 #include "space/surface_colours.h"
+#include "platform/control_kit.h"
 #include "platform/control_lookup.h"
 #include "shell/settings_record.h"
 #include "platform/text_fit.h"
@@ -228,7 +229,7 @@ void ErzeugeFenster(int fenster, QWidget *eltern, const TFarblage &l, const char
     w.SGauge1->OnMouseMoveInGauge = [&zug](TScaleGauge *g, bool, Qt::MouseButtons knoepfe, double pos) {
         DichteMausBewegt(*g, zug, knoepfe & Qt::LeftButton, pos);
     };
-    auto *reset = neu(new QPushButton(QStringLiteral("0"), eltern), resetname, l.reset);
+    auto *reset = neu(NeuerKnopf(eltern, QStringLiteral("0")), resetname, l.reset);
     QObject::connect(reset, &QPushButton::clicked, reset, [] { ButtFClick(); });
 
     if (fenster == 0) {

@@ -1,25 +1,21 @@
 #include "windows/file_dialogs.h"
 
 #include "document/document_globals.h"
-#include "platform/core/dialog_folder.h"
+#include "platform/file_dialog.h"
 #include "shell/confirm_dialogs.h"
 
-#include <QFileDialog>
 #include <QLabel>
 
 namespace {
 
 QString StandardSpeicherdatei(QWidget *eltern, const QString &vorgabe)
 {
-    return QFileDialog::getSaveFileName(eltern, QString(), GibDialogvorgabe(vorgabe, Datei.filename),
-                                        QStringLiteral("Schulmathe (*.kv12 *.KV12)"), nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+    return WaehleDateiZumSpeichern(eltern, vorgabe, QStringLiteral("Schulmathe (*.kv12 *.KV12)"), Datei.filename);
 }
 
 QString StandardOeffnendatei(QWidget *eltern)
 {
-    return QFileDialog::getOpenFileName(eltern, QString(), GibDialogvorgabe(QString(), Datei.filename),
-                                        GibOeffnenFilter());
+    return WaehleDateiZumOeffnen(eltern, GibOeffnenFilter(), Datei.filename);
 }
 
 int StandardBestaetigung(const QString &frage)

@@ -3,6 +3,7 @@
 // is built and handled by the same code; the document's axis records 1..4 hold the result.
 #include "windows/label_dialog.h"
 
+#include "platform/control_kit.h"
 #include "platform/control_lookup.h"
 #include "axes/axis_panels.h"
 #include "document/document_globals.h"
@@ -71,16 +72,7 @@ const char *const kDekaden[] = {"1", "2", "4", "5", "8", "10", "20", "25"};
 template <class T>
 T *Neu(QWidget *eltern, const char *name, const QRect &platz, const char *text = nullptr)
 {
-    T *w = new T(eltern);
-    w->setObjectName(QLatin1String(name));
-    w->setGeometry(platz);
-    if (text) {
-        if constexpr (requires { w->setText(QString()); })
-            w->setText(QString::fromUtf8(text));
-        else if constexpr (requires { w->setTitle(QString()); })
-            w->setTitle(QString::fromUtf8(text));
-    }
-    return w;
+    return NeuesElement<T>(eltern, QLatin1String(name), platz, text ? QString::fromUtf8(text) : QString());
 }
 
 QToolButton *Knopf(QWidget *eltern, const char *name, const QRect &platz, const char *text, bool umschalter)

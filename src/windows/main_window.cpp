@@ -1,6 +1,7 @@
 #include "windows/main_window.h"
 
 #include "shell/label_registry.h"
+#include "platform/box_owner.h"
 #include "platform/text_start.h"
 #include "platform/sounds.h"
 #include "platform/status_bar.h"
@@ -427,6 +428,8 @@ void TForm1::FormCreate(QObject *)
 {
     // Every text the program fills its windows with shows its start.
     InstalliereTextanfang();
+    // Every box shows above the window it was asked from.
+    InstalliereBoxbesitzer();
     StelleStatusleisteUndPaneleEin(*this);
     SetzeAnfangswerte(*this);
     BeschrifteDatentabelle(*this);

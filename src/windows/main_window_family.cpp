@@ -3,6 +3,7 @@
 // the balloon help.
 #include "windows/main_window.h"
 
+#include "platform/box_owner.h"
 #include "platform/control_lookup.h"
 #include "formula/function_object.h"
 #include "formula/pi_fraction_text.h"
@@ -93,7 +94,7 @@ QString ParameterText(double wert)
 
 std::function<std::optional<TColor>(QWidget *eltern, TColor vorgabe)> WaehleZeilenfarbe =
     [](QWidget *eltern, TColor vorgabe) -> std::optional<TColor> {
-    const QColor c = QColorDialog::getColor(ColorToQColor(vorgabe), eltern);
+    const QColor c = QColorDialog::getColor(ColorToQColor(vorgabe), GibFragendesFenster(eltern));
     if (!c.isValid())
         return std::nullopt;
     return RGBColor(c.red(), c.green(), c.blue());

@@ -1,4 +1,5 @@
 #include "windows/module_controls_table.h"
+#include "platform/control_kit.h"
 #include "platform/control_lookup.h"
 
 #include "shell/control_texts.h"
@@ -232,7 +233,7 @@ QWidget *NeuesElement(char art, QWidget *fenster)
     case 'F': return new QFrame(fenster);
     case 'G': return new QGroupBox(fenster);
     case 'B': return new QToolButton(fenster);
-    case 'P': return new QPushButton(fenster);
+    case 'P': return NeuerKnopf(fenster);
     case 'L': return new QLabel(fenster);
     case 'C': return new QCheckBox(fenster);
     case 'E': return new QLineEdit(fenster);

@@ -36,7 +36,7 @@ TEinheitDlg::TEinheitDlg(const char *name, QWidget *parent)
     Edit->setToolTip(QString::fromUtf8(kHinweis));
     Edit->installEventFilter(this);
     Label2 = NeuesElement<QLabel>(this, QStringLiteral("Label2"), QRect(114, 27, 170, 16), QStringLiteral("(auch Pi, Pi/2, Pi/3, Pi/4)"));
-    OKBtn = new QPushButton(QStringLiteral("Schließen"), this);
+    OKBtn = NeuerKnopf(this, QStringLiteral("Schließen"));
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     OKBtn->setDefault(true);
     OKBtn->hide();

@@ -6,19 +6,29 @@
 #include "program_start_fixture.h"
 #include "support/control_look.h"
 
+#include "data/data_dialog.h"
+#include "functions/areas_dialog.h"
 #include "functions/example_library.h"
+#include "functions/overview_dialog.h"
+#include "functions/vertical_lines_dialog.h"
+#include "windows/label_dialog.h"
 #include "platform/plot3d.h"
 #include "platform/rot3d.h"
 #include "platform/text_start.h"
 #include "shell/settings_dialog.h"
+#include "geometry2d/two_point_dialogs.h"
 #include "windows/interface_scale.h"
 #include "windows/presentation_layout.h"
 #include "windows/window_placement.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 
 namespace {
@@ -87,6 +97,74 @@ TEST_F(Gemeinsam, TheTextsTheExamplesWriteShowTheirStarts)
                 Sprache(sprache);
             }
         }
+    }
+    fehler.removeDuplicates();
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " findings:\n" << fehler.join(QLatin1Char('\n')).toStdString();
+}
+
+// Texts the program writes without running the field's handler (its signals blocked) into a
+// dialog that already shows: a segment's end point in the two-point dialog, the fit quality and
+// name the data dialog copies from the main window, the data page's headings of Kepler's example. At
+// 125 %, where the fields are narrowest, each shows its start.
+TEST_F(Gemeinsam, TheTextsWrittenSilentlyIntoAShownDialogShowTheirStarts)
+{
+    StarteAufArbeitsflaeche();
+    Vergroessere(true, kArbeit, 96);
+    QStringList fehler;
+    struct TFall
+    {
+        const char *name;
+        int modul;
+        std::function<QWidget *()> dialog;
+        std::function<void()> schreibe;
+    };
+    const std::vector<TFall> faelle = {
+        {"segment's end point", mGeometrie, [] { return GibFormular(QStringLiteral("Strecken2Dlg")); },
+         [] {
+             Figuren[1].Punkt1.xStr = QStringLiteral("0,827586206896551724137931");
+             Figuren[1].Punkt1.yStr = QStringLiteral("1,310344827586206896551724");
+             Strecken2Dlg->zeige(1);
+         }},
+        {"fit quality", mDaten, [] { return static_cast<QWidget *>(&GibSplineDlg()); },
+         [] {
+             GibSplineDlg().PageControl1->setCurrentIndex(1);
+             {
+                 const QSignalBlocker stumm(Form1->EditQualitaet), stumm2(Form1->EditNaeh);
+                 Form1->EditQualitaet->setText(QStringLiteral("Anpassung: 0,985188902345678"));
+                 Form1->EditNaeh->setText(QStringLiteral("Logistisches Wachstum"));
+             }
+             SpiegeleDatendialog(false);
+         }},
+        // The reset of the example hides the data dialog: the data page's headings.
+        {"Kepler's headings", mDaten, [] { return static_cast<QWidget *>(Form1); },
+         [] { ASSERT_TRUE(LadeBeispiel(QStringLiteral("Logxy7Click"))); }},
+    };
+    // The start of a text is hidden when the caret stands behind its first character and the
+    // text is wider than the edit's inside (the edit scrolls to keep the caret in sight).
+    const auto pruefe = [&fehler](QWidget *fenster, const QString &wo) {
+        for (QLineEdit *edit : fenster->findChildren<QLineEdit *>()) {
+            if (!edit->isVisible() || edit->cursorPosition() == 0 || edit->window()->focusWidget() == edit)
+                continue;
+            const int rahmen = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit) : 0;
+            const int innen = edit->contentsRect().width() - edit->textMargins().left() - edit->textMargins().right()
+                              - 2 * rahmen - 4;
+            if (edit->fontMetrics().horizontalAdvance(edit->text()) > innen)
+                fehler << wo + QStringLiteral(": the start of \"") + edit->text() + QStringLiteral("\" hidden in ")
+                              + fenster->objectName() + QLatin1Char('.') + edit->objectName();
+        }
+    };
+    for (const TFall &f : faelle) {
+        Klicke(f.modul);
+        QWidget *dialog = f.dialog();
+        ASSERT_NE(dialog, nullptr) << f.name;
+        dialog->show();
+        Laufe();
+        f.schreibe();
+        Laufe();
+        pruefe(dialog, QLatin1String(f.name));
+        PruefeAlleTextanfaenge(QLatin1String(f.name), fehler);
+        if (dialog != Form1)
+            dialog->hide();
     }
     fehler.removeDuplicates();
     EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " findings:\n" << fehler.join(QLatin1Char('\n')).toStdString();
@@ -251,3 +329,88 @@ TEST_F(Gemeinsam, TheEnglishExitDialogAndTemplateHintKeepTheirLinesWhole)
 }
 
 } // namespace
+
+// Return in a text field of the tool dialogs takes the field's value and presses no button: no
+// "Hilfe" opens the web help, no row's "Farbe" opens the colour chooser, the dialog stays.
+TEST_F(Gemeinsam, ReturnInATextFieldTakesTheValueAndPressesNoButton)
+{
+    StarteAufArbeitsflaeche();
+    struct TFall
+    {
+        const char *fenster, *feld, *text;
+        std::function<QString()> wert;
+    };
+    const std::vector<TFall> faelle = {
+        {"BeschriftungDlg", "Edit3", "Hochpunkt", [] { return Beschriftungen[1].Text; }},
+        {"SenkrechteDlg", "Edit1", "2,5", [] { return Senkrechten[1].xgleichStr; }},
+        {"SenkrechteDlg", "Edit2", "-3", [] { return Senkrechten[1].yvonStr; }},
+        {"FlaechenDlg", "Edit1", "-1,5", [] { return Flaechen[1].vonxStr; }},
+        {"FlaechenDlg", "Edit2", "4", [] { return Flaechen[1].bisxStr; }},
+        {"Uebersicht_Dlg", "Edit3", "f(x) = x^3", [] { return Funktionszeilen[1]->GibGleichung(); }},
+        {"Uebersicht_Dlg", "Evonx", "-7", [] { return QString::number(Funktionszeilen[1]->GibXvon()); }},
+    };
+    // No push button of any window is one that Return presses but the defaults the forms name.
+    QStringList automatisch;
+    for (QWidget *w : QApplication::allWidgets())
+        if (auto *k = qobject_cast<QPushButton *>(w); k && k->autoDefault() && !k->isDefault())
+            automatisch << k->window()->objectName() + QLatin1Char('.') + k->objectName();
+    EXPECT_TRUE(automatisch.isEmpty()) << automatisch.join(QStringLiteral(", ")).toStdString();
+    for (const TFall &f : faelle) {
+        SCOPED_TRACE(std::string(f.fenster) + " " + f.feld);
+        QWidget *dialog = GibFormular(QLatin1String(f.fenster));
+        ASSERT_NE(dialog, nullptr);
+        if (!dialog->isVisible()) {
+            VerbergeNebenfenster();
+            dialog->show();
+        }
+        dialog->activateWindow();
+        QElapsedTimer uhr;
+        uhr.start();
+        while (!dialog->isActiveWindow() && uhr.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_TRUE(dialog->isActiveWindow());
+        auto *edit = dialog->findChild<QLineEdit *>(QLatin1String(f.feld));
+        ASSERT_NE(edit, nullptr);
+        ASSERT_TRUE(edit->isVisible());
+        QStringList knoepfe;
+        std::vector<QMetaObject::Connection> verbindungen;
+        for (QAbstractButton *k : dialog->findChildren<QAbstractButton *>())
+            verbindungen.push_back(QObject::connect(k, &QAbstractButton::clicked, [&knoepfe, k] { knoepfe << k->objectName(); }));
+        QList<QWidget *> vorher;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                vorher << w;
+        QStringList neueFenster;
+        // A box that Return opened would wait for an answer: it is noted and closed.
+        QTimer waechter;
+        QObject::connect(&waechter, &QTimer::timeout, [&neueFenster] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                neueFenster << modal->objectName() + QLatin1Char(' ') + modal->windowTitle();
+                modal->close();
+            }
+        });
+        waechter.start(200);
+        edit->setFocus();
+        edit->selectAll();
+        for (const QChar c : QString::fromUtf8(f.text)) {
+            QKeyEvent taste(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(edit, &taste);
+        }
+        QKeyEvent eingabe(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(edit, &eingabe);
+        QKeyEvent los(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(edit, &los);
+        Laufe();
+        waechter.stop();
+        for (const auto &v : verbindungen)
+            QObject::disconnect(v);
+        EXPECT_TRUE(knoepfe.isEmpty()) << "pressed: " << knoepfe.join(QStringLiteral(", ")).toStdString();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !vorher.contains(w))
+                neueFenster << w->objectName() + QLatin1Char(' ') + w->windowTitle();
+        EXPECT_TRUE(neueFenster.isEmpty()) << "opened: " << neueFenster.join(QStringLiteral(", ")).toStdString();
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(edit->text(), QString::fromUtf8(f.text));
+        EXPECT_EQ(f.wert(), QString::fromUtf8(f.text));
+    }
+}

@@ -8,6 +8,7 @@
 #include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -78,6 +79,19 @@ TEST_F(Textanfang, EveryWriteOfTheProgramPutsTheCaretBeforeTheFirstCharacter)
     anderes->setText(QStringLiteral("f(x) = x^3"));
     edit->setCursorPosition(3);
     EXPECT_EQ(edit->cursorPosition(), 3);
+    // Written with the edit's signals blocked (a twin copied, a field filled without its
+    // handler), in a shown edit; a caret the program puts afterwards stays there too.
+    {
+        const QSignalBlocker stumm(edit);
+        edit->setText(kLang + QStringLiteral("2"));
+    }
+    EXPECT_EQ(edit->cursorPosition(), 0);
+    {
+        const QSignalBlocker stumm(edit);
+        edit->setText(kLang + QStringLiteral("3"));
+        edit->end(false);
+    }
+    EXPECT_EQ(edit->cursorPosition(), kLang.size() + 1);
     // In the edit the user works in, the caret the program puts at the end stays.
     anderes->setFocus();
     anderes->end(false);

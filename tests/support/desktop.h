@@ -1,0 +1,24 @@
+// Test programs that run on a real X server with a window manager (their own Xvfb and openbox,
+// started by the program's entry, support/desktop_test_main.cpp): the stacking of windows is
+// the window manager's, which the offscreen platform has not.
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+// Why the program runs without a desktop (Xvfb or openbox not installed, or not started);
+// empty when it has one. Its tests skip with this text.
+QString DesktopFehlt();
+
+// The windows the window manager keeps, bottom to top (_NET_CLIENT_LIST_STACKING).
+std::vector<std::uint32_t> GibFensterstapel();
+
+// The rectangle of an X window in root coordinates; empty when it is gone.
+QRect GibFensterrechteck(std::uint32_t fenster);
+
+// The topmost window of the window manager's stack that covers `punkt` (root coordinates);
+// 0 when none does.
+std::uint32_t GibFensterBei(const QPoint &punkt);

@@ -1,0 +1,174 @@
+// Test entry for tests that need a desktop: starts its own X server (Xvfb, a free display) and
+// window manager (openbox) before the QApplication connects to it, and ends both afterwards.
+// Without either program the tests skip, saying why.
+#include "support/desktop.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+QString fehlt;
+
+// Every wait of the start is bounded.
+constexpr int kStartGrenzeMs = 10000;
+
+xcb_connection_t *Verbindung()
+{
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_window_t Wurzel(xcb_connection_t *c)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+}
+
+xcb_atom_t Atom(xcb_connection_t *c, const char *name)
+{
+    const auto antwort = std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)>(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr), &std::free);
+    return antwort ? antwort->atom : XCB_ATOM_NONE;
+}
+
+// The windows listed under the root's property `name`.
+std::vector<std::uint32_t> Fensterliste(const char *name)
+{
+    std::vector<std::uint32_t> liste;
+    xcb_connection_t *c = Verbindung();
+    if (!c)
+        return liste;
+    const auto antwort = std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)>(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, Wurzel(c), Atom(c, name), XCB_ATOM_WINDOW, 0, 4096), nullptr),
+        &std::free);
+    if (!antwort || antwort->format != 32)
+        return liste;
+    const auto *fenster = static_cast<const xcb_window_t *>(xcb_get_property_value(antwort.get()));
+    liste.assign(fenster, fenster + xcb_get_property_value_length(antwort.get()) / 4);
+    return liste;
+}
+
+// Starts the X server on a free display and the window manager on it; the reason when it fails.
+QString StarteDesktop(QProcess &server, QProcess &verwalter)
+{
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+    if (xvfb.isEmpty() || openbox.isEmpty())
+        return QStringLiteral("Xvfb or openbox is not installed (scripts/bootstrap installs both)");
+    // The server writes the number of the free display it took to its standard output.
+    server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                        QStringLiteral("0"), QStringLiteral("1600x1000x24"), QStringLiteral("-nolisten"),
+                        QStringLiteral("tcp")});
+    QElapsedTimer uhr;
+    uhr.start();
+    QByteArray nummer;
+    while (!nummer.contains('\n') && uhr.elapsed() < kStartGrenzeMs && server.state() != QProcess::NotRunning) {
+        server.waitForReadyRead(200);
+        nummer += server.readAllStandardOutput();
+    }
+    if (!nummer.contains('\n'))
+        return QStringLiteral("Xvfb did not start");
+    const QByteArray anzeige = ':' + nummer.trimmed();
+    qputenv("DISPLAY", anzeige);
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(anzeige));
+    verwalter.setProcessEnvironment(umgebung);
+    verwalter.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    verwalter.start(openbox, {QStringLiteral("--sm-disable")});
+    if (!verwalter.waitForStarted(kStartGrenzeMs))
+        return QStringLiteral("openbox did not start");
+    return {};
+}
+
+// Waits until the window manager has taken the display (it names itself on the root window).
+bool WarteAufVerwalter()
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    while (uhr.elapsed() < kStartGrenzeMs) {
+        if (!Fensterliste("_NET_SUPPORTING_WM_CHECK").empty())
+            return true;
+        QThread::msleep(50);
+    }
+    return false;
+}
+
+void Beende(QProcess &p)
+{
+    if (p.state() == QProcess::NotRunning)
+        return;
+    p.terminate();
+    if (!p.waitForFinished(3000)) {
+        p.kill();
+        p.waitForFinished(3000);
+    }
+}
+
+} // namespace
+
+QString DesktopFehlt()
+{
+    return fehlt;
+}
+
+std::vector<std::uint32_t> GibFensterstapel()
+{
+    return Fensterliste("_NET_CLIENT_LIST_STACKING");
+}
+
+QRect GibFensterrechteck(std::uint32_t fenster)
+{
+    xcb_connection_t *c = Verbindung();
+    if (!c)
+        return {};
+    const auto geometrie = std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)>(
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, fenster), nullptr), &std::free);
+    if (!geometrie)
+        return {};
+    const auto ort = std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)>(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, fenster, Wurzel(c), 0, 0), nullptr),
+        &std::free);
+    if (!ort)
+        return {};
+    return QRect(ort->dst_x, ort->dst_y, geometrie->width, geometrie->height);
+}
+
+std::uint32_t GibFensterBei(const QPoint &punkt)
+{
+    const std::vector<std::uint32_t> stapel = GibFensterstapel();
+    for (auto it = stapel.rbegin(); it != stapel.rend(); ++it)
+        if (GibFensterrechteck(*it).contains(punkt))
+            return *it;
+    return 0;
+}
+
+int main(int argc, char **argv)
+{
+    QProcess server, verwalter;
+    fehlt = StarteDesktop(server, verwalter);
+    qputenv("QT_QPA_PLATFORM", fehlt.isEmpty() ? "xcb" : "offscreen");
+    int ergebnis = 1;
+    {
+        QApplication app(argc, argv);
+        if (fehlt.isEmpty() && !WarteAufVerwalter())
+            fehlt = QStringLiteral("openbox did not take the display");
+        ::testing::InitGoogleTest(&argc, argv);
+        ergebnis = RUN_ALL_TESTS();
+    }
+    Beende(verwalter);
+    Beende(server);
+    return ergebnis;
+}
