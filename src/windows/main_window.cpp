@@ -24,6 +24,9 @@
 #include "windows/module_tab_set.h"
 #include "windows/window_placement.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QApplication>
@@ -460,12 +463,19 @@ void TForm1::AlignForm()
     SetzeRahmenecke(Graphik, BerechneAndockplatz(haupt, DockKorrekturX, DockKorrekturY, WineModus,
                                                  istwin10));
     const QRect arbeitsflaeche = GibArbeitsflaeche(this);
+    // The main window's last row of controls, the buttons above its status bar.
+    const int letzteZeile = CoolBar1 && CoolBar1->isVisible()
+                                ? CoolBar1->mapToGlobal(QPoint(0, CoolBar1->height() - 1)).y()
+                                : std::numeric_limits<int>::min() / 2;
     for (const char *name : {"Form2", "Form23", "Form36"}) {
         QWidget *tabelle = GibFormular(QString::fromLatin1(name));
         if (!tabelle)
             continue;
+        // The table's title bar, and at least the margin the docking keeps at the bottom.
+        const int kopf = std::max(GibFensterrahmen(tabelle).top(), 30);
         SetzeRahmenecke(tabelle, QPoint(haupt.left(), BerechneTabellenoben(haupt, DockKorrekturX, arbeitsflaeche,
-                                                                           GibRahmenrechteck(tabelle).height())));
+                                                                           GibRahmenrechteck(tabelle).height(),
+                                                                           letzteZeile, kopf)));
     }
     // The first docking after the start gives the value table and the geometry info table
     // the value table's nominal width; later dockings only move them.

@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QSet>
 
 namespace {
@@ -102,6 +103,19 @@ const std::vector<TModulfall> &Modulfaelle()
              TabControl1Change();
              LadeLjapunowbeispiel(*GibLjapunowbeispiel(31));
              ASSERT_EQ(Funktionsspeicher[48].id, 1);
+         }},
+        // The Mandelbrot set drawn: its view is not turned, so "Maßstab" is a check box of its
+        // own, without the second word of the turned view's caption.
+        {mFraktale, "Fraktale, Mandelbrot", [] {
+             auto *typen = Fraktalelement<QTabBar>("TabControl1");
+             ASSERT_TRUE(typen);
+             typen->setCurrentIndex(0);
+             TabControl1Change();
+             Graphik->ZeichnenButton->click();
+             QWidget *gruppe = Graphik->findChild<QWidget *>(QStringLiteral("AktivBox3"));
+             ASSERT_TRUE(gruppe);
+             ASSERT_TRUE(Element(gruppe, "CheckBox1")->isVisibleTo(Graphik));
+             ASSERT_FALSE(Element(gruppe, "Label13")->isVisibleTo(Graphik));
          }},
         // The surface chart of "Plot" with its side panel, whose captions change with the
         // language: nothing of the plane drawing shows through it.

@@ -2,6 +2,8 @@
 // other module and back (the reset question answered "Nein") leaves the whole program as it was.
 #include "switch_round_trip_fixture.h"
 
+#include <QPushButton>
+
 namespace {
 
 // Differences known and not mended yet, by module.
@@ -35,6 +37,31 @@ TEST_P(Modulbesuch, AVisitToEveryOtherModuleAndBackLeavesNoTrace)
                           },
                           {}, {}, {}});
     }
+    PruefeReisen(modul, reisen, Offen(modul));
+}
+
+// At 100 % too: the panels the visits lay out (the status panels of the graph window among
+// them) come back as they were.
+TEST_P(Modulbesuch, AVisitToEveryOtherModuleAndBackAt100PercentLeavesNoTrace)
+{
+    const int modul = GetParam();
+    BetreteModul(modul);
+    SchalteSkala();
+    ASSERT_FALSE(Graphik->gross);
+    // The fractal picture drawn at this scale: entering the module draws one out of date.
+    if (modul == mFraktale) {
+        Graphik->ZeichnenButton->click();
+        Laufe();
+    }
+    std::vector<TRundreise> reisen;
+    for (int ziel = 0; ziel < ModulAnzahl; ++ziel)
+        if (ziel != modul)
+            reisen.push_back({std::string("100 %, visit of ") + kModulnamen[ziel] + ", \"Nein\"",
+                              [=] {
+                                  KlickeModul(ziel);
+                                  KlickeModul(modul);
+                              },
+                              {}, {}, {}});
     PruefeReisen(modul, reisen, Offen(modul));
 }
 
@@ -91,6 +118,8 @@ std::vector<TErlaubt> Startspuren(int modul)
         // fills; the module switch writes no equation, as after a Reset made in such a module.
         const char *regel = "a start outside \"Funktionen\" empties function row 1; the module switch writes no equation";
         dazu("Form1/Panel1/Edit1", "text", regel);
+        // ... which marks the bare "f(x) = " as no valid term.
+        dazu("Form1/Panel1/Edit1", "colors", regel);
         dazu("Graphik/StatusBar1", "text", regel);
         gezeichnet(regel);
     }
