@@ -373,8 +373,17 @@ void SkaliereFenster(QWidget *fenster, bool gross, bool mitGroesse)
     for (QWidget *w : kinder)
         if (!w->styleSheet().isEmpty())
             w->setStyleSheet(w->styleSheet());
-    if (mitGroesse)
+    if (mitGroesse) {
+        // A hidden window the window manager has framed keeps its frame's corner: resized
+        // while hidden, the window system would place it by its inside when it shows again,
+        // a title bar lower.
+        const bool gerahmtVerborgen = fenster->isWindow() && !fenster->isVisible()
+                                      && fenster->testAttribute(Qt::WA_WState_Created) && KannFensterPlatzieren();
+        const QPoint ecke = GibRahmenrechteck(fenster).topLeft();
         SetzeSkaliert(fenster, fensterNeu, gross, true);
+        if (gerahmtVerborgen)
+            SetzeRahmenecke(fenster, ecke);
+    }
     if (gross)
         for (QWidget *w : kinder)
             if (auto *label = qobject_cast<QLabel *>(w))

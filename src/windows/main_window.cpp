@@ -460,8 +460,18 @@ void TForm1::AlignForm()
         return;
     // Positions of the frames: a window manager draws a title bar above each window.
     const QRect haupt = GibRahmenrechteck(this);
-    SetzeRahmenecke(Graphik, BerechneAndockplatz(haupt, DockKorrekturX, DockKorrekturY, WineModus,
-                                                 istwin10));
+    const QPoint ecke = BerechneAndockplatz(haupt, DockKorrekturX, DockKorrekturY, WineModus, istwin10);
+    // The graph window wears the main window's frame (the program's windows share one
+    // decoration): placed by its inside, it stands right also while the window system still
+    // reports the frame it had maximised (none at the sides, after "Präsentation beenden").
+    const QMargins rahmen = GibFensterrahmen(this);
+    if (!rahmen.isNull() && !Graphik->isMaximized() && !Graphik->windowFlags().testFlag(Qt::FramelessWindowHint)) {
+        const QPoint innen = ecke + QPoint(rahmen.left(), rahmen.top());
+        if (Graphik->geometry().topLeft() != innen)
+            Graphik->setGeometry(QRect(innen, Graphik->size()));
+    } else {
+        SetzeRahmenecke(Graphik, ecke);
+    }
     const QRect arbeitsflaeche = GibArbeitsflaeche(this);
     // The main window's last row of controls, the buttons above its status bar.
     const int letzteZeile = CoolBar1 && CoolBar1->isVisible()

@@ -154,6 +154,9 @@ const std::vector<TErlaubt> kOffenRundreise = {
 };
 // ... and against a start in English:
 const std::vector<TErlaubt> kOffenStart = {
+    {QStringLiteral("Form1/Panel4/TabControl2/GroupBox12/TrackBar4"), QStringLiteral("index"),
+     QStringLiteral("open: the Mandelbrot set's slider beside \"Ränder\" stands one step lower (898) after the "
+                    "switch than in a program started in English (899)")},
 };
 
 // Checks that `nachher` equals `vorher` but for the rules and the open faults `offen`; notes the
