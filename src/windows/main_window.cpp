@@ -483,9 +483,13 @@ void TForm1::AlignForm()
             continue;
         // The table's title bar, and at least the margin the docking keeps at the bottom.
         const int kopf = std::max(GibFensterrahmen(tabelle).top(), 30);
-        SetzeRahmenecke(tabelle, QPoint(haupt.left(), BerechneTabellenoben(haupt, DockKorrekturX, arbeitsflaeche,
-                                                                           GibRahmenrechteck(tabelle).height(),
-                                                                           letzteZeile, kopf)));
+        const QRect rahmen = GibRahmenrechteck(tabelle);
+        // At the main window's left edge, moved left as far as the work area's right edge
+        // needs (a table wider than the work area starts at its left edge).
+        const int links = std::max(std::min(haupt.left(), arbeitsflaeche.right() + 1 - rahmen.width()),
+                                   arbeitsflaeche.left());
+        SetzeRahmenecke(tabelle, QPoint(links, BerechneTabellenoben(haupt, DockKorrekturX, arbeitsflaeche,
+                                                                    rahmen.height(), letzteZeile, kopf)));
     }
     // The first docking after the start gives the value table and the geometry info table
     // the value table's nominal width; later dockings only move them.

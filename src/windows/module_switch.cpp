@@ -811,13 +811,14 @@ void massstabboxzeigen()
 {
     if (!Graphik)
         return;
-    QWidget *einstellungen = GibElement<QWidget>(Graphik, "AktivBox3");
+    // The module switch asks before the fractal panels are built on the module's first visit.
+    QWidget *einstellungen = GibElementFallsGebaut<QWidget>(Graphik, QStringLiteral("AktivBox3"));
     QWidget *wurzel = einstellungen ? einstellungen : Graphik;
-    auto *massstab = GibElement<QCheckBox>(wurzel, QStringLiteral("CheckBox1"));
-    auto *zweite = GibElement<QCheckBox>(wurzel, QStringLiteral("CheckBox5"));
+    auto *massstab = GibElementFallsGebaut<QCheckBox>(wurzel, QStringLiteral("CheckBox1"));
+    auto *zweite = GibElementFallsGebaut<QCheckBox>(wurzel, QStringLiteral("CheckBox5"));
     const bool gedreht = Modusnummer == mdLjapunow && Funktionsspeicher[48].id != 0;
     const bool inPanel = einstellungen && massstab && massstab->parentWidget() == einstellungen;
-    if (!inPanel)
+    if (!inPanel || !zweite)
         return;
     zweite->setChecked(true);
     zweite->setEnabled(false);
@@ -825,7 +826,7 @@ void massstabboxzeigen()
     massstab->setVisible(!gedreht);
     // The second box reads "Maßstab angleichen": "Maßstab" beside it, "angleichen" below.
     for (const char *name : {"Label19", "Label13"})
-        if (QWidget *l = GibElement<QWidget>(wurzel, QLatin1String(name)))
+        if (QWidget *l = GibElementFallsGebaut<QWidget>(wurzel, QLatin1String(name)))
             l->setVisible(gedreht);
     if (Graphik->Label14)
         Graphik->Label14->hide();

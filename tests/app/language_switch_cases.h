@@ -19,7 +19,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QSet>
 
 namespace {
@@ -104,14 +103,13 @@ const std::vector<TModulfall> &Modulfaelle()
              LadeLjapunowbeispiel(*GibLjapunowbeispiel(31));
              ASSERT_EQ(Funktionsspeicher[48].id, 1);
          }},
-        // The Mandelbrot set drawn: its view is not turned, so "Maßstab" is a check box of its
-        // own, without the second word of the turned view's caption.
+        // The Mandelbrot set: its view is not turned, so "Maßstab" is a check box of its own,
+        // without the second word of the turned view's caption.
         {mFraktale, "Fraktale, Mandelbrot", [] {
              auto *typen = Fraktalelement<QTabBar>("TabControl1");
              ASSERT_TRUE(typen);
              typen->setCurrentIndex(0);
              TabControl1Change();
-             Graphik->ZeichnenButton->click();
              QWidget *gruppe = Graphik->findChild<QWidget *>(QStringLiteral("AktivBox3"));
              ASSERT_TRUE(gruppe);
              ASSERT_TRUE(Element(gruppe, "CheckBox1")->isVisibleTo(Graphik));

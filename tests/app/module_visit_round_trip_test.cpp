@@ -37,18 +37,7 @@ TEST_P(Modulbesuch, AVisitToEveryOtherModuleAndBackLeavesNoTrace)
 {
     const int modul = GetParam();
     BetreteModul(modul);
-    std::vector<TRundreise> reisen;
-    for (int ziel = 0; ziel < ModulAnzahl; ++ziel) {
-        if (ziel == modul)
-            continue;
-        reisen.push_back({std::string("visit of ") + kModulnamen[ziel] + ", \"Nein\"",
-                          [=] {
-                              KlickeModul(ziel);
-                              KlickeModul(modul);
-                          },
-                          {}, {}, {}});
-    }
-    PruefeReisen(modul, reisen, Offen(modul));
+    PruefeReisen(modul, Besuche(modul, ""), Offen(modul));
 }
 
 // At 100 % too: the panels the visits lay out (the status panels of the graph window among
@@ -64,16 +53,7 @@ TEST_P(Modulbesuch, AVisitToEveryOtherModuleAndBackAt100PercentLeavesNoTrace)
         Graphik->ZeichnenButton->click();
         Laufe();
     }
-    std::vector<TRundreise> reisen;
-    for (int ziel = 0; ziel < ModulAnzahl; ++ziel)
-        if (ziel != modul)
-            reisen.push_back({std::string("100 %, visit of ") + kModulnamen[ziel] + ", \"Nein\"",
-                              [=] {
-                                  KlickeModul(ziel);
-                                  KlickeModul(modul);
-                              },
-                              {}, {}, {}});
-    PruefeReisen(modul, reisen, Offen100(modul));
+    PruefeReisen(modul, Besuche(modul, "100 %, "), Offen100(modul));
 }
 
 INSTANTIATE_TEST_SUITE_P(JedesModul, Modulbesuch, ::testing::Range(0, ModulAnzahl),
@@ -95,16 +75,7 @@ TEST_F(Schalterrundreise, AVisitFromThePlotKindLeavesNoTrace)
     Form1->TabControl3->setCurrentIndex(arPlot);
     Laufe();
     ASSERT_TRUE(Graphik->Plot3D1->isVisible());
-    std::vector<TRundreise> reisen;
-    for (int ziel = 0; ziel < ModulAnzahl; ++ziel)
-        if (ziel != mFunktionen)
-            reisen.push_back({std::string("\"Plot\", visit of ") + kModulnamen[ziel] + ", \"Nein\"",
-                              [=] {
-                                  KlickeModul(ziel);
-                                  KlickeModul(mFunktionen);
-                              },
-                              {}, {}, {}});
-    PruefeReisen(mFunktionen, reisen, Offen(mFunktionen));
+    PruefeReisen(mFunktionen, Besuche(mFunktionen, "\"Plot\", "), Offen(mFunktionen));
 }
 
 } // namespace
