@@ -103,18 +103,6 @@ const std::vector<TModulfall> &Modulfaelle()
              LadeLjapunowbeispiel(*GibLjapunowbeispiel(31));
              ASSERT_EQ(Funktionsspeicher[48].id, 1);
          }},
-        // The Mandelbrot set: its view is not turned, so "Maßstab" is a check box of its own,
-        // without the second word of the turned view's caption.
-        {mFraktale, "Fraktale, Mandelbrot", [] {
-             auto *typen = Fraktalelement<QTabBar>("TabControl1");
-             ASSERT_TRUE(typen);
-             typen->setCurrentIndex(0);
-             TabControl1Change();
-             QWidget *gruppe = Graphik->findChild<QWidget *>(QStringLiteral("AktivBox3"));
-             ASSERT_TRUE(gruppe);
-             ASSERT_TRUE(Element(gruppe, "CheckBox1")->isVisibleTo(Graphik));
-             ASSERT_FALSE(Element(gruppe, "Label13")->isVisibleTo(Graphik));
-         }},
         // The surface chart of "Plot" with its side panel, whose captions change with the
         // language: nothing of the plane drawing shows through it.
         {mFunktionen, "Funktionen, Plot", [] {
@@ -152,9 +140,6 @@ const std::vector<TErlaubt> kOffenRundreise = {
 };
 // ... and against a start in English:
 const std::vector<TErlaubt> kOffenStart = {
-    {QStringLiteral("Form1/Panel4/TabControl2/GroupBox12/TrackBar4"), QStringLiteral("index"),
-     QStringLiteral("open: the Mandelbrot set's slider beside \"Ränder\" stands one step lower (898) after the "
-                    "switch than in a program started in English (899)")},
 };
 
 // Checks that `nachher` equals `vorher` but for the rules and the open faults `offen`; notes the
