@@ -227,7 +227,6 @@ void WaehleZeileAusCombo(TForm1 &f)
     AktuelleFunktion = Funktionszeilen[std::size_t(Funktionsnummer)];
 }
 
-
 // The kind buttons and kind tabs; logarithmic axes only for kinds 0 and 5; the
 // captions of the surface chart only with the surface kind.
 void ZeigeZeilenart(TForm1 &f)
