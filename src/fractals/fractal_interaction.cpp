@@ -780,8 +780,10 @@ void ErzeugeFraktalinteraktion()
         auto *label = Platziere<QLabel>(f.label, bereich, {links, f.y + 2, breite, 18});
         if (label && label->text().isEmpty())
             label->setText(QString::fromUtf8(f.labeltext));
-        Platziere<QLineEdit>(f.edit, bereich, {links + breite + 2, f.y, f.x == 0 ? 98 : 104, 22},
-                             QString::fromLatin1(f.form));
+        // Its start value is a valid number: the edit shows so, as after any input.
+        Faerbe(Platziere<QLineEdit>(f.edit, bereich, {links + breite + 2, f.y, f.x == 0 ? 98 : 104, 22},
+                                    QString::fromLatin1(f.form)),
+               kGruen);
     }
     for (const TFensterfeld &f : kFensterfelder)
         if (QLineEdit *edit = Fensteredit(f.name))

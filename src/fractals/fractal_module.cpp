@@ -16,6 +16,7 @@
 #include "fractals/poster_export.h"
 #include "fractals/third_parameter_window.h"
 #include "windows/module_controls_table.h"
+#include "windows/module_switch.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
 #include "shell/control_texts.h"

@@ -28,6 +28,7 @@
 #include "shell/services.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
+#include "windows/module_switch.h"
 #include "windows/control_table.h"
 #include "windows/form_shape.h"
 #include "windows/graph_window.h"
@@ -401,6 +402,9 @@ void ErzeugeAusTabelle(QWidget *wurzel, const TElement *anfang, const TElement *
         w->setProperty("fraktalpanel", true);
         w->setGeometry(e->platz);
         SetzeFormtext(w, e->text);
+        // An edit's start text is a valid value: it shows so, as after any input.
+        if (e->art == 'E')
+            Faerbe(w, kGruen);
         w->setVisible(!e->verborgen);
     }
 }
@@ -1076,30 +1080,6 @@ void PasseVorschaugroessenAn()
     if (QWidget *gruppe = Fraktalelement("GroupBox7"))
         if (Form1->Box)
             Form1->Box->setGeometry(GibVorschauBox(gruppe->size(), a, b));
-}
-
-void massstabboxzeigen()
-{
-    if (!Graphik)
-        return;
-    QWidget *einstellungen = GibElement<QWidget>(Graphik, "AktivBox3");
-    QWidget *wurzel = einstellungen ? einstellungen : Graphik;
-    auto *massstab = GibElement<QCheckBox>(wurzel, QStringLiteral("CheckBox1"));
-    auto *zweite = GibElement<QCheckBox>(wurzel, QStringLiteral("CheckBox5"));
-    const bool gedreht = Modusnummer == mdLjapunow && Funktionsspeicher[48].id != 0;
-    const bool inPanel = einstellungen && massstab && massstab->parentWidget() == einstellungen;
-    if (!inPanel)
-        return;
-    zweite->setChecked(true);
-    zweite->setEnabled(false);
-    zweite->setVisible(gedreht);
-    massstab->setVisible(!gedreht);
-    // The second box reads "Maßstab angleichen": "Maßstab" beside it, "angleichen" below.
-    for (const char *name : {"Label19", "Label13"})
-        if (QWidget *l = GibElement<QWidget>(wurzel, QLatin1String(name)))
-            l->setVisible(gedreht);
-    if (Graphik->Label14)
-        Graphik->Label14->hide();
 }
 
 // The picture width and height lists: resize the fractal picture.

@@ -91,10 +91,6 @@ void PasseFraktalpraesentationAn();
 // formula update; the preview images' sizes from the size combos.
 void PasseVorschaugroessenAn();
 
-// TGraphik.massstabboxzeigen: the check box "Maßstab", or its checked and disabled second box
-// while the Lyapunov view is turned.
-void massstabboxzeigen();
-
 // The window of the picture Image1 shows now (image1xvon, image1xbis, image1yvon, image1ybis).
 struct TBildfenster
 {

@@ -111,8 +111,7 @@ private:
     std::shared_ptr<TGlyphenquelle> quelle_;
 };
 
-const char *const kBasis = "glyphenBasis";       // the glyph's size on the 100 % layout
-const char *const kHoehe = "glyphenKnopfhoehe";  // the button's height it was fitted to
+const char *const kBild = "glyphenBild"; // the glyph's own size, which the button's is fitted from
 
 // The glyph's size on a button `knopfhoehe` high (0: not known yet): 16 pixels high, or what
 // the button has room for inside its frame, in the picture's proportions.
@@ -122,7 +121,9 @@ QSize Eingepasst(const QSize &bild, int knopfhoehe)
     return {std::max(1, int(std::lround(qreal(bild.width()) * hoehe / std::max(1, bild.height())))), hoehe};
 }
 
-// Keeps the glyph of a button in proportion to the button's height.
+// Keeps the glyph of a button fitted to the button's height: 16 pixels high, or what a lower
+// button has room for. The size follows the height alone, so a button shows the glyph a start
+// at the scale it has shows, however often the scale was switched before.
 class TGlyphenWaechter : public QObject
 {
 public:
@@ -136,20 +137,10 @@ public:
 
     static void Anpassen(QAbstractButton *knopf)
     {
-        QSize basis = knopf->property(kBasis).toSize();
-        int hoehe = knopf->property(kHoehe).toInt();
-        if (hoehe <= 0 && knopf->height() > 0) {
-            // Given its glyph before its place: the first height is the 100 % one.
-            hoehe = knopf->height();
-            basis = Eingepasst(basis, hoehe);
-            knopf->setProperty(kHoehe, hoehe);
-            knopf->setProperty(kBasis, basis);
-        }
-        if (basis.isEmpty() || hoehe <= 0 || knopf->height() <= 0)
+        const QSize bild = knopf->property(kBild).toSize();
+        if (bild.isEmpty() || knopf->height() <= 0)
             return;
-        const qreal faktor = qreal(knopf->height()) / hoehe;
-        knopf->setIconSize(QSize(int(std::lround(basis.width() * faktor)),
-                                 int(std::lround(basis.height() * faktor))));
+        knopf->setIconSize(Eingepasst(bild, knopf->height()));
     }
 };
 
@@ -231,13 +222,12 @@ bool SetzeGlyphe(QAbstractButton *knopf, const QString &name, TGlyphenText text)
     const QIcon glyphe = GibGlyphe(name);
     if (glyphe.isNull())
         return false;
-    // A button not placed yet has Qt's default size: its first place counts as 100 %.
+    // A button not placed yet has Qt's default size: the glyph is fitted once it is placed.
     const int knopfhoehe = knopf->testAttribute(Qt::WA_Resized) ? knopf->height() : 0;
-    const QSize basis = Eingepasst(glyphe.availableSizes().value(0), knopfhoehe);
+    const QSize bild = glyphe.availableSizes().value(0);
     knopf->setIcon(glyphe);
-    knopf->setIconSize(basis);
-    knopf->setProperty(kBasis, basis);
-    knopf->setProperty(kHoehe, knopfhoehe);
+    knopf->setIconSize(Eingepasst(bild, knopfhoehe));
+    knopf->setProperty(kBild, bild);
     if (auto *werkzeug = qobject_cast<QToolButton *>(knopf))
         werkzeug->setToolButtonStyle(text == TGlyphenText::Ohne ? Qt::ToolButtonIconOnly
                                                                  : Qt::ToolButtonTextBesideIcon);

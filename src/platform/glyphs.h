@@ -22,10 +22,10 @@ enum class TGlyphenText {
     Daneben,  // the caption beside the picture
 };
 
-// Gives `knopf` the glyph `name`: 16 pixels high on the 100 % layout (less on a button too
-// low for that), growing and shrinking with the button's height afterwards, so the 125 %
-// interface shows it 20 pixels high. Returns false and leaves the button as it was when
-// there is no such glyph.
+// Gives `knopf` the glyph `name`: 16 pixels high (less on a button too low for that, fitted
+// again whenever the button's height changes), at either interface scale, as the buttons'
+// pictures of the original keep their size. Returns false and leaves the button as it was
+// when there is no such glyph.
 bool SetzeGlyphe(QAbstractButton *knopf, const QString &name, TGlyphenText text = TGlyphenText::Ohne);
 
 // One row of a window's glyph table.

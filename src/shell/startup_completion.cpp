@@ -22,6 +22,7 @@
 #include "shell/window_lookup.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
+#include "windows/row_colours.h"
 #include "windows/module.h"
 #include "windows/module_controls_table.h"
 #include "windows/module_tab_set.h"
@@ -433,6 +434,8 @@ void OeffneStartdatei()
 void ZeigeFenster()
 {
     Form1->ZeigeModul(Form1);
+    // The current row's inputs in its colour, as a row switch shows them.
+    FaerbeZeilenfelder(*Form1);
     Form1->show();
     // The enlarged view may have widened the main window while it was hidden, when the graph
     // window could not dock yet: dock it at the edge as it is now.

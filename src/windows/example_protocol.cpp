@@ -11,6 +11,7 @@
 #include "windows/file_dialogs.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
+#include "windows/row_colours.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
 #include "shell/confirm_dialogs.h"
@@ -325,6 +326,9 @@ void GrafikpanelInZeilenfarbe(TAbschluss &a)
         return;
     SetzeSchriftfarbe(GibElement<QWidget>(a.g, "SFarbe2"), a.zeile->GibFarbe2());
     ZeigeStrichstaerke(a.g->ComboBox4, a.zeile->GibStaerke());
+    // Every control that shows the row, as the row switch colours them.
+    if (a.zeile == AktuelleFunktion)
+        FaerbeZeilenfelder(a.f);
 }
 
 // The data panel's row selector shows the row number.

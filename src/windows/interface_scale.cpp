@@ -22,6 +22,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStatusBar>
@@ -172,6 +173,13 @@ bool IstQtTeil(const QWidget *w)
 bool IstMaximiert()
 {
     return Graphik && Graphik->isMaximized();
+}
+
+// A table the main window docks below itself now (its place is the docking's).
+bool Angedockt(const QWidget *fenster)
+{
+    return IstAngedockteTabelle(fenster) && Form1 && Form1->isVisible() && !Form1->DockingAus()
+           && KannFensterPlatzieren();
 }
 
 } // namespace
@@ -365,8 +373,17 @@ void SkaliereFenster(QWidget *fenster, bool gross, bool mitGroesse)
     for (QWidget *w : kinder)
         if (!w->styleSheet().isEmpty())
             w->setStyleSheet(w->styleSheet());
-    if (mitGroesse)
+    if (mitGroesse) {
+        // A hidden window the window manager has framed keeps its frame's corner: resized
+        // while hidden, the window system would place it by its inside when it shows again,
+        // a title bar lower.
+        const bool gerahmtVerborgen = fenster->isWindow() && !fenster->isVisible()
+                                      && fenster->testAttribute(Qt::WA_WState_Created) && KannFensterPlatzieren();
+        const QPoint ecke = GibRahmenrechteck(fenster).topLeft();
         SetzeSkaliert(fenster, fensterNeu, gross, true);
+        if (gerahmtVerborgen)
+            SetzeRahmenecke(fenster, ecke);
+    }
     if (gross)
         for (QWidget *w : kinder)
             if (auto *label = qobject_cast<QLabel *>(w))
@@ -497,6 +514,12 @@ protected:
         if (!Graphik || !fenster->isWindow() || !IstProgrammfenster(fenster))
             return false;
         SkaliereFenster(fenster, Graphik->gross, true);
+        // A docked table takes the docking's place, which keeps the main window's last row
+        // free.
+        if (Angedockt(fenster)) {
+            Form1->AlignForm();
+            return false;
+        }
         // Every window, a dialog centred on its owner too, shows inside the work area; once
         // more after the show, for a window that grows as it shows.
         PlatziereImArbeitsbereich(fenster);
@@ -521,6 +544,12 @@ void Vergroessere(bool gross, const QRect &arbeitsflaeche, int dpi)
         return;
     TGraphik &g = *Graphik;
     TForm1 &f = *Form1;
+    // The main menu bar leaves the window for the switch and comes back at the new scale, so
+    // that the room it takes is its height at that scale: scaled with the window, the controls
+    // below it would keep the scaled room of the other scale's bar when it goes.
+    const bool menueleiste = f.MainMenu && f.MainMenu->parentWidget() == &f && !f.MainMenu->isHidden();
+    if (menueleiste)
+        ZeigeHauptmenueleiste(false);
     g.gross = gross;
     for (QAction *punkt : {f.Anzeige1})
         if (punkt)
@@ -557,6 +586,9 @@ void Vergroessere(bool gross, const QRect &arbeitsflaeche, int dpi)
         g.verkleinern1 = true;
     }
     g.resizeoff = resizeoff;
+    // Both windows have the new scale: the bar comes back.
+    if (menueleiste)
+        ZeigeHauptmenueleiste(true);
     // Every other window of the program takes the scale too.
     for (QWidget *fenster : QApplication::topLevelWidgets())
         if (IstNebenfenster(fenster))
@@ -566,6 +598,8 @@ void Vergroessere(bool gross, const QRect &arbeitsflaeche, int dpi)
     if (!maximiert)
         f.AlignForm();
     g.GraphikResize(&g);
+    // The status panel of the tool takes the width of the new scale.
+    g.Statusanzeige();
     // The fractal preview and the gradient bar are drawn again at their new sizes.
     if (f.TabSet1->currentIndex() == mFraktale) {
         f.boxzeichnen = true;
@@ -622,7 +656,7 @@ void Vergroessere(bool gross, const QRect &arbeitsflaeche, int dpi)
     Rufe(Dienste().OrdneRaumleiste);
     // Every shown window that grew past the work area is pulled back into it.
     for (QWidget *fenster : QApplication::topLevelWidgets())
-        if (fenster->isVisible() && IstProgrammfenster(fenster))
+        if (fenster->isVisible() && IstProgrammfenster(fenster) && !Angedockt(fenster))
             PlatziereImArbeitsbereich(fenster, arbeitsflaeche);
 }
 

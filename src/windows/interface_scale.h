@@ -83,7 +83,8 @@ void PlatziereImArbeitsbereich(QWidget *fenster);
 void PlatziereImArbeitsbereich(QWidget *fenster, const QRect &arbeitsflaeche);
 
 // Every dialog, table and tool window of the program takes the current interface scale when
-// it is shown and is placed inside the work area (the two main windows keep their own rules).
+// it is shown and is placed inside the work area (the two main windows keep their own rules,
+// and a table docked below the main window takes the docking's place).
 class TGraphik;
 void InstalliereFensterpflege(TGraphik &g);
 

@@ -25,6 +25,9 @@
 #include "windows/module_tab_set.h"
 #include "windows/window_placement.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QApplication>
@@ -460,15 +463,36 @@ void TForm1::AlignForm()
         return;
     // Positions of the frames: a window manager draws a title bar above each window.
     const QRect haupt = GibRahmenrechteck(this);
-    SetzeRahmenecke(Graphik, BerechneAndockplatz(haupt, DockKorrekturX, DockKorrekturY, WineModus,
-                                                 istwin10));
+    const QPoint ecke = BerechneAndockplatz(haupt, DockKorrekturX, DockKorrekturY, WineModus, istwin10);
+    // The graph window wears the main window's frame (the program's windows share one
+    // decoration): placed by its inside, it stands right also while the window system still
+    // reports the frame it had maximised (none at the sides, after "Präsentation beenden").
+    const QMargins rahmen = GibFensterrahmen(this);
+    if (!rahmen.isNull() && !Graphik->isMaximized() && !Graphik->windowFlags().testFlag(Qt::FramelessWindowHint)) {
+        const QPoint innen = ecke + QPoint(rahmen.left(), rahmen.top());
+        if (Graphik->geometry().topLeft() != innen)
+            Graphik->setGeometry(QRect(innen, Graphik->size()));
+    } else {
+        SetzeRahmenecke(Graphik, ecke);
+    }
     const QRect arbeitsflaeche = GibArbeitsflaeche(this);
+    // The main window's last row of controls, the buttons above its status bar.
+    const int letzteZeile = CoolBar1 && CoolBar1->isVisible()
+                                ? CoolBar1->mapToGlobal(QPoint(0, CoolBar1->height() - 1)).y()
+                                : std::numeric_limits<int>::min() / 2;
     for (const char *name : {"Form2", "Form23", "Form36"}) {
         QWidget *tabelle = GibFormular(QString::fromLatin1(name));
         if (!tabelle)
             continue;
-        SetzeRahmenecke(tabelle, QPoint(haupt.left(), BerechneTabellenoben(haupt, DockKorrekturX, arbeitsflaeche,
-                                                                           GibRahmenrechteck(tabelle).height())));
+        // The table's title bar, and at least the margin the docking keeps at the bottom.
+        const int kopf = std::max(GibFensterrahmen(tabelle).top(), 30);
+        const QRect rahmen = GibRahmenrechteck(tabelle);
+        // At the main window's left edge, moved left as far as the work area's right edge
+        // needs (a table wider than the work area starts at its left edge).
+        const int links = std::max(std::min(haupt.left(), arbeitsflaeche.right() + 1 - rahmen.width()),
+                                   arbeitsflaeche.left());
+        SetzeRahmenecke(tabelle, QPoint(links, BerechneTabellenoben(haupt, DockKorrekturX, arbeitsflaeche,
+                                                                    rahmen.height(), letzteZeile, kopf)));
     }
     // The first docking after the start gives the value table and the geometry info table
     // the value table's nominal width; later dockings only move them.

@@ -2,6 +2,7 @@
 // current row, the row defaults and the row switch.
 #include "windows/axis_pages.h"
 #include "windows/main_window.h"
+#include "windows/row_colours.h"
 
 #include "formula/function_object.h"
 #include "formula/pi_fraction_text.h"
@@ -10,6 +11,7 @@
 #include "functions/function_rows.h"
 #include "platform/core/number_text.h"
 #include "platform/core/numbers.h"
+#include "platform/control_lookup.h"
 #include "platform/program_faults.h"
 #include "windows/control_table.h"
 #include "windows/form_shape.h"
@@ -225,18 +227,6 @@ void WaehleZeileAusCombo(TForm1 &f)
     AktuelleFunktion = Funktionszeilen[std::size_t(Funktionsnummer)];
 }
 
-// The row colour on every control that shows the row.
-void FaerbeZeilenfelder(TForm1 &f, const TFunktion &zeile)
-{
-    for (QWidget *w : std::initializer_list<QWidget *>{
-             f.Edit1, f.Edit1p, f.Edit14, f.Editfkt4, f.ComboBox14, f.ComboBox1, f.Evonx, f.Ebisx, f.EvonxPi,
-             f.EbisxPi, f.Evont, f.Ebist, f.Estept, f.EditTAkut, f.SFarbe})
-        SetzeSchriftfarbe(w, zeile.GibFarbe());
-    SetzeSchriftfarbe(f.SFarbe2, zeile.GibFarbe2());
-    if (Graphik)
-        SetzeSchriftfarbe(Graphik->Edit3p, zeile.GibFarbe());
-}
-
 // The kind buttons and kind tabs; logarithmic axes only for kinds 0 and 5; the
 // captions of the surface chart only with the surface kind.
 void ZeigeZeilenart(TForm1 &f)
@@ -284,22 +274,15 @@ void GleicheZeilencombosAn(TForm1 &f, const TFunktion &zeile)
         const QSignalBlocker sperre(zeilen);
         zeilen->setCurrentIndex(f.ComboBox1->currentIndex());
         SetzeHintergrund(zeilen, GibHintergrund(f.ComboBox1));
-        SetzeSchriftfarbe(zeilen, zeile.GibFarbe());
     }
     if (!Graphik)
         return;
     const QSignalBlocker sperre(Graphik->ComboBox3);
     Graphik->ComboBox3->setCurrentIndex(f.ComboBox1->currentIndex());
     SetzeHintergrund(Graphik->ComboBox3, GibHintergrund(f.ComboBox1));
-    SetzeSchriftfarbe(Graphik->ComboBox3, zeile.GibFarbe());
     const QSignalBlocker stil(Graphik->ComboBox4);
     Graphik->ComboBox4->setCurrentIndex(zeile.GibStaerke());
     Graphik->ComboBox4->update();
-    SetzeSchriftfarbe(Graphik->SFarbe, zeile.GibFarbe());
-    SetzeSchriftfarbe(Graphik->SFarbe2, zeile.GibFarbe2());
-    for (QLineEdit *edit : {Graphik->Edit3, Graphik->Evonx, Graphik->Ebisx,
-                            Graphik->Evont, Graphik->Ebist, Graphik->Estept})
-        SetzeSchriftfarbe(edit, zeile.GibFarbe());
 }
 
 // Redraw (the surface kind shows the row's colours and recomputes its colour scale
@@ -350,6 +333,35 @@ void ZeigeFormelparameter(TForm1 &f, const TFunktion &zeile)
 
 } // namespace
 
+void FaerbeZeilenfelder(TForm1 &f)
+{
+    if (!AktuelleFunktion)
+        return;
+    const TColor farbe = AktuelleFunktion->GibFarbe(), farbe2 = AktuelleFunktion->GibFarbe2();
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             f.Edit1, f.Edit1p, f.Edit14, f.Editfkt4, f.ComboBox14, f.ComboBox1, f.ComboBox8, f.ComboBox2,
+             f.ComboBox9, f.Evonx, f.Ebisx, f.EvonxPi, f.EbisxPi, f.Evont, f.Ebist, f.Estept, f.EditTAkut,
+             f.Edit70, f.Edit71, f.SFarbe})
+        SetzeSchriftfarbe(w, farbe);
+    // The range edits of the regression page, built with the data module's panels.
+    for (const char *name : {"Edit15", "Edit16"})
+        SetzeSchriftfarbe(GibElementFallsGebaut<QWidget>(&f, QLatin1String(name)), farbe);
+    SetzeSchriftfarbe(f.SFarbe2, farbe2);
+    // The row combos' twins show the main combo's ground (valid or not).
+    const TColor grund = GibHintergrund(f.ComboBox1);
+    for (QComboBox *zeilen : {f.ComboBox8, f.ComboBox14})
+        SetzeHintergrund(zeilen, grund);
+    if (!Graphik)
+        return;
+    SetzeHintergrund(Graphik->ComboBox3, grund);
+    for (QWidget *w : std::initializer_list<QWidget *>{Graphik->Edit3p, Graphik->ComboBox3, Graphik->ComboBox4,
+                                                       Graphik->SFarbe, Graphik->Edit3, Graphik->Evonx,
+                                                       Graphik->Ebisx, Graphik->EvonXPi, Graphik->EbisxPi,
+                                                       Graphik->Evont, Graphik->Ebist, Graphik->Estept})
+        SetzeSchriftfarbe(w, farbe);
+    SetzeSchriftfarbe(Graphik->SFarbe2, farbe2);
+}
+
 // The function list: makes the chosen row current and fills the edits with its function.
 void TForm1::ComboBox1Change(QObject *)
 {
@@ -358,7 +370,7 @@ void TForm1::ComboBox1Change(QObject *)
     try {
         WaehleZeileAusCombo(*this);
         const TFunktion &f = *AktuelleFunktion;
-        FaerbeZeilenfelder(*this, f);
+        FaerbeZeilenfelder(*this);
         ZeigeZeilenart(*this);
         ZeigeZeileninhalt(*this, f);
         GleicheZeilencombosAn(*this, f);

@@ -24,6 +24,7 @@
 #include "windows/module_tab_set.h"
 #include "windows/paint_box.h"
 #include "windows/presentation_layout.h"
+#include "windows/row_colours.h"
 #include "document/module_numbers.h"
 #include "functions/function_rows.h"
 #include "windows/tool_numbers.h"
@@ -806,6 +807,31 @@ void TForm1::SetzeRaummodulStatus()
         Graphik->setWindowTitle(GibStatusfeld(StatusBar1, 0) + QStringLiteral(" - ") + windowTitle());
 }
 
+void massstabboxzeigen()
+{
+    if (!Graphik)
+        return;
+    // The module switch asks before the fractal panels are built on the module's first visit.
+    QWidget *einstellungen = GibElementFallsGebaut<QWidget>(Graphik, QStringLiteral("AktivBox3"));
+    QWidget *wurzel = einstellungen ? einstellungen : Graphik;
+    auto *massstab = GibElementFallsGebaut<QCheckBox>(wurzel, QStringLiteral("CheckBox1"));
+    auto *zweite = GibElementFallsGebaut<QCheckBox>(wurzel, QStringLiteral("CheckBox5"));
+    const bool gedreht = Modusnummer == mdLjapunow && Funktionsspeicher[48].id != 0;
+    const bool inPanel = einstellungen && massstab && massstab->parentWidget() == einstellungen;
+    if (!inPanel || !zweite)
+        return;
+    zweite->setChecked(true);
+    zweite->setEnabled(false);
+    zweite->setVisible(gedreht);
+    massstab->setVisible(!gedreht);
+    // The second box reads "Maßstab angleichen": "Maßstab" beside it, "angleichen" below.
+    for (const char *name : {"Label19", "Label13"})
+        if (QWidget *l = GibElementFallsGebaut<QWidget>(wurzel, QLatin1String(name)))
+            l->setVisible(gedreht);
+    if (Graphik->Label14)
+        Graphik->Label14->hide();
+}
+
 namespace {
 
 // What the module switch reads once, before its steps change anything.
@@ -991,6 +1017,8 @@ void StelleFraktalmodulEin(const TModulwechsel &w)
     SetzeBeschriftung(Graphik, "Label18", Sprachtext(ljap ? 914 : 142), false);
     SetzeBeschriftung(Graphik, "Label17", Sprachtext(ljap ? 913 : 373), false);
     Rufe(Dienste().bl);
+    // The module table shows the caption's second word; the type says whether its box shows.
+    massstabboxzeigen();
 }
 
 // The module blocks, the status panel and the panels of the module.
@@ -1221,6 +1249,8 @@ void TForm1::TabSet1Click(QObject *Sender)
     PasseKnoepfeAn(w);
     SetzeEndzustand(w);
     ErneuereGrafikfenster(w);
+    // The row's controls the module's panels built just now show the row's colour too.
+    FaerbeZeilenfelder(*this);
 }
 
 void TForm1::ZeigeModul(QObject *Sender)

@@ -41,3 +41,8 @@ extern std::function<int(const QString &frage)> StelleResetFrage;
 // The question text for a module: entry 734, a line break, the quoted module name and entry
 // 706; empty for "Raummodul" and "Fraktale". `geometrieEinfach` picks the name of module 4.
 QString GibResetFrage(int modul, bool geometrieEinfach);
+
+// TGraphik.massstabboxzeigen: the check box "Maßstab", or its checked and disabled second box
+// while the Lyapunov view is turned, with the two words of its caption; the fractal-type
+// switch and the module switch into "Fraktale" apply it.
+void massstabboxzeigen();

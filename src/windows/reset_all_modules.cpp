@@ -3,6 +3,7 @@
 // to their built-in defaults. It runs in 24 steps in a fixed order. Routines of other modules
 // are typed services (shell/services.h) that each module installs; a missing one is skipped.
 #include "windows/main_window.h"
+#include "windows/row_colours.h"
 #include "platform/status_bar.h"
 #include "platform/control_lookup.h"
 
@@ -569,7 +570,9 @@ void Achsensichtbarkeit(TForm1 &f, const TReset &r)
     f.CheckBox2->setChecked(!(eins || r.tab == m3DGeometrie));
     if (r.tab == m3DGeometrie && Graphik && Graphik->TrackBar3)
         Graphik->TrackBar3->setValue(1);
-    // The colour buttons: the row colour twice as wide as the second colour.
+    // The inputs take row 1's colours; the colour buttons: the row colour twice as wide as the
+    // second colour.
+    FaerbeZeilenfelder(f);
     SetzeEntwurfsbreite(f.SFarbe, 2 * GibEntwurfsplatz(f.SFarbe2).width());
     // Every row combo shows row 1, the twins of the family and data panels and of the graph
     // window with the main one.

@@ -56,7 +56,7 @@ class TReiterEinpasser : public QObject
 public:
     TReiterEinpasser(QTabBar *leiste, bool behaelterbreit)
         : QObject(leiste), leiste_(leiste), grund_(leiste->font()), behaelterbreit_(behaelterbreit),
-          pfeile_(leiste->usesScrollButtons()),
+          pfeile_(leiste->usesScrollButtons()), grundbild_(leiste->iconSize().height()),
           stil_(leiste->testAttribute(Qt::WA_SetStyle) ? leiste->style() : nullptr)
     {
     }
@@ -191,14 +191,16 @@ private:
         // one lower by the style's shift.
         const QStyle *stil = leiste_->style();
         const int versatz = stil->pixelMetric(QStyle::PM_TabBarTabShiftVertical, nullptr, leiste_);
+        // The pictures are fitted from their own size each time, so that a bar that has room
+        // again (a scale switch) shows them as large as a bar that never lacked it.
         int bild = 0, hoehenrand = 0;
         for (int i = 0; i < leiste_->count(); ++i)
             if (leiste_->isTabVisible(i) && !leiste_->tabIcon(i).isNull())
-                bild = leiste_->iconSize().height();
+                bild = grundbild_;
         for (int i = 0; i < leiste_->count(); ++i)
             if (leiste_->isTabVisible(i)) {
                 const int schrift = QFontMetrics(leiste_->font()).height();
-                const int eigenesBild = leiste_->tabIcon(i).isNull() ? 0 : bild;
+                const int eigenesBild = leiste_->tabIcon(i).isNull() ? 0 : leiste_->iconSize().height();
                 hoehenrand = TReiterZugang::Wunsch(*leiste_, i).height() - std::max(schrift, eigenesBild);
                 break;
             }
@@ -213,8 +215,10 @@ private:
         int neuesBild = bild;
         while (neuesBild > schrifthoehe(ziel) && !passtHoch(ziel, neuesBild))
             --neuesBild;
-        if (neuesBild != bild)
-            leiste_->setIconSize(QSize(neuesBild, neuesBild));
+        // Without a picture shown the bar keeps its pictures' own size.
+        const int bildhoehe = bild > 0 ? neuesBild : grundbild_;
+        if (bildhoehe != leiste_->iconSize().height())
+            leiste_->setIconSize(QSize(bildhoehe, bildhoehe));
         const bool pfeile = pfeile_ || !passt(ziel);
         if (leiste_->usesScrollButtons() != pfeile)
             leiste_->setUsesScrollButtons(pfeile);
@@ -242,6 +246,7 @@ private:
     QFont grund_;
     bool behaelterbreit_;
     bool pfeile_; // the bar's own choice of scroll arrows
+    int grundbild_; // the height of the tabs' pictures before any fit
     bool eigene_ = false;
     double verhaeltnis_ = 1.0; // the base's size over the size set here
     QPointer<QStyle> stil_;    // the bar's own style (none: the application's)

@@ -78,10 +78,24 @@ QPoint BerechneAndockplatz(const QRect &hauptfenster, int korrekturX, int korrek
 }
 
 int BerechneTabellenoben(const QRect &hauptfenster, int korrekturX, const QRect &arbeitsflaeche,
-                         int tabellenhoehe)
+                         int tabellenhoehe, int letzteZeileUnten, int kopfhoehe)
 {
     const int darunter = hauptfenster.top() + hauptfenster.height() + korrekturX + 2;
-    return std::max(std::min(darunter, arbeitsflaeche.bottom() + 1 - tabellenhoehe), arbeitsflaeche.top());
+    const int oben = std::max(std::min(darunter, arbeitsflaeche.bottom() + 1 - tabellenhoehe), arbeitsflaeche.top());
+    const int freieZeile = std::min(letzteZeileUnten + 1, darunter);
+    if (oben < freieZeile && freieZeile + kopfhoehe <= arbeitsflaeche.bottom() + 1)
+        return freieZeile;
+    return oben;
+}
+
+bool IstAngedockteTabelle(const QWidget *fenster)
+{
+    if (!fenster)
+        return false;
+    for (const char *name : {"Form2", "Form23", "Form36"})
+        if (fenster->objectName() == QLatin1String(name))
+            return true;
+    return false;
 }
 
 bool IstVergroesserungMoeglich(int arbeitsbreite, int dpi)

@@ -43,9 +43,16 @@ QPoint BerechneAndockplatz(const QRect &hauptfenster, int korrekturX, int korrek
 // The top edge of a docked table just below the main window, pulled up only as far as the
 // work area's bottom edge needs: a table that fits below the main window leaves its status bar
 // (and the graph window's beside it) free. The work area is the one without the task bar, so
-// no further margin is kept; a table higher than the work area starts at its top.
+// no further margin is kept. One rule for every docked table: it never covers the main
+// window's last row of controls (its bottom pixel row at `letzteZeileUnten`) while the work
+// area holds the table's title bar (`kopfhoehe`) below that row; the table then reaches past
+// the work area's bottom by what it lacks. A table higher than the work area starts at its top.
 int BerechneTabellenoben(const QRect &hauptfenster, int korrekturX, const QRect &arbeitsflaeche,
-                         int tabellenhoehe);
+                         int tabellenhoehe, int letzteZeileUnten, int kopfhoehe);
+
+// Whether `fenster` is one of the tables docked below the main window (the value table, the
+// geometry and the fractal info tables): their place is the docking's.
+bool IstAngedockteTabelle(const QWidget *fenster);
 
 // Whether the 125 % interface may be chosen: the work area is at least 1270 pixels wide, or
 // at least 1367 on screens above 105 dpi.

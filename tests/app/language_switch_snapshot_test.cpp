@@ -45,6 +45,30 @@ TEST_F(Sprachwechselbild, TheGraphWindowsStochasticsTabsFollowTheSwitch)
     pruefe(0);
 }
 
+// On the Mandelbrot set, whose view is not turned, "Maßstab" is a check box of its own: after
+// English and German again no second word "angleichen" shows below it, and the program is as
+// it was.
+TEST_F(Sprachwechselbild, TheMandelbrotViewKeepsItsOwnScaleBoxThroughTheSwitch)
+{
+    StarteFall(Modulfaelle()[6]);
+    auto *typen = Fraktalelement<QTabBar>("TabControl1");
+    ASSERT_TRUE(typen);
+    typen->setCurrentIndex(0);
+    TabControl1Change();
+    Laufe();
+    QWidget *gruppe = Graphik->findChild<QWidget *>(QStringLiteral("AktivBox3"));
+    ASSERT_TRUE(gruppe);
+    const TProgrammbild vorher = Schnappschuss();
+    for (const bool englisch : {true, false}) {
+        englisch ? Englisch() : Deutsch();
+        EXPECT_TRUE(Element(gruppe, "CheckBox1")->isVisibleTo(Graphik)) << englisch;
+        for (const char *name : {"CheckBox5", "Label19", "Label13"})
+            EXPECT_FALSE(Element(gruppe, name)->isVisibleTo(Graphik)) << name << ", " << englisch;
+    }
+    QSet<QString> gesehen;
+    Vergleiche(vorher, Schnappschuss(), "Mandelbrot", kOffenRundreise, gesehen);
+}
+
 // A turned Lyapunov view shows the disabled, checked second box with both its words,
 // "Scale" beside it and "equalize" below, and no "Scale" box of its own; ticking and unticking
 // "redraw at once" leaves the program as it was.

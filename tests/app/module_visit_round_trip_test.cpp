@@ -2,6 +2,8 @@
 // other module and back (the reset question answered "Nein") leaves the whole program as it was.
 #include "switch_round_trip_fixture.h"
 
+#include <QPushButton>
+
 namespace {
 
 // Differences known and not mended yet, by module.
@@ -16,6 +18,17 @@ std::vector<TErlaubt> Offen(int modul)
     return offen;
 }
 
+// ... and at 100 %, after the switch from the 125 % of the start.
+std::vector<TErlaubt> Offen100(int modul)
+{
+    std::vector<TErlaubt> offen = Offen(modul);
+    if (modul == mRaummodul)
+        offen.push_back({QStringLiteral("<picture>"), QStringLiteral("pixels"),
+                         QStringLiteral("open: the space module's view drawn after the switch to 100 % differs in a few "
+                                        "pixels (about 0.1 %) from the view the first visit of another module draws")});
+    return offen;
+}
+
 class Modulbesuch : public Schalterrundreise, public ::testing::WithParamInterface<int>
 {
 };
@@ -24,18 +37,23 @@ TEST_P(Modulbesuch, AVisitToEveryOtherModuleAndBackLeavesNoTrace)
 {
     const int modul = GetParam();
     BetreteModul(modul);
-    std::vector<TRundreise> reisen;
-    for (int ziel = 0; ziel < ModulAnzahl; ++ziel) {
-        if (ziel == modul)
-            continue;
-        reisen.push_back({std::string("visit of ") + kModulnamen[ziel] + ", \"Nein\"",
-                          [=] {
-                              KlickeModul(ziel);
-                              KlickeModul(modul);
-                          },
-                          {}, {}, {}});
+    PruefeReisen(modul, Besuche(modul, ""), Offen(modul));
+}
+
+// At 100 % too: the panels the visits lay out (the status panels of the graph window among
+// them) come back as they were.
+TEST_P(Modulbesuch, AVisitToEveryOtherModuleAndBackAt100PercentLeavesNoTrace)
+{
+    const int modul = GetParam();
+    BetreteModul(modul);
+    SchalteSkala();
+    ASSERT_FALSE(Graphik->gross);
+    // The fractal picture drawn at this scale: entering the module draws one out of date.
+    if (modul == mFraktale) {
+        Graphik->ZeichnenButton->click();
+        Laufe();
     }
-    PruefeReisen(modul, reisen, Offen(modul));
+    PruefeReisen(modul, Besuche(modul, "100 %, "), Offen100(modul));
 }
 
 INSTANTIATE_TEST_SUITE_P(JedesModul, Modulbesuch, ::testing::Range(0, ModulAnzahl),
@@ -57,16 +75,7 @@ TEST_F(Schalterrundreise, AVisitFromThePlotKindLeavesNoTrace)
     Form1->TabControl3->setCurrentIndex(arPlot);
     Laufe();
     ASSERT_TRUE(Graphik->Plot3D1->isVisible());
-    std::vector<TRundreise> reisen;
-    for (int ziel = 0; ziel < ModulAnzahl; ++ziel)
-        if (ziel != mFunktionen)
-            reisen.push_back({std::string("\"Plot\", visit of ") + kModulnamen[ziel] + ", \"Nein\"",
-                              [=] {
-                                  KlickeModul(ziel);
-                                  KlickeModul(mFunktionen);
-                              },
-                              {}, {}, {}});
-    PruefeReisen(mFunktionen, reisen, Offen(mFunktionen));
+    PruefeReisen(mFunktionen, Besuche(mFunktionen, "\"Plot\", "), Offen(mFunktionen));
 }
 
 } // namespace
@@ -91,6 +100,8 @@ std::vector<TErlaubt> Startspuren(int modul)
         // fills; the module switch writes no equation, as after a Reset made in such a module.
         const char *regel = "a start outside \"Funktionen\" empties function row 1; the module switch writes no equation";
         dazu("Form1/Panel1/Edit1", "text", regel);
+        // ... which marks the bare "f(x) = " as no valid term.
+        dazu("Form1/Panel1/Edit1", "colors", regel);
         dazu("Graphik/StatusBar1", "text", regel);
         gezeichnet(regel);
     }

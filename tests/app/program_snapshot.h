@@ -1,8 +1,9 @@
 // A picture of the whole program as a user meets it, to tell whether a round trip (a module
 // visited, the language or the scale switched and back, a reset answered) left a trace: every
 // shown control of every shown window (the main window, the graph window, each open dialog)
-// with its class, place in its window, font, text, current index, check and enabled state and
-// the picture a label shows; the pixels of the graph window's picture; and the bytes "Speichern"
+// with its class, place in its window, font, text and background colours, text, current index,
+// check and enabled state, the size of its icon (a tab bar's tabs with their places) and the
+// picture a label shows; the pixels of the graph window's picture; and the bytes "Speichern"
 // would write. Two pictures are compared field by field; a difference the program's rules
 // demand is named with its rule and passes.
 #pragma once
@@ -41,13 +42,14 @@ namespace {
 // One shown control (or window): the fields compared, each as a text.
 struct TSteuerbild
 {
-    QString klasse, platz, schrift, text, index, haken, aktiv, pixel;
+    QString klasse, platz, schrift, farben, text, index, haken, aktiv, bildgroesse, pixel;
 
     // The fields by the names the comparison reports.
     std::vector<std::pair<const char *, const QString *>> Felder() const
     {
-        return {{"class", &klasse}, {"geometry", &platz}, {"font", &schrift}, {"text", &text},
-                {"index", &index},  {"checked", &haken},  {"enabled", &aktiv}, {"pixels", &pixel}};
+        return {{"class", &klasse},   {"geometry", &platz},  {"font", &schrift},      {"colors", &farben},
+                {"text", &text},      {"index", &index},     {"checked", &haken},     {"enabled", &aktiv},
+                {"icon", &bildgroesse}, {"pixels", &pixel}};
     }
 };
 
@@ -87,6 +89,22 @@ inline QString Schrifttext(const QFont &f)
         s += QStringLiteral(" bold");
     if (f.italic())
         s += QStringLiteral(" italic");
+    return s;
+}
+
+// The colours a control paints its text and its ground with (the palette's roles for its kind,
+// in the group of its enabled state) and a style sheet of its own, which paints over them.
+inline QString Farbtext(const QWidget *w)
+{
+    const bool eingabe = qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w)
+                         || qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QAbstractScrollArea *>(w);
+    const bool knopf = qobject_cast<const QAbstractButton *>(w);
+    const QPalette::ColorRole schrift = eingabe ? QPalette::Text : knopf ? QPalette::ButtonText : QPalette::WindowText;
+    const QPalette::ColorRole grund = eingabe ? QPalette::Base : knopf ? QPalette::Button : QPalette::Window;
+    const QPalette::ColorGroup gruppe = w->isEnabled() ? QPalette::Active : QPalette::Disabled;
+    QString s = w->palette().color(gruppe, schrift).name() + QStringLiteral(" on ") + w->palette().color(gruppe, grund).name();
+    if (!w->styleSheet().isEmpty())
+        s += QStringLiteral(" sheet ") + w->styleSheet().simplified();
     return s;
 }
 
@@ -133,6 +151,7 @@ inline TSteuerbild Steuerbild(QWidget *w)
     s.platz = w == fenster ? Rechtecktext(QRect(w->pos(), w->size()))
                            : Rechtecktext(QRect(w->mapTo(fenster, QPoint(0, 0)), w->size()));
     s.schrift = Schrifttext(w->font());
+    s.farben = Farbtext(w);
     s.aktiv = w->isEnabled() ? QStringLiteral("yes") : QStringLiteral("no");
     const auto reiter = [](const QTabBar *t) {
         QStringList texte;
@@ -144,6 +163,8 @@ inline TSteuerbild Steuerbild(QWidget *w)
         s.text = w->windowTitle();
     } else if (auto *k = qobject_cast<QAbstractButton *>(w)) {
         s.text = k->text();
+        if (!k->icon().isNull())
+            s.bildgroesse = QStringLiteral("%1x%2").arg(k->iconSize().width()).arg(k->iconSize().height());
         if (k->isCheckable())
             s.haken = k->isChecked() ? QStringLiteral("yes") : QStringLiteral("no");
     } else if (auto *l = qobject_cast<QLabel *>(w)) {
@@ -159,6 +180,13 @@ inline TSteuerbild Steuerbild(QWidget *w)
     } else if (auto *t = qobject_cast<QTabBar *>(w)) {
         s.text = reiter(t);
         s.index = QString::number(t->currentIndex());
+        // The places of the tabs shown, and their pictures' size.
+        QStringList plaetze;
+        for (int i = 0; i < t->count(); ++i)
+            if (t->isTabVisible(i))
+                plaetze << Rechtecktext(t->tabRect(i));
+        s.bildgroesse = QStringLiteral("%1x%2 tabs ").arg(t->iconSize().width()).arg(t->iconSize().height())
+                        + plaetze.join(QLatin1Char(' '));
     } else if (auto *tw = qobject_cast<QTabWidget *>(w)) {
         s.index = QString::number(tw->currentIndex());
     } else if (auto *st = qobject_cast<QStackedWidget *>(w)) {

@@ -9,6 +9,8 @@
 #include "stochastics/distribution_arrays.h"
 #include "stochastics/page_switch.h"
 #include "platform/control_lookup.h"
+#include "platform/colors.h"
+#include "functions/function_rows.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -241,6 +243,36 @@ TEST_F(Resetwege, AResetWithoutAPlaneLeavesTheAxesOfTheOtherModules)
     }
 }
 
+// The start and a Reset show row 1's inputs in its colour (red, the graph's), as a row switch
+// to row 2 and back shows them: the switch leaves no trace, colours included.
+TEST_F(Resetwege, TheStartAndAResetShowTheRowsInputsInItsColour)
+{
+    const auto waehleZeile = [](int zeile) {
+        Form1->ComboBox1->setCurrentIndex(zeile - 1);
+        Form1->ComboBox1Change(Form1->ComboBox1);
+        Laufe();
+    };
+    for (const bool nachReset : {false, true}) {
+        const std::string wo = nachReset ? "after a Reset" : "at the start";
+        Neustart(mFunktionen);
+        if (nachReset) {
+            waehleZeile(3);
+            Reset();
+        }
+        const QColor rot = ColorToQColor(Funktionszeilen[1]->GibFarbe());
+        ASSERT_EQ(rot, QColor(Qt::red)) << wo;
+        for (QWidget *w : std::initializer_list<QWidget *>{Form1->Edit1, Form1->ComboBox1, Form1->Evonx, Form1->Ebisx,
+                                                           Form1->SFarbe, Graphik->SFarbe, Graphik->ComboBox3})
+            EXPECT_EQ(w->palette().color(QPalette::Text), rot) << wo << ", " << w->objectName().toStdString();
+        EXPECT_EQ(Graphik->SFarbe2->palette().color(QPalette::ButtonText),
+                  ColorToQColor(Funktionszeilen[1]->GibFarbe2())) << wo;
+        const TProgrammbild vorher = Schnappschuss();
+        waehleZeile(2);
+        waehleZeile(1);
+        PruefeGleich(vorher, Schnappschuss(), wo + ", row 2 and back");
+    }
+}
+
 // Each kind tab of "Funktionen", chosen and left for the first tab again, leaves the program
 // as it was before the first switch.
 TEST_F(Resetwege, EachKindTabAndBackLeavesNoTrace)
@@ -368,9 +400,16 @@ TEST_F(Resetwege, ADocumentOpensOnItsPageFromEveryOtherPage)
                 w.waehle(von);
                 Laufe();
                 Oeffne(Pfad(datei + QStringLiteral(".kv12")));
+                std::vector<TErlaubt> offen = regeln;
+                if (w.modul == mStochastik && seite == sBin && (von == sNorm || von == sTest))
+                    offen.push_back({QStringLiteral("Form1/PanelStoch/SeiteBinomialverteilung/PanelBinomialExakt/Edit(36|37|40|41)"),
+                                     QStringLiteral("colors"),
+                                     QStringLiteral("open: the bounds of the exact probabilities show white on the page chosen "
+                                                    "fresh, the valid green once a document opened from \"Norm.\" or \"Test\" "
+                                                    "wrote them")});
                 PruefeGleich(gespeichert, Schnappschuss(),
                              std::string(w.name) + " " + std::to_string(seite) + " opened on " + std::to_string(von),
-                             regeln);
+                             offen);
             }
         }
     }

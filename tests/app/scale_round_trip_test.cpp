@@ -6,12 +6,43 @@
 #include "stochastics/distribution_arrays.h"
 #include "stochastics/page_switch.h"
 
+#include <QAction>
 #include <QMouseEvent>
 
 namespace {
 
 class Skalenreise : public Schalterrundreise, public ::testing::WithParamInterface<int>
 {
+protected:
+    // The button "Beschriftung" the module shows, of the main window or of the graph window.
+    static QAbstractButton *Beschriftungsknopf()
+    {
+        for (QWidget *fenster : std::initializer_list<QWidget *>{Form1, Graphik})
+            if (auto *knopf = fenster->findChild<QAbstractButton *>(QStringLiteral("SpeedButton12")); knopf && knopf->isVisible())
+                return knopf;
+        return nullptr;
+    }
+    // The main menu bar shown or hidden with its item of the settings menu.
+    static void Menueleiste(bool an)
+    {
+        auto *punkt = Form1->findChild<QAction *>(QStringLiteral("ZeigeHauptmenuleiste1"));
+        ASSERT_TRUE(punkt);
+        if (punkt->isChecked() != an)
+            punkt->trigger();
+        Laufe();
+        ASSERT_EQ(punkt->isChecked(), an);
+    }
+    // The label dialog opened (or closed) with its button.
+    static void Beschriftung(bool offen)
+    {
+        QWidget *dialog = GibFormular(QStringLiteral("BeschriftungDlg"));
+        ASSERT_TRUE(dialog);
+        if (dialog->isVisible() != offen)
+            if (QAbstractButton *knopf = Beschriftungsknopf())
+                knopf->click();
+        Laufe();
+        ASSERT_EQ(dialog->isVisible(), offen);
+    }
 };
 
 TEST_P(Skalenreise, ScaleAndFullScreenRoundTripsLeaveNoTrace)
@@ -33,7 +64,45 @@ TEST_P(Skalenreise, ScaleAndFullScreenRoundTripsLeaveNoTrace)
              Vollbild(true);
              Vollbild(false);
          }, {}, {}, {}},
+        // The main menu bar shown through the switches and hidden again takes its room with it.
+        {"the main menu bar shown, 125 % -> 100 % -> 125 %, hidden", [=] {
+             Menueleiste(true);
+             hinUndZurueck();
+             Menueleiste(false);
+         }, {}, {}, {}},
+        // The window system's maximise of the graph window shows the presentation; its button
+        // ends it and docks the window where it stood.
+        {"the graph window maximised and \"Pr\u00e4sentation beenden\"", [] {
+             Graphik->showMaximized();
+             Laufe();
+             ASSERT_TRUE(Praesentationsmodus);
+             Vollbild(false);
+         }, {}, {}, {}},
     };
+    // Where the module offers the label dialog.
+    if (Beschriftungsknopf()) {
+        const std::vector<TRundreise> beschriftung = {
+            // The label dialog, closed for the switches and opened again, opens where it opened
+            // before them.
+            {"125 % -> 100 % -> 125 %, the label dialog opened again", [=] {
+                 Beschriftung(false);
+                 hinUndZurueck();
+                 Beschriftung(true);
+             }, [] { Beschriftung(true); }, [] { Beschriftung(false); }, {}},
+            {"100 % -> 125 % -> 100 %, the label dialog opened again", [=] {
+                 Beschriftung(false);
+                 hinUndZurueck();
+                 Beschriftung(true);
+             }, [] {
+                 SchalteSkala();
+                 Beschriftung(true);
+             }, [] {
+                 Beschriftung(false);
+                 SchalteSkala();
+             }, {}},
+        };
+        reisen.insert(reisen.end(), beschriftung.begin(), beschriftung.end());
+    }
     // The surface chart with its side panel and colour group.
     if (modul == mFunktionen) {
         const std::vector<TRundreise> plot = {

@@ -44,6 +44,22 @@ protected:
         ASSERT_EQ(Form1->TabSet1->currentIndex(), modul);
     }
 
+    // From module `modul` a visit of every other module and back, the reset question answered
+    // "Nein"; each row's name starts with `vorsatz`.
+    static std::vector<TRundreise> Besuche(int modul, const std::string &vorsatz)
+    {
+        std::vector<TRundreise> reisen;
+        for (int ziel = 0; ziel < ModulAnzahl; ++ziel)
+            if (ziel != modul)
+                reisen.push_back({vorsatz + "visit of " + kModulnamen[ziel] + ", \"Nein\"",
+                                  [=] {
+                                      KlickeModul(ziel);
+                                      KlickeModul(modul);
+                                  },
+                                  {}, {}, {}});
+        return reisen;
+    }
+
     // Runs the rows in turn; each compares with the snapshot taken before its first switch.
     // `offen` names differences of the module's rows that are known and not mended yet; one
     // that shows in none of the rows is reported.

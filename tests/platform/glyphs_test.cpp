@@ -58,8 +58,9 @@ TEST(Glyphen, ZeichnenScharfInJederGroesseUndGrauWennGesperrt)
 }
 
 // A button given a glyph shows it 16 high (less on a low button), with or without its
-// caption, and the glyph grows and shrinks with the button as the interface scale does.
-TEST(Glyphen, KnopfZeigtGlypheUndWaechstMitDerSkalierung)
+// caption; the glyph follows the button's height alone, so a button the interface scale
+// enlarged shows what a button built at that height shows.
+TEST(Glyphen, KnopfZeigtGlypheNachSeinerHoehe)
 {
     QToolButton werkzeug;
     werkzeug.setText(QStringLiteral("Reset"));
@@ -71,9 +72,17 @@ TEST(Glyphen, KnopfZeigtGlypheUndWaechstMitDerSkalierung)
     EXPECT_EQ(werkzeug.toolButtonStyle(), Qt::ToolButtonIconOnly);
     EXPECT_EQ(werkzeug.iconSize(), QSize(24, 16));
     werkzeug.resize(63, 28);  // 125 %
-    EXPECT_EQ(werkzeug.iconSize(), QSize(31, 20));
+    EXPECT_EQ(werkzeug.iconSize(), QSize(24, 16));
+    werkzeug.resize(50, 16);  // too low for 16
+    EXPECT_EQ(werkzeug.iconSize(), QSize(18, 12));
     werkzeug.resize(50, 22);
     EXPECT_EQ(werkzeug.iconSize(), QSize(24, 16));
+    // Built at the enlarged height: the same glyph.
+    QToolButton gross;
+    gross.setGeometry(0, 0, 63, 28);
+    gross.show();
+    ASSERT_TRUE(SetzeGlyphe(&gross, QStringLiteral("video_help")));
+    EXPECT_EQ(gross.iconSize(), werkzeug.iconSize());
 
     QPushButton knopf(QStringLiteral("Hilfe"));
     knopf.setGeometry(0, 0, 60, 18);

@@ -77,15 +77,35 @@ TEST(Andocken, GraphWindowBesideTheMainWindow)
 
 // Below the main window where the table fits (its status bar stays free: at 125 % on a
 // 1600 x 1000 area the main window ends at 858, the info table is 125 high), else pulled up
-// just as far as the work area's bottom needs, never above its top.
-TEST(Andocken, TablesArePulledUpAboveTheBottomOfTheWorkArea)
+// just as far as the work area's bottom needs, never above its top, and never over the main
+// window's last row of controls while the work area holds the table's title bar below it.
+TEST(Andocken, TablesArePulledUpAboveTheBottomOfTheWorkAreaButNotOverTheLastRow)
 {
     const QRect arbeit(0, 0, 1600, 1000);
-    EXPECT_EQ(BerechneTabellenoben({0, 0, 318, 400}, 0, arbeit, 200), 402);
-    EXPECT_EQ(BerechneTabellenoben({2, 2, 394, 856}, 0, arbeit, 125), 860);
-    EXPECT_EQ(BerechneTabellenoben({0, 300, 318, 400}, 0, QRect(0, 0, 1280, 800), 200), 800 - 200);
-    EXPECT_EQ(BerechneTabellenoben({0, 300, 318, 400}, 0, QRect(0, 40, 1280, 760), 200), 800 - 200);
-    EXPECT_EQ(BerechneTabellenoben({0, 300, 318, 400}, 0, QRect(0, 40, 1280, 150), 200), 40);
+    constexpr int ohne = -100000; // no last row
+    const struct
+    {
+        QRect haupt, arbeit;
+        int hoehe, letzteZeile, kopf, oben;
+    } faelle[] = {
+        {{0, 0, 318, 400}, arbeit, 200, ohne, 30, 402},
+        {{2, 2, 394, 856}, arbeit, 125, ohne, 30, 860},
+        {{0, 300, 318, 400}, QRect(0, 0, 1280, 800), 200, ohne, 30, 800 - 200},
+        {{0, 300, 318, 400}, QRect(0, 40, 1280, 760), 200, ohne, 30, 800 - 200},
+        {{0, 300, 318, 400}, QRect(0, 40, 1280, 150), 200, ohne, 30, 40},
+        // The last row ends above the pulled-up table: nothing changes.
+        {{0, 300, 318, 400}, QRect(0, 0, 1280, 800), 200, 580, 30, 600},
+        // 125 % with the menu bar, a framed table 150 high: below the row at 865, reaching 15
+        // pixels past the bottom.
+        {{2, 2, 394, 903}, arbeit, 150, 864, 23, 865},
+        // A table that fits below the main window stands there.
+        {{2, 2, 394, 903}, arbeit, 90, 864, 23, 907},
+        // No room for the title bar below the row: pulled up as before.
+        {{2, 2, 394, 985}, arbeit, 150, 980, 23, 850},
+    };
+    for (const auto &f : faelle)
+        EXPECT_EQ(BerechneTabellenoben(f.haupt, 0, f.arbeit, f.hoehe, f.letzteZeile, f.kopf), f.oben)
+            << f.haupt.height() << " " << f.hoehe << " " << f.letzteZeile;
 }
 
 TEST(Vergroesserung, OnlyOnWideWorkAreas)
