@@ -564,6 +564,28 @@ void PlatziereGruppe(TGraphik &g, QWidget *gruppe)
                         SkaliereLaenge(68, g.gross));
 }
 
+// Places the group again when the box panel moves or changes its size.
+class TRaumgruppenplatz : public QObject
+{
+public:
+    TRaumgruppenplatz(TGraphik &g, QWidget *gruppe) : QObject(gruppe), g_(g), gruppe_(gruppe)
+    {
+        g.TroupBox2_2->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *e) override
+    {
+        if (objekt == g_.TroupBox2_2 && (e->type() == QEvent::Move || e->type() == QEvent::Resize))
+            PlatziereGruppe(g_, gruppe_);
+        return false;
+    }
+
+private:
+    TGraphik &g_;
+    QWidget *gruppe_;
+};
+
 } // namespace
 
 QIcon Wuerfelschemabild(TColor hintergrund, TColor flaeche, TColor rahmen)
@@ -842,6 +864,9 @@ void BaueRaumleiste(TGraphik &g, QGroupBox *&gruppe)
     VerbindeMaus(g);
     Rufe(Dienste().BeschrifteFenster, QStringLiteral("TGraphik"));
     PlatziereGruppe(g, gruppe);
+    // The group hangs below the box panel wherever a layout moves the panel ("Vollbild" puts
+    // the top rows lower).
+    new TRaumgruppenplatz(g, gruppe);
     UebertrageRaumansichtInLeiste(g);
 }
 
