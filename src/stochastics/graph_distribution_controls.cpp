@@ -17,7 +17,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QResizeEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -168,7 +170,7 @@ void BaueSeite(QWidget *rahmen, const TGrafikseite &t)
     // Laid out for the frame's designed width: the frame only grows (with the maximised window).
     auto *seite = NeuesElement<QWidget>(rahmen, t.Name, {0, 24, kSeitenbreite, rahmen->height() - 24});
     // Four rows: the inputs, the settings and help, the examples, the list and the options. The
-    // page shows three and scrolls.
+    // page and its frame grow to show them all (TSeitenbreite).
     QWidget *inhalt = RollbarerSeiteninhalt(seite, 4);
     const int breite = inhalt->width();
     const int w = (breite - 8) / 3;
@@ -268,7 +270,7 @@ void BaueSeite(QWidget *rahmen, const TGrafikseite &t)
 
 // A page laid out for the frame's designed width takes the frame's width when the frame grows
 // (the maximised window): every control keeps its row and stretches with its column, so the
-// example buttons and the test side show their captions whole.
+// example buttons and the test side show their captions whole; the page is as high as its rows.
 class TSeitenbreite : public QObject
 {
 public:
@@ -305,11 +307,12 @@ private:
         seite_->resize(breite, hoehe);
         if (rahmen_->height() < seite_->y() + hoehe)
             rahmen_->resize(rahmen_->width(), seite_->y() + hoehe);
-        rolle_->setVerticalScrollBarPolicy(unten + 2 > hoehe ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        rolle_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         rolle_->setGeometry(seite_->rect());
-        const bool rollt = rolle_->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
-        const int balken = rollt ? rolle_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, rolle_) : 0;
-        const int innen = std::max(breite - balken, entwurf_);
+        // The viewport takes the area's new size at once (a hidden area lays it out only when shown).
+        QResizeEvent neu(rolle_->size(), QSize());
+        QCoreApplication::sendEvent(rolle_, &neu);
+        const int innen = std::max(breite, entwurf_);
         const double f = double(innen) / std::max(entwurf_, 1);
         inhalt_->resize(innen, std::max(inhalt_->height(), unten + 2));
         for (const TSpalte &s : spalten_)
