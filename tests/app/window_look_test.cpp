@@ -1037,6 +1037,15 @@ TEST_F(Gesamtbild, ThePresentationFunctionPanelShowsTheFamilyAndTheFormulaKindWh
                     << wo.toStdString() << ", " << titel->objectName().toStdString() << " not over "
                     << edit->objectName().toStdString();
             }
+            // The family's captions side by side, each whole in its own font ("a from", "to",
+            // "Step" share the panel by their widths).
+            if (!formel)
+                for (const QLabel *titel : {Graphik->Label6, Graphik->Label8, Graphik->Label9}) {
+                    const QFontMetrics masse(GibEigeneSchrift(titel), titel);
+                    EXPECT_LE(masse.horizontalAdvance(titel->text()), titel->width())
+                        << wo.toStdString() << ", " << titel->objectName().toStdString() << " \""
+                        << titel->text().toStdString() << "\"";
+                }
             // No frame or panel stands empty.
             for (QWidget *w : seite->findChildren<QWidget *>()) {
                 const bool kasten = qobject_cast<QGroupBox *>(w) || qstrcmp(w->metaObject()->className(), "QFrame") == 0
