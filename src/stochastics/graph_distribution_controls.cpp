@@ -17,23 +17,18 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QEvent>
-#include <QResizeEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
 
 #include <algorithm>
 #include <initializer_list>
-#include <cmath>
 #include <tuple>
 #include <vector>
 
@@ -170,7 +165,7 @@ void BaueSeite(QWidget *rahmen, const TGrafikseite &t)
     // Laid out for the frame's designed width: the frame only grows (with the maximised window).
     auto *seite = NeuesElement<QWidget>(rahmen, t.Name, {0, 24, kSeitenbreite, rahmen->height() - 24});
     // Four rows: the inputs, the settings and help, the examples, the list and the options. The
-    // page and its frame grow to show them all (TSeitenbreite).
+    // page and its frame grow to show them all (FolgeRahmenbreite).
     QWidget *inhalt = RollbarerSeiteninhalt(seite, 4);
     const int breite = inhalt->width();
     const int w = (breite - 8) / 3;
@@ -268,74 +263,6 @@ void BaueSeite(QWidget *rahmen, const TGrafikseite &t)
     }
 }
 
-// A page laid out for the frame's designed width takes the frame's width when the frame grows
-// (the maximised window): every control keeps its row and stretches with its column, so the
-// example buttons and the test side show their captions whole; the page is as high as its rows.
-class TSeitenbreite : public QObject
-{
-public:
-    TSeitenbreite(QWidget *rahmen, QWidget *seite, QScrollArea *rolle, QWidget *inhalt)
-        : QObject(seite), rahmen_(rahmen), seite_(seite), rolle_(rolle), inhalt_(inhalt), entwurf_(inhalt->width())
-    {
-        for (QWidget *w : inhalt->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-            spalten_.push_back({w, w->x(), w->x() + w->width()});
-        rahmen->installEventFilter(this);
-        Passe();
-    }
-
-protected:
-    bool eventFilter(QObject *objekt, QEvent *e) override
-    {
-        if (objekt == rahmen_ && e->type() == QEvent::Resize)
-            Passe();
-        return false;
-    }
-
-private:
-    void Passe()
-    {
-        if (passt_)
-            return;
-        passt_ = true;
-        // All rows in view: the page and its frame grow to hold them, the page scrolls no more.
-        int unten = 0;
-        for (const TSpalte &s : spalten_)
-            if (s.w && !s.w->isHidden())
-                unten = std::max(unten, s.w->geometry().bottom() + 1);
-        const int hoehe = std::max(seite_->height(), unten + 2);
-        const int breite = std::max(rahmen_->width(), kSeitenbreite);
-        seite_->resize(breite, hoehe);
-        if (rahmen_->height() < seite_->y() + hoehe)
-            rahmen_->resize(rahmen_->width(), seite_->y() + hoehe);
-        rolle_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        rolle_->setGeometry(seite_->rect());
-        // The viewport takes the area's new size at once (a hidden area lays it out only when shown).
-        QResizeEvent neu(rolle_->size(), QSize());
-        QCoreApplication::sendEvent(rolle_, &neu);
-        const int innen = std::max(breite, entwurf_);
-        const double f = double(innen) / std::max(entwurf_, 1);
-        inhalt_->resize(innen, std::max(inhalt_->height(), unten + 2));
-        for (const TSpalte &s : spalten_)
-            if (s.w) {
-                const int links = int(std::lround(s.links * f)), rechts = int(std::lround(s.rechts * f));
-                s.w->setGeometry(links, s.w->y(), std::max(rechts - links, 1), s.w->height());
-            }
-        passt_ = false;
-    }
-
-    struct TSpalte
-    {
-        QPointer<QWidget> w;
-        int links, rechts;
-    };
-    QWidget *rahmen_, *seite_;
-    QScrollArea *rolle_;
-    QWidget *inhalt_;
-    int entwurf_;
-    std::vector<TSpalte> spalten_;
-    bool passt_ = false;
-};
-
 QRect VerfuegbarerBereich(const QPoint &punkt)
 {
     QScreen *s = QGuiApplication::screenAt(punkt);
@@ -356,8 +283,7 @@ void ErzeugeGrafikVerteilungsseiten()
             continue;
         BaueSeite(rahmen, t);
         auto *seite = GibElement<QWidget>(rahmen, QLatin1String(t.Name), Qt::FindDirectChildrenOnly);
-        if (auto *rolle = seite->findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly); rolle && rolle->widget())
-            new TSeitenbreite(rahmen, seite, rolle, rolle->widget());
+        FolgeRahmenbreite(seite);
         if (QWidget *haupt = Hauptseite(t.Seite))
             new TSeitenfolge(seite, haupt);
         else

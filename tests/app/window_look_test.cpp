@@ -786,10 +786,10 @@ struct TVollbildleiste
     QWidget *(*leiste)();
 };
 // Pages of a bar whose buttons are not yet all checked (rows that lie beyond the bar): the
-// space module's pages and the two designer pages of "Stochastik".
-bool LeisteGeprueft(int modul, int seite)
+// space module's pages.
+bool LeisteGeprueft(int modul, int)
 {
-    return modul != mRaummodul && !(modul == mStochastik && (seite == sBaum || seite == sUrne));
+    return modul != mRaummodul;
 }
 const TVollbildleiste kVollbildleisten[] = {
     {mFunktionen, []() -> QWidget * { return Graphik->TabControl3Gra; }},
