@@ -785,12 +785,7 @@ struct TVollbildleiste
     int modul;
     QWidget *(*leiste)();
 };
-// Pages of a bar whose buttons are not yet all checked (rows that lie beyond the bar): the
-// space module's pages.
-bool LeisteGeprueft(int modul, int)
-{
-    return modul != mRaummodul;
-}
+bool LeisteGeprueft(int, int) { return true; }
 const TVollbildleiste kVollbildleisten[] = {
     {mFunktionen, []() -> QWidget * { return Graphik->TabControl3Gra; }},
     {mRaummodul, []() -> QWidget * { return Graphik->PageControl1_2; }},
