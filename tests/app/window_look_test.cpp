@@ -785,7 +785,6 @@ struct TVollbildleiste
     int modul;
     QWidget *(*leiste)();
 };
-bool LeisteGeprueft(int, int) { return true; }
 const TVollbildleiste kVollbildleisten[] = {
     {mFunktionen, []() -> QWidget * { return Graphik->TabControl3Gra; }},
     {mRaummodul, []() -> QWidget * { return Graphik->PageControl1_2; }},
@@ -828,17 +827,15 @@ void PruefeLeistenknoepfe(QWidget *leiste, const QString &wo, QStringList &fehle
 // The copy of the module's input tabs as "Vollbild" shows it: below its own tab strip, beside the
 // grid box and on none of the boxes of the axes and the grid, the drawing or its arrows, every
 // button inside it and reached by a click; no group of the window lies on another control.
-void PruefeVollbildleiste(QWidget *seite, bool knoepfe, const QString &wo, QStringList &fehler)
+void PruefeVollbildleiste(QWidget *seite, const QString &wo, QStringList &fehler)
 {
     if (!seite->isVisible()) {
         fehler << wo + QStringLiteral(" not shown");
         return;
     }
     PruefeReiter(Graphik, wo, fehler);
-    if (knoepfe) {
-        PruefeFenster(seite, wo, fehler);
-        PruefeLeistenknoepfe(seite, wo, fehler);
-    }
+    PruefeFenster(seite, wo, fehler);
+    PruefeLeistenknoepfe(seite, wo, fehler);
     for (QWidget *w : {static_cast<QWidget *>(Graphik->Troupbox1), static_cast<QWidget *>(Graphik->Troupbox2),
                        static_cast<QWidget *>(Graphik->PaintBox1), static_cast<QWidget *>(Graphik->Pfeilo),
                        static_cast<QWidget *>(Graphik->Pfeill), static_cast<QWidget *>(Graphik->Pfeilr)})
@@ -919,11 +916,11 @@ TEST_F(Gesamtbild, ThePresentationLayoutKeepsTheInputTabsWhole)
                     if (Form1->PageControlStochU1->isTabVisible(s)) {
                         WaehleStochastikseite(s, nullptr);
                         QCoreApplication::processEvents();
-                        PruefeVollbildleiste(seite, LeisteGeprueft(v.modul, s), wo + QStringLiteral(", page %1").arg(s), fehler);
+                        PruefeVollbildleiste(seite, wo + QStringLiteral(", page %1").arg(s), fehler);
                     }
                 WaehleStochastikseite(0, nullptr);
             } else {
-                PruefeVollbildleiste(seite, LeisteGeprueft(v.modul, 0), wo, fehler);
+                PruefeVollbildleiste(seite, wo, fehler);
             }
             if (v.modul == mGeometrie || v.modul == m3DGeometrie)
                 PruefeObjektleiste(v.modul, wo, fehler);
