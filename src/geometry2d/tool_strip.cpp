@@ -1,6 +1,7 @@
 // The tool strip of the graph window (panel " Interaktiv "), its popup menus and the small
 // handlers around the tool selector.
 #include "geometry2d/tool_selector.h"
+#include "geometry2d/object_bar.h"
 #include "platform/control_lookup.h"
 
 #include "document/document_globals.h"
@@ -396,6 +397,7 @@ std::function<void(QMenu *, const QPoint &)> &ZeigeWerkzeugmenue()
 
 void ErzeugeWerkzeuge(TGraphik &g)
 {
+    ErzeugeObjektleiste(g);
     ErzeugeKnoepfe(g);
     ErzeugeMenues(g);
     ErzeugeStreckenzugpanel(g);

@@ -12,11 +12,16 @@
 #include "windows/interface_scale.h"
 #include "windows/main_window.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QEvent>
 #include <QFrame>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -82,6 +87,65 @@ void ErzeugeRaumartseiten(TGraphik &g)
 
 namespace {
 
+// The pages of the kinds in "Vollbild": as wide as their frame, the example buttons, the two
+// dialog buttons and the two line options in rows that fill the width; the pages and the frame
+// as high as the rows. Places of the 100 % layout, at the scale the window has.
+class TRaumseitenreihen : public QObject
+{
+public:
+    TRaumseitenreihen(TGraphik &g, QTabWidget *tabs) : QObject(tabs), g_(g), tabs_(tabs)
+    {
+        g.PageControl1_2->installEventFilter(this);
+    }
+
+    void Ordne()
+    {
+        QWidget *rahmen = g_.PageControl1_2;
+        if (ordnet_ || !rahmen)
+            return;
+        ordnet_ = true;
+        const bool gross = IstSkaliert(&g_);
+        const int breite = std::max(EntwurfsLaenge(rahmen->width(), gross), 200);
+        const int innen = breite - 8;
+        int zeilen = 1;
+        for (int i = 0; i < tabs_->count(); ++i) {
+            int x = 2, y = 2;
+            for (QObject *kind : tabs_->widget(i)->children()) {
+                auto *w = qobject_cast<QAbstractButton *>(kind);
+                if (!w)
+                    continue;
+                const bool option = qobject_cast<QCheckBox *>(w) != nullptr;
+                const int b = option ? 80 : 91;
+                if (x > 2 && x + b > innen) {
+                    x = 2;
+                    y += 24;
+                }
+                SetzeEntwurfsplatz(w, option ? QRect(x + 4, y + 2, b, 18) : QRect(x, y, b, 22));
+                x += b + (option ? 6 : 1);
+            }
+            zeilen = std::max(zeilen, (y - 2) / 24 + 1);
+        }
+        const int reiter = EntwurfsLaenge(tabs_->tabBar()->sizeHint().height(), gross);
+        const int hoehe = std::max(reiter + 8 + 24 * zeilen, 84);
+        SetzeEntwurfsplatz(tabs_, {0, 0, breite, hoehe});
+        rahmen->resize(rahmen->width(), std::max(SkaliereLaenge(84, gross), tabs_->height()));
+        ordnet_ = false;
+    }
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *e) override
+    {
+        if (objekt == g_.PageControl1_2 && e->type() == QEvent::Resize)
+            Ordne();
+        return false;
+    }
+
+private:
+    TGraphik &g_;
+    QTabWidget *tabs_;
+    bool ordnet_ = false;
+};
+
 void BaueRaumartseiten(TGraphik &g)
 {
     auto *tabs = NeuesElement<QTabWidget>(g.PageControl1_2, QString::fromLatin1(kSeitenname), QRect(0, 0, 1200, g.PageControl1_2->height()));
@@ -126,6 +190,7 @@ void BaueRaumartseiten(TGraphik &g)
     });
     tabs->show();
     Rufe(Dienste().BeschrifteFenster, QStringLiteral("TGraphik"));
+    (new TRaumseitenreihen(g, tabs))->Ordne();
 }
 
 } // namespace

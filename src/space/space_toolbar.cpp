@@ -560,9 +560,43 @@ void PlatziereGruppe(TGraphik &g, QWidget *gruppe)
 {
     OrdneSchalter(g);
     const QRect panel = g.TroupBox2_2->geometry();
-    gruppe->setGeometry(panel.x(), panel.bottom() + 3, std::max(panel.width(), gruppe->minimumWidth()),
-                        SkaliereLaenge(68, g.gross));
+    const int breite = std::max(panel.width(), gruppe->minimumWidth());
+    int oben = panel.bottom() + 3;
+    // Below the kind pages of "Vollbild" too where it reaches under them.
+    if (g.PageControl1_2 && g.PageControl1_2->isVisibleTo(&g)) {
+        const QRect seiten = g.PageControl1_2->geometry();
+        if (seiten.left() < panel.x() + breite && seiten.bottom() + 3 > oben)
+            oben = seiten.bottom() + 3;
+    }
+    gruppe->setGeometry(panel.x(), oben, breite, SkaliereLaenge(68, g.gross));
 }
+
+// Places the group again when the box panel or the kind pages move, change their size, show
+// or hide.
+class TRaumgruppenplatz : public QObject
+{
+public:
+    TRaumgruppenplatz(TGraphik &g, QWidget *gruppe) : QObject(gruppe), g_(g), gruppe_(gruppe)
+    {
+        g.TroupBox2_2->installEventFilter(this);
+        if (g.PageControl1_2)
+            g.PageControl1_2->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *e) override
+    {
+        const bool bezug = objekt == g_.TroupBox2_2 || objekt == g_.PageControl1_2;
+        if (bezug && (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::Show
+                      || e->type() == QEvent::Hide))
+            PlatziereGruppe(g_, gruppe_);
+        return false;
+    }
+
+private:
+    TGraphik &g_;
+    QWidget *gruppe_;
+};
 
 } // namespace
 
@@ -842,6 +876,9 @@ void BaueRaumleiste(TGraphik &g, QGroupBox *&gruppe)
     VerbindeMaus(g);
     Rufe(Dienste().BeschrifteFenster, QStringLiteral("TGraphik"));
     PlatziereGruppe(g, gruppe);
+    // The group hangs below the box panel wherever a layout moves the panel ("Vollbild" puts
+    // the top rows lower).
+    new TRaumgruppenplatz(g, gruppe);
     UebertrageRaumansichtInLeiste(g);
 }
 

@@ -381,11 +381,9 @@ void ZeigeFlaechenfarben(bool zeigen)
     for (const char *name : {kGruppe, "BeispielBox"})
         if (auto *gruppe = GibElement<QGroupBox>(Form1, QString::fromLatin1(name)))
             gruppe->setVisible(zeigen);
-    if (Graphik && Graphik->PanelFunk3D) {
+    // The function panel they take the place of follows the kind (TForm1::buttonsanpassen).
+    if (Graphik && Graphik->PanelFunk3D)
         Graphik->PanelFunk3D->setVisible(zeigen);
-        if (zeigen && Graphik->PanelFunk)
-            Graphik->PanelFunk->hide();
-    }
     // Without the chart the accessory row takes its full width again, "Beschriftung" and "2D"
     // with it.
     if (!zeigen)

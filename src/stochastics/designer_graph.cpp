@@ -23,9 +23,13 @@
 #include "windows/tool_numbers.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QResizeEvent>
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <vector>
 #include <cmath>
 #include <QLabel>
 #include <QMenu>
@@ -145,6 +149,7 @@ void BaueSeite(TGraphik &g)
     // The page of the online help on the tree designer.
     QToolButton *hilfe = NeuerGrafikseitenknopf(inhalt, "SpeedButton114", i, QStringLiteral("  ") + Sprachtext(61));
     QObject::connect(hilfe, &QToolButton::clicked, hilfe, [hilfe] { GrafikHilfeKnopfClick(hilfe); });
+    FolgeRahmenbreite(seite);
     if (TBaumseite *s = Baumseite())
         FolgeHauptseite(seite, s->Seite);
 }
@@ -184,6 +189,74 @@ void StimmeMenueAb()
         a->setText(Sprachtext(waag ? 1642 : 1648));
 }
 
+// A page laid out for the frame's designed width takes the frame's width when the frame grows
+// (the maximised window): every control keeps its row and stretches with its column, so the
+// example buttons and the test side show their captions whole; the page is as high as its rows.
+class TSeitenbreite : public QObject
+{
+public:
+    TSeitenbreite(QWidget *rahmen, QWidget *seite, QScrollArea *rolle, QWidget *inhalt)
+        : QObject(seite), rahmen_(rahmen), seite_(seite), rolle_(rolle), inhalt_(inhalt), entwurf_(inhalt->width())
+    {
+        for (QWidget *w : inhalt->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            spalten_.push_back({w, w->x(), w->x() + w->width()});
+        rahmen->installEventFilter(this);
+        Passe();
+    }
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *e) override
+    {
+        if (objekt == rahmen_ && e->type() == QEvent::Resize)
+            Passe();
+        return false;
+    }
+
+private:
+    void Passe()
+    {
+        if (passt_)
+            return;
+        passt_ = true;
+        // All rows in view: the page and its frame grow to hold them, the page scrolls no more.
+        int unten = 0;
+        for (const TSpalte &s : spalten_)
+            if (s.w && !s.w->isHidden())
+                unten = std::max(unten, s.w->geometry().bottom() + 1);
+        const int hoehe = std::max(seite_->height(), unten + 2);
+        const int breite = std::max(rahmen_->width(), entwurf_);
+        seite_->resize(breite, hoehe);
+        if (rahmen_->height() < seite_->y() + hoehe)
+            rahmen_->resize(rahmen_->width(), seite_->y() + hoehe);
+        rolle_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        rolle_->setGeometry(seite_->rect());
+        // The viewport takes the area's new size at once (a hidden area lays it out only when shown).
+        QResizeEvent neu(rolle_->size(), QSize());
+        QCoreApplication::sendEvent(rolle_, &neu);
+        const int innen = std::max(breite, entwurf_);
+        const double f = double(innen) / std::max(entwurf_, 1);
+        inhalt_->resize(innen, std::max(inhalt_->height(), unten + 2));
+        for (const TSpalte &s : spalten_)
+            if (s.w) {
+                const int links = int(std::lround(s.links * f)), rechts = int(std::lround(s.rechts * f));
+                s.w->setGeometry(links, s.w->y(), std::max(rechts - links, 1), s.w->height());
+            }
+        passt_ = false;
+    }
+
+    struct TSpalte
+    {
+        QPointer<QWidget> w;
+        int links, rechts;
+    };
+    QWidget *rahmen_, *seite_;
+    QScrollArea *rolle_;
+    QWidget *inhalt_;
+    int entwurf_;
+    std::vector<TSpalte> spalten_;
+    bool passt_ = false;
+};
+
 } // namespace
 
 QToolButton *NeuerGrafikseitenknopf(QWidget *seite, const char *name, int platz, const QString &text)
@@ -212,6 +285,14 @@ QWidget *RollbarerSeiteninhalt(QWidget *seite, int zeilen)
     rolle->viewport()->setAutoFillBackground(false);
     inhalt->setAutoFillBackground(false);
     return inhalt;
+}
+
+void FolgeRahmenbreite(QWidget *seite)
+{
+    QWidget *rahmen = seite ? seite->parentWidget() : nullptr;
+    auto *rolle = seite ? seite->findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (rahmen && rolle && rolle->widget())
+        new TSeitenbreite(rahmen, seite, rolle, rolle->widget());
 }
 
 void FolgeHauptseite(QWidget *grafikseite, QWidget *hauptseite)

@@ -26,6 +26,10 @@ void FolgeHauptseite(QWidget *grafikseite, QWidget *hauptseite);
 // a widget that scrolls vertically inside `seite`. Returns the widget to put the controls on
 // (`zeilen` rows of 19 pixels; as wide as the page less a scroll bar when it scrolls).
 QWidget *RollbarerSeiteninhalt(QWidget *seite, int zeilen);
+// Once the contents of such a page are built: the page takes its frame's width whenever the
+// frame grows (the maximised window), every control keeping its row and stretching with its
+// column, and the page and its frame grow to show every row without scrolling.
+void FolgeRahmenbreite(QWidget *seite);
 
 // A button of the graph window's pages `TabSheet9` and `TabSheet5`: slot `platz` of a grid of
 // three columns (row by row, 19 pixels a row), in a smaller font (the page is narrow).

@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -164,7 +165,7 @@ void BaueSeite(QWidget *rahmen, const TGrafikseite &t)
     // Laid out for the frame's designed width: the frame only grows (with the maximised window).
     auto *seite = NeuesElement<QWidget>(rahmen, t.Name, {0, 24, kSeitenbreite, rahmen->height() - 24});
     // Four rows: the inputs, the settings and help, the examples, the list and the options. The
-    // page shows three and scrolls.
+    // page and its frame grow to show them all (FolgeRahmenbreite).
     QWidget *inhalt = RollbarerSeiteninhalt(seite, 4);
     const int breite = inhalt->width();
     const int w = (breite - 8) / 3;
@@ -199,7 +200,7 @@ void BaueSeite(QWidget *rahmen, const TGrafikseite &t)
         const int x = erste(2).right() + 4;
         auto *text = new QLabel(QStringLiteral("p₁ ="), inhalt);
         text->setGeometry(x, y, 26, 18);
-        auto *p1 = NeuesElement<QLineEdit>(inhalt, "Edit81", {x + 26, y - 1, breite - x - 28, 20});
+        auto *p1 = NeuesElement<QLineEdit>(inhalt, "Edit81", {x + 26, y, breite - x - 28, 19});
         QObject::connect(p1, &QLineEdit::textChanged, p1, [p1] {
             // The main handler writes this copy itself while it computes.
             if (Form1 && !Form1->schreibp1)
@@ -282,6 +283,7 @@ void ErzeugeGrafikVerteilungsseiten()
             continue;
         BaueSeite(rahmen, t);
         auto *seite = GibElement<QWidget>(rahmen, QLatin1String(t.Name), Qt::FindDirectChildrenOnly);
+        FolgeRahmenbreite(seite);
         if (QWidget *haupt = Hauptseite(t.Seite))
             new TSeitenfolge(seite, haupt);
         else

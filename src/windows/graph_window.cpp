@@ -195,7 +195,9 @@ const TSteuerelement<G, QSlider> kSchieber[] = {
     {&G::TrackbarV2, "TrackbarV2", "PageControl1_2", {4, 32, 120, 20}, nullptr},
 };
 // Controls that start hidden: the alternatives of the top row, the toolbars of the other
-// modules, the 3D and fractal companions of the box and the log-axis page.
+// modules, the 3D and fractal companions of the box and the log-axis page, and the two
+// magnification sliders until the surface chart's panel and the space module's interactive
+// group take them.
 const char *const kVerborgen[] = {
     "TroupBox2_2", "Troupbox7", "Troupbox2_3D", "troupbox6", "PageControl1_2", "TabControlGeoGr",
     "PageControlStochGra", "PageControl1", "PanelG8", "PanelFunk3D", "PanelTouch",
@@ -204,7 +206,7 @@ const char *const kVerborgen[] = {
     "EditBeschriftPlot3D", "Image1", "LabelMandel", "ShapeImage1", "ComboBox1a", "ComboBox2a",
     "ComboBox7", "ComboBox8", "CheckBoxLinksRand", "TrackBar5", "TrackBar6", "ComboBox12",
     "ComboBox13", "ComboBox4", "RotPfeil", "ImageFraktal", "ImageFarbe",
-    "ImageStift", "ImageDreieck", "Plot3D1", "Rot3D1",
+    "ImageStift", "ImageDreieck", "Plot3D1", "Rot3D1", "TrackBarV", "TrackbarV2",
 };
 } // namespace
 

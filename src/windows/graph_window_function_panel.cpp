@@ -173,11 +173,27 @@ void TGraphik::OrdneFunktionsfeldAn()
         SetzeEntwurfsplatz(w, {2, 12, 36, 20});
     for (QWidget *w : {static_cast<QWidget *>(Ebisx), static_cast<QWidget *>(EbisxPi)})
         SetzeEntwurfsplatz(w, {42, 12, 36, 20});
+    // The family's three columns: each caption's measured width (in the 100 % layout) first,
+    // what is left shared evenly; where the captions need more than the panel has, each gets
+    // its share by its width, and the fitting of the fonts does the rest.
     const std::pair<QLabel *, QLineEdit *> familie[] = {{Label6, Evont}, {Label8, Ebist}, {Label9, Estept}};
-    const QRect titel[] = {{2, 34, 27, 12}, {30, 34, 19, 12}, {50, 34, 30, 12}};
+    constexpr int kLinks = 2, kRechts = 80, kLuecke = 1;
+    std::array<int, 3> bedarf{};
+    int summe = 0;
     for (int i = 0; i < 3; ++i) {
-        SetzeEntwurfsplatz(familie[i].first, titel[i]);
-        SetzeEntwurfsplatz(familie[i].second, {2 + 26 * i, 46, 24, 20});
+        const QLabel *titel = familie[i].first;
+        const QFontMetrics masse(GibEigeneSchrift(titel), titel);
+        bedarf[std::size_t(i)] = EntwurfsLaenge(masse.horizontalAdvance(titel->text()), gross) + 2;
+        summe += bedarf[std::size_t(i)];
+    }
+    const int platz = kRechts - kLinks - 2 * kLuecke;
+    int x = kLinks;
+    for (int i = 0; i < 3; ++i) {
+        const int b = bedarf[std::size_t(i)];
+        const int w = i == 2 ? kRechts - x : summe <= platz ? b + (platz - summe) / 3 : platz * b / std::max(summe, 1);
+        SetzeEntwurfsplatz(familie[i].first, {x, 34, w, 12});
+        SetzeEntwurfsplatz(familie[i].second, {x, 46, w, 20});
+        x += w + kLuecke;
     }
     const int zeile = schar ? 68 : 52;
     SetzeEntwurfsplatz(ComboBox3, {2, zeile, 36, 22});
@@ -258,9 +274,14 @@ void TGraphik::TabControl3GraChange(QObject *Sender)
     }
     Form1->TabControl3Change(Sender);
     ZeigeFormelknoepfe(reiter == 4);
-    // The formula dialogs stay only with the formula kind in the maximised window.
-    if (!(Form1->TabSet1->currentIndex() == mFunktionen && reiter == 4 && isMaximized())) {
-        if (QWidget *formel = GibFormular(QStringLiteral("Formel_Dlg")))
+    // The formula kind in the maximised window opens the family dialog; otherwise the formula
+    // dialogs close.
+    QWidget *formel = GibFormular(QStringLiteral("Formel_Dlg"));
+    if (Form1->TabSet1->currentIndex() == mFunktionen && Form1->ksid5 && Form1->ksid5->isChecked() && isMaximized()) {
+        if (formel && !formel->isVisible())
+            SpeedButton38Click(SpeedButton38);
+    } else {
+        if (formel)
             formel->hide();
         if (Sonderz_Dlg)
             Sonderz_Dlg->hide();

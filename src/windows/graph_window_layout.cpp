@@ -59,9 +59,9 @@ void TGraphik::PasseZeichenflaecheAn()
         zeile && zeile->isVisibleTo(this))
         eingabe.troupbox1.setBottom(std::max(eingabe.troupbox1.bottom(), zeile->geometry().bottom()));
     // So does the copy of the module's input tabs in "Vollbild" where it reaches lower than the
-    // box (its second row of buttons).
-    if (TabControl3Gra->isVisibleTo(this))
-        OrdneFunktionsfeldAn();
+    // box (its second row of buttons): the bars take the window's width first, which gives the
+    // rows of buttons they hold.
+    PasseWerkzeugleistenAn();
     for (QWidget *seite : {static_cast<QWidget *>(TabControl3Gra), static_cast<QWidget *>(PageControl1_2),
                            static_cast<QWidget *>(TabControlGeoGr), static_cast<QWidget *>(PageControlStochGra),
                            static_cast<QWidget *>(PageControl1), static_cast<QWidget *>(PanelG8)})

@@ -442,12 +442,19 @@ void TGraphik::PasseDateimenueAn()
     Kopieren1->menuAction()->setVisible(kopieren);
     Exportieren1->setVisible(fraktale ? bool(d.Form34_Zeige) : bool(d.KopierDlg_Zeige));
     SpeedButton8->setVisible(Drucken1->isVisible());
-    SpeedButton13->setVisible(bool(d.KopierDlg_Zeige));
-    SpeedButton28->setVisible(bool(d.Form34_Zeige));
-    SpeedButton9->setVisible(GibFenster(QStringLiteral("FlaechenDlg")) != nullptr);
-    SpeedButton11->setVisible(GibFenster(QStringLiteral("SenkrechteDlg")) != nullptr);
-    SpeedButton12->setVisible(GibFenster(QStringLiteral("BeschriftungDlg")) != nullptr);
-    SpeedButton7->setVisible(GibFenster(QStringLiteral("Uebersicht_Dlg")) != nullptr);
+    // The tool buttons show what the program has, in the modules the module table gives them
+    // ('.' keeps the state the module left).
+    const auto zeigeKnopf = [modul](QToolButton *knopf, bool da) {
+        const bool vorher = !knopf->isHidden();
+        knopf->setVisible(da && ModulZeigt("Graphik", knopf->objectName(), modul)
+                          && (vorher || ModulBestimmt("Graphik", knopf->objectName(), modul)));
+    };
+    zeigeKnopf(SpeedButton13, bool(d.KopierDlg_Zeige));
+    zeigeKnopf(SpeedButton28, bool(d.Form34_Zeige));
+    zeigeKnopf(SpeedButton9, GibFenster(QStringLiteral("FlaechenDlg")) != nullptr);
+    zeigeKnopf(SpeedButton11, GibFenster(QStringLiteral("SenkrechteDlg")) != nullptr);
+    zeigeKnopf(SpeedButton12, GibFenster(QStringLiteral("BeschriftungDlg")) != nullptr);
+    zeigeKnopf(SpeedButton7, GibFenster(QStringLiteral("Uebersicht_Dlg")) != nullptr);
 }
 
 void TGraphik::OeffneMenueknopf(QToolButton *knopf, QMenu *menue, bool rechts)

@@ -239,6 +239,9 @@ void TForm1::buttonsanpassen()
                 Zeige(w, feld.xBereich);
             for (QWidget *w : std::initializer_list<QWidget *>{g.EvonXPi, g.EbisxPi})
                 Zeige(w, feld.piBereich);
+            // The panel of domain, family range, row and colours gives its place to the
+            // surface colours in the kind "Plot" only.
+            Zeige(g.PanelFunk, art != faFlaeche);
         }
         GroupBox1->setTitle(GibGleichungsboxTitel(art, Zustand == ZustandSchar));
         // The formula kind has its own panel in place of the equation box.

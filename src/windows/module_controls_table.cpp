@@ -358,6 +358,17 @@ bool ModulZeigt(const char *fenster, const QString &name, int modul)
     return true;
 }
 
+bool ModulBestimmt(const char *fenster, const QString &name, int modul)
+{
+    if (modul < 0 || modul > 6)
+        return false;
+    for (const TModulSteuerzeile &zeile : kSteuertabelle)
+        if (zeile.wirkung == TModulWirkung::Sichtbar && zeile.namen && qstrcmp(zeile.fenster, fenster) == 0
+            && (zeile.zustand[modul] == '-' || zeile.zustand[modul] == '+') && Namen(zeile.namen).contains(name))
+            return true;
+    return false;
+}
+
 void WendeTabelleAn(const std::vector<TModulSteuerzeile> &tabelle, int spalte)
 {
     for (const TModulSteuerzeile &zeile : tabelle)

@@ -61,6 +61,9 @@ void WendeZeileAn(const TModulSteuerzeile &zeile, int spalte);
 // Whether the rows of the control table let module `modul` show the control `name` of the window
 // `fenster` (a row that hides it there says no; a control no row names may show).
 bool ModulZeigt(const char *fenster, const QString &name, int modul);
+// Whether a row of the control table decides the visibility of control `name` of the window
+// `fenster` in module `modul` ('+' or '-'; a '.' or no row leaves it to the module's own code).
+bool ModulBestimmt(const char *fenster, const QString &name, int modul);
 // Applies every row of a table.
 void WendeTabelleAn(const std::vector<TModulSteuerzeile> &tabelle, int spalte);
 

@@ -290,6 +290,45 @@ TEST_F(Resetwege, EachKindTabAndBackLeavesNoTrace)
     }
 }
 
+// In "Vollbild", the graph window's kind tabs: "Plot" and back to "Funktion", and "Plot" and on
+// to "---", show the function panel (domain, family range, row and colours) as before the
+// visit; after a visit, leaving "Vollbild" and a Reset bring it back too.
+TEST_F(Resetwege, ThePlotKindInFullScreenGivesTheFunctionPanelBack)
+{
+    const QString panel = QStringLiteral("Graphik/TabControl3Gra/PanelFunk(/.*)?");
+    const auto waehle = [](int reiter) {
+        Graphik->GibArtReiterleiste()->setCurrentIndex(reiter);
+        Laufe();
+    };
+    struct TZeile
+    {
+        const char *name;
+        int ziel;
+    };
+    for (const TZeile z : {TZeile{"Plot -> Function", 0}, TZeile{"Plot -> Formula", 4}}) {
+        Neustart(mFunktionen);
+        Vollbild(true);
+        waehle(z.ziel);
+        const TProgrammbild vorher = Teilbild(Schnappschuss(), panel);
+        ASSERT_TRUE(Graphik->PanelFunk->isVisible()) << z.name;
+        waehle(3);
+        EXPECT_FALSE(Graphik->PanelFunk->isVisible()) << z.name << ": the surface colours take its place";
+        waehle(z.ziel);
+        PruefeGleich(vorher, Teilbild(Schnappschuss(), panel), z.name);
+        for (QWidget *w : {static_cast<QWidget *>(Graphik->Evonx), static_cast<QWidget *>(Graphik->ComboBox3),
+                           static_cast<QWidget *>(Graphik->SFarbe)})
+            EXPECT_TRUE(w->isVisible()) << z.name << ": " << w->objectName().toStdString();
+    }
+    // Left in "Plot": out of "Vollbild", a Reset, and in again.
+    waehle(3);
+    Vollbild(false);
+    Reset();
+    Vollbild(true);
+    EXPECT_TRUE(Graphik->PanelFunk->isVisible()) << "after a Reset";
+    EXPECT_TRUE(Graphik->Evonx->isVisible()) << "after a Reset";
+    Vollbild(false);
+}
+
 // Each fractal type, chosen and left for the type before, leaves the program as it was; the
 // Julia mode ends with another type ("Ausschneiden" takes over) and gives back what it hid.
 TEST_F(Resetwege, EachFractalTypeAndBackLeavesNoTrace)

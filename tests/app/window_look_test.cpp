@@ -41,6 +41,7 @@
 #include "stochastics/distribution_arrays.h"
 #include "stochastics/page_switch.h"
 #include "windows/module_switch.h"
+#include "windows/module_controls_table.h"
 #include "windows/module_tab_set.h"
 
 #include "document/module_numbers.h"
@@ -56,6 +57,7 @@
 #include <QStyleOptionGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -777,9 +779,122 @@ void PruefeBreitbild()
     ASSERT_GE(schirm.height(), kArbeit.height()) << "the screen is " << schirm.height() << " px high";
 }
 
-// "Vollbild" in every module, at 100 % and 125 %: the graph window's copy of the module's input
-// tabs lies below its own tab strip and beside the grid box, every button with its caption or
-// picture, and on none of the boxes of the axes and the grid, the drawing or its arrows.
+// The copies of the module's input tabs that "Vollbild" shows, each in its module.
+struct TVollbildleiste
+{
+    int modul;
+    QWidget *(*leiste)();
+};
+const TVollbildleiste kVollbildleisten[] = {
+    {mFunktionen, []() -> QWidget * { return Graphik->TabControl3Gra; }},
+    {mRaummodul, []() -> QWidget * { return Graphik->PageControl1_2; }},
+    {mStochastik, []() -> QWidget * { return Graphik->PageControlStochGra; }},
+    {mDaten, []() -> QWidget * { return Graphik->PageControl1; }},
+    {mGeometrie, []() -> QWidget * { return Graphik->TabControlGeoGr; }},
+    {m3DGeometrie, []() -> QWidget * { return Graphik->TabControlGeoGr; }},
+    {mFraktale, []() -> QWidget * { return Graphik->PanelG8; }},
+};
+
+// The buttons of a bar a user can reach: each wholly inside the bar (and inside the page of a
+// scrolled page it shows on; a row scrolled away is left out) and the control a click at its
+// middle meets.
+void PruefeLeistenknoepfe(QWidget *leiste, const QString &wo, QStringList &fehler)
+{
+    const QRect flaeche(leiste->mapTo(Graphik, QPoint(0, 0)), leiste->size());
+    for (QAbstractButton *k : leiste->findChildren<QAbstractButton *>()) {
+        if (!k->isVisibleTo(Graphik) || k->size().isEmpty() || qobject_cast<QTabBar *>(k->parentWidget()))
+            continue;
+        const QRect ort(k->mapTo(Graphik, QPoint(0, 0)), k->size());
+        QRect sicht = flaeche;
+        for (QWidget *e = k->parentWidget(); e && e != leiste; e = e->parentWidget())
+            if (qobject_cast<QAbstractScrollArea *>(e->parentWidget()))
+                sicht &= QRect(e->parentWidget()->mapTo(Graphik, QPoint(0, 0)), e->parentWidget()->size());
+        if (!ort.intersects(sicht) && sicht != flaeche)
+            continue;
+        if (!sicht.contains(ort)) {
+            fehler << wo + QStringLiteral(": ") + k->objectName() + QStringLiteral(" outside its bar");
+            continue;
+        }
+        const QWidget *getroffen = Graphik->childAt(ort.center());
+        while (getroffen && getroffen != k && !qobject_cast<const QAbstractButton *>(getroffen))
+            getroffen = getroffen->parentWidget();
+        if (getroffen != k)
+            fehler << wo + QStringLiteral(": ") + k->objectName() + QStringLiteral(" not reached (")
+                          + (getroffen ? getroffen->objectName() : QStringLiteral("nothing")) + QStringLiteral(")");
+    }
+}
+
+// The copy of the module's input tabs as "Vollbild" shows it: below its own tab strip, beside the
+// grid box and on none of the boxes of the axes and the grid, the drawing or its arrows, every
+// button inside it and reached by a click; no group of the window lies on another control.
+void PruefeVollbildleiste(QWidget *seite, const QString &wo, QStringList &fehler)
+{
+    if (!seite->isVisible()) {
+        fehler << wo + QStringLiteral(" not shown");
+        return;
+    }
+    PruefeReiter(Graphik, wo, fehler);
+    PruefeFenster(seite, wo, fehler);
+    PruefeLeistenknoepfe(seite, wo, fehler);
+    for (QWidget *w : {static_cast<QWidget *>(Graphik->Troupbox1), static_cast<QWidget *>(Graphik->Troupbox2),
+                       static_cast<QWidget *>(Graphik->PaintBox1), static_cast<QWidget *>(Graphik->Pfeilo),
+                       static_cast<QWidget *>(Graphik->Pfeill), static_cast<QWidget *>(Graphik->Pfeilr)})
+        if (w && w->isVisible() && w->parentWidget() == seite->parentWidget() && w->geometry().intersects(seite->geometry()))
+            fehler << wo + QStringLiteral(" on ") + w->objectName()
+                          + QStringLiteral(" (%1,%2 %3x%4 / %5,%6 %7x%8)")
+                                .arg(seite->x()).arg(seite->y()).arg(seite->width()).arg(seite->height())
+                                .arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height());
+    // Nothing shown lies on the tabs of the panel's own strip.
+    if (QTabBar *leiste = seite->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly)) {
+        QRect reiter;
+        for (int i = 0; i < leiste->count(); ++i)
+            reiter |= leiste->tabRect(i).translated(leiste->pos());
+        for (QWidget *w : seite->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (w != leiste && w->isVisibleTo(seite) && !w->size().isEmpty() && w->geometry().intersects(reiter))
+                fehler << wo + QStringLiteral(": ") + w->objectName() + QStringLiteral(" on the tabs");
+    }
+    // The window's boxes and bars: none lies on another.
+    std::vector<QWidget *> kaesten;
+    for (QWidget *w : Graphik->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (w->isVisible() && !w->size().isEmpty() && !w->objectName().isEmpty()
+            && (qobject_cast<QGroupBox *>(w) || qstrcmp(w->metaObject()->className(), "QFrame") == 0))
+            kaesten.push_back(w);
+    for (std::size_t i = 0; i < kaesten.size(); ++i)
+        for (std::size_t j = i + 1; j < kaesten.size(); ++j)
+            if (kaesten[i]->geometry().intersects(kaesten[j]->geometry()) && !Verdeckt(kaesten[i], kaesten[j])
+                && !Verdeckt(kaesten[j], kaesten[i]))
+                fehler << wo + QStringLiteral(": ") + kaesten[i]->objectName() + QStringLiteral(" on ")
+                              + kaesten[j]->objectName();
+}
+
+// In the two geometry modules the bar holds the buttons of the object dialogs; "Strecken" opens
+// its dialog and closes it again.
+void PruefeObjektleiste(int modul, const QString &wo, QStringList &fehler)
+{
+    QWidget *seite = Graphik->TabControlGeoGr;
+    for (const char *name : {"SpeedButton18", "StreckenButton", "GeradenButton", "HalbgeradenButton", "VektorenButton",
+                             "DreieckeButton"}) {
+        auto *k = seite->findChild<QAbstractButton *>(QLatin1String(name));
+        if (!k || !k->isVisible())
+            fehler << wo + QStringLiteral(": no ") + QLatin1String(name);
+    }
+    auto *k = seite->findChild<QAbstractButton *>(QStringLiteral("StreckenButton"));
+    if (!k || !k->isVisible())
+        return;
+    QWidget *dialog = GibFormular(QLatin1String(modul == mGeometrie ? "Strecken2Dlg" : "Strecken3DDlg"));
+    k->click();
+    QCoreApplication::processEvents();
+    if (!dialog || !dialog->isVisible())
+        fehler << wo + QStringLiteral(": \"Strecken\" opens no dialog");
+    k->click();
+    QCoreApplication::processEvents();
+    if (dialog && dialog->isVisible())
+        fehler << wo + QStringLiteral(": \"Strecken\" leaves its dialog open");
+}
+
+// "Vollbild" in every module (every page of "Stochastik"), at 100 % and 125 %, in German and
+// English: the module's bar as PruefeVollbildleiste checks it; in the geometry modules the
+// object dialogs open from it.
 TEST_F(Gesamtbild, ThePresentationLayoutKeepsTheInputTabsWhole)
 {
     StelleResetFrage = [](const QString &) { return ModalNein; };
@@ -787,46 +902,79 @@ TEST_F(Gesamtbild, ThePresentationLayoutKeepsTheInputTabsWhole)
     ASSERT_TRUE(vollbild);
     QStringList fehler;
     ASSERT_NO_FATAL_FAILURE(PruefeBreitbild());
-    for (const bool gross : {false, true}) {
-        if (gross)
-            Vergroessere(true, kArbeit, 96);
-        for (int modul = mFunktionen; modul <= mFraktale; ++modul) {
-            Form1->TabSet1->setCurrentIndex(modul);
+    JedesMassUndJedeSprache([&](bool gross, int sprache) {
+        for (const TVollbildleiste &v : kVollbildleisten) {
+            Form1->TabSet1->setCurrentIndex(v.modul);
             Form1->TabSet1MouseUp(Form1->TabSet1);
             vollbild->click();
             QCoreApplication::processEvents();
-            for (QWidget *seite : {static_cast<QWidget *>(Graphik->TabControl3Gra), static_cast<QWidget *>(Graphik->PanelG8)})
-                if (seite && seite->isVisible()) {
-                    const QString wo = QStringLiteral("%1 %, module %2, %3").arg(gross ? 125 : 100).arg(modul).arg(seite->objectName());
-                    PruefeFenster(seite, wo, fehler);
-                    PruefeReiter(Graphik, wo, fehler);
-                    for (QWidget *w : {static_cast<QWidget *>(Graphik->Troupbox1), static_cast<QWidget *>(Graphik->Troupbox2),
-                                       static_cast<QWidget *>(Graphik->PaintBox1), static_cast<QWidget *>(Graphik->Pfeilo),
-                                       static_cast<QWidget *>(Graphik->Pfeill), static_cast<QWidget *>(Graphik->Pfeilr)})
-                        if (w && w->isVisible() && w->parentWidget() == seite->parentWidget()
-                            && w->geometry().intersects(seite->geometry()))
-                            fehler << wo + QStringLiteral(" on ") + w->objectName()
-                                          + QStringLiteral(" (%1,%2 %3x%4 / %5,%6 %7x%8)")
-                                                .arg(seite->x()).arg(seite->y()).arg(seite->width()).arg(seite->height())
-                                                .arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height());
-                    // Nothing shown lies on the tabs of the panel's own strip.
-                    if (QTabBar *leiste = seite->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly)) {
-                        QRect reiter;
-                        for (int i = 0; i < leiste->count(); ++i)
-                            reiter |= leiste->tabRect(i).translated(leiste->pos());
-                        for (QWidget *w : seite->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-                            if (w != leiste && w->isVisibleTo(seite) && !w->size().isEmpty()
-                                && w->geometry().intersects(reiter))
-                                fehler << wo + QStringLiteral(": ") + w->objectName() + QStringLiteral(" on the tabs");
+            QWidget *seite = v.leiste();
+            const QString wo = QStringLiteral("%1 %, language %2, module %3, %4")
+                                   .arg(gross ? 125 : 100).arg(sprache).arg(v.modul).arg(seite->objectName());
+            if (v.modul == mStochastik) {
+                for (int s = 0; s < Form1->PageControlStochU1->count(); ++s)
+                    if (Form1->PageControlStochU1->isTabVisible(s)) {
+                        WaehleStochastikseite(s, nullptr);
+                        QCoreApplication::processEvents();
+                        PruefeVollbildleiste(seite, wo + QStringLiteral(", page %1").arg(s), fehler);
                     }
-                }
+                WaehleStochastikseite(0, nullptr);
+            } else {
+                PruefeVollbildleiste(seite, wo, fehler);
+            }
+            if (v.modul == mGeometrie || v.modul == m3DGeometrie)
+                PruefeObjektleiste(v.modul, wo, fehler);
             BeendeVollbild(nullptr);
             QCoreApplication::processEvents();
         }
-    }
+    });
     Vergroessere(false, kArbeit, 96);
+    WaehleProgrammsprache(0);
     fehler.removeDuplicates();
     EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " findings:\n" << fehler.join(QLatin1Char('\n')).toStdString();
+}
+
+// In "Vollbild" of every module, opening and closing the graph window's file menu leaves its
+// tool buttons as the module table shows them (a '.' keeps what the module showed).
+TEST_F(Gesamtbild, ThePresentationFileMenuKeepsTheModulesToolButtons)
+{
+    StelleResetFrage = [](const QString &) { return ModalNein; };
+    auto *vollbild = Form1->findChild<QAbstractButton *>(QStringLiteral("SpeedButton5"));
+    ASSERT_TRUE(vollbild);
+    ASSERT_NO_FATAL_FAILURE(PruefeBreitbild());
+    const char *const knoepfe[] = {"SpeedButton7", "SpeedButton9", "SpeedButton10", "SpeedButton11",
+                                   "SpeedButton12", "SpeedButton13", "SpeedButton28"};
+    QStringList fehler;
+    for (int modul = mFunktionen; modul <= mFraktale; ++modul) {
+        Form1->TabSet1->setCurrentIndex(modul);
+        Form1->TabSet1MouseUp(Form1->TabSet1);
+        vollbild->click();
+        QCoreApplication::processEvents();
+        std::map<QString, bool> vorher;
+        for (const char *name : knoepfe)
+            if (auto *k = GibElement<QWidget>(Graphik, QLatin1String(name)))
+                vorher[QLatin1String(name)] = k->isVisibleTo(Graphik);
+        Graphik->PopupMenu1->popup(Graphik->mapToGlobal(QPoint(20, 20)));
+        QCoreApplication::processEvents();
+        Graphik->PopupMenu1->close();
+        QCoreApplication::processEvents();
+        for (const char *name : knoepfe) {
+            auto *k = GibElement<QWidget>(Graphik, QLatin1String(name));
+            ASSERT_TRUE(k) << name;
+            char zelle = '.';
+            for (const TModulSteuerzeile &z : GibModulSteuertabelle())
+                if (z.wirkung == TModulWirkung::Sichtbar && z.namen && qstrcmp(z.fenster, "Graphik") == 0
+                    && QString::fromLatin1(z.namen).split(QLatin1Char(' ')).contains(QLatin1String(name)))
+                    zelle = z.zustand[modul];
+            const bool soll = zelle == '.' ? vorher[QLatin1String(name)] : zelle == '+';
+            if (k->isVisibleTo(Graphik) != soll)
+                fehler << QStringLiteral("module %1: %2 %3").arg(modul).arg(QLatin1String(name))
+                              .arg(QLatin1String(soll ? "hidden" : "shown"));
+        }
+        BeendeVollbild(nullptr);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
 }
 
 // "Vollbild" with a family row current and with the formula kind, in both languages, at 100 %
@@ -881,6 +1029,15 @@ TEST_F(Gesamtbild, ThePresentationFunctionPanelShowsTheFamilyAndTheFormulaKindWh
                     << wo.toStdString() << ", " << titel->objectName().toStdString() << " not over "
                     << edit->objectName().toStdString();
             }
+            // The family's captions side by side, each whole in its own font ("a from", "to",
+            // "Step" share the panel by their widths).
+            if (!formel)
+                for (const QLabel *titel : {Graphik->Label6, Graphik->Label8, Graphik->Label9}) {
+                    const QFontMetrics masse(GibEigeneSchrift(titel), titel);
+                    EXPECT_LE(masse.horizontalAdvance(titel->text()), titel->width())
+                        << wo.toStdString() << ", " << titel->objectName().toStdString() << " \""
+                        << titel->text().toStdString() << "\"";
+                }
             // No frame or panel stands empty.
             for (QWidget *w : seite->findChildren<QWidget *>()) {
                 const bool kasten = qobject_cast<QGroupBox *>(w) || qstrcmp(w->metaObject()->className(), "QFrame") == 0
@@ -896,10 +1053,9 @@ TEST_F(Gesamtbild, ThePresentationFunctionPanelShowsTheFamilyAndTheFormulaKindWh
                     fehler << wo + QStringLiteral(": empty ") + w->objectName();
             }
             if (formel) {
+                // Choosing the kind opened the family dialog.
                 QWidget *dialog = GibFormular(QStringLiteral("Formel_Dlg"));
                 ASSERT_TRUE(dialog);
-                if (!dialog->isVisible())
-                    Graphik->SpeedButton38->click();
                 ASSERT_TRUE(dialog->isVisible()) << wo.toStdString();
                 // At the left edge of the panel, under the button (the window then keeps to the
                 // screen).
@@ -1201,3 +1357,4 @@ TEST_F(Gesamtbild, TheTipsWindowAndTheCopyHelpShowTheirTextsWhole)
 }
 
 } // namespace
+

@@ -284,9 +284,11 @@ inline void PruefeBlaetter(QWidget *wurzel, const QString &wo, QStringList &fehl
             || IstVerdeckt(w, wurzel))
             continue;
         bool behaelter = false;
+        // A page that scrolls its contents holds them in a scroll area of no name.
         for (QWidget *k : w->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-            behaelter |= k->isVisibleTo(w) && !k->objectName().isEmpty()
-                         && !k->objectName().startsWith(QLatin1String("qt_"));
+            behaelter |= k->isVisibleTo(w)
+                         && ((!k->objectName().isEmpty() && !k->objectName().startsWith(QLatin1String("qt_")))
+                             || qobject_cast<QAbstractScrollArea *>(k));
         // Group boxes are frames; a tab bar (with its scroll buttons) may reach over the pages
         // it switches.
         if (behaelter || qobject_cast<QGroupBox *>(w) || qobject_cast<QTabBar *>(w)
