@@ -84,8 +84,6 @@ TLogiDlg::TLogiDlg(QWidget *parent) : QDialog(parent)
         PageControl1->addTab(s, QString::fromUtf8(titel[i]));
         *seiten[i] = s;
     }
-    // The example documents come with the data examples.
-    SetzeReiterSichtbar(PageControl1, 3, false);
 
     GroupBox1 = NeuesElement<QGroupBox>(TabSheet1, QStringLiteral("GroupBox1"), QRect(4, 4, 318, 130), QString::fromUtf8(" Eingabe der Sättigungsgrenze "));
     LabelS = NeuesElement<QLabel>(GroupBox1, "LabelS", {8, 22, 24, 16}, "S =");

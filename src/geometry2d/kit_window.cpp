@@ -9,6 +9,7 @@
 #include "geometry2d/tool_selector.h"
 #include "platform/colors.h"
 #include "platform/core/number_text.h"
+#include "platform/text_fit.h"
 #include "shell/services.h"
 #include "shell/settings_record.h"
 #include "shell/shell_routines.h"
@@ -217,7 +218,9 @@ void TBaukastenDlg::OrdneAblagezeile()
 {
     if (!Label16 || !Label15 || !Edit8 || !Label13 || !Edit9 || !Label14)
         return;
-    const auto breite = [](const QLabel *l) { return l->fontMetrics().horizontalAdvance(l->text()); };
+    // Measured in each label's own font: a font the fitting made smaller for a narrower place
+    // before gets its room again, so "bei" and "A(" show in one size.
+    const auto breite = [](const QLabel *l) { return QFontMetrics(GibEigeneSchrift(l), l).horizontalAdvance(l->text()); };
     // "bei" as wide as its text, "A(" 4 pixels behind it; the rest of the row follows.
     Label16->resize(breite(Label16) + 1, Label16->height());
     const int x15 = Label16->x() + breite(Label16) + 4;

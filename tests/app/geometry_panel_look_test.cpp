@@ -60,6 +60,35 @@ TEST_F(Geometriepanelbild, TheLabelButtonOfThePanelIsLabelledInEveryLanguage)
     EXPECT_EQ(eintraege[stelle - 1]->objectName(), QStringLiteral("Vektor2"));
 }
 
+// A tool ended gives the drawing group back its height: the snap row's room closes as soon as
+// the row hides, and the list buttons below move back up, in both geometry modules.
+TEST_F(Geometriepanelbild, AToolEndedLeavesNoBandWhereTheSnapRowWas)
+{
+    Form1->show();
+    for (const int modul : {mGeometrie, m3DGeometrie}) {
+        SCOPED_TRACE(modul);
+        Modul(modul);
+        QApplication::sendPostedEvents();
+        auto *zeichnen = Form1->findChild<QGroupBox *>(QStringLiteral("GroupBox5U1"));
+        auto *liste = Form1->findChild<QGroupBox *>(QStringLiteral("GroupBox4"));
+        auto *strecke = Form1->findChild<QToolButton *>(QStringLiteral("StreckButton"));
+        auto *ursprung = Form1->findChild<QToolButton *>(QStringLiteral("Ursprungbutton"));
+        ASSERT_TRUE(zeichnen && liste && strecke && ursprung);
+        const QRect gruppe = zeichnen->geometry();
+        const int listeOben = liste->y();
+        strecke->click();
+        QApplication::sendPostedEvents();
+        ASSERT_FALSE(Form1->TrackBar3->isHidden());
+        EXPECT_GT(zeichnen->height(), gruppe.height());
+        EXPECT_GT(liste->y(), zeichnen->geometry().bottom());
+        ursprung->click();
+        QApplication::sendPostedEvents();
+        EXPECT_TRUE(Form1->TrackBar3->isHidden());
+        EXPECT_EQ(zeichnen->geometry(), gruppe);
+        EXPECT_EQ(liste->y(), listeOben);
+    }
+}
+
 TEST_F(Geometriepanelbild, TheCoordinateSystemGroupStandsBelowTheListButtons)
 {
     Form1->show();
