@@ -12,7 +12,9 @@
 #include "document/document_globals.h"
 #include "functions/edit_colors.h"
 #include "functions/line_style_items.h"
+#include "platform/event_hook.h"
 #include "platform/control_kit.h"
+#include "platform/text_fit.h"
 #include "shell/services.h"
 #include "shell/program_start.h"
 #include "shell/shell_routines.h"
@@ -32,6 +34,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -112,6 +115,9 @@ TSplineDlg::TSplineDlg(QWidget *parent) : QDialog(parent)
     BaueHistogrammseite();
     BaueUntereZeile();
     Verbinde();
+    // The grid's columns and rows follow its size (the interface scale resizes it).
+    StringGrid1->installEventFilter(new TEreignishaken(this, QEvent::Resize, [this](QObject *) { OrdneGitter(); }));
+    OrdneGitter();
 }
 
 // Page 0: the data, their table head, import and export.
@@ -142,6 +148,8 @@ void TSplineDlg::BaueDatenseite()
     SpeedButton1a = NeuesElement<QToolButton>(GroupBoxImport, "SpeedButton1a", {6, 42, 154, 22}, "Vorlage");
     LabelImport1 = NeuesElement<QLabel>(GroupBoxImport, "Label1", {6, 66, 156, 16}, "Tabelle dreispaltig");
     LabelImport2 = NeuesElement<QLabel>(GroupBoxImport, "Label4", {6, 82, 156, 16}, "mit Trennzeichen  ;");
+    // One text in two lines: both in one font.
+    VerbindeTextzeilen({LabelImport1, LabelImport2});
     GroupBoxExport = NeuesElement<QGroupBox>(s, "GroupBox4", {174, 256, 164, 46}, " Export ");
     SpeedButton1 = NeuesElement<QToolButton>(GroupBoxExport, "SpeedButton1", {6, 18, 150, 22}, "Export CSV");
     GroupBox5 = NeuesElement<QGroupBox>(s, "GroupBox5", {174, 306, 164, 46}, " Datenpunkt zeichnen ");
@@ -572,6 +580,20 @@ void TSplineDlg::beschrifteUeberschrift()
     BeschrifteFitfenster();
 }
 
+// Column widths 1 : 2 : 2 of the width beside the scroll bar, rows (grid height div 17) - 2
+// (never lower than the grid's font needs). Taken from the grid's own size, so the first
+// opening, a set switch and another interface scale give the same grid.
+void TSplineDlg::OrdneGitter()
+{
+    TDatengitter &g = *StringGrid1;
+    const int breite = g.width() - g.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &g);
+    const int w = breite / 5, rest = (breite % 5 + 50) % 5;
+    g.setColumnWidth(0, w - 2);
+    g.setColumnWidth(1, 2 * w - 2);
+    g.setColumnWidth(2, 2 * w + rest - 2);
+    g.SetzeZeilenhoehe(g.height() / 17 - 2);
+}
+
 void TSplineDlg::Spiegele(bool mitGitter)
 {
     if (!Form1 || spiegelt_)
@@ -592,13 +614,7 @@ void TSplineDlg::Spiegele(bool mitGitter)
             for (int s = 1; s <= 2; ++s)
                 StringGrid1->SetzeZelle(z, s, haupt.Zelle(z, s));
     }
-    // Column widths 1 : 2 : 2 of the width beside the scroll bar.
-    const int breite = StringGrid1->viewport()->width() > 40 ? StringGrid1->width() - 20 : 160;
-    const int w = breite / 5;
-    StringGrid1->setColumnWidth(0, w - 2);
-    StringGrid1->setColumnWidth(1, 2 * w - 2);
-    StringGrid1->setColumnWidth(2, 2 * w + breite % 5 - 2);
-    StringGrid1->SetzeZeilenhoehe(20);
+    OrdneGitter();
     StringGrid1->SetzeZelle(0, 1, f.EditxTab->text());
     StringGrid1->SetzeZelle(0, 2, f.EdityTab->text());
     KopiereIndex(ComboBox6, f.ComboBox6);

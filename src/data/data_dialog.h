@@ -37,6 +37,8 @@ public:
     void beschrifteUeberschrift();
     // Copies the main window's data controls into the dialog; with `mitGitter` also the grid.
     void Spiegele(bool mitGitter);
+    // The grid's column widths and row heights from its size.
+    void OrdneGitter();
 
     // Handlers with their own work.
     void TabSet2Change(int t);

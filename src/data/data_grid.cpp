@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 int TDatengittermodell::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : zeilen_;
@@ -114,10 +116,13 @@ void TDatengitterDelegat::paint(QPainter *painter, const QStyleOptionViewItem &o
 }
 
 QWidget *TDatengitterDelegat::createEditor(QWidget *parent, const QStyleOptionViewItem &,
-                                           const QModelIndex &) const
+                                           const QModelIndex &index) const
 {
     auto *edit = new QLineEdit(parent);
     edit->setFrame(false);
+    // The cell the editor writes into on a key release.
+    edit->setProperty("zeile", index.row());
+    edit->setProperty("spalte", index.column());
     if (auto *gitter = qobject_cast<TDatengitter *>(this->parent()))
         edit->installEventFilter(gitter);
     return edit;
@@ -138,10 +143,50 @@ TDatengitter::TDatengitter(QWidget *parent) : QTableView(parent), modell_(new TD
 
 void TDatengitter::SetzeZeilenhoehe(int hoehe)
 {
+    zeilenhoehe_ = hoehe;
     // Never lower than the font needs, so the texts stay readable.
     hoehe = std::max(hoehe, fontMetrics().height() + 4);
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(hoehe);
+}
+
+QModelIndex TDatengitter::moveCursor(CursorAction aktion, Qt::KeyboardModifiers modifikatoren)
+{
+    const int letzte = rowCount() - 1;
+    if (letzte < 1)
+        return {};
+    if (aktion == MoveNext || aktion == MovePrevious) {
+        const QModelIndex aktuell = currentIndex();
+        int zeile = aktuell.isValid() ? std::clamp(aktuell.row(), 1, letzte) : 1;
+        int spalte = aktuell.isValid() ? aktuell.column() : 0;
+        if (aktion == MoveNext) {
+            if (spalte < 1) {
+                spalte = 1;
+            } else if (spalte == 1) {
+                spalte = 2;
+            } else {
+                spalte = 1;
+                zeile = zeile < letzte ? zeile + 1 : 1;
+            }
+        } else if (spalte == 2) {
+            spalte = 1;
+        } else {
+            spalte = 2;
+            zeile = zeile > 1 ? zeile - 1 : letzte;
+        }
+        return modell_->index(zeile, spalte);
+    }
+    const QModelIndex ziel = QTableView::moveCursor(aktion, modifikatoren);
+    if (!ziel.isValid())
+        return ziel;
+    return modell_->index(std::clamp(ziel.row(), 1, letzte), std::max(ziel.column(), 1));
+}
+
+void TDatengitter::changeEvent(QEvent *event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange && zeilenhoehe_ > 0)
+        SetzeZeilenhoehe(zeilenhoehe_);
 }
 
 void TDatengitter::keyReleaseEvent(QKeyEvent *event)
@@ -154,9 +199,10 @@ bool TDatengitter::eventFilter(QObject *objekt, QEvent *event)
 {
     if (event->type() == QEvent::KeyRelease) {
         if (auto *edit = qobject_cast<QLineEdit *>(objekt)) {
-            const QModelIndex aktuell = currentIndex();
-            if (aktuell.isValid() && (aktuell.flags() & Qt::ItemIsEditable))
-                modell_->SetzeZelle(aktuell.row(), aktuell.column(), edit->text());
+            // Into the editor's own cell: a release after Tab may reach the editor left.
+            const QModelIndex zelle = modell_->index(edit->property("zeile").toInt(), edit->property("spalte").toInt());
+            if (zelle.isValid() && (zelle.flags() & Qt::ItemIsEditable))
+                modell_->SetzeZelle(zelle.row(), zelle.column(), edit->text());
             emit TasteLosgelassen();
         }
     }

@@ -58,7 +58,7 @@ public:
     QString Zelle(int zeile, int spalte) const { return modell_->Zelle(zeile, spalte); }
     void SetzeZelle(int zeile, int spalte, const QString &text) { modell_->SetzeZelle(zeile, spalte, text); }
     void LeereWerte() { modell_->LeereWerte(); }
-    // Row heights of every row.
+    // Row heights of every row, never lower than the grid's font needs (also after a new font).
     void SetzeZeilenhoehe(int hoehe);
 
 signals:
@@ -70,12 +70,19 @@ signals:
     void KopfGeklickt(int spalte);
 
 protected:
+    // Tab and Shift+Tab go through the value cells only: x, y, the next row's x; the last
+    // row's y wraps to the first row's x. No move ever lands on a heading or row number.
+    QModelIndex moveCursor(CursorAction aktion, Qt::KeyboardModifiers modifikatoren) override;
+    // Typed letters never search the rows: they belong to the cell being edited.
+    void keyboardSearch(const QString &) override {}
     void keyReleaseEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     bool eventFilter(QObject *objekt, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     friend class TDatengitterDelegat;
     TDatengittermodell *modell_;
+    int zeilenhoehe_ = 0;
 };

@@ -10,6 +10,7 @@
 #include "functions/edit_colors.h"
 #include "platform/control_kit.h"
 #include "platform/core/numbers.h"
+#include "platform/event_hook.h"
 #include "shell/control_texts.h"
 #include "shell/help_link.h"
 #include "shell/services.h"
@@ -22,6 +23,7 @@
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
 #include "windows/module_controls_table.h"
+#include "windows/module_switch.h"
 #include "windows/tab_fit.h"
 #include "windows/tool_numbers.h"
 
@@ -370,7 +372,15 @@ void Verbinde(TForm1 &f)
     QObject::connect(f.TabSet2, &QTabBar::currentChanged, g, [](int s) { TabSet2Change(s); });
     QObject::connect(p.TabSet4, &QTabBar::currentChanged, g, [](int s) { TabSet4Change(s); });
     QObject::connect(p.TabSet7, &QTabBar::currentChanged, g, [](int s) { TabSet4Change(s); });
-    QObject::connect(f.PageControl2, &QTabBar::currentChanged, g, [] { PageControl2Change(); });
+    // Every index change shows its page; only a page the user picks runs the page handler
+    // (a Reset or an opened document sets the index from code).
+    auto *wahl = new TBenutzerfilter(f.PageControl2);
+    f.PageControl2->installEventFilter(wahl);
+    QObject::connect(f.PageControl2, &QTabBar::currentChanged, wahl, [wahl](int seite) {
+        ZeigeDatenseite(seite);
+        if (wahl->aktiv)
+            PageControl2Change();
+    });
     QObject::connect(p.DatenPunktInteraktiv, &QToolButton::clicked, g, [] { DatenPunktInteraktivClick(); });
 
     QObject::connect(f.ComboBox5, &QComboBox::activated, g, [] { ComboBox5Change(); });
@@ -1115,29 +1125,27 @@ void ZeichneBitmapForm1()
 
 // ---- pages ----
 
-// The data module's page tabs: show the chosen page and its controls.
+void ZeigeDatenseite(int seite)
+{
+    const QTabBar *reiter = Form1->PageControl2;
+    for (QWidget *w : {g_panel.TabDat1, g_panel.TabDat3, g_panel.TabDat2, g_panel.TabDat4})
+        w->setVisible(reiter->tabData(seite).toString() == w->objectName());
+}
+
+// The user picked a data page: its status text, the point tool's caption and controls, the
+// stored page index and the graph window's caption.
 void PageControl2Change()
 {
     TForm1 &f = *Form1;
     const int seite = f.PageControl2->currentIndex();
-    for (QWidget *w : {g_panel.TabDat1, g_panel.TabDat3, g_panel.TabDat2, g_panel.TabDat4})
-        w->setVisible(f.PageControl2->tabData(seite).toString() == w->objectName());
+    ZeigeDatenseite(seite);
     const bool datenModul = f.TabSet1 && f.TabSet1->currentIndex() == mDaten;
     if (Graphik && Modusnummer == mdPunkt) {
         for (const char *name : {"CheckBox2", "LabelText"})
             if (QWidget *w = GibElement<QWidget>(Graphik, QLatin1String(name)))
                 w->setVisible(!(datenModul && seite == 0));
     }
-    QString text;
-    switch (seite) {
-    case 0: text = Sprachtext(1897); break;
-    case 1:
-        text = Sprachtext(1391) + QStringLiteral(", ") + Sprachtext(1390) + QStringLiteral(", ") + Sprachtext(2005);
-        break;
-    case 2: text = Sprachtext(1470); break;
-    default: text = Sprachtext(20); break;
-    }
-    const QString status = QLatin1Char(' ') + Sprachtext(1396) + QStringLiteral(": ") + text;
+    const QString status = GibModulstatus(mDaten, 0, seite, 0);
     SetzeStatusfeld(f.StatusBar1, 0, status);
     f.SetzePunktButton();
     Datenseite = seite;

@@ -118,7 +118,9 @@ void ZeichneBitmapForm1();
 void WendeHistoformAn(int form);
 void WendeAutoHistogrammSperreAn();
 
-// Handlers of the pages.
+// Handlers of the pages. `ZeigeDatenseite` shows page `seite` (every index change);
+// `PageControl2Change` is the handler of a page the user picks.
+void ZeigeDatenseite(int seite);
 void PageControl2Change();
 void HilfeknopfClick(QToolButton *knopf);
 void DatenPunktInteraktivClick();

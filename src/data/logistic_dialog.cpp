@@ -11,6 +11,7 @@
 #include "formula/function_object.h"
 #include "functions/edit_colors.h"
 #include "platform/control_kit.h"
+#include "platform/glyphs.h"
 #include "platform/core/number_text.h"
 #include "shell/control_texts.h"
 #include "shell/help_link.h"
@@ -84,8 +85,6 @@ TLogiDlg::TLogiDlg(QWidget *parent) : QDialog(parent)
         PageControl1->addTab(s, QString::fromUtf8(titel[i]));
         *seiten[i] = s;
     }
-    // The example documents come with the data examples.
-    SetzeReiterSichtbar(PageControl1, 3, false);
 
     GroupBox1 = NeuesElement<QGroupBox>(TabSheet1, QStringLiteral("GroupBox1"), QRect(4, 4, 318, 130), QString::fromUtf8(" Eingabe der Sättigungsgrenze "));
     LabelS = NeuesElement<QLabel>(GroupBox1, "LabelS", {8, 22, 24, 16}, "S =");
@@ -132,7 +131,9 @@ TLogiDlg::TLogiDlg(QWidget *parent) : QDialog(parent)
         beispiele[i]->setGeometry(8, 8 + i * 28, 200, 24);
         beispiele[i]->hide();
     }
-    SpeedButton244 = NeuesElement<QToolButton>(TabSheet4, "SpeedButton244", {220, 8, 60, 24}, "Hilfe");
+    // Help shows its picture alone (the labelling gives it no caption).
+    SpeedButton244 = NeuesElement<QToolButton>(TabSheet4, "SpeedButton244", {220, 8, 26, 24}, nullptr);
+    SetzeGlyphe(SpeedButton244, QStringLiteral("question_mark"));
     SpeedButton244->setProperty("Hilfeseite", QStringLiteral("/dat5.html"));
 
     OKBtn = NeuesElement<QPushButton>(this, QStringLiteral("OKBtn"), QRect(250, 180, 86, 26), QString::fromUtf8("Schließen"));

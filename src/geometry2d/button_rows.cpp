@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -25,6 +26,16 @@ int Bedarf(const QAbstractButton *k)
     if (!k->icon().isNull())
         breite += k->iconSize().width() + 4;
     return breite + 12;
+}
+
+// The height a button needs for its caption: `hoehe` for one line; for more lines their
+// spacing in the button's own font and `rand` above and below them together.
+int Hoehe(const QAbstractButton *k, int hoehe, int rand)
+{
+    const qsizetype zeilen = k->text().count(QLatin1Char('\n')) + 1;
+    if (zeilen < 2)
+        return hoehe;
+    return std::max(hoehe, int(zeilen) * QFontMetrics(GibEigeneSchrift(k), k).lineSpacing() + rand);
 }
 
 class TKnopfreihen : public QObject
@@ -57,6 +68,13 @@ public:
                 knoepfe << k;
         std::stable_partition(knoepfe.begin(), knoepfe.end(),
                               [](QAbstractButton *k) { return !k->property("zuletzt").toBool(); });
+        // Cells first: each button's row, column and span.
+        struct TPlatz
+        {
+            QAbstractButton *k;
+            int zeile, spalte, breite;
+        };
+        std::vector<TPlatz> plaetze;
         int spalte = 0, zeile = 0;
         for (QAbstractButton *k : knoepfe) {
             int breite = 1;
@@ -66,15 +84,26 @@ public:
                 spalte = 0;
                 ++zeile;
             }
-            k->setGeometry(links + (zelle + kAbstand) * spalte, oben + kZeile * zeile,
-                           zelle + (zelle + kAbstand) * (breite - 1), kHoehe);
-            // The caption fitted to its new place: its own font where that fits now.
-            PasseSchriftAn(k);
+            plaetze.push_back({k, zeile, spalte, breite});
             spalte += breite;
         }
         const int zeilen = knoepfe.isEmpty() ? 0 : zeile + 1;
+        // A row is as high as its tallest caption needs: a caption of two lines makes its row
+        // taller, the rows below move down.
+        std::vector<int> hoehen(size_t(zeilen), kHoehe);
+        for (const TPlatz &p : plaetze)
+            hoehen[size_t(p.zeile)] = std::max(hoehen[size_t(p.zeile)], Hoehe(p.k, kHoehe, skaliert(6)));
+        std::vector<int> tops(size_t(zeilen) + 1, oben);
+        for (int z = 0; z < zeilen; ++z)
+            tops[size_t(z) + 1] = tops[size_t(z)] + hoehen[size_t(z)] + kZeile - kHoehe;
+        for (const TPlatz &p : plaetze) {
+            p.k->setGeometry(links + (zelle + kAbstand) * p.spalte, tops[size_t(p.zeile)],
+                             zelle + (zelle + kAbstand) * (p.breite - 1), hoehen[size_t(p.zeile)]);
+            // The caption fitted to its new place: its own font where that fits now.
+            PasseSchriftAn(p.k);
+        }
         const int alt = flaeche_->height();
-        const int neu = oben + kZeile * zeilen + skaliert(unten_);
+        const int neu = tops[size_t(zeilen)] + skaliert(unten_);
         flaeche_->resize(flaeche_->width(), neu);
         if (danach_)
             danach_(alt, neu);

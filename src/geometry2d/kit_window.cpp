@@ -9,6 +9,8 @@
 #include "geometry2d/tool_selector.h"
 #include "platform/colors.h"
 #include "platform/core/number_text.h"
+#include "platform/event_hook.h"
+#include "platform/text_fit.h"
 #include "shell/services.h"
 #include "shell/settings_record.h"
 #include "shell/shell_routines.h"
@@ -147,6 +149,12 @@ void TBaukastenDlg::ErzeugeAblagezeile(int y)
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(Edit8, &QLineEdit::textChanged, this, [this] { Edit8Change(); });
     connect(Edit9, &QLineEdit::textChanged, this, [this] { Edit9Change(); });
+    // A new size or font of "bei" or "A(" (the interface scale, a fitting) orders the row again.
+    for (const QEvent::Type art : {QEvent::FontChange, QEvent::Resize}) {
+        auto *haken = new TEreignishaken(this, art, [this](QObject *) { OrdneAblagezeile(); });
+        Label16->installEventFilter(haken);
+        Label15->installEventFilter(haken);
+    }
     OrdneAblagezeile();
 }
 
@@ -215,9 +223,12 @@ QString TBaukastenDlg::Laengeneinheit()
 
 void TBaukastenDlg::OrdneAblagezeile()
 {
-    if (!Label16 || !Label15 || !Edit8 || !Label13 || !Edit9 || !Label14)
+    if (!Label16 || !Label15 || !Edit8 || !Label13 || !Edit9 || !Label14 || ordnetZeile_)
         return;
-    const auto breite = [](const QLabel *l) { return l->fontMetrics().horizontalAdvance(l->text()); };
+    ordnetZeile_ = true;
+    // Measured in each label's own font: a font the fitting made smaller for a narrower place
+    // before gets its room again, so "bei" and "A(" show in one size.
+    const auto breite = [](const QLabel *l) { return QFontMetrics(GibEigeneSchrift(l), l).horizontalAdvance(l->text()); };
     // "bei" as wide as its text, "A(" 4 pixels behind it; the rest of the row follows.
     Label16->resize(breite(Label16) + 1, Label16->height());
     const int x15 = Label16->x() + breite(Label16) + 4;
@@ -226,6 +237,10 @@ void TBaukastenDlg::OrdneAblagezeile()
     Label13->move(Edit8->geometry().right() + 2, Label13->y());
     Edit9->move(Label13->geometry().right() + 2, Edit9->y());
     Label14->move(Edit9->geometry().right() + 3, Label14->y());
+    // A font the fitting made smaller for the narrower place before comes back now.
+    PasseSchriftAn(Label16);
+    PasseSchriftAn(Label15);
+    ordnetZeile_ = false;
 }
 
 bool TBaukastenDlg::event(QEvent *event)

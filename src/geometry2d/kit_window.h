@@ -76,6 +76,7 @@ protected:
 private:
     int modus_;
     const char *hilfeseite_;
+    bool ordnetZeile_ = false;
 };
 
 class TForm1;

@@ -1,6 +1,7 @@
 #include "geometry2d/panel_tools.h"
 
 #include "platform/control_lookup.h"
+#include "platform/event_hook.h"
 #include "geometry2d/button_rows.h"
 #include "geometry2d/dialog_kit.h"
 #include "geometry2d/tool_selector.h"
@@ -151,6 +152,14 @@ void ErzeugeWerkzeugknoepfe(TForm1 &, QWidget *zeichnen)
     // Below the buttons the snap row, then whatever else the group holds (the kits' buttons),
     // each in its place; the groups below follow the group's new height.
     OrdneKnopfreihen(tasten, 0, 4, 0, [zeichnen, tasten](int, int) { OrdneZeichengruppe(zeichnen, tasten); });
+    // The snap row takes its room only while it shows: every control of it shown or hidden
+    // lays the group out again, whoever shows or hides it.
+    for (const QEvent::Type art : {QEvent::ShowToParent, QEvent::HideToParent}) {
+        auto *haken = new TEreignishaken(zeichnen, art, [zeichnen, tasten](QObject *) { OrdneZeichengruppe(zeichnen, tasten); });
+        for (const TRastenplatz &r : kRastenzeile)
+            if (auto *w = GibElementFallsGebaut<QWidget>(zeichnen, QLatin1String(r.name), Qt::FindDirectChildrenOnly))
+                w->installEventFilter(haken);
+    }
 }
 
 void OrdneZeichengruppeNeu(QWidget *zeichnen)

@@ -11,3 +11,28 @@ bool TEreignishaken::eventFilter(QObject *ziel, QEvent *ereignis)
         aktion_(ziel);
     return false;
 }
+
+bool TBenutzerfilter::eventFilter(QObject *ziel, QEvent *ereignis)
+{
+    switch (ereignis->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::KeyPress:
+    case QEvent::Wheel: {
+        if (aktiv)
+            return false;
+        aktiv = true;
+        struct TEnde
+        {
+            bool &a;
+            ~TEnde() { a = false; }
+        } ende{aktiv};
+        ziel->removeEventFilter(this);
+        const bool erledigt = ziel->event(ereignis);
+        ziel->installEventFilter(this);
+        return erledigt;
+    }
+    default:
+        return false;
+    }
+}

@@ -1,6 +1,7 @@
 #include "stochastics/page_switch.h"
 
 #include "platform/control_lookup.h"
+#include "platform/event_hook.h"
 #include "document/document_globals.h"
 #include "platform/text_fit.h"
 #include "shell/control_texts.h"
@@ -245,41 +246,6 @@ void FolgeGrafikSeitenreiter(int P)
             tabs->setTabText(i, Form1->PageControlStochU1->tabText(i));
     tabs->setCurrentIndex(P);
 }
-
-// Marks the handling of a user's input on the page control, so that the index change it
-// causes runs the switch as a user's switch.
-class TBenutzerfilter : public QObject
-{
-public:
-    using QObject::QObject;
-    bool aktiv = false;
-
-protected:
-    bool eventFilter(QObject *ziel, QEvent *e) override
-    {
-        switch (e->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::KeyPress:
-        case QEvent::Wheel: {
-            if (aktiv)
-                return false;
-            aktiv = true;
-            struct TEnde
-            {
-                bool &a;
-                ~TEnde() { a = false; }
-            } ende{aktiv};
-            ziel->removeEventFilter(this);
-            const bool erledigt = ziel->event(e);
-            ziel->installEventFilter(this);
-            return erledigt;
-        }
-        default:
-            return false;
-        }
-    }
-};
 
 // The hotkeys of the pages: Ctrl+Alt and the key select the stochastics module and the page.
 constexpr std::pair<Qt::Key, int> kSeitentasten[] = {

@@ -427,57 +427,6 @@ void SetzeEinheiten(int modul)
     Graphik->ZeigeYEinheitstellung();
 }
 
-// Status panel 0 of the main window for modules 0, 2, 3, 4, 5 and 6. In "Funktionen" the
-// pressed kind button names the kind: the tab "Parameter" stands for two kinds, told apart
-// only by the button.
-QString GibModulstatus(int modul, int stochSeite, int datenSeite, int fraktaltyp)
-{
-    const QString leer = QStringLiteral(" ");
-    switch (modul) {
-    case mFunktionen: {
-        QString text = leer + Sprachtext(657);
-        for (int art = faExplizit; art <= faFesteParameter; ++art)
-            if (Unten(Form1, GibArtKnopf(art)))
-                text += QStringLiteral(": ") + GibArtStatustext(art, false);
-        return text;
-    }
-    case mStochastik: {
-        constexpr int seiten[] = {1544, 1531, 1671, 1474, 1476};
-        if (stochSeite > 4)
-            return {};
-        return leer + Sprachtext(1386) + QStringLiteral(": ") + Sprachtext(seiten[stochSeite]);
-    }
-    case mDaten: {
-        QString seite;
-        if (datenSeite == 0)
-            seite = Sprachtext(1897);
-        else if (datenSeite == 1)
-            seite = Sprachtext(1391) + QStringLiteral(", ") + Sprachtext(1390) + QStringLiteral(", ") + Sprachtext(2005);
-        else if (datenSeite == 2)
-            seite = Sprachtext(1470);
-        else
-            seite = Sprachtext(20);
-        return leer + Sprachtext(1396) + QStringLiteral(": ") + seite;
-    }
-    case mGeometrie:
-        return Einstellungen.GeometrieEinfach
-                   ? leer + Sprachtext(578) + QStringLiteral(" I  (") + Sprachtext(752) + QLatin1Char(')')
-                   : leer + Sprachtext(578) + QStringLiteral(" II  (") + Sprachtext(753) + QLatin1Char(')');
-    case m3DGeometrie:
-        return leer + Sprachtext(254) + QStringLiteral(" (") + Sprachtext(1387) + QLatin1Char(')');
-    case mFraktale: {
-        const int typ = fraktaltyp;
-        const int name = typ == 1 ? 869 : typ == 2 ? 871 : 868;
-        const int art2 = typ == 2 ? 934 : 870;
-        const QString verbinder = Haken("english1") && !Haken("deutsch1")
-                                      ? QStringLiteral(" ") : QStringLiteral("-");
-        return leer + Sprachtext(866) + QStringLiteral(": ") + Sprachtext(name) + verbinder + Sprachtext(art2);
-    }
-    default:
-        return {};
-    }
-}
-
 // The fractal mouse-mode checks of the "Interaktiv" menu.
 void SetzeFraktalhaken()
 {
@@ -533,6 +482,57 @@ void SetzeAchsenblatttitel(int modul, int stochSeite)
 }
 
 } // namespace
+
+// Status panel 0 of the main window for modules 0, 2, 3, 4, 5 and 6. In "Funktionen" the
+// pressed kind button names the kind: the tab "Parameter" stands for two kinds, told apart
+// only by the button.
+QString GibModulstatus(int modul, int stochSeite, int datenSeite, int fraktaltyp)
+{
+    const QString leer = QStringLiteral(" ");
+    switch (modul) {
+    case mFunktionen: {
+        QString text = leer + Sprachtext(657);
+        for (int art = faExplizit; art <= faFesteParameter; ++art)
+            if (Unten(Form1, GibArtKnopf(art)))
+                text += QStringLiteral(": ") + GibArtStatustext(art, false);
+        return text;
+    }
+    case mStochastik: {
+        constexpr int seiten[] = {1544, 1531, 1671, 1474, 1476};
+        if (stochSeite > 4)
+            return {};
+        return leer + Sprachtext(1386) + QStringLiteral(": ") + Sprachtext(seiten[stochSeite]);
+    }
+    case mDaten: {
+        QString seite;
+        if (datenSeite == 0)
+            seite = Sprachtext(1897);
+        else if (datenSeite == 1)
+            seite = Sprachtext(1391) + QStringLiteral(", ") + Sprachtext(1390) + QStringLiteral(", ") + Sprachtext(2005);
+        else if (datenSeite == 2)
+            seite = Sprachtext(1470);
+        else
+            seite = Sprachtext(20);
+        return leer + Sprachtext(1396) + QStringLiteral(": ") + seite;
+    }
+    case mGeometrie:
+        return Einstellungen.GeometrieEinfach
+                   ? leer + Sprachtext(578) + QStringLiteral(" I  (") + Sprachtext(752) + QLatin1Char(')')
+                   : leer + Sprachtext(578) + QStringLiteral(" II  (") + Sprachtext(753) + QLatin1Char(')');
+    case m3DGeometrie:
+        return leer + Sprachtext(254) + QStringLiteral(" (") + Sprachtext(1387) + QLatin1Char(')');
+    case mFraktale: {
+        const int typ = fraktaltyp;
+        const int name = typ == 1 ? 869 : typ == 2 ? 871 : 868;
+        const int art2 = typ == 2 ? 934 : 870;
+        const QString verbinder = Haken("english1") && !Haken("deutsch1")
+                                      ? QStringLiteral(" ") : QStringLiteral("-");
+        return leer + Sprachtext(866) + QStringLiteral(": ") + Sprachtext(name) + verbinder + Sprachtext(art2);
+    }
+    default:
+        return {};
+    }
+}
 
 void ZeigeFlaechendiagramm(bool diagramm, bool logErlaubt)
 {

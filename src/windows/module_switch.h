@@ -7,6 +7,10 @@
 #include <functional>
 #include <vector>
 
+// Status panel 0 of the main window for module `modul` (empty for "Raummodul" and for a
+// stochastics page without its own text): the page of "Stochastik" (`stochSeite`) or "Daten"
+// (`datenSeite`), the fractal type (`fraktaltyp`) or the pressed kind button of "Funktionen".
+QString GibModulstatus(int modul, int stochSeite, int datenSeite, int fraktaltyp);
 // The captions the current module gives the geometry buttons and menu items of both windows
 // (" 3D" in the 3D geometry, the names of geometry I or II), after a labelling wrote the plain
 // ones.

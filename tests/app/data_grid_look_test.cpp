@@ -10,9 +10,14 @@
 #include "functions/example_library.h"
 #include "shell/confirm_dialogs.h"
 #include "windows/file_dialogs.h"
+#include "windows/interface_scale.h"
 #include "windows/module_tab_set.h"
+#include "support/mouse_clicks.h"
 
 #include <QImage>
+#include <QLabel>
+
+#include <array>
 
 namespace {
 
@@ -81,6 +86,37 @@ TEST_F(Datengitterbild, KeplerShowsEarthAndUranusReadable)
     EXPECT_EQ(gitter.Zelle(3, 1), QStringLiteral("149,6"));
     EXPECT_EQ(gitter.Zelle(7, 1), QStringLiteral("2871"));
     PruefeZeilen(gitter, {3, 7}, "Kepler");
+}
+
+// At 125 % the data dialog's grid fills its width beside the scroll bar on its first opening,
+// with the columns and rows a switch of the data set gives; at 100 % in English the two lines of
+// the import text show in one font.
+TEST_F(Datengitterbild, TheDialogsGridIsLaidOutOnItsFirstOpeningAsAfterASetSwitch)
+{
+    Vergroessere(true, QRect(0, 0, 1600, 1000), 96);
+    SplineDButtClick();
+    ASSERT_TRUE(SplineDlg);
+    QApplication::sendPostedEvents();
+    TDatengitter &g = *SplineDlg->StringGrid1;
+    const auto masse = [&g] {
+        return std::array<int, 4>{g.columnWidth(0), g.columnWidth(1), g.columnWidth(2), g.rowHeight(1)};
+    };
+    const std::array<int, 4> erst = masse();
+    const int spalten = erst[0] + erst[1] + erst[2];
+    EXPECT_LE(spalten, g.viewport()->width());
+    EXPECT_GE(spalten, g.viewport()->width() - 8) << "no white band right of the columns";
+    EXPECT_GE(erst[3], g.fontMetrics().height() + 4);
+    KlickeReiter(SplineDlg->TabSet2, 1);
+    KlickeReiter(SplineDlg->TabSet2, 0);
+    QApplication::sendPostedEvents();
+    EXPECT_EQ(masse(), erst);
+
+    Vergroessere(false, QRect(0, 0, 1600, 1000), 96);
+    Form1->english1Click(Form1);
+    QApplication::sendPostedEvents();
+    EXPECT_EQ(SplineDlg->LabelImport1->font(), SplineDlg->LabelImport2->font())
+        << SplineDlg->LabelImport1->font().pointSizeF() << " / " << SplineDlg->LabelImport2->font().pointSizeF();
+    Form1->deutsch1Click(Form1);
 }
 
 } // namespace

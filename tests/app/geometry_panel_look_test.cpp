@@ -60,6 +60,37 @@ TEST_F(Geometriepanelbild, TheLabelButtonOfThePanelIsLabelledInEveryLanguage)
     EXPECT_EQ(eintraege[stelle - 1]->objectName(), QStringLiteral("Vektor2"));
 }
 
+// A tool ended gives the drawing group back its height: the snap row's room closes as soon as
+// the row hides (the group ends 8 pixels below the tool buttons), and the list buttons below
+// move back up, in both geometry modules.
+TEST_F(Geometriepanelbild, AToolEndedLeavesNoBandWhereTheSnapRowWas)
+{
+    Form1->show();
+    for (const int modul : {mGeometrie, m3DGeometrie}) {
+        SCOPED_TRACE(modul);
+        Modul(modul);
+        QApplication::sendPostedEvents();
+        auto *zeichnen = Form1->findChild<QGroupBox *>(QStringLiteral("GroupBox5U1"));
+        auto *tasten = Form1->findChild<QWidget *>(QStringLiteral("PanelTas"));
+        auto *liste = Form1->findChild<QGroupBox *>(QStringLiteral("GroupBox4"));
+        auto *strecke = Form1->findChild<QToolButton *>(QStringLiteral("StreckButton"));
+        auto *ursprung = Form1->findChild<QToolButton *>(QStringLiteral("Ursprungbutton"));
+        ASSERT_TRUE(zeichnen && tasten && liste && strecke && ursprung);
+        const auto unterDenKnoepfen = [&] { return zeichnen->height() - tasten->geometry().bottom() - 1; };
+        strecke->click();
+        QApplication::sendPostedEvents();
+        ASSERT_FALSE(Form1->TrackBar3->isHidden());
+        EXPECT_GT(unterDenKnoepfen(), 40) << "the snap row's room";
+        EXPECT_GT(liste->y(), zeichnen->geometry().bottom());
+        ursprung->click();
+        QApplication::sendPostedEvents();
+        EXPECT_TRUE(Form1->TrackBar3->isHidden());
+        EXPECT_TRUE(Form1->CheckBox2->isHidden());
+        EXPECT_EQ(unterDenKnoepfen(), 8);
+        EXPECT_EQ(liste->y(), zeichnen->geometry().bottom() + 6);
+    }
+}
+
 TEST_F(Geometriepanelbild, TheCoordinateSystemGroupStandsBelowTheListButtons)
 {
     Form1->show();

@@ -16,6 +16,7 @@
 #include "space/space_input_panel.h"
 #include "stochastics/distribution_examples.h"
 #include "stochastics/page_switch.h"
+#include "support/mouse_clicks.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -112,7 +113,7 @@ const std::vector<TModulfall> &Modulfaelle()
          }},
         // The histogram page, bars of variable width: the width at its default 0,25.
         {mDaten, "Daten, Histogramm", [] {
-             Form1->PageControl2->setCurrentIndex(2);
+             KlickeReiter(Form1->PageControl2, 2);
              if (auto *variabel = qobject_cast<QToolButton *>(Element(Form1, "cb7ti2")))
                  variabel->click();
              auto *breite = qobject_cast<QLineEdit *>(Element(Form1, "Edit116"));

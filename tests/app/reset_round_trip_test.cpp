@@ -11,6 +11,8 @@
 #include "platform/control_lookup.h"
 #include "platform/colors.h"
 #include "functions/function_rows.h"
+#include "support/mouse_clicks.h"
+#include "windows/module_controls_table.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -356,6 +358,51 @@ TEST_F(Resetwege, EachFractalTypeAndBackLeavesNoTrace)
     }
 }
 
+// A data page the user chose writes nothing into another module: there a Reset, Ctrl+N and
+// opening a document saved on that page leave the status text and the graph window's title as
+// the same actions leave them with the data page on "Daten eingeben".
+TEST_F(Resetwege, ADataPageLeftBeforeWritesNothingIntoAnotherModule)
+{
+    struct TSpur
+    {
+        QString status, titel;
+    };
+    const char *const aktionen[] = {"Ctrl+N", "opening the document", "Reset"};
+    for (const int modul : {mFunktionen, mRaummodul, mStochastik, mGeometrie, m3DGeometrie, mFraktale}) {
+        std::vector<TSpur> bezug;
+        for (int seite = 0; seite < 4; ++seite) {
+            Neustart(mDaten);
+            KlickeReiter(Form1->PageControl2, seite);
+            Laufe();
+            ASSERT_EQ(Datenseite, seite);
+            KlickeModul(modul);
+            // One name for every page, so that the titles name the same document.
+            Speichere(QStringLiteral("datenseite"));
+            const int dialoge = speicherdialoge;
+            std::vector<TSpur> spuren;
+            DrueckeKuerzel(Form1, Qt::Key_N, Qt::ControlModifier);
+            Laufe();
+            EXPECT_EQ(speicherdialoge, dialoge + 1) << "Ctrl+N saves";
+            spuren.push_back({GibStatusfeld(Form1->StatusBar1, 0), Graphik->windowTitle()});
+            Oeffne(Pfad(QStringLiteral("datenseite.kv12")));
+            EXPECT_EQ(Form1->PageControl2->currentIndex(), seite);
+            spuren.push_back({GibStatusfeld(Form1->StatusBar1, 0), Graphik->windowTitle()});
+            Reset();
+            spuren.push_back({GibStatusfeld(Form1->StatusBar1, 0), Graphik->windowTitle()});
+            if (seite == 0) {
+                bezug = spuren;
+                continue;
+            }
+            for (std::size_t a = 0; a < spuren.size(); ++a) {
+                const std::string wo = "module " + std::to_string(modul) + ", data page " + std::to_string(seite)
+                                       + ", " + aktionen[a];
+                EXPECT_EQ(spuren[a].status.toStdString(), bezug[a].status.toStdString()) << wo;
+                EXPECT_EQ(spuren[a].titel.toStdString(), bezug[a].titel.toStdString()) << wo;
+            }
+        }
+    }
+}
+
 // A document with log axes opens as it was saved: the decade controls and their reset buttons
 // open, the tools of a linear plane leave, and the grid page's buttons stay on their page.
 TEST_F(Resetwege, ADocumentWithLogAxesOpensAsSaved)
@@ -402,7 +449,7 @@ const std::vector<TSeitenwahl> &Seitenwahlen()
 {
     static const std::vector<TSeitenwahl> wahlen = {
         {mStochastik, "stochastics page", 5, [](int seite) { ::WaehleStochastikseite(seite, nullptr); }},
-        {mDaten, "data page", 4, [](int seite) { Form1->PageControl2->setCurrentIndex(seite); }},
+        {mDaten, "data page", 4, [](int seite) { KlickeReiter(Form1->PageControl2, seite); }},
         {mRaummodul, "space page", 3, [](int seite) { Raumeingabe()->PageControl1->setCurrentIndex(seite); }},
         // A click on a kind tab runs the kind switch, as its index set with the signals on.
         {mFunktionen, "function kind tab", 5, [](int seite) { Form1->TabControl3->setCurrentIndex(seite); }},

@@ -12,6 +12,7 @@
 #include "shell/settings_record.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
+#include "geometry2d/triangle_kit.h"
 #include "windows/example_protocol.h"
 #include "windows/file_dialogs.h"
 #include "windows/paint_box.h"
@@ -650,6 +651,38 @@ TEST_F(Gesamtbild, EveryWindowFitsInEveryModule)
     Vergroessere(false, kArbeit, 96);
     fehler.removeDuplicates();
     EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " findings:\n" << fehler.join(QLatin1Char('\n')).toStdString();
+}
+
+// The triangle kit opened with its panel button at 125 % shows "bei" in the size of "A(", also
+// after the scale was switched back and forth and the language with it.
+TEST_F(Gesamtbild, TheTriangleKitShowsBeiInTheSizeOfTheCornerAt125Percent)
+{
+    StelleResetFrage = [](const QString &) { return ModalNein; };
+    Form1->TabSet1->setCurrentIndex(mGeometrie);
+    Form1->TabSet1MouseUp(Form1->TabSet1);
+    auto *knopf = Form1->findChild<QToolButton *>(QStringLiteral("DreiecksbaukastenButton"));
+    auto *ursprung = Form1->findChild<QToolButton *>(QStringLiteral("Ursprungbutton"));
+    ASSERT_TRUE(knopf && ursprung);
+    for (const bool gross : {true, false, true}) {
+        SCOPED_TRACE(gross ? "125 %" : "100 %");
+        Vergroessere(gross, kArbeit, 96);
+        QApplication::processEvents();
+        if (!DreiecksbaukastenDlg || !DreiecksbaukastenDlg->isVisible()) {
+            ursprung->click();
+            knopf->click();
+        }
+        QApplication::sendPostedEvents();
+        QApplication::processEvents();
+        ASSERT_TRUE(DreiecksbaukastenDlg && DreiecksbaukastenDlg->isVisible());
+        WaehleProgrammsprache(1);
+        WaehleProgrammsprache(0);
+        QApplication::sendPostedEvents();
+        QApplication::processEvents();
+        const QLabel *bei = DreiecksbaukastenDlg->Label16, *ecke = DreiecksbaukastenDlg->Label15;
+        EXPECT_EQ(bei->font().pointSizeF(), ecke->font().pointSizeF());
+        EXPECT_GE(bei->width(), bei->fontMetrics().horizontalAdvance(bei->text()));
+    }
+    Vergroessere(false, kArbeit, 96);
 }
 
 // The dialogs and tables a user opens most, each through its own opener (the menu item or

@@ -26,6 +26,7 @@
 #include <QCheckBox>
 #include <QMouseEvent>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -114,6 +115,95 @@ TEST_F(Datendialog, TypedNumbersReachTheMainGridNormalised)
     Form1->StringGrid1->SetzeZelle(2, 1, QStringLiteral("3"));
     emit Form1->StringGrid1->TasteLosgelassen();
     EXPECT_EQ(D().StringGrid1->Zelle(2, 1), QStringLiteral("3"));
+}
+
+// A key typed into the control that holds the focus in `gitter`'s window, as the platform
+// delivers it: the shortcut question, the press and the release.
+void TippeImGitter(TDatengitter &gitter, int taste, Qt::KeyboardModifiers mod, const QString &text = {})
+{
+    QWidget *ziel = gitter.window()->focusWidget();
+    ASSERT_TRUE(ziel);
+    QKeyEvent frage(QEvent::ShortcutOverride, taste, mod, text);
+    frage.ignore();
+    QApplication::sendEvent(ziel, &frage);
+    QKeyEvent druck(QEvent::KeyPress, taste, mod, text);
+    QApplication::sendEvent(ziel, &druck);
+    // The release goes where the focus is now (a Tab has moved it to the next cell's editor).
+    QKeyEvent los(QEvent::KeyRelease, taste, mod, text);
+    QApplication::sendEvent(gitter.window()->focusWidget(), &los);
+    QApplication::processEvents();
+}
+
+// The current cell of a grid and whether its editor is open and holds the focus.
+struct TGitterzelle
+{
+    int zeile, spalte;
+    bool editor;
+    bool operator==(const TGitterzelle &) const = default;
+};
+std::ostream &operator<<(std::ostream &o, const TGitterzelle &z)
+{
+    return o << "(" << z.zeile << ", " << z.spalte << (z.editor ? ", editing)" : ", no editor)");
+}
+TGitterzelle Aktuell(TDatengitter &gitter)
+{
+    const QModelIndex i = gitter.currentIndex();
+    QWidget *editor = gitter.indexWidget(i);
+    return {i.row(), i.column(), editor && gitter.window()->focusWidget() == editor};
+}
+
+// Tab and Shift+Tab in either grid go through the value cells only, each with its editor open:
+// x to y, y to the next row's x and back, the last row's y to the first row's x. A digit typed
+// then goes into that cell and never searches the rows.
+TEST_F(Datendialog, TabMovesBetweenTheValueCellsOfEitherGrid)
+{
+    Form1->TabSet1->setCurrentIndex(mDaten);
+    Form1->TabSet1Click(Form1);
+    Form1->show();
+    const struct
+    {
+        const char *fall;
+        int zeile, spalte;
+        bool zurueck;
+        TGitterzelle erwartet;
+    } faelle[] = {
+        {"Tab from (1, x)", 1, 1, false, {1, 2, true}},
+        {"Tab from (1, y)", 1, 2, false, {2, 1, true}},
+        {"Shift+Tab from (2, x)", 2, 1, true, {1, 2, true}},
+        {"Tab from the last row's y", 20, 2, false, {1, 1, true}},
+    };
+    for (TDatengitter *gitter : {Form1->StringGrid1, D().StringGrid1}) {
+        const char *welches = gitter == Form1->StringGrid1 ? "panel grid" : "dialog grid";
+        gitter->window()->activateWindow();
+        for (const auto &f : faelle) {
+            SCOPED_TRACE(testing::Message() << welches << ", " << f.fall);
+            ASSERT_EQ(gitter->rowCount(), 21);
+            gitter->setCurrentIndex(gitter->model()->index(f.zeile, f.spalte));
+            ASSERT_EQ(Aktuell(*gitter), (TGitterzelle{f.zeile, f.spalte, true}));
+            if (f.zurueck)
+                TippeImGitter(*gitter, Qt::Key_Backtab, Qt::ShiftModifier);
+            else
+                TippeImGitter(*gitter, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+            EXPECT_EQ(Aktuell(*gitter), f.erwartet);
+        }
+    }
+    // One row typed with the keyboard alone gives two pairs in their rows.
+    for (TDatengitter *gitter : {Form1->StringGrid1, D().StringGrid1}) {
+        SCOPED_TRACE(gitter == Form1->StringGrid1 ? "panel grid" : "dialog grid");
+        LoescheDatButClick();
+        gitter->window()->activateWindow();
+        gitter->setCurrentIndex(gitter->model()->index(1, 1));
+        for (const char *taste : {"1", "\t", "2", "\t", "3", "\t", "4"}) {
+            const QString text = QLatin1String(taste);
+            TippeImGitter(*gitter, text == QLatin1String("\t") ? Qt::Key_Tab : Qt::Key_0 + text.toInt(),
+                          Qt::NoModifier, text);
+        }
+        const TDatenRecord &satz = Datensaetze[0];
+        ASSERT_EQ(satz.Punkt.size(), 3);
+        EXPECT_EQ(satz.Punkt[1].xStr + QLatin1Char('|') + satz.Punkt[1].yStr, QStringLiteral("1|2"));
+        EXPECT_EQ(satz.Punkt[2].xStr + QLatin1Char('|') + satz.Punkt[2].yStr, QStringLiteral("3|4"));
+        EXPECT_EQ(Aktuell(*gitter), (TGitterzelle{2, 2, true}));
+    }
 }
 
 TEST_F(Datendialog, ControlsForwardAndEchoOnce)

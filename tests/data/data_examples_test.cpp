@@ -18,6 +18,7 @@
 #include "platform/core/numbers.h"
 #include "shell/help_link.h"
 #include "shell/services.h"
+#include "support/mouse_clicks.h"
 #include "windows/example_shows.h"
 #include "windows/paint_box.h"
 #include "windows/unit_dialogs.h"
@@ -408,7 +409,8 @@ TEST_F(Datenbeispiele, PageMenusAndDialogsLoadTheirExamples)
                     EXPECT_FALSE(knopf->text().isEmpty());
                     EXPECT_EQ(knopf->property("beispiel").toString(), b.name);
                 }
-    Form1->PageControl2->setCurrentIndex(3);
+    KlickeReiter(Form1->PageControl2, 3);
+    ASSERT_EQ(Form1->PageControl2->currentIndex(), 3);
     Form1->findChild<QAbstractButton *>(QStringLiteral("hist6"))->click();
     EXPECT_EQ(Graphik->merktags, 44);
     // The user stays on the examples page.
@@ -663,6 +665,40 @@ TEST_F(Datenbeispiele, RabbitsFillTheLogisticDialogInEnglish)
     EXPECT_EQ(Ellipsen.at(15).j, 10);
     EXPECT_EQ(Achsenbeschriftungen.at(1).Art, 1);
     EXPECT_EQ(LogiDlg->LabelMax->text(), QStringLiteral("122"));
+}
+
+// The logistic dialog shows its four pages; on "Beispiele" each example button, reached with the
+// mouse, loads the example of its caption, and the help button opens its page.
+TEST_F(Datenbeispiele, TheLogisticDialogsExamplePageLoadsEachExample)
+{
+    TLogiDlg &d = GibLogiDlg();
+    d.setWindowModality(Qt::NonModal);
+    d.show();
+    QTabBar *reiter = d.PageControl1->tabBar();
+    ASSERT_EQ(reiter->count(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(reiter->isTabVisible(i)) << i;
+    EXPECT_EQ(reiter->tabText(3), QStringLiteral("Beispiele"));
+    KlickeReiter(reiter, 3);
+    ASSERT_EQ(d.PageControl1->currentWidget(), d.TabSheet4);
+    Form1->AntwortJa = true;
+    const std::pair<QAbstractButton *, int> beispiele[] = {
+        {d.Button18, 31}, {d.Button19, 32}, {d.Button20, 33}, {d.Button21, 34}};
+    for (const auto &[knopf, merktag] : beispiele) {
+        SCOPED_TRACE(knopf->objectName().toStdString());
+        const QPoint mitte = knopf->mapTo(&d, knopf->rect().center());
+        ASSERT_EQ(d.childAt(mitte), knopf);
+        Graphik->merktags = 0;
+        KlickeMaus(knopf, knopf->rect().center());
+        EXPECT_EQ(Graphik->merktags, merktag);
+    }
+    QStringList geoeffnet;
+    SetzeAdressOeffner([&](const QUrl &url) { geoeffnet << url.toString(); });
+    ASSERT_EQ(d.childAt(d.SpeedButton244->mapTo(&d, d.SpeedButton244->rect().center())), d.SpeedButton244);
+    KlickeMaus(d.SpeedButton244, d.SpeedButton244->rect().center());
+    ASSERT_EQ(geoeffnet.size(), 1);
+    EXPECT_TRUE(geoeffnet[0].endsWith(QStringLiteral("/dat5.html"))) << geoeffnet[0].toStdString();
+    d.hide();
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "shell/services.h"
 #include "shell/text_table.h"
 #include "support/both_windows.h"
+#include "support/mouse_clicks.h"
 #include "windows/form_shape.h"
 #include "windows/main_window.h"
 #include "windows/module.h"
@@ -314,14 +315,24 @@ TEST_F(Datenpanel, MarkerGlyphsAndTabsTakeTheChosenPointColour)
 
 TEST_F(Datenpanel, PageChangeSetsStatusTextPageIndexAndHelpLinksOpenTheirPages)
 {
-    Form1->PageControl2->setCurrentIndex(1);
+    KlickeReiter(Form1->PageControl2, 1);
     EXPECT_EQ(Datenseite, 1);
     EXPECT_EQ(GibStatusfeld(Form1->StatusBar1, 0),
               QStringLiteral(" Daten: Regression, Splines, logistisches Wachstum"));
     EXPECT_FALSE(P().TabDat3->isHidden());
     EXPECT_TRUE(P().TabDat1->isHidden());
-    Form1->PageControl2->setCurrentIndex(2);
+    KlickeReiter(Form1->PageControl2, 2);
     EXPECT_EQ(Datenseite, 2);
+    EXPECT_EQ(GibStatusfeld(Form1->StatusBar1, 0), QStringLiteral(" Daten: Histogramm, Säulendiagramm, Stabdiagramm"));
+    // A page set from code (a Reset, an opened document) shows its controls and leaves the
+    // status text, the stored page and the graph window's title to the caller.
+    const QString titel = Graphik->windowTitle();
+    Form1->PageControl2->setCurrentIndex(0);
+    EXPECT_FALSE(P().TabDat1->isHidden());
+    EXPECT_TRUE(P().TabDat2->isHidden());
+    EXPECT_EQ(Datenseite, 2);
+    EXPECT_EQ(GibStatusfeld(Form1->StatusBar1, 0), QStringLiteral(" Daten: Histogramm, Säulendiagramm, Stabdiagramm"));
+    EXPECT_EQ(Graphik->windowTitle(), titel);
 
     QStringList geoeffnet;
     SetzeAdressOeffner([&](const QUrl &url) { geoeffnet << url.toString(); });

@@ -3,6 +3,7 @@
 // which lays the figure down in the triangle or quadrilateral dialog.
 #include "tool_fixture.h"
 #include "support/control_look.h"
+#include "windows/interface_scale.h"
 
 #include "geometry2d/geometry_panel.h"
 #include "geometry2d/quadrilateral_dialog.h"
@@ -350,6 +351,15 @@ TEST_F(Baukasten, PlacingRowKeepsAGapBetweenBeiAndTheCorner)
         }
     }
     Form1->deutsch1Click(Form1);
+    // At 125 % "bei" shows in the size of "A(".
+    Vergroessere(true, QRect(0, 0, 1600, 1000), 96);
+    QCoreApplication::processEvents();
+    for (TBaukastenDlg *kit : {static_cast<TBaukastenDlg *>(dreieck.get()), static_cast<TBaukastenDlg *>(viereck.get())}) {
+        SCOPED_TRACE(kit->objectName().toStdString() + " at 125 %");
+        EXPECT_EQ(kit->Label16->font().pointSizeF(), kit->Label15->font().pointSizeF());
+        EXPECT_GE(kit->Label16->width(), kit->Label16->fontMetrics().horizontalAdvance(kit->Label16->text()));
+    }
+    Vergroessere(false, QRect(0, 0, 1600, 1000), 96);
 }
 
 TEST_F(Baukasten, EveryRunChecksAllMeasuresOfTheShape)

@@ -14,6 +14,20 @@
 
 namespace {
 
+// Whether the user reaches `w` with the mouse: what lies under its centre and under its corners
+// (2 pixels in) is `w` or a control in it, not one that covers it.
+bool Erreichbar(QWidget *w)
+{
+    QWidget *fenster = w->window();
+    const QRect r = w->rect().adjusted(2, 2, -2, -2);
+    for (const QPoint &p : {r.center(), r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
+        QWidget *dort = fenster->childAt(w->mapTo(fenster, p));
+        if (!dort || (dort != w && !w->isAncestorOf(dort)))
+            return false;
+    }
+    return true;
+}
+
 TEST_F(WerkzeugTest, PunkteZweimalKehrtZumUrsprungZurueck)
 {
     Modul(mGeometrie);
@@ -69,17 +83,17 @@ TEST_F(WerkzeugTest, VieleckUndStreckenzugMitDemEckenpanel)
     TracebuttonClick(G<QAction>("Vieleck1"));
     EXPECT_EQ(Modusnummer, 2500);
     EXPECT_FALSE(Graphik->streckenzugmode);
-    EXPECT_FALSE(Graphik->PanelStreckenzug->isVisibleTo(Graphik));
+    EXPECT_FALSE(Erreichbar(Graphik->PanelStreckenzug));
     EXPECT_TRUE(Unten(G("FlaechenButton")));
     TracebuttonClick(G<QAction>("Streckenzug1"));
     EXPECT_TRUE(Graphik->streckenzugmode);
-    EXPECT_TRUE(Graphik->PanelStreckenzug->isVisibleTo(Graphik));
+    EXPECT_TRUE(Erreichbar(Graphik->PanelStreckenzug));
     EXPECT_TRUE(Unten(G("LinienButton")));
     EXPECT_FALSE(Unten(G("FlaechenButton")));
     EXPECT_TRUE(Erhaben(G("VieleckeButton")) || !G("VieleckeButton"));
     TracebuttonClick(G<QAction>("MenuItem17a"));
     EXPECT_EQ(Modusnummer, 1);
-    EXPECT_FALSE(Graphik->PanelStreckenzug->isVisibleTo(Graphik));
+    EXPECT_FALSE(Erreichbar(Graphik->PanelStreckenzug));
 }
 
 TEST_F(WerkzeugTest, EinAndererSenderFrischtNurAuf)

@@ -4,25 +4,15 @@
 #include "document/document_globals.h"
 #include "platform/core/numbers.h"
 #include "stochastics/distribution_defaults.h"
+#include "support/mouse_clicks.h"
 #include "windows/main_window.h"
-
-#include <QApplication>
-#include <QMouseEvent>
-#include <QTabBar>
 
 #include <gtest/gtest.h>
 
 // A mouse click on a tab of the main window's stochastics pages, as a user makes it.
 inline void KlickeStochastikseite(int seite)
 {
-    QTabBar *tabs = Form1->PageControlStochU1;
-    const QPoint p = tabs->tabRect(seite).center();
-    QMouseEvent druck(QEvent::MouseButtonPress, p, tabs->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(tabs, &druck);
-    QMouseEvent los(QEvent::MouseButtonRelease, p, tabs->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
-                    Qt::NoModifier);
-    QApplication::sendEvent(tabs, &los);
+    KlickeReiter(Form1->PageControlStochU1, seite);
 }
 
 class Verteilungstest : public ::testing::Test

@@ -1,7 +1,8 @@
 // What a user must never see among the shown children of a container: two controls on top of
 // each other (unless one is a group box round the other), a button with neither caption nor
-// picture, a caption wider than its control, a text wider than the field of the combo box, spin
-// box or read-only edit that shows it. Each finding is one line naming the controls.
+// picture, a caption wider than its control (a button's caption of several lines also higher),
+// a text wider than the field of the combo box, spin box or read-only edit that shows it. Each
+// finding is one line naming the controls.
 #pragma once
 
 #include "platform/text_fit.h"
@@ -262,6 +263,11 @@ inline void PruefeGeschwister(QWidget *eltern, const QString &wo, QStringList &f
                 zeile.chop(1);
             breite = std::max(breite, a->fontMetrics().horizontalAdvance(zeile));
         }
+        // A caption of several lines on a button needs their spacing in height too.
+        if (const qsizetype zeilen = text.count(QLatin1Char('\n')) + 1;
+            zeilen > 1 && qobject_cast<QAbstractButton *>(a) && zeilen * a->fontMetrics().lineSpacing() > a->height())
+            fehler << wo + QStringLiteral(": text cut in ") + a->objectName() + QStringLiteral(" \"") + text
+                          + QStringLiteral("\" (%1 lines of %2 in %3 high)").arg(zeilen).arg(a->fontMetrics().lineSpacing()).arg(a->height());
         if (!text.isEmpty() && breite + rand > a->width())
             fehler << wo + QStringLiteral(": text cut in ") + a->objectName() + QStringLiteral(" \"")
                           + text + QStringLiteral("\" (%1 + %2 in %3 at %4,%5)").arg(breite).arg(rand).arg(a->width()).arg(a->x()).arg(a->y());
