@@ -1,12 +1,11 @@
 #include "document/document_format.h"
 
-#include "document/document_reset.h"
+#include "document/object_defaults.h"
 #include "document/record_stream.h"
 
 #include <QScopeGuard>
 
 #include <array>
-#include <cstring>
 #include <memory>
 
 namespace {
@@ -169,19 +168,16 @@ void UebernimmSparse(A &a, TSparseEintraege<Entry> &&eintraege, Start start)
             start(a[k], k);
 }
 
-// Gives an entry its start value, empty, unless it holds that already bit for bit (an entry
-// built empty compares equal that way): a document read into again and again is then only
-// read here, not rebuilt, which keeps reads fast (the 3D figure slots make up most of a
-// document's 10 MB).
-template <class T>
-void Leer(T &entry, int)
+// Gives an entry the file does not store its start value, unless it holds that already (an
+// entry read into again and again is then only compared, not rebuilt: the 3D figure slots make
+// up most of a document's 10 MB). `start` writes the start value into the record it is given.
+template <class T, class Start>
+void Starte(T &entry, Start start)
 {
-    static const T *const leer = new T();
-    if (std::memcmp(static_cast<const void *>(&entry), static_cast<const void *>(leer), sizeof(T))
-        == 0)
-        return;
-    std::destroy_at(&entry);
-    std::construct_at(&entry);
+    thread_local const auto vorlage = std::make_unique<T>();
+    start(*vorlage);
+    if (!(entry == *vorlage))
+        entry = *vorlage;
 }
 
 // Takes over a completely read document.
@@ -196,16 +192,23 @@ void Uebernimm(Gelesen &g, TDokument &d, TFensterwerte &w)
     d.Flaechen = std::move(g.Flaechen);
     d.Ellipsen = std::move(g.Ellipsen);
     d.Kreise = std::move(g.Kreise);
-    UebernimmSparse(d.Figuren, std::move(g.Figuren), SetzeStartFigur);
-    UebernimmSparse(d.Vielecke, std::move(g.Vielecke), Leer<TVieleck>);
+    // The start values of the geometry variant the document opens in, as a Reset there gives them.
+    const bool einfach = OeffnetGeometrieEinfach(g.AllesSp, g.fenster);
+    UebernimmSparse(d.Figuren, std::move(g.Figuren), [](TFigur &f, int k) {
+        Starte(f, [k](TFigur &start) { SetzeStartFigur(start, k); });
+    });
+    UebernimmSparse(d.Vielecke, std::move(g.Vielecke), [einfach](TVieleck &v, int i) {
+        Starte(v, [i, einfach](TVieleck &start) { SetzeStartVieleck(start, i, einfach); });
+    });
     d.Zweitgleichungen = std::move(g.Zweitgleichungen);
     d.Plot3dSpeicher = std::move(g.Plot3dSpeicher);
     d.Plot3dSpeicher2 = std::move(g.Plot3dSpeicher2);
     d.Plot3dSpeicher3 = std::move(g.Plot3dSpeicher3);
-    UebernimmSparse(d.Punkte3D, std::move(g.Punkte3D), Leer<TPunkte3D>);
-    UebernimmSparse(d.Figuren3D, std::move(g.Figuren3D), [](auto &slot, int) {
-        for (TFigur3D &f : slot)
-            Leer(f, 0);
+    UebernimmSparse(d.Punkte3D, std::move(g.Punkte3D), [](TPunkte3D &p, int n) {
+        Starte(p, [n](TPunkte3D &start) { SetzeStartPunkt3D(start, n); });
+    });
+    UebernimmSparse(d.Figuren3D, std::move(g.Figuren3D), [](auto &slot, int s) {
+        Starte(slot, [s](auto &start) { SetzeStartFigur3D(start, s); });
     });
     d.Koordinatenfarben = g.Koordinatenfarben;
     d.Datensaetze = std::move(g.Datensaetze);
@@ -223,6 +226,16 @@ void Uebernimm(Gelesen &g, TDokument &d, TFensterwerte &w)
 }
 
 } // namespace
+
+bool IstAltesGeometriedokument(const TFensterwerte &w)
+{
+    return w.M == 2 && w.S != 11;
+}
+
+bool OeffnetGeometrieEinfach(const Alles &alles, const TFensterwerte &w)
+{
+    return alles.Form1Sp.Bool1 || IstAltesGeometriedokument(w);
+}
 
 namespace {
 

@@ -42,7 +42,7 @@ void Fuelle(T &record, L layout, int &seed)
 std::unique_ptr<TDokument> VollesDokument()
 {
     auto d = std::make_unique<TDokument>();
-    SetzeZurueckObjekte(*d);
+    SetzeZurueckObjekte(*d, false);
     int seed = 1;
     const auto funktion121 = [](auto &io, auto &f) {
         layouts::TFunktionSpeicher(io, f, layouts::FunktionLayout::L121);
@@ -210,7 +210,7 @@ TEST(DocumentFormat, SparseArraysHoldOnlyWhatTheFileStores)
     ASSERT_TRUE(LiesDokument(bytes, *ziel, w));
 
     auto erwartet = std::make_unique<TDokument>();
-    SetzeZurueckObjekte(*erwartet);
+    SetzeZurueckObjekte(*erwartet, false);
     erwartet->Figuren[5] = quelle->Figuren[5];
     erwartet->Figuren3D[7][1] = quelle->Figuren3D[7][1];
     EXPECT_TRUE(ziel->Figuren == erwartet->Figuren);
