@@ -6,6 +6,7 @@
 #include <QScopeGuard>
 
 #include <array>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -180,6 +181,29 @@ void Starte(T &entry, Start start)
         entry = *vorlage;
 }
 
+// The same for an entry whose start value is the empty record: compared bit for bit with one
+// built empty (which compares equal that way), so most of the 3D slots are only read.
+template <class T>
+void StarteLeer(T &entry)
+{
+    static const T *const leer = new T();
+    if (std::memcmp(static_cast<const void *>(&entry), static_cast<const void *>(leer), sizeof(T)) == 0)
+        return;
+    std::destroy_at(&entry);
+    std::construct_at(&entry);
+}
+
+// An empty record with the defaults `setze` writes into it.
+template <class T, class Setze>
+auto Vorgabe(Setze setze)
+{
+    return [setze](T &start) {
+        std::destroy_at(&start);
+        std::construct_at(&start);
+        setze(start);
+    };
+}
+
 // Takes over a completely read document.
 void Uebernimm(Gelesen &g, TDokument &d, TFensterwerte &w)
 {
@@ -195,7 +219,10 @@ void Uebernimm(Gelesen &g, TDokument &d, TFensterwerte &w)
     // The start values of the geometry variant the document opens in, as a Reset there gives them.
     const bool einfach = OeffnetGeometrieEinfach(g.AllesSp, g.fenster);
     UebernimmSparse(d.Figuren, std::move(g.Figuren), [](TFigur &f, int k) {
-        Starte(f, [k](TFigur &start) { SetzeStartFigur(start, k); });
+        if (k > 80)
+            StarteLeer(f);
+        else
+            Starte(f, [k](TFigur &start) { SetzeStartFigur(start, k); });
     });
     UebernimmSparse(d.Vielecke, std::move(g.Vielecke), [einfach](TVieleck &v, int i) {
         Starte(v, [i, einfach](TVieleck &start) { SetzeStartVieleck(start, i, einfach); });
@@ -207,8 +234,18 @@ void Uebernimm(Gelesen &g, TDokument &d, TFensterwerte &w)
     UebernimmSparse(d.Punkte3D, std::move(g.Punkte3D), [](TPunkte3D &p, int n) {
         Starte(p, [n](TPunkte3D &start) { SetzeStartPunkt3D(start, n); });
     });
+    // Slots 1..80 have defaults in their first record only, planar slots 81..100 in every
+    // record, the slots beyond none.
     UebernimmSparse(d.Figuren3D, std::move(g.Figuren3D), [](auto &slot, int s) {
-        Starte(slot, [s](auto &start) { SetzeStartFigur3D(start, s); });
+        if (s > 80 && s <= 100) {
+            Starte(slot, [s](auto &start) { SetzeStartFigur3D(start, s); });
+            return;
+        }
+        for (int j = slot.low; j <= slot.high; ++j)
+            if (s <= 80 && j == 1)
+                Starte(slot[j], Vorgabe<TFigur3D>([s](TFigur3D &f) { SetzeFigur3DZurueck(f, s); }));
+            else
+                StarteLeer(slot[j]);
     });
     d.Koordinatenfarben = g.Koordinatenfarben;
     d.Datensaetze = std::move(g.Datensaetze);

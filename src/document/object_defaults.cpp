@@ -319,13 +319,12 @@ void SetzePunkt3DZurueck(TPunkte3D &p, int n)
     p.SchriftReserv = TSchrift{QStringLiteral("Tahoma"), kRot, 10, 0};
 }
 
-void SetzeFigur3DZurueck(TArray<TFigur3D, 1, 5> &slot, int s)
+void SetzeFigur3DZurueck(TFigur3D &f, int s)
 {
     if (s < 1 || s > 80)
         return;
     const int c = (s - 1) / 20;
     const int k = s - 20 * c;
-    TFigur3D &f = slot[1];
     f.geaendert = false;
     f.linieok = false;
     f.Farbe = kBlau;
@@ -475,6 +474,8 @@ void SetzeStartPunkt3D(TPunkte3D &p, int n)
 {
     SetzeLeer(p);
     SetzePunkt3DZurueck(p, n);
+    // The region flags of its coordinates 0, 0, 0, as every refresh of the points derives them.
+    p.sichtbar = p.sichtbar2 = p.sichtbar_vor_x2x3 = true;
 }
 
 void SetzeStartFigur3D(TArray<TFigur3D, 1, 5> &slot, int s)
@@ -482,7 +483,7 @@ void SetzeStartFigur3D(TArray<TFigur3D, 1, 5> &slot, int s)
     for (TFigur3D &f : slot)
         SetzeLeer(f);
     if (s <= 80)
-        SetzeFigur3DZurueck(slot, s);
+        SetzeFigur3DZurueck(slot[1], s);
     else
         SetzeFlaeche3DZurueck(slot, s);
 }

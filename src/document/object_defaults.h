@@ -47,9 +47,10 @@ QString StandardPunkt3Dname(int n);
 void SetzePunkt3DZurueck(TPunkte3D &p, int n);
 
 // The defaults of slot s (1..80) of the 3D line dialogs, group (s - 1) / 20 (segments, lines,
-// rays, vectors) in its first record: blue line, two red filled points named from "A"/"B",
-// label letter of the group, piercing points hidden and named "D<t>12", "D<t>23", "D<t>13".
-void SetzeFigur3DZurueck(TArray<TFigur3D, 1, 5> &slot, int s);
+// rays, vectors), written into its first record `f` (the others have none): blue line, two red
+// filled points named from "A"/"B", label letter of the group, piercing points hidden and named
+// "D<t>12", "D<t>23", "D<t>13".
+void SetzeFigur3DZurueck(TFigur3D &f, int s);
 
 // The defaults of planar slot s (81..100): triangles 81..84, parallelograms 85..89, planes
 // 90..100, with their corners, colours, labels and the assistants' record 5.
@@ -57,7 +58,8 @@ void SetzeFlaeche3DZurueck(TArray<TFigur3D, 1, 5> &slot, int s);
 
 // The start values of the entries: an empty record with the defaults above where a dialog
 // edits it (two-point figures 1..80, polygon records, 3D points, 3D slots 1..100); the
-// figures 81..160 and the 3D slots 101..140 stay empty. Nothing is in use.
+// figures 81..160 and the 3D slots 101..140 stay empty. Nothing is in use. A 3D point holds the
+// region flags its coordinates 0, 0, 0 give (all true), so refreshing it changes nothing.
 void SetzeStartFigur(TFigur &f, int k);
 void SetzeStartVieleck(TVieleck &r, int i, bool geometrieEinfach);
 void SetzeStartPunkt3D(TPunkte3D &p, int n);

@@ -446,7 +446,7 @@ void TGeraden3DDlg::loesche(int s)
     if (s > 80)
         SetzeFlaeche3DZurueck(s);
     else
-        SetzeFigur3DZurueck(Figuren3D[s], s);
+        SetzeFigur3DZurueck(Figuren3D[s][1], s);
 }
 
 void TGeraden3DDlg::Beschriftungslage(bool vektor)

@@ -1,7 +1,9 @@
 // A document reopens in every module as it was saved, whichever way it comes back: the file
 // menu from another module, the command line at start, the resume document at start. Each
 // time the module's controls show the saved values, the picture is drawn as before and saving
-// again writes the same bytes. "Speichern" on a document without a file asks for a name.
+// again writes the same bytes. "Speichern" on a document without a file asks for a name. Every
+// record a document leaves out is the record a Reset gives, and an example loaded after an open
+// has the graph window's caption of a fresh program.
 #include "document_paths_fixture.h"
 
 #include "fractals/lyapunov_examples.h"

@@ -143,7 +143,7 @@ TEST_F(Figuren3DDialog, GruppenresetSchreibtDieVorgaben)
         EXPECT_EQ(Figuren3D[s][1].Reservei, 13);
         EXPECT_EQ(Figuren3D[s][1].Art, 13);
     }
-    SetzeFigur3DZurueck(Figuren3D[20], 20);
+    SetzeFigur3DZurueck(Figuren3D[20][1], 20);
     EXPECT_EQ(Figuren3D[20][1].Punkt[1].Text + Figuren3D[20][1].Punkt[2].Text, QStringLiteral("MN"));
     EXPECT_EQ(Figuren3D[20][1].Beschrift, QStringLiteral("v"));
     EXPECT_EQ(geraden->Edit1->text(), QStringLiteral("A"));
