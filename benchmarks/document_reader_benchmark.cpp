@@ -18,7 +18,7 @@ namespace {
 QByteArray TypischesDokument()
 {
     auto d = std::make_unique<TDokument>();
-    SetzeZurueckObjekte(*d);
+    SetzeZurueckObjekte(*d, false);
     SetzeZurueckGeometrie(*d);
     SetzeDatensatzStandard(*d);
     SetzeZurueckFunktionsspeicher(*d);

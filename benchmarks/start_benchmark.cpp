@@ -89,7 +89,7 @@ int EinStart(int argc, char **argv)
 QByteArray LangeSumme(int n)
 {
     auto d = std::make_unique<TDokument>();
-    SetzeZurueckObjekte(*d);
+    SetzeZurueckObjekte(*d, false);
     SetzeZurueckGeometrie(*d);
     SetzeDatensatzStandard(*d);
     SetzeZurueckFunktionsspeicher(*d);

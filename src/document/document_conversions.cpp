@@ -35,7 +35,7 @@ TGelesenesDokument RechneModulcodeUm(TDokument &d, const TFensterwerte &w)
         g.modultab = 4;
         break;
     case 2:
-        if (w.S == 11) {
+        if (!IstAltesGeometriedokument(w)) {
             g.modultab = 2;
         } else {
             g.modultab = 4;

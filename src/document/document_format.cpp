@@ -1,6 +1,6 @@
 #include "document/document_format.h"
 
-#include "document/document_reset.h"
+#include "document/object_defaults.h"
 #include "document/record_stream.h"
 
 #include <QScopeGuard>
@@ -169,19 +169,39 @@ void UebernimmSparse(A &a, TSparseEintraege<Entry> &&eintraege, Start start)
             start(a[k], k);
 }
 
-// Gives an entry its start value, empty, unless it holds that already bit for bit (an entry
-// built empty compares equal that way): a document read into again and again is then only
-// read here, not rebuilt, which keeps reads fast (the 3D figure slots make up most of a
-// document's 10 MB).
+// Gives an entry the file does not store its start value, unless it holds that already (an
+// entry read into again and again is then only compared, not rebuilt: the 3D figure slots make
+// up most of a document's 10 MB). `start` writes the start value into the record it is given.
+template <class T, class Start>
+void Starte(T &entry, Start start)
+{
+    thread_local const auto vorlage = std::make_unique<T>();
+    start(*vorlage);
+    if (!(entry == *vorlage))
+        entry = *vorlage;
+}
+
+// The same for an entry whose start value is the empty record: compared bit for bit with one
+// built empty (which compares equal that way), so most of the 3D slots are only read.
 template <class T>
-void Leer(T &entry, int)
+void StarteLeer(T &entry)
 {
     static const T *const leer = new T();
-    if (std::memcmp(static_cast<const void *>(&entry), static_cast<const void *>(leer), sizeof(T))
-        == 0)
+    if (std::memcmp(static_cast<const void *>(&entry), static_cast<const void *>(leer), sizeof(T)) == 0)
         return;
     std::destroy_at(&entry);
     std::construct_at(&entry);
+}
+
+// An empty record with the defaults `setze` writes into it.
+template <class T, class Setze>
+auto Vorgabe(Setze setze)
+{
+    return [setze](T &start) {
+        std::destroy_at(&start);
+        std::construct_at(&start);
+        setze(start);
+    };
 }
 
 // Takes over a completely read document.
@@ -196,16 +216,36 @@ void Uebernimm(Gelesen &g, TDokument &d, TFensterwerte &w)
     d.Flaechen = std::move(g.Flaechen);
     d.Ellipsen = std::move(g.Ellipsen);
     d.Kreise = std::move(g.Kreise);
-    UebernimmSparse(d.Figuren, std::move(g.Figuren), SetzeStartFigur);
-    UebernimmSparse(d.Vielecke, std::move(g.Vielecke), Leer<TVieleck>);
+    // The start values of the geometry variant the document opens in, as a Reset there gives them.
+    const bool einfach = OeffnetGeometrieEinfach(g.AllesSp, g.fenster);
+    UebernimmSparse(d.Figuren, std::move(g.Figuren), [](TFigur &f, int k) {
+        if (k > 80)
+            StarteLeer(f);
+        else
+            Starte(f, [k](TFigur &start) { SetzeStartFigur(start, k); });
+    });
+    UebernimmSparse(d.Vielecke, std::move(g.Vielecke), [einfach](TVieleck &v, int i) {
+        Starte(v, [i, einfach](TVieleck &start) { SetzeStartVieleck(start, i, einfach); });
+    });
     d.Zweitgleichungen = std::move(g.Zweitgleichungen);
     d.Plot3dSpeicher = std::move(g.Plot3dSpeicher);
     d.Plot3dSpeicher2 = std::move(g.Plot3dSpeicher2);
     d.Plot3dSpeicher3 = std::move(g.Plot3dSpeicher3);
-    UebernimmSparse(d.Punkte3D, std::move(g.Punkte3D), Leer<TPunkte3D>);
-    UebernimmSparse(d.Figuren3D, std::move(g.Figuren3D), [](auto &slot, int) {
-        for (TFigur3D &f : slot)
-            Leer(f, 0);
+    UebernimmSparse(d.Punkte3D, std::move(g.Punkte3D), [](TPunkte3D &p, int n) {
+        Starte(p, [n](TPunkte3D &start) { SetzeStartPunkt3D(start, n); });
+    });
+    // Slots 1..80 have defaults in their first record only, planar slots 81..100 in every
+    // record, the slots beyond none.
+    UebernimmSparse(d.Figuren3D, std::move(g.Figuren3D), [](auto &slot, int s) {
+        if (s > 80 && s <= 100) {
+            Starte(slot, [s](auto &start) { SetzeStartFigur3D(start, s); });
+            return;
+        }
+        for (int j = slot.low; j <= slot.high; ++j)
+            if (s <= 80 && j == 1)
+                Starte(slot[j], Vorgabe<TFigur3D>([s](TFigur3D &f) { SetzeFigur3DZurueck(f, s); }));
+            else
+                StarteLeer(slot[j]);
     });
     d.Koordinatenfarben = g.Koordinatenfarben;
     d.Datensaetze = std::move(g.Datensaetze);
@@ -223,6 +263,16 @@ void Uebernimm(Gelesen &g, TDokument &d, TFensterwerte &w)
 }
 
 } // namespace
+
+bool IstAltesGeometriedokument(const TFensterwerte &w)
+{
+    return w.M == 2 && w.S != 11;
+}
+
+bool OeffnetGeometrieEinfach(const Alles &alles, const TFensterwerte &w)
+{
+    return alles.Form1Sp.Bool1 || IstAltesGeometriedokument(w);
+}
 
 namespace {
 

@@ -29,6 +29,14 @@ struct TFensterwerte
 // gives M = S = 0 like tab 0.
 void SetzeModulcode(TDokument &d, int modultab, TFensterwerte &w);
 
+// Whether the module code is that of an old geometry document (code 2 with a sub-code other
+// than 11), which opens on the page "Geometrie I".
+bool IstAltesGeometriedokument(const TFensterwerte &w);
+
+// Whether a document opens in the geometry variant "Geometrie I": it stores that variant
+// (Form1Sp.Bool1) or is an old geometry document.
+bool OeffnetGeometrieEinfach(const Alles &alles, const TFensterwerte &w);
+
 // Writes document d with the window values w in the current format.
 QByteArray SchreibeDokument(const TDokument &d, const TFensterwerte &w);
 
@@ -44,8 +52,9 @@ struct TDokumentAuszug
 // Reads a document of the current format into d and w. Returns false when the magic number
 // is wrong, the bytes are damaged (cut short, a count or index out of range) or `annehmen`
 // refuses what was read; d and w are then left unchanged. Entries of the sparse arrays that
-// the file does not store get their start values (SetzeStartFigur; the others empty), so
-// nothing of the document read before survives. Bytes after the last item are ignored. Only
+// the file does not store get their start values (document/object_defaults.h, in the geometry
+// variant the document opens in), so nothing of the document read before survives and each
+// equals the entry a Reset gives. Bytes after the last item are ignored. Only
 // what the file holds is copied, so a read costs little more than its bytes.
 bool LiesDokument(const QByteArray &bytes, TDokument &d, TFensterwerte &w,
                   const std::function<bool(const TDokumentAuszug &)> &annehmen = {});

@@ -1,5 +1,6 @@
 #include "document/document_reset.h"
 #include "document/module_numbers.h"
+#include "document/object_defaults.h"
 
 #include <memory>
 
@@ -39,67 +40,18 @@ QString Punktname(int nummer)
     return QChar(umlaute[nummer - 37]);
 }
 
-void SetzeEndpunkt(TPunkte &p, QChar name)
-{
-    p.xStr.clear();
-    p.yStr.clear();
-    p.Text = name;
-    p.fuell = 5;
-    p.Ort = 0;
-    p.Farbe = 0x0000FF;
-    p.SchriftReserv = Tahoma10(0xFF0000);
-}
-
-// Gives an entry its start value in place, without a second copy on the stack (the 3D figure
-// slots are large).
-template <class T>
-void SetzeLeer(T &entry)
-{
-    std::destroy_at(&entry);
-    std::construct_at(&entry);
-}
-
-// Caption letters start at "c", "g", "a", "a" in the four groups of figures 1..80.
-constexpr int Buchstabenabstand[4] = {98, 82, 56, 36};
-
-void SetzeFigurStandard(TFigur &f, int nummer)
-{
-    const int gruppe = (nummer - 1) / 20;
-    const int k = (nummer - 1) % 20 + 1;
-    f.Art = gruppe;
-    f.Farbe = 0xFF0000;
-    f.Mode = 1;
-    f.Gestrichelt = 1;
-    f.Beschrift = QChar(char16_t(nummer + Buchstabenabstand[gruppe]));
-    const int paar = (k - 1) % 13;
-    SetzeEndpunkt(f.Punkt1, QChar(char16_t(65 + 2 * paar)));
-    SetzeEndpunkt(f.Punkt2, QChar(char16_t(66 + 2 * paar)));
-    f.Punkt7.xStr.clear();
-    f.Punkt7.yStr.clear();
-    f.Punkt7.Ort = 0;
-    f.Punkt7.merke = false;
-}
-
 } // namespace
 
-void SetzeStartFigur(TFigur &f, int k)
-{
-    SetzeLeer(f);
-    if (k >= 1 && k <= 80)
-        SetzeFigurStandard(f, k);
-}
-
-void SetzeZurueckObjekte(TDokument &d)
+void SetzeZurueckObjekte(TDokument &d, bool geometrieEinfach)
 {
     for (int k = TZweipunktArray::low; k <= TZweipunktArray::high; ++k)
         SetzeStartFigur(d.Figuren[k], k);
-    for (TVieleck &v : d.Vielecke)
-        SetzeLeer(v);
-    for (TPunkte3D &p : d.Punkte3D)
-        SetzeLeer(p);
-    for (auto &slot : d.Figuren3D)
-        for (TFigur3D &f : slot)
-            SetzeLeer(f);
+    for (int i = TMehrpunktArray::low; i <= TMehrpunktArray::high; ++i)
+        SetzeStartVieleck(d.Vielecke[i], i, geometrieEinfach);
+    for (int n = TPunkte3DArray::low; n <= TPunkte3DArray::high; ++n)
+        SetzeStartPunkt3D(d.Punkte3D[n], n);
+    for (int s = TZweipunkt3DArray::low; s <= TZweipunkt3DArray::high; ++s)
+        SetzeStartFigur3D(d.Figuren3D[s], s);
 }
 
 void SetzeZurueckAchsentitel(TDokument &d, int modultab, int stochastikseite)
@@ -260,7 +212,7 @@ void SetzeZurueckGeometrie(TDokument &d)
         p.id = 0;
     }
     for (int nummer = 1; nummer <= 80; ++nummer)
-        SetzeFigurStandard(d.Figuren[nummer], nummer);
+        SetzeZweipunktZurueck(d.Figuren[nummer], nummer);
 }
 
 void SetzeZurueckStochastik(TDokument &d)

@@ -3,9 +3,8 @@
 // main window's reset.
 //
 // A document read gives every object entry (figures, polygons, 3D points, 3D figures) that the file
-// does not store its start value through `SetzeZurueckObjekte`, which the start and the reset use
-// as well; entries that are empty already are compared bit for bit and left alone, so a read costs
-// about half a millisecond instead of a copy of the whole document.
+// does not store its start value (document/object_defaults.h), the value `SetzeZurueckObjekte`
+// gives it at the start and on a Reset; an entry that holds it already is left alone.
 #pragma once
 
 #include "document/document_globals.h"
@@ -36,18 +35,15 @@ void SetzeAchsenSichtbar(TDokument &d, bool sichtbar);
 void SetzeZurueckFunktionsspeicher(TDokument &d);
 
 // The plane geometry records: vertical lines 1..16, areas 1..14, points 1..10 and 21..40,
-// two-point figures 1..80 with their captions and end-point letters.
+// two-point figures 1..80 with their dialogs' defaults (SetzeZweipunktZurueck).
 void SetzeZurueckGeometrie(TDokument &d);
 
-// The start value of two-point figure k (1..160): figures 1..80 empty with the defaults of the
-// plane geometry records (see SetzeZurueckGeometrie), 81..160 empty; none in use.
-void SetzeStartFigur(TFigur &f, int k);
-
-// The start values of every object entry: two-point figures 1..160 (SetzeStartFigur),
-// polygons, 3D points and 3D figures empty, none in use. The start, the reset and the reader
-// (for the entries a file does not store) all use it, so no object of one document survives
-// into the next.
-void SetzeZurueckObjekte(TDokument &d);
+// The start values of every object entry (document/object_defaults.h): two-point figures,
+// polygon records (the inner angle marks hidden when `geometrieEinfach`), 3D points and 3D
+// figures with the defaults their dialogs' resets write, none in use. The start, the reset and
+// the reader (for the entries a file does not store) all use them, so no object of one document
+// survives into the next and a record a file leaves out is the record a Reset gives.
+void SetzeZurueckObjekte(TDokument &d, bool geometrieEinfach);
 
 // The axis captions of the reset by module tab: "x" and "y"; on the tab "Stochastik" (2)
 // "x" and "f(x)" on the stochastics page 2 and "k" and "P(X=k)" on pages 3 and above.

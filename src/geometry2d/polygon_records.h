@@ -1,8 +1,10 @@
 // The records of the polygon family (Vielecke 0..49: arcs, angles, quadrilaterals, polygons,
 // triangles) as the dialogs and the geometry info table see them, without widgets: the
-// defaults a reset writes, the font-size steps, the kind names and the info table's cells.
+// font-size steps, the kind names and the info table's cells. The defaults a reset writes are
+// the document's (document/object_defaults.h).
 #pragma once
 
+#include "document/object_defaults.h"
 #include "document/record_types.h"
 
 #include <QString>
@@ -16,26 +18,6 @@ int GezeigteEcken(const TVieleck &r);
 
 // Whether the record is an open polyline ("Streckenzug"): `tt` rounds to 1.
 bool IstStreckenzug(const TVieleck &r);
-
-// The polygon defaults of one record for corners 1..`bisEcke` (8 for polygons, 4 for
-// quadrilaterals); the inner angle marks are hidden when `geometrieEinfach` (variant I).
-void SetzeVieleckZurueck(TVieleck &r, bool geometrieEinfach, int bisEcke = 8);
-
-// The quadrilateral defaults: the polygon defaults for corners 1..4, four corners, both
-// diagonals hidden, blue, thin.
-void SetzeViereckZurueck(TVieleck &r, bool geometrieEinfach);
-
-// The triangle defaults: corners A, B, C with sides "c", "a", "b", every special line, point and
-// circle hidden in its own colour.
-void SetzeDreieckZurueck(TVieleck &r, bool geometrieEinfach);
-
-// The angle defaults: vertex "S" shown, the rays' points "T" and "U" hidden, the arc of the
-// angle with radius 1.5, rays of automatic length.
-void SetzeWinkelZurueck(TVieleck &r);
-
-// The arc defaults: centre "M" and the arc "F" of radius 4; end points, radii and the second
-// arc hidden.
-void SetzeKreisbogenZurueck(TVieleck &r);
 
 // The font-size arrows: the figure label, both angle labels and the names of corners
 // 1..`ecken` 2 larger, without a bound; or 2 smaller, only when the figure label, both angle

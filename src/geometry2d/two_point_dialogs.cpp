@@ -1,8 +1,10 @@
 #include "geometry2d/two_point_dialogs.h"
+
 #include "geometry2d/tool_selector.h"
 
 #include "platform/control_lookup.h"
 #include "document/document_globals.h"
+#include "document/object_defaults.h"
 #include "functions/edit_colors.h"
 #include "functions/object_dialog_rows.h"
 #include "geometry2d/dialog_kit.h"
@@ -40,20 +42,19 @@ namespace {
 
 constexpr int kFiguren = 20;
 
-// Per group: form name, window caption entry, first label letter - 1, the graph window's tool
+// Per group: form name, window caption entry, the graph window's tool
 // in "Geometrie" and in "3D Geometrie".
 struct TGruppe
 {
     const char *name;
     int titel;
-    int buchstabe;
     const char *werkzeug, *werkzeug3D;
 };
 constexpr TGruppe kGruppen[4] = {
-    {"Strecken2Dlg", 654, 98, "Strecke1", "MenuItem10"},
-    {"Geraden2Dlg", 119, 102, "Gerade1", "MenuItem11"},
-    {"Strahl2Dlg", 653, 96, "Halbgerade1", "MenuItem12"},
-    {"Vektor2Dlg", 655, 96, "Vektor1", "MenuItem13"},
+    {"Strecken2Dlg", 654, "Strecke1", "MenuItem10"},
+    {"Geraden2Dlg", 119, "Gerade1", "MenuItem11"},
+    {"Strahl2Dlg", 653, "Halbgerade1", "MenuItem12"},
+    {"Vektor2Dlg", 655, "Vektor1", "MenuItem13"},
 };
 
 TGeraden2Dlg *&Instanz(int c)
@@ -297,32 +298,8 @@ void TGeraden2Dlg::Fokus()
 
 void TGeraden2Dlg::loesche(int i)
 {
-    if (i < 1 || i > 80)
-        return;
-    const int n = i - 20 * c;
-    TFigur &f = Figuren[i];
-    f.geaendert = false;
-    f.Farbe = 0xFF0000;
-    f.Art = c == 3 ? 13 : c;
-    f.id = f.Art == 13 ? 13 : 0;
-    f.Mode = 1; // drawn (the painter skips Mode 0)
-    f.Gestrichelt = 1;
-    f.Beschrift = QChar(kGruppen[c].buchstabe + n);
-    auto punkt = [n](TPunkte &p, int erster) {
-        p.xStr.clear();
-        p.yStr.clear();
-        p.fuell = 5;
-        p.Ort = 0;
-        p.Farbe = 0x0000FF;
-        p.SchriftReserv = TSchrift{QStringLiteral("Tahoma"), 0xFF0000, 10, 0};
-        p.Text = QChar(erster + 2 * ((n - 1) % 13));
-    };
-    punkt(f.Punkt1, 65);
-    punkt(f.Punkt2, 66);
-    f.Punkt7.Ort = 0;
-    f.Punkt7.merke = false;
-    f.Punkt7.xStr.clear();
-    f.Punkt7.yStr.clear();
+    if (i >= 1 && i <= 80)
+        SetzeZweipunktZurueck(Figuren[i], i);
 }
 
 void TGeraden2Dlg::Beschriftungslage()

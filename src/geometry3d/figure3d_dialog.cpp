@@ -2,6 +2,7 @@
 
 #include "platform/control_lookup.h"
 #include "document/document_globals.h"
+#include "document/object_defaults.h"
 #include "formula/pi_fraction_text.h"
 #include "functions/edit_colors.h"
 #include "functions/object_dialog_rows.h"
@@ -41,20 +42,19 @@ TGeraden3DDlg *Strecken3DDlg = nullptr, *Geraden3DDlg = nullptr, *Strahl3DDlg = 
 namespace {
 
 constexpr int kFiguren = 20;
-constexpr TColor kBlau = 0xFF0000, kRot = 0x0000FF, kOrange = 0x0080FF;
+constexpr TColor kOrange = 0x0080FF;
 
-// Per group: form name, caption entry, first label letter - 1, the graph window's tool.
+// Per group: form name, caption entry, the graph window's tool.
 struct TGruppe3D
 {
     const char *name;
     int titel;
-    int buchstabe;
     const char *werkzeug;
 };
 constexpr TGruppe3D kGruppen[5] = {
-    {"Strecken3DDlg", 654, 98, "Strecke1"}, {"Geraden3DDlg", 119, 102, "Gerade1"},
-    {"Strahl3DDlg", 653, 96, "Halbgerade1"}, {"Vektor3DDlg", 655, 96, "Vektor1"},
-    {"Dreieck3DDlg", 53, 96, nullptr},
+    {"Strecken3DDlg", 654, "Strecke1"}, {"Geraden3DDlg", 119, "Gerade1"},
+    {"Strahl3DDlg", 653, "Halbgerade1"}, {"Vektor3DDlg", 655, "Vektor1"},
+    {"Dreieck3DDlg", 53, nullptr},
 };
 
 // Marker buttons: name, Tag (Tag div 100 is the marker code).
@@ -149,45 +149,6 @@ QString Durchstosstext(const TPunkte3D &p)
 TGeraden3DDlg *GibFigurendialog3D(int c)
 {
     return c >= 0 && c <= 4 ? Instanz(c) : nullptr;
-}
-
-void SetzeFigur3DZurueck(int s, int c)
-{
-    if (s < 1 || s > 100 || c < 0 || c > 3)
-        return;
-    const int k = s - 20 * c;
-    TFigur3D &f = Figuren3D[s][1];
-    f.geaendert = false;
-    f.linieok = false;
-    f.Farbe = kBlau;
-    f.Art = c == 3 ? 13 : c;
-    f.Reservei = f.Art == 13 ? 13 : 0;
-    f.Mode = 1;
-    f.Gestrichelt = 1;
-    f.Beschrift = QChar(kGruppen[c].buchstabe + k);
-    f.durchstossauto = true;
-    for (int i = 1; i <= 2; ++i) {
-        TPunkte3D &p = f.Punkt[i];
-        p.xStr.clear();
-        p.yStr.clear();
-        p.zStr.clear();
-        p.fuell = 3;
-        p.Ort = 2;
-        p.Farbe = kRot;
-        p.SchriftReserv = TSchrift{QStringLiteral("Tahoma"), kBlau, 10, 0};
-        p.Anzeige3D = 1;
-        p.ausblenden = false;
-        p.Text = QChar(65 + 2 * ((k - 1) % 13) + (i - 1));
-    }
-    const char *durchstoesse[3] = {"D<t>12", "D<t>23", "D<t>13"};
-    for (int i = 3; i <= 5; ++i) {
-        f.Punkt[i].Text = QLatin1String(durchstoesse[i - 3]);
-        f.Punkt[i].ausblenden = true;
-    }
-    f.Punkt[7].Ort = 0;
-    f.Punkt[7].merke = true;
-    f.Punkt[7].xStr.clear();
-    f.Punkt[7].yStr.clear();
 }
 
 TGeraden3DDlg::TGeraden3DDlg(int gruppe, QWidget *parent) : QDialog(parent), c(gruppe)
@@ -485,7 +446,7 @@ void TGeraden3DDlg::loesche(int s)
     if (s > 80)
         SetzeFlaeche3DZurueck(s);
     else
-        SetzeFigur3DZurueck(s, (s - 1) / 20);
+        SetzeFigur3DZurueck(Figuren3D[s][1], s);
 }
 
 void TGeraden3DDlg::Beschriftungslage(bool vektor)
@@ -522,10 +483,6 @@ void TGeraden3DDlg::zeige(int t)
     auto &slot = Figuren3D[s];
     TFigur3D &f = slot[1];
     const bool flaeche = c == 4;
-    // The document's reset and readers leave unused slots blank: they get their defaults.
-    if (!flaeche && IstLeererPunkt3D(f.Punkt[1]) && IstLeererPunkt3D(f.Punkt[2]) && f.Beschrift.isEmpty()
-        && !f.geaendert)
-        loesche(s);
     Schritt(1);
     for (int r = 1; r <= 3; ++r) {
         slot[r].fertig = false;

@@ -164,11 +164,6 @@ extern TGeraden3DDlg *Strecken3DDlg, *Geraden3DDlg, *Strahl3DDlg, *Vektor3DDlg, 
 // The dialog of group c (0..4), or null.
 TGeraden3DDlg *GibFigurendialog3D(int c);
 
-// The defaults of slot s of group 0..3 (tab k = s - 20 c): blue line, two red filled points
-// named from "A"/"B", label letter of the group, piercing points hidden and named "D<t>12",
-// "D<t>23", "D<t>13".
-void SetzeFigur3DZurueck(int s, int c);
-
 // A vector from `von` to `bis` (coordinate texts) labelled `name` in the first free vector
 // slot (61..80; 80 when all are in use): orange, thick, no marker or coordinate lines at its
 // start, no piercing points. Returns the slot.

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr TColor kRot = 0x0000FF, kBlau = 0xFF0000, kGruen = 0x008000;
+constexpr TColor kRot = 0x0000FF, kGruen = 0x008000;
 
 bool Gleich(const TPunkte3D &a, const TPunkte3D &b)
 {
@@ -53,102 +53,8 @@ void MarkeWeg(TPunkte3D &p)
 
 void SetzeFlaeche3DZurueck(int s)
 {
-    if (s < 81 || s > 100)
-        return;
-    auto &slot = Figuren3D[s];
-    const bool ebene = s >= 90;
-    const TSchrift schrift{QStringLiteral("Tahoma"), kBlau, 10, 0};
-    for (int j = 1; j <= 4; ++j) {
-        TFigur3D &f = slot[j];
-        f.res1 = -1;
-        if (j == 1)
-            f.ReserveB = false;
-        f.weg = f.komplettweg = f.fertig = f.geaendert = f.linieok = false;
-        f.durchstossauto = true;
-        f.Farbe = (j == 2 && ebene) ? 0x0080FF : kBlau;
-        f.Farbe3 = 0xFFFF00;
-        f.AussenGestrichelt = 0;
-        f.Art = j <= 3 ? 13 : 0;
-        f.Mode = 1;
-        f.Gestrichelt = 1;
-        if (j == 1)
-            f.gefuellt = 1;
-        const struct
-        {
-            int nr;
-            const char *name, *ebenenname;
-            bool ausblenden;
-        } ecken[] = {{1, "A", "P", true}, {2, "B", "Q", false}, {10, "C", "R", false}, {11, "D", "D", false}};
-        for (const auto &e : ecken) {
-            TPunkte3D &p = f.Punkt[e.nr];
-            p.xStr.clear();
-            p.yStr.clear();
-            p.zStr.clear();
-            p.Text = QLatin1String(ebene ? e.ebenenname : e.name);
-            p.ausblenden = e.ausblenden;
-            p.weg = false;
-            p.Ort1 = 0;
-        }
-        TPunkte3D &o = f.Punkt[9];
-        o.xStr = o.yStr = o.zStr = QStringLiteral("0");
-        o.x = o.y = o.z = 0;
-        o.Text.clear();
-        o.ausblenden = true;
-        for (int nr : {1, 2, 9, 10, 11}) {
-            TPunkte3D &p = f.Punkt[nr];
-            p.SchriftReserv = schrift;
-            p.fuell = 3;
-            p.Ort = 2;
-            p.Farbe = kRot;
-            p.Anzeige3D = 1;
-        }
-        for (int nr = 3; nr <= 5; ++nr) {
-            f.Punkt[nr].Text.clear();
-            f.Punkt[nr].ausblenden = true;
-        }
-        f.Punkt[7].xStr.clear();
-        f.Punkt[7].yStr.clear();
-        f.Punkt[7].zStr.clear();
-        f.Punkt[7].Ort = 0;
-        f.Punkt[7].merke = true;
-        for (int nr = 12; nr <= 14; ++nr) {
-            f.Punkt[nr].ausblenden = true;
-            f.Punkt[nr].punktok = false;
-        }
-    }
-    TFigur3D &f = slot[1];
-    struct TArt
-    {
-        int art;
-        TColor fuellung;
-        const char *b1, *b2, *b3, *b4;
-        int reservei;
-    };
-    const TArt art = s <= 84   ? TArt{0, 0xD5FFAA, "c", "a", "b", "d", 0}
-                     : s <= 89 ? TArt{1, 0xD5FFAA, "a", "b", "d", "c", 0}
-                               : TArt{2, 0xFFFFB7, "u", "p", "v", "", 13};
-    f.combobox2itemindex = art.art;
-    f.Farbe2 = art.fuellung;
-    f.Beschrift = QLatin1String(art.b1);
-    f.Beschrift2 = QLatin1String(art.b2);
-    f.Beschrift3 = QLatin1String(art.b3);
-    f.Beschrift4 = QLatin1String(art.b4);
-    for (int j = 1; j <= 3; ++j)
-        slot[j].Reservei = art.reservei;
-    // The assistants' record.
-    TFigur3D &hilf = slot[5];
-    for (int nr = 1; nr <= 14; ++nr) {
-        TPunkte3D &p = hilf.Punkt[nr];
-        if (nr <= 9)
-            p.geaendert = p.ausblenden = false;
-        p.sichtbar2 = false;
-        if (nr >= 13)
-            p.sichtbar = false;
-        if (nr <= 5)
-            p.xStr.clear(), p.yStr.clear(), p.zStr.clear();
-        if (nr <= 10)
-            p.Text.clear();
-    }
+    if (s >= 81 && s <= 100)
+        SetzeFlaeche3DZurueck(Figuren3D[s], s);
 }
 
 QString Koordinatengleichungstext(double na, double nb, double nc, double nd)

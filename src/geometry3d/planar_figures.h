@@ -9,12 +9,13 @@
 // and 11 (D) of record 1; Punkt 9 is the origin.
 #pragma once
 
+#include "document/object_defaults.h"
 #include "document/record_types.h"
 
 #include <QString>
 
-// The defaults of planar slot s (81..100): triangles up to 84, parallelograms 85..89, planes
-// from 90.
+// The defaults of planar slot s (81..100) of Figuren3D (SetzeFlaeche3DZurueck of
+// document/object_defaults.h): triangles up to 84, parallelograms 85..89, planes from 90.
 void SetzeFlaeche3DZurueck(int s);
 
 // The edges (records 1 to 3) of planar slot s by the figure kind `art`: segments for the

@@ -36,7 +36,6 @@ namespace {
 
 constexpr int kZeilen = 10;
 constexpr int kPunkte = 30;
-constexpr TColor kRot = 0x0000FF;
 
 // The controls of one row, by their names.
 struct TZeilennamen
@@ -98,38 +97,10 @@ QIcon GibAnzeigeglyphe(int anzeige)
                                     : QStringLiteral("point_alone"));
 }
 
-QString StandardPunkt3Dname(int n)
-{
-    if (n >= 1 && n <= 26)
-        return QChar(64 + n);
-    switch (n) {
-    case 27: return QStringLiteral("Ä");
-    case 28: return QStringLiteral("Ö");
-    case 29: return QStringLiteral("Ü");
-    case 30: return QStringLiteral("Ë");
-    default: return {};
-    }
-}
-
 void SetzePunkt3DZurueck(int n)
 {
-    TPunkte3D &p = Punkte3D[n];
-    p.xStr.clear();
-    p.yStr.clear();
-    p.zStr.clear();
-    p.Anzeige3D = 1;
-    p.merkgegenwinkel = false;
-    p.Text = StandardPunkt3Dname(n);
-    p.Ort = 2;
-    p.fuell = 3;
-    p.Farbe = kRot;
-    p.SchriftReserv = TSchrift{QStringLiteral("Tahoma"), kRot, 10, 0};
-}
-
-bool IstLeererPunkt3D(const TPunkte3D &p)
-{
-    return p.fuell == 0 && p.Text.isEmpty() && p.SchriftReserv.name.isEmpty() && p.xStr.isEmpty()
-           && p.yStr.isEmpty() && p.zStr.isEmpty();
+    if (TPunkte3DArray::contains(n))
+        SetzePunkt3DZurueck(Punkte3D[n], n);
 }
 
 void LiesPunkt3D(TPunkte3D &p)
@@ -289,12 +260,8 @@ void TPunkte3DDlg::Neuzeichnen() const
 
 void TPunkte3DDlg::zeigepunk()
 {
-    for (int n = 1; n <= kPunkte; ++n) {
-        // The document's reset and readers leave unused points blank: they get their defaults.
-        if (IstLeererPunkt3D(Punkte3D[n]))
-            SetzePunkt3DZurueck(n);
+    for (int n = 1; n <= kPunkte; ++n)
         LiesPunkt3D(Punkte3D[n]);
-    }
     for (int r = 1; r <= kZeilen; ++r) {
         TZeile &z = Zeilen[r];
         const TPunkte3D &p = Punkte3D[Eintrag(r)];

@@ -4,6 +4,7 @@
 // (once a user opened the dialog, `geklickt`).
 #pragma once
 
+#include "document/object_defaults.h"
 #include "document/record_types.h"
 
 #include <QDialog>
@@ -97,13 +98,10 @@ private:
 
 extern TPunkte3DDlg *Punkte3DDlg;
 
-// Point n (1..30) back to its defaults: no coordinates, the letter 64 + n (27..30 "Ä", "Ö",
-// "Ü", "Ë"), filled circle, label above, red, "Tahoma" 10, coordinate lines. `geaendert` is
-// left alone.
+// Point n (1..30) back to its defaults (SetzePunkt3DZurueck of document/object_defaults.h:
+// no coordinates, the letter 64 + n (27..30 "Ä", "Ö", "Ü", "Ë"), filled circle, label above,
+// red, "Tahoma" 10, coordinate lines). `geaendert` is left alone.
 void SetzePunkt3DZurueck(int n);
-QString StandardPunkt3Dname(int n);
-// A record as the document's reset leaves it: no marker, name, font or coordinates.
-bool IstLeererPunkt3D(const TPunkte3D &p);
 
 // Reads the coordinates of point n: punktok and, from the coordinates read, the region flags.
 void LiesPunkt3D(TPunkte3D &p);

@@ -575,9 +575,8 @@ void TFormOeffne::FormCreate(QObject *)
     WineModus = false;
     StochSigmaBreite = 3;
     StochAchsenAnpassen = true;
-    // 2, 3 (and every object entry at its start value, as the reset leaves it)
+    // 2, 3
     SetzeDatensatzStandard(Dokument);
-    SetzeZurueckObjekte(Dokument);
     // The defaults are written in German until the settings name the language.
     SetDecimalSeparator(QLatin1Char(','));
     ZeigeDatenVorgaben();
@@ -589,6 +588,8 @@ void TFormOeffne::FormCreate(QObject *)
     Datei.direkt = false;
     BeendenBestaetigt = false;
     Einstellungen.GeometrieEinfach = true;
+    // Every object entry at its start value, as the reset leaves it in this variant.
+    SetzeZurueckObjekte(Dokument, Einstellungen.GeometrieEinfach);
     Einstellungen.OhneBeendenDialog = false;
     Einstellungen.ModulGeometrie = false;
     Einstellungen.Menueleiste = 0;

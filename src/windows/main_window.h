@@ -289,6 +289,8 @@ public:
     void oeffne_kvd(const QString &filename);
     // The graph window's caption when it shows no file name: status text, " - ", caption.
     void SetzeGrafiktitelOhneDatei();
+    // The graph window's caption rebuilt from the status text, whatever it showed before.
+    void SetzeGrafiktitelAusStatus();
     // The failure path of every reader: no file name of its own, a full reset (never the
     // template), and the information box "Fehler: Datei".
     void Lesefehler();

@@ -567,8 +567,13 @@ void TForm1::oeffne(const QString &filename)
 void TForm1::SetzeGrafiktitelOhneDatei()
 {
     if (Graphik && !Graphik->windowTitle().contains(QLatin1Char('.')))
-        Graphik->setWindowTitle(StatusBar1->Text(0) + QStringLiteral(" - ")
-                                + windowTitle());
+        SetzeGrafiktitelAusStatus();
+}
+
+void TForm1::SetzeGrafiktitelAusStatus()
+{
+    if (Graphik)
+        Graphik->setWindowTitle(StatusBar1->Text(0) + QStringLiteral(" - ") + windowTitle());
 }
 
 void TForm1::Lesefehler()

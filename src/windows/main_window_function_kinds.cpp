@@ -194,8 +194,7 @@ void TForm1::kbClick(int art, QObject *)
     // caption names the kind unless it names a file.
     if (modul0 && art == faFesteParameter) {
         ErneuereFormeltabelle();
-        if (Graphik)
-            Graphik->setWindowTitle(StatusBar1->Text(0) + QStringLiteral(" - ") + windowTitle());
+        SetzeGrafiktitelAusStatus();
     }
     SetzeGrafiktitelOhneDatei();
 }

@@ -320,6 +320,9 @@ void Werkzeuge(TForm1 &f, const TReset &r)
           "Uebersicht_Dlg", "Kreise2dlg", "Form23", "Form36"})
         Verberge(fenster);
     SetzeZurueckAchsenzahlen(Dokument);
+    // Every object entry at its start value (figures, polygons, 3D points and 3D figures), so no
+    // object of the previous document survives; the dialogs' resets and displays follow.
+    SetzeZurueckObjekte(Dokument, Einstellungen.GeometrieEinfach);
     Rufe(Dienste().PunkteDlg_SpeedButton100Click);
     Rufe(Dienste().Punkte3DDlg_SpeedButton100Click);
     Rufe(Dienste().Punkte3DDlg_zeigepunk);
@@ -600,7 +603,8 @@ void Werkzeugmodus(TForm1 &f, const TReset &r)
     Modusnummer = mdKeiner;
     if (r.tab != mFraktale)
         Rufe(Dienste().Graphik_TracebuttonClick);
-    f.SetzeGrafiktitelOhneDatei();
+    // The document has no file any more: a file name the caption showed goes.
+    f.SetzeGrafiktitelAusStatus();
     f.Speichern1->setEnabled(false);
     if (Graphik)
         Graphik->Speichern2->setEnabled(false);
@@ -617,11 +621,9 @@ void Werkzeugmodus(TForm1 &f, const TReset &r)
         Graphik->ComboBox4->setCurrentIndex(1);
 }
 
-// The plane geometry records, and every object entry back to its start value (figures,
-// polygons, 3D points and 3D figures), so no object of the previous document survives.
+// The plane geometry records.
 void Geometrie(TForm1 &, const TReset &)
 {
-    SetzeZurueckObjekte(Dokument);
     SetzeZurueckGeometrie(Dokument);
 }
 

@@ -1,7 +1,9 @@
 // A document reopens in every module as it was saved, whichever way it comes back: the file
 // menu from another module, the command line at start, the resume document at start. Each
 // time the module's controls show the saved values, the picture is drawn as before and saving
-// again writes the same bytes. "Speichern" on a document without a file asks for a name.
+// again writes the same bytes. "Speichern" on a document without a file asks for a name. Every
+// record a document leaves out is the record a Reset gives, and an example loaded after an open
+// has the graph window's caption of a fresh program.
 #include "document_paths_fixture.h"
 
 #include "fractals/lyapunov_examples.h"
@@ -101,6 +103,112 @@ TEST_F(Dokumentwege, ADocumentOpenedAfterAnotherIsAsOpenedAlone)
 }
 
 
+
+// The entries a..b of two arrays of records that differ, each with its differing fields.
+template <class A, class L>
+QStringList Eintragsunterschiede(const char *name, const A &soll, const A &ist, int von, int bis, L layout)
+{
+    QStringList anders;
+    for (int i = von; i <= bis; ++i)
+        if (!(soll[i] == ist[i]))
+            anders << QStringLiteral("%1[%2] (").arg(QLatin1String(name)).arg(i) + Feldunterschiede(soll[i], ist[i], layout)
+                          + QLatin1Char(')');
+    return anders;
+}
+
+// After an open every record the document does not store is the record a Reset gives, in each
+// family of objects, whatever the records held before: a document that stores one segment
+// only, opened over figures of every family.
+TEST_F(Dokumentwege, EveryRecordADocumentLeavesOutIsTheRecordOfAReset)
+{
+    Starte();
+    Klicke(mGeometrie);
+    Form1->SpeedButton3Click(Form1->SpeedButton3);
+    Laufe();
+    const auto reset = std::make_unique<TDokument>(Dokument);
+    ASSERT_FALSE(SpeichereEineStrecke(QStringLiteral("strecke")).isEmpty());
+    // Something in every family before the open.
+    for (int r : {0, 10, 20, 30, 40}) {
+        Vielecke[r].Punkt[1].xStr = QStringLiteral("2");
+        Vielecke[r].Beschrift = QStringLiteral("alt");
+        Vielecke[r].geaendert = true;
+    }
+    for (int k : {2, 21, 41, 61}) {
+        Figuren[k].Punkt1.xStr = QStringLiteral("2");
+        Figuren[k].Art = 32;
+        Figuren[k].geaendert = true;
+    }
+    Punkte3D[4].xStr = QStringLiteral("1");
+    Punkte3D[4].geaendert = true;
+    for (int s : {3, 70, 85, 120}) {
+        Figuren3D[s][1].Beschrift = QStringLiteral("alt");
+        Figuren3D[s][1].geaendert = true;
+    }
+    Beschriftungen[2].Text = QStringLiteral("alt");
+    Senkrechten[3].xgleichStr = QStringLiteral("2");
+    Flaechen[4].vonxStr = QStringLiteral("-5");
+    Kreise[5].Radius = QStringLiteral("3");
+    Oeffne(Pfad(QStringLiteral("strecke.kv12")));
+    ASSERT_TRUE(meldungen.isEmpty()) << meldungen.join(u'\n').toStdString();
+    ASSERT_EQ(Figuren[1].Punkt2.xStr, QStringLiteral("3"));
+
+    const TDokument &d = Dokument, &r = *reset;
+    const std::pair<const char *, std::function<QStringList()>> familien[] = {
+        {"arcs", [&] { return Eintragsunterschiede("Vielecke", r.Vielecke, d.Vielecke, 0, 9, layouts::TVieleckSparse); }},
+        {"angles", [&] { return Eintragsunterschiede("Vielecke", r.Vielecke, d.Vielecke, 10, 19, layouts::TVieleckSparse); }},
+        {"quadrilaterals", [&] { return Eintragsunterschiede("Vielecke", r.Vielecke, d.Vielecke, 20, 29, layouts::TVieleckSparse); }},
+        {"polygons", [&] { return Eintragsunterschiede("Vielecke", r.Vielecke, d.Vielecke, 30, 39, layouts::TVieleckSparse); }},
+        {"triangles", [&] { return Eintragsunterschiede("Vielecke", r.Vielecke, d.Vielecke, 40, 49, layouts::TVieleckSparse); }},
+        {"segments", [&] { return Eintragsunterschiede("Figuren", r.Figuren, d.Figuren, 2, 20, layouts::TFigurSparse); }},
+        {"lines", [&] { return Eintragsunterschiede("Figuren", r.Figuren, d.Figuren, 21, 40, layouts::TFigurSparse); }},
+        {"rays", [&] { return Eintragsunterschiede("Figuren", r.Figuren, d.Figuren, 41, 60, layouts::TFigurSparse); }},
+        {"vectors", [&] { return Eintragsunterschiede("Figuren", r.Figuren, d.Figuren, 61, 80, layouts::TFigurSparse); }},
+        {"3D points", [&] { return Eintragsunterschiede("Punkte3D", r.Punkte3D, d.Punkte3D, 1, 30, layouts::TPunkte3D); }},
+        {"3D figures", [&] {
+             QStringList anders;
+             for (int s = 1; s <= 140; ++s)
+                 anders << Eintragsunterschiede(qPrintable(QStringLiteral("Figuren3D[%1]").arg(s)), r.Figuren3D[s],
+                                                d.Figuren3D[s], 1, 5, layouts::TFigur3D);
+             return anders;
+         }},
+        {"labels", [&] { return Eintragsunterschiede("Beschriftungen", r.Beschriftungen, d.Beschriftungen, 1, 36, layouts::TBeschrift); }},
+        {"vertical lines", [&] { return Eintragsunterschiede("Senkrechten", r.Senkrechten, d.Senkrechten, 1, 20, layouts::TGerade); }},
+        {"areas", [&] { return Eintragsunterschiede("Flaechen", r.Flaechen, d.Flaechen, 1, 14, layouts::TFlaeche); }},
+        {"circles", [&] { return Eintragsunterschiede("Kreise", r.Kreise, d.Kreise, 1, 25, layouts::TKreis); }},
+    };
+    for (const auto &[familie, unterschiede] : familien) {
+        const QStringList anders = unterschiede();
+        EXPECT_TRUE(anders.isEmpty()) << familie << ":\n" << anders.join(u'\n').toStdString();
+    }
+}
+
+// An example loaded after a document was opened gives the graph window the caption the same
+// example gives in a fresh program: the file name of the document goes with it. For a typical
+// example of each module; the 3D module's presets and the fractal examples replace only their
+// module's settings and keep the document, whose name the caption keeps.
+TEST_F(Dokumentwege, AnExampleAfterAnOpenHasTheCaptionOfAFreshProgram)
+{
+    for (const TModulbeispiel &b : Modulbeispiele()) {
+        SCOPED_TRACE(b.name);
+        Beende();
+        Starte();
+        Klicke(b.modul);
+        ASSERT_TRUE(b.Lade());
+        Laufe();
+        const QString frisch = Graphik->windowTitle();
+        ASSERT_FALSE(Speichere(QStringLiteral("dokument")).isEmpty());
+        Oeffne(Pfad(QStringLiteral("dokument.kv12")));
+        ASSERT_TRUE(Graphik->windowTitle().startsWith(QStringLiteral("dokument.kv12 - ")));
+        ASSERT_TRUE(b.Lade());
+        Laufe();
+        const bool behaeltDokument = b.modul == mRaummodul || b.modul == mFraktale;
+        if (behaeltDokument)
+            EXPECT_TRUE(Graphik->windowTitle().startsWith(QStringLiteral("dokument.kv12 - ")));
+        else
+            EXPECT_EQ(Graphik->windowTitle().toStdString(), frisch.toStdString());
+    }
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'\n').toStdString();
+}
 
 // A click on a module's tab shows the same controls in both windows whatever module was shown
 // before.

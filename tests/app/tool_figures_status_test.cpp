@@ -1,6 +1,7 @@
 // Figures made with the mouse by the two-point tools of plane geometry: each is in use at once,
 // so the graph window's status bar lists it and a press on its panel brings it up in its
-// dialog, before any save.
+// dialog, before any save. The polygon tools and the 3D segment tool make their figures after a
+// document was opened as in a fresh program: drawn, and listed with their text.
 #include "program_start_fixture.h"
 
 #include "document/document_globals.h"
@@ -8,6 +9,7 @@
 #include "platform/status_bar.h"
 #include "windows/paint_box.h"
 
+#include <QAction>
 #include <QElapsedTimer>
 #include <QMouseEvent>
 
@@ -59,6 +61,18 @@ protected:
                         Qt::NoModifier);
         QApplication::sendEvent(&leiste, &los);
         QCoreApplication::processEvents();
+    }
+
+    // The pixels of `bild` inside `r` (clipped) that have the colour `farbe` ($00BBGGRR).
+    static int Tinte(const QImage &bild, const QRect &r, TColor farbe)
+    {
+        const QRgb gesucht = qRgb(int(farbe & 0xFF), int((farbe >> 8) & 0xFF), int((farbe >> 16) & 0xFF));
+        int zahl = 0;
+        const QRect innen = r.intersected(bild.rect());
+        for (int y = innen.top(); y <= innen.bottom(); ++y)
+            for (int x = innen.left(); x <= innen.right(); ++x)
+                zahl += (bild.pixel(x, y) & 0xFFFFFF) == (gesucht & 0xFFFFFF);
+        return zahl;
     }
 };
 
@@ -154,6 +168,85 @@ TEST_F(Werkzeugfiguren, EveryFigureAnExampleLoadsIsListedInTheStatusBar)
         Laufe();
         for (const int code : f.codes)
             EXPECT_GT(PanelMit(code), 0) << "code " << code << " not in the status bar";
+    }
+}
+
+// After a document is opened, the triangle, quadrilateral and polyline tools and the 3D segment
+// tool make figures with their families' defaults: each is drawn in its colour inside the box of
+// its clicks and its status panel shows its text in that colour.
+TEST_F(Werkzeugfiguren, FiguresMadeAfterAnOpenAreDrawnAndListed)
+{
+    Starte();
+    Klicke(mGeometrie);
+    Form1->show();
+    Graphik->show();
+    Laufe();
+    ASSERT_FALSE(SpeichereEineStrecke(QStringLiteral("strecke")).isEmpty());
+    Oeffne(Pfad(QStringLiteral("strecke.kv12")));
+    ASSERT_TRUE(meldungen.isEmpty()) << meldungen.join(u'\n').toStdString();
+
+    struct TFall
+    {
+        const char *name;
+        int modul;
+        const char *werkzeug; // the main window's tool button, or the graph window's item
+        int ecken;            // the polyline's point count chosen in the graph window, or 0
+        int klicks;
+        int von, bis;         // the records of the family; a status code is its record (3D: + 500)
+        TColor farbe;         // the figure's colour by default
+    };
+    const TFall faelle[] = {
+        {"triangle", mGeometrie, "DreieckButton", 0, 3, 40, 49, 0x008000},
+        {"quadrilateral", mGeometrie, "ViereckButton", 0, 4, 20, 29, 0x008000},
+        {"polyline of 4 points", mGeometrie, "StreckenzugButton", 4, 4, 30, 39, 0x008000},
+        {"3D segment", m3DGeometrie, "Strecke1", 0, 4, 1, 20, 0xFF0000}, // two clicks a point
+    };
+    for (const TFall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        if (Form1->TabSet1->currentIndex() != f.modul)
+            Klicke(f.modul);
+        Laufe();
+        const QSize flaeche = Graphik->PaintBox1->size();
+        const QPoint punkte[4] = {QPoint(flaeche.width() * 3 / 10, flaeche.height() * 6 / 10),
+                                  QPoint(flaeche.width() * 6 / 10, flaeche.height() * 6 / 10),
+                                  QPoint(flaeche.width() * 6 / 10, flaeche.height() * 3 / 10),
+                                  QPoint(flaeche.width() * 3 / 10, flaeche.height() * 3 / 10)};
+        if (auto *knopf = Form1->findChild<QAbstractButton *>(QLatin1String(f.werkzeug)); knopf && f.modul == mGeometrie)
+            knopf->click();
+        else if (auto *eintrag = Graphik->findChild<QAction *>(QLatin1String(f.werkzeug)))
+            eintrag->trigger();
+        else
+            FAIL() << "no tool " << f.werkzeug;
+        Laufe();
+        if (f.ecken) {
+            auto *anzahl = Graphik->findChild<QAbstractButton *>(QStringLiteral("SpeedButton%1").arg(156 + f.ecken));
+            ASSERT_TRUE(anzahl);
+            anzahl->click();
+            Laufe();
+        }
+        for (int k = 0; k < f.klicks; ++k)
+            KlickeZeichnung(punkte[k]);
+        Laufe();
+
+        int code = -1;
+        for (int r = f.von; r <= f.bis && code < 0; ++r)
+            if (f.modul == mGeometrie ? Vielecke[r].geaendert : Figuren3D[r][1].geaendert)
+                code = f.modul == mGeometrie ? r : 500 + r;
+        ASSERT_GE(code, 0) << "no figure made";
+        QRect kasten(punkte[0], punkte[0]);
+        for (int k = 1; k < f.klicks; ++k)
+            kasten = kasten.united(QRect(punkte[k], punkte[k]));
+        EXPECT_GT(Tinte(Graphik->PaintBox1->Angezeigt(), kasten.adjusted(-4, -4, 4, 4), f.farbe), 20)
+            << "the figure is not drawn in its colour";
+        const int panel = PanelMit(code);
+        ASSERT_GT(panel, 0) << "code " << code << " not in the status bar";
+        TStatusleiste &leiste = *Graphik->StatusBar1;
+        EXPECT_FALSE(leiste.Text(panel).trimmed().isEmpty());
+        const TRect r = leiste.PanelRechteck(panel);
+        EXPECT_GT(Tinte(leiste.Bild(), QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)), f.farbe), 5)
+            << "the status panel shows no text in the figure's colour";
+        Graphik->UrsprungButton->click();
+        Laufe();
     }
 }
 

@@ -42,7 +42,7 @@ void Fuelle(T &record, L layout, int &seed)
 std::unique_ptr<TDokument> VollesDokument()
 {
     auto d = std::make_unique<TDokument>();
-    SetzeZurueckObjekte(*d);
+    SetzeZurueckObjekte(*d, false);
     int seed = 1;
     const auto funktion121 = [](auto &io, auto &f) {
         layouts::TFunktionSpeicher(io, f, layouts::FunktionLayout::L121);
@@ -210,7 +210,7 @@ TEST(DocumentFormat, SparseArraysHoldOnlyWhatTheFileStores)
     ASSERT_TRUE(LiesDokument(bytes, *ziel, w));
 
     auto erwartet = std::make_unique<TDokument>();
-    SetzeZurueckObjekte(*erwartet);
+    SetzeZurueckObjekte(*erwartet, false);
     erwartet->Figuren[5] = quelle->Figuren[5];
     erwartet->Figuren3D[7][1] = quelle->Figuren3D[7][1];
     EXPECT_TRUE(ziel->Figuren == erwartet->Figuren);
@@ -221,6 +221,33 @@ TEST(DocumentFormat, SparseArraysHoldOnlyWhatTheFileStores)
     EXPECT_TRUE(ziel->Figuren3D == erwartet->Figuren3D); // records 2..5 of slot 7 too
     // Written again, only the file's objects are there.
     EXPECT_EQ(SchreibeDokument(*ziel, w).size(), bytes.size());
+}
+
+// The polygon records a file leaves out get the start values of the geometry variant the
+// document opens in, as a Reset there gives them: inner angle marks hidden in "Geometrie I"
+// (stored, or an old geometry document: code 2 with a sub-code other than 11), shown otherwise.
+TEST(DocumentFormat, LeftOutPolygonsFollowTheVariantTheDocumentOpensIn)
+{
+    const struct
+    {
+        bool einfach;
+        qint32 M, S;
+        int winkel; // fuell of the inner angle marks
+    } faelle[] = {{false, 1, 0, 5}, {true, 1, 0, 0}, {false, 2, 5, 0}, {false, 2, 11, 5}};
+    for (const auto &f : faelle) {
+        auto quelle = std::make_unique<TDokument>();
+        quelle->AllesSp.Form1Sp.Bool1 = f.einfach;
+        TFensterwerte w;
+        w.M = f.M;
+        w.S = f.S;
+        auto ziel = std::make_unique<TDokument>();
+        TFensterwerte gelesen;
+        ASSERT_TRUE(LiesDokument(SchreibeDokument(*quelle, w), *ziel, gelesen));
+        for (int r : {20, 30, 40}) {
+            EXPECT_EQ(ziel->Vielecke[r].Winkel[1].fuell, f.winkel) << r << " " << f.M << "/" << f.S;
+            EXPECT_EQ(ziel->Vielecke[r].Punkt[1].Text, QStringLiteral("A")) << r;
+        }
+    }
 }
 
 TEST(DocumentFormat, WrongMagicNumberIsRefused)

@@ -21,7 +21,7 @@ TEST(DocumentReset, FiguresRestartTheirLetters)
     EXPECT_EQ(d->Figuren[14].Punkt1.Text, QStringLiteral("A"));
     EXPECT_EQ(d->Figuren[14].Punkt2.Text, QStringLiteral("B"));
     EXPECT_EQ(d->Figuren[35].Art, 1);
-    EXPECT_EQ(d->Figuren[80].Art, 3);
+    EXPECT_EQ(d->Figuren[80].Art, 13); // vectors
     EXPECT_EQ(d->Figuren[81], TFigur{}); // beyond the four groups nothing changes
 }
 

@@ -143,12 +143,10 @@ TEST_F(Figuren3DDialog, GruppenresetSchreibtDieVorgaben)
         EXPECT_EQ(Figuren3D[s][1].Reservei, 13);
         EXPECT_EQ(Figuren3D[s][1].Art, 13);
     }
-    SetzeFigur3DZurueck(20, 0);
+    SetzeFigur3DZurueck(Figuren3D[20][1], 20);
     EXPECT_EQ(Figuren3D[20][1].Punkt[1].Text + Figuren3D[20][1].Punkt[2].Text, QStringLiteral("MN"));
     EXPECT_EQ(Figuren3D[20][1].Beschrift, QStringLiteral("v"));
     EXPECT_EQ(geraden->Edit1->text(), QStringLiteral("A"));
-    // A slot the document's reset left blank gets its defaults when shown.
-    Figuren3D[23][1] = TFigur3D();
     geraden->zeige(3);
     EXPECT_EQ(Figuren3D[23][1].Beschrift, QStringLiteral("i"));
     EXPECT_EQ(geraden->Edit1->text(), QStringLiteral("E"));

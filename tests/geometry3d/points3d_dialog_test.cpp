@@ -5,6 +5,8 @@
 #include "functions/edit_colors.h"
 #include "geometry2d/dialog_kit.h"
 #include "geometry3d/points3d_dialog.h"
+
+#include "document/object_defaults.h"
 #include "platform/core/numbers.h"
 #include "shell/program_start.h"
 
@@ -141,10 +143,11 @@ TEST_F(Punkte3DDialog, ZeilenresetUndStandardnamen)
     }
 }
 
-TEST_F(Punkte3DDialog, LeerePunkteDesDokumentsBekommenIhreVorgaben)
+TEST_F(Punkte3DDialog, UnbenutztePunkteZeigenIhreVorgaben)
 {
-    // As the document's reset or a reader leaves an unused point.
+    // As the start, the document's reset or a reader leaves an unused point.
     Punkte3D[5] = TPunkte3D();
+    SetzeStartPunkt3D(Punkte3D[5], 5);
     Punkte3D[6].Text.clear(); // a name the user emptied stays empty
     dlg->zeigepunk();
     EXPECT_EQ(Punkte3D[5].Text, QStringLiteral("E"));

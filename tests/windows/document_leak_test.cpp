@@ -3,11 +3,14 @@
 #include "document_files_fixture.h"
 
 #include "../document/test_bytes.h"
+#include "document/object_defaults.h"
 #include "formula/function_object.h"
 #include "functions/edit_colors.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+
+#include <memory>
 
 namespace {
 
@@ -116,7 +119,9 @@ TEST_F(KeinUebertrag, OpeningBAfterAGivesBAsOnItsOwn)
     Oeffne("b");
     EXPECT_FALSE(Figuren[3].geaendert);
     EXPECT_FALSE(Vielecke[31].geaendert);
-    EXPECT_TRUE(Figuren3D[90][2] == TFigur3D{});
+    auto start = std::make_unique<TArray<TFigur3D, 1, 5>>();
+    SetzeStartFigur3D(*start, 90);
+    EXPECT_TRUE(Figuren3D[90][2] == (*start)[2]); // the start value of a plane's edge
     const QByteArray bNachA = Speichere("b_nach_a");
     EXPECT_EQ(bNachA.size(), bAllein.size());
     EXPECT_TRUE(bNachA == bAllein);
