@@ -1,5 +1,6 @@
 #include "axes/scale_controls.h"
 
+#include "document/document_bounds.h"
 #include "platform/core/number_text.h"
 
 #include <algorithm>
@@ -28,7 +29,7 @@ bool Nahe(double a, double b)
 QStringList AusdehnungsItemsCm()
 {
     QStringList items;
-    for (int cm = 3; cm <= 30; ++cm)
+    for (int cm = kKleinsteAusdehnung; cm <= kGroessteAusdehnung; ++cm)
         items << QString::number(cm);
     return items;
 }
@@ -36,14 +37,14 @@ QStringList AusdehnungsItemsCm()
 QStringList AusdehnungsItemsZoll()
 {
     QStringList items;
-    for (int cm = 3; cm <= 30; ++cm)
+    for (int cm = kKleinsteAusdehnung; cm <= kGroessteAusdehnung; ++cm)
         items << (cm % 2 ? QStringLiteral("%1.5").arg(cm / 2) : QString::number(cm / 2));
     return items;
 }
 
 bool SetzeBreite(TMassstab &m, int breite)
 {
-    if (breite < 3 || breite > 30)
+    if (breite < kKleinsteAusdehnung || breite > kGroessteAusdehnung)
         return false;
     m.u2 = m.u1 + breite;
     return true;
@@ -51,7 +52,7 @@ bool SetzeBreite(TMassstab &m, int breite)
 
 bool SetzeHoehe(TMassstab &m, int hoehe)
 {
-    if (hoehe < 3 || hoehe > 30)
+    if (hoehe < kKleinsteAusdehnung || hoehe > kGroessteAusdehnung)
         return false;
     m.v1 = m.v2 + hoehe;
     if (m.v1 <= 0) {

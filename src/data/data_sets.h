@@ -3,6 +3,7 @@
 // the checks of the number edits of the data panel.
 #pragma once
 
+#include "document/document_bounds.h" // kDatengroessen
 #include "document/record_types.h"
 
 #include <QString>
@@ -11,9 +12,6 @@
 #include <optional>
 #include <utility>
 #include <vector>
-
-// The sizes the list "Paare" offers, item 0..4.
-inline constexpr std::array<int, 5> kDatengroessen{20, 50, 70, 100, 500};
 
 // Item of the size list for `AnzahlDaten`, or nothing for a size the list does not offer.
 std::optional<int> GroessenEintrag(int anzahlDaten);

@@ -1,6 +1,7 @@
 #include "document/document_bounds.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -17,9 +18,43 @@ const TGrenze kGrenzen[] = {
     // urn of its own keeps the 0 it holds.
     {[](TDokument &d, int) -> qint32 & { return d.Baumdiagramm.Simulationsversuche; }, 1, 0,
      kHoechsteSimulationsversuche},
+    // All ten kinds: the page shows six, the tree counts every one.
+    {[](TDokument &d, int i) -> qint32 & { return d.Baumdiagramm.Kugel[i].Anzahl; }, 10, 0,
+     kMaxKugelnJeSorte},
 };
 
+// A count the fractal records keep as a real number (rounded where it is used).
+struct TZaehlgrenze
+{
+    double TFunktionSpeicher::*feld;
+    int satz; // the record of Funktionsspeicher
+    double kleinste, groesste;
+};
+
+const TZaehlgrenze kZaehlgrenzen[] = {
+    {&TFunktionSpeicher::astep, 41, kKleinsteIterationen, kHoechsteIterationen},
+    {&TFunktionSpeicher::astep, 42, kKleinsteIterationen, kHoechsteIterationen},
+    {&TFunktionSpeicher::bstep, 41, kKleinsterFluchtradius, kGroessterFluchtradius},
+    {&TFunktionSpeicher::bstep, 42, kKleinsterFluchtradius, kGroessterFluchtradius},
+    {&TFunktionSpeicher::astep, 43, kKleinsteVorlaeufe, kHoechsteVorlaeufe},
+    {&TFunktionSpeicher::bstep, 43, kKleinsteSummenlaeufe, kHoechsteSummenlaeufe},
+};
+
+// A length of the drawing brought into the combos' range: the lower edge `von` stays (far
+// enough from the end of the integer range for the longest length), `bis` follows.
+void BegrenzeLaenge(qint32 &von, qint32 &bis)
+{
+    von = std::min(von, std::numeric_limits<qint32>::max() - kGroessteAusdehnung);
+    const qint64 laenge = qint64(bis) - von;
+    bis = qint32(von + std::clamp<qint64>(laenge, kKleinsteAusdehnung, kGroessteAusdehnung));
+}
+
 } // namespace
+
+int GibAktiveZeile(int aktivSp)
+{
+    return aktivSp >= 1 && aktivSp <= SichtbareFunktionszeilen ? aktivSp : 1;
+}
 
 void BegrenzeAufSteuerelemente(TDokument &d)
 {
@@ -28,4 +63,19 @@ void BegrenzeAufSteuerelemente(TDokument &d)
             qint32 &wert = g.feld(d, i);
             wert = std::clamp(wert, g.kleinste, g.groesste);
         }
+    // A document without fractal settings (no type marked) gets the defaults after the read.
+    const bool fraktal = d.Funktionsspeicher[41].checked || d.Funktionsspeicher[42].checked
+                         || d.Funktionsspeicher[43].checked;
+    if (fraktal)
+        for (const TZaehlgrenze &g : kZaehlgrenzen) {
+            double &wert = d.Funktionsspeicher[g.satz].*g.feld;
+            wert = wert >= g.kleinste ? std::min(wert, g.groesste) : g.kleinste; // NaN too
+        }
+    GraphikSpeicher &g = d.AllesSp.GraphikSp;
+    BegrenzeLaenge(g.u1, g.u2);
+    BegrenzeLaenge(g.v2, g.v1);
+    if (const int zeile = GibAktiveZeile(d.AllesSp.aktivSp); zeile != d.AllesSp.aktivSp) {
+        d.AllesSp.aktivSp = zeile;
+        d.Funktionsspeicher[0] = d.Funktionsspeicher[zeile];
+    }
 }

@@ -1,18 +1,50 @@
 // What a document may ask for: no more than the program's own controls can produce. A file
 // from elsewhere (another program's, a damaged copy) may hold any number in a count that sizes
-// an array or a loop once the document is shown; every reader brings such counts into the
-// range their control accepts, as the control itself would, before the windows see them.
+// an array, a loop or the graph window once the document is shown; every reader brings such
+// values into the range their control accepts, as the control itself would, before the
+// windows see them. The controls take their ranges from here too.
 #pragma once
 
 #include "document/document_globals.h"
+
+#include <array>
 
 // n of the binomial pages (the n edits accept 0 .. this).
 inline constexpr qint32 kHoechstesN = 1000000;
 // Trials of the urn simulation (the trials edit accepts 1 .. this).
 inline constexpr qint32 kHoechsteSimulationsversuche = 1000001;
+// Balls of one kind in the urn (the count edits accept 0 .. this).
+inline constexpr qint32 kMaxKugelnJeSorte = 10001;
 
-// Every bounded count of d clamped into its control's range: n of the six distributions
+// The sizes the list "Paare" offers for the rows of a data set, item 0..4.
+inline constexpr std::array<int, 5> kDatengroessen{20, 50, 70, 100, 500};
+
+// Number of function rows offered to the user ("1." .. "9."): the current row of a document.
+inline constexpr int SichtbareFunktionszeilen = 9;
+
+// Width and height of the graph window's drawing in cm (the size combos offer 3 .. 30).
+inline constexpr qint32 kKleinsteAusdehnung = 3;
+inline constexpr qint32 kGroessteAusdehnung = 30;
+
+// The fractal step counts as their edits take them: the iteration limit nmax of the
+// Mandelbrot-type and Julia sets, the bailout radius, and the Lyapunov passes n1 (warm-up)
+// and n2 (summed).
+inline constexpr int kKleinsteIterationen = 1, kHoechsteIterationen = 6001;
+inline constexpr int kKleinsterFluchtradius = 2, kGroessterFluchtradius = 1001;
+inline constexpr int kKleinsteVorlaeufe = 2, kHoechsteVorlaeufe = 1001;
+inline constexpr int kKleinsteSummenlaeufe = 1, kHoechsteSummenlaeufe = 6001;
+
+// The current row a document may name: 1 .. SichtbareFunktionszeilen; another row (the reader
+// refuses a number that names none of the twelve) gives row 1, the row the Reset before every
+// open leaves chosen (the row list keeps its row when it is given a number it does not offer).
+int GibAktiveZeile(int aktivSp);
+
+// Every bounded value of d brought into its control's range: n of the six distributions
 // (0 .. kHoechstesN; beyond it a distribution would take gigabytes and minutes), the urn
 // simulation's trials (0 .. kHoechsteSimulationsversuche; 0 runs none, as any count below the
-// edit's 1 would).
+// edit's 1 would), the urn's balls per kind, the fractal step counts of a document with
+// fractal settings (a number that is none takes the edit's smallest), the width and height of the graph window's drawing (kept at
+// its left and bottom edge, as the size combos change them) and the current row (row 1 when
+// it names none; the stored current row then comes from row 1's record, so that no row's
+// content moves into another).
 void BegrenzeAufSteuerelemente(TDokument &d);

@@ -106,9 +106,10 @@ void KorrigiereDatenanzahl(TDokument &d, int gezeigt)
     for (TDatenRecord &satz : d.Datensaetze)
         if (satz.AnzahlDaten == 0)
             satz.AnzahlDaten = 20;
+    // The shown set takes the size its list's item stands for, as the list sets it: no more
+    // rows than the list offers.
     TDatenRecord &satz = d.Datensaetze.at(gezeigt);
-    if (!GibZeilenauswahl(satz.AnzahlDaten))
-        satz.AnzahlDaten = 20;
+    satz.AnzahlDaten = kDatengroessen[std::size_t(GibZeilenauswahl(satz.AnzahlDaten).value_or(0))];
 }
 
 std::optional<int> GibZeilenauswahl(int anzahl)
@@ -160,7 +161,8 @@ std::optional<TGelesenesDokument> LiesAktuellesFormat(const QByteArray &bytes, T
         const int aktiv = a.AllesSp.aktivSp;
         if (aktiv < 1 || aktiv > 12)
             return false;
-        gezeigt = GibGezeigtenDatensatz(a.Funktionsspeicher, aktiv, a.fenster.DatensatzTab);
+        // The row the bounds below leave current.
+        gezeigt = GibGezeigtenDatensatz(a.Funktionsspeicher, GibAktiveZeile(aktiv), a.fenster.DatensatzTab);
         return TDatenarray::contains(gezeigt) && !a.Datensaetze[gezeigt].Punkt.isEmpty();
     };
     if (!LiesDokument(bytes, d, fenster, annehmen))

@@ -36,8 +36,8 @@ bool KeinFraktalGewaehlt(const TDokument &d);
 // Points 1..10 and 21..40 without a label font get "Tahoma" 10 in the point's colour.
 void SetzePunktschriften(TDokument &d);
 
-// Data sets with no row count get 20 rows; the shown set `gezeigt` also when its count lies
-// outside 0..501.
+// Data sets with no row count get 20 rows; the shown set `gezeigt` gets the size of the item
+// its count chooses (GibZeilenauswahl; 20 when its count lies outside 0..501).
 void KorrigiereDatenanzahl(TDokument &d, int gezeigt);
 
 // The item of the row-count combo (" 20", " 50", " 70", "100", "500") for a row count, or

@@ -116,7 +116,9 @@ std::optional<TGelesenesDokument> LiesFormat1x(const QByteArray &bytes, TDokumen
         // These formats store no automatic-histogram choice: every data set gets it.
         for (int element = 1; element <= 4; ++element)
             neu->Achsenreserve[element].n = 0;
-        const int gezeigt = GibGezeigtenDatensatz(*neu, fenster.DatensatzTab);
+        // The row the bounds leave current.
+        const int gezeigt = GibGezeigtenDatensatz(neu->Funktionsspeicher, GibAktiveZeile(neu->AllesSp.aktivSp),
+                                                  fenster.DatensatzTab);
         if (!TDatenarray::contains(gezeigt) || neu->Datensaetze[gezeigt].Punkt.isEmpty())
             return std::nullopt;
         KorrigiereDatenanzahl(*neu, gezeigt);

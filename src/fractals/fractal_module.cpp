@@ -18,6 +18,7 @@
 #include "windows/module_controls_table.h"
 #include "windows/module_switch.h"
 #include "windows/module.h"
+#include "windows/open_command.h"
 #include "windows/module_tab_set.h"
 #include "shell/control_texts.h"
 #include "shell/settings_record.h"
@@ -284,6 +285,10 @@ TBildstand AktuellerBildstand()
 // The state of the last picture drawn whole; none while the picture shows no finished drawing.
 std::optional<TBildstand> gezeichneterStand;
 
+// The picture was cleared to white by a Reset: it stays white until a drawing is asked for
+// (a blank picture is otherwise drawn by itself, as at the start).
+bool weissGewollt = false;
+
 // Disables the controls that could start other work while the picture is drawn, and enables
 // them again when it goes out of scope (also after an error).
 class TSperre
@@ -353,9 +358,12 @@ private:
     QPointer<QWidget> bild;
 };
 
-// The picture is blank while the sample points of the picture are all white.
+// The picture is blank while the sample points of the picture are all white (and it is not
+// meant to be).
 bool BildLeer()
 {
+    if (weissGewollt)
+        return false;
     if (!Fraktalbitmap || Fraktalbitmap->Width() < 20 || Fraktalbitmap->Height() < 20)
         return true;
     const QImage &bild = Fraktalbitmap->Image();
@@ -380,7 +388,15 @@ void ZeichneWennLeer(bool auchVeraltet, int versuche = 100)
                 ZeichneWennLeer(auchVeraltet, versuche - 1);
             return;
         }
-        const bool noetig = BildLeer() || (auchVeraltet && !Graphik->RotPfeil->isHidden());
+        // Not inside an open command (its windows shown, and its end not held up by the
+        // drawing): once it has ended, the drawing runs as one the user starts, which the
+        // stop button ends.
+        if (LaufendeOeffnungen > 0) {
+            ZeichneWennLeer(auchVeraltet, versuche);
+            return;
+        }
+        // A picture a Reset cleared waits for a drawing asked for.
+        const bool noetig = !weissGewollt && (BildLeer() || (auchVeraltet && !Graphik->RotPfeil->isHidden()));
         if (noetig && Graphik->Image1->isVisible())
             ZeichnenButtonClick();
     });
@@ -420,6 +436,7 @@ void ZeichnenButtonClick()
     if (!Form1 || !Graphik || Form1->beispielwahl || zeichnetBild)
         return;
     zeichnetBild = true;
+    weissGewollt = false;
     Graphik->Gezeichnet(Graphik);
     // The picture window of the picture about to be drawn.
     {
@@ -457,6 +474,19 @@ void ZeichnenButtonClick()
     // in while it ran) leaves a picture that is not the settings' one.
     if (SplashBeendet && !ganz && Graphik)
         Graphik->Neuzeichnen(Graphik);
+}
+
+void LeereFraktalbild()
+{
+    if (!Fraktalbitmap || !Graphik)
+        return;
+    Fraktalbitmap->SetSize(Fraktalbitmap->Width(), Fraktalbitmap->Height());
+    Graphik->Image1->setPixmap(QPixmap::fromImage(Fraktalbitmap->Image()));
+    gezeichneterStand.reset();
+    Graphik->Neuzeichnen(Graphik);
+    weissGewollt = !SofortNeuGewaehlt();
+    if (!weissGewollt)
+        ZeichneWennLeer(false);
 }
 
 bool FraktalbildVeraltet()
@@ -514,6 +544,9 @@ void Typwechsel(bool vomReiter)
     if (!Form1)
         return;
     ErzeugeFraktalsteuerelemente();
+    // The user's choice of a type draws it, also over a picture a Reset cleared.
+    if (vomReiter)
+        weissGewollt = false;
     if (vomReiter && Fraktalbitmap && Graphik) {
         Fraktalbitmap->SetSize(Fraktalbitmap->Width(), Fraktalbitmap->Height());
         Graphik->Image1->setPixmap(QPixmap::fromImage(Fraktalbitmap->Image()));
@@ -718,6 +751,7 @@ void InstalliereFraktaldienste()
     Dienste().Graphik_SpeedButton26Click = [](QObject *Sender) { SpeedButton26Click(Sender); };
     Dienste().FraktalmausAusschneiden = [] { VerlasseJuliamodus(true); };
     Dienste().FraktalbildVeraltet = [] { return FraktalbildVeraltet(); };
+    Dienste().LeereFraktalbild = [] { LeereFraktalbild(); };
     // A picture out of date where it can be drawn (a document read, the module shown again
     // after a Reset made elsewhere): drawn with "sofort neu" once the windows are laid out (a
     // drawing during the read would take a size the read has not set yet).

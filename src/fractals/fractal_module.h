@@ -45,6 +45,11 @@ void EinmalZeichnen();
 // is kept in Fraktalbitmap. Before start-up has completed only the picture window is noted.
 void ZeichnenButtonClick();
 
+// The user's Reset in "Fraktale": the graph window's picture cleared to white and marked out
+// of date; with "sofort neu" the reset's picture is drawn once the windows are laid out, else
+// the picture stays white until a drawing is asked for.
+void LeereFraktalbild();
+
 // Whether the graph window's picture is not the one the current settings and picture size
 // give: never drawn whole, or a record, the type or the size changed since it was drawn.
 bool FraktalbildVeraltet();

@@ -16,6 +16,7 @@
 #include "fractals/lyapunov_examples.h"
 #include "fractals/panel_examples.h"
 #include "fractals/third_parameter_window.h"
+#include "document/document_bounds.h"
 #include "document/document_globals.h"
 #include "formula/complex_parser.h"
 #include "formula/function_object.h"
@@ -437,12 +438,12 @@ struct TSatzfeld
 };
 
 const TSatzfeld kSatzfelder[] = {
-    {"Edit5", true, 1, 6001, [](double v) { Funktionsspeicher[Aktuell()].astep = v; }, "Edit9", 1, 1, "nmax = ", false},
-    {"Edit6", true, 2, 1001, [](double v) { Funktionsspeicher[Aktuell()].bstep = v; }, "Edit8", 2, 1, "b = ", false},
+    {"Edit5", true, kKleinsteIterationen, kHoechsteIterationen, [](double v) { Funktionsspeicher[Aktuell()].astep = v; }, "Edit9", 1, 1, "nmax = ", false},
+    {"Edit6", true, kKleinsterFluchtradius, kGroessterFluchtradius, [](double v) { Funktionsspeicher[Aktuell()].bstep = v; }, "Edit8", 2, 1, "b = ", false},
     {"Edit4", false, -kUnendlich, kUnendlich, [](double v) { Funktionsspeicher[42].avon = v; }, "Edit16", 1, 2, "cx = ", true},
     {"Edit7", false, -kUnendlich, kUnendlich, [](double v) { Funktionsspeicher[42].abis = v; }, "Edit17", 2, 2, "cy = ", true},
-    {"Edit9", true, 2, 1001, [](double v) { Funktionsspeicher[43].astep = v; }, "Edit12", 1, 1, "n1 = ", false},
-    {"Edit8", true, 1, 6001, [](double v) { Funktionsspeicher[Aktuell()].bstep = v; }, "Edit13", 2, 1, "n2 = ", false},
+    {"Edit9", true, kKleinsteVorlaeufe, kHoechsteVorlaeufe, [](double v) { Funktionsspeicher[43].astep = v; }, "Edit12", 1, 1, "n1 = ", false},
+    {"Edit8", true, kKleinsteSummenlaeufe, kHoechsteSummenlaeufe, [](double v) { Funktionsspeicher[Aktuell()].bstep = v; }, "Edit13", 2, 1, "n2 = ", false},
 };
 
 void Satzfeldaenderung(const TSatzfeld &f)
@@ -607,10 +608,10 @@ struct TZwillingsfeld
 };
 
 const TZwillingsfeld kZwillingsfelder[] = {
-    {"Edit9", true, 1, 6001, "Edit5"},
-    {"Edit8", true, 2, 1001, "Edit6"},
-    {"Edit12", true, 1, 1001, "Edit9"},
-    {"Edit13", true, 1, 6001, "Edit8"},
+    {"Edit9", true, kKleinsteIterationen, kHoechsteIterationen, "Edit5"},
+    {"Edit8", true, kKleinsterFluchtradius, kGroessterFluchtradius, "Edit6"},
+    {"Edit12", true, 1, kHoechsteVorlaeufe, "Edit9"},
+    {"Edit13", true, kKleinsteSummenlaeufe, kHoechsteSummenlaeufe, "Edit8"},
     {"Edit16", false, -kUnendlich, kUnendlich, "Edit4"},
     {"Edit17", false, -kUnendlich, kUnendlich, "Edit7"},
 };

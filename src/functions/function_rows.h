@@ -3,6 +3,7 @@
 // logarithmic axis switches, and the fixed tables of the rows (default colours, kind buttons).
 #pragma once
 
+#include "document/document_bounds.h" // SichtbareFunktionszeilen
 #include "platform/core/color.h"
 
 #include <QString>
@@ -41,9 +42,6 @@ enum TArtReiter {
     arPlot = 3,      // "Plot": the surface chart
     arFormel = 4     // "---": the formula with parameters
 };
-
-// Number of rows offered to the user ("1." .. "9.").
-inline constexpr int SichtbareFunktionszeilen = 9;
 
 // Kind code of row k (1..13); 0 for a row outside the document's range.
 int GibFunktionsart(int zeile);

@@ -5,6 +5,7 @@
 // into its table.
 #pragma once
 
+#include "document/document_bounds.h"
 #include "document/record_types.h"
 
 #include <QString>
@@ -55,8 +56,7 @@ struct TUrnenbaum
     const std::vector<TPunktUrnenbaum> &Blaetter() const { return Stufe.back(); }
 };
 
-// Limits of the page: counts 0..10001 per kind, 1..6 draws.
-inline constexpr qint32 kMaxKugelnJeSorte = 10001;
+// Limits of the page: counts 0..kMaxKugelnJeSorte per kind, 1..6 draws.
 inline constexpr int kMaxZiehungen = 6;
 
 int AnzahlKugelsorten(const TBaumDiagramm &b);

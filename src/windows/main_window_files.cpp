@@ -23,6 +23,7 @@
 #include "windows/graph_window.h"
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
+#include "windows/open_command.h"
 #include "windows/value_table_texts.h"
 #include "functions/function_rows.h"
 #include "windows/tool_numbers.h"
@@ -404,6 +405,7 @@ void TForm1::ffnen1Click(QObject *)
 // Opens a document chosen in the file dialog.
 void TForm1::SpeedButton7Click(QObject *Sender)
 {
+    const TOeffnungLaeuft laeuft;
     oeffnen3dmode = true;
     if (Graphik)
         Graphik->SchalteMausdrehung3D(false);
@@ -458,6 +460,7 @@ bool LesefehlerGemeldet = false;
 
 void TForm1::oeffne(const QString &filename)
 {
+    const TOeffnungLaeuft laeuft;
     LesefehlerGemeldet = false;
     oeffnen3dmode = true;
     if (Graphik)

@@ -19,6 +19,7 @@
 #include "shell/program_start.h"
 #include "shell/services.h"
 #include "shell/settings_record.h"
+#include "shell/start_state.h"
 #include "shell/startup_completion.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
@@ -69,6 +70,7 @@ struct TReset
 {
     int tab = 0;
     QObject *Sender = nullptr;
+    bool oeffnen = false; // the Reset of the open command (TForm1.oeffnenmodus)
 };
 
 using Schritt = void (*)(TForm1 &, const TReset &);
@@ -764,6 +766,11 @@ void Abschluss(TForm1 &f, const TReset &r)
         Graphik->GraphikResize(&f);
     }
     f.Hakenweg();
+    // The user's Reset clears the fractal picture, now that the windows are laid out; the
+    // open command's Reset leaves it to the document, whose own picture replaces it, and the
+    // start's to the start, which draws the picture never drawn.
+    if (r.tab == mFraktale && !r.oeffnen && StartAbgeschlossen)
+        Rufe(Dienste().LeereFraktalbild);
 }
 
 constexpr Schritt Resetschritte[] = {
@@ -780,7 +787,7 @@ static_assert(std::size(Resetschritte) == 24);
 // Resets the current module, going through all reset steps in turn.
 void TForm1::SpeedButton3Click(QObject *Sender)
 {
-    const TReset r{TabSet1->currentIndex(), Sender};
+    const TReset r{TabSet1->currentIndex(), Sender, oeffnenmodus};
     for (Schritt schritt : Resetschritte)
         schritt(*this, r);
 }

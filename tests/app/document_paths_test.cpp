@@ -266,8 +266,9 @@ TEST_F(Dokumentwege, FractalExamplesFromAnotherModuleOpenOnTheirType)
     }
 }
 
-// A Julia document opened with "sofort neu" checked is drawn: its picture is the one saved and
-// the redraw button reads "Gezeichnet", whatever picture was shown before. Unchecked, a picture
+// A Julia document opened with "sofort neu" checked is drawn once the open command has ended:
+// its picture is the one saved and the redraw button reads "Gezeichnet", whatever picture was
+// shown before. Unchecked, a picture
 // of other settings stays and the button asks for the drawing; the saved picture itself is
 // current.
 TEST_F(Dokumentwege, AFractalDocumentOpensDrawnWithRedrawAtOnce)
@@ -330,7 +331,17 @@ TEST_F(Dokumentwege, AFractalDocumentOpensDrawnWithRedrawAtOnce)
         // Saving again writes what was opened.
         EXPECT_TRUE(Speichere(QStringLiteral("wieder")) == gespeichert.bytes) << f.fall;
     }
+    // The drawing runs once the open command has ended, as a drawing the user starts (its
+    // windows shown, the stop button there), not inside it.
     sofort()->setChecked(true);
+    lade(mandelbrot);
+    oeffnenname = datei;
+    Form1->SpeedButton7Click(Form1);
+    EXPECT_EQ(Modusnummer, mdJulia);
+    EXPECT_FALSE(Graphik->RotPfeil->isHidden()) << "drawn inside the open command";
+    Laufe();
+    EXPECT_TRUE(Graphik->RotPfeil->isHidden()) << "not drawn after the open command";
+    EXPECT_LT(Abweichung(gespeichert.bild, Bild(mFraktale)), 0.002);
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'\n').toStdString();
 }
 

@@ -1,10 +1,14 @@
 // A Reset and the switches inside a module leave no trace: a Reset from any state gives what a
-// Reset from a fresh start gives, a visit to the other geometry keeps the geometry's variant,
+// Reset from a fresh start gives (in "Fraktale" a white picture, or with "sofort neu" the
+// fresh Reset's picture), a visit to the other geometry keeps the geometry's variant,
 // each kind tab of "Funktionen" and each fractal type, left and taken again, shows what it
 // showed before, and a document with a log axis opens as it was saved.
 #include "program_snapshot.h"
 
+#include "fractals/escape_time_examples.h"
+#include "fractals/fractal_interaction.h"
 #include "fractals/fractal_module.h"
+#include "fractals/lyapunov_examples.h"
 #include "space/space_input_panel.h"
 #include "stochastics/distribution_arrays.h"
 #include "stochastics/page_switch.h"
@@ -401,6 +405,81 @@ TEST_F(Resetwege, ADataPageLeftBeforeWritesNothingIntoAnotherModule)
             }
         }
     }
+}
+
+// The user's Reset in "Fraktale" takes the picture with it: after an example or a zoom of each
+// type, the picture is white and marked out of date; with "sofort neu" it is the picture of the
+// same Reset in a fresh program.
+TEST_F(Resetwege, AResetInFraktaleTakesThePictureWithIt)
+{
+    const auto bild = [] { return Graphik->Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32); };
+    const auto sofortNeu = [](bool an) {
+        auto *box = GibElement<QCheckBox>(Graphik, QStringLiteral("CheckBox3"));
+        ASSERT_TRUE(box);
+        if (box->isChecked() != an)
+            box->click();
+        Laufe();
+    };
+    const auto typ = [](int t) {
+        if (QTabBar *typen = Reiterleiste(Form1, "TabControl1"))
+            typen->setCurrentIndex(t);
+        Laufe();
+    };
+    const auto beispiel = [](int t) {
+        if (t == 2) {
+            LadeLjapunowbeispiel(GibLjapunowbeispiele().at(1));
+        } else {
+            for (const TFluchtbeispiel &b : GibFluchtbeispiele())
+                if (b.menue && b.julia == (t == 1) && b.nummer > 1) {
+                    LadeFluchtbeispiel(b);
+                    break;
+                }
+        }
+        Graphik->ZeichnenButton->click();
+        Laufe();
+    };
+    // A rectangle cut out of the drawn picture: the old picture shows stretched until it is
+    // drawn.
+    const auto zoom = [](int) {
+        Graphik->ZeichnenButton->click();
+        Laufe();
+        const QSize g = Graphik->Image1->size();
+        Image1MouseDown(g.width() / 5, g.height() / 5);
+        Image1MouseMove(g.width() / 2, g.height() / 2, true);
+        Image1MouseUp(g.width() / 2, g.height() / 2);
+        Laufe();
+    };
+    const std::pair<const char *, std::function<void(int)>> zustaende[] = {{"an example", beispiel}, {"a zoom", zoom}};
+    for (const bool sofort : {false, true})
+        for (int t = 0; t < 3; ++t) {
+            // The same Reset in a fresh program.
+            Neustart(mFraktale);
+            sofortNeu(sofort);
+            typ(t);
+            Reset();
+            const QImage frisch = bild();
+            for (const auto &[name, zustand] : zustaende) {
+                const std::string wo = std::string("type ") + std::to_string(t) + " after " + name
+                                       + (sofort ? ", \"sofort neu\"" : "");
+                Neustart(mFraktale);
+                sofortNeu(sofort);
+                typ(t);
+                zustand(t);
+                const QImage vorher = bild();
+                Reset();
+                const QImage danach = bild();
+                ASSERT_FALSE(danach.isNull()) << wo;
+                EXPECT_NE(danach, vorher) << wo << ": the picture before the Reset stays";
+                if (sofort) {
+                    EXPECT_EQ(danach, frisch) << wo;
+                } else {
+                    QImage weiss(danach.size(), QImage::Format_RGB32);
+                    weiss.fill(Qt::white);
+                    EXPECT_EQ(danach, weiss) << wo;
+                    EXPECT_FALSE(Graphik->RotPfeil->isHidden()) << wo << ": marked out of date";
+                }
+            }
+        }
 }
 
 // A document with log axes opens as it was saved: the decade controls and their reset buttons

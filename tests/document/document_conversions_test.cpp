@@ -1,9 +1,12 @@
+#include "document/document_bounds.h"
 #include "document/document_conversions.h"
 #include "document/document_reset.h"
 #include "formula/pi_fraction_text.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <limits>
 #include <memory>
 #include <numbers>
 
@@ -248,4 +251,54 @@ TEST(DocumentConversions, DesignerTreeCountsAreCutToTheNodesRead)
     b.Stufen = 1;
     ASSERT_TRUE(Lies(*d, TFensterwerte{}, *ziel, w));
     EXPECT_TRUE(ziel->Baumdiagramm2 == b);
+}
+
+TEST(DocumentConversions, BoundsKeepTheRowsTheEdgesAndTheFractalCounts)
+{
+    // A current row the row list does not offer: row 1 with its own record, no row's content
+    // moved into another.
+    auto d = GueltigesDokument();
+    d->AllesSp.aktivSp = 11;
+    d->Funktionsspeicher[0].Gleichung = QStringLiteral("f(x) = row 11");
+    d->Funktionsspeicher[1].Gleichung = QStringLiteral("f(x) = row 1");
+    d->Funktionsspeicher[11].Gleichung = QStringLiteral("f(x) = row 11");
+    BegrenzeAufSteuerelemente(*d);
+    EXPECT_EQ(d->AllesSp.aktivSp, 1);
+    EXPECT_EQ(d->Funktionsspeicher[0].Gleichung, QStringLiteral("f(x) = row 1"));
+    EXPECT_EQ(d->Funktionsspeicher[11].Gleichung, QStringLiteral("f(x) = row 11"));
+
+    // The drawing's lengths from their left and bottom edges, also at the integer range's end.
+    const struct
+    {
+        qint32 von, bis, vonDanach, bisDanach;
+    } laengen[] = {
+        {-5, 12, -5, 12},         {0, 31, 0, 30},
+        {4, 4, 4, 7},             {INT_MIN, INT_MAX, INT_MIN, INT_MIN + 30},
+        {INT_MAX, INT_MAX, INT_MAX - 30, INT_MAX}, {7, -1, 7, 10},
+    };
+    for (const auto &l : laengen) {
+        GraphikSpeicher &g = d->AllesSp.GraphikSp;
+        g.u1 = g.v2 = l.von;
+        g.u2 = g.v1 = l.bis;
+        BegrenzeAufSteuerelemente(*d);
+        EXPECT_EQ(g.u1, l.vonDanach) << l.von << " .. " << l.bis;
+        EXPECT_EQ(g.u2, l.bisDanach) << l.von << " .. " << l.bis;
+        EXPECT_EQ(g.v2, l.vonDanach) << l.von << " .. " << l.bis;
+        EXPECT_EQ(g.v1, l.bisDanach) << l.von << " .. " << l.bis;
+    }
+
+    // A count that is no number takes its edit's smallest; one within stays as it is; a
+    // document without fractal settings keeps its zeros (the read gives it the defaults).
+    BegrenzeAufSteuerelemente(*d);
+    EXPECT_EQ(d->Funktionsspeicher[41].astep, 0);
+    d->Funktionsspeicher[42].checked = true;
+    d->Funktionsspeicher[41].astep = std::numeric_limits<double>::quiet_NaN();
+    d->Funktionsspeicher[42].astep = 150.4;
+    d->Funktionsspeicher[43].astep = -std::numeric_limits<double>::infinity();
+    d->Funktionsspeicher[43].bstep = std::numeric_limits<double>::infinity();
+    BegrenzeAufSteuerelemente(*d);
+    EXPECT_EQ(d->Funktionsspeicher[41].astep, 1);
+    EXPECT_EQ(d->Funktionsspeicher[42].astep, 150.4);
+    EXPECT_EQ(d->Funktionsspeicher[43].astep, 2);
+    EXPECT_EQ(d->Funktionsspeicher[43].bstep, 6001);
 }

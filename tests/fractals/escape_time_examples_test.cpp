@@ -1,6 +1,7 @@
 #include "fractals/complex_formula_editor.h"
 #include "fractals/escape_time_examples.h"
 
+#include "document/document_bounds.h"
 #include "fractal_test_globals.h"
 #include "shell/services.h"
 #include "windows/example_shows.h"
@@ -47,6 +48,9 @@ TEST_F(Fluchtbeispiele, JedesBeispielLaedtUndZeichnet)
         EXPECT_EQ(satz.ybis, b.ybis);
         EXPECT_EQ(satz.avon, b.avon);
         EXPECT_EQ(satz.astep, b.nmax);
+        // Saved, the example opens with its own counts: they lie in their edits' ranges.
+        EXPECT_TRUE(satz.astep >= kKleinsteIterationen && satz.astep <= kHoechsteIterationen) << satz.astep;
+        EXPECT_TRUE(satz.bstep >= kKleinsterFluchtradius && satz.bstep <= kGroessterFluchtradius) << satz.bstep;
         EXPECT_EQ(Funktionsspeicher[41].Staerke, b.formel);
         EXPECT_DOUBLE_EQ(Funktionsspeicher[41].Takut, b.editorD > 0 ? b.editorD : b.d);
         EXPECT_EQ(Graphik->ComboBox5->currentText().toInt(), b.breite);

@@ -1,3 +1,4 @@
+#include "document/document_bounds.h"
 #include "fractals/lyapunov_examples.h"
 #include "fractals/lyapunov_formula_editor.h"
 #include "fractals/third_parameter_window.h"
@@ -74,6 +75,9 @@ TEST_F(Ljapunowbeispiele, JedesBeispielLaedtUndZeichnet)
         EXPECT_EQ(l.yvon, b.yvon);
         EXPECT_EQ(l.ybis, b.ybis);
         EXPECT_EQ(l.Zustand, QString::fromLatin1(b.folge));
+        // Saved, the example opens with its own passes: they lie in their edits' ranges.
+        EXPECT_TRUE(l.astep >= kKleinsteVorlaeufe && l.astep <= kHoechsteVorlaeufe) << l.astep;
+        EXPECT_TRUE(l.bstep >= kKleinsteSummenlaeufe && l.bstep <= kHoechsteSummenlaeufe) << l.bstep;
         EXPECT_EQ(Funktionsspeicher[48].id, b.rotation);
         EXPECT_FALSE(Form1->beispielwahl);
         EXPECT_EQ(ZeichneKlein(), 24);
