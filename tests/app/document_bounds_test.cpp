@@ -9,6 +9,7 @@
 #include "document/document_conversions.h"
 #include "fractals/fractal_panels.h"
 #include "painter/urn_tree_layout.h"
+#include "windows/paint_box.h"
 
 #include <QFile>
 #include <QLineEdit>
