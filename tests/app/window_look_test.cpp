@@ -1181,6 +1181,19 @@ TEST_F(Gesamtbild, TheTipsWindowAndTheCopyHelpShowTheirTextsWhole)
         EXPECT_TRUE(tipps->isVisible()) << wo.toStdString();
         EXPECT_TRUE(markup->isVisibleTo(tipps)) << wo.toStdString();
         PruefeGanzesFenster(tipps, wo + QStringLiteral(", tips after \"Tipp\""), fehler);
+        // The last heading, "Beispiel", has its example under it: the text as typed and as drawn.
+        auto *ueberschrift = markup->findChild<QLabel *>(QStringLiteral("Label45"));
+        ASSERT_TRUE(ueberschrift);
+        EXPECT_EQ(ueberschrift->text(), Sprachtext(1039)) << wo.toStdString();
+        for (const char *name : {"BeispielMarkup", "BeispielAnzeige"}) {
+            auto *beispiel = markup->findChild<QLabel *>(QLatin1String(name));
+            ASSERT_TRUE(beispiel) << name;
+            EXPECT_GE(beispiel->y(), ueberschrift->geometry().bottom()) << wo.toStdString() << ", " << name;
+            EXPECT_EQ(tipps->childAt(beispiel->mapTo(tipps, beispiel->rect().center())), beispiel)
+                << wo.toStdString() << ", " << name;
+        }
+        EXPECT_EQ(markup->findChild<QLabel *>(QStringLiteral("BeispielMarkup"))->text(),
+                  QStringLiteral("x<h>2</h> + a<t>1</t>"));
         ok->click();
         QCoreApplication::processEvents();
         EXPECT_FALSE(tipps->isVisible()) << wo.toStdString();
