@@ -12,6 +12,9 @@ TBestaetigungDlgT *BestaetigungDlgT = nullptr;
 
 namespace {
 
+// The example of the markup tips; the same in every language.
+constexpr char kBeispielMarkup[] = "x<h>2</h> + a<t>1</t>";
+
 QLabel *Text(QWidget *eltern, const char *name, QRect ort, const char *text)
 {
     auto *label = NeuesElement<QLabel>(eltern, QLatin1String(name), ort, QString::fromUtf8(text));
@@ -73,7 +76,13 @@ TBestaetigungDlgT::TBestaetigungDlgT(QWidget *parent)
                    "<hh>  hochgestellter Text nochmal hochgestellt  </hh>");
     Label56 = Text(Panel2, "Label56", {10, 140, 440, 20},
                    "<ht>  hochgestellter Text tiefgestellt  </ht>");
-    Label45 = Text(Panel2, "Label45", {10, 162, 440, 20}, "Beispiel: x<h>2</h> + a<t>1</t>");
+    Label45 = Text(Panel2, "Label45", {10, 162, 440, 20}, "Beispiel");
+    // The example under its heading (which the labelling writes): the text as typed and, on
+    // its right, what the drawing shows of it.
+    BeispielMarkup = Text(Panel2, "BeispielMarkup", {30, 186, 200, 22}, kBeispielMarkup);
+    BeispielAnzeige = Text(Panel2, "BeispielAnzeige", {240, 184, 200, 26}, "");
+    BeispielAnzeige->setTextFormat(Qt::RichText);
+    BeispielAnzeige->setText(QStringLiteral("\u2192&nbsp;&nbsp;x<sup>2</sup> + a<sub>1</sub>"));
     Panel2->hide();
 
     OKBtn = NeuesElement<QPushButton>(this, QStringLiteral("OKBtn"), QRect(192, 352, 96, 28), QStringLiteral("OK"));

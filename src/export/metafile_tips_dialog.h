@@ -25,6 +25,8 @@ public:
     QLabel *Label4 = nullptr, *Label38 = nullptr, *Schritte = nullptr;
     QLabel *Label44 = nullptr, *Label45 = nullptr, *Label47 = nullptr, *Label50 = nullptr,
            *Label51 = nullptr, *Label55 = nullptr, *Label56 = nullptr, *Label60 = nullptr;
+    // The example under the heading "Beispiel": typed with its markup, and as drawn.
+    QLabel *BeispielMarkup = nullptr, *BeispielAnzeige = nullptr;
     QPushButton *OKBtn = nullptr;
 };
 

@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 TForm2 *Form2 = nullptr;
 
@@ -221,17 +222,31 @@ void TForm2::PasseZeilenAn(int zeilen)
 void TForm2::PasseZellschriftenAn()
 {
     const QFont grund = StringGrid1->font();
+    // The font at which every cell of columns `von`..`bis` of row `z` fits its column (no
+    // smaller than 5 points).
+    const auto passend = [&](int z, int von, int bis) {
+        QFont schrift = grund;
+        const auto passt = [&] {
+            const QFontMetrics masse(schrift);
+            for (int s = von; s <= bis; ++s)
+                if (const QTableWidgetItem *item = StringGrid1->item(z, s))
+                    if (masse.horizontalAdvance(item->text()) > StringGrid1->columnWidth(s) - kZellrand)
+                        return false;
+            return true;
+        };
+        while (schrift.pointSize() > 5 && !passt())
+            schrift.setPointSize(schrift.pointSize() - 1);
+        return schrift;
+    };
+    // The caption cell has a font of its own; the values of a row share one, so that a
+    // negative value (one character longer) is not drawn smaller than its neighbours.
+    const int letzte = StringGrid1->columnCount() - 1;
     for (int z = 0; z < StringGrid1->rowCount(); ++z)
-        for (int s = 0; s < StringGrid1->columnCount(); ++s) {
-            QTableWidgetItem *item = StringGrid1->item(z, s);
-            if (!item)
-                continue;
-            const int platz = StringGrid1->columnWidth(s) - kZellrand;
-            QFont schrift = grund;
-            while (schrift.pointSize() > 5 && QFontMetrics(schrift).horizontalAdvance(item->text()) > platz)
-                schrift.setPointSize(schrift.pointSize() - 1);
-            if (item->font() != schrift)
-                item->setFont(schrift);
+        for (const auto &[von, bis] : {std::pair{0, 0}, std::pair{1, letzte}}) {
+            const QFont schrift = passend(z, von, bis);
+            for (int s = von; s <= bis; ++s)
+                if (QTableWidgetItem *item = StringGrid1->item(z, s); item && item->font() != schrift)
+                    item->setFont(schrift);
         }
 }
 

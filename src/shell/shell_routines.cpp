@@ -7,6 +7,7 @@
 #include "platform/core/numbers.h"
 #include "shell/help_link.h"
 #include "shell/information_dialog.h"
+#include "shell/text_table.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -266,6 +267,14 @@ void SetzeZurueckPlot3D()
     p.farbig3dchecked = true;
     p.Skaliert3Dchecked = true;
     p.Vorhang3Dchecked = false;
+}
+
+void WandleFlaechenbereichstexte()
+{
+    for (TPlot3DSpeicher *plot : {&Plot3dSpeicher, &Plot3dSpeicher2, &Plot3dSpeicher3})
+        for (QString *text : {&plot->RangeXHighS, &plot->RangeXlowS, &plot->RangeyHighS, &plot->RangeylowS,
+                              &plot->RangezHighS, &plot->RangezlowS})
+            SwapDecimalSeparator(*text);
 }
 
 bool BerechneParabel(double &a, double &b, double &c, double x1, double y1, double x2,

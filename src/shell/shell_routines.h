@@ -76,6 +76,11 @@ void ZeichneBitmapGestreckt(TCanvas *canvas, int links, int oben, int rechts, in
 // default keep their values.
 void SetzeZurueckPlot3D();
 
+// Writes the range texts of the three surface chart records (Plot3dSpeicher, ...2, ...3) with
+// the current decimal separator: after a language switch, and at a start in a language whose
+// separator is not the one the records' defaults were written with.
+void WandleFlaechenbereichstexte();
+
 // The parabola y = a*x^2 + b*x + c through (x1,y1), (x2,y2), (x3,y3) with its vertex (xS, yS)
 // and w = c - a*xS^2. GleicheX tells that two x values are equal. When the points give no
 // parabola the result is false, Gerade is true and the outputs are not written; when they lie

@@ -218,6 +218,8 @@ void WendeOptionenAn()
 void WaehleStartsprache()
 {
     WaehleSprache(Einstellungen.Sprache);
+    // The number texts the forms' creation wrote before the language was known.
+    WandleFlaechenbereichstexte();
     ZeigeDatenzahlen();
     Form1->SetzeSprachhaken(Einstellungen.Sprache);
     if (Einstellungen.Sprache == 1) {

@@ -2,6 +2,7 @@
 
 #include "document/document_globals.h"
 #include "document/module_numbers.h"
+#include "platform/text_fit.h"
 #include "shell/label_registry.h"
 #include "shell/services.h"
 #include "shell/shell_routines.h"
@@ -19,6 +20,7 @@
 #include "windows/module_tab_set.h"
 
 #include <QAction>
+#include <QFont>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
@@ -207,6 +209,17 @@ void SetzeRaumbeispielknopf(QToolButton *knopf, int nr, int breite)
         return true;
     }();
     (void)registriert;
+}
+
+void ReiheRaumbeispielknopfEin(QToolButton *knopf, QToolButton *&erster)
+{
+    if (!erster)
+        erster = knopf;
+    // A font set with its size counts as the control's own (an inherited one set back does not).
+    QFont schrift = knopf->font();
+    schrift.setPointSizeF(schrift.pointSizeF());
+    knopf->setFont(schrift);
+    VerbindeTextzeilen({erster, knopf});
 }
 
 void BeschrifteRaumbeispielknoepfe()

@@ -42,6 +42,11 @@ void SetzeRaumbeispielknopf(QToolButton *knopf, int nr, int breite);
 // Caption (shortened to its width) and hint (the whole name) of every example button of both
 // windows in the current language.
 void BeschrifteRaumbeispielknoepfe();
+// Puts an example button into the row whose first button is `erster` (null: `knopf` starts
+// the row and is written there): it gets a font of its own, the one it inherits now, which the
+// interface scale scales as every control's own font, and the fitting gives the whole row one
+// font, the smallest one of its captions needs.
+void ReiheRaumbeispielknopfEin(QToolButton *knopf, QToolButton *&erster);
 
 // Builds the module's entries of the examples menu PopupMenu2 (once).
 void ErzeugeRaumbeispielmenue(QWidget &form1);

@@ -401,16 +401,20 @@ void TRaumeingabe::Baue()
         const int spalten = eng ? 3 : 2;
         const int breite = (kSeitenbreite - 14) / spalten;
         int k = 0;
+        QToolButton *erster = nullptr;
         for (const TRaumbeispielKnopf &b : Raumbeispielknoepfe) {
             if (RaumbeispielArt(b.nr) != art || !b.haupt)
                 continue;
             auto *knopf = new QToolButton(beispiele);
             knopf->setObjectName(QString::fromUtf8(b.haupt));
+            // The rotation about the x axis has no button of its own here: it is in no row.
+            if (b.nr != 15)
+                ReiheRaumbeispielknopfEin(knopf, erster);
             SetzeRaumbeispielknopf(knopf, b.nr, breite - 8);
             knopf->setGeometry(4 + (k % spalten) * breite, t + (k / spalten) * 21, breite - 1, 20);
             connect(knopf, &QToolButton::clicked, this, [knopf] { SpeedButton32Click(knopf); });
             if (b.nr == 15)
-                knopf->hide(); // the rotation about the x axis has no button of its own here
+                knopf->hide();
             else
                 ++k;
         }

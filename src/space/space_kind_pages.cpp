@@ -154,11 +154,13 @@ void BaueRaumartseiten(TGraphik &g)
         seite->setObjectName(QString::fromLatin1(kSeiten[art].seite));
         tabs->addTab(seite, Raumartname(art));
         int k = 0;
+        QToolButton *erster = nullptr;
         for (const TRaumbeispielKnopf &b : Raumbeispielknoepfe) {
             if (RaumbeispielArt(b.nr) != art || !b.graphik)
                 continue;
             auto *knopf = new QToolButton(seite);
             knopf->setObjectName(QString::fromLatin1(b.graphik));
+            ReiheRaumbeispielknopfEin(knopf, erster);
             SetzeRaumbeispielknopf(knopf, b.nr, 84);
             knopf->setGeometry(2 + (k % 6) * 92, 2 + (k / 6) * 24, 91, 22);
             // The example loads when the mouse is released over the button.

@@ -479,6 +479,8 @@ public:
     QLineEdit *Edit1 = nullptr, *Edit2 = nullptr;
     // Domain edits: left and right bound, plain and in multiples of pi.
     QLineEdit *Evonx = nullptr, *Ebisx = nullptr, *EvonXPi = nullptr, *EbisxPi = nullptr;
+    // The "π" beside each edit of the range in multiples of pi.
+    QLabel *Pi1 = nullptr, *Pi2 = nullptr;
     // Parameter range of parametric rows: from, to and step.
     QLineEdit *Evont = nullptr, *Ebist = nullptr, *Estept = nullptr;
     // Caption texts of the space module and of the surface chart.

@@ -53,6 +53,8 @@ const TSteuerelement<G, QLabel> kFeldLabels[] = {
     {&G::Label6, "Label6", "PanelFunk", {2, 34, 34, 12}, "t von"},
     {&G::Label8, "Label8", "PanelFunk", {38, 34, 34, 12}, "bis"},
     {&G::Label9, "Label9", "PanelFunk", {74, 34, 34, 12}, "Schritt"},
+    {&G::Pi1, "Pi1", "PanelFunk", {30, 12, 10, 20}, "\u03C0"},
+    {&G::Pi2, "Pi2", "PanelFunk", {70, 12, 10, 20}, "\u03C0"},
 };
 const TSteuerelement<G, QToolButton> kFeldSchalter[] = {
     {&G::CheckedButton, "CheckedButton", "TabControl3Gra", {58, 52, 22, 24}, nullptr},
@@ -81,12 +83,15 @@ void TGraphik::ErzeugeFunktionsfeld()
     klein.setPointSizeF(7);
     for (QLabel *l : {Label5, Label7, Label6, Label8, Label9})
         l->setFont(klein);
+    for (QLabel *l : {Pi1, Pi2})
+        l->setAlignment(Qt::AlignCenter);
     CheckedButton->setCheckable(true);
     ksid5->setCheckable(true);
     // The kind buttons but "---" stay hidden: the kind tabs above choose the kind, the buttons
     // follow the main window's.
     for (QWidget *w : std::initializer_list<QWidget *>{SpeedButton38, SpeedButton39,
                                                         SpeedButton40, Label6, Label8, Label9,
+                                                        Pi1, Pi2,
                                                         SFarbe2, ks, kb, kp, kps, ksid4})
         w->hide();
     // The row combo offers rows 1..9; the style list the items "1." .. "11.".
@@ -169,10 +174,13 @@ void TGraphik::OrdneFunktionsfeldAn()
     const int breite = 80, hoehe = schar ? 90 : 76;
     SetzeEntwurfsplatz(Label5, {2, 0, 36, 12});
     SetzeEntwurfsplatz(Label7, {42, 0, 36, 12});
-    for (QWidget *w : {static_cast<QWidget *>(Evonx), static_cast<QWidget *>(EvonXPi)})
-        SetzeEntwurfsplatz(w, {2, 12, 36, 20});
-    for (QWidget *w : {static_cast<QWidget *>(Ebisx), static_cast<QWidget *>(EbisxPi)})
-        SetzeEntwurfsplatz(w, {42, 12, 36, 20});
+    SetzeEntwurfsplatz(Evonx, {2, 12, 36, 20});
+    SetzeEntwurfsplatz(Ebisx, {42, 12, 36, 20});
+    // The range in multiples of pi with its "π" on the right of each edit.
+    SetzeEntwurfsplatz(EvonXPi, {2, 12, 28, 20});
+    SetzeEntwurfsplatz(Pi1, {30, 12, 10, 20});
+    SetzeEntwurfsplatz(EbisxPi, {42, 12, 28, 20});
+    SetzeEntwurfsplatz(Pi2, {70, 12, 10, 20});
     // The family's three columns: each caption's measured width (in the 100 % layout) first,
     // what is left shared evenly; where the captions need more than the panel has, each gets
     // its share by its width, and the fitting of the fonts does the rest.

@@ -116,6 +116,8 @@ public:
     QLineEdit *Edit1p = nullptr;
     // Domain edits: left and right bound, plain and in multiples of pi.
     QLineEdit *Evonx = nullptr, *Ebisx = nullptr, *EvonxPi = nullptr, *EbisxPi = nullptr;
+    // The "π" beside each edit of the range in multiples of pi.
+    QLabel *Pi1 = nullptr, *Pi2 = nullptr;
     // Parameter range of parametric rows: from, to and step.
     QLineEdit *Evont = nullptr, *Ebist = nullptr, *Estept = nullptr;
     // Family parameter of the selected tab: start, end and step.

@@ -212,7 +212,7 @@ void TForm1::buttonsanpassen()
         const TArtfeld feld = GibArtfeld(art);
         for (QWidget *w : std::initializer_list<QWidget *>{Evonx, Ebisx})
             Zeige(w, feld.xBereich);
-        for (QWidget *w : std::initializer_list<QWidget *>{EvonxPi, EbisxPi})
+        for (QWidget *w : std::initializer_list<QWidget *>{EvonxPi, EbisxPi, Pi1, Pi2})
             Zeige(w, feld.piBereich);
         Zeige(Edit1p, feld.zweitgleichung);
         // The surface kind's colours take the row of the kind buttons.
@@ -236,7 +236,7 @@ void TForm1::buttonsanpassen()
             Zeige(g.Edit3p, feld.zweitgleichung);
             for (QWidget *w : std::initializer_list<QWidget *>{g.Evonx, g.Ebisx})
                 Zeige(w, feld.xBereich);
-            for (QWidget *w : std::initializer_list<QWidget *>{g.EvonXPi, g.EbisxPi})
+            for (QWidget *w : std::initializer_list<QWidget *>{g.EvonXPi, g.EbisxPi, g.Pi1, g.Pi2})
                 Zeige(w, feld.piBereich);
             // The panel of domain, family range, row and colours gives its place to the
             // surface colours in the kind "Plot" only.

@@ -60,8 +60,9 @@ const TSteuerelement<F, QLineEdit> kFeldEdits[] = {
     {&F::Edit1p, "Edit1p", "Panel1", {102, 44, 178, 22}, nullptr},
     {&F::Evonx, "Evonx", "PanelFunkX", {0, 16, 42, 20}, nullptr},
     {&F::Ebisx, "Ebisx", "PanelFunkX", {44, 16, 42, 20}, nullptr},
-    {&F::EvonxPi, "EvonxPi", "PanelFunkX", {0, 16, 42, 20}, nullptr},
-    {&F::EbisxPi, "EbisxPi", "PanelFunkX", {44, 16, 42, 20}, nullptr},
+    // The range in multiples of pi leaves room for its "π" on the right of each edit.
+    {&F::EvonxPi, "EvonxPi", "PanelFunkX", {0, 16, 32, 20}, nullptr},
+    {&F::EbisxPi, "EbisxPi", "PanelFunkX", {44, 16, 32, 20}, nullptr},
     {&F::Evont, "Evont", "PanelFunkX", {0, 54, 42, 20}, nullptr},
     {&F::Ebist, "Ebist", "PanelFunkX", {44, 54, 42, 20}, nullptr},
     {&F::Estept, "Estept", "PanelFunkX", {88, 54, 42, 20}, nullptr},
@@ -88,6 +89,8 @@ const TSteuerelement<F, QLabel> kFeldLabels[] = {
     {&F::Label5, "Label5", "PanelFunkX", {0, 38, 42, 16}, "t von"},
     {&F::Label7, "Label7", "PanelFunkX", {44, 38, 42, 16}, "bis"},
     {&F::Label8, "Label8", "PanelFunkX", {88, 38, 42, 16}, "Schritt"},
+    {&F::Pi1, "Pi1", "PanelFunkX", {32, 16, 11, 20}, "\u03C0"},
+    {&F::Pi2, "Pi2", "PanelFunkX", {76, 16, 11, 20}, "\u03C0"},
 };
 const TSteuerelement<F, QToolButton> kFeldSchalter[] = {
     {&F::CheckedButton, "CheckedButton", "GroupBox2", {4, 23, 24, 18}, "✓"},
@@ -145,9 +148,11 @@ void TForm1::ErzeugeFunktionsfeld()
     // range for a family.
     for (QWidget *w : std::initializer_list<QWidget *>{ShapeFunkX1, ShapeFunkX2, Evont, Ebist,
                                                         Estept, Label5, Label7, Label8, SFarbe2,
-                                                        EvonxPi, EbisxPi, SpeedButton139,
+                                                        EvonxPi, EbisxPi, Pi1, Pi2, SpeedButton139,
                                                         SpeedButton181, Edit1p, BitBtn1p})
         w->hide();
+    for (QLabel *l : {Pi1, Pi2})
+        l->setAlignment(Qt::AlignCenter);
     GroupBox1->lower();
     PanelFunkX->raise();
 

@@ -111,10 +111,7 @@ void WechsleSprache(TForm1 *form, int sprache)
     for (TDatenRecord &satz : Datensaetze)
         WandleDatenpunkte(satz.Punkt);
     // So do the surface charts' range texts, which their range edits show again.
-    for (TPlot3DSpeicher *plot : {&Plot3dSpeicher, &Plot3dSpeicher2, &Plot3dSpeicher3})
-        for (QString *text : {&plot->RangeXHighS, &plot->RangeXlowS, &plot->RangeyHighS, &plot->RangeylowS,
-                              &plot->RangezHighS, &plot->RangezlowS})
-            SwapDecimalSeparator(*text);
+    WandleFlaechenbereichstexte();
     WandleZahlenfelder();
     SetzeMenueHaken({"franzsisch1"}, false);
     SetzeMenueHaken({"Altdeutsch1"}, !englisch);

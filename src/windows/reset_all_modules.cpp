@@ -508,12 +508,13 @@ void Funktionszeilen_(TForm1 &f, const TReset &r)
     }
     SetzeZurueckFunktionsspeicher(Dokument);
     // The plain range edits instead of the ranges in multiples of pi.
-    for (QLineEdit *pi : {f.EvonxPi, f.EbisxPi})
+    for (QWidget *pi : std::initializer_list<QWidget *>{f.EvonxPi, f.EbisxPi, f.Pi1, f.Pi2})
         pi->hide();
     for (QLineEdit *x : {f.Evonx, f.Ebisx})
         x->show();
     if (Graphik) {
-        for (QLineEdit *pi : {Graphik->EvonXPi, Graphik->EbisxPi})
+        for (QWidget *pi : std::initializer_list<QWidget *>{Graphik->EvonXPi, Graphik->EbisxPi,
+                                                             Graphik->Pi1, Graphik->Pi2})
             pi->hide();
         for (QLineEdit *x : {Graphik->Evonx, Graphik->Ebisx})
             x->show();

@@ -1,15 +1,19 @@
 // The controls that follow the function kind, whichever way the kind was chosen: the graph
 // window's page "logarithmisch" and the caption dialog's log switches where logarithmic axes
 // are offered (the kinds "Funktion" and "---" of "Funktionen", every kind in "Daten"), the
-// surface chart's caption switch and edit in the kind "Plot" (reachable under the chart).
+// surface chart's caption switch and edit in the kind "Plot" (reachable under the chart); the
+// domain edits of both windows in plain numbers or, for polar curves and curves in φ, in
+// multiples of pi with a "π" on the right of each edit.
 #include "program_start_fixture.h"
 
+#include "functions/function_rows.h"
 #include "windows/label_dialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 
 namespace {
 
@@ -109,6 +113,86 @@ TEST_F(Artsteuerelemente, FollowTheKindByEveryWayIn)
                 Klicke(mFunktionen);
                 Pruefe(mFunktionen, nach, wo + ", back in Funktionen");
             }
+}
+
+// Every kind, chosen as a user does (the kind tab; the buttons "x,y(φ)" and "x,y(t)" of the tab
+// "Parameter"): both windows show the domain in plain numbers or in multiples of pi with the
+// "π" beside each of its edits, never both. The graph window shows its function panel in
+// "Vollbild".
+TEST_F(Artsteuerelemente, TheDomainIsInMultiplesOfPiForPolarCurvesAndCurvesInPhi)
+{
+    struct TArt
+    {
+        int art, reiter;
+        QToolButton *TForm1::*knopf;
+        bool pi;
+    };
+    const TArt arten[] = {{faExplizit, 0, nullptr, false},       {faPolar, 1, nullptr, true},
+                          {faParameterPi, 2, &TForm1::kp, true}, {faParameter, 2, &TForm1::kps, false},
+                          {faFlaeche, 3, nullptr, false},        {faFesteParameter, 4, nullptr, false}};
+    struct TFenster
+    {
+        QWidget *fenster;
+        QWidget *x[2], *pi[2];
+        QLabel *zeichen[2];
+    };
+    const TFenster fenster[] = {
+        {Form1, {Form1->Evonx, Form1->Ebisx}, {Form1->EvonxPi, Form1->EbisxPi}, {Form1->Pi1, Form1->Pi2}},
+        {Graphik, {Graphik->Evonx, Graphik->Ebisx}, {Graphik->EvonXPi, Graphik->EbisxPi}, {Graphik->Pi1, Graphik->Pi2}}};
+    auto *vollbild = Form1->findChild<QAbstractButton *>(QStringLiteral("SpeedButton5"));
+    ASSERT_TRUE(vollbild);
+    vollbild->click();
+    Laufe();
+    // Each kind is also left for the next one and for the first one after the round; in
+    // "Vollbild" (first) the graph window's panel is checked where a user meets it.
+    for (const bool voll : {true, false}) {
+        if (!voll) {
+            vollbild->click();
+            Laufe();
+        }
+        for (int runde = 0; runde < 2; ++runde)
+            for (const TArt &a : arten) {
+                const std::string wo = "kind " + std::to_string(a.art) + ", round " + std::to_string(runde)
+                    + (voll ? ", Vollbild" : "");
+                WaehleArt(TWeg::Hauptreiter, a.reiter);
+                if (a.knopf) {
+                    (Form1->*a.knopf)->click();
+                    Laufe();
+                }
+                ASSERT_EQ(GibFunktionsart(Funktionsnummer), a.art) << wo;
+                for (const TFenster &f : fenster) {
+                    const std::string w = wo + ", " + f.fenster->objectName().toStdString();
+                    for (int i = 0; i < 2; ++i) {
+                        ASSERT_TRUE(f.x[i] && f.pi[i] && f.zeichen[i]) << w;
+                        EXPECT_EQ(f.x[i]->isHidden(), a.pi) << w << ", " << f.x[i]->objectName().toStdString();
+                        EXPECT_EQ(f.pi[i]->isHidden(), !a.pi) << w << ", " << f.pi[i]->objectName().toStdString();
+                        EXPECT_EQ(f.zeichen[i]->isHidden(), !a.pi) << w << ", " << f.zeichen[i]->objectName().toStdString();
+                        // The "π" reads right after its edit, on the edit's line, whole.
+                        EXPECT_EQ(f.zeichen[i]->text(), QStringLiteral("\u03C0")) << w;
+                        const QRect edit = f.pi[i]->geometry(), zeichen = f.zeichen[i]->geometry();
+                        EXPECT_EQ(f.zeichen[i]->parentWidget(), f.pi[i]->parentWidget()) << w;
+                        EXPECT_GE(zeichen.left(), edit.right() + 1) << w;
+                        EXPECT_LE(zeichen.left(), edit.right() + 4) << w;
+                        EXPECT_LT(std::abs(zeichen.center().y() - edit.center().y()), 3) << w;
+                        EXPECT_GE(zeichen.width(), f.zeichen[i]->fontMetrics().horizontalAdvance(f.zeichen[i]->text())) << w;
+                        // Where the window shows its function panel, a click finds both.
+                        if (!a.pi || (f.fenster == Graphik && !voll))
+                            continue;
+                        for (QWidget *teil : {static_cast<QWidget *>(f.pi[i]), static_cast<QWidget *>(f.zeichen[i])}) {
+                            const QWidget *gefunden = f.fenster->childAt(teil->mapTo(f.fenster, teil->rect().center()));
+                            EXPECT_EQ(gefunden, teil) << w << ", " << teil->objectName().toStdString() << " under "
+                                                      << (gefunden ? gefunden->objectName().toStdString() : "nothing");
+                        }
+                    }
+                    // The second edit starts right of the first one's "π".
+                    EXPECT_GT(f.pi[1]->geometry().left(), f.zeichen[0]->geometry().right()) << w;
+                }
+                // In "Vollbild" the round stops before the surface kind, whose chart takes the
+                // place of the function panel.
+                if (voll && a.art == faParameter)
+                    break;
+            }
+    }
 }
 
 // The row switch: each row brings its own kind.

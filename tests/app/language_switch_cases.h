@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSet>
 
 namespace {
@@ -110,6 +111,15 @@ const std::vector<TModulfall> &Modulfaelle()
              Form1->Edit1->setText(QStringLiteral("f(x) = x^2"));
              Form1->TabControl3->setCurrentIndex(arPlot);
              ASSERT_TRUE(Graphik->Plot3D1->isVisible());
+             // The range edits with the separator of the language the program runs in, also
+             // after a start in English (no reset wrote them anew).
+             const std::pair<const char *, const char *> bereiche[] = {
+                 {"XLow", "3"}, {"XHigh", "-3"}, {"YLow", "3"}, {"YHigh", "-3"}, {"ZLow", "-11"}, {"ZHigh", "11"}};
+             for (const auto &[name, ganz] : bereiche) {
+                 auto *edit = qobject_cast<QLineEdit *>(Element(Graphik, name));
+                 ASSERT_TRUE(edit) << name;
+                 EXPECT_EQ(edit->text(), QLatin1String(ganz) + DecimalSeparator() + QLatin1Char('5')) << name;
+             }
          }},
         // The histogram page, bars of variable width: the width at its default 0,25.
         {mDaten, "Daten, Histogramm", [] {

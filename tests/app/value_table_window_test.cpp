@@ -42,7 +42,8 @@ protected:
     }
 
     // Every row lies inside the table's viewport and the table inside the window; every cell's
-    // text fits its column.
+    // text fits its column, and the values of a row share one font (a negative value is not
+    // drawn smaller than a positive one).
     static void PruefeTabelle(const std::string &wo)
     {
         const QTableWidget &t = *Form2->StringGrid1;
@@ -61,6 +62,14 @@ protected:
                     EXPECT_LE(m.horizontalAdvance(item->text()), t.columnWidth(s) - 6)
                         << wo << ", cell " << s << "/" << z << " \"" << item->text().toStdString() << "\"";
                 }
+        for (int z = 0; z < zeilen; ++z) {
+            const QTableWidgetItem *erste = t.item(z, 1);
+            for (int s = 2; erste && s < t.columnCount(); ++s)
+                if (const QTableWidgetItem *item = t.item(z, s); item && !item->text().isEmpty())
+                    EXPECT_EQ(item->font().pointSize(), erste->font().pointSize())
+                        << wo << ", cell " << s << "/" << z << " \"" << item->text().toStdString() << "\" beside \""
+                        << erste->text().toStdString() << "\"";
+        }
     }
 };
 
@@ -94,6 +103,31 @@ TEST_F(Wertetabellenansicht, CurveTitleAndRowsAtBothScales)
         EXPECT_EQ(Form2->windowTitle(), Sprachtext(132)) << skala;
         Form1->Edit1p->setText(QStringLiteral("y(t) = 2*t"));
         EXPECT_TRUE(Form2->windowTitle().endsWith(QStringLiteral(" | y(t) = 2*t"))) << skala;
+        Beende();
+    }
+}
+
+// Values of both signs in one row, at both scales: sin x between -1 and 1 ("-0,841" beside
+// "0,841") and 100·sin x, whose cells are as wide as the columns allow.
+TEST_F(Wertetabellenansicht, NegativeAndPositiveValuesShareTheRowsFont)
+{
+    for (const bool gross : {false, true}) {
+        StarteMit(gross);
+        const std::string skala = gross ? "125 %" : "100 %";
+        for (const char *term : {"f(x) = sin(x)", "f(x) = 100*sin(x)", "f(x) = -x/7"}) {
+            Form1->Edit1->setText(QString::fromLatin1(term));
+            Laufe();
+            ZeigeTabelle();
+            const QTableWidget &t = *Form2->StringGrid1;
+            bool negativ = false, positiv = false;
+            for (int s = 1; s < t.columnCount(); ++s)
+                if (const QTableWidgetItem *item = t.item(1, s)) {
+                    negativ = negativ || item->text().startsWith(QLatin1Char('-'));
+                    positiv = positiv || (!item->text().startsWith(QLatin1Char('-')) && item->text() != QStringLiteral("0"));
+                }
+            EXPECT_TRUE(negativ && positiv) << skala << ", " << term;
+            PruefeTabelle(skala + ", " + term);
+        }
         Beende();
     }
 }

@@ -366,6 +366,46 @@ TEST_F(Fensterbild, CaptionsOfLaterPanelsFitAtTheLargerScale)
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
 }
 
+// The 3D module's example buttons of both windows, at either scale and in either language:
+// the buttons of one box or page share one font, the one the longest caption needs, at 125 %
+// larger than at 100 % (none keeps the other scale's size).
+TEST_F(Fensterbild, TheSpaceExampleButtonsOfARowShareOneFont)
+{
+    Form1->show();
+    Graphik->show();
+    Form1->TabSet1->setCurrentIndex(mRaummodul);
+    Form1->TabSet1MouseUp(Form1->TabSet1);
+    QStringList fehler;
+    std::map<std::pair<QWidget *, int>, double> hundert;
+    JedesMassUndJedeSprache([&](bool gross, int sprache) {
+        QCoreApplication::processEvents();
+        const QString wo = QStringLiteral("%1 %, language %2").arg(gross ? 125 : 100).arg(sprache);
+        std::map<QWidget *, std::vector<QToolButton *>> reihen;
+        for (QWidget *fenster : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik)})
+            for (QToolButton *knopf : fenster->findChildren<QToolButton *>())
+                if (knopf->property("raumbeispiel").isValid() && !knopf->isHidden())
+                    reihen[knopf->parentWidget()].push_back(knopf);
+        // The four pages of the main window's panel and of the graph window's bar.
+        EXPECT_EQ(reihen.size(), 8u) << wo.toStdString();
+        for (const auto &[reihe, knoepfe] : reihen) {
+            const double punkte = knoepfe.front()->font().pointSizeF();
+            for (const QToolButton *knopf : knoepfe)
+                if (knopf->font().pointSizeF() != punkte)
+                    fehler << wo + QStringLiteral(", %1/%2 \"%3\": %4 pt, its row %5 pt")
+                                       .arg(reihe->objectName(), knopf->objectName(), knopf->text())
+                                       .arg(knopf->font().pointSizeF()).arg(punkte);
+            if (!gross)
+                hundert[{reihe, sprache}] = punkte;
+            else if (punkte <= hundert[{reihe, sprache}] && punkte > kKleinsteSchrift)
+                fehler << wo + QStringLiteral(", %1: %2 pt, at 100 % %3 pt").arg(reihe->objectName()).arg(punkte)
+                                   .arg(hundert[{reihe, sprache}]);
+        }
+    });
+    Vergroessere(false, kArbeit, 96);
+    WaehleProgrammsprache(0);
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " findings:\n" << fehler.join(QLatin1Char('\n')).toStdString();
+}
+
 // The graph window's axis pages "x-Achse" and "y-Achse" in both languages and at both scales:
 // the tabs whole in their bar, the controls of each page inside it, on none of the others and
 // with their captions whole.
@@ -1370,6 +1410,19 @@ TEST_F(Gesamtbild, TheTipsWindowAndTheCopyHelpShowTheirTextsWhole)
         EXPECT_TRUE(tipps->isVisible()) << wo.toStdString();
         EXPECT_TRUE(markup->isVisibleTo(tipps)) << wo.toStdString();
         PruefeGanzesFenster(tipps, wo + QStringLiteral(", tips after \"Tipp\""), fehler);
+        // The last heading, "Beispiel", has its example under it: the text as typed and as drawn.
+        auto *ueberschrift = markup->findChild<QLabel *>(QStringLiteral("Label45"));
+        ASSERT_TRUE(ueberschrift);
+        EXPECT_EQ(ueberschrift->text(), Sprachtext(1039)) << wo.toStdString();
+        for (const char *name : {"BeispielMarkup", "BeispielAnzeige"}) {
+            auto *beispiel = markup->findChild<QLabel *>(QLatin1String(name));
+            ASSERT_TRUE(beispiel) << name;
+            EXPECT_GE(beispiel->y(), ueberschrift->geometry().bottom()) << wo.toStdString() << ", " << name;
+            EXPECT_EQ(tipps->childAt(beispiel->mapTo(tipps, beispiel->rect().center())), beispiel)
+                << wo.toStdString() << ", " << name;
+        }
+        EXPECT_EQ(markup->findChild<QLabel *>(QStringLiteral("BeispielMarkup"))->text(),
+                  QStringLiteral("x<h>2</h> + a<t>1</t>"));
         ok->click();
         QCoreApplication::processEvents();
         EXPECT_FALSE(tipps->isVisible()) << wo.toStdString();
