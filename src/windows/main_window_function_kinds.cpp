@@ -22,6 +22,7 @@
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
 #include "windows/paint_box.h"
+#include "windows/row_colours.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -182,6 +183,8 @@ void TForm1::kbClick(int art, QObject *)
     Edit1Change(this);
     if (art >= faParameterPi && art <= faParameter)
         Edit1pChange(this);
+    // The row's inputs of both windows show its colours again, whatever the kind left on them.
+    FaerbeZeilenfelder(*this);
     if (art == faFlaeche && modul0) {
         // The row's colours go to the chart (not while a 3D document opens).
         if (!oeffnen3dmode)
