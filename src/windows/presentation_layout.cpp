@@ -574,6 +574,12 @@ void AndockenDurchRahmen()
 {
     if (!Graphik || !Form1)
         return;
+    // A restore that came without "Präsentation beenden" (a Reset answered in full screen) ends
+    // the borderless presentation too: the window gets its frame and title bar back.
+    if (!WineModus && (Graphik->windowFlags() & Qt::FramelessWindowHint)) {
+        Graphik->setWindowFlag(Qt::FramelessWindowHint, false);
+        Graphik->showNormal();
+    }
     WendeAngedocktesLayoutAn(*Graphik);
     PlatziereWerkzeugfenster(*Graphik);
     ZeichneFraktalvorschauDanach();

@@ -376,6 +376,25 @@ TEST_F(Skalierung, MaximisingThroughTheFrameSwitchesTheLayout)
     }
 }
 
+// A Reset answered in full screen restores the graph window without "Präsentation beenden": the
+// borderless presentation ends with it, and the window docks with its frame and title bar again.
+TEST_F(Skalierung, ARestoreOutsideTheEndButtonGivesTheFrameBack)
+{
+    Graphik->fertiggewechselt = true;
+    StarteVollbild(Form1->findChild<QToolButton *>(QStringLiteral("SpeedButton5")));
+    ASSERT_TRUE(Graphik->windowFlags() & Qt::FramelessWindowHint);
+    ASSERT_TRUE(Graphik->isMaximized());
+    // What the Reset does to the graph window's state.
+    Graphik->setWindowState(Qt::WindowNoState);
+    Graphik->GraphikResize(Graphik);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Graphik->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(Graphik->isVisible());
+    EXPECT_FALSE(Graphik->isMaximized());
+    EXPECT_TRUE(Form1->isVisible());
+    Praesentationsmodus = false;
+}
+
 // Maximising the main window (its button or a double click on its title bar) starts the
 // presentation with a framed graph window; the main window itself never stays maximised.
 TEST_F(Skalierung, MaximisingTheMainWindowStartsThePresentation)
