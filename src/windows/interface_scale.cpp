@@ -355,7 +355,9 @@ void SkaliereFenster(QWidget *fenster, bool gross, bool mitGroesse)
     for (qsizetype i = 0; i < kinder.size(); ++i) {
         QWidget *w = kinder[i];
         QSize rahmen;
-        if (innen[i])
+        // A scroll area's content may be larger than its viewport, and the viewport takes its
+        // new size from the area only afterwards: the content is not cut to it.
+        if (innen[i] && !IstQtTeil(w->parentWidget()))
             rahmen = w->parentWidget() == fenster ? fensterNeu.size()
                                                   : neueGroesse.value(w->parentWidget(), w->parentWidget()->size());
         ziele << SkaliereRechteck(w, "platzVor125", w->geometry(), gross, rahmen);

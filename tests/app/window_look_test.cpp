@@ -878,16 +878,23 @@ void PruefeLeistenknoepfe(QWidget *leiste, const QString &wo, QStringList &fehle
         if (!k->isVisibleTo(Graphik) || k->size().isEmpty() || qobject_cast<QTabBar *>(k->parentWidget()))
             continue;
         const QRect ort(k->mapTo(Graphik, QPoint(0, 0)), k->size());
+        // Every control between the button and the bar clips it, a scrolled page's content too.
         QRect sicht = flaeche;
-        for (QWidget *e = k->parentWidget(); e && e != leiste; e = e->parentWidget())
-            if (qobject_cast<QAbstractScrollArea *>(e->parentWidget()))
-                sicht &= QRect(e->parentWidget()->mapTo(Graphik, QPoint(0, 0)), e->parentWidget()->size());
-        if (!ort.intersects(sicht) && sicht != flaeche)
+        bool gerollt = false;
+        for (QWidget *e = k->parentWidget(); e && e != leiste; e = e->parentWidget()) {
+            sicht &= QRect(e->mapTo(Graphik, QPoint(0, 0)), e->size());
+            gerollt = gerollt || qobject_cast<QAbstractScrollArea *>(e->parentWidget());
+        }
+        if (!ort.intersects(sicht) && gerollt)
             continue;
         if (!sicht.contains(ort)) {
             fehler << wo + QStringLiteral(": ") + k->objectName() + QStringLiteral(" outside its bar");
             continue;
         }
+        // A caption shows whole: the button is as high as a line of its text.
+        if (!k->text().trimmed().isEmpty() && k->height() < k->fontMetrics().height())
+            fehler << wo + QStringLiteral(": ") + k->objectName()
+                          + QStringLiteral(" cut to %1 pixels").arg(k->height());
         const QWidget *getroffen = Graphik->childAt(ort.center());
         while (getroffen && getroffen != k && !qobject_cast<const QAbstractButton *>(getroffen))
             getroffen = getroffen->parentWidget();
