@@ -11,6 +11,7 @@
 #include "stochastics/example_buttons.h"
 #include "stochastics/graph_distribution_controls.h"
 #include "platform/control_kit.h"
+#include "platform/text_fit.h"
 #include "stochastics/page_switch.h"
 #include "stochastics/tree_commands.h"
 #include "stochastics/tree_tips.h"
@@ -240,6 +241,8 @@ private:
             if (s.w) {
                 const int links = int(std::lround(s.links * f)), rechts = int(std::lround(s.rechts * f));
                 s.w->setGeometry(links, s.w->y(), std::max(rechts - links, 1), s.w->height());
+                // A caption made smaller for the narrow column gets its own font back where it fits now.
+                PasseSchriftAn(s.w);
             }
         passt_ = false;
     }
