@@ -11,6 +11,9 @@ TFreiflaeche BerechneFreiflaeche(const TFreiflaecheEingabe &e)
     const int m = e.tabSet1Sichtbar ? e.troupbox1.left() - e.tabSet1Breite : e.troupbox1.left();
     TFreiflaeche f;
     f.oben = e.troupbox1.top() + e.troupbox1.height() + m;
+    // The upper shift arrow stands on the drawing area (4 pixels below the free area): it stays
+    // clear of the top row.
+    f.oben = std::max(f.oben, e.troupbox1.top() + e.troupbox1.height() + e.pfeilHoehe - 4);
     f.links = e.interaktiv ? m + e.troupbox1.left() + e.tabLinksBreite : e.troupbox1.left();
     // The left shift arrow stands just left of the drawing area (4 pixels right of the free
     // area): keep it clear of the tool strip and inside the window.
@@ -20,6 +23,8 @@ TFreiflaeche BerechneFreiflaeche(const TFreiflaecheEingabe &e)
     // The right shift arrow (as wide as the left one) stands just right of the drawing area.
     f.breite = std::min(f.breite, e.clientBreite - f.links - 4 - e.pfeilBreite);
     f.hoehe = e.statusBarOben - m - f.oben - 10;
+    // The arrow, the scale bar and the buttons under the drawing area end above the status bar.
+    f.hoehe = std::min(f.hoehe, e.statusBarOben - f.oben - 4 - e.untenHoehe);
     if (f.hoehe <= 0)
         f.hoehe = 1;
     return f;

@@ -17,6 +17,8 @@ struct TFreiflaecheEingabe
     int clientBreite = 0;
     int statusBarOben = 0;      // top edge of the status bar
     int pfeilBreite = 0;        // width of the left shift arrow beside the drawing area
+    int pfeilHoehe = 0;         // height of the upper shift arrow above the drawing area
+    int untenHoehe = 0;         // height of the highest control hanging under the drawing area
 };
 
 // The free area: left, top, width W and height H (H at least 1; W may be 0 or less).

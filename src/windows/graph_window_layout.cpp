@@ -74,7 +74,15 @@ void TGraphik::PasseZeichenflaecheAn()
     eingabe.tabLinksBreite = TabLinks->width();
     eingabe.clientBreite = width();
     eingabe.statusBarOben = StatusBar1->y();
-    eingabe.pfeilBreite = GibKnopfgroessen(gross || GibBildschirmDPI() > 105).pfeill.width();
+    const TKnopfgroessen knoepfe = GibKnopfgroessen(gross || GibBildschirmDPI() > 105);
+    eingabe.pfeilBreite = knoepfe.pfeill.width();
+    eingabe.pfeilHoehe = std::max(knoepfe.pfeilo.height(), knoepfe.rechteck1.height());
+    // Under the drawing hang its lower arrow, the scale caption with the buttons beside it and
+    // the fractal caption one pixel lower.
+    eingabe.untenHoehe = std::max({knoepfe.pfeilu.height(), knoepfe.rechteck2.height(), knoepfe.cm3.height(),
+                                   knoepfe.youtube.height(), knoepfe.geo.height()});
+    if (LabelMandel->isVisibleTo(this))
+        eingabe.untenHoehe = std::max(eingabe.untenHoehe, LabelMandel->height() + 1);
     // The caption row of the space views under the drawing stays above the status bar.
     const int rand = eingabe.tabSet1Sichtbar ? eingabe.troupbox1.left() - eingabe.tabSet1Breite
                                              : eingabe.troupbox1.left();
@@ -128,7 +136,7 @@ void TGraphik::PasseZeichenflaecheAn()
     const int modul = Form1 ? Form1->TabSet1->currentIndex() : mFunktionen;
     begleiter.youtubeRechts = grafikTab == mFraktale || (Form1 && Form1->ksid4->isChecked())
                               || modul == mRaummodul;
-    begleiter.knoepfe = GibKnopfgroessen(gross || dpi > 105);
+    begleiter.knoepfe = knoepfe;
     begleiter.panelTouch = PanelTouch->size();
     begleiter.panelStreckenzug = PanelStreckenzug->size();
     TBegleiter b = BerechneBegleiter(begleiter);

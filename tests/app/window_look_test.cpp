@@ -117,6 +117,38 @@ std::vector<QPointer<QTabBar>> GibReiter(QWidget *fenster)
     return reiter;
 }
 
+// The controls around the drawing (its shift arrows, the scale bar and the buttons under it)
+// lie on none of the window's boxes `kaesten` and end above the status bar.
+void PruefeZeichenflaechenrand(const std::vector<QWidget *> &kaesten, const QString &wo, QStringList &fehler)
+{
+    const std::initializer_list<QWidget *> begleiter = {Graphik->Pfeilo, Graphik->Pfeilu, Graphik->Pfeill,
+                                                        Graphik->Pfeilr, Graphik->cm3, Graphik->Shape6,
+                                                        Graphik->YoutubeButton, Graphik->GeoButton,
+                                                        Graphik->LabelMandel};
+    for (QWidget *k : kaesten)
+        for (QWidget *w : begleiter)
+            if (w && w->isVisible() && w->parentWidget() == Graphik && k->geometry().intersects(w->geometry()))
+                fehler << wo + QStringLiteral(": ") + k->objectName() + QStringLiteral(" on ") + w->objectName()
+                              + QStringLiteral(" (%1,%2 %3x%4 / %5,%6 %7x%8)")
+                                    .arg(k->x()).arg(k->y()).arg(k->width()).arg(k->height())
+                                    .arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height());
+    for (QWidget *w : begleiter)
+        if (w && w->isVisible() && w->parentWidget() == Graphik && w->geometry().intersects(Graphik->StatusBar1->geometry()))
+            fehler << wo + QStringLiteral(": ") + w->objectName() + QStringLiteral(" on StatusBar1 (%1 below its top)")
+                              .arg(w->geometry().bottom() - Graphik->StatusBar1->y() + 1);
+}
+
+// The graph window's boxes and bars as they lie in it.
+std::vector<QWidget *> GibKaesten()
+{
+    std::vector<QWidget *> kaesten;
+    for (QWidget *w : Graphik->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (w->isVisible() && !w->size().isEmpty() && !w->objectName().isEmpty()
+            && (qobject_cast<QGroupBox *>(w) || qstrcmp(w->metaObject()->className(), "QFrame") == 0))
+            kaesten.push_back(w);
+    return kaesten;
+}
+
 // Both windows as the module shown now has them, with every other page of every tab strip
 // they show and every page of the stochastics panel.
 void PruefeModul(const QString &wo, QStringList &fehler)
@@ -125,6 +157,7 @@ void PruefeModul(const QString &wo, QStringList &fehler)
     PruefeGanzesFenster(Graphik, wo + QStringLiteral(", graph window"), fehler);
     PruefeTextanfaenge(Form1, wo + QStringLiteral(", main window"), fehler);
     PruefeTextanfaenge(Graphik, wo + QStringLiteral(", graph window"), fehler);
+    PruefeZeichenflaechenrand(GibKaesten(), wo + QStringLiteral(", graph window"), fehler);
     // Every other page of every tab strip the two windows show in this module, as a
     // click on its tab shows it, then the page from before again.
     for (QWidget *fenster : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik)})
@@ -934,17 +967,14 @@ void PruefeVollbildleiste(QWidget *seite, const QString &wo, QStringList &fehler
                 fehler << wo + QStringLiteral(": ") + w->objectName() + QStringLiteral(" on the tabs");
     }
     // The window's boxes and bars: none lies on another.
-    std::vector<QWidget *> kaesten;
-    for (QWidget *w : Graphik->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        if (w->isVisible() && !w->size().isEmpty() && !w->objectName().isEmpty()
-            && (qobject_cast<QGroupBox *>(w) || qstrcmp(w->metaObject()->className(), "QFrame") == 0))
-            kaesten.push_back(w);
+    const std::vector<QWidget *> kaesten = GibKaesten();
     for (std::size_t i = 0; i < kaesten.size(); ++i)
         for (std::size_t j = i + 1; j < kaesten.size(); ++j)
             if (kaesten[i]->geometry().intersects(kaesten[j]->geometry()) && !Verdeckt(kaesten[i], kaesten[j])
                 && !Verdeckt(kaesten[j], kaesten[i]))
                 fehler << wo + QStringLiteral(": ") + kaesten[i]->objectName() + QStringLiteral(" on ")
                               + kaesten[j]->objectName();
+    PruefeZeichenflaechenrand(kaesten, wo, fehler);
 }
 
 // In the two geometry modules the bar holds the buttons of the object dialogs; "Strecken" opens

@@ -33,6 +33,29 @@ TEST(Freiflaeche, StartsBelowTheTopRowAndRightOfTheToolStrip)
     EXPECT_EQ(BerechneFreiflaeche(e).hoehe, 1);
 }
 
+// A narrow margin (the module tabs of "Vollbild" beside the window's edge) still leaves the
+// upper arrow below the top row and the controls under the drawing above the status bar.
+TEST(Freiflaeche, KeepsTheArrowsAndTheButtonsUnderTheDrawingClearOfTheBars)
+{
+    TFreiflaecheEingabe e;
+    e.troupbox1 = QRect(30, 43, 290, 105);
+    e.clientBreite = 1500;
+    e.statusBarOben = 900;
+    e.tabSet1Sichtbar = true;
+    e.tabSet1Breite = 20;
+    e.pfeilHoehe = 17;
+    e.untenHoehe = 20;
+    const TFreiflaeche f = BerechneFreiflaeche(e);
+    const int T = f.oben + 4; // the drawing's top when it takes the whole height
+    EXPECT_GE(T - e.pfeilHoehe, 43 + 105);
+    EXPECT_LE(T + f.hoehe + e.untenHoehe, e.statusBarOben);
+    // A wide margin keeps the formula's own places.
+    e.tabSet1Sichtbar = false;
+    const TFreiflaeche g = BerechneFreiflaeche(e);
+    EXPECT_EQ(g.oben, 43 + 105 + 30);
+    EXPECT_EQ(g.hoehe, 900 - 30 - g.oben - 10);
+}
+
 TEST(Freiflaeche, LeavesRoomForTheLeftArrowBesideTheToolStrip)
 {
     TFreiflaecheEingabe e;
