@@ -3,9 +3,12 @@
 #include "formula/pi_fraction_text.h"
 #include "platform/core/number_text.h"
 #include "platform/core/numbers.h"
+#include "stochastics/distribution_input.h"
 #include "stochastics/normal_distribution.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <cmath>
 
 namespace {
@@ -77,6 +80,14 @@ std::vector<TAnzeige> BerechneErgebnisse(TBerDatenRecord &r, const TVerteilungsL
     l.Text("Edit59", QString::number(r.k1 + 1));
     l.Text("Edit55", QString::number(r.k2));
     l.Text("Edit60", QString::number(r.k2 - 1));
+    // The bound edits show whether their numbers are bounds, as their own handlers colour typed
+    // ones: whichever page was shown when the numbers came, they look alike.
+    for (const auto &[namen, k] : {std::pair{std::array{"Edit36", "Edit53"}, r.k1},
+                                   std::pair{std::array{"Edit40", "Edit59"}, r.k1 + 1},
+                                   std::pair{std::array{"Edit37", "Edit55"}, r.k2},
+                                   std::pair{std::array{"Edit41", "Edit60"}, r.k2 - 1}})
+        for (const char *name : namen)
+            l.Grund(name, LiesGrenze(QString::number(k)) ? kHellgruen : kHellorange);
 
     // The approximation panel.
     if (seite == sBin || (seite == sTest && r.Testgenau == 0)) {

@@ -565,16 +565,9 @@ TEST_F(Resetwege, ADocumentOpensOnItsPageFromEveryOtherPage)
                 w.waehle(von);
                 Laufe();
                 Oeffne(Pfad(datei + QStringLiteral(".kv12")));
-                std::vector<TErlaubt> offen = regeln;
-                if (w.modul == mStochastik && seite == sBin && (von == sNorm || von == sTest))
-                    offen.push_back({QStringLiteral("Form1/PanelStoch/SeiteBinomialverteilung/PanelBinomialExakt/Edit(36|37|40|41)"),
-                                     QStringLiteral("colors"),
-                                     QStringLiteral("open: the bounds of the exact probabilities show white on the page chosen "
-                                                    "fresh, the valid green once a document opened from \"Norm.\" or \"Test\" "
-                                                    "wrote them")});
                 PruefeGleich(gespeichert, Schnappschuss(),
                              std::string(w.name) + " " + std::to_string(seite) + " opened on " + std::to_string(von),
-                             offen);
+                             regeln);
             }
         }
     }
