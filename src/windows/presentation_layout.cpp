@@ -14,8 +14,11 @@
 #include "windows/module.h"
 #include "windows/module_switch.h"
 #include "windows/module_tab_set.h"
+#include "windows/window_placement.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
@@ -31,6 +34,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVariant>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 
 #include <algorithm>
@@ -464,6 +468,17 @@ QPoint GibEinheitYPlatz(const TGraphik &g, int xBreite)
         QPoint(xBreite + 5 + g.TrackBar1->x() + 24, g.Troupbox1->height()));
 }
 
+namespace {
+// Waits (at most `ms` milliseconds, user input held back) until the window system shows `w`.
+void WarteAufAnzeige(QWidget &w, int ms)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    while (uhr.elapsed() < ms && !(w.windowHandle() && w.windowHandle()->isExposed()))
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+}
+} // namespace
+
 void StartePraesentation(bool randlos)
 {
     if (!Graphik || !Form1)
@@ -475,12 +490,9 @@ void StartePraesentation(bool randlos)
         Form1->stopptimer3();
     g.windows7scharf = false;
     MerkeDockgroesse(g);
-    // A window that keeps its frame is maximised as it stands: hidden and shown again, the
-    // window system could forget the maximised state it was mapped with.
-    if (randlos && !WineModus) {
-        g.hide();
-        g.setWindowFlag(Qt::FramelessWindowHint, true);
-    }
+    // The window is maximised as it stands, without its frame where asked.
+    if (randlos && !WineModus)
+        SetzeRahmenlos(&g, true);
     g.showMaximized();
     if (g.InteraktivBox)
         g.InteraktivBox->setChecked(true);
@@ -528,6 +540,9 @@ void BeendePraesentation()
     if (g.windowFlags() & Qt::FramelessWindowHint)
         g.setWindowFlag(Qt::FramelessWindowHint, false);
     g.showNormal();
+    // Made anew with its frame, the window takes its docked size once the window system shows
+    // it: a size asked for before may be lost to the maximised one it had.
+    WarteAufAnzeige(g, 3000);
     WendeAngedocktesLayoutAn(g);
     g.resizeoff = false;
     Form1->AlignForm();

@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -177,4 +178,15 @@ void SetzeRahmenecke(QWidget *fenster, const QPoint &ecke)
 void SetzeFensterrahmen(std::optional<QMargins> rahmen)
 {
     Rahmenersatz() = rahmen;
+}
+
+void SetzeRahmenlos(QWidget *fenster, bool randlos)
+{
+    if (!fenster || fenster->windowFlags().testFlag(Qt::FramelessWindowHint) == randlos)
+        return;
+    Qt::WindowFlags flaggen = fenster->windowFlags();
+    flaggen.setFlag(Qt::FramelessWindowHint, randlos);
+    fenster->overrideWindowFlags(flaggen);
+    if (QWindow *fensterchen = fenster->windowHandle())
+        fensterchen->setFlags(flaggen);
 }

@@ -74,5 +74,11 @@ QRect GibRahmenrechteck(const QWidget *fenster);
 // window manager has framed it (Qt's move() then places the window's inside there).
 void SetzeRahmenecke(QWidget *fenster, const QPoint &ecke);
 
+// Takes the window's frame away or gives it back while the window stays shown: the window
+// system redraws it without its frame. (Qt's own flag change hides the window and shows it
+// anew, and a window system that meets the new window before it has let go of the old one may
+// keep the old size and forget a maximised state asked for meanwhile.)
+void SetzeRahmenlos(QWidget *fenster, bool randlos);
+
 // For tests: every top-level window has the frame `rahmen` (none: the real frames).
 void SetzeFensterrahmen(std::optional<QMargins> rahmen);

@@ -24,23 +24,8 @@
 
 namespace {
 
-// Every wait is bounded: a box that never comes or never rises fails the case, never hangs it.
-constexpr int kGrenzeMs = 5000;
 // The window manager stacks a new window within a few event turns.
 constexpr int kStapelGrenzeMs = 2000;
-
-bool WarteBis(const std::function<bool()> &bedingung, int grenze = kGrenzeMs)
-{
-    QElapsedTimer uhr;
-    uhr.start();
-    while (!bedingung()) {
-        if (uhr.elapsed() > grenze)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(10);
-    }
-    return true;
-}
 
 // Which of the program's windows an X window is, for the message.
 QString Fenstername(std::uint32_t x)

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // Why the program runs without a desktop (Xvfb or openbox not installed, or not started);
@@ -22,3 +23,7 @@ QRect GibFensterrechteck(std::uint32_t fenster);
 // The topmost window of the window manager's stack that covers `punkt` (root coordinates);
 // 0 when none does.
 std::uint32_t GibFensterBei(const QPoint &punkt);
+
+// Turns the event loop until `bedingung` holds, at most `grenzeMs` milliseconds: every wait on
+// the window manager is bounded, so a window that never comes fails a case and never hangs it.
+bool WarteBis(const std::function<bool()> &bedingung, int grenzeMs = 5000);

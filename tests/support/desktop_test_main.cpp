@@ -129,6 +129,19 @@ std::vector<std::uint32_t> GibFensterstapel()
     return Fensterliste("_NET_CLIENT_LIST_STACKING");
 }
 
+bool WarteBis(const std::function<bool()> &bedingung, int grenzeMs)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!bedingung()) {
+        if (uhr.elapsed() > grenzeMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+    return true;
+}
+
 QRect GibFensterrechteck(std::uint32_t fenster)
 {
     xcb_connection_t *c = Verbindung();
