@@ -121,6 +121,15 @@ void TRot3D::MarkAt(double x, double y, double z, int code)
     items.push_back(item);
 }
 
+void TRot3D::SetzeMarkengroesse(int groesse)
+{
+    TextMarkSize = groesse;
+    for (TRot3DEintrag &item : items)
+        if (!item.istLinie)
+            item.groesse = std::clamp(groesse, 1, 255);
+    update();
+}
+
 void TRot3D::MakeVisible()
 {
     update();

@@ -46,6 +46,9 @@ public:
     // 184 a comma, else the Latin-1 character of the code).
     void MarkAt(double x, double y, double z, int code);
     int ItemCount() const { return int(items.size()); }
+    // The text mark size for the marks to come and for every mark in the list, as the list
+    // drawn again at that size would have it.
+    void SetzeMarkengroesse(int groesse);
     const std::vector<TRot3DEintrag> &Items() const { return items; }
 
     // Shows the item list (the list is complete) / paints again.

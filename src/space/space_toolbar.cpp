@@ -447,23 +447,27 @@ void AchsnameGeaendert(TGraphik &g, QLineEdit *edit, const TAchsnamenfeld &f)
 
 // The viewer's magnification follows its size: the slider position stands for a share of
 // the viewer's shorter side, so a viewer that gets its size after the stored state reached it
-// (the start in "Raummodul", a scale switch) shows the scene at the size the slider says.
+// (the start in "Raummodul", a scale switch) shows the scene at the size the slider says. The
+// text marks of the scene drawn (axis names and numbers) take the text size of that
+// magnification, as the scene drawn anew at this size has them.
 class TLupeNachGroesse : public QObject
 {
 public:
-    explicit TLupeNachGroesse(TRot3D *v) : QObject(v), viewer(v) {}
+    TLupeNachGroesse(TRot3D *v, const TGraphik &g) : QObject(v), viewer(v), graphik(g) {}
     bool eventFilter(QObject *ziel, QEvent *ereignis) override
     {
         if (ziel == viewer && ereignis->type() == QEvent::Resize) {
             viewer->Magnification = RaumLupe(Plot3dSpeicher2.Trackbarvposition,
                                              std::max(1, std::min(viewer->width(), viewer->height())));
             Plot3dSpeicher2.Magnification = viewer->Magnification;
+            viewer->SetzeMarkengroesse(RaumTextgroesse(viewer->Magnification, graphik.DPIKorrektur));
         }
         return QObject::eventFilter(ziel, ereignis);
     }
 
 private:
     TRot3D *viewer;
+    const TGraphik &graphik;
 };
 
 // The viewer's mouse: angles shown while it turns; after a right-button zoom the slider
@@ -471,7 +475,7 @@ private:
 void VerbindeMaus(TGraphik &g)
 {
     TRot3D *v = g.Rot3D1;
-    v->installEventFilter(new TLupeNachGroesse(v));
+    v->installEventFilter(new TLupeNachGroesse(v, g));
     QObject::connect(v, &TRot3D::Rot3DMouseDown, v, [&g, v](Qt::MouseButton knopf, QPoint) {
         SpieleKlang(QStringLiteral("schlag"));
         if (knopf == Qt::LeftButton)

@@ -21,12 +21,7 @@ std::vector<TErlaubt> Offen(int modul)
 // ... and at 100 %, after the switch from the 125 % of the start.
 std::vector<TErlaubt> Offen100(int modul)
 {
-    std::vector<TErlaubt> offen = Offen(modul);
-    if (modul == mRaummodul)
-        offen.push_back({QStringLiteral("<picture>"), QStringLiteral("pixels"),
-                         QStringLiteral("open: the space module's view drawn after the switch to 100 % differs in a few "
-                                        "pixels (about 0.1 %) from the view the first visit of another module draws")});
-    return offen;
+    return Offen(modul);
 }
 
 class Modulbesuch : public Schalterrundreise, public ::testing::WithParamInterface<int>

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -130,6 +131,33 @@ TEST_F(RaumLeiste, SliderSetsMagnificationAndFollowsARightDragZoomUntilStart)
     EXPECT_EQ(V().GetViewAngleX(), 294);
     EXPECT_EQ(V().GetViewAngleZ(), 45);
     EXPECT_EQ(E<QLabel>("Label34")->text(), QStringLiteral("45"));
+}
+
+// A viewer that gets another size (a scale switch, a smaller window) shows the scene drawn
+// before at its new magnification with the axis names and numbers at that magnification's
+// text size, as the scene drawn anew at this size has them.
+TEST_F(RaumLeiste, AResizedViewerGivesTheDrawnMarksTheTextSizeOfItsNewMagnification)
+{
+    const auto groessen = [] {
+        std::vector<int> g;
+        for (const TRot3DEintrag &e : V().Items())
+            if (!e.istLinie)
+                g.push_back(e.groesse);
+        return g;
+    };
+    const std::vector<int> vorher = groessen();
+    ASSERT_FALSE(vorher.empty());
+    EXPECT_EQ(vorher.front(), 8); // 500 / 585 * 132 / 400 * 29
+    // The viewer is hidden here: the resize event it gets when shown is sent now.
+    V().resize(350, 250);
+    QResizeEvent groesse(V().size(), QSize(700, 500));
+    QApplication::sendEvent(&V(), &groesse);
+    EXPECT_EQ(V().TextMarkSize, RaumTextgroesse(V().Magnification, Graphik->DPIKorrektur));
+    EXPECT_EQ(groessen(), std::vector<int>(vorher.size(), 4));
+    const std::size_t anzahl = V().Items().size();
+    Rufe(Dienste().ZeichneRaummodul);
+    EXPECT_EQ(V().Items().size(), anzahl);
+    EXPECT_EQ(groessen(), std::vector<int>(vorher.size(), 4));
 }
 
 TEST_F(RaumLeiste, ZoomOnAViewerWithoutAreaLeavesTheSliderAndTheMouseSoundsWhenAsked)
