@@ -25,6 +25,9 @@
 #include <QTabBar>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QPointer>
+
+#include <vector>
 
 namespace {
 
@@ -99,9 +102,37 @@ void WandleZahlenfelder()
     }
 }
 
+// Where the caret of each edit stands, with the length of its text.
+struct TCaret
+{
+    QPointer<QLineEdit> feld;
+    int stelle;
+    qsizetype laenge;
+};
+
+std::vector<TCaret> MerkeCarets()
+{
+    std::vector<TCaret> carets;
+    for (QWidget *fenster : QApplication::topLevelWidgets())
+        for (QLineEdit *feld : fenster->findChildren<QLineEdit *>())
+            carets.push_back({feld, feld->cursorPosition(), feld->text().size()});
+    return carets;
+}
+
+// An edit that holds its text still (or with the other separator) has its caret back: the
+// switch writes many texts again, and Qt puts the caret at the end of a text written, also of
+// the same one, so that a narrow edit would show the end of its number.
+void StelleCaretsWiederHer(const std::vector<TCaret> &carets)
+{
+    for (const TCaret &c : carets)
+        if (c.feld && c.feld->text().size() == c.laenge && c.feld->cursorPosition() != c.stelle)
+            c.feld->setCursorPosition(c.stelle);
+}
+
 // The switch to `sprache` (0 German, 1 English), shared by both menu handlers.
 void WechsleSprache(TForm1 *form, int sprache)
 {
+    const std::vector<TCaret> carets = MerkeCarets();
     const bool englisch = sprache == 1;
     // Check marks and the decimal separator.
     SetzeMenueHaken({"deutsch1"}, !englisch);
@@ -156,6 +187,7 @@ void WechsleSprache(TForm1 *form, int sprache)
         if (auto *leiste = Graphik->Troupbox2->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly))
             if (leiste->currentIndex() > 0)
                 Graphik->ZeigeGitterseite(leiste->currentIndex());
+    StelleCaretsWiederHer(carets);
 }
 
 } // namespace

@@ -403,6 +403,9 @@ inline void PruefeTextanfaenge(QWidget *wurzel, const QString &wo, QStringList &
         weit.setTextMargins(edit->textMargins());
         weit.setAlignment(Qt::AlignLeft | (edit->alignment() & Qt::AlignVertical_Mask));
         weit.resize(edit->width() + edit->fontMetrics().horizontalAdvance(edit->text()) + 20, edit->height());
+        // Polished first: the program's start rule, which meets an edit when it is polished,
+        // would put the twin's caret at the start.
+        weit.ensurePolished();
         weit.setText(edit->text());
         weit.setCursorPosition(edit->cursorPosition());
         if (Caretlage(&weit) - Caretlage(edit) > 1)

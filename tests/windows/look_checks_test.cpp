@@ -18,6 +18,9 @@ TEST(Blickpruefung, FindsAnEditThatHidesTheStartOfItsText)
     edit->setGeometry(10, 10, 60, 22);
     edit->setText(QStringLiteral("Ein recht langer Text, der nicht passt"));
     fenster.show();
+    // The caret at the end, as a user leaves it (the program's start rule may have put it at
+    // the start when the text came).
+    edit->setCursorPosition(edit->text().size());
     QStringList fehler;
     PruefeTextanfaenge(&fenster, QStringLiteral("narrow"), fehler);
     EXPECT_EQ(fehler.size(), 1) << fehler.join(QLatin1Char('\n')).toStdString();
