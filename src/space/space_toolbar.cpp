@@ -717,7 +717,7 @@ void RaumleisteLupeGeaendert(TGraphik &g)
         return;
     TRot3D &v = *g.Rot3D1;
     v.Magnification = RaumLupe(g.TrackbarV2->value(), std::max(1, std::min(v.width(), v.height())));
-    v.TextMarkSize = RaumTextgroesse(v.Magnification, g.DPIKorrektur);
+    v.SetzeMarkengroesse(RaumTextgroesse(v.Magnification, g.DPIKorrektur));
     Plot3dSpeicher2.Magnification = v.Magnification;
     Plot3dSpeicher2.Trackbarvposition = g.TrackbarV2->value();
     v.Repaint();

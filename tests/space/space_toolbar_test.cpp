@@ -160,6 +160,26 @@ TEST_F(RaumLeiste, AResizedViewerGivesTheDrawnMarksTheTextSizeOfItsNewMagnificat
     EXPECT_EQ(groessen(), std::vector<int>(vorher.size(), 4));
 }
 
+// So does the zoom slider: the marks drawn before take the size the scene drawn anew gives them.
+TEST_F(RaumLeiste, TheZoomSliderGivesTheDrawnMarksTheTextSizeOfTheNewMagnification)
+{
+    const auto groessen = [] {
+        std::vector<int> g;
+        for (const TRot3DEintrag &e : V().Items())
+            if (!e.istLinie)
+                g.push_back(e.groesse);
+        return g;
+    };
+    const std::vector<int> vorher = groessen();
+    ASSERT_FALSE(vorher.empty());
+    E<QSlider>("TrackbarV2")->setValue(100);
+    const int neu = RaumTextgroesse(V().Magnification, Graphik->DPIKorrektur);
+    ASSERT_NE(neu, vorher.front());
+    EXPECT_EQ(groessen(), std::vector<int>(vorher.size(), neu));
+    Rufe(Dienste().ZeichneRaummodul);
+    EXPECT_EQ(groessen(), std::vector<int>(vorher.size(), neu));
+}
+
 TEST_F(RaumLeiste, ZoomOnAViewerWithoutAreaLeavesTheSliderAndTheMouseSoundsWhenAsked)
 {
     EXPECT_EQ(RaumLupenstellung(RaumLupe(200, 500), 500), 200);
