@@ -1,6 +1,7 @@
 // A modal box belongs to the window it was asked from, the active window: a box without a
 // parent, and a chooser given another window as its parent.
 #include "platform/box_owner.h"
+#include "support/window_activation.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -28,18 +29,6 @@ protected:
             EntferneBoxbesitzer();
     }
 
-    // Shows the window and waits (bounded) until it is the active one.
-    static bool Aktiviere(QWidget &fenster)
-    {
-        fenster.show();
-        fenster.activateWindow();
-        QElapsedTimer uhr;
-        uhr.start();
-        while (!fenster.isActiveWindow() && uhr.elapsed() < 2000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return fenster.isActiveWindow();
-    }
-
     // Runs the box modally and gives the window it was made dependent on while it showed.
     static QWindow *BesitzerWaehrend(QDialog &box)
     {
@@ -63,13 +52,13 @@ TEST_F(Boxbesitzer, AModalBoxBelongsToTheWindowItWasAskedFrom)
     oben.setObjectName(QStringLiteral("oben"));
     haupt.setObjectName(QStringLiteral("haupt"));
     haupt.show();
-    ASSERT_TRUE(Aktiviere(oben));
+    ASSERT_TRUE(AktiviereFenster(oben));
     EXPECT_EQ(GibFragendesFenster(&haupt), &oben);
 
     // A box without a parent, and a chooser whose parent is the other window.
     QDialog box;
     EXPECT_EQ(BesitzerWaehrend(box), oben.windowHandle());
-    ASSERT_TRUE(Aktiviere(oben));
+    ASSERT_TRUE(AktiviereFenster(oben));
     QColorDialog farbe(&haupt);
     farbe.setOption(QColorDialog::DontUseNativeDialog);
     EXPECT_EQ(BesitzerWaehrend(farbe), oben.windowHandle());

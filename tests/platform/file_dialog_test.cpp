@@ -4,6 +4,7 @@
 #include "platform/file_dialog.h"
 
 #include "platform/box_owner.h"
+#include "support/window_activation.h"
 #include "platform/core/dialog_folder.h"
 
 #include <QApplication>
@@ -87,12 +88,7 @@ TEST_F(Dateidialog, OwnedByTheAskingWindowCentredAndInTheFolderLastChosen)
     // A narrow window at the screen's left edge asks.
     QWidget fenster;
     fenster.setGeometry(0, 0, 200, 300);
-    fenster.show();
-    fenster.activateWindow();
-    QElapsedTimer uhr;
-    uhr.start();
-    while (!fenster.isActiveWindow() && uhr.elapsed() < 2000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    AktiviereFenster(fenster);
 
     TBefund befund;
     Beantworte(befund, leer.fileName());

@@ -133,19 +133,22 @@ TEST_F(RaumLeiste, SliderSetsMagnificationAndFollowsARightDragZoomUntilStart)
     EXPECT_EQ(E<QLabel>("Label34")->text(), QStringLiteral("45"));
 }
 
+// The text sizes of the marks (axis names and numbers) the viewer holds.
+std::vector<int> Markengroessen()
+{
+    std::vector<int> g;
+    for (const TRot3DEintrag &e : Graphik->Rot3D1->Items())
+        if (!e.istLinie)
+            g.push_back(e.groesse);
+    return g;
+}
+
 // A viewer that gets another size (a scale switch, a smaller window) shows the scene drawn
 // before at its new magnification with the axis names and numbers at that magnification's
 // text size, as the scene drawn anew at this size has them.
 TEST_F(RaumLeiste, AResizedViewerGivesTheDrawnMarksTheTextSizeOfItsNewMagnification)
 {
-    const auto groessen = [] {
-        std::vector<int> g;
-        for (const TRot3DEintrag &e : V().Items())
-            if (!e.istLinie)
-                g.push_back(e.groesse);
-        return g;
-    };
-    const std::vector<int> vorher = groessen();
+    const std::vector<int> vorher = Markengroessen();
     ASSERT_FALSE(vorher.empty());
     EXPECT_EQ(vorher.front(), 8); // 500 / 585 * 132 / 400 * 29
     // The viewer is hidden here: the resize event it gets when shown is sent now.
@@ -153,31 +156,24 @@ TEST_F(RaumLeiste, AResizedViewerGivesTheDrawnMarksTheTextSizeOfItsNewMagnificat
     QResizeEvent groesse(V().size(), QSize(700, 500));
     QApplication::sendEvent(&V(), &groesse);
     EXPECT_EQ(V().TextMarkSize, RaumTextgroesse(V().Magnification, Graphik->DPIKorrektur));
-    EXPECT_EQ(groessen(), std::vector<int>(vorher.size(), 4));
+    EXPECT_EQ(Markengroessen(), std::vector<int>(vorher.size(), 4));
     const std::size_t anzahl = V().Items().size();
     Rufe(Dienste().ZeichneRaummodul);
     EXPECT_EQ(V().Items().size(), anzahl);
-    EXPECT_EQ(groessen(), std::vector<int>(vorher.size(), 4));
+    EXPECT_EQ(Markengroessen(), std::vector<int>(vorher.size(), 4));
 }
 
 // So does the zoom slider: the marks drawn before take the size the scene drawn anew gives them.
 TEST_F(RaumLeiste, TheZoomSliderGivesTheDrawnMarksTheTextSizeOfTheNewMagnification)
 {
-    const auto groessen = [] {
-        std::vector<int> g;
-        for (const TRot3DEintrag &e : V().Items())
-            if (!e.istLinie)
-                g.push_back(e.groesse);
-        return g;
-    };
-    const std::vector<int> vorher = groessen();
+    const std::vector<int> vorher = Markengroessen();
     ASSERT_FALSE(vorher.empty());
     E<QSlider>("TrackbarV2")->setValue(100);
     const int neu = RaumTextgroesse(V().Magnification, Graphik->DPIKorrektur);
     ASSERT_NE(neu, vorher.front());
-    EXPECT_EQ(groessen(), std::vector<int>(vorher.size(), neu));
+    EXPECT_EQ(Markengroessen(), std::vector<int>(vorher.size(), neu));
     Rufe(Dienste().ZeichneRaummodul);
-    EXPECT_EQ(groessen(), std::vector<int>(vorher.size(), neu));
+    EXPECT_EQ(Markengroessen(), std::vector<int>(vorher.size(), neu));
 }
 
 TEST_F(RaumLeiste, ZoomOnAViewerWithoutAreaLeavesTheSliderAndTheMouseSoundsWhenAsked)
