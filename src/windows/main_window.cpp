@@ -509,20 +509,33 @@ void TForm1::AlignForm()
 
 void TForm1::ErzeugeFunktionen()
 {
-    // The objects live for the whole run; a second creation handler keeps the first ones.
-    if (Funktionszeilen[1])
+    // The objects live for the whole run; a main window created anew (a program started again
+    // in the same process) keeps them and gives them the state of a fresh start.
+    if (!Funktionszeilen[1]) {
+        for (TFunktion **f : {&TermFunktion, &Prueffunktion, &Zweitfunktion, &FunktionXneu,
+                              &FunktionYneu, &FunktionXneuPruef, &FunktionYneuPruef, &FunktionLjapF,
+                              &FunktionLjapG})
+            *f = new TFunktion;
+        for (int zeile = 1; zeile <= 13; ++zeile)
+            Funktionszeilen[zeile] = new TFunktion;
+    }
+    SetzeFunktionenFrisch();
+}
+
+void SetzeFunktionenFrisch()
+{
+    if (!Funktionszeilen[1])
         return;
-    for (TFunktion **f : {&TermFunktion, &Prueffunktion, &Zweitfunktion, &FunktionXneu,
-                          &FunktionYneu, &FunktionXneuPruef, &FunktionYneuPruef, &FunktionLjapF,
-                          &FunktionLjapG})
-        *f = new TFunktion;
+    for (TFunktion *f : {TermFunktion, Prueffunktion, Zweitfunktion, FunktionXneu, FunktionYneu,
+                         FunktionXneuPruef, FunktionYneuPruef, FunktionLjapF, FunktionLjapG})
+        *f = TFunktion();
     FunktionXneu->SetzeGleichung(QStringLiteral("xneu(x,y,cx,cy) = x*x-y*y+cx"));
     FunktionYneu->SetzeGleichung(QStringLiteral("yneu(x,y,cx,cy) = 2*x*y+cy"));
     FunktionXneuPruef->SetzeGleichung(QStringLiteral("xneu(x,y,cx,cy) = x*x-y*y+cx"));
     FunktionYneuPruef->SetzeGleichung(QStringLiteral("yneu(x,y,cx,cy) = 2*x*y+cy"));
     // The thirteen rows; row 13 is the constant zero.
     for (int zeile = 1; zeile <= 13; ++zeile)
-        Funktionszeilen[zeile] = new TFunktion;
+        *Funktionszeilen[zeile] = TFunktion();
     Funktionszeilen[13]->SetzeGleichung(QStringLiteral("f(x) = 0"));
 }
 

@@ -683,6 +683,11 @@ extern TForm1 *Form1;
 extern TFunktion *FunktionXneu, *FunktionYneu, *FunktionXneuPruef, *FunktionYneuPruef;
 extern TFunktion *FunktionLjapF, *FunktionLjapG;
 
+// Gives every function object the state of a fresh program: the thirteen rows empty (row 13 the
+// constant "f(x) = 0"), the scratch objects cleared, the iteration formulas those of the
+// Mandelbrot map. Nothing while the main window has not created them yet.
+void SetzeFunktionenFrisch();
+
 // The parser of the fractal iteration formula.
 extern TCQParser *Fraktalparser;
 

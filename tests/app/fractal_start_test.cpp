@@ -45,6 +45,7 @@ protected:
     void TearDown() override
     {
         GibFormulareFrei();
+        SetzeFunktionenFrisch();
         BestaetigungDlg = nullptr; // made by the start's list, it does not clear its reference
         OeffneDokument = oeffner;
         Dienste() = dienste;

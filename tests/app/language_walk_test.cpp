@@ -324,6 +324,7 @@ protected:
         if (Form1 && Einstellungen.Sprache != 0)
             Form1->deutsch1Click(Form1);
         GibFormulareFrei();
+        SetzeFunktionenFrisch();
         SetzeDateidialogeZurueck();
         SetzeDruckerwahlZurueck();
         StelleResetFrage = frage;

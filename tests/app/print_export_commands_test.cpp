@@ -65,6 +65,7 @@ protected:
     void TearDown() override
     {
         GibFormulareFrei();
+        SetzeFunktionenFrisch();
         Dienste() = dienste;
         WaehleDrucker = drucker;
         for (const QString &pfad : geoeffnet)

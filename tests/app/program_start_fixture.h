@@ -90,6 +90,8 @@ protected:
     void TearDown() override
     {
         Beende();
+        // The function objects outlive the forms: they are left as a fresh program has them.
+        SetzeFunktionenFrisch();
         Startdatei.clear();
         StelleResetFrage = alteResetfrage;
         SetzeDateidialogeZurueck();
@@ -113,9 +115,6 @@ protected:
         Datei = TDatei();
         ZeichnenErlaubt = true;
         Modusnummer = 1;
-        if (Funktionszeilen[1])
-            for (std::size_t zeile = 1; zeile <= 13; ++zeile)
-                *Funktionszeilen[zeile] = TFunktion();
     }
 
     // Starts the program (with the document `kommandozeile` on the command line, when set): a

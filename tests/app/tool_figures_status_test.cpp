@@ -7,6 +7,7 @@
 #include "document/document_globals.h"
 #include "geometry2d/two_point_dialogs.h"
 #include "platform/status_bar.h"
+#include "support/drawing_clicks.h"
 #include "windows/paint_box.h"
 
 #include <QAction>
@@ -19,22 +20,7 @@ class Werkzeugfiguren : public Programmstarttest
 {
 protected:
     // The mouse moved to `p` of the drawing, the preview given its time, then a left click.
-    static void KlickeZeichnung(const QPoint &p)
-    {
-        QWidget *flaeche = Graphik->PaintBox1;
-        const QPointF hier(p), global(flaeche->mapToGlobal(p));
-        QMouseEvent hin(QEvent::MouseMove, hier, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(flaeche, &hin);
-        QElapsedTimer uhr;
-        uhr.start();
-        while (uhr.elapsed() < 80)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QMouseEvent druck(QEvent::MouseButtonPress, hier, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(flaeche, &druck);
-        QMouseEvent los(QEvent::MouseButtonRelease, hier, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(flaeche, &los);
-        QCoreApplication::processEvents();
-    }
+    static void KlickeZeichnung(const QPoint &p) { KlickeMitVorschau(Graphik->PaintBox1, p); }
 
     // The status panel that lists `code`, or -1.
     static int PanelMit(int code)

@@ -5,6 +5,7 @@
 // no caption wider than its box.
 #include "program_fixture.h"
 #include "support/control_look.h"
+#include "support/drawing_clicks.h"
 
 #include "shell/confirm_dialogs.h"
 #include "shell/information_dialog.h"
@@ -560,6 +561,7 @@ protected:
             if (w != Form1 && w != Graphik)
                 w->hide();
         GibFormulareFrei();
+        SetzeFunktionenFrisch();
         StelleResetFrage = frage;
         Dienste() = dienste;
         SetzeEinstellungsOrdner(QString());
@@ -648,24 +650,6 @@ protected:
     TDienste dienste;
     std::function<int(const QString &)> frage;
 };
-
-// The mouse moved to `p` of `w`, pressed and released there with the left button.
-void Klicke(QWidget *w, const QPoint &p)
-{
-    const QPointF hier(p), global(w->mapToGlobal(p));
-    QMouseEvent hin(QEvent::MouseMove, hier, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &hin);
-    // The preview's timer takes the mouse's place before the press reads it.
-    QElapsedTimer uhr;
-    uhr.start();
-    while (uhr.elapsed() < 80)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QMouseEvent druck(QEvent::MouseButtonPress, hier, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &druck);
-    QMouseEvent los(QEvent::MouseButtonRelease, hier, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &los);
-    QCoreApplication::processEvents();
-}
 
 // Every window, dialog and message box at 100 %, after 100 -> 125 % and back, in both languages:
 // every control inside its window and container, none on another outside the table of
@@ -1332,7 +1316,7 @@ TEST_F(Gesamtbild, FiveOnTheCornerPanelAndFiveClicksMakeAPentagon)
     const QPoint mitte = fuenf->mapTo(Graphik, fuenf->rect().center());
     QWidget *getroffen = Graphik->childAt(mitte);
     ASSERT_EQ(getroffen, fuenf) << (getroffen ? getroffen->objectName().toStdString() : "nothing");
-    Klicke(getroffen, getroffen->mapFrom(Graphik, mitte));
+    KlickeMitVorschau(getroffen, getroffen->mapFrom(Graphik, mitte));
     EXPECT_EQ(Graphik->Punktezahl, 5);
     int vorher = 0;
     for (int i = 0; i <= 49; ++i)
@@ -1340,7 +1324,7 @@ TEST_F(Gesamtbild, FiveOnTheCornerPanelAndFiveClicksMakeAPentagon)
     TPaintBox *flaeche = Graphik->PaintBox1;
     const QPoint ecken[] = {{200, 100}, {300, 150}, {280, 260}, {150, 260}, {120, 150}};
     for (const QPoint &p : ecken)
-        Klicke(flaeche, p);
+        KlickeMitVorschau(flaeche, p);
     int fuenfeck = 0, nachher = 0;
     for (int i = 0; i <= 49; ++i) {
         nachher += Vielecke[i].geaendert;

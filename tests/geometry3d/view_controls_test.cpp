@@ -54,6 +54,7 @@ protected:
     void TearDown() override
     {
         GibFormulareFrei();
+        SetzeFunktionenFrisch();
         StelleResetFrage = alteFrage_;
         ResetAllerModule = alterReset_;
         SetzeInfoAnzeige(nullptr);

@@ -126,6 +126,7 @@ protected:
     {
         SetzeAdressOeffner(nullptr);
         GibFormulareFrei();
+        SetzeFunktionenFrisch();
         ShellTest::TearDown();
     }
     QStringList geoeffnet;

@@ -137,6 +137,7 @@ protected:
     void TearDown() override
     {
         GibFormulareFrei();
+        SetzeFunktionenFrisch();
         OeffneDokument = alterOeffner;
         ResetAllerModule = alterReset;
         Startdatei.clear();

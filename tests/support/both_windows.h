@@ -10,16 +10,6 @@
 // are shown and the graph window laid out once.
 inline void ErzeugeBeideFenster(bool zeigen)
 {
-    // The function objects live for the whole run: every test starts with rows as a fresh
-    // program has them, whatever the tests before left there.
-    if (Funktionszeilen[1]) {
-        for (std::size_t zeile = 1; zeile <= 13; ++zeile)
-            *Funktionszeilen[zeile] = TFunktion();
-        Funktionszeilen[13]->SetzeGleichung(QStringLiteral("f(x) = 0"));
-        for (TFunktion *f : {TermFunktion, Prueffunktion, Zweitfunktion})
-            if (f)
-                *f = TFunktion();
-    }
     new TForm1;
     Form1->FormCreate(Form1);
     new TGraphik;
@@ -36,4 +26,6 @@ inline void LoescheBeideFenster()
 {
     delete Graphik;
     delete Form1;
+    // The function objects outlive the windows: they are left as a fresh program has them.
+    SetzeFunktionenFrisch();
 }

@@ -148,6 +148,7 @@ protected:
     void TearDown() override
     {
         GibFormulareFrei();
+        SetzeFunktionenFrisch();
         SetzeDateidialogeZurueck();
         StelleResetFrage = alterFrage;
         ResetAllerModule = alterReset;

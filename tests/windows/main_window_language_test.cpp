@@ -111,6 +111,7 @@ protected:
         Datensaetze = TDatenarray();
         Form1->Timer3->stop();
         GibFormulareFrei();
+        SetzeFunktionenFrisch();
         SetzeInfoAnzeige(nullptr);
         SetzeEinstellungsOrdner(QString());
         SetDecimalSeparator(QLatin1Char(','));

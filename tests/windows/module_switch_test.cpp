@@ -104,6 +104,7 @@ protected:
     void TearDown() override
     {
         GibFormulareFrei();
+        SetzeFunktionenFrisch();
         Praesentationsmodus = praesentation;
         StelleResetFrage = alterFrage;
         ResetAllerModule = alterReset;

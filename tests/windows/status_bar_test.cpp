@@ -221,6 +221,7 @@ protected:
     void TearDown() override
     {
         GibFormulareFrei();
+        SetzeFunktionenFrisch();
         StelleResetFrage = alterFrage;
         ResetAllerModule = alterReset;
         SetzeInfoAnzeige(nullptr);

@@ -34,6 +34,7 @@ protected:
     void TearDown() override
     {
         GibFormulareFrei();
+        SetzeFunktionenFrisch();
         SetzeInfoAnzeige(nullptr);
         SetzeEinstellungsOrdner(QString());
     }
