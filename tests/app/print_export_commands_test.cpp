@@ -372,7 +372,16 @@ TEST_F(DruckUndExport, ExportAndPosterButtonsFollowTheModuleAndOpenTheirDialogs)
 // its real size.
 TEST_F(DruckUndExport, PicturesOfTheSpaceModuleEqualTheViewerScaledToTheirSize)
 {
-    const auto dokument = std::make_unique<TDokument>(Dokument);
+    // The document and the export's dialogs come back however the test ends.
+    struct TZurueck
+    {
+        std::unique_ptr<TDokument> dokument = std::make_unique<TDokument>(Dokument);
+        ~TZurueck()
+        {
+            SetzeExportDialogeZurueck();
+            Dokument = *dokument;
+        }
+    } zurueck;
     Form1->AntwortJa = true;
     Form1->show();
     Graphik->show();
@@ -598,10 +607,8 @@ TEST_F(DruckUndExport, PicturesOfTheSpaceModuleEqualTheViewerScaledToTheirSize)
     QFile gedruckt(pdf);
     ASSERT_TRUE(gedruckt.open(QIODevice::ReadOnly));
     EXPECT_TRUE(gedruckt.readAll().startsWith("%PDF"));
-    SetzeExportDialogeZurueck();
     Form1->hide();
     Graphik->hide();
-    Dokument = *dokument;
 }
 
 // On paper the axis numbers of the 3D geometry view are 10 pt like a 10 pt text the same job
