@@ -51,7 +51,7 @@ public:
                             m.GibBildY(m.v1 - y, anker, U.Ankerfehler)));
         alterModus = C.MapMode();
         alteDichte = C.PixelsPerInch();
-        if (U.Papier) {
+        if (U.Papier || U.Druckergroesse) {
             // Points at the device's own resolution.
             const int dpi = GeraeteDpi(C);
             C.SetMapMode(MM_TEXT);
@@ -63,7 +63,7 @@ public:
             const int d = U.BildX(m.u1 + 0.0264L * schrift.Size) - U.BildX(m.u1);
             const double zoll = m.zollfaktor > 0 ? m.zollfaktor : 1.0;
             const double dpi = U.DPIFaktor > 0 ? U.DPIFaktor : 1.0;
-            C.Font.Size = U.Druckergroesse ? schrift.Size : int(Round(std::fabs(d / r) / zoll / dpi));
+            C.Font.Size = int(Round(std::fabs(d / r) / zoll / dpi));
         }
         s0 = C.Font.Size;
         s1 = int(Round(0.67 * s0));
@@ -77,7 +77,7 @@ public:
     ~TBeschriftungsSatz()
     {
         C.SetMapMode(alterModus);
-        if (U.Papier)
+        if (U.Papier || U.Druckergroesse)
             C.SetPixelsPerInch(alteDichte);
     }
 

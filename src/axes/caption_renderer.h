@@ -54,7 +54,8 @@ struct TBeschriftungsUmfeld
     // What an anchor coordinate that cannot be rounded becomes (the 3D geometry view maps its
     // anchors as its own drawing).
     int Ankerfehler = AchsenBildFehler;
-    // A printer's canvas: the font record's size is taken as it is, without the scale.
+    // A print job's page: the font record's size is taken as it is, in points at the device's
+    // resolution as on the printed page, without the scale.
     bool Druckergroesse = false;
 
     // Canvas column of x cm (Round((x - u1 + xVersatz) * xFaktor); 1000000 when it cannot be

@@ -170,18 +170,8 @@ void TKopierDlg::Bereite(const TExportauftrag &auftrag)
     tabelle_ = auftrag.tabellenseite;
     SetzeReiterSichtbar(Formeltab, 1, tabelle_);
     CB3->setVisible(auftrag.cb3Sichtbar);
-    if (auftrag.seite >= 0) {
-        // Positions count the visible pages only.
-        int sichtbar = -1;
-        for (int i = 0; i < Formeltab->count(); ++i) {
-            if (!Formeltab->isTabVisible(i))
-                continue;
-            if (++sichtbar == auftrag.seite) {
-                Formeltab->setCurrentIndex(i);
-                break;
-            }
-        }
-    }
+    if (auftrag.speicherseite)
+        Formeltab->setCurrentWidget(TabSheet2);
     if (!Formeltab->isTabVisible(Formeltab->currentIndex()))
         Formeltab->setCurrentIndex(0);
     FormShow();

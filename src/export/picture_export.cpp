@@ -166,22 +166,19 @@ QWidget *DreiDAnsicht(TGraphik &g)
     return g.Plot3D1;
 }
 
-// Renders a 3D view at scale s onto a painter of the given size.
+// Renders a 3D view at scale s onto a painter of the given size. The viewer draws its scene at
+// the magnification and with the marks' text size of that scale (its projection puts the
+// scene's centre at the picture's centre), and gets both back afterwards.
 void MaleDreiD(TGraphik &g, QPainter &maler, QSize groesse, double s)
 {
     if (auto *rot = qobject_cast<TRot3D *>(DreiDAnsicht(g))) {
         const double m0 = rot->Magnification;
         const int t0 = rot->TextMarkSize;
-        const double x0 = rot->OriginX, y0 = rot->OriginY;
         rot->Magnification = m0 * s;
-        rot->TextMarkSize = std::clamp(int(Round(rot->Magnification * 29 * g.DPIKorrektur)), 1, 255);
-        rot->OriginX = groesse.width() / 2;
-        rot->OriginY = groesse.height() / 2;
+        rot->SetzeMarkengroesse(RaumTextgroesse(rot->Magnification, g.DPIKorrektur));
         rot->Zeichne(maler, groesse);
         rot->Magnification = m0;
-        rot->TextMarkSize = t0;
-        rot->OriginX = x0;
-        rot->OriginY = y0;
+        rot->SetzeMarkengroesse(t0);
     } else if (QWidget *ansicht = DreiDAnsicht(g)) {
         maler.scale(s, s);
         ansicht->render(&maler);

@@ -6,8 +6,6 @@
 #include "platform/core/number_text.h"
 #include "platform/core/numbers.h"
 
-#include <QPaintDevice>
-
 QPointF Projiziere3D(double x1, double x2, double x3, double faktor, double faktory)
 {
     const double vorn = x1 / (2 * faktor);
@@ -165,9 +163,8 @@ void SchreibeText3D(TZeichenkontext &k, const QString &Text, const TFont &Schrif
     u.xVersatz = k.xVersatz;
     u.yVersatz = k.yVersatz;
     u.Ankerfehler = -1;
-    const TCanvasTarget *ziel = k.Canvas.Target();
-    const QPaintDevice *geraet = ziel ? const_cast<TCanvasTarget *>(ziel)->PaintDevice() : nullptr;
-    u.Druckergroesse = k.Drucker && geraet && geraet->devType() == QInternal::Printer;
+    // A print job writes the labels in points at the page's resolution, whatever its device.
+    u.Druckergroesse = k.Drucker;
     // The anchor (X, Y) lies b = X - u1 to the right of the left edge and a = v1 - Y below the top.
     SchreibeAchsenText(k.Canvas, u, Text, Schrift, X - m.u1, m.v1 - Y, Zentriert, Rechts);
     if (k.Textprotokoll)

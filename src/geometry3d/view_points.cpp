@@ -7,8 +7,6 @@
 #include "painter/line_primitives.h"
 #include "platform/colors.h"
 
-#include <QPaintDevice>
-
 #include <cmath>
 #include <exception>
 
@@ -79,9 +77,8 @@ void SchreibeName(TZeichenkontext &k, const QString &Name, const QString &Text, 
     bool sonderfall = Sonderfall;
     u.Sonderfall = &sonderfall;
     u.SonderDrueber = SonderDrueber;
-    const TCanvasTarget *ziel = k.Canvas.Target();
-    const QPaintDevice *geraet = ziel ? const_cast<TCanvasTarget *>(ziel)->PaintDevice() : nullptr;
-    u.Druckergroesse = k.Drucker && geraet && geraet->devType() == QInternal::Printer;
+    // A print job writes the labels in points at the page's resolution, whatever its device.
+    u.Druckergroesse = k.Drucker;
     SchreibeHochTiefText(k.Canvas, u, Name, Text, X - m.u1, m.v1 - Y, Index, schrift, Links, Mitte, Modus);
     if (k.Textprotokoll)
         k.Textprotokoll->emplace_back(GibBild3D(k, X, Y), Name + Text + Index);

@@ -1,5 +1,7 @@
 #include "platform/rot3d.h"
 
+#include "platform/core/numbers.h"
+
 #include <QFont>
 #include <QImage>
 #include <QMouseEvent>
@@ -73,6 +75,14 @@ void Symbol(QPainter &painter, QPointF p, int code, double r, const QColor &farb
 }
 
 } // namespace
+
+int RaumTextgroesse(double magnification, double dpiKorrektur)
+{
+    const auto groesse = TryRound(static_cast<long double>(magnification) * 29 * dpiKorrektur);
+    if (!groesse)
+        return 1;
+    return int(std::clamp<std::int64_t>(*groesse, 1, 255));
+}
 
 TRot3D::TRot3D(QWidget *parent) : QWidget(parent)
 {
@@ -203,7 +213,7 @@ void TRot3D::Zeichne(QPainter &painter, QSize groesse)
     painter.restore();
 
     ZeichneQuaderVorn(painter, projektion, quader, BoundBoxStyle, farben);
-    emit DataRendered(painter);
+    emit DataRendered(painter, groesse);
 }
 
 QImage TRot3D::Bild()

@@ -29,6 +29,10 @@ struct TRot3DEintrag
     TFontStyles stil = 0;
 };
 
+// The text size of the marks at a magnification: rnd(magnification * 29 * DPIKorrektur), kept
+// within 1..255.
+int RaumTextgroesse(double magnification, double dpiKorrektur);
+
 class TRot3D : public QWidget, public TDrehbareAnsicht
 {
     Q_OBJECT
@@ -102,8 +106,9 @@ signals:
     void Rot3DMouseDown(Qt::MouseButton knopf, QPoint ort);
     void Rot3DMouseMove(Qt::MouseButtons knoepfe, QPoint ort);
     void Rot3DMouseUp(Qt::MouseButton knopf, QPoint ort);
-    // After the data are drawn, with the painter still open (curtain, caption).
-    void DataRendered(QPainter &painter);
+    // After the data are drawn, with the painter still open and the size of the picture
+    // painted (curtain, caption).
+    void DataRendered(QPainter &painter, QSize groesse);
 
 protected:
     void paintEvent(QPaintEvent *) override;

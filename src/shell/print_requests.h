@@ -19,5 +19,5 @@ struct TExportauftrag
 {
     bool tabellenseite = true;     // the page "Kopieren der Tabelle" is offered
     bool cb3Sichtbar = true;       // black grid lines
-    int seite = -1;                // tab position to select; -1 keeps the page shown
+    bool speicherseite = false;    // the page "Speichern der Grafik" is shown; else the page shown stays
 };

@@ -90,14 +90,6 @@ TRaumszenenSchalter RaumszenenSchalterAusSpeicher()
     return s;
 }
 
-int RaumTextgroesse(double magnification, double dpiKorrektur)
-{
-    const auto groesse = TryRound(static_cast<long double>(magnification) * 29 * dpiKorrektur);
-    if (!groesse)
-        return 1;
-    return int(std::clamp<std::int64_t>(*groesse, 1, 255));
-}
-
 TTeilung BerechneTeilung(double lo, double hi)
 {
     TTeilung t;

@@ -48,9 +48,6 @@ struct TRaumszene
     bool Farbig = true; // "farbig": objects in their colours, else black
 };
 
-// The text size of the marks: rnd(Magnification * 29 * DPIKorrektur), kept within 1..255.
-int RaumTextgroesse(double magnification, double dpiKorrektur);
-
 // Tick step and index range of one axis lo..hi (lo < hi).
 struct TTeilung
 {

@@ -501,24 +501,26 @@ void VerbindeMaus(TGraphik &g)
                 g.TrackbarV2->setValue(*stellung);
         AnimatorNachRotation(g);
     });
-    // Curtain and caption over the drawn data.
-    QObject::connect(v, &TRot3D::DataRendered, v, [&g, v](QPainter &painter) {
+    // Curtain and caption over the drawn data, at the size painted (the screen, a picture file,
+    // the clipboard or paper).
+    QObject::connect(v, &TRot3D::DataRendered, v, [&g](QPainter &painter, QSize groesse) {
         if (Plot3dSpeicher2.Vorhang3Dchecked) {
             painter.setPen(QColor(0xC0, 0xC0, 0xC0));
             painter.setBrush(QColor(0xEB, 0xF5, 0xFF));
-            painter.drawRect(0, 0, v->width(), v->height());
+            painter.drawRect(0, 0, groesse.width(), groesse.height());
         }
         const TFunktionSpeicher &r = Bereichssatz();
         if (r.checked && !r.Zustand.isEmpty()) {
             QFont schrift = painter.font();
-            schrift.setPixelSize(std::max(1, int(std::lround(v->width() * 25 / 1000.0 * g.DPIKorrektur * 96 / 72))));
+            schrift.setPixelSize(
+                std::max(1, int(std::lround(groesse.width() * 25 / 1000.0 * g.DPIKorrektur * 96 / 72))));
             schrift.setBold(true);
             painter.setFont(schrift);
             const TColor c = Plot3dSpeicher2.ColorMesh;
             painter.setPen(QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
             const QFontMetrics fm(schrift);
             painter.drawText(fm.horizontalAdvance(QLatin1Char('w')),
-                             v->height() - int(std::lround(1.4 * fm.height())) + fm.ascent(), r.Zustand);
+                             groesse.height() - int(std::lround(1.4 * fm.height())) + fm.ascent(), r.Zustand);
         }
     });
 }

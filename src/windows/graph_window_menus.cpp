@@ -286,7 +286,7 @@ void TGraphik::ErzeugeMenues()
         if (Form1->TabSet1->currentIndex() == mFraktale) {
             Form1->SpeedButton18Click(this);
         } else {
-            Form1->Formeltabseite = 2; // "Speichern der Grafik"
+            Form1->Speicherseitezeigen = true;
             Form1->SpeedButton2Click(this);
         }
     });

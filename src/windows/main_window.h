@@ -606,8 +606,8 @@ public:
     QToolButton *SpeedButton11 = nullptr, *SpeedButton9 = nullptr;
     // "Tabelle": the value table (or the info table of the geometry and fractal modules).
     QToolButton *SpeedButton4 = nullptr;
-    // Tab position of the copy dialog that the next export selects (-1: keep).
-    int Formeltabseite = -1;
+    // The next export opens the copy dialog on its page "Speichern der Grafik".
+    bool Speicherseitezeigen = false;
 
     // Fields.
     bool oeffnenmodus = false, MerkArow = false, beispielformel = false;

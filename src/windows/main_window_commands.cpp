@@ -189,12 +189,12 @@ TDruckauftrag GibDruckauftrag(const TDrucklage &lage)
     return a;
 }
 
-TExportauftrag GibExportauftrag(int modul, bool baumseite, const QString &linemode, int seite)
+TExportauftrag GibExportauftrag(int modul, bool baumseite, const QString &linemode, bool speicherseite)
 {
     TExportauftrag a;
     a.tabellenseite = !(modul == m3DGeometrie || modul == mRaummodul || baumseite);
     a.cb3Sichtbar = GitterlinienOptionSichtbar(linemode);
-    a.seite = seite;
+    a.speicherseite = speicherseite;
     return a;
 }
 
@@ -313,7 +313,7 @@ void TForm1::SpeedButton1Click(QObject *Sender)
     // Hatched circles only go to the clipboard as a bitmap.
     if (HatSchraffiertenKreis()) {
         ZeigeInfo(Sprachtext(757), Sprachtext(158) + QLatin1Char(' ') + Sprachtext(159));
-        Rufe(Dienste().KopierDlg_Zeige, GibExportauftrag(modul, baumseite, lage.linemode, -1));
+        Rufe(Dienste().KopierDlg_Zeige, GibExportauftrag(modul, baumseite, lage.linemode, false));
         Rufe(Dienste().KopierDlg_WaehleFormat, true);
         return;
     }
@@ -364,10 +364,10 @@ void TForm1::SpeedButton2Click(QObject *Sender)
         assistent->hide();
     if (Graphik)
         Graphik->PaintBox1Paint(Sender);
-    const int seite = Formeltabseite;
-    Formeltabseite = -1;
+    const bool speicherseite = Speicherseitezeigen;
+    Speicherseitezeigen = false;
     Rufe(Dienste().KopierDlg_Zeige,
-         GibExportauftrag(modul, baumseite, Graphik ? Graphik->linemode : QString(), seite));
+         GibExportauftrag(modul, baumseite, Graphik ? Graphik->linemode : QString(), speicherseite));
     // The 3D view goes on rotating.
     if (modul == mRaummodul && Graphik && Graphik->Animator) {
         auto *rotieren = GibElement<QAbstractButton>(Graphik, "Rot3DB2");
@@ -383,7 +383,7 @@ void TForm1::Exportieren1Click(QObject *Sender)
         SpeedButton18Click(Sender);
         return;
     }
-    Formeltabseite = TabSet1->currentIndex() == m3DGeometrie ? 1 : 2;
+    Speicherseitezeigen = true;
     SpeedButton2Click(Sender);
 }
 

@@ -58,8 +58,9 @@ struct TDrucklage
 };
 TDruckauftrag GibDruckauftrag(const TDrucklage &lage);
 
-// The export command: the table page and the grid option by module.
-TExportauftrag GibExportauftrag(int modul, bool baumseite, const QString &linemode, int seite);
+// The export command: the table page and the grid option by module, and whether the dialog
+// opens on its save page.
+TExportauftrag GibExportauftrag(int modul, bool baumseite, const QString &linemode, bool speicherseite);
 
 // Unit texts of the label dialog's axis page: y by the factor, x by the x-unit slider.
 QString GibEinheitstextY(double faktory);

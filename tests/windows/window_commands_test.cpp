@@ -521,17 +521,17 @@ TEST_F(Fensterbefehle, HatchedCirclesAreOfferedTheCopyDialogInstead)
 
 TEST_F(Fensterbefehle, ExportMenuSelectsTheSavePageOrThePoster)
 {
-    QList<int> seiten;
+    QList<bool> seiten;
     int poster = 0;
     TDienstErsatz<void(const TExportauftrag &)> kopie(
-        &TDienste::KopierDlg_Zeige, [&](const TExportauftrag &a) { seiten << a.seite; });
+        &TDienste::KopierDlg_Zeige, [&](const TExportauftrag &a) { seiten << a.speicherseite; });
     TDienstErsatz<void()> plakat(&TDienste::Form34_Zeige, [&] { ++poster; });
     Form1->TabSet1->setCurrentIndex(mGeometrie);
     Form1->Exportieren1Click(Form1);
     Form1->TabSet1->setCurrentIndex(m3DGeometrie);
     Form1->Exportieren1Click(Form1);
     Form1->SpeedButton2Click(Form1);
-    EXPECT_EQ(seiten, (QList<int>{2, 1, -1}));
+    EXPECT_EQ(seiten, (QList<bool>{true, true, false}));
     Form1->TabSet1->setCurrentIndex(mFraktale);
     Form1->Exportieren1Click(Form1);
     EXPECT_EQ(poster, 1);
