@@ -1,6 +1,7 @@
 #include "platform/window_frame.h"
 
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -72,9 +73,19 @@ void SetzeFensterrahmen(std::optional<QMargins> rahmen)
 
 namespace {
 
-// Centres a window once more when the window manager has framed it: the frame guessed before
-// may miss a part that this window's frame has not (the grip below a window that can be
-// resized), and the window would open a few pixels off the place of every later opening.
+// The window's frame placed with its centre at the centre of `flaeche`.
+void SetzeRahmenmitte(QWidget *fenster, const QRect &flaeche)
+{
+    const QSize aussen = fenster->size().grownBy(GibFensterrahmen(fenster));
+    SetzeRahmenecke(fenster, QPoint(flaeche.left() + (flaeche.width() - aussen.width()) / 2,
+                                    flaeche.top() + (flaeche.height() - aussen.height()) / 2));
+}
+
+// Keeps a window centred while the window manager frames it: the frame guessed before may miss
+// a part that this window's frame has not (the grip below a window that can be resized), and a
+// window manager under load may place the window before it has told its frame. For a short
+// time after the show each placement that left the frame off the centre is put right; then
+// the window is the user's to move.
 class TZentriereGerahmt : public QObject
 {
 public:
@@ -82,6 +93,7 @@ public:
     {
         setObjectName(QStringLiteral("ZentriereGerahmt"));
         fenster->installEventFilter(this);
+        QTimer::singleShot(kFristMs, this, [this] { Ende(); });
     }
 
     bool eventFilter(QObject *ziel, QEvent *ereignis) override
@@ -90,19 +102,26 @@ public:
         if (ziel != fenster)
             return false;
         const QEvent::Type typ = ereignis->type();
-        const bool gerahmt = (typ == QEvent::Move || typ == QEvent::Resize || typ == QEvent::Paint
-                              || typ == QEvent::WindowActivate)
-                             && fenster->frameGeometry() != fenster->geometry();
-        if (gerahmt || typ == QEvent::Hide) {
-            fenster->removeEventFilter(this);
-            deleteLater();
-            if (gerahmt)
-                ZentriereRahmen(fenster, flaeche_);
+        if (typ == QEvent::Hide) {
+            Ende();
+        } else if (typ == QEvent::Move || typ == QEvent::Resize || typ == QEvent::Paint
+                   || typ == QEvent::WindowActivate) {
+            const QRect rahmen = fenster->frameGeometry();
+            if (rahmen != fenster->geometry() && (rahmen.center() - flaeche_.center()).manhattanLength() > 1)
+                SetzeRahmenmitte(fenster, flaeche_);
         }
         return false;
     }
 
 private:
+    static constexpr int kFristMs = 1500;
+
+    void Ende()
+    {
+        parent()->removeEventFilter(this);
+        deleteLater();
+    }
+
     QRect flaeche_;
 };
 
@@ -112,11 +131,8 @@ void ZentriereRahmen(QWidget *fenster, const QRect &flaeche)
 {
     if (!fenster || flaeche.isEmpty())
         return;
-    const QMargins rahmen = GibFensterrahmen(fenster);
-    const QSize aussen = fenster->size().grownBy(rahmen);
-    SetzeRahmenecke(fenster, QPoint(flaeche.left() + (flaeche.width() - aussen.width()) / 2,
-                                    flaeche.top() + (flaeche.height() - aussen.height()) / 2));
-    const bool geschaetzt = !Rahmenersatz() && !rahmen.isNull() && fenster->frameGeometry() == fenster->geometry();
-    if (geschaetzt && !fenster->findChild<QObject *>(QStringLiteral("ZentriereGerahmt"), Qt::FindDirectChildrenOnly))
+    SetzeRahmenmitte(fenster, flaeche);
+    const bool rahmen = !Rahmenersatz() && !GibFensterrahmen(fenster).isNull();
+    if (rahmen && !fenster->findChild<QObject *>(QStringLiteral("ZentriereGerahmt"), Qt::FindDirectChildrenOnly))
         new TZentriereGerahmt(fenster, flaeche);
 }

@@ -285,17 +285,21 @@ TEST_F(Boxstapel, TheStochasticsWindowsStayAboveTheGraphWindowWhenTheDrawingIsCl
 
 namespace {
 
-// The frame of the window once the window manager has framed it and it lies at `mitte`
-// (bounded: a window that never gets there is measured where it is).
+// The frame of the window once the window manager has framed it, it lies at `mitte` and it
+// stays as it is for an event turn (bounded: a window that never gets there is measured where
+// it is).
 QRect RahmenBei(const QWidget *w, const QPoint &mitte)
 {
+    QRect zuletzt;
     WarteBis(
-        [w, mitte] {
-            const QRect r = w->frameGeometry();
-            return r != w->geometry() && (r.center() - mitte).manhattanLength() <= 4;
+        [w, mitte, &zuletzt] {
+            const QRect r = GibRahmenrechteckBeimVerwalter(XFenster(w));
+            const bool ruhig = r == zuletzt;
+            zuletzt = r;
+            return ruhig && !r.isNull() && (r.center() - mitte).manhattanLength() <= 2;
         },
         kStapelGrenzeMs);
-    return w->frameGeometry();
+    return zuletzt;
 }
 
 // The frame of the modal box that `frage` opens, measured while it is open; the box is closed.
@@ -365,7 +369,7 @@ TEST_F(Boxstapel, TheSmallDialogsOpenCentredOnTheScreen)
         ASSERT_FALSE(BeschriftungDlg->isVisible());
         Laufe();
         Form1->SpeedButton12Click(Form1);
-        const QRect zweiter = RahmenBei(BeschriftungDlg, mitte);
+        const QRect zweiter = RahmenBei(BeschriftungDlg, erster.center());
         EXPECT_EQ(zweiter, erster) << "the second opening moved the dialog";
         BeschriftungDlg->hide();
     }

@@ -7,6 +7,7 @@
 #include "support/control_look.h"
 
 #include "data/data_dialog.h"
+#include "export/copy_dialog.h"
 #include "functions/areas_dialog.h"
 #include "functions/example_library.h"
 #include "functions/overview_dialog.h"
@@ -17,6 +18,7 @@
 #include "platform/text_start.h"
 #include "shell/confirm_dialogs.h"
 #include "shell/information_dialog.h"
+#include "shell/print_requests.h"
 #include "shell/settings_dialog.h"
 #include "shell/transparency_dialog.h"
 #include "stochastics/delete_question.h"
@@ -489,7 +491,7 @@ std::function<void(QWidget *)> FokusAuf(const char *name)
 TEST_F(Gemeinsam, ReturnSpaceAndEscapeInTheBoxesAnswerWhatTheFocusShows)
 {
     StarteAufArbeitsflaeche();
-    ASSERT_TRUE(BestaetigungDlg && BestaetigungDlg2 && TransparDlg && EinstellDlg);
+    ASSERT_TRUE(BestaetigungDlg && BestaetigungDlg2 && TransparDlg && EinstellDlg && KopierDlg);
     const std::function<int()> frage = [] {
         BestaetigungDlg->Label1->setText(Sprachtext(441));
         return BestaetigungDlg->exec();
@@ -501,6 +503,10 @@ TEST_F(Gemeinsam, ReturnSpaceAndEscapeInTheBoxesAnswerWhatTheFocusShows)
     const std::function<int()> transparenz = [] { return TransparDlg->exec(); };
     const std::function<int()> einstellungen = [] { return EinstellDlg->exec(); };
     const std::function<int()> knoten = [] { return GibFrageDlg().exec(); };
+    const std::function<int()> kopieren = [] {
+        KopierDlg->Zeige(TExportauftrag{});
+        return KopierDlg->result();
+    };
     struct TFall
     {
         const char *box;
@@ -544,6 +550,9 @@ TEST_F(Gemeinsam, ReturnSpaceAndEscapeInTheBoxesAnswerWhatTheFocusShows)
         {"node", &knoten, "OKBtn", Qt::Key_Return, ab},
         {"node", &knoten, "OKBtn", Qt::Key_Space, ab},
         {"node", &knoten, "OKBtn", Qt::Key_Escape, ab},
+        {"copy", &kopieren, "CancelBtn", Qt::Key_Return, ab},
+        {"copy", &kopieren, "CancelBtn", Qt::Key_Space, ab},
+        {"copy", &kopieren, "OKBtn", Qt::Key_Escape, ab},
     };
     const int deckkraft = Einstellungen.Deckkraft;
     const bool vorlage = Einstellungen.EigeneVorlage;
@@ -553,6 +562,17 @@ TEST_F(Gemeinsam, ReturnSpaceAndEscapeInTheBoxesAnswerWhatTheFocusShows)
     }
     EXPECT_EQ(Einstellungen.EigeneVorlage, vorlage) << "Return toggled the template option";
     Einstellungen.Deckkraft = deckkraft;
+
+    // Escape in the copy dialog is its "Abbrechen": black grid lines ticked in it are undone.
+    ASSERT_TRUE(Graphik);
+    const QString gitter = Graphik->linemode;
+    const auto schwarz = [](QWidget *box) {
+        KopierDlg->CB3->click();
+        FokusAuf("OKBtn")(box);
+    };
+    EXPECT_EQ(AntwortAufTaste(kopieren, schwarz, Qt::Key_Escape), ab);
+    EXPECT_FALSE(KopierDlg->CB3->isChecked());
+    EXPECT_EQ(Graphik->linemode, gitter);
 }
 
 // The tool windows: the focused "Schließen" takes Return and Space and closes the window; a
