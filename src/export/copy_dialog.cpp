@@ -316,6 +316,11 @@ void TKopierDlg::CancelBtnClick()
         done(QDialog::Rejected);
 }
 
+void TKopierDlg::reject()
+{
+    CancelBtn->click();
+}
+
 void TKopierDlg::closeEvent(QCloseEvent *event)
 {
     if (!schliesst_)

@@ -60,6 +60,9 @@ public:
     // The grid code before the black grid lines were switched on.
     QString altlinemode;
 
+    // Escape presses "Abbrechen".
+    void reject() override;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;

@@ -307,6 +307,11 @@ void TDruckDlg::CancelBtnClick()
         done(QDialog::Rejected);
 }
 
+void TDruckDlg::reject()
+{
+    CancelBtn->click();
+}
+
 void TDruckDlg::closeEvent(QCloseEvent *event)
 {
     CancelBtnClick();

@@ -42,6 +42,9 @@ public:
     QProgressBar *ProgressBar1 = nullptr;
     QLabel *Label7 = nullptr, *Label8 = nullptr, *VergZeitLabel = nullptr, *VerbleibZeitLabel = nullptr;
 
+    // Escape presses "Abbrechen" (nothing while a computation has it disabled).
+    void reject() override;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;

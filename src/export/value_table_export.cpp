@@ -166,6 +166,12 @@ void TWertetabExportDlg::CancelBtnClick(QObject *)
     close();
 }
 
+void TWertetabExportDlg::reject()
+{
+    VerbergeWertetabelle();
+    QDialog::reject();
+}
+
 // Opens the help page of the value table export.
 void TWertetabExportDlg::BitBtn5Click(QObject *)
 {

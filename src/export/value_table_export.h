@@ -42,6 +42,9 @@ public:
     QRadioButton *Senkrecht = nullptr, *Waagerecht = nullptr;
     QSpinBox *SpinEdit1 = nullptr;
     QPushButton *SpeedButton1 = nullptr, *CancelBtn = nullptr, *BitBtn5 = nullptr;
+
+    // Escape and the title bar's close button do what "Abbrechen" does.
+    void reject() override;
 };
 
 class TWertetabKopierDlg : public TWertetabExportDlg

@@ -1,5 +1,6 @@
 #include "fractals/fractal_interaction.h"
 #include "platform/text_fit.h"
+#include "platform/box_owner.h"
 #include "platform/control_lookup.h"
 
 #include "platform/glyphs.h"
@@ -428,7 +429,7 @@ std::optional<unsigned> WaehleFraktalfarbe(unsigned farbe)
 {
     if (Farbwahl())
         return Farbwahl()(farbe);
-    const QColor neu = QColorDialog::getColor(ColorToQColor(TColor(farbe)), Form1);
+    const QColor neu = QColorDialog::getColor(ColorToQColor(TColor(farbe)), GibFragendesFenster(Form1));
     if (!neu.isValid())
         return std::nullopt;
     return unsigned(QColorToColor(neu));

@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStyle>
 
 TBestaetigungDlg *BestaetigungDlg = nullptr;
@@ -67,6 +68,9 @@ void TBestaetigungDlg::showEvent(QShowEvent *event)
 {
     PasseAnTexteAn(this, {Label1});
     TKleinerDialog::showEvent(event);
+    // Each question opens with the focus on its default answer, whatever had it the last time.
+    if (!event->spontaneous())
+        OKBtn->setFocus(Qt::OtherFocusReason);
 }
 
 void TBestaetigungDlg::reject()

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QShowEvent>
 
 TInformationDlg *InformationDlg = nullptr;
 
@@ -66,4 +67,6 @@ void TInformationDlg::showEvent(QShowEvent *event)
 {
     PasseAnTexteAn(this, {Label1});
     QDialog::showEvent(event);
+    if (!event->spontaneous())
+        ZentriereAufBildschirm(this);
 }

@@ -2,8 +2,10 @@
 
 #include "shell/start_state.h"
 #include "shell/shell_routines.h"
+#include "platform/window_frame.h"
 
 #include <QLabel>
+#include <QShowEvent>
 
 #include <algorithm>
 
@@ -16,7 +18,15 @@ void TKleinerDialog::FormShow(QObject *)
 void TKleinerDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    if (!event->spontaneous())
+        ZentriereAufBildschirm(this);
     FormShow(this);
+}
+
+void ZentriereAufBildschirm(QWidget *dialog)
+{
+    if (dialog)
+        ZentriereRahmen(dialog, GibArbeitsflaeche(dialog->parentWidget() ? dialog->parentWidget() : dialog));
 }
 
 void PasseAnTexteAn(QWidget *dialog, const QList<QLabel *> &texte)

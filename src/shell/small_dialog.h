@@ -1,5 +1,7 @@
-// Base of the program's small dialogs (settings, confirmation, exit, transparency): under Wine
-// they put themselves above all other windows whenever they are shown.
+// Base of the program's small dialogs (settings, confirmation, exit, transparency, copy and
+// print): each opens centred on the screen, its owner kept only for the stacking (an owner at
+// the screen's edge would push it there), and under Wine they put themselves above all other
+// windows whenever they are shown.
 #pragma once
 
 #include <QDialog>
@@ -20,6 +22,10 @@ protected:
 };
 
 class QLabel;
+
+// Places a dialog as it opens so that the centre of its frame is the centre of the screen's
+// work area, by its frame at its first opening as at every later one.
+void ZentriereAufBildschirm(QWidget *dialog);
 
 // Fits a message or question box of fixed layout to its texts, at whatever scale it is: each
 // word-wrapped text grows downwards until it shows whole, each single-line text widens the

@@ -2,6 +2,7 @@
 
 #include "windows/interface_scale.h"
 
+#include "platform/box_owner.h"
 #include "platform/glyphs.h"
 #include "space/range_edit_text.h"
 #include "formula/pi_fraction_text.h"
@@ -687,7 +688,7 @@ std::optional<QColor> WaehleRaumfarbe(QWidget *eltern, const QColor &start)
 {
     if (Farbwahl())
         return Farbwahl()(start);
-    const QColor farbe = QColorDialog::getColor(start, eltern);
+    const QColor farbe = QColorDialog::getColor(start, GibFragendesFenster(eltern));
     if (!farbe.isValid())
         return std::nullopt;
     return farbe;

@@ -77,7 +77,7 @@ void PruefeZwillingsvorgaenger(QLineEdit *eigen, QLineEdit *haupt, bool anhaenge
 
 } // namespace
 
-TBaumDesigner::TBaumDesigner(QWidget *eltern) : QDialog(eltern, Qt::Tool)
+TBaumDesigner::TBaumDesigner(QWidget *eltern) : QDialog(eltern, Qt::Tool | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("BaumDesigner"));
     setWindowTitle(Sprachtext(1627));

@@ -680,7 +680,7 @@ bool StochdlgAlternativ()
     return p && p->isChecked();
 }
 
-TStochdlg::TStochdlg(QWidget *parent) : QDialog(parent, Qt::Tool)
+TStochdlg::TStochdlg(QWidget *parent) : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("Stochdlg"));
     setWindowTitle(QStringLiteral("Einstellungen"));

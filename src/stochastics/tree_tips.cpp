@@ -26,7 +26,7 @@ constexpr TTippzeile kZeilen[] = {
 
 } // namespace
 
-TTippsBaumDlg::TTippsBaumDlg(QWidget *eltern) : QDialog(eltern, Qt::Tool)
+TTippsBaumDlg::TTippsBaumDlg(QWidget *eltern) : QDialog(eltern, Qt::Tool | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("TippsBaumDlg"));
     setWindowTitle(Sprachtext(1580));

@@ -75,7 +75,7 @@ void SetzeHaken(QAbstractButton *b, bool an)
 
 } // namespace
 
-TBaumDlg::TBaumDlg(QWidget *eltern) : QDialog(eltern, Qt::Tool)
+TBaumDlg::TBaumDlg(QWidget *eltern) : QDialog(eltern, Qt::Tool | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("BaumDlg"));
     setWindowTitle(Sprachtext(1531));

@@ -491,7 +491,7 @@ void SpeedButton129Click()
         d.SpeedButton126Click();
 }
 
-TUebernahmeDlg::TUebernahmeDlg(QWidget *eltern) : QDialog(eltern, Qt::Tool)
+TUebernahmeDlg::TUebernahmeDlg(QWidget *eltern) : QDialog(eltern, Qt::Tool | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("UebernahmeDlg"));
     setWindowTitle(Sprachtext(1535));

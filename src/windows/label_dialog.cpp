@@ -14,6 +14,7 @@
 #include "shell/program_start.h"
 #include "shell/services.h"
 #include "shell/shell_routines.h"
+#include "shell/small_dialog.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 #include "windows/module.h"
@@ -29,6 +30,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -105,6 +107,13 @@ QLineEdit *BeschrEdit()
 }
 
 } // namespace
+
+void TBeschriftungDlg::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        ZentriereAufBildschirm(this);
+}
 
 TBeschriftungDlg::TBeschriftungDlg(QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint)

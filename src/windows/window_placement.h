@@ -2,6 +2,8 @@
 // functions of the work area, the screen resolution and the window sizes.
 #pragma once
 
+#include "platform/window_frame.h"
+
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
@@ -61,24 +63,9 @@ bool IstVergroesserungMoeglich(int arbeitsbreite, int dpi);
 // Whether the window system lets the program place top-level windows (not under Wayland).
 bool KannFensterPlatzieren();
 
-// The frame a window manager draws around the top-level window `fenster`: the one Qt knows, or,
-// while the window manager has not framed the window yet (before its first show), the frame
-// of a window it has framed (the program's windows share one decoration). No window manager:
-// no frame.
-QMargins GibFensterrahmen(const QWidget *fenster);
-
-// The window's rectangle on the screen with its frame.
-QRect GibRahmenrechteck(const QWidget *fenster);
-
-// Places the window so that its frame's top-left corner lies at `ecke`, also before the
-// window manager has framed it (Qt's move() then places the window's inside there).
-void SetzeRahmenecke(QWidget *fenster, const QPoint &ecke);
-
 // Takes the window's frame away or gives it back while the window stays shown: the window
 // system redraws it without its frame. (Qt's own flag change hides the window and shows it
 // anew, and a window system that meets the new window before it has let go of the old one may
 // keep the old size and forget a maximised state asked for meanwhile.)
 void SetzeRahmenlos(QWidget *fenster, bool randlos);
 
-// For tests: every top-level window has the frame `rahmen` (none: the real frames).
-void SetzeFensterrahmen(std::optional<QMargins> rahmen);

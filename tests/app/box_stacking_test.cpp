@@ -1,14 +1,31 @@
 // Boxes, questions and colour choosers open above the window they were asked from, also when
 // that window stays on top of the others: on a real X server with a window manager, the box is
-// the top-level window at its own centre.
+// the top-level window at its own centre. The stochastics windows stay above the graph window
+// when the user clicks into its drawing; the small dialogs open centred on the screen by their
+// frames, and the colour choosers over the window that asked.
 #include "program_start_fixture.h"
 #include "support/desktop.h"
 
+#include "document/module_numbers.h"
+#include "fractals/fractal_colour_window.h"
+#include "fractals/fractal_interaction.h"
 #include "functions/areas_dialog.h"
 #include "functions/overview_dialog.h"
 #include "functions/vertical_lines_dialog.h"
+#include "shell/confirm_dialogs.h"
+#include "shell/information_dialog.h"
 #include "shell/settings_dialog.h"
+#include "shell/transparency_dialog.h"
+#include "space/floating_panels.h"
+#include "space/space_toolbar.h"
+#include "stochastics/distribution_arrays.h"
+#include "stochastics/page_switch.h"
+#include "windows/graph_window.h"
+#include "windows/interface_scale.h"
 #include "windows/label_dialog.h"
+#include "windows/main_window.h"
+#include "windows/paint_box.h"
+#include "windows/presentation_layout.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,6 +33,8 @@
 #include <QColorDialog>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
@@ -104,7 +123,7 @@ protected:
 };
 
 // The window of a case, its information box and its colour chooser as a user raises them.
-struct TFenster
+struct TStapelfenster
 {
     const char *name;
     std::function<QWidget *()> fenster;
@@ -112,9 +131,9 @@ struct TFenster
     std::function<void(QWidget *)> farbe;
 };
 
-const std::vector<TFenster> &Fenster()
+const std::vector<TStapelfenster> &Fenster()
 {
-    static const std::vector<TFenster> liste = {
+    static const std::vector<TStapelfenster> liste = {
         {"EinstellDlg", [] { return static_cast<QWidget *>(EinstellDlg); },
          // "Info": the template's information text.
          [](QWidget *w) { w->findChild<QAbstractButton *>(QStringLiteral("BitBtn4"))->click(); },
@@ -145,7 +164,7 @@ const std::vector<TFenster> &Fenster()
 // Each stay-on-top window with its information box, a question and its colour chooser.
 TEST_F(Boxstapel, EveryBoxShowsAboveTheStayOnTopWindowItWasAskedFrom)
 {
-    for (const TFenster &f : Fenster()) {
+    for (const TStapelfenster &f : Fenster()) {
         SCOPED_TRACE(f.name);
         QWidget *fenster = f.fenster();
         ASSERT_NE(fenster, nullptr);
@@ -162,4 +181,232 @@ TEST_F(Boxstapel, EveryBoxShowsAboveTheStayOnTopWindowItWasAskedFrom)
         fenster->hide();
         Funktionsspeicher[2].id = 0;
     }
+}
+
+namespace {
+
+// The X window of a program's window.
+std::uint32_t XFenster(const QWidget *w)
+{
+    return std::uint32_t(w->internalWinId());
+}
+
+// Whether the window is the top one at its own centre, waiting (bounded) for the window
+// manager to stack it.
+bool ObenAnSeinerMitte(const QWidget *w)
+{
+    return WarteBis(
+        [w] {
+            const std::uint32_t x = XFenster(w);
+            return x && w->isVisible() && GibFensterBei(GibFensterrechteck(x).center()) == x;
+        },
+        kStapelGrenzeMs);
+}
+
+// A click into the graph window's drawing: the program's press and release at the drawing's
+// centre, and the window manager raising and activating the window as a click does.
+bool KlickeInDieZeichnung()
+{
+    QWidget *zeichnung = Graphik->PaintBox1;
+    const QPointF mitte(zeichnung->width() / 2.0, zeichnung->height() / 2.0);
+    const QPointF global = zeichnung->mapToGlobal(mitte);
+    QMouseEvent druck(QEvent::MouseButtonPress, mitte, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(zeichnung, &druck);
+    QMouseEvent los(QEvent::MouseButtonRelease, mitte, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(zeichnung, &los);
+    Graphik->raise();
+    Graphik->activateWindow();
+    return WarteBis([] { return Graphik->isActiveWindow(); });
+}
+
+// The graph window's button `name`, pressed.
+void DrueckeGrafikknopf(const char *name)
+{
+    auto *knopf = Graphik->findChild<QAbstractButton *>(QLatin1String(name));
+    ASSERT_NE(knopf, nullptr) << name;
+    knopf->click();
+}
+
+} // namespace
+
+// "Urne und Baumdiagramm", the designer, the settings on both of their pages, the tips and
+// the transfer dialog, each opened by its graph-window button, stay the top window at their
+// centres after a click into the drawing, docked and in full screen; one press of the
+// designer button hides the designer, the next shows it.
+TEST_F(Boxstapel, TheStochasticsWindowsStayAboveTheGraphWindowWhenTheDrawingIsClicked)
+{
+    struct TFall
+    {
+        const char *fenster;
+        int seite;
+        const char *knopf;
+    };
+    const TFall faelle[] = {
+        {"BaumDlg", sUrne, "SpeedButton112"},   {"UebernahmeDlg", sUrne, "SpeedButton129"},
+        {"BaumDesigner", sBaum, "SpeedButton113"}, {"TippsBaumDlg", sBaum, "SpeedTipps"},
+        {"Stochdlg", sBin, "SpeedButton123"},   {"Stochdlg", sBin, "SpeedButton118"},
+    };
+    Programmstarttest::Klicke(mStochastik);
+    for (const bool vollbild : {false, true}) {
+        SCOPED_TRACE(vollbild ? "full screen" : "docked");
+        if (vollbild) {
+            StartePraesentation(true);
+            ASSERT_TRUE(WarteBis([] { return Praesentationsmodus && !Form1->isVisible(); }));
+        }
+        for (const TFall &f : faelle) {
+            SCOPED_TRACE(std::string(f.fenster) + " by " + f.knopf);
+            VerbergeNebenfenster();
+            WaehleStochastikseite(f.seite, Form1);
+            Laufe();
+            ASSERT_TRUE(KlickeInDieZeichnung()) << "the graph window did not become active";
+            DrueckeGrafikknopf(f.knopf);
+            QWidget *dialog = GibFormular(QLatin1String(f.fenster));
+            ASSERT_NE(dialog, nullptr);
+            ASSERT_TRUE(WarteBis([dialog] { return dialog->isVisible(); })) << "the button showed nothing";
+            EXPECT_TRUE(ObenAnSeinerMitte(dialog)) << "opened under another window";
+            ASSERT_TRUE(KlickeInDieZeichnung());
+            EXPECT_TRUE(ObenAnSeinerMitte(dialog)) << Fenstername(GibFensterBei(GibFensterrechteck(XFenster(dialog)).center())).toStdString()
+                                                   << " lies over it after the click into the drawing";
+            if (QLatin1String(f.knopf) == QLatin1String("SpeedButton113")) {
+                DrueckeGrafikknopf(f.knopf);
+                EXPECT_FALSE(dialog->isVisible()) << "the first press did not hide it";
+                DrueckeGrafikknopf(f.knopf);
+                EXPECT_TRUE(dialog->isVisible()) << "the next press did not show it";
+                EXPECT_TRUE(ObenAnSeinerMitte(dialog));
+            }
+        }
+        VerbergeNebenfenster();
+        if (vollbild) {
+            BeendePraesentation();
+            WarteBis([] { return !Praesentationsmodus && Form1->isVisible(); });
+        }
+    }
+}
+
+namespace {
+
+// The frame of the window once the window manager has framed it, it lies at `mitte` and it
+// stays as it is for an event turn (bounded: a window that never gets there is measured where
+// it is).
+QRect RahmenBei(const QWidget *w, const QPoint &mitte)
+{
+    QRect zuletzt;
+    WarteBis(
+        [w, mitte, &zuletzt] {
+            const QRect r = GibRahmenrechteckBeimVerwalter(XFenster(w));
+            const bool ruhig = r == zuletzt;
+            zuletzt = r;
+            return ruhig && !r.isNull() && (r.center() - mitte).manhattanLength() <= 2;
+        },
+        kStapelGrenzeMs);
+    return zuletzt;
+}
+
+// The frame of the modal box that `frage` opens, measured while it is open; the box is closed.
+QRect RahmenDerBox(const QPoint &mitte, const std::function<void()> &frage)
+{
+    QRect rahmen;
+    QTimer::singleShot(0, [&rahmen, mitte] {
+        QPointer<QWidget> box;
+        WarteBis([&box] {
+            box = QApplication::activeModalWidget();
+            return box && box->isVisible();
+        });
+        if (!box)
+            return;
+        rahmen = RahmenBei(box, mitte);
+        if (auto *dialog = qobject_cast<QDialog *>(box.data()))
+            dialog->done(QDialog::Rejected);
+    });
+    frage();
+    return rahmen;
+}
+
+} // namespace
+
+// The small dialogs and the label dialog open with the centre of their frames on the screen's
+// centre, at 125 % and 100 % (the main window lies at the screen's left edge); the label dialog
+// has the same frame at its first opening as at the next.
+TEST_F(Boxstapel, TheSmallDialogsOpenCentredOnTheScreen)
+{
+    const QRect bildschirm(0, 0, 1600, 1000);
+    const QPoint mitte = bildschirm.center();
+    struct TFall
+    {
+        const char *name;
+        std::function<void()> frage;
+    };
+    const std::vector<TFall> faelle = {
+        {"TransparDlg", [] { TransparDlg->exec(); }},
+        {"EinstellDlg", [] { EinstellDlg->exec(); }},
+        {"BestaetigungDlg", [] { FrageBestaetigung(Sprachtext(441)); }},
+        {"BestaetigungDlg2", [] {
+             BestaetigungDlg2->Label1->setText(Sprachtext(294));
+             BestaetigungDlg2->exec();
+         }},
+        {"InformationDlg", [] { ZeigeInfo(Sprachtext(757), Sprachtext(314)); }},
+    };
+    for (const bool gross : {true, false}) {
+        SCOPED_TRACE(gross ? "125 %" : "100 %");
+        Vergroessere(gross, bildschirm, 96);
+        Laufe();
+        for (const TFall &f : faelle) {
+            SCOPED_TRACE(f.name);
+            ASSERT_TRUE(Oeffne(Form1));
+            const QRect rahmen = RahmenDerBox(mitte, f.frage);
+            ASSERT_FALSE(rahmen.isNull()) << "no box opened";
+            EXPECT_LE((rahmen.center() - mitte).manhattanLength(), 4)
+                << "frame at " << rahmen.x() << ", " << rahmen.y() << ", " << rahmen.width() << " x " << rahmen.height();
+        }
+        SCOPED_TRACE("BeschriftungDlg");
+        ASSERT_TRUE(Oeffne(Form1));
+        Form1->SpeedButton12Click(Form1);
+        ASSERT_TRUE(BeschriftungDlg->isVisible());
+        const QRect erster = RahmenBei(BeschriftungDlg, mitte);
+        EXPECT_LE((erster.center() - mitte).manhattanLength(), 4)
+            << "frame at " << erster.x() << ", " << erster.y();
+        Form1->SpeedButton12Click(Form1);
+        ASSERT_FALSE(BeschriftungDlg->isVisible());
+        Laufe();
+        Form1->SpeedButton12Click(Form1);
+        const QRect zweiter = RahmenBei(BeschriftungDlg, erster.center());
+        EXPECT_EQ(zweiter, erster) << "the second opening moved the dialog";
+        BeschriftungDlg->hide();
+    }
+}
+
+// The colour chooser asked from the fractal colour window, and from the space module's
+// floating colour panel in full screen (the main window hidden), opens over the window that
+// asked, not at the hidden main window's place at the screen's left edge.
+TEST_F(Boxstapel, TheColourChooserOpensOverTheFloatingWindowThatAsked)
+{
+    const auto pruefe = [](QWidget *fenster, const std::function<void()> &frage) {
+        ASSERT_TRUE(Oeffne(fenster)) << "the window did not become active";
+        const QRect bei = fenster->frameGeometry();
+        const QRect rahmen = RahmenDerBox(bei.center(), frage);
+        ASSERT_FALSE(rahmen.isNull()) << "no chooser opened";
+        EXPECT_TRUE(bei.contains(rahmen.center()))
+            << "chooser centred at " << rahmen.center().x() << ", " << rahmen.center().y() << ", the window at "
+            << bei.x() << ", " << bei.y() << ", " << bei.width() << " x " << bei.height();
+    };
+    Programmstarttest::Klicke(mFraktale);
+    ASSERT_NE(Form37, nullptr);
+    {
+        SCOPED_TRACE("Form37");
+        Form37->move(900, 300);
+        pruefe(Form37, [] { WaehleFraktalfarbe(0xFF); });
+        Form37->hide();
+    }
+    Programmstarttest::Klicke(mRaummodul);
+    StartePraesentation(true);
+    ASSERT_TRUE(WarteBis([] { return Praesentationsmodus && !Form1->isVisible(); }));
+    ASSERT_NE(FarbRot, nullptr);
+    {
+        SCOPED_TRACE("FarbRot");
+        FarbRot->move(1000, 400);
+        pruefe(FarbRot, [] { WaehleRaumfarbe(Form1, Qt::red); });
+        FarbRot->hide();
+    }
+    BeendePraesentation();
+    WarteBis([] { return !Praesentationsmodus && Form1->isVisible(); });
 }

@@ -7,6 +7,7 @@
 #include "support/control_look.h"
 
 #include "data/data_dialog.h"
+#include "export/copy_dialog.h"
 #include "functions/areas_dialog.h"
 #include "functions/example_library.h"
 #include "functions/overview_dialog.h"
@@ -15,7 +16,14 @@
 #include "platform/plot3d.h"
 #include "platform/rot3d.h"
 #include "platform/text_start.h"
+#include "shell/confirm_dialogs.h"
+#include "shell/information_dialog.h"
+#include "shell/print_requests.h"
 #include "shell/settings_dialog.h"
+#include "shell/transparency_dialog.h"
+#include "stochastics/delete_question.h"
+#include "windows/module_switch.h"
+#include "windows/total_reset.h"
 #include "geometry2d/two_point_dialogs.h"
 #include "windows/interface_scale.h"
 #include "windows/presentation_layout.h"
@@ -27,7 +35,10 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QKeySequence>
+#include <QPointer>
 #include <QPushButton>
+#include <QSlider>
 #include <QStyle>
 #include <QTimer>
 
@@ -413,4 +424,219 @@ TEST_F(Gemeinsam, ReturnInATextFieldTakesTheValueAndPressesNoButton)
         EXPECT_EQ(edit->text(), QString::fromUtf8(f.text));
         EXPECT_EQ(f.wert(), QString::fromUtf8(f.text));
     }
+}
+
+namespace {
+
+// The result a box gives when a key left it open (the test then closes it).
+constexpr int kBleibtOffen = -1000;
+
+// A key pressed and released on the control that has the focus in `fenster`, as the keyboard
+// delivers it: what the control does not take goes on to its parents.
+void TippeAufFokus(QWidget *fenster, int taste)
+{
+    QPointer<QWidget> ziel = fenster->focusWidget();
+    ASSERT_FALSE(ziel.isNull()) << "nothing has the focus in " << fenster->objectName().toStdString();
+    const QString text = taste == Qt::Key_Return   ? QStringLiteral("\r")
+                         : taste == Qt::Key_Space  ? QStringLiteral(" ")
+                         : taste == Qt::Key_Escape ? QStringLiteral("\x1b")
+                                                   : QString();
+    QKeyEvent druck(QEvent::KeyPress, taste, Qt::NoModifier, text);
+    QApplication::sendEvent(ziel, &druck);
+    if (ziel) {
+        QKeyEvent los(QEvent::KeyRelease, taste, Qt::NoModifier, text);
+        QApplication::sendEvent(ziel, &los);
+    }
+}
+
+// Opens a modal box with `oeffne` (which returns its result); while it is open, `fokus` moves
+// the focus inside it and `taste` is typed. The box's result, or kBleibtOffen.
+int AntwortAufTaste(const std::function<int()> &oeffne, const std::function<void(QWidget *)> &fokus, int taste)
+{
+    QTimer::singleShot(0, [&] {
+        QPointer<QWidget> box;
+        QElapsedTimer uhr;
+        uhr.start();
+        while (!(box = QApplication::activeModalWidget()) && uhr.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (!box)
+            return;
+        fokus(box);
+        QCoreApplication::processEvents();
+        TippeAufFokus(box, taste);
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        if (box && box->isVisible())
+            static_cast<QDialog *>(box.data())->done(kBleibtOffen);
+    });
+    return oeffne();
+}
+
+// Puts the focus on the control `name` of the box, as Tab would.
+std::function<void(QWidget *)> FokusAuf(const char *name)
+{
+    return [name](QWidget *box) {
+        QWidget *ziel = box->findChild<QWidget *>(QLatin1String(name));
+        ASSERT_NE(ziel, nullptr) << name;
+        ziel->setFocus(Qt::TabFocusReason);
+    };
+}
+
+} // namespace
+
+// As on every desktop: the push button that has the focus takes Return and Space, the default
+// one as every other; Return on a control that is no push button presses the default button
+// the box names; Escape gives the cancel button's answer. Over the boxes with more than one
+// button: the question, the exit dialog, the transparency, the settings and the node question.
+TEST_F(Gemeinsam, ReturnSpaceAndEscapeInTheBoxesAnswerWhatTheFocusShows)
+{
+    StarteAufArbeitsflaeche();
+    ASSERT_TRUE(BestaetigungDlg && BestaetigungDlg2 && TransparDlg && EinstellDlg && KopierDlg);
+    const std::function<int()> frage = [] {
+        BestaetigungDlg->Label1->setText(Sprachtext(441));
+        return BestaetigungDlg->exec();
+    };
+    const std::function<int()> beenden = [] {
+        BestaetigungDlg2->Label1->setText(Sprachtext(294));
+        return BestaetigungDlg2->exec();
+    };
+    const std::function<int()> transparenz = [] { return TransparDlg->exec(); };
+    const std::function<int()> einstellungen = [] { return EinstellDlg->exec(); };
+    const std::function<int()> knoten = [] { return GibFrageDlg().exec(); };
+    const std::function<int()> kopieren = [] {
+        KopierDlg->Zeige(TExportauftrag{});
+        return KopierDlg->result();
+    };
+    struct TFall
+    {
+        const char *box;
+        const std::function<int()> *oeffne;
+        const char *fokus;
+        int taste, ergebnis;
+    };
+    const int ja = ModalJa, nein = ModalNein, ok = QDialog::Accepted, ab = QDialog::Rejected;
+    const TFall faelle[] = {
+        {"question", &frage, "OKBtn", Qt::Key_Return, ja},
+        {"question", &frage, "OKBtn", Qt::Key_Space, ja},
+        {"question", &frage, "OKBtn", Qt::Key_Escape, nein},
+        {"question", &frage, "CancelBtn", Qt::Key_Return, nein},
+        {"question", &frage, "CancelBtn", Qt::Key_Space, nein},
+        {"question", &frage, "CancelBtn", Qt::Key_Escape, nein},
+        {"exit", &beenden, "OKBtn", Qt::Key_Return, ja},
+        {"exit", &beenden, "OKBtn", Qt::Key_Space, ja},
+        {"exit", &beenden, "OKBtn", Qt::Key_Escape, nein},
+        {"exit", &beenden, "CancelBtn", Qt::Key_Return, nein},
+        {"exit", &beenden, "CancelBtn", Qt::Key_Space, nein},
+        {"exit", &beenden, "CancelBtn", Qt::Key_Escape, nein},
+        // The options' box takes Space itself; Return there answers with the default "Ja".
+        {"exit", &beenden, "CheckBox2", Qt::Key_Return, ja},
+        {"transparency", &transparenz, "OKBtn", Qt::Key_Return, ok},
+        {"transparency", &transparenz, "OKBtn", Qt::Key_Space, ok},
+        {"transparency", &transparenz, "OKBtn", Qt::Key_Escape, ab},
+        {"transparency", &transparenz, "CancelBtn", Qt::Key_Return, ab},
+        {"transparency", &transparenz, "CancelBtn", Qt::Key_Space, ab},
+        {"transparency", &transparenz, "CancelBtn", Qt::Key_Escape, ab},
+        // On the slider Return takes the slider's value with the default "OK".
+        {"transparency", &transparenz, "TrackBar2", Qt::Key_Return, ok},
+        {"transparency", &transparenz, "TrackBar2", Qt::Key_Escape, ab},
+        // "Schließen" is the settings dialog's one answer; no button of it is a default.
+        {"settings", &einstellungen, "Button1", Qt::Key_Return, ok},
+        {"settings", &einstellungen, "Button1", Qt::Key_Space, ok},
+        {"settings", &einstellungen, "Button1", Qt::Key_Escape, ab},
+        {"settings", &einstellungen, "CheckBox2", Qt::Key_Return, kBleibtOffen},
+        {"node", &knoten, "Button1", Qt::Key_Return, ok},
+        {"node", &knoten, "Button1", Qt::Key_Space, ok},
+        {"node", &knoten, "Button1", Qt::Key_Escape, ab},
+        {"node", &knoten, "OKBtn", Qt::Key_Return, ab},
+        {"node", &knoten, "OKBtn", Qt::Key_Space, ab},
+        {"node", &knoten, "OKBtn", Qt::Key_Escape, ab},
+        {"copy", &kopieren, "CancelBtn", Qt::Key_Return, ab},
+        {"copy", &kopieren, "CancelBtn", Qt::Key_Space, ab},
+        {"copy", &kopieren, "OKBtn", Qt::Key_Escape, ab},
+    };
+    const int deckkraft = Einstellungen.Deckkraft;
+    const bool vorlage = Einstellungen.EigeneVorlage;
+    for (const TFall &f : faelle) {
+        SCOPED_TRACE(std::string(f.box) + ", focus on " + f.fokus + ", key " + QKeySequence(f.taste).toString().toStdString());
+        EXPECT_EQ(AntwortAufTaste(*f.oeffne, FokusAuf(f.fokus), f.taste), f.ergebnis);
+    }
+    EXPECT_EQ(Einstellungen.EigeneVorlage, vorlage) << "Return toggled the template option";
+    Einstellungen.Deckkraft = deckkraft;
+
+    // Escape in the copy dialog is its "Abbrechen": black grid lines ticked in it are undone.
+    ASSERT_TRUE(Graphik);
+    const QString gitter = Graphik->linemode;
+    const auto schwarz = [](QWidget *box) {
+        KopierDlg->CB3->click();
+        FokusAuf("OKBtn")(box);
+    };
+    EXPECT_EQ(AntwortAufTaste(kopieren, schwarz, Qt::Key_Escape), ab);
+    EXPECT_FALSE(KopierDlg->CB3->isChecked());
+    EXPECT_EQ(Graphik->linemode, gitter);
+}
+
+// The tool windows: the focused "Schließen" takes Return and Space and closes the window; a
+// text field's Return takes the value and leaves the window open (the table of the test above).
+TEST_F(Gemeinsam, AFocusedCloseButtonOfAToolWindowTakesReturnAndSpace)
+{
+    StarteAufArbeitsflaeche();
+    for (const char *name : {"BeschriftungDlg", "SenkrechteDlg", "FlaechenDlg"})
+        for (const int taste : {int(Qt::Key_Return), int(Qt::Key_Space)}) {
+            SCOPED_TRACE(std::string(name) + (taste == Qt::Key_Return ? " Return" : " Space"));
+            QWidget *dialog = GibFormular(QLatin1String(name));
+            ASSERT_NE(dialog, nullptr);
+            VerbergeNebenfenster();
+            dialog->show();
+            Laufe();
+            auto *schliessen = dialog->findChild<QPushButton *>(QStringLiteral("OKBtn"));
+            ASSERT_NE(schliessen, nullptr);
+            ASSERT_TRUE(schliessen->isVisible());
+            schliessen->setFocus(Qt::TabFocusReason);
+            ASSERT_EQ(dialog->focusWidget(), schliessen);
+            TippeAufFokus(dialog, taste);
+            Laufe();
+            EXPECT_FALSE(dialog->isVisible());
+        }
+}
+
+// The module-switch question: Tab moves the focus from "Ja" to "Nein", Return then answers
+// "Nein" and the document stays as it was; Return on "Ja" resets it.
+TEST_F(Gemeinsam, TabToNeinThenReturnInTheModuleSwitchQuestionKeepsTheDocument)
+{
+    StarteAufArbeitsflaeche();
+    StelleResetFrage = alteResetfrage;
+    int resets = 0;
+    const std::function<void()> reset = ResetAllerModule;
+    ResetAllerModule = [&resets] { ++resets; };
+    for (const bool tab : {true, false}) {
+        SCOPED_TRACE(tab ? "Tab, Return" : "Return");
+        resets = 0;
+        QString gefragt;
+        // The question opens after the switch has run its own event turns: it is looked for
+        // until it shows.
+        QTimer suche;
+        QObject::connect(&suche, &QTimer::timeout, [&] {
+            QPointer<QWidget> box = QApplication::activeModalWidget();
+            if (!box || !box->isVisible())
+                return;
+            suche.stop();
+            gefragt = box->objectName();
+            EXPECT_EQ(box->focusWidget(), BestaetigungDlg->OKBtn) << "the question opens on its default answer";
+            if (tab) {
+                TippeAufFokus(box, Qt::Key_Tab);
+                EXPECT_EQ(box->focusWidget(), BestaetigungDlg->CancelBtn);
+            }
+            TippeAufFokus(box, Qt::Key_Return);
+            for (int i = 0; i < 5; ++i)
+                QCoreApplication::processEvents();
+            if (box && box->isVisible())
+                BestaetigungDlg->done(kBleibtOffen);
+        });
+        suche.start(20);
+        Klicke(tab ? mStochastik : mFunktionen);
+        suche.stop();
+        EXPECT_EQ(gefragt, QStringLiteral("BestaetigungDlg"));
+        EXPECT_EQ(resets, tab ? 0 : 1);
+    }
+    ResetAllerModule = reset;
 }

@@ -20,6 +20,10 @@ std::vector<std::uint32_t> GibFensterstapel();
 // The rectangle of an X window in root coordinates; empty when it is gone.
 QRect GibFensterrechteck(std::uint32_t fenster);
 
+// The rectangle of an X window with the frame the window manager drew round it
+// (_NET_FRAME_EXTENTS), in root coordinates; empty before the window manager has framed it.
+QRect GibRahmenrechteckBeimVerwalter(std::uint32_t fenster);
+
 // The topmost window of the window manager's stack that covers `punkt` (root coordinates);
 // 0 when none does.
 std::uint32_t GibFensterBei(const QPoint &punkt);

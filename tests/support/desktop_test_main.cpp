@@ -159,6 +159,22 @@ QRect GibFensterrechteck(std::uint32_t fenster)
     return QRect(ort->dst_x, ort->dst_y, geometrie->width, geometrie->height);
 }
 
+QRect GibRahmenrechteckBeimVerwalter(std::uint32_t fenster)
+{
+    const QRect innen = GibFensterrechteck(fenster);
+    xcb_connection_t *c = Verbindung();
+    if (!c || innen.isNull())
+        return {};
+    const auto antwort = std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)>(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, fenster, Atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4),
+                               nullptr),
+        &std::free);
+    if (!antwort || xcb_get_property_value_length(antwort.get()) < 16)
+        return {};
+    const auto *rand = static_cast<const std::uint32_t *>(xcb_get_property_value(antwort.get()));
+    return innen.marginsAdded(QMargins(int(rand[0]), int(rand[2]), int(rand[1]), int(rand[3])));
+}
+
 std::uint32_t GibFensterBei(const QPoint &punkt)
 {
     const std::vector<std::uint32_t> stapel = GibFensterstapel();

@@ -1,0 +1,138 @@
+#include "platform/window_frame.h"
+
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+std::optional<QMargins> &Rahmenersatz()
+{
+    static std::optional<QMargins> rahmen;
+    return rahmen;
+}
+
+// The last frame the window manager gave a window of the program.
+QMargins &BekannterRahmen()
+{
+    static QMargins rahmen;
+    return rahmen;
+}
+
+} // namespace
+
+QMargins GibFensterrahmen(const QWidget *fenster)
+{
+    if (!fenster || !fenster->isWindow() || fenster->isFullScreen()
+        || fenster->windowFlags().testFlag(Qt::FramelessWindowHint))
+        return {};
+    if (Rahmenersatz())
+        return *Rahmenersatz();
+    const QRect rahmen = fenster->frameGeometry(), innen = fenster->geometry();
+    const QMargins eigener(innen.left() - rahmen.left(), innen.top() - rahmen.top(),
+                           rahmen.right() - innen.right(), rahmen.bottom() - innen.bottom());
+    if (!eigener.isNull()) {
+        BekannterRahmen() = eigener;
+        return eigener;
+    }
+    // Framed once, a window keeps its frame in Qt's knowledge.
+    return BekannterRahmen();
+}
+
+QRect GibRahmenrechteck(const QWidget *fenster)
+{
+    return fenster ? fenster->geometry().marginsAdded(GibFensterrahmen(fenster)) : QRect();
+}
+
+void SetzeRahmenecke(QWidget *fenster, const QPoint &ecke)
+{
+    if (!fenster)
+        return;
+    // Qt places the frame itself when it knows the frame, and for a window not made yet (the
+    // window manager frames it at that place); a window made but not framed yet is placed
+    // by its inside.
+    const bool rahmenBekannt = fenster->frameGeometry() != fenster->geometry();
+    if (!Rahmenersatz() && (rahmenBekannt || !fenster->testAttribute(Qt::WA_WState_Created))) {
+        fenster->move(ecke);
+        return;
+    }
+    const QMargins rahmen = GibFensterrahmen(fenster);
+    if (rahmen.isNull()) {
+        fenster->move(ecke);
+        return;
+    }
+    const QPoint innen = ecke + QPoint(rahmen.left(), rahmen.top());
+    if (fenster->geometry().topLeft() != innen)
+        fenster->setGeometry(QRect(innen, fenster->size()));
+}
+
+void SetzeFensterrahmen(std::optional<QMargins> rahmen)
+{
+    Rahmenersatz() = rahmen;
+}
+
+namespace {
+
+// The window's frame placed with its centre at the centre of `flaeche`.
+void SetzeRahmenmitte(QWidget *fenster, const QRect &flaeche)
+{
+    const QSize aussen = fenster->size().grownBy(GibFensterrahmen(fenster));
+    SetzeRahmenecke(fenster, QPoint(flaeche.left() + (flaeche.width() - aussen.width()) / 2,
+                                    flaeche.top() + (flaeche.height() - aussen.height()) / 2));
+}
+
+// Keeps a window centred while the window manager frames it: the frame guessed before may miss
+// a part that this window's frame has not (the grip below a window that can be resized), and a
+// window manager under load may place the window before it has told its frame. For a short
+// time after the show each placement that left the frame off the centre is put right; then
+// the window is the user's to move.
+class TZentriereGerahmt : public QObject
+{
+public:
+    TZentriereGerahmt(QWidget *fenster, const QRect &flaeche) : QObject(fenster), flaeche_(flaeche)
+    {
+        setObjectName(QStringLiteral("ZentriereGerahmt"));
+        fenster->installEventFilter(this);
+        QTimer::singleShot(kFristMs, this, [this] { Ende(); });
+    }
+
+    bool eventFilter(QObject *ziel, QEvent *ereignis) override
+    {
+        auto *fenster = static_cast<QWidget *>(parent());
+        if (ziel != fenster)
+            return false;
+        const QEvent::Type typ = ereignis->type();
+        if (typ == QEvent::Hide) {
+            Ende();
+        } else if (typ == QEvent::Move || typ == QEvent::Resize || typ == QEvent::Paint
+                   || typ == QEvent::WindowActivate) {
+            const QRect rahmen = fenster->frameGeometry();
+            if (rahmen != fenster->geometry() && (rahmen.center() - flaeche_.center()).manhattanLength() > 1)
+                SetzeRahmenmitte(fenster, flaeche_);
+        }
+        return false;
+    }
+
+private:
+    static constexpr int kFristMs = 1500;
+
+    void Ende()
+    {
+        parent()->removeEventFilter(this);
+        deleteLater();
+    }
+
+    QRect flaeche_;
+};
+
+} // namespace
+
+void ZentriereRahmen(QWidget *fenster, const QRect &flaeche)
+{
+    if (!fenster || flaeche.isEmpty())
+        return;
+    SetzeRahmenmitte(fenster, flaeche);
+    const bool rahmen = !Rahmenersatz() && !GibFensterrahmen(fenster).isNull();
+    if (rahmen && !fenster->findChild<QObject *>(QStringLiteral("ZentriereGerahmt"), Qt::FindDirectChildrenOnly))
+        new TZentriereGerahmt(fenster, flaeche);
+}
