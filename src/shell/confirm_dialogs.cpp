@@ -11,12 +11,15 @@
 #include "shell/window_lookup.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStyle>
+
+#include <algorithm>
 
 TBestaetigungDlg *BestaetigungDlg = nullptr;
 TBestaetigungDlg2 *BestaetigungDlg2 = nullptr;
@@ -106,6 +109,40 @@ TBestaetigungDlg2::TBestaetigungDlg2(QWidget *parent)
     });
     connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
     connect(CheckBox2, &QCheckBox::toggled, this, [this] { CheckBox2Click(); });
+}
+
+void TBestaetigungDlg2::Verbreitere(int dx)
+{
+    if (dx == 0)
+        return;
+    for (QWidget *w : std::initializer_list<QWidget *>{Label1, Shape1, GroupBox1, Label2, Label3, Label4})
+        w->resize(w->width() + dx, w->height());
+    CancelBtn->move(CancelBtn->x() + dx, CancelBtn->y());
+    // Halves of an odd width round alike both ways, so that the button comes back exactly.
+    Button1->move(Button1->x() + (dx > 0 ? dx / 2 : -(-dx / 2)), Button1->y());
+    setFixedSize(width() + dx, height());
+}
+
+void TBestaetigungDlg2::showEvent(QShowEvent *event)
+{
+    // What the longest option misses in its own font (a labelling may have made it smaller).
+    int fehlt = 0;
+    for (QLabel *text : {Label2, Label3, Label4})
+        fehlt = std::max(fehlt, QFontMetrics(GibEigeneSchrift(text), text).horizontalAdvance(text->text())
+                                    - text->width());
+    const int zugabe = std::max(0, optionszugabe_ + fehlt);
+    Verbreitere(zugabe - optionszugabe_);
+    optionszugabe_ = zugabe;
+    PasseSchriftenAn(GroupBox1);
+    TBestaetigungDlg::showEvent(event);
+}
+
+void TBestaetigungDlg2::hideEvent(QHideEvent *event)
+{
+    Verbreitere(-optionszugabe_);
+    optionszugabe_ = 0;
+    PasseSchriftenAn(GroupBox1);
+    TBestaetigungDlg::hideEvent(event);
 }
 
 void TBestaetigungDlg2::OKBtnClick()

@@ -65,6 +65,18 @@ public:
     QCheckBox *CheckBox2;
     QLabel *Label4;
     bool gestartet = true;
+
+protected:
+    // The options show their texts whole in their own font: the box grows for them while it
+    // is shown and takes its own width again when it hides.
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    // Widens the box by `dx` pixels: the options, their group, the question and the frame grow,
+    // "Nein" keeps its place at the right edge and "Speichern" in the middle.
+    void Verbreitere(int dx);
+    int optionszugabe_ = 0;
 };
 
 // The information box shown after the graph picture was copied; its copier fills the labels.

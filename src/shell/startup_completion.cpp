@@ -577,7 +577,8 @@ void TFormOeffne::FormCreate(QObject *)
     WineModus = false;
     StochSigmaBreite = 3;
     StochAchsenAnpassen = true;
-    // 2, 3
+    // The four data sets take their defaults; the data controls of both windows show them, and
+    // the tree and distribution pages take theirs.
     SetzeDatensatzStandard(Dokument);
     // The defaults are written in German until the settings name the language.
     SetDecimalSeparator(QLatin1Char(','));

@@ -4,11 +4,13 @@
 #include "document/document_globals.h"
 #include "functions/edit_colors.h"
 #include "shell/program_start.h"
+#include "shell/settings_record.h"
 #include "shell/shell_routines.h"
 #include "shell/text_table.h"
 #include "stochastics/designer_page.h"
 #include "stochastics/graph_tree_controls.h"
 #include "platform/control_kit.h"
+#include "platform/text_fit.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 
@@ -113,6 +115,9 @@ TBaumDesigner::TBaumDesigner(QWidget *eltern) : QDialog(eltern, Qt::Tool | Qt::W
     CheckBox4 = NeuesElement<QCheckBox>(kn, "CheckBox4", {8, 72, 120, 20}, Sprachtext(1568));
     CheckBox64 = NeuesElement<QCheckBox>(kn, "CheckBox64", {132, 72, 140, 20}, Sprachtext(1739) + QLatin1Char('!'));
     CheckBox57 = NeuesElement<QCheckBox>(kn, "CheckBox57", {8, 96, 262, 20}, Sprachtext(1650));
+    // The twin is made on its first use, after the settings were read: it shows their choice,
+    // as the page's box does.
+    CheckBox57->setChecked(!Einstellungen.NurRechtsklickMenue);
 
     // Path designer.
     GroupBox66 = NeuesElement<QGroupBox>(this, "GroupBox66", {8, 280, 276, 104}, Baumgruppentitel(1658));
@@ -333,6 +338,8 @@ TBaumDesigner &GibBaumDesigner()
 {
     if (!BaumDesigner) {
         new TBaumDesigner(Form1);
+        // Captions too long for their control get a smaller font, as a labelled window's do.
+        PasseSchriftenAn(BaumDesigner);
         MeldeFormularAn(QStringLiteral("BaumDesigner"), BaumDesigner);
         AktualisiereBaum2();
     }

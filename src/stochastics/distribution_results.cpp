@@ -146,6 +146,7 @@ std::vector<TAnzeige> BerechneErgebnisse(TBerDatenRecord &r, const TVerteilungsL
         NormaleWahrscheinlichkeiten(r, e, l, fHaupt);
         if (!schreibnorm) {
             l.Text("Edit51", Allgemein6(r.mueNorm), fHaupt | fDialog | fGrafik);
+            l.Grund("Edit51", kHellgruen, fHaupt | fDialog | fGrafik);
             l.Text("Edit52", Allgemein6(r.sigmanorm), fHaupt | fDialog | fGrafik);
             l.Grund("Edit52", r.sigmanorm <= 1e-9 ? kRosa : kHellgruen, fHaupt | fDialog | fGrafik);
             l.Text("Edit68", Allgemein6(r.k1Norm));
@@ -164,6 +165,7 @@ std::vector<TAnzeige> BerechneErgebnisse(TBerDatenRecord &r, const TVerteilungsL
         l.Schrift("Edit63", kAqua);
         if (!schreibnorm) {
             l.Text("Edit51", QStringLiteral("0"), fHaupt | fDialog | fGrafik);
+            l.Grund("Edit51", kHellgruen, fHaupt | fDialog | fGrafik);
             l.Text("Edit52", QStringLiteral("0"), fHaupt | fDialog | fGrafik);
             l.Grund("Edit52", kRosa, fHaupt | fDialog | fGrafik);
         }

@@ -33,6 +33,8 @@
 #include <QTabBar>
 #include <QToolButton>
 
+#include <vector>
+
 namespace {
 
 void SetzeUnten(QWidget *fenster, std::initializer_list<const char *> namen, bool unten)
@@ -43,40 +45,6 @@ void SetzeUnten(QWidget *fenster, std::initializer_list<const char *> namen, boo
             knopf->setChecked(unten);
         }
 }
-
-// The mouse action of both 3D views: a dynamic property the 3D views read.
-void Setze3DMausaktion(bool drehen)
-{
-    if (!Graphik)
-        return;
-    for (QWidget *sicht : std::initializer_list<QWidget *>{Graphik->Plot3D1, Graphik->Rot3D1})
-        if (sicht)
-            sicht->setProperty("maRotAndZoom", drehen);
-}
-
-// Items of the copy submenu: member, name, shortcut, tag.
-struct TKopierpunkt
-{
-    QAction *TGraphik::*feld;
-    const char *name, *text;
-    QKeySequence taste;
-    int tag;
-};
-
-// The info-table items of the copy submenu: name, caption and the module they belong to.
-struct TTabellenpunkt
-{
-    const char *name, *text;
-    bool geometrie; // the geometry info table, else the fractal one
-};
-constexpr TTabellenpunkt kTabellenpunkte[] = {
-    {"tg1", "Tabelle Geometrie in Zwischenablage", true},
-    {"tg2", "Tabelle Geometrie an Excel", true},
-    {"tg3", "Tabelle Geometrie an Word", true},
-    {"tf1", "Infotabelle Fraktale in Zwischenablage", false},
-    {"tf2", "Infotabelle Fraktale an Excel", false},
-    {"tf3", "Infotabelle Fraktale an Word", false},
-};
 
 // Whether the module table shows the graph window's menu item in the module ('.' keeps the
 // state the item has); items the table does not name are shown.
@@ -92,31 +60,6 @@ bool ModulZeigt(const QAction *punkt, int modul)
         }
     return true;
 }
-
-// The pictures of the file menu's items.
-const std::pair<const char *, int> kDateibilder[] = {
-    {"Neu1", mbNeu},
-    {"ffnen1", mbOeffnen},
-    {"Speichern2", mbSpeichern},
-    {"Speichern1", mbSpeichernUnter},
-    {"Drucken1", mbDrucken},
-    {"Kopieren1", mbKopieren},
-    {"GraphenalsBitmap1", mbBild},
-    {"GraphenalsMetadatei1", mbBild},
-    {"FraktalbildalsBitmap1", mbBild},
-    {"WertetabelleinZwischenablage1", mbTabelle},
-    {"WertetabelleanExcel1", mbTabelle},
-    {"WertetabelleanWord1", mbTabelle},
-    {"tg1", mbTabelle},
-    {"tg2", mbTabelle},
-    {"tg3", mbTabelle},
-    {"tf1", mbTabelle},
-    {"tf2", mbTabelle},
-    {"tf3", mbTabelle},
-    {"Exportieren1", mbExport},
-    {"Reset1", mbReset},
-    {"Beenden1", mbBeenden},
-};
 
 // Runs the graph window's module-tab release after the click has switched.
 class TLoslassfilter : public QObject
@@ -155,6 +98,288 @@ public:
         return QObject::eventFilter(objekt, ereignis);
     }
 };
+
+// What an item of the file menu runs: a handler of the main window with the graph window as
+// sender, or a routine of its own.
+using TMenuewirkung = void (*)(TGraphik &g, const QAction *punkt);
+
+template <void (TForm1::*Handler)(QObject *)>
+void Hauptfenster(TGraphik &g, const QAction *)
+{
+    if (Form1)
+        (Form1->*Handler)(&g);
+}
+
+// An info table's item runs its twin in the main window's file menu, which the module of the
+// table gives its exports.
+void Zwilling(TGraphik &, const QAction *punkt)
+{
+    if (QAction *zwilling = GibElement<QAction>(Form1, punkt->objectName()))
+        zwilling->trigger();
+}
+
+// "Speichern als Bilddatei...": the fractals' poster, every other module's save page of the
+// copy dialog.
+void Bilddatei(TGraphik &g, const QAction *)
+{
+    if (!Form1)
+        return;
+    if (Form1->TabSet1->currentIndex() == mFraktale) {
+        Form1->SpeedButton18Click(&g);
+    } else {
+        Form1->Speicherseitezeigen = true;
+        Form1->SpeedButton2Click(&g);
+    }
+}
+
+// The kinds of line in the file menu.
+enum class TZeilenart
+{
+    Vorhanden,   // a file command the window's file buttons made already
+    Punkt,       // an item made here
+    Trenner,     // a separator
+    Kopiermenue, // the submenu "Kopieren..."
+};
+
+// The info table an item of the copy submenu hands out (the item shows while the table is part
+// of the program and the main window has the twin).
+enum class TInfotabelle
+{
+    Keine,
+    Geometrie,
+    Fraktale,
+};
+
+// One line of the graph window's file menu, in its order: where it goes, the member that keeps
+// it, its name, caption, the key it shows (the keys themselves belong to the windows' hotkeys),
+// its highlight tag and picture, and what it runs.
+struct TDateizeile
+{
+    TZeilenart art;
+    bool kopieren; // in the submenu "Kopieren..."
+    QAction *TGraphik::*feld;
+    const char *name, *text;
+    QKeySequence taste;
+    int tag, bild;
+    TMenuewirkung wirkung;
+    TInfotabelle tabelle = TInfotabelle::Keine;
+};
+
+const std::vector<TDateizeile> &GibDateimenue()
+{
+    using A = TZeilenart;
+    using F = TForm1;
+    using G = TGraphik;
+    using T = TInfotabelle;
+    static const std::vector<TDateizeile> zeilen = {
+        {A::Vorhanden, false, &G::Neu1, "Neu1", nullptr, {}, 2, mbNeu, nullptr},
+        {A::Vorhanden, false, &G::ffnen1, "ffnen1", nullptr, {}, 2, mbOeffnen, nullptr},
+        {A::Vorhanden, false, &G::Speichern2, "Speichern2", nullptr, {}, 2, mbSpeichern, nullptr},
+        {A::Vorhanden, false, &G::Speichern1, "Speichern1", nullptr, {}, 2, mbSpeichernUnter, nullptr},
+        {A::Trenner, false, nullptr, nullptr, nullptr, {}, 0, 0, nullptr},
+        {A::Punkt, false, &G::Drucken1, "Drucken1", "Drucken...", QKeySequence(Qt::CTRL | Qt::Key_D), 3,
+         mbDrucken, &Hauptfenster<&F::Drucken1Click>},
+        {A::Kopiermenue, false, nullptr, "Kopieren1", "Kopieren...", {}, 3, mbKopieren, nullptr},
+        {A::Punkt, true, &G::GraphenalsBitmap1, "GraphenalsBitmap1", "Graphen als Bitmap",
+         QKeySequence(Qt::Key_F5), 3, mbBild, &Hauptfenster<&F::GraphenalsBitmap1Click>},
+        {A::Punkt, true, &G::GraphenalsMetadatei1, "GraphenalsMetadatei1", "Graphen als Metadatei",
+         QKeySequence(Qt::Key_F6), 3, mbBild, &Hauptfenster<&F::GraphenalsMetadatei1Click>},
+        {A::Punkt, true, &G::FraktalbildalsBitmap1, "FraktalbildalsBitmap1", "Fraktalbild als Bitmap",
+         QKeySequence(Qt::Key_F10), 3, mbBild, &Hauptfenster<&F::FraktalbildalsBitmap1Click>},
+        {A::Punkt, true, &G::WertetabelleinZwischenablage1, "WertetabelleinZwischenablage1",
+         "Wertetabelle in Zwischenablage", {}, 4, mbTabelle, &Hauptfenster<&F::WertetabelleinZwischenablage1Click>},
+        {A::Punkt, true, &G::WertetabelleanExcel1, "WertetabelleanExcel1", "Wertetabelle an Excel", {}, 4,
+         mbTabelle, &Hauptfenster<&F::WertetabelleanExcel1Click>},
+        {A::Punkt, true, &G::WertetabelleanWord1, "WertetabelleanWord1", "Wertetabelle an Word", {}, 4,
+         mbTabelle, &Hauptfenster<&F::WertetabelleanWord1Click>},
+        {A::Punkt, true, nullptr, "tg1", "Tabelle Geometrie in Zwischenablage", {}, 4, mbTabelle, &Zwilling,
+         T::Geometrie},
+        {A::Punkt, true, nullptr, "tg2", "Tabelle Geometrie an Excel", {}, 4, mbTabelle, &Zwilling, T::Geometrie},
+        {A::Punkt, true, nullptr, "tg3", "Tabelle Geometrie an Word", {}, 4, mbTabelle, &Zwilling, T::Geometrie},
+        {A::Punkt, true, nullptr, "tf1", "Infotabelle Fraktale in Zwischenablage", {}, 4, mbTabelle, &Zwilling,
+         T::Fraktale},
+        {A::Punkt, true, nullptr, "tf2", "Infotabelle Fraktale an Excel", {}, 4, mbTabelle, &Zwilling, T::Fraktale},
+        {A::Punkt, true, nullptr, "tf3", "Infotabelle Fraktale an Word", {}, 4, mbTabelle, &Zwilling, T::Fraktale},
+        {A::Punkt, false, &G::Exportieren1, "Exportieren1", "Speichern als Bilddatei...",
+         QKeySequence(Qt::CTRL | Qt::Key_I), 3, mbExport, &Bilddatei},
+        {A::Trenner, false, nullptr, nullptr, nullptr, {}, 0, 0, nullptr},
+        {A::Punkt, false, &G::Reset1, "Reset1", "Reset", QKeySequence(Qt::CTRL | Qt::Key_R), 5, mbReset,
+         &Hauptfenster<&F::Neu1Click>},
+        {A::Punkt, false, &G::Beenden1, "Beenden1", "Beenden", QKeySequence(Qt::ALT | Qt::Key_F4), 5, mbBeenden,
+         &Hauptfenster<&F::Beenden1Click>},
+    };
+    return zeilen;
+}
+
+// The file menu and its submenu "Kopieren..." from the table.
+void ErzeugeDateimenue(TGraphik &g)
+{
+    g.PopupMenu1 = new QMenu(&g);
+    g.PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    for (const TDateizeile &z : GibDateimenue()) {
+        QMenu *menue = z.kopieren ? g.Kopieren1 : g.PopupMenu1;
+        QAction *punkt = nullptr;
+        switch (z.art) {
+        case TZeilenart::Trenner:
+            menue->addSeparator();
+            continue;
+        case TZeilenart::Vorhanden:
+            punkt = g.*z.feld;
+            menue->addAction(punkt);
+            break;
+        case TZeilenart::Kopiermenue:
+            g.Kopieren1 = new QMenu(QString::fromUtf8(z.text), &g);
+            g.Kopieren1->setObjectName(QLatin1String(z.name) + QStringLiteral("Menue"));
+            punkt = g.Kopieren1->menuAction();
+            punkt->setObjectName(QLatin1String(z.name));
+            menue->addMenu(g.Kopieren1);
+            break;
+        case TZeilenart::Punkt:
+            punkt = new QAction(QString::fromUtf8(z.text), &g);
+            punkt->setObjectName(QLatin1String(z.name));
+            punkt->setShortcut(z.taste);
+            punkt->setShortcutContext(Qt::WidgetShortcut);
+            menue->addAction(punkt);
+            if (z.feld)
+                g.*z.feld = punkt;
+            break;
+        }
+        SetzeMenueTag(punkt, z.tag);
+        SetzeMenuebild(punkt, z.bild);
+        if (const TMenuewirkung wirkung = z.wirkung)
+            QObject::connect(punkt, &QAction::triggered, &g, [&g, punkt, wirkung] { wirkung(g, punkt); });
+    }
+    SetzeMenuStil(g.PopupMenu1);
+    g.installEventFilter(new TMenueaussehenfilter(&g));
+    QObject::connect(g.PopupMenu1, &QMenu::aboutToShow, &g, [&g] { g.PasseDateimenueAn(); });
+}
+
+// The toolbar strip of the presentation layout (shown by the full-screen switch) and the
+// example panel's menu buttons.
+void ErzeugeLeiste(TGraphik &g)
+{
+    g.CoolBar2 = new QFrame(&g);
+    g.CoolBar2->setObjectName(QStringLiteral("CoolBar2"));
+    g.CoolBar2->setGeometry(0, 0, g.width(), 27);
+    g.CoolBar2->hide();
+    const struct
+    {
+        QToolButton *TGraphik::*feld;
+        const char *name, *text;
+        int breite;
+        bool schalter;
+        const char *glyphe; // the picture of a button without caption
+    } leiste[] = {
+        {&TGraphik::SpeedButton4, "SpeedButton4", "Datei", 50, false, nullptr},
+        {&TGraphik::SpeedButton14, "SpeedButton14", "Beispiele", 62, false, nullptr},
+        {&TGraphik::SpeedButton8, "SpeedButton8", "Drucken", 56, false, nullptr},
+        {&TGraphik::SpeedButton13, "SpeedButton13", "Export", 50, false, nullptr},
+        {&TGraphik::SpeedButton28, "SpeedButton28", "Poster", 50, false, nullptr},
+        {&TGraphik::SpeedButton7, "SpeedButton7", "Editor", 50, false, nullptr},
+        {&TGraphik::SpeedButton9, "SpeedButton9", "Flächen", 56, false, nullptr},
+        {&TGraphik::SpeedButton11, "SpeedButton11", "Senkrechte", 70, false, nullptr},
+        {&TGraphik::SpeedButton12, "SpeedButton12", "Beschriftung", 80, false, nullptr},
+        {&TGraphik::EinstButtonG, "EinstButtonG", "Einstellungen", 24, false, "settings_gear"},
+        {&TGraphik::SpeedButton36, "SpeedButton36", "Hilfe", 24, false, "question_mark"},
+        {&TGraphik::BlasenButton, "BlasenButton", "Tipps", 24, true, "speech_balloon"},
+        {&TGraphik::SoundButton, "SoundButton", "Sound", 24, true, "speaker"},
+        {&TGraphik::TouchSpeed, "TouchSpeed", "Touch", 24, true, "touch_finger"},
+        {&TGraphik::MiniB, "MiniB", "_", 24, false, "window_minimise"},
+        {&TGraphik::ExitB, "ExitB", "X", 24, false, "window_close"},
+    };
+    int x = 2;
+    for (const auto &k : leiste) {
+        auto *knopf = new QToolButton(g.CoolBar2);
+        knopf->setObjectName(QLatin1String(k.name));
+        knopf->setText(QString::fromUtf8(k.text));
+        knopf->setCheckable(k.schalter);
+        knopf->setGeometry(x, 2, k.breite, 23);
+        if (k.glyphe) {
+            knopf->setToolTip(knopf->text());
+            SetzeGlyphe(knopf, QLatin1String(k.glyphe));
+        }
+        x += k.breite + 2;
+        g.*k.feld = knopf;
+    }
+    // The Reset button joins the strip after the file button.
+    if (g.SpeedButton15) {
+        g.SpeedButton15->setParent(g.CoolBar2);
+        g.SpeedButton15->setGeometry(x, 2, 44, 23);
+        g.SpeedButton15->show();
+    }
+    QObject::connect(g.SpeedButton4, &QToolButton::clicked, &g, [&g] { g.SpeedButton4Click(g.SpeedButton4); });
+    QObject::connect(g.SpeedButton14, &QToolButton::clicked, &g, [&g] { g.SpeedButton14Click(g.SpeedButton14); });
+    // The example panel's menu buttons: SpeedButton128 below the example show's arrows, so that
+    // the example menu opens from a maximised graph window too; SpeedButton131 hidden.
+    for (QToolButton **knopf : {&g.SpeedButton128, &g.SpeedButton131}) {
+        const bool erster = knopf == &g.SpeedButton128;
+        *knopf = new QToolButton(erster && g.GroupBox12 ? static_cast<QWidget *>(g.GroupBox12) : &g);
+        (*knopf)->setObjectName(erster ? QStringLiteral("SpeedButton128") : QStringLiteral("SpeedButton131"));
+        (*knopf)->setText(Sprachtext(20));
+        (*knopf)->setToolTip(Sprachtext(20));
+        (*knopf)->setIcon(GibBeispielsymbol());
+        (*knopf)->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        (*knopf)->setGeometry(2, 68, 54, 24);
+        (*knopf)->setVisible(erster && g.GroupBox12);
+        QObject::connect(*knopf, &QToolButton::clicked, &g, [&g, k = *knopf] { g.SpeedButton128Click(k); });
+    }
+    QObject::connect(g.SpeedButton36, &QToolButton::clicked, &g, [&g] { g.SpeedButton36Click(g.SpeedButton36); });
+    QObject::connect(g.EinstButtonG, &QToolButton::clicked, &g, [&g] { g.EinstButtonGClick(g.EinstButtonG); });
+    QObject::connect(g.SpeedButton28, &QToolButton::clicked, &g, [&g] { g.SpeedButton28Click(g.SpeedButton28); });
+    const auto leite = [&g](QToolButton *knopf, void (TForm1::*handler)(QObject *)) {
+        QObject::connect(knopf, &QToolButton::clicked, &g, [&g, handler] {
+            if (Form1)
+                (Form1->*handler)(&g);
+        });
+    };
+    leite(g.SpeedButton8, &TForm1::SpeedButton1Click);
+    leite(g.SpeedButton13, &TForm1::SpeedButton2Click);
+    leite(g.SpeedButton7, &TForm1::SpeedButton13Click);
+    leite(g.SpeedButton9, &TForm1::SpeedButton9Click);
+    leite(g.SpeedButton11, &TForm1::SpeedButton11Click);
+    leite(g.SpeedButton12, &TForm1::SpeedButton12Click);
+    QObject::connect(g.MiniB, &QToolButton::clicked, &g, [] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                w->showMinimized();
+    });
+    QObject::connect(g.ExitB, &QToolButton::clicked, &g, [&g] { g.close(); });
+}
+
+// Tips, sound and touch in the left strip's settings box, below "100%".
+void ErzeugeSchalter(TGraphik &g)
+{
+    QWidget *einstellungen = g.GroupBoxPanel4 ? static_cast<QWidget *>(g.GroupBoxPanel4) : &g;
+    const struct
+    {
+        QToolButton *TGraphik::*feld;
+        const char *name, *text;
+    } schalter[] = {
+        {&TGraphik::Blasenbutton2, "Blasenbutton2", "Tipps"},
+        {&TGraphik::soundbutton2, "soundbutton2", "Sound"},
+        {&TGraphik::TouchSpeed2, "TouchSpeed2", "Touch "},
+    };
+    int y = g.GroesserButton ? g.GroesserButton->geometry().bottom() + 3 : 2;
+    for (const auto &k : schalter) {
+        auto *knopf = new QToolButton(einstellungen);
+        knopf->setObjectName(QLatin1String(k.name));
+        knopf->setText(QString::fromUtf8(k.text));
+        knopf->setCheckable(true);
+        knopf->setGeometry(2, y, 50, 20);
+        y += 22;
+        g.*k.feld = knopf;
+    }
+    if (g.GroupBoxPanel4)
+        g.GroupBoxPanel4->resize(g.GroupBoxPanel4->width(), std::max(g.GroupBoxPanel4->height(), y));
+    QObject::connect(g.BlasenButton, &QToolButton::clicked, &g, [&g] { g.BlasenButtonClick(g.BlasenButton); });
+    QObject::connect(g.Blasenbutton2, &QToolButton::clicked, &g, [&g] { g.Blasenbutton2Click(g.Blasenbutton2); });
+    QObject::connect(g.SoundButton, &QToolButton::clicked, &g, [&g] { g.SoundButtonClick(g.SoundButton); });
+    QObject::connect(g.soundbutton2, &QToolButton::clicked, &g, [&g] { g.soundbutton2Click(g.soundbutton2); });
+    for (QToolButton *touch : {g.TouchSpeed, g.TouchSpeed2}) {
+        QObject::connect(touch, &QToolButton::pressed, &g, [&g, touch] { g.TouchSpeedMouseDown(touch); });
+        QObject::connect(touch, &QToolButton::clicked, &g, [&g, touch] { g.TouchSpeedClick(touch); });
+    }
+}
 
 void HalteAnimationenAn(TGraphik &g)
 {
@@ -206,211 +431,9 @@ void TGraphik::TabSet1MouseUp(QObject *)
 
 void TGraphik::ErzeugeMenues()
 {
-    // --- the file menu: the file commands, print, copy and export, reset and exit ---
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    for (QAction *a : {Neu1, ffnen1, Speichern2, Speichern1}) {
-        PopupMenu1->addAction(a);
-        SetzeMenueTag(a, 2);
-    }
-    PopupMenu1->addSeparator();
-    auto neuerPunkt = [this](QMenu *menue, const char *name, const char *text, QKeySequence taste,
-                             int tag) {
-        auto *a = new QAction(QString::fromUtf8(text), this);
-        a->setObjectName(QLatin1String(name));
-        // The keys themselves belong to the hotkeys of the windows; here they are shown.
-        a->setShortcut(taste);
-        a->setShortcutContext(Qt::WidgetShortcut);
-        SetzeMenueTag(a, tag);
-        menue->addAction(a);
-        return a;
-    };
-    Drucken1 = neuerPunkt(PopupMenu1, "Drucken1", "Drucken...", QKeySequence(Qt::CTRL | Qt::Key_D), 3);
-    Kopieren1 = new QMenu(QStringLiteral("Kopieren..."), this);
-    Kopieren1->setObjectName(QStringLiteral("Kopieren1Menue"));
-    Kopieren1->menuAction()->setObjectName(QStringLiteral("Kopieren1"));
-    SetzeMenueTag(Kopieren1->menuAction(), 3);
-    PopupMenu1->addMenu(Kopieren1);
-    const TKopierpunkt kopie[] = {
-        {&TGraphik::GraphenalsBitmap1, "GraphenalsBitmap1", "Graphen als Bitmap",
-         QKeySequence(Qt::Key_F5), 3},
-        {&TGraphik::GraphenalsMetadatei1, "GraphenalsMetadatei1", "Graphen als Metadatei",
-         QKeySequence(Qt::Key_F6), 3},
-        {&TGraphik::FraktalbildalsBitmap1, "FraktalbildalsBitmap1", "Fraktalbild als Bitmap",
-         QKeySequence(Qt::Key_F10), 3},
-        {&TGraphik::WertetabelleinZwischenablage1, "WertetabelleinZwischenablage1",
-         "Wertetabelle in Zwischenablage", {}, 4},
-        {&TGraphik::WertetabelleanExcel1, "WertetabelleanExcel1", "Wertetabelle an Excel", {}, 4},
-        {&TGraphik::WertetabelleanWord1, "WertetabelleanWord1", "Wertetabelle an Word", {}, 4},
-    };
-    for (const TKopierpunkt &k : kopie)
-        this->*k.feld = neuerPunkt(Kopieren1, k.name, k.text, k.taste, k.tag);
-    // The info tables of the geometry and the fractals run their twins in the main window's
-    // file menu, which their modules give their exports.
-    for (const TTabellenpunkt &t : kTabellenpunkte) {
-        QAction *a = neuerPunkt(Kopieren1, t.name, t.text, {}, 4);
-        connect(a, &QAction::triggered, this, [name = t.name] {
-            if (QAction *zwilling = GibElement<QAction>(Form1, name))
-                zwilling->trigger();
-        });
-    }
-    Exportieren1 = neuerPunkt(PopupMenu1, "Exportieren1", "Speichern als Bilddatei...",
-                              QKeySequence(Qt::CTRL | Qt::Key_I), 3);
-    PopupMenu1->addSeparator();
-    Reset1 = neuerPunkt(PopupMenu1, "Reset1", "Reset", QKeySequence(Qt::CTRL | Qt::Key_R), 5);
-    Beenden1 = neuerPunkt(PopupMenu1, "Beenden1", "Beenden", QKeySequence(Qt::ALT | Qt::Key_F4), 5);
-    for (const auto &[name, bild] : kDateibilder)
-        for (QAction *a : GibElemente<QAction>(this, QLatin1String(name)))
-            SetzeMenuebild(a, bild);
-    SetzeMenuStil(PopupMenu1);
-    installEventFilter(new TMenueaussehenfilter(this));
-
-    auto verbinde = [this](QAction *a, auto handler) {
-        connect(a, &QAction::triggered, this, [this, handler] {
-            if (Form1)
-                (Form1->*handler)(this);
-        });
-    };
-    verbinde(Drucken1, &TForm1::Drucken1Click);
-    verbinde(GraphenalsBitmap1, &TForm1::GraphenalsBitmap1Click);
-    verbinde(GraphenalsMetadatei1, &TForm1::GraphenalsMetadatei1Click);
-    verbinde(WertetabelleinZwischenablage1, &TForm1::WertetabelleinZwischenablage1Click);
-    verbinde(WertetabelleanExcel1, &TForm1::WertetabelleanExcel1Click);
-    verbinde(WertetabelleanWord1, &TForm1::WertetabelleanWord1Click);
-    verbinde(FraktalbildalsBitmap1, &TForm1::FraktalbildalsBitmap1Click);
-    verbinde(Reset1, &TForm1::Neu1Click);
-    verbinde(Beenden1, &TForm1::Beenden1Click);
-    connect(Exportieren1, &QAction::triggered, this, [this] {
-        if (!Form1)
-            return;
-        if (Form1->TabSet1->currentIndex() == mFraktale) {
-            Form1->SpeedButton18Click(this);
-        } else {
-            Form1->Speicherseitezeigen = true;
-            Form1->SpeedButton2Click(this);
-        }
-    });
-    connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { PasseDateimenueAn(); });
-
-    // --- the toolbar strip of the presentation layout (shown by the full-screen switch) ---
-    CoolBar2 = new QFrame(this);
-    CoolBar2->setObjectName(QStringLiteral("CoolBar2"));
-    CoolBar2->setGeometry(0, 0, width(), 27);
-    CoolBar2->hide();
-    const struct
-    {
-        QToolButton *TGraphik::*feld;
-        const char *name, *text;
-        int breite;
-        bool schalter;
-        const char *glyphe; // the picture of a button without caption
-    } leiste[] = {
-        {&TGraphik::SpeedButton4, "SpeedButton4", "Datei", 50, false, nullptr},
-        {&TGraphik::SpeedButton14, "SpeedButton14", "Beispiele", 62, false, nullptr},
-        {&TGraphik::SpeedButton8, "SpeedButton8", "Drucken", 56, false, nullptr},
-        {&TGraphik::SpeedButton13, "SpeedButton13", "Export", 50, false, nullptr},
-        {&TGraphik::SpeedButton28, "SpeedButton28", "Poster", 50, false, nullptr},
-        {&TGraphik::SpeedButton7, "SpeedButton7", "Editor", 50, false, nullptr},
-        {&TGraphik::SpeedButton9, "SpeedButton9", "Flächen", 56, false, nullptr},
-        {&TGraphik::SpeedButton11, "SpeedButton11", "Senkrechte", 70, false, nullptr},
-        {&TGraphik::SpeedButton12, "SpeedButton12", "Beschriftung", 80, false, nullptr},
-        {&TGraphik::EinstButtonG, "EinstButtonG", "Einstellungen", 24, false, "settings_gear"},
-        {&TGraphik::SpeedButton36, "SpeedButton36", "Hilfe", 24, false, "question_mark"},
-        {&TGraphik::BlasenButton, "BlasenButton", "Tipps", 24, true, "speech_balloon"},
-        {&TGraphik::SoundButton, "SoundButton", "Sound", 24, true, "speaker"},
-        {&TGraphik::TouchSpeed, "TouchSpeed", "Touch", 24, true, "touch_finger"},
-        {&TGraphik::MiniB, "MiniB", "_", 24, false, "window_minimise"},
-        {&TGraphik::ExitB, "ExitB", "X", 24, false, "window_close"},
-    };
-    int x = 2;
-    for (const auto &k : leiste) {
-        auto *knopf = new QToolButton(CoolBar2);
-        knopf->setObjectName(QLatin1String(k.name));
-        knopf->setText(QString::fromUtf8(k.text));
-        knopf->setCheckable(k.schalter);
-        knopf->setGeometry(x, 2, k.breite, 23);
-        if (k.glyphe) {
-            knopf->setToolTip(knopf->text());
-            SetzeGlyphe(knopf, QLatin1String(k.glyphe));
-        }
-        x += k.breite + 2;
-        this->*k.feld = knopf;
-    }
-    // The Reset button joins the strip after the file button.
-    if (SpeedButton15) {
-        SpeedButton15->setParent(CoolBar2);
-        SpeedButton15->setGeometry(x, 2, 44, 23);
-        SpeedButton15->show();
-    }
-    connect(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(SpeedButton4); });
-    connect(SpeedButton14, &QToolButton::clicked, this, [this] { SpeedButton14Click(SpeedButton14); });
-    // The example panel's menu buttons: SpeedButton128 below the example show's arrows, so that
-    // the example menu opens from a maximised graph window too; SpeedButton131 hidden.
-    for (QToolButton **knopf : {&SpeedButton128, &SpeedButton131}) {
-        const bool erster = knopf == &SpeedButton128;
-        *knopf = new QToolButton(erster && GroupBox12 ? static_cast<QWidget *>(GroupBox12) : this);
-        (*knopf)->setObjectName(erster ? QStringLiteral("SpeedButton128") : QStringLiteral("SpeedButton131"));
-        (*knopf)->setText(Sprachtext(20));
-        (*knopf)->setToolTip(Sprachtext(20));
-        (*knopf)->setIcon(GibBeispielsymbol());
-        (*knopf)->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        (*knopf)->setGeometry(2, 68, 54, 24);
-        (*knopf)->setVisible(erster && GroupBox12);
-        connect(*knopf, &QToolButton::clicked, this, [this, k = *knopf] { SpeedButton128Click(k); });
-    }
-    connect(SpeedButton36, &QToolButton::clicked, this, [this] { SpeedButton36Click(SpeedButton36); });
-    connect(EinstButtonG, &QToolButton::clicked, this, [this] { EinstButtonGClick(EinstButtonG); });
-    connect(SpeedButton28, &QToolButton::clicked, this, [this] { SpeedButton28Click(SpeedButton28); });
-    auto leite = [this](QToolButton *knopf, auto handler) {
-        connect(knopf, &QToolButton::clicked, this, [this, handler] {
-            if (Form1)
-                (Form1->*handler)(this);
-        });
-    };
-    leite(SpeedButton8, &TForm1::SpeedButton1Click);
-    leite(SpeedButton13, &TForm1::SpeedButton2Click);
-    leite(SpeedButton7, &TForm1::SpeedButton13Click);
-    leite(SpeedButton9, &TForm1::SpeedButton9Click);
-    leite(SpeedButton11, &TForm1::SpeedButton11Click);
-    leite(SpeedButton12, &TForm1::SpeedButton12Click);
-    connect(MiniB, &QToolButton::clicked, this, [] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isVisible())
-                w->showMinimized();
-    });
-    connect(ExitB, &QToolButton::clicked, this, [this] { close(); });
-
-    // --- tips, sound and touch in the left strip's settings box, below "100%" ---
-    QWidget *einstellungen = GroupBoxPanel4 ? static_cast<QWidget *>(GroupBoxPanel4) : this;
-    const struct
-    {
-        QToolButton *TGraphik::*feld;
-        const char *name, *text;
-    } schalter[] = {
-        {&TGraphik::Blasenbutton2, "Blasenbutton2", "Tipps"},
-        {&TGraphik::soundbutton2, "soundbutton2", "Sound"},
-        {&TGraphik::TouchSpeed2, "TouchSpeed2", "Touch "},
-    };
-    int y = GroesserButton ? GroesserButton->geometry().bottom() + 3 : 2;
-    for (const auto &k : schalter) {
-        auto *knopf = new QToolButton(einstellungen);
-        knopf->setObjectName(QLatin1String(k.name));
-        knopf->setText(QString::fromUtf8(k.text));
-        knopf->setCheckable(true);
-        knopf->setGeometry(2, y, 50, 20);
-        y += 22;
-        this->*k.feld = knopf;
-    }
-    if (GroupBoxPanel4)
-        GroupBoxPanel4->resize(GroupBoxPanel4->width(), std::max(GroupBoxPanel4->height(), y));
-    connect(BlasenButton, &QToolButton::clicked, this, [this] { BlasenButtonClick(BlasenButton); });
-    connect(Blasenbutton2, &QToolButton::clicked, this, [this] { Blasenbutton2Click(Blasenbutton2); });
-    connect(SoundButton, &QToolButton::clicked, this, [this] { SoundButtonClick(SoundButton); });
-    connect(soundbutton2, &QToolButton::clicked, this, [this] { soundbutton2Click(soundbutton2); });
-    for (QToolButton *touch : {TouchSpeed, TouchSpeed2}) {
-        connect(touch, &QToolButton::pressed, this, [this, touch] { TouchSpeedMouseDown(touch); });
-        connect(touch, &QToolButton::clicked, this, [this, touch] { TouchSpeedClick(touch); });
-    }
+    ErzeugeDateimenue(*this);
+    ErzeugeLeiste(*this);
+    ErzeugeSchalter(*this);
     PasseDateimenueAn();
 
     // The module tabs of the presentation layout.
@@ -433,9 +456,11 @@ void TGraphik::PasseDateimenueAn()
     for (QAction *tabelle : {WertetabelleinZwischenablage1, WertetabelleanExcel1, WertetabelleanWord1})
         zeige(tabelle, bool(d.ZeigeWertetabellenExport));
     // An info table's items run their twins in the main window.
-    for (const TTabellenpunkt &t : kTabellenpunkte)
-        if (QAction *a = GibElement<QAction>(this, QLatin1String(t.name)))
-            zeige(a, (t.geometrie ? bool(d.Form23_Tabelle) : bool(d.Form36_Tabelle)) && GibElement<QAction>(Form1, t.name));
+    for (const TDateizeile &z : GibDateimenue())
+        if (z.tabelle != TInfotabelle::Keine)
+            if (QAction *a = GibElement<QAction>(this, QLatin1String(z.name)))
+                zeige(a, (z.tabelle == TInfotabelle::Geometrie ? bool(d.Form23_Tabelle) : bool(d.Form36_Tabelle))
+                             && GibElement<QAction>(Form1, z.name));
     bool kopieren = false;
     for (QAction *a : Kopieren1->actions())
         kopieren = kopieren || a->isVisible();
@@ -462,9 +487,6 @@ void TGraphik::OeffneMenueknopf(QToolButton *knopf, QMenu *menue, bool rechts)
     if (!knopf || !menue || !Form1)
         return;
     const int modul = Form1->TabSet1->currentIndex();
-    const bool flaeche = Form1->ksid4 && Form1->ksid4->isChecked();
-    if ((modul == mFunktionen && flaeche) || modul == mRaummodul)
-        Setze3DMausaktion(false);
     knopf->setDown(true);
     if (modul == mFunktionen && Edit3 && Edit3->isVisible())
         Edit3->setFocus();
@@ -476,7 +498,6 @@ void TGraphik::OeffneMenueknopf(QToolButton *knopf, QMenu *menue, bool rechts)
         Edit3->end(false);
     }
     QCoreApplication::processEvents();
-    Setze3DMausaktion(true);
 }
 
 // Opens the file menu below the button.

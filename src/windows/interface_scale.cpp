@@ -515,7 +515,12 @@ protected:
         auto *fenster = static_cast<QWidget *>(objekt);
         if (!Graphik || !fenster->isWindow() || !IstProgrammfenster(fenster))
             return false;
+        const bool neueSkala = IstSkaliert(fenster) != Graphik->gross;
         SkaliereFenster(fenster, Graphik->gross, true);
+        // Texts do not grow exactly with the factor: a window that takes the scale as it shows
+        // has its captions fitted again, as the switch does.
+        if (neueSkala)
+            PasseSchriftenAn(fenster);
         // A docked table takes the docking's place, which keeps the main window's last row
         // free.
         if (Angedockt(fenster)) {

@@ -552,9 +552,6 @@ void TForm1::SpeedButton10Click(QObject *)
     if (Umschalten(dialog))
         Fokussiere(dialog, "Edit3");
     QCoreApplication::processEvents();
-    if (Graphik)
-        for (QWidget *sicht : std::initializer_list<QWidget *>{Graphik->Plot3D1, Graphik->Rot3D1})
-            sicht->setProperty("maRotAndZoom", true);
 }
 
 // Shows or hides the label dialog.

@@ -26,10 +26,6 @@ void TForm1::OeffneMenueknopf(QToolButton *knopf, QMenu *menue, bool obenRechts)
         Edit1->end(false);
     }
     QCoreApplication::processEvents();
-    if (Graphik)
-        for (QWidget *sicht : std::initializer_list<QWidget *>{Graphik->Plot3D1, Graphik->Rot3D1})
-            if (sicht)
-                sicht->setProperty("maRotAndZoom", true);
 }
 
 // Opens the examples menu below the button.

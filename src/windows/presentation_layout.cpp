@@ -685,6 +685,7 @@ void BeobachteGrafikfenster(TGraphik &g)
 namespace {
 
 constexpr char kMenuehoehe[] = "schulmatheMenueleistenhoehe";
+constexpr char kMenuewache[] = "schulmatheMenueleistenwache";
 
 // After the switch the graph window and the fractal preview follow the main window.
 void FolgeMenueleiste()
@@ -702,6 +703,80 @@ void FolgeMenueleiste()
         Graphik->resize(Graphik->width(), f.height());
 }
 
+// The main menu bar shows its menus in as many rows as the window's width needs, as the window
+// system's menu bar wraps (a menu bar of this platform would hide the rest behind "»"): each row
+// is a bar of its own lying over the main menu bar and holding the main menu's entries of that
+// row, so that the main menu keeps all of them. Returns the height of the rows.
+int VerteileMenuezeilen(QMenuBar &leiste, int breite)
+{
+    QList<QMenuBar *> zeilen = leiste.findChildren<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QMenuBar *zeile : std::as_const(zeilen))
+        for (QAction *menue : zeile->actions())
+            zeile->removeAction(menue);
+    qsizetype belegt = 0;
+    const auto neueZeile = [&] {
+        if (belegt == zeilen.size())
+            zeilen << new QMenuBar(&leiste);
+        return zeilen[belegt++];
+    };
+    QMenuBar *zeile = nullptr;
+    for (QAction *menue : leiste.actions()) {
+        if (!menue->isVisible())
+            continue;
+        if (!zeile)
+            zeile = neueZeile();
+        zeile->addAction(menue);
+        if (zeile->actions().size() > 1 && zeile->sizeHint().width() > breite) {
+            zeile->removeAction(menue);
+            zeile = neueZeile();
+            zeile->addAction(menue);
+        }
+    }
+    int y = 0;
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        zeilen[i]->setVisible(i < belegt);
+        if (i >= belegt)
+            continue;
+        const int hoehe = zeilen[i]->sizeHint().height();
+        zeilen[i]->setGeometry(0, y, breite, hoehe);
+        zeilen[i]->raise();
+        y += hoehe;
+    }
+    return y;
+}
+
+// A menu added, taken away, renamed or shown, or another font: the rows are laid out again
+// while the bar shows.
+class TMenueleistenwache : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        switch (ereignis->type()) {
+        case QEvent::ActionAdded:
+        case QEvent::ActionRemoved:
+        case QEvent::ActionChanged:
+        case QEvent::FontChange:
+            if (!geplant) {
+                geplant = true;
+                QTimer::singleShot(0, this, [this, leiste = static_cast<QMenuBar *>(objekt)] {
+                    geplant = false;
+                    if (Form1 && leiste == Form1->MainMenu && leiste->parentWidget() == Form1 && !leiste->isHidden())
+                        ZeigeHauptmenueleiste(true);
+                });
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    bool geplant = false;
+};
+
 } // namespace
 
 void ZeigeHauptmenueleiste(bool an)
@@ -711,16 +786,24 @@ void ZeigeHauptmenueleiste(bool an)
     TForm1 &f = *Form1;
     QMenuBar *leiste = f.MainMenu;
     const int bisher = f.property(kMenuehoehe).toInt();
-    const int hoehe = an ? std::max(leiste->sizeHint().height(), 1) : 0;
     if (an) {
-        leiste->setParent(&f);
-        leiste->setGeometry(0, 0, f.width(), hoehe);
+        // Attached first, so that the bar is measured in the font it shows (the main window's,
+        // at its scale): as wide as the window and as high as the rows of its menus need.
+        if (leiste->parentWidget() != &f) {
+            leiste->setParent(&f);
+            if (!leiste->property(kMenuewache).toBool()) {
+                leiste->setProperty(kMenuewache, true);
+                leiste->installEventFilter(new TMenueleistenwache(leiste));
+            }
+        }
+        leiste->setGeometry(0, 0, f.width(), std::max(VerteileMenuezeilen(*leiste, f.width()), 1));
         leiste->show();
         leiste->raise();
     } else {
         leiste->hide();
         leiste->setParent(nullptr);
     }
+    const int hoehe = an ? leiste->height() : 0;
     const int schritt = hoehe - bisher;
     if (schritt != 0) {
         // The controls keep their room below the bar.

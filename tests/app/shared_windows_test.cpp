@@ -15,6 +15,7 @@
 #include "windows/label_dialog.h"
 #include "platform/plot3d.h"
 #include "platform/rot3d.h"
+#include "platform/text_fit.h"
 #include "platform/text_start.h"
 #include "shell/confirm_dialogs.h"
 #include "shell/information_dialog.h"
@@ -308,12 +309,35 @@ TEST_F(Gemeinsam, TheEnglishExitDialogAndTemplateHintKeepTheirLinesWhole)
             Vergroessere(true, kArbeit, 96);
         Sprache(1);
         ASSERT_TRUE(BestaetigungDlg2);
-        BestaetigungDlg2->show();
+        TBestaetigungDlg2 &dlg = *BestaetigungDlg2;
+        const QSize vorher = dlg.size();
+        dlg.show();
         Laufe();
-        EXPECT_EQ(BestaetigungDlg2->Label2->font(), BestaetigungDlg2->Label3->font()) << (gross ? 125 : 100) << " %";
-        EXPECT_LE(BestaetigungDlg2->Label2->fontMetrics().horizontalAdvance(BestaetigungDlg2->Label2->text()),
-                  BestaetigungDlg2->Label2->width());
-        BestaetigungDlg2->hide();
+        // The options in their own font, the one of "Do not show this dialog again!": the box
+        // grew for them, its buttons at the left, in the middle and at the right.
+        const std::string wo = std::to_string(gross ? 125 : 100) + " %";
+        for (QLabel *text : {dlg.Label2, dlg.Label3, dlg.Label4}) {
+            EXPECT_EQ(text->font(), GibEigeneSchrift(text)) << wo << " " << text->text().toStdString();
+            EXPECT_EQ(text->font(), dlg.Label4->font()) << wo;
+            EXPECT_LE(text->fontMetrics().horizontalAdvance(text->text()), text->width()) << wo;
+            EXPECT_TRUE(dlg.GroupBox1->rect().contains(text->geometry())) << wo;
+        }
+        EXPECT_TRUE(dlg.rect().contains(dlg.GroupBox1->geometry())) << wo;
+        EXPECT_EQ(dlg.OKBtn->x(), dlg.width() - dlg.CancelBtn->geometry().right() - 1) << wo;
+        EXPECT_LE(std::abs(dlg.Button1->geometry().center().x() - dlg.rect().center().x()), 1) << wo;
+        EXPECT_LT(dlg.OKBtn->geometry().right(), dlg.Button1->x()) << wo;
+        EXPECT_LT(dlg.Button1->geometry().right(), dlg.CancelBtn->x()) << wo;
+        // Hidden, the box gives the options' room back; shown again, it is as before.
+        const QRect gezeigt = dlg.geometry();
+        dlg.hide();
+        const QSize verborgen = dlg.size();
+        EXPECT_LT(verborgen.width(), gezeigt.width()) << wo;
+        EXPECT_LE(std::abs(verborgen.width() - vorher.width()), 1) << wo;
+        dlg.show();
+        Laufe();
+        EXPECT_EQ(dlg.size(), gezeigt.size()) << wo;
+        dlg.hide();
+        EXPECT_EQ(dlg.size(), verborgen) << wo;
 
         QStringList zeilen;
         int breite = 0;

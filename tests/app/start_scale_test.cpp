@@ -9,7 +9,9 @@
 #include "windows/interface_scale.h"
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QStatusBar>
+#include <QToolButton>
 
 namespace {
 
@@ -208,6 +210,98 @@ TEST_F(Startskala, WindowsOpenAndStayInsideTheWorkAreaAndOffTheStatusBars)
     }
     fehler.removeDuplicates();
     EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " findings:\n" << fehler.join(QLatin1Char('\n')).toStdString();
+}
+
+// Started with "Zeige Hauptmenuleiste" on, the main menu bar spans the main window at the
+// scale of the start: each top-level menu has a place of its own in the rows of the bar, where
+// the user meets it, and none waits in an overflow list, at 125 %, after 125 -> 100 % (in the
+// font and height of a start at 100 %, with every menu that start shows) and after
+// 125 -> 100 -> 125 % (as at the start).
+TEST_F(Startskala, TheMainMenuBarShowsEveryMenuAtStartAndAfterTheSwitches)
+{
+    // The menus the bar shows whole, in its own font: each one in the row of the bar that holds
+    // it. A menu in an overflow list or cut off at a row's end is a finding.
+    struct TLeiste
+    {
+        QStringList ganz;
+        QFont schrift;
+        int hoehe = 0;
+    };
+    const auto lies = [](const QString &wo, QStringList &fehler) {
+        TLeiste l;
+        QMenuBar *leiste = Form1->MainMenu;
+        if (!leiste || leiste->parentWidget() != Form1 || !leiste->isVisible()) {
+            fehler << wo + QStringLiteral(": the menu bar is not shown");
+            return l;
+        }
+        l.schrift = leiste->font();
+        l.hoehe = leiste->height();
+        if (leiste->geometry() != QRect(0, 0, Form1->width(), leiste->height()))
+            fehler << wo + QStringLiteral(": the bar is not at the window's top, as wide as the window");
+        QList<QMenuBar *> zeilen = leiste->findChildren<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
+        zeilen.removeIf([](const QMenuBar *z) { return !z->isVisible(); });
+        zeilen.prepend(leiste);
+        for (QAction *menue : leiste->actions()) {
+            if (!menue->isVisible())
+                continue;
+            bool gesehen = false;
+            for (QMenuBar *zeile : zeilen) {
+                const QRect platz = zeile->actionGeometry(menue);
+                if (platz.isEmpty() || !zeile->rect().contains(platz))
+                    continue;
+                const QPoint mitte = zeile->mapTo(Form1, platz.center());
+                gesehen = gesehen || (Form1->childAt(mitte) == zeile && zeile->actionAt(platz.center()) == menue);
+            }
+            if (gesehen)
+                l.ganz << menue->text();
+            else
+                fehler << wo + QStringLiteral(": \"%1\" has no place in the bar").arg(menue->text());
+        }
+        for (QMenuBar *zeile : zeilen) {
+            const auto *ueberlauf = zeile->findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button"), Qt::FindDirectChildrenOnly);
+            if (ueberlauf && ueberlauf->isVisible() && Form1->childAt(ueberlauf->mapTo(Form1, ueberlauf->rect().center())) == ueberlauf)
+                fehler << wo + QStringLiteral(": an overflow button shows");
+            if (zeile->font() != l.schrift)
+                fehler << wo + QStringLiteral(": a row of the bar has another font");
+        }
+        if (l.ganz.isEmpty())
+            fehler << wo + QStringLiteral(": no menu in the bar");
+        return l;
+    };
+    // A start with the bar on at the scale `gross`.
+    const auto starte = [this](bool gross) {
+        Einstellungen = TEinstellungen();
+        Einstellungen.Menueleiste = 1;
+        Einstellungen.GrafikGross = gross ? 1 : 0;
+        ASSERT_TRUE(SchreibeEinstellungsdatei());
+        StarteAuf(kGross);
+        ASSERT_EQ(Graphik->gross, gross);
+    };
+    starte(false);
+    if (HasFatalFailure())
+        return;
+    QStringList fehler;
+    const TLeiste start100 = lies(QStringLiteral("a start at 100 %"), fehler);
+    Beende();
+    starte(true);
+    if (HasFatalFailure())
+        return;
+    const TLeiste start125 = lies(QStringLiteral("a start at 125 %"), fehler);
+    SchalteSkala();
+    ASSERT_FALSE(Graphik->gross);
+    const TLeiste nach100 = lies(QStringLiteral("after 125 -> 100 %"), fehler);
+    for (const QString &menue : start100.ganz)
+        if (!nach100.ganz.contains(menue))
+            fehler << QStringLiteral("after 125 -> 100 %: \"%1\" does not fit as at a start at 100 %").arg(menue);
+    if (nach100.schrift != start100.schrift || nach100.hoehe != start100.hoehe)
+        fehler << QStringLiteral("after 125 -> 100 %: the bar's font %1 and height %2, at a start at 100 % %3 and %4")
+                      .arg(nach100.schrift.toString()).arg(nach100.hoehe).arg(start100.schrift.toString()).arg(start100.hoehe);
+    SchalteSkala();
+    ASSERT_TRUE(Graphik->gross);
+    const TLeiste zurueck125 = lies(QStringLiteral("after 125 -> 100 -> 125 %"), fehler);
+    if (zurueck125.schrift != start125.schrift || zurueck125.hoehe != start125.hoehe)
+        fehler << QStringLiteral("after 125 -> 100 -> 125 %: the bar's font or height differs from the start's");
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "designer_page_fixture.h"
 
 #include "platform/sounds.h"
+#include "platform/text_fit.h"
 #include "shell/program_start.h"
 #include "shell/settings_record.h"
 #include "shell/shell_routines.h"
@@ -11,10 +12,13 @@
 #include "stochastics/designer_twin.h"
 #include "stochastics/tree_commands.h"
 #include "stochastics/tree_tips.h"
+#include "windows/interface_scale.h"
 #include "windows/paint_box.h"
 
 #include <QScreen>
 #include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QMenu>
@@ -203,6 +207,34 @@ TEST_F(Baumzwilling, TabletBoxIsStoredAndMirrored)
     z.CheckBox57->click(); // ticked in the twin
     EXPECT_TRUE(s->CheckBox57->isChecked());
     EXPECT_FALSE(Einstellungen.NurRechtsklickMenue);
+}
+
+// The twin is made on its first use, after the settings were read: its tablet box shows their
+// choice, and its caption shows whole inside its group, made at either scale and after a switch.
+TEST_F(Baumzwilling, TwinMadeOnFirstUseShowsTheTabletSettingWhole)
+{
+    const QRect arbeit(0, 0, 1600, 1000);
+    const auto pruefe = [](const std::string &wo) {
+        ASSERT_TRUE(BaumDesigner);
+        const QCheckBox *box = BaumDesigner->CheckBox57;
+        BaumDesigner->show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(box->isChecked(), !Einstellungen.NurRechtsklickMenue) << wo;
+        EXPECT_LE(GibBeschriftungsbreite(box), box->width()) << wo;
+        EXPECT_TRUE(box->parentWidget()->contentsRect().contains(box->geometry())) << wo;
+        BaumDesigner->hide();
+    };
+    for (const bool gross : {false, true}) {
+        delete BaumDesigner;
+        ASSERT_EQ(BaumDesigner, nullptr);
+        Einstellungen.NurRechtsklickMenue = gross;
+        Vergroessere(gross, arbeit, 96);
+        GibBaumDesigner();
+        pruefe(std::string("made at ") + (gross ? "125 %" : "100 %"));
+        Vergroessere(!gross, arbeit, 96);
+        pruefe(std::string("switched to ") + (gross ? "100 %" : "125 %"));
+        Vergroessere(false, arbeit, 96);
+    }
 }
 
 TEST_F(Baumzwilling, ShowPathsListsThePathTable)

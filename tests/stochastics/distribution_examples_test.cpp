@@ -4,6 +4,7 @@
 
 #include "document/document_globals.h"
 #include "formula/function_object.h"
+#include "functions/edit_colors.h"
 #include "functions/example_library.h"
 #include "shell/help_link.h"
 #include "shell/services.h"
@@ -11,6 +12,7 @@
 #include "shell/text_table.h"
 #include "stochastics/distribution_examples.h"
 #include "stochastics/distribution_pages.h"
+#include "stochastics/distribution_results.h"
 #include "stochastics/page_switch.h"
 #include "stochastics/stochastics_services.h"
 #include "support/both_windows.h"
@@ -130,6 +132,22 @@ TEST_F(Verteilungsbeispiele, EveryExampleLoadsItsRecordAndLabelsInBothLanguages)
                 EXPECT_EQ(Beschriftungen[5].Text, QString::fromUtf8(f.text5).replace(QStringLiteral("{sep}"), sep));
         }
     }
+}
+
+// An example of "Norm." writes mu and sigma into the edits of every window: both show the
+// colour of a valid number, as they do when typed.
+TEST_F(Verteilungsbeispiele, NormalExampleShowsMuAndSigmaValid)
+{
+    ASSERT_TRUE(LadeVerteilungsbeispiel(QStringLiteral("Button4Click"), nullptr));
+    ASSERT_EQ(Form1->PageControlStochU1->currentIndex(), sNorm);
+    int gesehen = 0;
+    for (QWidget *fenster : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Graphik)})
+        for (const char *name : {"Edit51", "Edit52"})
+            for (const QLineEdit *e : fenster->findChildren<QLineEdit *>(QLatin1String(name))) {
+                ++gesehen;
+                EXPECT_EQ(GibHintergrund(e), kHellgruen) << fenster->objectName().toStdString() << " " << name;
+            }
+    EXPECT_GE(gesehen, 4);
 }
 
 TEST_F(Verteilungsbeispiele, BinomialButtonLabelsInTheLanguageOfTheMoment)

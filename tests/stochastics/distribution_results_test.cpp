@@ -140,6 +140,8 @@ TEST_F(ErgebnisTest, NormalPageModes)
     EXPECT_EQ(e.text.at("Edit68"), QStringLiteral("3,5"));
     EXPECT_EQ(e.text.at("Edit52"), QStringLiteral("0"));
     EXPECT_EQ(e.grund.at("Edit52"), kRosa);
+    // mu written with sigma shows the colour of a valid number, as when it is typed.
+    EXPECT_EQ(e.grund.at("Edit51"), kHellgruen);
 
     // N(30, 3.4641): the bounds, and the typed mu edit stays while schreibnorm is set.
     r.mueNorm = 30;
@@ -151,6 +153,7 @@ TEST_F(ErgebnisTest, NormalPageModes)
     EXPECT_EQ(e.text.count("Edit51"), 0u);
     e = Rechne(r, sNorm, false);
     EXPECT_EQ(e.text.at("Edit51"), QStringLiteral("30"));
+    EXPECT_EQ(e.grund.at("Edit51"), kHellgruen);
     EXPECT_EQ(e.grund.at("Edit52"), kHellgruen);
 }
 

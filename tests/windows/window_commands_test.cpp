@@ -17,7 +17,9 @@
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
+#include <QToolButton>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -51,6 +53,180 @@ TEST_F(Fensterbefehle, FileMenuOffersTheFileCommandsWithTheirShortcuts)
     // The main window's "Datei" button shows this menu.
     ASSERT_NE(Form1->SpeedButton14, nullptr);
     EXPECT_FALSE(Form1->SpeedButton14->isHidden());
+}
+
+// The graph window's whole file menu as it is built: every item in its order (separators as
+// "-", the items of "Kopieren..." indented), its name, caption, key, colour tag and picture, and
+// what each item runs when chosen; the toolbar strip of the presentation layout and the switches
+// of the left strip with their captions, places and pictures.
+TEST_F(Fensterbefehle, FileMenuAndToolbarStripAsBuilt)
+{
+    QStringList bau;
+    const std::function<void(const QMenu *, const QString &)> lies = [&](const QMenu *menue, const QString &einzug) {
+        for (const QAction *a : menue->actions()) {
+            if (a->isSeparator()) {
+                bau << einzug + QStringLiteral("-");
+                continue;
+            }
+            bau << einzug
+                       + QStringLiteral("%1|%2|%3|%4|%5|%6")
+                             .arg(a->objectName(), a->text(), a->shortcut().toString())
+                             .arg(a->shortcutContext())
+                             .arg(GibMenueTag(a))
+                             .arg(GibMenuebildindex(a));
+            if (a->menu())
+                lies(a->menu(), einzug + QStringLiteral("  "));
+        }
+    };
+    lies(Graphik->PopupMenu1, QString());
+    const QStringList menueErwartet = {
+        QStringLiteral("Neu1|Neu|Ctrl+N|1|2|0"),
+        QStringLiteral("ffnen1|Öffnen...|Ctrl+O|1|2|1"),
+        QStringLiteral("Speichern2|Speichern|Ctrl+S|1|2|2"),
+        QStringLiteral("Speichern1|Speichern unter...|Ctrl+U|1|2|3"),
+        QStringLiteral("-"),
+        QStringLiteral("Drucken1|Drucken...|Ctrl+D|0|3|4"),
+        QStringLiteral("Kopieren1|Kopieren...||1|3|5"),
+        QStringLiteral("  GraphenalsBitmap1|Graphen als Bitmap|F5|0|3|6"),
+        QStringLiteral("  GraphenalsMetadatei1|Graphen als Metadatei|F6|0|3|6"),
+        QStringLiteral("  FraktalbildalsBitmap1|Fraktalbild als Bitmap|F10|0|3|6"),
+        QStringLiteral("  WertetabelleinZwischenablage1|Wertetabelle in Zwischenablage||0|4|7"),
+        QStringLiteral("  WertetabelleanExcel1|Wertetabelle an Excel||0|4|7"),
+        QStringLiteral("  WertetabelleanWord1|Wertetabelle an Word||0|4|7"),
+        QStringLiteral("  tg1|Tabelle Geometrie in Zwischenablage||0|4|7"),
+        QStringLiteral("  tg2|Tabelle Geometrie an Excel||0|4|7"),
+        QStringLiteral("  tg3|Tabelle Geometrie an Word||0|4|7"),
+        QStringLiteral("  tf1|Infotabelle Fraktale in Zwischenablage||0|4|7"),
+        QStringLiteral("  tf2|Infotabelle Fraktale an Excel||0|4|7"),
+        QStringLiteral("  tf3|Infotabelle Fraktale an Word||0|4|7"),
+        QStringLiteral("Exportieren1|Speichern als Bilddatei...|Ctrl+I|0|3|8"),
+        QStringLiteral("-"),
+        QStringLiteral("Reset1|Reset|Ctrl+R|0|5|9"),
+        QStringLiteral("Beenden1|Beenden|Alt+F4|0|5|10"),
+    };
+    EXPECT_EQ(bau.join(QLatin1Char('\n')).toStdString(), menueErwartet.join(QLatin1Char('\n')).toStdString());
+
+    QStringList knoepfe;
+    for (const QWidget *eltern : {static_cast<QWidget *>(Graphik->CoolBar2), static_cast<QWidget *>(Graphik->GroupBoxPanel4)})
+        for (const QToolButton *k : eltern->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly)) {
+            const QRect r = k->geometry();
+            knoepfe << QStringLiteral("%1/%2|%3|%4,%5,%6,%7|%8|%9|%10")
+                           .arg(eltern->objectName(), k->objectName(), k->text())
+                           .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                           .arg(k->isCheckable())
+                           .arg(k->toolTip())
+                           .arg(!k->icon().isNull());
+        }
+    const QStringList knoepfeErwartet = {
+        QStringLiteral("CoolBar2/SpeedButton4|Datei|2,2,50,23|0||0"),
+        QStringLiteral("CoolBar2/SpeedButton14|Beispiele|54,2,62,23|0||0"),
+        QStringLiteral("CoolBar2/SpeedButton8|Drucken|118,2,56,23|0||0"),
+        QStringLiteral("CoolBar2/SpeedButton13|Export|176,2,50,23|0||0"),
+        QStringLiteral("CoolBar2/SpeedButton28|Poster|228,2,50,23|0||0"),
+        QStringLiteral("CoolBar2/SpeedButton7|Editor|280,2,50,23|0||0"),
+        QStringLiteral("CoolBar2/SpeedButton9|Flächen|332,2,56,23|0||0"),
+        QStringLiteral("CoolBar2/SpeedButton11|Senkrechte|390,2,70,23|0||0"),
+        QStringLiteral("CoolBar2/SpeedButton12|Beschriftung|462,2,80,23|0||0"),
+        QStringLiteral("CoolBar2/EinstButtonG||544,2,24,23|0|Einstellungen|1"),
+        QStringLiteral("CoolBar2/SpeedButton36||570,2,24,23|0|Hilfe|1"),
+        QStringLiteral("CoolBar2/BlasenButton||596,2,24,23|1|Tipps|1"),
+        QStringLiteral("CoolBar2/SoundButton||622,2,24,23|1|Sound|1"),
+        QStringLiteral("CoolBar2/TouchSpeed||648,2,24,23|1|Touch|1"),
+        QStringLiteral("CoolBar2/MiniB||674,2,24,23|0|_|1"),
+        QStringLiteral("CoolBar2/ExitB||700,2,24,23|0|X|1"),
+        QStringLiteral("CoolBar2/SpeedButton15|Reset|726,2,44,23|0||0"),
+        QStringLiteral("GroupBoxPanel4/GroesserButton|100%|2,2,50,20|1||0"),
+        QStringLiteral("GroupBoxPanel4/Blasenbutton2|Tipps|2,24,50,20|1||0"),
+        QStringLiteral("GroupBoxPanel4/soundbutton2|Sound|2,46,50,20|1||0"),
+        QStringLiteral("GroupBoxPanel4/TouchSpeed2|Touch |2,68,50,20|1||0"),
+    };
+    EXPECT_EQ(knoepfe.join(QLatin1Char('\n')).toStdString(), knoepfeErwartet.join(QLatin1Char('\n')).toStdString());
+
+    // What each item runs: the services it calls, the question it asks, the window it closes.
+    QStringList lauf;
+    TDienstErsatz<void(const TDruckauftrag &)> druck(&TDienste::DruckDlg_Zeige,
+                                                     [&](const TDruckauftrag &) { lauf << QStringLiteral("drucken"); });
+    TDienstErsatz<void(const TExportauftrag &)> kopie(&TDienste::KopierDlg_Zeige, [&](const TExportauftrag &a) {
+        lauf << QStringLiteral("kopierdialog %1").arg(a.seite);
+    });
+    TDienstErsatz<void(bool)> format(&TDienste::KopierDlg_WaehleFormat,
+                                     [&](bool b) { lauf << QStringLiteral("format %1").arg(b); });
+    TDienstErsatz<void()> bild(&TDienste::Graphik_Button1Click, [&] { lauf << QStringLiteral("bild"); });
+    TDienstErsatz<void(int)> tabelle(&TDienste::ZeigeWertetabellenExport,
+                                     [&](int art) { lauf << QStringLiteral("wertetabelle %1").arg(art); });
+    TDienstErsatz<void()> plakat(&TDienste::Form34_Zeige, [&] { lauf << QStringLiteral("poster"); });
+    TDienstErsatz<void()> reset(&TDienste::SetzeZurueckBinomial, [&] { lauf << QStringLiteral("reset"); });
+    struct TSchliessen : QObject
+    {
+        QStringList *lauf;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() != QEvent::Close)
+                return false;
+            *lauf << QStringLiteral("schliessen");
+            e->ignore();
+            return true;
+        }
+    } schliessen;
+    schliessen.lauf = &lauf;
+    Form1->installEventFilter(&schliessen);
+    antwort = ModalNein;
+    QStringList ablauf;
+    const auto waehle = [&](QAction *a) {
+        lauf.clear();
+        fragen.clear();
+        a->trigger();
+        QCoreApplication::processEvents();
+        ablauf << a->objectName() + QStringLiteral(": ") + (lauf + fragen).join(QStringLiteral(", "));
+    };
+    Form1->TabSet1->setCurrentIndex(mGeometrie);
+    for (QAction *a : {Graphik->Drucken1, Graphik->GraphenalsBitmap1, Graphik->GraphenalsMetadatei1,
+                       Graphik->WertetabelleinZwischenablage1, Graphik->WertetabelleanExcel1,
+                       Graphik->WertetabelleanWord1, Graphik->Exportieren1, Graphik->Reset1, Graphik->Beenden1})
+        waehle(a);
+    // The info tables run their twins in the main window's menu.
+    for (const char *name : {"tg1", "tg2", "tg3", "tf1", "tf2", "tf3"}) {
+        QObject zeuge;
+        auto *zwilling = new QAction(QLatin1String(name), Form1);
+        zwilling->setObjectName(QLatin1String(name));
+        for (QAction *a : Form1->findChildren<QAction *>(QLatin1String(name)))
+            QObject::connect(a, &QAction::triggered, &zeuge, [&lauf, name] { lauf << QStringLiteral("zwilling %1").arg(QLatin1String(name)); });
+        waehle(Graphik->findChild<QAction *>(QLatin1String(name)));
+        delete zwilling;
+    }
+    for (QToolButton *k : {Graphik->SpeedButton8, Graphik->SpeedButton13, Graphik->SpeedButton28}) {
+        lauf.clear();
+        k->click();
+        QCoreApplication::processEvents();
+        ablauf << k->objectName() + QStringLiteral(": ") + lauf.join(QStringLiteral(", "));
+    }
+    waehle(Graphik->FraktalbildalsBitmap1);
+    EXPECT_EQ(Form1->TabSet1->currentIndex(), mFraktale);
+    waehle(Graphik->Exportieren1);
+    Form1->removeEventFilter(&schliessen);
+    const QStringList ablaufErwartet = {
+        QStringLiteral("Drucken1: drucken"),
+        QStringLiteral("GraphenalsBitmap1: format 1, bild"),
+        QStringLiteral("GraphenalsMetadatei1: format 0, bild"),
+        QStringLiteral("WertetabelleinZwischenablage1: wertetabelle 0"),
+        QStringLiteral("WertetabelleanExcel1: wertetabelle 1"),
+        QStringLiteral("WertetabelleanWord1: wertetabelle 2"),
+        QStringLiteral("Exportieren1: kopierdialog 2"),
+        QStringLiteral("Reset1: reset"),
+        QStringLiteral("Beenden1: schliessen"),
+        QStringLiteral("tg1: zwilling tg1"),
+        QStringLiteral("tg2: zwilling tg2"),
+        QStringLiteral("tg3: zwilling tg3"),
+        QStringLiteral("tf1: zwilling tf1"),
+        QStringLiteral("tf2: zwilling tf2"),
+        QStringLiteral("tf3: zwilling tf3"),
+        QStringLiteral("SpeedButton8: drucken"),
+        QStringLiteral("SpeedButton13: kopierdialog -1"),
+        QStringLiteral("SpeedButton28: poster"),
+        QStringLiteral("FraktalbildalsBitmap1: bild"),
+        QStringLiteral("Exportieren1: poster"),
+    };
+    EXPECT_EQ(ablauf.join(QLatin1Char('\n')).toStdString(), ablaufErwartet.join(QLatin1Char('\n')).toStdString());
 }
 
 TEST_F(Fensterbefehle, NewAnsweredNoChangesNothing)
