@@ -1,5 +1,5 @@
 // The areas between two graphs or a graph and the x axis (Flaechen 1..14), filled by vertical
-// strokes from one boundary to the other: one at every canvas unit, or one every 0.08 cm for
+// strokes from one boundary to the other: one in every canvas column, or one every 0.08 cm for
 // a hatching. Areas with id 1 are drawn in pass 1 (under the axes), those with id 0 in pass 0.
 #include "document/document_globals.h"
 #include "formula/function_object.h"
@@ -123,6 +123,10 @@ public:
         // Strokes left or right of the view draw nothing: the sweep starts at the first
         // stroke of its grid that can be seen and ends past the right edge.
         const long double links = m.u1 - 1.0L, rechts = m.u2 + 1.0L;
+        if (!a_.Art) {
+            Fuelle(von, bis, links, rechts);
+            return;
+        }
         long double erster = 0;
         if (von < links)
             erster = std::ceil((links - von) / schritt);
@@ -130,10 +134,10 @@ public:
             const long double x = von + i * schritt;
             if (!(bis > x) || x > rechts)
                 break;
-            Strich(x);
+            Strich(x, GibBildX(k_, x));
         }
         if (bis >= links && bis <= rechts)
-            Strich(bis);
+            Strich(bis, GibBildX(k_, bis));
     }
 
 private:
@@ -153,9 +157,27 @@ private:
         return y;
     }
 
-    void Strich(long double x)
+    // The solid fill: a stroke in every canvas column from the one of `von` to the one of
+    // `bis`, each at the x of its column (kept within the bounds). Stepping in x instead
+    // leaves columns out wherever the rounding of the mapping puts two steps into one column.
+    void Fuelle(long double von, long double bis, long double links, long double rechts)
     {
-        const int X = GibBildX(k_, x);
+        const long double sichtVon = std::max(von, links), sichtBis = std::min(bis, rechts);
+        if (sichtVon > sichtBis)
+            return;
+        const int erste = GibBildX(k_, sichtVon), letzte = GibBildX(k_, sichtBis);
+        const long double xFaktor = k_.xFaktor;
+        if (!(xFaktor > 0))
+            throw TZeichenfehler();
+        const long double versatz = k_.Fenster.u1 - k_.xVersatz;
+        for (long long X = erste; X <= letzte; ++X) {
+            const long double x = std::clamp(versatz + (long double)X / xFaktor, von, bis);
+            Strich(x, int(X));
+        }
+    }
+
+    void Strich(long double x, int X)
+    {
         if (PruefeSenkrechtenStreifen(k_, X) != TStreifenpruefung::Zeichnen)
             return;
         const std::optional<long double> y1 = Wert(a_.zwischen, x);

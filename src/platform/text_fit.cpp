@@ -226,6 +226,15 @@ void VerbreitereFuerBeschriftung(QWidget *w, int rechts)
         w->resize(std::max(w->width(), std::min(noetig, rechts - w->x())), w->height());
 }
 
+int GibEigeneBeschriftungsbreite(const QWidget *w)
+{
+    QString text;
+    int rand = 0;
+    if (!w || !Beschriftung(w, text, rand))
+        return 0;
+    return QFontMetrics(GibEigeneSchrift(w), w).horizontalAdvance(text) + rand;
+}
+
 void PasseListeAn(QComboBox *liste)
 {
     if (liste && liste->property(kListeFolgt).toBool())

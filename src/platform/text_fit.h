@@ -43,6 +43,10 @@ int GibTextfeldbreite(const QLineEdit *edit);
 // a control without a caption or one this routine leaves alone (layouts, rich text, pictures).
 int GibBeschriftungsbreite(const QWidget *w);
 
+// The room a control's caption takes beside its frame, as GibBeschriftungsbreite, in the font
+// the control has of its own (GibEigeneSchrift), not in one a fitting made smaller.
+int GibEigeneBeschriftungsbreite(const QWidget *w);
+
 // The font `w` has of its own: the one a fitting made smaller, at its size before. A layout
 // that makes room for a caption measures it in this font, so that the room does not shrink
 // with the fitted font.

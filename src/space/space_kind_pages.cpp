@@ -2,6 +2,7 @@
 #include "platform/control_lookup.h"
 
 #include "platform/control_kit.h"
+#include "platform/text_fit.h"
 #include "space/floating_panels.h"
 #include "space/space_examples.h"
 #include "space/space_input_panel.h"
@@ -109,13 +110,20 @@ public:
         const int innen = breite - 8;
         int zeilen = 1;
         for (int i = 0; i < tabs_->count(); ++i) {
+            // The page's buttons share one width, wide enough for the longest caption in the
+            // buttons' own font where the bar has room: the row keeps its font.
+            int knopfbreite = 91;
+            for (QObject *kind : tabs_->widget(i)->children())
+                if (auto *w = qobject_cast<QAbstractButton *>(kind); w && !qobject_cast<QCheckBox *>(w))
+                    knopfbreite = std::max(knopfbreite, EntwurfsLaenge(GibEigeneBeschriftungsbreite(w) + 2, gross));
+            knopfbreite = std::min(knopfbreite, std::max(innen / 3 - 1, 91));
             int x = 2, y = 2;
             for (QObject *kind : tabs_->widget(i)->children()) {
                 auto *w = qobject_cast<QAbstractButton *>(kind);
                 if (!w)
                     continue;
                 const bool option = qobject_cast<QCheckBox *>(w) != nullptr;
-                const int b = option ? 80 : 91;
+                const int b = option ? 80 : knopfbreite;
                 if (x > 2 && x + b > innen) {
                     x = 2;
                     y += 24;
@@ -129,6 +137,8 @@ public:
         const int hoehe = std::max(reiter + 8 + 24 * zeilen, 84);
         SetzeEntwurfsplatz(tabs_, {0, 0, breite, hoehe});
         rahmen->resize(rahmen->width(), std::max(SkaliereLaenge(84, gross), tabs_->height()));
+        // The captions take the font their new widths allow.
+        PasseSchriftenAn(tabs_);
         ordnet_ = false;
     }
 

@@ -116,6 +116,9 @@ public:
     // formula buttons only on the formula tab.
     void TabControl3GraChange(QObject *Sender = nullptr);
     QTabBar *GibArtReiterleiste() const;
+    // The equation line of the function panel: the equation edit across the line, or its half
+    // with the second equation in the other half; the library and table buttons at its end.
+    void PasseFunktionszeileAn();
     // "Parameter", "Beispiele" and "Sonderzeichen" of the formula kind.
     void ZeigeFormelknoepfe(bool formel);
     // "Parameter": shows or hides the family dialog below the button.
@@ -633,7 +636,6 @@ private:
     void SynchronisiereGitterfeld();
     void SetzeLaengeneinheit();
     void PasseWerkzeugleistenAn();
-    void PasseFunktionszeileAn();
     // The function panel of the presentation layout: the domain edits under their captions,
     // the family's edits under theirs, the row and colour below, the panel as high as what it
     // shows; with the formula kind the buttons "Parameter", "Beispiele", "Sonderzeichen" in a

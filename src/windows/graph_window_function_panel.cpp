@@ -127,6 +127,14 @@ void TGraphik::ErzeugeFunktionsfeld()
     for (const auto &[edit, handler] : bereiche)
         connect(edit, &QLineEdit::textChanged, this,
                 [this, e = edit, h = handler] { (this->*h)(e); });
+    // The family's columns are as wide as their numbers: a longer number widens its column.
+    for (QLineEdit *edit : {Evont, Ebist, Estept})
+        connect(edit, &QLineEdit::textChanged, this, [this] {
+            if (TabControl3Gra->isVisible()) {
+                OrdneFunktionsfeldAn();
+                PasseFunktionszeileAn();
+            }
+        });
     connect(ComboBox4, &QComboBox::activated, this, [this] { ComboBox4Change(ComboBox4); });
     connect(SFarbe, &QPushButton::clicked, this, [this] { SFarbeClick(SFarbe); });
     connect(SFarbe2, &QPushButton::clicked, this, [this] { SFarbe2Click(SFarbe2); });
@@ -170,8 +178,8 @@ void TGraphik::OrdneFunktionsfeldAn()
     const bool schar = !Evont->isHidden();
     const bool formel = !SpeedButton40->isHidden();
     // The panel's own controls, in the 100 % layout: the captions over their edits (the
-    // family's captions share the panel's width by their lengths), the row and the colours below.
-    const int breite = 80, hoehe = schar ? 90 : 76;
+    // family's columns as wide as their captions and numbers), the row and the colours below.
+    const int hoehe = schar ? 90 : 76;
     SetzeEntwurfsplatz(Label5, {2, 0, 36, 12});
     SetzeEntwurfsplatz(Label7, {42, 0, 36, 12});
     SetzeEntwurfsplatz(Evonx, {2, 12, 36, 20});
@@ -181,24 +189,25 @@ void TGraphik::OrdneFunktionsfeldAn()
     SetzeEntwurfsplatz(Pi1, {30, 12, 10, 20});
     SetzeEntwurfsplatz(EbisxPi, {42, 12, 28, 20});
     SetzeEntwurfsplatz(Pi2, {70, 12, 10, 20});
-    // The family's three columns: each caption's measured width (in the 100 % layout) first,
-    // what is left shared evenly; where the captions need more than the panel has, each gets
-    // its share by its width, and the fitting of the fonts does the rest.
+    // The family's three columns, measured in the 100 % layout: each as wide as the wider of
+    // its caption and its edit's number, what is left shared evenly; where the columns need
+    // more than the panel's width, the panel grows (and the equation edit beside it gives way).
     const std::pair<QLabel *, QLineEdit *> familie[] = {{Label6, Evont}, {Label8, Ebist}, {Label9, Estept}};
-    constexpr int kLinks = 2, kRechts = 80, kLuecke = 1;
+    constexpr int kLinks = 2, kLuecke = 1;
     std::array<int, 3> bedarf{};
     int summe = 0;
-    for (int i = 0; i < 3; ++i) {
-        const QLabel *titel = familie[i].first;
-        const QFontMetrics masse(GibEigeneSchrift(titel), titel);
-        bedarf[std::size_t(i)] = EntwurfsLaenge(masse.horizontalAdvance(titel->text()), gross) + 2;
-        summe += bedarf[std::size_t(i)];
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto &[titel, edit] = familie[i];
+        const int beschriftung = QFontMetrics(GibEigeneSchrift(titel), titel).horizontalAdvance(titel->text());
+        const int zahl = edit->fontMetrics().horizontalAdvance(edit->text()) + edit->width() - GibTextfeldbreite(edit);
+        bedarf[i] = std::max(EntwurfsLaenge(beschriftung, gross) + 2, EntwurfsLaenge(zahl, gross));
+        summe += bedarf[i];
     }
-    const int platz = kRechts - kLinks - 2 * kLuecke;
+    const int rechts = schar ? std::max(80, kLinks + summe + 2 * kLuecke) : 80;
+    const int platz = rechts - kLinks - 2 * kLuecke;
     int x = kLinks;
-    for (int i = 0; i < 3; ++i) {
-        const int b = bedarf[std::size_t(i)];
-        const int w = i == 2 ? kRechts - x : summe <= platz ? b + (platz - summe) / 3 : platz * b / std::max(summe, 1);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const int w = i == 2 ? rechts - x : bedarf[i] + (platz - summe) / 3;
         SetzeEntwurfsplatz(familie[i].first, {x, 34, w, 12});
         SetzeEntwurfsplatz(familie[i].second, {x, 46, w, 20});
         x += w + kLuecke;
@@ -208,7 +217,7 @@ void TGraphik::OrdneFunktionsfeldAn()
     SetzeEntwurfsplatz(SFarbe, {40, zeile, schar ? 18 : 36, 20});
     SetzeEntwurfsplatz(SFarbe2, {60, zeile, 18, 20});
     PasseSchriftenAn(PanelFunk);
-    PanelFunk->resize(S(breite), S(hoehe));
+    PanelFunk->resize(S(rechts), S(hoehe));
     PanelFunk->move(TabControl3Gra->width() - PanelFunk->width() - S(5), S(4 + v));
     int unten = std::max(S(80 + v), PanelFunk->geometry().bottom() + 1);
     // The formula kind's buttons share the width below both columns, each as wide as its
@@ -438,7 +447,9 @@ void TGraphik::ZeigeFormelknoepfe(bool formel)
     SpeedButton38->setVisible(formel && GibFormular(QStringLiteral("Formel_Dlg")));
     SpeedButton39->setVisible(formel && Form1 && GibElement<QMenu>(Form1, QStringLiteral("PopupMenu4")));
     SpeedButton40->setVisible(formel);
+    // The panel is as wide as the family's columns need; the equation line takes the rest.
     OrdneFunktionsfeldAn();
+    PasseFunktionszeileAn();
 }
 
 // Shows or hides the formula dialog (hiding the symbol keypad when it opens).

@@ -11,6 +11,7 @@
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
 #include "windows/module_tab_set.h"
+#include "windows/row_colours.h"
 #include "windows/window_placement.h"
 
 #include <QAction>
@@ -366,7 +367,9 @@ void SkaliereFenster(QWidget *fenster, bool gross, bool mitGroesse)
     for (qsizetype i = 0; i < kinder.size(); ++i) {
         QWidget *w = kinder[i];
         SetzeSkaliert(w, ziele[i], gross, false);
-        if (w->testAttribute(Qt::WA_SetFont))
+        // A control with a style sheet holds the font it had when the sheet was applied, as
+        // one of its own: it takes the scale as a font set on it does.
+        if (w->testAttribute(Qt::WA_SetFont) || !w->styleSheet().isEmpty())
             SkaliereSchrift(w, gross);
     }
     SkaliereSchrift(fenster, gross);
@@ -661,6 +664,8 @@ void Vergroessere(bool gross, const QRect &arbeitsflaeche, int dpi)
     }
     // Rows laid out by their captions are laid out again, as a start at this scale does.
     Rufe(Dienste().OrdneRaumleiste);
+    // The inputs of the current function row show its colour again in both windows.
+    FaerbeZeilenfelder(f);
     // Every shown window that grew past the work area is pulled back into it.
     for (QWidget *fenster : QApplication::topLevelWidgets())
         if (fenster->isVisible() && IstProgrammfenster(fenster) && !Angedockt(fenster))

@@ -150,7 +150,7 @@ public:
     void Byvonx2PiMouseEnter(QObject *Sender = nullptr);
     // Applies kind `art` (0..5) to the current row and both windows.
     void kbClick(int art, QObject *Sender = nullptr);
-    // The kind buttons ks .. ksid5 of both windows show kind `art` pressed.
+    // The kind buttons ks .. ksid5 and the kind tabs of both windows show kind `art`.
     void ZeigeArtknoepfe(int art);
     // Creates the kind buttons ks, kb, kp, kps and ties all six to kbClick.
     void ErzeugeArtknoepfe();

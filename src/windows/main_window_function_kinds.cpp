@@ -103,6 +103,10 @@ void TForm1::ZeigeArtknoepfe(int art)
             const QSignalBlocker stumm(knopf);
             knopf->setChecked(k == art);
         }
+    if (TabControl3) {
+        const QSignalBlocker stumm(TabControl3);
+        TabControl3->setCurrentIndex(GibArtReiter(art));
+    }
     if (Graphik) {
         const std::array<QToolButton *, 6> knoepfe = Graphik->GibArtknoepfe();
         for (int k = faExplizit; k <= faFesteParameter; ++k)
@@ -110,6 +114,10 @@ void TForm1::ZeigeArtknoepfe(int art)
                 const QSignalBlocker stumm(knopf);
                 knopf->setChecked(k == art);
             }
+        if (QTabBar *leiste = Graphik->GibArtReiterleiste()) {
+            const QSignalBlocker stumm(leiste);
+            leiste->setCurrentIndex(GibArtReiter(art));
+        }
     }
 }
 
@@ -159,16 +167,7 @@ void TForm1::kbClick(int art, QObject *)
         ZeigeZeilenbereiche();
     }
     // The kind tabs and buttons of both windows.
-    {
-        const QSignalBlocker stumm(TabControl3);
-        TabControl3->setCurrentIndex(GibArtReiter(art));
-    }
     ZeigeArtknoepfe(art);
-    if (Graphik)
-        if (QTabBar *leiste = Graphik->GibArtReiterleiste()) {
-            const QSignalBlocker stumm(leiste);
-            leiste->setCurrentIndex(GibArtReiter(art));
-        }
     // The axis pages of the graph window follow the kind tab.
     SetzeAchsenseiten();
     // The surface kind shows the 3D chart in place of the drawing.
@@ -205,7 +204,7 @@ void TForm1::kbClick(int art, QObject *)
 void TForm1::buttonsanpassen()
 {
     const int art = GibFunktionsart(Funktionsnummer);
-    // The kind buttons show the row's kind also after a document or a reset wrote it.
+    // The kind buttons and tabs show the row's kind also after a document or a reset wrote it.
     ZeigeArtknoepfe(art);
     // The domain row has no use for the 3D chart and the formula kind, in every module.
     if (art == faFlaeche || art == faFesteParameter)
@@ -236,7 +235,9 @@ void TForm1::buttonsanpassen()
         ZeigeFlaechendiagramm(art == faFlaeche, art == faExplizit || art == faFesteParameter);
         if (Graphik) {
             TGraphik &g = *Graphik;
+            // The equation edit gives the second equation its half, or takes the whole line.
             Zeige(g.Edit3p, feld.zweitgleichung);
+            g.PasseFunktionszeileAn();
             for (QWidget *w : std::initializer_list<QWidget *>{g.Evonx, g.Ebisx})
                 Zeige(w, feld.xBereich);
             for (QWidget *w : std::initializer_list<QWidget *>{g.EvonXPi, g.EbisxPi, g.Pi1, g.Pi2})

@@ -238,10 +238,6 @@ void ZeigeZeilenart(TForm1 &f)
 {
     const int art = GibFunktionsart(Funktionsnummer);
     f.ZeigeArtknoepfe(art);
-    {
-        const QSignalBlocker sperre(f.TabControl3);
-        f.TabControl3->setCurrentIndex(GibArtReiter(art));
-    }
     const int reiter = f.TabControl3->currentIndex();
     if (f.TabSet1->currentIndex() == mFunktionen && reiter % 4 != 0) {
         SchalteLogAchsenAus();

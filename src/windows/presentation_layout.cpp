@@ -2,6 +2,7 @@
 
 #include "platform/control_lookup.h"
 #include "platform/glyphs.h"
+#include "platform/text_fit.h"
 #include "platform/core/numbers.h"
 #include "shell/program_start.h"
 #include "shell/services.h"
@@ -387,6 +388,22 @@ void ZeigeModulseitenkopie(TGraphik &g, int modul)
         zeigen->show();
 }
 
+namespace {
+// A caption longer than its button's place widens the button (the bar has room), so that it
+// keeps the font of its neighbours; the width is set in the 100 % layout from the button's
+// first width, so the scale switch brings it back exactly.
+void GibPlatzFuerBeschriftung(QToolButton *knopf)
+{
+    constexpr char kBreite[] = "schulmatheLeistenbreite";
+    if (!knopf->property(kBreite).isValid())
+        knopf->setProperty(kBreite, GibEntwurfsplatz(knopf).width());
+    const bool gross = IstSkaliert(knopf->window());
+    const int noetig = EntwurfsLaenge(GibEigeneBeschriftungsbreite(knopf) + 2, gross) + 1;
+    SetzeEntwurfsbreite(knopf, std::max(knopf->property(kBreite).toInt(), noetig));
+    PasseSchriftAn(knopf);
+}
+} // namespace
+
 void OrdnePraesentationsleisteAn(TGraphik &g)
 {
     QFrame *leiste = g.CoolBar2;
@@ -424,6 +441,8 @@ void OrdnePraesentationsleisteAn(TGraphik &g)
     for (QToolButton *knopf : leiste->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly)) {
         if (knopf == ende || knopf == maxi || knopf == g.ExitB || knopf == g.MiniB || knopf->isHidden())
             continue;
+        if (knopf->icon().isNull())
+            GibPlatzFuerBeschriftung(knopf);
         if (x > 2 && x + knopf->width() > grenze) {
             x = 2;
             y += zeile;

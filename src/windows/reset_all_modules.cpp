@@ -507,6 +507,11 @@ void Funktionszeilen_(TForm1 &f, const TReset &r)
         z->resetnaeh();
     }
     SetzeZurueckFunktionsspeicher(Dokument);
+    // "Funktion" with its kind button down ("ks") and its tab chosen in both windows before
+    // anything names the kind (the status bar's text): the panels of another kind (the
+    // formula's) leave with the next look at the equation. An example sets its own kind.
+    if (!f.beispielformel)
+        f.ZeigeArtknoepfe(faExplizit);
     // The plain range edits instead of the ranges in multiples of pi.
     for (QWidget *pi : std::initializer_list<QWidget *>{f.EvonxPi, f.EbisxPi, f.Pi1, f.Pi2})
         pi->hide();
@@ -658,13 +663,6 @@ void Dialoge(TForm1 &f, const TReset &r)
     }
     for (TDienstFeld dienst : kDialogResets)
         Rufe(dienst);
-    if (!f.beispielformel) {
-        // "Funktion" with its kind button down ("ks"): the panels of another kind (the
-        // formula's) leave with the next look at the equation.
-        f.ZeigeArtknoepfe(faExplizit);
-        const QSignalBlocker sperre(f.TabControl3);
-        f.TabControl3->setCurrentIndex(0);
-    }
 }
 
 // The own start template, after a Reset button only.

@@ -7,13 +7,16 @@
 #include "program_start_fixture.h"
 
 #include "functions/function_rows.h"
+#include "platform/status_bar.h"
 #include "windows/label_dialog.h"
+#include "windows/presentation_layout.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace {
 
@@ -211,6 +214,162 @@ TEST_F(Artsteuerelemente, FollowTheKindOfTheChosenRow)
             ASSERT_EQ(Form1->TabControl3->currentIndex(), reiter[zeile - 1]) << wo;
             Pruefe(mFunktionen, reiter[zeile - 1], wo);
         }
+}
+
+// Every way a row becomes current (or a Reset makes row 1 current): both windows' kind tabs show
+// the kind of the row, and in "Vollbild" the graph window's equation edits follow the kind: the
+// second equation beside the first, never on it, and a click on the first one's library arrow
+// reaches it. After a Reset the status bar names row 1's kind.
+TEST_F(Artsteuerelemente, BothWindowsKindTabsAndEquationEditsFollowEveryRowSwitch)
+{
+    struct TArt
+    {
+        int art, reiter;
+        QToolButton *TForm1::*knopf;
+    };
+    const TArt arten[] = {{faExplizit, 0, nullptr},        {faPolar, 1, nullptr}, {faParameterPi, 2, &TForm1::kp},
+                          {faParameter, 2, &TForm1::kps}, {faFlaeche, 3, nullptr}, {faFesteParameter, 4, nullptr}};
+    // Row n + 1 takes kind n.
+    const auto gibArt = [&arten](int art) {
+        WaehleArt(TWeg::Hauptreiter, arten[art].reiter);
+        if (arten[art].knopf) {
+            (Form1->*arten[art].knopf)->click();
+            Laufe();
+        }
+        ASSERT_EQ(GibFunktionsart(Funktionsnummer), art);
+    };
+    // Each kind as row 1 of a document of its own, and rows 1..6 of the kinds 0..5 for the switches.
+    std::vector<QString> dokumente;
+    for (int art = 0; art < 6; ++art) {
+        Form1->WaehleZeilentaste(1, Form1);
+        ASSERT_NO_FATAL_FAILURE(gibArt(art));
+        Speichere(QStringLiteral("art%1").arg(art));
+        dokumente.push_back(Pfad(QStringLiteral("art%1.kv12").arg(art)));
+    }
+    const auto richteZeilenEin = [&] {
+        for (int zeile = 1; zeile <= 6; ++zeile) {
+            Form1->WaehleZeilentaste(zeile, Form1);
+            ASSERT_NO_FATAL_FAILURE(gibArt(zeile - 1));
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(richteZeilenEin());
+    auto *vollbild = Form1->findChild<QAbstractButton *>(QStringLiteral("SpeedButton5"));
+    ASSERT_TRUE(vollbild);
+    vollbild->click();
+    Laufe();
+    ASSERT_TRUE(Graphik->TabControl3Gra->isVisible());
+
+    enum TWechsel { Hauptcombo, Grafikcombo, Ziffernblock, Oeffnen, Reset };
+    const char *const namen[] = {"main row combo", "graph row combo", "Ctrl+keypad", "open", "Reset"};
+    const auto pruefe = [](int art, const std::string &wo) {
+        ASSERT_EQ(GibFunktionsart(Funktionsnummer), art) << wo;
+        EXPECT_EQ(Form1->TabControl3->currentIndex(), GibArtReiter(art)) << wo;
+        EXPECT_EQ(Graphik->GibArtReiterleiste()->currentIndex(), GibArtReiter(art)) << wo;
+        const std::array<QToolButton *, 6> knoepfe = Graphik->GibArtknoepfe();
+        for (int k = 0; k < 6; ++k)
+            EXPECT_EQ(knoepfe[std::size_t(k)]->isChecked(), k == art) << wo << ", graph window's button of kind " << k;
+        QLineEdit *erste = Graphik->Edit3, *zweite = Graphik->Edit3p;
+        if (!erste->isVisible())
+            return;
+        const bool zwei = art == faParameterPi || art == faParameter;
+        EXPECT_EQ(zweite->isVisible(), zwei) << wo;
+        if (zwei)
+            EXPECT_FALSE(erste->geometry().intersects(zweite->geometry()))
+                << wo << ": Edit3 " << erste->x() << ".." << erste->geometry().right() << ", Edit3p " << zweite->x()
+                << ".." << zweite->geometry().right();
+        // The library arrow at the right end of the first edit.
+        const QPoint pfeil = erste->mapTo(Graphik, QPoint(erste->width() - 8, erste->height() / 2));
+        const QWidget *getroffen = Graphik->childAt(pfeil);
+        EXPECT_TRUE(getroffen && (getroffen == erste || erste->isAncestorOf(getroffen)))
+            << wo << ": the arrow of Edit3 under " << (getroffen ? getroffen->objectName().toStdString() : "nothing");
+    };
+    for (const TWechsel weg : {Hauptcombo, Grafikcombo, Ziffernblock, Oeffnen, Reset})
+        for (int art = 0; art < 6; ++art) {
+            const std::string wo = std::string(namen[weg]) + ", kind " + std::to_string(art);
+            // From a row of another kind.
+            const int vorher = (art + 2) % 6 + 1;
+            Form1->WaehleZeilentaste(vorher, Form1);
+            Laufe();
+            const int zeile = art + 1;
+            switch (weg) {
+            case Hauptcombo:
+                Form1->ComboBox1->setCurrentIndex(zeile - 1);
+                emit Form1->ComboBox1->textActivated(Form1->ComboBox1->currentText());
+                break;
+            case Grafikcombo:
+                Graphik->ComboBox3->setCurrentIndex(zeile - 1);
+                emit Graphik->ComboBox3->textActivated(Graphik->ComboBox3->currentText());
+                break;
+            case Ziffernblock:
+                DrueckeKuerzel(Graphik->Edit3, Qt::Key_0 + zeile, Qt::ControlModifier | Qt::KeypadModifier);
+                break;
+            case Oeffnen:
+                Oeffne(dokumente[std::size_t(art)]);
+                break;
+            case Reset:
+                // Row `zeile` current; the Reset makes row 1 of kind 0 current.
+                Form1->WaehleZeilentaste(zeile, Form1);
+                Laufe();
+                Graphik->SpeedButton15Click(Graphik->SpeedButton15);
+                break;
+            }
+            Laufe();
+            ASSERT_TRUE(Graphik->TabControl3Gra->isVisible()) << wo;
+            if (weg == Reset) {
+                pruefe(faExplizit, wo);
+                EXPECT_EQ(Form1->StatusBar1->Text(0), QStringLiteral(" ") + Sprachtext(657) + QStringLiteral(": ")
+                                                          + GibArtStatustext(faExplizit, false))
+                    << wo;
+            } else if (weg == Oeffnen) {
+                // A document gives row 1 a curve in φ as a curve in t.
+                ASSERT_EQ(Funktionsnummer, 1) << wo;
+                pruefe(art == faParameterPi ? faParameter : art, wo);
+            } else {
+                ASSERT_EQ(Funktionsnummer, zeile) << wo;
+                pruefe(art, wo);
+            }
+            // The document and the Reset replaced the rows: they are set up again.
+            if (weg == Oeffnen || weg == Reset)
+                ASSERT_NO_FATAL_FAILURE(richteZeilenEin());
+        }
+    BeendeVollbild(nullptr);
+    Laufe();
+}
+
+// "Vollbild", another module and back (its reset question answered "Nein"), F11, the kind
+// "x,y(φ)" and a Reset: the Reset leaves row 1's kind in both windows and in the status bar.
+TEST_F(Artsteuerelemente, AResetAfterAModuleVisitInFullScreenNamesRowOnesKind)
+{
+    auto *vollbild = Form1->findChild<QAbstractButton *>(QStringLiteral("SpeedButton5"));
+    ASSERT_TRUE(vollbild);
+    vollbild->click();
+    Laufe();
+    Klicke(mFraktale);
+    Klicke(mFunktionen);
+    // F11 in the graph window, then "x,y(φ)".
+    const bool voll = Graphik->isMaximized();
+    DrueckeKuerzel(Graphik->isMaximized() ? static_cast<QWidget *>(Graphik->Edit3) : Form1->Edit1, Qt::Key_F11,
+                   Qt::NoModifier);
+    Laufe();
+    ASSERT_NE(Graphik->isMaximized(), voll);
+    WaehleArt(Graphik->isMaximized() ? TWeg::Grafikreiter : TWeg::Hauptreiter, 2);
+    Form1->kp->click();
+    Laufe();
+    ASSERT_EQ(GibFunktionsart(Funktionsnummer), faParameterPi);
+    if (Graphik->isMaximized())
+        Graphik->SpeedButton15Click(Graphik->SpeedButton15);
+    else
+        Form1->SpeedButton3Click(Form1->SpeedButton3);
+    Laufe();
+    EXPECT_EQ(GibFunktionsart(Funktionsnummer), faExplizit);
+    EXPECT_EQ(Form1->TabControl3->currentIndex(), 0);
+    EXPECT_EQ(Graphik->GibArtReiterleiste()->currentIndex(), 0);
+    EXPECT_EQ(Form1->StatusBar1->Text(0),
+              QStringLiteral(" ") + Sprachtext(657) + QStringLiteral(": ") + GibArtStatustext(faExplizit, false));
+    if (Graphik->isMaximized()) {
+        BeendeVollbild(nullptr);
+        Laufe();
+    }
 }
 
 } // namespace

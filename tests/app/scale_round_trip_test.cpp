@@ -5,6 +5,8 @@
 
 #include "stochastics/distribution_arrays.h"
 #include "stochastics/page_switch.h"
+#include "functions/edit_colors.h"
+#include "functions/function_rows.h"
 
 #include <QAction>
 #include <QMouseEvent>
@@ -156,6 +158,34 @@ TEST_P(Skalenreise, ScaleAndFullScreenRoundTripsLeaveNoTrace)
         break;
     }
     PruefeReisen(modul, reisen, offen);
+}
+
+// "Vollbild" in "Funktionen", 125 % -> 100 % -> 125 %: the function panel of the bar shows the
+// current row in the row's colour, its equation edits in one font, as the switch found them.
+TEST_F(Skalenreise, TheFullScreenFunctionPanelKeepsTheRowsColourAndFontThroughTheScaleSwitch)
+{
+    BetreteModul(mFunktionen);
+    Vollbild(true);
+    ASSERT_TRUE(Graphik->TabControl3Gra->isVisible());
+    // A curve in t shows both equation edits.
+    Graphik->GibArtReiterleiste()->setCurrentIndex(2);
+    Laufe();
+    ASSERT_TRUE(Graphik->Edit3p->isVisible());
+    const TColor farbe = AktuelleFunktion->GibFarbe();
+    ASSERT_NE(farbe, clBlack);
+    QWidget *const felder[] = {Graphik->Edit3, Graphik->Edit3p, Graphik->ComboBox3, Graphik->Evonx, Graphik->Ebisx};
+    for (int schalter = 0; schalter <= 2; ++schalter) {
+        const std::string wo = std::to_string(schalter) + " switches";
+        for (QWidget *w : felder)
+            EXPECT_EQ(GibSchriftfarbe(w), farbe) << wo << ", " << w->objectName().toStdString();
+        EXPECT_EQ(Graphik->Edit3->font().pointSizeF(), Graphik->Edit3p->font().pointSizeF()) << wo;
+        EXPECT_EQ(Graphik->Edit3->font().pointSizeF(), Graphik->TabControl3Gra->font().pointSizeF()) << wo;
+        if (schalter < 2)
+            SchalteSkala();
+    }
+    Graphik->GibArtReiterleiste()->setCurrentIndex(0);
+    Laufe();
+    Vollbild(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(JedesModul, Skalenreise, ::testing::Range(0, ModulAnzahl),

@@ -986,6 +986,30 @@ void PruefeObjektleiste(int modul, const QString &wo, QStringList &fehler)
         fehler << wo + QStringLiteral(": \"Strecken\" leaves its dialog open");
 }
 
+// The captions of the presentation strip's buttons in one font: a long one ("Senkrechte",
+// "Vertical lines") widens its button rather than taking a smaller font than its neighbours.
+// The space module's example buttons in the bar `seite`, which has room, keep their own font.
+void PruefeLeistenschrift(QWidget *seite, const QString &wo, QStringList &fehler)
+{
+    for (const QToolButton *k : seite->findChildren<QToolButton *>())
+        if (k->property("raumbeispiel").isValid() && k->isVisibleTo(Graphik)
+            && k->font().pointSizeF() < GibEigeneSchrift(k).pointSizeF())
+            fehler << wo + QStringLiteral(": the example \"%1\" in %2 pt, its own font %3 pt")
+                              .arg(k->text()).arg(k->font().pointSizeF()).arg(GibEigeneSchrift(k).pointSizeF());
+    const QToolButton *erster = nullptr;
+    for (const QToolButton *k : Graphik->CoolBar2->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!k->isVisibleTo(Graphik) || !k->icon().isNull() || k->text().trimmed().isEmpty())
+            continue;
+        if (!erster)
+            erster = k;
+        else if (k->font().pointSizeF() != erster->font().pointSizeF())
+            fehler << wo + QStringLiteral(": the strip's \"%1\" in %2 pt, \"%3\" in %4 pt")
+                              .arg(k->text()).arg(k->font().pointSizeF()).arg(erster->text()).arg(erster->font().pointSizeF());
+        if (k->fontMetrics().horizontalAdvance(k->text()) > k->width())
+            fehler << wo + QStringLiteral(": the strip's \"%1\" cut").arg(k->text());
+    }
+}
+
 // "Vollbild" in every module (every page of "Stochastik"), at 100 % and 125 %, in German and
 // English: the module's bar as PruefeVollbildleiste checks it; in the geometry modules the
 // object dialogs open from it.
@@ -1018,6 +1042,7 @@ TEST_F(Gesamtbild, ThePresentationLayoutKeepsTheInputTabsWhole)
             }
             if (v.modul == mGeometrie || v.modul == m3DGeometrie)
                 PruefeObjektleiste(v.modul, wo, fehler);
+            PruefeLeistenschrift(seite, wo, fehler);
             BeendeVollbild(nullptr);
             QCoreApplication::processEvents();
         }
@@ -1094,6 +1119,8 @@ TEST_F(Gesamtbild, ThePresentationFunctionPanelShowsTheFamilyAndTheFormulaKindWh
         Form1->TabSet1MouseUp(Form1->TabSet1);
         Form1->TabControl3->setCurrentIndex(0);
         Form1->Edit1->setText(QStringLiteral("f(x,t)=t*x^2"));
+        // A family up to 10: the narrow "bis" ("to") shows both digits.
+        Form1->Ebist->setText(QStringLiteral("10"));
         vollbild->click();
         QCoreApplication::processEvents();
         for (const bool formel : {false, true}) {
@@ -1125,13 +1152,25 @@ TEST_F(Gesamtbild, ThePresentationFunctionPanelShowsTheFamilyAndTheFormulaKindWh
             }
             // The family's captions side by side, each whole in its own font ("a from", "to",
             // "Step" share the panel by their widths).
-            if (!formel)
+            if (!formel) {
                 for (const QLabel *titel : {Graphik->Label6, Graphik->Label8, Graphik->Label9}) {
                     const QFontMetrics masse(GibEigeneSchrift(titel), titel);
                     EXPECT_LE(masse.horizontalAdvance(titel->text()), titel->width())
                         << wo.toStdString() << ", " << titel->objectName().toStdString() << " \""
                         << titel->text().toStdString() << "\"";
                 }
+                // Each family edit shows its number whole, also one typed longer in the bar.
+                for (const QString &bis : {QStringLiteral("10"), QStringLiteral("100")}) {
+                    if (Graphik->Ebist->text() != bis)
+                        Graphik->Ebist->setText(bis);
+                    for (const QLineEdit *edit : {Graphik->Evont, Graphik->Ebist, Graphik->Estept})
+                        EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()), GibTextfeldbreite(edit))
+                            << wo.toStdString() << ", " << edit->objectName().toStdString() << " \""
+                            << edit->text().toStdString() << "\" in " << edit->width() << " px";
+                    PruefeFenster(seite, wo + QStringLiteral(", to ") + bis, fehler);
+                }
+                Graphik->Ebist->setText(QStringLiteral("10"));
+            }
             // No frame or panel stands empty.
             for (QWidget *w : seite->findChildren<QWidget *>()) {
                 const bool kasten = qobject_cast<QGroupBox *>(w) || qstrcmp(w->metaObject()->className(), "QFrame") == 0
@@ -1168,6 +1207,7 @@ TEST_F(Gesamtbild, ThePresentationFunctionPanelShowsTheFamilyAndTheFormulaKindWh
     Vergroessere(false, kArbeit, 96);
     Form1->deutsch1Click(Form1);
     Form1->Edit1->setText(gleichung);
+    Form1->Ebist->setText(QStringLiteral("5"));
     fehler.removeDuplicates();
     EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " findings:\n" << fehler.join(QLatin1Char('\n')).toStdString();
 }

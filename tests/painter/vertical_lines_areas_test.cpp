@@ -7,6 +7,8 @@
 #include "platform/canvas.h"
 #include "platform/core/numbers.h"
 
+#include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -263,6 +265,38 @@ TEST_F(SenkrechteUndFlaechen, AreaBetweenAParabolaAndTheXAxis)
     EXPECT_TRUE(Spalten(kGruen).empty());
     ZeichneFlaechen(Kontext(true));
     EXPECT_EQ(FarbeCm(1, 0.5), kGruen);
+}
+
+// A solid fill at any magnification (the full screen's among them) and wherever its bounds fall
+// within a pixel: every canvas column from the bound's column to the other's has ink between the
+// graph and the x axis.
+TEST_F(SenkrechteUndFlaechen, SolidFillHasAStrokeInEveryColumnAtAnyMagnification)
+{
+    Setze(1, QStringLiteral("f(x) = 2"));
+    for (const double proCm : {48.0, 60.0, 85.92})
+        for (const double versatz : {0.0, 0.25, 0.5}) {
+            const std::string wo = std::to_string(proCm) + " px per unit, bound offset " + std::to_string(versatz);
+            // -5 .. 5 cm across; the bounds at columns 40 + versatz and 4 / 10 of the width + versatz.
+            const int rechts = int(std::ceil(10 * proCm));
+            Fenster(-5, 5, 5, -5, rechts, 400);
+            kontext_ = std::make_unique<TZeichenkontext>(bild_->Canvas, massstab_, einstellungen_, false, proCm, 40.0,
+                                                         0, 0, false);
+            const double von = -5 + (40 + versatz) / proCm, bis = -5 + (rechts * 0.4 + versatz) / proCm;
+            Flaeche(1, 1, 13, QString::number(von, 'g', 17), QString::number(bis, 'g', 17));
+            ZeichneFlaechen(*kontext_);
+            const int erste = GibBildX(*kontext_, von), letzte = GibBildX(*kontext_, bis);
+            const int yMitte = GibBildY(*kontext_, 1); // between the graph and the x axis
+            ASSERT_LT(erste + 100, letzte) << wo;
+            std::vector<int> leer;
+            for (int X = erste; X <= letzte; ++X)
+                if (Farbe(X, yMitte) != kGruen)
+                    leer.push_back(X);
+            EXPECT_TRUE(leer.empty()) << wo << ": " << leer.size() << " white columns, the first at " << leer.front()
+                                      << " (the fill spans " << erste << " .. " << letzte << ")";
+            // Nothing beside the bounds.
+            EXPECT_EQ(Farbe(erste - 1, yMitte), clWhite) << wo;
+            EXPECT_EQ(Farbe(letzte + 1, yMitte), clWhite) << wo;
+        }
 }
 
 TEST_F(SenkrechteUndFlaechen, HatchingHasStrokesEveryEightHundredthsOfACentimetre)
