@@ -440,7 +440,7 @@ void FuehreAusstehendeAus(int versuche)
     if (!Form1 || !Graphik)
         return;
     if (LaufendeOeffnungen > 0 || Ausstehend().laeuft || zeichnetBild) {
-        PlaneAusstehende(20, versuche);
+        PlaneAusstehende(0, versuche);
         return;
     }
     if (Modusnummer < mdMandelbrot || Modusnummer > mdLjapunow) {

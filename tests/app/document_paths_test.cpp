@@ -352,7 +352,8 @@ TEST_F(Dokumentwege, AFractalDocumentOpensDrawnWithRedrawAtOnce)
 // A Reset made in another module changes the fractal settings while the picture cannot be
 // drawn. Back in "Fraktale" with "sofort neu" checked, the picture is drawn then: it is the
 // reset's Julia set, as a fresh program draws it, and the button reads "Gezeichnet".
-// Unchecked, the example's picture stays and the button asks for the drawing.
+// Unchecked, the Reset has cleared the example's picture to white and the button asks for the
+// drawing.
 TEST_F(Dokumentwege, AResetMadeElsewhereIsDrawnOnReturnWithRedrawAtOnce)
 {
     int julia = 0;
@@ -393,9 +394,10 @@ TEST_F(Dokumentwege, AResetMadeElsewhereIsDrawnOnReturnWithRedrawAtOnce)
         EXPECT_EQ(Graphik->ZeichnenButton->text().toStdString(), Sprachtext(sofortNeu ? 908 : 907).toStdString())
             << sofortNeu;
         EXPECT_EQ(Graphik->RotPfeil->isHidden(), sofortNeu) << sofortNeu;
-        // The picture kept is shown stretched to the size the Reset gave the window.
         const QImage bild = Bild(mFraktale);
-        const QImage erwartet = sofortNeu ? frisch : beispiel.scaled(bild.size(), Qt::IgnoreAspectRatio);
+        QImage weiss(bild.size(), QImage::Format_RGB32);
+        weiss.fill(Qt::white);
+        const QImage erwartet = sofortNeu ? frisch : weiss;
         EXPECT_LT(Abweichung(erwartet, bild), 0.002) << sofortNeu;
     }
     sofort()->setChecked(true);
