@@ -495,7 +495,12 @@ void ZeigeJuliamodus()
                                           + QLatin1Char(' '));
 }
 
-bool JuliamodusAn() { return Modusnummer == mdMandelbrot && GibMausmodus() == 2; }
+bool JuliamodusAn()
+{
+    // Asked also before the mode buttons are built (a preview at start): then it is off.
+    return Modusnummer == mdMandelbrot && GibElementFallsGebaut<QToolButton>(Graphik, QStringLiteral("SpeedButton26"))
+           && GibMausmodus() == 2;
+}
 
 // The mouse-mode buttons: switch what a drag in the picture does and tick the menus.
 void SpeedButton26Click(QObject *)
