@@ -497,9 +497,10 @@ void ZeigeJuliamodus()
 
 bool JuliamodusAn()
 {
-    // Asked also before the mode buttons are built (a preview at start): then it is off.
-    return Modusnummer == mdMandelbrot && GibElementFallsGebaut<QToolButton>(Graphik, QStringLiteral("SpeedButton26"))
-           && GibMausmodus() == 2;
+    // Asked also before the mode buttons are built (a preview at start): then it is off. The
+    // three buttons are exclusive, so its own button down is the mode.
+    const auto *julia = GibElementFallsGebaut<QToolButton>(Graphik, QStringLiteral("SpeedButton26"));
+    return Modusnummer == mdMandelbrot && julia && julia->isChecked() && julia->isVisibleTo(julia->parentWidget());
 }
 
 // The mouse-mode buttons: switch what a drag in the picture does and tick the menus.
