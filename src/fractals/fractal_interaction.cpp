@@ -304,8 +304,8 @@ void ZeichneJuliaVorschau()
 {
     if (!Form1 || !Graphik)
         return;
-    QLabel *ziel = Graphik->windowstatewsnormal ? Form1->Box : GibElement<QLabel>(Graphik, "GBox");
-    if (!ziel || ziel->width() <= 0 || ziel->height() <= 0)
+    QLabel *ziel = Vorschauziel();
+    if (!ziel)
         return;
     QImage bild(ziel->size(), QImage::Format_RGB32);
     bild.fill(Qt::white);
@@ -472,6 +472,38 @@ void ZeigeOhneJuliamodus()
     zeige(GibElement<QWidget>(Graphik, "GroupBox10"), Modusnummer != mdLjapunow);
 }
 
+void ZeigeJuliamodus()
+{
+    const auto zeige = [](QWidget *w, bool an) {
+        if (w)
+            w->setVisible(an);
+    };
+    zeige(GibElement<QWidget>(Graphik, "GroupBox10"), false);
+    for (const char *name : {"GroupBox13", "GroupBox10", "TabControl2", "Stern1", "Stern2", "Stern3",
+                             "Stern4", "Stern5", "Stern6"})
+        zeige(Fraktalelement(name), false);
+    zeige(GibElement<QWidget>(Graphik, "TabControl1"), false);
+    zeige(Fraktalelement("GroupBox9"), false);
+    zeige(Fraktalelement("GroupBox6"), true);
+    zeige(GibElement<QWidget>(Graphik, "GroupBox9"), true);
+    const bool deutsch = [] {
+        const QAction *a = GibElement<QAction>(Form1, QStringLiteral("deutsch1"));
+        return !a || !a->isCheckable() || a->isChecked();
+    }();
+    if (auto *vorschau = Fraktalelement<QGroupBox>("GroupBox7"))
+        SetzeVorschautitel(*vorschau, QLatin1Char(' ') + Sprachtext(884) + QStringLiteral(": ") + Sprachtext(869)
+                                          + (deutsch ? QStringLiteral("-") : QStringLiteral(" ")) + Sprachtext(870)
+                                          + QLatin1Char(' '));
+}
+
+bool JuliamodusAn()
+{
+    // Asked also before the mode buttons are built (a preview at start): then it is off. The
+    // three buttons are exclusive, so its own button down is the mode.
+    const auto *julia = GibElementFallsGebaut<QToolButton>(Graphik, QStringLiteral("SpeedButton26"));
+    return Modusnummer == mdMandelbrot && julia && julia->isChecked() && julia->isVisibleTo(julia->parentWidget());
+}
+
 // The mouse-mode buttons: switch what a drag in the picture does and tick the menus.
 void SpeedButton26Click(QObject *)
 {
@@ -488,15 +520,6 @@ void SpeedButton26Click(QObject *)
         else
             SetzeHaken({modus == 0 ? "L1" : "L2", "Frak1", "Ljap1"});
     }
-    const auto zeige = [](QWidget *w, bool an) {
-        if (w)
-            w->setVisible(an);
-    };
-    const bool deutsch = [] {
-        const QAction *a = GibElement<QAction>(Form1, QStringLiteral("deutsch1"));
-        return !a || !a->isCheckable() || a->isChecked();
-    }();
-    auto *vorschau = Fraktalelement<QGroupBox>("GroupBox7");
     if (modus == 2) {
         if (!Graphik->juliamessagegezeigt) {
             Graphik->juliamessagegezeigt = true;
@@ -505,19 +528,8 @@ void SpeedButton26Click(QObject *)
         for (const char *name : {"Form37", "Form35"})
             if (QWidget *w = GibFormular(QLatin1String(name)))
                 w->close();
-        zeige(GibElement<QWidget>(Graphik, "GroupBox10"), false);
-        for (const char *name : {"GroupBox13", "GroupBox10", "TabControl2", "Stern1", "Stern2", "Stern3",
-                                 "Stern4", "Stern5", "Stern6"})
-            zeige(Fraktalelement(name), false);
-        zeige(GibElement<QWidget>(Graphik, "TabControl1"), false);
-        zeige(Fraktalelement("GroupBox9"), false);
-        zeige(Fraktalelement("GroupBox6"), true);
-        zeige(GibElement<QWidget>(Graphik, "GroupBox9"), true);
+        ZeigeJuliamodus();
         ZeichneJuliaVorschau();
-        if (vorschau)
-            SetzeVorschautitel(*vorschau, QLatin1Char(' ') + Sprachtext(884) + QStringLiteral(": ") + Sprachtext(869)
-                                              + (deutsch ? QStringLiteral("-") : QStringLiteral(" ")) + Sprachtext(870)
-                                              + QLatin1Char(' '));
     } else {
         ZeigeOhneJuliamodus();
         if (Modusnummer != mdLjapunow) {

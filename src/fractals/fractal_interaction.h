@@ -26,6 +26,14 @@ void SpeedButton26Click(QObject *Sender);
 // What the mouse mode "Julia Konstante" put away comes back for the current type: the colour
 // tabs and presets, the type's groups and the preview's plain caption.
 void ZeigeOhneJuliamodus();
+// What the mouse mode "Julia Konstante" shows: the groups of the Julia constant in place of the
+// colour tabs, presets and the Mandelbrot groups, and the preview's caption "Vorschau:
+// Julia-Menge" in the current language; a table that showed the type's groups (a module or a
+// language switch) is followed by it again while the mode is on.
+void ZeigeJuliamodus();
+// Whether the mouse mode "Julia Konstante" is on (on the Mandelbrot-type set): the preview
+// shows the Julia set of the chosen constant.
+bool JuliamodusAn();
 // The Julia set of the chosen constant into the preview box of the layout shown (the main
 // window's, or the graph window's while it shows the presentation).
 void ZeichneJuliaVorschau();

@@ -374,35 +374,141 @@ bool BildLeer()
                        [&](QPoint p) { return (bild.pixel(p) & 0xFFFFFF) == 0xFFFFFF; });
 }
 
-// Draws the picture once the module switch has laid the windows out and the start screen has
-// gone, when it is blank then (or, with `auchVeraltet`, marked out of date).
-void ZeichneWennLeer(bool auchVeraltet, int versuche = 100)
+// The drawings asked for while they must wait (inside an open command, or a start until its
+// windows are shown): the preview of the document, then its picture, each once, as one job.
+struct TAusstehend
 {
-    if (!Graphik)
+    bool vorschau = false;    // the preview of the current type
+    bool bild = false;        // the picture, when it is blank (or, with `veraltet`, out of date)
+    bool veraltet = false;
+    bool geplant = false;     // the job's timer runs
+    bool laeuft = false;      // the job draws now
+    QPointer<TGraphik> fenster; // the graph window of the program that asked
+};
+TAusstehend ausstehend;
+
+// The job of the program running now (a program ended takes its job's timer with it).
+TAusstehend &Ausstehend()
+{
+    if (ausstehend.fenster != Graphik) {
+        ausstehend = {};
+        ausstehend.fenster = Graphik;
+    }
+    return ausstehend;
+}
+
+void FuehreAusstehendeAus(int versuche);
+
+void PlaneAusstehende(int wartezeit, int versuche)
+{
+    if (!Graphik || Ausstehend().geplant)
         return;
-    QTimer::singleShot(SplashBeendet ? 0 : 200, Graphik, [auchVeraltet, versuche] {
-        if (!Form1 || !Graphik || Modusnummer < mdMandelbrot || Modusnummer > mdLjapunow)
-            return;
-        if (!SplashBeendet) {
-            if (versuche > 0)
-                ZeichneWennLeer(auchVeraltet, versuche - 1);
-            return;
-        }
-        // Not inside an open command (its windows shown, and its end not held up by the
-        // drawing): once it has ended, the drawing runs as one the user starts, which the
-        // stop button ends.
-        if (LaufendeOeffnungen > 0) {
-            ZeichneWennLeer(auchVeraltet, versuche);
-            return;
-        }
-        // A picture a Reset cleared waits for a drawing asked for.
-        const bool noetig = !weissGewollt && (BildLeer() || (auchVeraltet && !Graphik->RotPfeil->isHidden()));
-        if (noetig && Graphik->Image1->isVisible())
-            ZeichnenButtonClick();
+    Ausstehend().geplant = true;
+    QTimer::singleShot(wartezeit, Graphik, [versuche] { FuehreAusstehendeAus(versuche); });
+}
+
+// Draws the preview of the current type into its box, showing it as it grows when `zeigen`;
+// whether it was drawn whole (not stopped). While the user picks a Julia constant on the
+// Mandelbrot picture, the preview is the Julia set of that constant, as its caption says.
+bool ZeichneVorschau(bool zeigen)
+{
+    QLabel *ziel = Vorschauziel();
+    if (!ziel)
+        return true;
+    QImage bild = Bild(ziel, ziel->size());
+    const QImage alt = bild;
+    const bool julia = JuliamodusAn();
+    int spalten = 0;
+    Zeichenabschnitt("the fractal preview", [&] {
+        spalten = Zeichne(bild, julia ? mdJulia : Modusnummer, julia ? TZeichenziel::Bild : TZeichenziel::Vorschau,
+                          zeigen ? std::function<void(const QImage &)>([ziel, &alt](const QImage &teil) {
+                              ZeigeTeil(ziel, alt, teil);
+                          })
+                                 : std::function<void(const QImage &)>());
     });
+    ziel->setPixmap(QPixmap::fromImage(bild));
+    return spalten >= bild.width();
+}
+
+// The job: waits while an open command runs (and, for the picture, until the start screen has
+// gone and the graph window is shown), then draws the preview as a drawing the user starts
+// draws (the controls locked, the stop button shown, the box growing), then the picture. A stop
+// ends the job: the picture stays as it is, marked out of date.
+void FuehreAusstehendeAus(int versuche)
+{
+    Ausstehend().geplant = false;
+    if (!Form1 || !Graphik)
+        return;
+    if (LaufendeOeffnungen > 0 || Ausstehend().laeuft || zeichnetBild) {
+        PlaneAusstehende(0, versuche);
+        return;
+    }
+    if (Modusnummer < mdMandelbrot || Modusnummer > mdLjapunow) {
+        Ausstehend() = {};
+        return;
+    }
+    if (Ausstehend().vorschau) {
+        Ausstehend().vorschau = false;
+        Ausstehend().laeuft = true;
+        bool ganz = true;
+        {
+            TSperre sperre;
+            ganz = ZeichneVorschau(true);
+        }
+        Ausstehend().laeuft = false;
+        if (!ganz) {
+            Ausstehend() = {};
+            Graphik->Neuzeichnen(Graphik);
+            return;
+        }
+        // A picture never drawn is drawn once, as after a preview drawn at once.
+        if (BildLeer())
+            Ausstehend().bild = true;
+    }
+    if (!Ausstehend().bild)
+        return;
+    if (!SplashBeendet || !Graphik->isVisible()) {
+        if (versuche > 0)
+            PlaneAusstehende(200, versuche - 1);
+        else
+            Ausstehend() = {};
+        return;
+    }
+    const bool auchVeraltet = Ausstehend().veraltet;
+    Ausstehend().bild = Ausstehend().veraltet = false;
+    // A picture a Reset cleared waits for a drawing asked for.
+    const bool noetig = !weissGewollt && (BildLeer() || (auchVeraltet && !Graphik->RotPfeil->isHidden()));
+    if (noetig && Graphik->Image1->isVisible())
+        ZeichnenButtonClick();
+}
+
+// Draws the picture once the module switch has laid the windows out and the start screen has
+// gone, when it is blank then (or, with `auchVeraltet`, marked out of date); inside an open
+// command once it has ended, as one the user starts, which the stop button ends. Requests
+// made while one waits join it.
+void ZeichneWennLeer(bool auchVeraltet)
+{
+    Ausstehend().bild = true;
+    Ausstehend().veraltet = Ausstehend().veraltet || auchVeraltet;
+    PlaneAusstehende(SplashBeendet ? 0 : 200, 100);
 }
 
 } // namespace
+
+bool FraktalzeichnungWartet()
+{
+    const TAusstehend &a = Ausstehend();
+    return a.vorschau || a.bild || a.laeuft;
+}
+
+QLabel *Vorschauziel()
+{
+    QLabel *ziel = Form1 ? Form1->Box : nullptr;
+    if (Graphik && !Graphik->windowstatewsnormal)
+        if (QLabel *gbox = GibElement<QLabel>(Graphik, "GBox"))
+            ziel = gbox;
+    return ziel && ziel->width() > 0 && ziel->height() > 0 ? ziel : nullptr;
+}
 
 void EinmalZeichnen()
 {
@@ -415,18 +521,17 @@ void EinmalZeichnen()
     QCoreApplication::processEvents();
     if (Form1->boxzeichnen && !Form1->beispielwahl && Modusnummer >= mdMandelbrot
         && Modusnummer <= mdLjapunow) {
-        QLabel *ziel = Form1->Box;
-        if (Graphik && !Graphik->windowstatewsnormal)
-            if (QLabel *gbox = GibElement<QLabel>(Graphik, "GBox"))
-                ziel = gbox;
-        if (ziel && ziel->width() > 0 && ziel->height() > 0) {
-            QImage bild = Bild(ziel, ziel->size());
-            Zeichenabschnitt("the fractal preview", [&] { Zeichne(bild, Modusnummer, TZeichenziel::Vorschau, {}); });
-            ziel->setPixmap(QPixmap::fromImage(bild));
+        if (LaufendeOeffnungen > 0) {
+            // A document's preview, of whatever size, is drawn once the open has ended.
+            Ausstehend().vorschau = true;
+            PlaneAusstehende(0, 100);
+        } else {
+            Ausstehend().vorschau = false;
+            ZeichneVorschau(false);
+            // A picture never drawn (as at start in this module) is drawn once.
+            if (BildLeer())
+                ZeichneWennLeer(false);
         }
-        // A picture never drawn (as at start in this module) is drawn once.
-        if (BildLeer())
-            ZeichneWennLeer(false);
     }
     Form1->boxzeichnen = false;
 }
@@ -478,12 +583,18 @@ void ZeichnenButtonClick()
 
 void LeereFraktalbild()
 {
-    if (!Fraktalbitmap || !Graphik)
+    if (!Fraktalbitmap || !Graphik || !Form1)
+        return;
+    const bool hier = Form1->TabSet1->currentIndex() == mFraktale;
+    // Elsewhere a picture never drawn stays so: the module draws it when it is first shown.
+    if (!hier && BildLeer())
         return;
     Fraktalbitmap->SetSize(Fraktalbitmap->Width(), Fraktalbitmap->Height());
     Graphik->Image1->setPixmap(QPixmap::fromImage(Fraktalbitmap->Image()));
     gezeichneterStand.reset();
-    Graphik->Neuzeichnen(Graphik);
+    // The red arrow and the button belong to "Fraktale"; entered again, it marks the picture.
+    if (hier)
+        Graphik->Neuzeichnen(Graphik);
     weissGewollt = !SofortNeuGewaehlt();
     if (!weissGewollt)
         ZeichneWennLeer(false);
@@ -573,6 +684,8 @@ void Typwechsel(bool vomReiter)
         }
     if (Form1->TabSet1->currentIndex() == mFraktale) {
         WendeTabelleAn(GibFraktalgruppentabelle(), Modusnummer - 41);
+        if (JuliamodusAn())
+            ZeigeJuliamodus();
         if (Graphik)
             SetzeTabText(Graphik->Troupbox7, 0, Sprachtext(Modusnummer == mdLjapunow ? 1008 : 915));
     }
@@ -750,6 +863,10 @@ void InstalliereFraktaldienste()
     };
     Dienste().Graphik_SpeedButton26Click = [](QObject *Sender) { SpeedButton26Click(Sender); };
     Dienste().FraktalmausAusschneiden = [] { VerlasseJuliamodus(true); };
+    Dienste().ZeigeFraktalmausmodus = [] {
+        if (JuliamodusAn())
+            ZeigeJuliamodus();
+    };
     Dienste().FraktalbildVeraltet = [] { return FraktalbildVeraltet(); };
     Dienste().LeereFraktalbild = [] { LeereFraktalbild(); };
     // A picture out of date where it can be drawn (a document read, the module shown again

@@ -7,6 +7,7 @@
 #include "fractals/fractal_raster.h"
 
 class QImage;
+class QLabel;
 
 // Installs the fractal services: FraktalUpdate, EinmalZeichnen, TabControl1Change.
 void InstalliereFraktaldienste();
@@ -40,14 +41,23 @@ int ZeichnenLyapunow(QImage &bild, TZeichenziel ziel,
 // applied, draws the current type into the preview box; clears boxzeichnen.
 void EinmalZeichnen();
 
+// The preview box of the layout shown: the main window's, or the graph window's while it is
+// maximised; null while it has no size.
+QLabel *Vorschauziel();
+
+// Whether a drawing asked for while a document opened (its preview, or its picture) waits to
+// run once the open has ended and the windows are shown, or runs now.
+bool FraktalzeichnungWartet();
+
 // TGraphik.ZeichnenButtonClick: draws the current type into the graph window's picture with
 // the controls that could start other work disabled and the stop button shown; the picture
 // is kept in Fraktalbitmap. Before start-up has completed only the picture window is noted.
 void ZeichnenButtonClick();
 
-// The user's Reset in "Fraktale": the graph window's picture cleared to white and marked out
-// of date; with "sofort neu" the reset's picture is drawn once the windows are laid out, else
-// the picture stays white until a drawing is asked for.
+// The user's Reset, in "Fraktale" or in another module: the graph window's picture cleared to
+// white and marked out of date; with "sofort neu" the reset's picture is drawn once the windows
+// are laid out and the module is shown, else the picture stays white until a drawing is asked
+// for.
 void LeereFraktalbild();
 
 // Whether the graph window's picture is not the one the current settings and picture size

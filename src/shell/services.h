@@ -158,8 +158,9 @@ using TKnotenposition = std::pair<int, int>;
     X(beispieleDatenanzeigen, void(), "TForm1.beispiele: regression, spline and logistic displays of row 1 and their data-dialog twins", "data") \
     X(Graphik_WaehleWerkzeug, void(QObject *), "TGraphik.TracebuttonClick(Sender)", "geometry2d") \
     X(Graphik_SpeedButton26Click, void(QObject *), "TGraphik.SpeedButton26Click", "fractals") \
+    X(ZeigeFraktalmausmodus, void(), "the groups and the preview caption of the fractal mouse mode \"Julia Konstante\" again, while it is on, after a table showed the type's groups", "fractals") \
     X(FraktalmausAusschneiden, void(), "the fractal mouse mode back to \"Ausschneiden\" without drawing; the Julia mode gives back what it hid", "fractals") \
-    X(LeereFraktalbild, void(), "the user's Reset in \"Fraktale\" clears the fractal picture to white (with \"sofort neu\" the reset's picture is drawn once the windows are laid out)", "fractals") \
+    X(LeereFraktalbild, void(), "a Reset of the user in any module clears the fractal picture to white (with \"sofort neu\" the reset's picture is drawn once the windows are laid out)", "fractals") \
     X(FraktalbildVeraltet, bool(), "the fractal picture is not the one the current settings and picture size give (TGraphik.GraphikResize marks it out of date then)", "fractals") \
     X(ZeichneVeraltetesFraktalbild, void(), "TGraphik.ZeichnenButtonClick with \"sofort neu\" checked, once the windows are laid out, when the picture is out of date (after a document read, or back in the module after a Reset made elsewhere)", "fractals") \
     X(FarbRot_uebertrageForm1, void(), "TFarbRot.uebertrageForm1", "space") \

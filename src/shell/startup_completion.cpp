@@ -26,6 +26,7 @@
 #include "windows/module.h"
 #include "windows/module_controls_table.h"
 #include "windows/module_tab_set.h"
+#include "windows/open_command.h"
 #include "windows/tool_numbers.h"
 
 #include <QAbstractButton>
@@ -573,6 +574,9 @@ void TFormOeffne::FormCreate(QObject *)
 {
     if (!Form1)
         return;
+    // The start opens its documents and shows its windows first; a drawing they ask for (a
+    // fractal document's preview and picture) runs once the windows are shown.
+    const TOeffnungLaeuft oeffnung;
 
     WineModus = false;
     StochSigmaBreite = 3;

@@ -1,4 +1,5 @@
 #include "windows/example_shows.h"
+#include "axes/scale_controls.h"
 
 #include "platform/control_kit.h"
 #include "platform/control_lookup.h"
@@ -63,6 +64,11 @@ void SetzeRaumbeispielflaeche(TGraphik &g, QObject *Sender)
         const QSignalBlocker stumm(hoehe);
         hoehe->setCurrentIndex(6);
     }
+    // The module's extents from now on, as the size boxes would keep them: a later module
+    // switch (a language switch selects the module again) takes them back, not older ones.
+    const bool raum3D = Form1 && Form1->TabSet1->currentIndex() == m3DGeometrie;
+    MerkeBreite(g, raum3D);
+    MerkeHoehe(g, raum3D);
     g.GraphikResize(Sender);
 }
 

@@ -997,6 +997,25 @@ void SetzeGrafikhinweis(const TModulwechsel &w)
     Graphik->StatusBar1->setCursor(hand ? GibCursor(4717) : QCursor(Qt::ArrowCursor));
 }
 
+// The fractal picture's size boxes (cm and inches) show the drawing's size the module takes:
+// the picture is drawn at that size, whatever size another module (a Reset in "3D-Geometrie")
+// left in them.
+void ZeigeBildgroesse()
+{
+    const TGraphik &g = *Graphik;
+    const struct
+    {
+        int laenge;
+        QComboBox *cm, *zoll;
+    } laengen[] = {{g.u2 - g.u1, g.ComboBox5, g.ComboBox7}, {g.v1 - g.v2, g.ComboBox6, g.ComboBox8}};
+    for (const auto &l : laengen)
+        for (QComboBox *combo : {l.cm, l.zoll})
+            if (combo && l.laenge >= 3 && l.laenge - 3 < combo->count()) {
+                const QSignalBlocker still(combo);
+                combo->setCurrentIndex(l.laenge - 3);
+            }
+}
+
 // The fractal module: the groups, mode and captions of the chosen type.
 void StelleFraktalmodulEin(const TModulwechsel &w)
 {
@@ -1009,6 +1028,10 @@ void StelleFraktalmodulEin(const TModulwechsel &w)
     WendeTabelleAn(GibFraktalgruppentabelle(), std::clamp(typ, 0, 2));
     SetzeTabText(Graphik->Troupbox7, 0, Sprachtext(typ == 2 ? 1008 : 915));
     Modusnummer = mdMandelbrot + std::clamp(typ, 0, 2);
+    // The Julia mode keeps its groups and the caption of its preview (a language switch
+    // relabelled it).
+    Rufe(Dienste().ZeigeFraktalmausmodus);
+    ZeigeBildgroesse();
     SetzeStatusfeld(f.StatusBar1, 1, QString());
     SetzeMenueHaken({"Chaos1"}, true);
     StellePanele(nullptr, "Panel2");

@@ -1,6 +1,7 @@
-// Whether a document is being opened: the open dialog's command and the dispatcher
-// TForm1.oeffne count themselves while they run, so work that must not run inside them (a
-// long fractal drawing) waits for their end.
+// Whether a document is being opened: the open dialog's command, the dispatcher TForm1.oeffne
+// and the start completion (until it has shown the windows) count themselves while they run,
+// so work that must not run inside them (a fractal drawing, its preview too) waits for their
+// end.
 #pragma once
 
 // The depth of the open commands running, nested ones counted.

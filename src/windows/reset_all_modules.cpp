@@ -765,10 +765,11 @@ void Abschluss(TForm1 &f, const TReset &r)
         Graphik->GraphikResize(&f);
     }
     f.Hakenweg();
-    // The user's Reset clears the fractal picture, now that the windows are laid out; the
-    // open command's Reset leaves it to the document, whose own picture replaces it, and the
-    // start's to the start, which draws the picture never drawn.
-    if (r.tab == mFraktale && !r.oeffnen && StartAbgeschlossen)
+    // Every Reset of the user, in any module, clears the fractal picture, now that the windows
+    // are laid out (it resets the fractal settings too, so the old picture would stand under
+    // the default caption); the open command's Reset leaves it to the document, whose own
+    // picture replaces it, and the start's to the start, which draws the picture never drawn.
+    if (!r.oeffnen && StartAbgeschlossen)
         Rufe(Dienste().LeereFraktalbild);
 }
 

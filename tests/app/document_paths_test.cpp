@@ -6,6 +6,8 @@
 // has the graph window's caption of a fresh program.
 #include "document_paths_fixture.h"
 
+#include "fractals/fractal_module.h"
+#include "fractals/fractal_panels.h"
 #include "fractals/lyapunov_examples.h"
 #include "shell/control_texts.h"
 #include "windows/form_shape.h"
@@ -13,6 +15,8 @@
 #include "windows/tool_numbers.h"
 
 #include <QCheckBox>
+#include <QDeadlineTimer>
+#include <QTimer>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -348,7 +352,8 @@ TEST_F(Dokumentwege, AFractalDocumentOpensDrawnWithRedrawAtOnce)
 // A Reset made in another module changes the fractal settings while the picture cannot be
 // drawn. Back in "Fraktale" with "sofort neu" checked, the picture is drawn then: it is the
 // reset's Julia set, as a fresh program draws it, and the button reads "Gezeichnet".
-// Unchecked, the example's picture stays and the button asks for the drawing.
+// Unchecked, the Reset has cleared the example's picture to white and the button asks for the
+// drawing.
 TEST_F(Dokumentwege, AResetMadeElsewhereIsDrawnOnReturnWithRedrawAtOnce)
 {
     int julia = 0;
@@ -389,9 +394,10 @@ TEST_F(Dokumentwege, AResetMadeElsewhereIsDrawnOnReturnWithRedrawAtOnce)
         EXPECT_EQ(Graphik->ZeichnenButton->text().toStdString(), Sprachtext(sofortNeu ? 908 : 907).toStdString())
             << sofortNeu;
         EXPECT_EQ(Graphik->RotPfeil->isHidden(), sofortNeu) << sofortNeu;
-        // The picture kept is shown stretched to the size the Reset gave the window.
         const QImage bild = Bild(mFraktale);
-        const QImage erwartet = sofortNeu ? frisch : beispiel.scaled(bild.size(), Qt::IgnoreAspectRatio);
+        QImage weiss(bild.size(), QImage::Format_RGB32);
+        weiss.fill(Qt::white);
+        const QImage erwartet = sofortNeu ? frisch : weiss;
         EXPECT_LT(Abweichung(erwartet, bild), 0.002) << sofortNeu;
     }
     sofort()->setChecked(true);
@@ -644,6 +650,135 @@ TEST_F(Dokumentwege, ResetGivesTheDocumentOfAFirstStart)
         EXPECT_TRUE(steuer == *ersterReset) << "after " << wo << ":\n"
                                             << Unterschiede(*ersterReset, steuer).join(u'\n').toStdString();
     }
+}
+
+// Counts how often a control is shown.
+class TZeigezaehler : public QObject
+{
+public:
+    int gezeigt = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *ereignis) override
+    {
+        if (ereignis->type() == QEvent::Show)
+            ++gezeigt;
+        return false;
+    }
+};
+
+// Lets the program run until `fertig` holds (bounded); whether it came to hold.
+bool LaufeBis(const std::function<bool()> &fertig)
+{
+    const QDeadlineTimer frist(120000);
+    while (!fertig() && !frist.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return fertig();
+}
+
+// A fractal document at its step counts' maximum (the Lyapunov sums n2, the steps nmax of the
+// Mandelbrot and of the Julia set: 6001), started from the command line: the start returns with
+// both windows shown and the drawing not begun; the drawing then runs as one the user starts,
+// with its stop button, and the stop ends it for good: the picture is marked out of date and
+// nothing draws later.
+TEST_F(Dokumentwege, AFractalDocumentAtItsMaximumStepsIsDrawnAfterTheWindowsShowAndStops)
+{
+    const struct
+    {
+        const char *name;
+        int typ, satz;
+        double TFunktionSpeicher::*feld;
+    } faelle[] = {
+        {"Lyapunov n2", 2, 43, &TFunktionSpeicher::bstep},
+        {"Mandelbrot nmax", 0, 41, &TFunktionSpeicher::astep},
+        {"Julia nmax", 1, 42, &TFunktionSpeicher::astep},
+    };
+    modul = mFraktale;
+    for (const auto &f : faelle) {
+        Starte();
+        Klicke(mFraktale);
+        auto *typen = Fraktalelement<QTabBar>("TabControl1");
+        ASSERT_TRUE(typen) << f.name;
+        typen->setCurrentIndex(f.typ);
+        ASSERT_TRUE(LaufeBis([] { return !FraktalzeichnungWartet() && Graphik->RotPfeil->isHidden(); })) << f.name;
+        Funktionsspeicher[f.satz].*f.feld = 6001;
+        ASSERT_FALSE(Speichere(QStringLiteral("grenze")).isEmpty()) << f.name;
+        Beende();
+        kommandozeile = Pfad(QStringLiteral("grenze.kv12"));
+        Starte(false);
+        kommandozeile.clear();
+        ASSERT_TRUE(Form1 && Graphik) << f.name;
+        // The start has returned: its windows show, the drawing waits.
+        EXPECT_TRUE(Form1->isVisible() && Graphik->isVisible()) << f.name;
+        EXPECT_EQ(Form1->TabSet1->currentIndex(), mFraktale) << f.name;
+        EXPECT_EQ(Modusnummer, 41 + f.typ) << f.name;
+        EXPECT_EQ(Funktionsspeicher[f.satz].*f.feld, 6001) << f.name;
+        EXPECT_TRUE(FraktalzeichnungWartet()) << f.name << ": drawn inside the start";
+        auto *stopp = GibElement<QPushButton>(Graphik, "StopButton");
+        ASSERT_TRUE(stopp) << f.name;
+        EXPECT_FALSE(stopp->isVisible()) << f.name;
+        // The user stops the drawing as soon as its stop button shows.
+        bool gestoppt = false;
+        QTimer waechter;
+        waechter.setInterval(0);
+        QObject::connect(&waechter, &QTimer::timeout, [&] {
+            if (!gestoppt && stopp->isVisible()) {
+                gestoppt = true;
+                stopp->click();
+            }
+        });
+        waechter.start();
+        const bool geendet = LaufeBis([&] { return gestoppt && !FraktalzeichnungWartet() && !stopp->isVisible(); });
+        waechter.stop();
+        EXPECT_TRUE(gestoppt) << f.name << ": no stop button while it drew";
+        EXPECT_TRUE(geendet) << f.name << ": the stop did not end the drawing";
+        Laufe();
+        EXPECT_FALSE(FraktalzeichnungWartet()) << f.name << ": a drawing after the stop";
+        EXPECT_FALSE(stopp->isVisible()) << f.name;
+        EXPECT_FALSE(Graphik->RotPfeil->isHidden()) << f.name << ": the stopped picture is not marked out of date";
+        Beende();
+    }
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'\n').toStdString();
+}
+
+// A Julia document at nmax 6001 opened with "sofort neu": the open command returns before the
+// drawing, which then draws the preview and the picture, each once, as the user's drawing does.
+TEST_F(Dokumentwege, AJuliaDocumentAtItsMaximumStepsIsDrawnOnceAfterTheOpen)
+{
+    modul = mFraktale;
+    Starte();
+    Klicke(mFraktale);
+    auto *typen = Fraktalelement<QTabBar>("TabControl1");
+    ASSERT_TRUE(typen);
+    typen->setCurrentIndex(1);
+    ASSERT_TRUE(LaufeBis([] { return !FraktalzeichnungWartet() && Graphik->RotPfeil->isHidden(); }));
+    Funktionsspeicher[42].astep = 6001;
+    ASSERT_FALSE(Speichere(QStringLiteral("julia")).isEmpty());
+    // Another picture shown before, "sofort neu" ticked.
+    typen->setCurrentIndex(0);
+    ASSERT_TRUE(LaufeBis([] { return !FraktalzeichnungWartet() && Graphik->RotPfeil->isHidden(); }));
+    QWidget *einstellungen = Graphik->findChild<QWidget *>(QStringLiteral("AktivBox3"));
+    auto *sofort = einstellungen ? einstellungen->findChild<QCheckBox *>(QStringLiteral("CheckBox3")) : nullptr;
+    ASSERT_TRUE(sofort);
+    sofort->setChecked(true);
+    auto *stopp = GibElement<QPushButton>(Graphik, "StopButton");
+    ASSERT_TRUE(stopp);
+    TZeigezaehler zaehler;
+    stopp->installEventFilter(&zaehler);
+    oeffnenname = Pfad(QStringLiteral("julia.kv12"));
+    Form1->SpeedButton7Click(Form1);
+    EXPECT_EQ(Modusnummer, mdJulia);
+    EXPECT_TRUE(FraktalzeichnungWartet()) << "drawn inside the open command";
+    EXPECT_EQ(zaehler.gezeigt, 0) << "drawn inside the open command";
+    EXPECT_TRUE(LaufeBis([&] { return !FraktalzeichnungWartet() && !stopp->isVisible() && Graphik->RotPfeil->isHidden(); }))
+        << "not drawn after the open command";
+    Laufe();
+    EXPECT_TRUE(Graphik->RotPfeil->isHidden());
+    EXPECT_EQ(Graphik->ZeichnenButton->text().toStdString(), Sprachtext(908).toStdString());
+    EXPECT_GT(Farbig(Bild(mFraktale)), 100);
+    EXPECT_EQ(zaehler.gezeigt, 2) << "the preview and the picture, each drawn once";
+    stopp->removeEventFilter(&zaehler);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'\n').toStdString();
 }
 
 } // namespace

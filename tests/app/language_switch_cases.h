@@ -18,7 +18,9 @@
 #include "stochastics/page_switch.h"
 #include "support/mouse_clicks.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSet>
@@ -104,6 +106,24 @@ const std::vector<TModulfall> &Modulfaelle()
              TabControl1Change();
              LadeLjapunowbeispiel(*GibLjapunowbeispiel(31));
              ASSERT_EQ(Funktionsspeicher[48].id, 1);
+         }},
+        // The mouse mode "Julia Konstante" on the Mandelbrot set: the groups of the Julia
+        // constant in place of the colour options, the preview of the Julia set under its
+        // caption.
+        {mFraktale, "Fraktale, Julia constant mode", [] {
+             if (auto *sofort = Element(Graphik->findChild<QWidget *>(QStringLiteral("AktivBox3")), "CheckBox3"))
+                 qobject_cast<QCheckBox *>(sofort)->setChecked(false);
+             auto *typen = Fraktalelement<QTabBar>("TabControl1");
+             ASSERT_TRUE(typen);
+             typen->setCurrentIndex(0);
+             TabControl1Change();
+             auto *julia = qobject_cast<QAbstractButton *>(Element(Graphik, "SpeedButton26"));
+             ASSERT_TRUE(julia && julia->isVisible());
+             julia->click();
+             ASSERT_TRUE(Fraktalelement<QWidget>("GroupBox6")->isVisible());
+             ASSERT_FALSE(Fraktalelement<QWidget>("TabControl2")->isVisible());
+             auto *vorschau = Fraktalelement<QGroupBox>("GroupBox7");
+             ASSERT_TRUE(vorschau && vorschau->title().contains(Sprachtext(869)));
          }},
         // The surface chart of "Plot" with its side panel, whose captions change with the
         // language: nothing of the plane drawing shows through it.

@@ -6,7 +6,68 @@
 // were.
 #include "language_switch_cases.h"
 
+#include "platform/rot3d.h"
+#include "space/space_examples.h"
+#include "space/space_functions.h"
+#include "space/space_presets.h"
+
+#include <QComboBox>
+
 namespace {
+
+// The drawing's size as the user sees and saves it: the size boxes of the graph window (the
+// drawing's and the fractal picture's, in cm and in inches), the pixel size of the view the
+// module shows and the extents the document stores, those of the plane and of the space.
+struct TGroesse
+{
+    QStringList boxen;
+    QSize sicht;
+    std::vector<int> ausdehnung;
+    bool operator==(const TGroesse &) const = default;
+};
+
+std::string Text(const TGroesse &g)
+{
+    QStringList ausdehnung;
+    for (int a : g.ausdehnung)
+        ausdehnung << QString::number(a);
+    return QStringLiteral("boxes %1, view %2 x %3, extents %4")
+        .arg(g.boxen.join(QLatin1Char('/')))
+        .arg(g.sicht.width())
+        .arg(g.sicht.height())
+        .arg(ausdehnung.join(QLatin1Char(' ')))
+        .toStdString();
+}
+
+TGroesse Groesse()
+{
+    TGroesse g;
+    const TGraphik &w = *Graphik;
+    for (const QComboBox *box : {w.ComboBox2, w.ComboBox1, w.ComboBox2a, w.ComboBox1a, w.ComboBox5,
+                                 w.ComboBox6, w.ComboBox7, w.ComboBox8})
+        g.boxen << (box ? box->currentText() : QStringLiteral("-"));
+    const int modul = Form1->TabSet1->currentIndex();
+    const QWidget *sicht = modul == mRaummodul ? static_cast<const QWidget *>(w.Rot3D1)
+                           : modul == mFraktale ? static_cast<const QWidget *>(w.Image1)
+                                                : static_cast<const QWidget *>(w.PaintBox1);
+    g.sicht = sicht->size();
+    g.ausdehnung = {w.u1, w.u2, w.v1, w.v2, w.u12D, w.u22D, w.v12D, w.v22D, w.u13D, w.u23D, w.v13D, w.v23D};
+    return g;
+}
+
+// The size boxes that show the picture's width and height read what the module draws.
+void PruefeBoxenZeigenAusdehnung(const std::string &wo)
+{
+    const TGraphik &w = *Graphik;
+    const QString breite = QString::number(w.u2 - w.u1), hoehe = QString::number(w.v1 - w.v2);
+    EXPECT_EQ(w.ComboBox2->currentText(), breite) << wo;
+    EXPECT_EQ(w.ComboBox1->currentText(), hoehe) << wo;
+    if (Form1->TabSet1->currentIndex() == mFraktale) {
+        ASSERT_TRUE(w.ComboBox5 && w.ComboBox6) << wo;
+        EXPECT_EQ(w.ComboBox5->currentText(), breite) << wo;
+        EXPECT_EQ(w.ComboBox6->currentText(), hoehe) << wo;
+    }
+}
 
 // German, English, German again: every module as it was, both windows, the graph window's
 // picture and the document.
@@ -100,6 +161,76 @@ TEST_F(Sprachwechselbild, TheTurnedLyapunovViewShowsItsEqualScaleBoxWithBothWord
     Laufe();
     sofort->click();
     PruefeGleich(vorher, Schnappschuss(), "\"redraw at once\" ticked and unticked");
+}
+
+// A language switch relabels and changes no size of the user's: "Funktionen" with the height
+// 11 cm, then "Raummodul" with each surface example and one curve (each sets the drawing 13 x 9
+// cm), and "Fraktale" entered from "3D-Geometrie", keep their size boxes, their view's pixel
+// size and the extents the document stores through German, English and German again.
+TEST_F(Sprachwechselbild, ALanguageSwitchKeepsTheDrawingsSize)
+{
+    StarteAuf();
+    struct TFall
+    {
+        std::string name;
+        std::function<void()> bereite;
+    };
+    std::vector<TFall> faelle;
+    const auto raum = [](int nr) {
+        return [nr] {
+            KlickeModul(mFunktionen);
+            // The user's height in "Funktionen".
+            Graphik->ComboBox1->setCurrentIndex(11 - 3);
+            emit Graphik->ComboBox1->activated(11 - 3);
+            Laufe();
+            ASSERT_EQ(Graphik->v1 - Graphik->v2, 11);
+            KlickeModul(mRaummodul);
+            ZeigeRaumseite(RaumbeispielArt(nr));
+            Laufe();
+            const TRaumbeispielKnopf &k = Raumbeispielknoepfe[nr - 1];
+            ASSERT_EQ(k.nr, nr);
+            auto *knopf = Form1->findChild<QAbstractButton *>(QLatin1String(k.haupt));
+            ASSERT_TRUE(knopf) << k.haupt;
+            knopf->click();
+            Laufe();
+            ASSERT_EQ(Graphik->v1 - Graphik->v2, 9) << "the example's drawing";
+        };
+    };
+    for (int nr = 1; nr <= RaumbeispielAnzahl; ++nr)
+        if (RaumbeispielArt(nr) == raOberflaechen || nr == 1)
+            faelle.push_back({"Raummodul, example " + std::to_string(nr), raum(nr)});
+    faelle.push_back({"Fraktale after 3D-Geometrie", [] {
+                          KlickeModul(m3DGeometrie);
+                          KlickeModul(mFraktale);
+                      }});
+    for (const TFall &fall : faelle) {
+        fall.bereite();
+        if (HasFatalFailure())
+            return;
+        PruefeBoxenZeigenAusdehnung(fall.name + ", before the switch");
+        const TGroesse vorher = Groesse();
+        Englisch();
+        EXPECT_EQ(Text(Groesse()), Text(vorher)) << fall.name << ", English";
+        Deutsch();
+        EXPECT_EQ(Text(Groesse()), Text(vorher)) << fall.name << ", German again";
+        PruefeBoxenZeigenAusdehnung(fall.name + ", after the switch");
+    }
+}
+
+// After every module, its reset question answered "Nein" or "Ja", "Fraktale" shows the
+// picture's size in its size boxes (a Reset in "3D-Geometrie" writes the space's size into
+// them).
+TEST_F(Sprachwechselbild, FraktaleShowsThePicturesSizeAfterEveryModule)
+{
+    StarteAuf();
+    for (const bool ja : {false, true})
+        for (int modul = 0; modul < ModulAnzahl; ++modul) {
+            if (modul == mFraktale)
+                continue;
+            KlickeModul(modul, ja);
+            KlickeModul(mFraktale);
+            PruefeBoxenZeigenAusdehnung(std::string("after module ") + std::to_string(modul) + (ja ? ", \"Ja\"" : ""));
+        }
 }
 
 } // namespace

@@ -118,8 +118,9 @@ protected:
     }
 
     // Starts the program (with the document `kommandozeile` on the command line, when set): a
-    // fresh document and fresh function rows, the forms in their order.
-    void Starte()
+    // fresh document and fresh function rows, the forms in their order; with `laufen` the
+    // timers the start left run out, else the test sees the program as the start returns.
+    void Starte(bool laufen = true)
     {
         SetzeFrischenZustand();
         for (const TFormularEintrag &eintrag : GibErzeugungsreihenfolge()) {
@@ -131,7 +132,8 @@ protected:
                 Startdatei = kommandozeile;
         }
         SplashBeendet = true;
-        Laufe();
+        if (laufen)
+            Laufe();
     }
 
     // Starts the program as on a screen with the work area `flaeche`, both windows shown; with

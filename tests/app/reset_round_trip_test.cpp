@@ -407,9 +407,10 @@ TEST_F(Resetwege, ADataPageLeftBeforeWritesNothingIntoAnotherModule)
     }
 }
 
-// The user's Reset in "Fraktale" takes the picture with it: after an example or a zoom of each
-// type, the picture is white and marked out of date; with "sofort neu" it is the picture of the
-// same Reset in a fresh program.
+// The user's Reset takes the fractal picture with it: after an example or a zoom of each type,
+// reset in "Fraktale" or in another module with "Fraktale" entered again, the picture is white
+// and marked out of date; with "sofort neu" it is the picture of the same Reset in a fresh
+// program.
 TEST_F(Resetwege, AResetInFraktaleTakesThePictureWithIt)
 {
     const auto bild = [] { return Graphik->Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32); };
@@ -449,7 +450,16 @@ TEST_F(Resetwege, AResetInFraktaleTakesThePictureWithIt)
         Image1MouseUp(g.width() / 2, g.height() / 2);
         Laufe();
     };
-    const std::pair<const char *, std::function<void(int)>> zustaende[] = {{"an example", beispiel}, {"a zoom", zoom}};
+    // The columns: the state, and whether the Reset is made in another module ("Daten"), with
+    // "Fraktale" entered again afterwards.
+    const struct
+    {
+        const char *name;
+        std::function<void(int)> zustand;
+        bool anderswo;
+    } zustaende[] = {{"an example", beispiel, false},
+                     {"a zoom", zoom, false},
+                     {"an example, Reset in another module, then back to Fraktale", beispiel, true}};
     for (const bool sofort : {false, true})
         for (int t = 0; t < 3; ++t) {
             // The same Reset in a fresh program.
@@ -458,7 +468,7 @@ TEST_F(Resetwege, AResetInFraktaleTakesThePictureWithIt)
             typ(t);
             Reset();
             const QImage frisch = bild();
-            for (const auto &[name, zustand] : zustaende) {
+            for (const auto &[name, zustand, anderswo] : zustaende) {
                 const std::string wo = std::string("type ") + std::to_string(t) + " after " + name
                                        + (sofort ? ", \"sofort neu\"" : "");
                 Neustart(mFraktale);
@@ -466,7 +476,15 @@ TEST_F(Resetwege, AResetInFraktaleTakesThePictureWithIt)
                 typ(t);
                 zustand(t);
                 const QImage vorher = bild();
+                if (anderswo)
+                    KlickeModul(mDaten);
                 Reset();
+                if (anderswo) {
+                    KlickeModul(mFraktale);
+                    // The drawing "sofort neu" asks for runs once the module is laid out.
+                    for (int i = 0; i < 50 && sofort && !Graphik->RotPfeil->isHidden(); ++i)
+                        Laufe();
+                }
                 const QImage danach = bild();
                 ASSERT_FALSE(danach.isNull()) << wo;
                 EXPECT_NE(danach, vorher) << wo << ": the picture before the Reset stays";

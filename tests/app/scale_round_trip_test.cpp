@@ -3,6 +3,7 @@
 // on and off leave the whole program as it was.
 #include "switch_round_trip_fixture.h"
 
+#include "fractals/fractal_panels.h"
 #include "stochastics/distribution_arrays.h"
 #include "stochastics/page_switch.h"
 #include "functions/edit_colors.h"
@@ -124,6 +125,48 @@ TEST_P(Skalenreise, ScaleAndFullScreenRoundTripsLeaveNoTrace)
              }, {}},
         };
         reisen.insert(reisen.end(), plot.begin(), plot.end());
+    }
+    // The mouse mode "Julia Konstante" on the Mandelbrot set keeps its groups and its preview
+    // of the Julia set through the switches, as entered at that scale.
+    if (modul == mFraktale) {
+        const auto modus = [](const char *knopf) {
+            return [knopf] {
+                auto *k = Graphik->findChild<QAbstractButton *>(QLatin1String(knopf));
+                ASSERT_TRUE(k && k->isVisible()) << knopf;
+                k->click();
+                Laufe();
+            };
+        };
+        // The example is a Julia set: the mode belongs to the Mandelbrot set.
+        const auto typ = [](int t) {
+            auto *typen = Fraktalelement<QTabBar>("TabControl1");
+            ASSERT_TRUE(typen);
+            typen->setCurrentIndex(t);
+            Laufe();
+        };
+        // The hint the mode gives the first time is no trace of a switch.
+        const auto julia = [this, typ, modus] {
+            typ(0);
+            modus("SpeedButton26")();
+            meldungen.removeIf([](const QString &m) { return m.contains(Sprachtext(861)); });
+        };
+        const auto ausschneiden = [=] {
+            modus("SpeedButton21")();
+            typ(1);
+        };
+        const std::vector<TRundreise> juliamodus = {
+            {"125 % -> 100 % -> 125 % in the Julia constant mode", hinUndZurueck, julia, ausschneiden, {}},
+            {"100 % -> 125 % -> 100 % in the Julia constant mode", hinUndZurueck,
+             [=] {
+                 SchalteSkala();
+                 julia();
+             },
+             [=] {
+                 ausschneiden();
+                 SchalteSkala();
+             }, {}},
+        };
+        reisen.insert(reisen.end(), juliamodus.begin(), juliamodus.end());
     }
     // The tree page chosen from the test page with the main window's page tabs: both windows
     // stay on the tree page through the switch and back.
