@@ -633,7 +633,8 @@ void TAchsenMaler::XZahlen()
 
 void TAchsenMaler::XNull()
 {
-    if (!XAchseDa() || !XZahlenDa() || E.xZahlen.Rahmen != 1 || E.xLog)
+    // The origin's label stands only where x = 0 lies in the picture.
+    if (!XAchseDa() || !XZahlenDa() || E.xZahlen.Rahmen != 1 || E.xLog || !L.xNulldrin)
         return;
     if (E.xEinheitPosition == 2 || E.xEinheitPosition == 3 || E.xEinheitPosition == 5) {
         Schrift.Name = Tahoma;
@@ -740,7 +741,9 @@ void TAchsenMaler::YZahlen()
 
 void TAchsenMaler::YNull()
 {
-    if (!YAchseDa() || !YZahlenDa() || yLog || E.yZahlen.Rahmen != 1)
+    // The origin's label: none where x = 0 lies outside the picture and the y axis stands
+    // inside its edge.
+    if (!YAchseDa() || !YZahlenDa() || yLog || E.yZahlen.Rahmen != 1 || !L.xNulldrin)
         return;
     const double s4 = E.yZahlen.Schrift.Size;
     const QString null = QStringLiteral("0");

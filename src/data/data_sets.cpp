@@ -164,7 +164,7 @@ std::optional<double> PruefeAbstand(const QString &text)
 std::optional<int> PruefeFarbnummer(const QString &text)
 {
     const auto v = LiesDatenzahl(text);
-    if (!v || *v != std::floor(*v) || *v < 1 || *v > 20)
+    if (!v || *v != std::floor(*v) || *v < kKleinsteFarbnummer || *v > kGroessteFarbnummer)
         return std::nullopt;
     return int(*v);
 }

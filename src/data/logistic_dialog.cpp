@@ -21,6 +21,7 @@
 #include "shell/text_table.h"
 #include "windows/graph_window.h"
 #include "windows/main_window.h"
+#include "windows/tab_fit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -29,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -85,6 +87,10 @@ TLogiDlg::TLogiDlg(QWidget *parent) : QDialog(parent)
         PageControl1->addTab(s, QString::fromUtf8(titel[i]));
         *seiten[i] = s;
     }
+    // The four pages share the dialog's width: their captions whole, in a smaller font where
+    // the scale or the language needs it, never scrolled out of sight.
+    PageControl1->setUsesScrollButtons(false);
+    LassReiterPassen(PageControl1->tabBar());
 
     GroupBox1 = NeuesElement<QGroupBox>(TabSheet1, QStringLiteral("GroupBox1"), QRect(4, 4, 318, 130), QString::fromUtf8(" Eingabe der Sättigungsgrenze "));
     LabelS = NeuesElement<QLabel>(GroupBox1, "LabelS", {8, 22, 24, 16}, "S =");

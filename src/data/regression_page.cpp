@@ -534,6 +534,8 @@ void Edit14Change()
             const QSignalBlocker sperre(e);
             e->setText(leer);
         }
+        // The limit's own handler colours it and writes it beside the inflection point.
+        LogiDlg->EditSChange();
     }
     TFunktionSpeicher &s = Funktionsspeicher[Funktionsnummer];
     s.tabset2tabindex = 0;
@@ -666,7 +668,8 @@ void ZeigeAnzeige(QLineEdit *edit, const QString &text, TColor farbe)
 }
 
 // The number format, spline and logistic settings stored with a row, into the page, the
-// spline settings and the logistic dialog (no handler runs).
+// spline settings and the logistic dialog (no handler runs but the limit's, which colours it
+// and writes it on the page "Wendepunkt").
 void ZeigeGespeicherteEinstellungen(const TFunktion &a)
 {
     TRegressionsseite &p = g_seite;
@@ -697,6 +700,7 @@ void ZeigeGespeicherteEinstellungen(const TFunktion &a)
             const QSignalBlocker sperre(edit);
             edit->setText(text.isEmpty() ? QStringLiteral("---") : text);
         }
+        LogiDlg->EditSChange();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "document/document_bounds.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -21,6 +22,17 @@ const TGrenze kGrenzen[] = {
     // All ten kinds: the page shows six, the tree counts every one.
     {[](TDokument &d, int i) -> qint32 & { return d.Baumdiagramm.Kugel[i].Anzahl; }, 10, 0,
      kMaxKugelnJeSorte},
+    {[](TDokument &d, int i) -> qint32 & { return d.Vielecke[29 + i].ecken; }, 10, kKleinsteEcken, kGroessteEcken},
+    {[](TDokument &d, int) -> qint32 & { return d.Plot3dSpeicher.Trackbarvposition; }, 1, kKleinsteLupe,
+     kGroessteLupe},
+    {[](TDokument &d, int) -> qint32 & { return d.Plot3dSpeicher.Trackbarzposition; }, 1, kKleinsteZBreite,
+     kGroessteZBreite},
+    {[](TDokument &d, int) -> qint32 & { return d.Plot3dSpeicher.Trackbarzhochposition; }, 1,
+     kKleinsteZVerschiebung, kGroessteZVerschiebung},
+    {[](TDokument &d, int i) -> qint32 & { return d.Datensaetze[i - 1].Startfarbe; }, 4, kKleinsteFarbnummer,
+     kGroessteFarbnummer},
+    {[](TDokument &d, int i) -> qint32 & { return d.Datensaetze[i - 1].Farbwiederholung; }, 4,
+     kKleinsteFarbnummer, kGroessteFarbnummer},
 };
 
 // A count the fractal records keep as a real number (rounded where it is used).
@@ -39,6 +51,19 @@ const TZaehlgrenze kZaehlgrenzen[] = {
     {&TFunktionSpeicher::astep, 43, kKleinsteVorlaeufe, kHoechsteVorlaeufe},
     {&TFunktionSpeicher::bstep, 43, kKleinsteSummenlaeufe, kHoechsteSummenlaeufe},
 };
+
+// A family parameter's step as its edit accepts it over the range von .. bis; a range that is
+// no range leaves the step to the range edits' own check.
+void BegrenzeParameterschritt(double von, double bis, double &schritt)
+{
+    if (!std::isfinite(von) || !std::isfinite(bis) || bis < von)
+        return;
+    const double feinster = (bis - von) / MaxSchieberpositionen;
+    if (!(schritt > 0) || !std::isfinite(schritt))
+        schritt = std::max(kStandardParameterschritt, feinster);
+    else if (schritt < feinster)
+        schritt = feinster;
+}
 
 // A length of the drawing brought into the combos' range: the lower edge `von` stays (far
 // enough from the end of the integer range for the longest length), `bis` follows.
@@ -71,6 +96,14 @@ void BegrenzeAufSteuerelemente(TDokument &d)
             double &wert = d.Funktionsspeicher[g.satz].*g.feld;
             wert = wert >= g.kleinste ? std::min(wert, g.groesste) : g.kleinste; // NaN too
         }
+    // The function rows (0 .. 12) with their surface charts.
+    for (int zeile = 0; zeile <= 12; ++zeile) {
+        TFunktionSpeicher &r = d.Funktionsspeicher[zeile];
+        r.SGauge1value = std::isnan(r.SGauge1value) ? 0.0
+                                                    : std::clamp(r.SGauge1value, -kGroessteFarbdichte, kGroessteFarbdichte);
+        for (int k = 1; k <= 10; ++k)
+            BegrenzeParameterschritt(r.Vvon[k], r.Vbis[k], r.Vstep[k]);
+    }
     GraphikSpeicher &g = d.AllesSp.GraphikSp;
     BegrenzeLaenge(g.u1, g.u2);
     BegrenzeLaenge(g.v2, g.v1);

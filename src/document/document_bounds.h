@@ -34,6 +34,24 @@ inline constexpr int kKleinsterFluchtradius = 2, kGroessterFluchtradius = 1001;
 inline constexpr int kKleinsteVorlaeufe = 2, kHoechsteVorlaeufe = 1001;
 inline constexpr int kKleinsteSummenlaeufe = 1, kHoechsteSummenlaeufe = 6001;
 
+// The corners of a polygon (records 30..39 of Vielecke; the dialogs offer 3 .. 8).
+inline constexpr qint32 kKleinsteEcken = 3, kGroessteEcken = 8;
+
+// The surface chart's sliders: the magnification, the z window's width and its shift, and its
+// colour density (the gauge takes -100 .. 100).
+inline constexpr qint32 kKleinsteLupe = 1, kGroessteLupe = 485;
+inline constexpr qint32 kKleinsteZBreite = 20, kGroessteZBreite = 300;
+inline constexpr qint32 kKleinsteZVerschiebung = -80, kGroessteZVerschiebung = 80;
+inline constexpr double kGroessteFarbdichte = 100;
+
+// The histogram colour numbers of a data set: the start colour and the colour after which the
+// colours repeat (the edits take 1 .. 20).
+inline constexpr qint32 kKleinsteFarbnummer = 1, kGroessteFarbnummer = 20;
+
+// The most positions the slider of a family parameter offers, and the step a row starts with.
+inline constexpr int MaxSchieberpositionen = 100000;
+inline constexpr double kStandardParameterschritt = 0.2;
+
 // The current row a document may name: 1 .. SichtbareFunktionszeilen; another row (the reader
 // refuses a number that names none of the twelve) gives row 1, the row the Reset before every
 // open leaves chosen (the row list keeps its row when it is given a number it does not offer).
@@ -43,8 +61,13 @@ int GibAktiveZeile(int aktivSp);
 // (0 .. kHoechstesN; beyond it a distribution would take gigabytes and minutes), the urn
 // simulation's trials (0 .. kHoechsteSimulationsversuche; 0 runs none, as any count below the
 // edit's 1 would), the urn's balls per kind, the fractal step counts of a document with
-// fractal settings (a number that is none takes the edit's smallest), the width and height of the graph window's drawing (kept at
-// its left and bottom edge, as the size combos change them) and the current row (row 1 when
+// fractal settings (a number that is none takes the edit's smallest), the polygons' corners,
+// the surface chart's sliders and the colour density of every function row (a density that is
+// no number is 0, as the gauge shows it), the histogram colour numbers of the four data sets,
+// the family parameters' steps of every function row (positive, and no finer than the
+// slider's positions allow over the parameter's range; one that is no positive number takes
+// the start step, or the finest allowed where that is finer), the width and height of the
+// graph window's drawing (kept at its left and bottom edge, as the size combos change them) and the current row (row 1 when
 // it names none; the stored current row then comes from row 1's record, so that no row's
 // content moves into another).
 void BegrenzeAufSteuerelemente(TDokument &d);

@@ -3,6 +3,8 @@
 // the formula keyboard and its token tables.
 #pragma once
 
+#include "document/document_bounds.h" // MaxSchieberpositionen
+
 #include <QChar>
 #include <QString>
 
@@ -17,9 +19,6 @@ std::optional<QString> KorrigiereTrenner(const QString &text, QChar trenner);
 // documents and examples write with all digits ("3,14159265358979" beside the row's "Pi",
 // "127,6143" beside a rounded "127,614") stay as they were saved.
 bool ZeigtBereichswert(const QString &text, double wert);
-
-// The most positions the slider of a formula parameter offers.
-inline constexpr int MaxSchieberpositionen = 100000;
 
 // Slider maximum Round((bis - von) / schritt) for a typed step > 0; nothing when the step is
 // not positive, a value is no number, the end lies below the start or the range would give

@@ -1,5 +1,6 @@
 #include "geometry2d/polygon_records.h"
 
+#include "document/document_bounds.h"
 #include "platform/core/number_text.h"
 #include "shell/text_table.h"
 
@@ -8,14 +9,14 @@
 
 namespace {
 
-constexpr int kGroesstesEck = 8;  // the dialogs edit corners 1..8
+constexpr int kGroesstesEck = kGroessteEcken; // the dialogs edit corners 1..8
 constexpr int kTabellenecken = 12; // Punkt and Beschriftung end at 12
 
 } // namespace
 
 int GezeigteEcken(const TVieleck &r)
 {
-    return std::clamp<int>(r.ecken, 3, kGroesstesEck);
+    return std::clamp<int>(r.ecken, kKleinsteEcken, kGroesstesEck);
 }
 
 bool IstStreckenzug(const TVieleck &r)

@@ -1,5 +1,6 @@
 // The section of the Vielecke records: record loop, corners, interior fill and the corner
 // measures written back into the records, then the steps of polygon_drawing.h in order.
+#include "document/document_bounds.h"
 #include "document/document_globals.h"
 #include "formula/pi_fraction_text.h"
 #include "painter/line_primitives.h"
@@ -111,7 +112,7 @@ void ZeichneVieleckFlaeche(TVieleckZeichnung &z, bool transparent)
     }
     if (streckenzug)
         c.Brush.Style = bsClear;
-    if (streckenzug || IstWinkelOderBogen(z.index, v) || z.n < 3 || z.n > 8)
+    if (streckenzug || IstWinkelOderBogen(z.index, v) || z.n < kKleinsteEcken || z.n > kGroessteEcken)
         return;
     QList<QPoint> ecken;
     for (int i = 1; i <= z.n; ++i)

@@ -1,5 +1,7 @@
 #include "platform/text_fit.h"
 
+#include "platform/text_start_rule.h"
+
 #include <algorithm>
 
 #include <QAbstractButton>
@@ -146,7 +148,8 @@ void PasseAn(QWidget *w)
     }
     if (auto *edit = qobject_cast<QLineEdit *>(w); edit && edit->isReadOnly() && !edit->property(kListeFolgt).toBool()) {
         edit->setProperty(kListeFolgt, true);
-        QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] { PasseAn(edit); });
+        // Also a text written with the field's signals blocked (a twin copied) is fitted.
+        HoereJedesSchreiben(edit, [edit](const QString &) { PasseAn(edit); });
     }
     QString text;
     int rand = 0;

@@ -116,21 +116,12 @@ private:
         // What was written before the edit was first shown.
         if (edit->cursorPosition() == edit->text().size() && !Bearbeitet(edit))
             ZeigeAnfang(edit);
-        // Every write reaches the edit's text control, whose signal no blocker of the edit's
-        // own signals stops: the rule listens there, so a text the program writes silently
-        // shows its start too. An edit without that control is heard through its own signal.
-        QObject *steuerung = nullptr;
-        for (QObject *kind : edit->children())
-            if (kind->inherits("QWidgetLineControl"))
-                steuerung = kind;
-        // A change handler that wrote the text again has had the newer write seen already.
-        auto *waechter = new TTextwaechter(edit, [regel = QPointer<TTextanfang>(this), edit](const QString &text) {
+        // A text the program writes silently shows its start too. A change handler that wrote
+        // the text again has had the newer write seen already.
+        HoereJedesSchreiben(edit, [regel = QPointer<TTextanfang>(this), edit](const QString &text) {
             if (regel && text == edit->text())
                 regel->Geschrieben(edit);
         });
-        if (!steuerung
-            || !connect(steuerung, SIGNAL(textChanged(QString)), waechter, SLOT(TextGeaendert(QString))))
-            connect(edit, &QLineEdit::textChanged, waechter, &TTextwaechter::TextGeaendert);
     }
 
     // A spin box writes its value into its edit with the edit's signals blocked; its own
@@ -157,6 +148,20 @@ private:
 QPointer<TTextanfang> regel;
 
 } // namespace
+
+void HoereJedesSchreiben(QLineEdit *edit, std::function<void(const QString &)> geschrieben)
+{
+    // Every write reaches the edit's text control, whose signal no blocker of the edit's own
+    // signals stops. An edit without that control is heard through its own signal.
+    QObject *steuerung = nullptr;
+    for (QObject *kind : edit->children())
+        if (kind->inherits("QWidgetLineControl"))
+            steuerung = kind;
+    auto *waechter = new TTextwaechter(edit, std::move(geschrieben));
+    if (!steuerung
+        || !QObject::connect(steuerung, SIGNAL(textChanged(QString)), waechter, SLOT(TextGeaendert(QString))))
+        QObject::connect(edit, &QLineEdit::textChanged, waechter, &TTextwaechter::TextGeaendert);
+}
 
 void InstalliereTextanfang()
 {

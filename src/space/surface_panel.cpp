@@ -1,6 +1,7 @@
 #include "space/surface_panel.h"
 
 #include "platform/control_lookup.h"
+#include "document/document_bounds.h"
 #include "document/document_globals.h"
 #include "functions/function_rows.h"
 #include "platform/core/numbers.h"
@@ -80,9 +81,9 @@ struct TSchieber
     int min, max, start, reset;
 };
 const TSchieber kSchieber[] = {
-    {"TrackBarV", "ButtV", 1, 485, 201, 201},
-    {"TrackBarZ", "ButtZ", 20, 300, 100, 100},
-    {"TrackBarZhoch", "ButtZhoch", -80, 80, 1, 1},
+    {"TrackBarV", "ButtV", kKleinsteLupe, kGroessteLupe, 201, 201},
+    {"TrackBarZ", "ButtZ", kKleinsteZBreite, kGroessteZBreite, 100, 100},
+    {"TrackBarZhoch", "ButtZhoch", kKleinsteZVerschiebung, kGroessteZVerschiebung, 1, 1},
 };
 
 QSlider *Schieber(const TGraphik &g, int k)
@@ -409,7 +410,7 @@ double Farbdichte()
 
 void SetzeFarbdichte(double g)
 {
-    FarbdichteWert() = std::isnan(g) ? 0.0 : std::clamp(g, -100.0, 100.0);
+    FarbdichteWert() = std::isnan(g) ? 0.0 : std::clamp(g, -kGroessteFarbdichte, kGroessteFarbdichte);
     if (TScaleGauge *gauge = Farbfeldzwilling(0).SGauge1)
         gauge->SetValue(FarbdichteWert());
 }

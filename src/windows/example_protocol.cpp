@@ -381,7 +381,8 @@ void Bereichsfelder(TAbschluss &a)
     a.f.beispielmode = false;
 }
 
-// The status bar, the width combo and the carets after the equations.
+// The status bar, the width combo and the equations, which show their starts: a term wider
+// than its edit ("K(x)= (0,02*x^3-18*x^2+...") shows its name, not its end.
 void StatusUndEingabemarken(TAbschluss &a)
 {
     HauptfensterHinterGrafik(a);
@@ -390,9 +391,9 @@ void StatusUndEingabemarken(TAbschluss &a)
     if (a.f.ComboBox2)
         a.f.ComboBox2->update();
     if (a.f.Edit1)
-        a.f.Edit1->end(false);
+        a.f.Edit1->setCursorPosition(0);
     if (a.g && a.g->Edit3)
-        a.g->Edit3->end(false);
+        a.g->Edit3->setCursorPosition(0);
 }
 
 // Drawing allowed again, and the graph window applies and redraws.

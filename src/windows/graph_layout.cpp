@@ -119,6 +119,16 @@ TBegleiter BerechneBegleiter(const TBegleiterEingabe &e)
                          k.pfeilo);
         b.pfeilu = QRect(QPoint(b.pfeilo.left(), b.rechteck2.top()), k.pfeilu);
     }
+    // A narrow drawing has its down arrow near its right edge, where the scale bar lies: the
+    // bar, its label and the buttons beside them move left of the arrow.
+    const int ueberstand = std::max(b.shape6.right(), b.cm3.right()) - b.pfeilu.left() + 2;
+    if (b.pfeilu.left() <= b.shape6.right() && b.pfeilu.right() >= b.cm3.left() && ueberstand > 0) {
+        for (QRect *r : {&b.shape6, &b.cm3})
+            r->translate(-ueberstand, 0);
+        if (!e.youtubeRechts)
+            for (QRect *r : {&b.youtube, &b.geo})
+                r->translate(-ueberstand, 0);
+    }
     return b;
 }
 

@@ -40,6 +40,8 @@
 #include <QTabBar>
 #include <QToolButton>
 
+#include <climits>
+
 TGraphik *Graphik = nullptr;
 TBitmap *Bildschirmbitmap = nullptr, *Zeichenbitmap = nullptr, *Fraktalbitmap = nullptr;
 TLinie *Linienmarker = nullptr;
@@ -457,6 +459,9 @@ void FaerbeEingabenUndMarker(TGraphik &g)
     for (QWidget *w : std::initializer_list<QWidget *>{g.Edit3, g.Evonx, g.Ebisx, g.EvonXPi, g.EbisxPi,
                                                        g.Evont, g.Ebist, g.Estept, g.ComboBox3})
         w->setStyleSheet(gueltig);
+    // The twins of the function input hold a row's whole term, as the main window's edits do.
+    for (QLineEdit *term : {g.Edit3, g.Edit3p})
+        term->setMaxLength(INT_MAX);
     if (!Linienmarker)
         Linienmarker = new TLinie;
     Linienmarker->SetzeZeichnenFlaeche(&Bildschirmbitmap->Canvas);

@@ -24,6 +24,7 @@
 #include "windows/module.h"
 #include "windows/module_tab_set.h"
 #include "windows/open_command.h"
+#include "windows/save_failure.h"
 #include "windows/value_table_texts.h"
 #include "functions/function_rows.h"
 #include "windows/tool_numbers.h"
@@ -168,13 +169,12 @@ bool SchreibeDokumentdatei(const TForm1 &f, const QString &pfad, QString &fehler
     }
     w.DatensatzTab = f.TabSet2->currentIndex();
     QSaveFile datei(pfad);
-    if (datei.open(QIODevice::WriteOnly)) {
-        const QByteArray bytes = SchreibeDokument(w);
-        if (datei.write(bytes) == bytes.size() && datei.commit())
-            return true;
-    }
-    fehler = datei.errorString();
+    const QByteArray bytes = SchreibeDokument(w);
+    if (datei.open(QIODevice::WriteOnly) && datei.write(bytes) == bytes.size() && datei.commit())
+        return true;
     datei.cancelWriting();
+    // The reason in the interface's language.
+    fehler = Speicherfehlertext(GibSpeicherfehler(pfad, bytes.size()), Einstellungen.Sprache == 1);
     return false;
 }
 

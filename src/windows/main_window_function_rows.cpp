@@ -143,6 +143,10 @@ void TForm1::ErzeugeFunktionsfeld()
     Edit1->setText(QStringLiteral("f(x) = x^2"));
     Edit14->setText(Edit1->text());
     Editfkt4->setText(Edit1->text());
+    // A row's term may be longer than a line edit takes by default (a sum the program writes
+    // itself): the edits that show it hold it whole.
+    for (QLineEdit *term : {Edit1, Edit1p, Edit14, Editfkt4})
+        term->setMaxLength(INT_MAX);
     // The family range, the second colour and the mirrors of the visibility toggle in other
     // panels start hidden, like the second equation of curves; the function input shows the
     // range for a family.

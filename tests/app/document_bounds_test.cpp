@@ -7,14 +7,20 @@
 #include "data/data_grid.h"
 #include "document/document_bounds.h"
 #include "document/document_conversions.h"
+#include "data/data_panel.h"
 #include "fractals/fractal_panels.h"
+#include "functions/edit_colors.h"
+#include "geometry2d/polygon_dialog.h"
 #include "painter/urn_tree_layout.h"
 #include "windows/paint_box.h"
 
 #include <QFile>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QSlider>
 
 #include <climits>
+#include <optional>
 
 namespace {
 
@@ -30,6 +36,9 @@ struct TGrenzfall
     QString erwartet;
     bool abgelehnt = false; // a damaged document: the read refuses it with a message
     bool fenster = false;   // opened with both windows shown: the drawing area is checked
+    // The value the document is saved with: the file saved after the open is the one the
+    // document with this value gives (nothing else changes).
+    std::optional<qint32> gespeichertAls = std::nullopt;
 };
 
 void N1(TDokument &d, qint32 n) { d.BerDaten[1].nBer = n; }
@@ -49,6 +58,21 @@ void Fraktalschritte(TDokument &d, qint32 n)
         d.Funktionsspeicher[typ].checked = typ == satz;
     d.Funktionsspeicher[satz].*feld = n;
 }
+
+// Polygon 1 (record 30) with its corners, in use.
+void Ecken(TDokument &d, qint32 n)
+{
+    d.Vielecke[30].ecken = n;
+    d.Vielecke[30].geaendert = true;
+}
+// The surface chart's sliders, and the colour density of the first row.
+template <qint32 TPlot3DSpeicher::*feld>
+void Flaechenschieber(TDokument &d, qint32 n) { d.Plot3dSpeicher.*feld = n; }
+// The current row's density (row 1, stored as the current row too).
+void Farbdichte(TDokument &d, qint32 n) { d.Funktionsspeicher[0].SGauge1value = d.Funktionsspeicher[1].SGauge1value = n; }
+// The histogram colour numbers of data set A.
+template <qint32 TDatenRecord::*feld>
+void Farbnummer(TDokument &d, qint32 n) { d.Datensaetze[0].*feld = n; }
 
 QString Text(const char *name)
 {
@@ -80,6 +104,33 @@ QString Fraktaledit(const char *name)
 QString NmaxEdit() { return Fraktaledit("Edit5"); }
 QString VorlaufEdit() { return Fraktaledit("Edit9"); }
 QString SummenEdit() { return Fraktaledit("Edit8"); }
+// The polygon dialog's corner list for polygon 1.
+QString EckenListe()
+{
+    auto *dialog = dynamic_cast<TVieleckDlg *>(GibFormular(QStringLiteral("VieleckDlg")));
+    if (!dialog)
+        return QStringLiteral("(no VieleckDlg)");
+    dialog->zeige(1);
+    return QString::number(dialog->ComboBox2->currentIndex() + kKleinsteEcken);
+}
+// A slider of the surface chart (its stored position while the chart's panel is not built).
+template <const char *name, qint32 TPlot3DSpeicher::*feld>
+QString Schieber()
+{
+    const auto *schieber = Graphik->findChild<QSlider *>(QLatin1String(name));
+    return QString::number(schieber ? schieber->value() : Plot3dSpeicher.*feld);
+}
+constexpr char kLupe[] = "TrackBarV", kZBreite[] = "TrackBarZ", kZHoch[] = "TrackBarZhoch";
+QString Dichte() { return QString::number(Funktionszeilen[1]->GibSGauge1value()); }
+// A colour number's edit on the histogram page, with its colour.
+template <QLineEdit *TDatenpanel::*edit>
+QString Farbedit()
+{
+    const QLineEdit *e = GibDatenpanel().*edit;
+    if (!e)
+        return QStringLiteral("(no edit)");
+    return e->text() + (GibHintergrund(e) == RGBColor(255, 230, 200) ? QStringLiteral(" (invalid)") : QString());
+}
 
 using Dokumentgrenzen = Rundreise;
 
@@ -152,25 +203,79 @@ TEST_F(Dokumentgrenzen, CountsBeyondTheirControlsOpenAsTheControlsWouldShowThem)
         {"Lyapunov n2", Fraktalschritte<43, &TFunktionSpeicher::bstep>, mFraktale, 0, SummenEdit, 6002, QStringLiteral("6001")},
         {"Lyapunov n2", Fraktalschritte<43, &TFunktionSpeicher::bstep>, mFraktale, 0, SummenEdit, INT_MAX, QStringLiteral("6001")},
         {"Lyapunov n2", Fraktalschritte<43, &TFunktionSpeicher::bstep>, mFraktale, 0, SummenEdit, -1, QStringLiteral("1")},
+        // The polygon's corners as the dialog offers them: 3 .. 8.
+        {"corners", Ecken, mGeometrie, 0, EckenListe, 8, QStringLiteral("8"), false, false, 8},
+        {"corners", Ecken, mGeometrie, 0, EckenListe, 9, QStringLiteral("8"), false, false, 8},
+        {"corners", Ecken, mGeometrie, 0, EckenListe, INT_MAX, QStringLiteral("8"), false, false, 8},
+        {"corners", Ecken, mGeometrie, 0, EckenListe, -1, QStringLiteral("3"), false, false, 3},
+        // The surface chart's sliders and colour density: the chart keeps the z range and
+        // colour scale the document holds.
+        {"magnifier", Flaechenschieber<&TPlot3DSpeicher::Trackbarvposition>, mFunktionen, 0,
+         Schieber<kLupe, &TPlot3DSpeicher::Trackbarvposition>, 485, QStringLiteral("485"), false, false, 485},
+        {"magnifier", Flaechenschieber<&TPlot3DSpeicher::Trackbarvposition>, mFunktionen, 0,
+         Schieber<kLupe, &TPlot3DSpeicher::Trackbarvposition>, 486, QStringLiteral("485"), false, false, 485},
+        {"magnifier", Flaechenschieber<&TPlot3DSpeicher::Trackbarvposition>, mFunktionen, 0,
+         Schieber<kLupe, &TPlot3DSpeicher::Trackbarvposition>, INT_MAX, QStringLiteral("485"), false, false, 485},
+        {"magnifier", Flaechenschieber<&TPlot3DSpeicher::Trackbarvposition>, mFunktionen, 0,
+         Schieber<kLupe, &TPlot3DSpeicher::Trackbarvposition>, -1, QStringLiteral("1"), false, false, 1},
+        {"z width", Flaechenschieber<&TPlot3DSpeicher::Trackbarzposition>, mFunktionen, 0,
+         Schieber<kZBreite, &TPlot3DSpeicher::Trackbarzposition>, 300, QStringLiteral("300"), false, false, 300},
+        {"z width", Flaechenschieber<&TPlot3DSpeicher::Trackbarzposition>, mFunktionen, 0,
+         Schieber<kZBreite, &TPlot3DSpeicher::Trackbarzposition>, 301, QStringLiteral("300"), false, false, 300},
+        {"z width", Flaechenschieber<&TPlot3DSpeicher::Trackbarzposition>, mFunktionen, 0,
+         Schieber<kZBreite, &TPlot3DSpeicher::Trackbarzposition>, INT_MAX, QStringLiteral("300"), false, false, 300},
+        {"z width", Flaechenschieber<&TPlot3DSpeicher::Trackbarzposition>, mFunktionen, 0,
+         Schieber<kZBreite, &TPlot3DSpeicher::Trackbarzposition>, -1, QStringLiteral("20"), false, false, 20},
+        {"z shift", Flaechenschieber<&TPlot3DSpeicher::Trackbarzhochposition>, mFunktionen, 0,
+         Schieber<kZHoch, &TPlot3DSpeicher::Trackbarzhochposition>, 80, QStringLiteral("80"), false, false, 80},
+        {"z shift", Flaechenschieber<&TPlot3DSpeicher::Trackbarzhochposition>, mFunktionen, 0,
+         Schieber<kZHoch, &TPlot3DSpeicher::Trackbarzhochposition>, 81, QStringLiteral("80"), false, false, 80},
+        {"z shift", Flaechenschieber<&TPlot3DSpeicher::Trackbarzhochposition>, mFunktionen, 0,
+         Schieber<kZHoch, &TPlot3DSpeicher::Trackbarzhochposition>, INT_MAX, QStringLiteral("80"), false, false, 80},
+        {"z shift", Flaechenschieber<&TPlot3DSpeicher::Trackbarzhochposition>, mFunktionen, 0,
+         Schieber<kZHoch, &TPlot3DSpeicher::Trackbarzhochposition>, -81, QStringLiteral("-80"), false, false, -80},
+        {"colour density", Farbdichte, mFunktionen, 0, Dichte, 100, QStringLiteral("100"), false, false, 100},
+        {"colour density", Farbdichte, mFunktionen, 0, Dichte, 101, QStringLiteral("100"), false, false, 100},
+        {"colour density", Farbdichte, mFunktionen, 0, Dichte, INT_MAX, QStringLiteral("100"), false, false, 100},
+        {"colour density", Farbdichte, mFunktionen, 0, Dichte, -1, QStringLiteral("-1"), false, false, -1},
+        // The histogram colour numbers of a data set: 1 .. 20, shown as valid.
+        {"start colour", Farbnummer<&TDatenRecord::Startfarbe>, mDaten, 0, Farbedit<&TDatenpanel::Edit74>, 20,
+         QStringLiteral("20"), false, false, 20},
+        {"start colour", Farbnummer<&TDatenRecord::Startfarbe>, mDaten, 0, Farbedit<&TDatenpanel::Edit74>, 21,
+         QStringLiteral("20"), false, false, 20},
+        {"start colour", Farbnummer<&TDatenRecord::Startfarbe>, mDaten, 0, Farbedit<&TDatenpanel::Edit74>, INT_MAX,
+         QStringLiteral("20"), false, false, 20},
+        {"start colour", Farbnummer<&TDatenRecord::Startfarbe>, mDaten, 0, Farbedit<&TDatenpanel::Edit74>, -1,
+         QStringLiteral("1"), false, false, 1},
+        {"colour repeat", Farbnummer<&TDatenRecord::Farbwiederholung>, mDaten, 0, Farbedit<&TDatenpanel::Edit29a>, 20,
+         QStringLiteral("20"), false, false, 20},
+        {"colour repeat", Farbnummer<&TDatenRecord::Farbwiederholung>, mDaten, 0, Farbedit<&TDatenpanel::Edit29a>, 21,
+         QStringLiteral("20"), false, false, 20},
+        {"colour repeat", Farbnummer<&TDatenRecord::Farbwiederholung>, mDaten, 0, Farbedit<&TDatenpanel::Edit29a>,
+         INT_MAX, QStringLiteral("20"), false, false, 20},
+        {"colour repeat", Farbnummer<&TDatenRecord::Farbwiederholung>, mDaten, 0, Farbedit<&TDatenpanel::Edit29a>, -1,
+         QStringLiteral("1"), false, false, 1},
     };
     // The reset document as the program saves it, read back.
     Form1->SpeedButton3Click(Form1->SpeedButton3);
     const QByteArray zurueckgesetzt = Speichere(QStringLiteral("reset"));
     ASSERT_FALSE(zurueckgesetzt.isEmpty());
-    for (const TGrenzfall &f : faelle) {
-        const std::string name = std::string(f.feld) + " = " + std::to_string(f.gespeichert);
+    // The reset document with the case's value in its field, written to `pfad`.
+    const auto schreibe = [&](const TGrenzfall &f, qint32 wert, const QString &pfad) {
         auto d = std::make_unique<TDokument>();
         TFensterwerte w;
-        ASSERT_TRUE(LiesDokument(zurueckgesetzt, *d, w, [](const TDokumentAuszug &) { return true; })) << name;
+        if (!LiesDokument(zurueckgesetzt, *d, w, [](const TDokumentAuszug &) { return true; }))
+            return false;
         SetzeModulcode(*d, f.modul, w);
         d->AllesSp.Form1Sp.Int3 = f.seite;
-        f.setze(*d, f.gespeichert);
+        f.setze(*d, wert);
+        QFile datei(pfad);
+        return datei.open(QIODevice::WriteOnly) && datei.write(SchreibeDokument(*d, w)) > 0;
+    };
+    for (const TGrenzfall &f : faelle) {
+        const std::string name = std::string(f.feld) + " = " + std::to_string(f.gespeichert);
         const QString pfad = Pfad(QStringLiteral("grenze.kv12"));
-        {
-            QFile datei(pfad);
-            ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
-            datei.write(SchreibeDokument(*d, w));
-        }
+        ASSERT_TRUE(schreibe(f, f.gespeichert, pfad)) << name;
         if (f.fenster) {
             Form1->show();
             Graphik->show();
@@ -188,6 +293,14 @@ TEST_F(Dokumentgrenzen, CountsBeyondTheirControlsOpenAsTheControlsWouldShowThem)
             EXPECT_LE(BerDaten[i].HistoFarbArray.size(), kHoechstesN + 1) << name;
         }
         EXPECT_EQ(f.gezeigt(), f.erwartet) << name;
+        if (f.gespeichertAls) {
+            // Saved as the document with the bound is saved after its open.
+            const QByteArray gespeichert = Speichere(QStringLiteral("grenze_gespeichert"));
+            ASSERT_TRUE(schreibe(f, *f.gespeichertAls, pfad)) << name;
+            Oeffne(pfad);
+            const QByteArray erwartet = Speichere(QStringLiteral("grenze_erwartet"));
+            EXPECT_TRUE(gespeichert == erwartet) << name << ": " << Stelle(gespeichert, erwartet);
+        }
         if (f.fenster) {
             // The graph window keeps its drawing area: the picture where the user reaches it.
             const QRect flaeche = Graphik->PaintBox1->geometry();

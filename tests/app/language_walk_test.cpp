@@ -50,6 +50,7 @@
 #include <QLineEdit>
 #include <QAbstractSpinBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextEdit>
 #include <QLabel>
 #include <QMenu>
@@ -847,6 +848,10 @@ TEST_F(Sprachgang, DialogsBuiltOnFirstUseAfterASwitchAreThoseOfAProgramStartedIn
         const QString fuer = QLatin1Char(' ') + Sprachtext(154) + QStringLiteral(" DatA");
         EXPECT_EQ(GibLogiDlg().windowTitle().toStdString(), (Sprachtext(1926) + fuer).toStdString());
         EXPECT_EQ(GibSplineForm().windowTitle().toStdString(), (Sprachtext(1398) + fuer).toStdString());
+        // The logistic examples' buttons carry the examples' short names.
+        EXPECT_EQ(GibLogiDlg().Button20->text().toStdString(),
+                  Einstellungen.Sprache == 1 ? "Population growth" : "Bevölkerungswachstum");
+        EXPECT_EQ(GibLogiDlg().Button21->text().toStdString(), "Corona COC");
         return ergebnis;
     };
     for (const int sprache : {1, 0}) {

@@ -86,7 +86,9 @@ protected:
 
 // The examples whose long values showed their ends: Kepler's axis captions and ranges, the
 // range "bis" (2π) of the first Lissajous figure, the physics example's axis caption
-// "Fallstrecke". Loaded at 100 % and 125 %, in German and English, every shown edit shows its
+// "Fallstrecke", the equation "K(x) = ..." of the Hamburg exam problem, and the curve and domain
+// ("-24,9838 bis 36,9838") the first normal distribution example writes into "Funktionen", seen
+// after the switch there. Loaded at 100 % and 125 %, in German and English, every shown edit shows its
 // start at once and after each switch.
 TEST_F(Gemeinsam, TheTextsTheExamplesWriteShowTheirStarts)
 {
@@ -98,11 +100,18 @@ TEST_F(Gemeinsam, TheTextsTheExamplesWriteShowTheirStarts)
             Vergroessere(true, kArbeit, 96);
         for (const int sprache : {0, 1}) {
             Sprache(sprache);
-            for (const char *beispiel : {"Logxy7Click", "Lissajous12Click", "freierFall2Click"}) {
+            for (const char *beispiel : {"Logxy7Click", "Lissajous12Click", "freierFall2Click",
+                                         "GKHansestadtHamburg20071Click", "x1Click"}) {
                 ASSERT_TRUE(LadeBeispiel(QLatin1String(beispiel))) << beispiel;
                 Laufe();
                 const QString wo = QStringLiteral("%1 %, %2, %3").arg(gross ? 125 : 100).arg(sprache ? "en" : "de").arg(QLatin1String(beispiel));
                 PruefeAlleTextanfaenge(wo, fehler);
+                // The normal distribution's example wrote its curve and its domain into
+                // "Funktionen": they show their starts there.
+                if (Form1->TabSet1->currentIndex() != mFunktionen) {
+                    Klicke(mFunktionen);
+                    PruefeAlleTextanfaenge(wo + QStringLiteral(", then \"Funktionen\""), fehler);
+                }
                 // The other language and back rewrite every caption.
                 Sprache(1 - sprache);
                 PruefeAlleTextanfaenge(wo + QStringLiteral(", other language"), fehler);

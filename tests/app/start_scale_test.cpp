@@ -6,11 +6,22 @@
 #include "program_start_fixture.h"
 #include "support/control_look.h"
 
+#include "data/data_dialog.h"
+#include "data/data_grid.h"
+#include "data/data_panel.h"
+#include "data/logistic_dialog.h"
+#include "data/regression.h"
+#include "data/regression_page.h"
+#include "platform/text_fit.h"
 #include "windows/interface_scale.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 
 namespace {
@@ -168,6 +179,66 @@ TEST_F(Startskala, TheDataPagesShowTheirCaptionsWholeAt125PercentInEitherLanguag
     fehler.removeDuplicates();
     EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " findings:\n" << fehler.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(platz(), vorher);
+}
+
+// Started at 125 %, the data dialog shows each fit's result whole, one fit after the other on
+// the same data: the read-only fields of its regression page (the fit's name and quality, the
+// data set) and those of the logistic dialog hold their whole texts ("Anpassung: 0,9976109",
+// "Logistisches Wachstum"), and no tab bar of the data dialogs scrolls a tab out of sight.
+TEST_F(Startskala, TheDataDialogsShowEveryFitsResultWholeAt125Percent)
+{
+    StarteAuf(kGross);
+    ASSERT_TRUE(Graphik->gross);
+    Klicke(mDaten);
+    const std::pair<const char *, const char *> paare[] = {
+        {"1", "2,1"}, {"2", "4,7"}, {"3", "9,8"}, {"4", "18,2"}, {"5", "27,3"}, {"6", "33,9"}, {"7", "37,2"}, {"8", "38,9"}};
+    Form1->StringGrid1->LeereWerte();
+    int zeile = 1;
+    for (const auto &[x, y] : paare) {
+        Form1->StringGrid1->SetzeZelle(zeile, 1, QString::fromUtf8(x));
+        Form1->StringGrid1->SetzeZelle(zeile++, 2, QString::fromUtf8(y));
+    }
+    StringGrid1KeyUp();
+    TSplineDlg &dialog = GibSplineDlg();
+    dialog.show();
+    TLogiDlg &logistisch = GibLogiDlg();
+    logistisch.setWindowModality(Qt::NonModal);
+    logistisch.show();
+    logistisch.EditS->setText(QStringLiteral("40"));
+    SplineDatenMaxY = 38.9;
+    Laufe();
+    QStringList fehler;
+    const auto pruefe = [&fehler](QWidget *fenster, const QString &wo) {
+        for (QLineEdit *edit : fenster->findChildren<QLineEdit *>())
+            if (edit->isReadOnly() && edit->isVisibleTo(fenster) && !edit->objectName().isEmpty()
+                && QFontMetrics(edit->font()).horizontalAdvance(edit->text()) > GibTextfeldbreite(edit))
+                fehler << wo + QStringLiteral(": \"") + edit->text() + QStringLiteral("\" cut in ")
+                              + fenster->objectName() + QLatin1Char('.') + edit->objectName()
+                              + QStringLiteral(" (%1 of %2 px)").arg(QFontMetrics(edit->font()).horizontalAdvance(edit->text()))
+                                    .arg(GibTextfeldbreite(edit));
+        for (QTabBar *leiste : fenster->findChildren<QTabBar *>())
+            if (leiste->isVisibleTo(fenster))
+                for (QToolButton *pfeil : leiste->findChildren<QToolButton *>())
+                    if (pfeil->isVisibleTo(leiste))
+                        fehler << wo + QStringLiteral(": the tab bar ") + fenster->objectName() + QLatin1Char('.')
+                                      + leiste->parentWidget()->objectName() + QStringLiteral(" scrolls");
+    };
+    for (int art = int(TFitArt::Gerade); art <= int(TFitArt::Spline); ++art) {
+        SpeedButton41Click(TFitArt(art));
+        Laufe();
+        dialog.PageControl1->setCurrentIndex(1);
+        for (int seite = 0; seite < logistisch.PageControl1->count(); ++seite) {
+            logistisch.PageControl1->setCurrentIndex(seite);
+            Laufe();
+            const QString wo = QStringLiteral("fit %1 (%2), logistic page %3").arg(art).arg(Form1->EditNaeh->text()).arg(seite);
+            pruefe(&dialog, wo);
+            pruefe(&logistisch, wo);
+        }
+    }
+    logistisch.hide();
+    dialog.hide();
+    fehler.removeDuplicates();
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " findings:\n" << fehler.join(QLatin1Char('\n')).toStdString();
 }
 
 // On both work areas every window opened where it would lie outside (left of the screen, above

@@ -143,6 +143,29 @@ TEST_F(AxisPainter, AxesNearTheEdgesGetBreakMarks)
         EXPECT_EQ(Dunkel(bild, QRect(Spalte(m, x), y0 - 1, 1, 3)), 0) << x;
 }
 
+// The origin's label "0" stands left below the axes' crossing only where x = 0 lies in the
+// picture: a drawing 3, 4 or 5 cm wide left of it puts its y axis 1 cm inside the right edge,
+// where no "0" belongs; the 13 cm drawing keeps its label.
+TEST_F(AxisPainter, TheOriginLabelStandsOnlyWhereXZeroLiesInThePicture)
+{
+    TAchsenEinstellungen e;
+    e.linemode = QStringLiteral("0 ");
+    const struct
+    {
+        int u1, u2;
+        bool null;
+    } faelle[] = {{-6, -3, false}, {-6, -2, false}, {-6, -1, false}, {-6, 24, true}, {-6, 7, true}};
+    for (const auto &f : faelle) {
+        const TMassstab m = Massstab(f.u1, f.u2, 7, -2, 50 * (f.u2 - f.u1), 450);
+        const QImage bild = Zeichne(m, e);
+        const double x = ergebnis.Lage.yAchseBeiX;
+        EXPECT_EQ(ergebnis.Lage.xNulldrin, f.null) << f.u1 << " .. " << f.u2;
+        const QRect platz(Spalte(m, x - 0.45), Zeile(m, -0.12), Spalte(m, x - 0.1) - Spalte(m, x - 0.45),
+                           Zeile(m, -0.5) - Zeile(m, -0.12));
+        EXPECT_EQ(Dunkel(bild, platz) > 0, f.null) << f.u1 << " .. " << f.u2;
+    }
+}
+
 TEST_F(AxisPainter, StochasticsTreeDrawsGridAndFirstFrameOnly)
 {
     const TMassstab m = Massstab(-6, 7, 7, -2, 650, 450);

@@ -11,7 +11,9 @@
 #include "data/data_sets.h"
 #include "data/logistic_dialog.h"
 #include "data/regression.h"
+#include "data/regression_page.h"
 #include "formula/data_set_curves.h"
+#include "functions/edit_colors.h"
 #include "functions/example_library.h"
 #include "functions/function_rows.h"
 #include "platform/bitmap.h"
@@ -665,6 +667,35 @@ TEST_F(Datenbeispiele, RabbitsFillTheLogisticDialogInEnglish)
     EXPECT_EQ(Ellipsen.at(15).j, 10);
     EXPECT_EQ(Achsenbeschriftungen.at(1).Art, 1);
     EXPECT_EQ(LogiDlg->LabelMax->text(), QStringLiteral("122"));
+}
+
+// Where the rabbits' fit no longer belongs to the row shown, the limit S reads "---" as the
+// user's own "---" would: the edit turns the invalid colour and the page "Wendepunkt" no longer
+// names the old limit; the row with the fit shows its limit again.
+TEST_F(Datenbeispiele, TheLogisticLimitEmptiedShowsInvalidAndLeavesTheInflectionPage)
+{
+    ASSERT_TRUE(LadeBeispiel(QStringLiteral("Kaninchenvermehrung1Click")));
+    ASSERT_TRUE(LogiDlg);
+    ASSERT_EQ(LogiDlg->EditS->text(), QStringLiteral("2000"));
+    EXPECT_EQ(GibHintergrund(LogiDlg->EditS), RGBColor(230, 255, 200));
+    const auto leer = [](const char *wo) {
+        EXPECT_EQ(LogiDlg->EditS->text(), QStringLiteral("---")) << wo;
+        EXPECT_EQ(GibHintergrund(LogiDlg->EditS), RGBColor(255, 230, 200)) << wo;
+        EXPECT_EQ(LogiDlg->Label20->text(), QStringLiteral("---")) << wo;
+    };
+    // Another row, whose memory holds no fit, and back.
+    Form1->ComboBox8->setCurrentIndex(1);
+    ComboBox8Change();
+    leer("row 2");
+    Form1->ComboBox8->setCurrentIndex(0);
+    ComboBox8Change();
+    EXPECT_EQ(LogiDlg->EditS->text(), QStringLiteral("2000"));
+    EXPECT_EQ(GibHintergrund(LogiDlg->EditS), RGBColor(230, 255, 200));
+    EXPECT_EQ(LogiDlg->Label20->text(), QStringLiteral("2000"));
+    // A term typed over the fitted one.
+    Form1->Edit14->setText(QStringLiteral("f(x) = x"));
+    Edit14Change();
+    leer("typed term");
 }
 
 // The logistic dialog shows its four pages; on "Beispiele" each example button, reached with the

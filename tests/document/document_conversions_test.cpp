@@ -302,3 +302,26 @@ TEST(DocumentConversions, BoundsKeepTheRowsTheEdgesAndTheFractalCounts)
     EXPECT_EQ(d->Funktionsspeicher[43].astep, 2);
     EXPECT_EQ(d->Funktionsspeicher[43].bstep, 6001);
 }
+
+// A family parameter's step as the step edit takes it over its range: positive and no finer
+// than the slider's positions allow; a range that is none leaves the step to the range edits.
+TEST(DocumentConversions, BoundsGiveEachParameterAStepTheSliderTakes)
+{
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct
+    {
+        double von, bis, schritt, danach;
+    } schritte[] = {
+        {-5, 5, 0.5, 0.5},     {-5, 5, 1e-300, 1e-4}, {-5, 5, 0, 0.2},  {-5, 5, -1, 0.2},
+        {-5, 5, nan, 0.2},     {0, 1e5, -1, 1},       {2, 2, 0, 0.2},   {5, -5, -1, -1},
+    };
+    auto d = GueltigesDokument();
+    for (const auto &s : schritte) {
+        TFunktionSpeicher &r = d->Funktionsspeicher[3];
+        r.Vvon[2] = s.von;
+        r.Vbis[2] = s.bis;
+        r.Vstep[2] = s.schritt;
+        BegrenzeAufSteuerelemente(*d);
+        EXPECT_DOUBLE_EQ(r.Vstep[2], s.danach) << s.von << " .. " << s.bis << " step " << s.schritt;
+    }
+}

@@ -8,6 +8,7 @@
 #include "platform/core/numbers.h"
 #include "platform/fonts.h"
 #include "shell/symbol_keypad.h"
+#include "windows/graph_window.h"
 #include "windows/module_tab_set.h"
 
 #include <QAbstractButton>
@@ -89,6 +90,23 @@ TEST_F(Funktionsfeld, KeysInsertAtTheCaretAndHeadsReplaceTheEquation)
     Taste("tbtn")->click();
     EXPECT_EQ(f().Edit1p->text(), QStringLiteral("y(t) = t"));
     EXPECT_EQ(f().Edit1->text(), QStringLiteral("x(t) = "));
+}
+
+// A sum longer than the 32,767 characters a line edit takes by default is a valid row: the
+// function input, its twin in the graph window and the row hold it whole.
+TEST_F(Funktionsfeld, ARowLongerThanALineEditsDefaultLimitStaysWhole)
+{
+    const QString term = QStringLiteral("f(x) = x") + QStringLiteral("+1").repeated(20000);
+    f().Edit1->setText(term);
+    EXPECT_EQ(f().Edit1->text().size(), term.size());
+    EXPECT_EQ(AktuelleFunktion->GibGleichung().size(), term.size());
+    ASSERT_TRUE(Graphik && Graphik->Edit3);
+    Graphik->Edit3->setText(term);
+    EXPECT_EQ(Graphik->Edit3->text().size(), term.size());
+    for (QLineEdit *twin : {f().Edit1p, f().Edit14, f().Editfkt4, Graphik->Edit3p}) {
+        twin->setText(term);
+        EXPECT_EQ(twin->text().size(), term.size()) << twin->objectName().toStdString();
+    }
 }
 
 TEST_F(Funktionsfeld, KeyboardAndDomainRowShowTheControlsOfTheKind)

@@ -204,6 +204,27 @@ TEST(Begleiter, ShiftArrowsFollowTheAxes)
     EXPECT_EQ(b.pfeilo.left(), 100 + 500 - 11);
 }
 
+// A drawing 3, 4 or 5 cm wide left of the origin has its down arrow one unit inside its right
+// edge: the scale bar, its label and the buttons beside them stand left of the arrow, the bar
+// still one unit long.
+TEST(Begleiter, TheScaleBarOfANarrowDrawingKeepsOffTheDownArrow)
+{
+    for (const int breite : {3, 4, 5}) {
+        TBegleiterEingabe e = Eingabe();
+        e.box = QRect(100, 100, 50 * breite, 450);
+        e.u1 = -6;
+        e.u2 = -6 + breite;
+        const TBegleiter b = BerechneBegleiter(e);
+        for (const QRect &r : {b.shape6, b.cm3, b.youtube, b.geo})
+            EXPECT_FALSE(r.intersects(b.pfeilu)) << breite << " cm";
+        EXPECT_EQ(b.shape6.width(), 51) << breite << " cm";
+        EXPECT_LT(b.cm3.right(), b.shape6.left()) << breite << " cm";
+    }
+    // A drawing whose arrow lies clear of the bar keeps the bar at its right edge.
+    const TBegleiter b = BerechneBegleiter(Eingabe());
+    EXPECT_EQ(b.shape6.right(), 649);
+}
+
 TEST(Begleiter, HugeExtentsGiveAOnePixelScaleBar)
 {
     TBegleiterEingabe e = Eingabe();

@@ -45,6 +45,26 @@ TEST_F(Massstabsteuerung, InchWidthSelectsTheSameIndexInCentimetres)
     EXPECT_EQ(g.u22D, 7);
 }
 
+// A drawing 3, 4, 5 or 30 cm wide with its function: the picture is as wide as its
+// centimetres, so a tick step of the x axis and of the y axis is as long as the "1 cm" bar
+// under it.
+TEST_F(Massstabsteuerung, TheTickStepsOfEveryWidthAreTheLengthOfTheCentimetreBar)
+{
+    TGraphik &g = *Graphik;
+    Form1->show();
+    g.show();
+    for (const int breite : {3, 4, 5, 30}) {
+        g.ComboBox2->setCurrentIndex(g.ComboBox2->findText(QString::number(breite)));
+        g.ComboBox2Change(g.ComboBox2);
+        ASSERT_EQ(g.u2 - g.u1, breite);
+        const TBildMassstab m = g.BildschirmMassstab();
+        const int balken = g.Shape6->width();
+        EXPECT_NEAR(m.xFaktor, balken, 1.5) << breite << " cm";
+        EXPECT_NEAR(m.yFaktor, balken, 1.5) << breite << " cm";
+        EXPECT_NEAR(g.PaintBox1->width(), breite * balken, breite + 1.0) << breite << " cm";
+    }
+}
+
 TEST_F(Massstabsteuerung, HeightKeepsOneCentimetreAboveTheXAxis)
 {
     TGraphik &g = *Graphik;

@@ -5,11 +5,14 @@
 #include "document/document_format.h"
 #include "document/document_reset.h"
 #include "formula/function_object.h"
+#include "windows/save_failure.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+
+#include <limits>
 
 using Speichern = DokumentDateien;
 using Oeffnen = DokumentDateien;
@@ -87,7 +90,24 @@ TEST_F(Speichern, FailedWriteKeepsTheFileAndTheDocumentName)
     EXPECT_FALSE(Form1->SpeedButton6Click(Form1));
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Information / Fehler: Datei")));
+    // The reason in the interface's language.
+    EXPECT_TRUE(meldungen[0].endsWith(QStringLiteral("\nDen Ordner gibt es nicht."))) << meldungen[0].toStdString();
     EXPECT_EQ(Datei.filename, QStringLiteral("vorher.kv12"));
+}
+
+// Each reason a save fails for reads in German and in English, the two differing; a full
+// medium is told from the room the document needs.
+TEST_F(Speichern, AFailedSaveNamesItsReasonInTheInterfacesLanguage)
+{
+    EXPECT_EQ(GibSpeicherfehler(Pfad("fehlt/c.kv12"), 10), TSpeicherfehler::OrdnerFehlt);
+    EXPECT_EQ(GibSpeicherfehler(Pfad("c.kv12"), std::numeric_limits<qint64>::max()), TSpeicherfehler::Voll);
+    EXPECT_EQ(GibSpeicherfehler(Pfad("c.kv12"), 10), TSpeicherfehler::Unbekannt);
+    for (const TSpeicherfehler f : {TSpeicherfehler::Schreibgeschuetzt, TSpeicherfehler::Voll, TSpeicherfehler::OrdnerFehlt,
+                                    TSpeicherfehler::KeinRecht, TSpeicherfehler::Unbekannt}) {
+        const QString de = Speicherfehlertext(f, false), en = Speicherfehlertext(f, true);
+        EXPECT_FALSE(de.isEmpty() || en.isEmpty() || de == en) << int(f);
+    }
+    EXPECT_EQ(Speicherfehlertext(TSpeicherfehler::Schreibgeschuetzt, true), QStringLiteral("The medium is write-protected."));
 }
 
 TEST_F(Speichern, ResumeAndTemplateWritersUseTheSettingsFolder)

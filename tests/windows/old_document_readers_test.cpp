@@ -1,5 +1,7 @@
 #include "document_files_fixture.h"
 
+#include "functions/range_input.h"
+
 #include "document/document_names.h"
 #include "document/old_format_files.h"
 #include "formula/function_object.h"
@@ -263,12 +265,16 @@ TEST_F(AlteFormate, AnErrorAfterReadingStillEndsWithRedrawingOn)
     EXPECT_FALSE(Form1->oeffnen3dmode);
 }
 
-TEST_F(AlteFormate, ParameterSliderIgnoresAZeroStepAndAnOverflow)
+// A step the step edit would refuse (none, or finer than the slider's positions allow over
+// the range) opens as the step it takes: the start step, or the finest allowed; the slider
+// spans the range with it.
+TEST_F(AlteFormate, ParameterSliderTakesTheStepTheStepEditTakes)
 {
     const struct
     {
         double von, bis, schritt;
-    } faelle[] = {{0, 10, 0}, {0, 1e300, 1e-300}, {-1e300, 1e300, 1e-10}};
+        int maximum;
+    } faelle[] = {{0, 10, 0, 50}, {0, 1e300, 1e-300, 100000}, {-1e300, 1e300, 1e-10, 100000}};
     for (const auto &f : faelle) {
         ResetAuf(0);
         AktuelleFunktion->SetzeVvon(f.von, 1);
@@ -278,13 +284,12 @@ TEST_F(AlteFormate, ParameterSliderIgnoresAZeroStepAndAnOverflow)
         speichername = Pfad("p.kv12");
         ASSERT_TRUE(Form1->SpeedButton6Click(Form1));
         ResetAuf(0);
-        Form1->TrackBar6->setMaximum(17);
-        Form1->TrackBar6->setValue(5);
         meldungen.clear();
         Form1->oeffne(Pfad("p.kv12"));
         EXPECT_TRUE(meldungen.isEmpty());
-        EXPECT_EQ(Form1->TrackBar6->maximum(), 17) << f.bis;
-        EXPECT_EQ(Form1->TrackBar6->value(), 5) << f.bis;
+        EXPECT_EQ(Form1->TrackBar6->maximum(), f.maximum) << f.bis;
+        EXPECT_EQ(Form1->TrackBar6->value(), 0) << f.bis;
+        EXPECT_TRUE(GibSchiebermaximum(f.von, f.bis, AktuelleFunktion->GibVstep(1))) << f.bis;
     }
 }
 
