@@ -1060,8 +1060,11 @@ void PasseFraktalpraesentationAn()
             w->setVisible(gruppe.sichtbar);
     const bool zeigen = g.isMaximized() && Form1->TabSet1->currentIndex() == mFraktale;
     if (zeigen) {
-        // Left of the button that ends the presentation.
-        g.PanelG8->move(std::max(g.width() - g.PanelG8->width() - 180, g.Troupbox7->x() + 160), g.Troupbox7->y());
+        // Where the other modules' input tabs start in the presentation, right of the group of
+        // size and rotation. (A place taken from the panel's own width moved it further left
+        // each time, since the layout then widens the panel to the window's right edge.)
+        const int links = g.TabControlGeoGr ? g.TabControlGeoGr->x() : g.PanelG8->x();
+        g.PanelG8->move(std::max(links, g.Troupbox7->x() + 160), g.Troupbox7->y());
         g.PanelG8->raise();
         g.Troupbox7->resize(g.PanelG8->x() - g.Troupbox7->x() - 4, g.Troupbox7->height());
     }

@@ -25,6 +25,9 @@ public:
         if (ereignis->type() == QEvent::Show)
             if (auto *box = qobject_cast<QDialog *>(ziel); box && box->isWindow() && box->isModal())
                 OrdneZu(box);
+        if (ereignis->type() == QEvent::Hide)
+            if (auto *box = qobject_cast<QDialog *>(ziel); box && box->isWindow() && box->isModal())
+                GibZurueck(box);
         return false;
     }
 
@@ -41,6 +44,22 @@ private:
         if (besitzer == box || !besitzer->windowHandle())
             return;
         fenster->setTransientParent(besitzer->windowHandle());
+    }
+
+    // A box that closes gives the keyboard back to the window it belongs to (a chooser or
+    // calculator asked from a dialog kept on top would leave it to whichever window the window
+    // manager picks).
+    static void GibZurueck(QDialog *box)
+    {
+        const QWindow *fenster = box->windowHandle();
+        const QWindow *besitzer = fenster ? fenster->transientParent() : nullptr;
+        if (!besitzer)
+            return;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != box && w->windowHandle() == besitzer && w->isVisible()) {
+                w->activateWindow();
+                return;
+            }
     }
 };
 
