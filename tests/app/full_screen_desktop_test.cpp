@@ -8,7 +8,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QColorDialog>
+#include <QDialog>
+#include <QFontDialog>
 #include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
 #include <QWindow>
 
 #include <functional>
@@ -226,6 +231,51 @@ TEST_F(Vollbildrunden, AnObjectDialogOpenedByAClickTakesTheKeysInItsNamedEdit)
             ASSERT_TRUE(WarteBis(Angedockt, kAntwortMs));
         }
     }
+}
+
+// The colour chooser, the font chooser and the point calculator, each asked from the points
+// dialog and closed again: the points dialog is the active window afterwards, so the keys go
+// on to it.
+TEST_F(Vollbildrunden, AClosedBoxGivesTheKeyboardBackToTheDialogThatAskedIt)
+{
+    Klicke(mGeometrie);
+    QWidget *punkte = GibFormular(QStringLiteral("PunkteDlg"));
+    ASSERT_NE(punkte, nullptr);
+    const std::pair<const char *, std::function<void()>> boxen[] = {
+        {"colour chooser", [] { QColorDialog::getColor(Qt::red); }},
+        {"font chooser", [] {
+             bool ok = false;
+             QFontDialog::getFont(&ok);
+         }},
+        {"point calculator", [punkte] {
+             auto *knopf = punkte->findChild<QAbstractButton *>(QStringLiteral("SpeedButton124"));
+             ASSERT_NE(knopf, nullptr);
+             knopf->click();
+         }},
+    };
+    for (const auto &[name, frage] : boxen) {
+        SCOPED_TRACE(name);
+        punkte->show();
+        punkte->raise();
+        punkte->activateWindow();
+        ASSERT_TRUE(WarteBis([punkte] { return punkte->isActiveWindow(); }, kAntwortMs));
+        bool gesehen = false;
+        QTimer::singleShot(0, [&gesehen, punkte] {
+            QPointer<QWidget> box;
+            WarteBis([&] {
+                box = QApplication::activeModalWidget();
+                return box && box != punkte && box->isVisible() && box->isActiveWindow();
+            }, kAntwortMs);
+            gesehen = box != nullptr;
+            if (auto *dialog = qobject_cast<QDialog *>(box.data()))
+                dialog->done(QDialog::Rejected);
+        });
+        frage();
+        ASSERT_TRUE(gesehen) << "no box opened";
+        EXPECT_TRUE(WarteBis([punkte] { return punkte->isActiveWindow(); }, kAntwortMs))
+            << "active: " << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none");
+    }
+    punkte->hide();
 }
 
 } // namespace
