@@ -1060,8 +1060,15 @@ void PasseFraktalpraesentationAn()
             w->setVisible(gruppe.sichtbar);
     const bool zeigen = g.isMaximized() && Form1->TabSet1->currentIndex() == mFraktale;
     if (zeigen) {
-        // Left of the button that ends the presentation.
-        g.PanelG8->move(std::max(g.width() - g.PanelG8->width() - 180, g.Troupbox7->x() + 160), g.Troupbox7->y());
+        // Left of the button that ends the presentation, by the width of the panel's own
+        // controls: the layout widens the panel to the window's right edge, and a place taken
+        // from that width moved the panel further left at every placing, onto the group of
+        // size and rotation.
+        int breite = 0;
+        for (QWidget *w : g.PanelG8->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (w != g.TabControl2 && !w->isHidden())
+                breite = std::max(breite, w->geometry().right() + 1);
+        g.PanelG8->move(std::max(g.width() - breite - 180, g.Troupbox7->x() + 160), g.Troupbox7->y());
         g.PanelG8->raise();
         g.Troupbox7->resize(g.PanelG8->x() - g.Troupbox7->x() - 4, g.Troupbox7->height());
     }

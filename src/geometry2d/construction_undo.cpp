@@ -406,6 +406,8 @@ void ZeigeObjektImDialog(const TObjektanzeige &a)
     }
     if (a.fokus)
         Fokussiere(a.dialog, a.fokus);
+    else if (a.zeigen)
+        Aktiviere(a.dialog);
 }
 
 TVieleckDlg *Vieleckdialog(int d)

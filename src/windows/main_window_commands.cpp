@@ -101,8 +101,18 @@ bool Umschalten(QWidget *fenster)
     return true;
 }
 
+void Aktiviere(QWidget *fenster)
+{
+    if (!fenster || !fenster->isVisible())
+        return;
+    fenster = fenster->window();
+    fenster->raise();
+    fenster->activateWindow();
+}
+
 void Fokussiere(QWidget *fenster, const char *edit)
 {
+    Aktiviere(fenster);
     if (auto *e = GibElement<QLineEdit>(fenster, edit); e && e->isVisible() && e->isEnabled()) {
         e->setFocus();
         e->end(false);

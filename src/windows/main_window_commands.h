@@ -26,8 +26,10 @@ class TForm1;
 // The window toggle of the main window's dialog buttons: a shown window is hidden; otherwise
 // it is marked as opened by the user ("geklickt") and shown. True when it is shown afterwards.
 bool Umschalten(QWidget *fenster);
-// Puts the focus into the window's edit of that name with the caret at its end, when the edit
-// can take it.
+// Raises the shown window and makes it the active one, so that the keys typed next go to it.
+void Aktiviere(QWidget *fenster);
+// Makes the window the active one and puts the focus into its edit of that name with the caret
+// at its end, when the edit can take it.
 void Fokussiere(QWidget *fenster, const char *edit);
 
 // The black-grid-lines option is offered unless the grid code shows no grid ("0" first) or

@@ -27,6 +27,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -187,12 +188,110 @@ constexpr char kVorletzteGroesse[] = "schulmatheVorletzteGroesse";
 
 void MerkeDockgroesse(TGraphik &g)
 {
+    // The last docked size stays the only one: a start asked for while the presentation
+    // already shows (F11 reaching the main window) must not take the full-screen size for it.
+    if (Praesentationsmodus && g.property(kDockgroesse).toSize().isValid())
+        return;
     QSize dock = g.size();
     const bool deckt = g.width() >= GibArbeitsflaeche(&g).width() - 20;
     const QSize vorletzte = g.property(kVorletzteGroesse).toSize();
     if (deckt && g.property(kLetzteGroesse).toSize() == g.size() && vorletzte.isValid())
         dock = vorletzte;
     g.setProperty(kDockgroesse, dock);
+}
+
+// The docked frame checked against the window system's answers after the docked layout: a
+// window manager that handles the end of the maximised state after the docked size was asked
+// for gives the window the full-screen size back, and one that frames the window anew only
+// afterwards places its inside where its frame should stand, so the title bar leaves the
+// screen. Each answer (a move or resize the window system reports) is compared with the docked
+// frame, which is applied again when it differs, a bounded number of times. The comparison ends
+// with the next presentation, or when the user presses a key or mouse button: the answers to
+// the docking have come by then, and a size the user gives the window stays.
+class TDockrahmenwaechter : public QObject
+{
+public:
+    using QObject::QObject;
+
+    // Starts the comparison after a docking.
+    void Beginne()
+    {
+        if (versuche <= 0)
+            QCoreApplication::instance()->installEventFilter(this);
+        versuche = kVersuche;
+        // The key or click that ended the presentation is still on its way through its
+        // window's controls.
+        frisch = true;
+        VergleicheDanach();
+    }
+
+    void Beende()
+    {
+        if (versuche > 0)
+            QCoreApplication::instance()->removeEventFilter(this);
+        versuche = 0;
+    }
+
+    bool eventFilter(QObject *ziel, QEvent *ereignis) override
+    {
+        const auto art = ereignis->type();
+        if ((art == QEvent::MouseButtonPress || art == QEvent::KeyPress) && !frisch)
+            Beende();
+        else if (versuche > 0 && !eigene && ziel == Graphik
+                 && (art == QEvent::Resize || art == QEvent::Move || art == QEvent::WindowStateChange))
+            VergleicheDanach();
+        return false;
+    }
+
+private:
+    static constexpr int kVersuche = 6;
+
+    // The comparison runs once the answer has been handled, never inside a resize.
+    void VergleicheDanach()
+    {
+        if (angefragt)
+            return;
+        angefragt = true;
+        QTimer::singleShot(0, this, [this] {
+            angefragt = frisch = false;
+            Vergleiche();
+        });
+    }
+
+    void Vergleiche()
+    {
+        TGraphik *g = Graphik;
+        if (versuche <= 0 || !g || !Form1 || Praesentationsmodus || g->resizeoff || !g->isVisible()
+            || (g->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+            return;
+        const QSize dock = g->property(kDockgroesse).toSize();
+        const QRect vorher = g->geometry();
+        {
+            const QScopedValueRollback<bool> selbst(eigene, true);
+            if (dock.isValid() && g->size() != dock)
+                g->resize(dock);
+            Form1->AlignForm();
+        }
+        if (g->geometry() != vorher && --versuche <= 0)
+            Beende();
+    }
+
+    int versuche = 0;
+    bool angefragt = false, eigene = false, frisch = false;
+};
+
+// The graph window's watcher (made with the window, gone with it).
+QPointer<TDockrahmenwaechter> dockrahmenwaechter;
+
+TDockrahmenwaechter *Dockrahmenwaechter(TGraphik &g)
+{
+    return dockrahmenwaechter && dockrahmenwaechter->parent() == &g ? dockrahmenwaechter.data() : nullptr;
+}
+
+void PruefeDockrahmen(TGraphik &g)
+{
+    if (TDockrahmenwaechter *waechter = Dockrahmenwaechter(g))
+        waechter->Beginne();
 }
 
 // A module that shows or hides buttons of the strip during a presentation lays it out anew,
@@ -509,6 +608,8 @@ void StartePraesentation(bool randlos)
         Form1->stopptimer3();
     g.windows7scharf = false;
     MerkeDockgroesse(g);
+    if (TDockrahmenwaechter *waechter = Dockrahmenwaechter(g))
+        waechter->Beende();
     // The window is maximised as it stands, without its frame where asked.
     if (randlos && !WineModus)
         SetzeRahmenlos(&g, true);
@@ -556,11 +657,11 @@ void BeendePraesentation()
     for (const char *name : {"Form37", "BaumDlg", "BaumDesigner", "Formel_Dlg", "Sonderz_Dlg"})
         if (QWidget *fenster = GibFormular(QLatin1String(name)))
             fenster->close();
-    if (g.windowFlags() & Qt::FramelessWindowHint)
-        g.setWindowFlag(Qt::FramelessWindowHint, false);
+    // The frame comes back while the window stays shown, as it went: a window hidden and shown
+    // anew may meet a window manager that still keeps the maximised state it had and ignores
+    // the docked frame asked for.
+    SetzeRahmenlos(&g, false);
     g.showNormal();
-    // Made anew with its frame, the window takes its docked size once the window system shows
-    // it: a size asked for before may be lost to the maximised one it had.
     WarteAufAnzeige(g, 3000);
     WendeAngedocktesLayoutAn(g);
     g.resizeoff = false;
@@ -575,6 +676,7 @@ void BeendePraesentation()
     if (QWidget *spline = GibFormular(QStringLiteral("SplineDlg")))
         spline->hide();
     PlatziereLjapDlg(false);
+    PruefeDockrahmen(g);
     g.fertiggewechselt = true;
 }
 
@@ -597,6 +699,8 @@ void PraesentationDurchRahmen()
     const bool neu = !Praesentationsmodus;
     if (neu)
         MerkeDockgroesse(*Graphik);
+    if (TDockrahmenwaechter *waechter = Dockrahmenwaechter(*Graphik))
+        waechter->Beende();
     WendePraesentationslayoutAn(*Graphik);
     PlatziereWerkzeugfenster(*Graphik);
     Form1->hide();
@@ -611,12 +715,13 @@ void AndockenDurchRahmen()
     // A restore that came without "Präsentation beenden" (a Reset answered in full screen) ends
     // the borderless presentation too: the window gets its frame and title bar back.
     if (!WineModus && (Graphik->windowFlags() & Qt::FramelessWindowHint)) {
-        Graphik->setWindowFlag(Qt::FramelessWindowHint, false);
+        SetzeRahmenlos(Graphik, false);
         Graphik->showNormal();
     }
     WendeAngedocktesLayoutAn(*Graphik);
     PlatziereWerkzeugfenster(*Graphik);
     ZeichneFraktalvorschauDanach();
+    PruefeDockrahmen(*Graphik);
 }
 
 // ---- window states ------------------------------------------------------------------------------
@@ -697,6 +802,8 @@ void BeobachteGrafikfenster(TGraphik &g)
 {
     g.installEventFilter(new TFensterzustand(&g));
     g.installEventFilter(new TLeistenbreite(&g));
+    dockrahmenwaechter = new TDockrahmenwaechter(&g);
+    g.installEventFilter(dockrahmenwaechter);
 }
 
 // ---- the menu bar -------------------------------------------------------------------------------

@@ -188,9 +188,8 @@ protected:
         return Lies(Pfad(name) + QStringLiteral(".kv12"));
     }
 
-    // Segment 1 from (1|1) to (3|2), in use, saved under `name` (".kv12" is added): after a
-    // Reset, a document that stores one segment only.
-    QByteArray SpeichereEineStrecke(const QString &name)
+    // Segment 1 from (1|1) to (3|2), in use.
+    static void SetzeEineStrecke()
     {
         TFigur &strecke = Figuren[1];
         strecke.Punkt1.xStr = QStringLiteral("1");
@@ -198,6 +197,13 @@ protected:
         strecke.Punkt2.xStr = QStringLiteral("3");
         strecke.Punkt2.yStr = QStringLiteral("2");
         strecke.geaendert = true;
+    }
+
+    // That segment saved under `name` (".kv12" is added): after a Reset, a document that stores
+    // one segment only.
+    QByteArray SpeichereEineStrecke(const QString &name)
+    {
+        SetzeEineStrecke();
         return Speichere(name);
     }
 

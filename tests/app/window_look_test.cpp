@@ -47,12 +47,14 @@
 #include "windows/module_tab_set.h"
 
 #include "document/module_numbers.h"
+#include "fractals/fractal_module.h"
 #include "fractals/fractal_panels.h"
 #include "space/surface_colours.h"
 #include "windows/graph_window.h"
 #include "windows/interface_scale.h"
 #include "windows/window_placement.h"
 #include "windows/presentation_layout.h"
+#include "windows/tool_numbers.h"
 
 #include <QGroupBox>
 #include <QStyle>
@@ -1208,6 +1210,73 @@ TEST_F(Gesamtbild, ThePresentationFunctionPanelShowsTheFamilyAndTheFormulaKindWh
     Form1->deutsch1Click(Form1);
     Form1->Edit1->setText(gleichung);
     Form1->Ebist->setText(QStringLiteral("5"));
+    fehler.removeDuplicates();
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " findings:\n" << fehler.join(QLatin1Char('\n')).toStdString();
+}
+
+// "Vollbild" on the Lyapunov diagram, at 100 % and 125 %: every control of the group of size
+// and rotation is reached at its centre, with the page shown directly and after a click on
+// another module's tab of the graph window (answered "Nein") and back.
+TEST_F(Gesamtbild, ThePresentationLyapunovPageShowsItsSizeAndRotationGroupAfterAnotherModule)
+{
+    StelleResetFrage = [](const QString &) { return ModalNein; };
+    auto *vollbild = Form1->findChild<QAbstractButton *>(QStringLiteral("SpeedButton5"));
+    ASSERT_TRUE(vollbild);
+    QStringList fehler;
+    ASSERT_NO_FATAL_FAILURE(PruefeBreitbild());
+    // A click on the graph window's module tab, as the user makes it.
+    const auto klickeModul = [](int modul) {
+        QTabBar *reiter = Graphik->TabSet1;
+        Klicke(reiter, reiter->tabRect(modul).center());
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    };
+    for (const bool gross : {false, true}) {
+        if (gross)
+            Vergroessere(true, kArbeit, 96);
+        Form1->TabSet1->setCurrentIndex(mFraktale);
+        Form1->TabSet1MouseUp(Form1->TabSet1);
+        auto *typen = Fraktalelement<QTabBar>("TabControl1");
+        ASSERT_TRUE(typen);
+        typen->setCurrentIndex(2);
+        TabControl1Change();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(Modusnummer, mdLjapunow);
+        vollbild->click();
+        QCoreApplication::processEvents();
+        for (const bool umweg : {false, true}) {
+            const QString wo = QStringLiteral("%1 %%2").arg(gross ? 125 : 100)
+                                   .arg(QLatin1String(umweg ? ", after another module" : ""));
+            if (umweg) {
+                klickeModul(mFunktionen);
+                EXPECT_EQ(Form1->TabSet1->currentIndex(), mFunktionen) << wo.toStdString();
+                klickeModul(mFraktale);
+                EXPECT_EQ(Form1->TabSet1->currentIndex(), mFraktale) << wo.toStdString();
+            }
+            QWidget *gruppe = Graphik->Troupbox7;
+            ASSERT_TRUE(gruppe->isVisible()) << wo.toStdString();
+            ASSERT_TRUE(Graphik->PanelG8->isVisible()) << wo.toStdString();
+            for (QWidget *w : gruppe->findChildren<QWidget *>()) {
+                if (!w->isVisibleTo(Graphik) || w->size().isEmpty() || w->objectName().isEmpty()
+                    || w->objectName().startsWith(QLatin1String("qt_")) || qobject_cast<QTabBar *>(w->parentWidget()))
+                    continue;
+                const QPoint mitte = w->mapTo(Graphik, QRect(QPoint(0, 0), w->size()).center());
+                const QWidget *getroffen = Graphik->childAt(mitte);
+                while (getroffen && getroffen != w)
+                    getroffen = getroffen->parentWidget();
+                if (!getroffen)
+                    fehler << wo + QStringLiteral(": ") + w->objectName() + QStringLiteral(" not reached (")
+                                  + (Graphik->childAt(mitte) ? Graphik->childAt(mitte)->objectName() : QStringLiteral("nothing"))
+                                  + QStringLiteral(")");
+            }
+        }
+        BeendeVollbild(nullptr);
+        QCoreApplication::processEvents();
+        typen->setCurrentIndex(0);
+        TabControl1Change();
+        QCoreApplication::processEvents();
+    }
+    Vergroessere(false, kArbeit, 96);
     fehler.removeDuplicates();
     EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " findings:\n" << fehler.join(QLatin1Char('\n')).toStdString();
 }

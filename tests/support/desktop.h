@@ -28,6 +28,15 @@ QRect GibRahmenrechteckBeimVerwalter(std::uint32_t fenster);
 // 0 when none does.
 std::uint32_t GibFensterBei(const QPoint &punkt);
 
+// Presses and releases the key of the X keysym `zeichen` (for example 'q' or 0xffc8 for F11)
+// through the X server, as a keyboard does: the window the window manager gave the keyboard
+// gets it. False when the server has no key for it or no test extension.
+bool TippeTaste(std::uint32_t zeichen);
+
+// Moves the pointer to `punkt` (root coordinates) and clicks the left button there through the
+// X server, as a mouse does. False when the server refuses it.
+bool KlickeMaus(const QPoint &punkt);
+
 // Turns the event loop until `bedingung` holds, at most `grenzeMs` milliseconds: every wait on
 // the window manager is bounded, so a window that never comes fails a case and never hangs it.
 bool WarteBis(const std::function<bool()> &bedingung, int grenzeMs = 5000);

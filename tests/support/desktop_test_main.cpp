@@ -12,6 +12,7 @@
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
+#include <xcb/xtest.h>
 
 #include <gtest/gtest.h>
 
@@ -182,6 +183,52 @@ std::uint32_t GibFensterBei(const QPoint &punkt)
         if (GibFensterrechteck(*it).contains(punkt))
             return *it;
     return 0;
+}
+
+namespace {
+
+// The key code of the keysym in the server's keyboard map (without modifiers); 0 when none.
+xcb_keycode_t Tastencode(xcb_connection_t *c, std::uint32_t zeichen)
+{
+    const xcb_setup_t *setup = xcb_get_setup(c);
+    const int anzahl = setup->max_keycode - setup->min_keycode + 1;
+    const auto karte = std::unique_ptr<xcb_get_keyboard_mapping_reply_t, decltype(&std::free)>(
+        xcb_get_keyboard_mapping_reply(c, xcb_get_keyboard_mapping(c, setup->min_keycode, std::uint8_t(anzahl)), nullptr),
+        &std::free);
+    if (!karte)
+        return 0;
+    const xcb_keysym_t *codes = xcb_get_keyboard_mapping_keysyms(karte.get());
+    const int proCode = karte->keysyms_per_keycode;
+    for (int i = 0; i < anzahl; ++i)
+        if (proCode > 0 && codes[i * proCode] == zeichen)
+            return xcb_keycode_t(setup->min_keycode + i);
+    return 0;
+}
+
+// One input event made by the test extension; false when the server refuses it.
+bool Eingabe(xcb_connection_t *c, std::uint8_t art, std::uint8_t detail, const QPoint &punkt = {})
+{
+    const auto fehler = std::unique_ptr<xcb_generic_error_t, decltype(&std::free)>(
+        xcb_request_check(c, xcb_test_fake_input_checked(c, art, detail, XCB_CURRENT_TIME, Wurzel(c),
+                                                         std::int16_t(punkt.x()), std::int16_t(punkt.y()), 0)),
+        &std::free);
+    return !fehler;
+}
+
+} // namespace
+
+bool TippeTaste(std::uint32_t zeichen)
+{
+    xcb_connection_t *c = Verbindung();
+    const xcb_keycode_t code = c ? Tastencode(c, zeichen) : 0;
+    return code && Eingabe(c, XCB_KEY_PRESS, code) && Eingabe(c, XCB_KEY_RELEASE, code);
+}
+
+bool KlickeMaus(const QPoint &punkt)
+{
+    xcb_connection_t *c = Verbindung();
+    return c && Eingabe(c, XCB_MOTION_NOTIFY, 0, punkt) && Eingabe(c, XCB_BUTTON_PRESS, 1)
+           && Eingabe(c, XCB_BUTTON_RELEASE, 1);
 }
 
 int main(int argc, char **argv)
