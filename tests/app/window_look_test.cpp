@@ -1227,7 +1227,7 @@ TEST_F(Gesamtbild, ThePresentationLyapunovPageShowsItsSizeAndRotationGroupAfterA
     // A click on the graph window's module tab, as the user makes it.
     const auto klickeModul = [](int modul) {
         QTabBar *reiter = Graphik->TabSet1;
-        Klicke(reiter, reiter->tabRect(modul).center());
+        KlickeMitVorschau(reiter, reiter->tabRect(modul).center());
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     };

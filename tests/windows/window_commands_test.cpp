@@ -147,7 +147,7 @@ TEST_F(Fensterbefehle, FileMenuAndToolbarStripAsBuilt)
     TDienstErsatz<void(const TDruckauftrag &)> druck(&TDienste::DruckDlg_Zeige,
                                                      [&](const TDruckauftrag &) { lauf << QStringLiteral("drucken"); });
     TDienstErsatz<void(const TExportauftrag &)> kopie(&TDienste::KopierDlg_Zeige, [&](const TExportauftrag &a) {
-        lauf << QStringLiteral("kopierdialog %1").arg(a.seite);
+        lauf << QStringLiteral("kopierdialog%1").arg(a.speicherseite ? QStringLiteral(" save page") : QString());
     });
     TDienstErsatz<void(bool)> format(&TDienste::KopierDlg_WaehleFormat,
                                      [&](bool b) { lauf << QStringLiteral("format %1").arg(b); });
@@ -211,7 +211,7 @@ TEST_F(Fensterbefehle, FileMenuAndToolbarStripAsBuilt)
         QStringLiteral("WertetabelleinZwischenablage1: wertetabelle 0"),
         QStringLiteral("WertetabelleanExcel1: wertetabelle 1"),
         QStringLiteral("WertetabelleanWord1: wertetabelle 2"),
-        QStringLiteral("Exportieren1: kopierdialog 2"),
+        QStringLiteral("Exportieren1: kopierdialog save page"),
         QStringLiteral("Reset1: reset"),
         QStringLiteral("Beenden1: schliessen"),
         QStringLiteral("tg1: zwilling tg1"),
@@ -221,7 +221,7 @@ TEST_F(Fensterbefehle, FileMenuAndToolbarStripAsBuilt)
         QStringLiteral("tf2: zwilling tf2"),
         QStringLiteral("tf3: zwilling tf3"),
         QStringLiteral("SpeedButton8: drucken"),
-        QStringLiteral("SpeedButton13: kopierdialog -1"),
+        QStringLiteral("SpeedButton13: kopierdialog"),
         QStringLiteral("SpeedButton28: poster"),
         QStringLiteral("FraktalbildalsBitmap1: bild"),
         QStringLiteral("Exportieren1: poster"),
