@@ -554,6 +554,8 @@ void Vergroessere(bool gross, const QRect &arbeitsflaeche, int dpi)
         return;
     TGraphik &g = *Graphik;
     TForm1 &f = *Form1;
+    // The switch gives the docked graph window its size at the new scale.
+    BeendeDockrahmenpruefung(g);
     // The main menu bar leaves the window for the switch and comes back at the new scale, so
     // that the room it takes is its height at that scale: scaled with the window, the controls
     // below it would keep the scaled room of the other scale's bar when it goes.

@@ -294,6 +294,16 @@ void PruefeDockrahmen(TGraphik &g)
         waechter->Beginne();
 }
 
+} // namespace
+
+void BeendeDockrahmenpruefung(TGraphik &g)
+{
+    if (TDockrahmenwaechter *waechter = Dockrahmenwaechter(g))
+        waechter->Beende();
+}
+
+namespace {
+
 // A module that shows or hides buttons of the strip during a presentation lays it out anew,
 // so that no gap stays where a button went and no button lies on another.
 class TLeistenknopfwaechter : public QObject
@@ -608,8 +618,7 @@ void StartePraesentation(bool randlos)
         Form1->stopptimer3();
     g.windows7scharf = false;
     MerkeDockgroesse(g);
-    if (TDockrahmenwaechter *waechter = Dockrahmenwaechter(g))
-        waechter->Beende();
+    BeendeDockrahmenpruefung(g);
     // The window is maximised as it stands, without its frame where asked.
     if (randlos && !WineModus)
         SetzeRahmenlos(&g, true);
@@ -699,8 +708,7 @@ void PraesentationDurchRahmen()
     const bool neu = !Praesentationsmodus;
     if (neu)
         MerkeDockgroesse(*Graphik);
-    if (TDockrahmenwaechter *waechter = Dockrahmenwaechter(*Graphik))
-        waechter->Beende();
+    BeendeDockrahmenpruefung(*Graphik);
     WendePraesentationslayoutAn(*Graphik);
     PlatziereWerkzeugfenster(*Graphik);
     Form1->hide();

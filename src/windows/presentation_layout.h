@@ -65,6 +65,9 @@ QPoint GibSonderzDlgPlatz(const TGraphik &g);
 // system (its frame, title bar or keys) switches the layout, a minimise takes the main window
 // along.
 void BeobachteGrafikfenster(TGraphik &g);
+// Ends the check of the docked frame against the window system's answers after a docking: the
+// program itself gives the graph window another docked size (the interface scale switch).
+void BeendeDockrahmenpruefung(TGraphik &g);
 // The main window's part: its maximise starts the presentation instead (its double-clicked
 // title bar too), its minimise and restore take the graph window along. Also makes the two
 // menu items "Zeige Hauptmenuleiste" (`ZeigeHauptmenuleiste1` in the settings popup,
