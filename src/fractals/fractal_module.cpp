@@ -282,12 +282,28 @@ TBildstand AktuellerBildstand()
     return stand;
 }
 
-// The state of the last picture drawn whole; none while the picture shows no finished drawing.
-std::optional<TBildstand> gezeichneterStand;
+// What the program running now knows of its picture; a program started anew (a new graph
+// window) begins with a blank picture that is drawn by itself.
+struct TBildzustand
+{
+    // The state of the last picture drawn whole; none while the picture shows no finished
+    // drawing.
+    std::optional<TBildstand> gezeichneterStand;
+    // The picture was cleared to white by a Reset: it stays white until a drawing is asked
+    // for (a blank picture is otherwise drawn by itself, as at the start).
+    bool weissGewollt = false;
+    QPointer<TGraphik> fenster;
+};
+TBildzustand bildzustand;
 
-// The picture was cleared to white by a Reset: it stays white until a drawing is asked for
-// (a blank picture is otherwise drawn by itself, as at the start).
-bool weissGewollt = false;
+TBildzustand &Bildzustand()
+{
+    if (bildzustand.fenster != Graphik) {
+        bildzustand = {};
+        bildzustand.fenster = Graphik;
+    }
+    return bildzustand;
+}
 
 // Disables the controls that could start other work while the picture is drawn, and enables
 // them again when it goes out of scope (also after an error).
@@ -362,7 +378,7 @@ private:
 // meant to be).
 bool BildLeer()
 {
-    if (weissGewollt)
+    if (Bildzustand().weissGewollt)
         return false;
     if (!Fraktalbitmap || Fraktalbitmap->Width() < 20 || Fraktalbitmap->Height() < 20)
         return true;
@@ -381,7 +397,8 @@ struct TAusstehend
     bool vorschau = false;    // the preview of the current type
     bool bild = false;        // the picture, when it is blank (or, with `veraltet`, out of date)
     bool veraltet = false;
-    bool geplant = false;     // the job's timer runs
+    QPointer<QTimer> zeitgeber; // the job's timer (one shot, a child of the graph window)
+    int versuche = 0;           // the waits left for the start screen and the graph window
     bool laeuft = false;      // the job draws now
     QPointer<TGraphik> fenster; // the graph window of the program that asked
 };
@@ -399,12 +416,32 @@ TAusstehend &Ausstehend()
 
 void FuehreAusstehendeAus(int versuche);
 
+// Drops what the job was to draw; its timer stays for the next request.
+void VerwirfAusstehende()
+{
+    TAusstehend &a = Ausstehend();
+    if (a.zeitgeber)
+        a.zeitgeber->stop();
+    a.vorschau = a.bild = a.veraltet = a.laeuft = false;
+}
+
 void PlaneAusstehende(int wartezeit, int versuche)
 {
-    if (!Graphik || Ausstehend().geplant)
+    if (!Graphik)
         return;
-    Ausstehend().geplant = true;
-    QTimer::singleShot(wartezeit, Graphik, [versuche] { FuehreAusstehendeAus(versuche); });
+    TAusstehend &a = Ausstehend();
+    if (!a.zeitgeber) {
+        a.zeitgeber = new QTimer(Graphik);
+        a.zeitgeber->setSingleShot(true);
+        QObject::connect(a.zeitgeber, &QTimer::timeout, Graphik, [] { FuehreAusstehendeAus(Ausstehend().versuche); });
+    }
+    // A request that may run sooner than the one planned brings the job forward; a job
+    // planned already keeps its count of waits.
+    if (!a.zeitgeber->isActive())
+        a.versuche = versuche;
+    else if (a.zeitgeber->remainingTime() <= wartezeit)
+        return;
+    a.zeitgeber->start(wartezeit);
 }
 
 // Draws the preview of the current type into its box, showing it as it grows when `zeigen`;
@@ -436,7 +473,6 @@ bool ZeichneVorschau(bool zeigen)
 // ends the job: the picture stays as it is, marked out of date.
 void FuehreAusstehendeAus(int versuche)
 {
-    Ausstehend().geplant = false;
     if (!Form1 || !Graphik)
         return;
     if (LaufendeOeffnungen > 0 || Ausstehend().laeuft || zeichnetBild) {
@@ -444,7 +480,7 @@ void FuehreAusstehendeAus(int versuche)
         return;
     }
     if (Modusnummer < mdMandelbrot || Modusnummer > mdLjapunow) {
-        Ausstehend() = {};
+        VerwirfAusstehende();
         return;
     }
     if (Ausstehend().vorschau) {
@@ -457,7 +493,7 @@ void FuehreAusstehendeAus(int versuche)
         }
         Ausstehend().laeuft = false;
         if (!ganz) {
-            Ausstehend() = {};
+            VerwirfAusstehende();
             Graphik->Neuzeichnen(Graphik);
             return;
         }
@@ -471,13 +507,13 @@ void FuehreAusstehendeAus(int versuche)
         if (versuche > 0)
             PlaneAusstehende(200, versuche - 1);
         else
-            Ausstehend() = {};
+            VerwirfAusstehende();
         return;
     }
     const bool auchVeraltet = Ausstehend().veraltet;
     Ausstehend().bild = Ausstehend().veraltet = false;
     // A picture a Reset cleared waits for a drawing asked for.
-    const bool noetig = !weissGewollt && (BildLeer() || (auchVeraltet && !Graphik->RotPfeil->isHidden()));
+    const bool noetig = !Bildzustand().weissGewollt && (BildLeer() || (auchVeraltet && !Graphik->RotPfeil->isHidden()));
     if (noetig && Graphik->Image1->isVisible())
         ZeichnenButtonClick();
 }
@@ -541,7 +577,7 @@ void ZeichnenButtonClick()
     if (!Form1 || !Graphik || Form1->beispielwahl || zeichnetBild)
         return;
     zeichnetBild = true;
-    weissGewollt = false;
+    Bildzustand().weissGewollt = false;
     Graphik->Gezeichnet(Graphik);
     // The picture window of the picture about to be drawn.
     {
@@ -551,7 +587,7 @@ void ZeichnenButtonClick()
     QLabel *image1 = Graphik->Image1;
     const QSize groesse = image1->size();
     QImage bild = Bild(image1, groesse);
-    gezeichneterStand.reset();
+    Bildzustand().gezeichneterStand.reset();
     bool ganz = false;
     {
         TSperre sperre;
@@ -566,12 +602,12 @@ void ZeichnenButtonClick()
             image1->setPixmap(QPixmap::fromImage(bild));
             ganz = spalten >= bild.width();
             if (ganz)
-                gezeichneterStand = stand;
+                Bildzustand().gezeichneterStand = stand;
         }
         if (Fraktalbitmap) {
             Fraktalbitmap->Assign(bild);
-            if (gezeichneterStand)
-                gezeichneterStand->bild = Fraktalbitmap->Image().cacheKey();
+            if (Bildzustand().gezeichneterStand)
+                Bildzustand().gezeichneterStand->bild = Fraktalbitmap->Image().cacheKey();
         }
     }
     zeichnetBild = false;
@@ -591,12 +627,12 @@ void LeereFraktalbild()
         return;
     Fraktalbitmap->SetSize(Fraktalbitmap->Width(), Fraktalbitmap->Height());
     Graphik->Image1->setPixmap(QPixmap::fromImage(Fraktalbitmap->Image()));
-    gezeichneterStand.reset();
+    Bildzustand().gezeichneterStand.reset();
     // The red arrow and the button belong to "Fraktale"; entered again, it marks the picture.
     if (hier)
         Graphik->Neuzeichnen(Graphik);
-    weissGewollt = !SofortNeuGewaehlt();
-    if (!weissGewollt)
+    Bildzustand().weissGewollt = !SofortNeuGewaehlt();
+    if (!Bildzustand().weissGewollt)
         ZeichneWennLeer(false);
 }
 
@@ -604,11 +640,11 @@ bool FraktalbildVeraltet()
 {
     // The picture and its size first: another picture (or none drawn) is out of date before
     // the settings are looked at, which need the panels a drawing built.
-    if (!gezeichneterStand || !Fraktalbitmap || !Graphik
-        || Fraktalbitmap->Image().cacheKey() != gezeichneterStand->bild
-        || Graphik->Image1->size() != gezeichneterStand->groesse)
+    if (!Bildzustand().gezeichneterStand || !Fraktalbitmap || !Graphik
+        || Fraktalbitmap->Image().cacheKey() != Bildzustand().gezeichneterStand->bild
+        || Graphik->Image1->size() != Bildzustand().gezeichneterStand->groesse)
         return true;
-    return !(*gezeichneterStand == AktuellerBildstand());
+    return !(*Bildzustand().gezeichneterStand == AktuellerBildstand());
 }
 
 void StopButtonClick()
@@ -657,7 +693,7 @@ void Typwechsel(bool vomReiter)
     ErzeugeFraktalsteuerelemente();
     // The user's choice of a type draws it, also over a picture a Reset cleared.
     if (vomReiter)
-        weissGewollt = false;
+        Bildzustand().weissGewollt = false;
     if (vomReiter && Fraktalbitmap && Graphik) {
         Fraktalbitmap->SetSize(Fraktalbitmap->Width(), Fraktalbitmap->Height());
         Graphik->Image1->setPixmap(QPixmap::fromImage(Fraktalbitmap->Image()));
