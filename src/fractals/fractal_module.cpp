@@ -294,15 +294,24 @@ struct TBildzustand
     bool weissGewollt = false;
     QPointer<TGraphik> fenster;
 };
-TBildzustand bildzustand;
+
+// A state of the program running now, held in `zustand` with the graph window it belongs to:
+// when that window is not the current one (the program ended, or started anew), the state
+// starts afresh.
+template <class TZustand>
+TZustand &ZustandDiesesProgramms(TZustand &zustand)
+{
+    if (zustand.fenster != Graphik) {
+        zustand = {};
+        zustand.fenster = Graphik;
+    }
+    return zustand;
+}
 
 TBildzustand &Bildzustand()
 {
-    if (bildzustand.fenster != Graphik) {
-        bildzustand = {};
-        bildzustand.fenster = Graphik;
-    }
-    return bildzustand;
+    static TBildzustand zustand;
+    return ZustandDiesesProgramms(zustand);
 }
 
 // Disables the controls that could start other work while the picture is drawn, and enables
@@ -402,16 +411,12 @@ struct TAusstehend
     bool laeuft = false;      // the job draws now
     QPointer<TGraphik> fenster; // the graph window of the program that asked
 };
-TAusstehend ausstehend;
 
 // The job of the program running now (a program ended takes its job's timer with it).
 TAusstehend &Ausstehend()
 {
-    if (ausstehend.fenster != Graphik) {
-        ausstehend = {};
-        ausstehend.fenster = Graphik;
-    }
-    return ausstehend;
+    static TAusstehend zustand;
+    return ZustandDiesesProgramms(zustand);
 }
 
 void FuehreAusstehendeAus(int versuche);
