@@ -200,6 +200,9 @@ void TFormel_Dlg::UebernimmPanel()
             eigen->setText(haupt->text());
     if (f.Label303)
         Label303->setText(f.Label303->text());
+    // The current value in the row's colour, as the main window's.
+    if (f.EditTAkut)
+        SetzeSchriftfarbe(EditTAkut, GibSchriftfarbe(f.EditTAkut));
     // A parameter slot not in use shows the placeholders and locks slider and player.
     const int reiter = TabSetV->currentIndex();
     const bool leer = reiter < 0 || TabSetV->tabText(reiter).trimmed().isEmpty();

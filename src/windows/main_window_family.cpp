@@ -247,6 +247,9 @@ void TForm1::ZeigeParameterreiter()
     QPalette palette = Panel8->palette();
     palette.setColor(QPalette::Window, ColorToQColor(leer ? kPanel8Leer : kPanel8Aktiv));
     Panel8->setPalette(palette);
+    // The family dialog, while shown, takes the rebuilt panel (the tab texts change without a
+    // signal it could follow).
+    Rufe(Dienste().Formel_Dlg_UebernimmPanel);
 }
 
 void TForm1::TabSetVChange(int NewTab)

@@ -352,6 +352,8 @@ void FaerbeZeilenfelder(TForm1 &f)
     for (const char *name : {"Edit15", "Edit16"})
         SetzeSchriftfarbe(GibElementFallsGebaut<QWidget>(&f, QLatin1String(name)), farbe);
     SetzeSchriftfarbe(f.SFarbe2, farbe2);
+    // The family dialog's current value too, while it is shown.
+    Rufe(Dienste().Formel_Dlg_UebernimmPanel);
     // The row combos' twins show the main combo's ground (valid or not).
     const TColor grund = GibHintergrund(f.ComboBox1);
     for (QComboBox *zeilen : {f.ComboBox8, f.ComboBox14})

@@ -2,11 +2,13 @@
 #include "function_dialogs_fixture.h"
 
 #include "functions/function_input.h"
+#include "functions/edit_colors.h"
 #include "functions/function_rows.h"
 #include "platform/core/number_text.h"
 #include "windows/form_shape.h"
 #include "windows/unit_dialogs.h"
 
+#include <QComboBox>
 #include <QCursor>
 #include <QLabel>
 #include <QMouseEvent>
@@ -114,6 +116,47 @@ TEST_F(FamilyDialog, TabAndSliderOfTheDialogDriveTheMainPanel)
     Aktiviere(Graphik);
     formel->TabSetV->setCurrentIndex(0);
     EXPECT_EQ(Form1->TabSetV->currentIndex(), 1);
+}
+
+// Open over an empty row of the formula kind, the dialog shows blank; a formula typed into the
+// row then fills it as the main window's panel: the tabs "name = value", the four edits, the
+// current value in the row's colour (not the red of its design) and an enabled slider.
+TEST_F(FamilyDialog, ShownWhileAFormulaIsTypedItShowsTheRowsParameters)
+{
+    // Row 2, blue, emptied.
+    Form1->ComboBox1->setEditText(QStringLiteral("2."));
+    Form1->ComboBox1Change(Form1->ComboBox1);
+    ASSERT_EQ(Funktionsnummer, 2);
+    Form1->Edit1->setText(QString());
+    Form1->kbClick(faFesteParameter, Form1);
+    formel->show();
+    ASSERT_EQ(formel->TabSetV->tabText(0).trimmed(), QString());
+    ASSERT_FALSE(formel->TrackBar6->isEnabled());
+    Form1->Edit1->setText(QStringLiteral("f(x,a,b) = a*sin(b*x)"));
+    Taste(Form1->Edit1, Qt::Key_Return);
+    ASSERT_TRUE(Form1->TabSetV->tabText(0).startsWith(QStringLiteral("a = ")));
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(formel->TabSetV->tabText(i), Form1->TabSetV->tabText(i)) << "tab " << i;
+    EXPECT_EQ(formel->TabSetV->currentIndex(), Form1->TabSetV->currentIndex());
+    EXPECT_EQ(formel->Label303->text(), QStringLiteral("a ="));
+    for (const auto &[eigen, haupt] : {std::pair{formel->EvonParameter, Form1->EvonParameter},
+                                       {formel->EbisParameter, Form1->EbisParameter},
+                                       {formel->EstepParameter, Form1->EstepParameter},
+                                       {formel->EditTAkut, Form1->EditTAkut}}) {
+        EXPECT_FALSE(eigen->isHidden()) << eigen->objectName().toStdString();
+        EXPECT_EQ(eigen->text(), haupt->text()) << eigen->objectName().toStdString();
+    }
+    EXPECT_TRUE(formel->EditTakutSh->isHidden());
+    EXPECT_EQ(GibSchriftfarbe(formel->EditTAkut), Funktionszeilen[2]->GibFarbe());
+    EXPECT_NE(GibSchriftfarbe(formel->EditTAkut), TColor(0x0000FF));
+    EXPECT_TRUE(formel->TrackBar6->isEnabled());
+    EXPECT_TRUE(formel->Panel8->isEnabled());
+    EXPECT_EQ(formel->TrackBar6->maximum(), Form1->TrackBar6->maximum());
+    EXPECT_EQ(formel->TrackBar6->value(), Form1->TrackBar6->value());
+    // Back on row 1 (red) the current value is red again.
+    Form1->ComboBox1->setEditText(QStringLiteral("1."));
+    Form1->ComboBox1Change(Form1->ComboBox1);
+    EXPECT_EQ(GibSchriftfarbe(formel->EditTAkut), Funktionszeilen[1]->GibFarbe());
 }
 
 using TraceWindow = FunctionDialogTest;
