@@ -1047,13 +1047,15 @@ void PasseFraktalpraesentationAn()
     if (!Graphik || !Form1 || !Graphik->PanelG8)
         return;
     TGraphik &g = *Graphik;
-    // The groups of the presentation panel for the current type.
+    // The groups of the presentation panel for the current type; the mouse mode "Julia
+    // Konstante" shows the Julia constant in place of the presets.
     const int typ = Modusnummer >= mdMandelbrot && Modusnummer <= mdLjapunow ? Modusnummer : int(mdMandelbrot);
+    const bool julia = JuliamodusAn();
     const struct
     {
         const char *name;
         bool sichtbar;
-    } gruppen[] = {{"GroupBox10", typ != 43}, {"GroupBox14", typ == 43}, {"GroupBox9", typ == 42},
+    } gruppen[] = {{"GroupBox10", typ != 43 && !julia}, {"GroupBox14", typ == 43}, {"GroupBox9", typ == 42 || julia},
                    {"GroupBox11", typ == 43}};
     for (const auto &gruppe : gruppen)
         if (QWidget *w = GibElement<QWidget>(g.TabControl2, QLatin1String(gruppe.name)))

@@ -162,7 +162,7 @@ using TKnotenposition = std::pair<int, int>;
     X(FraktalmausAusschneiden, void(), "the fractal mouse mode back to \"Ausschneiden\" without drawing; the Julia mode gives back what it hid", "fractals") \
     X(LeereFraktalbild, void(), "a Reset of the user in any module clears the fractal picture to white (with \"sofort neu\" the reset's picture is drawn once the windows are laid out)", "fractals") \
     X(FraktalbildVeraltet, bool(), "the fractal picture is not the one the current settings and picture size give (TGraphik.GraphikResize marks it out of date then)", "fractals") \
-    X(ZeichneVeraltetesFraktalbild, void(), "TGraphik.ZeichnenButtonClick with \"sofort neu\" checked, once the windows are laid out, when the picture is out of date (after a document read, or back in the module after a Reset made elsewhere)", "fractals") \
+    X(ZeichneVeraltetesFraktalbild, void(), "TGraphik.ZeichnenButtonClick with \"sofort neu\" checked, once the windows are laid out, when the picture is out of date (after a document read, back in the module after a Reset made elsewhere, after full screen or a scale switch changed its size)", "fractals") \
     X(FarbRot_uebertrageForm1, void(), "TFarbRot.uebertrageForm1", "space") \
     X(Graphik_TrackbarV2Change, void(), "TGraphik.TrackbarV2Change", "space") \
     X(Graphik_BDruckClick, void(), "TGraphik.BDruckClick", "export") \

@@ -616,6 +616,7 @@ void Vergroessere(bool gross, const QRect &arbeitsflaeche, int dpi)
     if (f.TabSet1->currentIndex() == mFraktale) {
         f.boxzeichnen = true;
         Rufe(Dienste().EinmalZeichnen);
+        Rufe(Dienste().ZeichneVeraltetesFraktalbild); // with "sofort neu", the picture at its new size once laid out
     }
     // The formula help, the symbol keypad and the fractals' third-parameter window take the
     // new scale; a shown one opens again at the control it belongs to.

@@ -842,7 +842,6 @@ struct TModulwechsel
     int art;        // kind tab of the function panel
     int stochSeite; // page of the stochastics panel
     int datenSeite; // page of the data panel
-    int vorherTyp;  // Modusnummer before the switch
 };
 
 bool LogAchsenErlaubt(const TModulwechsel &w)
@@ -1021,15 +1020,14 @@ void StelleFraktalmodulEin(const TModulwechsel &w)
 {
     TForm1 &f = w.f;
     const int typ = Seite(&f, "TabControl1");
-    if (w.vorherTyp != 41 && Unten(Graphik, "SpeedButton26"))
-        SetzeUnten(Graphik, "SpeedButton21", true);
     // The groups of the chosen type: the fractal-type switch of the release sets them so,
     // and a second run of the switch must not change them.
     WendeTabelleAn(GibFraktalgruppentabelle(), std::clamp(typ, 0, 2));
     SetzeTabText(Graphik->Troupbox7, 0, Sprachtext(typ == 2 ? 1008 : 915));
     Modusnummer = mdMandelbrot + std::clamp(typ, 0, 2);
     // The Julia mode keeps its groups and the caption of its preview (a language switch
-    // relabelled it).
+    // relabelled it), also back from another module; another type ends it as the type switch
+    // below does, giving back what it put away.
     Rufe(Dienste().ZeigeFraktalmausmodus);
     ZeigeBildgroesse();
     SetzeStatusfeld(f.StatusBar1, 1, QString());
@@ -1247,7 +1245,7 @@ void TForm1::TabSet1Click(QObject *Sender)
     if (modul < 0 || modul >= ModulAnzahl)
         return;
     const TModulwechsel w{*this, modul, TabControl3->currentIndex(), PageControlStochU1->currentIndex(),
-                          Seite(this, "PageControl2"), Modusnummer};
+                          Seite(this, "PageControl2")};
     RaeumeWerkzeugeAb(w);
     SetzeWerkzeugZurueck(w);
     HalteDrehungAn();

@@ -403,6 +403,7 @@ void ZeichneFraktalvorschau(TGraphik &g)
 {
     if (AktuellesModul() != mFraktale || !Form1)
         return;
+    Rufe(Dienste().ZeichneVeraltetesFraktalbild); // with "sofort neu", the picture at its new size once laid out
     // With the mouse mode "Julia Konstante" the preview shows the Julia set of the constant.
     auto *julia = GibElement<QToolButton>(&g, QStringLiteral("SpeedButton26"));
     if (julia && julia->isChecked()) {

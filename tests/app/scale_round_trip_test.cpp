@@ -3,6 +3,7 @@
 // on and off leave the whole program as it was.
 #include "switch_round_trip_fixture.h"
 
+#include "fractals/fractal_module.h"
 #include "fractals/fractal_panels.h"
 #include "stochastics/distribution_arrays.h"
 #include "stochastics/page_switch.h"
@@ -10,6 +11,8 @@
 #include "functions/function_rows.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QMouseEvent>
 
 namespace {
@@ -34,6 +37,24 @@ protected:
             punkt->trigger();
         Laufe();
         ASSERT_EQ(punkt->isChecked(), an);
+    }
+    // F11, typed into the window that has the keyboard: the docked main window, or the graph
+    // window in full screen.
+    static void F11()
+    {
+        const bool voll = Praesentationsmodus;
+        DrueckeKuerzel(voll ? static_cast<QWidget *>(Graphik) : Form1, Qt::Key_F11, Qt::NoModifier);
+        Laufe();
+        ASSERT_NE(Praesentationsmodus, voll);
+    }
+    // Lets the program run until no fractal drawing waits or runs (bounded); whether it came to that.
+    static bool ZeichnungFertig()
+    {
+        const QDeadlineTimer frist(120000);
+        while (FraktalzeichnungWartet() && !frist.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        Laufe();
+        return !FraktalzeichnungWartet();
     }
     // The label dialog opened (or closed) with its button.
     static void Beschriftung(bool offen)
@@ -165,6 +186,21 @@ TEST_P(Skalenreise, ScaleAndFullScreenRoundTripsLeaveNoTrace)
                  ausschneiden();
                  SchalteSkala();
              }, {}},
+            // The mode, its groups and its preview stay through a visit of another module and
+            // through the full screen.
+            {"another module and back in the Julia constant mode", [] {
+                 KlickeModul(mFunktionen);
+                 KlickeModul(mFraktale);
+             }, julia, ausschneiden, {}},
+            {"F11 and F11 in the Julia constant mode", [] {
+                 F11();
+                 F11();
+             }, julia, ausschneiden, {}},
+            {"F11, 125 % -> 100 % -> 125 %, F11 in the Julia constant mode", [=] {
+                 F11();
+                 hinUndZurueck();
+                 F11();
+             }, julia, ausschneiden, {}},
         };
         reisen.insert(reisen.end(), juliamodus.begin(), juliamodus.end());
     }
@@ -229,6 +265,82 @@ TEST_F(Skalenreise, TheFullScreenFunctionPanelKeepsTheRowsColourAndFontThroughTh
     Graphik->GibArtReiterleiste()->setCurrentIndex(0);
     Laufe();
     Vollbild(false);
+}
+
+// The mouse mode "Julia Konstante" on the Mandelbrot set entered in the docked layout and then
+// F11: the full screen shows the mode as one entered there does (the Julia constant's group in
+// place of the presets, the preview of the Julia set under its caption).
+TEST_F(Skalenreise, TheJuliaConstantModeEnteredDockedShowsInFullScreenAsEnteredThere)
+{
+    BetreteModul(mFraktale);
+    auto *typen = Fraktalelement<QTabBar>("TabControl1");
+    ASSERT_TRUE(typen);
+    typen->setCurrentIndex(0);
+    Laufe();
+    const auto modus = [](const char *name) {
+        auto *knopf = Graphik->findChild<QAbstractButton *>(QLatin1String(name));
+        ASSERT_TRUE(knopf && knopf->isVisible()) << name;
+        knopf->click();
+        Laufe();
+    };
+    const auto gezeichnet = [] {
+        ASSERT_TRUE(ZeichnungFertig());
+    };
+    // Entered in full screen.
+    F11();
+    modus("SpeedButton26");
+    gezeichnet();
+    ASSERT_TRUE(Graphik->findChild<QWidget *>(QStringLiteral("GroupBox9"))->isVisible());
+    const TProgrammbild dort = Schnappschuss();
+    modus("SpeedButton21");
+    F11();
+    // Entered docked, then F11.
+    modus("SpeedButton26");
+    F11();
+    gezeichnet();
+    PruefeGleich(dort, Schnappschuss(), "the Julia constant mode entered docked, then F11");
+    meldungen.removeIf([](const QString &m) { return m.contains(Sprachtext(861)); });
+    modus("SpeedButton21");
+    F11();
+}
+
+// With "sofort neu" checked, a change of the picture's size by F11 or by the scale switch draws
+// the picture at its new size once the windows are laid out (as a Reset does), in the mouse
+// modes "Ausschneiden" and "Julia Konstante" alike: no picture scaled from the old size stays,
+// marked "Neu zeichnen".
+TEST_F(Skalenreise, WithRedrawAtOnceTheFullScreenAndTheScaleSwitchDrawThePictureAtItsNewSize)
+{
+    BetreteModul(mFraktale);
+    auto *sofort = Graphik->findChild<QWidget *>(QStringLiteral("AktivBox3"))->findChild<QCheckBox *>(QStringLiteral("CheckBox3"));
+    ASSERT_TRUE(sofort);
+    ASSERT_TRUE(sofort->isChecked());
+    auto *typen = Fraktalelement<QTabBar>("TabControl1");
+    ASSERT_TRUE(typen);
+    typen->setCurrentIndex(0);
+    Laufe();
+    const std::pair<const char *, std::function<void()>> schalter[] = {
+        {"F11", [] { F11(); }}, {"F11 back", [] { F11(); }},
+        {"the scale switch", [] { SchalteSkala(); }}, {"the scale switch back", [] { SchalteSkala(); }},
+        {"F11, then the scale switch", [] { F11(); SchalteSkala(); }},
+        {"the scale switch, then F11", [] { SchalteSkala(); F11(); }},
+    };
+    for (const char *modus : {"SpeedButton21", "SpeedButton26"}) {
+        auto *knopf = Graphik->findChild<QAbstractButton *>(QLatin1String(modus));
+        ASSERT_TRUE(knopf && knopf->isVisible()) << modus;
+        knopf->click();
+        Laufe();
+        for (const auto &[name, schalte] : schalter) {
+            const QSize vorher = Graphik->Image1->size();
+            schalte();
+            ASSERT_NE(Graphik->Image1->size(), vorher) << name;
+            ASSERT_TRUE(ZeichnungFertig()) << name;
+            EXPECT_TRUE(Graphik->RotPfeil->isHidden()) << modus << ", " << name;
+            EXPECT_FALSE(FraktalbildVeraltet()) << modus << ", " << name;
+        }
+    }
+    meldungen.removeIf([](const QString &m) { return m.contains(Sprachtext(861)); });
+    Graphik->findChild<QAbstractButton *>(QStringLiteral("SpeedButton21"))->click();
+    Laufe();
 }
 
 INSTANTIATE_TEST_SUITE_P(JedesModul, Skalenreise, ::testing::Range(0, ModulAnzahl),
