@@ -87,6 +87,72 @@ TEST_F(Sprachwechselbild, GermanEnglishGermanLeavesEveryModuleAsItWas)
     PruefeOffene(kOffenRundreise, gesehen);
 }
 
+// The mouse mode "Julia Konstante" through the switch with a visit of another module or F11
+// between, and the switch made in full screen; "sofort neu" unchecked and checked: its groups,
+// its preview and the picture (not marked out of date) as before.
+TEST_F(Sprachwechselbild, TheJuliaConstantModeKeepsItsStateThroughTheSwitchWithAModuleVisitOrF11)
+{
+    const auto fall = std::find_if(Modulfaelle().begin(), Modulfaelle().end(), [](const TModulfall &f) {
+        return std::string(f.name) == "Fraktale, Julia constant mode";
+    });
+    ASSERT_NE(fall, Modulfaelle().end());
+    const auto besuch = [] {
+        KlickeModul(mFunktionen);
+        KlickeModul(mFraktale);
+    };
+    const auto hinUndZurueck = [] {
+        Englisch();
+        Deutsch();
+    };
+    struct TReise
+    {
+        const char *name;
+        std::function<void()> reise, vorher = {}, nachher = {};
+    };
+    const TReise reisen[] = {
+        {"English, another module and back, German", [=] {
+             Englisch();
+             besuch();
+             Deutsch();
+         }},
+        {"another module and back, English, German", [=] {
+             besuch();
+             hinUndZurueck();
+         }},
+        {"F11, English, German, F11", [=] {
+             F11();
+             hinUndZurueck();
+             F11();
+         }},
+        {"English, F11, F11, German", [] {
+             Englisch();
+             F11();
+             F11();
+             Deutsch();
+         }},
+        {"in full screen: English, German", hinUndZurueck, [] { F11(); }, [] { F11(); }},
+    };
+    QSet<QString> gesehen;
+    for (const bool sofort : {false, true})
+        for (const TReise &r : reisen) {
+            const std::string wo = std::string(r.name) + (sofort ? ", \"sofort neu\"" : "");
+            StarteFall(*fall);
+            if (HasFatalFailure())
+                return;
+            auto *box = Graphik->findChild<QWidget *>(QStringLiteral("AktivBox3"))->findChild<QCheckBox *>(QStringLiteral("CheckBox3"));
+            ASSERT_TRUE(box);
+            box->setChecked(sofort);
+            if (r.vorher)
+                r.vorher();
+            const TProgrammbild vorher = Schnappschuss();
+            r.reise();
+            Vergleiche(vorher, Schnappschuss(), wo, kOffenRundreise, gesehen);
+            if (r.nachher)
+                r.nachher();
+            Beende();
+        }
+}
+
 // The graph window's stochastics page tabs (shown while it is maximised) read as the main
 // window's after each switch, not in the language from before.
 TEST_F(Sprachwechselbild, TheGraphWindowsStochasticsTabsFollowTheSwitch)

@@ -38,15 +38,6 @@ protected:
         Laufe();
         ASSERT_EQ(punkt->isChecked(), an);
     }
-    // F11, typed into the window that has the keyboard: the docked main window, or the graph
-    // window in full screen.
-    static void F11()
-    {
-        const bool voll = Praesentationsmodus;
-        DrueckeKuerzel(voll ? static_cast<QWidget *>(Graphik) : Form1, Qt::Key_F11, Qt::NoModifier);
-        Laufe();
-        ASSERT_NE(Praesentationsmodus, voll);
-    }
     // Lets the program run until no fractal drawing waits or runs (bounded); whether it came to that.
     static bool ZeichnungFertig()
     {
