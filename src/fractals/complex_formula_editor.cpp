@@ -156,11 +156,6 @@ QIcon Pfeilsymbol()
     return QIcon(bild);
 }
 
-void Veraltet()
-{
-    if (Graphik)
-        Graphik->Neuzeichnen(Graphik);
-}
 
 } // namespace
 
@@ -559,7 +554,7 @@ void TForm35::UebernimmEnde()
         Form1->boxzeichnen = true;
     }
     EinmalZeichnen();
-    Veraltet();
+    MarkiereFraktalbildVeraltet();
     bl();
 }
 

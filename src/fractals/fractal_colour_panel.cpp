@@ -65,11 +65,6 @@ void VorschauUmfaerben()
     Form1->boxarrayverwenden = false;
 }
 
-void Veraltet()
-{
-    if (Graphik)
-        Graphik->Neuzeichnen(Graphik);
-}
 
 // The palette into the colour fields of records 41 .. 46.
 void PaletteInDieSaetze()
@@ -104,6 +99,7 @@ protected:
     {
         if (ereignis->type() == QEvent::MouseButtonPress) {
             Shape1MouseDown(tag_);
+            BeendeFraktaleingabe();
             return true;
         }
         return false;
@@ -154,7 +150,7 @@ void RadioButton1Click(int tag)
     PasseFarbzeilenAn();
     GradientZeichnen();
     VorschauUmfaerben();
-    Veraltet();
+    MarkiereFraktalbildVeraltet();
 }
 
 // A colour field: lets the user pick that colour of the fractal's palette.
@@ -181,7 +177,7 @@ void Shape1MouseDown(int tag)
     GradientZeichnen();
     // A cancelled dialog redraws the preview too.
     VorschauUmfaerben();
-    Veraltet();
+    MarkiereFraktalbildVeraltet();
     Form1->farbwahl = false;
     AktualisiereFarbfenster();
 }
@@ -198,7 +194,7 @@ void CheckBox3Click(bool vomKasten)
     GradientZeichnen();
     VorschauUmfaerben();
     if (vomKasten)
-        Veraltet();
+        MarkiereFraktalbildVeraltet();
     Form1->farbwahl = false;
 }
 
@@ -230,7 +226,7 @@ void Stern1Click(int tag)
     FaerbeFlecken();
     GradientZeichnen();
     VorschauUmfaerben();
-    Veraltet();
+    MarkiereFraktalbildVeraltet();
     AktualisiereFarbfenster();
 }
 

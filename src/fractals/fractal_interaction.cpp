@@ -197,11 +197,6 @@ void ZeigeGestreckt(const TFenster &alt, bool auchGedreht)
     Fraktalbitmap->Assign(bild);
 }
 
-void Veraltet()
-{
-    if (Graphik)
-        Graphik->Neuzeichnen(Graphik);
-}
 
 void Vorschau()
 {
@@ -250,7 +245,7 @@ void Fensteraenderung(const TFensterfeld &f)
     }
     Faerbe(edit, kGruen);
     if (!Maus().maustaste)
-        Veraltet();
+        MarkiereFraktalbildVeraltet();
     satz.*f.feld = double(*wert);
     Vorschau();
     SetzeInfozelle(f.spalte, f.zeile, QString::fromLatin1(f.praefix) + text);
@@ -653,7 +648,7 @@ void Image1MouseUp(int X, int Y)
                 if (aktuell)
                     Graphik->Gezeichnet(Graphik);
                 else
-                    Veraltet();
+                    MarkiereFraktalbildVeraltet();
                 Form1->boxzeichnen = false;
                 return;
             }
@@ -688,7 +683,7 @@ void Image1MouseUp(int X, int Y)
             if (Sofort())
                 ZeichnenButtonClick();
             else
-                Veraltet();
+                MarkiereFraktalbildVeraltet();
         }
     });
     m.maustaste = false;
@@ -715,7 +710,7 @@ void ResetButtonClick()
             Fraktalbitmap->SetSize(Fraktalbitmap->Width(), Fraktalbitmap->Height());
             Graphik->Image1->setPixmap(QPixmap::fromImage(Fraktalbitmap->Image()));
         }
-        Veraltet();
+        MarkiereFraktalbildVeraltet();
     }
 }
 
@@ -757,7 +752,7 @@ void SpeedButton23Click()
     if (Sofort())
         ZeichnenButtonClick();
     else
-        Veraltet();
+        MarkiereFraktalbildVeraltet();
 }
 
 // Zooms out to the whole picture and draws anew.
@@ -767,7 +762,7 @@ void SpeedButton24Click()
         return;
     ZoomAusRechteck(0, 0, Graphik->Image1->width(), Graphik->Image1->height(), true, true);
     if (!Sofort() || GibMausmodus() == 2)
-        Veraltet();
+        MarkiereFraktalbildVeraltet();
     else
         ZeichnenButtonClick();
 }

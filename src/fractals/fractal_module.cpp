@@ -39,6 +39,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QGroupBox>
@@ -47,6 +48,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
@@ -650,6 +653,62 @@ bool FraktalbildVeraltet()
         || Graphik->Image1->size() != Bildzustand().gezeichneterStand->groesse)
         return true;
     return !(*Bildzustand().gezeichneterStand == AktuellerBildstand());
+}
+
+namespace {
+// An input marked the picture out of date since the last end of an input.
+bool eingabeMarkiert = false;
+} // namespace
+
+void MarkiereFraktalbildVeraltet()
+{
+    if (Graphik)
+        Graphik->Neuzeichnen(Graphik);
+    eingabeMarkiert = true;
+}
+
+void BeendeFraktaleingabe()
+{
+    if (!Graphik)
+        return;
+    // After the input's own handler, which may run after this one.
+    QTimer::singleShot(0, Graphik, [] {
+        if (!eingabeMarkiert)
+            return;
+        eingabeMarkiert = false;
+        if (!Form1 || Form1->TabSet1->currentIndex() != mFraktale || !SofortNeuGewaehlt())
+            return;
+        // A drawing asked for: also over a picture a Reset cleared.
+        Bildzustand().weissGewollt = false;
+        ZeichneWennLeer(true);
+    });
+}
+
+void VerbindeFraktaleingaben(QWidget *panel)
+{
+    if (!panel)
+        return;
+    const auto ende = [] { BeendeFraktaleingabe(); };
+    // A text ends with Return or when its edit is left; only one the user typed counts (the
+    // handlers write the texts of the twin edits back, which the edit's own flag would forget).
+    for (QLineEdit *edit : panel->findChildren<QLineEdit *>())
+        if (!qobject_cast<QComboBox *>(edit->parentWidget())) {
+            QObject::connect(edit, &QLineEdit::textEdited, edit, [edit] { edit->setProperty("fraktaleingabe", true); });
+            QObject::connect(edit, &QLineEdit::editingFinished, edit, [edit] {
+                if (!edit->property("fraktaleingabe").toBool())
+                    return;
+                edit->setProperty("fraktaleingabe", false);
+                BeendeFraktaleingabe();
+            });
+        }
+    for (QComboBox *liste : panel->findChildren<QComboBox *>())
+        QObject::connect(liste, &QComboBox::activated, liste, ende);
+    for (QAbstractButton *knopf : panel->findChildren<QAbstractButton *>())
+        if (qobject_cast<QCheckBox *>(knopf) || qobject_cast<QRadioButton *>(knopf)
+            || knopf->objectName().startsWith(QLatin1String("Stern")))
+            QObject::connect(knopf, &QAbstractButton::clicked, knopf, ende);
+    for (QSlider *schieber : panel->findChildren<QSlider *>())
+        QObject::connect(schieber, &QSlider::sliderReleased, schieber, ende);
 }
 
 void StopButtonClick()

@@ -64,6 +64,19 @@ void LeereFraktalbild();
 // give: never drawn whole, or a record, the type or the size changed since it was drawn.
 bool FraktalbildVeraltet();
 
+// An input of the fractal panels (or a mouse action on the picture) changed what the picture
+// shows: the picture is marked out of date ("Neu zeichnen").
+void MarkiereFraktalbildVeraltet();
+
+// The user ended an input of the fractal panels (a text with Return or by leaving its edit, a
+// list item chosen, a box or button clicked, a slider let go): with "sofort neu" a picture an
+// input marked out of date is drawn once the change has come in, as a drawing the user asks for.
+void BeendeFraktaleingabe();
+
+// Ties the end of every input below `panel` (edits, lists, check boxes, radio buttons, sliders,
+// the colour-scheme buttons) to BeendeFraktaleingabe.
+void VerbindeFraktaleingaben(QWidget *panel);
+
 // TGraphik.StopButtonClick: asks a running drawing to end at its next column.
 void StopButtonClick();
 

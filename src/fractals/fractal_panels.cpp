@@ -106,11 +106,6 @@ void Vorschau(bool umfaerben = false)
     Form1->boxarrayverwenden = false;
 }
 
-void Veraltet()
-{
-    if (Graphik)
-        Graphik->Neuzeichnen(Graphik);
-}
 
 bool Deutsch()
 {
@@ -467,7 +462,7 @@ void Satzfeldaenderung(const TSatzfeld &f)
     bl();
     Vorschau();
     if (!f.nurJulia || Modusnummer == mdJulia)
-        Veraltet();
+        MarkiereFraktalbildVeraltet();
 }
 
 // The start value z0: checked like the other number edits (both separators, green or pink),
@@ -485,6 +480,8 @@ void Startwertaenderung(const char *name, double TFunktionSpeicher::*feld)
     Faerbe(edit, kGruen);
     Funktionsspeicher[41].*feld = *wert;
     Vorschau();
+    // The start value changes the Mandelbrot picture as the other settings do.
+    MarkiereFraktalbildVeraltet();
 }
 
 // A non-empty text of the letters a, b and c only; colours the edit as it checks.
@@ -523,7 +520,7 @@ void EditZustaendeChange()
     SetzeInfozelle(2, 2, QString());
     bl();
     Vorschau();
-    Veraltet();
+    MarkiereFraktalbildVeraltet();
 }
 
 // The main window's option box, mirrored to the graph window's; the preview is redrawn.
@@ -535,7 +532,7 @@ void CheckBox1Click()
     SetzeHakenStill(GibElement<QWidget>(Graphik, "CheckBox4"), box->isChecked());
     Funktionsspeicher[41].id = Funktionsspeicher[42].id = box->isChecked() ? 1 : 0;
     Vorschau();
-    Veraltet();
+    MarkiereFraktalbildVeraltet();
 }
 
 // The colour edits: density, shift, the smoothing base and the Lyapunov limit.
@@ -592,7 +589,7 @@ void Farbeditaenderung(const char *name)
         Funktionsspeicher[47].Takut = *wert;
     }
     Vorschau(true);
-    Veraltet();
+    MarkiereFraktalbildVeraltet();
 }
 
 QComboBox *Formelliste() { return Form1 ? Form1->ComboBox3 : nullptr; }
@@ -655,7 +652,7 @@ void Groessenaenderung(QObject *Sender, bool breite)
         SetzeIndexStill(cm, halb->currentIndex());
     else
         SetzeIndexStill(halb, cm->currentIndex());
-    Veraltet();
+    MarkiereFraktalbildVeraltet();
     QComboBox *achse = breite ? g.ComboBox2 : g.ComboBox1;
     if (!breite || Form1->TabSet1->currentIndex() == mFraktale) {
         if (achse->count() > cm->currentIndex())
@@ -1037,6 +1034,11 @@ void ErzeugeFraktalpanels()
     g.Troupbox7->installEventFilter(beobachter);
     ErzeugePanelbeispiele();
     ErzeugeLjapunowknoepfe();
+    // With "sofort neu" the end of each input of the panels, of the drawing range and of the
+    // picture's size draws the picture.
+    for (QWidget *eingaben : {panel, static_cast<QWidget *>(g.PanelG8), static_cast<QWidget *>(g.troupbox6),
+                              static_cast<QWidget *>(g.Troupbox7)})
+        VerbindeFraktaleingaben(eingaben);
     PasseVorschaugroessenAn();
     PasseFraktalpraesentationAn();
     BeschrifteFraktalpanels();
@@ -1109,7 +1111,7 @@ void KRadioButtonMouseUp(int tag)
             EinmalZeichnen();
         Form1->oeffnenmode = false;
     }
-    Veraltet();
+    MarkiereFraktalbildVeraltet();
 }
 
 // The graph window's fractal-type tabs: switch the type like the main window's tabs.
@@ -1127,7 +1129,7 @@ void GraphikTabControl2Change()
         Fraktalbitmap->SetSize(Fraktalbitmap->Width(), Fraktalbitmap->Height());
         Graphik->Image1->setPixmap(QPixmap::fromImage(Fraktalbitmap->Image()));
     }
-    Veraltet();
+    MarkiereFraktalbildVeraltet();
     Graphik->GraphikResize(Graphik);
 }
 
@@ -1291,7 +1293,7 @@ void ComboBox3Change(QObject *Sender)
     }
     bl();
     Vorschau();
-    Veraltet();
+    MarkiereFraktalbildVeraltet();
 }
 
 // The Lyapunov mapping list: picks the mapping and relabels its buttons.
@@ -1312,7 +1314,7 @@ void ComboBox4Change(QObject *Sender)
     Form36_beschriftung();
     bl();
     Vorschau();
-    Veraltet();
+    MarkiereFraktalbildVeraltet();
 }
 
 // TForm1.FraktalUpdate: carries the records of the current type into every panel and rebuilds
