@@ -295,6 +295,8 @@ struct TBildzustand
     // The picture was cleared to white by a Reset: it stays white until a drawing is asked
     // for (a blank picture is otherwise drawn by itself, as at the start).
     bool weissGewollt = false;
+    // An input marked the picture out of date since the user last ended an input.
+    bool eingabeMarkiert = false;
     QPointer<TGraphik> fenster;
 };
 
@@ -655,16 +657,11 @@ bool FraktalbildVeraltet()
     return !(*Bildzustand().gezeichneterStand == AktuellerBildstand());
 }
 
-namespace {
-// An input marked the picture out of date since the last end of an input.
-bool eingabeMarkiert = false;
-} // namespace
-
 void MarkiereFraktalbildVeraltet()
 {
     if (Graphik)
         Graphik->Neuzeichnen(Graphik);
-    eingabeMarkiert = true;
+    Bildzustand().eingabeMarkiert = true;
 }
 
 void BeendeFraktaleingabe()
@@ -673,9 +670,9 @@ void BeendeFraktaleingabe()
         return;
     // After the input's own handler, which may run after this one.
     QTimer::singleShot(0, Graphik, [] {
-        if (!eingabeMarkiert)
+        if (!Bildzustand().eingabeMarkiert)
             return;
-        eingabeMarkiert = false;
+        Bildzustand().eingabeMarkiert = false;
         if (!Form1 || Form1->TabSet1->currentIndex() != mFraktale || !SofortNeuGewaehlt())
             return;
         // A drawing asked for: also over a picture a Reset cleared.
