@@ -410,3 +410,43 @@ TEST_F(Boxstapel, TheColourChooserOpensOverTheFloatingWindowThatAsked)
     BeendePraesentation();
     WarteBis([] { return !Praesentationsmodus && Form1->isVisible(); });
 }
+
+// A question the user drags by its title bar as soon as it is shown stays where it was
+// dropped: the centring while the window manager frames it never undoes the user's move.
+TEST_F(Boxstapel, AQuestionDraggedRightAfterItOpensStaysWhereItWasDropped)
+{
+    ASSERT_TRUE(Oeffne(Form1));
+    const QPoint weg(-260, 170);
+    QRect vorher, gezogen;
+    bool gezogenOk = false, zurueck = true;
+    QTimer::singleShot(0, [&] {
+        QPointer<QWidget> box;
+        WarteBis([&box] {
+            box = QApplication::activeModalWidget();
+            return box && box->isVisible();
+        });
+        if (!box)
+            return;
+        const std::uint32_t x = XFenster(box);
+        // The user sees the question where the program put it, then drags it.
+        vorher = RahmenBei(box, QPoint(800, 500));
+        // The title bar: above the inside, below the frame's top edge.
+        const QPoint griff(vorher.center().x(), (vorher.top() + GibFensterrechteck(x).top()) / 2);
+        gezogenOk = ZieheMaus(griff, griff + weg);
+        const QRect ziel = vorher.translated(weg);
+        WarteBis([&] {
+            gezogen = GibRahmenrechteckBeimVerwalter(x);
+            return (gezogen.topLeft() - ziel.topLeft()).manhattanLength() <= 2;
+        });
+        // Any undoing of the move comes as the window manager's answer to the program's request.
+        zurueck = WarteBis([&] { return (GibRahmenrechteckBeimVerwalter(x).topLeft() - gezogen.topLeft()).manhattanLength() > 2; },
+                           2500);
+        if (auto *dialog = qobject_cast<QDialog *>(box.data()))
+            dialog->done(QDialog::Rejected);
+    });
+    FrageBestaetigung(Sprachtext(441));
+    ASSERT_FALSE(vorher.isNull()) << "no question opened";
+    ASSERT_TRUE(gezogenOk) << "the X server refused the drag";
+    EXPECT_EQ(gezogen.topLeft(), vorher.translated(weg).topLeft()) << "the drag did not move the question";
+    EXPECT_FALSE(zurueck) << "the question jumped back after the drag";
+}
