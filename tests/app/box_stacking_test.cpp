@@ -24,6 +24,7 @@
 #include "windows/interface_scale.h"
 #include "windows/label_dialog.h"
 #include "windows/main_window.h"
+#include "windows/file_dialogs.h"
 #include "windows/paint_box.h"
 #include "windows/presentation_layout.h"
 
@@ -375,9 +376,10 @@ TEST_F(Boxstapel, TheSmallDialogsOpenCentredOnTheScreen)
     }
 }
 
-// The colour chooser asked from the fractal colour window, and from the space module's
-// floating colour panel in full screen (the main window hidden), opens over the window that
-// asked, not at the hidden main window's place at the screen's left edge.
+// The colour chooser asked from the fractal colour window, from the settings dialog (the main
+// window its parent), and from the space module's floating colour panel in full screen (the
+// main window hidden), opens over the window that asked, not at the main window's place at the
+// screen's left edge.
 TEST_F(Boxstapel, TheColourChooserOpensOverTheFloatingWindowThatAsked)
 {
     const auto pruefe = [](QWidget *fenster, const std::function<void()> &frage) {
@@ -396,6 +398,13 @@ TEST_F(Boxstapel, TheColourChooserOpensOverTheFloatingWindowThatAsked)
         Form37->move(900, 300);
         pruefe(Form37, [] { WaehleFraktalfarbe(0xFF); });
         Form37->hide();
+    }
+    {
+        // Asked with the main window at the screen's left edge as the chooser's parent.
+        SCOPED_TRACE("EinstellDlg");
+        EinstellDlg->move(1000, 300);
+        pruefe(EinstellDlg, [] { QColorDialog::getColor(Qt::red, Form1); });
+        EinstellDlg->hide();
     }
     Programmstarttest::Klicke(mRaummodul);
     StartePraesentation(true);
@@ -430,6 +439,7 @@ TEST_F(Boxstapel, AQuestionDraggedRightAfterItOpensStaysWhereItWasDropped)
         const std::uint32_t x = XFenster(box);
         // The user sees the question where the program put it, then drags it.
         vorher = RahmenBei(box, QPoint(800, 500));
+        WarteBis([&box] { return !box || box->frameGeometry() != box->geometry(); });
         // The title bar: above the inside, below the frame's top edge.
         const QPoint griff(vorher.center().x(), (vorher.top() + GibFensterrechteck(x).top()) / 2);
         gezogenOk = ZieheMaus(griff, griff + weg);
@@ -449,4 +459,112 @@ TEST_F(Boxstapel, AQuestionDraggedRightAfterItOpensStaysWhereItWasDropped)
     ASSERT_TRUE(gezogenOk) << "the X server refused the drag";
     EXPECT_EQ(gezogen.topLeft(), vorher.translated(weg).topLeft()) << "the drag did not move the question";
     EXPECT_FALSE(zurueck) << "the question jumped back after the drag";
+}
+
+namespace {
+
+// The program's windows that stay on top, as the program has made them.
+std::vector<QWidget *> ObenFenster()
+{
+    std::vector<QWidget *> liste;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        const Qt::WindowType art = w->windowType();
+        if (w != Form1 && w != Graphik && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)
+            && art != Qt::Popup && art != Qt::ToolTip && !w->isModal())
+            liste.push_back(w);
+    }
+    return liste;
+}
+
+// The points a user looks at and clicks in a box: its centre and each of its buttons.
+std::vector<QPoint> Blickpunkte(const QWidget *box)
+{
+    std::vector<QPoint> punkte{box->mapToGlobal(box->rect().center())};
+    for (const QAbstractButton *knopf : box->findChildren<QAbstractButton *>())
+        if (knopf->isVisible())
+            punkte.push_back(knopf->mapToGlobal(knopf->rect().center()));
+    return punkte;
+}
+
+// Opens the box by `frage` and says which window, if any, lay over it at one of its points
+// once the window manager had stacked it; the box is closed again. `platz` gets the box's
+// frame.
+QString PruefeBoxpunkte(const std::function<void()> &frage, QRect *platz = nullptr)
+{
+    QString befund = QStringLiteral("no box opened");
+    QTimer::singleShot(0, [&befund, platz] {
+        QPointer<QWidget> box;
+        WarteBis([&box] {
+            box = QApplication::activeModalWidget();
+            return box && box->isVisible();
+        });
+        if (!box)
+            return;
+        const std::uint32_t x = XFenster(box);
+        QPoint verdeckt;
+        std::uint32_t oben = 0;
+        WarteBis(
+            [&] {
+                if (!box)
+                    return true;
+                for (const QPoint &p : Blickpunkte(box))
+                    if ((oben = GibFensterBei(p)) != x) {
+                        verdeckt = p;
+                        return false;
+                    }
+                return true;
+            },
+            kStapelGrenzeMs);
+        befund = !box || oben == x ? QString()
+                                   : Fenstername(oben) + QStringLiteral(" lies over the box at %1, %2")
+                                                             .arg(verdeckt.x()).arg(verdeckt.y());
+        if (platz && box)
+            *platz = GibRahmenrechteckBeimVerwalter(x);
+        if (auto *dialog = qobject_cast<QDialog *>(box.data()))
+            dialog->done(QDialog::Rejected);
+    });
+    frage();
+    return befund;
+}
+
+} // namespace
+
+// Every window of the program that stays on top, moved over the place where a box asked from
+// the main window opens: the question, "Speichern unter" and the colour chooser are the top
+// window at their centres and at each of their buttons.
+TEST_F(Boxstapel, EveryBoxStandsAboveEveryStayOnTopWindowMovedOverIt)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void()> frage;
+    } boxen[] = {
+        {"question", [] { FrageBestaetigung(Sprachtext(441)); }},
+        {"save as", [] { WaehleSpeicherdatei(Form1, QStringLiteral("kurve")); }},
+        {"colour chooser", [] { TUebersicht_Dlg::WaehleFarbe(Form1, 0xFF); }},
+    };
+    const std::vector<QWidget *> oben = ObenFenster();
+    ASSERT_FALSE(oben.empty());
+    for (const auto &b : boxen) {
+        SCOPED_TRACE(b.name);
+        VerbergeNebenfenster();
+        ASSERT_TRUE(Oeffne(Form1));
+        QRect platz;
+        ASSERT_EQ(PruefeBoxpunkte(b.frage, &platz).toStdString(), "");
+        ASSERT_FALSE(platz.isNull());
+        for (QWidget *fenster : oben) {
+            SCOPED_TRACE(fenster->objectName().toStdString());
+            VerbergeNebenfenster();
+            fenster->show();
+            QRect ueber = fenster->frameGeometry();
+            ueber.moveCenter(platz.center());
+            fenster->move(ueber.topLeft());
+            ASSERT_TRUE(Oeffne(Form1));
+            ASSERT_TRUE(WarteBis([fenster] { return GibFensterBei(fenster->frameGeometry().center()) == XFenster(fenster); },
+                                 kStapelGrenzeMs))
+                << "the window does not lie over the place";
+            EXPECT_EQ(PruefeBoxpunkte(b.frage).toStdString(), "");
+            fenster->hide();
+        }
+    }
 }
