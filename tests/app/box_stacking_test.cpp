@@ -2,12 +2,15 @@
 // that window stays on top of the others: on a real X server with a window manager, the box is
 // the top-level window at its own centre. The stochastics windows stay above the graph window
 // when the user clicks into its drawing; the small dialogs open centred on the screen by their
-// frames, and the colour choosers over the window that asked.
+// frames, and the colour choosers over the window that asked; a question the user drags stays
+// where it is dropped. The tables docked below the main window stand inside the work area.
 #include "program_start_fixture.h"
 #include "support/desktop.h"
 
 #include "document/module_numbers.h"
 #include "fractals/fractal_colour_window.h"
+#include "platform/control_lookup.h"
+#include "platform/window_frame.h"
 #include "fractals/fractal_interaction.h"
 #include "functions/areas_dialog.h"
 #include "functions/overview_dialog.h"
@@ -566,5 +569,51 @@ TEST_F(Boxstapel, EveryBoxStandsAboveEveryStayOnTopWindowMovedOverIt)
             EXPECT_EQ(PruefeBoxpunkte(b.frage).toStdString(), "");
             fenster->hide();
         }
+    }
+}
+
+// The value table and the geometry and fractal info tables, opened by "Tabelle" at 100 % and
+// 125 %, with the menu bar off and on: the frame the window manager drew lies inside the work
+// area (a table that does not fit below the main window is pulled up).
+TEST_F(Boxstapel, TheDockedTablesStandInsideTheWorkArea)
+{
+    const QRect arbeit(0, 0, 1600, 1000);
+    const struct
+    {
+        int modul;
+        const char *tabelle;
+    } faelle[] = {{mFunktionen, "Form2"}, {mGeometrie, "Form23"}, {mFraktale, "Form36"}};
+    auto *menueleiste = GibElement<QAction>(Form1, QStringLiteral("ZeigeHauptmenuleiste1"));
+    ASSERT_NE(menueleiste, nullptr);
+    for (const bool gross : {false, true}) {
+        SCOPED_TRACE(gross ? "125 %" : "100 %");
+        Vergroessere(gross, arbeit, 96);
+        for (const bool menue : {false, true}) {
+            SCOPED_TRACE(menue ? "menu bar on" : "menu bar off");
+            if (menueleiste->isChecked() != menue)
+                menueleiste->trigger();
+            ASSERT_EQ(menueleiste->isChecked(), menue);
+            for (const auto &f : faelle) {
+                SCOPED_TRACE(f.tabelle);
+                VerbergeNebenfenster();
+                Programmstarttest::Klicke(f.modul);
+                Form1->SpeedButton4->click();
+                QWidget *tabelle = GibFormular(QLatin1String(f.tabelle));
+                ASSERT_NE(tabelle, nullptr);
+                ASSERT_TRUE(WarteBis([tabelle] { return tabelle->isVisible(); })) << "\"Tabelle\" showed nothing";
+                // The window manager's frame, once it stands where the program put it.
+                QRect rahmen;
+                WarteBis(
+                    [&] {
+                        rahmen = GibRahmenrechteckBeimVerwalter(XFenster(tabelle));
+                        return !rahmen.isNull() && rahmen == GibRahmenrechteck(tabelle);
+                    },
+                    kStapelGrenzeMs);
+                EXPECT_TRUE(arbeit.contains(rahmen)) << "frame at " << rahmen.x() << ", " << rahmen.y() << ", "
+                                                     << rahmen.width() << " x " << rahmen.height();
+                tabelle->hide();
+            }
+        }
+        menueleiste->trigger();
     }
 }
