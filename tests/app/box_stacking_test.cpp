@@ -38,6 +38,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QThread>
@@ -616,4 +617,35 @@ TEST_F(Boxstapel, TheDockedTablesStandInsideTheWorkArea)
         }
         menueleiste->trigger();
     }
+}
+
+// The third-parameter window opened by the Lyapunov editor's "c" belongs to the editor: a click
+// on the editor's title bar leaves it above the editor, and "c" pressed again shows it on top.
+TEST_F(Boxstapel, TheThirdParameterWindowStaysAboveTheLyapunovEditor)
+{
+    Programmstarttest::Klicke(mFraktale);
+    auto *folge = Form1->findChild<QLineEdit *>(QStringLiteral("EditZustaende"));
+    QWidget *editor = GibFormular(QStringLiteral("Form38"));
+    QWidget *drittes = GibFormular(QStringLiteral("LjapDlg"));
+    ASSERT_TRUE(folge && editor && drittes);
+    folge->setText(QStringLiteral("bcab"));
+    editor->move(600, 200);
+    ASSERT_TRUE(Oeffne(editor));
+    auto *c = editor->findChild<QAbstractButton *>(QStringLiteral("SpeedButton232"));
+    ASSERT_NE(c, nullptr);
+    c->click();
+    ASSERT_TRUE(WarteBis([drittes] { return drittes->isVisible(); })) << "\"c\" showed nothing";
+    EXPECT_TRUE(ObenAnSeinerMitte(drittes)) << "opened under another window";
+    // The editor's title bar, away from the third-parameter window.
+    const QRect rahmen = GibRahmenrechteckBeimVerwalter(XFenster(editor));
+    const QPoint titel(rahmen.left() + 30, (rahmen.top() + GibFensterrechteck(XFenster(editor)).top()) / 2);
+    ASSERT_FALSE(GibRahmenrechteckBeimVerwalter(XFenster(drittes)).contains(titel));
+    ASSERT_TRUE(KlickeMaus(titel));
+    ASSERT_TRUE(WarteBis([editor] { return editor->isActiveWindow(); })) << "the click did not reach the editor";
+    EXPECT_TRUE(ObenAnSeinerMitte(drittes)) << Fenstername(GibFensterBei(GibFensterrechteck(XFenster(drittes)).center())).toStdString()
+                                           << " lies over it after the click on the editor";
+    c->click();
+    EXPECT_TRUE(ObenAnSeinerMitte(drittes)) << "\"c\" again left it under another window";
+    drittes->hide();
+    editor->hide();
 }
